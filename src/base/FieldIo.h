@@ -1,0 +1,103 @@
+#pragma once
+
+#include <array>
+#include <limits>
+
+#include "base/Bytes.h"
+
+/// Reads or writes a record's fields, so that one function describes its layout in both directions:
+///
+///     struct FriendList {
+///         uint8_t result = 0;
+///         std::vector<Friend> friends;
+///         void Fields(CFieldIo& io) {
+///             io(result);
+///             if (result == 0) io.List<uint16_t>(friends);
+///         }
+///     };
+///
+/// A member's type is its stored type. While reading, short data throws CBadInput.
+class CFieldIo {
+public:
+    explicit CFieldIo(CByteReader& reader) : m_pReader(&reader) {}
+    explicit CFieldIo(CByteWriter& writer) : m_pWriter(&writer) {}
+
+    bool IsReading() const { return m_pReader != nullptr; }
+    /// False when reading has reached the end; guards fields that older peers or files leave out.
+    bool HasMore() const { return !m_pReader || !m_pReader->AtEnd(); }
+
+    /// Numbers, enums, bools (one byte), NUL-ended strings, std::arrays and records, in order.
+    template <class... T>
+    CFieldIo& operator()(T&... fields) {
+        (Field(fields), ...);
+        return *this;
+    }
+
+    /// A NUL-ended text, cut to `maxBytes`.
+    CFieldIo& Text(std::string& text, size_t maxBytes);
+    /// A text in a field of exactly `size` bytes.
+    CFieldIo& FixedText(std::string& text, size_t size);
+    /// Bytes without meaning: passed over, or written as zeros.
+    CFieldIo& Skip(size_t size);
+    /// Everything up to the end.
+    CFieldIo& Rest(Bytes& bytes);
+
+    /// A member that is stored as another type: `io.As<uint8_t>(level)`.
+    template <class Stored, class T>
+    CFieldIo& As(T& value) {
+        auto stored = static_cast<Stored>(value);
+        Field(stored);
+        if (IsReading()) value = static_cast<T>(stored);
+        return *this;
+    }
+
+    /// A count of type Count, then that many elements.
+    template <class Count, class T>
+    CFieldIo& List(std::vector<T>& items) {
+        auto count = static_cast<Count>(std::min<size_t>(items.size(), std::numeric_limits<Count>::max()));
+        Field(count);
+        return Items(items, count);
+    }
+
+    /// Elements whose count was given earlier.
+    template <class T>
+    CFieldIo& Items(std::vector<T>& items, int64_t count) {
+        if (IsReading()) items.assign(m_pReader->CheckCount(count, 1), T{});
+        for (int64_t i = 0; i < count; ++i) Field(items.at(static_cast<size_t>(i)));
+        return *this;
+    }
+
+private:
+    void Field(std::string& text) { Text(text, SIZE_MAX); }
+
+    template <class T, size_t N>
+    void Field(std::array<T, N>& items) {
+        for (T& item : items) Field(item);
+    }
+
+    template <class T>
+    void Field(T& value) {
+        if constexpr (requires { value.Fields(*this); }) {
+            value.Fields(*this);
+        } else if constexpr (!std::is_empty_v<T>) {
+            if (IsReading()) value = m_pReader->Read<T>();
+            else m_pWriter->Write(value);
+        }
+    }
+
+    CByteReader* m_pReader = nullptr;
+    CByteWriter* m_pWriter = nullptr;
+};
+
+template <class Record>
+Record ReadRecord(CByteReader& reader) {
+    Record record{};
+    CFieldIo{reader}(record);
+    return record;
+}
+
+/// Takes a copy, since Fields cannot be const.
+template <class Record>
+void WriteRecord(CByteWriter& writer, Record record) {
+    CFieldIo{writer}(record);
+}
