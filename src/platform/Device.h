@@ -1,0 +1,140 @@
+#pragma once
+
+#include <cstdint>
+#include <iterator>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "base/Math.h"
+#include "base/Singleton.h"
+#include "platform/DeviceBuffer.h"
+#include "platform/Image.h"
+#include "platform/RenderState.h"
+#include "platform/Texture.h"
+#include "platform/VertexFormat.h"
+
+enum class Primitive : uint8_t { LineList, LineStrip, TriangleList, TriangleStrip, TriangleFan };
+
+/// How many vertices (or indices) make that many lines or triangles.
+constexpr size_t ElementCount(Primitive primitive, size_t primitives) {
+    switch (primitive) {
+    case Primitive::LineList: return primitives * 2;
+    case Primitive::LineStrip: return primitives + 1;
+    case Primitive::TriangleList: return primitives * 3;
+    default: return primitives + 2;
+    }
+}
+
+/// A draw from buffers. One that reaches outside them, or whose stride is too short for its format, draws nothing.
+struct BufferDraw {
+    Primitive primitive = Primitive::TriangleList;
+    uint32_t format = 0;  ///< Fvf bits
+    size_t stride = 0;
+    const CDeviceBuffer* vertices = nullptr;
+    const CDeviceBuffer* indices = nullptr;  ///< null: the vertices in order
+    size_t indexSize = 2;                    ///< 2 or 4
+    size_t baseVertex = 0;                   ///< added to every index; without indices, the first vertex
+    size_t firstIndex = 0;
+    size_t count = 0;  ///< of indices; without them, of vertices
+    /// 1..4 skins each vertex with that many matrices of the palette, in place of the world matrix. The last weight
+    /// is what the others leave of 1.
+    int matricesPerVertex = 0;
+};
+
+struct DeviceStats {
+    uint32_t draws = 0;      ///< asked for
+    uint32_t drawCalls = 0;  ///< handed to the driver, after merging
+    uint32_t triangles = 0;  ///< in those calls
+};
+
+/// The graphics device: fixed-function in shape, left-handed, row vectors, depth 0..1, colours ARGB.
+///
+/// It draws into the frame, an opaque picture that keeps its content until it is cleared; Present shows that in the
+/// window. Pixel centres lie on whole coordinates, so a picture lands texel on pixel when its quad starts at -0.5.
+/// Setting a state costs next to nothing, and consecutive unlit draws from memory or from stream buffers become one
+/// call while only the world matrix changes between them.
+///
+/// Only the thread that created it may call it. It needs no window: without one it draws offscreen.
+class CDevice : public CSingleton<CDevice> {
+public:
+    static constexpr int kMaxLights = 8;
+    static constexpr int kMaxClipPlanes = 6;
+    static constexpr int kMaxPalette = 256;
+
+    /// Presents to the CWindow that exists now, which must outlive it. Throws if the driver is not up to it.
+    explicit CDevice(int width = kScreenWidth, int height = kScreenHeight);
+    ~CDevice();
+
+    int Width() const;
+    int Height() const;
+    /// The driver's vendor, renderer and version, for the log.
+    std::string Description() const;
+
+    /// The states of the next draw; change them in place.
+    RenderState& State();
+    void SetWorld(const Matrix& world);
+    void SetView(const Matrix& view);
+    void SetProjection(const Matrix& projection);
+    const Matrix& World() const;
+    const Matrix& View() const;
+    const Matrix& Projection() const;
+    /// One model-to-world matrix for skinned draws. A slot outside the palette is ignored.
+    void SetPaletteMatrix(int slot, const Matrix& matrix);
+    /// While State().uvTransform is set, texture coordinates are (u, v, 1, 0) x this: the third row holds the offset.
+    void SetUvTransform(const Matrix& transform);
+    /// Null for none. The device keeps the texture alive for as long as it needs it.
+    void SetTexture(const TexturePtr& texture);
+    void SetMaterial(const Material& material);
+    /// Null switches the light off. An index outside 0..kMaxLights-1 is ignored.
+    void SetLight(int index, const DeviceLight* light);
+    /// Keeps the world-space points with a x + b y + c z + d >= 0, while its bit of State().clipPlaneMask is set.
+    void SetClipPlane(int index, float a, float b, float c, float d);
+    void SetViewport(const Viewport& viewport);
+    const Viewport& GetViewport() const;
+
+    /// Draws into the texture from now on (it gets a depth buffer of its own), or into the frame for null. The
+    /// viewport becomes the whole target.
+    void SetRenderTarget(const TexturePtr& target);
+    const TexturePtr& GetRenderTarget() const;
+    /// These clear the whole target, whatever the viewport and states.
+    void ClearColor(Color color);
+    void ClearDepth(float depth = 1);
+
+    void Draw(const BufferDraw& draw);
+    /// Draws from memory, which is free again on return. Without indices the vertices are taken in order.
+    void Draw(Primitive primitive, uint32_t format, size_t stride, const void* vertices, size_t vertexCount,
+              std::span<const uint16_t> indices = {});
+    /// The same for an array, vector or span of a vertex type that has a `kFormat`.
+    template <class Vertices>
+    void Draw(Primitive primitive, const Vertices& vertices, std::span<const uint16_t> indices = {}) {
+        const auto* first = std::data(vertices);
+        Draw(primitive, std::remove_cvref_t<decltype(*first)>::kFormat, sizeof(*first), first, std::size(vertices),
+             indices);
+    }
+
+    /// Replaces a rectangle of the texture with ARGB pixels, top row first; earlier draws keep what they saw. Does
+    /// nothing if the rectangle is not inside the texture or the pixels are too few.
+    void UpdateTexture(CTexture& texture, int x, int y, int width, int height, std::span<const uint32_t> pixels);
+    /// Stretches what the current target holds over the whole texture.
+    void CopyFrameToTexture(CTexture& texture);
+    Image ReadFrame();
+    Image ReadTexture(CTexture& texture);
+
+    /// Ends a frame: shows it in the window, scaled with its aspect kept, once the frame interval has passed.
+    /// Offscreen it neither shows nor waits.
+    void Present();
+    /// Presents are spaced to at most this rate; 0 for no limit. 100 at first.
+    void SetMaxFps(int framesPerSecond);
+    /// Counts of the frame that was presented last.
+    const DeviceStats& LastFrameStats() const;
+
+    /// While set, draws into the frame and clears of it are counted and dropped, so that a long headless run only pays
+    /// for the frames that it looks at. Textures are still drawn into, since they may be drawn once and kept.
+    void SetDiscardDraws(bool discard);
+    bool IsDiscardingDraws() const;
+
+private:
+    class CImpl;
+    std::unique_ptr<CImpl> m_pImpl;
+};
