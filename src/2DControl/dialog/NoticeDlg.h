@@ -1,0 +1,61 @@
+#pragma once
+
+#include "2DControl/dialog/DlgBase.h"
+
+/// The message box: a text with a set of buttons, or one of the reward panels in the same layout. Only the UI manager
+/// makes one, and it is loaded and opening when that call returns.
+class CNoticeDlg final : public CDlgBase {
+public:
+    CNoticeDlg(MessageKind kind, int badge, bool mainPanel, bool silent);
+
+    MessageKind GetKind() const { return m_kind; }
+    /// Shows from the next frame.
+    void SetText(std::string_view text);
+    const std::string& GetText() const { return m_strText; }
+
+    /// The box is already closing when it fires, so a listener may open the next one.
+    CDelegateList<Answer> OnAnswer;
+
+    // The panels' contents, each for the kind that is named.
+
+    /// ItemReceived.
+    void SetItemText(int32_t itemCode, std::string_view name);
+    /// TreasureBox.
+    void SetRewardText(int32_t itemCode, std::string_view name, bool isProp, int coins);
+    void SetItemTextEx(int32_t itemCode, std::string_view text);
+    /// TreasureAward.
+    void SetGotoHint(int32_t itemCode);
+    /// NewYear.
+    void SetMailText(int32_t itemCode, std::string_view name, bool isProp);
+    /// Degree. Badges count from 1.
+    void ShowItemAvatar(int32_t itemCode);
+    void ShowBadge(int badge);
+    /// Upgrade and Rebate: the discount that goes with a level from 2 to 190, or a given one, in tenths of the price.
+    void SetDiscount(int level);
+    void SetDiscountText(float discount);
+    /// Alchemy.
+    void SetPrizeText(int32_t itemCode, std::string_view name, int kind, int type);
+
+private:
+    void Load() override;
+    void Update() override;
+    void OnShow() override;
+    void OnHide() override;
+
+    void LoadButtons();
+    void ApplyKind();
+    void OnButtonClick(const CtlHandle<>& button, Answer answer);
+
+    void LoadPanels();
+    void ShowPanel();
+    void OnClothExpend();
+    void OnItemExpend();
+    void SetLabel(std::string_view label, std::string_view text) const;
+    void ShowItem(std::string_view view, int32_t itemCode, bool maleForm) const;
+
+    MessageKind m_kind;
+    int m_nBadge;
+    bool m_bMainPanel;
+    std::string m_strText;
+    bool m_bTextChanged = false;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string_view>
+#include <vector>
+
+/// The texts for the result codes of one reply, as literals:
+/// `const CResultTexts kRefusals({{1, "..."}, {-1, "..."}}, "for any other code");`
+class CResultTexts {
+public:
+    struct Row {
+        int32_t code;
+        std::string_view text;  ///< Empty for a code that is to pass in silence.
+    };
+
+    CResultTexts(std::initializer_list<Row> rows, std::string_view fallback = {})
+        : m_rows(rows), m_fallback(fallback) {}
+
+    std::string_view TextFor(int32_t code) const;
+    /// Shows the code's text as a notice; false if it has none.
+    bool Show(int32_t code) const;
+
+private:
+    std::vector<Row> m_rows;
+    std::string_view m_fallback;
+};
