@@ -18,7 +18,10 @@ constexpr Module kContent[] = {
 };
 
 // These run afterwards, in order, and may look at what has been added.
-const std::vector<Module> kFinishing = {};
+constexpr Module kFinishing[] = {
+    AddServerConfig,
+    AddArchive,
+};
 
 void WriteInstallation(const fs::path& sources, const fs::path& out) {
     CInstallation game(sources);

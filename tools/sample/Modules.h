@@ -8,3 +8,7 @@ class CInstallation;
 void AddHandWrittenFiles(CInstallation& game);
 /// The general lines of platform.ini.
 void AddSettings(CInstallation& game);
+/// serverconfig.dat, opening every song of the song lists.
+void AddServerConfig(CInstallation& game);
+/// Turns the packs into the archive, so it runs last.
+void AddArchive(CInstallation& game);

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstdint>
+
+enum class StateId : int32_t {
+    None = 0,
+    Login = 1,
+    LobbySel = 2,
+    Lobby = 3,
+    MatchLobby = 4,
+    Room = 6,
+    MatchRoom = 7,
+    MatchRoomStage = 8,
+    Teaching = 9,
+    Gameplay = 10,
+    GameplayMatch = 11,
+    GameplayMatchStage = 12,
+    GamePlayVQ = 13,
+    Shop = 14,
+    MyHouse = 15,
+    CommunityHall = 16,
+    Web = 17,
+    Replay = 18,
+    ReplayVQ = 19,
+    ShopSecondEntry = 20,
+    FamilyCenter = 23,
+    FamilyRoom = 24,
+    FamilyShop = 25,
+    CohabitHouse = 26,
+    SuperStar = 27,
+    DbgMenu = 29,
+    AvatarView = 30,
+    Note = 31,
+    SceneTest = 32,
+};
+
+/// The screens that follow a login.
+constexpr bool IsOnlineState(StateId id) {
+    return id > StateId::Login && id <= StateId::SuperStar;
+}
+/// The debug menu and the test screens behind it.
+constexpr bool IsDebugState(StateId id) {
+    return id >= StateId::DbgMenu && id <= StateId::SceneTest;
+}
+
+/// What screens and dialogs leave for each other across a switch.
+struct ScreenHandOver {
+    /// While set, every request leads to the community hall, which passes the player on to `redirectedTarget`.
+    bool hallRedirect = false;
+    StateId redirectedTarget = StateId::None;
+    int32_t hallDestination = 0;    ///< Where the player and the camera go in the hall; 0 is nowhere.
+    bool partnerChallenge = false;  ///< The selection screen is to go straight on to the saved match lobby.
+    bool miniGame = false;          ///< The plant or worm game is open: no notices or invitations.
+};
+
+/// What the folders below state/ may ask of the state manager. Main thread; a screen's loader may read the ids.
+class IScreens {
+public:
+    /// The state manager or, while there is none, a stand-by that has no screen and ignores requests.
+    static IScreens& Get();
+
+    IScreens(const IScreens&) = delete;
+    IScreens& operator=(const IScreens&) = delete;
+
+    /// Already the new id while the new screen is constructed and the old one leaves.
+    virtual StateId GetCurrentId() const { return StateId::None; }
+    virtual StateId GetPreviousId() const { return StateId::None; }
+    /// Asks for a switch at the next frame. Screens that need the server are refused without a connection.
+    virtual void RequestState(StateId) {}
+
+    /// The current screen's loader thread is running: leave its layers alone.
+    virtual bool IsLoading() const { return false; }
+    /// Loading, or a play screen that has not finished its own.
+    virtual bool IsBusy() const { return false; }
+
+    /// Hands the escape key to the current screen.
+    virtual void OnEscape() {}
+    /// One of the two quit dialogs is open.
+    virtual bool IsQuitDialogOpen() const { return false; }
+    /// Ends the client after this frame, without asking.
+    virtual void Quit() {}
+
+    ScreenHandOver& HandOver() { return m_handOver; }
+    /// The community hall's area, -1 to 10.
+    int32_t GetHallArea() const { return m_nHallArea; }
+    void SetHallArea(int32_t area) { m_nHallArea = area; }
+
+protected:
+    /// The newest instance is the one that Get returns, for as long as it lives.
+    IScreens();
+    virtual ~IScreens();
+
+private:
+    IScreens* m_pOuter;
+    ScreenHandOver m_handOver;
+    int32_t m_nHallArea = 0;
+};
