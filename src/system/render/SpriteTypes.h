@@ -1,0 +1,19 @@
+#pragma once
+
+#include <array>
+
+#include "base/Geometry.h"
+
+struct RectF {
+    float left = 0, top = 0, right = 0, bottom = 0;
+};
+
+/// Top left, top right, bottom left, bottom right.
+using CornerColors = std::array<Color, 4>;
+
+constexpr CornerColors AllCorners(Color color) {
+    return {color, color, color, color};
+}
+
+/// The light on a 3D object in a 2D rectangle: from straight ahead, or a little brighter and from the upper left.
+enum class SpriteLight { Key = 0, Alternate = 1 };
