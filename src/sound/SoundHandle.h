@@ -16,6 +16,7 @@ public:
     CSoundHandle& operator=(CSoundHandle&&) noexcept;
     ~CSoundHandle();
 
+    /// Also for the sounds to come: set it first, or their start may be heard at the old volume.
     void SetVolume(int volume);
 
     /// In milliseconds. A sound that has played to its end stays at its length; a stopped one is at 0.
@@ -37,5 +38,6 @@ private:
     friend class CSysMusic;
 
     std::unique_ptr<CVoice> m_pVoice;
+    float m_fVolume = 1;
     bool m_bLoop = false;
 };

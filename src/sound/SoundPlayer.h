@@ -26,6 +26,8 @@ public:
     bool IsPlaying() const { return m_handle.IsPlaying(); }
 
 private:
+    void Prepare(const Options& options);
+
     CSoundHandle m_handle;
     bool m_bStartedPaused = false;
 };
