@@ -1,0 +1,64 @@
+#pragma once
+
+#include "base/Singleton.h"
+#include "data/family/FamilyShop.h"
+#include "net/MessageTable.h"
+#include "net/msg/Family.h"
+
+/// The hosts first, by duty and then by level, both falling; then the guests.
+bool FamilyRoomOrder(const FamilyRoomEntry& a, const FamilyRoomEntry& b);
+
+enum class FamilyCentreTab : int32_t { AllFamilies = 1, OwnFamily = 2 };
+
+/// What the server says about families. Replies add to the lists: a screen empties a list before it asks for it, and
+/// shows it once no more parts follow. Main thread.
+class CFamilyMgr final : public CSingleton<CFamilyMgr> {
+public:
+    /// Loads the shop's catalogue, if there is one.
+    CFamilyMgr();
+
+    /// Rankings, search results, members, applicants and the family room's list; other messages are ignored.
+    void OnNetMsg(const CMsg& msg) { m_messages.Dispatch(msg); }
+    /// For the screen that asked, which also gives the player their input back.
+    void OnShopItemCodes(const FamilyItemsAck& ack) { m_shopItemCodes = ack.codes; }
+
+    /// True if all six sections were read. Without the file nothing changes.
+    bool LoadShopFile(std::string_view path);
+    /// Keeps the slogan, the members and the applicants.
+    void ResetOwnFamily();
+    /// Asks for the own family's details and, anew, its members.
+    void RefreshOwnFamily(const std::string& name, int32_t id);
+    /// Among the members, then the applicants; the name must match exactly.
+    FamilyMemberEntry* FindMember(std::string_view name);
+
+    /// Lobbies put their earlier selection back only if the player returns to the same channel.
+    void NoteChannel(uint16_t areaId, uint16_t channel);
+    bool HasChannelChanged() const { return m_bChannelChanged; }
+
+    TopFamily m_topFamily;
+    std::vector<FamilyRecord> m_popularityRanking, m_honourRanking, m_searchResults;
+    FamilyRecord m_ownFamily;
+    std::vector<FamilyRoomEntry> m_roomList;
+    bool m_bMoreSearchResults = true;  ///< Until the first reply, so that no empty list is shown.
+    bool m_bMoreMembers = false, m_bMoreApplicants = false, m_bMoreInRoom = false;
+
+    int32_t m_nVisitedId = FamilyRecord::kNoFamily;
+    std::string m_strVisitedName;
+    FamilyCentreTab m_tabFromRoom = FamilyCentreTab::AllFamilies, m_tabFromShop = FamilyCentreTab::AllFamilies;
+
+    FamilyShopCatalogue m_shop;
+    std::vector<int32_t> m_shopItemCodes;
+
+private:
+    void OnSearchResults(const FamilySearchAck& ack);
+    void OnPopularityRanking(const FamilyPopularityAck& ack);
+    void OnHonourRanking(const FamilyHonourAck& ack);
+    void OnTopFamily(const TopFamilyAck& ack);
+    void OnApplicants(const FamilyApplicantsAck& ack);
+    void OnMembers(const FamilyMembersAck& ack);
+    void OnFamilyRoomList(const FamilyRoomListAck& ack);
+
+    CMessageTable m_messages;
+    std::pair<uint16_t, uint16_t> m_lastChannel;
+    bool m_bChannelChanged = false;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "base/FieldIo.h"
+
+enum class FamilyShopSection { CheckInBoards, MessageBoards, NoticeBoards, Clocks, CashBoxes, Props };
+constexpr size_t kFamilyShopSectionCount = 6;
+constexpr int32_t kFamilyShopVersion = 100;
+
+enum class FamilyOwnership : uint8_t { Owned = 0, Placed = 1, None = 255 };
+
+struct FamilyShopItem {
+    std::string name;
+    int32_t popularity = 0;
+    int32_t price = 0;  ///< In M coins.
+    std::string description;
+    FamilyOwnership owned = FamilyOwnership::None;  ///< Set by the screens, in their own copies.
+    int32_t number = 0;                             ///< Within its section, from 1.
+
+    void Fields(CFieldIo& io) { io.FixedText(name, 32)(popularity, price).FixedText(description, 128); }
+};
+
+using FamilyShopCatalogue = std::array<std::vector<FamilyShopItem>, kFamilyShopSectionCount>;
+
+/// Replaces the catalogue. At the first fault it stops, keeps the whole articles that it has read and gives false.
+bool ParseFamilyShop(ByteView bytes, FamilyShopCatalogue& catalogue);
+
+struct FamilyArticle {
+    FamilyShopSection section = FamilyShopSection::CheckInBoards;
+    int32_t number = 0;  ///< From 1; the catalogue need not have that many.
+};
+
+/// The article that an item code of the family shop stands for.
+FamilyArticle FamilyArticleOfCode(int32_t code);
+/// The name of its small picture.
+std::string FamilyArticlePicture(FamilyArticle article);

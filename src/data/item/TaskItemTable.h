@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "base/Singleton.h"
+
+enum class ItemGender : uint8_t { Female, Male, Both };
+
+struct TaskRewardItem {
+    uint8_t index;  ///< What the server is sent.
+    int32_t code;
+    int16_t days;  ///< -1 if it lasts for a number of uses instead.
+    int16_t uses;
+    uint8_t firstCost, secondCost;  ///< In the player's two exchange counters.
+    ItemGender gender;
+    std::string_view name;
+};
+
+/// The awards for daily tasks. Any thread.
+class CTaskItemTable final : public CSingleton<CTaskItemTable> {
+public:
+    CTaskItemTable();
+
+    const std::vector<TaskRewardItem>& GetRewards(bool male) const { return male ? m_male : m_female; }
+
+private:
+    std::vector<TaskRewardItem> m_male, m_female;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "base/Singleton.h"
+
+/// What the game's data needs of the dress table, which lives with the avatars. While there is none, no item is known.
+class IDressInfo : public CSingleton<IDressInfo> {
+public:
+    static constexpr int32_t kUnknownKind = -1;
+
+    virtual ~IDressInfo() = default;
+    /// Below 100 for men, 100 more for women. Any thread.
+    virtual int32_t GetPartKind(int32_t code) const = 0;
+};
+
+/// The avatar slot that parts of this kind fill, if any.
+std::optional<size_t> AvatarSlotOfKind(int32_t partKind);
+std::optional<size_t> AvatarSlotOfItem(int32_t code);

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct PlayerInfoAck;
+
+/// The honours of which a player shows at most one at a time.
+constexpr bool IsSpecialItemId(int32_t id) {
+    return (id >= 100168 && id <= 100172) || (id >= 101311 && id <= 101313);
+}
+
+struct HonourEntry {
+    int32_t m_nId = 0;
+    int32_t m_nProgress = 0;  ///< In percent.
+    uint8_t m_byEquipped = 0;
+
+    bool operator==(const HonourEntry&) const = default;
+};
+
+struct HonourLists {
+    std::vector<HonourEntry> m_vecAll;  ///< By series; a finished entry has the honour's id instead.
+    std::vector<HonourEntry> m_vecEquipped;
+    std::vector<HonourEntry> m_vecDone;
+};
+
+struct HonourTexts {
+    std::string name;
+    std::string text;
+};
+
+/// The honours (badges) that exist and those that each player has. Nicknames are compared exactly. Main thread.
+class CHonours {
+public:
+    /// Reads HonourInfo.txt; without the file nothing changes.
+    void LoadHonourTable();
+    void ClearHonours() { m_mapHonourTexts.clear(); }
+    /// The first texts and the first series given for an id hold.
+    void AddHonour(int32_t id, const std::string& name, const std::string& text);
+    bool AddHonourSeries(int32_t id, int32_t series) { return m_mapHonourSeries.emplace(id, series).second; }
+    /// Of an honour or a series; null if it is unknown.
+    const HonourTexts* GetHonourTexts(int32_t id) const;
+
+    /// Null until the player has been looked up.
+    const HonourLists* GetHonourLists(const std::string& player) const;
+    std::optional<int32_t> FindHonourProgress(const std::string& player, std::vector<HonourEntry> HonourLists::*list,
+                                              int32_t id) const;
+    /// How many honours the player can show.
+    std::optional<int32_t> GetHonourSlots(const std::string& player) const;
+    void SetHonourSlots(const std::string& player, int32_t slots) { m_mapHonourSlots[player] = slots; }
+
+    /// Replaces the player's lists and slots with the server's answer.
+    void Apply(const PlayerInfoAck& ack);
+    /// Whether anything was put on or taken off.
+    bool SetHonourEquipped(const std::string& player, int32_t id, uint8_t equipped);
+
+private:
+    void ResetHonourLists(const std::string& player);
+    void SetHonourProgress(const std::string& player, int32_t id, int32_t series, int32_t percent, uint8_t equipped);
+
+    std::map<int32_t, HonourTexts> m_mapHonourTexts;
+    std::vector<int32_t> m_vecHonourSeries;  ///< Of every line of the table, repeats too.
+    std::map<int32_t, int32_t> m_mapHonourSeries;
+    std::map<std::string, HonourLists> m_mapHonours;
+    std::map<std::string, int32_t> m_mapHonourSlots;
+};

@@ -1,0 +1,191 @@
+#pragma once
+
+#include "net/msg/PlayerData.h"
+
+// Families: rankings, search, members and the family room.
+
+struct FamilyMemberEntry {
+    static constexpr uint8_t kLeaderDuty = 255;
+    static constexpr size_t kMaxTitleBytes = 12;
+
+    std::string name;
+    int32_t level = 0;
+    int32_t points = -1;
+    uint8_t sex = 255;
+    uint8_t duty = kLeaderDuty;  ///< Applicants keep this too.
+    std::string title;
+
+    void Fields(CFieldIo& io) {
+        io.Text(name, kMaxNicknameBytes)(level, points, sex, duty).Text(title, kMaxTitleBytes);
+    }
+    void ApplicantFields(CFieldIo& io) { io.Text(name, kMaxNicknameBytes)(level, sex); }
+};
+
+struct FamilyRecord {
+    static constexpr size_t kMaxSloganBytes = 30;
+    static constexpr size_t kMaxNoticeBytes = 100;
+    static constexpr size_t kMaxIntroductionBytes = 150;
+    static constexpr int32_t kNoFamily = -1;
+    static constexpr uint16_t kNoEmblem = 0xFFFF;
+    static constexpr uint8_t kUnranked = 255;
+
+    std::string name;
+    std::string leader;
+    std::string slogan;
+    std::string notice;
+    std::string introduction;
+    uint16_t emblem = kNoEmblem;
+    uint16_t memberCount = 0;
+    uint16_t capacity = 0;
+    int32_t id = kNoFamily;
+    uint8_t level = 0;
+    int32_t popularity = 0;
+    int32_t honour = 0;
+    uint8_t place = kUnranked;  ///< In the ranking, from 0.
+    int32_t mCoins = -1;        ///< In the treasury.
+    bool open = true;           ///< To visitors.
+    /// Only in the record of the own family.
+    std::vector<FamilyMemberEntry> members, applicants;
+
+    template <int32_t FamilyRecord::*Score>
+    void RankingFields(CFieldIo& io) {
+        io(id).Text(name, kMaxFamilyNameBytes)(level, this->*Score, place, open).Text(slogan, kMaxSloganBytes);
+    }
+    void SearchFields(CFieldIo& io) {
+        io(id).Text(name, kMaxFamilyNameBytes)(honour, popularity).Text(slogan, kMaxSloganBytes)(open);
+    }
+    void DetailFields(CFieldIo& io) {
+        io(id).Text(name, kMaxFamilyNameBytes).Text(leader, kMaxNicknameBytes);
+        io(emblem, honour, popularity, level, capacity, memberCount, mCoins).Text(introduction, kMaxIntroductionBytes);
+        io(place, open).Text(slogan, kMaxSloganBytes);
+    }
+};
+
+/// Someone who is in a family's room.
+struct FamilyRoomEntry {
+    int32_t familyId = FamilyRecord::kNoFamily;
+    uint8_t duty = 0;
+    std::string name;
+    uint16_t level = kUnknownLevel;
+    uint8_t sex = kFemale;
+    bool isHost = false;  ///< Not sent: a member of the family whose room it is.
+
+    void Fields(CFieldIo& io) { io(familyId, duty).Text(name, kMaxNicknameBytes)(level, sex); }
+};
+
+struct TopFamily {
+    int32_t id = FamilyRecord::kNoFamily;
+    std::string name;
+    std::string leader;
+    uint16_t popularity = 0;
+
+    void Fields(CFieldIo& io) { io(id).Text(name, kMaxFamilyNameBytes).Text(leader, kMaxNicknameBytes)(popularity); }
+};
+
+constexpr int32_t kFamilyDatabaseError = -1;
+
+using FamilySearchReq = NameMsg<7527, kMaxFamilyNameBytes>;
+
+struct FamilySearchAck {
+    static constexpr MsgId kId = 7528;
+    std::vector<FamilyRecord> families;
+    bool more = false;
+
+    void Fields(CFieldIo& io) {
+        ListOf<int32_t>(io, families, &FamilyRecord::SearchFields);
+        io(more);
+    }
+};
+
+template <MsgId Id, int32_t FamilyRecord::*Score>
+struct FamilyRankingMsg {
+    static constexpr MsgId kId = Id;
+    int32_t result = 0;
+    std::vector<FamilyRecord> families;
+
+    void Fields(CFieldIo& io) {
+        io(result);
+        if (result == 0) ListOf<uint8_t>(io, families, &FamilyRecord::RankingFields<Score>);
+    }
+};
+
+using FamilyPopularityReq = EmptyMsg<7535>;
+using FamilyPopularityAck = FamilyRankingMsg<7536, &FamilyRecord::popularity>;
+using FamilyHonourReq = EmptyMsg<7537>;
+using FamilyHonourAck = FamilyRankingMsg<7538, &FamilyRecord::honour>;
+
+using TopFamilyReq = EmptyMsg<7539>;
+
+struct TopFamilyAck {
+    static constexpr MsgId kId = 7540;
+    int32_t result = 0;
+    TopFamily family;
+
+    void Fields(CFieldIo& io) {
+        io(result);
+        if (result == 0) io(family);
+    }
+};
+
+using FamilyDetailReq = NameMsg<7545, kMaxFamilyNameBytes + 1>;
+
+struct FamilyDetailAck {
+    static constexpr MsgId kId = 7546;
+    int32_t result = 0;
+    FamilyRecord family;
+
+    void Fields(CFieldIo& io) {
+        io(result);
+        if (result == 0) family.DetailFields(io);
+    }
+};
+
+template <MsgId Id>
+struct FamilyIdMsg {
+    static constexpr MsgId kId = Id;
+    int32_t familyId = 0;
+
+    void Fields(CFieldIo& io) { io(familyId); }
+};
+
+template <MsgId Id, auto Layout>
+struct FamilyPeopleMsg {
+    static constexpr MsgId kId = Id;
+    std::vector<FamilyMemberEntry> people;
+    bool more = false;
+
+    void Fields(CFieldIo& io) {
+        io.Skip(4);
+        ListOf<int32_t>(io, people, Layout);
+        io(more);
+    }
+};
+
+using FamilyApplicantsReq = FamilyIdMsg<7547>;
+using FamilyApplicantsAck = FamilyPeopleMsg<7548, &FamilyMemberEntry::ApplicantFields>;
+using FamilyMembersReq = FamilyIdMsg<7549>;
+using FamilyMembersAck = FamilyPeopleMsg<7550, &FamilyMemberEntry::Fields>;
+
+using FamilyRoomListReq = EmptyMsg<7585>;
+
+struct FamilyRoomListAck {
+    static constexpr MsgId kId = 7586;
+    bool more = false;
+    std::vector<FamilyRoomEntry> people;
+
+    void Fields(CFieldIo& io) { ListOf<int32_t>(io, people, &FamilyRoomEntry::Fields, more); }
+};
+
+using FamilyItemsReq = EmptyMsg<7589>;
+
+/// The shop articles that the family owns.
+struct FamilyItemsAck {
+    static constexpr MsgId kId = 7590;
+    int32_t result = 0;
+    std::vector<int32_t> codes;
+
+    void Fields(CFieldIo& io) {
+        io(result);
+        if (result == 0) ListOf<int32_t>(io, codes);
+    }
+};
