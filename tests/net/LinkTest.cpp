@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "net/Frames.h"
+#include "net/MessageTable.h"
+#include "net/msg/Login.h"
+#include "platform/Clock.h"
+#include "standin/Listener.h"
+#include "standin/StandIn.h"
+#include "support/TestPaths.h"
+
+namespace {
+
+TEST(Frames, SurviveBeingSplitAtAnyByte) {
+    const Bytes wire{7, 0, 0xE8, 3, 'a', 'b', 0, /**/ 4, 0, 0x34, 8, /**/ 5, 0, 1, 0, 9};
+    for (size_t first = 0; first <= wire.size(); ++first) {
+        for (size_t second = first; second <= wire.size(); ++second) {
+            CFrameReader reader;
+            CByteWriter again;
+            std::vector<MsgId> ids;
+            const ByteView all(wire);
+            for (const ByteView piece : {all.first(first), all.subspan(first, second - first), all.subspan(second)}) {
+                reader.Feed(piece);
+                while (const auto msg = reader.Next()) {
+                    ids.push_back(msg->Id());
+                    WriteFrame(again, *msg);
+                }
+            }
+            ASSERT_EQ(ids, (std::vector<MsgId>{1000, 2100, 1}));
+            ASSERT_EQ(again.Data(), wire);
+        }
+    }
+}
+
+TEST(MessageTable, DropsShortMessagesAndIgnoresTrailingBytes) {
+    CMessageTable table;
+    std::vector<std::string> accounts;
+    table.On<LoginReq>([&](const LoginReq& request) { accounts.push_back(request.account); });
+    EXPECT_TRUE(table.Dispatch(CMsg(1000, {'a', 0, 'p'})));
+    EXPECT_TRUE(table.Dispatch(CMsg(1000, {'b', 0, 'p', 0, 1, 2})));
+    EXPECT_FALSE(table.Dispatch(CMsg(1002)));
+    EXPECT_EQ(accounts, std::vector<std::string>{"b"});
+}
+
+class Link : public testing::Test {
+protected:
+    Link() {
+        Clock::UseSteppedTime();
+        timer = CreateNormalTimer();
+        client = CreateNC(*timer);
+        client->Handlers().Add([this](const CMsg& msg) { heard.push_back(msg); });
+    }
+
+    /// Serves until the condition holds; CTest's time limit ends a wait that never does.
+    template <class Server, class Condition>
+    void ServeUntil(Server& server, Condition done) {
+        while (!done()) server.Poll(1);
+    }
+
+    template <class Server>
+    LinkState ConnectTo(Server& server, const std::string& trusted) {
+        client->Connect("127.0.0.1", server.Port(), trusted);
+        ServeUntil(server, [&] { return client->State() != LinkState::Connecting; });
+        return client->State();
+    }
+
+    std::unique_ptr<INormalTimer> timer;
+    std::unique_ptr<INetHandler> client;
+    std::vector<CMsg> heard;
+};
+
+TEST_F(Link, CarriesMessagesAndTheServersClock) {
+    CStandIn server(SampleGameDir(), 0);
+    Clock::Advance(5000);
+    timer->Reset();
+    ASSERT_EQ(ConnectTo(server, server.CertificatePem()), LinkState::Connected);
+    client->Send(LoginReq{"ann", "secret"});
+    ServeUntil(server, [&] { return client->Poll(), !heard.empty(); });
+
+    EXPECT_EQ(heard[0].As<LoginAck>().account, "ann");
+    EXPECT_EQ(timer->Now(), Clock::kStartMs + 5000);
+}
+
+TEST_F(Link, DeliversTheLastMessagesOfADroppedConnection) {
+    CStandIn server(SampleGameDir(), 0);
+    ConnectTo(server, server.CertificatePem());
+    ServeUntil(server, [&] { return !server.Sessions().empty(); });
+    server.Sessions()[0]->Send(CMsg(77, Bytes(kMaxPayloadSize, 5)));
+    ServeUntil(server, [&] { return client->Counters().received == 2; });
+    server.Sessions()[0]->Close();
+
+    EXPECT_TRUE(client->IsConnected());
+    ServeUntil(server, [&] { return client->Poll(), !client->IsConnected(); });
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].Payload().size(), kMaxPayloadSize);
+}
+
+TEST_F(Link, TellsWhyAServerIsNotUsed) {
+    CStandIn server(SampleGameDir(), 0);
+    auto other = std::make_unique<CStandIn>(SampleGameDir(), 0);
+    const std::string otherCertificate = other->CertificatePem();
+    for (const std::string& trusted : {otherCertificate, std::string(), std::string("not a certificate")}) {
+        EXPECT_EQ(ConnectTo(server, trusted), LinkState::Untrusted);
+    }
+
+    const uint16_t closedPort = std::exchange(other, nullptr)->Port();
+    client->Connect("127.0.0.1", closedPort, otherCertificate);
+    ServeUntil(server, [&] { return client->State() != LinkState::Connecting; });
+    EXPECT_EQ(client->State(), LinkState::Unreachable);
+}
+
+TEST_F(Link, EndsOnAMalformedFrame) {
+    std::shared_ptr<CTlsLink> link;
+    CListener server(0, [&](std::shared_ptr<CTlsLink> accepted) { link = std::move(accepted); });
+    ASSERT_EQ(ConnectTo(server, server.CertificatePem()), LinkState::Connected);
+    ServeUntil(server, [&] { return link != nullptr; });
+    link->GetStream().write_some(asio::buffer(Bytes{3, 0, 1, 0}));
+    ServeUntil(server, [&] { return client->State() == LinkState::Closed; });
+    link.reset();
+}
+
+}  // namespace

@@ -1,0 +1,6 @@
+#include "standin/Families.h"
+
+void ServeAllFamilies(CStandIn& server) {
+    // Handlers of one request run in this order.
+    ServeLogin(server);
+}

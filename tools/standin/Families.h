@@ -1,0 +1,14 @@
+#pragma once
+
+#include "net/Msg.h"
+
+class CStandIn;
+
+// Each message family adds its handlers to the server, from a file of its own in families/.
+
+void ServeAllFamilies(CStandIn& server);
+
+/// Whether a client may send this before it has logged in.
+bool IsLoginRequest(MsgId id);
+
+void ServeLogin(CStandIn& server);
