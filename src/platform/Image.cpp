@@ -1,0 +1,102 @@
+#include "platform/Image.h"
+
+#include <stb/stb_image.h>
+#include <stb/stb_image_write.h>
+
+#include <climits>
+#include <memory>
+
+#include "base/Gbk.h"
+#include "platform/Dds.h"
+
+namespace {
+
+constexpr int kJpgQuality = 92;
+
+/// Between ARGB values and bytes in the order R, G, B, A, either way.
+uint32_t SwapRedAndBlue(uint32_t pixel) {
+    return (pixel & 0xFF00FF00) | (pixel >> 16 & 0xFF) | (pixel & 0xFF) << 16;
+}
+
+Image DecodeDds(ByteView file) {
+    DdsPicture picture = ReadDds(file);
+    Require(picture.format == BlockFormat::None, "the picture is compressed");
+    return std::move(picture.image);
+}
+
+Image DecodeOther(ByteView file) {
+    Require(!file.empty() && file.size() <= INT_MAX, "senseless file size");
+    const int size = static_cast<int>(file.size());
+    Image image;
+    int channels = 0;
+    Require(stbi_info_from_memory(file.data(), size, &image.width, &image.height, &channels), "not a picture");
+    // A bitmap that is stored top row first reports a negative height here.
+    const auto isSide = [](int side) { return side != 0 && side >= -kMaxImageSide && side <= kMaxImageSide; };
+    Require(isSide(image.width) && isSide(image.height), "senseless size");
+
+    const std::unique_ptr<stbi_uc, void (*)(void*)> rgba(
+        stbi_load_from_memory(file.data(), size, &image.width, &image.height, &channels, STBI_rgb_alpha),
+        stbi_image_free);
+    Require(rgba != nullptr, "damaged picture");
+    image.pixels.resize(static_cast<size_t>(image.width) * image.height);
+    std::memcpy(image.pixels.data(), rgba.get(), image.pixels.size() * sizeof(uint32_t));
+    for (uint32_t& pixel : image.pixels) pixel = SwapRedAndBlue(pixel);
+    return image;
+}
+
+Bytes ChannelBytes(const Image& image, int channels) {
+    Bytes bytes(image.pixels.size() * channels);
+    uint8_t* out = bytes.data();
+    for (const uint32_t pixel : image.pixels) {
+        const uint32_t rgba = SwapRedAndBlue(pixel);
+        std::memcpy(out, &rgba, channels);
+        out += channels;
+    }
+    return bytes;
+}
+
+void AppendTo(void* file, void* data, int size) {
+    static_cast<CByteWriter*>(file)->WriteBytes({static_cast<const uint8_t*>(data), static_cast<size_t>(size)});
+}
+
+}  // namespace
+
+Image Image::Filled(int width, int height, uint32_t color) {
+    return {width, height, std::vector<uint32_t>(static_cast<size_t>(width) * height, color)};
+}
+
+std::optional<ImageType> ImageTypeOf(std::string_view extension) {
+    if (Gbk::EqualNoCase(extension, "bmp")) return ImageType::Bmp;
+    if (Gbk::EqualNoCase(extension, "jpg")) return ImageType::Jpg;
+    if (Gbk::EqualNoCase(extension, "png")) return ImageType::Png;
+    return std::nullopt;
+}
+
+Image DecodeImage(ByteView file, std::string_view name) {
+    try {
+        return IsDds(file) ? DecodeDds(file) : DecodeOther(file);
+    } catch (const CBadInput& error) {
+        ThrowError("DecodeImage", "%s: %s", name, error.what());
+    }
+}
+
+Bytes EncodeImage(const Image& image, ImageType type) {
+    const int channels = type == ImageType::Png ? STBI_rgb_alpha : STBI_rgb;
+    const Bytes pixels = ChannelBytes(image, channels);
+    const int width = image.width, height = image.height;
+    CByteWriter file;
+    bool written = false;
+    switch (type) {
+    case ImageType::Bmp:
+        written = stbi_write_bmp_to_func(AppendTo, &file, width, height, channels, pixels.data());
+        break;
+    case ImageType::Jpg:
+        written = stbi_write_jpg_to_func(AppendTo, &file, width, height, channels, pixels.data(), kJpgQuality);
+        break;
+    case ImageType::Png:
+        written = stbi_write_png_to_func(AppendTo, &file, width, height, channels, pixels.data(), 0);
+        break;
+    }
+    if (!written) ThrowError("EncodeImage", "cannot encode a picture of %d x %d", width, height);
+    return file.Take();
+}

@@ -1,0 +1,67 @@
+#include "platform/desktop/EventLoop.h"
+
+#include <SDL.h>
+
+#include "base/Error.h"
+
+namespace {
+
+/// The driver shares the connection to the display and may read an event off it, which then wakes nobody.
+constexpr int kLongestWaitMs = 2;
+
+bool HasRealDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return driver != "offscreen" && driver != "dummy";
+}
+
+}  // namespace
+
+CEventLoop::CEventLoop() {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // The input queue decides what counts without the focus.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0 || !HasRealDisplay()) {
+        SDL_Quit();
+        ThrowError("RunOnDesktop", "There is no display to open a window on: DISPLAY or WAYLAND_DISPLAY must name one");
+    }
+    if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0) LogError("RunOnDesktop", "找不到跳舞毯");
+}
+
+CEventLoop::~CEventLoop() {
+    SDL_Quit();
+}
+
+int CEventLoop::Run(const std::function<int()>& game) {
+    std::future<int> result = std::async(std::launch::async, game);
+    while (result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, kLongestWaitMs) && m_listener) m_listener(event);
+        ServeCalls();
+    }
+    return result.get();
+}
+
+void CEventLoop::Call(const std::function<void()>& work) {
+    std::future<void> done;
+    {
+        const std::lock_guard lock(m_mutex);
+        done = m_vecCalls.emplace_back(work).get_future();
+    }
+    SDL_Event wakeUp{.type = SDL_USEREVENT};
+    SDL_PushEvent(&wakeUp);
+    done.get();
+}
+
+void CEventLoop::ServeCalls() {
+    std::vector<std::packaged_task<void()>> calls;
+    {
+        const std::lock_guard lock(m_mutex);
+        calls.swap(m_vecCalls);
+    }
+    for (auto& call : calls) call();
+}

@@ -1,0 +1,129 @@
+#include "platform/gl/Drawer.h"
+
+#include "platform/gl/TextureStorage.h"
+
+namespace {
+
+constexpr GLenum kPrimitives[] = {GL_LINES, GL_LINE_STRIP, GL_TRIANGLES, GL_TRIANGLE_STRIP, GL_TRIANGLE_FAN};
+/// The longest vertex that every driver takes.
+constexpr size_t kMaxStride = 2048;
+
+std::optional<VertexList> VerticesOf(const BufferDraw& draw) {
+    const auto layout = VertexLayout::Of(draw.format);
+    if (!draw.vertices || !layout || draw.stride == 0) return std::nullopt;
+    const ByteView bytes = draw.vertices->Bytes();
+    const size_t count = bytes.size() / draw.stride;
+    if (draw.baseVertex >= count) return std::nullopt;
+    return VertexList{bytes.data() + draw.baseVertex * draw.stride, draw.stride, count - draw.baseVertex, draw.format,
+                      *layout};
+}
+
+std::optional<IndexList> IndicesOf(const BufferDraw& draw) {
+    if (!draw.indices) return IndexList{.count = draw.count};
+    if (draw.indexSize != sizeof(uint16_t) && draw.indexSize != sizeof(uint32_t)) return std::nullopt;
+    const ByteView bytes = draw.indices->Bytes();
+    const size_t count = bytes.size() / draw.indexSize;
+    if (draw.firstIndex > count || draw.count > count - draw.firstIndex) return std::nullopt;
+    return IndexList{bytes.data() + draw.firstIndex * draw.indexSize, draw.indexSize, draw.count};
+}
+
+/// All but the values of the indices.
+bool IsDrawable(Primitive primitive, const VertexList& vertices, const IndexList& indices) {
+    return vertices.stride >= static_cast<size_t>(vertices.layout.size) && vertices.stride <= kMaxStride &&
+           indices.count >= ElementCount(primitive, 1) && (indices.data || indices.count <= vertices.count);
+}
+
+}  // namespace
+
+void CDrawer::Draw(const RenderState& state, const TexturePtr& texture, const BufferDraw& draw) {
+    const auto vertices = VerticesOf(draw);
+    const auto indices = IndicesOf(draw);
+    if (!vertices || !indices) return;
+    if (draw.vertices->Usage() == BufferUsage::Stream || vertices->layout.pretransformed)
+        return Draw(state, texture, draw.primitive, *vertices, *indices, draw.matricesPerVertex);
+
+    if (!IsDrawable(draw.primitive, *vertices, *indices)) return;
+    VertexSource source{draw.vertices->Storage().Name(draw.vertices->Bytes()), 0, draw.format, draw.stride};
+    if (draw.indices) {
+        BufferStorage& storage = draw.indices->Storage();
+        const bool allFit = storage.HighestIndex(draw.indices->Bytes(), draw.indexSize) < vertices->count;
+        if (!allFit && indices->Bounds().highest >= vertices->count) return;
+        source.indices = storage.Name(draw.indices->Bytes());
+    }
+    Flush();
+    Prepare(state, texture.get(), VertexSpace::Model, draw.matricesPerVertex);
+    Issue({draw.primitive, source, draw.indexSize, draw.firstIndex, draw.baseVertex, draw.count});
+}
+
+void CDrawer::Draw(const RenderState& state, const TexturePtr& texture, Primitive primitive, const VertexList& vertices,
+                   const IndexList& indices, int skinMatrices) {
+    if (!IsDrawable(primitive, vertices, indices)) return;
+    const IndexList::Range used = indices.Bounds();
+    if (used.highest >= vertices.count) return;
+
+    if (!vertices.layout.pretransformed && (state.lighting || skinMatrices > 0)) {
+        Flush();
+        Call call{primitive, {m_vertexStream.Name(), 0, vertices.format, vertices.stride}, indices.indexSize};
+        call.count = indices.count;
+        call.baseVertex = m_vertexStream.Append(vertices.data, size_t{used.highest} + 1, vertices.stride);
+        if (indices.data) {
+            call.source.indices = m_indexStream.Name();
+            call.firstIndex = m_indexStream.Append(indices.data, indices.count, indices.indexSize);
+        }
+        Prepare(state, texture.get(), VertexSpace::Model, skinMatrices);
+        return Issue(call);
+    }
+
+    const VertexSpace space = vertices.layout.pretransformed ? VertexSpace::Screen : VertexSpace::World;
+    const Primitive list = IsLines(primitive) ? Primitive::LineList : Primitive::TriangleList;
+    if (texture != m_pBatchTexture || state != m_batchState || space != m_batchSpace || list != m_batchPrimitive ||
+        m_batch.IsFull()) {
+        Flush();
+        m_pBatchTexture = texture;
+        m_batchState = state;
+        m_batchSpace = space;
+        m_batchPrimitive = list;
+    }
+    m_batch.Add(primitive, vertices, indices, used, m_shading.Current().world);
+}
+
+void CDrawer::Flush() {
+    if (m_batch.IsEmpty()) return;
+    const auto vertices = m_batch.Vertices();
+    const auto indices = m_batch.Indices();
+    // Clip planes lie in world space, which pre-transformed vertices are not in.
+    RenderState state = m_batchState;
+    if (m_batchSpace == VertexSpace::Screen) state.clipPlaneMask = 0;
+    Prepare(state, m_pBatchTexture.get(), m_batchSpace, 0);
+    Issue({.primitive = m_batchPrimitive,
+           .source = {m_vertexStream.Name(), m_indexStream.Name(), CBatch::Vertex::kFormat, sizeof(CBatch::Vertex)},
+           .indexSize = sizeof(uint32_t),
+           .firstIndex = m_indexStream.Append(indices.data(), indices.size(), sizeof(uint32_t)),
+           .baseVertex = m_vertexStream.Append(vertices.data(), vertices.size(), sizeof(CBatch::Vertex)),
+           .count = indices.size()});
+    m_batch.Clear();
+    m_pBatchTexture.reset();
+}
+
+void CDrawer::Prepare(const RenderState& state, CTexture* texture, VertexSpace space, int skinMatrices) {
+    if (texture) m_cache.SetTexture(texture->Storage().Name(), texture->Storage().levels > 1, state);
+    m_cache.SetSwitches(state);
+    m_cache.SetViewport(m_shading.Current().viewport);
+    m_shading.Apply(m_cache, state, space, skinMatrices, texture != nullptr);
+}
+
+void CDrawer::Issue(const Call& call) {
+    m_cache.SetVertexSource(call.source);
+    const GLenum mode = kPrimitives[static_cast<size_t>(call.primitive)];
+    const auto count = static_cast<GLsizei>(call.count);
+    const auto baseVertex = static_cast<GLint>(call.baseVertex);
+    if (call.source.indices == 0) {
+        glDrawArrays(mode, baseVertex, count);
+    } else {
+        glDrawElementsBaseVertex(mode, count, call.indexSize == sizeof(uint16_t) ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
+                                 reinterpret_cast<const void*>(call.firstIndex * call.indexSize), baseVertex);
+    }
+    ++m_stats.drawCalls;
+    if (!IsLines(call.primitive))
+        m_stats.triangles += call.primitive == Primitive::TriangleList ? count / 3 : count - 2;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/gl/Batch.h"
+#include "platform/gl/BufferStorage.h"
+#include "platform/gl/Shading.h"
+#include "platform/gl/StateCache.h"
+
+/// Checks draws, merges those that it can and hands them to the driver.
+class CDrawer {
+public:
+    /// A held-back draw reads the view, projection, viewport, clip planes and UV transform when it is flushed, so flush
+    /// before changing those.
+    CShading& Shading() { return m_shading; }
+    CStateCache& Cache() { return m_cache; }
+    DeviceStats& Stats() { return m_stats; }
+
+    void Draw(const RenderState& state, const TexturePtr& texture, const BufferDraw& draw);
+    void Draw(const RenderState& state, const TexturePtr& texture, Primitive primitive, const VertexList& vertices,
+              const IndexList& indices, int skinMatrices);
+    /// Draws what has been held back for merging.
+    void Flush();
+    bool HoldsBackDrawOf(const CTexture& texture) const { return m_pBatchTexture.get() == &texture; }
+
+private:
+    struct Call {
+        Primitive primitive;
+        VertexSource source;
+        size_t indexSize;
+        size_t firstIndex;
+        size_t baseVertex;
+        size_t count;
+    };
+
+    void Prepare(const RenderState& state, CTexture* texture, VertexSpace space, int skinMatrices);
+    void Issue(const Call& call);
+
+    CStateCache m_cache;
+    CShading m_shading;
+    CStreamBuffer m_vertexStream;
+    CStreamBuffer m_indexStream;
+    DeviceStats m_stats;
+
+    CBatch m_batch;
+    RenderState m_batchState;
+    TexturePtr m_pBatchTexture;
+    VertexSpace m_batchSpace = VertexSpace::World;
+    Primitive m_batchPrimitive = Primitive::TriangleList;
+};

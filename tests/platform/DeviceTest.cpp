@@ -1,0 +1,416 @@
+#include "platform/Device.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <thread>
+
+#include "base/Bytes.h"
+#include "base/Format.h"
+
+namespace {
+
+constexpr int kSide = 16;
+constexpr Color kRed = 0xFFFF0000, kGreen = 0xFF00FF00, kBlue = 0xFF0000FF;
+
+testing::AssertionResult IsNear(Color actual, Color expected) {
+    for (int shift = 0; shift < 32; shift += 8)
+        if (std::abs(static_cast<int>(actual >> shift & 0xFF) - static_cast<int>(expected >> shift & 0xFF)) > 1)
+            return testing::AssertionFailure() << Format("%08X is not %08X", actual, expected);
+    return testing::AssertionSuccess();
+}
+
+/// A clockwise strip over exactly those pixels.
+std::array<VertexPCT, 4> Quad(const Rect& area, Color color, float z = 0.5f, float uvEnd = 1) {
+    const float l = area.left - 0.5f, t = area.top - 0.5f, r = area.right - 0.5f, b = area.bottom - 0.5f;
+    return {{{l, t, z, color, 0, 0},
+             {r, t, z, color, uvEnd, 0},
+             {l, b, z, color, 0, uvEnd},
+             {r, b, z, color, uvEnd, uvEnd}}};
+}
+
+template <class Values>
+std::unique_ptr<CDeviceBuffer> BufferOf(const Values& values, BufferUsage usage = BufferUsage::Static) {
+    const auto bytes = std::as_bytes(std::span(values));
+    auto buffer = std::make_unique<CDeviceBuffer>(bytes.size(), usage);
+    std::memcpy(buffer->Write(0, bytes.size()).data(), bytes.data(), bytes.size());
+    return buffer;
+}
+
+TexturePtr Plain(Color color) {
+    return CTexture::FromImage(Image::Filled(1, 1, color));
+}
+
+/// A small frame in which a unit is a pixel, y runs down and the camera looks along z.
+class Device : public testing::Test {
+protected:
+    Device() {
+        device.SetProjection(Matrix::OrthoOffCenter(0, kSide, kSide, 0, 0, 1));
+        state.lighting = false;
+    }
+
+    void Clear(Color color = kBlack) {
+        device.ClearColor(color);
+        device.ClearDepth();
+    }
+    void Fill(Color color, float z = 0.5f) {
+        device.Draw(Primitive::TriangleStrip, Quad({0, 0, kSide, kSide}, color, z));
+    }
+    Color Pixel(int x = 8, int y = 8) { return device.ReadFrame().At(x, y); }
+
+    /// The smallest rectangle round all that is not black.
+    Rect Drawn() {
+        const Image frame = device.ReadFrame();
+        Rect bounds{kSide, kSide, 0, 0};
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x)
+                if (frame.At(x, y) != kBlack)
+                    bounds = {std::min(bounds.left, x), std::min(bounds.top, y), std::max(bounds.right, x + 1), y + 1};
+        return bounds.IsEmpty() ? Rect{} : bounds;
+    }
+
+    /// The colour of a surface that faces the camera. Its vertices all lie 8 x sqrt(2) from (8, 8, 0.5).
+    Color Lit(float normalLength = 1) {
+        const float n = -normalLength;
+        const float vertices[][6] = {
+            {0, 0, .5f, 0, 0, n}, {16, 0, .5f, 0, 0, n}, {0, 16, .5f, 0, 0, n}, {16, 16, .5f, 0, 0, n}};
+        state.lighting = true;
+        device.Draw(Primitive::TriangleStrip, Fvf::kXyz | Fvf::kNormal, sizeof vertices[0], vertices, 4);
+        return Pixel();
+    }
+
+    CDevice device{kSide, kSide};
+    RenderState& state = device.State();
+};
+
+TEST_F(Device, APictureLandsTexelOnPixel) {
+    Image picture = Image::Filled(5, 3, 0);
+    for (size_t i = 0; i < picture.pixels.size(); ++i) picture.pixels[i] = Argb(255, i % 2 * 255, i * 17, 255 - i * 9);
+    Image expected = Image::Filled(kSide, kSide, kBlack);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 5; ++x) expected.At(x + 2, y + 1) = expected.At(x + 9, y + 11) = picture.At(x, y);
+
+    TexturePtr texture;
+    std::thread([&] { texture = CTexture::FromFile(EncodeImage(picture, ImageType::Png), "a.png"); }).join();
+    device.SetTexture(texture);
+    device.Draw(Primitive::TriangleStrip, Quad({2, 1, 7, 4}, kWhite));
+    device.SetWorld(Matrix::Translation({100, 0, 0}));
+    const VertexScreen screen[] = {{8.5f, 10.5f, 0, 1, kWhite, 0, 0},
+                                   {13.5f, 10.5f, 0, 1, kWhite, 1, 0},
+                                   {13.5f, 13.5f, 0, 1, kWhite, 1, 1},
+                                   {8.5f, 13.5f, 0, 1, kWhite, 0, 1}};
+    device.Draw(Primitive::TriangleFan, screen);
+    device.SetTexture(nullptr);
+    std::thread([&] { texture.reset(); }).join();
+    EXPECT_EQ(device.ReadFrame().pixels, expected.pixels);
+}
+
+TEST_F(Device, EdgesOnPixelCentresBelongToTheTopLeft) {
+    device.SetWorld(Matrix::Translation({0.5f, 0.5f, 0}));
+    device.Draw(Primitive::TriangleStrip, Quad({2, 3, 6, 9}, kWhite));
+    EXPECT_EQ(Drawn(), (Rect{2, 3, 6, 9}));
+
+    Clear();
+    device.SetWorld({});
+    const VertexPC corner[] = {{2, 4, 0, kWhite}, {10, 4, 0, kWhite}, {10, 12, 0, kWhite}};
+    device.Draw(Primitive::LineStrip, corner);
+    EXPECT_EQ(Pixel(5, 4), kWhite);
+    EXPECT_EQ(Pixel(10, 8), kWhite);
+    EXPECT_EQ(Pixel(6, 8), kBlack);
+}
+
+TEST_F(Device, Blends) {
+    using enum EngineBlendFactor;
+    const struct {
+        EngineBlendFactor source, destination;
+        EngineBlendOp op;
+        Color expected;
+    } cases[] = {
+        // (200, 100, 0) at alpha 0.25 over (40, 200, 100)
+        {SrcAlpha, InvSrcAlpha, EngineBlendOp::Add, Argb(255, 80, 175, 75)},
+        {SrcAlpha, One, EngineBlendOp::Add, Argb(255, 90, 225, 100)},
+        {One, One, EngineBlendOp::Add, Argb(255, 240, 255, 100)},
+        {DestColor, Zero, EngineBlendOp::Add, Argb(255, 31, 78, 0)},
+        {DestAlpha, InvDestAlpha, EngineBlendOp::Add, Argb(255, 200, 100, 0)},
+        {One, One, EngineBlendOp::Subtract, Argb(255, 160, 0, 0)},
+        {One, One, EngineBlendOp::ReverseSubtract, Argb(255, 0, 100, 100)},
+        {One, One, EngineBlendOp::Min, Argb(255, 40, 100, 0)},
+        {One, One, EngineBlendOp::Max, Argb(255, 200, 200, 100)},
+    };
+    state.blend = true;
+    for (const auto& test : cases) {
+        Clear(Argb(0, 40, 200, 100));
+        state.srcBlend = test.source;
+        state.destBlend = test.destination;
+        state.blendOp = test.op;
+        Fill(Argb(64, 200, 100, 0));
+        EXPECT_TRUE(IsNear(Pixel(), test.expected));
+    }
+}
+
+TEST_F(Device, TestsAlphaAgainstTheReference) {
+    using enum EngineCompareFunc;
+    const std::pair<EngineCompareFunc, std::string> cases[] = {
+        {Never, "---"}, {Always, "xxx"},   {Less, "x--"},         {LessEqual, "xx-"},
+        {Equal, "-x-"}, {NotEqual, "x-x"}, {GreaterEqual, "-xx"}, {Greater, "--x"}};
+    state.alphaRef = 160;
+    for (const auto& [function, expected] : cases) {
+        Clear();
+        state.alphaFunc = function;
+        std::string passed;
+        for (int x = 0; x < 3; ++x) {
+            device.Draw(Primitive::TriangleStrip, Quad({x, 0, x + 1, 1}, WithAlpha(kWhite, 159 + x)));
+            passed += Pixel(x, 0) == kWhite ? 'x' : '-';
+        }
+        EXPECT_EQ(passed, expected);
+    }
+}
+
+TEST_F(Device, TestsDepthWithBiasAndTheViewportsRange) {
+    Fill(kRed, 0.5f);
+    Fill(kGreen, 0.6f);
+    EXPECT_EQ(Pixel(), kRed);
+    state.depthBias = -0.15f;
+    Fill(kGreen, 0.6f);
+    EXPECT_EQ(Pixel(), kGreen);
+
+    state.depthBias = 0;
+    state.depthWrite = false;
+    device.SetViewport({4, 2, 8, 4, 0, 0.4f});
+    Fill(kBlue, 0.9f);
+    EXPECT_EQ(Pixel(5, 3), kBlue);
+    EXPECT_EQ(Pixel(5, 12), kGreen);
+
+    device.SetViewport({0, 0, kSide, kSide});
+    Fill(kRed, 0.4f);
+    EXPECT_EQ(Pixel(5, 3), kRed) << "the blue quad wrote no depth";
+    Clear();
+    Fill(kWhite, 0.99f);
+    EXPECT_EQ(Pixel(), kWhite) << "clearing ignores the depth-write state";
+}
+
+TEST_F(Device, CullsAndClips) {
+    state.cull = EngineCullMode::Clockwise;
+    Fill(kWhite);
+    EXPECT_EQ(Drawn(), Rect{});
+
+    state.cull = EngineCullMode::None;
+    device.SetClipPlane(0, 1, 0, 0, -100);
+    device.SetClipPlane(2, 0, -1, 0, 5.5f);
+    state.clipPlaneMask = 1 << 2;
+    device.SetWorld(Matrix::Translation({0, 2, 0}));
+    Fill(kWhite);
+    EXPECT_EQ(Drawn(), (Rect{0, 2, kSide, 6}));
+}
+
+TEST_F(Device, CombinesTheTextureStage) {
+    const std::pair<StageOp, Color> cases[] = {{StageOp::ModulateDiffuse, Argb(255, 100, 100, 0)},
+                                               {StageOp::ModulateFactor, Argb(255, 40, 0, 50)},
+                                               {StageOp::AddSmoothFactor, Argb(255, 211, 100, 255)},
+                                               {StageOp::Texture, Argb(255, 200, 100, 50)},
+                                               {StageOp::Diffuse, Argb(255, 128, 255, 0)}};
+    device.SetTexture(Plain(Argb(128, 200, 100, 50)));
+    state.textureFactor = Argb(128, 51, 0, 255);
+    for (const auto& [op, expected] : cases) {
+        state.colorOp = op;
+        Fill(Argb(255, 128, 255, 0));
+        EXPECT_TRUE(IsNear(Pixel(), expected));
+    }
+
+    Clear();
+    state = {.blend = true, .srcBlend = EngineBlendFactor::SrcAlpha, .lighting = false, .specular = true};
+    state.alphaOp = StageOp::ModulateFactor;
+    state.textureFactor = Argb(128, 0, 0, 0);
+    const Color shine = Argb(0, 0, 100, 50);
+    const VertexPCST triangle[] = {{0, 0, 0, kWhite, shine}, {40, 0, 0, kWhite, shine}, {0, 40, 0, kWhite, shine}};
+    device.Draw(Primitive::TriangleList, triangle);
+    EXPECT_TRUE(IsNear(Pixel(), Argb(255, 50, 50, 25))) << "(200, 200, 100) at a quarter";
+}
+
+TEST_F(Device, AddressesFiltersAndScrollsTextures) {
+    device.SetTexture(CTexture::FromImage({2, 1, {kRed, kBlue}}));
+    const auto row = [&](float uvEnd) {
+        device.Draw(Primitive::TriangleStrip, Quad({0, 0, 4, 1}, kWhite, 0.5f, uvEnd));
+        std::vector<Color> pixels = device.ReadFrame().pixels;
+        pixels.resize(4);
+        return pixels;
+    };
+    EXPECT_EQ(row(2), (std::vector{kRed, kBlue, kRed, kBlue}));
+    state.address = EngineTextureAddress::Mirror;
+    EXPECT_EQ(row(2), (std::vector{kRed, kBlue, kBlue, kRed}));
+    state.address = EngineTextureAddress::Clamp;
+    EXPECT_EQ(row(2), (std::vector{kRed, kBlue, kBlue, kBlue}));
+    EXPECT_TRUE(IsNear(row(1)[1], Argb(255, 191, 0, 64)));
+    state.magFilter = state.minFilter = EngineTextureFilter::Point;
+    EXPECT_EQ(row(1), (std::vector{kRed, kRed, kBlue, kBlue}));
+
+    Matrix scroll;
+    scroll.m[2][0] = 0.25f;
+    device.SetUvTransform(scroll);
+    state.uvTransform = true;
+    EXPECT_EQ(row(1), (std::vector{kRed, kBlue, kBlue, kBlue}));
+}
+
+TEST_F(Device, LightsVertices) {
+    device.SetMaterial({.diffuse = {1, 0.5f, 0, 1}, .ambient = {0, 0, 0.5f, 1}, .emissive = {0, 0, 0.2f, 1}});
+    state.ambient = Argb(255, 200, 200, 200);
+    EXPECT_TRUE(IsNear(Lit(), Argb(255, 0, 0, 151)));
+
+    const DeviceLight slanted{.diffuse = {0.5f, 0.5f, 0.5f, 1}, .direction = {3, 0, 4}};
+    const DeviceLight behind{.diffuse = {1, 1, 1, 1}, .direction = {0, 0, -1}};
+    device.SetLight(7, &slanted);
+    device.SetLight(2, &behind);
+    EXPECT_TRUE(IsNear(Lit(), Argb(255, 102, 51, 151))) << "cosine 0.8";
+    EXPECT_TRUE(IsNear(Lit(2), Argb(255, 204, 102, 151)));
+    state.normalizeNormals = true;
+    EXPECT_TRUE(IsNear(Lit(2), Argb(255, 102, 51, 151)));
+
+    // 14 in front of the middle is 18 from each vertex, at a cosine of 7 / 9.
+    DeviceLight lamp{
+        .kind = LightKind::Point, .diffuse = {1, 1, 1, 1}, .position = {8, 8, -13.5f}, .direction = {0, 0, 1}};
+    lamp.attenuation0 = 1;
+    lamp.attenuation1 = 1 / 18.0f;
+    const auto redUnder = [&](LightKind kind, float range, float outerCosine) {
+        lamp.kind = kind;
+        lamp.range = range;
+        lamp.phi = 2 * std::acos(outerCosine);
+        device.SetLight(7, &lamp);
+        return RedOf(Lit());
+    };
+    EXPECT_NEAR(redUnder(LightKind::Point, 19, 1), 99, 1);
+    EXPECT_EQ(redUnder(LightKind::Point, 17, 1), 0);
+    EXPECT_NEAR(redUnder(LightKind::Spot, 19, 5 / 9.0f), 50, 1);
+    EXPECT_EQ(redUnder(LightKind::Spot, 19, 8 / 9.0f), 0);
+}
+
+TEST_F(Device, SkinsWithThePalette) {
+    struct Skinned {
+        float x, y, z, weight;
+        uint8_t bones[4];
+    };
+    const Skinned square[] = {{-.5f, -.5f, 0, .25f, {200, 3}},
+                              {1.5f, -.5f, 0, .25f, {200, 3}},
+                              {-.5f, 1.5f, 0, .25f, {200, 3}},
+                              {1.5f, 1.5f, 0, .25f, {200, 3}}};
+    const uint32_t order[] = {9, 0, 1, 2, 2, 1, 3};
+    const auto indices = BufferOf(order);
+    device.SetWorld(Matrix::Translation({100, 0, 0}));
+    device.SetPaletteMatrix(200, Matrix::Translation({12, 0, 0}));
+    device.SetPaletteMatrix(3, Matrix::Translation({0, 8, 0}));
+    for (const BufferUsage usage : {BufferUsage::Static, BufferUsage::Stream}) {
+        const auto vertices = BufferOf(square, usage);
+        BufferDraw draw{Primitive::TriangleList,
+                        Fvf::kXyzB2 | Fvf::kLastBetaUByte4,
+                        sizeof(Skinned),
+                        vertices.get(),
+                        indices.get(),
+                        sizeof(uint32_t),
+                        0,
+                        1,
+                        6,
+                        2};
+        Clear();
+        device.Draw(draw);
+        EXPECT_EQ(Drawn(), (Rect{3, 6, 5, 8}));
+        Clear();
+        draw.matricesPerVertex = 1;
+        device.Draw(draw);
+        EXPECT_EQ(Drawn(), (Rect{12, 0, 14, 2}));
+    }
+}
+
+TEST_F(Device, DrawsBuffersAsRewrittenAndNeverBeyondThem) {
+    const auto vertices = BufferOf(Quad({0, 0, 4, 4}, kWhite));
+    const uint16_t order[] = {0, 1, 2, 3, 4};
+    const auto indices = BufferOf(order);
+    const BufferDraw sound{
+        Primitive::TriangleStrip, VertexPCT::kFormat, sizeof(VertexPCT), vertices.get(), indices.get(), 2, 0, 0, 4};
+    std::vector<BufferDraw> unsound(6, sound);
+    unsound[0].count = 5;
+    unsound[1].firstIndex = 2;
+    unsound[2].baseVertex = 1;
+    unsound[3].stride = 16;
+    unsound[4].format = Fvf::kDiffuse;
+    unsound[5].indices = nullptr, unsound[5].count = 5;
+    for (const BufferDraw& draw : unsound) device.Draw(draw);
+    device.Present();
+    EXPECT_EQ(device.LastFrameStats().drawCalls, 0u);
+
+    device.Draw(sound);
+    const auto moved = Quad({8, 8, 10, 10}, kWhite);
+    std::memcpy(vertices->Write(0, sizeof moved).data(), &moved, sizeof moved);
+    device.Draw(sound);
+    EXPECT_EQ(Drawn(), (Rect{0, 0, 10, 10}));
+    EXPECT_TRUE(vertices->Write(1, sizeof moved).empty());
+}
+
+TEST_F(Device, MergesSpritesUntilSomethingButTheirPlaceChanges) {
+    const TexturePtr texture = Plain(kRed);
+    const auto sprite = [&](int x) {
+        device.SetTexture(nullptr);
+        device.SetTexture(texture);
+        device.SetView({});
+        device.SetWorld(Matrix::Translation({static_cast<float>(x), 0, 0}));
+        device.Draw(Primitive::TriangleStrip, Quad({0, 0, 1, 1}, kWhite));
+    };
+    for (int x = 0; x < 8; ++x) sprite(x);
+    device.UpdateTexture(*texture, 0, 0, 1, 1, std::array{kGreen});
+    for (int x = 8; x < 12; ++x) sprite(x);
+    state.depthTest = false;
+    for (int x = 12; x < 16; ++x) sprite(x);
+    device.Present();
+
+    EXPECT_EQ(device.LastFrameStats().draws, 16u);
+    EXPECT_EQ(device.LastFrameStats().drawCalls, 3u);
+    EXPECT_EQ(device.LastFrameStats().triangles, 32u);
+    EXPECT_EQ(Drawn(), (Rect{0, 0, 16, 1}));
+    EXPECT_EQ(Pixel(7, 0), kRed) << "drawn before the texture changed";
+    EXPECT_EQ(Pixel(8, 0), kGreen);
+}
+
+TEST_F(Device, TexturesThatComeAndGoAreNotMixedUp) {
+    for (const Color color : {kRed, kGreen, kBlue}) {
+        device.SetTexture(Plain(color));
+        Fill(kWhite);
+        device.SetTexture(nullptr);
+        device.Present();
+        EXPECT_EQ(Pixel(), color);
+    }
+}
+
+TEST_F(Device, DrawsIntoTexturesEvenWhileDiscarding) {
+    const TexturePtr target = CTexture::CreateBlank(2, 2);
+    device.SetDiscardDraws(true);
+    device.SetRenderTarget(target);
+    device.Draw(Primitive::TriangleStrip, Quad({0, 0, 7, 7}, 0x80FF0000));
+    device.SetRenderTarget(nullptr);
+    Clear(kGreen);
+    Fill(kBlue);
+    EXPECT_EQ(Drawn(), Rect{});
+    EXPECT_EQ(device.ReadTexture(*target).pixels, (std::vector<Color>{0x80FF0000, 0, 0, 0}));
+
+    device.SetDiscardDraws(false);
+    device.SetTexture(target);
+    device.Draw(Primitive::TriangleStrip, Quad({4, 4, 6, 6}, kWhite));
+    EXPECT_EQ(Drawn(), (Rect{4, 4, 5, 5}));
+}
+
+TEST_F(Device, CopiesTheFrameIntoACompressedTexture) {
+    CByteWriter dds;
+    dds.WriteBytes(AsBytes("DDS ")).U32(124).U32(0).U32(4).U32(4).WriteZeros(56);
+    dds.U32(32).U32(4).WriteBytes(AsBytes("DXT1")).WriteZeros(40);
+    dds.U16(0xF800).U16(0x001F).U32(0x55555500);  // a red row above three blue ones
+    const TexturePtr texture = CTexture::FromFile(dds.Data(), "a.dds");
+    EXPECT_EQ(device.ReadTexture(*texture).At(3, 0), kRed);
+    EXPECT_EQ(device.ReadTexture(*texture).At(0, 1), kBlue);
+    EXPECT_THROW(CTexture::FromFile(ByteView(dds.Data()).first(dds.Size() - 1), "a.dds"), CQelException);
+
+    device.Draw(Primitive::TriangleStrip, Quad({0, 0, 8, 4}, kGreen));
+    device.CopyFrameToTexture(*texture);
+    Fill(kWhite);
+    EXPECT_EQ(device.ReadTexture(*texture).At(1, 0), kGreen);
+    EXPECT_EQ(device.ReadTexture(*texture).At(1, 1), kBlack);
+    EXPECT_EQ(Pixel(), kWhite);
+}
+
+}  // namespace

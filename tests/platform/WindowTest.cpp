@@ -1,0 +1,85 @@
+#include "platform/Window.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/Clock.h"
+#include "platform/Desktop.h"
+#include "platform/Letterbox.h"
+
+namespace {
+
+using enum InputKind;
+
+class Window : public testing::Test {
+protected:
+    Window() { Clock::UseSteppedTime(); }
+    ~Window() override { Clock::UseRealTime(); }
+
+    std::vector<InputKind> TakeKinds() {
+        window.TakeEvents(events);
+        std::vector<InputKind> kinds;
+        for (const InputEvent& event : events) kinds.push_back(event.kind);
+        return kinds;
+    }
+
+    CWindow window;
+    std::vector<InputEvent> events;
+};
+
+TEST_F(Window, KeysKeepTheirArrivalTimesAndArePressedOnlyOnce) {
+    window.Inject({.kind = KeyDown, .key = kKeyRightShift});
+    Clock::Advance(7);
+    window.Inject({.kind = KeyDown, .key = kKeyLeft});
+    window.Inject({.kind = KeyDown, .key = kKeyLeft});
+    window.Inject({.kind = KeyUp, .key = kKeyRightShift});
+    window.Inject({.kind = KeyUp, .key = kKeyA});
+    Clock::Advance(100);
+
+    ASSERT_EQ(TakeKinds(), (std::vector{KeyDown, KeyDown, KeyRepeat, KeyUp}));
+    EXPECT_EQ(events[0].time, Clock::kStartMs);
+    EXPECT_EQ(events[1].time, Clock::kStartMs + 7);
+    EXPECT_TRUE(events[1].shift);
+    EXPECT_FALSE(events[3].shift);
+    EXPECT_TRUE(TakeKinds().empty());
+}
+
+TEST_F(Window, LosingTheFocusLetsGoOfKeysAndTheMat) {
+    window.Inject({.kind = KeyDown, .key = kKeyLeftAlt});
+    window.Inject({.kind = MatDown, .matButton = 3});
+    window.Inject({.kind = FocusLost});
+    window.Inject({.kind = MatDown, .matButton = 4});
+    EXPECT_EQ(TakeKinds(), (std::vector{KeyDown, MatDown, KeyUp, MatUp, FocusLost}));
+    EXPECT_FALSE(window.HasFocus());
+}
+
+TEST_F(Window, ADoubleClickIsAQuickPairOnOneSpot) {
+    const struct {
+        uint32_t pause;
+        int x;
+        bool isDouble;
+    } clicks[] = {{0, 5, false}, {499, 5, true}, {1, 5, false}, {500, 5, false}, {1, 6, false}, {1, 6, true}};
+    for (const auto& click : clicks) {
+        Clock::Advance(click.pause);
+        window.Inject({.kind = MouseDown, .x = click.x});
+        window.Inject({.kind = MouseUp, .x = click.x});
+        window.TakeEvents(events);
+        EXPECT_EQ(events.at(0).doubleClick, click.isDouble) << "click " << &click - clicks;
+    }
+}
+
+TEST(Letterbox, MapsAWideWindowOntoTheFrame) {
+    const Letterbox box{{800, 600}, {1920, 1080}};
+    EXPECT_EQ(box.Area(), (Rect{240, 0, 1680, 1080}));
+    EXPECT_EQ(box.ToFrame({1679, 1079}), (Point{799, 599}));
+    EXPECT_EQ(box.ToFrame({239, 0}), (Point{-1, 0}));
+    EXPECT_EQ(box.ToWindow({400, 300}), (Point{960, 540}));
+}
+
+TEST(Desktop, OpensOnlyWebLinks) {
+    for (const char* url : {"file:///etc/passwd", "--help", "httpx://a", " http://a", "http://a\nb", ""})
+        EXPECT_FALSE(OpenLink(url)) << url;
+    EXPECT_TRUE(OpenLink("HTTPS://example.org/?a=1&b=2"));
+    EXPECT_EQ(TakeHeadlessRecord().links, std::vector<std::string>{"HTTPS://example.org/?a=1&b=2"});
+}
+
+}  // namespace
