@@ -1,0 +1,165 @@
+#include "system/render/UIPicMgr.h"
+
+#include "base/Gbk.h"
+#include "system/files/MissingContent.h"
+#include "system/files/Pack.h"
+#include "system/render/PictureLists.h"
+#include "system/render/TextureMgr.h"
+
+namespace {
+
+constexpr std::string_view kUiPack = "datas\\ui.bin";
+
+// clang-format off
+constexpr std::string_view kStartupFolders[] = {
+    "expressions\\", "PetExpr\\", "lobbydlg\\", "logindlg\\", "maildlg\\", "itemdlg\\", "tips\\", "Item2D_Pack\\",
+    "Item2D_PackUse\\", "Emblem\\", "levelEmblem\\", "PlayerInformationDlg\\", "OptionDlg\\", "MatchItems\\",
+    "DailyTaskDlg\\", "RainbowDlg\\", "TheBossDlg\\", "virus\\", "PetInfoDlg\\", "angel\\", "RefineDlg\\",
+    "CertificateDlg\\", "PiecesDlg\\", "TreasureHouse\\", "RightsGame\\", "ChibangDlg\\"};
+
+constexpr std::string_view kShutdownFolders[] = {
+    "Emblem\\", "DailyTaskDlg\\", "CohabitDlg\\", "levelEmblem\\", "angel\\", "PiecesDlg\\", "RainbowDlg\\",
+    "TheBossDlg\\", "CertificateDlg\\", "ChibangDlg\\"};
+// clang-format on
+
+std::mutex g_folderMutex;
+std::string g_strCurrentFolder;
+
+/// Selects the UI pack, and leaves the thread with the default pack.
+class CUiPackVisit {
+public:
+    CUiPackVisit() { SelectPack(kUiPack); }
+    ~CUiPackVisit() { SelectDefaultPack(); }
+};
+
+Bytes ReadList(std::string_view folder, const char* file) {
+    std::optional<Bytes> bytes = ReadPackFile(std::string(folder) + file);
+    Require(bytes.has_value(), "a list is missing");
+    return std::move(*bytes);
+}
+
+PictureLists ReadLists(std::string_view folder) {
+    try {
+        return ReadPictureLists({ReadList(folder, "pid.dat"), ReadList(folder, "ani.dat"), ReadList(folder, "ann.dat")});
+    } catch (const CBadInput& error) {
+        LogError("CUIPicMgr::LoadPics", "%s: %s", folder, error.what());
+        ThrowError("CUIPicMgr::LoadPics", "Fail to Load CUIPics %s!", folder);
+    }
+}
+
+PictureFrames LoadFrames(const PictureLists& lists, const PictureLists::Picture& picture) {
+    CTextureMgr& textures = CTextureMgr::Get();
+    PictureFrames frames;
+    for (const PictureLists::Frame& frame : picture.frames) {
+        const TextureHandle texture = textures.LoadTexture(lists.textures[frame.texture]);
+        frames.push_back(frame.hasRect ? PictureRecord{texture, frame.rect, true} : textures.FillPictureRect(texture));
+    }
+    return frames;
+}
+
+void ReleaseFrames(const PictureFrames& frames) {
+    if (CTextureMgr* textures = CTextureMgr::TryGet())
+        for (const PictureRecord& frame : frames) textures->Release(frame.texture);
+}
+
+}  // namespace
+
+CUIPicMgr::~CUIPicMgr() {
+    UnloadAnimations();
+    for (const auto& [name, frames] : m_pictures) ReleaseFrames(frames);
+}
+
+bool CUIPicMgr::LoadPics(std::string_view folder, const std::function<bool()>& giveWay) {
+    const auto lock = LockLoading();
+    const CUiPackVisit pack;
+    const PictureLists lists = ReadLists(folder);
+    for (const PictureLists::Picture& picture : lists.pictures) {
+        if (giveWay && giveWay()) return false;
+        if (!HasPic(picture.name)) Register(m_pictures, picture.name, LoadFrames(lists, picture));
+    }
+    return true;
+}
+
+void CUIPicMgr::UnloadPics(std::string_view folder) {
+    const CUiPackVisit pack;
+    const std::optional<Bytes> ani = ReadPackFile(std::string(folder) + "ani.dat");
+    if (!ani) ThrowError("CUIPicMgr::UnloadPics", "Fail to Unload CUIPics %s!", folder);
+
+    const std::lock_guard lock(m_mapMutex);
+    for (const std::string& name : ReadPictureNames(*ani))
+        if (const auto node = m_pictures.extract(Gbk::ToLower(name))) ReleaseFrames(node.mapped());
+}
+
+void CUIPicMgr::LoadStartupPics() {
+    for (const std::string_view folder : kStartupFolders) LoadPics(folder);
+}
+
+void CUIPicMgr::UnloadShutdownPics() {
+    for (const std::string_view folder : kShutdownFolders) UnloadPics(folder);
+}
+
+bool CUIPicMgr::HasPic(std::string_view name) const {
+    return Find(m_pictures, name, nullptr).has_value();
+}
+
+PictureRecord CUIPicMgr::GetPic(std::string_view name, PictureFrames* frames) const {
+    const std::optional<PictureRecord> first = Find(m_pictures, name, frames);
+    if (!first) ReportMissing(Content::Picture, name);
+    return first.value_or(PictureRecord{});
+}
+
+std::optional<Rect> CUIPicMgr::GetPicRect(std::string_view name) const {
+    const std::optional<PictureRecord> first = Find(m_pictures, name, nullptr);
+    return first ? std::optional(first->rect) : std::nullopt;
+}
+
+PictureRecord CUIPicMgr::GetPicOrLoad(std::string_view name, PictureFrames* frames) {
+    const std::optional<PictureRecord> first = Find(m_pictures, name, frames);
+    return first ? *first : LoadAnimation(name, frames);
+}
+
+PictureRecord CUIPicMgr::LoadAnimation(std::string_view name, PictureFrames* frames) {
+    if (const std::optional<PictureRecord> first = Find(m_animations, name, frames)) return *first;
+    if (!Gbk::EndsWithNoCase(name, ".an") || !PackFileExists(name)) {
+        ReportMissing(Content::Picture, name);
+        return {};
+    }
+
+    CTextureMgr& textures = CTextureMgr::Get();
+    PictureFrames loaded;
+    for (const TextureHandle texture : textures.LoadFrameList(name)) loaded.push_back(textures.FillPictureRect(texture));
+    Register(m_animations, name, loaded);
+    return Find(m_animations, name, frames).value_or(PictureRecord{});
+}
+
+void CUIPicMgr::UnloadAnimations() {
+    const std::lock_guard lock(m_mapMutex);
+    for (const auto& [name, frames] : m_animations) ReleaseFrames(frames);
+    m_animations.clear();
+}
+
+std::optional<PictureRecord> CUIPicMgr::Find(const PictureMap& map, std::string_view name,
+                                             PictureFrames* frames) const {
+    const std::string key = Gbk::ToLower(name);
+    if (frames) frames->clear();
+    const std::lock_guard lock(m_mapMutex);
+    const auto found = map.find(key);
+    if (found == map.end()) return std::nullopt;
+    if (frames) *frames = found->second;
+    return found->second.empty() ? PictureRecord{} : found->second.front();
+}
+
+void CUIPicMgr::Register(PictureMap& map, std::string_view name, const PictureFrames& frames) {
+    const std::lock_guard lock(m_mapMutex);
+    if (!map.emplace(Gbk::ToLower(name), frames).second) ReleaseFrames(frames);
+}
+
+std::string CurrentUIFolder() {
+    const std::lock_guard lock(g_folderMutex);
+    return g_strCurrentFolder;
+}
+
+void SetCurrentUIFolder(std::string_view folder) {
+    const std::lock_guard lock(g_folderMutex);
+    g_strCurrentFolder = folder;
+}
