@@ -49,7 +49,8 @@ int CellsAcross(int textureSize, int cellSize) {
     return (textureSize - 1) / (cellSize + 1);
 }
 
-/// Where something `size` long starts between two edges. Half a pixel goes to the far side: glyphs stay on whole pixels.
+/// Where something `size` long starts between two edges. Half a pixel goes to the far side: glyphs stay on whole
+/// pixels.
 int Align(int start, int end, int size, bool toEnd, bool toCenter) {
     if (toEnd) return end - size;
     return toCenter ? start + ((end - start - size + 1) >> 1) : start;

@@ -44,7 +44,7 @@ int DrawPictureStrips(const PictureStrips& strips, const CornerColors& colors, c
     });
 }
 
-int DrawPictureWaveStrips(const PictureStrips& strips, Color color, const Wave& wave) {
+int DrawPictureWaveStrips(const PictureStrips& strips, Color color, const SpriteWave& wave) {
     return DrawBands(strips, kRowsPerBentBand, [&](const CSprite2D& sprite, float y, const Rect& rows) {
         sprite.DrawPictureWave(strips.x, y, strips.texture, rows, color, wave);
     });

@@ -13,7 +13,7 @@ struct PictureStrips {
 // Each draws in screen space, on the main thread, and gives the number of bands.
 
 int DrawPictureStrips(const PictureStrips& strips, const CornerColors& colors, const Matrix& corners);
-int DrawPictureWaveStrips(const PictureStrips& strips, Color color, const Wave& wave);
+int DrawPictureWaveStrips(const PictureStrips& strips, Color color, const SpriteWave& wave);
 /// Fades out from `opaqueY` to `clearY`; either may be the upper one.
 int DrawPictureFadeStrips(const PictureStrips& strips, Color color, float opaqueY, float clearY);
 /// Shows only what lies between the two rows; a band that straddles one fades across its own height.

@@ -115,7 +115,8 @@ Bytes CRenderSysD3D::ReadRecordFrame() const {
     constexpr size_t kRowSize = kScreenWidth * sizeof(Color);
     Bytes frame(kRowSize * kScreenHeight);
     for (size_t row = 0; row < static_cast<size_t>(m_recordedFrame.height); ++row)
-        std::memcpy(&frame[(kScreenHeight - 1 - row) * kRowSize], &m_recordedFrame.pixels[row * kScreenWidth], kRowSize);
+        std::memcpy(&frame[(kScreenHeight - 1 - row) * kRowSize], &m_recordedFrame.pixels[row * kScreenWidth],
+                    kRowSize);
     return frame;
 }
 

@@ -135,7 +135,7 @@ void CSprite2D::DrawPictureTransformed(float x, float y, TextureHandle texture, 
 }
 
 void CSprite2D::DrawPictureWave(float x, float y, TextureHandle texture, const std::optional<Rect>& source, Color color,
-                                const Wave& wave) const {
+                                const SpriteWave& wave) const {
     const SpriteQuad quad = MakeQuad(x, y, texture, source, m_bStretch ? std::nullopt : source, AllCorners(color));
     std::array<Vec2, 4> points = CornersOf(quad.rect);
     if (wave.period != 0)

@@ -25,7 +25,7 @@ public:
 };
 
 /// Moves a point sideways by amplitude * sin(pi * (phase + y) / period).
-struct Wave {
+struct SpriteWave {
     float amplitude = 0, phase = 0, period = 1;
 };
 
@@ -129,7 +129,7 @@ public:
     void DrawPictureTransformed(float x, float y, TextureHandle texture, const std::optional<Rect>& source,
                                 const CornerColors& colors, const Matrix& corners) const;
     void DrawPictureWave(float x, float y, TextureHandle texture, const std::optional<Rect>& source, Color color,
-                         const Wave& wave) const;
+                         const SpriteWave& wave) const;
     void FillRect(const Rect& rect, Color color) const;
     /// With the element's outline, and faded by its alpha. To draw part of a text, pass that part.
     void DrawText(FontHandle font, std::string_view text, const Rect& rect, TextFlags flags, Color color) const;

@@ -80,7 +80,9 @@ void CSpriteBatch::Draw3DObject(const Rect& rect, uint32_t depth, IRenderable& o
 
 void CSpriteBatch::Flush() {
     // The sequence number keeps the order of the calls without the buffer that a stable sort allocates.
-    const auto key = [](const Record& record) { return std::tuple(record.depth, record.item.index(), record.sequence); };
+    const auto key = [](const Record& record) {
+        return std::tuple(record.depth, record.item.index(), record.sequence);
+    };
     std::sort(m_queue.begin(), m_queue.end(), [&](const Record& a, const Record& b) { return key(a) < key(b); });
     // By index and by copy: a 3D object may queue more while it is drawn.
     for (size_t i = 0, count = m_queue.size(); i < std::min(count, m_queue.size()); ++i) DrawRecord(Record(m_queue[i]));

@@ -40,7 +40,8 @@ Bytes ReadList(std::string_view folder, const char* file) {
 
 PictureLists ReadLists(std::string_view folder) {
     try {
-        return ReadPictureLists({ReadList(folder, "pid.dat"), ReadList(folder, "ani.dat"), ReadList(folder, "ann.dat")});
+        return ReadPictureLists(
+            {ReadList(folder, "pid.dat"), ReadList(folder, "ani.dat"), ReadList(folder, "ann.dat")});
     } catch (const CBadInput& error) {
         LogError("CUIPicMgr::LoadPics", "%s: %s", folder, error.what());
         ThrowError("CUIPicMgr::LoadPics", "Fail to Load CUIPics %s!", folder);
@@ -127,7 +128,8 @@ PictureRecord CUIPicMgr::LoadAnimation(std::string_view name, PictureFrames* fra
 
     CTextureMgr& textures = CTextureMgr::Get();
     PictureFrames loaded;
-    for (const TextureHandle texture : textures.LoadFrameList(name)) loaded.push_back(textures.FillPictureRect(texture));
+    for (const TextureHandle texture : textures.LoadFrameList(name))
+        loaded.push_back(textures.FillPictureRect(texture));
     Register(m_animations, name, loaded);
     return Find(m_animations, name, frames).value_or(PictureRecord{});
 }
