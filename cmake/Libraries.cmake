@@ -12,6 +12,6 @@ pkg_check_modules(Video REQUIRED IMPORTED_TARGET libavformat libavcodec libavuti
 pkg_check_modules(Ini REQUIRED IMPORTED_TARGET inih)
 pkg_check_modules(Xml REQUIRED IMPORTED_TARGET pugixml)
 pkg_check_modules(Lua REQUIRED IMPORTED_TARGET lua5.1)
-pkg_check_modules(Cairo REQUIRED IMPORTED_TARGET cairo)
+pkg_check_modules(Drawing REQUIRED IMPORTED_TARGET cairo stb)
 
 add_link_options(LINKER:--as-needed)

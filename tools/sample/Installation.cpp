@@ -84,10 +84,14 @@ Bytes CInstallation::SettingsFile() const {
     return ToBytes(text);
 }
 
-std::string ReadSourceText(const fs::path& path) {
+std::string ReadSourceFile(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
-    if (!file) ThrowError("ReadSourceText", "cannot read %s", path.native());
+    if (!file) ThrowError("ReadSourceFile", "cannot read %s", path.native());
     std::ostringstream text;
     text << file.rdbuf();
-    return Gbk::Replace(Gbk::FromUtf8(text.str()), "\n", "\r\n");
+    return text.str();
+}
+
+std::string ReadSourceText(const fs::path& path) {
+    return Gbk::Replace(Gbk::FromUtf8(ReadSourceFile(path)), "\n", "\r\n");
 }

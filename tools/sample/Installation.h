@@ -54,5 +54,7 @@ inline Bytes ToBytes(std::string_view text) {
     return {text.begin(), text.end()};
 }
 
+/// A hand-written file as it is: UTF-8.
+std::string ReadSourceFile(const std::filesystem::path& path);
 /// A hand-written file as the game reads it: GBK with CR LF line ends.
 std::string ReadSourceText(const std::filesystem::path& path);

@@ -4,7 +4,7 @@ class CInstallation;
 
 // Each module adds one kind of content. Main.cpp says in which order they run.
 
-/// Everything under sample/packs/ and sample/loose/.
+/// Everything under sample/packs/ and sample/loose/, with the theme's pictures.
 void AddHandWrittenFiles(CInstallation& game);
 /// The general lines of platform.ini.
 void AddSettings(CInstallation& game);

@@ -1,0 +1,244 @@
+#include "sample/theme/Looks.h"
+
+#include "base/Cipher.h"
+#include "base/Gbk.h"
+#include "base/Math.h"
+#include "base/Random.h"
+
+using namespace Palette;
+
+namespace {
+
+constexpr Color kOutline = 0xE0100828;
+constexpr Color kBrightTints[] = {kPink, kCyan, kGold, kGreen, kOrange, kBlue, kViolet, kRed};
+
+/// One frame's drawing: the canvas, and the look with its tint settled.
+struct Job {
+    CCanvas& c;
+    Box box;
+    Color tint;
+    std::string caption;
+    ButtonState state;
+
+    bool IsOn() const { return state == ButtonState::Pushed; }
+    bool IsHovered() const { return state == ButtonState::Hover; }
+    Color Ink() const { return state == ButtonState::Gray ? 0xFFB4B1C9 : kWhite; }
+    double Shorter() const { return std::min(box.width, box.height); }
+
+    void Caption(const Box& in, double height, double align = 0.5) const {
+        c.Text(caption, in, height, align).Stroke(WithAlpha(kOutline, 110), 2.2).Fill(Ink());
+    }
+    void ControlCaption(const Box& in, double align = 0.5) const {
+        Caption(in, std::clamp(box.height * 0.48, 11.0, 22.0), align);
+    }
+};
+
+void Button(const Job& j) {
+    const Color face = j.IsHovered() ? Lighter(j.tint, 0.22) : j.IsOn() ? Darker(j.tint, 0.22) : j.tint;
+    const Box body = j.box.Inset(1);
+    const double radius = std::min(j.Shorter() * 0.36, 12.0);
+    j.c.RoundRect(body, radius).Fill(Lighter(face, 0.12), Darker(face, 0.32)).Stroke(Lighter(face, 0.55), 1.2);
+    if (!j.IsOn())
+        j.c.RoundRect({3, 2.5, j.box.width - 6, body.height * 0.42}, radius - 2).Fill(0x48FFFFFF, 0x08FFFFFF);
+    const double margin = std::min(6.0, j.box.width / 6);
+    j.ControlCaption({margin, j.IsOn() ? 1.0 : 0.0, j.box.width - 2 * margin, j.box.height});
+}
+
+void Tab(const Job& j) {
+    if (j.IsOn()) return Button({j.c, j.box, j.tint, j.caption, ButtonState::Normal});
+    j.c.RoundRect(j.box.Inset(1), std::min(j.Shorter() * 0.36, 12.0))
+        .Fill(Mix(0xE0221650, j.tint, j.IsHovered() ? 0.35 : 0.08));
+    j.c.Stroke(WithAlpha(j.tint, 130), 1);
+    j.ControlCaption({5, 0, j.box.width - 10, j.box.height});
+}
+
+void Choice(const Job& j, bool round) {
+    const double side = std::min(j.Shorter() - 2, 16.0);
+    const Box mark{1, (j.box.height - side) / 2, side, side};
+    j.c.RoundRect(mark, round ? side : 4)
+        .Fill(j.IsOn() ? j.tint : kNight)
+        .Stroke(Lighter(j.tint, j.IsHovered() ? 0.8 : 0.35), 1.4);
+    if (j.IsOn() && round) j.c.RoundRect(mark.Inset(side * 0.28), side).Fill(kWhite);
+    if (j.IsOn() && !round) j.c.Text(Gbk::ToUtf8("√"), mark.Inset(2), side * 0.8).Fill(kWhite).Stroke(kWhite, 1);
+    j.Caption({side + 7, 0, j.box.width - side - 8, j.box.height}, 12, 0);
+}
+
+void Flat(const Job& j) {
+    if (j.IsHovered() || j.IsOn()) j.c.RoundRect(j.box.Inset(1), 5).Fill(WithAlpha(j.tint, j.IsOn() ? 220 : 140));
+    j.ControlCaption({6, 0, j.box.width - 12, j.box.height});
+}
+
+void Panel(const Job& j) {
+    j.c.RoundRect(j.box.Inset(1), 10)
+        .Fill(Mix(0xD82A1D5E, j.tint, 0.14), 0xD8180F3C)
+        .Stroke(WithAlpha(Lighter(j.tint, 0.3), 170), 1.2);
+    j.c.Text(j.caption, {12, 4, j.box.width - 24, 22}, 13, 0).Fill(Lighter(j.tint, 0.7));
+}
+
+void Dialog(const Job& j) {
+    j.c.RoundRect(j.box.Inset(1.5), 14).Fill(0xFC33246F, 0xFC1A1142).Stroke(Lighter(j.tint, 0.35), 2.5);
+    if (j.caption.empty()) return;
+    const Box title{6, 6, j.box.width - 12, 26};
+    j.c.RoundRect(title, 10).Fill(j.tint, Darker(j.tint, 0.35));
+    j.Caption(title.Inset(6), 15);
+}
+
+void Inset(const Job& j) {
+    j.c.RoundRect(j.box.Inset(0.5), 5).Fill(0xC80C0724).Stroke(WithAlpha(j.tint, 160), 1);
+    j.Caption(j.box.Inset(4), 12);
+}
+
+void Combo(const Job& j) {
+    Inset(j);
+    const double x = j.box.width - 11, y = j.box.MidY();
+    j.c.Polygon({{x - 4, y - 2}, {x + 4, y - 2}, {x, y + 3}}).Fill(kWhite);
+}
+
+void Bar(const Job& j) {
+    j.c.RoundRect(j.box, std::min(j.Shorter() / 2, 8.0)).Fill(Lighter(j.tint, 0.4), Darker(j.tint, 0.2));
+    j.ControlCaption(j.box.Inset(3));
+}
+
+void Badge(const Job& j) {
+    j.c.RoundRect(j.box.Inset(1), j.Shorter())
+        .Fill(Lighter(j.tint, 0.25), Darker(j.tint, 0.25))
+        .Stroke(Lighter(j.tint, 0.7), 1.2);
+    j.Caption(j.box.Inset(j.Shorter() * 0.16), j.box.height * 0.62);
+}
+
+void FancyText(const Job& j) {
+    const double edge = std::clamp(j.box.height / 7, 2.0, 8.0);
+    j.c.Text(j.caption, j.box.Inset(edge / 2 + 0.5), (j.box.height - edge) * 0.98).Stroke(kOutline, edge);
+    j.c.Fill(Lighter(j.tint, 0.75), j.tint);
+}
+
+void Arrow(const Job& j) {
+    const double r = j.Shorter() * 0.43, x = j.box.MidX(), y = j.box.MidY(), stem = r * 0.42, base = y + r * 0.08;
+    j.c.Polygon({{x, y - r},
+                 {x + r, base},
+                 {x + stem, base},
+                 {x + stem, y + r * 0.88},
+                 {x - stem, y + r * 0.88},
+                 {x - stem, base},
+                 {x - r, base}});
+    j.c.Stroke(kOutline, r * 0.3).Fill(Lighter(j.tint, 0.45), j.tint).Stroke(Lighter(j.tint, 0.85), r * 0.09);
+}
+
+void Lock(const Job& j) {
+    const double s = j.Shorter(), x = j.box.MidX(), y = j.box.MidY();
+    j.c.RoundRect({x - s * 0.2, y - s * 0.38, s * 0.4, s * 0.7}, s).Stroke(Lighter(j.tint, 0.6), s * 0.12);
+    j.c.RoundRect({x - s * 0.36, y - s * 0.06, s * 0.72, s * 0.52}, s * 0.1).Fill(j.tint, Darker(j.tint, 0.3));
+}
+
+void Backdrop(const Job& j) {
+    const double w = j.box.width, h = j.box.height;
+    j.c.RoundRect(j.box, 0).Fill(kNight, Darker(j.tint, 0.5));
+    j.c.Glow(w / 2, h * 1.05, w * 0.65, WithAlpha(kPink, 120));
+    for (int beam = 0; beam < 6; ++beam) {
+        const double from = w * (0.08 + beam * 0.168), to = w * (beam % 2 ? 0.05 + beam * 0.11 : 0.42 + beam * 0.12);
+        const Color light = kBrightTints[beam % 3];
+        j.c.Polygon({{from - 4, 0}, {from + 4, 0}, {to + w * 0.11, h}, {to - w * 0.11, h}})
+            .Fill(WithAlpha(light, 64), WithAlpha(light, 0));
+    }
+    CRand chance(j.tint);
+    const auto share = [&] { return chance.Next() / static_cast<double>(kRandMax); };
+    for (int spark = 0; spark < 70; ++spark) {
+        const double x = share() * w, y = share() * h * 0.85, radius = 2 + std::pow(share(), 4) * 30;
+        j.c.Glow(x, y, radius, WithAlpha(Lighter(kBrightTints[spark % 3], 0.5), radius < 5 ? 230 : 60));
+    }
+    constexpr int kMeters = 40;
+    for (int meter = 0; meter < kMeters; ++meter) {
+        const double level = h * (0.04 + 0.1 * share() + 0.05 * std::sin(meter * 0.45));
+        j.c.RoundRect({w * meter / kMeters + 2, h - level, w / kMeters - 4, level + 4}, 3)
+            .Fill(WithAlpha(kCyan, 80), WithAlpha(kViolet, 30));
+    }
+    j.c.Text(j.caption, {w * 0.1, 0, w * 0.8, h}, h / 12).Stroke(kOutline, 7).Fill(kWhite, Lighter(j.tint, 0.4));
+}
+
+void Cover(const Job& j) {
+    j.c.RoundRect(j.box.Inset(1), 8).Fill(j.tint, Darker(j.tint, 0.7)).Stroke(Lighter(j.tint, 0.6), 1.5);
+    for (int ring = 1; ring <= 4; ++ring)
+        j.c.Circle(j.box.MidX(), j.box.MidY(), j.Shorter() * 0.105 * ring).Stroke(0x30FFFFFF, j.Shorter() / 24);
+    j.Caption(j.box.Inset(6), j.Shorter() / 4);
+}
+
+struct Style {
+    std::string_view name;
+    Color tint;
+    void (*draw)(const Job&);
+};
+
+const Style kStyles[] = {
+    {"button", kViolet, Button},
+    {"tab", kPink, Tab},
+    {"check", kPink, [](const Job& j) { Choice(j, false); }},
+    {"radio", kPink, [](const Job& j) { Choice(j, true); }},
+    {"flat", kViolet, Flat},
+    {"panel", kViolet, Panel},
+    {"dialog", kViolet, Dialog},
+    {"inset", kViolet, Inset},
+    {"combo", kViolet, Combo},
+    {"bar", kCyan, Bar},
+    {"badge", kPink, Badge},
+    {"text", kGold, FancyText},
+    {"digits", kGold, FancyText},
+    {"arrow", kCyan, Arrow},
+    {"lock", kGold, Lock},
+    {"backdrop", kViolet, Backdrop},
+    {"cover", kPink, Cover},
+    {"label", 0xFFCFC6FF,
+     [](const Job& j) {
+         j.c.Text(j.caption, j.box, std::min(j.box.height * 0.75, 12 + j.box.height / 24), 0).Fill(j.tint);
+     }},
+    {"highlight", kPink, [](const Job& j) { j.c.RoundRect(j.box, 4).Fill(WithAlpha(j.tint, 110)); }},
+    {"fill", kNight, [](const Job& j) { j.c.RoundRect(j.box, 0).Fill(j.tint); }},
+    {"frame", kGold, [](const Job& j) { j.c.RoundRect(j.box.Inset(1.5), 9).Stroke(j.tint, 2.5); }},
+    {"glow", kWhite, [](const Job& j) { j.c.Glow(j.box.MidX(), j.box.MidY(), j.Shorter() / 2, j.tint); }},
+    {"ring", kCyan,
+     [](const Job& j) { j.c.Circle(j.box.MidX(), j.box.MidY(), j.Shorter() * 0.42).Stroke(j.tint, j.Shorter() / 10); }},
+    {"bubble", kWhite,
+     [](const Job& j) { j.c.RoundRect(j.box.Inset(1), 9).Fill(WithAlpha(j.tint, 240)).Stroke(kViolet, 1.5); }},
+    {"blank", kWhite, [](const Job&) {}},
+};
+
+const Style& FindStyle(std::string_view name) {
+    const auto found = std::ranges::find(kStyles, name, &Style::name);
+    if (found == std::end(kStyles)) ThrowError("Paint", "no style is called \"%s\"", name);
+    return *found;
+}
+
+Color FindTint(std::string_view name, const std::string& caption) {
+    static const std::map<std::string_view, Color> s_named{
+        {"night", kNight}, {"violet", kViolet}, {"pink", kPink}, {"cyan", kCyan}, {"gold", kGold},   {"green", kGreen},
+        {"red", kRed},     {"orange", kOrange}, {"blue", kBlue}, {"gray", kGray}, {"white", kWhite}, {"black", kBlack}};
+    if (name == "any") return kBrightTints[Crc32Buffer(AsBytes(caption)) % std::size(kBrightTints)];
+    if (s_named.contains(name)) return s_named.at(name);
+    const auto argb = ParseInt(name, 16);
+    if (!argb) ThrowError("Paint", "no tint is called \"%s\"", name);
+    return static_cast<Color>(*argb);
+}
+
+}  // namespace
+
+std::vector<CCanvas> Paint(const Look& look) {
+    const auto words = Gbk::Split(look.style, ':');
+    const Style& style = FindStyle(words[0]);
+    const Color tint = look.state == ButtonState::Gray ? Darker(kGray, 0.3)
+                       : words.size() > 1              ? FindTint(words[1], look.caption)
+                                                       : style.tint;
+    constexpr std::string_view kDigits = "0123456789-";
+    const bool isDigits = style.name == "digits";
+
+    std::vector<CCanvas> frames;
+    for (size_t frame = 0; frame < (isDigits ? kDigits.size() : static_cast<size_t>(look.frames)); ++frame) {
+        CCanvas& canvas = frames.emplace_back(look.size);
+        const Box box = canvas.Bounds();
+        cairo_translate(canvas.Cairo(), box.MidX(), box.MidY());
+        cairo_rotate(canvas.Cairo(), look.angle * kPi / 180);
+        cairo_translate(canvas.Cairo(), -box.MidX(), -box.MidY());
+        const double pulse = 0.45 * std::sin(kPi * static_cast<double>(frame) / look.frames);
+        if (isDigits) style.draw({canvas, box, tint, std::string(1, kDigits[frame]), look.state});
+        else style.draw({canvas, box, Lighter(tint, pulse), look.caption, look.state});
+    }
+    return frames;
+}
