@@ -1,0 +1,102 @@
+#include "platform/Desktop.h"
+
+#include <SDL2/SDL_joystick.h>
+#include <gtest/gtest.h>
+
+#include <deque>
+
+#include "base/Error.h"
+#include "drive/VirtualDisplay.h"
+#include "platform/Clock.h"
+#include "platform/Device.h"
+#include "platform/Window.h"
+#include "platform/desktop/EventLoop.h"
+
+namespace {
+
+using enum InputKind;
+
+/// A real window on a display of its own.
+class DesktopWindow : public testing::Test {
+protected:
+    void Run(const std::function<void(CWindow&)>& test) {
+        RunOnDesktop([&] {
+            CWindow window({.title = "Desktop test"});
+            test(window);
+            return 0;
+        });
+    }
+
+    /// The next event of that kind; those before it are dropped.
+    InputEvent Await(InputKind kind) {
+        constexpr uint32_t kPatienceMs = 20000;
+        std::vector<InputEvent> arrived;
+        for (const uint32_t start = Clock::Now(); Clock::Now() - start < kPatienceMs; Clock::Sleep(1)) {
+            CWindow::Get().TakeEvents(arrived);
+            pending.insert(pending.end(), arrived.begin(), arrived.end());
+            while (!pending.empty()) {
+                const InputEvent event = pending.front();
+                pending.pop_front();
+                if (event.kind == kind) return event;
+            }
+        }
+        ThrowError("Await", "No event of kind %d came", kind);
+    }
+
+    CVirtualDisplay display;
+    std::deque<InputEvent> pending;
+};
+
+TEST_F(DesktopWindow, ReportsKeysAsScanCodesAndTextOnlyWhileAsked) {
+    Run([&](CWindow& window) {
+        Await(FocusGained);
+        display.Do("key q Left F12 KP_Enter");
+        for (const int code : {0x10, 0xCB, 0x58, 0x9C}) EXPECT_EQ(Await(KeyDown).key, code);
+
+        window.StartTextInput({10, 10, 11, 22});
+        display.Do("key shift+w");
+        EXPECT_EQ(Await(Text).text, "W");
+        window.SetClipboardText("舞 dance");
+        EXPECT_EQ(window.ClipboardText(), "舞 dance");
+    });
+}
+
+TEST_F(DesktopWindow, ReportsTheMouseInPixelsOfTheFrameWhateverTheWindowsSize) {
+    Run([&](CWindow& window) {
+        CDevice device;
+        device.Present();
+        window.SetCursor(Image::Filled(8, 8, kWhite));
+        Await(FocusGained);
+        display.Do("getwindowfocus windowmove 0 0 windowsize --sync 600 300");
+        display.Do("mousemove 150 200 click 3 click 5");
+        const InputEvent click = Await(MouseDown);
+        EXPECT_EQ(click.button, MouseButton::Right);
+        EXPECT_EQ((Point{click.x, click.y}), (Point{100, 400}));
+        EXPECT_EQ(Await(Wheel).wheel, -120);
+    });
+}
+
+TEST_F(DesktopWindow, FindsAMatThatIsPluggedInLater) {
+    Run([&](CWindow&) {
+        Await(FocusGained);
+        if (SDL_NumJoysticks() > 0) GTEST_SKIP() << "a real controller would be taken for the mat";
+        CEventLoop& loop = CEventLoop::Get();
+        for (const int button : {7, 2}) {
+            SDL_Joystick* mat = nullptr;
+            loop.Call([] { SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_DANCE_PAD, 0, 10, 0); });
+            while (!mat) loop.Call([&] { mat = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(0)); });
+            loop.Call([&] { SDL_JoystickSetVirtualButton(mat, button, 1); });
+            EXPECT_EQ(Await(MatDown).matButton, button);
+            loop.Call([] { SDL_JoystickDetachVirtual(0); });
+            EXPECT_EQ(Await(MatUp).matButton, button);
+        }
+    });
+}
+
+TEST(Desktop, SaysSoWhenThereIsNoDisplay) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    EXPECT_THROW(RunOnDesktop([] { return 0; }), CQelException);
+    EXPECT_TRUE(IsHeadless());
+}
+
+}  // namespace

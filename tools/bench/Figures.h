@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+/// Prints one measured value.
+void ReportFigure(std::string_view name, double value, std::string_view unit);
+/// Prints the median, the 99th percentile and the worst of the samples.
+void ReportSpread(std::string_view name, std::vector<double> samples, std::string_view unit);
+
+// One group of figures each, in a file of its own and listed in Main.cpp. They throw if they cannot measure.
+void MeasureKeyStamps();
+void MeasureDevice();

@@ -1,0 +1,50 @@
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+#include <span>
+#include <string_view>
+
+#include "base/Gbk.h"
+#include "bench/Figures.h"
+
+namespace {
+
+struct Group {
+    const char* name;
+    const char* subject;
+    void (*measure)();
+};
+
+constexpr Group kGroups[] = {
+    {"keys", "real key presses while every frame takes 100 ms", MeasureKeyStamps},
+    {"device", "frames of sprites and of skinned meshes, offscreen", MeasureDevice},
+};
+
+const Group* FindGroup(std::string_view name) {
+    const auto found = std::find_if(std::begin(kGroups), std::end(kGroups), [&](const Group& g) { return g.name == name; });
+    return found == std::end(kGroups) ? nullptr : found;
+}
+
+int PrintUsage() {
+    std::puts("usage: tarvio-bench [GROUP...]");
+    for (const Group& group : kGroups) std::printf("  %-10s %s\n", group.name, group.subject);
+    return 2;
+}
+
+void Measure(const Group& group) {
+    std::printf("%s: %s\n", group.name, group.subject);
+    group.measure();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    const std::span names(argv + 1, argv + argc);
+    if (!std::all_of(names.begin(), names.end(), FindGroup)) return PrintUsage();
+    if (names.empty()) std::for_each(std::begin(kGroups), std::end(kGroups), Measure);
+    for (const char* name : names) Measure(*FindGroup(name));
+    return 0;
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "tarvio-bench: %s\n", Gbk::ToUtf8(error.what()).c_str());
+    return 1;
+}
