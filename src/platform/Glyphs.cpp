@@ -19,6 +19,7 @@ namespace {
 constexpr const char* kStandardFamily = "WenQuanYi Zen Hei Mono";
 constexpr int kMaxHeight = 512;
 constexpr int kLeastBoldWeight = 600;
+constexpr int kSecondStrikePercent = 60;
 constexpr int kUnitsPerPixel = 64;
 constexpr FT_Int32 kLoadFlags = FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT;
 
@@ -26,6 +27,7 @@ struct FontFile {
     std::string path;
     int index = 0;
     bool isFamily = false;  ///< Not just the nearest thing installed.
+    bool hasChinese = false;
 };
 
 FontFile MatchFont(const std::string& family) {
@@ -47,6 +49,9 @@ FontFile MatchFont(const std::string& family) {
     FcPatternGetInteger(match.get(), FC_INDEX, 0, &file.index);
     for (int i = 0; FcPatternGetString(match.get(), FC_FAMILY, i, &text) == FcResultMatch; ++i)
         file.isFamily |= FcStrCmpIgnoreCase(text, name) == 0;
+    FcCharSet* characters = nullptr;
+    FcPatternGetCharSet(match.get(), FC_CHARSET, 0, &characters);
+    file.hasChinese = characters && FcCharSetHasChar(characters, U'中');
     return file;
 }
 
@@ -54,7 +59,7 @@ FontFile MatchFont(const std::string& family) {
 std::optional<FontFile> FindOwnFont(std::string_view face) {
     if (Gbk::EqualNoCase(face, "SimSun") || face == "宋体") return std::nullopt;
     FontFile file = MatchFont(Gbk::ToUtf8(face));
-    return file.isFamily ? std::optional(std::move(file)) : std::nullopt;
+    return file.isFamily && file.hasChinese ? std::optional(std::move(file)) : std::nullopt;
 }
 
 int ToPixels(FT_Pos units) {
@@ -154,11 +159,14 @@ void CGlyphFace::Render(std::string_view character, std::span<uint8_t> cell) con
     const int top = font.ascent - glyph->bitmap_top;
     const int rows = std::min(static_cast<int>(bitmap.rows), font.cellHeight - top);
     for (int left = glyph->bitmap_left; left <= glyph->bitmap_left + font.boldWidth; ++left) {
+        // A second strike at full strength would close the gaps of a small Chinese character.
+        const int share = left == glyph->bitmap_left ? 100 : kSecondStrikePercent;
         const int columns = std::min(static_cast<int>(bitmap.width), font.cellWidth - left);
         for (int y = std::max(0, -top); y < rows; ++y) {
             for (int x = std::max(0, -left); x < columns; ++x) {
                 uint8_t& coverage = cell[(top + y) * font.cellWidth + left + x];
-                coverage = static_cast<uint8_t>(std::min(255, coverage + bitmap.buffer[y * bitmap.pitch + x]));
+                coverage =
+                    static_cast<uint8_t>(std::min(255, coverage + bitmap.buffer[y * bitmap.pitch + x] * share / 100));
             }
         }
     }

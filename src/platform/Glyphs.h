@@ -10,7 +10,8 @@
 class CGlyphFace {
 public:
     /// `height` is the em size in pixels and a `weight` of 600 or more is bold. "SimSun" is WenQuanYi Zen Hei Mono;
-    /// another face that is not installed becomes that too. Throws if the height is senseless or no font can be opened.
+    /// so is a face that is not installed or has no Chinese. Throws if the height is senseless or no font can be
+    /// opened.
     CGlyphFace(std::string_view face, int height, int weight, bool italic);
     ~CGlyphFace();
 

@@ -19,6 +19,9 @@ using enum InputKind;
 /// A real window on a display of its own.
 class DesktopWindow : public testing::Test {
 protected:
+    /// Drawing offscreen keeps the driver loaded, so that the leak checker can tell its leftovers from ours.
+    DesktopWindow() { CDevice(1, 1).Present(); }
+
     void Run(const std::function<void(CWindow&)>& test) {
         RunOnDesktop([&] {
             CWindow window({.title = "Desktop test"});

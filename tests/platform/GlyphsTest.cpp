@@ -19,7 +19,7 @@ int Ink(const CGlyphFace& face, std::string_view character, int firstRow = 0, in
 }
 
 TEST(Glyphs, TheStandardFaceHasTheMetricsThatLayoutsAssume) {
-    for (const char* name : {"SimSun", "宋体", "No Such Face"}) {
+    for (const char* name : {"SimSun", "宋体", "No Such Face", "DejaVu Sans"}) {
         const CGlyphFace face(name, 12, 400, false);
         EXPECT_EQ(face.CellWidth(), 12);
         EXPECT_EQ(face.CellHeight(), 12);

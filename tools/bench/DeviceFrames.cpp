@@ -30,7 +30,8 @@ void MeasureFrames(CDevice& device, const char* name, const std::function<void()
     const uint64_t start = Clock::NowMicros();
     run(kFrames);
     ReportFigure(name, static_cast<double>(Clock::NowMicros() - start) / 1000 / kFrames, "ms a frame");
-    ReportFigure(Format("%s, calls for %d draws", name, device.LastFrameStats().draws), device.LastFrameStats().drawCalls, "");
+    ReportFigure(Format("%s, calls for %d draws", name, device.LastFrameStats().draws),
+                 device.LastFrameStats().drawCalls, "");
 }
 
 void DrawSprites(CDevice& device, std::span<const TexturePtr> textures) {
@@ -59,7 +60,8 @@ public:
             const float u = static_cast<float>(column) / kMeshSide, v = static_cast<float>(row) / kMeshSide;
             vertices.push_back({{u * 120, v * 360, 0.5f}, v, {0, 1}, {0, 0, -1}, {u, v}});
             if (column == 0 || row == 0) continue;
-            for (const int back : {kMeshSide + 1, kMeshSide, 1, 1, kMeshSide, 0}) indices.push_back(static_cast<uint16_t>(i - back));
+            for (const int back : {kMeshSide + 1, kMeshSide, 1, 1, kMeshSide, 0})
+                indices.push_back(static_cast<uint16_t>(i - back));
         }
         m_pVertices = BufferOf(vertices);
         m_pIndices = BufferOf(indices);

@@ -26,7 +26,8 @@ std::vector<Press> CollectPresses(CWindow& window, CDevice& device, size_t count
     std::vector<Press> presses;
     std::vector<InputEvent> events;
     for (const uint32_t start = Clock::Now(); presses.size() < count;) {
-        if (Clock::Now() - start > kPatienceMs) ThrowError("MeasureKeyStamps", "%d of %d keys came", presses.size(), count);
+        if (Clock::Now() - start > kPatienceMs)
+            ThrowError("MeasureKeyStamps", "%d of %d keys came", presses.size(), count);
         device.ClearColor(kBlack);
         Clock::Sleep(kFrameMs);
         device.Present();

@@ -21,7 +21,8 @@ constexpr Group kGroups[] = {
 };
 
 const Group* FindGroup(std::string_view name) {
-    const auto found = std::find_if(std::begin(kGroups), std::end(kGroups), [&](const Group& g) { return g.name == name; });
+    const auto found =
+        std::find_if(std::begin(kGroups), std::end(kGroups), [&](const Group& g) { return g.name == name; });
     return found == std::end(kGroups) ? nullptr : found;
 }
 

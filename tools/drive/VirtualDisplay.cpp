@@ -36,7 +36,8 @@ CVirtualDisplay::CChild::~CChild() {
 }
 
 CVirtualDisplay::CVirtualDisplay()
-    : m_server({"Xvfb", "-displayfd", "1", "-screen", "0", "1280x720x24", "-nolisten", "tcp", "-noreset"}, STDOUT_FILENO) {
+    : m_server({"Xvfb", "-displayfd", "1", "-screen", "0", "1280x720x24", "-nolisten", "tcp", "-noreset"},
+               STDOUT_FILENO) {
     Adopt(m_server);
     m_pRobot = std::make_unique<CChild>(std::vector<std::string>{"xdotool", "-"}, STDIN_FILENO);
 }

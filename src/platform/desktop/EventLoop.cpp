@@ -37,7 +37,13 @@ CEventLoop::~CEventLoop() {
 }
 
 int CEventLoop::Run(const std::function<int()>& game) {
-    std::future<int> result = std::async(std::launch::async, game);
+    std::future<int> result = std::async(std::launch::async, [&game] {
+        const int exitCode = game();
+        SDL_TLSCleanup();
+        return exitCode;
+    });
+    // Only now, or the game would inherit it. The system may refuse, which matters only on a busy machine.
+    SDL_SetThreadPriority(SDL_THREAD_PRIORITY_HIGH);
     while (result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
         SDL_Event event;
         if (SDL_WaitEventTimeout(&event, kLongestWaitMs) && m_listener) m_listener(event);
