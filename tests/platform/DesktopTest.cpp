@@ -1,11 +1,12 @@
 #include "platform/Desktop.h"
 
-#include <SDL2/SDL_joystick.h>
+#include <SDL2/SDL_events.h>
 #include <gtest/gtest.h>
 
 #include <deque>
 
 #include "base/Error.h"
+#include "base/Gbk.h"
 #include "drive/VirtualDisplay.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
@@ -61,6 +62,27 @@ TEST_F(DesktopWindow, ReportsKeysAsScanCodesAndTextOnlyWhileAsked) {
         EXPECT_EQ(Await(Text).text, "W");
         window.SetClipboardText("舞 dance");
         EXPECT_EQ(window.ClipboardText(), "舞 dance");
+    });
+}
+
+TEST_F(DesktopWindow, ACompositionEndsWhenItIsCommittedOrCancelled) {
+    const auto fromInputMethod = [](SDL_EventType type, std::string_view text) {
+        SDL_Event event{};
+        event.type = type;
+        Gbk::ToUtf8(text).copy(type == SDL_TEXTINPUT ? event.text.text : event.edit.text, sizeof event.text.text - 1);
+        SDL_PushEvent(&event);
+    };
+    Run([&](CWindow& window) {
+        window.StartTextInput({10, 10, 11, 22});
+        fromInputMethod(SDL_TEXTEDITING, "跳wu");
+        fromInputMethod(SDL_TEXTINPUT, "跳舞");
+        fromInputMethod(SDL_TEXTEDITING, "ba");
+        EXPECT_EQ(Await(Composition).text, "跳wu");
+        EXPECT_EQ(Await(Composition).text, "");
+        EXPECT_EQ(Await(Text).text, "跳舞");
+        EXPECT_EQ(Await(Composition).text, "ba");
+        window.CancelComposition();
+        EXPECT_EQ(Await(Composition).text, "");
     });
 }
 
