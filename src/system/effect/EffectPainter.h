@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "system/render/TextureMgr.h"
+
+class CModelNode;
+class CMotionRes;
+class EffectEmitter;
+
+/// Draws emitters, and holds the models and textures that they name by row. Main thread.
+class CEffectPainter {
+public:
+    CEffectPainter();
+    ~CEffectPainter();
+
+    /// Reads both lists from the calling thread's pack. False if either is absent.
+    bool LoadSharedResources();
+    void ReleaseSharedResources();
+    /// Leaves the world matrix and the render states changed.
+    void Draw(const EffectEmitter& emitter);
+
+private:
+    struct EffectModelEntry {
+        std::unique_ptr<CModelNode> node;
+        std::shared_ptr<CMotionRes> motion;
+    };
+
+    static EffectModelEntry LoadModel(std::string_view word);
+    TextureHandle TextureOf(const EffectEmitter& emitter) const;
+    void DrawModel(const EffectEmitter& emitter);
+
+    std::vector<EffectModelEntry> m_models;
+    std::vector<CTextureRef> m_textures;
+};
