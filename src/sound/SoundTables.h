@@ -17,6 +17,7 @@ constexpr int kFirstNumbered = 100;
 
 }  // namespace BgmKind
 
+constexpr int kTutorialTuneCount = 12;
 constexpr int kFirstLobbyTune = 15;
 constexpr int kLobbyTuneCount = 5;
 

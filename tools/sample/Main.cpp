@@ -15,6 +15,9 @@ using Module = void (*)(CInstallation&);
 constexpr Module kContent[] = {
     AddHandWrittenFiles,
     AddSettings,
+    AddSongs,
+    AddScreenMusic,
+    AddSoundEffects,
 };
 
 // These run afterwards, in order, and may look at what has been added.

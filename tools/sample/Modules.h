@@ -8,6 +8,12 @@ class CInstallation;
 void AddHandWrittenFiles(CInstallation& game);
 /// The general lines of platform.ini.
 void AddSettings(CInstallation& game);
+/// The songs with their charts, banks, lists and key blocks.
+void AddSongs(CInstallation& game);
+/// The tunes of the screens.
+void AddScreenMusic(CInstallation& game);
+/// Every numbered effect, and the actors' voices.
+void AddSoundEffects(CInstallation& game);
 /// serverconfig.dat, opening every song of the song lists.
 void AddServerConfig(CInstallation& game);
 /// Turns the packs into the archive, so it runs last.

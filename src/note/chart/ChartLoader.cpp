@@ -6,12 +6,6 @@
 
 namespace {
 
-constexpr int kMoveUpMode = 3;
-constexpr int kDrumMode = 4;
-constexpr int kSixKeyMode = 5;
-constexpr int kSevenKeyMode = 6;
-constexpr int kLeanMode = 7;
-
 constexpr size_t kMaxPathSize = 255;
 constexpr uint32_t kMaxMeasuresWithBank = 300;
 
@@ -23,14 +17,14 @@ std::optional<std::string> ChartPath(std::string_view songPath, std::string_view
 
 ChartParseRules RulesFor(const ChartOptions& options) {
     ChartParseRules rules{.difficulty = options.difficulty, .highestNoteChannel = HighestNoteChannel(options.playMode)};
-    if (options.playMode == kMoveUpMode) rules.rewrite = ChartRewrite::MoveUp;
-    if (options.playMode == kDrumMode) rules.rewrite = ChartRewrite::Drum;
+    if (options.playMode == PlayMode::MoveUp) rules.rewrite = ChartRewrite::MoveUp;
+    if (options.playMode == PlayMode::Drum) rules.rewrite = ChartRewrite::Drum;
     return rules;
 }
 
 LaneOption LaneOptionOf(const ChartOptions& options) {
     // The drum has one lane, and notes moved off it could not be played.
-    return options.playMode == kDrumMode ? LaneOption::None : static_cast<LaneOption>(options.ringOption);
+    return options.playMode == PlayMode::Drum ? LaneOption::None : static_cast<LaneOption>(options.ringOption);
 }
 
 bool IsRandom(LaneOption option) {
@@ -63,20 +57,20 @@ std::optional<CNoteChart> ParseAndMark(std::string_view path, ByteView payload, 
 
 }  // namespace
 
-int HighestNoteChannel(int playMode) {
-    if (playMode == kMoveUpMode || playMode == kSevenKeyMode) return Channel::kLastLane;
-    if (playMode == kDrumMode) return Channel::kFirstLane;
-    return Channel::OfLane(playMode == kSixKeyMode ? 5 : 3);
+int HighestNoteChannel(PlayMode playMode) {
+    if (playMode == PlayMode::MoveUp || playMode == PlayMode::Kelpo) return Channel::kLastLane;
+    if (playMode == PlayMode::Drum) return Channel::kFirstLane;
+    return Channel::OfLane(playMode == PlayMode::SixKey ? 5 : 3);
 }
 
-std::optional<CNoteChart> LoadNote(std::string_view songPath, KeyBlockView key, const ChartOptions& options) {
-    const bool newFamily = options.playMode >= kMoveUpMode && options.playMode <= kLeanMode;
+std::optional<CNoteChart> LoadNote(std::string_view songPath, KeyBlockBytes& key, const ChartOptions& options) {
+    const bool newFamily = options.playMode >= PlayMode::MoveUp && options.playMode <= PlayMode::Arrow;
     const auto path = ChartPath(songPath, newFamily ? "newGn" : "gn");
     const auto payload = path ? OpenGameContainer(*path, key, "CNewNote::LoadNote") : std::nullopt;
     if (!payload) return std::nullopt;
 
     const LaneOption option = LaneOptionOf(options);
-    const LaneSpan span = options.playMode == kSevenKeyMode ? LaneSpan::Seven : LaneSpan::Four;
+    const LaneSpan span = options.playMode == PlayMode::Kelpo ? LaneSpan::Seven : LaneSpan::Four;
     if (IsRandom(option)) SeedRand(options.laneSeed);
     auto chart = ParseAndMark(*path, *payload, options, span);
     if (chart && option == LaneOption::SecondRandom) {
@@ -93,7 +87,7 @@ std::optional<CNoteChart> LoadTutorialNote(std::string_view songPath, const Char
     return ParseAndMark(*path, *payload, options, LaneSpan::Seven);
 }
 
-std::optional<CNoteChart> LoadChartFile(std::string_view songPath, KeyBlockView chartKey, KeyBlockView bankKey,
+std::optional<CNoteChart> LoadChartFile(std::string_view songPath, KeyBlockBytes& chartKey, KeyBlockBytes& bankKey,
                                         const ChartOptions& options) {
     const auto path = ChartPath(songPath, "gn");
     const auto payload = path ? DecodeKPN(*path, chartKey) : std::nullopt;

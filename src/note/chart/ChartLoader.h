@@ -11,7 +11,7 @@
 // chart is missing or unsound, and may run on a loader thread, whose Rand it seeds and draws from.
 
 struct ChartOptions {
-    int playMode = 0;
+    PlayMode playMode = PlayMode::Normal;
     int difficulty = 0;
     uint32_t ringOption = 0;  ///< See LaneOption.
     uint32_t laneSeed = 0;
@@ -21,15 +21,15 @@ struct ChartOptions {
 };
 
 /// The last channel that holds notes in a play mode.
-int HighestNoteChannel(int playMode);
+int HighestNoteChannel(PlayMode playMode);
 
 /// For the play screens. A damaged container or a payload that is no chart is a fatal error.
-std::optional<CNoteChart> LoadNote(std::string_view songPath, KeyBlockView key, const ChartOptions& options);
+std::optional<CNoteChart> LoadNote(std::string_view songPath, KeyBlockBytes& key, const ChartOptions& options);
 
 /// For a chart that carries its own key block. A payload that is no chart is a fatal error.
 std::optional<CNoteChart> LoadTutorialNote(std::string_view songPath, const ChartOptions& options);
 
 /// For a song that is made of key samples: it also loads the music bank into the sound manager. A damaged container is
 /// a fatal error.
-std::optional<CNoteChart> LoadChartFile(std::string_view songPath, KeyBlockView chartKey, KeyBlockView bankKey,
+std::optional<CNoteChart> LoadChartFile(std::string_view songPath, KeyBlockBytes& chartKey, KeyBlockBytes& bankKey,
                                         const ChartOptions& options);

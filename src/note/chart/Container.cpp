@@ -1,7 +1,6 @@
 #include "note/chart/Container.h"
 
 #include <algorithm>
-#include <array>
 
 #include "base/Cipher.h"
 #include "note/chart/KeyBlockLayout.h"
@@ -14,13 +13,13 @@ namespace {
 enum class Damage { Head = 0, KeyBlock = 1, Payload = 2 };
 
 /// Deciphers both arguments in place.
-std::optional<Damage> Unseal(KeyBlockView block, Bytes& payload) {
+std::optional<Damage> Unseal(KeyBlockBytes& block, Bytes& payload) {
     CByteReader reader(block);
     const auto head = ReadRecord<KeyBlockHead>(reader);
     if (head.size != payload.size() + block.size()) return Damage::Head;
     if (head.magic != KeyBlockHead::kMagic || head.version != KeyBlockHead::kVersion) return Damage::Head;
 
-    const auto sealed = block.subspan(reader.Position());
+    const auto sealed = std::span(block).subspan(reader.Position());
     if (Crc32Buffer(sealed.first(SealedKeys::kCheckedSize)) != head.headCrc) return Damage::KeyBlock;
     const uint32_t multiplier = PlatformIni::Number("content.scramble_multiplier");
     DecryptBuffer(head.headKey, multiplier, sealed);
@@ -33,7 +32,7 @@ std::optional<Damage> Unseal(KeyBlockView block, Bytes& payload) {
 
 }  // namespace
 
-std::optional<Bytes> OpenGameContainer(std::string_view path, KeyBlockView block, const LogSite& site) {
+std::optional<Bytes> OpenGameContainer(std::string_view path, KeyBlockBytes& block, const LogSite& site) {
     auto file = FileSystem::Read(path);
     if (!file) return std::nullopt;
     std::optional<Damage> damage = Damage::Head;
@@ -45,17 +44,17 @@ std::optional<Bytes> OpenGameContainer(std::string_view path, KeyBlockView block
     return file;
 }
 
-std::optional<Bytes> DecodeKPN(std::string_view path, KeyBlockView block) {
+std::optional<Bytes> DecodeKPN(std::string_view path, KeyBlockBytes& block) {
     return OpenGameContainer(path, block, "CNewNote::DecodeKPN");
 }
 
-std::optional<Bytes> DecodeKPM(std::string_view path, KeyBlockView block) {
+std::optional<Bytes> DecodeKPM(std::string_view path, KeyBlockBytes& block) {
     return OpenGameContainer(path, block, "CNewNote::DecodeKPM");
 }
 
 std::optional<Bytes> OpenTutorialContainer(std::string_view path) {
     auto file = FileSystem::Read(path);
-    std::array<uint8_t, KeyBlockView::extent> block;
+    KeyBlockBytes block;
     if (!file || file->size() < block.size()) return std::nullopt;
     std::copy_n(file->begin(), block.size(), block.begin());
     file->erase(file->begin(), file->begin() + block.size());

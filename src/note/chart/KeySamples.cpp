@@ -5,7 +5,7 @@
 #include "sound/SoundEffectMgr.h"
 #include "sound/bank/KpmBank.h"
 
-bool LoadMusicBank(std::string_view chartPath, KeyBlockView key, float chartVersion, const UsedSamples& usedSamples) {
+bool LoadMusicBank(std::string_view chartPath, KeyBlockBytes& key, float chartVersion, const UsedSamples& usedSamples) {
     const std::string stem(chartPath.substr(0, chartPath.size() - std::min<size_t>(chartPath.size(), 3)));
     const auto payload = DecodeKPM(stem + ".gm", key);
     auto bank = payload ? CKpmBank::Open(*payload, chartVersion) : std::nullopt;

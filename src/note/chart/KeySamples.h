@@ -8,7 +8,7 @@
 
 /// Replaces the sound manager's key samples with those of the music bank beside a chart. False if the bank is missing,
 /// is no bank or holds a sample that cannot be played; a damaged container is a fatal error. Any thread.
-bool LoadMusicBank(std::string_view chartPath, KeyBlockView key, float chartVersion, const UsedSamples& usedSamples);
+bool LoadMusicBank(std::string_view chartPath, KeyBlockBytes& key, float chartVersion, const UsedSamples& usedSamples);
 
 /// Turns one song's events into key sounds and watches for its control samples. Main thread.
 class CKeySamplePlayer {
