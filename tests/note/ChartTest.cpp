@@ -138,7 +138,10 @@ TEST_F(Chart, UnsoundChartsFailAndSenselessEntriesAreLeftOut) {
     KeyBlockBytes key = Save("a.gn", cut);
     EXPECT_FALSE(LoadNote("a.gn", key, {}));
 
-    const auto chart = Load({{-1, 2, {Note(1)}}, {6, 2, {Note(1)}}, {0, 2, {}}, {0, 9, {Second(4095)}},
+    const auto chart = Load({{-1, 2, {Note(1)}},
+                             {6, 2, {Note(1)}},
+                             {0, 2, {}},
+                             {0, 9, {Second(4095)}},
                              {0, 1, {NoteEvent::OfValue(-3), NoteEvent::OfValue(NAN), NoteEvent::OfValue(90)}}})
                            .value();
     EXPECT_EQ(chart.GetIndexedNoteCount(), 0);
@@ -157,7 +160,8 @@ TEST_F(Chart, UnsoundChartsFailAndSenselessEntriesAreLeftOut) {
 }
 
 TEST_F(Chart, DrumSamplesNamePads) {
-    const std::vector events = {Note(501), Note(502), Note(503), Start(505), Start(506), Start(510), End(510), Note(504)};
+    const std::vector events = {Note(501),  Note(502),  Note(503), Start(505),
+                                Start(506), Start(510), End(510),  Note(504)};
     const auto chart = Load({{0, 2, events}}, {.playMode = PlayMode::Drum, .ringOption = 1}).value();
     std::string pads;
     for (const NoteSlot& slot : chart.GetPackage(0, 2)->slots) {
@@ -169,7 +173,10 @@ TEST_F(Chart, DrumSamplesNamePads) {
 
 TEST_F(Chart, MoveUpKeepsOnlyNotesBeforeALine) {
     const std::vector notes = {Start(1), kNone, Second(2), Note(3)};
-    const auto chart = Load({{1, 8, {kNone, kNone, kNone, End(4)}}, {1, 2, notes}, {2, 2, notes}, {3, 2, notes},
+    const auto chart = Load({{1, 8, {kNone, kNone, kNone, End(4)}},
+                             {1, 2, notes},
+                             {2, 2, notes},
+                             {3, 2, notes},
                              {3, 8, {Note(1), kNone}}},
                             {.playMode = PlayMode::MoveUp})
                            .value();
@@ -212,7 +219,8 @@ TEST_F(Chart, SecondRandomNeverBreaksALongNote) {
     }
     EXPECT_EQ(marked, 1);
     EXPECT_EQ(Lanes(segmented, 4).back(), '7');
-    EXPECT_FALSE(shuffled.EventAt(5 * 192 + 96, Channel::OfLane(Lanes(shuffled, 5).find('2')))) << "an end with no start";
+    EXPECT_FALSE(shuffled.EventAt(5 * 192 + 96, Channel::OfLane(Lanes(shuffled, 5).find('2'))))
+        << "an end with no start";
     EXPECT_EQ(shuffled.GetFirstEvent(Lanes(shuffled, 0).find('3')), Note(3));
 }
 

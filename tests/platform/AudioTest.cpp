@@ -77,15 +77,14 @@ TEST(Audio, VolumeAndPanScaleEachSideOfAStereoSound) {
     }
 }
 
-TEST(Audio, ALongStreamIsHeardWithoutGapsOrDrift) {
+TEST(Audio, AThreeMinuteSongEndsOnItsMillisecond) {
     Clock::UseSteppedTime();
     CAudioCapture capture;
-    const auto voice = CVoice::FromPcm({{1, 32000, 8}, Bytes(32000 * 20, 128 + 64)});
+    const auto voice = CVoice::FromPcm({{1, 44100, 8}, Bytes(44100 * 180, 128 + 64)});
     voice->Play();
-    Clock::Advance(20100);
-    const auto heard = capture.Take();
-    const auto loud = std::count_if(heard.begin(), heard.end(), [](const auto& frame) { return frame.left > 0.25f; });
-    EXPECT_NEAR(static_cast<double>(loud) / CAudioCapture::kRate, 20, 0.001);
+    for (int second = 0; second < 179; ++second) ASSERT_NEAR(HearAfter(capture, 1000).left, 0.5, 0.002);
+    EXPECT_NEAR(HearAfter(capture, 999).left, 0.5, 0.002);
+    EXPECT_NEAR(HearAfter(capture, 2).left, 0, 0.002);
 }
 
 TEST(Audio, ADeviceIsFedWithoutTheCallersHelp) {

@@ -45,9 +45,10 @@ TEST(KpmBank, DetectsItsFormat) {
         std::string_view start;
         float hint;
         uint32_t format;
-    } kCases[] = {{"m30.", 3, 0x30000},    {"KPM.", 0, 0x20000},    {"VYO.", 0, 0x20004}, {"OMC.", 0, 0x20009},
-                  {"????", 2.3f, 0x20003}, {"KPM.", 2.9f, 0x20009}, {"KPM.", 3, 0},       {"????", 0, 0},
-                  {"KPM.", NAN, 0},        {"KPM", 0, 0}};
+    } kCases[] = {{"m30.", 3, 0x30000}, {"KPM.", 0, 0x20000},    {"VYO.", 0, 0x20004},
+                  {"OMC.", 0, 0x20009}, {"????", 2.3f, 0x20003}, {"KPM.", 2.9f, 0x20009},
+                  {"KPM.", 3, 0},       {"????", 0, 0},          {"KPM.", NAN, 0},
+                  {"KPM", 0, 0}};
     for (const auto& test : kCases) EXPECT_EQ(CKpmBank::DetectFormat(AsBytes(test.start), test.hint), test.format);
     EXPECT_FALSE(CKpmBank::Open(M30Bank(0x2FFFF, 0, {}), 0));
     EXPECT_FALSE(CKpmBank::Open(AsBytes("KPM.short"), 0));
@@ -102,7 +103,9 @@ TEST(KpmBank, WalksBothFamiliesWithTheBitFlipRunningOn) {
 TEST(KpmBank, ABadSampleFailsAloneAndACutBankEnds) {
     const Bytes pcm = CPcmCodec().Encode({kMono8, {1, 2, 3}}).value();
     constexpr uint32_t kPcm = KpmSampleHead::kCodecPcmWithFormat;
-    Bytes bytes = M30Bank(0x30000, 0, {{7, 0, pcm}, {kPcm, 2, pcm}, {kPcm, 0, Bytes(18)}, {0x20001, 0, pcm}, {kPcm, 3, pcm}, {kPcm, 3, pcm}});
+    Bytes bytes =
+        M30Bank(0x30000, 0,
+                {{7, 0, pcm}, {kPcm, 2, pcm}, {kPcm, 0, Bytes(18)}, {0x20001, 0, pcm}, {kPcm, 3, pcm}, {kPcm, 3, pcm}});
     bytes.pop_back();
     auto bank = CKpmBank::Open(bytes, 0).value();
     std::vector<bool> read;

@@ -13,11 +13,7 @@ using Module = void (*)(CInstallation&);
 
 // These run side by side and know nothing of each other.
 constexpr Module kContent[] = {
-    AddHandWrittenFiles,
-    AddSettings,
-    AddSongs,
-    AddScreenMusic,
-    AddSoundEffects,
+    AddHandWrittenFiles, AddSettings, AddSongs, AddScreenMusic, AddSoundEffects,
 };
 
 // These run afterwards, in order, and may look at what has been added.

@@ -49,7 +49,8 @@ void RewriteForMoveUp(CNotePackage& package) {
     constexpr uint32_t kWithoutKindAndFamily = 0xFFFFFF;
     for (int index = 0; index < package.GetCount(); ++index) {
         const bool beforeLine = index * kTicksPerMeasure / package.GetCount() < kMoveUpLineTick;
-        package.slots[index].event.bits &= beforeLine || package.channel == kMoveUpLineChannel ? kWithoutKindAndFamily : 0;
+        package.slots[index].event.bits &=
+            beforeLine || package.channel == kMoveUpLineChannel ? kWithoutKindAndFamily : 0;
     }
 }
 

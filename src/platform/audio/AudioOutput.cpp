@@ -31,7 +31,9 @@ std::shared_ptr<CAudioOutput> MakeOutput(ALCdevice* device, const ALCint* attrib
 }  // namespace
 
 std::shared_ptr<CAudioOutput> CAudioOutput::OpenDevice() {
-    return MakeOutput(alcOpenDevice(nullptr), nullptr, false);
+    // Songs are recorded at this rate. Converted to another, they would drift from their charts by 3 ms a minute.
+    constexpr ALCint kAttributes[] = {ALC_FREQUENCY, CAudioCapture::kRate, 0};
+    return MakeOutput(alcOpenDevice(nullptr), kAttributes, false);
 }
 
 std::shared_ptr<CAudioOutput> CAudioOutput::OpenLoopback() {

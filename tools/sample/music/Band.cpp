@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr int kDanceRate = 32000;
+constexpr int kDanceRate = 44100;
 constexpr int kLoungeRate = 22050;
 constexpr int kOctave = 12;
 constexpr double kTailSeconds = SampleSong::kTailMs / 1000.0;
@@ -56,7 +56,8 @@ private:
         const std::string_view snare = fill ? "....x.....x.xxxx" : m_score.snare;
         Strike(snare, m_snareWires, 0.3f * m_fDrumGain, -0.1f);
         Strike(snare, m_snareSkin, 0.2f * m_fDrumGain);
-        if (m_bDance && number % kPhraseMeasures == 0) Strike("x", m_crash, section == Section::Chorus ? 0.16f : 0.1f, -0.4f);
+        if (m_bDance && number % kPhraseMeasures == 0)
+            Strike("x", m_crash, section == Section::Chorus ? 0.16f : 0.1f, -0.4f);
     }
 
     /// The chord's three notes, kept close together so that chords move smoothly.
@@ -78,7 +79,8 @@ private:
         float pan = -0.5f;
         for (const int note : triad) {
             Strike("x", m_synth.Note(Timbres::kPad, note, kStepsPerMeasure * m_fStep), chorus ? 0.075f : 0.05f, -pan);
-            Strike(m_score.chordRhythm, m_synth.Note(Timbres::kPiano, note, m_fStep * 0.7), m_bDance ? 0.11f : 0.06f, pan);
+            Strike(m_score.chordRhythm, m_synth.Note(Timbres::kPiano, note, m_fStep * 0.7), m_bDance ? 0.11f : 0.06f,
+                   pan);
             pan += 0.5f;
         }
         if (measure.section == Section::Verse) return;
@@ -90,7 +92,8 @@ private:
 
     void PlayBass(int chord) {
         for (const ScoreNote& note : ReadNotes(m_score.bass)) {
-            const Signal& sound = m_synth.Note(Timbres::kBass, BassNote(chord, note.degree), note.length * m_fStep * 0.85);
+            const Signal& sound =
+                m_synth.Note(Timbres::kBass, BassNote(chord, note.degree), note.length * m_fStep * 0.85);
             m_mix.Add(sound, m_fNow + note.step * m_fStep, m_bDance ? 0.38f : 0.26f);
         }
     }

@@ -17,8 +17,8 @@ struct SampleSong {
 
     int32_t id;  ///< Also its code.
     std::string_view title;
-    /// Names its files: "music\<stem>.ogg" and "VQMusic\<stem>.ogg". The song lists also ask for the dance table
-    /// "<stem>.dps" and for "<stem>.png" as icon and label.
+    /// Names its files: "<stem>.ogg" in "music" and "VQMusic", and "<stem>.png" in the folders "Icons" (128 x 128),
+    /// "IconsS" (64 x 64) and "Labels" (256 x 32) of "music". The song lists also ask for the dance table "<stem>.dps".
     std::string_view stem;
     int bpm;
     int measures;

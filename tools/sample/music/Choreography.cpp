@@ -20,11 +20,11 @@ constexpr uint32_t kLeanReset = 502;
 
 int LaneCount(ChartFamily family) {
     switch (family) {
-        case ChartFamily::Drum: return 2;
-        case ChartFamily::MoveUp:
-        case ChartFamily::SixKey: return 6;
-        case ChartFamily::Kelpo: return kLaneCount;
-        default: return 4;
+    case ChartFamily::Drum: return 2;
+    case ChartFamily::MoveUp:
+    case ChartFamily::SixKey: return 6;
+    case ChartFamily::Kelpo: return kLaneCount;
+    default: return 4;
     }
 }
 
@@ -52,7 +52,8 @@ private:
     std::vector<ScoreNote> ChooseHits(const ScoreMeasure& measure) const {
         const bool easy = m_style.difficulty == kEasy;
         const bool hard = m_style.difficulty == kHard;
-        const int melodyGrid = easy ? 4 : hard || !m_style.forMat ? 1 : 2;
+        const bool moveUp = m_style.family == ChartFamily::MoveUp;
+        const int melodyGrid = easy ? 4 : !hard && (m_style.forMat || moveUp) ? 2 : 1;
         const int beatGrid = hard || (!easy && measure.melody.empty()) ? 2 : 4;
         const int shortestLong = hard ? 3 : 4;
 
@@ -62,7 +63,7 @@ private:
                                            [step](const ScoreNote& note) { return note.step == step; });
             int length = 1;
             if (sung != measure.melody.end() && step % melodyGrid == 0) {
-                if (sung->length >= shortestLong) length = sung->length;
+                if (sung->length >= shortestLong && !moveUp) length = sung->length;
                 hits.push_back({step, length, sung->degree});
             } else if (step % beatGrid == 0) {
                 hits.push_back({step, length, measure.chord});

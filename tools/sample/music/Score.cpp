@@ -67,11 +67,11 @@ int Degree(char digit) {
 
 std::pair<Section, Phrase> PhraseOf(const Score& score, char letter) {
     switch (letter) {
-        case 'v': return {Section::Verse, score.verse};
-        case 'w': return {Section::Verse, score.verseAnswer};
-        case 'c': return {Section::Chorus, score.chorus};
-        case 'd': return {Section::Chorus, score.chorusAnswer};
-        default: return {Section::Introduction, {score.verse.chords, "........ ........ ........ ........"}};
+    case 'v': return {Section::Verse, score.verse};
+    case 'w': return {Section::Verse, score.verseAnswer};
+    case 'c': return {Section::Chorus, score.chorus};
+    case 'd': return {Section::Chorus, score.chorusAnswer};
+    default: return {Section::Introduction, {score.verse.chords, "........ ........ ........ ........"}};
     }
 }
 

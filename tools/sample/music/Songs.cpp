@@ -6,6 +6,7 @@
 #include "sample/music/Band.h"
 #include "sample/music/Choreography.h"
 #include "sample/music/Synth.h"
+#include "sample/theme/Looks.h"
 #include "sound/SoundTables.h"
 #include "system/config/SongInfo.h"
 
@@ -110,6 +111,18 @@ Bytes BankOf(const Score& score, const Bytes& track) {
     return WriteBank(chimes, {track});
 }
 
+void AddPictures(CInstallation& game, const SampleSong& song) {
+    constexpr std::string_view kTints[] = {"orange", "violet", "cyan", "pink"};
+    const std::string_view tint = kTints[song.id % std::size(kTints)];
+    const auto add = [&](std::string_view folder, std::string_view style, Size size, std::string_view caption) {
+        const std::string name = Format("music\\%s\\%s.png", folder, song.stem);
+        game.AddLoose(name, Paint({Format("%s:%s", style, tint), size, std::string(caption)}).front().Encode(name));
+    };
+    add("Icons", "cover", {128, 128}, song.title);
+    add("IconsS", "cover", {64, 64}, "");
+    add("Labels", "text", {256, 32}, song.title);
+}
+
 void AddMusic(CInstallation& game, size_t index) {
     const SampleSong& song = kSampleSongs[index];
     const Wave music = Perform(ScoreOfSong(index), song.bpm, Arrangement::Dance);
@@ -123,7 +136,8 @@ void AddMusic(CInstallation& game, size_t index) {
     AddKey(game, StandInKeyFile(ChartFamily::Kelpo, song.id, KeyBlockOf::Bank), bank);
 
     // The tutorial's tunes are all the first song, so that its chart fits each of them.
-    for (int tune = 0; index == 0 && tune < kTutorialTuneCount; ++tune) game.AddLoose(std::string(TuneFile(tune)), track);
+    for (int tune = 0; index == 0 && tune < kTutorialTuneCount; ++tune)
+        game.AddLoose(std::string(TuneFile(tune)), track);
 }
 
 }  // namespace
@@ -134,6 +148,7 @@ void AddSongs(CInstallation& game) {
         running.push_back(std::async(std::launch::async, AddMusic, std::ref(game), index));
     }
     for (const ChartFamily family : kFamilies) AddFamily(game, family);
+    for (const SampleSong& song : kSampleSongs) AddPictures(game, song);
     for (auto& song : running) song.get();
 }
 

@@ -14,7 +14,23 @@ constexpr int kRate = 22050;
 constexpr int kKeyNote = 72;
 constexpr int kActorLines = 7;
 
-enum class Effect { Chime, Click, Hover, Open, Close, Warning, Success, Failure, Fanfare, Ready, Voice, Drum, Boom, Roll, Tune };
+enum class Effect {
+    Chime,
+    Click,
+    Hover,
+    Open,
+    Close,
+    Warning,
+    Success,
+    Failure,
+    Fanfare,
+    Ready,
+    Voice,
+    Drum,
+    Boom,
+    Roll,
+    Tune
+};
 
 struct EffectRange {
     int first, last;
@@ -59,21 +75,21 @@ public:
         m_mix = CMix(kRate, 1);
         const int shift = number % 3 * 2;
         switch (effect) {
-            case Effect::Chime: Play(Timbres::kBell, kChimes[number % std::size(kChimes)], 0.06, 0.4f); break;
-            case Effect::Click: m_mix.Add(m_synth.Sweep(500, 1100 + 100 * shift, 0.015, 0.09), 0, 0.45f); break;
-            case Effect::Hover: m_mix.Add(m_synth.Sweep(1300, 1600 + 100 * shift, 0.01, 0.04), 0, 0.15f); break;
-            case Effect::Open: Swish(330, 990); break;
-            case Effect::Close: Swish(880, 290); break;
-            case Effect::Warning: Play(Timbres::kPiano, "6.4-....", 0.07, 0.5f); break;
-            case Effect::Success: Play(Timbres::kBell, "358a-...", 0.05, 0.42f, shift); break;
-            case Effect::Failure: Play(Timbres::kBuzz, "4-1--...", 0.06, 0.3f, -24); break;
-            case Effect::Fanfare: Play(Timbres::kLead, "1358.58-", 0.11, 0.42f, -5); break;
-            case Effect::Ready: Play(Timbres::kLead, "5..5..8-", 0.14, 0.42f, -12); break;
-            case Effect::Voice: Babble(number); break;
-            case Effect::Drum: Thump(110 + 45 * shift, 0.25, 0.05); break;
-            case Effect::Boom: Thump(45, 0.7, 0.7); break;
-            case Effect::Roll: Loop("89a989a9", 0.06, 0.14f); break;
-            case Effect::Tune: Loop("1535648a", 0.28 - 0.02 * shift, 0.3f); break;
+        case Effect::Chime: Play(Timbres::kBell, kChimes[number % std::size(kChimes)], 0.06, 0.4f); break;
+        case Effect::Click: m_mix.Add(m_synth.Sweep(500, 1100 + 100 * shift, 0.015, 0.09), 0, 0.45f); break;
+        case Effect::Hover: m_mix.Add(m_synth.Sweep(1300, 1600 + 100 * shift, 0.01, 0.04), 0, 0.15f); break;
+        case Effect::Open: Swish(330, 990); break;
+        case Effect::Close: Swish(880, 290); break;
+        case Effect::Warning: Play(Timbres::kPiano, "6.4-....", 0.07, 0.5f); break;
+        case Effect::Success: Play(Timbres::kBell, "358a-...", 0.05, 0.42f, shift); break;
+        case Effect::Failure: Play(Timbres::kBuzz, "4-1--...", 0.06, 0.3f, -24); break;
+        case Effect::Fanfare: Play(Timbres::kLead, "1358.58-", 0.11, 0.42f, -5); break;
+        case Effect::Ready: Play(Timbres::kLead, "5..5..8-", 0.14, 0.42f, -12); break;
+        case Effect::Voice: Babble(number); break;
+        case Effect::Drum: Thump(110 + 45 * shift, 0.25, 0.05); break;
+        case Effect::Boom: Thump(45, 0.7, 0.7); break;
+        case Effect::Roll: Loop("89a989a9", 0.06, 0.14f); break;
+        case Effect::Tune: Loop("1535648a", 0.28 - 0.02 * shift, 0.3f); break;
         }
         return m_mix.ToWave();
     }
@@ -129,7 +145,8 @@ void AddSoundEffects(CInstallation& game) {
         const std::string_view file = kEffectFiles[index];
         if (!written.insert(file).second) continue;
         const Wave wave = foley.Make(EffectOf(index), index);
-        game.AddLoose(std::string(kEffectFolder).append(file), file.ends_with(".ogg") ? ToOggFile(wave) : ToWavFile(wave));
+        game.AddLoose(std::string(kEffectFolder).append(file),
+                      file.ends_with(".ogg") ? ToOggFile(wave) : ToWavFile(wave));
     }
     // A voice's pitch goes by its number modulo 7.
     for (int line = 0; line < kActorLines; ++line) {
