@@ -13,8 +13,8 @@ public:
     static constexpr size_t kSegments = 3;
     static constexpr uint32_t kGlideMs = 500;
 
-    /// `keyTimes` are the ends of the segments, in any unit, rising from `startTime`. One that has no length is passed
-    /// over.
+    /// `keyTimes` are the ends of the segments, in any unit, rising from `startTime`. One that has no length counts
+    /// as one unit long.
     CProgressMarkerEffect(const std::array<int, kSegments>& effectKinds, const Rect& bar, int startTime,
                           const std::array<int, kSegments>& keyTimes, float scale, bool vertical);
     ~CProgressMarkerEffect() { m_effect.Stop(); }

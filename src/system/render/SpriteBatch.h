@@ -50,7 +50,8 @@ public:
     void DrawText(FontHandle font, std::string_view text, const Rect& rect, const TextStyle& style, uint32_t depth,
                   const Matrix& matrix);
     /// Shows the object in a screen rectangle, through the UI camera that it names. From depth 4000 and again from 5000
-    /// objects hide those of the band below. A queued object must outlive the queue, and gets the key light.
+    /// objects hide those of the band below. A queued object must outlive the queue, and gets the key light. The
+    /// particle effects whose group is this `IRenderable*` are drawn with it.
     void Draw3DObject(const Rect& rect, uint32_t depth, IRenderable& object, SpriteLight light = SpriteLight::Key);
 
 private:
