@@ -93,7 +93,7 @@ void CMix::SetLength(double seconds) {
 
 Wave CMix::ToWave() const {
     constexpr float kKnee = 0.7f;
-    constexpr float kHeadroom = 0.25f;
+    constexpr float kHeadroom = 0.18f;  // Short of full scale, since Vorbis overshoots.
     Wave wave{WaveFormat::ForPcm(m_nChannels, m_nRate, 16), Bytes(m_samples.size() * sizeof(int16_t))};
     for (size_t i = 0; i < m_samples.size(); ++i) {
         float level = std::abs(m_samples[i]);
