@@ -65,6 +65,8 @@ public:
     ~CCtlBase() override;
 
     virtual CtlType GetType() const { return CtlType::Window; }
+    void SetVisible(bool visible) override;
+    void SetParentVisible(bool shown) override;
     void SetEnabled(bool enabled) override;
     /// The tooltip step; controls with a step of their own end it with UpdateTooltip.
     void OnUpdate() override { UpdateTooltip(); }
@@ -85,7 +87,7 @@ public:
     /// Null while the control has never had a background.
     CAnimationEffect* GetBackground() const { return m_pBackground; }
 
-    /// Deletes what was built inside the control. Not from a handler of one of those controls.
+    /// Deletes what was built inside the control.
     void DestroyChild();
 
     /// Replaces the tooltip window; true if there is one now. The other tip operations do nothing without one.
@@ -123,6 +125,7 @@ protected:
     void UpdateTooltip();
 
 private:
+    void ForgetHover();
     void HideOwnTip();
 
     std::string m_strName;

@@ -57,7 +57,7 @@ public:
     bool IsEnabled() const { return Get() && !Get()->IsDisabled(); }
 
     CtlHandle SetPosition(float x, float y) const {
-        return With([&](T& c) { c.SetPosition(x, y); });
+        return With([&](T& c) { c.SetPosition({x, y}); });
     }
     CtlHandle SetTipText(std::string_view text) const {
         return With([&](T& c) { c.SetTipText(text); });

@@ -200,7 +200,6 @@ private:
     void DeleteDiscarded();
 
     void SetProjection(int level);
-    void RenderLayer(UiLayer layer);
     void RenderPass(UiLayer layer, int level);
     void EndPass();
 
@@ -209,6 +208,7 @@ private:
     UiServices m_services;
     std::unique_ptr<CSpriteBatch> m_pBatch;
     Matrix m_projection;
+    CPicSprite m_fadeSprite;
 
     std::array<Layer, kUiLayerCount> m_layers;
     std::array<CtlHandle<Ctl2D::CCtlStatic>, kSubWindowCount> m_subWindows;

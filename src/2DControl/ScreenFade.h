@@ -15,10 +15,12 @@ public:
     bool IsFading() const { return m_bFading; }
     /// A fade to black has completed.
     bool IsFadeDone() const { return m_bDone; }
+    /// Of the black that covers the screen.
+    uint8_t GetFadeAlpha() const { return m_bFading ? m_nAlpha : 0; }
 
 protected:
-    /// Moves the fade on and gives the alpha of the black that covers this frame.
-    uint8_t StepFade();
+    /// Once a frame, drawn or not.
+    void UpdateFade();
 
 private:
     void Begin(bool toBlack, uint32_t durationMs);

@@ -43,11 +43,11 @@ private:
     void OnHide() override;
 
     void LoadButtons();
-    void ApplyKind();
-    void OnButtonClick(const CtlHandle<>& button, Answer answer);
+    void OnButtonClick(Answer answer);
 
-    void LoadPanels();
-    void ShowPanel();
+    /// Whether the kind has a panel of its own.
+    bool LoadPanels();
+    void DressPanels();
     void OnClothExpend();
     void OnItemExpend();
     void SetLabel(std::string_view label, std::string_view text) const;

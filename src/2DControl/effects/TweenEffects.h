@@ -24,7 +24,7 @@ protected:
     virtual void SetValue(Vec2 value) = 0;
     /// The first update of a run.
     virtual void Begin() { SetValue(m_start); }
-    void ComputeStep();
+    void ComputeStep(float stepsPerDuration);
 
     Vec2 m_start;
     Vec2 m_end;
@@ -92,7 +92,7 @@ private:
     void SetValue(Vec2 value) override;
     void Begin() override;
 
-    uint32_t m_nBuiltPeriod;
+    float m_fStepsPerDuration;
 };
 
 }  // namespace Ctl2D

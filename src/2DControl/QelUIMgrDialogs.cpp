@@ -1,0 +1,91 @@
+#include "2DControl/QelUIMgr.h"
+#include "2DControl/controls/CtlStatic.h"
+#include "2DControl/dialog/FangChenMiDlg.h"
+#include "2DControl/dialog/NoticeDlg.h"
+
+CNoticeDlg& CQelUIMgr::ShowMessageBox(MessageKind kind, bool mainPanel, bool silent) {
+    return ShowMessageBoxEx(kind, 0, mainPanel, silent);
+}
+
+CNoticeDlg& CQelUIMgr::ShowMessageBoxEx(MessageKind kind, int badge, bool mainPanel, bool silent) {
+    const Lock lock(m_mutex);
+    Discard(std::move(m_pMessageBox));
+    m_pMessageBox = std::make_unique<CNoticeDlg>(kind, badge, mainPanel, silent);
+    return *m_pMessageBox;
+}
+
+void CQelUIMgr::CloseMessageBox() {
+    const Lock lock(m_mutex);
+    if (m_pMessageBox) Discard(std::move(m_pMessageBox));
+    else CloseLayout(UiLayer::Message);  // Screens rely on this to enable the layers below.
+}
+
+void CQelUIMgr::SetMessageText(std::string_view text) {
+    const Lock lock(m_mutex);
+    if (m_pMessageBox) m_pMessageBox->SetText(text);
+}
+
+void CQelUIMgr::OpenOwned(OwnedDialog kind, const std::function<std::unique_ptr<CDlgBase>()>& make,
+                          const char* feature) {
+    if (!make) return NotBuiltYet(feature);
+    std::unique_ptr<CDlgBase>& slot = m_ownedDialogs[static_cast<size_t>(kind)];
+    Discard(std::move(slot));
+    slot = make();
+}
+
+void CQelUIMgr::ShowPlayTimeNotice(std::string_view text) {
+    OpenOwned(OwnedDialog::PlayTimeNotice, [text] { return std::make_unique<CFangChenMiDlg>(text); }, "");
+}
+
+void CQelUIMgr::OpenLoudSpeakerDlg() {
+    OpenOwned(OwnedDialog::LoudSpeaker, m_services.makeLoudSpeakerDlg, "loudspeaker");
+}
+
+void CQelUIMgr::OpenRankRewardDlg() {
+    OpenOwned(OwnedDialog::RankReward, m_services.makeRankRewardDlg, "rank reward");
+}
+
+void CQelUIMgr::OpenSecurityPasswordDlg() {
+    OpenOwned(OwnedDialog::SecurityPassword, m_services.makeSecurityPasswordDlg, "security password");
+}
+
+void CQelUIMgr::CloseSpeakerLayout() {
+    Discard(std::move(m_ownedDialogs[static_cast<size_t>(OwnedDialog::LoudSpeaker)]));
+    CloseLayout(UiLayer::Speaker);
+}
+
+void CQelUIMgr::PushDialog(CDlgBase& dialog) {
+    const Lock lock(m_mutex);
+    m_dialogStack.push_back(&dialog);
+}
+
+void CQelUIMgr::PopDialog(const CDlgBase& dialog) {
+    const Lock lock(m_mutex);
+    std::erase(m_dialogStack, &dialog);
+}
+
+void CQelUIMgr::Discard(std::unique_ptr<CDlgBase> dialog) {
+    if (!dialog) return;
+    const Lock lock(m_mutex);
+    dialog->Dismiss();
+    m_discardedDialogs.push_back(std::move(dialog));
+}
+
+void CQelUIMgr::TickOwnedDialogs() {
+    const auto tick = [this](auto& slot) {
+        CDlgBase* dialog = slot.get();
+        if (!dialog) return;
+        dialog->Tick();
+        if (slot.get() != dialog || !dialog->IsClosed()) return;
+        Discard(std::move(slot));
+        dialog->OnClosed.Invoke();
+    };
+    tick(m_pMessageBox);
+    for (auto& slot : m_ownedDialogs) tick(slot);
+}
+
+void CQelUIMgr::DeleteDiscarded() {
+    // Destructors may discard more, so the lists are taken first.
+    std::exchange(m_discardedDialogs, {});
+    std::exchange(m_discardedLayers, {});
+}

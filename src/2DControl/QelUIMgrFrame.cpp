@@ -1,0 +1,156 @@
+#include "2DControl/QelUIMgr.h"
+#include "2DControl/controls/CtlStatic.h"
+#include "2DControl/dialog/DlgBase.h"
+#include "system/Screens.h"
+#include "system/input/UIEvent.h"
+#include "system/render/RenderSysD3D.h"
+#include "system/render/SpriteBatch.h"
+
+namespace {
+
+constexpr uint32_t kEscapeKey = 1;
+constexpr float kProjectionDepth = 2048;
+
+/// The layers that get input after the three topmost, in order.
+constexpr UiLayer kInputOrder[] = {
+    UiLayer::Password, UiLayer::Layer13, UiLayer::SuperCall, UiLayer::Notice,  UiLayer::Record,
+    UiLayer::PopMenu,  UiLayer::Message, UiLayer::Dialog,    UiLayer::Reward,  UiLayer::Speaker,
+    UiLayer::Screen,   UiLayer::Overlay2, UiLayer::Overlay1,
+};
+
+constexpr UiLayer LayerAt(int index) {
+    return static_cast<UiLayer>(index);
+}
+
+bool IsScreenLoading() {
+    return IScreens::Get().IsLoading();
+}
+
+}  // namespace
+
+bool CQelUIMgr::Offer(UiLayer layer, const UIEvent& event) {
+    return GetLayer(layer) && GetLayer(layer)->DispatchInput(event);
+}
+
+bool CQelUIMgr::OnInput(const UIEvent& event) {
+    const bool modal = HasContent(UiLayer::Top);
+    Offer(UiLayer::Top, event);
+    if (modal) return false;
+
+    if (IScreens::Get().IsQuitDialogOpen() || IsScreenLoading()) {
+        Offer(UiLayer::Layer13, event);
+        Offer(UiLayer::SuperCall, event);
+        return false;
+    }
+
+    // Who hears Escape is settled first, so that a key which closes one thing does not reach the next as well.
+    const bool escape = event.kind == EventKind::KeyUp && event.Code() == kEscapeKey;
+    const UiLayer escapeLayer = escape ? FindEscapeLayer() : UiLayer::Background;
+    const bool handled = RouteInput(event);
+    if (escape) OnEscapeKey(escapeLayer);
+    return handled;
+}
+
+bool CQelUIMgr::RouteInput(const UIEvent& event) {
+    bool handled = false;
+    for (UiLayer layer : kInputOrder) {
+        handled = Offer(layer, event);
+        // The overlays lie in the 3D scene behind the screen's windows, which would otherwise always hide them.
+        if (handled && layer != UiLayer::Screen) break;
+    }
+    return handled;
+}
+
+bool CQelUIMgr::IsLayerActive(UiLayer layer) const {
+    return HasContent(layer) && GetLayer(layer)->IsVisible() && !GetLayer(layer)->IsDisabled();
+}
+
+UiLayer CQelUIMgr::FindEscapeLayer() const {
+    for (UiLayer layer : {UiLayer::Password, UiLayer::Message, UiLayer::Dialog, UiLayer::Screen}) {
+        if (IsLayerActive(layer)) return layer;
+    }
+    return UiLayer::Background;
+}
+
+void CQelUIMgr::OnEscapeKey(UiLayer layer) {
+    if (layer == UiLayer::Screen) return IScreens::Get().OnEscape();
+    // The message box is not on the stack: its buttons listen for the key themselves.
+    for (auto dialog = m_dialogStack.rbegin(); dialog != m_dialogStack.rend(); ++dialog) {
+        if ((*dialog)->GetLayer() == layer) return (*dialog)->OnEscape();
+    }
+}
+
+void CQelUIMgr::Update() {
+    if (!m_pBatch) return;
+    UpdateFade();
+    GetLayer(UiLayer::Background)->Update();
+    if (IsScreenLoading()) return;
+
+    for (int index = 1; index < kUiLayerCount; ++index) GetLayer(LayerAt(index))->Update();
+    TickOwnedDialogs();
+    DeleteDiscarded();
+}
+
+void CQelUIMgr::SetProjection(int level) {
+    const float zNear = -kProjectionDepth * static_cast<float>(level);
+    m_projection = Matrix::OrthoOffCenter(0, kScreenWidth, kScreenHeight, 0, zNear, zNear + kProjectionDepth);
+
+    CRenderSysD3D& renderer = CRenderSysD3D::Get();
+    renderer.SetViewMatrix({});
+    renderer.SetProjMatrix(m_projection);
+    renderer.SetLighting(false);
+    renderer.SetZState(false, false);
+    renderer.SetAlphaTest(EngineCompareFunc::Always, 0);
+    renderer.SetBlendMode(EngineBlendFactor::SrcAlpha, EngineBlendFactor::InvSrcAlpha);
+    renderer.SetTextureFilter(EngineTextureFilter::Linear);
+    m_pBatch->Begin();
+}
+
+void CQelUIMgr::EndPass() {
+    m_pBatch->Flush();
+    CRenderSysD3D::Get().SetTextureFilter(EngineTextureFilter::None);
+}
+
+void CQelUIMgr::RenderPass(UiLayer layer, int level) {
+    if (!GetLayer(layer)) return;
+    SetProjection(level);
+    GetLayer(layer)->Render(nullptr);
+    EndPass();
+}
+
+void CQelUIMgr::RenderBackground() {
+    RenderPass(UiLayer::Background, 0);
+}
+
+void CQelUIMgr::RenderOverlay1() {
+    if (!IsScreenLoading()) RenderPass(UiLayer::Overlay1, 1);
+}
+
+void CQelUIMgr::RenderOverlay2() {
+    if (!IsScreenLoading()) RenderPass(UiLayer::Overlay2, 1);
+}
+
+void CQelUIMgr::RenderLayer10() {
+    if (!IsScreenLoading()) RenderPass(UiLayer::Record, 0);
+}
+
+void CQelUIMgr::RenderTopLayer() {
+    if (HasContent(UiLayer::Top)) RenderPass(UiLayer::Top, 0);
+}
+
+void CQelUIMgr::Render() {
+    if (!m_pBatch) return;
+    SetProjection(0);
+    for (int index = static_cast<int>(UiLayer::Screen); LayerAt(index) < UiLayer::Top && !IsScreenLoading(); ++index) {
+        if (LayerAt(index) != UiLayer::Record) GetLayer(LayerAt(index))->Render(nullptr);
+    }
+    OnRenderStrips.Invoke();
+    EndPass();
+}
+
+void CQelUIMgr::RenderFade() {
+    if (!m_pBatch || !IsFading()) return;
+    SetProjection(0);
+    m_fadeSprite.FillRect({0, 0, kScreenWidth, kScreenHeight}, WithAlpha(kBlack, GetFadeAlpha()));
+    EndPass();
+}

@@ -1,0 +1,16 @@
+#include "2DControl/dialog/Notices.h"
+
+#include "2DControl/QelUIMgr.h"
+#include "2DControl/dialog/NoticeDlg.h"
+
+void Notice(std::string_view text) {
+    CQelUIMgr::Get().ShowMessageBox(MessageKind::Close).SetText(text);
+}
+
+void ShowWaiting(std::string_view text) {
+    CQelUIMgr::Get().ShowMessageBox(MessageKind::Wait, !text.empty()).SetText(text);
+}
+
+void NotBuiltYet(std::string_view feature) {
+    Notice(Format("此功能尚未完成：%s", feature));
+}
