@@ -101,14 +101,16 @@ void CQelUIMgr::SetProjection(int level) {
     renderer.SetLighting(false);
     renderer.SetZState(false, false);
     renderer.SetAlphaTest(EngineCompareFunc::Always, 0);
-    renderer.SetBlendMode(EngineBlendFactor::SrcAlpha, EngineBlendFactor::InvSrcAlpha);
+    renderer.SetBlendMode(kBlendAlpha);
     renderer.SetTextureFilter(EngineTextureFilter::Linear);
-    m_pBatch->Begin();
+    renderer.SetTextureAddress(EngineTextureAddress::Clamp);
+    m_pBatch->SetBatching(false);
+    m_pBatch->Clear();
 }
 
 void CQelUIMgr::EndPass() {
     m_pBatch->Flush();
-    CRenderSysD3D::Get().SetTextureFilter(EngineTextureFilter::None);
+    CRenderSysD3D::Get().SetTextureAddress(EngineTextureAddress::Wrap);
 }
 
 void CQelUIMgr::RenderPass(UiLayer layer, int level) {

@@ -10,10 +10,6 @@ using namespace Ctl2D;
 
 namespace {
 
-constexpr int kTurnSound = 233;
-constexpr int kUnfoldSound = 234;
-constexpr int kWarningSound = 235;
-
 constexpr uint32_t kTweenStepMs = 50;
 constexpr uint32_t kRotationStepMs = 20;
 
@@ -141,6 +137,6 @@ void CDlgBase::Close() {
 
 void CDlgBase::PlaySound() const {
     if (m_setup.sound == DlgSound::Silent) return;
-    if (m_setup.sound == DlgSound::Warning) PlaySE(kWarningSound);
-    else PlaySE(Has(m_setup.effects, DlgEffect::Rotate) ? kTurnSound : kUnfoldSound);
+    if (m_setup.sound == DlgSound::Warning) PlaySE(Se::kWarning);
+    else PlaySE(Has(m_setup.effects, DlgEffect::Rotate) ? Se::kFrameRound : Se::kFrameExtrude);
 }
