@@ -69,12 +69,15 @@ void CQelUIMgr::Initialize() {
     m_pBatch = std::make_unique<CSpriteBatch>();
 
     m_pFocusSink = std::make_unique<CCtlEdit>();
+    m_pFocusSink->AddStyle(EditStyle::kSkipFocus);
+    m_pFocusSink->SetTextLimit(kFocusSinkSize);
     m_pFocusSink->Create({}, Rect{0, 0, kFocusSinkSize, kFocusSinkSize});
     m_pFocusSink->SetEnabled(false);
     m_pFocusSink->SetVisible(false);
 
     for (Layer& layer : m_layers) layer.window = std::make_unique<CCtlStatic>();
-    for (auto& subWindow : m_subWindows) subWindow = &GetLayer(UiLayer::Overlay1)->AddChild(std::make_unique<CCtlStatic>());
+    for (auto& subWindow : m_subWindows)
+        subWindow = &GetLayer(UiLayer::Overlay1)->AddChild(std::make_unique<CCtlStatic>());
     for (UiLayer layer : {UiLayer::Dialog, UiLayer::PopMenu, UiLayer::Tooltip}) GetLayer(layer)->SetRect(kFullScreen);
 }
 
@@ -112,6 +115,7 @@ void CQelUIMgr::EmptyLayer(UiLayer layer) {
     fresh->SetEnabled(!slot.window->IsDisabledItself());
 
     slot.window->SetVisible(false);
+    slot.window->SetEnabled(false);
     RetireTree(*slot.window);
     m_discardedLayers.push_back(std::exchange(slot.window, std::move(fresh)));
     slot.layout = LayoutId::Shared;
@@ -254,7 +258,7 @@ void CQelUIMgr::HideTooltip() {
 }
 
 void CQelUIMgr::MoveFocusToSink() {
-    if (m_pFocusSink) m_pFocusSink->TakeKeyboardFocus();
+    if (m_pFocusSink) CRichText::FocusSink();
 }
 
 CCtlBase* CQelUIMgr::FindControl(std::string_view name, std::optional<LayoutId> viewer) const {

@@ -17,6 +17,7 @@
 class CDlgBase;
 class CNoticeDlg;
 class CSpriteBatch;
+struct InputEvent;
 namespace Ctl2D {
 class CCtlEdit;
 class CCtlStatic;
@@ -61,6 +62,8 @@ public:
 
     /// Whether the last layer that was asked handled the event.
     bool OnInput(const UIEvent& event);
+    /// Typed and composed text, and the keys that edit it.
+    void OnTextInput(const InputEvent& event);
     void Update();
     void RenderBackground();
     void RenderOverlay1();
@@ -189,6 +192,7 @@ private:
     void SetLayerEnabled(UiLayer layer, bool enabled);
     bool IsLayerActive(UiLayer layer) const;
 
+    bool AllowsTyping() const;
     bool RouteInput(const UIEvent& event);
     bool Offer(UiLayer layer, const UIEvent& event);
     UiLayer FindEscapeLayer() const;

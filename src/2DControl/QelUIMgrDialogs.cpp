@@ -34,7 +34,8 @@ void CQelUIMgr::OpenOwned(OwnedDialog kind, const std::function<std::unique_ptr<
 }
 
 void CQelUIMgr::ShowPlayTimeNotice(std::string_view text) {
-    OpenOwned(OwnedDialog::PlayTimeNotice, [text] { return std::make_unique<CFangChenMiDlg>(text); }, "");
+    OpenOwned(
+        OwnedDialog::PlayTimeNotice, [text] { return std::make_unique<CFangChenMiDlg>(text); }, "");
 }
 
 void CQelUIMgr::OpenLoudSpeakerDlg() {

@@ -1,6 +1,8 @@
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/controls/CtlStatic.h"
 #include "2DControl/dialog/DlgBase.h"
+#include "2DControl/text/RichText.h"
+#include "platform/InputEvent.h"
 #include "system/Screens.h"
 #include "system/input/UIEvent.h"
 #include "system/render/RenderSysD3D.h"
@@ -8,13 +10,12 @@
 
 namespace {
 
-constexpr uint32_t kEscapeKey = 1;
 constexpr float kProjectionDepth = 2048;
 
 /// The layers that get input after the three topmost, in order.
 constexpr UiLayer kInputOrder[] = {
-    UiLayer::Password, UiLayer::Layer13, UiLayer::SuperCall, UiLayer::Notice,  UiLayer::Record,
-    UiLayer::PopMenu,  UiLayer::Message, UiLayer::Dialog,    UiLayer::Reward,  UiLayer::Speaker,
+    UiLayer::Password, UiLayer::Layer13,  UiLayer::SuperCall, UiLayer::Notice, UiLayer::Record,
+    UiLayer::PopMenu,  UiLayer::Message,  UiLayer::Dialog,    UiLayer::Reward, UiLayer::Speaker,
     UiLayer::Screen,   UiLayer::Overlay2, UiLayer::Overlay1,
 };
 
@@ -33,6 +34,8 @@ bool CQelUIMgr::Offer(UiLayer layer, const UIEvent& event) {
 }
 
 bool CQelUIMgr::OnInput(const UIEvent& event) {
+    if (event.kind == EventKind::LeftUp) SetCapture(false);
+
     const bool modal = HasContent(UiLayer::Top);
     Offer(UiLayer::Top, event);
     if (modal) return false;
@@ -44,11 +47,19 @@ bool CQelUIMgr::OnInput(const UIEvent& event) {
     }
 
     // Who hears Escape is settled first, so that a key which closes one thing does not reach the next as well.
-    const bool escape = event.kind == EventKind::KeyUp && event.Code() == kEscapeKey;
+    const bool escape = event.kind == EventKind::KeyUp && event.Code() == kKeyEscape;
     const UiLayer escapeLayer = escape ? FindEscapeLayer() : UiLayer::Background;
     const bool handled = RouteInput(event);
     if (escape) OnEscapeKey(escapeLayer);
     return handled;
+}
+
+bool CQelUIMgr::AllowsTyping() const {
+    return !IsScreenLoading() && !HasContent(UiLayer::Top);
+}
+
+void CQelUIMgr::OnTextInput(const InputEvent& event) {
+    if (AllowsTyping()) Ctl2D::CRichText::OnTextInput(event);
 }
 
 bool CQelUIMgr::RouteInput(const UIEvent& event) {
@@ -83,6 +94,7 @@ void CQelUIMgr::OnEscapeKey(UiLayer layer) {
 void CQelUIMgr::Update() {
     if (!m_pBatch) return;
     UpdateFade();
+    Ctl2D::CRichText::SyncTextInput(AllowsTyping());
     GetLayer(UiLayer::Background)->Update();
     if (IsScreenLoading()) return;
 

@@ -2,6 +2,7 @@
 
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/controls/CtlButton.h"
+#include "platform/InputEvent.h"
 #include "system/Screens.h"
 
 #include <algorithm>
@@ -10,9 +11,8 @@ using namespace Ctl2D;
 
 namespace {
 
-constexpr int kEscapeKey = 1;
 constexpr uint32_t kEffectMs = 140;
-/// Answering the notice that a place in the hall is closed sends the player back to the hall's middle.
+/// Answering the notice that a place in the hall is closed sends the player back to its plain view.
 constexpr std::string_view kUnderConstruction = "装修中!";
 constexpr int32_t kBackFromPlayZone = 15;
 
@@ -83,7 +83,7 @@ void CNoticeDlg::LoadButtons() {
         OnClick(button, [this, answer] { OnButtonClick(answer); });
         if (!standard.takesEscape) continue;
         Listen(button, &CCtlBase::OnKeyUp, [this, answer](int key, int, CCtlBase*) {
-            if (key == kEscapeKey) OnButtonClick(answer);
+            if (key == kKeyEscape) OnButtonClick(answer);
         });
     }
 }

@@ -5,6 +5,7 @@
 #include "2DControl/controls/CtlLabel.h"
 #include "2DControl/dialog/NoticeDlg.h"
 #include "net/msg/BagSpace.h"
+#include "net/msg/Player.h"
 #include "system/InstanceMgr.h"
 #include "system/render/UIPicMgr.h"
 
@@ -32,7 +33,6 @@ constexpr Panel kPanels[] = {
     {"winlianjin", "bt_lianjin", MessageKind::Alchemy},
 };
 
-constexpr int kOutlineShadow = 2;
 constexpr std::pair<const char*, Color> kOutlinedLabels[] = {
     {"AwardText", 0xFFFFFFFF},
     {"ExchangeResult", 0xFF5D1F00},
@@ -80,7 +80,7 @@ void CNoticeDlg::DressPanels() {
         Find(picture).Call(&CCtlBase::SetStretch, true);
     }
     for (const auto& outlined : kOutlinedLabels) {
-        Find<CCtlLabel>(outlined.first).Call(&CCtlLabel::SetShadow, kOutlineShadow, outlined.second);
+        Find<CCtlLabel>(outlined.first).Call(&CCtlLabel::SetShadow, OutlineKind::Thin, outlined.second);
     }
     Find<CCtlLabel>("LabelAngel").Call(&CCtlLabel::SetSingleLine, false);
     SetLabel("Gaming-ItemName0", "成功获得道具");
@@ -105,7 +105,7 @@ void CNoticeDlg::OnClothExpend() {
 
 void CNoticeDlg::OnItemExpend() {
     Send(ExpandBagReq{BagSpace::Items});
-    Send(OwnPlayerReq{});
+    Send(OwnRecordReq{});
     Close();
 }
 

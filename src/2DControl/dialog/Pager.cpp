@@ -32,7 +32,8 @@ void CPager::SetPage(int page) {
     m_nPage = std::clamp(page, 0, last);
     Resolve(m_setup.previous).SetEnabled(m_setup.wraps || m_nPage > 0);
     Resolve(m_setup.next).SetEnabled(m_setup.wraps || m_nPage < last);
-    if (!m_setup.label.empty()) Find<Ctl2D::CCtlLabel>(m_setup.label).SetTextF(m_setup.labelFormat, m_nPage + 1, last + 1);
+    if (!m_setup.label.empty())
+        Find<Ctl2D::CCtlLabel>(m_setup.label).SetTextF(m_setup.labelFormat, m_nPage + 1, last + 1);
     if (m_fill) m_fill();
 }
 

@@ -5,8 +5,9 @@
 namespace Ctl2D {
 
 CAnimationEffect::CAnimationEffect(CSprite2D& target, const Params& params)
-    : CCtlEffect(target,
-                 {.stepPeriod = params.stepPeriod, .startDelay = params.startDelay, .repeatTimes = params.repeatTimes}) {
+    : CCtlEffect(
+          target,
+          {.stepPeriod = params.stepPeriod, .startDelay = params.startDelay, .repeatTimes = params.repeatTimes}) {
     SetPicture(params.picture);
 }
 

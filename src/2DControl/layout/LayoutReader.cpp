@@ -3,8 +3,8 @@
 #include "2DControl/CtlBase.h"
 #include "2DControl/effects/CtlEffect.h"
 #include "2DControl/layout/EffectElements.h"
-#include "base/Gbk.h"
 #include "base/Error.h"
+#include "base/Gbk.h"
 #include "system/files/Pack.h"
 #include "system/render/UIPicMgr.h"
 
