@@ -22,7 +22,7 @@ CRenderTest::Installation::Installation() {
     SelectDefaultPack();
 }
 
-CRenderTest::CRenderTest() {
+CRenderTest::CRenderTest(std::unique_ptr<INetHandler> net) : m_instances(net ? CInstanceMgr(std::move(net)) : CInstanceMgr()) {
     m_renderer.Initialize();
     m_fonts.CreateDefaultFont();
     m_renderer.BeginScene();

@@ -18,7 +18,9 @@
 /// selected. It has no sprite batch, since the UI manager brings its own; CSpriteTest adds one.
 class CRenderTest : public testing::Test {
 protected:
-    CRenderTest();
+    CRenderTest() : CRenderTest(nullptr) {}
+    /// With another connection than the real one.
+    explicit CRenderTest(std::unique_ptr<INetHandler> net);
 
     /// Lets time pass and updates the game's clocks, as a frame does.
     void Step(uint32_t ms);

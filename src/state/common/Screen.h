@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "state/State.h"
+
+/// How a screen takes its leave.
+struct Departure {
+    /// The text of the box that blocks the screen meanwhile; empty for a box without a panel, nothing for no box.
+    std::optional<std::string> waitText = "";
+    /// 0 leaves without a fade.
+    uint32_t fadeMs = 1000;
+    /// Ask for the next screen's background too.
+    bool changeBackground = true;
+    /// An effect that must have finished as well as the fade. The screen starts it.
+    EffectRef<> exitEffect = {};
+    /// Runs just before the request.
+    std::function<void()> lastStep = {};
+};
+
+/// The base of the game's screens: a state that has a layout and leaves through a fade.
+class CScreen : public IState {
+protected:
+    /// Selects the UI pack for the calling thread and replaces the screen's layout.
+    void LoadLayout(std::string_view path);
+
+    /// Blocks the screen, fades to black and then asks for `next`. Only the first call counts. The next screen closes
+    /// the box and fades back.
+    void LeaveTo(StateId next, Departure departure = {});
+    bool IsLeaving() const { return m_bLeaving; }
+
+private:
+    void RequestWhenReady(StateId next, const Departure& departure);
+
+    bool m_bLeaving = false;
+};

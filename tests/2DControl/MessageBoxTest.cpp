@@ -1,0 +1,152 @@
+#include "2DControl/controls/CtlLabel.h"
+#include "2DControl/dialog/NoticeDlg.h"
+#include "2DControl/dialog/ResultTexts.h"
+#include "net/msg/BagSpace.h"
+#include "support/UiFixture.h"
+
+namespace {
+
+class MessageBoxTest : public CUiFixture {
+protected:
+    static constexpr uint32_t kEffectMs = 200;
+
+    CNoticeDlg& Show(MessageKind kind, std::string_view text = "") {
+        CNoticeDlg& box = Ui().ShowMessageBox(kind);
+        box.SetText(text);
+        m_answers.clear();
+        box.OnAnswer.Add([this](Answer answer) { m_answers.push_back(static_cast<int>(answer)); });
+        Wait(kEffectMs);
+        return box;
+    }
+
+    static std::string TextOf(std::string_view label) { return Control<Ctl2D::CCtlLabel>(label).GetText(); }
+
+    std::vector<int> m_answers;
+};
+
+TEST_F(MessageBoxTest, EachKindHasItsButtonsAndAnswers) {
+    using Buttons = std::map<std::string, int>;
+    const Buttons kinds[] = {
+        {},
+        {{"Dialog-Close", 0}},
+        {{"Dialog-OK", 1}},
+        {{"Dialog-OK", 1}, {"Dialog-Cancel", 2}},
+        {{"Dialog-Open", 3}, {"Dialog-Close1", 4}},
+        {{"Dialog-Create", 3}, {"Dialog-Cancel", 2}},
+        {{"Dialog-Yes", 3}, {"Dialog-No", 4}},
+        {{"Dialog-Accept", 5}, {"Dialog-Refuse", 6}},
+        {{"Gaming-Close", 0}},
+        {{"closebaoxiang", 0}},
+        {{"closegetbaoxiang", 0}},
+        {{"closebadgeexchange", 0}},
+        {{"closefubi", 0}},
+        {{"Dialog-No", 4}},
+        {{"closedegree", 0}},
+        {{"Bnt_OK_Upgrate", 0}},
+        {{"Bnt_OK_Rebate", 0}},
+        {{"BtnClose", 0}},
+        {{"BtnClose", 0}},
+        {{"bt_lianjin", 0}},
+    };
+    Buttons all;
+    for (const Buttons& buttons : kinds) all.insert(buttons.begin(), buttons.end());
+
+    for (size_t kind = 0; kind < std::size(kinds); ++kind) {
+        SCOPED_TRACE(kind);
+        Show(static_cast<MessageKind>(kind));
+        for (const auto& button : all) EXPECT_EQ(IsShown(button.first), kinds[kind].contains(button.first)) << button.first;
+        for (const auto& button : kinds[kind]) {
+            Show(static_cast<MessageKind>(kind));
+            const Point centre = CentreOf(button.first);
+            Click(centre);
+            Click(centre);
+            Wait(kEffectMs);
+            EXPECT_EQ(m_answers, std::vector{button.second}) << button.first;
+            EXPECT_FALSE(Ui().GetMessageBox());
+        }
+    }
+}
+
+TEST_F(MessageBoxTest, EscapeAnswersOnlyInTheNegative) {
+    LoadScreen("<Window x='0' y='0' w='9' h='9'/>");
+    const std::pair<MessageKind, std::vector<int>> cases[] = {
+        {MessageKind::Close, {0}}, {MessageKind::OkCancel, {2}}, {MessageKind::YesNo, {4}},
+        {MessageKind::Ok, {}},     {MessageKind::Wait, {}},      {static_cast<MessageKind>(21), {}},
+    };
+    for (const auto& test : cases) {
+        Show(test.first);
+        Key(kKeyEscape);
+        EXPECT_EQ(m_answers, test.second) << static_cast<int>(test.first);
+    }
+    EXPECT_EQ(m_screens.escapes, 0);
+    Ui().CloseMessageBox();
+    Key(kKeyEscape);
+    EXPECT_EQ(m_screens.escapes, 1);
+}
+
+TEST_F(MessageBoxTest, AListenerMayOpenTheNextBox) {
+    CNoticeDlg& first = Show(MessageKind::YesNo, "装修中!");
+    bool lastHeard = false;
+    first.OnAnswer.Add([](Answer) { Notice("100%s 完成"); });
+    first.OnAnswer.Add([&](Answer) { lastHeard = true; });
+    Draw("ui-question");
+    Click("Dialog-Yes");
+    Wait(kEffectMs);
+
+    EXPECT_TRUE(lastHeard);
+    EXPECT_EQ(m_screens.HandOver().hallDestination, 15);
+    EXPECT_EQ(TextOf("State-Label"), "100%s 完成");
+    Click("Dialog-Close");
+    EXPECT_EQ(m_answers, std::vector{3});
+}
+
+TEST_F(MessageBoxTest, PanelsWordTheirRewards) {
+    const std::pair<int, const char*> discounts[] = {{2, "4.0"},  {10, "4.0"},  {11, "9.5"},  {70, "9.0"},
+                                                     {71, "8.9"}, {190, "7.8"}, {191, "7.8"}, {1, "7.8"}};
+    CNoticeDlg& rebate = Show(MessageKind::Rebate);
+    for (const auto& discount : discounts) {
+        rebate.SetDiscount(discount.first);
+        EXPECT_EQ(TextOf("LB_Content_Rebate"),
+                  Format("为答谢你的努力，Tarvio商城为您提供一次%s折购物优惠。\r\n机不可失，请赶快挑选吧！", discount.second));
+    }
+
+    const std::tuple<int, int, const char*> prizes[] = {{1, 46, "10个"}, {2, 31, "5个"}, {1, 7, "30天"}, {0, 34, "7天"}};
+    CNoticeDlg& alchemy = Show(MessageKind::Alchemy);
+    for (const auto& [kind, type, amount] : prizes) {
+        alchemy.SetPrizeText(1, "星星", kind, type);
+        EXPECT_EQ(TextOf("text1"), Format("恭喜您获得星星%s请到邮箱查收", amount));
+    }
+
+    Show(MessageKind::TreasureBox).SetRewardText(1, "星星", false, 500);
+    EXPECT_EQ(TextOf("AwardText"), "您已获得星星以及G币500");
+    Draw("ui-reward");
+    Ui().ShowMessageBoxEx(MessageKind::Badge, 0);
+    EXPECT_EQ(TextOf("ExchangeResult"), "成功获得第1种徽章");
+}
+
+TEST_F(MessageBoxTest, ExpandingTheBagAsksTheServerAndGivesNoAnswer) {
+    Show(MessageKind::WardrobeFull);
+    Click("BtnClothExpend");
+    Show(MessageKind::ItemBagFull);
+    Click("BtnItemExpend");
+    Wait(kEffectMs);
+
+    ASSERT_EQ(Sent().size(), 3u);
+    EXPECT_EQ(Sent()[0].Reader().Read<int32_t>(), 200);
+    EXPECT_EQ(Sent()[1].Id(), 7008);
+    EXPECT_EQ(Sent()[1].Reader().Read<int32_t>(), 400);
+    EXPECT_EQ(Sent()[2].Id(), 2000);
+    EXPECT_TRUE(m_answers.empty());
+    EXPECT_FALSE(Ui().GetMessageBox());
+}
+
+TEST_F(MessageBoxTest, ResultCodesShowTheirTextOrNothing) {
+    const CResultTexts texts({{0, ""}, {-1, "数据库错误"}}, "未知错误");
+    EXPECT_FALSE(texts.Show(0));
+    EXPECT_FALSE(Ui().GetMessageBox());
+    EXPECT_TRUE(texts.Show(-1));
+    EXPECT_EQ(Ui().GetMessageBox()->GetText(), "数据库错误");
+    EXPECT_EQ(texts.TextFor(9), "未知错误");
+}
+
+}  // namespace
