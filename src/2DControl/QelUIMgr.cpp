@@ -167,8 +167,10 @@ void CQelUIMgr::CloseLayout(UiLayer layer) {
     const Lock lock(m_mutex);
     if (!GetLayer(layer)) return;
     EmptyLayer(layer);
-    if (layer == UiLayer::Message) EnableDialogLayer(true);
-    if ((layer == UiLayer::Message || layer == UiLayer::Dialog) && !IsDialogOpen()) EnableScreenLayer(true);
+    if (layer != UiLayer::Message && layer != UiLayer::Dialog) return;
+    // Also after a dialog that had disabled its own layer, or the next one would be deaf.
+    if (!HasContent(UiLayer::Message)) EnableDialogLayer(true);
+    if (!IsDialogOpen()) EnableScreenLayer(true);
 }
 
 CtlHandle<> CQelUIMgr::AddBackdrop(UiLayer layer) {

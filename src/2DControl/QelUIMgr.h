@@ -142,7 +142,8 @@ public:
     /// For a screen that has gone. Dialogs that stay open keep their names.
     void ClearNameMaps();
 
-    // The message box. Screens and dialogs use CUiScope::Notice and Ask; the setters do nothing without a box.
+    // The message box. Screens and dialogs use CUiScope::Notice and Ask. A reward panel is filled through the
+    // box itself: `ShowMessageBox(MessageKind::Rebate).SetDiscount(level)`.
 
     /// Replaces the open box, whose listeners never hear an answer. `mainPanel` says whether a Wait box shows its text.
     CNoticeDlg& ShowMessageBox(MessageKind kind, bool mainPanel = false, bool silent = false);
@@ -150,6 +151,7 @@ public:
     /// At once and without an answer.
     void CloseMessageBox();
     CNoticeDlg* GetMessageBox() const { return m_pMessageBox.get(); }
+    /// Does nothing without a box.
     void SetMessageText(std::string_view text);
     template <class... Args>
     void SetMessageTextF(std::string_view format, const Args&... args) {

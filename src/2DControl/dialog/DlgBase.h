@@ -87,7 +87,7 @@ protected:
     /// The control that the escape key clicks, for a close button with a handler of its own.
     void SetCloseControl(const CtlRef& control) { m_closeControl = Resolve(control); }
 
-    /// Closes this dialog and opens the next in the same host.
+    /// Closes this dialog, which reports as usual, and opens the next in the same host.
     template <class Dialog, class... Args>
     void ReplaceWith(Args&&... args) {
         SetClosed();
