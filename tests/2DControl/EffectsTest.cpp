@@ -12,8 +12,9 @@ protected:
     /// Puts the effect on the window "w" and counts how often it finishes.
     template <class T = CCtlEffect>
     T& Load(std::string_view kind, std::string_view attributes) {
-        LoadScreen(Format("<Window name='w' x='100' y='100' w='40' h='40'><Effects><%s name='e' %s/></Effects></Window>",
-                          kind, attributes));
+        LoadScreen(
+            Format("<Window name='w' x='100' y='100' w='40' h='40'><Effects><%s name='e' %s/></Effects></Window>", kind,
+                   attributes));
         m_nFinishes = 0;
         T& effect = dynamic_cast<T&>(*Ui().FindEffect("e"));
         effect.OnFinish.Add([this](CCtlEffect*) { ++m_nFinishes; });

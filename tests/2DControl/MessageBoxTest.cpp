@@ -54,7 +54,8 @@ TEST_F(MessageBoxTest, EachKindHasItsButtonsAndAnswers) {
     for (size_t kind = 0; kind < std::size(kinds); ++kind) {
         SCOPED_TRACE(kind);
         Show(static_cast<MessageKind>(kind));
-        for (const auto& button : all) EXPECT_EQ(IsShown(button.first), kinds[kind].contains(button.first)) << button.first;
+        for (const auto& button : all)
+            EXPECT_EQ(IsShown(button.first), kinds[kind].contains(button.first)) << button.first;
         for (const auto& button : kinds[kind]) {
             Show(static_cast<MessageKind>(kind));
             const Point centre = CentreOf(button.first);
@@ -107,10 +108,12 @@ TEST_F(MessageBoxTest, PanelsWordTheirRewards) {
     for (const auto& discount : discounts) {
         rebate.SetDiscount(discount.first);
         EXPECT_EQ(TextOf("LB_Content_Rebate"),
-                  Format("为答谢你的努力，Tarvio商城为您提供一次%s折购物优惠。\r\n机不可失，请赶快挑选吧！", discount.second));
+                  Format("为答谢你的努力，Tarvio商城为您提供一次%s折购物优惠。\r\n机不可失，请赶快挑选吧！",
+                         discount.second));
     }
 
-    const std::tuple<int, int, const char*> prizes[] = {{1, 46, "10个"}, {2, 31, "5个"}, {1, 7, "30天"}, {0, 34, "7天"}};
+    const std::tuple<int, int, const char*> prizes[] = {
+        {1, 46, "10个"}, {2, 31, "5个"}, {1, 7, "30天"}, {0, 34, "7天"}};
     CNoticeDlg& alchemy = Show(MessageKind::Alchemy);
     for (const auto& [kind, type, amount] : prizes) {
         alchemy.SetPrizeText(1, "星星", kind, type);

@@ -25,7 +25,8 @@ protected:
 
 TEST_F(ScreenTest, LeavesOnceAfterTheFade) {
     int lastSteps = 0;
-    m_screen.LeaveTo(StateId::Shop, {.waitText = "请稍候……", .changeBackground = false, .lastStep = [&] { ++lastSteps; }});
+    m_screen.LeaveTo(StateId::Shop,
+                     {.waitText = "请稍候……", .changeBackground = false, .lastStep = [&] { ++lastSteps; }});
     m_screen.LeaveTo(StateId::Room, {.fadeMs = 0, .changeBackground = false});
     Run(990);
     EXPECT_EQ(Ui().GetMessageBox()->GetText(), "请稍候……");
@@ -37,8 +38,9 @@ TEST_F(ScreenTest, LeavesOnceAfterTheFade) {
 
 TEST_F(ScreenTest, WaitsForItsExitEffect) {
     LoadScreen("<Effects><AlphaBlend name='out' period='400' startdirectly='1'/></Effects>");
-    m_screen.LeaveTo(StateId::Room,
-                     {.waitText = {}, .fadeMs = 0, .changeBackground = false, .exitEffect = m_screen.FindEffect("out")});
+    m_screen.LeaveTo(
+        StateId::Room,
+        {.waitText = {}, .fadeMs = 0, .changeBackground = false, .exitEffect = m_screen.FindEffect("out")});
     Run(150);
     EXPECT_FALSE(Ui().GetMessageBox());
     EXPECT_TRUE(m_screens.requests.empty());

@@ -22,7 +22,8 @@ CRenderTest::Installation::Installation() {
     SelectDefaultPack();
 }
 
-CRenderTest::CRenderTest(std::unique_ptr<INetHandler> net) : m_instances(net ? CInstanceMgr(std::move(net)) : CInstanceMgr()) {
+CRenderTest::CRenderTest(std::unique_ptr<INetHandler> net)
+    : m_instances(net ? CInstanceMgr(std::move(net)) : CInstanceMgr()) {
     m_renderer.Initialize();
     m_fonts.CreateDefaultFont();
     m_renderer.BeginScene();

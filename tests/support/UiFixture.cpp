@@ -59,7 +59,8 @@ void CUiFixture::AddPictures(const std::vector<TestPicture>& pictures, std::stri
     std::vector<UiPicture> drawn;
     for (const TestPicture& picture : pictures) {
         drawn.push_back({picture.name, {}});
-        for (Color color : picture.frames) drawn.back().frames.push_back(Image::Filled(picture.width, picture.height, color));
+        for (Color color : picture.frames)
+            drawn.back().frames.push_back(Image::Filled(picture.width, picture.height, color));
     }
     WriteUiFolder(folder, drawn);
     m_pictures.LoadPics(folder);

@@ -45,7 +45,6 @@ private:
     bool ListHoldsMouse() const { return IsFocusLocked() && GetFocusHolder() == m_pList; }
     void OnListSelect();
     void ApplyPick();
-    void HideList();
 
     CCtlReportList* m_pList;
     CScaleEffect* m_pDropEffect = nullptr;

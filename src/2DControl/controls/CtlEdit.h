@@ -10,7 +10,7 @@ class CCtlEdit final : public CCtlStatic {
 public:
     /// Before Create: EditStyle bits, and the most bytes that it takes, without which it takes none.
     void AddStyle(uint32_t bits) { m_nStyle |= bits; }
-    void SetTextLimit(int bytes);
+    void SetTextLimit(int bytes) { m_richText.SetMaxLength(bytes); }
     bool HasStyle(uint32_t bits) const { return (m_nStyle & bits) != 0; }
 
     bool Create(std::string_view picture, const Rect& rect);
@@ -43,7 +43,6 @@ private:
     uint32_t m_nStyle = 0;
     Color m_textColor = kBlack;
     Color m_backColor = kWhite;
-    int m_nTextLimit = 0;
     bool m_bSingleLine = true;
     CRichText m_richText{*this};
 };

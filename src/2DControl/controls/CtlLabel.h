@@ -70,7 +70,6 @@ public:
     /// Whether the chat's expression codes in the text are shown as their pictures.
     void EnableExpressions(bool enable);
 
-protected:
     /// Takes over the text, its colour, font and alignment.
     void CopyCaption(const CCtlLabel& from);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "2DControl/controls/CtlStatic.h"
+#include "system/effect/EffectTypes.h"
 
 class CEffectHandle;
 
@@ -50,9 +51,10 @@ public:
     void SetForePicture(std::string_view picture);
 
     /// Plays a particle effect at the position, or moves the one that is playing there. Rotations are in degrees.
-    void PlayIndicator(int kind, int displayClass, int pass, const Vec3& rotation, const Vec3& scale);
+    void PlayIndicator(int kind, EffectClass displayClass, EffectPass pass, const Vec3& rotation, const Vec3& scale);
 
 private:
+    int Clamp(int64_t position) const;
     void Advance();
     void LayOut();
     /// How much of `size` the distance is, as a share of the range.

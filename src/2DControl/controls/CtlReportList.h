@@ -2,6 +2,8 @@
 
 #include "2DControl/controls/CtlListCtrl.h"
 
+enum class EventKind : uint32_t;
+
 namespace Ctl2D {
 
 /// The table: columns, a highlight for selected rows and, if it is given one, a scroll bar. A right press fires

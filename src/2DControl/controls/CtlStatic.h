@@ -61,6 +61,7 @@ private:
 template <class Control, class... Args>
 Control* CreateChild(CSpriteWindow& parent, Args&&... args) {
     auto control = std::make_unique<Control>();
+    control->SetDepth(parent.GetDepth() + 1);
     return control->Create(std::forward<Args>(args)...) ? &parent.AddChild(std::move(control)) : nullptr;
 }
 

@@ -45,7 +45,8 @@ public:
     static void FocusSink();
 
     /// `rect` is in the owner's pixels. Makes this the focused rich text.
-    void Attach(const Rect& rect, FontHandle font);
+    void Attach(const Rect& rect);
+    void SetFont(FontHandle font);
     void SetRect(const Rect& rect);
     /// In bytes; 0, as at first, allows no text. Once the limit is more than fits on a line, setting it again gives
     /// what fits.
@@ -71,13 +72,20 @@ public:
 private:
     struct DrawnText;
 
+    static constexpr int kMargin = 2;  ///< All round the text.
+    static constexpr int kIndent = 3;  ///< Room for the caret before the first character.
+    static int LineWidthIn(const Rect& rect) { return rect.Width() - 2 * kMargin - kIndent; }
+
     bool HasStyle(uint32_t bits) const;
     bool AcceptsInput() const;
     size_t GetMaxBytes() const;
+    /// The bytes that may be typed in place of the selection.
+    size_t GetRoom() const;
     void CancelComposition();
     void FocusNext();
 
     void OnKeyDown(const InputEvent& event);
+    /// Both say whether the owner should hear of a change.
     bool OnEditKey(const InputEvent& event);
     bool OnShortcut(const InputEvent& event);
     void OnText(std::string_view text);

@@ -1,0 +1,60 @@
+#include "2DControl/controls/CtlPopMenu.h"
+
+#include <utility>
+
+#include "2DControl/QelUIMgr.h"
+#include "2DControl/controls/CtlButton.h"
+#include "system/input/InputMgrDInput.h"
+
+namespace Ctl2D {
+namespace {
+
+constexpr Vec2 kStartPosition{665, 30};
+
+float KeepOnScreen(int pointer, int size, int screenSize) {
+    return static_cast<float>(pointer + size >= screenSize ? pointer - size : pointer);
+}
+
+}  // namespace
+
+bool CCtlPopMenu::OnInput(const UIEvent& event) {
+    if (!std::exchange(m_bButtonsBound, true)) BindButtons();
+
+    const bool inside = HasPoint(event) && HitTestTree(ScreenPoint(event));
+    SetHover(event, inside);
+    if (!inside && event.kind == EventKind::LeftDown) Close();
+    // A menu opens under the pointer, often on a press; whoever took that press must still hear the release.
+    return inside && SetFocus();
+}
+
+void CCtlPopMenu::MoveToMouse() {
+    const Point mouse = CInputMgrDInput::Get().GetMousePos();
+    SetPosition({KeepOnScreen(mouse.x, GetWidth(), kScreenWidth), KeepOnScreen(mouse.y, GetHeight(), kScreenHeight)});
+}
+
+void CCtlPopMenu::ResetPosition() {
+    SetPosition(kStartPosition);
+}
+
+void CCtlPopMenu::BindButtons() {
+    for (CSpriteWindow* child = GetFirstChild(); child; child = child->GetNextSibling()) {
+        auto* button = dynamic_cast<CCtlButton*>(child);
+        if (!button) continue;
+        button->OnClick.Add(m_lifetime, [this](int, CCtlBase*, int) { OnButtonClick(); });
+        button->SetHoverSound(Se::kMenuHover);
+        button->EnableHoverSound(true);
+    }
+}
+
+void CCtlPopMenu::OnButtonClick() {
+    if (std::exchange(m_bKeepOpen, false)) return;
+    Close();
+    CQelUIMgr::Get().HideTooltip();
+}
+
+void CCtlPopMenu::Close() {
+    SetVisible(false);
+    SetEnabled(false);
+}
+
+}  // namespace Ctl2D
