@@ -11,9 +11,16 @@ namespace {
 
 using Module = void (*)(CInstallation&);
 
+// clang-format off
 // These run side by side and know nothing of each other.
 constexpr Module kContent[] = {
-    AddHandWrittenFiles, AddSettings, AddSongs, AddScreenMusic, AddSoundEffects,
+    AddHandWrittenFiles,
+    AddSettings,
+    AddSongs,
+    AddScreenMusic,
+    AddSoundEffects,
+    AddEffects,
+    AddBaseSkeletons,
 };
 
 // These run afterwards, in order, and may look at what has been added.
@@ -21,6 +28,7 @@ constexpr Module kFinishing[] = {
     AddServerConfig,
     AddArchive,
 };
+// clang-format on
 
 void WriteInstallation(const fs::path& sources, const fs::path& out) {
     CInstallation game(sources);

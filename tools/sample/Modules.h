@@ -18,3 +18,7 @@ void AddSoundEffects(CInstallation& game);
 void AddServerConfig(CInstallation& game);
 /// Turns the packs into the archive, so it runs last.
 void AddArchive(CInstallation& game);
+/// The particle effects with their textures and models.
+void AddEffects(CInstallation& game);
+/// The six skeletons that the client loads at start-up.
+void AddBaseSkeletons(CInstallation& game);
