@@ -17,8 +17,10 @@ Bytes Biped(float height) {
     for (const float x : {1.0f, -1.0f}) {
         const std::string side = x > 0 ? "L_" : "R_";
         const int arm = add(side + "UpperArm", add(side + "Clavicle", chest, {0.4f * x, 1.6f, 0}), {1.1f * x, 0, 0});
-        add(side + "Finger2", add(side + "Hand", add(side + "Forearm", arm, {2.4f * x, 0, 0}), {2.1f * x, 0, 0}), {0.8f * x, 0, 0});
-        add(side + "Foot", add(side + "Calf", add(side + "Thigh", pelvis, {0.8f * x, 0, 0}), {0, -4, 0}), {0, -3.8f, 0});
+        add(side + "Finger2", add(side + "Hand", add(side + "Forearm", arm, {2.4f * x, 0, 0}), {2.1f * x, 0, 0}),
+            {0.8f * x, 0, 0});
+        add(side + "Foot", add(side + "Calf", add(side + "Thigh", pelvis, {0.8f * x, 0, 0}), {0, -4, 0}),
+            {0, -3.8f, 0});
     }
     return bones.Write();
 }

@@ -152,7 +152,8 @@ TEST_F(SampleEffectTest, EveryKindHasAFileThatShowsSomething) {
 
     constexpr int kColumns = 8, kWidth = 100, kHeight = 85;
     constexpr Color kBackground = 0xFF282040;
-    const EffectCamera camera{Matrix::LookAt({0, 60, -130}, {0, 22, 0}, {0, 1, 0}), Matrix::PerspectiveFov(0.6f, 1.18f, 5, 1000)};
+    const EffectCamera camera{Matrix::LookAt({0, 60, -130}, {0, 22, 0}, {0, 1, 0}),
+                              Matrix::PerspectiveFov(0.6f, 1.18f, 5, 1000)};
     std::set<std::string> files;
     std::vector<CEffectHandle> handles(kEffectKindCount);
     std::map<std::string, Rect> cells;

@@ -70,14 +70,17 @@ TEST_F(EmitterTest, TheRecordsFieldsLieWhereTheEditorPutsThem) {
     const auto put = [&](size_t at, auto value) { std::memcpy(&file[at], &value, sizeof value); };
     constexpr size_t kSecond = 32772 + 2248;
     put(0, 3), put(104708, 1), put(104712, 1), put(104840, 7), put(105372, 3), put(105376 + 780 + 4, 9.0f);
-    put(kSecond + 36, 12), put(kSecond + 284 + 4, 77), put(kSecond + 608, 0.5f), put(kSecond + 684 + 16 * 76 + 72, 4.0f);
+    put(kSecond + 36, 12), put(kSecond + 284 + 4, 77), put(kSecond + 608, 0.5f),
+        put(kSecond + 684 + 16 * 76 + 72, 4.0f);
     put(kSecond + 1996, 6.0f), put(kSecond + 2036, 3), put(kSecond + 2072, 8.0f);
 
     const EffectKind kind(file);
     ASSERT_EQ(kind.roots.size(), 1u);
     const EmitterTemplate& t = kind.roots[0].node->emitter;
-    EXPECT_EQ(std::tuple(kind.roots[0].delay, t.model.rate, t.frames.textures[1], t.deflection.stepMask), std::tuple(7, 12, 77, 3));
-    EXPECT_EQ(std::tuple(t.frames.scroll.y, t.tracks.scale[2].maximum, t.cone.maximum, t.deflection.limit.z, kind.preview.position.y),
+    EXPECT_EQ(std::tuple(kind.roots[0].delay, t.model.rate, t.frames.textures[1], t.deflection.stepMask),
+              std::tuple(7, 12, 77, 3));
+    EXPECT_EQ(std::tuple(t.frames.scroll.y, t.tracks.scale[2].maximum, t.cone.maximum, t.deflection.limit.z,
+                         kind.preview.position.y),
               std::tuple(0.5f, 4.0f, 6.0f, 8.0f, 9.0f));
 
     EXPECT_TRUE(EffectKind(ByteView(file).first(40000)).roots.empty());
@@ -109,11 +112,25 @@ TEST_F(EmitterTest, SteeringRulesBendThePath) {
         Vec3 after3;
     } cases[] = {
         {"straight", [](EmitterTemplate&) {}, {4, 0, 6}},
-        {"turning", [](EmitterTemplate& t) { t.tracks.turn[1] = {0, {}, 90, 90}; }, {4, 0, -2}},
-        {"deflected once", [](EmitterTemplate& t) { t.deflection = {100, 1, 255, {0, 120, 0}, {0, 120, 0}, {0, 90, 0}}; }, {10, 0, 0}},
+        {"turning",
+         [](EmitterTemplate& t) {
+             t.tracks.turn[1] = {0, {}, 90, 90};
+         },
+         {4, 0, -2}},
+        {"deflected once",
+         [](EmitterTemplate& t) {
+             t.deflection = {100, 1, 255, {0, 120, 0}, {0, 120, 0}, {0, 90, 0}};
+         },
+         {10, 0, 0}},
         {"slowed time", [](EmitterTemplate& t) { t.timeScaleOn = 1, t.timeScale = 0.5f; }, {4, 0, 3}},
-        {"simple", [](EmitterTemplate& t) { t.flags = EmitterFlag::kSimple, t.tracks.turn[1].minimum = 90; }, {4, 0, 6}},
-        {"homing", [](EmitterTemplate& t) { t.homing = {HomingMode::Turn, 0, 0, 2, 0}; }, {2.586f, 0, 2.586f}},
+        {"simple",
+         [](EmitterTemplate& t) { t.flags = EmitterFlag::kSimple, t.tracks.turn[1].minimum = 90; },
+         {4, 0, 6}},
+        {"homing",
+         [](EmitterTemplate& t) {
+             t.homing = {HomingMode::Turn, 0, 0, 2, 0};
+         },
+         {2.586f, 0, 2.586f}},
     };
     for (const auto& c : cases) {
         EmitterBuilder emitter = EmitterBuilder(10).At({4, 0, 0}).Fly({0, 0, 2});
@@ -143,8 +160,8 @@ TEST_F(EmitterTest, ChildrenAreSpawnedByTheirMode) {
         AttachMode attach;
         std::vector<float> xs;
     } cases[] = {
-        {SpawnMode::AtStart, AttachMode::Instance, {1}},     {SpawnMode::AtDeath, AttachMode::Instance, {7}},
-        {SpawnMode::AtStep, AttachMode::Instance, {3}},      {SpawnMode::Periodic, AttachMode::Instance, {1, 1, 4, 7}},
+        {SpawnMode::AtStart, AttachMode::Instance, {1}},    {SpawnMode::AtDeath, AttachMode::Instance, {7}},
+        {SpawnMode::AtStep, AttachMode::Instance, {3}},     {SpawnMode::Periodic, AttachMode::Instance, {1, 1, 4, 7}},
         {SpawnMode::AtDeath, AttachMode::ParentMatrix, {}}, {SpawnMode::AtStart, AttachMode::ParentPosition, {}},
     };
     for (const auto& c : cases) {

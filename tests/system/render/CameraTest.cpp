@@ -119,8 +119,9 @@ TEST_F(CameraTest, BoxesOutsideTheViewAreCulledAndInterfaceUnitsArePixels) {
     EXPECT_TRUE(m_cameras.IsBoxVisible({54, -1, -1}, {70, 1, 1}));
     EXPECT_TRUE(m_cameras.IsBoxVisible({900, 900, 900}, {-900, -900, -900}));
 
-    for (const Vec3& at : {ProjectToScreen({30, 20, 0}, CCameraMgr::GetUICamera(), m_cameras.GetUIProjMatrix()),
-                           ProjectToScreen({30, 20, 0}, CCameraMgr::GetUIOrthoCamera(), m_cameras.GetUIOrthoMatrix())}) {
+    for (const Vec3& at :
+         {ProjectToScreen({30, 20, 0}, CCameraMgr::GetUICamera(), m_cameras.GetUIProjMatrix()),
+          ProjectToScreen({30, 20, 0}, CCameraMgr::GetUIOrthoCamera(), m_cameras.GetUIOrthoMatrix())}) {
         EXPECT_TRUE(IsNear({at.x, at.y, 0}, {430, 280, 0}));
     }
 }

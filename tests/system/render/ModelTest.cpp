@@ -71,7 +71,8 @@ TEST_F(ModelTest, ALitSkinnedMeshFadesFromOneMotionToTheNext) {
 }
 
 TEST_F(ModelTest, ThePlayerLoopsStopsAndRunsBackwards) {
-    const auto slide = Load(CMotionBuilder(60).Move(0, 0, {}).Move(0, 20, {20, 0, 0}).Move(0, 60, {60, 0, 0}).Move(9, 0, {}));
+    const auto slide =
+        Load(CMotionBuilder(60).Move(0, 0, {}).Move(0, 20, {20, 0, 0}).Move(0, 60, {60, 0, 0}).Move(9, 0, {}));
     const struct {
         bool loop;
         float start, end;
@@ -96,7 +97,10 @@ TEST_F(ModelTest, ThePlayerLoopsStopsAndRunsBackwards) {
 TEST_F(ModelTest, MatrixKeysSnapAndScaleAndMirrorStayWithTheirBone) {
     CModelNode& node = AddModel({}, m_arm);
     const auto bones = node.GetSkeleton().GetBones();
-    const auto motion = Load(CMotionBuilder(30).Place(0, 10, Matrix::Translation({1, 0, 0})).Place(0, 20, Matrix::Translation({2, 0, 0})).Move(1, 0, {5, 0, 0}));
+    const auto motion = Load(CMotionBuilder(30)
+                                 .Place(0, 10, Matrix::Translation({1, 0, 0}))
+                                 .Place(0, 20, Matrix::Translation({2, 0, 0}))
+                                 .Move(1, 0, {5, 0, 0}));
     bones[1].scale = {2, 2, 2};
     node.GetMotionPlayer().SetMirror(true);
     for (const auto& [time, x] : {std::pair{15.0f, 1.0f}, {16.0f, 2.0f}}) {
@@ -118,7 +122,8 @@ TEST_F(ModelTest, AMotionIsCarriedOverToAnotherBody) {
     CModelNode& node = AddModel({}, tall);
     const auto motion = Bend(0);
 
-    node.GetMotionPlayer().Play(motion, false, 0, 0, m_resources.GetRetargetMatrices(BaseSkeleton::Male, BaseSkeleton::Female));
+    node.GetMotionPlayer().Play(motion, false, 0, 0,
+                                m_resources.GetRetargetMatrices(BaseSkeleton::Male, BaseSkeleton::Female));
     Tick(0);
     EXPECT_TRUE(IsNear(node.GetSkeleton().GetBones()[1].world.Position(), {0, 30, 0}));
     EXPECT_EQ(m_resources.GetRetargetMatrices(BaseSkeleton::Male, BaseSkeleton::Girl).size(), 2u);
@@ -151,9 +156,11 @@ TEST_F(ModelTest, MeshesAreSharedWithinAPackAndSkeletonsNever) {
 // Whatever a damaged file is taken for must also be safe to pose, draw and pick.
 TEST_F(ModelTest, DamagedFilesAreRefusedOrHarmless) {
     const Shape quad = Shape::Quad(9, 9);
-    const Bytes files[] = {
-        CMeshBuilder().AddSkinned(quad.BoundTo(1), {}, m_arm).AddScenery({{quad, {.flags = MaterialFlag::kAlphaBlend}}}).Write(),
-        m_arm.Write(), CMotionBuilder(9).Rotate(1, 0, {}).Rotate(1, 9, {}).Place(0, 0, {}).Write()};
+    const Bytes files[] = {CMeshBuilder()
+                               .AddSkinned(quad.BoundTo(1), {}, m_arm)
+                               .AddScenery({{quad, {.flags = MaterialFlag::kAlphaBlend}}})
+                               .Write(),
+                           m_arm.Write(), CMotionBuilder(9).Rotate(1, 0, {}).Rotate(1, 9, {}).Place(0, 0, {}).Write()};
     struct Memory {
         static bool Parse(IResource& resource, ByteView bytes) try {
             struct Access : IResource {
@@ -205,15 +212,16 @@ TEST_F(ModelTest, PickingFollowsTheModel) {
     CModelNode& node = AddModel(CMeshBuilder().AddRigid(Shape::Sphere(5), {}, 2), m_arm);
     node.SetPosition({30, -20, 0});
     Tick(0);
-    for (const auto& [at, hit] : {std::pair{Vec3{30, 20, 0}, true}, {{33, 22, 0}, true}, {{30, 27, 0}, false}, {{30, -20, 0}, false}}) {
+    for (const auto& [at, hit] :
+         {std::pair{Vec3{30, 20, 0}, true}, {{33, 22, 0}, true}, {{30, 27, 0}, false}, {{30, -20, 0}, false}}) {
         EXPECT_EQ(node.GetInstance().Pick(ScreenOf(at).x, ScreenOf(at).y), hit) << at.x << ", " << at.y;
     }
 }
 
 TEST_F(ModelTest, SceneryDrawsOnlyWhatIsInView) {
     const Shape floor = Shape::Floor(2000, 2000, 32).Moved({0, -20, 0});
-    AddModel(CMeshBuilder().AddScenery({{floor, {.color = kBlack, .glow = kGreen}},
-                                        {Shape::Quad(10, 10), {.color = kBlack, .glow = kRed}}}));
+    AddModel(CMeshBuilder().AddScenery(
+        {{floor, {.color = kBlack, .glow = kGreen}}, {Shape::Quad(10, 10), {.color = kBlack, .glow = kRed}}}));
     Look();
     EXPECT_TRUE(Shows({}, kRed));
     EXPECT_EQ(CountPixels(kGreen, {0, 350, 800, 600}), 800 * 250);
@@ -281,7 +289,8 @@ TEST_F(ModelTest, ATintStaysWithItsModelAndATextureScrolls) {
 }
 
 TEST_F(ModelTest, ASteadyFrameAllocatesNothing) {
-    AddModel(ArmMesh().AddScenery({{Shape::Floor(900, 900, 12), {.flags = MaterialFlag::kAlphaBlend}}}), m_arm).PlayMotion(Bend(1));
+    AddModel(ArmMesh().AddScenery({{Shape::Floor(900, 900, 12), {.flags = MaterialFlag::kAlphaBlend}}}), m_arm)
+        .PlayMotion(Bend(1));
     m_scene.GetRoot().AddChild(std::make_unique<CLight>());
     CBillboardSet& set = m_scene.GetRoot().AddChild(CBillboardSet::Create());
     set.SetPicture({MakeTexture(2, 2, kRed), {}, false});

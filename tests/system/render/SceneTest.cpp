@@ -85,8 +85,14 @@ TEST_F(SceneTest, QueuesAreDrawnInOrderAndTwoOfThemByDistance) {
         char name;
     };
     std::string drawn;
-    for (const auto& [name, queue, key] : {std::tuple{'h', 3, 1}, {'g', 3, 9}, {'f', 2, 4}, {'e', 2, 9}, {'c', 1, 4},
-                                           {'d', 1, 9}, {'b', 0, 1}, {'a', 0, 9}}) {
+    for (const auto& [name, queue, key] : {std::tuple{'h', 3, 1},
+                                           {'g', 3, 9},
+                                           {'f', 2, 4},
+                                           {'e', 2, 9},
+                                           {'c', 1, 4},
+                                           {'d', 1, 9},
+                                           {'b', 0, 1},
+                                           {'a', 0, 9}}) {
         Probe& probe = m_scene.GetRoot().AddChild(std::make_unique<Probe>());
         probe.drawn = &drawn;
         probe.name = name;

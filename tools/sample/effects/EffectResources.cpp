@@ -106,8 +106,11 @@ void AddEffectResources(CInstallation& game) {
     const CSkeletonBuilder skeleton;
     const auto turn = [](float phase, auto bones) { bones[0].turn = Quat::RotationAxis({0, 1, 0}, 2 * kPi * phase); };
     const auto facets = [](Vec2 uv) { return (0.35f + 0.6f * std::fmod(uv.x * 6, 1.0f)) * (1 - 0.5f * uv.y); };
-    add("xmesh\\facets.tga", WriteTexture(96, 16, [&](Vec2 uv) { return ColorF{facets(uv), facets(uv), facets(uv), 1}.Packed(); }));
-    add("xmesh\\gem.msh", CMeshBuilder().AddRigid(Shape::Lathe({{0, -0.6f}, {0.4f, 0}, {0, 0.6f}}, 6), {"facets.tga"}).Write());
+    add("xmesh\\facets.tga", WriteTexture(96, 16, [&](Vec2 uv) {
+            return ColorF{facets(uv), facets(uv), facets(uv), 1}.Packed();
+        }));
+    add("xmesh\\gem.msh",
+        CMeshBuilder().AddRigid(Shape::Lathe({{0, -0.6f}, {0.4f, 0}, {0, 0.6f}}, 6), {"facets.tga"}).Write());
     add("xmesh\\gem.hrc", skeleton.Write());
     add("xmesh\\gem.mot", CMotionBuilder::Bake(skeleton, 30, 4, turn).Write());
     add(kEffectModelList, ToBytes("0 xmesh\\gem\r\n"));

@@ -41,8 +41,15 @@ Emitter Sparks(int texture, Color color, int count, float speed, float size) {
     Emitter sparks(45);
     sparks.record.lifeVariance = 15;
     sparks.record.rotationVariance.z = 90;
-    return sparks.Copies(count).Texture(texture).FaceCamera(size, 0.5f).Tint(color).Alpha(kFadeOut)
-        .Fly({0, speed, 0}, 180, 0.4f).Speed(kSlowDown).Gravity(speed / 90).Spin({0, 0, 3});
+    return sparks.Copies(count)
+        .Texture(texture)
+        .FaceCamera(size, 0.5f)
+        .Tint(color)
+        .Alpha(kFadeOut)
+        .Fly({0, speed, 0}, 180, 0.4f)
+        .Speed(kSlowDown)
+        .Gravity(speed / 90)
+        .Spin({0, 0, 3});
 }
 
 Emitter Flash(Color color, float size) {
@@ -62,12 +69,25 @@ CEffectBuilder FloorRing(Color color) {
 CEffectBuilder Fanfare(Color color, int strength, float size = 1) {
     CEffectBuilder effect;
     for (int wave = 0; wave <= strength / 2; ++wave) {
-        effect.AddRoot(Emitter(30).Texture(kHalo).Flat(size).At(kAboveFloor).Tint(kWhite, color).Alpha(kFadeOut)
-                           .Grow({{0, 0.6f}, {0.4f, 2.2f}, {1, 3}}), wave * 8);
+        effect.AddRoot(Emitter(30)
+                           .Texture(kHalo)
+                           .Flat(size)
+                           .At(kAboveFloor)
+                           .Tint(kWhite, color)
+                           .Alpha(kFadeOut)
+                           .Grow({{0, 0.6f}, {0.4f, 2.2f}, {1, 3}}),
+                       wave * 8);
     }
-    effect.AddRoot(Emitter(45).Texture(kRays).Ring(0.45f * size, 0.7f * size, 2.6f * size).Tint(color).Alpha(kFadeInOut)
-                       .Grow({{0, 0.6f}, {1, 1.4f}}).Spin({0, 4, 0}));
-    effect.AddRoot(Sparks(kStar, color, 8 + 4 * strength, 1, 0.24f * size).Fly({0, 0.07f * size, 0}, 40, 0.5f).Gravity(0.0008f * size));
+    effect.AddRoot(Emitter(45)
+                       .Texture(kRays)
+                       .Ring(0.45f * size, 0.7f * size, 2.6f * size)
+                       .Tint(color)
+                       .Alpha(kFadeInOut)
+                       .Grow({{0, 0.6f}, {1, 1.4f}})
+                       .Spin({0, 4, 0}));
+    effect.AddRoot(Sparks(kStar, color, 8 + 4 * strength, 1, 0.24f * size)
+                       .Fly({0, 0.07f * size, 0}, 40, 0.5f)
+                       .Gravity(0.0008f * size));
     effect.AddRoot(Sparks(kSparkle, kWhite, 8 + 3 * strength, 0.035f * size, 0.3f * size).At({0, 1.2f * size, 0}), 6);
     return effect;
 }
@@ -75,7 +95,8 @@ CEffectBuilder Fanfare(Color color, int strength, float size = 1) {
 CEffectBuilder Burst(Color color) {
     CEffectBuilder effect;
     effect.AddRoot(Flash(color, 1.8f));
-    effect.AddRoot(Emitter(22).Texture(kHalo).FaceCamera(1).Tint(color).Alpha(kFadeOut).Grow({{0, 0.3f}, {0.3f, 1.2f}, {1, 1.8f}}));
+    effect.AddRoot(Emitter(22).Texture(kHalo).FaceCamera(1).Tint(color).Alpha(kFadeOut).Grow(
+        {{0, 0.3f}, {0.3f, 1.2f}, {1, 1.8f}}));
     effect.AddRoot(Sparks(kStar, color, 16, 0.024f, 0.17f));
     effect.AddRoot(Sparks(kSparkle, kWhite, 12, 0.018f, 0.24f));
     return effect;
@@ -87,7 +108,8 @@ CEffectBuilder Fireworks() {
         const Color color = kRainbow[(2 * i + 3) % std::size(kRainbow)];
         const float lean = 0.025f * static_cast<float>(i - 1);
         const int rocket = effect.AddRoot(Emitter(24).Texture(kGlow).FaceCamera(0.3f).Fly({lean, 0.12f, 0}), i * 9);
-        effect.AddChild(rocket, Emitter(12).Every(1).Texture(kGlow).FaceCamera(0.2f).Tint(kGold).Alpha({{0, 0.8f}, {1, 0}}));
+        effect.AddChild(rocket,
+                        Emitter(12).Every(1).Texture(kGlow).FaceCamera(0.2f).Tint(kGold).Alpha({{0, 0.8f}, {1, 0}}));
         effect.AddChild(rocket, Flash(color, 2).AtParentsDeath());
         effect.AddChild(rocket, Sparks(kSparkle, color, 40, 0.04f, 0.4f).AtParentsDeath());
     }
@@ -97,8 +119,16 @@ CEffectBuilder Fireworks() {
 /// Shapes that appear round `centre` and drift upwards.
 CEffectBuilder Drift(int texture, Color color, float radius, float size, const Vec3& centre = {}) {
     CEffectBuilder effect;
-    AddStream(effect, 6, Emitter(60).Texture(texture).FaceCamera(size, 0.4f).At(centre).Scatter(radius / 4, radius / 2)
-                             .Tint(color).Alpha(kFadeInOut).Grow(kTwinkle).Fly({0, radius / 90, 0}, 25));
+    AddStream(effect, 6,
+              Emitter(60)
+                  .Texture(texture)
+                  .FaceCamera(size, 0.4f)
+                  .At(centre)
+                  .Scatter(radius / 4, radius / 2)
+                  .Tint(color)
+                  .Alpha(kFadeInOut)
+                  .Grow(kTwinkle)
+                  .Fly({0, radius / 90, 0}, 25));
     return effect;
 }
 
@@ -128,13 +158,23 @@ CEffectBuilder Beam() {
 Emitter Puff(int life, float size) {
     Emitter puff(life);
     puff.record.rotationVariance.z = 180;
-    return puff.Texture(kSmoke).Blend(EmitterBlend::Alpha).FaceCamera(size, 0.3f).Tint(kWhite, 0xFFD0D0E0)
-        .Alpha(kFadeInOut).Grow({{0, 0.6f}, {1, 1.5f}}).Spin({0, 0, 0.7f});
+    return puff.Texture(kSmoke)
+        .Blend(EmitterBlend::Alpha)
+        .FaceCamera(size, 0.3f)
+        .Tint(kWhite, 0xFFD0D0E0)
+        .Alpha(kFadeInOut)
+        .Grow({{0, 0.6f}, {1, 1.5f}})
+        .Spin({0, 0, 0.7f});
 }
 
 CEffectBuilder SmokePuff(float size) {
     CEffectBuilder effect;
-    effect.AddRoot(Puff(45, size).Copies(14).At({0, size / 2, 0}).Scatter(0.1f, size / 2).Fly({0, size / 90, 0}, 90).Speed(kSlowDown));
+    effect.AddRoot(Puff(45, size)
+                       .Copies(14)
+                       .At({0, size / 2, 0})
+                       .Scatter(0.1f, size / 2)
+                       .Fly({0, size / 90, 0}, 90)
+                       .Speed(kSlowDown));
     return effect;
 }
 
@@ -153,7 +193,13 @@ CEffectBuilder Shadow() {
 /// Hand trails restart it all the time, at scale 1.
 CEffectBuilder HandSpark() {
     CEffectBuilder effect;
-    effect.AddRoot(Emitter(18).Texture(kSparkle).FaceCamera(5, 0.5f).Tint(kWhite, kGold).Alpha(kFadeOut).Scatter(0.2f, 2).Gravity(0.02f));
+    effect.AddRoot(Emitter(18)
+                       .Texture(kSparkle)
+                       .FaceCamera(5, 0.5f)
+                       .Tint(kWhite, kGold)
+                       .Alpha(kFadeOut)
+                       .Scatter(0.2f, 2)
+                       .Gravity(0.02f));
     return effect;
 }
 
@@ -199,10 +245,12 @@ std::map<std::string, CEffectBuilder> MakeEffects() {
         {"hand_spark.eft", HandSpark()},
         {"sparkle.eft", Drift(kSparkle, kGold, 0.6f, 0.35f)},
     };
-    for (int level = 0; level < 5; ++level) effects[Format("%d00combo.eft", level + 1)] = Fanfare(kRainbow[level], level);
+    for (int level = 0; level < 5; ++level)
+        effects[Format("%d00combo.eft", level + 1)] = Fanfare(kRainbow[level], level);
     for (int angel = 0; angel < 15; ++angel) {
         const Color color = kRainbow[angel % 5];
-        effects[Format("tianshi%02d.eft", angel + 1)] = angel < 10 ? Wisp(color, angel < 5 ? 0.5f : 0.8f) : Gem(color, 0.4f);
+        effects[Format("tianshi%02d.eft", angel + 1)] =
+            angel < 10 ? Wisp(color, angel < 5 ? 0.5f : 0.8f) : Gem(color, 0.4f);
     }
     return effects;
 }

@@ -136,7 +136,9 @@ CMeshBuilder& CMeshBuilder::AddSkinned(const Shape& shape, const Surface& surfac
         if (static_cast<size_t>(slot) == palette.size()) palette.push_back(bone);
         return static_cast<int>(slot);
     };
-    const Shape slotted = shape.Edited([&](Shape::Vertex& v) { v.skin = {slotOf(v.skin.bone), slotOf(v.skin.other), v.skin.weight}; });
+    const Shape slotted = shape.Edited([&](Shape::Vertex& v) {
+        v.skin = {slotOf(v.skin.bone), slotOf(v.skin.other), v.skin.weight};
+    });
     WriteSubMesh(SubMeshKind::Skinned, {{slotted, surface}}, palette);
 
     const auto bones = static_cast<int>(skeleton.Joints().size());

@@ -6,7 +6,8 @@ namespace {
 
 template <class Keys>
 void CollapseIfStill(Keys& keys) {
-    if (std::all_of(keys.begin(), keys.end(), [&](const auto& key) { return key.value == keys[0].value; })) keys.resize(1);
+    if (std::all_of(keys.begin(), keys.end(), [&](const auto& key) { return key.value == keys[0].value; }))
+        keys.resize(1);
 }
 
 }  // namespace

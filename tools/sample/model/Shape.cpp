@@ -24,17 +24,22 @@ Shape Grid(int columns, int rows, const std::function<Shape::Vertex(Vec2 uv, int
 }  // namespace
 
 Shape Shape::Quad(float width, float height) {
-    return Grid(1, 1, [&](Vec2 uv, int) { return Vertex{{(uv.x - 0.5f) * width, (0.5f - uv.y) * height, 0}, {0, 0, -1}, uv}; });
+    return Grid(1, 1, [&](Vec2 uv, int) {
+        return Vertex{{(uv.x - 0.5f) * width, (0.5f - uv.y) * height, 0}, {0, 0, -1}, uv};
+    });
 }
 
 Shape Shape::Floor(float width, float depth, int cells) {
-    return Grid(cells, cells, [&](Vec2 uv, int) { return Vertex{{(uv.x - 0.5f) * width, 0, (0.5f - uv.y) * depth}, {0, 1, 0}, uv}; });
+    return Grid(cells, cells, [&](Vec2 uv, int) {
+        return Vertex{{(uv.x - 0.5f) * width, 0, (0.5f - uv.y) * depth}, {0, 1, 0}, uv};
+    });
 }
 
 Shape Shape::Box(const Vec3& size) {
     const Shape front = Quad(1, 1).Moved({0, 0, -0.5f});
     Shape box;
-    for (const float quarters : {0.0f, 1.0f, 2.0f, 3.0f}) box += front.Transformed(Matrix::RotationY(quarters * kPi / 2));
+    for (const float quarters : {0.0f, 1.0f, 2.0f, 3.0f})
+        box += front.Transformed(Matrix::RotationY(quarters * kPi / 2));
     for (const float quarters : {1.0f, -1.0f}) box += front.Transformed(Matrix::RotationX(quarters * kPi / 2));
     return box.Scaled(size);
 }
@@ -45,7 +50,8 @@ Shape Shape::Lathe(const std::vector<Vec2>& outline, int sides) {
         const int i = last - row;
         const Vec2 along = outline[std::min(i + 1, last)] - outline[std::max(i - 1, 0)];
         const Vec3 out{-std::sin(2 * kPi * uv.x), 0, std::cos(2 * kPi * uv.x)};
-        return Vertex{out * outline[i].x + Vec3{0, outline[i].y, 0}, Normalize(out * along.y - Vec3{0, along.x, 0}), uv};
+        return Vertex{out * outline[i].x + Vec3{0, outline[i].y, 0}, Normalize(out * along.y - Vec3{0, along.x, 0}),
+                      uv};
     });
 }
 

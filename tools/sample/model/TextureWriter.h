@@ -13,7 +13,9 @@ inline Bytes WriteTexture(int width, int height, const std::function<Color(Vec2 
     CByteWriter out;
     out.U16(0).U8(kTrueColor).WriteZeros(9);
     out.U16(static_cast<uint16_t>(width)).U16(static_cast<uint16_t>(height)).U8(32).U8(kTopRowFirstWithAlpha);
-    const auto middle = [](int texel, int size) { return (static_cast<float>(texel) + 0.5f) / static_cast<float>(size); };
+    const auto middle = [](int texel, int size) {
+        return (static_cast<float>(texel) + 0.5f) / static_cast<float>(size);
+    };
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) out.U32(colorAt({middle(x, width), middle(y, height)}));
     }
