@@ -81,7 +81,7 @@ public:
 
     std::array<DailyTask, DailyTask::kCount> m_aDailyTask;
     std::map<int32_t, CCohabitTaskInfo> m_mapLoveTasks;
-    uint8_t m_byTaskMark = 255;   ///< The extra prize of today's love-house tasks.
+    CohabitPrize m_byTaskMark = CohabitPrize::None;   ///< The extra prize of today's love-house tasks.
     bool m_bTasksPending = true;  ///< They have yet to be asked for.
     bool m_bTasksLocked = false;  ///< The guide tasks are running in their place.
 
@@ -95,8 +95,8 @@ private:
     void OnLoveTaskList(const LoveTaskListAck& ack);
     void MarkFriend(const FriendRow& row);
     void MarkBlacklisted(const std::string& name);
-    DailyTask* FindDailyTask(int32_t id);
-    void SetLoveTaskState(int32_t id, uint8_t state);
+    DailyTask* FindHeldTask(int32_t id);
+    void SetLoveTaskState(int32_t id, CohabitTaskState state);
 
     CMessageTable m_messages;
     CHonours m_honours;

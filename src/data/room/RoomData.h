@@ -85,6 +85,7 @@ private:
     void ApplyRings(const RoomRings& rings, uint32_t laneSeed);
     void ApplyHouse(const RoomHouseBlock& house, int32_t houseId);
     void RememberMode();
+    bool HasCurrentSong() const;
 
     /// A place from a message, made safe to keep.
     static uint8_t CheckedPlace(uint8_t place) { return place < kPlaceCount ? place : kNoPlace; }
