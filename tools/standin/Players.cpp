@@ -1,0 +1,114 @@
+#include "standin/Players.h"
+
+#include "base/Gbk.h"
+#include "standin/StandIn.h"
+
+namespace {
+
+constexpr int32_t kFirstAccountId = 10001;
+constexpr uint8_t kHead = 255, kViceHead = 2, kMember = 0;
+constexpr uint8_t kStandardBody = 2;
+
+struct Persona {
+    std::string_view name;
+    uint8_t sex;
+    uint16_t level;
+    int32_t exp;
+    int32_t familyId;  ///< 0 is none.
+    uint8_t role;
+};
+
+constexpr Persona kComputerPlayers[] = {
+    {"小月", kFemale, 32, 380000, kHomeFamilyId, kHead},     {"阿峰", kMale, 21, 90000, kHomeFamilyId, kViceHead},
+    {"糖糖", kFemale, 8, 6000, kHomeFamilyId, kMember},      {"夜风", kMale, 45, 760000, kRivalFamilyId, kHead},
+    {"Mika", kFemale, 15, 33000, kRivalFamilyId, kMember}, {"Leo", kMale, 3, 800, 0, kMember},
+};
+
+StandInPlayer MakePlayer(const Persona& persona) {
+    StandInPlayer player;
+    PlayerSheet& sheet = player.sheet;
+    sheet.m_szName = persona.name;
+    sheet.m_bySex = persona.sex;
+    sheet.m_wLevel = persona.level;
+    sheet.m_nExp = persona.exp;
+    sheet.m_byBodySize = kStandardBody;
+    sheet.m_nWins = persona.level * 4;
+    sheet.m_nLosses = persona.level * 3;
+    sheet.m_nFamePoints = persona.level * 40;
+    sheet.m_nGradePoints = persona.level * 150;
+    sheet.m_nOnlineMinutes = persona.level * 90;
+    sheet.m_wItemSpace = sheet.m_wWardrobeSpace = 60;
+    player.honours = {{.id = 100001, .progress = 1, .equipped = 1, .target = 1},
+                      {.id = 100002, .progress = sheet.m_nWins, .target = 100}};
+    if (persona.familyId == 0) return player;
+
+    sheet.m_nFamilyId = persona.familyId;
+    sheet.m_szFamilyName = persona.familyId == kHomeFamilyId ? kHomeFamilyName : kRivalFamilyName;
+    sheet.m_byFamilyRole = persona.role;
+    sheet.m_bFamilyMember = true;
+    sheet.m_nFamilyContribution = persona.level * 10;
+    return player;
+}
+
+CBagItem Tool(BagPosition position, int32_t code, int16_t count, std::string name, bool inEffect) {
+    return {.slot = static_cast<int16_t>(position), .code = code, .count = count, .expiry = "永久",
+            .name = std::move(name), .priceKind = Currency::MCoins, .equipped = inEffect};
+}
+
+/// Far enough along, and rich enough, to try everything.
+StandInPlayer MakeNewcomer(const std::string& account, std::string_view name) {
+    const uint8_t sex = Gbk::StartsWithNoCase(account, "girl") ? kFemale : kMale;
+    StandInPlayer player = MakePlayer({name, sex, 12, 21000, kHomeFamilyId, kMember});
+    player.account = account;
+    player.sheet.m_nGCoin = 50000;
+    player.sheet.m_nMCoin = 20000;
+    player.sheet.m_nPPoint = 1000;
+    player.sheet.m_nYPoint = 100;
+    player.sheet.m_abyExchangeCount = {20, 20};
+    player.friends = {"小月", "阿峰"};
+    player.bag = {Tool(BagPosition::Horn, 100000, 10, "小喇叭", true), Tool(BagPosition::Horn, 100140, 3, "大喇叭", false),
+                  Tool(BagPosition::Pen, 100070, 5, "彩色铅笔", false)};
+    return player;
+}
+
+}  // namespace
+
+CPlayerDirectory::CPlayerDirectory() {
+    for (const Persona& persona : kComputerPlayers) Add(MakePlayer(persona));
+}
+
+StandInPlayer& CPlayerDirectory::Add(StandInPlayer player) {
+    player.accountId = kFirstAccountId + static_cast<int32_t>(m_players.size());
+    return m_players.emplace_back(std::move(player));
+}
+
+StandInPlayer* CPlayerDirectory::Find(std::string_view name) {
+    for (StandInPlayer& player : m_players) {
+        if (Gbk::EqualNoCase(player.Name(), name)) return &player;
+    }
+    return nullptr;
+}
+
+std::string CPlayerDirectory::FreeName(std::string_view wanted) {
+    std::string name(Gbk::Cut(wanted, kMaxNicknameBytes));
+    for (int number = 2; Find(name); ++number) {
+        const std::string suffix = std::to_string(number);
+        name = std::string(Gbk::Cut(wanted, kMaxNicknameBytes - suffix.size())) + suffix;
+    }
+    return name;
+}
+
+StandInPlayer& CPlayerDirectory::OfAccount(const std::string& account) {
+    for (StandInPlayer& player : m_players) {
+        if (!player.IsComputer() && Gbk::EqualNoCase(player.account, account)) return player;
+    }
+    return Add(MakeNewcomer(account, FreeName(account)));
+}
+
+CPlayerDirectory& PlayersOf(CSession& session) {
+    return session.Server().State<CPlayerDirectory>();
+}
+
+StandInPlayer& PlayerOf(CSession& session) {
+    return PlayersOf(session).OfAccount(session.Account());
+}

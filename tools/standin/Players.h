@@ -1,0 +1,58 @@
+#pragma once
+
+#include <list>
+#include <set>
+
+#include "net/msg/Item.h"
+#include "net/msg/Player.h"
+
+class CSession;
+class CStandIn;
+
+/// Everything that the server knows of one player. It lasts as long as the server, across logins.
+struct StandInPlayer {
+    int32_t accountId = 0;
+    std::string account;          ///< Empty for a computer player.
+    CSession* session = nullptr;  ///< While the account is logged in.
+
+    /// Goes into messages as it is. Whoever changes the experience keeps the level in step.
+    PlayerSheet sheet;
+    std::vector<CBagItem> clothes, bag;
+    std::vector<CBabyInfo> babies;
+    std::vector<HonourRow> honours;
+    std::set<std::string> friends, blacklist;
+
+    const std::string& Name() const { return sheet.m_szName; }
+    bool IsComputer() const { return account.empty(); }
+    /// Computer players always are.
+    bool IsOnline() const { return IsComputer() || session; }
+};
+
+/// The computer players, then everyone who has ever logged in. Reach it as `server.State<CPlayerDirectory>()`.
+class CPlayerDirectory {
+public:
+    CPlayerDirectory();
+
+    /// Addresses are stable.
+    std::list<StandInPlayer>& All() { return m_players; }
+    /// In any letter case; null if nobody has the name.
+    StandInPlayer* Find(std::string_view name);
+    /// An account's first use makes it a player, named after it.
+    StandInPlayer& OfAccount(const std::string& account);
+
+private:
+    StandInPlayer& Add(StandInPlayer player);
+    std::string FreeName(std::string_view wanted);
+
+    std::list<StandInPlayer> m_players;
+};
+
+CPlayerDirectory& PlayersOf(CSession& session);
+/// Only for a session that has logged in.
+StandInPlayer& PlayerOf(CSession& session);
+
+// The families that the players belong to.
+constexpr int32_t kHomeFamilyId = 1;
+constexpr int32_t kRivalFamilyId = 2;
+constexpr std::string_view kHomeFamilyName = "星光舞团";
+constexpr std::string_view kRivalFamilyName = "午夜节拍";

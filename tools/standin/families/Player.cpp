@@ -1,0 +1,60 @@
+#include "net/msg/Baby.h"
+#include "standin/Families.h"
+#include "standin/Players.h"
+#include "standin/StandIn.h"
+
+namespace {
+
+constexpr uint8_t kHonourSlots = 5;
+constexpr ptrdiff_t kItemsPerPart = 100;
+
+void SendOwnRecord(CSession& session) {
+    const StandInPlayer& player = PlayerOf(session);
+    session.Send(OwnRecordAck{0, player.accountId, player.sheet});
+}
+
+void SendBalances(CSession& session) {
+    const PlayerSheet& sheet = PlayerOf(session).sheet;
+    session.Send(BalancesAck{kNoItem, sheet.m_nMCoin, sheet.m_nGCoin, sheet.m_nPPoint, sheet.m_nYPoint});
+}
+
+void SendPlayerList(CSession& session) {
+    PlayerListAck ack;
+    for (const StandInPlayer& player : PlayersOf(session).All()) {
+        if (player.IsOnline()) ack.players.push_back(player.sheet);
+    }
+    session.Send(ack);
+}
+
+void SendHonours(CSession& session, const PlayerInfoReq& request) {
+    const StandInPlayer* player = PlayersOf(session).Find(request.name);
+    if (!player) return session.Send(PlayerInfoAck{PlayerInfoAck::kUnknownPlayer});
+    session.Send(PlayerInfoAck{0, player->Name(), kHonourSlots, player->honours});
+}
+
+void SendClothes(CSession& session, const ItemListReq& request) {
+    const std::vector<CBagItem>& clothes = PlayerOf(session).clothes;
+    auto from = clothes.begin();
+    if (request.after != 0) from = std::ranges::find(clothes.rbegin(), clothes.rend(), request.after, &CBagItem::code).base();
+    const auto to = from + std::min(kItemsPerPart, clothes.end() - from);
+    session.Send(ItemListAck{from == clothes.begin(), {from, to}, to != clothes.end()});
+}
+
+}  // namespace
+
+void ServePlayers(CStandIn& server) {
+    server.LoggedIn.Add([](CSession& session) { PlayerOf(session).session = &session; });
+    server.Left.Add([](CSession& session) {
+        for (StandInPlayer& player : PlayersOf(session).All()) {
+            if (player.session == &session) player.session = nullptr;
+        }
+    });
+
+    server.On<OwnRecordReq>(SendOwnRecord);
+    server.On<BalancesReq>(SendBalances);
+    server.On<PlayerListReq>(SendPlayerList);
+    server.On<PlayerInfoReq>(SendHonours);
+    server.On<ItemListReq>(SendClothes);
+    server.On<BagListReq>([](CSession& session) { session.Send(BagListAck{0, PlayerOf(session).bag}); });
+    server.On<BabyListReq>([](CSession& session) { session.Send(BabyListAck{0, PlayerOf(session).babies}); });
+}
