@@ -15,6 +15,7 @@ using Module = void (*)(CInstallation&);
 // These run side by side and know nothing of each other.
 constexpr Module kContent[] = {
     AddHandWrittenFiles,
+    AddItemTexts,
     AddSettings,
     AddSongs,
     AddScreenMusic,

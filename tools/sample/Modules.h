@@ -6,6 +6,8 @@ class CInstallation;
 
 /// Everything under sample/packs/ and sample/loose/, with the theme's pictures.
 void AddHandWrittenFiles(CInstallation& game);
+/// The descriptions of items and the family shop's catalogue.
+void AddItemTexts(CInstallation& game);
 /// The general lines of platform.ini.
 void AddSettings(CInstallation& game);
 /// The songs with their charts, banks, lists and key blocks.

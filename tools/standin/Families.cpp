@@ -3,4 +3,8 @@
 void ServeAllFamilies(CStandIn& server) {
     // Handlers of one request run in this order.
     ServeLogin(server);
+    ServeServerList(server);
+    ServePlayers(server);
+    ServeFriends(server);
+    ServeFamilyLookups(server);
 }

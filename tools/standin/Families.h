@@ -12,3 +12,7 @@ void ServeAllFamilies(CStandIn& server);
 bool IsLoginRequest(MsgId id);
 
 void ServeLogin(CStandIn& server);
+void ServeServerList(CStandIn& server);
+void ServePlayers(CStandIn& server);
+void ServeFriends(CStandIn& server);
+void ServeFamilyLookups(CStandIn& server);

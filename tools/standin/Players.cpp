@@ -19,8 +19,8 @@ struct Persona {
 };
 
 constexpr Persona kComputerPlayers[] = {
-    {"小月", kFemale, 32, 380000, kHomeFamilyId, kHead},     {"阿峰", kMale, 21, 90000, kHomeFamilyId, kViceHead},
-    {"糖糖", kFemale, 8, 6000, kHomeFamilyId, kMember},      {"夜风", kMale, 45, 760000, kRivalFamilyId, kHead},
+    {"小月", kFemale, 32, 380000, kHomeFamilyId, kHead},   {"阿峰", kMale, 21, 90000, kHomeFamilyId, kViceHead},
+    {"糖糖", kFemale, 8, 6000, kHomeFamilyId, kMember},    {"夜风", kMale, 45, 760000, kRivalFamilyId, kHead},
     {"Mika", kFemale, 15, 33000, kRivalFamilyId, kMember}, {"Leo", kMale, 3, 800, 0, kMember},
 };
 
@@ -51,8 +51,13 @@ StandInPlayer MakePlayer(const Persona& persona) {
 }
 
 CBagItem Tool(BagPosition position, int32_t code, int16_t count, std::string name, bool inEffect) {
-    return {.slot = static_cast<int16_t>(position), .code = code, .count = count, .expiry = "永久",
-            .name = std::move(name), .priceKind = Currency::MCoins, .equipped = inEffect};
+    return {.slot = static_cast<int16_t>(position),
+            .code = code,
+            .count = count,
+            .expiry = "永久",
+            .name = std::move(name),
+            .priceKind = Currency::MCoins,
+            .equipped = inEffect};
 }
 
 /// Far enough along, and rich enough, to try everything.
@@ -66,7 +71,8 @@ StandInPlayer MakeNewcomer(const std::string& account, std::string_view name) {
     player.sheet.m_nYPoint = 100;
     player.sheet.m_abyExchangeCount = {20, 20};
     player.friends = {"小月", "阿峰"};
-    player.bag = {Tool(BagPosition::Horn, 100000, 10, "小喇叭", true), Tool(BagPosition::Horn, 100140, 3, "大喇叭", false),
+    player.bag = {Tool(BagPosition::Horn, 100000, 10, "小喇叭", true),
+                  Tool(BagPosition::Horn, 100140, 3, "大喇叭", false),
                   Tool(BagPosition::Pen, 100070, 5, "彩色铅笔", false)};
     return player;
 }

@@ -210,7 +210,8 @@ void CPartnerTeamMgr::OnInviteReply(const PartnerInviteAck& ack) {
         Notice(Format("%s 已同意加入您的搭档队伍！", ack.name));
         return;
     }
-    if (ack.result == PartnerInviteAck::kRefused) m_strNotice = Format("%s 拒绝加入您的搭档队伍！", m_invitation.secondMember);
+    if (ack.result == PartnerInviteAck::kRefused)
+        m_strNotice = Format("%s 拒绝加入您的搭档队伍！", m_invitation.secondMember);
     Notice(m_strNotice);
 }
 
@@ -232,7 +233,8 @@ void CPartnerTeamMgr::OnInvitationAnswer(bool accept) const {
     AnswerInvitation(accept);
     if (!accept) return;
     Send(OwnRecordReq{});
-    CQelUIMgr::Get().ShowPlayTimeNotice(Format("您已加入 %s 搭档队伍，请在大厅单击“搭档”按钮查看。", m_invitation.name));
+    CQelUIMgr::Get().ShowPlayTimeNotice(
+        Format("您已加入 %s 搭档队伍，请在大厅单击“搭档”按钮查看。", m_invitation.name));
 }
 
 void CPartnerTeamMgr::OnKickReply(const PartnerKickAck& ack) {
@@ -243,7 +245,8 @@ void CPartnerTeamMgr::OnKickReply(const PartnerKickAck& ack) {
 
 void CPartnerTeamMgr::OnSignUpReply(const PartnerSignUpAck& ack) {
     if (ReportResult(ack.kId, ack.result)) m_bSignedUp = true;
-    if (ack.result == PartnerSignUpAck::kNotContestTime) m_strNotice = ContestTimeText(ack.minutes).value_or(m_strNotice);
+    if (ack.result == PartnerSignUpAck::kNotContestTime)
+        m_strNotice = ContestTimeText(ack.minutes).value_or(m_strNotice);
 }
 
 void CPartnerTeamMgr::OnCancelSignUpReply(const PartnerCancelSignUpAck& ack) {

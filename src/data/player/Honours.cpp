@@ -105,7 +105,8 @@ bool CHonours::SetHonourEquipped(const std::string& player, int32_t id, uint8_t 
     const auto isThis = [id](const HonourEntry& entry) { return entry.m_nId == id; };
     if (equipped == 0) return std::erase_if(shown, isThis) != 0;
 
-    if (IsSpecialItemId(id)) std::erase_if(shown, [](const HonourEntry& entry) { return IsSpecialItemId(entry.m_nId); });
+    if (IsSpecialItemId(id))
+        std::erase_if(shown, [](const HonourEntry& entry) { return IsSpecialItemId(entry.m_nId); });
     const HonourEntry entry{id, kFinished, equipped};
     if (std::ranges::none_of(shown, isThis)) shown.push_back(entry);
     else std::ranges::replace_if(shown, isThis, entry);

@@ -81,9 +81,9 @@ public:
 
     std::array<DailyTask, DailyTask::kCount> m_aDailyTask;
     std::map<int32_t, CCohabitTaskInfo> m_mapLoveTasks;
-    CohabitPrize m_byTaskMark = CohabitPrize::None;   ///< The extra prize of today's love-house tasks.
-    bool m_bTasksPending = true;  ///< They have yet to be asked for.
-    bool m_bTasksLocked = false;  ///< The guide tasks are running in their place.
+    CohabitPrize m_byTaskMark = CohabitPrize::None;  ///< The extra prize of today's love-house tasks.
+    bool m_bTasksPending = true;                     ///< They have yet to be asked for.
+    bool m_bTasksLocked = false;                     ///< The guide tasks are running in their place.
 
 private:
     void ListenForFriends();

@@ -10,7 +10,8 @@ namespace {
 constexpr size_t kMaxItemTextBytes = 49;
 
 /// Fills the numbers and then the texts from the line's words, up to the first that is missing or no number.
-void ScanLine(std::string_view line, std::initializer_list<int32_t*> numbers, std::initializer_list<std::string*> texts) {
+void ScanLine(std::string_view line, std::initializer_list<int32_t*> numbers,
+              std::initializer_list<std::string*> texts) {
     const auto words = Gbk::Tokens(line);
     auto word = words.begin();
     for (int32_t* number : numbers) {
@@ -66,7 +67,8 @@ void CRainbow::LoadRainbowColor() {
     LoadRewards("RainbowHortationColor.txt", m_mapRainbowColor, [](std::string_view line, RainbowColorReward& r) {
         auto& c = r.m_anColumn;
         // This file has the women's item first.
-        ScanLine(line, {&r.m_nG, &r.m_nM, &r.m_nMaleCount, &r.m_nFemaleCount, &r.m_nShown, &c[0], &c[1], &c[2], &c[3], &c[4]},
+        ScanLine(line,
+                 {&r.m_nG, &r.m_nM, &r.m_nMaleCount, &r.m_nFemaleCount, &r.m_nShown, &c[0], &c[1], &c[2], &c[3], &c[4]},
                  {&r.m_strFemaleItem, &r.m_strMaleItem});
     });
 }

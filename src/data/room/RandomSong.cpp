@@ -13,7 +13,8 @@ struct LevelRange {
 
 constexpr int kNoLimit = std::numeric_limits<uint16_t>::max();
 /// By LevelBand. A level of 0 means that the song has no such chart.
-constexpr LevelRange kBandLevels[] = {{1, 5}, {1, 9}, {5, 9}, {1, kNoLimit}, {5, kNoLimit}, {9, kNoLimit}, {13, kNoLimit}};
+constexpr LevelRange kBandLevels[] = {{1, 5},        {1, 9},        {5, 9},        {1, kNoLimit},
+                                      {5, kNoLimit}, {9, kNoLimit}, {13, kNoLimit}};
 
 bool HasOneChart(PlayMode mode) {
     return mode == PlayMode::MoveUp || mode == PlayMode::Drum;

@@ -85,7 +85,8 @@ void CRoomData::OnCreateRoomAck(const CreateRoomAck& ack) {
     m_rawModeFamily = ack.settings.modeFamily;
     ApplySettings(ack.settings);
     m_songDialog.page = SongDialogMemory{}.page;
-    if (m_playMode == PlayMode::Normal) Send(SetRingsReq{{RingToItemCode(m_nFirstRing), RingToItemCode(m_nSecondRing)}});
+    if (m_playMode == PlayMode::Normal)
+        Send(SetRingsReq{{RingToItemCode(m_nFirstRing), RingToItemCode(m_nSecondRing)}});
 
     CPlayerInfo* own = OwnPlayer();
     if (!own) return;

@@ -60,10 +60,12 @@ void ServeFamilyLookups(CStandIn& server) {
     server.On<FamilySearchReq>(Search);
     server.On<TopFamilyReq>(SendTopFamily);
     server.On<FamilyDetailReq>(SendDetail);
-    server.On<FamilyPopularityReq>(
-        [](CSession& session) { session.Send(FamilyPopularityAck{0, Ranking(session, &FamilyRecord::popularity)}); });
-    server.On<FamilyHonourReq>(
-        [](CSession& session) { session.Send(FamilyHonourAck{0, Ranking(session, &FamilyRecord::honour)}); });
+    server.On<FamilyPopularityReq>([](CSession& session) {
+        session.Send(FamilyPopularityAck{0, Ranking(session, &FamilyRecord::popularity)});
+    });
+    server.On<FamilyHonourReq>([](CSession& session) {
+        session.Send(FamilyHonourAck{0, Ranking(session, &FamilyRecord::honour)});
+    });
     server.On<FamilyMembersReq>([](CSession& session, const FamilyMembersReq& request) {
         session.Send(FamilyMembersAck{PeopleOf(session, request.familyId, true)});
     });

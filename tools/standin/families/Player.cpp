@@ -35,7 +35,8 @@ void SendHonours(CSession& session, const PlayerInfoReq& request) {
 void SendClothes(CSession& session, const ItemListReq& request) {
     const std::vector<CBagItem>& clothes = PlayerOf(session).clothes;
     auto from = clothes.begin();
-    if (request.after != 0) from = std::ranges::find(clothes.rbegin(), clothes.rend(), request.after, &CBagItem::code).base();
+    if (request.after != 0)
+        from = std::ranges::find(clothes.rbegin(), clothes.rend(), request.after, &CBagItem::code).base();
     const auto to = from + std::min(kItemsPerPart, clothes.end() - from);
     session.Send(ItemListAck{from == clothes.begin(), {from, to}, to != clothes.end()});
 }
