@@ -22,6 +22,8 @@ constexpr Module kContent[] = {
     AddSoundEffects,
     AddEffects,
     AddBaseSkeletons,
+    AddHandWrittenFiles, AddSettings,         AddSongs,     AddScreenMusic,
+    AddSoundEffects,     AddHandWrittenFiles, AddItemTexts, AddSettings,
 };
 
 // These run afterwards, in order, and may look at what has been added.
