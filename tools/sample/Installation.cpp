@@ -65,7 +65,13 @@ bool CInstallation::IsInPack(const std::string& pack, const std::string& name) c
 
 void CInstallation::WriteTo(const fs::path& folder) const {
     CDiskNames names;
-    for (const auto& [name, bytes] : m_loose) WriteFile(folder / names.For(name), bytes);
+    std::string contents = "platform.ini\n";
+    for (const auto& [name, bytes] : m_loose) {
+        WriteFile(folder / names.For(name), bytes);
+        contents += names.For(name).native() + '\n';
+    }
+    // Tells the installation's own files from those that a player has saved beside them.
+    WriteFile(folder / "contents.txt", AsBytes(contents));
     WriteFile(folder / "platform.ini", SettingsFile());
 }
 

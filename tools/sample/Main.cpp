@@ -22,8 +22,7 @@ constexpr Module kContent[] = {
     AddSoundEffects,
     AddEffects,
     AddBaseSkeletons,
-    AddHandWrittenFiles, AddSettings,         AddSongs,     AddScreenMusic,
-    AddSoundEffects,     AddHandWrittenFiles, AddItemTexts, AddSettings,
+    AddItemTexts,
 };
 
 // These run afterwards, in order, and may look at what has been added.

@@ -24,3 +24,11 @@ struct ServerProbe {
 struct ServerProbeAck {
     static constexpr MsgId kId = 10001;
 };
+
+/// How long the player has been online in all.
+struct OnlineMinutes {
+    static constexpr MsgId kId = 2101;
+    int32_t minutes = 0;
+
+    void Fields(CFieldIo& io) { io(minutes); }
+};

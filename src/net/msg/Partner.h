@@ -129,3 +129,12 @@ using PartnerLeaveAck = ResultMsg<12023>;
 /// Has no answer, and no effect on the client.
 using PartnerReq12026 = EmptyMsg<12026>;
 using PartnerDissolvedNotice = EmptyMsg<12028>;
+
+/// Calls the player to the partner challenge, wherever they are.
+struct PartnerChallengeCall {
+    static constexpr MsgId kId = 12024;
+    uint16_t areaId = 0;
+    uint16_t serverId = 0;
+
+    void Fields(CFieldIo& io) { io(areaId, serverId); }
+};

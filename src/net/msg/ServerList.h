@@ -41,3 +41,6 @@ struct AreaNamesAck {
 
     void Fields(CFieldIo& io) { io(names); }
 };
+
+using LeaveChannelReq = EmptyMsg<1009>;
+using LeaveChannelAck = EmptyMsg<1010>;

@@ -2,21 +2,17 @@
 
 #include <string_view>
 
-#include "system/render/Handle.h"
+#include "system/render/TextureMgr.h"
 
 enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Center, Bottom };
-
-struct Rect;
 
 /// A picture that is shown as a frame of its own, outside the usual drawing: the splash and the loading pictures.
 /// Main thread.
 class CScreenPicture {
 public:
-    /// Through the thread's pack.
+    /// Through the thread's pack. One that cannot be loaded shows as a black frame.
     explicit CScreenPicture(std::string_view file);
-    CScreenPicture(CScreenPicture&& other) noexcept;
-    ~CScreenPicture();
 
     /// At its own size.
     void Present(HAlign horizontal, VAlign vertical) const;
@@ -25,5 +21,5 @@ public:
 private:
     void Present(const Rect& place) const;
 
-    TextureHandle m_hTexture;
+    CTextureRef m_texture;
 };

@@ -1,0 +1,108 @@
+#include "app/Dispatcher.h"
+
+#include <algorithm>
+
+#include "2DControl/QelUIMgr.h"
+#include "data/family/FamilyMgr.h"
+#include "data/item/BabyMgr.h"
+#include "data/item/ItemBagMgr.h"
+#include "data/partner/PartnerTeamMgr.h"
+#include "data/player/FriendNameList.h"
+#include "data/player/PlayerInfoMgr.h"
+#include "data/room/RoomData.h"
+#include "net/msg/Link.h"
+#include "net/msg/Partner.h"
+#include "net/msg/ServerList.h"
+#include "sound/PlaySE.h"
+#include "state/State.h"
+#include "state/StateMgr.h"
+#include "state/common/BGSceneMgr.h"
+#include "system/InstanceMgr.h"
+
+namespace {
+
+/// Every receiver is offered every message, and ignores the ids that are not in its own table.
+using Receiver = void (*)(const CMsg&);
+
+/// No two of these share an id.
+constexpr Receiver kBeforeRoomData[] = {
+    [](const CMsg& msg) { CPlayerInfoMgr::Get().OnNetMessage(msg); },
+    [](const CMsg& msg) { CItemBagMgr::Get().OnNetMessage(msg); },
+    [](const CMsg& msg) { CFamilyMgr::Get().OnNetMsg(msg); },
+    [](const CMsg& msg) { CBabyMgr::Get().OnNetMessage(msg); },
+};
+
+/// In this order.
+constexpr Receiver kAfterRoomData[] = {
+    [](const CMsg& msg) { CFriendNameList::Get().OnNetMsg(msg); },
+    [](const CMsg& msg) { CPartnerTeamMgr::Get().OnNetMsg(msg); },
+};
+
+bool IsIn(std::initializer_list<StateId> screens) {
+    return std::find(screens.begin(), screens.end(), IScreens::Get().GetCurrentId()) != screens.end();
+}
+
+bool IsUndisturbedScreen() {
+    using enum StateId;
+    return IsIn({Teaching, Gameplay, GameplayMatch, GameplayMatchStage, GamePlayVQ, Web, Replay, ReplayVQ});
+}
+
+void OnPartnerChallenge(const PartnerChallengeCall& call) {
+    using enum StateId;
+    constexpr uint32_t kFadeMs = 1000;
+    if (!IsIn({Room, Shop, MyHouse, CommunityHall, Web, Replay, ReplayVQ, FamilyCenter, FamilyRoom, FamilyShop,
+               CohabitHouse})) {
+        return;
+    }
+    CRoomData& room = CRoomData::Get();
+    room.m_wSavedAreaId = call.areaId;
+    room.m_wSavedServerId = call.serverId;
+    room.m_strAreaName = "搭档挑战频道";
+    room.m_strServerName.clear();
+
+    ShowWaiting("进入搭档挑战舞台中……");
+    PlaySE(Se::kInterfaceOut, true);
+    CQelUIMgr::Get().FadeOut(kFadeMs);
+    IScreens::Get().HandOver().partnerChallenge = true;
+    RequestScreen(LobbySel);
+}
+
+/// A busy screen hears nothing, but the partner match's lobby must not miss being sent out of its channel.
+void OnMessageWhileBusy(const CMsg& msg) {
+    if (!IsIn({StateId::MatchLobby}) || CRoomData::Get().m_wAreaId != Area::kPartnerMatch) return;
+    const bool withdrawn = msg.Id() == PartnerCancelSignUpAck::kId && CPartnerTeamMgr::Get().GetLastResult() == 0;
+    if (withdrawn || msg.Id() == LeaveChannelAck::kId) RequestScreen(StateId::LobbySel);
+}
+
+}  // namespace
+
+CDispatcher::CDispatcher() {
+    m_own.On<ServerProbe>([] { Send(ServerProbeAck{}); });
+    m_own.On<OnlineMinutes>([](const OnlineMinutes& online) { CStateMgr::Get().OnOnlineMinutes(online.minutes); });
+    m_own.On<PartnerChallengeCall>(OnPartnerChallenge);
+
+    CInstanceMgr::Get().GetNetHandler().Handlers().Add(m_lifetime, [this](const CMsg& msg) {
+        try {
+            OnNetMessage(msg);
+        } catch (const CBadInput& error) {
+            // From a receiver that reads the message by hand.
+            LogError("CDispatcher::OnNetMessage", "message %d dropped: %s", msg.Id(), error.what());
+        }
+    });
+}
+
+void CDispatcher::OnNetMessage(const CMsg& msg) const {
+    if (msg.Id() == OnlineMinutes::kId && IsUndisturbedScreen()) return;
+
+    m_own.Dispatch(msg);
+    for (const Receiver receive : kBeforeRoomData) receive(msg);
+    const bool forScreen = CRoomData::Get().OnNetMessage(msg);
+    for (const Receiver receive : kAfterRoomData) receive(msg);
+
+    CStateMgr& states = CStateMgr::Get();
+    if (IState* screen = states.GetCurrentState(); screen && forScreen) {
+        if (screen->IsBusy()) OnMessageWhileBusy(msg);
+        else screen->OnNetMsg(msg);
+    }
+    states.ActivityHost().OnNetMsg(msg);
+}

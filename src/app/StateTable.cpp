@@ -1,0 +1,30 @@
+#include "app/StateTable.h"
+
+#include "state/debug/StateDbgMenu.h"
+
+namespace {
+
+template <class State>
+std::unique_ptr<IState> Make() {
+    return std::make_unique<State>();
+}
+
+struct Row {
+    StateId id;
+    std::unique_ptr<IState> (*make)();
+};
+
+// clang-format off
+constexpr Row kStates[] = {
+    {StateId::DbgMenu, Make<CStateDbgMenu>},
+};
+// clang-format on
+
+}  // namespace
+
+std::unique_ptr<IState> CreateState(StateId id) {
+    for (const Row& row : kStates) {
+        if (row.id == id) return row.make();
+    }
+    return nullptr;
+}

@@ -1,0 +1,45 @@
+#include "app/Wiring.h"
+
+#include "2DControl/QelUIMgr.h"
+#include "data/player/PlayerInfoMgr.h"
+#include "data/player/RecommendMgr.h"
+#include "data/room/RoomData.h"
+#include "sound/SoundEffectMgr.h"
+#include "state/StateMgr.h"
+#include "system/WindowWnd.h"
+#include "system/config/ClientConfig.h"
+#include "system/input/InputMgrDInput.h"
+#include "system/render/GlowEffect.h"
+
+namespace {
+
+void ConnectInput() {
+    CWindowWnd::Get().CloseRequested().Add([] { CStateMgr::Get().OnCloseRequest(); });
+    CInputMgrDInput::Get().SetHooks({
+        .onEvent = [](const UIEvent& event) { CQelUIMgr::Get().OnInput(event); },
+        .onTextInput = [](const InputEvent& event) { CQelUIMgr::Get().OnTextInput(event); },
+        .playMode = [] { return static_cast<int>(CRoomData::Get().m_playMode); },
+    });
+}
+
+void ConnectOptions() {
+    CClientConfig::Get().SetSinks({
+        .bgVolume = [](uint8_t volume) { CSoundEffectMgr::Get().SetBgmVolume(volume); },
+        .seVolume = [](uint8_t volume) { CSoundEffectMgr::Get().SetEffectVolume(volume); },
+        .gameMusicVolume = [](uint8_t volume) { CSoundEffectMgr::Get().SetMusicVolume(volume); },
+        .screenLight = [](bool on) { CGlowEffect::Get().SetEnabled(on); },
+    });
+}
+
+void ConnectPlayer() {
+    CQelUIMgr::Get().Services().isOwnPlayerMale = [] { return OwnPlayer() && OwnPlayer()->IsMale(); };
+    CPlayerInfoMgr::Get().m_onOwnRecord.Add([](CPlayerInfo& own) { CRecommendMgr::Get().StartLogin(own.m_szUserId); });
+}
+
+}  // namespace
+
+void ConnectFolders() {
+    ConnectInput();
+    ConnectOptions();
+    ConnectPlayer();
+}

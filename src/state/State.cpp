@@ -1,0 +1,68 @@
+#include "state/State.h"
+
+#include "2DControl/QelUIMgr.h"
+#include "data/UIPreloader.h"
+#include "system/render/SceneMgr.h"
+
+IState::~IState() {
+    CQelUIMgr::Get().ClearNameMaps();
+}
+
+void IState::Update() {
+    switch (m_phase) {
+    case StatePhase::Loading: UpdateLoading(); break;
+    case StatePhase::Loaded:
+        CUIPreloader::Get().OnScreenReady();
+        m_phase = StatePhase::Running;
+        break;
+    case StatePhase::Running:
+        MainStep();
+        TickScope();
+        break;
+    case StatePhase::Leaving: Finish(); break;
+    case StatePhase::Left: break;
+    }
+}
+
+void IState::UpdateLoading() {
+    if (!m_loader.IsRunning() && CUIPreloader::Get().MustWait()) return;
+
+    DrawLoading();
+    if (!m_loader.IsRunning()) {
+        PreLoad();
+        m_bLoading = true;
+        m_loader.Start([this] {
+            const CSceneMgr::Hold hold;
+            Load2DInterface();
+        });
+    } else if (m_loader.TryFinish()) {
+        m_bLoading = false;
+        m_phase = StatePhase::Loaded;
+        Initialize();
+    }
+}
+
+void IState::Finish() {
+    if (m_phase == StatePhase::Left) return;
+    m_loader.Abandon();
+    m_bLoading = false;
+    Leave();
+    EndScope();
+    m_phase = StatePhase::Left;
+}
+
+ItemAnimation IState::GetItemAnimFrames(int32_t itemCode) {
+    constexpr std::pair<int32_t, ItemAnimation> kAnimatedItems[] = {{101314, {6, 400}}, {101317, {10, 200}}};
+    for (const auto& [code, animation] : kAnimatedItems) {
+        if (code == itemCode) return animation;
+    }
+    return {};
+}
+
+void IState::AddLoadingPicture(std::string_view file) {
+    m_loadingPictures.emplace_back(file);
+}
+
+void IState::DrawLoadingPicture(size_t index, HAlign horizontal, VAlign vertical) const {
+    if (index < m_loadingPictures.size()) m_loadingPictures[index].Present(horizontal, vertical);
+}

@@ -1,0 +1,120 @@
+#include "state/StateMgr.h"
+
+#include "2DControl/QelUIMgr.h"
+#include "2DControl/dialog/QiutDlg.h"
+#include "data/UIPreloader.h"
+#include "net/msg/Link.h"
+#include "state/State.h"
+#include "system/InstanceMgr.h"
+
+CStateMgr::CStateMgr(StateFactories factories) : m_factories(std::move(factories)) {}
+
+CStateMgr::~CStateMgr() {
+    if (m_pCurrent) m_pCurrent->AbandonLoading();
+    m_pCurrent.reset();
+}
+
+CStateMgr& CStateMgr::Get() {
+    return dynamic_cast<CStateMgr&>(IScreens::Get());
+}
+
+void CStateMgr::Initialize(StateId first) {
+    CUIPreloader::Get().SetCurrentState(first);
+    RequestState(first);
+}
+
+void CStateMgr::Shutdown() {
+    if (m_pCurrent) m_pCurrent->Finish();
+    m_pCurrent.reset();
+}
+
+void CStateMgr::RequestState(StateId id) {
+    CUIPreloader::Get().OnStateRequested();
+    if (id == StateId::Web && m_currentId == StateId::Login) {
+        m_requestedId = id;
+    } else if (MayEnter(id)) {
+        if (HandOver().hallRedirect) HandOver().redirectedTarget = id;
+        m_requestedId = HandOver().hallRedirect ? StateId::CommunityHall : id;
+    }
+    CQelUIMgr::Get().ResetForScreenChange();
+}
+
+bool CStateMgr::MayEnter(StateId id) const {
+    return id == StateId::Login || IsDebugState(id) || CInstanceMgr::Get().GetNetHandler().IsConnected();
+}
+
+void CStateMgr::Update() {
+    // Dialogs build and change layouts, which a screen's loader has to itself.
+    if (!IsLoading()) {
+        m_onlineNotice.Update();
+        for (CDlgHost* host : {&m_plainQuit, &m_activity, &m_modal}) host->Tick();
+    }
+    SendKeepAlive();
+
+    const StateId requested = m_requestedId;
+    if (requested != StateId::None && (requested != m_currentId || requested == StateId::SuperStar)) Switch();
+    if (m_pCurrent) m_pCurrent->Update();
+}
+
+void CStateMgr::Switch() {
+    if (m_pCurrent) m_pCurrent->AbandonLoading();
+    m_previousId = m_currentId;
+    m_currentId = m_requestedId.exchange(StateId::None);
+
+    // Screens rely on this order: the new one is constructed while the old one still exists.
+    std::unique_ptr<IState> leaving = std::exchange(m_pCurrent, m_factories.makeState(m_currentId));
+    if (leaving) leaving->Finish();
+    leaving.reset();
+    CUIPreloader::Get().SetCurrentState(m_currentId);
+}
+
+void CStateMgr::SendKeepAlive() {
+    constexpr uint32_t kPeriodMs = 60'000;
+    if (!IsOnlineState(m_currentId) || m_nKeepAliveStamp == 0) return;
+    if (LocalTime().CheckElapsed(m_nKeepAliveStamp, kPeriodMs, true)) Send(KeepAlive{});
+}
+
+void CStateMgr::RenderScene() {
+    if (m_pCurrent && !m_pCurrent->IsBusy()) m_pCurrent->RenderScene();
+}
+
+void CStateMgr::Render() {
+    if (m_pCurrent) m_pCurrent->Render();
+}
+
+bool CStateMgr::IsLoading() const {
+    return m_pCurrent && m_pCurrent->IsLoading();
+}
+
+bool CStateMgr::IsBusy() const {
+    return m_pCurrent && m_pCurrent->IsBusy();
+}
+
+void CStateMgr::OnEscape() {
+    if (m_pCurrent) m_pCurrent->OnEscape();
+}
+
+void CStateMgr::OnLoggedIn() {
+    m_nLoginTime = m_nKeepAliveStamp = LocalTime().Now();
+    m_onlineNotice.Restart();
+}
+
+void CStateMgr::OnOnlineMinutes(int32_t minutes) {
+    if (!HandOver().miniGame) m_onlineNotice.OnOnlineMinutes(minutes);
+}
+
+void CStateMgr::OnCloseRequest() {
+    if (IsBusy()) return Quit();
+    if (IsQuitDialogOpen()) return;
+
+    const StateId id = m_currentId;
+    const bool beforeAnyActivity = !IsOnlineState(id) || id == StateId::LobbySel || id == StateId::MatchLobby;
+    if (beforeAnyActivity || GetHallArea() == 1 || GetHallArea() == 2) m_plainQuit.Open<CQiutDlg>();
+    else OpenActivityDlg();
+}
+
+void CStateMgr::OpenActivityDlg() {
+    m_activity.DismissAll();
+    if (m_factories.makeActivityDlg) m_activity.Add(m_factories.makeActivityDlg());
+    else m_plainQuit.Open<CQiutDlg>();
+}

@@ -1,0 +1,121 @@
+#include "2DControl/dialog/DlgBase.h"
+#include "data/player/FriendNameList.h"
+#include "data/room/RoomData.h"
+#include "net/msg/Friend.h"
+#include "net/msg/Link.h"
+#include "sound/SoundEffectMgr.h"
+#include "state/State.h"
+#include "state/StateMgr.h"
+#include "support/ClientTest.h"
+#include "system/render/GlowEffect.h"
+
+namespace {
+
+using Names = std::vector<std::string>;
+using CDispatcherTest = CClientTest;
+
+TEST_F(CDispatcherTest, DataManagersHearFirstThenTheScreenThenTheActivityDialog) {
+    IState& screen = StartOnBlankScreen();
+    Names heard;
+    screen.OnMessage<AddFriendAck>([&](const AddFriendAck& ack) {
+        heard.push_back(Format("screen: %s of %d", ack.name, CFriendNameList::Get().GetNames().size()));
+    });
+    CStateMgr::Get().ActivityHost().Open<CDlgBase>().OnMessage<AddFriendAck>(
+        [&](const AddFriendAck& ack) { heard.push_back("dialog: " + ack.name); });
+
+    Client().Push(AddFriendAck{"Bo"});
+    EXPECT_EQ(heard, (Names{"screen: Bo of 1", "dialog: Bo"}));
+
+    Play("push 2034 str:short\n expect-error 2034\n push 10000\n expect-sent 10001");
+    EXPECT_EQ(heard.size(), 2u);
+}
+
+TEST_F(CDispatcherTest, FriendNamesFollowTheServer) {
+    StartOnBlankScreen();
+    const std::pair<CMsg, Names> steps[] = {
+        {FriendListAck{0, {{"A"}, {"B"}}}, {"A", "B"}},
+        {FriendListAck{1}, {"A", "B"}},
+        {AddFriendAck{"A"}, {"A", "B", "A"}},
+        {AddFriendAck{"C", 1}, {"A", "B", "A"}},
+        {RemoveFriendAck{"A"}, {"B", "A"}},
+        {RemoveFriendAck{"Z"}, {"B", "A"}},
+        {RemoveFriendAck{"B", 1}, {"B", "A"}},
+        {FriendListAck{0, {{"C"}}}, {"C"}},
+    };
+    for (const auto& [msg, names] : steps) {
+        Client().Push(msg);
+        EXPECT_EQ(CFriendNameList::Get().GetNames(), names);
+    }
+}
+
+TEST(OnlineTime, NoticesComeHourlyThenHalfHourlyThenEveryQuarter) {
+    const std::map<int, std::string_view> expected = {{4, "已满1小时"}, {8, "已满2小时"}, {12, "已满3小时"},
+                                                      {14, "疲劳"},     {16, "疲劳"},     {18, "疲劳"},
+                                                      {20, "不健康"},   {21, "不健康"}};
+    int last = 0;
+    for (int quarters = 0; quarters <= 21; ++quarters) {
+        const std::string_view text = OnlineTimeText(quarters, last);
+        ASSERT_EQ(!text.empty(), expected.contains(quarters)) << quarters;
+        if (text.empty()) continue;
+        EXPECT_NE(text.find(expected.at(quarters)), text.npos) << quarters;
+        EXPECT_TRUE(OnlineTimeText(quarters, quarters).empty());
+        last = quarters;
+    }
+}
+
+TEST_F(CDispatcherTest, AnOnlineTimeNoticeCountsDownAndLeavesOtherBoxesAlone) {
+    StartOnBlankScreen();
+    Client().Push(OnlineMinutes{59});
+    EXPECT_FALSE(Client().BoxText());
+    Client().Push(OnlineMinutes{60});
+    EXPECT_EQ(Client().BoxText(), "您累计在线时间已满1小时 (61s)");
+    Play("frame 500\n wait 60000");
+    EXPECT_EQ(Client().BoxText(), "您累计在线时间已满1小时 (1s)");
+    Client().Step();
+    EXPECT_FALSE(Client().BoxText());
+
+    IScreens::Get().HandOver().miniGame = true;
+    Client().Push(OnlineMinutes{120});
+    EXPECT_FALSE(Client().BoxText());
+    IScreens::Get().HandOver().miniGame = false;
+
+    Play("push 2101 i32:120\n expect-box 2小时");
+    Notice("mail");
+    Client().Wait(61'000);
+    EXPECT_EQ(Client().BoxText(), "mail");
+}
+
+TEST_F(CDispatcherTest, NothingDisturbsASong) {
+    IState& screen = StartOnBlankScreen(StateId::Gameplay);
+    screen.OnMessage<OnlineMinutes>([] { FAIL(); });
+    Play("push 2101 i32:300\n push 12024 u16:7 u16:3\n wait 100");
+    EXPECT_FALSE(Client().BoxText());
+    EXPECT_EQ(IScreens::Get().GetCurrentId(), StateId::Gameplay);
+}
+
+TEST_F(CDispatcherTest, APartnerChallengeCallsThePlayerAway) {
+    Options().makeState = [](StateId) { return std::make_unique<IState>(); };
+    StartOnBlankScreen(StateId::MyHouse);
+    Play("push 12024 u16:7 u16:3\n expect-box 进入搭档挑战舞台中\n wait-state 2");
+    EXPECT_TRUE(IScreens::Get().HandOver().partnerChallenge);
+    EXPECT_EQ(CRoomData::Get().m_wSavedAreaId, 7);
+    EXPECT_EQ(CRoomData::Get().m_wSavedServerId, 3);
+}
+
+TEST_F(CDispatcherTest, TheAccountsOptionsTakeEffectAndTheDisplayStaysLocal) {
+    StartOnBlankScreen();
+    CClientConfig& config = CClientConfig::Get();
+    config.OnOptionsAck({1, {.bgVolume = 1}});
+    EXPECT_EQ(config.GetBGVolume(), 127);
+    config.OnOptionsAck({0, {.bgVolume = 2}});
+    EXPECT_FALSE(Client().WasSent(SaveOptionsReq::kId));
+
+    config.OnOptionsAck({0, {.bgVolume = 3, .serverByte = 9, .fullScreen = 1}});
+    EXPECT_EQ(CSoundEffectMgr::Get().GetBgmVolume(), 3);
+    EXPECT_TRUE(CGlowEffect::Get().IsEnabled());
+    Play(
+        "expect-sent 2039 hex:1f2021242526 hex:1e1f1120cbd0c8cd hex:037f7f7f09 hex:00ff01010100 u8:0 zero:6 "
+        "hex:cbcd2a36 hex:1f202139242526 u8:0");
+}
+
+}  // namespace

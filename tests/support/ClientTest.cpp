@@ -1,0 +1,35 @@
+#include "support/ClientTest.h"
+
+#include "base/Gbk.h"
+#include "state/State.h"
+#include "state/StateMgr.h"
+#include "support/TestPaths.h"
+
+CClientTest::CClientTest() : m_script(SampleGameDir()) {}
+
+void CClientTest::TearDown() {
+    CHarness* client = m_script.TryClient();
+    if (!client || !client->IsRunning()) return;
+    if (HasFailure()) Shot(std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "-failed");
+    client->Finish();
+}
+
+void CClientTest::Play(std::string_view lines) {
+    m_script.RunText(Gbk::ToUtf8(lines), SourceDir() / "tests/scenarios/(test)");
+}
+
+void CClientTest::Shot(std::string_view name) {
+    Client().Shot(ShotDir() / Format("%s.png", name));
+}
+
+IState& CClientTest::StartOnBlankScreen(StateId id) {
+    Options().startState = StateId::None;
+    Options().makeState = [id, others = Options().makeState](StateId wanted) {
+        if (wanted == id) return std::make_unique<IState>();
+        return others ? others(wanted) : nullptr;
+    };
+    Client().LogIn("tester");
+    Client().RequestState(id);
+    Client().WaitState(id);
+    return *CStateMgr::Get().GetCurrentState();
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "drive/Script.h"
+
+/// A test of the whole client (see CHarness). It fails, as a scenario does, on an unmet expectation, an Error event or
+/// missing content.
+///
+///     TEST_F(CClientTest, AFullRoomIsRefused) {
+///         Play("include to-hall.txt");
+///         Client().Push(RoomEnterAck{.result = 3});
+///         Client().ExpectBox("...");
+///     }
+class CClientTest : public testing::Test {
+protected:
+    CClientTest();
+    void TearDown() override;
+
+    /// To be changed before the first Client or Play, which starts the client.
+    HarnessSetup& Options() { return m_script.Setup(); }
+    CHarness& Client() { return m_script.Client(); }
+    /// Runs lines of a scenario; includes are relative to tests/scenarios/.
+    void Play(std::string_view lines);
+    /// Saves the next frame as `name`.png in ShotDir().
+    void Shot(std::string_view name);
+
+    /// Starts the client, logged in, on a screen that has no layout and stands for `id`: a host for dialogs and
+    /// components, and a way to run data managers under that id.
+    IState& StartOnBlankScreen(StateId id = StateId::CommunityHall);
+
+private:
+    CScript m_script;
+};

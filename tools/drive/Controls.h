@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "base/Geometry.h"
+
+class CSpriteWindow;
+
+// What a player could see of a control.
+
+/// It and all that it lies in are visible.
+bool IsOnScreen(const CSpriteWindow& window);
+Rect ScreenRect(const CSpriteWindow& window);
+/// Its text or number, a list's cells, and the texts of the visible controls in it; a line each.
+std::string VisibleText(const CSpriteWindow& window);
+/// A line for each visible control that has a name, layer by layer.
+std::string DescribeScreen();
