@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "data/room/RoomNoteEvents.h"
 #include "net/msg/PlayerData.h"
 #include "net/msg/RoomTypes.h"
 
@@ -120,6 +121,8 @@ struct RoomState {
     std::array<GameSong, kMatchSongCount> m_aGameSong;
     std::array<RosterEntry, kSeatCount> m_aRoster;
     uint32_t m_nRoomSeed = 0;
+    RoomNoteEvents m_noteEvents;
+    std::array<RoomItemTable, kMatchSongCount> m_aItemTable;  ///< By round.
     std::array<int32_t, kMatchSongCount> m_nStageRoundValue{};
     std::array<std::array<int32_t, kMatchSongCount>, 2> m_nStageRewardItem{};  ///< By sex, then by round.
     bool m_bInGame = false;
