@@ -45,27 +45,36 @@ CEffect3DMgr::CEffect3DMgr()
 
 CEffect3DMgr::~CEffect3DMgr() = default;
 
+// Files are read, and old models deleted, outside the lock: a frame must not wait for the one, and the other takes the
+// scene's lock, under which this one is taken.
 void CEffect3DMgr::LoadAll() {
-    const std::lock_guard lock(m_mutex);
-    m_pPool->ReleaseAll();
-    m_kinds = {};
     SelectPack(kEffectPack);
-    if (m_pPainter->LoadSharedResources()) {
+    auto painter = std::make_unique<CEffectPainter>();
+    decltype(m_kinds) kinds;
+    EffectPlacement preview;
+    if (painter->LoadSharedResources()) {
         std::map<std::string, std::shared_ptr<const EffectKind>> files;
         for (int kind = 0; kind < kEffectKindCount; ++kind) {
             const std::string name = EffectFileName(kind);
             if (name.empty()) continue;
             if (!files.contains(name)) files[name] = LoadEftFile(name);
-            m_kinds[kind] = files[name];
-            if (m_kinds[kind]) m_preview = m_kinds[kind]->preview;
+            kinds[kind] = files[name];
+            if (kinds[kind]) preview = kinds[kind]->preview;
         }
     }
+
+    const std::lock_guard lock(m_mutex);
+    m_pPool->ReleaseAll();
+    m_pPainter.swap(painter);
+    m_kinds.swap(kinds);
+    m_preview = preview;
     m_nLastStep = LocalTime().Now();
 }
 
 void CEffect3DMgr::ReleaseSharedResources() {
+    auto painter = std::make_unique<CEffectPainter>();
     const std::lock_guard lock(m_mutex);
-    m_pPainter->ReleaseSharedResources();
+    m_pPainter.swap(painter);
 }
 
 // What is left over from the steps is dropped, so effects run slow at frame rates that do not divide them.

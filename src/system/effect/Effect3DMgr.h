@@ -15,7 +15,7 @@ class CEffectPool;
 struct EffectKind;
 
 /// The particle effects: it loads every kind at start-up, steps the running ones every 20 ms and draws them pass by
-/// pass. Owners go through a CEffectHandle. Any thread may start, move and release effects; the rest is the main
+/// pass. Owners go through a CEffectHandle. Any thread may load, start, move and release effects; the rest is the main
 /// thread's.
 class CEffect3DMgr : public CSingleton<CEffect3DMgr> {
 public:

@@ -121,18 +121,12 @@ CEffectPainter::EffectModelEntry CEffectPainter::LoadModel(std::string_view word
 }
 
 bool CEffectPainter::LoadSharedResources() {
-    ReleaseSharedResources();
     const auto models = ReadList(kEffectModelList, kMaxModels);
     const auto textures = ReadList(kEffectTextureList, kMaxTextures);
     if (!models || !textures) return false;
     for (const std::string& word : *models) m_models.push_back(LoadModel(word));
     for (const std::string& word : *textures) m_textures.push_back(LoadTexture(word));
     return true;
-}
-
-void CEffectPainter::ReleaseSharedResources() {
-    m_models.clear();
-    m_textures.clear();
 }
 
 TextureHandle CEffectPainter::TextureOf(const EffectEmitter& emitter) const {

@@ -9,16 +9,15 @@ class CModelNode;
 class CMotionRes;
 class EffectEmitter;
 
-/// Draws emitters, and holds the models and textures that they name by row. Main thread.
+/// Draws emitters, and holds the models and textures that they name by row. Any thread may load one.
 class CEffectPainter {
 public:
     CEffectPainter();
     ~CEffectPainter();
 
-    /// Reads both lists from the calling thread's pack. False if either is absent.
+    /// Once: reads both lists from the calling thread's pack. False if either is absent.
     bool LoadSharedResources();
-    void ReleaseSharedResources();
-    /// Leaves the world matrix and the render states changed.
+    /// Main thread. Leaves the world matrix and the render states changed.
     void Draw(const EffectEmitter& emitter);
 
 private:

@@ -1,5 +1,8 @@
 #include "sample/model/CameraWriter.h"
 #include "support/SceneFixture.h"
+#include "system/config/ClientConfig.h"
+#include "system/input/InputMgrDInput.h"
+#include "system/render/FreeCamera.h"
 
 namespace {
 
@@ -124,6 +127,25 @@ TEST_F(CameraTest, BoxesOutsideTheViewAreCulledAndInterfaceUnitsArePixels) {
           ProjectToScreen({30, 20, 0}, CCameraMgr::GetUIOrthoCamera(), m_cameras.GetUIOrthoMatrix())}) {
         EXPECT_TRUE(IsNear({at.x, at.y, 0}, {430, 280, 0}));
     }
+}
+
+TEST_F(CameraTest, TheFreeCameraFliesByKeysAndKeepsItsTarget) {
+    const CClientConfig config;
+    CInputMgrDInput input;
+    input.Initialize();
+    CFreeCamera camera;
+    const auto hold = [&](ScanCode key, int frames) {
+        input.Queue({.kind = InputKind::KeyDown, .key = key});
+        input.ProcessInput();
+        while (frames-- > 0) camera.Update();
+        input.Queue({.kind = InputKind::KeyUp, .key = key});
+    };
+    hold(kKeyD, 10);
+    EXPECT_TRUE(IsNear(camera.GetEye(), {57.071f, 50, -42.929f}));
+    hold(kKeyL, 270);  // A quarter turn.
+    hold(kKeyW, 10);
+    EXPECT_TRUE(IsNear(camera.GetEye(), {62.845f, 44.226f, -37.155f}, 0.01f));
+    EXPECT_TRUE(IsNear(camera.GetTarget(), {}));
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ float Dial(Vec2 p) {
 /// For one segment of a ring: bright at the foot, with a streak up the middle.
 float Rays(Vec2 p) {
     const float height = (p.y + 1) / 2;
-    return (0.55f * std::pow(1 - height, 3.0f) + 0.45f * Bell(p.x, 0.4f) * (1 - height)) * Ramp(height, 0, 0.04f);
+    return (0.55f * std::pow(1 - height, 3.0f) + 0.45f * Bell(p.x, 0.4f) * (1 - height)) * Ramp(height, 0.02f, 0.06f);
 }
 
 float Smoke(Vec2 p) {
