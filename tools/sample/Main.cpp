@@ -22,7 +22,6 @@ constexpr Module kContent[] = {
     AddSoundEffects,
     AddEffects,
     AddBaseSkeletons,
-    AddItemTexts,
 };
 
 // These run afterwards, in order, and may look at what has been added.
