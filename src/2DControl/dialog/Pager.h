@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "2DControl/dialog/UiScope.h"
 
 /// Shows a list a page at a time. Pages and items count from 0, and an empty list has one empty page.

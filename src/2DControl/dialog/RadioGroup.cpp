@@ -1,5 +1,7 @@
 #include "2DControl/dialog/RadioGroup.h"
 
+#include <utility>
+
 #include "2DControl/controls/Ctl3StateButton.h"
 
 void CRadioGroup::Bind(const std::vector<std::string>& names, Chosen chosen) {
