@@ -99,7 +99,7 @@ void CSysRoot::Startup1(RootOverrides& overrides) {
     CRenderSysD3D::Get().Initialize();
     CDevice::Get().SetMaxFps(static_cast<int>(PlatformIni::Number("client.max_fps", kDefaultMaxFps)));
     LogInfo(kSite, "摄像机管理初始化");
-    CCameraMgr::Get().UseDefaultCamera();
+    CCameraMgr::Get().ResetListFlags();
     LogInfo(kSite, "输入初始化");
     CInputMgrDInput::Get().Initialize();
     LogInfo(kSite, "字体管理初始化");
@@ -164,6 +164,8 @@ void CSysRoot::Shutdown() {
     m_game.Shutdown();
     CQelUIMgr::Get().Shutdown();
     CEffect3DMgr::Get().ReleaseSharedResources();
+    CResourceMgr::Get().ReleaseAll();
+    CCameraMgr::Get().ReleaseBackupCamera();
     CPartnerTeamMgr::Get().Shutdown();
     m_managers.Clear();
 }
