@@ -1,0 +1,88 @@
+#include "data/DataFixture.h"
+#include "data/item/ProInfoTable.h"
+#include "data/item/TaskItemTable.h"
+
+namespace {
+
+using OwnedItems = CDataTest;
+
+Wire Unplaced(int code, int count, bool equipped = false, bool expired = false, std::string_view expiry = "2030") {
+    return Wire().I({code}).W({count}).B({expired}).S(expiry).B({1}).S("name").W({1}).B({equipped});
+}
+
+template <class... Rest>
+Wire Item(int position, Rest... rest) {
+    return Wire().W({position}).Add(Unplaced(rest...));
+}
+
+TEST_F(OwnedItems, ClothesArriveInParts) {
+    const Wire first = Wire().I({2}).B({1}).Add(Item(-1, 11, -1, false, false, "永久")).Add(Item(3, 12, -1)).B({1});
+    ReceiveAfterEveryCut(7001, first, [&] { return m_bag.GetRecords().empty(); });
+    EXPECT_TRUE(WasSent(7000, Wire().I({12})));
+    Receive(7001, Wire().I({1}).B({0}).Add(Item(-2, 13, -1)).B({0}));
+    EXPECT_TRUE(m_bag.GetRecords().size() == 3 && m_players.m_nWardrobeCount == 2);
+    EXPECT_EQ(m_bag.GetPermanentCodes(), std::vector{11});
+
+    Receive(7001, Wire().I({0}).B({1, 0}));
+    EXPECT_TRUE(m_bag.GetRecords().empty() && m_bag.GetPermanentCodes().empty());
+}
+
+TEST_F(OwnedItems, TheBagSetsCountsAndItemsInEffect) {
+    CPlayerInfo& own = AddOwn();
+    Wire bag = Wire()
+                   .I({88})
+                   .B({0})
+                   .I({9})
+                   .Add(Item(4, 100140, 1, true))
+                   .Add(Item(90, 100140, 1))
+                   .Add(Item(3, 100070, 1, true));
+    bag.Add(Item(48, 100988, 1)).Add(Item(48, 100922, 1)).Add(Item(21, 5, 1, true)).Add(Item(-7, 6, 1, true));
+    bag.Add(Item(91, 100979, 1)).Add(Item(92, 100980, 1, false, true));
+    ReceiveAfterEveryCut(7018, bag, [&] { return HornTip() == "没有喇叭" && m_players.m_nItemInUse == 0; });
+    Receive(7018, bag);
+    EXPECT_EQ(HornTip(), "剩余大喇叭个数: 2");
+    EXPECT_EQ(m_partner.GetOwnTeam().ownedCards, 0b100);
+    EXPECT_EQ(own.m_nOptionCards, 256u);
+    EXPECT_FALSE(own.m_inEffect.Contains(5) || own.m_inEffect.Contains(6));
+
+    m_players.UseHornItem(HornSize::Small);
+    EXPECT_TRUE(own.GetItemCount(100140) == 2 && !own.m_inEffect.Has(BagPosition::Pen));
+    m_players.UseHornItem(HornSize::Big);
+    m_players.UseHornItem(HornSize::Big);
+    EXPECT_EQ(HornTip(), "没有喇叭");
+}
+
+TEST_F(OwnedItems, BabiesAndTheirThings) {
+    const auto baby = [](int id, int carried) {
+        return Wire().I({id, 1100000}).B({2, 3, 4}).S("tot").B({carried, 5}).W({6}).B({7, 8});
+    };
+    const Wire list = Wire().I({0}).B({3}).Add(baby(1, 0)).Add(baby(2, 1)).Add(baby(3, 1));
+    ReceiveAfterEveryCut(11501, list, [&] { return m_babies.GetCurrentIndex() == 2; });
+    EXPECT_EQ(m_babies.GetCurrentIndex(), 1u);
+    EXPECT_TRUE(m_babies.GetBabies()[1].m_byStamina == 7 && m_babies.GetBabies()[1].m_byCharm == 8);
+    Receive(11501, Wire().I({1}));
+    EXPECT_EQ(m_babies.GetBabies()[0].m_nCode, kNoBaby);
+
+    Receive(11513, Wire()
+                       .I({4})
+                       .Add(Unplaced(1120001, 3))
+                       .Add(Unplaced(1110000, 1))
+                       .Add(Unplaced(1120005, 1))
+                       .Add(Unplaced(1000000, 1)));
+    EXPECT_TRUE(m_babies.GetFatherItemCount() == 3 && m_babies.GetClothes().size() == 1 &&
+                m_babies.GetItems().size() == 1);
+}
+
+TEST_F(OwnedItems, TablesOfTextsAndRewards) {
+    CProInfoTable descriptions;
+    descriptions.Load();
+    ASSERT_TRUE(descriptions.FindText(100140));
+    EXPECT_EQ(*descriptions.FindText(100140), "向全区的所有玩家喊话一次。");
+    EXPECT_FALSE(descriptions.FindText(1));
+
+    const CTaskItemTable rewards;
+    EXPECT_TRUE(rewards.GetRewards(true).size() == 26 && rewards.GetRewards(false).size() == 26);
+    EXPECT_EQ(rewards.GetRewards(false).front().index, 13);
+}
+
+}  // namespace

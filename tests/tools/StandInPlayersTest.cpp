@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "net/msg/Family.h"
+#include "net/msg/Friend.h"
+#include "net/msg/Login.h"
+#include "platform/Clock.h"
+#include "standin/Players.h"
+#include "standin/StandIn.h"
+#include "support/TestPaths.h"
+
+namespace {
+
+class StandInPlayers : public testing::Test {
+protected:
+    StandInPlayers() {
+        m_pClient->Handlers().Add([this](const CMsg& msg) { m_answer = msg; });
+        m_pClient->Connect("127.0.0.1", m_server.Port(), m_server.CertificatePem());
+        while (m_pClient->State() == LinkState::Connecting) m_server.Poll(1);
+        // The name of a computer player.
+        Ask<LoginAck>(LoginReq{"leo", "secret"});
+    }
+
+    /// CTest's time limit ends the wait for an answer that never comes.
+    template <class Answer>
+    Answer Ask(const CMsg& request) {
+        m_answer.reset();
+        m_pClient->Send(request);
+        while (!m_answer || m_answer->Id() != Answer::kId) {
+            m_server.Poll(1);
+            m_pClient->Poll();
+        }
+        return m_answer->As<Answer>();
+    }
+
+    CStandIn m_server{SampleGameDir(), 0};
+    std::unique_ptr<INormalTimer> m_pTimer = CreateNormalTimer();
+    std::unique_ptr<INetHandler> m_pClient = CreateNC(*m_pTimer);
+    std::optional<CMsg> m_answer;
+};
+
+TEST_F(StandInPlayers, ANewAccountGetsANameOfItsOwnAndAFamily) {
+    const PlayerSheet own = Ask<OwnRecordAck>(OwnRecordReq{}).player;
+    EXPECT_EQ(own.m_szName, "leo2");
+    EXPECT_EQ(Ask<PlayerListAck>(PlayerListReq{}).players.size(), 7u);
+    EXPECT_EQ(Ask<FamilyDetailAck>(FamilyDetailReq{own.m_szFamilyName}).family.memberCount, 4);
+    EXPECT_EQ(Ask<FamilyMembersAck>(FamilyMembersReq{own.m_nFamilyId}).people.back().name, "leo2");
+}
+
+TEST_F(StandInPlayers, BlacklistingEndsAFriendship) {
+    EXPECT_NE(Ask<AddFriendAck>(AddFriendReq{"nobody"}).result, 0);
+    EXPECT_EQ(Ask<AddFriendAck>(AddFriendReq{"mika"}).result, 0);
+    EXPECT_EQ(Ask<FriendListAck>(FriendListReq{}).friends.size(), 3u);
+    EXPECT_EQ(Ask<AddToBlacklistAck>(AddToBlacklistReq{"Mika"}).result, 0);
+    EXPECT_EQ(Ask<FriendListAck>(FriendListReq{}).friends.size(), 2u);
+    EXPECT_EQ(Ask<BlacklistAck>(BlacklistReq{}).names, std::vector<std::string>{"Mika"});
+}
+
+TEST_F(StandInPlayers, ALongListOfClothesComesInParts) {
+    std::vector<CBagItem>& clothes = m_server.State<CPlayerDirectory>().OfAccount("leo").clothes;
+    clothes.clear();
+    for (int32_t code = 1; code <= 150; ++code) clothes.push_back({.code = code});
+
+    const auto first = Ask<ItemListAck>(ItemListReq{});
+    const auto second = Ask<ItemListAck>(ItemListReq{first.items.back().code});
+    EXPECT_TRUE(first.first && first.more && !second.first && !second.more);
+    EXPECT_EQ(first.items.size() + second.items.size(), 150u);
+}
+
+}  // namespace
