@@ -1,8 +1,10 @@
 #include "app/Client.h"
 #include "app/CommandLine.h"
 #include "base/Gbk.h"
+#include "drive/VirtualDisplay.h"
 #include "platform/CrashNote.h"
 #include "platform/Desktop.h"
+#include "platform/Device.h"
 #include "platform/FileSystem.h"
 #include "platform/PlatformIni.h"
 #include "platform/Window.h"
@@ -12,6 +14,7 @@
 #include "system/CursorMgr.h"
 #include "system/InstanceMgr.h"
 #include "system/WindowWnd.h"
+#include "system/input/InputMgrDInput.h"
 
 #include <csignal>
 
@@ -42,6 +45,27 @@ TEST_F(CRunTest, ACleanExitDeletesTheLogAndOpensTheExitPage) {
     const HeadlessRecord shown = TakeHeadlessRecord();
     EXPECT_TRUE(shown.messages.empty());
     EXPECT_EQ(shown.links, std::vector<std::string>{"https://example.org/bye"});
+}
+
+TEST_F(CRunTest, InARealWindowAKeyReachesTheScreen) {
+    class CKeyScreen final : public IState {
+    public:
+        explicit CKeyScreen(const CVirtualDisplay& display) : m_display(display) {}
+
+    private:
+        void MainStep() override {
+            if (CWindowWnd::Get().IsActive() && !std::exchange(m_bAsked, true)) m_display.Do("keydown q");
+            if (CInputMgrDInput::Get().IsKeyDown(kKeyQ)) IScreens::Get().Quit();
+        }
+        const CVirtualDisplay& m_display;
+        bool m_bAsked = false;
+    };
+    // Drawing offscreen keeps the driver loaded, so that the leak checker can tell its leftovers from ours.
+    CDevice(1, 1).Present();
+    Clock::UseRealTime();
+    const CVirtualDisplay display;
+    const auto makeState = [&](StateId) { return std::make_unique<CKeyScreen>(display); };
+    EXPECT_TRUE(RunOnDesktop([&] { return RunClient({}, {.makeState = makeState}); }));
 }
 
 TEST_F(CRunTest, AMissingArchiveIsShownAndLeavesTheLog) {
@@ -118,6 +142,19 @@ TEST_F(CFrameTest, TheGameCursorLastsAFrameAndTheHammerStays) {
         EXPECT_FALSE(arrowAfterAFrame());
         EXPECT_EQ(arrowAfterAFrame(), type == CursorType::Game);
     }
+}
+
+TEST_F(CFrameTest, KeysWaitWhileTheWindowIsInactive) {
+    StartOnBlankScreen();
+    const CInputMgrDInput& input = CInputMgrDInput::Get();
+    Client().SetKey(kKeyA, true);
+    Client().Inject({.kind = InputKind::FocusLost});
+    Client().SetKey(kKeyB, true);
+    EXPECT_FALSE(input.IsKeyDown(kKeyA) || input.IsKeyDown(kKeyB));
+
+    Client().Inject({.kind = InputKind::FocusGained});
+    Client().Step();
+    EXPECT_TRUE(input.IsKeyDown(kKeyB));
 }
 
 TEST_F(CFrameTest, FullScreenIsRemembered) {
