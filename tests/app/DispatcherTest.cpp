@@ -102,6 +102,23 @@ TEST_F(CDispatcherTest, APartnerChallengeCallsThePlayerAway) {
     EXPECT_EQ(CRoomData::Get().m_wSavedServerId, 3);
 }
 
+TEST_F(CDispatcherTest, ABusyPartnerLobbyIsStillSentOutOfItsChannel) {
+    class CBusyScreen final : public IState {
+        void OnNetMsg(const CMsg& msg) override {
+            EXPECT_FALSE(m_bBusy) << "heard " << msg.Id();
+            m_bBusy = msg.Id() == ServerProbe::kId;
+        }
+        bool IsBusy() const override { return m_bBusy || IsLoading(); }
+        bool m_bBusy = false;
+    };
+    Options().makeState = [](StateId) { return std::make_unique<CBusyScreen>(); };
+    Play("login anna\n request-state 4\n wait-state 4");
+    CRoomData::Get().m_wAreaId = Area::kPartnerMatch;
+
+    Client().Link().Push(ServerProbe{});
+    Play("push 1010\n wait-state 2");
+}
+
 TEST_F(CDispatcherTest, TheAccountsOptionsTakeEffectAndTheDisplayStaysLocal) {
     StartOnBlankScreen();
     CClientConfig& config = CClientConfig::Get();

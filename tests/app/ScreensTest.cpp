@@ -2,6 +2,7 @@
 
 #include "2DControl/QelUIMgr.h"
 #include "data/UIPreloader.h"
+#include "data/room/RoomData.h"
 #include "net/msg/Link.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
@@ -169,6 +170,24 @@ TEST_F(CScreensTest, ALostConnectionLeadsBackToTheLogin) {
 
     Notice("another box");
     Play("expect-box 与服务器连接中断!\n click Dialog-Close\n wait-state 1\n expect-no-box");
+}
+
+TEST_F(CScreensTest, TheBackgroundFollowsTheScreenAndTheArea) {
+    for (const std::string name : {"BG_Lobby\\BG_Lobby", "BG_MatchLobby\\BG_Match"}) {
+        // Only where the sample has no such layout: the archive comes first.
+        FileSystem::Save("Datas\\UI\\BG\\" + name + ".xml",
+                         AsBytes(R"(<Screen><Window x="0" y="0" w="1" h="1"/></Screen>)"));
+    }
+    Client().LogIn("anna");
+    const std::tuple<StateId, uint16_t, bool> steps[] = {
+        {StateId::Lobby, 0, true},      {StateId::MatchLobby, 0, false}, {StateId::Room, 0, false},
+        {StateId::MatchLobby, 5, true}, {StateId::Gameplay, 5, false},   {StateId::MatchLobby, 6, true},
+    };
+    for (const auto& [id, area, hasBackground] : steps) {
+        CRoomData::Get().m_wAreaId = area;
+        Enter(id);
+        EXPECT_EQ(CQelUIMgr::Get().HasContent(UiLayer::Background), hasBackground) << Format("%d in %d", id, area);
+    }
 }
 
 TEST_F(CScreensTest, TheSelectionScreensPicturesArePreloadedOnce) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "2DControl/QelUIMgr.h"
+#include "2DControl/controls/CtlReportList.h"
 #include "base/Gbk.h"
 #include "drive/Script.h"
 #include "drive/Words.h"
@@ -66,6 +68,24 @@ TEST_F(CDriveTest, EveryExpectationCanFail) {
         const std::string failure = Run(lines);
         EXPECT_NE(failure.find(reason), failure.npos) << lines << " gave: " << failure;
     }
+}
+
+TEST_F(CDriveTest, TypesIntoBoxesAndClicksRows) {
+    FileSystem::Save("form.xml", AsBytes(R"(<Screen><Window name="form" x="50" y="50" w="400" h="300">
+        <EditBox name="edit" x="0" y="0" w="200" h="20" limittext="16"/>
+        <ReportList name="list" x="0" y="40" w="120" h="104">
+            <ScrollBar need2bt="0"><Handle background="Datas\UI\dbg_arrow.an"/></ScrollBar>
+            <Columns count="1"><Column width="100"/></Columns>
+        </ReportList></Window></Screen>)"));
+    SelectDefaultPack();
+    CQelUIMgr::Get().LoadScreenLayout("form.xml");
+    auto& list = dynamic_cast<Ctl2D::CCtlReportList&>(m_script.Client().Control("list"));
+    for (int row = 0; row < 30; ++row) list.InsertItem(Format("row%d", row));
+
+    EXPECT_EQ(Run(Gbk::ToUtf8("click edit\ntype 舞步x\nkey Backspace\nclick-row list 2\nexpect-text form row29")), "");
+    EXPECT_EQ(m_script.Client().TextOf("edit"), "舞步");
+    EXPECT_EQ(list.GetSelectedItem(), 2);
+    EXPECT_TRUE(Run("click-row list 29").ends_with("scrolled out of view"));
 }
 
 TEST_F(CDriveTest, ErrorsAndMissingContentFailTheRunUnlessForeseen) {
