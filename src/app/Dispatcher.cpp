@@ -10,6 +10,7 @@
 #include "data/player/FriendNameList.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomData.h"
+#include "data/security/SecurityPassword.h"
 #include "net/msg/Link.h"
 #include "net/msg/Partner.h"
 #include "net/msg/ServerList.h"
@@ -27,6 +28,7 @@ using Receiver = void (*)(const CMsg&);
 /// No two of these share an id.
 constexpr Receiver kBeforeRoomData[] = {
     [](const CMsg& msg) { CPlayerInfoMgr::Get().OnNetMessage(msg); },
+    [](const CMsg& msg) { CSecurityPassword::Instance().OnNetMsg(msg); },
     [](const CMsg& msg) { CItemBagMgr::Get().OnNetMessage(msg); },
     [](const CMsg& msg) { CFamilyMgr::Get().OnNetMsg(msg); },
     [](const CMsg& msg) { CBabyMgr::Get().OnNetMessage(msg); },

@@ -1,6 +1,8 @@
 #include "app/StateTable.h"
 
 #include "state/debug/StateDbgMenu.h"
+#include "state/entry/StateLobbySel.h"
+#include "state/entry/StateLogin.h"
 
 namespace {
 
@@ -16,6 +18,8 @@ struct Row {
 
 // clang-format off
 constexpr Row kStates[] = {
+    {StateId::Login, Make<CStateLogin>},
+    {StateId::LobbySel, Make<CStateLobbySel>},
     {StateId::DbgMenu, Make<CStateDbgMenu>},
 };
 // clang-format on

@@ -4,6 +4,7 @@
 #include "data/player/PlayerInfoMgr.h"
 #include "data/player/RecommendMgr.h"
 #include "data/room/RoomData.h"
+#include "dialog/security/SecurityPasswordDlg.h"
 #include "sound/SoundEffectMgr.h"
 #include "state/StateMgr.h"
 #include "system/WindowWnd.h"
@@ -32,6 +33,7 @@ void ConnectOptions() {
 }
 
 void ConnectPlayer() {
+    CQelUIMgr::Get().Services().makeSecurityPasswordDlg = [] { return std::make_unique<CSecurityPasswordDlg>(); };
     CQelUIMgr::Get().Services().isOwnPlayerMale = [] { return OwnPlayer() && OwnPlayer()->IsMale(); };
     CPlayerInfoMgr::Get().m_onOwnRecord.Add([](CPlayerInfo& own) { CRecommendMgr::Get().StartLogin(own.m_szUserId); });
 }

@@ -40,6 +40,16 @@ uint32_t Crc32Buffer(ByteView bytes) {
     return ~crc;
 }
 
+std::string MD5HexString(ByteView bytes) {
+    std::array<uint8_t, 16> digest{};
+    if (!EVP_Digest(bytes.data(), bytes.size(), digest.data(), nullptr, EVP_md5(), nullptr)) {
+        ThrowError("MD5HexString", "MD5 is not available");
+    }
+    std::string text;
+    for (const uint8_t byte : digest) text += Format("%02x", byte);
+    return text;
+}
+
 void DecryptBuffer(uint32_t key, uint32_t multiplier, std::span<uint8_t> bytes) {
     AddKeyStream(key, multiplier, bytes, -1);
 }

@@ -8,6 +8,9 @@
 /// The CRC-32 of zlib and PNG.
 uint32_t Crc32Buffer(ByteView bytes);
 
+/// The MD5 digest as 32 lowercase hexadecimal digits.
+std::string MD5HexString(ByteView bytes);
+
 /// Undoes the content's byte scrambling in place. Key 0 leaves the bytes alone. The multiplier belongs to an
 /// installation's content (`[content] scramble_multiplier` in platform.ini).
 void DecryptBuffer(uint32_t key, uint32_t multiplier, std::span<uint8_t> bytes);

@@ -2,7 +2,19 @@
 
 #include <vector>
 
+#include "base/Delegate.h"
 #include "net/msg/ServerList.h"
+
+class CSession;
+
+/// The channel that a session is in. Reach it as `session.State<ChannelSeat>()`.
+struct ChannelSeat {
+    bool entered = false;
+    uint16_t areaId = 0;
+    uint16_t serverIndex = 0;
+
+    bool operator==(const ChannelSeat&) const = default;
+};
 
 /// The channels that the server lists. Reach them as `server.State<StandInChannels>()`.
 struct StandInChannels {
@@ -11,4 +23,8 @@ struct StandInChannels {
         {1, 0, "自由一线", 300, 255, 2}, {1, 1, "自由二线", 300, 140}, {1, 2, "自由三线", 300, 300},
         {2, 0, "高手一线", 100, 61},
     };
+
+    CDelegateList<CSession&> Entered;
+    /// While the session's seat still names the channel. Also when its connection has ended.
+    CDelegateList<CSession&> Leaving;
 };

@@ -4,6 +4,7 @@ void ServeAllFamilies(CStandIn& server) {
     // Handlers of one request run in this order.
     ServeLogin(server);
     ServeServerList(server);
+    ServeChannels(server);
     ServePlayers(server);
     ServeFriends(server);
     ServeFamilyLookups(server);

@@ -12,6 +12,7 @@ void ServeAllFamilies(CStandIn& server);
 bool IsLoginRequest(MsgId id);
 
 void ServeLogin(CStandIn& server);
+void ServeChannels(CStandIn& server);
 void ServeServerList(CStandIn& server);
 void ServePlayers(CStandIn& server);
 void ServeFriends(CStandIn& server);

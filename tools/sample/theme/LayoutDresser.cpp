@@ -49,7 +49,7 @@ public:
 
         if (IsAnyOf(kind, {"Button", "ComboButton"})) DressButton(element, Or(look, "button"));
         else if (kind == "CheckBox") DressButton(element, Or(look, "check"));
-        else if (kind == "EditBox") Give(element, "background", Or(look, "inset"));
+        else if (kind == "EditBox") DressEditBox(element, Or(look, "inset"));
         else if (IsAnyOf(kind, {"ReportList", "TextList"})) DressList(element, Or(look, "inset"));
         else if (kind == "ComboBox") DressComboBox(element, Or(look, "combo"));
         else if (IsAnyOf(kind, {"ScrollBarV", "ScrollBarH"})) DressScrollBar(element, look.size, kind == "ScrollBarV");
@@ -87,6 +87,16 @@ private:
             if (!named || button.attribute(attribute)) Give(button, attribute, look);
             look.state = static_cast<ButtonState>(static_cast<int>(look.state) + 1);
         }
+    }
+
+    /// Text is drawn at a box's top edge, so a box of one line is trimmed to that line, about its middle.
+    void DressEditBox(Element box, Look look) {
+        constexpr int kLineHeight = 18;
+        if (const int spare = look.size.height - kLineHeight; spare > 0 && spare < kLineHeight) {
+            box.attribute("y") = box.attribute("y").as_int() + spare / 2;
+            box.attribute("h") = look.size.height = kLineHeight;
+        }
+        Give(box, "background", look);
     }
 
     void DressList(Element list, const Look& look) {
@@ -130,7 +140,7 @@ private:
     }
 
     void DressProgressBar(Element bar, const Look& look) {
-        Give(bar, "backname", {"inset", look.size});
+        Give(bar, "backname", {"highlight:white", look.size});
         Give(bar, "forename", look);
     }
 

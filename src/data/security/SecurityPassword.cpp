@@ -1,0 +1,121 @@
+#include "data/security/SecurityPassword.h"
+
+#include "2DControl/QelUIMgr.h"
+#include "2DControl/dialog/NoticeDlg.h"
+#include "2DControl/dialog/Notices.h"
+#include "platform/Desktop.h"
+#include "platform/PlatformIni.h"
+#include "system/InstanceMgr.h"
+#include "system/config/ClientConfig.h"
+
+namespace {
+
+void ShowBox(MessageKind kind, std::string_view text, std::function<void(Answer)> answered) {
+    CQelUIMgr& ui = CQelUIMgr::Get();
+    ui.ShowMessageBox(kind).OnAnswer.Add(std::move(answered));
+    ui.SetMessageText(text);
+}
+
+}  // namespace
+
+CSecurityPassword& CSecurityPassword::Instance() {
+    static CSecurityPassword s_instance;
+    return s_instance;
+}
+
+CSecurityPassword::CSecurityPassword() {
+    m_messages.On(this, &CSecurityPassword::OnPasswordAck);
+}
+
+void CSecurityPassword::OnLoggedIn(bool hasPassword) {
+    Cancel();
+    m_bHasPassword = hasPassword;
+    m_bAskPending = true;
+}
+
+void CSecurityPassword::Send(const CMsg& request) {
+    if (!m_bHasPassword || !m_bEnabled) return ::Send(request);
+    m_heldMsg = request;
+    AskForPassword();
+}
+
+void CSecurityPassword::OnStateAck(const SecurityPasswordAck& ack) {
+    if (ack.result != SecurityPasswordAck::kRight) return;
+    m_bEnabled = false;
+    Notice("安全密码已关闭，你本次登录进行的各项操作不再需要输入安全密码。下次登录安全密码还会保障你的帐号安全。");
+}
+
+void CSecurityPassword::SendState() const {
+    ::Send(SecurityStateReq{m_bEnabled});
+}
+
+void CSecurityPassword::OpenForSwitchOff() {
+    m_heldMsg.reset();
+    AskForPassword();
+}
+
+void CSecurityPassword::AskSwitchIfPending() {
+    if (!m_bAskPending) return;
+    m_bEnabled = m_bHasPassword;
+    if (m_bHasPassword) ShowSwitchPrompt();
+}
+
+void CSecurityPassword::ShowCreateBeforeDelete() {
+    ShowBox(MessageKind::CreateCancel, "请先创建相关密码才可删除服饰或道具", OnCreateBoxButton);
+}
+
+void CSecurityPassword::ShowCreateHint() {
+    ShowBox(MessageKind::CreateCancel,
+            "创建\"安全密码\"能够保障商城M币消费、家族转让权限以及可以删除多余YY和道具，请到官方主页进行创建",
+            OnCreateBoxButton);
+}
+
+void CSecurityPassword::SendPassword(const std::string& digest) {
+    ::Send(SecurityPasswordReq{CClientConfig::Get().Session().accountName, digest});
+}
+
+void CSecurityPassword::Cancel() {
+    m_bIdle = true;
+    m_heldMsg.reset();
+}
+
+void CSecurityPassword::AskForPassword() {
+    m_bIdle = false;
+    CQelUIMgr::Get().OpenSecurityPasswordDlg();
+}
+
+// Taken out as it is sent, so that a repeated answer cannot buy twice.
+void CSecurityPassword::ResendHeld() {
+    if (const auto request = std::exchange(m_heldMsg, std::nullopt)) ::Send(*request);
+}
+
+void CSecurityPassword::OnPasswordAck(const SecurityPasswordAck& ack) {
+    if (ack.result == SecurityPasswordAck::kRight) {
+        m_bIdle = true;
+        Notice("密码正确,操作成功");
+        ResendHeld();
+    } else if (ack.result == SecurityPasswordAck::kWrong) {
+        ShowWrongPassword();
+    }
+}
+
+void CSecurityPassword::ShowWrongPassword() {
+    ShowBox(MessageKind::Close, "密码错误，请重新输入", [this](Answer) { AskForPassword(); });
+}
+
+void CSecurityPassword::ShowSwitchPrompt() {
+    ShowBox(MessageKind::OpenClose,
+            "亲爱的玩家，您已经设置了安全密码，是否需要开启？开启后，进行MB相关操作及删除服饰道具都需要输入该密码。你也"
+            "可以在游戏的选项设置中开启或关闭安全密码。",
+            [this](Answer answer) { OnSwitchPromptButton(answer); });
+}
+
+void CSecurityPassword::OnSwitchPromptButton(Answer answer) {
+    m_bAskPending = false;
+    if (answer == Answer::No) OpenForSwitchOff();
+}
+
+void CSecurityPassword::OnCreateBoxButton(Answer answer) {
+    const std::string page = PlatformIni::Text("web.security_password_page");
+    if (answer == Answer::Yes && !page.empty()) OpenLink(page);
+}

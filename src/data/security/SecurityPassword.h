@@ -1,0 +1,58 @@
+#pragma once
+
+#include <optional>
+
+#include "2DControl/dialog/MessageKind.h"
+#include "net/MessageTable.h"
+#include "net/msg/Login.h"
+
+/// The account's second password. While it is switched on, a request that spends M coins or gives rights away is held
+/// back until the player has typed it. Main thread.
+class CSecurityPassword {
+public:
+    static CSecurityPassword& Instance();
+
+    /// Back to how a login begins.
+    void OnLoggedIn(bool hasPassword);
+
+    /// The gate: the request goes out exactly once, now or after the right password, or never if the player cancels.
+    void Send(const CMsg& request);
+    void OnNetMsg(const CMsg& msg) { m_messages.Dispatch(msg); }
+    /// For whoever lets the player switch the gate off, after the answer has been handled here.
+    void OnStateAck(const SecurityPasswordAck& ack);
+    void SendState() const;
+
+    bool HasPassword() const { return m_bHasPassword; }
+    bool IsEnabled() const { return m_bEnabled; }
+    void SwitchOn() { m_bEnabled = true; }
+    void OpenForSwitchOff();
+    /// Once a login: asks whether the gate is to stay on.
+    void AskSwitchIfPending();
+
+    /// For an account without a password: both offer the web page on which to create one.
+    void ShowCreateBeforeDelete();
+    void ShowCreateHint();
+
+    // For the password dialog.
+    bool IsIdle() const { return m_bIdle; }
+    static void SendPassword(const std::string& digest);
+    void Cancel();
+
+private:
+    CSecurityPassword();
+
+    void AskForPassword();
+    void ResendHeld();
+    void OnPasswordAck(const SecurityPasswordAck& ack);
+    void ShowWrongPassword();
+    void ShowSwitchPrompt();
+    void OnSwitchPromptButton(Answer answer);
+    static void OnCreateBoxButton(Answer answer);
+
+    bool m_bHasPassword = false;
+    bool m_bEnabled = true;
+    bool m_bIdle = true;
+    bool m_bAskPending = true;
+    std::optional<CMsg> m_heldMsg;
+    CMessageTable m_messages;
+};

@@ -1,0 +1,43 @@
+#include "dialog/security/SecurityPasswordDlg.h"
+
+#include "2DControl/QelUIMgr.h"
+#include "base/Cipher.h"
+#include "data/security/SecurityPassword.h"
+#include "system/render/UIPicMgr.h"
+
+using Ctl2D::CCtlEdit;
+
+namespace {
+
+constexpr std::string_view kPictures = "SecurityPassword\\";
+
+}  // namespace
+
+CSecurityPasswordDlg::CSecurityPasswordDlg() : CDlgBase({.layer = UiLayer::Password}) {}
+
+CSecurityPasswordDlg::~CSecurityPasswordDlg() {
+    // A dialog that has replaced this one is using the pictures.
+    const CDlgBase* successor = CQelUIMgr::Get().GetOwnedDialog(OwnedDialog::SecurityPassword);
+    if (IsLoaded() && (!successor || successor == this)) CUIPicMgr::Get().UnloadPics(kPictures);
+}
+
+void CSecurityPasswordDlg::Load() {
+    CUIPicMgr::Get().LoadPics(kPictures);
+    LoadDlgLayout("SecurityPassword\\SecurityPassword.xml");
+    m_editPassword = Find<CCtlEdit>("SecPassword");
+    Listen(m_editPassword, &CCtlEdit::OnEnter, [this] { OnOk(); });
+    OnClick("OK", [this] { OnOk(); });
+    SetCloseControl(OnClick("Cancel", [] { CSecurityPassword::Instance().Cancel(); }));
+    m_editPassword.Call(&CCtlEdit::SetFocus);
+}
+
+void CSecurityPasswordDlg::Update() {
+    m_editPassword.Call(&CCtlEdit::SetFocus);
+    if (CSecurityPassword::Instance().IsIdle()) SetClosed();
+}
+
+void CSecurityPasswordDlg::OnOk() {
+    CSecurityPassword::SendPassword(MD5HexString(AsBytes(m_editPassword.GetText())));
+    m_editPassword.SetText("");
+    Find("SecurityPassword").SetActive(false);
+}

@@ -1,0 +1,156 @@
+#include "state/entry/StateLogin.h"
+
+#include "2DControl/QelUIMgr.h"
+#include "2DControl/dialog/QiutDlg.h"
+#include "2DControl/dialog/ResultTexts.h"
+#include "base/Gbk.h"
+#include "data/family/FamilyMgr.h"
+#include "data/partner/PartnerTeamMgr.h"
+#include "data/player/PlayerInfoMgr.h"
+#include "data/room/RoomData.h"
+#include "data/security/SecurityPassword.h"
+#include "dialog/login/SecondFactorDlgs.h"
+#include "platform/FileSystem.h"
+#include "platform/PlatformIni.h"
+#include "sound/SoundEffectMgr.h"
+#include "state/StateMgr.h"
+#include "system/InstanceMgr.h"
+#include "system/config/ClientConfig.h"
+#include "system/render/UIPicMgr.h"
+
+using Ctl2D::CCtlEdit;
+
+namespace {
+
+constexpr std::string_view kPictures = "Login\\";
+constexpr uint32_t kAnswerTimeoutMs = 30'000;
+
+const CResultTexts kRefusals({{static_cast<int32_t>(LoginResult::BadCredentials), "Wrong account or password."},
+                              {static_cast<int32_t>(LoginResult::AlreadyOnline), "This account is already logged in."},
+                              {static_cast<int32_t>(LoginResult::BadSecondFactor), "That code is not right."}},
+                             "The server refused the login.");
+
+INetHandler& Net() {
+    return CInstanceMgr::Get().GetNetHandler();
+}
+
+/// Empty if the installation names none; nothing if it names one that cannot be read.
+std::optional<std::string> ReadTrustedCertificate() {
+    const std::string file = PlatformIni::Text("network.certificate");
+    if (file.empty()) return "";
+    const auto pem = FileSystem::Read(file);
+    if (!pem || pem->empty()) return std::nullopt;
+    return std::string(AsText(*pem));
+}
+
+void ForgetLastAccount() {
+    CRoomData::Get().ResetRoom();
+    CPlayerInfoMgr::Get().ClearPlayers();
+    CFamilyMgr::Get().ResetOwnFamily();
+    CPartnerTeamMgr::Get().ResetTeams();
+}
+
+}  // namespace
+
+CStateLogin::CStateLogin() {
+    CStateMgr::Get().OnLoggedOut();
+    CStateMgr::Get().HandOver() = {};
+    Net().Disconnect();
+}
+
+void CStateLogin::Load2DInterface() {
+    CUIPicMgr::Get().LoadPics(kPictures);
+    LoadLayout("Login\\Login.xml");
+}
+
+void CStateLogin::Initialize() {
+    ForgetLastAccount();
+    CQelUIMgr::Get().CloseMessageBox();
+    CQelUIMgr::Get().FadeBack();
+    CSoundEffectMgr::Get().RequestNewTune();
+
+    m_editAccount = Find<CCtlEdit>("account").SetText(CClientConfig::Get().Session().accountName);
+    m_editPassword = Find<CCtlEdit>("password");
+    Listen(m_editAccount, &CCtlEdit::OnEnter, [this] { m_editPassword.Call(&CCtlEdit::SetFocus); });
+    Listen(m_editPassword, &CCtlEdit::OnEnter, [this] { BeginLogin(); });
+    OnClick("login", [this] { BeginLogin(); });
+    OnClick("Quit", [this] { Open<CQiutDlg>(); });
+    m_editAccount.Call(&CCtlEdit::SetFocus);
+
+    // A second factor that is cancelled leaves no waiting box behind, and no answer will come.
+    const auto afterSecondFactor = [this] {
+        if (m_step == Step::AwaitingAnswer && !CQelUIMgr::Get().GetMessageBox()) GiveUp();
+    };
+    OnMessage<TokenChallenge>([=, this] { Open<CLingPaiDlg>().Then(afterSecondFactor); });
+    OnMessage<MatrixCardChallenge>(
+        [=, this](const MatrixCardChallenge& card) { Open<CJuZhenKaDlg>(card.cells).Then(afterSecondFactor); });
+    OnMessage(this, &CStateLogin::OnLoginAck);
+}
+
+void CStateLogin::MainStep() {
+    CSoundEffectMgr::Get().PlayScreenBgm();
+    if (m_step != Step::Typing) WatchLink();
+}
+
+void CStateLogin::Leave() {
+    CQelUIMgr::Get().CloseScreenLayout();
+    CUIPicMgr::Get().UnloadPics(kPictures);
+}
+
+void CStateLogin::BeginLogin() {
+    if (m_step != Step::Typing || IsLeaving()) return;
+    if (Gbk::Trim(m_editAccount.GetText()).empty()) {
+        return Notice("Please enter your account name.", [this] { m_editAccount.Call(&CCtlEdit::SetFocus); });
+    }
+    const auto trusted = ReadTrustedCertificate();
+    if (!trusted) return Fail("The certificate that platform.ini names cannot be read.");
+
+    const LaunchArguments& launch = CClientConfig::Get().Launch();
+    Net().Connect(launch.host, static_cast<uint16_t>(launch.port), *trusted);
+    m_step = Step::Connecting;
+    ShowWaiting(kLoggingInText);
+}
+
+void CStateLogin::WatchLink() {
+    switch (Net().State()) {
+    case LinkState::Connecting: return;
+    case LinkState::Unreachable: return Fail("The server cannot be reached.");
+    case LinkState::Untrusted: return Fail("The server's certificate is not trusted.");
+    case LinkState::Closed: return Fail("The server closed the connection.");
+    case LinkState::Connected: break;
+    }
+
+    if (m_step == Step::Connecting) {
+        Send(LoginReq{std::string(Gbk::Trim(m_editAccount.GetText())), m_editPassword.GetText()});
+        m_editPassword.SetText("");
+        m_step = Step::AwaitingAnswer;
+        m_nWaitStamp = LocalTime().Now();
+    } else if (Dialogs().IsOpen<CLingPaiDlg, CJuZhenKaDlg>()) {
+        m_nWaitStamp = LocalTime().Now();
+    } else if (LocalTime().HasElapsed(m_nWaitStamp, kAnswerTimeoutMs)) {
+        Fail("The server does not answer.");
+    }
+}
+
+void CStateLogin::OnLoginAck(const LoginAck& ack) {
+    if (m_step != Step::AwaitingAnswer) return;
+    if (ack.result != LoginResult::Ok) return Fail(kRefusals.TextFor(static_cast<int32_t>(ack.result)));
+
+    m_step = Step::Typing;
+    CClientConfig::Get().Session().accountName = ack.account;
+    CSecurityPassword::Instance().OnLoggedIn(ack.hasSecurityPassword);
+    CStateMgr::Get().OnLoggedIn();
+    // No fade: the connection could drop meanwhile, and only the screens after this one watch for that.
+    LeaveTo(StateId::LobbySel, {.waitText = std::nullopt, .fadeMs = 0});
+}
+
+void CStateLogin::Fail(std::string_view text) {
+    GiveUp();
+    Dialogs().DismissAll();
+    Notice(text, [this] { m_editPassword.Call(&CCtlEdit::SetFocus); });
+}
+
+void CStateLogin::GiveUp() {
+    m_step = Step::Typing;
+    Net().Disconnect();
+}
