@@ -70,6 +70,7 @@ void CQelGameMgr::Initialize(std::function<std::unique_ptr<IState>(StateId)> mak
     m_pStateMgr->Initialize(StateId(PlatformIni::Number("debug.start_state", static_cast<uint32_t>(StateId::Login))));
 
     m_managers.Create<CSceneMgr>().ReserveQueues();
+    m_managers.Create<CMotionDb>().Load();
     m_managers.Create<CGlowEffect>(kGlowTextureSize, kGlowTaps);
 }
 

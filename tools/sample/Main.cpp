@@ -21,7 +21,8 @@ constexpr Module kContent[] = {
     AddScreenMusic,
     AddSoundEffects,
     AddEffects,
-    AddBaseSkeletons,
+    AddMotions,
+    AddFigures,
 };
 
 // These run afterwards, in order, and may look at what has been added.

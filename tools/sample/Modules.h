@@ -22,5 +22,7 @@ void AddServerConfig(CInstallation& game);
 void AddArchive(CInstallation& game);
 /// The particle effects with their textures and models.
 void AddEffects(CInstallation& game);
-/// The six skeletons that the client loads at start-up.
-void AddBaseSkeletons(CInstallation& game);
+/// The motions of players and companions, and the dance tables.
+void AddMotions(CInstallation& game);
+/// Players, pets, babies and elves: skeletons, meshes, textures and dress tables.
+void AddFigures(CInstallation& game);

@@ -1,0 +1,143 @@
+#include "avatar/motion/MotionDb.h"
+#include "avatar/motion/MotionTable.h"
+#include "sample/figures/Wardrobe.h"
+#include "sample/music/Catalogue.h"
+#include "support/SampleContent.h"
+#include "support/SceneFixture.h"
+#include "system/render/HierarchyRes.h"
+#include "system/render/Light.h"
+#include "system/render/ModelInstance.h"
+#include "system/render/MotionRes.h"
+
+namespace {
+
+constexpr std::string_view kPlayerPack = "Datas\\Avatar.bin";
+
+class SampleFigures : public CSceneTest {
+protected:
+    /// Draws one figure of a contact sheet.
+    void Show(std::string_view pack, std::string_view skeletonName, const std::vector<std::string>& meshes,
+              const MotionPtr& motion, float phase, Vec2 at, float yaw = 0.3f) {
+        SelectPack(pack);
+        const auto skeleton = m_resources.GetHierarchy(skeletonName);
+        ASSERT_TRUE(skeleton && motion);
+        motion->Apply(phase * motion->GetLength(), 0, *skeleton, false);
+        skeleton->UpdateBones(Matrix::RotationY(yaw) * Matrix::Translation({at.x, at.y, 0}));
+        for (const std::string& name : meshes) {
+            m_meshes.push_back(m_resources.GetMesh(name));
+            ASSERT_TRUE(m_meshes.back()) << name;
+            CModelInstance(m_meshes.back(), skeleton).Render();
+        }
+    }
+
+    void BeginSheet(float width) {
+        m_renderer.BeginScene();
+        m_renderer.SetViewMatrix(Matrix::Translation({0, 0, 100}));
+        m_renderer.SetProjMatrix(Matrix::OrthoOffCenter(0, width, 0, width * 0.75f, 1, 200));
+        CLight({0.4f, -0.5f, 0.75f}, {0.6f, 0.6f, 0.6f, 1}).Apply(0);
+    }
+
+    static std::vector<std::string> Wearing(const SampleOutfit& outfit, bool male) {
+        std::vector<std::string> meshes;
+        for (const char* word : {"face", "hair", "coat", "pant", "hand", "shoes"}) {
+            meshes.push_back(Format("%06d_%s_%s.msh", outfit[meshes.size()], male ? "man" : "woman", word));
+        }
+        return meshes;
+    }
+
+    MotionPtr Motion(std::string_view name, std::string_view pack = MotionPack::kPlayer) {
+        SelectPack(pack);
+        return m_resources.GetMotion(Format("%s.mot", name));
+    }
+
+    CSampleContent m_content;
+    CMotionDb m_motions;
+    std::vector<std::shared_ptr<CMeshRes>> m_meshes;
+};
+
+TEST_F(SampleFigures, EveryListedMotionExists) {
+    m_motions.Load();
+    for (const bool male : {true, false}) {
+        for (int list = 0; list < MotionList::kCount; ++list) {
+            ASSERT_GT(m_motions.GetListSize(list, male), 0u);
+            for (size_t i = 0; i < m_motions.GetListSize(list, male); ++i) EXPECT_TRUE(m_motions.GetMotion(list, i, male)) << list;
+        }
+    }
+}
+
+TEST_F(SampleFigures, DanceTablesFillTheirSongsOnTheBeat) {
+    for (const SampleSong& song : kSampleSongs) {
+        CMotionTable table;
+        SelectPack("Datas\\Dance.bin");
+        ASSERT_TRUE(table.LoadFromFile(Format("%s.dps", song.stem)));
+        table.ResolveMotions();
+        float seconds = 0;
+        for (size_t i = 0; i < table.GetGroupCount(); ++i) {
+            seconds += table.GetGroupDuration(i);
+            for (const MotionEntry& entry : table.GetGroup(i)->entries) {
+                ASSERT_TRUE(m_motions.GetPatternMotion(entry.motion));
+                EXPECT_EQ(m_motions.GetPatternMotion(entry.motion)->GetLength(), entry.endFrame);
+            }
+        }
+        EXPECT_NEAR(seconds * 1000, song.measures * song.MeasureMs(), 5);
+    }
+}
+
+TEST_F(SampleFigures, DancersNeitherSinkNorFloat) {
+    constexpr float kAnkleHeight = 3.5f;
+    SelectPack(kPlayerPack);
+    const auto skeleton = m_resources.GetHierarchy("female.hrc");
+    for (int move = 0; move < kSampleDanceCount; ++move) {
+        const MotionPtr motion = Motion(SampleDanceName(move));
+        for (int frame = 0; frame <= 60; ++frame) {
+            motion->Apply(static_cast<float>(frame), 0, *skeleton, false);
+            skeleton->UpdateBones({});
+            const float lowest = std::min(skeleton->FindBone("Bip01_L_Foot")->world.Position().y, skeleton->FindBone("Bip01_R_Foot")->world.Position().y);
+            EXPECT_GT(lowest, kAnkleHeight - 1) << move << " at " << frame;
+            if (frame == 0) {
+                EXPECT_NEAR(lowest, kAnkleHeight, 0.1f) << move;
+            }
+        }
+    }
+}
+
+// The pictures are for a person to judge; the test itself only sees that every model loads.
+TEST_F(SampleFigures, ModelsLoadForTheContactSheets) {
+    for (const bool male : {false, true}) {
+        BeginSheet(104);
+        for (int i = 0; i < 4; ++i) {
+            const auto meshes = Wearing((male ? kSampleMaleOutfits : kSampleFemaleOutfits)[i], male);
+            Show(kPlayerPack, "male.hrc", meshes, Motion(male ? "mrest0067" : "wrest0056"), 0, {13 + 26.0f * i, 5}, 0.35f * (i - 1));
+        }
+        SaveShot(male ? "figures-men" : "figures-women");
+    }
+
+    BeginSheet(400);
+    for (int move = 0; move < kSampleDanceCount; ++move) {
+        const bool male = move % 2 == 0;
+        const auto meshes = Wearing((male ? kSampleMaleOutfits : kSampleFemaleOutfits)[move / 2 % 4], male);
+        for (int key = 0; key < 3; ++key) {
+            const Vec2 at{22 + 133.0f * (move % 3) + 43.0f * key, 226 - 75.0f * (move / 3)};
+            Show(kPlayerPack, "male.hrc", meshes, Motion(SampleDanceName(move)), key / 8.0f, at);
+        }
+    }
+    SaveShot("figures-dances");
+
+    BeginSheet(160);
+    float x = -6;
+    for (const int32_t kind : kSamplePets) {
+        const std::vector meshes{Format("%d_all_face.msh", kind + 10000), Format("%d_all_coat.msh", kind + 20000)};
+        Show("Datas\\PetAvatar.bin", "chongwu.hrc", meshes, Motion("pshop001_mao", MotionPack::kPet), 0.15f, {x += 22, 85});
+    }
+    Show("Datas\\Baby\\ZodiacAngel\\Avatar.bin", "1051102_jingling_one_1.hrc", {"1051102_jingling_one_1.msh"},
+         Motion("xingzuo_xiaotianshi_wait", MotionPack::kElf), 0, {125, 82});
+    x = -12;
+    for (const char* motion : {"wwalk0001", "wwin0002", "wlost0003", "flystay_nv"}) {
+        auto meshes = Wearing(kSampleFemaleOutfits[2], false);
+        if (x > 80) meshes.insert(meshes.end(), {"017287_woman_chibang.msh", "031701_woman_glass.msh", "007007_woman_tail.msh"});
+        Show(kPlayerPack, "female.hrc", meshes, Motion(motion), x < 0 ? 0 : 0.25f, {x += 35, 2}, 0.8f);
+    }
+    SaveShot("figures-companions");
+}
+
+}  // namespace

@@ -1,0 +1,206 @@
+#include "sample/Installation.h"
+#include "sample/Modules.h"
+#include "sample/figures/Clips.h"
+#include "sample/figures/Faces.h"
+#include "sample/figures/Garments.h"
+#include "sample/model/MotionBuilder.h"
+
+namespace {
+
+const std::string kTablePack = "Datas.bin";
+const std::string kPlayerPack = "Datas\\Avatar.bin";
+const std::string kPetPack = "Datas\\PetAvatar.bin";
+const std::string kBabyPack = "Datas\\Baby\\BabyAvatar.bin";
+const std::string kElfPack = "Datas\\Baby\\ZodiacAngel\\Avatar.bin";
+
+constexpr int kWingSlot = 8, kTailSlot = 11;
+constexpr int kFacePixels = 128;
+
+/// Part of a figure's light is its own, which keeps shadows soft and colours bright, as in a cartoon.
+Surface CartoonSurface(const std::string& texture) {
+    return {.texture = texture, .color = 0xFF8C8C8C, .glow = 0xFF6C686C};
+}
+
+void AddOnce(CInstallation& game, const std::string& pack, const std::string& name, Bytes bytes) {
+    if (!game.IsInPack(pack, name)) game.AddToPack(pack, name, std::move(bytes));
+}
+
+void AddMesh(CInstallation& game, const std::string& pack, const std::string& name, const FigurePart& part,
+             const Physique& physique = kPlayerPhysique) {
+    const CSkeletonBuilder skeleton = MakeSkeleton(physique);
+    CMeshBuilder mesh;
+    for (const auto& [shape, texture] : part.pieces) mesh.AddSkinned(Refitted(shape, physique), CartoonSurface(texture), skeleton);
+    game.AddToPack(pack, name, mesh.Write());
+    for (const auto& [texture, bytes] : part.textures) AddOnce(game, pack, texture, bytes);
+}
+
+FigurePart Dressed(std::span<const int32_t> codes) {
+    FigurePart figure;
+    for (const int32_t code : codes) figure += MakeGarment(code);
+    return figure;
+}
+
+void AddPlainSkin(CInstallation& game, const std::string& pack) {
+    for (const bool male : {true, false}) {
+        AddOnce(game, pack, FaceTextureName(male), PaintFace(kFacePixels, kSkinTones[0], male, Eyes::Open).Encode(".dds"));
+        AddOnce(game, pack, SkinTextureName(male), Swatch(8, kSkinTones[0], kSkinTones[0]).Encode(".dds"));
+    }
+}
+
+void AddSkinTones(CInstallation& game) {
+    constexpr const char* kBodies[] = {"M_Basic_Coat", "M_Basic_Pants", "W_Basic_Coat2", "W_Basic_Pants", "W_Basic_Pants2"};
+    constexpr const char* kItemFaces[] = {"001yanwu", "002xuanwo", "003pingy", "004biansu", "005shanshuo", "007shangyin", "008xiayin",
+        "009bolang", "010luansu", "011qingxie", "012jingzhongzhao", "013zhuanjia", "014fanshi", "015shengdun"};
+    const auto add = [&](const std::string& stem, const CCanvas& picture) { game.AddToPack(kPlayerPack, stem + ".dds", picture.Encode(".dds")); };
+    for (size_t tone = 0; tone < std::size(kSkinTones); ++tone) {
+        const Color skin = kSkinTones[tone];
+        const std::string suffix = tone ? Format("_%d", tone) : "";
+        for (const char* body : kBodies) add(body + suffix, Swatch(8, skin, skin));
+        for (const char* face : kItemFaces) add(face + suffix, PaintFace(64, skin, true, Eyes::Dizzy));
+        for (const bool male : {true, false}) {
+            const char* letter = male ? "M" : "W";
+            add(Format("%s_Basic_face%s", letter, suffix), PaintFace(kFacePixels, skin, male, Eyes::Open));
+            add(Format("%s_Blink_%d_0", letter, tone), PaintFace(kFacePixels, skin, male, Eyes::Shut));
+            add(Format("%s_Blink_%d_1", letter, tone), PaintFace(kFacePixels, skin, male, Eyes::HalfShut));
+        }
+    }
+    game.AddToPack(kPlayerPack, "W_Basic_Coat2 .dds", Swatch(8, kSkinTones[0], kSkinTones[0]).Encode(".dds"));
+    AddPlainSkin(game, kPlayerPack);
+}
+
+/// The shop frames an item by fixed heights, so its dummies are lifted to them.
+void AddSkeletons(CInstallation& game) {
+    for (const bool male : {true, false}) {
+        game.AddToPack(kPlayerPack, male ? "male.hrc" : "female.hrc", MakeSkeleton(kPlayerPhysique).Write());
+        const Vec3 lift{0, male ? 3.0f : -1.5f, 0};
+        const Vec3 hanging{0.4f, -0.9f, 0.1f}, shown{-0.12f, -0.55f, 0.5f};
+        const char* letter = male ? "m" : "w";
+        game.AddToPack(kPlayerPack, Format("%sshop0001.hrc", letter), PosedSkeleton({hanging, hanging}, lift).Write());
+        game.AddToPack(kPlayerPack, Format("%sshop0002.hrc", letter), PosedSkeleton({shown, shown}, lift).Write());
+    }
+    game.AddToPack(kPlayerPack, "mshop0003.hrc", PosedSkeleton({}, {-3, 4, 0}).Write());
+    for (const char* pet : {"xiongmao", "tianshixiong", "maonv", "girl"}) {
+        game.AddToPack(kPetPack, Format("%s_bone_3.hrc", pet), MakeSkeleton(kBabyPhysique).Write());
+    }
+}
+
+/// Wings and tails also come as models of their own, which the client hangs below the wearer's chest bone.
+void AddMovingModel(CInstallation& game, const SampleGarment& garment, const std::string& stem) {
+    const bool wings = garment.slot == kWingSlot;
+    const Vec3 lift{0, garment.male ? 3.9f : 1.9f, garment.male ? 1.0f : -1.0f};
+    const Vec3 hinge = (wings ? Vec3{0, 45, 3} : Vec3{0, 35, 2}) + lift;
+    CSkeletonBuilder skeleton;
+    const int left = skeleton.Add("Left", 0, hinge), right = skeleton.Add("Right", 0, hinge);
+
+    const FigurePart part = MakeGarment(garment.code);
+    const Shape shape = part.pieces[0].first.Moved(lift).Edited([&](Shape::Vertex& v) {
+        const int bone = wings && v.position.x < 0 ? right : left;
+        v.skin = {bone, bone, 1};
+    });
+    const auto flap = [&](float phase, auto bones) {
+        const float angle = 0.35f * std::sin(2 * kPi * phase) - (wings ? 0.2f : 0);
+        bones[left].turn = Quat::RotationAxis({0, 1, 0}, angle);
+        bones[right].turn = Quat::RotationAxis({0, 1, 0}, -angle);
+    };
+    game.AddToPack(kPlayerPack, stem + "_g.hrc", skeleton.Write());
+    game.AddToPack(kPlayerPack, stem + "_g.msh", CMeshBuilder().AddSkinned(shape, CartoonSurface(part.pieces[0].second), skeleton).Write());
+    game.AddToPack("Datas\\Motion.bin", stem + (wings ? ".mot" : "_g.mot"), CMotionBuilder::Bake(skeleton, 40, 12, flap).Write());
+}
+
+void AddWardrobe(CInstallation& game) {
+    // By slot: the word in a file name, and the viewer's words for its list and its first figure.
+    constexpr const char* kFileWords[] = {"face", "hair", "coat", "pant", "hand", "shoes", "", "glass", "chibang", "", "", "tail"};
+    constexpr const char* kViewerTypes[] = {"head", "hair", "body", "leg", "hand", "foot"};
+    constexpr const char* kViewerWords[] = {"head", "hair", "upper", "under", "glove", "foot"};
+    constexpr int32_t kFirstBodyPart = 900001;
+    std::string table, viewerList;
+    for (const SampleGarment& garment : kSampleGarments) {
+        const int slot = garment.slot;
+        const std::string stem = Format("%06d_%s_%s", garment.code, garment.male ? "man" : "woman", kFileWords[slot]);
+        const FigurePart part = MakeGarment(garment.code);
+        AddMesh(game, kPlayerPack, stem + ".msh", part);
+        table += Format("%d %s.msh\r\n", garment.code, stem);
+        if (slot == 2 || slot == 3 || slot == 5) AddMesh(game, kPlayerPack, stem + "_.msh", part);
+        if (slot == kWingSlot || slot == kTailSlot) AddMovingModel(game, garment, stem);
+        if (slot < std::ssize(kViewerTypes)) viewerList += Format("%s.msh %s %s 0\r\n", stem, garment.male ? "boy" : "girl", kViewerTypes[slot]);
+        if (garment.code >= kFirstBodyPart) AddMesh(game, kPlayerPack, Format("%s0007_%s.msh", garment.male ? "m" : "w", kViewerWords[slot]), part);
+    }
+    game.AddToPack(kTablePack, "dress.txt", ToBytes(table + ReadSourceText(game.Sources() / "dress-extra.txt")));
+    game.AddLoose("Datas\\dress.txt", ToBytes(viewerList));
+}
+
+void AddBackingDancers(CInstallation& game) {
+    for (const char* name : {"mdance0001_changjing.hrc", "wdance0001_changjing.hrc"}) {
+        game.AddToPack(kPlayerPack, name, MakeSkeleton(kPlayerPhysique).Write());
+    }
+    for (const int i : {1, 2}) {
+        AddMesh(game, kPlayerPack, Format("changjingnan%d.msh", i), Dressed(kSampleMaleOutfits[i]));
+        AddMesh(game, kPlayerPack, Format("changjingnv%d.msh", i), Dressed(kSampleFemaleOutfits[i]));
+    }
+    AddMesh(game, kPlayerPack, "changjingdj.msh", Dressed(kSampleMaleOutfits[3]) += MakeGarment(30701));
+}
+
+void AddPets(CInstallation& game) {
+    constexpr int32_t kFaceCodes = 10000, kBodyCodes = 20000;
+    game.AddToPack(kPetPack, "chongwu.hrc", MakeSkeleton(kPetPhysique).Write());
+    std::string table;
+    const auto add = [&](int32_t code, const char* word, const FigurePart& part) {
+        const std::string name = Format("%d_all_%s.msh", code, word);
+        AddMesh(game, kPetPack, name, part, kPetPhysique);
+        table += Format("%d %s\r\n", code, name);
+    };
+    for (const int32_t kind : kSamplePets) {
+        add(kind + kFaceCodes, "face", MakePetHead(kind));
+        add(kind + kBodyCodes, "coat", MakePetBody(kind));
+    }
+    game.AddToPack(kTablePack, "petdress.txt", ToBytes(table));
+    game.AddToPack(kTablePack, "petheadear.txt", ToBytes("No sample pet wears a head piece.\r\n"));
+}
+
+void AddBabies(CInstallation& game) {
+    const struct {
+        int32_t code;
+        const char* word;
+        std::vector<int32_t> garments;
+    } parts[] = {
+        {1110000, "hair", {900002}}, {1110001, "face", {900001}}, {1110002, "hand", {900005}},
+        {1110003, "coat", {30203}},  {1110004, "pant", {900004}}, {1110005, "shoes", {30501}},
+        {1110006, "hair", {900008}}, {1110007, "face", {900007}}, {1110008, "hand", {900011}},
+        {1110009, "one", {900009, 31302}}, {1110010, "shoes", {31502}},
+    };
+    std::string table;
+    for (const auto& part : parts) {
+        const std::string name = Format("%d_baobao_%s.msh", part.code, part.word);
+        AddMesh(game, kBabyPack, name, Dressed(part.garments), kBabyPhysique);
+        table += Format("%d %s\r\n", part.code, name);
+    }
+    for (const char* name : {"1100000_baobaoman.hrc", "1100001_baobaowoman.hrc"}) game.AddToPack(kBabyPack, name, MakeSkeleton(kBabyPhysique).Write());
+    AddPlainSkin(game, kBabyPack);
+    game.AddToPack(kTablePack, "Baby\\babydress.txt", ToBytes(table));
+}
+
+void AddElves(CInstallation& game) {
+    std::string table;
+    for (const int i : {0, 1}) {
+        const int32_t code = 1051102 + i;
+        const std::string stem = Format("%d_jingling_one_1", code);
+        game.AddToPack(kElfPack, stem + ".hrc", MakeSkeleton(kBabyPhysique).Write());
+        AddMesh(game, kElfPack, stem + ".msh", Dressed(kSampleFemaleOutfits[1 + i]) += MakeGarment(17287), kBabyPhysique);
+        table += Format("%d %s.msh\r\n", code, stem);
+    }
+    AddPlainSkin(game, kElfPack);
+    game.AddToPack(kTablePack, "Baby\\ZodiacAngel\\angeldress.txt", ToBytes(table));
+}
+
+}  // namespace
+
+void AddFigures(CInstallation& game) {
+    AddSkeletons(game);
+    AddSkinTones(game);
+    AddWardrobe(game);
+    AddBackingDancers(game);
+    AddPets(game);
+    AddBabies(game);
+    AddElves(game);
+    game.AddToPack(kTablePack, "SuperStar.txt", ToBytes("The sample has no star costumes.\r\n"));
+}

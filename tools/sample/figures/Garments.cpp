@@ -1,0 +1,271 @@
+#include "sample/figures/Garments.h"
+
+#include <algorithm>
+
+#include "sample/figures/Faces.h"
+
+using namespace Rig;
+
+namespace {
+
+// The body. Limbs are modelled for the left side, hanging straight down; an arm's heights count from its shoulder.
+
+const Profile kMaleTrunk{{50.3f, 1.6f, 1.5f}, {49.2f, 4.7f, 2.3f}, {46.5f, 4.9f, 3}, {43, 4.4f, 2.9f},
+                         {39.3f, 3.9f, 2.6f}, {35, 4.6f, 3}, {32.5f, 4.6f, 2.9f}, {30.8f, 1.5f, 1.5f}};
+const Profile kFemaleTrunk{{50, 1.3f, 1.3f}, {48.9f, 4.3f, 2}, {46.8f, 4.2f, 2.6f, -0.1f}, {44.6f, 4, 3.2f, -0.6f}, {42.4f, 3.4f, 2.4f, -0.1f},
+                           {39.6f, 2.9f, 2.1f}, {35, 4.6f, 3}, {32.5f, 4.6f, 2.9f}, {30.8f, 1.5f, 1.5f}};
+const Profile kArm{{1.3f, 0.2f, 0.2f}, {0.2f, 1.45f, 1.45f}, {-2.5f, 1.4f, 1.4f}, {-7.4f, 1.1f, 1.1f},
+                   {-9.8f, 1.2f, 1.2f}, {-16.6f, 0.75f, 0.85f}};
+const Profile kLeg{{35, 1.9f, 2.4f}, {30.5f, 2.4f, 2.55f}, {20.8f, 1.6f, 1.75f}, {17.4f, 1.55f, 1.65f},
+                   {14, 1.7f, 1.9f, 0.25f}, {3, 0.95f, 1.05f}};
+constexpr float kArmTop = 1.3f, kWrist = -16.6f, kLegTop = 35, kAnkle = 3, kWaist = 38.6f, kCrotch = 30.8f;
+
+float Brawn(bool male) {
+    return male ? 0.22f : 0;
+}
+
+Shape OnTrunk(const Profile& profile) {
+    return SkinnedByHeight(Loft(profile, 10), kChest, {{43, 2.2f, kSpine}, {38.5f, 2.2f, kPelvis}});
+}
+
+Shape OnArms(const Shape& hanging) {
+    const Shape skinned = SkinnedByHeight(hanging, Of(kClavicle, 1), {{1.2f, 2, Of(kUpperArm, 1)}, {-kUpperArmLength, 1.8f, Of(kForearm, 1)}, {-16.6f, 0.5f, Of(kHand, 1)}});
+    return WithTwin(skinned.Transformed(Matrix::RotationZ(kArmSpread)).Moved(kShoulder));
+}
+
+Shape OnLegs(const Profile& profile) {
+    const Shape leg = SkinnedByHeight(Loft(profile, 7), kPelvis, {{34, 3, Of(kThigh, 1)}, {19, 2.6f, Of(kCalf, 1)}, {3.9f, 1.2f, Of(kFoot, 1)}});
+    return WithTwin(leg.Moved({kHipWidth, 0, 0}));
+}
+
+/// The hem follows the thighs, so that a raised knee lifts it.
+Shape Skirt(float top, float hem, float flare) {
+    const Profile profile{{top, 3.4f, 2.6f}, {35, 5.4f, 3.9f}, {hem, flare, flare - 1}};
+    return Loft(profile, 14).Edited([&](Shape::Vertex& v) {
+        const float follows = 0.75f * std::clamp((35.5f - v.position.y) / (35.5f - hem), 0.0f, 1.0f);
+        v.skin = {kPelvis, Of(kThigh, v.position.x), 1 - follows};
+    });
+}
+
+enum class Print { Plain, Star, Stripes, Zip, Suit, Sailor, Pleats, Seams };
+
+struct Cloth {
+    Color color, trim;
+    Print print;
+};
+
+/// The middle of the picture is the front.
+CCanvas Paint(const Cloth& cloth) {
+    CCanvas canvas = Swatch(cloth.print == Print::Plain ? 32 : 96, Lighter(cloth.color, 0.08), Darker(cloth.color, 0.1));
+    const auto bar = [&](const Box& box, Color color) { canvas.RoundRect(box, 0).Fill(color); };
+    switch (cloth.print) {
+        case Print::Plain: break;
+        case Print::Star:
+            canvas.Polygon({{50, 26}, {52.4, 44}, {60, 44}, {54, 55}, {56.5, 74}, {50, 62}, {43.5, 74}, {46, 55}, {40, 44}, {47.6, 44}}).Fill(cloth.trim);
+            break;
+        case Print::Stripes:
+            for (int y = 20; y < 85; y += 18) bar({0, static_cast<double>(y), 100, 8}, cloth.trim);
+            break;
+        case Print::Zip:
+            bar({0, 30, 100, 9}, cloth.trim);
+            bar({45, 0, 10, 100}, Darker(cloth.color, 0.75));
+            for (const double x : {44.0, 54.5}) bar({x, 0, 1.5, 100}, cloth.trim);
+            break;
+        case Print::Suit:
+            canvas.Polygon({{36, 0}, {64, 0}, {50, 66}}).Fill(kWhite).Stroke(cloth.trim, 2.5);
+            canvas.Polygon({{50, 3}, {52.5, 36}, {50, 46}, {47.5, 36}}).Fill(0xFFE03858);
+            break;
+        case Print::Sailor:
+            canvas.Polygon({{0, 0}, {100, 0}, {100, 26}, {68, 20}, {50, 42}, {32, 20}, {0, 26}}).Fill(cloth.trim);
+            canvas.Polygon({{41, 30}, {59, 52}, {59, 30}, {41, 52}}).Fill(0xFFF04060);
+            break;
+        case Print::Pleats:
+            for (int i = 0; i < 14; ++i) bar({i * 100.0 / 14, 12, 3, 88}, 0x38100830);
+            bar({0, 0, 100, 12}, cloth.trim);
+            break;
+        case Print::Seams:
+            for (const double x : {22.0, 72.0}) bar({x, 0, 6, 100}, cloth.trim);
+            break;
+    }
+    bar({0, 91, 100, 9}, cloth.trim);
+    return canvas;
+}
+
+constexpr struct Coat {
+    int32_t code;
+    Cloth cloth;
+    float hem, cuff;
+} kCoats[] = {
+    {900003, {0xFF48A8E8, kWhite, Print::Star}, 35.5f, -5},
+    {30201, {0xFFE03C48, kWhite, Print::Zip}, 35.5f, -15.8f},
+    {30202, {0xFF38306C, 0xFFF0C860, Print::Suit}, 34.5f, -15.8f},
+    {30203, {0xFFF8F8FF, 0xFF2858B0, Print::Stripes}, 35.5f, -5},
+    {900009, {0xFFFFD860, kWhite, Print::Stripes}, 38, -3.5f},
+    {31201, {0xFFFAFAFF, 0xFF3454A8, Print::Sailor}, 38.4f, -4.5f},
+    {31202, {0xFFFF5C9C, 0xFFFFF4B0, Print::Star}, 41.6f, -2.5f},
+    {31203, {0xFF58DCB8, kWhite, Print::Zip}, 38, -15.8f},
+};
+
+FigurePart MakeCoat(const Coat& coat, bool male) {
+    const Profile& trunk = male ? kMaleTrunk : kFemaleTrunk;
+    Shape skin = SkinnedByHeight(Loft(Slice({{53, 1.2f, 1.2f}, {49, 1.25f, 1.25f}}, 53, 49, Brawn(male)), 6), kHead, {{51, 2, kChest}});
+    skin += OnArms(Loft(Slice(kArm, coat.cuff + 0.8f, kWrist, Brawn(male)), 6));
+    if (coat.hem > kWaist) skin += OnTrunk(Slice(trunk, coat.hem + 0.5f, kWaist - 1));
+
+    Profile body = Slice(trunk, trunk[0].y, coat.hem, 0.15f);
+    body.back().halfWidth += 0.35f;
+    body.back().halfDepth += 0.35f;
+    Profile sleeve = Slice(kArm, kArmTop, coat.cuff, Brawn(male) + 0.25f);
+    sleeve.front() = kArm.front();
+    sleeve.back().halfWidth += 0.2f;
+    sleeve.back().halfDepth += 0.2f;
+    const Cloth sleeveCloth{coat.cloth.color, coat.cloth.trim, Print::Plain};
+    return FigurePart().Add(OnTrunk(body), Paint(coat.cloth)).Add(OnArms(Loft(sleeve, 6)), Paint(sleeveCloth)).Add(skin, SkinTextureName(male));
+}
+
+constexpr struct Pants {
+    int32_t code;
+    Cloth cloth;
+    float hem;
+    float ease;       ///< How loose trousers are.
+    float flare = 0;  ///< Not 0: a skirt.
+    Color stockings = 0;
+} kPants[] = {
+    {900004, {0xFF38486C, 0xFF586C98, Print::Plain}, 21.5f, 0.6f},
+    {30301, {0xFF34548C, 0xFF88A8D8, Print::Seams}, 4.6f, 0.75f},
+    {30302, {0xFFF0F0F8, 0xFFF0C860, Print::Seams}, 4.6f, 0.55f},
+    {30303, {0xFFB89858, 0xFF806838, Print::Seams}, 15.5f, 0.9f},
+    {900010, {0xFF58A0E8, kWhite, Print::Pleats}, 27.5f, 0, 7.2f},
+    {31301, {0xFF3454A8, kWhite, Print::Pleats}, 28, 0, 7.4f, 0xFF2C2848},
+    {31302, {0xFFFF78B0, kWhite, Print::Pleats}, 28.5f, 0, 8.8f, 0xFFFFF0F8},
+    {31303, {0xFF342C58, 0xFFFF70C0, Print::Seams}, 8, 0.08f},
+};
+
+FigurePart MakePants(const Pants& pants, bool male) {
+    constexpr float kStockingTop = 23.5f, kBriefsHem = 29.5f;
+    FigurePart part;
+    const bool skirt = pants.flare > 0;
+    const float hem = skirt ? kBriefsHem : pants.hem;
+    Profile legs = Slice(kLeg, kLegTop, hem, 0.1f);
+    for (Section& section : legs) {
+        const float ease = pants.ease * std::min((kLegTop - section.y) / 14, 1.2f);
+        section.halfWidth += ease;
+        section.halfDepth += ease;
+    }
+    // The seat takes the plain top of the legs' picture.
+    Shape trousers = OnTrunk(Slice(male ? kMaleTrunk : kFemaleTrunk, kWaist, kCrotch, 0.05f)).Mapped({0.4f, 0.05f}, {0.6f, 0.1f});
+    trousers += OnLegs(legs);
+    part.Add(trousers, Paint(skirt ? Cloth{pants.cloth.color, pants.cloth.color, Print::Plain} : pants.cloth));
+    if (skirt) part.Add(Skirt(kWaist + 0.2f, pants.hem, pants.flare), Paint(pants.cloth));
+    part.Add(OnLegs(Slice(kLeg, hem + 0.5f, pants.stockings ? kStockingTop : kAnkle)), SkinTextureName(male));
+    if (pants.stockings) part.Add(OnLegs(Slice(kLeg, kStockingTop, kAnkle)), Swatch(8, pants.stockings, pants.stockings));
+    return part;
+}
+
+Shape Hands(bool male) {
+    const Profile palm{{-16.2f, 0.75f, 0.85f}, {-18, 0.75f, 1.35f}, {-19.8f, 0.55f, 1.15f}, {-20.7f, 0, 0.3f}};
+    Shape hand = Loft(Slice(palm, palm.front().y, palm.back().y, Brawn(male) + 0.05f), 6);
+    hand += Tuft({0, -17, -0.6f}, {-0.2f, -17.8f, -2}, {-0.6f, -19.4f, -2.1f}, 0.55f, 2, 4);
+    return OnArms(hand);
+}
+
+constexpr struct Shoes {
+    int32_t code;
+    Color color, sole;
+    float top;
+} kShoes[] = {
+    {900006, 0xFFF4F4F8, 0xFF48A8E8, 5}, {30501, 0xFFE03C48, kWhite, 5.5f},    {30502, 0xFF302838, 0xFFF0C860, 6},
+    {900012, 0xFFF4F4F8, 0xFFFFC040, 5}, {31501, 0xFFFAFAFF, 0xFFFF5C9C, 15}, {31502, 0xFFFF80B0, kWhite, 5},
+};
+
+Shape Feet(float top, float ease) {
+    Profile shoe = Slice(kLeg, top, 4.4f, ease);
+    shoe.insert(shoe.end(), {{2.6f, 1.3f + ease, 2.1f + ease, -0.7f}, {1.5f, 1.5f + ease, 3.4f + ease, -1.7f},
+                             {0.05f, 1.5f + ease, 3.6f + ease, -1.8f}, {0, 0, 0, -1.8f}});
+    return OnLegs(shoe);
+}
+
+FigurePart MakeShoes(const Shoes& shoes, bool male) {
+    CCanvas picture = Swatch(64, shoes.color, shoes.color);
+    const double soleHeight = 90 / shoes.top;
+    picture.RoundRect({0, 100 - soleHeight, 100, soleHeight}, 0).Fill(shoes.sole).RoundRect({0, 0, 100, 10}, 0).Fill(shoes.sole);
+    return FigurePart().Add(Feet(shoes.top, 0.25f + Brawn(male)), picture);
+}
+
+FigurePart MakeGlasses(bool male) {
+    Shape half = Blob({0, 0, 0}, {1.9f, 1.45f, 0.25f}).Transformed(Matrix::RotationY(-0.3f)).Moved({2.25f, 56, -5.2f});
+    half += Shape::Box({0.8f, 0.3f, 0.2f}).Moved({0.3f, 56.4f, -5.7f});
+    return FigurePart().Add(WithTwin(half).BoundTo(kHead), male ? Swatch(16, 0xFF101020, 0xFF4060A0) : Swatch(16, 0xFFA02060, 0xFFFFA0C8));
+}
+
+FigurePart MakeWings(bool male) {
+    Shape wing;
+    for (const Vec2 tip : {Vec2{21, 15}, {22, 7}, {19, 0}, {15, -6}, {9, -10}}) {
+        const Shape feather = Tuft({1, 0, 0}, {tip.x * 0.45f, tip.y * 0.4f + 5, 0}, {tip.x, tip.y, 0}, 2.4f, 4, 4);
+        wing += feather.Scaled({1, 1, 0.25f}).Transformed(Matrix::RotationY(-0.35f)).Moved({0, 45, 3});
+    }
+    return FigurePart().Add(WithTwin(wing).BoundTo(kChest), Swatch(32, kWhite, male ? 0xFF60C0FF : 0xFFFFC0E0));
+}
+
+FigurePart MakeTail() {
+    CCanvas fur = Swatch(32, 0xFFE07828, 0xFFFFA850);
+    fur.RoundRect({0, 68, 100, 32}, 0).Fill(kWhite);
+    return FigurePart().Add(Tuft({0, 35, 2}, {0, 28, 13}, {0, 42, 18}, 3.2f, 6, 6).BoundTo(kChest), fur);
+}
+
+constexpr struct Animal {
+    int32_t kind;
+    Color fur, limbs, patches;
+    Vec3 earVia, earTip;
+    float earRadius, tailLength;
+} kAnimals[] = {
+    {1000001, 0xFFFFB860, 0xFFFFCC88, 0, {4.4f, 63, 0}, {4.8f, 66, 0}, 2.1f, 14},
+    {1000003, 0xFFF0DCB8, 0xFFA87040, 0, {9, 63, 0}, {7, 53, 0}, 1.9f, 8},
+    {1000006, 0xFFFAFAFA, 0xFF383444, 0xFF383444, {4.8f, 63, 0}, {5.2f, 64, 0}, 2.3f, 4},
+    {1000008, 0xFFFFF4F8, 0xFFFFD0E0, 0, {2.4f, 68, 0}, {5, 74, 0}, 1.7f, 4},
+};
+
+template <class Row, size_t N>
+const Row& RowOf(const Row (&rows)[N], int32_t Row::*key, int32_t code) {
+    const Row* row = std::ranges::find(rows, code, key);
+    if (row == rows + N) ThrowError("MakeGarment", "no model for %d", code);
+    return *row;
+}
+
+}  // namespace
+
+FigurePart MakeGarment(int32_t code) {
+    const SampleGarment& garment = RowOf(kSampleGarments, &SampleGarment::code, code);
+    const bool male = garment.male;
+    switch (garment.slot) {
+        case 0: return FigurePart().Add(HeadShape(), FaceTextureName(male));
+        case 1: return MakeHair(code);
+        case 2: return MakeCoat(RowOf(kCoats, &Coat::code, code), male);
+        case 3: return MakePants(RowOf(kPants, &Pants::code, code), male);
+        case 4:
+            if (garment.name == "Hands") return FigurePart().Add(Hands(male), SkinTextureName(male));
+            return FigurePart().Add(Hands(male), male ? Swatch(8, 0xFF484058, 0xFF282030) : Swatch(8, kWhite, kWhite));
+        case 5: return MakeShoes(RowOf(kShoes, &Shoes::code, code), male);
+        case 7: return MakeGlasses(male);
+        case 8: return MakeWings(male);
+        default: return MakeTail();
+    }
+}
+
+FigurePart MakePetHead(int32_t kind) {
+    const Animal& animal = RowOf(kAnimals, &Animal::kind, kind);
+    const Shape ear = Tuft({2.8f, 60.5f, 0}, animal.earVia, animal.earTip, animal.earRadius).Scaled({1, 1, 0.6f});
+    const Shape head = HeadShape().Scaled({1.22f, 1, 1.1f});
+    return FigurePart().Add(head, PaintAnimalFace(animal.fur, animal.patches)).Add(WithTwin(ear).BoundTo(kHead), Swatch(8, animal.limbs, animal.limbs));
+}
+
+FigurePart MakePetBody(int32_t kind) {
+    const Animal& animal = RowOf(kAnimals, &Animal::kind, kind);
+    CCanvas belly = Swatch(32, animal.fur, animal.fur);
+    belly.RoundRect({38, 25, 24, 55}, 12).Fill(Lighter(animal.fur, 0.75));
+    const Shape trunk = OnTrunk({{54, 2, 2}, {48, 4.4f, 3.6f}, {41, 5.4f, 4.8f}, {34, 5.2f, 4.6f}, {29.5f, 0, 0}});
+    Shape limbs = OnArms(Loft({{1.3f, 0, 0}, {0, 1.7f, 1.7f}, {-8.6f, 1.7f, 1.7f}, {-17.2f, 1.7f, 1.7f}, {-18.6f, 0, 0}}, 6));
+    limbs += OnLegs({{35, 2.2f, 2.4f}, {19, 2.2f, 2.3f}, {8, 2.1f, 2.4f, -0.3f}, {0.1f, 2.2f, 3, -0.9f}, {0, 0, 0}});
+    limbs += Tuft({0, 36, 3}, {0, 34, 4 + animal.tailLength / 2}, {0, 36 + 1.5f * animal.tailLength, 5 + animal.tailLength / 2}, 1.6f).BoundTo(kPelvis);
+    return FigurePart().Add(trunk, belly).Add(limbs, Swatch(8, animal.limbs, animal.limbs));
+}
