@@ -4,6 +4,7 @@
 #include "2DControl/dialog/NoticeDlg.h"
 #include "app/Dispatcher.h"
 #include "app/StateTable.h"
+#include "avatar/motion/MotionDb.h"
 #include "data/partner/PartnerTeamMgr.h"
 #include "platform/FileSystem.h"
 #include "platform/PlatformIni.h"

@@ -42,7 +42,7 @@ Shape Extras(Extra extra) {
         case Extra::Spikes:
             for (int i = 0; i < 9; ++i) {
                 const float angle = 2.4f * static_cast<float>(i);
-                const Vec3 out = Normalize({std::sin(angle), 2.2f - 0.23f * static_cast<float>(i), std::cos(angle) + 0.15f});
+                const Vec3 out = Normalize(Vec3{std::sin(angle), 2.2f - 0.23f * static_cast<float>(i), std::cos(angle) + 0.15f});
                 shape += Tuft(Rig::kHeadCentre + out * 5, Rig::kHeadCentre + out * 8, Rig::kHeadCentre + out * 10 + Vec3{0, 1, 1}, 2, 2, 4);
             }
             return shape;
