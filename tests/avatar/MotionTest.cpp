@@ -110,15 +110,25 @@ TEST(PetMotionNames, FollowKindLevelAndOwner) {
         int action, kind, level, male;
         std::string_view name;
     } cases[] = {
-        {1, 1000120, 4, 0, "zhaocaicat_daiji02.mot"}, {1, 1000121, 1, 0, ""}, {2, 1000121, 0, 0, ""},
-        {11, 1000123, 3, 1, "004_3_mo_016_m.mot"}, {11, 1000123, 3, 2, "004_3_mo_016_w.mot"},
-        {14, 1000120, 1, 2, "001_1_Game_mo_win_m.mot"}, {15, 1000120, 2, 0, "001_2_mo_014_w.mot"},
-        {26, 1000150, 0, 0, "1000150_atk.mot"}, {0, 1000018, 0, 0, ""}, {23, 1000305, 0, 0, ""},
-        {22, 1000305, 0, 0, "horse_wait.mot"}, {19, 1000132, 0, 0, ""}, {19, 1000134, 0, 0, "popen003_1000134.mot"},
-        {19, 1000204, 0, 0, "pwalk001_tuzi.mot"}, {20, 1000171, 0, 0, "pwin003_wtiger.mot"},
+        {1, 1000120, 4, 0, "zhaocaicat_daiji02.mot"},
+        {1, 1000121, 1, 0, ""},
+        {2, 1000121, 0, 0, ""},
+        {11, 1000123, 3, 1, "004_3_mo_016_m.mot"},
+        {11, 1000123, 3, 2, "004_3_mo_016_w.mot"},
+        {14, 1000120, 1, 2, "001_1_Game_mo_win_m.mot"},
+        {15, 1000120, 2, 0, "001_2_mo_014_w.mot"},
+        {26, 1000150, 0, 0, "1000150_atk.mot"},
+        {0, 1000018, 0, 0, ""},
+        {23, 1000305, 0, 0, ""},
+        {22, 1000305, 0, 0, "horse_wait.mot"},
+        {19, 1000132, 0, 0, ""},
+        {19, 1000134, 0, 0, "popen003_1000134.mot"},
+        {19, 1000204, 0, 0, "pwalk001_tuzi.mot"},
+        {20, 1000171, 0, 0, "pwin003_wtiger.mot"},
     };
     CMotionDb db;
-    for (const auto& c : cases) EXPECT_EQ(db.GetPetMotionName(c.action, c.kind, c.level, c.male), c.name) << c.kind << " " << c.action;
+    for (const auto& c : cases)
+        EXPECT_EQ(db.GetPetMotionName(c.action, c.kind, c.level, c.male), c.name) << c.kind << " " << c.action;
     EXPECT_EQ(db.GetPetPartnerMotionName(14, 1000121, 2, 0), "002_2_pe_009_w.mot");
 
     std::set<std::string> idles;

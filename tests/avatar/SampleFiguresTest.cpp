@@ -60,7 +60,8 @@ TEST_F(SampleFigures, EveryListedMotionExists) {
     for (const bool male : {true, false}) {
         for (int list = 0; list < MotionList::kCount; ++list) {
             ASSERT_GT(m_motions.GetListSize(list, male), 0u);
-            for (size_t i = 0; i < m_motions.GetListSize(list, male); ++i) EXPECT_TRUE(m_motions.GetMotion(list, i, male)) << list;
+            for (size_t i = 0; i < m_motions.GetListSize(list, male); ++i)
+                EXPECT_TRUE(m_motions.GetMotion(list, i, male)) << list;
         }
     }
 }
@@ -92,7 +93,8 @@ TEST_F(SampleFigures, DancersNeitherSinkNorFloat) {
         for (int frame = 0; frame <= 60; ++frame) {
             motion->Apply(static_cast<float>(frame), 0, *skeleton, false);
             skeleton->UpdateBones({});
-            const float lowest = std::min(skeleton->FindBone("Bip01_L_Foot")->world.Position().y, skeleton->FindBone("Bip01_R_Foot")->world.Position().y);
+            const float lowest = std::min(skeleton->FindBone("Bip01_L_Foot")->world.Position().y,
+                                          skeleton->FindBone("Bip01_R_Foot")->world.Position().y);
             EXPECT_GT(lowest, kAnkleHeight - 1) << move << " at " << frame;
             if (frame == 0) {
                 EXPECT_NEAR(lowest, kAnkleHeight, 0.1f) << move;
@@ -107,7 +109,8 @@ TEST_F(SampleFigures, ModelsLoadForTheContactSheets) {
         BeginSheet(104);
         for (int i = 0; i < 4; ++i) {
             const auto meshes = Wearing((male ? kSampleMaleOutfits : kSampleFemaleOutfits)[i], male);
-            Show(kPlayerPack, "male.hrc", meshes, Motion(male ? "mrest0067" : "wrest0056"), 0, {13 + 26.0f * i, 5}, 0.35f * (i - 1));
+            Show(kPlayerPack, "male.hrc", meshes, Motion(male ? "mrest0067" : "wrest0056"), 0, {13 + 26.0f * i, 5},
+                 0.35f * (i - 1));
         }
         SaveShot(male ? "figures-men" : "figures-women");
     }
@@ -127,15 +130,18 @@ TEST_F(SampleFigures, ModelsLoadForTheContactSheets) {
     float x = -6;
     for (const int32_t kind : kSamplePets) {
         const std::vector meshes{Format("%d_all_face.msh", kind + 10000), Format("%d_all_coat.msh", kind + 20000)};
-        Show("Datas\\PetAvatar.bin", "chongwu.hrc", meshes, Motion("pshop001_mao", MotionPack::kPet), 0.15f, {x += 22, 85});
+        Show("Datas\\PetAvatar.bin", "chongwu.hrc", meshes, Motion("pshop001_mao", MotionPack::kPet), 0.15f,
+             {x += 22, 85});
     }
     Show("Datas\\Baby\\ZodiacAngel\\Avatar.bin", "1051102_jingling_one_1.hrc", {"1051102_jingling_one_1.msh"},
          Motion("xingzuo_xiaotianshi_wait", MotionPack::kElf), 0, {125, 82});
     x = -12;
     for (const char* motion : {"wwalk0001", "wwin0002", "wlost0003", "flystay_nv"}) {
         auto meshes = Wearing(kSampleFemaleOutfits[2], false);
-        if (x > 80) meshes.insert(meshes.end(), {"017287_woman_chibang.msh", "031701_woman_glass.msh", "007007_woman_tail.msh"});
-        Show(kPlayerPack, "female.hrc", meshes, Motion(motion), x < 0 ? 0 : 0.25f, {x += 35, 2}, 0.8f);
+        if (x > 80)
+            meshes.insert(meshes.end(),
+                          {"017287_woman_chibang.msh", "031701_woman_glass.msh", "007007_woman_tail.msh"});
+        Show(kPlayerPack, "female.hrc", meshes, Motion(motion), 0.25f, {x += 35, 2}, 0.8f);
     }
     SaveShot("figures-companions");
 }

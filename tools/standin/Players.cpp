@@ -1,6 +1,7 @@
 #include "standin/Players.h"
 
 #include "base/Gbk.h"
+#include "sample/figures/Wardrobe.h"
 #include "standin/StandIn.h"
 
 namespace {
@@ -24,6 +25,24 @@ constexpr Persona kComputerPlayers[] = {
     {"Mika", kFemale, 15, 33000, kRivalFamilyId, kMember}, {"Leo", kMale, 3, 800, 0, kMember},
 };
 
+/// One of the sample's looks, less the parts that a player has anyway.
+std::vector<CBagItem> Outfit(bool male, size_t number) {
+    const auto& outfits = male ? kSampleMaleOutfits : kSampleFemaleOutfits;
+    const SampleOutfit& outfit = outfits[1 + number % (std::size(outfits) - 1)];
+    std::vector<CBagItem> clothes;
+    for (const SampleGarment& garment : kSampleGarments) {
+        const auto slot = static_cast<size_t>(garment.slot);
+        if (slot >= outfit.size() || garment.code != outfit[slot] || garment.code == outfits[0][slot]) continue;
+        clothes.push_back({.slot = static_cast<int16_t>(clothes.size()),
+                           .code = garment.code,
+                           .count = CBagItem::kNotCounted,
+                           .expiry = "永久",
+                           .name = std::string(garment.name),
+                           .equipped = true});
+    }
+    return clothes;
+}
+
 StandInPlayer MakePlayer(const Persona& persona) {
     StandInPlayer player;
     PlayerSheet& sheet = player.sheet;
@@ -38,6 +57,7 @@ StandInPlayer MakePlayer(const Persona& persona) {
     sheet.m_nGradePoints = persona.level * 150;
     sheet.m_nOnlineMinutes = persona.level * 90;
     sheet.m_wItemSpace = sheet.m_wWardrobeSpace = 60;
+    player.clothes = Outfit(persona.sex == kMale, persona.level / 4);
     player.honours = {{.id = 100001, .progress = 1, .equipped = 1, .target = 1},
                       {.id = 100002, .progress = sheet.m_nWins, .target = 100}};
     if (persona.familyId == 0) return player;

@@ -65,8 +65,14 @@ void PaintEye(CCanvas& canvas, bool male, Eyes eyes, double side) {
 }  // namespace
 
 Shape HeadShape() {
-    const Profile skull{{62.8f, 0, 0}, {61.6f, 3.4f, 3.4f}, {59, 5.1f, 5}, {56.4f, 5.2f, 5.1f}, {54.2f, 4.7f, 4.7f, -0.2f},
-                        {52.6f, 3.4f, 3.6f, -0.8f}, {51.5f, 1.5f, 1.9f, -1.8f}, {51.2f, 0, 0, -2.4f}};
+    const Profile skull{{62.8f, 0, 0},
+                        {61.6f, 3.4f, 3.4f},
+                        {59, 5.1f, 5},
+                        {56.4f, 5.2f, 5.1f},
+                        {54.2f, 4.7f, 4.7f, -0.2f},
+                        {52.6f, 3.4f, 3.6f, -0.8f},
+                        {51.5f, 1.5f, 1.9f, -1.8f},
+                        {51.2f, 0, 0, -2.4f}};
     const auto project = [](Shape::Vertex& v) {
         const bool front = std::abs(v.uv.x - 0.5f) < 0.26f;
         v.uv = {front ? 0.5f + v.position.x / 10.8f : v.uv.x < 0.5f ? 0.01f : 0.99f, (63 - v.position.y) / 12};

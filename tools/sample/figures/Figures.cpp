@@ -18,7 +18,7 @@ constexpr int kFacePixels = 128;
 
 /// Part of a figure's light is its own, which keeps shadows soft and colours bright, as in a cartoon.
 Surface CartoonSurface(const std::string& texture) {
-    return {.texture = texture, .color = 0xFF8C8C8C, .glow = 0xFF6C686C};
+    return {.texture = texture, .color = 0xFF8C8C8C, .glow = 0xFF7C787C};
 }
 
 void AddOnce(CInstallation& game, const std::string& pack, const std::string& name, Bytes bytes) {
@@ -29,7 +29,8 @@ void AddMesh(CInstallation& game, const std::string& pack, const std::string& na
              const Physique& physique = kPlayerPhysique) {
     const CSkeletonBuilder skeleton = MakeSkeleton(physique);
     CMeshBuilder mesh;
-    for (const auto& [shape, texture] : part.pieces) mesh.AddSkinned(Refitted(shape, physique), CartoonSurface(texture), skeleton);
+    for (const auto& [shape, texture] : part.pieces)
+        mesh.AddSkinned(Refitted(shape, physique), CartoonSurface(texture), skeleton);
     game.AddToPack(pack, name, mesh.Write());
     for (const auto& [texture, bytes] : part.textures) AddOnce(game, pack, texture, bytes);
 }
@@ -42,16 +43,21 @@ FigurePart Dressed(std::span<const int32_t> codes) {
 
 void AddPlainSkin(CInstallation& game, const std::string& pack) {
     for (const bool male : {true, false}) {
-        AddOnce(game, pack, FaceTextureName(male), PaintFace(kFacePixels, kSkinTones[0], male, Eyes::Open).Encode(".dds"));
+        AddOnce(game, pack, FaceTextureName(male),
+                PaintFace(kFacePixels, kSkinTones[0], male, Eyes::Open).Encode(".dds"));
         AddOnce(game, pack, SkinTextureName(male), Swatch(8, kSkinTones[0], kSkinTones[0]).Encode(".dds"));
     }
 }
 
 void AddSkinTones(CInstallation& game) {
-    constexpr const char* kBodies[] = {"M_Basic_Coat", "M_Basic_Pants", "W_Basic_Coat2", "W_Basic_Pants", "W_Basic_Pants2"};
-    constexpr const char* kItemFaces[] = {"001yanwu", "002xuanwo", "003pingy", "004biansu", "005shanshuo", "007shangyin", "008xiayin",
-        "009bolang", "010luansu", "011qingxie", "012jingzhongzhao", "013zhuanjia", "014fanshi", "015shengdun"};
-    const auto add = [&](const std::string& stem, const CCanvas& picture) { game.AddToPack(kPlayerPack, stem + ".dds", picture.Encode(".dds")); };
+    constexpr const char* kBodies[] = {"M_Basic_Coat", "M_Basic_Pants", "W_Basic_Coat2", "W_Basic_Pants",
+                                       "W_Basic_Pants2"};
+    constexpr const char* kItemFaces[] = {"001yanwu",         "002xuanwo",   "003pingy",  "004biansu",  "005shanshuo",
+                                          "007shangyin",      "008xiayin",   "009bolang", "010luansu",  "011qingxie",
+                                          "012jingzhongzhao", "013zhuanjia", "014fanshi", "015shengdun"};
+    const auto add = [&](const std::string& stem, const CCanvas& picture) {
+        game.AddToPack(kPlayerPack, stem + ".dds", picture.Encode(".dds"));
+    };
     for (size_t tone = 0; tone < std::size(kSkinTones); ++tone) {
         const Color skin = kSkinTones[tone];
         const std::string suffix = tone ? Format("_%d", tone) : "";
@@ -103,13 +109,16 @@ void AddMovingModel(CInstallation& game, const SampleGarment& garment, const std
         bones[right].turn = Quat::RotationAxis({0, 1, 0}, -angle);
     };
     game.AddToPack(kPlayerPack, stem + "_g.hrc", skeleton.Write());
-    game.AddToPack(kPlayerPack, stem + "_g.msh", CMeshBuilder().AddSkinned(shape, CartoonSurface(part.pieces[0].second), skeleton).Write());
-    game.AddToPack("Datas\\Motion.bin", stem + (wings ? ".mot" : "_g.mot"), CMotionBuilder::Bake(skeleton, 40, 12, flap).Write());
+    game.AddToPack(kPlayerPack, stem + "_g.msh",
+                   CMeshBuilder().AddSkinned(shape, CartoonSurface(part.pieces[0].second), skeleton).Write());
+    game.AddToPack("Datas\\Motion.bin", stem + (wings ? ".mot" : "_g.mot"),
+                   CMotionBuilder::Bake(skeleton, 40, 12, flap).Write());
 }
 
 void AddWardrobe(CInstallation& game) {
     // By slot: the word in a file name, and the viewer's words for its list and its first figure.
-    constexpr const char* kFileWords[] = {"face", "hair", "coat", "pant", "hand", "shoes", "", "glass", "chibang", "", "", "tail"};
+    constexpr const char* kFileWords[] = {"face", "hair",  "coat",    "pant", "hand", "shoes",
+                                          "",     "glass", "chibang", "",     "",     "tail"};
     constexpr const char* kViewerTypes[] = {"head", "hair", "body", "leg", "hand", "foot"};
     constexpr const char* kViewerWords[] = {"head", "hair", "upper", "under", "glove", "foot"};
     constexpr int32_t kFirstBodyPart = 900001;
@@ -122,8 +131,10 @@ void AddWardrobe(CInstallation& game) {
         table += Format("%d %s.msh\r\n", garment.code, stem);
         if (slot == 2 || slot == 3 || slot == 5) AddMesh(game, kPlayerPack, stem + "_.msh", part);
         if (slot == kWingSlot || slot == kTailSlot) AddMovingModel(game, garment, stem);
-        if (slot < std::ssize(kViewerTypes)) viewerList += Format("%s.msh %s %s 0\r\n", stem, garment.male ? "boy" : "girl", kViewerTypes[slot]);
-        if (garment.code >= kFirstBodyPart) AddMesh(game, kPlayerPack, Format("%s0007_%s.msh", garment.male ? "m" : "w", kViewerWords[slot]), part);
+        if (slot < std::ssize(kViewerTypes))
+            viewerList += Format("%s.msh %s %s 0\r\n", stem, garment.male ? "boy" : "girl", kViewerTypes[slot]);
+        if (garment.code >= kFirstBodyPart)
+            AddMesh(game, kPlayerPack, Format("%s0007_%s.msh", garment.male ? "m" : "w", kViewerWords[slot]), part);
     }
     game.AddToPack(kTablePack, "dress.txt", ToBytes(table + ReadSourceText(game.Sources() / "dress-extra.txt")));
     game.AddLoose("Datas\\dress.txt", ToBytes(viewerList));
@@ -163,9 +174,9 @@ void AddBabies(CInstallation& game) {
         const char* word;
         std::vector<int32_t> garments;
     } parts[] = {
-        {1110000, "hair", {900002}}, {1110001, "face", {900001}}, {1110002, "hand", {900005}},
-        {1110003, "coat", {30203}},  {1110004, "pant", {900004}}, {1110005, "shoes", {30501}},
-        {1110006, "hair", {900008}}, {1110007, "face", {900007}}, {1110008, "hand", {900011}},
+        {1110000, "hair", {900002}},       {1110001, "face", {900001}}, {1110002, "hand", {900005}},
+        {1110003, "coat", {30203}},        {1110004, "pant", {900004}}, {1110005, "shoes", {30501}},
+        {1110006, "hair", {900008}},       {1110007, "face", {900007}}, {1110008, "hand", {900011}},
         {1110009, "one", {900009, 31302}}, {1110010, "shoes", {31502}},
     };
     std::string table;
@@ -174,7 +185,8 @@ void AddBabies(CInstallation& game) {
         AddMesh(game, kBabyPack, name, Dressed(part.garments), kBabyPhysique);
         table += Format("%d %s\r\n", part.code, name);
     }
-    for (const char* name : {"1100000_baobaoman.hrc", "1100001_baobaowoman.hrc"}) game.AddToPack(kBabyPack, name, MakeSkeleton(kBabyPhysique).Write());
+    for (const char* name : {"1100000_baobaoman.hrc", "1100001_baobaowoman.hrc"})
+        game.AddToPack(kBabyPack, name, MakeSkeleton(kBabyPhysique).Write());
     AddPlainSkin(game, kBabyPack);
     game.AddToPack(kTablePack, "Baby\\babydress.txt", ToBytes(table));
 }
@@ -185,7 +197,8 @@ void AddElves(CInstallation& game) {
         const int32_t code = 1051102 + i;
         const std::string stem = Format("%d_jingling_one_1", code);
         game.AddToPack(kElfPack, stem + ".hrc", MakeSkeleton(kBabyPhysique).Write());
-        AddMesh(game, kElfPack, stem + ".msh", Dressed(kSampleFemaleOutfits[1 + i]) += MakeGarment(17287), kBabyPhysique);
+        AddMesh(game, kElfPack, stem + ".msh", Dressed(kSampleFemaleOutfits[1 + i]) += MakeGarment(17287),
+                kBabyPhysique);
         table += Format("%d %s.msh\r\n", code, stem);
     }
     AddPlainSkin(game, kElfPack);

@@ -10,14 +10,15 @@ namespace {
 
 // The body. Limbs are modelled for the left side, hanging straight down; an arm's heights count from its shoulder.
 
-const Profile kMaleTrunk{{50.3f, 1.6f, 1.5f}, {49.2f, 4.7f, 2.3f}, {46.5f, 4.9f, 3}, {43, 4.4f, 2.9f},
-                         {39.3f, 3.9f, 2.6f}, {35, 4.6f, 3}, {32.5f, 4.6f, 2.9f}, {30.8f, 1.5f, 1.5f}};
-const Profile kFemaleTrunk{{50, 1.3f, 1.3f}, {48.9f, 4.3f, 2}, {46.8f, 4.2f, 2.6f, -0.1f}, {44.6f, 4, 3.2f, -0.6f}, {42.4f, 3.4f, 2.4f, -0.1f},
-                           {39.6f, 2.9f, 2.1f}, {35, 4.6f, 3}, {32.5f, 4.6f, 2.9f}, {30.8f, 1.5f, 1.5f}};
-const Profile kArm{{1.3f, 0.2f, 0.2f}, {0.2f, 1.45f, 1.45f}, {-2.5f, 1.4f, 1.4f}, {-7.4f, 1.1f, 1.1f},
-                   {-9.8f, 1.2f, 1.2f}, {-16.6f, 0.75f, 0.85f}};
-const Profile kLeg{{35, 1.9f, 2.4f}, {30.5f, 2.4f, 2.55f}, {20.8f, 1.6f, 1.75f}, {17.4f, 1.55f, 1.65f},
-                   {14, 1.7f, 1.9f, 0.25f}, {3, 0.95f, 1.05f}};
+const Profile kMaleTrunk{{50.3f, 1.6f, 1.5f}, {49.2f, 4.7f, 2.3f}, {46.5f, 4.9f, 3},    {43, 4.4f, 2.9f},
+                         {39.3f, 3.9f, 2.6f}, {35, 4.6f, 3},       {32.5f, 4.6f, 2.9f}, {30.8f, 1.5f, 1.5f}};
+const Profile kFemaleTrunk{{50, 1.3f, 1.3f},        {48.9f, 4.3f, 2},           {46.8f, 4.2f, 2.6f, -0.1f},
+                           {44.6f, 4, 3.2f, -0.6f}, {42.4f, 3.4f, 2.4f, -0.1f}, {39.6f, 2.9f, 2.1f},
+                           {35, 4.6f, 3},           {32.5f, 4.6f, 2.9f},        {30.8f, 1.5f, 1.5f}};
+const Profile kArm{{1.3f, 0.2f, 0.2f},  {0.2f, 1.45f, 1.45f}, {-2.5f, 1.4f, 1.4f},
+                   {-7.4f, 1.1f, 1.1f}, {-9.8f, 1.2f, 1.2f},  {-16.6f, 0.75f, 0.85f}};
+const Profile kLeg{{35, 1.9f, 2.4f},      {30.5f, 2.4f, 2.55f},    {20.8f, 1.6f, 1.75f},
+                   {17.4f, 1.55f, 1.65f}, {14, 1.7f, 1.9f, 0.25f}, {3, 0.95f, 1.05f}};
 constexpr float kArmTop = 1.3f, kWrist = -16.6f, kLegTop = 35, kAnkle = 3, kWaist = 38.6f, kCrotch = 30.8f;
 
 float Brawn(bool male) {
@@ -29,12 +30,15 @@ Shape OnTrunk(const Profile& profile) {
 }
 
 Shape OnArms(const Shape& hanging) {
-    const Shape skinned = SkinnedByHeight(hanging, Of(kClavicle, 1), {{1.2f, 2, Of(kUpperArm, 1)}, {-kUpperArmLength, 1.8f, Of(kForearm, 1)}, {-16.6f, 0.5f, Of(kHand, 1)}});
+    const Shape skinned = SkinnedByHeight(
+        hanging, Of(kClavicle, 1),
+        {{1.2f, 2, Of(kUpperArm, 1)}, {-kUpperArmLength, 1.8f, Of(kForearm, 1)}, {-16.6f, 0.5f, Of(kHand, 1)}});
     return WithTwin(skinned.Transformed(Matrix::RotationZ(kArmSpread)).Moved(kShoulder));
 }
 
 Shape OnLegs(const Profile& profile) {
-    const Shape leg = SkinnedByHeight(Loft(profile, 7), kPelvis, {{34, 3, Of(kThigh, 1)}, {19, 2.6f, Of(kCalf, 1)}, {3.9f, 1.2f, Of(kFoot, 1)}});
+    const Shape leg = SkinnedByHeight(Loft(profile, 7), kPelvis,
+                                      {{34, 3, Of(kThigh, 1)}, {19, 2.6f, Of(kCalf, 1)}, {3.9f, 1.2f, Of(kFoot, 1)}});
     return WithTwin(leg.Moved({kHipWidth, 0, 0}));
 }
 
@@ -56,36 +60,48 @@ struct Cloth {
 
 /// The middle of the picture is the front.
 CCanvas Paint(const Cloth& cloth) {
-    CCanvas canvas = Swatch(cloth.print == Print::Plain ? 32 : 96, Lighter(cloth.color, 0.08), Darker(cloth.color, 0.1));
+    CCanvas canvas =
+        Swatch(cloth.print == Print::Plain ? 32 : 96, Lighter(cloth.color, 0.08), Darker(cloth.color, 0.1));
     const auto bar = [&](const Box& box, Color color) { canvas.RoundRect(box, 0).Fill(color); };
     switch (cloth.print) {
-        case Print::Plain: break;
-        case Print::Star:
-            canvas.Polygon({{50, 26}, {52.4, 44}, {60, 44}, {54, 55}, {56.5, 74}, {50, 62}, {43.5, 74}, {46, 55}, {40, 44}, {47.6, 44}}).Fill(cloth.trim);
-            break;
-        case Print::Stripes:
-            for (int y = 20; y < 85; y += 18) bar({0, static_cast<double>(y), 100, 8}, cloth.trim);
-            break;
-        case Print::Zip:
-            bar({0, 30, 100, 9}, cloth.trim);
-            bar({45, 0, 10, 100}, Darker(cloth.color, 0.75));
-            for (const double x : {44.0, 54.5}) bar({x, 0, 1.5, 100}, cloth.trim);
-            break;
-        case Print::Suit:
-            canvas.Polygon({{36, 0}, {64, 0}, {50, 66}}).Fill(kWhite).Stroke(cloth.trim, 2.5);
-            canvas.Polygon({{50, 3}, {52.5, 36}, {50, 46}, {47.5, 36}}).Fill(0xFFE03858);
-            break;
-        case Print::Sailor:
-            canvas.Polygon({{0, 0}, {100, 0}, {100, 26}, {68, 20}, {50, 42}, {32, 20}, {0, 26}}).Fill(cloth.trim);
-            canvas.Polygon({{41, 30}, {59, 52}, {59, 30}, {41, 52}}).Fill(0xFFF04060);
-            break;
-        case Print::Pleats:
-            for (int i = 0; i < 14; ++i) bar({i * 100.0 / 14, 12, 3, 88}, 0x38100830);
-            bar({0, 0, 100, 12}, cloth.trim);
-            break;
-        case Print::Seams:
-            for (const double x : {22.0, 72.0}) bar({x, 0, 6, 100}, cloth.trim);
-            break;
+    case Print::Plain: break;
+    case Print::Star:
+        canvas
+            .Polygon({{50, 26},
+                      {52.4, 44},
+                      {60, 44},
+                      {54, 55},
+                      {56.5, 74},
+                      {50, 62},
+                      {43.5, 74},
+                      {46, 55},
+                      {40, 44},
+                      {47.6, 44}})
+            .Fill(cloth.trim);
+        break;
+    case Print::Stripes:
+        for (int y = 20; y < 85; y += 18) bar({0, static_cast<double>(y), 100, 8}, cloth.trim);
+        break;
+    case Print::Zip:
+        bar({0, 30, 100, 9}, cloth.trim);
+        bar({45, 0, 10, 100}, Darker(cloth.color, 0.75));
+        for (const double x : {44.0, 54.5}) bar({x, 0, 1.5, 100}, cloth.trim);
+        break;
+    case Print::Suit:
+        canvas.Polygon({{36, 0}, {64, 0}, {50, 66}}).Fill(kWhite).Stroke(cloth.trim, 2.5);
+        canvas.Polygon({{50, 3}, {52.5, 36}, {50, 46}, {47.5, 36}}).Fill(0xFFE03858);
+        break;
+    case Print::Sailor:
+        canvas.Polygon({{0, 0}, {100, 0}, {100, 26}, {68, 20}, {50, 42}, {32, 20}, {0, 26}}).Fill(cloth.trim);
+        canvas.Polygon({{41, 30}, {59, 52}, {59, 30}, {41, 52}}).Fill(0xFFF04060);
+        break;
+    case Print::Pleats:
+        for (int i = 0; i < 14; ++i) bar({i * 100.0 / 14, 12, 3, 88}, 0x38100830);
+        bar({0, 0, 100, 12}, cloth.trim);
+        break;
+    case Print::Seams:
+        for (const double x : {22.0, 72.0}) bar({x, 0, 6, 100}, cloth.trim);
+        break;
     }
     bar({0, 91, 100, 9}, cloth.trim);
     return canvas;
@@ -108,19 +124,23 @@ constexpr struct Coat {
 
 FigurePart MakeCoat(const Coat& coat, bool male) {
     const Profile& trunk = male ? kMaleTrunk : kFemaleTrunk;
-    Shape skin = SkinnedByHeight(Loft(Slice({{53, 1.2f, 1.2f}, {49, 1.25f, 1.25f}}, 53, 49, Brawn(male)), 6), kHead, {{51, 2, kChest}});
+    Shape skin = SkinnedByHeight(Loft(Slice({{53, 1.2f, 1.2f}, {49, 1.25f, 1.25f}}, 53, 49, Brawn(male)), 6), kHead,
+                                 {{51, 2, kChest}});
     skin += OnArms(Loft(Slice(kArm, coat.cuff + 0.8f, kWrist, Brawn(male)), 6));
     if (coat.hem > kWaist) skin += OnTrunk(Slice(trunk, coat.hem + 0.5f, kWaist - 1));
 
     Profile body = Slice(trunk, trunk[0].y, coat.hem, 0.15f);
-    body.back().halfWidth += 0.35f;
-    body.back().halfDepth += 0.35f;
+    body.back().halfWidth += 0.6f;
+    body.back().halfDepth += 0.6f;
     Profile sleeve = Slice(kArm, kArmTop, coat.cuff, Brawn(male) + 0.25f);
     sleeve.front() = kArm.front();
     sleeve.back().halfWidth += 0.2f;
     sleeve.back().halfDepth += 0.2f;
     const Cloth sleeveCloth{coat.cloth.color, coat.cloth.trim, Print::Plain};
-    return FigurePart().Add(OnTrunk(body), Paint(coat.cloth)).Add(OnArms(Loft(sleeve, 6)), Paint(sleeveCloth)).Add(skin, SkinTextureName(male));
+    return FigurePart()
+        .Add(OnTrunk(body), Paint(coat.cloth))
+        .Add(OnArms(Loft(sleeve, 6)), Paint(sleeveCloth))
+        .Add(skin, SkinTextureName(male));
 }
 
 constexpr struct Pants {
@@ -153,12 +173,14 @@ FigurePart MakePants(const Pants& pants, bool male) {
         section.halfDepth += ease;
     }
     // The seat takes the plain top of the legs' picture.
-    Shape trousers = OnTrunk(Slice(male ? kMaleTrunk : kFemaleTrunk, kWaist, kCrotch, 0.05f)).Mapped({0.4f, 0.05f}, {0.6f, 0.1f});
+    Shape trousers =
+        OnTrunk(Slice(male ? kMaleTrunk : kFemaleTrunk, kWaist, kCrotch, 0.05f)).Mapped({0.4f, 0.05f}, {0.6f, 0.1f});
     trousers += OnLegs(legs);
     part.Add(trousers, Paint(skirt ? Cloth{pants.cloth.color, pants.cloth.color, Print::Plain} : pants.cloth));
     if (skirt) part.Add(Skirt(kWaist + 0.2f, pants.hem, pants.flare), Paint(pants.cloth));
     part.Add(OnLegs(Slice(kLeg, hem + 0.5f, pants.stockings ? kStockingTop : kAnkle)), SkinTextureName(male));
-    if (pants.stockings) part.Add(OnLegs(Slice(kLeg, kStockingTop, kAnkle)), Swatch(8, pants.stockings, pants.stockings));
+    if (pants.stockings)
+        part.Add(OnLegs(Slice(kLeg, kStockingTop, kAnkle)), Swatch(8, pants.stockings, pants.stockings));
     return part;
 }
 
@@ -174,28 +196,34 @@ constexpr struct Shoes {
     Color color, sole;
     float top;
 } kShoes[] = {
-    {900006, 0xFFF4F4F8, 0xFF48A8E8, 5}, {30501, 0xFFE03C48, kWhite, 5.5f},    {30502, 0xFF302838, 0xFFF0C860, 6},
+    {900006, 0xFFF4F4F8, 0xFF48A8E8, 5}, {30501, 0xFFE03C48, kWhite, 5.5f},   {30502, 0xFF302838, 0xFFF0C860, 6},
     {900012, 0xFFF4F4F8, 0xFFFFC040, 5}, {31501, 0xFFFAFAFF, 0xFFFF5C9C, 15}, {31502, 0xFFFF80B0, kWhite, 5},
 };
 
 Shape Feet(float top, float ease) {
     Profile shoe = Slice(kLeg, top, 4.4f, ease);
-    shoe.insert(shoe.end(), {{2.6f, 1.3f + ease, 2.1f + ease, -0.7f}, {1.5f, 1.5f + ease, 3.4f + ease, -1.7f},
-                             {0.05f, 1.5f + ease, 3.6f + ease, -1.8f}, {0, 0, 0, -1.8f}});
+    shoe.insert(shoe.end(), {{2.6f, 1.3f + ease, 2.1f + ease, -0.7f},
+                             {1.5f, 1.5f + ease, 3.4f + ease, -1.7f},
+                             {0.05f, 1.5f + ease, 3.6f + ease, -1.8f},
+                             {0, 0, 0, -1.8f}});
     return OnLegs(shoe);
 }
 
 FigurePart MakeShoes(const Shoes& shoes, bool male) {
     CCanvas picture = Swatch(64, shoes.color, shoes.color);
     const double soleHeight = 90 / shoes.top;
-    picture.RoundRect({0, 100 - soleHeight, 100, soleHeight}, 0).Fill(shoes.sole).RoundRect({0, 0, 100, 10}, 0).Fill(shoes.sole);
+    picture.RoundRect({0, 100 - soleHeight, 100, soleHeight}, 0)
+        .Fill(shoes.sole)
+        .RoundRect({0, 0, 100, 10}, 0)
+        .Fill(shoes.sole);
     return FigurePart().Add(Feet(shoes.top, 0.25f + Brawn(male)), picture);
 }
 
 FigurePart MakeGlasses(bool male) {
     Shape half = Blob({0, 0, 0}, {1.9f, 1.45f, 0.25f}).Transformed(Matrix::RotationY(-0.3f)).Moved({2.25f, 56, -5.2f});
     half += Shape::Box({0.8f, 0.3f, 0.2f}).Moved({0.3f, 56.4f, -5.7f});
-    return FigurePart().Add(WithTwin(half).BoundTo(kHead), male ? Swatch(16, 0xFF101020, 0xFF4060A0) : Swatch(16, 0xFFA02060, 0xFFFFA0C8));
+    return FigurePart().Add(WithTwin(half).BoundTo(kHead),
+                            male ? Swatch(16, 0xFF101020, 0xFF4060A0) : Swatch(16, 0xFFA02060, 0xFFFFA0C8));
 }
 
 FigurePart MakeWings(bool male) {
@@ -238,17 +266,17 @@ FigurePart MakeGarment(int32_t code) {
     const SampleGarment& garment = RowOf(kSampleGarments, &SampleGarment::code, code);
     const bool male = garment.male;
     switch (garment.slot) {
-        case 0: return FigurePart().Add(HeadShape(), FaceTextureName(male));
-        case 1: return MakeHair(code);
-        case 2: return MakeCoat(RowOf(kCoats, &Coat::code, code), male);
-        case 3: return MakePants(RowOf(kPants, &Pants::code, code), male);
-        case 4:
-            if (garment.name == "Hands") return FigurePart().Add(Hands(male), SkinTextureName(male));
-            return FigurePart().Add(Hands(male), male ? Swatch(8, 0xFF484058, 0xFF282030) : Swatch(8, kWhite, kWhite));
-        case 5: return MakeShoes(RowOf(kShoes, &Shoes::code, code), male);
-        case 7: return MakeGlasses(male);
-        case 8: return MakeWings(male);
-        default: return MakeTail();
+    case 0: return FigurePart().Add(HeadShape(), FaceTextureName(male));
+    case 1: return MakeHair(code);
+    case 2: return MakeCoat(RowOf(kCoats, &Coat::code, code), male);
+    case 3: return MakePants(RowOf(kPants, &Pants::code, code), male);
+    case 4:
+        if (garment.name == "Hands") return FigurePart().Add(Hands(male), SkinTextureName(male));
+        return FigurePart().Add(Hands(male), male ? Swatch(8, 0xFF484058, 0xFF282030) : Swatch(8, kWhite, kWhite));
+    case 5: return MakeShoes(RowOf(kShoes, &Shoes::code, code), male);
+    case 7: return MakeGlasses(male);
+    case 8: return MakeWings(male);
+    default: return MakeTail();
     }
 }
 
@@ -256,7 +284,9 @@ FigurePart MakePetHead(int32_t kind) {
     const Animal& animal = RowOf(kAnimals, &Animal::kind, kind);
     const Shape ear = Tuft({2.8f, 60.5f, 0}, animal.earVia, animal.earTip, animal.earRadius).Scaled({1, 1, 0.6f});
     const Shape head = HeadShape().Scaled({1.22f, 1, 1.1f});
-    return FigurePart().Add(head, PaintAnimalFace(animal.fur, animal.patches)).Add(WithTwin(ear).BoundTo(kHead), Swatch(8, animal.limbs, animal.limbs));
+    return FigurePart()
+        .Add(head, PaintAnimalFace(animal.fur, animal.patches))
+        .Add(WithTwin(ear).BoundTo(kHead), Swatch(8, animal.limbs, animal.limbs));
 }
 
 FigurePart MakePetBody(int32_t kind) {
@@ -264,8 +294,11 @@ FigurePart MakePetBody(int32_t kind) {
     CCanvas belly = Swatch(32, animal.fur, animal.fur);
     belly.RoundRect({38, 25, 24, 55}, 12).Fill(Lighter(animal.fur, 0.75));
     const Shape trunk = OnTrunk({{54, 2, 2}, {48, 4.4f, 3.6f}, {41, 5.4f, 4.8f}, {34, 5.2f, 4.6f}, {29.5f, 0, 0}});
-    Shape limbs = OnArms(Loft({{1.3f, 0, 0}, {0, 1.7f, 1.7f}, {-8.6f, 1.7f, 1.7f}, {-17.2f, 1.7f, 1.7f}, {-18.6f, 0, 0}}, 6));
+    Shape limbs =
+        OnArms(Loft({{1.3f, 0, 0}, {0, 1.7f, 1.7f}, {-8.6f, 1.7f, 1.7f}, {-17.2f, 1.7f, 1.7f}, {-18.6f, 0, 0}}, 6));
     limbs += OnLegs({{35, 2.2f, 2.4f}, {19, 2.2f, 2.3f}, {8, 2.1f, 2.4f, -0.3f}, {0.1f, 2.2f, 3, -0.9f}, {0, 0, 0}});
-    limbs += Tuft({0, 36, 3}, {0, 34, 4 + animal.tailLength / 2}, {0, 36 + 1.5f * animal.tailLength, 5 + animal.tailLength / 2}, 1.6f).BoundTo(kPelvis);
+    limbs += Tuft({0, 36, 3}, {0, 34, 4 + animal.tailLength / 2},
+                  {0, 36 + 1.5f * animal.tailLength, 5 + animal.tailLength / 2}, 1.6f)
+                 .BoundTo(kPelvis);
     return FigurePart().Add(trunk, belly).Add(limbs, Swatch(8, animal.limbs, animal.limbs));
 }

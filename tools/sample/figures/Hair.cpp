@@ -12,47 +12,58 @@ constexpr struct HairStyle {
     float sideEnd, backEnd;  ///< Heights.
     Extra extra;
 } kStyles[] = {
-    {900002, 0xFF6A4630, 55.2f, 53, Extra::Sweep},     {30101, 0xFFE85A2A, 55.5f, 53, Extra::Spikes},
-    {30102, 0xFFC4CCE0, 53.5f, 52, Extra::Sweep},      {30103, 0xFF2C3C78, 54, 53, Extra::LowTail},
-    {900008, 0xFF8A5236, 50.8f, 50.6f, Extra::None},   {31101, 0xFFFF86B8, 51.5f, 52.5f, Extra::TwinTails},
-    {31102, 0xFFF6C850, 51.5f, 53, Extra::Ponytail},   {31103, 0xFF8458CC, 49.5f, 42, Extra::None},
+    {900002, 0xFF6A4630, 55.2f, 53, Extra::Sweep},   {30101, 0xFFE85A2A, 55.5f, 53, Extra::Spikes},
+    {30102, 0xFFC4CCE0, 53.5f, 52, Extra::Sweep},    {30103, 0xFF2C3C78, 54, 53, Extra::LowTail},
+    {900008, 0xFF8A5236, 50.8f, 50.6f, Extra::None}, {31101, 0xFFFF86B8, 51.5f, 52.5f, Extra::TwinTails},
+    {31102, 0xFFF6C850, 51.5f, 53, Extra::Ponytail}, {31103, 0xFF8458CC, 49.5f, 42, Extra::None},
 };
 
 /// A shell whose hem is cut into points: a fringe in front, and locks that fall from the temples round the back.
 Shape Crown(const HairStyle& style) {
     constexpr int kColumns = 24, kRows = 5;
     constexpr float kTop = 64, kWidest = 57.6f, kRadius = 6.1f;
-    return Wrap(kColumns, kRows, [&](Vec2 uv) {
-        const auto fromFront = std::abs(std::lround(uv.x * kColumns) - kColumns / 2);
-        const float backness = std::clamp(static_cast<float>(fromFront - 6) / 3, 0.0f, 1.0f);
-        const bool fringe = fromFront < 4;
-        const float end = (fringe ? 57.1f : Lerp(style.sideEnd, style.backEnd, backness)) + (fromFront % 2 ? 1.9f : 0);
+    return Wrap(kColumns, kRows,
+                [&](Vec2 uv) {
+                    const auto fromFront = std::abs(std::lround(uv.x * kColumns) - kColumns / 2);
+                    const float backness = std::clamp(static_cast<float>(fromFront - 6) / 3, 0.0f, 1.0f);
+                    const bool fringe = fromFront < 4;
+                    const float end =
+                        (fringe ? 57.1f : Lerp(style.sideEnd, style.backEnd, backness)) + (fromFront % 2 ? 1.9f : 0);
 
-        const float rows[] = {kTop, 63.2f, 61.4f, fringe ? 59.8f : 58.4f, fringe ? Lerp(59.8f, end, 0.5f) : std::max(Lerp(58.4f, end, 0.55f), 52.5f), end};
-        const float y = rows[std::lround(uv.y * kRows)];
-        const float above = (y - kWidest) / (kTop - kWidest);
-        const float radius = kRadius * (above > 0 ? std::sqrt(std::max(1 - above * above, 0.0f)) : std::max(1 - 0.14f * above * above, 0.86f));
-        return Vec3{-std::sin(2 * kPi * uv.x) * radius, y, 0.1f + std::cos(2 * kPi * uv.x) * radius};
-    }).Mapped({0, 0.02f}, {1, 0.98f});
+                    const float rows[] = {kTop,
+                                          63.2f,
+                                          61.4f,
+                                          fringe ? 59.8f : 58.4f,
+                                          fringe ? Lerp(59.8f, end, 0.5f) : std::max(Lerp(58.4f, end, 0.55f), 52.5f),
+                                          end};
+                    const float y = rows[std::lround(uv.y * kRows)];
+                    const float above = (y - kWidest) / (kTop - kWidest);
+                    const float radius = kRadius * (above > 0 ? std::sqrt(std::max(1 - above * above, 0.0f))
+                                                              : std::max(1 - 0.14f * above * above, 0.86f));
+                    return Vec3{-std::sin(2 * kPi * uv.x) * radius, y, 0.1f + std::cos(2 * kPi * uv.x) * radius};
+                })
+        .Mapped({0, 0.02f}, {1, 0.98f});
 }
 
 Shape Extras(Extra extra) {
     Shape shape;
     switch (extra) {
-        case Extra::Spikes:
-            for (int i = 0; i < 9; ++i) {
-                const float angle = 2.4f * static_cast<float>(i);
-                const Vec3 out = Normalize(Vec3{std::sin(angle), 2.2f - 0.23f * static_cast<float>(i), std::cos(angle) + 0.15f});
-                shape += Tuft(Rig::kHeadCentre + out * 5, Rig::kHeadCentre + out * 8, Rig::kHeadCentre + out * 10 + Vec3{0, 1, 1}, 2, 2, 4);
-            }
-            return shape;
-        case Extra::Sweep:
-            shape = Tuft({1.5f, 63, -2}, {-1.5f, 63.5f, -7}, {-5, 57.5f, -5}, 1.7f, 3);
-            return shape += Tuft({0, 63, 1}, {0.5f, 66, 1}, {3, 66, 3}, 1, 3, 4);
-        case Extra::LowTail: return Tuft({0, 57, 5}, {0, 56, 10}, {0, 46, 7}, 1.6f);
-        case Extra::TwinTails: return WithTwin(Tuft({4, 61.5f, 1.5f}, {12, 65, 3}, {9, 44, 4}, 2.5f, 6));
-        case Extra::Ponytail: return Tuft({0, 62, 4}, {0, 68, 13}, {0.5f, 46, 9.5f}, 2.9f, 6, 6);
-        default: return Tuft({0, 63.4f, -1}, {0, 67, -1}, {2.5f, 65.5f, -2.5f}, 0.45f, 3, 3);
+    case Extra::Spikes:
+        for (int i = 0; i < 9; ++i) {
+            const float angle = 2.4f * static_cast<float>(i);
+            const Vec3 out =
+                Normalize(Vec3{std::sin(angle), 2.2f - 0.23f * static_cast<float>(i), std::cos(angle) + 0.15f});
+            shape += Tuft(Rig::kHeadCentre + out * 5, Rig::kHeadCentre + out * 8,
+                          Rig::kHeadCentre + out * 10 + Vec3{0, 1, 1}, 2, 2, 4);
+        }
+        return shape;
+    case Extra::Sweep:
+        shape = Tuft({1.5f, 63, -2}, {-1.5f, 63.5f, -7}, {-5, 57.5f, -5}, 1.7f, 3);
+        return shape += Tuft({0, 63, 1}, {0.5f, 66, 1}, {3, 66, 3}, 1, 3, 4);
+    case Extra::LowTail: return Tuft({0, 57, 5}, {0, 56, 10}, {0, 46, 7}, 1.6f);
+    case Extra::TwinTails: return WithTwin(Tuft({4, 61.5f, 1.5f}, {12, 65, 3}, {9, 44, 4}, 2.5f, 6));
+    case Extra::Ponytail: return Tuft({0, 62, 4}, {0, 68, 13}, {0.5f, 46, 9.5f}, 2.9f, 6, 6);
+    default: return Tuft({0, 63.4f, -1}, {0, 67, -1}, {2.5f, 65.5f, -2.5f}, 0.45f, 3, 3);
     }
 }
 
@@ -61,7 +72,8 @@ CCanvas PaintHair(Color color) {
     for (int lock = 0; lock <= 12; ++lock) {
         const double x = lock * 100.0 / 12, parting = x + 100.0 / 24;
         canvas.Polygon({{x, 28}, {x + 3.5, 38}, {x, 52}, {x - 3.5, 38}}).Fill(WithAlpha(Lighter(color, 0.6), 150));
-        canvas.Polygon({{parting, 30}, {parting + 1.3, 100}, {parting - 1.3, 100}}).Fill(WithAlpha(Darker(color, 0.5), 130));
+        canvas.Polygon({{parting, 30}, {parting + 1.3, 100}, {parting - 1.3, 100}})
+            .Fill(WithAlpha(Darker(color, 0.5), 130));
     }
     return canvas;
 }
@@ -76,7 +88,8 @@ FigurePart MakeHair(int32_t code) {
     FigurePart part;
     part.Add(SkinnedByHeight(hair, Rig::kHead, {{45, 7, Rig::kChest}}), PaintHair(style.color));
     if (style.extra == Extra::TwinTails) {
-        part.Add(WithTwin(Blob({5, 62.2f, 1.4f}, {1.3f, 1.9f, 1.9f}, 6)).BoundTo(Rig::kHead), Swatch(8, kWhite, 0xFF70E0F0));
+        part.Add(WithTwin(Blob({5, 62.2f, 1.4f}, {1.3f, 1.9f, 1.9f}, 6)).BoundTo(Rig::kHead),
+                 Swatch(8, kWhite, 0xFF70E0F0));
     }
     return part;
 }

@@ -17,7 +17,8 @@ void SmoothNormals(Shape& shape) {
     std::vector<Vec3> sums(shape.vertices.size());
     for (size_t i = 0; i < shape.indices.size(); i += 3) {
         const auto at = [&](size_t corner) { return shape.vertices[shape.indices[i + corner]].position; };
-        for (size_t corner = 0; corner < 3; ++corner) sums[shape.indices[i + corner]] += Cross(at(1) - at(0), at(2) - at(0));
+        for (size_t corner = 0; corner < 3; ++corner)
+            sums[shape.indices[i + corner]] += Cross(at(1) - at(0), at(2) - at(0));
     }
     for (Shape::Vertex& vertex : shape.vertices) {
         Vec3 sum;
@@ -56,7 +57,8 @@ FigurePart& FigurePart::operator+=(const FigurePart& other) {
 
 Profile Slice(const Profile& profile, float top, float bottom, float ease) {
     Profile slice{SectionAt(profile, top)};
-    std::ranges::copy_if(profile, std::back_inserter(slice), [&](const Section& s) { return s.y < top && s.y > bottom; });
+    std::ranges::copy_if(profile, std::back_inserter(slice),
+                         [&](const Section& s) { return s.y < top && s.y > bottom; });
     slice.push_back(SectionAt(profile, bottom));
     for (Section& section : slice) {
         section.halfWidth += ease;
@@ -66,7 +68,8 @@ Profile Slice(const Profile& profile, float top, float bottom, float ease) {
 }
 
 Shape Wrap(int sides, int rows, const std::function<Vec3(Vec2)>& place) {
-    Shape shape = Shape::Lathe(std::vector<Vec2>(rows + 1), sides).Edited([&](Shape::Vertex& v) { v.position = place(v.uv); });
+    Shape shape =
+        Shape::Lathe(std::vector<Vec2>(rows + 1), sides).Edited([&](Shape::Vertex& v) { v.position = place(v.uv); });
     SmoothNormals(shape);
     return shape;
 }

@@ -30,24 +30,45 @@ Clip Routine(int firstMove, int measures) {
 std::vector<Act> ActsOf(int list, std::string_view name) {
     using enum Act;
     switch (list) {
-        case MotionList::kStand: return {Stand};
-        case MotionList::kIdle: return {Groove};
-        case MotionList::kEntrance: return {Wave, Bow, Clap, Strike};
-        case MotionList::kRoomWait: return {LookAround, Stand, Groove};
-        case MotionList::kSequenceMiss: case MotionList::kItemReaction: return {Stumble};
-        case MotionList::kChatAction: return {Bow, Wave, Strike, Wave, Groove, Strike, Clap, Lose};
-        case MotionList::kPropAction: case MotionList::kFamilyOpening: return {Wave, Strike};
-        case MotionList::kPhotoPose: return {Strike, Wave, Stand, Clap};
-        case MotionList::kPairPartner: case MotionList::kEnvelopeReceived: return {Clap};
-        case MotionList::kFamilyLose: case MotionList::kEnvelopeEmpty: case MotionList::kLose: return {Lose};
-        case 26: case 86: case 89: case 95: case 96: case 97: case 128: case 129: return {};
-        case 46: case 48: case 50: case 102: return {Hover};
-        case 47: case 49: case 101: case 104: return {Fly};
-        case 56: case 59: case 60: case 61: return {Run};
+    case MotionList::kStand: return {Stand};
+    case MotionList::kIdle: return {Groove};
+    case MotionList::kEntrance: return {Wave, Bow, Clap, Strike};
+    case MotionList::kRoomWait: return {LookAround, Stand, Groove};
+    case MotionList::kSequenceMiss:
+    case MotionList::kItemReaction: return {Stumble};
+    case MotionList::kChatAction: return {Bow, Wave, Strike, Wave, Groove, Strike, Clap, Lose};
+    case MotionList::kPropAction:
+    case MotionList::kFamilyOpening: return {Wave, Strike};
+    case MotionList::kPhotoPose: return {Strike, Wave, Stand, Clap};
+    case MotionList::kPairPartner:
+    case MotionList::kEnvelopeReceived: return {Clap};
+    case MotionList::kFamilyLose:
+    case MotionList::kEnvelopeEmpty:
+    case MotionList::kLose: return {Lose};
+    case 26:
+    case 86:
+    case 89:
+    case 95:
+    case 96:
+    case 97:
+    case 128:
+    case 129: return {};
+    case 46:
+    case 48:
+    case 50:
+    case 102: return {Hover};
+    case 47:
+    case 49:
+    case 101:
+    case 104: return {Fly};
+    case 56:
+    case 59:
+    case 60:
+    case 61: return {Run};
     }
     constexpr std::pair<std::string_view, Act> kByWord[] = {
-        {"win", Win}, {"lost", Lose}, {"walk", Walk}, {"flystay", Hover}, {"fly", Fly}, {"run", Fly},
-        {"_daiji", Hover}, {"zuo", Sit}, {"chuang", Sit}, {"send", Wave}, {"_mw_", Clap}, {"_wm_", Clap},
+        {"win", Win},      {"lost", Lose}, {"walk", Walk},  {"flystay", Hover}, {"fly", Fly},   {"run", Fly},
+        {"_daiji", Hover}, {"zuo", Sit},   {"chuang", Sit}, {"send", Wave},     {"_mw_", Clap}, {"_wm_", Clap},
     };
     for (const auto& [word, act] : kByWord) {
         if (Gbk::Contains(name, word)) return {act};
@@ -60,7 +81,8 @@ void AddPlayerLists(CInstallation& game, bool male) {
     for (int list = 0; list < MotionList::kCount; ++list) {
         for (size_t i = 0; i < lists[list].size(); ++i) {
             const std::vector<Act> acts = ActsOf(list, lists[list][i]);
-            AddClip(game, MotionPack::kPlayer, lists[list][i], acts.empty() ? DanceClip(list) : ActClip(acts[i % acts.size()], male));
+            AddClip(game, MotionPack::kPlayer, lists[list][i],
+                    acts.empty() ? DanceClip(list) : ActClip(acts[i % acts.size()], male));
         }
     }
 }
@@ -68,7 +90,9 @@ void AddPlayerLists(CInstallation& game, bool male) {
 void AddMascots(CInstallation& game) {
     for (const std::string_view nickname : kMascotNames) {
         const MascotMotionNames names = MascotListNames(nickname);
-        const auto add = [&](const std::string& name, Act act) { AddClip(game, MotionPack::kPlayer, name, ActClip(act, name[0] == 'm')); };
+        const auto add = [&](const std::string& name, Act act) {
+            AddClip(game, MotionPack::kPlayer, name, ActClip(act, name[0] == 'm'));
+        };
         for (const std::string& name : names.entrances) add(name, Act::Wave);
         for (const std::string& name : names.idles) add(name, Act::Groove);
         add(names.results[0], Act::Clap);
@@ -81,7 +105,8 @@ void AddCompanions(CInstallation& game, std::string_view pack, const std::vector
     for (const CompanionMotionNames& kind : kinds) {
         for (size_t list = 0; list < kind.lists.size(); ++list) {
             for (const std::string& name : kind.lists[list]) {
-                AddClip(game, pack, name, list < actByList.size() ? ActClip(actByList[list], true) : Routine(0, 2), physique);
+                AddClip(game, pack, name, list < actByList.size() ? ActClip(actByList[list], true) : Routine(0, 2),
+                        physique);
             }
         }
     }
@@ -140,7 +165,8 @@ void AddDances(CInstallation& game) {
         AddClip(game, MotionPack::kBaby, "baby_" + name, DanceClip(move), kBabyPhysique);
     }
     for (const SampleSong& song : kSampleSongs) {
-        game.AddToPack("Datas\\Dance.bin", Format("%s.dps", song.stem), DanceTable(song.measures, song.bpm, Choreography(song.id - 1)));
+        game.AddToPack("Datas\\Dance.bin", Format("%s.dps", song.stem),
+                       DanceTable(song.measures, song.bpm, Choreography(song.id - 1)));
     }
 
     // These serve any song, so they are as long as the longest.
@@ -149,7 +175,8 @@ void AddDances(CInstallation& game) {
     int seed = 0;
     for (const auto& [level, count] : {std::pair{"E", 6}, {"N", 8}, {"H", 8}}) {
         for (int i = 1; i <= count; ++i) {
-            game.AddToPack("Datas\\Dance.bin", Format("breaking_%s_%d.dps", level, i), DanceTable(measures, kBpm, Choreography(++seed)));
+            game.AddToPack("Datas\\Dance.bin", Format("breaking_%s_%d.dps", level, i),
+                           DanceTable(measures, kBpm, Choreography(++seed)));
         }
     }
     for (const char* name : {"10955(P).dps", "10978(P).dps", "10984(P).dps"}) {

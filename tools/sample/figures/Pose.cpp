@@ -59,7 +59,8 @@ private:
     float LengthOf(int bone) const { return Length(m_restAt[bone + 1] - m_restAt[bone]); }
 
     Vec3 HipToAnkle(const Vec3& hips, const Vec3& foot, float side) const {
-        const Vec3 hip = m_restAt[kPelvis] + hips + Rotate(m_restAt[Of(kThigh, side)] - m_restAt[kPelvis], m_turn[kPelvis]);
+        const Vec3 hip =
+            m_restAt[kPelvis] + hips + Rotate(m_restAt[Of(kThigh, side)] - m_restAt[kPelvis], m_turn[kPelvis]);
         return m_restAt[Of(kFoot, side)] + ToModel(foot, side) * m_physique.legs - hip;
     }
 
@@ -97,7 +98,8 @@ private:
         m_turn[Of(kClavicle, side)] = TurnOf({0, 0, side * 16 * std::max(hand.y + 0.2f, 0.0f)}) * chest;
         const Vec3 target = Rotate(ToModel(hand, side), chest) * (LengthOf(upper) + LengthOf(upper + 1));
         // A hand that is held close and low puts the elbow out; otherwise it hangs.
-        const Vec3 elbow{side * (0.75f - 0.5f * std::clamp(hand.x, 0.0f, 1.0f)), -0.45f - 0.4f * hand.z, 0.55f - 0.5f * hand.y - 0.4f * hand.z};
+        const Vec3 elbow{side * (0.75f - 0.5f * std::clamp(hand.x, 0.0f, 1.0f)), -0.45f - 0.4f * hand.z,
+                         0.55f - 0.5f * hand.y - 0.4f * hand.z};
         Bend(upper, target, Rotate(elbow, chest), {0, 0, 1});
     }
 
@@ -134,7 +136,8 @@ struct KeySpan {
 
 Pose Pose::Mirrored() const {
     const auto flipped = [](const Vec3& angles) { return Vec3{angles.x, -angles.y, -angles.z}; };
-    return {rightHand, leftHand, {-hips.x, hips.y, hips.z}, flipped(pelvis), flipped(chest), flipped(head), rightFoot, leftFoot, -turn};
+    return {rightHand, leftHand, {-hips.x, hips.y, hips.z}, flipped(pelvis), flipped(chest), flipped(head), rightFoot,
+            leftFoot,  -turn};
 }
 
 Clip Clip::Then(const Clip& next) const {
@@ -188,7 +191,8 @@ CSkeletonBuilder PosedSkeleton(const Pose& pose, const Vec3& shift) {
     const auto& joints = solver.Skeleton().Joints();
     CSkeletonBuilder posed(joints[kRoot].name, joints[kRoot].offset + changes[kRoot].shift + shift);
     for (int bone = 1; bone < kBoneCount; ++bone) {
-        posed.Add(joints[bone].name, joints[bone].parent, joints[bone].offset, changes[bone].turn * joints[bone].rotation);
+        posed.Add(joints[bone].name, joints[bone].parent, joints[bone].offset,
+                  changes[bone].turn * joints[bone].rotation);
     }
     return posed;
 }

@@ -27,7 +27,7 @@ struct Pose {
 struct Clip {
     std::vector<Pose> keys;
     float beats = 4;
-    float bounce = 0;     ///< How far the knees give on every beat.
+    float bounce = 0;      ///< How far the knees give on every beat.
     bool travels = false;  ///< The feet sweep on through their keys, where a dancer's stop on each.
 
     /// This clip and then another whose keys are as far apart.

@@ -30,7 +30,9 @@ Quat FrameOf(const Vec3& along, const Vec3& across) {
 
 CSkeletonBuilder MakeSkeleton(const Physique& physique) {
     const float hipHeight = 34 * physique.legs;
-    const auto onTrunk = [&](float x, float y) { return Vec3{x * physique.girth, hipHeight + (y - 34) * physique.trunk, 0}; };
+    const auto onTrunk = [&](float x, float y) {
+        return Vec3{x * physique.girth, hipHeight + (y - 34) * physique.trunk, 0};
+    };
 
     CSkeletonBuilder skeleton("Bip01", {0, hipHeight, 0});
     const auto add = [&](const std::string& name, int parent, const Vec3& at, const Vec3& along) {
@@ -70,9 +72,11 @@ Shape Refitted(const Shape& shape, const Physique& physique) {
     const CSkeletonBuilder to = MakeSkeleton(physique);
     std::vector<Matrix> carry;
     for (int bone = 0; bone < kBoneCount; ++bone) {
-        carry.push_back(from.RestWorld(bone).Inverse() * Matrix::Scaling(StretchOf(bone, physique)) * to.RestWorld(bone));
+        carry.push_back(from.RestWorld(bone).Inverse() * Matrix::Scaling(StretchOf(bone, physique)) *
+                        to.RestWorld(bone));
     }
     return shape.Edited([&](Shape::Vertex& v) {
-        v.position = Lerp(TransformCoord(v.position, carry[v.skin.other]), TransformCoord(v.position, carry[v.skin.bone]), v.skin.weight);
+        v.position = Lerp(TransformCoord(v.position, carry[v.skin.other]),
+                          TransformCoord(v.position, carry[v.skin.bone]), v.skin.weight);
     });
 }
