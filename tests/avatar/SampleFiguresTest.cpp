@@ -134,7 +134,11 @@ TEST_F(SampleFigures, ModelsLoadForTheContactSheets) {
              {x += 22, 85});
     }
     Show("Datas\\Baby\\ZodiacAngel\\Avatar.bin", "1051102_jingling_one_1.hrc", {"1051102_jingling_one_1.msh"},
-         Motion("xingzuo_xiaotianshi_wait", MotionPack::kElf), 0, {125, 82});
+         Motion("xingzuo_xiaotianshi_wait", MotionPack::kElf), 0, {135, 82});
+    Show("Datas\\Baby\\BabyAvatar.bin", "1100000_baobaoman.hrc",
+         {"1110000_baobao_hair.msh", "1110001_baobao_face.msh", "1110002_baobao_hand.msh", "1110003_baobao_coat.msh",
+          "1110004_baobao_pant.msh", "1110005_baobao_shoes.msh"},
+         Motion("bbwin001b", MotionPack::kBaby), 0.5f, {103, 85});
     x = -12;
     for (const char* motion : {"wwalk0001", "wwin0002", "wlost0003", "flystay_nv"}) {
         auto meshes = Wearing(kSampleFemaleOutfits[2], false);
