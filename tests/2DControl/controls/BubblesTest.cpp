@@ -1,0 +1,72 @@
+#include "2DControl/controls/ChatBubble.h"
+#include "2DControl/controls/CtlEdit.h"
+#include "ControlFixture.h"
+
+using namespace Ctl2D;
+
+namespace {
+
+class BubblesTest : public CControlTest {
+protected:
+    CChatBubble& Make(bool editable) {
+        LoadScreen("");
+        auto& stack = Ui().GetLayer(UiLayer::Screen)->AddChild(std::make_unique<CChatBubble>());
+        stack.SetPicFolder("Bubble2\\");
+        stack.SetMaxBubbles(4);
+        stack.SetInteractive(true);
+        stack.GetInput().SetTextLimit(50);
+        EXPECT_TRUE(stack.Create(Rect::FromSize(200, 300, 170, 100), editable));
+        return stack;
+    }
+};
+
+TEST_F(BubblesTest, TheSizeFitsTheText) {
+    const CChatBubble& stack = Make(false);
+    const std::pair<std::string, int> cases[] = {
+        {"hi", 0}, {"你好你好", 1}, {"/GO/GO", 1}, {"一二三四五六七八九十", 8}, {std::string(300, 'x'), 10}};
+    for (const auto& [text, size] : cases) EXPECT_EQ(stack.ChooseSize(text), size) << text.size();
+}
+
+TEST_F(BubblesTest, BubblesStackRiseAndLeave) {
+    CChatBubble& stack = Make(false);
+    for (const char* text : {"1", "2", "3", "4", "5"}) stack.Say(text);
+    const auto& bubbles = stack.GetBubbles();
+    ASSERT_EQ(bubbles.size(), 4u);
+    EXPECT_EQ(bubbles.back()->GetTextLabel().GetText(), "2");
+
+    Wait(4000);
+    EXPECT_NEAR(bubbles[0]->GetPosition().y, -47, 5);
+    EXPECT_NEAR(bubbles[1]->GetPosition().y - bubbles[0]->GetPosition().y, -35, 3);
+
+    // Dragging one restarts the ten seconds, and it floats back.
+    Drag({280, 330}, {380, 330});
+    EXPECT_GT(bubbles[0]->GetPosition().x, 60);
+    Wait(9900);
+    EXPECT_NEAR(bubbles[0]->GetPosition().x, 0, 20);
+    EXPECT_EQ(bubbles.size(), 4u);
+    Wait(200);
+    EXPECT_EQ(bubbles.size(), 3u);
+    stack.Clear();
+    EXPECT_TRUE(bubbles.empty());
+}
+
+TEST_F(BubblesTest, ReturnOpensTheInputAndSendsIt) {
+    CChatBubble& stack = Make(true);
+    stack.SetEcho(true);
+    stack.OnTextEntered.Add([this](CCtlBase*, const std::string& text) { m_log += text; });
+    for (const ScanCode key : {kKeyUp, kKeyEscape}) Key(key);
+    EXPECT_FALSE(stack.IsEditing());
+    Key(kKeyEnter);
+    EXPECT_TRUE(stack.IsEditing());
+    Key(kKeyEnter);
+    EXPECT_FALSE(stack.IsEditing());
+
+    Key(kKeyEnter);
+    Type("你好");
+    Key(kKeyEnter);
+    EXPECT_EQ(TakeLog(), "你好");
+    EXPECT_EQ(stack.GetBubbles().size(), 1u);
+    EXPECT_EQ(stack.GetInput().GetText(), "");
+}
+
+}  // namespace

@@ -1,0 +1,202 @@
+#include "2DControl/controls/Ctl3StateButton.h"
+#include "2DControl/controls/CtlComboButton.h"
+#include "2DControl/controls/CtlDragView.h"
+#include "2DControl/controls/CtlPopMenu.h"
+#include "2DControl/controls/CtlTab.h"
+#include "ControlFixture.h"
+
+using namespace Ctl2D;
+
+namespace {
+
+class ButtonsTest : public CControlTest {
+protected:
+    CCtlButton& LoadButton(std::string_view attributes = "") {
+        LoadScreen(Format(R"(<Button name="b" x="10" y="10" bgnormal="red.an" %s/>)", attributes));
+        auto& button = Control<CCtlButton>("b");
+        Log(button.OnClick, "click");
+        return button;
+    }
+};
+
+TEST_F(ButtonsTest, AClickNeedsPressAndReleaseInside) {
+    CCtlButton& button = LoadButton();
+    Log(button.OnPress, "press");
+    Log(button.OnRelease, "release");
+    Log(button.OnDoubleClick, "double");
+    Log(button.OnRightDown, "right");
+    LogValue(button.OnHover, "hover");
+
+    Click("b");
+    EXPECT_EQ(TakeLog(), "hover0 press click release");
+    Click({20, 20}, MouseButton::Right);
+    EXPECT_EQ(TakeLog(), "right");
+    DoubleClick({20, 20});
+    EXPECT_EQ(TakeLog(), "press click release press double click release");
+    Drag({20, 20}, {200, 200});
+    EXPECT_EQ(TakeLog(), "press hover1");
+    Drag({200, 200}, {20, 20});
+    EXPECT_EQ(TakeLog(), "hover0 release");
+    EXPECT_FALSE(CSpriteWindow::IsFocusLocked());
+}
+
+TEST_F(ButtonsTest, ShowsThePictureOfItsState) {
+    CCtlButton& button = LoadButton(R"(bghover="green.an" bgpushed="blue.an" bggray="bar.an")");
+    const auto shown = [&] {
+        Frame();
+        Draw();
+        return PixelAt(20, 20);
+    };
+    EXPECT_EQ(shown(), kRed);
+    MoveTo({20, 20});
+    EXPECT_EQ(shown(), kGreen);
+    Press();
+    EXPECT_EQ(shown(), kBlue);
+    button.SetEnabled(false);
+    EXPECT_EQ(shown(), kYellow);
+    button.SetEnabled(true);
+    EXPECT_EQ(shown(), kRed);
+    button.SetFocused(true);
+    EXPECT_EQ(shown(), kGreen);
+}
+
+TEST_F(ButtonsTest, EnterAndHoldingClickOnTheirOwnTime) {
+    CCtlButton& button = LoadButton(R"(defaultbutton="true")");
+    Key(kKeyEnter);
+    Wait(300);
+    EXPECT_EQ(TakeLog(), "") << "only code can make a default button";
+
+    button.SetDefaultButton(true);
+    Key(kKeyEnter);
+    Wait(190);
+    EXPECT_EQ(TakeLog(), "");
+    Wait(500);
+    EXPECT_EQ(TakeLog(), "click");
+
+    button.SetAutoRepeat(true);
+    MoveTo({20, 20});
+    Press();
+    Wait(340);
+    EXPECT_EQ(TakeLog(), "click click click");
+}
+
+TEST_F(ButtonsTest, AMaskLimitsTheHitArea) {
+    // One word: the first 32 pixels of the top row, of which the first 8 are clear.
+    AddFile("Test\\b.msk", AsText(CByteWriter().I32(800).I32(1).I32(0).U32(0xFFFFFF00).Data()));
+    AddFile("Test\\short.msk", AsText(CByteWriter().I32(800).I32(1 << 30).I32(0).Data()));
+    LoadButton(R"(bgabnormal="b.msk")");
+    for (const Point clear : {Point{17, 10}, Point{20, 25}}) Click(clear);
+    EXPECT_EQ(TakeLog(), "");
+    Click({18, 10});
+    EXPECT_EQ(TakeLog(), "click");
+
+    LoadButton(R"(bgabnormal="short.msk")");
+    Click({20, 25});
+    EXPECT_EQ(TakeLog(), "click");
+}
+
+TEST_F(ButtonsTest, TheUpperOfTwoButtonsTakesTheClickAndMayDeleteBoth) {
+    LoadScreen(R"(<Window name="w" x="0" y="0" w="99" h="99">
+        <Button name="upper" x="10" y="10" bgnormal="red.an"/><Button name="lower" x="10" y="10" bgnormal="blue.an"/>
+        </Window>)");
+    Log(Control("lower").OnClick, "lower");
+    Log(Control("upper").OnClick, "upper");
+    Control("upper").OnClick.Add([](int, CCtlBase*, int) { Control("w").DestroyChild(); });
+    Click("upper");
+    EXPECT_EQ(TakeLog(), "upper");
+    EXPECT_FALSE(CSpriteWindow::IsFocusLocked());
+}
+
+TEST_F(ButtonsTest, ACheckBoxTogglesOnThePress) {
+    LoadScreen(R"(<CheckBox name="c" x="10" y="10" bgnormal="red.an" bgpushed="blue.an"/>)");
+    auto& box = Control<CCtl3StateButton>("c");
+    MoveTo({20, 20});
+    Press();
+    EXPECT_TRUE(box.IsChecked());
+    Release();
+    MoveTo({200, 200});
+    Draw();
+    EXPECT_EQ(PixelAt(20, 20), kBlue);
+    Click("c");
+    EXPECT_FALSE(box.IsChecked());
+
+    box.SetVisible(false);
+    box.SetVisible(true);
+    Press();
+    EXPECT_FALSE(box.IsChecked()) << "the first event after it is shown is swallowed";
+}
+
+TEST_F(ButtonsTest, AComboButtonReportsTheIndex) {
+    LoadScreen(R"(<ComboButton name="Opt" x="10" y="10" combonum="3" interval="5" bgnormal="red.an" bold="1"/>)");
+    auto& combo = Control<CCtlComboButton>("Opt");
+    LogValue(combo.OnItemClick, "item");
+    LogValue(combo.OnItemRightDown, "right");
+    EXPECT_EQ(combo.GetButton(2)->GetName(), "Opt_2");
+    EXPECT_EQ(combo.GetButton(2)->GetFontSpec().weight, 700);
+
+    for (const int y : {10, 32, 35, 79}) Click({20, y});
+    Click({20, 40}, MouseButton::Right);
+    EXPECT_EQ(TakeLog(), "item0 item1 item2 right1");
+    combo.SetCount(2);
+    Click({20, 70});
+    EXPECT_EQ(TakeLog(), "");
+}
+
+TEST_F(ButtonsTest, ATabShowsOnePage) {
+    LoadScreen(R"(<Tab name="T" x="0" y="0" w="200" h="200">
+        <CheckBox name="TCheck0" x="0" y="0" bgnormal="red.an"/><Window name="TWindow0" x="0" y="50" w="9" h="9"/>
+        <CheckBox name="TCheck2" x="50" y="0" bgnormal="red.an"/><Window name="TWindow2" x="0" y="50" w="9" h="9"/>
+        </Tab>)");
+    auto& tab = Control<CCtlTab>("T");
+    EXPECT_EQ(tab.GetCurSel(), 20);
+    Frame();
+    EXPECT_TRUE(IsShown("TWindow0") && !IsShown("TWindow2"));
+    for (int again = 0; again < 2; ++again) {
+        Click("TCheck2");
+        EXPECT_EQ(tab.GetCurSel(), 2);
+        EXPECT_TRUE(!IsShown("TWindow0") && IsShown("TWindow2"));
+    }
+    for (const int absent : {-1, 1, 3, 20}) EXPECT_FALSE(tab.SelectTab(absent));
+
+    LoadScreen(R"(<Tab name="U" x="0" y="0" w="9" h="9"><CheckBox name="UCheck0" x="0" y="0" bgnormal="red.an"/></Tab>)");
+    EXPECT_THROW(Control<CCtlTab>("U").Initialize(), CQelException);
+}
+
+TEST_F(ButtonsTest, APopMenuClosesOnAChoiceOrAPressOutside) {
+    LoadScreen(R"(<PopMenu name="m" x="0" y="0" w="100" h="50"><Button name="b" x="0" y="0" bgnormal="red.an"/></PopMenu>)");
+    const CtlHandle<CCtlPopMenu> menu = &Control<CCtlPopMenu>("m");
+    MoveTo({790, 590});
+    menu.Get()->MoveToMouse();
+    EXPECT_EQ(menu.Get()->GetPosition(), (Vec2{690, 540}));
+
+    menu.Get()->KeepOpenOnce();
+    Click("b");
+    EXPECT_TRUE(menu.IsVisible());
+    Click("b");
+    EXPECT_FALSE(menu.IsVisible());
+    menu.SetActive(true);
+    Click({5, 5});
+    EXPECT_FALSE(menu.IsVisible() || menu.IsEnabled());
+}
+
+TEST_F(ButtonsTest, WindowsHearTheWheelAndDragViewsFollowThePointer) {
+    LoadScreen(R"(<Window name="w" x="0" y="0" w="200" h="200"/>)");
+    CCtlBase& window = Control("w");
+    LogValue(window.OnWheel, "wheel");
+    Log(window.OnMouseDown, "down");
+    for (const int delta : {120, -240, 60}) Feed({.kind = InputKind::Wheel, .wheel = delta});
+    for (const int x : {150, 250}) Click({x, 150});
+    EXPECT_EQ(TakeLog(), "wheel1 wheel-2 wheel0 down");
+
+    auto* view = CreateChild<CCtlDragView>(*Ui().GetLayer(UiLayer::Screen), "", Rect{300, 10, 350, 60});
+    view->OnClick.Add([&](int code, CCtlBase*, int point) { m_log += Format("%d@%d ", code, point & 0xFFFF); });
+    Drag({320, 20}, {500, 20});
+    MoveTo({320, 20});
+    Press(MouseButton::Right);
+    MoveTo({330, 20});
+    Release(MouseButton::Right);
+    EXPECT_EQ(TakeLog(), "32@500 33@500 34@330 35@330");
+    EXPECT_FALSE(CSpriteWindow::IsFocusLocked());
+}
+
+}  // namespace
