@@ -17,6 +17,7 @@ constexpr Module kContent[] = {
     AddHandWrittenFiles,
     AddItemTexts,
     AddSettings,
+    AddBubbleMasks,
     AddSongs,
     AddScreenMusic,
     AddSoundEffects,

@@ -8,6 +8,8 @@ class CInstallation;
 void AddHandWrittenFiles(CInstallation& game);
 /// The descriptions of items and the family shop's catalogue.
 void AddItemTexts(CInstallation& game);
+/// Which pixels of the speech bubbles take the mouse.
+void AddBubbleMasks(CInstallation& game);
 /// The general lines of platform.ini.
 void AddSettings(CInstallation& game);
 /// The songs with their charts, banks, lists and key blocks.

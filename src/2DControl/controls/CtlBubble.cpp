@@ -7,19 +7,6 @@
 namespace Ctl2D {
 namespace {
 
-constexpr std::array<Rect, kBubbleSizeCount> kTextRects{{
-    {63, 48, 109, 64},
-    {59, 48, 114, 64},
-    {54, 48, 118, 64},
-    {50, 48, 122, 64},
-    {45, 48, 127, 64},
-    {42, 48, 132, 64},
-    {37, 48, 137, 64},
-    {32, 46, 141, 62},
-    {39, 41, 134, 73},
-    {29, 40, 144, 72},
-    {19, 40, 156, 72},
-}};
 constexpr int kLargestOneLineSize = 7;
 
 constexpr uint32_t kMoveStepMs = 50;
@@ -29,10 +16,6 @@ constexpr float kDriftStep = kDrift / 16;
 constexpr float kFollowShare = 1.0f / 3;
 
 }  // namespace
-
-Rect BubbleTextRect(int size) {
-    return kTextRects[static_cast<size_t>(std::clamp(size, 0, kBubbleSizeCount - 1))];
-}
 
 bool CCtlBubble::Create(std::string_view folder, int size, const Rect& rect) {
     const CUIFolderScope scope(folder);

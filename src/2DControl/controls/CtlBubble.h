@@ -1,14 +1,9 @@
 #pragma once
 
+#include "2DControl/controls/BubbleSizes.h"
 #include "2DControl/controls/CtlButton.h"
 
 namespace Ctl2D {
-
-/// Bubbles come in this many sizes, each with pictures of its own.
-constexpr int kBubbleSizeCount = 11;
-
-/// Where the text lies in a bubble of that size.
-Rect BubbleTextRect(int size);
 
 /// One message of a CChatBubble. The newest floats about its home, and each older one after its newer neighbour.
 class CCtlBubble final : public CCtlButton {

@@ -39,7 +39,8 @@ void CCtlTipBase::SetLabelRect(const Rect& rect) {
 }
 
 bool CCtlTipBase::SetTranslucent() {
-    Ctl2D::AddEffect<CAlphaBlendEffect>(*this, {.startAlpha = kTipAlpha, .endAlpha = kTipAlpha}).Restart();
+    // Like every new effect it waits to be started; until then the tooltip is opaque.
+    Ctl2D::AddEffect<CAlphaBlendEffect>(*this, {.startAlpha = kTipAlpha, .endAlpha = kTipAlpha});
     return true;
 }
 

@@ -84,8 +84,9 @@ void UpdateInlineElements(const std::vector<InlineElement>& elements) {
 
 int DrawInlineText(const CSpriteWindow& owner, Point corner, std::string_view text,
                    const std::vector<InlineElement>& elements, FontHandle font, Color color) {
+    const TextFlags flags = TextFlags::SingleLine | (elements.empty() ? TextFlags::Top : TextFlags::VCenter);
     const auto drawRun = [&](std::string_view run) {
-        owner.DrawText(font, run, Rect::FromSize(corner.x, corner.y, 0, 0), TextFlags::SingleLine, color);
+        owner.DrawText(font, run, Rect::FromSize(corner.x, corner.y, 0, kExpressionSize), flags, color);
     };
     size_t start = 0;
     for (const InlineElement& element : elements) {

@@ -15,7 +15,7 @@ protected:
         stack.SetMaxBubbles(4);
         stack.SetInteractive(true);
         stack.GetInput().SetTextLimit(50);
-        EXPECT_TRUE(stack.Create(Rect::FromSize(200, 300, 170, 100), editable));
+        EXPECT_TRUE(stack.Create(Rect::FromSize(200, 300, 171, 100), editable));
         return stack;
     }
 };
@@ -39,7 +39,7 @@ TEST_F(BubblesTest, BubblesStackRiseAndLeave) {
     EXPECT_NEAR(bubbles[1]->GetPosition().y - bubbles[0]->GetPosition().y, -35, 3);
 
     // Dragging one restarts the ten seconds, and it floats back.
-    Drag({280, 330}, {380, 330});
+    Drag({280, 310}, {380, 310});
     EXPECT_GT(bubbles[0]->GetPosition().x, 60);
     Wait(9900);
     EXPECT_NEAR(bubbles[0]->GetPosition().x, 0, 20);

@@ -17,7 +17,7 @@ protected:
                      {"bar.an", 100, 20, {kYellow}},
                      {"part.an", 10, 10},
                      {"digits.an", 8, 12, std::vector<Color>(11, kWhite)}});
-        AddPictures({{"smile.an", 24, 24, {kYellow, kGreen}}}, "Expressions\\");
+        AddPictures({{"smile.an", 24, 24, {kYellow, kGreen}}}, "Expressions\\Test\\");
         Ctl2D::SetExpressionFinder(this);
     }
     ~CControlTest() override { Ctl2D::SetExpressionFinder(nullptr); }
@@ -40,7 +40,7 @@ private:
     std::vector<Ctl2D::InlineElement> FindExpressionCodes(std::string_view text) const override {
         std::vector<Ctl2D::InlineElement> found;
         for (size_t at = text.find("/GO"); at != std::string_view::npos; at = text.find("/GO", at + 3))
-            found.push_back({.name = "smile.an", .position = at, .length = 3, .duration = 200});
+            found.push_back({.name = "Test\\smile.an", .position = at, .length = 3, .duration = 200});
         return found;
     }
 };

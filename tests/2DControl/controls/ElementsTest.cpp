@@ -4,6 +4,7 @@
 #include "2DControl/controls/CtlProgressBar.h"
 #include "2DControl/controls/CtlTextList.h"
 #include "ControlFixture.h"
+#include "system/files/Pack.h"
 
 using namespace Ctl2D;
 
@@ -76,7 +77,7 @@ TEST_F(ElementsTest, TheGalleryShowsEveryControl) {
     bubbles.SetPicFolder("Bubble2\\");
     bubbles.SetTextColor(0xFF3958A7);
     bubbles.SetDepth(Control("progress").GetDepth());
-    ASSERT_TRUE(bubbles.Create(Rect::FromSize(600, 490, 175, 100), false));
+    ASSERT_TRUE(bubbles.Create(Rect::FromSize(600, 490, 171, 111), false));
     for (const char* text : {"这是一条需要两行的消息", "Hello there", "Hi/GO"}) bubbles.Say(text);
 
     for (const char* control : {"check", "TabCheck1", "report", "slider", "barH", "barV", "edit"}) Click(control);
@@ -88,7 +89,7 @@ TEST_F(ElementsTest, TheGalleryShowsEveryControl) {
     Wait(2000 - LocalTime().Now() % 1000);
     Draw("gallery");
     Click("combo");
-    Control("menu").SetVisible(true);
+    CtlHandle<>(&Control("menu")).SetActive(true);
     MoveTo(CentreOf("combo") - Point{0, 60});
     Wait(300);
     Draw("gallery-combo");

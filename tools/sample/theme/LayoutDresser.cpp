@@ -117,7 +117,7 @@ private:
         const Element list = ChildOrNew(box, "ListBox");
         SetDefault(list, "w", std::to_string(look.size.width));
         SetDefault(list, "h", "104");
-        DressList(list, {"dialog", {list.attribute("w").as_int(), list.attribute("h").as_int()}});
+        DressList(list, {"bubble", {list.attribute("w").as_int(), list.attribute("h").as_int()}});
     }
 
     void DressScrollBar(Element bar, Size size, bool vertical) {

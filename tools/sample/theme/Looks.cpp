@@ -4,6 +4,7 @@
 #include "base/Gbk.h"
 #include "base/Math.h"
 #include "base/Random.h"
+#include "sample/theme/SpeechBubbles.h"
 
 using namespace Palette;
 
@@ -198,6 +199,7 @@ const Style kStyles[] = {
      [](const Job& j) { j.c.Circle(j.box.MidX(), j.box.MidY(), j.Shorter() * 0.42).Stroke(j.tint, j.Shorter() / 10); }},
     {"bubble", kWhite,
      [](const Job& j) { j.c.RoundRect(j.box.Inset(1), 9).Fill(WithAlpha(j.tint, 240)).Stroke(kViolet, 1.5); }},
+    {"speech", kViolet, [](const Job& j) { DrawSpeechBubble(j.c, LeadingInt(j.caption), j.tint); }},
     {"blank", kWhite, [](const Job&) {}},
 };
 

@@ -1,0 +1,42 @@
+#include "sample/theme/SpeechBubbles.h"
+
+#include "2DControl/controls/BubbleSizes.h"
+#include "sample/Installation.h"
+#include "sample/Modules.h"
+
+namespace {
+
+/// The size that the room screens give their bubbles.
+constexpr Size kPicture{171, 111};
+
+Rect BodyOf(int number) {
+    const Rect text = Ctl2D::BubbleTextRect(number - 1);
+    return {text.left - 8, text.top - 5, text.right + 8, text.bottom + 5};
+}
+
+Bytes HitMask(const Rect& body) {
+    constexpr int kPixels = kPicture.width * kPicture.height;
+    std::vector<uint32_t> words((kPixels + 31) / 32);
+    for (int i = 0; i < kPixels; ++i) {
+        if (body.Contains({i % kPicture.width, i / kPicture.width})) words[static_cast<size_t>(i / 32)] |= 1u << i % 32;
+    }
+    CByteWriter file;
+    file.I32(kPixels).I32(static_cast<int32_t>(words.size())).I32(0);
+    for (const uint32_t word : words) file.U32(word);
+    return file.Take();
+}
+
+}  // namespace
+
+void DrawSpeechBubble(CCanvas& canvas, int number, Color outline) {
+    const Rect body = BodyOf(number);
+    const Box box{body.left + 0.5, body.top + 0.5, body.Width() - 1.0, body.Height() - 1.0};
+    const double bottom = box.y + box.height;
+    canvas.Polygon({{box.MidX() - 6, bottom}, {box.MidX() + 6, bottom}, {box.MidX(), bottom + 8}}).Fill(outline);
+    canvas.RoundRect(box, 11).Fill(kWhite, 0xFFEDE8FF).Stroke(outline, 1.5);
+}
+
+void AddBubbleMasks(CInstallation& game) {
+    for (int number = 1; number <= Ctl2D::kBubbleSizeCount; ++number)
+        game.AddToPack("Datas\\UI.bin", Format("Bubble2\\%d.msk", number), HitMask(BodyOf(number)));
+}
