@@ -37,6 +37,9 @@ bool CQelUIMgr::OnInput(const UIEvent& event) {
     if (event.kind == EventKind::LeftUp) SetCapture(false);
 
     const bool modal = HasContent(UiLayer::Top);
+    // A control that held the mouse when the modal layout came will never hear the release.
+    const CSpriteWindow* holder = CSpriteWindow::GetFocusHolder();
+    if (modal && holder && !holder->IsWithin(GetLayer(UiLayer::Top))) CSpriteWindow::SetFocusLock(false);
     Offer(UiLayer::Top, event);
     if (modal) return false;
 

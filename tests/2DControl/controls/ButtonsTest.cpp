@@ -107,6 +107,18 @@ TEST_F(ButtonsTest, TheUpperOfTwoButtonsTakesTheClickAndMayDeleteBoth) {
     EXPECT_FALSE(CSpriteWindow::IsFocusLocked());
 }
 
+TEST_F(ButtonsTest, AModalLayoutGetsTheMouseFromAHeldButton) {
+    LoadButton();
+    MoveTo({20, 20});
+    Press();
+    AddFile("Test\\Top.xml", R"(<Screen><Button name="top" x="99" y="99" bgnormal="red.an"/></Screen>)");
+    Ui().LoadLayout(UiLayer::Top, "Test\\Top.xml");
+    Log(Control("top").OnClick, "top");
+    Release();
+    Click("top");
+    EXPECT_EQ(TakeLog(), "top");
+}
+
 TEST_F(ButtonsTest, ACheckBoxTogglesOnThePress) {
     LoadScreen(R"(<CheckBox name="c" x="10" y="10" bgnormal="red.an" bgpushed="blue.an"/>)");
     auto& box = Control<CCtl3StateButton>("c");
@@ -158,12 +170,14 @@ TEST_F(ButtonsTest, ATabShowsOnePage) {
     }
     for (const int absent : {-1, 1, 3, 20}) EXPECT_FALSE(tab.SelectTab(absent));
 
-    LoadScreen(R"(<Tab name="U" x="0" y="0" w="9" h="9"><CheckBox name="UCheck0" x="0" y="0" bgnormal="red.an"/></Tab>)");
+    LoadScreen(
+        R"(<Tab name="U" x="0" y="0" w="9" h="9"><CheckBox name="UCheck0" x="0" y="0" bgnormal="red.an"/></Tab>)");
     EXPECT_THROW(Control<CCtlTab>("U").Initialize(), CQelException);
 }
 
 TEST_F(ButtonsTest, APopMenuClosesOnAChoiceOrAPressOutside) {
-    LoadScreen(R"(<PopMenu name="m" x="0" y="0" w="100" h="50"><Button name="b" x="0" y="0" bgnormal="red.an"/></PopMenu>)");
+    LoadScreen(
+        R"(<PopMenu name="m" x="0" y="0" w="100" h="50"><Button name="b" x="0" y="0" bgnormal="red.an"/></PopMenu>)");
     const CtlHandle<CCtlPopMenu> menu = &Control<CCtlPopMenu>("m");
     MoveTo({790, 590});
     menu.Get()->MoveToMouse();

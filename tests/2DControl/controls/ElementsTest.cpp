@@ -95,9 +95,9 @@ TEST_F(ElementsTest, TheGalleryShowsEveryControl) {
     Draw("gallery-combo");
 
     // Whatever has a name draws something.
-    for (const char* name : {"button", "disabled", "check", "options", "label", "expression", "number", "progress", "edit",
-                             "password", "lines", "slider", "barH", "barV", "report", "chat", "combo", "TabWindow1",
-                             "menu", "movie", "web", "worms"}) {
+    for (const char* name : {"button", "disabled",   "check", "options", "label", "expression", "number", "progress",
+                             "edit",   "password",   "lines", "slider",  "barH",  "barV",       "report", "chat",
+                             "combo",  "TabWindow1", "menu",  "movie",   "web",   "worms"}) {
         const Image shown = Draw();
         Control(name).SetVisible(false);
         EXPECT_FALSE(Draw().pixels == shown.pixels) << name;

@@ -15,12 +15,14 @@ protected:
     }
     CCtlNumLabel& LoadNumber(int digits, bool hideZero) {
         LoadScreen(Format(R"(<NumLabel name="n" x="0" y="0" w="99" h="12" number="%d" hidezero="%d" labelnum="0"
-                             diginame="digits.an"/>)", digits, hideZero));
+                             diginame="digits.an"/>)",
+                          digits, hideZero));
         return Control<CCtlNumLabel>("n");
     }
     CCtlProgressBar& LoadBar(int max) {
         LoadScreen(Format(R"(<ProgressBar name="p" x="0" y="0" forename="bar.an" backname="none.an" w="100" h="20"
-                             maxrange="%d"/>)", max));
+                             maxrange="%d"/>)",
+                          max));
         return Control<CCtlProgressBar>("p");
     }
 };
@@ -66,9 +68,8 @@ TEST_F(LabelsTest, NumbersBecomeDigitFrames) {
         int value;
         std::vector<int> frames;
     } cases[] = {
-        {3, false, 7, {0, 0, 7}},     {3, true, 0, {-1, -1, 0}}, {3, true, -5, {-1, 10, 5}},
-        {1, true, -5, {5}},           {2, false, -5, {0, 5}},    {3, true, 98076, {0, 7, 6}},
-        {2, true, INT32_MIN, {4, 8}}, {0, true, 1, {}},
+        {3, false, 7, {0, 0, 7}}, {3, true, 0, {-1, -1, 0}},   {3, true, -5, {-1, 10, 5}},   {1, true, -5, {5}},
+        {2, false, -5, {0, 5}},   {3, true, 98076, {0, 7, 6}}, {2, true, INT32_MIN, {4, 8}}, {0, true, 1, {}},
     };
     for (const auto& test : cases) {
         CCtlNumLabel& label = LoadNumber(test.digits, test.hideZero);

@@ -17,14 +17,16 @@ protected:
         LoadScreen(Format(R"(<Window name="w" x="0" y="0" w="300" h="300" needscrollwhell="1">
             <ReportList name="r" x="0" y="0" w="120" h="104" %s><ScrollBar need2bt="0"><Handle background="part.an"/></ScrollBar>
             <Columns count="2"><Column width="60" color="ffff0000"/><Column width="40" color="ff00ff00"/></Columns>
-            </ReportList></Window>)", attributes));
+            </ReportList></Window>)",
+                          attributes));
         auto& list = Control<CCtlReportList>("r");
         for (int i = 0; i < rows; ++i) list.InsertItem(Format("row%d", i));
         return list;
     }
     CCtlTextList& LoadText(int columnWidth) {
         LoadScreen(Format(R"(<TextList name="t" x="0" y="0" w="120" h="40" height="16">
-            <Columns count="1"><Column width="%d"/></Columns></TextList>)", columnWidth));
+            <Columns count="1"><Column width="%d"/></Columns></TextList>)",
+                          columnWidth));
         auto& list = Control<CCtlTextList>("t");
         list.EnableExpressions(true);
         return list;

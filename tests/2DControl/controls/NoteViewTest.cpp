@@ -10,7 +10,8 @@ using NoteViewTest = CControlTest;
 TEST_F(NoteViewTest, WormsAreCaughtNearTheMiddleOrGetThrough) {
     AddPictures({{"l.an", 40, 20, {kRed}}, {"r.an", 40, 20, {kBlue}}}, "MiniGame\\Test\\");
     AddFile("worms.txt", "01\n0\n0\n0\n1\n");
-    LoadScreen(R"(<BeatupWormNoteShow name="n" x="100" y="0" w="400" h="90" notestyle="Test\l.an" notestyle_ref="Test\r.an"
+    LoadScreen(
+        R"(<BeatupWormNoteShow name="n" x="100" y="0" w="400" h="90" notestyle="Test\l.an" notestyle_ref="Test\r.an"
         CenterLineL="50" CenterLineR="50" notesfile="worms.txt" speed="50" factor="2" columnwidth="40" columnheight="30"/>)");
     CNoteBoard& board = *Control<CCtlBeatupNote>("n").GetBoard();
     board.OnLaneKey.Add([this](int lane) { m_log += Format("key%d ", lane); });
