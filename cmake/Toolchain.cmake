@@ -13,6 +13,10 @@ add_link_options(${TARVIO_FLAGS})
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # Sources are UTF-8; the game's text is GBK. Optimising g++ 12 misreads std::string's concatenation as overlapping.
     add_compile_options(-fexec-charset=GB18030 -Wno-restrict)
+    # When optimising it also takes an empty std::optional for an uninitialised value.
+    if(NOT "-O0" IN_LIST TARVIO_FLAGS)
+        add_compile_options(-Wno-maybe-uninitialized)
+    endif()
 endif()
 
 # Paths are kept relative so that checkouts in different folders share one cache.

@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "2DControl/QelUIMgr.h"
+#include "data/activity/ActAddPrizeMgr.h"
 #include "data/family/FamilyMgr.h"
+#include "data/house/CohabitHouseData.h"
+#include "data/hunt/MonsterHuntMgr.h"
 #include "data/item/BabyMgr.h"
 #include "data/item/ItemBagMgr.h"
 #include "data/partner/PartnerTeamMgr.h"
@@ -11,6 +14,8 @@
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomData.h"
 #include "data/security/SecurityPassword.h"
+#include "data/shop/ItemInfoMgr.h"
+#include "data/star/SuperStarData.h"
 #include "net/msg/Link.h"
 #include "net/msg/Partner.h"
 #include "net/msg/ServerList.h"
@@ -25,19 +30,27 @@ namespace {
 /// Every receiver is offered every message, and ignores the ids that are not in its own table.
 using Receiver = void (*)(const CMsg&);
 
+template <class Manager, void (Manager::*Receive)(const CMsg&)>
+void To(const CMsg& msg) {
+    if (Manager* manager = Manager::TryGet()) (manager->*Receive)(msg);
+}
+
 /// No two of these share an id.
 constexpr Receiver kBeforeRoomData[] = {
-    [](const CMsg& msg) { CPlayerInfoMgr::Get().OnNetMessage(msg); },
+    To<CPlayerInfoMgr, &CPlayerInfoMgr::OnNetMessage>,
     [](const CMsg& msg) { CSecurityPassword::Instance().OnNetMsg(msg); },
-    [](const CMsg& msg) { CItemBagMgr::Get().OnNetMessage(msg); },
-    [](const CMsg& msg) { CFamilyMgr::Get().OnNetMsg(msg); },
-    [](const CMsg& msg) { CBabyMgr::Get().OnNetMessage(msg); },
+    To<CSuperStarData, &CSuperStarData::OnNetMessage>,
+    To<CItemInfoMgr, &CItemInfoMgr::OnNetMessage>,
+    To<CItemBagMgr, &CItemBagMgr::OnNetMessage>,
+    To<CFamilyMgr, &CFamilyMgr::OnNetMsg>,
+    To<CBabyMgr, &CBabyMgr::OnNetMessage>,
 };
 
 /// In this order.
 constexpr Receiver kAfterRoomData[] = {
-    [](const CMsg& msg) { CFriendNameList::Get().OnNetMsg(msg); },
-    [](const CMsg& msg) { CPartnerTeamMgr::Get().OnNetMsg(msg); },
+    To<CCohabitHouseData, &CCohabitHouseData::OnNetMessage>, To<CFriendNameList, &CFriendNameList::OnNetMsg>,
+    To<CPartnerTeamMgr, &CPartnerTeamMgr::OnNetMsg>,         To<CActAddPrizeMgr, &CActAddPrizeMgr::OnNetMessage>,
+    To<CMonsterHuntMgr, &CMonsterHuntMgr::OnNetMsg>,
 };
 
 bool IsIn(std::initializer_list<StateId> screens) {

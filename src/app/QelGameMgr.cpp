@@ -5,7 +5,10 @@
 #include "app/Dispatcher.h"
 #include "app/StateTable.h"
 #include "avatar/motion/MotionDb.h"
+#include "data/activity/ActAddPrizeMgr.h"
+#include "data/house/HouseStyles.h"
 #include "data/partner/PartnerTeamMgr.h"
+#include "data/timer/TimerMgr.h"
 #include "platform/FileSystem.h"
 #include "platform/PlatformIni.h"
 #include "state/State.h"
@@ -72,6 +75,9 @@ void CQelGameMgr::Initialize(std::function<std::unique_ptr<IState>(StateId)> mak
 
     m_managers.Create<CSceneMgr>().ReserveQueues();
     m_managers.Create<CMotionDb>().Load();
+    m_managers.Create<CActAddPrizeMgr>().LoadDefaultCacheFile();
+    m_managers.Create<CHouseStyles>();
+    LoadCohabitHouseSet();
     m_managers.Create<CGlowEffect>(kGlowTextureSize, kGlowTaps);
 }
 
@@ -94,6 +100,7 @@ void CQelGameMgr::Frame() {
 }
 
 void CQelGameMgr::Update() {
+    CTimerMgr::Get().UpdateAll();
     NormalTimer().Update();
     UpdateLocalTime();
     CCursorMgr::Get().Update();

@@ -4,17 +4,26 @@
 #include "app/Wiring.h"
 #include "base/Random.h"
 #include "data/UIPreloader.h"
+#include "data/angel/AngelBadgeMgr.h"
 #include "data/family/FamilyMgr.h"
+#include "data/house/CohabitHouseData.h"
+#include "data/house/GrowLog.h"
+#include "data/house/RecruitPostList.h"
+#include "data/hunt/MonsterHuntMgr.h"
 #include "data/item/BabyMgr.h"
 #include "data/item/ItemBagMgr.h"
 #include "data/item/ProInfoTable.h"
 #include "data/item/TaskItemTable.h"
+#include "data/mail/MailList.h"
 #include "data/partner/PartnerTeamMgr.h"
 #include "data/player/FriendNameList.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/player/RecommendMgr.h"
 #include "data/room/RoomData.h"
 #include "data/server/ServerListMgr.h"
+#include "data/shop/ItemInfoMgr.h"
+#include "data/star/SuperStarData.h"
+#include "data/timer/TimerMgr.h"
 #include "platform/FileSystem.h"
 #include "platform/Machine.h"
 #include "platform/PlatformIni.h"
@@ -73,19 +82,28 @@ void CSysRoot::CreateManagers(RootOverrides& overrides) {
     m_managers.Create<CItemBagMgr>();
     m_managers.Create<CTaskItemTable>();
     m_managers.Create<CPlayerInfoMgr>();
+    m_managers.Create<CSuperStarData>();
     m_managers.Create<CFriendNameList>();
+    m_managers.Create<CItemInfoMgr>();
     m_managers.Create<CFamilyMgr>();
     m_managers.Create<CSysMusic>();
     m_managers.Create<CSoundEffectMgr>();
     m_managers.Create<CEffect3DMgr>();
     m_managers.Create<CRoomData>();
+    m_managers.Create<CCohabitHouseData>();
     m_managers.Create<CServerListMgr>();
+    m_managers.Create<CMailList>();
+    m_managers.Create<CRecruitPostList>();
+    m_managers.Create<CGrowLog>();
     m_managers.Create<CServerConfig>();
     m_managers.Create<CBabyMgr>();
     m_managers.Create<CUIPreloader>();
     m_managers.Create<CRecommendMgr>();
     m_managers.Create<CPartnerTeamMgr>();
     m_managers.Create<CCursorMgr>();
+    m_managers.Create<CMonsterHuntMgr>();
+    m_managers.Create<CAngelBadgeMgr>();
+    m_managers.Create<CTimerMgr>();
 }
 
 void CSysRoot::Startup1(RootOverrides& overrides) {

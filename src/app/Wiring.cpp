@@ -1,6 +1,9 @@
 #include "app/Wiring.h"
 
 #include "2DControl/QelUIMgr.h"
+#include "data/activity/ActAddPrizeMgr.h"
+#include "data/angel/AngelBadgeMgr.h"
+#include "data/house/CohabitHouseData.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/player/RecommendMgr.h"
 #include "data/room/RoomData.h"
@@ -33,9 +36,15 @@ void ConnectOptions() {
 }
 
 void ConnectPlayer() {
+    CQelUIMgr::Get().Services().getBigBadge = [](int index) { return CAngelBadgeMgr::Get().GetBigBadge(index); };
     CQelUIMgr::Get().Services().makeSecurityPasswordDlg = [] { return std::make_unique<CSecurityPasswordDlg>(); };
     CQelUIMgr::Get().Services().isOwnPlayerMale = [] { return OwnPlayer() && OwnPlayer()->IsMale(); };
     CPlayerInfoMgr::Get().m_onOwnRecord.Add([](CPlayerInfo& own) { CRecommendMgr::Get().StartLogin(own.m_szUserId); });
+}
+
+void ConnectRoom() {
+    CRoomData::Get().m_getOwnHouseId = [] { return CCohabitHouseData::Get().m_nHouseId; };
+    CRoomData::Get().m_onClearActivityPrizes.Add([] { CActAddPrizeMgr::Get().m_prizeNotes.clear(); });
 }
 
 }  // namespace
@@ -44,4 +53,5 @@ void ConnectFolders() {
     ConnectInput();
     ConnectOptions();
     ConnectPlayer();
+    ConnectRoom();
 }

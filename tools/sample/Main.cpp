@@ -16,6 +16,7 @@ using Module = void (*)(CInstallation&);
 constexpr Module kContent[] = {
     AddHandWrittenFiles,
     AddItemTexts,
+    AddHouseStyles,
     AddSettings,
     AddBubbleMasks,
     AddSongs,

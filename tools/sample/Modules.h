@@ -28,3 +28,5 @@ void AddEffects(CInstallation& game);
 void AddMotions(CInstallation& game);
 /// Players, pets, babies and elves: skeletons, meshes, textures and dress tables.
 void AddFigures(CInstallation& game);
+/// The decorations on sale for the love house.
+void AddHouseStyles(CInstallation& game);

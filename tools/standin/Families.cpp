@@ -6,6 +6,8 @@ void ServeAllFamilies(CStandIn& server) {
     ServeServerList(server);
     ServeChannels(server);
     ServePlayers(server);
+    ServeCatalogue(server);
+    ServePastimes(server);
     ServeFriends(server);
     ServeFamilyLookups(server);
 }

@@ -12,6 +12,8 @@ void ServeAllFamilies(CStandIn& server);
 bool IsLoginRequest(MsgId id);
 
 void ServeLogin(CStandIn& server);
+void ServeCatalogue(CStandIn& server);
+void ServePastimes(CStandIn& server);
 void ServeChannels(CStandIn& server);
 void ServeServerList(CStandIn& server);
 void ServePlayers(CStandIn& server);

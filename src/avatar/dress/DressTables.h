@@ -45,6 +45,7 @@ struct CDressTables final : CSingleton<CDressTables>, IDressInfo {
     /// Reads all six files. One that is missing leaves its table empty, and the result is then false.
     bool Load();
     int32_t GetPartKind(int32_t code) const override { return dress[code].partKind; }
+    PetPart GetPetPart(int32_t code) const override { return {pet[code].partKind, pet[code].petKind}; }
 
     CDressTable<DressRecord> dress;
     CDressTable<CompanionDressRecord> pet, baby, angel;

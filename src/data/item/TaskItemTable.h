@@ -5,8 +5,7 @@
 #include <vector>
 
 #include "base/Singleton.h"
-
-enum class ItemGender : uint8_t { Female, Male, Both };
+#include "net/msg/Item.h"
 
 struct TaskRewardItem {
     uint8_t index;  ///< What the server is sent.

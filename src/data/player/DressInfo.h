@@ -13,6 +13,12 @@ public:
     virtual ~IDressInfo() = default;
     /// Below 100 for men, 100 more for women. Any thread.
     virtual int32_t GetPartKind(int32_t code) const = 0;
+
+    struct PetPart {
+        int32_t kind = 0;
+        int32_t species = 0;  ///< Of the pets that can wear it; 100 for all.
+    };
+    virtual PetPart GetPetPart(int32_t /*code*/) const { return {}; }
 };
 
 /// The avatar slot that parts of this kind fill, if any.

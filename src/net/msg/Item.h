@@ -5,6 +5,7 @@
 // What the player owns.
 
 enum class Currency : uint8_t { GCoins = 0, MCoins = 1, Points = 4, GoldLeaves = 6 };
+enum class ItemGender : uint8_t { Female, Male, Both };
 
 /// One owned item. Shorter forms of it leave fields out and keep the order of the rest.
 struct CBagItem {

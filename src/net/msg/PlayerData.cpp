@@ -130,18 +130,34 @@ void PlayerSheet::CarriedPetFields(CFieldIo& io) {
 
 void PlayerSheet::PublicFields(CFieldIo& io) {
     io.Text(m_szName, kMaxNicknameBytes)(m_wLevel, m_byMvpLevel, m_bySex, m_byDevice, m_byTeam, m_byReady);
+    AppearanceFields(io);
+}
+
+void PlayerSheet::AppearanceFields(CFieldIo& io) {
     io(m_byBodySize, m_bySkinTone, m_byMotionStyle, m_pose);
     io(m_bFamilyMember).Text(m_szFamilyName, kMaxOwnFamilyNameBytes)(m_wFamilyEmblem, m_byFamilyFlag);
     io(m_inEffect[BagPosition::HandTrail], m_nCodeE, m_nCounterM, m_byLoginByte59, m_nFamePoints);
     io(m_nLoginInt61, m_nLoginInt62, m_inEffect[BagPosition::PartnerCard], m_byAngelLevel, m_byTitle);
 }
 
-void PlayerSheet::OutfitFields(CFieldIo& io) {
+void PlayerSheet::CompanyFields(CFieldIo& io) {
     BodyFields(io);
     ListOf<int32_t>(io, worn);
     CarriedPetFields(io);
     BabyFields(io);
-    io(m_byGuardian, m_abyRoomByte[2], m_abyRoomByte[0], m_abyRoomByte[1]);
+    io(m_byGuardian);
+}
+
+void PlayerSheet::ResidentFields(CFieldIo& io) {
+    io.Text(m_szName, kMaxNicknameBytes)(m_wLevel, m_byMvpLevel, m_bySex, m_byDevice);
+    AppearanceFields(io);
+    CompanyFields(io);
+    ListOf<int32_t>(io, ranks);
+}
+
+void PlayerSheet::OutfitFields(CFieldIo& io) {
+    CompanyFields(io);
+    io(m_abyRoomByte[2], m_abyRoomByte[0], m_abyRoomByte[1]);
     ListOf<int32_t>(io, ranks);
 }
 

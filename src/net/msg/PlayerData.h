@@ -262,6 +262,8 @@ struct PlayerSheet : PlayerData {
     void OccupantFields(CFieldIo& io);
     /// The same with one more value, after a game.
     void ReturnedOccupantFields(CFieldIo& io);
+    /// The other resident of a love house.
+    void ResidentFields(CFieldIo& io);
     /// What the creator of a room is told of themself.
     void CreatorFields(CFieldIo& io);
     /// The carried pet's code and, if there is one, the pet.
@@ -272,6 +274,8 @@ struct PlayerSheet : PlayerData {
     void OutfitFields(CFieldIo& io);
 
 private:
+    void AppearanceFields(CFieldIo& io);
+    void CompanyFields(CFieldIo& io);
     void BabyFields(CFieldIo& io);
     void FamilyFields(CFieldIo& io);
     void StandingFields(CFieldIo& io);

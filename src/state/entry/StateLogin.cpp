@@ -5,10 +5,13 @@
 #include "2DControl/dialog/ResultTexts.h"
 #include "base/Gbk.h"
 #include "data/family/FamilyMgr.h"
+#include "data/house/RecruitPostList.h"
+#include "data/mail/MailList.h"
 #include "data/partner/PartnerTeamMgr.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomData.h"
 #include "data/security/SecurityPassword.h"
+#include "data/shop/ItemInfoMgr.h"
 #include "dialog/login/SecondFactorDlgs.h"
 #include "platform/FileSystem.h"
 #include "platform/PlatformIni.h"
@@ -48,6 +51,9 @@ void ForgetLastAccount() {
     CPlayerInfoMgr::Get().ClearPlayers();
     CFamilyMgr::Get().ResetOwnFamily();
     CPartnerTeamMgr::Get().ResetTeams();
+    CItemInfoMgr::Get().Reset();
+    CMailList::Get().Clear();
+    CRecruitPostList::Get().Clear();
 }
 
 }  // namespace

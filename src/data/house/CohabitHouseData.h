@@ -1,0 +1,49 @@
+#pragma once
+
+#include "base/Delegate.h"
+#include "base/Singleton.h"
+#include "net/MessageTable.h"
+#include "net/msg/LoveHouse.h"
+
+class CPlayerInfo;
+
+/// The love house that the player is in, and what is known of their own. It hears a message before any screen does;
+/// screens read and write the members directly. Create it after the room data. Main thread, or a screen's loader.
+class CCohabitHouseData final : public CSingleton<CCohabitHouseData> {
+public:
+    CCohabitHouseData();
+
+    void OnNetMessage(const CMsg& msg) { m_messages.Dispatch(msg); }
+
+    // The house that the player is in.
+    std::string m_strText;
+    std::array<CPlayerInfo*, kResidentCount> m_apResident{};  ///< Records of the player cache.
+    uint8_t m_byOwnIndex = kNoResident;
+    uint8_t m_byPartnerIndex = kNoResident;
+    uint8_t m_byActingIndex = kNoResident;  ///< Whose action is being applied.
+    std::array<PlantSlot, kPotCount> m_aPlant;
+    uint8_t m_byStyle = 255;  ///< 0 plain, 1 and 2 bought.
+    uint8_t m_byDistrict = 0;
+    HouseDecoration m_decoration;
+    HousePhoto m_photo;
+
+    // The player's own.
+    int32_t m_nHouseId = -1;  ///< 0 for none; -1 until the server has said.
+    HouseInformation m_information;
+
+    /// Set by the screen that asks to enter, and cleared by the one that hears the answer.
+    bool m_bEntryRequested = false;
+
+private:
+    void OnIntoRoomAck(const LoveHouseEnterReply& reply);
+    void OnIntoRoomBCAck(const LoveHousePartnerEnter& notice);
+    void OnHouseInfoAck(const LoveHouseInfoReply& reply);
+    void OnLeaveHouseAck(const LoveHouseLeaveReply& reply);
+    void OnPartnerLeave(const LoveHousePartnerLeave& notice);
+    void OnDecorationAck(const LoveHouseDecorateReply& reply);
+    void OnDecorationNotice(const LoveHouseDecorateNotice& notice) { m_decoration = notice; }
+    void ReadPhoto(const HousePhoto& photo);
+
+    CMessageTable m_messages;
+    CLifetime m_lifetime;
+};

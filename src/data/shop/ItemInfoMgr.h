@@ -1,0 +1,52 @@
+#pragma once
+
+#include "base/Delegate.h"
+#include "base/Singleton.h"
+#include "data/item/ProInfoTable.h"
+#include "data/shop/CatalogueFiles.h"
+#include "data/shop/ShopLists.h"
+#include "net/MessageTable.h"
+
+/// The client's copy of the server's sale list. It is kept in two files, and the server is asked only for what they
+/// lack. Rows keep their addresses from the moment it is ready until Reset. Main thread.
+class CItemInfoMgr final : public CSingleton<CItemInfoMgr> {
+public:
+    CItemInfoMgr();
+
+    /// Empty again, for the next login.
+    void Reset() { m_pCatalogue = std::make_unique<Catalogue>(); }
+    /// Does nothing if it has been called since the last Reset.
+    void SyncItemInfo();
+    void OnNetMessage(const CMsg& msg) { m_messages.Dispatch(msg); }
+
+    bool IsReady() const { return m_pCatalogue->ready; }
+    /// Fires once, when the lists have been built.
+    CDelegateList<>& ReadyListeners() { return m_pCatalogue->readyListeners; }
+
+    const CShopLists& Lists() const { return m_pCatalogue->lists; }
+    /// The first row of an item that is no suit.
+    const CItemInfo* FindItemByCode(int32_t code) const;
+    bool IsPillItem(int32_t code) const;
+    /// Empty for an item without one.
+    std::string_view GetDescription(int32_t code) const;
+
+private:
+    struct Catalogue {
+        CachedItems items;
+        std::vector<CItemSetInfo> suits;
+        CShopLists lists;
+        CProInfoTable::Texts descriptions;
+        CDelegateList<> readyListeners;
+        bool syncStarted = false;
+        bool ready = false;
+    };
+
+    void OnItemVersion(const ItemVersionAck& ack);
+    void OnItemInfoChunk(const ItemChunkAck& ack);
+    void OnSetInfoChunk(const SuitChunkAck& ack);
+    void AddSuit(const SuitOffer& offer);
+    void BuildCategories();
+
+    std::unique_ptr<Catalogue> m_pCatalogue;
+    CMessageTable m_messages;
+};

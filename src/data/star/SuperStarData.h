@@ -1,0 +1,92 @@
+#pragma once
+
+#include "base/Delegate.h"
+#include "base/Singleton.h"
+#include "data/star/StarTable.h"
+#include "net/MessageTable.h"
+
+struct StarLevelRow {
+    int32_t level = 0, expBase = 0, studyExp = 0, studyCost = 0, fastStudyCost = 0;
+};
+
+struct StarRankEntry {
+    int32_t value = 0;
+    std::string rankText, nameText, extraText;
+};
+
+struct StarRanking {
+    static constexpr int32_t kPageSize = 10;
+
+    int32_t GetPages() const { return total / kPageSize + (total % kPageSize > 0); }
+    /// Nothing for a position that is not below the number of entries held.
+    std::optional<StarRankEntry> GetRankEntry(int32_t position) const;
+    bool IsOwnRankBeyondList() const;
+
+    std::map<int32_t, StarRankEntry> entries;  ///< By position, from 0.
+    StarRankEntry own;
+    int32_t total = 0;
+};
+
+/// The star agency's stars, by owner, with its level tables and rankings. Create it after the player cache. Main
+/// thread.
+class CSuperStarData final : public CSingleton<CSuperStarData> {
+public:
+    static constexpr int32_t kTopLevel = 100;
+
+    struct LevelProgress {
+        int32_t exp, need;
+    };
+
+    CSuperStarData();
+
+    void OnNetMessage(const CMsg& msg) { m_messages.Dispatch(msg); }
+    static void RequestStars();
+
+    void AddStar(const std::string& owner, StarInfo star);
+    void RemoveStarByName(const std::string& owner, const std::string& name) { StarsOf(owner).Remove(name); }
+    void RemoveStarById(const std::string& owner, int32_t id);
+    void ClearStars();
+    /// An empty table for an owner without stars.
+    StarTable& StarsOf(const std::string& owner);
+    StarTable& OwnStars();
+
+    // By id, whoever the owner is.
+    StarInfo* FindStarById(int32_t id) { return TableOfStar(id).FindById(id); }
+    /// -1 if there is no such star.
+    int GetStarIndex(int32_t id);
+    void SetStarState(int32_t id, StarState state);
+
+    // The own stars, by index.
+    bool CanStarLevelUp(size_t index);
+    bool CanAnyStarLevelUp();
+    std::optional<LevelProgress> GetStarLevelProgress(size_t index);
+
+    /// Levels count from 1; null outside the table.
+    const StarLevelRow* GetLevelRow(size_t level) const {
+        return level - 1 < levelRows.size() ? &levelRows[level - 1] : nullptr;
+    }
+    /// Nothing for an index that is not below the number of names held.
+    std::optional<std::string> GetCustomerName(int32_t index) const;
+    /// False, and nothing is stored, if either text is empty.
+    bool SetSellRankEntry(int32_t value, int32_t position, std::string nameText, std::string extraText);
+    void SetLevelRankEntry(int32_t value, int32_t position, std::string nameText, std::string extraText);
+    void AddFriend(const std::string& nickname);
+
+    // The agency's screen and dialogs fill and read these directly.
+    std::map<int32_t, int32_t> starLevelExp;  ///< The experience that each level needs.
+    std::vector<StarLevelRow> levelRows;
+    std::map<int32_t, std::string> customerNames;
+    StarRanking sellRanking, levelRanking;
+    std::vector<std::string> friends;
+    int32_t friendPage = 0, friendFirst = 0, friendLast = 0;
+
+private:
+    void OnStarList(const StarListAck& ack);
+    StarTable& TableOfStar(int32_t id);
+
+    std::map<std::string, StarTable> m_tables;
+    std::map<int32_t, std::string> m_ownerOfStar;
+    StarTable m_noStars;
+    CMessageTable m_messages;
+    CLifetime m_lifetime;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "net/msg/Shapes.h"
+
+struct MailRecord {
+    int32_t id = 0;
+    std::string sender, title, listText;
+    int32_t attachedItem = kNoItem;
+    bool read = false;
+
+    // Known once the mail has been opened.
+    bool detailsLoaded = false;
+    std::string content, detailText1, detailText2;
+    uint16_t detailValue1 = 0, detailValue2 = 0;
+    uint8_t detailByte = 0;
+    uint8_t kind = 0;
+
+    void ListFields(CFieldIo& io) {
+        io(id).Text(sender, kMaxNicknameBytes).Text(title, 40).Text(listText, 20)(attachedItem, read);
+    }
+};
+
+struct MailListReq {
+    static constexpr MsgId kId = 6000;
+
+    void Fields(CFieldIo& io) { io.Skip(1); }
+};
+
+struct MailListAck {
+    static constexpr MsgId kId = 6001;
+    std::vector<MailRecord> mails;
+
+    void Fields(CFieldIo& io) {
+        uint8_t unused = 0;
+        ListOf<int32_t>(io, mails, &MailRecord::ListFields, unused);
+    }
+};

@@ -1,0 +1,20 @@
+#include "data/house/HouseStyles.h"
+
+#include "sample/Installation.h"
+#include "sample/Modules.h"
+
+void AddHouseStyles(CInstallation& game) {
+    std::vector<HouseStyle> sections[] = {
+        {},
+        {{400102, true, 800, "Rose"},
+         {400103, true, 800, "Ocean"},
+         {400104, true, 1200, "Forest"},
+         {400105, false, 50, "Sunset"}},
+        {{400202, true, 1500, "Snow"}, {400203, false, 80, "Hearts"}},
+    };
+    CByteWriter file;
+    file.I32(CHouseStyles::kFileVersion);
+    int32_t number = 0;
+    for (auto& rows : sections) CFieldIo(file.I32(++number)).List<int32_t>(rows);
+    game.AddToPack("Datas.bin", "CohabitHouseSet.dat", file.Take());
+}

@@ -1,0 +1,56 @@
+#include "net/msg/Catalogue.h"
+
+#include "sample/figures/Wardrobe.h"
+#include "standin/Families.h"
+#include "standin/StandIn.h"
+
+namespace {
+
+constexpr int32_t kVersion = 1;
+constexpr size_t kRowsPerChunk = 16;
+constexpr int32_t kFirstBodyCode = 900000;
+constexpr int32_t kMaleSuitCode = 500001, kFemaleSuitCode = 550001;
+
+std::vector<ItemOffer> AllOffers() {
+    std::vector<ItemOffer> offers;
+    const auto offer = [&](int32_t code, Currency currency, int32_t price, std::string name, int16_t days) {
+        offers.push_back(
+            {static_cast<int32_t>(offers.size()) + 1, true, code, currency, price, std::move(name), -1, days});
+    };
+    for (const SampleGarment& garment : kSampleGarments) {
+        if (garment.code >= kFirstBodyCode) continue;
+        offer(garment.code, Currency::GCoins, 600, std::string(garment.name), 30);
+        offer(garment.code, Currency::GCoins, 2400, std::string(garment.name), -1);
+    }
+    offer(kMaleSuitCode, Currency::MCoins, 120, "最新%Street Set", -1);
+    offer(kFemaleSuitCode, Currency::MCoins, 120, "最新%Idol Set", -1);
+    return offers;
+}
+
+void SendRows(CSession& session, const ItemChunkReq& request) {
+    ItemChunkAck chunk;
+    for (const ItemOffer& offer : AllOffers()) {
+        if (offer.rowId <= request.afterRowId) continue;
+        if (chunk.offers.size() == kRowsPerChunk) chunk.more = true;
+        else chunk.offers.push_back(offer);
+    }
+    session.Send(chunk);
+}
+
+void SendSuit(CSession& session, const SuitChunkReq& request) {
+    const bool first = request.index == 0;
+    SuitOffer suit{first ? kMaleSuitCode : kFemaleSuitCode};
+    const SampleOutfit& outfit = first ? kSampleMaleOutfits[1] : kSampleFemaleOutfits[1];
+    for (size_t part = 0; part < kSuitPartCount; ++part) suit.parts[part] = {outfit[part], -1, -1};
+    session.Send(SuitChunkAck{request.index, first, {suit}});
+}
+
+}  // namespace
+
+void ServeCatalogue(CStandIn& server) {
+    server.On<ItemVersionReq>([](CSession& session, const ItemVersionReq& request) {
+        session.Send(ItemVersionAck{kVersion, request.version != kVersion});
+    });
+    server.On<ItemChunkReq>(SendRows);
+    server.On<SuitChunkReq>(SendSuit);
+}
