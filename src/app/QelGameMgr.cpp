@@ -9,6 +9,7 @@
 #include "data/house/HouseStyles.h"
 #include "data/partner/PartnerTeamMgr.h"
 #include "data/timer/TimerMgr.h"
+#include "note/script/JudgeScript.h"
 #include "platform/FileSystem.h"
 #include "platform/PlatformIni.h"
 #include "state/State.h"
@@ -61,6 +62,7 @@ void CQelGameMgr::Initialize(std::function<std::unique_ptr<IState>(StateId)> mak
     CArcFile::StartArc("Datas");
     LogInfo("CQelGameMgr::Initialize", "资源管理初始化");
     CResourceMgr::Get().LoadBaseSkeletons();
+    m_managers.Create<CJudgeScript>();
     m_managers.Create<CBGSceneMgr>().ClearScene();
 
     m_pStateMgr = std::make_unique<CStateMgr>(StateFactories{

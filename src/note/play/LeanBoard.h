@@ -62,11 +62,12 @@ public:
     CDelegateList<int> OnBounce;
 
 private:
+    bool CanLean(LeanCommand command) const;
     void PickTarget();
     void ApplyLean(LeanCommand command);
     void RestartAnimation();
     void PlacePanels();
-    void FillSlideTables(LeanCommand command);
+    void FillSlideTables();
     void MoveLeanPanels();
     void UpdateLeanSway();
     void AnimateLeanPull(uint32_t now);

@@ -16,6 +16,8 @@ struct NoteMark {
     bool event = false;
     uint8_t prizeKind = 0;  ///< Gem battle: 1 to 3, or 4 for a bomb.
     bool swapped = false;   ///< A chain note, which is played on the mirrored lane.
+
+    bool HasItem() const { return item[0] || item[1] || item[2]; }
 };
 
 /// A note that a partner chain takes.
