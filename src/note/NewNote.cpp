@@ -25,7 +25,10 @@ void CNewNote::SetRingOptions(uint32_t first, uint32_t second) {
 }
 
 ChartOptions CNewNote::MakeChartOptions() const {
-    return {.playMode = m_play.setup.playMode, .difficulty = m_nDifficulty, .ringOption = m_nLaneRing, .laneSeed = m_play.setup.laneSeed};
+    return {.playMode = m_play.setup.playMode,
+            .difficulty = m_nDifficulty,
+            .ringOption = m_nLaneRing,
+            .laneSeed = m_play.setup.laneSeed};
 }
 
 bool CNewNote::LoadNote(std::string_view songPath, KeyBlockBytes& key) {

@@ -17,7 +17,8 @@ constexpr int kReadySound = 38, kShowTimeReadySound = 76, kEventWindowSound = 34
 int LuckyPercent(const NoteSetup& setup) {
     constexpr std::array kBonusItems = {1000003, 1000009, 1000010, 1000307, 1000309, 1000310};
     constexpr int kLastLevel = 54;
-    if (setup.areaId == Area::kMatch || setup.areaId == Area::kStageMatch || setup.roomKind == RoomMode::PetDance) return -1;
+    if (setup.areaId == Area::kMatch || setup.areaId == Area::kStageMatch || setup.roomKind == RoomMode::PetDance)
+        return -1;
     const NoteBonusItem& item = setup.bonusItem;
     if (std::count(kBonusItems.begin(), kBonusItems.end(), item.code) == 0 || item.level > kLastLevel) return -1;
     return 5 + 2 * (item.level / 5);
@@ -81,7 +82,8 @@ void CNewNote::ProcessTick(int tick) {
     const CNoteChart& chart = *m_play.chart;
     for (int channel = Channel::kFirstLane; channel <= chart.GetHighestChannel(); ++channel) {
         if (!chart.IsNoteChannel(channel)) {
-            if (m_play.setup.playMode == PlayMode::Kelpo && !std::exchange(m_bBackgroundMet, true)) m_events.OnStart.Invoke();
+            if (m_play.setup.playMode == PlayMode::Kelpo && !std::exchange(m_bBackgroundMet, true))
+                m_events.OnStart.Invoke();
             PlaySampleAt(tick, channel);
             continue;
         }
@@ -120,7 +122,8 @@ void CNewNote::AdvanceBoard() {
 void CNewNote::ShowLeanMarkers(const NoteWindow& window) {
     for (; m_nNextMarkerTick < window.last; ++m_nNextMarkerTick) {
         for (int channel = Channel::kFirstLane; m_play.chart->IsNoteChannel(channel); ++channel) {
-            if (const NoteSlot* slot = m_play.chart->EventAt(m_nNextMarkerTick, channel)) m_play.lean.OnEventInView(slot->event, NormalTimer().Now());
+            if (const NoteSlot* slot = m_play.chart->EventAt(m_nNextMarkerTick, channel))
+                m_play.lean.OnEventInView(slot->event, NormalTimer().Now());
         }
     }
 }

@@ -33,8 +33,8 @@ NoteSetup NoteSetup::Current() {
 }
 
 bool NoteSetup::IsPlainRoom() const {
-    return (roomKind == RoomMode::Normal || roomKind == RoomMode::Free) && playMode == PlayMode::Normal && !showTimeRoom &&
-           specialMode == RoomSpecialMode::None && events.extraMode == 0;
+    return (roomKind == RoomMode::Normal || roomKind == RoomMode::Free) && playMode == PlayMode::Normal &&
+           !showTimeRoom && specialMode == RoomSpecialMode::None && events.extraMode == 0;
 }
 
 bool NoteSetup::IsPadCentred() const {
@@ -52,12 +52,12 @@ int NoteSetup::BoardX() const {
     constexpr int kCentredX = 243;
     if (kelpoCharts) return 0;
     switch (playMode) {
-        case PlayMode::Normal:
-        case PlayMode::SixKey:
-        case PlayMode::Kelpo: return IsPadCentred() && !IsTilted() ? kCentredX : 0;
-        case PlayMode::Reverse: return IsPadCentred() ? kCentredX : 0;
-        case PlayMode::Arrow: return IsTilted() ? 0 : kCentredX;
-        default: return 0;
+    case PlayMode::Normal:
+    case PlayMode::SixKey:
+    case PlayMode::Kelpo: return IsPadCentred() && !IsTilted() ? kCentredX : 0;
+    case PlayMode::Reverse: return IsPadCentred() ? kCentredX : 0;
+    case PlayMode::Arrow: return IsTilted() ? 0 : kCentredX;
+    default: return 0;
     }
 }
 
@@ -69,11 +69,11 @@ std::array<int, kLaneCount> NoteSetup::LaneX() const {
     };
     if (kelpoCharts) return {8, 36, 58, 86, 118, 146, 168};
     switch (playMode) {
-        case PlayMode::Tilt: return {};
-        case PlayMode::MoveUp: return evenly(245, 35);
-        case PlayMode::SixKey:
-        case PlayMode::Kelpo: return evenly(BoardX() - 13, 46);
-        default: return evenly(BoardX() - 1, 69);
+    case PlayMode::Tilt: return {};
+    case PlayMode::MoveUp: return evenly(245, 35);
+    case PlayMode::SixKey:
+    case PlayMode::Kelpo: return evenly(BoardX() - 13, 46);
+    default: return evenly(BoardX() - 1, 69);
     }
 }
 

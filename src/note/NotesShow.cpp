@@ -39,7 +39,8 @@ CNotesShow::~CNotesShow() {
 }
 
 void CNotesShow::Update(bool judge) {
-    if (m_engine.GetState() == NotePlayState::Playing || m_engine.GetState() == NotePlayState::Replaying) m_engine.Update();
+    if (m_engine.GetState() == NotePlayState::Playing || m_engine.GetState() == NotePlayState::Replaying)
+        m_engine.Update();
     if (m_engine.GetState() == NotePlayState::Finished) {
         CSoundEffectMgr::Get().StopAllKeySounds();
         CSoundEffectMgr::Get().StopGameMusic();

@@ -11,7 +11,9 @@ namespace {
 constexpr int kPetSkin = 10, kSolidSkin = 11, kSixKeyExtraSkin = 12;
 constexpr int kKelpoSkinCount = 24;
 
-int DrawAmong(uint32_t count) { return static_cast<int>((SharedRandom() + Clock::Now()) % count) + 1; }
+int DrawAmong(uint32_t count) {
+    return static_cast<int>((SharedRandom() + Clock::Now()) % count) + 1;
+}
 
 int DrawLaneSkin(const NoteSetup& setup, int lastDrawn) {
     if (setup.playMode == PlayMode::SixKey) {
@@ -23,19 +25,21 @@ int DrawLaneSkin(const NoteSetup& setup, int lastDrawn) {
     return DrawAmong(kPetSkin);
 }
 
-bool IsArrowMode(PlayMode mode) { return mode == PlayMode::Normal || mode == PlayMode::Reverse || mode == PlayMode::Arrow; }
+bool IsArrowMode(PlayMode mode) {
+    return mode == PlayMode::Normal || mode == PlayMode::Reverse || mode == PlayMode::Arrow;
+}
 
 std::string ImageSetOf(int skin) {
     switch (skin) {
-        case 1:
-        case 2:
-        case 6: return "6";
-        case 3: return "8";
-        case 4: return "9";
-        case 5: return "10";
-        case 9: return "11";
-        case kPetSkin: return "_pet";
-        default: return "5";
+    case 1:
+    case 2:
+    case 6: return "6";
+    case 3: return "8";
+    case 4: return "9";
+    case 5: return "10";
+    case 9: return "11";
+    case kPetSkin: return "_pet";
+    default: return "5";
     }
 }
 
@@ -49,7 +53,8 @@ std::string EffectSetOf(int skin) {
 void DrawNoteSkin(RoomState& room, const NoteSetup& setup) {
     int32_t& chosen = setup.kelpoCharts ? room.m_nKelpoNoteSkin : room.m_nNoteSkin;
     if (chosen != 0) return;
-    chosen = room.m_nDrawnNoteSkin = setup.kelpoCharts ? DrawAmong(kKelpoSkinCount) : DrawLaneSkin(setup, room.m_nDrawnNoteSkin);
+    chosen = room.m_nDrawnNoteSkin =
+        setup.kelpoCharts ? DrawAmong(kKelpoSkinCount) : DrawLaneSkin(setup, room.m_nDrawnNoteSkin);
 }
 
 void ForgetDrawnNoteSkin(RoomState& room) {

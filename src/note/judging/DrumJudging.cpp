@@ -16,7 +16,9 @@ void CDrumJudging::PressLane(int lane) {
     JudgePress(m_play.lanes[1 - lane].held ? NoteSlot::kBothPads : lane, true);
 }
 
-void CDrumJudging::AutoPlay(int, int, const NoteSlot& slot) { JudgePress(slot.pad, false); }
+void CDrumJudging::AutoPlay(int, int, const NoteSlot& slot) {
+    JudgePress(slot.pad, false);
+}
 
 void CDrumJudging::OnTick(int tick, int lane) {
     TrackDrumNote(tick, lane);
@@ -83,5 +85,6 @@ void CDrumJudging::BeatRoll(int pad) {
 void CDrumJudging::PlayPadSound(int pad) const {
     constexpr int kFirstSound = 200, kLastSet = 4;
     constexpr std::array kOffsets = {0, 2, 1};
-    PlaySE(kFirstSound + static_cast<int>(kOffsets.size()) * std::clamp(m_play.setup.drumSoundSet, 0, kLastSet) + kOffsets.at(pad));
+    PlaySE(kFirstSound + static_cast<int>(kOffsets.size()) * std::clamp(m_play.setup.drumSoundSet, 0, kLastSet) +
+           kOffsets.at(pad));
 }

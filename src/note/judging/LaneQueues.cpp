@@ -14,7 +14,8 @@ std::optional<QueuedNote> CLaneQueues::FindNearestQueued(int queue, double posit
 
 std::optional<QueuedNote> CLaneQueues::TakeNearest(int queue, double position) {
     const auto nearest = FindNearestQueued(queue, position);
-    if (nearest && !nearest->slot->roll) std::erase_if(m_queues[queue], [&](const QueuedNote& note) { return note.slot == nearest->slot; });
+    if (nearest && !nearest->slot->roll)
+        std::erase_if(m_queues[queue], [&](const QueuedNote& note) { return note.slot == nearest->slot; });
     return nearest;
 }
 

@@ -55,7 +55,9 @@ void CMoveUpJudging::CountLineHit(int grade) {
         BreakRun();
         tally.perfects = 0;
         ++(grade == NoteGrade::kBad ? tally.bads : tally.cools);
-        ShowText(grade == NoteGrade::kBad ? JudgeText::Bad : grade == NoteGrade::kCool ? JudgeText::Cool : JudgeText::MoveUpGreat);
+        ShowText(grade == NoteGrade::kBad    ? JudgeText::Bad
+                 : grade == NoteGrade::kCool ? JudgeText::Cool
+                                             : JudgeText::MoveUpGreat);
         PlaySE(kHitSound);
     }
     for (int lane = 0; lane < kMoveUpLineLane && grade != NoteGrade::kBad; ++lane) m_view.StartHit(lane);

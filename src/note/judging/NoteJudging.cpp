@@ -28,18 +28,24 @@ std::unique_ptr<CNoteJudging> CNoteJudging::Create(const JudgingParts& parts) {
 CNoteJudging::CNoteJudging(const JudgingParts& parts)
     : m_play(parts.play), m_events(parts.events), m_view(parts.view), m_samples(parts.samples) {
     int number = 8;
-    for (CSoundPlayer& voice : m_comboVoices) voice.Play(Format("SE\\VOICE_%04d.wav", number--), {.paused = true, .asSample = true});
+    for (CSoundPlayer& voice : m_comboVoices)
+        voice.Play(Format("SE\\VOICE_%04d.wav", number--), {.paused = true, .asSample = true});
 }
 
 void CNoteJudging::Reset() {
     m_queues = {};
     m_nextToQueue = {};
-    for (int lane = 0; lane < kLaneCount; ++lane) m_lastEvents[lane] = m_play.chart ? m_play.chart->GetFirstEvent(lane) : NoteEvent{};
+    for (int lane = 0; lane < kLaneCount; ++lane)
+        m_lastEvents[lane] = m_play.chart ? m_play.chart->GetFirstEvent(lane) : NoteEvent{};
 }
 
-uint32_t CNoteJudging::Now() { return LocalTime().Now(); }
+uint32_t CNoteJudging::Now() {
+    return LocalTime().Now();
+}
 
-int CNoteJudging::DeltaTo(int position) const { return std::abs(m_play.clock.GetTick() - position); }
+int CNoteJudging::DeltaTo(int position) const {
+    return std::abs(m_play.clock.GetTick() - position);
+}
 
 int CNoteJudging::QueueOf(int lane, const NoteSlot& slot) const {
     constexpr int kLastArrowLane = 3;
@@ -59,7 +65,8 @@ void CNoteJudging::PlayKeySound(int lane) {
 
 int CNoteJudging::GradeOf(int lane, int position, const NoteMark& mark) {
     const int inputMode = m_play.setup.kelpoCharts ? 2 : m_play.setup.danceMat ? 0 : 1;
-    return m_judge.ChoseJudgeResult({DeltaTo(position), lane, mark.random, mark.randomUsed, m_play.showTime, inputMode}, m_bLucky);
+    return m_judge.ChoseJudgeResult({DeltaTo(position), lane, mark.random, mark.randomUsed, m_play.showTime, inputMode},
+                                    m_bLucky);
 }
 
 void CNoteJudging::JudgePress(int queue, bool keySound) {
@@ -103,12 +110,12 @@ void CNoteJudging::JudgeLaneRelease(int lane) {
         const int grade = GradeOf(lane, record.end, {.randomUsed = true});
         ApplyJudgeResult(grade, lane);
         switch (grade) {
-            case NoteGrade::kPerfect:
-            case NoteGrade::kCool: record.state = LongNoteState::Completed; break;
-            case NoteGrade::kBad: record.state = LongNoteState::Ended; break;
-            case NoteGrade::kMiss:
-            case NoteGrade::kFarOff: record.state = LongNoteState::Dropped; break;
-            default: record.state = LongNoteState::Waiting;
+        case NoteGrade::kPerfect:
+        case NoteGrade::kCool: record.state = LongNoteState::Completed; break;
+        case NoteGrade::kBad: record.state = LongNoteState::Ended; break;
+        case NoteGrade::kMiss:
+        case NoteGrade::kFarOff: record.state = LongNoteState::Dropped; break;
+        default: record.state = LongNoteState::Waiting;
         }
         if (record.state != LongNoteState::Completed) m_samples.PlayNoteSample(record.keyEvent);
         m_view.EndHold(lane);
@@ -137,7 +144,8 @@ void CNoteJudging::QueueLaneNote(int tick, int lane) {
     const int position = m_play.clock.LookAhead(tick, m_play.setup.Thresholds().reach);
     if (position < m_nextToQueue[lane]) return;
     m_nextToQueue[lane] = position + 1;
-    if (NoteSlot* slot = m_play.chart->EventAt(position, Channel::OfLane(lane))) m_queues.Add(QueueOf(lane, *slot), {position, lane, slot});
+    if (NoteSlot* slot = m_play.chart->EventAt(position, Channel::OfLane(lane)))
+        m_queues.Add(QueueOf(lane, *slot), {position, lane, slot});
 }
 
 void CNoteJudging::CheckPassedNote(int tick, int lane) {

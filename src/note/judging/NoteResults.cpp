@@ -28,7 +28,8 @@ void CNoteJudging::ApplyBubbleRule(int& grade) {
 void CNoteJudging::DispatchJudgeResult(int grade, int lane, const NoteMarkValues& marks) {
     // A script that gave no grade has nothing to tell the screen.
     if (m_play.state != NotePlayState::Replaying && grade != CJudge::kNoGrade) {
-        if (m_play.setup.playMode == PlayMode::MoveUp && lane == kMoveUpLineLane) m_events.OnMoveUpLine.Invoke(m_play.clock.GetCurrentMeasure(), grade);
+        if (m_play.setup.playMode == PlayMode::MoveUp && lane == kMoveUpLineLane)
+            m_events.OnMoveUpLine.Invoke(m_play.clock.GetCurrentMeasure(), grade);
         else m_events.OnJudgeResult.Invoke(grade);
         if (grade == NoteGrade::kCool || grade == NoteGrade::kPerfect) FireMarkEvents(marks);
     }
@@ -46,34 +47,35 @@ void CNoteJudging::FireMarkEvents(const NoteMarkValues& marks) {
     fire(NoteMarkKind::D, marks.d);
     if (setup.events.firstPrize) fire(NoteMarkKind::E, marks.e);
     if (setup.events.eventMark) fire(NoteMarkKind::F, marks.f);
-    if (marks.g != 0 && CRoomData::Get().GetPrizeState() != CRoomData::kPrizesCleared) m_events.OnMark(NoteMarkKind::G).Invoke(marks.g);
+    if (marks.g != 0 && CRoomData::Get().GetPrizeState() != CRoomData::kPrizesCleared)
+        m_events.OnMark(NoteMarkKind::G).Invoke(marks.g);
 }
 
 void CNoteJudging::CountGrade(int grade, int lane) {
     NoteTally& tally = m_play.tally;
     switch (grade) {
-        case NoteGrade::kPerfect:
-        case NoteGrade::kCool:
-            ExtendRun();
-            ++(grade == NoteGrade::kPerfect ? tally.perfects : tally.cools);
-            ShowText(grade == NoteGrade::kPerfect ? JudgeText::Perfect : JudgeText::Cool);
-            m_view.StartHit(lane);
-            m_play.lanes[lane].flashStamp = Now();
-            break;
-        case NoteGrade::kBad:
-            BreakRun();
-            ++tally.bads;
-            ShowText(JudgeText::Bad);
-            m_play.lanes[lane].flashStamp = Now();
-            break;
-        case NoteGrade::kMiss:
-        case NoteGrade::kFarOff:
-            BreakRun();
-            ++tally.misses;
-            ShowText(JudgeText::Miss);
-            m_play.missStamp = Now();
-            break;
-        default: break;
+    case NoteGrade::kPerfect:
+    case NoteGrade::kCool:
+        ExtendRun();
+        ++(grade == NoteGrade::kPerfect ? tally.perfects : tally.cools);
+        ShowText(grade == NoteGrade::kPerfect ? JudgeText::Perfect : JudgeText::Cool);
+        m_view.StartHit(lane);
+        m_play.lanes[lane].flashStamp = Now();
+        break;
+    case NoteGrade::kBad:
+        BreakRun();
+        ++tally.bads;
+        ShowText(JudgeText::Bad);
+        m_play.lanes[lane].flashStamp = Now();
+        break;
+    case NoteGrade::kMiss:
+    case NoteGrade::kFarOff:
+        BreakRun();
+        ++tally.misses;
+        ShowText(JudgeText::Miss);
+        m_play.missStamp = Now();
+        break;
+    default: break;
     }
 }
 

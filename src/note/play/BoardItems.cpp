@@ -7,7 +7,9 @@ namespace {
 
 constexpr uint8_t kKindsPerSlot = 64;
 
-bool IsSmoke(int kind) { return kind == BoardItem::kSmoke || kind == BoardItem::kSmokeVariant; }
+bool IsSmoke(int kind) {
+    return kind == BoardItem::kSmoke || kind == BoardItem::kSmokeVariant;
+}
 
 }  // namespace
 

@@ -17,10 +17,13 @@ constexpr int kMaxBurstCount = 6;
 constexpr int kSmallBurstSound = 264, kMediumBurstSound = 265, kBigBurstSound = 266;
 constexpr uint32_t kFlying = GemFlag::kShot | GemFlag::kBomb;
 
-uint8_t RandomKind() { return static_cast<uint8_t>(Rand() % 3 + 1); }
+uint8_t RandomKind() {
+    return static_cast<uint8_t>(Rand() % 3 + 1);
+}
 
 uint32_t BurstFlags(int removed) {
-    return (removed >= 1 ? GemFlag::kSmallBurst : 0) | (removed >= 2 ? GemFlag::kMediumBurst : 0) | (removed >= 3 ? GemFlag::kBigBurst : 0);
+    return (removed >= 1 ? GemFlag::kSmallBurst : 0) | (removed >= 2 ? GemFlag::kMediumBurst : 0) |
+           (removed >= 3 ? GemFlag::kBigBurst : 0);
 }
 
 void StartBursting(Gem& gem, uint32_t now) {
@@ -76,7 +79,8 @@ int CGemRows::RemoveGems(size_t row, uint8_t kind) {
     }
 
     int removed = 0;
-    for (auto& gems : m_rows) removed += static_cast<int>(std::erase_if(gems, [](const Gem* gem) { return gem->flags & GemFlag::kHit; }));
+    for (auto& gems : m_rows)
+        removed += static_cast<int>(std::erase_if(gems, [](const Gem* gem) { return gem->flags & GemFlag::kHit; }));
     for (auto& gems : m_drawLists) {
         for (Gem& gem : gems) gem.flags |= gem.flags & (GemFlag::kHit | kFlying) ? BurstFlags(removed) : 0;
     }
@@ -133,7 +137,8 @@ void CGemRows::Update(uint32_t now, uint32_t elapsed, uint32_t noteCount, CNoteV
             if (gem.y == floor && gem.flags & kFlying) Land(gem, now, noteCount, view);
             floor -= kGemHeight;
         }
-        gems.remove_if([&](const Gem& gem) { return gem.flags & GemFlag::kRemoving && now - gem.removalStamp >= kBurstMs; });
+        gems.remove_if(
+            [&](const Gem& gem) { return gem.flags & GemFlag::kRemoving && now - gem.removalStamp >= kBurstMs; });
     }
 }
 

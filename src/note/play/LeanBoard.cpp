@@ -60,9 +60,12 @@ struct Slide {
     float start, end;
 };
 
-constexpr Slide kCentreSlide = {{-100, -175, -210, -275, -240, -195, -190}, {270, 195, 140, 100, 110, 45, 20}, -200, 200};
-constexpr Slide kRightSlide = {{-205, -265, -310, -375, -330, -285, -280}, {-125, -175, -260, -285, -230, -185, -180}, -400, -200};
-constexpr Slide kTiltedRightSlide = {{-225, -285, -330, -405, -370, -325, -320}, {-125, -175, -240, -295, -250, -205, -200}, -400, -200};
+constexpr Slide kCentreSlide = {
+    {-100, -175, -210, -275, -240, -195, -190}, {270, 195, 140, 100, 110, 45, 20}, -200, 200};
+constexpr Slide kRightSlide = {
+    {-205, -265, -310, -375, -330, -285, -280}, {-125, -175, -260, -285, -230, -185, -180}, -400, -200};
+constexpr Slide kTiltedRightSlide = {
+    {-225, -285, -330, -405, -370, -325, -320}, {-125, -175, -240, -295, -250, -205, -200}, -400, -200};
 constexpr Slide kLeftSlide = {{270, 205, 160, 100, 40, 45, 20}, {370, 285, 230, 200, 190, 125, 100}, 400, 200};
 constexpr Slide kTiltedLeftSlide = {{270, 205, 160, 100, 40, 45, 20}, {370, 305, 250, 200, 210, 145, 120}, 400, 200};
 
@@ -123,7 +126,9 @@ void CLeanBoard::ApplyLean(LeanCommand command) {
 void CLeanBoard::PlacePanels() {
     using Places = std::array<float, 3>;
     constexpr std::array<Places, 3> kTilted = {{{1200, 0, 1570}, {-276, 0, 1192}, {-773, 0, -360}}};
-    constexpr std::array<Places, 3> kFlat = {{{kBaseX + 1940, kBaseX, kBaseX + 2285}, {kBaseX + 439, kBaseX, kBaseX + 1930}, {kBaseX + 27, kBaseX, kBaseX + 360}}};
+    constexpr std::array<Places, 3> kFlat = {{{kBaseX + 1940, kBaseX, kBaseX + 2285},
+                                              {kBaseX + 439, kBaseX, kBaseX + 1930},
+                                              {kBaseX + 27, kBaseX, kBaseX + 360}}};
     m_state.panelX = (m_bTilted ? kTilted : kFlat)[m_state.current];
     // The panel in front changes places with the centre one.
     m_state.picture = LeanState{}.picture;
@@ -153,7 +158,8 @@ void CLeanBoard::Update(uint32_t now) {
 void CLeanBoard::MoveLeanPanels() {
     if (!CanLean(m_command)) return;
     const auto& drifts = (m_bTilted ? kTiltedPanelDrifts : kFlatPanelDrifts)[MoveOf(m_state.current, m_command)];
-    for (size_t panel = 0; panel < m_state.panelX.size(); ++panel) m_state.panelX[panel] = drifts[panel].From(m_state.panelX[panel], m_state.scale);
+    for (size_t panel = 0; panel < m_state.panelX.size(); ++panel)
+        m_state.panelX[panel] = drifts[panel].From(m_state.panelX[panel], m_state.scale);
     // This one springs back from its limit.
     if (m_bTilted && m_state.panelX[kLeft] <= -823) m_state.panelX[kLeft] = -773;
     UpdateLeanSway();
@@ -179,7 +185,8 @@ void CLeanBoard::BounceLean() {
     struct Phase {
         float tiltedStep, flatStep, end;
     };
-    constexpr Phase kPhases[] = {{0.01f, 0.01f, 0}, {0.03f, 0.01f, 0.1f}, {-0.015f, -0.01f, -0.1f}, {0.03f, 0.01f, 0.1f}};
+    constexpr Phase kPhases[] = {
+        {0.01f, 0.01f, 0}, {0.03f, 0.01f, 0.1f}, {-0.015f, -0.01f, -0.1f}, {0.03f, 0.01f, 0.1f}};
     const Phase& phase = kPhases[m_state.phase - 1];
     const float step = m_bTilted ? phase.tiltedStep : phase.flatStep;
     float& scale = m_state.scale;
@@ -187,7 +194,8 @@ void CLeanBoard::BounceLean() {
     scale += step;
     if (m_state.phase == 2) m_state.sway = 0;
     if (m_bTilted) m_state.shiftX = scale * -100 * kShiftFactor;
-    else m_state.shiftX = m_state.phase == 1 ? scale * scale * 150 * (kShiftFactor + 8.5f) : scale * -200 * kShiftFactor;
+    else
+        m_state.shiftX = m_state.phase == 1 ? scale * scale * 150 * (kShiftFactor + 8.5f) : scale * -200 * kShiftFactor;
     if (step > 0 ? scale < phase.end : scale > phase.end) return;
     scale = phase.end;
     if (++m_state.phase > static_cast<int>(std::size(kPhases))) EndBounce();

@@ -15,12 +15,18 @@ std::optional<LongNoteRecord> MeasureLongNote(const CNoteChart& chart, int start
     bool shortened = false;
     for (int position = start + 1; position < chart.GetEndTick(); ++position) {
         const float fraction = chart.GetMeasureFraction(position / kTicksPerMeasure);
-        if (fraction != 0 && static_cast<float>(position % kTicksPerMeasure) >= fraction * kTicksPerMeasure) shortened = true;
+        if (fraction != 0 && static_cast<float>(position % kTicksPerMeasure) >= fraction * kTicksPerMeasure)
+            shortened = true;
         else ++length;
         const NoteSlot* slot = chart.EventAt(position, Channel::OfLane(lane));
         if (!slot || slot->event.Kind() != NoteKind::LongEnd) continue;
-        return LongNoteRecord{.lane = lane, .keyEvent = head.event, .start = start, .end = position,
-                              .length = length + shortened, .pad = head.pad, .roll = head.roll};
+        return LongNoteRecord{.lane = lane,
+                              .keyEvent = head.event,
+                              .start = start,
+                              .end = position,
+                              .length = length + shortened,
+                              .pad = head.pad,
+                              .roll = head.roll};
     }
     return std::nullopt;
 }

@@ -27,7 +27,9 @@ double CSongClock::UpdateClock(uint32_t now) {
     return m_dFrameSeconds;
 }
 
-double CSongClock::TicksPerSecond() const { return static_cast<double>(m_fBpm) * kTicksPerBeat / 60; }
+double CSongClock::TicksPerSecond() const {
+    return static_cast<double>(m_fBpm) * kTicksPerBeat / 60;
+}
 
 bool CSongClock::AdvanceClock(uint32_t now) {
     m_dPosition = std::fmin(m_dPosition + UpdateClock(now) * TicksPerSecond(), kMaxPosition);
@@ -48,14 +50,17 @@ void CSongClock::ProcessTicks(const CNoteChart& chart, const std::function<void(
             m_dProcessed = tick;
             continue;
         }
-        if (const NoteSlot* slot = chart.EventAt(tick, Channel::kMeasureFraction)) m_fFraction = std::min(slot->event.Value(), 1.0f);
+        if (const NoteSlot* slot = chart.EventAt(tick, Channel::kMeasureFraction))
+            m_fFraction = std::min(slot->event.Value(), 1.0f);
         if (const NoteSlot* slot = chart.EventAt(tick, Channel::kTempo)) m_fBpm = slot->event.Value();
         onTick(tick);
     }
     m_dProcessed = std::max(m_dProcessed, m_dPosition);
 }
 
-double CSongClock::GetMissingTicks() const { return m_fFraction != 0 ? (1.0 - m_fFraction) * kTicksPerMeasure : 0; }
+double CSongClock::GetMissingTicks() const {
+    return m_fFraction != 0 ? (1.0 - m_fFraction) * kTicksPerMeasure : 0;
+}
 
 int CSongClock::LookAhead(int tick, int ticks) const {
     const bool pastCut = static_cast<float>(tick % kTicksPerMeasure + ticks) >= m_fFraction * kTicksPerMeasure;

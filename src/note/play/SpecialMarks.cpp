@@ -83,7 +83,8 @@ std::vector<ChainNote> FindChainCandidates(const CNoteChart& chart) {
             const NoteSlot* slot = chord[lane];
             // Index 0 stands for no note in the list that the players exchange.
             if (!slot || !slot->event.IsPlainNote() || slot->noteIndex == 0) continue;
-            if (CanBeSwapped(code, Channel::OfLane(lane))) candidates.push_back({position, Channel::OfLane(lane), slot->noteIndex});
+            if (CanBeSwapped(code, Channel::OfLane(lane)))
+                candidates.push_back({position, Channel::OfLane(lane), slot->noteIndex});
         }
     }
     return candidates;

@@ -17,12 +17,14 @@ thread_local bool t_mayPressKeys = false;
 void PressKey(uint32_t code, uint32_t time) {
     constexpr size_t kMaxEventsInFrame = 256;
     CKeyMapper* mapper = t_mayPressKeys ? CKeyMapper::TryGet() : nullptr;
-    if (mapper && mapper->GetEvents().size() < kMaxEventsInFrame) mapper->GetEvents().push_back(UIEvent::ForKey(true, code, 0, time));
+    if (mapper && mapper->GetEvents().size() < kMaxEventsInFrame)
+        mapper->GetEvents().push_back(UIEvent::ForKey(true, code, 0, time));
 }
 
 int InputTestMode0(lua_State* lua) {
-    constexpr std::array<uint8_t, 19> kCodes = {0, kKeyPad1, kKeyPad2, kKeyPad3, kKeyPad4, 0, kKeyPad6, kKeyPad7, kKeyPad8, kKeyPad9,
-                                                0, 0, kKeyS, 0, kKeyA, 0, kKeyD, 0, kKeyW};
+    constexpr std::array<uint8_t, 19> kCodes = {0,        kKeyPad1, kKeyPad2, kKeyPad3, kKeyPad4, 0,     kKeyPad6,
+                                                kKeyPad7, kKeyPad8, kKeyPad9, 0,        0,        kKeyS, 0,
+                                                kKeyA,    0,        kKeyD,    0,        kKeyW};
     const double time = std::fmin(std::fmax(lua_tonumber(lua, 1), 0), UINT32_MAX);
     const auto key = static_cast<size_t>(ScriptValue{lua_tonumber(lua, 2)}.Truncated());
     PressKey(key < kCodes.size() ? kCodes[key] : 0, static_cast<uint32_t>(time));

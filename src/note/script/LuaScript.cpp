@@ -19,7 +19,8 @@ void* Allocate(void* context, void* block, size_t oldSize, size_t newSize) {
     auto& budget = *static_cast<ScriptBudget*>(context);
     if (newSize > oldSize) {
         const size_t growth = newSize - oldSize;
-        if (growth > kMaxBytesHeld - budget.bytesHeld || growth > kMaxBytesInCall - budget.bytesTakenInCall) return nullptr;
+        if (growth > kMaxBytesHeld - budget.bytesHeld || growth > kMaxBytesInCall - budget.bytesTakenInCall)
+            return nullptr;
         budget.bytesTakenInCall += growth;
     }
     void* moved = nullptr;
@@ -40,7 +41,9 @@ void Spend(lua_State* lua, double steps) {
     luaL_error(lua, "the script takes too long");
 }
 
-void CountSteps(lua_State* lua, lua_Debug*) { Spend(lua, kStepsPerHook); }
+void CountSteps(lua_State* lua, lua_Debug*) {
+    Spend(lua, kStepsPerHook);
+}
 
 // The hook sees nothing of the loops inside the libraries, so the functions that have long ones pay in advance.
 
@@ -57,11 +60,17 @@ double PatternCost(lua_State* lua) {
     return cost;
 }
 
-double RepeatCost(lua_State* lua) { return std::fmax(0, std::fabs(lua_tonumber(lua, 2))); }
+double RepeatCost(lua_State* lua) {
+    return std::fmax(0, std::fabs(lua_tonumber(lua, 2)));
+}
 
-double InsertCost(lua_State* lua) { return lua_gettop(lua) > 2 ? RepeatCost(lua) + lua_objlen(lua, 1) : 0; }
+double InsertCost(lua_State* lua) {
+    return lua_gettop(lua) > 2 ? RepeatCost(lua) + lua_objlen(lua, 1) : 0;
+}
 
-double SizeCost(lua_State* lua) { return static_cast<double>(lua_objlen(lua, 1)); }
+double SizeCost(lua_State* lua) {
+    return static_cast<double>(lua_objlen(lua, 1));
+}
 
 template <double (*Cost)(lua_State*)>
 int CallMetered(lua_State* lua) {
@@ -95,13 +104,16 @@ void OpenLibraries(lua_State* lua) {
     for (const char* name : {"coroutine", "newproxy", "xpcall"}) Replace(lua, "_G", name, nullptr);
     for (const char* name : {"print", "collectgarbage"}) Replace(lua, "_G", name, [](lua_State*) { return 0; });
     Replace(lua, "string", "dump", nullptr);
-    for (const char* name : {"find", "match", "gmatch", "gfind", "gsub"}) Replace(lua, "string", name, CallMetered<PatternCost>);
+    for (const char* name : {"find", "match", "gmatch", "gfind", "gsub"})
+        Replace(lua, "string", name, CallMetered<PatternCost>);
     Replace(lua, "string", "rep", CallMetered<RepeatCost>);
     Replace(lua, "table", "insert", CallMetered<InsertCost>);
     for (const char* name : {"concat", "maxn", "remove", "sort"}) Replace(lua, "table", name, CallMetered<SizeCost>);
 }
 
-ScriptValue ValueAt(lua_State* lua, int index) { return {lua_tonumber(lua, index), lua_toboolean(lua, index) != 0}; }
+ScriptValue ValueAt(lua_State* lua, int index) {
+    return {lua_tonumber(lua, index), lua_toboolean(lua, index) != 0};
+}
 
 }  // namespace
 
@@ -127,7 +139,9 @@ CLuaScript::CLuaScript() : m_pState(lua_newstate(Allocate, &m_budget)) {
     Protect("libraries", OpenLibraries);
 }
 
-CLuaScript::~CLuaScript() { lua_close(m_pState); }
+CLuaScript::~CLuaScript() {
+    lua_close(m_pState);
+}
 
 void CLuaScript::Register(const char* name, int (*function)(lua_State*)) {
     Protect(name, [&](lua_State* lua) { lua_register(lua, name, function); });

@@ -12,6 +12,10 @@ int ToInt(double number) {
 
 }  // namespace
 
-int ScriptValue::Truncated() const { return ToInt(number); }
+int ScriptValue::Truncated() const {
+    return ToInt(number);
+}
 
-int ScriptValue::Rounded() const { return ToInt(std::round(number)); }
+int ScriptValue::Rounded() const {
+    return ToInt(std::round(number));
+}

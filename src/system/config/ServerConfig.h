@@ -74,6 +74,7 @@ public:
     void OnJudgeScriptPiece(const CMsg& msg);
     /// Empty until a whole script has arrived.
     const std::string& GetJudgeScript() const { return m_strJudgeScript; }
+    void SetJudgeScript(std::string script) { m_strJudgeScript = std::move(script); }
     /// Forgets half-received files; for a new connection.
     void AbandonTransfers();
 

@@ -1,0 +1,203 @@
+#include "EngineFixture.h"
+#include "note/SkinChoice.h"
+
+namespace {
+
+using Grades = std::vector<int>;
+constexpr NoteKind kStart = NoteKind::LongStart, kEnd = NoteKind::LongEnd;
+
+TEST_F(CEngineTest, GradesEveryLaneFamilyAcrossATempoChangeAndAShortMeasure) {
+    const struct {
+        PlayMode mode;
+        bool mat;
+        int lane;
+        Grades grades;
+        int combo;
+    } cases[] = {
+        {PlayMode::Normal, false, 3, {4, 3, 2, 1, 1, 4, 4, 4}, 2},
+        {PlayMode::Tilt, false, 0, {4, 3, 2, 1, 1, 4, 4, 4}, 2},
+        {PlayMode::SixKey, false, 5, {4, 3, 2, 1, 1, 4, 4, 4}, 2},
+        {PlayMode::Normal, true, 1, {4, 4, 3, 2, 1, 4, 4, 4}, 2},
+        {PlayMode::Kelpo, false, 6, {4, 4, 3, 3, 1, 4, 4, 4}, 2},
+        {PlayMode::Drum, false, 0, {4, 3, 3, 2, 1, 4, 4, 4}, 2},
+    };
+    for (const auto& c : cases) {
+        m_room.m_playMode = c.mode;
+        m_room.m_byMatchMode = c.mode == PlayMode::Kelpo ? 2 : 0;
+        m_room.m_byDevice = c.mat ? InputDeviceMode::DanceMat : InputDeviceMode::Keyboard;
+        std::vector<ChartEntry> chart = {{192, Channel::kTempo, NoteEvent::OfValue(250)},
+                                         {384, Channel::kMeasureFraction, NoteEvent::OfValue(0.75f)}};
+        for (const int position : {48, 144, 240, 336, 520, 594, 672, 720}) chart.push_back(Tap(position, c.lane));
+        Begin(chart);
+        for (const int tick : {48, 150, 228, 354, 594, 672, 720}) Hit(tick, c.lane);
+        RunTo(900);
+        EXPECT_EQ(m_grades, c.grades) << static_cast<int>(c.mode);
+        EXPECT_EQ(Engine().GetCombo(), c.combo);
+        EXPECT_EQ(Play().tally.misses, std::count(c.grades.begin(), c.grades.end(), 1));
+    }
+}
+
+TEST_F(CEngineTest, TheClockFollowsTempoAndSkipsWhatAMeasureLacks) {
+    Begin({{0, Channel::kMeasureFraction, NoteEvent::OfValue(0.5f)}, {192, Channel::kTempo, NoteEvent::OfValue(250)}},
+          2);
+    const uint32_t start = Clock::Now();
+    RunTo(INT_MAX);
+    EXPECT_NEAR(Clock::Now() - start, 1920 + 960 + 2 * 960, 25);
+}
+
+TEST_F(CEngineTest, JudgesLongNotesAtBothEndsAtAnySpeed) {
+    for (const unsigned speed : {0, 8}) {
+        std::vector<ChartEntry> chart;
+        for (const int start : {0, 192, 384, 576})
+            chart.insert(chart.end(), {Tap(start, 0, kStart), Tap(start + 96, 0, kEnd)});
+        Begin(chart);
+        Engine().SetSpeed(speed);
+        Key(0, 0, true);
+        Key(96, 0, false);
+        Key(192, 0, true);
+        Key(230, 0, false);
+        Hit(395, 0);
+        RunTo(900);
+        EXPECT_EQ(m_grades, (Grades{4, 4, 4, 1, 2, 1, 1, 1})) << speed;
+        EXPECT_TRUE(Play().longNotes.Records().empty());
+    }
+}
+
+TEST_F(CEngineTest, ShowTimePlaysByItself) {
+    Begin({Tap(0, 0), Tap(48, 1, kStart), Tap(96, 1, kEnd), Tap(192, 0)});
+    m_show->StartShowTime();
+    RunTo(150);
+    m_show->EndShowTime();
+    RunTo(250);
+    EXPECT_EQ(m_grades, (Grades{4, 4, 4, 1}));
+}
+
+TEST_F(CEngineTest, ChainNotesArePlayedOnTheMirroredLane) {
+    m_room.m_playMode = PlayMode::Reverse;
+    Begin({Tap(0, 0), Tap(96, 0), Tap(192, 1), Tap(192, 2)});
+    ASSERT_EQ(Play().marks.GetChain().size(), 1u);
+    Hit(0, 0);
+    Hit(96, 3);
+    Hit(192, 1);
+    EXPECT_EQ(m_grades, (Grades{4, 4, 4}));
+}
+
+TEST_F(CEngineTest, AMoveUpMistakeFailsOnlyItsBlock) {
+    m_room.m_playMode = PlayMode::MoveUp;
+    m_room.m_bMoveUpNoMiss = true;
+    Begin({Tap(48, 3), Tap(144, 6), Tap(240, 0), Tap(336, 6), Tap(528, 6)});
+    Grades lines;
+    Engine().Events().OnMoveUpLine.Add([&](int, int grade) { lines.push_back(grade); });
+    for (const auto& [tick, lane] : {std::pair{60, 3}, {144, 6}, {240, 0}, {336, 6}, {528, 6}}) Hit(tick, lane);
+    EXPECT_EQ(m_grades, (Grades{2, 4}));
+    EXPECT_EQ(lines, (Grades{1, 5, 5}));
+    EXPECT_EQ(Play().tally.misses, 2);
+    EXPECT_EQ(Engine().GetCombo(), 1);
+}
+
+TEST_F(CEngineTest, TheDrumTakesBothPadsAndRolls) {
+    m_room.m_playMode = PlayMode::Drum;
+    Begin({{0, 2, NoteEvent::Make(1), 2},
+           {96, 2, NoteEvent::Make(1, kStart), 0, true},
+           {288, 2, NoteEvent::Make(1, kEnd), 0, true}});
+    Key(0, 0, true);
+    Hit(0, 1);
+    Key(0, 0, false);
+    for (int tick = 130; tick < 250; tick += 2) Hit(tick, 0);
+    EXPECT_EQ(m_grades, Grades{4});
+    EXPECT_EQ(Engine().GetCombo(), 50);
+}
+
+TEST_F(CEngineTest, OneRoomSeedGivesTheSamePrizes) {
+    m_room.m_roomKind = RoomMode::GemBattle;
+    m_room.m_noteEvents.itemNoteCounts = {200, 200, 200};
+    std::vector<ChartEntry> chart;
+    for (int note = 0; note < 120; ++note) chart.push_back(Tap(note * 12, note % 4));
+    const auto prizes = [&](uint32_t seed) {
+        m_room.m_nRoomSeed = seed;
+        Begin(chart);
+        Grades kinds;
+        for (int note = 0; note < 120; ++note) kinds.push_back(Play().marks.Of(note).prizeKind);
+        return kinds;
+    };
+    const Grades kinds = prizes(7);
+    EXPECT_EQ(prizes(7), kinds);
+    EXPECT_NE(prizes(8), kinds);
+    EXPECT_EQ(std::count(kinds.begin(), kinds.end(), 0), 100);
+    EXPECT_EQ(std::count(kinds.begin(), kinds.end(), 4), 4);
+}
+
+TEST_F(CEngineTest, ABattleItemIsPickedUpAndExpiresUndrawn) {
+    m_room.m_roomKind = RoomMode::Battle;
+    m_room.m_noteEvents.battleItemNotes = 3;
+    m_room.m_aItemTable[0] = {1, {64 + 5}};
+    Begin({Tap(0, 0)}, 20);
+    Engine().EnableItemSlot(1, true);
+    Engine().Events().OnMark(NoteMarkKind::A).Add([&](int column) { EXPECT_EQ(Engine().PickItem(0, column), 69); });
+    Hit(0, 0);
+    EXPECT_EQ(Engine().PickItem(0, 0), 0);
+    Frame(19'999);
+    EXPECT_EQ(Play().items.Slots()[1].kind, 5);
+    Frame(1);
+    EXPECT_EQ(Engine().TakeItem(1), 0);
+}
+
+TEST_F(CEngineTest, TheLeanBoardIsPlayedOnlyOnItsTargetPanel) {
+    m_room.m_playMode = PlayMode::Arrow;
+    m_room.m_specialMode = RoomSpecialMode::Colour;
+    Begin({Tap(192, 0), Tap(576, 0)});
+    m_show->OnLeanKey(kKeyLeftShift);
+    Hit(192, 0);
+    EXPECT_EQ(Play().lean.State().panelX, (std::array<float, 3>{2183, 243, 2528}));
+    m_show->OnLeanKey(kKeyRightShift);
+    Hit(576, 0);
+    EXPECT_EQ(m_grades, (Grades{1, 4}));
+}
+
+TEST_F(CEngineTest, AKeySoundStartsWithin20MsOfItsPress) {
+    CAudioCapture capture;
+    m_sounds->Initialize();
+    Begin({Tap(0, 0)});
+    m_sounds->LoadKeySound(0, SteadyWave(0.5f, 200));
+    RunTo(0);
+    EXPECT_NEAR(HearAfter(capture, 1).left, 0, 1e-3);
+    Hit(0, 0);
+    EXPECT_GT(HearAfter(capture, 20).left, 0.01f);
+}
+
+TEST_F(CEngineTest, TheChartKeepsTimeThroughAThreeMinuteSong) {
+    Begin({}, 120, 137);
+    for (int frame = 0; frame < 18'000; ++frame) Frame(frame % 2 ? 7 : 13);
+    EXPECT_NEAR(Play().clock.GetPosition(), -192 + 3 * 137 * 48, 0.01);
+}
+
+TEST(GemRows, ShotsClearGroupsAndAFullRowEndsTheGame) {
+    CGemRows gems;
+    Grades told;
+    gems.OnGems.Add([&](int value) { told.push_back(value); });
+    for (const auto& [row, kind] : {std::pair<size_t, uint8_t>{0, 2}, {1, 2}, {2, 1}, {3, 2}}) gems.AddGem(row, kind);
+    gems.OnJudged(1, 4, 2);
+    gems.OnJudged(0, 4, CGemRows::kBombKind);
+    gems.AddGarbageGems(1);
+    EXPECT_EQ(gems.GetRow(1).size(), 1u);
+    CNoteView view;
+    for (const uint32_t now : {1000, 2000, 3000}) gems.Update(now, 1000, 100, view);
+    EXPECT_TRUE(gems.GetDrawList(0).empty());
+    for (int miss = 0; miss < 11; ++miss) gems.OnJudged(3, 1, 0);
+    EXPECT_EQ(told, (Grades{2, 0, -1, -1, -1, -1, -1, -1, -1, -1, -2, -1}));
+
+    const Bytes rows = {5, 0, 0, 0, 0b00100100, 0xFD, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    CByteReader reader(rows);
+    gems.ReadPeerGems(reader);
+    EXPECT_EQ(gems.GetPeerRow(0), (std::vector<uint8_t>{1, 2, 3, 1, 2}));
+}
+
+TEST(SkinChoice, NamesFollowModeDirectionAndDevice) {
+    EXPECT_EQ(NoteSkinName({.direction = NoteDirection::Tilted}, 7), "note_image5_down.dgn");
+    EXPECT_EQ(HitEffectSetName({}, 7), "game_eft_12.dge");
+    EXPECT_EQ(NoteSkinName({.playMode = PlayMode::SixKey, .danceMat = true, .direction = NoteDirection::Down}, 2),
+              "RQX_Six_note_image6.dgn");
+    EXPECT_EQ(HitEffectSetName({.playMode = PlayMode::SixKey}, 12), "six_game_eft_0.dge");
+}
+
+}  // namespace
