@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "avatar/AvatarSlots.h"
+#include "avatar/effect/ItemEffectTable.h"
 #include "system/effect/EffectHandle.h"
 #include "system/render/ModelNode.h"
 #include "system/render/ResourceMgr.h"
 #include "system/render/TextureMgr.h"
 
 class CPlayerInfo;
-struct EffectSpot;
 
 /// Lets one body play a motion that was made for another; see CResourceMgr::GetRetargetMatrices.
 struct RetargetPair {
@@ -155,8 +155,6 @@ private:
     void Render() override { RenderParts(); }
     CModelInstance* ReplacePart(size_t slot, std::shared_ptr<CMeshRes> mesh);
     bool WearPart(size_t slot, std::shared_ptr<CMeshRes> mesh, bool scroll);
-    template <class Visit>
-    void ForEachPart(Visit visit);
 
     void LoadSkinTextures(int tone, int face, bool male);
     void ApplySkinTextures(size_t slotCount, bool male);
@@ -170,6 +168,7 @@ private:
     void StopSlotEffect(size_t slot);
     void UpdateItemEffects();
     void PlaceEffect(const EffectSpot& spot);
+    bool IsGuardOpen(std::optional<size_t> guard) const { return !guard || m_effectCodes[*guard] != 0; }
 
     std::array<std::unique_ptr<CModelInstance>, PartSlot::kCount> m_pParts;
 
@@ -190,8 +189,7 @@ private:
     std::array<CEffectHandle, EffectSlot::kCount> m_effectHandles;
     bool m_bInUiView = false;
     bool m_bPropBone = false;
-    float m_arrowEffectYaw = 0;  ///< Degrees. These two remember the last arrow key.
-    Vec3 m_tailEffectOffset{-25, -26, 7};
+    EffectSteering m_steering;
 };
 
 /// Null without a skeleton.

@@ -27,6 +27,10 @@ std::unique_ptr<CAvatar> CreateCustomerAvatar(int index);
 /// Pets below this kind share one skeleton, have no growth stages and wear their clothes as textures.
 constexpr int32_t kFirstNewStylePet = 1000120;
 
+constexpr std::string_view kHeadPieceSkeleton = "1030000_all_headear.hrc";
+
+/// The growth stage, 1 to 3, that a pet's item is made for; nothing for one that knows no stages.
+std::optional<size_t> StageOfPetItem(int32_t code);
 /// The skeleton file of a kind of pet at growth stage 1 to 3; empty if there is no such kind.
 std::string PetSkeletonFile(int32_t kind, int stage);
 /// Gives an old-style pet the head piece `code`, whose mesh is name `nameIndex` of its record and goes into `slot`.

@@ -30,6 +30,10 @@ struct DressRecord {
 /// A part of a pet, a baby or an elf.
 struct CompanionDressRecord {
     static constexpr int32_t kEveryPet = 100;
+    static constexpr size_t kPreviewName = 4;
+
+    /// All nine in one row: the models, the preview and the previews.
+    const std::string& GetName(size_t index) const;
 
     std::array<std::string, 4> models;  ///< By growth stage; an item without stages has only the first.
     std::string preview;

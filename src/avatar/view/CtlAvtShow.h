@@ -79,6 +79,8 @@ public:
     void SetHighlightPart(int part);
     void SetViewOffset(float x, float y, float z) { m_viewOffset = {x, y, z}; }
     void MoveViewOffset(const Vec3& by) { m_viewOffset += by; }
+    /// Goes with the view offset: both frame whatever has no placement of its own.
+    void SetViewScale(float scale) { m_fViewScale = scale; }
     void PlaceBaby();
     void PlacePet(const CPetInfo& pet);
 
@@ -104,11 +106,12 @@ public:
         float pitch = 0, yaw = 0, zoom = 1;
     };
     const Orbit& GetOrbit() const { return m_orbit; }
+    void SetOrbit(const Orbit& orbit) { m_orbit = orbit; }
 
     // Pictures and effects.
 
-    /// Fits the picture, named with its folder, into the control. An empty name removes it.
-    void SetOverlayPicture(std::string_view picture);
+    /// Fits the picture into the control. An empty name removes it.
+    void SetOverlayPicture(std::string_view picture, std::string_view folder = "Item2D_Pack\\");
     const CCtlLabel* GetOverlayPicture() const { return m_pOverlay.get(); }
     void ShowEffectPreview(int kind, float size, bool showCaption);
     void StopEffectPreview();
@@ -141,18 +144,19 @@ private:
     void OnDrag(int code, int packedPoint);
     void Turn(float degrees);
     Rect GetDrawnRect() const;
-    void DrawModel(CAvatar* model, const Rect& rect);
+    void DrawModels(const Rect& rect);
+    void Draw3DObject(IRenderable& object, const Rect& rect);
 
     void ApplyLayout();
     void PlaceRoot();
     std::optional<RootPlacement> ChooseRootPlacement() const;
-    std::optional<RootPlacement> FrameItem() const;
+    std::optional<RootPlacement> FrameItem(bool inShop) const;
     std::optional<RootPlacement> FramePetItem() const;
     std::optional<size_t> FindFramedSlot(size_t slotCount) const;
 
     void UpdateMotions();
     void UpdatePartners();
-    void StartPetMotion(CAvatar* pet, int action, bool byName);
+    void StartPetMotion(CAvatar* pet, int action, bool fromList);
     void StartBabyMotion(CAvatar* baby);
 
     void ShowClothing(int32_t code, bool male);
@@ -162,7 +166,7 @@ private:
     void ShowPetItem(int32_t code);
     void ShowPetSkin(int32_t code, int stage);
     void ShowCloseUp(std::string_view pack, std::string_view skeletonFile, std::string_view meshFile);
-    void ShowItemPicture(std::string_view picture);
+    void ShowProp(int32_t code);
 
     CSceneNode m_root;
     std::unique_ptr<CAvatar> m_pModel;
@@ -177,7 +181,7 @@ private:
     int32_t m_nShownItem = -1;
     std::optional<BoundPet> m_boundPet;
     Vec3 m_viewOffset{0, -132, 0};
-    float m_fPetScale = 1;
+    float m_fViewScale = 1;
     RootPlacement m_placement;
 
     int m_nAction = -1;

@@ -34,6 +34,8 @@ struct RootPlacement {
 RootPlacement SlotPlacement(size_t slot, bool male);
 /// For the items that have one of their own.
 std::optional<RootPlacement> ItemPlacement(int32_t code, bool inShop);
+/// Once a frame: lets the keyboard adjust the placement of the items that are still being tuned.
+void ReadTuningKeys();
 /// `stage` is 0 for a pet without growth stages. Both are within a pet's ranges.
 RootPlacement PetPartPlacement(size_t slot, int stage);
 /// For a single figure in a pose that needs more room than standing does.
