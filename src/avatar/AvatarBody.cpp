@@ -4,6 +4,8 @@
 
 #include "avatar/Avatar.h"
 #include "avatar/BoneNames.h"
+#include "avatar/motion/MotionDb.h"
+#include "system/render/MotionRes.h"
 #include "system/render/SceneMath.h"
 
 namespace {
@@ -51,6 +53,10 @@ Matrix OnPelvis(const CAvatar& model) {
     return Matrix::Compose({1, 1, 1}, AlongBone(), lowered ? kFloorFromPelvis : Vec3{});
 }
 
+MotionPtr LoadMotion(std::string_view name) {
+    return name.empty() ? nullptr : CResourceMgr::Get().GetMotion(name);
+}
+
 }  // namespace
 
 void CAvatar::SetBodyShape(float size) {
@@ -91,6 +97,14 @@ void CAvatar::PlayMotion(std::shared_ptr<const CMotionRes> motion, bool loop, bo
     GetMotionPlayer().SetLoop(loop);
     GetMotionPlayer().Play(std::move(motion), blend, start, end, base);
     m_motionFlags = {};
+}
+
+void CAvatar::PlayPetMotion(int action, int32_t petCode, int level, bool loop, bool blend, int variant) {
+    PlayMotion(LoadMotion(CMotionDb::Get().GetPetMotionName(action, petCode, level, variant)), loop, blend);
+}
+
+void CAvatar::PlayPetPartnerMotion(int action, int32_t petCode, int level, bool loop, bool blend, bool male) {
+    PlayMotion(LoadMotion(CMotionDb::GetPetPartnerMotionName(action, petCode, level, male)), loop, blend);
 }
 
 void CAvatar::AttachChild(CSceneNode& node, Vec2 offset) {

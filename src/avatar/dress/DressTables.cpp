@@ -12,7 +12,7 @@ constexpr std::string_view kCostumeWords[] = {"hair", "coat", "pant", "shoes", "
 
 template <class ReadLine>
 bool ReadTable(std::string_view file, ReadLine readLine) {
-    const auto lines = ReadPackLines(file);
+    const auto lines = PackFileExists(file) ? ReadPackLines(file) : std::nullopt;
     if (!lines) return false;
     for (const std::string& line : *lines) readLine(line);
     return true;

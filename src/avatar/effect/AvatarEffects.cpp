@@ -60,8 +60,8 @@ void CAvatar::UpdateItemEffects() {
         if (!effect) continue;
         for (EffectSpot spot : effect->spots) {
             if (spot.steer) {
-                using namespace HeldKeys;
-                spot.steer(spot, m_steering, {Has(kUp), Has(kLeft), Has(kRight), Has(kDown)});
+                const ArrowKeys keys{IsKeyHeld(kKeyUp), IsKeyHeld(kKeyLeft), IsKeyHeld(kKeyRight), IsKeyHeld(kKeyDown)};
+                spot.steer(spot, m_steering, keys);
             }
             PlaceEffect(spot);
         }

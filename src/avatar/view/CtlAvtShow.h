@@ -37,7 +37,7 @@ public:
     void OnUpdate() override;
     bool Render(const CSpriteWindow* parent) override;
 
-    // Models. Each of these faces them forward again. All but LoadModel start their item effects.
+    // Models. Each of these faces them forward again. Their item effects start in this view.
 
     void LoadModel(std::string_view skeletonFile, bool male);
     void SetModel(const std::shared_ptr<CHierarchyRes>& skeleton, bool male);
@@ -147,6 +147,8 @@ private:
     void DrawModels(const Rect& rect);
     void Draw3DObject(IRenderable& object, const Rect& rect);
 
+    /// On the floor of the view.
+    static void Stand(CAvatar* model, float x);
     void ApplyLayout();
     void PlaceRoot();
     std::optional<RootPlacement> ChooseRootPlacement() const;
@@ -166,7 +168,6 @@ private:
     void ShowPetItem(int32_t code);
     void ShowPetSkin(int32_t code, int stage);
     void ShowCloseUp(std::string_view pack, std::string_view skeletonFile, std::string_view meshFile);
-    void ShowProp(int32_t code);
 
     CSceneNode m_root;
     std::unique_ptr<CAvatar> m_pModel;
