@@ -4,7 +4,9 @@
 #include "2DControl/dialog/NoticeDlg.h"
 #include "app/Dispatcher.h"
 #include "app/StateTable.h"
+#include "avatar/dress/DressTables.h"
 #include "avatar/motion/MotionDb.h"
+#include "avatar/view/CtlAvtShow.h"
 #include "data/activity/ActAddPrizeMgr.h"
 #include "data/house/HouseStyles.h"
 #include "data/partner/PartnerTeamMgr.h"
@@ -80,6 +82,7 @@ void CQelGameMgr::Initialize(std::function<std::unique_ptr<IState>(StateId)> mak
     m_managers.Create<CActAddPrizeMgr>().LoadDefaultCacheFile();
     m_managers.Create<CHouseStyles>();
     LoadCohabitHouseSet();
+    m_managers.Create<CDressTables>().Load();
     m_managers.Create<CGlowEffect>(kGlowTextureSize, kGlowTaps);
 }
 
@@ -92,6 +95,7 @@ void CQelGameMgr::Release() {
     m_lifetime.Reset();
     m_pStateMgr.reset();
     m_managers.Clear();
+    Ctl2D::CCtlAvtShow::ReleaseHierarchy();
     CArcFile::Shutdown();
 }
 

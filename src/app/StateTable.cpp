@@ -1,5 +1,6 @@
 #include "app/StateTable.h"
 
+#include "state/debug/StateAvatarView.h"
 #include "state/debug/StateDbgMenu.h"
 #include "state/entry/StateLobbySel.h"
 #include "state/entry/StateLogin.h"
@@ -21,6 +22,7 @@ constexpr Row kStates[] = {
     {StateId::Login, Make<CStateLogin>},
     {StateId::LobbySel, Make<CStateLobbySel>},
     {StateId::DbgMenu, Make<CStateDbgMenu>},
+    {StateId::AvatarView, Make<CStateAvatarView>},
 };
 // clang-format on
 

@@ -1,6 +1,7 @@
 #include "app/Wiring.h"
 
 #include "2DControl/QelUIMgr.h"
+#include "avatar/view/CtlAvtShow.h"
 #include "data/activity/ActAddPrizeMgr.h"
 #include "data/angel/AngelBadgeMgr.h"
 #include "data/house/CohabitHouseData.h"
@@ -54,4 +55,5 @@ void ConnectFolders() {
     ConnectOptions();
     ConnectPlayer();
     ConnectRoom();
+    Ctl2D::RegisterAvatarElement(CQelUIMgr::Get().GetLayoutReader());
 }

@@ -30,7 +30,9 @@ struct GrowingPet {
 };
 
 const GrowingPet kGrowingPets[] = {
-    {1000120, "tianshixiong", {{0, 1051303}, {1, 1051302}, {2, 1051322}, {3, 1051305}, {4, 1051306}, {8, 1051304}, {9, 1051301}}},
+    {1000120,
+     "tianshixiong",
+     {{0, 1051303}, {1, 1051302}, {2, 1051322}, {3, 1051305}, {4, 1051306}, {8, 1051304}, {9, 1051301}}},
     {1000121, "xiongmao", {{0, 1051308}, {1, 1051307}, {3, 1051310}, {4, 1051311}, {8, 1051309}}},
     {1000122, "maonv", {{0, 1051001}, {1, 1051003}, {4, 1051004}, {5, 1051005}, {9, 1051002}}},
     {1000123, "girl", {{0, 1051006}, {1, 1051008}, {4, 1051009}, {5, 1051010}, {9, 1051007}}},
@@ -43,44 +45,40 @@ struct OnePiecePets {
 };
 
 constexpr OnePiecePets kOnePiecePets[] = {
-    {{1000124, 1000127}, 1051011}, {{1000128, 1000132}, 1051017}, {{1000133, 1000134}, 1051023},
-    {1000135, 1051022},            {{1000136, 1000142}, 1051025}, {{1000143, 1000171}, 1051034},
-    {{1000172, 1000173}, 1051100}, {{1000200, 1000216}, 1051200}, {{1000222, 1000238}, 1051222},
-    {1000305, 1051305},            {{1000307, 1000310}, 1051307},
+    {{1000124, 1000127}, 1051011}, {{1000128, 1000132}, 1051017},
+    {{1000133, 1000134}, 1051023}, {1000135, 1051022},
+    {{1000136, 1000142}, 1051025}, {{1000143, 1000171}, 1051034},
+    {{1000172, 1000173}, 1051100}, {{1000200, 1000216}, 1051200},
+    {{1000222, 1000238}, 1051222}, {1000305, 1051305},
+    {{1000307, 1000310}, 1051307},
 };
 
 /// A one-piece pet that is not listed here has the skeleton that is named like its mesh.
 constexpr std::pair<CodeRun, std::string_view> kSkeletons[] = {
-    {1000125, "liumangzhu_bone_1.hrc"},
-    {1000126, "liumanggou_bone_1.hrc"},
-    {1000127, "liumangyang_bone_1.hrc"},
-    {{1000128, 1000131}, "dongji1_bone_1.hrc"},
-    {1000132, "xueren_bone_1.hrc"},
-    {1000137, "1051026_bianfu_one_1.hrc"},
-    {1000138, "1051027_banggirl_one_1.hrc"},
-    {1000139, "1051028_tianshixiong_one_1.hrc"},
-    {1000140, "1051029_hudie_one_1.hrc"},
-    {1000170, "1000170_tiger_one_1.hrc"},
-    {1000200, "1000200_tuzi_one_1.hrc"},
-    {1000238, "1000238_feixing_one_1.hrc"},
-    {1000305, "1000305_horse_one_1.hrc"},
-    {1000308, "1000308_zhaocaicat_one_1.hrc"},
+    {1000125, "liumangzhu_bone_1.hrc"},      {1000126, "liumanggou_bone_1.hrc"},
+    {1000127, "liumangyang_bone_1.hrc"},     {{1000128, 1000131}, "dongji1_bone_1.hrc"},
+    {1000132, "xueren_bone_1.hrc"},          {1000137, "1051026_bianfu_one_1.hrc"},
+    {1000138, "1051027_banggirl_one_1.hrc"}, {1000139, "1051028_tianshixiong_one_1.hrc"},
+    {1000140, "1051029_hudie_one_1.hrc"},    {1000170, "1000170_tiger_one_1.hrc"},
+    {1000200, "1000200_tuzi_one_1.hrc"},     {1000238, "1000238_feixing_one_1.hrc"},
+    {1000305, "1000305_horse_one_1.hrc"},    {1000308, "1000308_zhaocaicat_one_1.hrc"},
 };
 constexpr CodeRun kOneCharacterPets{1000133, 1000136};
 constexpr int32_t kOneCharacterBody = 1051022;
 
 constexpr CodeRun kMonsterPets{1000145, 1000167};
 constexpr std::string_view kMonsterWords[kMonsterPets.last - kMonsterPets.first + 1] = {
-    "aijiaotuo",       "shitoupangxie",    "xiaozhu",        "fuguicaored",  "fuguicaogold",     "aijiaoxiang",
-    "tubaobaowoman",   "tubaobaoman",      "soujiuquan",     "xiaopanghou",  "heilingmao",       "xiaomianyang",
-    "changbihou",      "xiaoxianrenlv",    "xiaoxianrenhe",  "bianselonghuang", "bianselonghong", "shamohema",
-    "fanshurenzhehong", "fanshurenzheqing", "xiaoliebinghong", "xiaoliebingyin", "jiqiboss",
+    "aijiaotuo",        "shitoupangxie",    "xiaozhu",         "fuguicaored",     "fuguicaogold",   "aijiaoxiang",
+    "tubaobaowoman",    "tubaobaoman",      "soujiuquan",      "xiaopanghou",     "heilingmao",     "xiaomianyang",
+    "changbihou",       "xiaoxianrenlv",    "xiaoxianrenhe",   "bianselonghuang", "bianselonghong", "shamohema",
+    "fanshurenzhehong", "fanshurenzheqing", "xiaoliebinghong", "xiaoliebingyin",  "jiqiboss",
 };
 
 constexpr CodeRun kGlowingPets{1000308, 1000310};
 
 constexpr std::pair<CodeRun, float> kFixedScales[] = {
-    {1000223, 1.2f}, {{1000224, 1000225}, 1.8f}, {{1000229, 1000230}, 1.5f}, {1000305, 1}, {1000307, 1}, {1000310, 1.5f},
+    {1000223, 1.2f}, {{1000224, 1000225}, 1.8f}, {{1000229, 1000230}, 1.5f}, {1000305, 1}, {1000307, 1},
+    {1000310, 1.5f},
 };
 constexpr float kOldStyleScale = 1.8f;
 constexpr float kLatePetScale = 3;
@@ -139,7 +137,8 @@ std::string_view MeshOf(int32_t code, int stage) {
 void WearParts(const CPetInfo& pet, int stage, CAvatar& model) {
     for (size_t slot = 0; slot < kCompanionPartCount; ++slot) {
         // Without stages, what is worn on the body and the face is only a texture.
-        const bool keepsDefault = pet.m_anPart[slot] == kNoItem || (stage == 0 && (slot == kBodySlot || slot == kFaceSlot));
+        const bool keepsDefault =
+            pet.m_anPart[slot] == kNoItem || (stage == 0 && (slot == kBodySlot || slot == kFaceSlot));
         const int32_t code = keepsDefault ? pet.m_anDefaultPart[slot] : pet.m_anPart[slot];
         if (code == kNoItem) continue;
         if (stage == 0 && slot == kHeadSlot) AttachPetHeadPiece(model, pet.m_nKind, code, kHeadSlot, 0);
@@ -180,7 +179,8 @@ void AttachPetHeadPiece(CAvatar& pet, int32_t petKind, int32_t code, size_t slot
     std::unique_ptr<CAvatar> piece = NewAvatar(kHeadPieceSkeleton);
     if (!piece) return;
     const int64_t key = (int64_t{code} - 1040000) * 100 + petKind;
-    const PetHeadEarRecord& fit = GetPetHeadEarTable()[std::in_range<int32_t>(key) ? static_cast<int32_t>(key) : kNoItem];
+    const PetHeadEarRecord& fit =
+        GetPetHeadEarTable()[std::in_range<int32_t>(key) ? static_cast<int32_t>(key) : kNoItem];
 
     piece->m_bHeadEarModel = true;
     if (nameIndex) piece->SetPlainPart(slot, LoadPartMesh(GetPetDressTable()[fit.partCode].GetName(*nameIndex)));

@@ -17,9 +17,9 @@ struct NameKind {
 
 /// After "_man_" or "_woman_".
 constexpr NameKind kPartWords[] = {
-    {"face", 0},   {"hair", 1},       {"coat", 2},      {"pant", 3},  {"shoes", 5},     {"hand", 4},
-    {"daoju", 4},  {"expression", 6}, {"glass", 7},     {"mask", 57}, {"chibang", 8},   {"lingdang", 9},
-    {"one", 50},   {"set", 201},      {"starface", 51}, {"tail", 58}, {"pate", 59},     {"shoulder", 60},
+    {"face", 0},   {"hair", 1},       {"coat", 2},      {"pant", 3},  {"shoes", 5},   {"hand", 4},
+    {"daoju", 4},  {"expression", 6}, {"glass", 7},     {"mask", 57}, {"chibang", 8}, {"lingdang", 9},
+    {"one", 50},   {"set", 201},      {"starface", 51}, {"tail", 58}, {"pate", 59},   {"shoulder", 60},
     {"waist", 61}, {"knee", 62},      {"ring", 63},     {"arm", 64},  {"uparm", 65},
 };
 constexpr int32_t kWingsKind = 8;
@@ -35,14 +35,16 @@ constexpr NameKind kCompanionParts[] = {
 
 /// The guests are characters from outside the game.
 constexpr NameKind kPetKinds[] = {
-    {"_xiaomao", 1},   {"_xiaogou", 2},       {"_laoshu", 0},    {"_huanxiong", 3}, {"_tuzi", 4},
-    {"_xiongmao", 5},  {"_xiaozhu", 6},       {"_houzi", 7},     {"_huli", 8},      {"_guest09", 9},
-    {"_guest10", 10},  {"_shizi", 11},        {"_gonglang", 12}, {"_mulang", 13},   {"_guest14", 14},
-    {"_guest15", 15},  {"_muyang", 16},       {"_gongyang", 17}, {"_yazi", 18},     {"all", CompanionDressRecord::kEveryPet},
-    {"_tianshixiong", 19}, {"_maonv", 21},    {"_girl", 22},     {"_guest23", 23},  {"_jczhu", 24},
-    {"_gou", 25},      {"_xiaoyang", 26},     {"_dongji1", 27},  {"_dongji2", 28},  {"_dongji3", 29},
-    {"_dongji4", 30},  {"_xueren", 31},       {"_guest32", 32},  {"_guest33", 33},  {"_guest34", 34},
-    {"_guest35", 35},  {"_bianfu", 36},       {"_banggirl", 37}, {"_hudie", 39},    {"_guest40", 40},
+    {"_xiaomao", 1},       {"_xiaogou", 2},   {"_laoshu", 0},    {"_huanxiong", 3},
+    {"_tuzi", 4},          {"_xiongmao", 5},  {"_xiaozhu", 6},   {"_houzi", 7},
+    {"_huli", 8},          {"_guest09", 9},   {"_guest10", 10},  {"_shizi", 11},
+    {"_gonglang", 12},     {"_mulang", 13},   {"_guest14", 14},  {"_guest15", 15},
+    {"_muyang", 16},       {"_gongyang", 17}, {"_yazi", 18},     {"all", CompanionDressRecord::kEveryPet},
+    {"_tianshixiong", 19}, {"_maonv", 21},    {"_girl", 22},     {"_guest23", 23},
+    {"_jczhu", 24},        {"_gou", 25},      {"_xiaoyang", 26}, {"_dongji1", 27},
+    {"_dongji2", 28},      {"_dongji3", 29},  {"_dongji4", 30},  {"_xueren", 31},
+    {"_guest32", 32},      {"_guest33", 33},  {"_guest34", 34},  {"_guest35", 35},
+    {"_bianfu", 36},       {"_banggirl", 37}, {"_hudie", 39},    {"_guest40", 40},
     {"_guest41", 41},
 };
 
@@ -52,9 +54,10 @@ constexpr NameKind kStarParts[] = {
 };
 
 const CodeList kPictureClothes = {
-    {1421, 1432}, 2532,  2533,  12848, 12849,          13765, 13766,          16419, 16422, {17279, 17284}, 21539,
-    21540,        23085, 23086, {24742, 24746}, 24895, {25083, 25086}, 26179, 26180, 26197, 26198, {26203, 26206},
-    26284, 26286, 26288, 26290, 26292, 26294, 26296, 26298, 26300, 26302, 26304,
+    {1421, 1432},   2532,  2533,  12848,          12849, 13765,          13766, 16419,          16422,
+    {17279, 17284}, 21539, 21540, 23085,          23086, {24742, 24746}, 24895, {25083, 25086}, 26179,
+    26180,          26197, 26198, {26203, 26206}, 26284, 26286,          26288, 26290,          26292,
+    26294,          26296, 26298, 26300,          26302, 26304,
 };
 const CodeList kAnimatedTools = {101051, 101052, 101145, {101148, 101151}, {101187, 101189}, 101198, 101241};
 
@@ -146,7 +149,8 @@ CompanionDressRecord MakePetDressRecord(std::string_view name) {
 }
 
 StarDressRecord MakeStarDressRecord(std::string_view name) {
-    StarDressRecord record{std::string(name), std::string(name), FindKind(name, kStarParts).value_or(PartKind::kUnknown)};
+    StarDressRecord record{std::string(name), std::string(name),
+                           FindKind(name, kStarParts).value_or(PartKind::kUnknown)};
     if (ContainsAny(name, {"_coat", "_pant", "_shoes", "_one"})) MarkAsPreview(record.preview);
     return record;
 }

@@ -150,7 +150,8 @@ void CCtlAvtShow::OnDrag(int code, int packedPoint) {
         const Vec2 drag = point - GetLeftStart();
         const Vec2 turn = (drag - std::exchange(m_lastDrag, drag)) * kDegreesPerPixel;
         m_orbit.yaw -= turn.x;
-        if (m_layout != ShowLayout::Companion) m_orbit.pitch = std::clamp(m_orbit.pitch - turn.y, kLeastPitch, kMostPitch);
+        if (m_layout != ShowLayout::Companion)
+            m_orbit.pitch = std::clamp(m_orbit.pitch - turn.y, kLeastPitch, kMostPitch);
     } else if (code == DragCode::kRightMove) {
         const float drag = point.y - GetRightStart().y;
         const float zoom = m_orbit.zoom - (drag - std::exchange(m_fLastZoomDrag, drag)) * kZoomPerPixel;
@@ -251,7 +252,8 @@ void CCtlAvtShow::SetOverlayPicture(std::string_view picture, std::string_view f
     const Rect source = CUIPicMgr::Get().GetPicRect(path).value_or(Rect{});
 
     m_pOverlay = std::make_unique<CCtlLabel>();
-    m_pOverlay->Create("", FitInto({m_creationRect.Width(), m_creationRect.Height()}, {source.Width(), source.Height()}));
+    m_pOverlay->Create("",
+                       FitInto({m_creationRect.Width(), m_creationRect.Height()}, {source.Width(), source.Height()}));
     m_pOverlay->SetBackgroundPath(path);
     m_pOverlay->SetStretch(true);
 }

@@ -72,14 +72,17 @@ ShopSkeletons g_bodySkeletons, g_handSkeletons, g_shoeSkeletons;
 
 std::shared_ptr<CHierarchyRes> LoadShopSkeleton(std::string_view file, std::string_view reportedAs = {}) {
     auto skeleton = CResourceMgr::Get().GetHierarchy(file);
-    if (!skeleton) ThrowError("Ctl2D::CCtlAvtShow::CreateHierarchy", "can't load %s", reportedAs.empty() ? file : reportedAs);
+    if (!skeleton)
+        ThrowError("Ctl2D::CCtlAvtShow::CreateHierarchy", "can't load %s", reportedAs.empty() ? file : reportedAs);
     return skeleton;
 }
 
 std::shared_ptr<CHierarchyRes> ShopSkeleton(std::optional<size_t> slot, bool male) {
     const CPackScope keepPack(AvatarPack::kPlayers);
     CCtlAvtShow::CreateHierarchy();
-    return (slot == PartSlot::kHands ? g_handSkeletons : slot == PartSlot::kShoes ? g_shoeSkeletons : g_bodySkeletons)[male];
+    return (slot == PartSlot::kHands   ? g_handSkeletons
+            : slot == PartSlot::kShoes ? g_shoeSkeletons
+                                       : g_bodySkeletons)[male];
 }
 
 }  // namespace
@@ -172,7 +175,9 @@ void CCtlAvtShow::ShowPet(int32_t code) {
     PlacePet(pet);
 
     if (code < kFirstNewStylePet) SetPet(static_cast<int>(PetList::Shop), code, true, true);
-    else SetPetWithStage(code == kLuckyCat ? PetAction::kShowIdle : PetAction::kIdle, code, code >= kFirstSkinnedPet, true, 1);
+    else
+        SetPetWithStage(code == kLuckyCat ? PetAction::kShowIdle : PetAction::kIdle, code, code >= kFirstSkinnedPet,
+                        true, 1);
     m_babyPlay.play = false;
 }
 
@@ -261,7 +266,8 @@ void CCtlAvtShow::WearPetHeadItem(size_t slot, int32_t code, bool scroll, const 
 
     const CompanionDressRecord& item = GetPetDressTable()[code];
     if (pet->m_byStage == 0) {
-        const std::optional<size_t> name = kStagelessPetItems.Has(code) ? std::optional<size_t>(0) : StageOfPetItem(code);
+        const std::optional<size_t> name =
+            kStagelessPetItems.Has(code) ? std::optional<size_t>(0) : StageOfPetItem(code);
         if (slot == kHead) AttachPetHeadPiece(*m_pModel, pet->m_nKind, code, 1, name);
     } else if (kGirlPets.Has(pet->m_nKind) && pet->m_byStage < item.models.size() &&
                (slot == kHead || slot == kBody || slot == kShoes)) {

@@ -30,8 +30,9 @@ struct CompanionFrame {
 
 constexpr CompanionFrame kUsualFrame{0, 2, 2.5f};
 constexpr std::pair<CodeRun, CompanionFrame> kPetFrames[] = {
-    {1000124, {0, 2, 3}},      {1000125, {-25, 1, 3}},             {1000126, {-20, 1.5f, 3}}, {1000127, {0, 2, 3}},
-    {1000128, {-20, 1.5f, 3}}, {{1000137, 1000139}, {-120, 2, 2}}, {1000140, {-160, 2, 2}},
+    {1000124, {0, 2, 3}},    {1000125, {-25, 1, 3}},    {1000126, {-20, 1.5f, 3}},
+    {1000127, {0, 2, 3}},    {1000128, {-20, 1.5f, 3}}, {{1000137, 1000139}, {-120, 2, 2}},
+    {1000140, {-160, 2, 2}},
 };
 /// The two girls grow tall, so their later stages are shown smaller.
 constexpr float kGirlScales[kLastStage + 1] = {2.5f, 2.5f, 1.5f, 1};
@@ -109,9 +110,7 @@ void CCtlAvtShow::ApplyLayout() {
     case ShowLayout::Still:
         if (!m_bMale) Scale(*model, kWomanScale);
         return Stand(model, 0);
-    case ShowLayout::Companion:
-        model->SetPosition({0, -25, 0});
-        return Scale(*model, 1);
+    case ShowLayout::Companion: model->SetPosition({0, -25, 0}); return Scale(*model, 1);
     case ShowLayout::WithCompanion:
         Stand(model, m_pPet || m_pBaby ? -3.f : 5.f);
         return Stand(m_pPet ? m_pPet.get() : m_pBaby.get(), 20);

@@ -37,7 +37,7 @@ void CStateAvatarView::Initialize() {
     BindList("Gender", &CStateAvatarView::SetGender).With([](auto& list) {
         list.InsertItem("boy");
         list.InsertItem("girl");
-        list.SetSelectedRow(0);
+        list.SelectItem(0);
     });
     BindList("PartType", &CStateAvatarView::OnPartTypeSelected).With([](auto& list) {
         for (const PartType& type : kPartTypes) list.InsertItem(type.name);
@@ -97,7 +97,7 @@ void CStateAvatarView::OnPartTypeSelected(int row) {
 
 void CStateAvatarView::OnPartModelSelected(int row) {
     const CPackScope pack(AvatarPack::kPlayers);
-    if (m_pAvatar) m_pAvatar->SetPart(m_nSlot, LoadPartMesh(m_models.Get()->GetItemText(row, 0)));
+    if (m_pAvatar) m_pAvatar->SetPart(m_nSlot, LoadPartMesh(m_models.Get()->GetCellText(row, 0).value_or("")));
 }
 
 // The camera manager updates the camera.
