@@ -1,4 +1,3 @@
-#include "2DControl/QelUIMgr.h"
 #include "avatar/AvatarBuilder.h"
 #include "avatar/AvatarPacks.h"
 #include "avatar/CompanionBuilder.h"
@@ -8,6 +7,7 @@
 #include "sample/figures/Wardrobe.h"
 #include "support/ClientTest.h"
 #include "system/files/Pack.h"
+#include "system/input/UIEvent.h"
 #include "system/render/MeshRes.h"
 
 namespace {
@@ -25,16 +25,19 @@ class AvatarTest : public CClientTest {
 protected:
     void SetUp() override {
         Play("start-state 29\nwait-state 29");
+        m_pScreen = Client().Control("game").GetParent();
+        m_pScreen->RemoveAllChildren();
         SelectPack(AvatarPack::kPlayers);
     }
 
     Ctl2D::CCtlAvtShow& AddView(const Rect& rect) {
-        Client().Control("game").SetVisible(false);
-        auto& view = *Ctl2D::CreateChild<Ctl2D::CCtlAvtShow>(*Client().Control("avatar").GetParent(), "", rect);
+        auto& view = *Ctl2D::CreateChild<Ctl2D::CCtlAvtShow>(*m_pScreen, "", rect);
         view.SetViewOffset(0, 0, 0);
         view.SetViewScale(2.4f);
         return view;
     }
+
+    CSpriteWindow* m_pScreen = nullptr;
 };
 
 }  // namespace
@@ -104,7 +107,10 @@ TEST_F(AvatarTest, TheControlShowsFiguresAndItems) {
     for (int i = 0; i < 4; ++i) {
         auto& view = AddView(cells.emplace_back(Rect{200 * i, 0, 200 * i + 200, 300}));
         auto avatar = CreateAvatar(players[i], {.wingModels = true});
-        if (i == 3) avatar->AssignEffectSlot(20768, PartSlot::kShoes);
+        if (i == 3) {
+            avatar->AssignEffectSlot(20768, PartSlot::kShoes);
+            avatar->AssignEffectSlot(16424, PartSlot::kHands);
+        }
         view.AttachModel(std::move(avatar), players[i].m_bySex);
         view.PlayAction(3, true);
         if (i == 0) view.SetOrbit({.yaw = 120});

@@ -1,8 +1,8 @@
 #include "avatar/dress/Accessories.h"
 
 #include "avatar/Avatar.h"
-#include "avatar/AvatarPacks.h"
 #include "avatar/CodeList.h"
+#include "avatar/motion/MotionLists.h"
 #include "base/Format.h"
 #include "base/Gbk.h"
 #include "system/files/Pack.h"
@@ -163,7 +163,7 @@ void BuildAccessoryModel(const AccessoryRow& row, CAvatar& avatar, bool male) {
     if (model->m_itemSex != AccessorySex::None) model->GetMotionPlayer().SetSpeed(kPelvisWingSpeed);
     model->SetPart(static_cast<size_t>(row.kind), LoadPartMesh(row.mesh));
     if (!row.motion.empty()) {
-        const CPackScope pack(AvatarPack::kMotions);
+        const CPackScope pack(MotionPack::kPlayer);
         model->PlayMotion(CResourceMgr::Get().GetMotion(row.motion), true, true);
     }
 

@@ -1,8 +1,8 @@
 // Keeps an avatar control's models moving. One that is playing is left alone.
 
-#include "avatar/AvatarPacks.h"
 #include "avatar/CompanionBuilder.h"
 #include "avatar/motion/MotionDb.h"
+#include "avatar/motion/MotionLists.h"
 #include "avatar/motion/PetMotionNames.h"
 #include "avatar/view/CtlAvtShow.h"
 #include "net/msg/PlayerData.h"
@@ -125,7 +125,7 @@ void CCtlAvtShow::StartPetMotion(CAvatar* pet, int action, bool fromList) {
         pet->PlayMotion(CMotionDb::Get().GetRandomPetMotion(PetList(action), m_petPlay.code), loop, m_bMotionBlend);
     }
     if (!IsIdle(pet)) return;
-    const CPackScope pack(AvatarPack::kPetMotions);
+    const CPackScope pack(MotionPack::kPet);
     pet->PlayPetMotion(action, m_petPlay.code, m_nPetStage, false, m_bMotionBlend);
 }
 
