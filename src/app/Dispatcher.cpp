@@ -4,11 +4,15 @@
 
 #include "2DControl/QelUIMgr.h"
 #include "data/activity/ActAddPrizeMgr.h"
+#include "data/chat/ChatSysMgr.h"
 #include "data/family/FamilyMgr.h"
 #include "data/house/CohabitHouseData.h"
 #include "data/hunt/MonsterHuntMgr.h"
 #include "data/item/BabyMgr.h"
 #include "data/item/ItemBagMgr.h"
+#include "data/notice/BannerMgr.h"
+#include "data/notice/FriendAddedQueue.h"
+#include "data/notice/Tickers.h"
 #include "data/partner/PartnerTeamMgr.h"
 #include "data/player/FriendNameList.h"
 #include "data/player/PlayerInfoMgr.h"
@@ -16,6 +20,7 @@
 #include "data/security/SecurityPassword.h"
 #include "data/shop/ItemInfoMgr.h"
 #include "data/star/SuperStarData.h"
+#include "dialog/chat/CallCardMgr.h"
 #include "net/msg/Link.h"
 #include "net/msg/Partner.h"
 #include "net/msg/ServerList.h"
@@ -30,16 +35,22 @@ namespace {
 /// Every receiver is offered every message, and ignores the ids that are not in its own table.
 using Receiver = void (*)(const CMsg&);
 
-template <class Manager, void (Manager::*Receive)(const CMsg&)>
+template <class Manager, auto Receive>
 void To(const CMsg& msg) {
     if (Manager* manager = Manager::TryGet()) (manager->*Receive)(msg);
 }
 
-/// No two of these share an id.
+// clang-format off
+/// Their order does not matter.
 constexpr Receiver kBeforeRoomData[] = {
     To<CPlayerInfoMgr, &CPlayerInfoMgr::OnNetMessage>,
     [](const CMsg& msg) { CSecurityPassword::Instance().OnNetMsg(msg); },
     To<CSuperStarData, &CSuperStarData::OnNetMessage>,
+    To<CNoticeTicker, &CNoticeTicker::OnNetMsg>,
+    To<CLinkNoticeTicker, &CLinkNoticeTicker::OnNetMsg>,
+    To<CFriendAddedQueue, &CFriendAddedQueue::OnNetMsg>,
+    To<CBannerMgr, &CBannerMgr::OnNetMsg>,
+    To<CCallCardMgr, &CCallCardMgr::OnNetMsg>,
     To<CItemInfoMgr, &CItemInfoMgr::OnNetMessage>,
     To<CItemBagMgr, &CItemBagMgr::OnNetMessage>,
     To<CFamilyMgr, &CFamilyMgr::OnNetMsg>,
@@ -48,10 +59,14 @@ constexpr Receiver kBeforeRoomData[] = {
 
 /// In this order.
 constexpr Receiver kAfterRoomData[] = {
-    To<CCohabitHouseData, &CCohabitHouseData::OnNetMessage>, To<CFriendNameList, &CFriendNameList::OnNetMsg>,
-    To<CPartnerTeamMgr, &CPartnerTeamMgr::OnNetMsg>,         To<CActAddPrizeMgr, &CActAddPrizeMgr::OnNetMessage>,
+    To<CCohabitHouseData, &CCohabitHouseData::OnNetMessage>,
+    To<CFriendNameList, &CFriendNameList::OnNetMsg>,
+    To<CChatSysMgr, &CChatSysMgr::OnNetMessage>,
+    To<CPartnerTeamMgr, &CPartnerTeamMgr::OnNetMsg>,
+    To<CActAddPrizeMgr, &CActAddPrizeMgr::OnNetMessage>,
     To<CMonsterHuntMgr, &CMonsterHuntMgr::OnNetMsg>,
 };
+// clang-format on
 
 bool IsIn(std::initializer_list<StateId> screens) {
     return std::find(screens.begin(), screens.end(), IScreens::Get().GetCurrentId()) != screens.end();

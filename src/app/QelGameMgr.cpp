@@ -8,9 +8,12 @@
 #include "avatar/motion/MotionDb.h"
 #include "avatar/view/CtlAvtShow.h"
 #include "data/activity/ActAddPrizeMgr.h"
+#include "data/chat/ChatSysMgr.h"
 #include "data/house/HouseStyles.h"
+#include "data/notice/Tickers.h"
 #include "data/partner/PartnerTeamMgr.h"
 #include "data/timer/TimerMgr.h"
+#include "dialog/chat/CallCardMgr.h"
 #include "note/script/JudgeScript.h"
 #include "platform/FileSystem.h"
 #include "platform/PlatformIni.h"
@@ -93,6 +96,7 @@ void CQelGameMgr::Shutdown() {
 
 void CQelGameMgr::Release() {
     m_lifetime.Reset();
+    if (CCallCardMgr* cards = CCallCardMgr::TryGet()) cards->Shutdown();
     m_pStateMgr.reset();
     m_managers.Clear();
     Ctl2D::CCtlAvtShow::ReleaseHierarchy();
@@ -107,6 +111,7 @@ void CQelGameMgr::Frame() {
 
 void CQelGameMgr::Update() {
     CTimerMgr::Get().UpdateAll();
+    CLinkNoticeTicker::Get().HandleClick();
     NormalTimer().Update();
     UpdateLocalTime();
     CCursorMgr::Get().Update();
@@ -118,6 +123,7 @@ void CQelGameMgr::Update() {
     CPartnerTeamMgr::Get().ProcessDeferred();
     CEffect3DMgr::Get().Update();
     CheckConnection();
+    CCallCardMgr::Get().Update();
 }
 
 void CQelGameMgr::UpdateLocalTime() const {
@@ -143,6 +149,7 @@ void CQelGameMgr::CheckConnection() {
 }
 
 void CQelGameMgr::OnConnectionLostOk() {
+    CChatSysMgr::Get().ReleaseUI();
     // A pending detour through the hall would take the place of the login screen.
     m_pStateMgr->HandOver().hallRedirect = false;
     RequestScreen(StateId::Login);

@@ -5,6 +5,7 @@
 #include "base/Random.h"
 #include "data/UIPreloader.h"
 #include "data/angel/AngelBadgeMgr.h"
+#include "data/chat/ChatSysMgr.h"
 #include "data/family/FamilyMgr.h"
 #include "data/house/CohabitHouseData.h"
 #include "data/house/GrowLog.h"
@@ -15,6 +16,9 @@
 #include "data/item/ProInfoTable.h"
 #include "data/item/TaskItemTable.h"
 #include "data/mail/MailList.h"
+#include "data/notice/BannerMgr.h"
+#include "data/notice/FriendAddedQueue.h"
+#include "data/notice/Tickers.h"
 #include "data/partner/PartnerTeamMgr.h"
 #include "data/player/FriendNameList.h"
 #include "data/player/PlayerInfoMgr.h"
@@ -24,6 +28,7 @@
 #include "data/shop/ItemInfoMgr.h"
 #include "data/star/SuperStarData.h"
 #include "data/timer/TimerMgr.h"
+#include "dialog/chat/CallCardMgr.h"
 #include "platform/FileSystem.h"
 #include "platform/Machine.h"
 #include "platform/PlatformIni.h"
@@ -84,6 +89,7 @@ void CSysRoot::CreateManagers(RootOverrides& overrides) {
     m_managers.Create<CPlayerInfoMgr>();
     m_managers.Create<CSuperStarData>();
     m_managers.Create<CFriendNameList>();
+    m_managers.Create<CChatSysMgr>();
     m_managers.Create<CItemInfoMgr>();
     m_managers.Create<CFamilyMgr>();
     m_managers.Create<CSysMusic>();
@@ -91,10 +97,16 @@ void CSysRoot::CreateManagers(RootOverrides& overrides) {
     m_managers.Create<CEffect3DMgr>();
     m_managers.Create<CRoomData>();
     m_managers.Create<CCohabitHouseData>();
+    m_managers.Create<CChatInput>();
     m_managers.Create<CServerListMgr>();
+    m_managers.Create<CFriendAddedQueue>();
     m_managers.Create<CMailList>();
     m_managers.Create<CRecruitPostList>();
     m_managers.Create<CGrowLog>();
+    m_managers.Create<CNoticeTicker>();
+    m_managers.Create<CLinkNoticeTicker>();
+    m_managers.Create<CBannerMgr>();
+    m_managers.Create<CCallCardMgr>();
     m_managers.Create<CServerConfig>();
     m_managers.Create<CBabyMgr>();
     m_managers.Create<CUIPreloader>();
@@ -135,6 +147,7 @@ void CSysRoot::Startup1(RootOverrides& overrides) {
     CUIPreloader::Get().Start();
     CPartnerTeamMgr::Get().Initialize();
     CProInfoTable::Get().Load();
+    CWordFilter::LoadWordList();
     CCursorMgr::Get().Initialize();
 }
 

@@ -5,10 +5,14 @@
 #include "data/activity/ActAddPrizeMgr.h"
 #include "data/angel/AngelBadgeMgr.h"
 #include "data/house/CohabitHouseData.h"
+#include "data/notice/BannerMgr.h"
+#include "data/notice/Tickers.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/player/RecommendMgr.h"
 #include "data/room/RoomData.h"
+#include "dialog/chat/LoudSpeakerDlg.h"
 #include "dialog/security/SecurityPasswordDlg.h"
+#include "note/script/JudgeScript.h"
 #include "sound/SoundEffectMgr.h"
 #include "state/StateMgr.h"
 #include "system/WindowWnd.h"
@@ -48,6 +52,19 @@ void ConnectRoom() {
     CRoomData::Get().m_onClearActivityPrizes.Add([] { CActAddPrizeMgr::Get().m_prizeNotes.clear(); });
 }
 
+void ConnectChat() {
+    CJudgeScript::Get().m_isDebugOn = [] { return CChatSysMgr::Get().IsDebugOn(); };
+    CRoomData::Get().m_filterWords = [filter = CWordFilter()](std::string_view text) mutable {
+        return filter.Filter(text);
+    };
+    CQelUIMgr::Get().Services().makeLoudSpeakerDlg = [] { return std::make_unique<CLoudSpeakerDlg>(); };
+    CQelUIMgr::Get().OnRenderStrips.Add([] {
+        CNoticeTicker::Get().Render();
+        CLinkNoticeTicker::Get().Render();
+        CBannerMgr::Get().Render();
+    });
+}
+
 }  // namespace
 
 void ConnectFolders() {
@@ -56,4 +73,5 @@ void ConnectFolders() {
     ConnectPlayer();
     ConnectRoom();
     Ctl2D::RegisterAvatarElement(CQelUIMgr::Get().GetLayoutReader());
+    ConnectChat();
 }

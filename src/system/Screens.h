@@ -38,6 +38,11 @@ enum class StateId : int32_t {
 constexpr bool IsOnlineState(StateId id) {
     return id > StateId::Login && id <= StateId::SuperStar;
 }
+/// The game room and the two match rooms.
+constexpr bool IsRoomState(StateId id) {
+    return id >= StateId::Room && id <= StateId::MatchRoomStage;
+}
+
 /// The debug menu and the test screens behind it.
 constexpr bool IsDebugState(StateId id) {
     return id >= StateId::DbgMenu && id <= StateId::SceneTest;

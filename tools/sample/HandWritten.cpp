@@ -54,7 +54,8 @@ void AddPacked(CInstallation& game, const Source& source, PictureFolders& folder
     if (source.IsPictureList()) return AddListedPictures(game, source, folders);
     const bool isLayout = source.IsUi() && source.path.extension() == ".xml";
     const std::string text =
-        isLayout ? DressLayout(ReadSourceFile(source.path), source.Folder(), folders) : ReadSourceText(source.path);
+        isLayout ? DressLayout(ReadSourceFile(source.path), source.Folder(), folders, game.Sources() / "fragments")
+                 : ReadSourceText(source.path);
     game.AddToPack(source.pack, source.name, ToBytes(text));
 }
 

@@ -8,6 +8,7 @@ void ServeAllFamilies(CStandIn& server) {
     ServePlayers(server);
     ServeCatalogue(server);
     ServePastimes(server);
+    ServeChat(server);
     ServeFriends(server);
     ServeFamilyLookups(server);
 }

@@ -14,6 +14,7 @@ bool IsLoginRequest(MsgId id);
 void ServeLogin(CStandIn& server);
 void ServeCatalogue(CStandIn& server);
 void ServePastimes(CStandIn& server);
+void ServeChat(CStandIn& server);
 void ServeChannels(CStandIn& server);
 void ServeServerList(CStandIn& server);
 void ServePlayers(CStandIn& server);

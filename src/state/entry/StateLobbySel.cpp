@@ -5,6 +5,7 @@
 #include "2DControl/controls/CtlProgressBar.h"
 #include "2DControl/dialog/QiutDlg.h"
 #include "2DControl/dialog/ResultTexts.h"
+#include "data/family/FamilyMgr.h"
 #include "data/room/RoomData.h"
 #include "data/security/SecurityPassword.h"
 #include "data/server/ServerListMgr.h"
@@ -183,6 +184,7 @@ void CStateLobbySel::Enter(uint16_t areaId, uint16_t serverIndex) {
     if (IsLeaving() || std::exchange(m_bEntering, true)) return;
     CRoomData::Get().m_wAreaId = areaId;
     CRoomData::Get().m_wServerId = serverIndex;
+    CFamilyMgr::Get().NoteChannel(areaId, serverIndex);
     ShowWaiting();
     Send(EnterChannelReq{areaId, serverIndex});
 }

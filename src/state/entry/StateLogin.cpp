@@ -4,9 +4,11 @@
 #include "2DControl/dialog/QiutDlg.h"
 #include "2DControl/dialog/ResultTexts.h"
 #include "base/Gbk.h"
+#include "data/chat/ChatSysMgr.h"
 #include "data/family/FamilyMgr.h"
 #include "data/house/RecruitPostList.h"
 #include "data/mail/MailList.h"
+#include "data/notice/FriendAddedQueue.h"
 #include "data/partner/PartnerTeamMgr.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomData.h"
@@ -52,6 +54,8 @@ void ForgetLastAccount() {
     CFamilyMgr::Get().ResetOwnFamily();
     CPartnerTeamMgr::Get().ResetTeams();
     CItemInfoMgr::Get().Reset();
+    CChatSysMgr::Get().ClearChatStores();
+    CFriendAddedQueue::Get().Clear();
     CMailList::Get().Clear();
     CRecruitPostList::Get().Clear();
 }

@@ -33,6 +33,26 @@ std::string Take(Element element, const char* attribute, const char* fallback = 
     return value;
 }
 
+void Parse(pugi::xml_document& document, const std::string& source) {
+    if (const auto result = document.load_string(source.c_str()); !result) {
+        ThrowError("DressLayout", "%s at byte %d", result.description(), result.offset);
+    }
+}
+
+/// Replaces each Fragment element by the content of the file that it names, moved by its x and y.
+void ExpandFragments(Element root, const std::filesystem::path& fragments) {
+    while (const Element place = root.select_node(".//Fragment").node()) {
+        pugi::xml_document fragment;
+        Parse(fragment, ReadSourceFile(fragments / place.attribute("file").value()));
+        for (const Element child : fragment.document_element().children()) {
+            const Element copy = place.parent().insert_copy_before(child, place);
+            for (const char* axis : {"x", "y"})
+                copy.attribute(axis) = copy.attribute(axis).as_int() + place.attribute(axis).as_int();
+        }
+        place.parent().remove_child(place);
+    }
+}
+
 class CLayoutDresser {
 public:
     CLayoutDresser(std::string folder, CPictureFolder& pictures)
@@ -157,12 +177,12 @@ private:
 
 }  // namespace
 
-std::string DressLayout(const std::string& source, const std::string& folder, PictureFolders& folders) {
+std::string DressLayout(const std::string& source, const std::string& folder, PictureFolders& folders,
+                        const std::filesystem::path& fragments) {
     pugi::xml_document document;
-    if (const auto result = document.load_string(source.c_str()); !result) {
-        ThrowError("DressLayout", "%s at byte %d", result.description(), result.offset);
-    }
+    Parse(document, source);
     const Element root = document.document_element();
+    ExpandFragments(root, fragments);
     const std::string listedIn = Gbk::FromUtf8(Take(root, "pictures"));
     CLayoutDresser(folder, folders[listedIn.empty() ? folder : listedIn]).Dress(root);
 

@@ -1,5 +1,7 @@
 #include "sample/theme/Looks.h"
 
+#include <sstream>
+
 #include "base/Cipher.h"
 #include "base/Gbk.h"
 #include "base/Math.h"
@@ -163,6 +165,26 @@ void Cover(const Job& j) {
     j.Caption(j.box.Inset(6), j.Shorter() / 4);
 }
 
+void Face(const Job& j) {
+    j.c.RoundRect(j.box.Inset(1), j.Shorter()).Fill(Lighter(j.tint, 0.45), j.tint);
+    j.c.Text(j.caption, j.box.Inset(1), j.box.height * 0.9).Fill(0xFF5A2A10);
+}
+
+/// The caption's words, in rows of 26-pixel cells.
+void Grid(const Job& j) {
+    constexpr double kCell = 26;
+    const int columns = std::max(1, static_cast<int>(j.box.width / kCell));
+    std::istringstream words(j.caption);
+    int cell = 0;
+    for (std::string word; words >> word; ++cell) {
+        Face({j.c,
+              {cell % columns * kCell + 1, cell / columns * kCell + 1, kCell - 2, kCell - 2},
+              j.tint,
+              word,
+              j.state});
+    }
+}
+
 struct Style {
     std::string_view name;
     Color tint;
@@ -186,6 +208,8 @@ const Style kStyles[] = {
     {"arrow", kCyan, Arrow},
     {"lock", kGold, Lock},
     {"backdrop", kViolet, Backdrop},
+    {"face", kGold, Face},
+    {"faces", kGold, Grid},
     {"cover", kPink, Cover},
     {"label", 0xFFCFC6FF,
      [](const Job& j) {

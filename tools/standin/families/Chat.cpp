@@ -1,0 +1,73 @@
+#include "net/msg/Chat.h"
+
+#include "standin/Audience.h"
+#include "standin/Channels.h"
+#include "standin/Families.h"
+#include "standin/Players.h"
+#include "standin/StandIn.h"
+
+namespace {
+
+const std::string& NameOf(CSession& session) {
+    return PlayerOf(session).Name();
+}
+
+void SendToAll(CSession& from, const CMsg& msg, const std::function<bool(CSession&)>& hears = {}) {
+    for (const auto& session : from.Server().Sessions()) {
+        if (!session->Account().empty() && (!hears || hears(*session))) session->Send(msg);
+    }
+}
+
+void SendToChannel(CSession& from, const CMsg& msg) {
+    SendToAll(from, msg, [&](CSession& other) { return other.State<ChannelSeat>() == from.State<ChannelSeat>(); });
+}
+
+void Whisper(CSession& from, const WhisperReq& request) {
+    const StandInPlayer* target = PlayersOf(from).Find(request.target);
+    const bool heard = target && target->IsOnline();
+    from.Send(WhisperAck{heard ? 0 : -1, request.target, request.line, request.toFriends});
+    if (!heard || target->session == &from) return;
+    if (target->session) target->session->Send(WhisperNotice{{NameOf(from), request.line}});
+    else if (!request.toFriends) from.Send(WhisperNotice{{target->Name(), "Let's dance! /GO"}});
+}
+
+void SendPrices(CSession& session, const SpeakerPricesReq& request) {
+    session.Send(SpeakerPricesAck{.page = request.page,
+                                  .coins = PlayerOf(session).sheet.m_nMCoin,
+                                  .horns = {{{10, 3}, {30, 0}}},
+                                  .pens = {{{2, 0}, {2, 0}, {2, 0}, {5, 0}}},
+                                  .bannersOwned = {1, 0, 0, 0},
+                                  .bannerPrices = {50, 50, 50, 50}});
+}
+
+}  // namespace
+
+void ServeChat(CStandIn& server) {
+    server.On<ChannelChatReq>([](CSession& from, const ChannelChatReq& request) {
+        SendToChannel(from, ChannelChatNotice{{NameOf(from), request.line}});
+    });
+    server.On<RoomChatReq>([](CSession& from, const RoomChatReq& request) {
+        for (CSession* session : from.Server().State<Audience>().inRoom(from))
+            session->Send(RoomChatNotice{{NameOf(from), request.line}});
+    });
+    server.On<WhisperReq>(Whisper);
+    server.On<FamilyChatReq>([](CSession& from, const FamilyChatReq& request) {
+        const std::string& family = PlayerOf(from).sheet.m_szFamilyName;
+        SendToAll(from, FamilyChatNotice{family, {NameOf(from), request.line}},
+                  [&](CSession& other) { return PlayerOf(other).sheet.m_szFamilyName == family; });
+    });
+
+    server.On<SmallHornReq>([](CSession& from, const SmallHornReq& horn) {
+        SendToChannel(from, SmallHornNotice{{0, NameOf(from), horn.pen, horn.line}});
+    });
+    server.On<BigHornReq>([](CSession& from, const BigHornReq& horn) {
+        SendToAll(from, BigHornNotice{{0, NameOf(from), horn.pen, horn.line}});
+    });
+    server.On<SpeakerPricesReq>(SendPrices);
+    server.On<BannerQueueReq>([](CSession& from) { from.Send(BannerQueueAck{}); });
+    server.On<BannerReq>([](CSession& from, const BannerReq& banner) {
+        from.Send(BannerAck{});
+        SendToAll(from, BannerNotice{0, 1, NameOf(from), banner.recipient, banner.content});
+    });
+    server.Accept<BannerShownReq>();
+}
