@@ -108,6 +108,27 @@ TEST_F(EffectsTest, ATurnEndsOnItsEndAngle) {
     }
 }
 
+TEST_F(EffectsTest, AStoppedTurnGoesBackToItsStart) {
+    auto& turn = Load<CCircumgyrateEffect>("Circumgyrate", "start_angle='30' startdirectly='1'");
+    Wait(300);
+    turn.Reset();
+    Wait(100);
+    EXPECT_NEAR(ToDegrees(turn.GetAngle()), 30, 0.01);
+}
+
+TEST_F(EffectsTest, ANeedleThatIsAimedEveryFrameFollows) {
+    for (const char* attributes : {"elapse='10'", "elapse='20'", "elapse='50'"}) {
+        auto& needle = Load<CCircumgyrateEffect>("Circumgyrate", attributes);
+        for (const float degrees : {129.0f, 53.0f}) {
+            for (int frame = 0; frame < 20; ++frame) {
+                needle.RotateTo(degrees);
+                Frame();
+            }
+            EXPECT_NEAR(ToDegrees(needle.GetAngle()), degrees, 0.1) << attributes;
+        }
+    }
+}
+
 TEST_F(EffectsTest, AWheelSpinsUpComesToRestAndTurnsToAnAngle) {
     auto& wheel = Load<CCircumgyrateEffect>("Circumgyrate", "elapse='20' repeat_times='-1' startdirectly='1'");
     const float fullSpeed = wheel.GetSpeed();

@@ -38,10 +38,11 @@ void CChatBubble::SetTextColor(Color color) {
 
 bool CChatBubble::Create(const Rect& rect, bool editable) {
     const CUIFolderScope scope(m_strFolder);
-    if (!SetPicture({}, rect) || !m_pInput->Create("empty.an", GetLocalRect())) return false;
     m_bEditable = editable;
+    // Before its Create, or another player's bubble would take the keyboard from the chat line.
     m_pInput->SetEnabled(editable);
     m_pInput->SetVisible(editable);
+    if (!SetPicture({}, rect) || !m_pInput->Create("empty.an", GetLocalRect())) return false;
     m_pInput->GetRichText().SetRect(BubbleTextRect(0));
 
     m_pAddAnimation = CreateChild<CCtlLabel>(*this, "addani.an", GetLocalRect(), 1);

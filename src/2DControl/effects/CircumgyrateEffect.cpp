@@ -41,7 +41,16 @@ void CCircumgyrateEffect::Start() {
     OnStart.Invoke(this);
 }
 
+void CCircumgyrateEffect::Reset() {
+    CCtlEffect::Reset();
+    m_fAngle = m_fStartAngle;
+    ApplyAngle();
+}
+
 void CCircumgyrateEffect::RotateTo(float endDegrees, std::optional<float> startRadians, int32_t repeatTimes) {
+    // A needle that is aimed anew every frame would never see a whole step period pass.
+    const bool underWay = m_bCounted && m_bRunning && !m_bPaused && !IsOutOfRepetitions();
+    const std::optional<uint32_t> lastStep = m_stamp;
     m_bCounted = true;
     m_fStartAngle = startRadians.value_or(m_fAngle);
     m_fEndAngle = ToRadians(endDegrees);
@@ -52,6 +61,7 @@ void CCircumgyrateEffect::RotateTo(float endDegrees, std::optional<float> startR
     m_fBaseSpeed = m_fSpeed;
     m_fAcceleration = 0;
     Start();
+    if (underWay) m_stamp = lastStep;
 }
 
 void CCircumgyrateEffect::SetStep(int steps, float speed) {
@@ -100,6 +110,8 @@ void CCircumgyrateEffect::Step() {
     const bool arrived = m_fAngle < std::min(m_fStartAngle, m_fEndAngle) ||
                          m_fAngle > std::max(m_fStartAngle, m_fEndAngle) ||
                          std::abs(m_fAngle - (m_bForward ? m_fEndAngle : m_fStartAngle)) < kArrivalTolerance;
+    // A step can be longer than the whole way, and aiming again from beyond the end would swing ever wider.
+    if (arrived && m_bCounted && m_timing.repeatTimes == 1) m_fAngle = m_fEndAngle;
     if (arrived && m_timing.backward) m_bForward = !m_bForward;
     // A turn that is to play back keeps its angle, or it would be outside its range at once.
     if (!m_timing.backward && m_fAngle >= kFullTurn - kArrivalTolerance) {

@@ -23,8 +23,10 @@ public:
     void SetPeriod(uint32_t stepPeriod) override;
     /// Turns the target to the start angle and tells the start listeners at once.
     void Start() override;
+    void Reset() override;
 
-    /// Turns to `endDegrees` within 20 ms, from `startRadians` or else from the current angle.
+    /// Turns to `endDegrees` within 20 ms, from `startRadians` or else from the current angle. It may be called every
+    /// frame.
     void RotateTo(float endDegrees, std::optional<float> startRadians = {}, int32_t repeatTimes = 1);
     /// Takes on `speed` now and returns to the base speed over that many steps.
     void SetStep(int steps, float speed);

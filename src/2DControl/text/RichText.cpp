@@ -22,6 +22,15 @@ bool IsControlChar(char byte) {
     return static_cast<uint8_t>(byte) < ' ';
 }
 
+// A window's own idea of its ancestors' state is only what the last of them to change has told it.
+bool AnyAncestorOrSelf(const CSpriteWindow& window, bool (*test)(const CSpriteWindow&)) {
+    return test(window) || (window.GetParent() && AnyAncestorOrSelf(*window.GetParent(), test));
+}
+
+bool IsOutOfSight(const CSpriteWindow& box) {
+    return AnyAncestorOrSelf(box, [](const CSpriteWindow& window) { return !window.IsVisible(); });
+}
+
 }  // namespace
 
 CRichText::CRichText(CCtlEdit& owner) : m_owner(owner) {
@@ -56,7 +65,7 @@ bool CRichText::HasFocus() const {
 }
 
 bool CRichText::AcceptsInput() const {
-    return !m_owner.IsDisabled();
+    return !AnyAncestorOrSelf(m_owner, [](const CSpriteWindow& window) { return window.IsDisabledItself(); });
 }
 
 bool CRichText::HasStyle(uint32_t bits) const {
@@ -68,8 +77,8 @@ void CRichText::FocusNext() {
     const auto own = static_cast<size_t>(std::ranges::find(g_all, this) - g_all.begin());
     for (size_t i = 1; i < g_all.size(); ++i) {
         CRichText& next = *g_all[(own + i) % g_all.size()];
-        const bool shown = next.m_owner.IsVisible() && next.m_owner.IsShownByParent();
-        if (shown && next.AcceptsInput() && !next.HasStyle(EditStyle::kSkipFocus)) return next.SetFocus();
+        if (!IsOutOfSight(next.m_owner) && next.AcceptsInput() && !next.HasStyle(EditStyle::kSkipFocus))
+            return next.SetFocus();
     }
 }
 
@@ -90,7 +99,7 @@ void CRichText::SyncTextInput(bool allowed) {
 
 void CRichText::Attach(const Rect& rect) {
     SetRect(rect);
-    g_pFocused = this;
+    if (AcceptsInput()) g_pFocused = this;
 }
 
 void CRichText::SetRect(const Rect& rect) {
@@ -141,8 +150,8 @@ void CRichText::OnTextInput(const InputEvent& event) {
     CRichText* focused = GetFocused();
     if (!focused) return;
     if (!focused->HasFocus()) {
-        if (event.kind == InputKind::KeyDown && event.key == kKeyTab) focused->SetFocus();
-        return;
+        if (event.kind != InputKind::KeyDown || event.key != kKeyTab || event.alt) return;
+        return focused->HasStyle(EditStyle::kSkipFocus) ? focused->FocusNext() : focused->SetFocus();
     }
     if (event.kind == InputKind::Text) focused->OnText(event.text);
     else if (event.kind == InputKind::Composition) focused->OnComposition(event.text);

@@ -41,10 +41,10 @@ public:
     /// method would otherwise swallow the keys of play.
     static void SyncTextInput(bool allowed);
     static CRichText* GetFocused();
-    /// The keys go nowhere until a box is chosen again.
+    /// The keys go nowhere until a box is chosen again; Tab chooses the first.
     static void FocusSink();
 
-    /// `rect` is in the owner's pixels. Makes this the focused rich text.
+    /// `rect` is in the owner's pixels. Makes this the focused rich text, unless the owner is disabled.
     void Attach(const Rect& rect);
     void SetFont(FontHandle font);
     void SetRect(const Rect& rect);

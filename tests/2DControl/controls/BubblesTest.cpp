@@ -9,7 +9,9 @@ namespace {
 class BubblesTest : public CControlTest {
 protected:
     CChatBubble& Make(bool editable) {
-        LoadScreen("");
+        LoadScreen(R"(<EditBox name="chat" x="0" y="0" w="99" h="20" limittext="9"/>)");
+        Click("chat");
+        if (editable) Ui().MoveFocusToSink();
         auto& stack = Ui().GetLayer(UiLayer::Screen)->AddChild(std::make_unique<CChatBubble>());
         stack.SetPicFolder("Bubble2\\");
         stack.SetMaxBubbles(4);
@@ -25,6 +27,12 @@ TEST_F(BubblesTest, TheSizeFitsTheText) {
     const std::pair<std::string, int> cases[] = {
         {"hi", 0}, {"你好你好", 1}, {"/GO/GO", 1}, {"一二三四五六七八九十", 8}, {std::string(300, 'x'), 10}};
     for (const auto& [text, size] : cases) EXPECT_EQ(stack.ChooseSize(text), size) << text.size();
+}
+
+TEST_F(BubblesTest, AnotherPlayersBubbleLeavesTheKeyboardAlone) {
+    Make(false).Say("hi");
+    Type("abc");
+    EXPECT_EQ(Control<CCtlEdit>("chat").GetText(), "abc");
 }
 
 TEST_F(BubblesTest, BubblesStackRiseAndLeave) {

@@ -132,6 +132,28 @@ TEST_F(EditTest, TheFocusMovesByClickAndTabAndDiesWithItsBox) {
     EXPECT_EQ(CRichText::GetFocused(), &Ui().GetFocusSink()->GetRichText());
 }
 
+TEST_F(EditTest, TabTakesTheKeyboardBackAndPassesBoxesThatCannotBeUsed) {
+    const char* box = R"(<Window name="%s" x="0" y="%d" w="99" h="20">
+                         <EditBox name="in-%s" x="0" y="0" w="99" h="20" limittext="9"/></Window>)";
+    LoadScreen(Format(box, "hidden", 0, "hidden") + Format(box, "locked", 30, "locked") +
+               Format(box, "open", 60, "open"));
+    Click("in-locked");
+    Control("hidden").SetVisible(false);
+    Control("locked").SetEnabled(false);
+    // Both reach every box, whatever lies between.
+    Ui().ShowScreenLayer(true);
+    Ui().EnableScreenLayer(true);
+    Type("1");
+
+    Ui().MoveFocusToSink();
+    Key(kKeyTab, kKeyLeftAlt);
+    Type("2");
+    Key(kKeyTab);
+    Type("3");
+    EXPECT_EQ(Control<CCtlEdit>("in-locked").GetText(), "");
+    EXPECT_EQ(Control<CCtlEdit>("in-open").GetText(), "3");
+}
+
 TEST_F(EditTest, ALongLineScrollsInsideItsBox) {
     CCtlEdit& edit = LoadEdit(R"(limittext="99")", 60);
     Type("一二三四五六七八九十");
