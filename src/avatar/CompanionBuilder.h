@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "avatar/Avatar.h"
+#include "avatar/CodeList.h"
 
 struct CBabyInfo;
 struct CPetInfo;
@@ -26,6 +27,9 @@ std::unique_ptr<CAvatar> CreateCustomerAvatar(int index);
 
 /// Pets below this kind share one skeleton, have no growth stages and wear their clothes as textures.
 constexpr int32_t kFirstNewStylePet = 1000120;
+
+/// The pet items that look the same at every growth stage.
+constexpr CodeRun kStagelessPetItems{1010000, 1049999};
 
 constexpr std::string_view kHeadPieceSkeleton = "1030000_all_headear.hrc";
 

@@ -15,8 +15,6 @@ constexpr int kLastStage = 3;
 constexpr CodeRun kOldStylePets{1000000, 1000018};
 constexpr int32_t kFirstOldStyleFace = 1010000;
 constexpr int32_t kFirstOldStyleBody = 1020000;
-/// Items that look the same at every stage.
-constexpr CodeRun kStagelessItems{1010000, 1049999};
 /// A thousand codes for each stage.
 constexpr CodeRun kStageItems{1051000, 1053999};
 
@@ -125,7 +123,7 @@ float ScaleOf(int32_t kind, bool sized) {
 
 std::string_view MeshOf(int32_t code, int stage) {
     const CompanionDressRecord& item = GetPetDressTable()[code];
-    if (kStagelessItems.Has(code)) {
+    if (kStagelessPetItems.Has(code)) {
         const bool isTexture = stage > 0 && Gbk::Contains(item.models[0], ".dds");
         return isTexture ? std::string_view() : item.models[0];
     }
@@ -148,10 +146,10 @@ void WearParts(const CPetInfo& pet, int stage, CAvatar& model) {
 
 void WearTextures(const CPetInfo& pet, CAvatar& model) {
     const int32_t body = pet.m_anPart[kBodySlot];
-    if (body >= kStagelessItems.first && body <= kStagelessItems.last + 1) {
+    if (body >= kStagelessPetItems.first && body <= kStagelessPetItems.last + 1) {
         model.SetPartTexture(kBodySlot, GetPetDressTable()[body].models[0]);
     }
-    if (!kStagelessItems.Has(pet.m_anPart[kFaceSlot])) return;
+    if (!kStagelessPetItems.Has(pet.m_anPart[kFaceSlot])) return;
     const CompanionDressRecord& face = GetPetDressTable()[pet.m_anPart[kFaceSlot]];
     model.SetPartTexture(kFaceSlot, face.models[0]);
     if (const auto stage = StageOfPetItem(body)) model.SetPartTexture(kFaceSlot, face.models[*stage]);
@@ -183,7 +181,7 @@ void AttachPetHeadPiece(CAvatar& pet, int32_t petKind, int32_t code, size_t slot
         GetPetHeadEarTable()[std::in_range<int32_t>(key) ? static_cast<int32_t>(key) : kNoItem];
 
     piece->m_bHeadEarModel = true;
-    if (nameIndex) piece->SetPlainPart(slot, LoadPartMesh(GetPetDressTable()[fit.partCode].GetName(*nameIndex)));
+    if (nameIndex) piece->SetPart(slot, LoadPartMesh(GetPetDressTable()[fit.partCode].GetName(*nameIndex)));
     pet.SetHeadAttachment(fit.placement);
     pet.AttachWingModel(std::move(piece));
 }

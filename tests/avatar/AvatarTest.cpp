@@ -4,11 +4,12 @@
 #include "avatar/dress/DressTables.h"
 #include "avatar/view/CtlAvtShow.h"
 #include "data/player/PlayerInfo.h"
+#include "data/shop/ItemInfoMgr.h"
 #include "sample/figures/Wardrobe.h"
 #include "support/ClientTest.h"
+#include "support/HeapUse.h"
 #include "system/files/Pack.h"
 #include "system/input/UIEvent.h"
-#include "system/render/MeshRes.h"
 
 namespace {
 
@@ -19,6 +20,14 @@ CPlayerInfo Player(bool male, int outfit, std::initializer_list<int32_t> extras 
     player.SetWornItems((male ? kSampleMaleOutfits : kSampleFemaleOutfits)[outfit]);
     for (int32_t code : extras) player.AddWornItem(code);
     return player;
+}
+
+int CountChanges(const Image& one, const Image& other, const Rect& area) {
+    int changed = 0;
+    for (int y = area.top; y < area.bottom; ++y) {
+        for (int x = area.left; x < area.right; ++x) changed += one.At(x, y) != other.At(x, y);
+    }
+    return changed;
 }
 
 class AvatarTest : public CClientTest {
@@ -62,24 +71,83 @@ TEST_F(AvatarTest, BadCodesAndBytesLeaveTheRestDressed) {
     EXPECT_EQ(CreatePetAvatar(pet), nullptr);
 }
 
-TEST_F(AvatarTest, DressingAgainKeepsNothingOld) {
-    CPlayerInfo players[] = {Player(false, 1, {17287, 7007}), Player(false, 2)};
+TEST_F(AvatarTest, DressingAThousandTimesDoesNotGrowMemory) {
+    CPlayerInfo players[] = {Player(false, 1, {17287, 7007, 20768}), Player(false, 2, {16427})};
     players[0].m_bySkinTone = 2;
     // Keeps the files loaded, so that the rounds are quick.
-    const auto first = CreateAvatar(players[0], {.wingModels = true}), second = CreateAvatar(players[1]);
-    const std::shared_ptr<CMeshRes> hair = LoadPartMesh(GetDressTable()[players[0].m_anEquip[1]].model);
-    const size_t textures = CTextureMgr::Get().GetTextureCount();
-    const auto holders = hair.use_count();
+    const auto first = CreateAvatar(players[0], {.wingModels = true, .startEffects = false});
+    const auto second = CreateAvatar(players[1], {.startEffects = false});
+    auto& view = AddView({0, 0, 200, 300});
+    view.AttachModel(CreateAvatar(players[1]), false);
+    CAvatar& avatar = *view.GetModel();
+    const auto dress = [&](int rounds) {
+        for (int round = 0; round < rounds; ++round) {
+            avatar.ReleaseParts();
+            SelectPack(AvatarPack::kPlayers);
+            DressAvatar(players[round % 2], avatar);
+            ASSERT_EQ(avatar.GetChildren().size(), round % 2 ? 0u : 2u);
+            if (round % 25 == 0) Client().Step();
+        }
+    };
 
-    const auto avatar = CreateAvatar(players[1]);
-    for (int round = 0; round < 1000; ++round) {
-        avatar->ReleaseParts();
-        DressAvatar(players[round % 2], *avatar);
-        ASSERT_EQ(avatar->GetChildren().size(), round % 2 ? 0u : 2u);
-    }
-    EXPECT_EQ(avatar->GetWingModel(), nullptr);
-    EXPECT_EQ(hair.use_count(), holders);
+    dress(100);
+    const size_t textures = CTextureMgr::Get().GetTextureCount();
+    const size_t bytes = HeapBytesInUse();
+    dress(1000);
+    // Less than the smallest block for every second round.
+    EXPECT_LT(HeapBytesInUse(), bytes + 12000);
     EXPECT_EQ(CTextureMgr::Get().GetTextureCount(), textures);
+    EXPECT_EQ(avatar.GetWingModel(), nullptr);
+}
+
+TEST_F(AvatarTest, TheEyesShutBrieflyAfterFiveSeconds) {
+    const Rect cells[] = {{0, 0, 400, 400}, {400, 0, 800, 400}};
+    for (const bool male : {false, true}) {
+        CPlayerInfo player = Player(male, 1);
+        player.m_bySkinTone = male ? 3 : 0;
+        auto& view = AddView(cells[male]);
+        view.AttachModel(CreateAvatar(player), male);
+        view.SetViewScale(9);
+        view.SetViewOffset(0, -190, 0);
+    }
+    // A view moves its models on when it is drawn.
+    const auto after = [&](uint32_t ms) {
+        Client().SetFrameLength(ms);
+        return Client().Capture();
+    };
+    const Image open = after(10);
+    const auto expectEyes = [&](const Image& frame, bool shut) {
+        for (const Rect& cell : cells) EXPECT_EQ(CountChanges(open, frame, cell) > 200, shut) << cell.left;
+    };
+    expectEyes(after(4010), false);
+    expectEyes(after(980), false);
+    expectEyes(after(30), true);
+    Client().SetFrameLength(10);
+    Shot("avatar-blink");
+    expectEyes(after(100), true);
+    expectEyes(after(60), false);
+}
+
+TEST_F(AvatarTest, WornEffectsShowAtHandsAndFeet) {
+    const CPlayerInfo players[] = {Player(false, 1, {20768, 16427}), Player(true, 1, {25868, 16425})};
+    std::vector<CAvatar*> avatars;
+    for (int i = 0; i < 2; ++i) {
+        auto& view = AddView({400 * i, 0, 400 * i + 400, 600});
+        view.SetViewOffset(0, 15, 0);
+        view.AttachModel(CreateAvatar(players[i]), players[i].m_bySex);
+        avatars.push_back(view.GetModel());
+    }
+    Client().Wait(800);
+    Shot("avatar-effects");
+    const Image lit = Client().Capture();
+    for (CAvatar* avatar : avatars) avatar->StopItemEffects();
+    const Image plain = Client().Capture();
+
+    for (const int x : {0, 200, 400, 600}) {
+        EXPECT_EQ(CountChanges(lit, plain, {x, 0, x + 200, 170}), 0) << "head " << x;
+        EXPECT_GT(CountChanges(lit, plain, {x, 200, x + 200, 380}), 300) << "hand " << x;
+        EXPECT_GT(CountChanges(lit, plain, {x, 460, x + 200, 600}), 300) << "foot " << x;
+    }
 }
 
 TEST_F(AvatarTest, EffectsFollowTheirBones) {
@@ -106,12 +174,7 @@ TEST_F(AvatarTest, TheControlShowsFiguresAndItems) {
     std::vector<Rect> cells;
     for (int i = 0; i < 4; ++i) {
         auto& view = AddView(cells.emplace_back(Rect{200 * i, 0, 200 * i + 200, 300}));
-        auto avatar = CreateAvatar(players[i], {.wingModels = true});
-        if (i == 3) {
-            avatar->AssignEffectSlot(20768, PartSlot::kShoes);
-            avatar->AssignEffectSlot(16424, PartSlot::kHands);
-        }
-        view.AttachModel(std::move(avatar), players[i].m_bySex);
+        view.AttachModel(CreateAvatar(players[i], {.wingModels = true}), players[i].m_bySex);
         view.PlayAction(3, true);
         if (i == 0) view.SetOrbit({.yaw = 120});
     }
@@ -126,13 +189,68 @@ TEST_F(AvatarTest, TheControlShowsFiguresAndItems) {
     Shot("avatar-control");
 
     const Image after = Client().Capture();
-    for (size_t i = 4; i < cells.size(); ++i) {
-        int changed = 0;
-        for (int y = cells[i].top; y < cells[i].bottom; ++y) {
-            for (int x = cells[i].left; x < cells[i].right; ++x) changed += before.At(x, y) != after.At(x, y);
-        }
-        EXPECT_GT(changed, 300) << items[i - 4];
-    }
+    for (size_t i = 4; i < cells.size(); ++i) EXPECT_GT(CountChanges(before, after, cells[i]), 300) << items[i - 4];
+}
+
+TEST_F(AvatarTest, TheControlShowsPairsCompanionsAndOtherItems) {
+    auto& couple = AddView({0, 0, 200, 300});
+    couple.SetModelPair(CreateAvatar(Player(true, 1)), CreateAvatar(Player(false, 1)), ShowLayout::Partners, true, false);
+    auto& friends = AddView({200, 0, 400, 300});
+    friends.SetPartnerPair(CreateAvatar(Player(false, 2)), CreateAvatar(Player(false, 3)), false);
+    friends.PlayAction(2, true);
+
+    CPetInfo pet;
+    pet.m_nKind = kSamplePets[1];
+    pet.m_anPart[0] = kSamplePetHat;
+    pet.m_anPart[1] = kSamplePetShirt;
+    CBabyInfo baby;
+    baby.m_nKind = 1100000;
+    auto owner = CreateAvatar(Player(true, 2)), parent = CreateAvatar(Player(false, 0));
+    auto& withPet = AddView({400, 0, 600, 300});
+    SelectPack(AvatarPack::kPets);
+    auto dog = CreatePetAvatar(pet);
+    EXPECT_NE(dog->GetWingModel(), nullptr);
+    withPet.SetModelWithPet(std::move(owner), std::move(dog), true);
+    withPet.PlayActionWithPet(3, &pet, true);
+    auto& withBaby = AddView({600, 0, 800, 300});
+    SelectPack(AvatarPack::kBabies);
+    withBaby.SetModelWithBaby(std::move(parent), CreateBabyAvatar(baby), false);
+    withBaby.PlayActionWithBaby(3, &baby, true);
+
+    // A tail, two props, a badge, and a pet's things.
+    const int32_t items[] = {7006, 100400, 620001, 100990, kSamplePetHat, kSamplePetShirt, 20768, 30401};
+    const Image before = Client().Capture();
+    const auto cell = [](int i) { return Rect{200 * (i % 4) + 25, 300 + 150 * (i / 4), 200 * (i % 4) + 175, 450 + 150 * (i / 4)}; };
+    for (int i = 0; i < 8; ++i) AddView(cell(i)).ShowItem(items[i], items[i] != 20768);
+    Client().Wait(800);
+    Shot("avatar-company");
+    const Image after = Client().Capture();
+    for (int i = 0; i < 8; ++i) EXPECT_GT(CountChanges(before, after, cell(i)), 300) << items[i];
+
+    // A man and a woman dance on one spot, and then step apart.
+    EXPECT_EQ(couple.GetSecondModel()->GetPosition().x, 0);
+    Client().SetFrameLength(100);
+    EXPECT_TRUE(Client().WaitUntil([&] { return couple.GetSecondModel()->GetPosition().x == 15; }));
+    EXPECT_EQ(couple.GetModel()->GetPosition().x, -9);
+}
+
+TEST_F(CClientTest, OnlyStarCostumesOnSaleAreListed) {
+    StartOnBlankScreen();
+    CItemInfoMgr& catalogue = CItemInfoMgr::Get();
+    catalogue.SyncItemInfo();
+    ASSERT_TRUE(Client().WaitUntil([&] { return catalogue.IsReady(); }));
+    auto& stars = CDressTables::Get().star;
+    stars.Set(31201, MakeStarDressRecord("1_womanstar_coat.msh"));
+    stars.Set(99998, MakeStarDressRecord("2_womanstar_hair.msh"));
+
+    BuildStarCostumeLists();
+    const auto& listed = GetFemaleStarCostumes();
+    const auto find = [&](int32_t code) { return std::ranges::find(listed, code, &StarCostume::code); };
+    EXPECT_EQ(find(99998), listed.end());
+    ASSERT_NE(find(31201), listed.end());
+    EXPECT_EQ(find(31201)->slot, 1);
+    EXPECT_EQ(GetStarCostumeName(31201), "Sailor Blouse");
+    EXPECT_EQ(FindStarCostumeCode(catalogue.FindItemByCode(31201)->rowId), 31201);
 }
 
 TEST_F(AvatarTest, DraggingTurnsWithinLimits) {

@@ -1,8 +1,7 @@
 #include "avatar/dress/DressTables.h"
 
-#include <limits>
-
 #include "base/Gbk.h"
+#include "data/shop/ItemInfoMgr.h"
 #include "system/files/Pack.h"
 
 namespace {
@@ -54,7 +53,7 @@ bool CDressTables::Load() {
     return complete;
 }
 
-void BuildStarCostumeLists(const std::function<bool(StarCostume&)>& describe) {
+void BuildStarCostumeLists() {
     CDressTables& tables = CDressTables::Get();
     tables.maleStarCostumes.clear();
     tables.femaleStarCostumes.clear();
@@ -62,12 +61,12 @@ void BuildStarCostumeLists(const std::function<bool(StarCostume&)>& describe) {
         const auto isInName = [&](std::string_view word) { return Gbk::Contains(entry.second.model, word); };
         const auto word = std::find_if(std::begin(kCostumeWords), std::end(kCostumeWords), isInName);
         if (word == std::end(kCostumeWords) || !isInName("man")) continue;
+        const CItemInfo* offer = CItemInfoMgr::Get().FindItemByCode(entry.first);
+        if (!offer) continue;
 
-        StarCostume costume;
-        costume.code = entry.first;
-        costume.slot = static_cast<int32_t>(word - std::begin(kCostumeWords));
-        if (!describe(costume)) continue;
-        (isInName("woman") ? tables.femaleStarCostumes : tables.maleStarCostumes).push_back(std::move(costume));
+        const auto slot = static_cast<int32_t>(word - std::begin(kCostumeWords));
+        auto& list = isInName("woman") ? tables.femaleStarCostumes : tables.maleStarCostumes;
+        list.push_back({entry.first, offer->name, slot, offer->price, offer->rowId});
     }
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <map>
 #include <vector>
 
@@ -73,9 +72,8 @@ inline const CDressTable<PetHeadEarRecord>& GetPetHeadEarTable() {
     return CDressTables::Get().petHeadEar;
 }
 
-/// Lists the star costumes anew, by code. `describe` is given each with its code and slot; it fills in the rest from
-/// the item catalogue, or says false if the catalogue lacks it.
-void BuildStarCostumeLists(const std::function<bool(StarCostume&)>& describe);
+/// Lists anew, by code, the star costumes that the item catalogue has.
+void BuildStarCostumeLists();
 inline const std::vector<StarCostume>& GetMaleStarCostumes() {
     return CDressTables::Get().maleStarCostumes;
 }

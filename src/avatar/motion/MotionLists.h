@@ -34,6 +34,8 @@ constexpr int kEnvelopeSent = 64;
 constexpr int kEnvelopeWon = 65;
 constexpr int kBigEnvelopeSent = 74;
 constexpr int kBigEnvelopeWon = 75;
+constexpr int kFirstCoupleDance = 76;
+constexpr int kCoupleDanceCount = 3;
 constexpr int kPhotoPose = 79;
 constexpr int kCount = 144;
 }  // namespace MotionList

@@ -37,6 +37,7 @@ MotionEntry ReadEntry(CByteReader& in, ptrdiff_t version) {
     if (version >= 3) entry.hold = in.Read<bool>();
     Require(std::isfinite(entry.duration) && entry.duration >= 0, "a senseless duration");
     Require(IsFinite(entry.offset) && IsFinite(entry.restOffset), "a senseless offset");
+    Require(std::isfinite(entry.turn), "a senseless turn");
     return entry;
 }
 

@@ -18,7 +18,6 @@ namespace {
 constexpr CodeRun kClothes{0, 99999};
 constexpr CodeRun kPictureTools{100000, 499999};
 constexpr CodeRun kPets{1000000, 1009999};
-constexpr CodeRun kStagelessPetItems{1010000, 1049999};
 constexpr CodeRun kPetHeadPieces{1030000, 1039999};
 constexpr CodeRun kPetOutfits{1040000, 1049999};
 constexpr CodeRun kPetFaces{1050000, 1059999};
@@ -174,10 +173,12 @@ void CCtlAvtShow::ShowPet(int32_t code) {
     SetModelNode(CreatePetAvatar(pet));
     PlacePet(pet);
 
-    if (code < kFirstNewStylePet) SetPet(static_cast<int>(PetList::Shop), code, true, true);
-    else
-        SetPetWithStage(code == kLuckyCat ? PetAction::kShowIdle : PetAction::kIdle, code, code >= kFirstSkinnedPet,
-                        true, 1);
+    if (code < kFirstNewStylePet) {
+        SetPet(static_cast<int>(PetList::Shop), code, true, true);
+    } else {
+        const int action = code == kLuckyCat ? PetAction::kShowIdle : PetAction::kIdle;
+        SetPetWithStage(action, code, code >= kFirstSkinnedPet, true, 1);
+    }
     m_babyPlay.play = false;
 }
 

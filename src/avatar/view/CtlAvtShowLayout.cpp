@@ -164,8 +164,7 @@ std::optional<size_t> CCtlAvtShow::FindFramedSlot(size_t slotCount) const {
 std::optional<RootPlacement> CCtlAvtShow::FrameItem(bool inShop) const {
     const auto slot = FindFramedSlot(PartSlot::kCount);
     if (!slot) return std::nullopt;
-    const RootPlacement bySlot = SlotPlacement(*slot, m_bMale);
-    return m_highlight ? bySlot : ItemPlacement(m_nShownItem, inShop).value_or(bySlot);
+    return m_highlight ? SlotPlacement(*slot, m_bMale) : ItemPlacement(m_nShownItem, *slot, m_bMale, inShop);
 }
 
 std::optional<RootPlacement> CCtlAvtShow::FramePetItem() const {

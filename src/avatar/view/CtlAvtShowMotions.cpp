@@ -13,8 +13,6 @@
 namespace Ctl2D {
 namespace {
 
-constexpr int kFirstCoupleDance = 76;
-constexpr int kCoupleDanceCount = 3;
 /// Shared, so that couples shown together do not all dance the same.
 int g_nextCoupleDance = 0;
 
@@ -110,8 +108,8 @@ void CCtlAvtShow::UpdateMotions() {
 void CCtlAvtShow::UpdatePartners() {
     if (!m_pSecondModel || (!IsIdle(m_pModel.get()) && !IsIdle(m_pSecondModel.get()))) return;
     const bool interlude = std::exchange(m_bInterludeNext, !m_bInterludeNext);
-    const int list = interlude ? MotionList::kStand : kFirstCoupleDance + g_nextCoupleDance;
-    if (!interlude) g_nextCoupleDance = (g_nextCoupleDance + 1) % kCoupleDanceCount;
+    const int list = interlude ? MotionList::kStand : MotionList::kFirstCoupleDance + g_nextCoupleDance;
+    if (!interlude) g_nextCoupleDance = (g_nextCoupleDance + 1) % MotionList::kCoupleDanceCount;
 
     Stand(m_pModel.get(), interlude ? -9.f : 0.f);
     Stand(m_pSecondModel.get(), interlude ? 15.f : 0.f);

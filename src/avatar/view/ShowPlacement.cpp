@@ -38,6 +38,14 @@ const ItemRow kItems[] = {
 };
 const ItemRow kOutsideShop = {{17697, 17698, 21141, 21142}, {{0, -100, 0}, 3}};
 
+/// The accessory slots' own placements would leave an item tiny or unseen. One of these items that has no row is
+/// framed like the clothes next to it.
+constexpr CodeRun kPlacedItems{4414, 28959};
+constexpr std::pair<CodeRun, size_t> kAccessoryFrames[] = {
+    {{10, 11}, PartSlot::kWings}, {12, PartSlot::kHair},       {{13, 14}, PartSlot::kCoat},
+    {15, PartSlot::kPants},       {{17, 18}, PartSlot::kCoat},
+};
+
 /// By pairs of slots but for the first two, and by growth stage.
 constexpr RootPlacement kPetParts[4][4] = {
     {{{0, -120, 0}, 7.7f}, {{0, -115, 0}, 7.5f}, {{-17, -192, 0}, 7}, {{-5.5f, -327, 0}, 7.5f}},
@@ -83,13 +91,16 @@ RootPlacement SlotPlacement(size_t slot, bool male) {
     return kUnseen;
 }
 
-std::optional<RootPlacement> ItemPlacement(int32_t code, bool inShop) {
+RootPlacement ItemPlacement(int32_t code, size_t slot, bool male, bool inShop) {
     for (const ItemRow& row : kItems) {
         if (IsListed(row.codes, code)) return row.placement;
     }
     if (!inShop && IsListed(kOutsideShop.codes, code)) return kOutsideShop.placement;
     if (kTunedItems.Has(code)) return g_tuned;
-    return std::nullopt;
+    for (const auto& [slots, neighbour] : kAccessoryFrames) {
+        if (kPlacedItems.Has(code) && slots.Has(static_cast<int32_t>(slot))) return SlotPlacement(neighbour, male);
+    }
+    return SlotPlacement(slot, male);
 }
 
 void ReadTuningKeys() {

@@ -32,8 +32,8 @@ struct RootPlacement {
 };
 
 RootPlacement SlotPlacement(size_t slot, bool male);
-/// For the items that have one of their own.
-std::optional<RootPlacement> ItemPlacement(int32_t code, bool inShop);
+/// For the item `code` while it is shown in `slot`.
+RootPlacement ItemPlacement(int32_t code, size_t slot, bool male, bool inShop);
 /// Once a frame: lets the keyboard adjust the placement of the items that are still being tuned.
 void ReadTuningKeys();
 /// `stage` is 0 for a pet without growth stages. Both are within a pet's ranges.

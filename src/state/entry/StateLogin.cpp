@@ -3,6 +3,7 @@
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/dialog/QiutDlg.h"
 #include "2DControl/dialog/ResultTexts.h"
+#include "avatar/view/CtlAvtShow.h"
 #include "base/Gbk.h"
 #include "data/chat/ChatSysMgr.h"
 #include "data/family/FamilyMgr.h"
@@ -75,6 +76,7 @@ void CStateLogin::Load2DInterface() {
 
 void CStateLogin::Initialize() {
     ForgetLastAccount();
+    Ctl2D::CCtlAvtShow::CreateHierarchy();
     CQelUIMgr::Get().CloseMessageBox();
     CQelUIMgr::Get().FadeBack();
     CSoundEffectMgr::Get().RequestNewTune();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -23,7 +24,7 @@ inline std::string EffectFileName(int kind) {
         {60, 63, "burst.eft"},        {71, 72, "firework.eft"},      {73, 73, "yuanpan_r.eft"},
         {75, 75, "yuanpan_b.eft"},    {76, 76, "lamp.eft"},          {77, 77, "vqpet.eft"},
         {78, 78, "burst.eft"},        {79, 79, "shadow.eft"},        {80, 80, "lamp.eft"},
-        {81, 83, "hand_spark.eft"},   {87, 87, "lamp.eft"},          {121, 121, "yinfu.eft"},
+        {81, 83, "hand_spark.eft"},   {87, 87, "lamp.eft"},          {92, 104, "wisp.eft"}, {121, 121, "yinfu.eft"},
         {146, 146, "yanwu.eft"},      {151, 152, "burst.eft"},       {153, 153, "lamp.eft"},
         {155, 155, "heal.eft"},       {168, 168, "bangtoutang.eft"}, {187, 188, "jindouyun.eft"},
         {191, 191, "burst.eft"},      {195, 195, "burst.eft"},       {210, 225, "wisp.eft"},
@@ -32,12 +33,16 @@ inline std::string EffectFileName(int kind) {
         {384, 384, "shouchi.eft"},    {389, 389, "shouchi.eft"},     {440, 440, ""},
         {556, 556, "burst.eft"},      {585, 585, "shuiqing.eft"},
     };
+    // Clothes play theirs at a scale of about 5, at which the usual sparkle could not be seen.
+    static constexpr int kWornKinds[] = {91,  156, 157, 158, 159, 174, 176, 178, 204, 208, 227, 230, 240, 265, 266,
+                                         317, 375, 386, 387, 439, 454, 462, 515, 516, 553, 554, 607, 639, 642};
     if (kind < 0 || kind >= kEffectKindCount) return {};
     if (kind >= 12 && kind <= 16) return Format("%d00combo.eft", kind - 11);
     if (kind >= 129 && kind <= 143) return Format("tianshi%02d.eft", kind - 128);
     for (const auto& row : kRows) {
         if (kind >= row.first && kind <= row.last) return std::string(row.file);
     }
+    if (std::ranges::binary_search(kWornKinds, kind)) return "glitter.eft";
     // Items, props and events that have no effect of their own.
     return "sparkle.eft";
 }

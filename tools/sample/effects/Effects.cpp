@@ -141,6 +141,24 @@ CEffectBuilder Wisp(Color color, float size) {
     return effect;
 }
 
+/// For clothes. The stars are painted and not added, so that they show against white cloth too.
+CEffectBuilder Glitter() {
+    CEffectBuilder effect;
+    effect.AddRoot(Pulse(kGlow, kViolet, 0.5f, 0.8f).FaceCamera(2.2f));
+    AddStream(effect, 6,
+              Emitter(50)
+                  .Texture(kStar)
+                  .Blend(EmitterBlend::Alpha)
+                  .FaceCamera(0.8f, 0.3f)
+                  .Scatter(0.4f, 1)
+                  .Tint(kGold, kPink)
+                  .Alpha(kFadeInOut)
+                  .Grow(kTwinkle)
+                  .Fly({0, 0.03f, 0}, 30)
+                  .Spin({0, 0, 3}));
+    return effect;
+}
+
 CEffectBuilder Lamp() {
     CEffectBuilder effect;
     effect.AddRoot(Pulse(kGlow, kGold, 0.6f, 0.9f).FaceCamera(1));
@@ -243,6 +261,7 @@ std::map<std::string, CEffectBuilder> MakeEffects() {
         {"heal.eft", Fanfare(kGreen, 0)},
         {"wisp.eft", Wisp(kIce, 2.5f)},
         {"hand_spark.eft", HandSpark()},
+        {"glitter.eft", Glitter()},
         {"sparkle.eft", Drift(kSparkle, kGold, 0.6f, 0.35f)},
     };
     for (int level = 0; level < 5; ++level)

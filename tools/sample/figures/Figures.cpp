@@ -11,6 +11,7 @@ const std::string kTablePack = "Datas.bin";
 const std::string kPlayerPack = "Datas\\Avatar.bin";
 const std::string kPetPack = "Datas\\PetAvatar.bin";
 const std::string kBabyPack = "Datas\\Baby\\BabyAvatar.bin";
+const std::string kPropPack = "Datas\\daoju.bin";
 const std::string kElfPack = "Datas\\Baby\\ZodiacAngel\\Avatar.bin";
 
 constexpr int kWingSlot = 8, kTailSlot = 11;
@@ -76,13 +77,14 @@ void AddSkinTones(CInstallation& game) {
 
 /// The shop frames an item by fixed heights, so its dummies are lifted to them.
 void AddSkeletons(CInstallation& game) {
+    constexpr Vec3 kHandsToMiddle{0, -1.5f, 10};
     for (const bool male : {true, false}) {
         game.AddToPack(kPlayerPack, male ? "male.hrc" : "female.hrc", MakeSkeleton(kPlayerPhysique).Write());
         const Vec3 lift{0, male ? 3.0f : -1.5f, 0};
         const Vec3 hanging{0.4f, -0.9f, 0.1f}, shown{-0.12f, -0.55f, 0.5f};
         const char* letter = male ? "m" : "w";
         game.AddToPack(kPlayerPack, Format("%sshop0001.hrc", letter), PosedSkeleton({hanging, hanging}, lift).Write());
-        game.AddToPack(kPlayerPack, Format("%sshop0002.hrc", letter), PosedSkeleton({shown, shown}, lift).Write());
+        game.AddToPack(kPlayerPack, Format("%sshop0002.hrc", letter), PosedSkeleton({shown, shown}, lift + kHandsToMiddle).Write());
     }
     game.AddToPack(kPlayerPack, "mshop0003.hrc", PosedSkeleton({}, {-3, 4, 0}).Write());
     for (const char* pet : {"xiongmao", "tianshixiong", "maonv", "girl"}) {
@@ -115,6 +117,37 @@ void AddMovingModel(CInstallation& game, const SampleGarment& garment, const std
                    CMotionBuilder::Bake(skeleton, 40, 12, flap).Write());
 }
 
+/// A mesh for a skeleton that is one bone.
+Bytes RigidMesh(CInstallation& game, const std::string& pack, const FigurePart& part) {
+    CMeshBuilder mesh;
+    for (const auto& [shape, texture] : part.pieces)
+        mesh.AddSkinned(shape.BoundTo(0), CartoonSurface(texture), CSkeletonBuilder());
+    for (const auto& [texture, bytes] : part.textures) AddOnce(game, pack, texture, bytes);
+    return mesh.Write();
+}
+
+/// Item views show every prop as one of four parcels. Gives their lines of the dress table.
+std::string AddProps(CInstallation& game) {
+    constexpr std::pair<int32_t, Color> kParcels[] = {
+        {100400, 0xFFFF70A8}, {100796, 0xFF58B0FF}, {100798, 0xFF60D080}, {100881, 0xFFB070FF}};
+    game.AddToPack(kPropPack, "daoju.hrc", CSkeletonBuilder().Write());
+    const Matrix tilt = Matrix::Scaling({0.85f, 0.85f, 0.85f}) * Matrix::RotationY(0.6f) * Matrix::RotationX(-0.35f);
+    Shape ribbon = Shape::Box({3, 14.4f, 16.4f});
+    ribbon += Shape::Box({16.4f, 14.5f, 3});
+    for (const float side : Rig::kSides) ribbon += Blob({side * 3, 8.6f, 0}, {3, 1.8f, 1.5f});
+
+    std::string table;
+    for (const auto& [code, color] : kParcels) {
+        const FigurePart parcel = FigurePart()
+                                      .Add(Shape::Box({16, 14, 16}).Transformed(tilt), Swatch(8, color, color))
+                                      .Add(ribbon.Transformed(tilt), Swatch(8, 0xFFFFE890, 0xFFFFC848));
+        const std::string name = Format("%d_parcel.msh", code);
+        game.AddToPack(kPropPack, name, RigidMesh(game, kPropPack, parcel));
+        table += Format("%d %s\r\n", code, name);
+    }
+    return table;
+}
+
 void AddWardrobe(CInstallation& game) {
     // By slot: the word in a file name, and the viewer's words for its list and its first figure.
     constexpr const char* kFileWords[] = {"face", "hair",  "coat",    "pant", "hand", "shoes",
@@ -122,7 +155,7 @@ void AddWardrobe(CInstallation& game) {
     constexpr const char* kViewerTypes[] = {"head", "hair", "body", "leg", "hand", "foot"};
     constexpr const char* kViewerWords[] = {"head", "hair", "upper", "under", "glove", "foot"};
     constexpr int32_t kFirstBodyPart = 900001;
-    std::string table, viewerList;
+    std::string table = AddProps(game), viewerList;
     for (const SampleGarment& garment : kSampleGarments) {
         const int slot = garment.slot;
         const std::string stem = Format("%06d_%s_%s", garment.code, garment.male ? "man" : "woman", kFileWords[slot]);
@@ -151,10 +184,38 @@ void AddBackingDancers(CInstallation& game) {
     AddMesh(game, kPlayerPack, "changjingdj.msh", Dressed(kSampleMaleOutfits[3]) += MakeGarment(30701));
 }
 
+/// Gives its line of the pets' dress table.
+std::string AddPetHat(CInstallation& game) {
+    const FigurePart hat = FigurePart()
+                               .Add(Loft({{3.5f, 0, 0}, {-1.5f, 2.4f, 2.4f}}, 10), Swatch(16, 0xFF58B0FF, 0xFFB070FF))
+                               .Add(Blob({0, 3.5f, 0}, {0.7f, 0.7f, 0.7f}), Swatch(8, 0xFFFFE890, 0xFFFFC848));
+    const std::string stem = Format("%d_all_headear", kSamplePetHat);
+    game.AddToPack(kPetPack, "1030000_all_headear.hrc", CSkeletonBuilder().Write());
+    for (const char* ending : {".msh", "_.msh"}) game.AddToPack(kPetPack, stem + ending, RigidMesh(game, kPetPack, hat));
+
+    std::string fits;
+    for (const int32_t kind : kSamplePets) {
+        fits += Format("%d %d 0  0 0 15.7  0 0 0  1 1 1\r\n", (kSamplePetHat - 1040000) * 100 + kind, kSamplePetHat);
+    }
+    game.AddToPack(kTablePack, "petheadear.txt", ToBytes(fits));
+    return Format("%d %s.msh\r\n", kSamplePetHat, stem);
+}
+
+/// A pet's clothes are a texture for its trunk. Gives its line of the pets' dress table.
+std::string AddPetShirt(CInstallation& game) {
+    CCanvas stripes = Swatch(32, kWhite, kWhite);
+    for (double y = 10; y < 100; y += 20) stripes.RoundRect({0, y, 100, 10}, 0).Fill(0xFF3878E0);
+    const std::string name = Format("%d_all_coat.dds", kSamplePetShirt);
+    game.AddToPack(kPetPack, name, stripes.Encode(".dds"));
+    return Format("%d %s\r\n", kSamplePetShirt, name);
+}
+
 void AddPets(CInstallation& game) {
-    constexpr int32_t kFaceCodes = 10000, kBodyCodes = 20000;
-    game.AddToPack(kPetPack, "chongwu.hrc", MakeSkeleton(kPetPhysique).Write());
-    std::string table;
+    constexpr int32_t kFaceCodes = 10000, kBodyCodes = 20000, kMannequin = 1041000;
+    for (const char* name : {"chongwu.hrc", "chongwu_shop.hrc"})
+        game.AddToPack(kPetPack, name, MakeSkeleton(kPetPhysique).Write());
+    std::string table = AddPetHat(game);
+    table += AddPetShirt(game);
     const auto add = [&](int32_t code, const char* word, const FigurePart& part) {
         const std::string name = Format("%d_all_%s.msh", code, word);
         AddMesh(game, kPetPack, name, part, kPetPhysique);
@@ -164,8 +225,8 @@ void AddPets(CInstallation& game) {
         add(kind + kFaceCodes, "face", MakePetHead(kind));
         add(kind + kBodyCodes, "coat", MakePetBody(kind));
     }
+    add(kMannequin, "coat", MakePetBody(kSamplePets[0]));
     game.AddToPack(kTablePack, "petdress.txt", ToBytes(table));
-    game.AddToPack(kTablePack, "petheadear.txt", ToBytes("No sample pet wears a head piece.\r\n"));
 }
 
 void AddBabies(CInstallation& game) {

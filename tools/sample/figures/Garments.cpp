@@ -198,6 +198,7 @@ constexpr struct Shoes {
 } kShoes[] = {
     {900006, 0xFFF4F4F8, 0xFF48A8E8, 5}, {30501, 0xFFE03C48, kWhite, 5.5f},   {30502, 0xFF302838, 0xFFF0C860, 6},
     {900012, 0xFFF4F4F8, 0xFFFFC040, 5}, {31501, 0xFFFAFAFF, 0xFFFF5C9C, 15}, {31502, 0xFFFF80B0, kWhite, 5},
+    {25868, 0xFF6048C8, 0xFFFFD060, 6},  {20768, 0xFF6048C8, 0xFFFFD060, 13},
 };
 
 Shape Feet(float top, float ease) {

@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kDanceFrames = 60;
 constexpr float kStepFramesPerBeat = 20;
+constexpr float kCoupleGap = 22;
 
 /// Several lists name one file; the first to ask decides what it shows.
 void AddClip(CInstallation& game, std::string_view pack, const std::string& name, const Clip& clip,
@@ -26,9 +27,15 @@ Clip Routine(int firstMove, int measures) {
     return routine;
 }
 
+/// The client stands both partners on one spot for these, so the clips must keep them apart.
+bool IsCoupleDance(int list) {
+    return list >= MotionList::kFirstCoupleDance && list < MotionList::kFirstCoupleDance + MotionList::kCoupleDanceCount;
+}
+
 /// The acts that the entries of a players' list take in turn. None: they are dance moves.
 std::vector<Act> ActsOf(int list, std::string_view name) {
     using enum Act;
+    if (IsCoupleDance(list)) return {};
     switch (list) {
     case MotionList::kStand: return {Stand};
     case MotionList::kIdle: return {Groove};
@@ -81,8 +88,9 @@ void AddPlayerLists(CInstallation& game, bool male) {
     for (int list = 0; list < MotionList::kCount; ++list) {
         for (size_t i = 0; i < lists[list].size(); ++i) {
             const std::vector<Act> acts = ActsOf(list, lists[list][i]);
-            AddClip(game, MotionPack::kPlayer, lists[list][i],
-                    acts.empty() ? DanceClip(list) : ActClip(acts[i % acts.size()], male));
+            Clip clip = acts.empty() ? DanceClip(list) : ActClip(acts[i % acts.size()], male);
+            if (IsCoupleDance(list)) clip.place.x = male ? -kCoupleGap / 2 : kCoupleGap / 2;
+            AddClip(game, MotionPack::kPlayer, lists[list][i], clip);
         }
     }
 }

@@ -180,7 +180,10 @@ Pose Clip::At(float phase) const {
 Bytes BakeClip(const Clip& clip, const Physique& physique, float framesPerBeat) {
     CPoseSolver solver(physique);
     const int steps = 3 * static_cast<int>(clip.keys.size());
-    const auto poser = [&](float phase, auto changes) { solver.Solve(clip.At(phase), changes); };
+    const auto poser = [&](float phase, auto changes) {
+        solver.Solve(clip.At(phase), changes);
+        changes[kRoot].shift += clip.place;
+    };
     return CMotionBuilder::Bake(solver.Skeleton(), clip.beats * framesPerBeat, steps, poser).Write();
 }
 

@@ -29,6 +29,7 @@ struct Clip {
     float beats = 4;
     float bounce = 0;      ///< How far the knees give on every beat.
     bool travels = false;  ///< The feet sweep on through their keys, where a dancer's stop on each.
+    Vec3 place = {};       ///< Where it is performed, from the figure's own position.
 
     /// This clip and then another whose keys are as far apart.
     Clip Then(const Clip& next) const;

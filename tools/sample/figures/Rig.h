@@ -31,7 +31,7 @@ struct Physique {
     float legs = 1, trunk = 1, arms = 1, girth = 1, head = 1;
 };
 constexpr Physique kPlayerPhysique;
-constexpr Physique kBabyPhysique{0.26f, 0.42f, 0.42f, 0.66f, 0.9f};
+constexpr Physique kBabyPhysique{0.2f, 0.35f, 0.35f, 0.58f, 0.74f};
 constexpr Physique kPetPhysique{0.13f, 0.3f, 0.27f, 0.62f, 0.72f};
 
 CSkeletonBuilder MakeSkeleton(const Physique& physique);

@@ -61,6 +61,12 @@ inline constexpr SampleGarment kSampleGarments[] = {
     {31701, false, 7, "Rose Shades"},
     {17287, false, 8, "Angel Wings"},
     {7007, false, 11, "Fox Tail"},
+
+    // These have item effects.
+    {16425, true, 4, "Stardust Gloves"},
+    {25868, true, 5, "Stardust Trainers"},
+    {16427, false, 4, "Stardust Gloves"},
+    {20768, false, 5, "Stardust Boots"},
 };
 
 /// Slots 0 to 5 of looks that go well together. The first is what a new player wears.
@@ -80,6 +86,10 @@ inline constexpr SampleOutfit kSampleFemaleOutfits[] = {
 
 /// A cat, a dog, a panda and a rabbit. Both babies and both elves have models too.
 inline constexpr int32_t kSamplePets[] = {1000001, 1000003, 1000006, 1000008};
+
+/// Every sample pet can wear these two.
+constexpr int32_t kSamplePetHat = 1030001;
+constexpr int32_t kSamplePetShirt = 1040001;
 
 /// Moves are numbered from 0.
 constexpr int kSampleDanceCount = 12;
