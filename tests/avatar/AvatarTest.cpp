@@ -10,6 +10,7 @@
 #include "support/HeapUse.h"
 #include "system/files/Pack.h"
 #include "system/input/UIEvent.h"
+#include "system/render/UIPicMgr.h"
 
 namespace {
 
@@ -194,7 +195,8 @@ TEST_F(AvatarTest, TheControlShowsFiguresAndItems) {
 
 TEST_F(AvatarTest, TheControlShowsPairsCompanionsAndOtherItems) {
     auto& couple = AddView({0, 0, 200, 300});
-    couple.SetModelPair(CreateAvatar(Player(true, 1)), CreateAvatar(Player(false, 1)), ShowLayout::Partners, true, false);
+    couple.SetModelPair(CreateAvatar(Player(true, 1)), CreateAvatar(Player(false, 1)), ShowLayout::Partners, true,
+                        false);
     auto& friends = AddView({200, 0, 400, 300});
     friends.SetPartnerPair(CreateAvatar(Player(false, 2)), CreateAvatar(Player(false, 3)), false);
     friends.PlayAction(2, true);
@@ -220,7 +222,9 @@ TEST_F(AvatarTest, TheControlShowsPairsCompanionsAndOtherItems) {
     // A tail, two props, a badge, and a pet's things.
     const int32_t items[] = {7006, 100400, 620001, 100990, kSamplePetHat, kSamplePetShirt, 20768, 30401};
     const Image before = Client().Capture();
-    const auto cell = [](int i) { return Rect{200 * (i % 4) + 25, 300 + 150 * (i / 4), 200 * (i % 4) + 175, 450 + 150 * (i / 4)}; };
+    const auto cell = [](int i) {
+        return Rect{200 * (i % 4) + 25, 300 + 150 * (i / 4), 200 * (i % 4) + 175, 450 + 150 * (i / 4)};
+    };
     for (int i = 0; i < 8; ++i) AddView(cell(i)).ShowItem(items[i], items[i] != 20768);
     Client().Wait(800);
     Shot("avatar-company");
@@ -232,6 +236,25 @@ TEST_F(AvatarTest, TheControlShowsPairsCompanionsAndOtherItems) {
     Client().SetFrameLength(100);
     EXPECT_TRUE(Client().WaitUntil([&] { return couple.GetSecondModel()->GetPosition().x == 15; }));
     EXPECT_EQ(couple.GetModel()->GetPosition().x, -9);
+}
+
+TEST_F(AvatarTest, APictureItemKeepsItsProportions) {
+    constexpr int32_t kTool = 199999;
+    CUIPicMgr::Get().LoadPics("Item2D_Pack\\");
+    const Rect source = CUIPicMgr::Get().GetPicRect("Item2D_Pack\\BannerBack1.an").value();
+    CDressTables::Get().dress.Set(kTool, MakeDressRecord(kTool, "BannerBack1.an"));
+    auto& view = AddView({100, 100, 300, 300});
+    const Image before = Client().Capture();
+    view.ShowItem(kTool, true);
+
+    const int height = 200 * source.Height() / source.Width(), top = 100 + (200 - height) / 2;
+    const Image shown = Client().Capture();
+    const int inside = CountChanges(before, shown, {100, top, 300, top + height});
+    EXPECT_GT(inside, 100 * height);
+    EXPECT_EQ(CountChanges(before, shown, {0, 0, 800, 600}), inside);
+
+    view.ShowItem(500000, true);
+    EXPECT_EQ(CountChanges(before, Client().Capture(), {0, 0, 800, 600}), 0);
 }
 
 TEST_F(CClientTest, OnlyStarCostumesOnSaleAreListed) {

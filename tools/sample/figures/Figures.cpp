@@ -84,7 +84,8 @@ void AddSkeletons(CInstallation& game) {
         const Vec3 hanging{0.4f, -0.9f, 0.1f}, shown{-0.12f, -0.55f, 0.5f};
         const char* letter = male ? "m" : "w";
         game.AddToPack(kPlayerPack, Format("%sshop0001.hrc", letter), PosedSkeleton({hanging, hanging}, lift).Write());
-        game.AddToPack(kPlayerPack, Format("%sshop0002.hrc", letter), PosedSkeleton({shown, shown}, lift + kHandsToMiddle).Write());
+        game.AddToPack(kPlayerPack, Format("%sshop0002.hrc", letter),
+                       PosedSkeleton({shown, shown}, lift + kHandsToMiddle).Write());
     }
     game.AddToPack(kPlayerPack, "mshop0003.hrc", PosedSkeleton({}, {-3, 4, 0}).Write());
     for (const char* pet : {"xiongmao", "tianshixiong", "maonv", "girl"}) {
@@ -191,7 +192,8 @@ std::string AddPetHat(CInstallation& game) {
                                .Add(Blob({0, 3.5f, 0}, {0.7f, 0.7f, 0.7f}), Swatch(8, 0xFFFFE890, 0xFFFFC848));
     const std::string stem = Format("%d_all_headear", kSamplePetHat);
     game.AddToPack(kPetPack, "1030000_all_headear.hrc", CSkeletonBuilder().Write());
-    for (const char* ending : {".msh", "_.msh"}) game.AddToPack(kPetPack, stem + ending, RigidMesh(game, kPetPack, hat));
+    for (const char* ending : {".msh", "_.msh"})
+        game.AddToPack(kPetPack, stem + ending, RigidMesh(game, kPetPack, hat));
 
     std::string fits;
     for (const int32_t kind : kSamplePets) {

@@ -29,7 +29,8 @@ Clip Routine(int firstMove, int measures) {
 
 /// The client stands both partners on one spot for these, so the clips must keep them apart.
 bool IsCoupleDance(int list) {
-    return list >= MotionList::kFirstCoupleDance && list < MotionList::kFirstCoupleDance + MotionList::kCoupleDanceCount;
+    return list >= MotionList::kFirstCoupleDance &&
+           list < MotionList::kFirstCoupleDance + MotionList::kCoupleDanceCount;
 }
 
 /// The acts that the entries of a players' list take in turn. None: they are dance moves.
