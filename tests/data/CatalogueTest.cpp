@@ -79,6 +79,11 @@ TEST_F(CatalogueTest, IsDownloadedInPartsAndThenKeptUntilItsFileIsTorn) {
     EXPECT_EQ(LogInAgain().FindItemByCode(31101)->price, 600);
     Play("expect-sent 5014 i32:0");
 
+    // The version's answer comes between the parts of the suits.
+    FileSystem::Save("setinfo.dat", ByteView(suits).first(suits.size() / 2));
+    LogInAgain();
+    EXPECT_EQ(FileSystem::Read("setinfo.dat"), suits);
+
     // A new version sends every suit again.
     Play("mute 5012");
     CItemInfoMgr::Get().Reset();

@@ -197,6 +197,39 @@ TEST_F(ChatTest, TheLoudspeakerAsksBeforeItSpendsAndStopsWhenItsCountIsUp) {
     )");
 }
 
+TEST_F(ChatTest, TheBlacklistedAreNotHeardButHornsAre) {
+    Play(R"(
+        push 2062 i32:0 str:"Troll"
+        push 2013 str:"Troll" str:"one"
+        push 2019 str:"Troll" str:"two"
+        push 2053 i32:0 str:"Troll" i32:100070 str:"three" u8:0
+        push 56005 i32:0 u8:12 i32:1 i32:2 i32:3
+        push 58001 str:"Bo" i32:8
+    )");
+    const std::string shown = Client().TextOf("AllChatList");
+    for (const char* line : {"one", "two", "Bo"}) EXPECT_EQ(shown.find(line), std::string::npos) << line;
+    Client().ExpectText("AllChatList", "[大喇叭]Troll:three");
+    Client().ExpectText("AllChatList", "您在天使等级认证收集到了1个星座精灵");
+}
+
+TEST_F(ChatTest, ACallCardGoesByItselfOrAtAClick) {
+    Play(R"(
+        push 2125 i32:0 str:"Al" str:"Bo" u8:0 u8:1 str:"first"
+        expect-shown CallBack2
+        push 2134 i32:0 str:"Al" str:"Bo" u8:1 u8:2 str:"second"
+        expect-shown SuperCallBack6
+        expect-hidden CallBack2
+        wait 1000
+        click CloseBlue
+        expect-hidden SuperCallDlg
+
+        push 2125 i32:0 str:"Al" str:"Bo" u8:0 u8:0 str:"third"
+        wait 15000
+        expect-text MessageListRed "third"
+        expect-hidden SuperCallDlg
+    )");
+}
+
 TEST_F(ChatTest, OnlyWebAddressesInTheTickerOpenAndLongNoticesEnd) {
     Play("push 2016 u8:1 str:\"see www.example.org now\"\nwait 8000\nclick-at 410 45\nclick-at 470 45");
     EXPECT_EQ(TakeHeadlessRecord().links, std::vector<std::string>{"http://www.example.org"});

@@ -1,6 +1,7 @@
 #include "data/DataFixture.h"
 #include "data/item/ProInfoTable.h"
 #include "data/item/TaskItemTable.h"
+#include "data/shop/ItemInfoMgr.h"
 
 namespace {
 
@@ -50,6 +51,36 @@ TEST_F(OwnedItems, TheBagSetsCountsAndItemsInEffect) {
     m_players.UseHornItem(HornSize::Big);
     m_players.UseHornItem(HornSize::Big);
     EXPECT_EQ(HornTip(), "没有喇叭");
+}
+
+TEST_F(OwnedItems, TheCatalogueIsReadyOnlyWhenRowsAndSuitsAreWhole) {
+    const CProInfoTable descriptions;
+    CItemInfoMgr shop;
+    const auto row = [](int id, int code, std::string_view name) {
+        return Wire().I({id}).B({1}).I({code}).B({1}).I({250}).S(name).W({-1, 30, 12}).B({80});
+    };
+    const auto suit = [](int index, int more, int code) {
+        Wire wire = std::move(Wire().I({index, 1}).B({more}).I({code}));
+        for (int part = 0; part < 6; ++part) wire.I({5001 + part}).W({1, 7});
+        return wire;
+    };
+
+    ReceiveAfterEveryCut(5013, Wire().I({9, 0, 1, 0}), [&] { return Sent().empty(); });
+    ReceiveAfterEveryCut(5015, Wire().I({2}).B({1}).Add(row(4, 5001, "长发@Wave")).Add(row(6, 300001, "Suit")),
+                         [&] { return !shop.FindItemByCode(5001); });
+    EXPECT_TRUE(WasSent(5014, Wire().I({6})));
+    // Suits that were asked for earlier do not end the download of the rows.
+    Receive(5011, suit(0, 0, 300002));
+    Receive(5015, Wire().I({1}).B({0}).Add(row(8, 5002, "Coat")));
+    Receive(5011, suit(0, 1, 300002));
+    EXPECT_EQ(TakeSentIds(), (Ids{5014, 5014, 5010, 5010}));
+    ReceiveAfterEveryCut(5011, suit(1, 0, 300001), [&] { return !shop.IsReady(); });
+
+    const CItemInfo& hair = *shop.Lists().FindItemList(256, 1)->at(0);
+    EXPECT_EQ(std::tuple(hair.name, hair.price, hair.pieces, hair.days, hair.level, hair.rate),
+              std::tuple("Wave", 250, -1, 30, 12, 80));
+    const SuitPart& part = shop.Lists().FindSuitList(456)->at(0)->parts[1];
+    EXPECT_EQ(std::tuple(part.name, part.pieces, part.days), std::tuple("Coat", 1, 7));
 }
 
 TEST_F(OwnedItems, BabiesAndTheirThings) {

@@ -171,6 +171,19 @@ TEST_F(Room, PlayersComeMoveAndGo) {
     step(3010, {}, "......f-");
 }
 
+TEST_F(Room, TakingOutAPetCostsItsOwnerNoOther) {
+    CPlayerInfo& own = AddOwn();
+    own.m_apPet[0] = CPetInfo{.m_nCode = 11};
+    own.m_apPet[1] = CPetInfo{.m_nCode = 12, .m_nLearnedMotions = 5};
+    m_room.m_apPlayer[2] = &own;
+    Receive(3032, Wire().B({2}).I({12}).Add(PetBlock("Rex", 1, 9)));
+
+    EXPECT_EQ(own.m_apPet[0]->m_nCode, 11);
+    ASSERT_EQ(own.GetCurPet(), &*own.m_apPet[1]);
+    EXPECT_EQ(own.GetCurPet()->m_byLevel, 9);
+    EXPECT_EQ(own.GetCurPet()->m_nLearnedMotions, 5);
+}
+
 TEST_F(Room, PlacesThatDoNotExistAreIgnored) {
     Enter();
     Receive(3004, Wire().B({0, 16}).Add(Occupant("new")));

@@ -3,6 +3,7 @@
 #include "data/house/CohabitHouseData.h"
 #include "data/hunt/MonsterHuntMgr.h"
 #include "data/player/PlayerInfoMgr.h"
+#include "data/room/RoomData.h"
 #include "data/star/SuperStarData.h"
 #include "data/timer/TimerMgr.h"
 #include "dialog/house/CohabitHouseSetDlg.h"
@@ -11,6 +12,7 @@
 #include "state/State.h"
 #include "support/ClientTest.h"
 #include "system/InstanceMgr.h"
+#include "system/config/ServerConfig.h"
 
 namespace {
 
@@ -134,7 +136,14 @@ TEST_F(ServicesTest, ADecorationIsBoughtOnlyFromARowThatExists) {
 
 TEST_F(ServicesTest, TheHuntStepsThroughOwnedBallsAndAnnouncesNewMonstersOnce) {
     CMonsterHuntMgr& hunt = CMonsterHuntMgr::Get();
-    hunt.GetOwnedFlags() = {true, false, true};
+    Client().Push(BagListAck{.items = {{.slot = 80, .code = 101033}, {.slot = 49, .code = 101028, .equipped = true}}});
+    Client().Push(BagListAck{.items = {{.slot = 80, .code = 101034},
+                                       {.slot = 81, .code = 101032},
+                                       {.slot = 50, .code = 101029, .equipped = true},
+                                       {.slot = 51, .code = 101030},
+                                       {.slot = 51, .code = -5, .equipped = true}}});
+    EXPECT_EQ(hunt.GetOwnedFlags(), (std::array{true, false, true, false, false, true, true, false}));
+    EXPECT_EQ(hunt.GetEquippedItems(), (std::array{kNoItem, 101029, kNoItem}));
     for (const int ball : {0, 2, -1, 0}) EXPECT_EQ(hunt.NextOwnedBall(), ball);
     for (const int ball : {-1, 2, 0}) EXPECT_EQ(hunt.PrevOwnedBall(), ball);
     Play("push 3058 i32:-3\nexpect-box \"您没有狩猎球！\"\nclick Dialog-Close\nexpect-no-box");
@@ -151,6 +160,16 @@ TEST_F(ServicesTest, TheHuntStepsThroughOwnedBallsAndAnnouncesNewMonstersOnce) {
     EXPECT_TRUE(announces(4));
     EXPECT_EQ(HunterRankOf(239).name, "");
     EXPECT_EQ(HunterRankOf(240).upper, 960);
+}
+
+TEST_F(ServicesTest, AMonsterTakesItsStrengthFromTheRoomsSong) {
+    const auto& song = CServerConfig::Get().GetSongs(SongMode::Normal).open.all.at(0)->header;
+    CRoomData& room = CRoomData::Get();
+    room.m_nCurSongWireId = SongIdToWire(song.songId);
+    room.m_apPlayer[0] = room.m_apPlayer[1] = OwnPlayer();
+    room.Monster().SelectForSong(7);
+    // Two players against a factor of 1.5, on the middle difficulty.
+    EXPECT_EQ(room.Monster().GetMax(), static_cast<int32_t>(song.noteCounts[1] / 10));
 }
 
 TEST_F(ServicesTest, StarsAreNumberedByNameAndWalkedByState) {

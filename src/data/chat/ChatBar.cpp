@@ -84,7 +84,6 @@ void CChatBar::Attach(ChatControls controls) {
     LoadChatPopup();
 
     m_bEditFocusAllowed = m_bBubbleFocus = true;
-    m_nLastChatTime = LocalTime().Now();
     for (const auto& list : m_lists) {
         list.Call(&CCtlTextList::DeleteAllItems);
         list.Call(&CCtlTextList::EnableExpressions, true);

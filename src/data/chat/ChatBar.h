@@ -80,5 +80,5 @@ private:
     ChatMode m_mode = ChatMode::Normal;
     bool m_bEditFocusAllowed = true;
     bool m_bBubbleFocus = true;
-    uint32_t m_nLastChatTime = 0;
+    uint32_t m_nLastChatTime = 0;  ///< Long ago, so that a song begins with the lists hidden.
 };

@@ -153,7 +153,8 @@ void CChatSysMgr::OnHorn(const HornCall& call, HornSize size) {
     if (IsOwn(call.sender)) {
         CPlayerInfo& own = *OwnPlayer();
         const int32_t horn = size == HornSize::Small ? ItemCode::kSmallHorn : ItemCode::kBigHorn;
-        own.AddItemCount(horn, -1);
+        // The loudspeaker dialog buys the horns that the player lacks as it sends.
+        if (own.GetItemCount(horn) > 0) own.AddItemCount(horn, -1);
         if (own.m_inEffect[BagPosition::Horn] == horn) {
             if (own.GetItemCount(horn) <= 0) own.m_inEffect.Clear(BagPosition::Horn);
             m_pBar->ShowHornCount();

@@ -73,6 +73,9 @@ public:
     void UnregisterLoudSpeakerDlg(const IChatComposer& composer);
     IChatComposer* GetComposer() const { return m_pComposer; }
 
+    /// As last chosen in the loudspeaker dialog.
+    HornSize m_chosenHorn = HornSize::Small;
+
 private:
     using Lists = std::initializer_list<ChatList>;
 

@@ -2,6 +2,7 @@
 
 #include "2DControl/dialog/Notices.h"
 #include "base/Math.h"
+#include "net/msg/RoomTypes.h"
 #include "system/config/ServerConfig.h"
 
 namespace {
@@ -107,5 +108,6 @@ std::optional<int32_t> CMonsterBook::FindPetKind(int32_t number) const {
 
 std::unique_ptr<IMonsterGauge> CMonsterBook::MakeSongGauge(int32_t number, int32_t songWireId, int players) const {
     const CMonsterBookEntry* entry = Find(number);
-    return entry ? entry->info->MakeSongGauge(songWireId, players) : nullptr;
+    const int32_t songCode = SongIdFromWire(songWireId) % CSongInfo::kCodeModulus;
+    return entry ? entry->info->MakeSongGauge(songCode, players) : nullptr;
 }

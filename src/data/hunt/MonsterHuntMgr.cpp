@@ -36,6 +36,7 @@ HunterRank HunterRankOf(int32_t points) {
 
 CMonsterHuntMgr::CMonsterHuntMgr() {
     CRoomData::Get().Monster().Attach(&m_book);
+    m_messages.On(this, &CMonsterHuntMgr::OnBagList);
     m_messages.On(this, &CMonsterHuntMgr::OnEquipBallReply);
     m_messages.On(this, &CMonsterHuntMgr::OnTameReply);
     m_messages.On(&m_book, &CMonsterBook::ReadStates);
@@ -97,10 +98,19 @@ void CMonsterHuntMgr::RequestMonsterBook() {
     Send(MonsterBookReq{});
 }
 
-void CMonsterHuntMgr::PrepareMonsterPet(CPetInfo& pet) {
-    constexpr int32_t kFirstKind = 1000145, kLastKind = 1000167, kKindToBody = 50891;
-    pet.m_anDefaultPart.fill(kNoItem);
-    if (pet.m_nKind >= kFirstKind && pet.m_nKind <= kLastKind) pet.m_anDefaultPart[1] = pet.m_nKind + kKindToBody;
+void CMonsterHuntMgr::OnBagList(const BagListAck& ack) {
+    constexpr int16_t kFirstItemPosition = 49, kLastItemPosition = 51;
+    constexpr uint32_t kCodeOfFirstFlag = 101024, kFirstItem = 101028;
+    m_owned = {};
+    m_equipped.fill(kNoItem);
+    for (const CBagItem& item : ack.items) {
+        for (size_t ball = 0; ball < kBallItems.size(); ++ball) m_owned[ball] |= item.code == kBallItems[ball];
+        if (item.slot < kFirstItemPosition || item.slot > kLastItemPosition) continue;
+
+        const auto code = static_cast<uint32_t>(item.code);
+        if (code - kCodeOfFirstFlag < m_owned.size()) m_owned[code - kCodeOfFirstFlag] = true;
+        if (item.equipped && code - kFirstItem < m_equipped.size()) m_equipped[code - kFirstItem] = item.code;
+    }
 }
 
 void CMonsterHuntMgr::OnEquipBallReply(const EquipBallAck& ack) {

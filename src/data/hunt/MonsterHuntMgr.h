@@ -3,6 +3,7 @@
 #include "base/Singleton.h"
 #include "data/hunt/MonsterBook.h"
 #include "net/MessageTable.h"
+#include "net/msg/Item.h"
 
 struct HunterRank {
     std::string_view name;
@@ -26,10 +27,9 @@ public:
     CMonsterBook& GetMonsterBook() { return m_book; }
     static HunterRank GetOwnHunterRank();
 
-    // The bag's handlers keep these up to date. Flags 0 to 2 are the balls, 4 to 6 the hunting items 101028 to 101030.
-    std::array<bool, 8>& GetOwnedFlags() { return m_owned; }
-    std::array<int32_t, 3>& GetEquippedItems() { return m_equipped; }
-    void ClearEquippedItems() { m_equipped.fill(kNoItem); }
+    /// By the last bag list. Flags 0 to 2 are the balls, 4 to 6 the hunting items 101028 to 101030.
+    const std::array<bool, 8>& GetOwnedFlags() const { return m_owned; }
+    const std::array<int32_t, 3>& GetEquippedItems() const { return m_equipped; }
     /// 0 to 2 are the balls, 3 to 5 the hunting items.
     bool IsEquipped(int index) const;
 
@@ -53,12 +53,10 @@ public:
     /// Of the last answer to equipping or taming.
     int32_t GetLastResult() const { return m_nLastResult; }
 
-    /// Gives a tamed monster its body.
-    static void PrepareMonsterPet(CPetInfo& pet);
-
 private:
     int StepBall(int direction);
     int32_t SelectedBallCode() const;
+    void OnBagList(const BagListAck& ack);
     void OnEquipBallReply(const EquipBallAck& ack);
     void OnTameReply(const TameAck& ack);
     static void OnDelayCard();

@@ -63,8 +63,7 @@ void CBannerMgr::Draw() const {
     // The line comes out from under the scroll.
     const Rect room{kWidth - m_text.GetOffset() + kind.textShift, 21, kWidth, 57};
     std::string_view shown = m_text.GetText();
-    while (!shown.empty() && CScrollingText::WidthOf(shown) > m_text.GetOffset())
-        shown = Gbk::Cut(shown, shown.size() - 1);
+    while (!shown.empty() && CScrollingText::WidthOf(shown) > room.Width()) shown = Gbk::Cut(shown, shown.size() - 1);
     CPicSprite line;
     line.SetTextOutline({OutlineKind::Shadow, kind.outline});
     line.DrawText(CScrollingText::Font(), shown, room, TextFlags::SingleLine | TextFlags::VCenter, kind.text);

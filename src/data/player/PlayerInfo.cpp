@@ -121,8 +121,18 @@ void CPlayerInfo::CarryPet(const CPetInfo& pet) {
     m_nPetCode = pet.m_nCode;
     m_curPetSlot.reset();
     if (pet.m_nCode == kNoPet) return;
-    m_apPet[0] = pet;
-    m_curPetSlot = 0;
+
+    const auto known =
+        std::ranges::find_if(m_apPet, [&](const auto& held) { return held && held->m_nCode == pet.m_nCode; });
+    CPetInfo carried = pet;
+    if (known != m_apPet.end()) {
+        // Only the pet's owner is told these.
+        carried.m_bExpired = (*known)->m_bExpired;
+        carried.m_nLearnedMotions = (*known)->m_nLearnedMotions;
+        carried.m_nValueH = (*known)->m_nValueH;
+    }
+    m_curPetSlot = known == m_apPet.end() ? 0 : static_cast<size_t>(known - m_apPet.begin());
+    m_apPet[*m_curPetSlot] = std::move(carried);
 }
 
 int32_t CPlayerInfo::GetItemCount(int32_t code) const {

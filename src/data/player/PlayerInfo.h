@@ -60,7 +60,8 @@ public:
     CPetInfo* GetCurPet();
     const CPetInfo* GetCurPet() const;
     void SetCurPet(std::optional<size_t> slot) { m_curPetSlot = slot; }
-    /// Puts `pet` into the first slot and makes it the current one; a pet without a code leaves the player with none.
+    /// Makes `pet`, as a room is told of it, the current one: in its own slot if the record has it, else in the first.
+    /// A pet without a code leaves the player with none.
     void CarryPet(const CPetInfo& pet);
 
     /// How many of a tool the own player has, by the last bag list.

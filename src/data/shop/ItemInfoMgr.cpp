@@ -20,7 +20,7 @@ void CItemInfoMgr::SyncItemInfo() {
         catalogue.items = std::move(*items);
         catalogue.items.rows.remove_if([](const CItemInfo& row) { return row.IsSuit() && !row.listed; });
         if (auto suits = LoadSetInfo()) catalogue.suits = std::move(*suits);
-        else Send(SuitChunkReq{});
+        else RequestSuits();
     }
     Send(ItemVersionReq{catalogue.items.version});
 }
@@ -49,9 +49,11 @@ void CItemInfoMgr::OnItemVersion(const ItemVersionAck& ack) {
     if (catalogue.ready) return;
 
     const bool changed = std::exchange(catalogue.items.version, ack.version) != ack.version;
-    if (changed && ack.download != 0) return Send(ItemChunkReq{});
+    catalogue.awaitingRows = changed && ack.download != 0;
+    if (catalogue.awaitingRows) return Send(ItemChunkReq{});
     if (changed) SaveItemInfo(catalogue.items);
-    BuildCategories();
+    // The answer can come between two parts of the suits, whose last part then builds the lists.
+    if (!catalogue.awaitingSuits) BuildCategories();
 }
 
 void CItemInfoMgr::OnItemInfoChunk(const ItemChunkAck& ack) {
@@ -66,7 +68,13 @@ void CItemInfoMgr::OnItemInfoChunk(const ItemChunkAck& ack) {
         if (row.listed || !row.IsSuit()) rows.push_back(std::move(row));
     }
     if (ack.more && !ack.offers.empty()) return Send(ItemChunkReq{ack.offers.back().rowId});
+    m_pCatalogue->awaitingRows = false;
     SaveItemInfo(m_pCatalogue->items);
+    RequestSuits();
+}
+
+void CItemInfoMgr::RequestSuits() {
+    m_pCatalogue->awaitingSuits = true;
     Send(SuitChunkReq{});
 }
 
@@ -75,7 +83,8 @@ void CItemInfoMgr::OnSetInfoChunk(const SuitChunkAck& ack) {
     for (const SuitOffer& offer : ack.suits) AddSuit(offer);
     if (ack.more && ack.index < INT32_MAX) return Send(SuitChunkReq{ack.index + 1});
     SaveSetInfo(m_pCatalogue->suits);
-    BuildCategories();
+    // New rows are followed by the suits once more.
+    if (!m_pCatalogue->awaitingRows) BuildCategories();
 }
 
 void CItemInfoMgr::AddSuit(const SuitOffer& offer) {

@@ -38,11 +38,13 @@ private:
         CProInfoTable::Texts descriptions;
         CDelegateList<> readyListeners;
         bool syncStarted = false;
+        bool awaitingRows = false, awaitingSuits = false;
         bool ready = false;
     };
 
     void OnItemVersion(const ItemVersionAck& ack);
     void OnItemInfoChunk(const ItemChunkAck& ack);
+    void RequestSuits();
     void OnSetInfoChunk(const SuitChunkAck& ack);
     void AddSuit(const SuitOffer& offer);
     void BuildCategories();

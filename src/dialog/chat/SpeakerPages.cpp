@@ -66,8 +66,10 @@ void BindChoices(CUiScope& page, const char* button, const char* list, std::span
 
 void CHornPage::Bind() {
     Find<CCtlEdit>("content").Call(&CCtlEdit::SetSingleLine, false);
-    m_size.Bind({"littleSpeaker", "largeSpeaker"});
+    m_size.Bind({"littleSpeaker", "largeSpeaker"},
+                [](int size) { CChatSysMgr::Get().m_chosenHorn = size == 0 ? HornSize::Small : HornSize::Big; });
     m_size.Select(0);
+    CChatSysMgr::Get().m_chosenHorn = HornSize::Small;
     BindChoices(*this, "DrawDown", "PenColorList", kPens, [this](size_t pen) { OnPenSelect(pen); });
     OnPenSelect(0);
     OnMessage(this, &CHornPage::OnPrices);
