@@ -238,6 +238,22 @@ TEST_F(AvatarTest, TheControlShowsPairsCompanionsAndOtherItems) {
     EXPECT_EQ(couple.GetModel()->GetPosition().x, -9);
 }
 
+TEST_F(AvatarTest, APresetOutfitReplacesEverything) {
+    constexpr const char* kFilled[] = {".xx.xx..", ".xx.....", ".xx..x..", "xxxxxx..", "xxx.xx..", "........"};
+    for (const bool male : {false, true}) {
+        for (int outfit = 0; outfit < CAvatar::kPresetOutfitCount; ++outfit) {
+            auto avatar = CreateAvatar(Player(male, 0, {male ? 30701 : 31701}));
+            avatar->WearPresetOutfit(outfit, male);
+            std::string filled;
+            for (size_t slot = 0; slot <= PartSlot::kGlasses; ++slot) filled += avatar->GetPart(slot) ? 'x' : '.';
+            EXPECT_EQ(filled, kFilled[outfit]) << outfit;
+            AddView({130 * outfit, 300 * male, 130 * outfit + 130, 300 * male + 300})
+                .AttachModel(std::move(avatar), male);
+        }
+    }
+    Shot("avatar-presets");
+}
+
 TEST_F(AvatarTest, APictureItemKeepsItsProportions) {
     constexpr int32_t kTool = 199999;
     CUIPicMgr::Get().LoadPics("Item2D_Pack\\");

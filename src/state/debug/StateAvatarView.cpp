@@ -72,9 +72,16 @@ void CStateAvatarView::ReadDressEntries() {
     }
 }
 
+void CStateAvatarView::ClearModelList() {
+    m_models.With([](auto& list) {
+        list.SetTopIndex(0);
+        list.DeleteAllItems();
+    });
+}
+
 void CStateAvatarView::SetGender(int row) {
     m_bBoy = row == 0;
-    m_models.Call(&Ctl2D::CCtlReportList::DeleteAllItems);
+    ClearModelList();
 
     const CPackScope pack(AvatarPack::kPlayers);
     m_pAvatar = NewAvatar(m_bBoy ? "male.hrc" : "female.hrc");
@@ -88,7 +95,7 @@ void CStateAvatarView::SetGender(int row) {
 void CStateAvatarView::OnPartTypeSelected(int row) {
     const PartType& type = kPartTypes[row];
     m_nSlot = type.slot;
-    m_models.Call(&Ctl2D::CCtlReportList::DeleteAllItems);
+    ClearModelList();
     for (const DressEntry& entry : m_entries) {
         if (entry.boy != m_bBoy || entry.partType != type.name) continue;
         m_models.With([&](auto& list) { list.InsertItem(entry.mesh); });

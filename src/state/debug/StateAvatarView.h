@@ -25,6 +25,7 @@ private:
 
     List BindList(std::string_view name, void (CStateAvatarView::*onSelect)(int));
     void ReadDressEntries();
+    void ClearModelList();
     void SetGender(int row);
     void OnPartTypeSelected(int row);
     void OnPartModelSelected(int row);

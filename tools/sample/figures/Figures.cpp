@@ -149,6 +149,54 @@ std::string AddProps(CInstallation& game) {
     return table;
 }
 
+/// The outfits that the client knows by their codes. Gives their lines of the dress table.
+std::string AddPresetOutfits(CInstallation& game) {
+    // Where an outfit leaves a slot empty, its hair brings the face and its coat whatever else is missing.
+    const std::pair<int32_t, std::vector<int32_t>> parts[] = {
+        {959, {900001, 30101}},
+        {960, {30201, 30301}},
+        {961, {30401}},
+        {962, {30501}},
+        {963, {900007, 31101}},
+        {964, {31202, 31302}},
+        {965, {31401}},
+        {966, {31501}},
+        {967, {900007, 31102}},
+        {968, {31201, 31301, 900011, 31502}},
+        {971, {900001, 30103}},
+        {972, {30203, 30303, 900005, 30501}},
+        {979, {900001, 30102}},
+        {980, {30202, 30302, 30401}},
+        {981, {30502}},
+        {982, {900007, 31103}},
+        {983, {31203, 31303, 900011}},
+        {984, {31501}},
+        {1449, {30102}},
+        {1450, {30201}},
+        {1451, {30302}},
+        {1452, {30501}},
+        {1454, {31102}},
+        {1455, {31203}},
+        {1456, {31302}},
+        {1457, {31502}},
+        {1459, {30103}},
+        {1460, {30202, 30301}},
+        {1461, {30502}},
+        {1462, {30401}},
+        {1463, {31103}},
+        {1464, {31202, 31301}},
+        {1465, {31501}},
+        {1466, {31401}},
+    };
+    std::string table;
+    for (const auto& [code, garments] : parts) {
+        const std::string name = Format("%06d_preset.msh", code);
+        AddMesh(game, kPlayerPack, name, Dressed(garments));
+        table += Format("%d %s\r\n", code, name);
+    }
+    return table;
+}
+
 void AddWardrobe(CInstallation& game) {
     // By slot: the word in a file name, and the viewer's words for its list and its first figure.
     constexpr const char* kFileWords[] = {"face", "hair",  "coat",    "pant", "hand", "shoes",
@@ -157,6 +205,7 @@ void AddWardrobe(CInstallation& game) {
     constexpr const char* kViewerWords[] = {"head", "hair", "upper", "under", "glove", "foot"};
     constexpr int32_t kFirstBodyPart = 900001;
     std::string table = AddProps(game), viewerList;
+    table += AddPresetOutfits(game);
     for (const SampleGarment& garment : kSampleGarments) {
         const int slot = garment.slot;
         const std::string stem = Format("%06d_%s_%s", garment.code, garment.male ? "man" : "woman", kFileWords[slot]);
