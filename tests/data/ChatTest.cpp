@@ -62,6 +62,31 @@ TEST(ActionWords, NeedTheirItem) {
     EXPECT_EQ(FindPetWord("otl"), kNoPetWord);
 }
 
+TEST_F(CClientTest, ARoomsExpressionPickerOffersOnlyTheSetsThatAreOwned) {
+    IState& screen = StartOnBlankScreen(StateId::Room);
+    Send(OwnRecordReq{});
+    Client().Expect("the own record", [] { return OwnPlayer() != nullptr; });
+    OwnPlayer()->m_inEffect = {};
+    OwnPlayer()->m_bExpressionCard = false;
+    // Those of the second and the fourth set.
+    for (const int16_t position : {53, 52}) OwnPlayer()->m_inEffect[BagPosition{position}] = 1;
+    SelectPack(kUiPack);
+    CQelUIMgr::Get().CreatePopMenu("StateCommunityHall\\LobbyPopMenu.xml");
+    CExpressionPanel picker(screen);
+    std::string chosen;
+    picker.OnChosen.Add([&](const ExpressionChoice& choice) { chosen = choice.Code(); });
+    picker.ShowAtCursor();
+    Play(R"(
+        expect-hidden PomelleExp
+        click MonkeyExp
+        expect-shown MonkeyExpBg1
+        click preexp
+        expect-shown MonkeyExpBg3
+        click BtMonkeyExpSel_1
+    )");
+    EXPECT_EQ(chosen, "/yo20");
+}
+
 class ChatTest : public CClientTest {
 protected:
     void SetUp() override {
@@ -113,6 +138,7 @@ TEST_F(ChatTest, LinesAreFilteredSentShownAndKeptForTheNextScreen) {
         click chatmode_cur
         click-at 366 574
         click nextexp
+        expect-hidden MonkeyExp
         shot chat.png
         click BtExpSel_23
         expect-text ChatEdit "[Bo] /我吐"

@@ -27,7 +27,12 @@ ButtonSet ButtonsOf(ExpressionKind kind) {
 CExpressionPanel::CExpressionPanel(CUiScope& owner, bool plain) : CUiComponent(owner) {
     m_window = Find<CCtlPopMenu>("expression").SetActive(false);
     const StateId screen = IScreens::Get().GetCurrentId();
-    if (!plain && (screen == StateId::Room || screen == StateId::CohabitHouse)) BindTabs(screen == StateId::Room);
+    if (!plain && (screen == StateId::Room || screen == StateId::CohabitHouse)) {
+        BindTabs(screen == StateId::Room);
+    } else {
+        // Screens can share a layout that has the tabs.
+        for (const char* tab : {"MonkeyExp", "PomelleExp"}) FindOptional(tab).SetActive(false);
+    }
 
     BindButtons(ExpressionKind::Normal);
     OnClick("preexp", [this] { Turn(-1); });
