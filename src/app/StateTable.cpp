@@ -4,6 +4,7 @@
 #include "state/debug/StateDbgMenu.h"
 #include "state/entry/StateLobbySel.h"
 #include "state/entry/StateLogin.h"
+#include "state/lobby/StateLobby.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ struct Row {
 constexpr Row kStates[] = {
     {StateId::Login, Make<CStateLogin>},
     {StateId::LobbySel, Make<CStateLobbySel>},
+    {StateId::Lobby, Make<CStateLobby>},
     {StateId::DbgMenu, Make<CStateDbgMenu>},
     {StateId::AvatarView, Make<CStateAvatarView>},
 };

@@ -10,5 +10,6 @@ void ServeAllFamilies(CStandIn& server) {
     ServePastimes(server);
     ServeChat(server);
     ServeFriends(server);
+    ServeLobby(server);
     ServeFamilyLookups(server);
 }

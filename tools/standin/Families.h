@@ -19,4 +19,5 @@ void ServeChannels(CStandIn& server);
 void ServeServerList(CStandIn& server);
 void ServePlayers(CStandIn& server);
 void ServeFriends(CStandIn& server);
+void ServeLobby(CStandIn& server);
 void ServeFamilyLookups(CStandIn& server);

@@ -20,7 +20,6 @@ using namespace Ctl2D;
 namespace {
 
 constexpr std::string_view kPictures = "LobbySel\\";
-constexpr int32_t kHallEntrance = 46;
 constexpr int32_t kMarkedStatus = 2;
 constexpr uint32_t kFadeMs = 400;
 
@@ -134,8 +133,7 @@ void CStateLobbySel::OnEnterAck(const EnterChannelAck& ack) {
     CRoomData::Get().m_byMatchMode = ack.MatchMode();
     CSecurityPassword::Instance().SendState();
     if (challenged || IsMatchArea(CRoomData::Get().m_wAreaId)) return LeaveTo(StateId::MatchLobby, {.fadeMs = kFadeMs});
-    handOver.hallDestination = kHallEntrance;
-    LeaveTo(StateId::CommunityHall, {.fadeMs = kFadeMs});
+    LeaveTo(StateId::Lobby, {.fadeMs = kFadeMs});
 }
 
 void CStateLobbySel::ShowAreas() {

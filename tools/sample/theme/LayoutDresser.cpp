@@ -42,8 +42,13 @@ void Parse(pugi::xml_document& document, const std::string& source) {
 /// Replaces each Fragment element by the content of the file that it names, moved by its x and y.
 void ExpandFragments(Element root, const std::filesystem::path& fragments) {
     while (const Element place = root.select_node(".//Fragment").node()) {
+        std::string source = ReadSourceFile(fragments / place.attribute("file").value());
+        if (const pugi::xml_attribute number = place.attribute("number")) {
+            for (size_t at = 0; (at = source.find("{}", at)) != std::string::npos; ++at)
+                source.replace(at, 2, number.value());
+        }
         pugi::xml_document fragment;
-        Parse(fragment, ReadSourceFile(fragments / place.attribute("file").value()));
+        Parse(fragment, source);
         for (const Element child : fragment.document_element().children()) {
             const Element copy = place.parent().insert_copy_before(child, place);
             for (const char* axis : {"x", "y"})

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "2DControl/controls/CtlReportList.h"
+
+struct PlayerData;
+
+constexpr Color kMasterNameColor = 0xFFFF7600;
+
+/// One of the levels that are shown as "S1" and up, whose players' names stand out.
+bool IsMasterLevel(uint16_t level);
+/// "12", "S1" or "???".
+std::string LevelText(uint16_t level);
+
+/// Writes the cells of one row of a list of players. Without a list or a row it does nothing. Not to be kept.
+class CPlayerRow {
+public:
+    CPlayerRow(Ctl2D::CCtlReportList* list, int row) : m_pList(row >= 0 ? list : nullptr), m_nRow(row) {}
+
+    /// The nickname goes into the first column, which is the row's key and is not seen.
+    static CPlayerRow Append(Ctl2D::CCtlReportList* list, std::string_view name);
+    static CPlayerRow Insert(Ctl2D::CCtlReportList* list, int row, std::string_view name);
+    static CPlayerRow Find(Ctl2D::CCtlReportList* list, std::string_view name);
+
+    explicit operator bool() const { return m_pList != nullptr; }
+    void Delete() const;
+
+    /// Colour 0 is the column's.
+    void SetText(int column, std::string_view text, Color color = 0) const;
+    void SetPicture(int column, std::string_view name, std::string_view folder = "StateCommunityHall\\") const;
+    void SetTip(std::string_view text) const;
+
+    /// In the colour of the level.
+    void SetNameCell(int column, std::string_view name, uint16_t level) const;
+    void SetLevelCell(int column, uint16_t level) const;
+    /// The same, unless the player hides the level.
+    void SetLevelCell(int column, const PlayerData& player) const;
+    void SetLocationCell(int column, const PlayerData& player) const;
+    void SetGenderPicture(int column, const PlayerData& player) const;
+    /// The gender, marked for a promoter or a student.
+    void SetRolePicture(int column, const PlayerData& player) const;
+    void SetDanceMatMark(int column, const PlayerData& player) const;
+    /// The player's status item or, without one, the dance-mat mark.
+    void SetStatusPicture(int column, const PlayerData& player) const;
+
+private:
+    Ctl2D::CCtlReportList* m_pList;
+    int m_nRow;
+};

@@ -1,0 +1,275 @@
+#include "state/common/PlayerLists.h"
+
+#include "data/family/FamilyMgr.h"
+#include "data/player/PlayerInfoMgr.h"
+#include "system/InstanceMgr.h"
+
+using namespace Ctl2D;
+
+namespace {
+
+constexpr std::array kListNames = {"AllUserList", "FriendList", "FamilyList", "BlackList"};
+constexpr Color kOfflineColor = 0xFF888888, kDepartedColor = 0xFF656565;
+
+namespace UserColumn {
+constexpr int kRole = 1, kIntimacy = 2, kLevel = 3, kLocation = 4, kName = 5;
+}
+/// The other three lists. That of the friends has the intimacy in place of the level.
+namespace Column {
+constexpr int kGender = 1, kLevel = 2, kIntimacy = 2, kLocation = 3, kName = 4;
+}
+
+using IntimacySteps = std::array<int32_t, 5>;
+constexpr IntimacySteps kTotalSteps = {50, 200, 500, 1000, 3000}, kFriendSteps = {30, 100, 500, 1500, 3000};
+
+/// From 1; nothing beyond the last step.
+std::optional<int> GradeOf(int32_t intimacy, const IntimacySteps& steps) {
+    if (intimacy >= steps.back()) return std::nullopt;
+    return static_cast<int>(std::ranges::upper_bound(steps, intimacy) - steps.begin()) + 1;
+}
+
+CPlayerInfo* FindOnline(std::string_view name) {
+    CPlayerInfo* player = CPlayerInfoMgr::Get().FindPlayer(name);
+    return player && player->m_bOnline ? player : nullptr;
+}
+
+void FillUserRow(const CPlayerRow& row, const CPlayerInfo& player) {
+    row.SetRolePicture(UserColumn::kRole, player);
+    const auto grade = GradeOf(player.m_nFriendOrder, kTotalSteps);
+    row.SetPicture(UserColumn::kIntimacy, grade ? Format("qinmi%d.an", *grade) : "shakehand.an");
+    row.SetTip(Format("在线好友亲密度总值:%d", player.m_nFriendOrder));
+    row.SetLevelCell(UserColumn::kLevel, player);
+    row.SetLocationCell(UserColumn::kLocation, player);
+    row.SetNameCell(UserColumn::kName, player.m_szName, player.m_wLevel);
+    row.SetStatusPicture(UserColumn::kName, player);
+}
+
+void FillFriendRow(const CPlayerRow& row, const CPlayerInfo& player) {
+    row.SetRolePicture(Column::kGender, player);
+    const auto grade = GradeOf(player.m_nIntimacy, kFriendSteps);
+    row.SetPicture(Column::kIntimacy, grade ? "empty.an" : "shakehand.an");
+    if (grade) row.SetText(Column::kIntimacy, Format("Lv%d", *grade));
+    row.SetTip(Format("我与该好友亲密度:%d", player.m_nIntimacy));
+    row.SetLocationCell(Column::kLocation, player);
+    row.SetText(Column::kName, player.m_szName);
+    row.SetDanceMatMark(Column::kName, player);
+}
+
+void FillMemberRow(const CPlayerRow& row, const CPlayerInfo& player) {
+    row.SetGenderPicture(Column::kGender, player);
+    row.SetLevelCell(Column::kLevel, player);
+    row.SetLocationCell(Column::kLocation, player);
+    row.SetNameCell(Column::kName, player.m_szName, player.m_wLevel);
+    row.SetDanceMatMark(Column::kName, player);
+}
+
+void AppendOfflineRow(CCtlReportList* list, std::string_view name) {
+    CPlayerRow::Append(list, name).SetText(Column::kName, name, kOfflineColor);
+}
+
+/// Partners and players on a dance mat come right below the own player; nothing for the end of the list.
+std::optional<int> ArrivalRow(const PlayerData& player) {
+    const CPlayerInfo* own = OwnPlayer();
+    if (own && (player.m_szName == own->m_szPartnerName || player.m_szName == own->m_szLoverName)) return 1;
+    if (player.m_byDevice != InputDeviceMode::DanceMat) return std::nullopt;
+    return own && FindOnline(own->m_szPartnerName) ? 2 : 1;
+}
+
+}  // namespace
+
+void CPlayerLists::Bind() {
+    for (size_t tab = 0; tab < m_lists.size(); ++tab) BindList(static_cast<PlayerTab>(tab));
+    m_tabs.Bind({"AllUserButton", "FriendButton", "FamilyButton", "BlacklistButton"},
+                [this](int tab) { OnListTabClick(static_cast<PlayerTab>(tab)); });
+    ShowTab(PlayerTab::All);
+
+    OnMessage(this, &CPlayerLists::OnUserList);
+    OnMessage(this, &CPlayerLists::OnUserArrived);
+    OnMessage(this, &CPlayerLists::OnChannelLeaveAck);
+    OnMessage(this, &CPlayerLists::OnUserStatusAck);
+    OnMessage(this, &CPlayerLists::OnLevelHiding);
+    OnMessage(this, &CPlayerLists::UpdatePromoterFlags);
+    OnMessage(this, &CPlayerLists::OnFriendList);
+    OnMessage<FamilyMembersAck>([this] { RebuildFamilyList(); });
+    OnMessage<BlacklistAck>([this](const BlacklistAck& ack) {
+        if (ack.result != 0) return;
+        Clear(PlayerTab::Blacklist);
+        for (const std::string& name : ack.names) AppendToBlacklist(name);
+    });
+    ListenForResults();
+}
+
+void CPlayerLists::BindList(PlayerTab tab) {
+    const auto index = static_cast<size_t>(tab);
+    m_lists[index] = Find<CCtlReportList>(kListNames[index]);
+    Listen(m_lists[index], &CCtlReportList::OnRightClick, [this, tab](CCtlBase*, int row) {
+        if (const auto name = List(tab)->GetCellText(row, 0)) OnMenu.Invoke(*name, tab);
+    });
+    Listen(m_lists[index], &CCtlReportList::OnDblClick, [this, tab](CCtlBase*, int row) {
+        if (const auto name = List(tab)->GetCellText(row, 0)) OnActivate.Invoke(*name);
+    });
+}
+
+void CPlayerLists::ListenForResults() {
+    OnMessage<AddFriendAck>([this](const AddFriendAck& ack) {
+        if (ack.result != 0) return Notice("添加好友失败或该用户已在好友列表中");
+        ++CPlayerInfoMgr::Get().m_nFriendCount;
+        // Nobody is a friend and blacklisted at once.
+        RowOf(PlayerTab::Blacklist, ack.name).Delete();
+        Notice("已将" + ack.name + "添加到好友列表");
+        Send(FriendListReq{});
+    });
+    OnMessage<RemoveFriendAck>([this](const RemoveFriendAck& ack) {
+        if (ack.result != 0) return Notice("删除好友失败");
+        --CPlayerInfoMgr::Get().m_nFriendCount;
+        Notice("已将" + ack.name + "从好友列表删除");
+        Send(FriendListReq{});
+    });
+    OnMessage<AddToBlacklistAck>([this](const AddToBlacklistAck& ack) {
+        // The player cache reports that one, on every screen.
+        if (ack.result == AddToBlacklistAck::kIsSpouse) return;
+        if (ack.result != 0) return Notice("添加黑名单失败或该用户已在黑名单中");
+        Notice("已将" + ack.name + "添加到黑名单");
+        AppendToBlacklist(ack.name);
+        RowOf(PlayerTab::Friends, ack.name).Delete();
+    });
+    OnMessage<RemoveFromBlacklistAck>([this](const RemoveFromBlacklistAck& ack) {
+        if (ack.result != 0) return Notice("删除黑名单失败");
+        Notice("已将" + ack.name + "从黑名单中删除");
+        RowOf(PlayerTab::Blacklist, ack.name).Delete();
+    });
+}
+
+void CPlayerLists::OnListTabClick(PlayerTab tab) {
+    ShowTab(tab);
+}
+
+void CPlayerLists::ShowTab(PlayerTab tab) {
+    m_tab = tab;
+    m_tabs.Select(static_cast<int>(tab));
+    for (size_t index = 0; index < m_lists.size(); ++index) m_lists[index].SetActive(index == static_cast<size_t>(tab));
+    FindOptional("qingMiDu").SetVisible(tab == PlayerTab::Friends);
+}
+
+void CPlayerLists::Clear(PlayerTab tab) const {
+    if (CCtlReportList* list = List(tab)) {
+        list->DeleteAllItems();
+        list->UpdateScrollBar();
+    }
+}
+
+void CPlayerLists::OnUserList(const PlayerListAck& ack) {
+    m_bListPending = ack.more;
+    if (m_bListPending) return;
+    CPlayerInfoMgr::Get().ReorderPlayers();
+    Clear(PlayerTab::All);
+    for (const CPlayerInfo& player : CPlayerInfoMgr::Get().GetPlayers()) {
+        if (player.m_bOnline) FillUserRow(CPlayerRow::Append(List(PlayerTab::All), player.m_szName), player);
+    }
+}
+
+void CPlayerLists::OnUserArrived(const ChannelArrivalNotice& notice) {
+    if (m_bListPending) return;
+    CPlayerInfo record(notice.player);
+    record.m_bOnline = true;
+    CPlayerInfo& player = CPlayerInfoMgr::Get().AddOrUpdatePlayer(record);
+    // A record that was cached while its player was away knows none of these.
+    player.m_byLocation = kInLobby;
+    player.m_byStudent = record.m_byStudent;
+    player.m_byPromoter = record.m_byPromoter;
+    player.m_inEffect[BagPosition::LevelHiding] = record.m_inEffect[BagPosition::LevelHiding];
+    CPlayerInfoMgr::Get().ReorderPlayers();
+
+    const std::string& name = player.m_szName;
+    RowOf(PlayerTab::All, name).Delete();
+    const auto row = ArrivalRow(record);
+    CCtlReportList* list = List(PlayerTab::All);
+    FillUserRow(row ? CPlayerRow::Insert(list, *row, name) : CPlayerRow::Append(list, name), player);
+
+    Send(FriendListReq{});
+    RebuildFamilyList();
+    const CPlayerRow blocked = RowOf(PlayerTab::Blacklist, name);
+    FillMemberRow(blocked, player);
+    blocked.SetText(Column::kName, name, kWhite);
+    OnArrival.Invoke(player);
+    CPlayerInfoMgr::RequestPlayerInfo(name);
+}
+
+void CPlayerLists::OnChannelLeaveAck(const ChannelLeaveNotice& notice) {
+    CPlayerInfo* player = CPlayerInfoMgr::Get().FindPlayer(notice.name);
+    if (!player) return;
+    player->m_bOnline = false;
+    RowOf(PlayerTab::All, player->m_szName).Delete();
+    Send(FriendListReq{});
+    RebuildFamilyList();
+
+    const CPlayerRow blocked = RowOf(PlayerTab::Blacklist, player->m_szName);
+    for (const int column : {Column::kGender, Column::kLevel, Column::kName}) blocked.SetPicture(column, "empty.an");
+    for (const int column : {Column::kLevel, Column::kLocation}) blocked.SetText(column, "");
+    blocked.SetText(Column::kName, player->m_szName, kDepartedColor);
+}
+
+void CPlayerLists::OnUserStatusAck(const UserStatusNotice& notice) {
+    CPlayerInfo* player = CPlayerInfoMgr::Get().FindPlayer(notice.name);
+    if (!player) return;
+    player->m_byLocation = notice.location;
+    player->m_inEffect[BagPosition::Status] = notice.statusItem;
+    for (const PlayerTab tab : {PlayerTab::All, PlayerTab::Friends, PlayerTab::Family}) {
+        const CPlayerRow row = RowOf(tab, player->m_szName);
+        const int nameColumn = tab == PlayerTab::All ? UserColumn::kName : Column::kName;
+        row.SetText(nameColumn, player->m_szName);
+        row.SetStatusPicture(nameColumn, *player);
+        row.SetLocationCell(tab == PlayerTab::All ? UserColumn::kLocation : Column::kLocation, *player);
+    }
+}
+
+void CPlayerLists::OnLevelHiding(const LevelHidingNotice& notice) {
+    CPlayerInfo* player = CPlayerInfoMgr::Get().FindPlayer(notice.name);
+    if (!player) return;
+    player->m_inEffect[BagPosition::LevelHiding] = notice.card;
+    RowOf(PlayerTab::All, player->m_szName).SetLevelCell(UserColumn::kLevel, *player);
+}
+
+void CPlayerLists::UpdatePromoterFlags(const PromoterFlagsNotice& notice) {
+    CPlayerInfo* player = CPlayerInfoMgr::Get().FindPlayer(notice.name);
+    if (!player) return;
+    player->m_byStudent = notice.student;
+    player->m_byPromoter = notice.promoter;
+    RowOf(PlayerTab::All, player->m_szName).SetRolePicture(UserColumn::kRole, *player);
+}
+
+void CPlayerLists::OnFriendList(const FriendListAck& ack) {
+    if (ack.result != 0) return;
+    Clear(PlayerTab::Friends);
+    CPlayerInfoMgr::Get().m_nFriendCount = static_cast<int32_t>(ack.friends.size());
+    CPlayerInfoMgr::Get().ReorderPlayers();
+    for (const FriendRow& entry : ack.friends) {
+        if (CPlayerInfo* player = FindOnline(entry.name)) {
+            player->m_nIntimacy = entry.intimacy;
+            FillFriendRow(CPlayerRow::Insert(List(PlayerTab::Friends), 0, player->m_szName), *player);
+        } else {
+            AppendOfflineRow(List(PlayerTab::Friends), entry.name);
+        }
+    }
+    RebuildFamilyList();
+}
+
+void CPlayerLists::RebuildFamilyList() {
+    const CFamilyMgr& family = CFamilyMgr::Get();
+    if (family.m_bMoreMembers) return;
+    Clear(PlayerTab::Family);
+    for (const FamilyMemberEntry& member : family.m_ownFamily.members) {
+        if (const CPlayerInfo* player = FindOnline(member.name))
+            FillMemberRow(CPlayerRow::Append(List(PlayerTab::Family), player->m_szName), *player);
+    }
+    for (const FamilyMemberEntry& member : family.m_ownFamily.members) {
+        if (!FindOnline(member.name)) AppendOfflineRow(List(PlayerTab::Family), member.name);
+    }
+}
+
+void CPlayerLists::AppendToBlacklist(const std::string& name) {
+    CCtlReportList* list = List(PlayerTab::Blacklist);
+    if (const CPlayerInfo* player = FindOnline(name))
+        FillMemberRow(CPlayerRow::Append(list, player->m_szName), *player);
+    else AppendOfflineRow(list, name);
+}

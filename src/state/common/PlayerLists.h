@@ -1,0 +1,52 @@
+#pragma once
+
+#include "2DControl/dialog/RadioGroup.h"
+#include "dialog/lobby/PlayerRow.h"
+#include "net/msg/Friend.h"
+#include "net/msg/Lobby.h"
+#include "net/msg/Player.h"
+
+class CPlayerInfo;
+
+enum class PlayerTab { All, Friends, Family, Blacklist };
+
+/// The four lists of a lobby and their tabs: everyone in the channel, friends, family and blacklist. It keeps the
+/// player cache up to date with arrivals and departures, and reports the results of friend and blacklist requests.
+class CPlayerLists final : public CUiComponent {
+public:
+    explicit CPlayerLists(CUiScope& screen) : CUiComponent(screen) {}
+
+    /// Once the layout is loaded. The screen asks the server for the lists.
+    void Bind();
+
+    /// A right click on a player.
+    CDelegateList<const std::string&, PlayerTab> OnMenu;
+    /// A double click on a player.
+    CDelegateList<const std::string&> OnActivate;
+    CDelegateList<const CPlayerInfo&> OnArrival;
+
+private:
+    void BindList(PlayerTab tab);
+    void ListenForResults();
+    void OnListTabClick(PlayerTab tab);
+    void ShowTab(PlayerTab tab);
+
+    void OnUserList(const PlayerListAck& ack);
+    void OnUserArrived(const ChannelArrivalNotice& notice);
+    void OnChannelLeaveAck(const ChannelLeaveNotice& notice);
+    void OnUserStatusAck(const UserStatusNotice& notice);
+    void OnLevelHiding(const LevelHidingNotice& notice);
+    void UpdatePromoterFlags(const PromoterFlagsNotice& notice);
+    void OnFriendList(const FriendListAck& ack);
+    void RebuildFamilyList();
+    void AppendToBlacklist(const std::string& name);
+
+    Ctl2D::CCtlReportList* List(PlayerTab tab) const { return m_lists[static_cast<size_t>(tab)].Get(); }
+    CPlayerRow RowOf(PlayerTab tab, std::string_view name) const { return CPlayerRow::Find(List(tab), name); }
+    void Clear(PlayerTab tab) const;
+
+    std::array<CtlHandle<Ctl2D::CCtlReportList>, 4> m_lists;
+    CRadioGroup m_tabs{*this};
+    PlayerTab m_tab = PlayerTab::All;
+    bool m_bListPending = true;  ///< Arrivals are in the list that is still to come.
+};

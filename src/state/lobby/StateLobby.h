@@ -1,0 +1,30 @@
+#pragma once
+
+#include "data/chat/ChatBar.h"
+#include "state/common/OwnPanel.h"
+#include "state/common/PlayerLists.h"
+#include "state/common/RoomPage.h"
+#include "state/common/Screen.h"
+
+/// A channel's rooms, players and chat.
+class CStateLobby final : public CScreen {
+private:
+    void Load2DInterface() override;
+    void Initialize() override;
+    void MainStep() override;
+    void Leave() override;
+    void OnNetMsg(const CMsg& msg) override;
+    void OnEscape() override { ReturnToSelection(); }
+
+    void BindControls();
+    void RequestChannel();
+    void Whisper(const std::string& name);
+    void ReturnToSelection();
+
+    CRoomTable m_rooms;
+    CRoomPage m_page{*this, m_rooms};
+    CPlayerLists m_players{*this};
+    COwnPanel m_ownPanel{*this};
+    CChatBar m_chat{*this};
+    bool m_bConnecting = true;
+};

@@ -1,0 +1,178 @@
+#include "standin/Rooms.h"
+
+#include "sample/music/Catalogue.h"
+#include "standin/Channels.h"
+#include "standin/Players.h"
+#include "standin/StandIn.h"
+
+namespace {
+
+constexpr uint32_t kRoundMs = 40'000;
+
+struct ComputerRoom {
+    std::string_view name, password;
+    ModeFamily family;
+    PlayMode playMode;
+    uint8_t difficulty;
+    std::string_view master, guest = {};
+    bool playsOnAndOff = false;
+};
+
+constexpr ComputerRoom kComputerRooms[] = {
+    {"一起来跳舞", "", ModeFamily::None, PlayMode::Normal, 0, "小月", "阿峰"},
+    {"Password: 1234", "1234", ModeFamily::None, PlayMode::SixKey, 2, "夜风"},
+    {"Sky high", "", ModeFamily::SkyDance, PlayMode::Normal, 1, "Mika"},
+    {"糖糖的舞蹈室", "", ModeFamily::None, PlayMode::Drum, 1, "糖糖", "", true},
+};
+
+}  // namespace
+
+std::optional<uint8_t> StandInRoom::FreeSeat() const {
+    for (uint8_t seat = 0; seat < kSeatCount; ++seat) {
+        if (!places[seat]) return seat;
+    }
+    return std::nullopt;
+}
+
+HallRoomEntry StandInRoom::Listing() const {
+    HallRoomEntry entry;
+    entry.number = settings.roomNumber;
+    entry.status = status;
+    entry.name = settings.name;
+    entry.hasPassword = !password.empty();
+    entry.specialKind = settings.modeFamily;
+    entry.roomMode = settings.roomKind;
+    entry.playMode = settings.playMode;
+    entry.capacity = kSeatCount;
+    entry.value = settings.songId;
+    entry.difficulty = settings.difficulty;
+    for (size_t seat = 0; seat < kSeatCount; ++seat) {
+        if (!places[seat]) continue;
+        ++entry.players;
+        if (places[seat]->sheet.IsMale()) ++entry.malePlayers;
+    }
+    return entry;
+}
+
+RoomInfoRecord StandInRoom::Information() const {
+    RoomInfoRecord info{.name = settings.name,
+                        .status = status,
+                        .gameKind = settings.modeFamily,
+                        .roomMode = settings.roomKind,
+                        .playMode = settings.playMode,
+                        .capacity = kSeatCount,
+                        .spectatorCapacity = kPlaceCount - kSeatCount,
+                        .songId = settings.songId,
+                        .difficulty = settings.difficulty};
+    for (size_t place = 0; place < kPlaceCount; ++place) {
+        const StandInPlayer* player = places[place];
+        if (!player) continue;
+        if (place < kSeatCount) info.players.push_back({player->sheet.m_bySex, player->Name(), player->sheet.m_wLevel});
+        ++(place < kSeatCount ? info.playerCount : info.spectators);
+    }
+    return info;
+}
+
+void StandInRoom::Tell(const CMsg& msg) const {
+    for (const StandInPlayer* player : places) {
+        if (player && player->session) player->session->Send(msg);
+    }
+}
+
+CStandInRooms::CStandInRooms(CStandIn& server) : m_server(server) {
+    CPlayerDirectory& players = server.State<CPlayerDirectory>();
+    for (const ComputerRoom& plan : kComputerRooms) {
+        StandInRoom& room =
+            *Open(*players.Find(plan.master), {std::string(plan.name), std::string(plan.password), plan.family});
+        room.settings.playMode = plan.playMode;
+        room.settings.difficulty = plan.difficulty;
+        if (!plan.guest.empty()) Seat(room, *players.Find(plan.guest), 1);
+        if (plan.playsOnAndOff) PlayOnAndOff(room.settings.roomNumber);
+    }
+}
+
+/// Keeps the list alive: the room plays a round and rests for as long, but waits while a person is in it.
+void CStandInRooms::PlayOnAndOff(uint8_t number) {
+    StandInRoom* room = Find(number);
+    if (!room) return;
+    if (std::ranges::none_of(room->places, [](const StandInPlayer* player) { return player && player->session; })) {
+        room->status = room->status == RoomStatus::Waiting ? RoomStatus::Playing : RoomStatus::Waiting;
+        Announce(*room);
+    }
+    m_server.After(kRoundMs, m_lifetime, [this, number] { PlayOnAndOff(number); });
+}
+
+StandInRoom* CStandInRooms::Find(uint8_t number) {
+    const auto found = m_rooms.find(number);
+    return found == m_rooms.end() ? nullptr : &found->second;
+}
+
+StandInRoom* CStandInRooms::RoomOf(const StandInPlayer& player) {
+    return Find(player.sheet.m_byLocation);
+}
+
+StandInRoom* CStandInRooms::Open(StandInPlayer& master, const CreateRoomReq& request) {
+    uint8_t number = 1;
+    while (m_rooms.contains(number)) ++number;
+    if (number >= kChannelRoomCount) return nullptr;
+
+    StandInRoom& room = m_rooms[number];
+    RoomSettings& settings = room.settings;
+    settings.roomNumber = number;
+    settings.name = request.name;
+    settings.modeFamily = request.gameKind;
+    settings.keySeqSongId = kSampleSongs.front().id;
+    settings.songId = settings.kelpoSongId = settings.colourSongId = SongIdToWire(kSampleSongs.front().id);
+    room.password = request.password;
+    room.places[0] = &master;
+    TellLobbies(ListedRoomOpened{room.Listing()});
+    Locate(master, number);
+    return &room;
+}
+
+void CStandInRooms::Seat(StandInRoom& room, StandInPlayer& player, uint8_t seat) {
+    room.Tell(IntoRoomNotice{room.settings.masterPlace, seat, player.sheet});
+    room.places.at(seat) = &player;
+    AnnounceCounts(room);
+    Locate(player, room.settings.roomNumber);
+}
+
+void CStandInRooms::Unseat(StandInPlayer& player) {
+    StandInRoom* room = RoomOf(player);
+    if (!room) return;
+    const auto placeOf = [room](auto position) { return static_cast<uint8_t>(position - room->places.begin()); };
+    const uint8_t place = placeOf(std::ranges::find(room->places, &player));
+    room->places.at(place) = nullptr;
+    Locate(player, kInLobby);
+
+    RoomSettings& settings = room->settings;
+    const uint8_t heir = placeOf(std::ranges::find_if(room->places, std::identity{}));
+    if (heir == kPlaceCount) {
+        const uint8_t number = settings.roomNumber;
+        m_rooms.erase(number);
+        return TellLobbies(ListedRoomClosed{number});
+    }
+    if (place == settings.masterPlace) settings.masterPlace = heir;
+    room->Tell(PlayerLeftNotice{place, settings.masterPlace, settings.waitingStage});
+    AnnounceCounts(*room);
+}
+
+void CStandInRooms::Announce(const StandInRoom& room) const {
+    TellLobbies(ListedRoomChanged{room.Listing()});
+}
+
+void CStandInRooms::AnnounceCounts(const StandInRoom& room) const {
+    const HallRoomEntry entry = room.Listing();
+    TellLobbies(ListedRoomCounts{entry.number, entry.players, entry.malePlayers, entry.capacity});
+}
+
+void CStandInRooms::Locate(StandInPlayer& player, uint8_t location) const {
+    player.sheet.m_byLocation = location;
+    TellLobbies(UserStatusNotice{player.Name(), location, player.sheet.m_inEffect[BagPosition::Status]});
+}
+
+void CStandInRooms::TellLobbies(const CMsg& msg, const StandInPlayer* except) const {
+    for (const auto& session : m_server.Sessions()) {
+        if (session->State<ChannelSeat>().entered && &PlayerOf(*session) != except) session->Send(msg);
+    }
+}

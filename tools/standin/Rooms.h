@@ -1,0 +1,58 @@
+#pragma once
+
+#include <map>
+
+#include "base/Delegate.h"
+#include "net/msg/Lobby.h"
+
+class CStandIn;
+struct StandInPlayer;
+
+struct StandInRoom {
+    /// What is true of the whole room; the own place and team are filled in for each player who is told.
+    RoomSettings settings;
+    std::string password;
+    RoomStatus status = RoomStatus::Waiting;
+    std::array<StandInPlayer*, kPlaceCount> places{};
+
+    /// The first empty seat.
+    std::optional<uint8_t> FreeSeat() const;
+    HallRoomEntry Listing() const;
+    RoomInfoRecord Information() const;
+    /// To the people in it; computer players hear nothing.
+    void Tell(const CMsg& msg) const;
+};
+
+/// The game rooms, which all channels share. Every change is announced to the lobbies. Reach them as
+/// `server.State<CStandInRooms>()`.
+class CStandInRooms {
+public:
+    /// Opens the computer players' rooms.
+    explicit CStandInRooms(CStandIn& server);
+
+    const std::map<uint8_t, StandInRoom>& All() const { return m_rooms; }
+    /// These two give null if there is none. A room keeps its address until its last player leaves.
+    StandInRoom* Find(uint8_t number);
+    StandInRoom* RoomOf(const StandInPlayer& player);
+
+    /// With `master` in the first seat; null if every number is taken.
+    StandInRoom* Open(StandInPlayer& master, const CreateRoomReq& request);
+    /// The seat must be free.
+    void Seat(StandInRoom& room, StandInPlayer& player, uint8_t seat);
+    /// Does nothing for a player who is in no room.
+    void Unseat(StandInPlayer& player);
+    /// After a change to the room's settings or status.
+    void Announce(const StandInRoom& room) const;
+
+    /// To everyone who is in a channel.
+    void TellLobbies(const CMsg& msg, const StandInPlayer* except = nullptr) const;
+
+private:
+    void Locate(StandInPlayer& player, uint8_t location) const;
+    void AnnounceCounts(const StandInRoom& room) const;
+    void PlayOnAndOff(uint8_t number);
+
+    CStandIn& m_server;
+    std::map<uint8_t, StandInRoom> m_rooms;
+    CLifetime m_lifetime;
+};

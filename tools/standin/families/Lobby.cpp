@@ -1,0 +1,113 @@
+#include "net/msg/Options.h"
+#include "standin/Audience.h"
+#include "standin/Channels.h"
+#include "standin/Families.h"
+#include "standin/Players.h"
+#include "standin/Rooms.h"
+#include "standin/StandIn.h"
+
+namespace {
+
+constexpr int32_t kRefused = 1;
+
+CStandInRooms& RoomsOf(CSession& session) {
+    return session.Server().State<CStandInRooms>();
+}
+
+bool IsTooLowFor(ModeFamily family, const StandInPlayer& player) {
+    return family == ModeFamily::SkyDance && player.sheet.m_wLevel < kSkyDanceLevel;
+}
+
+void SendRoomList(CSession& session) {
+    RoomListAck ack;
+    for (const auto& [number, room] : RoomsOf(session).All()) ack.rooms.push_back(room.Listing());
+    session.Send(ack);
+}
+
+void CreateRoom(CSession& session, const CreateRoomReq& request) {
+    StandInPlayer& player = PlayerOf(session);
+    RoomsOf(session).Unseat(player);
+    CreateRoomAck ack;
+    if (IsTooLowFor(request.gameKind, player)) {
+        ack.result = CreateRefusal::kLevelTooLow;
+    } else if (const StandInRoom* room = RoomsOf(session).Open(player, request)) {
+        ack.settings = room->settings;
+        ack.creator = player.sheet;
+    } else {
+        ack.result = kRefused;
+    }
+    session.Send(ack);
+}
+
+/// 0 if there is none. Nobody here sends invitations, so claiming one opens no locked room.
+int32_t ReasonToRefuse(const StandInRoom* room, const StandInPlayer& player, const IntoRoomReq& request) {
+    if (!room) return JoinRefusal::kNoSuchRoom;
+    if (room->status == RoomStatus::Playing) return JoinRefusal::kPlaying;
+    if (!room->password.empty() && request.password != room->password) return JoinRefusal::kWrongPassword;
+    if (IsTooLowFor(room->settings.modeFamily, player)) return JoinRefusal::kLevelTooLow;
+    return room->FreeSeat() ? 0 : JoinRefusal::kFull;
+}
+
+void EnterRoom(CSession& session, const IntoRoomReq& request) {
+    StandInPlayer& player = PlayerOf(session);
+    RoomsOf(session).Unseat(player);
+    StandInRoom* room = RoomsOf(session).Find(request.number);
+    IntoRoomAck ack;
+    ack.reason = ReasonToRefuse(room, player, request);
+    if (ack.reason != 0) {
+        ack.result = kRefused;
+        return session.Send(ack);
+    }
+
+    ack.settings = room->settings;
+    ack.settings.ownPlace = *room->FreeSeat();
+    RoomsOf(session).Seat(*room, player, ack.settings.ownPlace);
+    for (uint8_t place = 0; place < kPlaceCount; ++place) {
+        ack.places[place].number = place;
+        if (room->places[place]) ack.places[place] = {place, SlotState::Occupied, room->places[place]->sheet};
+    }
+    session.Send(ack);
+}
+
+std::vector<CSession*> RoomMates(CSession& speaker) {
+    const StandInRoom* room = RoomsOf(speaker).RoomOf(PlayerOf(speaker));
+    if (!room) return {&speaker};
+    std::vector<CSession*> sessions;
+    for (const StandInPlayer* player : room->places) {
+        if (player && player->session) sessions.push_back(player->session);
+    }
+    return sessions;
+}
+
+}  // namespace
+
+void ServeLobby(CStandIn& server) {
+    // Made now, so that the first list of players already shows who is in which room.
+    CStandInRooms& rooms = server.State<CStandInRooms>();
+    server.State<Audience>().inRoom = RoomMates;
+    server.State<StandInChannels>().Entered.Add([&rooms](CSession& session) {
+        rooms.TellLobbies(ChannelArrivalNotice{PlayerOf(session).sheet}, &PlayerOf(session));
+    });
+    server.State<StandInChannels>().Leaving.Add([&rooms](CSession& session) {
+        rooms.Unseat(PlayerOf(session));
+        rooms.TellLobbies(ChannelLeaveNotice{PlayerOf(session).Name()}, &PlayerOf(session));
+    });
+
+    server.On<ServerConfigReq>([](CSession& session) {
+        ServerConfigDataAck ack;
+        ack.state = ServerConfigDataAck::kUpToDate;
+        session.Send(ack);
+    });
+    server.On<RoomListReq>(SendRoomList);
+    server.On<RoomInfoReq>([&rooms](CSession& session, const RoomInfoReq& request) {
+        const StandInRoom* room = rooms.Find(request.number);
+        session.Send(room ? room->Information() : RoomInfoRecord{kRefused});
+    });
+    server.On<CreateRoomReq>(CreateRoom);
+    server.On<IntoRoomReq>(EnterRoom);
+    server.On<LeaveRoomReq>([&rooms](CSession& session) {
+        rooms.Unseat(PlayerOf(session));
+        session.Send(LeaveRoomAck{});
+    });
+    server.Accept<SetRingsReq>();
+}
