@@ -1,7 +1,9 @@
 #include "state/common/PlayerLists.h"
 
 #include "data/family/FamilyMgr.h"
+#include "data/notice/FriendAddedQueue.h"
 #include "data/player/PlayerInfoMgr.h"
+#include "dialog/lobby/FriendDlgs.h"
 #include "system/InstanceMgr.h"
 
 using namespace Ctl2D;
@@ -82,6 +84,10 @@ void CPlayerLists::Bind() {
     m_tabs.Bind({"AllUserButton", "FriendButton", "FamilyButton", "BlacklistButton"},
                 [this](int tab) { OnListTabClick(static_cast<PlayerTab>(tab)); });
     ShowTab(PlayerTab::All);
+    OnClick("AddFriend", [this] { Open<CAddFriendDlg>(); });
+    m_newFriendsButton = OnClick("FriendNotice", [this] { Open<CFriendNoticeDlg>(); });
+    m_newFriendsMark = Find("lbl_friendbold");
+    Update();
 
     OnMessage(this, &CPlayerLists::OnUserList);
     OnMessage(this, &CPlayerLists::OnUserArrived);
@@ -97,6 +103,12 @@ void CPlayerLists::Bind() {
         for (const std::string& name : ack.names) AppendToBlacklist(name);
     });
     ListenForResults();
+}
+
+void CPlayerLists::Update() {
+    const bool news = CFriendAddedQueue::Get().GetCount() > 0 && !Dialogs().IsOpen<CFriendNoticeDlg>();
+    m_newFriendsMark.SetVisible(news);
+    m_newFriendsButton.SetVisible(news);
 }
 
 void CPlayerLists::BindList(PlayerTab tab) {
@@ -141,7 +153,9 @@ void CPlayerLists::ListenForResults() {
 }
 
 void CPlayerLists::OnListTabClick(PlayerTab tab) {
-    ShowTab(tab);
+    if (tab != PlayerTab::Friends || CFriendAddedQueue::Get().GetCount() == 0) return ShowTab(tab);
+    ShowTab(m_tab);
+    Open<CFriendNoticeDlg>();
 }
 
 void CPlayerLists::ShowTab(PlayerTab tab) {

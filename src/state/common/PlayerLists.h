@@ -26,6 +26,7 @@ public:
     CDelegateList<const CPlayerInfo&> OnArrival;
 
 private:
+    void Update() override;
     void BindList(PlayerTab tab);
     void ListenForResults();
     void OnListTabClick(PlayerTab tab);
@@ -46,6 +47,7 @@ private:
     void Clear(PlayerTab tab) const;
 
     std::array<CtlHandle<Ctl2D::CCtlReportList>, 4> m_lists;
+    CtlHandle<> m_newFriendsMark, m_newFriendsButton;
     CRadioGroup m_tabs{*this};
     PlayerTab m_tab = PlayerTab::All;
     bool m_bListPending = true;  ///< Arrivals are in the list that is still to come.

@@ -50,7 +50,7 @@ void CStateLobby::OnNetMsg(const CMsg& msg) {
 }
 
 void CStateLobby::BindControls() {
-    m_page.Bind();
+    BindRooms();
     m_players.Bind();
     m_ownPanel.Bind();
     m_chat.Attach({.loudSpeakerButton = "LoudSpeaker"});
@@ -60,6 +60,26 @@ void CStateLobby::BindControls() {
     Find<CCtlLabel>("channel").SetText(CRoomData::Get().m_strServerName);
     OnClick("options", [this] { Open<COptionDlg>(); });
     OnClick("returnlubbysel", [this] { ReturnToSelection(); }).SetTipText("返回");
+}
+
+void CStateLobby::BindRooms() {
+    m_page.Bind();
+    Listen(m_page.OnJoin, [this](uint8_t room) { m_join.Join(room); });
+    Listen(m_page.OnInformation, [this](uint8_t room) { m_join.ShowInformation(room); });
+    Listen(m_join.OnWhisper, [this](const std::string& name) { Whisper(name); });
+    Listen(m_join.OnEntered, [this] { EnterRoom(); });
+
+    const bool open = CRoomData::Get().m_wAreaId != Area::kContest;
+    OnClick("createroom", [this] { m_join.CreateRoom(); }).SetEnabled(open);
+    OnClick("qiuckintoroom", [this] { m_join.QuickEnter(); }).SetEnabled(open);
+    for (int slot = 0; slot < CRoomPage::kSlotCount; ++slot) EnableCtrl(Format("room%d", slot), open);
+}
+
+void CStateLobby::EnterRoom() {
+    // With no screen to show the room on, the seat is given back.
+    Send(LeaveRoomReq{});
+    CRoomData::Get().ResetRoom();
+    NotBuiltYet("game room");
 }
 
 void CStateLobby::RequestChannel() {

@@ -3,6 +3,7 @@
 #include "data/chat/ChatBar.h"
 #include "state/common/OwnPanel.h"
 #include "state/common/PlayerLists.h"
+#include "state/common/RoomJoin.h"
 #include "state/common/RoomPage.h"
 #include "state/common/Screen.h"
 
@@ -17,12 +18,15 @@ private:
     void OnEscape() override { ReturnToSelection(); }
 
     void BindControls();
+    void BindRooms();
+    void EnterRoom();
     void RequestChannel();
     void Whisper(const std::string& name);
     void ReturnToSelection();
 
     CRoomTable m_rooms;
     CRoomPage m_page{*this, m_rooms};
+    CRoomJoin m_join{*this, m_rooms};
     CPlayerLists m_players{*this};
     COwnPanel m_ownPanel{*this};
     CChatBar m_chat{*this};

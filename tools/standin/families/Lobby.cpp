@@ -109,5 +109,6 @@ void ServeLobby(CStandIn& server) {
         rooms.Unseat(PlayerOf(session));
         session.Send(LeaveRoomAck{});
     });
+    server.On<IntimacyListReq>([](CSession& session) { session.Send(IntimacyListAck{}); });
     server.Accept<SetRingsReq>();
 }

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "2DControl/controls/CtlEdit.h"
+#include "2DControl/dialog/DlgBase.h"
+#include "2DControl/dialog/DropDown.h"
+#include "2DControl/dialog/RadioGroup.h"
+
+/// Asks for a new room's name, password, game and house, and sends the request. The screen hears the answer.
+class CRoomCreateDlg final : public CDlgBase {
+public:
+    CRoomCreateDlg();
+
+private:
+    void Load() override;
+    void Update() override;
+    void OnCohabitHouseInfo();
+    void OnOk();
+
+    CtlHandle<Ctl2D::CCtlEdit> m_editName, m_editPassword;
+    CDropDown m_gameKind{*this};
+    /// Nothing is chosen until the server has said whether there is a love house.
+    CRadioGroup m_house{*this};
+};

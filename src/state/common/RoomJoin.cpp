@@ -1,0 +1,120 @@
+#include "state/common/RoomJoin.h"
+
+#include "2DControl/dialog/ResultTexts.h"
+#include "data/player/PlayerInfoMgr.h"
+#include "dialog/lobby/PasswordDlg.h"
+#include "dialog/lobby/RoomCreateDlg.h"
+#include "dialog/lobby/RoomInFormationDlg.h"
+#include "system/InstanceMgr.h"
+
+namespace {
+
+const CResultTexts kJoinRefusals({{JoinRefusal::kNoSuchRoom, "该舞台不存在"},
+                                  {JoinRefusal::kFull, "该舞台已满"},
+                                  {JoinRefusal::kWrongPassword, "密码输入错误"},
+                                  {JoinRefusal::kPlaying, "该舞台正在游戏中"},
+                                  {JoinRefusal::kLevelTooLow, "至少需要10级才可进入该房间，请继续加油吧"}});
+const CResultTexts kCreateRefusals({{CreateRefusal::kLevelTooLow, "至少需要10级才可创建此房间，请继续加油吧"},
+                                    {CreateRefusal::kHouseDissolving,
+                                     "您的同屋伙伴已经申请解散爱的小屋了，您现在无法创建爱的小屋等待房间"}});
+
+bool Suits(const HallRoomEntry& room, const QuickEnterChoice& choice) {
+    // The server is left to say whether such a room has a seat.
+    if (choice.game && !choice.modes) return room.specialKind == *choice.game;
+    if (room.players >= room.capacity || room.hasPassword) return false;
+    if (!choice.modes) return true;
+    return room.roomMode == choice.modes->room && room.playMode == choice.modes->play &&
+           room.specialKind != ModeFamily::SkyDance && room.specialKind != ModeFamily::Colour;
+}
+
+}  // namespace
+
+const HallRoomEntry* FindStage(const CRoomTable::View& rooms, const QuickEnterChoice& choice, uint16_t ownLevel,
+                               const std::set<uint8_t>& refused) {
+    for (const HallRoomEntry* room : rooms) {
+        const bool barred = room->specialKind == ModeFamily::SkyDance && ownLevel < kSkyDanceLevel;
+        if (!barred && !refused.contains(room->number) && Suits(*room, choice)) return room;
+    }
+    return nullptr;
+}
+
+CRoomJoin::CRoomJoin(CUiScope& screen, CRoomTable& table) : CUiComponent(screen), m_table(table) {
+    OnMessage(this, &CRoomJoin::OnJoinStageAck);
+    OnMessage(this, &CRoomJoin::OnCreateStageAck);
+    OnMessage(this, &CRoomJoin::OnStageInviteNotify);
+    Listen(table.OnRoomClosed, [this](uint8_t number) {
+        auto* dialog = Dialogs().Find<CRoomInFormationDlg>();
+        if (dialog && dialog->GetRoomId() == number) dialog->Close();
+    });
+}
+
+void CRoomJoin::Join(uint8_t number) {
+    const HallRoomEntry* room = m_table.Find(number);
+    if (!room || m_bJoining) return;
+    if (!room->hasPassword) return Request({number});
+    Open<CPasswordDlg>().Then([this, number](CPasswordDlg& dialog) {
+        if (!dialog.GetPassword().empty()) Request({number, dialog.GetPassword()});
+    });
+}
+
+void CRoomJoin::QuickEnter() {
+    if (m_bJoining) return;
+    Open<CQuickEnterDlg>().Then([this](CQuickEnterDlg& dialog) {
+        if (!dialog.IsConfirmed()) return;
+        m_search = Search{dialog.GetChoice()};
+        SearchStage();
+    });
+}
+
+void CRoomJoin::CreateRoom() {
+    if (m_table.IsComplete()) Open<CRoomCreateDlg>();
+}
+
+void CRoomJoin::ShowInformation(uint8_t number) {
+    const auto opened = Open<CRoomInFormationDlg>(number);
+    Listen(opened->OnWhisper, [this](const std::string& name) { OnWhisper.Invoke(name); });
+    opened.Then([this](CRoomInFormationDlg& dialog) {
+        if (dialog.GetMailRequest()) NotBuiltYet("mail");
+        else if (dialog.IsFinished()) Join(dialog.GetRoomId());
+    });
+}
+
+void CRoomJoin::Request(const IntoRoomReq& request) {
+    m_bJoining = true;
+    Send(request);
+}
+
+void CRoomJoin::SearchStage() {
+    const uint16_t level = OwnPlayer() ? OwnPlayer()->m_wLevel : 0;
+    const HallRoomEntry* room = FindStage(m_table.GetView(RoomView::Waiting), m_search->choice, level, m_search->tried);
+    if (!room) {
+        m_search.reset();
+        return Notice("没找到符合条件的舞台");
+    }
+    m_search->tried.insert(room->number);
+    Request({room->number});
+}
+
+void CRoomJoin::OnJoinStageAck(const IntoRoomAck& ack) {
+    m_bJoining = false;
+    if (ack.result == 0) {
+        m_search.reset();
+        OnEntered.Invoke();
+    } else if (m_search) {
+        SearchStage();
+    } else {
+        kJoinRefusals.Show(ack.reason);
+    }
+}
+
+void CRoomJoin::OnCreateStageAck(const CreateRoomAck& ack) {
+    if (ack.result == 0) OnEntered.Invoke();
+    else kCreateRefusals.Show(ack.result);
+}
+
+void CRoomJoin::OnStageInviteNotify(const StageInviteNotice& notice) {
+    const CPlayerInfo* inviter = CPlayerInfoMgr::Get().FindPlayer(notice.inviter);
+    if (notice.number == kNoRoom || (inviter && inviter->m_bBlacklisted)) return;
+    Ask(MessageKind::OkCancel, Format("玩家%s邀请你进入舞台%d游戏，是否同意？", notice.inviter, notice.number),
+        [this, number = notice.number] { Request({.number = number, .invited = true}); });
+}

@@ -1,0 +1,94 @@
+#include "2DControl/QelUIMgr.h"
+#include "2DControl/controls/CtlReportList.h"
+#include "dialog/lobby/RiskResultDlg.h"
+#include "net/msg/Player.h"
+#include "state/State.h"
+#include "state/common/RoomJoin.h"
+#include "support/ClientTest.h"
+
+namespace {
+
+HallRoomEntry WaitingRoom(
+    uint8_t number, const std::function<void(HallRoomEntry&)>& change = [](HallRoomEntry&) {}) {
+    HallRoomEntry room;
+    room.number = number;
+    room.status = RoomStatus::Waiting;
+    room.capacity = 6;
+    change(room);
+    return room;
+}
+
+std::vector<int> NumbersOf(const CRoomTable::View& rooms) {
+    std::vector<int> numbers;
+    for (const HallRoomEntry* room : rooms) numbers.push_back(room->number);
+    return numbers;
+}
+
+TEST(RoomTable, ListsPrivilegedKindsFirstAndIgnoresForeignNumbers) {
+    const auto ranked = [](uint8_t number, uint8_t kind, uint32_t key) {
+        return WaitingRoom(number, [&](HallRoomEntry& room) { room.kind = kind, room.orderKey = key; });
+    };
+    CRoomTable table;
+    table.OnNetMsg(RoomListAck{true, {WaitingRoom(7), ranked(8, 100, 100), ranked(9, 2, 5), WaitingRoom(200)}});
+    EXPECT_FALSE(table.IsComplete());
+    table.OnNetMsg(RoomListAck{
+        false, {ranked(10, 2, 9), WaitingRoom(1, [](HallRoomEntry& room) { room.status = RoomStatus::Playing; })}});
+    table.OnNetMsg(ListedRoomKind{250, 2});
+    EXPECT_TRUE(table.IsComplete());
+    EXPECT_EQ(NumbersOf(table.GetView(RoomView::All)), (std::vector{10, 9, 8, 1, 7}));
+
+    table.OnNetMsg(ListedRoomKind{10, 0});
+    table.OnNetMsg(ListedRoomClosed{8});
+    EXPECT_EQ(NumbersOf(table.GetView(RoomView::Waiting)), (std::vector{9, 7, 10}));
+}
+
+TEST(RoomSearch, TakesTheFirstRoomThatSuits) {
+    CRoomTable table;
+    table.OnNetMsg(
+        RoomListAck{false,
+                    {WaitingRoom(1, [](HallRoomEntry& room) { room.hasPassword = true; }),
+                     WaitingRoom(2, [](HallRoomEntry& room) { room.players = 6; }),
+                     WaitingRoom(3, [](HallRoomEntry& room) { room.specialKind = ModeFamily::SkyDance; }),
+                     WaitingRoom(4, [](HallRoomEntry& room) { room.playMode = PlayMode::Drum; }), WaitingRoom(5)}});
+    const auto find = [&](const QuickEnterChoice& choice, uint16_t level, const std::set<uint8_t>& refused = {}) {
+        const HallRoomEntry* room = FindStage(table.GetView(RoomView::Waiting), choice, level, refused);
+        return room ? room->number : -1;
+    };
+    EXPECT_EQ(find({}, 10), 3);
+    EXPECT_EQ(find({}, 9), 4);
+    EXPECT_EQ(find({}, 10, {3, 4}), 5);
+    EXPECT_EQ(find({ModeFamily::None, {{RoomMode::Normal, PlayMode::Normal}}}, 10), 5);
+    EXPECT_EQ(find({ModeFamily::SkyDance}, 9), -1);
+    EXPECT_EQ(find({ModeFamily::MonsterHunt}, 10), -1);
+}
+
+TEST_F(CClientTest, TheLobbyListsEachPlayerOnce) {
+    Play("include to-lobby.txt\nmute 14000");
+    const auto* list = dynamic_cast<Ctl2D::CCtlReportList*>(CQelUIMgr::Get().FindControl("AllUserList"));
+    ASSERT_TRUE(list);
+    const int count = list->GetRowCount();
+
+    ChannelArrivalNotice arrival;
+    arrival.player.m_szName = "Stomper";
+    arrival.player.m_byDevice = InputDeviceMode::DanceMat;
+    Client().Push(PlayerListAck{});
+    Client().Push(arrival);
+    Client().Push(arrival);
+    Play("wait 50");
+    EXPECT_EQ(list->GetRowCount(), count + 1);
+    EXPECT_EQ(list->FindItem("Stomper"), 1);
+
+    Client().Push(ChannelLeaveNotice{"Stomper"});
+    Play("wait 50");
+    EXPECT_EQ(list->GetRowCount(), count);
+}
+
+TEST_F(CClientTest, APetsFindsAreShownOneAtATime) {
+    StartOnBlankScreen().Open<CRiskResultDlg>(std::vector{1090004, MoneyBagOf(101)});
+    Play("wait 500\nexpect-hidden ok");
+    Client().ExpectText("ItemName", "奶酪");
+    Play("click next\nexpect-hidden next\nexpect-shown ok");
+    Client().ExpectText("ItemName", "大钱夹!");
+}
+
+}  // namespace
