@@ -3,6 +3,7 @@
 #include "dialog/lobby/RiskResultDlg.h"
 #include "net/msg/Player.h"
 #include "state/State.h"
+#include "state/common/PlayerMenu.h"
 #include "state/common/RoomJoin.h"
 #include "support/ClientTest.h"
 
@@ -62,6 +63,21 @@ TEST(RoomSearch, TakesTheFirstRoomThatSuits) {
     EXPECT_EQ(find({ModeFamily::MonsterHunt}, 10), -1);
 }
 
+TEST(RightsGame, OffersWhatRolesAndLimitsAllow) {
+    using enum RightsRole;
+    const auto own = [](RightsRole role, int32_t attendants) {
+        return RightsSelfStatusAck{0, role, 1, 1, 1, 1, 2, attendants};
+    };
+    EXPECT_TRUE(MayConfuse(own(Commoner, 2), {0, Commoner, 6}));
+    EXPECT_FALSE(MayConfuse(own(Commoner, 2), {0, Commoner, 7}));
+    EXPECT_TRUE(MayConfuse(own(Master, 1), {0, Commoner}));
+    EXPECT_FALSE(MayConfuse(own(Master, 2), {0, Commoner}));
+    EXPECT_FALSE(MayConfuse(own(Slave, 0), {0, Commoner}));
+    EXPECT_TRUE(MayRescue(own(Slave, 0), {0, Slave, 0, 3}));
+    EXPECT_FALSE(MayRescue(own(Slave, 0), {0, Slave, 0, 4}));
+    EXPECT_FALSE(MayRescue(own(None, 0), {0, Slave}));
+}
+
 TEST_F(CClientTest, TheLobbyListsEachPlayerOnce) {
     Play("include to-lobby.txt\nmute 14000");
     const auto* list = dynamic_cast<Ctl2D::CCtlReportList*>(CQelUIMgr::Get().FindControl("AllUserList"));
@@ -81,6 +97,20 @@ TEST_F(CClientTest, TheLobbyListsEachPlayerOnce) {
     Client().Push(ChannelLeaveNotice{"Stomper"});
     Play("wait 50");
     EXPECT_EQ(list->GetRowCount(), count);
+}
+
+TEST_F(CClientTest, AScrolledListJoinsTheRoomThatItShows) {
+    Play("include to-lobby.txt\nmute 3002");
+    RoomListAck list;
+    for (uint8_t number = 20; number < 26; ++number) list.rooms.push_back(WaitingRoom(number));
+    Client().Push(list);
+    Play(R"(wait 50
+            click-at 533 400
+            expect-text roomnum0_0 "20"
+            push 2007 u8:25
+            expect-text roomnum0_1 "20"
+            click roomchk1 double
+            expect-sent 3002 u8:20)");
 }
 
 TEST_F(CClientTest, APetsFindsAreShownOneAtATime) {

@@ -11,5 +11,6 @@ void ServeAllFamilies(CStandIn& server) {
     ServeChat(server);
     ServeFriends(server);
     ServeLobby(server);
+    ServeSocial(server);
     ServeFamilyLookups(server);
 }

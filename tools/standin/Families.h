@@ -19,5 +19,6 @@ void ServeChannels(CStandIn& server);
 void ServeServerList(CStandIn& server);
 void ServePlayers(CStandIn& server);
 void ServeFriends(CStandIn& server);
+void ServeSocial(CStandIn& server);
 void ServeLobby(CStandIn& server);
 void ServeFamilyLookups(CStandIn& server);

@@ -1,6 +1,7 @@
 #include "state/lobby/StateLobby.h"
 
 #include "2DControl/QelUIMgr.h"
+#include "data/house/CohabitHouseData.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomData.h"
 #include "dialog/options/OptionDlg.h"
@@ -54,6 +55,13 @@ void CStateLobby::BindControls() {
     m_players.Bind();
     m_ownPanel.Bind();
     m_chat.Attach({.loudSpeakerButton = "LoudSpeaker"});
+    Listen(m_players.OnMenu,
+           [this](const std::string& name, PlayerTab tab) { m_menu.OpenPlayerPopMenu(name, tab == PlayerTab::All); });
+    Listen(m_menu.OnWhisper, [this](const std::string& name) { Whisper(name); });
+    Listen(m_cohabitation.OnEntered, [] {
+        CCohabitHouseData::Get().m_bEntryRequested = false;
+        NotBuiltYet("love house");
+    });
     Listen(m_players.OnActivate, [this](const std::string& name) { Whisper(name); });
 
     Find<CCtlLabel>("server").SetText(CRoomData::Get().m_strAreaName);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "2DControl/dialog/UiScope.h"
+#include "net/msg/Cohabit.h"
+
+/// The family screens word the invitation differently, and leave the house's state and the roommate board alone.
+enum class CohabitVenue { Hall, Family };
+
+/// Invitations to share a love house, and the way into it, for the screens outside the house.
+class CCohabitExchange final : public CUiComponent {
+public:
+    CCohabitExchange(CUiScope& screen, CohabitVenue venue);
+
+    /// The server has let the player into the house. The screen leaves for it, and clears the house data's
+    /// m_bEntryRequested when it does.
+    CDelegateList<> OnEntered;
+    /// The player will not go to the new house just now.
+    CDelegateList<> OnPutOff;
+
+private:
+    void OnCohabitInviteNotify(const CohabitInviteNotice& notice);
+    void OnCohabitInviteResult(const CohabitInviteResult& outcome);
+    void OnLoveHouseEnterAck(const LoveHouseEnterReply& reply);
+    void RefreshHouse() const;
+
+    CohabitVenue m_venue;
+};

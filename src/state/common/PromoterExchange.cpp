@@ -1,0 +1,66 @@
+#include "state/common/PromoterExchange.h"
+
+#include "2DControl/dialog/ResultTexts.h"
+#include "data/player/PlayerInfoMgr.h"
+#include "system/InstanceMgr.h"
+
+namespace {
+
+const CResultTexts kErrors({{1, "学员已满"},
+                            {2, "该玩家不是Tarvio推广员"},
+                            {3, "被申请玩家需处于同一频道中"},
+                            {4, "只有距离第一次登录2个月内的玩家才能作为学员"},
+                            {5, "不满足学员条件"},
+                            {6, "您只能加入一个推广员系统"}});
+
+void BecomeStudent() {
+    if (CPlayerInfo* own = OwnPlayer()) own->m_byStudent = 1;
+}
+
+/// True if the two are now promoter and student.
+template <class Verdict>
+bool Report(const Verdict& verdict, std::string_view acceptedFormat, std::string_view declinedFormat) {
+    if (verdict.answer == Verdict::kDeclined) Notice(Format(declinedFormat, verdict.name));
+    if (verdict.answer != Verdict::kAccepted) return false;
+    if (verdict.error == 0) Notice(Format(acceptedFormat, verdict.name));
+    else kErrors.Show(verdict.error);
+    return verdict.error == 0;
+}
+
+}  // namespace
+
+std::string_view PromoterErrorText(int32_t code) {
+    return kErrors.TextFor(code);
+}
+
+CPromoterExchange::CPromoterExchange(CUiScope& screen) : CUiComponent(screen) {
+    OnMessage(this, &CPromoterExchange::OnPromoterInviteNotify);
+    OnMessage<PromoterInviteAnswerAck>([this] {
+        if (std::exchange(m_bInvitationAccepted, false)) BecomeStudent();
+        Notice("回复消息已经向推广员传递");
+    });
+    OnMessage<InviteStudentResult>([](const InviteStudentResult& verdict) {
+        Report(verdict, "玩家%s已经接受您的请求，已经成为您的学员", "玩家%s已经拒绝您的请求");
+    });
+
+    OnMessage(this, &CPromoterExchange::OnStudentApplyNotify);
+    OnMessage<StudentApplyAnswerAck>([this] { Notice("回复消息已经向学员传递"); });
+    OnMessage<ApplyStudentResult>([](const ApplyStudentResult& verdict) {
+        if (Report(verdict, "推广员%s已经接受您的请求", "推广员%s已经拒绝您的请求")) BecomeStudent();
+    });
+}
+
+void CPromoterExchange::OnPromoterInviteNotify(const PromoterInviteNotice& notice) {
+    ShowMsgBox(MessageKind::YesNo,
+               Format("推广员%s邀请您成为其学员,是否同意\n(学员可以从推广员处获得学习点数以强化属性)", notice.promoter),
+               [this, notice](Answer answer) {
+                   m_bInvitationAccepted = answer == Answer::Yes;
+                   Send(PromoterInviteAnswer{!m_bInvitationAccepted, notice.promoter, notice.token});
+               });
+}
+
+void CPromoterExchange::OnStudentApplyNotify(const StudentApplyNotice& notice) {
+    ShowMsgBox(MessageKind::YesNo, Format("学员%s想您成为您的学员", notice.name), [notice](Answer answer) {
+        Send(StudentApplyAnswer{answer != Answer::Yes, notice.name});
+    });
+}
