@@ -63,6 +63,7 @@ struct RoomState {
     std::string m_strAreaName, m_strServerName;
     InputDeviceMode m_byDevice = InputDeviceMode::Keyboard;
     uint8_t m_byMatchMode = 0;  ///< 0 to 3, from entering the channel.
+    uint8_t m_byStadiumFlag = 0;  ///< 1 shows the football stadium by day.
 
     // The room.
     uint8_t m_byRoomNumber = kNoRoom;

@@ -11,6 +11,7 @@
 class CHousePlants;
 class CMapObject;
 class CStageAnimation;
+struct MeshMaterial;
 struct SceneRow;
 
 /// The place in which characters stand: a dance stage, a room, a house or the community hall.
@@ -36,6 +37,7 @@ public:
     const CWalkMask& GetWalkMask() const { return m_walkMask; }
     /// Null if there is none.
     CModelNode* GetProp(size_t index) const { return index < m_props.size() ? m_props[index].get() : nullptr; }
+    MeshMaterial* GetPropMaterial(size_t index, size_t material = 0) const;
 
     /// Once a frame.
     void Update();
@@ -64,7 +66,7 @@ public:
     int m_nHallSelected = -1;  ///< The prop under the mouse.
 
 private:
-    void Load(const SceneRow& row);
+    void Load(SceneRow row);
     void LoadSceneModel(const SceneRow& row);
     void ApplyWallpaper();
     void ReleaseProps();
