@@ -2,6 +2,7 @@
 
 #include "state/debug/StateAvatarView.h"
 #include "state/debug/StateDbgMenu.h"
+#include "state/debug/StateSceneTest.h"
 #include "state/entry/StateLobbySel.h"
 #include "state/entry/StateLogin.h"
 #include "state/lobby/StateLobby.h"
@@ -25,6 +26,7 @@ constexpr Row kStates[] = {
     {StateId::Lobby, Make<CStateLobby>},
     {StateId::DbgMenu, Make<CStateDbgMenu>},
     {StateId::AvatarView, Make<CStateAvatarView>},
+    {StateId::SceneTest, Make<CStateSceneTest>},
 };
 // clang-format on
 

@@ -25,6 +25,8 @@ constexpr Module kContent[] = {
     AddEffects,
     AddMotions,
     AddFigures,
+    AddStages,
+    AddCameraSets,
 };
 
 // These run afterwards, in order, and may look at what has been added.

@@ -30,3 +30,7 @@ void AddMotions(CInstallation& game);
 void AddFigures(CInstallation& game);
 /// The decorations on sale for the love house.
 void AddHouseStyles(CInstallation& game);
+/// Every scene of the scene table with its props, and the house plants.
+void AddStages(CInstallation& game);
+/// Every camera set.
+void AddCameraSets(CInstallation& game);

@@ -34,9 +34,10 @@ void CStateSceneTest::MainStep() {
     if (LocalTime().CheckElapsed(m_nEffectStamp, kEffectStepMs, true)) CEffect3DMgr::Get().Update();
 
     const CInputMgrDInput& input = CInputMgrDInput::Get();
-    if (input.IsKeyDown(kKeyE)) CEffect3DMgr::Get().PlayPreview();
+    const auto isDown = [&input](uint8_t key) { return input.IsKeyDown(key) || input.WasKeyDown(key); };
+    if (isDown(kKeyE)) CEffect3DMgr::Get().PlayPreview();
     for (const KeySound& row : kKeySounds) {
-        if (input.IsKeyDown(row.key) || input.WasKeyDown(row.key)) PlaySE(row.sound);
+        if (isDown(row.key)) PlaySE(row.sound);
     }
 }
 

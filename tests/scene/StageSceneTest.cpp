@@ -1,0 +1,194 @@
+#include "scene/stage/StageScene.h"
+
+#include "data/house/CohabitHouseData.h"
+#include "data/room/RoomData.h"
+#include "scene/stage/HousePlants.h"
+#include "scene/stage/WalkGrid.h"
+#include "scene/stage/table/SceneTable.h"
+#include "support/ClientTest.h"
+#include "system/files/Pack.h"
+#include "system/render/BillboardSet.h"
+#include "system/render/CameraMgr.h"
+#include "system/render/CameraSets.h"
+#include "system/render/MeshRes.h"
+#include "system/render/ResourceMgr.h"
+#include "system/render/SceneMath.h"
+#include "system/render/SceneMgr.h"
+
+namespace {
+
+class CStageSceneTest : public CClientTest {
+protected:
+    void SetUp() override { StartOnBlankScreen(StateId::CohabitHouse); }
+    void TearDown() override {
+        m_pStage.reset();
+        CCameraMgr::Get().ClearCamera();
+        CClientTest::TearDown();
+    }
+
+    CStageScene& Show(int32_t scene) {
+        m_pStage.reset();
+        m_pStage = std::make_unique<CStageScene>(scene);
+        CSceneMgr::Get().GetRoot().AddChild(m_pStage->GetNode());
+        return *m_pStage;
+    }
+    void LookFrom(const Vec3& eye, const Vec3& target) {
+        CCameraMgr::Get().ClearCamera();
+        m_pCamera = std::make_unique<CCamera>(eye, target);
+        CCameraMgr::Get().ChangeCamera(m_pCamera.get());
+    }
+    void Run(uint32_t ms) {
+        Client().WaitUntil([this] { return m_pStage->Update(), false; }, ms);
+    }
+    int PickAt(const Vec3& point, bool keep = false) {
+        const Vec3 at = ProjectToScreen(point, CCameraMgr::Get().GetViewMatrix(), CCameraMgr::Get().GetProjMatrix());
+        return m_pStage->PickObject(TruncToInt(at.x), TruncToInt(at.y), keep);
+    }
+    bool PotShows(size_t slot, std::string_view mesh) {
+        const CPackScope pack("Datas\\scene\\Mapobj\\cohabitFirst\\Plant.bin");
+        return m_pStage->GetProp(slot)->GetInstance().GetMesh() == CResourceMgr::Get().GetMesh(mesh).get();
+    }
+    CBillboardSet& Badge(size_t slot) { return dynamic_cast<CBillboardSet&>(*m_pStage->GetProp(slot)->GetChildren()[0]); }
+
+    std::unique_ptr<CStageScene> m_pStage;
+    std::unique_ptr<CCamera> m_pCamera;
+};
+
+}  // namespace
+
+TEST_F(CStageSceneTest, EverySceneLoadsWholeAndLeavesNothingBehind) {
+    CRoomData::Get().m_byStadiumFlag = 1;
+    Show(SceneId::kSingleHouse);  // The badges' pictures stay with the interface.
+    m_pStage.reset();
+    const size_t textures = CTextureMgr::Get().GetTextureCount();
+    const size_t nodes = CSceneMgr::Get().GetRoot().GetChildren().size();
+    for (const SceneRows::Entry& entry : SceneRows::kEntries) {
+        SCOPED_TRACE(entry.scene);
+        Show(entry.scene).Update();
+        for (size_t i = 0; i < DescribeScene(entry.scene).props.size(); ++i) EXPECT_TRUE(m_pStage->GetProp(i)) << i;
+        m_pStage.reset();
+        EXPECT_EQ(CTextureMgr::Get().GetTextureCount(), textures);
+        EXPECT_EQ(CSceneMgr::Get().GetRoot().GetChildren().size(), nodes);
+    }
+}
+
+TEST_F(CStageSceneTest, TheRoomsSettingsReplaceScenesAndAnUnknownOneIsEmpty) {
+    CRoomData::Get().m_byWaitingStage = 1;
+    EXPECT_EQ(Show(12).GetSceneNum(), 13);
+    EXPECT_EQ(Show(52).GetSceneNum(), 53);
+    EXPECT_EQ(m_pStage->GetProp(0)->GetParent(), nullptr);
+    CRoomData::Get().m_wAreaId = Area::kStageMatch;
+    EXPECT_NE(Show(52).GetProp(0)->GetParent(), nullptr);
+
+    Show(16777215).Update();
+    m_pStage->Plants().ResetHousePlant(0);
+    m_pStage->SetWallpaper(400101);
+    EXPECT_EQ(m_pStage->PickObject(400, 300), -1);
+}
+
+TEST_F(CStageSceneTest, EveryCameraSetLoads) {
+    for (int id = 0; id < std::ssize(kCameraSetNames); ++id) {
+        CCameraMgr::Get().LoadCameraSet(id);
+        CCameraMgr::Get().ClearCameras();
+    }
+    CCameraMgr::Get().LoadItemOpeningCameras(0);
+    CCameraMgr::Get().LoadPetIntroCameras(0);
+}
+
+TEST_F(CStageSceneTest, DanceStagesAreSeenThroughTheirCameras) {
+    CCameraMgr::Get().LoadCameraSet(0);
+    CCameraMgr::Get().StartStageCameras();
+    for (const int32_t scene : {16, 1, 26, 3, 17}) {
+        Show(scene);
+        Run(2500);
+        Shot(Format("stage-%d", scene));
+    }
+}
+
+TEST_F(CStageSceneTest, TheRoomsFurnitureIsNotWalkable) {
+    const CWalkMask& mask = Show(SceneId::kRoom).GetWalkMask();
+    const WalkGrid grid = *WalkGridOf(SceneId::kRoom);
+    EXPECT_TRUE(mask.Test(*grid.CellAt(0, 0)));
+    EXPECT_FALSE(mask.Test(*grid.CellAt(215, 100)));
+    EXPECT_FALSE(grid.CellAt(0, 181));
+    LookFrom({-20, 110, -300}, {-20, 45, 100});
+    Run(50);
+    Shot("stage-room");
+}
+
+TEST_F(CStageSceneTest, TheHallsPlacesArePickedAndItsSkylineGlows) {
+    CStageScene& hall = Show(SceneId::kCommunityHall);
+    LookFrom({-180, 254, -604}, {-98, 194, -237});
+    CCameraMgr::Get().SetFov(ToRadians(42));
+    Run(50);
+    const Vec3 places[] = {{135, 30, 165}, {-55, 30, 260}, {-275, 30, 0},  {-170, 30, 100},
+                           {45, 268, 200}, {290, 140, 330}, {225, 30, -50}, {-20, 40, -95}};
+    for (int i = 0; i < std::ssize(places); ++i) EXPECT_EQ(PickAt(places[i]), i);
+    EXPECT_EQ(PickAt({-100, 0, -60}), -1);
+
+    const auto glow = [&hall] { return RedOf(hall.GetPropMaterial(10)->modulate); };
+    hall.m_nHallSelected = PickAt({-109, 300, 550});
+    ASSERT_EQ(hall.m_nHallSelected, 10);
+    Run(200);
+    EXPECT_NEAR(glow(), 127, 20);
+    Run(300);
+    EXPECT_EQ(glow(), 255);
+    Shot("stage-hall");
+    hall.m_nHallSelected = -1;
+    Run(500);
+    EXPECT_EQ(glow(), 0);
+
+    hall.m_nHallState = HallState::Arriving;
+    hall.Update();
+    hall.Update();
+    EXPECT_EQ(hall.m_nHallState, HallState::Arrived);
+}
+
+TEST_F(CStageSceneTest, PotsShowTheirRecordsAndReact) {
+    CCohabitHouseData& house = CCohabitHouseData::Get();
+    house.m_aPlant = {PlantSlot{3, 2}, PlantSlot{}, PlantSlot{10, 1}, PlantSlot{17, 3}};
+    house.m_byStyle = 1;
+    house.m_decoration = {2, 400103, 400201};
+    house.m_nHouseId = CRoomData::Get().m_house.id = 7;
+    CHousePlants& plants = Show(40).Plants();
+    EXPECT_TRUE(PotShows(0, "101073_hua19.msh"));
+    EXPECT_TRUE(PotShows(1, "101113_huapenxin.msh"));
+    EXPECT_TRUE(PotShows(2, "101102_hua04.msh"));
+    EXPECT_TRUE(PotShows(3, "101215_hua10.msh"));
+    EXPECT_EQ(Badge(3).GetPosition().y, 80);
+    LookFrom({0, 65, -240}, {0, 20, 200});
+    Run(50);
+    Shot("stage-house");
+    EXPECT_EQ(PickAt({-134.6f, 8, 191.9f}, true), 1);
+
+    const PictureRecord resting = Badge(0).GetPicture();
+    plants.StartPlantTimer(PlantCue::Watering, 0);
+    Run(200);
+    EXPECT_NE(Badge(0).GetPicture(), resting);
+    Run(700);
+    EXPECT_EQ(Badge(0).GetPicture(), resting);
+
+    plants.SetHousePlant(2, 1, 3);
+    EXPECT_TRUE(PotShows(2, "101102_hua04.msh"));
+    // A replaced plant gives its billboard back: an empty pool would log an error.
+    for (int i = 0; i <= CBillboardSet::kPoolSize; ++i) plants.SetHousePlant(2, 1, 2);
+    EXPECT_TRUE(PotShows(2, "101103_hua05.msh"));
+
+    house.m_aPlant[0] = {200, 3};
+    house.m_aPlant[2] = {1, 200};
+    plants.LoadHousePlants();
+    plants.LoadPlantPot(4);
+    Run(20);
+    EXPECT_FALSE(m_pStage->GetProp(0));
+    EXPECT_FALSE(m_pStage->GetProp(2));
+}
+
+TEST_F(CStageSceneTest, ASceneThatIsLoadedAgainGoesOnFromWhereItWas) {
+    Show(10);
+    Run(300);
+    const float x = m_pStage->GetProp(0)->GetPosition().x;
+    EXPECT_LT(x, -5);
+    Show(10).Update();
+    EXPECT_NEAR(m_pStage->GetProp(0)->GetPosition().x, x, 1);
+    EXPECT_NEAR(m_pStage->GetProp(1)->GetPosition().x, x + 2168, 1);
+}

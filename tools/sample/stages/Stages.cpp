@@ -1,0 +1,87 @@
+#include <map>
+
+#include "sample/Modules.h"
+#include "sample/stages/Places.h"
+#include "scene/stage/SceneIds.h"
+#include "scene/stage/table/SceneNames.h"
+#include "scene/stage/table/SceneTable.h"
+
+namespace {
+
+using Files = CInstallation::Files;
+
+bool IsHouse(int32_t scene) {
+    return IsLoveHouseScene(scene) || scene == SceneId::kSingleHouse;
+}
+
+/// Nothing for a scene in the open.
+std::optional<int> LoungeLookOf(int32_t scene) {
+    if (IsHouse(scene)) return 2;
+    if (scene == 44 || (scene >= 46 && scene <= 48) || scene == SceneId::kWeddingStyleRoom) return 1;
+    if (scene == 45 || scene == SceneId::kRoom || scene == 54 || scene == 60 || scene == 61) return 0;
+    return std::nullopt;
+}
+
+int StageLookOf(int32_t scene) {
+    constexpr int kSunset = 1, kIce = 2;
+    if (scene == 4 || scene == 18) return kSunset;
+    if (scene == 5 || scene == 24) return kIce;
+    return scene % kStageLookCount;
+}
+
+/// Makes the scene models, each look only once.
+class CSceneModels {
+public:
+    Files ModelOf(int32_t scene, const SceneRow& row) {
+        if (scene == SceneId::kCommunityHall) return BuildPlaza().Write("scene");
+        if (const auto look = LoungeLookOf(scene)) {
+            if (!m_lounges.contains(*look)) m_lounges[*look] = BuildLounge(*look, !IsHouse(scene)).Write("scene");
+            return m_lounges[*look];
+        }
+        const int look = StageLookOf(scene);
+        if (!m_stages.contains(look)) m_stages[look] = BuildDanceStage(look);
+        CScenery stage = m_stages[look];
+        if (row.controller == MapObjectKind::Neon) AddNeonSigns(stage, StagePalette(look));
+        for (const BackingDancerRow& dancer : row.dancers) {
+            const Vec3& at = dancer.position;
+            if (at.y > 0) stage.Solid(Column({at.x, 0, at.z}, 6, 20, at.y), StagePalette(look).Light(1));
+        }
+        return stage.Write("scene");
+    }
+
+private:
+    std::map<int, Files> m_lounges;
+    std::map<int, CScenery> m_stages;
+};
+
+/// Scenes share packs, and the first to fill one has it.
+void AddPacks(CInstallation& game, CInstallation::Packs packs) {
+    for (auto& [pack, files] : packs) {
+        for (auto& [name, bytes] : files) {
+            if (!game.IsInPack(pack, name)) game.AddToPack(pack, name, std::move(bytes));
+        }
+    }
+}
+
+}  // namespace
+
+void AddStages(CInstallation& game) {
+    CSceneModels models;
+    for (const SceneRows::Entry& entry : SceneRows::kEntries) {
+        const SceneRow row = DescribeScene(entry.scene);
+        const std::optional<int> lounge = LoungeLookOf(entry.scene);
+        const ScenePalette& palette = entry.scene == SceneId::kCommunityHall ? PlazaPalette()
+                                      : lounge                               ? LoungePalette(*lounge)
+                                                                             : StagePalette(StageLookOf(entry.scene));
+        CInstallation::Packs packs = BuildProps(entry.scene, row, palette, lounge.has_value());
+        Files& own = packs[row.pack] = models.ModelOf(entry.scene, row);
+        if (row.hasWalkMask) {
+            const Bytes mask = WriteLoungeMask(entry.scene, lounge && !IsHouse(entry.scene));
+            own[std::string(kWalkMaskFile)] = own[std::string(kStageMatchWalkMaskFile)] = mask;
+        }
+        if (!row.glow.picture.empty()) own[row.glow.picture] = PaintGlow(palette.Light(2)).Encode(row.glow.picture);
+        if (row.controller == MapObjectKind::SunFlare) own["lensflare.bmp"] = PaintFlare().Encode("lensflare.bmp");
+        AddPacks(game, std::move(packs));
+    }
+    AddPacks(game, BuildHouseFittings());
+}
