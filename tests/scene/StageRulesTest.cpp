@@ -22,7 +22,7 @@ using CStageRulesTest = CSceneTest;
 
 TEST(StageLamps, FollowTheirPatterns) {
     const std::pair<int, const char*> saloon[] = {
-        {13, ".#.........."}, {24, ".#.#.#.#.#.#"},  {27, "............"},  {30, "#.#.#.#.#.#."},  {53, ".#.#.#.#.#.#"},
+        {13, ".#.........."}, {24, ".#.#.#.#.#.#"}, {27, "............"},  {30, "#.#.#.#.#.#."},  {53, ".#.#.#.#.#.#"},
         {77, ".#.#.#.#.#.#"}, {79, "##...##....."}, {143, ".....##...##"}, {170, ".#.#.#.#.#.#"}, {174, "............"},
     };
     for (const auto& [step, lamps] : saloon) EXPECT_EQ(Lamps(LampPatterns::kSaloon, step, 12), lamps) << step;

@@ -48,7 +48,9 @@ protected:
         const CPackScope pack("Datas\\scene\\Mapobj\\cohabitFirst\\Plant.bin");
         return m_pStage->GetProp(slot)->GetInstance().GetMesh() == CResourceMgr::Get().GetMesh(mesh).get();
     }
-    CBillboardSet& Badge(size_t slot) { return dynamic_cast<CBillboardSet&>(*m_pStage->GetProp(slot)->GetChildren()[0]); }
+    CBillboardSet& Badge(size_t slot) {
+        return dynamic_cast<CBillboardSet&>(*m_pStage->GetProp(slot)->GetChildren()[0]);
+    }
 
     std::unique_ptr<CStageScene> m_pStage;
     std::unique_ptr<CCamera> m_pCamera;
@@ -121,10 +123,10 @@ TEST_F(CStageSceneTest, TheHallsPlacesArePickedAndItsSkylineGlows) {
     LookFrom({-180, 254, -604}, {-98, 194, -237});
     CCameraMgr::Get().SetFov(ToRadians(42));
     Run(50);
-    const Vec3 places[] = {{135, 30, 165}, {-55, 30, 260}, {-275, 30, 0},  {-170, 30, 100},
+    const Vec3 places[] = {{135, 30, 165}, {-55, 30, 260},  {-275, 30, 0},  {-170, 30, 100},
                            {45, 268, 200}, {290, 140, 330}, {225, 30, -50}, {-20, 40, -95}};
     for (int i = 0; i < std::ssize(places); ++i) EXPECT_EQ(PickAt(places[i]), i);
-    EXPECT_EQ(PickAt({-100, 0, -60}), -1);
+    EXPECT_EQ(PickAt({60, 0, -60}), -1);
 
     const auto glow = [&hall] { return RedOf(hall.GetPropMaterial(10)->modulate); };
     hall.m_nHallSelected = PickAt({-109, 300, 550});

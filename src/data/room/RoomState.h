@@ -62,7 +62,7 @@ struct RoomState {
     uint16_t m_wSavedAreaId = 0, m_wSavedServerId = 0;  ///< Those of a partner challenge.
     std::string m_strAreaName, m_strServerName;
     InputDeviceMode m_byDevice = InputDeviceMode::Keyboard;
-    uint8_t m_byMatchMode = 0;  ///< 0 to 3, from entering the channel.
+    uint8_t m_byMatchMode = 0;    ///< 0 to 3, from entering the channel.
     uint8_t m_byStadiumFlag = 0;  ///< 1 shows the football stadium by day.
 
     // The room.

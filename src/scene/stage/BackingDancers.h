@@ -7,8 +7,6 @@
 #include "avatar/Avatar.h"
 #include "scene/stage/table/SceneRow.h"
 
-
-
 /// The extras of a stage. The disc jockey dances from the start; the others join in three groups.
 class CBackingDancers {
 public:

@@ -15,7 +15,7 @@ constexpr uint8_t kUnlitAlphaReference = 160;
 CSubMeshInstance* FindPart(CModelInstance& model, std::string_view material) {
     for (size_t i = 0; i < model.GetSubMeshInstanceCount(); ++i) {
         CSubMeshInstance& part = model.GetSubMeshInstance(i);
-        if (Gbk::EqualsNoCase(part.GetMaterial().name, material)) return &part;
+        if (Gbk::EqualNoCase(part.GetMaterial().name, material)) return &part;
     }
     return nullptr;
 }

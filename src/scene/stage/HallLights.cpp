@@ -23,27 +23,27 @@ constexpr uint8_t kFlickerPercent[] = {
 void CHallLights::Update() {
     HallState& state = m_scene.m_nHallState;
     switch (state) {
-        case HallState::Restart:
-            m_nFlickerStamp = LocalTime().Now();
-            state = HallState::Standing;
-            [[fallthrough]];
-        case HallState::Standing: UpdateStanding(); break;
-        case HallState::Travelling:
-            for (int i = 0; i < HallProp::kBuildingCount; ++i) SetLevel(HallProp::kFirstBuilding + i, 0);
-            SetLevel(HallProp::kWindow, 0);
-            break;
-        case HallState::Arriving:
-        case HallState::AlmostThere:
-            SetLevel(HallProp::kWindow, kFull);
-            state = state == HallState::Arriving ? HallState::AlmostThere : HallState::Arrived;
-            break;
-        case HallState::Leaving:
-        case HallState::Waiting:
-            SetLevel(HallProp::kWindow, 0);
-            state = HallState::Waiting;
-            break;
-        case HallState::Arrived:
-        case HallState::ArrivalHandled: break;
+    case HallState::Restart:
+        m_nFlickerStamp = LocalTime().Now();
+        state = HallState::Standing;
+        [[fallthrough]];
+    case HallState::Standing: UpdateStanding(); break;
+    case HallState::Travelling:
+        for (int i = 0; i < HallProp::kBuildingCount; ++i) SetLevel(HallProp::kFirstBuilding + i, 0);
+        SetLevel(HallProp::kWindow, 0);
+        break;
+    case HallState::Arriving:
+    case HallState::AlmostThere:
+        SetLevel(HallProp::kWindow, kFull);
+        state = state == HallState::Arriving ? HallState::AlmostThere : HallState::Arrived;
+        break;
+    case HallState::Leaving:
+    case HallState::Waiting:
+        SetLevel(HallProp::kWindow, 0);
+        state = HallState::Waiting;
+        break;
+    case HallState::Arrived:
+    case HallState::ArrivalHandled: break;
     }
 }
 

@@ -2,8 +2,8 @@
 
 #include "data/house/CohabitHouseData.h"
 #include "data/room/RoomData.h"
-#include "scene/stage/StageScene.h"
 #include "scene/stage/MapObject.h"
+#include "scene/stage/StageScene.h"
 #include "scene/stage/table/SceneNames.h"
 #include "system/Screens.h"
 #include "system/files/Pack.h"
@@ -43,7 +43,8 @@ void CStageScene::SetScreenTexture(TextureHandle texture) {
     CModelNode* television = house ? GetProp(house->television) : nullptr;
     if (!television) return;
     television->GetInstance().SetTexture(texture);
-    if (CSubMesh* screen = television->GetInstance().GetMesh()->GetSubMesh(0)) MapWholeTexture(screen->GetVertexBuffer());
+    if (CSubMesh* screen = television->GetInstance().GetMesh()->GetSubMesh(0))
+        MapWholeTexture(screen->GetVertexBuffer());
 }
 
 void CStageScene::ApplyWallpaper() {

@@ -167,14 +167,14 @@ class CFurnitureMapObject final : public CMapObject {
 
 std::unique_ptr<CMapObject> CreateMapObject(MapObjectKind kind, const CStageScene& scene) {
     switch (kind) {
-        case MapObjectKind::Light: return std::make_unique<CLightMapObject>();
-        case MapObjectKind::Neon: return std::make_unique<CNeonMapObject>();
-        case MapObjectKind::Ballroom: return std::make_unique<CBallroomMapObject>();
-        case MapObjectKind::Sequence: return std::make_unique<CSequenceMapObject>();
-        case MapObjectKind::NodeFollow: return std::make_unique<CNodeFollowMapObject>(scene);
-        case MapObjectKind::SunFlare: return std::make_unique<CSunFlareMapObject>();
-        case MapObjectKind::Furniture: return std::make_unique<CFurnitureMapObject>();
-        case MapObjectKind::Plain: break;
+    case MapObjectKind::Light: return std::make_unique<CLightMapObject>();
+    case MapObjectKind::Neon: return std::make_unique<CNeonMapObject>();
+    case MapObjectKind::Ballroom: return std::make_unique<CBallroomMapObject>();
+    case MapObjectKind::Sequence: return std::make_unique<CSequenceMapObject>();
+    case MapObjectKind::NodeFollow: return std::make_unique<CNodeFollowMapObject>(scene);
+    case MapObjectKind::SunFlare: return std::make_unique<CSunFlareMapObject>();
+    case MapObjectKind::Furniture: return std::make_unique<CFurnitureMapObject>();
+    case MapObjectKind::Plain: break;
     }
     return std::make_unique<CMapObject>();
 }

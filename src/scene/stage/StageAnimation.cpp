@@ -112,7 +112,8 @@ void CStageAnimation::StepProp(size_t index, PropProgress& progress) {
     CModelNode* node = m_scene.GetProp(index);
     if (!node) return;
     if (row.drifts) node->SetPosition({progress.x, 0, 0});
-    if (const auto frame = StepFlip(row.flip, m_propFrames[index], progress.frame)) node->GetInstance().SetTexture(*frame);
+    if (const auto frame = StepFlip(row.flip, m_propFrames[index], progress.frame))
+        node->GetInstance().SetTexture(*frame);
 
     const std::optional<Vec2> offset = progress.slide.Step(LocalTime().Now());
     if (!offset) return;

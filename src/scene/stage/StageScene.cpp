@@ -50,18 +50,18 @@ void StartDark(CModelInstance& model) {
 
 void ApplyBlend(CModelInstance& model, PropBlend blend) {
     switch (blend) {
-        case PropBlend::None: break;
-        case PropBlend::AlphaAdd: model.m_blend = kBlendAdditive; break;
-        case PropBlend::Add: model.m_blend = kBlendSum; break;
-        case PropBlend::Skyline:
-            model.m_blend = kBlendSum;
-            for (size_t i = 0; i < model.GetSubMeshInstanceCount(); ++i) model.GetSubMeshInstance(i).m_blend = kBlendSum;
-            StartDark(model);
-            break;
-        case PropBlend::Window:
-            model.m_blend = kBlendByColor;
-            StartDark(model);
-            break;
+    case PropBlend::None: break;
+    case PropBlend::AlphaAdd: model.m_blend = kBlendAdditive; break;
+    case PropBlend::Add: model.m_blend = kBlendSum; break;
+    case PropBlend::Skyline:
+        model.m_blend = kBlendSum;
+        for (size_t i = 0; i < model.GetSubMeshInstanceCount(); ++i) model.GetSubMeshInstance(i).m_blend = kBlendSum;
+        StartDark(model);
+        break;
+    case PropBlend::Window:
+        model.m_blend = kBlendByColor;
+        StartDark(model);
+        break;
     }
 }
 

@@ -18,13 +18,13 @@ bool CTextureSlide::IsDue(uint32_t now, uint32_t period) {
 
 std::optional<float> CTextureSlide::Advance(uint32_t now) {
     switch (m_row.kind) {
-        case SlideKind::Steady:
-        case SlideKind::Endless: return StepSteady(now);
-        case SlideKind::Sway: return StepSway();
-        case SlideKind::Halves: return StepHalves(now);
-        case SlideKind::Quarters: return StepQuarters(now);
-        case SlideKind::Bounce: return StepBounce(now);
-        case SlideKind::None: break;
+    case SlideKind::Steady:
+    case SlideKind::Endless: return StepSteady(now);
+    case SlideKind::Sway: return StepSway();
+    case SlideKind::Halves: return StepHalves(now);
+    case SlideKind::Quarters: return StepQuarters(now);
+    case SlideKind::Bounce: return StepBounce(now);
+    case SlideKind::None: break;
     }
     return std::nullopt;
 }
@@ -55,9 +55,8 @@ float CTextureSlide::StepQuarters(uint32_t now) {
         return m_fPosition;
     }
     constexpr float kStops[] = {0.25f, 0.5f, 0.75f, 1};
-    m_bResting = std::any_of(std::begin(kStops), std::end(kStops), [this](float stop) {
-        return stop > m_fPosition && stop - m_fPosition <= m_row.step;
-    });
+    m_bResting = std::any_of(std::begin(kStops), std::end(kStops),
+                             [this](float stop) { return stop > m_fPosition && stop - m_fPosition <= m_row.step; });
     if (m_bResting) m_nStamp = now;
     else m_fPosition -= m_row.step;
     if (m_fPosition <= 0) m_fPosition = 1;

@@ -82,8 +82,14 @@ const std::map<std::string_view, CameraKey>& Views() {
     constexpr CameraKey kHome{{61, 10, -208}, {178, 44, -103}}, kRanking{{45, 44, -9}, {114, 69, 133}};
     static const std::map<std::string_view, CameraKey> views = {
         {"q", {{-180, 254, -604}, {-98, 194, -237}}},
-        {"avatar", kShop}, {"avater", kShop}, {"family", kFamily}, {"fam", kFamily},
-        {"home", kHome}, {"myhome", kHome}, {"ranking", kRanking}, {"rank", kRanking},
+        {"avatar", kShop},
+        {"avater", kShop},
+        {"family", kFamily},
+        {"fam", kFamily},
+        {"home", kHome},
+        {"myhome", kHome},
+        {"ranking", kRanking},
+        {"rank", kRanking},
         {"dance", {{-22, 258, -145}, {5, 255, 7}}},
         {"wedding", {{-174, 31, -168}, {-226, 46, -86}}},
         {"playzone", {{-112, 31, 78}, {-47, 57, 222}}},
@@ -106,7 +112,8 @@ std::optional<Flight> FlightOfSet(std::string_view set) {
         const float x = side == 'l' ? -200.0f : side == 'r' ? 200.0f : 0.0f;
         return CameraKey{{x, 100, -560}, {x, 60, 400}};
     };
-    if (stem == "cam_lm" || stem == "cam_ml" || stem == "cam_mr" || stem == "cam_rm") return Flight{pan(stem[4]), pan(stem[5])};
+    if (stem == "cam_lm" || stem == "cam_ml" || stem == "cam_mr" || stem == "cam_rm")
+        return Flight{pan(stem[4]), pan(stem[5])};
 
     const size_t gap = stem.find('_');
     const auto from = Views().find(stem.substr(0, gap));
@@ -120,7 +127,8 @@ Bytes WriteFlight(const Flight& flight) {
     return WriteCameraPath(kFlightMs, [&flight](float phase) {
         const float t = Ease(phase);
         const Vec3 rise{0, flight.hop * 4 * t * (1 - t), 0};
-        return CameraKey{Lerp(flight.from.eye, flight.to.eye, t) + rise, Lerp(flight.from.target, flight.to.target, t) + rise};
+        return CameraKey{Lerp(flight.from.eye, flight.to.eye, t) + rise,
+                         Lerp(flight.from.target, flight.to.target, t) + rise};
     });
 }
 

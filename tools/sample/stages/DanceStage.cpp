@@ -18,14 +18,15 @@ void AddFloor(CScenery& stage, const ScenePalette& palette) {
     });
     stage.Textured(tiles, stage.Film("floor", 4, 460, [&](int frame) { return PaintTiles(palette, frame); }));
     stage.Glowing(band({kRadius + 7, kFloorY}, {kRadius, kFloorY}), Lighter(palette.Light(1), 0.4));
-    stage.Painted(Graded(band({kRadius + 30, kGroundY}, {kRadius + 7, kFloorY}), kGroundY, palette.ground, 0,
-                         palette.Light(1)));
+    stage.Painted(
+        Graded(band({kRadius + 30, kGroundY}, {kRadius + 7, kFloorY}), kGroundY, palette.ground, 0, palette.Light(1)));
 }
 
 void AddTruss(CScenery& stage, const ScenePalette& palette) {
     constexpr float kHalfSpan = 300, kZ = 330, kDepth = 16;
     constexpr int kBays = 20;
-    for (const float y : {kTrussY, kTrussY + kDepth}) stage.Solid(Strut({-kHalfSpan, y, kZ}, {kHalfSpan, y, kZ}, 3), kSteel);
+    for (const float y : {kTrussY, kTrussY + kDepth})
+        stage.Solid(Strut({-kHalfSpan, y, kZ}, {kHalfSpan, y, kZ}, 3), kSteel);
     for (int bay = 0; bay < kBays; ++bay) {
         const float from = -kHalfSpan + 2 * kHalfSpan * static_cast<float>(bay) / kBays;
         const float rise = bay % 2 == 0 ? 0 : kDepth;

@@ -25,7 +25,9 @@ void AddSofa(CScenery& room, const ScenePalette& palette, const Vec3& foot, cons
 
 void AddBooth(CScenery& room, const ScenePalette& palette, const Vec3& foot, const Vec3& size) {
     room.Solid(Block(foot, {size.x - 80, size.y, size.z}), 0xFF34304A);
-    const std::string film = room.Film("levels", 8, 90, [&](int frame) { return PaintShow(palette, 0, frame / 8.0, {128, 48}); });
+    const std::string film = room.Film("levels", 8, 90, [&](int frame) {
+        return PaintShow(palette, 0, frame / 8.0, {128, 48});
+    });
     AddScreen(room, foot + Vec3{0, size.y / 2, -size.z / 2 - 1}, {size.x - 90, size.y - 8}, film, palette.Light(1));
     for (const float side : {-1.0f, 1.0f}) {
         room.Solid(Column(foot + Vec3{side * 24, size.y, 0}, 15, 15, 3), 0xFFC8C8DC);

@@ -13,7 +13,8 @@ void AddHouse(CScenery& s, const Vec3& size, Color color) {
     s.Solid(Block({}, {size.x + 10, 4, size.z + 10}), kCream);
     s.Glowing(Shape::Quad(18, 28).Moved({0, 18, -size.z / 2 - 1}), Darker(color, 0.6));
     for (float y = 24; y < size.y - 10; y += 28) {
-        for (const float side : {-0.3f, 0.3f}) s.Glowing(Shape::Quad(15, 15).Moved({side * size.x, y, -size.z / 2 - 1}), kLamp);
+        for (const float side : {-0.3f, 0.3f})
+            s.Glowing(Shape::Quad(15, 15).Moved({side * size.x, y, -size.z / 2 - 1}), kLamp);
     }
 }
 
@@ -23,7 +24,8 @@ Shape Roof(float y, float side, float height) {
 
 void AddRanking(CScenery& s, Color color) {
     AddHouse(s, {60, 62, 56}, color);
-    for (const float side : {-1.0f, 1.0f}) s.Solid(Block({side * 40, 0, 0}, {22, 36 + side * 8, 48}), Lighter(color, 0.4));
+    for (const float side : {-1.0f, 1.0f})
+        s.Solid(Block({side * 40, 0, 0}, {22, 36 + side * 8, 48}), Lighter(color, 0.4));
     s.Solid(Shape::Lathe({{16, 62}, {4, 70}, {4, 80}, {17, 90}, {21, 110}, {0, 106}}, 10), kGold);
 }
 
@@ -124,7 +126,8 @@ Tower TowerOfSkyline(int index) {
 }
 
 Shape FrontOf(const Tower& tower, float gap) {
-    return Shape::Quad(tower.size.x, tower.size.y).Moved(tower.foot + Vec3{0, tower.size.y / 2, -tower.size.z / 2 - gap});
+    return Shape::Quad(tower.size.x, tower.size.y)
+        .Moved(tower.foot + Vec3{0, tower.size.y / 2, -tower.size.z / 2 - gap});
 }
 
 CCanvas PaintWindows() {
@@ -165,11 +168,14 @@ const ScenePalette& PlazaPalette() {
 
 CScenery BuildPlaza() {
     CScenery plaza;
-    const auto paving = [](float inner, float outer) { return Shape::Lathe({{outer, 0}, {inner, 0}}, 36).Moved(kSquare); };
+    const auto paving = [](float inner, float outer) {
+        return Shape::Lathe({{outer, 0}, {inner, 0}}, 36).Moved(kSquare);
+    };
     constexpr float kRings[] = {0, 60, 68, 140, 148, 250, 258, 400, 412};
     for (size_t i = 0; i + 1 < std::size(kRings); ++i) {
         const Color stone = i % 4 == 0 ? 0xFFE6C8DC : 0xFFC8AAD7;
-        plaza.Glowing(paving(kRings[i], kRings[i + 1]), i % 2 == 0 ? stone : Lighter(kDusk.Light(static_cast<int>(i)), 0.3));
+        plaza.Glowing(paving(kRings[i], kRings[i + 1]),
+                      i % 2 == 0 ? stone : Lighter(kDusk.Light(static_cast<int>(i)), 0.3));
     }
     const Vec3 fountain = kSquare + Vec3{-15, 0, 0};
     plaza.Solid(Column(fountain, 34, 36, 7, 16), kCream).Glowing(Column(fountain, 31, 31, 8, 16), 0xFF64D2FF);

@@ -22,8 +22,9 @@ SampleProp Beam(const ScenePalette& palette, int slot) {
     SampleProp prop{{}, {Spread(slot, 170, slot < 4 ? -110 : 45), 205, 322}, Move::Sweep};
     const Color light = palette.Light(slot / 2);
     prop.scenery.Solid(Column({0, -12, 0}, 7, 5, 16, 8), 0xFF50506E);
-    prop.scenery.Textured(Graded(Shape::Lathe({{30, -215}, {5, -12}}, 8), -215, WithAlpha(light, 0), 0, WithAlpha(light, 190)),
-                          "", MaterialFlag::kAdditive);
+    prop.scenery.Textured(
+        Graded(Shape::Lathe({{30, -215}, {5, -12}}, 8), -215, WithAlpha(light, 0), 0, WithAlpha(light, 190)), "",
+        MaterialFlag::kAdditive);
     return prop;
 }
 
@@ -37,7 +38,8 @@ SampleProp Gem(const ScenePalette& palette, const Vec3& at, int slot) {
 SampleProp Footlight(const ScenePalette& palette, int slot) {
     const float angle = ToRadians(Spread(slot, 62, 9));
     SampleProp prop{{}, {318 * std::sin(angle), 0, 110 + 318 * std::cos(angle)}};
-    prop.scenery.Solid(Column({}, 8, 6, 10, 6), 0xFF50506E).Glowing(Ball({0, 15, 0}, 7, 6), Lighter(palette.Light(slot), 0.4));
+    prop.scenery.Solid(Column({}, 8, 6, 10, 6), 0xFF50506E)
+        .Glowing(Ball({0, 15, 0}, 7, 6), Lighter(palette.Light(slot), 0.4));
     return prop;
 }
 
@@ -76,12 +78,16 @@ SampleProp Panel(const Shape& shape, const std::string& picture) {
 
 Bytes WriteMove(const CSkeletonBuilder& bones, Move move, int slot) {
     const float length = move == Move::Sweep ? 130 : 150;
-    return CMotionBuilder::Bake(bones, length, 12, [&](float phase, auto changes) {
-               const float swing = std::sin(2 * kPi * phase + static_cast<float>(slot) * 2.4f);
-               if (move == Move::Sweep) changes[1].turn = Quat::RotationYawPitchRoll(0, 0.3f, 0.55f * swing);
-               else changes[1].shift.y = 3 + 3 * swing;
-               if (move == Move::Spin) changes[1].turn = Quat::RotationAxis({0, 1, 0}, 2 * kPi * phase);
-           }).Write();
+    return CMotionBuilder::Bake(bones, length, 12,
+                                [&](float phase, auto changes) {
+                                    const float swing = std::sin(2 * kPi * phase + static_cast<float>(slot) * 2.4f);
+                                    if (move == Move::Sweep)
+                                        changes[1].turn = Quat::RotationYawPitchRoll(0, 0.3f, 0.55f * swing);
+                                    else changes[1].shift.y = 3 + 3 * swing;
+                                    if (move == Move::Spin)
+                                        changes[1].turn = Quat::RotationAxis({0, 1, 0}, 2 * kPi * phase);
+                                })
+        .Write();
 }
 
 /// Chooses the models of one scene's props.
@@ -110,7 +116,8 @@ public:
         if (!row.moves) return Footlight(m_palette, m_nStills++);
         const int slot = m_nMovers++;
         if (slot < kMaxBeams) return Beam(m_palette, slot);
-        return Gem(m_palette, {Spread(slot - kMaxBeams, 40, 26), 150 + 40 * static_cast<float>(Scatter(slot)), 260}, slot);
+        return Gem(m_palette, {Spread(slot - kMaxBeams, 40, 26), 150 + 40 * static_cast<float>(Scatter(slot)), 260},
+                   slot);
     }
 
 private:
@@ -166,7 +173,8 @@ Bytes WritePlant(size_t potStyle, uint8_t kind, uint8_t stage) {
         green += Ball({}, 8, 6).Scaled({1, 0.3f, 0.5f}).Moved({0, height * 0.6f, 0});
         mesh.AddRigid(green, {.color = 0xFF50C864}, 1);
     }
-    if (stage >= PlantModels::kGrowing) mesh.AddRigid(Ball({0, height, 0}, height / 5, 6), {.color = palette.Light(kind)}, 1);
+    if (stage >= PlantModels::kGrowing)
+        mesh.AddRigid(Ball({0, height, 0}, height / 5, 6), {.color = palette.Light(kind)}, 1);
     return mesh.Write();
 }
 
@@ -178,9 +186,10 @@ CInstallation::Files BuildPlants() {
     files[std::string(kSkeleton)] = bones.Write();
     for (size_t i = 0; i < std::size(kMotions); ++i) {
         const float reach = 0.08f * static_cast<float>(i + 1);
-        files[std::string(kMotions[i])] = CMotionBuilder::Bake(bones, i == 0 ? 70 : 15, 8, [&](float phase, auto changes) {
-            changes[1].turn = Quat::RotationAxis({0, 0, 1}, reach * std::sin(2 * kPi * phase));
-        }).Write();
+        files[std::string(kMotions[i])] =
+            CMotionBuilder::Bake(bones, i == 0 ? 70 : 15, 8, [&](float phase, auto changes) {
+                changes[1].turn = Quat::RotationAxis({0, 0, 1}, reach * std::sin(2 * kPi * phase));
+            }).Write();
     }
     for (size_t style = 0; style < kPotStyleCount; ++style) {
         files[MeshFile(0, kEmpty, style)] = WritePlant(style, 0, kEmpty);

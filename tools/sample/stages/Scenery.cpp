@@ -4,9 +4,8 @@
 
 CScenery& CScenery::Solid(const Shape& shape, Color color) {
     const Vec3 toLight = Normalize(Vec3{-0.45f, 0.7f, -0.55f});
-    return Painted(shape.Edited([&](Shape::Vertex& vertex) {
-        vertex.color = Darker(color, 0.36 * (1 - Dot(vertex.normal, toLight)));
-    }));
+    return Painted(shape.Edited(
+        [&](Shape::Vertex& vertex) { vertex.color = Darker(color, 0.36 * (1 - Dot(vertex.normal, toLight))); }));
 }
 
 CScenery& CScenery::Glowing(const Shape& shape, Color color) {

@@ -26,8 +26,12 @@ inline void Ballroom(SceneRow& s) {
     s.lampBoards = {
         {0, kSide * kSide, s.PropPack("box"), Numbered("box_%d.dds", 0, 5), 300, LampPatterns::kBallroomFloor}};
     s.SceneEffects(2, 2,
-                   {{-187.47f, 23.06f, 101.28f}, {-135.93f, 23.06f, 150.38f}, {-83.29f, 23.06f, 202.2f},
-                    {105.93f, 23.06f, 195.36f}, {157.3f, 23.06f, 143.2f}, {213.25f, 23.06f, 93}});
+                   {{-187.47f, 23.06f, 101.28f},
+                    {-135.93f, 23.06f, 150.38f},
+                    {-83.29f, 23.06f, 202.2f},
+                    {105.93f, 23.06f, 195.36f},
+                    {157.3f, 23.06f, 143.2f},
+                    {213.25f, 23.06f, 93}});
     s.controller = MapObjectKind::Ballroom;
 }
 
@@ -119,7 +123,8 @@ void Stadium(SceneRow& s) {
 inline void Undersea(SceneRow& s) {
     s.folder = "14_haidi";
     s.Prop("guang").Moving().Slides(SlideAxis::U, 0.016f, 50);
-    for (const char* stem : {"shanhu-bai", "shanhu-hong", "shanhu-lv"}) s.Prop(stem).Slides(SlideAxis::V, 0.004f, 50, -1);
+    for (const char* stem : {"shanhu-bai", "shanhu-hong", "shanhu-lv"})
+        s.Prop(stem).Slides(SlideAxis::V, 0.004f, 50, -1);
     for (const char* stem : {"shanhuzhi-bai", "shanhuzhi-hong", "shanhuzhi-lv"}) {
         s.Prop(stem).Slides(SlideAxis::V, 0.004f, 50, -2);
     }
@@ -155,7 +160,8 @@ inline void Subway(SceneRow& s) {
     using enum BackingKind;
     s.folder = "17_ditie";
     s.Prop("dianshi").Flips(Numbered("dianshi%03d.dds", 1, 30), 150, kAfterLoad);
-    s.MovingProps({"die1", "die2", "diguang", "fushou1", "fushou2", "guangquan", "laba1", "laba2", "sky", "zhan", "zhuzi"});
+    s.MovingProps(
+        {"die1", "die2", "diguang", "fushou1", "fushou2", "guangquan", "laba1", "laba2", "sky", "zhan", "zhuzi"});
     s.dancers = {
         {FirstMan, {-110.5f, -2, 176}, -0.3491f}, {FirstWoman, {-140, -2, 30}, -1.3963f},
         {SecondMan, {-123, -2, 140}, -0.5236f},   {SecondWoman, {-81, -2, 160}, -0.4363f},
@@ -176,10 +182,14 @@ inline void Boat(SceneRow& s) {
     s.Prop("water").Flips(Numbered("water%03d.dds", 1, 10), 150);
     s.Prop("zhuandeng").Slides(SlideAxis::U, 0.03f, 100);
     s.dancers = {
-        {FirstWoman, {-175, -15, 148}, -1.0472f}, {SecondMan, {-182, -15, 227}, -0.5236f},
-        {SecondMan, {175, -15, 120}, 0},          {FirstMan, {172, -15, 230}, 0.5236f},
-        {FirstMan, {44, 120, 345}, 0},            {SecondWoman, {-38, 120, 341}, 0},
-        {SecondMan, {-112, 120, 335}, 0},         {FirstMan, {-5, 115, 392}, 0},
+        {FirstWoman, {-175, -15, 148}, -1.0472f},
+        {SecondMan, {-182, -15, 227}, -0.5236f},
+        {SecondMan, {175, -15, 120}, 0},
+        {FirstMan, {172, -15, 230}, 0.5236f},
+        {FirstMan, {44, 120, 345}, 0},
+        {SecondWoman, {-38, 120, 341}, 0},
+        {SecondMan, {-112, 120, 335}, 0},
+        {FirstMan, {-5, 115, 392}, 0},
         {SecondMan, {88, 115, 388}, 0},
     };
 }
@@ -219,7 +229,8 @@ inline void Graveyard(SceneRow& s) {
     s.MovingProps({"sheguang", "sheguang2", "sheguang3"});
     s.Prop("dong2", "donghua2").Flips(Numbered("FenMuobj_Dong2_mubei%02d_.dds", 1, 2), 1000, kAfterLoad);
     s.glow = {"03_.tga", 100, {{-163.43f, 40, 135.51f}, {-11.6f, 30, 200.11f}, {182.96f, 28, 21.6f}}};
-    s.glow.flip = {.frames = Numbered("FenMuobj_lanhuo_%02d_.tga", 1, 3), .periodMs = 150, .pack = s.PropPack("lanhuo")};
+    s.glow.flip = {
+        .frames = Numbered("FenMuobj_lanhuo_%02d_.tga", 1, 3), .periodMs = 150, .pack = s.PropPack("lanhuo")};
 }
 
 inline void Classroom(SceneRow& s) {
@@ -232,7 +243,8 @@ inline void Snow(SceneRow& s) {
     s.folder = "xuejing";
     s.Prop("donghua").Moving();
     s.Prop("biaodonghua").Flips(Numbered("Xuejing_Donghua_biao%02d_.dds", 1, 5), 500, kAfterLoad);
-    s.glow = {"guang_.tga", 200, {{432.109f, 210.371f, -3.208f}, {-498.497f, 212.36f, 192.66f}, {75.41f, 213.7f, 314.22f}}};
+    s.glow = {
+        "guang_.tga", 200, {{432.109f, 210.371f, -3.208f}, {-498.497f, 212.36f, 192.66f}, {75.41f, 213.7f, 314.22f}}};
     s.controller = MapObjectKind::Sequence;
 }
 
@@ -268,17 +280,26 @@ inline void Rockets(SceneRow& s) {
     }
     s.Prop("feichuan").Moving();
     s.Prop("pengshui", "pengshui_").Slides(SlideAxis::U, 0.05f, 100);
-    s.glow = {"guang_.tga", 100,
-              {{468.834f, 137.709f, 467.449f}, {-185.057f, 131.23f, 463.951f}, {-269.018f, 163.505f, -180.453f},
+    s.glow = {"guang_.tga",
+              100,
+              {{468.834f, 137.709f, 467.449f},
+               {-185.057f, 131.23f, 463.951f},
+               {-269.018f, 163.505f, -180.453f},
                {243.408f, 125.984f, -48.953f}}};
     s.FixedEffects(71, 90,
-                   {{293.92f, 219.362f, 3488.677f}, {714.099f, 219.362f, 3188.506f}, {1135.853f, 219.362f, 2957.402f},
+                   {{293.92f, 219.362f, 3488.677f},
+                    {714.099f, 219.362f, 3188.506f},
+                    {1135.853f, 219.362f, 2957.402f},
                     {1509.139f, 219.362f, 3284.658f}},
                    {0, 0, 90});
     for (uint32_t i = 0; i < s.effects.size(); ++i) s.effects[i].delayMs = i * kRocketGapMs;
     s.FixedEffects(72, 1500,
-                   {{7.095f, 329.066f, 3330.379f}, {110.831f, 425.37f, 2948.4f}, {373.76f, 425.37f, 2576.073f},
-                    {827.307f, 516.805f, 2233.711f}, {1293.569f, 516.805f, 2161.466f}, {1829.695f, 516.805f, 2380.157f}},
+                   {{7.095f, 329.066f, 3330.379f},
+                    {110.831f, 425.37f, 2948.4f},
+                    {373.76f, 425.37f, 2576.073f},
+                    {827.307f, 516.805f, 2233.711f},
+                    {1293.569f, 516.805f, 2161.466f},
+                    {1829.695f, 516.805f, 2380.157f}},
                    {0, 0, 90});
 }
 
@@ -287,8 +308,16 @@ inline void Bar(SceneRow& s) {
     s.Prop("jiuba").Flips(Joined({{"00014.dds"}, Numbered("%04d_.dds", 2, 8)}), 200);
     s.Prop("pingmu").slide = {SlideKind::Quarters, SlideAxis::V, 0.001f, 5000};
     s.Effects(80, EffectClass::Scene, EffectPass::AfterScene, 100,
-              {{-405, 251, 446}, {-356, 251, 485}, {-306, 251, 523}, {-254, 251, 562}, {-205, 251, 600},
-               {473, 251, 219}, {510, 251, 167}, {547, 251, 116}, {588, 251, 67}, {628, 251, 16}});
+              {{-405, 251, 446},
+               {-356, 251, 485},
+               {-306, 251, 523},
+               {-254, 251, 562},
+               {-205, 251, 600},
+               {473, 251, 219},
+               {510, 251, 167},
+               {547, 251, 116},
+               {588, 251, 67},
+               {628, 251, 16}});
     for (const int kind : {27, 28}) s.SceneEffects(kind, 10, {{0, 50, 0}});
 }
 

@@ -12,7 +12,8 @@ inline constexpr std::string_view kLoveHousePack = "Datas\\scene\\Mapobj\\cohabi
 inline constexpr std::string_view kSingleHousePack = "Datas\\scene\\Mapobj\\3dhouse\\plant.bin";
 inline constexpr std::string_view kSkeleton = "101013_hua10.hrc";
 /// Rest, under the mouse, harvest and care.
-inline constexpr std::string_view kMotions[] = {"zhiwudaiji1.mot", "zhiwudaiji2.mot", "zhiwudaiji3.mot", "zhiwudaiji4.mot"};
+inline constexpr std::string_view kMotions[] = {"zhiwudaiji1.mot", "zhiwudaiji2.mot", "zhiwudaiji3.mot",
+                                                "zhiwudaiji4.mot"};
 
 enum Stage : uint8_t { kEmpty, kSeedling, kGrowing, kMature };
 

@@ -61,7 +61,8 @@ inline SceneRow DescribeScene(int32_t scene) {
     SceneRow row;
     for (const SceneRows::Entry& entry : SceneRows::kEntries) {
         if (entry.scene != scene) continue;
-        row.pack = entry.pack.empty() ? Format("Datas\\Scene\\scn%04d.bin", scene) : Format("Datas\\Scene\\%s.bin", entry.pack);
+        row.pack = entry.pack.empty() ? Format("Datas\\Scene\\scn%04d.bin", scene)
+                                      : Format("Datas\\Scene\\%s.bin", entry.pack);
         if (entry.describe) entry.describe(row);
         return row;
     }

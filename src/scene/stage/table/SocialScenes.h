@@ -44,8 +44,12 @@ inline void SecondLoveHouse(SceneRow& s) {
 }
 
 inline void SeniorLoveHouse(SceneRow& s) {
-    s.Pots({{-224.951f, 0, 157.589f}, {-178.005f, 0, 157.589f}, {-131.059f, 0, 157.589f}, {-84.113f, 0, 157.589f},
-            {140.828f, 0, 47.463f}, {174.298f, 0, 21.609f}});
+    s.Pots({{-224.951f, 0, 157.589f},
+            {-178.005f, 0, 157.589f},
+            {-131.059f, 0, 157.589f},
+            {-84.113f, 0, 157.589f},
+            {140.828f, 0, 47.463f},
+            {174.298f, 0, 21.609f}});
     Furnish(s, "CohabitSenior",
             {"diannao", "bedzhuangshi", "bed", "shafa", "babybed", "wutai", "yigui", "soundbox", "photo", "wall"});
     s.SceneEffects(127, 10, {{277, 126, -43}});
@@ -105,8 +109,10 @@ inline void HallLights(SceneRow& s) {
 
     const auto first = [](int from, int to) { return Numbered("paideng1_%02d.dds", from, to); };
     s.Prop("paideng1").Flips(Joined({{"pai01.dds"}, first(2, 14), first(13, 14), first(13, 14), first(13, 16)}), 200);
-    s.Prop("paideng2").Flips(
-        Joined({TextureNames{"dapai01.dds", "paideng2_02.dds", "dapai01.dds"}, Numbered("paideng2_%02d.dds", 2, 9)}), 200);
+    s.Prop("paideng2")
+        .Flips(Joined({TextureNames{"dapai01.dds", "paideng2_02.dds", "dapai01.dds"},
+                       Numbered("paideng2_%02d.dds", 2, 9)}),
+               200);
     s.Prop("paideng3").Flips(Joined({{"paideng301.dds"}, Numbered("paideng3_%02d.dds", 2, 9)}), 200);
 
     const auto firework = [&s](const std::string& stem, int lastFrame, size_t steps) {
@@ -137,8 +143,11 @@ inline void CommunityHall(SceneRow& s) {
     s.Prop("reqiqiu").Moving();
     s.Prop("UFO", "ufo").Moving();
     s.FixedEffects(80, 20,
-                   {{-248.082f, 272.782f, 543.951f}, {-108.945f, 317.135f, 543.951f}, {48.091f, 373.175f, 612.525f},
-                    {267.601f, 279.957f, 543.951f}, {352.532f, 256.412f, 517.363f}});
+                   {{-248.082f, 272.782f, 543.951f},
+                    {-108.945f, 317.135f, 543.951f},
+                    {48.091f, 373.175f, 612.525f},
+                    {267.601f, 279.957f, 543.951f},
+                    {352.532f, 256.412f, 517.363f}});
 }
 
 inline void SingleHouse(SceneRow& s) {
@@ -146,12 +155,23 @@ inline void SingleHouse(SceneRow& s) {
     s.Prop("3dhouse\\coumputer", "computer").Flips(Numbered("House_computer%03d.dds", 0, 19), 200, kAfterLoad);
     s.Pots({{0.176f, 0, -50}});
     s.Effects(76, EffectClass::Always, EffectPass::BeforeBlended, 10,
-              {{402.02f, 54.58f, 319.08f}, {403.23f, 54.25f, 346.44f}, {408.88f, 57.19f, 332.24f},
-               {402.58f, 58.01f, 339.39f}, {396.06f, 58.37f, 355.7f}, {399.43f, 71.78f, 348.16f},
-               {402.52f, 64.86f, 325.23f}, {390.69f, 71.14f, 319.31f}, {381.61f, 64.93f, 312.84f},
-               {372.97f, 70.64f, 318.02f}, {374.35f, 53.16f, 310.6f}, {368.69f, 60.01f, 314.39f},
-               {367.95f, 71.13f, 322.02f}, {362.91f, 72.72f, 329.27f}, {362.14f, 73.98f, 340.09f},
-               {356.85f, 63.96f, 349.3f}, {352.38f, 57.96f, 336.49f}},
+              {{402.02f, 54.58f, 319.08f},
+               {403.23f, 54.25f, 346.44f},
+               {408.88f, 57.19f, 332.24f},
+               {402.58f, 58.01f, 339.39f},
+               {396.06f, 58.37f, 355.7f},
+               {399.43f, 71.78f, 348.16f},
+               {402.52f, 64.86f, 325.23f},
+               {390.69f, 71.14f, 319.31f},
+               {381.61f, 64.93f, 312.84f},
+               {372.97f, 70.64f, 318.02f},
+               {374.35f, 53.16f, 310.6f},
+               {368.69f, 60.01f, 314.39f},
+               {367.95f, 71.13f, 322.02f},
+               {362.91f, 72.72f, 329.27f},
+               {362.14f, 73.98f, 340.09f},
+               {356.85f, 63.96f, 349.3f},
+               {352.38f, 57.96f, 336.49f}},
               {0, 0, 90});
 }
 
@@ -166,7 +186,8 @@ inline void GameRoomAtNight(SceneRow& s) {
     s.Prop("lang", "Room_scene").slide = {SlideKind::Bounce};
     s.Prop("tang1").Flips(Numbered("tang1%03d.dds", 1, 4), 600, kAfterLoad);
     s.Prop("tang2").Flips(Numbered("tang2%03d.dds", 1, 18), 600, kAfterLoad);
-    s.Prop("xin").Flips(Joined({Held({"xin001.dds"}, 6), {"xin003.dds"}, Numbered("xin%03d.dds", 2, 3)}), 600, kAfterLoad);
+    s.Prop("xin").Flips(Joined({Held({"xin001.dds"}, 6), {"xin003.dds"}, Numbered("xin%03d.dds", 2, 3)}), 600,
+                        kAfterLoad);
     s.Prop("deng").Flips(Numbered("deng%03d.dds", 1, 6), 700);
 }
 
@@ -177,9 +198,9 @@ void StarAgency(SceneRow& s) {
         std::string_view pack, stem;
     };
     constexpr Ware kWares[] = {
-        {1, "ware1", "star"},    {2, "ware2_1", "Mword"}, {2, "ware2_2", "Film"}, {3, "ware3_1", "Laba1"},
-        {3, "ware3_2", "Laba2"}, {3, "ware3_3", "Laba3"}, {3, "ware3_4", "Door"}, {4, "ware4_1", "Ball"},
-        {4, "ware4_2", "Camera"}, {5, "ware5_1", "Ball"}, {5, "ware5_2", "Star"},
+        {1, "ware1", "star"},     {2, "ware2_1", "Mword"}, {2, "ware2_2", "Film"}, {3, "ware3_1", "Laba1"},
+        {3, "ware3_2", "Laba2"},  {3, "ware3_3", "Laba3"}, {3, "ware3_4", "Door"}, {4, "ware4_1", "Ball"},
+        {4, "ware4_2", "Camera"}, {5, "ware5_1", "Ball"},  {5, "ware5_2", "Star"},
     };
     s.folder = "SuperStar";
     for (const Ware& ware : kWares) {
