@@ -1,5 +1,11 @@
 #include "scene/stage/StageScene.h"
 
+#include <list>
+
+#include "avatar/AvatarBuilder.h"
+#include "avatar/AvatarPacks.h"
+#include "data/player/PlayerInfo.h"
+#include "scene/dancer/StageDancer.h"
 #include "data/house/CohabitHouseData.h"
 #include "data/room/RoomData.h"
 #include "scene/stage/HousePlants.h"
@@ -40,10 +46,11 @@ protected:
     void Run(uint32_t ms) {
         Client().WaitUntil([this] { return m_pStage->Update(), false; }, ms);
     }
-    int PickAt(const Vec3& point, bool keep = false) {
+    static Point PixelOf(const Vec3& point) {
         const Vec3 at = ProjectToScreen(point, CCameraMgr::Get().GetViewMatrix(), CCameraMgr::Get().GetProjMatrix());
-        return m_pStage->PickObject(TruncToInt(at.x), TruncToInt(at.y), keep);
+        return {TruncToInt(at.x), TruncToInt(at.y)};
     }
+    int PickAt(const Vec3& point, bool keep = false) { return m_pStage->PickObject(PixelOf(point).x, PixelOf(point).y, keep); }
     bool PotShows(size_t slot, std::string_view mesh) {
         const CPackScope pack("Datas\\scene\\Mapobj\\cohabitFirst\\Plant.bin");
         return m_pStage->GetProp(slot)->GetInstance().GetMesh() == CResourceMgr::Get().GetMesh(mesh).get();
@@ -97,13 +104,39 @@ TEST_F(CStageSceneTest, EveryCameraSetLoads) {
     CCameraMgr::Get().LoadPetIntroCameras(0);
 }
 
-TEST_F(CStageSceneTest, DanceStagesAreSeenThroughTheirCameras) {
+TEST_F(CStageSceneTest, TheStageCamerasKeepSixDancersInView) {
+    constexpr Vec3 kFormation[] = {{-25, 0, 0}, {-100, 0, 50}, {100, 0, 50}, {-50, 0, 50}, {50, 0, 50}, {0, 0, 50}};
+    std::list<CStageDancer> dancers;
+    for (const Vec3& place : kFormation) {
+        SelectPack(AvatarPack::kPlayers);
+        CStageDancer& dancer = dancers.emplace_back(false, CreateAvatar(CPlayerInfo()));
+        dancer.m_vBasePos = place;
+        CSceneMgr::Get().GetRoot().AddChild(*dancer.m_pAvatar);
+        const CMotionTable& table = *dancer.LoadDancePattern(0, 0);
+        dancer.SetDancePattern(table.GetGroup(0), table.GetGroupDuration(0));
+        dancer.StepDancePattern();
+    }
     CCameraMgr::Get().LoadCameraSet(0);
     CCameraMgr::Get().StartStageCameras();
-    for (const int32_t scene : {16, 1, 26, 3, 17}) {
+    const auto dance = [&] {
+        m_pStage->Update();
+        for (CStageDancer& dancer : dancers) {
+            dancer.UpdateMotion(2);
+            dancer.UpdatePlacement();
+            dancer.UpdateEffects();
+        }
+        return false;
+    };
+    for (const int32_t scene : {0, 1, 2, 7, 16, 18}) {
         Show(scene);
-        Run(2500);
+        Client().WaitUntil(dance, 4600);
         Shot(Format("stage-%d", scene));
+        for (const Vec3& place : kFormation) {
+            for (const float height : {0.0f, 65.0f}) {
+                const Point at = PixelOf(place + Vec3{0, height, 0});
+                EXPECT_TRUE(at.x > 0 && at.x < kScreenWidth && at.y > 0 && at.y < kScreenHeight) << scene;
+            }
+        }
     }
 }
 
@@ -124,7 +157,7 @@ TEST_F(CStageSceneTest, TheHallsPlacesArePickedAndItsSkylineGlows) {
     CCameraMgr::Get().SetFov(ToRadians(42));
     Run(50);
     const Vec3 places[] = {{135, 30, 165}, {-55, 30, 260},  {-275, 30, 0},  {-170, 30, 100},
-                           {45, 268, 200}, {290, 140, 330}, {225, 30, -50}, {-20, 40, -95}};
+                           {45, 268, 200}, {290, 140, 330}, {200, 30, -40}, {-5, 40, -125}};
     for (int i = 0; i < std::ssize(places); ++i) EXPECT_EQ(PickAt(places[i]), i);
     EXPECT_EQ(PickAt({60, 0, -60}), -1);
 
@@ -144,6 +177,21 @@ TEST_F(CStageSceneTest, TheHallsPlacesArePickedAndItsSkylineGlows) {
     hall.Update();
     hall.Update();
     EXPECT_EQ(hall.m_nHallState, HallState::Arrived);
+}
+
+TEST_F(CStageSceneTest, EachFlightFromTheSquareEndsFacingItsPlace) {
+    constexpr int kSetOfPlace[] = {89, 91, 87, 79, 81, 83, 85};
+    Show(SceneId::kCommunityHall);
+    CCameraMgr& cameras = CCameraMgr::Get();
+    cameras.SetFov(ToRadians(42));
+    for (int place = 0; place < HallProp::kExit; ++place) {
+        cameras.ClearCameras();
+        cameras.LoadCameraSet(kSetOfPlace[place]);
+        cameras.StartStageCameras();
+        Run(1150);
+        EXPECT_EQ(m_pStage->PickObject(400, 320), place);
+        Shot(Format("stage-place-%d", place));
+    }
 }
 
 TEST_F(CStageSceneTest, PotsShowTheirRecordsAndReact) {

@@ -24,7 +24,7 @@ bool CWalkMask::Load(std::string_view file) {
         m_words = std::move(words);
         return true;
     } catch (const CBadInput& error) {
-        LogError("%s: %s", ResolvePackPath(file), error.what());
+        LogError("CWalkMask::Load", "%s: %s", error.what(), ResolvePackPath(file));
         return false;
     }
 }

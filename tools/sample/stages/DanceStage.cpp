@@ -114,7 +114,7 @@ void AddNeonSign(CScenery& scenery, std::span<const std::string_view> names, std
             CCanvas letter({32, 32});
             letter.Text(std::string(1, word[i]), letter.Bounds(), 32)
                 .Stroke(lit ? color : Darker(color, 0.7), 3)
-                .Fill(lit ? kWhite : Darker(color, 0.5));
+                .Fill(lit ? kWhite : Darker(color, 0.3));
             scenery.Picture(std::string(names[2 * i + !lit]), letter);
         }
         const float x = (static_cast<float>(i) - static_cast<float>(word.size() - 1) / 2) * kLetter * 0.8f;
@@ -145,7 +145,34 @@ CScenery BuildDanceStage(int look) {
     return stage;
 }
 
+void AddUplights(CScenery& scenery, const ScenePalette& palette) {
+    constexpr int kFrames = 8, kLights = 4;
+    // One column of the picture for each lamp, so that they pulse in turn.
+    const std::string pulse = scenery.Film("pulse", kFrames, 115, [](int frame) {
+        CCanvas canvas({kLights, 1});
+        for (int i = 0; i < kLights; ++i) {
+            const double faded = (frame + 2 * i) % kFrames / static_cast<double>(kFrames);
+            canvas.RoundRect({static_cast<double>(i), 0, 1, 1}, 0).Fill(Darker(kWhite, 0.8 * faded));
+        }
+        return canvas;
+    });
+    Shape beams;
+    for (int i = 0; i < kLights; ++i) {
+        const float side = static_cast<float>(i) - 1.5f;
+        const Vec3 foot{side * 105, 0, 300};
+        const Vec2 texel{(static_cast<float>(i) + 0.5f) / kLights, 0.5f};
+        const Color light = palette.Light(i);
+        scenery.Solid(Column(foot, 8, 7, 10, 8), 0xFF50506E);
+        beams += Graded(Shape::Lathe({{5, 6}, {28, 250}}, 8), 0, WithAlpha(light, 220), 250, WithAlpha(light, 0))
+                     .Mapped(texel, texel)
+                     .Transformed(Matrix::RotationZ(-0.3f * side))
+                     .Moved(foot);
+    }
+    scenery.Textured(beams, pulse, MaterialFlag::kAdditive);
+}
+
 void AddNeonSigns(CScenery& scenery, const ScenePalette& palette) {
-    AddNeonSign(scenery, kFirstNeonSign, "ALLNIGHT", {0, 180, 340}, palette.Light(0));
-    AddNeonSign(scenery, kSecondNeonSign, "DANCEHALL", {0, 148, 340}, palette.Light(1));
+    scenery.Glowing(Shape::Quad(232, 62).Moved({0, 182, 328}), Darker(palette.body, 0.8));
+    AddNeonSign(scenery, kFirstNeonSign, "ALLNIGHT", {0, 196, 326}, palette.Light(0));
+    AddNeonSign(scenery, kSecondNeonSign, "DANCEHALL", {0, 168, 326}, palette.Light(1));
 }

@@ -8,6 +8,8 @@
 constexpr int kStageLookCount = 4;
 const ScenePalette& StagePalette(int look);
 CScenery BuildDanceStage(int look);
+/// Pulsing beams, for a stage with few moving props.
+void AddUplights(CScenery& scenery, const ScenePalette& palette);
 /// The two signs whose letters blink.
 void AddNeonSigns(CScenery& scenery, const ScenePalette& palette);
 

@@ -3,7 +3,7 @@
 
 namespace {
 
-constexpr ScenePalette kDusk{0xFF2C2C96, 0xFFFFA0A0, 0xFF3C7864, 0xFF5A4696, {0xFFFF64B4, 0xFF50DCFF, 0xFFFFD764}};
+constexpr ScenePalette kDusk{0xFF2C2C96, 0xFFFFA0A0, 0xFF50469B, 0xFF5A4696, {0xFFFF64B4, 0xFF50DCFF, 0xFFFFD764}};
 constexpr Color kCream = 0xFFFFF0DC, kGold = 0xFFFFD050, kLamp = 0xFFFFF0A0;
 constexpr Vec3 kSquare{0, 0, 20};
 
@@ -100,8 +100,8 @@ constexpr Place kPlaces[] = {
     {"SHOP", {-170, 0, 100}, -0.15f, 102, 0xFF3CD2BE, AddShop},
     {"DANCE", {45, 0, 200}, 0.15f, 326, 0xFFB478FF, AddDanceTower},
     {"FAMILY", {290, 0, 330}, 0.45f, 214, 0xFF6482E6, AddCastle},
-    {"HOME", {225, 0, -50}, 0.7f, 104, 0xFFF06450, AddCottage},
-    {"EXIT", {-20, 0, -95}, 0.25f, 40, 0xFF64D264, AddGate},
+    {"HOME", {200, 0, -40}, 0.7f, 104, 0xFFF06450, AddCottage},
+    {"EXIT", {-5, 0, -125}, 0.25f, 40, 0xFF64D264, AddGate},
 };
 
 SampleProp BuildPlace(int index) {

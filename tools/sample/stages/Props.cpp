@@ -129,6 +129,12 @@ private:
     Vec3 NextBulb() { return {Spread(m_nStills++, 15, 30), 16, 348}; }
     /// The row's position may be among the dancers.
     SampleProp Overhead(const PropRow& row) {
+        const auto sharesModel = [&row](const PropRow& other) { return &other != &row && other.pack == row.pack; };
+        if (row.flip.frames.empty() && std::none_of(m_row.props.begin(), m_row.props.end(), sharesModel)) {
+            SampleProp beam = Beam(m_palette, m_nMovers++);
+            beam.pivot -= row.position;
+            return beam;
+        }
         return Gem(m_palette, {0, std::max(0.0f, 150 - row.position.y), 0}, m_nStills++);
     }
     SampleProp Procession() const {

@@ -42,6 +42,8 @@ public:
         if (!m_stages.contains(look)) m_stages[look] = BuildDanceStage(look);
         CScenery stage = m_stages[look];
         if (row.controller == MapObjectKind::Neon) AddNeonSigns(stage, StagePalette(look));
+        const auto sweeps = [](const PropRow& prop) { return prop.moves && prop.position == Vec3{}; };
+        if (std::count_if(row.props.begin(), row.props.end(), sweeps) < 3) AddUplights(stage, StagePalette(look));
         for (const BackingDancerRow& dancer : row.dancers) {
             const Vec3& at = dancer.position;
             if (at.y > 0) stage.Solid(Column({at.x, 0, at.z}, 6, 20, at.y), StagePalette(look).Light(1));
