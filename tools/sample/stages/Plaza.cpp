@@ -94,10 +94,10 @@ struct Place {
 
 /// By prop. Each faces the spot at which its camera arrives.
 constexpr Place kPlaces[] = {
-    {"RANKING", {135, 0, 165}, 0.4f, 130, 0xFF508CFF, AddRanking},
+    {"RANKING", {120, 0, 215}, 0.4f, 130, 0xFF508CFF, AddRanking},
     {"PLAY ZONE", {-55, 0, 260}, 0.25f, 172, 0xFFFF7850, AddPlayZone},
     {"WEDDING", {-275, 0, 0}, -0.3f, 146, 0xFFFF82B4, AddChapel},
-    {"SHOP", {-170, 0, 100}, -0.15f, 102, 0xFF3CD2BE, AddShop},
+    {"SHOP", {-170, 0, 100}, -0.15f, 112, 0xFF3CD2BE, AddShop},
     {"DANCE", {45, 0, 200}, 0.15f, 326, 0xFFB478FF, AddDanceTower},
     {"FAMILY", {290, 0, 330}, 0.45f, 214, 0xFF6482E6, AddCastle},
     {"HOME", {200, 0, -40}, 0.7f, 104, 0xFFF06450, AddCottage},
