@@ -2,6 +2,7 @@
 
 #include "state/debug/StateAvatarView.h"
 #include "state/debug/StateDbgMenu.h"
+#include "state/debug/StateNote.h"
 #include "state/debug/StateSceneTest.h"
 #include "state/entry/StateLobbySel.h"
 #include "state/entry/StateLogin.h"
@@ -26,6 +27,7 @@ constexpr Row kStates[] = {
     {StateId::Lobby, Make<CStateLobby>},
     {StateId::DbgMenu, Make<CStateDbgMenu>},
     {StateId::AvatarView, Make<CStateAvatarView>},
+    {StateId::Note, Make<CStateNote>},
     {StateId::SceneTest, Make<CStateSceneTest>},
 };
 // clang-format on

@@ -25,6 +25,8 @@ constexpr Module kContent[] = {
     AddEffects,
     AddMotions,
     AddFigures,
+    AddNoteImages,
+    AddNoteEffects,
     AddStages,
     AddCameraSets,
 };

@@ -34,3 +34,7 @@ void AddHouseStyles(CInstallation& game);
 void AddStages(CInstallation& game);
 /// Every camera set.
 void AddCameraSets(CInstallation& game);
+/// The note boards and the skins of their keys and notes.
+void AddNoteImages(CInstallation& game);
+/// The hits, words and digits that go over a note board.
+void AddNoteEffects(CInstallation& game);

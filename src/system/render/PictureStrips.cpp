@@ -52,7 +52,7 @@ int DrawPictureWaveStrips(const PictureStrips& strips, Color color, const Sprite
 
 int DrawPictureFadeStrips(const PictureStrips& strips, Color color, float opaqueY, float clearY) {
     return DrawFadedBands(strips, color, nullptr, [=](float y) -> std::optional<Color> {
-        if (opaqueY == clearY || y == opaqueY || y == clearY) return std::nullopt;
+        if (opaqueY == clearY) return std::nullopt;
         const float alpha = std::clamp(255 * (y - clearY) / (opaqueY - clearY), 0.0f, 255.0f);
         return color & WithAlpha(kWhite, TruncToInt(alpha));
     });
@@ -60,7 +60,7 @@ int DrawPictureFadeStrips(const PictureStrips& strips, Color color, float opaque
 
 int DrawPictureRangeStrips(const PictureStrips& strips, Color color, float firstY, float lastY, const Matrix* corners) {
     return DrawFadedBands(strips, color, corners, [=](float y) -> std::optional<Color> {
-        if (firstY == lastY || y == firstY || y == lastY) return std::nullopt;
+        if (firstY == lastY) return std::nullopt;
         return y > firstY && y < lastY ? color : WithAlpha(color, 0);
     });
 }

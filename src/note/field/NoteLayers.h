@@ -1,0 +1,16 @@
+#pragma once
+
+#include "note/field/FieldFrame.h"
+
+/// The notes in view, far ones first, and then the long notes over them.
+void DrawNotes(const FieldFrame& frame);
+
+/// MoveUp's notes stand still in a block of two measures, and a line rises through them.
+struct MoveUpBlock {
+    explicit MoveUpBlock(const NotePlay& play);
+
+    bool panel = false;
+    std::optional<int> start;  ///< The block's first tick, once its notes show.
+    std::optional<int> lineY;
+};
+void DrawMoveUpNotes(const FieldFrame& frame, const MoveUpBlock& block);

@@ -1,0 +1,81 @@
+#include "note/field/Distortion.h"
+#include "note/field/NoteField.h"
+#include "note/field/NoteSprite.h"
+#include "support/RenderFixture.h"
+
+namespace {
+
+constexpr Color kRed = 0xFFFF0000;
+
+class NoteFieldTest : public CSpriteTest {
+protected:
+    /// Where a red picture of 40 x 40 ends up that is placed at (100, 400).
+    Rect Drawn(const NoteSetup& setup, ActiveItem item = {}, uint32_t ring = 0) {
+        NotePlay play(setup);
+        play.ringOptions = ring;
+        const BoardPictures pictures(setup);
+        const CNoteSkin skin(setup);
+        BeginPass();
+        DrawNoteSprite({play, setup, pictures, skin, m_sprite, 0, item},
+                       {.x = 100, .y = 400, .picture = m_note, .source = WholeOf(m_note)});
+        Capture();
+        return BoundsOfAllBut(kBlack);
+    }
+
+    void RunEffects(CGameEft& effects, uint32_t ms) {
+        for (uint32_t passed = 0; passed < ms; passed += 10) {
+            Step(10);
+            effects.Update();
+        }
+    }
+
+    const NoteSetup m_up{.direction = NoteDirection::Up}, m_down{.direction = NoteDirection::Down};
+    TextureHandle m_note = MakeTexture(40, 40, kRed);
+    CPicSprite m_sprite;
+};
+
+TEST_F(NoteFieldTest, DirectionModeItemAndRingPlaceANote) {
+    EXPECT_EQ(Drawn(m_down), Rect::FromSize(100, 400, 40, 40));
+    EXPECT_EQ(Drawn(m_up), Rect::FromSize(100, 160, 40, 40));
+    // One row lower than the turn alone gives: the sprite's half-pixel shift turns with it.
+    EXPECT_EQ(Drawn({.playMode = PlayMode::Drum, .direction = NoteDirection::Down}), Rect::FromSize(380, 361, 40, 40));
+    EXPECT_EQ(Drawn(m_down, {Attack::kZoom, 1500}), Rect::FromSize(110, 350, 20, 20));
+    EXPECT_EQ(Drawn(m_down, {Attack::kZoom, 7000}), Rect::FromSize(100, 400, 40, 40));
+    EXPECT_EQ(Drawn(m_down, {Attack::kHideLower, 1}), Rect{});
+    EXPECT_EQ(Drawn(m_down, {}, 0x10000), Rect{}) << "the lost ring hides the rows near the judge line";
+    EXPECT_EQ(Drawn(m_down, {}, 0x100000), Rect::FromSize(100, 400, 40, 40));
+}
+
+TEST_F(NoteFieldTest, TheIntroEndsEvenWithoutPictures) {
+    CGameEft effects(m_up);
+    effects.StartReady(100);
+    RunEffects(effects, 100);
+    EXPECT_EQ(effects.GetIntroState(), IntroState::ReadyDone);
+    effects.StartGo(100);
+    RunEffects(effects, 100);
+    EXPECT_EQ(effects.GetIntroState(), IntroState::GoDone);
+}
+
+TEST_F(NoteFieldTest, EveryRoundPictureStaysFiveSeconds) {
+    CGameEft effects(m_up);
+    for (const int round : {0, 1}) {
+        effects.StartEndPicture2(round, 100);
+        RunEffects(effects, 4900);
+        EXPECT_EQ(effects.GetIntroState(), IntroState::RoundPicture);
+        RunEffects(effects, 100);
+        EXPECT_EQ(effects.GetIntroState(), IntroState::Idle);
+    }
+}
+
+TEST_F(NoteFieldTest, ABannerReportsOnceAfterThreeSeconds) {
+    CGameEft effects(m_up);
+    std::vector<int> ended;
+    effects.OnBannerEnd.Add([&](int banner) { ended.push_back(banner); });
+    effects.StartBanner(2, 50);
+    RunEffects(effects, 2990);
+    EXPECT_TRUE(ended.empty());
+    RunEffects(effects, 1000);
+    EXPECT_EQ(ended, std::vector{2});
+}
+
+}  // namespace
