@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "base/Format.h"
+#include "sample/Installation.h"
 #include "sample/theme/Looks.h"
+#include "sample/theme/Pictures.h"
 
 /// How a lane looks: its colour, and the way its arrow points in degrees clockwise from up.
 struct LaneLook {
@@ -14,6 +17,12 @@ inline const std::vector<LaneLook> kFourLanes = {
     {Palette::kPink, 270}, {Palette::kCyan, 180}, {Palette::kGreen, 0}, {Palette::kGold, 90}};
 inline const std::vector<LaneLook> kSixLanes = {{Palette::kPink, 270}, {Palette::kViolet, 315}, {Palette::kCyan, 180},
                                                 {Palette::kGreen, 0},  {Palette::kOrange, 45},  {Palette::kGold, 90}};
+inline const std::vector<LaneLook> kSevenLanes = {{Palette::kPink, 0}, {Palette::kCyan, 0}, {Palette::kPink, 0},
+                                                  {Palette::kGold, 0}, {Palette::kPink, 0}, {Palette::kCyan, 0},
+                                                  {Palette::kPink, 0}};
+
+inline const std::string kNotePack = "Datas\\NoteImage.bin";
+constexpr Size kNoteSize{100, 92};
 
 /// `paint(canvas, frame)` draws each.
 template <class Painter>
@@ -31,3 +40,43 @@ inline CCanvas Lettering(Size size, const std::string& text, Color color) {
         .Fill(Lighter(color, 0.7), color);
     return canvas;
 }
+
+inline void AddNotePicture(CInstallation& game, const std::string& name, const CCanvas& picture) {
+    AddPictureFile(game, kNotePack, name, {picture});
+}
+
+/// A frame list whose entries are set one by one. Those that are never set repeat the first.
+class CSparseList {
+public:
+    CSparseList(CInstallation& game, std::string name) : m_game(game), m_strName(std::move(name)) {}
+
+    void Set(size_t index, const CCanvas& picture, size_t count = 1) {
+        const std::string file = Format("%s_%d.png", m_strName, index);
+        AddNotePicture(m_game, file, picture);
+        m_files.resize(std::max(m_files.size(), index + count));
+        std::fill_n(m_files.begin() + static_cast<ptrdiff_t>(index), count, file);
+    }
+    /// Gives the list's line for a skin.
+    std::string Write() const {
+        std::string list;
+        for (const std::string& file : m_files) list += (file.empty() ? m_files.front() : file) + "\r\n";
+        m_game.AddToPack(kNotePack, m_strName + ".an", ToBytes(list));
+        return m_strName + ".an\r\n";
+    }
+
+private:
+    CInstallation& m_game;
+    std::string m_strName;
+    std::vector<std::string> m_files;
+};
+
+/// One skin under each of its names.
+inline void WriteSkin(CInstallation& game, const std::vector<std::string>& names,
+                      const std::vector<const CSparseList*>& sets) {
+    std::string lines;
+    for (const CSparseList* set : sets) lines += set->Write();
+    for (const std::string& name : names) game.AddToPack(kNotePack, name, ToBytes(lines));
+}
+
+/// ModeImages.cpp
+void AddModeImages(CInstallation& game);

@@ -1,4 +1,4 @@
-// The effect sets of the arrow and six-key modes.
+// The effect sets of the note boards.
 
 #include "base/Format.h"
 #include "sample/Installation.h"
@@ -57,11 +57,14 @@ public:
         for (int frame = 0; frame < count; ++frame) list += name + ".png\r\n";
         m_game.AddToPack(kPack, m_lines.at(line) = name + ".an", ToBytes(list));
     }
-    void WriteSets(const char* prefix) const {
+    void WriteSet(const std::string& name) const {
         std::string set;
         for (const std::string& line : m_lines) set += line + "\r\n";
+        m_game.AddToPack(kPack, name, ToBytes(set));
+    }
+    void WriteSets(const char* prefix) const {
         for (const char* skin : {"0", "2", "5", "8", "9", "10", "11", "12", "13", "14", "pet"})
-            m_game.AddToPack(kPack, Format("%sgame_eft_%s.dge", prefix, skin), ToBytes(set));
+            WriteSet(Format("%sgame_eft_%s.dge", prefix, skin));
     }
 
 private:
@@ -112,4 +115,11 @@ void AddNoteEffects(CInstallation& game) {
     set.WriteSets("");
     set.Set(2, "six_hit", Hits(kSixLanes));
     set.WriteSets("six_");
+    set.WriteSet("game_eft_moveup.dge");
+
+    AddPictureFile(game, kPack, "EFT_DRUM\\Eft_Hit.an", Hits(std::vector<LaneLook>(4, {kOrange, 0})));
+    AddPictureFile(game, kPack, "EFT_DRUM\\Eft_Hit_Bn.an", Hits(std::vector<LaneLook>(4, {kRed, 0})));
+    set.Set(2, "kelpo_hit", Hits(kSevenLanes));
+    set.Set(13, "kelpo_hold", Hits(kSevenLanes));
+    for (int skin = 1; skin <= 24; ++skin) set.WriteSet(Format("KELPO_game_eft_%d.dge", skin));
 }

@@ -13,13 +13,7 @@ using namespace Palette;
 
 namespace {
 
-const std::string kPack = "Datas\\NoteImage.bin";
-constexpr Size kNoteSize{100, 92};
 constexpr int kBoardWidth = 315, kBoardHeight = 600;
-
-void Add(CInstallation& game, const std::string& name, const CCanvas& picture) {
-    AddPictureFile(game, kPack, name, {picture});
-}
 
 CCanvas LaneBoard(int lanes, int step, Color tint, int width = kBoardWidth) {
     constexpr double kFirstEdge = 14;
@@ -46,30 +40,30 @@ void AddBoards(CInstallation& game) {
         {"_newleanL", kPink},  {"_newleanC", kViolet},  {"_newleanR", kGold},
     };
     for (const auto& [suffix, tint] : arrowBoards)
-        Add(game, Format("notes_board%s.png", suffix), LaneBoard(4, 69, tint));
+        AddNotePicture(game, Format("notes_board%s.png", suffix), LaneBoard(4, 69, tint));
     for (const char* name : {"notes_board6.png", "notes_board6_down.png", "six_notes_board2.png"})
-        Add(game, name, LaneBoard(6, 46, kViolet));
+        AddNotePicture(game, name, LaneBoard(6, 46, kViolet));
     for (const auto& [name, slotY] : {std::pair{"notes_board4.png", 45.0}, {"notes_board5.png", 407.0}}) {
         CCanvas board = LaneBoard(4, 69, kRed, 500);
         for (int slot = 0; slot < 3; ++slot)
             board.RoundRect(Box{292, slotY + 49 * slot, 50, 50}.Inset(2), 8).Fill(kPanel).Stroke(kRed, 2);
-        Add(game, name, board);
+        AddNotePicture(game, name, board);
     }
 
     CCanvas rungs({kBoardWidth, kBoardHeight}), shadow({kBoardWidth, kBoardHeight});
     for (double y = 30; y < kBoardHeight; y += 75) rungs.RoundRect({14, y, 276, 2}, 0).Fill(WithAlpha(kCyan, 50));
-    Add(game, "notes_board3.png", rungs);
-    Add(game, "notes_board_shadow.png", shadow.RoundRect({10, 0, 284, kBoardHeight}, 0).Fill(0x90000000));
-    Add(game, "MoveUp_1\\notes_board.png",
-        CCanvas({215, 218}).RoundRect({1, 1, 213, 216}, 6).Fill(kNight).Stroke(kViolet, 2));
+    AddNotePicture(game, "notes_board3.png", rungs);
+    AddNotePicture(game, "notes_board_shadow.png", shadow.RoundRect({10, 0, 284, kBoardHeight}, 0).Fill(0x90000000));
+    AddNotePicture(game, "MoveUp_1\\notes_board.png",
+                   CCanvas({215, 218}).RoundRect({1, 1, 213, 216}, 6).Fill(kNight).Stroke(kViolet, 2));
     for (const auto& [name, tint] : {std::pair{"notes_board_drum.png", kOrange}, {"notes_board_drum1.png", kRed}})
-        Add(game, name, CCanvas({100, 900}).RoundRect({2, 0, 96, 910}, 0).Fill(kNight).Stroke(tint, 3));
+        AddNotePicture(game, name, CCanvas({100, 900}).RoundRect({2, 0, 96, 910}, 0).Fill(kNight).Stroke(tint, 3));
 
-    Add(game, "notes_board_miss.png", Beam(WithAlpha(kRed, 120), true));
-    Add(game, "notes_board_miss1.png", Beam(WithAlpha(kRed, 120), false));
+    AddNotePicture(game, "notes_board_miss.png", Beam(WithAlpha(kRed, 120), true));
+    AddNotePicture(game, "notes_board_miss1.png", Beam(WithAlpha(kRed, 120), false));
     for (int lane = 0; lane < 4; ++lane) {
-        Add(game, Format("notes_board_click%d.png", lane + 1), Beam(kFourLanes[lane].color, true));
-        Add(game, Format("notes_board_click%d1.png", lane + 1), Beam(kFourLanes[lane].color, false));
+        AddNotePicture(game, Format("notes_board_click%d.png", lane + 1), Beam(kFourLanes[lane].color, true));
+        AddNotePicture(game, Format("notes_board_click%d1.png", lane + 1), Beam(kFourLanes[lane].color, false));
     }
 }
 
@@ -79,9 +73,10 @@ void AddItems(CInstallation& game) {
         CCanvas icon({50, 50});
         icon.Circle(25, 25, 20).Fill(kPink, kViolet).Stroke(kWhite, 2);
         if (kind != 0) icon.Text(symbols[kind], icon.Bounds().Inset(10), 26).Fill(kWhite);
-        Add(game, Format("Items\\Item%d.png", kind), icon);
+        AddNotePicture(game, Format("Items\\Item%d.png", kind), icon);
     }
-    Add(game, "Items\\ItemBack.png", CCanvas({200, 200}).RoundRect({6, 6, 160, 62}, 14).Fill(kPanel).Stroke(kRed, 2));
+    AddNotePicture(game, "Items\\ItemBack.png",
+                   CCanvas({200, 200}).RoundRect({6, 6, 160, 62}, 14).Fill(kPanel).Stroke(kRed, 2));
 }
 
 CCanvas& Arrow(CCanvas& canvas, double radius, double angle) {
@@ -94,31 +89,6 @@ CCanvas& Arrow(CCanvas& canvas, double radius, double angle) {
     cairo_restore(cairo);
     return canvas;
 }
-
-/// A frame list whose entries are set one by one. Those that are never set repeat the first.
-class CSparseList {
-public:
-    CSparseList(CInstallation& game, std::string name) : m_game(game), m_strName(std::move(name)) {}
-
-    void Set(size_t index, const CCanvas& picture, size_t count = 1) {
-        const std::string file = Format("%s_%d.png", m_strName, index);
-        Add(m_game, file, picture);
-        m_files.resize(std::max(m_files.size(), index + count));
-        std::fill_n(m_files.begin() + static_cast<ptrdiff_t>(index), count, file);
-    }
-    /// Gives the list's line for a skin.
-    std::string Write() const {
-        std::string list;
-        for (const std::string& file : m_files) list += (file.empty() ? m_files.front() : file) + "\r\n";
-        m_game.AddToPack(kPack, m_strName + ".an", ToBytes(list));
-        return m_strName + ".an\r\n";
-    }
-
-private:
-    CInstallation& m_game;
-    std::string m_strName;
-    std::vector<std::string> m_files;
-};
 
 struct SkinPlan {
     std::string name;
@@ -154,8 +124,7 @@ void AddGems(CSparseList& notes) {
         notes.Set(kGemGlow + phase, CCanvas({128, 140}).Glow(64, 70, 30 + 3 * phase, 0x40FFFFFF));
 }
 
-/// Gives the text of the skin list.
-std::string AddSkin(CInstallation& game, const SkinPlan& plan) {
+void AddSkin(CInstallation& game, const SkinPlan& plan, const std::vector<std::string>& skinNames) {
     using namespace NotePicture;
     const std::pair<int, const char*> roles[] = {
         {kRandomMark, "?"},
@@ -195,9 +164,7 @@ std::string AddSkin(CInstallation& game, const SkinPlan& plan) {
     for (const auto& [code, angle] : {std::pair{0, 270}, {1, 270}, {3, 90}, {4, 90}, {5, 270}, {6, 90}})
         markers.Set(kPhases * code, NoteArrow(plan, {kRed, static_cast<double>(angle)}, 0.5, "!"), kPhases);
 
-    std::string list = idle.Write();
-    for (const CSparseList* set : {&notes, &pressed, &markers}) list += set->Write();
-    return list;
+    WriteSkin(game, skinNames, {&idle, &notes, &pressed, &markers});
 }
 
 }  // namespace
@@ -205,15 +172,16 @@ std::string AddSkin(CInstallation& game, const SkinPlan& plan) {
 void AddNoteImages(CInstallation& game) {
     AddBoards(game);
     AddItems(game);
-    const Bytes four = ToBytes(AddSkin(game, {"four", kFourLanes, 29, 16, 32, 48}));
-    const Bytes six = ToBytes(AddSkin(game, {"six", kSixLanes, 20, 24, 0, 72}));
+    AddModeImages(game);
+
+    std::vector<std::string> four, six;
     for (const char* way : {"", "_down"}) {
         for (const char* set : {"5", "6", "8", "9", "10", "11", "_pet"}) {
-            game.AddToPack(kPack, Format("note_image%s%s.dgn", set, way), four);
-            for (const char* device : {"", "RQX_"})
-                game.AddToPack(kPack, Format("%sSix_note_image%s%s.dgn", device, set, way), six);
+            four.push_back(Format("note_image%s%s.dgn", set, way));
+            for (const char* device : {"", "RQX_"}) six.push_back(Format("%sSix_note_image%s%s.dgn", device, set, way));
         }
-        for (const char* stage : {"", "1"})
-            game.AddToPack(kPack, Format("note_image_showtime%s%s.dgn", stage, way), four);
+        for (const char* stage : {"", "1"}) four.push_back(Format("note_image_showtime%s%s.dgn", stage, way));
     }
+    AddSkin(game, {"four", kFourLanes, 29, 16, 32, 48}, four);
+    AddSkin(game, {"six", kSixLanes, 20, 24, 0, 72}, six);
 }
