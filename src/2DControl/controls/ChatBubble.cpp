@@ -95,6 +95,11 @@ void CChatBubble::Renumber() {
     }
 }
 
+void CChatBubble::SetEditable(bool editable) {
+    m_bEditable = editable;
+    m_pInput->SetEnabled(editable);
+}
+
 void CChatBubble::Clear() {
     while (!m_bubbles.empty()) RemoveOldest();
     m_pInput->SetText({});

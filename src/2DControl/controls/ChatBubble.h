@@ -26,6 +26,7 @@ public:
 
     /// Only an editable one opens the input bubble.
     bool Create(const Rect& rect, bool editable);
+    void SetEditable(bool editable);
     bool OnInput(const UIEvent& event) override;
     void OnUpdate() override;
 
@@ -38,7 +39,7 @@ public:
 
     /// Adds a bubble, pushing the oldest out if the stack is full.
     bool Say(std::string_view text);
-    /// Removes every bubble and closes the input for good.
+    /// Removes every bubble and closes the input, until SetEditable.
     void Clear();
     /// Closes the input bubble without sending; what was typed stays.
     void CloseInput();

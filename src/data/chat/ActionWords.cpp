@@ -126,10 +126,13 @@ std::optional<ItemActionReq> FindItemAction(std::string_view line, const ItemAct
         return WorksInHouse(row->kind, scene.worn[kHandSlot]) ? std::optional(request) : std::nullopt;
     }
 
-    if (row->kind == kCandy && scene.worn[kHandSlot] == kMansBubbleWand) request.action = kBubbles;
+    if (row->kind == kCandy && scene.worn[kHandSlot] == kMansBubbleWand) {
+        if (scene.inBubble) return std::nullopt;
+        request.action = kBubbles;
+    }
     if (row->kind == kLaugh && !scene.male) request.action = kWomansLaugh;
     const bool handsFree = row->kind == kZombie || (!scene.male && (row->kind == kLaugh || row->kind == kSkates));
-    if (handsFree || scene.worn[kGlassesSlot] == kZombieCharm) return request;
+    if (handsFree || (scene.inBubble ? row->kind == kSkates : scene.worn[kGlassesSlot] == kZombieCharm)) return request;
 
     request.action = HandAction(scene, request.action);
     if (row->kind == kMirror) request.places = DrawMirrorTargets(scene);

@@ -20,6 +20,7 @@ struct ItemActionScene {
     int32_t ownPlace = 0;
     int32_t occupiedPlaces = 0;
     bool inHouse = false;
+    bool inBubble = false;  ///< Typed over the figure's head, where a few items count otherwise than in the chat bar.
 };
 
 /// Nothing unless the line is an item word and its item is worn. One action draws its targets from Rand.

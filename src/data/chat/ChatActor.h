@@ -8,7 +8,7 @@ class IChatActor {
 public:
     virtual void ShowChatBubble(std::string_view text) = 0;
     virtual void DoChatEmote(std::string_view text) = 0;
-    virtual void DoPetChatCommand(std::string_view text) = 0;
+    virtual void DoChatCommand(std::string_view text) = 0;
     /// Lets the player type into the figure's own bubble.
     virtual void FocusBubble() = 0;
 

@@ -102,7 +102,7 @@ void CChatSysMgr::ShowOverSpeaker(const std::string& sender, const std::string& 
         if (!actor) continue;
         actor->ShowChatBubble(text);
         actor->DoChatEmote(text);
-        if (ObeysChatCommands(players[place]->GetCurPet())) actor->DoPetChatCommand(text);
+        if (ObeysChatCommands(players[place]->GetCurPet())) actor->DoChatCommand(text);
     }
 }
 

@@ -24,6 +24,15 @@ ItemActionScene SceneOf(const CPlayerInfo& own) {
     return scene;
 }
 
+void SendPetWord(const CPlayerInfo& own, std::string_view line) {
+    const CPetInfo* pet = own.GetCurPet();
+    if (pet && pet->m_nKind >= kFirstTalkingPet) Send(PetWordReq{pet->m_nCode, FindPetWord(line)});
+}
+
+bool IsRested(const IChatActor& actor) {
+    return !actor.IsActionLocked() && NormalTimer().Now() - actor.GetLastActionTime() >= kMotionPauseMs;
+}
+
 }  // namespace
 
 void CChatSysMgr::SendChatLine() {
@@ -129,15 +138,30 @@ void CChatSysMgr::SendChatActions(const std::string& line) {
     const CPlayerInfo* own = OwnPlayer();
     if (!own || !m_pBar) return;
     const ItemActionScene scene = SceneOf(*own);
-    const CPetInfo* pet = own->GetCurPet();
-    if (!scene.inHouse && pet && pet->m_nKind >= kFirstTalkingPet) Send(PetWordReq{pet->m_nCode, FindPetWord(line)});
+    if (!scene.inHouse) SendPetWord(*own, line);
 
     const IChatActor* actor = m_pBar->GetOwnActor();
     if (!actor) return;
-    const bool rested = NormalTimer().Now() - actor->GetLastActionTime() >= kMotionPauseMs;
-    if (scene.inHouse || (rested && !actor->IsActionLocked())) SendMotion(line, *own);
+    if (scene.inHouse || IsRested(*actor)) SendMotion(line, *own);
     if (actor->IsActionLocked() || !ActionsAllowed()) return;
     if (const auto action = FindItemAction(line, scene)) Send(*action);
+}
+
+void CChatSysMgr::SendBubbleLine(const IChatActor& actor, const std::string& line) {
+    const CPlayerInfo* own = OwnPlayer();
+    if (!own || (Screen() != StateId::Room && Screen() != StateId::CohabitHouse)) return;
+    ItemActionScene scene = SceneOf(*own);
+    scene.inBubble = true;
+    if (!scene.inHouse) SendPetWord(*own, line);
+
+    const auto motion = IsRested(actor) ? FindMotionWord(line, own->IsMale()) : std::nullopt;
+    if (motion && own->GetInteractionItem(*motion) != kNoItem) Send(ChatMotionReq{*motion});
+    if (!actor.IsActionLocked() && ActionsAllowed()) {
+        if (const auto action = FindItemAction(line, scene)) Send(*action);
+    }
+
+    if (const auto special = scene.inHouse ? std::nullopt : MatchSpecialCode(line)) SendSpecialExpression(*special);
+    else if (IsChatAllowed(line)) SendNormalLine(line);
 }
 
 void CChatSysMgr::SendMotion(const std::string& line, const CPlayerInfo& own) {

@@ -59,6 +59,8 @@ public:
     bool IsChatAllowed(std::string_view line);
     /// Sends what a filtered line makes the own figure or its pet do, in a room or the love house.
     void SendChatActions(const std::string& line);
+    /// A line typed into the own figure's bubble, with all that it sets off. Only in the game room and the love house.
+    void SendBubbleLine(const IChatActor& actor, const std::string& line);
     /// Some outfits allow no item actions.
     static bool ActionsAllowed();
 

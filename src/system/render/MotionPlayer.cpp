@@ -10,6 +10,7 @@ void CMotionPlayer::Play(std::shared_ptr<const CMotionRes> motion, bool blend, f
     if (!motion) return;
     m_pMotion = std::move(motion);
     m_bPlaying = m_bFirstAdvance = true;
+    m_bWrapped = false;
     m_fTime = m_fStart = start;
     m_fEnd = start == 0 && end == 0 ? m_pMotion->GetLength() : end;
     if (blend && m_skeleton.IsPosed()) {
@@ -28,9 +29,10 @@ void CMotionPlayer::Advance(uint32_t milliseconds) {
 void CMotionPlayer::Step(float milliseconds) {
     const bool backwards = m_fStart > m_fEnd;
     m_fTime += (backwards ? -milliseconds : milliseconds) * m_fSpeed;
+    m_bWrapped = false;
     if (backwards ? m_fTime < m_fEnd : m_fTime > m_fEnd) {
         m_fTime = m_bLoop ? m_fStart : m_fEnd;
-        m_bPlaying = m_bLoop;
+        m_bPlaying = m_bWrapped = m_bLoop;
     }
     m_fWeight = std::max(m_fWeight - milliseconds * CMotionRes::kFadeRate, 0.0f);
 }

@@ -26,6 +26,8 @@ public:
     void Stop() { m_bPlaying = false; }
     /// False once a motion that does not loop has reached its end.
     bool IsPlaying() const { return m_bPlaying; }
+    /// A looping motion has just gone back to its start.
+    bool AtCycleEnd() const { return m_bWrapped; }
 
     void SetLoop(bool loop) { m_bLoop = loop; }
     bool IsLooping() const { return m_bLoop; }
@@ -52,5 +54,6 @@ private:
     bool m_bLoop = true;
     bool m_bPlaying = false;
     bool m_bFirstAdvance = false;
+    bool m_bWrapped = false;
     bool m_bMirror = false;
 };

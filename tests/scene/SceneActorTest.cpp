@@ -1,0 +1,191 @@
+#include "scene/actor/SceneActor.h"
+
+#include "avatar/AvatarBuilder.h"
+#include "avatar/AvatarPacks.h"
+#include "data/chat/ChatSysMgr.h"
+#include "data/player/PlayerInfoMgr.h"
+#include "net/msg/Player.h"
+#include "scene/actor/EmoteWords.h"
+#include "scene/stage/StageScene.h"
+#include "support/ClientTest.h"
+#include "system/InstanceMgr.h"
+#include "system/files/Pack.h"
+#include "system/input/KeyMapper.h"
+#include "system/render/CameraMgr.h"
+#include "system/render/SceneMgr.h"
+
+TEST(MotionStyles, TheHighestRankingStyleChoosesTheList) {
+    using enum MotionChoice;
+    const struct {
+        unsigned long flags;
+        uint8_t index;
+        MotionChoice choice;
+        int list;
+    } cases[] = {
+        {0, 255, Walk, 6},
+        {0x201, 255, Idle, 45},
+        {0x108, 255, Idle, 105},
+        {0x108, 255, BackToStand, 48},
+        {0x22, 255, Walk, 59},
+        {0x22, 255, Idle, 0},
+        {0x201, 1, Walk, 29},
+        {0x200, 1, Idle, 46},
+        {0x200, 1, BackToStand, 17},
+        {0x200, 1, Variation, 29},
+        {0x8000100, 255, HouseStop, 48},
+        {0x8000100, 255, RoomStop, 54},
+        {0, 5, Walk, 6},
+    };
+    for (const auto& c : cases) EXPECT_EQ((MotionStyles{c.flags, c.index}.ListFor(c.choice)), c.list) << c.flags;
+}
+
+TEST(EmoteWords, DependOnGenderButNotOnCase) {
+    EXPECT_EQ(FindChatEmote("HURRY UP", true), 0u);
+    EXPECT_FALSE(FindChatEmote("HURRY UP", false));
+    EXPECT_EQ(FindChatEmote("再见", true), 6u);
+    EXPECT_EQ(FindChatEmote("再见", false), 5u);
+    EXPECT_EQ(FindPetCommand("otl").value().trick.value().action, 10);
+}
+
+TEST(CompanionFollower, CreepsUpAndSettlesOnlyOnceItsOwnerStands) {
+    const ActorFloor floor{nullptr, 44};
+    CompanionFollower pet{.position = {100, 0, 0}};
+    pet.Start();
+    EXPECT_FALSE(pet.Step({}, floor, WalkDirection::Up));
+    EXPECT_FLOAT_EQ(pet.position.x, 99);
+    pet.position.x = 4.9f;
+    EXPECT_FALSE(pet.Step({}, floor, std::nullopt));
+    EXPECT_TRUE(pet.Step({}, floor, WalkDirection::Up));
+    EXPECT_FLOAT_EQ(pet.position.x, 4.9f);
+    EXPECT_FLOAT_EQ(pet.heading, kPi);
+}
+
+class CSceneActorTest : public CClientTest {
+protected:
+    void SetUp() override {
+        StartOnBlankScreen(StateId::Room);
+        Send(OwnRecordReq{});
+        Client().Expect("the own record", [] { return OwnPlayer() != nullptr; });
+        m_pStage = std::make_unique<CStageScene>(SceneId::kRoom);
+        CPlayerInfo& own = *OwnPlayer();
+        CPetInfo pet;
+        pet.m_nCode = 1;
+        pet.m_nKind = 1000001;
+        pet.m_szName = "Mochi";
+        own.CarryPet(pet);
+        own.m_byGuardian = 12;
+
+        const CPackScope pack(AvatarPack::kPlayers);
+        m_pActor = std::make_unique<CSceneActor>(own, CreateAvatar(own), &m_pStage->GetWalkMask(), SceneId::kRoom);
+        m_pActor->m_bOwn = true;
+        m_pActor->SetPosition({-80, 0, -20});
+        CSceneNode& root = CSceneMgr::Get().GetRoot();
+        root.AddChild(m_pStage->GetNode());
+        for (CAvatar* model : {m_pActor->GetAvatar(), m_pActor->GetPetAvatar(), m_pActor->GetElfAvatar()}) {
+            ASSERT_TRUE(model);
+            root.AddChild(*model);
+        }
+        CCameraMgr::Get().GetActiveCamera().SetEye({0, 90, -240});
+        Client().SetFrameLength(20);
+        Run(100);
+    }
+
+    void TearDown() override {
+        m_pActor.reset();
+        m_pStage.reset();
+        CClientTest::TearDown();
+    }
+
+    void Run(int ms) {
+        for (CSceneActor& actor = *m_pActor; ms > 0; ms -= 20) {
+            Client().Step();
+            actor.UpdateEffects();
+            actor.UpdateMovement();
+            actor.Update();
+            actor.UpdateMotions();
+            actor.UpdatePetExpression();
+            actor.UpdateHandTrail();
+            actor.UpdateTimedEffect();
+        }
+    }
+
+    std::unique_ptr<CStageScene> m_pStage;
+    std::unique_ptr<CSceneActor> m_pActor;
+};
+
+TEST_F(CSceneActorTest, WalksToAPointOrUpToAnObstacleAndItsPetFollows) {
+    CSceneActor& actor = *m_pActor;
+    actor.StartWalk(WalkDirection::Right);
+    actor.UpdateWalk({-40, 0, -20});
+    Run(500);
+    EXPECT_NEAR(actor.GetPosition().x, -50, 0.01);
+    Run(500);
+    EXPECT_FALSE(actor.IsWalking());
+    EXPECT_EQ(actor.GetPosition().x, -40);
+
+    actor.StartWalk(WalkDirection::Up);
+    Run(5000);
+    EXPECT_TRUE(actor.IsOnWalkableGround());
+    EXPECT_FALSE(actor.IsWalkable(actor.GetPosition() + Vec3{0, 0, 1.3f}));
+    const Vec3 stopped = actor.GetPosition();
+    actor.UpdateWalk({});
+    Run(6000);
+    EXPECT_EQ(actor.GetPosition(), stopped);
+    EXPECT_LT(Length(actor.GetPetAvatar()->GetPosition() - stopped), 26);
+}
+
+TEST_F(CSceneActorTest, AChatWordIsActedOutAndAMissingMotionLocksNothing) {
+    CSceneActor& actor = *m_pActor;
+    actor.PlayAction(200, true);
+    EXPECT_FALSE(actor.IsActionLocked());
+
+    actor.ShowAura(4, false);
+    actor.m_petMood = {.moodA = 50, .moodB = 95, .requested = true};
+    actor.DoChatCommand("跑");
+    EXPECT_FALSE(actor.GetPetAvatar()->GetMotionPlayer().IsLooping());
+    actor.DoChatEmote("hello");
+    EXPECT_TRUE(actor.IsActionLocked());
+    Run(1300);
+    Shot("actor");
+    Run(6000);
+    EXPECT_FALSE(actor.IsActionLocked() || actor.m_petMood.requested);
+    EXPECT_TRUE(actor.GetAvatar()->GetMotionPlayer().IsPlaying());
+    EXPECT_TRUE(actor.GetPetAvatar()->GetMotionPlayer().IsLooping());
+}
+
+TEST_F(CSceneActorTest, AStatusItemShowsItsPairForEightSeconds) {
+    const auto& pair = m_pActor->GetEffects().GetStatusPair();
+    m_pActor->ShowStatusEffect(100929);
+    Run(500);
+    EXPECT_EQ(pair[0].GetKind(), -1);
+    Run(200);
+    EXPECT_EQ(pair[0].GetKind(), 67);
+    EXPECT_EQ(pair[0].GetPlacement().position.y - pair[1].GetPlacement().position.y, 20);
+    Run(7400);
+    EXPECT_EQ(pair[0].GetKind(), -1);
+}
+
+TEST_F(CSceneActorTest, OnlyARightClickOnTheFigureCounts) {
+    int clicks = 0;
+    m_pActor->ReleasePet();
+    m_pActor->onActorClick.Add([&](CSceneActor&) { ++clicks; });
+    Client().Capture();
+    const Vec2 head = m_pActor->GetHeadScreenPosition();
+    const int x = TruncToInt(head.x), y = TruncToInt(head.y) + 70;
+    CKeyMapper::Get().GetEvents() = {UIEvent::ForMouse(EventKind::MouseMove, x, y),
+                                     UIEvent::ForMouse(EventKind::RightUp, 5, 5),
+                                     UIEvent::ForMouse(EventKind::RightUp, x, y)};
+    m_pActor->UpdateMouseHover();
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(CSceneActorTest, ALineInTheBubbleAsksForItsItemActionAndIsSaid) {
+    Ctl2D::CChatBubble bubble;
+    m_pActor->AttachNameWindow(bubble);
+    OwnPlayer()->m_anEquip[CPlayerInfo::kHandSlot] = OwnPlayer()->IsMale() ? 11104 : 11105;
+    Client().Mute(ItemActionReq::kId);
+    Client().Mute(RoomChatReq::kId);
+    bubble.OnTextEntered.Invoke(&bubble, "打");
+    EXPECT_EQ(Client().ExpectSent<ItemActionReq>().action, 100);
+    Client().ExpectSent<RoomChatReq>();
+}
