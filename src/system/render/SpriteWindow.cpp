@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cassert>
 #include <utility>
+#include <vector>
 
 #include "system/render/RenderSysD3D.h"
 
@@ -19,16 +20,18 @@ int ScaleChannel(int channel, float factor) {
 
 }  // namespace
 
-/// Steps through a window's children while their handlers change the tree: a window that is unlinked tells every walk
-/// in progress.
+/// Steps through the children that a window has at the first step, while their handlers change the tree. Each is
+/// visited once at most, and not after it has left. One that is added meanwhile waits for the next walk, so a window
+/// never hears the event that opened it.
 class CSpriteWindow::CChildWalk {
 public:
     enum class Order { FirstToLast, LastToFirst };
 
-    CChildWalk(CSpriteWindow& parent, Order order) : m_pParent(&parent), m_order(order), m_pOuter(s_pInnermost) {
-        s_pInnermost = this;
+    CChildWalk(CSpriteWindow& parent, Order order) : m_pParent(&parent), m_order(order) { s_pInnermost = this; }
+    ~CChildWalk() {
+        s_pending.resize(m_nBase);
+        s_pInnermost = m_pOuter;
     }
-    ~CChildWalk() { s_pInnermost = m_pOuter; }
     CChildWalk(const CChildWalk&) = delete;
     CChildWalk& operator=(const CChildWalk&) = delete;
 
@@ -36,35 +39,40 @@ public:
 
     CSpriteWindow* Next() {
         if (!m_pParent) return nullptr;
-        if (!std::exchange(m_bStarted, true))
-            m_pNext = m_order == Order::FirstToLast ? m_pParent->m_pFirstChild : m_pParent->m_pLastChild;
-        CSpriteWindow* child = m_pNext;
-        if (child) StepPast(*child);
-        return child;
-    }
-
-    static void OnUnlink(const CSpriteWindow& window) {
-        for (CChildWalk* walk = s_pInnermost; walk; walk = walk->m_pOuter)
-            if (walk->m_pNext == &window) walk->StepPast(window);
+        if (!std::exchange(m_bStarted, true)) PushChildren();
+        while (s_pending.size() > m_nBase) {
+            CSpriteWindow* child = s_pending.back();
+            s_pending.pop_back();
+            if (child && child->m_pParent == m_pParent) return child;
+        }
+        return nullptr;
     }
 
     static void OnDelete(const CSpriteWindow& window) {
+        if (!s_pInnermost) return;
         for (CChildWalk* walk = s_pInnermost; walk; walk = walk->m_pOuter)
             if (walk->m_pParent == &window) walk->m_pParent = nullptr;
+        for (CSpriteWindow*& pending : s_pending)
+            if (pending == &window) pending = nullptr;
     }
 
 private:
-    void StepPast(const CSpriteWindow& child) {
-        m_pNext = m_order == Order::FirstToLast ? child.m_pNextSibling : child.m_pPreviousSibling;
+    void PushChildren() {
+        const bool forwards = m_order == Order::FirstToLast;
+        for (CSpriteWindow* child = forwards ? m_pParent->m_pLastChild : m_pParent->m_pFirstChild; child;
+             child = forwards ? child->m_pPreviousSibling : child->m_pNextSibling)
+            s_pending.push_back(child);
     }
 
     static inline thread_local CChildWalk* s_pInnermost = nullptr;
+    /// The children that the thread's walks have yet to visit, the next one last. Shared, so a walk allocates nothing.
+    static inline thread_local std::vector<CSpriteWindow*> s_pending;
 
     CSpriteWindow* m_pParent;
-    CSpriteWindow* m_pNext = nullptr;
     Order m_order;
     bool m_bStarted = false;
-    CChildWalk* m_pOuter;
+    size_t m_nBase = s_pending.size();
+    CChildWalk* m_pOuter = s_pInnermost;
 };
 
 CSpriteWindow::~CSpriteWindow() {
@@ -102,7 +110,6 @@ void CSpriteWindow::Link(CSpriteWindow& child, bool owned) {
 
 void CSpriteWindow::Unlink() {
     if (!m_pParent) return;
-    CChildWalk::OnUnlink(*this);
     (m_pPreviousSibling ? m_pPreviousSibling->m_pNextSibling : m_pParent->m_pFirstChild) = m_pNextSibling;
     (m_pNextSibling ? m_pNextSibling->m_pPreviousSibling : m_pParent->m_pLastChild) = m_pPreviousSibling;
     m_pParent = m_pNextSibling = m_pPreviousSibling = nullptr;

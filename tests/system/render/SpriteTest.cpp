@@ -269,6 +269,27 @@ TEST_F(WindowTree, AHandlerMayDeleteAnyWindow) {
     EXPECT_EQ(Dispatch(), "c");
 }
 
+TEST_F(WindowTree, AWindowDoesNotHearTheEventThatOpenedIt) {
+    m_a.onInput = [this] {
+        Add(m_root, 'n');
+        return false;
+    };
+    EXPECT_EQ(Dispatch(), "axbc");
+    m_a.onInput = [] { return false; };
+    EXPECT_EQ(Dispatch(), "axbcn");
+}
+
+TEST_F(WindowTree, AWindowThatMovesToTheFrontHearsTheEventOnce) {
+    m_a.onInput = [this] {
+        m_root.AddChild(m_b);
+        m_root.AddChild(m_a);
+        m_a.onInput = [] { return false; };
+        return false;
+    };
+    EXPECT_EQ(Dispatch(), "axbc");
+    EXPECT_EQ(Dispatch(), "cbax");
+}
+
 TEST_F(WindowTree, OwnsOnlyTheChildrenThatItWasGiven) {
     CProbe tip(m_log, 't');
     m_root.AddChild(tip);
