@@ -108,6 +108,33 @@ TEST_F(Link, TellsWhyAServerIsNotUsed) {
     EXPECT_EQ(client->State(), LinkState::Unreachable);
 }
 
+TEST_F(Link, RefusesATrustedCertificateThatNamesAnotherHost) {
+    CListener server(0, [](std::shared_ptr<CTlsLink>) {});
+    // The resolver reads this as 127.0.0.1, but it is none of the certificate's names.
+    client->Connect("127.1", server.Port(), server.CertificatePem());
+    ServeUntil(server, [&] { return client->State() != LinkState::Connecting; });
+    EXPECT_EQ(client->State(), LinkState::Untrusted);
+}
+
+TEST_F(Link, EndsWhenTooManyMessagesAreWaiting) {
+    constexpr uint64_t kFlood = 512;  // 32 MB
+    std::shared_ptr<CTlsLink> link;
+    CListener server(0, [&](std::shared_ptr<CTlsLink> accepted) { link = std::move(accepted); });
+    ASSERT_EQ(ConnectTo(server, server.CertificatePem()), LinkState::Connected);
+    ServeUntil(server, [&] { return link != nullptr; });
+    link->Start({[](CMsg) {}, [](const std::string&) {}});
+
+    // One at a time, so that it is not the sender's queue that overflows.
+    for (uint64_t sent = 1; sent <= kFlood && link->IsOpen(); ++sent) {
+        link->Send(CMsg(77, Bytes(kMaxPayloadSize)));
+        ServeUntil(server, [&] { return client->Counters().received == sent || !link->IsOpen(); });
+    }
+    client->Poll();
+    EXPECT_EQ(client->State(), LinkState::Closed);
+    EXPECT_EQ(heard.size(), 256u);
+    link.reset();
+}
+
 TEST_F(Link, EndsOnAMalformedFrame) {
     std::shared_ptr<CTlsLink> link;
     CListener server(0, [&](std::shared_ptr<CTlsLink> accepted) { link = std::move(accepted); });

@@ -344,6 +344,18 @@ TEST_F(Device, DrawsBuffersAsRewrittenAndNeverBeyondThem) {
     EXPECT_TRUE(vertices->Write(1, sizeof moved).empty());
 }
 
+TEST_F(Device, WideIndicesReachPastTheFirst65536Vertices) {
+    const auto quad = Quad({3, 5, 9, 7}, kWhite);
+    std::vector<VertexPCT> all(65536);
+    all.insert(all.end(), std::begin(quad), std::end(quad));
+    const auto vertices = BufferOf(all);
+    const uint32_t order[] = {65536, 65537, 65538, 65538, 65537, 65539};
+    const auto indices = BufferOf(order);
+    device.Draw(
+        {Primitive::TriangleList, VertexPCT::kFormat, sizeof(VertexPCT), vertices.get(), indices.get(), 4, 0, 0, 6});
+    EXPECT_EQ(Drawn(), (Rect{3, 5, 9, 7}));
+}
+
 TEST_F(Device, MergesSpritesUntilSomethingButTheirPlaceChanges) {
     const TexturePtr texture = Plain(kRed);
     const auto sprite = [&](int x) {
