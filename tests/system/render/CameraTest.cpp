@@ -115,6 +115,29 @@ TEST_F(CameraTest, AnIntroReplacesTheFirstCameraAndOneShotListsStayOnTheirLast) 
     EXPECT_TRUE(m_cameras.IsPanFinished());
 }
 
+TEST_F(CameraTest, ReleasingTheSpaceHoldReplaysItsCameraOnlyOnceTheListHasStarted) {
+    PutSet("space3ren.cdt", {1, 2, 3});
+    m_cameras.LoadCameraSet(134);
+    m_cameras.UseDefaultCamera();
+    m_cameras.SetSpaceCameraHold(false);
+    EXPECT_EQ(m_cameras.GetCurrentCamera(), nullptr);
+
+    m_cameras.StartSpaceCameras();
+    EXPECT_EQ(Watch(3, 60), (std::vector{1, 2, 2}));
+    m_cameras.SetSpaceCameraHold(true);
+    m_cameras.SetSpaceCameraHold(false);
+    EXPECT_EQ(Watch(5, 60), (std::vector{2, 3, 3, 3, 3}));
+}
+
+TEST_F(CameraTest, TheLoweredViewStepsBackAndLooksDown) {
+    CCamera camera({0, 0, -15}, {});
+    m_cameras.ChangeCamera(&camera);
+    m_cameras.SetLoweredView(true);
+    Tick(10);
+    EXPECT_NEAR(m_cameras.GetViewDirection().y, -0.6f, 1e-5f);
+    EXPECT_NEAR(m_cameras.GetViewDirection().z, 0.8f, 1e-5f);
+}
+
 TEST_F(CameraTest, BoxesOutsideTheViewAreCulledAndInterfaceUnitsArePixels) {
     for (const Vec3& at : {Vec3{70, 0, 0}, {-70, 0, 0}, {0, 50, 0}, {0, -50, 0}, {0, 0, -120}, {0, 0, 80000}}) {
         EXPECT_FALSE(m_cameras.IsBoxVisible(at - Vec3{2, 2, 2}, at + Vec3{2, 2, 2}));
