@@ -58,8 +58,8 @@ void CEventLoop::Call(const std::function<void()>& work) {
         const std::lock_guard lock(m_mutex);
         done = m_vecCalls.emplace_back(work).get_future();
     }
-    SDL_Event wakeUp{.type = SDL_USEREVENT};
-    SDL_PushEvent(&wakeUp);
+    // The loop comes round within kLongestWaitMs. It is not woken: SDL would do that by a message to the window, which
+    // this very call may be destroying.
     done.get();
 }
 
