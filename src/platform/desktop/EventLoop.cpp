@@ -6,8 +6,9 @@
 
 namespace {
 
-/// The driver shares the connection to the display and may read an event off it, which then wakes nobody.
-constexpr int kLongestWaitMs = 2;
+/// The loop polls. SDL's waiting wakes itself by messages to the window over a second connection, and one that arrives
+/// after the window has gone is fatal under X11.
+constexpr std::chrono::microseconds kPollPeriod{500};
 
 bool HasRealDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -44,9 +45,10 @@ int CEventLoop::Run(const std::function<int()>& game) {
     });
     // Only now, or the game would inherit it. The system may refuse, which matters only on a busy machine.
     SDL_SetThreadPriority(SDL_THREAD_PRIORITY_HIGH);
-    while (result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-        SDL_Event event;
-        if (SDL_WaitEventTimeout(&event, kLongestWaitMs) && m_listener) m_listener(event);
+    while (result.wait_for(kPollPeriod) != std::future_status::ready) {
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+            if (m_listener) m_listener(event);
+        }
         ServeCalls();
     }
     return result.get();
@@ -58,8 +60,6 @@ void CEventLoop::Call(const std::function<void()>& work) {
         const std::lock_guard lock(m_mutex);
         done = m_vecCalls.emplace_back(work).get_future();
     }
-    // The loop comes round within kLongestWaitMs. It is not woken: SDL would do that by a message to the window, which
-    // this very call may be destroying.
     done.get();
 }
 
