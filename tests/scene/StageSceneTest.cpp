@@ -10,6 +10,8 @@
 #include "scene/stage/WalkGrid.h"
 #include "scene/stage/table/SceneTable.h"
 #include "support/ClientTest.h"
+#include "system/effect/EffectHandle.h"
+#include "system/effect/EffectPool.h"
 #include "system/files/Pack.h"
 #include "system/render/BillboardSet.h"
 #include "system/render/CameraMgr.h"
@@ -57,6 +59,17 @@ protected:
     }
     CBillboardSet& Badge(size_t slot) {
         return dynamic_cast<CBillboardSet&>(*m_pStage->GetProp(slot)->GetChildren()[0]);
+    }
+    /// How many more effects could start now.
+    static int FreeEffectSlots() {
+        std::vector<CEffectHandle> probes(CEffectPool::kInstanceCount);
+        int free = 0;
+        for (CEffectHandle& probe : probes) {
+            probe.Play(0);
+            free += probe.IsFinished() ? 0 : 1;
+        }
+        for (CEffectHandle& probe : probes) probe.Stop();
+        return free;
     }
 
     std::unique_ptr<CStageScene> m_pStage;
@@ -249,4 +262,43 @@ TEST_F(CStageSceneTest, ASceneThatIsLoadedAgainGoesOnFromWhereItWas) {
     Show(10).Update();
     EXPECT_NEAR(m_pStage->GetProp(0)->GetPosition().x, x, 1);
     EXPECT_NEAR(m_pStage->GetProp(1)->GetPosition().x, x + 2168, 1);
+}
+
+TEST_F(CStageSceneTest, FramesFlipOnTheSceneTimerOrOnTheirOwn) {
+    const struct {
+        int32_t scene;
+        size_t prop;
+        const char* firstFrame;
+        uint32_t dueMs;  ///< After the load, which is also the first frame.
+    } cases[] = {
+        {5, 1, "merrychristmas001.dds", 500},  // The scene's timer, stamped at the load.
+        {18, 6, "shuimo001.dds", 0},           // Its own, which has always elapsed.
+        {31, 2, "lightblue2001.dds", 1200},    // Its own, stamped by the first frame, 400 ms late.
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scene);
+        const CModelInstance& prop = Show(c.scene).GetProp(c.prop)->GetInstance();
+        const TextureHandle own = prop.GetMaterialTexture(0);
+        CTextureRef first = [&] {
+            const CPackScope pack(DescribeScene(c.scene).props[c.prop].pack);
+            return CTextureRef(CTextureMgr::Get().LoadTexture(c.firstFrame));
+        }();
+        ASSERT_TRUE(first.Get());
+        if (c.dueMs > 0) {
+            Run(c.dueMs - 10);
+            EXPECT_EQ(prop.GetMaterialTexture(0), own);
+        }
+        Run(c.dueMs > 0 ? 10 : 0);
+        EXPECT_EQ(prop.GetMaterialTexture(0), first.Get());
+    }
+}
+
+TEST_F(CStageSceneTest, FurnitureEffectsChangeWithTheSetAndEndWithIt) {
+    CCohabitHouseData::Get().m_decoration = {3, 0, 400203};
+    Show(41);
+    const int withTwo = FreeEffectSlots();
+    for (const int32_t code : {0, 400203, 400206, 400201}) {
+        m_pStage->SetFurnitureEffect(code);
+        EXPECT_EQ(FreeEffectSlots(), withTwo + (code == 0 || code == 400206 ? 2 : 0)) << code;
+    }
 }
