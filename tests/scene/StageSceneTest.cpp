@@ -302,3 +302,34 @@ TEST_F(CStageSceneTest, FurnitureEffectsChangeWithTheSetAndEndWithIt) {
         EXPECT_EQ(FreeEffectSlots(), withTwo + (code == 0 || code == 400206 ? 2 : 0)) << code;
     }
 }
+
+TEST_F(CStageSceneTest, APlantUnderTheMouseWigglesSixTimesAndRestsAgain) {
+    CCohabitHouseData& house = CCohabitHouseData::Get();
+    house.m_aPlant = {PlantSlot{1, 2}, PlantSlot{1, 2}, PlantSlot{1, 2}};
+    house.m_byStyle = 0;
+    Show(39);
+    LookFrom({0, 65, -240}, {0, 20, 200});
+    Run(20);
+    ASSERT_EQ(PickAt({-150.176f, 8, 166.041f}, true), 1);
+
+    const auto motion = [](std::string_view file) {
+        const CPackScope pack("Datas\\scene\\Mapobj\\cohabitFirst\\Plant.bin");
+        return CResourceMgr::Get().GetMotion(file);
+    };
+    const auto hover = motion("zhiwudaiji2.mot"), rest = motion("zhiwudaiji1.mot");
+    const CMotionPlayer& player = m_pStage->GetProp(1)->GetMotionPlayer();
+    int plays = 0;
+    float time = 0;
+    std::shared_ptr<const CMotionRes> playing;
+    Client().WaitUntil(
+        [&] {
+            m_pStage->Update();
+            if (player.GetMotion() == hover && (playing != hover || player.GetTime() < time)) ++plays;
+            playing = player.GetMotion();
+            time = player.GetTime();
+            return plays > 0 && playing == rest;
+        },
+        60000);
+    EXPECT_EQ(plays, 6);
+    EXPECT_EQ(playing, rest);
+}
