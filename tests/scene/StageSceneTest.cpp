@@ -333,3 +333,18 @@ TEST_F(CStageSceneTest, APlantUnderTheMouseWigglesSixTimesAndRestsAgain) {
     EXPECT_EQ(plays, 6);
     EXPECT_EQ(playing, rest);
 }
+
+TEST_F(CStageSceneTest, TheTelevisionShowsAPictureWhole) {
+    const CModelInstance& television = Show(39).GetProp(6)->GetInstance();
+    const CTextureRef picture(CTextureMgr::Get().CreateTexture("television test", 4, 4));
+    m_pStage->SetScreenTexture(picture.Get());
+    EXPECT_EQ(television.GetMaterialTexture(0), picture.Get());
+
+    const CHwVtxBufferD3D& vertices = television.GetMesh()->GetSubMesh(0)->GetVertexBuffer();
+    const size_t stride = vertices.GetElementSize();
+    for (const auto& [vertex, corner] : {std::pair{0, Vec2{1, 0}}, {1, Vec2{0, 1}}, {2, Vec2{0, 0}}, {3, Vec2{1, 1}}}) {
+        Vec2 uv;
+        std::memcpy(&uv, &vertices.Read()[(vertex + 1) * stride - sizeof uv], sizeof uv);
+        EXPECT_EQ(uv, corner) << vertex;
+    }
+}
