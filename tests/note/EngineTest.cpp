@@ -1,5 +1,8 @@
 #include "EngineFixture.h"
 #include "note/SkinChoice.h"
+#include "platform/PlatformIni.h"
+#include "sample/Keys.h"
+#include "sample/music/ChartWriter.h"
 
 namespace {
 
@@ -34,6 +37,28 @@ TEST_F(CEngineTest, GradesEveryLaneFamilyAcrossATempoChangeAndAShortMeasure) {
         EXPECT_EQ(m_grades, c.grades) << static_cast<int>(c.mode);
         EXPECT_EQ(Engine().GetCombo(), c.combo);
         EXPECT_EQ(Play().tally.misses, std::count(c.grades.begin(), c.grades.end(), 1));
+    }
+}
+
+TEST_F(CEngineTest, EitherRingWordArrangesTheLanesOfABankChart) {
+    PlatformIni::Set("content.scramble_multiplier", std::to_string(kScrambleMultiplier));
+    const auto save = [](std::string_view name, Bytes payload) {
+        const SealedPayload sealed = Seal(std::move(payload));
+        FileSystem::Save(name, sealed.GameContainer());
+        return sealed.keyBlock;
+    };
+    ChartHeader header{.tag = "GN", .bpm = 120, .measureCounts = {1, 1, 1}};
+    ChartPackages packages;
+    for (uint16_t channel = 2; channel <= 8; ++channel) packages.push_back({0, channel, {NoteEvent::Make(channel)}});
+    m_room.m_playMode = PlayMode::Kelpo;
+    m_room.m_byMatchMode = 2;
+    for (const auto& [first, second, lane0] : {std::tuple{0u, 0u, 2u}, {1u, 0u, 8u}, {0u, 0x10001u, 8u}}) {
+        KeyBlockBytes chartKey = save("a.gn", WriteChart(header, {packages, {}, {}}));
+        KeyBlockBytes bankKey = save("a.gm", WriteBank({}, {}));
+        m_show.emplace(nullptr);
+        Engine().SetRingOptions(first, second);
+        ASSERT_TRUE(Engine().LoadChartFile("a.gn", chartKey, bankKey));
+        EXPECT_EQ(Play().chart->GetPackage(0, 2)->slots[0].event.Sample(), lane0) << second;
     }
 }
 
