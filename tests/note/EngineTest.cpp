@@ -3,6 +3,7 @@
 #include "platform/PlatformIni.h"
 #include "sample/Keys.h"
 #include "sample/music/ChartWriter.h"
+#include "sample/music/Synth.h"
 
 namespace {
 
@@ -194,6 +195,42 @@ TEST_F(CEngineTest, TheChartKeepsTimeThroughAThreeMinuteSong) {
     Begin({}, 120, 137);
     for (int frame = 0; frame < 18'000; ++frame) Frame(frame % 2 ? 7 : 13);
     EXPECT_NEAR(Play().clock.GetPosition(), -192 + 3 * 137 * 48, 0.01);
+}
+
+TEST_F(CEngineTest, MusicAndChartStayTogetherThroughAThreeMinuteSong) {
+    constexpr uint32_t kSecondClickMs = 180'000;
+    constexpr double kTicksPerMs = 120 * 48 / 60'000.0;
+    // Silent music with a click at its start and another three minutes later.
+    Wave music = SteadyWave(0, 0);
+    music.data.resize(2 * static_cast<size_t>(kSecondClickMs + 1000) * CAudioCapture::kRate / 1000);
+    for (const uint32_t at : {0u, kSecondClickMs}) {
+        const size_t first = 2 * static_cast<size_t>(at) * CAudioCapture::kRate / 1000;
+        for (size_t byte = first; byte < first + 2 * 441; byte += 2) music.data[byte + 1] = 0x40;
+    }
+    FileSystem::Save("song.ogg", ToWavFile(music));
+    CAudioCapture capture;
+    m_sounds->Initialize();
+    m_sounds->SetMusicVolume(kMaxVolume);
+    m_sounds->LoadGameMusic("song.ogg");
+    Begin({}, 100, 120);
+    capture.Take();
+    m_sounds->StartGameMusic();
+
+    // Where the chart stood when each click was heard, from the frame's start and end.
+    std::vector<double> clicks;
+    bool loud = false;
+    for (int frame = 0; frame < 20'000 && clicks.size() < 2; ++frame) {
+        const double before = Play().clock.GetPosition();
+        Frame(frame % 2 ? 7 : 13);
+        const double after = Play().clock.GetPosition();
+        const std::vector<CAudioCapture::Frame> heard = capture.Take();
+        for (size_t i = 0; i < heard.size(); ++i) {
+            if (!std::exchange(loud, heard[i].left > 0.1f) && loud)
+                clicks.push_back(before + (after - before) * static_cast<double>(i + 1) / heard.size());
+        }
+    }
+    ASSERT_EQ(clicks.size(), 2u);
+    EXPECT_NEAR((clicks[1] - clicks[0]) / kTicksPerMs, kSecondClickMs, 10);
 }
 
 TEST(GemRows, ShotsClearGroupsAndAFullRowEndsTheGame) {
