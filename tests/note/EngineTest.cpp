@@ -89,6 +89,21 @@ TEST_F(CEngineTest, JudgesLongNotesAtBothEndsAtAnySpeed) {
     }
 }
 
+TEST_F(CEngineTest, AKelpoRunOfSixteenEarnsABubbleThatSavesABadPress) {
+    m_room.m_playMode = PlayMode::Kelpo;
+    m_room.m_byMatchMode = 2;
+    std::vector<ChartEntry> chart;
+    for (int note = 0; note < 18; ++note) chart.push_back(Tap(48 * note, 0));
+    Begin(chart);
+    for (int note = 0; note < 16; ++note) Hit(48 * note, 0);
+    EXPECT_EQ(Play().bubbles, 1);
+    for (const int note : {16, 17}) Hit(48 * note + 22, 0);
+    Grades expected(17, 4);
+    expected.push_back(2);
+    EXPECT_EQ(m_grades, expected) << "a bad press is saved by the bubble, the next one is not";
+    EXPECT_EQ(Play().bubbles, 0);
+}
+
 TEST_F(CEngineTest, ShowTimePlaysByItself) {
     Begin({Tap(0, 0), Tap(48, 1, kStart), Tap(96, 1, kEnd), Tap(192, 0)});
     m_show->StartShowTime();
