@@ -76,6 +76,7 @@ void CQelGameMgr::Initialize(std::function<std::unique_ptr<IState>(StateId)> mak
                 auto state = makeState ? makeState(id) : nullptr;
                 return state ? std::move(state) : CreateState(id);
             },
+        .hasState = HasState,
     });
     m_managers.Create<CDispatcher>();
     m_pStateMgr->Initialize(StateId(PlatformIni::Number("debug.start_state", static_cast<uint32_t>(StateId::Login))));

@@ -1,5 +1,7 @@
 #include "app/StateTable.h"
 
+#include <algorithm>
+
 #include "state/debug/StateAvatarView.h"
 #include "state/debug/StateDbgMenu.h"
 #include "state/debug/StateNote.h"
@@ -7,6 +9,7 @@
 #include "state/entry/StateLobbySel.h"
 #include "state/entry/StateLogin.h"
 #include "state/lobby/StateLobby.h"
+#include "state/room/StateRoom.h"
 
 namespace {
 
@@ -25,6 +28,7 @@ constexpr Row kStates[] = {
     {StateId::Login, Make<CStateLogin>},
     {StateId::LobbySel, Make<CStateLobbySel>},
     {StateId::Lobby, Make<CStateLobby>},
+    {StateId::Room, Make<CStateRoom>},
     {StateId::DbgMenu, Make<CStateDbgMenu>},
     {StateId::AvatarView, Make<CStateAvatarView>},
     {StateId::Note, Make<CStateNote>},
@@ -33,6 +37,10 @@ constexpr Row kStates[] = {
 // clang-format on
 
 }  // namespace
+
+bool HasState(StateId id) {
+    return std::ranges::any_of(kStates, [id](const Row& row) { return row.id == id; });
+}
 
 std::unique_ptr<IState> CreateState(StateId id) {
     for (const Row& row : kStates) {

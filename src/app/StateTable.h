@@ -8,3 +8,4 @@ class IState;
 
 /// Null for an id that has no screen.
 std::unique_ptr<IState> CreateState(StateId id);
+bool HasState(StateId id);

@@ -15,6 +15,8 @@ class IState;
 struct StateFactories {
     /// Null for an id that has no screen.
     std::function<std::unique_ptr<IState>(StateId)> makeState;
+    /// Whether makeState gives a screen for the id; without it, every id has one.
+    std::function<bool(StateId)> hasState;
     /// The quit dialog that also offers the day's activities. Without one, the plain quit dialog serves.
     std::function<std::unique_ptr<CDlgBase>()> makeActivityDlg;
 };
@@ -41,6 +43,7 @@ public:
     /// Null before the first switch, and for an id that has no screen.
     IState* GetCurrentState() const { return m_pCurrent.get(); }
     void RequestState(StateId id) override;
+    bool HasScreen(StateId id) const override { return !m_factories.hasState || m_factories.hasState(id); }
     bool IsLoading() const override;
     bool IsBusy() const override;
     void OnEscape() override;

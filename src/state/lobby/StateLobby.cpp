@@ -7,6 +7,7 @@
 #include "dialog/options/OptionDlg.h"
 #include "net/msg/Item.h"
 #include "net/msg/ServerList.h"
+#include "sound/PlaySE.h"
 #include "sound/SoundEffectMgr.h"
 #include "system/InstanceMgr.h"
 #include "system/config/ClientConfig.h"
@@ -18,6 +19,8 @@ using namespace Ctl2D;
 namespace {
 
 constexpr uint32_t kFadeMs = 400;
+constexpr uint32_t kRoomFadeMs = 1000;
+constexpr int kEnterRoomSound = 230;
 
 }  // namespace
 
@@ -84,10 +87,8 @@ void CStateLobby::BindRooms() {
 }
 
 void CStateLobby::EnterRoom() {
-    // With no screen to show the room on, the seat is given back.
-    Send(LeaveRoomReq{});
-    CRoomData::Get().ResetRoom();
-    NotBuiltYet("game room");
+    PlaySE(kEnterRoomSound);
+    LeaveTo(StateId::Room, {.waitText = "进入舞台中……", .fadeMs = kRoomFadeMs});
 }
 
 void CStateLobby::RequestChannel() {
