@@ -7,6 +7,8 @@
 #include "state/entry/StateLobbySel.h"
 #include "state/entry/StateLogin.h"
 #include "state/lobby/StateLobby.h"
+#include "state/play/StateGameplay.h"
+#include "state/play/StateTeaching.h"
 
 namespace {
 
@@ -25,6 +27,8 @@ constexpr Row kStates[] = {
     {StateId::Login, Make<CStateLogin>},
     {StateId::LobbySel, Make<CStateLobbySel>},
     {StateId::Lobby, Make<CStateLobby>},
+    {StateId::Teaching, Make<CStateTeaching>},
+    {StateId::Gameplay, Make<CStateGameplay>},
     {StateId::DbgMenu, Make<CStateDbgMenu>},
     {StateId::AvatarView, Make<CStateAvatarView>},
     {StateId::Note, Make<CStateNote>},

@@ -22,3 +22,4 @@ void ServeFriends(CStandIn& server);
 void ServeSocial(CStandIn& server);
 void ServeLobby(CStandIn& server);
 void ServeFamilyLookups(CStandIn& server);
+void ServePlay(CStandIn& server);

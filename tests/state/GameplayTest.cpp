@@ -1,0 +1,108 @@
+#include "data/room/RoomData.h"
+#include "net/msg/Lobby.h"
+#include "net/msg/Play.h"
+#include "platform/FileSystem.h"
+#include "sample/music/Catalogue.h"
+#include "standin/Rooms.h"
+#include "standin/StandIn.h"
+#include "state/State.h"
+#include "support/ClientTest.h"
+#include "system/InstanceMgr.h"
+
+namespace {
+
+struct GameCase {
+    std::string_view name;
+    ChartFamily family;
+    PlayMode mode;
+    InputDeviceMode device = InputDeviceMode::Keyboard;
+    RoomSpecialMode special = RoomSpecialMode::None;
+};
+
+KeyBlockBytes KeyOf(ChartFamily family, int32_t song, KeyBlockOf what) {
+    return CByteReader(FileSystem::Read(StandInKeyFile(family, song, what)).value()).Read<KeyBlockBytes>();
+}
+
+/// The client in the stand-in's first room, with its two computer players, on a screen that stands for the room.
+class CGameplayTest : public CClientTest {
+protected:
+    static constexpr int32_t kSong = 1;
+    static constexpr ScanCode kArrows[] = {kKeyLeft, kKeyDown, kKeyUp, kKeyRight};
+    static constexpr uint8_t kMatArrows[] = {0, 1, 2, 3};
+
+    void EnterRoom() {
+        Options().makeState = [](StateId id) { return id == StateId::Room ? std::make_unique<IState>() : nullptr; };
+        // The selection screen fetches the player's keys and the judge script.
+        Play("include to-selection.txt");
+        Client().RequestState(StateId::Room);
+        Client().WaitState(StateId::Room);
+        Send(IntoRoomReq{Client().Server().State<CStandInRooms>().All().begin()->first});
+        Client().Expect("a seat", [] { return CRoomData::Get().m_byOwnSlot < kSeatCount; });
+    }
+
+    /// What the room does with the server's start: the mode, and the song's key blocks.
+    void StartGame(const GameCase& game) {
+        CRoomData& room = CRoomData::Get();
+        room.m_playMode = game.mode;
+        room.m_specialMode = game.special;
+        room.m_byDevice = game.device;
+        room.m_byDifficulty = 0;
+        GameSong& song = room.m_aGameSong[0];
+        song = {.songId = kSong};
+        const bool keyboard = game.device == InputDeviceMode::Keyboard;
+        song.chartKey = KeyOf(game.family, kSong, keyboard ? KeyBlockOf::KeyboardChart : KeyBlockOf::MatChart);
+        if (game.family == ChartFamily::Kelpo) song.bankKey = KeyOf(game.family, kSong, KeyBlockOf::Bank);
+        Client().RequestState(StateId::Gameplay);
+    }
+
+    /// Presses every lane on every half beat until the song has ended.
+    void PlayThrough(const GameCase& game) {
+        Client().WaitState(StateId::Gameplay);
+        Client().ExpectSent(GameReadyReq::kId);
+        for (int step = 0; !Client().WasSent(SongEndReq::kId); ++step) {
+            ASSERT_LT(step, 400) << "the song does not end";
+            for (size_t lane = 0; lane < std::size(kArrows); ++lane) {
+                if (game.device == InputDeviceMode::DanceMat) Client().SetMatButton(kMatArrows[lane], true);
+                else Client().SetKey(kArrows[lane], true);
+            }
+            Client().Wait(60);
+            for (size_t lane = 0; lane < std::size(kArrows); ++lane) {
+                if (game.device == InputDeviceMode::DanceMat) Client().SetMatButton(kMatArrows[lane], false);
+                else Client().SetKey(kArrows[lane], false);
+            }
+            Client().Wait(183);
+            if (step == 60) Shot(Format("gameplay-%s", game.name));
+        }
+    }
+};
+
+TEST_F(CGameplayTest, AGameInEachChartFamilyGoesFromTheRoomToTheResultsAndBack) {
+    EnterRoom();
+    const uint8_t ownSlot = CRoomData::Get().m_byOwnSlot;
+    const GameCase kCases[] = {
+        {"keyboard", ChartFamily::Normal, PlayMode::Normal},
+        {"mat", ChartFamily::Normal, PlayMode::Normal, InputDeviceMode::DanceMat},
+        {"moveup", ChartFamily::MoveUp, PlayMode::MoveUp},
+        {"drum", ChartFamily::Drum, PlayMode::Drum},
+        {"sixkey", ChartFamily::SixKey, PlayMode::SixKey},
+        {"kelpo", ChartFamily::Kelpo, PlayMode::Kelpo},
+        {"newlean", ChartFamily::NewLean, PlayMode::Arrow, InputDeviceMode::Keyboard, RoomSpecialMode::Colour},
+    };
+    for (const GameCase& game : kCases) {
+        SCOPED_TRACE(game.name);
+        StartGame(game);
+        PlayThrough(game);
+        const auto report = Client().ExpectSent<StepReport>();
+        EXPECT_LE(report.tallies.Total(), 64);
+        Client().Expect("the results", [this] { return Client().IsShown("st_ok"); });
+        Client().ExpectText("st_rank0", "1");
+        Shot(Format("gameplay-%s-results", game.name));
+        Client().Click("st_ok");
+        Client().WaitState(StateId::Room);
+        Client().ExpectSent(LeaveGameReq::kId);
+        EXPECT_FALSE(CRoomData::Get().m_bInGame);
+        EXPECT_EQ(CRoomData::Get().m_byOwnSlot, ownSlot);
+    }
+}
+
+}  // namespace
