@@ -1,6 +1,8 @@
+#include "data/player/PlayerInfo.h"
 #include "data/room/RoomData.h"
 #include "net/msg/Lobby.h"
 #include "net/msg/Play.h"
+#include "net/msg/Room.h"
 #include "platform/FileSystem.h"
 #include "sample/music/Catalogue.h"
 #include "standin/Rooms.h"
@@ -59,7 +61,11 @@ protected:
     void PlayThrough(const GameCase& game) {
         Client().WaitState(StateId::Gameplay);
         Client().ExpectSent(GameReadyReq::kId);
-        for (int step = 0; !Client().WasSent(SongEndReq::kId); ++step) {
+        PressUntil(game, [this] { return Client().WasSent(SongEndReq::kId); });
+    }
+
+    void PressUntil(const GameCase& game, const std::function<bool()>& done) {
+        for (int step = 0; !done(); ++step) {
             ASSERT_LT(step, 400) << "the song does not end";
             for (size_t lane = 0; lane < std::size(kArrows); ++lane) {
                 if (game.device == InputDeviceMode::DanceMat) Client().SetMatButton(kMatArrows[lane], true);
@@ -103,6 +109,52 @@ TEST_F(CGameplayTest, AGameInEachChartFamilyGoesFromTheRoomToTheResultsAndBack) 
         EXPECT_FALSE(CRoomData::Get().m_bInGame);
         EXPECT_EQ(CRoomData::Get().m_byOwnSlot, ownSlot);
     }
+}
+
+TEST_F(CGameplayTest, TheTutorialIsPlayedAloneAndReturnsToTheScreenBefore) {
+    Play("include to-selection.txt");
+    Client().RequestState(StateId::Teaching);
+    Client().WaitState(StateId::Teaching);
+    const GameCase alone{"tutorial", ChartFamily::Normal, PlayMode::Normal};
+    PressUntil(alone, [this] { return Client().IsShown("st_ok"); });
+    Client().ExpectText("st_rank0", "1");
+    EXPECT_EQ(Client().TextOf("st_rank1"), "");
+    EXPECT_NE(Client().TextOf("st_combo0"), "0");
+    EXPECT_FALSE(Client().WasSent(GameReadyReq::kId));
+    Shot("tutorial-results");
+    Client().Click("st_ok");
+    Client().WaitState(StateId::LobbySel);
+    EXPECT_FALSE(Client().WasSent(LeaveGameReq::kId));
+}
+
+TEST_F(CGameplayTest, ADamagedChartIsReportedAndLeadsBackToTheRoom) {
+    EnterRoom();
+    StartGame({"damaged", ChartFamily::Normal, PlayMode::Normal});
+    // A key of another song cannot open the chart.
+    CRoomData::Get().m_aGameSong[0].chartKey = KeyOf(ChartFamily::Normal, kSong + 1, KeyBlockOf::KeyboardChart);
+    Client().WaitState(StateId::Gameplay);
+    Client().ExpectError("Note文件破损");
+    Client().ExpectBox("Note文件破损");
+    EXPECT_FALSE(Client().WasSent(GameReadyReq::kId));
+    Client().Click("Dialog-Close");
+    Client().WaitState(StateId::Room);
+    Client().ExpectSent(LeaveGameReq::kId);
+}
+
+TEST_F(CGameplayTest, APlayerWhoLeavesLeavesTheStandings) {
+    EnterRoom();
+    StartGame({"leaving", ChartFamily::Normal, PlayMode::Normal});
+    Client().WaitState(StateId::Gameplay);
+    Client().ExpectSent(GameReadyReq::kId);
+    Client().Expect("the go", [this] { return !Client().TextOf("nick2").empty(); });
+    const CRoomData& room = CRoomData::Get();
+    const uint8_t other = room.m_byOwnSlot == 0 ? 1 : 0;
+    const std::string name = room.GetPlayer(other)->m_szName;
+    Client().Push(PlayerLeftNotice{.place = other});
+    Client().Expect("a shorter ranking", [this] { return Client().TextOf("nick2").empty(); });
+    EXPECT_NE(Client().TextOf("nick0"), name);
+    EXPECT_NE(Client().TextOf("nick1"), name);
+    Client().ExpectText("PlayerCount", "2");
 }
 
 }  // namespace

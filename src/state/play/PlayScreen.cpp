@@ -140,7 +140,7 @@ void CPlayScreen::BuildCast(bool alone) {
     const CRoomData& room = CRoomData::Get();
     std::array<CPlayerInfo*, kSeatCount> seats{};
     if (alone) {
-        if (!OwnPlayer()) return;
+        // Before a channel has been entered the own record may not have come: the stage is then empty.
         seats[0] = OwnPlayer();
         m_nOwnSlot = 0;
         m_bInRoom = false;
@@ -241,10 +241,14 @@ void CPlayScreen::StartDancing() {
 }
 
 void CPlayScreen::OnJudge(int grade) {
-    CStageDancer* own = OwnDancer();
     // A press far from any note has no grade that counts.
-    if (IsSpectating() || !own || grade < NoteGrade::kMiss) return;
+    if (IsSpectating() || grade < NoteGrade::kMiss) return;
+    CountGrade(m_tallies, grade);
     const size_t tally = TallyIndexOf(grade);
+    m_nCombo = tally <= 1 ? m_nCombo + 1 : 0;
+    m_nMaxCombo = std::max(m_nMaxCombo, m_nCombo);
+    CStageDancer* own = OwnDancer();
+    if (!own) return;
     if (tally <= 1) {
         ++own->m_nCombo;
         own->UpdateMaxCombo();
@@ -254,7 +258,6 @@ void CPlayScreen::OnJudge(int grade) {
     if (tally < own->m_nGradeTallies.size()) ++own->m_nGradeTallies[tally];
     else own->AddMisses(1);
     own->AddLife(m_lifeDeltas[tally]);
-    CountGrade(m_tallies, grade);
 }
 
 void CPlayScreen::StepDance() {

@@ -90,7 +90,8 @@ protected:
     uint8_t m_nOwnSlot = kNoPlace;
     uint8_t m_nLifeLevel = 0;
     RoomMode m_roomKind = RoomMode::Normal;
-    bool m_bInRoom = true;  ///< The tutorial is played outside a room.
+    bool m_bInRoom = true;              ///< The tutorial is played outside a room.
+    int m_nCombo = 0, m_nMaxCombo = 0;  ///< Of the own judgements.
     CChatBar m_chat{*this};
 
 private:

@@ -39,12 +39,11 @@ void CStateTeaching::MainStep() {
 void CStateTeaching::OnSongEnd() {
     m_phase = PlayPhase::Over;
     const NoteTally& tally = Board()->Engine().Play().tally;
-    const CStageDancer* own = OwnDancer();
     GameResultEntry result{.perfect = tally.perfects,
                            .cool = tally.cools,
                            .bad = tally.bads,
                            .miss = tally.misses,
-                           .maxCombo = own ? own->m_nMaxCombo : 0,
+                           .maxCombo = m_nMaxCombo,
                            .rank = 1};
     auto dialog = Open<CStatisticDlg>();
     dialog->SetPlayerCount(1);
