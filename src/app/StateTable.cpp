@@ -8,6 +8,7 @@
 #include "state/entry/StateLogin.h"
 #include "state/lobby/StateLobby.h"
 #include "state/play/StateGameplay.h"
+#include "state/play/StateGameplayMatch.h"
 #include "state/play/StateTeaching.h"
 
 namespace {
@@ -29,6 +30,7 @@ constexpr Row kStates[] = {
     {StateId::Lobby, Make<CStateLobby>},
     {StateId::Teaching, Make<CStateTeaching>},
     {StateId::Gameplay, Make<CStateGameplay>},
+    {StateId::GameplayMatch, Make<CStateGameplayMatch>},
     {StateId::DbgMenu, Make<CStateDbgMenu>},
     {StateId::AvatarView, Make<CStateAvatarView>},
     {StateId::Note, Make<CStateNote>},

@@ -32,13 +32,16 @@ protected:
     static constexpr ScanCode kArrows[] = {kKeyLeft, kKeyDown, kKeyUp, kKeyRight};
     static constexpr uint8_t kMatArrows[] = {0, 1, 2, 3};
 
-    void EnterRoom() {
-        Options().makeState = [](StateId id) { return id == StateId::Room ? std::make_unique<IState>() : nullptr; };
+    void EnterRoom(bool alone = false) {
+        Options().makeState = [](StateId id) {
+            return id == StateId::Room || id == StateId::MatchRoom ? std::make_unique<IState>() : nullptr;
+        };
         // The selection screen fetches the player's keys and the judge script.
         Play("include to-selection.txt");
         Client().RequestState(StateId::Room);
         Client().WaitState(StateId::Room);
-        Send(IntoRoomReq{Client().Server().State<CStandInRooms>().All().begin()->first});
+        if (alone) Send(CreateRoomReq{.name = "solo"});
+        else Send(IntoRoomReq{Client().Server().State<CStandInRooms>().All().begin()->first});
         Client().Expect("a seat", [] { return CRoomData::Get().m_byOwnSlot < kSeatCount; });
     }
 
@@ -125,6 +128,54 @@ TEST_F(CGameplayTest, TheTutorialIsPlayedAloneAndReturnsToTheScreenBefore) {
     Client().Click("st_ok");
     Client().WaitState(StateId::LobbySel);
     EXPECT_FALSE(Client().WasSent(LeaveGameReq::kId));
+}
+
+TEST_F(CGameplayTest, AMatchFetchesItsFiveSongsAndPlaysThemInARow) {
+    EnterRoom();
+    StartGame({"match", ChartFamily::Normal, PlayMode::Tilt});
+    Client().RequestState(StateId::GameplayMatch);
+    Client().WaitState(StateId::GameplayMatch);
+    for (uint8_t round = 0; round < kMatchRoundCount; ++round)
+        Client().ExpectSent(RoundSongReq::kId, std::array{round});
+    Client().ExpectSent(MatchReadyReq::kId);
+    Client().ExpectSent(GameReadyReq::kId);
+    EXPECT_EQ(CRoomData::Get().m_playMode, PlayMode::Normal);
+    // A second start builds no second stage.
+    Client().Push(MatchStartNotice{});
+    Client().Wait(500);
+    EXPECT_FALSE(Client().WasSent(GameReadyReq::kId));
+    Client().ExpectText("musicname", "Pocket Sunrise");
+    const GameCase keys{"match", ChartFamily::Normal, PlayMode::Normal};
+    for (int round = 1; round < static_cast<int>(kMatchRoundCount); ++round) {
+        PressUntil(keys, [this] { return Client().WasSent(SongEndReq::kId); });
+        Client().ExpectSent(SongEndReq::kId);
+        Client().ExpectText("musicname", std::string(kSampleSongs[round % kSampleSongs.size()].title));
+        if (round == 2) Shot("match-round-3");
+    }
+    PressUntil(keys, [this] { return Client().IsShown("st_ok"); });
+    EXPECT_FALSE(Client().WasSent(SongEndReq::kId));
+    Shot("match-results");
+    Client().Click("st_ok");
+    Client().WaitState(StateId::MatchRoom);
+    Client().ExpectSent(LeaveGameReq::kId);
+}
+
+TEST_F(CGameplayTest, AMatchOfOneEndsWhenThePlayerIsOut) {
+    EnterRoom(true);
+    StartGame({"solo", ChartFamily::Normal, PlayMode::Normal});
+    Client().RequestState(StateId::GameplayMatch);
+    Client().WaitState(StateId::GameplayMatch);
+    Client().ExpectSent(GameReadyReq::kId);
+    // Nothing is pressed, so every note is missed.
+    Client().Expect(
+        "the knock-out",
+        [this] {
+            return Client().WasSent(StepReport::kId) && Client().ExpectSent<StepReport>().life == StepReport::kOutLife;
+        },
+        60000);
+    Client().Expect("the results", [this] { return Client().IsShown("st_ok"); });
+    EXPECT_FALSE(Client().WasSent(SongEndReq::kId));
+    Client().ExpectText("st_name0", "Ann");
 }
 
 TEST_F(CGameplayTest, ADamagedChartIsReportedAndLeadsBackToTheRoom) {

@@ -10,10 +10,11 @@ constexpr Color kOwnColor = 0xFFFEFF96, kOtherColor = 0xFFFFFFFF;
 
 }  // namespace
 
-CStatisticDlg::CStatisticDlg()
+CStatisticDlg::CStatisticDlg(StateId back)
     : CDlgBase({.layout = "Statis\\StatisticDlg.xml",
                 .effects = DlgEffect::Fade | DlgEffect::Scale,
-                .closeButton = "st_ok"}) {}
+                .closeButton = "st_ok"}),
+      m_nextState(back) {}
 
 void CStatisticDlg::SetPlayerCount(int count) {
     m_rows.assign(std::clamp<size_t>(static_cast<size_t>(std::max(count, 0)), 0, kRowCount), std::nullopt);

@@ -19,7 +19,8 @@ class CStatisticDlg final : public CDlgBase {
 public:
     static constexpr size_t kRowCount = 8;
 
-    CStatisticDlg();
+    /// `back` is the room that the game was started from.
+    explicit CStatisticDlg(StateId back = StateId::Room);
 
     void SetSpectator(bool spectator) { m_bSpectator = spectator; }
     /// The number of rows to come; more than the dialog has are left out.
@@ -35,5 +36,5 @@ private:
 
     bool m_bSpectator = false;
     std::vector<std::optional<StatisticRow>> m_rows;
-    StateId m_nextState = StateId::Room;
+    StateId m_nextState;
 };

@@ -129,3 +129,46 @@ struct GameResultsNotice {
     std::vector<GameResultEntry> ReadEntries(ResultLayout layout) const;
     static GameResultsNotice Of(std::vector<GameResultEntry> entries, ResultLayout layout);
 };
+
+// A match: five songs that the server hands out one by one before the first is played.
+
+constexpr size_t kMatchRoundCount = 5;
+
+struct RoundSongReq {
+    static constexpr MsgId kId = 2503;
+    uint8_t round = 0;
+
+    void Fields(CFieldIo& io) { io(round); }
+};
+
+/// The song of the next round and its key blocks, by song variant. An item battle's table of items follows.
+struct RoundSongAck {
+    static constexpr MsgId kId = 2504;
+    int32_t result = 0;
+    int32_t songCode = 0;
+    uint8_t level = 0;
+    std::array<KeyBlockBytes, 2> keys{};
+    Bytes itemTable;
+
+    void Fields(CFieldIo& io) { io(result, songCode, level, keys).Rest(itemTable); }
+    /// The code of the song lists.
+    int32_t ListCode() const { return SongIdFromWire(songCode); }
+};
+
+/// Every song has arrived.
+using MatchReadyReq = EmptyMsg<2511>;
+
+/// Everyone has every song; the screen answers with GameReadyReq.
+struct MatchStartNotice {
+    static constexpr MsgId kId = 2506;
+    struct Entry {
+        uint8_t slot = 255;
+        int32_t value = 0;
+        uint8_t flag = 0;
+
+        void Fields(CFieldIo& io) { io(slot, value, flag); }
+    };
+    std::array<Entry, kSeatCount> entries{};
+
+    void Fields(CFieldIo& io) { io(entries); }
+};

@@ -6,6 +6,7 @@
 #include "base/Random.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomData.h"
+#include "dialog/play/StatisticDlg.h"
 #include "note/field/NoteField.h"
 #include "sound/SoundEffectMgr.h"
 #include "state/play/PlaySongs.h"
@@ -79,37 +80,60 @@ void CPlayScreen::BindHud() {
 
 std::optional<std::string> CPlayScreen::LoadGameSong(const GameSong& game) {
     const CRoomData& room = CRoomData::Get();
-    const SongMode mode = SongModeOf(room.m_playMode, room.m_specialMode, room.m_byDevice);
-    const CSongInfo* song = FindGameSong(game.songId, mode, room.m_byDevice);
-    if (!song) return Format("没有找到歌曲 %d", game.songId);
     if (!game.chartKey) return std::string("没有收到歌曲的钥匙");
+    SongBoard board = LoadSongBoard(game.songId, room.m_byDifficulty, *game.chartKey, game.bankKey);
+    if (board.error) return board.error;
+    UseSongBoard(std::move(board));
+    return std::nullopt;
+}
 
-    OpenSongBoard(*song);
-    CNewNote& engine = m_pShow->Engine();
-    engine.SetDifficulty(room.m_byDifficulty);
+SongBoard CPlayScreen::LoadSongBoard(int32_t code, uint8_t difficulty, KeyBlockBytes chartKey,
+                                     std::optional<KeyBlockBytes> bankKey) {
+    const CRoomData& room = CRoomData::Get();
+    const SongMode mode = SongModeOf(room.m_playMode, room.m_specialMode, room.m_byDevice);
+    const CSongInfo* song = FindGameSong(code, mode, room.m_byDevice);
+    SongBoard board;
+    if (!song) return {.error = Format("没有找到歌曲 %d", code)};
+    difficulty = std::min<uint8_t>(difficulty, kDifficultyCount - 1);
+
+    board.show = std::make_unique<CNotesShow>(MakeNoteField);
+    board.title = song->header.title;
+    board.level = song->header.levels[difficulty];
+    board.seconds = song->header.durations[difficulty];
+    {
+        const CPackScope pack(kDancePack);
+        board.motions.LoadFromFile(song->danceFile);
+    }
+    {
+        const CPackScope pack(MotionPack::kPlayer);
+        board.motions.ResolveMotions();
+    }
+    CNewNote& engine = board.show->Engine();
+    engine.SetDifficulty(difficulty);
     engine.SetSpeed(room.m_byNoteSpeed);
     engine.SetRingOptions(room.m_nFirstRing, room.m_nSecondRing);
-    KeyBlockBytes chartKey = *game.chartKey;
     const std::string path = std::string(SongFolderOf(mode)) + song->fileName;
     bool loaded = false;
     try {
-        if (game.bankKey) {
-            KeyBlockBytes bankKey = *game.bankKey;
-            loaded = engine.LoadChartFile(path, chartKey, bankKey);
-        } else {
-            loaded = engine.LoadNote(path, chartKey);
-        }
+        loaded = bankKey ? engine.LoadChartFile(path, chartKey, *bankKey) : engine.LoadNote(path, chartKey);
     } catch (const CQelException& error) {
-        return std::string(error.what());
+        return {.error = std::string(error.what())};
     }
-    if (!loaded) return Format("无法读取乐谱 %s", path);
-    if (!game.bankKey) {
-        CSoundEffectMgr::Get().LoadGameMusic(std::string(kMusicFolder) +
-                                             song->fileName.substr(0, song->fileName.size() - kFileExtension) + ".ogg");
-    }
-    m_nLevel = song->header.levels[std::min<size_t>(room.m_byDifficulty, kDifficultyCount - 1)];
-    m_nSongSeconds = song->header.durations[std::min<size_t>(room.m_byDifficulty, kDifficultyCount - 1)];
-    return std::nullopt;
+    if (!loaded) return {.error = Format("无法读取乐谱 %s", path)};
+    // A chart of key samples plays its music itself.
+    if (!bankKey)
+        board.music =
+            std::string(kMusicFolder) + song->fileName.substr(0, song->fileName.size() - kFileExtension) + ".ogg";
+    return board;
+}
+
+void CPlayScreen::UseSongBoard(SongBoard board) {
+    m_pShow = std::move(board.show);
+    m_motions = std::move(board.motions);
+    m_strTitle = std::move(board.title);
+    m_nLevel = board.level;
+    m_nSongSeconds = board.seconds;
+    if (!board.music.empty()) CSoundEffectMgr::Get().LoadGameMusic(board.music);
 }
 
 std::optional<std::string> CPlayScreen::LoadTeachingSong(std::string_view stem) {
@@ -123,17 +147,6 @@ std::optional<std::string> CPlayScreen::LoadTeachingSong(std::string_view stem) 
     CSoundEffectMgr::Get().LoadGameMusic(Format("%s%s.ogg", kMusicFolder, stem));
     m_nSongSeconds = m_pShow->Engine().GetDuration();
     return std::nullopt;
-}
-
-void CPlayScreen::OpenSongBoard(const CSongInfo& song) {
-    m_pShow = std::make_unique<CNotesShow>(MakeNoteField);
-    m_strTitle = song.header.title;
-    {
-        const CPackScope pack(kDancePack);
-        m_motions.LoadFromFile(song.danceFile);
-    }
-    const CPackScope pack(MotionPack::kPlayer);
-    m_motions.ResolveMotions();
 }
 
 void CPlayScreen::BuildCast(bool alone) {
@@ -165,6 +178,10 @@ void CPlayScreen::ShowScreen() {
                    .expressionButton = "expression1",
                    .hornButton = "ChatSendButton",
                    .frameWindow = "winchat"});
+    ShowSongTitle();
+}
+
+void CPlayScreen::ShowSongTitle() {
     Find<CCtlLabel>("musicname").With([this](CCtlLabel& label) { label.SetText(m_strTitle); });
     Find<CCtlLabel>("musiclev").With([this](CCtlLabel& label) { label.SetTextF("%d", m_nLevel); });
     m_time.With(
@@ -175,12 +192,30 @@ void CPlayScreen::SendReady(bool tellServer) {
     if (std::exchange(m_bReadySent, true)) return;
     CSceneMgr::Get().Clear();
     if (m_pCast) m_pCast->Link();
-    if (m_pShow) {
-        m_pShow->Engine().Events().OnJudgeResult.Add(Lifetime(), [this](int& grade) { OnJudge(grade); });
-        m_pShow->Engine().Events().OnStart.Add(Lifetime(), [this] { OnMusicStarted(); });
-    }
+    AttachBoard();
     m_phase = PlayPhase::Waiting;
     if (tellServer) Send(GameReadyReq{});
+}
+
+void CPlayScreen::AttachBoard() {
+    if (!m_pShow) return;
+    m_pShow->Engine().Events().OnJudgeResult.Add(Lifetime(), [this](int& grade) { OnJudge(grade); });
+    m_pShow->Engine().Events().OnStart.Add(Lifetime(), [this] { OnMusicStarted(); });
+}
+
+void CPlayScreen::NextRound(SongBoard board, uint32_t startTime) {
+    CSoundEffectMgr::Get().StopGameMusic();
+    const int combo = m_pShow ? m_pShow->Engine().GetCombo() : 0;
+    UseSongBoard(std::move(board));
+    AttachBoard();
+    if (m_pShow) m_pShow->Engine().SetCombo(combo);
+    m_bSongEnded = m_bMusicStarted = false;
+    m_nMoveIndex = 0;
+    m_tallies = {};
+    for (auto& queue : m_moveQueues) queue.clear();
+    m_nStartTime = startTime;
+    m_phase = PlayPhase::Intro;
+    ShowSongTitle();
 }
 
 void CPlayScreen::StartAt(uint32_t startTime) {
@@ -326,6 +361,33 @@ void CPlayScreen::OnProgress(const StepProgressNotice& progress) {
     UpdateStandings();
 }
 
+void CPlayScreen::ReportKnockOut() {
+    const CStageDancer* own = OwnDancer();
+    Send(StepReport{.step = static_cast<uint32_t>(m_motions.GetGroupCount()),
+                    .tallies = m_tallies,
+                    .maxCombo = static_cast<uint32_t>(own ? own->m_nMaxCombo : m_nMaxCombo),
+                    .life = StepReport::kOutLife});
+    m_tallies = {};
+}
+
+void CPlayScreen::ShowResults(std::vector<GameResultEntry> entries, StateId back) {
+    std::ranges::stable_sort(entries, [](const GameResultEntry& a, const GameResultEntry& b) {
+        return a.rank != b.rank ? a.rank < b.rank : a.score > b.score;
+    });
+    const CRoomData& room = CRoomData::Get();
+    auto dialog = Open<CStatisticDlg>(back);
+    dialog->SetSpectator(IsSpectating());
+    dialog->SetPlayerCount(static_cast<int>(entries.size()));
+    int row = 0;
+    for (const GameResultEntry& entry : entries) {
+        const CPlayerInfo* player = room.GetPlayer(entry.place);
+        const bool seat = entry.place < kSeatCount;
+        const std::string name = player ? player->m_szName : seat ? room.m_aRoster[entry.place].name : "";
+        dialog->AddPlayer({name, entry, entry.place == m_nOwnSlot}, row++);
+    }
+    dialog.Then([this](CStatisticDlg& closed) { LeaveTo(closed.GetNextState()); });
+}
+
 void CPlayScreen::OnPlayerLeft(uint8_t slot) {
     if (slot >= kSeatCount) return;
     if (m_pCast) m_pCast->Remove(slot);
@@ -393,7 +455,8 @@ void CPlayScreen::RenderScene() {
 }
 
 void CPlayScreen::Render() {
-    if (m_pShow && m_phase >= PlayPhase::Started) m_pShow->Render();
+    // The results dialog takes the board's place.
+    if (m_pShow && m_phase >= PlayPhase::Started && m_phase != PlayPhase::Over) m_pShow->Render();
 }
 
 void CPlayScreen::Leave() {

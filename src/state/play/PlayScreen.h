@@ -16,6 +16,17 @@
 class CSongInfo;
 struct GameSong;
 
+/// A song ready to be played: its board, its dance table and what the screen shows of it; or why it cannot be.
+struct SongBoard {
+    std::unique_ptr<CNotesShow> show;
+    CMotionTable motions;
+    std::string title;
+    int level = 0;
+    int seconds = 0;
+    std::string music;  ///< Empty for a chart that plays its own samples.
+    std::optional<std::string> error;
+};
+
 /// Where a play screen stands. The numbers are those of the server's course of a game.
 enum class PlayPhase {
     Fetching = 0,  ///< A match asks for its songs.
@@ -54,6 +65,10 @@ protected:
     /// A board for the room's song of a game, its music and its dance table. Gives the reason if the chart cannot be
     /// played, rather than failing the client.
     std::optional<std::string> LoadGameSong(const GameSong& song);
+    /// A song of the room's mode for the player's device. Gives the reason if the chart cannot be played, rather than
+    /// failing the client. Also on the main thread.
+    static SongBoard LoadSongBoard(int32_t code, uint8_t difficulty, KeyBlockBytes chartKey,
+                                   std::optional<KeyBlockBytes> bankKey = {});
     /// The teaching chart of a song stem, which needs no key.
     std::optional<std::string> LoadTeachingSong(std::string_view stem);
     /// Seats the room's players on the stage.
@@ -63,6 +78,7 @@ protected:
 
     /// After loading: closes the box of the screen before, fades back in, attaches the chat bar and shows the song.
     void ShowScreen();
+    void ShowSongTitle();
 
     /// Once; the first frame after loading calls it. Without `tellServer` the game starts when the screen says.
     void SendReady(bool tellServer = true);
@@ -70,10 +86,18 @@ protected:
     void StartAt(uint32_t startTime);
     /// The part of a frame that every play screen has.
     void StepPlay();
+    /// The song that the screen plays.
+    void UseSongBoard(SongBoard board);
+    /// A match's next song takes the place of the last, and starts at `startTime`; the combo goes on.
+    void NextRound(SongBoard board, uint32_t startTime);
     /// The own song has ended; called once.
     virtual void OnSongEnd() {}
     /// Shows a player's progress as the server has scored it.
     void OnProgress(const StepProgressNotice& progress);
+    /// The own player is out: the last step report, with the life of a player who is out.
+    void ReportKnockOut();
+    /// Opens the results, ranked, and leaves for `back` when they are closed.
+    void ShowResults(std::vector<GameResultEntry> entries, StateId back);
     /// A player has left the room during the game.
     void OnPlayerLeft(uint8_t slot);
 
@@ -96,7 +120,7 @@ protected:
 
 private:
     void BindHud();
-    void OpenSongBoard(const CSongInfo& song);
+    void AttachBoard();
     void OnJudge(int grade);
     void OnMusicStarted();
     void StartDancing();

@@ -1,9 +1,7 @@
 #include "state/play/StateGameplay.h"
 
 #include "base/Error.h"
-#include "data/player/PlayerInfo.h"
 #include "data/room/RoomData.h"
-#include "dialog/play/StatisticDlg.h"
 #include "net/msg/Room.h"
 #include "system/InstanceMgr.h"
 
@@ -18,7 +16,7 @@ void CStateGameplay::Initialize() {
     OnMessage<GameStartNotice>([this](const GameStartNotice& go) { StartAt(go.startTime); });
     OnMessage<StepProgressNotice>([this](const StepProgressNotice& progress) { OnProgress(progress); });
     OnMessage<PlayerLeftNotice>([this](const PlayerLeftNotice& left) { OnPlayerLeft(left.place); });
-    OnMessage(this, &CStateGameplay::ShowResults);
+    OnMessage(this, &CStateGameplay::OnResults);
 }
 
 void CStateGameplay::MainStep() {
@@ -34,30 +32,14 @@ void CStateGameplay::OnSongEnd() {
     Send(SongEndReq{});
 }
 
-void CStateGameplay::ShowResults(const GameResultsNotice& notice) {
+void CStateGameplay::OnResults(const GameResultsNotice& notice) {
     if (m_phase == PlayPhase::Over) return;
     std::vector<GameResultEntry> entries;
     try {
-        entries = notice.ReadEntries({.showTime = CRoomData::Get().m_bShowTime, .itemBattle = false});
+        entries = notice.ReadEntries({.showTime = CRoomData::Get().m_bShowTime});
     } catch (const CBadInput& error) {
-        LogWarning("CStateGameplay::ShowResults", "%s", error.what());
-        return;
+        return LogWarning("CStateGameplay::OnResults", "%s", error.what());
     }
-    std::ranges::stable_sort(entries, [](const GameResultEntry& a, const GameResultEntry& b) {
-        return a.rank != b.rank ? a.rank < b.rank : a.score > b.score;
-    });
     m_phase = PlayPhase::Over;
-    const CRoomData& room = CRoomData::Get();
-    auto dialog = Open<CStatisticDlg>();
-    dialog->SetSpectator(IsSpectating());
-    dialog->SetPlayerCount(static_cast<int>(entries.size()));
-    int row = 0;
-    for (const GameResultEntry& entry : entries) {
-        const CPlayerInfo* player = room.GetPlayer(entry.place);
-        const std::string name = player                     ? player->m_szName
-                                 : entry.place < kSeatCount ? room.m_aRoster[entry.place].name
-                                                            : "";
-        dialog->AddPlayer({name, entry, entry.place == m_nOwnSlot}, row++);
-    }
-    dialog.Then([this](CStatisticDlg& closed) { LeaveTo(closed.GetNextState()); });
+    ShowResults(std::move(entries), StateId::Room);
 }

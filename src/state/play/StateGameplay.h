@@ -11,7 +11,7 @@ private:
     void MainStep() override;
     void OnSongEnd() override;
 
-    void ShowResults(const GameResultsNotice& notice);
+    void OnResults(const GameResultsNotice& notice);
 
     std::optional<std::string> m_loadError;
 };

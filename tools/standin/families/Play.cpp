@@ -4,6 +4,7 @@
 #include "net/msg/Play.h"
 #include "net/msg/Room.h"
 #include "platform/Clock.h"
+#include "sample/music/Catalogue.h"
 #include "standin/Families.h"
 #include "standin/Players.h"
 #include "standin/Rooms.h"
@@ -16,10 +17,15 @@ constexpr uint32_t kStartDelayMs = 3000;
 /// What a note of each grade scores here.
 constexpr int32_t kPerfectPoints = 100, kCoolPoints = 50, kBadPoints = 10;
 
-/// One game of a room, from the first 4027 to the results.
+/// Between the start of a match's last round and its results: the song and a little more.
+constexpr uint32_t kResultsAfterMs = 4000;
+
+/// One game of a room, from its first request to the results. A match asks for its songs first.
 struct StandInGame {
-    std::set<uint8_t> loaded, finished, gone;
-    std::array<StepProgressNotice, kSeatCount> progress{};
+    bool match = false;
+    uint8_t round = 0;
+    std::set<uint8_t> fetched, loaded, finished, gone;
+    std::set<uint8_t> out;  ///< Knocked out of a match: they report no more.
     std::array<GameResultEntry, kSeatCount> totals{};
     bool started = false;
 };
@@ -27,6 +33,7 @@ struct StandInGame {
 /// The games by room number.
 struct StandInGames {
     std::map<uint8_t, StandInGame> byRoom;
+    CLifetime lifetime;
 };
 
 struct Seat {
@@ -54,7 +61,8 @@ StandInGame* GameOf(CSession& session, const StandInRoom& room) {
 bool AllOf(const StandInRoom& room, const StandInGame& game, const std::set<uint8_t>& marked) {
     for (uint8_t slot = 0; slot < kSeatCount; ++slot) {
         const StandInPlayer* player = room.places[slot];
-        if (player && !player->IsComputer() && !marked.contains(slot) && !game.gone.contains(slot)) return false;
+        const bool done = marked.contains(slot) || game.gone.contains(slot) || game.out.contains(slot);
+        if (player && !player->IsComputer() && !done) return false;
     }
     return true;
 }
@@ -76,8 +84,7 @@ void Score(StandInGame& game, uint8_t slot, const StepReport& report) {
         report.tallies.perfect * kPerfectPoints + report.tallies.cool * kCoolPoints + report.tallies.bad * kBadPoints;
 }
 
-void SendResultsWhenDone(CStandIn& server, StandInRoom& room, StandInGame& game) {
-    if (!game.started || !AllOf(room, game, game.finished)) return;
+void SendResults(CStandIn& server, StandInRoom& room, StandInGame& game) {
     std::vector<GameResultEntry> entries;
     for (uint8_t slot = 0; slot < kSeatCount; ++slot) {
         if (!room.places[slot] || game.gone.contains(slot)) continue;
@@ -90,6 +97,45 @@ void SendResultsWhenDone(CStandIn& server, StandInRoom& room, StandInGame& game)
     for (size_t i = 0; i < entries.size(); ++i) entries[i].rank = static_cast<uint8_t>(i + 1);
     room.Tell(GameResultsNotice::Of(entries, {}));
     server.State<StandInGames>().byRoom.erase(room.settings.roomNumber);
+}
+
+/// The song of a match's round, by sample song.
+const SampleSong& SongOfRound(uint8_t round) {
+    return kSampleSongs[round % kSampleSongs.size()];
+}
+
+/// An ordinary game ends when every player's song has; a match goes on to its next round, and after the last the
+/// results follow once its song has had time to end.
+void EndSongWhenDone(CStandIn& server, StandInRoom& room, StandInGame& game) {
+    if (!game.started || !AllOf(room, game, game.finished)) return;
+    if (!game.match) return SendResults(server, room, game);
+    game.finished.clear();
+    ++game.round;
+    room.Tell(NextRoundNotice{Clock::Now() + kStartDelayMs});
+    if (game.round + 1u < kMatchRoundCount) return;
+    const uint8_t number = room.settings.roomNumber;
+    server.After(kStartDelayMs + SongOfRound(game.round).LengthMs() + kResultsAfterMs,
+                 server.State<StandInGames>().lifetime, [&server, number] {
+                     StandInRoom* over = server.State<CStandInRooms>().Find(number);
+                     auto& games = server.State<StandInGames>().byRoom;
+                     if (over && games.contains(number)) SendResults(server, *over, games.at(number));
+                 });
+}
+
+Bytes KeyFile(CStandIn& server, int32_t song, KeyBlockOf what) {
+    std::string name = StandInKeyFile(ChartFamily::Normal, song, what);
+    std::ranges::replace(name, '\\', '/');
+    return server.ReadGameFile(name);
+}
+
+RoundSongAck RoundSong(CStandIn& server, uint8_t round) {
+    RoundSongAck ack{.songCode = SongIdToWire(SongOfRound(round).id)};
+    // Variant 1 is the keyboard's.
+    const KeyBlockOf kVariants[] = {KeyBlockOf::MatChart, KeyBlockOf::KeyboardChart};
+    for (size_t variant = 0; variant < ack.keys.size(); ++variant)
+        ack.keys[variant] =
+            CByteReader(KeyFile(server, SongOfRound(round).id, kVariants[variant])).Read<KeyBlockBytes>();
+    return ack;
 }
 
 RoomRefreshAck RoomAsItIs(const StandInRoom& room, uint8_t slot) {
@@ -114,24 +160,47 @@ void ServePlay(CStandIn& server) {
         seat.room->status = RoomStatus::Playing;
         StartWhenLoaded(*seat.room, game);
     });
-    server.On<StepReport>([](CSession& session, const StepReport& report) {
+    server.On<RoundSongReq>([&server](CSession& session, const RoundSongReq& request) {
+        const Seat seat = SeatOf(session);
+        if (!seat.room || request.round >= kMatchRoundCount) return;
+        server.State<StandInGames>().byRoom[seat.room->settings.roomNumber].match = true;
+        session.Send(RoundSong(server, request.round));
+    });
+    server.On<MatchReadyReq>([](CSession& session) {
+        const Seat seat = SeatOf(session);
+        StandInGame* game = seat.room ? GameOf(session, *seat.room) : nullptr;
+        if (!game) return;
+        game->fetched.insert(seat.slot);
+        if (!AllOf(*seat.room, *game, game->fetched)) return;
+        MatchStartNotice start;
+        for (uint8_t slot = 0; slot < kSeatCount; ++slot) {
+            if (seat.room->places[slot]) start.entries[slot].slot = slot;
+        }
+        seat.room->Tell(start);
+    });
+    server.On<StepReport>([&server](CSession& session, const StepReport& report) {
         const Seat seat = SeatOf(session);
         StandInGame* game = seat.room ? GameOf(session, *seat.room) : nullptr;
         if (!game) return;
         Score(*game, seat.slot, report);
+        if (report.life == StepReport::kOutLife) game->out.insert(seat.slot);
         seat.room->Tell(StepProgressNotice{.place = seat.slot,
                                            .step = static_cast<int32_t>(report.step),
                                            .stepTime = report.length,
                                            .score = game->totals[seat.slot].score,
                                            .life = report.life,
                                            .tallies = report.tallies});
+        // A match in which every dancer is out is over; computer players never are.
+        const auto isOut = [&](uint8_t slot) { return !seat.room->places[slot] || game->out.contains(slot); };
+        const std::array<uint8_t, kSeatCount> slots{0, 1, 2, 3, 4, 5};
+        if (game->match && std::ranges::all_of(slots, isOut)) SendResults(server, *seat.room, *game);
     });
     server.On<SongEndReq>([&server](CSession& session) {
         const Seat seat = SeatOf(session);
         StandInGame* game = seat.room ? GameOf(session, *seat.room) : nullptr;
         if (!game) return;
         game->finished.insert(seat.slot);
-        SendResultsWhenDone(server, *seat.room, *game);
+        EndSongWhenDone(server, *seat.room, *game);
     });
     server.On<LeaveGameReq>([&server](CSession& session) {
         const Seat seat = SeatOf(session);
@@ -139,7 +208,7 @@ void ServePlay(CStandIn& server) {
         if (StandInGame* game = GameOf(session, *seat.room)) {
             game->gone.insert(seat.slot);
             StartWhenLoaded(*seat.room, *game);
-            SendResultsWhenDone(server, *seat.room, *game);
+            EndSongWhenDone(server, *seat.room, *game);
         }
         if (!GameOf(session, *seat.room)) seat.room->status = RoomStatus::Waiting;
         session.Send(RoomAsItIs(*seat.room, seat.slot));
