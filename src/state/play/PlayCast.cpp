@@ -1,5 +1,6 @@
 #include "state/play/PlayCast.h"
 
+#include "2DControl/QelUIMgr.h"
 #include "avatar/AvatarBuilder.h"
 #include "avatar/AvatarPacks.h"
 #include "data/player/PlayerInfo.h"
@@ -12,6 +13,13 @@ namespace {
 constexpr uint32_t kGlideMs = 1000;
 constexpr float kGlideShare = 0.1f;
 constexpr int32_t kLifeMax = 1000;
+
+/// Names over the heads, by team: none, A, B, C.
+constexpr Color kTeamNameColors[] = {0xFFFFFECF, 0xFFFFA500, 0xFF4FE400, 0xFF53C8FF};
+constexpr int kNameFontHeight = 14;
+constexpr Color kNameShadowColor = 0xFF2B2B2B;
+/// Centred over the point above the head.
+constexpr Rect kNameRect{-60, -24, 60, 0};
 
 }  // namespace
 
@@ -32,7 +40,7 @@ CPlayCast::CPlayCast(int32_t scene, TeamLayout layout, int leaderSlot, std::span
         dancer->m_nLifeMax = kLifeMax;
         dancer->m_vBasePos = start.spot;
         dancer->PlayIdle();
-        m_members.push_back({start.slot, player.m_byTeam, start.row, std::move(dancer)});
+        m_members.push_back({start.slot, player.m_byTeam, start.row, player.m_szName, std::move(dancer)});
     }
     for (Member& member : m_members) member.dancer->LoadRandomDancePatterns();
 }
@@ -42,9 +50,25 @@ CPlayCast::~CPlayCast() = default;
 void CPlayCast::Link() {
     CSceneNode& root = CSceneMgr::Get().GetRoot();
     root.AddChild(m_pStage->GetNode());
-    for (Member& member : m_members) {
+    for (size_t i = 0; i < m_members.size(); ++i) {
+        Member& member = m_members[i];
         if (member.dancer->m_pAvatar) root.AddChild(*member.dancer->m_pAvatar);
         member.dancer->ShowTeamRing();
+        member.overhead = std::make_unique<Ctl2D::CCtlLabel>();
+        member.overhead->Create("", {});
+        member.nameLabel = std::make_unique<Ctl2D::CCtlLabel>();
+        Ctl2D::CCtlLabel& label = *member.nameLabel;
+        label.Create("", kNameRect);
+        label.SetText(member.name);
+        label.SetTextColor(kTeamNameColors[static_cast<size_t>(member.team) & 3]);
+        label.SetFontHeight(kNameFontHeight);
+        label.SetBold();
+        label.SetAlign(TextFlags::Center);
+        label.SetShadow(OutlineKind::Thick, kNameShadowColor);
+        // One overlay window for each dancer, which the play screens order by depth.
+        member.overhead->AddChild(label);
+        if (auto* window = CQelUIMgr::Get().GetSubWindow(static_cast<int>(i))) window->AddChild(*member.overhead);
+        member.dancer->m_pNameWindow = CtlHandle<>(member.overhead.get());
     }
 }
 

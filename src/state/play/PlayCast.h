@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "2DControl/controls/CtlLabel.h"
 #include "scene/dancer/StageDancer.h"
 #include "scene/stage/StageScene.h"
 #include "state/play/PlayRules.h"
@@ -22,7 +23,7 @@ public:
     CPlayCast(int32_t scene, TeamLayout layout, int leaderSlot, std::span<CPlayerInfo* const> seats);
     ~CPlayCast();
 
-    /// Links the stage and the dancers into the scene.
+    /// Links the stage and the dancers into the scene, and shows each player's name over their head.
     void Link();
     size_t Count() const { return m_members.size(); }
     CStageDancer& Dancer(size_t index) { return *m_members.at(index).dancer; }
@@ -48,7 +49,9 @@ private:
         uint8_t slot = 0;
         Team team = Team::Free;
         uint8_t row = 0;
+        std::string name;
         std::unique_ptr<CStageDancer> dancer;
+        std::unique_ptr<Ctl2D::CCtlLabel> overhead, nameLabel;  ///< The window at the head holds the name.
     };
     struct Glide {
         uint8_t newLeader = 0, oldLeader = 0;
