@@ -44,6 +44,12 @@ TEST(PlayRules, GradesCountAndChangeTheLifeByLevel) {
     EXPECT_EQ(LifeDeltasOf(9), LifeDeltasOf(2));
 }
 
+TEST(PlayRules, ACombosBurstRisesEveryHundredUpToFive) {
+    const std::pair<int, std::optional<int>> kCases[] = {
+        {1, std::nullopt}, {50, std::nullopt}, {100, 0}, {150, std::nullopt}, {300, 2}, {500, 4}, {600, 4}, {1000, 4}};
+    for (const auto& [combo, level] : kCases) EXPECT_EQ(ComboBurstLevel(combo), level) << combo;
+}
+
 TEST(PlayRules, PlayersAreSeatedOnTheirLayoutsSpots) {
     const SeatedPlayer five[] = {{0}, {1}, {2}, {3}, {5}};
     const Seating free = SeatPlayers(TeamLayout::Free, five, 3);

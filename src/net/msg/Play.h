@@ -67,6 +67,23 @@ struct StepProgressNotice {
     }
 };
 
+/// The own combo has reached a hundred, or another hundred: level 0 to 4.
+struct ComboReq {
+    static constexpr MsgId kId = 4035;
+    uint16_t level = 0;
+
+    void Fields(CFieldIo& io) { io(level); }
+};
+
+/// Another player's combo has.
+struct ComboNotice {
+    static constexpr MsgId kId = 4036;
+    uint8_t slot = 0;
+    uint16_t level = 0;
+
+    void Fields(CFieldIo& io) { io(slot, level); }
+};
+
 /// The player's song has ended: in a match the next round follows, in any other game the results.
 using SongEndReq = EmptyMsg<4021>;
 

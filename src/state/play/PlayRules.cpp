@@ -83,6 +83,12 @@ void CountGrade(GradeTallies& tallies, int grade) {
     ++*counts[TallyIndexOf(grade)];
 }
 
+std::optional<int> ComboBurstLevel(int combo) {
+    constexpr int kStep = 100, kHighest = 500;
+    if (combo < kStep || combo % kStep != 0) return std::nullopt;
+    return std::min(combo, kHighest) / kStep - 1;
+}
+
 float StepAccuracy(const GradeTallies& tallies) {
     if (tallies.Total() == 0) return kFullAccuracy;
     return static_cast<float>(tallies.perfect + tallies.cool) / static_cast<float>(tallies.Total());

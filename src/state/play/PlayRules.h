@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <functional>
+#include <optional>
 
 #include "base/Math.h"
 #include "data/room/RoomState.h"
@@ -18,6 +19,9 @@ std::array<int32_t, 4> LifeDeltasOf(uint8_t lifeLevel);
 /// Which of those four a grade of the note engine counts as.
 size_t TallyIndexOf(int grade);
 void CountGrade(GradeTallies& tallies, int grade);
+
+/// The level of the burst that a combo shows on reaching `combo`: 0 at 100, up to 4 from 500; none between hundreds.
+std::optional<int> ComboBurstLevel(int combo);
 
 /// The share of perfect and cool notes in a step; 1 for a step without notes.
 float StepAccuracy(const GradeTallies& tallies);

@@ -284,6 +284,10 @@ void CPlayScreen::OnJudge(int grade) {
     m_nMaxCombo = std::max(m_nMaxCombo, m_nCombo);
     CStageDancer* own = OwnDancer();
     if (!own) return;
+    if (const std::optional<int> burst = tally <= 1 ? ComboBurstLevel(m_nCombo) : std::nullopt) {
+        own->ShowComboEffect(*burst);
+        OnComboBurst(*burst);
+    }
     if (tally <= 1) {
         ++own->m_nCombo;
         own->UpdateMaxCombo();

@@ -90,6 +90,8 @@ protected:
     void UseSongBoard(SongBoard board);
     /// A match's next song takes the place of the last, and starts at `startTime`; the combo goes on.
     void NextRound(SongBoard board, uint32_t startTime);
+    /// The own combo has reached a level of its burst, which the own dancer shows.
+    virtual void OnComboBurst(int /*level*/) {}
     /// The own song has ended; called once.
     virtual void OnSongEnd() {}
     /// Shows a player's progress as the server has scored it.

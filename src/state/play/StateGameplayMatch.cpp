@@ -38,6 +38,11 @@ void CStateGameplayMatch::Initialize() {
     OnMessage<StepProgressNotice>([this](const StepProgressNotice& progress) { OnProgress(progress); });
     OnMessage<PlayerLeftNotice>([this](const PlayerLeftNotice& left) { OnPlayerLeft(left.place); });
     OnMessage(this, &CStateGameplayMatch::OnResults);
+    OnMessage<ComboNotice>([this](const ComboNotice& combo) {
+        CStageDancer* dancer = m_pCast && combo.slot != m_nOwnSlot ? m_pCast->DancerOfSlot(combo.slot) : nullptr;
+        constexpr uint16_t kHighestLevel = 4;
+        if (dancer && combo.level <= kHighestLevel) dancer->ShowComboEffect(combo.level);
+    });
 }
 
 void CStateGameplayMatch::MainStep() {
@@ -89,6 +94,10 @@ void CStateGameplayMatch::OnNextRound(const NextRoundNotice& next) {
 void CStateGameplayMatch::OnSongEnd() {
     if (m_bEndOfMatch || m_byCurRound + 1u >= kMatchRoundCount) return EndOfMatch();
     if (!std::exchange(m_bRoundEndSent, true)) Send(SongEndReq{});
+}
+
+void CStateGameplayMatch::OnComboBurst(int level) {
+    Send(ComboReq{static_cast<uint16_t>(level)});
 }
 
 void CStateGameplayMatch::UpdateKnockOut() {

@@ -13,6 +13,7 @@ private:
     void Initialize() override;
     void MainStep() override;
     void OnSongEnd() override;
+    void OnComboBurst(int level) override;
 
     void OnRoundSong(const RoundSongAck& ack);
     void OnMatchStart();

@@ -195,6 +195,14 @@ void ServePlay(CStandIn& server) {
         const std::array<uint8_t, kSeatCount> slots{0, 1, 2, 3, 4, 5};
         if (game->match && std::ranges::all_of(slots, isOut)) SendResults(server, *seat.room, *game);
     });
+    server.On<ComboReq>([](CSession& session, const ComboReq& combo) {
+        const Seat seat = SeatOf(session);
+        if (!seat.room) return;
+        for (const StandInPlayer* player : seat.room->places) {
+            if (player && player->session && player->session != &session)
+                player->session->Send(ComboNotice{seat.slot, combo.level});
+        }
+    });
     server.On<SongEndReq>([&server](CSession& session) {
         const Seat seat = SeatOf(session);
         StandInGame* game = seat.room ? GameOf(session, *seat.room) : nullptr;
