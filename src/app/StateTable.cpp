@@ -9,6 +9,9 @@
 #include "state/entry/StateLobbySel.h"
 #include "state/entry/StateLogin.h"
 #include "state/lobby/StateLobby.h"
+#include "state/play/StateGameplay.h"
+#include "state/play/StateGameplayMatch.h"
+#include "state/play/StateTeaching.h"
 #include "state/room/StateRoom.h"
 
 namespace {
@@ -29,6 +32,9 @@ constexpr Row kStates[] = {
     {StateId::LobbySel, Make<CStateLobbySel>},
     {StateId::Lobby, Make<CStateLobby>},
     {StateId::Room, Make<CStateRoom>},
+    {StateId::Teaching, Make<CStateTeaching>},
+    {StateId::Gameplay, Make<CStateGameplay>},
+    {StateId::GameplayMatch, Make<CStateGameplayMatch>},
     {StateId::DbgMenu, Make<CStateDbgMenu>},
     {StateId::AvatarView, Make<CStateAvatarView>},
     {StateId::Note, Make<CStateNote>},

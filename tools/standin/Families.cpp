@@ -14,4 +14,5 @@ void ServeAllFamilies(CStandIn& server) {
     ServeRoom(server);
     ServeSocial(server);
     ServeFamilyLookups(server);
+    ServePlay(server);
 }

@@ -23,3 +23,4 @@ void ServeSocial(CStandIn& server);
 void ServeLobby(CStandIn& server);
 void ServeRoom(CStandIn& server);
 void ServeFamilyLookups(CStandIn& server);
+void ServePlay(CStandIn& server);
