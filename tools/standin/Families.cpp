@@ -11,6 +11,7 @@ void ServeAllFamilies(CStandIn& server) {
     ServeChat(server);
     ServeFriends(server);
     ServeLobby(server);
+    ServeMatches(server);
     ServeSocial(server);
     ServeFamilyLookups(server);
 }

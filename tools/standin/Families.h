@@ -21,4 +21,5 @@ void ServePlayers(CStandIn& server);
 void ServeFriends(CStandIn& server);
 void ServeSocial(CStandIn& server);
 void ServeLobby(CStandIn& server);
+void ServeMatches(CStandIn& server);
 void ServeFamilyLookups(CStandIn& server);

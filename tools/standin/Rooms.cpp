@@ -34,6 +34,17 @@ std::optional<uint8_t> StandInRoom::FreeSeat() const {
     return std::nullopt;
 }
 
+IntoRoomAck StandInRoom::Entry(uint8_t place) const {
+    IntoRoomAck ack;
+    ack.settings = settings;
+    ack.settings.ownPlace = place;
+    for (uint8_t other = 0; other < kPlaceCount; ++other) {
+        ack.places[other].number = other;
+        if (places[other]) ack.places[other] = {other, SlotState::Occupied, places[other]->sheet};
+    }
+    return ack;
+}
+
 HallRoomEntry StandInRoom::Listing() const {
     HallRoomEntry entry;
     entry.number = settings.roomNumber;

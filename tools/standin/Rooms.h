@@ -18,6 +18,8 @@ struct StandInRoom {
     /// The first empty seat.
     std::optional<uint8_t> FreeSeat() const;
     HallRoomEntry Listing() const;
+    /// What the player at `place` is told on coming in.
+    IntoRoomAck Entry(uint8_t place) const;
     RoomInfoRecord Information() const;
     /// To the people in it; computer players hear nothing.
     void Tell(const CMsg& msg) const;

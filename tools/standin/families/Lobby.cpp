@@ -59,14 +59,9 @@ void EnterRoom(CSession& session, const IntoRoomReq& request) {
         return session.Send(ack);
     }
 
-    ack.settings = room->settings;
-    ack.settings.ownPlace = *room->FreeSeat();
-    RoomsOf(session).Seat(*room, player, ack.settings.ownPlace);
-    for (uint8_t place = 0; place < kPlaceCount; ++place) {
-        ack.places[place].number = place;
-        if (room->places[place]) ack.places[place] = {place, SlotState::Occupied, room->places[place]->sheet};
-    }
-    session.Send(ack);
+    const uint8_t place = *room->FreeSeat();
+    RoomsOf(session).Seat(*room, player, place);
+    session.Send(room->Entry(place));
 }
 
 std::vector<CSession*> RoomMates(CSession& speaker) {
