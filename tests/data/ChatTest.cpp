@@ -3,8 +3,13 @@
 #include "data/chat/ChatSysMgr.h"
 #include "data/notice/Tickers.h"
 #include "data/player/PlayerInfoMgr.h"
+#include "net/msg/Channel.h"
+#include "net/msg/Chat.h"
+#include "net/msg/Login.h"
 #include "net/msg/Player.h"
+#include "platform/Clock.h"
 #include "platform/Desktop.h"
+#include "standin/StandIn.h"
 #include "state/State.h"
 #include "support/ClientTest.h"
 #include "system/InstanceMgr.h"
@@ -263,6 +268,86 @@ TEST_F(ChatTest, OnlyWebAddressesInTheTickerOpenAndLongNoticesEnd) {
     Client().Push(TickerNotice{false, std::string(1000, 'x')});
     Play("frame 1000\nwait 160000");
     EXPECT_FALSE(CNoticeTicker::Get().IsActive());
+}
+
+/// Bytes spelt out value by value.
+struct Payload {
+    CByteWriter writer;
+
+    Payload& B(uint8_t value) { return writer.Write(value), *this; }
+    Payload& I(int32_t value) { return writer.Write(value), *this; }
+    Payload& S(std::string_view text) { return writer.WriteText(text), *this; }
+};
+
+TEST_F(ChatTest, EveryChatMessageCutShortIsDroppedAndTheWholeOneIsShown) {
+    OwnPlayer()->m_szFamilyName = "Crew";
+    OwnPlayer()->m_bFamilyMember = true;
+    const std::tuple<MsgId, Payload, const char*> cases[] = {
+        {2013, Payload().S("Bo").S("in the channel"), "in the channel"},
+        {3012, Payload().S("Bo").S("in the room"), "in the room"},
+        {7584, Payload().S("Bo").S("in the family room"), "in the family room"},
+        {13067, Payload().S("Bo").S("in the house"), "in the house"},
+        {2019, Payload().S("Bo").S("psst"), "Bo对你说:psst"},
+        {2018, Payload().I(0).S("Al").S("hello Al").B(0), "hello Al"},
+        {7530, Payload().S("Crew").S("Bo").S("to the family"), "<家族>Bo:to the family"},
+        {2046, Payload().I(0).S("Bo").I(100070).S("small horn").B(0), "small horn"},
+        {2053, Payload().I(0).S("Bo").I(100070).S("big horn").B(0), "[大喇叭]Bo:big horn"},
+        {56005, Payload().I(0).B(12).I(1).I(2).I(3), "收集到了1个星座精灵"},
+        {58001, Payload().S("Bo").I(9), "您与好友Bo亲密度增加1点"},
+    };
+    const auto shown = [this] {
+        return Client().TextOf("AllChatList") + Client().TextOf("FriendChatList") + Client().TextOf("FamilyChatList");
+    };
+    for (const auto& [id, payload, text] : cases) {
+        const Bytes& whole = payload.writer.Data();
+        const std::string before = shown();
+        for (size_t size = 0; size < whole.size(); ++size) {
+            Client().Push(CMsg(id, Bytes(whole.begin(), whole.begin() + static_cast<ptrdiff_t>(size))));
+            EXPECT_EQ(shown(), before) << "message " << id << " cut to " << size;
+        }
+        EXPECT_TRUE(Client().Problems().TakeErrors(Format("message %d dropped", id))) << id;
+        Client().Push(CMsg(id, whole));
+        Client().Expect(text, [&] { return shown().find(text) != std::string::npos; });
+    }
+}
+
+/// Two players in one channel of the stand-in: this client, and a second connection that speaks for itself.
+TEST_F(CClientTest, ChatGoesFromOneClientToAnother) {
+    Play("include to-lobby.txt");
+    const std::unique_ptr<INormalTimer> clock = CreateNormalTimer();
+    const std::unique_ptr<INetHandler> other = CreateNC(*clock);
+    std::vector<CMsg> heard;
+    CLifetime lifetime;
+    other->Handlers().Add(lifetime, [&](const CMsg& msg) { heard.push_back(msg); });
+    const auto until = [&](const char* what, const std::function<bool()>& done) {
+        Client().Expect(what, [&] {
+            Client().Server().Poll(1);
+            other->Poll();
+            return done();
+        });
+    };
+    const auto heardChat = [&](std::string_view line) {
+        return std::ranges::any_of(heard, [&](const CMsg& msg) {
+            return msg.Id() == ChannelChatNotice::kId && msg.As<ChannelChatNotice>().text == line;
+        });
+    };
+    other->Connect("127.0.0.1", Client().Server().Port(), Client().Server().CertificatePem());
+    until("the connection", [&] { return other->State() != LinkState::Connecting; });
+    other->Send(LoginReq{"leo", "secret"});
+    until("the login", [&] { return std::ranges::any_of(heard, [](const CMsg& msg) { return msg.Id() == 1001; }); });
+    other->Send(EnterChannelReq{0, 0});
+    until("the channel", [&] { return std::ranges::any_of(heard, [](const CMsg& msg) { return msg.Id() == 1005; }); });
+
+    other->Send(ChannelChatReq{"hello from the other side"});
+    until("the other's line",
+          [&] { return Client().TextOf("AllChatList").find("hello from the other side") != std::string::npos; });
+    other->Send(WhisperReq{"Ann", "just for you"});
+    until("the whisper",
+          [&] { return Client().TextOf("AllChatList").find("对你说:just for you") != std::string::npos; });
+
+    Play("key Enter\ntype \"and back\"\nkey Enter");
+    until("the answer", [&] { return heardChat("and back"); });
+    other->Disconnect();
 }
 
 }  // namespace
