@@ -53,6 +53,7 @@ std::optional<StateId> RoomScreenOf(uint16_t kind) {
     }
 }
 
+/// The web screen is still to come; the page is kept for it.
 void OpenWebPage(uint8_t kind, std::string query) {
     SessionValues& session = CClientConfig::Get().Session();
     session.webPageKind = kind;
@@ -107,7 +108,7 @@ void CStateMatchLobby::OnNetMsg(const CMsg& msg) {
 }
 
 void CStateMatchLobby::OnEscape() {
-    if (Dialogs().IsEmpty() && Find("returnlubbysel").IsEnabled()) ReturnToSelection();
+    if (Dialogs().IsEmpty() && Find("returnlubbysel").IsEnabled()) OnReturnClick();
 }
 
 void CStateMatchLobby::BindControls() {
@@ -119,6 +120,7 @@ void CStateMatchLobby::BindControls() {
     Listen(m_players.OnMenu, [this](const std::string& name, PlayerTab) { m_menu.OpenPlayerPopMenu(name, false); });
     Listen(m_players.OnActivate, [this](const std::string& name) { Whisper(name); });
     Listen(m_menu.OnWhisper, [this](const std::string& name) { Whisper(name); });
+    Listen(m_chat.OnSpeakerClick, [this](const std::string& name) { Whisper(name); });
     Listen(m_join.OnEntered, [this] { EnterRoom(); });
 
     const auto bonus = Find<CCtlNumLabel>("bonus").SetVisible(m_wKind != Area::kStageMatch);
@@ -131,71 +133,47 @@ void CStateMatchLobby::BindControls() {
 }
 
 void CStateMatchLobby::BindPanelButtons() {
-    OnClick("returnlubbysel", [this] { ReturnToSelection(); }).SetTipText("返回");
-    OnClick("setting", [this] {
-        if (!Dialogs().IsOpen<COptionDlg>()) Open<COptionDlg>();
-    }).SetTipText("选项");
+    OnClick("returnlubbysel", [this] { OnReturnClick(); }).SetTipText("返回");
+    OnClick("setting", [this] { OnSettingClick(); }).SetTipText("选项");
     OnClick("SignUp", [] { NotBuiltYet("match inquiry"); }).SetTipText("赛事查询");
     OnClick("PartnerButton", [] { NotBuiltYet("partner information"); }).SetVisible(IsPartnerMatch(m_wKind));
     OnClick("DetailButton", [] { NotBuiltYet("player card"); });
     OnClick("ItemsButton", [] { NotBuiltYet("item bag"); });
     OnClick("NotesButton", [] { NotBuiltYet("mail"); });
     OnClick("NotesButtonFlash", [] { NotBuiltYet("mail"); }).Hide().Disable();
-    OnClick("help", [] { OpenWebPage(kHelpPage, {}); }).Hide().Disable();
-    OnClick("web1", [] {
-        OpenWebPage(kPlayerPage, "id=" + EscapeQueryValue(CClientConfig::Get().Session().accountName));
-    }).Hide();
+    OnClick("help", [] { OnHelpClick(); }).Hide().Disable();
+    OnClick("web1", [] { OnWebClick(); }).Hide();
 }
 
 void CStateMatchLobby::ListenForServices() {
-    Listen(CPlayerInfoMgr::Get().m_onOwnRecord, [](const CPlayerInfo& own) {
-        const bool keyboard = own.m_byDevice == InputDeviceMode::Keyboard;
-        CKeyMapper::Get().SetDeviceFilter(keyboard ? InputDevice::Keyboard : InputDevice::DanceMat);
-    });
+    Listen(CPlayerInfoMgr::Get().m_onOwnRecord, &CStateMatchLobby::OnPlayerInfoAck);
     OnMessage<GradeAck>([this](const GradeAck& ack) {
         // Grades of other players are for the player card.
         if (ack.result == 0 && ack.name.empty()) Find<CCtlLabel>("charduanwei").SetNumber(ack.grade);
     });
-    OnMessage<MailListAck>([this](const MailListAck& ack) {
-        for (const MailRecord& mail : ack.mails) {
-            CMailList::Get().Put(mail);
-            if (!mail.read) m_bUnreadMail = true;
-        }
-        Send(ItemListReq{});
-        Send(BagListReq{});
-    });
+    OnMessage(this, &CStateMatchLobby::OnMailListAck);
     Every(kMailPollMs, [] {
         Send(MailListReq{});
         CMailList::Get().Clear();
     });
-    OnMessage<BagListAck>([this] { OnBagListed(); });
-    OnMessage<LevelRewardNotice>([this](const LevelRewardNotice& notice) { m_levelReward = notice.level; });
-    OnMessage<OnlineRewardNotice>([this](const OnlineRewardNotice& notice) { m_onlineReward = notice.minutes; });
+    OnMessage<BagListAck>([this] { OnItemEquipAck(); });
+    OnMessage(this, &CStateMatchLobby::OnLevelRewardAck);
+    OnMessage(this, &CStateMatchLobby::OnOnlineRewardAck);
     OnMessage<FriendListAck>([] { Send(NameSlotsReq{}); });
-    OnMessage<NameSlotsAck>([](const NameSlotsAck& ack) {
-        for (size_t slot = 0; slot < ack.names.size(); ++slot) {
-            if (ack.names[slot]) CRoomData::Get().m_astrNameSlot[slot] = *ack.names[slot];
-        }
-    });
+    OnMessage<NameSlotsAck>(OnNameSlotsAck);
 }
 
 void CStateMatchLobby::ListenForMatch() {
-    OnMessage<MatchTimeAck>([this](const MatchTimeAck& ack) { m_matchEnd = ack.endTime; });
-    OnMessage<MatchBonusAck>([this](const MatchBonusAck& ack) {
-        Find<CCtlNumLabel>("bonus").Call(&CCtlNumLabel::ShowValue, static_cast<uint32_t>(std::max(ack.bonus, 0)));
-    });
+    OnMessage(this, &CStateMatchLobby::OnMatchTimeAck);
+    OnMessage(this, &CStateMatchLobby::OnBonusAck);
     OnMessage<MatchSignedUpNotice>([this] { DisableCtrl("returnlubbysel"); });
     OnMessage<LeaveChannelAck>([this] {
         CPartnerTeamMgr::Get().SetSignedUp(false);
         EnableCtrl("returnlubbysel");
-        ReturnToSelection();
+        OnReturnClick();
     });
-    OnMessage<PartnerCancelSignUpAck>([this] {
-        if (CPartnerTeamMgr::Get().GetLastResult() == 0) LeaveForSelection();
-        else Notice(CPartnerTeamMgr::Get().GetNoticeText());
-    });
-    OnMessage<PartnerLeftChannelNotice>(
-        [this] { Notice("您的搭档已经离开频道了！", [] { CPartnerTeamMgr::RequestCancelSignUp(); }); });
+    OnMessage<PartnerCancelSignUpAck>([this] { OnPartnerNoticeAck(); });
+    OnMessage<PartnerLeftChannelNotice>([this] { Notice("您的搭档已经离开频道了！", OnPartnerLeftAnswer); });
     if (m_wKind == Area::kStageMatch) {
         const auto announce = [this] {
             m_chat.AddChatLine(ChatList::Main, {std::string(kStageNotice), kStageNoticeColor});
@@ -203,6 +181,67 @@ void CStateMatchLobby::ListenForMatch() {
         After(0, announce);
         Every(kStageNoticeMs, announce);
     }
+}
+
+void CStateMatchLobby::OnSettingClick() {
+    if (!Dialogs().IsOpen<COptionDlg>()) Open<COptionDlg>();
+}
+
+void CStateMatchLobby::OnHelpClick() {
+    OpenWebPage(kHelpPage, {});
+}
+
+void CStateMatchLobby::OnWebClick() {
+    OpenWebPage(kPlayerPage, "id=" + EscapeQueryValue(CClientConfig::Get().Session().accountName));
+}
+
+void CStateMatchLobby::OnPlayerInfoAck(const CPlayerInfo& own) {
+    const bool keyboard = own.m_byDevice == InputDeviceMode::Keyboard;
+    CKeyMapper::Get().SetDeviceFilter(keyboard ? InputDevice::Keyboard : InputDevice::DanceMat);
+}
+
+void CStateMatchLobby::OnMailListAck(const MailListAck& ack) {
+    for (const MailRecord& mail : ack.mails) {
+        CMailList::Get().Put(mail);
+        if (!mail.read) m_bUnreadMail = true;
+    }
+    Send(ItemListReq{});
+    Send(BagListReq{});
+}
+
+void CStateMatchLobby::OnLevelRewardAck(const LevelRewardNotice& notice) {
+    m_levelReward = notice.level;
+}
+
+void CStateMatchLobby::OnOnlineRewardAck(const OnlineRewardNotice& notice) {
+    m_onlineReward = notice.minutes;
+}
+
+void CStateMatchLobby::OnNameSlotsAck(const NameSlotsAck& ack) {
+    for (size_t slot = 0; slot < ack.names.size(); ++slot) {
+        if (ack.names[slot]) CRoomData::Get().m_astrNameSlot[slot] = *ack.names[slot];
+    }
+}
+
+void CStateMatchLobby::OnMatchTimeAck(const MatchTimeAck& ack) {
+    m_matchEnd = ack.endTime;
+}
+
+void CStateMatchLobby::OnBonusAck(const MatchBonusAck& ack) {
+    Find<CCtlNumLabel>("bonus").Call(&CCtlNumLabel::ShowValue, static_cast<uint32_t>(std::max(ack.bonus, 0)));
+}
+
+void CStateMatchLobby::OnPartnerNoticeAck() {
+    if (CPartnerTeamMgr::Get().GetLastResult() == 0) LeaveForSelection();
+    else Notice(CPartnerTeamMgr::Get().GetNoticeText());
+}
+
+void CStateMatchLobby::OnPartnerLeftAnswer() {
+    CPartnerTeamMgr::RequestCancelSignUp();
+}
+
+void CStateMatchLobby::OnOpenMailAnswer() {
+    NotBuiltYet("mail");
 }
 
 void CStateMatchLobby::RequestChannel() {
@@ -248,7 +287,7 @@ void CStateMatchLobby::ShowMailState() {
     EnableCtrl("NotesButton", !m_bUnreadMail);
 }
 
-void CStateMatchLobby::OnBagListed() {
+void CStateMatchLobby::OnItemEquipAck() {
     const CPlayerInfo* own = OwnPlayer();
     if (!own) return;
     SetCtrlTip("ChatSendButton", HornTip());
@@ -265,7 +304,7 @@ void CStateMatchLobby::OnBagListed() {
         EnableCtrl("NotesButtonFlash");
         HideCtrl("NotesButton");
         DisableCtrl("NotesButton");
-        Ask(MessageKind::YesNo, text, [] { NotBuiltYet("mail"); });
+        Ask(MessageKind::YesNo, text, OnOpenMailAnswer);
     };
     if (m_levelReward && *m_levelReward >= 0) {
         offerMail(Format("恭喜您，您的等级达到%d级，我们已将您的奖品通过短信发送给您，请注意查收！",
@@ -300,11 +339,16 @@ void CStateMatchLobby::EnterRoom() {
                     .exitEffect = partner ? EffectRef<>{} : FindEffect("tranwin12")});
 }
 
-void CStateMatchLobby::ReturnToSelection() {
+void CStateMatchLobby::OnReturnClick() {
+    // While signed up, the player is asked to withdraw first; the server's answer leads out.
     if (CPartnerTeamMgr::Get().IsSignedUp()) {
-        return Ask(MessageKind::OkCancel, "您是否需要取消报名？", [] { CPartnerTeamMgr::RequestCancelSignUp(); });
+        return Ask(MessageKind::OkCancel, "您是否需要取消报名？", OnCancelSignUpAnswer);
     }
     LeaveForSelection();
+}
+
+void CStateMatchLobby::OnCancelSignUpAnswer() {
+    CPartnerTeamMgr::RequestCancelSignUp();
 }
 
 void CStateMatchLobby::LeaveForSelection() {

@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "data/chat/ChatBar.h"
+#include "net/msg/Mail.h"
+#include "net/msg/Match.h"
 #include "state/common/OwnPanel.h"
 #include "state/common/PetOutings.h"
 #include "state/common/PlayerLists.h"
@@ -36,15 +38,33 @@ private:
     void ListenForServices();
     void ListenForMatch();
     void RequestChannel();
+    void Whisper(const std::string& name);
+
+    void OnSettingClick();
+    static void OnHelpClick();
+    /// The player's own page, by the account's name.
+    static void OnWebClick();
+    static void OnPlayerInfoAck(const CPlayerInfo& own);
+    void OnMailListAck(const MailListAck& ack);
+    /// The own row's badge, the horns, and the news that waits: rewards first, then mail.
+    void OnItemEquipAck();
+    void OnLevelRewardAck(const LevelRewardNotice& notice);
+    void OnOnlineRewardAck(const OnlineRewardNotice& notice);
+    static void OnNameSlotsAck(const NameSlotsAck& ack);
+    static void OnOpenMailAnswer();
+    void ShowMailState();
+
+    void OnMatchTimeAck(const MatchTimeAck& ack);
+    void OnBonusAck(const MatchBonusAck& ack);
+    void OnPartnerNoticeAck();
+    static void OnPartnerLeftAnswer();
+    static void OnCancelSignUpAnswer();
     void ShowGameModeMarks(uint8_t mode);
     void UpdateMatchCountdown();
-    void ShowMailState();
-    void OnBagListed();
-    void Whisper(const std::string& name);
 
     void StartEffects(std::string_view row);
     void EnterRoom();
-    void ReturnToSelection();
+    void OnReturnClick();
     void LeaveForSelection();
 
     uint16_t m_wKind = 0;  ///< Of the channel: a match, a stage match or a partner match.
