@@ -1,6 +1,7 @@
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/controls/CtlReportList.h"
 #include "data/player/PlayerInfo.h"
+#include "data/room/RoomData.h"
 #include "dialog/lobby/RiskResultDlg.h"
 #include "net/msg/Lobby.h"
 #include "net/msg/Match.h"
@@ -93,6 +94,36 @@ TEST_F(CClientTest, TheMatchLobbyListsDanceMatPlayersFirstAndKeepsTheRowsOfFrien
     ASSERT_GE(row, 0);
     EXPECT_EQ(friends->GetCellText(row, 3), "");
     EXPECT_EQ(friends->GetRow(row)->cells.at(4).color, 0xFF515151u);
+}
+
+/// The partner match is reached by the server's call, which the selection screen follows.
+void EnterPartnerMatch(CHarness& client) {
+    CRoomData::Get().m_wSavedAreaId = Area::kPartnerMatch;
+    CRoomData::Get().m_wSavedServerId = 0;
+    IScreens::Get().HandOver().partnerChallenge = true;
+    client.RequestState(StateId::LobbySel);
+    client.WaitState(StateId::MatchLobby);
+}
+
+TEST_F(CClientTest, ThePartnerMatchSignsUpOnEntryAndWithdrawsBeforeLeaving) {
+    Play("include to-lobby.txt");
+    EnterPartnerMatch(Client());
+    Play(R"(
+        expect-sent 12025
+        expect-shown partnermode
+        expect-shown PartnerButton
+        expect-hidden gamemode0
+        expect-hidden matchgamemode0
+        click returnlubbysel
+        expect-box "您是否需要取消报名？"
+        click Dialog-OK
+        expect-sent 12020
+        wait-state 2
+        expect-sent 1009
+    )");
+    Play("click area0\nclick server0\nwait-state 3");
+    EnterPartnerMatch(Client());
+    Play("expect-not-sent 2500\nwait 20000\nwait-state 6");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/controls/CtlNumLabel.h"
+#include "2DControl/effects/TweenEffects.h"
 #include "data/item/ItemBagMgr.h"
 #include "data/mail/MailList.h"
 #include "data/partner/PartnerTeamMgr.h"
@@ -28,6 +29,7 @@ using namespace Ctl2D;
 namespace {
 
 constexpr std::string_view kPictures = "MatchLobby\\";
+constexpr int kEffectWindows = 4;
 constexpr uint32_t kMailPollMs = 300'000;
 constexpr uint32_t kStageNoticeMs = 30'000;
 constexpr uint32_t kSecondsShown = 3600;
@@ -90,7 +92,7 @@ void CStateMatchLobby::MainStep() {
     CSoundEffectMgr::Get().PlayScreenBgm();
     if (m_matchEnd) UpdateMatchCountdown();
     if (!std::exchange(m_bFirstFrameDone, true)) {
-        StartEffects("1");
+        StartEntryEffects();
         PlaySE(Se::kInterfaceIn);
     }
 }
@@ -323,15 +325,22 @@ void CStateMatchLobby::Whisper(const std::string& name) {
     if (!OwnPlayer() || name != OwnPlayer()->m_szName) m_chat.StartLine("[" + name + "] ");
 }
 
-void CStateMatchLobby::StartEffects(std::string_view row) {
-    for (const char* window : {"tranwin1%s", "tranwin2%s", "tranwin3%s", "tranwin4%s"})
-        FindEffect(Format(window, row)).Restart();
+void CStateMatchLobby::StartEntryEffects() {
+    for (int window = 1; window <= kEffectWindows; ++window) FindEffect(Format("tranwin%d1", window)).Restart();
+}
+
+void CStateMatchLobby::StartExitEffects() {
+    // Both change the same windows, so an entry that is still under way would hold the exit back.
+    for (int window = 1; window <= kEffectWindows; ++window) {
+        FindEffect<CTweenEffect>(Format("tranwin%d1", window)).Call(&CTweenEffect::SnapToEnd);
+        FindEffect(Format("tranwin%d2", window)).Restart();
+    }
 }
 
 void CStateMatchLobby::EnterRoom() {
     const auto room = RoomScreenOf(m_wKind);
     if (!room || IsLeaving()) return;
-    StartEffects("2");
+    StartExitEffects();
     PlaySE(Se::kInterfaceOut);
     const bool partner = IsPartnerMatch(m_wKind);
     LeaveTo(*room, {.waitText = "进入舞台中……",
@@ -353,7 +362,7 @@ void CStateMatchLobby::OnCancelSignUpAnswer() {
 
 void CStateMatchLobby::LeaveForSelection() {
     if (IsLeaving()) return;
-    StartEffects("2");
+    StartExitEffects();
     PlaySE(Se::kInterfaceOut);
     LeaveTo(StateId::LobbySel, {.waitText = "退回服务器选择界面……",
                                 .exitEffect = FindEffect("tranwin12"),

@@ -62,7 +62,8 @@ private:
     void ShowGameModeMarks(uint8_t mode);
     void UpdateMatchCountdown();
 
-    void StartEffects(std::string_view row);
+    void StartEntryEffects();
+    void StartExitEffects();
     void EnterRoom();
     void OnReturnClick();
     void LeaveForSelection();

@@ -46,8 +46,8 @@ void BeginMatch(CStandIn& server, ChannelSeat channel) {
     }
 }
 
-void SendMatchTime(CSession& session) {
-    if (!IsInMatchChannel(session)) return;
+/// When the session's channel begins its next match; the first to ask starts the period.
+uint32_t MatchEndTime(CSession& session) {
     const ChannelSeat channel = session.State<ChannelSeat>();
     auto [period, started] = session.Server().State<MatchPeriods>().endTimes.try_emplace(
         {channel.areaId, channel.serverIndex}, Clock::Now() + kPeriodMs);
@@ -55,17 +55,23 @@ void SendMatchTime(CSession& session) {
         CStandIn& server = session.Server();
         server.After(kPeriodMs, server.State<CLifetime>(), [&server, channel] { BeginMatch(server, channel); });
     }
-    session.Send(MatchTimeAck{period->second});
+    return period->second;
 }
 
 }  // namespace
 
 void ServeMatches(CStandIn& server) {
-    server.On<MatchTimeReq>(SendMatchTime);
+    server.On<MatchTimeReq>([](CSession& session) {
+        if (IsInMatchChannel(session)) session.Send(MatchTimeAck{MatchEndTime(session)});
+    });
+    // A partner match needs no team here, and signing up is entering the channel.
+    server.On<PartnerMatchEnterReq>([](CSession& session) {
+        if (IsInMatchChannel(session)) MatchEndTime(session);
+    });
+    server.On<PartnerCancelSignUpReq>([](CSession& session) { session.Send(PartnerCancelSignUpAck{}); });
     server.On<MatchBonusReq>([](CSession& session) { session.Send(MatchBonusAck{kBonus}); });
     server.On<GradeReq>([](CSession& session, const GradeReq& request) {
         session.Send(GradeAck{0, kGrade, request.name});
     });
     server.On<NameSlotsReq>([](CSession& session) { session.Send(NameSlotsAck{}); });
-    server.Accept<PartnerMatchEnterReq>();
 }
