@@ -59,7 +59,7 @@ void CInviteDlg::Load() {
 
     OnMessage(this, &CInviteDlg::OnPlayerList);
     OnMessage(this, &CInviteDlg::OnFriendList);
-    OnMessage<StageInviteRefusal>([](const StageInviteRefusal& refusal) { kRefusals.Show(refusal.code); });
+    OnMessage<StageInviteRefusal>(OnInviteResult);
     Send(PlayerListReq{});
 }
 
@@ -109,6 +109,10 @@ void CInviteDlg::AppendRow(Page page, const CPlayerInfo& player, std::string_vie
     row.SetGenderPicture(Column::kGender, player);
     row.SetLevelCell(Column::kLevel, player);
     row.SetNameCell(Column::kName, name, player.m_wLevel);
+}
+
+void CInviteDlg::OnInviteResult(const StageInviteRefusal& refusal) {
+    kRefusals.Show(refusal.code);
 }
 
 void CInviteDlg::OnInvite() {

@@ -5,6 +5,7 @@
 #include "2DControl/dialog/DlgBase.h"
 #include "data/player/PlayerInfo.h"
 #include "net/msg/Friend.h"
+#include "net/msg/Lobby.h"
 #include "net/msg/Player.h"
 
 /// The first of `players` with that nickname, ASCII letters compared without case; null if there is none.
@@ -28,6 +29,7 @@ private:
     void OnPlayerList(const PlayerListAck& ack);
     void OnFriendList(const FriendListAck& ack);
     void OnInvite();
+    static void OnInviteResult(const StageInviteRefusal& refusal);
     void FillLists();
     void AppendRow(Page page, const CPlayerInfo& player, std::string_view name) const;
 

@@ -80,10 +80,7 @@ void CStateMatchLobby::Load2DInterface() {
 }
 
 void CStateMatchLobby::Initialize() {
-    CRoomData::Get().ResetRoom();
-    CPlayerInfoMgr::Get().ClearPlayers();
-    CPlayerInfoMgr::Get().LoadTables();
-    CQelUIMgr::Get().FadeBack();
+    EnterLobby();
     BindControls();
     RequestChannel();
 }
