@@ -86,7 +86,7 @@ void CStateMatchLobby::Initialize() {
 }
 
 void CStateMatchLobby::MainStep() {
-    CSoundEffectMgr::Get().PlayScreenBgm();
+    CSoundEffectMgr::Get().PlayScreenBgm(BgmKind::kSecond);
     if (m_matchEnd) UpdateMatchCountdown();
     if (!std::exchange(m_bFirstFrameDone, true)) {
         StartEntryEffects();
@@ -113,6 +113,7 @@ void CStateMatchLobby::OnEscape() {
 void CStateMatchLobby::BindControls() {
     m_players.Bind();
     m_ownPanel.Bind();
+    m_tuneName.Bind();
     m_chat.Attach({});
     // The chat bar's loudspeaker is not offered here, nor the key-sequence record and gold leaves.
     for (const char* unused : {"LoudSpeaker", "VQcharperformance", "charY"}) HideCtrl(unused);

@@ -5,6 +5,7 @@
 #include "data/chat/ChatBar.h"
 #include "net/msg/Mail.h"
 #include "net/msg/Match.h"
+#include "state/common/NowPlayingCaption.h"
 #include "state/common/OwnPanel.h"
 #include "state/common/PetOutings.h"
 #include "state/common/PlayerLists.h"
@@ -76,6 +77,7 @@ private:
     COwnPanel m_ownPanel{*this, WinRate::NoteModes};
     CPetOutings m_pets{*this};
     CChatBar m_chat{*this};
+    CNowPlayingCaption m_tuneName{*this};
 
     std::optional<uint32_t> m_matchEnd;  ///< On the server's clock.
     int m_nCountdownSecond = 9;          ///< Of the last ten seconds, the next to be heard; once a visit.
