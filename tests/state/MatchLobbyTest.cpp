@@ -96,6 +96,12 @@ TEST_F(CClientTest, TheMatchLobbyListsDanceMatPlayersFirstAndKeepsTheRowsOfFrien
     EXPECT_EQ(friends->GetRow(row)->cells.at(4).color, 0xFF515151u);
 }
 
+TEST_F(CClientTest, TheMatchLobbyAsksForMailEveryFiveMinutes) {
+    // Without a match, which would take the player away first.
+    Play("mute 2500\ninclude to-match-lobby.txt\nforget-sent\nframe 1000\nwait 298000\nexpect-not-sent 6000");
+    Play("wait 3000\nexpect-sent 6000");
+}
+
 /// The partner match is reached by the server's call, which the selection screen follows.
 void EnterPartnerMatch(CHarness& client) {
     CRoomData::Get().m_wSavedAreaId = Area::kPartnerMatch;
