@@ -311,43 +311,64 @@ TEST_F(ChatTest, EveryChatMessageCutShortIsDroppedAndTheWholeOneIsShown) {
     }
 }
 
-/// Two players in one channel of the stand-in: this client, and a second connection that speaks for itself.
-TEST_F(CClientTest, ChatGoesFromOneClientToAnother) {
-    Play("include to-lobby.txt");
-    const std::unique_ptr<INormalTimer> clock = CreateNormalTimer();
-    const std::unique_ptr<INetHandler> other = CreateNC(*clock);
-    std::vector<CMsg> heard;
-    CLifetime lifetime;
-    other->Handlers().Add(lifetime, [&](const CMsg& msg) { heard.push_back(msg); });
-    const auto until = [&](const char* what, const std::function<bool()>& done) {
-        Client().Expect(what, [&] {
-            Client().Server().Poll(1);
-            other->Poll();
+/// A second player of the client's stand-in, on a connection of its own, for whom the test speaks.
+class COtherPlayer {
+public:
+    explicit COtherPlayer(CHarness& client) : m_client(client) {
+        m_pLink->Handlers().Add(m_lifetime, [this](const CMsg& msg) { m_heard.push_back(msg); });
+        m_pLink->Connect("127.0.0.1", client.Server().Port(), client.Server().CertificatePem());
+        Until("the connection", [this] { return m_pLink->State() != LinkState::Connecting; });
+        Send(LoginReq{"leo", "secret"});
+        Await(LoginAck::kId);
+    }
+    ~COtherPlayer() { m_pLink->Disconnect(); }
+
+    void Send(const CMsg& msg) { m_pLink->Send(msg); }
+    /// Waits for a message of that id, and forgets it and those before it.
+    void Await(MsgId id, const std::function<bool(const CMsg&)>& wanted = {}) {
+        Until("a message from the server", [&] {
+            const auto heard = std::ranges::find_if(
+                m_heard, [&](const CMsg& msg) { return msg.Id() == id && (!wanted || wanted(msg)); });
+            if (heard == m_heard.end()) return false;
+            m_heard.erase(m_heard.begin(), heard + 1);
+            return true;
+        });
+    }
+    /// Runs the client, the server and this connection until `done`.
+    void Until(std::string_view what, const std::function<bool()>& done) {
+        m_client.Expect(what, [&] {
+            m_client.Server().Poll(1);
+            m_pLink->Poll();
             return done();
         });
-    };
-    const auto heardChat = [&](std::string_view line) {
-        return std::ranges::any_of(heard, [&](const CMsg& msg) {
-            return msg.Id() == ChannelChatNotice::kId && msg.As<ChannelChatNotice>().text == line;
-        });
-    };
-    other->Connect("127.0.0.1", Client().Server().Port(), Client().Server().CertificatePem());
-    until("the connection", [&] { return other->State() != LinkState::Connecting; });
-    other->Send(LoginReq{"leo", "secret"});
-    until("the login", [&] { return std::ranges::any_of(heard, [](const CMsg& msg) { return msg.Id() == 1001; }); });
-    other->Send(EnterChannelReq{0, 0});
-    until("the channel", [&] { return std::ranges::any_of(heard, [](const CMsg& msg) { return msg.Id() == 1005; }); });
+    }
+    void UntilShown(std::string_view text) {
+        Until(text, [&] { return m_client.TextOf("AllChatList").find(text) != std::string::npos; });
+    }
 
-    other->Send(ChannelChatReq{"hello from the other side"});
-    until("the other's line",
-          [&] { return Client().TextOf("AllChatList").find("hello from the other side") != std::string::npos; });
-    other->Send(WhisperReq{"Ann", "just for you"});
-    until("the whisper",
-          [&] { return Client().TextOf("AllChatList").find("对你说:just for you") != std::string::npos; });
+private:
+    CHarness& m_client;
+    std::unique_ptr<INormalTimer> m_pClock = CreateNormalTimer();
+    std::unique_ptr<INetHandler> m_pLink = CreateNC(*m_pClock);
+    std::vector<CMsg> m_heard;
+    CLifetime m_lifetime;
+};
 
+TEST_F(CClientTest, ChatGoesFromOneClientToAnotherInTheirChannel) {
+    Play("include to-lobby.txt");
+    COtherPlayer other(Client());
+    other.Send(EnterChannelReq{0, 0});
+    other.Await(EnterChannelAck::kId);
+
+    other.Send(ChannelChatReq{"hello from the other side"});
+    other.UntilShown("hello from the other side");
+    other.Send(WhisperReq{"Ann", "just for you"});
+    other.UntilShown("对你说:just for you");
     Play("key Enter\ntype \"and back\"\nkey Enter");
-    until("the answer", [&] { return heardChat("and back"); });
-    other->Disconnect();
+    other.Await(ChannelChatNotice::kId, [](const CMsg& msg) {
+        const auto line = msg.As<ChannelChatNotice>();
+        return line.sender == "Ann" && line.text == "and back";
+    });
 }
 
 }  // namespace
