@@ -29,7 +29,7 @@ std::optional<std::vector<int32_t>> PetFindItems(const PetOutingAck& find) {
 }
 
 CPetOutings::CPetOutings(CUiScope& screen) : CUiComponent(screen) {
-    OnMessage(this, &CPetOutings::OnPetOutingAck);
+    OnMessage(this, &CPetOutings::OnPetOutingResult);
 }
 
 void CPetOutings::Update() {
@@ -39,7 +39,7 @@ void CPetOutings::Update() {
     }
 }
 
-void CPetOutings::OnPetOutingAck(const PetOutingAck& ack) {
+void CPetOutings::OnPetOutingResult(const PetOutingAck& ack) {
     // The outing has changed the pet, so the own record is asked for again.
     Send(OwnRecordReq{});
     if (ack.result != 0) return;

@@ -17,7 +17,7 @@ public:
 
 private:
     void Update() override;
-    void OnPetOutingAck(const PetOutingAck& ack);
+    void OnPetOutingResult(const PetOutingAck& ack);
 
     std::deque<std::vector<int32_t>> m_pending;
 };

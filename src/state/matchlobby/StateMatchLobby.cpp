@@ -166,7 +166,7 @@ void CStateMatchLobby::ListenForServices() {
 void CStateMatchLobby::ListenForMatch() {
     OnMessage(this, &CStateMatchLobby::OnMatchTimeAck);
     OnMessage(this, &CStateMatchLobby::OnBonusAck);
-    OnMessage<MatchSignedUpNotice>([this] { DisableCtrl("returnlubbysel"); });
+    OnMessage<MatchSignedUpNotice>([this] { OnSignedUpAck(); });
     OnMessage<LeaveChannelAck>([this] {
         CPartnerTeamMgr::Get().SetSignedUp(false);
         EnableCtrl("returnlubbysel");
@@ -229,6 +229,10 @@ void CStateMatchLobby::OnMatchTimeAck(const MatchTimeAck& ack) {
 
 void CStateMatchLobby::OnBonusAck(const MatchBonusAck& ack) {
     Find<CCtlNumLabel>("bonus").Call(&CCtlNumLabel::ShowValue, static_cast<uint32_t>(std::max(ack.bonus, 0)));
+}
+
+void CStateMatchLobby::OnSignedUpAck() {
+    DisableCtrl("returnlubbysel");
 }
 
 void CStateMatchLobby::OnPartnerNoticeAck() {

@@ -57,6 +57,8 @@ private:
 
     void OnMatchTimeAck(const MatchTimeAck& ack);
     void OnBonusAck(const MatchBonusAck& ack);
+    /// Until the match ends, the player stays.
+    void OnSignedUpAck();
     void OnPartnerNoticeAck();
     static void OnPartnerLeftAnswer();
     static void OnCancelSignUpAnswer();
