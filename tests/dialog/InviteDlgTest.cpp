@@ -1,9 +1,12 @@
 #include "dialog/invite/InviteDlg.h"
 
 #include "2DControl/QelUIMgr.h"
+#include "data/family/FamilyMgr.h"
+#include "data/player/PlayerInfoMgr.h"
 #include "net/msg/Lobby.h"
 #include "state/State.h"
 #include "support/ClientTest.h"
+#include "system/InstanceMgr.h"
 
 namespace {
 
@@ -34,9 +37,15 @@ TEST_F(InviteDlgTest, ListsThoseInTheLobbyByIntimacyAndInvitesTheChosenOne) {
     Client().ExpectSent<PlayerListReq>();
     Client().Push(PlayerListAck{true, {Listed("Five", 5), Listed("InRoom", 99, 7)}});
     Play("wait 500\nexpect-disabled Close\nexpect-disabled Close1");
+    // The family keeps the order of its members, and those who are not listed are left out.
+    Send(OwnRecordReq{});
+    Client().Expect("the own record", [] { return OwnPlayer() != nullptr; });
+    OwnPlayer()->m_bFamilyMember = true;
+    CFamilyMgr::Get().m_ownFamily.members = {{"Minus"}, {"Ghost"}, {"InRoom"}, {"Five"}};
     Client().Push(PlayerListAck{false, {Listed("Minus", -1), Listed("Twelve", 12, kInLobby, 196)}});
     Play("expect-enabled Close");
     EXPECT_EQ(Names("AllUserList"), (std::vector<std::string>{"Twelve", "Five", "Minus"}));
+    EXPECT_EQ(Names("FamilyList"), (std::vector<std::string>{"Minus", "Five"}));
     EXPECT_TRUE(Names("FriendList").empty());
     Client().ExpectText("AllUserList", "S1");
 
