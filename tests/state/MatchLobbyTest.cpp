@@ -114,6 +114,8 @@ void EnterPartnerMatch(CHarness& client) {
 TEST_F(CClientTest, ThePartnerMatchSignsUpOnEntryAndWithdrawsBeforeLeaving) {
     Play("include to-lobby.txt");
     EnterPartnerMatch(Client());
+    Play("wait 1500");
+    Shot("partner-lobby");
     Play(R"(
         expect-sent 12025
         expect-shown partnermode
