@@ -9,6 +9,7 @@
 #include "state/entry/StateLobbySel.h"
 #include "state/entry/StateLogin.h"
 #include "state/lobby/StateLobby.h"
+#include "state/matchlobby/StateMatchLobby.h"
 #include "state/play/StateGameplay.h"
 #include "state/play/StateGameplayMatch.h"
 #include "state/play/StateTeaching.h"
@@ -35,6 +36,7 @@ constexpr Row kStates[] = {
     {StateId::Teaching, Make<CStateTeaching>},
     {StateId::Gameplay, Make<CStateGameplay>},
     {StateId::GameplayMatch, Make<CStateGameplayMatch>},
+    {StateId::MatchLobby, Make<CStateMatchLobby>},
     {StateId::DbgMenu, Make<CStateDbgMenu>},
     {StateId::AvatarView, Make<CStateAvatarView>},
     {StateId::Note, Make<CStateNote>},

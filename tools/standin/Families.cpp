@@ -12,6 +12,7 @@ void ServeAllFamilies(CStandIn& server) {
     ServeFriends(server);
     ServeLobby(server);
     ServeRoom(server);
+    ServeMatches(server);
     ServeSocial(server);
     ServeFamilyLookups(server);
     ServePlay(server);

@@ -22,5 +22,6 @@ void ServeFriends(CStandIn& server);
 void ServeSocial(CStandIn& server);
 void ServeLobby(CStandIn& server);
 void ServeRoom(CStandIn& server);
+void ServeMatches(CStandIn& server);
 void ServeFamilyLookups(CStandIn& server);
 void ServePlay(CStandIn& server);

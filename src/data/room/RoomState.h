@@ -135,6 +135,7 @@ struct RoomState {
     bool m_bWaiting = false;
     uint8_t m_byTeamNotice = 0;
     std::array<int32_t, 3> m_anRoomValues{};
+    std::array<std::string, 5> m_astrNameSlot;  ///< As the match lobby was last told.
 
     /// While false, most room messages are ignored and kept from the screen. The play screens clear and set it.
     bool m_bRoomMessages = true;

@@ -17,6 +17,7 @@ namespace {
 
 constexpr Vec3 kFigureOffset{-5, 2, 0};
 constexpr float kFigureScale = 2.6f;
+constexpr int32_t kMostGoldLeavesShown = 99999;
 
 int PercentOfLevel(const CPlayerInfo& player) {
     const int64_t start = LevelThreshold(player.m_wLevel - 1), end = LevelThreshold(player.m_wLevel);
@@ -51,25 +52,36 @@ void COwnPanel::ShowRecord(const CPlayerInfo& own) {
         .SetTextColor(IsMasterLevel(own.m_wLevel) ? kMasterNameColor : kWhite);
     Find<CCtlLabel>("charlevel").SetText(LevelText(own.m_wLevel));
     Find<CCtlLabel>("charperformance").SetTextF("%d胜 %d负", own.m_nWins, own.m_nLosses);
-    const double wins = static_cast<double>(own.m_nWins) + own.m_nWins2;
-    const double games = wins + own.m_nDraws + own.m_nLosses + own.m_nLosses2;
-    Find<CCtlLabel>("charwinrate").SetTextF("%.2f%%", games > 0 ? 100 * wins / games : 0.0);
+    FindOptional<CCtlLabel>("VQcharperformance").SetTextF("%d胜 %d负", own.m_nWins2, own.m_nLosses2);
+    Find<CCtlLabel>("charwinrate").SetTextF("%.2f%%", WinPercent(own, m_rate));
+    FindOptional<CCtlLabel>("charrank").SetTextF("LV %d (%d)", own.m_wFameLevel, own.m_nFamePoints);
+}
+
+double WinPercent(const CPlayerInfo& player, WinRate rate) {
+    double wins = player.m_nWins, games = wins + player.m_nDraws + player.m_nLosses;
+    if (rate == WinRate::AllModes) {
+        wins += player.m_nWins2;
+        games += static_cast<double>(player.m_nWins2) + player.m_nLosses2;
+    }
+    return games > 0 ? 100 * wins / games : 0.0;
 }
 
 void COwnPanel::ShowExperience(const CPlayerInfo& own) {
     const int percent = PercentOfLevel(own);
     Find<CCtlProgressBar>("exp_progress").Call(&CCtlProgressBar::SetPos, percent);
     Find<CCtlLabel>("charexprate").SetText(own.m_wLevel == kTopLevel ? "已到最高级" : Format("%d%%", percent));
+    FindOptional<CCtlLabel>("charscore").SetNumber(own.m_nExp);
 }
 
 void COwnPanel::ShowMoney(const CPlayerInfo& own) {
     Find<CCtlLabel>("charM").SetNumber(own.m_nMCoin);
     Find<CCtlLabel>("charG").SetNumber(own.m_nGCoin);
     Find<CCtlLabel>("charP").SetNumber(own.m_nPPoint);
+    FindOptional<CCtlLabel>("charY").SetNumber(std::min(own.m_nYPoint, kMostGoldLeavesShown));
 }
 
 void COwnPanel::ShowFigure(const CPlayerInfo& own) {
-    CCtlAvtShow* view = Find<CCtlAvtShow>("AvatarShow").Get();
+    CCtlAvtShow* view = FindOptional<CCtlAvtShow>("AvatarShow").Get();
     if (!view) return;
     const CPackScope pack(AvatarPack::kPlayers);
     view->SetViewOffset(kFigureOffset.x, kFigureOffset.y, kFigureOffset.z);

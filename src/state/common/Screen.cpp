@@ -1,12 +1,21 @@
 #include "state/common/Screen.h"
 
 #include "2DControl/QelUIMgr.h"
+#include "data/player/PlayerInfoMgr.h"
+#include "data/room/RoomData.h"
 #include "state/common/BGSceneMgr.h"
 #include "system/files/Pack.h"
 
 void CScreen::LoadLayout(std::string_view path) {
     SelectPack(kUiPack);
     CQelUIMgr::Get().LoadScreenLayout(path);
+}
+
+void CScreen::EnterLobby() {
+    CRoomData::Get().ResetRoom();
+    CPlayerInfoMgr::Get().ClearPlayers();
+    CPlayerInfoMgr::Get().LoadTables();
+    CQelUIMgr::Get().FadeBack();
 }
 
 void CScreen::LeaveTo(StateId next, Departure departure) {

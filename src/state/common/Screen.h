@@ -30,6 +30,9 @@ protected:
     void LeaveTo(StateId next, Departure departure = {});
     bool IsLeaving() const { return m_bLeaving; }
 
+    /// A lobby begins in no room, knowing none of the channel's players, and fades in.
+    static void EnterLobby();
+
 private:
     void RequestWhenReady(StateId next, const Departure& departure);
 

@@ -5,6 +5,7 @@
 #include "data/room/RandomSong.h"
 #include "data/room/RoomData.h"
 #include "data/room/RoomModeName.h"
+#include "dialog/invite/InviteDlg.h"
 #include "dialog/room/MusicSelDlg.h"
 #include "sound/SoundEffectMgr.h"
 #include "system/InstanceMgr.h"
@@ -59,7 +60,7 @@ void CStateRoom::BindPanel() {
         OnStartClicked(PairSongCandidates(songs, room.m_byDifficulty));
     });
     OnClick("songselect", [this] { OpenSongDialog(); });
-    OnClick("invite", [] { NotBuiltYet("invitation"); });
+    OnClick("invite", [this] { Open<CInviteDlg>(); });
     ShowRoomSettings();
 }
 
