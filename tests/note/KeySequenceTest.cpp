@@ -1,0 +1,420 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "note/keyseq/ArrowSequence.h"
+#include "note/keyseq/ChoiceSequence.h"
+#include "note/keyseq/StepPicker.h"
+#include "note/script/Judge.h"
+#include "note/script/JudgeScript.h"
+#include "support/SoundFixture.h"
+#include "support/TestPaths.h"
+#include "system/config/DomTable.h"
+#include "system/config/ServerConfig.h"
+#include "system/files/Pack.h"
+
+namespace {
+
+StepInfoRow Step(int32_t index, std::string keys, int32_t direction = 4) {
+    return {.index = index,
+            .keyCount = static_cast<int32_t>(keys.size()),
+            .keys = keys,
+            .danceName = "dance",
+            .motionName = "motion",
+            .direction = direction};
+}
+
+std::vector<int32_t> ResultsOf(const std::vector<VQKeyRow>& rows) {
+    std::vector<int32_t> results;
+    for (const VQKeyRow& row : rows) results.push_back(row.resultIndex);
+    return results;
+}
+
+constexpr uint32_t kSeed = 20261228;
+
+/// The sample's judge script, on the stepped clock.
+class CKeySequenceTest : public CSoundTest {
+protected:
+    CKeySequenceTest() {
+        std::stringstream script;
+        script << std::ifstream(std::filesystem::path(SampleGameDir()) / "standin/judge.lua").rdbuf();
+        m_server.SetJudgeScript(script.str());
+        m_judge.emplace();
+    }
+
+    CServerConfig m_server;
+    CJudgeScript m_scripts;
+    std::optional<CJudge> m_judge;
+};
+
+}  // namespace
+
+TEST(KeySequenceRandom, DrawsMt19937AndWalksEachNumberOnce) {
+    CMersenneTwister random;
+    random.Seed(5489);
+    EXPECT_EQ(random.Draw(0xFFFFFFFF), 3499211612u);  // MT19937's first word for its reference seed
+    EXPECT_EQ(random.Range(5, 5), 5);
+
+    const auto& primes = WalkPrimes();
+    EXPECT_EQ(primes[168], 1009);
+    EXPECT_EQ(primes[169], 1051);
+    EXPECT_EQ(primes[191], 2113);
+    EXPECT_EQ(primes[330], 24509);
+    EXPECT_NE(std::ranges::find(primes, 6211), primes.end());
+    EXPECT_NE(std::ranges::find(primes, 16033), primes.end());
+
+    CPrimeWalk single(1, 1, 22, 49);
+    EXPECT_EQ(single.Next(), 0);
+    EXPECT_EQ(single.Next(), -1);
+
+    // Worked out apart from the client, from MT19937 and the table.
+    CPrimeWalk walk(10, 1, 22, 49);
+    std::vector<int32_t> order;
+    for (int32_t value = walk.Next(); value >= 0; value = walk.Next()) order.push_back(value);
+    EXPECT_EQ(order, (std::vector<int32_t>{3, 6, 9, 1, 4, 7, 2, 5, 8, 0}));
+    EXPECT_EQ(walk.Next(true), 3);
+}
+
+TEST(KeySequenceRow, FinishRowsMatchAndReadAsNumbers) {
+    VQKeyRow row;
+    row.SetFinish("246824682", 2);
+    EXPECT_EQ(row.count, 9u);
+    EXPECT_EQ(row.resultIndex, -5);
+    EXPECT_EQ(row.danceName, "FinishModeDance");
+    EXPECT_EQ(row.motionName, "windmill");
+    EXPECT_EQ(row.KeysValue(), 246824682u);
+    EXPECT_TRUE(row.MatchesText("246824682"));
+    EXPECT_FALSE(row.MatchesText("24682468"));
+    EXPECT_FALSE(row.MatchesText("2468246822"));
+
+    VQKeyRow eleven;
+    eleven.SetFinish("86888866222", 0);
+    EXPECT_EQ(eleven.KeysValue(), static_cast<uint32_t>(86888866222ull));
+
+    EXPECT_TRUE(CVQSequence::MarkKeys(row, 7, 3));
+    EXPECT_EQ(std::popcount(row.markMask), 3);
+    VQKeyRow marked = row;
+    EXPECT_FALSE(CVQSequence::MarkKeys(marked, 7, 10));
+    EXPECT_EQ(marked.markMask, row.markMask);
+}
+
+TEST(KeySequenceRow, SnapshotsKeepTheirFixedLayout) {
+    VQKeyRowSnapshot snapshot{.musicPos = 0x01020304};
+    snapshot.row.SetFinish("2468", 0);
+    snapshot.row.times[1] = 77;
+    snapshot.row.markMask = 5;
+    snapshot.row.matched = true;
+    snapshot.row.bonusMask = 9;
+    CByteWriter out;
+    snapshot.Write(out);
+    ASSERT_EQ(out.Size(), VQKeyRowSnapshot::kSize);
+    const Bytes& bytes = out.Data();
+    EXPECT_EQ(bytes[0], 4);
+    EXPECT_EQ(bytes[4], 4);
+    EXPECT_EQ(bytes[5], 2);
+    EXPECT_EQ(bytes[8], 8);
+    EXPECT_EQ(bytes[32], 77);
+    EXPECT_EQ(bytes[116], 0xFF);  // the reserved word, -1
+    EXPECT_EQ(bytes[120], 5);
+    EXPECT_EQ(bytes[124], 1);
+    EXPECT_EQ(bytes[132], 9);
+
+    CByteReader in(bytes);
+    const VQKeyRowSnapshot back = VQKeyRowSnapshot::Read(in);
+    EXPECT_EQ(back.musicPos, snapshot.musicPos);
+    EXPECT_TRUE(back.row.SameShown(snapshot.row));
+}
+
+TEST_F(CKeySequenceTest, ArrowGeneratorsOfOneSeedOfferTheRowsWorkedOutByHand) {
+    const std::vector<StepInfoRow> picked = {Step(10, "2"),  Step(11, "4"),  Step(12, "8"),
+                                             Step(20, "26"), Step(21, "48"), Step(30, "246")};
+    // Two clients of one room.
+    std::array<std::unique_ptr<CVQSequence>, 2> clients = {CreateVQSequence(kSeed, 2, picked),
+                                                           CreateVQSequence(kSeed, 2, picked)};
+    for (auto& client : clients) {
+        ASSERT_TRUE(client->Reset(kSeed));
+        EXPECT_FALSE(client->Reset(kSeed));
+        std::vector<int32_t> offered;
+        for (int bar = 0; bar < 4; ++bar) {
+            ASSERT_TRUE(client->Next(-1, 1));
+            offered.push_back(client->GetRows().front().resultIndex);
+        }
+        EXPECT_EQ(offered, (std::vector<int32_t>{12, 11, 10, 12}));
+        ASSERT_TRUE(client->Next(21, 2));
+        EXPECT_EQ(client->GetRows().front().resultIndex, 21);
+        ASSERT_TRUE(client->Next(-1, 3));
+        EXPECT_EQ(client->GetRows().front().resultIndex, 30);
+        EXPECT_FALSE(client->Next(-1, 4));  // no step of level 4: the offer stays
+        EXPECT_EQ(client->GetRows().front().resultIndex, 30);
+        EXPECT_FALSE(client->Next(-2, 3));
+
+        ASSERT_TRUE(client->Next(-3, 9));
+        const VQKeyRow& finish = client->GetRows().front();
+        EXPECT_EQ(finish.KeysText(), "284226886");
+        EXPECT_EQ(finish.resultIndex, -5);
+        EXPECT_EQ(finish.markMask, 1u << 7);
+        ASSERT_TRUE(client->Next(-3, 9));
+        EXPECT_EQ(client->GetRows().front().KeysText(), "222426844");
+        EXPECT_EQ(client->GetRows().front().markMask, 1u);
+
+        ASSERT_TRUE(client->Next(-3, 11));
+        const VQKeyRow& eleven = client->GetRows().front();
+        EXPECT_EQ(eleven.KeysText(), "86888866222");
+        EXPECT_EQ(eleven.resultIndex, -5);
+        EXPECT_EQ(eleven.markMask, 1u << 5);
+    }
+    const auto& [first, second] = clients;
+    EXPECT_EQ(static_cast<CVQArrowSequence&>(*first).GetFinishRows().size(), 20u);
+    for (size_t row = 0; row < 20; ++row) {
+        EXPECT_TRUE(static_cast<CVQArrowSequence&>(*first).GetFinishRows()[row].SameShown(
+            static_cast<CVQArrowSequence&>(*second).GetFinishRows()[row]));
+    }
+}
+
+TEST_F(CKeySequenceTest, NormalGeneratorOffersFourFinishingRowsAndLinkedSteps) {
+    std::vector<StepInfoRow> picked;
+    for (int32_t level = 1; level <= 4; ++level) {
+        for (int32_t step = 0; step < 5; ++step) picked.push_back(Step(level * 10 + step, std::string(level, '2')));
+    }
+    auto first = CreateVQSequence(kSeed, 6, picked);
+    auto second = CreateVQSequence(kSeed, 6, picked);
+    ASSERT_NE(dynamic_cast<CVQNormalSequence*>(first.get()), nullptr);
+    for (int32_t id = 10; id < 45; ++id) {
+        const VQStepNode* a = first->Table().Find(id);
+        const VQStepNode* b = second->Table().Find(id);
+        if (!a) continue;
+        EXPECT_EQ(a->lower, b->lower) << id;
+        EXPECT_EQ(a->upper, b->upper) << id;
+        if (id >= 20) {
+            EXPECT_FALSE(a->lower.empty()) << id;
+        }
+    }
+
+    ASSERT_TRUE(first->Next(-3, 9));
+    std::vector<std::tuple<std::string, int32_t, uint32_t>> rows;
+    for (const VQKeyRow& row : first->GetRows()) rows.emplace_back(row.KeysText(), row.resultIndex, row.markMask);
+    EXPECT_EQ(rows, (std::vector<std::tuple<std::string, int32_t, uint32_t>>{
+                        {"624262422", -3, 1}, {"668464888", -4, 4}, {"464686682", -5, 64}, {"862684224", -3, 16}}));
+
+    ASSERT_TRUE(first->Next(-1, 1));
+    EXPECT_EQ(ResultsOf(first->GetRows()), (std::vector<int32_t>{10, 11, 12}));
+    // A step of level 2 leads to partners of level 3, and one level further when the player rose by two.
+    ASSERT_TRUE(first->Next(21, 3));
+    for (const VQKeyRow& row : first->GetRows()) EXPECT_EQ(row.count, 3u);
+    ASSERT_TRUE(first->Next(21, 4));
+    for (const VQKeyRow& row : first->GetRows()) EXPECT_EQ(row.count, 4u);
+    EXPECT_FALSE(first->Next(99, 1));
+}
+
+TEST_F(CKeySequenceTest, TypingNarrowsTheOffersAndCompletesAStep) {
+    const std::vector<StepInfoRow> picked = {Step(1, "2"),  Step(2, "4"),  Step(3, "6"),
+                                             Step(4, "26"), Step(5, "28"), Step(6, "48")};
+    auto normal = CreateVQSequence(kSeed, 6, picked);
+    normal->SetJudge(&*m_judge);
+    normal->SetLimit(2);
+    ASSERT_TRUE(normal->Next(-1, 1));
+    EXPECT_EQ(ResultsOf(normal->GetRows()), (std::vector<int32_t>{1, 2, 3}));
+    ASSERT_TRUE(normal->Next(1, 2));
+    ASSERT_FALSE(normal->GetRows().empty());
+    const VQKeyRow offered = normal->GetRows().front();
+    ASSERT_EQ(offered.count, 2u);
+
+    const auto codeOf = [](int key) { return key == 2 ? 80u : key == 4 ? 75u : key == 6 ? 77u : 72u; };
+    // A diagonal, which four directions do not count, between the two keys.
+    EXPECT_TRUE(normal->FeedKeys({{100, codeOf(offered.keys[0])}, {140, 73}, {180, codeOf(offered.keys[1])}}));
+    EXPECT_EQ(normal->GetTyped().KeysText(), offered.KeysText());
+    EXPECT_EQ(normal->GetTyped().times[1], 180u);
+    EXPECT_TRUE(normal->GetRows().front().matched);
+    EXPECT_EQ(normal->GetResult(), offered.resultIndex);
+    normal->ClearTyped();
+    EXPECT_FALSE(normal->FeedKeys({{200, codeOf(6)}, {210, codeOf(6)}}));
+    EXPECT_EQ(normal->GetTyped().count, 0u);
+    EXPECT_EQ(normal->GetResult(), -1);
+
+    auto arrow = CreateVQSequence(kSeed, 0, picked);
+    arrow->SetJudge(&*m_judge);
+    arrow->Reset(kSeed);
+    arrow->SetLimit(2);
+    ASSERT_TRUE(arrow->Next(-1, 2));
+    const std::string shown = arrow->GetRows().front().KeysText();
+    EXPECT_TRUE(arrow->FeedKeys({{10, codeOf(shown[0] - '0')}, {20, 73}}));
+    EXPECT_TRUE(arrow->FeedKeys({{30, codeOf(shown[1] - '0')}}));
+    EXPECT_EQ(arrow->GetResult(), arrow->GetRows().front().resultIndex);
+    EXPECT_TRUE(arrow->FeedKeys({{40, codeOf(shown[1] - '0')}}));  // the limit was reached: nothing more is taken
+    EXPECT_EQ(arrow->GetTyped().count, 2u);
+    arrow->ClearTyped();
+    EXPECT_FALSE(arrow->FeedKeys({{50, codeOf(shown[0] == '2' ? 4 : 2)}}));
+    EXPECT_EQ(arrow->GetTyped().count, 0u);
+}
+
+TEST_F(CKeySequenceTest, FreeChoiceCompletesEachStepOnce) {
+    const std::vector<StepInfoRow> picked = {Step(7, "224466"), Step(8, "224488"), Step(9, "2244668")};
+    auto free = CreateVQSequence(kSeed, 4, picked);
+    free->SetJudge(&*m_judge);
+    free->SetLimit(6);
+    EXPECT_FALSE(free->Next(-2, 5));
+    EXPECT_FALSE(free->Next(-2, 10));
+    ASSERT_TRUE(free->Next(-2, 6));
+    const VQTypedKeys keys = {{1, 80}, {2, 80}, {3, 75}, {4, 75}, {5, 77}, {6, 77}};
+    EXPECT_TRUE(free->FeedKeys(keys));
+    EXPECT_EQ(ResultsOf(free->GetRows()), (std::vector<int32_t>{7}));
+    EXPECT_EQ(free->GetResult(), 7);
+    free->ClearTyped();
+    EXPECT_FALSE(free->FeedKeys(keys));  // used: no unused step starts so
+    EXPECT_EQ(free->GetResult(), -1);
+}
+
+TEST_F(CKeySequenceTest, SwitchesSettleAtTheNextBarAndFireOnce) {
+    auto sequence = CreateVQSequence(kSeed, 0, std::vector<StepInfoRow>{Step(1, "2")});
+    sequence->Reset(kSeed);
+    std::vector<VQSwitch> fired;
+    sequence->m_listSwitchA.Add([&](VQSwitch state) { fired.push_back(state); });
+    sequence->SetSwitchA(VQSwitch::Arming);
+    sequence->Next(-1, 1);
+    sequence->Next(-1, 1);
+    EXPECT_EQ(fired, (std::vector<VQSwitch>{VQSwitch::Arming, VQSwitch::On}));
+    EXPECT_EQ(sequence->SetLimit(0), 0);
+    EXPECT_EQ(sequence->SetLimit(12), 12);
+    EXPECT_EQ(sequence->GetLimit(), 1);
+    EXPECT_EQ(CreateVQSequence(kSeed, 5, {}), nullptr);
+}
+
+TEST_F(CKeySequenceTest, ThinTablesNeitherHangNorDivideByZero) {
+    // Three steps of level 2 over one of level 1: the downward pass links all three to it.
+    const std::vector<StepInfoRow> picked = {Step(1, "2"), Step(2, "22"), Step(3, "24"), Step(4, "26")};
+    CVQStepTable table(kSeed, picked);
+    EXPECT_TRUE(table.Link(CVQStepTable::kBoth));
+    EXPECT_EQ(table.Find(1)->upper.size(), 3u);
+    EXPECT_EQ(table.CountSteps(8, 3), 0);
+    EXPECT_EQ(table.PickUnused(8, 3), -1);
+    EXPECT_FALSE(table.ClearUsed(5));
+
+    // Every generator copes with a table that has nothing to offer.
+    for (const int kind : {0, 1, 2, 3, 4, 6, 7, 8}) {
+        auto sequence = CreateVQSequence(kSeed, kind, {});
+        sequence->Reset(kSeed);
+        sequence->SetSwitchA(VQSwitch::On);
+        for (const int32_t code : {-3, -2, -1, 0, 5}) {
+            for (int32_t level = 0; level <= 12; ++level) {
+                sequence->Next(code, level);
+                sequence->NextAlt(code, level, true);
+            }
+        }
+    }
+    // The low draw of the picker asks for more distinct steps than there are.
+    const CStepPicker picker({Step(1, "2"), Step(2, "44")}, {}, kSeed, 2);
+    EXPECT_EQ(picker.GetPicked().size(), 2u);
+}
+
+TEST(KeySequencePicker, PicksByModeAndRange) {
+    std::vector<StepInfoRow> rows;
+    int32_t index = 0;
+    for (int32_t level = 1; level <= 11; ++level) {
+        for (int step = 0; step < 14; ++step) rows.push_back(Step(index++, std::string(level, '2'), step % 2 ? 8 : 4));
+    }
+    const auto levelsOf = [](const CStepPicker& picker) {
+        std::array<int, 12> counts{};
+        for (const StepInfoRow& step : picker.GetPicked()) ++counts[static_cast<size_t>(step.keyCount)];
+        return counts;
+    };
+    const CStepPicker free(rows, {}, kSeed, 1);
+    EXPECT_EQ(levelsOf(free), (std::array<int, 12>{0, 0, 0, 0, 0, 0, 14, 14, 14, 14, 0, 0}));
+    EXPECT_EQ(free.GetPicked().front().index, 5 * 14);
+
+    // From bar 10 to 80: a = 55, so 12 steps a level from 6 to 9 where there are more.
+    const CStepPicker sync(rows, {10, 80}, kSeed, 2);
+    EXPECT_EQ(levelsOf(sync), (std::array<int, 12>{0, 1, 2, 3, 4, 5, 7, 7, 7, 7, 0, 0}));
+    const CStepPicker eight(rows, {10, 80}, kSeed, 3);
+    EXPECT_EQ(levelsOf(eight), (std::array<int, 12>{0, 1, 2, 3, 4, 5, 7, 7, 7, 7, 0, 0}));
+    for (const StepInfoRow& step : eight.GetPicked()) {
+        if (step.keyCount >= 6) {
+            EXPECT_FALSE(step.IsFourDirection());
+        }
+    }
+    const CStepPicker shortSong(rows, {10, 25}, kSeed, 2);
+    EXPECT_EQ(shortSong.GetPicked().size(), 15u);
+    const CStepPicker crazy(rows, {0, 100}, kSeed, 5);
+    EXPECT_EQ(levelsOf(crazy), (std::array<int, 12>{0, 0, 0, 0, 0, 0, 7, 7, 7, 7, 7, 7}));
+    EXPECT_TRUE(CStepPicker(rows, {}, kSeed, 105).GetPicked().empty());
+
+    const CStepPicker again(rows, {10, 80}, kSeed, 2);
+    ASSERT_EQ(again.GetPicked().size(), sync.GetPicked().size());
+    for (size_t step = 0; step < again.GetPicked().size(); ++step)
+        EXPECT_EQ(again.GetPicked()[step].index, sync.GetPicked()[step].index);
+}
+
+namespace {
+
+class CDomWriter {
+public:
+    using Columns = std::vector<std::pair<std::string, std::string>>;
+    explicit CDomWriter(Columns columns) : m_columns(std::move(columns)) {}
+
+    void AddRow(std::vector<std::string> cells) { m_rows.push_back(std::move(cells)); }
+
+    Bytes Take() const {
+        CByteWriter out;
+        out.WriteBytes(AsBytes("TABLE")).U16(0).U32(static_cast<uint32_t>(m_columns.size() + 1));
+        out.U32(static_cast<uint32_t>(m_rows.size()));
+        for (const auto& [name, type] : m_columns) Word(out, name);
+        for (const auto& [name, type] : m_columns) Word(out, type);
+        for (const auto& row : m_rows) {
+            for (const std::string& cell : row) Word(out, cell);
+        }
+        return out.Take();
+    }
+
+private:
+    static void Word(CByteWriter& out, std::string_view text) {
+        out.U16(static_cast<uint16_t>(text.size())).WriteBytes(AsBytes(text));
+    }
+
+    std::vector<std::pair<std::string, std::string>> m_columns;
+    std::vector<std::vector<std::string>> m_rows;
+};
+
+}  // namespace
+
+TEST(KeySequenceTables, TypedTableRowsHaveFixedPositions) {
+    CDomWriter writer(CDomWriter::Columns{{"id", "int"}, {"kind", "enumKind"}, {"name", "string"}, {"tempo", "float"}});
+    writer.AddRow({"12abc", "whatever", "Neon", " -2.5"});
+    writer.AddRow({"", "", "", ""});
+    CDomTable table;
+    table.Parse(writer.Take(), true);
+    ASSERT_EQ(table.GetRowCount(), 2u);
+    EXPECT_EQ(table.GetColumnCount(), 4);
+    EXPECT_EQ(table.GetRow(0).size(), 8u + 4 + 400 + 4);
+    EXPECT_EQ(table.I32At(1, 0), 1);  // the row index
+    EXPECT_EQ(table.I32At(0, 4), 12);
+    EXPECT_EQ(table.TextAt(0, 8), "Neon");
+    EXPECT_FLOAT_EQ(table.F32At(0, 408), -2.5f);
+    EXPECT_EQ(table.TextAt(1, 8), "");
+    EXPECT_EQ(table.GetMotionNames(3).back(), "004_2_Game_102.mot");
+
+    CDomWriter empty(CDomWriter::Columns{});
+    empty.AddRow({});
+    table.Parse(empty.Take(), true);
+    EXPECT_EQ(table.GetRow(0).size(), 8u);
+
+    Bytes damaged = writer.Take();
+    damaged.resize(damaged.size() - 3);
+    EXPECT_THROW(table.Parse(damaged, true), CBadInput);
+    CDomWriter longText(CDomWriter::Columns{{"name", "string"}});
+    longText.AddRow({std::string(400, 'x')});
+    EXPECT_THROW(table.Parse(longText.Take(), true), CBadInput);
+}
+
+TEST_F(CKeySequenceTest, AMissingTableDoesNotLoad) {
+    CDomWriter writer(CDomWriter::Columns{{"id", "int"}});
+    writer.AddRow({"7"});
+    FileSystem::Save("Datas\\Present.DOM", writer.Take());
+    const CPackScope pack("Datas.bin");
+    CDomTable table;
+    EXPECT_TRUE(table.Load("Present.DOM", true));
+    EXPECT_EQ(table.GetRowCount(), 1u);
+    EXPECT_FALSE(table.Load("Absent.dom", true));
+    EXPECT_FALSE(table.Load("Present.txt", true));
+    EXPECT_EQ(table.GetRowCount(), 0u);
+    EXPECT_FALSE(LoadDomTables());
+}
