@@ -3,16 +3,22 @@
 #include <fstream>
 #include <sstream>
 
+#include "data/player/PlayerInfoMgr.h"
+#include "data/room/RoomData.h"
+#include "net/msg/KeySeq.h"
 #include "note/keyseq/ArrowSequence.h"
 #include "note/keyseq/ChoiceSequence.h"
 #include "note/keyseq/StepPicker.h"
+#include "note/keyseq/VQPlayModes.h"
 #include "note/script/Judge.h"
 #include "note/script/JudgeScript.h"
+#include "platform/InputEvent.h"
 #include "support/SoundFixture.h"
 #include "support/TestPaths.h"
 #include "system/config/DomTable.h"
 #include "system/config/ServerConfig.h"
 #include "system/files/Pack.h"
+#include "system/input/KeyMapper.h"
 
 namespace {
 
@@ -337,6 +343,9 @@ TEST(KeySequencePicker, PicksByModeAndRange) {
     const CStepPicker crazy(rows, {0, 100}, kSeed, 5);
     EXPECT_EQ(levelsOf(crazy), (std::array<int, 12>{0, 0, 0, 0, 0, 0, 7, 7, 7, 7, 7, 7}));
     EXPECT_TRUE(CStepPicker(rows, {}, kSeed, 105).GetPicked().empty());
+    // A mode above 9 plays as Normal: four-direction steps of levels 1 to 5, then all of levels 6 to 9.
+    EXPECT_EQ(levelsOf(CStepPicker(rows, {}, kSeed, 12)),
+              (std::array<int, 12>{0, 7, 7, 7, 7, 7, 14, 14, 14, 14, 0, 0}));
 
     const CStepPicker again(rows, {10, 80}, kSeed, 2);
     ASSERT_EQ(again.GetPicked().size(), sync.GetPicked().size());
@@ -417,4 +426,124 @@ TEST_F(CKeySequenceTest, AMissingTableDoesNotLoad) {
     EXPECT_FALSE(table.Load("Present.txt", true));
     EXPECT_EQ(table.GetRowCount(), 0u);
     EXPECT_FALSE(LoadDomTables());
+}
+
+namespace {
+
+/// One player's game of a key-sequence mode at a fixed frame length, with the input thread's stamps.
+class CKeySequencePlayTest : public CKeySequenceTest {
+protected:
+    static constexpr float kBpm = 120;  // bars of 2000 ms
+    static constexpr uint32_t kBarMs = 2000;
+
+    struct Press {
+        int32_t bar;  ///< Space is pressed this far from the bar's end.
+        int32_t offsetMs;
+    };
+    struct Reported {
+        MsgId id;
+        int grade;
+        int halfBar;
+        int levelBefore;
+        bool early;
+
+        bool operator==(const Reported&) const = default;
+        friend void PrintTo(const Reported& r, std::ostream* out) {
+            *out << r.id << ":" << r.grade << "/" << r.halfBar << "/" << r.levelBefore << (r.early ? "e" : "");
+        }
+    };
+
+    CKeySequencePlayTest() {
+        m_room.m_byOwnSlot = 0;
+        for (int32_t level = 1; level <= 9; ++level) {
+            for (int32_t step = 0; step < 6; ++step) {
+                std::string keys;
+                for (int32_t key = 0; key < level; ++key) keys += "2468"[(step + key * 3) % 4];
+                m_picked.push_back(Step(level * 100 + step, keys));
+            }
+        }
+    }
+
+    std::vector<Reported> Play(int mode, uint32_t frameMs, const std::vector<Press>& presses) {
+        auto play = CreateVQPlay(mode, m_picked, nullptr);
+        std::vector<Reported> reported;
+        play->m_send = [&](const CMsg& msg) {
+            if (msg.Id() != VQBarReport::kId) {
+                reported.push_back({msg.Id(), -1, -1, -1, false});
+                return;
+            }
+            const auto report = msg.As<VQBarReport>();
+            reported.push_back(
+                {msg.Id(), report.grade, report.halfBar, report.levelBefore, std::signbit(report.weight)});
+        };
+        play->Setup(mode, kSeed);
+        EXPECT_TRUE(play->StartSong({.id = 1, .musicName = "absent", .bpm = kBpm, .firstBar = 2, .lastBar = 14}));
+        const uint32_t start = play->m_dwMusicStart;
+
+        std::multimap<uint32_t, uint32_t> due;  // stamp to scan code
+        size_t next = 0;
+        uint32_t delivered = start;
+        for (uint32_t elapsed = 0; elapsed < 16 * kBarMs; elapsed += frameMs) {
+            Wait(frameMs);
+            const uint32_t now = Clock::Now();
+            // The arrows of a bar are typed 600 ms into it, as the rows stand then, 40 ms apart.
+            if (next < presses.size()) {
+                const Press& press = presses[next];
+                const uint32_t typeAt = start + (press.bar - 1) * kBarMs + 600;
+                if (now >= typeAt) {
+                    const VQKeyRow& row = play->Sequence().GetRows().front();
+                    for (uint32_t key = 0; key < row.count; ++key) {
+                        constexpr uint8_t kCodes[] = {0, 0, kKeyPad2, 0, kKeyPad4, 0, kKeyPad6, 0, kKeyPad8};
+                        due.emplace(typeAt + 40 * key, kCodes[row.keys[key]]);
+                    }
+                    due.emplace(start + press.bar * kBarMs + press.offsetMs, kKeySpace);
+                    ++next;
+                }
+            }
+            for (auto event = due.begin(); event != due.end() && event->first <= now;) {
+                EXPECT_GT(event->first, delivered - 1);
+                m_keys.GetEvents().push_back(UIEvent::ForKey(true, event->second, 0, event->first));
+                event = due.erase(event);
+            }
+            delivered = now;
+            play->Update();
+        }
+        return reported;
+    }
+
+    CPlayerInfoMgr m_players;
+    CRoomData m_room;
+    CKeyMapper m_keys;
+    std::vector<StepInfoRow> m_picked;
+};
+
+}  // namespace
+
+TEST_F(CKeySequencePlayTest, PressesGetTheGradesOfTheirStampsAtAnyFrameRate) {
+    // Grades by the distance from the judge point: 40, 80, 140 and 220 ms of a 2000 ms bar.
+    const std::vector<Press> presses = {{3, 0},  {4, -30}, {5, 60},  {6, -100}, {7, 180},
+                                        {8, 20}, {9, 300}, {10, 10}, {11, -60}, {12, 130}};
+    const std::vector<Reported> slow = Play(2, 33, presses);
+    const std::vector<Reported> fast = Play(2, 10, presses);
+    EXPECT_EQ(slow, fast);
+    // A press before the judge point has a negative weight. Sync mode 2 rises from level n after n bars. Bar 2 went
+    // unpressed, which only disarms it; the press 300 ms late comes after the window has closed, so that bar is
+    // judged a miss as the window closes, and the bar after it is reported with 4086.
+    const std::vector<Reported> expected = {{4080, 0, 3, 1, false}, {4080, 0, 4, 2, true},     {4080, 1, 5, 2, false},
+                                            {4080, 2, 6, 3, true},  {4080, 3, 7, 3, false},    {4080, 0, 8, 3, false},
+                                            {4080, 4, 9, 4, false}, {4086, -1, -1, -1, false}, {4080, 1, 11, 4, true},
+                                            {4080, 2, 12, 4, false}};
+    EXPECT_EQ(fast, expected);
+}
+
+TEST_F(CKeySequencePlayTest, EveryModeJudgesAlikeAtAnyFrameRate) {
+    m_room.m_aFamilyTurnSlots[0] = {0, 0, 0};
+    const std::vector<Press> presses = {{3, 0}, {4, -30}, {5, 60}, {6, -100}, {7, 180}, {8, 20}, {9, 10}, {10, 35}};
+    // 12 is no mode: it plays as Normal.
+    for (const int mode : {0, 2, 3, 4, 5, 6, 7, 8, 9, 12}) {
+        const std::vector<Reported> fast = Play(mode, 10, presses);
+        EXPECT_FALSE(fast.empty()) << mode;
+        EXPECT_EQ(Play(mode, 33, presses), fast) << mode;
+    }
+    EXPECT_NE(dynamic_cast<CVQPlayNormal*>(CreateVQPlay(12, m_picked, nullptr).get()), nullptr);
 }

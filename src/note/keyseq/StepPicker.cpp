@@ -35,6 +35,8 @@ void CStepPicker::Pick(uint32_t seed, int mode) {
     const int32_t k2 = (((m_nHigh - m_nLow) / 2 + 1) / 26) * 4 + 4;
     // The runtime's own generator, seeded so: what every client of the room draws.
     SeedRand(seed);
+    // An unknown mode plays as Normal, so it needs Normal's steps; 100 to 108 have rows of their own.
+    if (mode > 9 && (mode < 100 || mode > 108)) mode = 0;
     switch (mode) {
     case 0:
     case 100:

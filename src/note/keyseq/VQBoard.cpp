@@ -49,6 +49,10 @@ void CVQBoard::Paint(VQBoardPicture picture) {
     if (m_pPainter) m_pPainter->Paint(picture);
 }
 
+void CVQBoard::BeginDraw() {
+    if (m_pPainter) m_pPainter->BeginDraw();
+}
+
 void CVQBoard::EndDraw() {
     if (m_pPainter) m_pPainter->EndDraw();
 }

@@ -25,6 +25,8 @@ struct VQBoardPicture {
 class IVQBoardPainter {
 public:
     virtual ~IVQBoardPainter() = default;
+    /// Sets the 2D projection of the note boards.
+    virtual void BeginDraw() = 0;
     virtual void Paint(const VQBoardPicture& picture) = 0;
     /// Puts the render states back after a board's drawing.
     virtual void EndDraw() = 0;
@@ -44,6 +46,7 @@ public:
     /// Room modes 3, 4 and 6 play with eight keys.
     void SetEightKeyRoom(bool eight) { m_bEightKeyRoom = eight; }
 
+    void BeginDraw();
     void DrawSequence(float phase, int rowsToLight, bool flash) { DrawRows(phase, rowsToLight, flash, false); }
     void DrawCrazySequence(int level, float phase, int rowsToLight, bool flash);
     void DrawTimingBar(float phase);

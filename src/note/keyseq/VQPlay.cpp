@@ -6,7 +6,6 @@
 #include "base/Format.h"
 #include "data/chat/ChatSysMgr.h"
 #include "data/room/RoomData.h"
-#include "note/field/NoteCamera.h"
 #include "note/script/Judge.h"
 #include "platform/InputEvent.h"
 #include "sound/PlaySE.h"
@@ -314,7 +313,7 @@ void CVQPlay::DrawRows(int rowsToLight, bool flash) {
 }
 
 void CVQPlay::Draw(float phase) {
-    SetNote2DProjection();
+    m_pBoard->BeginDraw();
     DrawCountdown();
     if (!m_bReplay && !IsPlayerSlot()) {
         m_bRowsShown = false;

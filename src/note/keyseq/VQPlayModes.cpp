@@ -5,7 +5,6 @@
 #include "data/room/RoomData.h"
 #include "net/Msg.h"
 #include "net/msg/KeySeq.h"
-#include "note/field/NoteCamera.h"
 #include "note/script/Judge.h"
 #include "sound/PlaySE.h"
 
@@ -183,7 +182,7 @@ float CVQPlayCounted::CountedProgress() const {
 }
 
 void CVQPlayCounted::DrawCounted(float phase, float secondValue, bool drawRows) {
-    SetNote2DProjection();
+    m_pBoard->BeginDraw();
     DrawCountdown();
     if (!m_bReplay && !IsPlayerSlot()) return;
     if (drawRows && !m_bMissMark && ShowRows()) DrawRows(0, m_bFinishPending);
@@ -275,7 +274,7 @@ void CVQPlayFree::JudgeOwn() {
 }
 
 void CVQPlayFree::Draw(float phase) {
-    SetNote2DProjection();
+    m_pBoard->BeginDraw();
     DrawCountdown();
     if (!m_bReplay && !IsPlayerSlot()) return;
     if (ShowRows())
@@ -323,7 +322,7 @@ void CVQPlaySync::JudgeCounted(int32_t nineOn) {
 
 void CVQPlaySync::Draw(float phase) {
     if (m_bStopped) {
-        SetNote2DProjection();
+        m_pBoard->BeginDraw();
         DrawCountdown();
         return;
     }
@@ -414,7 +413,7 @@ void CVQPlayCrazy::OnBarStart() {
 }
 
 void CVQPlayCrazy::Draw(float phase) {
-    SetNote2DProjection();
+    m_pBoard->BeginDraw();
     DrawCountdown();
     if (!m_bReplay && !IsPlayerSlot()) return;
     if (m_bCrazyStep1) m_pBoard->DrawCrazyReady();
@@ -527,7 +526,7 @@ void CVQPlayPet::JudgePet() {
 }
 
 void CVQPlayPet::Draw(float phase) {
-    SetNote2DProjection();
+    m_pBoard->BeginDraw();
     DrawCountdown();
     if (!m_bReplay && !IsPlayerSlot()) return;
     if (!m_bMissMark && ShowRows()) DrawRows(0, m_bFinishPending);
