@@ -17,6 +17,9 @@
 #include "support/TestPaths.h"
 #include "system/config/DomTable.h"
 #include "system/config/ServerConfig.h"
+#include "sample/DomWriter.h"
+#include "sample/music/Catalogue.h"
+#include "support/SampleContent.h"
 #include "system/files/Pack.h"
 #include "system/input/KeyMapper.h"
 
@@ -353,37 +356,6 @@ TEST(KeySequencePicker, PicksByModeAndRange) {
         EXPECT_EQ(again.GetPicked()[step].index, sync.GetPicked()[step].index);
 }
 
-namespace {
-
-class CDomWriter {
-public:
-    using Columns = std::vector<std::pair<std::string, std::string>>;
-    explicit CDomWriter(Columns columns) : m_columns(std::move(columns)) {}
-
-    void AddRow(std::vector<std::string> cells) { m_rows.push_back(std::move(cells)); }
-
-    Bytes Take() const {
-        CByteWriter out;
-        out.WriteBytes(AsBytes("TABLE")).U16(0).U32(static_cast<uint32_t>(m_columns.size() + 1));
-        out.U32(static_cast<uint32_t>(m_rows.size()));
-        for (const auto& [name, type] : m_columns) Word(out, name);
-        for (const auto& [name, type] : m_columns) Word(out, type);
-        for (const auto& row : m_rows) {
-            for (const std::string& cell : row) Word(out, cell);
-        }
-        return out.Take();
-    }
-
-private:
-    static void Word(CByteWriter& out, std::string_view text) {
-        out.U16(static_cast<uint16_t>(text.size())).WriteBytes(AsBytes(text));
-    }
-
-    std::vector<std::pair<std::string, std::string>> m_columns;
-    std::vector<std::vector<std::string>> m_rows;
-};
-
-}  // namespace
 
 TEST(KeySequenceTables, TypedTableRowsHaveFixedPositions) {
     CDomWriter writer(CDomWriter::Columns{{"id", "int"}, {"kind", "enumKind"}, {"name", "string"}, {"tempo", "float"}});
@@ -546,4 +518,24 @@ TEST_F(CKeySequencePlayTest, EveryModeJudgesAlikeAtAnyFrameRate) {
         EXPECT_EQ(Play(mode, 33, presses), fast) << mode;
     }
     EXPECT_NE(dynamic_cast<CVQPlayNormal*>(CreateVQPlay(12, m_picked, nullptr).get()), nullptr);
+}
+
+TEST(KeySequenceSample, TablesHoldTheSongsAndThirtyStepsALevelInEachSet) {
+    const CSampleContent content;
+    ASSERT_TRUE(LoadDomTables());
+    const std::vector<CMusicInfo> songs = ReadMusicTable(*GetDomTable(DomKind::Music));
+    ASSERT_EQ(songs.size(), kSampleSongs.size());
+    EXPECT_EQ(songs[2].title, "Neon Rush");
+    EXPECT_EQ(songs[2].fileName, "neon");
+    EXPECT_FLOAT_EQ(songs[2].bpm, 150);
+    EXPECT_EQ(songs[2].firstBar, 2);
+    EXPECT_EQ(songs[2].lastBar, 39);
+
+    const std::vector<StepInfoRow> steps = ReadStepInfo(*GetDomTable(DomKind::StepInfo));
+    std::map<std::pair<int32_t, bool>, int> counts;
+    for (const StepInfoRow& step : steps) ++counts[{step.keyCount, step.IsFourDirection()}];
+    EXPECT_EQ(counts.size(), 22u);
+    for (const auto& [level, count] : counts) EXPECT_EQ(count, 30) << level.first;
+    FreeDomTables();
+    EXPECT_EQ(GetDomTable(DomKind::Music), nullptr);
 }

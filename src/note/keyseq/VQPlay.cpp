@@ -11,6 +11,7 @@
 #include "sound/PlaySE.h"
 #include "sound/SoundEffectMgr.h"
 #include "system/InstanceMgr.h"
+#include "system/config/ServerConfig.h"
 #include "system/input/KeyMapper.h"
 
 namespace {
@@ -67,6 +68,22 @@ void CVQPlay::Setup(int mode, uint32_t seed) {
     m_dwProgStart = LocalTime().Now();
     m_pJudge->InitJudge();
     m_pSequence->SetJudge(m_pJudge.get());
+}
+
+std::optional<VQSong> FindVQSong(int32_t id) {
+    const CMusicInfo* music = FindMusicInfo(id, CServerConfig::Get().GetMusic().listed);
+    if (!music) return std::nullopt;
+    return VQSong{.id = music->id,
+                  .musicName = music->fileName,
+                  .bpm = music->bpm,
+                  .offset = music->barOffset,
+                  .firstBar = music->firstBar,
+                  .lastBar = music->lastBar};
+}
+
+bool CVQPlay::StartSong(int32_t songId) {
+    const std::optional<VQSong> song = FindVQSong(songId);
+    return song && StartSong(*song);
 }
 
 bool CVQPlay::StartSong(const VQSong& song) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <span>
 #include <vector>
@@ -45,7 +46,9 @@ public:
 
     /// Makes the generator of the mode and starts the judge script. The mode's class then sets its starting level.
     virtual void Setup(int mode, uint32_t seed);
-    /// Starts the music of the song; false, with nothing started, for a song that cannot be played.
+    /// Starts the music of the room's song; false, with nothing started, for a song that the list does not have or
+    /// that cannot be played. The screen takes that for a load error.
+    bool StartSong(int32_t songId);
     bool StartSong(const VQSong& song);
     /// The frame's step: bar clock, typing, judging, and the board's drawing.
     virtual void Update();
@@ -201,6 +204,9 @@ protected:
     float m_fPhase = 0, m_fPhaseLast = 0, m_fPhaseDelta = 0;
     bool m_bMusicMissing = false;  ///< Then the clock plays the music's part.
 };
+
+/// A song of the key-sequence list, or nothing.
+std::optional<VQSong> FindVQSong(int32_t id);
 
 /// The controller of a key-sequence mode: 0 and any unknown value Normal, 1 Free, 2 to 4 Sync, 5 and 6 Crazy, 7 and 8
 /// Pet, 9 Family.

@@ -9,6 +9,7 @@
 #include "base/Gbk.h"
 #include "base/Log.h"
 #include "system/files/Pack.h"
+#include "system/config/SongInfo.h"
 #include "system/files/PackFile.h"
 
 namespace {
@@ -188,4 +189,25 @@ void FreeDomTables() {
 
 void SetDomTable(DomKind kind, CDomTable table) {
     Slot(kind) = std::make_unique<CDomTable>(std::move(table));
+}
+
+std::vector<CMusicInfo> ReadMusicTable(const CDomTable& table) {
+    // Byte positions of the fields in a keyed row.
+    constexpr size_t kIdAt = 4, kTitleAt = 408, kFileAt = 808, kFirstBarAt = 1208, kBpmAt = 1216, kOffsetAt = 1220,
+                     kLastBarAt = 1644;
+    std::vector<CMusicInfo> songs;
+    for (size_t row = 0; row < table.GetRowCount(); ++row) {
+        CMusicInfo song{
+            .id = table.I32At(row, kIdAt),
+            .title = table.TextAt(row, kTitleAt),
+            .fileName = table.TextAt(row, kFileAt),
+            .firstBar = table.I32At(row, kFirstBarAt),
+            .lastBar = table.I32At(row, kLastBarAt),
+            .bpm = table.F32At(row, kBpmAt),
+            .barOffset = table.F32At(row, kOffsetAt),
+        };
+        if (song.bpm > 0 && song.lastBar >= song.firstBar) songs.push_back(std::move(song));
+        else LogWarning("ReadMusicTable", "song %d cannot be played", song.id);
+    }
+    return songs;
 }

@@ -55,3 +55,8 @@ const CDomTable* GetDomTable(DomKind kind);
 void FreeDomTables();
 /// For tests and tools: puts a table in place of the loaded one.
 void SetDomTable(DomKind kind, CDomTable table);
+
+struct CMusicInfo;
+/// The songs of a keyed music table. A row whose tempo is not above 0, or whose last bar comes before its first, is
+/// logged and left out: no bar clock could run on it.
+std::vector<CMusicInfo> ReadMusicTable(const CDomTable& table);
