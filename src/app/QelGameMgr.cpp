@@ -89,7 +89,8 @@ void CQelGameMgr::Initialize(std::function<std::unique_ptr<IState>(StateId)> mak
     LoadCohabitHouseSet();
     m_managers.Create<CDressTables>().Load();
     if (!LoadDomTables()) LogError("CQelGameMgr::Initialize", "the key-sequence tables are missing or damaged");
-    if (const CDomTable* music = GetDomTable(DomKind::Music)) CServerConfig::Get().SetMusicTable(ReadMusicTable(*music));
+    if (const CDomTable* music = GetDomTable(DomKind::Music))
+        CServerConfig::Get().SetMusicTable(ReadMusicTable(*music));
     m_managers.Create<CGlowEffect>(kGlowTextureSize, kGlowTaps);
 }
 

@@ -9,17 +9,18 @@
 #include "note/keyseq/ArrowSequence.h"
 #include "note/keyseq/ChoiceSequence.h"
 #include "note/keyseq/StepPicker.h"
+#include "note/keyseq/VQBoard.h"
 #include "note/keyseq/VQPlayModes.h"
 #include "note/script/Judge.h"
 #include "note/script/JudgeScript.h"
 #include "platform/InputEvent.h"
+#include "sample/DomWriter.h"
+#include "sample/music/Catalogue.h"
+#include "support/SampleContent.h"
 #include "support/SoundFixture.h"
 #include "support/TestPaths.h"
 #include "system/config/DomTable.h"
 #include "system/config/ServerConfig.h"
-#include "sample/DomWriter.h"
-#include "sample/music/Catalogue.h"
-#include "support/SampleContent.h"
 #include "system/files/Pack.h"
 #include "system/input/KeyMapper.h"
 
@@ -356,7 +357,6 @@ TEST(KeySequencePicker, PicksByModeAndRange) {
         EXPECT_EQ(again.GetPicked()[step].index, sync.GetPicked()[step].index);
 }
 
-
 TEST(KeySequenceTables, TypedTableRowsHaveFixedPositions) {
     CDomWriter writer(CDomWriter::Columns{{"id", "int"}, {"kind", "enumKind"}, {"name", "string"}, {"tempo", "float"}});
     writer.AddRow({"12abc", "whatever", "Neon", " -2.5"});
@@ -538,4 +538,57 @@ TEST(KeySequenceSample, TablesHoldTheSongsAndThirtyStepsALevelInEachSet) {
     for (const auto& [level, count] : counts) EXPECT_EQ(count, 30) << level.first;
     FreeDomTables();
     EXPECT_EQ(GetDomTable(DomKind::Music), nullptr);
+}
+
+TEST_F(CKeySequenceTest, BoardShowsEachArrowByItsState) {
+    CVQBoard board;
+    std::vector<VQBoardPicture> painted;
+    board.m_onPaint = [&](const VQBoardPicture& picture) { painted.push_back(picture); };
+    const auto names = [&] {
+        std::vector<std::string> list;
+        for (const VQBoardPicture& picture : painted) list.push_back(picture.name);
+        painted.clear();
+        return list;
+    };
+
+    Wait(1000);
+    const uint32_t now = LocalTime().Now();
+    VQKeyRow row;
+    row.count = 3;
+    row.keys = {2, 8, 6};
+    row.matched = true;
+    row.markMask = 4;
+    row.times[0] = now - 1000;
+    VQKeyRow typed;
+    typed.count = 2;
+    typed.keys = {2, 8};
+    typed.times = {now - 100, now - 400};
+    VQKeyRow empty;
+    board.SetRows({row, empty, row, row}, typed);
+    EXPECT_EQ(board.GetTypedCount(), 2);
+    EXPECT_EQ(board.FindTypedRow(), 0);
+
+    board.DrawSequence(0.1f, 4, false);
+    const std::vector<std::string> drawn = names();
+    // Three rows of two halves and two layers, then the arrows.
+    EXPECT_EQ(
+        std::ranges::count_if(drawn, [](const std::string& name) { return name.starts_with("SkillBoard_Normal"); }), 6);
+    const std::vector<std::string> arrows(drawn.begin() + 4 * 3, drawn.end());
+    ASSERT_EQ(arrows.size(), 3u + 0 + 3);        // the empty row shows its board only; the fourth row is not shown
+    EXPECT_EQ(arrows[0], "notes\\push_23.dds");  // typed 100 ms ago: the third push frame
+    EXPECT_EQ(arrows[1], "notes\\hit_85.dds");   // 400 ms ago: the fifth hit frame
+    EXPECT_TRUE(arrows[2].starts_with("notes\\normal_c4")) << arrows[2];  // marked, shown as its opposite
+    EXPECT_EQ(painted.size(), 0u);
+
+    board.DrawKeySet(1);
+    board.DrawTimingBar(0);
+    const std::vector<VQBoardPicture> icons = painted;
+    ASSERT_EQ(icons.size(), 4u);
+    EXPECT_EQ(icons[0].name, "8key.png");
+    EXPECT_EQ(icons[0].color, 0x7FFFFFFFu);  // still arming: dimmed
+    EXPECT_EQ(icons[1].color, kWhite);       // the bar is lit while the rows are drawn
+    EXPECT_EQ(icons[3].x, 391 + 102);        // the ball on the judge point
+    painted.clear();
+    board.DrawTimingBar(0.5f);
+    EXPECT_EQ(painted[0].color, 0x7FFFFFFFu);
 }

@@ -8,8 +8,8 @@
 #include "base/Format.h"
 #include "base/Gbk.h"
 #include "base/Log.h"
-#include "system/files/Pack.h"
 #include "system/config/SongInfo.h"
+#include "system/files/Pack.h"
 #include "system/files/PackFile.h"
 
 namespace {
