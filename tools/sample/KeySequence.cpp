@@ -82,7 +82,7 @@ void AddBoardPictures(CInstallation& game) {
     };
     // Degrees clockwise from up, by the direction's key on the numeric pad.
     const std::map<int, double> kAngles = {{8, 0}, {9, 45}, {6, 90}, {3, 135}, {2, 180}, {1, 225}, {4, 270}, {7, 315}};
-    constexpr Size kArrow{32, 32};
+    constexpr Size kArrow{34, 44};  // one to a place, as tall as a row's board
     for (const auto& [key, angle] : kAngles) {
         for (int frame = 1; frame <= 8; ++frame) {
             add(Format("notes\\normal_%d%d.dds", key, frame), "arrow:cyan", kArrow, "", angle);
@@ -112,14 +112,14 @@ void AddBoardPictures(CInstallation& game) {
             add(Format("%s_Light%d.dds", board, half), "glow:white", {260, 48});
         }
     }
-    add("JudgeBar.dds", "bar", {160, 24});
-    add("JudgeLight.dds", "glow:white", {96, 24});
-    add("JudgeBall.dds", "ring:gold", {24, 24});
-    add("finish move.dds", "text:red", {200, 40}, "FINISH MOVE");
-    add("free_style.dds", "text:pink", {200, 40}, "FREE STYLE");
-    add("Level.dds", "text", {48, 32}, "LV");
-    for (int level = 1; level <= 11; ++level) add(Format("Level_%d.dds", level), "text", {40, 40}, Format("%d", level));
-    add("PETROUND.png", "text:green", {80, 32}, "PET");
+    add("JudgeBar.dds", "bar", {160, 14});
+    add("JudgeLight.dds", "glow:white", {96, 6});
+    add("JudgeBall.dds", "ring:gold", {14, 14});
+    add("finish move.dds", "text:red", {160, 14}, "FINISH MOVE");
+    add("free_style.dds", "text:pink", {160, 14}, "FREE STYLE");
+    add("Level.dds", "text", {48, 16}, "LV");
+    for (int level = 1; level <= 11; ++level) add(Format("Level_%d.dds", level), "text", {24, 24}, Format("%d", level));
+    add("PETROUND.png", "text:green", {80, 16}, "PET");
     add("ready.dds", "text", {260, 64}, "READY");
     add("start.dds", "text", {260, 64}, "START");
     for (int count = 1; count <= 3; ++count) {
