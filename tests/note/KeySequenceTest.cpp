@@ -592,3 +592,41 @@ TEST_F(CKeySequenceTest, BoardShowsEachArrowByItsState) {
     board.DrawTimingBar(0.5f);
     EXPECT_EQ(painted[0].color, 0x7FFFFFFFu);
 }
+
+TEST_F(CKeySequencePlayTest, NormalModeRisesALevelForEachCompletedStep) {
+    std::vector<Press> presses;
+    for (int32_t bar = 3; bar <= 12; ++bar) presses.push_back({bar, 0});
+    const std::vector<Reported> reported = Play(0, 10, presses);
+    ASSERT_GE(reported.size(), 6u);
+    for (int level = 1; level <= 6; ++level) {
+        EXPECT_EQ(reported[static_cast<size_t>(level - 1)], (Reported{4080, 0, level + 2, level, false})) << level;
+    }
+}
+
+TEST_F(CKeySequencePlayTest, SpectatorsAndUnplayableSongsJudgeNothing) {
+    auto play = CreateVQPlay(0, m_picked, nullptr);
+    play->Setup(0, kSeed);
+    EXPECT_FALSE(play->StartSong(7));  // not in the song list
+    EXPECT_FALSE(play->StartSong({.id = 1, .musicName = "absent", .bpm = 0, .firstBar = 2, .lastBar = 14}));
+    play->Update();
+    EXPECT_EQ(play->m_dwMusicStart, 0u);
+
+    m_room.m_byOwnSlot = 7;
+    std::vector<Press> presses;
+    for (int32_t bar = 3; bar <= 12; ++bar) presses.push_back({bar, 0});
+    EXPECT_TRUE(Play(0, 10, presses).empty());
+}
+
+TEST_F(CKeySequencePlayTest, WithoutMusicTheClockKeepsTheBars) {
+    auto play = CreateVQPlay(2, m_picked, nullptr);
+    play->Setup(2, kSeed);
+    ASSERT_TRUE(play->StartSong({.id = 1, .musicName = "absent", .bpm = kBpm, .firstBar = 2, .lastBar = 14}));
+    Wait(2500);
+    play->Update();
+    EXPECT_EQ(play->GetBar(), 2);
+    EXPECT_NEAR(play->GetCurrentPhase(), 0.25f, 0.001f);
+    Wait(5000);
+    play->Update();
+    EXPECT_EQ(play->GetBar(), 4);
+    EXPECT_EQ(play->m_dwMusicPos, 7500u);
+}
