@@ -426,6 +426,7 @@ protected:
     };
 
     CKeySequencePlayTest() {
+        MapKeySequenceKeys(m_keys);
         m_room.m_byOwnSlot = 0;
         for (int32_t level = 1; level <= 9; ++level) {
             for (int32_t step = 0; step < 6; ++step) {
@@ -474,7 +475,7 @@ protected:
             }
             for (auto event = due.begin(); event != due.end() && event->first <= now;) {
                 EXPECT_GT(event->first, delivered - 1);
-                m_keys.GetEvents().push_back(UIEvent::ForKey(true, event->second, 0, event->first));
+                m_keys.OnInputEvent(UIEvent::ForKey(true, event->second, 0, event->first));
                 event = due.erase(event);
             }
             delivered = now;

@@ -36,9 +36,10 @@ int SequenceKindOf(int mode) {
     }
 }
 
+constexpr uint8_t kArrows[] = {kKeyW,    kKeyA,    kKeyS,    kKeyD,    kKeyPad7, kKeyPad8,
+                               kKeyPad9, kKeyPad4, kKeyPad6, kKeyPad1, kKeyPad2, kKeyPad3};
+
 bool IsArrowKey(uint32_t code) {
-    constexpr uint8_t kArrows[] = {kKeyW,    kKeyA,    kKeyS,    kKeyD,    kKeyPad7, kKeyPad8,
-                                   kKeyPad9, kKeyPad4, kKeyPad6, kKeyPad1, kKeyPad2, kKeyPad3};
     return std::ranges::find(kArrows, code) != std::end(kArrows);
 }
 
@@ -68,6 +69,11 @@ void CVQPlay::Setup(int mode, uint32_t seed) {
     m_dwProgStart = LocalTime().Now();
     m_pJudge->InitJudge();
     m_pSequence->SetJudge(m_pJudge.get());
+}
+
+void MapKeySequenceKeys(CKeyMapper& keys) {
+    for (const uint8_t code : kArrows) keys.Map(code, code);
+    for (const uint8_t code : {kKeySpace, kKeyInsert, kKeyDelete}) keys.Map(code, code);
 }
 
 std::optional<VQSong> FindVQSong(int32_t id) {

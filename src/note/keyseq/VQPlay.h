@@ -13,6 +13,7 @@
 #include "note/keyseq/VQBoard.h"
 
 class CJudge;
+class CKeyMapper;
 class CMsg;
 struct VQBarFields;
 
@@ -204,6 +205,10 @@ protected:
     float m_fPhase = 0, m_fPhaseLast = 0, m_fPhaseDelta = 0;
     bool m_bMusicMissing = false;  ///< Then the clock plays the music's part.
 };
+
+/// Lets the keys of the mode through the key mapper as they are: the arrows of the numeric pad, W, A, S and D, Space,
+/// Insert and Delete. For the screens that run a controller.
+void MapKeySequenceKeys(CKeyMapper& keys);
 
 /// A song of the key-sequence list, or nothing.
 std::optional<VQSong> FindVQSong(int32_t id);

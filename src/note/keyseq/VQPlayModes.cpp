@@ -154,7 +154,7 @@ void CVQPlayCounted::ShowLevel() {
     m_pSequence->ClearTyped();
     m_bAnyJudged = true;
     m_evLevelShown.Invoke(static_cast<uint8_t>(m_nLevel), static_cast<uint16_t>(m_bFreeStyle << 8 | m_bFinishPending),
-                          GetProgressValue());
+                          m_fProgTo);
 }
 
 bool CVQPlayCounted::RiseByCount(int32_t sixOn, int32_t nineOn, int32_t index) {
@@ -185,7 +185,8 @@ void CVQPlayCounted::DrawCounted(float phase, float secondValue, bool drawRows) 
     m_pBoard->BeginDraw();
     DrawCountdown();
     if (!m_bReplay && !IsPlayerSlot()) return;
-    if (drawRows && !m_bMissMark && ShowRows()) DrawRows(0, m_bFinishPending);
+    DrawBeforeRows(phase);
+    if (drawRows && !m_bMissMark && ShowRows()) DrawOffer();
     m_pBoard->DrawLevel(m_bFreeStyle, m_nLevel, CountedProgress(), m_bFinishPending, m_bReplay ? 1.0f : secondValue);
     m_pBoard->DrawChance(static_cast<uint8_t>(m_pSequence->GetSwitchB()));
     m_pBoard->DrawTimingBar(phase);
@@ -412,25 +413,24 @@ void CVQPlayCrazy::OnBarStart() {
     }
 }
 
-void CVQPlayCrazy::Draw(float phase) {
-    m_pBoard->BeginDraw();
-    DrawCountdown();
-    if (!m_bReplay && !IsPlayerSlot()) return;
-    if (m_bCrazyStep1) m_pBoard->DrawCrazyReady();
-    else if (m_bCrazyStep2) m_pBoard->DrawCrazyStart();
-    else if (m_bCrazyTime) {
+void CVQPlayCrazy::DrawBeforeRows(float phase) {
+    if (m_bCrazyStep1) {
+        m_pBoard->DrawCrazyReady();
+    } else if (m_bCrazyStep2) {
+        m_pBoard->DrawCrazyStart();
+    } else if (m_bCrazyTime) {
         m_pBoard->DrawCrazyTime();
         m_pBoard->DrawCrazyCountdown(phase);
     }
-    if (!m_bMissMark && ShowRows()) {
-        if (m_nLevel >= kCrazyLevel) m_pBoard->DrawCrazySequence(m_nLevel, m_fPhase, 0, m_bFinishPending);
-        else DrawRows(0, m_bFinishPending);
-    }
-    const float share = static_cast<float>(m_nBarsAtLevel) / 3;
-    m_pBoard->DrawLevel(m_bFreeStyle, m_nLevel, CountedProgress(), m_bFinishPending, m_bReplay ? 1.0f : share);
-    m_pBoard->DrawChance(static_cast<uint8_t>(m_pSequence->GetSwitchB()));
-    m_pBoard->DrawTimingBar(phase);
-    m_pBoard->EndDraw();
+}
+
+void CVQPlayCrazy::DrawOffer() {
+    if (m_nLevel >= kCrazyLevel) m_pBoard->DrawCrazySequence(m_nLevel, m_fPhase, 0, m_bFinishPending);
+    else DrawRows(0, m_bFinishPending);
+}
+
+void CVQPlayCrazy::Draw(float phase) {
+    DrawCounted(phase, static_cast<float>(m_nBarsAtLevel) / 3, true);
 }
 
 // Pet.

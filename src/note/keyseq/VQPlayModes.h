@@ -55,6 +55,8 @@ protected:
     /// the finishing move. Returns whether it did.
     bool RiseByCount(int32_t sixOn, int32_t nineOn, int32_t index);
     void DrawCounted(float phase, float secondValue, bool drawRows);
+    virtual void DrawBeforeRows(float /*phase*/) {}
+    virtual void DrawOffer() { DrawRows(0, m_bFinishPending); }
     float CountedProgress() const;
 
     int32_t m_nLastJudgedHalfBar = -1;
@@ -113,6 +115,10 @@ protected:
     void JudgeOwn() override;
     void OnBarStart() override;
     void Draw(float phase) override;
+    /// The crazy time's pictures.
+    void DrawBeforeRows(float phase) override;
+    /// Levels 10 and 11 have a board of their own.
+    void DrawOffer() override;
 
 private:
     bool m_bCrazyStep1 = false, m_bCrazyStep2 = false, m_bCrazyTime = false;
