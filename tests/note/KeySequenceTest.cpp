@@ -631,3 +631,166 @@ TEST_F(CKeySequencePlayTest, WithoutMusicTheClockKeepsTheBars) {
     EXPECT_EQ(play->GetBar(), 4);
     EXPECT_EQ(play->m_dwMusicPos, 7500u);
 }
+
+namespace {
+
+/// A generator that completes whatever step it is told to and remembers what it was asked for.
+class CFixedResult final : public CVQSequence {
+public:
+    using CVQSequence::CVQSequence;
+
+    bool Reset(uint32_t /*seed*/) override { return true; }
+    int32_t GetResult() override { return result; }
+    bool FeedKeys(const VQTypedKeys& /*keys*/) override { return false; }
+    bool GetTestRecords(VQKeyRow& /*typed*/, VQKeyRow& /*next*/) override { return false; }
+
+    int32_t result = -1;
+    std::vector<std::pair<int32_t, int32_t>> asked;  ///< Code and level.
+
+protected:
+    bool PrepareFinish(int32_t level) override { return Ask(-3, level); }
+    bool PrepareFree(int32_t level) override { return Ask(-2, level); }
+    bool PrepareNew(int32_t level) override { return Ask(-1, level); }
+    bool PrepareContinue(int32_t id, int32_t level) override { return Ask(id, level); }
+
+private:
+    bool Ask(int32_t code, int32_t level) {
+        asked.emplace_back(code, level);
+        return true;
+    }
+};
+
+/// The Normal controller, judged bar by bar at a chosen phase.
+class CJudgedPlay final : public CVQPlayNormal {
+public:
+    struct State {
+        int32_t level = 1;
+        bool freeStyle = false, freeStyle2 = false, finishPending = false;
+        int32_t points = 0;
+    };
+
+    CJudgedPlay() : CVQPlayNormal({}, nullptr) {
+        Setup(0, kSeed);
+        auto sequence = std::make_unique<CFixedResult>(kSeed, 6, std::span<const StepInfoRow>{});
+        sequence->SetJudge(m_pJudge.get());
+        m_pFixed = sequence.get();
+        m_pSequence = std::move(sequence);
+        m_pSequence->SetFinishTries(-1);  // as the Normal generator starts
+        for (size_t level = 0; level < m_aSavedIdx.size(); ++level) m_aSavedIdx[level] = 100 + static_cast<int>(level);
+        m_send = [this](const CMsg& msg) { reports.push_back(msg.As<VQBarReport>()); };
+        m_evFreeStyle.Add([this](uint8_t kind) { freeStyleEvents.push_back(kind); });
+    }
+
+    void Set(const State& state, int32_t finishTries = -1) {
+        m_nLevel = state.level;
+        m_bFreeStyle = state.freeStyle;
+        m_bFreeStyle2 = state.freeStyle2;
+        m_bFinishPending = state.finishPending;
+        m_nFreePoints = state.points;
+        m_pSequence->SetFinishTries(finishTries);
+    }
+    State Get() const { return {m_nLevel, m_bFreeStyle, m_bFreeStyle2, m_bFinishPending, m_nFreePoints}; }
+
+    /// Judges a press at that phase of the bar which completes `result`.
+    VQBarReport JudgeAt(float phase, int32_t result) {
+        m_pFixed->result = result;
+        m_pFixed->asked.clear();
+        m_pJudge->UpdateJudge(phase);
+        Judge();
+        return reports.back();
+    }
+    std::pair<int32_t, int32_t> LastAsked() const { return m_pFixed->asked.back(); }
+
+    std::vector<VQBarReport> reports;
+    std::vector<uint8_t> freeStyleEvents;
+
+private:
+    CFixedResult* m_pFixed = nullptr;
+};
+
+constexpr float kPerfect = 0, kGreat = 0.03f, kBad = 0.1f, kMiss = 0.3f;
+
+class CKeySequenceLevelTest : public CKeySequencePlayTest {};
+
+}  // namespace
+
+TEST_F(CKeySequenceLevelTest, SuccessesClimbToTheFreeStylePhases) {
+    CJudgedPlay play;
+    for (int32_t level = 1; level <= 6; ++level) {
+        const VQBarReport report = play.JudgeAt(kPerfect, 10 + level);
+        EXPECT_EQ(report.level, level + 1);
+        EXPECT_EQ(play.LastAsked(), std::make_pair(10 + level, level + 1));
+    }
+    // A success at 7 enters the first free-style phase, which stays at 7 and asks for a free choice.
+    EXPECT_EQ(play.JudgeAt(kPerfect, 20).level, 7);
+    EXPECT_EQ(play.freeStyleEvents, (std::vector<uint8_t>{1}));
+    EXPECT_EQ(play.LastAsked(), std::make_pair(-2, 7));
+    // Four perfects make 20 points: level 8.
+    for (int bar = 0; bar < 3; ++bar) EXPECT_EQ(play.JudgeAt(kPerfect, 30).level, 7);
+    EXPECT_EQ(play.Get().points, 15);
+    EXPECT_EQ(play.JudgeAt(kPerfect, 30).level, 8);
+    EXPECT_FALSE(play.Get().freeStyle);
+    // Level 9, then the second free-style phase at 9.
+    EXPECT_EQ(play.JudgeAt(kPerfect, 40).level, 9);
+    EXPECT_EQ(play.JudgeAt(kPerfect, 50).level, 9);
+    EXPECT_EQ(play.freeStyleEvents, (std::vector<uint8_t>{1, 2}));
+    EXPECT_TRUE(play.Get().freeStyle2);
+    // Past 29 points the next bar is a finishing move.
+    play.Set({.level = 9, .freeStyle = true, .freeStyle2 = true, .points = 28});
+    const VQBarReport finishing = play.JudgeAt(kPerfect, 60);
+    EXPECT_TRUE(play.Get().finishPending);
+    EXPECT_EQ(finishing.reportedIndex, -3);
+    EXPECT_EQ(play.LastAsked(), std::make_pair(-3, 9));
+}
+
+TEST_F(CKeySequenceLevelTest, FailuresDropByTheTable) {
+    struct Case {
+        CJudgedPlay::State before;
+        float phase;
+        int32_t result;
+        int32_t level;     ///< After the judgement.
+        int16_t reported;  ///< The generator continues from it.
+        int16_t dance;     ///< The step that the dancer falls back to.
+    };
+    const Case cases[] = {
+        {{.level = 3}, kMiss, 12, 1, -1, -1},
+        {{.level = 5}, kPerfect, -1, 1, -1, -1},  // nothing completed
+        {{.level = 7, .freeStyle = true}, kMiss, 30, 4, 103, 104},
+        {{.level = 8}, kMiss, 30, 5, 104, 105},
+        {{.level = 9, .freeStyle = true, .freeStyle2 = true}, kMiss, 30, 5, 104, 105},
+    };
+    for (const Case& c : cases) {
+        CJudgedPlay play;
+        play.Set(c.before);
+        const VQBarReport report = play.JudgeAt(c.phase, c.result);
+        EXPECT_EQ(report.grade, 4) << c.before.level;
+        EXPECT_EQ(report.level, c.level) << c.before.level;
+        EXPECT_EQ(report.reportedIndex, c.reported) << c.before.level;
+        EXPECT_EQ(report.danceIndex, c.dance) << c.before.level;
+        EXPECT_FALSE(play.Get().freeStyle) << c.before.level;
+    }
+}
+
+TEST_F(CKeySequenceLevelTest, FreeStylePointsAndFinishingMoves) {
+    CJudgedPlay play;
+    play.Set({.level = 7, .freeStyle = true, .points = 0});
+    EXPECT_EQ(play.JudgeAt(kBad, 30).grade, 3);
+    EXPECT_EQ(play.Get().points, 0);  // a bad judge takes nothing below 0
+    EXPECT_TRUE(play.Get().freeStyle);
+
+    // A finishing move judged great is lost: level 6, from the step saved at 5; the dance keeps the move, modulo 3.
+    play.Set({.level = 9, .freeStyle = true, .freeStyle2 = true, .finishPending = true}, 0);
+    const VQBarReport lost = play.JudgeAt(kGreat, -4);
+    EXPECT_EQ(lost.grade, 1);
+    EXPECT_EQ(lost.finishPending, 1);
+    EXPECT_EQ(lost.level, 6);
+    EXPECT_EQ(lost.reportedIndex, 105);
+    EXPECT_EQ(lost.danceIndex, 1);
+    EXPECT_FALSE(play.Get().finishPending);
+
+    // A perfect one is followed by another until the counter reaches 2.
+    play.Set({.level = 9, .freeStyle = true, .freeStyle2 = true, .finishPending = true}, 0);
+    const VQBarReport kept = play.JudgeAt(kPerfect, -3);
+    EXPECT_EQ(kept.grade, 0);
+    EXPECT_EQ(play.GetInputHold(), 4);
+}

@@ -5,7 +5,7 @@
 struct VQBarFields;
 
 /// The Normal mode, and every mode that the client does not know.
-class CVQPlayNormal final : public CVQPlay {
+class CVQPlayNormal : public CVQPlay {
 public:
     using CVQPlay::CVQPlay;
 
