@@ -13,4 +13,5 @@ void ServeAllFamilies(CStandIn& server) {
     ServeLobby(server);
     ServeSocial(server);
     ServeFamilyLookups(server);
+    ServeKeySequence(server);
 }

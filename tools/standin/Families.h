@@ -22,3 +22,5 @@ void ServeFriends(CStandIn& server);
 void ServeSocial(CStandIn& server);
 void ServeLobby(CStandIn& server);
 void ServeFamilyLookups(CStandIn& server);
+/// The key-sequence mode's judged bars, relayed to the room with a score.
+void ServeKeySequence(CStandIn& server);

@@ -55,6 +55,21 @@ struct VQPetBarReport {
     void Fields(CFieldIo& io) { io(slot, danceIndex, petLevel, grade, halfBar, combo, weight); }
 };
 
+/// The server's relay of a pet's bar to the room, with its score.
+struct VQPetBarNotice {
+    static constexpr MsgId kId = 4095;
+    uint8_t slot = 0;  ///< The pet's owner.
+    int16_t danceIndex = 0;
+    uint8_t unused = 0;
+    uint8_t grade = 0;
+    uint16_t halfBar = 0;
+    uint8_t combo = 0;
+    int32_t score = 0;
+    float weight = 0;
+
+    void Fields(CFieldIo& io) { io(slot, danceIndex, unused, grade, halfBar, combo, score, weight); }
+};
+
 /// The pet's bar after a missed own one.
 struct VQPetBarPass {
     static constexpr MsgId kId = 4096;
