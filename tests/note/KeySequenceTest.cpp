@@ -437,26 +437,31 @@ protected:
         }
     }
 
-    std::vector<Reported> Play(int mode, uint32_t frameMs, const std::vector<Press>& presses) {
+    std::vector<Reported> Play(int mode, uint32_t frameMs, const std::vector<Press>& presses, int32_t lastBar = 14,
+                               const std::function<void(CVQPlay&)>& bind = {}) {
         auto play = CreateVQPlay(mode, m_picked, nullptr);
+        if (bind) bind(*play);
         std::vector<Reported> reported;
-        play->m_send = [&](const CMsg& msg) {
-            if (msg.Id() != VQBarReport::kId) {
+        play->m_send = [&reported](const CMsg& msg) {
+            if (msg.Id() == VQPetBarReport::kId) {
+                const auto report = msg.As<VQPetBarReport>();
+                reported.push_back({msg.Id(), report.grade, report.halfBar, report.petLevel + 3, false});
+            } else if (msg.Id() == VQBarReport::kId) {
+                const auto report = msg.As<VQBarReport>();
+                reported.push_back(
+                    {msg.Id(), report.grade, report.halfBar, report.levelBefore, std::signbit(report.weight)});
+            } else {
                 reported.push_back({msg.Id(), -1, -1, -1, false});
-                return;
             }
-            const auto report = msg.As<VQBarReport>();
-            reported.push_back(
-                {msg.Id(), report.grade, report.halfBar, report.levelBefore, std::signbit(report.weight)});
         };
         play->Setup(mode, kSeed);
-        EXPECT_TRUE(play->StartSong({.id = 1, .musicName = "absent", .bpm = kBpm, .firstBar = 2, .lastBar = 14}));
+        EXPECT_TRUE(play->StartSong({.id = 1, .musicName = "absent", .bpm = kBpm, .firstBar = 2, .lastBar = lastBar}));
         const uint32_t start = play->m_dwMusicStart;
 
         std::multimap<uint32_t, uint32_t> due;  // stamp to scan code
         size_t next = 0;
         uint32_t delivered = start;
-        for (uint32_t elapsed = 0; elapsed < 16 * kBarMs; elapsed += frameMs) {
+        for (uint32_t elapsed = 0; elapsed < static_cast<uint32_t>(lastBar + 2) * kBarMs; elapsed += frameMs) {
             Wait(frameMs);
             const uint32_t now = Clock::Now();
             // The arrows of a bar are typed 600 ms into it, as the rows stand then, 40 ms apart.
@@ -793,4 +798,58 @@ TEST_F(CKeySequenceLevelTest, FreeStylePointsAndFinishingMoves) {
     const VQBarReport kept = play.JudgeAt(kPerfect, -3);
     EXPECT_EQ(kept.grade, 0);
     EXPECT_EQ(play.GetInputHold(), 4);
+}
+
+TEST_F(CKeySequencePlayTest, PetTurnsAlternateFromLevelSix) {
+    std::vector<Press> presses;
+    for (int32_t bar = 3; bar <= 22; ++bar) presses.push_back({bar, 0});
+    const std::vector<Reported> reported = Play(7, 10, presses, 24);
+    ASSERT_EQ(reported.size(), presses.size());
+    // Level n rises after n bars up to 5, and 5 after five.
+    const int levels[] = {1, 2, 2, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 5};
+    for (size_t bar = 0; bar < std::size(levels); ++bar) {
+        EXPECT_EQ(reported[bar].id, VQBarReport::kId) << bar;
+        EXPECT_EQ(reported[bar].levelBefore, levels[bar]) << bar;
+    }
+    // Then the player's bars and the pet's take turns.
+    for (size_t bar = std::size(levels); bar < reported.size(); ++bar) {
+        EXPECT_EQ(reported[bar].id, (bar - std::size(levels)) % 2 == 0 ? VQBarReport::kId : VQPetBarReport::kId) << bar;
+        EXPECT_EQ(reported[bar].levelBefore, 6) << bar;
+    }
+}
+
+TEST_F(CKeySequencePlayTest, CrazyTimeComesAtLevelTenAtBarStarts) {
+    std::vector<Press> presses;
+    for (int32_t bar = 3; bar <= 44; ++bar) presses.push_back({bar, 0});
+    std::vector<std::pair<int, int32_t>> steps;  // crazy step and the bar at which it came
+    CVQPlay* bound = nullptr;
+    const auto bind = [&](CVQPlay& play) {
+        bound = &play;
+        play.m_evCrazyStep1.Add([&](uint8_t) { steps.emplace_back(1, bound->GetBar()); });
+        play.m_evCrazyStep2.Add([&](uint8_t) { steps.emplace_back(2, bound->GetBar()); });
+        play.m_evCrazyStep3.Add([&](uint8_t) { steps.emplace_back(3, bound->GetBar()); });
+        play.m_evCrazyStep4.Add([&](uint8_t) { steps.emplace_back(4, bound->GetBar()); });
+    };
+    const std::vector<Reported> reported = Play(5, 10, presses, 48, bind);
+    // Each judgement rests the next bar. Levels 6 to 8 take four bars each, then four at 9 make the finishing move,
+    // whose success leads to level 10.
+    ASSERT_GE(reported.size(), 17u);
+    EXPECT_EQ(reported[12].levelBefore, 9);
+    EXPECT_EQ(reported[16].levelBefore, 9);  // the finishing move
+    const int32_t finishBar = reported[16].halfBar + 1;
+    // Its hold of four bars counts down at bar starts: at two left, at one, at none; then the crazy time's bar ends.
+    EXPECT_EQ(steps, (std::vector<std::pair<int, int32_t>>{
+                         {1, finishBar + 2}, {2, finishBar + 3}, {3, finishBar + 4}, {4, finishBar + 5}}));
+}
+
+TEST_F(CKeySequencePlayTest, FamilyPlayersReportOnlyTheirOwnTurns) {
+    m_room.m_aFamilyTurnSlots = {{{0, 255, 255}, {255, 255, 255}}};
+    std::vector<Press> presses;
+    for (int32_t bar = 3; bar <= 26; ++bar) presses.push_back({bar, 0});
+    // Each judgement rests the next bar, so twelve bars are judged; the own slot dances in the first of three turns.
+    // The level rises from 6 after six judged bars, whoever danced them.
+    const std::vector<Reported> reported = Play(9, 10, presses, 28);
+    std::vector<int> levels;
+    for (const Reported& report : reported) levels.push_back(report.levelBefore);
+    EXPECT_EQ(levels, (std::vector<int>{6, 6, 7, 7}));
 }
