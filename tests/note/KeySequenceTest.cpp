@@ -469,7 +469,10 @@ protected:
                 const Press& press = presses[next];
                 const uint32_t typeAt = start + (press.bar - 1) * kBarMs + 600;
                 if (now >= typeAt) {
-                    const VQKeyRow& row = play->Sequence().GetRows().front();
+                    // A free choice offers no rows: the player types a step of the open level.
+                    VQKeyRow typed, row;
+                    if (!play->Sequence().GetRows().empty()) row = play->Sequence().GetRows().front();
+                    else play->Sequence().GetTestRecords(typed, row);
                     for (uint32_t key = 0; key < row.count; ++key) {
                         constexpr uint8_t kCodes[] = {0, 0, kKeyPad2, 0, kKeyPad4, 0, kKeyPad6, 0, kKeyPad8};
                         due.emplace(typeAt + 40 * key, kCodes[row.keys[key]]);
@@ -518,7 +521,7 @@ TEST_F(CKeySequencePlayTest, EveryModeJudgesAlikeAtAnyFrameRate) {
     m_room.m_aFamilyTurnSlots[0] = {0, 0, 0};
     const std::vector<Press> presses = {{3, 0}, {4, -30}, {5, 60}, {6, -100}, {7, 180}, {8, 20}, {9, 10}, {10, 35}};
     // 12 is no mode: it plays as Normal.
-    for (const int mode : {0, 2, 3, 4, 5, 6, 7, 8, 9, 12}) {
+    for (const int mode : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 12}) {
         const std::vector<Reported> fast = Play(mode, 10, presses);
         EXPECT_FALSE(fast.empty()) << mode;
         EXPECT_EQ(Play(mode, 33, presses), fast) << mode;
