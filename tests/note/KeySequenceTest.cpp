@@ -473,10 +473,12 @@ protected:
                     VQKeyRow typed, row;
                     if (!play->Sequence().GetRows().empty()) row = play->Sequence().GetRows().front();
                     else play->Sequence().GetTestRecords(typed, row);
-                    for (uint32_t key = 0; key < row.count; ++key) {
-                        constexpr uint8_t kCodes[] = {0, 0, kKeyPad2, 0, kKeyPad4, 0, kKeyPad6, 0, kKeyPad8};
-                        due.emplace(typeAt + 40 * key, kCodes[row.keys[key]]);
-                    }
+                    // The pet-hard mode's marked keys, 10 above their direction, are typed with W, A, S and D.
+                    const std::map<int32_t, uint8_t> codes = {{2, kKeyPad2}, {4, kKeyPad4}, {6, kKeyPad6},
+                                                              {8, kKeyPad8}, {12, kKeyS},   {14, kKeyA},
+                                                              {16, kKeyD},   {18, kKeyW}};
+                    for (uint32_t key = 0; key < row.count; ++key)
+                        due.emplace(typeAt + 40 * key, codes.at(row.keys[key]));
                     due.emplace(start + press.bar * kBarMs + press.offsetMs, kKeySpace);
                     ++next;
                 }
