@@ -20,6 +20,7 @@ constexpr Module kContent[] = {
     AddSettings,
     AddBubbleMasks,
     AddSongs,
+    AddKeySequenceTables,
     AddScreenMusic,
     AddSoundEffects,
     AddEffects,

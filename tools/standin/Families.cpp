@@ -16,4 +16,5 @@ void ServeAllFamilies(CStandIn& server) {
     ServeSocial(server);
     ServeFamilyLookups(server);
     ServePlay(server);
+    ServeKeySequence(server);
 }

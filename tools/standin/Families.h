@@ -25,3 +25,5 @@ void ServeRoom(CStandIn& server);
 void ServeMatches(CStandIn& server);
 void ServeFamilyLookups(CStandIn& server);
 void ServePlay(CStandIn& server);
+/// The key-sequence mode's judged bars, relayed to the room with a score.
+void ServeKeySequence(CStandIn& server);

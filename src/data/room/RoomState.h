@@ -122,6 +122,9 @@ struct RoomState {
     std::array<GameSong, kMatchSongCount> m_aGameSong;
     std::array<RosterEntry, kSeatCount> m_aRoster;
     uint32_t m_nRoomSeed = 0;
+    /// The family key-sequence mode's three turns: the first dancer's slot of each, then the second's.
+    std::array<std::array<uint8_t, 3>, 2> m_aFamilyTurnSlots{
+        {{kNoPlace, kNoPlace, kNoPlace}, {kNoPlace, kNoPlace, kNoPlace}}};
     RoomNoteEvents m_noteEvents;
     std::array<RoomItemTable, kMatchSongCount> m_aItemTable;  ///< By round.
     std::array<int32_t, kMatchSongCount> m_nStageRoundValue{};
