@@ -9,6 +9,7 @@
 #include "state/entry/StateLobbySel.h"
 #include "state/entry/StateLogin.h"
 #include "state/lobby/StateLobby.h"
+#include "state/room/StateMatchRoom.h"
 #include "state/room/StateRoom.h"
 
 namespace {
@@ -29,6 +30,8 @@ constexpr Row kStates[] = {
     {StateId::LobbySel, Make<CStateLobbySel>},
     {StateId::Lobby, Make<CStateLobby>},
     {StateId::Room, Make<CStateRoom>},
+    {StateId::MatchRoom, Make<CStateMatchRoom>},
+    {StateId::MatchRoomStage, Make<CStateMatchRoom_Stage>},
     {StateId::DbgMenu, Make<CStateDbgMenu>},
     {StateId::AvatarView, Make<CStateAvatarView>},
     {StateId::Note, Make<CStateNote>},

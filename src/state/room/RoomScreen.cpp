@@ -7,10 +7,12 @@
 #include "base/Random.h"
 #include "data/chat/ChatSysMgr.h"
 #include "data/player/PlayerInfoMgr.h"
+#include "data/room/RandomSong.h"
 #include "data/room/RoomData.h"
 #include "sound/PlaySE.h"
 #include "sound/SoundEffectMgr.h"
 #include "system/InstanceMgr.h"
+#include "system/config/ServerConfig.h"
 #include "system/render/SceneMgr.h"
 #include "system/render/UIPicMgr.h"
 
@@ -70,7 +72,7 @@ void CRoomScreen::OnEscape() {
     LeaveRoom();
 }
 
-StartRule CRoomScreen::RuleOfRoom() const {
+std::optional<StartRule> CRoomScreen::RuleOfRoom() const {
     const CRoomData& room = CRoomData::Get();
     if (room.m_bShowTime) return StartRule::ShowTime;
     switch (room.m_roomKind) {
@@ -140,12 +142,19 @@ StartSeats CRoomScreen::SeatsOfRoom() {
     return seats;
 }
 
-void CRoomScreen::OnStartClicked(std::span<const int32_t> pairCandidates) {
+void CRoomScreen::OnStartClicked() {
     CRoomData& room = CRoomData::Get();
     room.m_teamLayout = TeamLayout::Free;
     const auto band = static_cast<uint8_t>(room.m_levelBand);
+    const std::optional<StartRule> rule = RuleOfRoom();
+    if (!rule) {
+        // A mode that the server may know and this client does not: nothing is started.
+        LogWarning("CRoomScreen::OnStartClicked", "room kind %d has no start rules", static_cast<int>(room.m_roomKind));
+        return;
+    }
+    const SongList& songs = SongsToDrawFrom(CServerConfig::Get(), room.m_playMode, room.m_byDevice);
     const StartDecision decision =
-        DecideStart(RuleOfRoom(), SeatsOfRoom(), pairCandidates, band, [] { return Rand(); });
+        DecideStart(*rule, SeatsOfRoom(), PairSongCandidates(songs, room.m_byDifficulty), band, [] { return Rand(); });
     if (const auto* refusal = std::get_if<std::string_view>(&decision)) return Notice(*refusal);
     const auto& plan = std::get<StartPlan>(decision);
     room.m_teamLayout = plan.layout;

@@ -38,7 +38,8 @@ protected:
     virtual void BindPanel() {}
     /// The start and ready buttons and what else depends on who is master, after the seats' marks.
     virtual void RefreshButtons() = 0;
-    virtual StartRule RuleOfRoom() const;
+    /// Nothing for a room whose rules the screen does not know.
+    virtual std::optional<StartRule> RuleOfRoom() const;
     /// The song, the stage and the mode, on entry and whenever one changes.
     virtual void ShowRoomSettings() {}
 
@@ -50,7 +51,7 @@ protected:
     void SetTeam(Team team);
     void OnTeamButton(Team team);
     /// Checks the split into teams and sends the start, or tells the master why not.
-    void OnStartClicked(std::span<const int32_t> pairCandidates = {});
+    void OnStartClicked();
     /// Once the server has started the game: keeps what the play screen needs and leaves for `next`.
     void StartGame(StateId next);
     /// The play screen that a started game leads to: the rooms of the note charts and the key-sequence mode.
