@@ -57,6 +57,14 @@ TEST_F(MatchRooms, TheServerCountsDownAndStartsTheMatch) {
     EXPECT_EQ(CRoomData::Get().m_nHitEffect, 10);
     Play("expect-shown hiteft11\nexpect-hidden hiteft1");
 
+    // A stage or a team that the room has no mark for is passed over.
+    Play("expect-shown scene0");
+    Client().Push(SceneNotice{38, 0});
+    Client().Push(TeamNotice{2, static_cast<Team>(7)});
+    Play("expect-hidden scene0\nexpect-hidden randomscene");
+    Client().Push(SceneNotice{5, 1});
+    Play("expect-shown randomscene\nexpect-hidden scene5");
+
     Play("wait 5000\nexpect-text time_minute \"0\"\nexpect-text time_second \"24\"\nshot match-room.png");
     Play("wait 25000\nexpect-box \"game play\"");
 }

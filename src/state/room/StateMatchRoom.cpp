@@ -73,18 +73,18 @@ void CStateMatchRoom::BindPanel() {
         Find<CCtlLabel>(Format("matchmode%d", mode)).SetText(kMatchModes[mode]).SetVisible(mode == room.m_byMatchMode);
     }
     // The start is the server's, but the rules stay in place for a master who has the button.
-    OnClick("start", [this] { OnStartClicked(); });
-    OnClick("ready", [] { Send(ReadyReq{}); });
-    OnClick("songpre", [this] { StepNoteSpeed(-1); });
-    OnClick("songnext", [this] { StepNoteSpeed(1); });
-    OnClick("eftpre", [this] { SetHitEffect(CRoomData::Get().m_nHitEffect - 1); });
-    OnClick("eftnext", [this] { SetHitEffect(CRoomData::Get().m_nHitEffect + 1); });
+    OnClick("start", [this] { OnStartButtonClick(); });
+    OnClick("ready", [this] { OnReadyButton(); });
+    OnClick("songpre", [this] { OnSongSpeedButton(-1); });
+    OnClick("songnext", [this] { OnSongSpeedButton(1); });
+    OnClick("eftpre", [this] { OnHitEffectButton(-1); });
+    OnClick("eftnext", [this] { OnHitEffectButton(1); });
     OnMessage<CountdownNotice>([this](const CountdownNotice& notice) {
         m_nCountdownEnd = notice.endTime;
         m_bCountdown = true;
     });
     OnMessage<MatchStartAck>([this](const MatchStartAck& ack) {
-        if (ack.result == 0) OnMatchStart(ack);
+        if (ack.result == 0) OnMatchStartAck(ack);
     });
     SetHitEffect(room.m_nHitEffect);
     ShowRoomSettings();
@@ -129,11 +129,19 @@ void CStateMatchRoom::RefreshButtons() {
 }
 
 void CStateMatchRoom::ShowRoomSettings() {
-    const CRoomData& room = CRoomData::Get();
+    ShowSongInfo();
+    if (!m_bSceneFixed) OnSceneChangeBC();
+}
+
+void CStateMatchRoom::ShowSongInfo() {
+    // A match never shows its song.
     Find<CCtlLabel>("songname").SetText(" 赛事指定歌曲 ");
     Find<CCtlLabel>("songid").SetText(" ");
-    Find<CCtlLabel>("songspeed").SetTextF("%.1f", NoteSpeedOf(room.m_byNoteSpeed));
-    if (!m_bSceneFixed) SetScene(room.m_nScene, room.m_byRoomOption != 0);
+    Find<CCtlLabel>("songspeed").SetTextF("%.1f", NoteSpeedOf(CRoomData::Get().m_byNoteSpeed));
+}
+
+void CStateMatchRoom::OnSceneChangeBC() {
+    SetScene(CRoomData::Get().m_nScene, CRoomData::Get().m_byRoomOption != 0);
 }
 
 void CStateMatchRoom::SetScene(int32_t scene, bool hidden) {
@@ -145,6 +153,10 @@ void CStateMatchRoom::SetScene(int32_t scene, bool hidden) {
     ShowCtrl(Format("scene%d", scene));
 }
 
+void CStateMatchRoom::OnHitEffectButton(int step) {
+    SetHitEffect(CRoomData::Get().m_nHitEffect + step);
+}
+
 void CStateMatchRoom::SetHitEffect(int32_t effect) {
     CRoomData& room = CRoomData::Get();
     room.m_nHitEffect = (effect % kHitEffects + kHitEffects) % kHitEffects;
@@ -152,14 +164,14 @@ void CStateMatchRoom::SetHitEffect(int32_t effect) {
     ShowCtrl(Format("hiteft%d", room.m_nHitEffect + 1));
 }
 
-void CStateMatchRoom::StepNoteSpeed(int step) {
+void CStateMatchRoom::OnSongSpeedButton(int step) {
     CRoomData& room = CRoomData::Get();
     const int count = static_cast<int>(std::size(kNoteSpeeds));
     room.m_byNoteSpeed = static_cast<uint8_t>(((room.m_byNoteSpeed + step) % count + count) % count);
     Find<CCtlLabel>("songspeed").SetTextF("%.1f", NoteSpeedOf(room.m_byNoteSpeed));
 }
 
-void CStateMatchRoom::OnMatchStart(const MatchStartAck&) {
+void CStateMatchRoom::OnMatchStartAck(const MatchStartAck&) {
     CRoomData& room = CRoomData::Get();
     room.m_teamLayout = TeamLayout::Free;
     room.ClearActivityPrizes();
@@ -205,7 +217,7 @@ void CStateMatchRoom_Stage::UpdateCountdown() {
     CStateMatchRoom::UpdateCountdown();
 }
 
-void CStateMatchRoom_Stage::OnMatchStart(const MatchStartAck& ack) {
+void CStateMatchRoom_Stage::OnMatchStartAck(const MatchStartAck& ack) {
     CRoomData& room = CRoomData::Get();
     if (ack.roundValues) {
         room.m_nStageRoundValue = *ack.roundValues;

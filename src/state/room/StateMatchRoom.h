@@ -29,15 +29,18 @@ protected:
     std::optional<StartRule> RuleOfRoom() const override;
 
     /// Once the game has started: what the match play needs, and the way there.
-    virtual void OnMatchStart(const MatchStartAck& ack);
+    virtual void OnMatchStartAck(const MatchStartAck& ack);
     /// Every frame while the countdown runs.
     virtual void UpdateCountdown();
     /// The requests of the entry.
     virtual void AskForMatch();
 
+    void ShowSongInfo();
+    void OnSceneChangeBC();
     void SetScene(int32_t scene, bool hidden);
+    void OnHitEffectButton(int step);
     void SetHitEffect(int32_t effect);
-    void StepNoteSpeed(int step);
+    void OnSongSpeedButton(int step);
 
     bool m_bSceneFixed = false;  ///< The stage match sets its stage once.
     bool m_bCountdown = false;
@@ -53,7 +56,7 @@ public:
 
 private:
     void BindPanel() override;
-    void OnMatchStart(const MatchStartAck& ack) override;
+    void OnMatchStartAck(const MatchStartAck& ack) override;
     void UpdateCountdown() override;
     void AskForMatch() override;
     std::optional<StartRule> RuleOfRoom() const override;

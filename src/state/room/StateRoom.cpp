@@ -42,14 +42,14 @@ std::string SongTitle(const CRoomData& room) {
 CStateRoom::CStateRoom() : CRoomScreen({.layout = "Room\\QelRoom.xml", .lobby = LobbyToReturnTo()}) {}
 
 void CStateRoom::BindPanel() {
-    OnClick("ready", [] { Send(ReadyReq{}); });
-    OnClick("start", [this] { OnStartClicked(); });
-    OnClick("songselect", [this] { OpenSongDialog(); });
+    OnClick("ready", [this] { OnReadyButton(); });
+    OnClick("start", [this] { OnStartButtonClick(); });
+    OnClick("songselect", [this] { OnSongSelectButton(); });
     OnClick("invite", [] { NotBuiltYet("invitation"); });
     ShowRoomSettings();
 }
 
-void CStateRoom::OpenSongDialog() {
+void CStateRoom::OnSongSelectButton() {
     if (!CRoomData::Get().IsMaster()) return;
     CSoundEffectMgr::Get().PauseBgm(true);
     Open<CMusicSelDlg>().Then([] { CSoundEffectMgr::Get().PauseBgm(false); });

@@ -12,5 +12,5 @@ private:
     void BindPanel() override;
     void RefreshButtons() override;
     void ShowRoomSettings() override;
-    void OpenSongDialog();
+    void OnSongSelectButton();
 };
