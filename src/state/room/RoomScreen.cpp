@@ -13,6 +13,7 @@
 #include "sound/SoundEffectMgr.h"
 #include "system/InstanceMgr.h"
 #include "system/config/ServerConfig.h"
+#include "state/common/RelationAnswers.h"
 #include "system/render/SceneMgr.h"
 #include "system/render/UIPicMgr.h"
 
@@ -112,6 +113,10 @@ void CRoomScreen::BindShared() {
         LeaveTo(m_variant.lobby, {.fadeMs = kFadeMs});
     });
     OnMessage<PutOutNotice>([this] { LeaveToLobby(); });
+    OnMessage<AddFriendAck>(TellAddFriendResult);
+    OnMessage<RemoveFriendAck>(TellRemoveFriendResult);
+    OnMessage<AddToBlacklistAck>(TellAddToBlacklistResult);
+    OnMessage<RemoveFromBlacklistAck>(TellRemoveFromBlacklistResult);
 }
 
 bool CRoomScreen::MayLeave() const {
