@@ -57,6 +57,8 @@ TEST_F(MatchRooms, TheServerCountsDownAndStartsTheMatch) {
     EXPECT_EQ(CRoomData::Get().m_nHitEffect, 10);
     Play("expect-shown hiteft11\nexpect-hidden hiteft1");
 
+    Play("expect-text CurChose \"向上\"\nexpect-hidden chose_list\nclick chose\nexpect-shown chose_list");
+
     // A stage or a team that the room has no mark for is passed over.
     Play("expect-shown scene0");
     Client().Push(SceneNotice{38, 0});

@@ -11,9 +11,9 @@
 #include "data/room/RoomData.h"
 #include "sound/PlaySE.h"
 #include "sound/SoundEffectMgr.h"
+#include "state/common/RelationAnswers.h"
 #include "system/InstanceMgr.h"
 #include "system/config/ServerConfig.h"
-#include "state/common/RelationAnswers.h"
 #include "system/render/SceneMgr.h"
 #include "system/render/UIPicMgr.h"
 

@@ -1,12 +1,14 @@
 #include "state/room/StateMatchRoom.h"
 
 #include "2DControl/controls/CtlButton.h"
+#include "2DControl/controls/CtlComboButton.h"
 #include "2DControl/controls/CtlNumLabel.h"
 #include "base/Log.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomData.h"
 #include "sound/PlaySE.h"
 #include "system/InstanceMgr.h"
+#include "system/config/ClientConfig.h"
 
 using namespace Ctl2D;
 
@@ -14,6 +16,8 @@ namespace {
 
 constexpr float kNoteSpeeds[] = {1.0f, 1.5f, 2.0f, 2.5f, 3.0f, 4.0f, 5.0f, 6.0f, 8.0f};
 constexpr std::string_view kMatchModes[] = {"普通模式", "反键模式", "激战模式", "ShowTime"};
+/// By NoteDirection.
+constexpr std::string_view kNoteDirections[] = {"向上", "倾斜", "向下"};
 constexpr int32_t kLastScene = 36;
 constexpr int32_t kHitEffects = 11;
 constexpr int kHitEffectMarks = 12;
@@ -86,9 +90,49 @@ void CStateMatchRoom::BindPanel() {
     OnMessage<MatchStartAck>([this](const MatchStartAck& ack) {
         if (ack.result == 0) OnMatchStartAck(ack);
     });
+    BindNoteDirection();
     SetHitEffect(room.m_nHitEffect);
     ShowRoomSettings();
     AskForMatch();
+}
+
+void CStateMatchRoom::BindNoteDirection() {
+    OnClick("chose", [this] { OnChoseButton(); });
+    OnItemClick("chose_list", [this](int index) { OnNoteDirectionChosen(index); });
+    const auto list = Find<CCtlComboButton>("chose_list");
+    list.With([this](CCtlComboButton& combo) {
+        for (int index = 0; index < static_cast<int>(std::size(kNoteDirections)); ++index) {
+            combo.SetItemText(index, kNoteDirections[index]);
+            // The stage match's buttons have an outline of their own.
+            CCtlButton* button = combo.GetButton(index);
+            if (m_bSceneFixed && button) button->SetShadow(OutlineKind::Thin, 0xff593e0a);
+        }
+    });
+    list.Hide();
+    UpdateNoteDirection();
+}
+
+void CStateMatchRoom::OnChoseButton() {
+    const auto list = Find("chose_list");
+    list.SetVisible(!list.IsVisible());
+}
+
+void CStateMatchRoom::OnNoteDirectionChosen(int index) {
+    if (index < 0 || index >= static_cast<int>(std::size(kNoteDirections))) return;
+    CClientConfig::Get().SetNoteDirection(static_cast<NoteDirection>(index));
+    Find<CCtlLabel>("CurChose").SetText(kNoteDirections[index]);
+    HideCtrl("chose_list");
+}
+
+void CStateMatchRoom::UpdateNoteDirection() {
+    // The move-up and drum charts, and the reversed keys, have one direction only.
+    const PlayMode mode = CRoomData::Get().m_playMode;
+    const bool fixed = mode == PlayMode::Reverse || mode == PlayMode::MoveUp || mode == PlayMode::Drum;
+    EnableCtrl("chose", !fixed);
+    if (fixed) CClientConfig::Get().SetNoteDirection(NoteDirection::Up);
+    const auto direction = static_cast<size_t>(CClientConfig::Get().GetNoteDirection());
+    Find<CCtlLabel>("CurChose")
+        .SetText(fixed ? "默认" : kNoteDirections[std::min(direction, std::size(kNoteDirections) - 1)]);
 }
 
 void CStateMatchRoom::AskForMatch() {
@@ -103,6 +147,7 @@ std::optional<StartRule> CStateMatchRoom::RuleOfRoom() const {
 
 void CStateMatchRoom::MainStep() {
     CRoomScreen::MainStep();
+    UpdateNoteDirection();
     if (m_bCountdown) UpdateCountdown();
 }
 

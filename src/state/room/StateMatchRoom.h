@@ -36,6 +36,11 @@ protected:
     virtual void AskForMatch();
 
     void ShowSongInfo();
+    void BindNoteDirection();
+    void OnChoseButton();
+    void OnNoteDirectionChosen(int index);
+    /// Every frame: some modes leave no choice.
+    void UpdateNoteDirection();
     void OnSceneChangeBC();
     void SetScene(int32_t scene, bool hidden);
     void OnHitEffectButton(int step);
