@@ -13,6 +13,7 @@
 #include "state/play/StateGameplay.h"
 #include "state/play/StateGameplayMatch.h"
 #include "state/play/StateTeaching.h"
+#include "state/room/StateMatchRoom.h"
 #include "state/room/StateRoom.h"
 
 namespace {
@@ -37,6 +38,8 @@ constexpr Row kStates[] = {
     {StateId::Gameplay, Make<CStateGameplay>},
     {StateId::GameplayMatch, Make<CStateGameplayMatch>},
     {StateId::MatchLobby, Make<CStateMatchLobby>},
+    {StateId::MatchRoom, Make<CStateMatchRoom>},
+    {StateId::MatchRoomStage, Make<CStateMatchRoom_Stage>},
     {StateId::DbgMenu, Make<CStateDbgMenu>},
     {StateId::AvatarView, Make<CStateAvatarView>},
     {StateId::Note, Make<CStateNote>},

@@ -4,6 +4,7 @@
 #include "data/notice/FriendAddedQueue.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "dialog/lobby/FriendDlgs.h"
+#include "state/common/RelationAnswers.h"
 #include "system/InstanceMgr.h"
 
 using namespace Ctl2D;
@@ -133,31 +134,21 @@ void CPlayerLists::BindList(PlayerTab tab) {
 
 void CPlayerLists::ListenForResults() {
     OnMessage<AddFriendAck>([this](const AddFriendAck& ack) {
-        if (ack.result != 0) return Notice("添加好友失败或该用户已在好友列表中");
-        ++CPlayerInfoMgr::Get().m_nFriendCount;
+        if (!TellAddFriendResult(ack)) return;
         // Nobody is a friend and blacklisted at once.
         RowOf(PlayerTab::Blacklist, ack.name).Delete();
-        Notice("已将" + ack.name + "添加到好友列表");
         Send(FriendListReq{});
     });
-    OnMessage<RemoveFriendAck>([this](const RemoveFriendAck& ack) {
-        if (ack.result != 0) return Notice("删除好友失败");
-        --CPlayerInfoMgr::Get().m_nFriendCount;
-        Notice("已将" + ack.name + "从好友列表删除");
-        Send(FriendListReq{});
+    OnMessage<RemoveFriendAck>([](const RemoveFriendAck& ack) {
+        if (TellRemoveFriendResult(ack)) Send(FriendListReq{});
     });
     OnMessage<AddToBlacklistAck>([this](const AddToBlacklistAck& ack) {
-        // The player cache reports that one, on every screen.
-        if (ack.result == AddToBlacklistAck::kIsSpouse) return;
-        if (ack.result != 0) return Notice("添加黑名单失败或该用户已在黑名单中");
-        Notice("已将" + ack.name + "添加到黑名单");
+        if (!TellAddToBlacklistResult(ack)) return;
         AppendToBlacklist(ack.name);
         RowOf(PlayerTab::Friends, ack.name).Delete();
     });
     OnMessage<RemoveFromBlacklistAck>([this](const RemoveFromBlacklistAck& ack) {
-        if (ack.result != 0) return Notice("删除黑名单失败");
-        Notice("已将" + ack.name + "从黑名单中删除");
-        RowOf(PlayerTab::Blacklist, ack.name).Delete();
+        if (TellRemoveFromBlacklistResult(ack)) RowOf(PlayerTab::Blacklist, ack.name).Delete();
     });
 }
 
