@@ -10,6 +10,7 @@
 #include "state/State.h"
 #include "support/ClientTest.h"
 #include "system/InstanceMgr.h"
+#include "system/render/CameraMgr.h"
 
 namespace {
 
@@ -192,13 +193,19 @@ TEST_F(CGameplayTest, ADamagedChartIsReportedAndLeadsBackToTheRoom) {
     Client().ExpectSent(LeaveGameReq::kId);
 }
 
-TEST_F(CGameplayTest, APlayerWhoLeavesLeavesTheStandings) {
+TEST_F(CGameplayTest, F2ChangesTheCameraAndAPlayerWhoLeavesLeavesTheStandings) {
     EnterRoom();
     StartGame({"leaving", ChartFamily::Normal, PlayMode::Normal});
     Client().WaitState(StateId::Gameplay);
     Client().ExpectSent(GameReadyReq::kId);
     Client().Expect("the go", [this] { return !Client().TextOf("nick2").empty(); });
     const CRoomData& room = CRoomData::Get();
+    // F2 goes through the six fixed cameras and back to the stage's.
+    Client().Key(kKeyF2);
+    EXPECT_EQ(CCameraMgr::Get().GetCurrentCamera()->GetEye(), (Vec3{-3, 46, -181}));
+    for (int camera = 0; camera < 6; ++camera) Client().Key(kKeyF2);
+    EXPECT_FALSE(CCameraMgr::Get().IsStageCameraHeld());
+
     const uint8_t other = room.m_byOwnSlot == 0 ? 1 : 0;
     const std::string name = room.GetPlayer(other)->m_szName;
     Client().Push(PlayerLeftNotice{.place = other});

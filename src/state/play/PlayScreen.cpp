@@ -13,6 +13,7 @@
 #include "system/InstanceMgr.h"
 #include "system/config/ServerConfig.h"
 #include "system/files/Pack.h"
+#include "system/input/InputMgrDInput.h"
 #include "system/input/KeyMapper.h"
 #include "system/render/CameraMgr.h"
 #include "system/render/SceneMgr.h"
@@ -33,6 +34,10 @@ constexpr size_t kFileExtension = 4;
 constexpr int32_t kStartLife = 1000;
 constexpr int kStageCameraSet = 75;
 constexpr Color kOwnRowColor = 0xFFFEFF96, kOtherRowColor = 0xFFFFAE11, kRowShadowColor = 0xFFA61B00;
+/// Eye and target of each fixed camera that the player can watch from.
+constexpr std::pair<Vec3, Vec3> kWatchCameras[] = {{{-3, 46, -181}, {-2, 38, 21}},   {{-96, 85, -126}, {-11, 38, 66}},
+                                                   {{147, 97, -85}, {-29, 38, 110}}, {{-3, 163, -154}, {-2, 38, 21}},
+                                                   {{-1, 476, -60}, {-2, 38, 21}},   {{-4, 38, -346}, {-2, 38, 21}}};
 /// The life bar's range, which the life cannot leave.
 constexpr int kLifeBarMin = DancerGauges::kLifeFloor, kLifeBarMax = kStartLife;
 
@@ -49,6 +54,7 @@ CPlayScreen::CPlayScreen() {
     m_lifeDeltas = LifeDeltasOf(m_nLifeLevel);
     room.m_bInGame = true;
     room.m_bGameEnded = false;
+    for (const auto& [eye, target] : kWatchCameras) m_watchCameras.push_back(std::make_unique<CCamera>(eye, target));
 }
 
 CPlayScreen::~CPlayScreen() = default;
@@ -231,6 +237,7 @@ void CPlayScreen::StartAt(uint32_t startTime) {
 
 void CPlayScreen::StepPlay() {
     if (m_pCast) m_pCast->Update(static_cast<int>(m_phase));
+    StepWatchCamera();
     if (m_phase == PlayPhase::Intro) {
         // The start time has passed once the wrapping distance to it is no longer shorter than the distance back.
         const uint32_t now = NormalTimer().Now();
@@ -252,6 +259,14 @@ void CPlayScreen::StepPlay() {
         CSoundEffectMgr::Get().StopGameMusic();
         OnSongEnd();
     }
+}
+
+void CPlayScreen::StepWatchCamera() {
+    if (m_phase < PlayPhase::Intro || !CInputMgrDInput::Get().IsKeyDown(kKeyF2)) return;
+    m_nWatchCamera = m_nWatchCamera + 1 < static_cast<int>(m_watchCameras.size()) ? m_nWatchCamera + 1 : -1;
+    CCameraMgr& cameras = CCameraMgr::Get();
+    cameras.SetStageCameraHold(m_nWatchCamera >= 0);
+    if (m_nWatchCamera >= 0) cameras.ChangeCamera(m_watchCameras[static_cast<size_t>(m_nWatchCamera)].get());
 }
 
 void CPlayScreen::OnMusicStarted() {

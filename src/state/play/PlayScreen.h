@@ -12,6 +12,7 @@
 #include "note/NotesShow.h"
 #include "state/common/Screen.h"
 #include "state/play/PlayCast.h"
+#include "system/render/Camera.h"
 
 class CSongInfo;
 struct GameSong;
@@ -131,6 +132,8 @@ private:
     void UpdateStandings();
     void UpdateHud();
     void UpdateLifeBar(int32_t life);
+    /// F2 steps through the fixed cameras and back to the stage's own.
+    void StepWatchCamera();
 
     uint32_t m_nStartTime = 0;
     bool m_bReadySent = false;
@@ -147,6 +150,9 @@ private:
     std::array<int32_t, 4> m_lifeDeltas{};
     /// Groups that others have reported ahead of the own step, by seat: (group, seconds).
     std::array<std::vector<std::pair<int, float>>, kSeatCount> m_moveQueues;
+
+    std::vector<std::unique_ptr<CCamera>> m_watchCameras;
+    int m_nWatchCamera = -1;  ///< -1 for the stage's cameras.
 
     CtlHandle<Ctl2D::CCtlNumLabel> m_score, m_rank, m_playerCount, m_combo;
     CtlHandle<Ctl2D::CCtlProgressBar> m_lifeBar;
