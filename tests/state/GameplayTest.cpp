@@ -8,6 +8,8 @@
 #include "standin/Rooms.h"
 #include "standin/StandIn.h"
 #include "state/State.h"
+#include "state/StateMgr.h"
+#include "state/play/PlayScreen.h"
 #include "support/ClientTest.h"
 #include "system/InstanceMgr.h"
 #include "system/render/CameraMgr.h"
@@ -104,6 +106,13 @@ TEST_F(CGameplayTest, AGameInEachChartFamilyGoesFromTheRoomToTheResultsAndBack) 
         PlayThrough(game);
         const auto report = Client().ExpectSent<StepReport>();
         EXPECT_LE(report.tallies.Total(), 64);
+        // The arrows hit the notes of the four-lane boards, so there the player scores, alone, and leads from the
+        // front.
+        CPlayCast& cast = *dynamic_cast<CPlayScreen&>(*CStateMgr::Get().GetCurrentState()).Cast();
+        if (game.family == ChartFamily::Normal) {
+            EXPECT_EQ(cast.GetLeadSlots()[0], ownSlot);
+            EXPECT_EQ(cast.DancerOfSlot(ownSlot)->m_vBasePos, FreeSpots(cast.Count())[0]);
+        }
         Client().Expect("the results", [this] { return Client().IsShown("st_ok"); });
         Client().ExpectText("st_rank0", "1");
         Shot(Format("gameplay-%s-results", game.name));

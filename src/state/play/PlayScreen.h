@@ -48,6 +48,8 @@ public:
     bool IsBusy() const override { return IsLoading() || m_phase == PlayPhase::Loading; }
     /// Null until loaded, and for a song that could not be loaded.
     CNotesShow* Board() { return m_pShow.get(); }
+    /// Null until the stage has been set up.
+    CPlayCast* Cast() { return m_pCast.get(); }
 
 protected:
     CPlayScreen();
