@@ -389,11 +389,17 @@ void CPlayScreen::ReportKnockOut() {
     m_tallies = {};
 }
 
-void CPlayScreen::ShowResults(std::vector<GameResultEntry> entries, StateId back) {
-    std::ranges::stable_sort(entries, [](const GameResultEntry& a, const GameResultEntry& b) {
-        return a.rank != b.rank ? a.rank < b.rank : a.score > b.score;
-    });
+void CPlayScreen::ShowResults(const std::vector<GameResultEntry>& results, StateId back) {
     const CRoomData& room = CRoomData::Get();
+    std::vector<TeamResult> teams;
+    for (const GameResultEntry& entry : results) {
+        // The team that the seat had at the start, or that its player has; an empty seat has none to list.
+        const CPlayerInfo* player = room.GetPlayer(entry.place);
+        const uint8_t team = entry.place < kSeatCount ? room.m_aRoster[entry.place].team : RosterEntry::kNobody;
+        if (team != RosterEntry::kNobody) teams.push_back({entry, static_cast<Team>(team & 3)});
+        else if (player) teams.push_back({entry, player->m_byTeam});
+    }
+    const std::vector<GameResultEntry> entries = OrderResults(std::move(teams), m_roomKind);
     auto dialog = Open<CStatisticDlg>(back);
     dialog->SetSpectator(IsSpectating());
     dialog->SetPlayerCount(static_cast<int>(entries.size()));

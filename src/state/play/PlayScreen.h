@@ -101,8 +101,8 @@ protected:
     void OnProgress(const StepProgressNotice& progress);
     /// The own player is out: the last step report, with the life of a player who is out.
     void ReportKnockOut();
-    /// Opens the results, ranked, and leaves for `back` when they are closed.
-    void ShowResults(std::vector<GameResultEntry> entries, StateId back);
+    /// Opens the results in the order of the room's kind, and leaves for `back` when they are closed.
+    void ShowResults(const std::vector<GameResultEntry>& results, StateId back);
     /// A player has left the room during the game.
     void OnPlayerLeft(uint8_t slot);
 
