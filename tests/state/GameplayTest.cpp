@@ -222,6 +222,18 @@ TEST_F(CGameplayTest, F2ChangesTheCameraAndAPlayerWhoLeavesLeavesTheStandings) {
     EXPECT_NE(Client().TextOf("nick0"), name);
     EXPECT_NE(Client().TextOf("nick1"), name);
     Client().ExpectText("PlayerCount", "2");
+    EXPECT_FALSE(Client().IsShown("AudiLabel"));
+    EXPECT_FALSE(Client().IsShown("lookerTitle"));
+
+    // A spectator who comes in is listed.
+    IntoRoomNotice spectator{.masterPlace = room.m_byMasterSlot, .place = 7};
+    spectator.player.m_szName = "Mika";
+    Client().Push(spectator);
+    Client().ExpectText("looker0", "Mika");
+    Client().Wait(500);
+    EXPECT_FALSE(Client().BoxText());
+    EXPECT_TRUE(Client().IsShown("lookerTitle"));
+    Shot("gameplay-spectator-listed");
 }
 
 }  // namespace

@@ -38,6 +38,8 @@ constexpr Color kOwnRowColor = 0xFFFEFF96, kOtherRowColor = 0xFFFFAE11, kRowShad
 constexpr std::pair<Vec3, Vec3> kWatchCameras[] = {{{-3, 46, -181}, {-2, 38, 21}},   {{-96, 85, -126}, {-11, 38, 66}},
                                                    {{147, 97, -85}, {-29, 38, 110}}, {{-3, 163, -154}, {-2, 38, 21}},
                                                    {{-1, 476, -60}, {-2, 38, 21}},   {{-4, 38, -346}, {-2, 38, 21}}};
+/// How often the list of spectators is looked at again.
+constexpr uint32_t kSpectatorListMs = 1000;
 /// The life bar's range, which the life cannot leave.
 constexpr int kLifeBarMin = DancerGauges::kLifeFloor, kLifeBarMax = kStartLife;
 
@@ -77,6 +79,7 @@ void CPlayScreen::BindHud() {
         bar.SetPos(kStartLife);
     });
     m_fullLife = Find("MyFullHp");
+    m_lookers = FindAll<CCtlLabel>("looker%d", kPlaceCount - kSeatCount);
     m_time = Find<CCtlLabel>("musictime");
     for (int row = 0; row < static_cast<int>(kSeatCount); ++row) {
         m_nicks.push_back(FindOptional<CCtlLabel>(Format("nick%d", row)));
@@ -185,6 +188,21 @@ void CPlayScreen::ShowScreen() {
                    .hornButton = "ChatSendButton",
                    .frameWindow = "winchat"});
     ShowSongTitle();
+    ShowCtrl("AudiLabel", IsSpectating() && m_bInRoom);
+    UpdateSpectatorList();
+    Every(kSpectatorListMs, [this] { UpdateSpectatorList(); });
+}
+
+void CPlayScreen::UpdateSpectatorList() {
+    const CRoomData& room = CRoomData::Get();
+    size_t shown = 0;
+    for (size_t place = kSeatCount; place < kPlaceCount && m_bInRoom; ++place) {
+        if (const CPlayerInfo* player = room.GetPlayer(place); player && shown < m_lookers.size())
+            m_lookers[shown++].With([player](CCtlLabel& label) { label.SetText(player->m_szName); });
+    }
+    for (size_t rest = shown; rest < m_lookers.size(); ++rest)
+        m_lookers[rest].With([](CCtlLabel& label) { label.SetText(""); });
+    ShowCtrl("lookerTitle", shown > 0);
 }
 
 void CPlayScreen::ShowSongTitle() {
@@ -418,6 +436,7 @@ void CPlayScreen::OnPlayerLeft(uint8_t slot) {
     if (m_pCast) m_pCast->Remove(slot);
     m_moveQueues[slot].clear();
     UpdateStandings();
+    UpdateSpectatorList();
 }
 
 void CPlayScreen::UpdateStandings() {

@@ -134,6 +134,8 @@ private:
     void UpdateStandings();
     void UpdateHud();
     void UpdateLifeBar(int32_t life);
+    /// The room's spectators, by name.
+    void UpdateSpectatorList();
     /// F2 steps through the fixed cameras and back to the stage's own.
     void StepWatchCamera();
 
@@ -160,5 +162,5 @@ private:
     CtlHandle<Ctl2D::CCtlProgressBar> m_lifeBar;
     CtlHandle<> m_fullLife;
     CtlHandle<Ctl2D::CCtlLabel> m_time;
-    std::vector<CtlHandle<Ctl2D::CCtlLabel>> m_nicks, m_scores;
+    std::vector<CtlHandle<Ctl2D::CCtlLabel>> m_nicks, m_scores, m_lookers;
 };
