@@ -95,6 +95,27 @@ TEST(PlayRules, StandingsGoByScoreThenByIndexAndTeamsFollowTheirLeaders) {
     EXPECT_EQ(missing.place, two.place);
 }
 
+TEST(PlayRules, ResultsListTheTeamsOfTheFirstTwoRanksFirst) {
+    const auto line = [](uint8_t place, uint8_t rank, int32_t score, Team team) {
+        return TeamResult{GameResultEntry{.place = place, .score = score, .rank = rank}, team};
+    };
+    const auto places = [](const std::vector<GameResultEntry>& rows) {
+        std::vector<int> order;
+        for (const GameResultEntry& row : rows) order.push_back(row.place);
+        return order;
+    };
+    const std::vector teams = {line(0, 3, 50, Team::A), line(1, 1, 90, Team::C), line(2, 2, 80, Team::B),
+                               line(3, 4, 10, Team::C), line(4, 5, 5, Team::A)};
+    EXPECT_EQ(places(OrderResults(teams, RoomMode::Normal)), (std::vector{1, 3, 2, 0, 4}));
+
+    // Players without a team come first; equal ranks go by the higher score.
+    const std::vector free = {line(0, 2, 50, Team::Free), line(1, 2, 70, Team::Free), line(2, 1, 90, Team::A)};
+    EXPECT_EQ(places(OrderResults(free, RoomMode::Battle)), (std::vector{1, 0, 2}));
+    // The man-against-woman match goes by rank, equal ranks by the lower score; others as they came.
+    EXPECT_EQ(places(OrderResults(free, RoomMode::MaleFemalePK)), (std::vector{2, 0, 1}));
+    EXPECT_EQ(places(OrderResults(free, RoomMode::Partner)), (std::vector{0, 1, 2}));
+}
+
 TEST(PlayMessages, ShowTimeReportsPackFourGradesToAByte) {
     StepReport report{.step = 3, .length = 1.5f, .grades = std::vector<uint8_t>{3, 2, 1, 0, 2}};
     const CMsg msg(report);

@@ -131,9 +131,12 @@ void CPlayCast::UpdateLeader(std::optional<uint8_t> forcedLeader) {
         CStageDancer* next = DancerOfSlot(static_cast<size_t>(std::max(leader, 0)));
         if (leader == m_leadSlots[row] || leader < 0 || !next) continue;
         const std::span<const Vec3> front = free ? FreeSpots(m_members.size()) : TeamSpots(m_layout, row);
-        CStageDancer* old = m_leadSlots[row] >= 0 ? DancerOfSlot(static_cast<size_t>(m_leadSlots[row])) : nullptr;
-        m_glides[row] = Glide{static_cast<uint8_t>(leader), static_cast<uint8_t>(old ? m_leadSlots[row] : leader),
-                              front.empty() ? next->m_vBasePos : front[0], next->m_vBasePos, LocalTime().Now()};
+        const bool hadLeader = m_leadSlots[row] >= 0 && DancerOfSlot(static_cast<size_t>(m_leadSlots[row]));
+        m_glides[row] = Glide{.newLeader = static_cast<uint8_t>(leader),
+                              .oldLeader = hadLeader ? std::optional<uint8_t>(m_leadSlots[row]) : std::nullopt,
+                              .newTarget = front.empty() ? next->m_vBasePos : front[0],
+                              .oldTarget = next->m_vBasePos,
+                              .stamp = LocalTime().Now()};
         m_leadSlots[row] = leader;
     }
 }
@@ -141,14 +144,13 @@ void CPlayCast::UpdateLeader(std::optional<uint8_t> forcedLeader) {
 void CPlayCast::StepGlide(size_t row) {
     std::optional<Glide>& glide = m_glides[row];
     if (!glide) return;
-    CStageDancer* leader = DancerOfSlot(glide->newLeader);
-    CStageDancer* old = DancerOfSlot(glide->oldLeader);
     uint32_t stamp = glide->stamp;
     const bool done = LocalTime().CheckElapsed(stamp, kGlideMs, false);
-    for (auto [dancer, target] : {std::pair{leader, glide->newTarget}, std::pair{old, glide->oldTarget}}) {
-        if (!dancer || (dancer == leader && dancer == old && target != glide->newTarget)) continue;
-        dancer->m_vBasePos = done ? target : target * kGlideShare + dancer->m_vBasePos * (1 - kGlideShare);
-    }
+    const auto move = [done](CStageDancer* dancer, const Vec3& target) {
+        if (dancer) dancer->m_vBasePos = done ? target : target * kGlideShare + dancer->m_vBasePos * (1 - kGlideShare);
+    };
+    move(DancerOfSlot(glide->newLeader), glide->newTarget);
+    if (glide->oldLeader) move(DancerOfSlot(*glide->oldLeader), glide->oldTarget);
     if (done) glide.reset();
 }
 

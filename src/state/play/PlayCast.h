@@ -53,8 +53,10 @@ private:
         std::unique_ptr<CStageDancer> dancer;
         std::unique_ptr<Ctl2D::CCtlLabel> overhead, nameLabel;  ///< The window at the head holds the name.
     };
+    /// The new leader goes to the front spot and the old one to where the new one stood.
     struct Glide {
-        uint8_t newLeader = 0, oldLeader = 0;
+        uint8_t newLeader = 0;
+        std::optional<uint8_t> oldLeader;
         Vec3 newTarget, oldTarget;
         uint32_t stamp = 0;
     };

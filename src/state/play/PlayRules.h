@@ -77,3 +77,16 @@ struct Places {
     TeamLayout layout = TeamLayout::Free;  ///< Three teams with one missing rank as two.
 };
 Places RankDancers(std::span<const Standing> dancers, TeamLayout layout, std::array<int, 3> leaders);
+
+// Results.
+
+/// A line of the results and the team of its player (Team::Free for none).
+struct TeamResult {
+    GameResultEntry entry;
+    Team team = Team::Free;
+};
+/// The order of the rows of a match's results. In the normal match and the item battle players without a team come
+/// first, best rank first (equal ranks by the higher score); otherwise the team of the winner leads, then the team of
+/// the second, then the other teams in order. The man-against-woman match lists by rank, equal ranks by the lower
+/// score. Any other kind lists as it was told.
+std::vector<GameResultEntry> OrderResults(std::vector<TeamResult> results, RoomMode kind);

@@ -13,6 +13,7 @@
 #include "system/InstanceMgr.h"
 #include "system/config/ServerConfig.h"
 #include "system/files/Pack.h"
+#include "system/input/InputMgrDInput.h"
 #include "system/input/KeyMapper.h"
 #include "system/render/CameraMgr.h"
 #include "system/render/SceneMgr.h"
@@ -33,6 +34,12 @@ constexpr size_t kFileExtension = 4;
 constexpr int32_t kStartLife = 1000;
 constexpr int kStageCameraSet = 75;
 constexpr Color kOwnRowColor = 0xFFFEFF96, kOtherRowColor = 0xFFFFAE11, kRowShadowColor = 0xFFA61B00;
+/// Eye and target of each fixed camera that the player can watch from.
+constexpr std::pair<Vec3, Vec3> kWatchCameras[] = {{{-3, 46, -181}, {-2, 38, 21}},   {{-96, 85, -126}, {-11, 38, 66}},
+                                                   {{147, 97, -85}, {-29, 38, 110}}, {{-3, 163, -154}, {-2, 38, 21}},
+                                                   {{-1, 476, -60}, {-2, 38, 21}},   {{-4, 38, -346}, {-2, 38, 21}}};
+/// How often the list of spectators is looked at again.
+constexpr uint32_t kSpectatorListMs = 1000;
 /// The life bar's range, which the life cannot leave.
 constexpr int kLifeBarMin = DancerGauges::kLifeFloor, kLifeBarMax = kStartLife;
 
@@ -49,6 +56,7 @@ CPlayScreen::CPlayScreen() {
     m_lifeDeltas = LifeDeltasOf(m_nLifeLevel);
     room.m_bInGame = true;
     room.m_bGameEnded = false;
+    for (const auto& [eye, target] : kWatchCameras) m_watchCameras.push_back(std::make_unique<CCamera>(eye, target));
 }
 
 CPlayScreen::~CPlayScreen() = default;
@@ -71,6 +79,7 @@ void CPlayScreen::BindHud() {
         bar.SetPos(kStartLife);
     });
     m_fullLife = Find("MyFullHp");
+    m_lookers = FindAll<CCtlLabel>("looker%d", kPlaceCount - kSeatCount);
     m_time = Find<CCtlLabel>("musictime");
     for (int row = 0; row < static_cast<int>(kSeatCount); ++row) {
         m_nicks.push_back(FindOptional<CCtlLabel>(Format("nick%d", row)));
@@ -179,6 +188,21 @@ void CPlayScreen::ShowScreen() {
                    .hornButton = "ChatSendButton",
                    .frameWindow = "winchat"});
     ShowSongTitle();
+    ShowCtrl("AudiLabel", IsSpectating() && m_bInRoom);
+    UpdateSpectatorList();
+    Every(kSpectatorListMs, [this] { UpdateSpectatorList(); });
+}
+
+void CPlayScreen::UpdateSpectatorList() {
+    const CRoomData& room = CRoomData::Get();
+    size_t shown = 0;
+    for (size_t place = kSeatCount; place < kPlaceCount && m_bInRoom; ++place) {
+        if (const CPlayerInfo* player = room.GetPlayer(place); player && shown < m_lookers.size())
+            m_lookers[shown++].With([player](CCtlLabel& label) { label.SetText(player->m_szName); });
+    }
+    for (size_t rest = shown; rest < m_lookers.size(); ++rest)
+        m_lookers[rest].With([](CCtlLabel& label) { label.SetText(""); });
+    ShowCtrl("lookerTitle", shown > 0);
 }
 
 void CPlayScreen::ShowSongTitle() {
@@ -231,6 +255,7 @@ void CPlayScreen::StartAt(uint32_t startTime) {
 
 void CPlayScreen::StepPlay() {
     if (m_pCast) m_pCast->Update(static_cast<int>(m_phase));
+    StepWatchCamera();
     if (m_phase == PlayPhase::Intro) {
         // The start time has passed once the wrapping distance to it is no longer shorter than the distance back.
         const uint32_t now = NormalTimer().Now();
@@ -252,6 +277,14 @@ void CPlayScreen::StepPlay() {
         CSoundEffectMgr::Get().StopGameMusic();
         OnSongEnd();
     }
+}
+
+void CPlayScreen::StepWatchCamera() {
+    if (m_phase < PlayPhase::Intro || !CInputMgrDInput::Get().IsKeyDown(kKeyF2)) return;
+    m_nWatchCamera = m_nWatchCamera + 1 < static_cast<int>(m_watchCameras.size()) ? m_nWatchCamera + 1 : -1;
+    CCameraMgr& cameras = CCameraMgr::Get();
+    cameras.SetStageCameraHold(m_nWatchCamera >= 0);
+    if (m_nWatchCamera >= 0) cameras.ChangeCamera(m_watchCameras[static_cast<size_t>(m_nWatchCamera)].get());
 }
 
 void CPlayScreen::OnMusicStarted() {
@@ -374,11 +407,17 @@ void CPlayScreen::ReportKnockOut() {
     m_tallies = {};
 }
 
-void CPlayScreen::ShowResults(std::vector<GameResultEntry> entries, StateId back) {
-    std::ranges::stable_sort(entries, [](const GameResultEntry& a, const GameResultEntry& b) {
-        return a.rank != b.rank ? a.rank < b.rank : a.score > b.score;
-    });
+void CPlayScreen::ShowResults(const std::vector<GameResultEntry>& results, StateId back) {
     const CRoomData& room = CRoomData::Get();
+    std::vector<TeamResult> teams;
+    for (const GameResultEntry& entry : results) {
+        // The team that the seat had at the start, or that its player has; an empty seat has none to list.
+        const CPlayerInfo* player = room.GetPlayer(entry.place);
+        const uint8_t team = entry.place < kSeatCount ? room.m_aRoster[entry.place].team : RosterEntry::kNobody;
+        if (team != RosterEntry::kNobody) teams.push_back({entry, static_cast<Team>(team & 3)});
+        else if (player) teams.push_back({entry, player->m_byTeam});
+    }
+    const std::vector<GameResultEntry> entries = OrderResults(std::move(teams), m_roomKind);
     auto dialog = Open<CStatisticDlg>(back);
     dialog->SetSpectator(IsSpectating());
     dialog->SetPlayerCount(static_cast<int>(entries.size()));
@@ -397,6 +436,7 @@ void CPlayScreen::OnPlayerLeft(uint8_t slot) {
     if (m_pCast) m_pCast->Remove(slot);
     m_moveQueues[slot].clear();
     UpdateStandings();
+    UpdateSpectatorList();
 }
 
 void CPlayScreen::UpdateStandings() {

@@ -12,6 +12,7 @@
 #include "note/NotesShow.h"
 #include "state/common/Screen.h"
 #include "state/play/PlayCast.h"
+#include "system/render/Camera.h"
 
 class CSongInfo;
 struct GameSong;
@@ -47,6 +48,8 @@ public:
     bool IsBusy() const override { return IsLoading() || m_phase == PlayPhase::Loading; }
     /// Null until loaded, and for a song that could not be loaded.
     CNotesShow* Board() { return m_pShow.get(); }
+    /// Null until the stage has been set up.
+    CPlayCast* Cast() { return m_pCast.get(); }
 
 protected:
     CPlayScreen();
@@ -98,8 +101,8 @@ protected:
     void OnProgress(const StepProgressNotice& progress);
     /// The own player is out: the last step report, with the life of a player who is out.
     void ReportKnockOut();
-    /// Opens the results, ranked, and leaves for `back` when they are closed.
-    void ShowResults(std::vector<GameResultEntry> entries, StateId back);
+    /// Opens the results in the order of the room's kind, and leaves for `back` when they are closed.
+    void ShowResults(const std::vector<GameResultEntry>& results, StateId back);
     /// A player has left the room during the game.
     void OnPlayerLeft(uint8_t slot);
 
@@ -131,6 +134,10 @@ private:
     void UpdateStandings();
     void UpdateHud();
     void UpdateLifeBar(int32_t life);
+    /// The room's spectators, by name.
+    void UpdateSpectatorList();
+    /// F2 steps through the fixed cameras and back to the stage's own.
+    void StepWatchCamera();
 
     uint32_t m_nStartTime = 0;
     bool m_bReadySent = false;
@@ -148,9 +155,12 @@ private:
     /// Groups that others have reported ahead of the own step, by seat: (group, seconds).
     std::array<std::vector<std::pair<int, float>>, kSeatCount> m_moveQueues;
 
+    std::vector<std::unique_ptr<CCamera>> m_watchCameras;
+    int m_nWatchCamera = -1;  ///< -1 for the stage's cameras.
+
     CtlHandle<Ctl2D::CCtlNumLabel> m_score, m_rank, m_playerCount, m_combo;
     CtlHandle<Ctl2D::CCtlProgressBar> m_lifeBar;
     CtlHandle<> m_fullLife;
     CtlHandle<Ctl2D::CCtlLabel> m_time;
-    std::vector<CtlHandle<Ctl2D::CCtlLabel>> m_nicks, m_scores;
+    std::vector<CtlHandle<Ctl2D::CCtlLabel>> m_nicks, m_scores, m_lookers;
 };

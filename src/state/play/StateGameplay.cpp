@@ -41,5 +41,5 @@ void CStateGameplay::OnResults(const GameResultsNotice& notice) {
         return LogWarning("CStateGameplay::OnResults", "%s", error.what());
     }
     m_phase = PlayPhase::Over;
-    ShowResults(std::move(entries), StateId::Room);
+    ShowResults(entries, StateId::Room);
 }
