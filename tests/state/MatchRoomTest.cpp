@@ -84,7 +84,7 @@ TEST_F(MatchRooms, TheStageMatchSignalsFromTheSecondSeatAndKeepsTheRounds) {
     start.menPrizes = {11, 12, 13, 14, 15};
     start.womenPrizes = {21, 22, 23, 24, 25};
     Client().Push(start);
-    Play("expect-box \"game play\"");
+    Client().WaitState(StateId::GameplayMatchStage);
     const CRoomData& room = CRoomData::Get();
     EXPECT_EQ(room.m_nStageRoundValue, (std::array<int32_t, 5>{1, 2, 3, 4, 5}));
     EXPECT_EQ(room.m_nStageRewardItem[1][4], 15);

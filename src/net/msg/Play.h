@@ -75,6 +75,14 @@ struct ComboReq {
     void Fields(CFieldIo& io) { io(level); }
 };
 
+/// The own dancer shows an expression: at some combos, and at some counts of misses.
+struct ExpressionReq {
+    static constexpr MsgId kId = 4044;
+    uint16_t code = 0;
+
+    void Fields(CFieldIo& io) { io(code); }
+};
+
 /// Another player's combo has.
 struct ComboNotice {
     static constexpr MsgId kId = 4036;
@@ -175,15 +183,16 @@ struct RoundSongAck {
 /// Every song has arrived.
 using MatchReadyReq = EmptyMsg<2511>;
 
-/// Everyone has every song; the screen answers with GameReadyReq.
+/// Everyone has every song; the screen answers with GameReadyReq. An entry is a timed effect of a round's chart.
 struct MatchStartNotice {
     static constexpr MsgId kId = 2506;
+    static constexpr uint8_t kNoRound = 255;
     struct Entry {
-        uint8_t slot = 255;
-        int32_t value = 0;
-        uint8_t flag = 0;
+        uint8_t round = kNoRound;
+        int32_t secondsLeft = 0;  ///< The effect starts when no more of the round's music is left.
+        uint8_t value = 0;
 
-        void Fields(CFieldIo& io) { io(slot, value, flag); }
+        void Fields(CFieldIo& io) { io(round, secondsLeft, value); }
     };
     std::array<Entry, kSeatCount> entries{};
 

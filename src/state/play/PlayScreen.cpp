@@ -327,9 +327,11 @@ void CPlayScreen::OnJudge(int grade) {
     } else {
         own->m_nCombo = 0;
     }
+    uint16_t missExpression = DancerGauges::kNoExpression;
     if (tally < own->m_nGradeTallies.size()) ++own->m_nGradeTallies[tally];
-    else own->AddMisses(1);
+    else missExpression = own->AddMisses(1);
     own->AddLife(m_lifeDeltas[tally]);
+    OnOwnJudge(tally, missExpression);
 }
 
 void CPlayScreen::StepDance() {
@@ -363,7 +365,7 @@ void CPlayScreen::ReportStep() {
             // Others dance what they reported for this step; in the first two steps there is no report yet.
             auto& queue = m_moveQueues[slot];
             std::erase_if(queue, [this](const auto& entry) { return entry.first < m_nMoveIndex; });
-            if (m_nMoveIndex <= 1) {
+            if (m_nMoveIndex <= 1 || slot == m_nComputerSlot) {
                 dancer.SetDancePattern(m_motions.GetGroup(next), m_motions.GetGroupDuration(next));
                 dancer.StepDancePattern();
             } else if (!queue.empty() && queue.front().first == m_nMoveIndex) {

@@ -95,6 +95,9 @@ protected:
     void NextRound(SongBoard board, uint32_t startTime);
     /// The own combo has reached a level of its burst, which the own dancer shows.
     virtual void OnComboBurst(int /*level*/) {}
+    /// A judgement of the own board has been counted: `tally` is 0 to 3, best first; `missExpression` is what the own
+    /// dancer shows for a count of misses, or DancerGauges::kNoExpression.
+    virtual void OnOwnJudge(size_t /*tally*/, uint16_t /*missExpression*/) {}
     /// The own song has ended; called once.
     virtual void OnSongEnd() {}
     /// Shows a player's progress as the server has scored it.
@@ -106,7 +109,7 @@ protected:
     /// A player has left the room during the game.
     void OnPlayerLeft(uint8_t slot);
 
-    bool IsSpectating() const { return m_nOwnSlot >= kSeatCount; }
+    bool IsSpectating() const { return m_nOwnSlot >= kSeatCount || m_bOutOfGame; }
     CStageDancer* OwnDancer() { return m_pCast ? m_pCast->DancerOfSlot(m_nOwnSlot) : nullptr; }
 
     PlayPhase m_phase = PlayPhase::Loading;
@@ -119,7 +122,10 @@ protected:
     uint8_t m_nOwnSlot = kNoPlace;
     uint8_t m_nLifeLevel = 0;
     RoomMode m_roomKind = RoomMode::Normal;
-    bool m_bInRoom = true;              ///< The tutorial is played outside a room.
+    bool m_bInRoom = true;      ///< The tutorial is played outside a room.
+    bool m_bOutOfGame = false;  ///< Out of a stage match: the player watches the rest from the seat.
+    /// A seat whose dancer the client itself drives: it dances every group whole, without reports.
+    uint8_t m_nComputerSlot = kNoPlace;
     int m_nCombo = 0, m_nMaxCombo = 0;  ///< Of the own judgements.
     CChatBar m_chat{*this};
 

@@ -8,6 +8,7 @@
 #include "standin/Families.h"
 #include "standin/Players.h"
 #include "standin/Rooms.h"
+#include "standin/StageMatch.h"
 #include "standin/StandIn.h"
 
 namespace {
@@ -23,6 +24,7 @@ constexpr uint32_t kResultsAfterMs = 4000;
 /// One game of a room, from its first request to the results. A match asks for its songs first.
 struct StandInGame {
     bool match = false;
+    bool stage = false;  ///< A stage match, whose rounds and end are StageMatch.cpp's.
     uint8_t round = 0;
     std::set<uint8_t> fetched, loaded, finished, gone;
     std::set<uint8_t> out;  ///< Knocked out of a match: they report no more.
@@ -107,7 +109,7 @@ const SampleSong& SongOfRound(uint8_t round) {
 /// An ordinary game ends when every player's song has; a match goes on to its next round, and after the last the
 /// results follow once its song has had time to end.
 void EndSongWhenDone(CStandIn& server, StandInRoom& room, StandInGame& game) {
-    if (!game.started || !AllOf(room, game, game.finished)) return;
+    if (!game.started || game.stage || !AllOf(room, game, game.finished)) return;
     if (!game.match) return SendResults(server, room, game);
     game.finished.clear();
     ++game.round;
@@ -163,7 +165,9 @@ void ServePlay(CStandIn& server) {
     server.On<RoundSongReq>([&server](CSession& session, const RoundSongReq& request) {
         const Seat seat = SeatOf(session);
         if (!seat.room || request.round >= kMatchRoundCount) return;
-        server.State<StandInGames>().byRoom[seat.room->settings.roomNumber].match = true;
+        StandInGame& game = server.State<StandInGames>().byRoom[seat.room->settings.roomNumber];
+        game.match = true;
+        game.stage = InStageMatchArea(session);
         session.Send(RoundSong(server, request.round));
     });
     server.On<MatchReadyReq>([](CSession& session) {
@@ -173,8 +177,9 @@ void ServePlay(CStandIn& server) {
         game->fetched.insert(seat.slot);
         if (!AllOf(*seat.room, *game, game->fetched)) return;
         MatchStartNotice start;
-        for (uint8_t slot = 0; slot < kSeatCount; ++slot) {
-            if (seat.room->places[slot]) start.entries[slot].slot = slot;
+        // A stage match's charts have no timed effects here.
+        for (uint8_t slot = 0; slot < kSeatCount && !game->stage; ++slot) {
+            if (seat.room->places[slot]) start.entries[slot].round = slot;
         }
         seat.room->Tell(start);
     });
@@ -193,7 +198,7 @@ void ServePlay(CStandIn& server) {
         // A match in which every dancer is out is over; computer players never are.
         const auto isOut = [&](uint8_t slot) { return !seat.room->places[slot] || game->out.contains(slot); };
         const std::array<uint8_t, kSeatCount> slots{0, 1, 2, 3, 4, 5};
-        if (game->match && std::ranges::all_of(slots, isOut)) SendResults(server, *seat.room, *game);
+        if (game->match && !game->stage && std::ranges::all_of(slots, isOut)) SendResults(server, *seat.room, *game);
     });
     server.On<ComboReq>([](CSession& session, const ComboReq& combo) {
         const Seat seat = SeatOf(session);

@@ -7,6 +7,7 @@
 #include "standin/Families.h"
 #include "standin/Players.h"
 #include "standin/Rooms.h"
+#include "standin/StageMatch.h"
 #include "standin/StandIn.h"
 
 // What players do inside a waiting room: seats, teams, walking, the room's settings, readiness and the start.
@@ -15,7 +16,6 @@ namespace {
 
 constexpr int32_t kNotReady = 1;
 constexpr uint32_t kMatchCountdownMs = 30'000;
-constexpr uint16_t kStageMatchArea = 6;
 
 /// The rooms whose match is counting down, by number, with the end on the server's clock.
 struct MatchCountdowns {
@@ -165,7 +165,7 @@ void RefreshRoom(CSession& session) {
 
 /// The stage match's rounds: a value for each, then the prizes for men and for women.
 MatchStartAck StageMatchStart() {
-    MatchStartAck ack{.roundValues = std::array<int32_t, kMatchRounds>{100, 200, 300, 400, 500}};
+    MatchStartAck ack{.roundValues = kStageTargets};
     ack.menPrizes = {1001, 1002, 1003, 1004, 1005};
     ack.womenPrizes = {2001, 2002, 2003, 2004, 2005};
     return ack;
@@ -178,7 +178,7 @@ void CountDown(CSession& session) {
     CStandIn& server = session.Server();
     MatchCountdowns& countdowns = server.State<MatchCountdowns>();
     const uint8_t number = at.room->settings.roomNumber;
-    const bool stage = session.State<ChannelSeat>().areaId == kStageMatchArea;
+    const bool stage = InStageMatchArea(session);
     if (!countdowns.ends.contains(number)) {
         countdowns.ends[number] = Clock::Now() + kMatchCountdownMs;
         server.After(kMatchCountdownMs, countdowns.lifetime, [&server, &countdowns, number, stage] {

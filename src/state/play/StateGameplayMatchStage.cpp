@@ -1,0 +1,432 @@
+#include "state/play/StateGameplayMatchStage.h"
+
+#include "2DControl/QelUIMgr.h"
+#include "avatar/motion/MotionDb.h"
+#include "base/Error.h"
+#include "data/player/PlayerInfo.h"
+#include "data/room/RoomData.h"
+#include "dialog/play/MatchStatisStage.h"
+#include "net/msg/Play.h"
+#include "net/msg/Room.h"
+#include "net/msg/ServerList.h"
+#include "sound/PlaySE.h"
+#include "sound/SoundEffectMgr.h"
+#include "system/InstanceMgr.h"
+#include "system/render/CameraMgr.h"
+#include "system/render/UIPicMgr.h"
+
+using namespace Ctl2D;
+
+namespace {
+
+constexpr uint8_t kKeyboardVariant = 1;
+/// The stage's computer dancer always sits here.
+constexpr uint8_t kComputerSlot = 0;
+constexpr int32_t kOutLife = DancerGauges::kLifeFloor;
+constexpr int kEndSound = 24, kLostSound = 14, kWonSound = 13, kKnockOutSound = 44, kTriggerSound = 27;
+constexpr int kLoseMotions = 4, kWinMotions = 5;
+/// The combo levels that the own dancer shows, and what is sent of them.
+constexpr int kComboStep = 100, kHighestComboLevel = 4;
+
+/// Where a stage match goes when it is over; the web pages are to take its place.
+constexpr StateId kAfterMatch = StateId::LobbySel;
+
+}  // namespace
+
+CStateGameplayMatchStage::CStateGameplayMatchStage() {
+    CRoomData& room = CRoomData::Get();
+    m_nStartCount = static_cast<size_t>(room.CountPlayers());
+    m_nComputerSlot = kComputerSlot;
+    // Outside the three modes that keep their own board, the stage is played on the normal one.
+    if (room.m_playMode != PlayMode::Reverse && room.m_playMode != PlayMode::MoveUp &&
+        room.m_playMode != PlayMode::Drum)
+        room.m_playMode = PlayMode::Normal;
+}
+
+void CStateGameplayMatchStage::Load2DInterface() {
+    LoadPlayLayout("GamePlay\\PlayMatchStage\\QelGamePlayMatchStage.xml");
+    CUIPicMgr::Get().LoadPics("MatchStatisStage\\");
+    m_ownProgress = Find<CCtlProgressBar>("Stage_Me_Progress");
+    m_npcProgress = Find<CCtlProgressBar>("Stage_NPC_Progress");
+    m_progressCentre = Find("stageprogresscenter");
+}
+
+void CStateGameplayMatchStage::Initialize() {
+    ShowScreen();
+    HideCtrl("win2");
+    for (const char* label : {"s_musicname", "s_musiclevel", "s_musicbpm"}) HideCtrl(label);
+    const bool pk = m_roomKind == RoomMode::MaleFemalePK;
+    ShowCtrl("PKgame", pk && !IsSpectating());
+    ShowCtrl("normalgame", !pk && !IsSpectating());
+    ShowCtrl("Stage");
+    OnMessage(this, &CStateGameplayMatchStage::OnRoundSong);
+    OnMessage<MatchStartNotice>([this](const MatchStartNotice& start) { OnStageStart(start.entries); });
+    OnMessage<StageStartNotice>([this] { OnStageStart({}); });
+    OnMessage<GameStartNotice>([this](const GameStartNotice& go) { OnGo(go.startTime); });
+    OnMessage<NextRoundNotice>([this](const NextRoundNotice& next) { m_nNextStartTime = next.startTime; });
+    OnMessage(this, &CStateGameplayMatchStage::OnVerdict);
+    OnMessage(this, &CStateGameplayMatchStage::OnRows);
+    OnMessage(this, &CStateGameplayMatchStage::OnStageResult);
+    OnMessage<StepProgressNotice>([this](const StepProgressNotice& progress) { OnProgress(progress); });
+    OnMessage<PlayerLeftNotice>([this](const PlayerLeftNotice& left) { OnLeft(left.place); });
+    OnMessage<LeaveRoomAck>([](const LeaveRoomAck& ack) {
+        if (ack.result != 0) CQelUIMgr::Get().CloseMessageBox();
+    });
+    OnMessage<ComboNotice>([this](const ComboNotice& combo) {
+        if (m_roomKind != RoomMode::Normal && m_roomKind != RoomMode::MaleFemalePK && m_roomKind != RoomMode::Partner)
+            return;
+        CStageDancer* dancer = m_pCast && combo.slot != m_nOwnSlot ? m_pCast->DancerOfSlot(combo.slot) : nullptr;
+        if (dancer && combo.level <= kHighestComboLevel) dancer->ShowComboEffect(combo.level);
+    });
+}
+
+void CStateGameplayMatchStage::MainStep() {
+    if (m_phase == PlayPhase::Loading) {
+        m_phase = PlayPhase::Fetching;
+        return Send(RoundSongReq{0});
+    }
+    if (m_phase == PlayPhase::Fetching) {
+        if (m_byRecvRound == kMatchRoundCount && !std::exchange(m_bReadyForMatch, true)) Send(MatchReadyReq{});
+        return;
+    }
+    const PlayPhase before = m_phase;
+    StepPlay();
+    if (before == PlayPhase::Intro && m_phase == PlayPhase::Started) StartRound();
+    StepEndSequence();
+    UpdateKnockOut();
+    StepRound();
+}
+
+void CStateGameplayMatchStage::OnRoundSong(const RoundSongAck& ack) {
+    const uint8_t round = m_byRecvRound;
+    // Answers beyond the five rounds, or after a failure, have no round to fill.
+    if (round >= kMatchRoundCount || m_bFailed || m_phase != PlayPhase::Fetching) return;
+    if (ack.result != 0)
+        ThrowError("CStateGameplayMatch_Stage::OnXGBATCHNMusicDataAck",
+                   "Fatal error during query music data!! ROUND=%d", round);
+    if (ack.level >= kDifficultyCount) return Fail(Format("第%d轮的难度不对", round + 1));
+    const bool keyboard = CRoomData::Get().m_byDevice == InputDeviceMode::Keyboard;
+    SongBoard board = LoadSongBoard(ack.ListCode(), ack.level, ack.keys[keyboard ? kKeyboardVariant : 0]);
+    if (board.error) return Fail(*board.error);
+    m_rounds[round] = std::move(board);
+    if (round == 0) {
+        m_strTitle = m_rounds[0].title;
+        m_nLevel = m_rounds[0].level;
+        m_nSongSeconds = m_rounds[0].seconds;
+        ShowSongTitle();
+    }
+    ++m_byRecvRound;
+    if (m_byRecvRound < kMatchRoundCount) Send(RoundSongReq{m_byRecvRound});
+}
+
+void CStateGameplayMatchStage::OnStageStart(std::span<const MatchStartNotice::Entry> entries) {
+    // A repeated start would build a second stage.
+    if (m_bFailed || m_byRecvRound < kMatchRoundCount || std::exchange(m_bStageBuilt, true)) return;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (i == 0 || entries[i].round != MatchStartNotice::kNoRound) m_vecStartInfo.push_back(entries[i]);
+    }
+    UseSongBoard(std::move(m_rounds[0]));
+    ShowSongTitle();
+    BuildCast(false);
+    SendReady();
+}
+
+void CStateGameplayMatchStage::OnGo(uint32_t startTime) {
+    if (m_phase != PlayPhase::Waiting) return;
+    StartAt(startTime);
+    ShowCtrl("win2");
+    const bool pk = m_roomKind == RoomMode::MaleFemalePK;
+    if (!pk) HideCtrl("PKgame");
+    else HideCtrl("normalgame");
+    for (const char* label : {"s_musicname", "s_musiclevel", "s_musicbpm"}) ShowCtrl(label);
+    Find<CCtlLabel>("s_musicname").With([this](CCtlLabel& label) { label.SetText(m_strTitle); });
+    Find<CCtlLabel>("s_musiclevel").With([this](CCtlLabel& label) { label.SetTextF("%d", m_nLevel); });
+}
+
+void CStateGameplayMatchStage::StartRound() {
+    m_bRoundStarted = true;
+    m_nEndStep = 0;
+    m_tally = {};
+    m_nJudgedCount = 0;
+    m_nNoteCount = Board() ? static_cast<int32_t>(Board()->Engine().GetNoteCount()) : 0;
+    m_nStageScore = m_nTargetSoFar = 0;
+    if (CStageDancer* own = OwnDancer(); own && !IsSpectating()) {
+        own->m_nCombo = own->m_nMaxCombo = 0;
+        own->m_nGradeTallies = {};
+        own->m_nMisses = 0;
+    }
+    m_nCombo = m_nMaxCombo = 0;
+    UpdateStageProgress();
+}
+
+void CStateGameplayMatchStage::StepRound() {
+    if (m_phase != PlayPhase::Playing || m_vecStartInfo.empty() || !Board()) return;
+    // A timed effect of the chart, once so little of its round's music is left.
+    const MatchStartNotice::Entry& next = m_vecStartInfo.front();
+    if (next.round != m_byCurRound || next.secondsLeft < CSoundEffectMgr::Get().GetGameMusicRemaining()) return;
+    Board()->ApplyItemEffect(next.value);
+    PlaySE(kTriggerSound);
+    m_vecStartInfo.erase(m_vecStartInfo.begin());
+}
+
+int32_t CStateGameplayMatchStage::RoundTarget() const {
+    return CRoomData::Get().m_nStageRoundValue[std::min<size_t>(m_byCurRound, kMatchSongCount - 1)];
+}
+
+void CStateGameplayMatchStage::OnComboBurst(int level) {
+    Send(ComboReq{static_cast<uint16_t>(level)});
+}
+
+void CStateGameplayMatchStage::OnOwnJudge(size_t tally, uint16_t missExpression) {
+    const CStageDancer* own = OwnDancer();
+    if (!own) return;
+    if (tally <= 1) {
+        if (const std::optional<uint16_t> code = ComboExpression(m_nCombo)) Send(ExpressionReq{*code});
+    } else if (missExpression != DancerGauges::kNoExpression) {
+        Send(ExpressionReq{missExpression});
+    }
+    if (tally < m_tally.grades.size()) ++m_tally.grades[tally];
+    else ++m_tally.misses;
+    m_tally.maxCombo = m_nMaxCombo;
+    ++m_nJudgedCount;
+    m_nStageScore = StageScore(m_tally);
+    m_nTargetSoFar = TargetSoFar(RoundTarget(), m_nJudgedCount, m_nNoteCount);
+    UpdateStageProgress();
+}
+
+void CStateGameplayMatchStage::UpdateStageProgress() {
+    CCtlProgressBar* own = m_ownProgress.Get();
+    CCtlProgressBar* npc = m_npcProgress.Get();
+    CCtlBase* centre = m_progressCentre.Get();
+    if (!own || !npc || !centre) return;
+    const CStageDancer* dancer = OwnDancer();
+    const bool out = !dancer || dancer->m_nLife <= kOutLife;
+    const StageProgress progress = StageProgressOf(m_nStageScore, m_nTargetSoFar, RoundTarget(), m_nNoteCount, out);
+    CCtlProgressBar& shown = progress.ahead ? *own : *npc;
+    own->SetVisible(false);
+    npc->SetVisible(false);
+    shown.SetRange(0, progress.range);
+    shown.SetPos(progress.position);
+    shown.SetVisible(true);
+    const float left = own->GetPosition().x - static_cast<float>(centre->GetWidth()) / 2;
+    centre->SetPosition({left + static_cast<float>(progress.percent * own->GetWidth()) / 100, centre->GetPosition().y});
+}
+
+void CStateGameplayMatchStage::OnSongEnd() {
+    if (m_bEndOfMatch || m_byCurRound + 1u >= kMatchRoundCount || m_bStageResultIn) return FinishChallenge();
+    if (!std::exchange(m_bRoundEndSent, true)) {
+        Send(SongEndReq{});
+        m_nEndStep = 1;
+    }
+}
+
+void CStateGameplayMatchStage::FinishChallenge() {
+    if (m_bResultDlgMade) return;
+    m_phase = PlayPhase::Over;
+    if (m_nEndStep != 0) return;
+    // With others on the stage the song ends with the poses first, and the dialog follows them.
+    if (!m_bKnockOutShown) {
+        PlaySE(kEndSound);
+        if (m_roomKind == RoomMode::Normal && m_nStartCount > 1) {
+            m_nEndStep = 1;
+            return;
+        }
+    }
+    m_bResultDlgMade = true;
+    OpenResultDialog(true);
+}
+
+void CStateGameplayMatchStage::StepEndSequence() {
+    if (m_nEndStep == 0 || (m_roomKind == RoomMode::Normal && m_nStartCount <= 1)) return;
+    if (m_nEndStep == 1) {
+        PlayEndPoses();
+        m_nEndStep = 6;
+        return;
+    }
+    // Everyone who strikes a pose ends it before the result comes.
+    if (m_pCast) {
+        for (const uint8_t slot : m_posing) {
+            if (const CStageDancer* dancer = m_pCast->DancerOfSlot(slot); dancer && !dancer->IsMotionEnded()) return;
+        }
+        for (size_t i = 0; i < m_pCast->Count(); ++i) m_pCast->Dancer(i).PlayIdleIfEnded();
+    }
+    m_posing.clear();
+    m_nEndStep = 0;
+    if (m_bResultDlgMade || IsSpectating()) return;
+    // Made here, the dialog is the one that the round's rows fill: they do not replace it.
+    m_bResultDlgMade = true;
+    OpenResultDialog(m_bEndOfMatch || m_byCurRound + 1u >= kMatchRoundCount || m_bStageResultIn);
+}
+
+void CStateGameplayMatchStage::PlayEndPoses() {
+    if (!m_pCast) return;
+    const int32_t target = RoundTarget();
+    bool someoneWon = false;
+    for (size_t i = 0; i < m_pCast->Count(); ++i)
+        someoneWon |= m_pCast->SlotOf(i) != kComputerSlot && m_pCast->Dancer(i).m_nScore >= target;
+    const CMotionDb& motions = CMotionDb::Get();
+    for (size_t i = 0; i < m_pCast->Count(); ++i) {
+        CStageDancer& dancer = m_pCast->Dancer(i);
+        const uint8_t slot = m_pCast->SlotOf(i);
+        const bool won = slot == kComputerSlot ? !someoneWon : dancer.m_nScore >= target;
+        if (dancer.m_nLife <= kOutLife) continue;
+        dancer.ClearMotionEnded();
+        if (const MotionPtr pose = motions.GetRandomMotion(won ? kWinMotions : kLoseMotions, dancer.m_bMale)) {
+            dancer.PlayOnce(pose);
+            m_posing.push_back(slot);
+        }
+        if (won) dancer.ShowFinishEffect();
+        if (slot == m_nOwnSlot) PlaySE(won ? kWonSound : kLostSound);
+    }
+    if (!IsSpectating()) CSoundEffectMgr::Get().PlayBgm(-1, true);
+}
+
+CMatchStatisStage& CStateGameplayMatchStage::OpenResultDialog(bool tableOnly) {
+    if (m_pStageResultDlg) m_pStageResultDlg->Dismiss();
+    auto dialog = Open<CMatchStatisStage>(tableOnly);
+    m_pStageResultDlg = dialog.operator->();
+    dialog->SetStage(m_byCurRound);
+    Listen(dialog->OnContinue, [this] { m_bRoundHold = false; });
+    dialog.Then([this](CMatchStatisStage& closed) { OnResultClosed(closed); });
+    // Loaded at once, so that the rows that follow have their controls.
+    m_pStageResultDlg->Tick();
+    if (tableOnly) CRoomData::Get().m_bGameEnded = false;
+    HideCtrl("win2");
+    return *m_pStageResultDlg;
+}
+
+void CStateGameplayMatchStage::OnResultClosed(const CMatchStatisStage& dialog) {
+    m_pStageResultDlg = nullptr;
+    if (!dialog.WillContinue()) {
+        if (CStageDancer* own = OwnDancer()) own->m_nLife = kOutLife;
+        BecomeSpectator();
+    }
+    if (dialog.IsRecordSaved() && !IsSpectating()) NotBuiltYet("game recordings");
+    if (dialog.WantsToQuit() || dialog.WantsToLeave()) {
+        if (dialog.WantsToQuit()) Send(LeaveRoomReq{});
+        CCameraMgr::Get().ClearCamera();
+        return LeaveTo(kAfterMatch, {.lastStep = [this] { Send(LeaveChannelReq{}); }});
+    }
+    ShowCtrl("win2");
+    m_bRoundHold = false;
+}
+
+void CStateGameplayMatchStage::BecomeSpectator() {
+    if (std::exchange(m_bOutOfGame, true)) return;
+    HideCtrl("normalgame");
+    HideCtrl("PKgame");
+    ShowCtrl("AudiLabel");
+}
+
+void CStateGameplayMatchStage::OnVerdict(const StageVerdictNotice& verdict) {
+    if (!m_bStageBuilt) return;
+    for (const StageVerdictNotice::Entry& entry : verdict.entries) {
+        if (entry.slot >= kSeatCount || entry.passed != 0) continue;
+        if (CStageDancer* dancer = m_pCast ? m_pCast->DancerOfSlot(entry.slot) : nullptr) dancer->m_nLife = kOutLife;
+        if (entry.slot == m_nOwnSlot) BecomeSpectator();
+    }
+    // A player who is still in waits for their own choice before the next round.
+    const CStageDancer* own = OwnDancer();
+    if (m_bRoundHold && !IsSpectating() && own && own->m_nLife > kOutLife) return;
+    m_bRoundHold = true;
+    NextStageRound();
+}
+
+void CStateGameplayMatchStage::NextStageRound() {
+    if (m_byCurRound + 1u >= kMatchRoundCount) {
+        m_bEndOfMatch = true;
+        return;
+    }
+    m_bRoundEndSent = false;
+    m_bResultDlgMade = false;
+    m_nEndStep = 0;
+    ++m_byCurRound;
+    if (m_pCast) {
+        for (size_t i = 0; i < m_pCast->Count(); ++i) {
+            const uint8_t slot = m_pCast->SlotOf(i);
+            if (slot == kComputerSlot || slot == m_nOwnSlot) m_pCast->Dancer(i).m_nScore = 0;
+        }
+    }
+    NextRound(std::move(m_rounds[m_byCurRound]), m_nNextStartTime);
+    Find<CCtlLabel>("s_musicname").With([this](CCtlLabel& label) { label.SetText(m_strTitle); });
+    Find<CCtlLabel>("s_musiclevel").With([this](CCtlLabel& label) { label.SetTextF("%d", m_nLevel); });
+}
+
+void CStateGameplayMatchStage::OnRows(const StageRowsNotice& rows) {
+    if (!m_bResultDlgMade && !IsSpectating()) {
+        m_bResultDlgMade = true;
+        OpenResultDialog(m_bEndOfMatch);
+    }
+    CRoomData::Get().m_bGameEnded = false;
+    if (!m_pStageResultDlg) return;
+    m_pStageResultDlg->SetRevealCount(static_cast<int>(rows.entries.size()));
+    bool passed = false;
+    for (const StageRowsNotice::Entry& entry : rows.entries) {
+        if (entry.slot == m_nOwnSlot) passed = entry.passed == 1;
+    }
+    m_pStageResultDlg->SetStagePassed(passed);
+}
+
+void CStateGameplayMatchStage::OnStageResult(const StageResultNotice& result) {
+    if (!m_pStageResultDlg) {
+        m_bResultDlgMade = true;
+        OpenResultDialog(true);
+    }
+    CMatchStatisStage& dialog = *m_pStageResultDlg;
+    dialog.SetRevealCount(static_cast<int>(result.entries.size()));
+    if (dialog.IsStopped() || IsSpectating()) dialog.ShowTable();
+    dialog.StartReveal();
+
+    // Ranks come from 1; equal ones are told apart in the order read, and those without one follow the rest.
+    const CRoomData& room = CRoomData::Get();
+    std::array<uint8_t, kSeatCount> ranks;
+    ranks.fill(StageResultNotice::kNoRank);
+    std::vector<const StageResultNotice::Entry*> unranked;
+    for (const StageResultNotice::Entry& entry : result.entries) {
+        CPlayerInfo* player = room.GetPlayer(entry.slot);
+        if (entry.slot >= kSeatCount || !player) continue;
+        player->m_byOnlineUnlimited = entry.noticeExempt;
+        player->m_nOnlineMinutes = entry.onlineMinutes;
+        if (entry.rank == StageResultNotice::kNoRank || entry.rank == 0) {
+            unranked.push_back(&entry);
+            continue;
+        }
+        uint8_t rank = entry.rank - 1;
+        while (std::ranges::find(ranks, rank) != ranks.end()) ++rank;
+        ranks[entry.slot] = rank;
+        dialog.AddRow(*player, rank, entry.stagesPassed, entry.value);
+    }
+    auto next = static_cast<uint8_t>(result.entries.size() - unranked.size());
+    for (const StageResultNotice::Entry* entry : unranked)
+        dialog.AddRow(*room.GetPlayer(entry->slot), next++, entry->stagesPassed, entry->value);
+    m_bStageResultIn = true;
+}
+
+void CStateGameplayMatchStage::OnLeft(uint8_t slot) {
+    if (!m_bStageBuilt) return;
+    if (slot == m_nOwnSlot) return LeaveTo(kAfterMatch, {.lastStep = [this] { Send(LeaveChannelReq{}); }});
+    OnPlayerLeft(slot);
+}
+
+void CStateGameplayMatchStage::UpdateKnockOut() {
+    if (!m_pCast || m_phase < PlayPhase::Started || m_bStageResultIn) return;
+    CStageDancer* own = OwnDancer();
+    if (own && !IsSpectating() && own->m_nLife <= kOutLife && !std::exchange(m_bKnockedOut, true)) {
+        ReportKnockOut();
+        BecomeSpectator();
+        if (m_nStartCount == 1) m_bEndOfMatch = true;
+    }
+    size_t standing = 0;
+    for (size_t i = 0; i < m_pCast->Count(); ++i) standing += m_pCast->Dancer(i).m_nLife > kOutLife;
+    // Only the computer dancer is left: the challenge is over once the song is.
+    if (m_pCast->Count() > 0 && standing <= 1 && !m_bKnockOutShown) {
+        m_bKnockOutShown = m_bEndOfMatch = true;
+        PlaySE(kKnockOutSound);
+        if (CNotesShow* board = Board()) board->Engine().SetState(NotePlayState::Finished);
+    }
+}
+
+void CStateGameplayMatchStage::Fail(std::string text) {
+    m_bFailed = true;
+    Notice(text, [this] { LeaveTo(kAfterMatch, {.lastStep = [this] { Send(LeaveChannelReq{}); }}); });
+}
