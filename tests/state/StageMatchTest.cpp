@@ -88,11 +88,12 @@ protected:
     }
 
     /// The songs differ in tempo, so the player's board plays itself, perfectly, until `done`.
-    void PlayUntil(const std::function<bool()>& done) {
+    void PlayUntil(const std::function<bool()>& done, std::string_view shot = {}) {
         for (int step = 0; !done(); ++step) {
             ASSERT_LT(step, 1500) << "the round does not end";
             if (CNotesShow* board = Screen().Board()) board->Engine().SetAutoPlay(true);
             Client().Wait(100);
+            if (step == 150 && !shot.empty()) Shot(shot);
         }
     }
 
@@ -107,9 +108,8 @@ TEST_F(CStageMatchTest, FiveStagesPassedWinTheChallenge) {
     EXPECT_FALSE(Client().WasSent(GameReadyReq::kId));
     for (uint8_t round = 0; round + 1u < kMatchRoundCount; ++round) {
         SCOPED_TRACE(round);
-        PlayUntil([this] { return Client().WasSent(SongEndReq::kId); });
+        PlayUntil([this] { return Client().WasSent(SongEndReq::kId); }, round == 1 ? "stage-match-round-2" : "");
         Client().ExpectSent(SongEndReq::kId);
-        if (round == 1) Shot("stage-match-round-2");
         Client().Expect("the round's result", [this] { return Client().IsShown("stage_continute"); });
         Client().ExpectSent(StageRowsReq::kId);
         if (round == 0) Shot("stage-match-passed-choice");

@@ -18,6 +18,7 @@ constexpr uint32_t kRankStepMs = 300, kExpDelayMs = 1500, kShortPauseMs = 500, k
 constexpr uint32_t kChoiceMs = 10'000, kSelfCloseMs = 30'000, kNoticeMs = 60'000;
 constexpr int kMaxShownExp = 99'999;
 constexpr uint8_t kAllStages = 5;
+constexpr Color kPassedColor = 0xFFFFD040, kNotPassedColor = 0xFF505060;
 constexpr int kRankSound = 120, kExpSound = 21, kResultSound = 22, kPrizeSound = 23;
 constexpr int32_t kFirstPrizeItem = 1'000'000, kFirstPrizeSetItem = 1'000'100;
 
@@ -132,7 +133,8 @@ void CMatchStatisStage::AddRow(const CPlayerInfo& player, uint8_t row, uint8_t s
         ShowCtrl(Format("pass%d_%d", line, column));
         // The first columns are the stages passed.
         Find<CCtlLabel>(Format("pass%d_%d", line, column)).With([&](CCtlLabel& mark) {
-            mark.SetText(column < stagesPassed ? "○" : "×");
+            mark.SetTextF("%d", column + 1);
+            mark.SetTextColor(column < stagesPassed ? kPassedColor : kNotPassedColor);
         });
     }
 }

@@ -91,6 +91,13 @@ void SortByDepth(std::array<int, kPlaceCount>& order, const std::function<std::o
 
 CRoomCast::~CRoomCast() {
     for (auto& actor : m_actors) actor.reset();
+    // The windows over the players' heads belong to the interface's overlay, which outlives the room.
+    for (const Overhead& head : m_overheads) {
+        if (CCtlStatic* anchor = head.anchor.Get()) anchor->RemoveFromParent();
+    }
+    for (const auto& bubble : m_bubbles) {
+        if (CChatBubble* shown = bubble.Get()) shown->RemoveFromParent();
+    }
     if (m_pCamera) CCameraMgr::Get().ClearCamera();
     if (m_pLight) CSceneMgr::Get().GetRoot().RemoveChild(*m_pLight);
 }
