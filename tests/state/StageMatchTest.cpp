@@ -57,6 +57,14 @@ TEST(StageRules, SomeCombosShowAnExpression) {
     EXPECT_EQ(ComboExpression(100), std::nullopt);
 }
 
+TEST(StageRules, TheTableGivesEachPlayerARowOfTheirOwn) {
+    const std::pair<std::vector<uint8_t>, std::vector<uint8_t>> cases[] = {
+        {{1, 1}, {0, 1}},         {{1, 1, 1, 2}, {0, 1, 2, 3}}, {{2, 255, 1}, {1, 2, 0}},
+        {{255, 0, 1}, {1, 2, 0}}, {{3, 3, 2}, {2, 3, 1}},
+    };
+    for (const auto& [ranks, rows] : cases) EXPECT_EQ(StageTableRows(ranks), rows);
+}
+
 TEST(StageResult, PlayTimeNoticesGrowWithTheTimeOnline) {
     const std::tuple<int, int, std::optional<int>> cases[] = {
         {4, 0, 4},   {4, 4, std::nullopt},   {8, 4, 3},   {9, 8, std::nullopt}, {12, 11, 2}, {13, 12, std::nullopt},
@@ -154,6 +162,21 @@ TEST_F(CStageMatchTest, APlayerWhoseLifeRunsOutLosesTheChallenge) {
     Client().Click("ok");
     Client().WaitState(StateId::LobbySel);
     Client().ExpectSent(LeaveChannelReq::kId);
+}
+
+TEST_F(CStageMatchTest, AVerdictWaitsForThePlayersChoiceUnlessItPutsThemOut) {
+    EnterStageMatch();
+    PlayUntil([this] { return Client().IsShown("stage_continute"); });
+    const uint8_t own = CRoomData::Get().m_byOwnSlot;
+    Client().Push(StageVerdictNotice{{{own, 1}}});
+    Client().Wait(500);
+    Client().ExpectText("musicname", "Pocket Sunrise");
+    EXPECT_TRUE(Client().IsShown("stage_continute"));
+
+    Client().Push(StageVerdictNotice{{{own, 0}}});
+    Client().ExpectText("musicname", "Velvet Steps");
+    EXPECT_TRUE(Client().IsShown("AudiLabel"));
+    EXPECT_FALSE(Client().IsShown("normalgame"));
 }
 
 }  // namespace

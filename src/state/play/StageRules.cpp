@@ -56,3 +56,23 @@ std::optional<uint16_t> ComboExpression(int combo) {
     }
     return std::nullopt;
 }
+
+std::vector<uint8_t> StageTableRows(std::span<const uint8_t> ranks) {
+    constexpr uint8_t kNone = 255;
+    std::vector<uint8_t> rows(ranks.size(), kNone);
+    size_t unranked = 0;
+    for (size_t i = 0; i < ranks.size(); ++i) {
+        if (ranks[i] == 0 || ranks[i] == kNone) {
+            ++unranked;
+            continue;
+        }
+        auto row = static_cast<uint8_t>(ranks[i] - 1);
+        while (std::ranges::find(rows, row) != rows.end()) ++row;
+        rows[i] = row;
+    }
+    auto next = static_cast<uint8_t>(ranks.size() - unranked);
+    for (uint8_t& row : rows) {
+        if (row == kNone) row = next++;
+    }
+    return rows;
+}

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
+#include <vector>
 
 // The rules of a stage match, as functions of their arguments: the stage score that decides a round, and how the
 // stage's progress bar compares it with the computer dancer's share of the round's target.
@@ -30,3 +32,7 @@ StageProgress StageProgressOf(int32_t score, int32_t targetSoFar, int32_t target
 
 /// The expression that the own dancer shows at a combo (counting the note just judged), if any.
 std::optional<uint16_t> ComboExpression(int combo);
+
+/// The rows of the challenge's table from the ranks that the server gives, from 1 (0 and 255 are none): equal ranks
+/// are told apart in the order given, and the players without one follow the rest in that order.
+std::vector<uint8_t> StageTableRows(std::span<const uint8_t> ranks);

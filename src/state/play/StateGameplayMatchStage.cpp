@@ -377,28 +377,20 @@ void CStateGameplayMatchStage::OnStageResult(const StageResultNotice& result) {
     if (dialog.IsStopped() || IsSpectating()) dialog.ShowTable();
     dialog.StartReveal();
 
-    // Ranks come from 1; equal ones are told apart in the order read, and those without one follow the rest.
     const CRoomData& room = CRoomData::Get();
-    std::array<uint8_t, kSeatCount> ranks;
-    ranks.fill(StageResultNotice::kNoRank);
-    std::vector<const StageResultNotice::Entry*> unranked;
+    std::vector<const StageResultNotice::Entry*> entries;
+    std::vector<uint8_t> ranks;
     for (const StageResultNotice::Entry& entry : result.entries) {
         CPlayerInfo* player = room.GetPlayer(entry.slot);
         if (entry.slot >= kSeatCount || !player) continue;
         player->m_byOnlineUnlimited = entry.noticeExempt;
         player->m_nOnlineMinutes = entry.onlineMinutes;
-        if (entry.rank == StageResultNotice::kNoRank || entry.rank == 0) {
-            unranked.push_back(&entry);
-            continue;
-        }
-        uint8_t rank = entry.rank - 1;
-        while (std::ranges::find(ranks, rank) != ranks.end()) ++rank;
-        ranks[entry.slot] = rank;
-        dialog.AddRow(*player, rank, entry.stagesPassed, entry.value);
+        entries.push_back(&entry);
+        ranks.push_back(entry.rank);
     }
-    auto next = static_cast<uint8_t>(result.entries.size() - unranked.size());
-    for (const StageResultNotice::Entry* entry : unranked)
-        dialog.AddRow(*room.GetPlayer(entry->slot), next++, entry->stagesPassed, entry->value);
+    const std::vector<uint8_t> rows = StageTableRows(ranks);
+    for (size_t i = 0; i < entries.size(); ++i)
+        dialog.AddRow(*room.GetPlayer(entries[i]->slot), rows[i], entries[i]->stagesPassed, entries[i]->value);
     m_bStageResultIn = true;
 }
 
