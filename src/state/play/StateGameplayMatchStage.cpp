@@ -86,7 +86,10 @@ void CStateGameplayMatchStage::MainStep() {
         return Send(RoundSongReq{0});
     }
     if (m_phase == PlayPhase::Fetching) {
-        if (m_byRecvRound == kMatchRoundCount && !std::exchange(m_bReadyForMatch, true)) Send(MatchReadyReq{});
+        if (m_byRecvRound < kMatchRoundCount || std::exchange(m_bReadyForMatch, true)) return;
+        // The server of a reversed stage would be told which notes each chart has marked.
+        if (CRoomData::Get().m_playMode == PlayMode::Reverse) NotBuiltYet("the marked notes of a reversed stage");
+        Send(MatchReadyReq{});
         return;
     }
     const PlayPhase before = m_phase;
@@ -375,6 +378,7 @@ void CStateGameplayMatchStage::OnStageResult(const StageResultNotice& result) {
     CMatchStatisStage& dialog = *m_pStageResultDlg;
     dialog.SetRevealCount(static_cast<int>(result.entries.size()));
     if (dialog.IsStopped() || IsSpectating()) dialog.ShowTable();
+    CQelUIMgr::Get().CloseMessageBox();
     dialog.StartReveal();
 
     const CRoomData& room = CRoomData::Get();
