@@ -68,7 +68,8 @@ TEST_F(MatchRooms, TheServerCountsDownAndStartsTheMatch) {
     Play("expect-shown randomscene\nexpect-hidden scene5");
 
     Play("wait 5000\nexpect-text time_minute \"0\"\nexpect-text time_second \"24\"\nshot match-room.png");
-    Play("wait 25000\nexpect-box \"game play\"");
+    Play("wait 25000");
+    Client().WaitState(StateId::GameplayMatch);
 }
 
 TEST_F(MatchRooms, TheStageMatchSignalsFromTheSecondSeatAndKeepsTheRounds) {

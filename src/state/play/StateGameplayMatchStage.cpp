@@ -19,7 +19,6 @@ using namespace Ctl2D;
 
 namespace {
 
-constexpr uint8_t kKeyboardVariant = 1;
 /// The stage's computer dancer always sits here.
 constexpr uint8_t kComputerSlot = 0;
 constexpr int32_t kOutLife = DancerGauges::kLifeFloor;
@@ -33,14 +32,9 @@ constexpr StateId kAfterMatch = StateId::LobbySel;
 
 }  // namespace
 
-CStateGameplayMatchStage::CStateGameplayMatchStage() {
-    CRoomData& room = CRoomData::Get();
-    m_nStartCount = static_cast<size_t>(room.CountPlayers());
+CStateGameplayMatchStage::CStateGameplayMatchStage()
+    : CMatchPlayScreen({.fatalSite = "CStateGameplayMatch_Stage::OnXGBATCHNMusicDataAck", .failedTo = kAfterMatch}) {
     m_nComputerSlot = kComputerSlot;
-    // Outside the three modes that keep their own board, the stage is played on the normal one.
-    if (room.m_playMode != PlayMode::Reverse && room.m_playMode != PlayMode::MoveUp &&
-        room.m_playMode != PlayMode::Drum)
-        room.m_playMode = PlayMode::Normal;
 }
 
 void CStateGameplayMatchStage::Load2DInterface() {
@@ -59,7 +53,7 @@ void CStateGameplayMatchStage::Initialize() {
     ShowCtrl("PKgame", pk && !IsSpectating());
     ShowCtrl("normalgame", !pk && !IsSpectating());
     ShowCtrl("Stage");
-    OnMessage(this, &CStateGameplayMatchStage::OnRoundSong);
+    ListenForSongs();
     OnMessage<MatchStartNotice>([this](const MatchStartNotice& start) { OnStageStart(start.entries); });
     OnMessage<StageStartNotice>([this] { OnStageStart({}); });
     OnMessage<GameStartNotice>([this](const GameStartNotice& go) { OnGo(go.startTime); });
@@ -81,17 +75,7 @@ void CStateGameplayMatchStage::Initialize() {
 }
 
 void CStateGameplayMatchStage::MainStep() {
-    if (m_phase == PlayPhase::Loading) {
-        m_phase = PlayPhase::Fetching;
-        return Send(RoundSongReq{0});
-    }
-    if (m_phase == PlayPhase::Fetching) {
-        if (m_byRecvRound < kMatchRoundCount || std::exchange(m_bReadyForMatch, true)) return;
-        // The server of a reversed stage would be told which notes each chart has marked.
-        if (CRoomData::Get().m_playMode == PlayMode::Reverse) NotBuiltYet("the marked notes of a reversed stage");
-        Send(MatchReadyReq{});
-        return;
-    }
+    if (StepFetching()) return;
     const PlayPhase before = m_phase;
     StepPlay();
     if (before == PlayPhase::Intro && m_phase == PlayPhase::Started) StartRound();
@@ -100,36 +84,17 @@ void CStateGameplayMatchStage::MainStep() {
     StepRound();
 }
 
-void CStateGameplayMatchStage::OnRoundSong(const RoundSongAck& ack) {
-    const uint8_t round = m_byRecvRound;
-    // Answers beyond the five rounds, or after a failure, have no round to fill.
-    if (round >= kMatchRoundCount || m_bFailed || m_phase != PlayPhase::Fetching) return;
-    if (ack.result != 0)
-        ThrowError("CStateGameplayMatch_Stage::OnXGBATCHNMusicDataAck",
-                   "Fatal error during query music data!! ROUND=%d", round);
-    if (ack.level >= kDifficultyCount) return Fail(Format("第%d轮的难度不对", round + 1));
-    const bool keyboard = CRoomData::Get().m_byDevice == InputDeviceMode::Keyboard;
-    SongBoard board = LoadSongBoard(ack.ListCode(), ack.level, ack.keys[keyboard ? kKeyboardVariant : 0]);
-    if (board.error) return Fail(*board.error);
-    m_rounds[round] = std::move(board);
-    if (round == 0) {
-        m_strTitle = m_rounds[0].title;
-        m_nLevel = m_rounds[0].level;
-        m_nSongSeconds = m_rounds[0].seconds;
-        ShowSongTitle();
-    }
-    ++m_byRecvRound;
-    if (m_byRecvRound < kMatchRoundCount) Send(RoundSongReq{m_byRecvRound});
+void CStateGameplayMatchStage::OnAllSongsIn() {
+    // The server of a reversed stage would be told which notes each chart has marked.
+    if (CRoomData::Get().m_playMode == PlayMode::Reverse) NotBuiltYet("the marked notes of a reversed stage");
+    Send(MatchReadyReq{});
 }
 
 void CStateGameplayMatchStage::OnStageStart(std::span<const MatchStartNotice::Entry> entries) {
-    // A repeated start would build a second stage.
-    if (m_bFailed || m_byRecvRound < kMatchRoundCount || std::exchange(m_bStageBuilt, true)) return;
+    if (!TakeFirstRound()) return;
     for (size_t i = 0; i < entries.size(); ++i) {
         if (i == 0 || entries[i].round != MatchStartNotice::kNoRound) m_vecStartInfo.push_back(entries[i]);
     }
-    UseSongBoard(std::move(m_rounds[0]));
-    ShowSongTitle();
     BuildCast(false);
     SendReady();
 }
@@ -322,7 +287,7 @@ void CStateGameplayMatchStage::BecomeSpectator() {
 }
 
 void CStateGameplayMatchStage::OnVerdict(const StageVerdictNotice& verdict) {
-    if (!m_bStageBuilt) return;
+    if (!HasStarted()) return;
     for (const StageVerdictNotice::Entry& entry : verdict.entries) {
         if (entry.slot >= kSeatCount || entry.passed != 0) continue;
         if (CStageDancer* dancer = m_pCast ? m_pCast->DancerOfSlot(entry.slot) : nullptr) dancer->m_nLife = kOutLife;
@@ -350,7 +315,7 @@ void CStateGameplayMatchStage::NextStageRound() {
             if (slot == kComputerSlot || slot == m_nOwnSlot) m_pCast->Dancer(i).m_nScore = 0;
         }
     }
-    NextRound(std::move(m_rounds[m_byCurRound]), m_nNextStartTime);
+    NextRound(TakeRound(m_byCurRound), m_nNextStartTime);
     Find<CCtlLabel>("s_musicname").With([this](CCtlLabel& label) { label.SetText(m_strTitle); });
     Find<CCtlLabel>("s_musiclevel").With([this](CCtlLabel& label) { label.SetTextF("%d", m_nLevel); });
 }
@@ -399,7 +364,7 @@ void CStateGameplayMatchStage::OnStageResult(const StageResultNotice& result) {
 }
 
 void CStateGameplayMatchStage::OnLeft(uint8_t slot) {
-    if (!m_bStageBuilt) return;
+    if (!HasStarted()) return;
     if (slot == m_nOwnSlot) return LeaveTo(kAfterMatch, {.lastStep = [this] { Send(LeaveChannelReq{}); }});
     OnPlayerLeft(slot);
 }
@@ -420,9 +385,4 @@ void CStateGameplayMatchStage::UpdateKnockOut() {
         PlaySE(kKnockOutSound);
         if (CNotesShow* board = Board()) board->Engine().SetState(NotePlayState::Finished);
     }
-}
-
-void CStateGameplayMatchStage::Fail(std::string text) {
-    m_bFailed = true;
-    Notice(text, [this] { LeaveTo(kAfterMatch, {.lastStep = [this] { Send(LeaveChannelReq{}); }}); });
 }

@@ -2,7 +2,7 @@
 
 #include "2DControl/controls/CtlProgressBar.h"
 #include "net/msg/StageMatch.h"
-#include "state/play/PlayScreen.h"
+#include "state/play/MatchPlayScreen.h"
 #include "state/play/StageRules.h"
 
 class CMatchStatisStage;
@@ -11,7 +11,7 @@ class CMatchStatisStage;
 /// first seat. Each round has a target score; the own stage score is shown against the computer dancer's share of it,
 /// and after each song the server says who has passed. Whoever fails watches the rest. The result dialog comes after
 /// every round, and asks whether to go on.
-class CStateGameplayMatchStage final : public CPlayScreen {
+class CStateGameplayMatchStage final : public CMatchPlayScreen {
 public:
     CStateGameplayMatchStage();
 
@@ -26,7 +26,7 @@ private:
     void OnComboBurst(int level) override;
     void OnOwnJudge(size_t tally, uint16_t missExpression) override;
 
-    void OnRoundSong(const RoundSongAck& ack);
+    void OnAllSongsIn() override;
     void OnStageStart(std::span<const MatchStartNotice::Entry> entries);
     void OnGo(uint32_t startTime);
     void OnVerdict(const StageVerdictNotice& verdict);
@@ -49,16 +49,9 @@ private:
     /// Out of the challenge: the rest is watched.
     void BecomeSpectator();
     int32_t RoundTarget() const;
-    void Fail(std::string text);
 
-    std::array<SongBoard, kMatchRoundCount> m_rounds;
-    uint8_t m_byRecvRound = 0;
     uint8_t m_byCurRound = 0;
-    size_t m_nStartCount = 0;  ///< Dancers at the start, the computer's included.
     uint32_t m_nNextStartTime = 0;
-    bool m_bFailed = false;
-    bool m_bReadyForMatch = false;
-    bool m_bStageBuilt = false;
     bool m_bRoundStarted = false;
     bool m_bEndOfMatch = false;
     bool m_bRoundEndSent = false;
