@@ -157,6 +157,10 @@ TEST_F(CStageMatchTest, APlayerWhoseLifeRunsOutLosesTheChallenge) {
         "the result", [this] { return Client().IsShown("YouLose"); }, 30'000);
     EXPECT_TRUE(Client().IsShown("AudiLabel"));
     EXPECT_FALSE(Client().WasSent(SongEndReq::kId));
+    // The player who is out has walked aside; the stage's dancer goes on.
+    CPlayCast& cast = *Screen().Cast();
+    EXPECT_EQ(cast.DancerOfSlot(CRoomData::Get().m_byOwnSlot)->m_vBasePos, (Vec3{-145, 0, 145}));
+    EXPECT_GT(cast.DancerOfSlot(0)->m_nLife, 0);
     Client().ExpectText("rank1", "1");
     Shot("stage-match-lost");
     Client().Click("ok");

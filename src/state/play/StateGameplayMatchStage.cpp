@@ -27,6 +27,11 @@ constexpr int kLoseMotions = 4, kWinMotions = 5;
 /// The combo levels that the own dancer shows, and what is sent of them.
 constexpr int kComboStep = 100, kHighestComboLevel = 4;
 
+/// Where dancers who are out stand aside, and how long they take to get there.
+constexpr Vec3 kFallenPlaces[] = {{-145, 0, 145}, {-114, 0, 189}, {-36, 0, 225}, {35, 0, 227}, {160, 0, 130}};
+constexpr uint32_t kFallMs = 1000;
+constexpr float kFallStep = 0.1f;
+
 /// Where a stage match goes when it is over; the web pages are to take its place.
 constexpr StateId kAfterMatch = StateId::LobbySel;
 
@@ -81,6 +86,7 @@ void CStateGameplayMatchStage::MainStep() {
     if (before == PlayPhase::Intro && m_phase == PlayPhase::Started) StartRound();
     StepEndSequence();
     UpdateKnockOut();
+    MoveFallenDancers();
     StepRound();
 }
 
@@ -96,6 +102,9 @@ void CStateGameplayMatchStage::OnStageStart(std::span<const MatchStartNotice::En
         if (i == 0 || entries[i].round != MatchStartNotice::kNoRound) m_vecStartInfo.push_back(entries[i]);
     }
     BuildCast(false);
+    // With n dancers n - 1 places aside can be needed; the first one is taken first.
+    for (size_t place = std::min(m_pCast->Count(), std::size(kFallenPlaces) + 1); place-- > 1;)
+        m_placePool.push_back(place - 1);
     SendReady();
 }
 
@@ -251,6 +260,7 @@ void CStateGameplayMatchStage::PlayEndPoses() {
 
 CMatchStatisStage& CStateGameplayMatchStage::OpenResultDialog(bool tableOnly) {
     if (m_pStageResultDlg) m_pStageResultDlg->Dismiss();
+    CCameraMgr::Get().StartShowCameras();
     auto dialog = Open<CMatchStatisStage>(tableOnly);
     m_pStageResultDlg = dialog.operator->();
     dialog->SetStage(m_byCurRound);
@@ -315,6 +325,7 @@ void CStateGameplayMatchStage::NextStageRound() {
             if (slot == kComputerSlot || slot == m_nOwnSlot) m_pCast->Dancer(i).m_nScore = 0;
         }
     }
+    CCameraMgr::Get().StopShowCameras();
     NextRound(TakeRound(m_byCurRound), m_nNextStartTime);
     Find<CCtlLabel>("s_musicname").With([this](CCtlLabel& label) { label.SetText(m_strTitle); });
     Find<CCtlLabel>("s_musiclevel").With([this](CCtlLabel& label) { label.SetTextF("%d", m_nLevel); });
@@ -384,5 +395,27 @@ void CStateGameplayMatchStage::UpdateKnockOut() {
         m_bKnockOutShown = m_bEndOfMatch = true;
         PlaySE(kKnockOutSound);
         if (CNotesShow* board = Board()) board->Engine().SetState(NotePlayState::Finished);
+    }
+}
+
+void CStateGameplayMatchStage::MoveFallenDancers() {
+    if (!m_pCast) return;
+    const uint32_t now = LocalTime().Now();
+    size_t standing = 0;
+    for (size_t i = 0; i < m_pCast->Count(); ++i) standing += m_pCast->Dancer(i).m_nLife > kOutLife;
+    // Some must be left dancing for the others to step aside.
+    for (size_t i = 0; i < m_pCast->Count() && standing > 0; ++i) {
+        const uint8_t slot = m_pCast->SlotOf(i);
+        const bool known = std::ranges::any_of(m_falls, [slot](const Fall& fall) { return fall.slot == slot; });
+        if (m_pCast->Dancer(i).m_nLife > kOutLife || known || m_roomKind != RoomMode::Normal || m_placePool.empty())
+            continue;
+        m_falls.push_back({slot, kFallenPlaces[m_placePool.back()], now});
+        m_placePool.pop_back();
+    }
+    for (Fall& fall : m_falls) {
+        CStageDancer* dancer = m_pCast->DancerOfSlot(fall.slot);
+        if (!dancer || fall.arrived) continue;
+        fall.arrived = now - fall.stamp >= kFallMs;
+        dancer->m_vBasePos = fall.arrived ? fall.place : dancer->m_vBasePos * (1 - kFallStep) + fall.place * kFallStep;
     }
 }

@@ -42,6 +42,8 @@ private:
     void StepEndSequence();
     void PlayEndPoses();
     void UpdateKnockOut();
+    /// Dancers who are out walk aside, while others dance on.
+    void MoveFallenDancers();
     void UpdateStageProgress();
     /// Opens a result dialog in place of any other; `tableOnly` at the end of the challenge.
     CMatchStatisStage& OpenResultDialog(bool tableOnly);
@@ -63,6 +65,15 @@ private:
     bool m_bKnockedOut = false;
     bool m_bKnockOutShown = false;
     std::vector<MatchStartNotice::Entry> m_vecStartInfo;
+
+    struct Fall {
+        uint8_t slot = 0;
+        Vec3 place;
+        uint32_t stamp = 0;
+        bool arrived = false;
+    };
+    std::vector<Fall> m_falls;
+    std::vector<size_t> m_placePool;  ///< The places aside that are free, the next last.
 
     StageTally m_tally;
     int32_t m_nJudgedCount = 0, m_nNoteCount = 0;
