@@ -142,6 +142,9 @@ TEST_F(CStageMatchTest, FiveStagesPassedWinTheChallenge) {
     Client().WaitState(StateId::LobbySel);
     Client().ExpectSent(LeaveChannelReq::kId);
     Client().ExpectSent(LeaveGameReq::kId);
+    Client().Wait(500);
+    EXPECT_EQ(CRoomData::Get().m_byOwnSlot, kNoPlace);
+    EXPECT_EQ(CRoomData::Get().m_byRoomNumber, kNoRoom);
 }
 
 TEST_F(CStageMatchTest, APlayerWhoseLifeRunsOutLosesTheChallenge) {

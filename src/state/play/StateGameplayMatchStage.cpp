@@ -90,6 +90,14 @@ void CStateGameplayMatchStage::MainStep() {
     StepRound();
 }
 
+void CStateGameplayMatchStage::Leave() {
+    CPlayScreen::Leave();
+    // The challenge ends the room for the player.
+    CRoomData& room = CRoomData::Get();
+    room.ResetRoom();
+    room.m_byOwnSlot = kNoPlace;
+}
+
 void CStateGameplayMatchStage::OnAllSongsIn() {
     // The server of a reversed stage would be told which notes each chart has marked.
     if (CRoomData::Get().m_playMode == PlayMode::Reverse) NotBuiltYet("the marked notes of a reversed stage");

@@ -22,6 +22,7 @@ private:
     void Load2DInterface() override;
     void Initialize() override;
     void MainStep() override;
+    void Leave() override;
     void OnSongEnd() override;
     void OnComboBurst(int level) override;
     void OnOwnJudge(size_t tally, uint16_t missExpression) override;
