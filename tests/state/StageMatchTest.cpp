@@ -186,4 +186,19 @@ TEST_F(CStageMatchTest, AVerdictWaitsForThePlayersChoiceUnlessItPutsThemOut) {
     EXPECT_FALSE(Client().IsShown("normalgame"));
 }
 
+TEST_F(CStageMatchTest, APlayerWhoDoesNotChooseStopsAndMayLeave) {
+    EnterStageMatch();
+    PlayUntil([this] { return Client().IsShown("stage_continute"); });
+    Client().ExpectText("stage_time", "...10");
+    // Unanswered, so that the challenge's end does not take the question's place.
+    Client().Mute(StageChoiceReq::kId);
+    Client().Wait(10'500);
+    Client().ExpectSent(StageChoiceReq::kId, std::array<uint8_t, 1>{0});
+    Client().ExpectBox("要退出游戏么?");
+    Client().Click("Dialog-Yes");
+    Client().ExpectSent(LeaveRoomReq::kId);
+    Client().WaitState(StateId::LobbySel);
+    Client().ExpectSent(LeaveChannelReq::kId);
+}
+
 }  // namespace

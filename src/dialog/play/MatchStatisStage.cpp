@@ -20,7 +20,6 @@ constexpr int kMaxShownExp = 99'999;
 constexpr uint8_t kAllStages = 5;
 constexpr Color kPassedColor = 0xFFFFD040, kNotPassedColor = 0xFF505060;
 constexpr int kRankSound = 120, kExpSound = 21, kResultSound = 22, kPrizeSound = 23;
-constexpr int32_t kFirstPrizeItem = 1'000'000, kFirstPrizeSetItem = 1'000'100;
 
 constexpr std::string_view kQuitQuestion = "您现在可以退出游戏或者旁观,\n要退出游戏么?";
 constexpr std::string_view kNoticeTexts[] = {
@@ -290,16 +289,9 @@ void CMatchStatisStage::OnStagePrize(const StagePrizeAck& ack) {
     if (ack.result != 0) return;
     constexpr uint8_t kPrizes = 12, kGroups = 7, kGroupSize = 6, kLastGroupSize = 12;
     if (ack.prize >= 1 && ack.prize <= kPrizes) {
-        Find<CCtlLabel>("StageItem").With([&](CCtlLabel& item) { item.SetTextF("%d", kFirstPrizeItem + ack.prize); });
         ShowCtrl("StageItemPic");
         PlaySE(kPrizeSound);
     }
-    const bool set =
-        (ack.group < kGroups && ack.index < kGroupSize) || (ack.group == kGroups && ack.index < kLastGroupSize);
-    if (set) {
-        Find<CCtlLabel>("StageItem").With([&](CCtlLabel& item) {
-            item.SetTextF("%d", kFirstPrizeSetItem + ack.group * kGroupSize + ack.index);
-        });
+    if ((ack.group < kGroups && ack.index < kGroupSize) || (ack.group == kGroups && ack.index < kLastGroupSize))
         ShowCtrl("StageItemPic1");
-    }
 }

@@ -140,7 +140,6 @@ void CStateGameplayMatchStage::StartRound() {
         own->m_nGradeTallies = {};
         own->m_nMisses = 0;
     }
-    m_nCombo = m_nMaxCombo = 0;
     UpdateStageProgress();
 }
 
@@ -172,7 +171,7 @@ void CStateGameplayMatchStage::OnOwnJudge(size_t tally, uint16_t missExpression)
     }
     if (tally < m_tally.grades.size()) ++m_tally.grades[tally];
     else ++m_tally.misses;
-    m_tally.maxCombo = m_nMaxCombo;
+    m_tally.maxCombo = own->m_nMaxCombo;
     ++m_nJudgedCount;
     m_nStageScore = StageScore(m_tally);
     m_nTargetSoFar = TargetSoFar(RoundTarget(), m_nJudgedCount, m_nNoteCount);
