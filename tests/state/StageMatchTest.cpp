@@ -1,3 +1,4 @@
+#include "data/player/PlayerInfo.h"
 #include "data/room/RoomData.h"
 #include "dialog/play/MatchStatisStage.h"
 #include "net/msg/Lobby.h"
@@ -175,7 +176,8 @@ TEST_F(CStageMatchTest, AVerdictWaitsForThePlayersChoiceUnlessItPutsThemOut) {
     EnterStageMatch();
     PlayUntil([this] { return Client().IsShown("stage_continute"); });
     const uint8_t own = CRoomData::Get().m_byOwnSlot;
-    Client().Push(StageVerdictNotice{{{own, 1}}});
+    // A seat that is no seat is passed over.
+    Client().Push(StageVerdictNotice{{{9, 0}, {own, 1}}});
     Client().Wait(500);
     Client().ExpectText("musicname", "Pocket Sunrise");
     EXPECT_TRUE(Client().IsShown("stage_continute"));
@@ -184,6 +186,14 @@ TEST_F(CStageMatchTest, AVerdictWaitsForThePlayersChoiceUnlessItPutsThemOut) {
     Client().ExpectText("musicname", "Velvet Steps");
     EXPECT_TRUE(Client().IsShown("AudiLabel"));
     EXPECT_FALSE(Client().IsShown("normalgame"));
+
+    // The table leaves out a seat that is no seat, and ranks a player without a rank after the others.
+    StageResultNotice result;
+    result.entries = {{.slot = 200, .rank = 1}, {.slot = own, .stagesPassed = 1, .rank = 0}};
+    Client().Push(result);
+    Client().ExpectText("nick1", CRoomData::Get().GetPlayer(own)->m_szName);
+    Client().ExpectText("rank1", "1");
+    EXPECT_EQ(Client().TextOf("nick2"), "");
 }
 
 TEST_F(CStageMatchTest, APlayerWhoDoesNotChooseStopsAndMayLeave) {

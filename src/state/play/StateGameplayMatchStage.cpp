@@ -354,10 +354,9 @@ void CStateGameplayMatchStage::OnRows(const StageRowsNotice& rows) {
 }
 
 void CStateGameplayMatchStage::OnStageResult(const StageResultNotice& result) {
-    if (!m_pStageResultDlg) {
-        m_bResultDlgMade = true;
-        OpenResultDialog(true);
-    }
+    if (!m_pStageResultDlg) OpenResultDialog(true);
+    // The dialog that shows the challenge's end is kept: the end of the song does not replace it.
+    m_bResultDlgMade = true;
     CMatchStatisStage& dialog = *m_pStageResultDlg;
     dialog.SetRevealCount(static_cast<int>(result.entries.size()));
     if (dialog.IsStopped() || IsSpectating()) dialog.ShowTable();
