@@ -6,6 +6,7 @@
 #include "state/debug/StateSceneTest.h"
 #include "state/entry/StateLobbySel.h"
 #include "state/entry/StateLogin.h"
+#include "state/hall/StateCommunityHall.h"
 #include "state/lobby/StateLobby.h"
 
 namespace {
@@ -25,6 +26,7 @@ constexpr Row kStates[] = {
     {StateId::Login, Make<CStateLogin>},
     {StateId::LobbySel, Make<CStateLobbySel>},
     {StateId::Lobby, Make<CStateLobby>},
+    {StateId::CommunityHall, Make<CStateCommunityHall>},
     {StateId::DbgMenu, Make<CStateDbgMenu>},
     {StateId::AvatarView, Make<CStateAvatarView>},
     {StateId::Note, Make<CStateNote>},
@@ -33,6 +35,10 @@ constexpr Row kStates[] = {
 // clang-format on
 
 }  // namespace
+
+bool HasState(StateId id) {
+    return std::ranges::any_of(kStates, [id](const Row& row) { return row.id == id; });
+}
 
 std::unique_ptr<IState> CreateState(StateId id) {
     for (const Row& row : kStates) {

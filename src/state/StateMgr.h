@@ -17,6 +17,8 @@ struct StateFactories {
     std::function<std::unique_ptr<IState>(StateId)> makeState;
     /// The quit dialog that also offers the day's activities. Without one, the plain quit dialog serves.
     std::function<std::unique_ptr<CDlgBase>()> makeActivityDlg;
+    /// Whether makeState has a screen for the id; without it, every id has one.
+    std::function<bool(StateId)> hasState;
 };
 
 /// Holds the current screen, switches to the next, and does what belongs to no screen: the quit dialogs, the
@@ -41,6 +43,7 @@ public:
     /// Null before the first switch, and for an id that has no screen.
     IState* GetCurrentState() const { return m_pCurrent.get(); }
     void RequestState(StateId id) override;
+    bool HasScreen(StateId id) const override { return !m_factories.hasState || m_factories.hasState(id); }
     bool IsLoading() const override;
     bool IsBusy() const override;
     void OnEscape() override;

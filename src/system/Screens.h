@@ -72,6 +72,8 @@ public:
     virtual StateId GetPreviousId() const { return StateId::None; }
     /// Asks for a switch at the next frame. Screens that need the server are refused without a connection.
     virtual void RequestState(StateId) {}
+    /// Whether the client has a screen for the id.
+    virtual bool HasScreen(StateId) const { return true; }
 
     /// The current screen's loader thread is running: leave its layers alone.
     virtual bool IsLoading() const { return false; }

@@ -5,11 +5,16 @@
 #include "avatar/AvatarPacks.h"
 #include "avatar/motion/MotionLists.h"
 #include "avatar/view/CtlAvtShow.h"
+#include "data/chat/ChatBar.h"
 #include "data/player/Levels.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "dialog/lobby/PlayerRow.h"
+#include "net/msg/Hall.h"
+#include "net/msg/Partner.h"
 #include "net/msg/Player.h"
+#include "system/InstanceMgr.h"
 #include "system/files/Pack.h"
+#include "system/input/KeyMapper.h"
 
 using namespace Ctl2D;
 
@@ -17,6 +22,33 @@ namespace {
 
 constexpr Vec3 kFigureOffset{-5, 2, 0};
 constexpr float kFigureScale = 2.6f;
+constexpr int32_t kShownLimit = 99999;
+constexpr uint32_t kAnnouncePeriodMs = 300'000;
+
+struct FameBand {
+    int32_t from;
+    const char* prefix;
+    const char* suffix;
+    Color color;
+    bool bold;
+};
+
+constexpr Color kOrange = 0xFFFFA500, kRed = 0xFFFF2525, kGreen = 0xFF5DFF4C;
+// clang-format off
+constexpr FameBand kFameBands[] = {
+    {1296, "玩家", ")粉墨登场，目前正处于大厅中", kOrange, false},
+    {2952, "Tarvio红人", ")大驾光临，目前正处于大厅中", kWhite, true},
+    {5280, "[知名度小喇叭]:大明星", ")华丽现身，鲜花掌声欢迎", kRed, false},
+    {21312, "[知名度大喇叭]：无人不知的", "）缤纷登场，鲜花掌声欢迎", kGreen, false},
+    {31707, "[知名度大喇叭]：声名赫赫的", ")华丽登场", kGreen, false},
+    {46107, "[知名度大喇叭]：天空一声巨响！", ")闪亮登场", kWhite, true},
+    {121968, "[知名度大喇叭]：地球人都知道的", ")霸气登场", kGreen, false},
+    {233088, "[知名度大喇叭]：脚踩七彩祥云！天皇巨星", ")高调登场", kWhite, true},
+    {460944, "[知名度大喇叭]：紫气环绕，大红大紫的", ")高调登场", kWhite, true},
+};
+// clang-format on
+/// Others' arrivals are announced in the first two bands only.
+constexpr size_t kArrivalBands = 2;
 
 int PercentOfLevel(const CPlayerInfo& player) {
     const int64_t start = LevelThreshold(player.m_wLevel - 1), end = LevelThreshold(player.m_wLevel);
@@ -26,13 +58,42 @@ int PercentOfLevel(const CPlayerInfo& player) {
 
 }  // namespace
 
+std::optional<FameAnnouncement> FameAnnouncementFor(std::string_view name, int32_t fame, bool ownEntrance) {
+    const auto above = std::ranges::upper_bound(kFameBands, fame, {}, &FameBand::from);
+    if (above == std::begin(kFameBands)) return std::nullopt;
+    const auto band = static_cast<size_t>(above - std::begin(kFameBands)) - 1;
+    if (!ownEntrance && band >= kArrivalBands) return std::nullopt;
+    const FameBand& row = kFameBands[band];
+    // Bands 6, 8 and 9 leave the second byte as it was.
+    const bool clears = band < 5 || band == 6;
+    return FameAnnouncement{Format("%s%s(知名度%d%s", row.prefix, name, fame, row.suffix), row.color, row.bold, clears};
+}
+
 void COwnPanel::Bind() {
+    m_bFirstShow = true;
+    CPlayerInfoMgr::Get().m_byAnnounceC = true;
     Find<CCtlProgressBar>("exp_progress").With([](CCtlProgressBar& bar) { bar.GetLabel().SetVisible(false); });
-    Listen(CPlayerInfoMgr::Get().m_onOwnRecord, [this](const CPlayerInfo& own) {
+    HideCtrl("charY");
+    Find<CCtlLabel>("charduanwei").With([this](CCtlLabel& label) {
+        label.SetText("");
+        Send(GradeReq{});
+    });
+    Listen(CPlayerInfoMgr::Get().m_onOwnRecord, [this](CPlayerInfo& own) {
+        CKeyMapper::Get().SetDeviceFilter(own.m_byDevice == InputDeviceMode::Keyboard ? InputDevice::Keyboard
+                                                                                      : InputDevice::DanceMat);
+        own.UpdatePointLevel();
         ShowRecord(own);
         ShowExperience(own);
         ShowMoney(own);
         ShowFigure(own);
+        Send(PetGrowthReq{});
+        AnnounceOwnEntrance(own);
+    });
+    OnMessage<GradeAck>([this](const GradeAck& ack) {
+        if (ack.result == 0 && ack.text.empty()) Find<CCtlLabel>("charduanwei").SetNumber(ack.grade);
+    });
+    OnMessage<PartnerCreateAck>([this] {
+        if (const CPlayerInfo* own = OwnPlayer()) Find<CCtlLabel>("charM").SetNumber(own->m_nMCoin);
     });
     OnMessage<BalancesAck>([this](const BalancesAck& ack) {
         CPlayerInfo* own = OwnPlayer();
@@ -45,11 +106,29 @@ void COwnPanel::Bind() {
     });
 }
 
+void COwnPanel::AnnounceArrival(const CPlayerInfo& player, bool ownEntrance) {
+    const auto line = FameAnnouncementFor(player.m_szName, player.m_nFame, ownEntrance);
+    if (!line) return;
+    m_chat.AddChatLine(ChatList::Main, {line->text, line->color, player.m_szName, line->bold});
+    if (!ownEntrance) return;
+    CPlayerInfoMgr& cache = CPlayerInfoMgr::Get();
+    cache.m_nAnnounceTime = LocalTime().Now();
+    if (line->clearsSecondByte) cache.m_byAnnounceB = false;
+}
+
+void COwnPanel::AnnounceOwnEntrance(const CPlayerInfo& own) {
+    const CPlayerInfoMgr& cache = CPlayerInfoMgr::Get();
+    const bool due = LocalTime().Now() - cache.m_nAnnounceTime > kAnnouncePeriodMs;
+    if (std::exchange(m_bFirstShow, false) && due && cache.m_byAnnounceC) AnnounceArrival(own, true);
+}
+
 void COwnPanel::ShowRecord(const CPlayerInfo& own) {
     Find<CCtlLabel>("charname")
         .SetText(own.m_szName)
         .SetTextColor(IsMasterLevel(own.m_wLevel) ? kMasterNameColor : kWhite);
     Find<CCtlLabel>("charlevel").SetText(LevelText(own.m_wLevel));
+    Find<CCtlLabel>("charscore").SetNumber(own.m_nExp);
+    Find<CCtlLabel>("VQcharperformance").SetTextF("LV %d (%d)", own.m_wFameLevel, own.m_nFame);
     Find<CCtlLabel>("charperformance").SetTextF("%d胜 %d负", own.m_nWins, own.m_nLosses);
     const double wins = static_cast<double>(own.m_nWins) + own.m_nWins2;
     const double games = wins + own.m_nDraws + own.m_nLosses + own.m_nLosses2;
@@ -66,6 +145,8 @@ void COwnPanel::ShowMoney(const CPlayerInfo& own) {
     Find<CCtlLabel>("charM").SetNumber(own.m_nMCoin);
     Find<CCtlLabel>("charG").SetNumber(own.m_nGCoin);
     Find<CCtlLabel>("charP").SetNumber(own.m_nPPoint);
+    Find<CCtlLabel>("charY").SetNumber(std::min(own.m_nWeeklyScore, kShownLimit));
+    Find<CCtlLabel>("charrank").SetNumber(own.m_nYPoint);
 }
 
 void COwnPanel::ShowFigure(const CPlayerInfo& own) {

@@ -287,3 +287,10 @@ void CPlayerLists::AppendToBlacklist(const std::string& name) {
         FillMemberRow(CPlayerRow::Append(list, player->m_szName), *player);
     else AppendOfflineRow(list, name);
 }
+
+void CPlayerLists::RefreshOwnStatus() const {
+    const CPlayerInfo* own = OwnPlayer();
+    if (const CPlayerRow row = own ? RowOf(PlayerTab::All, own->m_szName) : CPlayerRow{nullptr, -1}) {
+        row.SetStatusPicture(UserColumn::kName, *own);
+    }
+}
