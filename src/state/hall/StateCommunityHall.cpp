@@ -1,6 +1,7 @@
 #include "state/hall/StateCommunityHall.h"
 
 #include "2DControl/QelUIMgr.h"
+#include "2DControl/text/RichText.h"
 #include "data/family/FamilyMgr.h"
 #include "data/house/CohabitHouseData.h"
 #include "data/mail/MailList.h"
@@ -401,6 +402,8 @@ void CStateCommunityHall::UpdateArrival() {
     if (m_bFadeThenHideRoomList && ui.IsFadeDone()) {
         CSceneMgr::Get().SetDrawEnabled(true);
         HideCtrl("lobby");
+        // The hidden chat line would keep the keys, Escape too.
+        CRichText::FocusSink();
         ui.FadeBack();
         m_bFadeThenHideRoomList = false;
     }
