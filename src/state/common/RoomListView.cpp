@@ -1,6 +1,7 @@
 #include "state/common/RoomListView.h"
 
 #include "2DControl/QelUIMgr.h"
+#include "2DControl/controls/CtlTextList.h"
 #include "data/activity/ActAddPrizeMgr.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomData.h"
@@ -27,6 +28,14 @@ void CRoomListView::Bind(ChatControls chat) {
     Listen(m_menu.OnWhisper, [this](const std::string& name) { Whisper(name); });
     Listen(m_players.OnActivate, [this](const std::string& name) { Whisper(name); });
 
+    // A click on someone's chat line starts a whisper to them.
+    for (const char* list : {"AllChatList", "FriendChatList"}) {
+        Listen(Find<CCtlTextList>(list), &CCtlListCtrl::OnSelect, [this](CCtlBase* sender, int row) {
+            const auto* lines = dynamic_cast<const CCtlListCtrl*>(sender);
+            const ListRow* line = lines ? lines->GetRow(row) : nullptr;
+            if (line && !line->tag.empty()) Whisper(line->tag);
+        });
+    }
     Find<CCtlLabel>("server").SetText(CRoomData::Get().m_strAreaName);
     Find<CCtlLabel>("channel").SetText(CRoomData::Get().m_strServerName);
 }

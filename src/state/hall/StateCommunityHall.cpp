@@ -957,7 +957,10 @@ void CStateCommunityHall::OpenAvatarPanel() {
 
 void CStateCommunityHall::OnRoomEntered() {
     if (m_view != HallView::RoomList) return EnterJoinedRoom({.fadeMs = kFadeMs});
-    for (const char* effect : kPanelsOut) FindEffect(effect).Start();
-    CSoundEffectMgr::Get().PlaySE(Se::kInterfaceOut);
+    // Without a room to go to, the panels stay where they are.
+    if (IScreens::Get().HasScreen(StateId::Room)) {
+        for (const char* effect : kPanelsOut) FindEffect(effect).Start();
+        CSoundEffectMgr::Get().PlaySE(Se::kInterfaceOut);
+    }
     EnterJoinedRoom({.waitText = "进入舞台中……", .fadeMs = kFadeMs});
 }
