@@ -1,5 +1,7 @@
 #include "state/hall/StateCommunityHall.h"
 
+#include "state/hall/HallShared.h"
+
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/text/RichText.h"
 #include "data/family/FamilyMgr.h"
@@ -38,28 +40,13 @@ using namespace Ctl2D;
 
 namespace {
 
-constexpr uint32_t kFadeMs = 1000;
 constexpr float kHallFov = 0.7330383f;  // 42 degrees
 constexpr int kTaskButtons = 15;
 constexpr int kFirstPropId = 601;
-constexpr uint32_t kPetStatusPeriodMs = 300'000;
-constexpr uint32_t kMailPeriodMs = 300'000;
-constexpr uint8_t kRankingsPage = 4, kRoomListHelpPage = 5;
 constexpr int kFirstTaskFigure = 32, kLastTaskFigure = 42;
 
 constexpr std::array kPlaceTips = {"ranktips",  "playzonetips", "weddingtips", "shoptips",
                                    "dancetips", "familytips",   "housetips"};
-/// The room-list view's four panels: in, then out.
-constexpr std::array kPanelsIn = {"tranwin11", "tranwin21", "tranwin31", "tranwin41"};
-constexpr std::array kPanelsOut = {"tranwin12", "tranwin22", "tranwin32", "tranwin42"};
-
-ScreenHandOver& HandOver() {
-    return IScreens::Get().HandOver();
-}
-
-int32_t& Destination() {
-    return HandOver().hallDestination;
-}
 
 bool IsTripCode(int32_t code) {
     return code > HallCode::kNone && code <= HallCode::kLast;
@@ -106,7 +93,7 @@ void CStateCommunityHall::Load2DInterface() {
 
 void CStateCommunityHall::Initialize() {
     const StateId previous = IScreens::Get().GetPreviousId();
-    if (previous == StateId::Gameplay || previous == StateId::GamePlayVQ) Destination() = HallCode::kRankingBack;
+    if (previous == StateId::Gameplay || previous == StateId::GamePlayVQ) HallDestination() = HallCode::kRankingBack;
     CQelUIMgr::Get().CloseMessageBox();
     LoadLayout("StateCommunityHall\\StateCommunityHall.xml");
     BindHallControls();
@@ -117,7 +104,7 @@ void CStateCommunityHall::Initialize() {
     SelectDefaultPack();
 
     TakeScene();
-    const int32_t code = Destination();
+    const int32_t code = HallDestination();
     if ((code >= HallCode::kShopBack && code <= HallCode::kPlayZoneBack) || code == HallCode::kFromFar) {
         m_pScene->m_nHallState = HallState::Waiting;
     } else if (code >= HallCode::kShopToHouse && code <= HallCode::kDanceToRanking) {
@@ -153,7 +140,7 @@ void CStateCommunityHall::Initialize() {
 
     // The channel selection leaves through a fade too, so only the family screens' hall is not faded back.
     if (previous != StateId::FamilyCenter && previous != StateId::FamilyRoom) CQelUIMgr::Get().FadeBack();
-    const bool fromRoomListPage = CClientConfig::Get().Session().webPageKind == kRoomListHelpPage;
+    const bool fromRoomListPage = CClientConfig::Get().Session().webPageKind == HallWebPage::kRoomListHelp;
     if (previous == StateId::Room || (previous == StateId::Web && fromRoomListPage)) {
         SetView(HallView::RoomList);
         m_pScene->m_nHallState = HallState::ArrivalHandled;
@@ -164,7 +151,7 @@ void CStateCommunityHall::Initialize() {
         Send(BagListReq{});
         Send(PlantLogReq{});
     }
-    if (Destination() == HallCode::kShopDirect) {
+    if (HallDestination() == HallCode::kShopDirect) {
         OpenShopPanel();
         m_pScene->m_nHallState = HallState::Waiting;
         ShowHalos(false);
@@ -203,7 +190,7 @@ void CStateCommunityHall::Leave() {
         LeaveRoomListView();
         CCameraMgr::Get().SetStopAtEnd(false);
     }
-    Destination() = HallCode::kNone;
+    HallDestination() = HallCode::kNone;
     SetLeaveCamera();
     const StateId next = IScreens::Get().GetCurrentId();
     CSceneNode& root = CSceneMgr::Get().GetRoot();
@@ -236,7 +223,7 @@ void CStateCommunityHall::BindHallControls() {
                        [this, place] { FindEffect(Format("tranwin%d_1", place)).Start(); });
         FindEffect(Format("tranwin%d_0", place)).Reset();
     }
-    const int32_t code = Destination();
+    const int32_t code = HallDestination();
     const StateId previous = IScreens::Get().GetPreviousId();
     const bool haloShown = !(code >= HallCode::kShopBack && code <= HallCode::kPlayZoneBack) &&
                            previous != StateId::LobbySel && previous != StateId::Room && previous != StateId::Web;
@@ -279,14 +266,14 @@ void CStateCommunityHall::BindHallControls() {
 }
 
 void CStateCommunityHall::BindPanels() {
-    OnClick("shop1", [this] { LeaveTo(StateId::Shop, {.fadeMs = kFadeMs}); }).SetVisible(true);
+    OnClick("shop1", [this] { LeaveTo(StateId::Shop, {.fadeMs = HallTiming::kFadeMs}); }).SetVisible(true);
     OnClick("shop2", [] { NotBuiltYet("merchandise page"); }).SetVisible(false);
     OnClick("wedding1", [] { NotBuiltYet("wedding"); });
     OnClick("wedding2", [] {
         if (OwnPlayer() && OwnPlayer()->IsMale()) return ::Notice("男生不能使用");
         NotBuiltYet("intimate friends");
     });
-    OnClick("MyHouse", [this] { LeaveTo(StateId::MyHouse, {.fadeMs = kFadeMs}); });
+    OnClick("MyHouse", [this] { LeaveTo(StateId::MyHouse, {.fadeMs = HallTiming::kFadeMs}); });
     OnClick("Createhouse", [] { NotBuiltYet("love house invitation"); });
     OnClick("Intohouse", [] {
         CCohabitHouseData::Get().m_bEntryRequested = true;
@@ -321,12 +308,12 @@ void CStateCommunityHall::PlaceCamera(const Vec3& eye, const Vec3& target) {
 void CStateCommunityHall::SetPlaceCamera() {
     CCameraMgr::Get().ClearCameras();
     const StateId previous = IScreens::Get().GetPreviousId();
-    const bool fromRoomListPage = CClientConfig::Get().Session().webPageKind == kRoomListHelpPage;
-    const HallCameraPlacement placement = PlaceCameraFor(previous, fromRoomListPage, Destination());
+    const bool fromRoomListPage = CClientConfig::Get().Session().webPageKind == HallWebPage::kRoomListHelp;
+    const HallCameraPlacement placement = PlaceCameraFor(previous, fromRoomListPage, HallDestination());
     if (previous == StateId::Room || (previous == StateId::Web && fromRoomListPage)) {
-        Destination() = HallCode::kNone;
+        HallDestination() = HallCode::kNone;
     } else if (previous == StateId::LobbySel) {
-        Destination() = HallCode::kFromFar;
+        HallDestination() = HallCode::kFromFar;
         m_bWalkStarted = false;
         m_nWalkPending = 1;
     } else if (placement.view) {
@@ -344,7 +331,7 @@ void CStateCommunityHall::SetLeaveCamera() {
 }
 
 void CStateCommunityHall::StartTrip() {
-    const int32_t code = Destination();
+    const int32_t code = HallDestination();
     if (!IsTripCode(code) || m_bWalkStarted) return;
     CCameraMgr& cameras = CCameraMgr::Get();
     cameras.ClearCameras();
@@ -356,13 +343,13 @@ void CStateCommunityHall::StartTrip() {
     cameras.StartStageCameras();
     SelectDefaultPack();
     if (trip->walkState) m_pScene->m_nHallState = static_cast<HallState>(*trip->walkState);
-    if (trip->fadeThenArrive || trip->fadeThenHideRoomList) CQelUIMgr::Get().FadeOut(kFadeMs);
+    if (trip->fadeThenArrive || trip->fadeThenHideRoomList) CQelUIMgr::Get().FadeOut(HallTiming::kFadeMs);
     m_bFadeThenArrive = trip->fadeThenArrive;
     m_bFadeThenHideRoomList = trip->fadeThenHideRoomList;
 }
 
 void CStateCommunityHall::UpdateTrip() {
-    const int32_t code = Destination();
+    const int32_t code = HallDestination();
     if (m_nWalkPending == 0 || !IsTripCode(code)) return;
     if (m_bWalkStarted && CCameraMgr::Get().GetStageEnded() != 0) {
         CQelUIMgr::Get().EnableScreenLayer(true);
@@ -375,7 +362,7 @@ void CStateCommunityHall::UpdateTrip() {
             SetView(HallView::Plain);
             m_pScene->m_nHallState = HallState::Restart;
             ShowHalos(true);
-            Destination() = HallCode::kNone;
+            HallDestination() = HallCode::kNone;
         } else {
             if (IsHallState(*m_pScene, HallState::Travelling)) m_pScene->m_nHallState = HallState::Arriving;
             if (IsHallState(*m_pScene, HallState::Waiting)) m_pScene->m_nHallState = HallState::Arrived;
@@ -410,14 +397,14 @@ void CStateCommunityHall::UpdateArrival() {
 }
 
 void CStateCommunityHall::OnArrive() {
-    const int32_t code = std::exchange(Destination(), HallCode::kNone);
+    const int32_t code = std::exchange(HallDestination(), HallCode::kNone);
     if (code >= HallCode::kToRanking && code <= HallCode::kToHouse) SetView(static_cast<HallView>(code - 1));
-    if (HandOver().hallRedirect) return ArriveThroughHall(code);
+    if (HallHandOver().hallRedirect) return ArriveThroughHall(code);
 
     switch (ArrivalOf(code)) {
     case HallArrival::WebPages:
-        CClientConfig::Get().Session().webPageKind = kRankingsPage;
-        return LeaveOrReturn(StateId::Web, HallCode::kRankingBack, {.fadeMs = kFadeMs});
+        CClientConfig::Get().Session().webPageKind = HallWebPage::kRankings;
+        return LeaveOrReturn(StateId::Web, HallCode::kRankingBack, {.fadeMs = HallTiming::kFadeMs});
     case HallArrival::Carnival: return OpenCarnival();
     case HallArrival::WeddingRecord: Send(OwnRecordReq{}); [[fallthrough]];
     case HallArrival::WeddingPanel: return OpenWeddingPanel();
@@ -435,7 +422,7 @@ void CStateCommunityHall::OnArrive() {
 }
 
 void CStateCommunityHall::ArriveThroughHall(int32_t code) {
-    ScreenHandOver& handOver = HandOver();
+    ScreenHandOver& handOver = HallHandOver();
     handOver.hallRedirect = false;
     const StateId next = std::exchange(handOver.redirectedTarget, StateId::None);
     const bool toHouse =
@@ -444,7 +431,7 @@ void CStateCommunityHall::ArriveThroughHall(int32_t code) {
         const bool fades = code != HallCode::kShopToFamily && code != HallCode::kHouseToFamily &&
                            code != HallCode::kWeddingToFamily && code != HallCode::kDanceToFamily;
         const int32_t back = next == StateId::FamilyCenter ? HallCode::kFamilyBack : HallCode::kRankingBack;
-        return LeaveOrReturn(next, back, {.fadeMs = fades ? kFadeMs : 0});
+        return LeaveOrReturn(next, back, {.fadeMs = fades ? HallTiming::kFadeMs : 0});
     }
     OpenHousePanel(true);
 }
@@ -458,7 +445,7 @@ void CStateCommunityHall::LeaveOrReturn(StateId next, int32_t returnCode, Depart
 
 void CStateCommunityHall::GoBack() {
     if (m_nWalkPending == 1) return;
-    if (Destination() != HallCode::kNone) {
+    if (HallDestination() != HallCode::kNone) {
         m_pScene->m_nHallSelected = -1;
         return;
     }
@@ -469,7 +456,7 @@ void CStateCommunityHall::GoBack() {
     case HallView::WeddingMerry:
         ClosePanel();
         sound.PlaySE(Se::kInterfaceOut);
-        Destination() = HallCode::kWeddingBack;
+        HallDestination() = HallCode::kWeddingBack;
         return;
     case HallView::Shop:
     case HallView::House:
@@ -479,7 +466,7 @@ void CStateCommunityHall::GoBack() {
         HideTaskButtons();
         HideCtrl("BnBubble");
         sound.PlaySE(Se::kInterfaceOut);
-        Destination() = m_view == HallView::Shop ? HallCode::kShopBack : HallCode::kHouseBack;
+        HallDestination() = m_view == HallView::Shop ? HallCode::kShopBack : HallCode::kHouseBack;
         m_nWalkPending = 1;
         return;
     case HallView::RoomList:
@@ -492,7 +479,7 @@ void CStateCommunityHall::GoBack() {
         HideTaskButtons();
         HideCtrl("BnBubble");
         sound.PlaySE(Se::kInterfaceOut);
-        Destination() = HallCode::kToFar;
+        HallDestination() = HallCode::kToFar;
         m_nWalkPending = 1;
         m_bWalkStarted = false;
         m_pScene->m_nHallState = HallState::Leaving;
@@ -504,7 +491,7 @@ void CStateCommunityHall::GoBack() {
 }
 
 void CStateCommunityHall::OnSceneHover(int x, int y) {
-    if (Destination() != HallCode::kNone) {
+    if (HallDestination() != HallCode::kNone) {
         m_pScene->m_nHallSelected = -1;
         return;
     }
@@ -545,7 +532,7 @@ void CStateCommunityHall::TravelTo(int32_t code, bool closePanel) {
     m_pScene->m_nHallState = HallState::Travelling;
     m_pScene->m_nHallSelected = -1;
     ShowHalos(false);
-    Destination() = code;
+    HallDestination() = code;
 }
 
 void CStateCommunityHall::UpdateHalos() {
@@ -632,335 +619,4 @@ void CStateCommunityHall::ShowFamilyItems() {
         text += "【" + props[static_cast<size_t>(index)].name + "】\n";
     }
     Notice(text);
-}
-
-// Panels and menus.
-
-void CStateCommunityHall::ClosePanel() {
-    switch (m_view) {
-    case HallView::Shop: FindEffect("transhop2").Restart(); break;
-    case HallView::House: FindEffect("tranhouse2").Restart(); break;
-    case HallView::Wedding:
-    case HallView::WeddingIntimate:
-    case HallView::WeddingMerry:
-        FindEffect("tranwedding1").Reset();
-        FindEffect("tranwedding2").Reset();
-        HideCtrl("weddingpanel");
-        HideCtrl("weddingsign");
-        break;
-    default: break;
-    }
-    m_bPanelShown = false;
-}
-
-void CStateCommunityHall::OpenShopPanel() {
-    FindEffect("tranhallwin0_0").Restart();
-    ShowCtrl("hallwin0");
-    ShowCtrl("shoppanel");
-    FindEffect("transhop1").Restart();
-    SetView(HallView::Shop);
-}
-
-void CStateCommunityHall::OpenWeddingPanel() {
-    FindEffect("tranhallwin0_0").Restart();
-    ShowCtrl("hallwin0");
-    ShowCtrl("weddingpanel");
-    ShowCtrl("weddingsign");
-    FindEffect("tranwedding1").Restart();
-    FindEffect("tranwedding2").Restart();
-    SetView(HallView::Wedding);
-}
-
-void CStateCommunityHall::OpenHousePanel(bool enterIfAsked) {
-    CCohabitHouseData& house = CCohabitHouseData::Get();
-    if (enterIfAsked && house.m_bEntryRequested) {
-        house.m_bEntryRequested = false;
-        return LeaveOrReturn(StateId::CohabitHouse, HallCode::kHouseBack, {.fadeMs = kFadeMs});
-    }
-    FindEffect("tranhallwin0_0").Restart();
-    ShowCtrl("hallwin0");
-    ShowCtrl("housepanel");
-    FindEffect("tranhouse1").Restart();
-    // Until the server has said, neither button.
-    ShowCtrl("Createhouse", house.m_nHouseId == 0);
-    ShowCtrl("Intohouse", house.m_nHouseId > 0);
-    SetView(HallView::House);
-}
-
-void CStateCommunityHall::EnterLoveHouse() {
-    CCohabitHouseData& house = CCohabitHouseData::Get();
-    const bool asked = std::exchange(house.m_bEntryRequested, false);
-    Send(LoveHouseInfo{});
-    if (!IScreens::Get().HasScreen(StateId::CohabitHouse)) return LeaveTo(StateId::CohabitHouse);  // tells the player
-    if (!asked || m_view == HallView::House) {
-        return LeaveOrReturn(StateId::CohabitHouse, HallCode::kHouseBack, {.fadeMs = kFadeMs});
-    }
-    house.m_bEntryRequested = true;
-    if (m_view == HallView::RoomList) {
-        HandOver().hallRedirect = true;
-        HandOver().redirectedTarget = StateId::CohabitHouse;
-        return LeaveRoomList(HallCode::kDanceToHouse);
-    }
-    TravelTo(m_view == HallView::Shop ? HallCode::kShopToHouse : HallCode::kToHouse, true);
-}
-
-void CStateCommunityHall::OpenCarnival() {
-    NotBuiltYet("carnival");
-    // Back from the play zone, as the carnival does when it closes.
-    if (m_view == HallView::PlayZone) TravelTo(HallCode::kPlayZoneBack);
-}
-
-void CStateCommunityHall::OpenEventEnquiry() {
-    NotBuiltYet("event enquiry");
-}
-
-void CStateCommunityHall::OnPlaceEntry(PlaceEntry entry) {
-    if (m_view == HallView::RoomList) return OnPlaceEntryInRoomList(entry);
-    // The codes by the view that the trip starts from: wedding, shop, house, any other.
-    struct Codes {
-        int32_t wedding, shop, house, other;
-    };
-    const auto travel = [this](const Codes& codes) {
-        const int32_t code = IsWeddingView(m_view)       ? codes.wedding
-                             : m_view == HallView::Shop  ? codes.shop
-                             : m_view == HallView::House ? codes.house
-                                                         : codes.other;
-        TravelTo(code, code != codes.other);
-    };
-    if (entry.menu == PlaceMenu::Venue) {
-        switch (entry.index) {
-        case 0:
-            if ((m_view == HallView::Shop || m_view == HallView::House) && !m_bPanelShown) return;
-            return travel({39, 17, 22, 5});
-        case 1: return travel({36, 4, 21, 4});
-        case 2: return travel({37, 16, 7, 7});
-        default:
-            if (m_view == HallView::Plain) return TravelTo(HallCode::kToPlayZone);
-            return OpenCarnival();
-        }
-    }
-    switch (entry.index) {
-    case 0: return travel({38, 18, 23, 6});
-    case 1: return NotBuiltYet("exchange awards");
-    case 2: Send(ItemListReq{}); return travel({3, 20, 25, 3});
-    case 3: return travel({40, 19, 24, 1});
-    default: Open<COptionDlg>(); return;
-    }
-}
-
-void CStateCommunityHall::OnPlaceEntryInRoomList(PlaceEntry entry) {
-    const auto through = [this](int32_t code, StateId next) {
-        if (!IScreens::Get().HasScreen(next)) return LeaveTo(next);  // tells the player
-        HandOver().hallRedirect = true;
-        HandOver().redirectedTarget = next;
-        LeaveRoomList(code);
-    };
-    if (entry.menu == PlaceMenu::Venue) {
-        switch (entry.index) {
-        case 0: return;
-        case 1: return LeaveRoomList(HallCode::kDanceToShop);
-        case 2: return LeaveRoomList(HallCode::kDanceToHouse);
-        default: return OpenCarnival();
-        }
-    }
-    switch (entry.index) {
-    case 0: return through(HallCode::kDanceToFamily, StateId::FamilyCenter);
-    case 1: return NotBuiltYet("exchange awards");
-    case 2: return LeaveRoomList(HallCode::kDanceToWedding);
-    case 3:
-        CClientConfig::Get().Session().webPageKind = kRankingsPage;
-        return through(HallCode::kDanceToRanking, StateId::Web);
-    default: Open<COptionDlg>(); return;
-    }
-}
-
-// The room-list view.
-
-void CStateCommunityHall::LoadLobbyInterface() {
-    HideCtrl("normal");
-    m_roomList.Bind({.recordList = "RecordChatList", .loudSpeakerButton = "LoudSpeaker"});
-    Listen(m_roomList.OnEntered, [this] { OnRoomEntered(); });
-    Listen(m_roomList.OnConnected, [this] {
-        if (std::exchange(CClientConfig::Get().Session().optionsRequested, false)) Open<COptionDlg>();
-    });
-    OnMessage<BagListAck>([this](const BagListAck& ack) {
-        m_roomList.Chat().ShowHornCount();
-        m_roomList.Players().RefreshOwnStatus();
-        m_notices.OnBagListAck(ack);
-    });
-    Listen(m_notices.OnOwnFigure, [this] { m_roomList.RefreshOwnFigure(); });
-
-    OnClick("ListShow", [this] { OpenListPanel(); });
-    OnClick("AvtShow", [this] { OpenAvatarPanel(); });
-    OnEffectFinish("AvtToUI1", [this] { Find("AvtShow").SetEnabled(true); });
-    OnEffectFinish("AvtToUI2", [this] {
-        HideCtrl("win3");
-        EnableCtrl("ListShow");
-        ShowCtrl("AvatarShow");
-    });
-    OnClick("Pet", [] { NotBuiltYet("pet"); }).SetTipText("伙伴");
-    OnClick("ItemsButton", [] { NotBuiltYet("item bag"); });
-    OnClick("DetailButton", [] { NotBuiltYet("player card"); });
-    OnClick("NotesButton", [] { NotBuiltYet("mail"); });
-    OnClick("NotesButtonFlash", [] { NotBuiltYet("mail"); }).SetActive(false);
-    OnClick("LoudSpeaker", [] {});
-    OnClick("returnlubbysel", [this] { ToPlainViewFromRoomList(); }).SetTipText("返回");
-    OnClick("actandprize", [] {
-        Send(ActivityListReq{});
-        Send(ActivityCounterReq{});
-        NotBuiltYet("activities");
-    });
-    OnClick("setting", [this] { OpenEventEnquiry(); }).SetTipText("赛事查询");
-    OnClick("lobbyBoss", [] { Send(WorldBossReq{}); }).SetTipText("世界boss").SetVisible(false);
-    const bool open = CRoomData::Get().m_wAreaId != Area::kContest;
-    OnClick("lobbywedding", [] { NotBuiltYet("activity degree"); }).SetTipText("消息盒子").SetEnabled(open);
-    OnClick("lobbypieces", [] { NotBuiltYet("puzzle pieces"); })
-        .SetTipText("碎片系统")
-        .SetVisible(false)
-        .SetEnabled(open);
-    OnClick("partner", [] { NotBuiltYet("partner team"); }).SetVisible(false).SetEnabled(open);
-    OnClick("help", [this] {
-        CClientConfig::Get().Session().webPageKind = kRoomListHelpPage;
-        CSoundEffectMgr::Get().PlaySE(Se::kInterfaceOut);
-        LeaveTo(StateId::Web, {.fadeMs = kFadeMs});
-    }).SetTipText("帮助");
-    OnClick("3dentermyhouse", [] { NotBuiltYet("house"); });
-    OnClick("lobbyrank",
-            [this] {
-                m_menus.Open(PlaceMenu::Venue, {{PlaceMenu::Venue, 0}}, [this](PlaceEntry e) { OnPlaceEntry(e); });
-            })
-        .SetTipText("娱乐场所")
-        .SetEnabled(open);
-    OnClick("lobbyhouse", [this] { m_menus.Open(PlaceMenu::Info, {}, [this](PlaceEntry e) { OnPlaceEntry(e); }); })
-        .SetTipText("信息咨询")
-        .SetEnabled(open);
-    OnClick("recordchatmode", [this] {
-        ShowCtrl("RecordChatListBG");
-        ShowCtrl("RecordChatList");
-        HideCtrl("recordchatmode");
-        ShowCtrl("closerecordchatmode");
-    });
-    OnClick("closerecordchatmode", [this] {
-        HideCtrl("RecordChatListBG");
-        HideCtrl("RecordChatList");
-        HideCtrl("closerecordchatmode");
-        ShowCtrl("recordchatmode");
-    });
-    for (const char* control : {"RecordChatListBG", "RecordChatList", "closerecordchatmode"}) HideCtrl(control);
-    HideCtrl("qingMiDu");
-    OnEffectFinish("tranwin12", [this] { OnRoomListClosed(); });
-    Find<CCtlLabel>("MusicName").SetTextColor(0xFF335400);
-    m_nMailStamp = LocalTime().Now();
-    CPlayerInfoMgr::Get().m_dwStamp = LocalTime().Now();
-}
-
-void CStateCommunityHall::EnterRoomListView() {
-    Find("ListShow").SetActive(true);
-    HideCtrl("AvtShow");
-    HideCtrl("win3");
-    ShowCtrl("AvatarShow");
-    SetView(HallView::RoomList);
-    m_bRoomListFirstFrame = false;
-    if (!std::exchange(m_bRoomListEntered, true)) {
-        CRoomData::Get().ResetRoom();
-        CPlayerInfoMgr::Get().ClearPlayers();
-        m_roomList.RequestLists();
-        CSoundEffectMgr::Get().PlaySE(3);
-        const StateId previous = IScreens::Get().GetPreviousId();
-        if (previous == StateId::Room || previous == StateId::Gameplay || previous == StateId::Shop) {
-            CSoundEffectMgr::Get().RequestNewTune();
-        }
-    }
-}
-
-void CStateCommunityHall::LeaveRoomListView() {
-    CMailList::Get().Clear();
-}
-
-void CStateCommunityHall::LeaveRoomList(int32_t code) {
-    CQelUIMgr::Get().EnableScreenLayer(false);
-    for (const char* effect : kPanelsOut) FindEffect(effect).Start();
-    CSoundEffectMgr::Get().PlaySE(Se::kInterfaceOut);
-    Destination() = code;
-    m_bWalkStarted = false;
-    m_nWalkPending = 1;
-    m_pScene->m_nHallState = HallState::Travelling;
-    m_pScene->m_nHallSelected = -1;
-}
-
-void CStateCommunityHall::ToPlainViewFromRoomList() {
-    for (const char* effect : kPanelsOut) FindEffect(effect).Start();
-    CCameraMgr::Get().ClearCamera();
-    CSoundEffectMgr::Get().PlaySE(Se::kInterfaceOut);
-    Destination() = HallCode::kDanceBack;
-}
-
-void CStateCommunityHall::OnRoomListClosed() {
-    for (const char* effect : kPanelsOut) FindEffect(effect).Reset();
-    for (const char* effect : kPanelsIn) FindEffect(effect).Reset();
-    const int32_t code = Destination();
-    if (!HandOver().hallRedirect && code != HallCode::kDanceToWedding && code != HallCode::kDanceToShop) {
-        m_pScene->m_nHallState = HallState::Leaving;
-    }
-}
-
-void CStateCommunityHall::UpdateRoomList() {
-    const uint32_t now = LocalTime().Now();
-    CPlayerInfoMgr& cache = CPlayerInfoMgr::Get();
-    if (now - cache.m_dwStamp > kPetStatusPeriodMs && OwnPlayer() && OwnPlayer()->GetCurPet()) {
-        Send(PetStatusReq{});
-        cache.m_dwStamp = now;
-    }
-    if (Dialogs().IsEmpty() && now - m_nMailStamp > kMailPeriodMs) {
-        Send(MailListReq{});
-        m_nMailStamp = now;
-        CMailList::Get().Clear();
-    }
-    if (!std::exchange(m_bRoomListFirstFrame, true)) {
-        for (const char* effect : {"tranwin11", "tranwin21", "tranwin31", "tranwin41"}) FindEffect(effect).Start();
-        CSysMusic::Get().GetNowPlaying().Announce(now);
-        ShowCtrl("lobby");
-        CSceneMgr::Get().SetDrawEnabled(false);
-    }
-}
-
-void CStateCommunityHall::ShowNowPlaying() {
-    NowPlaying& playing = CSysMusic::Get().GetNowPlaying();
-    const uint32_t elapsed = LocalTime().Now() - playing.startTime;
-    if (elapsed <= NowPlaying::kShownMs && playing.changed) {
-        FindEffect("tranwin52").Restart();
-        Find<CCtlLabel>("MusicName").SetText(TuneName(playing.tune)).SetVisible(true);
-        playing.changed = false;
-        FindEffect("AlphaTran").Reset();
-    } else if (elapsed > NowPlaying::kShownMs && playing.announced) {
-        FindEffect("AlphaTran").Start();
-        playing.announced = false;
-    }
-}
-
-void CStateCommunityHall::OpenListPanel() {
-    ShowCtrl("win3");
-    Find("AvtShow").SetVisible(true).SetEnabled(false);
-    HideCtrl("ListShow");
-    HideCtrl("AvatarShow");
-    FindEffect("AvtToUI2").Reset();
-    FindEffect("AvtToUI1").Restart();
-    CSoundEffectMgr::Get().PlaySE(Se::kInterfaceIn);
-}
-
-void CStateCommunityHall::OpenAvatarPanel() {
-    FindEffect("AvtToUI2").Restart();
-    CSoundEffectMgr::Get().PlaySE(Se::kInterfaceOut);
-    Find("ListShow").SetVisible(true).SetEnabled(false);
-    HideCtrl("AvtShow");
-}
-
-void CStateCommunityHall::OnRoomEntered() {
-    if (m_view != HallView::RoomList) return EnterJoinedRoom({.fadeMs = kFadeMs});
-    // Without a room to go to, the panels stay where they are.
-    if (IScreens::Get().HasScreen(StateId::Room)) {
-        for (const char* effect : kPanelsOut) FindEffect(effect).Start();
-        CSoundEffectMgr::Get().PlaySE(Se::kInterfaceOut);
-    }
-    EnterJoinedRoom({.waitText = "进入舞台中……", .fadeMs = kFadeMs});
 }
