@@ -18,7 +18,6 @@ using WorldBossReq = EmptyMsg<2167>;
 using RainbowTasksReq = EmptyMsg<63300>;
 using ActivityWindowClosed = EmptyMsg<61006>;
 using PetChangedNotice = EmptyMsg<11015>;
-using PlayTimeCleared = EmptyMsg<2165>;
 
 struct PlantLogReq {
     static constexpr MsgId kId = 13041;
@@ -59,33 +58,11 @@ struct RewardNotice {
 using LevelRewardNotice = RewardNotice<2074>;
 using OnlineRewardNotice = RewardNotice<2076>;
 
-struct ActivityFlagNotice {
-    static constexpr MsgId kId = 2099;
-    int32_t flag = 0;
-
-    void Fields(CFieldIo& io) { io(flag); }
-};
-
 struct EventTextsNotice {
     static constexpr MsgId kId = 2118;
     std::string first, second;
 
     void Fields(CFieldIo& io) { io.Skip(1).Text(first, 256).Text(second, 256); }
-};
-
-/// The hour of play that the world boss counts.
-struct PlayTimeValues {
-    static constexpr MsgId kId = 2164;
-    int32_t a = 0, b = 0;
-
-    void Fields(CFieldIo& io) { io(a, b); }
-};
-
-struct PlayTimeSecondValue {
-    static constexpr MsgId kId = 2166;
-    int32_t b = 0;
-
-    void Fields(CFieldIo& io) { io(b); }
 };
 
 struct WorldBossAck {

@@ -123,7 +123,7 @@ void CStateCommunityHall::Initialize() {
     Send(OwnRecordReq{});
     Send(BagListReq{});
     Send(LoveHouseInfo{});
-    if (cache.m_bTasksPending) {
+    if (!cache.m_bTasksLocked) {
         Send(DailyTasksReq{});
         Send(DailyTaskStatesReq{});
     }
