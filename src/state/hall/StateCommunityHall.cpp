@@ -186,10 +186,10 @@ void CStateCommunityHall::MainStep() {
 }
 
 void CStateCommunityHall::Leave() {
-    if (m_bRoomListEntered) {
-        LeaveRoomListView();
-        CCameraMgr::Get().SetStopAtEnd(false);
-    }
+    if (m_bRoomListEntered) LeaveRoomListView();
+    // Whatever the way out, the next screen's cameras loop again: a room reached by an invitation from the square
+    // would otherwise stop its cameras after one round.
+    CCameraMgr::Get().SetStopAtEnd(false);
     HallDestination() = HallCode::kNone;
     SetLeaveCamera();
     const StateId next = IScreens::Get().GetCurrentId();
