@@ -58,16 +58,14 @@ void CStateCommunityHall::ClosePanel() {
 }
 
 void CStateCommunityHall::OpenShopPanel() {
-    FindEffect("tranhallwin0_0").Restart();
-    ShowCtrl("hallwin0");
+    ShowHallWindow();
     ShowCtrl("shoppanel");
     FindEffect("transhop1").Restart();
     SetView(HallView::Shop);
 }
 
 void CStateCommunityHall::OpenWeddingPanel() {
-    FindEffect("tranhallwin0_0").Restart();
-    ShowCtrl("hallwin0");
+    ShowHallWindow();
     ShowCtrl("weddingpanel");
     ShowCtrl("weddingsign");
     FindEffect("tranwedding1").Restart();
@@ -81,8 +79,7 @@ void CStateCommunityHall::OpenHousePanel(bool enterIfAsked) {
         house.m_bEntryRequested = false;
         return LeaveOrReturn(StateId::CohabitHouse, HallCode::kHouseBack, {.fadeMs = HallTiming::kFadeMs});
     }
-    FindEffect("tranhallwin0_0").Restart();
-    ShowCtrl("hallwin0");
+    ShowHallWindow();
     ShowCtrl("housepanel");
     FindEffect("tranhouse1").Restart();
     // Until the server has said, neither button.

@@ -355,8 +355,7 @@ void CStateCommunityHall::UpdateTrip() {
         CQelUIMgr::Get().EnableScreenLayer(true);
         m_nWalkPending = 2;
         if (HallCode::IsReturn(code)) {
-            FindEffect("tranhallwin0_0").Restart();
-            ShowCtrl("hallwin0");
+            ShowHallWindow();
             ShowTaskButtons();
             Find("BnBubble").SetVisible(!m_ownedProps.empty());
             SetView(HallView::Plain);
@@ -380,10 +379,11 @@ void CStateCommunityHall::UpdateArrival() {
                 m_bFadeThenArrive = false;
             }
         } else {
-            OnArrive();
+            // Before the arrival, which may send the player straight back.
             m_nWalkPending = 0;
             m_bWalkStarted = false;
             m_pScene->m_nHallState = HallState::ArrivalHandled;
+            OnArrive();
         }
     }
     if (m_bFadeThenHideRoomList && ui.IsFadeDone()) {
@@ -462,7 +462,7 @@ void CStateCommunityHall::GoBack() {
     case HallView::House:
         if (!m_bPanelShown) return;
         ClosePanel();
-        FindEffect("tranhallwin0_1").Restart();
+        HideHallWindow();
         HideTaskButtons();
         HideCtrl("BnBubble");
         sound.PlaySE(Se::kInterfaceOut);
@@ -475,7 +475,7 @@ void CStateCommunityHall::GoBack() {
         return ToPlainViewFromRoomList();
     default:
         if (!Dialogs().IsEmpty()) return;
-        FindEffect("tranhallwin0_1").Restart();
+        HideHallWindow();
         HideTaskButtons();
         HideCtrl("BnBubble");
         sound.PlaySE(Se::kInterfaceOut);
@@ -524,7 +524,7 @@ void CStateCommunityHall::OnHallObjectClick(int x, int y) {
 
 void CStateCommunityHall::TravelTo(int32_t code, bool closePanel) {
     if (closePanel) ClosePanel();
-    FindEffect("tranhallwin0_1").Restart();
+    HideHallWindow();
     HideTaskButtons();
     HideCtrl("BnBubble");
     m_bWalkStarted = false;
@@ -569,6 +569,17 @@ void CStateCommunityHall::UpdateHoverPanels() {
         FindEffect(Format("tranwin%d_0", m_nHoverPlace)).Reset();
         m_nHoverState = 0;
     }
+}
+
+// The window's effects step only while it is seen, so a fade that is not wanted is stopped, not left to run on.
+void CStateCommunityHall::ShowHallWindow() {
+    FindEffect("tranhallwin0_1").Reset();
+    ShowCtrl("hallwin0");
+    FindEffect("tranhallwin0_0").Restart();
+}
+
+void CStateCommunityHall::HideHallWindow() {
+    if (Find("hallwin0").IsVisible()) FindEffect("tranhallwin0_1").Restart();
 }
 
 void CStateCommunityHall::ShowHalos(bool shown) {

@@ -60,6 +60,9 @@ private:
     void UpdateHalos();
     void UpdateHoverPanels();
     void ShowHalos(bool shown);
+    /// The bar of the hall's buttons fades in and out.
+    void ShowHallWindow();
+    void HideHallWindow();
     void ShowTaskButtons();
     void HideTaskButtons();
     void OnFamilyItemsAck(const FamilyItemsAck& ack);
