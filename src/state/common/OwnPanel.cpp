@@ -3,7 +3,7 @@
 #include "2DControl/controls/CtlProgressBar.h"
 #include "avatar/AvatarBuilder.h"
 #include "avatar/AvatarPacks.h"
-#include "avatar/motion/MotionLists.h"
+#include "avatar/CompanionBuilder.h"
 #include "avatar/view/CtlAvtShow.h"
 #include "data/chat/ChatBar.h"
 #include "data/player/Levels.h"
@@ -22,6 +22,9 @@ namespace {
 
 constexpr Vec3 kFigureOffset{-5, 2, 0};
 constexpr float kFigureScale = 2.6f;
+constexpr float kFigureYaw = -30;
+/// The panel's pose, alone or with a companion.
+constexpr int kFigureMotion = 3;
 constexpr int32_t kShownLimit = 99999;
 constexpr uint32_t kAnnouncePeriodMs = 300'000;
 
@@ -149,12 +152,29 @@ void COwnPanel::ShowMoney(const CPlayerInfo& own) {
     Find<CCtlLabel>("charrank").SetNumber(own.m_nYPoint);
 }
 
-void COwnPanel::ShowFigure(const CPlayerInfo& own) {
+void COwnPanel::ShowFigure(CPlayerInfo& own) {
     CCtlAvtShow* view = Find<CCtlAvtShow>("AvatarShow").Get();
     if (!view) return;
-    const CPackScope pack(AvatarPack::kPlayers);
+    std::unique_ptr<CAvatar> figure;
+    {
+        const CPackScope pack(AvatarPack::kPlayers);
+        figure = CreateAvatar(own);
+    }
     view->SetViewOffset(kFigureOffset.x, kFigureOffset.y, kFigureOffset.z);
-    view->SetViewScale(kFigureScale);
-    view->AttachModel(CreateAvatar(own), own.IsMale());
-    view->PlayAction(MotionList::kStand, true);
+    // The pet goes with its owner; a baby only when there is no pet.
+    if (CPetInfo* pet = own.GetCurPet()) {
+        const CPackScope pack(AvatarPack::kPets);
+        view->SetModelWithPet(std::move(figure), CreatePetAvatar(*pet), own.IsMale());
+        view->PlayActionWithPet(kFigureMotion, pet, true);
+    } else if (own.m_nBabyCode == kNoBaby || !own.m_pBaby) {
+        view->Clear();
+        view->AttachModel(std::move(figure), own.IsMale());
+        view->SetViewScale(kFigureScale);
+        view->PlayAction(kFigureMotion, true);
+    } else {
+        const CPackScope pack(AvatarPack::kBabies);
+        view->SetModelWithBaby(std::move(figure), CreateBabyAvatar(*own.m_pBaby), own.IsMale());
+        view->PlayActionWithBaby(kFigureMotion, &*own.m_pBaby, true);
+    }
+    view->SetOrbit({.yaw = kFigureYaw});
 }

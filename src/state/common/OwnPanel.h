@@ -30,7 +30,7 @@ public:
     /// Into the main chat list.
     void AnnounceArrival(const CPlayerInfo& player, bool ownEntrance);
     /// With the pet, after the bag or the pet has changed.
-    void ShowFigure(const CPlayerInfo& own);
+    void ShowFigure(CPlayerInfo& own);
 
 private:
     void ShowRecord(const CPlayerInfo& own);

@@ -82,5 +82,5 @@ void CRoomListView::Whisper(const std::string& name) {
 }
 
 void CRoomListView::RefreshOwnFigure() {
-    if (const CPlayerInfo* own = OwnPlayer()) m_ownPanel.ShowFigure(*own);
+    if (CPlayerInfo* own = OwnPlayer()) m_ownPanel.ShowFigure(*own);
 }

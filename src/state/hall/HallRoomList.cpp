@@ -49,9 +49,6 @@ void CStateCommunityHall::LoadLobbyInterface() {
     HideCtrl("normal");
     m_roomList.Bind({.recordList = "RecordChatList", .loudSpeakerButton = "LoudSpeaker"});
     Listen(m_roomList.OnEntered, [this] { OnRoomEntered(); });
-    Listen(m_roomList.OnConnected, [this] {
-        if (std::exchange(CClientConfig::Get().Session().optionsRequested, false)) Open<COptionDlg>();
-    });
     OnMessage<BagListAck>([this](const BagListAck& ack) {
         m_roomList.Chat().ShowHornCount();
         m_roomList.Players().RefreshOwnStatus();
@@ -121,6 +118,7 @@ void CStateCommunityHall::LoadLobbyInterface() {
     Find<CCtlLabel>("MusicName").SetTextColor(0xFF335400);
     m_nMailStamp = LocalTime().Now();
     CPlayerInfoMgr::Get().m_dwStamp = LocalTime().Now();
+    if (std::exchange(CClientConfig::Get().Session().optionsRequested, false)) Open<COptionDlg>();
 }
 
 void CStateCommunityHall::EnterRoomListView() {
