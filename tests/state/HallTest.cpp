@@ -1,4 +1,6 @@
 #include "2DControl/QelUIMgr.h"
+#include "data/house/CohabitHouseData.h"
+#include "data/player/PlayerInfoMgr.h"
 #include "dialog/lobby/RiskResultDlg.h"
 #include "net/msg/Hall.h"
 #include "net/msg/Item.h"
@@ -117,6 +119,16 @@ TEST(HallNotices, RewardsComeBeforeMailAndAPetBringsFiveThingsAtMost) {
     EXPECT_EQ(DailyTaskName(18), "");
 }
 
+TEST(PlayTime, SplitsTheSecondsAtTheEndOfTheFirstHour) {
+    PlayTime time;
+    time.SetSeconds(5000, 7);
+    EXPECT_EQ(std::pair(time.beyondFirstHour, time.withinFirstHour), std::pair(1400, 3600));
+    time.SetSeconds(1000, 7);
+    EXPECT_EQ(std::pair(time.beyondFirstHour, time.withinFirstHour), std::pair(0, 1000));
+    time.SetSeconds(-5, 7);
+    EXPECT_EQ(std::pair(time.beyondFirstHour, time.withinFirstHour), std::pair(0, 0));
+}
+
 TEST_F(CClientTest, TheHallWaitsWithItsNoticesUntilTheRoomListIsFree) {
     Play("include to-hall.txt\nclick-at 440 300\nexpect-text roomname0 \"一起来跳舞\"");
     Client().Push(LevelRewardNotice{.value = 20});
@@ -142,6 +154,20 @@ TEST_F(CClientTest, APetsOutingWaitsForTheOpenDialog) {
     Client().Push(PetOutingResult{.kind = PetOutingResult::kBooty, .items = {1090004}, .extra = 300});
     Play("wait 200\nexpect-sent 2000\nexpect-hidden ItemName\nclick Dialog-Cancel\nwait 500");
     Client().ExpectText("ItemName", "奶酪");
+}
+
+TEST_F(CClientTest, TheHallKeepsTheLoveHousesPlantsAndPassesOverStrangePots) {
+    Play("include to-hall.txt");
+    PlantListAck list;
+    list.entries = {{.slot = 3, .plant = {.kind = 2, .stage = 1, .growth = 40}}, {.slot = 9, .plant = {.kind = 5}}};
+    Client().Push(list);
+    Play("wait 50");
+    const auto& pots = CCohabitHouseData::Get().m_aPlant;
+    EXPECT_EQ(pots[2].kind, 2);
+    EXPECT_EQ(pots[2].growth, 40);
+    EXPECT_TRUE(std::ranges::none_of(pots, [](const PlantSlot& pot) { return pot.kind == 5; }));
+    Client().Push(PlantListAck{.result = PlantListAck::kBusy});
+    Client().ExpectBox("准备状态不可操作植物");
 }
 
 }  // namespace

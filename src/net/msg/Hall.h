@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/msg/HouseBlock.h"
 #include "net/msg/Shapes.h"
 
 // What the community hall asks for on entry, and the small notices that it shows.
@@ -63,6 +64,22 @@ struct EventTextsNotice {
     std::string first, second;
 
     void Fields(CFieldIo& io) { io.Skip(1).Text(first, 256).Text(second, 256); }
+};
+
+using PlayTimeCleared = EmptyMsg<2165>;
+
+struct PlayTimeValues {
+    static constexpr MsgId kId = 2164;
+    int32_t a = 0, b = 0;
+
+    void Fields(CFieldIo& io) { io(a, b); }
+};
+
+struct PlayTimeSecondValue {
+    static constexpr MsgId kId = 2166;
+    int32_t b = 0;
+
+    void Fields(CFieldIo& io) { io(b); }
 };
 
 struct WorldBossAck {
@@ -133,5 +150,26 @@ struct RainbowTasksAck {
     void Fields(CFieldIo& io) {
         io(result);
         if (result == 0) io(bytes, values);
+    }
+};
+
+/// The love house's plants, as the hall hears of them.
+struct PlantListAck {
+    static constexpr MsgId kId = 13042;
+    static constexpr int32_t kBadPlant = -1, kBusy = -2;
+
+    struct Entry {
+        uint8_t slot = 0;  ///< From 1.
+        PlantSlot plant;
+
+        void Fields(CFieldIo& io) { io(slot, plant.kind, plant.stage, plant.growth, plant.conditions).Skip(4 + 1); }
+    };
+
+    int32_t result = 0;
+    std::vector<Entry> entries;
+
+    void Fields(CFieldIo& io) {
+        io(result);
+        if (result == 0) ListOf<int32_t>(io, entries, &Entry::Fields);
     }
 };

@@ -2,6 +2,7 @@
 
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/dialog/ResultTexts.h"
+#include "data/house/CohabitHouseData.h"
 #include "data/notice/FriendAddedQueue.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "dialog/lobby/RiskResultDlg.h"
@@ -95,7 +96,35 @@ CHallNotices::CHallNotices(CUiScope& screen, const HallView& view) : CUiComponen
         session.eventKind = kMarkedNotesEvent;
         session.eventTexts = {notice.first, notice.second};
     });
-    OnMessage<WorldBossAck>([] { NotBuiltYet("world boss"); });
+    OnMessage<PlantListAck>([](const PlantListAck& ack) {
+        if (ack.result == PlantListAck::kBadPlant) return ::Notice("植物信息错误");
+        if (ack.result == PlantListAck::kBusy) return ::Notice("准备状态不可操作植物");
+        if (ack.result != 0) return;
+        auto& pots = CCohabitHouseData::Get().m_aPlant;
+        pots.front() = {};
+        // A pot that the house does not have is the server's mistake, and passed over.
+        for (const PlantListAck::Entry& entry : ack.entries) {
+            if (entry.slot >= 1 && entry.slot <= pots.size()) pots[entry.slot - 1] = entry.plant;
+        }
+    });
+    OnMessage<PlayTimeValues>([](const PlayTimeValues& values) {
+        PlayTime& time = CPlayerInfoMgr::Get().m_playTime;
+        time.a = values.a;
+        time.b = values.b;
+    });
+    OnMessage<PlayTimeCleared>([] {
+        PlayTime& time = CPlayerInfoMgr::Get().m_playTime;
+        time.a = time.b = 0;
+    });
+    OnMessage<PlayTimeSecondValue>(
+        [](const PlayTimeSecondValue& value) { CPlayerInfoMgr::Get().m_playTime.b = value.b; });
+    OnMessage<WorldBossAck>([](const WorldBossAck& ack) {
+        PlayTime& time = CPlayerInfoMgr::Get().m_playTime;
+        time.a = ack.a;
+        time.b = ack.b;
+        time.SetSeconds(ack.seconds, LocalTime().Now());
+        NotBuiltYet("world boss");
+    });
 }
 
 void CHallNotices::Update() {
