@@ -186,7 +186,7 @@ void CStateCommunityHall::UpdateRoomList() {
     if (!std::exchange(m_bRoomListFirstFrame, true)) {
         for (const char* effect : {"tranwin11", "tranwin21", "tranwin31", "tranwin41"}) FindEffect(effect).Start();
         CSysMusic::Get().GetNowPlaying().Announce(now);
-        ShowCtrl("lobby");
+        Find("lobby").SetActive(true);
         CSceneMgr::Get().SetDrawEnabled(false);
     }
 }

@@ -213,7 +213,8 @@ void CStateCommunityHall::OnNetMsg(const CMsg& msg) {
 // The 3D view.
 
 void CStateCommunityHall::BindHallControls() {
-    HideCtrl("lobby");
+    // Hidden, the room-list view is disabled too, so that its chat line takes no keys.
+    Find("lobby").SetActive(false);
     const auto shortcut = Find("shortcut");
     Listen(shortcut, &CCtlBase::OnMouseMove, [this](CCtlBase*, int x, int y) { OnSceneHover(x, y); });
     Listen(shortcut, &CCtlBase::OnMouseDown, [this](CCtlBase*, int x, int y) { OnHallObjectClick(x, y); });
@@ -388,8 +389,7 @@ void CStateCommunityHall::UpdateArrival() {
     }
     if (m_bFadeThenHideRoomList && ui.IsFadeDone()) {
         CSceneMgr::Get().SetDrawEnabled(true);
-        HideCtrl("lobby");
-        // The hidden chat line would keep the keys, Escape too.
+        Find("lobby").SetActive(false);
         CRichText::FocusSink();
         ui.FadeBack();
         m_bFadeThenHideRoomList = false;
