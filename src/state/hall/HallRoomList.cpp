@@ -56,6 +56,13 @@ void CStateCommunityHall::LoadLobbyInterface() {
     });
     Listen(m_notices.OnOwnFigure, [this] { m_roomList.RefreshOwnFigure(); });
 
+    // The wheel scrolls the one of the three panels that was clicked last.
+    const std::array panels = {Find<CCtlStatic>("win1"), Find<CCtlStatic>("win3"), Find<CCtlStatic>("win4")};
+    for (const auto& panel : panels) {
+        Listen(panel, &CCtlBase::OnGroupClick, [panels](CCtlBase* clicked) {
+            for (const auto& other : panels) other.Call(&CCtlStatic::EnableWheelScroll, other.Get() == clicked);
+        });
+    }
     OnClick("ListShow", [this] { OpenListPanel(); });
     OnClick("AvtShow", [this] { OpenAvatarPanel(); });
     OnEffectFinish("AvtToUI1", [this] { Find("AvtShow").SetEnabled(true); });
