@@ -1,5 +1,7 @@
 #include "app/StateTable.h"
 
+#include <algorithm>
+
 #include "state/debug/StateAvatarView.h"
 #include "state/debug/StateDbgMenu.h"
 #include "state/debug/StateNote.h"
@@ -8,6 +10,10 @@
 #include "state/entry/StateLogin.h"
 #include "state/hall/StateCommunityHall.h"
 #include "state/lobby/StateLobby.h"
+#include "state/play/StateGameplay.h"
+#include "state/play/StateGameplayMatch.h"
+#include "state/play/StateTeaching.h"
+#include "state/room/StateRoom.h"
 
 namespace {
 
@@ -26,6 +32,10 @@ constexpr Row kStates[] = {
     {StateId::Login, Make<CStateLogin>},
     {StateId::LobbySel, Make<CStateLobbySel>},
     {StateId::Lobby, Make<CStateLobby>},
+    {StateId::Room, Make<CStateRoom>},
+    {StateId::Teaching, Make<CStateTeaching>},
+    {StateId::Gameplay, Make<CStateGameplay>},
+    {StateId::GameplayMatch, Make<CStateGameplayMatch>},
     {StateId::CommunityHall, Make<CStateCommunityHall>},
     {StateId::DbgMenu, Make<CStateDbgMenu>},
     {StateId::AvatarView, Make<CStateAvatarView>},

@@ -147,8 +147,8 @@ void CSysRoot::Startup1(RootOverrides& overrides) {
     CUIPreloader::Get().Start();
     CPartnerTeamMgr::Get().Initialize();
     CProInfoTable::Get().Load();
-    CWordFilter::LoadWordList();
     CCursorMgr::Get().Initialize();
+    CWordFilter::LoadWordList();
 }
 
 void CSysRoot::Startup2() {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <limits>
+#include <optional>
 
 #include "base/Bytes.h"
 
@@ -41,6 +42,13 @@ public:
     CFieldIo& Skip(size_t size);
     /// Everything up to the end.
     CFieldIo& Rest(Bytes& bytes);
+
+    /// A field at the end that some senders leave out: read if there is more, written if it has a value.
+    template <class T>
+    CFieldIo& Trailing(std::optional<T>& value) {
+        if (IsReading() ? HasMore() : value.has_value()) Field(value.emplace(value.value_or(T{})));
+        return *this;
+    }
 
     /// A member that is stored as another type: `io.As<uint8_t>(level)`.
     template <class Stored, class T>

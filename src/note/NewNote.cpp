@@ -44,7 +44,10 @@ bool CNewNote::LoadTutorialNote(std::string_view songPath) {
 }
 
 bool CNewNote::LoadChartFile(std::string_view songPath, KeyBlockBytes& chartKey, KeyBlockBytes& bankKey) {
-    auto chart = ::LoadChartFile(songPath, chartKey, bankKey, MakeChartOptions());
+    // Here both ring words may arrange the lanes.
+    ChartOptions options = MakeChartOptions();
+    options.ringOption = m_play.ringOptions;
+    auto chart = ::LoadChartFile(songPath, chartKey, bankKey, options);
     if (chart) m_play.marks.Reset(*chart);
     return Adopt(std::move(chart));
 }

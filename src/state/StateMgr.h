@@ -15,10 +15,10 @@ class IState;
 struct StateFactories {
     /// Null for an id that has no screen.
     std::function<std::unique_ptr<IState>(StateId)> makeState;
+    /// Whether makeState gives a screen for the id; without it, every id has one.
+    std::function<bool(StateId)> hasState;
     /// The quit dialog that also offers the day's activities. Without one, the plain quit dialog serves.
     std::function<std::unique_ptr<CDlgBase>()> makeActivityDlg;
-    /// Whether makeState has a screen for the id; without it, every id has one.
-    std::function<bool(StateId)> hasState;
 };
 
 /// Holds the current screen, switches to the next, and does what belongs to no screen: the quit dialogs, the

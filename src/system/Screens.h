@@ -73,7 +73,7 @@ public:
     /// Asks for a switch at the next frame. Screens that need the server are refused without a connection.
     virtual void RequestState(StateId) {}
     /// Whether the client has a screen for the id.
-    virtual bool HasScreen(StateId) const { return true; }
+    virtual bool HasScreen(StateId) const { return false; }
 
     /// The current screen's loader thread is running: leave its layers alone.
     virtual bool IsLoading() const { return false; }

@@ -203,7 +203,7 @@ TEST_F(Room, DuringPlayOnlyTheEndOfTheGameReachesTheScreen) {
     EXPECT_FALSE(m_room.OnNetMessage(Wire().B({0, 3, 10}).As(3007)));
     EXPECT_FALSE(m_room.OnNetMessage(Wire().I({0}).B({1}).As(3006)));
     EXPECT_FALSE(m_room.OnNetMessage(Wire().As(3049)));
-    EXPECT_TRUE(m_room.OnNetMessage(Wire().As(4018)) && m_room.OnNetMessage(Wire().As(4011)));
+    EXPECT_TRUE(m_room.OnNetMessage(Wire().I({0}).As(4018)) && m_room.OnNetMessage(Wire().As(4011)));
     EXPECT_EQ(Seating(), "hxmg..f.");
     EXPECT_TRUE(m_room.m_house.closed && !m_room.m_bStillInRoom && m_room.m_bPairFinale && m_room.m_bGameEnded);
 

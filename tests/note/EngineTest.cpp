@@ -1,5 +1,9 @@
 #include "EngineFixture.h"
 #include "note/SkinChoice.h"
+#include "platform/PlatformIni.h"
+#include "sample/Keys.h"
+#include "sample/music/ChartWriter.h"
+#include "sample/music/Synth.h"
 
 namespace {
 
@@ -37,6 +41,28 @@ TEST_F(CEngineTest, GradesEveryLaneFamilyAcrossATempoChangeAndAShortMeasure) {
     }
 }
 
+TEST_F(CEngineTest, EitherRingWordArrangesTheLanesOfABankChart) {
+    PlatformIni::Set("content.scramble_multiplier", std::to_string(kScrambleMultiplier));
+    const auto save = [](std::string_view name, Bytes payload) {
+        const SealedPayload sealed = Seal(std::move(payload));
+        FileSystem::Save(name, sealed.GameContainer());
+        return sealed.keyBlock;
+    };
+    ChartHeader header{.tag = "GN", .bpm = 120, .measureCounts = {1, 1, 1}};
+    ChartPackages packages;
+    for (uint16_t channel = 2; channel <= 8; ++channel) packages.push_back({0, channel, {NoteEvent::Make(channel)}});
+    m_room.m_playMode = PlayMode::Kelpo;
+    m_room.m_byMatchMode = 2;
+    for (const auto& [first, second, lane0] : {std::tuple{0u, 0u, 2u}, {1u, 0u, 8u}, {0u, 0x10001u, 8u}}) {
+        KeyBlockBytes chartKey = save("a.gn", WriteChart(header, {packages, {}, {}}));
+        KeyBlockBytes bankKey = save("a.gm", WriteBank({}, {}));
+        m_show.emplace(nullptr);
+        Engine().SetRingOptions(first, second);
+        ASSERT_TRUE(Engine().LoadChartFile("a.gn", chartKey, bankKey));
+        EXPECT_EQ(Play().chart->GetPackage(0, 2)->slots[0].event.Sample(), lane0) << second;
+    }
+}
+
 TEST_F(CEngineTest, TheClockFollowsTempoAndSkipsWhatAMeasureLacks) {
     Begin({{0, Channel::kMeasureFraction, NoteEvent::OfValue(0.5f)}, {192, Channel::kTempo, NoteEvent::OfValue(250)}},
           2);
@@ -61,6 +87,21 @@ TEST_F(CEngineTest, JudgesLongNotesAtBothEndsAtAnySpeed) {
         EXPECT_EQ(m_grades, (Grades{4, 4, 4, 1, 2, 1, 1, 1})) << speed;
         EXPECT_TRUE(Play().longNotes.Records().empty());
     }
+}
+
+TEST_F(CEngineTest, AKelpoRunOfSixteenEarnsABubbleThatSavesABadPress) {
+    m_room.m_playMode = PlayMode::Kelpo;
+    m_room.m_byMatchMode = 2;
+    std::vector<ChartEntry> chart;
+    for (int note = 0; note < 18; ++note) chart.push_back(Tap(48 * note, 0));
+    Begin(chart);
+    for (int note = 0; note < 16; ++note) Hit(48 * note, 0);
+    EXPECT_EQ(Play().bubbles, 1);
+    for (const int note : {16, 17}) Hit(48 * note + 22, 0);
+    Grades expected(17, 4);
+    expected.push_back(2);
+    EXPECT_EQ(m_grades, expected) << "a bad press is saved by the bubble, the next one is not";
+    EXPECT_EQ(Play().bubbles, 0);
 }
 
 TEST_F(CEngineTest, ShowTimePlaysByItself) {
@@ -169,6 +210,42 @@ TEST_F(CEngineTest, TheChartKeepsTimeThroughAThreeMinuteSong) {
     Begin({}, 120, 137);
     for (int frame = 0; frame < 18'000; ++frame) Frame(frame % 2 ? 7 : 13);
     EXPECT_NEAR(Play().clock.GetPosition(), -192 + 3 * 137 * 48, 0.01);
+}
+
+TEST_F(CEngineTest, MusicAndChartStayTogetherThroughAThreeMinuteSong) {
+    constexpr uint32_t kSecondClickMs = 180'000;
+    constexpr double kTicksPerMs = 120 * 48 / 60'000.0;
+    // Silent music with a click at its start and another three minutes later.
+    Wave music = SteadyWave(0, 0);
+    music.data.resize(2 * static_cast<size_t>(kSecondClickMs + 1000) * CAudioCapture::kRate / 1000);
+    for (const uint32_t at : {0u, kSecondClickMs}) {
+        const size_t first = 2 * static_cast<size_t>(at) * CAudioCapture::kRate / 1000;
+        for (size_t byte = first; byte < first + 2 * 441; byte += 2) music.data[byte + 1] = 0x40;
+    }
+    FileSystem::Save("song.ogg", ToWavFile(music));
+    CAudioCapture capture;
+    m_sounds->Initialize();
+    m_sounds->SetMusicVolume(kMaxVolume);
+    m_sounds->LoadGameMusic("song.ogg");
+    Begin({}, 100, 120);
+    capture.Take();
+    m_sounds->StartGameMusic();
+
+    // Where the chart stood when each click was heard, from the frame's start and end.
+    std::vector<double> clicks;
+    bool loud = false;
+    for (int frame = 0; frame < 20'000 && clicks.size() < 2; ++frame) {
+        const double before = Play().clock.GetPosition();
+        Frame(frame % 2 ? 7 : 13);
+        const double after = Play().clock.GetPosition();
+        const std::vector<CAudioCapture::Frame> heard = capture.Take();
+        for (size_t i = 0; i < heard.size(); ++i) {
+            if (!std::exchange(loud, heard[i].left > 0.1f) && loud)
+                clicks.push_back(before + (after - before) * static_cast<double>(i + 1) / heard.size());
+        }
+    }
+    ASSERT_EQ(clicks.size(), 2u);
+    EXPECT_NEAR((clicks[1] - clicks[0]) / kTicksPerMs, kSecondClickMs, 10);
 }
 
 TEST(GemRows, ShotsClearGroupsAndAFullRowEndsTheGame) {

@@ -20,6 +20,11 @@ TEST(JudgeScript, HostileScriptsFailAndTheStateGoesOn) {
              "(''):rep(2e9)",
              "('a'):rep(40):find(('a*'):rep(30) .. 'b')",
              "table.insert({}, -2e9, 1)",
+             // One step each, but in proportion to the length of the string.
+             "local s = ('\\0'):rep(2e5) while true do local x = s < s end",
+             "local s = (' '):rep(2e5) while true do local x = tonumber(s) end",
+             "local s, t = ('\\0'):rep(2e5), {} for i = 1, 4000 do t[i] = s end table.sort(t)",
+             "local s = ('\\0'):rep(1e5) local t = s .. s .. s .. s while true do local x = t < t end",
              "io.open('platform.ini')",
              "os.exit(1)",
              "dofile('standin/judge.lua')",

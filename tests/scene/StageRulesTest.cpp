@@ -49,6 +49,33 @@ TEST(StageSlides, TheStadiumsBoardsRestHalfWay) {
     EXPECT_NEAR(slide.Step(kStart + 2000)->y, 0.501f, 0.0001f);
 }
 
+TEST(StageSlides, TheNightRoomsWallBouncesAndRestsAtTheBottom) {
+    CTextureSlide slide(DescribeScene(54).props[0].slide);
+    std::vector<std::pair<uint32_t, float>> written;
+    for (uint32_t ms = 0; ms < 20000 && !(written.size() > 1 && written.back().second == 0); ms += 50) {
+        if (const auto offset = slide.Step(kStart + ms)) written.emplace_back(ms, offset->y);
+    }
+    ASSERT_GT(written.size(), 2u);
+    const auto top =
+        std::max_element(written.begin(), written.end(), [](auto a, auto b) { return a.second < b.second; });
+    EXPECT_NEAR(top->second, 0.45f, 0.001f);
+    EXPECT_NEAR(static_cast<float>(top - written.begin()), 130, 1);
+    for (auto at = written.begin() + 1; at + 1 != written.end(); ++at) {
+        const float step = at->second - (at - 1)->second;
+        const float expected = at <= top ? 0.0034615f : (at - 1)->second > 0.1f ? -0.00875f : -0.0033333f;
+        EXPECT_NEAR(step, expected, 0.0001f) << at->first;
+    }
+    EXPECT_EQ(written.back().first - written[written.size() - 2].first, 500u) << "a rest at the bottom";
+}
+
+TEST(StageSlides, TheSeaSwaysOnASine) {
+    CTextureSlide wave(DescribeScene(4).props[3].slide);
+    float lowest = 0;
+    for (int frame = 0; frame < 1571; ++frame) lowest = std::min(lowest, wave.Step(kStart)->y);
+    EXPECT_NEAR(lowest, -0.25f, 0.0001f);
+    EXPECT_NEAR(wave.Step(kStart)->y, 0, 0.01f) << "round again after 2 pi, 1571 frames";
+}
+
 TEST_F(CStageRulesTest, AWalkMaskNeverReadsPastItsWords) {
     WriteFile("boast.msk", CByteWriter().I32(1000).I32(1).I32(0).U32(0x80000001).Take());
     WriteFile("short.msk", CByteWriter().I32(64).I32(2).I32(0).U32(0).Take());

@@ -10,6 +10,8 @@
 #include "scene/stage/WalkGrid.h"
 #include "scene/stage/table/SceneTable.h"
 #include "support/ClientTest.h"
+#include "system/effect/EffectHandle.h"
+#include "system/effect/EffectPool.h"
 #include "system/files/Pack.h"
 #include "system/render/BillboardSet.h"
 #include "system/render/CameraMgr.h"
@@ -57,6 +59,17 @@ protected:
     }
     CBillboardSet& Badge(size_t slot) {
         return dynamic_cast<CBillboardSet&>(*m_pStage->GetProp(slot)->GetChildren()[0]);
+    }
+    /// How many more effects could start now.
+    static int FreeEffectSlots() {
+        std::vector<CEffectHandle> probes(CEffectPool::kInstanceCount);
+        int free = 0;
+        for (CEffectHandle& probe : probes) {
+            probe.Play(0);
+            free += probe.IsFinished() ? 0 : 1;
+        }
+        for (CEffectHandle& probe : probes) probe.Stop();
+        return free;
     }
 
     std::unique_ptr<CStageScene> m_pStage;
@@ -249,4 +262,89 @@ TEST_F(CStageSceneTest, ASceneThatIsLoadedAgainGoesOnFromWhereItWas) {
     Show(10).Update();
     EXPECT_NEAR(m_pStage->GetProp(0)->GetPosition().x, x, 1);
     EXPECT_NEAR(m_pStage->GetProp(1)->GetPosition().x, x + 2168, 1);
+}
+
+TEST_F(CStageSceneTest, FramesFlipOnTheSceneTimerOrOnTheirOwn) {
+    const struct {
+        int32_t scene;
+        size_t prop;
+        const char* firstFrame;
+        uint32_t dueMs;  ///< After the load, which is also the first frame.
+    } cases[] = {
+        {5, 1, "merrychristmas001.dds", 500},  // The scene's timer, stamped at the load.
+        {18, 6, "shuimo001.dds", 0},           // Its own, which has always elapsed.
+        {31, 2, "lightblue2001.dds", 1200},    // Its own, stamped by the first frame, 400 ms late.
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scene);
+        const CModelInstance& prop = Show(c.scene).GetProp(c.prop)->GetInstance();
+        const TextureHandle own = prop.GetMaterialTexture(0);
+        CTextureRef first = [&] {
+            const CPackScope pack(DescribeScene(c.scene).props[c.prop].pack);
+            return CTextureRef(CTextureMgr::Get().LoadTexture(c.firstFrame));
+        }();
+        ASSERT_TRUE(first.Get());
+        if (c.dueMs > 0) {
+            Run(c.dueMs - 10);
+            EXPECT_EQ(prop.GetMaterialTexture(0), own);
+        }
+        Run(c.dueMs > 0 ? 10 : 0);
+        EXPECT_EQ(prop.GetMaterialTexture(0), first.Get());
+    }
+}
+
+TEST_F(CStageSceneTest, FurnitureEffectsChangeWithTheSetAndEndWithIt) {
+    CCohabitHouseData::Get().m_decoration = {3, 0, 400203};
+    Show(41);
+    const int withTwo = FreeEffectSlots();
+    for (const int32_t code : {0, 400203, 400206, 400201}) {
+        m_pStage->SetFurnitureEffect(code);
+        EXPECT_EQ(FreeEffectSlots(), withTwo + (code == 0 || code == 400206 ? 2 : 0)) << code;
+    }
+}
+
+TEST_F(CStageSceneTest, APlantUnderTheMouseWigglesSixTimesAndRestsAgain) {
+    CCohabitHouseData& house = CCohabitHouseData::Get();
+    house.m_aPlant = {PlantSlot{1, 2}, PlantSlot{1, 2}, PlantSlot{1, 2}};
+    house.m_byStyle = 0;
+    Show(39);
+    LookFrom({0, 65, -240}, {0, 20, 200});
+    Run(20);
+    ASSERT_EQ(PickAt({-150.176f, 8, 166.041f}, true), 1);
+
+    const auto motion = [](std::string_view file) {
+        const CPackScope pack("Datas\\scene\\Mapobj\\cohabitFirst\\Plant.bin");
+        return CResourceMgr::Get().GetMotion(file);
+    };
+    const auto hover = motion("zhiwudaiji2.mot"), rest = motion("zhiwudaiji1.mot");
+    const CMotionPlayer& player = m_pStage->GetProp(1)->GetMotionPlayer();
+    int plays = 0;
+    float time = 0;
+    std::shared_ptr<const CMotionRes> playing;
+    Client().WaitUntil(
+        [&] {
+            m_pStage->Update();
+            if (player.GetMotion() == hover && (playing != hover || player.GetTime() < time)) ++plays;
+            playing = player.GetMotion();
+            time = player.GetTime();
+            return plays > 0 && playing == rest;
+        },
+        60000);
+    EXPECT_EQ(plays, 6);
+    EXPECT_EQ(playing, rest);
+}
+
+TEST_F(CStageSceneTest, TheTelevisionShowsAPictureWhole) {
+    const CModelInstance& television = Show(39).GetProp(6)->GetInstance();
+    const CTextureRef picture(CTextureMgr::Get().CreateTexture("television test", 4, 4));
+    m_pStage->SetScreenTexture(picture.Get());
+    EXPECT_EQ(television.GetMaterialTexture(0), picture.Get());
+
+    const CHwVtxBufferD3D& vertices = television.GetMesh()->GetSubMesh(0)->GetVertexBuffer();
+    const size_t stride = vertices.GetElementSize();
+    for (const auto& [vertex, corner] : {std::pair{0, Vec2{1, 0}}, {1, Vec2{0, 1}}, {2, Vec2{0, 0}}, {3, Vec2{1, 1}}}) {
+        Vec2 uv;
+        std::memcpy(&uv, &vertices.Read()[(vertex + 1) * stride - sizeof uv], sizeof uv);
+        EXPECT_EQ(uv, corner) << vertex;
+    }
 }

@@ -11,6 +11,8 @@ void ServeAllFamilies(CStandIn& server) {
     ServeChat(server);
     ServeFriends(server);
     ServeLobby(server);
+    ServeRoom(server);
     ServeSocial(server);
     ServeFamilyLookups(server);
+    ServePlay(server);
 }

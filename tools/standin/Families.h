@@ -21,4 +21,6 @@ void ServePlayers(CStandIn& server);
 void ServeFriends(CStandIn& server);
 void ServeSocial(CStandIn& server);
 void ServeLobby(CStandIn& server);
+void ServeRoom(CStandIn& server);
 void ServeFamilyLookups(CStandIn& server);
+void ServePlay(CStandIn& server);

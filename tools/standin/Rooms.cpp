@@ -34,6 +34,27 @@ std::optional<uint8_t> StandInRoom::FreeSeat() const {
     return std::nullopt;
 }
 
+uint8_t StandInRoom::PlaceOf(const StandInPlayer& player) const {
+    const auto found = std::ranges::find(places, &player);
+    return found == places.end() ? kNoPlace : static_cast<uint8_t>(found - places.begin());
+}
+
+RoomSettings StandInRoom::SettingsFor(uint8_t place) const {
+    RoomSettings told = settings;
+    told.ownPlace = place;
+    if (place < kPlaceCount && places[place]) told.ownTeam = places[place]->sheet.m_byTeam;
+    return told;
+}
+
+RoomPlaces StandInRoom::Places() const {
+    RoomPlaces list;
+    for (uint8_t place = 0; place < kPlaceCount; ++place) {
+        list[place].number = place;
+        if (places[place]) list[place] = {place, SlotState::Occupied, places[place]->sheet};
+    }
+    return list;
+}
+
 HallRoomEntry StandInRoom::Listing() const {
     HallRoomEntry entry;
     entry.number = settings.roomNumber;
@@ -125,12 +146,23 @@ StandInRoom* CStandInRooms::Open(StandInPlayer& master, const CreateRoomReq& req
     settings.songId = settings.kelpoSongId = settings.colourSongId = SongIdToWire(kSampleSongs.front().id);
     room.password = request.password;
     room.places[0] = &master;
+    master.sheet.m_pose = {.direction = 2, .kind = 1, .position = SeatSpot(0)};
+    master.sheet.m_byTeam = Team::Free;
+    master.sheet.m_byReady = false;
     TellLobbies(ListedRoomOpened{room.Listing()});
     Locate(master, number);
     return &room;
 }
 
+Vec3 CStandInRooms::SeatSpot(uint8_t seat) {
+    constexpr float kFirstX = -125, kSpacing = 50, kRowZ = 40;
+    return {kFirstX + kSpacing * static_cast<float>(seat % kSeatCount), 0, kRowZ};
+}
+
 void CStandInRooms::Seat(StandInRoom& room, StandInPlayer& player, uint8_t seat) {
+    player.sheet.m_pose = {.direction = 2, .kind = 1, .position = SeatSpot(seat)};
+    player.sheet.m_byTeam = Team::Free;
+    player.sheet.m_byReady = false;
     room.Tell(IntoRoomNotice{room.settings.masterPlace, seat, player.sheet});
     room.places.at(seat) = &player;
     AnnounceCounts(room);

@@ -17,6 +17,11 @@ struct StandInRoom {
 
     /// The first empty seat.
     std::optional<uint8_t> FreeSeat() const;
+    /// kNoPlace for someone who is not in the room.
+    uint8_t PlaceOf(const StandInPlayer& player) const;
+    /// The room's settings as the player at `place` is told them.
+    RoomSettings SettingsFor(uint8_t place) const;
+    RoomPlaces Places() const;
     HallRoomEntry Listing() const;
     RoomInfoRecord Information() const;
     /// To the people in it; computer players hear nothing.
@@ -37,8 +42,10 @@ public:
 
     /// With `master` in the first seat; null if every number is taken.
     StandInRoom* Open(StandInPlayer& master, const CreateRoomReq& request);
-    /// The seat must be free.
+    /// The seat must be free. The player stands at the seat's own spot, in no team and not ready.
     void Seat(StandInRoom& room, StandInPlayer& player, uint8_t seat);
+    /// Where a seat's player stands on entering.
+    static Vec3 SeatSpot(uint8_t seat);
     /// Does nothing for a player who is in no room.
     void Unseat(StandInPlayer& player);
     /// After a change to the room's settings or status.

@@ -6,6 +6,7 @@
 #include "base/Random.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RandomSong.h"
+#include "net/msg/Play.h"
 #include "system/InstanceMgr.h"
 #include "system/config/ServerConfig.h"
 
@@ -34,7 +35,7 @@ CRoomData::CRoomData() {
     ListenForPlaces();
     ListenForSettings();
     m_ungated.On<ChallengeTaskAck>(OnChallengeTaskAck);
-    m_ungated.On<GameEndNotice>([this] { m_bGameEnded = true; });
+    m_ungated.On<GameResultsNotice>([this] { m_bGameEnded = true; });
     m_ungated.On<PairFinaleNotice>([this] { m_bPairFinale = true; });
     m_ungated.On<RoomValuesNotice>([this](const RoomValuesNotice& notice) { m_anRoomValues = notice.values; });
     m_ungated.On<IntimacyListAck>([this](const IntimacyListAck& ack) {
@@ -52,7 +53,7 @@ CRoomData::CRoomData() {
 bool CRoomData::OnNetMessage(const CMsg& msg) {
     if (m_bRoomMessages) m_gated.Dispatch(msg);
     const bool isRoomMessage = m_ungated.Dispatch(msg) || m_gated.Handles(msg.Id());
-    return m_bRoomMessages || !isRoomMessage || msg.Id() == GameEndNotice::kId;
+    return m_bRoomMessages || !isRoomMessage || msg.Id() == GameResultsNotice::kId;
 }
 
 void CRoomData::ResetRoom() {

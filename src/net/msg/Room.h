@@ -310,8 +310,6 @@ struct ReadyNotice {
     void Fields(CFieldIo& io) { io(place, ready); }
 };
 
-using GameEndNotice = EmptyMsg<4018>;
-
 struct RoomTeamNotice {
     static constexpr MsgId kId = 7522;
     uint8_t value = 0;

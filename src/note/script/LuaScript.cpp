@@ -1,6 +1,7 @@
 #include "note/script/LuaScript.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <lua.hpp>
@@ -11,15 +12,21 @@ namespace {
 
 constexpr size_t kMaxBytesHeld = 16 << 20;
 constexpr size_t kMaxBytesInCall = 64 << 20;
+// Comparing or converting a string takes time in proportion to its length and counts as one step, so no string, nor
+// any other block, may be long; and the hook comes often and also looks at the time.
+constexpr size_t kMaxBlockSize = 256 << 10;
 constexpr double kMaxSteps = 2'000'000;
-constexpr int kStepsPerHook = 1000;
+constexpr int kStepsPerHook = 100;
+constexpr auto kMaxCallTime = std::chrono::milliseconds(100);
 constexpr size_t kMaxPatternSize = 200;
+constexpr double kComparedBytesPerStep = 16;
 
 void* Allocate(void* context, void* block, size_t oldSize, size_t newSize) {
     auto& budget = *static_cast<ScriptBudget*>(context);
     if (newSize > oldSize) {
         const size_t growth = newSize - oldSize;
-        if (growth > kMaxBytesHeld - budget.bytesHeld || growth > kMaxBytesInCall - budget.bytesTakenInCall)
+        if (newSize > kMaxBlockSize || growth > kMaxBytesHeld - budget.bytesHeld ||
+            growth > kMaxBytesInCall - budget.bytesTakenInCall)
             return nullptr;
         budget.bytesTakenInCall += growth;
     }
@@ -35,7 +42,8 @@ void CountSteps(lua_State* lua, lua_Debug*);
 void Spend(lua_State* lua, double steps) {
     void* context = nullptr;
     lua_getallocf(lua, &context);
-    if ((static_cast<ScriptBudget*>(context)->stepsLeft -= steps) >= 0) return;
+    auto& budget = *static_cast<ScriptBudget*>(context);
+    if ((budget.stepsLeft -= steps) >= 0 && std::chrono::steady_clock::now() < budget.deadline) return;
     // From here on every instruction fails, so that the script cannot catch the error and carry on.
     lua_sethook(lua, CountSteps, LUA_MASKCOUNT, 1);
     luaL_error(lua, "the script takes too long");
@@ -81,6 +89,25 @@ int CallMetered(lua_State* lua) {
     return lua_gettop(lua);
 }
 
+double StringBytes(lua_State* lua, int index) {
+    return lua_type(lua, index) == LUA_TSTRING ? static_cast<double>(lua_objlen(lua, index)) : 0;
+}
+
+/// The order that table.sort uses by default, paid for by the bytes it compares.
+int LessMetered(lua_State* lua) {
+    Spend(lua, (StringBytes(lua, 1) + StringBytes(lua, 2)) / kComparedBytesPerStep);
+    lua_pushboolean(lua, lua_lessthan(lua, 1, 2));
+    return 1;
+}
+
+int SortMetered(lua_State* lua) {
+    if (lua_isnoneornil(lua, 2)) {
+        lua_settop(lua, 1);
+        lua_pushcfunction(lua, LessMetered);
+    }
+    return CallMetered<SizeCost>(lua);
+}
+
 /// The replacement has the function that it replaces as its upvalue; null removes the function.
 void Replace(lua_State* lua, const char* library, const char* name, lua_CFunction replacement) {
     lua_getglobal(lua, library);
@@ -108,7 +135,8 @@ void OpenLibraries(lua_State* lua) {
         Replace(lua, "string", name, CallMetered<PatternCost>);
     Replace(lua, "string", "rep", CallMetered<RepeatCost>);
     Replace(lua, "table", "insert", CallMetered<InsertCost>);
-    for (const char* name : {"concat", "maxn", "remove", "sort"}) Replace(lua, "table", name, CallMetered<SizeCost>);
+    for (const char* name : {"concat", "maxn", "remove"}) Replace(lua, "table", name, CallMetered<SizeCost>);
+    Replace(lua, "table", "sort", SortMetered);
 }
 
 ScriptValue ValueAt(lua_State* lua, int index) {
@@ -120,6 +148,7 @@ ScriptValue ValueAt(lua_State* lua, int index) {
 template <class Body>
 bool CLuaScript::Protect(const char* what, Body body) {
     m_budget.stepsLeft = kMaxSteps;
+    m_budget.deadline = std::chrono::steady_clock::now() + kMaxCallTime;
     m_budget.bytesTakenInCall = 0;
     lua_sethook(m_pState, CountSteps, LUA_MASKCOUNT, kStepsPerHook);
     const lua_CFunction run = [](lua_State* lua) {

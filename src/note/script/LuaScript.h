@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <set>
 #include <string>
@@ -14,10 +15,11 @@ struct ScriptBudget {
     size_t bytesHeld = 0;
     size_t bytesTakenInCall = 0;
     double stepsLeft = 0;
+    std::chrono::steady_clock::time_point deadline;
 };
 
 /// A Lua state for code that is not trusted: source text only, no way to files or the system, and limits on its memory
-/// and on the steps of every call. Whatever fails is logged, once for each function. One thread at a time.
+/// and on the steps and the time of every call. Whatever fails is logged, once for each function. One thread at a time.
 class CLuaScript {
 public:
     CLuaScript();

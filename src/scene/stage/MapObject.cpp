@@ -150,12 +150,13 @@ class CFurnitureMapObject final : public CMapObject {
     void Attach(CSceneNode&) override {
         if (const auto decoration = CurrentHouseDecoration()) SetFurniture(decoration->effectItem);
     }
+    // What the old set showed goes also when the new code is none, or none that has an effect.
     void SetFurniture(int32_t itemCode) override {
+        m_left.Stop();
+        m_right.Stop();
         const auto decoration = CurrentHouseDecoration();
         const auto style = StyleOfItem(itemCode, kFirstItem, std::size(kKinds));
         if (!decoration || !style) return;
-        m_left.Stop();
-        m_right.Stop();
         Play(m_left, kKinds[*style], {-70, 0, 0}, 25);
         if (decoration->type == kSeniorHouse) Play(m_right, kKinds[*style], {70, 0, 0}, 25);
     }

@@ -15,6 +15,8 @@ public:
     void OpenPlayerPopMenu(const std::string& name, bool rightsGame);
 
     CDelegateList<const std::string&> OnWhisper;
+    /// What the mail entry does; the waiting rooms refuse it.
+    std::function<void()> m_sendMail = [] { NotBuiltYet("mail"); };
 
 private:
     void BindRelations(const std::string& name, bool isOther);

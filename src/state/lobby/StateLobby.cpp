@@ -7,6 +7,7 @@
 #include "dialog/options/OptionDlg.h"
 #include "net/msg/Item.h"
 #include "net/msg/ServerList.h"
+#include "sound/PlaySE.h"
 #include "sound/SoundEffectMgr.h"
 #include "system/InstanceMgr.h"
 #include "system/config/ClientConfig.h"
@@ -18,6 +19,8 @@ using namespace Ctl2D;
 namespace {
 
 constexpr uint32_t kFadeMs = 400;
+constexpr uint32_t kRoomFadeMs = 1000;
+constexpr int kEnterRoomSound = 230;
 
 }  // namespace
 
@@ -52,7 +55,10 @@ void CStateLobby::OnNetMsg(const CMsg& msg) {
 
 void CStateLobby::BindControls() {
     m_view.Bind({.loudSpeakerButton = "LoudSpeaker"});
-    Listen(m_view.OnEntered, [this] { EnterJoinedRoom({.waitText = "进入舞台中……"}); });
+    Listen(m_view.OnEntered, [this] {
+        PlaySE(kEnterRoomSound);
+        EnterJoinedRoom({.waitText = "进入舞台中……", .fadeMs = kRoomFadeMs});
+    });
     Listen(m_view.OnConnected, [this] {
         if (std::exchange(CClientConfig::Get().Session().optionsRequested, false)) Open<COptionDlg>();
     });

@@ -30,6 +30,8 @@ public:
     using CMaterialModifier::CMaterialModifier;
 
     void Set(TextureHandle texture) { m_texture = texture; }
+    /// Outside a draw.
+    TextureHandle Get() const { return m_texture; }
     ModifierKind GetKind() const override { return kKind; }
     void Begin() override { std::swap(m_material.texture, m_texture); }
     void End() override { Begin(); }

@@ -132,6 +132,16 @@ void CModelInstance::SetMaterialTexture(size_t material, TextureHandle texture) 
     Modify<CTextureSwapModifier>(material, texture);
 }
 
+TextureHandle CModelInstance::GetMaterialTexture(size_t index) const {
+    if (index >= GetMaterialCount()) return {};
+    const MeshMaterial& material = *m_pMesh->GetMaterial(index);
+    for (const auto& modifier : m_modifiers) {
+        if (modifier->GetKind() == ModifierKind::TextureSwap && &modifier->GetMaterial() == &material)
+            return static_cast<const CTextureSwapModifier&>(*modifier).Get();
+    }
+    return material.texture;
+}
+
 void CModelInstance::SetUVScroll(size_t material, float speedU, float speedV) {
     Modify<CUVScrollModifier>(material, Vec2{speedU, speedV});
 }

@@ -61,6 +61,8 @@ public:
     /// The caller keeps the texture alive.
     void SetMaterialTexture(size_t material, TextureHandle texture);
     void SetTexture(TextureHandle texture) { SetMaterialTexture(0, texture); }
+    /// What the material shows in this model's draws; none for an index that names no material.
+    TextureHandle GetMaterialTexture(size_t material) const;
     void RemoveTextureSwaps();
     /// Textures a second.
     void SetUVScroll(size_t material, float speedU, float speedV);

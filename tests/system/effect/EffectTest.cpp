@@ -1,4 +1,6 @@
+#include <atomic>
 #include <set>
+#include <thread>
 
 #include "platform/Desktop.h"
 #include "sample/effects/EffectBuilder.h"
@@ -7,6 +9,7 @@
 #include "system/config/ClientConfig.h"
 #include "system/effect/EffectFiles.h"
 #include "system/effect/EffectHandle.h"
+#include "system/effect/EffectPool.h"
 
 namespace {
 
@@ -112,6 +115,31 @@ TEST_F(EffectTest, ADestroyedHandleEndsWhatLoopsAndLeavesTheRestToFinish) {
     Look(20);
     EXPECT_TRUE(Shows({}, kRed));
     EXPECT_TRUE(Shows({20, 0, 0}, kBlack));
+}
+
+TEST_F(EffectTest, ALoaderMayStartAndEndEffectsWhileTheFramesRun) {
+    std::atomic<int> rounds = 0;
+    std::thread loader([&] {
+        for (int round = 0; round < 2000; rounds = ++round) {
+            std::array<CEffectHandle, 8> handles;
+            for (CEffectHandle& handle : handles) {
+                handle.Play(round % 2 == 0 ? kMixed : kFlash);
+                handle.SetTransform({1, 2, 3}, {}, {1, 1, 1});
+            }
+            handles[0].Stop();
+            if (round % 50 == 0) m_effects.ReleaseAllInstances();
+        }
+    });
+    while (rounds < 2000) {
+        Tick(20);
+        Draw();
+    }
+    loader.join();
+
+    Look(200);
+    std::vector<CEffectHandle> handles(CEffectPool::kInstanceCount);
+    for (CEffectHandle& handle : handles) handle.Play(kFlash);
+    EXPECT_FALSE(handles.back().IsFinished()) << "every instance has come back";
 }
 
 TEST_F(EffectTest, PassesGroupsCamerasAndViewportsChooseWhereItShows) {

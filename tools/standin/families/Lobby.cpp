@@ -59,13 +59,10 @@ void EnterRoom(CSession& session, const IntoRoomReq& request) {
         return session.Send(ack);
     }
 
-    ack.settings = room->settings;
-    ack.settings.ownPlace = *room->FreeSeat();
-    RoomsOf(session).Seat(*room, player, ack.settings.ownPlace);
-    for (uint8_t place = 0; place < kPlaceCount; ++place) {
-        ack.places[place].number = place;
-        if (room->places[place]) ack.places[place] = {place, SlotState::Occupied, room->places[place]->sheet};
-    }
+    const uint8_t seat = *room->FreeSeat();
+    RoomsOf(session).Seat(*room, player, seat);
+    ack.settings = room->SettingsFor(seat);
+    ack.places = room->Places();
     session.Send(ack);
 }
 

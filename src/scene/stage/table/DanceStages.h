@@ -45,8 +45,8 @@ inline void Sea(SceneRow& s) {
 }
 
 inline void Christmas(SceneRow& s) {
-    s.Prop("christmas").Moving().At({105, -33, 236}).Flips(Numbered("christmas%03d.dds", 1, 4), 500);
-    s.Prop("merrychristmas").Flips(Numbered("merrychristmas%03d.dds", 1, 4), 500);
+    s.Prop("christmas").Moving().At({105, -33, 236}).Flips(Numbered("christmas%03d.dds", 1, 4), 500, kAfterLoad);
+    s.Prop("merrychristmas").Flips(Numbered("merrychristmas%03d.dds", 1, 4), 500, kAfterLoad);
     s.glow = {"guangxiao_.tga", 100, {{-97.7f, 115, 222.4f}}};
     s.controller = MapObjectKind::Sequence;
 }

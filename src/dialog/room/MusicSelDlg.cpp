@@ -1,0 +1,193 @@
+#include "dialog/room/MusicSelDlg.h"
+
+#include <algorithm>
+
+#include "data/room/RandomSong.h"
+#include "data/room/RoomData.h"
+#include "system/InstanceMgr.h"
+#include "system/config/ServerConfig.h"
+
+using namespace Ctl2D;
+
+namespace {
+
+// clang-format off
+constexpr RoomModeChoice kModes[] = {
+    {"普通模式", ModeFamily::None, PlayMode::Normal},
+    {"倾斜模式", ModeFamily::None, PlayMode::Tilt},
+    {"反键模式", ModeFamily::None, PlayMode::Reverse},
+    {"炫舞模式", ModeFamily::None, PlayMode::MoveUp},
+    {"激鼓模式", ModeFamily::None, PlayMode::Drum},
+    {"六键模式", ModeFamily::None, PlayMode::SixKey},
+    {"怪物狩猎", ModeFamily::MonsterHunt, PlayMode::Kelpo},
+    {"炫彩模式", ModeFamily::Colour, PlayMode::Normal},
+    {"天舞模式 Normal", ModeFamily::SkyDance, PlayMode::Normal, 0},
+    {"天舞模式 Free", ModeFamily::SkyDance, PlayMode::Normal, 1},
+    {"天舞模式 Sync4", ModeFamily::SkyDance, PlayMode::Normal, 2},
+    {"天舞模式 Sync8", ModeFamily::SkyDance, PlayMode::Normal, 3},
+    {"天舞模式 Sync8 II", ModeFamily::SkyDance, PlayMode::Normal, 4},
+    {"天舞模式 Crazy4", ModeFamily::SkyDance, PlayMode::Normal, 5},
+    {"天舞模式 Crazy8", ModeFamily::SkyDance, PlayMode::Normal, 6},
+    {"天舞模式 Pet", ModeFamily::SkyDance, PlayMode::Normal, 7},
+    {"天舞模式 Pet hard", ModeFamily::SkyDance, PlayMode::Normal, 8},
+    {"天舞模式 Family", ModeFamily::SkyDance, PlayMode::Normal, 9},
+};
+// clang-format on
+
+constexpr int kDifficultyButtons = 3;
+constexpr Color kFavouriteColor = 0xFFFF88F5;
+
+/// The room's family, whether it is kept as a special mode or not.
+ModeFamily RoomFamily(const CRoomData& room) {
+    switch (room.m_specialMode) {
+    case RoomSpecialMode::SkyDance: return ModeFamily::SkyDance;
+    case RoomSpecialMode::MonsterHunt: return ModeFamily::MonsterHunt;
+    case RoomSpecialMode::Colour: return ModeFamily::Colour;
+    default: return room.m_modeFamily;
+    }
+}
+
+int32_t RoomSongOf(const RoomModeChoice& mode, const CRoomData& room) {
+    switch (mode.family) {
+    case ModeFamily::SkyDance: return room.m_nKeySeqSongId;
+    case ModeFamily::MonsterHunt: return room.m_nKelpoSongId;
+    case ModeFamily::Colour: return room.m_nColourSongId;
+    default: return room.m_nSongId;
+    }
+}
+
+void AddSongs(std::vector<SongChoice>& choices, const SongList& songs) {
+    for (const CSongInfo* song : songs) {
+        const int32_t id = song->header.songId;
+        if (std::ranges::any_of(choices, [id](const SongChoice& choice) { return choice.id == id; })) continue;
+        choices.push_back(
+            {id, song->header.title, {song->header.levels[0], song->header.levels[1], song->header.levels[2]}});
+    }
+}
+
+}  // namespace
+
+std::span<const RoomModeChoice> RoomModeChoices() {
+    return kModes;
+}
+
+size_t CurrentModeChoice() {
+    const CRoomData& room = CRoomData::Get();
+    const ModeFamily family = RoomFamily(room);
+    for (size_t index = 0; index < std::size(kModes); ++index) {
+        const RoomModeChoice& mode = kModes[index];
+        if (mode.family != family) continue;
+        if (family == ModeFamily::SkyDance ? mode.keySeqKind == room.m_byKeySeqKind
+                                           : family != ModeFamily::None || mode.playMode == room.m_playMode)
+            return index;
+    }
+    return 0;
+}
+
+std::vector<SongChoice> SongsOfMode(const RoomModeChoice& mode) {
+    const CServerConfig& config = CServerConfig::Get();
+    std::vector<SongChoice> choices;
+    switch (mode.family) {
+    case ModeFamily::SkyDance:
+        for (const CMusicInfo* row : config.GetMusic().open) choices.push_back({row->id, row->title});
+        break;
+    case ModeFamily::MonsterHunt: AddSongs(choices, config.GetSongs(SongMode::Kelpo).open.all); break;
+    case ModeFamily::Colour: AddSongs(choices, config.GetSongs(SongMode::NewLean).open.all); break;
+    case ModeFamily::None:
+        AddSongs(choices, SongsToDrawFrom(config, mode.playMode, CRoomData::Get().m_byDevice));
+        break;
+    }
+    return choices;
+}
+
+CMusicSelDlg::CMusicSelDlg()
+    : CDlgBase({.layout = "Room\\MusicSelDlg.xml", .effects = DlgEffect::Fade, .closeButton = "Dialog-Cancel"}) {}
+
+void CMusicSelDlg::Load() {
+    const CRoomData& room = CRoomData::Get();
+    m_modes = Find<CCtlReportList>("modelist");
+    m_songs = Find<CCtlReportList>("songlist");
+    for (const RoomModeChoice& mode : kModes) m_modes.Call(&CCtlReportList::InsertItem, mode.name, false);
+    Listen(m_modes, &CCtlReportList::OnSelect, [this](CCtlBase*, int row) { ShowMode(static_cast<size_t>(row)); });
+    m_difficulty.Bind("difficulty%d", kDifficultyButtons);
+    m_difficulty.Select(std::min<int>(room.m_byDifficulty, kDifficultyButtons - 1));
+    m_nScene = std::clamp(room.m_nScene, kFirstScene, kLastScene);
+    OnClick("sceneprev", [this] {
+        m_nScene = m_nScene == kFirstScene ? kLastScene : m_nScene - 1;
+        ShowScene();
+    });
+    OnClick("scenenext", [this] {
+        m_nScene = m_nScene == kLastScene ? kFirstScene : m_nScene + 1;
+        ShowScene();
+    });
+    OnClick("Dialog-OK", [this] { OnOk(); });
+    OnMessage<FavouriteSongsAck>([this](const FavouriteSongsAck& ack) {
+        m_favourites.clear();
+        for (const int32_t wire : ack.songs) m_favourites.push_back(SongIdFromWire(wire));
+        ShowSongs();
+    });
+    ShowScene();
+    ShowMode(CurrentModeChoice());
+    Send(FavouriteSongsReq{});
+}
+
+void CMusicSelDlg::ShowMode(size_t mode) {
+    if (mode >= std::size(kModes)) return;
+    m_nMode = mode;
+    m_modes.Call(&CCtlReportList::ClearSelection);
+    m_modes.Call(&CCtlReportList::SelectItem, static_cast<int>(mode));
+    m_songChoices = SongsOfMode(kModes[mode]);
+    ShowSongs();
+    // The key-sequence songs have no difficulties to choose from.
+    for (int button = 0; button < kDifficultyButtons; ++button)
+        EnableCtrl(Format("difficulty%d", button), kModes[mode].family != ModeFamily::SkyDance);
+}
+
+void CMusicSelDlg::ShowSongs() {
+    CCtlReportList* list = m_songs.Get();
+    if (!list) return;
+    const int32_t current = RoomSongOf(kModes[m_nMode], CRoomData::Get());
+    const int selected = list->GetSelectedItem();
+    list->DeleteAllItems();
+    for (const SongChoice& song : m_songChoices) {
+        const bool favourite = std::ranges::find(m_favourites, song.id % CSongInfo::kCodeModulus) != m_favourites.end();
+        const int row = list->InsertItem(favourite ? "★" : "");
+        list->SetItemText(row, 1, song.title, {}, favourite ? kFavouriteColor : 0);
+        if (song.levels[0] != 0)
+            list->SetItemText(row, 2, Format("%d/%d/%d", song.levels[0], song.levels[1], song.levels[2]));
+        list->SetItemData(row, song.id);
+    }
+    const auto found = std::ranges::find(m_songChoices, current, &SongChoice::id);
+    const int keep = selected >= 0 && selected < list->GetRowCount() ? selected
+                     : found != m_songChoices.end()                  ? static_cast<int>(found - m_songChoices.begin())
+                                                                     : 0;
+    if (list->GetRowCount() > 0) list->SelectItem(keep);
+}
+
+void CMusicSelDlg::ShowScene() {
+    Find<CCtlLabel>("scenename").SetTextF("舞台 %d", m_nScene + 1);
+}
+
+void CMusicSelDlg::OnOk() {
+    const CRoomData& room = CRoomData::Get();
+    const RoomModeChoice& mode = kModes[m_nMode];
+    if (m_nMode != CurrentModeChoice()) {
+        RoomModeNotice notice{.modeFamily = mode.family,
+                              .keySeqKind = mode.keySeqKind,
+                              .kelpoSetting = room.m_byKelpoSetting,
+                              .roomKind = room.m_roomKind,
+                              .playMode = mode.playMode,
+                              .showTime = room.m_bShowTime};
+        Send(SetRoomModeReq{notice});
+    }
+    const CCtlReportList* list = m_songs.Get();
+    const std::optional<int32_t> song = list ? list->GetItemData(list->GetSelectedItem()) : std::nullopt;
+    if (song) {
+        const bool keySeq = mode.family == ModeFamily::SkyDance;
+        const auto difficulty = static_cast<uint8_t>(keySeq ? 0 : std::max(m_difficulty.GetSelection(), 0));
+        Send(SetSongReq{mode.family, keySeq ? *song : SongIdToWire(*song), difficulty,
+                        keySeq ? kNoBpmBand : static_cast<uint8_t>(LevelBand::Off)});
+    }
+    if (m_nScene != room.m_nScene) Send(SetSceneReq{m_nScene});
+    Close();
+}

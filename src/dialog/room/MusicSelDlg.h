@@ -1,0 +1,51 @@
+#pragma once
+
+#include "2DControl/controls/CtlReportList.h"
+#include "2DControl/dialog/DlgBase.h"
+#include "2DControl/dialog/RadioGroup.h"
+#include "net/msg/RoomGame.h"
+
+/// One entry of the song dialog's modes: a family of charts or a variant of the key-sequence mode.
+struct RoomModeChoice {
+    std::string_view name;
+    ModeFamily family = ModeFamily::None;
+    PlayMode playMode = PlayMode::Normal;
+    uint8_t keySeqKind = 0;
+};
+/// Every mode that the game room can be set to, in the order that the dialog lists them.
+std::span<const RoomModeChoice> RoomModeChoices();
+/// The choice that describes the room as it is; the first if none does.
+size_t CurrentModeChoice();
+
+/// A song that the dialog offers: its id as the room keeps it, and what the list shows.
+struct SongChoice {
+    int32_t id = 0;
+    std::string title;
+    std::array<uint16_t, 3> levels{};
+};
+/// The open songs of a mode, for the player's device.
+std::vector<SongChoice> SongsOfMode(const RoomModeChoice& mode);
+
+/// The room master's choice of mode, song, difficulty and stage. It sends only what has changed; the server tells
+/// the whole room, and the room shows it. The favourite songs are marked.
+class CMusicSelDlg final : public CDlgBase {
+public:
+    static constexpr int32_t kFirstScene = 0;
+    static constexpr int32_t kLastScene = 36;
+
+    CMusicSelDlg();
+
+private:
+    void Load() override;
+    void ShowMode(size_t mode);
+    void ShowSongs();
+    void ShowScene();
+    void OnOk();
+
+    CtlHandle<Ctl2D::CCtlReportList> m_modes, m_songs;
+    CRadioGroup m_difficulty{*this};
+    std::vector<SongChoice> m_songChoices;
+    std::vector<int32_t> m_favourites;  ///< Song codes.
+    size_t m_nMode = 0;
+    int32_t m_nScene = 0;
+};

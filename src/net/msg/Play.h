@@ -1,0 +1,191 @@
+#pragma once
+
+#include "net/msg/RoomTypes.h"
+#include "net/msg/Shapes.h"
+
+// The game itself: the barrier before the song, the steps that each player reports, the rounds of a match and the
+// results. Times are those of the frame clock, which the server keeps in step.
+
+/// The screen has loaded; the server answers when everyone has.
+using GameReadyReq = EmptyMsg<4027>;
+
+/// Everyone has loaded: the song starts at `startTime`.
+struct GameStartNotice {
+    static constexpr MsgId kId = 4028;
+    uint32_t startTime = 0;
+
+    void Fields(CFieldIo& io) { io(startTime); }
+};
+
+/// How many notes of each grade a player has had since the last report: perfect, cool, bad, and miss or worse.
+struct GradeTallies {
+    uint16_t perfect = 0, cool = 0, bad = 0, miss = 0;
+
+    void Fields(CFieldIo& io) { io(perfect, cool, bad, miss); }
+    int Total() const { return perfect + cool + bad + miss; }
+    bool operator==(const GradeTallies&) const = default;
+};
+
+/// The dance step that has just ended, and what the player made of it. In a show-time game the life is the level
+/// gauge, and the grades of the step follow, two bits each.
+struct StepReport {
+    static constexpr MsgId kId = 4014;
+    /// The life that a player who is out reports, with the step `groupCount` and a length of 0.
+    static constexpr int32_t kOutLife = -150;
+
+    uint32_t step = 0;
+    float length = 0;  ///< Seconds of the dance group that the player has earned.
+    GradeTallies tallies;
+    uint32_t maxCombo = 0;
+    int32_t life = 0;
+    uint32_t reserved = 0;
+    std::optional<std::vector<uint8_t>> grades;  ///< Show time only: grade - 1 of each note, four to a byte.
+
+    void Fields(CFieldIo& io) {
+        io(step, length, tallies, maxCombo, life, reserved);
+        if (io.IsReading() ? io.HasMore() : grades.has_value()) PackedGrades(io);
+    }
+
+private:
+    void PackedGrades(CFieldIo& io);
+};
+
+/// A player's progress, as the server has scored it; also for the player's own report.
+struct StepProgressNotice {
+    static constexpr MsgId kId = 4015;
+    uint8_t place = 0;
+    int32_t step = 0;
+    float stepTime = 0;  ///< Seconds of the group that the player has earned.
+    int32_t score = 0;
+    int32_t life = 0;
+    GradeTallies tallies;
+    int32_t bonus = 0;  ///< Show time only.
+
+    void Fields(CFieldIo& io) {
+        io(place, step, stepTime, score, life, tallies);
+        if (io.HasMore()) io(bonus);
+    }
+};
+
+/// The own combo has reached a hundred, or another hundred: level 0 to 4.
+struct ComboReq {
+    static constexpr MsgId kId = 4035;
+    uint16_t level = 0;
+
+    void Fields(CFieldIo& io) { io(level); }
+};
+
+/// Another player's combo has.
+struct ComboNotice {
+    static constexpr MsgId kId = 4036;
+    uint8_t slot = 0;
+    uint16_t level = 0;
+
+    void Fields(CFieldIo& io) { io(slot, level); }
+};
+
+/// The player's song has ended: in a match the next round follows, in any other game the results.
+using SongEndReq = EmptyMsg<4021>;
+
+/// The next round of a match starts at `startTime`.
+struct NextRoundNotice {
+    static constexpr MsgId kId = 4022;
+    uint32_t startTime = 0;
+
+    void Fields(CFieldIo& io) { io(startTime); }
+};
+
+/// The player leaves the game for the room, which the server sends back whole (RoomRefreshAck).
+using LeaveGameReq = EmptyMsg<3013>;
+
+/// What the results of a game carry besides the common fields: the entries differ by the kind of game.
+struct ResultLayout {
+    bool showTime = false;
+    bool itemBattle = false;
+};
+
+/// One player's line of the results.
+struct GameResultEntry {
+    uint8_t place = 0;
+    int32_t perfect = 0, cool = 0, bad = 0, miss = 0;
+    int32_t maxCombo = 0;
+    int32_t score = 0;  ///< Also breaks ties between equal ranks.
+    uint8_t rank = 0;   ///< From 1.
+    uint16_t value1 = 0, value2 = 0;
+    int32_t experience = 0;
+    int32_t value3 = 0;
+    uint8_t levelGain = 0;
+    int32_t value4 = 0;
+    uint8_t value5 = 0;
+    std::array<uint8_t, 5> showTimeBytes{};
+    int32_t showTimeValue = 0;
+    uint16_t itemValue = 0;
+    uint8_t stageByte = 0;
+    int32_t stageValue1 = 0, stageValue2 = 0;
+    int32_t spare1 = 0;
+    uint8_t spare2 = 0, spare3 = 0;
+
+    void Fields(CFieldIo& io, ResultLayout layout) {
+        io(place, perfect, cool, bad, miss, maxCombo, score, rank, value1, value2, experience, value3, levelGain);
+        io(value4, value5);
+        if (layout.showTime) io(showTimeBytes, showTimeValue);
+        if (layout.itemBattle) io(itemValue);
+        io(stageByte, stageValue1, stageValue2, spare1, spare2, spare3);
+    }
+};
+
+/// The game is over. Its entries can only be read knowing the kind of game: see ReadEntries.
+struct GameResultsNotice {
+    static constexpr MsgId kId = 4018;
+    int32_t count = 0;
+    Bytes entries;
+
+    void Fields(CFieldIo& io) { io(count).Rest(entries); }
+
+    /// Fails, as a short message does, if the entries are fewer than `count` says.
+    std::vector<GameResultEntry> ReadEntries(ResultLayout layout) const;
+    static GameResultsNotice Of(std::vector<GameResultEntry> entries, ResultLayout layout);
+};
+
+// A match: five songs that the server hands out one by one before the first is played.
+
+constexpr size_t kMatchRoundCount = 5;
+
+struct RoundSongReq {
+    static constexpr MsgId kId = 2503;
+    uint8_t round = 0;
+
+    void Fields(CFieldIo& io) { io(round); }
+};
+
+/// The song of the next round and its key blocks, by song variant. An item battle's table of items follows.
+struct RoundSongAck {
+    static constexpr MsgId kId = 2504;
+    int32_t result = 0;
+    int32_t songCode = 0;
+    uint8_t level = 0;
+    std::array<KeyBlockBytes, 2> keys{};
+    Bytes itemTable;
+
+    void Fields(CFieldIo& io) { io(result, songCode, level, keys).Rest(itemTable); }
+    /// The code of the song lists.
+    int32_t ListCode() const { return SongIdFromWire(songCode); }
+};
+
+/// Every song has arrived.
+using MatchReadyReq = EmptyMsg<2511>;
+
+/// Everyone has every song; the screen answers with GameReadyReq.
+struct MatchStartNotice {
+    static constexpr MsgId kId = 2506;
+    struct Entry {
+        uint8_t slot = 255;
+        int32_t value = 0;
+        uint8_t flag = 0;
+
+        void Fields(CFieldIo& io) { io(slot, value, flag); }
+    };
+    std::array<Entry, kSeatCount> entries{};
+
+    void Fields(CFieldIo& io) { io(entries); }
+};

@@ -1,0 +1,181 @@
+#pragma once
+
+#include <optional>
+
+#include "net/msg/Room.h"
+
+// What the players of a waiting room do before and at the start of a game: seats, teams, walking, readiness, the
+// start itself and the countdown of a match.
+
+/// A match plays up to five songs, one a round.
+constexpr size_t kMatchRounds = 5;
+
+/// A seat button sends the place as one byte; the master's click on a figure sends it as four.
+struct SeatReq {
+    static constexpr MsgId kId = 3008;
+    uint8_t place = 0;
+    bool wide = false;
+
+    void Fields(CFieldIo& io) {
+        if (!wide) return io(place), void();
+        auto value = static_cast<int32_t>(place);
+        io(value);
+        place = static_cast<uint8_t>(value);
+    }
+};
+
+struct ActionAck {
+    static constexpr MsgId kId = 3035;
+    int32_t result = 0;
+    int32_t unused = 0;
+    uint8_t action = 0;
+
+    void Fields(CFieldIo& io) { io(result, unused, action); }
+};
+
+struct ActionNotice {
+    static constexpr MsgId kId = 3036;
+    uint8_t place = 0;
+    uint8_t action = 0;
+
+    void Fields(CFieldIo& io) { io(place, action); }
+};
+
+struct TitleNotice {
+    static constexpr MsgId kId = 3047;
+    std::string name;
+    uint8_t title = 0;
+
+    void Fields(CFieldIo& io) { io.Text(name, kMaxNicknameBytes)(title); }
+};
+
+struct OwnTitleAck {
+    static constexpr MsgId kId = 4093;
+    uint8_t result = 0;
+    uint8_t title = 0;
+
+    void Fields(CFieldIo& io) { io(result, title); }
+};
+
+/// Our own request behind 4003: the master chooses the stage. Every client of the room hears the notice.
+struct SetSceneReq {
+    static constexpr MsgId kId = 4002;
+    int32_t scene = 0;
+
+    void Fields(CFieldIo& io) { io(scene); }
+};
+
+struct TeamReq {
+    static constexpr MsgId kId = 4004;
+    int32_t team = 0;
+
+    void Fields(CFieldIo& io) { io(team); }
+};
+
+/// Our own request behind 4007, in the notice's own layout: the master chooses the mode.
+struct SetRoomModeReq {
+    static constexpr MsgId kId = 4006;
+    RoomModeNotice mode;
+
+    void Fields(CFieldIo& io) { io(mode); }
+};
+
+using ReadyReq = EmptyMsg<4008>;
+using StartGameReq = EmptyMsg<4010>;
+using CoupleStartReq = EmptyMsg<4037>;
+
+/// The start of a game. The first key block is the dance mat's chart, the second the keyboard's. The game room's answer
+/// goes on with the room's seed and, for a song that has one, the key block of its music bank.
+struct StartGameAck {
+    static constexpr MsgId kId = 4011;
+    int32_t result = 0;
+    KeyBlockBytes matChart{}, keyboardChart{};
+    std::optional<uint32_t> seed;
+    std::optional<KeyBlockBytes> bank;
+
+    void Fields(CFieldIo& io) {
+        io(result);
+        if (result != 0) return;
+        io(matChart, keyboardChart).Trailing(seed).Trailing(bank);
+    }
+};
+
+/// A match of men against women: the songs drawn, and the seats of the two groups.
+struct PairStartReq {
+    static constexpr MsgId kId = 4012;
+    static constexpr uint8_t kNoSeat = 255;
+    std::array<uint32_t, kMatchRounds> songs{};
+    std::array<uint8_t, kSeatCount> seats{};
+    uint8_t band = 0;
+
+    void Fields(CFieldIo& io) { io(songs, seats, band); }
+};
+
+struct WalkReq {
+    static constexpr MsgId kId = 4033;
+    WalkPose pose;
+
+    void Fields(CFieldIo& io) { io(pose); }
+};
+
+struct WalkNotice {
+    static constexpr MsgId kId = 4034;
+    uint8_t place = 0;
+    WalkPose pose;
+
+    void Fields(CFieldIo& io) { io(place, pose); }
+};
+
+/// A match starts. The stage match adds its rounds: a value for each, then the prizes for men and for women.
+struct MatchStartAck {
+    static constexpr MsgId kId = 4041;
+    int32_t result = 0;
+    std::optional<std::array<int32_t, kMatchRounds>> roundValues;
+    std::array<int32_t, kMatchRounds> menPrizes{}, womenPrizes{};
+
+    void Fields(CFieldIo& io) {
+        io(result);
+        if (result != 0) return;
+        io.Trailing(roundValues);
+        if (roundValues) io(menPrizes, womenPrizes);
+    }
+};
+
+/// The key-sequence mode's start: only the seed that every client draws from.
+struct KeySeqStartAck {
+    static constexpr MsgId kId = 4079;
+    int32_t result = 0;
+    uint32_t seed = 0;
+
+    void Fields(CFieldIo& io) {
+        io(result);
+        if (result == 0) io(seed);
+    }
+};
+
+/// The match room asks for these on entry; the stage-match room sends the first as its countdown signal.
+struct MatchSignalReq {
+    static constexpr MsgId kId = 2048;
+    std::optional<uint8_t> signal;
+
+    void Fields(CFieldIo& io) { io.Trailing(signal); }
+};
+using MatchRoomInfoReq = EmptyMsg<4039>;
+using MatchCountdownReq = EmptyMsg<2500>;
+
+struct CountdownNotice {
+    static constexpr MsgId kId = 2501;
+    uint32_t endTime = 0;  ///< On the server's clock.
+
+    void Fields(CFieldIo& io) { io(endTime); }
+};
+
+using FavouriteSongsReq = EmptyMsg<3019>;
+
+/// The player's favourite songs, as wire ids.
+struct FavouriteSongsAck {
+    static constexpr MsgId kId = 3020;
+    std::vector<int32_t> songs;
+
+    void Fields(CFieldIo& io) { io.List<int32_t>(songs); }
+};

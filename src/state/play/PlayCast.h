@@ -1,0 +1,69 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "2DControl/controls/CtlLabel.h"
+#include "scene/dancer/StageDancer.h"
+#include "scene/stage/StageScene.h"
+#include "state/play/PlayRules.h"
+
+class CPlayerInfo;
+
+/// The stage of a play screen and a dancer for each seated player, keyed by room seat. The formation is data
+/// (PlayRules.h): players start on their layout's spots, and in the free layout whoever leads glides to the front.
+/// A screen's loader builds it under a CSceneMgr::Hold; the rest is the main thread's.
+class CPlayCast {
+public:
+    static constexpr uint8_t kNoDancer = 255;
+
+    /// The dancers are numbered in seat order. `seats` are the room's six seats, null where nobody sits.
+    CPlayCast(int32_t scene, TeamLayout layout, int leaderSlot, std::span<CPlayerInfo* const> seats);
+    ~CPlayCast();
+
+    /// Links the stage and the dancers into the scene, and shows each player's name over their head.
+    void Link();
+    size_t Count() const { return m_members.size(); }
+    CStageDancer& Dancer(size_t index) { return *m_members.at(index).dancer; }
+    uint8_t SlotOf(size_t index) const { return m_members.at(index).slot; }
+    Team TeamOf(size_t index) const { return m_members.at(index).team; }
+    /// kNoDancer for a seat without one, and for a number that is no seat.
+    uint8_t GetDancerIndex(size_t slot) const;
+    CStageDancer* DancerOfSlot(size_t slot);
+    std::array<int, 3> GetLeadSlots() const { return m_leadSlots; }
+    TeamLayout GetLayout() const { return m_layout; }
+
+    /// A player has left: the dancers after theirs move down one index.
+    void Remove(size_t slot);
+
+    /// Each frame: the stage, the leader's glide, the dancers' motion, placement, trails and effects.
+    void Update(int phase);
+    /// The front spot goes to the dancer with the strictly highest score who is not out; one change at a time.
+    void UpdateLeader(std::optional<uint8_t> forcedLeader = {});
+    void DrawTrails() const;
+
+private:
+    struct Member {
+        uint8_t slot = 0;
+        Team team = Team::Free;
+        uint8_t row = 0;
+        std::string name;
+        std::unique_ptr<CStageDancer> dancer;
+        std::unique_ptr<Ctl2D::CCtlLabel> overhead, nameLabel;  ///< The window at the head holds the name.
+    };
+    struct Glide {
+        uint8_t newLeader = 0, oldLeader = 0;
+        Vec3 newTarget, oldTarget;
+        uint32_t stamp = 0;
+    };
+
+    void StepGlide(size_t row);
+
+    std::unique_ptr<CStageScene> m_pStage;
+    std::vector<Member> m_members;
+    TeamLayout m_layout;
+    std::array<int, 3> m_leadSlots{-1, -1, -1};
+    std::array<std::optional<Glide>, 3> m_glides;
+};

@@ -1,0 +1,179 @@
+#include "state/play/PlayRules.h"
+
+#include <algorithm>
+
+#include "note/play/NotePlay.h"
+
+namespace {
+
+constexpr std::array<std::array<int32_t, 4>, 3> kLifeDeltas = {{{6, 4, -10, -50}, {4, 2, -7, -40}, {2, 1, -5, -30}}};
+
+constexpr float kFullAccuracy = 1.0f;
+constexpr float kPartAccuracy = 0.9f;
+constexpr float kPartShare = 0.9f;
+/// The report of a step carries the group two ahead of it.
+constexpr int kStepsAhead = 2;
+
+// clang-format off
+constexpr Vec3 kFree1[] = {{-25, 0, 0}};
+constexpr Vec3 kFree2[] = {{-25, 0, 0}, {-50, 0, 50}};
+constexpr Vec3 kFree3[] = {{-25, 0, 0}, {-50, 0, 50}, {50, 0, 50}};
+constexpr Vec3 kFree4[] = {{-25, 0, 0}, {-50, 0, 50}, {50, 0, 50}, {0, 0, 50}};
+constexpr Vec3 kFree5[] = {{0, 0, 0}, {-100, 0, 50}, {100, 0, 50}, {-50, 0, 50}, {50, 0, 50}};
+constexpr Vec3 kFree6[] = {{-25, 0, 0}, {-100, 0, 50}, {100, 0, 50}, {-50, 0, 50}, {50, 0, 50}, {0, 0, 50}};
+constexpr std::span<const Vec3> kFreeSpots[] = {kFree1, kFree2, kFree3, kFree4, kFree5, kFree6};
+
+constexpr Vec3 kTwoA[] = {{-25, 0, 0}, {-75, 0, 50}};
+constexpr Vec3 kTwoB[] = {{25, 0, 0}, {75, 0, 50}};
+constexpr Vec3 kThreeA[] = {{-60, 0, 0}, {-90, 0, 50}, {-30, 0, 50}};
+constexpr Vec3 kThreeB[] = {{60, 0, 0}, {30, 0, 50}, {90, 0, 50}};
+constexpr Vec3 kPairA[] = {{-60, 0, 0}, {-100, 0, 50}};
+constexpr Vec3 kPairB[] = {{20, 0, 0}, {-20, 0, 50}};
+constexpr Vec3 kPairC[] = {{100, 0, 0}, {60, 0, 50}};
+/// By TeamLayout, after the free one.
+constexpr std::array<std::span<const Vec3>, 3> kTeamRows[] = {
+    {kTwoA, kTwoB, {}}, {kThreeA, kThreeB, {}}, {kPairA, kPairB, kPairC}};
+// clang-format on
+
+/// Before the first group comes the second: a higher score, or the same and a smaller index.
+bool Ahead(std::span<const Standing> dancers, size_t first, size_t second) {
+    return dancers[first].score > dancers[second].score ||
+           (dancers[first].score == dancers[second].score && first < second);
+}
+
+std::vector<int> RankByGroup(std::span<const Standing> dancers) {
+    std::vector<int> rank(dancers.size());
+    const auto firstCount = std::ranges::count_if(dancers, [](const Standing& d) { return d.group == 0; });
+    for (size_t i = 0; i < dancers.size(); ++i) {
+        int ahead = 0;
+        for (size_t j = 0; j < dancers.size(); ++j)
+            ahead += j != i && dancers[j].group == dancers[i].group && Ahead(dancers, j, i);
+        rank[i] = dancers[i].group == 0 ? ahead : ahead + static_cast<int>(firstCount);
+    }
+    return rank;
+}
+
+/// The leaders that have a dancer, in their order of the lead list, best first; ties keep that order.
+std::vector<int> OrderLeaders(std::span<const Standing> dancers, std::span<const int> leaders) {
+    std::vector<int> present;
+    for (const int leader : leaders) {
+        if (leader >= 0 && static_cast<size_t>(leader) < dancers.size()) present.push_back(leader);
+    }
+    std::ranges::stable_sort(present, [&](int a, int b) { return dancers[a].score > dancers[b].score; });
+    return present;
+}
+
+}  // namespace
+
+std::array<int32_t, 4> LifeDeltasOf(uint8_t lifeLevel) {
+    return kLifeDeltas[std::min<size_t>(lifeLevel, kLifeDeltas.size() - 1)];
+}
+
+size_t TallyIndexOf(int grade) {
+    switch (grade) {
+    case NoteGrade::kPerfect: return 0;
+    case NoteGrade::kCool: return 1;
+    case NoteGrade::kBad: return 2;
+    default: return 3;
+    }
+}
+
+void CountGrade(GradeTallies& tallies, int grade) {
+    uint16_t* counts[] = {&tallies.perfect, &tallies.cool, &tallies.bad, &tallies.miss};
+    ++*counts[TallyIndexOf(grade)];
+}
+
+std::optional<int> ComboBurstLevel(int combo) {
+    constexpr int kStep = 100, kHighest = 500;
+    if (combo < kStep || combo % kStep != 0) return std::nullopt;
+    return std::min(combo, kHighest) / kStep - 1;
+}
+
+float StepAccuracy(const GradeTallies& tallies) {
+    if (tallies.Total() == 0) return kFullAccuracy;
+    return static_cast<float>(tallies.perfect + tallies.cool) / static_cast<float>(tallies.Total());
+}
+
+float CreditedLength(float accuracy, float groupSeconds) {
+    if (accuracy >= kFullAccuracy) return groupSeconds;
+    return accuracy >= kPartAccuracy ? groupSeconds * kPartShare : 0;
+}
+
+StepCredit CreditStep(int step, size_t groupCount, float accuracy, const std::function<float(size_t)>& groupSeconds) {
+    if (step < 0 || static_cast<size_t>(step) + kStepsAhead >= groupCount)
+        return {static_cast<uint32_t>(groupCount), 0};
+    return {static_cast<uint32_t>(step),
+            CreditedLength(accuracy, groupSeconds(static_cast<size_t>(step) + kStepsAhead))};
+}
+
+std::span<const Vec3> FreeSpots(size_t dancers) {
+    return dancers == 0 ? std::span<const Vec3>{} : kFreeSpots[std::min(dancers, std::size(kFreeSpots)) - 1];
+}
+
+std::span<const Vec3> TeamSpots(TeamLayout layout, size_t row) {
+    if (layout == TeamLayout::Free) return row == 0 ? FreeSpots(1) : std::span<const Vec3>{};
+    const auto& rows = kTeamRows[static_cast<size_t>(layout) - 1];
+    return row < rows.size() ? rows[row] : std::span<const Vec3>{};
+}
+
+Seating SeatPlayers(TeamLayout layout, std::span<const SeatedPlayer> players, int leader) {
+    Seating seating;
+    if (layout == TeamLayout::Free) {
+        const std::span<const Vec3> spots = FreeSpots(players.size());
+        const bool leaderSits = std::ranges::any_of(players, [&](const SeatedPlayer& p) { return p.slot == leader; });
+        seating.leadSlots[0] = leaderSits ? leader : players.empty() ? -1 : players.front().slot;
+        size_t next = 1;
+        for (const SeatedPlayer& player : players) {
+            const size_t spot = player.slot == seating.leadSlots[0] ? 0 : next++;
+            seating.spots.push_back({player.slot, spots[std::min(spot, spots.size() - 1)], 0});
+        }
+        return seating;
+    }
+    std::vector<Team> rowTeams;
+    std::array<size_t, 3> used{};
+    for (const SeatedPlayer& player : players) {
+        auto row = static_cast<size_t>(std::ranges::find(rowTeams, player.team) - rowTeams.begin());
+        if (row == rowTeams.size()) rowTeams.push_back(player.team);
+        const std::span<const Vec3> spots = TeamSpots(layout, row);
+        // A team that the layout has no row for, or a row that is full, stands where its last spot is.
+        const Vec3 spot = spots.empty() ? Vec3{} : spots[std::min(used[std::min<size_t>(row, 2)]++, spots.size() - 1)];
+        seating.spots.push_back({player.slot, spot, static_cast<uint8_t>(row)});
+        const auto team = static_cast<size_t>(player.team);
+        if (team >= 1 && team <= 3 && seating.leadSlots[team - 1] < 0) seating.leadSlots[team - 1] = player.slot;
+    }
+    return seating;
+}
+
+Places RankDancers(std::span<const Standing> dancers, TeamLayout layout, std::array<int, 3> leaders) {
+    Places places{.place = RankByGroup(dancers), .layout = layout};
+    if (layout == TeamLayout::Free) return places;
+
+    const std::vector<int> order = OrderLeaders(dancers, leaders);
+    if (layout == TeamLayout::ThreeTeamsOfTwo && order.size() < 3)
+        return RankDancers(dancers, TeamLayout::TwoAgainstTwo, leaders);
+    const bool threes = layout == TeamLayout::ThreeAgainstThree;
+    const int stride = threes ? 3 : 2;
+
+    std::array<int, 4> leaderPlace{-1, -1, -1, -1};  // By team.
+    for (size_t rank = 0; rank < order.size() && rank < 3; ++rank) {
+        const int leader = order[rank];
+        places.place[leader] = static_cast<int>(rank) * stride;
+        const auto leaderIndex = std::ranges::find(leaders, leader) - leaders.begin();
+        places.teamRank[leaderIndex] = static_cast<int>(rank);
+        leaderPlace[static_cast<size_t>(dancers[leader].team) & 3] = places.place[leader];
+    }
+    for (size_t i = 0; i < dancers.size(); ++i) {
+        if (std::ranges::find(order, static_cast<int>(i)) != order.end()) continue;
+        const int lead = leaderPlace[static_cast<size_t>(dancers[i].team) & 3];
+        int behind = 1;
+        if (threes) {
+            for (size_t j = 0; j < dancers.size(); ++j) {
+                const bool mate = j != i && dancers[j].team == dancers[i].team &&
+                                  std::ranges::find(order, static_cast<int>(j)) == order.end();
+                behind += mate && Ahead(dancers, j, i);
+            }
+        }
+        places.place[i] = lead < 0 ? places.place[i] : lead + behind;
+    }
+    return places;
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include <functional>
+#include <optional>
+
+#include "base/Math.h"
+#include "data/room/RoomState.h"
+#include "net/msg/Play.h"
+
+// The rules of a note-chart game, as functions of their arguments: life, dance steps, formation and standings.
+
+/// How much a grade changes the life, by the room's life level (0 to 2): perfect, cool, bad, and miss or worse.
+std::array<int32_t, 4> LifeDeltasOf(uint8_t lifeLevel);
+/// Which of those four a grade of the note engine counts as.
+size_t TallyIndexOf(int grade);
+void CountGrade(GradeTallies& tallies, int grade);
+
+/// The level of the burst that a combo shows on reaching `combo`: 0 at 100, up to 4 from 500; none between hundreds.
+std::optional<int> ComboBurstLevel(int combo);
+
+/// The share of perfect and cool notes in a step; 1 for a step without notes.
+float StepAccuracy(const GradeTallies& tallies);
+/// A dance group is earned whole at full accuracy, at 0.9 of its length from an accuracy of 0.9, and not at all below.
+float CreditedLength(float accuracy, float groupSeconds);
+
+/// What a step report says of the step `step` of a dance table: the group that the player has earned and its length.
+struct StepCredit {
+    uint32_t step = 0;
+    float length = 0;
+};
+/// `groupSeconds(g)` is the length of group g.
+StepCredit CreditStep(int step, size_t groupCount, float accuracy, const std::function<float(size_t)>& groupSeconds);
+
+// Formation.
+
+/// The spots of the free layout for that many dancers (1 to 6); the first is the leader's front spot.
+std::span<const Vec3> FreeSpots(size_t dancers);
+/// A row of a team layout, its front spot first; empty for a row the layout does not have.
+std::span<const Vec3> TeamSpots(TeamLayout layout, size_t row);
+
+/// A room seat that has a dancer, in seat order.
+struct SeatedPlayer {
+    uint8_t slot = 0;
+    Team team = Team::Free;
+};
+/// Where a player stands at the start, and which row of the layout holds them.
+struct StartSpot {
+    uint8_t slot = 0;
+    Vec3 spot;
+    uint8_t row = 0;
+};
+struct Seating {
+    std::vector<StartSpot> spots;              ///< In seat order.
+    std::array<int, 3> leadSlots{-1, -1, -1};  ///< Of each row; the free layout has only the first.
+};
+/// The free layout puts `leader` in front and the others behind in seat order; a team layout gives each team the next
+/// row in the order in which the teams first sit, its first player leading.
+Seating SeatPlayers(TeamLayout layout, std::span<const SeatedPlayer> players, int leader);
+
+// Standings.
+
+struct Standing {
+    int32_t score = 0;
+    uint8_t group = 0;  ///< 0 or 1: the second group ranks after the first.
+    Team team = Team::Free;
+};
+/// The place of each dancer, 0 first. Equal scores go by the dancer's index. In a team layout the team leaders
+/// (`leaders`, dancer indices or -1) rank by score and their team's players follow them.
+struct Places {
+    std::vector<int> place;                ///< By dancer index.
+    std::array<int, 3> teamRank{};         ///< Of each leader.
+    TeamLayout layout = TeamLayout::Free;  ///< Three teams with one missing rank as two.
+};
+Places RankDancers(std::span<const Standing> dancers, TeamLayout layout, std::array<int, 3> leaders);

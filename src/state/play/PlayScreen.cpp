@@ -1,0 +1,476 @@
+#include "state/play/PlayScreen.h"
+
+#include "2DControl/QelUIMgr.h"
+#include "avatar/motion/MotionLists.h"
+#include "base/Error.h"
+#include "base/Random.h"
+#include "data/player/PlayerInfoMgr.h"
+#include "data/room/RoomData.h"
+#include "dialog/play/StatisticDlg.h"
+#include "note/field/NoteField.h"
+#include "sound/SoundEffectMgr.h"
+#include "state/play/PlaySongs.h"
+#include "system/InstanceMgr.h"
+#include "system/config/ServerConfig.h"
+#include "system/files/Pack.h"
+#include "system/input/KeyMapper.h"
+#include "system/render/CameraMgr.h"
+#include "system/render/SceneMgr.h"
+#include "system/render/UIPicMgr.h"
+
+using namespace Ctl2D;
+
+namespace {
+
+constexpr std::string_view kLoadingPack = "Datas\\Loading.bin";
+constexpr uint32_t kFirstLoadingPicture = 2, kLoadingPictureCount = 16;
+constexpr std::string_view kDancePack = "Datas\\Dance.bin";
+constexpr std::string_view kMusicFolder = "music\\";
+/// Where the pictures of the results dialog and of the chat menus are.
+constexpr std::string_view kResultPictures = "Statis\\", kChatPictures = "gameplay\\ChatSysMgr\\";
+constexpr size_t kFileExtension = 4;
+
+constexpr int32_t kStartLife = 1000;
+constexpr int kStageCameraSet = 75;
+constexpr Color kOwnRowColor = 0xFFFEFF96, kOtherRowColor = 0xFFFFAE11, kRowShadowColor = 0xFFA61B00;
+/// The life bar's range, which the life cannot leave.
+constexpr int kLifeBarMin = DancerGauges::kLifeFloor, kLifeBarMax = kStartLife;
+
+}  // namespace
+
+CPlayScreen::CPlayScreen() {
+    {
+        const CPackScope pack(kLoadingPack);
+        AddLoadingPicture(Format("Loading_%d.png", kFirstLoadingPicture + SharedRandom() % kLoadingPictureCount));
+    }
+    CRoomData& room = CRoomData::Get();
+    m_nOwnSlot = room.m_byOwnSlot;
+    m_roomKind = room.m_roomKind;
+    m_lifeDeltas = LifeDeltasOf(m_nLifeLevel);
+    room.m_bInGame = true;
+    room.m_bGameEnded = false;
+}
+
+CPlayScreen::~CPlayScreen() = default;
+
+void CPlayScreen::LoadPlayLayout(std::string_view layout) {
+    CUIPicMgr& pictures = CUIPicMgr::Get();
+    pictures.LoadPics(layout.substr(0, layout.rfind('\\') + 1));
+    pictures.LoadPics(kResultPictures);
+    pictures.LoadPics(kChatPictures);
+    LoadLayout(layout);
+    BindHud();
+}
+
+void CPlayScreen::BindHud() {
+    m_score = Find<CCtlNumLabel>("myscore").With([](CCtlNumLabel& score) { score.EnableRolling(true); });
+    m_rank = Find<CCtlNumLabel>("MyCurRank");
+    m_playerCount = Find<CCtlNumLabel>("PlayerCount");
+    m_lifeBar = Find<CCtlProgressBar>("myhp_progress").With([](CCtlProgressBar& bar) {
+        bar.SetRange(kLifeBarMin, kLifeBarMax);
+        bar.SetPos(kStartLife);
+    });
+    m_fullLife = Find("MyFullHp");
+    m_time = Find<CCtlLabel>("musictime");
+    for (int row = 0; row < static_cast<int>(kSeatCount); ++row) {
+        m_nicks.push_back(FindOptional<CCtlLabel>(Format("nick%d", row)));
+        m_scores.push_back(FindOptional<CCtlLabel>(Format("score%d", row)));
+    }
+}
+
+std::optional<std::string> CPlayScreen::LoadGameSong(const GameSong& game) {
+    const CRoomData& room = CRoomData::Get();
+    if (!game.chartKey) return std::string("没有收到歌曲的钥匙");
+    SongBoard board = LoadSongBoard(game.songId, room.m_byDifficulty, *game.chartKey, game.bankKey);
+    if (board.error) return board.error;
+    UseSongBoard(std::move(board));
+    return std::nullopt;
+}
+
+SongBoard CPlayScreen::LoadSongBoard(int32_t code, uint8_t difficulty, KeyBlockBytes chartKey,
+                                     std::optional<KeyBlockBytes> bankKey) {
+    const CRoomData& room = CRoomData::Get();
+    const SongMode mode = SongModeOf(room.m_playMode, room.m_specialMode, room.m_byDevice);
+    const CSongInfo* song = FindGameSong(code, mode, room.m_byDevice);
+    SongBoard board;
+    if (!song) return {.error = Format("没有找到歌曲 %d", code)};
+    difficulty = std::min<uint8_t>(difficulty, kDifficultyCount - 1);
+
+    board.show = std::make_unique<CNotesShow>(MakeNoteField);
+    board.title = song->header.title;
+    board.level = song->header.levels[difficulty];
+    board.seconds = song->header.durations[difficulty];
+    {
+        const CPackScope pack(kDancePack);
+        board.motions.LoadFromFile(song->danceFile);
+    }
+    {
+        const CPackScope pack(MotionPack::kPlayer);
+        board.motions.ResolveMotions();
+    }
+    CNewNote& engine = board.show->Engine();
+    engine.SetDifficulty(difficulty);
+    engine.SetSpeed(room.m_byNoteSpeed);
+    engine.SetRingOptions(room.m_nFirstRing, room.m_nSecondRing);
+    const std::string path = std::string(SongFolderOf(mode)) + song->fileName;
+    bool loaded = false;
+    try {
+        loaded = bankKey ? engine.LoadChartFile(path, chartKey, *bankKey) : engine.LoadNote(path, chartKey);
+    } catch (const CQelException& error) {
+        return {.error = std::string(error.what())};
+    }
+    if (!loaded) return {.error = Format("无法读取乐谱 %s", path)};
+    // A chart of key samples plays its music itself.
+    if (!bankKey)
+        board.music =
+            std::string(kMusicFolder) + song->fileName.substr(0, song->fileName.size() - kFileExtension) + ".ogg";
+    return board;
+}
+
+void CPlayScreen::UseSongBoard(SongBoard board) {
+    m_pShow = std::move(board.show);
+    m_motions = std::move(board.motions);
+    m_strTitle = std::move(board.title);
+    m_nLevel = board.level;
+    m_nSongSeconds = board.seconds;
+    if (!board.music.empty()) CSoundEffectMgr::Get().LoadGameMusic(board.music);
+}
+
+std::optional<std::string> CPlayScreen::LoadTeachingSong(std::string_view stem) {
+    const std::string path = Format("%sTeaching\\%sK.gn", kMusicFolder, stem);
+    m_pShow = std::make_unique<CNotesShow>(MakeNoteField);
+    try {
+        if (!m_pShow->Engine().LoadTutorialNote(path)) return Format("无法读取乐谱 %s", path);
+    } catch (const CQelException& error) {
+        return std::string(error.what());
+    }
+    CSoundEffectMgr::Get().LoadGameMusic(Format("%s%s.ogg", kMusicFolder, stem));
+    m_nSongSeconds = m_pShow->Engine().GetDuration();
+    return std::nullopt;
+}
+
+void CPlayScreen::BuildCast(bool alone) {
+    const CRoomData& room = CRoomData::Get();
+    std::array<CPlayerInfo*, kSeatCount> seats{};
+    if (alone) {
+        // Before a channel has been entered the own record may not have come: the stage is then empty.
+        seats[0] = OwnPlayer();
+        m_nOwnSlot = 0;
+        m_bInRoom = false;
+    } else {
+        for (size_t seat = 0; seat < kSeatCount; ++seat) seats[seat] = room.GetPlayer(seat);
+    }
+    const CSceneMgr::Hold hold;
+    m_pCast = std::make_unique<CPlayCast>(room.m_nScene, alone ? TeamLayout::Free : room.m_teamLayout,
+                                          room.m_byMasterSlot, seats);
+    for (size_t i = 0; i < m_pCast->Count(); ++i) m_pCast->Dancer(i).m_nLife = kStartLife;
+}
+
+void CPlayScreen::ShowScreen() {
+    const CRoomData& room = CRoomData::Get();
+    ApplyLaneKeys(m_bInRoom ? room.m_playMode : PlayMode::Normal);
+    CKeyMapper::Get().SetDeviceFilter(room.m_byDevice == InputDeviceMode::DanceMat ? InputDevice::DanceMat
+                                                                                   : InputDevice::Keyboard);
+    CQelUIMgr& ui = CQelUIMgr::Get();
+    ui.CloseMessageBox();
+    ui.FadeBack();
+    m_chat.Attach({.mainList = "ChatList",
+                   .expressionButton = "expression1",
+                   .hornButton = "ChatSendButton",
+                   .frameWindow = "winchat"});
+    ShowSongTitle();
+}
+
+void CPlayScreen::ShowSongTitle() {
+    Find<CCtlLabel>("musicname").With([this](CCtlLabel& label) { label.SetText(m_strTitle); });
+    Find<CCtlLabel>("musiclev").With([this](CCtlLabel& label) { label.SetTextF("%d", m_nLevel); });
+    m_time.With(
+        [this](CCtlLabel& label) { label.SetTextF("%d : %02d    -- : --", m_nSongSeconds / 60, m_nSongSeconds % 60); });
+}
+
+void CPlayScreen::SendReady(bool tellServer) {
+    if (std::exchange(m_bReadySent, true)) return;
+    CSceneMgr::Get().Clear();
+    if (m_pCast) m_pCast->Link();
+    AttachBoard();
+    m_phase = PlayPhase::Waiting;
+    if (tellServer) Send(GameReadyReq{});
+}
+
+void CPlayScreen::AttachBoard() {
+    if (!m_pShow) return;
+    m_pShow->Engine().Events().OnJudgeResult.Add(Lifetime(), [this](int& grade) { OnJudge(grade); });
+    m_pShow->Engine().Events().OnStart.Add(Lifetime(), [this] { OnMusicStarted(); });
+}
+
+void CPlayScreen::NextRound(SongBoard board, uint32_t startTime) {
+    CSoundEffectMgr::Get().StopGameMusic();
+    const int combo = m_pShow ? m_pShow->Engine().GetCombo() : 0;
+    UseSongBoard(std::move(board));
+    AttachBoard();
+    if (m_pShow) m_pShow->Engine().SetCombo(combo);
+    m_bSongEnded = m_bMusicStarted = false;
+    m_nMoveIndex = 0;
+    m_tallies = {};
+    for (auto& queue : m_moveQueues) queue.clear();
+    m_nStartTime = startTime;
+    m_phase = PlayPhase::Intro;
+    ShowSongTitle();
+}
+
+void CPlayScreen::StartAt(uint32_t startTime) {
+    if (m_phase != PlayPhase::Waiting) return;
+    m_nStartTime = startTime;
+    m_phase = PlayPhase::Intro;
+    CCameraMgr& cameras = CCameraMgr::Get();
+    cameras.LoadCameraSet(kStageCameraSet);
+    cameras.StartStageCameras();
+    UpdateLifeBar(kStartLife);
+    UpdateStandings();
+}
+
+void CPlayScreen::StepPlay() {
+    if (m_pCast) m_pCast->Update(static_cast<int>(m_phase));
+    if (m_phase == PlayPhase::Intro) {
+        // The start time has passed once the wrapping distance to it is no longer shorter than the distance back.
+        const uint32_t now = NormalTimer().Now();
+        if (now - m_nStartTime < m_nStartTime - now && m_pShow) {
+            m_pShow->Engine().Start(0);
+            m_phase = PlayPhase::Started;
+        } else if (!m_pShow) {
+            m_phase = PlayPhase::Started;
+        }
+    }
+    if (m_phase < PlayPhase::Started || m_phase == PlayPhase::Over) return UpdateHud();
+
+    if (m_pShow) m_pShow->Update(!IsSpectating());
+    if (m_bMusicStarted) StepDance();
+    if (m_pCast) m_pCast->UpdateLeader();
+    UpdateHud();
+    const bool finished = !m_pShow || m_pShow->Engine().GetState() == NotePlayState::Finished;
+    if (finished && !std::exchange(m_bSongEnded, true)) {
+        CSoundEffectMgr::Get().StopGameMusic();
+        OnSongEnd();
+    }
+}
+
+void CPlayScreen::OnMusicStarted() {
+    m_bMusicStarted = true;
+    m_phase = PlayPhase::Playing;
+    CSoundEffectMgr::Get().StartGameMusic();
+    StartDancing();
+}
+
+void CPlayScreen::StartDancing() {
+    const CNewNote& engine = m_pShow->Engine();
+    const int beats = engine.GetMeasureCount() * std::max(m_motions.GetBeatsPerMeasure(), 1);
+    m_nBeatMs = beats > 0 ? static_cast<int>(engine.GetDuration() * 1000.0 / beats) : 0;
+    m_nMoveIndex = 0;
+    m_nMoveMs = m_motions.GetGroupBeats(0) * static_cast<uint32_t>(m_nBeatMs);
+    m_nMoveStart = LocalTime().Now();
+    if (!m_pCast) return;
+    for (size_t i = 0; i < m_pCast->Count(); ++i) {
+        m_pCast->Dancer(i).SetDancePattern(m_motions.GetGroup(0), m_motions.GetGroupDuration(0));
+        m_pCast->Dancer(i).StepDancePattern();
+    }
+}
+
+void CPlayScreen::OnJudge(int grade) {
+    // A press far from any note has no grade that counts.
+    if (IsSpectating() || grade < NoteGrade::kMiss) return;
+    CountGrade(m_tallies, grade);
+    const size_t tally = TallyIndexOf(grade);
+    m_nCombo = tally <= 1 ? m_nCombo + 1 : 0;
+    m_nMaxCombo = std::max(m_nMaxCombo, m_nCombo);
+    CStageDancer* own = OwnDancer();
+    if (!own) return;
+    if (const std::optional<int> burst = tally <= 1 ? ComboBurstLevel(m_nCombo) : std::nullopt) {
+        own->ShowComboEffect(*burst);
+        OnComboBurst(*burst);
+    }
+    if (tally <= 1) {
+        ++own->m_nCombo;
+        own->UpdateMaxCombo();
+    } else {
+        own->m_nCombo = 0;
+    }
+    if (tally < own->m_nGradeTallies.size()) ++own->m_nGradeTallies[tally];
+    else own->AddMisses(1);
+    own->AddLife(m_lifeDeltas[tally]);
+}
+
+void CPlayScreen::StepDance() {
+    // A zero-length step (a table without groups) would be due every frame.
+    if (m_nMoveMs == 0 || !LocalTime().CheckElapsed(m_nMoveStart, m_nMoveMs, true)) return;
+    ReportStep();
+}
+
+void CPlayScreen::ReportStep() {
+    const float accuracy = StepAccuracy(m_tallies);
+    const size_t groups = m_motions.GetGroupCount();
+    CStageDancer* own = OwnDancer();
+    const bool playing = !IsSpectating() && own && own->m_nLife > DancerGauges::kLifeFloor;
+    if (playing) {
+        const StepCredit credit = CreditStep(m_nMoveIndex, groups, accuracy,
+                                             [this](size_t group) { return m_motions.GetGroupDuration(group); });
+        Send(StepReport{.step = credit.step,
+                        .length = credit.length,
+                        .tallies = m_tallies,
+                        .maxCombo = static_cast<uint32_t>(own->m_nMaxCombo),
+                        .life = own->m_nLife});
+    }
+    ++m_nMoveIndex;
+    const auto next = static_cast<size_t>(m_nMoveIndex);
+    if (next < groups) m_nMoveMs = m_motions.GetGroupBeats(next) * static_cast<uint32_t>(m_nBeatMs);
+    if (m_pCast) {
+        for (size_t i = 0; i < m_pCast->Count(); ++i) {
+            CStageDancer& dancer = m_pCast->Dancer(i);
+            const uint8_t slot = m_pCast->SlotOf(i);
+            if (slot == m_nOwnSlot) continue;
+            // Others dance what they reported for this step; in the first two steps there is no report yet.
+            auto& queue = m_moveQueues[slot];
+            std::erase_if(queue, [this](const auto& entry) { return entry.first < m_nMoveIndex; });
+            if (m_nMoveIndex <= 1) {
+                dancer.SetDancePattern(m_motions.GetGroup(next), m_motions.GetGroupDuration(next));
+                dancer.StepDancePattern();
+            } else if (!queue.empty() && queue.front().first == m_nMoveIndex) {
+                dancer.SetDancePattern(m_motions.GetGroup(next), queue.front().second);
+                dancer.StepDancePattern();
+                queue.erase(queue.begin());
+            }
+        }
+    }
+    if (playing && next < groups) {
+        const float length = m_motions.GetGroupDuration(next);
+        own->SetDancePattern(m_motions.GetGroup(next),
+                             m_nMoveIndex > 1 ? CreditedLength(m_fLastAccuracy, length) : length);
+        own->StepDancePattern();
+    }
+    m_fLastAccuracy = accuracy;
+    m_tallies = {};
+}
+
+void CPlayScreen::OnProgress(const StepProgressNotice& progress) {
+    CStageDancer* dancer = m_pCast ? m_pCast->DancerOfSlot(progress.place) : nullptr;
+    if (progress.place == m_nOwnSlot) m_score.With([&](CCtlNumLabel& score) { score.RollTo(progress.score); });
+    if (!dancer) return;
+    dancer->m_nScore = progress.score;
+    if (progress.place != m_nOwnSlot) {
+        dancer->m_nLife = std::clamp(progress.life, DancerGauges::kLifeFloor, dancer->m_nLifeMax);
+        // The reported group is two steps ahead of the one that it was reported in.
+        const int group = progress.step + 2;
+        if (progress.step >= 0 && static_cast<size_t>(group) < m_motions.GetGroupCount() && group >= m_nMoveIndex)
+            m_moveQueues[progress.place].emplace_back(group, progress.stepTime);
+    }
+    UpdateStandings();
+}
+
+void CPlayScreen::ReportKnockOut() {
+    const CStageDancer* own = OwnDancer();
+    Send(StepReport{.step = static_cast<uint32_t>(m_motions.GetGroupCount()),
+                    .tallies = m_tallies,
+                    .maxCombo = static_cast<uint32_t>(own ? own->m_nMaxCombo : m_nMaxCombo),
+                    .life = StepReport::kOutLife});
+    m_tallies = {};
+}
+
+void CPlayScreen::ShowResults(std::vector<GameResultEntry> entries, StateId back) {
+    std::ranges::stable_sort(entries, [](const GameResultEntry& a, const GameResultEntry& b) {
+        return a.rank != b.rank ? a.rank < b.rank : a.score > b.score;
+    });
+    const CRoomData& room = CRoomData::Get();
+    auto dialog = Open<CStatisticDlg>(back);
+    dialog->SetSpectator(IsSpectating());
+    dialog->SetPlayerCount(static_cast<int>(entries.size()));
+    int row = 0;
+    for (const GameResultEntry& entry : entries) {
+        const CPlayerInfo* player = room.GetPlayer(entry.place);
+        const bool seat = entry.place < kSeatCount;
+        const std::string name = player ? player->m_szName : seat ? room.m_aRoster[entry.place].name : "";
+        dialog->AddPlayer({name, entry, entry.place == m_nOwnSlot}, row++);
+    }
+    dialog.Then([this](CStatisticDlg& closed) { LeaveTo(closed.GetNextState()); });
+}
+
+void CPlayScreen::OnPlayerLeft(uint8_t slot) {
+    if (slot >= kSeatCount) return;
+    if (m_pCast) m_pCast->Remove(slot);
+    m_moveQueues[slot].clear();
+    UpdateStandings();
+}
+
+void CPlayScreen::UpdateStandings() {
+    if (!m_pCast) return;
+    std::vector<Standing> standings;
+    const CRoomData& room = CRoomData::Get();
+    for (size_t i = 0; i < m_pCast->Count(); ++i) {
+        // Player records carry no group yet, so everyone ranks in the first.
+        standings.push_back({m_pCast->Dancer(i).m_nScore, 0, m_pCast->TeamOf(i)});
+    }
+    std::array<int, 3> leaders{-1, -1, -1};
+    const std::array<int, 3> leadSlots = m_pCast->GetLeadSlots();
+    for (size_t t = 0; t < leaders.size(); ++t) {
+        if (leadSlots[t] >= 0) leaders[t] = m_pCast->GetDancerIndex(static_cast<size_t>(leadSlots[t]));
+        if (leaders[t] == CPlayCast::kNoDancer) leaders[t] = -1;
+    }
+    const Places places = RankDancers(standings, m_pCast->GetLayout(), leaders);
+
+    for (size_t row = 0; row < kSeatCount; ++row) {
+        m_nicks[row].With([](CCtlLabel& label) { label.SetText(""); });
+        m_scores[row].With([](CCtlLabel& label) { label.SetText(""); });
+    }
+    for (size_t i = 0; i < m_pCast->Count(); ++i) {
+        const auto row = static_cast<size_t>(places.place[i]);
+        const CPlayerInfo* player = room.GetPlayer(m_pCast->SlotOf(i));
+        if (!player || row >= kSeatCount) continue;
+        const Color color = m_pCast->SlotOf(i) == m_nOwnSlot ? kOwnRowColor : kOtherRowColor;
+        for (auto* label : {&m_nicks[row], &m_scores[row]}) {
+            label->With([&](CCtlLabel& text) {
+                text.SetTextColor(color);
+                text.SetShadow(OutlineKind::Shadow, kRowShadowColor);
+            });
+        }
+        m_nicks[row].With([&](CCtlLabel& label) { label.SetText(player->m_szName); });
+        m_scores[row].With([&](CCtlLabel& label) { label.SetTextF("%d", m_pCast->Dancer(i).m_nScore); });
+    }
+    const uint8_t own = m_pCast->GetDancerIndex(m_nOwnSlot);
+    if (IsSpectating() || own == CPlayCast::kNoDancer) return;
+    m_playerCount.With([&](CCtlNumLabel& label) { label.ShowValue(static_cast<uint32_t>(m_pCast->Count())); });
+    m_rank.With([&](CCtlNumLabel& label) { label.SetNumber(places.place[own] + 1); });
+}
+
+void CPlayScreen::UpdateHud() {
+    if (const CStageDancer* own = OwnDancer(); own && !IsSpectating()) UpdateLifeBar(own->m_nLife);
+    if (m_phase < PlayPhase::Started) return;
+    const int left = std::max(CSoundEffectMgr::Get().GetGameMusicRemaining(), 0);
+    const int total = m_phase == PlayPhase::Over ? left : m_nSongSeconds;
+    m_time.With([&](CCtlLabel& label) {
+        label.SetTextF("%d : %02d    %d : %02d", left / 60, left % 60, total / 60, total % 60);
+    });
+}
+
+void CPlayScreen::UpdateLifeBar(int32_t life) {
+    m_lifeBar.With([&](CCtlProgressBar& bar) { bar.SetPos(std::clamp(life, bar.GetMin(), bar.GetMax())); });
+    m_fullLife.SetVisible(life >= kLifeBarMax);
+}
+
+void CPlayScreen::RenderScene() {
+    if (m_pCast && m_phase != PlayPhase::Loading) m_pCast->DrawTrails();
+}
+
+void CPlayScreen::Render() {
+    // The results dialog takes the board's place.
+    if (m_pShow && m_phase >= PlayPhase::Started && m_phase != PlayPhase::Over) m_pShow->Render();
+}
+
+void CPlayScreen::Leave() {
+    CSoundEffectMgr::Get().StopGameMusic();
+    CCameraMgr& cameras = CCameraMgr::Get();
+    cameras.ClearCamera();
+    cameras.ClearCameras();
+    m_pCast.reset();
+    CRoomData& room = CRoomData::Get();
+    room.m_bInGame = false;
+    room.m_bStillInRoom = true;
+    if (m_bInRoom) Send(LeaveGameReq{});
+}

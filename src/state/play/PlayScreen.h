@@ -1,0 +1,156 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "2DControl/controls/CtlLabel.h"
+#include "2DControl/controls/CtlNumLabel.h"
+#include "2DControl/controls/CtlProgressBar.h"
+#include "avatar/motion/MotionTable.h"
+#include "data/chat/ChatBar.h"
+#include "note/NotesShow.h"
+#include "state/common/Screen.h"
+#include "state/play/PlayCast.h"
+
+class CSongInfo;
+struct GameSong;
+
+/// A song ready to be played: its board, its dance table and what the screen shows of it; or why it cannot be.
+struct SongBoard {
+    std::unique_ptr<CNotesShow> show;
+    CMotionTable motions;
+    std::string title;
+    int level = 0;
+    int seconds = 0;
+    std::string music;  ///< Empty for a chart that plays its own samples.
+    std::optional<std::string> error;
+};
+
+/// Where a play screen stands. The numbers are those of the server's course of a game.
+enum class PlayPhase {
+    Fetching = 0,  ///< A match asks for its songs.
+    Loading = 1,   ///< Until the first frame after loading.
+    Waiting = 2,   ///< 4027 has gone; the server's go is awaited.
+    Intro = 3,     ///< The start time is known.
+    Started = 4,   ///< The notes run; the music is due.
+    Playing = 5,   ///< The music plays.
+    Over = 6,      ///< The results are shown.
+};
+
+/// What every play screen does: it loads on the loader thread and draws a loading picture meanwhile, waits for the
+/// others behind 4027 and 4028, plays a chart with a board of its own, feeds the judgements to the own dancer's life
+/// and combo, cuts the song into dance steps that it reports, ranks the players, keeps the stage and its cast, and on
+/// leaving tells the server (3013). A screen arranges these: it loads its song, says when it is ready and what ends it.
+class CPlayScreen : public CScreen {
+public:
+    bool IsBusy() const override { return IsLoading() || m_phase == PlayPhase::Loading; }
+    /// Null until loaded, and for a song that could not be loaded.
+    CNotesShow* Board() { return m_pShow.get(); }
+
+protected:
+    CPlayScreen();
+    ~CPlayScreen() override;
+
+    void DrawLoading() override { DrawPlayLoadingPicture(); }
+    void DrawPlayLoadingPicture() const { DrawLoadingPicture(0); }
+    void Leave() override;
+    void RenderScene() override;
+    void Render() override;
+
+    // Loading, on the loader thread.
+
+    /// Loads the screen's layout and binds the heads-up display. A layout may leave out the standings.
+    void LoadPlayLayout(std::string_view layout);
+    /// A board for the room's song of a game, its music and its dance table. Gives the reason if the chart cannot be
+    /// played, rather than failing the client.
+    std::optional<std::string> LoadGameSong(const GameSong& song);
+    /// A song of the room's mode for the player's device. Gives the reason if the chart cannot be played, rather than
+    /// failing the client. Also on the main thread.
+    static SongBoard LoadSongBoard(int32_t code, uint8_t difficulty, KeyBlockBytes chartKey,
+                                   std::optional<KeyBlockBytes> bankKey = {});
+    /// The teaching chart of a song stem, which needs no key.
+    std::optional<std::string> LoadTeachingSong(std::string_view stem);
+    /// Seats the room's players on the stage.
+    void BuildCast(bool alone);
+
+    // The course of the game, on the main thread.
+
+    /// After loading: closes the box of the screen before, fades back in, attaches the chat bar and shows the song.
+    void ShowScreen();
+    void ShowSongTitle();
+
+    /// Once; the first frame after loading calls it. Without `tellServer` the game starts when the screen says.
+    void SendReady(bool tellServer = true);
+    /// 4028 or a local start: the song starts at `startTime` of the frame clock.
+    void StartAt(uint32_t startTime);
+    /// The part of a frame that every play screen has.
+    void StepPlay();
+    /// The song that the screen plays.
+    void UseSongBoard(SongBoard board);
+    /// A match's next song takes the place of the last, and starts at `startTime`; the combo goes on.
+    void NextRound(SongBoard board, uint32_t startTime);
+    /// The own combo has reached a level of its burst, which the own dancer shows.
+    virtual void OnComboBurst(int /*level*/) {}
+    /// The own song has ended; called once.
+    virtual void OnSongEnd() {}
+    /// Shows a player's progress as the server has scored it.
+    void OnProgress(const StepProgressNotice& progress);
+    /// The own player is out: the last step report, with the life of a player who is out.
+    void ReportKnockOut();
+    /// Opens the results, ranked, and leaves for `back` when they are closed.
+    void ShowResults(std::vector<GameResultEntry> entries, StateId back);
+    /// A player has left the room during the game.
+    void OnPlayerLeft(uint8_t slot);
+
+    bool IsSpectating() const { return m_nOwnSlot >= kSeatCount; }
+    CStageDancer* OwnDancer() { return m_pCast ? m_pCast->DancerOfSlot(m_nOwnSlot) : nullptr; }
+
+    PlayPhase m_phase = PlayPhase::Loading;
+    std::unique_ptr<CNotesShow> m_pShow;
+    std::unique_ptr<CPlayCast> m_pCast;
+    CMotionTable m_motions;
+    std::string m_strTitle;
+    int m_nLevel = 0;
+    int m_nSongSeconds = 0;
+    uint8_t m_nOwnSlot = kNoPlace;
+    uint8_t m_nLifeLevel = 0;
+    RoomMode m_roomKind = RoomMode::Normal;
+    bool m_bInRoom = true;              ///< The tutorial is played outside a room.
+    int m_nCombo = 0, m_nMaxCombo = 0;  ///< Of the own judgements.
+    CChatBar m_chat{*this};
+
+private:
+    void BindHud();
+    void AttachBoard();
+    void OnJudge(int grade);
+    void OnMusicStarted();
+    void StartDancing();
+    void StepDance();
+    void ReportStep();
+    void UpdateStandings();
+    void UpdateHud();
+    void UpdateLifeBar(int32_t life);
+
+    uint32_t m_nStartTime = 0;
+    bool m_bReadySent = false;
+    bool m_bMusicStarted = false;
+    bool m_bSongEnded = false;
+
+    // Dance steps: the group being danced, how long it lasts and what the player has made of it.
+    int m_nBeatMs = 0;
+    int m_nMoveIndex = 0;
+    uint32_t m_nMoveMs = 0;
+    uint32_t m_nMoveStart = 0;
+    GradeTallies m_tallies;
+    float m_fLastAccuracy = 1.0f;
+    std::array<int32_t, 4> m_lifeDeltas{};
+    /// Groups that others have reported ahead of the own step, by seat: (group, seconds).
+    std::array<std::vector<std::pair<int, float>>, kSeatCount> m_moveQueues;
+
+    CtlHandle<Ctl2D::CCtlNumLabel> m_score, m_rank, m_playerCount, m_combo;
+    CtlHandle<Ctl2D::CCtlProgressBar> m_lifeBar;
+    CtlHandle<> m_fullLife;
+    CtlHandle<Ctl2D::CCtlLabel> m_time;
+    std::vector<CtlHandle<Ctl2D::CCtlLabel>> m_nicks, m_scores;
+};

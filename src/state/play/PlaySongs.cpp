@@ -1,0 +1,39 @@
+#include "state/play/PlaySongs.h"
+
+#include "system/config/ClientConfig.h"
+
+SongMode SongModeOf(PlayMode mode, RoomSpecialMode special, InputDeviceMode device) {
+    if (special == RoomSpecialMode::Colour) return SongMode::NewLean;
+    switch (mode) {
+    case PlayMode::MoveUp: return SongMode::MoveUp;
+    case PlayMode::Drum: return SongMode::Drum;
+    case PlayMode::Kelpo: return device == InputDeviceMode::Keyboard ? SongMode::Kelpo : SongMode::SixKey;
+    case PlayMode::SixKey: return SongMode::SixKey;
+    default: return SongMode::Normal;
+    }
+}
+
+const CSongInfo* FindGameSong(int32_t code, SongMode mode, InputDeviceMode device) {
+    const bool keyboard = device == InputDeviceMode::Keyboard;
+    for (const CSongInfo* song : CServerConfig::Get().GetSongs(mode).listed) {
+        if (song->GetCode() == code && (song->variant == CSongInfo::kKeyboardVariant) == keyboard) return song;
+    }
+    return nullptr;
+}
+
+void ApplyLaneKeys(PlayMode mode) {
+    const CClientConfig& config = CClientConfig::Get();
+    switch (mode) {
+    case PlayMode::SixKey: return config.ApplySixKeyBinding();
+    case PlayMode::Kelpo: return config.ApplySevenKeyBinding();
+    case PlayMode::Drum: return config.ApplyDrumBinding();
+    default: return config.ApplyFourKeyBinding();
+    }
+}
+
+std::string_view SongFolderOf(SongMode mode) {
+    // In the order of SongMode.
+    constexpr std::string_view kFolders[] = {"music\\",         "music\\MoveUp\\", "music\\Drum\\",
+                                             "music\\Sixkey\\", "music\\Kelpo\\",  "music\\NewLean\\"};
+    return kFolders[static_cast<size_t>(mode)];
+}

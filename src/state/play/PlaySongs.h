@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+#include "net/msg/PlayerData.h"
+#include "net/msg/RoomTypes.h"
+#include "system/config/ServerConfig.h"
+
+/// The song list from which a room of that mode plays, as the room's song dialog offers it.
+SongMode SongModeOf(PlayMode mode, RoomSpecialMode special, InputDeviceMode device);
+/// The record of a song for the player's device, from everything that the mode lists; null if there is none.
+const CSongInfo* FindGameSong(int32_t code, SongMode mode, InputDeviceMode device);
+/// Binds the player's keys for the lanes of that mode.
+void ApplyLaneKeys(PlayMode mode);
+/// The folder of a mode's song list and charts.
+std::string_view SongFolderOf(SongMode mode);

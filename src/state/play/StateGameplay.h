@@ -1,0 +1,17 @@
+#pragma once
+
+#include "state/play/PlayScreen.h"
+
+/// An ordinary game: one round of the room's song, in any chart family, with the room's players. It waits for the
+/// others behind the barrier, plays, shows the results and goes back to the room.
+class CStateGameplay final : public CPlayScreen {
+private:
+    void Load2DInterface() override;
+    void Initialize() override;
+    void MainStep() override;
+    void OnSongEnd() override;
+
+    void OnResults(const GameResultsNotice& notice);
+
+    std::optional<std::string> m_loadError;
+};

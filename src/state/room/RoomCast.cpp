@@ -1,0 +1,388 @@
+#include "state/room/RoomCast.h"
+
+#include <algorithm>
+
+#include "2DControl/QelUIMgr.h"
+#include "2DControl/controls/CtlEdit.h"
+#include "2DControl/controls/CtlStatic.h"
+#include "avatar/AvatarBuilder.h"
+#include "avatar/AvatarPacks.h"
+#include "data/player/PlayerInfoMgr.h"
+#include "data/room/RoomData.h"
+#include "net/msg/RoomGame.h"
+#include "state/room/RoomTitles.h"
+#include "system/InstanceMgr.h"
+#include "system/files/Pack.h"
+#include "system/input/InputMgrDInput.h"
+#include "system/render/CameraMgr.h"
+#include "system/render/SceneMgr.h"
+#include "system/render/UIPicMgr.h"
+
+using namespace Ctl2D;
+
+namespace {
+
+constexpr Vec3 kCameraEye{0, 65, -240};
+constexpr Vec3 kCameraTarget{0, 20, 200};
+constexpr float kSeatLift = 1.0f;
+constexpr float kNearestDrawn = 35.0f;
+constexpr int kIdleList = 3;
+
+constexpr Vec3 kSpectatorPositions[] = {{-152, 0, 118}, {-125, 0, 164}, {-70, 0, 202}, {-37, 0, 154}, {0.5f, 0, 356},
+                                        {30, 0, 273},   {67, 0, 225},   {82, 0, 162},  {132, 0, 132}, {185, 0, 100}};
+
+/// By walking direction: up, left, down, right.
+constexpr uint8_t kArrowKeys[] = {kKeyUp, kKeyLeft, kKeyDown, kKeyRight};
+
+constexpr Color kBlueBubble = 0xff3958a7;
+constexpr Color kRedBubble = 0xff7c0037;
+
+enum WalkKind : uint8_t { kWalkStart = 0, kWalkStop = 1 };
+
+uint8_t DirectionOfFacing(float degrees) {
+    for (uint8_t direction = 0; direction < std::size(kArrowKeys); ++direction) {
+        if (FacingOf(static_cast<WalkDirection>(direction), -1) == degrees) return direction;
+    }
+    return 0;
+}
+
+CtlHandle<CCtlLabel> AddLabel(CCtlStatic& anchor, const Rect& rect, bool bold, OutlineKind shadow, Color shadowColor) {
+    auto* label = CreateChild<CCtlLabel>(anchor, "empty.an", rect);
+    if (!label) return {};
+    label->SetFontHeight(14);
+    if (bold) label->SetBold();
+    label->SetTextColor(kWhite);
+    label->SetShadow(shadow, shadowColor);
+    label->SetText("");
+    return label;
+}
+
+}  // namespace
+
+Vec3 SpectatorView::Move(Vec3 view, uint8_t direction, uint32_t elapsedMs) {
+    const float distance = static_cast<float>(elapsedMs) * kSpeedPerMs;
+    switch (direction) {
+    case 0: view.z += distance; break;
+    case 1: view.x -= distance; break;
+    case 2: view.z -= distance; break;
+    case 3: view.x += distance; break;
+    default: break;
+    }
+    return Clamp(view);
+}
+
+Vec3 SpectatorView::Clamp(Vec3 view) {
+    return {std::clamp(view.x, kLeft, kRight), view.y, std::clamp(view.z, kFront, kBack)};
+}
+
+Vec3 SpectatorPosition(size_t place) {
+    return place >= kSeatCount && place < kPlaceCount ? kSpectatorPositions[place - kSeatCount] : Vec3{};
+}
+
+void SortByDepth(std::array<int, kPlaceCount>& order, const std::function<std::optional<float>(int)>& depthOf) {
+    const auto goesBefore = [&](int slot, int predecessor) {
+        const std::optional<float> own = depthOf(slot), other = depthOf(predecessor);
+        return own && (!other || *own > *other);
+    };
+    for (size_t i = 1; i < order.size(); ++i) {
+        for (size_t j = i; j > 0 && goesBefore(order[j], order[j - 1]); --j) std::swap(order[j], order[j - 1]);
+    }
+}
+
+CRoomCast::~CRoomCast() {
+    for (auto& actor : m_actors) actor.reset();
+    if (m_pCamera) CCameraMgr::Get().ClearCamera();
+    if (m_pLight) CSceneMgr::Get().GetRoot().RemoveChild(*m_pLight);
+}
+
+void CRoomCast::Build() {
+    for (size_t slot = 0; slot < kPlaceCount; ++slot) m_drawOrder[slot] = static_cast<int>(slot);
+    ResetCamera();
+    m_pStage = std::make_unique<CStageScene>(SceneId::kRoom);
+    CSceneMgr::Get().GetRoot().AddChild(m_pStage->GetNode());
+    m_pLight = &CSceneMgr::Get().GetRoot().AddChild(std::make_unique<CLight>(Vec3{-1, -1, 1}, ColorF{1, 1, 1, 1}));
+    CreateOverheads();
+    OnMessage(this, &CRoomCast::OnWalk);
+    // A figure must not outlive its record.
+    Listen(CPlayerInfoMgr::Get().m_onRemoving, [this](const CPlayerInfo& player) {
+        for (size_t slot = 0; slot < kPlaceCount; ++slot) {
+            if (m_players[slot] == &player) Remove(slot);
+        }
+    });
+    BuildMissing();
+}
+
+void CRoomCast::ResetCamera() {
+    m_pCamera = std::make_unique<CCamera>(kCameraEye, kCameraTarget);
+    CCameraMgr::Get().ChangeCamera(m_pCamera.get());
+}
+
+void CRoomCast::CreateOverheads() {
+    const CPackScope pack(kUiPack);
+    const CUIFolderScope folder("Room\\");
+    for (size_t slot = 0; slot < kPlaceCount; ++slot) {
+        CCtlStatic* window = CQelUIMgr::Get().GetSubWindow(static_cast<int>(slot));
+        if (!window) continue;
+        Overhead& head = m_overheads[slot];
+        head.anchor = CreateChild<CCtlStatic>(*window, "empty.an", Rect{-50, -50, 50, 0});
+        head.anchor.Hide();
+        if (CCtlStatic* anchor = head.anchor.Get()) {
+            head.name = AddLabel(*anchor, {-50, -50, 50, 0}, true, OutlineKind::Thick, kBlack);
+            head.level = AddLabel(*anchor, {-50, -35, 50, 15}, true, OutlineKind::Thick, kBlack);
+            head.title = AddLabel(*anchor, {-50, -65, 50, -15}, false, OutlineKind::Shadow, 0xff2b2b2b);
+            const CUIFolderScope arrows("Arrow\\");
+            head.arrow = CreateChild<CCtlLabel>(*anchor, "arrow.an", Rect{-10, -65, 10, -45});
+            head.arrow.Hide();
+        }
+        if (slot >= kSeatCount) continue;
+        auto bubble = std::make_unique<CChatBubble>();
+        bubble->SetPicFolder("Bubble2\\");
+        bubble->SetMaxBubbles(4);
+        bubble->GetInput().SetTextLimit(50);
+        bubble->SetDepth(window->GetDepth() + 1);
+        if (bubble->Create({-20, -220, 151, -109}, false)) m_bubbles[slot] = &window->AddChild(std::move(bubble));
+    }
+}
+
+void CRoomCast::BuildMissing() {
+    const CRoomData& room = CRoomData::Get();
+    for (size_t slot = 0; slot < kPlaceCount; ++slot) {
+        if (!room.GetPlayer(slot)) {
+            Remove(slot);
+        } else if (!m_actors[slot] || m_players[slot] != room.GetPlayer(slot)) {
+            Rebuild(slot);
+        }
+    }
+}
+
+void CRoomCast::Rebuild(size_t place) {
+    CPlayerInfo* player = CRoomData::Get().GetPlayer(place);
+    if (!player || !m_pStage) return;
+    Remove(place);
+    const CPackScope pack(AvatarPack::kPlayers);
+    std::unique_ptr<CAvatar> avatar = CreateAvatar(*player, {.wingModels = true});
+    if (!avatar) return;
+    auto actor = std::make_unique<CSceneActor>(*player, std::move(avatar), &m_pStage->GetWalkMask(), SceneId::kRoom);
+    actor->m_bOwn = place == CRoomData::Get().m_byOwnSlot;
+    actor->m_extraWindow = m_overheads[place].anchor.Get();
+    actor->onActorClick.Add(Lifetime(), [this, place](CSceneActor&) { OnFigureMenu.Invoke(place); });
+    actor->onBothDoubleClick.Add(Lifetime(), [this, place](CSceneActor&) { OnFigureDoubleClick.Invoke(place); });
+    if (place < kSeatCount) {
+        if (CChatBubble* bubble = m_bubbles[place].Get()) {
+            bubble->Clear();
+            const Color color = player->IsMale() ? kBlueBubble : kRedBubble;
+            bubble->SetTextColor(color);
+            bubble->SetEditable(actor->m_bOwn);
+            actor->AttachNameWindow(*bubble);
+        }
+    }
+    CSceneMgr::Get().GetRoot().AddChild(*actor->GetAvatar());
+    if (CAvatar* pet = actor->GetPetAvatar()) CSceneMgr::Get().GetRoot().AddChild(*pet);
+    m_actors[place] = std::move(actor);
+    m_players[place] = player;
+    ShowOverhead(place);
+    Place(place);
+}
+
+void CRoomCast::Remove(size_t place) {
+    if (place >= kPlaceCount) return;
+    if (place < kSeatCount) {
+        if (CChatBubble* bubble = m_bubbles[place].Get()) bubble->Clear();
+    }
+    if (m_actors[place]) m_actors[place]->SetLabelsVisible(false);
+    m_actors[place].reset();
+    m_players[place] = nullptr;
+    m_overheads[place].anchor.Hide();
+    m_overheads[place].arrow.Hide();
+}
+
+void CRoomCast::ShowOverhead(size_t place) {
+    const CPlayerInfo* player = CRoomData::Get().GetPlayer(place);
+    Overhead& head = m_overheads[place];
+    if (!player) return;
+    head.anchor.Show();
+    head.name.SetText(player->m_szName);
+    head.level.SetText(OverheadLevelText(player->m_wLevel));
+    SetTeamColor(place, player->m_byTeam);
+    SetTitle(place, player->m_byTitle, false);
+    head.arrow.SetVisible(place == CRoomData::Get().m_byOwnSlot);
+}
+
+void CRoomCast::SetTeamColor(size_t place, Team team) {
+    if (place >= kPlaceCount) return;
+    m_overheads[place].name.SetTextColor(TeamColor(team));
+    m_overheads[place].level.SetTextColor(TeamColor(team));
+}
+
+void CRoomCast::SetTitle(size_t place, uint8_t title, bool bold) {
+    if (place >= kPlaceCount) return;
+    const TitleLook look = TitleOf(title);
+    m_overheads[place].title.With([&](CCtlLabel& label) {
+        label.SetFontHeight(14);
+        if (bold) label.SetBold();
+        label.SetTextColor(look.color);
+        label.SetShadow(OutlineKind::Shadow, look.shadow);
+        label.SetText(look.text);
+    });
+}
+
+void CRoomCast::Place(size_t place) {
+    CSceneActor* actor = GetActor(place);
+    const CPlayerInfo* player = CRoomData::Get().GetPlayer(place);
+    if (!actor || !player) return;
+    if (place < kSeatCount) {
+        actor->SetPosition(player->m_pose.position + Vec3{0, kSeatLift, 0});
+        ApplyWalk(place);
+        return;
+    }
+    actor->SetPosition(SpectatorPosition(place));
+    if (CAvatar* avatar = actor->GetAvatar()) {
+        avatar->PlayMotion(CMotionDb::Get().GetRandomMotion(kIdleList, player->IsMale()));
+    }
+    if (actor->m_bOwn) {
+        m_vView = SpectatorView::Clamp(SpectatorPosition(place));
+        ApplyView(m_vView);
+    }
+}
+
+CSceneActor* CRoomCast::GetOwnActor() const {
+    return GetActor(CRoomData::Get().m_byOwnSlot);
+}
+
+void CRoomCast::Update() {
+    if (!m_pStage) return;
+    m_pStage->Update();
+    UpdateKeys();
+    if (CRoomData::Get().IsSpectator()) UpdateView();
+    else UpdateOwnWalk();
+    UpdateActors();
+    SortOverheads();
+}
+
+void CRoomCast::UpdateActors() {
+    const Vec3 eye = CCameraMgr::Get().GetActiveCamera().GetEye();
+    const bool dialogOpen = CQelUIMgr::Get().IsDialogOpen();
+    for (size_t slot = 0; slot < kPlaceCount; ++slot) {
+        // A handler of the mouse may remove the figure.
+        CSceneActor* actor = m_actors[slot].get();
+        if (!actor) continue;
+        actor->UpdateEffects();
+        if (slot < kSeatCount) {
+            actor->UpdateMovement();
+            actor->Update();
+            actor->UpdateMotions();
+            actor->UpdatePetExpression();
+        } else {
+            const Vec2 head = actor->GetHeadScreenPosition();
+            m_overheads[slot].anchor.SetPosition(head.x, head.y);
+        }
+        const bool near = actor->GetPosition().z - eye.z < kNearestDrawn;
+        if (CAvatar* avatar = actor->GetAvatar()) avatar->m_bVisible = !near;
+        if (slot < kSeatCount) m_bubbles[slot].SetVisible(!near);
+        if (!dialogOpen) actor->UpdateMouseHover();
+    }
+}
+
+void CRoomCast::UpdateKeys() {
+    const CInputMgrDInput& input = CInputMgrDInput::Get();
+    const bool ignored = CQelUIMgr::Get().IsDialogOpen();
+    const bool spectator = CRoomData::Get().IsSpectator();
+    for (uint8_t direction = 0; direction < std::size(kArrowKeys); ++direction) {
+        const bool held = input.WasKeyDown(kArrowKeys[direction]) && !ignored;
+        if (held == m_keysHeld[direction]) continue;
+        m_keysHeld[direction] = held;
+        if (spectator) {
+            if (held && !m_bViewMoving) m_nViewTime = LocalTime().Now();
+            if (held) m_nViewDir = direction;
+            m_bViewMoving = held;
+        } else if (held) {
+            m_walkDir = direction;
+            StopOwnWalk();
+            m_bWalkKeyDown = true;
+        } else if (m_walkDir == direction) {
+            m_walkDir.reset();
+            StopOwnWalk();
+        }
+    }
+}
+
+void CRoomCast::StartOwnWalk(uint8_t direction) {
+    CSceneActor* actor = GetOwnActor();
+    if (!actor || CRoomData::Get().IsSpectator() || actor->IsWalking() || actor->m_bWalkRequest) return;
+    if (actor->IsActionLocked() || actor->IsPoseLocked()) return;
+    actor->StartWalk(static_cast<WalkDirection>(direction));
+    actor->m_bWalkRequest = true;
+    ReportWalk(direction, kWalkStart);
+}
+
+void CRoomCast::StopOwnWalk() {
+    CSceneActor* actor = GetOwnActor();
+    if (!actor || CRoomData::Get().IsSpectator() || !(actor->IsWalking() || actor->m_bWalkRequest)) return;
+    actor->UpdateWalk(actor->GetPosition());
+    actor->m_bWalkRequest = false;
+    ReportWalk(DirectionOfFacing(actor->m_fFacing), kWalkStop);
+}
+
+void CRoomCast::UpdateOwnWalk() {
+    CSceneActor* actor = GetOwnActor();
+    if (!actor) return;
+    if (!m_walkDir) return StopOwnWalk();
+    if ((actor->IsWalking() && actor->m_bWalkRequest) || !m_bWalkKeyDown) return;
+    actor->UpdateWalk(actor->GetPosition());
+    ReportWalk(DirectionOfFacing(actor->m_fFacing), kWalkStop);
+    m_bWalkKeyDown = false;
+    StopOwnWalk();
+    StartOwnWalk(*m_walkDir);
+}
+
+void CRoomCast::ReportWalk(uint8_t direction, uint8_t kind) {
+    const CSceneActor* actor = GetOwnActor();
+    Send(WalkReq{{.direction = direction, .kind = kind, .position = actor->GetPosition()}});
+}
+
+void CRoomCast::UpdateView() {
+    if (!m_bViewMoving) return;
+    const uint32_t now = LocalTime().Now();
+    const Vec3 previous = m_vView;
+    m_vView = SpectatorView::Move(m_vView, m_nViewDir, now - m_nViewTime);
+    m_nViewTime = now;
+    ApplyView(previous);
+}
+
+void CRoomCast::ApplyView(const Vec3& previous) {
+    CCamera& camera = CCameraMgr::Get().GetActiveCamera();
+    const Vec3 eye = camera.GetEye();
+    camera.SetEye({m_vView.x, eye.y + (m_vView.y - previous.y), eye.z + (m_vView.z - previous.z)});
+    camera.SetTarget({m_vView.x, m_vView.y + 50, m_vView.z});
+}
+
+void CRoomCast::SortOverheads() {
+    SortByDepth(m_drawOrder, [this](int slot) -> std::optional<float> {
+        const CSceneActor* actor = GetActor(static_cast<size_t>(slot));
+        if (!actor) return std::nullopt;
+        return actor->GetFigure().depth;
+    });
+    CQelUIMgr::Get().SetSubWindowOrder(m_drawOrder);
+}
+
+void CRoomCast::OnWalk(const WalkNotice& notice) {
+    CPlayerInfo* player = CRoomData::Get().GetPlayer(notice.place);
+    if (notice.place >= kSeatCount || !player || notice.place == CRoomData::Get().m_byOwnSlot) return;
+    player->m_pose = notice.pose;
+    ApplyWalk(notice.place);
+}
+
+void CRoomCast::ApplyWalk(size_t place) {
+    CSceneActor* actor = GetActor(place);
+    const CPlayerInfo* player = CRoomData::Get().GetPlayer(place);
+    if (place >= kSeatCount || !actor || !player || actor->m_bOwn) return;
+    const WalkPose& pose = player->m_pose;
+    const auto direction = static_cast<WalkDirection>(pose.direction);
+    if (pose.kind == kWalkStart) {
+        actor->SetPosition(pose.position);
+        actor->StartWalk(direction);
+    } else if (pose.kind == kWalkStop) {
+        actor->SetFacing(direction);
+        actor->UpdateWalk(pose.position);
+    }
+}

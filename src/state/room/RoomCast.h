@@ -1,0 +1,101 @@
+#pragma once
+
+#include <memory>
+
+#include "2DControl/dialog/UiScope.h"
+#include "net/msg/RoomGame.h"
+#include "scene/actor/SceneActor.h"
+#include "scene/stage/StageScene.h"
+#include "system/render/Camera.h"
+#include "system/render/Light.h"
+
+namespace Ctl2D {
+class CCtlLabel;
+class CCtlStatic;
+}  // namespace Ctl2D
+
+/// How far the spectators' view may roam over the room, and where it starts.
+struct SpectatorView {
+    static constexpr float kLeft = -300, kRight = 258, kFront = -70, kBack = 70;
+    static constexpr float kSpeedPerMs = 0.02f * 3;
+    static constexpr Vec3 kStart{-44, -35, -31};
+
+    /// Moves the view for `elapsedMs` in `direction`; a value that is no direction moves nothing. Then clamps it.
+    static Vec3 Move(Vec3 view, uint8_t direction, uint32_t elapsedMs);
+    static Vec3 Clamp(Vec3 view);
+};
+
+/// Where each spectator place stands; the seats' players stand where the server says.
+Vec3 SpectatorPosition(size_t place);
+
+/// Gives the room slots with figures first, the farthest first, and keeps the order of equal depths.
+void SortByDepth(std::array<int, kPlaceCount>& order, const std::function<std::optional<float>(int)>& depthOf);
+
+/// Everyone in a waiting room as a figure on the room's stage: the models, the name, level and title over each head,
+/// the speech bubbles of the seats, and the own figure's walks, which the server passes on to the others. A
+/// spectator's arrow keys move the view instead. Main thread.
+class CRoomCast final : public CUiComponent {
+public:
+    explicit CRoomCast(CUiScope& screen) : CUiComponent(screen) {}
+    ~CRoomCast() override;
+
+    /// Builds the stage, the camera, the light and the overhead windows, then the figures of every place.
+    void Build();
+    /// Builds the figures of the places that have a player and none yet; places the seats' players where they stand.
+    void BuildMissing();
+    /// For a player who has entered, moved or been dressed anew.
+    void Rebuild(size_t place);
+    void Remove(size_t place);
+    /// The camera again, as it is when the screen opens; for a player who moves between a seat and the spectators.
+    void ResetCamera();
+
+    /// Of the overhead nickname and level.
+    void SetTeamColor(size_t place, Team team);
+    void SetTitle(size_t place, uint8_t title, bool bold);
+
+    CSceneActor* GetActor(size_t place) const { return place < kPlaceCount ? m_actors[place].get() : nullptr; }
+    CSceneActor* GetOwnActor() const;
+
+    /// A figure was clicked: with the right button (a player's menu) or twice with the left one.
+    CDelegateList<size_t> OnFigureMenu;
+    CDelegateList<size_t> OnFigureDoubleClick;
+
+private:
+    struct Overhead {
+        CtlHandle<Ctl2D::CCtlStatic> anchor;
+        CtlHandle<Ctl2D::CCtlLabel> name, level, title, arrow;
+    };
+
+    void Update() override;
+    void CreateOverheads();
+    void ShowOverhead(size_t place);
+    void Place(size_t place);
+    void UpdateActors();
+    void UpdateKeys();
+    void UpdateOwnWalk();
+    void StartOwnWalk(uint8_t direction);
+    void StopOwnWalk();
+    void ReportWalk(uint8_t direction, uint8_t kind);
+    void UpdateView();
+    void ApplyView(const Vec3& previous);
+    void SortOverheads();
+    void OnWalk(const WalkNotice& notice);
+    void ApplyWalk(size_t place);
+
+    std::unique_ptr<CStageScene> m_pStage;
+    std::unique_ptr<CCamera> m_pCamera;
+    CLight* m_pLight = nullptr;  ///< Owned by the scene's root.
+    std::array<std::unique_ptr<CSceneActor>, kPlaceCount> m_actors;
+    std::array<const CPlayerInfo*, kPlaceCount> m_players{};  ///< Whose figure each is.
+    std::array<Overhead, kPlaceCount> m_overheads;
+    std::array<CtlHandle<Ctl2D::CChatBubble>, kSeatCount> m_bubbles;
+    std::array<int, kPlaceCount> m_drawOrder{};
+
+    std::optional<uint8_t> m_walkDir;  ///< The arrow that the player holds.
+    bool m_bWalkKeyDown = false;
+    std::array<bool, 4> m_keysHeld{};
+    bool m_bViewMoving = false;
+    uint8_t m_nViewDir = 0;
+    uint32_t m_nViewTime = 0;
+    Vec3 m_vView = SpectatorView::kStart;
+};

@@ -1,0 +1,227 @@
+#include "state/room/RoomScreen.h"
+
+#include "2DControl/QelUIMgr.h"
+#include "2DControl/controls/CtlButton.h"
+#include "2DControl/dialog/DlgBase.h"
+#include "base/Log.h"
+#include "base/Random.h"
+#include "data/chat/ChatSysMgr.h"
+#include "data/player/PlayerInfoMgr.h"
+#include "data/room/RoomData.h"
+#include "sound/PlaySE.h"
+#include "sound/SoundEffectMgr.h"
+#include "system/InstanceMgr.h"
+#include "system/render/SceneMgr.h"
+#include "system/render/UIPicMgr.h"
+
+using namespace Ctl2D;
+
+namespace {
+
+constexpr uint32_t kFadeMs = 1000;
+constexpr Color kArrivalColor = 0xff72c2ff;
+
+/// The picture folders that the waiting rooms show.
+constexpr std::string_view kRoomPictures[] = {"Room\\", "Bubble2\\", "Arrow\\"};
+
+bool IsPlayState(StateId id) {
+    return id >= StateId::Teaching && id <= StateId::GamePlayVQ;
+}
+
+}  // namespace
+
+void CRoomScreen::Load2DInterface() {
+    for (const std::string_view folder : kRoomPictures) CUIPicMgr::Get().LoadPics(folder);
+    LoadLayout(m_variant.layout);
+}
+
+void CRoomScreen::Initialize() {
+    CRoomData& room = CRoomData::Get();
+    if (room.m_byOwnSlot != kNoPlace && room.m_aSlotState[room.m_byOwnSlot] == SlotState::Removed) {
+        return LeaveToLobby();
+    }
+    CQelUIMgr::Get().CloseMessageBox();
+    CSceneMgr::Get().Clear();
+    m_cast.Build();
+    BindShared();
+    BindSeats();
+    BindPanel();
+    ListenForPlaces();
+    ListenForGame();
+    RefreshSeats();
+    if (IScreens::Get().GetPreviousId() != StateId::Web) PlaySE(3);
+    PlaySE(m_variant.openingSound);
+    CQelUIMgr::Get().FadeBack();
+    // Back from a game, the room is told again as it is now.
+    if (IsPlayState(IScreens::Get().GetPreviousId())) Send(RoomRefreshReq{});
+}
+
+void CRoomScreen::MainStep() {
+    if (!m_bStarting) CSoundEffectMgr::Get().PlayScreenBgm();
+}
+
+void CRoomScreen::Leave() {
+    CQelUIMgr::Get().CloseScreenLayout();
+    CSceneMgr::Get().Clear();
+}
+
+void CRoomScreen::OnEscape() {
+    if (CDlgBase* dialog = Dialogs().GetNewest()) return dialog->OnEscape();
+    LeaveRoom();
+}
+
+StartRule CRoomScreen::RuleOfRoom() const {
+    const CRoomData& room = CRoomData::Get();
+    if (room.m_bShowTime) return StartRule::ShowTime;
+    switch (room.m_roomKind) {
+    case RoomMode::MaleFemalePK: return StartRule::MenAgainstWomen;
+    case RoomMode::Partner: return StartRule::Couples;
+    default: return StartRule::Normal;
+    }
+}
+
+void CRoomScreen::BindShared() {
+    const CRoomData& room = CRoomData::Get();
+    m_chat.Attach({.mainList = "ChatList",
+                   .expressionButton = "expression1",
+                   .actorAt = [this](size_t place) -> IChatActor* { return m_cast.GetActor(place); }});
+    m_menu.m_sendMail = [this] { Notice("游戏等待房间禁止发送短信"); };
+    Listen(m_menu.OnWhisper, [this](const std::string& name) { Whisper(name); });
+    Listen(m_cast.OnFigureMenu, [this](size_t place) {
+        if (const CPlayerInfo* player = CRoomData::Get().GetPlayer(place))
+            m_menu.OpenPlayerPopMenu(player->m_szName, false);
+    });
+    Listen(m_cast.OnFigureDoubleClick, [](size_t place) {
+        if (CRoomData::Get().IsMaster() && place != CRoomData::Get().m_byMasterSlot)
+            Send(SeatReq{static_cast<uint8_t>(place), true});
+    });
+
+    Find<CCtlLabel>("servername").SetText(room.m_strAreaName);
+    Find<CCtlLabel>("channelnum").SetText(room.m_strServerName);
+    Find<CCtlLabel>("roomid").SetNumber(room.m_byRoomNumber);
+    Find<CCtlLabel>("roomname").SetText(room.m_strRoomName);
+    OnClick("leaveroom", [this] { LeaveRoom(); });
+    OnMessage<RoomNameNotice>([this] { Find<CCtlLabel>("roomname").SetText(CRoomData::Get().m_strRoomName); });
+    OnMessage<LeaveRoomAck>([this](const LeaveRoomAck& ack) {
+        if (ack.result != 0) return CQelUIMgr::Get().CloseMessageBox();
+        PlaySE(m_variant.leaveSound);
+        LeaveTo(m_variant.lobby, {.fadeMs = kFadeMs});
+    });
+    OnMessage<PutOutNotice>([this] { LeaveToLobby(); });
+}
+
+bool CRoomScreen::MayLeave() const {
+    const CRoomData& room = CRoomData::Get();
+    const CPlayerInfo* own = room.GetPlayer(room.m_byOwnSlot);
+    return Find("leaveroom").IsEnabled() && !(own && own->m_byReady && !room.IsMaster()) && !m_bStarting;
+}
+
+void CRoomScreen::LeaveRoom() {
+    if (!MayLeave()) return;
+    Send(LeaveRoomReq{});
+    ShowWaiting("退回大厅……");
+}
+
+void CRoomScreen::LeaveToLobby() {
+    PlaySE(m_variant.leaveSound);
+    LeaveTo(m_variant.lobby, {.fadeMs = kFadeMs});
+}
+
+void CRoomScreen::Whisper(const std::string& name) {
+    if (!OwnPlayer() || name != OwnPlayer()->m_szName) m_chat.StartLine("[" + name + "] ");
+}
+
+StartSeats CRoomScreen::SeatsOfRoom() {
+    StartSeats seats;
+    for (size_t seat = 0; seat < kSeatCount; ++seat) {
+        if (const CPlayerInfo* player = CRoomData::Get().GetPlayer(seat))
+            seats[seat] = SeatedPlayer{static_cast<uint8_t>(player->m_byTeam), player->IsMale()};
+    }
+    return seats;
+}
+
+void CRoomScreen::OnStartClicked(std::span<const int32_t> pairCandidates) {
+    CRoomData& room = CRoomData::Get();
+    room.m_teamLayout = TeamLayout::Free;
+    const auto band = static_cast<uint8_t>(room.m_levelBand);
+    const StartDecision decision =
+        DecideStart(RuleOfRoom(), SeatsOfRoom(), pairCandidates, band, [] { return Rand(); });
+    if (const auto* refusal = std::get_if<std::string_view>(&decision)) return Notice(*refusal);
+    const auto& plan = std::get<StartPlan>(decision);
+    room.m_teamLayout = plan.layout;
+    switch (plan.request) {
+    case StartPlan::Request::Start: return Send(StartGameReq{});
+    case StartPlan::Request::PairStart: return Send(*plan.pair);
+    case StartPlan::Request::CoupleStart: return Send(CoupleStartReq{});
+    }
+}
+
+void CRoomScreen::ListenForGame() {
+    OnMessage(this, &CRoomScreen::OnStartAck);
+    OnMessage<KeySeqStartAck>([this](const KeySeqStartAck& ack) {
+        if (ack.result != 0) return;
+        CRoomData::Get().m_nRoomSeed = ack.seed;
+        StartGame(StateId::GamePlayVQ);
+    });
+    OnMessage<TitleNotice>([this](const TitleNotice& notice) {
+        for (size_t place = 0; place < kPlaceCount; ++place) {
+            const CPlayerInfo* player = CRoomData::Get().GetPlayer(place);
+            if (player && player->m_szName == notice.name) return OnTitle(place, notice.title, false);
+        }
+    });
+    OnMessage<OwnTitleAck>([this](const OwnTitleAck& ack) {
+        if (ack.result == 0) OnTitle(CRoomData::Get().m_byOwnSlot, ack.title, true);
+    });
+}
+
+void CRoomScreen::OnTitle(size_t place, uint8_t title, bool own) {
+    CPlayerInfo* player = CRoomData::Get().GetPlayer(place);
+    if (!player) return;
+    player->m_byTitle = title;
+    m_cast.SetTitle(place, title, own);
+}
+
+void CRoomScreen::OnStartAck(const StartGameAck& ack) {
+    if (ack.result != 0) {
+        Find<CCtlButton>("start").SetChecked(true);
+        const std::string_view text = StartFailureText(ack.result);
+        ShowMsgBox(MessageKind::Close, text);
+        return;
+    }
+    CRoomData& room = CRoomData::Get();
+    const CPlayerInfo* own = OwnPlayer();
+    GameSong& song = room.m_aGameSong[0];
+    song.chartKey = own && own->m_byDevice == InputDeviceMode::DanceMat ? ack.matChart : ack.keyboardChart;
+    song.bankKey = ack.bank;
+    song.songId = room.m_nSongId;
+    if (ack.seed) room.m_nRoomSeed = *ack.seed;
+    room.m_teamLayout = LayoutOfGame(SeatsOfRoom());
+    for (size_t place = 0; place < kPlaceCount; ++place) {
+        if (CPlayerInfo* player = room.GetPlayer(place)) player->m_byMotionStyle = 255;
+    }
+    StartGame(room.m_specialMode == RoomSpecialMode::SkyDance ? StateId::GamePlayVQ : StateId::Gameplay);
+}
+
+void CRoomScreen::StartGame(StateId next) {
+    CRoomData& room = CRoomData::Get();
+    for (size_t seat = 0; seat < kSeatCount; ++seat) {
+        const CPlayerInfo* player = room.GetPlayer(seat);
+        room.m_aRoster[seat] = player ? RosterEntry{player->m_szName, static_cast<uint8_t>(player->m_byTeam),
+                                                    static_cast<uint8_t>(player->m_byDevice)}
+                                      : RosterEntry{};
+    }
+    Find<CCtlButton>("start").SetChecked(false);
+    CSoundEffectMgr::Get().StopBgm();
+    GoToPlay(next);
+}
+
+void CRoomScreen::GoToPlay(StateId next) {
+    if (!IScreens::Get().HasScreen(next)) {
+        // Nobody may play yet: the room stays as it is, and the server is asked for it again.
+        NotBuiltYet(next == StateId::GamePlayVQ ? "key-sequence play" : "game play");
+        Send(RoomRefreshReq{});
+        return;
+    }
+    m_bStarting = true;
+    LeaveTo(next, {.waitText = "游戏开始……", .fadeMs = kFadeMs});
+}

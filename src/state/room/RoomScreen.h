@@ -1,0 +1,86 @@
+#pragma once
+
+#include "data/chat/ChatBar.h"
+#include "state/common/PlayerMenu.h"
+#include "state/common/Screen.h"
+#include "state/room/RoomCast.h"
+#include "state/room/StartRules.h"
+
+/// What the three waiting rooms differ in.
+struct RoomVariant {
+    std::string_view layout;
+    StateId lobby = StateId::Lobby;  ///< Where leaving goes.
+    /// The game room shows its own start and ready buttons; the match rooms leave the start to the server.
+    bool ownStart = true;
+    int openingSound = 231;
+    int leaveSound = 230;
+    /// The stage match's first seat holds its mascot, which shows the master's mark.
+    bool mascotSeat = false;
+};
+
+/// The shared part of the game room and the two match rooms: seats and spectators as figures on the room's stage,
+/// the seats' panel, teams, chat, the player menu, leaving, and the start of a game. The variants add their own panel
+/// and rules through the hooks below.
+class CRoomScreen : public CScreen {
+public:
+    explicit CRoomScreen(RoomVariant variant) : m_variant(variant) {}
+
+protected:
+    void Load2DInterface() override;
+    void Initialize() override;
+    void MainStep() override;
+    void Leave() override;
+    void OnEscape() override;
+
+    // Hooks.
+
+    /// After the shared controls have been bound.
+    virtual void BindPanel() {}
+    /// The start and ready buttons and what else depends on who is master, after the seats' marks.
+    virtual void RefreshButtons() = 0;
+    virtual StartRule RuleOfRoom() const;
+    /// The song, the stage and the mode, on entry and whenever one changes.
+    virtual void ShowRoomSettings() {}
+
+    // Shared behaviour, for the variants.
+
+    void RefreshSeats();
+    void ShowSeat(size_t seat, bool closed);
+    void ShowSeatNames();
+    void SetTeam(Team team);
+    void OnTeamButton(Team team);
+    /// Checks the split into teams and sends the start, or tells the master why not.
+    void OnStartClicked(std::span<const int32_t> pairCandidates = {});
+    /// Once the server has started the game: keeps what the play screen needs and leaves for `next`.
+    void StartGame(StateId next);
+    /// The play screen that a started game leads to: the rooms of the note charts and the key-sequence mode.
+    void GoToPlay(StateId next);
+    void LeaveRoom();
+    void LeaveToLobby();
+    bool MayLeave() const;
+    void Whisper(const std::string& name);
+
+    static StartSeats SeatsOfRoom();
+    const RoomVariant& Variant() const { return m_variant; }
+
+    CRoomCast m_cast{*this};
+    CChatBar m_chat{*this};
+    CPlayerMenu m_menu{*this};
+    bool m_bStarting = false;  ///< A game has started; the screen is on its way to play.
+
+private:
+    void BindShared();
+    void BindSeats();
+    void ListenForPlaces();
+    void ListenForGame();
+    void OnPlayerEnter(const IntoRoomNotice& notice);
+    void OnPlayerLeave(const PlayerLeftNotice& notice);
+    void OnSlotStates();
+    void OnPlayerMoved(const PlaceChange& change);
+    void OnSong(const SongNotice& notice);
+    void OnStartAck(const StartGameAck& ack);
+    void OnTitle(size_t place, uint8_t title, bool own);
+    void AnnounceArrival(size_t place);
+
+    RoomVariant m_variant;
+};

@@ -1,0 +1,186 @@
+#include "2DControl/QelUIMgr.h"
+#include "2DControl/controls/CtlButton.h"
+#include "base/Log.h"
+#include "data/chat/ChatSysMgr.h"
+#include "data/player/PlayerInfoMgr.h"
+#include "data/room/RoomData.h"
+#include "state/room/RoomScreen.h"
+#include "state/room/RoomTitles.h"
+#include "system/InstanceMgr.h"
+#include "system/render/UIPicMgr.h"
+
+using namespace Ctl2D;
+
+// The seats' panel, and what the room does when players come, go and change places.
+
+namespace {
+
+constexpr Color kArrivalColor = 0xff72c2ff;
+
+/// The team buttons, by team number.
+constexpr const char* kTeamButtons[] = {"teamFreedom", "teamA", "teamB", "teamC"};
+
+Team OwnTeam() {
+    const CRoomData& room = CRoomData::Get();
+    const CPlayerInfo* own = room.GetPlayer(room.m_byOwnSlot);
+    return own ? own->m_byTeam : room.m_byOwnTeam;
+}
+
+std::string SeatControl(std::string_view prefix, size_t seat) {
+    return Format("%s%d", prefix, static_cast<int>(seat));
+}
+
+}  // namespace
+
+void CRoomScreen::BindSeats() {
+    for (size_t seat = 0; seat < kSeatCount; ++seat) {
+        const std::string button = SeatControl("AvatarCtl", seat + 1);
+        OnClick(button, [seat] { Send(SeatReq{static_cast<uint8_t>(seat)}); });
+        OnRightDown(button, [seat] {
+            if (CRoomData::Get().GetPlayer(seat)) NotBuiltYet("player card");
+        });
+        for (const char* mark : {"close", "charready", "master"}) HideCtrl(SeatControl(mark, seat));
+    }
+    for (int team = 0; team < static_cast<int>(std::size(kTeamButtons)); ++team)
+        OnClick(kTeamButtons[team], [this, team] { OnTeamButton(static_cast<Team>(team)); });
+    SetTeam(OwnTeam());
+}
+
+void CRoomScreen::SetTeam(Team team) {
+    const auto index = static_cast<size_t>(team);
+    if (index >= std::size(kTeamButtons)) {
+        LogWarning("CRoomScreen::SetTeam", "team %d is no team", static_cast<int>(index));
+        return;
+    }
+    for (size_t button = 0; button < std::size(kTeamButtons); ++button)
+        Find<CCtlButton>(kTeamButtons[button]).SetChecked(button == index);
+}
+
+void CRoomScreen::OnTeamButton(Team team) {
+    SetTeam(team);
+    Send(TeamReq{static_cast<int32_t>(team)});
+}
+
+void CRoomScreen::ShowSeat(size_t seat, bool closed) {
+    if (seat >= kSeatCount) return;
+    ShowCtrl(SeatControl("close", seat), closed);
+    ShowCtrl(SeatControl("AvatarName", seat), CRoomData::Get().GetPlayer(seat) != nullptr);
+}
+
+void CRoomScreen::ShowSeatNames() {
+    PictureFrames teams;
+    CUIPicMgr::Get().GetPic("Room\\Team.an", &teams);
+    for (size_t seat = 0; seat < kSeatCount; ++seat) {
+        const CPlayerInfo* player = CRoomData::Get().GetPlayer(seat);
+        const auto label = Find<CCtlLabel>(SeatControl("AvatarName", seat));
+        label.SetText(player ? player->m_szName : "");
+        if (!player) continue;
+        label.SetTextColor(TeamColor(player->m_byTeam));
+        const auto team = static_cast<size_t>(player->m_byTeam);
+        if (team < teams.size()) label.SetBackgroundFrames({teams[team]});
+    }
+}
+
+void CRoomScreen::RefreshSeats() {
+    const CRoomData& room = CRoomData::Get();
+    bool anyone = false;
+    for (size_t seat = 0; seat < kSeatCount; ++seat) {
+        ShowSeat(seat, room.m_aSlotState[seat] == SlotState::Closed);
+        const CPlayerInfo* player = room.GetPlayer(seat);
+        const bool present =
+            room.m_aSlotState[seat] == SlotState::Occupied && player && player->m_byLocation == room.m_byRoomNumber;
+        anyone = anyone || present;
+        const bool master = present && (seat == room.m_byMasterSlot || (m_variant.mascotSeat && seat == 0));
+        ShowCtrl(SeatControl("master", seat), master);
+        // The match rooms mark everyone who is there; the game room marks who is ready.
+        const bool ready = present && !master && (!m_variant.ownStart || player->m_byReady);
+        ShowCtrl(SeatControl("charready", seat), ready);
+    }
+    for (size_t place = kSeatCount; place < kPlaceCount; ++place) anyone = anyone || room.GetPlayer(place);
+    CQelUIMgr::Get().EnableScreenLayer(anyone);
+    RefreshButtons();
+    ShowSeatNames();
+}
+
+void CRoomScreen::ListenForPlaces() {
+    OnMessage(this, &CRoomScreen::OnPlayerEnter);
+    OnMessage(this, &CRoomScreen::OnPlayerLeave);
+    OnMessage<PlaceStateNotice>([this] { OnSlotStates(); });
+    OnMessage<RoomRefreshAck>([this] {
+        m_cast.BuildMissing();
+        RefreshSeats();
+        ShowRoomSettings();
+    });
+    OnMessage<PlayerMovedNotice>([this](const PlayerMovedNotice& notice) { OnPlayerMoved(notice.change); });
+    OnMessage<PlacesSwappedNotice>([this](const PlacesSwappedNotice& notice) {
+        m_cast.Remove(notice.change.to);
+        OnPlayerMoved(notice.change);
+    });
+    OnMessage<TeamNotice>([this](const TeamNotice& notice) {
+        if (notice.place == CRoomData::Get().m_byOwnSlot) SetTeam(notice.team);
+        if (notice.place >= kSeatCount) return;
+        m_cast.SetTeamColor(notice.place, notice.team);
+        ShowSeatNames();
+    });
+    OnMessage<ReadyNotice>([this] { RefreshSeats(); });
+    OnMessage(this, &CRoomScreen::OnSong);
+    OnMessage<SceneNotice>([this] { ShowRoomSettings(); });
+    OnMessage<RoomModeNotice>([this] { ShowRoomSettings(); });
+}
+
+void CRoomScreen::OnPlayerEnter(const IntoRoomNotice& notice) {
+    if (notice.place >= kPlaceCount) return;
+    RefreshSeats();
+    m_cast.Rebuild(notice.place);
+    AnnounceArrival(notice.place);
+}
+
+void CRoomScreen::AnnounceArrival(size_t place) {
+    const CPlayerInfo* player = CRoomData::Get().GetPlayer(place);
+    if (!player || !m_cast.GetActor(place)) return;
+    const char* what = place < kSeatCount ? " 进入舞台游戏" : " 进入舞台旁观";
+    CChatSysMgr::Get().AddChatLine(player->m_szName + what, kArrivalColor);
+}
+
+void CRoomScreen::OnPlayerLeave(const PlayerLeftNotice& notice) {
+    if (notice.place >= kPlaceCount) return;
+    if (const CSceneActor* actor = m_cast.GetActor(notice.place))
+        CChatSysMgr::Get().AddChatLine(actor->m_szName + " 离开舞台", kArrivalColor);
+    m_cast.Remove(notice.place);
+    RefreshSeats();
+}
+
+void CRoomScreen::OnSlotStates() {
+    const CRoomData& room = CRoomData::Get();
+    for (size_t place = 0; place < kPlaceCount; ++place) {
+        switch (room.m_aSlotState[place]) {
+        case SlotState::Open: ShowSeat(place, false); break;
+        case SlotState::Closed: ShowSeat(place, true); break;
+        case SlotState::Removed:
+            m_cast.Remove(place);
+            RefreshSeats();
+            ShowSeat(place, false);
+            break;
+        case SlotState::Occupied: break;
+        }
+    }
+}
+
+void CRoomScreen::OnPlayerMoved(const PlaceChange& change) {
+    const uint8_t own = CRoomData::Get().m_byOwnSlot;
+    // The room data has moved the own place already.
+    if (change.from == own || change.to == own) m_cast.ResetCamera();
+    m_cast.Remove(change.from);
+    m_cast.Remove(change.to);
+    m_cast.BuildMissing();
+    RefreshSeats();
+    SetTeam(OwnTeam());
+}
+
+void CRoomScreen::OnSong(const SongNotice& notice) {
+    // The notice is the only news of a key-sequence or a Kelpo song.
+    CRoomData& room = CRoomData::Get();
+    if (room.m_specialMode == RoomSpecialMode::SkyDance) room.m_nKeySeqSongId = notice.songId;
+    if (room.m_specialMode == RoomSpecialMode::MonsterHunt) room.m_nKelpoSongId = SongIdFromWire(notice.songId);
+    ShowRoomSettings();
+}

@@ -1,0 +1,90 @@
+#include "state/room/StateRoom.h"
+
+#include "2DControl/controls/CtlButton.h"
+#include "data/player/PlayerInfoMgr.h"
+#include "data/room/RandomSong.h"
+#include "data/room/RoomData.h"
+#include "data/room/RoomModeName.h"
+#include "dialog/room/MusicSelDlg.h"
+#include "sound/SoundEffectMgr.h"
+#include "system/InstanceMgr.h"
+#include "system/config/ServerConfig.h"
+
+using namespace Ctl2D;
+
+namespace {
+
+constexpr int32_t kLongestPairSong = 150;
+constexpr std::string_view kDifficultyNames[] = {"简单", "普通", "困难"};
+
+/// The game room goes back to where the player came from, also after a game.
+StateId s_lobby = StateId::Lobby;
+
+StateId LobbyToReturnTo() {
+    const StateId previous = IScreens::Get().GetPreviousId();
+    if (previous == StateId::Lobby || previous == StateId::CommunityHall) s_lobby = previous;
+    return s_lobby;
+}
+
+std::string SongTitle(const CRoomData& room) {
+    const RoomModeChoice& mode = RoomModeChoices()[CurrentModeChoice()];
+    const int32_t id = mode.family == ModeFamily::SkyDance      ? room.m_nKeySeqSongId
+                       : mode.family == ModeFamily::MonsterHunt ? room.m_nKelpoSongId
+                       : mode.family == ModeFamily::Colour      ? room.m_nColourSongId
+                                                                : room.m_nSongId;
+    for (const SongChoice& song : SongsOfMode(mode)) {
+        if (song.id == id) return song.title;
+    }
+    return "随机";
+}
+
+}  // namespace
+
+std::vector<int32_t> PairSongCandidates(const SongList& songs, uint8_t difficulty) {
+    std::vector<int32_t> ids;
+    if (difficulty >= kDifficultyCount) return ids;
+    for (const CSongInfo* song : songs) {
+        if (song->header.durations[difficulty] <= kLongestPairSong) ids.push_back(song->header.songId);
+    }
+    return ids;
+}
+
+CStateRoom::CStateRoom() : CRoomScreen({.layout = "Room\\QelRoom.xml", .lobby = LobbyToReturnTo()}) {}
+
+void CStateRoom::BindPanel() {
+    OnClick("ready", [] { Send(ReadyReq{}); });
+    OnClick("start", [this] {
+        const CRoomData& room = CRoomData::Get();
+        const SongList& songs = SongsToDrawFrom(CServerConfig::Get(), room.m_playMode, room.m_byDevice);
+        OnStartClicked(PairSongCandidates(songs, room.m_byDifficulty));
+    });
+    OnClick("songselect", [this] { OpenSongDialog(); });
+    OnClick("invite", [] { NotBuiltYet("invitation"); });
+    ShowRoomSettings();
+}
+
+void CStateRoom::OpenSongDialog() {
+    if (!CRoomData::Get().IsMaster()) return;
+    CSoundEffectMgr::Get().PauseBgm(true);
+    Open<CMusicSelDlg>().Then([] { CSoundEffectMgr::Get().PauseBgm(false); });
+}
+
+void CStateRoom::RefreshButtons() {
+    const CRoomData& room = CRoomData::Get();
+    const bool master = room.IsMaster();
+    const bool seated = !room.IsSpectator();
+    const CPlayerInfo* own = room.GetPlayer(room.m_byOwnSlot);
+    Find<CCtlButton>("start").SetActive(master);
+    Find<CCtlButton>("ready").SetActive(seated && !master).SetChecked(own && own->m_byReady);
+    EnableCtrl("songselect", master);
+    for (const char* team : {"teamA", "teamB", "teamC", "teamFreedom"}) EnableCtrl(team, seated);
+}
+
+void CStateRoom::ShowRoomSettings() {
+    const CRoomData& room = CRoomData::Get();
+    Find<CCtlLabel>("songname").SetText(SongTitle(room));
+    Find<CCtlLabel>("modename").SetText(RoomModeChoices()[CurrentModeChoice()].name);
+    const bool keySeq = room.m_specialMode == RoomSpecialMode::SkyDance;
+    Find<CCtlLabel>("difficulty").SetText(keySeq ? "" : kDifficultyNames[std::min<size_t>(room.m_byDifficulty, 2)]);
+    Find<CCtlLabel>("scenename").SetTextF("舞台 %d", room.m_nScene + 1);
+}

@@ -1,0 +1,211 @@
+#include "data/player/PlayerInfo.h"
+#include "data/room/RoomData.h"
+#include "net/msg/Lobby.h"
+#include "net/msg/Play.h"
+#include "net/msg/Room.h"
+#include "platform/FileSystem.h"
+#include "sample/music/Catalogue.h"
+#include "standin/Rooms.h"
+#include "standin/StandIn.h"
+#include "state/State.h"
+#include "support/ClientTest.h"
+#include "system/InstanceMgr.h"
+
+namespace {
+
+struct GameCase {
+    std::string_view name;
+    ChartFamily family;
+    PlayMode mode;
+    InputDeviceMode device = InputDeviceMode::Keyboard;
+    RoomSpecialMode special = RoomSpecialMode::None;
+};
+
+KeyBlockBytes KeyOf(ChartFamily family, int32_t song, KeyBlockOf what) {
+    return CByteReader(FileSystem::Read(StandInKeyFile(family, song, what)).value()).Read<KeyBlockBytes>();
+}
+
+/// The client in the stand-in's first room, with its two computer players, on a screen that stands for the room.
+class CGameplayTest : public CClientTest {
+protected:
+    static constexpr int32_t kSong = 1;
+    static constexpr ScanCode kArrows[] = {kKeyLeft, kKeyDown, kKeyUp, kKeyRight};
+    static constexpr uint8_t kMatArrows[] = {0, 1, 2, 3};
+
+    void EnterRoom(bool alone = false) {
+        Options().makeState = [](StateId id) {
+            return id == StateId::Room || id == StateId::MatchRoom ? std::make_unique<IState>() : nullptr;
+        };
+        // The selection screen fetches the player's keys and the judge script.
+        Play("include to-selection.txt");
+        Client().RequestState(StateId::Room);
+        Client().WaitState(StateId::Room);
+        if (alone) Send(CreateRoomReq{.name = "solo"});
+        else Send(IntoRoomReq{Client().Server().State<CStandInRooms>().All().begin()->first});
+        Client().Expect("a seat", [] { return CRoomData::Get().m_byOwnSlot < kSeatCount; });
+    }
+
+    /// What the room does with the server's start: the mode, and the song's key blocks.
+    void StartGame(const GameCase& game) {
+        CRoomData& room = CRoomData::Get();
+        room.m_playMode = game.mode;
+        room.m_specialMode = game.special;
+        room.m_byDevice = game.device;
+        room.m_byDifficulty = 0;
+        GameSong& song = room.m_aGameSong[0];
+        song = {.songId = kSong};
+        const bool keyboard = game.device == InputDeviceMode::Keyboard;
+        song.chartKey = KeyOf(game.family, kSong, keyboard ? KeyBlockOf::KeyboardChart : KeyBlockOf::MatChart);
+        if (game.family == ChartFamily::Kelpo) song.bankKey = KeyOf(game.family, kSong, KeyBlockOf::Bank);
+        Client().RequestState(StateId::Gameplay);
+    }
+
+    /// Presses every lane on every half beat until the song has ended.
+    void PlayThrough(const GameCase& game) {
+        Client().WaitState(StateId::Gameplay);
+        Client().ExpectSent(GameReadyReq::kId);
+        PressUntil(game, [this] { return Client().WasSent(SongEndReq::kId); });
+    }
+
+    void PressUntil(const GameCase& game, const std::function<bool()>& done) {
+        for (int step = 0; !done(); ++step) {
+            ASSERT_LT(step, 400) << "the song does not end";
+            for (size_t lane = 0; lane < std::size(kArrows); ++lane) {
+                if (game.device == InputDeviceMode::DanceMat) Client().SetMatButton(kMatArrows[lane], true);
+                else Client().SetKey(kArrows[lane], true);
+            }
+            Client().Wait(60);
+            for (size_t lane = 0; lane < std::size(kArrows); ++lane) {
+                if (game.device == InputDeviceMode::DanceMat) Client().SetMatButton(kMatArrows[lane], false);
+                else Client().SetKey(kArrows[lane], false);
+            }
+            Client().Wait(183);
+            if (step == 60) Shot(Format("gameplay-%s", game.name));
+        }
+    }
+};
+
+TEST_F(CGameplayTest, AGameInEachChartFamilyGoesFromTheRoomToTheResultsAndBack) {
+    EnterRoom();
+    const uint8_t ownSlot = CRoomData::Get().m_byOwnSlot;
+    const GameCase kCases[] = {
+        {"keyboard", ChartFamily::Normal, PlayMode::Normal},
+        {"mat", ChartFamily::Normal, PlayMode::Normal, InputDeviceMode::DanceMat},
+        {"moveup", ChartFamily::MoveUp, PlayMode::MoveUp},
+        {"drum", ChartFamily::Drum, PlayMode::Drum},
+        {"sixkey", ChartFamily::SixKey, PlayMode::SixKey},
+        {"kelpo", ChartFamily::Kelpo, PlayMode::Kelpo},
+        {"newlean", ChartFamily::NewLean, PlayMode::Arrow, InputDeviceMode::Keyboard, RoomSpecialMode::Colour},
+    };
+    for (const GameCase& game : kCases) {
+        SCOPED_TRACE(game.name);
+        StartGame(game);
+        PlayThrough(game);
+        const auto report = Client().ExpectSent<StepReport>();
+        EXPECT_LE(report.tallies.Total(), 64);
+        Client().Expect("the results", [this] { return Client().IsShown("st_ok"); });
+        Client().ExpectText("st_rank0", "1");
+        Shot(Format("gameplay-%s-results", game.name));
+        Client().Click("st_ok");
+        Client().WaitState(StateId::Room);
+        Client().ExpectSent(LeaveGameReq::kId);
+        EXPECT_FALSE(CRoomData::Get().m_bInGame);
+        EXPECT_EQ(CRoomData::Get().m_byOwnSlot, ownSlot);
+    }
+}
+
+TEST_F(CGameplayTest, TheTutorialIsPlayedAloneAndReturnsToTheScreenBefore) {
+    Play("include to-selection.txt");
+    Client().RequestState(StateId::Teaching);
+    Client().WaitState(StateId::Teaching);
+    const GameCase alone{"tutorial", ChartFamily::Normal, PlayMode::Normal};
+    PressUntil(alone, [this] { return Client().IsShown("st_ok"); });
+    Client().ExpectText("st_rank0", "1");
+    EXPECT_EQ(Client().TextOf("st_rank1"), "");
+    EXPECT_NE(Client().TextOf("st_combo0"), "0");
+    EXPECT_FALSE(Client().WasSent(GameReadyReq::kId));
+    Shot("tutorial-results");
+    Client().Click("st_ok");
+    Client().WaitState(StateId::LobbySel);
+    EXPECT_FALSE(Client().WasSent(LeaveGameReq::kId));
+}
+
+TEST_F(CGameplayTest, AMatchFetchesItsFiveSongsAndPlaysThemInARow) {
+    EnterRoom();
+    StartGame({"match", ChartFamily::Normal, PlayMode::Tilt});
+    Client().RequestState(StateId::GameplayMatch);
+    Client().WaitState(StateId::GameplayMatch);
+    for (uint8_t round = 0; round < kMatchRoundCount; ++round)
+        Client().ExpectSent(RoundSongReq::kId, std::array{round});
+    Client().ExpectSent(MatchReadyReq::kId);
+    Client().ExpectSent(GameReadyReq::kId);
+    EXPECT_EQ(CRoomData::Get().m_playMode, PlayMode::Normal);
+    // A second start builds no second stage.
+    Client().Push(MatchStartNotice{});
+    Client().Wait(500);
+    EXPECT_FALSE(Client().WasSent(GameReadyReq::kId));
+    Client().ExpectText("musicname", "Pocket Sunrise");
+    const GameCase keys{"match", ChartFamily::Normal, PlayMode::Normal};
+    for (int round = 1; round < static_cast<int>(kMatchRoundCount); ++round) {
+        PressUntil(keys, [this] { return Client().WasSent(SongEndReq::kId); });
+        Client().ExpectSent(SongEndReq::kId);
+        Client().ExpectText("musicname", std::string(kSampleSongs[round % kSampleSongs.size()].title));
+        if (round == 2) Shot("match-round-3");
+    }
+    PressUntil(keys, [this] { return Client().IsShown("st_ok"); });
+    EXPECT_FALSE(Client().WasSent(SongEndReq::kId));
+    Shot("match-results");
+    Client().Click("st_ok");
+    Client().WaitState(StateId::MatchRoom);
+    Client().ExpectSent(LeaveGameReq::kId);
+}
+
+TEST_F(CGameplayTest, AMatchOfOneEndsWhenThePlayerIsOut) {
+    EnterRoom(true);
+    StartGame({"solo", ChartFamily::Normal, PlayMode::Normal});
+    Client().RequestState(StateId::GameplayMatch);
+    Client().WaitState(StateId::GameplayMatch);
+    Client().ExpectSent(GameReadyReq::kId);
+    // Nothing is pressed, so every note is missed.
+    Client().Expect(
+        "the knock-out",
+        [this] {
+            return Client().WasSent(StepReport::kId) && Client().ExpectSent<StepReport>().life == StepReport::kOutLife;
+        },
+        60000);
+    Client().Expect("the results", [this] { return Client().IsShown("st_ok"); });
+    EXPECT_FALSE(Client().WasSent(SongEndReq::kId));
+    Client().ExpectText("st_name0", "Ann");
+}
+
+TEST_F(CGameplayTest, ADamagedChartIsReportedAndLeadsBackToTheRoom) {
+    EnterRoom();
+    StartGame({"damaged", ChartFamily::Normal, PlayMode::Normal});
+    // A key of another song cannot open the chart.
+    CRoomData::Get().m_aGameSong[0].chartKey = KeyOf(ChartFamily::Normal, kSong + 1, KeyBlockOf::KeyboardChart);
+    Client().WaitState(StateId::Gameplay);
+    Client().ExpectError("Note文件破损");
+    Client().ExpectBox("Note文件破损");
+    EXPECT_FALSE(Client().WasSent(GameReadyReq::kId));
+    Client().Click("Dialog-Close");
+    Client().WaitState(StateId::Room);
+    Client().ExpectSent(LeaveGameReq::kId);
+}
+
+TEST_F(CGameplayTest, APlayerWhoLeavesLeavesTheStandings) {
+    EnterRoom();
+    StartGame({"leaving", ChartFamily::Normal, PlayMode::Normal});
+    Client().WaitState(StateId::Gameplay);
+    Client().ExpectSent(GameReadyReq::kId);
+    Client().Expect("the go", [this] { return !Client().TextOf("nick2").empty(); });
+    const CRoomData& room = CRoomData::Get();
+    const uint8_t other = room.m_byOwnSlot == 0 ? 1 : 0;
+    const std::string name = room.GetPlayer(other)->m_szName;
+    Client().Push(PlayerLeftNotice{.place = other});
+    Client().Expect("a shorter ranking", [this] { return Client().TextOf("nick2").empty(); });
+    EXPECT_NE(Client().TextOf("nick0"), name);
+    EXPECT_NE(Client().TextOf("nick1"), name);
+    Client().ExpectText("PlayerCount", "2");
+}
+
+}  // namespace

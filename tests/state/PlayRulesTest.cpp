@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include "note/play/NotePlay.h"
+#include "state/play/PlayRules.h"
+
+namespace {
+
+TEST(PlayRules, StepsAreCreditedByTheShareOfGoodNotes) {
+    struct Case {
+        GradeTallies tallies;
+        float accuracy, length;
+    };
+    const Case kCases[] = {
+        {{10, 0, 0, 0}, 1.0f, 2.0f}, {{9, 0, 1, 0}, 0.9f, 1.8f}, {{5, 4, 0, 1}, 0.9f, 1.8f},
+        {{8, 0, 1, 1}, 0.8f, 0.0f},  {{0, 0, 0, 0}, 1.0f, 2.0f},
+    };
+    for (const Case& c : kCases) {
+        EXPECT_FLOAT_EQ(StepAccuracy(c.tallies), c.accuracy);
+        EXPECT_FLOAT_EQ(CreditedLength(StepAccuracy(c.tallies), 2.0f), c.length);
+    }
+}
+
+TEST(PlayRules, AReportCarriesTheGroupTwoAheadUntilTheTableRunsOut) {
+    const auto seconds = [](size_t group) { return static_cast<float>(group); };
+    for (int step = 0; step < 8; ++step) {
+        const StepCredit credit = CreditStep(step, 10, 1.0f, seconds);
+        EXPECT_EQ(credit.step, static_cast<uint32_t>(step));
+        EXPECT_FLOAT_EQ(credit.length, static_cast<float>(step + 2));
+    }
+    for (int step : {8, 9, 12, -1}) {
+        const StepCredit credit = CreditStep(step, 10, 1.0f, seconds);
+        EXPECT_EQ(credit.step, 10u);
+        EXPECT_EQ(credit.length, 0.0f);
+    }
+}
+
+TEST(PlayRules, GradesCountAndChangeTheLifeByLevel) {
+    GradeTallies tallies;
+    for (int grade : {NoteGrade::kPerfect, NoteGrade::kPerfect, NoteGrade::kCool, NoteGrade::kBad, NoteGrade::kMiss, 7})
+        CountGrade(tallies, grade);
+    EXPECT_EQ(tallies, (GradeTallies{2, 1, 1, 2}));
+    EXPECT_EQ(LifeDeltasOf(0), (std::array<int32_t, 4>{6, 4, -10, -50}));
+    EXPECT_EQ(LifeDeltasOf(2), (std::array<int32_t, 4>{2, 1, -5, -30}));
+    EXPECT_EQ(LifeDeltasOf(9), LifeDeltasOf(2));
+}
+
+TEST(PlayRules, ACombosBurstRisesEveryHundredUpToFive) {
+    const std::pair<int, std::optional<int>> kCases[] = {
+        {1, std::nullopt}, {50, std::nullopt}, {100, 0}, {150, std::nullopt}, {300, 2}, {500, 4}, {600, 4}, {1000, 4}};
+    for (const auto& [combo, level] : kCases) EXPECT_EQ(ComboBurstLevel(combo), level) << combo;
+}
+
+TEST(PlayRules, PlayersAreSeatedOnTheirLayoutsSpots) {
+    const SeatedPlayer five[] = {{0}, {1}, {2}, {3}, {5}};
+    const Seating free = SeatPlayers(TeamLayout::Free, five, 3);
+    EXPECT_EQ(free.leadSlots[0], 3);
+    EXPECT_EQ(free.spots[3].spot, (Vec3{0, 0, 0}));
+    EXPECT_EQ(free.spots[0].spot, (Vec3{-100, 0, 50}));
+    EXPECT_EQ(free.spots[4].spot, (Vec3{50, 0, 50}));
+    EXPECT_EQ(FreeSpots(4)[0], (Vec3{-25, 0, 0}));
+
+    // A leader who is not seated gives the lead to the first player.
+    EXPECT_EQ(SeatPlayers(TeamLayout::Free, std::span(five).first(2), 4).leadSlots[0], 0);
+
+    const SeatedPlayer teams[] = {{0, Team::B}, {1, Team::A}, {2, Team::B}, {4, Team::A}};
+    const Seating two = SeatPlayers(TeamLayout::TwoAgainstTwo, teams, 0);
+    EXPECT_EQ(two.spots[0].spot, (Vec3{-25, 0, 0}));  // Team B sat first, so it takes the first row.
+    EXPECT_EQ(two.spots[2].spot, (Vec3{-75, 0, 50}));
+    EXPECT_EQ(two.spots[1].spot, (Vec3{25, 0, 0}));
+    EXPECT_EQ(two.spots[3].row, 1);
+    EXPECT_EQ(two.leadSlots, (std::array<int, 3>{1, 0, -1}));
+}
+
+TEST(PlayRules, StandingsGoByScoreThenByIndexAndTeamsFollowTheirLeaders) {
+    const Standing free[] = {{100}, {300}, {100}, {200, 1}};
+    EXPECT_EQ(RankDancers(free, TeamLayout::Free, {-1, -1, -1}).place, (std::vector{1, 0, 2, 3}));
+
+    const Standing pairs[] = {{50, 0, Team::A}, {80, 0, Team::B}, {90, 0, Team::A}, {10, 0, Team::B}};
+    const Places two = RankDancers(pairs, TeamLayout::TwoAgainstTwo, {0, 1, -1});
+    EXPECT_EQ(two.place, (std::vector{2, 0, 3, 1}));
+    EXPECT_EQ(two.teamRank[0], 1);
+    EXPECT_EQ(two.teamRank[1], 0);
+
+    // Equal leaders: the first of the lead list wins.
+    const Standing even[] = {{80, 0, Team::A}, {80, 0, Team::B}};
+    EXPECT_EQ(RankDancers(even, TeamLayout::TwoAgainstTwo, {0, 1, -1}).place, (std::vector{0, 2}));
+
+    const Standing threes[] = {{10, 0, Team::A}, {50, 0, Team::A}, {50, 0, Team::A},
+                               {90, 0, Team::B}, {20, 0, Team::B}, {30, 0, Team::B}};
+    EXPECT_EQ(RankDancers(threes, TeamLayout::ThreeAgainstThree, {0, 3, -1}).place, (std::vector{3, 4, 5, 0, 2, 1}));
+
+    // Three teams of which one has no leader rank as two.
+    const Places missing = RankDancers(pairs, TeamLayout::ThreeTeamsOfTwo, {0, 1, -1});
+    EXPECT_EQ(missing.layout, TeamLayout::TwoAgainstTwo);
+    EXPECT_EQ(missing.place, two.place);
+}
+
+TEST(PlayMessages, ShowTimeReportsPackFourGradesToAByte) {
+    StepReport report{.step = 3, .length = 1.5f, .grades = std::vector<uint8_t>{3, 2, 1, 0, 2}};
+    const CMsg msg(report);
+    EXPECT_EQ(msg.Payload().size(), 28u + 4 + 2);
+    EXPECT_EQ(msg.Payload()[32], 0x1B);
+    EXPECT_EQ(msg.Payload()[33], 0x02);
+    EXPECT_EQ(msg.As<StepReport>().grades, report.grades);
+    EXPECT_FALSE(CMsg(StepReport{}).As<StepReport>().grades);
+
+    // A count that the message cannot hold fails before anything is made for it.
+    CByteWriter writer;
+    WriteRecord(writer, StepReport{});
+    writer.Write(uint32_t{0xFFFFFFFF});
+    EXPECT_THROW(CMsg(StepReport::kId, writer.Take()).As<StepReport>(), CBadInput);
+}
+
+TEST(PlayMessages, ResultsAreReadByTheKindOfGame) {
+    const std::vector<GameResultEntry> entries = {{.place = 2, .score = 900, .rank = 1, .experience = 9},
+                                                  {.place = 0, .score = 100, .rank = 2}};
+    for (const ResultLayout layout : {ResultLayout{}, ResultLayout{true, true}}) {
+        const GameResultsNotice notice = GameResultsNotice::Of(entries, layout);
+        const std::vector<GameResultEntry> read = CMsg(notice).As<GameResultsNotice>().ReadEntries(layout);
+        ASSERT_EQ(read.size(), 2u);
+        EXPECT_EQ(read[0].place, 2);
+        EXPECT_EQ(read[0].experience, 9);
+        EXPECT_EQ(read[1].rank, 2);
+    }
+    GameResultsNotice tooMany = GameResultsNotice::Of(entries, {});
+    tooMany.count = 3;
+    EXPECT_THROW(tooMany.ReadEntries({}), CBadInput);
+    EXPECT_THROW(GameResultsNotice::Of(entries, {true, false}).ReadEntries({true, true}), CBadInput);
+}
+
+}  // namespace

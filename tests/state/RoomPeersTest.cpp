@@ -1,0 +1,141 @@
+#include <deque>
+
+#include "data/player/PlayerInfoMgr.h"
+#include "data/room/RoomData.h"
+#include "net/msg/Channel.h"
+#include "net/msg/Chat.h"
+#include "net/msg/Lobby.h"
+#include "net/msg/Login.h"
+#include "net/msg/RoomGame.h"
+#include "platform/Clock.h"
+#include "standin/Channels.h"
+#include "standin/StandIn.h"
+#include "support/ClientTest.h"
+
+namespace {
+
+/// A second player on the client's stand-in, who speaks to it by hand over a connection of its own.
+class CPeer {
+public:
+    CPeer(CStandIn& server, const std::string& account) : m_server(server) {
+        m_pLink->Handlers().Add([this](const CMsg& msg) { m_inbox.push_back(msg); });
+        m_pLink->Connect("127.0.0.1", server.Port(), server.CertificatePem());
+        while (m_pLink->State() == LinkState::Connecting) Pump();
+        Send(LoginReq{account, "secret"});
+        EXPECT_EQ(Expect<LoginAck>().result, LoginResult::Ok);
+        const ServerEntry& channel = server.State<StandInChannels>().channels.front();
+        Send(EnterChannelReq{channel.areaId, channel.serverIndex});
+        Expect<EnterChannelAck>();
+    }
+
+    void Send(const CMsg& msg) { m_pLink->Send(msg); }
+    /// The first such message since the last one expected. Fails after some seconds of waiting in vain.
+    template <MsgRecord Record>
+    Record Expect() {
+        constexpr int kPatience = 3000;
+        for (int pumps = 0; pumps < kPatience; ++pumps) {
+            while (!m_inbox.empty()) {
+                const CMsg msg = m_inbox.front();
+                m_inbox.pop_front();
+                if (msg.Id() == Record::kId) return msg.As<Record>();
+            }
+            Pump();
+        }
+        ADD_FAILURE() << "no message " << Record::kId;
+        return {};
+    }
+    void Pump() {
+        m_server.Poll(1);
+        m_pLink->Poll();
+    }
+
+private:
+    CStandIn& m_server;
+    std::unique_ptr<INormalTimer> m_pTimer = CreateNormalTimer();
+    std::unique_ptr<INetHandler> m_pLink = CreateNC(*m_pTimer);
+    std::deque<CMsg> m_inbox;
+};
+
+class RoomPeers : public CClientTest {
+protected:
+    /// Lets the client and the peer take turns for a while.
+    void Exchange(CPeer& peer, uint32_t ms = 300) {
+        for (uint32_t waited = 0; waited < ms; waited += 10) {
+            peer.Pump();
+            Client().Wait(10);
+        }
+    }
+};
+
+TEST_F(RoomPeers, TwoPlayersMeetWalkChatAndStartTogether) {
+    Play("include to-room.txt");
+    const uint8_t room = CRoomData::Get().m_byRoomNumber;
+    CPeer bea(Client().Server(), "girlbea");
+    bea.Send(IntoRoomReq{room});
+    EXPECT_EQ(bea.Expect<IntoRoomAck>().settings.ownPlace, 1);
+    Exchange(bea);
+    Client().ExpectText("AvatarName1", "girlbea");
+    Client().ExpectText("ChatList", "girlbea 进入舞台游戏");
+
+    // She walks and speaks; he sees her figure go and hears her.
+    bea.Send(WalkReq{{.direction = 3, .kind = 0, .position = {-75, 0, 40}}});
+    Exchange(bea);
+    EXPECT_EQ(CRoomData::Get().GetPlayer(1)->m_pose.kind, 0);
+    bea.Send(RoomChatReq{"hi Ann"});
+    Exchange(bea);
+    Client().ExpectText("ChatList", "girlbea:hi Ann");
+    Play("wait 300\nshot two-players.png");
+
+    // He walks too, and she is told.
+    Play("key Right down\nwait 200\nkey Right up");
+    Exchange(bea);
+    EXPECT_EQ(bea.Expect<WalkNotice>().place, 0);
+
+    // They choose teams and seats: one against one is no game, but two free players are.
+    Play("click teamA");
+    EXPECT_EQ(bea.Expect<TeamNotice>().team, Team::A);
+    bea.Send(TeamReq{2});
+    bea.Send(SeatReq{3});
+    Exchange(bea);
+    Client().ExpectText("AvatarName3", "girlbea");
+    Play("click start\nexpect-box \"无法开局,请检查组队是否正确！\"\nclick Dialog-Close\nclick teamFreedom");
+    bea.Send(TeamReq{0});
+    Exchange(bea);
+    // He starts once she is ready.
+    Play("click start\nexpect-box \"无法开局,有人尚未准备!\"\nclick Dialog-Close");
+    bea.Send(ReadyReq{});
+    Exchange(bea);
+    Play("click start");
+    Exchange(bea);
+    const StartGameAck start = bea.Expect<StartGameAck>();
+    EXPECT_EQ(start.result, 0);
+    EXPECT_TRUE(start.seed.has_value());
+    Exchange(bea);
+    EXPECT_EQ(CRoomData::Get().m_teamLayout, TeamLayout::Free);
+    EXPECT_EQ(CRoomData::Get().m_nRoomSeed, *start.seed);
+    EXPECT_EQ(CRoomData::Get().m_aRoster[3].name, "girlbea");
+    Play("expect-box \"game play\"\nclick Dialog-Close\nexpect-no-box");
+
+    // When he leaves, the room is hers.
+    Play("click leaveroom");
+    Exchange(bea);
+    EXPECT_EQ(bea.Expect<PlayerLeftNotice>().masterPlace, 3);
+    Play("wait-state 3");
+}
+
+TEST_F(RoomPeers, TheMastersLeavingHandsTheRoomOver) {
+    Play("include to-lobby.txt");
+    CPeer bea(Client().Server(), "girlbea");
+    bea.Send(CreateRoomReq{"Bea's", "", ModeFamily::None});
+    EXPECT_EQ(bea.Expect<CreateRoomAck>().result, 0);
+    Exchange(bea);
+    Play("click showallroom\nexpect-text roomname4 \"Bea's\"\nclick roomchk4 double\nwait-state 6");
+    Play("expect-shown ready\nexpect-hidden start\nexpect-shown master0");
+    Exchange(bea);
+    bea.Send(LeaveRoomReq{});
+    Exchange(bea);
+    Play("expect-shown start\nexpect-hidden ready\nexpect-shown master1\nexpect-enabled songselect");
+    Client().ExpectText("ChatList", "girlbea 离开舞台");
+}
+
+}  // namespace

@@ -1,0 +1,224 @@
+#include <algorithm>
+#include <set>
+
+#include "net/msg/Play.h"
+#include "net/msg/Room.h"
+#include "platform/Clock.h"
+#include "sample/music/Catalogue.h"
+#include "standin/Families.h"
+#include "standin/Players.h"
+#include "standin/Rooms.h"
+#include "standin/StandIn.h"
+
+namespace {
+
+/// Between the last player's 4027 and the song.
+constexpr uint32_t kStartDelayMs = 3000;
+/// What a note of each grade scores here.
+constexpr int32_t kPerfectPoints = 100, kCoolPoints = 50, kBadPoints = 10;
+
+/// Between the start of a match's last round and its results: the song and a little more.
+constexpr uint32_t kResultsAfterMs = 4000;
+
+/// One game of a room, from its first request to the results. A match asks for its songs first.
+struct StandInGame {
+    bool match = false;
+    uint8_t round = 0;
+    std::set<uint8_t> fetched, loaded, finished, gone;
+    std::set<uint8_t> out;  ///< Knocked out of a match: they report no more.
+    std::array<GameResultEntry, kSeatCount> totals{};
+    bool started = false;
+};
+
+/// The games by room number.
+struct StandInGames {
+    std::map<uint8_t, StandInGame> byRoom;
+    CLifetime lifetime;
+};
+
+struct Seat {
+    StandInRoom* room = nullptr;
+    uint8_t slot = 0;
+};
+
+Seat SeatOf(CSession& session) {
+    StandInRoom* room = session.Server().State<CStandInRooms>().RoomOf(PlayerOf(session));
+    if (!room) return {};
+    for (uint8_t slot = 0; slot < kSeatCount; ++slot) {
+        if (room->places[slot] == &PlayerOf(session)) return {room, slot};
+    }
+    return {};
+}
+
+/// Null unless the room's game has begun.
+StandInGame* GameOf(CSession& session, const StandInRoom& room) {
+    auto& games = session.Server().State<StandInGames>().byRoom;
+    const auto game = games.find(room.settings.roomNumber);
+    return game == games.end() ? nullptr : &game->second;
+}
+
+/// Computer players are always ready and done.
+bool AllOf(const StandInRoom& room, const StandInGame& game, const std::set<uint8_t>& marked) {
+    for (uint8_t slot = 0; slot < kSeatCount; ++slot) {
+        const StandInPlayer* player = room.places[slot];
+        const bool done = marked.contains(slot) || game.gone.contains(slot) || game.out.contains(slot);
+        if (player && !player->IsComputer() && !done) return false;
+    }
+    return true;
+}
+
+void StartWhenLoaded(StandInRoom& room, StandInGame& game) {
+    if (game.started || !AllOf(room, game, game.loaded)) return;
+    game.started = true;
+    room.Tell(GameStartNotice{Clock::Now() + kStartDelayMs});
+}
+
+void Score(StandInGame& game, uint8_t slot, const StepReport& report) {
+    GameResultEntry& total = game.totals[slot];
+    total.perfect += report.tallies.perfect;
+    total.cool += report.tallies.cool;
+    total.bad += report.tallies.bad;
+    total.miss += report.tallies.miss;
+    total.maxCombo = std::max<int32_t>(total.maxCombo, static_cast<int32_t>(report.maxCombo));
+    total.score +=
+        report.tallies.perfect * kPerfectPoints + report.tallies.cool * kCoolPoints + report.tallies.bad * kBadPoints;
+}
+
+void SendResults(CStandIn& server, StandInRoom& room, StandInGame& game) {
+    std::vector<GameResultEntry> entries;
+    for (uint8_t slot = 0; slot < kSeatCount; ++slot) {
+        if (!room.places[slot] || game.gone.contains(slot)) continue;
+        GameResultEntry entry = game.totals[slot];
+        entry.place = slot;
+        entry.experience = entry.score / 100;
+        entries.push_back(entry);
+    }
+    std::ranges::stable_sort(entries, [](const auto& a, const auto& b) { return a.score > b.score; });
+    for (size_t i = 0; i < entries.size(); ++i) entries[i].rank = static_cast<uint8_t>(i + 1);
+    room.Tell(GameResultsNotice::Of(entries, {}));
+    server.State<StandInGames>().byRoom.erase(room.settings.roomNumber);
+}
+
+/// The song of a match's round, by sample song.
+const SampleSong& SongOfRound(uint8_t round) {
+    return kSampleSongs[round % kSampleSongs.size()];
+}
+
+/// An ordinary game ends when every player's song has; a match goes on to its next round, and after the last the
+/// results follow once its song has had time to end.
+void EndSongWhenDone(CStandIn& server, StandInRoom& room, StandInGame& game) {
+    if (!game.started || !AllOf(room, game, game.finished)) return;
+    if (!game.match) return SendResults(server, room, game);
+    game.finished.clear();
+    ++game.round;
+    room.Tell(NextRoundNotice{Clock::Now() + kStartDelayMs});
+    if (game.round + 1u < kMatchRoundCount) return;
+    const uint8_t number = room.settings.roomNumber;
+    server.After(kStartDelayMs + SongOfRound(game.round).LengthMs() + kResultsAfterMs,
+                 server.State<StandInGames>().lifetime, [&server, number] {
+                     StandInRoom* over = server.State<CStandInRooms>().Find(number);
+                     auto& games = server.State<StandInGames>().byRoom;
+                     if (over && games.contains(number)) SendResults(server, *over, games.at(number));
+                 });
+}
+
+Bytes KeyFile(CStandIn& server, int32_t song, KeyBlockOf what) {
+    std::string name = StandInKeyFile(ChartFamily::Normal, song, what);
+    std::ranges::replace(name, '\\', '/');
+    return server.ReadGameFile(name);
+}
+
+RoundSongAck RoundSong(CStandIn& server, uint8_t round) {
+    RoundSongAck ack{.songCode = SongIdToWire(SongOfRound(round).id)};
+    // Variant 1 is the keyboard's.
+    const KeyBlockOf kVariants[] = {KeyBlockOf::MatChart, KeyBlockOf::KeyboardChart};
+    for (size_t variant = 0; variant < ack.keys.size(); ++variant)
+        ack.keys[variant] =
+            CByteReader(KeyFile(server, SongOfRound(round).id, kVariants[variant])).Read<KeyBlockBytes>();
+    return ack;
+}
+
+RoomRefreshAck RoomAsItIs(const StandInRoom& room, uint8_t slot) {
+    RoomRefreshAck ack;
+    ack.settings = room.settings;
+    ack.settings.ownPlace = slot;
+    for (uint8_t place = 0; place < kPlaceCount; ++place) {
+        ack.places[place].number = place;
+        if (room.places[place]) ack.places[place] = {place, SlotState::Occupied, room.places[place]->sheet};
+    }
+    return ack;
+}
+
+}  // namespace
+
+void ServePlay(CStandIn& server) {
+    server.On<GameReadyReq>([&server](CSession& session) {
+        const Seat seat = SeatOf(session);
+        if (!seat.room) return;
+        StandInGame& game = server.State<StandInGames>().byRoom[seat.room->settings.roomNumber];
+        game.loaded.insert(seat.slot);
+        seat.room->status = RoomStatus::Playing;
+        StartWhenLoaded(*seat.room, game);
+    });
+    server.On<RoundSongReq>([&server](CSession& session, const RoundSongReq& request) {
+        const Seat seat = SeatOf(session);
+        if (!seat.room || request.round >= kMatchRoundCount) return;
+        server.State<StandInGames>().byRoom[seat.room->settings.roomNumber].match = true;
+        session.Send(RoundSong(server, request.round));
+    });
+    server.On<MatchReadyReq>([](CSession& session) {
+        const Seat seat = SeatOf(session);
+        StandInGame* game = seat.room ? GameOf(session, *seat.room) : nullptr;
+        if (!game) return;
+        game->fetched.insert(seat.slot);
+        if (!AllOf(*seat.room, *game, game->fetched)) return;
+        MatchStartNotice start;
+        for (uint8_t slot = 0; slot < kSeatCount; ++slot) {
+            if (seat.room->places[slot]) start.entries[slot].slot = slot;
+        }
+        seat.room->Tell(start);
+    });
+    server.On<StepReport>([&server](CSession& session, const StepReport& report) {
+        const Seat seat = SeatOf(session);
+        StandInGame* game = seat.room ? GameOf(session, *seat.room) : nullptr;
+        if (!game) return;
+        Score(*game, seat.slot, report);
+        if (report.life == StepReport::kOutLife) game->out.insert(seat.slot);
+        seat.room->Tell(StepProgressNotice{.place = seat.slot,
+                                           .step = static_cast<int32_t>(report.step),
+                                           .stepTime = report.length,
+                                           .score = game->totals[seat.slot].score,
+                                           .life = report.life,
+                                           .tallies = report.tallies});
+        // A match in which every dancer is out is over; computer players never are.
+        const auto isOut = [&](uint8_t slot) { return !seat.room->places[slot] || game->out.contains(slot); };
+        const std::array<uint8_t, kSeatCount> slots{0, 1, 2, 3, 4, 5};
+        if (game->match && std::ranges::all_of(slots, isOut)) SendResults(server, *seat.room, *game);
+    });
+    server.On<ComboReq>([](CSession& session, const ComboReq& combo) {
+        const Seat seat = SeatOf(session);
+        if (!seat.room) return;
+        for (const StandInPlayer* player : seat.room->places) {
+            if (player && player->session && player->session != &session)
+                player->session->Send(ComboNotice{seat.slot, combo.level});
+        }
+    });
+    server.On<SongEndReq>([&server](CSession& session) {
+        const Seat seat = SeatOf(session);
+        StandInGame* game = seat.room ? GameOf(session, *seat.room) : nullptr;
+        if (!game) return;
+        game->finished.insert(seat.slot);
+        EndSongWhenDone(server, *seat.room, *game);
+    });
+    server.On<LeaveGameReq>([&server](CSession& session) {
+        const Seat seat = SeatOf(session);
+        if (!seat.room) return;
+        if (StandInGame* game = GameOf(session, *seat.room)) {
+            game->gone.insert(seat.slot);
+            StartWhenLoaded(*seat.room, *game);
+            EndSongWhenDone(server, *seat.room, *game);
+        }
+        if (!GameOf(session, *seat.room)) seat.room->status = RoomStatus::Waiting;
+        session.Send(RoomAsItIs(*seat.room, seat.slot));
+    });
+}

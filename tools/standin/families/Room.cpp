@@ -1,0 +1,192 @@
+#include <algorithm>
+
+#include "net/msg/RoomGame.h"
+#include "sample/music/Catalogue.h"
+#include "standin/Families.h"
+#include "standin/Players.h"
+#include "standin/Rooms.h"
+#include "standin/StandIn.h"
+
+// What players do inside a waiting room: seats, teams, walking, the room's settings, readiness and the start.
+
+namespace {
+
+constexpr int32_t kNotReady = 1;
+
+struct InRoom {
+    StandInRoom* room = nullptr;
+    uint8_t place = kNoPlace;
+    StandInPlayer* player = nullptr;
+
+    bool IsMaster() const { return room && place == room->settings.masterPlace; }
+};
+
+InRoom Locate(CSession& session) {
+    StandInPlayer& player = PlayerOf(session);
+    StandInRoom* room = session.Server().State<CStandInRooms>().RoomOf(player);
+    return {room, room ? room->PlaceOf(player) : kNoPlace, &player};
+}
+
+/// To everyone in the room but `except`.
+void TellOthers(const StandInRoom& room, const StandInPlayer& except, const CMsg& msg) {
+    for (const StandInPlayer* player : room.places) {
+        if (player && player != &except && player->session) player->session->Send(msg);
+    }
+}
+
+ChartFamily FamilyOf(const RoomSettings& settings) {
+    if (settings.modeFamily == ModeFamily::MonsterHunt) return ChartFamily::Kelpo;
+    if (settings.modeFamily == ModeFamily::Colour) return ChartFamily::NewLean;
+    switch (settings.playMode) {
+    case PlayMode::MoveUp: return ChartFamily::MoveUp;
+    case PlayMode::Drum: return ChartFamily::Drum;
+    case PlayMode::SixKey: return ChartFamily::SixKey;
+    default: return ChartFamily::Normal;
+    }
+}
+
+KeyBlockBytes ReadKey(CStandIn& server, ChartFamily family, int32_t songId, KeyBlockOf what) {
+    std::string file = StandInKeyFile(family, songId, what);
+    std::ranges::replace(file, '\\', '/');
+    const Bytes bytes = server.ReadGameFile(file);
+    KeyBlockBytes block{};
+    std::copy_n(bytes.begin(), std::min(bytes.size(), block.size()), block.begin());
+    return block;
+}
+
+/// The sample has every chart of its own songs; any other id plays the first of them.
+int32_t SampleSongOf(int32_t id) {
+    const bool known = std::ranges::any_of(kSampleSongs, [id](const SampleSong& song) { return song.id == id; });
+    return known ? id : kSampleSongs.front().id;
+}
+
+StartGameAck StartOf(CStandIn& server, const RoomSettings& settings, uint32_t seed) {
+    const ChartFamily family = FamilyOf(settings);
+    const bool kelpo = family == ChartFamily::Kelpo;
+    const int32_t song = SampleSongOf(SongIdFromWire(kelpo ? settings.kelpoSongId : settings.songId));
+    StartGameAck ack{.matChart = ReadKey(server, family, song, KeyBlockOf::MatChart),
+                     .keyboardChart = ReadKey(server, family, song, KeyBlockOf::KeyboardChart),
+                     .seed = seed};
+    if (kelpo) ack.bank = ReadKey(server, family, song, KeyBlockOf::Bank);
+    return ack;
+}
+
+void StartGame(CSession& session) {
+    const InRoom at = Locate(session);
+    if (!at.IsMaster()) return;
+    StandInRoom& room = *at.room;
+    const bool allReady =
+        std::ranges::all_of(std::span(room.places).first(kSeatCount), [&](const StandInPlayer* player) {
+            return !player || player == at.player || !player->session || player->sheet.m_byReady;
+        });
+    if (!allReady) return session.Send(StartGameAck{.result = kNotReady});
+
+    static uint32_t games = 0;
+    const uint32_t seed = ++games * 2654435761u;
+    room.status = RoomStatus::Playing;
+    session.Server().State<CStandInRooms>().Announce(room);
+    if (room.settings.modeFamily == ModeFamily::SkyDance) return room.Tell(KeySeqStartAck{0, seed});
+    room.Tell(StartOf(session.Server(), room.settings, seed));
+}
+
+void ChangeSeat(CSession& session, const SeatReq& request) {
+    const InRoom at = Locate(session);
+    if (!at.room || request.place >= kPlaceCount || at.room->places[request.place]) return;
+    StandInRoom& room = *at.room;
+    StandInPlayer& player = *at.player;
+    room.places[at.place] = nullptr;
+    room.places[request.place] = &player;
+    if (at.IsMaster()) room.settings.masterPlace = request.place;
+    if (request.place >= kSeatCount || at.place >= kSeatCount) {
+        player.sheet.m_byTeam = Team::Free;
+        player.sheet.m_byReady = false;
+    }
+    player.sheet.m_pose = {.direction = 2, .kind = 1, .position = CStandInRooms::SeatSpot(request.place)};
+    const PlaceChange change{at.place, request.place, room.settings.masterPlace, room.settings.waitingStage};
+    room.Tell(PlayerMovedNotice{change, player.sheet.m_pose});
+}
+
+void SetSong(CSession& session, const SetSongReq& request) {
+    const InRoom at = Locate(session);
+    if (!at.IsMaster()) return;
+    RoomSettings& settings = at.room->settings;
+    switch (request.modeFamily) {
+    case ModeFamily::SkyDance: settings.keySeqSongId = request.songId; break;
+    case ModeFamily::MonsterHunt: settings.kelpoSongId = request.songId; break;
+    case ModeFamily::Colour: settings.colourSongId = settings.songId = request.songId; break;
+    case ModeFamily::None: settings.songId = request.songId; break;
+    }
+    settings.difficulty = request.difficulty;
+    at.room->Tell(SongNotice{request.songId, request.difficulty, static_cast<LevelBand>(request.band)});
+    session.Server().State<CStandInRooms>().Announce(*at.room);
+}
+
+void SetMode(CSession& session, const SetRoomModeReq& request) {
+    const InRoom at = Locate(session);
+    if (!at.IsMaster()) return;
+    RoomSettings& settings = at.room->settings;
+    const RoomModeNotice& mode = request.mode;
+    settings.modeFamily = mode.modeFamily;
+    if (mode.modeFamily == ModeFamily::SkyDance) {
+        settings.keySeqKind = mode.keySeqKind;
+    } else if (mode.modeFamily == ModeFamily::MonsterHunt) {
+        settings.kelpoSetting = mode.kelpoSetting;
+    } else {
+        settings.roomKind = mode.showTime ? RoomMode::ShowTime : mode.roomKind;
+        settings.playMode = mode.playMode;
+    }
+    at.room->Tell(mode);
+    session.Server().State<CStandInRooms>().Announce(*at.room);
+}
+
+/// A player back from a game hears the whole room again; the room waits again once someone is back.
+void RefreshRoom(CSession& session) {
+    const InRoom at = Locate(session);
+    RoomRefreshAck ack;
+    if (!at.room) return session.Send(ack);
+    if (at.room->status == RoomStatus::Playing) {
+        at.room->status = RoomStatus::Waiting;
+        session.Server().State<CStandInRooms>().Announce(*at.room);
+    }
+    ack.settings = at.room->SettingsFor(at.place);
+    ack.places = at.room->Places();
+    session.Send(ack);
+}
+
+}  // namespace
+
+void ServeRoom(CStandIn& server) {
+    server.On<SeatReq>(ChangeSeat);
+    server.On<TeamReq>([](CSession& session, const TeamReq& request) {
+        const InRoom at = Locate(session);
+        if (!at.room || at.place >= kSeatCount || request.team < 0 || request.team > 3) return;
+        at.player->sheet.m_byTeam = static_cast<Team>(request.team);
+        at.room->Tell(TeamNotice{at.place, at.player->sheet.m_byTeam});
+    });
+    server.On<ReadyReq>([](CSession& session) {
+        const InRoom at = Locate(session);
+        if (!at.room || at.place >= kSeatCount || at.IsMaster()) return;
+        at.player->sheet.m_byReady = !at.player->sheet.m_byReady;
+        at.room->Tell(ReadyNotice{at.place, at.player->sheet.m_byReady});
+    });
+    server.On<WalkReq>([](CSession& session, const WalkReq& request) {
+        const InRoom at = Locate(session);
+        if (!at.room || at.place >= kSeatCount) return;
+        at.player->sheet.m_pose = request.pose;
+        TellOthers(*at.room, *at.player, WalkNotice{at.place, request.pose});
+    });
+    server.On<SetSongReq>(SetSong);
+    server.On<SetSceneReq>([](CSession& session, const SetSceneReq& request) {
+        const InRoom at = Locate(session);
+        if (!at.IsMaster()) return;
+        at.room->settings.scene = request.scene;
+        at.room->Tell(SceneNotice{request.scene, 0});
+    });
+    server.On<SetRoomModeReq>(SetMode);
+    server.On<StartGameReq>(StartGame);
+    server.On<PairStartReq>(StartGame);
+    server.On<CoupleStartReq>(StartGame);
+    server.On<RoomRefreshReq>(RefreshRoom);
+    server.On<FavouriteSongsReq>(
+        [](CSession& session) { session.Send(FavouriteSongsAck{{SongIdToWire(kSampleSongs.front().id)}}); });
+}
