@@ -51,7 +51,7 @@ TEST(PlayRules, ACombosBurstRisesEveryHundredUpToFive) {
 }
 
 TEST(PlayRules, PlayersAreSeatedOnTheirLayoutsSpots) {
-    const SeatedPlayer five[] = {{0}, {1}, {2}, {3}, {5}};
+    const StageSeat five[] = {{0}, {1}, {2}, {3}, {5}};
     const Seating free = SeatPlayers(TeamLayout::Free, five, 3);
     EXPECT_EQ(free.leadSlots[0], 3);
     EXPECT_EQ(free.spots[3].spot, (Vec3{0, 0, 0}));
@@ -62,7 +62,7 @@ TEST(PlayRules, PlayersAreSeatedOnTheirLayoutsSpots) {
     // A leader who is not seated gives the lead to the first player.
     EXPECT_EQ(SeatPlayers(TeamLayout::Free, std::span(five).first(2), 4).leadSlots[0], 0);
 
-    const SeatedPlayer teams[] = {{0, Team::B}, {1, Team::A}, {2, Team::B}, {4, Team::A}};
+    const StageSeat teams[] = {{0, Team::B}, {1, Team::A}, {2, Team::B}, {4, Team::A}};
     const Seating two = SeatPlayers(TeamLayout::TwoAgainstTwo, teams, 0);
     EXPECT_EQ(two.spots[0].spot, (Vec3{-25, 0, 0}));  // Team B sat first, so it takes the first row.
     EXPECT_EQ(two.spots[2].spot, (Vec3{-75, 0, 50}));

@@ -6,6 +6,7 @@
 #include "net/msg/Chat.h"
 #include "net/msg/Lobby.h"
 #include "net/msg/Login.h"
+#include "net/msg/Play.h"
 #include "net/msg/RoomGame.h"
 #include "platform/Clock.h"
 #include "standin/Channels.h"
@@ -114,7 +115,16 @@ TEST_F(RoomPeers, TwoPlayersMeetWalkChatAndStartTogether) {
     EXPECT_EQ(CRoomData::Get().m_teamLayout, TeamLayout::Free);
     EXPECT_EQ(CRoomData::Get().m_nRoomSeed, *start.seed);
     EXPECT_EQ(CRoomData::Get().m_aRoster[3].name, "girlbea");
-    Play("expect-box \"game play\"\nclick Dialog-Close\nexpect-no-box");
+    // They play the song to its end and come back to the room.
+    Play("wait-state 10");
+    bea.Send(GameReadyReq{});
+    for (int second = 0; !Client().WasSent(SongEndReq::kId); ++second) {
+        ASSERT_LT(second, 120) << "the song does not end";
+        Play("wait 1000");
+    }
+    bea.Send(SongEndReq{});
+    Exchange(bea);
+    Play("click st_ok\nwait-state 6");
 
     // When he leaves, the room is hers.
     Play("click leaveroom");

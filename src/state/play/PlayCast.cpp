@@ -25,7 +25,7 @@ constexpr Rect kNameRect{-60, -24, 60, 0};
 
 CPlayCast::CPlayCast(int32_t scene, TeamLayout layout, int leaderSlot, std::span<CPlayerInfo* const> seats)
     : m_pStage(std::make_unique<CStageScene>(scene)), m_layout(layout) {
-    std::vector<SeatedPlayer> seated;
+    std::vector<StageSeat> seated;
     for (size_t slot = 0; slot < seats.size() && slot < kSeatCount; ++slot) {
         if (seats[slot]) seated.push_back({static_cast<uint8_t>(slot), seats[slot]->m_byTeam});
     }

@@ -116,14 +116,14 @@ std::span<const Vec3> TeamSpots(TeamLayout layout, size_t row) {
     return row < rows.size() ? rows[row] : std::span<const Vec3>{};
 }
 
-Seating SeatPlayers(TeamLayout layout, std::span<const SeatedPlayer> players, int leader) {
+Seating SeatPlayers(TeamLayout layout, std::span<const StageSeat> players, int leader) {
     Seating seating;
     if (layout == TeamLayout::Free) {
         const std::span<const Vec3> spots = FreeSpots(players.size());
-        const bool leaderSits = std::ranges::any_of(players, [&](const SeatedPlayer& p) { return p.slot == leader; });
+        const bool leaderSits = std::ranges::any_of(players, [&](const StageSeat& p) { return p.slot == leader; });
         seating.leadSlots[0] = leaderSits ? leader : players.empty() ? -1 : players.front().slot;
         size_t next = 1;
-        for (const SeatedPlayer& player : players) {
+        for (const StageSeat& player : players) {
             const size_t spot = player.slot == seating.leadSlots[0] ? 0 : next++;
             seating.spots.push_back({player.slot, spots[std::min(spot, spots.size() - 1)], 0});
         }
@@ -131,7 +131,7 @@ Seating SeatPlayers(TeamLayout layout, std::span<const SeatedPlayer> players, in
     }
     std::vector<Team> rowTeams;
     std::array<size_t, 3> used{};
-    for (const SeatedPlayer& player : players) {
+    for (const StageSeat& player : players) {
         auto row = static_cast<size_t>(std::ranges::find(rowTeams, player.team) - rowTeams.begin());
         if (row == rowTeams.size()) rowTeams.push_back(player.team);
         const std::span<const Vec3> spots = TeamSpots(layout, row);

@@ -44,7 +44,7 @@ std::span<const Vec3> FreeSpots(size_t dancers);
 std::span<const Vec3> TeamSpots(TeamLayout layout, size_t row);
 
 /// A room seat that has a dancer, in seat order.
-struct SeatedPlayer {
+struct StageSeat {
     uint8_t slot = 0;
     Team team = Team::Free;
 };
@@ -60,7 +60,7 @@ struct Seating {
 };
 /// The free layout puts `leader` in front and the others behind in seat order; a team layout gives each team the next
 /// row in the order in which the teams first sit, its first player leading.
-Seating SeatPlayers(TeamLayout layout, std::span<const SeatedPlayer> players, int leader);
+Seating SeatPlayers(TeamLayout layout, std::span<const StageSeat> players, int leader);
 
 // Standings.
 
