@@ -68,7 +68,7 @@ TEST_F(MatchRooms, TheServerCountsDownAndStartsTheMatch) {
     Play("expect-shown randomscene\nexpect-hidden scene5");
 
     Play("wait 5000\nexpect-text time_minute \"0\"\nexpect-text time_second \"24\"\nshot match-room.png");
-    Play("wait 25000\nexpect-box \"game play\"");
+    Play("wait 25000\nwait-state 11");
 }
 
 TEST_F(MatchRooms, TheStageMatchSignalsFromTheSecondSeatAndKeepsTheRounds) {
@@ -84,7 +84,7 @@ TEST_F(MatchRooms, TheStageMatchSignalsFromTheSecondSeatAndKeepsTheRounds) {
     start.menPrizes = {11, 12, 13, 14, 15};
     start.womenPrizes = {21, 22, 23, 24, 25};
     Client().Push(start);
-    Play("expect-box \"game play\"");
+    Play("expect-box \"游戏开始……\"");
     const CRoomData& room = CRoomData::Get();
     EXPECT_EQ(room.m_nStageRoundValue, (std::array<int32_t, 5>{1, 2, 3, 4, 5}));
     EXPECT_EQ(room.m_nStageRewardItem[1][4], 15);
