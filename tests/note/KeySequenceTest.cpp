@@ -381,6 +381,9 @@ TEST(KeySequenceTables, TypedTableRowsHaveFixedPositions) {
     Bytes damaged = writer.Take();
     damaged.resize(damaged.size() - 3);
     EXPECT_THROW(table.Parse(damaged, true), CBadInput);
+    Bytes countless = CDomWriter(CDomWriter::Columns{}).Take();
+    countless[11] = countless[12] = countless[13] = countless[14] = 0xFF;  // four billion rows of nothing
+    EXPECT_THROW(table.Parse(countless, true), CBadInput);
     CDomWriter longText(CDomWriter::Columns{{"name", "string"}});
     longText.AddRow({std::string(400, 'x')});
     EXPECT_THROW(table.Parse(longText.Take(), true), CBadInput);
