@@ -47,6 +47,33 @@ TEST(EmoteWords, DependOnGenderButNotOnCase) {
     EXPECT_EQ(FindPetCommand("otl").value().trick.value().action, 10);
 }
 
+TEST(MoodSigns, ShowWhatTheMoodsCallForAndAreHeardForTheThirdAndFourthIcons) {
+    using Icons = std::vector<std::pair<std::string, std::optional<int>>>;
+    const auto names = [](const std::vector<MoodIcon>& icons) {
+        Icons shown;
+        for (const MoodIcon& icon : icons) shown.emplace_back(icon.picture, icon.sound);
+        return shown;
+    };
+    const struct {
+        bool baby;
+        int32_t moodA, moodB;
+        Icons icons;
+    } cases[] = {
+        {false, 50, 95, {{"PetExpr\\expr11.an", {}}}},
+        {false, 20, 95, {{"PetExpr\\expr11.an", {}}, {"PetExpr\\expr14.an", 141}}},
+        {false, 95, 10, {{"PetExpr\\expr12.an", {}}, {"PetExpr\\expr13.an", 140}}},
+        {false, 60, 60, {}},
+        {false, -5, 60, {}},
+        {true, 10, 80, {{"PetExpr\\Babyexpr0.an", {}}, {"PetExpr\\Babyexpr4.an", 141}}},
+        {true, 50, 50, {{"PetExpr\\Babyexpr3.an", 140}, {"PetExpr\\Babyexpr3.an", 140}}},
+        {true, 95, 10, {{"PetExpr\\Babyexpr1.an", {}}, {"PetExpr\\Babyexpr2.an", {}}}},
+    };
+    for (const auto& c : cases) {
+        const auto icons = c.baby ? BabyMoodIcons(c.moodA, c.moodB) : PetMoodIcons(c.moodA, c.moodB);
+        EXPECT_EQ(names(icons), c.icons) << c.baby << " " << c.moodA << " " << c.moodB;
+    }
+}
+
 TEST(CompanionFollower, CreepsUpAndSettlesOnlyOnceItsOwnerStands) {
     const ActorFloor floor{nullptr, 44};
     CompanionFollower pet{.position = {100, 0, 0}};

@@ -40,4 +40,10 @@ TEST_F(CClientTest, ADancerDancesAMoveThenWalksToAPlace) {
     EXPECT_FALSE(dancer.m_bWalking);
     EXPECT_EQ(dancer.m_vBasePos.z, 50);
     EXPECT_EQ(dancer.m_fFacing, 180);
+
+    // Loading other tables drops the moves that point into the old ones.
+    dancer.SetPetDancePattern(table.GetGroup(0), 1);
+    dancer.LoadRandomDancePatterns();
+    EXPECT_FALSE(dancer.m_pattern.group);
+    EXPECT_FALSE(dancer.m_companionPattern.group);
 }
