@@ -192,6 +192,27 @@ TEST_F(CSceneActorTest, AStatusItemShowsItsPairForEightSeconds) {
     EXPECT_EQ(pair[0].GetKind(), -1);
 }
 
+TEST_F(CSceneActorTest, AnAuraIsPlacedByTheRulesOfItsOwnKind) {
+    CSceneActor& actor = *m_pActor;
+    const CEffectHandle& aura = actor.GetEffects().GetAura();
+    actor.ShowAura(33, false);
+    EXPECT_EQ(aura.GetKind(), -1);
+    const struct {
+        int kind, effect;
+        float height, scale, turn;
+    } cases[] = {{24, 344, 1.1f, 102, 0}, {4, 88, 1.3f, 20, FacingOf(actor.m_nWalkDir, 0)}};
+    for (const auto& c : cases) {
+        actor.HideAuras();
+        actor.ShowAura(c.kind, false);
+        Run(20);
+        const EffectPlacement& placed = actor.GetEffects().GetAura().GetPlacement();
+        EXPECT_EQ(actor.GetEffects().GetAura().GetKind(), c.effect);
+        EXPECT_FLOAT_EQ(placed.position.y, c.height) << c.kind;
+        EXPECT_EQ(placed.scale, (Vec3{c.scale, c.scale, c.scale})) << c.kind;
+        EXPECT_EQ(placed.rotation.y, c.turn) << c.kind;
+    }
+}
+
 TEST_F(CSceneActorTest, OnlyARightClickOnTheFigureCounts) {
     int clicks = 0;
     m_pActor->ReleasePet();
