@@ -1,5 +1,6 @@
 #include "scene/actor/SceneActor.h"
 
+#include "2DControl/QelUIMgr.h"
 #include "avatar/AvatarBuilder.h"
 #include "avatar/AvatarPacks.h"
 #include "data/chat/ChatSysMgr.h"
@@ -190,6 +191,22 @@ TEST_F(CSceneActorTest, AStatusItemShowsItsPairForEightSeconds) {
     EXPECT_EQ(pair[0].GetPlacement().position.y - pair[1].GetPlacement().position.y, 20);
     Run(7400);
     EXPECT_EQ(pair[0].GetKind(), -1);
+}
+
+TEST_F(CSceneActorTest, TheRoomWideItemGivesTheScreenBackHoweverItsMotionEnds) {
+    CSceneActor& actor = *m_pActor;
+    const auto screenEnabled = [] { return !CQelUIMgr::Get().GetLayer(UiLayer::Screen)->IsDisabled(); };
+    for (const bool walkAway : {false, true}) {
+        CQelUIMgr::Get().EnableScreenLayer(false);
+        actor.ShowStatusEffect(101198);
+        ASSERT_TRUE(actor.IsActionLocked());
+        Run(100);
+        EXPECT_FALSE(screenEnabled());
+        if (walkAway) actor.StartWalk(WalkDirection::Left);
+        else Run(10000);
+        EXPECT_FALSE(actor.IsActionLocked());
+        EXPECT_TRUE(screenEnabled()) << walkAway;
+    }
 }
 
 TEST_F(CSceneActorTest, AnAuraIsPlacedByTheRulesOfItsOwnKind) {
