@@ -244,6 +244,33 @@ TEST_F(CSceneActorTest, OnlyARightClickOnTheFigureCounts) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(CSceneActorTest, ARightClickOnBothFiguresGoesToTheNearerOne) {
+    CSceneActor& actor = *m_pActor;
+    int actorClicks = 0, petClicks = 0;
+    actor.onActorClick.Add([&](CSceneActor&) { ++actorClicks; });
+    actor.onPetClick.Add([&](CSceneActor&) { ++petClicks; });
+    // The pet stands before its owner's chest.
+    const CAvatar& pet = *actor.GetPetAvatar();
+    actor.GetPetAvatar()->SetPosition(actor.GetPosition() + Vec3{0, 35, -30});
+    Client().Capture();
+    actor.GetHeadScreenPosition();
+    const Rect around = actor.GetFigure().rect;
+    const Vec2 petHead = actor.GetPetHeadScreenPosition();
+    ASSERT_LT(actor.GetPetFigure().depth, actor.GetFigure().depth);
+
+    std::optional<Point> both;
+    for (int y = TruncToInt(petHead.y); y < around.bottom && !both; ++y) {
+        for (int x = around.left; x < around.right && !both; ++x) {
+            if (pet.HitTest(x, y) && actor.GetAvatar()->HitTest(x, y)) both = Point{x, y};
+        }
+    }
+    ASSERT_TRUE(both);
+    CKeyMapper::Get().GetEvents() = {UIEvent::ForMouse(EventKind::RightUp, both->x, both->y)};
+    actor.UpdateMouseHover();
+    EXPECT_EQ(petClicks, 1);
+    EXPECT_EQ(actorClicks, 0);
+}
+
 TEST_F(CSceneActorTest, ALineInTheBubbleAsksForItsItemActionAndIsSaid) {
     Ctl2D::CChatBubble bubble;
     m_pActor->AttachNameWindow(bubble);
