@@ -1,5 +1,7 @@
 #include <deque>
 
+#include "2DControl/QelUIMgr.h"
+#include "2DControl/controls/CtlStatic.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomData.h"
 #include "net/msg/Channel.h"
@@ -132,6 +134,9 @@ TEST_F(RoomPeers, TwoPlayersMeetWalkChatAndStartTogether) {
     Exchange(bea);
     EXPECT_EQ(bea.Expect<PlayerLeftNotice>().masterPlace, 3);
     Play("wait-state 3");
+    // The room takes its figures' names and bubbles with it.
+    for (int slot = 0; slot < CQelUIMgr::kSubWindowCount; ++slot)
+        EXPECT_EQ(CQelUIMgr::Get().GetSubWindow(slot)->GetFirstChild(), nullptr) << slot;
 }
 
 TEST_F(RoomPeers, TheMastersLeavingHandsTheRoomOver) {

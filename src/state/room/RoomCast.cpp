@@ -91,6 +91,12 @@ void SortByDepth(std::array<int, kPlaceCount>& order, const std::function<std::o
 
 CRoomCast::~CRoomCast() {
     for (auto& actor : m_actors) actor.reset();
+    // The overheads and bubbles hang on the manager's sub-windows, which outlive the room.
+    if (CQelUIMgr* ui = CQelUIMgr::TryGet()) {
+        for (int slot = 0; slot < CQelUIMgr::kSubWindowCount; ++slot) {
+            if (CCtlStatic* window = ui->GetSubWindow(slot)) window->RemoveAllChildren();
+        }
+    }
     if (m_pCamera) CCameraMgr::Get().ClearCamera();
     if (m_pLight) CSceneMgr::Get().GetRoot().RemoveChild(*m_pLight);
 }
