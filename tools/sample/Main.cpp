@@ -27,6 +27,7 @@ constexpr Module kContent[] = {
     AddFigures,
     AddNoteImages,
     AddNoteEffects,
+    AddNotes3D,
     AddStages,
     AddCameraSets,
 };
