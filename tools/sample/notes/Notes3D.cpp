@@ -84,9 +84,9 @@ void AddNotes3D(CInstallation& game) {
     add("fnotes.dds",
         CCanvas({64, 64}).Polygon({{32, 4}, {60, 32}, {32, 60}, {4, 32}}).Fill(kGold).Encode("fnotes.dds"));
 
-    // A judge line pops towards the player once; a special note turns for ever.
+    // A judge line pokes once the way that it points; a special note turns for ever.
     add("judgeline.mot", CMotionBuilder::Bake(skeleton, 6, 6, [](float phase, auto bones) {
-                             bones[0].shift = {0, 4 * std::sin(phase * std::numbers::pi_v<float>), 0};
+                             bones[0].shift = {0, 0, 3 * std::sin(phase * std::numbers::pi_v<float>)};
                          }).Write());
     add("fnotes.mot", CMotionBuilder::Bake(skeleton, 30, 8, [](float phase, auto bones) {
                           bones[0].turn = Quat::RotationAxis({0, 1, 0}, 2 * std::numbers::pi_v<float> * phase);
