@@ -98,6 +98,13 @@ TEST_F(NotesShow3DTest, RefusesAChartOfOver500Measures) {
     }
 }
 
+TEST(NotesShow3DFade, NotesComeOutOfNothingAtTheFarEnd) {
+    // Board units: transparent from 40 / 0.39375 + 61 on, opaque up to 40 / 0.39375 - 61.
+    const std::pair<float, int> cases[] = {{120, 0},  {101.6f, 0}, {71.12f, 127}, {50, 216},
+                                           {45, 237}, {40, 255},   {-92, 255}};
+    for (const auto& [y, alpha] : cases) EXPECT_EQ(CCtlNotesShow::FadeAlphaAt(y), alpha) << y;
+}
+
 TEST_F(NotesShow3DTest, DraggingKeepsPitchAndZoomInBounds) {
     CCtlNotesShow& show = Show({Tap(192, 0)});
     const auto drag = [&](int code, int x, int y) { show.OnClick.Invoke(code, &show, y << 16 | x); };

@@ -6,6 +6,8 @@
 #include "system/InstanceMgr.h"
 #include "system/files/Pack.h"
 #include "system/input/UIEvent.h"
+#include "system/render/MeshFormat.h"
+#include "system/render/MeshMaterial.h"
 #include "system/render/MeshRes.h"
 #include "system/render/ModelNode.h"
 #include "system/render/ResourceMgr.h"
@@ -40,6 +42,11 @@ float LaneX(int lane) {
 
 Quat QuarterTurnX() {
     return Quat::RotationAxis({1, 0, 0}, -kPi / 2);
+}
+
+/// For a board whose notes run down: stood up, then turned half about the view.
+Quat StandUpsideDown() {
+    return QuarterTurnX() * Quat::RotationAxis({0, 0, 1}, kPi);
 }
 
 /// Each lane's arrow points its own way on the upright board.
@@ -137,10 +144,8 @@ CModelNode* CCtlNotesShow::AddModel(CSceneNode& parent, std::shared_ptr<CMeshRes
 }
 
 void CCtlNotesShow::PlaceJudgeLines() {
-    if (m_pBoard =
-            AddModel(m_root, m_res.board, m_res.boardSkeleton, {},
-                     m_nDirection == 1 ? QuarterTurnX()
-                                       : Quat::RotationAxis({1, 0, 0}, kPi / 2) * Quat::RotationAxis({0, 0, 1}, kPi));
+    if (m_pBoard = AddModel(m_root, m_res.board, m_res.boardSkeleton, {},
+                            m_nDirection == 1 ? QuarterTurnX() : StandUpsideDown());
         m_pBoard) {
         constexpr float kBoardScale = 0.39f;
         m_pBoard->SetScale(kBoardScale, kBoardScale, kBoardScale);
@@ -204,7 +209,7 @@ void CCtlNotesShow::AddNote(const ShownNote& shown) {
     CSceneNode& lane = *m_lanes[note.lane];
     if (note.kind == NoteKind::LongEnd) {
         const float length = note.length / m_fNoteScale;
-        const Quat turn = m_nDirection == 1 ? QuarterTurnX() : Quat::RotationAxis({0, 0, 1}, kPi) * QuarterTurnX();
+        const Quat turn = m_nDirection == 1 ? QuarterTurnX() : StandUpsideDown();
         const char* name = kFiles[static_cast<int>(m_variant)].longNote;
         note.node =
             AddModel(lane, CResourceMgr::Get().GetLongNoteMesh(name, length), m_res.longSkeleton, {x, y, 0}, turn);
@@ -309,15 +314,34 @@ bool CCtlNotesShow::Render(const CSpriteWindow* parent) {
     return true;
 }
 
+int CCtlNotesShow::FadeAlphaAt(float boardY) {
+    constexpr float kFadeStart = 40, kFadeRange = 24, kAlphaPerUnit = 10.625f;
+    const float into = std::clamp(kRootScale * boardY - kFadeStart, -kFadeRange, 0.0f);
+    return static_cast<int>(std::lround(-kAlphaPerUnit * into));
+}
+
 void CCtlNotesShow::DrawModels() {
     const uint32_t frame = LocalTime().Now() / kFrameMs;
-    const auto draw = [](CModelNode* node) {
+    // Notes that run down a tilted board come out of nothing at its far end.
+    const bool fading = m_nDirection == -1 && m_bScrollingBoard;
+    const auto draw = [](CModelNode* node, int alpha = 255) {
         if (!node) return;
         CModelInstance& model = node->GetInstance();
-        if (!model.GetMesh() || !model.GetMesh()->Prepare()) return;
+        CMeshRes* mesh = model.GetMesh();
+        if (!mesh || !mesh->Prepare()) return;
+        // The mesh is shared, so its materials change only for this draw.
+        std::vector<std::pair<uint32_t, Color>> saved;
+        for (size_t index = 0; alpha < 255 && index < mesh->GetMaterialCount(); ++index) {
+            MeshMaterial& material = *mesh->GetMaterial(index);
+            saved.emplace_back(material.flags, material.alphaFactor);
+            material.flags |= MaterialFlag::kAlphaFactor;
+            material.alphaFactor = WithAlpha(kWhite, alpha);
+        }
         model.UpdateModifiers();
         model.Render();
         model.RenderSubsets();
+        for (size_t index = 0; index < saved.size(); ++index)
+            std::tie(mesh->GetMaterial(index)->flags, mesh->GetMaterial(index)->alphaFactor) = saved[index];
     };
     draw(m_pBoard);
     for (CModelNode* line : m_judgeLines) {
@@ -325,15 +349,18 @@ void CCtlNotesShow::DrawModels() {
         draw(line);
     }
     for (const ShownNote& note : m_notes) {
-        if (!note.node || (std::abs(BoardYOf(note)) > kVisibleReach && note.kind != NoteKind::LongEnd)) continue;
+        const float boardY = BoardYOf(note);
+        if (!note.node || (std::abs(boardY) > kVisibleReach && note.kind != NoteKind::LongEnd)) continue;
         CModelInstance& model = note.node->GetInstance();
+        float nearEnd = boardY;
         if (note.kind == NoteKind::LongEnd) {
             for (size_t piece = 0; piece < 2; ++piece)
                 model.SetMaterialTexture(piece, m_res.longNotes[note.textureSet][piece].Get());
+            nearEnd += static_cast<float>(m_nDirection) * note.left;
         } else {
             model.SetTexture(m_res.notes[note.textureSet][(frame + note.lane) % 4].Get());
         }
-        draw(note.node);
+        draw(note.node, fading ? FadeAlphaAt(nearEnd) : 255);
     }
     for (CModelNode* special : m_specialNotes) draw(special);
 }

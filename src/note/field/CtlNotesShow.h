@@ -83,6 +83,9 @@ public:
     const std::vector<ShownNote>& GetNotes() const { return m_notes; }
     /// Where a note is now, along the board, or where the judge lines wait for the notes.
     float BoardYOf(const ShownNote& note) const;
+    /// How opaque a note is at this place on a board whose notes run down the tilted option: 0 at the far end.
+    /// The whole of a note takes the value at its middle (a long body: at its nearer end).
+    static int FadeAlphaAt(float boardY);
     float JudgeLineBoardY() const { return static_cast<float>(m_nDirection) * kJudgeLineY; }
     float GetYaw() const { return m_fYaw; }
     float GetPitch() const { return m_fPitch; }

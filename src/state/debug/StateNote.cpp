@@ -72,7 +72,9 @@ void CStateNote::Show3DNotes() {
     notes->SetNoteScale(kNoteScale);
     notes->SetBoardTilt(tilted ? kTilt : 0);
     notes->SetScrollingBoard(tilted);
-    notes->Create({tilted ? 300 : 0, 0, (tilted ? 300 : 0) + kScreenWidth, kScreenHeight});
+    // The play screens move the tilted board 300 pixels right, off the screen's edge, where an orthographic view is
+    // not drawn; here it stays in the middle.
+    notes->Create({0, 0, kScreenWidth, kScreenHeight});
     notes->Attach(*m_show);
     if (!notes->LoadNote()) return;
     m_notes3D = notes.get();
