@@ -1,4 +1,5 @@
 #include "note/field/Distortion.h"
+#include "note/field/JudgeKeys.h"
 #include "note/field/NoteField.h"
 #include "note/field/NoteSprite.h"
 #include "support/RenderFixture.h"
@@ -76,6 +77,38 @@ TEST_F(NoteFieldTest, HitsCentreOnTheKeysOfTheSkin) {
     const NoteSetup drum{.playMode = PlayMode::Drum, .showTimeRoom = true};
     for (const NoteLook look : {NoteLook::Normal, NoteLook::ShowTime})
         EXPECT_EQ(anchors(drum, look)[0], (Vec2{-21, 139}));
+}
+
+TEST_F(NoteFieldTest, AKelpoKeyGoesRoundWhileHeldAndStopsAtTheStepAfterItsRelease) {
+    constexpr Color kGreen = 0xFF00FF00;
+    std::string idle, pressed;
+    for (int key = 0; key < 2 * kLaneCount; ++key) idle += "idle.png\r\n";
+    for (int frame = 0; frame < 5 * kLaneCount; ++frame) pressed += "pressed.png\r\n";
+    WriteImage("Datas\\NoteImage\\idle.png", Image::Filled(20, 20, kRed));
+    WriteImage("Datas\\NoteImage\\pressed.png", Image::Filled(20, 20, kGreen));
+    WriteFile("Datas\\NoteImage\\idle.an", idle);
+    WriteFile("Datas\\NoteImage\\pressed.an", pressed);
+    WriteFile("Datas\\NoteImage\\kelpo.dgn", "idle.an\r\nidle.an\r\npressed.an\r\nidle.an\r\n");
+
+    const NoteSetup setup{.playMode = PlayMode::Kelpo, .kelpoCharts = true};
+    NotePlay play(setup);
+    const BoardPictures pictures(setup);
+    CNoteSkin skin(setup);
+    ASSERT_TRUE(skin.Load("kelpo.dgn"));
+    CJudgeKeys keys;
+    const auto pressedAt = [&](bool held, uint32_t now) {
+        play.lanes[0].held = held;
+        keys.Update(play, now);
+        BeginPass();
+        keys.DrawJudgeKeys({play, setup, pictures, skin, m_sprite, now, {}});
+        Capture();
+        return PixelIs(10, 505, kGreen);  // key 0 stands at (6, 497)
+    };
+    EXPECT_TRUE(pressedAt(true, 1000));
+    EXPECT_TRUE(pressedAt(true, 1260)) << "longer than a shot of five pictures";
+    EXPECT_TRUE(pressedAt(false, 1270));
+    EXPECT_TRUE(pressedAt(false, 1299)) << "the step that began at 1250 goes on";
+    EXPECT_FALSE(pressedAt(false, 1300));
 }
 
 TEST_F(NoteFieldTest, TheIntroEndsEvenWithoutPictures) {
