@@ -199,6 +199,7 @@ bool CCtlNotesShow::LoadNote() {
         }
     }
     if (m_pField) m_pField->Set3DSkin(true);
+    m_root.UpdateTransform(true);  // placed before the first update
     m_bLoaded = true;
     return true;
 }
