@@ -20,6 +20,9 @@ constexpr int kNameFontHeight = 14;
 constexpr Color kNameShadowColor = 0xFF2B2B2B;
 /// Centred over the point above the head.
 constexpr Rect kNameRect{-60, -24, 60, 0};
+/// Above the own player's name.
+constexpr Rect kOwnMarkRect{-10, -42, 10, -24};
+constexpr Color kOwnMarkColor = 0xFFFEFF96;
 
 }  // namespace
 
@@ -47,7 +50,7 @@ CPlayCast::CPlayCast(int32_t scene, TeamLayout layout, int leaderSlot, std::span
 
 CPlayCast::~CPlayCast() = default;
 
-void CPlayCast::Link() {
+void CPlayCast::Link(size_t ownSlot) {
     CSceneNode& root = CSceneMgr::Get().GetRoot();
     root.AddChild(m_pStage->GetNode());
     for (size_t i = 0; i < m_members.size(); ++i) {
@@ -67,6 +70,16 @@ void CPlayCast::Link() {
         label.SetShadow(OutlineKind::Thick, kNameShadowColor);
         // One overlay window for each dancer, which the play screens order by depth.
         member.overhead->AddChild(label);
+        if (member.slot == ownSlot) {
+            member.ownMark = std::make_unique<Ctl2D::CCtlLabel>();
+            member.ownMark->Create("", kOwnMarkRect);
+            member.ownMark->SetText("▼");
+            member.ownMark->SetTextColor(kOwnMarkColor);
+            member.ownMark->SetFontHeight(kNameFontHeight);
+            member.ownMark->SetAlign(TextFlags::Center);
+            member.ownMark->SetShadow(OutlineKind::Thick, kNameShadowColor);
+            member.overhead->AddChild(*member.ownMark);
+        }
         if (auto* window = CQelUIMgr::Get().GetSubWindow(static_cast<int>(i))) window->AddChild(*member.overhead);
         member.dancer->m_pNameWindow = CtlHandle<>(member.overhead.get());
     }

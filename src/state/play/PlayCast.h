@@ -23,8 +23,9 @@ public:
     CPlayCast(int32_t scene, TeamLayout layout, int leaderSlot, std::span<CPlayerInfo* const> seats);
     ~CPlayCast();
 
-    /// Links the stage and the dancers into the scene, and shows each player's name over their head.
-    void Link();
+    /// Links the stage and the dancers into the scene, and shows each player's name over their head, with a mark over
+    /// the own player's.
+    void Link(size_t ownSlot);
     size_t Count() const { return m_members.size(); }
     CStageDancer& Dancer(size_t index) { return *m_members.at(index).dancer; }
     uint8_t SlotOf(size_t index) const { return m_members.at(index).slot; }
@@ -51,7 +52,7 @@ private:
         uint8_t row = 0;
         std::string name;
         std::unique_ptr<CStageDancer> dancer;
-        std::unique_ptr<Ctl2D::CCtlLabel> overhead, nameLabel;  ///< The window at the head holds the name.
+        std::unique_ptr<Ctl2D::CCtlLabel> overhead, nameLabel, ownMark;  ///< The window at the head holds the others.
     };
     /// The new leader goes to the front spot and the old one to where the new one stood.
     struct Glide {

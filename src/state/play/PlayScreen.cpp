@@ -215,7 +215,7 @@ void CPlayScreen::ShowSongTitle() {
 void CPlayScreen::SendReady(bool tellServer) {
     if (std::exchange(m_bReadySent, true)) return;
     CSceneMgr::Get().Clear();
-    if (m_pCast) m_pCast->Link();
+    if (m_pCast) m_pCast->Link(m_nOwnSlot);
     AttachBoard();
     m_phase = PlayPhase::Waiting;
     if (tellServer) Send(GameReadyReq{});
