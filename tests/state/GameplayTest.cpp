@@ -176,7 +176,11 @@ TEST_F(CGameplayTest, AMatchOfOneEndsWhenThePlayerIsOut) {
     Client().RequestState(StateId::GameplayMatch);
     Client().WaitState(StateId::GameplayMatch);
     Client().ExpectSent(GameReadyReq::kId);
-    // Nothing is pressed, so every note is missed.
+    // Nothing is pressed, so every note is missed: the tenth shows the first expression.
+    Client().Expect(
+        "an expression", [this] { return Client().WasSent(ExpressionReq::kId); }, 60000);
+    EXPECT_EQ(Client().ExpectSent<ExpressionReq>().code, 0);
+    Shot("match-miss-expression");
     Client().Expect(
         "the knock-out",
         [this] {

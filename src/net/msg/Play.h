@@ -84,6 +84,23 @@ struct ComboNotice {
     void Fields(CFieldIo& io) { io(slot, level); }
 };
 
+/// The own dancer shows an expression: 0 to 3 for 10, 20, 50 and 100 misses, 4 to 8 for combos of 50 to 800.
+struct ExpressionReq {
+    static constexpr MsgId kId = 4044;
+    uint16_t code = 0;
+
+    void Fields(CFieldIo& io) { io(code); }
+};
+
+/// Another player's dancer does.
+struct ExpressionNotice {
+    static constexpr MsgId kId = 4045;
+    uint8_t slot = 0;
+    uint16_t code = 0;
+
+    void Fields(CFieldIo& io) { io(slot, code); }
+};
+
 /// The player's song has ended: in a match the next round follows, in any other game the results.
 using SongEndReq = EmptyMsg<4021>;
 

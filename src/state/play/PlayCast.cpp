@@ -7,6 +7,7 @@
 #include "system/InstanceMgr.h"
 #include "system/files/Pack.h"
 #include "system/render/SceneMgr.h"
+#include "system/render/UIPicMgr.h"
 
 namespace {
 
@@ -23,6 +24,13 @@ constexpr Rect kNameRect{-60, -24, 60, 0};
 /// Above the own player's name.
 constexpr Rect kOwnMarkRect{-10, -42, 10, -24};
 constexpr Color kOwnMarkColor = 0xFFFEFF96;
+
+/// The animations of the expressions, by code, in the UI pack's folder.
+constexpr std::string_view kExpressionFolder = "PlayingExp\\";
+constexpr std::string_view kExpressions[] = {"Miss10.an",   "Miss20.an",   "Miss50.an",   "Miss100.an", "Combo50.an",
+                                             "Combo150.an", "Combo350.an", "Combo550.an", "Combo800.an"};
+constexpr Rect kExpressionRect{-48, -92, 48, -44};
+constexpr uint32_t kExpressionMs = 3000;
 
 }  // namespace
 
@@ -70,6 +78,10 @@ void CPlayCast::Link(size_t ownSlot) {
         label.SetShadow(OutlineKind::Thick, kNameShadowColor);
         // One overlay window for each dancer, which the play screens order by depth.
         member.overhead->AddChild(label);
+        member.expression = std::make_unique<Ctl2D::CCtlStatic>();
+        member.expression->Create("", kExpressionRect);
+        member.expression->SetVisible(false);
+        member.overhead->AddChild(*member.expression);
         if (member.slot == ownSlot) {
             member.ownMark = std::make_unique<Ctl2D::CCtlLabel>();
             member.ownMark->Create("", kOwnMarkRect);
@@ -110,8 +122,24 @@ void CPlayCast::Remove(size_t slot) {
     }
 }
 
+void CPlayCast::ShowExpression(size_t slot, uint16_t code) {
+    const uint8_t index = GetDancerIndex(slot);
+    if (index == kNoDancer || code >= std::size(kExpressions) || !m_members[index].overhead) return;
+    Member& member = m_members[index];
+    const CUIFolderScope folder(kExpressionFolder);
+    member.expression->SetBackground(kExpressions[code]);
+    member.expression->SetVisible(true);
+    member.expressionStamp = LocalTime().Now();
+}
+
 void CPlayCast::Update(int phase) {
     m_pStage->Update();
+    for (Member& member : m_members) {
+        if (!member.expressionStamp || !LocalTime().CheckElapsed(*member.expressionStamp, kExpressionMs, false))
+            continue;
+        member.expression->SetVisible(false);
+        member.expressionStamp.reset();
+    }
     for (size_t row = 0; row < m_glides.size(); ++row) StepGlide(row);
     for (Member& member : m_members) {
         member.dancer->UpdateMotion(phase);

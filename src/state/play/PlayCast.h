@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "2DControl/controls/CtlLabel.h"
+#include "2DControl/controls/CtlStatic.h"
 #include "scene/dancer/StageDancer.h"
 #include "scene/stage/StageScene.h"
 #include "state/play/PlayRules.h"
@@ -36,6 +37,10 @@ public:
     std::array<int, 3> GetLeadSlots() const { return m_leadSlots; }
     TeamLayout GetLayout() const { return m_layout; }
 
+    /// Shows expression `code` (0 to 8: misses, then combos) over a seat's dancer for a while; another code does
+    /// nothing.
+    void ShowExpression(size_t slot, uint16_t code);
+
     /// A player has left: the dancers after theirs move down one index.
     void Remove(size_t slot);
 
@@ -53,6 +58,8 @@ private:
         std::string name;
         std::unique_ptr<CStageDancer> dancer;
         std::unique_ptr<Ctl2D::CCtlLabel> overhead, nameLabel, ownMark;  ///< The window at the head holds the others.
+        std::unique_ptr<Ctl2D::CCtlStatic> expression;
+        std::optional<uint32_t> expressionStamp;  ///< While one is shown.
     };
     /// The new leader goes to the front spot and the old one to where the new one stood.
     struct Glide {

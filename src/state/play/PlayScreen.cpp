@@ -29,6 +29,7 @@ constexpr std::string_view kDancePack = "Datas\\Dance.bin";
 constexpr std::string_view kMusicFolder = "music\\";
 /// Where the pictures of the results dialog and of the chat menus are.
 constexpr std::string_view kResultPictures = "Statis\\", kChatPictures = "gameplay\\ChatSysMgr\\";
+constexpr std::string_view kExpressionPictures = "PlayingExp\\";
 constexpr size_t kFileExtension = 4;
 
 constexpr int32_t kStartLife = 1000;
@@ -66,6 +67,7 @@ void CPlayScreen::LoadPlayLayout(std::string_view layout) {
     pictures.LoadPics(layout.substr(0, layout.rfind('\\') + 1));
     pictures.LoadPics(kResultPictures);
     pictures.LoadPics(kChatPictures);
+    pictures.LoadPics(kExpressionPictures);
     LoadLayout(layout);
     BindHud();
 }
@@ -327,8 +329,16 @@ void CPlayScreen::OnJudge(int grade) {
     } else {
         own->m_nCombo = 0;
     }
-    if (tally < own->m_nGradeTallies.size()) ++own->m_nGradeTallies[tally];
-    else own->AddMisses(1);
+    std::optional<uint16_t> expression = tally <= 1 ? ComboExpression(m_nCombo) : std::nullopt;
+    if (tally < own->m_nGradeTallies.size()) {
+        ++own->m_nGradeTallies[tally];
+    } else if (const uint16_t misses = own->AddMisses(1); misses != DancerGauges::kNoExpression) {
+        expression = misses;
+    }
+    if (expression) {
+        m_pCast->ShowExpression(m_nOwnSlot, *expression);
+        OnExpression(*expression);
+    }
     own->AddLife(m_lifeDeltas[tally]);
 }
 

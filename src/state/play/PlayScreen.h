@@ -95,6 +95,8 @@ protected:
     void NextRound(SongBoard board, uint32_t startTime);
     /// The own combo has reached a level of its burst, which the own dancer shows.
     virtual void OnComboBurst(int /*level*/) {}
+    /// The own dancer shows an expression.
+    virtual void OnExpression(uint16_t /*code*/) {}
     /// The own song has ended; called once.
     virtual void OnSongEnd() {}
     /// Shows a player's progress as the server has scored it.

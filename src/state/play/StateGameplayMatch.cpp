@@ -43,6 +43,9 @@ void CStateGameplayMatch::Initialize() {
         constexpr uint16_t kHighestLevel = 4;
         if (dancer && combo.level <= kHighestLevel) dancer->ShowComboEffect(combo.level);
     });
+    OnMessage<ExpressionNotice>([this](const ExpressionNotice& shown) {
+        if (m_pCast && shown.slot != m_nOwnSlot) m_pCast->ShowExpression(shown.slot, shown.code);
+    });
 }
 
 void CStateGameplayMatch::MainStep() {
@@ -98,6 +101,10 @@ void CStateGameplayMatch::OnSongEnd() {
 
 void CStateGameplayMatch::OnComboBurst(int level) {
     Send(ComboReq{static_cast<uint16_t>(level)});
+}
+
+void CStateGameplayMatch::OnExpression(uint16_t code) {
+    Send(ExpressionReq{code});
 }
 
 void CStateGameplayMatch::UpdateKnockOut() {

@@ -14,6 +14,7 @@ private:
     void MainStep() override;
     void OnSongEnd() override;
     void OnComboBurst(int level) override;
+    void OnExpression(uint16_t code) override;
 
     void OnRoundSong(const RoundSongAck& ack);
     void OnMatchStart();
