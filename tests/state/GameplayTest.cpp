@@ -179,7 +179,7 @@ TEST_F(CGameplayTest, AMatchOfOneEndsWhenThePlayerIsOut) {
     // Nothing is pressed, so every note is missed: the tenth shows the first expression.
     Client().Expect(
         "an expression", [this] { return Client().WasSent(ExpressionReq::kId); }, 60000);
-    EXPECT_EQ(Client().ExpectSent<ExpressionReq>().code, 0);
+    EXPECT_EQ(Client().ExpectSent<ExpressionReq>().value, 0);
     Shot("match-miss-expression");
     Client().Expect(
         "the knock-out",

@@ -54,7 +54,8 @@ CPlayScreen::CPlayScreen() {
     CRoomData& room = CRoomData::Get();
     m_nOwnSlot = room.m_byOwnSlot;
     m_roomKind = room.m_roomKind;
-    m_lifeDeltas = LifeDeltasOf(m_nLifeLevel);
+    // The room's data does not carry its life level yet, so every room plays at the first.
+    m_lifeDeltas = LifeDeltasOf(0);
     room.m_bInGame = true;
     room.m_bGameEnded = false;
     for (const auto& [eye, target] : kWatchCameras) m_watchCameras.push_back(std::make_unique<CCamera>(eye, target));

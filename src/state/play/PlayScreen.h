@@ -119,7 +119,6 @@ protected:
     int m_nLevel = 0;
     int m_nSongSeconds = 0;
     uint8_t m_nOwnSlot = kNoPlace;
-    uint8_t m_nLifeLevel = 0;
     RoomMode m_roomKind = RoomMode::Normal;
     bool m_bInRoom = true;              ///< The tutorial is played outside a room.
     int m_nCombo = 0, m_nMaxCombo = 0;  ///< Of the own judgements.

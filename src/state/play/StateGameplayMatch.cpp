@@ -41,10 +41,10 @@ void CStateGameplayMatch::Initialize() {
     OnMessage<ComboNotice>([this](const ComboNotice& combo) {
         CStageDancer* dancer = m_pCast && combo.slot != m_nOwnSlot ? m_pCast->DancerOfSlot(combo.slot) : nullptr;
         constexpr uint16_t kHighestLevel = 4;
-        if (dancer && combo.level <= kHighestLevel) dancer->ShowComboEffect(combo.level);
+        if (dancer && combo.value <= kHighestLevel) dancer->ShowComboEffect(combo.value);
     });
     OnMessage<ExpressionNotice>([this](const ExpressionNotice& shown) {
-        if (m_pCast && shown.slot != m_nOwnSlot) m_pCast->ShowExpression(shown.slot, shown.code);
+        if (m_pCast && shown.slot != m_nOwnSlot) m_pCast->ShowExpression(shown.slot, shown.value);
     });
 }
 

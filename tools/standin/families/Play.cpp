@@ -205,10 +205,10 @@ void ServePlay(CStandIn& server) {
         if (game->match && std::ranges::all_of(slots, isOut)) SendResults(server, *seat.room, *game);
     });
     server.On<ComboReq>([](CSession& session, const ComboReq& combo) {
-        TellOthers(session, [&](uint8_t slot) { return ComboNotice{slot, combo.level}; });
+        TellOthers(session, [&](uint8_t slot) { return ComboNotice{slot, combo.value}; });
     });
     server.On<ExpressionReq>([](CSession& session, const ExpressionReq& shown) {
-        TellOthers(session, [&](uint8_t slot) { return ExpressionNotice{slot, shown.code}; });
+        TellOthers(session, [&](uint8_t slot) { return ExpressionNotice{slot, shown.value}; });
     });
     server.On<SongEndReq>([&server](CSession& session) {
         const Seat seat = SeatOf(session);
