@@ -3,6 +3,7 @@
 #include "2DControl/QelUIMgr.h"
 #include "avatar/AvatarBuilder.h"
 #include "avatar/AvatarPacks.h"
+#include "avatar/motion/MotionLists.h"
 #include "data/player/PlayerInfo.h"
 #include "system/InstanceMgr.h"
 #include "system/files/Pack.h"
@@ -122,6 +123,26 @@ void CPlayCast::Remove(size_t slot) {
     }
 }
 
+void CPlayCast::Celebrate(bool itemBattle) {
+    if (std::exchange(m_bCelebrating, true)) return;
+    // In team play the leader with the highest score wins for the team; a later one only with a strictly higher score.
+    const CStageDancer* best = nullptr;
+    int winner = -1;
+    for (const int lead : m_leadSlots) {
+        const CStageDancer* dancer = lead >= 0 ? DancerOfSlot(static_cast<size_t>(lead)) : nullptr;
+        if (dancer && (!best || dancer->m_nScore > best->m_nScore)) best = dancer, winner = lead;
+    }
+    const uint8_t winnerIndex = winner >= 0 ? GetDancerIndex(static_cast<size_t>(winner)) : kNoDancer;
+    const Team winningTeam = winnerIndex == kNoDancer ? Team::Free : m_members[winnerIndex].team;
+    for (Member& member : m_members) {
+        const bool won = member.slot == winner || (m_layout != TeamLayout::Free && member.team == winningTeam);
+        const int list = won ? (itemBattle ? MotionList::kItemWin : MotionList::kWin) : MotionList::kLose;
+        member.dancer->SetDancePattern(nullptr, 0);
+        member.dancer->PlayOnce(CMotionDb::Get().GetRandomMotion(list, member.dancer->m_bMale));
+        if (won) member.dancer->ShowFinishEffect();
+    }
+}
+
 void CPlayCast::ShowExpression(size_t slot, uint16_t code) {
     const uint8_t index = GetDancerIndex(slot);
     if (index == kNoDancer || code >= std::size(kExpressions) || !m_members[index].overhead) return;
@@ -142,7 +163,8 @@ void CPlayCast::Update(int phase) {
     }
     for (size_t row = 0; row < m_glides.size(); ++row) StepGlide(row);
     for (Member& member : m_members) {
-        member.dancer->UpdateMotion(phase);
+        if (m_bCelebrating) member.dancer->PlayIdleIfEnded();
+        else member.dancer->UpdateMotion(phase);
         member.dancer->UpdatePlacement();
         member.dancer->UpdateHandTrails();
         member.dancer->UpdateEffects();

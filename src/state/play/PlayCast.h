@@ -37,6 +37,10 @@ public:
     std::array<int, 3> GetLeadSlots() const { return m_leadSlots; }
     TeamLayout GetLayout() const { return m_layout; }
 
+    /// The end of the game: the winner's dancers (the leader, or in team play the team of the best leader) cheer, the
+    /// others are downcast, and then everyone rests. `itemBattle` has cheers of its own.
+    void Celebrate(bool itemBattle);
+
     /// Shows expression `code` (0 to 8: misses, then combos) over a seat's dancer for a while; another code does
     /// nothing.
     void ShowExpression(size_t slot, uint16_t code);
@@ -76,4 +80,5 @@ private:
     TeamLayout m_layout;
     std::array<int, 3> m_leadSlots{-1, -1, -1};
     std::array<std::optional<Glide>, 3> m_glides;
+    bool m_bCelebrating = false;
 };

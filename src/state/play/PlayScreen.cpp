@@ -257,7 +257,7 @@ void CPlayScreen::StartAt(uint32_t startTime) {
 }
 
 void CPlayScreen::StepPlay() {
-    if (m_pCast) m_pCast->Update(static_cast<int>(m_phase));
+    if (m_pCast) m_pCast->Update(static_cast<int>(m_roomKind));
     StepWatchCamera();
     if (m_phase == PlayPhase::Intro) {
         // The start time has passed once the wrapping distance to it is no longer shorter than the distance back.
@@ -279,6 +279,7 @@ void CPlayScreen::StepPlay() {
     if (finished && !std::exchange(m_bSongEnded, true)) {
         CSoundEffectMgr::Get().StopGameMusic();
         OnSongEnd();
+        if (m_bGameOver && m_pCast) m_pCast->Celebrate(m_roomKind == RoomMode::Battle);
     }
 }
 

@@ -122,6 +122,8 @@ protected:
     RoomMode m_roomKind = RoomMode::Normal;
     bool m_bInRoom = true;              ///< The tutorial is played outside a room.
     int m_nCombo = 0, m_nMaxCombo = 0;  ///< Of the own judgements.
+    /// The song that has ended was the game's last: the dancers celebrate. A match sets it for its last round.
+    bool m_bGameOver = true;
     CChatBar m_chat{*this};
 
 private:

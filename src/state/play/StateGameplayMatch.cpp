@@ -16,6 +16,7 @@ constexpr uint8_t kKeyboardVariant = 1;
 CStateGameplayMatch::CStateGameplayMatch() {
     CRoomData& room = CRoomData::Get();
     m_nStartCount = static_cast<size_t>(room.CountPlayers());
+    m_bGameOver = false;
     // Outside the three modes that keep their own board, a match is played on the normal one.
     if (room.m_playMode != PlayMode::Reverse && room.m_playMode != PlayMode::MoveUp &&
         room.m_playMode != PlayMode::Drum)
@@ -121,6 +122,7 @@ void CStateGameplayMatch::UpdateKnockOut() {
 
 void CStateGameplayMatch::EndOfMatch() {
     if (std::exchange(m_bEndOfMatch, true)) return;
+    m_bGameOver = true;
     if (CNotesShow* board = Board()) board->Engine().SetState(NotePlayState::Finished);
 }
 
