@@ -155,6 +155,10 @@ TEST_F(CGameplayTest, AMatchFetchesItsFiveSongsAndPlaysThemInARow) {
     Client().Wait(500);
     EXPECT_FALSE(Client().WasSent(GameReadyReq::kId));
     Client().ExpectText("musicname", "Pocket Sunrise");
+    Client().ExpectText("s_musicname", "Pocket Sunrise");
+    Client().ExpectText("s_musicbpm", "120");
+    Client().Wait(1000);
+    Shot("match-banner");
     const GameCase keys{"match", ChartFamily::Normal, PlayMode::Normal};
     for (int round = 1; round < static_cast<int>(kMatchRoundCount); ++round) {
         PressUntil(keys, [this] { return Client().WasSent(SongEndReq::kId); });

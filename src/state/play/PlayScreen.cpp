@@ -82,6 +82,11 @@ void CPlayScreen::BindHud() {
         bar.SetPos(kStartLife);
     });
     m_fullLife = Find("MyFullHp");
+    m_bannerIn = FindEffect("Start1");
+    m_bannerOut = FindEffect("Start2");
+    for (const char* name : {"s_musicname", "s_musiclevel", "s_musicbpm"}) {
+        Find<CCtlLabel>(name).With([](CCtlLabel& label) { label.SetShadow(OutlineKind::Thin, kBlack); }).Hide();
+    }
     m_lookers = FindAll<CCtlLabel>("looker%d", kPlaceCount - kSeatCount);
     m_time = Find<CCtlLabel>("musictime");
     for (int row = 0; row < static_cast<int>(kSeatCount); ++row) {
@@ -112,6 +117,7 @@ SongBoard CPlayScreen::LoadSongBoard(int32_t code, uint8_t difficulty, KeyBlockB
     board.title = song->header.title;
     board.level = song->header.levels[difficulty];
     board.seconds = song->header.durations[difficulty];
+    board.bpm = static_cast<int>(song->header.bpm);
     {
         const CPackScope pack(kDancePack);
         board.motions.LoadFromFile(song->danceFile);
@@ -145,6 +151,7 @@ void CPlayScreen::UseSongBoard(SongBoard board) {
     m_strTitle = std::move(board.title);
     m_nLevel = board.level;
     m_nSongSeconds = board.seconds;
+    m_nBpm = board.bpm;
     if (!board.music.empty()) CSoundEffectMgr::Get().LoadGameMusic(board.music);
 }
 
@@ -242,6 +249,7 @@ void CPlayScreen::NextRound(SongBoard board, uint32_t startTime) {
     for (auto& queue : m_moveQueues) queue.clear();
     m_nStartTime = startTime;
     m_phase = PlayPhase::Intro;
+    m_bStartBanner = true;
     ShowSongTitle();
 }
 
@@ -249,6 +257,7 @@ void CPlayScreen::StartAt(uint32_t startTime) {
     if (m_phase != PlayPhase::Waiting) return;
     m_nStartTime = startTime;
     m_phase = PlayPhase::Intro;
+    m_bStartBanner = true;
     CCameraMgr& cameras = CCameraMgr::Get();
     cameras.LoadCameraSet(kStageCameraSet);
     cameras.StartStageCameras();
@@ -258,6 +267,7 @@ void CPlayScreen::StartAt(uint32_t startTime) {
 
 void CPlayScreen::StepPlay() {
     if (m_pCast) m_pCast->Update(static_cast<int>(m_roomKind));
+    StepBanner();
     StepWatchCamera();
     if (m_phase == PlayPhase::Intro) {
         // The start time has passed once the wrapping distance to it is no longer shorter than the distance back.
@@ -280,6 +290,25 @@ void CPlayScreen::StepPlay() {
         CSoundEffectMgr::Get().StopGameMusic();
         OnSongEnd();
         if (m_bGameOver && m_pCast) m_pCast->Celebrate(m_roomKind == RoomMode::Battle);
+    }
+}
+
+void CPlayScreen::StartBanner() {
+    Find<CCtlLabel>("s_musicname").With([this](CCtlLabel& label) { label.SetText(m_strTitle); });
+    Find<CCtlLabel>("s_musiclevel").With([this](CCtlLabel& label) { label.SetTextF("%d", m_nLevel); });
+    Find<CCtlLabel>("s_musicbpm").With([this](CCtlLabel& label) { label.SetTextF("%d", m_nBpm); });
+    for (const char* name : {"s_musicname", "s_musiclevel", "s_musicbpm"}) ShowCtrl(name);
+    m_bannerOut.Reset();
+    m_bannerIn.Restart();
+    m_bannerShown = LocalTime().Now();
+}
+
+void CPlayScreen::StepBanner() {
+    constexpr uint32_t kBannerMs = 4000;
+    if (std::exchange(m_bStartBanner, false)) StartBanner();
+    if (m_bannerShown && m_bannerIn.HasEnded() && LocalTime().HasElapsed(*m_bannerShown, kBannerMs)) {
+        m_bannerOut.Start();
+        m_bannerShown.reset();
     }
 }
 

@@ -24,6 +24,7 @@ struct SongBoard {
     std::string title;
     int level = 0;
     int seconds = 0;
+    int bpm = 0;
     std::string music;  ///< Empty for a chart that plays its own samples.
     std::optional<std::string> error;
 };
@@ -118,6 +119,7 @@ protected:
     std::string m_strTitle;
     int m_nLevel = 0;
     int m_nSongSeconds = 0;
+    int m_nBpm = 0;
     uint8_t m_nOwnSlot = kNoPlace;
     RoomMode m_roomKind = RoomMode::Normal;
     bool m_bInRoom = true;              ///< The tutorial is played outside a room.
@@ -139,6 +141,9 @@ private:
     void UpdateLifeBar(int32_t life);
     /// The room's spectators, by name.
     void UpdateSpectatorList();
+    /// The song's name, level and tempo come in at the start of a song, and go again a few seconds later.
+    void StepBanner();
+    void StartBanner();
     /// F2 steps through the fixed cameras and back to the stage's own.
     void StepWatchCamera();
 
@@ -158,6 +163,9 @@ private:
     /// Groups that others have reported ahead of the own step, by seat: (group, seconds).
     std::array<std::vector<std::pair<int, float>>, kSeatCount> m_moveQueues;
 
+    bool m_bStartBanner = false;            ///< Due at the start of the song.
+    std::optional<uint32_t> m_bannerShown;  ///< When it came in, until it is sent out.
+    EffectRef<> m_bannerIn, m_bannerOut;
     std::vector<std::unique_ptr<CCamera>> m_watchCameras;
     int m_nWatchCamera = -1;  ///< -1 for the stage's cameras.
 
