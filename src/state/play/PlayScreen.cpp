@@ -58,6 +58,8 @@ CPlayScreen::CPlayScreen() {
     m_lifeDeltas = LifeDeltasOf(0);
     room.m_bInGame = true;
     room.m_bGameEnded = false;
+    // Cleared if the player is put out of the room meanwhile, which the room reads on return.
+    room.m_bStillInRoom = true;
     for (const auto& [eye, target] : kWatchCameras) m_watchCameras.push_back(std::make_unique<CCamera>(eye, target));
 }
 
@@ -552,6 +554,5 @@ void CPlayScreen::Leave() {
     m_pCast.reset();
     CRoomData& room = CRoomData::Get();
     room.m_bInGame = false;
-    room.m_bStillInRoom = true;
     if (m_bInRoom) Send(LeaveGameReq{});
 }
