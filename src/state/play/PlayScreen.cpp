@@ -7,6 +7,7 @@
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomData.h"
 #include "dialog/play/StatisticDlg.h"
+#include "net/msg/Room.h"
 #include "note/field/NoteField.h"
 #include "sound/SoundEffectMgr.h"
 #include "state/play/PlaySongs.h"
@@ -203,6 +204,9 @@ void CPlayScreen::ShowScreen() {
     ShowCtrl("AudiLabel", IsSpectating() && m_bInRoom);
     UpdateSpectatorList();
     Every(kSpectatorListMs, [this] { UpdateSpectatorList(); });
+    OnMessage<GameStartNotice>([this](const GameStartNotice& go) { StartAt(go.startTime); });
+    OnMessage<StepProgressNotice>([this](const StepProgressNotice& progress) { OnProgress(progress); });
+    OnMessage<PlayerLeftNotice>([this](const PlayerLeftNotice& left) { OnPlayerLeft(left.place); });
 }
 
 void CPlayScreen::UpdateSpectatorList() {
@@ -448,6 +452,19 @@ void CPlayScreen::ReportKnockOut() {
                     .maxCombo = static_cast<uint32_t>(own ? own->m_nMaxCombo : m_nMaxCombo),
                     .life = StepReport::kOutLife});
     m_tallies = {};
+}
+
+void CPlayScreen::OnResults(const GameResultsNotice& notice, StateId back) {
+    if (m_phase == PlayPhase::Over) return;
+    const CRoomData& room = CRoomData::Get();
+    std::vector<GameResultEntry> entries;
+    try {
+        entries = notice.ReadEntries({.showTime = room.m_bShowTime, .itemBattle = room.m_roomKind == RoomMode::Battle});
+    } catch (const CBadInput& error) {
+        return LogWarning("CPlayScreen::OnResults", "%s", error.what());
+    }
+    m_phase = PlayPhase::Over;
+    ShowResults(entries, back);
 }
 
 void CPlayScreen::ShowResults(const std::vector<GameResultEntry>& results, StateId back) {

@@ -80,7 +80,8 @@ protected:
 
     // The course of the game, on the main thread.
 
-    /// After loading: closes the box of the screen before, fades back in, attaches the chat bar and shows the song.
+    /// After loading: closes the box of the screen before, fades back in, attaches the chat bar, shows the song and
+    /// listens for the go, the players' progress and their leaving.
     void ShowScreen();
     void ShowSongTitle();
 
@@ -104,6 +105,8 @@ protected:
     void OnProgress(const StepProgressNotice& progress);
     /// The own player is out: the last step report, with the life of a player who is out.
     void ReportKnockOut();
+    /// Reads the results as the room's kind of game has them and shows them; once.
+    void OnResults(const GameResultsNotice& notice, StateId back);
     /// Opens the results in the order of the room's kind, and leaves for `back` when they are closed.
     void ShowResults(const std::vector<GameResultEntry>& results, StateId back);
     /// A player has left the room during the game.

@@ -1,10 +1,7 @@
 #include "state/play/StateGameplayMatch.h"
 
 #include "base/Error.h"
-#include "data/player/PlayerInfo.h"
 #include "data/room/RoomData.h"
-#include "dialog/play/StatisticDlg.h"
-#include "net/msg/Room.h"
 #include "system/InstanceMgr.h"
 
 namespace {
@@ -34,11 +31,8 @@ void CStateGameplayMatch::Initialize() {
     else if (room.m_bShowTime) NotBuiltYet("ShowTime");
     OnMessage(this, &CStateGameplayMatch::OnRoundSong);
     OnMessage<MatchStartNotice>([this] { OnMatchStart(); });
-    OnMessage<GameStartNotice>([this](const GameStartNotice& go) { StartAt(go.startTime); });
     OnMessage(this, &CStateGameplayMatch::OnNextRound);
-    OnMessage<StepProgressNotice>([this](const StepProgressNotice& progress) { OnProgress(progress); });
-    OnMessage<PlayerLeftNotice>([this](const PlayerLeftNotice& left) { OnPlayerLeft(left.place); });
-    OnMessage(this, &CStateGameplayMatch::OnResults);
+    OnMessage<GameResultsNotice>([this](const GameResultsNotice& notice) { OnResults(notice, StateId::MatchRoom); });
     OnMessage<ComboNotice>([this](const ComboNotice& combo) {
         CStageDancer* dancer = m_pCast && combo.slot != m_nOwnSlot ? m_pCast->DancerOfSlot(combo.slot) : nullptr;
         constexpr uint16_t kHighestLevel = 4;
@@ -124,19 +118,6 @@ void CStateGameplayMatch::EndOfMatch() {
     if (std::exchange(m_bEndOfMatch, true)) return;
     m_bGameOver = true;
     if (CNotesShow* board = Board()) board->Engine().SetState(NotePlayState::Finished);
-}
-
-void CStateGameplayMatch::OnResults(const GameResultsNotice& notice) {
-    if (m_phase == PlayPhase::Over) return;
-    std::vector<GameResultEntry> entries;
-    const CRoomData& room = CRoomData::Get();
-    try {
-        entries = notice.ReadEntries({.showTime = room.m_bShowTime, .itemBattle = room.m_roomKind == RoomMode::Battle});
-    } catch (const CBadInput& error) {
-        return LogWarning("CStateGameplayMatch::OnResults", "%s", error.what());
-    }
-    m_phase = PlayPhase::Over;
-    ShowResults(entries, StateId::MatchRoom);
 }
 
 void CStateGameplayMatch::Fail(std::string text) {

@@ -19,7 +19,6 @@ private:
     void OnRoundSong(const RoundSongAck& ack);
     void OnMatchStart();
     void OnNextRound(const NextRoundNotice& next);
-    void OnResults(const GameResultsNotice& notice);
     void UpdateKnockOut();
     /// Out of the match: the chart ends and the results are awaited.
     void EndOfMatch();
