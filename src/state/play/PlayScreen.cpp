@@ -219,6 +219,8 @@ void CPlayScreen::UpdateSpectatorList() {
     for (size_t rest = shown; rest < m_lookers.size(); ++rest)
         m_lookers[rest].With([](CCtlLabel& label) { label.SetText(""); });
     ShowCtrl("lookerTitle", shown > 0);
+    // The layout's panel of spectators, where it has one, goes with its title.
+    FindOptional("Lookers").SetVisible(shown > 0);
 }
 
 void CPlayScreen::ShowSongTitle() {
