@@ -93,7 +93,8 @@ void CPlayCast::Link(size_t ownSlot) {
             member.ownMark->SetShadow(OutlineKind::Thick, kNameShadowColor);
             member.overhead->AddChild(*member.ownMark);
         }
-        if (auto* window = CQelUIMgr::Get().GetSubWindow(static_cast<int>(i))) window->AddChild(*member.overhead);
+        member.window = static_cast<int>(i);
+        if (auto* window = CQelUIMgr::Get().GetSubWindow(member.window)) window->AddChild(*member.overhead);
         member.dancer->m_pNameWindow = CtlHandle<>(member.overhead.get());
     }
 }
@@ -169,6 +170,26 @@ void CPlayCast::Update(int phase) {
         member.dancer->UpdateHandTrails();
         member.dancer->UpdateEffects();
     }
+    SortOverheadWindows();
+}
+
+void CPlayCast::SortOverheadWindows() const {
+    std::array<int, CQelUIMgr::kSubWindowCount> order{};
+    for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(order.size() - 1 - i);
+    // The last six are the dancers' windows, by view depth, then those that hold no dancer.
+    std::vector<const Member*> byDepth;
+    for (const Member& member : m_members) {
+        if (member.window >= 0) byDepth.push_back(&member);
+    }
+    std::ranges::stable_sort(
+        byDepth, [](const Member* a, const Member* b) { return a->dancer->m_fViewDepth < b->dancer->m_fViewDepth; });
+    std::vector<int> windows;
+    for (const Member* member : byDepth) windows.push_back(member->window);
+    for (int window = static_cast<int>(kSeatCount) - 1; window >= 0; --window) {
+        if (std::ranges::find(windows, window) == windows.end()) windows.push_back(window);
+    }
+    std::ranges::copy(windows, order.end() - static_cast<std::ptrdiff_t>(windows.size()));
+    CQelUIMgr::Get().SetSubWindowOrder(order);
 }
 
 void CPlayCast::UpdateLeader(std::optional<uint8_t> forcedLeader) {

@@ -63,6 +63,7 @@ private:
         std::unique_ptr<CStageDancer> dancer;
         std::unique_ptr<Ctl2D::CCtlLabel> overhead, nameLabel, ownMark;  ///< The window at the head holds the others.
         std::unique_ptr<Ctl2D::CCtlStatic> expression;
+        int window = -1;                          ///< The overlay window of the things at the head.
         std::optional<uint32_t> expressionStamp;  ///< While one is shown.
     };
     /// The new leader goes to the front spot and the old one to where the new one stood.
@@ -74,6 +75,8 @@ private:
     };
 
     void StepGlide(size_t row);
+    /// The names over the heads are drawn in the order of their dancers' view depth.
+    void SortOverheadWindows() const;
 
     std::unique_ptr<CStageScene> m_pStage;
     std::vector<Member> m_members;
