@@ -9,6 +9,7 @@
 #include "avatar/AvatarPacks.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomData.h"
+#include "net/msg/Player.h"
 #include "net/msg/RoomGame.h"
 #include "state/room/RoomTitles.h"
 #include "system/InstanceMgr.h"
@@ -105,6 +106,9 @@ void CRoomCast::Build() {
     OnMessage(this, &CRoomCast::OnWalkBC);
     OnMessage(this, &CRoomCast::OnActionAck);
     OnMessage(this, &CRoomCast::OnActionBC);
+    OnMessage<RoomPetNotice>(
+        [this](const RoomPetNotice& notice) { UpdatePet(notice.place, notice.pet.m_nCode != kNoPet); });
+    OnMessage<OwnRecordAck>([this] { UpdatePet(CRoomData::Get().m_byOwnSlot, true); });
     // A figure must not outlive its record.
     Listen(CPlayerInfoMgr::Get().m_onRemoving, [this](const CPlayerInfo& player) {
         for (size_t slot = 0; slot < kPlaceCount; ++slot) {
@@ -208,6 +212,18 @@ void CRoomCast::ShowOverhead(size_t place) {
     SetTeamColor(place, player->m_byTeam);
     SetTitle(place, player->m_byTitle, false);
     head.arrow.SetVisible(place == CRoomData::Get().m_byOwnSlot);
+}
+
+void CRoomCast::UpdatePet(size_t place, bool show) {
+    CSceneActor* actor = GetActor(place);
+    const CPlayerInfo* player = CRoomData::Get().GetPlayer(place);
+    if (!actor) return;
+    actor->ReleasePet();
+    const CPetInfo* pet = player ? player->GetCurPet() : nullptr;
+    if (!show || !pet) return;
+    actor->SetPet(*pet);
+    actor->CreatePet();
+    if (CAvatar* model = actor->GetPetAvatar()) CSceneMgr::Get().GetRoot().AddChild(*model);
 }
 
 void CRoomCast::SetTeamColor(size_t place, Team team) {

@@ -51,6 +51,8 @@ public:
 
     /// Of the overhead nickname and level.
     void SetTeamColor(size_t place, Team team);
+    /// Shows the player's current pet beside them, or takes it away.
+    void UpdatePet(size_t place, bool show);
     void SetTitle(size_t place, uint8_t title, bool bold);
 
     CSceneActor* GetActor(size_t place) const { return place < kPlaceCount ? m_actors[place].get() : nullptr; }
