@@ -49,6 +49,8 @@ protected:
     void RefreshSeats();
     void ShowSeat(size_t seat, bool closed);
     void ShowSeatNames();
+    /// The seats' faces, made again only for a player who has changed.
+    void ShowPortraits();
     void HideTeamMarks();
     void SetTeam(Team team);
     void OnTeamButton(Team team);
@@ -99,4 +101,5 @@ private:
     void AnnounceArrival(size_t place);
 
     RoomVariant m_variant;
+    std::array<const CPlayerInfo*, kSeatCount> m_portraits{};
 };

@@ -1,5 +1,8 @@
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/controls/CtlButton.h"
+#include "avatar/AvatarBuilder.h"
+#include "avatar/AvatarPacks.h"
+#include "avatar/view/CtlAvtShow.h"
 #include "base/Log.h"
 #include "data/chat/ChatSysMgr.h"
 #include "data/player/PlayerInfoMgr.h"
@@ -7,6 +10,7 @@
 #include "state/room/RoomScreen.h"
 #include "state/room/RoomTitles.h"
 #include "system/InstanceMgr.h"
+#include "system/files/Pack.h"
 #include "system/render/UIPicMgr.h"
 
 using namespace Ctl2D;
@@ -132,6 +136,25 @@ void CRoomScreen::RefreshSeats() {
     CQelUIMgr::Get().EnableScreenLayer(anyone);
     RefreshButtons();
     ShowSeatNames();
+    ShowPortraits();
+}
+
+void CRoomScreen::ShowPortraits() {
+    constexpr Vec3 kHeadOffset{0, -135, 0};
+    constexpr float kHeadScale = 5.5f;
+    for (size_t seat = 0; seat < kSeatCount; ++seat) {
+        const CPlayerInfo* player = CRoomData::Get().GetPlayer(seat);
+        const auto view = FindOptional<CCtlAvtShow>(SeatControl("AvatarView", seat + 1)).SetVisible(player != nullptr);
+        if (player == std::exchange(m_portraits[seat], player)) continue;
+        CCtlAvtShow* show = view.Get();
+        if (!show) continue;
+        show->Clear();
+        if (!player) continue;
+        const CPackScope pack(AvatarPack::kPlayers);
+        show->SetViewOffset(kHeadOffset.x, kHeadOffset.y, kHeadOffset.z);
+        show->SetViewScale(kHeadScale);
+        show->AttachModel(CreateAvatar(*player), player->IsMale());
+    }
 }
 
 void CRoomScreen::ListenForPlaces() {
