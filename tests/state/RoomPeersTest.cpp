@@ -157,6 +157,12 @@ TEST_F(RoomPeers, BackFromAGameTheRoomIsToldAgainWithItsSeats) {
     Exchange(bea);
     Play("expect-text AvatarName0 \"Ann\"\nexpect-text AvatarName1 \"girlbea\"\nexpect-shown start");
 
+    // She changes clothes: her figure and her portrait are made again from what she wears now.
+    Client().Push(OutfitNotice{.place = 1, .bodySize = 3, .items = {}});
+    Play("wait 100\nexpect-shown AvatarView2");
+    EXPECT_EQ(CRoomData::Get().GetPlayer(1)->m_byBodySize, 3);
+    EXPECT_NE(CRoomData::Get().GetPlayer(1)->m_anEquip[0], kNoItem);
+
     // Put out meanwhile, the player goes back to the lobby.
     CRoomData::Get().m_bStillInRoom = false;
     Client().RequestState(StateId::Gameplay);

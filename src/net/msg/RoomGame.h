@@ -24,6 +24,29 @@ struct SeatReq {
     }
 };
 
+/// A player in the room has dressed anew.
+struct OutfitNotice {
+    static constexpr MsgId kId = 3024;
+    uint8_t place = 0;
+    uint8_t beforeTeam = 0;
+    uint8_t bodySize = 0;
+    int32_t firstOutfit = 0, photoSticker = 0, secondOutfit = 0, thirdOutfit = 0;
+    std::vector<int32_t> items;
+
+    void Fields(CFieldIo& io) {
+        io(place, beforeTeam, bodySize, firstOutfit, photoSticker, secondOutfit, thirdOutfit).List<int32_t>(items);
+    }
+};
+
+/// A player's figure is to be dressed again from the record.
+struct RedressNotice {
+    static constexpr MsgId kId = 3055;
+    uint8_t place = 0;
+    int32_t look = 0;
+
+    void Fields(CFieldIo& io) { io(place, look); }
+};
+
 struct ActionAck {
     static constexpr MsgId kId = 3035;
     int32_t result = 0;

@@ -96,6 +96,8 @@ private:
     void OnOwnTitleAck(const OwnTitleAck& ack);
     void OnPlayerMoved(const PlaceChange& change);
     void OnSong(const SongNotice& notice);
+    void OnOutfitChanged(const OutfitNotice& notice);
+    void OnRedressBC(size_t place);
     void OnStartAck(const StartGameAck& ack);
     void OnTitle(size_t place, uint8_t title, bool own);
     void AnnounceArrival(size_t place);

@@ -170,6 +170,8 @@ void CRoomScreen::ListenForPlaces() {
     OnMessage(this, &CRoomScreen::OnTeamChangeBC);
     OnMessage<ReadyNotice>([this] { RefreshSeats(); });
     OnMessage(this, &CRoomScreen::OnSong);
+    OnMessage(this, &CRoomScreen::OnOutfitChanged);
+    OnMessage<RedressNotice>([this](const RedressNotice& notice) { OnRedressBC(notice.place); });
     OnMessage<SceneNotice>([this] { ShowRoomSettings(); });
     OnMessage<RoomModeNotice>([this] { ShowRoomSettings(); });
 }
@@ -222,6 +224,23 @@ void CRoomScreen::OnPlayerMoved(const PlaceChange& change) {
     RefreshSeats();
     HideTeamMarks();
     SetTeam(OwnTeam());
+}
+
+void CRoomScreen::OnOutfitChanged(const OutfitNotice& notice) {
+    CPlayerInfo* player = CRoomData::Get().GetPlayer(notice.place);
+    if (!player) return;
+    player->m_byBodySize = notice.bodySize;
+    player->SetWornItems(notice.items);
+    player->FillDefaultAvatar();
+    // A figure in a preset outfit keeps it.
+    if (!player->HasMotionStyle()) OnRedressBC(notice.place);
+}
+
+void CRoomScreen::OnRedressBC(size_t place) {
+    if (!CRoomData::Get().GetPlayer(place)) return;
+    m_cast.Rebuild(place);
+    if (place < kSeatCount) m_portraits[place] = nullptr;
+    ShowPortraits();
 }
 
 void CRoomScreen::OnSong(const SongNotice& notice) {
