@@ -42,7 +42,9 @@ void CRoomScreen::BindSeats() {
         OnClick(button, [this, seat] { OnSeatButton(seat); });
         OnRightDown(button, [this, seat] { OnSeatMenu(seat); });
         for (const char* mark : {"close", "charready", "master"}) HideCtrl(SeatControl(mark, seat));
+        Find(SeatControl("charready", seat)).SetBackgroundFrames({CUIPicMgr::Get().GetPic("Room\\Room66.an")});
     }
+    if (m_variant.mascotSeat) Find("master0").SetBackgroundFrames({CUIPicMgr::Get().GetPic("Room\\master.an")});
     for (int team = 0; team < static_cast<int>(std::size(kTeamButtons)); ++team)
         OnClick(kTeamButtons[team], [this, team] { OnTeamButton(static_cast<Team>(team)); });
     HideTeamMarks();
