@@ -80,6 +80,15 @@ struct OwnTitleAck {
     void Fields(CFieldIo& io) { io(result, title); }
 };
 
+/// The own pet is to act: an action that it has learned, by number.
+struct PetActionReq {
+    static constexpr MsgId kId = 11028;
+    int32_t pet = 0;
+    int32_t action = 0;
+
+    void Fields(CFieldIo& io) { io(pet, action); }
+};
+
 /// Our own request behind 4003: the master chooses the stage. Every client of the room hears the notice.
 struct SetSceneReq {
     static constexpr MsgId kId = 4002;

@@ -173,6 +173,7 @@ void CRoomCast::Rebuild(size_t place) {
     actor->m_extraWindow = m_overheads[place].anchor.Get();
     actor->onBothDoubleClick.Add(Lifetime(), [this, place](CSceneActor&) { QueueActorEventA(place); });
     actor->onActorClick.Add(Lifetime(), [this, place](CSceneActor&) { QueueActorEventB(place); });
+    actor->onPetClick.Add(Lifetime(), [this, place](CSceneActor&) { QueueActorEventC(place); });
     if (place < kSeatCount) {
         if (CChatBubble* bubble = m_bubbles[place].Get()) {
             bubble->Clear();
@@ -279,20 +280,22 @@ void CRoomCast::Update() {
 }
 
 void CRoomCast::ProcessActorClicks() {
-    const auto nearest = [this](const std::vector<size_t>& places) {
+    const auto nearest = [this](const std::vector<size_t>& places, auto figureOf) {
         size_t chosen = places.front();
         for (const size_t place : places) {
             const CSceneActor* actor = GetActor(place);
             const CSceneActor* best = GetActor(chosen);
-            if (actor && (!best || actor->GetFigure().depth < best->GetFigure().depth)) chosen = place;
+            if (actor && (!best || (actor->*figureOf)().depth < (best->*figureOf)().depth)) chosen = place;
         }
         return chosen;
     };
     // A listener may change the figures, so the queues are emptied first.
     const std::vector<size_t> menus = std::exchange(m_actorEventsB, {});
     const std::vector<size_t> doubles = std::exchange(m_actorEventsA, {});
-    if (!menus.empty()) OnFigureMenu.Invoke(nearest(menus));
-    if (!doubles.empty()) OnFigureDoubleClick.Invoke(nearest(doubles));
+    const std::vector<size_t> pets = std::exchange(m_actorEventsC, {});
+    if (!menus.empty()) OnFigureMenu.Invoke(nearest(menus, &CSceneActor::GetFigure));
+    if (!doubles.empty()) OnFigureDoubleClick.Invoke(nearest(doubles, &CSceneActor::GetFigure));
+    if (!pets.empty()) OnPetMenu.Invoke(nearest(pets, &CSceneActor::GetPetFigure));
 }
 
 void CRoomCast::OnActionAck(const ActionAck& ack) {

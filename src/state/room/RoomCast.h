@@ -61,6 +61,8 @@ public:
     /// A figure was clicked: with the right button (a player's menu) or twice with the left one.
     CDelegateList<size_t> OnFigureMenu;
     CDelegateList<size_t> OnFigureDoubleClick;
+    /// A pet was clicked with the right button.
+    CDelegateList<size_t> OnPetMenu;
 
 private:
     struct Overhead {
@@ -86,6 +88,7 @@ private:
     void OnActionBC(const ActionNotice& notice);
     void QueueActorEventA(size_t place) { m_actorEventsA.push_back(place); }
     void QueueActorEventB(size_t place) { m_actorEventsB.push_back(place); }
+    void QueueActorEventC(size_t place) { m_actorEventsC.push_back(place); }
     /// The nearest of the figures clicked in this frame hears the click.
     void ProcessActorClicks();
     void ApplyWalkState(size_t place);
@@ -98,7 +101,8 @@ private:
     std::array<Overhead, kPlaceCount> m_overheads;
     std::array<CtlHandle<Ctl2D::CChatBubble>, kSeatCount> m_bubbles;
     std::array<int, kPlaceCount> m_drawOrder{};
-    std::vector<size_t> m_actorEventsA, m_actorEventsB;  ///< Figures double-clicked and right-clicked this frame.
+    /// Figures double-clicked and right-clicked this frame, and pets right-clicked.
+    std::vector<size_t> m_actorEventsA, m_actorEventsB, m_actorEventsC;
 
     std::optional<uint8_t> m_walkDir;  ///< The arrow that the player holds.
     bool m_bWalkKeyDown = false;

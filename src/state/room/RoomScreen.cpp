@@ -96,6 +96,11 @@ void CRoomScreen::BindShared() {
         if (const CPlayerInfo* player = CRoomData::Get().GetPlayer(place))
             m_menu.OpenPlayerPopMenu(player->m_szName, false);
     });
+    Listen(m_cast.OnPetMenu, [this](size_t place) {
+        const CPlayerInfo* player = CRoomData::Get().GetPlayer(place);
+        if (player && OwnPlayer() && player->m_szName == OwnPlayer()->m_szName && player->GetCurPet())
+            m_petActions.Open();
+    });
     Listen(m_cast.OnFigureDoubleClick, [this](size_t place) {
         if (CRoomData::Get().IsMaster() && place != CRoomData::Get().m_byMasterSlot)
             SendSeatRequest(static_cast<uint8_t>(place), true);

@@ -4,6 +4,7 @@
 #include "state/common/PetOuting.h"
 #include "state/common/PlayerMenu.h"
 #include "state/common/Screen.h"
+#include "state/room/PetActionMenu.h"
 #include "state/room/RoomCast.h"
 #include "state/room/StartRules.h"
 
@@ -80,6 +81,7 @@ protected:
     CChatBar m_chat{*this};
     CPlayerMenu m_menu{*this};
     CPetOuting m_petOuting{*this};
+    CPetActionMenu m_petActions{*this};
     bool m_bStarting = false;  ///< A game has started; the screen is on its way to play.
 
 private:
