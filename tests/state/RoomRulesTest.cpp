@@ -166,6 +166,12 @@ TEST(PetActions, APetOffersWhatItHasLearnedByRow) {
     EXPECT_EQ(PetActionOf(kFirst, "不屑"), 6);
     EXPECT_EQ(PetActionOf(kLater, "不屑"), 12);
     EXPECT_EQ(PetActionOf(kLater, "怒"), 7);
+    // The server's word numbers are checked.
+    EXPECT_EQ(PetActionWord(kFirst, 6), "不屑");
+    EXPECT_EQ(PetActionWord(1000124, 7), "怒");
+    EXPECT_EQ(PetActionWord(1000119, 0), "");
+    EXPECT_EQ(PetActionWord(kFirst, 12), "");
+    EXPECT_EQ(PetActionWord(kFirst, 255), "");
 }
 
 }  // namespace

@@ -80,13 +80,26 @@ struct OwnTitleAck {
     void Fields(CFieldIo& io) { io(result, title); }
 };
 
-/// The own pet is to act: an action that it has learned, by number.
-struct PetActionReq {
-    static constexpr MsgId kId = 11028;
-    int32_t pet = 0;
-    int32_t action = 0;
+/// The own pet said a word: the word's number.
+struct PetWordAck {
+    static constexpr MsgId kId = 11029;
+    int32_t result = 0;
+    uint8_t word = 0;
 
-    void Fields(CFieldIo& io) { io(pet, action); }
+    void Fields(CFieldIo& io) {
+        io(result);
+        if (result == 0) io(word);
+    }
+};
+
+/// Another player's pet said a word.
+struct PetWordNotice {
+    static constexpr MsgId kId = 3048;
+    std::string name;
+    int32_t unused = 0;
+    uint8_t word = 0;
+
+    void Fields(CFieldIo& io) { io.Text(name, kMaxNicknameBytes)(unused, word); }
 };
 
 /// Our own request behind 4003: the master chooses the stage. Every client of the room hears the notice.

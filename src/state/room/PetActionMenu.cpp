@@ -5,7 +5,7 @@
 #include "2DControl/controls/CtlPopMenu.h"
 #include "2DControl/controls/CtlReportList.h"
 #include "data/player/PlayerInfoMgr.h"
-#include "net/msg/RoomGame.h"
+#include "net/msg/Chat.h"
 #include "system/InstanceMgr.h"
 #include "system/files/Pack.h"
 
@@ -52,6 +52,11 @@ std::vector<std::string_view> PetActionWords(int32_t kind, int32_t learned, int 
         if (inRow[action] && (static_cast<uint32_t>(learned) >> action & 1)) words.push_back(WordsOf(kind)[action]);
     }
     return words;
+}
+
+std::string_view PetActionWord(int32_t kind, size_t action) {
+    if (!IsTalkingKind(kind) && kind <= kLastKind) return {};
+    return action < kActionCount ? WordsOf(kind)[action] : std::string_view{};
 }
 
 int32_t PetActionOf(int32_t kind, std::string_view word) {
@@ -103,5 +108,5 @@ void CPetActionMenu::OnPetActionButton(int index) {
     const CCtlButton* button = buttons ? buttons->GetButton(index) : nullptr;
     if (!pet || !button) return;
     HideCtrl("Pop_Menu");
-    Send(PetActionReq{pet->m_nCode, PetActionOf(pet->m_nKind, button->GetText())});
+    Send(PetWordReq{pet->m_nCode, static_cast<uint8_t>(PetActionOf(pet->m_nKind, button->GetText())), true});
 }

@@ -6,6 +6,8 @@
 /// What a pet of one of the talking kinds can be told to do: the actions that it has learned, of the menu's row
 /// (0 alone, 1 with its owner), as their words.
 std::vector<std::string_view> PetActionWords(int32_t kind, int32_t learned, int row);
+/// The word of a talking pet's action; empty for a number that is none, or a pet that does not talk.
+std::string_view PetActionWord(int32_t kind, size_t action);
 /// The number of an action by its word; 12 for a word that the pet's kind does not know.
 int32_t PetActionOf(int32_t kind, std::string_view word);
 

@@ -11,6 +11,7 @@
 #include "data/room/RoomData.h"
 #include "net/msg/Player.h"
 #include "net/msg/RoomGame.h"
+#include "state/room/PetActionMenu.h"
 #include "state/room/RoomTitles.h"
 #include "system/InstanceMgr.h"
 #include "system/files/Pack.h"
@@ -106,6 +107,8 @@ void CRoomCast::Build() {
     OnMessage(this, &CRoomCast::OnWalkBC);
     OnMessage(this, &CRoomCast::OnActionAck);
     OnMessage(this, &CRoomCast::OnActionBC);
+    OnMessage(this, &CRoomCast::OnPetChatAck);
+    OnMessage(this, &CRoomCast::OnPetChatBC);
     OnMessage<RoomPetNotice>(
         [this](const RoomPetNotice& notice) { UpdatePet(notice.place, notice.pet.m_nCode != kNoPet); });
     OnMessage<OwnRecordAck>([this] { UpdatePet(CRoomData::Get().m_byOwnSlot, true); });
@@ -302,6 +305,25 @@ void CRoomCast::OnActionAck(const ActionAck& ack) {
     CSceneActor* own = GetOwnActor();
     const CPlayerInfo* player = CRoomData::Get().GetPlayer(CRoomData::Get().m_byOwnSlot);
     if (ack.result == 0 && own && player) own->PlayAction(ack.action, player->IsMale());
+}
+
+void CRoomCast::OnPetChatAck(const PetWordAck& ack) {
+    CSceneActor* own = GetOwnActor();
+    const CPlayerInfo* player = CRoomData::Get().GetPlayer(CRoomData::Get().m_byOwnSlot);
+    const CPetInfo* pet = player ? player->GetCurPet() : nullptr;
+    if (ack.result != 0 || !own || !pet) return;
+    if (const std::string_view word = PetActionWord(pet->m_nKind, ack.word); !word.empty()) own->DoChatCommand(word);
+}
+
+void CRoomCast::OnPetChatBC(const PetWordNotice& notice) {
+    for (size_t seat = 0; seat < kSeatCount; ++seat) {
+        const CPlayerInfo* player = CRoomData::Get().GetPlayer(seat);
+        if (!player || player->m_szName != notice.name) continue;
+        const CPetInfo* pet = player->GetCurPet();
+        const std::string_view word = pet ? PetActionWord(pet->m_nKind, notice.word) : std::string_view{};
+        if (CSceneActor* actor = GetActor(seat); actor && !word.empty()) actor->DoChatCommand(word);
+        return;
+    }
 }
 
 void CRoomCast::OnActionBC(const ActionNotice& notice) {
