@@ -9,6 +9,7 @@
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RandomSong.h"
 #include "data/room/RoomData.h"
+#include "dialog/options/OptionDlg.h"
 #include "sound/PlaySE.h"
 #include "sound/SoundEffectMgr.h"
 #include "state/common/RelationAnswers.h"
@@ -111,6 +112,9 @@ void CRoomScreen::BindShared() {
     Find<CCtlLabel>("roomid").SetNumber(room.m_byRoomNumber);
     Find<CCtlLabel>("roomname").SetText(room.m_strRoomName);
     OnClick("leaveroom", [this] { OnLeaveRoomButton(); });
+    OnClick("setting", [this] { OnSettingButton(); });
+    OnClick("tools", [] { NotBuiltYet("items"); });
+    OnClick("RoomPet", [] { NotBuiltYet("pet information"); });
     OnMessage<RoomNameNotice>([this] { OnRoomNameBC(); });
     OnMessage<LeaveRoomAck>([this](const LeaveRoomAck& ack) {
         if (ack.result != 0) return CQelUIMgr::Get().CloseMessageBox();
@@ -187,6 +191,10 @@ void CRoomScreen::ListenForGame() {
     });
     OnMessage(this, &CRoomScreen::OnTitleBC);
     OnMessage(this, &CRoomScreen::OnOwnTitleAck);
+}
+
+void CRoomScreen::OnSettingButton() {
+    Open<COptionDlg>();
 }
 
 void CRoomScreen::OnRoomNameBC() {

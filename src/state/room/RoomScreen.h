@@ -62,6 +62,7 @@ protected:
     void OnSeatMenu(size_t seat);
     void OnReadyButton();
     void OnSendMailButton();
+    void OnSettingButton();
     void ShowStartFailure(int32_t code);
     /// Checks the split into teams and sends the start, or tells the master why not.
     void OnStartButtonClick();
