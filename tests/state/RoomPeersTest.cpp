@@ -132,7 +132,12 @@ TEST_F(RoomPeers, TheMastersLeavingHandsTheRoomOver) {
     Exchange(bea);
     Play("click showallroom\nexpect-text roomname4 \"Bea's\"\nclick roomchk4 double\nwait-state 6");
     Play("expect-shown ready\nexpect-hidden start\nexpect-shown master0");
+    // A player who is ready stays until the master has started or they are no longer ready.
+    Play("click ready");
     Exchange(bea);
+    Play("expect-shown charready1\nforget-sent\nclick leaveroom\nwait 100\nexpect-not-sent 3005\nclick ready");
+    Exchange(bea);
+    Play("expect-hidden charready1");
     bea.Send(LeaveRoomReq{});
     Exchange(bea);
     Play("expect-shown start\nexpect-hidden ready\nexpect-shown master1\nexpect-enabled songselect");
