@@ -80,6 +80,27 @@ struct OwnTitleAck {
     void Fields(CFieldIo& io) { io(result, title); }
 };
 
+/// How a player's pet feels.
+struct PetStatusNotice {
+    static constexpr MsgId kId = 3033;
+    uint8_t place = 0;
+    int16_t first = 0, second = 0;
+
+    void Fields(CFieldIo& io) { io(place, first, second); }
+};
+
+using PetKeepAliveReq = EmptyMsg<11018>;
+
+/// The own pet's level, experience, satiety, mood and action points.
+struct OwnPetStatusAck {
+    static constexpr MsgId kId = 11019;
+    uint8_t level = 0;
+    int32_t exp = 0;
+    int16_t satiety = 0, mood = 0, actionPoints = 0;
+
+    void Fields(CFieldIo& io) { io(level, exp, satiety, mood, actionPoints); }
+};
+
 /// The own pet said a word: the word's number.
 struct PetWordAck {
     static constexpr MsgId kId = 11029;

@@ -29,6 +29,7 @@ constexpr Vec3 kCameraTarget{0, 20, 200};
 constexpr float kSeatLift = 1.0f;
 constexpr float kNearestDrawn = 35.0f;
 constexpr int kIdleList = 3;
+constexpr uint32_t kPetKeepAliveMs = 60'000;
 
 constexpr Vec3 kSpectatorPositions[] = {{-152, 0, 118}, {-125, 0, 164}, {-70, 0, 202}, {-37, 0, 154}, {0.5f, 0, 356},
                                         {30, 0, 273},   {67, 0, 225},   {82, 0, 162},  {132, 0, 132}, {185, 0, 100}};
@@ -109,6 +110,15 @@ void CRoomCast::Build() {
     OnMessage(this, &CRoomCast::OnActionBC);
     OnMessage(this, &CRoomCast::OnPetChatAck);
     OnMessage(this, &CRoomCast::OnPetChatBC);
+    OnMessage<PetStatusNotice>([this](const PetStatusNotice& notice) {
+        if (CSceneActor* actor = GetActor(notice.place)) actor->m_petMood = {notice.first, notice.second, 0, true};
+    });
+    OnMessage(this, &CRoomCast::OnOwnPetStatusAck);
+    // The server forgets a pet that is not said to be about.
+    Every(kPetKeepAliveMs, [] {
+        const CPlayerInfo* own = OwnPlayer();
+        if (own && own->GetCurPet()) Send(PetKeepAliveReq{});
+    });
     OnMessage<RoomPetNotice>(
         [this](const RoomPetNotice& notice) { UpdatePet(notice.place, notice.pet.m_nCode != kNoPet); });
     OnMessage<OwnRecordAck>([this] { UpdatePet(CRoomData::Get().m_byOwnSlot, true); });
@@ -324,6 +334,18 @@ void CRoomCast::OnPetChatBC(const PetWordNotice& notice) {
         if (CSceneActor* actor = GetActor(seat); actor && !word.empty()) actor->DoChatCommand(word);
         return;
     }
+}
+
+void CRoomCast::OnOwnPetStatusAck(const OwnPetStatusAck& ack) {
+    CPlayerInfo* own = CRoomData::Get().GetPlayer(CRoomData::Get().m_byOwnSlot);
+    if (CPetInfo* pet = own ? own->GetCurPet() : nullptr) {
+        pet->m_byLevel = ack.level;
+        pet->m_nExp = ack.exp;
+        pet->m_wSatiety = static_cast<uint16_t>(ack.satiety);
+        pet->m_wMood = static_cast<uint16_t>(ack.mood);
+        pet->m_wActionPoints = static_cast<uint16_t>(ack.actionPoints);
+    }
+    if (CSceneActor* actor = GetOwnActor()) actor->m_petMood = {ack.mood, ack.satiety, 0, true};
 }
 
 void CRoomCast::OnActionBC(const ActionNotice& notice) {
