@@ -95,7 +95,6 @@ void SortByDepth(std::array<int, kPlaceCount>& order, const std::function<std::o
 CRoomCast::~CRoomCast() {
     for (auto& actor : m_actors) actor.reset();
     if (m_pCamera) CCameraMgr::Get().ClearCamera();
-    if (m_pLight) CSceneMgr::Get().GetRoot().RemoveChild(*m_pLight);
 }
 
 void CRoomCast::Build() {
@@ -103,7 +102,8 @@ void CRoomCast::Build() {
     ResetCamera();
     m_pStage = std::make_unique<CStageScene>(SceneId::kRoom);
     CSceneMgr::Get().GetRoot().AddChild(m_pStage->GetNode());
-    m_pLight = &CSceneMgr::Get().GetRoot().AddChild(std::make_unique<CLight>(Vec3{-1, -1, 1}, ColorF{1, 1, 1, 1}));
+    m_pLight = std::make_unique<CLight>(Vec3{-1, -1, 1}, ColorF{1, 1, 1, 1});
+    CSceneMgr::Get().GetRoot().AddChild(*m_pLight);
     CreateOverheads();
     OnMessage(this, &CRoomCast::OnWalkBC);
     OnMessage(this, &CRoomCast::OnActionAck);

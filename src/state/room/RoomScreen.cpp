@@ -23,7 +23,7 @@ using namespace Ctl2D;
 namespace {
 
 constexpr uint32_t kFadeMs = 1000;
-constexpr Color kArrivalColor = 0xff72c2ff;
+constexpr int kEntrySound = 3;
 
 /// The picture folders that the waiting rooms show.
 constexpr std::string_view kRoomPictures[] = {"Room\\", "Bubble2\\", "Arrow\\"};
@@ -53,7 +53,7 @@ void CRoomScreen::Initialize() {
     ListenForPlaces();
     ListenForGame();
     RefreshSeats();
-    if (IScreens::Get().GetPreviousId() != StateId::Web) PlaySE(3);
+    if (IScreens::Get().GetPreviousId() != StateId::Web) PlaySE(kEntrySound);
     PlaySE(m_variant.openingSound);
     CQelUIMgr::Get().FadeBack();
     // Back from a game, the room is told again as it is now.
