@@ -1,6 +1,7 @@
 #include "state/room/RoomCast.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/controls/CtlEdit.h"
@@ -42,11 +43,17 @@ constexpr Color kRedBubble = 0xff7c0037;
 
 enum WalkKind : uint8_t { kWalkStart = 0, kWalkStop = 1 };
 
+/// The direction nearest to where the figure faces, which may be turning.
 uint8_t DirectionOfFacing(float degrees) {
+    constexpr float kFullTurn = 360;
+    uint8_t nearest = 0;
+    float nearestGap = kFullTurn;
     for (uint8_t direction = 0; direction < std::size(kArrowKeys); ++direction) {
-        if (FacingOf(static_cast<WalkDirection>(direction), -1) == degrees) return direction;
+        const float gap = std::fmod(std::fabs(FacingOf(static_cast<WalkDirection>(direction), 0) - degrees), kFullTurn);
+        const float shortest = std::min(gap, kFullTurn - gap);
+        if (shortest < nearestGap) nearest = direction, nearestGap = shortest;
     }
-    return 0;
+    return nearest;
 }
 
 CtlHandle<CCtlLabel> AddLabel(CCtlStatic& anchor, const Rect& rect, bool bold, OutlineKind shadow, Color shadowColor) {
