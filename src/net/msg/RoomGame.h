@@ -102,16 +102,7 @@ struct OwnPetStatusAck {
 };
 
 /// The own pet said a word: the word's number.
-struct PetWordAck {
-    static constexpr MsgId kId = 11029;
-    int32_t result = 0;
-    uint8_t word = 0;
-
-    void Fields(CFieldIo& io) {
-        io(result);
-        if (result == 0) io(word);
-    }
-};
+using PetWordAck = ResultValueMsg<11029, uint8_t>;
 
 /// Another player's pet said a word.
 struct PetWordNotice {
@@ -208,16 +199,7 @@ struct MatchStartAck {
 };
 
 /// The key-sequence mode's start: only the seed that every client draws from.
-struct KeySeqStartAck {
-    static constexpr MsgId kId = 4079;
-    int32_t result = 0;
-    uint32_t seed = 0;
-
-    void Fields(CFieldIo& io) {
-        io(result);
-        if (result == 0) io(seed);
-    }
-};
+using KeySeqStartAck = ResultValueMsg<4079, uint32_t>;
 
 /// The match room asks for these on entry; the stage-match room sends the first as its countdown signal.
 struct MatchSignalReq {

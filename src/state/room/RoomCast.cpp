@@ -329,7 +329,7 @@ void CRoomCast::OnPetChatAck(const PetWordAck& ack) {
     const CPlayerInfo* player = CRoomData::Get().GetPlayer(CRoomData::Get().m_byOwnSlot);
     const CPetInfo* pet = player ? player->GetCurPet() : nullptr;
     if (ack.result != 0 || !own || !pet) return;
-    if (const std::string_view word = PetActionWord(pet->m_nKind, ack.word); !word.empty()) own->DoChatCommand(word);
+    if (const std::string_view word = PetActionWord(pet->m_nKind, ack.value); !word.empty()) own->DoChatCommand(word);
 }
 
 void CRoomCast::OnPetChatBC(const PetWordNotice& notice) {

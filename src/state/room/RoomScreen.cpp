@@ -186,7 +186,7 @@ void CRoomScreen::ListenForGame() {
     OnMessage(this, &CRoomScreen::OnStartAck);
     OnMessage<KeySeqStartAck>([this](const KeySeqStartAck& ack) {
         if (ack.result != 0) return;
-        CRoomData::Get().m_nRoomSeed = ack.seed;
+        CRoomData::Get().m_nRoomSeed = ack.value;
         StartGame(StateId::GamePlayVQ);
     });
     OnMessage(this, &CRoomScreen::OnTitleBC);
