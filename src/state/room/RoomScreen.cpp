@@ -9,6 +9,7 @@
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RandomSong.h"
 #include "data/room/RoomData.h"
+#include "dialog/options/OptionDlg.h"
 #include "sound/PlaySE.h"
 #include "sound/SoundEffectMgr.h"
 #include "state/common/RelationAnswers.h"
@@ -22,7 +23,7 @@ using namespace Ctl2D;
 namespace {
 
 constexpr uint32_t kFadeMs = 1000;
-constexpr Color kArrivalColor = 0xff72c2ff;
+constexpr int kEntrySound = 3;
 
 /// The picture folders that the waiting rooms show.
 constexpr std::string_view kRoomPictures[] = {"Room\\", "Bubble2\\", "Arrow\\"};
@@ -52,7 +53,7 @@ void CRoomScreen::Initialize() {
     ListenForPlaces();
     ListenForGame();
     RefreshSeats();
-    if (IScreens::Get().GetPreviousId() != StateId::Web) PlaySE(3);
+    if (IScreens::Get().GetPreviousId() != StateId::Web) PlaySE(kEntrySound);
     PlaySE(m_variant.openingSound);
     CQelUIMgr::Get().FadeBack();
     // Back from a game, the room is told again as it is now.
@@ -96,6 +97,11 @@ void CRoomScreen::BindShared() {
         if (const CPlayerInfo* player = CRoomData::Get().GetPlayer(place))
             m_menu.OpenPlayerPopMenu(player->m_szName, false);
     });
+    Listen(m_cast.OnPetMenu, [this](size_t place) {
+        const CPlayerInfo* player = CRoomData::Get().GetPlayer(place);
+        if (player && OwnPlayer() && player->m_szName == OwnPlayer()->m_szName && player->GetCurPet())
+            m_petActions.Open();
+    });
     Listen(m_cast.OnFigureDoubleClick, [this](size_t place) {
         if (CRoomData::Get().IsMaster() && place != CRoomData::Get().m_byMasterSlot)
             SendSeatRequest(static_cast<uint8_t>(place), true);
@@ -106,6 +112,9 @@ void CRoomScreen::BindShared() {
     Find<CCtlLabel>("roomid").SetNumber(room.m_byRoomNumber);
     Find<CCtlLabel>("roomname").SetText(room.m_strRoomName);
     OnClick("leaveroom", [this] { OnLeaveRoomButton(); });
+    OnClick("setting", [this] { OnSettingButton(); });
+    OnClick("tools", [] { NotBuiltYet("items"); });
+    OnClick("RoomPet", [] { NotBuiltYet("pet information"); });
     OnMessage<RoomNameNotice>([this] { OnRoomNameBC(); });
     OnMessage<LeaveRoomAck>([this](const LeaveRoomAck& ack) {
         if (ack.result != 0) return CQelUIMgr::Get().CloseMessageBox();
@@ -177,11 +186,15 @@ void CRoomScreen::ListenForGame() {
     OnMessage(this, &CRoomScreen::OnStartAck);
     OnMessage<KeySeqStartAck>([this](const KeySeqStartAck& ack) {
         if (ack.result != 0) return;
-        CRoomData::Get().m_nRoomSeed = ack.seed;
+        CRoomData::Get().m_nRoomSeed = ack.value;
         StartGame(StateId::GamePlayVQ);
     });
     OnMessage(this, &CRoomScreen::OnTitleBC);
     OnMessage(this, &CRoomScreen::OnOwnTitleAck);
+}
+
+void CRoomScreen::OnSettingButton() {
+    Open<COptionDlg>();
 }
 
 void CRoomScreen::OnRoomNameBC() {

@@ -227,7 +227,7 @@ void ServeRoom(CStandIn& server) {
     server.On<CoupleStartReq>(StartGame);
     server.On<RoomRefreshReq>(RefreshRoom);
     server.On<MatchTimeReq>(CountDown);
-    server.Accept<MatchSignalReq, MatchRoomInfoReq>();
+    server.Accept<MatchSignalReq, MatchRoomInfoReq, PetKeepAliveReq>();
     server.On<FavouriteSongsReq>(
         [](CSession& session) { session.Send(FavouriteSongsAck{{SongIdToWire(kSampleSongs.front().id)}}); });
 }
