@@ -129,6 +129,8 @@ void CStateCommunityHall::LoadLobbyInterface() {
 }
 
 void CStateCommunityHall::EnterRoomListView() {
+    // The room list's bar is see-through, and the square's buttons have no place in it.
+    HideCtrl("hallwin0");
     Find("ListShow").SetActive(true);
     HideCtrl("AvtShow");
     HideCtrl("win3");
