@@ -421,8 +421,10 @@ void CStateCommunityHall::ArriveThroughHall(int32_t code) {
     const bool toHouse =
         code == HallCode::kShopToHouse || code == HallCode::kRankingToHouse || code == HallCode::kFamilyToHouse;
     if (!toHouse) {
-        const bool fades = code != HallCode::kShopToFamily && code != HallCode::kHouseToFamily &&
-                           code != HallCode::kWeddingToFamily && code != HallCode::kDanceToFamily;
+        // The family centre shows the same square, so the way there is not faded.
+        constexpr std::array kUnfaded = {HallCode::kShopToFamily, HallCode::kHouseToFamily, HallCode::kRankingToFamily,
+                                         HallCode::kWeddingToFamily, HallCode::kDanceToFamily};
+        const bool fades = std::ranges::find(kUnfaded, code) == kUnfaded.end();
         const int32_t back = next == StateId::FamilyCenter ? HallCode::kFamilyBack : HallCode::kRankingBack;
         return LeaveOrReturn(next, back, {.fadeMs = fades ? HallTiming::kFadeMs : 0});
     }

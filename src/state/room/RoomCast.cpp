@@ -100,7 +100,8 @@ void CRoomCast::Build() {
     ResetCamera();
     m_pStage = std::make_unique<CStageScene>(SceneId::kRoom);
     CSceneMgr::Get().GetRoot().AddChild(m_pStage->GetNode());
-    m_pLight = &CSceneMgr::Get().GetRoot().AddChild(std::make_unique<CLight>(Vec3{-1, -1, 1}, ColorF{1, 1, 1, 1}));
+    m_pLight = std::make_unique<CLight>(Vec3{-1, -1, 1}, ColorF{1, 1, 1, 1});
+    CSceneMgr::Get().GetRoot().AddChild(*m_pLight);
     CreateOverheads();
     OnMessage(this, &CRoomCast::OnWalk);
     // A figure must not outlive its record.
