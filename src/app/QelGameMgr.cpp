@@ -22,6 +22,8 @@
 #include "state/common/BGSceneMgr.h"
 #include "system/CursorMgr.h"
 #include "system/InstanceMgr.h"
+#include "system/config/DomTable.h"
+#include "system/config/ServerConfig.h"
 #include "system/effect/Effect3DMgr.h"
 #include "system/files/ArcFile.h"
 #include "system/input/InputMgrDInput.h"
@@ -89,6 +91,9 @@ void CQelGameMgr::Initialize(std::function<std::unique_ptr<IState>(StateId)> mak
     m_managers.Create<CHouseStyles>();
     LoadCohabitHouseSet();
     m_managers.Create<CDressTables>().Load();
+    if (!LoadDomTables()) LogError("CQelGameMgr::Initialize", "the key-sequence tables are missing or damaged");
+    if (const CDomTable* music = GetDomTable(DomKind::Music))
+        CServerConfig::Get().SetMusicTable(ReadMusicTable(*music));
     m_managers.Create<CGlowEffect>(kGlowTextureSize, kGlowTaps);
 }
 
@@ -102,6 +107,7 @@ void CQelGameMgr::Release() {
     if (CCallCardMgr* cards = CCallCardMgr::TryGet()) cards->Shutdown();
     m_pStateMgr.reset();
     m_managers.Clear();
+    FreeDomTables();
     Ctl2D::CCtlAvtShow::ReleaseHierarchy();
     CArcFile::Shutdown();
 }

@@ -10,9 +10,11 @@
 #include "state/entry/StateLogin.h"
 #include "state/hall/StateCommunityHall.h"
 #include "state/lobby/StateLobby.h"
+#include "state/matchlobby/StateMatchLobby.h"
 #include "state/play/StateGameplay.h"
 #include "state/play/StateGameplayMatch.h"
 #include "state/play/StateTeaching.h"
+#include "state/room/StateMatchRoom.h"
 #include "state/room/StateRoom.h"
 
 namespace {
@@ -36,6 +38,9 @@ constexpr Row kStates[] = {
     {StateId::Teaching, Make<CStateTeaching>},
     {StateId::Gameplay, Make<CStateGameplay>},
     {StateId::GameplayMatch, Make<CStateGameplayMatch>},
+    {StateId::MatchLobby, Make<CStateMatchLobby>},
+    {StateId::MatchRoom, Make<CStateMatchRoom>},
+    {StateId::MatchRoomStage, Make<CStateMatchRoom_Stage>},
     {StateId::CommunityHall, Make<CStateCommunityHall>},
     {StateId::DbgMenu, Make<CStateDbgMenu>},
     {StateId::AvatarView, Make<CStateAvatarView>},

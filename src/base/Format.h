@@ -38,3 +38,7 @@ template <class... Args>
 std::string Format(std::string_view format, const Args&... args) {
     return FormatList(format, {FormatArg(args)...});
 }
+
+/// For a value in the query of a web address: every byte but letters, digits and `-._~` becomes `%XX`, so that the
+/// value cannot end itself or add parameters.
+std::string EscapeQueryValue(std::string_view value);

@@ -35,6 +35,9 @@ TEST(Gbk, ConvertsAndReplacesWhatItCannot) {
 TEST(Format, FollowsPrintfAndSurvivesAMismatch) {
     EXPECT_EQ(Format("%s：%03d %X %.1f%% %c", std::string("分"), uint8_t{7}, -1, 2.5f, 'x'), "分：007 FFFFFFFF 2.5% x");
     EXPECT_EQ(Format("%d and %d", 1), "%d and %d");
+    // A player's name in a web address can neither end the value nor add parameters.
+    EXPECT_EQ(EscapeQueryValue("a b&id=x/~_.-9"), "a%20b%26id%3Dx%2F~_.-9");
+    EXPECT_EQ(EscapeQueryValue("舞"), "%CE%E8");
 }
 
 struct Roster {

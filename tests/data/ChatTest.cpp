@@ -1,10 +1,17 @@
+#include <set>
+
 #include "2DControl/QelUIMgr.h"
 #include "data/chat/ActionWords.h"
 #include "data/chat/ChatSysMgr.h"
 #include "data/notice/Tickers.h"
 #include "data/player/PlayerInfoMgr.h"
+#include "net/msg/Channel.h"
+#include "net/msg/Chat.h"
+#include "net/msg/Login.h"
 #include "net/msg/Player.h"
+#include "platform/Clock.h"
 #include "platform/Desktop.h"
+#include "standin/StandIn.h"
 #include "state/State.h"
 #include "support/ClientTest.h"
 #include "system/InstanceMgr.h"
@@ -60,6 +67,18 @@ TEST(ActionWords, NeedTheirItem) {
     EXPECT_EQ(action("照妖", 4, 18060, true, true), -1);
     EXPECT_EQ(FindMotionWord("THANKS", false), 11);
     EXPECT_EQ(FindPetWord("otl"), kNoPetWord);
+}
+
+TEST(ActionWords, AMirrorPicksOneOfThreeKindsOfTargets) {
+    Outfit worn = Filled<kAvatarSlotCount>(kNoItem);
+    worn[4] = 18060;
+    std::set<int32_t> seen;
+    for (int i = 0; i < 300; ++i) seen.insert(FindItemAction("照妖", {worn, true, 4, 1 | 4 | 32}).value().places);
+    // Itself, one of the seated players, or all the others.
+    EXPECT_EQ(seen, (std::set<int32_t>{1, 4, 32, 1 | 32}));
+    // A spectator alone in the room draws no seat for ever.
+    EXPECT_EQ(FindItemAction("照妖", {worn, true, 0, 0}).value().places, 0);
+    EXPECT_EQ(FindItemAction("照妖", {worn, true, 4, 4}).value().places, 4);
 }
 
 TEST_F(CClientTest, ARoomsExpressionPickerOffersOnlyTheSetsThatAreOwned) {
@@ -263,6 +282,107 @@ TEST_F(ChatTest, OnlyWebAddressesInTheTickerOpenAndLongNoticesEnd) {
     Client().Push(TickerNotice{false, std::string(1000, 'x')});
     Play("frame 1000\nwait 160000");
     EXPECT_FALSE(CNoticeTicker::Get().IsActive());
+}
+
+/// Bytes spelt out value by value.
+struct Payload {
+    CByteWriter writer;
+
+    Payload& B(uint8_t value) { return writer.Write(value), *this; }
+    Payload& I(int32_t value) { return writer.Write(value), *this; }
+    Payload& S(std::string_view text) { return writer.WriteText(text), *this; }
+};
+
+TEST_F(ChatTest, EveryChatMessageCutShortIsDroppedAndTheWholeOneIsShown) {
+    OwnPlayer()->m_szFamilyName = "Crew";
+    OwnPlayer()->m_bFamilyMember = true;
+    const std::tuple<MsgId, Payload, const char*> cases[] = {
+        {2013, Payload().S("Bo").S("in the channel"), "in the channel"},
+        {3012, Payload().S("Bo").S("in the room"), "in the room"},
+        {7584, Payload().S("Bo").S("in the family room"), "in the family room"},
+        {13067, Payload().S("Bo").S("in the house"), "in the house"},
+        {2019, Payload().S("Bo").S("psst"), "Bo对你说:psst"},
+        {2018, Payload().I(0).S("Al").S("hello Al").B(0), "hello Al"},
+        {7530, Payload().S("Crew").S("Bo").S("to the family"), "<家族>Bo:to the family"},
+        {2046, Payload().I(0).S("Bo").I(100070).S("small horn").B(0), "small horn"},
+        {2053, Payload().I(0).S("Bo").I(100070).S("big horn").B(0), "[大喇叭]Bo:big horn"},
+        {56005, Payload().I(0).B(12).I(1).I(2).I(3), "收集到了1个星座精灵"},
+        {58001, Payload().S("Bo").I(9), "您与好友Bo亲密度增加1点"},
+    };
+    const auto shown = [this] {
+        return Client().TextOf("AllChatList") + Client().TextOf("FriendChatList") + Client().TextOf("FamilyChatList");
+    };
+    for (const auto& [id, payload, text] : cases) {
+        const Bytes& whole = payload.writer.Data();
+        const std::string before = shown();
+        for (size_t size = 0; size < whole.size(); ++size) {
+            Client().Push(CMsg(id, Bytes(whole.begin(), whole.begin() + static_cast<ptrdiff_t>(size))));
+            EXPECT_EQ(shown(), before) << "message " << id << " cut to " << size;
+        }
+        EXPECT_TRUE(Client().Problems().TakeErrors(Format("message %d dropped", id))) << id;
+        Client().Push(CMsg(id, whole));
+        Client().Expect(text, [&] { return shown().find(text) != std::string::npos; });
+    }
+}
+
+/// A second player of the client's stand-in, on a connection of its own, for whom the test speaks.
+class COtherPlayer {
+public:
+    explicit COtherPlayer(CHarness& client) : m_client(client) {
+        m_pLink->Handlers().Add(m_lifetime, [this](const CMsg& msg) { m_heard.push_back(msg); });
+        m_pLink->Connect("127.0.0.1", client.Server().Port(), client.Server().CertificatePem());
+        Until("the connection", [this] { return m_pLink->State() != LinkState::Connecting; });
+        Send(LoginReq{"leo", "secret"});
+        Await(LoginAck::kId);
+    }
+    ~COtherPlayer() { m_pLink->Disconnect(); }
+
+    void Send(const CMsg& msg) { m_pLink->Send(msg); }
+    /// Waits for a message of that id, and forgets it and those before it.
+    void Await(MsgId id, const std::function<bool(const CMsg&)>& wanted = {}) {
+        Until("a message from the server", [&] {
+            const auto heard = std::ranges::find_if(
+                m_heard, [&](const CMsg& msg) { return msg.Id() == id && (!wanted || wanted(msg)); });
+            if (heard == m_heard.end()) return false;
+            m_heard.erase(m_heard.begin(), heard + 1);
+            return true;
+        });
+    }
+    /// Runs the client, the server and this connection until `done`.
+    void Until(std::string_view what, const std::function<bool()>& done) {
+        m_client.Expect(what, [&] {
+            m_client.Server().Poll(1);
+            m_pLink->Poll();
+            return done();
+        });
+    }
+    void UntilShown(std::string_view text) {
+        Until(text, [&] { return m_client.TextOf("AllChatList").find(text) != std::string::npos; });
+    }
+
+private:
+    CHarness& m_client;
+    std::unique_ptr<INormalTimer> m_pClock = CreateNormalTimer();
+    std::unique_ptr<INetHandler> m_pLink = CreateNC(*m_pClock);
+    std::vector<CMsg> m_heard;
+    CLifetime m_lifetime;
+};
+
+TEST_F(CClientTest, ChatGoesFromOneClientToAnotherInTheirChannel) {
+    Play("include to-lobby.txt");
+    COtherPlayer other(Client());
+    other.Send(EnterChannelReq{0, 0});
+    other.Await(EnterChannelAck::kId);
+
+    other.Send(ChannelChatReq{"hello from the other side"});
+    other.UntilShown("hello from the other side");
+    other.Send(WhisperReq{"Ann", "just for you"});
+    other.UntilShown("对你说:just for you");
+    Play("key Enter\ntype \"and back\"\nkey Enter");
+    other.Await(ChannelChatNotice::kId, [](const CMsg& msg) {
+        const auto line = msg.As<ChannelChatNotice>();
+        return line.sender == "Ann" && line.text == "and back";
+    });
 }
 
 }  // namespace

@@ -8,8 +8,11 @@
 #include "standin/Rooms.h"
 #include "standin/StandIn.h"
 #include "state/State.h"
+#include "state/StateMgr.h"
+#include "state/play/PlayScreen.h"
 #include "support/ClientTest.h"
 #include "system/InstanceMgr.h"
+#include "system/render/CameraMgr.h"
 
 namespace {
 
@@ -103,6 +106,13 @@ TEST_F(CGameplayTest, AGameInEachChartFamilyGoesFromTheRoomToTheResultsAndBack) 
         PlayThrough(game);
         const auto report = Client().ExpectSent<StepReport>();
         EXPECT_LE(report.tallies.Total(), 64);
+        // The arrows hit the notes of the four-lane boards, so there the player scores, alone, and leads from the
+        // front.
+        CPlayCast& cast = *dynamic_cast<CPlayScreen&>(*CStateMgr::Get().GetCurrentState()).Cast();
+        if (game.family == ChartFamily::Normal) {
+            EXPECT_EQ(cast.GetLeadSlots()[0], ownSlot);
+            EXPECT_EQ(cast.DancerOfSlot(ownSlot)->m_vBasePos, FreeSpots(cast.Count())[0]);
+        }
         Client().Expect("the results", [this] { return Client().IsShown("st_ok"); });
         Client().ExpectText("st_rank0", "1");
         Shot(Format("gameplay-%s-results", game.name));
@@ -145,6 +155,10 @@ TEST_F(CGameplayTest, AMatchFetchesItsFiveSongsAndPlaysThemInARow) {
     Client().Wait(500);
     EXPECT_FALSE(Client().WasSent(GameReadyReq::kId));
     Client().ExpectText("musicname", "Pocket Sunrise");
+    Client().ExpectText("s_musicname", "Pocket Sunrise");
+    Client().ExpectText("s_musicbpm", "120");
+    Client().Wait(1000);
+    Shot("match-banner");
     const GameCase keys{"match", ChartFamily::Normal, PlayMode::Normal};
     for (int round = 1; round < static_cast<int>(kMatchRoundCount); ++round) {
         PressUntil(keys, [this] { return Client().WasSent(SongEndReq::kId); });
@@ -166,7 +180,11 @@ TEST_F(CGameplayTest, AMatchOfOneEndsWhenThePlayerIsOut) {
     Client().RequestState(StateId::GameplayMatch);
     Client().WaitState(StateId::GameplayMatch);
     Client().ExpectSent(GameReadyReq::kId);
-    // Nothing is pressed, so every note is missed.
+    // Nothing is pressed, so every note is missed: the tenth shows the first expression.
+    Client().Expect(
+        "an expression", [this] { return Client().WasSent(ExpressionReq::kId); }, 60000);
+    EXPECT_EQ(Client().ExpectSent<ExpressionReq>().value, 0);
+    Shot("match-miss-expression");
     Client().Expect(
         "the knock-out",
         [this] {
@@ -192,13 +210,19 @@ TEST_F(CGameplayTest, ADamagedChartIsReportedAndLeadsBackToTheRoom) {
     Client().ExpectSent(LeaveGameReq::kId);
 }
 
-TEST_F(CGameplayTest, APlayerWhoLeavesLeavesTheStandings) {
+TEST_F(CGameplayTest, F2ChangesTheCameraAndAPlayerWhoLeavesLeavesTheStandings) {
     EnterRoom();
     StartGame({"leaving", ChartFamily::Normal, PlayMode::Normal});
     Client().WaitState(StateId::Gameplay);
     Client().ExpectSent(GameReadyReq::kId);
     Client().Expect("the go", [this] { return !Client().TextOf("nick2").empty(); });
     const CRoomData& room = CRoomData::Get();
+    // F2 goes through the six fixed cameras and back to the stage's.
+    Client().Key(kKeyF2);
+    EXPECT_EQ(CCameraMgr::Get().GetCurrentCamera()->GetEye(), (Vec3{-3, 46, -181}));
+    for (int camera = 0; camera < 6; ++camera) Client().Key(kKeyF2);
+    EXPECT_FALSE(CCameraMgr::Get().IsStageCameraHeld());
+
     const uint8_t other = room.m_byOwnSlot == 0 ? 1 : 0;
     const std::string name = room.GetPlayer(other)->m_szName;
     Client().Push(PlayerLeftNotice{.place = other});
@@ -206,6 +230,18 @@ TEST_F(CGameplayTest, APlayerWhoLeavesLeavesTheStandings) {
     EXPECT_NE(Client().TextOf("nick0"), name);
     EXPECT_NE(Client().TextOf("nick1"), name);
     Client().ExpectText("PlayerCount", "2");
+    EXPECT_FALSE(Client().IsShown("AudiLabel"));
+    EXPECT_FALSE(Client().IsShown("lookerTitle"));
+
+    // A spectator who comes in is listed.
+    IntoRoomNotice spectator{.masterPlace = room.m_byMasterSlot, .place = 7};
+    spectator.player.m_szName = "Mika";
+    Client().Push(spectator);
+    Client().ExpectText("looker0", "Mika");
+    Client().Wait(500);
+    EXPECT_FALSE(Client().BoxText());
+    EXPECT_TRUE(Client().IsShown("lookerTitle"));
+    Shot("gameplay-spectator-listed");
 }
 
 }  // namespace

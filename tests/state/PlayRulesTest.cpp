@@ -44,10 +44,13 @@ TEST(PlayRules, GradesCountAndChangeTheLifeByLevel) {
     EXPECT_EQ(LifeDeltasOf(9), LifeDeltasOf(2));
 }
 
-TEST(PlayRules, ACombosBurstRisesEveryHundredUpToFive) {
+TEST(PlayRules, CombosBurstEveryHundredAndShowExpressionsAtTheirMarks) {
     const std::pair<int, std::optional<int>> kCases[] = {
         {1, std::nullopt}, {50, std::nullopt}, {100, 0}, {150, std::nullopt}, {300, 2}, {500, 4}, {600, 4}, {1000, 4}};
     for (const auto& [combo, level] : kCases) EXPECT_EQ(ComboBurstLevel(combo), level) << combo;
+    const std::pair<int, std::optional<uint16_t>> kExpressions[] = {
+        {49, std::nullopt}, {50, 4}, {150, 5}, {350, 6}, {550, 7}, {800, 8}, {100, std::nullopt}};
+    for (const auto& [combo, code] : kExpressions) EXPECT_EQ(ComboExpression(combo), code) << combo;
 }
 
 TEST(PlayRules, PlayersAreSeatedOnTheirLayoutsSpots) {
@@ -93,6 +96,27 @@ TEST(PlayRules, StandingsGoByScoreThenByIndexAndTeamsFollowTheirLeaders) {
     const Places missing = RankDancers(pairs, TeamLayout::ThreeTeamsOfTwo, {0, 1, -1});
     EXPECT_EQ(missing.layout, TeamLayout::TwoAgainstTwo);
     EXPECT_EQ(missing.place, two.place);
+}
+
+TEST(PlayRules, ResultsListTheTeamsOfTheFirstTwoRanksFirst) {
+    const auto line = [](uint8_t place, uint8_t rank, int32_t score, Team team) {
+        return TeamResult{GameResultEntry{.place = place, .score = score, .rank = rank}, team};
+    };
+    const auto places = [](const std::vector<GameResultEntry>& rows) {
+        std::vector<int> order;
+        for (const GameResultEntry& row : rows) order.push_back(row.place);
+        return order;
+    };
+    const std::vector teams = {line(0, 3, 50, Team::A), line(1, 1, 90, Team::C), line(2, 2, 80, Team::B),
+                               line(3, 4, 10, Team::C), line(4, 5, 5, Team::A)};
+    EXPECT_EQ(places(OrderResults(teams, RoomMode::Normal)), (std::vector{1, 3, 2, 0, 4}));
+
+    // Players without a team come first; equal ranks go by the higher score.
+    const std::vector free = {line(0, 2, 50, Team::Free), line(1, 2, 70, Team::Free), line(2, 1, 90, Team::A)};
+    EXPECT_EQ(places(OrderResults(free, RoomMode::Battle)), (std::vector{1, 0, 2}));
+    // The man-against-woman match goes by rank, equal ranks by the lower score; others as they came.
+    EXPECT_EQ(places(OrderResults(free, RoomMode::MaleFemalePK)), (std::vector{2, 0, 1}));
+    EXPECT_EQ(places(OrderResults(free, RoomMode::Partner)), (std::vector{0, 1, 2}));
 }
 
 TEST(PlayMessages, ShowTimeReportsPackFourGradesToAByte) {

@@ -1,5 +1,7 @@
 #include <deque>
 
+#include "2DControl/QelUIMgr.h"
+#include "2DControl/controls/CtlStatic.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomData.h"
 #include "net/msg/Channel.h"
@@ -11,6 +13,7 @@
 #include "platform/Clock.h"
 #include "standin/Channels.h"
 #include "standin/StandIn.h"
+#include "state/State.h"
 #include "support/ClientTest.h"
 
 namespace {
@@ -131,6 +134,9 @@ TEST_F(RoomPeers, TwoPlayersMeetWalkChatAndStartTogether) {
     Exchange(bea);
     EXPECT_EQ(bea.Expect<PlayerLeftNotice>().masterPlace, 3);
     Play("wait-state 3");
+    // The room takes its figures' names and bubbles with it.
+    for (int slot = 0; slot < CQelUIMgr::kSubWindowCount; ++slot)
+        EXPECT_EQ(CQelUIMgr::Get().GetSubWindow(slot)->GetFirstChild(), nullptr) << slot;
 }
 
 TEST_F(RoomPeers, TheMastersLeavingHandsTheRoomOver) {
@@ -146,6 +152,32 @@ TEST_F(RoomPeers, TheMastersLeavingHandsTheRoomOver) {
     Exchange(bea);
     Play("expect-shown start\nexpect-hidden ready\nexpect-shown master1\nexpect-enabled songselect");
     Client().ExpectText("ChatList", "girlbea 离开舞台");
+}
+
+TEST_F(RoomPeers, BackFromAGameTheRoomIsToldAgainWithItsSeats) {
+    // A play screen that only stands for one.
+    Options().makeState = [](StateId id) -> std::unique_ptr<IState> {
+        return id == StateId::Gameplay ? std::make_unique<IState>() : nullptr;
+    };
+    Play("include to-room.txt");
+    CPeer bea(Client().Server(), "girlbea");
+    bea.Send(IntoRoomReq{CRoomData::Get().m_byRoomNumber});
+    Exchange(bea);
+    Client().ExpectText("AvatarName1", "girlbea");
+    Client().RequestState(StateId::Gameplay);
+    Client().WaitState(StateId::Gameplay);
+    Client().RequestState(StateId::Room);
+    Client().WaitState(StateId::Room);
+    Client().ExpectSent(RoomRefreshReq::kId);
+    Exchange(bea);
+    Play("expect-text AvatarName0 \"Ann\"\nexpect-text AvatarName1 \"girlbea\"\nexpect-shown start");
+
+    // Put out meanwhile, the player goes back to the lobby.
+    CRoomData::Get().m_bStillInRoom = false;
+    Client().RequestState(StateId::Gameplay);
+    Client().WaitState(StateId::Gameplay);
+    Client().RequestState(StateId::Room);
+    Play("wait-state 3");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "net/msg/Family.h"
 #include "net/msg/Friend.h"
+#include "net/msg/KeySeq.h"
 #include "net/msg/Login.h"
 #include "platform/Clock.h"
 #include "standin/Players.h"
@@ -67,3 +68,18 @@ TEST_F(StandInPlayers, ALongListOfClothesComesInParts) {
 }
 
 }  // namespace
+
+TEST_F(StandInPlayers, AKeySequenceBarComesBackScored) {
+    VQBarReport report;
+    report.slot = 2;
+    report.grade = 1;
+    report.levelBefore = 3;
+    report.danceIndex = 17;
+    report.weight = -0.01f;
+    const VQBarNotice notice = Ask<VQBarNotice>(report);
+    EXPECT_EQ(notice.slot, 2);
+    EXPECT_EQ(notice.danceIndex, 17);
+    EXPECT_EQ(notice.score, 2100);
+    EXPECT_FLOAT_EQ(notice.weight, -0.01f);
+    EXPECT_EQ(Ask<VQPetBarNotice>(VQPetBarReport{.slot = 1, .petLevel = 2, .grade = 0}).score, 2000);
+}

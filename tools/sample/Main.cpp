@@ -20,6 +20,7 @@ constexpr Module kContent[] = {
     AddSettings,
     AddBubbleMasks,
     AddSongs,
+    AddKeySequenceTables,
     AddScreenMusic,
     AddSoundEffects,
     AddEffects,
@@ -27,6 +28,7 @@ constexpr Module kContent[] = {
     AddFigures,
     AddNoteImages,
     AddNoteEffects,
+    AddNotes3D,
     AddStages,
     AddCameraSets,
 };

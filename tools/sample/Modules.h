@@ -14,6 +14,8 @@ void AddBubbleMasks(CInstallation& game);
 void AddSettings(CInstallation& game);
 /// The songs with their charts, banks, lists and key blocks.
 void AddSongs(CInstallation& game);
+/// The key-sequence mode's song and step tables and its board's pictures.
+void AddKeySequenceTables(CInstallation& game);
 /// The tunes of the screens.
 void AddScreenMusic(CInstallation& game);
 /// Every numbered effect, and the actors' voices.
@@ -38,3 +40,5 @@ void AddCameraSets(CInstallation& game);
 void AddNoteImages(CInstallation& game);
 /// The hits, words and digits that go over a note board.
 void AddNoteEffects(CInstallation& game);
+/// The models of the 3D note board.
+void AddNotes3D(CInstallation& game);

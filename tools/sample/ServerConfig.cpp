@@ -2,6 +2,7 @@
 #include "sample/Keys.h"
 #include "sample/Modules.h"
 #include "sample/ServerConfigWriter.h"
+#include "sample/music/Catalogue.h"
 #include "system/config/SongInfo.h"
 
 namespace {
@@ -23,12 +24,20 @@ std::vector<ServerSongRow> OpenAll(const CInstallation& game, const std::string&
     return rows;
 }
 
+/// Every sample song is also a song of the key-sequence mode.
+std::vector<ServerSongRow> OpenKeySequenceSongs() {
+    std::vector<ServerSongRow> rows;
+    for (const SampleSong& song : kSampleSongs) rows.push_back({song.id, 1, 1, 1});
+    return rows;
+}
+
 }  // namespace
 
 void AddServerConfig(CInstallation& game) {
     const ServerConfigFile file{
         .version = 1,
         .normal = OpenAll(game, "music\\Songlist.dat"),
+        .music = OpenKeySequenceSongs(),
         .moveUp = OpenAll(game, "music\\MoveUp\\Songlist.dat"),
         .drum = OpenAll(game, "music\\Drum\\Songlist.dat"),
         .sixKey = OpenAll(game, "music\\Sixkey\\Songlist.dat"),

@@ -12,7 +12,9 @@ void ServeAllFamilies(CStandIn& server) {
     ServeFriends(server);
     ServeLobby(server);
     ServeRoom(server);
+    ServeMatches(server);
     ServeSocial(server);
     ServeFamilyLookups(server);
     ServePlay(server);
+    ServeKeySequence(server);
 }

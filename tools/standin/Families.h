@@ -22,5 +22,8 @@ void ServeFriends(CStandIn& server);
 void ServeSocial(CStandIn& server);
 void ServeLobby(CStandIn& server);
 void ServeRoom(CStandIn& server);
+void ServeMatches(CStandIn& server);
 void ServeFamilyLookups(CStandIn& server);
 void ServePlay(CStandIn& server);
+/// The key-sequence mode's judged bars, relayed to the room with a score.
+void ServeKeySequence(CStandIn& server);

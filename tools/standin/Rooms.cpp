@@ -55,6 +55,13 @@ RoomPlaces StandInRoom::Places() const {
     return list;
 }
 
+IntoRoomAck StandInRoom::Entry(uint8_t place) const {
+    IntoRoomAck ack;
+    ack.settings = SettingsFor(place);
+    ack.places = Places();
+    return ack;
+}
+
 HallRoomEntry StandInRoom::Listing() const {
     HallRoomEntry entry;
     entry.number = settings.roomNumber;

@@ -23,6 +23,8 @@ struct StandInRoom {
     RoomSettings SettingsFor(uint8_t place) const;
     RoomPlaces Places() const;
     HallRoomEntry Listing() const;
+    /// What the player at `place` is told on coming in.
+    IntoRoomAck Entry(uint8_t place) const;
     RoomInfoRecord Information() const;
     /// To the people in it; computer players hear nothing.
     void Tell(const CMsg& msg) const;

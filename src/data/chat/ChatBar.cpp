@@ -98,6 +98,7 @@ void CChatBar::BindControls() {
     m_pBinding->Listen(m_edit, &CCtlEdit::OnEnter, [this] { OnEditEnter(); });
     ListOf(ChatList::Main) = Find<CCtlTextList>(m_controls.mainList);
     if (!m_controls.recordList.empty()) ListOf(ChatList::Record) = Find<CCtlTextList>(m_controls.recordList);
+    ListenForSpeakers(ChatList::Main);
 
     m_pBinding->OnClick(m_controls.expressionButton, [this] { OpenExpressionPicker(); });
     if (!m_controls.loudSpeakerButton.empty())
@@ -114,6 +115,7 @@ void CChatBar::BindControls() {
 void CChatBar::BindModes() {
     ListOf(ChatList::Friend) = Find<CCtlTextList>("FriendChatList");
     ListOf(ChatList::Family) = Find<CCtlTextList>("FamilyChatList");
+    ListenForSpeakers(ChatList::Friend);
     m_indicators = {Find("chatmode"), Find("friendchatmode"), Find("Familychatmode")};
     for (const auto& indicator : m_indicators) {
         m_pBinding->OnClick(indicator, [this] {
@@ -121,6 +123,14 @@ void CChatBar::BindModes() {
             m_modeMenu.SetActive(true);
         });
     }
+}
+
+void CChatBar::ListenForSpeakers(ChatList list) {
+    const CtlHandle<CCtlTextList> rows = ListOf(list);
+    m_pBinding->Listen(rows, &CCtlTextList::OnSelect, [this, rows](CCtlBase*, int row) {
+        const ListRow* line = rows ? rows.Get()->GetRow(row) : nullptr;
+        if (line && !line->tag.empty()) OnSpeakerClick.Invoke(line->tag);
+    });
 }
 
 // The screen's other menus use the same layer, so the layout is loaded anew for each use.

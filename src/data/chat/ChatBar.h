@@ -54,6 +54,9 @@ public:
     void ShowHornCount();
     void OpenExpressionPicker();
 
+    /// A click on a line of the main or the friends' list, with the name of its speaker; lines without one say nothing.
+    CDelegateList<const std::string&> OnSpeakerClick;
+
     IChatActor* GetActor(size_t place) const { return m_controls.actorAt ? m_controls.actorAt(place) : nullptr; }
     IChatActor* GetOwnActor() const;
     bool IsBooth() const { return m_controls.booth; }
@@ -67,6 +70,7 @@ private:
     void OnEditEnter();
     void OnReturnKey();
     void OnPickExpression(const ExpressionChoice& choice);
+    void ListenForSpeakers(ChatList list);
     CtlHandle<Ctl2D::CCtlTextList>& ListOf(ChatList list) { return m_lists[static_cast<size_t>(list)]; }
 
     ChatControls m_controls;

@@ -122,6 +122,9 @@ struct RoomState {
     std::array<GameSong, kMatchSongCount> m_aGameSong;
     std::array<RosterEntry, kSeatCount> m_aRoster;
     uint32_t m_nRoomSeed = 0;
+    /// The family key-sequence mode's three turns: the first dancer's slot of each, then the second's.
+    std::array<std::array<uint8_t, 3>, 2> m_aFamilyTurnSlots{
+        {{kNoPlace, kNoPlace, kNoPlace}, {kNoPlace, kNoPlace, kNoPlace}}};
     RoomNoteEvents m_noteEvents;
     std::array<RoomItemTable, kMatchSongCount> m_aItemTable;  ///< By round.
     std::array<int32_t, kMatchSongCount> m_nStageRoundValue{};
@@ -135,6 +138,7 @@ struct RoomState {
     bool m_bWaiting = false;
     uint8_t m_byTeamNotice = 0;
     std::array<int32_t, 3> m_anRoomValues{};
+    std::array<std::string, 5> m_astrNameSlot;  ///< As the match lobby was last told.
 
     /// While false, most room messages are ignored and kept from the screen. The play screens clear and set it.
     bool m_bRoomMessages = true;

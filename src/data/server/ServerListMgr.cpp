@@ -29,7 +29,7 @@ void CServerListMgr::OnServerList(const ServerListAck& ack) {
 
 void CServerListMgr::AddServer(const ServerEntry& entry) {
     if (entry.areaId > kLastAreaId) return;
-    if (!FindArea(entry.areaId)) m_areas.push_back({entry.areaId});
+    AddAreasUpTo(entry.areaId);
 
     std::vector<ServerEntry>& servers = m_areas[entry.areaId].servers;
     ServerEntry placeholder = entry;
@@ -46,7 +46,14 @@ void CServerListMgr::ClearServers() {
 }
 
 void CServerListMgr::SetAreaName(size_t area, std::string_view name) {
-    if (area < m_areas.size()) m_areas[area].name = Gbk::Cut(name, kMaxAreaNameBytes);
+    // The names come before the servers, so an area beyond the first ones is made for its name.
+    if (area > kLastAreaId) return;
+    AddAreasUpTo(static_cast<uint16_t>(area));
+    m_areas[area].name = Gbk::Cut(name, kMaxAreaNameBytes);
+}
+
+void CServerListMgr::AddAreasUpTo(uint16_t id) {
+    while (m_areas.size() <= id) m_areas.push_back({static_cast<uint16_t>(m_areas.size())});
 }
 
 const ServerArea& CServerListMgr::GetArea(size_t area) const {

@@ -37,6 +37,7 @@ public:
 private:
     void CreateDefaultAreas();
     void AddServer(const ServerEntry& entry);
+    void AddAreasUpTo(uint16_t id);
     const ServerArea& GetArea(size_t area) const;
 
     std::vector<ServerArea> m_areas;

@@ -23,16 +23,16 @@ std::string LevelText(uint16_t level) {
     return IsMasterLevel(level) ? Format("S%d", level - kLastEmblemLevel) : Format("%d", level);
 }
 
-CPlayerRow CPlayerRow::Append(CCtlReportList* list, std::string_view name) {
-    return {list, list ? list->InsertItem(name) : CCtlListCtrl::kNoRow};
+CPlayerRow CPlayerRow::Append(CCtlReportList* list, std::string_view name, const RowPictures& pictures) {
+    return {list, list ? list->InsertItem(name) : CCtlListCtrl::kNoRow, pictures};
 }
 
-CPlayerRow CPlayerRow::Insert(CCtlReportList* list, int row, std::string_view name) {
-    return {list, list ? list->InsertItemAt(std::min(row, list->GetRowCount()), name) : CCtlListCtrl::kNoRow};
+CPlayerRow CPlayerRow::Insert(CCtlReportList* list, int row, std::string_view name, const RowPictures& pictures) {
+    return {list, list ? list->InsertItemAt(std::min(row, list->GetRowCount()), name) : CCtlListCtrl::kNoRow, pictures};
 }
 
-CPlayerRow CPlayerRow::Find(CCtlReportList* list, std::string_view name) {
-    return {list, list ? list->FindItem(name) : CCtlListCtrl::kNoRow};
+CPlayerRow CPlayerRow::Find(CCtlReportList* list, std::string_view name, const RowPictures& pictures) {
+    return {list, list ? list->FindItem(name) : CCtlListCtrl::kNoRow, pictures};
 }
 
 void CPlayerRow::Delete() const {
@@ -47,7 +47,9 @@ void CPlayerRow::SetText(int column, std::string_view text, Color color) const {
 }
 
 void CPlayerRow::SetPicture(int column, std::string_view name, std::string_view folder) const {
-    if (m_pList) m_pList->SetCellPicture(m_nRow, column, CUIPicMgr::Get().GetPic(std::string(folder).append(name)));
+    if (!m_pList) return;
+    const std::string path = std::string(folder.empty() ? m_pictures.folder : folder).append(name);
+    m_pList->SetCellPicture(m_nRow, column, CUIPicMgr::Get().GetPic(path));
 }
 
 void CPlayerRow::SetTip(std::string_view text) const {
@@ -74,7 +76,7 @@ void CPlayerRow::SetLocationCell(int column, const PlayerData& player) const {
 }
 
 void CPlayerRow::SetGenderPicture(int column, const PlayerData& player) const {
-    if (player.m_bySex <= kMale) SetPicture(column, player.IsMale() ? "player_male.an" : "player_female.an");
+    if (player.m_bySex <= kMale) SetPicture(column, player.IsMale() ? m_pictures.male : m_pictures.female);
 }
 
 void CPlayerRow::SetRolePicture(int column, const PlayerData& player) const {

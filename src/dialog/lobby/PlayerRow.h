@@ -11,22 +11,35 @@ bool IsMasterLevel(uint16_t level);
 /// "12", "S1" or "???".
 std::string LevelText(uint16_t level);
 
+/// Where a list finds the pictures of its rows, and which stand for the genders.
+struct RowPictures {
+    std::string_view folder;
+    std::string_view female, male;
+};
+
+constexpr RowPictures kHallRowPictures{"StateCommunityHall\\", "player_female.an", "player_male.an"};
+
 /// Writes the cells of one row of a list of players. Without a list or a row it does nothing. Not to be kept.
 class CPlayerRow {
 public:
-    CPlayerRow(Ctl2D::CCtlReportList* list, int row) : m_pList(row >= 0 ? list : nullptr), m_nRow(row) {}
+    CPlayerRow(Ctl2D::CCtlReportList* list, int row, const RowPictures& pictures = kHallRowPictures)
+        : m_pList(row >= 0 ? list : nullptr), m_nRow(row), m_pictures(pictures) {}
 
     /// The nickname goes into the first column, which is the row's key and is not seen.
-    static CPlayerRow Append(Ctl2D::CCtlReportList* list, std::string_view name);
-    static CPlayerRow Insert(Ctl2D::CCtlReportList* list, int row, std::string_view name);
-    static CPlayerRow Find(Ctl2D::CCtlReportList* list, std::string_view name);
+    static CPlayerRow Append(Ctl2D::CCtlReportList* list, std::string_view name,
+                             const RowPictures& pictures = kHallRowPictures);
+    static CPlayerRow Insert(Ctl2D::CCtlReportList* list, int row, std::string_view name,
+                             const RowPictures& pictures = kHallRowPictures);
+    static CPlayerRow Find(Ctl2D::CCtlReportList* list, std::string_view name,
+                           const RowPictures& pictures = kHallRowPictures);
 
     explicit operator bool() const { return m_pList != nullptr; }
     void Delete() const;
 
     /// Colour 0 is the column's.
     void SetText(int column, std::string_view text, Color color = 0) const;
-    void SetPicture(int column, std::string_view name, std::string_view folder = "StateCommunityHall\\") const;
+    /// In the list's own folder unless another is named.
+    void SetPicture(int column, std::string_view name, std::string_view folder = {}) const;
     void SetTip(std::string_view text) const;
 
     /// In the colour of the level.
@@ -45,4 +58,5 @@ public:
 private:
     Ctl2D::CCtlReportList* m_pList;
     int m_nRow;
+    RowPictures m_pictures;
 };

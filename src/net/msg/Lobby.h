@@ -147,6 +147,18 @@ constexpr int32_t kNoSuchRoom = -1, kFull = -2, kWrongPassword = -3, kPlaying = 
 /// The level that a sky-dance room asks of its players.
 constexpr uint16_t kSkyDanceLevel = 10;
 
+/// Invites a player of the lobby into the own room; the server passes it on as 2058.
+using StageInviteReq = NameMsg<2057>;
+
+/// Why an invitation was not passed on; there is no answer when it was.
+struct StageInviteRefusal {
+    static constexpr MsgId kId = 2119;
+    static constexpr int32_t kLevelTooLow = -1, kTooPoor = -2;
+    int32_t code = 0;
+
+    void Fields(CFieldIo& io) { io(code); }
+};
+
 struct StageInviteNotice {
     static constexpr MsgId kId = 2058;
     std::string inviter;

@@ -126,8 +126,12 @@ using PartnerCancelSignUpReq = EmptyMsg<12020>;
 using PartnerCancelSignUpAck = ResultMsg<12021>;
 using PartnerLeaveReq = EmptyMsg<12022>;
 using PartnerLeaveAck = ResultMsg<12023>;
+/// The partner match's lobby signs the team up by this on entering.
+using PartnerMatchEnterReq = EmptyMsg<12025>;
 /// Has no answer, and no effect on the client.
 using PartnerReq12026 = EmptyMsg<12026>;
+/// The partner has left the partner match's channel.
+using PartnerLeftChannelNotice = EmptyMsg<12027>;
 using PartnerDissolvedNotice = EmptyMsg<12028>;
 
 /// Calls the player to the partner challenge, wherever they are.

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "net/msg/Match.h"
 #include "net/msg/Room.h"
 
 // What the players of a waiting room do before and at the start of a game: seats, teams, walking, readiness, the
@@ -161,14 +162,6 @@ struct MatchSignalReq {
     void Fields(CFieldIo& io) { io.Trailing(signal); }
 };
 using MatchRoomInfoReq = EmptyMsg<4039>;
-using MatchCountdownReq = EmptyMsg<2500>;
-
-struct CountdownNotice {
-    static constexpr MsgId kId = 2501;
-    uint32_t endTime = 0;  ///< On the server's clock.
-
-    void Fields(CFieldIo& io) { io(endTime); }
-};
 
 using FavouriteSongsReq = EmptyMsg<3019>;
 

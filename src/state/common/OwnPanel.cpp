@@ -73,14 +73,17 @@ std::optional<FameAnnouncement> FameAnnouncementFor(std::string_view name, int32
 }
 
 void COwnPanel::Bind() {
-    m_bFirstShow = true;
-    CPlayerInfoMgr::Get().m_byAnnounceC = true;
+    const bool hall = m_kind == OwnPanelKind::Hall;
     Find<CCtlProgressBar>("exp_progress").With([](CCtlProgressBar& bar) { bar.GetLabel().SetVisible(false); });
-    HideCtrl("charY");
-    Find<CCtlLabel>("charduanwei").With([this](CCtlLabel& label) {
-        label.SetText("");
-        Send(GradeReq{});
-    });
+    if (hall) {
+        m_bFirstShow = true;
+        CPlayerInfoMgr::Get().m_byAnnounceC = true;
+        HideCtrl("charY");
+        Find<CCtlLabel>("charduanwei").With([this](CCtlLabel& label) {
+            label.SetText("");
+            Send(GradeReq{});
+        });
+    }
     Listen(CPlayerInfoMgr::Get().m_onOwnRecord, [this](CPlayerInfo& own) {
         CKeyMapper::Get().SetDeviceFilter(own.m_byDevice == InputDeviceMode::Keyboard ? InputDevice::Keyboard
                                                                                       : InputDevice::DanceMat);
@@ -89,6 +92,7 @@ void COwnPanel::Bind() {
         ShowExperience(own);
         ShowMoney(own);
         ShowFigure(own);
+        if (m_kind != OwnPanelKind::Hall) return;
         Send(PetGrowthReq{});
         AnnounceOwnEntrance(own);
     });
@@ -130,30 +134,46 @@ void COwnPanel::ShowRecord(const CPlayerInfo& own) {
         .SetText(own.m_szName)
         .SetTextColor(IsMasterLevel(own.m_wLevel) ? kMasterNameColor : kWhite);
     Find<CCtlLabel>("charlevel").SetText(LevelText(own.m_wLevel));
-    Find<CCtlLabel>("charscore").SetNumber(own.m_nExp);
-    Find<CCtlLabel>("VQcharperformance").SetTextF("LV %d (%d)", own.m_wFameLevel, own.m_nFame);
     Find<CCtlLabel>("charperformance").SetTextF("%d胜 %d负", own.m_nWins, own.m_nLosses);
-    const double wins = static_cast<double>(own.m_nWins) + own.m_nWins2;
-    const double games = wins + own.m_nDraws + own.m_nLosses + own.m_nLosses2;
-    Find<CCtlLabel>("charwinrate").SetTextF("%.2f%%", games > 0 ? 100 * wins / games : 0.0);
+    Find<CCtlLabel>("charwinrate").SetTextF("%.2f%%", WinPercent(own, Rate()));
+    if (m_kind == OwnPanelKind::Hall) {
+        FindOptional<CCtlLabel>("VQcharperformance").SetTextF("LV %d (%d)", own.m_wFameLevel, own.m_nFame);
+        return;
+    }
+    FindOptional<CCtlLabel>("VQcharperformance").SetTextF("%d胜 %d负", own.m_nWins2, own.m_nLosses2);
+    FindOptional<CCtlLabel>("charrank").SetTextF("LV %d (%d)", own.m_wFameLevel, own.m_nFamePoints);
+}
+
+double WinPercent(const CPlayerInfo& player, WinRate rate) {
+    double wins = player.m_nWins, games = wins + player.m_nDraws + player.m_nLosses;
+    if (rate == WinRate::AllModes) {
+        wins += player.m_nWins2;
+        games += static_cast<double>(player.m_nWins2) + player.m_nLosses2;
+    }
+    return games > 0 ? 100 * wins / games : 0.0;
 }
 
 void COwnPanel::ShowExperience(const CPlayerInfo& own) {
     const int percent = PercentOfLevel(own);
     Find<CCtlProgressBar>("exp_progress").Call(&CCtlProgressBar::SetPos, percent);
     Find<CCtlLabel>("charexprate").SetText(own.m_wLevel == kTopLevel ? "已到最高级" : Format("%d%%", percent));
+    FindOptional<CCtlLabel>("charscore").SetNumber(own.m_nExp);
 }
 
 void COwnPanel::ShowMoney(const CPlayerInfo& own) {
     Find<CCtlLabel>("charM").SetNumber(own.m_nMCoin);
     Find<CCtlLabel>("charG").SetNumber(own.m_nGCoin);
     Find<CCtlLabel>("charP").SetNumber(own.m_nPPoint);
-    Find<CCtlLabel>("charY").SetNumber(std::min(own.m_nWeeklyScore, kShownLimit));
-    Find<CCtlLabel>("charrank").SetNumber(own.m_nYPoint);
+    if (m_kind == OwnPanelKind::Match) {
+        FindOptional<CCtlLabel>("charY").SetNumber(std::min(own.m_nYPoint, kShownLimit));
+        return;
+    }
+    FindOptional<CCtlLabel>("charY").SetNumber(std::min(own.m_nWeeklyScore, kShownLimit));
+    FindOptional<CCtlLabel>("charrank").SetNumber(own.m_nYPoint);
 }
 
 void COwnPanel::ShowFigure(CPlayerInfo& own) {
-    CCtlAvtShow* view = Find<CCtlAvtShow>("AvatarShow").Get();
+    CCtlAvtShow* view = FindOptional<CCtlAvtShow>("AvatarShow").Get();
     if (!view) return;
     std::unique_ptr<CAvatar> figure;
     {

@@ -4,6 +4,7 @@
 #include "data/notice/FriendAddedQueue.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "dialog/lobby/FriendDlgs.h"
+#include "state/common/RelationAnswers.h"
 #include "system/InstanceMgr.h"
 
 using namespace Ctl2D;
@@ -11,12 +12,12 @@ using namespace Ctl2D;
 namespace {
 
 constexpr std::array kListNames = {"AllUserList", "FriendList", "FamilyList", "BlackList"};
-constexpr Color kOfflineColor = 0xFF888888, kDepartedColor = 0xFF656565;
 
 namespace UserColumn {
 constexpr int kRole = 1, kIntimacy = 2, kLevel = 3, kLocation = 4, kName = 5;
 }
-/// The other three lists. That of the friends has the intimacy in place of the level.
+/// The other three lists, and all four without relations. That of the hall's friends has the intimacy in place of the
+/// level.
 namespace Column {
 constexpr int kGender = 1, kLevel = 2, kIntimacy = 2, kLocation = 3, kName = 4;
 }
@@ -35,7 +36,19 @@ CPlayerInfo* FindOnline(std::string_view name) {
     return player && player->m_bOnline ? player : nullptr;
 }
 
-void FillUserRow(const CPlayerRow& row, const CPlayerInfo& player) {
+void FillMemberRow(const CPlayerRow& row, const CPlayerInfo& player) {
+    row.SetGenderPicture(Column::kGender, player);
+    row.SetLevelCell(Column::kLevel, player);
+    row.SetLocationCell(Column::kLocation, player);
+    row.SetNameCell(Column::kName, player.m_szName, player.m_wLevel);
+    row.SetDanceMatMark(Column::kName, player);
+}
+
+void FillUserRow(const CPlayerRow& row, const CPlayerInfo& player, bool relations) {
+    if (!relations) {
+        FillMemberRow(row, player);
+        return row.SetStatusPicture(Column::kName, player);
+    }
     row.SetRolePicture(UserColumn::kRole, player);
     const auto grade = GradeOf(player.m_nFriendOrder, kTotalSteps);
     row.SetPicture(UserColumn::kIntimacy, grade ? Format("qinmi%d.an", *grade) : "shakehand.an");
@@ -46,7 +59,8 @@ void FillUserRow(const CPlayerRow& row, const CPlayerInfo& player) {
     row.SetStatusPicture(UserColumn::kName, player);
 }
 
-void FillFriendRow(const CPlayerRow& row, const CPlayerInfo& player) {
+void FillFriendRow(const CPlayerRow& row, const CPlayerInfo& player, bool relations) {
+    if (!relations) return FillMemberRow(row, player);
     row.SetRolePicture(Column::kGender, player);
     const auto grade = GradeOf(player.m_nIntimacy, kFriendSteps);
     row.SetPicture(Column::kIntimacy, grade ? "empty.an" : "shakehand.an");
@@ -57,24 +71,20 @@ void FillFriendRow(const CPlayerRow& row, const CPlayerInfo& player) {
     row.SetDanceMatMark(Column::kName, player);
 }
 
-void FillMemberRow(const CPlayerRow& row, const CPlayerInfo& player) {
-    row.SetGenderPicture(Column::kGender, player);
-    row.SetLevelCell(Column::kLevel, player);
-    row.SetLocationCell(Column::kLocation, player);
-    row.SetNameCell(Column::kName, player.m_szName, player.m_wLevel);
-    row.SetDanceMatMark(Column::kName, player);
-}
-
-void AppendOfflineRow(CCtlReportList* list, std::string_view name) {
-    CPlayerRow::Append(list, name).SetText(Column::kName, name, kOfflineColor);
+/// What is left of the row of a player who has left the channel.
+void ShowDeparted(const CPlayerRow& row, std::string_view name, Color color) {
+    for (const int column : {Column::kGender, Column::kLevel, Column::kName}) row.SetPicture(column, "empty.an");
+    for (const int column : {Column::kLevel, Column::kLocation}) row.SetText(column, "");
+    row.SetText(Column::kName, name, color);
 }
 
 /// Partners and players on a dance mat come right below the own player; nothing for the end of the list.
-std::optional<int> ArrivalRow(const PlayerData& player) {
+std::optional<int> ArrivalRow(const PlayerData& player, bool relations) {
     const CPlayerInfo* own = OwnPlayer();
-    if (own && (player.m_szName == own->m_szPartnerName || player.m_szName == own->m_szLoverName)) return 1;
+    if (relations && own && (player.m_szName == own->m_szPartnerName || player.m_szName == own->m_szLoverName))
+        return 1;
     if (player.m_byDevice != InputDeviceMode::DanceMat) return std::nullopt;
-    return own && FindOnline(own->m_szPartnerName) ? 2 : 1;
+    return relations && own && FindOnline(own->m_szPartnerName) ? 2 : 1;
 }
 
 }  // namespace
@@ -86,7 +96,7 @@ void CPlayerLists::Bind() {
     ShowTab(PlayerTab::All);
     OnClick("AddFriend", [this] { Open<CAddFriendDlg>(); });
     m_newFriendsButton = OnClick("FriendNotice", [this] { Open<CFriendNoticeDlg>(); });
-    m_newFriendsMark = Find("lbl_friendbold");
+    m_newFriendsMark = FindOptional("lbl_friendbold");
     Update();
 
     OnMessage(this, &CPlayerLists::OnUserList);
@@ -124,31 +134,21 @@ void CPlayerLists::BindList(PlayerTab tab) {
 
 void CPlayerLists::ListenForResults() {
     OnMessage<AddFriendAck>([this](const AddFriendAck& ack) {
-        if (ack.result != 0) return Notice("添加好友失败或该用户已在好友列表中");
-        ++CPlayerInfoMgr::Get().m_nFriendCount;
+        if (!TellAddFriendResult(ack)) return;
         // Nobody is a friend and blacklisted at once.
         RowOf(PlayerTab::Blacklist, ack.name).Delete();
-        Notice("已将" + ack.name + "添加到好友列表");
         Send(FriendListReq{});
     });
-    OnMessage<RemoveFriendAck>([this](const RemoveFriendAck& ack) {
-        if (ack.result != 0) return Notice("删除好友失败");
-        --CPlayerInfoMgr::Get().m_nFriendCount;
-        Notice("已将" + ack.name + "从好友列表删除");
-        Send(FriendListReq{});
+    OnMessage<RemoveFriendAck>([](const RemoveFriendAck& ack) {
+        if (TellRemoveFriendResult(ack)) Send(FriendListReq{});
     });
     OnMessage<AddToBlacklistAck>([this](const AddToBlacklistAck& ack) {
-        // The player cache reports that one, on every screen.
-        if (ack.result == AddToBlacklistAck::kIsSpouse) return;
-        if (ack.result != 0) return Notice("添加黑名单失败或该用户已在黑名单中");
-        Notice("已将" + ack.name + "添加到黑名单");
+        if (!TellAddToBlacklistResult(ack)) return;
         AppendToBlacklist(ack.name);
         RowOf(PlayerTab::Friends, ack.name).Delete();
     });
     OnMessage<RemoveFromBlacklistAck>([this](const RemoveFromBlacklistAck& ack) {
-        if (ack.result != 0) return Notice("删除黑名单失败");
-        Notice("已将" + ack.name + "从黑名单中删除");
-        RowOf(PlayerTab::Blacklist, ack.name).Delete();
+        if (TellRemoveFromBlacklistResult(ack)) RowOf(PlayerTab::Blacklist, ack.name).Delete();
     });
 }
 
@@ -175,10 +175,10 @@ void CPlayerLists::Clear(PlayerTab tab) const {
 void CPlayerLists::OnUserList(const PlayerListAck& ack) {
     m_bListPending = ack.more;
     if (m_bListPending) return;
-    CPlayerInfoMgr::Get().ReorderPlayers();
+    if (m_style.relations) CPlayerInfoMgr::Get().ReorderPlayers();
     Clear(PlayerTab::All);
     for (const CPlayerInfo& player : CPlayerInfoMgr::Get().GetPlayers()) {
-        if (player.m_bOnline) FillUserRow(CPlayerRow::Append(List(PlayerTab::All), player.m_szName), player);
+        if (player.m_bOnline) FillUserRow(Append(PlayerTab::All, player.m_szName), player, m_style.relations);
     }
 }
 
@@ -196,15 +196,19 @@ void CPlayerLists::OnUserArrived(const ChannelArrivalNotice& notice) {
 
     const std::string& name = player.m_szName;
     RowOf(PlayerTab::All, name).Delete();
-    const auto row = ArrivalRow(record);
-    CCtlReportList* list = List(PlayerTab::All);
-    FillUserRow(row ? CPlayerRow::Insert(list, *row, name) : CPlayerRow::Append(list, name), player);
+    const auto row = ArrivalRow(record, m_style.relations);
+    const CPlayerRow listed =
+        row ? CPlayerRow::Insert(List(PlayerTab::All), *row, name, m_style.pictures) : Append(PlayerTab::All, name);
+    FillUserRow(listed, player, m_style.relations);
 
-    Send(FriendListReq{});
+    if (m_style.relations) Send(FriendListReq{});
     RebuildFamilyList();
-    const CPlayerRow blocked = RowOf(PlayerTab::Blacklist, name);
-    FillMemberRow(blocked, player);
-    blocked.SetText(Column::kName, name, kWhite);
+    for (const PlayerTab tab : {PlayerTab::Friends, PlayerTab::Blacklist}) {
+        if (tab == PlayerTab::Friends && m_style.relations) continue;
+        const CPlayerRow known = RowOf(tab, name);
+        FillMemberRow(known, player);
+        known.SetText(Column::kName, name, kWhite);
+    }
     OnArrival.Invoke(player);
     CPlayerInfoMgr::RequestPlayerInfo(name);
 }
@@ -214,13 +218,10 @@ void CPlayerLists::OnChannelLeaveAck(const ChannelLeaveNotice& notice) {
     if (!player) return;
     player->m_bOnline = false;
     RowOf(PlayerTab::All, player->m_szName).Delete();
-    Send(FriendListReq{});
+    if (m_style.relations) Send(FriendListReq{});
+    else ShowDeparted(RowOf(PlayerTab::Friends, player->m_szName), player->m_szName, m_style.departed);
     RebuildFamilyList();
-
-    const CPlayerRow blocked = RowOf(PlayerTab::Blacklist, player->m_szName);
-    for (const int column : {Column::kGender, Column::kLevel, Column::kName}) blocked.SetPicture(column, "empty.an");
-    for (const int column : {Column::kLevel, Column::kLocation}) blocked.SetText(column, "");
-    blocked.SetText(Column::kName, player->m_szName, kDepartedColor);
+    ShowDeparted(RowOf(PlayerTab::Blacklist, player->m_szName), player->m_szName, m_style.departed);
 }
 
 void CPlayerLists::OnUserStatusAck(const UserStatusNotice& notice) {
@@ -256,14 +257,21 @@ void CPlayerLists::OnFriendList(const FriendListAck& ack) {
     if (ack.result != 0) return;
     Clear(PlayerTab::Friends);
     CPlayerInfoMgr::Get().m_nFriendCount = static_cast<int32_t>(ack.friends.size());
-    CPlayerInfoMgr::Get().ReorderPlayers();
+    if (m_style.relations) CPlayerInfoMgr::Get().ReorderPlayers();
     for (const FriendRow& entry : ack.friends) {
-        if (CPlayerInfo* player = FindOnline(entry.name)) {
-            player->m_nIntimacy = entry.intimacy;
-            FillFriendRow(CPlayerRow::Insert(List(PlayerTab::Friends), 0, player->m_szName), *player);
-        } else {
-            AppendOfflineRow(List(PlayerTab::Friends), entry.name);
+        CPlayerInfo* player = FindOnline(entry.name);
+        if (!player) {
+            AppendOffline(PlayerTab::Friends, entry.name, m_style.offlineFriend);
+            continue;
         }
+        // The hall lists the friends that come later first.
+        if (!m_style.relations) {
+            FillFriendRow(Append(PlayerTab::Friends, player->m_szName), *player, false);
+            continue;
+        }
+        player->m_nIntimacy = entry.intimacy;
+        FillFriendRow(CPlayerRow::Insert(List(PlayerTab::Friends), 0, player->m_szName, m_style.pictures), *player,
+                      true);
     }
     RebuildFamilyList();
 }
@@ -274,18 +282,25 @@ void CPlayerLists::RebuildFamilyList() {
     Clear(PlayerTab::Family);
     for (const FamilyMemberEntry& member : family.m_ownFamily.members) {
         if (const CPlayerInfo* player = FindOnline(member.name))
-            FillMemberRow(CPlayerRow::Append(List(PlayerTab::Family), player->m_szName), *player);
+            FillMemberRow(Append(PlayerTab::Family, player->m_szName), *player);
     }
     for (const FamilyMemberEntry& member : family.m_ownFamily.members) {
-        if (!FindOnline(member.name)) AppendOfflineRow(List(PlayerTab::Family), member.name);
+        if (!FindOnline(member.name)) AppendOffline(PlayerTab::Family, member.name, m_style.offlineOther);
     }
 }
 
 void CPlayerLists::AppendToBlacklist(const std::string& name) {
-    CCtlReportList* list = List(PlayerTab::Blacklist);
     if (const CPlayerInfo* player = FindOnline(name))
-        FillMemberRow(CPlayerRow::Append(list, player->m_szName), *player);
-    else AppendOfflineRow(list, name);
+        FillMemberRow(Append(PlayerTab::Blacklist, player->m_szName), *player);
+    else AppendOffline(PlayerTab::Blacklist, name, m_style.offlineOther);
+}
+
+CPlayerRow CPlayerLists::Append(PlayerTab tab, std::string_view name) const {
+    return CPlayerRow::Append(List(tab), name, m_style.pictures);
+}
+
+void CPlayerLists::AppendOffline(PlayerTab tab, std::string_view name, Color color) const {
+    Append(tab, name).SetText(Column::kName, name, color);
 }
 
 void CPlayerLists::RefreshOwnStatus() const {

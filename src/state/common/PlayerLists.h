@@ -10,11 +10,29 @@ class CPlayerInfo;
 
 enum class PlayerTab { All, Friends, Family, Blacklist };
 
+/// What differs between the lists of the hall's lobbies and those of the match lobby.
+struct PlayerListStyle {
+    RowPictures pictures = kHallRowPictures;
+    /// Promoters, students and intimacy are shown, partners come first, and the friends are asked for again when
+    /// someone comes or goes. Without relations all four lists have the same columns, and a friend's row changes by
+    /// itself.
+    bool relations = true;
+    Color offlineFriend = 0xFF888888;
+    Color offlineOther = 0xFF888888;  ///< Family members and blacklisted players.
+    Color departed = 0xFF656565;      ///< Of those who have just left the channel.
+};
+
+constexpr PlayerListStyle kMatchLobbyLists{.pictures = {"MatchLobby\\", "female.an", "male.an"},
+                                           .relations = false,
+                                           .offlineFriend = 0xFF515151,
+                                           .offlineOther = 0xFF656565,
+                                           .departed = 0xFF515151};
+
 /// The four lists of a lobby and their tabs: everyone in the channel, friends, family and blacklist. It keeps the
 /// player cache up to date with arrivals and departures, and reports the results of friend and blacklist requests.
 class CPlayerLists final : public CUiComponent {
 public:
-    explicit CPlayerLists(CUiScope& screen) : CUiComponent(screen) {}
+    explicit CPlayerLists(CUiScope& screen, const PlayerListStyle& style = {}) : CUiComponent(screen), m_style(style) {}
 
     /// Once the layout is loaded. The screen asks the server for the lists.
     void Bind();
@@ -46,9 +64,14 @@ private:
     void AppendToBlacklist(const std::string& name);
 
     Ctl2D::CCtlReportList* List(PlayerTab tab) const { return m_lists[static_cast<size_t>(tab)].Get(); }
-    CPlayerRow RowOf(PlayerTab tab, std::string_view name) const { return CPlayerRow::Find(List(tab), name); }
+    CPlayerRow RowOf(PlayerTab tab, std::string_view name) const {
+        return CPlayerRow::Find(List(tab), name, m_style.pictures);
+    }
+    CPlayerRow Append(PlayerTab tab, std::string_view name) const;
+    void AppendOffline(PlayerTab tab, std::string_view name, Color color) const;
     void Clear(PlayerTab tab) const;
 
+    PlayerListStyle m_style;
     std::array<CtlHandle<Ctl2D::CCtlReportList>, 4> m_lists;
     CtlHandle<> m_newFriendsMark, m_newFriendsButton;
     CRadioGroup m_tabs{*this};

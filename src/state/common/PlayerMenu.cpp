@@ -49,7 +49,7 @@ bool MayRescue(const RightsSelfStatusAck& own, const RightsTargetStatusAck& targ
            target.rescuedToday < kRescuedLimit;
 }
 
-CPlayerMenu::CPlayerMenu(CUiScope& screen) : CUiComponent(screen) {
+CPlayerMenu::CPlayerMenu(CUiScope& screen, const PlayerMenuStyle& style) : CUiComponent(screen), m_style(style) {
     OnMessage<RightsSelfStatusAck>([this](const RightsSelfStatusAck& ack) {
         if (ack.result == 0) m_ownRights = ack;
     });
@@ -74,12 +74,12 @@ void CPlayerMenu::OpenPlayerPopMenu(const std::string& name, bool rightsGame) {
         Send(RightsTargetStatusReq{name});
     }
     const CPackScope pack(kUiPack);
-    CQelUIMgr::Get().CreatePopMenu("StateCommunityHall\\SpreadPopMenu.xml");
+    CQelUIMgr::Get().CreatePopMenu(m_style.layout);
     m_bEverOpened = true;
 
     const bool isOther = !OwnPlayer() || name != OwnPlayer()->m_szName;
     AddEntry("PopBtn_Info", true, [] { NotBuiltYet("player card"); });
-    AddEntry("Pop_BabyInfo", !isOther, [] { NotBuiltYet("baby card"); });
+    if (m_style.hallEntries) AddEntry("Pop_BabyInfo", !isOther, [] { NotBuiltYet("baby card"); });
     AddEntry("PopBtn_PrivateChat", isOther, [this, name] { OnWhisper.Invoke(name); });
     AddEntry("PopBtn_SendMail", isOther, [this] { m_sendMail(); });
     BindRelations(name, isOther);
@@ -93,9 +93,12 @@ void CPlayerMenu::OpenPlayerPopMenu(const std::string& name, bool rightsGame) {
 void CPlayerMenu::BindRelations(const std::string& name, bool isOther) {
     const CPlayerInfo* own = OwnPlayer();
     const CPlayerInfo* other = isOther ? CPlayerInfoMgr::Get().FindPlayer(name) : nullptr;
-    const bool mayApply = own && other && MayStudyUnder(*own, *other) && !own->m_byPromoter;
-    AddEntry("PopBtn_join", mayApply, [name] { Send(ApplyStudentReq{name}); });
-    AddEntry("PopBtn_invite", own && other && MayStudyUnder(*other, *own), [name] { Send(InviteStudentReq{name}); });
+    if (m_style.hallEntries) {
+        const bool mayApply = own && other && MayStudyUnder(*own, *other) && !own->m_byPromoter;
+        AddEntry("PopBtn_join", mayApply, [name] { Send(ApplyStudentReq{name}); });
+        AddEntry("PopBtn_invite", own && other && MayStudyUnder(*other, *own),
+                 [name] { Send(InviteStudentReq{name}); });
+    }
 
     const bool isFriend = other && other->m_bFriend;
     AddEntry("PopBtn_AddFriend", other && !isFriend, [name] { Send(AddFriendReq{name}); });
@@ -110,6 +113,7 @@ void CPlayerMenu::BindRelations(const std::string& name, bool isOther) {
 }
 
 void CPlayerMenu::BindRightsGame(const std::string& name, bool offered) {
+    if (!m_style.hallEntries) return;
     m_confuse = OnClick("PopBtn_Confuse", [name] { Send(ConfuseReq{name}); }).SetVisible(offered).Disable();
     m_rescue = OnClick("PopBtn_Rescue", [name] { Send(RescueReq{name}); }).SetVisible(offered).Disable();
 }

@@ -1,6 +1,7 @@
 #include "state/common/Screen.h"
 
 #include "2DControl/QelUIMgr.h"
+#include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomData.h"
 #include "net/msg/Room.h"
 #include "state/common/BGSceneMgr.h"
@@ -10,6 +11,13 @@
 void CScreen::LoadLayout(std::string_view path) {
     SelectPack(kUiPack);
     CQelUIMgr::Get().LoadScreenLayout(path);
+}
+
+void CScreen::EnterLobby() {
+    CRoomData::Get().ResetRoom();
+    CPlayerInfoMgr::Get().ClearPlayers();
+    CPlayerInfoMgr::Get().LoadTables();
+    CQelUIMgr::Get().FadeBack();
 }
 
 namespace {

@@ -32,6 +32,9 @@ protected:
     /// The server has seated the player in a room, which the room data describes: on to the game room.
     void EnterJoinedRoom(Departure departure);
 
+    /// A lobby begins in no room, knowing none of the channel's players, and fades in.
+    static void EnterLobby();
+
 private:
     void RequestWhenReady(StateId next, const Departure& departure);
 

@@ -31,10 +31,7 @@ void CStateLobby::Load2DInterface() {
 }
 
 void CStateLobby::Initialize() {
-    CRoomData::Get().ResetRoom();
-    CPlayerInfoMgr::Get().ClearPlayers();
-    CPlayerInfoMgr::Get().LoadTables();
-    CQelUIMgr::Get().FadeBack();
+    EnterLobby();
     BindControls();
     m_view.RequestLists();
 }

@@ -89,6 +89,14 @@ std::optional<int> ComboBurstLevel(int combo) {
     return std::min(combo, kHighest) / kStep - 1;
 }
 
+std::optional<uint16_t> ComboExpression(int combo) {
+    constexpr int kCombos[] = {50, 150, 350, 550, 800};
+    constexpr uint16_t kFirstComboExpression = 4;
+    const auto* found = std::ranges::find(kCombos, combo);
+    if (found == std::end(kCombos)) return std::nullopt;
+    return static_cast<uint16_t>(kFirstComboExpression + (found - kCombos));
+}
+
 float StepAccuracy(const GradeTallies& tallies) {
     if (tallies.Total() == 0) return kFullAccuracy;
     return static_cast<float>(tallies.perfect + tallies.cool) / static_cast<float>(tallies.Total());
@@ -176,4 +184,40 @@ Places RankDancers(std::span<const Standing> dancers, TeamLayout layout, std::ar
         places.place[i] = lead < 0 ? places.place[i] : lead + behind;
     }
     return places;
+}
+
+std::vector<GameResultEntry> OrderResults(std::vector<TeamResult> results, RoomMode kind) {
+    std::vector<GameResultEntry> rows;
+    if (kind == RoomMode::MaleFemalePK) {
+        std::ranges::stable_sort(results, [](const TeamResult& a, const TeamResult& b) {
+            return a.entry.rank != b.entry.rank ? a.entry.rank < b.entry.rank : a.entry.score < b.entry.score;
+        });
+    }
+    if (kind != RoomMode::Normal && kind != RoomMode::Battle) {
+        for (const TeamResult& result : results) rows.push_back(result.entry);
+        return rows;
+    }
+    std::array<std::vector<GameResultEntry>, 4> teams;  // By Team.
+    for (const TeamResult& result : results) teams[static_cast<size_t>(result.team) & 3].push_back(result.entry);
+    for (auto& team : teams) {
+        std::ranges::stable_sort(team, [](const GameResultEntry& a, const GameResultEntry& b) {
+            return a.rank != b.rank ? a.rank < b.rank : a.score > b.score;
+        });
+    }
+    std::vector<size_t> order;
+    if (!teams[0].empty()) {
+        order = {0, 1, 2, 3};
+    } else {
+        for (const uint8_t rank : {1, 2}) {
+            for (size_t team = 1; team < teams.size(); ++team) {
+                const bool leads = !teams[team].empty() && teams[team].front().rank == rank;
+                if (leads && std::ranges::find(order, team) == order.end()) order.push_back(team);
+            }
+        }
+        for (size_t team = 1; team < teams.size(); ++team) {
+            if (std::ranges::find(order, team) == order.end()) order.push_back(team);
+        }
+    }
+    for (const size_t team : order) rows.insert(rows.end(), teams[team].begin(), teams[team].end());
+    return rows;
 }

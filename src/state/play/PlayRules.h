@@ -23,6 +23,9 @@ void CountGrade(GradeTallies& tallies, int grade);
 /// The level of the burst that a combo shows on reaching `combo`: 0 at 100, up to 4 from 500; none between hundreds.
 std::optional<int> ComboBurstLevel(int combo);
 
+/// The expression that a combo shows on reaching `combo`, if any: 4 to 8 for 50, 150, 350, 550 and 800.
+std::optional<uint16_t> ComboExpression(int combo);
+
 /// The share of perfect and cool notes in a step; 1 for a step without notes.
 float StepAccuracy(const GradeTallies& tallies);
 /// A dance group is earned whole at full accuracy, at 0.9 of its length from an accuracy of 0.9, and not at all below.
@@ -77,3 +80,16 @@ struct Places {
     TeamLayout layout = TeamLayout::Free;  ///< Three teams with one missing rank as two.
 };
 Places RankDancers(std::span<const Standing> dancers, TeamLayout layout, std::array<int, 3> leaders);
+
+// Results.
+
+/// A line of the results and the team of its player (Team::Free for none).
+struct TeamResult {
+    GameResultEntry entry;
+    Team team = Team::Free;
+};
+/// The order of the rows of a match's results. In the normal match and the item battle players without a team come
+/// first, best rank first (equal ranks by the higher score); otherwise the team of the winner leads, then the team of
+/// the second, then the other teams in order. The man-against-woman match lists by rank, equal ranks by the lower
+/// score. Any other kind lists as it was told.
+std::vector<GameResultEntry> OrderResults(std::vector<TeamResult> results, RoomMode kind);

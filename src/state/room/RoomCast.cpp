@@ -68,10 +68,10 @@ Vec3 SpectatorView::Move(Vec3 view, uint8_t direction, uint32_t elapsedMs) {
     case 3: view.x += distance; break;
     default: break;
     }
-    return Clamp(view);
+    return ClampViewPosition(view);
 }
 
-Vec3 SpectatorView::Clamp(Vec3 view) {
+Vec3 SpectatorView::ClampViewPosition(Vec3 view) {
     return {std::clamp(view.x, kLeft, kRight), view.y, std::clamp(view.z, kFront, kBack)};
 }
 
@@ -91,6 +91,12 @@ void SortByDepth(std::array<int, kPlaceCount>& order, const std::function<std::o
 
 CRoomCast::~CRoomCast() {
     for (auto& actor : m_actors) actor.reset();
+    // The overheads and bubbles hang on the manager's sub-windows, which outlive the room.
+    if (CQelUIMgr* ui = CQelUIMgr::TryGet()) {
+        for (int slot = 0; slot < CQelUIMgr::kSubWindowCount; ++slot) {
+            if (CCtlStatic* window = ui->GetSubWindow(slot)) window->RemoveAllChildren();
+        }
+    }
     if (m_pCamera) CCameraMgr::Get().ClearCamera();
     if (m_pLight) CSceneMgr::Get().GetRoot().RemoveChild(*m_pLight);
 }
@@ -103,14 +109,16 @@ void CRoomCast::Build() {
     m_pLight = std::make_unique<CLight>(Vec3{-1, -1, 1}, ColorF{1, 1, 1, 1});
     CSceneMgr::Get().GetRoot().AddChild(*m_pLight);
     CreateOverheads();
-    OnMessage(this, &CRoomCast::OnWalk);
+    OnMessage(this, &CRoomCast::OnWalkBC);
+    OnMessage(this, &CRoomCast::OnActionAck);
+    OnMessage(this, &CRoomCast::OnActionBC);
     // A figure must not outlive its record.
     Listen(CPlayerInfoMgr::Get().m_onRemoving, [this](const CPlayerInfo& player) {
         for (size_t slot = 0; slot < kPlaceCount; ++slot) {
             if (m_players[slot] == &player) Remove(slot);
         }
     });
-    BuildMissing();
+    BuildActors();
 }
 
 void CRoomCast::ResetCamera() {
@@ -145,7 +153,7 @@ void CRoomCast::CreateOverheads() {
     }
 }
 
-void CRoomCast::BuildMissing() {
+void CRoomCast::BuildActors() {
     const CRoomData& room = CRoomData::Get();
     for (size_t slot = 0; slot < kPlaceCount; ++slot) {
         if (!room.GetPlayer(slot)) {
@@ -166,8 +174,8 @@ void CRoomCast::Rebuild(size_t place) {
     auto actor = std::make_unique<CSceneActor>(*player, std::move(avatar), &m_pStage->GetWalkMask(), SceneId::kRoom);
     actor->m_bOwn = place == CRoomData::Get().m_byOwnSlot;
     actor->m_extraWindow = m_overheads[place].anchor.Get();
-    actor->onActorClick.Add(Lifetime(), [this, place](CSceneActor&) { OnFigureMenu.Invoke(place); });
-    actor->onBothDoubleClick.Add(Lifetime(), [this, place](CSceneActor&) { OnFigureDoubleClick.Invoke(place); });
+    actor->onBothDoubleClick.Add(Lifetime(), [this, place](CSceneActor&) { QueueActorEventA(place); });
+    actor->onActorClick.Add(Lifetime(), [this, place](CSceneActor&) { QueueActorEventB(place); });
     if (place < kSeatCount) {
         if (CChatBubble* bubble = m_bubbles[place].Get()) {
             bubble->Clear();
@@ -233,7 +241,7 @@ void CRoomCast::Place(size_t place) {
     if (!actor || !player) return;
     if (place < kSeatCount) {
         actor->SetPosition(player->m_pose.position + Vec3{0, kSeatLift, 0});
-        ApplyWalk(place);
+        ApplyWalkState(place);
         return;
     }
     actor->SetPosition(SpectatorPosition(place));
@@ -241,8 +249,8 @@ void CRoomCast::Place(size_t place) {
         avatar->PlayMotion(CMotionDb::Get().GetRandomMotion(kIdleList, player->IsMale()));
     }
     if (actor->m_bOwn) {
-        m_vView = SpectatorView::Clamp(SpectatorPosition(place));
-        ApplyView(m_vView);
+        m_vView = SpectatorView::ClampViewPosition(SpectatorPosition(place));
+        ApplyViewPosition(m_vView);
     }
 }
 
@@ -257,7 +265,37 @@ void CRoomCast::Update() {
     if (CRoomData::Get().IsSpectator()) UpdateView();
     else UpdateOwnWalk();
     UpdateActors();
-    SortOverheads();
+    SortDrawOrder();
+    ProcessActorClicks();
+}
+
+void CRoomCast::ProcessActorClicks() {
+    const auto nearest = [this](const std::vector<size_t>& places) {
+        size_t chosen = places.front();
+        for (const size_t place : places) {
+            const CSceneActor* actor = GetActor(place);
+            const CSceneActor* best = GetActor(chosen);
+            if (actor && (!best || actor->GetFigure().depth < best->GetFigure().depth)) chosen = place;
+        }
+        return chosen;
+    };
+    // A listener may change the figures, so the queues are emptied first.
+    const std::vector<size_t> menus = std::exchange(m_actorEventsB, {});
+    const std::vector<size_t> doubles = std::exchange(m_actorEventsA, {});
+    if (!menus.empty()) OnFigureMenu.Invoke(nearest(menus));
+    if (!doubles.empty()) OnFigureDoubleClick.Invoke(nearest(doubles));
+}
+
+void CRoomCast::OnActionAck(const ActionAck& ack) {
+    CSceneActor* own = GetOwnActor();
+    const CPlayerInfo* player = CRoomData::Get().GetPlayer(CRoomData::Get().m_byOwnSlot);
+    if (ack.result == 0 && own && player) own->PlayAction(ack.action, player->IsMale());
+}
+
+void CRoomCast::OnActionBC(const ActionNotice& notice) {
+    CSceneActor* actor = GetActor(notice.place);
+    const CPlayerInfo* player = CRoomData::Get().GetPlayer(notice.place);
+    if (actor && player) actor->PlayAction(notice.action, player->IsMale());
 }
 
 void CRoomCast::UpdateActors() {
@@ -347,17 +385,17 @@ void CRoomCast::UpdateView() {
     const Vec3 previous = m_vView;
     m_vView = SpectatorView::Move(m_vView, m_nViewDir, now - m_nViewTime);
     m_nViewTime = now;
-    ApplyView(previous);
+    ApplyViewPosition(previous);
 }
 
-void CRoomCast::ApplyView(const Vec3& previous) {
+void CRoomCast::ApplyViewPosition(const Vec3& previous) {
     CCamera& camera = CCameraMgr::Get().GetActiveCamera();
     const Vec3 eye = camera.GetEye();
     camera.SetEye({m_vView.x, eye.y + (m_vView.y - previous.y), eye.z + (m_vView.z - previous.z)});
     camera.SetTarget({m_vView.x, m_vView.y + 50, m_vView.z});
 }
 
-void CRoomCast::SortOverheads() {
+void CRoomCast::SortDrawOrder() {
     SortByDepth(m_drawOrder, [this](int slot) -> std::optional<float> {
         const CSceneActor* actor = GetActor(static_cast<size_t>(slot));
         if (!actor) return std::nullopt;
@@ -366,14 +404,14 @@ void CRoomCast::SortOverheads() {
     CQelUIMgr::Get().SetSubWindowOrder(m_drawOrder);
 }
 
-void CRoomCast::OnWalk(const WalkNotice& notice) {
+void CRoomCast::OnWalkBC(const WalkNotice& notice) {
     CPlayerInfo* player = CRoomData::Get().GetPlayer(notice.place);
     if (notice.place >= kSeatCount || !player || notice.place == CRoomData::Get().m_byOwnSlot) return;
     player->m_pose = notice.pose;
-    ApplyWalk(notice.place);
+    ApplyWalkState(notice.place);
 }
 
-void CRoomCast::ApplyWalk(size_t place) {
+void CRoomCast::ApplyWalkState(size_t place) {
     CSceneActor* actor = GetActor(place);
     const CPlayerInfo* player = CRoomData::Get().GetPlayer(place);
     if (place >= kSeatCount || !actor || !player || actor->m_bOwn) return;

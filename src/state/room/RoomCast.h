@@ -22,7 +22,7 @@ struct SpectatorView {
 
     /// Moves the view for `elapsedMs` in `direction`; a value that is no direction moves nothing. Then clamps it.
     static Vec3 Move(Vec3 view, uint8_t direction, uint32_t elapsedMs);
-    static Vec3 Clamp(Vec3 view);
+    static Vec3 ClampViewPosition(Vec3 view);
 };
 
 /// Where each spectator place stands; the seats' players stand where the server says.
@@ -42,7 +42,7 @@ public:
     /// Builds the stage, the camera, the light and the overhead windows, then the figures of every place.
     void Build();
     /// Builds the figures of the places that have a player and none yet; places the seats' players where they stand.
-    void BuildMissing();
+    void BuildActors();
     /// For a player who has entered, moved or been dressed anew.
     void Rebuild(size_t place);
     void Remove(size_t place);
@@ -77,10 +77,16 @@ private:
     void StopOwnWalk();
     void ReportWalk(uint8_t direction, uint8_t kind);
     void UpdateView();
-    void ApplyView(const Vec3& previous);
-    void SortOverheads();
-    void OnWalk(const WalkNotice& notice);
-    void ApplyWalk(size_t place);
+    void ApplyViewPosition(const Vec3& previous);
+    void SortDrawOrder();
+    void OnWalkBC(const WalkNotice& notice);
+    void OnActionAck(const ActionAck& ack);
+    void OnActionBC(const ActionNotice& notice);
+    void QueueActorEventA(size_t place) { m_actorEventsA.push_back(place); }
+    void QueueActorEventB(size_t place) { m_actorEventsB.push_back(place); }
+    /// The nearest of the figures clicked in this frame hears the click.
+    void ProcessActorClicks();
+    void ApplyWalkState(size_t place);
 
     std::unique_ptr<CStageScene> m_pStage;
     std::unique_ptr<CCamera> m_pCamera;
@@ -90,6 +96,7 @@ private:
     std::array<Overhead, kPlaceCount> m_overheads;
     std::array<CtlHandle<Ctl2D::CChatBubble>, kSeatCount> m_bubbles;
     std::array<int, kPlaceCount> m_drawOrder{};
+    std::vector<size_t> m_actorEventsA, m_actorEventsB;  ///< Figures double-clicked and right-clicked this frame.
 
     std::optional<uint8_t> m_walkDir;  ///< The arrow that the player holds.
     bool m_bWalkKeyDown = false;

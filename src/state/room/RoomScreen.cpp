@@ -7,10 +7,13 @@
 #include "base/Random.h"
 #include "data/chat/ChatSysMgr.h"
 #include "data/player/PlayerInfoMgr.h"
+#include "data/room/RandomSong.h"
 #include "data/room/RoomData.h"
 #include "sound/PlaySE.h"
 #include "sound/SoundEffectMgr.h"
+#include "state/common/RelationAnswers.h"
 #include "system/InstanceMgr.h"
+#include "system/config/ServerConfig.h"
 #include "system/render/SceneMgr.h"
 #include "system/render/UIPicMgr.h"
 
@@ -37,9 +40,9 @@ void CRoomScreen::Load2DInterface() {
 
 void CRoomScreen::Initialize() {
     CRoomData& room = CRoomData::Get();
-    if (room.m_byOwnSlot != kNoPlace && room.m_aSlotState[room.m_byOwnSlot] == SlotState::Removed) {
-        return LeaveToLobby();
-    }
+    const bool backFromGame = IsPlayState(IScreens::Get().GetPreviousId());
+    const bool removed = room.m_byOwnSlot != kNoPlace && room.m_aSlotState[room.m_byOwnSlot] == SlotState::Removed;
+    if (removed || (backFromGame && !room.m_bStillInRoom)) return LeaveToLobby();
     CQelUIMgr::Get().CloseMessageBox();
     CSceneMgr::Get().Clear();
     m_cast.Build();
@@ -53,7 +56,7 @@ void CRoomScreen::Initialize() {
     PlaySE(m_variant.openingSound);
     CQelUIMgr::Get().FadeBack();
     // Back from a game, the room is told again as it is now.
-    if (IsPlayState(IScreens::Get().GetPreviousId())) Send(RoomRefreshReq{});
+    if (backFromGame) Send(RoomRefreshReq{});
 }
 
 void CRoomScreen::MainStep() {
@@ -67,10 +70,10 @@ void CRoomScreen::Leave() {
 
 void CRoomScreen::OnEscape() {
     if (CDlgBase* dialog = Dialogs().GetNewest()) return dialog->OnEscape();
-    LeaveRoom();
+    OnLeaveRoomButton();
 }
 
-StartRule CRoomScreen::RuleOfRoom() const {
+std::optional<StartRule> CRoomScreen::RuleOfRoom() const {
     const CRoomData& room = CRoomData::Get();
     if (room.m_bShowTime) return StartRule::ShowTime;
     switch (room.m_roomKind) {
@@ -85,29 +88,35 @@ void CRoomScreen::BindShared() {
     m_chat.Attach({.mainList = "ChatList",
                    .expressionButton = "expression1",
                    .actorAt = [this](size_t place) -> IChatActor* { return m_cast.GetActor(place); }});
-    m_menu.m_sendMail = [this] { Notice("游戏等待房间禁止发送短信"); };
+    m_menu.m_sendMail = [this] { OnSendMailButton(); };
     Listen(m_menu.OnWhisper, [this](const std::string& name) { Whisper(name); });
     Listen(m_cast.OnFigureMenu, [this](size_t place) {
+        // The stage match's mascot has no menu.
+        if (m_variant.mascotSeat && place == CRoomData::Get().m_byMasterSlot) return;
         if (const CPlayerInfo* player = CRoomData::Get().GetPlayer(place))
             m_menu.OpenPlayerPopMenu(player->m_szName, false);
     });
-    Listen(m_cast.OnFigureDoubleClick, [](size_t place) {
+    Listen(m_cast.OnFigureDoubleClick, [this](size_t place) {
         if (CRoomData::Get().IsMaster() && place != CRoomData::Get().m_byMasterSlot)
-            Send(SeatReq{static_cast<uint8_t>(place), true});
+            SendSeatRequest(static_cast<uint8_t>(place), true);
     });
 
     Find<CCtlLabel>("servername").SetText(room.m_strAreaName);
     Find<CCtlLabel>("channelnum").SetText(room.m_strServerName);
     Find<CCtlLabel>("roomid").SetNumber(room.m_byRoomNumber);
     Find<CCtlLabel>("roomname").SetText(room.m_strRoomName);
-    OnClick("leaveroom", [this] { LeaveRoom(); });
-    OnMessage<RoomNameNotice>([this] { Find<CCtlLabel>("roomname").SetText(CRoomData::Get().m_strRoomName); });
+    OnClick("leaveroom", [this] { OnLeaveRoomButton(); });
+    OnMessage<RoomNameNotice>([this] { OnRoomNameBC(); });
     OnMessage<LeaveRoomAck>([this](const LeaveRoomAck& ack) {
         if (ack.result != 0) return CQelUIMgr::Get().CloseMessageBox();
         PlaySE(m_variant.leaveSound);
         LeaveTo(m_variant.lobby, {.fadeMs = kFadeMs});
     });
     OnMessage<PutOutNotice>([this] { LeaveToLobby(); });
+    OnMessage<AddFriendAck>(TellAddFriendResult);
+    OnMessage<RemoveFriendAck>(TellRemoveFriendResult);
+    OnMessage<AddToBlacklistAck>(TellAddToBlacklistResult);
+    OnMessage<RemoveFromBlacklistAck>(TellRemoveFromBlacklistResult);
 }
 
 bool CRoomScreen::MayLeave() const {
@@ -116,7 +125,7 @@ bool CRoomScreen::MayLeave() const {
     return Find("leaveroom").IsEnabled() && !(own && own->m_byReady && !room.IsMaster()) && !m_bStarting;
 }
 
-void CRoomScreen::LeaveRoom() {
+void CRoomScreen::OnLeaveRoomButton() {
     if (!MayLeave()) return;
     Send(LeaveRoomReq{});
     ShowWaiting("退回大厅……");
@@ -140,12 +149,20 @@ StartSeats CRoomScreen::SeatsOfRoom() {
     return seats;
 }
 
-void CRoomScreen::OnStartClicked(std::span<const int32_t> pairCandidates) {
+void CRoomScreen::OnStartButtonClick() {
     CRoomData& room = CRoomData::Get();
     room.m_teamLayout = TeamLayout::Free;
     const auto band = static_cast<uint8_t>(room.m_levelBand);
+    const std::optional<StartRule> rule = RuleOfRoom();
+    if (!rule) {
+        // A mode that the server may know and this client does not: nothing is started.
+        LogWarning("CRoomScreen::OnStartButtonClick", "room kind %d has no start rules",
+                   static_cast<int>(room.m_roomKind));
+        return;
+    }
+    const SongList& songs = SongsToDrawFrom(CServerConfig::Get(), room.m_playMode, room.m_byDevice);
     const StartDecision decision =
-        DecideStart(RuleOfRoom(), SeatsOfRoom(), pairCandidates, band, [] { return Rand(); });
+        DecideStart(*rule, SeatsOfRoom(), PairSongCandidates(songs, room.m_byDifficulty), band, [] { return Rand(); });
     if (const auto* refusal = std::get_if<std::string_view>(&decision)) return Notice(*refusal);
     const auto& plan = std::get<StartPlan>(decision);
     room.m_teamLayout = plan.layout;
@@ -163,15 +180,31 @@ void CRoomScreen::ListenForGame() {
         CRoomData::Get().m_nRoomSeed = ack.seed;
         StartGame(StateId::GamePlayVQ);
     });
-    OnMessage<TitleNotice>([this](const TitleNotice& notice) {
-        for (size_t place = 0; place < kPlaceCount; ++place) {
-            const CPlayerInfo* player = CRoomData::Get().GetPlayer(place);
-            if (player && player->m_szName == notice.name) return OnTitle(place, notice.title, false);
-        }
-    });
-    OnMessage<OwnTitleAck>([this](const OwnTitleAck& ack) {
-        if (ack.result == 0) OnTitle(CRoomData::Get().m_byOwnSlot, ack.title, true);
-    });
+    OnMessage(this, &CRoomScreen::OnTitleBC);
+    OnMessage(this, &CRoomScreen::OnOwnTitleAck);
+}
+
+void CRoomScreen::OnRoomNameBC() {
+    Find<CCtlLabel>("roomname").SetText(CRoomData::Get().m_strRoomName);
+}
+
+void CRoomScreen::OnSendMailButton() {
+    Notice("游戏等待房间禁止发送短信");
+}
+
+void CRoomScreen::OnReadyButton() {
+    Send(ReadyReq{});
+}
+
+void CRoomScreen::OnTitleBC(const TitleNotice& notice) {
+    for (size_t place = 0; place < kPlaceCount; ++place) {
+        const CPlayerInfo* player = CRoomData::Get().GetPlayer(place);
+        if (player && player->m_szName == notice.name) return OnTitle(place, notice.title, false);
+    }
+}
+
+void CRoomScreen::OnOwnTitleAck(const OwnTitleAck& ack) {
+    if (ack.result == 0) OnTitle(CRoomData::Get().m_byOwnSlot, ack.title, true);
 }
 
 void CRoomScreen::OnTitle(size_t place, uint8_t title, bool own) {
@@ -182,12 +215,7 @@ void CRoomScreen::OnTitle(size_t place, uint8_t title, bool own) {
 }
 
 void CRoomScreen::OnStartAck(const StartGameAck& ack) {
-    if (ack.result != 0) {
-        Find<CCtlButton>("start").SetChecked(true);
-        const std::string_view text = StartFailureText(ack.result);
-        ShowMsgBox(MessageKind::Close, text);
-        return;
-    }
+    if (ack.result != 0) return ShowStartFailure(ack.result);
     CRoomData& room = CRoomData::Get();
     const CPlayerInfo* own = OwnPlayer();
     GameSong& song = room.m_aGameSong[0];
@@ -200,6 +228,11 @@ void CRoomScreen::OnStartAck(const StartGameAck& ack) {
         if (CPlayerInfo* player = room.GetPlayer(place)) player->m_byMotionStyle = 255;
     }
     StartGame(room.m_specialMode == RoomSpecialMode::SkyDance ? StateId::GamePlayVQ : StateId::Gameplay);
+}
+
+void CRoomScreen::ShowStartFailure(int32_t code) {
+    Find<CCtlButton>("start").SetChecked(true);
+    ShowMsgBox(MessageKind::Close, StartFailureText(code));
 }
 
 void CRoomScreen::StartGame(StateId next) {

@@ -38,7 +38,8 @@ protected:
     virtual void BindPanel() {}
     /// The start and ready buttons and what else depends on who is master, after the seats' marks.
     virtual void RefreshButtons() = 0;
-    virtual StartRule RuleOfRoom() const;
+    /// Nothing for a room whose rules the screen does not know.
+    virtual std::optional<StartRule> RuleOfRoom() const;
     /// The song, the stage and the mode, on entry and whenever one changes.
     virtual void ShowRoomSettings() {}
 
@@ -47,15 +48,24 @@ protected:
     void RefreshSeats();
     void ShowSeat(size_t seat, bool closed);
     void ShowSeatNames();
+    void HideTeamMarks();
     void SetTeam(Team team);
     void OnTeamButton(Team team);
+    void OnTeamChangeBC(const TeamNotice& notice);
+    void OnSeatButton(size_t seat);
+    /// A seat button sends the place as a byte, the master's double click on a figure as four.
+    void SendSeatRequest(uint8_t place, bool wide);
+    void OnSeatMenu(size_t seat);
+    void OnReadyButton();
+    void OnSendMailButton();
+    void ShowStartFailure(int32_t code);
     /// Checks the split into teams and sends the start, or tells the master why not.
-    void OnStartClicked(std::span<const int32_t> pairCandidates = {});
+    void OnStartButtonClick();
     /// Once the server has started the game: keeps what the play screen needs and leaves for `next`.
     void StartGame(StateId next);
     /// The play screen that a started game leads to: the rooms of the note charts and the key-sequence mode.
     void GoToPlay(StateId next);
-    void LeaveRoom();
+    void OnLeaveRoomButton();
     void LeaveToLobby();
     bool MayLeave() const;
     void Whisper(const std::string& name);
@@ -76,6 +86,10 @@ private:
     void OnPlayerEnter(const IntoRoomNotice& notice);
     void OnPlayerLeave(const PlayerLeftNotice& notice);
     void OnSlotStates();
+    void OnRoomRefresh();
+    void OnRoomNameBC();
+    void OnTitleBC(const TitleNotice& notice);
+    void OnOwnTitleAck(const OwnTitleAck& ack);
     void OnPlayerMoved(const PlaceChange& change);
     void OnSong(const SongNotice& notice);
     void OnStartAck(const StartGameAck& ack);

@@ -35,30 +35,62 @@ std::string SeatControl(std::string_view prefix, size_t seat) {
 void CRoomScreen::BindSeats() {
     for (size_t seat = 0; seat < kSeatCount; ++seat) {
         const std::string button = SeatControl("AvatarCtl", seat + 1);
-        OnClick(button, [seat] { Send(SeatReq{static_cast<uint8_t>(seat)}); });
-        OnRightDown(button, [seat] {
-            if (CRoomData::Get().GetPlayer(seat)) NotBuiltYet("player card");
-        });
+        OnClick(button, [this, seat] { OnSeatButton(seat); });
+        OnRightDown(button, [this, seat] { OnSeatMenu(seat); });
         for (const char* mark : {"close", "charready", "master"}) HideCtrl(SeatControl(mark, seat));
     }
     for (int team = 0; team < static_cast<int>(std::size(kTeamButtons)); ++team)
         OnClick(kTeamButtons[team], [this, team] { OnTeamButton(static_cast<Team>(team)); });
+    HideTeamMarks();
     SetTeam(OwnTeam());
+}
+
+void CRoomScreen::OnSeatButton(size_t seat) {
+    SendSeatRequest(static_cast<uint8_t>(seat), false);
+}
+
+void CRoomScreen::SendSeatRequest(uint8_t place, bool wide) {
+    Send(SeatReq{place, wide});
+}
+
+void CRoomScreen::OnSeatMenu(size_t seat) {
+    if (CRoomData::Get().GetPlayer(seat)) NotBuiltYet("player card");
+}
+
+void CRoomScreen::HideTeamMarks() {
+    for (const char* button : kTeamButtons) Find<CCtlButton>(button).SetChecked(false);
 }
 
 void CRoomScreen::SetTeam(Team team) {
     const auto index = static_cast<size_t>(team);
+    // The server may know more teams than the room shows.
     if (index >= std::size(kTeamButtons)) {
         LogWarning("CRoomScreen::SetTeam", "team %d is no team", static_cast<int>(index));
         return;
     }
-    for (size_t button = 0; button < std::size(kTeamButtons); ++button)
-        Find<CCtlButton>(kTeamButtons[button]).SetChecked(button == index);
+    Find<CCtlButton>(kTeamButtons[index]).SetChecked(true);
 }
 
 void CRoomScreen::OnTeamButton(Team team) {
+    HideTeamMarks();
     SetTeam(team);
     Send(TeamReq{static_cast<int32_t>(team)});
+}
+
+void CRoomScreen::OnTeamChangeBC(const TeamNotice& notice) {
+    if (notice.place == CRoomData::Get().m_byOwnSlot) {
+        HideTeamMarks();
+        SetTeam(notice.team);
+    }
+    if (notice.place >= kSeatCount) return;
+    m_cast.SetTeamColor(notice.place, notice.team);
+    ShowSeatNames();
+}
+
+void CRoomScreen::OnRoomRefresh() {
+    m_cast.BuildActors();
+    RefreshSeats();
+    ShowRoomSettings();
 }
 
 void CRoomScreen::ShowSeat(size_t seat, bool closed) {
@@ -106,22 +138,13 @@ void CRoomScreen::ListenForPlaces() {
     OnMessage(this, &CRoomScreen::OnPlayerEnter);
     OnMessage(this, &CRoomScreen::OnPlayerLeave);
     OnMessage<PlaceStateNotice>([this] { OnSlotStates(); });
-    OnMessage<RoomRefreshAck>([this] {
-        m_cast.BuildMissing();
-        RefreshSeats();
-        ShowRoomSettings();
-    });
+    OnMessage<RoomRefreshAck>([this] { OnRoomRefresh(); });
     OnMessage<PlayerMovedNotice>([this](const PlayerMovedNotice& notice) { OnPlayerMoved(notice.change); });
     OnMessage<PlacesSwappedNotice>([this](const PlacesSwappedNotice& notice) {
         m_cast.Remove(notice.change.to);
         OnPlayerMoved(notice.change);
     });
-    OnMessage<TeamNotice>([this](const TeamNotice& notice) {
-        if (notice.place == CRoomData::Get().m_byOwnSlot) SetTeam(notice.team);
-        if (notice.place >= kSeatCount) return;
-        m_cast.SetTeamColor(notice.place, notice.team);
-        ShowSeatNames();
-    });
+    OnMessage(this, &CRoomScreen::OnTeamChangeBC);
     OnMessage<ReadyNotice>([this] { RefreshSeats(); });
     OnMessage(this, &CRoomScreen::OnSong);
     OnMessage<SceneNotice>([this] { ShowRoomSettings(); });
@@ -172,8 +195,9 @@ void CRoomScreen::OnPlayerMoved(const PlaceChange& change) {
     if (change.from == own || change.to == own) m_cast.ResetCamera();
     m_cast.Remove(change.from);
     m_cast.Remove(change.to);
-    m_cast.BuildMissing();
+    m_cast.BuildActors();
     RefreshSeats();
+    HideTeamMarks();
     SetTeam(OwnTeam());
 }
 

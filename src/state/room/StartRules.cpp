@@ -152,6 +152,16 @@ StartDecision DecideStart(StartRule rule, const StartSeats& seats, std::span<con
     return "可选歌曲不足,无法开局!";
 }
 
+std::vector<int32_t> PairSongCandidates(const SongList& songs, uint8_t difficulty) {
+    constexpr int32_t kLongestSong = 150;
+    std::vector<int32_t> ids;
+    if (difficulty >= kDifficultyCount) return ids;
+    for (const CSongInfo* song : songs) {
+        if (song->header.durations[difficulty] <= kLongestSong) ids.push_back(song->header.songId);
+    }
+    return ids;
+}
+
 std::string_view StartFailureText(int32_t code) {
     switch (code) {
     case 1: return "无法开局,有人尚未准备!";

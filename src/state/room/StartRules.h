@@ -8,6 +8,7 @@
 
 #include "data/room/RoomState.h"
 #include "net/msg/RoomGame.h"
+#include "system/config/SongInfo.h"
 
 // Whether the seated players are split into teams in a way that the room's rules allow, before the master's start
 // is sent. Every rule is a function of the seats alone.
@@ -49,6 +50,10 @@ using StartDecision = std::variant<StartPlan, std::string_view>;
 
 StartDecision DecideStart(StartRule rule, const StartSeats& seats, std::span<const int32_t> pairCandidates,
                           uint8_t band, const std::function<int()>& draw);
+
+/// The songs that a game of men against women draws from: those of the list that last no longer than 150 seconds at
+/// the difficulty.
+std::vector<int32_t> PairSongCandidates(const SongList& songs, uint8_t difficulty);
 
 /// The text of a refused 4011; empty for a code that has none.
 std::string_view StartFailureText(int32_t code);

@@ -5,6 +5,7 @@
 #include "data/room/RandomSong.h"
 #include "data/room/RoomData.h"
 #include "data/room/RoomModeName.h"
+#include "dialog/invite/InviteDlg.h"
 #include "dialog/room/MusicSelDlg.h"
 #include "sound/SoundEffectMgr.h"
 #include "system/InstanceMgr.h"
@@ -14,7 +15,6 @@ using namespace Ctl2D;
 
 namespace {
 
-constexpr int32_t kLongestPairSong = 150;
 constexpr std::string_view kDifficultyNames[] = {"简单", "普通", "困难"};
 
 /// The game room goes back to where the player came from, also after a game.
@@ -40,30 +40,17 @@ std::string SongTitle(const CRoomData& room) {
 
 }  // namespace
 
-std::vector<int32_t> PairSongCandidates(const SongList& songs, uint8_t difficulty) {
-    std::vector<int32_t> ids;
-    if (difficulty >= kDifficultyCount) return ids;
-    for (const CSongInfo* song : songs) {
-        if (song->header.durations[difficulty] <= kLongestPairSong) ids.push_back(song->header.songId);
-    }
-    return ids;
-}
-
 CStateRoom::CStateRoom() : CRoomScreen({.layout = "Room\\QelRoom.xml", .lobby = LobbyToReturnTo()}) {}
 
 void CStateRoom::BindPanel() {
-    OnClick("ready", [] { Send(ReadyReq{}); });
-    OnClick("start", [this] {
-        const CRoomData& room = CRoomData::Get();
-        const SongList& songs = SongsToDrawFrom(CServerConfig::Get(), room.m_playMode, room.m_byDevice);
-        OnStartClicked(PairSongCandidates(songs, room.m_byDifficulty));
-    });
-    OnClick("songselect", [this] { OpenSongDialog(); });
-    OnClick("invite", [] { NotBuiltYet("invitation"); });
+    OnClick("ready", [this] { OnReadyButton(); });
+    OnClick("start", [this] { OnStartButtonClick(); });
+    OnClick("songselect", [this] { OnSongSelectButton(); });
+    OnClick("invite", [this] { Open<CInviteDlg>(); });
     ShowRoomSettings();
 }
 
-void CStateRoom::OpenSongDialog() {
+void CStateRoom::OnSongSelectButton() {
     if (!CRoomData::Get().IsMaster()) return;
     CSoundEffectMgr::Get().PauseBgm(true);
     Open<CMusicSelDlg>().Then([] { CSoundEffectMgr::Get().PauseBgm(false); });

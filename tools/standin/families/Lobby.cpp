@@ -61,9 +61,7 @@ void EnterRoom(CSession& session, const IntoRoomReq& request) {
 
     const uint8_t seat = *room->FreeSeat();
     RoomsOf(session).Seat(*room, player, seat);
-    ack.settings = room->SettingsFor(seat);
-    ack.places = room->Places();
-    session.Send(ack);
+    session.Send(room->Entry(seat));
 }
 
 std::vector<CSession*> RoomMates(CSession& speaker) {

@@ -1,7 +1,9 @@
 #include <algorithm>
 
 #include "net/msg/RoomGame.h"
+#include "platform/Clock.h"
 #include "sample/music/Catalogue.h"
+#include "standin/Channels.h"
 #include "standin/Families.h"
 #include "standin/Players.h"
 #include "standin/Rooms.h"
@@ -12,6 +14,14 @@
 namespace {
 
 constexpr int32_t kNotReady = 1;
+constexpr uint32_t kMatchCountdownMs = 30'000;
+constexpr uint16_t kStageMatchArea = 6;
+
+/// The rooms whose match is counting down, by number, with the end on the server's clock.
+struct MatchCountdowns {
+    std::map<uint8_t, uint32_t> ends;
+    CLifetime lifetime;
+};
 
 struct InRoom {
     StandInRoom* room = nullptr;
@@ -153,6 +163,35 @@ void RefreshRoom(CSession& session) {
     session.Send(ack);
 }
 
+/// The stage match's rounds: a value for each, then the prizes for men and for women.
+MatchStartAck StageMatchStart() {
+    MatchStartAck ack{.roundValues = std::array<int32_t, kMatchRounds>{100, 200, 300, 400, 500}};
+    ack.menPrizes = {1001, 1002, 1003, 1004, 1005};
+    ack.womenPrizes = {2001, 2002, 2003, 2004, 2005};
+    return ack;
+}
+
+/// A match room counts down from the first player's request, and starts the match when the time is up.
+void CountDown(CSession& session) {
+    const InRoom at = Locate(session);
+    if (!at.room) return;
+    CStandIn& server = session.Server();
+    MatchCountdowns& countdowns = server.State<MatchCountdowns>();
+    const uint8_t number = at.room->settings.roomNumber;
+    const bool stage = session.State<ChannelSeat>().areaId == kStageMatchArea;
+    if (!countdowns.ends.contains(number)) {
+        countdowns.ends[number] = Clock::Now() + kMatchCountdownMs;
+        server.After(kMatchCountdownMs, countdowns.lifetime, [&server, &countdowns, number, stage] {
+            countdowns.ends.erase(number);
+            StandInRoom* room = server.State<CStandInRooms>().Find(number);
+            if (!room) return;
+            room->status = RoomStatus::Playing;
+            room->Tell(stage ? StageMatchStart() : MatchStartAck{});
+        });
+    }
+    session.Send(MatchTimeAck{countdowns.ends[number]});
+}
+
 }  // namespace
 
 void ServeRoom(CStandIn& server) {
@@ -187,6 +226,8 @@ void ServeRoom(CStandIn& server) {
     server.On<PairStartReq>(StartGame);
     server.On<CoupleStartReq>(StartGame);
     server.On<RoomRefreshReq>(RefreshRoom);
+    server.On<MatchTimeReq>(CountDown);
+    server.Accept<MatchSignalReq, MatchRoomInfoReq>();
     server.On<FavouriteSongsReq>(
         [](CSession& session) { session.Send(FavouriteSongsAck{{SongIdToWire(kSampleSongs.front().id)}}); });
 }

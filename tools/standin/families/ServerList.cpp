@@ -3,7 +3,9 @@
 #include "standin/StandIn.h"
 
 void ServeServerList(CStandIn& server) {
-    server.On<AreaNamesReq>([](CSession& session) { session.Send(AreaNamesAck{{"新手区", "自由区", "高手区"}}); });
+    server.On<AreaNamesReq>([](CSession& session) {
+        session.Send(AreaNamesAck{{"新手区", "自由区", "高手区", "", "", "比赛区", "闯关区", "搭档区"}});
+    });
     server.On<ServerListReq>([](CSession& session) {
         session.Send(ServerListAck{false, session.Server().State<StandInChannels>().channels, "本地大区"});
     });

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "state/room/RoomScreen.h"
+
+/// What a match's countdown shows `now`: nothing once it has ended, otherwise minutes and seconds, and the sound of
+/// a second that beeps. `nextBeep` counts down from 9 and is lowered for each beep.
+struct CountdownFace {
+    uint32_t minutes = 0, seconds = 0;
+    std::optional<int> sound;
+};
+std::optional<CountdownFace> FaceOfCountdown(uint32_t end, uint32_t now, int& nextBeep);
+
+/// The note speeds that the match rooms offer, by the room's index 0 to 8.
+float NoteSpeedOf(uint8_t index);
+
+/// The room of a match: the server seats the players, counts down and starts the game itself, so the start and ready
+/// buttons stay hidden. Only the master's speed, the stage's mark and the hit effect are the players' to choose.
+class CStateMatchRoom : public CRoomScreen {
+public:
+    CStateMatchRoom();
+
+protected:
+    explicit CStateMatchRoom(RoomVariant variant) : CRoomScreen(variant) {}
+
+    void BindPanel() override;
+    void MainStep() override;
+    void RefreshButtons() override;
+    void ShowRoomSettings() override;
+    std::optional<StartRule> RuleOfRoom() const override;
+
+    /// Once the game has started: what the match play needs, and the way there.
+    virtual void OnMatchStartAck(const MatchStartAck& ack);
+    /// Every frame while the countdown runs.
+    virtual void UpdateCountdown();
+    /// The requests of the entry.
+    virtual void AskForMatch();
+
+    void ShowSongInfo();
+    void BindNoteDirection();
+    void OnChoseButton();
+    void OnNoteDirectionChosen(int index);
+    /// Every frame: some modes leave no choice.
+    void UpdateNoteDirection();
+    void OnSceneChangeBC();
+    void SetScene(int32_t scene, bool hidden);
+    void OnHitEffectButton(int step);
+    void SetHitEffect(int32_t effect);
+    void OnSongSpeedButton(int step);
+
+    bool m_bSceneFixed = false;  ///< The stage match sets its stage once.
+    bool m_bCountdown = false;
+    uint32_t m_nCountdownEnd = 0;
+    int m_nBeepCount = 9;
+};
+
+/// The room of a stage match, whose first seat holds the stage's mascot. The player in the second seat tells the server
+/// when the countdown has begun and when it is nearly over.
+class CStateMatchRoom_Stage final : public CStateMatchRoom {
+public:
+    CStateMatchRoom_Stage();
+
+private:
+    void BindPanel() override;
+    void OnMatchStartAck(const MatchStartAck& ack) override;
+    void UpdateCountdown() override;
+    void AskForMatch() override;
+    std::optional<StartRule> RuleOfRoom() const override;
+
+    uint8_t m_nSignalState = 0;  ///< How many of the two signals have gone out.
+    uint32_t m_nEnterTime = 0;
+};

@@ -1,0 +1,137 @@
+#include "2DControl/QelUIMgr.h"
+#include "2DControl/controls/CtlReportList.h"
+#include "data/player/PlayerInfo.h"
+#include "data/room/RoomData.h"
+#include "dialog/lobby/RiskResultDlg.h"
+#include "net/msg/Lobby.h"
+#include "net/msg/Match.h"
+#include "net/msg/Player.h"
+#include "state/common/OwnPanel.h"
+#include "state/common/PetOutings.h"
+#include "state/matchlobby/StateMatchLobby.h"
+#include "support/ClientTest.h"
+
+namespace {
+
+TEST(MatchLobby, ShowsTheTimeLeftBelowAnHour) {
+    constexpr uint32_t kNow = 3'600'000;
+    const std::tuple<uint32_t, uint32_t, std::optional<MatchClock>> cases[] = {
+        {kNow + 65'000, kNow, MatchClock{1, 5}},
+        {kNow + 999, kNow, MatchClock{0, 0}},
+        {kNow, kNow, std::nullopt},
+        {kNow - 1, kNow, std::nullopt},
+        {kNow + 3'725'000, kNow, MatchClock{2, 5}},
+        // Across the clock's wrap.
+        {20'000, 0xFFFF'FFFFu - 9'999, MatchClock{0, 30}},
+    };
+    for (const auto& [end, now, shown] : cases) EXPECT_EQ(MatchTimeLeft(end, now), shown) << end << " at " << now;
+}
+
+TEST(MatchLobby, CountsWinsInTheNoteModesOnly) {
+    CPlayerInfo player;
+    player.m_nWins = 3, player.m_nDraws = 1, player.m_nWins2 = 5, player.m_nLosses2 = 5;
+    EXPECT_DOUBLE_EQ(WinPercent(player, WinRate::NoteModes), 75.0);
+    EXPECT_DOUBLE_EQ(WinPercent(player, WinRate::AllModes), 8.0 / 14 * 100);
+    EXPECT_DOUBLE_EQ(WinPercent(CPlayerInfo{}, WinRate::NoteModes), 0.0);
+}
+
+TEST(PetOutings, ShowFiveFindsAtTheMostWithTheMoneyLast) {
+    const auto find = [](std::vector<int32_t> items, int32_t money) {
+        return PetFindItems({.kind = PetOutingAck::kFind, .items = std::move(items), .money = money});
+    };
+    EXPECT_EQ(find({}, 150), (std::vector{1090901}));
+    EXPECT_EQ(find({7}, 100), (std::vector{7, 1090900}));
+    EXPECT_EQ(find({}, 201), (std::vector{1090902}));
+    EXPECT_EQ(find({1, 2, 3, 4, 5, 6, 7}, 500), (std::vector{1, 2, 3, 4, 5}));
+    EXPECT_EQ(find({}, 0), std::nullopt);
+    EXPECT_EQ(find({}, -5), std::nullopt);
+}
+
+TEST_F(CClientTest, EveryFindOfAPetIsShownOnceNoOtherDialogIsOpen) {
+    IState& screen = StartOnBlankScreen(StateId::MatchLobby);
+    CPetOutings outings(screen);
+    const auto find = [](int32_t item) { return PetOutingAck{.kind = PetOutingAck::kFind, .items = {item}}; };
+    screen.Open<CRiskResultDlg>(std::vector{1090004});
+    Client().Push(find(101127));
+    Client().Push(find(101133));
+    Client().ExpectSent<OwnRecordReq>();
+    Play("wait 500\nexpect-text ItemName \"奶酪\"\nclick ok\nwait 500\nexpect-text ItemName \"浮云碎片\"");
+    Play("click ok\nwait 500\nexpect-text ItemName \"质感绒布\"\nclick ok\nwait 500\nexpect-hidden ItemName");
+
+    Client().Push(PetOutingAck{.kind = PetOutingAck::kFind});
+    Client().ExpectBox("很遗憾,您的伙伴一无所获");
+    Play("click Dialog-Close");
+    Client().Push(PetOutingAck{.kind = PetOutingAck::kAdventure, .adventure = 8});
+    Client().Push(PetOutingAck{.kind = PetOutingAck::kAdventure, .adventure = 7});
+    Client().ExpectBox("您的伙伴在外打工，经验值增加了");
+}
+
+TEST_F(CClientTest, TheMatchLobbyListsDanceMatPlayersFirstAndKeepsTheRowsOfFriendsWhoLeave) {
+    Play("include to-match-lobby.txt\nmute 14000\nwait 100\nforget-sent");
+    const auto* list = dynamic_cast<Ctl2D::CCtlReportList*>(CQelUIMgr::Get().FindControl("AllUserList"));
+    ASSERT_TRUE(list);
+    ChannelArrivalNotice arrival;
+    arrival.player.m_szName = "Stomper";
+    arrival.player.m_wLevel = 196;
+    arrival.player.m_byDevice = InputDeviceMode::DanceMat;
+    Client().Push(arrival);
+    arrival.player.m_szName = "Typist";
+    arrival.player.m_byDevice = InputDeviceMode::Keyboard;
+    Client().Push(arrival);
+    Play("wait 50");
+    EXPECT_EQ(list->FindItem("Stomper"), 1);
+    EXPECT_EQ(list->FindItem("Typist"), list->GetRowCount() - 1);
+    EXPECT_EQ(list->GetCellText(1, 2), "S1");
+    EXPECT_EQ(list->GetCellText(1, 3), "大厅");
+    EXPECT_FALSE(Client().WasSent(FriendListReq::kId));
+
+    // 阿峰 is a friend of the stand-in's players.
+    Client().Push(ChannelLeaveNotice{"阿峰"});
+    Play("click FriendButton\nwait 50");
+    const auto* friends = dynamic_cast<Ctl2D::CCtlReportList*>(CQelUIMgr::Get().FindControl("FriendList"));
+    ASSERT_TRUE(friends);
+    const int row = friends->FindItem("阿峰");
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(friends->GetCellText(row, 3), "");
+    EXPECT_EQ(friends->GetRow(row)->cells.at(4).color, 0xFF515151u);
+}
+
+TEST_F(CClientTest, TheMatchLobbyAsksForMailEveryFiveMinutes) {
+    // Without a match, which would take the player away first.
+    Play("mute 2500\ninclude to-match-lobby.txt\nforget-sent\nframe 1000\nwait 298000\nexpect-not-sent 6000");
+    Play("wait 3000\nexpect-sent 6000");
+}
+
+/// The partner match is reached by the server's call, which the selection screen follows.
+void EnterPartnerMatch(CHarness& client) {
+    CRoomData::Get().m_wSavedAreaId = Area::kPartnerMatch;
+    CRoomData::Get().m_wSavedServerId = 0;
+    IScreens::Get().HandOver().partnerChallenge = true;
+    client.RequestState(StateId::LobbySel);
+    client.WaitState(StateId::MatchLobby);
+}
+
+TEST_F(CClientTest, ThePartnerMatchSignsUpOnEntryAndWithdrawsBeforeLeaving) {
+    Play("include to-lobby.txt");
+    EnterPartnerMatch(Client());
+    Play("wait 1500");
+    Shot("partner-lobby");
+    Play(R"(
+        expect-sent 12025
+        expect-shown partnermode
+        expect-shown PartnerButton
+        expect-hidden gamemode0
+        expect-hidden matchgamemode0
+        click returnlubbysel
+        expect-box "您是否需要取消报名？"
+        click Dialog-OK
+        expect-sent 12020
+        wait-state 2
+        expect-sent 1009
+    )");
+    Play("click area0\nclick server0\nwait-state 16");
+    EnterPartnerMatch(Client());
+    Play("expect-not-sent 2500\nwait 20000\nwait-state 6");
+}
+
+}  // namespace

@@ -1,0 +1,95 @@
+#include "data/room/RoomData.h"
+#include "net/msg/Lobby.h"
+#include "net/msg/RoomGame.h"
+#include "state/room/StateMatchRoom.h"
+#include "support/ClientTest.h"
+#include "system/InstanceMgr.h"
+
+namespace {
+
+TEST(MatchCountdown, ShowsMinutesAndSecondsAndBeepsTheLastNineOnce) {
+    int beep = 9;
+    EXPECT_FALSE(FaceOfCountdown(1000, 1000, beep));
+    EXPECT_FALSE(FaceOfCountdown(1000, 5000, beep));
+    const auto face = FaceOfCountdown(80'000, 5'000, beep);
+    EXPECT_EQ(face->minutes, 1u);
+    EXPECT_EQ(face->seconds, 15u);
+    EXPECT_FALSE(face->sound);
+
+    std::vector<int> sounds;
+    for (uint32_t now = 0; now < 10'000; now += 100) {
+        if (const auto second = FaceOfCountdown(10'000, now, beep); second && second->sound)
+            sounds.push_back(*second->sound);
+    }
+    EXPECT_EQ(sounds, (std::vector<int>{16, 16, 16, 16, 16, 16, 16, 16, 16, 17}));
+    EXPECT_EQ(beep, -1);
+}
+
+TEST(MatchCountdown, NoteSpeedsAreTheRoomsNine) {
+    EXPECT_FLOAT_EQ(NoteSpeedOf(0), 1.0f);
+    EXPECT_FLOAT_EQ(NoteSpeedOf(8), 8.0f);
+    EXPECT_FLOAT_EQ(NoteSpeedOf(200), 8.0f);
+}
+
+class MatchRooms : public CClientTest {
+protected:
+    /// Seated by the stand-in in one of its rooms, as a match lobby would have it, and then on `screen`.
+    void EnterMatchRoom(StateId screen, const IntoRoomReq& request) {
+        StartOnBlankScreen(StateId::MatchLobby);
+        Send(request);
+        Client().Expect("the room", [] { return CRoomData::Get().m_byRoomNumber != kNoRoom; });
+        Client().RequestState(screen);
+        Client().WaitState(screen);
+    }
+};
+
+TEST_F(MatchRooms, TheServerCountsDownAndStartsTheMatch) {
+    EnterMatchRoom(StateId::MatchRoom, {1});
+    EXPECT_FALSE(Client().ExpectSent<MatchSignalReq>().signal);
+    Play("expect-sent 4039\nexpect-sent 2500");
+    Play("expect-hidden start\nexpect-hidden ready\nexpect-disabled leaveroom\nexpect-disabled teamA");
+    Play("expect-text matchmode0 \"普通模式\"\nexpect-hidden matchmode3\nexpect-text songname \"赛事指定歌曲\"");
+    Play("expect-text AvatarName0 \"小月\"\nexpect-text AvatarName2 \"tester\"\nexpect-shown master0");
+
+    // The speed is the player's own choice.
+    Play("expect-text songspeed \"2.5\"\nclick songnext\nexpect-text songspeed \"3.0\"\nclick eftpre");
+    EXPECT_EQ(CRoomData::Get().m_byNoteSpeed, 4);
+    EXPECT_EQ(CRoomData::Get().m_nHitEffect, 10);
+    Play("expect-shown hiteft11\nexpect-hidden hiteft1");
+
+    Play("expect-text CurChose \"向上\"\nexpect-hidden chose_list\nclick chose\nexpect-shown chose_list");
+
+    // A stage or a team that the room has no mark for is passed over.
+    Play("expect-shown scene0");
+    Client().Push(SceneNotice{38, 0});
+    Client().Push(TeamNotice{2, static_cast<Team>(7)});
+    Play("expect-hidden scene0\nexpect-hidden randomscene");
+    Client().Push(SceneNotice{5, 1});
+    Play("expect-shown randomscene\nexpect-hidden scene5");
+
+    Play("wait 5000\nexpect-text time_minute \"0\"\nexpect-text time_second \"24\"\nshot match-room.png");
+    Play("wait 25000\nwait-state 11");
+}
+
+TEST_F(MatchRooms, TheStageMatchSignalsFromTheSecondSeatAndKeepsTheRounds) {
+    EnterMatchRoom(StateId::MatchRoomStage, {2, "1234"});
+    Play("expect-sent 4039\nexpect-sent 2500\nexpect-not-sent 2048");
+    Play("expect-shown master0\nexpect-hidden charready0\nexpect-text AvatarName1 \"tester\"");
+
+    // Five seconds in, and with twenty seconds left of the thirty.
+    Play("wait 4000\nexpect-not-sent 2048\nwait 1500\nexpect-sent 2048 u8:0");
+    Play("wait 3000\nexpect-not-sent 2048\nwait 2000\nexpect-sent 2048 u8:1");
+
+    MatchStartAck start{.roundValues = std::array<int32_t, kMatchRounds>{1, 2, 3, 4, 5}};
+    start.menPrizes = {11, 12, 13, 14, 15};
+    start.womenPrizes = {21, 22, 23, 24, 25};
+    Client().Push(start);
+    Play("expect-box \"游戏开始……\"");
+    const CRoomData& room = CRoomData::Get();
+    EXPECT_EQ(room.m_nStageRoundValue, (std::array<int32_t, 5>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(room.m_nStageRewardItem[1][4], 15);
+    EXPECT_EQ(room.m_nStageRewardItem[0][0], 21);
+    EXPECT_EQ(room.m_aRoster[1].name, "tester");
+}
+
+}  // namespace

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include "net/msg/Lobby.h"
+#include "net/msg/Login.h"
+#include "net/msg/Play.h"
+#include "platform/Clock.h"
+#include "standin/Rooms.h"
+#include "standin/StandIn.h"
+#include "support/TestPaths.h"
+
+namespace {
+
+/// One connected player who keeps what the server tells them.
+struct Player {
+    std::unique_ptr<INormalTimer> timer = CreateNormalTimer();
+    std::unique_ptr<INetHandler> link = CreateNC(*timer);
+    std::vector<CMsg> heard;
+
+    /// The messages of one id that have come, which are then forgotten.
+    template <class Record>
+    std::vector<Record> Take() {
+        std::vector<Record> taken;
+        std::erase_if(heard, [&](const CMsg& msg) {
+            if (msg.Id() != Record::kId) return false;
+            taken.push_back(msg.As<Record>());
+            return true;
+        });
+        return taken;
+    }
+};
+
+/// Two players in the first computer room, beside its two computer players.
+class StandInPlay : public testing::Test {
+protected:
+    StandInPlay() {
+        for (auto [player, account] : {std::pair{&m_first, "ann"}, std::pair{&m_second, "bob"}}) {
+            player->link->Handlers().Add([player](const CMsg& msg) { player->heard.push_back(msg); });
+            player->link->Connect("127.0.0.1", m_server.Port(), m_server.CertificatePem());
+            while (player->link->State() == LinkState::Connecting) m_server.Poll(1);
+            player->link->Send(LoginReq{account, "secret"});
+            player->link->Send(IntoRoomReq{m_server.State<CStandInRooms>().All().begin()->first});
+            Until([player] { return !player->Take<IntoRoomAck>().empty(); });
+        }
+    }
+
+    /// CTest's time limit ends the wait for what never comes.
+    void Until(const std::function<bool()>& condition) {
+        while (!condition()) Exchange();
+    }
+    void Exchange() {
+        m_server.Poll(1);
+        m_first.link->Poll();
+        m_second.link->Poll();
+    }
+    /// Long enough for anything that was going to come.
+    void Settle() {
+        for (int i = 0; i < 20; ++i) Exchange();
+    }
+
+    CStandIn m_server{SampleGameDir(), 0};
+    Player m_first, m_second;
+};
+
+TEST_F(StandInPlay, TheGameStartsWhenBothHaveLoadedAndEveryReportIsScoredForBoth) {
+    m_first.link->Send(GameReadyReq{});
+    Settle();
+    EXPECT_TRUE(m_first.Take<GameStartNotice>().empty());
+    m_second.link->Send(GameReadyReq{});
+    Until([this] { return !m_first.Take<GameStartNotice>().empty(); });
+    Until([this] { return !m_second.Take<GameStartNotice>().empty(); });
+
+    m_first.link->Send(StepReport{.step = 0, .length = 2.0f, .tallies = {3, 2, 1, 4}, .life = 900});
+    std::vector<StepProgressNotice> told;
+    Until([&] { return !(told = m_second.Take<StepProgressNotice>()).empty(); });
+    EXPECT_EQ(told[0].score, 3 * 100 + 2 * 50 + 10);
+    EXPECT_EQ(told[0].life, 900);
+    EXPECT_FLOAT_EQ(told[0].stepTime, 2.0f);
+    Until([&] { return !(told = m_first.Take<StepProgressNotice>()).empty(); });
+    const uint8_t firstSlot = told[0].place;
+
+    // The results follow the second player's end, and rank the one who scored first.
+    m_first.link->Send(SongEndReq{});
+    Settle();
+    EXPECT_TRUE(m_first.Take<GameResultsNotice>().empty());
+    m_second.link->Send(SongEndReq{});
+    std::vector<GameResultsNotice> results;
+    Until([&] { return !(results = m_second.Take<GameResultsNotice>()).empty(); });
+    const std::vector<GameResultEntry> rows = results[0].ReadEntries({});
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[0].place, firstSlot);
+    EXPECT_EQ(rows[0].rank, 1);
+    EXPECT_EQ(rows[0].perfect, 3);
+}
+
+TEST_F(StandInPlay, AMatchHandsOutFiveSongsAndGoesFromRoundToRound) {
+    for (uint8_t round = 0; round < kMatchRoundCount; ++round) {
+        m_first.link->Send(RoundSongReq{round});
+        std::vector<RoundSongAck> songs;
+        Until([&] { return !(songs = m_first.Take<RoundSongAck>()).empty(); });
+        EXPECT_EQ(songs[0].result, 0);
+        EXPECT_NE(songs[0].keys[0], songs[0].keys[1]);
+    }
+    m_second.link->Send(RoundSongReq{0});
+    m_first.link->Send(MatchReadyReq{});
+    Settle();
+    EXPECT_TRUE(m_first.Take<MatchStartNotice>().empty());
+    m_second.link->Send(MatchReadyReq{});
+    Until([this] { return !m_first.Take<MatchStartNotice>().empty(); });
+    for (Player* player : {&m_first, &m_second}) player->link->Send(GameReadyReq{});
+    Until([this] { return !m_second.Take<GameStartNotice>().empty(); });
+
+    // A combo is told to the others only.
+    m_first.link->Send(ComboReq{2});
+    std::vector<ComboNotice> combos;
+    Until([&] { return !(combos = m_second.Take<ComboNotice>()).empty(); });
+    EXPECT_EQ(combos[0].value, 2);
+    EXPECT_TRUE(m_first.Take<ComboNotice>().empty());
+    m_second.link->Send(ExpressionReq{5});
+    std::vector<ExpressionNotice> expressions;
+    Until([&] { return !(expressions = m_first.Take<ExpressionNotice>()).empty(); });
+    EXPECT_EQ(expressions[0].value, 5);
+
+    for (Player* player : {&m_first, &m_second}) player->link->Send(SongEndReq{});
+    Until([this] { return !m_first.Take<NextRoundNotice>().empty(); });
+    EXPECT_TRUE(m_first.Take<GameResultsNotice>().empty());
+}
+
+}  // namespace

@@ -1,0 +1,79 @@
+#include "net/msg/Match.h"
+
+#include "net/msg/Partner.h"
+#include "platform/Clock.h"
+#include "standin/Channels.h"
+#include "standin/Families.h"
+#include "standin/Players.h"
+#include "standin/Rooms.h"
+#include "standin/StandIn.h"
+
+namespace {
+
+constexpr uint32_t kPeriodMs = 20'000;
+constexpr int32_t kBonus = 5000;
+constexpr int32_t kGrade = 3;
+constexpr uint16_t kFirstMatchArea = 5, kLastMatchArea = 7;
+
+/// By channel: when its match begins, for those who have asked.
+struct MatchPeriods {
+    std::map<std::pair<uint16_t, uint16_t>, uint32_t> endTimes;
+};
+
+bool IsInMatchChannel(CSession& session) {
+    const ChannelSeat& seat = session.State<ChannelSeat>();
+    return seat.entered && seat.areaId >= kFirstMatchArea && seat.areaId <= kLastMatchArea;
+}
+
+/// Everyone of the channel who is in no room goes into one room, the first of them as its master.
+void BeginMatch(CStandIn& server, ChannelSeat channel) {
+    server.State<MatchPeriods>().endTimes.erase({channel.areaId, channel.serverIndex});
+    CStandInRooms& rooms = server.State<CStandInRooms>();
+    StandInRoom* room = nullptr;
+    for (const auto& session : server.Sessions()) {
+        if (session->Account().empty() || session->State<ChannelSeat>() != channel) continue;
+        StandInPlayer& player = PlayerOf(*session);
+        if (rooms.RoomOf(player)) continue;
+        if (room && !room->FreeSeat()) break;
+        uint8_t place = 0;
+        if (room) {
+            place = *room->FreeSeat();
+            rooms.Seat(*room, player, place);
+        } else if (!(room = rooms.Open(player, CreateRoomReq{.name = "比赛舞台"}))) {
+            return;
+        }
+        session->Send(room->Entry(place));
+    }
+}
+
+/// When the session's channel begins its next match; the first to ask starts the period.
+uint32_t MatchEndTime(CSession& session) {
+    const ChannelSeat channel = session.State<ChannelSeat>();
+    auto [period, started] = session.Server().State<MatchPeriods>().endTimes.try_emplace(
+        {channel.areaId, channel.serverIndex}, Clock::Now() + kPeriodMs);
+    if (started) {
+        CStandIn& server = session.Server();
+        server.After(kPeriodMs, server.State<CLifetime>(), [&server, channel] { BeginMatch(server, channel); });
+    }
+    return period->second;
+}
+
+}  // namespace
+
+void ServeMatches(CStandIn& server) {
+    server.On<MatchTimeReq>([](CSession& session) {
+        // In a match room the room's countdown answers.
+        if (session.Server().State<CStandInRooms>().RoomOf(PlayerOf(session))) return;
+        if (IsInMatchChannel(session)) session.Send(MatchTimeAck{MatchEndTime(session)});
+    });
+    // A partner match needs no team here, and signing up is entering the channel.
+    server.On<PartnerMatchEnterReq>([](CSession& session) {
+        if (IsInMatchChannel(session)) MatchEndTime(session);
+    });
+    server.On<PartnerCancelSignUpReq>([](CSession& session) { session.Send(PartnerCancelSignUpAck{}); });
+    server.On<MatchBonusReq>([](CSession& session) { session.Send(MatchBonusAck{kBonus}); });
+    server.On<GradeReq>([](CSession& session, const GradeReq& request) {
+        session.Send(GradeAck{0, kGrade, request.name});
+    });
+    server.On<NameSlotsReq>([](CSession& session) { session.Send(NameSlotsAck{}); });
+}
