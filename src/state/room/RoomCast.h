@@ -98,7 +98,7 @@ private:
 
     std::unique_ptr<CStageScene> m_pStage;
     std::unique_ptr<CCamera> m_pCamera;
-    std::unique_ptr<CLight> m_pLight;
+    std::unique_ptr<CLight> m_pLight;  ///< Lent to the scene's root, which the screen may clear first.
     std::array<std::unique_ptr<CSceneActor>, kPlaceCount> m_actors;
     std::array<const CPlayerInfo*, kPlaceCount> m_players{};  ///< Whose figure each is.
     std::array<Overhead, kPlaceCount> m_overheads;
