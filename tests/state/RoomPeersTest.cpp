@@ -117,6 +117,9 @@ TEST_F(RoomPeers, TwoPlayersMeetWalkChatAndStartTogether) {
     EXPECT_EQ(CRoomData::Get().m_aRoster[3].name, "girlbea");
     Play("expect-box \"game play\"\nclick Dialog-Close\nexpect-no-box");
 
+    // A click on her line starts a whisper to her.
+    Play("click-row ChatList 1\nexpect-text ChatEdit \"[girlbea] \"");
+
     // When he leaves, the room is hers.
     Play("click leaveroom");
     Exchange(bea);
