@@ -129,6 +129,9 @@ TEST_F(RoomPeers, TwoPlayersMeetWalkChatAndStartTogether) {
     Exchange(bea);
     Play("click st_ok\nwait-state 6");
 
+    // A click on her line starts a whisper to her.
+    Play("click-row ChatList 1\nexpect-text ChatEdit \"[girlbea] \"");
+
     // When he leaves, the room is hers.
     Play("click leaveroom");
     Exchange(bea);

@@ -393,7 +393,7 @@ void CRoomCast::UpdateActors() {
 
 void CRoomCast::UpdateKeys() {
     const CInputMgrDInput& input = CInputMgrDInput::Get();
-    const bool ignored = CQelUIMgr::Get().IsDialogOpen();
+    const bool ignored = CQelUIMgr::Get().IsDialogOpen() || m_isTyping();
     const bool spectator = CRoomData::Get().IsSpectator();
     for (uint8_t direction = 0; direction < std::size(kArrowKeys); ++direction) {
         const bool held = input.WasKeyDown(kArrowKeys[direction]) && !ignored;

@@ -58,6 +58,9 @@ public:
     CSceneActor* GetActor(size_t place) const { return place < kPlaceCount ? m_actors[place].get() : nullptr; }
     CSceneActor* GetOwnActor() const;
 
+    /// Whether the player is typing a line of chat, which the arrow keys then belong to.
+    std::function<bool()> m_isTyping = [] { return false; };
+
     /// A figure was clicked: with the right button (a player's menu) or twice with the left one.
     CDelegateList<size_t> OnFigureMenu;
     CDelegateList<size_t> OnFigureDoubleClick;

@@ -2,6 +2,7 @@
 
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/controls/CtlButton.h"
+#include "2DControl/controls/CtlTextList.h"
 #include "2DControl/dialog/DlgBase.h"
 #include "base/Log.h"
 #include "base/Random.h"
@@ -90,6 +91,10 @@ void CRoomScreen::BindShared() {
                    .expressionButton = "expression1",
                    .actorAt = [this](size_t place) -> IChatActor* { return m_cast.GetActor(place); }});
     m_menu.m_sendMail = [this] { OnSendMailButton(); };
+    m_cast.m_isTyping = [this] { return m_chat.IsTyping(); };
+    for (const char* list : {"ChatList", "FriendChatList"}) {
+        Listen(Find<CCtlTextList>(list), &CCtlTextList::OnSelect, [this](CCtlBase*, int) { OnChatListClick(); });
+    }
     Listen(m_menu.OnWhisper, [this](const std::string& name) { Whisper(name); });
     Listen(m_cast.OnFigureMenu, [this](size_t place) {
         // The stage match's mascot has no menu.
@@ -143,6 +148,17 @@ void CRoomScreen::OnLeaveRoomButton() {
 void CRoomScreen::LeaveToLobby() {
     PlaySE(m_variant.leaveSound);
     LeaveTo(m_variant.lobby, {.fadeMs = kFadeMs});
+}
+
+void CRoomScreen::OnChatListClick() {
+    // A line of chat keeps its speaker's name.
+    for (const char* name : {"ChatList", "FriendChatList"}) {
+        const CCtlTextList* list = Find<CCtlTextList>(name).Get();
+        if (!list || list->IsDisabled()) continue;
+        const ListRow* row = list->GetRow(list->GetSelectedItem());
+        if (row && !row->tag.empty()) Whisper(row->tag);
+        return;
+    }
 }
 
 void CRoomScreen::Whisper(const std::string& name) {

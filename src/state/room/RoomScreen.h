@@ -74,6 +74,7 @@ protected:
     void LeaveToLobby();
     bool MayLeave() const;
     void Whisper(const std::string& name);
+    void OnChatListClick();
 
     static StartSeats SeatsOfRoom();
     const RoomVariant& Variant() const { return m_variant; }
