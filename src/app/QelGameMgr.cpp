@@ -72,13 +72,15 @@ void CQelGameMgr::Initialize(std::function<std::unique_ptr<IState>(StateId)> mak
     m_managers.Create<CJudgeScript>();
     m_managers.Create<CBGSceneMgr>().ClearScene();
 
+    // A test's own screens stand for every id.
+    const bool overridden = static_cast<bool>(makeState);
     m_pStateMgr = std::make_unique<CStateMgr>(StateFactories{
         .makeState =
             [makeState = std::move(makeState)](StateId id) {
                 auto state = makeState ? makeState(id) : nullptr;
                 return state ? std::move(state) : CreateState(id);
             },
-        .hasState = HasState,
+        .hasState = [overridden](StateId id) { return overridden || HasState(id); },
     });
     m_managers.Create<CDispatcher>();
     m_pStateMgr->Initialize(StateId(PlatformIni::Number("debug.start_state", static_cast<uint32_t>(StateId::Login))));

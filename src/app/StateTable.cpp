@@ -8,6 +8,7 @@
 #include "state/debug/StateSceneTest.h"
 #include "state/entry/StateLobbySel.h"
 #include "state/entry/StateLogin.h"
+#include "state/hall/StateCommunityHall.h"
 #include "state/lobby/StateLobby.h"
 #include "state/matchlobby/StateMatchLobby.h"
 #include "state/play/StateGameplay.h"
@@ -42,6 +43,7 @@ constexpr Row kStates[] = {
     {StateId::MatchLobby, Make<CStateMatchLobby>},
     {StateId::MatchRoom, Make<CStateMatchRoom>},
     {StateId::MatchRoomStage, Make<CStateMatchRoom_Stage>},
+    {StateId::CommunityHall, Make<CStateCommunityHall>},
     {StateId::DbgMenu, Make<CStateDbgMenu>},
     {StateId::AvatarView, Make<CStateAvatarView>},
     {StateId::Note, Make<CStateNote>},

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "2DControl/QelUIMgr.h"
 #include "data/chat/ActionWords.h"
 #include "data/chat/ChatSysMgr.h"
@@ -65,6 +67,18 @@ TEST(ActionWords, NeedTheirItem) {
     EXPECT_EQ(action("照妖", 4, 18060, true, true), -1);
     EXPECT_EQ(FindMotionWord("THANKS", false), 11);
     EXPECT_EQ(FindPetWord("otl"), kNoPetWord);
+}
+
+TEST(ActionWords, AMirrorPicksOneOfThreeKindsOfTargets) {
+    Outfit worn = Filled<kAvatarSlotCount>(kNoItem);
+    worn[4] = 18060;
+    std::set<int32_t> seen;
+    for (int i = 0; i < 300; ++i) seen.insert(FindItemAction("照妖", {worn, true, 4, 1 | 4 | 32}).value().places);
+    // Itself, one of the seated players, or all the others.
+    EXPECT_EQ(seen, (std::set<int32_t>{1, 4, 32, 1 | 32}));
+    // A spectator alone in the room draws no seat for ever.
+    EXPECT_EQ(FindItemAction("照妖", {worn, true, 0, 0}).value().places, 0);
+    EXPECT_EQ(FindItemAction("照妖", {worn, true, 4, 4}).value().places, 4);
 }
 
 TEST_F(CClientTest, ARoomsExpressionPickerOffersOnlyTheSetsThatAreOwned) {

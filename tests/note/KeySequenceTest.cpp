@@ -381,6 +381,9 @@ TEST(KeySequenceTables, TypedTableRowsHaveFixedPositions) {
     Bytes damaged = writer.Take();
     damaged.resize(damaged.size() - 3);
     EXPECT_THROW(table.Parse(damaged, true), CBadInput);
+    Bytes countless = CDomWriter(CDomWriter::Columns{}).Take();
+    countless[11] = countless[12] = countless[13] = countless[14] = 0xFF;  // four billion rows of nothing
+    EXPECT_THROW(table.Parse(countless, true), CBadInput);
     CDomWriter longText(CDomWriter::Columns{{"name", "string"}});
     longText.AddRow({std::string(400, 'x')});
     EXPECT_THROW(table.Parse(longText.Take(), true), CBadInput);
@@ -857,4 +860,25 @@ TEST_F(CKeySequencePlayTest, FamilyPlayersReportOnlyTheirOwnTurns) {
     std::vector<int> levels;
     for (const Reported& report : reported) levels.push_back(report.levelBefore);
     EXPECT_EQ(levels, (std::vector<int>{6, 6, 7, 7}));
+}
+
+TEST_F(CKeySequencePlayTest, AReplayShowsTheRecordedRows) {
+    auto play = CreateVQPlay(2, m_picked, nullptr);
+    play->m_bReplay = true;
+    play->Setup(2, kSeed);
+    EXPECT_TRUE(play->GetShownRows().empty());  // the generator offers nothing of its own
+    std::vector<std::string> painted;
+    play->Board().m_onPaint = [&](const VQBoardPicture& picture) { painted.push_back(picture.name); };
+    ASSERT_TRUE(play->StartSong({.id = 1, .musicName = "absent", .bpm = kBpm, .firstBar = 2, .lastBar = 14}));
+
+    VQKeyRow row;
+    row.SetFinish("2486", 0);
+    play->SetShownRows({row});
+    play->m_bRowsShown = true;
+    Wait(5000);
+    m_keys.OnInputEvent(UIEvent::ForKey(true, kKeySpace, 0, Clock::Now()));
+    play->Update();
+    EXPECT_EQ(
+        std::ranges::count_if(painted, [](const std::string& name) { return name.starts_with("notes\\normal_"); }), 4);
+    EXPECT_EQ(m_keys.GetEvents().size(), 1u);  // a replay reads no keys
 }

@@ -1,6 +1,7 @@
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomData.h"
 #include "scene/LocusTrail.h"
+#include "scene/NodeSprite.h"
 #include "scene/Walking.h"
 #include "scene/dancer/DancerGauges.h"
 #include "scene/dancer/PatternCursor.h"
@@ -8,14 +9,14 @@
 #include "support/SceneFixture.h"
 
 namespace {
-/// Three entries of 1, 2 and 1.5 seconds, at 30 frames a second.
+/// Three entries of 1, 2 and 1.5 seconds, the first two at 30 frames a second and the last at 20.
 MotionGroup ThreeEntries() {
     MotionGroup group;
-    for (const auto& [start, end] : {std::pair{0u, 30u}, {100u, 160u}, {0u, 45u}}) {
+    for (const auto& [start, end, seconds] : {std::tuple{0u, 30u, 1.0f}, {100u, 160u, 2.0f}, {0u, 30u, 1.5f}}) {
         MotionEntry& entry = group.entries.emplace_back();
         entry.startFrame = start;
         entry.endFrame = end;
-        entry.duration = static_cast<float>(end - start) / 30;
+        entry.duration = seconds;
     }
     return group;
 }
@@ -28,6 +29,10 @@ TEST(PatternCursor, CutsTheEntryInWhichTimeRunsOutUnlessItHolds) {
         PatternCursor cursor{&group, 0, 2.5f};
         EXPECT_FLOAT_EQ(cursor.Step().value().to, 30);
         EXPECT_FLOAT_EQ(cursor.Step().value().to, hold ? 160 : 145);
+        // The last is passed over, but its pace is still taken.
+        const PatternClip skipped = cursor.Step().value();
+        EXPECT_FALSE(skipped.plays);
+        EXPECT_FLOAT_EQ(skipped.speed, 0.02f);
         EXPECT_FALSE(cursor.Step());
         EXPECT_FALSE(cursor.HasEntriesLeft());
     }
@@ -94,4 +99,44 @@ TEST_F(CSceneTest, ATrailShowsOnceItHasBeenFilledTwice) {
         EXPECT_TRUE(Shows({0, 0, 0}, step == 32 ? kWhite : Argb(255, 0, 0, 0)));
     }
     EXPECT_EQ(trail.GetVertices().back().x, -16);
+}
+
+TEST_F(CSceneTest, ANodeSpritePlaysItsFramesAndRestsOnTheFirst) {
+    constexpr Color kColors[] = {Argb(255, 255, 0, 0), Argb(255, 0, 255, 0), Argb(255, 0, 0, 255)};
+    WriteUiFolder(
+        "Hearts\\",
+        {{"beat.an",
+          {Image::Filled(8, 8, kColors[0]), Image::Filled(8, 8, kColors[1]), Image::Filled(8, 8, kColors[2])}}});
+    m_pictures.LoadPics("Hearts\\");
+    auto heart = std::make_unique<CNodeSprite>();
+    heart->Create("Hearts\\beat.an", {20, 20}, {}, 1);
+    CNodeSprite small;
+    small.Create("Hearts\\beat.an", {4, 4}, {15, 0, 0}, 1, heart.get());
+
+    // With the first frame held, a cycle ends where it began; skipping the pause starts the next at once.
+    const struct {
+        uint32_t ms;
+        bool skipPause, hold, loop;
+        Color shown;
+    } steps[] = {
+        {0, false, true, true, kColors[1]},     {99, false, true, true, kColors[1]},
+        {1, false, true, true, kColors[2]},     {100, false, true, true, kColors[0]},
+        {9000, false, true, true, kColors[0]},  {0, true, false, true, kColors[1]},
+        {100, false, false, false, kColors[2]}, {100, false, false, false, kColors[2]},
+        {500, false, false, false, kColors[2]},
+    };
+    bool loop = true;
+    for (const auto& step : steps) {
+        if (step.loop != std::exchange(loop, step.loop)) heart->SetLoop(step.loop);
+        Tick(step.ms);
+        heart->Update(100, step.skipPause, step.hold);
+        Look();
+        EXPECT_TRUE(Shows({}, step.shown)) << step.ms;
+    }
+
+    // The small heart hangs from the big one, which may go first.
+    heart.reset();
+    small.SetVisible(false);
+    small.SetVisible(true);
+    small.Update(100, true, false);
 }

@@ -1,5 +1,6 @@
 #include "scene/actor/SceneActor.h"
 
+#include "2DControl/QelUIMgr.h"
 #include "avatar/AvatarBuilder.h"
 #include "avatar/AvatarPacks.h"
 #include "data/chat/ChatSysMgr.h"
@@ -45,6 +46,33 @@ TEST(EmoteWords, DependOnGenderButNotOnCase) {
     EXPECT_EQ(FindChatEmote("再见", true), 6u);
     EXPECT_EQ(FindChatEmote("再见", false), 5u);
     EXPECT_EQ(FindPetCommand("otl").value().trick.value().action, 10);
+}
+
+TEST(MoodSigns, ShowWhatTheMoodsCallForAndAreHeardForTheThirdAndFourthIcons) {
+    using Icons = std::vector<std::pair<std::string, std::optional<int>>>;
+    const auto names = [](const std::vector<MoodIcon>& icons) {
+        Icons shown;
+        for (const MoodIcon& icon : icons) shown.emplace_back(icon.picture, icon.sound);
+        return shown;
+    };
+    const struct {
+        bool baby;
+        int32_t moodA, moodB;
+        Icons icons;
+    } cases[] = {
+        {false, 50, 95, {{"PetExpr\\expr11.an", {}}}},
+        {false, 20, 95, {{"PetExpr\\expr11.an", {}}, {"PetExpr\\expr14.an", 141}}},
+        {false, 95, 10, {{"PetExpr\\expr12.an", {}}, {"PetExpr\\expr13.an", 140}}},
+        {false, 60, 60, {}},
+        {false, -5, 60, {}},
+        {true, 10, 80, {{"PetExpr\\Babyexpr0.an", {}}, {"PetExpr\\Babyexpr4.an", 141}}},
+        {true, 50, 50, {{"PetExpr\\Babyexpr3.an", 140}, {"PetExpr\\Babyexpr3.an", 140}}},
+        {true, 95, 10, {{"PetExpr\\Babyexpr1.an", {}}, {"PetExpr\\Babyexpr2.an", {}}}},
+    };
+    for (const auto& c : cases) {
+        const auto icons = c.baby ? BabyMoodIcons(c.moodA, c.moodB) : PetMoodIcons(c.moodA, c.moodB);
+        EXPECT_EQ(names(icons), c.icons) << c.baby << " " << c.moodA << " " << c.moodB;
+    }
 }
 
 TEST(CompanionFollower, CreepsUpAndSettlesOnlyOnceItsOwnerStands) {
@@ -165,6 +193,43 @@ TEST_F(CSceneActorTest, AStatusItemShowsItsPairForEightSeconds) {
     EXPECT_EQ(pair[0].GetKind(), -1);
 }
 
+TEST_F(CSceneActorTest, TheRoomWideItemGivesTheScreenBackHoweverItsMotionEnds) {
+    CSceneActor& actor = *m_pActor;
+    const auto screenEnabled = [] { return !CQelUIMgr::Get().GetLayer(UiLayer::Screen)->IsDisabled(); };
+    for (const bool walkAway : {false, true}) {
+        CQelUIMgr::Get().EnableScreenLayer(false);
+        actor.ShowStatusEffect(101198);
+        ASSERT_TRUE(actor.IsActionLocked());
+        Run(100);
+        EXPECT_FALSE(screenEnabled());
+        if (walkAway) actor.StartWalk(WalkDirection::Left);
+        else Run(10000);
+        EXPECT_FALSE(actor.IsActionLocked());
+        EXPECT_TRUE(screenEnabled()) << walkAway;
+    }
+}
+
+TEST_F(CSceneActorTest, AnAuraIsPlacedByTheRulesOfItsOwnKind) {
+    CSceneActor& actor = *m_pActor;
+    const CEffectHandle& aura = actor.GetEffects().GetAura();
+    actor.ShowAura(33, false);
+    EXPECT_EQ(aura.GetKind(), -1);
+    const struct {
+        int kind, effect;
+        float height, scale, turn;
+    } cases[] = {{24, 344, 1.1f, 102, 0}, {4, 88, 1.3f, 20, FacingOf(actor.m_nWalkDir, 0)}};
+    for (const auto& c : cases) {
+        actor.HideAuras();
+        actor.ShowAura(c.kind, false);
+        Run(20);
+        const EffectPlacement& placed = actor.GetEffects().GetAura().GetPlacement();
+        EXPECT_EQ(actor.GetEffects().GetAura().GetKind(), c.effect);
+        EXPECT_FLOAT_EQ(placed.position.y, c.height) << c.kind;
+        EXPECT_EQ(placed.scale, (Vec3{c.scale, c.scale, c.scale})) << c.kind;
+        EXPECT_EQ(placed.rotation.y, c.turn) << c.kind;
+    }
+}
+
 TEST_F(CSceneActorTest, OnlyARightClickOnTheFigureCounts) {
     int clicks = 0;
     m_pActor->ReleasePet();
@@ -177,6 +242,33 @@ TEST_F(CSceneActorTest, OnlyARightClickOnTheFigureCounts) {
                                      UIEvent::ForMouse(EventKind::RightUp, x, y)};
     m_pActor->UpdateMouseHover();
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(CSceneActorTest, ARightClickOnBothFiguresGoesToTheNearerOne) {
+    CSceneActor& actor = *m_pActor;
+    int actorClicks = 0, petClicks = 0;
+    actor.onActorClick.Add([&](CSceneActor&) { ++actorClicks; });
+    actor.onPetClick.Add([&](CSceneActor&) { ++petClicks; });
+    // The pet stands before its owner's chest.
+    const CAvatar& pet = *actor.GetPetAvatar();
+    actor.GetPetAvatar()->SetPosition(actor.GetPosition() + Vec3{0, 35, -30});
+    Client().Capture();
+    actor.GetHeadScreenPosition();
+    const Rect around = actor.GetFigure().rect;
+    const Vec2 petHead = actor.GetPetHeadScreenPosition();
+    ASSERT_LT(actor.GetPetFigure().depth, actor.GetFigure().depth);
+
+    std::optional<Point> both;
+    for (int y = TruncToInt(petHead.y); y < around.bottom && !both; ++y) {
+        for (int x = around.left; x < around.right && !both; ++x) {
+            if (pet.HitTest(x, y) && actor.GetAvatar()->HitTest(x, y)) both = Point{x, y};
+        }
+    }
+    ASSERT_TRUE(both);
+    CKeyMapper::Get().GetEvents() = {UIEvent::ForMouse(EventKind::RightUp, both->x, both->y)};
+    actor.UpdateMouseHover();
+    EXPECT_EQ(petClicks, 1);
+    EXPECT_EQ(actorClicks, 0);
 }
 
 TEST_F(CSceneActorTest, ALineInTheBubbleAsksForItsItemActionAndIsSaid) {

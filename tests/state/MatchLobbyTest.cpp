@@ -129,7 +129,7 @@ TEST_F(CClientTest, ThePartnerMatchSignsUpOnEntryAndWithdrawsBeforeLeaving) {
         wait-state 2
         expect-sent 1009
     )");
-    Play("click area0\nclick server0\nwait-state 3");
+    Play("click area0\nclick server0\nwait-state 16");
     EnterPartnerMatch(Client());
     Play("expect-not-sent 2500\nwait 20000\nwait-state 6");
 }

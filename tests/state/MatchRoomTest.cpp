@@ -4,6 +4,7 @@
 #include "state/room/StateMatchRoom.h"
 #include "support/ClientTest.h"
 #include "system/InstanceMgr.h"
+#include "system/render/CameraMgr.h"
 
 namespace {
 
@@ -68,8 +69,7 @@ TEST_F(MatchRooms, TheServerCountsDownAndStartsTheMatch) {
     Play("expect-shown randomscene\nexpect-hidden scene5");
 
     Play("wait 5000\nexpect-text time_minute \"0\"\nexpect-text time_second \"24\"\nshot match-room.png");
-    Play("wait 25000");
-    Client().WaitState(StateId::GameplayMatch);
+    Play("wait 25000\nwait-state 11");
 }
 
 TEST_F(MatchRooms, TheStageMatchSignalsFromTheSecondSeatAndKeepsTheRounds) {
@@ -85,12 +85,27 @@ TEST_F(MatchRooms, TheStageMatchSignalsFromTheSecondSeatAndKeepsTheRounds) {
     start.menPrizes = {11, 12, 13, 14, 15};
     start.womenPrizes = {21, 22, 23, 24, 25};
     Client().Push(start);
-    Client().WaitState(StateId::GameplayMatchStage);
+    Play("expect-box \"游戏开始……\"");
     const CRoomData& room = CRoomData::Get();
     EXPECT_EQ(room.m_nStageRoundValue, (std::array<int32_t, 5>{1, 2, 3, 4, 5}));
     EXPECT_EQ(room.m_nStageRewardItem[1][4], 15);
     EXPECT_EQ(room.m_nStageRewardItem[0][0], 21);
     EXPECT_EQ(room.m_aRoster[1].name, "tester");
+}
+
+TEST_F(MatchRooms, ASpectatorsArrowsMoveTheViewAndNotAFigure) {
+    EnterMatchRoom(StateId::MatchRoom, {1});
+    // The server moves the player from the third seat to a spectator's place.
+    Client().Push(PlayerMovedNotice{{2, 9, 0, 0}, {}});
+    Play("wait 200");
+    EXPECT_TRUE(CRoomData::Get().IsSpectator());
+    const float eyeX = CCameraMgr::Get().GetActiveCamera().GetEye().x;
+    EXPECT_FLOAT_EQ(eyeX, -37);
+    Play("forget-sent\nkey Right down\nwait 1000\nkey Right up\nexpect-not-sent 4033");
+    EXPECT_NEAR(CCameraMgr::Get().GetActiveCamera().GetEye().x, eyeX + 60, 1);
+    Play("key Right down\nwait 10000\nkey Right up");
+    EXPECT_FLOAT_EQ(CCameraMgr::Get().GetActiveCamera().GetEye().x, 258);
+    Play("expect-hidden AvatarName2\nshot spectator.png");
 }
 
 }  // namespace

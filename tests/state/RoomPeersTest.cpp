@@ -1,5 +1,7 @@
 #include <deque>
 
+#include "2DControl/QelUIMgr.h"
+#include "2DControl/controls/CtlStatic.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomData.h"
 #include "net/msg/Channel.h"
@@ -127,11 +129,17 @@ TEST_F(RoomPeers, TwoPlayersMeetWalkChatAndStartTogether) {
     Exchange(bea);
     Play("click st_ok\nwait-state 6");
 
+    // A click on her line starts a whisper to her.
+    Play("click-row ChatList 1\nexpect-text ChatEdit \"[girlbea] \"");
+
     // When he leaves, the room is hers.
     Play("click leaveroom");
     Exchange(bea);
     EXPECT_EQ(bea.Expect<PlayerLeftNotice>().masterPlace, 3);
     Play("wait-state 3");
+    // The room takes its figures' names and bubbles with it.
+    for (int slot = 0; slot < CQelUIMgr::kSubWindowCount; ++slot)
+        EXPECT_EQ(CQelUIMgr::Get().GetSubWindow(slot)->GetFirstChild(), nullptr) << slot;
 }
 
 TEST_F(RoomPeers, TheMastersLeavingHandsTheRoomOver) {
@@ -142,7 +150,12 @@ TEST_F(RoomPeers, TheMastersLeavingHandsTheRoomOver) {
     Exchange(bea);
     Play("click showallroom\nexpect-text roomname4 \"Bea's\"\nclick roomchk4 double\nwait-state 6");
     Play("expect-shown ready\nexpect-hidden start\nexpect-shown master0");
+    // A player who is ready stays until the master has started or they are no longer ready.
+    Play("click ready");
     Exchange(bea);
+    Play("expect-shown charready1\nforget-sent\nclick leaveroom\nwait 100\nexpect-not-sent 3005\nclick ready");
+    Exchange(bea);
+    Play("expect-hidden charready1");
     bea.Send(LeaveRoomReq{});
     Exchange(bea);
     Play("expect-shown start\nexpect-hidden ready\nexpect-shown master1\nexpect-enabled songselect");
@@ -166,6 +179,12 @@ TEST_F(RoomPeers, BackFromAGameTheRoomIsToldAgainWithItsSeats) {
     Client().ExpectSent(RoomRefreshReq::kId);
     Exchange(bea);
     Play("expect-text AvatarName0 \"Ann\"\nexpect-text AvatarName1 \"girlbea\"\nexpect-shown start");
+
+    // She changes clothes: her figure and her portrait are made again from what she wears now.
+    Client().Push(OutfitNotice{.place = 1, .bodySize = 3, .items = {}});
+    Play("wait 100\nexpect-shown AvatarView2");
+    EXPECT_EQ(CRoomData::Get().GetPlayer(1)->m_byBodySize, 3);
+    EXPECT_NE(CRoomData::Get().GetPlayer(1)->m_anEquip[0], kNoItem);
 
     // Put out meanwhile, the player goes back to the lobby.
     CRoomData::Get().m_bStillInRoom = false;

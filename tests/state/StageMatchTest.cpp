@@ -52,12 +52,6 @@ TEST(StageRules, TheMarkerStandsByTheGapBetweenScoreAndTarget) {
     }
 }
 
-TEST(StageRules, SomeCombosShowAnExpression) {
-    EXPECT_EQ(ComboExpression(50), 4);
-    EXPECT_EQ(ComboExpression(800), 8);
-    EXPECT_EQ(ComboExpression(100), std::nullopt);
-}
-
 TEST(StageRules, TheTableGivesEachPlayerARowOfTheirOwn) {
     const std::pair<std::vector<uint8_t>, std::vector<uint8_t>> cases[] = {
         {{1, 1}, {0, 1}},         {{1, 1, 1, 2}, {0, 1, 2, 3}}, {{2, 255, 1}, {1, 2, 0}},
@@ -184,7 +178,7 @@ TEST_F(CStageMatchTest, AVerdictWaitsForThePlayersChoiceUnlessItPutsThemOut) {
 
     Client().Push(StageVerdictNotice{{{own, 0}}});
     Client().ExpectText("musicname", "Velvet Steps");
-    EXPECT_TRUE(Client().IsShown("AudiLabel"));
+    Client().Expect("the player watching", [this] { return Client().IsShown("AudiLabel"); });
     EXPECT_FALSE(Client().IsShown("normalgame"));
 
     // The table leaves out a seat that is no seat, and ranks a player without a rank after the others.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/dialog/DlgHost.h"
 #include "net/Msg.h"
@@ -19,11 +21,13 @@ protected:
         void OnEscape() override { ++escapes; }
         void Quit() override { quit = true; }
         void RequestState(StateId id) override { requests.push_back(id); }
+        bool HasScreen(StateId id) const override { return !missing.contains(id); }
 
         bool loading = false;
         bool quit = false;
         int escapes = 0;
         std::vector<StateId> requests;
+        std::set<StateId> missing;  ///< Ids that have no screen.
     };
 
     struct TestPicture {

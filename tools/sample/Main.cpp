@@ -28,6 +28,7 @@ constexpr Module kContent[] = {
     AddFigures,
     AddNoteImages,
     AddNoteEffects,
+    AddNotes3D,
     AddStages,
     AddCameraSets,
 };

@@ -40,3 +40,5 @@ void AddCameraSets(CInstallation& game);
 void AddNoteImages(CInstallation& game);
 /// The hits, words and digits that go over a note board.
 void AddNoteEffects(CInstallation& game);
+/// The models of the 3D note board.
+void AddNotes3D(CInstallation& game);

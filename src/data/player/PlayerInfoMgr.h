@@ -20,6 +20,22 @@ constexpr bool IsItemSetB(int32_t code) {
     return (code >= 101273 && code <= 101282) || (code >= 101305 && code <= 101307);
 }
 
+/// What the world boss counts of the day's play, in seconds.
+struct PlayTime {
+    static constexpr int32_t kFirstHour = 3600;
+
+    int32_t a = 0, b = 0;
+    int32_t beyondFirstHour = 0, withinFirstHour = 0;
+    uint32_t stamp = 0;  ///< Of the millisecond clock, when the seconds were counted.
+
+    /// Splits `seconds` at the end of the first hour.
+    void SetSeconds(int32_t seconds, uint32_t now) {
+        beyondFirstHour = seconds > kFirstHour ? seconds - kFirstHour : 0;
+        withinFirstHour = std::clamp(seconds, 0, kFirstHour);
+        stamp = now;
+    }
+};
+
 struct DailyTask {
     static constexpr size_t kCount = 5;
     static constexpr uint8_t kAccepted = 0, kDone = 1, kSubmitted = 2;
@@ -79,6 +95,7 @@ public:
     bool m_byAnnounceC = false;  ///< A famous player's arrival may be announced.
     uint32_t m_nAnnounceTime = 0;
 
+    PlayTime m_playTime;
     std::array<DailyTask, DailyTask::kCount> m_aDailyTask;
     std::map<int32_t, CCohabitTaskInfo> m_mapLoveTasks;
     CohabitPrize m_byTaskMark = CohabitPrize::None;  ///< The extra prize of today's love-house tasks.

@@ -6,6 +6,7 @@
 
 // The match lobby: the current match period, its bonus, and the services that the lobbies share with it.
 
+/// In the match lobby, the end of the current period; in a match room, the end of its countdown.
 using MatchTimeReq = EmptyMsg<2500>;
 
 struct MatchTimeAck {

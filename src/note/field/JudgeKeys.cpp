@@ -25,11 +25,20 @@ void CJudgeKeys::Update(const NotePlay& play, uint32_t now) {
     for (int lane = 0; lane < kLaneCount; ++lane) {
         Key& key = m_keys[lane];
         const bool held = play.lanes[lane].held;
-        // A Kelpo key goes round for as long as it is held.
-        if (key.pressed && (play.setup.kelpoCharts ? !held && now - *key.pressed >= kPressMs
-                                                   : now - *key.pressed >= kPressFrames * kPressMs))
+        if (key.pressed && play.setup.kelpoCharts) {
+            // A Kelpo key goes round for as long as it is held, and stops at the first step after its release.
+            if (!held && !key.released) key.released = now;
+            const auto stepOf = [&](uint32_t time) { return (time - *key.pressed) / kPressMs; };
+            if (key.released && stepOf(now) > stepOf(*key.released)) key.pressed.reset();
+        } else if (key.pressed && now - *key.pressed >= kPressFrames * kPressMs) {
             key.pressed.reset();
-        if (held && !key.wasHeld) m_keys[play.setup.playMode == PlayMode::Drum ? 0 : lane].pressed = now;
+        }
+        if (!key.pressed) key.released.reset();
+        if (held && !key.wasHeld) {
+            Key& shot = m_keys[play.setup.playMode == PlayMode::Drum ? 0 : lane];
+            shot.pressed = now;
+            shot.released.reset();
+        }
         key.wasHeld = held;
     }
 }

@@ -12,6 +12,7 @@ private:
     struct Key {
         bool wasHeld = false;
         std::optional<uint32_t> pressed;
+        std::optional<uint32_t> released;  ///< A Kelpo key's, while its shot goes on to the next step.
     };
 
     std::array<Key, kLaneCount> m_keys;

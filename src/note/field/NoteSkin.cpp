@@ -126,8 +126,10 @@ void CNoteSkin::SetLook(NoteLook look) {
 
 Vec2 CNoteSkin::Anchor(int lane) const {
     constexpr std::array<int, kLaneCount> kKelpoX = {23, 46, 73, 100, 128, 161, 183};
-    // The closing pictures have no anchors of their own.
-    const Size key = SizeOf(m_sets[m_nFirstSet == 0 ? 0 : kShowTimeSets][0]);
+    // The closing pictures have no anchors of their own, and these modes none for show time.
+    const PlayMode mode = m_setup.playMode;
+    const bool keepsAnchors = mode == PlayMode::Tilt || mode == PlayMode::MoveUp || mode == PlayMode::Drum;
+    const Size key = SizeOf(m_sets[m_nFirstSet == 0 || keepsAnchors ? 0 : kShowTimeSets][0]);
     const KeyRow row = LayOutKeys(m_setup, key.height);
     const int half = key.width / 2;
     const int x = m_setup.kelpoCharts ? kKelpoX.at(lane) : row.x.at(lane) + half;

@@ -27,6 +27,23 @@ CVQBoardPainter::CVQBoardPainter() {
         }
     }
     for (int level = 1; level <= 11; ++level) names.push_back(Format("Level_%d.dds", level));
+    // Every arrow, so that none is read from the pack while the song plays.
+    for (const int key : {1, 2, 3, 4, 6, 7, 8, 9}) {
+        for (int frame = 1; frame <= 8; ++frame) {
+            for (const char* kind : {"normal_", "normal_c", "hit_", "hit_8"})
+                names.push_back(Format("notes\\%s%d%d.dds", kind, key, frame));
+            if (frame > 7) continue;
+            for (const char* kind : {"push_", "push_8", "push_c", "push_c8"})
+                names.push_back(Format("notes\\%s%d%d.dds", kind, key, frame));
+        }
+        if (key % 2 != 0) continue;
+        for (int frame = 0; frame <= 6; ++frame) {
+            names.push_back(Format("PetNotes\\PetHardPush%d%d.png", key, frame));
+            names.push_back(Format("PetNotes\\PetNormalPush%d%d.png", key, frame));
+        }
+        for (const char* kind : {"PetHardHit", "PetHardNormal", "PetNormalHit", "PetNormalNormal"})
+            names.push_back(Format("PetNotes\\%s%d.png", kind, key));
+    }
     for (int count = 1; count <= 3; ++count) {
         names.push_back(Format("start_%d.dds", count));
         names.push_back(Format("crazy\\level10count_font%d.dds", count));

@@ -6,9 +6,8 @@
 #include "system/render/Sprite2D.h"
 #include "system/render/TextureMgr.h"
 
-/// Draws the key-sequence board's pictures from "Datas\\VQMode.bin" through the renderer. The pictures of the timing
-/// bar, the boards and the countdown load with it, the arrows when they are first shown. Construction may run on a
-/// loader thread; drawing is the main thread's.
+/// Draws the key-sequence board's pictures from "Datas\\VQMode.bin" through the renderer; all of them load with it.
+/// Construction may run on a loader thread; drawing is the main thread's.
 class CVQBoardPainter final : public IVQBoardPainter {
 public:
     CVQBoardPainter();

@@ -72,6 +72,11 @@ public:
     const std::vector<std::vector<VQKeyRowSnapshot>>& GetRowHistory() const { return m_vecRowHistory; }
     const std::vector<VQKeyRowSnapshot>& GetCursorHistory() const { return m_vecCursorHistory; }
 
+    /// A replay gives what was shown, from the recorded histories.
+    void SetShownRows(std::vector<VQKeyRow> rows) { m_vecRows = std::move(rows); }
+    void SetTypedRow(const VQKeyRow& row) { m_cursor = row; }
+    const std::vector<VQKeyRow>& GetShownRows() const { return m_vecRows; }
+
     // What the screens set and read.
     bool m_bRowsShown = false;  ///< New rows were drawn in this frame.
     bool m_bReplay = false;     ///< Rows and keys come from a recording.

@@ -13,22 +13,28 @@ namespace {
 constexpr Vec2 kSize{30, 30};
 constexpr Vec3 kInFront{0, 0, -0.01f};
 constexpr uint32_t kLeadInFrameMs = 500, kIconFrameMs = 100, kHoldMs = 1000;
+
+/// Pets and babies alike: icons 3 and 4 are heard as well as seen.
+MoodIcon IconOf(const char* pictures, int number) {
+    constexpr int kFirstVoicedIcon = 3, kFirstVoice = 140;
+    const bool voiced = number == kFirstVoicedIcon || number == kFirstVoicedIcon + 1;
+    return {Format(pictures, number), voiced ? std::optional(kFirstVoice + number - kFirstVoicedIcon) : std::nullopt};
+}
+
 }  // namespace
 
 std::vector<MoodIcon> PetMoodIcons(int32_t moodA, int32_t moodB) {
     std::vector<MoodIcon> icons;
-    const auto add = [&](int icon, std::optional<int> sound) {
-        icons.push_back({Format("PetExpr\\expr1%d.an", icon), sound});
-    };
-    if (moodB >= 0 && moodB < 40) add(2, {});
-    if (moodB > 90) add(1, {});
-    if (moodA >= 0 && moodA < 30) add(4, 141);
-    if (moodA > 90) add(3, 140);
+    const auto add = [&](int number) { icons.push_back(IconOf("PetExpr\\expr1%d.an", number)); };
+    if (moodB >= 0 && moodB < 40) add(2);
+    if (moodB > 90) add(1);
+    if (moodA >= 0 && moodA < 30) add(4);
+    if (moodA > 90) add(3);
     return icons;
 }
 
 std::vector<MoodIcon> BabyMoodIcons(int32_t moodA, int32_t moodB) {
-    const auto icon = [](int number) { return MoodIcon{Format("PetExpr\\Babyexpr%d.an", number), {}}; };
+    const auto icon = [](int number) { return IconOf("PetExpr\\Babyexpr%d.an", number); };
     return {icon(moodA < 40 ? 0 : moodA <= 90 ? 3 : 1), icon(moodB < 30 ? 2 : moodB <= 70 ? 3 : 4)};
 }
 

@@ -1,8 +1,12 @@
 #include "scene/dancer/PatternCursor.h"
 
 namespace {
+float RateOf(const MotionEntry& entry) {
+    return static_cast<float>(entry.endFrame - entry.startFrame) / entry.duration;
+}
+
 PatternClip Spend(float& budget, const MotionEntry& entry, float skipped) {
-    const float rate = static_cast<float>(entry.endFrame - entry.startFrame) / entry.duration;
+    const float rate = RateOf(entry);
     const auto start = static_cast<float>(entry.startFrame);
     const bool fits = budget >= entry.duration;
     const float end = fits || entry.hold ? static_cast<float>(entry.endFrame) : start + rate * budget;
@@ -14,7 +18,8 @@ PatternClip Spend(float& budget, const MotionEntry& entry, float skipped) {
 std::optional<PatternClip> PatternCursor::Step() {
     if (!HasEntriesLeft()) return {};
     const MotionEntry& entry = group->entries[index++];
-    if (budget <= 0 || entry.duration <= 0) return {};
+    if (entry.duration <= 0) return {};
+    if (budget <= 0) return PatternClip{&entry, 0, 0, RateOf(entry) * 0.001f, false};
     return Spend(budget, entry, 0);
 }
 

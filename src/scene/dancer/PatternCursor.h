@@ -8,7 +8,8 @@
 struct PatternClip {
     const MotionEntry* entry;
     float from, to;
-    float speed;  ///< Frames per millisecond.
+    float speed;        ///< Frames per millisecond.
+    bool plays = true;  ///< False for an entry passed over once the time has run out: only its speed counts.
 };
 
 /// Goes through the entries of a dance move within a budget of seconds. The entry in which the budget runs out is cut

@@ -77,7 +77,7 @@ CMotionTable* CStageDancer::LoadDancePattern(uint8_t difficulty, uint8_t index) 
 }
 
 void CStageDancer::LoadPatternFiles(const std::array<std::optional<int>, 3>& picks) {
-    m_pattern = {};  // Its group may be in one of the tables.
+    m_pattern = m_companionPattern = {};  // Their groups may be in one of the tables.
     for (size_t i = 0; i < picks.size(); ++i) {
         m_pPatternTable[i] = {};
         if (!picks[i]) continue;
@@ -91,11 +91,14 @@ void CStageDancer::LoadPatternFiles(const std::array<std::optional<int>, 3>& pic
 
 void CStageDancer::StepDancePattern() {
     if (!m_pAvatar) return;
-    if (const auto clip = m_pattern.Step()) {
-        PlayClip(*clip, true);
-        m_fEntryStart = clip->from;
-        m_fEntryEnd = clip->to;
-    }
+    const auto clip = m_pattern.Step();
+    if (!clip) return;
+    // Even an entry that is passed over sets the pace of what plays next.
+    m_pAvatar->GetMotionPlayer().SetSpeed(clip->speed);
+    if (!clip->plays) return;
+    PlayClip(*clip, true);
+    m_fEntryStart = clip->from;
+    m_fEntryEnd = clip->to;
 }
 
 void CStageDancer::SeekDancePattern(float seconds) {
@@ -105,7 +108,10 @@ void CStageDancer::SeekDancePattern(float seconds) {
 
 void CStageDancer::StepPetDancePattern() {
     if (!m_pCompanion) return;
-    if (const auto clip = m_companionPattern.Step()) PlayPetClip(*clip, false);
+    const auto clip = m_companionPattern.Step();
+    if (!clip) return;
+    m_pCompanion->GetMotionPlayer().SetSpeed(clip->speed);
+    if (clip->plays) PlayPetClip(*clip, false);
 }
 
 void CStageDancer::SeekPetDancePattern(float seconds) {

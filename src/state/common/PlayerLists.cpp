@@ -302,3 +302,10 @@ CPlayerRow CPlayerLists::Append(PlayerTab tab, std::string_view name) const {
 void CPlayerLists::AppendOffline(PlayerTab tab, std::string_view name, Color color) const {
     Append(tab, name).SetText(Column::kName, name, color);
 }
+
+void CPlayerLists::RefreshOwnStatus() const {
+    const CPlayerInfo* own = OwnPlayer();
+    if (const CPlayerRow row = own ? RowOf(PlayerTab::All, own->m_szName) : CPlayerRow{nullptr, -1}) {
+        row.SetStatusPicture(UserColumn::kName, *own);
+    }
+}

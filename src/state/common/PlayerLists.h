@@ -37,6 +37,9 @@ public:
     /// Once the layout is loaded. The screen asks the server for the lists.
     void Bind();
 
+    /// The own row's status picture, after the bag has changed.
+    void RefreshOwnStatus() const;
+
     /// A right click on a player.
     CDelegateList<const std::string&, PlayerTab> OnMenu;
     /// A double click on a player.

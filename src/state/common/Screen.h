@@ -29,6 +29,8 @@ protected:
     /// the box and fades back.
     void LeaveTo(StateId next, Departure departure = {});
     bool IsLeaving() const { return m_bLeaving; }
+    /// The server has seated the player in a room, which the room data describes: on to the game room.
+    void EnterJoinedRoom(Departure departure);
 
     /// A lobby begins in no room, knowing none of the channel's players, and fades in.
     static void EnterLobby();

@@ -1,5 +1,6 @@
 #include "state/debug/StateNote.h"
 
+#include "2DControl/QelUIMgr.h"
 #include "base/Error.h"
 #include "net/msg/Options.h"
 #include "note/field/NoteField.h"
@@ -20,6 +21,7 @@ void CStateNote::Initialize() {
     if (!Find("LoadButton") || !Find("PlayButton")) ThrowError("CStateNote::Initialize", "");
     OnClick("LoadButton", [this] { OnLoadButtonClick(); });
     OnClick("PlayButton", [this] { OnPlayButtonClick(); });
+    m_solidBox = Find<Ctl2D::CCtl3StateButton>("SolidButton");
     m_chartList = Find<Ctl2D::CCtlReportList>("ChartList").With([this](auto& list) {
         list.OnSelect.Add(Lifetime(), [this](auto*, int row) {
             if (row >= 0) m_strChart = m_charts.at(row);
@@ -46,15 +48,37 @@ void CStateNote::OnPlayButtonClick() {
     CSoundEffectMgr::Get().StopBgm();
     if (!m_strChart.empty()) LoadChart(m_strChart);
     m_show->Engine().Start();
+    m_notes3D.Call(&Ctl2D::CCtlNotesShow::PlaySideEffects);
 }
 
 void CStateNote::LoadChart(const std::string& name) {
     CSoundEffectMgr& sounds = CSoundEffectMgr::Get();
     sounds.StopGameMusic();
+    // The control follows the notes show that it was given, so it goes first.
+    CQelUIMgr::Get().CloseOverlay2();
     CNewNote& engine = m_show.emplace(MakeNoteField).Engine();
     if (!engine.LoadTutorialNote(kChartFolder + name)) return;
+    if (m_solidBox.Get() && m_solidBox.Get()->IsChecked()) Show3DNotes();
     sounds.LoadGameMusic(kMusicFolder + name.substr(0, name.size() - kChartSuffix.size()) + ".ogg");
     engine.Events().OnStart.Add([&sounds] { sounds.StartGameMusic(); });
+}
+
+void CStateNote::Show3DNotes() {
+    constexpr float kNoteScale = 1.1f, kTilt = 0.87266463f;
+    const NoteDirection direction = CClientConfig::Get().GetNoteDirection();
+    const bool tilted = direction == NoteDirection::Tilted;
+    auto notes = std::make_unique<Ctl2D::CCtlNotesShow>();
+    notes->SetDirection(direction == NoteDirection::Up ? 1 : -1);
+    notes->SetNoteScale(kNoteScale);
+    notes->SetBoardTilt(tilted ? kTilt : 0);
+    notes->SetScrollingBoard(tilted);
+    // The play screens move the tilted board 300 pixels right, off the screen's edge, where an orthographic view is
+    // not drawn; here it stays in the middle.
+    notes->Create({0, 0, kScreenWidth, kScreenHeight});
+    notes->Attach(*m_show);
+    if (!notes->LoadNote()) return;
+    m_notes3D = notes.get();
+    CQelUIMgr::Get().AddToLayer(UiLayer::Overlay2, std::move(notes));
 }
 
 void CStateNote::MainStep() {
@@ -64,8 +88,10 @@ void CStateNote::MainStep() {
 
 void CStateNote::Render() {
     if (m_show) m_show->Render();
+    CQelUIMgr::Get().RenderOverlay2();
 }
 
 void CStateNote::Leave() {
+    CQelUIMgr::Get().CloseOverlay2();
     CSoundEffectMgr::Get().StopGameMusic();
 }

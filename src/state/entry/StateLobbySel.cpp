@@ -9,10 +9,14 @@
 #include "data/room/RoomData.h"
 #include "data/security/SecurityPassword.h"
 #include "data/server/ServerListMgr.h"
+#include "scene/stage/StageScene.h"
 #include "sound/SoundEffectMgr.h"
+#include "state/StateMgr.h"
+#include "state/hall/HallTrips.h"
 #include "system/InstanceMgr.h"
 #include "system/config/ClientConfig.h"
 #include "system/config/ServerConfig.h"
+#include "system/render/SceneMgr.h"
 #include "system/render/UIPicMgr.h"
 
 using namespace Ctl2D;
@@ -43,6 +47,9 @@ int LoadPercent(const ServerEntry& server) {
 }  // namespace
 
 void CStateLobbySel::Load2DInterface() {
+    // The community hall's stage is built here, behind the selection, so that the hall opens at once.
+    std::shared_ptr<CStageScene>& stage = CStateMgr::Get().SharedStage();
+    if (!stage) stage = std::make_shared<CStageScene>(SceneId::kCommunityHall);
     CUIPicMgr::Get().LoadPics(kPictures);
     LoadLayout("LobbySel\\LobbySel.xml");
     CServerConfig::Get().Load();
@@ -52,6 +59,10 @@ void CStateLobbySel::Initialize() {
     CServerListMgr::Get().ClearServers();
     CServerConfig::Get().AbandonTransfers();
     CRoomData::Get().ResetRoom();
+    CSceneNode& root = CSceneMgr::Get().GetRoot();
+    if (const auto& stage = CStateMgr::Get().SharedStage(); stage && !stage->GetNode().GetParent()) {
+        root.AddChild(stage->GetNode());
+    }
     CQelUIMgr::Get().FadeBack();
     BindControls();
     BindMessages();
@@ -70,6 +81,10 @@ void CStateLobbySel::MainStep() {
 
 void CStateLobbySel::Leave() {
     CQelUIMgr::Get().CloseScreenLayout();
+    const auto& stage = CStateMgr::Get().SharedStage();
+    if (stage && IScreens::Get().GetCurrentId() != StateId::CommunityHall) {
+        CSceneMgr::Get().GetRoot().RemoveChild(stage->GetNode());
+    }
     CUIPicMgr::Get().UnloadPics(kPictures);
 }
 
@@ -133,7 +148,8 @@ void CStateLobbySel::OnEnterAck(const EnterChannelAck& ack) {
     CRoomData::Get().m_byMatchMode = ack.MatchMode();
     CSecurityPassword::Instance().SendState();
     if (challenged || IsMatchArea(CRoomData::Get().m_wAreaId)) return LeaveTo(StateId::MatchLobby, {.fadeMs = kFadeMs});
-    LeaveTo(StateId::Lobby, {.fadeMs = kFadeMs});
+    handOver.hallDestination = HallCode::kFromFar;
+    LeaveTo(StateId::CommunityHall, {.fadeMs = kFadeMs});
 }
 
 void CStateLobbySel::ShowAreas() {

@@ -33,7 +33,7 @@ void CStateLobby::Load2DInterface() {
 void CStateLobby::Initialize() {
     EnterLobby();
     BindControls();
-    RequestChannel();
+    m_view.RequestLists();
 }
 
 void CStateLobby::MainStep() {
@@ -46,66 +46,25 @@ void CStateLobby::Leave() {
 
 void CStateLobby::OnNetMsg(const CMsg& msg) {
     if (msg.Id() == ServerConfigDataAck::kId) CServerConfig::Get().OnServerConfigDataAck(msg);
-    m_rooms.OnNetMsg(msg);
+    m_view.Rooms().OnNetMsg(msg);
     CScreen::OnNetMsg(msg);
 }
 
 void CStateLobby::BindControls() {
-    BindRooms();
-    m_players.Bind();
-    m_ownPanel.Bind();
-    m_chat.Attach({.loudSpeakerButton = "LoudSpeaker"});
-    Listen(m_players.OnMenu,
-           [this](const std::string& name, PlayerTab tab) { m_menu.OpenPlayerPopMenu(name, tab == PlayerTab::All); });
-    Listen(m_menu.OnWhisper, [this](const std::string& name) { Whisper(name); });
+    m_view.Bind({.loudSpeakerButton = "LoudSpeaker"});
+    Listen(m_view.OnEntered, [this] {
+        PlaySE(kEnterRoomSound);
+        EnterJoinedRoom({.waitText = "进入舞台中……", .fadeMs = kRoomFadeMs});
+    });
+    Listen(m_view.OnConnected, [this] {
+        if (std::exchange(CClientConfig::Get().Session().optionsRequested, false)) Open<COptionDlg>();
+    });
     Listen(m_cohabitation.OnEntered, [] {
         CCohabitHouseData::Get().m_bEntryRequested = false;
         NotBuiltYet("love house");
     });
-    Listen(m_players.OnActivate, [this](const std::string& name) { Whisper(name); });
-
-    Find<CCtlLabel>("server").SetText(CRoomData::Get().m_strAreaName);
-    Find<CCtlLabel>("channel").SetText(CRoomData::Get().m_strServerName);
     OnClick("options", [this] { Open<COptionDlg>(); });
     OnClick("returnlubbysel", [this] { ReturnToSelection(); }).SetTipText("返回");
-}
-
-void CStateLobby::BindRooms() {
-    m_page.Bind();
-    Listen(m_page.OnJoin, [this](uint8_t room) { m_join.Join(room); });
-    Listen(m_page.OnInformation, [this](uint8_t room) { m_join.ShowInformation(room); });
-    Listen(m_join.OnWhisper, [this](const std::string& name) { Whisper(name); });
-    Listen(m_join.OnEntered, [this] { EnterRoom(); });
-
-    const bool open = CRoomData::Get().m_wAreaId != Area::kContest;
-    OnClick("createroom", [this] { m_join.CreateRoom(); }).SetEnabled(open);
-    OnClick("qiuckintoroom", [this] { m_join.QuickEnter(); }).SetEnabled(open);
-    for (int slot = 0; slot < CRoomPage::kSlotCount; ++slot) EnableCtrl(Format("room%d", slot), open);
-}
-
-void CStateLobby::EnterRoom() {
-    PlaySE(kEnterRoomSound);
-    LeaveTo(StateId::Room, {.waitText = "进入舞台中……", .fadeMs = kRoomFadeMs});
-}
-
-void CStateLobby::RequestChannel() {
-    ShowWaiting("与服务器连接中……");
-    OnMessage<BagListAck>([this] {
-        if (!std::exchange(m_bConnecting, false)) return;
-        CQelUIMgr::Get().CloseMessageBox();
-        if (std::exchange(CClientConfig::Get().Session().optionsRequested, false)) Open<COptionDlg>();
-    });
-    Send(OwnRecordReq{});
-    Send(BagListReq{});
-    Send(PlayerListReq{});
-    Send(RoomListReq{});
-    Send(FriendListReq{});
-    Send(ServerConfigReq{CServerConfig::Get().GetTag(), CServerConfig::Get().GetVersion()});
-    Send(BlacklistReq{});
-}
-
-void CStateLobby::Whisper(const std::string& name) {
-    if (!OwnPlayer() || name != OwnPlayer()->m_szName) m_chat.StartLine("[" + name + "] ");
 }
 
 void CStateLobby::ReturnToSelection() {

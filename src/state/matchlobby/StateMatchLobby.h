@@ -76,9 +76,9 @@ private:
     CRoomJoin m_join{*this, m_rooms};
     CPlayerLists m_players{*this, kMatchLobbyLists};
     CPlayerMenu m_menu{*this, kMatchLobbyMenu};
-    COwnPanel m_ownPanel{*this, WinRate::NoteModes};
-    CPetOutings m_pets{*this};
     CChatBar m_chat{*this};
+    COwnPanel m_ownPanel{*this, m_chat, OwnPanelKind::Match};
+    CPetOutings m_pets{*this};
     CNowPlayingCaption m_tuneName{*this};
 
     std::optional<uint32_t> m_matchEnd;  ///< On the server's clock.

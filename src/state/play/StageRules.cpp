@@ -49,14 +49,6 @@ StageProgress StageProgressOf(int32_t score, int32_t targetSoFar, int32_t target
             .percent = percent};
 }
 
-std::optional<uint16_t> ComboExpression(int combo) {
-    constexpr std::pair<int, uint16_t> kExpressions[] = {{50, 4}, {150, 5}, {350, 6}, {550, 7}, {800, 8}};
-    for (const auto& [at, code] : kExpressions) {
-        if (combo == at) return code;
-    }
-    return std::nullopt;
-}
-
 std::vector<uint8_t> StageTableRows(std::span<const uint8_t> ranks) {
     constexpr uint8_t kNone = 255;
     std::vector<uint8_t> rows(ranks.size(), kNone);

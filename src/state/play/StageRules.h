@@ -30,9 +30,6 @@ struct StageProgress {
 /// that allows for every note, an own score that is ahead stands at the middle.
 StageProgress StageProgressOf(int32_t score, int32_t targetSoFar, int32_t target, int32_t notes, bool out);
 
-/// The expression that the own dancer shows at a combo (counting the note just judged), if any.
-std::optional<uint16_t> ComboExpression(int combo);
-
 /// The rows of the challenge's table from the ranks that the server gives, from 1 (0 and 255 are none): equal ranks
 /// are told apart in the order given, and the players without one follow the rest in that order.
 std::vector<uint8_t> StageTableRows(std::span<const uint8_t> ranks);

@@ -1,14 +1,13 @@
 #include "state/play/StateGameplayMatch.h"
 
 #include "base/Error.h"
-#include "data/player/PlayerInfo.h"
 #include "data/room/RoomData.h"
-#include "dialog/play/StatisticDlg.h"
-#include "net/msg/Room.h"
 #include "system/InstanceMgr.h"
 
 CStateGameplayMatch::CStateGameplayMatch()
-    : CMatchPlayScreen({.fatalSite = "CStateGameplayMatch::OnXGBATCHNMusicDataAck", .failedTo = StateId::MatchRoom}) {}
+    : CMatchPlayScreen({.fatalSite = "CStateGameplayMatch::OnXGBATCHNMusicDataAck", .failedTo = StateId::MatchRoom}) {
+    m_bGameOver = false;
+}
 
 void CStateGameplayMatch::Load2DInterface() {
     LoadPlayLayout("gameplay\\PlayNormal\\GamePlayNormalMatch.xml");
@@ -21,15 +20,15 @@ void CStateGameplayMatch::Initialize() {
     else if (room.m_bShowTime) NotBuiltYet("ShowTime");
     ListenForSongs();
     OnMessage<MatchStartNotice>([this] { OnMatchStart(); });
-    OnMessage<GameStartNotice>([this](const GameStartNotice& go) { StartAt(go.startTime); });
     OnMessage(this, &CStateGameplayMatch::OnNextRound);
-    OnMessage<StepProgressNotice>([this](const StepProgressNotice& progress) { OnProgress(progress); });
-    OnMessage<PlayerLeftNotice>([this](const PlayerLeftNotice& left) { OnPlayerLeft(left.place); });
-    OnMessage(this, &CStateGameplayMatch::OnResults);
+    OnMessage<GameResultsNotice>([this](const GameResultsNotice& notice) { OnResults(notice, StateId::MatchRoom); });
     OnMessage<ComboNotice>([this](const ComboNotice& combo) {
         CStageDancer* dancer = m_pCast && combo.slot != m_nOwnSlot ? m_pCast->DancerOfSlot(combo.slot) : nullptr;
         constexpr uint16_t kHighestLevel = 4;
-        if (dancer && combo.level <= kHighestLevel) dancer->ShowComboEffect(combo.level);
+        if (dancer && combo.value <= kHighestLevel) dancer->ShowComboEffect(combo.value);
+    });
+    OnMessage<ExpressionNotice>([this](const ExpressionNotice& shown) {
+        if (m_pCast && shown.slot != m_nOwnSlot) m_pCast->ShowExpression(shown.slot, shown.value);
     });
 }
 
@@ -60,6 +59,10 @@ void CStateGameplayMatch::OnComboBurst(int level) {
     Send(ComboReq{static_cast<uint16_t>(level)});
 }
 
+void CStateGameplayMatch::OnExpression(uint16_t code) {
+    Send(ExpressionReq{code});
+}
+
 void CStateGameplayMatch::UpdateKnockOut() {
     if (m_bEndOfMatch || !m_pCast || m_phase < PlayPhase::Started) return;
     size_t out = 0;
@@ -74,18 +77,6 @@ void CStateGameplayMatch::UpdateKnockOut() {
 
 void CStateGameplayMatch::EndOfMatch() {
     if (std::exchange(m_bEndOfMatch, true)) return;
+    m_bGameOver = true;
     if (CNotesShow* board = Board()) board->Engine().SetState(NotePlayState::Finished);
-}
-
-void CStateGameplayMatch::OnResults(const GameResultsNotice& notice) {
-    if (m_phase == PlayPhase::Over) return;
-    std::vector<GameResultEntry> entries;
-    const CRoomData& room = CRoomData::Get();
-    try {
-        entries = notice.ReadEntries({.showTime = room.m_bShowTime, .itemBattle = room.m_roomKind == RoomMode::Battle});
-    } catch (const CBadInput& error) {
-        return LogWarning("CStateGameplayMatch::OnResults", "%s", error.what());
-    }
-    m_phase = PlayPhase::Over;
-    ShowResults(entries, StateId::MatchRoom);
 }

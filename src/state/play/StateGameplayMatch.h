@@ -14,10 +14,10 @@ private:
     void MainStep() override;
     void OnSongEnd() override;
     void OnComboBurst(int level) override;
+    void OnExpression(uint16_t code) override;
 
     void OnMatchStart();
     void OnNextRound(const NextRoundNotice& next);
-    void OnResults(const GameResultsNotice& notice);
     void UpdateKnockOut();
     /// Out of the match: the chart ends and the results are awaited.
     void EndOfMatch();

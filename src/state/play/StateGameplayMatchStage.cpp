@@ -40,6 +40,8 @@ constexpr StateId kAfterMatch = StateId::LobbySel;
 CStateGameplayMatchStage::CStateGameplayMatchStage()
     : CMatchPlayScreen({.fatalSite = "CStateGameplayMatch_Stage::OnXGBATCHNMusicDataAck", .failedTo = kAfterMatch}) {
     m_nComputerSlot = kComputerSlot;
+    // The stage has poses of its own after every song.
+    m_bGameOver = false;
 }
 
 void CStateGameplayMatchStage::Load2DInterface() {
@@ -53,7 +55,6 @@ void CStateGameplayMatchStage::Load2DInterface() {
 void CStateGameplayMatchStage::Initialize() {
     ShowScreen();
     HideCtrl("win2");
-    for (const char* label : {"s_musicname", "s_musiclevel", "s_musicbpm"}) HideCtrl(label);
     const bool pk = m_roomKind == RoomMode::MaleFemalePK;
     ShowCtrl("PKgame", pk && !IsSpectating());
     ShowCtrl("normalgame", !pk && !IsSpectating());
@@ -61,12 +62,12 @@ void CStateGameplayMatchStage::Initialize() {
     ListenForSongs();
     OnMessage<MatchStartNotice>([this](const MatchStartNotice& start) { OnStageStart(start.entries); });
     OnMessage<StageStartNotice>([this] { OnStageStart({}); });
-    OnMessage<GameStartNotice>([this](const GameStartNotice& go) { OnGo(go.startTime); });
+    // After the screen's own start, which comes first.
+    OnMessage<GameStartNotice>([this] { OnGo(); });
     OnMessage<NextRoundNotice>([this](const NextRoundNotice& next) { m_nNextStartTime = next.startTime; });
     OnMessage(this, &CStateGameplayMatchStage::OnVerdict);
     OnMessage(this, &CStateGameplayMatchStage::OnRows);
     OnMessage(this, &CStateGameplayMatchStage::OnStageResult);
-    OnMessage<StepProgressNotice>([this](const StepProgressNotice& progress) { OnProgress(progress); });
     OnMessage<PlayerLeftNotice>([this](const PlayerLeftNotice& left) { OnLeft(left.place); });
     OnMessage<LeaveRoomAck>([](const LeaveRoomAck& ack) {
         if (ack.result != 0) CQelUIMgr::Get().CloseMessageBox();
@@ -75,7 +76,7 @@ void CStateGameplayMatchStage::Initialize() {
         if (m_roomKind != RoomMode::Normal && m_roomKind != RoomMode::MaleFemalePK && m_roomKind != RoomMode::Partner)
             return;
         CStageDancer* dancer = m_pCast && combo.slot != m_nOwnSlot ? m_pCast->DancerOfSlot(combo.slot) : nullptr;
-        if (dancer && combo.level <= kHighestComboLevel) dancer->ShowComboEffect(combo.level);
+        if (dancer && combo.value <= kHighestComboLevel) dancer->ShowComboEffect(combo.value);
     });
 }
 
@@ -116,20 +117,14 @@ void CStateGameplayMatchStage::OnStageStart(std::span<const MatchStartNotice::En
     SendReady();
 }
 
-void CStateGameplayMatchStage::OnGo(uint32_t startTime) {
-    if (m_phase != PlayPhase::Waiting) return;
-    StartAt(startTime);
+void CStateGameplayMatchStage::OnGo() {
+    if (m_phase != PlayPhase::Intro || std::exchange(m_bGone, true)) return;
     ShowCtrl("win2");
-    const bool pk = m_roomKind == RoomMode::MaleFemalePK;
-    if (!pk) HideCtrl("PKgame");
+    if (m_roomKind != RoomMode::MaleFemalePK) HideCtrl("PKgame");
     else HideCtrl("normalgame");
-    for (const char* label : {"s_musicname", "s_musiclevel", "s_musicbpm"}) ShowCtrl(label);
-    Find<CCtlLabel>("s_musicname").With([this](CCtlLabel& label) { label.SetText(m_strTitle); });
-    Find<CCtlLabel>("s_musiclevel").With([this](CCtlLabel& label) { label.SetTextF("%d", m_nLevel); });
 }
 
 void CStateGameplayMatchStage::StartRound() {
-    m_bRoundStarted = true;
     m_nEndStep = 0;
     m_tally = {};
     m_nJudgedCount = 0;
@@ -161,14 +156,13 @@ void CStateGameplayMatchStage::OnComboBurst(int level) {
     Send(ComboReq{static_cast<uint16_t>(level)});
 }
 
-void CStateGameplayMatchStage::OnOwnJudge(size_t tally, uint16_t missExpression) {
+void CStateGameplayMatchStage::OnExpression(uint16_t code) {
+    Send(ExpressionReq{code});
+}
+
+void CStateGameplayMatchStage::OnOwnJudge(size_t tally) {
     const CStageDancer* own = OwnDancer();
     if (!own) return;
-    if (tally <= 1) {
-        if (const std::optional<uint16_t> code = ComboExpression(m_nCombo)) Send(ExpressionReq{*code});
-    } else if (missExpression != DancerGauges::kNoExpression) {
-        Send(ExpressionReq{missExpression});
-    }
     if (tally < m_tally.grades.size()) ++m_tally.grades[tally];
     else ++m_tally.misses;
     m_tally.maxCombo = own->m_nMaxCombo;
@@ -334,8 +328,6 @@ void CStateGameplayMatchStage::NextStageRound() {
     }
     CCameraMgr::Get().StopShowCameras();
     NextRound(TakeRound(m_byCurRound), m_nNextStartTime);
-    Find<CCtlLabel>("s_musicname").With([this](CCtlLabel& label) { label.SetText(m_strTitle); });
-    Find<CCtlLabel>("s_musiclevel").With([this](CCtlLabel& label) { label.SetTextF("%d", m_nLevel); });
 }
 
 void CStateGameplayMatchStage::OnRows(const StageRowsNotice& rows) {
@@ -382,8 +374,8 @@ void CStateGameplayMatchStage::OnStageResult(const StageResultNotice& result) {
 
 void CStateGameplayMatchStage::OnLeft(uint8_t slot) {
     if (!HasStarted()) return;
-    if (slot == m_nOwnSlot) return LeaveTo(kAfterMatch, {.lastStep = [this] { Send(LeaveChannelReq{}); }});
-    OnPlayerLeft(slot);
+    // The screen has taken the dancer away; a player who is put out of the room leaves the game too.
+    if (slot == m_nOwnSlot) LeaveTo(kAfterMatch, {.lastStep = [this] { Send(LeaveChannelReq{}); }});
 }
 
 void CStateGameplayMatchStage::UpdateKnockOut() {

@@ -25,11 +25,12 @@ private:
     void Leave() override;
     void OnSongEnd() override;
     void OnComboBurst(int level) override;
-    void OnOwnJudge(size_t tally, uint16_t missExpression) override;
+    void OnOwnJudge(size_t tally) override;
+    void OnExpression(uint16_t code) override;
 
     void OnAllSongsIn() override;
     void OnStageStart(std::span<const MatchStartNotice::Entry> entries);
-    void OnGo(uint32_t startTime);
+    void OnGo();
     void OnVerdict(const StageVerdictNotice& verdict);
     void OnRows(const StageRowsNotice& rows);
     void OnStageResult(const StageResultNotice& result);
@@ -55,7 +56,7 @@ private:
 
     uint8_t m_byCurRound = 0;
     uint32_t m_nNextStartTime = 0;
-    bool m_bRoundStarted = false;
+    bool m_bGone = false;  ///< The go has come.
     bool m_bEndOfMatch = false;
     bool m_bRoundEndSent = false;
     bool m_bStageResultIn = false;

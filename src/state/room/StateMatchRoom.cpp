@@ -83,7 +83,7 @@ void CStateMatchRoom::BindPanel() {
     OnClick("songnext", [this] { OnSongSpeedButton(1); });
     OnClick("eftpre", [this] { OnHitEffectButton(-1); });
     OnClick("eftnext", [this] { OnHitEffectButton(1); });
-    OnMessage<CountdownNotice>([this](const CountdownNotice& notice) {
+    OnMessage<MatchTimeAck>([this](const MatchTimeAck& notice) {
         m_nCountdownEnd = notice.endTime;
         m_bCountdown = true;
     });
@@ -138,7 +138,7 @@ void CStateMatchRoom::UpdateNoteDirection() {
 void CStateMatchRoom::AskForMatch() {
     Send(MatchSignalReq{});
     Send(MatchRoomInfoReq{});
-    Send(MatchCountdownReq{});
+    Send(MatchTimeReq{});
 }
 
 std::optional<StartRule> CStateMatchRoom::RuleOfRoom() const {
@@ -238,7 +238,7 @@ void CStateMatchRoom_Stage::BindPanel() {
 
 void CStateMatchRoom_Stage::AskForMatch() {
     Send(MatchRoomInfoReq{});
-    Send(MatchCountdownReq{});
+    Send(MatchTimeReq{});
 }
 
 std::optional<StartRule> CStateMatchRoom_Stage::RuleOfRoom() const {

@@ -124,6 +124,8 @@ void CDomTable::Parse(ByteView file, bool keyed) {
     }
     size += 4;
     if (columns > 0) in.CheckCount(static_cast<int64_t>(rowCount) * static_cast<int64_t>(columns), 2);
+    // Rows without cells cost no bytes; more of them than the file has bytes is no table.
+    else if (rowCount > file.size()) throw CBadInput(Format("%d rows without columns", rowCount));
 
     std::vector<Bytes> rows;
     for (uint32_t index = 0; index < rowCount; ++index) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,18 @@ inline CCanvas Lettering(Size size, const std::string& text, Color color) {
     canvas.Text(text, canvas.Bounds().Inset(4), size.height * 0.75)
         .Stroke(Palette::kNight, 6)
         .Fill(Lighter(color, 0.7), color);
+    return canvas;
+}
+
+/// An arrow about the middle of the canvas, pointing `angle` degrees clockwise from up; fill or stroke it.
+inline CCanvas& Arrow(CCanvas& canvas, double radius, double angle) {
+    cairo_t* cairo = canvas.Cairo();
+    cairo_save(cairo);
+    cairo_translate(cairo, canvas.Bounds().MidX(), canvas.Bounds().MidY());
+    cairo_rotate(cairo, angle * std::numbers::pi / 180);
+    cairo_scale(cairo, radius, radius);
+    canvas.Polygon({{0, -1}, {0.95, 0.05}, {0.42, 0.05}, {0.42, 0.92}, {-0.42, 0.92}, {-0.42, 0.05}, {-0.95, 0.05}});
+    cairo_restore(cairo);
     return canvas;
 }
 

@@ -79,17 +79,6 @@ void AddItems(CInstallation& game) {
                    CCanvas({200, 200}).RoundRect({6, 6, 160, 62}, 14).Fill(kPanel).Stroke(kRed, 2));
 }
 
-CCanvas& Arrow(CCanvas& canvas, double radius, double angle) {
-    cairo_t* cairo = canvas.Cairo();
-    cairo_save(cairo);
-    cairo_translate(cairo, canvas.Bounds().MidX(), canvas.Bounds().MidY());
-    cairo_rotate(cairo, angle * std::numbers::pi / 180);
-    cairo_scale(cairo, radius, radius);
-    canvas.Polygon({{0, -1}, {0.95, 0.05}, {0.42, 0.05}, {0.42, 0.92}, {-0.42, 0.92}, {-0.42, 0.05}, {-0.95, 0.05}});
-    cairo_restore(cairo);
-    return canvas;
-}
-
 struct SkinPlan {
     std::string name;
     const std::vector<LaneLook>& lanes;

@@ -62,6 +62,8 @@ uint32_t MatchEndTime(CSession& session) {
 
 void ServeMatches(CStandIn& server) {
     server.On<MatchTimeReq>([](CSession& session) {
+        // In a match room the room's countdown answers.
+        if (session.Server().State<CStandInRooms>().RoomOf(PlayerOf(session))) return;
         if (IsInMatchChannel(session)) session.Send(MatchTimeAck{MatchEndTime(session)});
     });
     // A partner match needs no team here, and signing up is entering the channel.

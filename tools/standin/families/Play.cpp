@@ -151,6 +151,15 @@ RoomRefreshAck RoomAsItIs(const StandInRoom& room, uint8_t slot) {
     return ack;
 }
 
+/// What the sender did, told to everyone else in the room.
+void TellOthers(CSession& sender, const std::function<CMsg(uint8_t slot)>& notice) {
+    const Seat seat = SeatOf(sender);
+    if (!seat.room) return;
+    for (const StandInPlayer* player : seat.room->places) {
+        if (player && player->session && player->session != &sender) player->session->Send(notice(seat.slot));
+    }
+}
+
 }  // namespace
 
 void ServePlay(CStandIn& server) {
@@ -201,12 +210,10 @@ void ServePlay(CStandIn& server) {
         if (game->match && !game->stage && std::ranges::all_of(slots, isOut)) SendResults(server, *seat.room, *game);
     });
     server.On<ComboReq>([](CSession& session, const ComboReq& combo) {
-        const Seat seat = SeatOf(session);
-        if (!seat.room) return;
-        for (const StandInPlayer* player : seat.room->places) {
-            if (player && player->session && player->session != &session)
-                player->session->Send(ComboNotice{seat.slot, combo.level});
-        }
+        TellOthers(session, [&](uint8_t slot) { return ComboNotice{slot, combo.value}; });
+    });
+    server.On<ExpressionReq>([](CSession& session, const ExpressionReq& shown) {
+        TellOthers(session, [&](uint8_t slot) { return ExpressionNotice{slot, shown.value}; });
     });
     server.On<SongEndReq>([&server](CSession& session) {
         const Seat seat = SeatOf(session);

@@ -189,7 +189,7 @@ void CountDown(CSession& session) {
             room->Tell(stage ? StageMatchStart() : MatchStartAck{});
         });
     }
-    session.Send(CountdownNotice{countdowns.ends[number]});
+    session.Send(MatchTimeAck{countdowns.ends[number]});
 }
 
 }  // namespace
@@ -226,8 +226,8 @@ void ServeRoom(CStandIn& server) {
     server.On<PairStartReq>(StartGame);
     server.On<CoupleStartReq>(StartGame);
     server.On<RoomRefreshReq>(RefreshRoom);
-    server.On<MatchCountdownReq>(CountDown);
-    server.Accept<MatchSignalReq, MatchRoomInfoReq>();
+    server.On<MatchTimeReq>(CountDown);
+    server.Accept<MatchSignalReq, MatchRoomInfoReq, PetKeepAliveReq>();
     server.On<FavouriteSongsReq>(
         [](CSession& session) { session.Send(FavouriteSongsAck{{SongIdToWire(kSampleSongs.front().id)}}); });
 }

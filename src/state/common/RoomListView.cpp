@@ -1,0 +1,86 @@
+#include "state/common/RoomListView.h"
+
+#include "2DControl/QelUIMgr.h"
+#include "2DControl/controls/CtlTextList.h"
+#include "data/activity/ActAddPrizeMgr.h"
+#include "data/player/PlayerInfoMgr.h"
+#include "data/room/RoomData.h"
+#include "net/msg/Channel.h"
+#include "net/msg/Hall.h"
+#include "net/msg/Item.h"
+#include "net/msg/Mail.h"
+#include "net/msg/Options.h"
+#include "net/msg/ServerList.h"
+#include "system/InstanceMgr.h"
+#include "system/config/ClientConfig.h"
+#include "system/config/ServerConfig.h"
+
+using namespace Ctl2D;
+
+void CRoomListView::Bind(ChatControls chat) {
+    BindRooms();
+    m_players.Bind();
+    m_ownPanel.Bind();
+    m_chat.Attach(std::move(chat));
+    Listen(m_players.OnMenu,
+           [this](const std::string& name, PlayerTab tab) { m_menu.OpenPlayerPopMenu(name, tab == PlayerTab::All); });
+    Listen(m_players.OnArrival, [this](const CPlayerInfo& player) { m_ownPanel.AnnounceArrival(player, false); });
+    Listen(m_menu.OnWhisper, [this](const std::string& name) { Whisper(name); });
+    Listen(m_players.OnActivate, [this](const std::string& name) { Whisper(name); });
+
+    // A click on someone's chat line starts a whisper to them.
+    for (const char* list : {"AllChatList", "FriendChatList"}) {
+        Listen(Find<CCtlTextList>(list), &CCtlListCtrl::OnSelect, [this](CCtlBase* sender, int row) {
+            const auto* lines = dynamic_cast<const CCtlListCtrl*>(sender);
+            const ListRow* line = lines ? lines->GetRow(row) : nullptr;
+            if (line && !line->tag.empty()) Whisper(line->tag);
+        });
+    }
+    Find<CCtlLabel>("server").SetText(CRoomData::Get().m_strAreaName);
+    Find<CCtlLabel>("channel").SetText(CRoomData::Get().m_strServerName);
+}
+
+void CRoomListView::BindRooms() {
+    m_page.Bind();
+    Listen(m_page.OnJoin, [this](uint8_t room) { m_join.Join(room); });
+    Listen(m_page.OnInformation, [this](uint8_t room) { m_join.ShowInformation(room); });
+    Listen(m_join.OnWhisper, [this](const std::string& name) { Whisper(name); });
+    Listen(m_join.OnEntered, [this] { OnEntered.Invoke(); });
+
+    const bool open = CRoomData::Get().m_wAreaId != Area::kContest;
+    OnClick("createroom", [this] { m_join.CreateRoom(); }).SetEnabled(open);
+    OnClick("qiuckintoroom", [this] { m_join.QuickEnter(); }).SetEnabled(open);
+    for (int slot = 0; slot < CRoomPage::kSlotCount; ++slot) EnableCtrl(Format("room%d", slot), open);
+}
+
+void CRoomListView::RequestLists() {
+    m_bConnecting = true;
+    ShowWaiting("与服务器连接中……");
+    OnMessage<BagListAck>([this] {
+        if (!std::exchange(m_bConnecting, false)) return;
+        CQelUIMgr::Get().CloseMessageBox();
+        OnConnected.Invoke();
+    });
+    Send(OwnRecordReq{});
+    Send(BagListReq{});
+    // In a channel this asks for the level reward; while the options are to open, that notice waits.
+    if (!CClientConfig::Get().Session().optionsRequested) Send(JudgeScriptReq{});
+    Send(PlayerListReq{});
+    Send(RoomListReq{});
+    Send(FriendListReq{});
+    Send(ServerConfigReq{CServerConfig::Get().GetTag(), CServerConfig::Get().GetVersion()});
+    CActAddPrizeMgr::Get().RequestUpdate();
+    Send(RankingPrizeReq{});
+    Send(ActivityListReq{});
+    Send(ActivityCounterReq{});
+    Send(BlacklistReq{});
+    Send(MailListReq{});
+}
+
+void CRoomListView::Whisper(const std::string& name) {
+    if (!OwnPlayer() || name != OwnPlayer()->m_szName) m_chat.StartLine("[" + name + "] ");
+}
+
+void CRoomListView::RefreshOwnFigure() {
+    if (CPlayerInfo* own = OwnPlayer()) m_ownPanel.ShowFigure(*own);
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "data/chat/ChatBar.h"
+#include "state/common/OwnPanel.h"
+#include "state/common/PlayerLists.h"
+#include "state/common/PlayerMenu.h"
+#include "state/common/RoomJoin.h"
+#include "state/common/RoomPage.h"
+
+/// A channel's rooms, its players, the chat and the own panel: what the match-free lobby and the community hall's
+/// dance place both show.
+class CRoomListView final : public CUiComponent {
+public:
+    explicit CRoomListView(CUiScope& screen) : CUiComponent(screen) {}
+
+    /// Once the layout is loaded. In the contest area rooms are neither created nor joined from the list.
+    void Bind(ChatControls chat);
+    /// Asks for the own record, the bag, the players, the rooms, the friends, the server configuration, the
+    /// activities, the blacklist and the mail, and blocks the screen until the bag has come.
+    void RequestLists();
+    /// Whether the lists asked for have come.
+    bool IsConnecting() const { return m_bConnecting; }
+
+    /// The join or creation succeeded: the room data describes the room.
+    CDelegateList<> OnEntered;
+    /// The lists' first part has come and the screen is free again.
+    CDelegateList<> OnConnected;
+
+    CRoomTable& Rooms() { return m_rooms; }
+    CRoomJoin& Join() { return m_join; }
+    CPlayerLists& Players() { return m_players; }
+    CChatBar& Chat() { return m_chat; }
+    /// After the bag or the pet has changed.
+    void RefreshOwnFigure();
+    /// Puts "[name] " into the chat edit, unless it is the own name.
+    void Whisper(const std::string& name);
+
+private:
+    void BindRooms();
+
+    CRoomTable m_rooms;
+    CRoomPage m_page{*this, m_rooms};
+    CRoomJoin m_join{*this, m_rooms};
+    CPlayerLists m_players{*this};
+    CPlayerMenu m_menu{*this};
+    CChatBar m_chat{*this};
+    COwnPanel m_ownPanel{*this, m_chat};
+    bool m_bConnecting = false;
+};

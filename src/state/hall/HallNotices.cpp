@@ -1,0 +1,190 @@
+#include "state/hall/HallNotices.h"
+
+#include "2DControl/QelUIMgr.h"
+#include "2DControl/dialog/ResultTexts.h"
+#include "data/house/CohabitHouseData.h"
+#include "data/notice/FriendAddedQueue.h"
+#include "data/player/PlayerInfoMgr.h"
+#include "dialog/lobby/RiskResultDlg.h"
+#include "net/msg/Chat.h"
+#include "net/msg/Hall.h"
+#include "net/msg/Item.h"
+#include "net/msg/Mail.h"
+#include "net/msg/Player.h"
+#include "state/StateMgr.h"
+#include "system/InstanceMgr.h"
+#include "system/config/ClientConfig.h"
+
+namespace {
+
+constexpr size_t kBootySlots = 5;
+constexpr int32_t kMarkedNotesEvent = 3;
+
+const CResultTexts kOutingEvents({{0, "您的伙伴终于摆脱了火星人,安全返回! "},
+                                  {1, "您的伙伴与别人打架了，经验值增加 "},
+                                  {2, "您的伙伴在外面结交了新朋友，心情增加了 "},
+                                  {3, "您的伙伴在外遇到了坏人，心情变坏了 "},
+                                  {4, "您的伙伴被火星人抓走了！！回来时容光焕发、酒足饭饱!"},
+                                  {5, "您的伙伴被火星人抓走，然后勇敢的挣脱了! "},
+                                  {6, "您的伙伴在网吧玩了会【Tarvio】，心情大好 "},
+                                  {7, "您的伙伴在外打工，经验值增加了"}});
+
+}  // namespace
+
+std::vector<int32_t> OutingBooty(const std::vector<int32_t>& items, int32_t money) {
+    std::vector<int32_t> booty(items.begin(),
+                               items.begin() + static_cast<ptrdiff_t>(std::min(items.size(), kBootySlots)));
+    if (money > 0 && booty.size() < kBootySlots) booty.push_back(MoneyBagOf(money));
+    return booty;
+}
+
+BagNotice NextBagNotice(int32_t levelReward, int32_t onlineMinutes, bool newMail) {
+    if (levelReward >= 0) return BagNotice::LevelReward;
+    if (onlineMinutes >= 0) return BagNotice::OnlineReward;
+    return newMail ? BagNotice::NewMail : BagNotice::None;
+}
+
+CHallNotices::CHallNotices(CUiScope& screen, const HallView& view) : CUiComponent(screen), m_view(view) {
+    OnMessage(this, &CHallNotices::OnPetOutingResult);
+    OnMessage<PetChangedNotice>([this] {
+        OnOwnFigure.Invoke();
+        HideCtrl("expre");
+    });
+    OnMessage<PetStatusAck>([](const PetStatusAck& ack) {
+        CPlayerInfo* own = OwnPlayer();
+        CPetInfo* pet = own ? own->GetCurPet() : nullptr;
+        if (!pet) return;
+        pet->m_byLevel = ack.level;
+        pet->m_nExp = ack.exp;
+        pet->m_wSatiety = ack.satiety;
+        pet->m_wMood = ack.mood;
+        pet->m_wActionPoints = ack.actionPoints;
+    });
+    OnMessage<PetUpdateAck>([this](const PetUpdateAck& ack) {
+        CPlayerInfo* own = OwnPlayer();
+        std::optional<CPetInfo>* first = own ? &own->m_apPet.front() : nullptr;
+        if (ack.result != 0 || !first || !*first || (*first)->m_nCode != ack.pet) return;
+        (*first)->m_state = static_cast<PetState>(ack.state);
+        if (own->GetCurPet() == &**first) OnOwnFigure.Invoke();
+    });
+    OnMessage<DailyTasksAck>([this](const DailyTasksAck& ack) {
+        CPlayerInfoMgr& cache = CPlayerInfoMgr::Get();
+        cache.m_aDailyTask.fill({});
+        for (const int32_t id : ack.ids) {
+            const auto slot = static_cast<size_t>(id / 100);
+            if (id < 0 || slot >= DailyTask::kCount) continue;
+            cache.m_aDailyTask[slot].m_nId = id;
+            cache.m_aDailyTask[slot].m_szText = DailyTaskName(id);
+        }
+        OnTasks.Invoke();
+    });
+    OnMessage<MailListAck>([this](const MailListAck& ack) {
+        m_bNewMail = std::ranges::any_of(ack.mails, [](const MailRecord& mail) { return !mail.read; });
+        if (!std::exchange(m_bItemListPending, false)) return;
+        Send(ItemListReq{});
+        Send(BagListReq{});
+    });
+    OnMessage<ItemListAck>([this] { OnOwnFigure.Invoke(); });
+    OnMessage<LevelRewardNotice>([this](const LevelRewardNotice& notice) { m_nLevelReward = notice.value; });
+    OnMessage<OnlineRewardNotice>([this](const OnlineRewardNotice& notice) { m_nOnlineMinutes = notice.value; });
+    OnMessage<AddedAsFriendNotice>([this] {
+        ShowCtrl("FriendNotice");
+        ShowCtrl("lbl_friendbold");
+    });
+    OnMessage<EventTextsNotice>([](const EventTextsNotice& notice) {
+        SessionValues& session = CClientConfig::Get().Session();
+        session.eventKind = kMarkedNotesEvent;
+        session.eventTexts = {notice.first, notice.second};
+    });
+    OnMessage<PlantListAck>([](const PlantListAck& ack) {
+        if (ack.result == PlantListAck::kBadPlant) return ::Notice("植物信息错误");
+        if (ack.result == PlantListAck::kBusy) return ::Notice("准备状态不可操作植物");
+        if (ack.result != 0) return;
+        auto& pots = CCohabitHouseData::Get().m_aPlant;
+        pots.front() = {};
+        // A pot that the house does not have is the server's mistake, and passed over.
+        for (const PlantListAck::Entry& entry : ack.entries) {
+            if (entry.slot >= 1 && entry.slot <= pots.size()) pots[entry.slot - 1] = entry.plant;
+        }
+    });
+    OnMessage<PlayTimeValues>([](const PlayTimeValues& values) {
+        PlayTime& time = CPlayerInfoMgr::Get().m_playTime;
+        time.a = values.a;
+        time.b = values.b;
+    });
+    OnMessage<PlayTimeCleared>([] {
+        PlayTime& time = CPlayerInfoMgr::Get().m_playTime;
+        time.a = time.b = 0;
+    });
+    OnMessage<PlayTimeSecondValue>(
+        [](const PlayTimeSecondValue& value) { CPlayerInfoMgr::Get().m_playTime.b = value.b; });
+    OnMessage<WorldBossAck>([](const WorldBossAck& ack) {
+        PlayTime& time = CPlayerInfoMgr::Get().m_playTime;
+        time.a = ack.a;
+        time.b = ack.b;
+        time.SetSeconds(ack.seconds, LocalTime().Now());
+        NotBuiltYet("world boss");
+    });
+}
+
+void CHallNotices::Update() {
+    if (m_pendingBooty.empty() || !Dialogs().IsEmpty()) return;
+    Open<CRiskResultDlg>(std::exchange(m_pendingBooty, {}));
+}
+
+void CHallNotices::OnPetOutingResult(const PetOutingResult& result) {
+    if (result.result == 0 && result.kind == PetOutingResult::kEvent) {
+        kOutingEvents.Show(result.event);
+    } else if (result.result == 0 && result.kind == PetOutingResult::kBooty) {
+        if (result.items.empty() && result.extra == 0) {
+            Notice("很遗憾,您的伙伴一无所获,下次努力吧!  ");
+        } else if (!result.items.empty() || result.extra > 0) {
+            // Shown once nothing else is open; an outing that ends meanwhile replaces the one waiting.
+            m_pendingBooty = OutingBooty(result.items, result.extra);
+            Update();
+        }
+    }
+    Send(OwnRecordReq{});
+}
+
+void CHallNotices::OnBagListAck(const BagListAck&) {
+    if (!OwnPlayer()) return;
+    OnOwnFigure.Invoke();
+    // Another window in the way keeps the notice for a later list.
+    if (!Dialogs().IsEmpty() || !CStateMgr::Get().ModalHost().IsEmpty()) return;
+    ShowBagNotice();
+}
+
+void CHallNotices::ShowBagNotice() {
+    const auto flashMail = [this](bool flash) {
+        Find("NotesButtonFlash").SetActive(flash);
+        Find("NotesButton").SetVisible(!flash).SetEnabled(!flash);
+    };
+    switch (NextBagNotice(m_nLevelReward, m_nOnlineMinutes, m_bNewMail)) {
+    case BagNotice::LevelReward:
+        flashMail(true);
+        Ask(Format("恭喜您，您的等级达到%d级，我们已将您的奖品通过短信发送给您，请注意查收！",
+                   std::exchange(m_nLevelReward, -1)),
+            {});
+        break;
+    case BagNotice::OnlineReward:
+        flashMail(true);
+        Ask(Format("恭喜您，您的在线时长超过%d分钟，我们已将您的奖品通过短信发送给您，请注意查收！",
+                   std::exchange(m_nOnlineMinutes, -1)),
+            {});
+        break;
+    case BagNotice::NewMail:
+        if (IsWeddingView(m_view)) break;
+        flashMail(true);
+        AskAboutMail();
+        break;
+    case BagNotice::None:
+        Find("NotesButtonFlash").SetActive(false);
+        ShowCtrl("NotesButton");
+        break;
+    }
+}
+
+void CHallNotices::AskAboutMail() {
+    Ask("尊敬的玩家，您的信箱中有新邮件，需要现在查看吗？", [] { NotBuiltYet("mail"); });
+}

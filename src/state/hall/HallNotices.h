@@ -1,0 +1,49 @@
+#pragma once
+
+#include <vector>
+
+#include "2DControl/dialog/UiScope.h"
+#include "state/hall/HallTrips.h"
+
+struct BagListAck;
+struct PetOutingResult;
+
+/// What a pet has brought home: at most five items, the money among them as a bag of its size.
+std::vector<int32_t> OutingBooty(const std::vector<int32_t>& items, int32_t money);
+/// The text of a daily task; empty for an id that has none.
+std::string_view DailyTaskName(int32_t id);
+
+/// Which notice the bag list brings up, if nothing is in the way.
+enum class BagNotice { LevelReward, OnlineReward, NewMail, None };
+BagNotice NextBagNotice(int32_t levelReward, int32_t onlineMinutes, bool newMail);
+
+/// The community hall's small notices: pets back from an outing, the daily tasks, the mail, prizes for a level or an
+/// online time, the world boss's play time and the event texts.
+class CHallNotices final : public CUiComponent {
+public:
+    /// `view` tells where the hall stands; the wedding panel asks about no mail.
+    CHallNotices(CUiScope& screen, const HallView& view);
+
+    /// After the first mail list the item list is asked for once.
+    bool HasNewMail() const { return m_bNewMail; }
+    /// Chat line of the loudspeakers, the own status picture, and a waiting notice.
+    void OnBagListAck(const BagListAck& ack);
+
+    /// The daily tasks have changed.
+    CDelegateList<> OnTasks;
+    /// The own figure has changed.
+    CDelegateList<> OnOwnFigure;
+
+private:
+    void Update() override;
+    void OnPetOutingResult(const PetOutingResult& result);
+    void ShowBagNotice();
+    void AskAboutMail();
+
+    const HallView& m_view;
+    std::vector<int32_t> m_pendingBooty;  ///< Shown once the hall's dialogs are closed.
+    int32_t m_nLevelReward = -1;
+    int32_t m_nOnlineMinutes = -1;
+    bool m_bNewMail = false;
+    bool m_bItemListPending = true;
+};

@@ -1,0 +1,149 @@
+#include "state/hall/StateCommunityHall.h"
+
+#include "data/house/CohabitHouseData.h"
+#include "dialog/options/OptionDlg.h"
+#include "net/msg/Cohabit.h"
+#include "net/msg/Hall.h"
+#include "net/msg/Item.h"
+#include "net/msg/LoveHouse.h"
+#include "state/hall/HallShared.h"
+#include "system/InstanceMgr.h"
+#include "system/config/ClientConfig.h"
+
+using namespace Ctl2D;
+
+// The places' panels and the menus that lead to them.
+
+void CStateCommunityHall::ClosePanel() {
+    switch (m_view) {
+    case HallView::Shop: FindEffect("transhop2").Restart(); break;
+    case HallView::House: FindEffect("tranhouse2").Restart(); break;
+    case HallView::Wedding:
+    case HallView::WeddingIntimate:
+    case HallView::WeddingMerry:
+        FindEffect("tranwedding1").Reset();
+        FindEffect("tranwedding2").Reset();
+        HideCtrl("weddingpanel");
+        HideCtrl("weddingsign");
+        break;
+    default: break;
+    }
+    m_bPanelShown = false;
+}
+
+void CStateCommunityHall::OpenShopPanel() {
+    ShowHallWindow();
+    ShowCtrl("shoppanel");
+    FindEffect("transhop1").Restart();
+    SetView(HallView::Shop);
+}
+
+void CStateCommunityHall::OpenWeddingPanel() {
+    ShowHallWindow();
+    ShowCtrl("weddingpanel");
+    ShowCtrl("weddingsign");
+    FindEffect("tranwedding1").Restart();
+    FindEffect("tranwedding2").Restart();
+    SetView(HallView::Wedding);
+}
+
+void CStateCommunityHall::OpenHousePanel(bool enterIfAsked) {
+    CCohabitHouseData& house = CCohabitHouseData::Get();
+    if (enterIfAsked && house.m_bEntryRequested) {
+        house.m_bEntryRequested = false;
+        return LeaveOrReturn(StateId::CohabitHouse, HallCode::kHouseBack, {.fadeMs = HallTiming::kFadeMs});
+    }
+    ShowHallWindow();
+    ShowCtrl("housepanel");
+    FindEffect("tranhouse1").Restart();
+    // Until the server has said, neither button.
+    ShowCtrl("Createhouse", house.m_nHouseId == 0);
+    ShowCtrl("Intohouse", house.m_nHouseId > 0);
+    SetView(HallView::House);
+}
+
+void CStateCommunityHall::EnterLoveHouse() {
+    CCohabitHouseData& house = CCohabitHouseData::Get();
+    const bool asked = std::exchange(house.m_bEntryRequested, false);
+    if (!IScreens::Get().HasScreen(StateId::CohabitHouse)) return LeaveTo(StateId::CohabitHouse);  // tells the player
+    if (!asked || m_view == HallView::House) {
+        return LeaveOrReturn(StateId::CohabitHouse, HallCode::kHouseBack, {.fadeMs = HallTiming::kFadeMs});
+    }
+    house.m_bEntryRequested = true;
+    if (m_view == HallView::RoomList) {
+        HallHandOver().hallRedirect = true;
+        HallHandOver().redirectedTarget = StateId::CohabitHouse;
+        return LeaveRoomList(HallCode::kDanceToHouse);
+    }
+    TravelTo(m_view == HallView::Shop ? HallCode::kShopToHouse : HallCode::kToHouse, true);
+}
+
+void CStateCommunityHall::OpenCarnival() {
+    NotBuiltYet("carnival");
+    // Back from the play zone, as the carnival does when it closes.
+    if (m_view == HallView::PlayZone) TravelTo(HallCode::kPlayZoneBack);
+}
+
+void CStateCommunityHall::OpenEventEnquiry() {
+    NotBuiltYet("event enquiry");
+}
+
+void CStateCommunityHall::OnPlaceEntry(PlaceEntry entry) {
+    if (m_view == HallView::RoomList) return OnPlaceEntryInRoomList(entry);
+    // The codes by the view that the trip starts from: wedding, shop, house, any other.
+    struct Codes {
+        int32_t wedding, shop, house, other;
+    };
+    const auto travel = [this](const Codes& codes) {
+        const int32_t code = IsWeddingView(m_view)       ? codes.wedding
+                             : m_view == HallView::Shop  ? codes.shop
+                             : m_view == HallView::House ? codes.house
+                                                         : codes.other;
+        TravelTo(code, code != codes.other);
+    };
+    if (entry.menu == PlaceMenu::Venue) {
+        switch (entry.index) {
+        case 0:
+            if ((m_view == HallView::Shop || m_view == HallView::House) && !m_bPanelShown) return;
+            return travel({39, 17, 22, 5});
+        case 1: return travel({36, 4, 21, 4});
+        case 2: return travel({37, 16, 7, 7});
+        default:
+            if (m_view == HallView::Plain) return TravelTo(HallCode::kToPlayZone);
+            return OpenCarnival();
+        }
+    }
+    switch (entry.index) {
+    case 0: return travel({38, 18, 23, 6});
+    case 1: return NotBuiltYet("exchange awards");
+    case 2: Send(ItemListReq{}); return travel({3, 20, 25, 3});
+    case 3: return travel({40, 19, 24, 1});
+    default: Open<COptionDlg>(); return;
+    }
+}
+
+void CStateCommunityHall::OnPlaceEntryInRoomList(PlaceEntry entry) {
+    const auto through = [this](int32_t code, StateId next) {
+        if (!IScreens::Get().HasScreen(next)) return LeaveTo(next);  // tells the player
+        HallHandOver().hallRedirect = true;
+        HallHandOver().redirectedTarget = next;
+        LeaveRoomList(code);
+    };
+    if (entry.menu == PlaceMenu::Venue) {
+        switch (entry.index) {
+        case 0: return;
+        case 1: return LeaveRoomList(HallCode::kDanceToShop);
+        case 2: return LeaveRoomList(HallCode::kDanceToHouse);
+        default: return OpenCarnival();
+        }
+    }
+    switch (entry.index) {
+    case 0: return through(HallCode::kDanceToFamily, StateId::FamilyCenter);
+    case 1: return NotBuiltYet("exchange awards");
+    case 2: return LeaveRoomList(HallCode::kDanceToWedding);
+    case 3:
+        CClientConfig::Get().Session().webPageKind = HallWebPage::kRankings;
+        return through(HallCode::kDanceToRanking, StateId::Web);
+    default: Open<COptionDlg>(); return;
+    }
+}

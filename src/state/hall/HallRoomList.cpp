@@ -1,0 +1,224 @@
+#include "state/hall/StateCommunityHall.h"
+
+#include "2DControl/QelUIMgr.h"
+#include "data/mail/MailList.h"
+#include "data/player/PlayerInfoMgr.h"
+#include "data/room/RoomData.h"
+#include "dialog/options/OptionDlg.h"
+#include "net/msg/Hall.h"
+#include "net/msg/Item.h"
+#include "net/msg/Mail.h"
+#include "scene/stage/StageScene.h"
+#include "sound/SoundEffectMgr.h"
+#include "sound/SoundTables.h"
+#include "sound/SysMusic.h"
+#include "state/hall/HallShared.h"
+#include "system/InstanceMgr.h"
+#include "system/config/ClientConfig.h"
+#include "system/render/CameraMgr.h"
+#include "system/render/SceneMgr.h"
+
+using namespace Ctl2D;
+
+namespace {
+
+constexpr uint32_t kPetStatusPeriodMs = 300'000;
+constexpr uint32_t kMailPeriodMs = 300'000;
+
+}  // namespace
+
+void CStateCommunityHall::LoadLobbyInterface() {
+    HideCtrl("normal");
+    m_roomList.Bind({.recordList = "RecordChatList", .loudSpeakerButton = "LoudSpeaker"});
+    Listen(m_roomList.OnEntered, [this] { OnRoomEntered(); });
+    OnMessage<BagListAck>([this](const BagListAck& ack) {
+        m_roomList.Chat().ShowHornCount();
+        m_roomList.Players().RefreshOwnStatus();
+        m_notices.OnBagListAck(ack);
+    });
+    Listen(m_notices.OnOwnFigure, [this] { m_roomList.RefreshOwnFigure(); });
+
+    // The wheel scrolls the one of the three panels that was clicked last.
+    const std::array panels = {Find<CCtlStatic>("win1"), Find<CCtlStatic>("win3"), Find<CCtlStatic>("win4")};
+    for (const auto& panel : panels) {
+        Listen(panel, &CCtlBase::OnGroupClick, [panels](CCtlBase* clicked) {
+            for (const auto& other : panels) other.Call(&CCtlStatic::EnableWheelScroll, other.Get() == clicked);
+        });
+    }
+    OnClick("ListShow", [this] { OpenListPanel(); });
+    OnClick("AvtShow", [this] { OpenAvatarPanel(); });
+    OnEffectFinish("AvtToUI1", [this] { Find("AvtShow").SetEnabled(true); });
+    OnEffectFinish("AvtToUI2", [this] {
+        HideCtrl("win3");
+        EnableCtrl("ListShow");
+        ShowCtrl("AvatarShow");
+    });
+    OnClick("Pet", [] { NotBuiltYet("pet"); }).SetTipText("伙伴");
+    OnClick("ItemsButton", [] { NotBuiltYet("item bag"); });
+    OnClick("DetailButton", [] { NotBuiltYet("player card"); });
+    OnClick("NotesButton", [] { NotBuiltYet("mail"); });
+    OnClick("NotesButtonFlash", [] { NotBuiltYet("mail"); }).SetActive(false);
+    OnClick("LoudSpeaker", [] {});
+    OnClick("returnlubbysel", [this] { ToPlainViewFromRoomList(); }).SetTipText("返回");
+    OnClick("actandprize", [] {
+        Send(ActivityListReq{});
+        Send(ActivityCounterReq{});
+        NotBuiltYet("activities");
+    });
+    OnClick("setting", [this] { OpenEventEnquiry(); }).SetTipText("赛事查询");
+    OnClick("lobbyBoss", [] { Send(WorldBossReq{}); }).SetTipText("世界boss").SetVisible(false);
+    const bool open = CRoomData::Get().m_wAreaId != Area::kContest;
+    OnClick("lobbywedding", [] { NotBuiltYet("activity degree"); }).SetTipText("消息盒子").SetEnabled(open);
+    OnClick("lobbypieces", [] { NotBuiltYet("puzzle pieces"); })
+        .SetTipText("碎片系统")
+        .SetVisible(false)
+        .SetEnabled(open);
+    OnClick("partner", [] { NotBuiltYet("partner team"); }).SetVisible(false).SetEnabled(open);
+    OnClick("help", [this] {
+        CClientConfig::Get().Session().webPageKind = HallWebPage::kRoomListHelp;
+        CSoundEffectMgr::Get().PlaySE(Se::kInterfaceOut);
+        LeaveTo(StateId::Web, {.fadeMs = HallTiming::kFadeMs});
+    }).SetTipText("帮助");
+    OnClick("3dentermyhouse", [] { NotBuiltYet("house"); });
+    OnClick("lobbyrank",
+            [this] {
+                m_menus.Open(PlaceMenu::Venue, {{PlaceMenu::Venue, 0}}, [this](PlaceEntry e) { OnPlaceEntry(e); });
+            })
+        .SetTipText("娱乐场所")
+        .SetEnabled(open);
+    OnClick("lobbyhouse", [this] { m_menus.Open(PlaceMenu::Info, {}, [this](PlaceEntry e) { OnPlaceEntry(e); }); })
+        .SetTipText("信息咨询")
+        .SetEnabled(open);
+    OnClick("recordchatmode", [this] {
+        ShowCtrl("RecordChatListBG");
+        ShowCtrl("RecordChatList");
+        HideCtrl("recordchatmode");
+        ShowCtrl("closerecordchatmode");
+    });
+    OnClick("closerecordchatmode", [this] {
+        HideCtrl("RecordChatListBG");
+        HideCtrl("RecordChatList");
+        HideCtrl("closerecordchatmode");
+        ShowCtrl("recordchatmode");
+    });
+    for (const char* control : {"RecordChatListBG", "RecordChatList", "closerecordchatmode"}) HideCtrl(control);
+    HideCtrl("qingMiDu");
+    OnEffectFinish("tranwin12", [this] { OnRoomListClosed(); });
+    Find<CCtlLabel>("MusicName").SetTextColor(0xFF335400);
+    m_nMailStamp = LocalTime().Now();
+    CPlayerInfoMgr::Get().m_dwStamp = LocalTime().Now();
+    if (std::exchange(CClientConfig::Get().Session().optionsRequested, false)) Open<COptionDlg>();
+}
+
+void CStateCommunityHall::EnterRoomListView() {
+    // The room list's bar is see-through, and the square's buttons have no place in it.
+    HideCtrl("hallwin0");
+    Find("ListShow").SetActive(true);
+    HideCtrl("AvtShow");
+    HideCtrl("win3");
+    ShowCtrl("AvatarShow");
+    SetView(HallView::RoomList);
+    m_bRoomListFirstFrame = false;
+    if (!std::exchange(m_bRoomListEntered, true)) {
+        CRoomData::Get().ResetRoom();
+        CPlayerInfoMgr::Get().ClearPlayers();
+        m_roomList.RequestLists();
+        CSoundEffectMgr::Get().PlaySE(3);
+        const StateId previous = IScreens::Get().GetPreviousId();
+        if (previous == StateId::Room || previous == StateId::Gameplay || previous == StateId::Shop) {
+            CSoundEffectMgr::Get().RequestNewTune();
+        }
+    }
+}
+
+void CStateCommunityHall::LeaveRoomListView() {
+    CMailList::Get().Clear();
+}
+
+void CStateCommunityHall::LeaveRoomList(int32_t code) {
+    CQelUIMgr::Get().EnableScreenLayer(false);
+    for (const char* effect : kRoomListPanelsOut) FindEffect(effect).Start();
+    CSoundEffectMgr::Get().PlaySE(Se::kInterfaceOut);
+    HallDestination() = code;
+    m_bWalkStarted = false;
+    m_nWalkPending = 1;
+    m_pScene->m_nHallState = HallState::Travelling;
+    m_pScene->m_nHallSelected = -1;
+}
+
+void CStateCommunityHall::ToPlainViewFromRoomList() {
+    for (const char* effect : kRoomListPanelsOut) FindEffect(effect).Start();
+    CCameraMgr::Get().ClearCamera();
+    CSoundEffectMgr::Get().PlaySE(Se::kInterfaceOut);
+    HallDestination() = HallCode::kDanceBack;
+}
+
+void CStateCommunityHall::OnRoomListClosed() {
+    for (const char* effect : kRoomListPanelsOut) FindEffect(effect).Reset();
+    for (const char* effect : kRoomListPanelsIn) FindEffect(effect).Reset();
+    const int32_t code = HallDestination();
+    if (!HallHandOver().hallRedirect && code != HallCode::kDanceToWedding && code != HallCode::kDanceToShop) {
+        m_pScene->m_nHallState = HallState::Leaving;
+    }
+}
+
+void CStateCommunityHall::UpdateRoomList() {
+    const uint32_t now = LocalTime().Now();
+    CPlayerInfoMgr& cache = CPlayerInfoMgr::Get();
+    if (now - cache.m_dwStamp > kPetStatusPeriodMs && OwnPlayer() && OwnPlayer()->GetCurPet()) {
+        Send(PetStatusReq{});
+        cache.m_dwStamp = now;
+    }
+    if (Dialogs().IsEmpty() && now - m_nMailStamp > kMailPeriodMs) {
+        Send(MailListReq{});
+        m_nMailStamp = now;
+        CMailList::Get().Clear();
+    }
+    if (!std::exchange(m_bRoomListFirstFrame, true)) {
+        for (const char* effect : {"tranwin11", "tranwin21", "tranwin31", "tranwin41"}) FindEffect(effect).Start();
+        CSysMusic::Get().GetNowPlaying().Announce(now);
+        Find("lobby").SetActive(true);
+        CSceneMgr::Get().SetDrawEnabled(false);
+    }
+}
+
+void CStateCommunityHall::ShowNowPlaying() {
+    NowPlaying& playing = CSysMusic::Get().GetNowPlaying();
+    const uint32_t elapsed = LocalTime().Now() - playing.startTime;
+    if (elapsed <= NowPlaying::kShownMs && playing.changed) {
+        FindEffect("tranwin52").Restart();
+        Find<CCtlLabel>("MusicName").SetText(TuneName(playing.tune)).SetVisible(true);
+        playing.changed = false;
+        FindEffect("AlphaTran").Reset();
+    } else if (elapsed > NowPlaying::kShownMs && playing.announced) {
+        FindEffect("AlphaTran").Start();
+        playing.announced = false;
+    }
+}
+
+void CStateCommunityHall::OpenListPanel() {
+    ShowCtrl("win3");
+    Find("AvtShow").SetVisible(true).SetEnabled(false);
+    HideCtrl("ListShow");
+    HideCtrl("AvatarShow");
+    FindEffect("AvtToUI2").Reset();
+    FindEffect("AvtToUI1").Restart();
+    CSoundEffectMgr::Get().PlaySE(Se::kInterfaceIn);
+}
+
+void CStateCommunityHall::OpenAvatarPanel() {
+    FindEffect("AvtToUI2").Restart();
+    CSoundEffectMgr::Get().PlaySE(Se::kInterfaceOut);
+    Find("ListShow").SetVisible(true).SetEnabled(false);
+    HideCtrl("AvtShow");
+}
+
+void CStateCommunityHall::OnRoomEntered() {
+    if (m_view != HallView::RoomList) return EnterJoinedRoom({.fadeMs = HallTiming::kFadeMs});
+    // Without a room to go to, the panels stay where they are.
+    if (IScreens::Get().HasScreen(StateId::Room)) {
+        for (const char* effect : kRoomListPanelsOut) FindEffect(effect).Start();
+        CSoundEffectMgr::Get().PlaySE(Se::kInterfaceOut);
+    }
+    EnterJoinedRoom({.waitText = "进入舞台中……", .fadeMs = HallTiming::kFadeMs});
+}

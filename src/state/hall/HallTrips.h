@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "base/Math.h"
+#include "system/Screens.h"
+
+/// What the community hall shows: the plain 3D view, or a place's panel.
+enum class HallView : int32_t {
+    Plain = -1,
+    Ranking = 0,
+    PlayZone = 1,
+    Wedding = 2,
+    Shop = 3,
+    RoomList = 4,
+    Family = 5,
+    House = 6,
+    Entered = 8,  ///< Just come from the channel selection, before the opening flight.
+    WeddingIntimate = 9,
+    WeddingMerry = 10,
+};
+
+constexpr bool IsWeddingView(HallView view) {
+    return view == HallView::Wedding || view == HallView::WeddingIntimate || view == HallView::WeddingMerry;
+}
+
+/// The hall's places are its first seven props; the eighth is the way out.
+namespace HallPlace {
+constexpr int kRanking = 0, kPlayZone = 1, kWedding = 2, kShop = 3, kDance = 4, kFamily = 5, kHouse = 6;
+constexpr int kCount = 7;
+}  // namespace HallPlace
+
+/// Where a trip through the hall goes; kept by the state manager across screens.
+namespace HallCode {
+constexpr int32_t kNone = 0;
+constexpr int32_t kToRanking = 1, kToPlayZone = 2, kToWedding = 3, kToShop = 4, kToDance = 5, kToFamily = 6,
+                  kToHouse = 7;
+constexpr int32_t kShopBack = 9, kDanceBack = 10, kFamilyBack = 11, kHouseBack = 12, kWeddingBack = 13,
+                  kRankingBack = 14, kPlayZoneBack = 15;
+constexpr int32_t kShopToHouse = 16, kShopToDance = 17, kShopToFamily = 18, kShopToRanking = 19, kShopToWedding = 20;
+constexpr int32_t kHouseToShop = 21, kHouseToDance = 22, kHouseToFamily = 23, kHouseToRanking = 24,
+                  kHouseToWedding = 25;
+constexpr int32_t kRankingToShop = 26, kRankingToHouse = 27, kRankingToFamily = 28, kRankingToDance = 29,
+                  kRankingToWedding = 30;
+constexpr int32_t kFamilyToShop = 31, kFamilyToHouse = 32, kFamilyToRanking = 33, kFamilyToDance = 34,
+                  kFamilyToWedding = 35;
+constexpr int32_t kWeddingToShop = 36, kWeddingToHouse = 37, kWeddingToFamily = 38, kWeddingToDance = 39,
+                  kWeddingToRanking = 40;
+constexpr int32_t kDanceToShop = 41, kDanceToHouse = 42, kDanceToFamily = 43, kDanceToWedding = 44,
+                  kDanceToRanking = 45;
+constexpr int32_t kFromFar = 46, kToFar = 47, kShopDirect = 48;
+constexpr int32_t kLast = 124;  ///< Codes above this start nothing.
+
+/// Back to the plain 3D view: these trips end without an arrival.
+constexpr bool IsReturn(int32_t code) {
+    return (code >= kShopBack && code <= kPlayZoneBack) || code == kFromFar;
+}
+}  // namespace HallCode
+
+/// How a trip starts.
+struct HallTrip {
+    int cameraSet;
+    std::optional<int> walkState = std::nullopt;  ///< HallState, where the trip sets one.
+    bool fadeThenArrive = false;                  ///< Fades out on the way; the arrival waits for the fade.
+    bool fadeThenHideRoomList = false;            ///< Leaves the room-list view behind a fade.
+};
+
+/// Nothing for a code that plays no camera path.
+std::optional<HallTrip> TripOf(int32_t code);
+
+/// The hall camera's eye and target; the view is where the hall stands once it is placed.
+struct HallCameraPlacement {
+    Vec3 eye, target;
+    std::optional<HallView> view = std::nullopt;
+};
+
+/// On entry. Coming from a room, or from the web pages with the room-list page, puts the camera at the dance place.
+HallCameraPlacement PlaceCameraFor(StateId previous, bool fromRoomListPage, int32_t code);
+/// On leaving for `next`; nothing for a screen that places its own camera.
+std::optional<HallCameraPlacement> LeaveCameraFor(StateId next);
+
+/// What the hall does when a trip has ended, without the through-hall rules.
+enum class HallArrival {
+    None,
+    WebPages,       ///< The rankings.
+    Carnival,       ///< The play zone's dialog.
+    WeddingRecord,  ///< Asks for the own record, then shows the wedding panel.
+    WeddingPanel,
+    ShopPanel,
+    RoomList,
+    FamilyCentre,
+    House,       ///< The love house if the player has asked to go in, else the house panel.
+    HousePanel,  ///< The panel, whatever was asked.
+    Selection,   ///< Out to the channel selection.
+};
+HallArrival ArrivalOf(int32_t code);

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "state/common/CohabitExchange.h"
+#include "state/common/CoupleExchange.h"
+#include "state/common/PlaceMenus.h"
+#include "state/common/PromoterExchange.h"
+#include "state/common/RoomListView.h"
+#include "state/common/Screen.h"
+#include "state/hall/HallNotices.h"
+#include "state/hall/HallTrips.h"
+
+class CLight;
+class CStageScene;
+struct FamilyItemsAck;
+
+/// The community hall: a 3D square whose buildings are the game's places. The player flies between them; the dance
+/// place holds the channel's rooms, players and chat.
+///
+/// A trip: a destination code is stored (HandOver().hallDestination), its camera path flies once, the scene's hall
+/// state moves to Arrived, and the code's arrival runs. Other screens send the player through the hall by setting
+/// the hall redirect, which the arrival then follows.
+class CStateCommunityHall final : public CScreen {
+public:
+    CStateCommunityHall();
+    ~CStateCommunityHall() override;
+
+private:
+    static constexpr int kHaloCount = 8;
+
+    enum class Halo { Hidden, FadingIn, Shown, FadingOut };
+
+    void PreLoad() override;
+    void Load2DInterface() override;
+    void Initialize() override;
+    void MainStep() override;
+    void Leave() override;
+    void OnNetMsg(const CMsg& msg) override;
+    void OnEscape() override { GoBack(); }
+    void RenderScene() override;
+
+    // The 3D view.
+    void BindHallControls();
+    void BindPanels();
+    void TakeScene();
+    void SetPlaceCamera();
+    void SetLeaveCamera();
+    void PlaceCamera(const Vec3& eye, const Vec3& target);
+    void SetView(HallView view);
+    void StartTrip();
+    void UpdateTrip();
+    void UpdateArrival();
+    void OnArrive();
+    void ArriveThroughHall(int32_t code);
+    void GoBack();
+    void OnSceneHover(int x, int y);
+    void OnHallObjectClick(int x, int y);
+    void UpdateHalos();
+    void UpdateHoverPanels();
+    void ShowHalos(bool shown);
+    /// The bar of the hall's buttons fades in and out.
+    void ShowHallWindow();
+    void HideHallWindow();
+    void ShowTaskButtons();
+    void HideTaskButtons();
+    void OnFamilyItemsAck(const FamilyItemsAck& ack);
+    void ShowFamilyItems();
+    void OpenDailyTask(int object);
+
+    // Trips and panels.
+    /// Leaves the 3D view for `code`; closes the current panel where the entry says so.
+    void TravelTo(int32_t code, bool closePanel = false);
+    void ClosePanel();
+    void OpenShopPanel();
+    void OpenWeddingPanel();
+    /// `enterIfAsked`: into the love house instead, when the player has asked to go in.
+    void OpenHousePanel(bool enterIfAsked);
+    void EnterLoveHouse();
+    /// Goes on to `next`; without a screen for it, tells the player so and flies back by `returnCode`.
+    void LeaveOrReturn(StateId next, int32_t returnCode, Departure departure = {});
+    void OnPlaceEntry(PlaceEntry entry);
+    void OnPlaceEntryInRoomList(PlaceEntry entry);
+    void OpenCarnival();
+    void OpenEventEnquiry();
+
+    // The room-list view.
+    void LoadLobbyInterface();
+    void EnterRoomListView();
+    void LeaveRoomListView();
+    /// Slides the room-list panels out and flies towards `code`.
+    void LeaveRoomList(int32_t code);
+    void ToPlainViewFromRoomList();
+    void OnRoomListClosed();
+    void UpdateRoomList();
+    void ShowNowPlaying();
+    void OpenListPanel();
+    void OpenAvatarPanel();
+    void OnRoomEntered();
+
+    std::shared_ptr<CStageScene> m_pScene;
+    std::unique_ptr<CLight> m_pLight;
+    HallView m_view = HallView::Plain;
+    int m_nWalkPending = 0;  ///< 1 while a trip is asked for or runs, 2 once its path has ended.
+    bool m_bWalkStarted = false;
+    bool m_bFadeThenArrive = false;
+    bool m_bFadeThenHideRoomList = false;
+    bool m_bRoomListEntered = false;  ///< During this visit.
+    bool m_bRoomListFirstFrame = false;
+    bool m_bPanelShown = false;  ///< The shop's or the house's panel has finished coming in.
+    std::array<Halo, kHaloCount> m_halos{};
+    int m_nHoverPlace = 0;
+    int m_nHoverState = 0;  ///< 0 none, 1 to be started, 2 started.
+    std::vector<int32_t> m_ownedProps;
+    uint32_t m_nMailStamp = 0;
+
+    CRoomListView m_roomList{*this};
+    CCoupleExchange m_couples{*this};
+    CPromoterExchange m_promoters{*this};
+    CCohabitExchange m_cohabitation{*this, CohabitVenue::Hall};
+    CPlaceMenus m_menus{*this};
+    CHallNotices m_notices{*this, m_view};
+};

@@ -1,0 +1,173 @@
+#include "2DControl/QelUIMgr.h"
+#include "data/house/CohabitHouseData.h"
+#include "data/player/PlayerInfoMgr.h"
+#include "dialog/lobby/RiskResultDlg.h"
+#include "net/msg/Hall.h"
+#include "net/msg/Item.h"
+#include "net/msg/Mail.h"
+#include "state/common/OwnPanel.h"
+#include "state/hall/HallNotices.h"
+#include "state/hall/HallTrips.h"
+#include "support/ClientTest.h"
+
+namespace {
+
+TEST(HallTrips, EachCodeFliesItsOwnPathAndSetsItsExtras) {
+    struct Case {
+        int32_t code;
+        int cameraSet;
+        std::optional<int> walkState;
+        bool fadeThenArrive, fadeThenHideRoomList;
+    };
+    const Case cases[] = {
+        {1, 89, std::nullopt, false, false},
+        {5, 81, std::nullopt, true, false},
+        {9, 80, 8, false, false},
+        {10, 82, std::nullopt, false, true},
+        {12, 86, std::nullopt, false, false},
+        {16, 95, std::nullopt, false, false},
+        {22, 109, std::nullopt, true, false},
+        {27, 122, std::nullopt, false, false},
+        {36, 113, 2, false, false},
+        {39, 114, 2, true, false},
+        {43, 99, std::nullopt, false, true},
+        {46, 124, 8, false, false},
+        {47, 123, std::nullopt, false, false},
+    };
+    for (const Case& c : cases) {
+        const auto trip = TripOf(c.code);
+        ASSERT_TRUE(trip) << c.code;
+        EXPECT_EQ(trip->cameraSet, c.cameraSet) << c.code;
+        EXPECT_EQ(trip->walkState, c.walkState) << c.code;
+        EXPECT_EQ(trip->fadeThenArrive, c.fadeThenArrive) << c.code;
+        EXPECT_EQ(trip->fadeThenHideRoomList, c.fadeThenHideRoomList) << c.code;
+    }
+    for (const int32_t none : {0, 8, 48, 49, 124, -1}) EXPECT_FALSE(TripOf(none)) << none;
+}
+
+TEST(HallTrips, ArrivalsFollowTheirCodes) {
+    EXPECT_EQ(ArrivalOf(19), HallArrival::WebPages);
+    EXPECT_EQ(ArrivalOf(2), HallArrival::Carnival);
+    EXPECT_EQ(ArrivalOf(3), HallArrival::WeddingRecord);
+    EXPECT_EQ(ArrivalOf(44), HallArrival::WeddingPanel);
+    EXPECT_EQ(ArrivalOf(41), HallArrival::ShopPanel);
+    EXPECT_EQ(ArrivalOf(39), HallArrival::RoomList);
+    EXPECT_EQ(ArrivalOf(38), HallArrival::FamilyCentre);
+    EXPECT_EQ(ArrivalOf(16), HallArrival::House);
+    EXPECT_EQ(ArrivalOf(42), HallArrival::HousePanel);
+    EXPECT_EQ(ArrivalOf(47), HallArrival::Selection);
+    // The returns to the square end on the way, and 27, 32, 33, 43 and 45 only lead on through the hall.
+    for (const int32_t none : {0, 9, 15, 27, 32, 33, 43, 45, 46, 48}) EXPECT_EQ(ArrivalOf(none), HallArrival::None);
+}
+
+TEST(HallTrips, TheCameraIsPlacedByWhereThePlayerComesFrom) {
+    const auto room = PlaceCameraFor(StateId::Room, false, HallCode::kShopBack);
+    EXPECT_EQ(room.eye, (Vec3{-22, 258, -145}));
+    EXPECT_FALSE(room.view);
+    EXPECT_EQ(PlaceCameraFor(StateId::Web, true, 0).target, (Vec3{5, 255, 7}));
+    EXPECT_EQ(PlaceCameraFor(StateId::LobbySel, false, 0).eye, (Vec3{-193, 508, -674}));
+
+    const auto shop = PlaceCameraFor(StateId::Web, false, HallCode::kShopDirect);
+    EXPECT_EQ(shop.eye, (Vec3{-107, 11, -82}));
+    EXPECT_EQ(shop.view, HallView::Shop);
+    EXPECT_EQ(PlaceCameraFor(StateId::Shop, false, HallCode::kHouseToShop).view, HallView::House);
+    EXPECT_EQ(PlaceCameraFor(StateId::Gameplay, false, HallCode::kRankingBack).view, HallView::Ranking);
+    const auto plain = PlaceCameraFor(StateId::Shop, false, HallCode::kNone);
+    EXPECT_EQ(plain.eye, (Vec3{-180, 254, -604}));
+    EXPECT_EQ(plain.view, HallView::Plain);
+
+    EXPECT_EQ(LeaveCameraFor(StateId::LobbySel)->eye, (Vec3{-146, 572, -599}));
+    EXPECT_EQ(LeaveCameraFor(StateId::FamilyCenter)->target, (Vec3{237, 135, 248}));
+    EXPECT_FALSE(LeaveCameraFor(StateId::Shop));
+}
+
+TEST(FameAnnouncement, TheBandsDecideTextColourAndWhoIsAnnounced) {
+    EXPECT_FALSE(FameAnnouncementFor("Ann", 1295, true));
+    const auto first = FameAnnouncementFor("Ann", 1296, false);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->text, "玩家Ann(知名度1296)粉墨登场，目前正处于大厅中");
+    EXPECT_EQ(first->color, 0xFFFFA500u);
+    EXPECT_FALSE(first->bold);
+
+    EXPECT_TRUE(FameAnnouncementFor("Ann", 5279, false));
+    EXPECT_FALSE(FameAnnouncementFor("Ann", 5280, false));
+    const auto third = FameAnnouncementFor("Ann", 5280, true);
+    EXPECT_EQ(third->text, "[知名度小喇叭]:大明星Ann(知名度5280)华丽现身，鲜花掌声欢迎");
+    EXPECT_TRUE(third->clearsSecondByte);
+
+    const auto sixth = FameAnnouncementFor("Ann", 46107, true);
+    EXPECT_TRUE(sixth->bold);
+    EXPECT_FALSE(sixth->clearsSecondByte);
+    EXPECT_TRUE(FameAnnouncementFor("Ann", 121968, true)->clearsSecondByte);
+    const auto last = FameAnnouncementFor("Ann", 460944, true);
+    EXPECT_EQ(last->text, "[知名度大喇叭]：紫气环绕，大红大紫的Ann(知名度460944)高调登场");
+    EXPECT_FALSE(last->clearsSecondByte);
+}
+
+TEST(HallNotices, RewardsComeBeforeMailAndAPetBringsFiveThingsAtMost) {
+    EXPECT_EQ(NextBagNotice(3, 60, true), BagNotice::LevelReward);
+    EXPECT_EQ(NextBagNotice(-1, 0, true), BagNotice::OnlineReward);
+    EXPECT_EQ(NextBagNotice(-1, -1, true), BagNotice::NewMail);
+    EXPECT_EQ(NextBagNotice(-1, -1, false), BagNotice::None);
+
+    EXPECT_EQ(OutingBooty({1, 2, 3, 4, 5, 6}, 50), (std::vector<int32_t>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(OutingBooty({1}, 150), (std::vector<int32_t>{1, MoneyBagOf(150)}));
+    EXPECT_EQ(OutingBooty({}, 0), (std::vector<int32_t>{}));
+
+    EXPECT_EQ(DailyTaskName(10), "连续在线1小时");
+    EXPECT_EQ(DailyTaskName(420), "在商城中使用购物车来购买物品一次");
+    EXPECT_EQ(DailyTaskName(18), "");
+}
+
+TEST(PlayTime, SplitsTheSecondsAtTheEndOfTheFirstHour) {
+    PlayTime time;
+    time.SetSeconds(5000, 7);
+    EXPECT_EQ(std::pair(time.beyondFirstHour, time.withinFirstHour), std::pair(1400, 3600));
+    time.SetSeconds(1000, 7);
+    EXPECT_EQ(std::pair(time.beyondFirstHour, time.withinFirstHour), std::pair(0, 1000));
+    time.SetSeconds(-5, 7);
+    EXPECT_EQ(std::pair(time.beyondFirstHour, time.withinFirstHour), std::pair(0, 0));
+}
+
+TEST_F(CClientTest, TheHallWaitsWithItsNoticesUntilTheRoomListIsFree) {
+    Play("include to-hall.txt\nclick-at 440 300\nexpect-text roomname0 \"一起来跳舞\"");
+    Client().Push(LevelRewardNotice{.value = 20});
+    Client().Push(BagListAck{});
+    Client().ExpectBox("恭喜您，您的等级达到20级，我们已将您的奖品通过短信发送给您，请注意查收！");
+    Play("click Dialog-No\nexpect-no-box");
+
+    MailListAck mail;
+    mail.mails.push_back({.id = 1, .sender = "系统"});
+    Client().Push(mail);
+    Client().Push(BagListAck{});
+    Client().ExpectBox("尊敬的玩家，您的信箱中有新邮件，需要现在查看吗？");
+    Play("expect-shown NotesButtonFlash\nexpect-hidden NotesButton");
+}
+
+TEST_F(CClientTest, APetsOutingWaitsForTheOpenDialog) {
+    Play(R"(include to-hall.txt
+            click-at 440 300
+            expect-text roomname0 "一起来跳舞"
+            wait 1000
+            click createroom
+            expect-shown currmode)");
+    Client().Push(PetOutingResult{.kind = PetOutingResult::kBooty, .items = {1090004}, .extra = 300});
+    Play("wait 200\nexpect-sent 2000\nexpect-hidden ItemName\nclick Dialog-Cancel\nwait 500");
+    Client().ExpectText("ItemName", "奶酪");
+}
+
+TEST_F(CClientTest, TheHallKeepsTheLoveHousesPlantsAndPassesOverStrangePots) {
+    Play("include to-hall.txt");
+    PlantListAck list;
+    list.entries = {{.slot = 3, .plant = {.kind = 2, .stage = 1, .growth = 40}}, {.slot = 9, .plant = {.kind = 5}}};
+    Client().Push(list);
+    Play("wait 50");
+    const auto& pots = CCohabitHouseData::Get().m_aPlant;
+    EXPECT_EQ(pots[2].kind, 2);
+    EXPECT_EQ(pots[2].growth, 40);
+    EXPECT_TRUE(std::ranges::none_of(pots, [](const PlantSlot& pot) { return pot.kind == 5; }));
+    Client().Push(PlantListAck{.result = PlantListAck::kBusy});
+    Client().ExpectBox("准备状态不可操作植物");
+}
+
+}  // namespace
