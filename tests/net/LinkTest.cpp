@@ -94,6 +94,28 @@ TEST_F(Link, DeliversTheLastMessagesOfADroppedConnection) {
     EXPECT_EQ(heard[0].Payload().size(), kMaxPayloadSize);
 }
 
+TEST_F(Link, SendsWhatWasAcceptedBeforeDisconnecting) {
+    std::shared_ptr<CTlsLink> link;
+    CListener server(0, [&](std::shared_ptr<CTlsLink> accepted) { link = std::move(accepted); });
+    ASSERT_EQ(ConnectTo(server, server.CertificatePem()), LinkState::Connected);
+    ServeUntil(server, [&] { return link != nullptr; });
+    std::vector<MsgId> arrived;
+    bool ended = false;
+    link->Start({[&](CMsg msg) { arrived.push_back(msg.Id()); }, [&](const std::string&) { ended = true; }});
+
+    // More than the sockets hold, so that most of it is still queued when the client lets go.
+    std::vector<MsgId> sent;
+    for (MsgId id = 100; id < 116; ++id) {
+        client->Send(CMsg(id, Bytes(kMaxPayloadSize, 7)));
+        sent.push_back(id);
+    }
+    client->Disconnect();
+    EXPECT_EQ(client->State(), LinkState::Closed);
+    ServeUntil(server, [&] { return ended; });
+    EXPECT_EQ(arrived, sent);
+    link.reset();
+}
+
 TEST_F(Link, TellsWhyAServerIsNotUsed) {
     CStandIn server(SampleGameDir(), 0);
     auto other = std::make_unique<CStandIn>(SampleGameDir(), 0);
