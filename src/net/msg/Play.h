@@ -103,9 +103,6 @@ using SongEndReq = EmptyMsg<4021>;
 /// The next round of a match.
 using NextRoundNotice = SongStartNotice<4022>;
 
-/// The player leaves the game for the room, which the server sends back whole (RoomRefreshAck).
-using LeaveGameReq = EmptyMsg<3013>;
-
 /// What the results of a game carry besides the common fields: the entries differ by the kind of game.
 struct ResultLayout {
     bool showTime = false;

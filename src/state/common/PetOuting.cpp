@@ -30,7 +30,7 @@ std::vector<int32_t> PetOutingRewards(const PetOutingNotice& notice) {
     return rewards;
 }
 
-CPetOuting::CPetOuting(CUiScope& screen) : CUiComponent(screen) {
+CPetOuting::CPetOuting(CUiScope& screen, PetOutingStyle style) : CUiComponent(screen), m_style(style) {
     OnMessage(this, &CPetOuting::OnPetOutingResult);
 }
 
@@ -38,15 +38,22 @@ void CPetOuting::OnPetOutingResult(const PetOutingNotice& notice) {
     if (notice.result == 0 && notice.kind == PetOutingNotice::kHappening) {
         if (notice.happening >= 0 && notice.happening < std::ssize(kHappenings)) Notice(kHappenings[notice.happening]);
     } else if (notice.result == 0 && notice.kind == PetOutingNotice::kFinds) {
-        if (CPlayerInfo* own = OwnPlayer()) own->m_nGCoin += notice.money;
+        CPlayerInfo* own = OwnPlayer();
+        if (own && m_style.addsMoney) own->m_nGCoin += notice.money;
         std::vector<int32_t> rewards = PetOutingRewards(notice);
-        if (rewards.empty()) Notice("很遗憾,您的伙伴一无所获,下次努力吧!  ");
-        else m_pending = std::move(rewards);
-        Update();
+        if (!rewards.empty()) {
+            if (!m_style.queueFinds) m_pending.clear();
+            m_pending.push_back(std::move(rewards));
+            Update();
+        } else if (notice.items.empty() && notice.money == 0) {
+            Notice("很遗憾,您的伙伴一无所获,下次努力吧!  ");
+        }
     }
     Send(OwnRecordReq{});
 }
 
 void CPetOuting::Update() {
-    if (m_pending && Dialogs().IsEmpty()) Open<CRiskResultDlg>(*std::exchange(m_pending, std::nullopt));
+    if (m_pending.empty() || !Dialogs().IsEmpty()) return;
+    Open<CRiskResultDlg>(std::move(m_pending.front()));
+    m_pending.pop_front();
 }

@@ -574,5 +574,5 @@ void CPlayScreen::Leave() {
     m_pCast.reset();
     CRoomData& room = CRoomData::Get();
     room.m_bInGame = false;
-    if (m_bInRoom) Send(LeaveGameReq{});
+    if (m_bInRoom) Send(RoomRefreshReq{});
 }

@@ -140,17 +140,6 @@ RoundSongAck RoundSong(CStandIn& server, uint8_t round) {
     return ack;
 }
 
-RoomRefreshAck RoomAsItIs(const StandInRoom& room, uint8_t slot) {
-    RoomRefreshAck ack;
-    ack.settings = room.settings;
-    ack.settings.ownPlace = slot;
-    for (uint8_t place = 0; place < kPlaceCount; ++place) {
-        ack.places[place].number = place;
-        if (room.places[place]) ack.places[place] = {place, SlotState::Occupied, room.places[place]->sheet};
-    }
-    return ack;
-}
-
 /// What the sender did, told to everyone else in the room.
 void TellOthers(CSession& sender, const std::function<CMsg(uint8_t slot)>& notice) {
     const Seat seat = SeatOf(sender);
@@ -222,7 +211,7 @@ void ServePlay(CStandIn& server) {
         game->finished.insert(seat.slot);
         EndSongWhenDone(server, *seat.room, *game);
     });
-    server.On<LeaveGameReq>([&server](CSession& session) {
+    server.On<RoomRefreshReq>([&server](CSession& session) {
         const Seat seat = SeatOf(session);
         if (!seat.room) return;
         if (StandInGame* game = GameOf(session, *seat.room)) {
@@ -230,7 +219,10 @@ void ServePlay(CStandIn& server) {
             StartWhenLoaded(*seat.room, *game);
             EndSongWhenDone(server, *seat.room, *game);
         }
-        if (!GameOf(session, *seat.room)) seat.room->status = RoomStatus::Waiting;
-        session.Send(RoomAsItIs(*seat.room, seat.slot));
+        // The room waits again once its game is over; the room family sends the room back.
+        if (!GameOf(session, *seat.room) && seat.room->status == RoomStatus::Playing) {
+            seat.room->status = RoomStatus::Waiting;
+            server.State<CStandInRooms>().Announce(*seat.room);
+        }
     });
 }
