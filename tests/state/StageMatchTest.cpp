@@ -136,7 +136,7 @@ TEST_F(CStageMatchTest, FiveStagesPassedWinTheChallenge) {
     Client().Click("ok");
     Client().WaitState(StateId::LobbySel);
     Client().ExpectSent(LeaveChannelReq::kId);
-    Client().ExpectSent(LeaveGameReq::kId);
+    Client().ExpectSent(RoomRefreshReq::kId);
     Client().Wait(500);
     EXPECT_EQ(CRoomData::Get().m_byOwnSlot, kNoPlace);
     EXPECT_EQ(CRoomData::Get().m_byRoomNumber, kNoRoom);
