@@ -22,7 +22,7 @@ namespace {
 /// The stage's computer dancer always sits here.
 constexpr uint8_t kComputerSlot = 0;
 constexpr int32_t kOutLife = DancerGauges::kLifeFloor;
-constexpr int kEndSound = 24, kLostSound = 14, kWonSound = 13, kKnockOutSound = 44, kTriggerSound = 27;
+constexpr int kEndSound = 24, kLostSound = 14, kWonSound = 13, kKnockOutSound = 44;
 constexpr int kLoseMotions = 4, kWinMotions = 5;
 /// The combo levels that the own dancer shows, and what is sent of them.
 constexpr int kComboStep = 100, kHighestComboLevel = 4;
@@ -143,8 +143,8 @@ void CStateGameplayMatchStage::StepRound() {
     // A timed effect of the chart, once so little of its round's music is left.
     const MatchStartNotice::Entry& next = m_vecStartInfo.front();
     if (next.round != m_byCurRound || next.secondsLeft < CSoundEffectMgr::Get().GetGameMusicRemaining()) return;
-    Board()->ApplyItemEffect(next.value);
-    PlaySE(kTriggerSound);
+    // The board shows the banner of that number, if it has one.
+    Board()->Engine().ShowBanner(next.value);
     m_vecStartInfo.erase(m_vecStartInfo.begin());
 }
 
