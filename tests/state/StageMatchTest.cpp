@@ -176,6 +176,13 @@ TEST_F(CStageMatchTest, AVerdictWaitsForThePlayersChoiceUnlessItPutsThemOut) {
     Client().ExpectText("musicname", "Pocket Sunrise");
     EXPECT_TRUE(Client().IsShown("stage_continute"));
 
+    // Only a player who watches may leave with Ctrl and Q.
+    Client().SetKey(kKeyLeftCtrl, true);
+    Client().Key(kKeyQ);
+    Client().SetKey(kKeyLeftCtrl, false);
+    Client().Wait(100);
+    EXPECT_FALSE(Client().WasSent(LeaveRoomReq::kId));
+
     Client().Push(StageVerdictNotice{{{own, 0}}});
     Client().ExpectText("musicname", "Velvet Steps");
     Client().Expect("the player watching", [this] { return Client().IsShown("AudiLabel"); });
@@ -188,6 +195,12 @@ TEST_F(CStageMatchTest, AVerdictWaitsForThePlayersChoiceUnlessItPutsThemOut) {
     Client().ExpectText("nick1", CRoomData::Get().GetPlayer(own)->m_szName);
     Client().ExpectText("rank1", "1");
     EXPECT_EQ(Client().TextOf("nick2"), "");
+
+    Client().SetKey(kKeyLeftCtrl, true);
+    Client().Key(kKeyQ);
+    Client().SetKey(kKeyLeftCtrl, false);
+    Client().ExpectSent(LeaveRoomReq::kId);
+    Client().WaitState(StateId::LobbySel);
 }
 
 TEST_F(CStageMatchTest, APlayerWhoDoesNotChooseStopsAndMayLeave) {

@@ -12,6 +12,7 @@
 #include "sound/PlaySE.h"
 #include "sound/SoundEffectMgr.h"
 #include "system/InstanceMgr.h"
+#include "system/input/InputMgrDInput.h"
 #include "system/render/CameraMgr.h"
 #include "system/render/UIPicMgr.h"
 
@@ -82,6 +83,7 @@ void CStateGameplayMatchStage::Initialize() {
 
 void CStateGameplayMatchStage::MainStep() {
     if (StepFetching()) return;
+    LeaveOnKey();
     const PlayPhase before = m_phase;
     StepPlay();
     if (before == PlayPhase::Intro && m_phase == PlayPhase::Started) StartRound();
@@ -416,4 +418,14 @@ void CStateGameplayMatchStage::MoveFallenDancers() {
         fall.arrived = now - fall.stamp >= kFallMs;
         dancer->m_vBasePos = fall.arrived ? fall.place : dancer->m_vBasePos * (1 - kFallStep) + fall.place * kFallStep;
     }
+}
+
+void CStateGameplayMatchStage::LeaveOnKey() {
+    // Ctrl and Q take a player who only watches out of the game; one who still dances cannot leave it.
+    const CInputMgrDInput& input = CInputMgrDInput::Get();
+    const bool ctrl = input.WasKeyDown(kKeyLeftCtrl) || input.WasKeyDown(kKeyRightCtrl);
+    if (!IsSpectating() || !ctrl || !input.IsKeyDown(kKeyQ) || IsLeaving()) return;
+    Send(LeaveRoomReq{});
+    CCameraMgr::Get().ClearCamera();
+    LeaveTo(kAfterMatch, {.lastStep = [this] { Send(LeaveChannelReq{}); }});
 }

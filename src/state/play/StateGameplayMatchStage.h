@@ -50,6 +50,8 @@ private:
     /// Opens a result dialog in place of any other; `tableOnly` at the end of the challenge.
     CMatchStatisStage& OpenResultDialog(bool tableOnly);
     void OnResultClosed(const CMatchStatisStage& dialog);
+    /// A player who watches may leave the game from the keyboard.
+    void LeaveOnKey();
     /// Out of the challenge: the rest is watched.
     void BecomeSpectator();
     int32_t RoundTarget() const;
