@@ -28,6 +28,10 @@ constexpr int kLoseMotions = 4, kWinMotions = 5;
 /// The combo levels that the own dancer shows, and what is sent of them.
 constexpr int kComboStep = 100, kHighestComboLevel = 4;
 
+/// The camera sets of a stage with up to three dancers, of a larger one, and behind the results.
+constexpr int kSmallStageCameras = 38, kLargeStageCameras = 39, kResultCameras = 74;
+constexpr size_t kSmallStageDancers = 3;
+
 /// Where dancers who are out stand aside, and how long they take to get there.
 constexpr Vec3 kFallenPlaces[] = {{-145, 0, 145}, {-114, 0, 189}, {-36, 0, 225}, {35, 0, 227}, {160, 0, 130}};
 constexpr uint32_t kFallMs = 1000;
@@ -121,6 +125,12 @@ void CStateGameplayMatchStage::OnStageStart(std::span<const MatchStartNotice::En
 
 void CStateGameplayMatchStage::OnGo() {
     if (m_phase != PlayPhase::Intro || std::exchange(m_bGone, true)) return;
+    // The stage match films the stage from sets of its own, and its results from the show set.
+    CCameraMgr& cameras = CCameraMgr::Get();
+    cameras.ClearCameras();
+    cameras.LoadCameraSet(m_nStartCount > kSmallStageDancers ? kLargeStageCameras : kSmallStageCameras);
+    cameras.LoadCameraSet(kResultCameras);
+    cameras.StartStageCameras();
     ShowCtrl("win2");
     if (m_roomKind != RoomMode::MaleFemalePK) HideCtrl("PKgame");
     else HideCtrl("normalgame");
