@@ -1,3 +1,5 @@
+#include <bit>
+
 #include "data/player/PlayerInfo.h"
 #include "data/room/RoomData.h"
 #include "net/msg/Lobby.h"
@@ -9,6 +11,7 @@
 #include "standin/StandIn.h"
 #include "state/State.h"
 #include "state/StateMgr.h"
+#include "state/common/ReplayReader.h"
 #include "state/play/PlayScreen.h"
 #include "support/ClientTest.h"
 #include "system/InstanceMgr.h"
@@ -122,6 +125,48 @@ TEST_F(CGameplayTest, AGameInEachChartFamilyGoesFromTheRoomToTheResultsAndBack) 
         EXPECT_FALSE(CRoomData::Get().m_bInGame);
         EXPECT_EQ(CRoomData::Get().m_byOwnSlot, ownSlot);
     }
+}
+
+TEST_F(CGameplayTest, AGameSavedFromTheResultsReadsBackWithItsPlayersStepsAndEvents) {
+    EnterRoom();
+    const uint8_t ownSlot = CRoomData::Get().m_byOwnSlot;
+    const GameCase game{"keyboard", ChartFamily::Normal, PlayMode::Normal};
+    StartGame(game);
+    PlayThrough(game);
+    Client().Expect("the results", [this] { return Client().IsShown("saverecord"); });
+    Client().Click("saverecord");
+    EXPECT_FALSE(Client().IsShown("saverecord"));
+    Client().Click("st_ok");
+    Client().WaitState(StateId::Room);
+
+    const std::vector<std::string> files = FileSystem::List(CPlayRecorder::kFolder, ".rec");
+    ASSERT_EQ(files.size(), 1u);
+    const ReplayLoad load = LoadReplayFile(files[0], ReplayReader::NoteChart);
+    ASSERT_TRUE(load.game) << load.error;
+    const ReplayGame& replay = *load.game;
+    EXPECT_EQ(replay.versionTag, "REPLAY000013");
+    EXPECT_EQ(replay.header.description.songId, kSong);
+    EXPECT_EQ(replay.header.description.ownSlot, ownSlot);
+    EXPECT_EQ(replay.header.description.playerCount, 3);  // the player and the stand-in's two computer players
+    EXPECT_GT(replay.header.description.beatMs, 0);
+    EXPECT_GT(replay.header.startOffset, 0u);
+    ASSERT_TRUE(replay.players[ownSlot]);
+    EXPECT_EQ(replay.players[ownSlot]->m_szName, CRoomData::Get().GetPlayer(ownSlot)->m_szName);
+    // The player's steps as the server scored them (the stand-in's computer players report none): the opening one,
+    // then each reported group two ahead, with the length earned.
+    const auto& steps = replay.Steps(0, ownSlot);
+    ASSERT_GT(steps.size(), 2u);
+    EXPECT_EQ(steps[0].step, 1);
+    EXPECT_EQ(steps[1].step, 2);
+    EXPECT_EQ(steps[2].step, 3);
+    EXPECT_GT(std::bit_cast<float>(steps[2].values[0]), 0.0f);
+    // The stage's cameras at the go, the leader's glide to the front, and the end.
+    ASSERT_GE(replay.events.size(), 2u);
+    EXPECT_EQ(replay.events.front().kind, 18);
+    EXPECT_EQ(replay.events.back().kind, 7);
+    EXPECT_TRUE(
+        std::ranges::any_of(replay.events, [&](const PlayEvent& e) { return e.kind == 2 && e.slot == ownSlot; }));
+    EXPECT_EQ(replay.header.eventCount, static_cast<int32_t>(replay.events.size()));
 }
 
 TEST_F(CGameplayTest, TheTutorialIsPlayedAloneAndReturnsToTheScreenBefore) {

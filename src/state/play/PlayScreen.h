@@ -12,6 +12,7 @@
 #include "note/NotesShow.h"
 #include "state/common/Screen.h"
 #include "state/play/PlayCast.h"
+#include "state/play/PlayRecording.h"
 #include "system/render/Camera.h"
 
 class CSongInfo;
@@ -76,6 +77,8 @@ protected:
     std::optional<std::string> LoadTeachingSong(std::string_view stem);
     /// Seats the room's players on the stage.
     void BuildCast(bool alone);
+    /// The loaded game as a replay's header describes it.
+    GameDescription DescribeGame() const;
 
     // The course of the game, on the main thread.
 
@@ -122,6 +125,8 @@ protected:
     bool m_bInRoom = true;              ///< The tutorial is played outside a room.
     int m_nCombo = 0, m_nMaxCombo = 0;  ///< Of the own judgements.
     CChatBar m_chat{*this};
+    /// Records nothing until a screen begins it.
+    CPlayRecording m_recording;
 
 private:
     void BindHud();
@@ -129,6 +134,7 @@ private:
     void OnJudge(int grade);
     void OnMusicStarted();
     void StartDancing();
+    int BeatMs() const;
     void StepDance();
     void ReportStep();
     void UpdateStandings();
