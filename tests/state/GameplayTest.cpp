@@ -13,8 +13,10 @@
 #include "state/StateMgr.h"
 #include "state/common/ReplayReader.h"
 #include "state/play/PlayScreen.h"
+#include "state/play/StateReplay.h"
 #include "support/ClientTest.h"
 #include "system/InstanceMgr.h"
+#include "system/config/ClientConfig.h"
 #include "system/render/CameraMgr.h"
 
 namespace {
@@ -71,6 +73,21 @@ protected:
         Client().WaitState(StateId::Gameplay);
         Client().ExpectSent(GameReadyReq::kId);
         PressUntil(game, [this] { return Client().WasSent(SongEndReq::kId); });
+    }
+
+    /// Plays an ordinary game on the keyboard and keeps its replay; the file's name.
+    std::string PlayAndSave() {
+        const GameCase game{"keyboard", ChartFamily::Normal, PlayMode::Normal};
+        StartGame(game);
+        PlayThrough(game);
+        Client().Expect("the results", [this] { return Client().IsShown("saverecord"); });
+        Client().Click("saverecord");
+        EXPECT_FALSE(Client().IsShown("saverecord"));
+        Client().Click("st_ok");
+        Client().WaitState(StateId::Room);
+        const std::vector<std::string> files = FileSystem::List(CPlayRecorder::kFolder, ".rec");
+        EXPECT_EQ(files.size(), 1u);
+        return files.empty() ? "" : files[0];
     }
 
     void PressUntil(const GameCase& game, const std::function<bool()>& done) {
@@ -130,18 +147,7 @@ TEST_F(CGameplayTest, AGameInEachChartFamilyGoesFromTheRoomToTheResultsAndBack) 
 TEST_F(CGameplayTest, AGameSavedFromTheResultsReadsBackWithItsPlayersStepsAndEvents) {
     EnterRoom();
     const uint8_t ownSlot = CRoomData::Get().m_byOwnSlot;
-    const GameCase game{"keyboard", ChartFamily::Normal, PlayMode::Normal};
-    StartGame(game);
-    PlayThrough(game);
-    Client().Expect("the results", [this] { return Client().IsShown("saverecord"); });
-    Client().Click("saverecord");
-    EXPECT_FALSE(Client().IsShown("saverecord"));
-    Client().Click("st_ok");
-    Client().WaitState(StateId::Room);
-
-    const std::vector<std::string> files = FileSystem::List(CPlayRecorder::kFolder, ".rec");
-    ASSERT_EQ(files.size(), 1u);
-    const ReplayLoad load = LoadReplayFile(files[0], ReplayReader::NoteChart);
+    const ReplayLoad load = LoadReplayFile(PlayAndSave(), ReplayReader::NoteChart);
     ASSERT_TRUE(load.game) << load.error;
     const ReplayGame& replay = *load.game;
     EXPECT_EQ(replay.versionTag, "REPLAY000013");
@@ -167,6 +173,56 @@ TEST_F(CGameplayTest, AGameSavedFromTheResultsReadsBackWithItsPlayersStepsAndEve
     EXPECT_TRUE(
         std::ranges::any_of(replay.events, [&](const PlayEvent& e) { return e.kind == 2 && e.slot == ownSlot; }));
     EXPECT_EQ(replay.header.eventCount, static_cast<int32_t>(replay.events.size()));
+}
+
+TEST_F(CGameplayTest, ASavedGameReplaysItsDanceStepsAndEventsAndGoesBack) {
+    EnterRoom();
+    const uint8_t ownSlot = CRoomData::Get().m_byOwnSlot;
+    const std::string file = PlayAndSave();
+    const ReplayLoad load = LoadReplayFile(file, ReplayReader::NoteChart);
+    ASSERT_TRUE(load.game);
+    std::vector<int32_t> recorded;
+    for (const StepRecord& step : load.game->Steps(0, ownSlot)) recorded.push_back(step.step);
+    ASSERT_GT(recorded.size(), 4u);
+
+    CClientConfig::Get().Session().replayFile = file;
+    Client().RequestState(StateId::Replay);
+    Client().WaitState(StateId::Replay);
+    std::vector<int32_t> danced;
+    bool shot = false;
+    for (int frame = 0; CStateMgr::Get().GetCurrentId() == StateId::Replay; ++frame) {
+        ASSERT_LT(frame, 20000) << "the replay does not end";
+        const auto* replay = dynamic_cast<const CStateReplay*>(CStateMgr::Get().GetCurrentState());
+        if (replay && replay->GetCurrentGroup(ownSlot) >= 0 &&
+            (danced.empty() || danced.back() != replay->GetCurrentGroup(ownSlot)))
+            danced.push_back(replay->GetCurrentGroup(ownSlot));
+        if (replay && !shot && danced.size() == 4) {
+            shot = true;
+            // The leader's glide of the game took the player to the front.
+            auto* screen = const_cast<CStateReplay*>(replay);
+            CPlayCast& cast = *screen->Cast();
+            EXPECT_EQ(cast.DancerOfSlot(ownSlot)->m_vBasePos, FreeSpots(cast.Count())[0]);
+            Shot("replay");
+        }
+        Client().Wait(20);
+    }
+    // The same groups, one after another on the beat, and at the recording's end back to the screen before.
+    EXPECT_TRUE(shot);
+    EXPECT_EQ(danced, recorded);
+    EXPECT_EQ(CStateMgr::Get().GetCurrentId(), StateId::Room);
+}
+
+TEST_F(CGameplayTest, AReplayThatCannotBeReadSaysSoAndGoesBack) {
+    EnterRoom();
+    for (const std::string_view name : {"missing.rec", "..\\QelConfig.ini"}) {
+        SCOPED_TRACE(name);
+        CClientConfig::Get().Session().replayFile = name;
+        Client().RequestState(StateId::Replay);
+        Client().WaitState(StateId::Replay);
+        Client().ExpectBox("录像文件");
+        Play("click Dialog-Close");
+        Client().WaitState(StateId::Room);
+    }
 }
 
 TEST_F(CGameplayTest, TheTutorialIsPlayedAloneAndReturnsToTheScreenBefore) {

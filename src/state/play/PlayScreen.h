@@ -109,6 +109,9 @@ protected:
     /// A player has left the room during the game.
     void OnPlayerLeft(uint8_t slot);
 
+    /// F2 steps through the fixed cameras and back to the stage's own.
+    void StepWatchCamera();
+
     bool IsSpectating() const { return m_nOwnSlot >= kSeatCount; }
     CStageDancer* OwnDancer() { return m_pCast ? m_pCast->DancerOfSlot(m_nOwnSlot) : nullptr; }
 
@@ -142,8 +145,6 @@ private:
     void UpdateLifeBar(int32_t life);
     /// The room's spectators, by name.
     void UpdateSpectatorList();
-    /// F2 steps through the fixed cameras and back to the stage's own.
-    void StepWatchCamera();
 
     uint32_t m_nStartTime = 0;
     bool m_bReadySent = false;
