@@ -4,6 +4,7 @@
 #include "data/room/RoomData.h"
 #include "net/msg/Lobby.h"
 #include "net/msg/Play.h"
+#include "net/msg/Replay.h"
 #include "net/msg/Room.h"
 #include "platform/FileSystem.h"
 #include "sample/music/Catalogue.h"
@@ -76,8 +77,7 @@ protected:
     }
 
     /// Plays an ordinary game on the keyboard and keeps its replay; the file's name.
-    std::string PlayAndSave() {
-        const GameCase game{"keyboard", ChartFamily::Normal, PlayMode::Normal};
+    std::string PlayAndSave(const GameCase& game = {"keyboard", ChartFamily::Normal, PlayMode::Normal}) {
         StartGame(game);
         PlayThrough(game);
         Client().Expect("the results", [this] { return Client().IsShown("saverecord"); });
@@ -210,6 +210,35 @@ TEST_F(CGameplayTest, ASavedGameReplaysItsDanceStepsAndEventsAndGoesBack) {
     EXPECT_TRUE(shot);
     EXPECT_EQ(danced, recorded);
     EXPECT_EQ(CStateMgr::Get().GetCurrentId(), StateId::Room);
+}
+
+TEST_F(CGameplayTest, AKelpoReplayWaitsForItsKeysAndShowsTheChart) {
+    EnterRoom();
+    CClientConfig::Get().Session().replayFile = PlayAndSave({"kelpo", ChartFamily::Kelpo, PlayMode::Kelpo});
+    Client().RequestState(StateId::Replay);
+    Client().WaitState(StateId::Replay);
+    Client().ExpectSent(ReplayKeysReq::kId);
+    Client().Expect("the chart", [] {
+        auto* replay = dynamic_cast<CStateReplay*>(CStateMgr::Get().GetCurrentState());
+        return replay && replay->Board() && replay->IsPlaying();
+    });
+    Client().Wait(3000);
+    Shot("replay-kelpo");
+    for (int frame = 0; CStateMgr::Get().GetCurrentId() == StateId::Replay; ++frame) {
+        ASSERT_LT(frame, 20000) << "the replay does not end";
+        Client().Wait(20);
+    }
+    EXPECT_EQ(CStateMgr::Get().GetCurrentId(), StateId::Room);
+
+    // Refused keys leave the player a way out rather than an empty stage.
+    Client().Server().Mute(ReplayKeysReq::kId);
+    Client().RequestState(StateId::Replay);
+    Client().WaitState(StateId::Replay);
+    Client().ExpectSent(ReplayKeysReq::kId);
+    Client().Push(ReplayKeysAck{.result = 1});
+    Client().ExpectBox("钥匙");
+    Play("click Dialog-Close");
+    Client().WaitState(StateId::Room);
 }
 
 TEST_F(CGameplayTest, AReplayThatCannotBeReadSaysSoAndGoesBack) {
