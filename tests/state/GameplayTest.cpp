@@ -8,6 +8,7 @@
 #include "net/msg/Room.h"
 #include "platform/FileSystem.h"
 #include "sample/music/Catalogue.h"
+#include "sound/SoundEffectMgr.h"
 #include "standin/Rooms.h"
 #include "standin/StandIn.h"
 #include "state/State.h"
@@ -16,6 +17,7 @@
 #include "state/play/PlayScreen.h"
 #include "state/play/StateReplay.h"
 #include "support/ClientTest.h"
+#include "support/DecodeVideo.h"
 #include "system/InstanceMgr.h"
 #include "system/config/ClientConfig.h"
 #include "system/render/CameraMgr.h"
@@ -210,6 +212,39 @@ TEST_F(CGameplayTest, ASavedGameReplaysItsDanceStepsAndEventsAndGoesBack) {
     EXPECT_TRUE(shot);
     EXPECT_EQ(danced, recorded);
     EXPECT_EQ(CStateMgr::Get().GetCurrentId(), StateId::Room);
+}
+
+TEST_F(CGameplayTest, AReplayRecordedToVideoPlaysToItsEndIntoAnAviWithItsMusic) {
+    EnterRoom();
+    CClientConfig::Get().Session().replayFile = PlayAndSave();
+    CClientConfig::Get().Session().recordVideo = true;
+    Client().SetDrawing(true);
+    Client().RequestState(StateId::Replay);
+    Client().WaitState(StateId::Replay);
+    EXPECT_FALSE(Client().IsShown("Exit"));
+    Client().Expect("the recording label", [this] { return Client().IsShown("label_avi"); });
+    uint32_t musicMs = 0;
+    for (int frame = 0; CStateMgr::Get().GetCurrentId() == StateId::Replay; ++frame) {
+        ASSERT_LT(frame, 20000) << "the replay does not end";
+        if (CSoundEffectMgr::Get().GetGameMusicPosition() > 0) musicMs = CSoundEffectMgr::Get().GetGameMusicPosition();
+        Client().Wait(20);
+    }
+    Client().SetDrawing(false);
+    EXPECT_FALSE(CClientConfig::Get().Session().recordVideo);
+
+    const std::vector<std::string> videos = FileSystem::List("", ".avi");
+    ASSERT_EQ(videos.size(), 1u);  // the temporary file has gone
+    EXPECT_FALSE(videos[0].ends_with("_temp.avi"));
+    const Decoded video = DecodeVideo(*FileSystem::Resolve(videos[0]));
+    EXPECT_EQ(video.width, 800);
+    EXPECT_EQ(video.height, 600);
+    // Twenty frames a second for the whole replay, whose sound lasts as long; the picture moves and the music plays.
+    ASSERT_GT(video.brightness.size(), 40u);
+    EXPECT_NEAR(video.seconds, video.brightness.size() / 20.0, 0.06);
+    EXPECT_NEAR(video.loudness.size() / 1000.0, video.brightness.size() / 20.0, 0.06);
+    EXPECT_GT(std::ranges::max(video.brightness) - std::ranges::min(video.brightness), 1.0);
+    EXPECT_LT(FirstAbove(video.loudness, 500), video.loudness.size());
+    EXPECT_GT(musicMs, 0u);
 }
 
 TEST_F(CGameplayTest, AKelpoReplayWaitsForItsKeysAndShowsTheChart) {

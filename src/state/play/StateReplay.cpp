@@ -6,18 +6,23 @@
 #include "base/Error.h"
 #include "base/Log.h"
 #include "data/room/RoomData.h"
+#include "platform/Clock.h"
+#include "platform/FileSystem.h"
 #include "sound/SoundEffectMgr.h"
 #include "state/play/PlaySongs.h"
+#include "system/GameMgr.h"
 #include "system/InstanceMgr.h"
 #include "system/config/ClientConfig.h"
 #include "system/files/Pack.h"
 #include "system/render/CameraMgr.h"
+#include "system/render/RenderSysD3D.h"
 #include "system/render/SceneMgr.h"
 #include "system/render/UIPicMgr.h"
 
 namespace {
 
-constexpr std::string_view kLayout = "replay\\replay.xml", kPictures = "replay\\";
+constexpr std::string_view kLayout = "replay\\replay.xml", kVideoLayout = "replay\\recordavi.xml";
+constexpr std::string_view kPictures = "replay\\";
 constexpr std::string_view kDancePack = "Datas\\Dance.bin";
 constexpr std::string_view kMusicFolder = "music\\";
 constexpr size_t kFileExtension = 4;
@@ -62,9 +67,30 @@ Vec3 PositionOf(int32_t x, int32_t y, int32_t z) {
 
 }  // namespace
 
+CStateReplay::CStateReplay() {
+    if (!CClientConfig::Get().Session().recordVideo) return;
+    const Clock::DateTime now = Clock::LocalDateTime();
+    const std::string stem =
+        Format("%04d%02d%02d_%02d%02d%02d", now.year, now.month, now.day, now.hour, now.minute, now.second);
+    m_strTempVideo = stem + "_temp.avi";
+    m_strFinalVideo = stem + ".avi";
+    const std::optional<std::filesystem::path> temp = FileSystem::Resolve(m_strTempVideo);
+    if (!temp) return;
+    m_pVideo = std::make_unique<CBaseObj>();
+    m_pVideo->Open(*temp);
+    m_pVideo->SetFrameRate(kFrameRate);
+    IGameMgr::Get().SetRecording(true);
+}
+
+CStateReplay::~CStateReplay() {
+    FinishVideo();
+}
+
 void CStateReplay::Load2DInterface() {
     CUIPicMgr::Get().LoadPics(kPictures);
     LoadLayout(kLayout);
+    // Drawn after the frame has gone to the video.
+    if (m_pVideo) CQelUIMgr::Get().LoadRecordLayout(kVideoLayout);
     m_strFileName = CClientConfig::Get().Session().replayFile;
     m_load = LoadReplayFile(m_strFileName, ReplayReader::NoteChart);
     if (!m_load.game) return;
@@ -84,9 +110,8 @@ void CStateReplay::Initialize() {
     CQelUIMgr& ui = CQelUIMgr::Get();
     ui.CloseMessageBox();
     ui.FadeBack();
-    const bool recording = CClientConfig::Get().Session().recordVideo;
-    ShowCtrl("label_avi", recording);
-    ShowCtrl("Exit", !recording);
+    // A replay that is being recorded plays to its end.
+    ShowCtrl("Exit", !m_pVideo);
     OnClick("Exit", [this] { BeginExit(); });
     if (!m_load.game) return Notice(m_load.error, [this] { BeginExit(); });
     CRoomData::Get().m_roomKind = m_roomKind;
@@ -203,6 +228,7 @@ void CStateReplay::MainStep() {
     // Links the stage and whatever has been loaded of it.
     if (m_phase == PlayPhase::Loading) SendReady(false);
     if (!m_bLoaded) return;
+    CaptureFrame();
     if (m_phase == PlayPhase::Waiting) StartMusic();
     if (m_pCast) m_pCast->Update(static_cast<int>(m_phase));
     StepWatchCamera();
@@ -228,6 +254,7 @@ void CStateReplay::StartMusic() {
     cameras.StartStageCameras();
     if (IsSectionMode(m_roomKind)) return;
     if (!m_strMusic.empty()) {
+        StartSoundSegment();
         CSoundEffectMgr& sound = CSoundEffectMgr::Get();
         sound.LoadGameMusic(m_strMusic);
         sound.StartGameMusic();
@@ -320,7 +347,6 @@ void CStateReplay::ApplyEvent(const PlayEvent& event) {
         break;
     case kEnd:
         m_sectionClock = SectionClock::Ended;
-        CSoundEffectMgr::Get().StopGameMusic();
         BeginExit();
         break;
     case kWalk:
@@ -335,6 +361,7 @@ void CStateReplay::ApplyEvent(const PlayEvent& event) {
         break;
     case kSongEnd:
         CSoundEffectMgr::Get().StopGameMusic();
+        EndSoundSegment();
         m_sectionClock = SectionClock::Waiting;
         ++m_nSection;
         break;
@@ -356,8 +383,10 @@ void CStateReplay::ApplyMotionAction(const PlayEvent& event, CStageDancer& dance
     const uint8_t action = event.byte[1], index = event.byte[2];
     if (std::ranges::find(kClosingActions, action) != std::end(kClosingActions)) dancer.m_bTrailsHidden = true;
     dancer.PlayListMotion(action, index, 0, 0);
-    if (std::ranges::find(kSilencingActions, action) != std::end(kSilencingActions))
+    if (std::ranges::find(kSilencingActions, action) != std::end(kSilencingActions)) {
         CSoundEffectMgr::Get().StopGameMusic();
+        EndSoundSegment();
+    }
 }
 
 void CStateReplay::StepMoves() {
@@ -375,11 +404,56 @@ void CStateReplay::StepMoves() {
 
 void CStateReplay::BeginExit() {
     CSoundEffectMgr::Get().StopGameMusic();
+    EndSoundSegment();
     const StateId previous = IScreens::Get().GetPreviousId();
     LeaveTo(previous == StateId::None ? StateId::LobbySel : previous);
 }
 
 void CStateReplay::Leave() {
-    CClientConfig::Get().Session().recordVideo = false;
+    EndSoundSegment();
     CPlayScreen::Leave();
+}
+
+void CStateReplay::CaptureFrame() {
+    if (!m_pVideo) return;
+    const bool accepted = m_pVideo->AddFrame(CRenderSysD3D::Get().ReadRecordFrame());
+    // A recorder that takes not even the first frame gives the recording up.
+    if (!accepted && m_nFrameCount == 0) {
+        LogWarning("CStateReplay::CaptureFrame", "the video recorder refuses the first frame");
+        BeginExit();
+    }
+    ++m_nFrameCount;
+}
+
+void CStateReplay::StartSoundSegment() {
+    if (m_nSection >= m_segments.size()) return;
+    m_segments[m_nSection] = {.path = m_strMusic, .start = VideoTime(), .end = VideoTime(), .used = true};
+}
+
+void CStateReplay::EndSoundSegment() {
+    if (m_nSection < m_segments.size() && m_segments[m_nSection].used) m_segments[m_nSection].end = VideoTime();
+}
+
+void CStateReplay::FinishVideo() {
+    if (!m_pVideo) return;
+    constexpr const char* kSite = "CStateReplay::FinishVideo";
+    m_pVideo->StopCapture();
+    IGameMgr::Get().SetRecording(false);
+    bool saved = false;
+    if (m_nFrameCount > 1) {
+        m_pVideo->SetFormat(kScreenWidth, kScreenHeight, 32);
+        m_pVideo->SetDuration(VideoTime(), 0);
+        for (const SoundSegment& segment : m_segments) {
+            if (segment.used && segment.end > segment.start)
+                m_pVideo->AddSoundFile(segment.path, segment.start, segment.end, 0, segment.end - segment.start);
+        }
+        const std::optional<std::filesystem::path> final = FileSystem::Resolve(m_strFinalVideo);
+        saved = final && m_pVideo->Save(*final);
+    }
+    m_pVideo.reset();
+    // The frames stay in the temporary file when the video could not be written, so they are not lost.
+    if (saved || m_nFrameCount <= 1) FileSystem::Remove(m_strTempVideo);
+    else LogWarning(kSite, "the video %s was not written; its frames are kept in %s", m_strFinalVideo, m_strTempVideo);
+    CClientConfig::Get().Session().recordVideo = false;
+    CRenderSysD3D::Get().ReleaseRecordTarget();
 }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "net/msg/Replay.h"
+#include "platform/VideoRecorder.h"
 #include "state/common/ReplayReader.h"
 #include "state/play/PlayScreen.h"
 
@@ -12,6 +13,9 @@
 /// or when the recording ends, for the screen before.
 class CStateReplay final : public CPlayScreen {
 public:
+    CStateReplay();
+    ~CStateReplay() override;
+
     /// The group of the song's dance table that a slot's dancer was last given by a recorded step; -1 before any.
     int32_t GetCurrentGroup(size_t slot) const { return slot < m_anCurrentGroup.size() ? m_anCurrentGroup[slot] : -1; }
     bool IsPlaying() const { return m_bPlaybackStarted; }
@@ -23,6 +27,12 @@ private:
     struct Move {
         Vec3 target;
         uint32_t stamp = 0;
+    };
+    /// A song's music as the video hears it: from when it started to when it stopped, in video time.
+    struct SoundSegment {
+        std::string path;
+        uint32_t start = 0, end = 0;
+        bool used = false;
     };
 
     void Load2DInterface() override;
@@ -45,6 +55,13 @@ private:
     void StepMoves();
     void BeginExit();
 
+    // The video of a replay recorded to one.
+    uint32_t VideoTime() const { return m_nFrameCount * 1000 / kFrameRate; }
+    void CaptureFrame();
+    void StartSoundSegment();
+    void EndSoundSegment();
+    void FinishVideo();
+
     std::string m_strFileName;
     ReplayLoad m_load;
     std::optional<std::string> m_loadError;
@@ -65,4 +82,10 @@ private:
     std::array<int32_t, CPlayRecorder::kSlots> m_anCurrentGroup = Filled<CPlayRecorder::kSlots>(int32_t{-1});
     std::array<std::optional<Move>, CPlayRecorder::kSlots> m_moves;
     std::array<bool, CPlayRecorder::kSlots> m_abMoved{};
+
+    static constexpr uint8_t kFrameRate = 20;
+    std::unique_ptr<CBaseObj> m_pVideo;
+    uint32_t m_nFrameCount = 0;
+    std::string m_strTempVideo, m_strFinalVideo;
+    std::array<SoundSegment, CPlayRecorder::kSections> m_segments;
 };
