@@ -276,6 +276,31 @@ TEST_F(CGameplayTest, AKelpoReplayWaitsForItsKeysAndShowsTheChart) {
     Client().WaitState(StateId::Room);
 }
 
+TEST_F(CGameplayTest, AReplayWithoutAnEndLeavesWhenItsSongIsOver) {
+    EnterRoom();
+    const std::string file = PlayAndSave();
+    const ReplayGame game = *LoadReplayFile(file, ReplayReader::NoteChart).game;
+    // The end event becomes one that does nothing.
+    size_t offset = 12 + 376 + 4;
+    for (size_t slot = 0; slot < CPlayRecorder::kSlots; ++slot) {
+        if (game.players[slot]) offset += 8 + StepRecord::kSize * game.Steps(0, slot).size();
+    }
+    const size_t end = static_cast<size_t>(std::ranges::find(game.events, 7, &PlayEvent::kind) - game.events.begin());
+    ASSERT_LT(end, game.events.size());
+    Bytes bytes = *FileSystem::Read("record\\" + file);
+    bytes[offset + 4 + end * PlayEvent::kSize + 4] = 11;
+    ASSERT_TRUE(FileSystem::Save("record\\" + file, bytes));
+
+    CClientConfig::Get().Session().replayFile = file;
+    Client().RequestState(StateId::Replay);
+    Client().WaitState(StateId::Replay);
+    for (int frame = 0; CStateMgr::Get().GetCurrentId() == StateId::Replay; ++frame) {
+        ASSERT_LT(frame, 20000) << "the replay does not end";
+        Client().Wait(20);
+    }
+    EXPECT_EQ(CStateMgr::Get().GetCurrentId(), StateId::Room);
+}
+
 TEST_F(CGameplayTest, AReplayThatCannotBeReadSaysSoAndGoesBack) {
     EnterRoom();
     for (const std::string_view name : {"missing.rec", "..\\QelConfig.ini"}) {

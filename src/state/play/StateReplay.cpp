@@ -112,7 +112,7 @@ void CStateReplay::Initialize() {
     ui.FadeBack();
     // A replay that is being recorded plays to its end.
     ShowCtrl("Exit", !m_pVideo);
-    OnClick("Exit", [this] { BeginExit(); });
+    OnClick("Exit", [this] { OnExitClick(); });
     if (!m_load.game) return Notice(m_load.error, [this] { BeginExit(); });
     CRoomData::Get().m_roomKind = m_roomKind;
     if (m_loadError) return Notice(*m_loadError, [this] { BeginExit(); });

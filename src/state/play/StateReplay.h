@@ -53,6 +53,7 @@ private:
     void ApplyEvent(const PlayEvent& event);
     void ApplyMotionAction(const PlayEvent& event, CStageDancer& dancer);
     void StepMoves();
+    void OnExitClick() { BeginExit(); }
     void BeginExit();
 
     // The video of a replay recorded to one.
