@@ -115,6 +115,7 @@ void CStateReplay::Initialize() {
     OnClick("Exit", [this] { OnExitClick(); });
     if (!m_load.game) return Notice(m_load.error, [this] { BeginExit(); });
     CRoomData::Get().m_roomKind = m_roomKind;
+    CCameraMgr::Get().SetLoweredView(false);
     if (m_loadError) return Notice(*m_loadError, [this] { BeginExit(); });
     if (!m_load.game->NeedsKeys()) {
         m_bLoaded = true;
@@ -238,6 +239,7 @@ void CStateReplay::MainStep() {
         m_recorder.StartPlayback();
         m_bPlaybackStarted = true;
     }
+    FocusCamera();
     if (!m_bPlaybackStarted) return;
     if (kelpo) m_pShow->Update(false);
     StepPlayback();
@@ -387,6 +389,14 @@ void CStateReplay::ApplyMotionAction(const PlayEvent& event, CStageDancer& dance
         CSoundEffectMgr::Get().StopGameMusic();
         EndSoundSegment();
     }
+}
+
+void CStateReplay::FocusCamera() {
+    // The pair modes keep the cameras' own aim.
+    if (m_roomKind == RoomMode::MaleFemalePK || m_roomKind == RoomMode::FamilyBadgeWar) return;
+    const CStageDancer* own = m_pCast ? m_pCast->DancerOfSlot(m_nOwnSlot) : nullptr;
+    const bool aimed = own && m_nOwnSlot < m_abMoved.size() && !m_abMoved[m_nOwnSlot];
+    CCameraMgr::Get().SetCameraOffset(aimed ? own->m_vBasePos : Vec3{});
 }
 
 void CStateReplay::StepMoves() {

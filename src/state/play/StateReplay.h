@@ -53,6 +53,8 @@ private:
     void ApplyEvent(const PlayEvent& event);
     void ApplyMotionAction(const PlayEvent& event, CStageDancer& dancer);
     void StepMoves();
+    /// The stage's cameras look at the recording player, or at the middle when that dancer is gone or was moved away.
+    void FocusCamera();
     void OnExitClick() { BeginExit(); }
     void BeginExit();
 
