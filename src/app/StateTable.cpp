@@ -11,6 +11,7 @@
 #include "state/hall/StateCommunityHall.h"
 #include "state/lobby/StateLobby.h"
 #include "state/matchlobby/StateMatchLobby.h"
+#include "state/play/StateGamePlayVQ.h"
 #include "state/play/StateGameplay.h"
 #include "state/play/StateGameplayMatch.h"
 #include "state/play/StateTeaching.h"
@@ -38,6 +39,7 @@ constexpr Row kStates[] = {
     {StateId::Teaching, Make<CStateTeaching>},
     {StateId::Gameplay, Make<CStateGameplay>},
     {StateId::GameplayMatch, Make<CStateGameplayMatch>},
+    {StateId::GamePlayVQ, Make<CStateGamePlay_VQ>},
     {StateId::MatchLobby, Make<CStateMatchLobby>},
     {StateId::MatchRoom, Make<CStateMatchRoom>},
     {StateId::MatchRoomStage, Make<CStateMatchRoom_Stage>},

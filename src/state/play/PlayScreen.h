@@ -106,6 +106,11 @@ protected:
     /// A player has left the room during the game.
     void OnPlayerLeft(uint8_t slot);
 
+    /// The ranking board and the own place, from the dancers' scores.
+    void UpdateStandings();
+    /// F2 steps through the fixed cameras and back to the stage's own.
+    void StepWatchCamera();
+
     bool IsSpectating() const { return m_nOwnSlot >= kSeatCount; }
     CStageDancer* OwnDancer() { return m_pCast ? m_pCast->DancerOfSlot(m_nOwnSlot) : nullptr; }
 
@@ -131,13 +136,10 @@ private:
     void StartDancing();
     void StepDance();
     void ReportStep();
-    void UpdateStandings();
     void UpdateHud();
     void UpdateLifeBar(int32_t life);
     /// The room's spectators, by name.
     void UpdateSpectatorList();
-    /// F2 steps through the fixed cameras and back to the stage's own.
-    void StepWatchCamera();
 
     uint32_t m_nStartTime = 0;
     bool m_bReadySent = false;

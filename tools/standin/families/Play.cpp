@@ -151,6 +151,11 @@ RoomRefreshAck RoomAsItIs(const StandInRoom& room, uint8_t slot) {
 
 }  // namespace
 
+void EndStandInGame(CStandIn& server, StandInRoom& room) {
+    server.State<StandInGames>().byRoom.erase(room.settings.roomNumber);
+    room.status = RoomStatus::Waiting;
+}
+
 void ServePlay(CStandIn& server) {
     server.On<GameReadyReq>([&server](CSession& session) {
         const Seat seat = SeatOf(session);

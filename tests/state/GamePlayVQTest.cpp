@@ -1,0 +1,148 @@
+#include "data/player/PlayerInfo.h"
+#include "data/room/RoomData.h"
+#include "dialog/play/StatisticDlgVQ.h"
+#include "net/msg/KeySeq.h"
+#include "net/msg/Play.h"
+#include "net/msg/Room.h"
+#include "standin/Rooms.h"
+#include "standin/StandIn.h"
+#include "state/State.h"
+#include "state/StateMgr.h"
+#include "state/play/StateGamePlayVQ.h"
+#include "state/play/VQRules.h"
+#include "support/ClientTest.h"
+#include "system/InstanceMgr.h"
+
+namespace {
+
+TEST(VQRules, ADanceMoveStartsATenthOfABarAfterItsJudgeWeight) {
+    struct Case {
+        float phase;
+        bool secondHalf;
+        float weight;
+        std::optional<uint32_t> offset;
+    };
+    // A bar of 2000 ms.
+    const Case kCases[] = {
+        {0.85f, true, 0.0f, 100},   {0.9f, true, 0.0f, 0},     {0.95f, true, 0.0f, std::nullopt},
+        {0.1f, false, 0.0f, 0},     {0.2f, false, 0.01f, 180}, {0.1f, false, 0.01f, std::nullopt},
+        {0.85f, true, -0.15f, 400},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.phase);
+        const std::optional<uint32_t> offset = DanceMoveStart(c.phase, c.secondHalf, c.weight, 2000);
+        ASSERT_EQ(offset.has_value(), c.offset.has_value());
+        if (offset) {
+            EXPECT_NEAR(*offset, *c.offset, 1);
+        }
+    }
+}
+
+TEST(VQRules, ResultsAreOrderedByPlacementAndWinningTeamsComeFirst) {
+    const auto row = [](uint8_t slot, uint8_t placement, int32_t score) {
+        return VQResultRow{.slot = slot, .score = score, .placement = placement};
+    };
+    const auto slots = [](const std::vector<VQResultRow>& rows) {
+        std::vector<int> out;
+        for (const VQResultRow& r : rows) out.push_back(r.slot);
+        return out;
+    };
+    EXPECT_EQ(slots(OrderVQResults({{row(0, 2, 900), 0}, {row(1, 1, 500), 0}})), (std::vector{1, 0}));
+    EXPECT_EQ(slots(OrderVQResults({{row(0, 1, 500), 0}, {row(1, 1, 900), 0}})), (std::vector{1, 0}));
+    // Team B holds placement 1, so its rows come first.
+    EXPECT_EQ(
+        slots(OrderVQResults({{row(0, 2, 900), 1}, {row(1, 3, 100), 1}, {row(2, 1, 950), 2}, {row(3, 2, 10), 2}})),
+        (std::vector{2, 3, 0, 1}));
+}
+
+TEST(VQRules, WinsPetBarsVariantsAndCeremonyPlaces) {
+    // Four free players: placements 1 and 2 win; one alone always wins; no placement never does.
+    EXPECT_TRUE(IsVQWin(true, 4, 0, 2));
+    EXPECT_FALSE(IsVQWin(true, 4, 0, 3));
+    EXPECT_TRUE(IsVQWin(true, 1, 0, 1));
+    EXPECT_FALSE(IsVQWin(true, 1, 0, VQResultRow::kNoPlacement));
+    EXPECT_TRUE(IsVQWin(false, 4, 2, 1));
+    EXPECT_FALSE(IsVQWin(false, 4, 2, 2));
+    // Level 0 needs no experience: the bar is empty rather than a division by zero.
+    EXPECT_EQ(PetExperiencePercent(0, 50), 0);
+    EXPECT_EQ(PetExperiencePercent(1, 15), 50);
+    EXPECT_EQ(PetExperiencePercent(1, 90), 100);
+    EXPECT_EQ(PetExperiencePercent(99, 90), 0);
+    EXPECT_EQ(VQVariantOf(12), 0);
+    EXPECT_EQ(VQLayoutOf(12), "GamePlay_VQ\\VQ_Normal\\GamePlay_VQ_Normal.xml");
+    EXPECT_EQ(VQLayoutOf(4), "GamePlay_VQ\\VQ_Sync8\\GamePlay_VQ_Sync8.xml");
+    EXPECT_EQ(VQResultFolderOf(8), "Statis\\Statistic_VQ_Pet\\");
+    ASSERT_EQ(CeremonyPlaces(3).size(), 3u);
+    EXPECT_EQ(CeremonyPlaces(3)[1].x, -26);
+    EXPECT_EQ(CeremonyPlaces(5)[1].y, 21);
+}
+
+/// The client in the stand-in's first room, with its computer players, on a screen that stands for the room.
+class CGamePlayVQTest : public CClientTest {
+protected:
+    static constexpr int32_t kSong = 1;
+
+    void EnterRoom() {
+        Options().makeState = [](StateId id) {
+            return id == StateId::Room || id == StateId::CommunityHall ? std::make_unique<IState>() : nullptr;
+        };
+        Play("include to-selection.txt");
+        Client().RequestState(StateId::Room);
+        Client().WaitState(StateId::Room);
+        Send(IntoRoomReq{Client().Server().State<CStandInRooms>().All().begin()->first});
+        Client().Expect("a seat", [] { return CRoomData::Get().m_byOwnSlot < kSeatCount; });
+    }
+
+    StandInRoom& ServerRoom() {
+        auto& rooms = Client().Server().State<CStandInRooms>();
+        return *rooms.Find(rooms.All().begin()->first);
+    }
+
+    /// What the room does with the server's start of a key-sequence game.
+    void StartGame(uint8_t kind) {
+        CRoomData& room = CRoomData::Get();
+        room.m_byKeySeqKind = kind;
+        room.m_nKeySeqSongId = kSong;
+        ServerRoom().settings.keySeqKind = kind;
+        Client().RequestState(StateId::GamePlayVQ);
+        Client().WaitState(StateId::GamePlayVQ);
+        Client().ExpectSent(GameReadyReq::kId);
+    }
+
+    CStateGamePlay_VQ& Screen() { return dynamic_cast<CStateGamePlay_VQ&>(*CStateMgr::Get().GetCurrentState()); }
+
+    /// Types the four arrows and presses Space once a beat until `done`.
+    void PlayUntil(const std::function<bool()>& done, std::string_view shot = {}) {
+        for (int beat = 0; !done(); ++beat) {
+            ASSERT_LT(beat, 200) << "the game does not end";
+            for (const ScanCode key : {kKeyPad4, kKeyPad8, kKeyPad6, kKeyPad2}) Client().Key(key);
+            Client().Wait(200);
+            Client().Key(kKeySpace);
+            Client().Wait(260);
+            if (beat == 30 && !shot.empty()) Shot(std::string(shot));
+        }
+    }
+
+    bool ResultsReady() { return Client().IsShown("ok") && !Client().Control("ok").IsDisabled(); }
+};
+
+TEST_F(CGamePlayVQTest, EveryVariantIsPlayedToItsResultsAndBackToTheRoom) {
+    EnterRoom();
+    const uint8_t ownSlot = CRoomData::Get().m_byOwnSlot;
+    for (const uint8_t kind : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 12}) {
+        SCOPED_TRACE(kind);
+        StartGame(kind);
+        EXPECT_EQ(Screen().Variant(), kind > 9 ? 0 : kind);
+        PlayUntil([this] { return ResultsReady(); }, kind == 0 ? "vq-normal" : kind == 7 ? "vq-pet" : "");
+        Client().ExpectSent(VQResultReq::kId);
+        Client().Expect("the rows", [this] { return !Client().TextOf("nick1").empty(); });
+        Client().Wait(3000);
+        if (kind == 0 || kind == 7) Shot(Format("vq-results-%d", kind));
+        Client().Click("ok");
+        Client().WaitState(StateId::Room);
+        Client().ExpectSent(LeaveGameReq::kId);
+        EXPECT_EQ(CRoomData::Get().m_byOwnSlot, ownSlot);
+    }
+}
+
+}  // namespace
