@@ -1,3 +1,5 @@
+#include <map>
+
 #include "data/player/PlayerInfo.h"
 #include "data/room/RoomData.h"
 #include "dialog/play/StatisticDlgVQ.h"
@@ -123,6 +125,36 @@ protected:
         }
     }
 
+    /// Types the front row of each bar in its first half and presses Space just before the judge point, as a good
+    /// player does, until `done`.
+    void PlayWell(const std::function<bool()>& done, std::string_view shot = {}) {
+        const std::map<int32_t, ScanCode> codes = {{2, kKeyPad2}, {4, kKeyPad4}, {6, kKeyPad6}, {8, kKeyPad8},
+                                                   {12, kKeyS},   {14, kKeyA},   {16, kKeyD},   {18, kKeyW}};
+        int32_t typedBar = -1, pressedBar = -1;
+        for (int frame = 0; !done(); ++frame) {
+            ASSERT_LT(frame, 12000) << "the game does not end";
+            CVQPlay* play = CStateMgr::Get().GetCurrentId() == StateId::GamePlayVQ ? Screen().Controller() : nullptr;
+            if (play && play->m_dwMusicStart != 0) {
+                const float phase = play->GetCurrentPhase();
+                const int32_t bar = play->GetBar();
+                if (phase > 0.2f && phase < 0.6f && typedBar != bar && !play->Sequence().GetRows().empty()) {
+                    typedBar = bar;
+                    const VQKeyRow row = play->Sequence().GetRows().front();
+                    for (uint32_t key = 0; key < row.count; ++key) {
+                        if (const auto code = codes.find(row.keys[key]); code != codes.end())
+                            Client().Key(code->second);
+                    }
+                }
+                if (phase > 0.985f && pressedBar != bar) {
+                    pressedBar = bar;
+                    Client().Key(kKeySpace);
+                }
+            }
+            Client().Wait(10);
+            if (frame == 2200 && !shot.empty()) Shot(std::string(shot));
+        }
+    }
+
     bool ResultsReady() { return Client().IsShown("ok") && !Client().Control("ok").IsDisabled(); }
 };
 
@@ -143,6 +175,103 @@ TEST_F(CGamePlayVQTest, EveryVariantIsPlayedToItsResultsAndBackToTheRoom) {
         Client().ExpectSent(LeaveGameReq::kId);
         EXPECT_EQ(CRoomData::Get().m_byOwnSlot, ownSlot);
     }
+}
+
+TEST_F(CGamePlayVQTest, TypedStepsAreDancedAndScoredAndAPlayerWhoLeavesLeavesTheRanking) {
+    EnterRoom();
+    StartGame(0);
+    const CRoomData& room = CRoomData::Get();
+    const uint8_t other = room.m_byOwnSlot == 0 ? 1 : 0;
+    const std::string name = room.GetPlayer(other)->m_szName;
+    bool left = false;
+    PlayWell(
+        [&] {
+            // A player drops out and a spectator drops in, halfway through the song.
+            CVQPlay* play = Screen().Controller();
+            if (!left && play->GetBar() >= 8) {
+                left = true;
+                Client().Push(PlayerLeftNotice{.place = other});
+                IntoRoomNotice spectator{.masterPlace = room.m_byMasterSlot, .place = 7};
+                spectator.player.m_szName = "Mika";
+                Client().Push(spectator);
+                EXPECT_EQ(Screen().Cast()->DancerOfSlot(other), nullptr);
+                EXPECT_NE(Screen().Cast()->DancerOfSlot(room.m_byOwnSlot), nullptr);
+            }
+            return ResultsReady();
+        },
+        "vq-playing-well");
+    EXPECT_TRUE(left);
+    Client().ExpectText("looker0", "Mika");
+    Client().Wait(3000);
+    Shot("vq-results-well");
+    // The own row has perfects and a score, and the player who left has no row.
+    bool ownRow = false;
+    for (int row = 1; row <= CStatisticDlg_VQ::kRowCount; ++row) {
+        EXPECT_NE(Client().TextOf(Format("nick%d", row)), name);
+        if (Client().TextOf(Format("nick%d", row)) != room.GetPlayer(room.m_byOwnSlot)->m_szName) continue;
+        ownRow = true;
+        EXPECT_NE(Client().TextOf(Format("perfect%d", row)), "0");
+        EXPECT_NE(Client().TextOf(Format("score%d", row)), "0");
+    }
+    EXPECT_TRUE(ownRow);
+    Client().Click("ok");
+    Client().WaitState(StateId::Room);
+}
+
+TEST_F(CGamePlayVQTest, ASpectatorWatchesWithoutPlayingAndSeesTheResults) {
+    EnterRoom();
+    CRoomData& room = CRoomData::Get();
+    const uint8_t seat = room.m_byOwnSlot;
+    room.m_byOwnSlot = 7;
+    room.m_byKeySeqKind = 1;
+    room.m_nKeySeqSongId = kSong;
+    Client().RequestState(StateId::GamePlayVQ);
+    Client().WaitState(StateId::GamePlayVQ);
+    Client().ExpectSent(GameReadyReq::kId);
+    // The stand-in seats spectators nowhere, so the start comes from here.
+    Client().Push(GameStartNotice{NormalTimer().Now() + 100});
+    PlayUntil([this] { return Client().IsShown("ok"); });
+    EXPECT_TRUE(Client().IsShown("AudiLabel"));
+    EXPECT_FALSE(Client().WasSent(VQBarReport::kId));
+    Client().ExpectSent(VQResultReq::kId);
+    room.m_byOwnSlot = seat;
+}
+
+TEST_F(CGamePlayVQTest, TheGiftsGivenAreShownOnTheStageBeforeTheRoom) {
+    EnterRoom();
+    StartGame(0);
+    PlayUntil([this] { return ResultsReady(); });
+    const CRoomData& room = CRoomData::Get();
+    const std::string own = room.GetPlayer(room.m_byOwnSlot)->m_szName;
+    const std::string other = room.GetPlayer(room.m_byOwnSlot == 0 ? 1 : 0)->m_szName;
+    // An empty list only lets the player leave; a list with gifts starts the ceremony and closes the results.
+    Client().Push(GiftListNotice::Of({}));
+    EXPECT_TRUE(Client().IsShown("ok"));
+    Client().Push(GiftListNotice::Of({{.code = 100965, .giver = other, .receiver = own},
+                                      {.code = 100966, .giver = "Nobody", .receiver = own},
+                                      {.code = 100966, .giver = own, .receiver = other}}));
+    Client().Expect("the results closed", [this] { return !Client().IsShown("ok"); });
+    EXPECT_TRUE(Client().IsShown("WinGift"));
+    Client().Wait(CGiftCeremony::kOpeningMs + CGiftCeremony::kGivingMs + CGiftCeremony::kGiftMs + 200);
+    Client().ExpectText("GiftFrom0", other);
+    EXPECT_EQ(Client().TextOf("GiftFrom1"), "");
+    EXPECT_FALSE(Client().IsShown("NoGift"));
+    Shot("vq-gift-ceremony");
+    Client().Expect(
+        "the room", [] { return CStateMgr::Get().GetCurrentId() == StateId::Room; },
+        2 * CGiftCeremony::kReactionMs + 3000);
+    Client().ExpectSent(LeaveGameReq::kId);
+}
+
+TEST_F(CGamePlayVQTest, TheResultsCloseByThemselvesWhenNoRowComes) {
+    EnterRoom();
+    Client().Mute(VQResultReq::kId);
+    StartGame(7);
+    PlayUntil([this] { return Client().IsShown("ok"); });
+    EXPECT_TRUE(Client().Control("ok").IsDisabled());
+    Client().Wait(CStatisticDlg_VQ::kAutoCloseMs - 2000);
+    EXPECT_EQ(CStateMgr::Get().GetCurrentId(), StateId::GamePlayVQ);
+    Client().WaitState(StateId::Room);
 }
 
 }  // namespace

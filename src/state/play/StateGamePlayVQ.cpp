@@ -14,6 +14,8 @@
 #include "sound/SoundEffectMgr.h"
 #include "state/play/VQRules.h"
 #include "system/InstanceMgr.h"
+#include "system/config/ServerConfig.h"
+#include "system/config/SongInfo.h"
 #include "system/files/Pack.h"
 #include "system/input/KeyMapper.h"
 #include "system/render/ResourceMgr.h"
@@ -131,6 +133,8 @@ void CStateGamePlay_VQ::MainStep() {
     if (m_phase == PlayPhase::Playing) {
         UpdateDanceQueue();
         if (m_pCast) m_pCast->UpdateLeader();
+        // The panel's level is the player's, which the bars move.
+        Find<CCtlLabel>("musiclev").With([this](CCtlLabel& label) { label.SetTextF("%d", m_pPlay->GetLevel()); });
         const int left = std::max(CSoundEffectMgr::Get().GetGameMusicRemaining(), 0);
         Find<CCtlLabel>("musictime").With([&](CCtlLabel& label) {
             label.SetTextF("%d : %02d    %d : %02d", left / 60, left % 60, m_nSongSeconds / 60, m_nSongSeconds % 60);
@@ -145,6 +149,8 @@ void CStateGamePlay_VQ::MainStep() {
 
 void CStateGamePlay_VQ::OnGameStart(uint32_t startTime) {
     StartAt(startTime);
+    // The key-sequence mode has no life.
+    for (const char* name : {"myhp_progress", "MyFullHp"}) HideCtrl(name);
     m_nStartTime = startTime;
     m_bStartKnown = true;
     ShowCtrl("WinStartMusic");
@@ -166,10 +172,12 @@ void CStateGamePlay_VQ::StartSong() {
         return Notice(Format("没有找到歌曲 %d", room.m_nKeySeqSongId), [this] { LeaveTo(StateId::Room); });
     }
     m_pPlay->m_bStopped = IsSpectating();
-    if (const std::optional<VQSong> song = FindVQSong(room.m_nKeySeqSongId); song && song->bpm > 0) {
+    if (const CMusicInfo* song = FindMusicInfo(room.m_nKeySeqSongId, CServerConfig::Get().GetMusic().listed);
+        song && song->bpm > 0) {
         m_nSongSeconds =
             static_cast<int>(static_cast<float>(song->lastBar + 1) * CVQPlay::GetBarLength(song->bpm) / 1000);
-        m_strTitle = song->musicName;
+        m_strTitle = song->title;
+        m_nLevel = m_pPlay->GetLevel();
         ShowSongTitle();
     }
     m_bSongStarted = true;
