@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <map>
 
 #include "data/player/PlayerInfo.h"
@@ -6,12 +7,12 @@
 #include "net/msg/KeySeq.h"
 #include "net/msg/Play.h"
 #include "net/msg/Room.h"
+#include "note/keyseq/VQRules.h"
 #include "standin/Rooms.h"
 #include "standin/StandIn.h"
 #include "state/State.h"
 #include "state/StateMgr.h"
 #include "state/play/StateGamePlayVQ.h"
-#include "state/play/VQRules.h"
 #include "support/ClientTest.h"
 #include "system/InstanceMgr.h"
 
@@ -155,6 +156,13 @@ protected:
         }
     }
 
+    int ReplayCount() {
+        int count = 0;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(Client().GameDir()))
+            count += entry.path().extension() == ".rec";
+        return count;
+    }
+
     bool ResultsReady() { return Client().IsShown("ok") && !Client().Control("ok").IsDisabled(); }
 };
 
@@ -214,8 +222,12 @@ TEST_F(CGamePlayVQTest, TypedStepsAreDancedAndScoredAndAPlayerWhoLeavesLeavesThe
         EXPECT_NE(Client().TextOf(Format("score%d", row)), "0");
     }
     EXPECT_TRUE(ownRow);
+    // The replay asked for is written when the results close.
+    Client().Click("saverecord");
+    EXPECT_FALSE(Client().IsShown("saverecord"));
     Client().Click("ok");
     Client().WaitState(StateId::Room);
+    EXPECT_EQ(ReplayCount(), 1);
 }
 
 TEST_F(CGamePlayVQTest, ASpectatorWatchesWithoutPlayingAndSeesTheResults) {
@@ -234,6 +246,12 @@ TEST_F(CGamePlayVQTest, ASpectatorWatchesWithoutPlayingAndSeesTheResults) {
     EXPECT_TRUE(Client().IsShown("AudiLabel"));
     EXPECT_FALSE(Client().WasSent(VQBarReport::kId));
     Client().ExpectSent(VQResultReq::kId);
+    // A spectator keeps no replay, whatever is pressed.
+    Client().Expect("the rows", [this] { return !Client().Control("ok").IsDisabled(); });
+    Client().Click("saverecord");
+    Client().Click("ok");
+    Client().WaitState(StateId::Room);
+    EXPECT_EQ(ReplayCount(), 0);
     room.m_byOwnSlot = seat;
 }
 

@@ -3,8 +3,8 @@
 #include "2DControl/controls/CtlLabel.h"
 #include "2DControl/controls/CtlNumLabel.h"
 #include "2DControl/controls/CtlProgressBar.h"
+#include "note/keyseq/VQRules.h"
 #include "sound/SoundEffectMgr.h"
-#include "state/play/VQRules.h"
 #include "system/InstanceMgr.h"
 #include "system/render/CameraMgr.h"
 

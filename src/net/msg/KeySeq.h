@@ -148,21 +148,35 @@ struct GiftEntry {
 };
 
 /// The gifts of the room once the giving is over: 2116 without amounts, 2111 with them.
-struct GiftListNotice {
-    static constexpr MsgId kId = 2116;
+template <MsgId Id, bool Amounts>
+struct GiftListMsg {
+    static constexpr MsgId kId = Id;
+    /// The fewest bytes of a gift: a code and two empty names.
+    static constexpr size_t kMinGiftBytes = 6;
     uint32_t count = 0;
     Bytes rest;
 
     void Fields(CFieldIo& io) { io(count).Rest(rest); }
-    std::vector<GiftEntry> ReadGifts() const;
-    static GiftListNotice Of(std::vector<GiftEntry> gifts);
-};
+    /// Fails, as a short message does, if the gifts are fewer than `count` says.
+    std::vector<GiftEntry> ReadGifts() const {
+        CByteReader reader(rest);
+        std::vector<GiftEntry> gifts(reader.CheckCount(count, kMinGiftBytes));
+        CFieldIo io(reader);
+        for (GiftEntry& gift : gifts) Entry(io, gift);
+        return gifts;
+    }
+    static GiftListMsg Of(std::vector<GiftEntry> gifts) {
+        CByteWriter writer;
+        CFieldIo io(writer);
+        for (GiftEntry& gift : gifts) Entry(io, gift);
+        return {static_cast<uint32_t>(gifts.size()), writer.Take()};
+    }
 
-struct GiftAmountListNotice {
-    static constexpr MsgId kId = 2111;
-    uint32_t count = 0;
-    Bytes rest;
-
-    void Fields(CFieldIo& io) { io(count).Rest(rest); }
-    std::vector<GiftEntry> ReadGifts() const;
+private:
+    static void Entry(CFieldIo& io, GiftEntry& gift) {
+        io(gift.code, gift.giver, gift.receiver);
+        if constexpr (Amounts) io(gift.amount);
+    }
 };
+using GiftListNotice = GiftListMsg<2116, false>;
+using GiftAmountListNotice = GiftListMsg<2111, true>;

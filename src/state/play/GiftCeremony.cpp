@@ -5,9 +5,9 @@
 #include "2DControl/controls/CtlLabel.h"
 #include "2DControl/dialog/UiScope.h"
 #include "avatar/motion/MotionDb.h"
+#include "note/keyseq/VQRules.h"
 #include "scene/dancer/StageDancer.h"
 #include "sound/SoundEffectMgr.h"
-#include "state/play/VQRules.h"
 #include "system/InstanceMgr.h"
 #include "system/render/CameraMgr.h"
 

@@ -1,9 +1,12 @@
 #include "state/play/StateGamePlayVQ.h"
 
+#include <bit>
+
 #include "2DControl/controls/CtlLabel.h"
 #include "avatar/motion/MotionDb.h"
 #include "avatar/motion/MotionLists.h"
 #include "base/Error.h"
+#include "base/Random.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomData.h"
 #include "dialog/play/StatisticDlgVQ.h"
@@ -11,8 +14,9 @@
 #include "net/msg/Room.h"
 #include "note/keyseq/StepPicker.h"
 #include "note/keyseq/VQBoardPainter.h"
+#include "note/keyseq/VQRules.h"
+#include "platform/Clock.h"
 #include "sound/SoundEffectMgr.h"
-#include "state/play/VQRules.h"
 #include "system/InstanceMgr.h"
 #include "system/config/ServerConfig.h"
 #include "system/config/SongInfo.h"
@@ -35,6 +39,8 @@ constexpr const char* kFinishMoves[] = {"w_001975.mot", "w_003131.mot", "w_00316
 constexpr int kWinList = 5, kLoseList = 4;
 /// The award show lasts at least this long, and at most this long if a motion never ends.
 constexpr uint32_t kAwardMinMs = 1500, kAwardMaxMs = 6000;
+/// The recorder's events of the screen.
+constexpr int32_t kPlayerLeftEvent = 1, kResultsEvent = 7, kBannerEvent = 25, kCountdownEvent = 26;
 constexpr const char* kBanners[] = {"WinEftPerfect", "WinEftGreat", "WinEftCool", "WinEftBad", "WinEftMiss"};
 
 bool HasPassed(uint32_t now, uint32_t time) {
@@ -109,7 +115,10 @@ void CStateGamePlay_VQ::Initialize() {
 
 void CStateGamePlay_VQ::MainStep() {
     if (m_phase == PlayPhase::Loading) {
-        if (!m_loadError) return SendReady();
+        if (!m_loadError) {
+            StartRecording();
+            return SendReady();
+        }
         m_phase = PlayPhase::Over;
         return Notice(*m_loadError, [this] { LeaveTo(StateId::Room); });
     }
@@ -124,13 +133,21 @@ void CStateGamePlay_VQ::MainStep() {
     if (m_phase == PlayPhase::Intro && m_bStartKnown) {
         const uint32_t now = NormalTimer().Now();
         if (!HasPassed(now, m_nStartTime)) return;
-        if (!std::exchange(m_bCountdownShown, true)) ShowCtrl("WinCountdown");
+        if (!std::exchange(m_bCountdownShown, true)) {
+            ShowCtrl("WinCountdown");
+            m_recorder.AddEvent(GetPlayTime(), m_nOwnSlot, kCountdownEvent, 1);
+        }
         const uint32_t delay = IsPetVariant(m_nVariant) ? kPetSongDelayMs : kSongDelayMs;
         if (HasPassed(now, m_nStartTime + delay)) StartSong();
         return;
     }
     if (m_phase == PlayPhase::Started) m_phase = PlayPhase::Playing;
     if (m_phase == PlayPhase::Playing) {
+        if (m_pPlay->m_bRowsShown != m_bRowsShownReported) {
+            m_bRowsShownReported = m_pPlay->m_bRowsShown;
+            m_recorder.AddVQBoardEvent(static_cast<int32_t>(m_pPlay->m_dwMusicPos), m_nOwnSlot, 0,
+                                       m_bRowsShownReported);
+        }
         UpdateDanceQueue();
         if (m_pCast) m_pCast->UpdateLeader();
         // The panel's level is the player's, which the bars move.
@@ -155,17 +172,20 @@ void CStateGamePlay_VQ::OnGameStart(uint32_t startTime) {
     m_bStartKnown = true;
     ShowCtrl("WinStartMusic");
     m_bannerShownAt = LocalTime().Now();
+    m_recorder.AddEvent(GetPlayTime(), m_nOwnSlot, kBannerEvent, 1);
 }
 
 void CStateGamePlay_VQ::UpdateStartBanner() {
     if (m_bannerShownAt && LocalTime().HasElapsed(*m_bannerShownAt, kBannerMs)) {
         HideCtrl("WinStartMusic");
         m_bannerShownAt.reset();
+        m_recorder.AddEvent(GetPlayTime(), m_nOwnSlot, kBannerEvent, 0);
     }
 }
 
 void CStateGamePlay_VQ::StartSong() {
     HideCtrl("WinCountdown");
+    m_recorder.AddEvent(GetPlayTime(), m_nOwnSlot, kCountdownEvent, 0);
     const CRoomData& room = CRoomData::Get();
     if (!m_pPlay->StartSong(room.m_nKeySeqSongId)) {
         m_phase = PlayPhase::Over;
@@ -182,6 +202,7 @@ void CStateGamePlay_VQ::StartSong() {
     }
     m_bSongStarted = true;
     m_phase = PlayPhase::Started;
+    m_recorder.SetStartOffset(LocalTime().Now() - m_nPlayStart);
     if (m_pCast) {
         for (size_t i = 0; i < m_pCast->Count(); ++i) m_pCast->Dancer(i).PlayVQIdle();
     }
@@ -209,6 +230,11 @@ void CStateGamePlay_VQ::AddScore(uint8_t slot, int32_t score) {
 }
 
 void CStateGamePlay_VQ::OnJudgeResult(const VQBarFields& bar) {
+    const uint8_t last = IsPetVariant(m_nVariant)
+                             ? static_cast<uint8_t>(bar.levelBefore + (bar.finishPending ? bar.finishPending + 20 : 0))
+                             : bar.finishPending;
+    m_recorder.AddScoreEvent(GetPlayTime(), bar.slot, bar.danceIndex, bar.score, bar.grade, bar.combo, bar.halfBar,
+                             std::bit_cast<int32_t>(bar.weight), last);
     CStageDancer* dancer = m_pCast ? m_pCast->DancerOfSlot(bar.slot) : nullptr;
     if (!dancer) return UpdateStandings();
     // In the sync and crazy modes of the free layout the score comes in another way.
@@ -227,6 +253,8 @@ void CStateGamePlay_VQ::OnJudgeResult(const VQBarFields& bar) {
 }
 
 void CStateGamePlay_VQ::OnPetJudgeResult(const VQPetBarNotice& bar) {
+    m_recorder.AddEvent33(GetPlayTime(), bar.slot, bar.danceIndex, bar.score, bar.grade, bar.combo, bar.halfBar,
+                          std::bit_cast<int32_t>(bar.weight));
     if (!m_pCast || !m_pCast->DancerOfSlot(bar.slot)) return UpdateStandings();
     if (bar.grade == 0) AddScore(bar.slot, bar.score);
     if (bar.grade < CVQPlay::kMissGrade)
@@ -324,9 +352,11 @@ void CStateGamePlay_VQ::OpenResults() {
                                                        .players = static_cast<int>(dancers),
                                                        .teams = static_cast<int>(teams.size())});
     m_pResultDlg = dialog.operator->();
-    dialog.Then([this] {
+    dialog.Then([this](CStatisticDlg_VQ& closed) {
         m_pResultDlg = nullptr;
-        if (!m_ceremony) LeaveTo(StateId::Room);
+        if (m_ceremony) return;
+        if (closed.WantsReplaySaved()) SaveReplay();
+        LeaveTo(closed.GetNextState());
     });
 }
 
@@ -351,6 +381,7 @@ void CStateGamePlay_VQ::OnGameResult(const VQResultsNotice& notice) {
         teamOf[row.slot] = static_cast<uint8_t>(team & 3);
         rows.push_back({row, teamOf[row.slot]});
     }
+    m_recorder.AddEvent(GetPlayTime(), -1, kResultsEvent);
     m_pResultDlg->SetRowCount(static_cast<int>(rows.size()));
     m_pResultDlg->SetGrowKind(read.growKind);
     int index = 0;
@@ -376,6 +407,7 @@ void CStateGamePlay_VQ::OnGifts(std::vector<GiftEntry> gifts) {
         members.push_back(
             {player ? player->m_szName : std::string(), &m_pCast->Dancer(i), m_pCast->SlotOf(i) == m_nOwnSlot});
     }
+    if (m_pResultDlg && m_pResultDlg->WantsReplaySaved()) SaveReplay();
     m_ceremony.emplace(m_gifts, std::move(members), *this);
     m_gifts.clear();
     if (m_pResultDlg) m_pResultDlg->Close();
@@ -384,8 +416,48 @@ void CStateGamePlay_VQ::OnGifts(std::vector<GiftEntry> gifts) {
 void CStateGamePlay_VQ::OnPlayerLeave(uint8_t slot) {
     if (slot == m_nOwnSlot) return LeaveTo(StateId::CommunityHall);
     // The player cache owns the record and the room data drops it; the cast is keyed by slot, so nothing shifts.
+    if (m_bRecording) m_recorder.AddEvent(GetPlayTime(), slot, kPlayerLeftEvent);
     OnPlayerLeft(slot);
     std::erase_if(m_vecDanceQueue, [slot](const DanceMoveRecord& move) { return move.slot == slot; });
+}
+
+void CStateGamePlay_VQ::StartRecording() {
+    const CRoomData& room = CRoomData::Get();
+    const Clock::DateTime now = Clock::LocalDateTime();
+    m_nPlayStart = LocalTime().Now();
+    m_recorder.ResetHeader();
+    m_recorder.SetHeader({.randomValue = static_cast<int32_t>(SharedRandom()),
+                          .scene = room.m_nScene,
+                          .playerCount = static_cast<int32_t>(m_pCast ? m_pCast->Count() : 0),
+                          .songId = room.m_nKeySeqSongId,
+                          .ownSlot = m_nOwnSlot,
+                          .roomKind = static_cast<uint8_t>(m_nVariant),
+                          .teamLayout = static_cast<uint8_t>(room.m_teamLayout),
+                          .dateTime = {now.year % 100, now.month, now.day, now.hour, now.minute, now.second},
+                          .recordKind = GameDescription::kKeySequence,
+                          .roomSeed = room.m_nRoomSeed,
+                          .familySideA = room.m_aFamilyTurnSlots[0],
+                          .familySideB = room.m_aFamilyTurnSlots[1]});
+    m_recorder.StartRecording();
+    m_bRecording = true;
+    m_recorder.AddMusic(0, room.m_nKeySeqSongId);
+    for (size_t slot = 0; slot < kSeatCount; ++slot) {
+        const CPlayerInfo* player = room.GetPlayer(slot);
+        if (!player) continue;
+        m_recorder.AddPlayer(*player, slot, nullptr);
+        if (CStageDancer* dancer = m_pCast ? m_pCast->DancerOfSlot(slot) : nullptr)
+            m_recorder.SetPlayerValues(slot, dancer->m_vBasePos.x, dancer->m_vBasePos.y, dancer->m_vBasePos.z);
+    }
+}
+
+int32_t CStateGamePlay_VQ::GetPlayTime() const {
+    return static_cast<int32_t>(LocalTime().Now() - m_nPlayStart);
+}
+
+void CStateGamePlay_VQ::SaveReplay() {
+    // A spectator keeps no replay.
+    if (IsSpectating() || !m_pPlay) return;
+    m_recorder.SaveFile(&m_pPlay->GetRowHistory(), &m_pPlay->GetCursorHistory());
 }
 
 void CStateGamePlay_VQ::Leave() {

@@ -9,6 +9,7 @@
 
 #include "net/msg/KeySeq.h"
 #include "note/keyseq/VQPlay.h"
+#include "state/common/PlayRecorder.h"
 #include "state/play/GiftCeremony.h"
 #include "state/play/PlayScreen.h"
 
@@ -60,6 +61,10 @@ private:
     void OnGifts(std::vector<GiftEntry> gifts);
     void OnPlayerLeave(uint8_t slot);
     void UpdateStartBanner();
+    void StartRecording();
+    /// Milliseconds since the recording began.
+    int32_t GetPlayTime() const;
+    void SaveReplay();
 
     int m_nVariant = 0;
     std::optional<std::string> m_loadError;
@@ -80,4 +85,8 @@ private:
     std::vector<GiftEntry> m_gifts;
     std::optional<uint32_t> m_bannerTime;
     uint32_t m_nOwnBannerStamp = 0;
+    CPlayRecorder m_recorder;
+    uint32_t m_nPlayStart = 0;
+    bool m_bRecording = false;
+    bool m_bRowsShownReported = false;
 };

@@ -1,4 +1,4 @@
-#include "state/play/VQRules.h"
+#include "note/keyseq/VQRules.h"
 
 #include <algorithm>
 #include <array>
