@@ -170,11 +170,16 @@ TEST_F(CGamePlayVQTest, EveryVariantIsPlayedToItsResultsAndBackToTheRoom) {
     EnterRoom();
     const uint8_t ownSlot = CRoomData::Get().m_byOwnSlot;
     for (const uint8_t kind : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 12}) {
-        SCOPED_TRACE(kind);
+        SCOPED_TRACE(static_cast<int>(kind));
         StartGame(kind);
         EXPECT_EQ(Screen().Variant(), kind > 9 ? 0 : kind);
         PlayUntil([this] { return ResultsReady(); }, kind == 0 ? "vq-normal" : kind == 7 ? "vq-pet" : "");
         Client().ExpectSent(VQResultReq::kId);
+        // The computer players scored on the ranking board: by bar, or by bonus in the sync and crazy modes. (In the
+        // family mode the own player types only in the family's turns, and they answer the own bars.)
+        if (kind != 9) {
+            EXPECT_NE(Client().TextOf("score0"), "0");
+        }
         Client().Expect("the rows", [this] { return !Client().TextOf("nick1").empty(); });
         Client().Wait(3000);
         if (kind == 0 || kind == 7) Shot(Format("vq-results-%d", kind));

@@ -180,3 +180,19 @@ private:
 };
 using GiftListNotice = GiftListMsg<2116, false>;
 using GiftAmountListNotice = GiftListMsg<2111, true>;
+
+/// Score bonuses that the server hands out, each with a ring under the dancer and a face over its head.
+struct VQBonusNotice {
+    static constexpr MsgId kId = 4085;
+    struct Entry {
+        uint8_t slot = 0;
+        int32_t bonus = 0;
+        uint8_t ring = 0;        ///< 1 and 2 are rings; others none.
+        uint8_t expression = 0;  ///< 1 laugh, 2 cry, 3 happy, 4 surprise; others none.
+
+        void Fields(CFieldIo& io) { io(slot, bonus, ring, expression); }
+    };
+    std::vector<Entry> entries;
+
+    void Fields(CFieldIo& io) { io.List<uint8_t>(entries); }
+};

@@ -39,6 +39,9 @@ constexpr const char* kFinishMoves[] = {"w_001975.mot", "w_003131.mot", "w_00316
 constexpr int kWinList = 5, kLoseList = 4;
 /// The award show lasts at least this long, and at most this long if a motion never ends.
 constexpr uint32_t kAwardMinMs = 1500, kAwardMaxMs = 6000;
+/// The rings of a bonus, and how soon the team ring comes back after the second.
+constexpr int kBonusRing = 73, kTeamBonusRing = 75;
+constexpr uint32_t kRingRefreshMs = 350;
 /// The recorder's events of the screen.
 constexpr int32_t kPlayerLeftEvent = 1, kResultsEvent = 7, kBannerEvent = 25, kCountdownEvent = 26;
 constexpr const char* kBanners[] = {"WinEftPerfect", "WinEftGreat", "WinEftCool", "WinEftBad", "WinEftMiss"};
@@ -95,6 +98,7 @@ void CStateGamePlay_VQ::Initialize() {
     OnMessage<GameStartNotice>([this](const GameStartNotice& go) { OnGameStart(go.startTime); });
     OnMessage<VQBarNotice>([this](const VQBarNotice& bar) { OnJudgeResult(bar); });
     OnMessage<VQPetBarNotice>([this](const VQPetBarNotice& bar) { OnPetJudgeResult(bar); });
+    OnMessage<VQBonusNotice>([this](const VQBonusNotice& bonuses) { OnBonusEventAck(bonuses); });
     OnMessage<PlayerLeftNotice>([this](const PlayerLeftNotice& left) { OnPlayerLeave(left.place); });
     OnMessage<VQResultsNotice>([this](const VQResultsNotice& notice) { OnGameResult(notice); });
     OnMessage<GiftListNotice>([this](const GiftListNotice& list) {
@@ -263,7 +267,38 @@ void CStateGamePlay_VQ::OnPetJudgeResult(const VQPetBarNotice& bar) {
     UpdateStandings();
 }
 
+void CStateGamePlay_VQ::OnBonusEventAck(const VQBonusNotice& bonuses) {
+    m_vecRingRefresh.clear();
+    for (const VQBonusNotice::Entry& entry : bonuses.entries) {
+        constexpr uint8_t kNone = 255;
+        m_recorder.AddScoreEvent(GetPlayTime(), entry.slot, entry.bonus, entry.ring, entry.expression, kNone, kNone,
+                                 std::bit_cast<int32_t>(255.0f), kNone);
+        CStageDancer* dancer = m_pCast ? m_pCast->DancerOfSlot(entry.slot) : nullptr;
+        if (!dancer) continue;
+        dancer->HideTeamRing();
+        dancer->ShowTeamRing();
+        AddScore(entry.slot, entry.bonus);
+        if (entry.ring == 1) {
+            dancer->ShowRing(kBonusRing);
+        } else if (entry.ring == 2) {
+            dancer->ShowRing(kTeamBonusRing);
+            m_vecRingRefresh.push_back(entry.slot);
+            m_nRingRefreshStamp = LocalTime().Now();
+        }
+    }
+    UpdateStandings();
+}
+
 void CStateGamePlay_VQ::UpdateDanceQueue() {
+    if (!m_vecRingRefresh.empty() && LocalTime().HasElapsed(m_nRingRefreshStamp, kRingRefreshMs)) {
+        for (const uint8_t slot : m_vecRingRefresh) {
+            if (CStageDancer* dancer = m_pCast ? m_pCast->DancerOfSlot(slot) : nullptr) {
+                dancer->HideTeamRing();
+                dancer->ShowTeamRing();
+            }
+        }
+        m_vecRingRefresh.clear();
+    }
     if (!m_pPlay) return;
     const bool secondHalf = m_pPlay->GetHalfBar() == m_pPlay->GetBar();
     for (DanceMoveRecord& move : m_vecDanceQueue) {

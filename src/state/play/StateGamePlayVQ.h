@@ -49,6 +49,7 @@ private:
     void OnGameStart(uint32_t startTime);
     void OnJudgeResult(const VQBarFields& bar);
     void OnPetJudgeResult(const VQPetBarNotice& bar);
+    void OnBonusEventAck(const VQBonusNotice& bonuses);
     void AddScore(uint8_t slot, int32_t score);
     void OnOwnJudged(int32_t grade, uint8_t combo);
     void UpdateDanceQueue();
@@ -87,6 +88,8 @@ private:
     uint32_t m_nOwnBannerStamp = 0;
     CPlayRecorder m_recorder;
     uint32_t m_nPlayStart = 0;
+    std::vector<uint8_t> m_vecRingRefresh;  ///< Slots whose team ring is shown again shortly.
+    uint32_t m_nRingRefreshStamp = 0;
     bool m_bRecording = false;
     bool m_bRowsShownReported = false;
 };

@@ -28,6 +28,15 @@ struct VQGames {
     std::map<uint8_t, std::array<VQResultRow, kSeatCount>> byRoom;
 };
 
+bool ScoresByBonus(const StandInRoom& room) {
+    const uint8_t kind = room.settings.keySeqKind;
+    if (kind < 2 || kind > 6) return false;
+    for (uint8_t slot = 0; slot < kSeatCount; ++slot) {
+        if (room.places[slot] && room.places[slot]->sheet.m_byTeam != Team::Free) return false;
+    }
+    return true;
+}
+
 void TellRoom(CSession& from, const CMsg& msg) {
     for (CSession* session : from.Server().State<Audience>().inRoom(from)) session->Send(msg);
 }
@@ -63,6 +72,11 @@ void ServeKeySequence(CStandIn& server) {
         if (!room) return;
         auto& rows = server.State<VQGames>().byRoom[room->settings.roomNumber];
         if (report.slot < kSeatCount) Tally(rows[report.slot], notice);
+        // The sync and crazy modes of a room without teams score by bonus.
+        VQBonusNotice bonuses;
+        const bool byBonus = ScoresByBonus(*room);
+        if (byBonus && notice.score > 0)
+            bonuses.entries.push_back({.slot = report.slot, .bonus = notice.score, .ring = 1});
         for (uint8_t slot = 0; slot < kSeatCount; ++slot) {
             const StandInPlayer* player = room->places[slot];
             if (!player || !player->IsComputer()) continue;
@@ -73,7 +87,9 @@ void ServeKeySequence(CStandIn& server) {
             bar.score = ScoreOf(bar.grade, report.levelBefore);
             Tally(rows[slot], bar);
             TellRoom(from, bar);
+            if (byBonus && bar.score > 0) bonuses.entries.push_back({.slot = slot, .bonus = bar.score, .ring = 1});
         }
+        if (!bonuses.entries.empty()) TellRoom(from, bonuses);
     });
     server.On<VQPetBarReport>([](CSession& from, const VQPetBarReport& report) {
         TellRoom(from, VQPetBarNotice{.slot = report.slot,
