@@ -247,7 +247,7 @@ TEST_F(CGamePlayVQTest, ASpectatorWatchesWithoutPlayingAndSeesTheResults) {
     Client().ExpectSent(GameReadyReq::kId);
     // The stand-in seats spectators nowhere, so the start comes from here.
     Client().Push(GameStartNotice{NormalTimer().Now() + 100});
-    PlayUntil([this] { return Client().IsShown("ok"); });
+    PlayUntil([this] { return Client().IsShown("ok"); }, "vq-spectating");
     EXPECT_TRUE(Client().IsShown("AudiLabel"));
     EXPECT_FALSE(Client().WasSent(VQBarReport::kId));
     Client().ExpectSent(VQResultReq::kId);
@@ -258,6 +258,14 @@ TEST_F(CGamePlayVQTest, ASpectatorWatchesWithoutPlayingAndSeesTheResults) {
     Client().WaitState(StateId::Room);
     EXPECT_EQ(ReplayCount(), 0);
     room.m_byOwnSlot = seat;
+}
+
+TEST_F(CGamePlayVQTest, ThePlayerWhoIsPutOutOfTheRoomGoesToTheHall) {
+    EnterRoom();
+    StartGame(1);
+    Client().Push(PlayerLeftNotice{.place = CRoomData::Get().m_byOwnSlot});
+    Client().WaitState(StateId::CommunityHall);
+    Client().ExpectSent(LeaveGameReq::kId);
 }
 
 TEST_F(CGamePlayVQTest, TheGiftsGivenAreShownOnTheStageBeforeTheRoom) {

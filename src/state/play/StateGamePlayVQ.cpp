@@ -89,6 +89,8 @@ void CStateGamePlay_VQ::Initialize() {
     HideCtrl("WinCountdown");
     HideCtrl("WinGift");
     ShowCtrl("WinLogo");
+    // A spectator has no score or place of their own.
+    ShowCtrl("WinMyHp", !IsSpectating());
     m_pPlay->m_evJudged.Add(Lifetime(), [this](int32_t grade, uint8_t combo, uint16_t) { OnOwnJudged(grade, combo); });
     m_pPlay->m_evPetJudged.Add(Lifetime(),
                                [this](int32_t grade, uint8_t combo, uint16_t) { OnOwnJudged(grade, combo); });
