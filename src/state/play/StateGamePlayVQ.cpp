@@ -45,6 +45,12 @@ constexpr uint32_t kRingRefreshMs = 350;
 /// The recorder's events of the screen.
 constexpr int32_t kPlayerLeftEvent = 1, kResultsEvent = 7, kBannerEvent = 25, kCountdownEvent = 26;
 constexpr const char* kBanners[] = {"WinEftPerfect", "WinEftGreat", "WinEftCool", "WinEftBad", "WinEftMiss"};
+/// The grades over the others' heads: their words and colours, and where they stand above the name.
+constexpr const char* kGradeWords[] = {"PERFECT", "GREAT", "COOL", "BAD", "MISS"};
+constexpr Color kGradeColors[] = {0xFFFFD040, 0xFF60F060, 0xFF60D8FF, 0xFFFFA040, 0xFFB0B0B0};
+constexpr Rect kGradeRect{-70, -48, 70, -26};
+constexpr int kGradeFontHeight = 18;
+constexpr Color kGradeShadowColor = 0xFF2B2B2B;
 
 bool HasPassed(uint32_t now, uint32_t time) {
     // Wrapping stamps: the time has passed once the distance to it is no longer shorter than the distance back.
@@ -123,7 +129,22 @@ void CStateGamePlay_VQ::MainStep() {
     if (m_phase == PlayPhase::Loading) {
         if (!m_loadError) {
             StartRecording();
-            return SendReady();
+            SendReady();
+            for (size_t slot = 0; slot < kSeatCount; ++slot) {
+                CStageDancer* dancer = m_pCast ? m_pCast->DancerOfSlot(slot) : nullptr;
+                CCtlBase* window = dancer ? dancer->m_pNameWindow.Get() : nullptr;
+                if (!window || slot == m_nOwnSlot) continue;
+                auto label = std::make_unique<CCtlLabel>();
+                label->Create("", kGradeRect);
+                label->SetFontHeight(kGradeFontHeight);
+                label->SetBold();
+                label->SetAlign(TextFlags::Center);
+                label->SetShadow(OutlineKind::Thick, kGradeShadowColor);
+                label->SetVisible(false);
+                window->AddChild(*label);
+                m_aGradeLabels[slot] = std::move(label);
+            }
+            return;
         }
         m_phase = PlayPhase::Over;
         return Notice(*m_loadError, [this] { LeaveTo(StateId::Room); });
@@ -167,7 +188,25 @@ void CStateGamePlay_VQ::MainStep() {
         for (const char* banner : kBanners) HideCtrl(banner);
         m_nOwnBannerStamp = 0;
     }
+    UpdateGradeLabels();
     UpdateFinish();
+}
+
+void CStateGamePlay_VQ::ShowGradeOver(uint8_t slot, uint8_t grade, uint8_t combo) {
+    if (slot >= kSeatCount || !m_aGradeLabels[slot] || grade >= std::size(kGradeWords)) return;
+    CCtlLabel& label = *m_aGradeLabels[slot];
+    // A perfect run counts from its second bar.
+    label.SetText(grade == 0 && combo >= 2 ? Format("%s %d", kGradeWords[grade], combo - 1) : kGradeWords[grade]);
+    label.SetTextColor(kGradeColors[grade]);
+    label.SetVisible(true);
+    m_aGradeStamps[slot] = LocalTime().Now();
+}
+
+void CStateGamePlay_VQ::UpdateGradeLabels() {
+    for (size_t slot = 0; slot < kSeatCount; ++slot) {
+        if (m_aGradeLabels[slot] && LocalTime().HasElapsed(m_aGradeStamps[slot], kOwnBannerMs))
+            m_aGradeLabels[slot]->SetVisible(false);
+    }
 }
 
 void CStateGamePlay_VQ::OnGameStart(uint32_t startTime) {
@@ -255,6 +294,7 @@ void CStateGamePlay_VQ::OnJudgeResult(const VQBarFields& bar) {
                                    .weight = bar.weight,
                                    .finishing = bar.finishPending != 0});
     }
+    if (bar.slot != m_nOwnSlot) ShowGradeOver(bar.slot, bar.grade, bar.combo);
     UpdateStandings();
 }
 
@@ -266,6 +306,7 @@ void CStateGamePlay_VQ::OnPetJudgeResult(const VQPetBarNotice& bar) {
     if (bar.grade < CVQPlay::kMissGrade)
         m_vecDanceQueue.push_back(
             {.slot = bar.slot, .step = bar.danceIndex, .halfBar = bar.halfBar, .weight = bar.weight});
+    if (bar.slot != m_nOwnSlot) ShowGradeOver(bar.slot, bar.grade, bar.combo);
     UpdateStandings();
 }
 
@@ -454,6 +495,7 @@ void CStateGamePlay_VQ::OnPlayerLeave(uint8_t slot) {
     if (slot == m_nOwnSlot) return LeaveTo(StateId::CommunityHall);
     // The player cache owns the record and the room data drops it; the cast is keyed by slot, so nothing shifts.
     if (m_bRecording) m_recorder.AddEvent(GetPlayTime(), slot, kPlayerLeftEvent);
+    if (slot < kSeatCount) m_aGradeLabels[slot].reset();
     OnPlayerLeft(slot);
     std::erase_if(m_vecDanceQueue, [slot](const DanceMoveRecord& move) { return move.slot == slot; });
 }
@@ -499,6 +541,7 @@ void CStateGamePlay_VQ::SaveReplay() {
 
 void CStateGamePlay_VQ::Leave() {
     m_ceremony.reset();
+    for (auto& label : m_aGradeLabels) label.reset();
     CPlayScreen::Leave();
     m_pPlay.reset();
 }

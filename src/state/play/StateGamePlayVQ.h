@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -62,6 +63,9 @@ private:
     void OnGifts(std::vector<GiftEntry> gifts);
     void OnPlayerLeave(uint8_t slot);
     void UpdateStartBanner();
+    /// Another player's grade, over their head for a moment.
+    void ShowGradeOver(uint8_t slot, uint8_t grade, uint8_t combo);
+    void UpdateGradeLabels();
     void StartRecording();
     /// Milliseconds since the recording began.
     int32_t GetPlayTime() const;
@@ -86,6 +90,9 @@ private:
     std::vector<GiftEntry> m_gifts;
     std::optional<uint32_t> m_bannerTime;
     uint32_t m_nOwnBannerStamp = 0;
+    /// Each seat's grade over the head, hung in the dancer's overhead window; when it was shown.
+    std::array<std::unique_ptr<Ctl2D::CCtlLabel>, kSeatCount> m_aGradeLabels;
+    std::array<uint32_t, kSeatCount> m_aGradeStamps{};
     CPlayRecorder m_recorder;
     uint32_t m_nPlayStart = 0;
     std::vector<uint8_t> m_vecRingRefresh;  ///< Slots whose team ring is shown again shortly.
