@@ -71,6 +71,13 @@ TEST(VQRules, WinsPetBarsVariantsAndCeremonyPlaces) {
     EXPECT_EQ(PetExperiencePercent(1, 15), 50);
     EXPECT_EQ(PetExperiencePercent(1, 90), 100);
     EXPECT_EQ(PetExperiencePercent(99, 90), 0);
+    // Levels with a task; a game there earns nothing until it is done.
+    EXPECT_FALSE(IsOrdinaryLevel(3));
+    EXPECT_FALSE(IsOrdinaryLevel(98));
+    EXPECT_TRUE(IsOrdinaryLevel(1));
+    EXPECT_TRUE(IsOrdinaryLevel(4));
+    EXPECT_EQ(MissionHintOf(9)->second, nullptr);
+    EXPECT_FALSE(MissionHintOf(10));
     EXPECT_EQ(VQVariantOf(12), 0);
     EXPECT_EQ(VQLayoutOf(12), "GamePlay_VQ\\VQ_Normal\\GamePlay_VQ_Normal.xml");
     EXPECT_EQ(VQLayoutOf(4), "GamePlay_VQ\\VQ_Sync8\\GamePlay_VQ_Sync8.xml");
@@ -292,6 +299,21 @@ TEST_F(CGamePlayVQTest, TheGiftsGivenAreShownOnTheStageBeforeTheRoom) {
         "the room", [] { return CStateMgr::Get().GetCurrentId() == StateId::Room; },
         2 * CGiftCeremony::kReactionMs + 3000);
     Client().ExpectSent(LeaveGameReq::kId);
+}
+
+TEST_F(CGamePlayVQTest, AGameAtALevelWithATaskNamesTheTaskInTheResults) {
+    EnterRoom();
+    CRoomData& room = CRoomData::Get();
+    room.GetPlayer(room.m_byOwnSlot)->m_wLevel = 3;
+    Client().Mute(VQResultReq::kId);
+    StartGame(0);
+    PlayUntil([this] { return Client().IsShown("ok"); });
+    EXPECT_EQ(Client().ExpectSent<VQResultReq>().taskFree, 0);
+    Client().Push(VQResultsNotice::Of({{.slot = room.m_byOwnSlot, .placement = 1, .taskOpen = 1}}, false, 0));
+    Client().Expect("the task", [this] { return Client().IsShown("MissionDlg"); });
+    Client().ExpectText("Mission0", "完成一首3级的歌曲，");
+    EXPECT_TRUE(Client().IsShown("YouWin"));
+    EXPECT_FALSE(Client().IsShown("YouLose"));
 }
 
 TEST_F(CGamePlayVQTest, TheResultsCloseByThemselvesWhenNoRowComes) {

@@ -27,7 +27,7 @@ CStatisticDlg_VQ::CStatisticDlg_VQ(VQResultSetup setup)
       m_setup(setup) {}
 
 void CStatisticDlg_VQ::Load() {
-    for (const char* name : {"YouWin", "YouLose", "exp", "expadd", "expall"}) HideCtrl(name);
+    for (const char* name : {"YouWin", "YouLose", "exp", "expadd", "expall", "MissionDlg"}) HideCtrl(name);
     for (int row = 1; row <= kRowCount; ++row) {
         HideCtrl(Format("rank%d", row));
         HideCtrl(Format("levelup%d", row));
@@ -84,6 +84,8 @@ void CStatisticDlg_VQ::AddRow(const VQResultRow& row, int index, const std::stri
     m_bOwnWin = IsVQWin(m_setup.freeLayout, m_setup.players, m_setup.teams, row.placement);
     m_nExperience = std::min(row.experience, kMaxShownExperience);
     m_nBonus = row.secondShort + row.extraExperience;
+    m_bLevelGained = row.levels > 0;
+    m_bTaskOpen = row.taskOpen != 0;
     Find<CCtlLabel>("G1").With([&](CCtlLabel& label) { label.SetTextF("%d", row.reward); });
     Find<CCtlLabel>("G2").With([](CCtlLabel& label) { label.SetText("0"); });
     Find<CCtlLabel>("G").With([&](CCtlLabel& label) { label.SetTextF("%d", row.reward); });
@@ -110,7 +112,16 @@ void CStatisticDlg_VQ::Update() {
         }
         break;
     case 3:
-        if (clock.HasElapsed(m_nRevealStamp, kPauseMs)) ShowOwnResult();
+        if (clock.HasElapsed(m_nRevealStamp, kPauseMs)) {
+            ShowOwnResult();
+            m_nRevealStamp = clock.Now();
+        }
+        break;
+    case 4:
+        if (clock.HasElapsed(m_nRevealStamp, kPauseMs)) {
+            m_nStep = 5;
+            if (m_bOwnRow && !m_bLevelGained && m_bTaskOpen) ShowMissionHint();
+        }
         break;
     default: break;
     }
@@ -131,6 +142,19 @@ void CStatisticDlg_VQ::ShowOwnResult() {
     if (!m_bOwnRow || m_setup.spectator) return;
     ShowCtrl(m_bOwnWin ? "YouWin" : "YouLose");
     CSoundEffectMgr::Get().PlaySE(kVerdictSound);
+}
+
+void CStatisticDlg_VQ::ShowMissionHint() {
+    const auto put = [this](std::string_view name, const char* text) {
+        if (text) Find<CCtlLabel>(name).With([text](CCtlLabel& label) { label.SetText(text); });
+    };
+    put("Notice0", "注意：在任务没有完成之前进行的");
+    put("Notice1", "游戏将不再获得经验值。");
+    if (const std::optional<MissionHint> hint = MissionHintOf(m_setup.ownLevel)) {
+        put("Mission0", hint->first);
+        put("Mission1", hint->second);
+    }
+    ShowCtrl("MissionDlg");
 }
 
 void CStatisticDlg_VQ::Finish() {

@@ -15,6 +15,7 @@ struct VQResultSetup {
     uint8_t taskFree = 1;  ///< The own level has no task pending.
     int players = 1;       ///< Dancers at the end.
     int teams = 0;         ///< Teams present, in a team layout.
+    int ownLevel = 0;
 };
 
 /// The results of a key-sequence game: each player's tallies and placement, revealed row by row, then the own
@@ -44,6 +45,7 @@ private:
     void RevealNext();
     void ShowOwnResult();
     void Finish();
+    void ShowMissionHint();
 
     VQResultSetup m_setup;
     int m_nRowCount = 0;
@@ -55,6 +57,7 @@ private:
     bool m_bOwnWin = false;
     bool m_bOwnRow = false;
     int32_t m_nExperience = 0, m_nBonus = 0;
+    bool m_bLevelGained = false, m_bTaskOpen = false;
     uint8_t m_byGrowKind = 0;
     bool m_bSaveReplay = false;
     StateId m_nextState = StateId::Room;

@@ -36,6 +36,42 @@ const std::array<Places, 6> kCeremonyPlaces = {Places{{12, 40}},
 
 constexpr uint8_t kTeamCount = 3;
 
+struct LevelTask {
+    int level;
+    MissionHint hint;
+};
+/// The level tasks. Levels 0 and 1 clear both lines and have no task.
+constexpr LevelTask kLevelTasks[] = {{0, {"", ""}},
+                                     {1, {"", ""}},
+                                     {3, {"完成一首3级的歌曲，", "并且完成50combo以上既可升级。"}},
+                                     {5, {"在组队模式下完成一首歌曲，", "并且完成50combo以上既可升级。"}},
+                                     {7, {"顺利完成一次情侣模式，", "并且成功添加一位好友。"}},
+                                     {9, {"小屋橱柜中拥有4件物品，即可过关。", nullptr}},
+                                     {11, {"顺利完成一首5级的歌曲，", "并且完成100combo以上既可过关。"}},
+                                     {13, {"顺利完成一次PK模式，", "并且获得胜利既可过关。"}},
+                                     {15, {"顺利完成一局六键模式，", "并且命中率达到80％既可过关。"}},
+                                     {17, {"顺利完成一首6级的歌曲，", "并且完成100Combo以上既可以过关。"}},
+                                     {19, {"顺利完成一首7级的歌曲，", "并且notes的Miss数不超过20个。"}},
+                                     {22, {"顺利完成一首3级的反箭模式，", "并且完成50combo以上既可以过关。"}},
+                                     {24, {"顺利完成一首8级的歌曲，", "并且完成200Combo以上既可以过关。"}},
+                                     {29, {"顺利完成一首5级歌曲，", "并且使用4倍速既可以完成任务。"}},
+                                     {34, {"顺利完成一首6级歌曲，", "并且使用4倍速既可以完成任务。"}},
+                                     {39, {"顺利完成一首7级歌曲，", "并且使用1倍速既可以完成任务。"}},
+                                     {41, {"顺利完成一首6级歌曲，", "并且Notes的Miss数不超过3个。"}},
+                                     {44, {"顺利完成一首7级歌曲，", "并且命中率达到98％既可以完成任务。"}},
+                                     {49, {"顺利完成一首8级歌曲，", "其中Perfect率达到90％既可以完成任务。"}},
+                                     {54, {"顺利完成一首9级歌曲，", "并且Perfect率达到90％既可以完成任务。"}},
+                                     {59, {"顺利完成一首10级歌曲，", "并且完成400combo既可以完成任务。"}},
+                                     {64, {"顺利完成一首11级歌曲，", "并且完成600combo既可以完成任务。"}},
+                                     {69, {"顺利完成一首11级歌曲，", "并且使用5倍速既可以完成任务。"}},
+                                     {74, {"顺利完成一首12级歌曲，", "并且使用5倍速既可以完成任务。"}},
+                                     {79, {"顺利完成一首9级歌曲，使用6倍速，", "并且notes全连。"}},
+                                     {84, {"顺利完成一首10级歌曲，使用6倍速，", "并且notes全连。"}},
+                                     {89, {"顺利完成一首11级歌曲，使用6倍速，", "并且notes全连。"}},
+                                     {94, {"顺利完成一首12级歌曲，使用6倍速，", "并且notes全连。"}},
+                                     {98, {"顺利完成一首13级歌曲，使用6倍速，", "并且notes全连。"}}};
+constexpr int kFirstTaskLevel = 3;
+
 }  // namespace
 
 int VQVariantOf(uint8_t roomKind) {
@@ -113,4 +149,15 @@ GiftKind GiftKindOf(int32_t code) {
     if (code == 100965 || code == 100971) return GiftKind::A;
     if (code == 100966 || code == 100972) return GiftKind::B;
     return GiftKind::None;
+}
+
+std::optional<MissionHint> MissionHintOf(int level) {
+    for (const LevelTask& task : kLevelTasks) {
+        if (task.level == level) return task.hint;
+    }
+    return std::nullopt;
+}
+
+bool IsOrdinaryLevel(int level) {
+    return level < kFirstTaskLevel || !MissionHintOf(level);
 }

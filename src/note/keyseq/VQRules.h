@@ -40,6 +40,16 @@ bool IsVQWin(bool freeLayout, int players, int teams, uint8_t placement);
 /// the table does not have, shows an empty bar.
 int PetExperiencePercent(int level, int32_t experience);
 
+/// The two lines of a level's task, shown when a game brought no level. A line that is null stays as it was.
+struct MissionHint {
+    const char* first = nullptr;
+    const char* second = nullptr;
+};
+/// Nothing for a level without a task line.
+std::optional<MissionHint> MissionHintOf(int level);
+/// Whether the level has no task pending, that is games there earn experience.
+bool IsOrdinaryLevel(int level);
+
 /// Where the dancers stand for the gift giving after a game, by their number (x, z).
 std::span<const Vec2> CeremonyPlaces(size_t dancers);
 

@@ -424,11 +424,16 @@ void CStateGamePlay_VQ::OpenResults() {
     const size_t dancers = m_pCast ? m_pCast->Count() : 0;
     std::set<Team> teams;
     for (size_t i = 0; i < dancers; ++i) teams.insert(m_pCast->TeamOf(i));
+    const CPlayerInfo* own = room.GetPlayer(m_nOwnSlot);
+    // A player without a dancer, or at a level with a task, has one pending.
+    const bool ordinary = OwnDancer() && own && IsOrdinaryLevel(own->m_wLevel);
     auto dialog = Open<CStatisticDlg_VQ>(VQResultSetup{.variant = m_nVariant,
                                                        .freeLayout = room.m_teamLayout == TeamLayout::Free,
                                                        .spectator = IsSpectating(),
+                                                       .taskFree = static_cast<uint8_t>(ordinary),
                                                        .players = static_cast<int>(dancers),
-                                                       .teams = static_cast<int>(teams.size())});
+                                                       .teams = static_cast<int>(teams.size()),
+                                                       .ownLevel = own ? own->m_wLevel : 0});
     m_pResultDlg = dialog.operator->();
     dialog.Then([this](CStatisticDlg_VQ& closed) {
         m_pResultDlg = nullptr;
@@ -456,6 +461,8 @@ void CStateGamePlay_VQ::OnGameResult(const VQResultsNotice& notice) {
         if (const CPlayerInfo* player = room.GetPlayer(row.slot); team == RosterEntry::kNobody && player)
             team = static_cast<uint8_t>(player->m_byTeam);
         if (team == RosterEntry::kNobody) continue;
+        if (CPlayerInfo* player = room.GetPlayer(row.slot))
+            player->m_wLevel = static_cast<uint16_t>(player->m_wLevel + row.levels);
         teamOf[row.slot] = static_cast<uint8_t>(team & 3);
         rows.push_back({row, teamOf[row.slot]});
     }
