@@ -267,6 +267,25 @@ TEST_F(CGamePlayVQTest, ASpectatorWatchesWithoutPlayingAndSeesTheResults) {
     room.m_byOwnSlot = seat;
 }
 
+TEST_F(CGamePlayVQTest, ASpectatorLeavesForTheHallWithCtrlQ) {
+    EnterRoom();
+    CRoomData& room = CRoomData::Get();
+    const uint8_t seat = room.m_byOwnSlot;
+    room.m_byOwnSlot = 7;
+    room.m_byKeySeqKind = 0;
+    room.m_nKeySeqSongId = kSong;
+    Client().RequestState(StateId::GamePlayVQ);
+    Client().WaitState(StateId::GamePlayVQ);
+    Client().ExpectSent(GameReadyReq::kId);
+    Client().SetKey(kKeyLeftCtrl, true);
+    Client().Key(kKeyQ);
+    Client().SetKey(kKeyLeftCtrl, false);
+    Client().ExpectBox("退回大厅");
+    Client().ExpectSent(LeaveRoomReq::kId);
+    Client().WaitState(StateId::CommunityHall);
+    room.m_byOwnSlot = seat;
+}
+
 TEST_F(CGamePlayVQTest, ThePlayerWhoIsPutOutOfTheRoomGoesToTheHall) {
     EnterRoom();
     StartGame(1);

@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "2DControl/QelUIMgr.h"
 #include "2DControl/controls/CtlLabel.h"
 #include "avatar/motion/MotionDb.h"
 #include "avatar/motion/MotionLists.h"
@@ -21,7 +22,9 @@
 #include "system/config/ServerConfig.h"
 #include "system/config/SongInfo.h"
 #include "system/files/Pack.h"
+#include "system/input/InputMgrDInput.h"
 #include "system/input/KeyMapper.h"
+#include "system/input/UIEvent.h"
 #include "system/render/ResourceMgr.h"
 #include "system/render/UIPicMgr.h"
 
@@ -42,6 +45,7 @@ constexpr uint32_t kAwardMinMs = 1500, kAwardMaxMs = 6000;
 /// The rings of a bonus, and how soon the team ring comes back after the second.
 constexpr int kBonusRing = 73, kTeamBonusRing = 75;
 constexpr uint32_t kRingRefreshMs = 350;
+constexpr const char* kLeavingText = "退回大厅……";
 /// The recorder's events of the screen.
 constexpr int32_t kPlayerLeftEvent = 1, kResultsEvent = 7, kBannerEvent = 25, kCountdownEvent = 26;
 constexpr const char* kBanners[] = {"WinEftPerfect", "WinEftGreat", "WinEftCool", "WinEftBad", "WinEftMiss"};
@@ -107,6 +111,10 @@ void CStateGamePlay_VQ::Initialize() {
     OnMessage<VQBarNotice>([this](const VQBarNotice& bar) { OnJudgeResult(bar); });
     OnMessage<VQPetBarNotice>([this](const VQPetBarNotice& bar) { OnPetJudgeResult(bar); });
     OnMessage<VQBonusNotice>([this](const VQBonusNotice& bonuses) { OnBonusEventAck(bonuses); });
+    OnMessage<LeaveRoomAck>([this](const LeaveRoomAck& ack) {
+        if (ack.result != 0) return CQelUIMgr::Get().CloseMessageBox();
+        LeaveTo(StateId::CommunityHall, {.waitText = std::string(kLeavingText)});
+    });
     OnMessage<PlayerLeftNotice>([this](const PlayerLeftNotice& left) { OnPlayerLeave(left.place); });
     OnMessage<VQResultsNotice>([this](const VQResultsNotice& notice) { OnGameResult(notice); });
     OnMessage<GiftListNotice>([this](const GiftListNotice& list) {
@@ -156,6 +164,12 @@ void CStateGamePlay_VQ::MainStep() {
     }
     if (m_pCast) m_pCast->Update(static_cast<int>(m_phase));
     StepWatchCamera();
+    const CInputMgrDInput& input = CInputMgrDInput::Get();
+    // A spectator may leave for the hall with Ctrl+Q; the box stays until the server answers.
+    if (IsSpectating() && input.IsKeyDown(kKeyQ) && (input.GetFlags() & InputFlag::kCtrl)) {
+        Send(LeaveRoomReq{});
+        ShowMsgBox(MessageKind::Wait, kLeavingText);
+    }
     UpdateStartBanner();
     if (m_phase == PlayPhase::Intro && m_bStartKnown) {
         const uint32_t now = NormalTimer().Now();
