@@ -11,6 +11,7 @@
 #include "state/hall/StateCommunityHall.h"
 #include "state/lobby/StateLobby.h"
 #include "state/matchlobby/StateMatchLobby.h"
+#include "state/play/StateGamePlayVQ.h"
 #include "state/play/StateGameplay.h"
 #include "state/play/StateGameplayMatch.h"
 #include "state/play/StateGameplayMatchStage.h"
@@ -42,6 +43,7 @@ constexpr Row kStates[] = {
     {StateId::GameplayMatch, Make<CStateGameplayMatch>},
     {StateId::GameplayMatchStage, Make<CStateGameplayMatchStage>},
     {StateId::Replay, Make<CStateReplay>},
+    {StateId::GamePlayVQ, Make<CStateGamePlay_VQ>},
     {StateId::MatchLobby, Make<CStateMatchLobby>},
     {StateId::MatchRoom, Make<CStateMatchRoom>},
     {StateId::MatchRoomStage, Make<CStateMatchRoom_Stage>},

@@ -3,6 +3,7 @@
 #include "net/Msg.h"
 
 class CStandIn;
+struct StandInRoom;
 
 // Each message family adds its handlers to the server, from a file of its own in families/.
 
@@ -27,5 +28,7 @@ void ServeFamilyLookups(CStandIn& server);
 void ServePlay(CStandIn& server);
 /// The stage match's verdicts, rows and end, after ServePlay has relayed the reports.
 void ServeStageMatch(CStandIn& server);
+/// The room's game is over without the results of the note-chart games: the next one starts afresh.
+void EndStandInGame(CStandIn& server, StandInRoom& room);
 /// The key-sequence mode's judged bars, relayed to the room with a score.
 void ServeKeySequence(CStandIn& server);

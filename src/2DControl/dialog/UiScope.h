@@ -80,6 +80,11 @@ public:
     EffectRef<T> FindEffect(std::string_view name) const {
         return Checked(dynamic_cast<T*>(LookUpEffect(name)), name);
     }
+    /// For an effect that a layout may leave out.
+    template <class T = Ctl2D::CCtlEffect>
+    EffectRef<T> FindOptionalEffect(std::string_view name) const {
+        return dynamic_cast<T*>(LookUpEffect(name));
+    }
     CtlHandle<> Resolve(const CtlRef& control) const;
 
     void ShowCtrl(std::string_view name, bool visible = true) const { Find(name).SetVisible(visible); }

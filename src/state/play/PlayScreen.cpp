@@ -25,6 +25,8 @@ using namespace Ctl2D;
 
 namespace {
 
+constexpr const char* kBannerLabels[] = {"s_musicname", "s_musiclevel", "s_musicbpm"};
+
 constexpr std::string_view kLoadingPack = "Datas\\Loading.bin";
 constexpr uint32_t kFirstLoadingPicture = 2, kLoadingPictureCount = 16;
 constexpr std::string_view kDancePack = "Datas\\Dance.bin";
@@ -86,10 +88,11 @@ void CPlayScreen::BindHud() {
         bar.SetPos(kStartLife);
     });
     m_fullLife = Find("MyFullHp");
-    m_bannerIn = FindEffect("Start1");
-    m_bannerOut = FindEffect("Start2");
-    for (const char* name : {"s_musicname", "s_musiclevel", "s_musicbpm"}) {
-        Find<CCtlLabel>(name).With([](CCtlLabel& label) { label.SetShadow(OutlineKind::Thin, kBlack); }).Hide();
+    // The key-sequence screens show no song banner.
+    m_bannerIn = FindOptionalEffect("Start1");
+    m_bannerOut = FindOptionalEffect("Start2");
+    for (const char* name : kBannerLabels) {
+        FindOptional<CCtlLabel>(name).With([](CCtlLabel& label) { label.SetShadow(OutlineKind::Thin, kBlack); }).Hide();
     }
     m_lookers = FindAll<CCtlLabel>("looker%d", kPlaceCount - kSeatCount);
     m_time = Find<CCtlLabel>("musictime");
@@ -330,10 +333,10 @@ void CPlayScreen::StepPlay() {
 }
 
 void CPlayScreen::StartBanner() {
-    Find<CCtlLabel>("s_musicname").With([this](CCtlLabel& label) { label.SetText(m_strTitle); });
-    Find<CCtlLabel>("s_musiclevel").With([this](CCtlLabel& label) { label.SetTextF("%d", m_nLevel); });
-    Find<CCtlLabel>("s_musicbpm").With([this](CCtlLabel& label) { label.SetTextF("%d", m_nBpm); });
-    for (const char* name : {"s_musicname", "s_musiclevel", "s_musicbpm"}) ShowCtrl(name);
+    FindOptional<CCtlLabel>("s_musicname").With([this](CCtlLabel& label) { label.SetText(m_strTitle); });
+    FindOptional<CCtlLabel>("s_musiclevel").With([this](CCtlLabel& label) { label.SetTextF("%d", m_nLevel); });
+    FindOptional<CCtlLabel>("s_musicbpm").With([this](CCtlLabel& label) { label.SetTextF("%d", m_nBpm); });
+    for (const char* name : kBannerLabels) FindOptional(name).Show();
     m_bannerOut.Reset();
     m_bannerIn.Restart();
     m_bannerShown = LocalTime().Now();

@@ -117,6 +117,8 @@ protected:
     /// A player has left the room during the game.
     void OnPlayerLeft(uint8_t slot);
 
+    /// The ranking board and the own place, from the dancers' scores.
+    void UpdateStandings();
     /// F2 steps through the fixed cameras and back to the stage's own.
     void StepWatchCamera();
 
@@ -153,7 +155,6 @@ private:
     int BeatMs() const;
     void StepDance();
     void ReportStep();
-    void UpdateStandings();
     void UpdateHud();
     void UpdateLifeBar(int32_t life);
     /// The room's spectators, by name.

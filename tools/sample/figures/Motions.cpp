@@ -11,6 +11,8 @@
 namespace {
 
 constexpr int kDanceFrames = 60;
+/// The step motions that Step_Info.dom names: four lists of 102.
+constexpr int kStepMotionLists = 4, kStepMotionsPerList = 102;
 constexpr float kStepFramesPerBeat = 20;
 constexpr float kCoupleGap = 22;
 
@@ -141,6 +143,11 @@ void AddSequenceSteps(CInstallation& game) {
         add(Format("000_Game_160_0%d", move), Routine(3 * move, 2), kPetPhysique);
     }
     add("000_Game_320_0", Routine(0, 4), kPetPhysique);
+    // The steps of Step_Info.dom: step NNN of each of the four lists is sample dance (NNN - 1) mod 12, one bar long.
+    for (int list = 1; list <= kStepMotionLists; ++list) {
+        for (int step = 1; step <= kStepMotionsPerList; ++step)
+            add(Format("%03d_2_Game_%03d", list, step), Routine((step - 1) % kSampleDanceCount, 1));
+    }
 }
 
 /// A ".dps" file with a group for every two measures. `clipOf` names the clip of a measure.

@@ -152,6 +152,11 @@ void TellOthers(CSession& sender, const std::function<CMsg(uint8_t slot)>& notic
 
 }  // namespace
 
+void EndStandInGame(CStandIn& server, StandInRoom& room) {
+    server.State<StandInGames>().byRoom.erase(room.settings.roomNumber);
+    room.status = RoomStatus::Waiting;
+}
+
 void ServePlay(CStandIn& server) {
     server.On<GameReadyReq>([&server](CSession& session) {
         const Seat seat = SeatOf(session);

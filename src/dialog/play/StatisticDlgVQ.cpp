@@ -1,0 +1,164 @@
+#include "dialog/play/StatisticDlgVQ.h"
+
+#include "2DControl/controls/CtlLabel.h"
+#include "2DControl/controls/CtlNumLabel.h"
+#include "2DControl/controls/CtlProgressBar.h"
+#include "note/keyseq/VQRules.h"
+#include "sound/SoundEffectMgr.h"
+#include "system/InstanceMgr.h"
+#include "system/render/CameraMgr.h"
+
+using namespace Ctl2D;
+
+namespace {
+
+constexpr Color kTeamColors[] = {0xFFFFFECF, 0xFFFFA500, 0xFF4FE400, 0xFF53C8FF};
+constexpr int32_t kMaxShownExperience = 99999;
+constexpr uint32_t kRevealMs = 300, kExperienceMs = 1500, kPauseMs = 500;
+constexpr int kRowSound = 20, kExperienceSound = 21, kVerdictSound = 22, kLevelUpSound = 36;
+constexpr const char* kColumns[] = {"perfect", "great", "cool", "bad", "miss", "combo", "score"};
+
+}  // namespace
+
+CStatisticDlg_VQ::CStatisticDlg_VQ(VQResultSetup setup)
+    : CDlgBase({.layout = std::string(VQResultFolderOf(setup.variant)) +
+                          (IsPetVariant(setup.variant) ? "QelStatistic_VQ_Pet.xml" : "QelStatistic_VQ.xml"),
+                .effects = DlgEffect::Fade}),
+      m_setup(setup) {}
+
+void CStatisticDlg_VQ::Load() {
+    for (const char* name : {"YouWin", "YouLose", "exp", "expadd", "expall", "MissionDlg"}) HideCtrl(name);
+    for (int row = 1; row <= kRowCount; ++row) {
+        HideCtrl(Format("rank%d", row));
+        HideCtrl(Format("levelup%d", row));
+        HideCtrl(Format("Rank%d", row));
+        Find<CCtlLabel>(Format("nick%d", row)).With([](CCtlLabel& label) { label.SetText(""); });
+    }
+    if (IsPetVariant(m_setup.variant))
+        Find<CCtlProgressBar>("pro_exp").With([](CCtlProgressBar& bar) {
+            bar.SetRange(0, 100);
+            bar.SetPos(100);
+        });
+    DisableCtrl("ok");
+    OnClick("ok", [this] { Finish(); });
+    OnClick("saverecord", [this] {
+        m_bSaveReplay = true;
+        HideCtrl("saverecord");
+    });
+    // Whatever comes or does not, the dialog ends by itself.
+    m_nCloseAt = LocalTime().Now();
+    Send(VQResultReq{.taskFree = m_setup.taskFree});
+}
+
+void CStatisticDlg_VQ::AddRow(const VQResultRow& row, int index, const std::string& name, uint8_t team, bool own) {
+    if (index < 0 || index >= kRowCount) return;
+    const int number = index + 1;
+    if (!std::exchange(m_bRowsPresent, true)) m_nCloseAt = LocalTime().Now();
+    EnableCtrl("ok");
+    Find<CCtlLabel>(Format("nick%d", number)).With([&](CCtlLabel& label) {
+        label.SetText(name);
+        if (team < std::size(kTeamColors)) label.SetTextColor(kTeamColors[team]);
+    });
+    const int32_t values[] = {row.perfect, row.great, row.cool, row.bad, row.miss, row.combo, row.score};
+    for (size_t column = 0; column < std::size(kColumns); ++column)
+        Find<CCtlLabel>(Format("%s%d", kColumns[column], number)).With([&](CCtlLabel& label) {
+            label.SetTextF("%d", values[column]);
+        });
+    const int placement = row.placement == VQResultRow::kNoPlacement ? 0 : row.placement;
+    Find<CCtlLabel>(Format("rank%d", number)).With([&](CCtlLabel& label) { label.SetTextF("%d", placement); });
+    ShowCtrl(Format("rank%d", number), row.levels == 0);
+    ShowCtrl(Format("levelup%d", number), row.levels > 0);
+    if (row.levels > 0) CSoundEffectMgr::Get().PlaySE(kLevelUpSound);
+    if (IsPetVariant(m_setup.variant)) {
+        Find<CCtlLabel>(Format("petscore%d", number)).With([&](CCtlLabel& label) {
+            label.SetTextF("%d", row.petScore);
+        });
+        if (own) {
+            Find<CCtlProgressBar>("pro_exp").With(
+                [&](CCtlProgressBar& bar) { bar.SetPos(PetExperiencePercent(row.petLevel, row.petExperience)); });
+            Find<CCtlLabel>("petexp_num").With([&](CCtlLabel& label) { label.SetTextF("%d EXP", row.petExperience); });
+        }
+    }
+    if (!own) return;
+    m_bOwnRow = true;
+    m_bOwnWin = IsVQWin(m_setup.freeLayout, m_setup.players, m_setup.teams, row.placement);
+    m_nExperience = std::min(row.experience, kMaxShownExperience);
+    m_nBonus = row.secondShort + row.extraExperience;
+    m_bLevelGained = row.levels > 0;
+    m_bTaskOpen = row.taskOpen != 0;
+    Find<CCtlLabel>("G1").With([&](CCtlLabel& label) { label.SetTextF("%d", row.reward); });
+    Find<CCtlLabel>("G2").With([](CCtlLabel& label) { label.SetText("0"); });
+    Find<CCtlLabel>("G").With([&](CCtlLabel& label) { label.SetTextF("%d", row.reward); });
+}
+
+void CStatisticDlg_VQ::Update() {
+    const ILocalTime& clock = LocalTime();
+    if (clock.HasElapsed(m_nCloseAt, kAutoCloseMs)) return Finish();
+    if (!m_bRowsPresent) return;
+    switch (m_nStep) {
+    case 1:
+        if (clock.CheckElapsed(m_nRevealStamp, kRevealMs, true)) RevealNext();
+        break;
+    case 2:
+        if (clock.HasElapsed(m_nRevealStamp, kExperienceMs)) {
+            for (const char* name : {"exp", "expadd"}) ShowCtrl(name);
+            ShowCtrl("expall", !IsPetVariant(m_setup.variant));
+            Find<CCtlNumLabel>("exp").With([&](CCtlNumLabel& n) { n.RollTo(m_nExperience); });
+            Find<CCtlNumLabel>("expadd").With([&](CCtlNumLabel& n) { n.RollTo(m_nBonus); });
+            Find<CCtlNumLabel>("expall").With([&](CCtlNumLabel& n) { n.RollTo(m_nExperience + m_nBonus); });
+            if (m_nExperience > 0) CSoundEffectMgr::Get().PlaySE(kExperienceSound);
+            m_nRevealStamp = clock.Now();
+            m_nStep = 3;
+        }
+        break;
+    case 3:
+        if (clock.HasElapsed(m_nRevealStamp, kPauseMs)) {
+            ShowOwnResult();
+            m_nRevealStamp = clock.Now();
+        }
+        break;
+    case 4:
+        if (clock.HasElapsed(m_nRevealStamp, kPauseMs)) {
+            m_nStep = 5;
+            if (m_bOwnRow && !m_bLevelGained && m_bTaskOpen) ShowMissionHint();
+        }
+        break;
+    default: break;
+    }
+}
+
+void CStatisticDlg_VQ::RevealNext() {
+    if (m_nRevealed >= m_nRowCount) {
+        m_nStep = 2;
+        return;
+    }
+    ++m_nRevealed;
+    ShowCtrl(Format("Rank%d", m_nRevealed));
+    CSoundEffectMgr::Get().PlaySE(kRowSound);
+}
+
+void CStatisticDlg_VQ::ShowOwnResult() {
+    m_nStep = 4;
+    if (!m_bOwnRow || m_setup.spectator) return;
+    ShowCtrl(m_bOwnWin ? "YouWin" : "YouLose");
+    CSoundEffectMgr::Get().PlaySE(kVerdictSound);
+}
+
+void CStatisticDlg_VQ::ShowMissionHint() {
+    const auto put = [this](std::string_view name, const char* text) {
+        if (text) Find<CCtlLabel>(name).With([text](CCtlLabel& label) { label.SetText(text); });
+    };
+    put("Notice0", "注意：在任务没有完成之前进行的");
+    put("Notice1", "游戏将不再获得经验值。");
+    if (const std::optional<MissionHint> hint = MissionHintOf(m_setup.ownLevel)) {
+        put("Mission0", hint->first);
+        put("Mission1", hint->second);
+    }
+    ShowCtrl("MissionDlg");
+}
+
+void CStatisticDlg_VQ::Finish() {
+    if (IsClosing()) return;
+    CCameraMgr::Get().ClearCamera();
+    Close();
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "base/Math.h"
+#include "net/msg/KeySeq.h"
+
+// The rules of the key-sequence screen, as functions of their arguments.
+
+/// The room's key-sequence mode as the screen plays it: a value above 9 is the normal mode.
+int VQVariantOf(uint8_t roomKind);
+bool IsPetVariant(int variant);
+/// The screen layout of a variant, in the UI pack.
+std::string VQLayoutOf(int variant);
+/// The folder of the results dialog: the pet modes have their own.
+std::string_view VQResultFolderOf(int variant);
+
+/// When a judged bar's dance move is due, how far into its motion it starts (ms); nothing while it waits. The move
+/// waits until the phase has gone a tenth of a bar past the judge weight; later than a whole bar it starts from the
+/// beginning. `secondHalf` is a phase in the bar's second half, where the distance is counted back from the end.
+std::optional<uint32_t> DanceMoveStart(float phase, bool secondHalf, float weight, float barMs);
+
+/// A row of the results with the team of its slot (0 free, 1 to 3 teams A to C).
+struct VQTeamRow {
+    VQResultRow row;
+    uint8_t team = 0;
+};
+/// The order of the result rows: the free players by placement (equal ones by score); otherwise the teams that hold
+/// placement 1 and then 2 with all their rows, then the rest, team A first.
+std::vector<VQResultRow> OrderVQResults(std::vector<VQTeamRow> rows);
+
+/// Whether the own placement wins: in the free layout the better half (a player alone always wins), in a team layout
+/// the better half of the teams. No placement never wins.
+bool IsVQWin(bool freeLayout, int players, int teams, uint8_t placement);
+
+/// The bar of the pet's experience in percent of what its level needs, 0 to 100. A level that needs nothing, or that
+/// the table does not have, shows an empty bar.
+int PetExperiencePercent(int level, int32_t experience);
+
+/// The two lines of a level's task, shown when a game brought no level. A line that is null stays as it was.
+struct MissionHint {
+    const char* first = nullptr;
+    const char* second = nullptr;
+};
+/// Nothing for a level without a task line.
+std::optional<MissionHint> MissionHintOf(int level);
+/// Whether the level has no task pending, that is games there earn experience.
+bool IsOrdinaryLevel(int level);
+
+/// Where the dancers stand for the gift giving after a game, by their number (x, z).
+std::span<const Vec2> CeremonyPlaces(size_t dancers);
+
+/// The gift kinds of the ceremony: A the red bags and roses, B the big red bags and chocolates.
+enum class GiftKind { None, A, B };
+GiftKind GiftKindOf(int32_t code);

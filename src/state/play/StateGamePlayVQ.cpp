@@ -1,0 +1,568 @@
+#include "state/play/StateGamePlayVQ.h"
+
+#include <bit>
+
+#include "2DControl/QelUIMgr.h"
+#include "2DControl/controls/CtlLabel.h"
+#include "avatar/motion/MotionDb.h"
+#include "avatar/motion/MotionLists.h"
+#include "base/Error.h"
+#include "base/Random.h"
+#include "data/player/PlayerInfoMgr.h"
+#include "data/room/RoomData.h"
+#include "dialog/play/StatisticDlgVQ.h"
+#include "net/msg/Play.h"
+#include "net/msg/Room.h"
+#include "note/keyseq/StepPicker.h"
+#include "note/keyseq/VQBoardPainter.h"
+#include "note/keyseq/VQRules.h"
+#include "platform/Clock.h"
+#include "sound/SoundEffectMgr.h"
+#include "system/InstanceMgr.h"
+#include "system/config/ServerConfig.h"
+#include "system/config/SongInfo.h"
+#include "system/files/Pack.h"
+#include "system/input/InputMgrDInput.h"
+#include "system/input/KeyMapper.h"
+#include "system/input/UIEvent.h"
+#include "system/render/ResourceMgr.h"
+#include "system/render/UIPicMgr.h"
+
+using namespace Ctl2D;
+
+namespace {
+
+/// After the server's start time: the countdown, then the song.
+constexpr uint32_t kSongDelayMs = 5000, kPetSongDelayMs = 1000;
+constexpr uint32_t kBannerMs = 4000, kOwnBannerMs = 700;
+constexpr float kTempoOfMotions = 120.0f;
+/// The three finishing moves that end a run of high levels.
+constexpr const char* kFinishMoves[] = {"w_001975.mot", "w_003131.mot", "w_003168.mot"};
+/// Award motions: the winners', everybody else's.
+constexpr int kWinList = 5, kLoseList = 4;
+/// The award show lasts at least this long, and at most this long if a motion never ends.
+constexpr uint32_t kAwardMinMs = 1500, kAwardMaxMs = 6000;
+/// The rings of a bonus, and how soon the team ring comes back after the second.
+constexpr int kBonusRing = 73, kTeamBonusRing = 75;
+constexpr uint32_t kRingRefreshMs = 350;
+constexpr const char* kLeavingText = "退回大厅……";
+/// The recorder's events of the screen.
+constexpr int32_t kPlayerLeftEvent = 1, kResultsEvent = 7, kBannerEvent = 25, kCountdownEvent = 26;
+constexpr const char* kBanners[] = {"WinEftPerfect", "WinEftGreat", "WinEftCool", "WinEftBad", "WinEftMiss"};
+/// The grades over the others' heads: their words and colours, and where they stand above the name.
+constexpr const char* kGradeWords[] = {"PERFECT", "GREAT", "COOL", "BAD", "MISS"};
+constexpr Color kGradeColors[] = {0xFFFFD040, 0xFF60F060, 0xFF60D8FF, 0xFFFFA040, 0xFFB0B0B0};
+constexpr Rect kGradeRect{-70, -48, 70, -26};
+constexpr int kGradeFontHeight = 18;
+constexpr Color kGradeShadowColor = 0xFF2B2B2B;
+
+bool HasPassed(uint32_t now, uint32_t time) {
+    // Wrapping stamps: the time has passed once the distance to it is no longer shorter than the distance back.
+    return now - time < time - now || now == time;
+}
+
+}  // namespace
+
+CStateGamePlay_VQ::CStateGamePlay_VQ() : m_nVariant(VQVariantOf(CRoomData::Get().m_byKeySeqKind)) {}
+
+CStateGamePlay_VQ::~CStateGamePlay_VQ() = default;
+
+void CStateGamePlay_VQ::Load2DInterface() {
+    LoadPlayLayout(VQLayoutOf(m_nVariant));
+    CUIPicMgr::Get().LoadPics(VQResultFolderOf(m_nVariant));
+    const CRoomData& room = CRoomData::Get();
+    m_picked = CStepPicker::ForRoom().GetPicked();
+    m_pPlay = CreateVQPlay(m_nVariant, m_picked, std::make_unique<CVQBoard>(std::make_unique<CVQBoardPainter>()));
+    try {
+        m_pPlay->Setup(m_nVariant, room.m_nRoomSeed);
+    } catch (const CQelException& error) {
+        m_loadError = error.what();
+        return;
+    }
+    if (!FindVQSong(room.m_nKeySeqSongId)) {
+        m_loadError = Format("没有找到歌曲 %d", room.m_nKeySeqSongId);
+        return;
+    }
+    {
+        const CPackScope pack(MotionPack::kSequence);
+        for (const char* name : kFinishMoves) m_finishMotions.push_back(CResourceMgr::Get().GetMotion(name));
+    }
+    BuildCast(false);
+}
+
+void CStateGamePlay_VQ::Initialize() {
+    ShowScreen();
+    MapKeySequenceKeys(CKeyMapper::Get());
+    for (const char* name : {"myhp_progress", "MyFullHp"}) HideCtrl(name);
+    for (const char* banner : kBanners) HideCtrl(banner);
+    HideCtrl("WinStartMusic");
+    HideCtrl("WinCountdown");
+    HideCtrl("WinGift");
+    ShowCtrl("WinLogo");
+    // A spectator has no score or place of their own.
+    ShowCtrl("WinMyHp", !IsSpectating());
+    m_pPlay->m_evJudged.Add(Lifetime(), [this](int32_t grade, uint8_t combo, uint16_t) { OnOwnJudged(grade, combo); });
+    m_pPlay->m_evPetJudged.Add(Lifetime(),
+                               [this](int32_t grade, uint8_t combo, uint16_t) { OnOwnJudged(grade, combo); });
+    m_pPlay->m_evPlayEnd.Add(Lifetime(), [this](uint8_t) {
+        if (m_nFinishStep == 0) m_nFinishStep = 1;
+    });
+    OnMessage<GameStartNotice>([this](const GameStartNotice& go) { OnGameStart(go.startTime); });
+    OnMessage<VQBarNotice>([this](const VQBarNotice& bar) { OnJudgeResult(bar); });
+    OnMessage<VQPetBarNotice>([this](const VQPetBarNotice& bar) { OnPetJudgeResult(bar); });
+    OnMessage<VQBonusNotice>([this](const VQBonusNotice& bonuses) { OnBonusEventAck(bonuses); });
+    OnMessage<LeaveRoomAck>([this](const LeaveRoomAck& ack) {
+        if (ack.result != 0) return CQelUIMgr::Get().CloseMessageBox();
+        LeaveTo(StateId::CommunityHall, {.waitText = std::string(kLeavingText)});
+    });
+    OnMessage<PlayerLeftNotice>([this](const PlayerLeftNotice& left) { OnPlayerLeave(left.place); });
+    OnMessage<VQResultsNotice>([this](const VQResultsNotice& notice) { OnGameResult(notice); });
+    OnMessage<GiftListNotice>([this](const GiftListNotice& list) {
+        try {
+            OnGifts(list.ReadGifts());
+        } catch (const CBadInput& error) {
+            LogWarning("CStateGamePlay_VQ::OnGifts", "%s", error.what());
+        }
+    });
+    OnMessage<GiftAmountListNotice>([this](const GiftAmountListNotice& list) {
+        try {
+            OnGifts(list.ReadGifts());
+        } catch (const CBadInput& error) {
+            LogWarning("CStateGamePlay_VQ::OnGifts", "%s", error.what());
+        }
+    });
+}
+
+void CStateGamePlay_VQ::MainStep() {
+    if (m_phase == PlayPhase::Loading) {
+        if (!m_loadError) {
+            StartRecording();
+            SendReady();
+            for (size_t slot = 0; slot < kSeatCount; ++slot) {
+                CStageDancer* dancer = m_pCast ? m_pCast->DancerOfSlot(slot) : nullptr;
+                CCtlBase* window = dancer ? dancer->m_pNameWindow.Get() : nullptr;
+                if (!window || slot == m_nOwnSlot) continue;
+                auto label = std::make_unique<CCtlLabel>();
+                label->Create("", kGradeRect);
+                label->SetFontHeight(kGradeFontHeight);
+                label->SetBold();
+                label->SetAlign(TextFlags::Center);
+                label->SetShadow(OutlineKind::Thick, kGradeShadowColor);
+                label->SetVisible(false);
+                window->AddChild(*label);
+                m_aGradeLabels[slot] = std::move(label);
+            }
+            return;
+        }
+        m_phase = PlayPhase::Over;
+        return Notice(*m_loadError, [this] { LeaveTo(StateId::Room); });
+    }
+    if (m_ceremony) {
+        if (m_ceremony->Step() && m_ceremony->GetStep() == -1) LeaveTo(StateId::Room);
+        if (m_pCast) m_pCast->Update(static_cast<int>(PlayPhase::Playing));
+        return;
+    }
+    if (m_pCast) m_pCast->Update(static_cast<int>(m_phase));
+    StepWatchCamera();
+    const CInputMgrDInput& input = CInputMgrDInput::Get();
+    // A spectator may leave for the hall with Ctrl+Q; the box stays until the server answers.
+    if (IsSpectating() && input.IsKeyDown(kKeyQ) && (input.GetFlags() & InputFlag::kCtrl)) {
+        Send(LeaveRoomReq{});
+        ShowMsgBox(MessageKind::Wait, kLeavingText);
+    }
+    UpdateStartBanner();
+    if (m_phase == PlayPhase::Intro && m_bStartKnown) {
+        const uint32_t now = NormalTimer().Now();
+        if (!HasPassed(now, m_nStartTime)) return;
+        if (!std::exchange(m_bCountdownShown, true)) {
+            ShowCtrl("WinCountdown");
+            m_recorder.AddEvent(GetPlayTime(), m_nOwnSlot, kCountdownEvent, 1);
+        }
+        const uint32_t delay = IsPetVariant(m_nVariant) ? kPetSongDelayMs : kSongDelayMs;
+        if (HasPassed(now, m_nStartTime + delay)) StartSong();
+        return;
+    }
+    if (m_phase == PlayPhase::Started) m_phase = PlayPhase::Playing;
+    if (m_phase == PlayPhase::Playing) {
+        if (m_pPlay->m_bRowsShown != m_bRowsShownReported) {
+            m_bRowsShownReported = m_pPlay->m_bRowsShown;
+            m_recorder.AddVQBoardEvent(static_cast<int32_t>(m_pPlay->m_dwMusicPos), m_nOwnSlot, 0,
+                                       m_bRowsShownReported);
+        }
+        UpdateDanceQueue();
+        if (m_pCast) m_pCast->UpdateLeader();
+        // The panel's level is the player's, which the bars move.
+        Find<CCtlLabel>("musiclev").With([this](CCtlLabel& label) { label.SetTextF("%d", m_pPlay->GetLevel()); });
+        const int left = std::max(CSoundEffectMgr::Get().GetGameMusicRemaining(), 0);
+        Find<CCtlLabel>("musictime").With([&](CCtlLabel& label) {
+            label.SetTextF("%d : %02d    %d : %02d", left / 60, left % 60, m_nSongSeconds / 60, m_nSongSeconds % 60);
+        });
+    }
+    if (m_nOwnBannerStamp && LocalTime().HasElapsed(m_nOwnBannerStamp, kOwnBannerMs)) {
+        for (const char* banner : kBanners) HideCtrl(banner);
+        m_nOwnBannerStamp = 0;
+    }
+    UpdateGradeLabels();
+    UpdateFinish();
+}
+
+void CStateGamePlay_VQ::ShowGradeOver(uint8_t slot, uint8_t grade, uint8_t combo) {
+    if (slot >= kSeatCount || !m_aGradeLabels[slot] || grade >= std::size(kGradeWords)) return;
+    CCtlLabel& label = *m_aGradeLabels[slot];
+    // A perfect run counts from its second bar.
+    label.SetText(grade == 0 && combo >= 2 ? Format("%s %d", kGradeWords[grade], combo - 1) : kGradeWords[grade]);
+    label.SetTextColor(kGradeColors[grade]);
+    label.SetVisible(true);
+    m_aGradeStamps[slot] = LocalTime().Now();
+}
+
+void CStateGamePlay_VQ::UpdateGradeLabels() {
+    for (size_t slot = 0; slot < kSeatCount; ++slot) {
+        if (m_aGradeLabels[slot] && LocalTime().HasElapsed(m_aGradeStamps[slot], kOwnBannerMs))
+            m_aGradeLabels[slot]->SetVisible(false);
+    }
+}
+
+void CStateGamePlay_VQ::OnGameStart(uint32_t startTime) {
+    StartAt(startTime);
+    // The key-sequence mode has no life.
+    for (const char* name : {"myhp_progress", "MyFullHp"}) HideCtrl(name);
+    m_nStartTime = startTime;
+    m_bStartKnown = true;
+    ShowCtrl("WinStartMusic");
+    m_bannerShownAt = LocalTime().Now();
+    m_recorder.AddEvent(GetPlayTime(), m_nOwnSlot, kBannerEvent, 1);
+}
+
+void CStateGamePlay_VQ::UpdateStartBanner() {
+    if (m_bannerShownAt && LocalTime().HasElapsed(*m_bannerShownAt, kBannerMs)) {
+        HideCtrl("WinStartMusic");
+        m_bannerShownAt.reset();
+        m_recorder.AddEvent(GetPlayTime(), m_nOwnSlot, kBannerEvent, 0);
+    }
+}
+
+void CStateGamePlay_VQ::StartSong() {
+    HideCtrl("WinCountdown");
+    m_recorder.AddEvent(GetPlayTime(), m_nOwnSlot, kCountdownEvent, 0);
+    const CRoomData& room = CRoomData::Get();
+    if (!m_pPlay->StartSong(room.m_nKeySeqSongId)) {
+        m_phase = PlayPhase::Over;
+        return Notice(Format("没有找到歌曲 %d", room.m_nKeySeqSongId), [this] { LeaveTo(StateId::Room); });
+    }
+    m_pPlay->m_bStopped = IsSpectating();
+    if (const CMusicInfo* song = FindMusicInfo(room.m_nKeySeqSongId, CServerConfig::Get().GetMusic().listed);
+        song && song->bpm > 0) {
+        m_nSongSeconds =
+            static_cast<int>(static_cast<float>(song->lastBar + 1) * CVQPlay::GetBarLength(song->bpm) / 1000);
+        m_strTitle = song->title;
+        m_nLevel = m_pPlay->GetLevel();
+        ShowSongTitle();
+    }
+    m_bSongStarted = true;
+    m_phase = PlayPhase::Started;
+    m_recorder.SetStartOffset(LocalTime().Now() - m_nPlayStart);
+    if (m_pCast) {
+        for (size_t i = 0; i < m_pCast->Count(); ++i) m_pCast->Dancer(i).PlayVQIdle();
+    }
+}
+
+void CStateGamePlay_VQ::Render() {
+    // The controller draws the board as it steps, so it runs in the 2D pass.
+    if (m_pPlay && m_bSongStarted && m_nFinishStep < 6 && !m_ceremony) m_pPlay->Update();
+}
+
+float CStateGamePlay_VQ::Tempo() const {
+    return m_pPlay && m_pPlay->GetBpm() > 0 ? m_pPlay->GetBpm() / kTempoOfMotions : 1.0f;
+}
+
+void CStateGamePlay_VQ::OnOwnJudged(int32_t grade, uint8_t /*combo*/) {
+    for (const char* banner : kBanners) HideCtrl(banner);
+    if (grade >= 0 && grade < static_cast<int32_t>(std::size(kBanners))) ShowCtrl(kBanners[grade]);
+    m_nOwnBannerStamp = LocalTime().Now();
+}
+
+void CStateGamePlay_VQ::AddScore(uint8_t slot, int32_t score) {
+    CStageDancer* dancer = m_pCast ? m_pCast->DancerOfSlot(slot) : nullptr;
+    if (!dancer) return;
+    OnProgress({.place = slot, .step = -1, .score = dancer->m_nScore + score, .life = dancer->m_nLife});
+}
+
+void CStateGamePlay_VQ::OnJudgeResult(const VQBarFields& bar) {
+    const uint8_t last = IsPetVariant(m_nVariant)
+                             ? static_cast<uint8_t>(bar.levelBefore + (bar.finishPending ? bar.finishPending + 20 : 0))
+                             : bar.finishPending;
+    m_recorder.AddScoreEvent(GetPlayTime(), bar.slot, bar.danceIndex, bar.score, bar.grade, bar.combo, bar.halfBar,
+                             std::bit_cast<int32_t>(bar.weight), last);
+    CStageDancer* dancer = m_pCast ? m_pCast->DancerOfSlot(bar.slot) : nullptr;
+    if (!dancer) return UpdateStandings();
+    // In the sync and crazy modes of the free layout the score comes in another way.
+    const bool scored = !(m_nVariant >= 2 && m_nVariant <= 6 && m_pCast->GetLayout() == TeamLayout::Free);
+    if (scored) AddScore(bar.slot, bar.score);
+    if (bar.grade >= CVQPlay::kMissGrade) {
+        dancer->PlayVQMissMotion(Tempo());
+    } else {
+        m_vecDanceQueue.push_back({.slot = bar.slot,
+                                   .step = bar.danceIndex,
+                                   .halfBar = bar.halfBar,
+                                   .weight = bar.weight,
+                                   .finishing = bar.finishPending != 0});
+    }
+    if (bar.slot != m_nOwnSlot) ShowGradeOver(bar.slot, bar.grade, bar.combo);
+    UpdateStandings();
+}
+
+void CStateGamePlay_VQ::OnPetJudgeResult(const VQPetBarNotice& bar) {
+    m_recorder.AddEvent33(GetPlayTime(), bar.slot, bar.danceIndex, bar.score, bar.grade, bar.combo, bar.halfBar,
+                          std::bit_cast<int32_t>(bar.weight));
+    if (!m_pCast || !m_pCast->DancerOfSlot(bar.slot)) return UpdateStandings();
+    if (bar.grade == 0) AddScore(bar.slot, bar.score);
+    if (bar.grade < CVQPlay::kMissGrade)
+        m_vecDanceQueue.push_back(
+            {.slot = bar.slot, .step = bar.danceIndex, .halfBar = bar.halfBar, .weight = bar.weight});
+    if (bar.slot != m_nOwnSlot) ShowGradeOver(bar.slot, bar.grade, bar.combo);
+    UpdateStandings();
+}
+
+void CStateGamePlay_VQ::OnBonusEventAck(const VQBonusNotice& bonuses) {
+    m_vecRingRefresh.clear();
+    for (const VQBonusNotice::Entry& entry : bonuses.entries) {
+        constexpr uint8_t kNone = 255;
+        m_recorder.AddScoreEvent(GetPlayTime(), entry.slot, entry.bonus, entry.ring, entry.expression, kNone, kNone,
+                                 std::bit_cast<int32_t>(255.0f), kNone);
+        CStageDancer* dancer = m_pCast ? m_pCast->DancerOfSlot(entry.slot) : nullptr;
+        if (!dancer) continue;
+        dancer->HideTeamRing();
+        dancer->ShowTeamRing();
+        AddScore(entry.slot, entry.bonus);
+        if (entry.ring == 1) {
+            dancer->ShowRing(kBonusRing);
+        } else if (entry.ring == 2) {
+            dancer->ShowRing(kTeamBonusRing);
+            m_vecRingRefresh.push_back(entry.slot);
+            m_nRingRefreshStamp = LocalTime().Now();
+        }
+    }
+    UpdateStandings();
+}
+
+void CStateGamePlay_VQ::UpdateDanceQueue() {
+    if (!m_vecRingRefresh.empty() && LocalTime().HasElapsed(m_nRingRefreshStamp, kRingRefreshMs)) {
+        for (const uint8_t slot : m_vecRingRefresh) {
+            if (CStageDancer* dancer = m_pCast ? m_pCast->DancerOfSlot(slot) : nullptr) {
+                dancer->HideTeamRing();
+                dancer->ShowTeamRing();
+            }
+        }
+        m_vecRingRefresh.clear();
+    }
+    if (!m_pPlay) return;
+    const bool secondHalf = m_pPlay->GetHalfBar() == m_pPlay->GetBar();
+    for (DanceMoveRecord& move : m_vecDanceQueue) {
+        if (move.started || m_pPlay->GetHalfBar() < move.halfBar) continue;
+        const std::optional<uint32_t> offset =
+            DanceMoveStart(m_pPlay->GetCurrentPhase(), secondHalf, move.weight, m_pPlay->GetBarMs());
+        if (!offset) continue;
+        move.started = true;
+        PlayStepMotion(move.slot, move.step, move.finishing, *offset);
+    }
+    std::erase_if(m_vecDanceQueue, [](const DanceMoveRecord& move) { return move.started; });
+}
+
+void CStateGamePlay_VQ::PlayStepMotion(uint8_t slot, int16_t step, bool finishing, uint32_t startMs) {
+    CStageDancer* dancer = m_pCast ? m_pCast->DancerOfSlot(slot) : nullptr;
+    if (!dancer) return;
+    if (finishing) {
+        if (step >= 0 && static_cast<size_t>(step) < m_finishMotions.size() && m_finishMotions[step])
+            dancer->PlayVQMotion(m_finishMotions[static_cast<size_t>(step)], startMs, Tempo());
+        return;
+    }
+    if (const MotionPtr motion = StepMotion(step)) dancer->PlayVQMotion(motion, startMs, Tempo());
+}
+
+MotionPtr CStateGamePlay_VQ::StepMotion(int16_t step) {
+    if (step < 0 || static_cast<size_t>(step) >= m_picked.size()) return nullptr;
+    const std::string& name = m_picked[static_cast<size_t>(step)].motionName;
+    if (name.empty()) return nullptr;
+    const std::string file = name + ".mot";
+    if (const auto cached = m_stepMotions.find(file); cached != m_stepMotions.end()) return cached->second;
+    const CPackScope pack(MotionPack::kSequence);
+    MotionPtr motion = CResourceMgr::Get().GetMotion(file);
+    m_stepMotions.emplace(file, motion);
+    return motion;
+}
+
+void CStateGamePlay_VQ::UpdateFinish() {
+    switch (m_nFinishStep) {
+    case 1: {
+        // The winner, or the winning team, celebrates; everybody else takes the loss.
+        m_nFinishStep = 5;
+        m_nFinishStamp = LocalTime().Now();
+        if (!m_pCast || m_pCast->Count() == 0) break;
+        size_t winner = 0;
+        for (size_t i = 1; i < m_pCast->Count(); ++i) {
+            if (m_pCast->Dancer(i).m_nScore > m_pCast->Dancer(winner).m_nScore) winner = i;
+        }
+        const Team winningTeam = m_pCast->TeamOf(winner);
+        for (size_t i = 0; i < m_pCast->Count(); ++i) {
+            CStageDancer& dancer = m_pCast->Dancer(i);
+            const bool won = i == winner || (winningTeam != Team::Free && m_pCast->TeamOf(i) == winningTeam);
+            dancer.ClearMotionEnded();
+            if (MotionPtr motion = CMotionDb::Get().GetRandomMotion(won ? kWinList : kLoseList, dancer.m_bMale))
+                dancer.PlayOnce(motion);
+            if (won) dancer.ShowFinishEffect();
+        }
+        break;
+    }
+    case 5: {
+        const ILocalTime& clock = LocalTime();
+        bool ended = true;
+        for (size_t i = 0; m_pCast && i < m_pCast->Count(); ++i) ended = ended && m_pCast->Dancer(i).IsMotionEnded();
+        if (clock.HasElapsed(m_nFinishStamp, kAwardMaxMs) || (ended && clock.HasElapsed(m_nFinishStamp, kAwardMinMs)))
+            m_nFinishStep = 6;
+        break;
+    }
+    case 6:
+        m_nFinishStep = 7;
+        OpenResults();
+        break;
+    default: break;
+    }
+}
+
+void CStateGamePlay_VQ::OpenResults() {
+    m_phase = PlayPhase::Over;
+    CSoundEffectMgr::Get().StopGameMusic();
+    HideCtrl("WinGameMain");
+    const CRoomData& room = CRoomData::Get();
+    const size_t dancers = m_pCast ? m_pCast->Count() : 0;
+    std::set<Team> teams;
+    for (size_t i = 0; i < dancers; ++i) teams.insert(m_pCast->TeamOf(i));
+    const CPlayerInfo* own = room.GetPlayer(m_nOwnSlot);
+    // A player without a dancer, or at a level with a task, has one pending.
+    const bool ordinary = OwnDancer() && own && IsOrdinaryLevel(own->m_wLevel);
+    auto dialog = Open<CStatisticDlg_VQ>(VQResultSetup{.variant = m_nVariant,
+                                                       .freeLayout = room.m_teamLayout == TeamLayout::Free,
+                                                       .spectator = IsSpectating(),
+                                                       .taskFree = static_cast<uint8_t>(ordinary),
+                                                       .players = static_cast<int>(dancers),
+                                                       .teams = static_cast<int>(teams.size()),
+                                                       .ownLevel = own ? own->m_wLevel : 0});
+    m_pResultDlg = dialog.operator->();
+    dialog.Then([this](CStatisticDlg_VQ& closed) {
+        m_pResultDlg = nullptr;
+        if (m_ceremony) return;
+        if (closed.WantsReplaySaved()) SaveReplay();
+        LeaveTo(closed.GetNextState());
+    });
+}
+
+void CStateGamePlay_VQ::OnGameResult(const VQResultsNotice& notice) {
+    if (!m_pResultDlg) return;
+    const CRoomData& room = CRoomData::Get();
+    VQResultsNotice::Read read;
+    try {
+        read = notice.ReadRows(IsPetVariant(m_nVariant));
+    } catch (const CBadInput& error) {
+        return LogWarning("CStateGamePlay_VQ::OnGameResult", "%s", error.what());
+    }
+    // The team that the seat had at the start, or that its player has; a seat with neither is not shown.
+    std::array<uint8_t, kSeatCount> teamOf{};
+    std::vector<VQTeamRow> rows;
+    for (VQResultRow& row : read.rows) {
+        if (row.slot >= kSeatCount) continue;
+        uint8_t team = room.m_aRoster[row.slot].team;
+        if (const CPlayerInfo* player = room.GetPlayer(row.slot); team == RosterEntry::kNobody && player)
+            team = static_cast<uint8_t>(player->m_byTeam);
+        if (team == RosterEntry::kNobody) continue;
+        if (CPlayerInfo* player = room.GetPlayer(row.slot))
+            player->m_wLevel = static_cast<uint16_t>(player->m_wLevel + row.levels);
+        teamOf[row.slot] = static_cast<uint8_t>(team & 3);
+        rows.push_back({row, teamOf[row.slot]});
+    }
+    m_recorder.AddEvent(GetPlayTime(), -1, kResultsEvent);
+    m_pResultDlg->SetRowCount(static_cast<int>(rows.size()));
+    m_pResultDlg->SetGrowKind(read.growKind);
+    int index = 0;
+    for (const VQResultRow& row : OrderVQResults(rows)) {
+        const CPlayerInfo* player = room.GetPlayer(row.slot);
+        const std::string name = player ? player->m_szName : room.m_aRoster[row.slot].name;
+        m_pResultDlg->AddRow(row, index++, name, teamOf[row.slot], row.slot == m_nOwnSlot);
+    }
+}
+
+void CStateGamePlay_VQ::OnGifts(std::vector<GiftEntry> gifts) {
+    if (gifts.empty()) {
+        if (m_pResultDlg) m_pResultDlg->EnableOk();
+        else if (!m_ceremony) LeaveTo(StateId::Room);
+        return;
+    }
+    m_gifts.insert(m_gifts.end(), gifts.begin(), gifts.end());
+    if (std::exchange(m_bCeremonyStarted, true)) return;
+    std::vector<CGiftCeremony::Member> members;
+    const CRoomData& room = CRoomData::Get();
+    for (size_t i = 0; m_pCast && i < m_pCast->Count(); ++i) {
+        const CPlayerInfo* player = room.GetPlayer(m_pCast->SlotOf(i));
+        members.push_back(
+            {player ? player->m_szName : std::string(), &m_pCast->Dancer(i), m_pCast->SlotOf(i) == m_nOwnSlot});
+    }
+    if (m_pResultDlg && m_pResultDlg->WantsReplaySaved()) SaveReplay();
+    m_ceremony.emplace(m_gifts, std::move(members), *this);
+    m_gifts.clear();
+    if (m_pResultDlg) m_pResultDlg->Close();
+}
+
+void CStateGamePlay_VQ::OnPlayerLeave(uint8_t slot) {
+    if (slot == m_nOwnSlot) return LeaveTo(StateId::CommunityHall);
+    // The player cache owns the record and the room data drops it; the cast is keyed by slot, so nothing shifts.
+    if (m_bRecording) m_recorder.AddEvent(GetPlayTime(), slot, kPlayerLeftEvent);
+    if (slot < kSeatCount) m_aGradeLabels[slot].reset();
+    OnPlayerLeft(slot);
+    std::erase_if(m_vecDanceQueue, [slot](const DanceMoveRecord& move) { return move.slot == slot; });
+}
+
+void CStateGamePlay_VQ::StartRecording() {
+    const CRoomData& room = CRoomData::Get();
+    const Clock::DateTime now = Clock::LocalDateTime();
+    m_nPlayStart = LocalTime().Now();
+    m_recorder.ResetHeader();
+    m_recorder.SetHeader({.randomValue = static_cast<int32_t>(SharedRandom()),
+                          .scene = room.m_nScene,
+                          .playerCount = static_cast<int32_t>(m_pCast ? m_pCast->Count() : 0),
+                          .songId = room.m_nKeySeqSongId,
+                          .ownSlot = m_nOwnSlot,
+                          .roomKind = static_cast<uint8_t>(m_nVariant),
+                          .teamLayout = static_cast<uint8_t>(room.m_teamLayout),
+                          .dateTime = {now.year % 100, now.month, now.day, now.hour, now.minute, now.second},
+                          .recordKind = GameDescription::kKeySequence,
+                          .roomSeed = room.m_nRoomSeed,
+                          .familySideA = room.m_aFamilyTurnSlots[0],
+                          .familySideB = room.m_aFamilyTurnSlots[1]});
+    m_recorder.StartRecording();
+    m_bRecording = true;
+    m_recorder.AddMusic(0, room.m_nKeySeqSongId);
+    for (size_t slot = 0; slot < kSeatCount; ++slot) {
+        const CPlayerInfo* player = room.GetPlayer(slot);
+        if (!player) continue;
+        m_recorder.AddPlayer(*player, slot, nullptr);
+        if (CStageDancer* dancer = m_pCast ? m_pCast->DancerOfSlot(slot) : nullptr)
+            m_recorder.SetPlayerValues(slot, dancer->m_vBasePos.x, dancer->m_vBasePos.y, dancer->m_vBasePos.z);
+    }
+}
+
+int32_t CStateGamePlay_VQ::GetPlayTime() const {
+    return static_cast<int32_t>(LocalTime().Now() - m_nPlayStart);
+}
+
+void CStateGamePlay_VQ::SaveReplay() {
+    // A spectator keeps no replay.
+    if (IsSpectating() || !m_pPlay) return;
+    m_recorder.SaveFile(&m_pPlay->GetRowHistory(), &m_pPlay->GetCursorHistory());
+}
+
+void CStateGamePlay_VQ::Leave() {
+    m_ceremony.reset();
+    for (auto& label : m_aGradeLabels) label.reset();
+    CPlayScreen::Leave();
+    m_pPlay.reset();
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "net/msg/KeySeq.h"
+#include "note/keyseq/VQPlay.h"
+#include "state/common/PlayRecorder.h"
+#include "state/play/GiftCeremony.h"
+#include "state/play/PlayScreen.h"
+
+class CStatisticDlg_VQ;
+
+/// The key-sequence game: the mode's controller offers arrow sequences, the player types them and presses Space on
+/// the beat, and every judged bar, the own and the others' as the server relays them, makes its dancer dance that
+/// step in time with the music. After the last bar the winner celebrates, the results are shown, the players may give
+/// each other gifts, and the screen goes back to the room.
+class CStateGamePlay_VQ final : public CPlayScreen {
+public:
+    CStateGamePlay_VQ();
+    ~CStateGamePlay_VQ() override;
+
+    /// Null until loaded.
+    CVQPlay* Controller() { return m_pPlay.get(); }
+    int Variant() const { return m_nVariant; }
+
+private:
+    /// A judged bar whose dance move waits for its moment in the bar.
+    struct DanceMoveRecord {
+        uint8_t slot = 0;
+        int16_t step = 0;
+        int32_t halfBar = 0;
+        float weight = 0;
+        bool finishing = false;
+        bool started = false;
+    };
+
+    void Load2DInterface() override;
+    void Initialize() override;
+    void MainStep() override;
+    void Render() override;
+    void Leave() override;
+
+    void StartSong();
+    void OnGameStart(uint32_t startTime);
+    void OnJudgeResult(const VQBarFields& bar);
+    void OnPetJudgeResult(const VQPetBarNotice& bar);
+    void OnBonusEventAck(const VQBonusNotice& bonuses);
+    void AddScore(uint8_t slot, int32_t score);
+    void OnOwnJudged(int32_t grade, uint8_t combo);
+    void UpdateDanceQueue();
+    void PlayStepMotion(uint8_t slot, int16_t step, bool finishing, uint32_t startMs);
+    MotionPtr StepMotion(int16_t step);
+    float Tempo() const;
+    void UpdateFinish();
+    void OpenResults();
+    void OnGameResult(const VQResultsNotice& notice);
+    void OnGifts(std::vector<GiftEntry> gifts);
+    void OnPlayerLeave(uint8_t slot);
+    void UpdateStartBanner();
+    /// Another player's grade, over their head for a moment.
+    void ShowGradeOver(uint8_t slot, uint8_t grade, uint8_t combo);
+    void UpdateGradeLabels();
+    void StartRecording();
+    /// Milliseconds since the recording began.
+    int32_t GetPlayTime() const;
+    void SaveReplay();
+
+    int m_nVariant = 0;
+    std::optional<std::string> m_loadError;
+    std::vector<StepInfoRow> m_picked;
+    std::unique_ptr<CVQPlay> m_pPlay;
+    uint32_t m_nStartTime = 0;
+    bool m_bStartKnown = false, m_bCountdownShown = false, m_bSongStarted = false;
+    std::optional<uint32_t> m_bannerShownAt;
+    std::vector<DanceMoveRecord> m_vecDanceQueue;
+    std::map<std::string, MotionPtr, std::less<>> m_stepMotions;
+    std::vector<MotionPtr> m_finishMotions;
+    /// 0 playing, 1 over, 5 the award motions run, 6 the results are due, 7 they are shown.
+    int m_nFinishStep = 0;
+    uint32_t m_nFinishStamp = 0;
+    CStatisticDlg_VQ* m_pResultDlg = nullptr;
+    std::optional<CGiftCeremony> m_ceremony;
+    bool m_bCeremonyStarted = false;
+    std::vector<GiftEntry> m_gifts;
+    std::optional<uint32_t> m_bannerTime;
+    uint32_t m_nOwnBannerStamp = 0;
+    /// Each seat's grade over the head, hung in the dancer's overhead window; when it was shown.
+    std::array<std::unique_ptr<Ctl2D::CCtlLabel>, kSeatCount> m_aGradeLabels;
+    std::array<uint32_t, kSeatCount> m_aGradeStamps{};
+    CPlayRecorder m_recorder;
+    uint32_t m_nPlayStart = 0;
+    std::vector<uint8_t> m_vecRingRefresh;  ///< Slots whose team ring is shown again shortly.
+    uint32_t m_nRingRefreshStamp = 0;
+    bool m_bRecording = false;
+    bool m_bRowsShownReported = false;
+};

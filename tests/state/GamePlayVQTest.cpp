@@ -1,0 +1,349 @@
+#include <filesystem>
+#include <map>
+
+#include "data/player/PlayerInfo.h"
+#include "data/room/RoomData.h"
+#include "dialog/play/StatisticDlgVQ.h"
+#include "net/msg/KeySeq.h"
+#include "net/msg/Play.h"
+#include "net/msg/Room.h"
+#include "note/keyseq/VQRules.h"
+#include "standin/Rooms.h"
+#include "standin/StandIn.h"
+#include "state/State.h"
+#include "state/StateMgr.h"
+#include "state/play/StateGamePlayVQ.h"
+#include "support/ClientTest.h"
+#include "system/InstanceMgr.h"
+
+namespace {
+
+TEST(VQRules, ADanceMoveStartsATenthOfABarAfterItsJudgeWeight) {
+    struct Case {
+        float phase;
+        bool secondHalf;
+        float weight;
+        std::optional<uint32_t> offset;
+    };
+    // A bar of 2000 ms.
+    const Case kCases[] = {
+        {0.85f, true, 0.0f, 100},   {0.9f, true, 0.0f, 0},     {0.95f, true, 0.0f, std::nullopt},
+        {0.1f, false, 0.0f, 0},     {0.2f, false, 0.01f, 180}, {0.1f, false, 0.01f, std::nullopt},
+        {0.85f, true, -0.15f, 400},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.phase);
+        const std::optional<uint32_t> offset = DanceMoveStart(c.phase, c.secondHalf, c.weight, 2000);
+        ASSERT_EQ(offset.has_value(), c.offset.has_value());
+        if (offset) {
+            EXPECT_NEAR(*offset, *c.offset, 1);
+        }
+    }
+}
+
+TEST(VQRules, ResultsAreOrderedByPlacementAndWinningTeamsComeFirst) {
+    const auto row = [](uint8_t slot, uint8_t placement, int32_t score) {
+        return VQResultRow{.slot = slot, .score = score, .placement = placement};
+    };
+    const auto slots = [](const std::vector<VQResultRow>& rows) {
+        std::vector<int> out;
+        for (const VQResultRow& r : rows) out.push_back(r.slot);
+        return out;
+    };
+    EXPECT_EQ(slots(OrderVQResults({{row(0, 2, 900), 0}, {row(1, 1, 500), 0}})), (std::vector{1, 0}));
+    EXPECT_EQ(slots(OrderVQResults({{row(0, 1, 500), 0}, {row(1, 1, 900), 0}})), (std::vector{1, 0}));
+    // Team B holds placement 1, so its rows come first.
+    EXPECT_EQ(
+        slots(OrderVQResults({{row(0, 2, 900), 1}, {row(1, 3, 100), 1}, {row(2, 1, 950), 2}, {row(3, 2, 10), 2}})),
+        (std::vector{2, 3, 0, 1}));
+}
+
+TEST(VQRules, WinsPetBarsVariantsAndCeremonyPlaces) {
+    // Four free players: placements 1 and 2 win; one alone always wins; no placement never does.
+    EXPECT_TRUE(IsVQWin(true, 4, 0, 2));
+    EXPECT_FALSE(IsVQWin(true, 4, 0, 3));
+    EXPECT_TRUE(IsVQWin(true, 1, 0, 1));
+    EXPECT_FALSE(IsVQWin(true, 1, 0, VQResultRow::kNoPlacement));
+    EXPECT_TRUE(IsVQWin(false, 4, 2, 1));
+    EXPECT_FALSE(IsVQWin(false, 4, 2, 2));
+    // Level 0 needs no experience: the bar is empty rather than a division by zero.
+    EXPECT_EQ(PetExperiencePercent(0, 50), 0);
+    EXPECT_EQ(PetExperiencePercent(1, 15), 50);
+    EXPECT_EQ(PetExperiencePercent(1, 90), 100);
+    EXPECT_EQ(PetExperiencePercent(99, 90), 0);
+    // Levels with a task; a game there earns nothing until it is done.
+    EXPECT_FALSE(IsOrdinaryLevel(3));
+    EXPECT_FALSE(IsOrdinaryLevel(98));
+    EXPECT_TRUE(IsOrdinaryLevel(1));
+    EXPECT_TRUE(IsOrdinaryLevel(4));
+    EXPECT_EQ(MissionHintOf(9)->second, nullptr);
+    EXPECT_FALSE(MissionHintOf(10));
+    EXPECT_EQ(VQVariantOf(12), 0);
+    EXPECT_EQ(VQLayoutOf(12), "GamePlay_VQ\\VQ_Normal\\GamePlay_VQ_Normal.xml");
+    EXPECT_EQ(VQLayoutOf(4), "GamePlay_VQ\\VQ_Sync8\\GamePlay_VQ_Sync8.xml");
+    EXPECT_EQ(VQResultFolderOf(8), "Statis\\Statistic_VQ_Pet\\");
+    ASSERT_EQ(CeremonyPlaces(3).size(), 3u);
+    EXPECT_EQ(CeremonyPlaces(3)[1].x, -26);
+    EXPECT_EQ(CeremonyPlaces(5)[1].y, 21);
+}
+
+/// The client in the stand-in's first room, with its computer players, on a screen that stands for the room.
+class CGamePlayVQTest : public CClientTest {
+protected:
+    static constexpr int32_t kSong = 1;
+
+    void EnterRoom() {
+        Options().makeState = [](StateId id) {
+            return id == StateId::Room || id == StateId::CommunityHall ? std::make_unique<IState>() : nullptr;
+        };
+        Play("include to-selection.txt");
+        Client().RequestState(StateId::Room);
+        Client().WaitState(StateId::Room);
+        Send(IntoRoomReq{Client().Server().State<CStandInRooms>().All().begin()->first});
+        Client().Expect("a seat", [] { return CRoomData::Get().m_byOwnSlot < kSeatCount; });
+    }
+
+    StandInRoom& ServerRoom() {
+        auto& rooms = Client().Server().State<CStandInRooms>();
+        return *rooms.Find(rooms.All().begin()->first);
+    }
+
+    /// What the room does with the server's start of a key-sequence game.
+    void StartGame(uint8_t kind) {
+        CRoomData& room = CRoomData::Get();
+        room.m_byKeySeqKind = kind;
+        room.m_nKeySeqSongId = kSong;
+        ServerRoom().settings.keySeqKind = kind;
+        Client().RequestState(StateId::GamePlayVQ);
+        Client().WaitState(StateId::GamePlayVQ);
+        Client().ExpectSent(GameReadyReq::kId);
+    }
+
+    CStateGamePlay_VQ& Screen() { return dynamic_cast<CStateGamePlay_VQ&>(*CStateMgr::Get().GetCurrentState()); }
+
+    /// Types the four arrows and presses Space once a beat until `done`.
+    void PlayUntil(const std::function<bool()>& done, std::string_view shot = {}) {
+        for (int beat = 0; !done(); ++beat) {
+            ASSERT_LT(beat, 200) << "the game does not end";
+            for (const ScanCode key : {kKeyPad4, kKeyPad8, kKeyPad6, kKeyPad2}) Client().Key(key);
+            Client().Wait(200);
+            Client().Key(kKeySpace);
+            Client().Wait(260);
+            if (beat == 30 && !shot.empty()) Shot(std::string(shot));
+        }
+    }
+
+    /// Types the front row of each bar in its first half and presses Space just before the judge point, as a good
+    /// player does, until `done`.
+    void PlayWell(const std::function<bool()>& done, std::string_view shot = {}) {
+        const std::map<int32_t, ScanCode> codes = {{2, kKeyPad2}, {4, kKeyPad4}, {6, kKeyPad6}, {8, kKeyPad8},
+                                                   {12, kKeyS},   {14, kKeyA},   {16, kKeyD},   {18, kKeyW}};
+        int32_t typedBar = -1, pressedBar = -1;
+        for (int frame = 0; !done(); ++frame) {
+            ASSERT_LT(frame, 12000) << "the game does not end";
+            CVQPlay* play = CStateMgr::Get().GetCurrentId() == StateId::GamePlayVQ ? Screen().Controller() : nullptr;
+            if (play && play->m_dwMusicStart != 0) {
+                const float phase = play->GetCurrentPhase();
+                const int32_t bar = play->GetBar();
+                if (phase > 0.2f && phase < 0.6f && typedBar != bar && !play->Sequence().GetRows().empty()) {
+                    typedBar = bar;
+                    const VQKeyRow row = play->Sequence().GetRows().front();
+                    for (uint32_t key = 0; key < row.count; ++key) {
+                        if (const auto code = codes.find(row.keys[key]); code != codes.end())
+                            Client().Key(code->second);
+                    }
+                }
+                if (phase > 0.985f && pressedBar != bar) {
+                    pressedBar = bar;
+                    Client().Key(kKeySpace);
+                }
+            }
+            Client().Wait(10);
+            if (frame == 2200 && !shot.empty()) Shot(std::string(shot));
+        }
+    }
+
+    int ReplayCount() {
+        int count = 0;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(Client().GameDir()))
+            count += entry.path().extension() == ".rec";
+        return count;
+    }
+
+    bool ResultsReady() { return Client().IsShown("ok") && !Client().Control("ok").IsDisabled(); }
+};
+
+TEST_F(CGamePlayVQTest, EveryVariantIsPlayedToItsResultsAndBackToTheRoom) {
+    EnterRoom();
+    const uint8_t ownSlot = CRoomData::Get().m_byOwnSlot;
+    for (const uint8_t kind : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 12}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        StartGame(kind);
+        EXPECT_EQ(Screen().Variant(), kind > 9 ? 0 : kind);
+        PlayUntil([this] { return ResultsReady(); }, kind == 0 ? "vq-normal" : kind == 7 ? "vq-pet" : "");
+        Client().ExpectSent(VQResultReq::kId);
+        // The computer players scored on the ranking board: by bar, or by bonus in the sync and crazy modes. (In the
+        // family mode the own player types only in the family's turns, and they answer the own bars.)
+        if (kind != 9) {
+            EXPECT_NE(Client().TextOf("score0"), "0");
+        }
+        Client().Expect("the rows", [this] { return !Client().TextOf("nick1").empty(); });
+        Client().Wait(3000);
+        if (kind == 0 || kind == 7) Shot(Format("vq-results-%d", kind));
+        Client().Click("ok");
+        Client().WaitState(StateId::Room);
+        Client().ExpectSent(RoomRefreshReq::kId);
+        EXPECT_EQ(CRoomData::Get().m_byOwnSlot, ownSlot);
+    }
+}
+
+TEST_F(CGamePlayVQTest, TypedStepsAreDancedAndScoredAndAPlayerWhoLeavesLeavesTheRanking) {
+    EnterRoom();
+    StartGame(0);
+    const CRoomData& room = CRoomData::Get();
+    const uint8_t other = room.m_byOwnSlot == 0 ? 1 : 0;
+    const std::string name = room.GetPlayer(other)->m_szName;
+    bool left = false;
+    PlayWell(
+        [&] {
+            // A player drops out and a spectator drops in, halfway through the song.
+            CVQPlay* play = Screen().Controller();
+            if (!left && play->GetBar() >= 8) {
+                left = true;
+                Client().Push(PlayerLeftNotice{.place = other});
+                IntoRoomNotice spectator{.masterPlace = room.m_byMasterSlot, .place = 7};
+                spectator.player.m_szName = "Mika";
+                Client().Push(spectator);
+                EXPECT_EQ(Screen().Cast()->DancerOfSlot(other), nullptr);
+                EXPECT_NE(Screen().Cast()->DancerOfSlot(room.m_byOwnSlot), nullptr);
+            }
+            return ResultsReady();
+        },
+        "vq-playing-well");
+    EXPECT_TRUE(left);
+    Client().ExpectText("looker0", "Mika");
+    Client().Wait(3000);
+    Shot("vq-results-well");
+    // The own row has perfects and a score, and the player who left has no row.
+    bool ownRow = false;
+    for (int row = 1; row <= CStatisticDlg_VQ::kRowCount; ++row) {
+        EXPECT_NE(Client().TextOf(Format("nick%d", row)), name);
+        if (Client().TextOf(Format("nick%d", row)) != room.GetPlayer(room.m_byOwnSlot)->m_szName) continue;
+        ownRow = true;
+        EXPECT_NE(Client().TextOf(Format("perfect%d", row)), "0");
+        EXPECT_NE(Client().TextOf(Format("score%d", row)), "0");
+    }
+    EXPECT_TRUE(ownRow);
+    // The replay asked for is written when the results close.
+    Client().Click("saverecord");
+    EXPECT_FALSE(Client().IsShown("saverecord"));
+    Client().Click("ok");
+    Client().WaitState(StateId::Room);
+    EXPECT_EQ(ReplayCount(), 1);
+}
+
+TEST_F(CGamePlayVQTest, ASpectatorWatchesWithoutPlayingAndSeesTheResults) {
+    EnterRoom();
+    CRoomData& room = CRoomData::Get();
+    const uint8_t seat = room.m_byOwnSlot;
+    room.m_byOwnSlot = 7;
+    room.m_byKeySeqKind = 1;
+    room.m_nKeySeqSongId = kSong;
+    Client().RequestState(StateId::GamePlayVQ);
+    Client().WaitState(StateId::GamePlayVQ);
+    Client().ExpectSent(GameReadyReq::kId);
+    // The stand-in seats spectators nowhere, so the start comes from here.
+    Client().Push(GameStartNotice{NormalTimer().Now() + 100});
+    PlayUntil([this] { return Client().IsShown("ok"); }, "vq-spectating");
+    EXPECT_TRUE(Client().IsShown("AudiLabel"));
+    EXPECT_FALSE(Client().WasSent(VQBarReport::kId));
+    Client().ExpectSent(VQResultReq::kId);
+    // A spectator keeps no replay, whatever is pressed.
+    Client().Expect("the rows", [this] { return !Client().Control("ok").IsDisabled(); });
+    Client().Click("saverecord");
+    Client().Click("ok");
+    Client().WaitState(StateId::Room);
+    EXPECT_EQ(ReplayCount(), 0);
+    room.m_byOwnSlot = seat;
+}
+
+TEST_F(CGamePlayVQTest, ASpectatorLeavesForTheHallWithCtrlQ) {
+    EnterRoom();
+    CRoomData& room = CRoomData::Get();
+    const uint8_t seat = room.m_byOwnSlot;
+    room.m_byOwnSlot = 7;
+    room.m_byKeySeqKind = 0;
+    room.m_nKeySeqSongId = kSong;
+    Client().RequestState(StateId::GamePlayVQ);
+    Client().WaitState(StateId::GamePlayVQ);
+    Client().ExpectSent(GameReadyReq::kId);
+    Client().SetKey(kKeyLeftCtrl, true);
+    Client().Key(kKeyQ);
+    Client().SetKey(kKeyLeftCtrl, false);
+    Client().ExpectBox("退回大厅");
+    Client().ExpectSent(LeaveRoomReq::kId);
+    Client().WaitState(StateId::CommunityHall);
+    room.m_byOwnSlot = seat;
+}
+
+TEST_F(CGamePlayVQTest, ThePlayerWhoIsPutOutOfTheRoomGoesToTheHall) {
+    EnterRoom();
+    StartGame(1);
+    Client().Push(PlayerLeftNotice{.place = CRoomData::Get().m_byOwnSlot});
+    Client().WaitState(StateId::CommunityHall);
+    Client().ExpectSent(RoomRefreshReq::kId);
+}
+
+TEST_F(CGamePlayVQTest, TheGiftsGivenAreShownOnTheStageBeforeTheRoom) {
+    EnterRoom();
+    StartGame(0);
+    PlayUntil([this] { return ResultsReady(); });
+    const CRoomData& room = CRoomData::Get();
+    const std::string own = room.GetPlayer(room.m_byOwnSlot)->m_szName;
+    const std::string other = room.GetPlayer(room.m_byOwnSlot == 0 ? 1 : 0)->m_szName;
+    // An empty list only lets the player leave; a list with gifts starts the ceremony and closes the results.
+    Client().Push(GiftListNotice::Of({}));
+    EXPECT_TRUE(Client().IsShown("ok"));
+    Client().Push(GiftListNotice::Of({{.code = 100965, .giver = other, .receiver = own},
+                                      {.code = 100966, .giver = "Nobody", .receiver = own},
+                                      {.code = 100966, .giver = own, .receiver = other}}));
+    Client().Expect("the results closed", [this] { return !Client().IsShown("ok"); });
+    EXPECT_TRUE(Client().IsShown("WinGift"));
+    Client().Wait(CGiftCeremony::kOpeningMs + CGiftCeremony::kGivingMs + CGiftCeremony::kGiftMs + 200);
+    Client().ExpectText("GiftFrom0", other);
+    EXPECT_EQ(Client().TextOf("GiftFrom1"), "");
+    EXPECT_FALSE(Client().IsShown("NoGift"));
+    Shot("vq-gift-ceremony");
+    Client().Expect(
+        "the room", [] { return CStateMgr::Get().GetCurrentId() == StateId::Room; },
+        2 * CGiftCeremony::kReactionMs + 3000);
+    Client().ExpectSent(RoomRefreshReq::kId);
+}
+
+TEST_F(CGamePlayVQTest, AGameAtALevelWithATaskNamesTheTaskInTheResults) {
+    EnterRoom();
+    CRoomData& room = CRoomData::Get();
+    room.GetPlayer(room.m_byOwnSlot)->m_wLevel = 3;
+    Client().Mute(VQResultReq::kId);
+    StartGame(0);
+    PlayUntil([this] { return Client().IsShown("ok"); });
+    EXPECT_EQ(Client().ExpectSent<VQResultReq>().taskFree, 0);
+    Client().Push(VQResultsNotice::Of({{.slot = room.m_byOwnSlot, .placement = 1, .taskOpen = 1}}, false, 0));
+    Client().Expect("the task", [this] { return Client().IsShown("MissionDlg"); });
+    Client().ExpectText("Mission0", "完成一首3级的歌曲，");
+    EXPECT_TRUE(Client().IsShown("YouWin"));
+    EXPECT_FALSE(Client().IsShown("YouLose"));
+}
+
+TEST_F(CGamePlayVQTest, TheResultsCloseByThemselvesWhenNoRowComes) {
+    EnterRoom();
+    Client().Mute(VQResultReq::kId);
+    StartGame(7);
+    PlayUntil([this] { return Client().IsShown("ok"); });
+    EXPECT_TRUE(Client().Control("ok").IsDisabled());
+    Client().Wait(CStatisticDlg_VQ::kAutoCloseMs - 2000);
+    EXPECT_EQ(CStateMgr::Get().GetCurrentId(), StateId::GamePlayVQ);
+    Client().WaitState(StateId::Room);
+}
+
+}  // namespace
