@@ -118,7 +118,7 @@ TEST_F(CGameplayTest, AGameInEachChartFamilyGoesFromTheRoomToTheResultsAndBack) 
         Shot(Format("gameplay-%s-results", game.name));
         Client().Click("st_ok");
         Client().WaitState(StateId::Room);
-        Client().ExpectSent(LeaveGameReq::kId);
+        Client().ExpectSent(RoomRefreshReq::kId);
         EXPECT_FALSE(CRoomData::Get().m_bInGame);
         EXPECT_EQ(CRoomData::Get().m_byOwnSlot, ownSlot);
     }
@@ -137,7 +137,7 @@ TEST_F(CGameplayTest, TheTutorialIsPlayedAloneAndReturnsToTheScreenBefore) {
     Shot("tutorial-results");
     Client().Click("st_ok");
     Client().WaitState(StateId::LobbySel);
-    EXPECT_FALSE(Client().WasSent(LeaveGameReq::kId));
+    EXPECT_FALSE(Client().WasSent(RoomRefreshReq::kId));
 }
 
 TEST_F(CGameplayTest, AMatchFetchesItsFiveSongsAndPlaysThemInARow) {
@@ -155,6 +155,10 @@ TEST_F(CGameplayTest, AMatchFetchesItsFiveSongsAndPlaysThemInARow) {
     Client().Wait(500);
     EXPECT_FALSE(Client().WasSent(GameReadyReq::kId));
     Client().ExpectText("musicname", "Pocket Sunrise");
+    Client().ExpectText("s_musicname", "Pocket Sunrise");
+    Client().ExpectText("s_musicbpm", "120");
+    Client().Wait(1000);
+    Shot("match-banner");
     const GameCase keys{"match", ChartFamily::Normal, PlayMode::Normal};
     for (int round = 1; round < static_cast<int>(kMatchRoundCount); ++round) {
         PressUntil(keys, [this] { return Client().WasSent(SongEndReq::kId); });
@@ -167,7 +171,7 @@ TEST_F(CGameplayTest, AMatchFetchesItsFiveSongsAndPlaysThemInARow) {
     Shot("match-results");
     Client().Click("st_ok");
     Client().WaitState(StateId::MatchRoom);
-    Client().ExpectSent(LeaveGameReq::kId);
+    Client().ExpectSent(RoomRefreshReq::kId);
 }
 
 TEST_F(CGameplayTest, AMatchOfOneEndsWhenThePlayerIsOut) {
@@ -176,7 +180,11 @@ TEST_F(CGameplayTest, AMatchOfOneEndsWhenThePlayerIsOut) {
     Client().RequestState(StateId::GameplayMatch);
     Client().WaitState(StateId::GameplayMatch);
     Client().ExpectSent(GameReadyReq::kId);
-    // Nothing is pressed, so every note is missed.
+    // Nothing is pressed, so every note is missed: the tenth shows the first expression.
+    Client().Expect(
+        "an expression", [this] { return Client().WasSent(ExpressionReq::kId); }, 60000);
+    EXPECT_EQ(Client().ExpectSent<ExpressionReq>().value, 0);
+    Shot("match-miss-expression");
     Client().Expect(
         "the knock-out",
         [this] {
@@ -199,7 +207,7 @@ TEST_F(CGameplayTest, ADamagedChartIsReportedAndLeadsBackToTheRoom) {
     EXPECT_FALSE(Client().WasSent(GameReadyReq::kId));
     Client().Click("Dialog-Close");
     Client().WaitState(StateId::Room);
-    Client().ExpectSent(LeaveGameReq::kId);
+    Client().ExpectSent(RoomRefreshReq::kId);
 }
 
 TEST_F(CGameplayTest, F2ChangesTheCameraAndAPlayerWhoLeavesLeavesTheStandings) {

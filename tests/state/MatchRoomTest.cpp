@@ -4,6 +4,7 @@
 #include "state/room/StateMatchRoom.h"
 #include "support/ClientTest.h"
 #include "system/InstanceMgr.h"
+#include "system/render/CameraMgr.h"
 
 namespace {
 
@@ -90,6 +91,21 @@ TEST_F(MatchRooms, TheStageMatchSignalsFromTheSecondSeatAndKeepsTheRounds) {
     EXPECT_EQ(room.m_nStageRewardItem[1][4], 15);
     EXPECT_EQ(room.m_nStageRewardItem[0][0], 21);
     EXPECT_EQ(room.m_aRoster[1].name, "tester");
+}
+
+TEST_F(MatchRooms, ASpectatorsArrowsMoveTheViewAndNotAFigure) {
+    EnterMatchRoom(StateId::MatchRoom, {1});
+    // The server moves the player from the third seat to a spectator's place.
+    Client().Push(PlayerMovedNotice{{2, 9, 0, 0}, {}});
+    Play("wait 200");
+    EXPECT_TRUE(CRoomData::Get().IsSpectator());
+    const float eyeX = CCameraMgr::Get().GetActiveCamera().GetEye().x;
+    EXPECT_FLOAT_EQ(eyeX, -37);
+    Play("forget-sent\nkey Right down\nwait 1000\nkey Right up\nexpect-not-sent 4033");
+    EXPECT_NEAR(CCameraMgr::Get().GetActiveCamera().GetEye().x, eyeX + 60, 1);
+    Play("key Right down\nwait 10000\nkey Right up");
+    EXPECT_FLOAT_EQ(CCameraMgr::Get().GetActiveCamera().GetEye().x, 258);
+    Play("expect-hidden AvatarName2\nshot spectator.png");
 }
 
 }  // namespace

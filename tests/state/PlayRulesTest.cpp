@@ -44,10 +44,13 @@ TEST(PlayRules, GradesCountAndChangeTheLifeByLevel) {
     EXPECT_EQ(LifeDeltasOf(9), LifeDeltasOf(2));
 }
 
-TEST(PlayRules, ACombosBurstRisesEveryHundredUpToFive) {
+TEST(PlayRules, CombosBurstEveryHundredAndShowExpressionsAtTheirMarks) {
     const std::pair<int, std::optional<int>> kCases[] = {
         {1, std::nullopt}, {50, std::nullopt}, {100, 0}, {150, std::nullopt}, {300, 2}, {500, 4}, {600, 4}, {1000, 4}};
     for (const auto& [combo, level] : kCases) EXPECT_EQ(ComboBurstLevel(combo), level) << combo;
+    const std::pair<int, std::optional<uint16_t>> kExpressions[] = {
+        {49, std::nullopt}, {50, 4}, {150, 5}, {350, 6}, {550, 7}, {800, 8}, {100, std::nullopt}};
+    for (const auto& [combo, code] : kExpressions) EXPECT_EQ(ComboExpression(combo), code) << combo;
 }
 
 TEST(PlayRules, PlayersAreSeatedOnTheirLayoutsSpots) {

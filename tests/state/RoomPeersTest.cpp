@@ -15,6 +15,7 @@
 #include "standin/StandIn.h"
 #include "state/State.h"
 #include "support/ClientTest.h"
+#include "system/InstanceMgr.h"
 
 namespace {
 
@@ -129,6 +130,9 @@ TEST_F(RoomPeers, TwoPlayersMeetWalkChatAndStartTogether) {
     Exchange(bea);
     Play("click st_ok\nwait-state 6");
 
+    // A click on her line starts a whisper to her.
+    Play("click-row ChatList 0\nexpect-text ChatEdit \"[girlbea] \"");
+
     // When he leaves, the room is hers.
     Play("click leaveroom");
     Exchange(bea);
@@ -176,7 +180,12 @@ TEST_F(RoomPeers, TheMastersLeavingHandsTheRoomOver) {
     Exchange(bea);
     Play("click showallroom\nexpect-text roomname4 \"Bea's\"\nclick roomchk4 double\nwait-state 6");
     Play("expect-shown ready\nexpect-hidden start\nexpect-shown master0");
+    // A player who is ready stays until the master has started or they are no longer ready.
+    Play("click ready");
     Exchange(bea);
+    Play("expect-shown charready1\nforget-sent\nclick leaveroom\nwait 100\nexpect-not-sent 3005\nclick ready");
+    Exchange(bea);
+    Play("expect-hidden charready1");
     bea.Send(LeaveRoomReq{});
     Exchange(bea);
     Play("expect-shown start\nexpect-hidden ready\nexpect-shown master1\nexpect-enabled songselect");
@@ -195,11 +204,18 @@ TEST_F(RoomPeers, BackFromAGameTheRoomIsToldAgainWithItsSeats) {
     Client().ExpectText("AvatarName1", "girlbea");
     Client().RequestState(StateId::Gameplay);
     Client().WaitState(StateId::Gameplay);
+    // As a play screen does when it goes.
+    Send(RoomRefreshReq{});
     Client().RequestState(StateId::Room);
     Client().WaitState(StateId::Room);
-    Client().ExpectSent(RoomRefreshReq::kId);
     Exchange(bea);
     Play("expect-text AvatarName0 \"Ann\"\nexpect-text AvatarName1 \"girlbea\"\nexpect-shown start");
+
+    // She changes clothes: her figure and her portrait are made again from what she wears now.
+    Client().Push(OutfitNotice{.place = 1, .bodySize = 3, .items = {}});
+    Play("wait 100\nexpect-shown AvatarView2");
+    EXPECT_EQ(CRoomData::Get().GetPlayer(1)->m_byBodySize, 3);
+    EXPECT_NE(CRoomData::Get().GetPlayer(1)->m_anEquip[0], kNoItem);
 
     // Put out meanwhile, the player goes back to the lobby.
     CRoomData::Get().m_bStillInRoom = false;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "state/common/PetOuting.h"
+#include "state/room/PetActionMenu.h"
 #include "state/room/RoomCast.h"
 #include "state/room/RoomTitles.h"
 #include "state/room/StartRules.h"
@@ -139,6 +141,37 @@ TEST(RoomView, OverheadsAreDrawnFarthestFirstAndEqualDepthsKeepTheirOrder) {
     EXPECT_EQ(order[1], 2);
     EXPECT_EQ(order[2], 7);
     EXPECT_EQ(order[3], 0);
+}
+
+TEST(PetOuting, ShowsAtMostFiveRewardsWithTheMoneyAsABag) {
+    const auto rewards = [](std::vector<int32_t> items, int32_t money) {
+        return PetOutingRewards({.kind = PetOutingNotice::kFinds, .items = std::move(items), .money = money});
+    };
+    EXPECT_EQ(rewards({7, 8}, 150), (std::vector<int32_t>{7, 8, 1090901}));
+    EXPECT_EQ(rewards({}, 50), (std::vector<int32_t>{1090900}));
+    EXPECT_EQ(rewards({1, 2, 3, 4, 5, 6, 7}, 0), (std::vector<int32_t>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(rewards({1, 2, 3, 4, 5}, 900), (std::vector<int32_t>{1, 2, 3, 4, 5}));
+    EXPECT_TRUE(rewards({}, 0).empty());
+}
+
+TEST(PetActions, APetOffersWhatItHasLearnedByRow) {
+    using Words = std::vector<std::string_view>;
+    constexpr int32_t kFirst = 1000120, kLater = 1000122;
+    const int32_t actionsZeroAndFive = 1 << 0 | 1 << 5;
+    EXPECT_EQ(PetActionWords(kFirst, actionsZeroAndFive, 0), Words{"高兴"});
+    EXPECT_EQ(PetActionWords(kFirst, actionsZeroAndFive, 1), Words{"抱"});
+    EXPECT_EQ(PetActionWords(kLater, -1, 1), (Words{"抱", "胜利", "失败", "欢庆"}));
+    EXPECT_TRUE(PetActionWords(1000119, -1, 0).empty());
+    EXPECT_TRUE(PetActionWords(kFirst, -1, 2).empty());
+    EXPECT_EQ(PetActionOf(kFirst, "不屑"), 6);
+    EXPECT_EQ(PetActionOf(kLater, "不屑"), 12);
+    EXPECT_EQ(PetActionOf(kLater, "怒"), 7);
+    // The server's word numbers are checked.
+    EXPECT_EQ(PetActionWord(kFirst, 6), "不屑");
+    EXPECT_EQ(PetActionWord(1000124, 7), "怒");
+    EXPECT_EQ(PetActionWord(1000119, 0), "");
+    EXPECT_EQ(PetActionWord(kFirst, 12), "");
+    EXPECT_EQ(PetActionWord(kFirst, 255), "");
 }
 
 }  // namespace

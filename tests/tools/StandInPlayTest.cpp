@@ -117,8 +117,12 @@ TEST_F(StandInPlay, AMatchHandsOutFiveSongsAndGoesFromRoundToRound) {
     m_first.link->Send(ComboReq{2});
     std::vector<ComboNotice> combos;
     Until([&] { return !(combos = m_second.Take<ComboNotice>()).empty(); });
-    EXPECT_EQ(combos[0].level, 2);
+    EXPECT_EQ(combos[0].value, 2);
     EXPECT_TRUE(m_first.Take<ComboNotice>().empty());
+    m_second.link->Send(ExpressionReq{5});
+    std::vector<ExpressionNotice> expressions;
+    Until([&] { return !(expressions = m_first.Take<ExpressionNotice>()).empty(); });
+    EXPECT_EQ(expressions[0].value, 5);
 
     for (Player* player : {&m_first, &m_second}) player->link->Send(SongEndReq{});
     Until([this] { return !m_first.Take<NextRoundNotice>().empty(); });

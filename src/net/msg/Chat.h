@@ -168,8 +168,13 @@ struct PetWordReq {
     static constexpr MsgId kId = 11028;
     int32_t petCode = 0;
     uint8_t word = 0;
+    bool wide = false;  ///< The rooms' menu of pet actions sends the word as four bytes.
 
-    void Fields(CFieldIo& io) { io(petCode, word); }
+    void Fields(CFieldIo& io) {
+        io(petCode);
+        if (wide) io.As<int32_t>(word);
+        else io(word);
+    }
 };
 
 // The loudspeaker dialog.

@@ -9,13 +9,17 @@
 /// The screen has loaded; the server answers when everyone has.
 using GameReadyReq = EmptyMsg<4027>;
 
-/// Everyone has loaded: the song starts at `startTime`.
-struct GameStartNotice {
-    static constexpr MsgId kId = 4028;
+/// A song starts at `startTime`.
+template <MsgId Id>
+struct SongStartNotice {
+    static constexpr MsgId kId = Id;
     uint32_t startTime = 0;
 
     void Fields(CFieldIo& io) { io(startTime); }
 };
+
+/// Everyone has loaded.
+using GameStartNotice = SongStartNotice<4028>;
 
 /// How many notes of each grade a player has had since the last report: perfect, cool, bad, and miss or worse.
 struct GradeTallies {
@@ -67,36 +71,37 @@ struct StepProgressNotice {
     }
 };
 
-/// The own combo has reached a hundred, or another hundred: level 0 to 4.
-struct ComboReq {
-    static constexpr MsgId kId = 4035;
-    uint16_t level = 0;
+/// What the own dancer shows, for the others to see.
+template <MsgId Id>
+struct ShownReq {
+    static constexpr MsgId kId = Id;
+    uint16_t value = 0;
 
-    void Fields(CFieldIo& io) { io(level); }
+    void Fields(CFieldIo& io) { io(value); }
 };
 
-/// Another player's combo has.
-struct ComboNotice {
-    static constexpr MsgId kId = 4036;
+/// What another player's dancer shows.
+template <MsgId Id>
+struct ShownNotice {
+    static constexpr MsgId kId = Id;
     uint8_t slot = 0;
-    uint16_t level = 0;
+    uint16_t value = 0;
 
-    void Fields(CFieldIo& io) { io(slot, level); }
+    void Fields(CFieldIo& io) { io(slot, value); }
 };
+
+/// The level of a combo's burst, 0 to 4, every hundred notes.
+using ComboReq = ShownReq<4035>;
+using ComboNotice = ShownNotice<4036>;
+/// An expression: 0 to 3 for 10, 20, 50 and 100 misses, 4 to 8 for combos of 50 to 800.
+using ExpressionReq = ShownReq<4044>;
+using ExpressionNotice = ShownNotice<4045>;
 
 /// The player's song has ended: in a match the next round follows, in any other game the results.
 using SongEndReq = EmptyMsg<4021>;
 
-/// The next round of a match starts at `startTime`.
-struct NextRoundNotice {
-    static constexpr MsgId kId = 4022;
-    uint32_t startTime = 0;
-
-    void Fields(CFieldIo& io) { io(startTime); }
-};
-
-/// The player leaves the game for the room, which the server sends back whole (RoomRefreshAck).
-using LeaveGameReq = EmptyMsg<3013>;
+/// The next round of a match.
+using NextRoundNotice = SongStartNotice<4022>;
 
 /// What the results of a game carry besides the common fields: the entries differ by the kind of game.
 struct ResultLayout {

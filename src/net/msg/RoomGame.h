@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "net/msg/Match.h"
+#include "net/msg/Pet.h"
 #include "net/msg/Room.h"
 
 // What the players of a waiting room do before and at the start of a game: seats, teams, walking, readiness, the
@@ -23,6 +24,29 @@ struct SeatReq {
         io(value);
         place = static_cast<uint8_t>(value);
     }
+};
+
+/// A player in the room has dressed anew.
+struct OutfitNotice {
+    static constexpr MsgId kId = 3024;
+    uint8_t place = 0;
+    uint8_t beforeTeam = 0;
+    uint8_t bodySize = 0;
+    int32_t firstOutfit = 0, photoSticker = 0, secondOutfit = 0, thirdOutfit = 0;
+    std::vector<int32_t> items;
+
+    void Fields(CFieldIo& io) {
+        io(place, beforeTeam, bodySize, firstOutfit, photoSticker, secondOutfit, thirdOutfit).List<int32_t>(items);
+    }
+};
+
+/// A player's figure is to be dressed again from the record.
+struct RedressNotice {
+    static constexpr MsgId kId = 3055;
+    uint8_t place = 0;
+    int32_t look = 0;
+
+    void Fields(CFieldIo& io) { io(place, look); }
 };
 
 struct ActionAck {
@@ -56,6 +80,28 @@ struct OwnTitleAck {
     uint8_t title = 0;
 
     void Fields(CFieldIo& io) { io(result, title); }
+};
+
+/// How a player's pet feels.
+struct PetStatusNotice {
+    static constexpr MsgId kId = 3033;
+    uint8_t place = 0;
+    int16_t first = 0, second = 0;
+
+    void Fields(CFieldIo& io) { io(place, first, second); }
+};
+
+/// The own pet said a word: the word's number.
+using PetWordAck = ResultValueMsg<11029, uint8_t>;
+
+/// Another player's pet said a word.
+struct PetWordNotice {
+    static constexpr MsgId kId = 3048;
+    std::string name;
+    int32_t unused = 0;
+    uint8_t word = 0;
+
+    void Fields(CFieldIo& io) { io.Text(name, kMaxNicknameBytes)(unused, word); }
 };
 
 /// Our own request behind 4003: the master chooses the stage. Every client of the room hears the notice.
@@ -143,16 +189,7 @@ struct MatchStartAck {
 };
 
 /// The key-sequence mode's start: only the seed that every client draws from.
-struct KeySeqStartAck {
-    static constexpr MsgId kId = 4079;
-    int32_t result = 0;
-    uint32_t seed = 0;
-
-    void Fields(CFieldIo& io) {
-        io(result);
-        if (result == 0) io(seed);
-    }
-};
+using KeySeqStartAck = ResultValueMsg<4079, uint32_t>;
 
 /// The match room asks for these on entry; the stage-match room sends the first as its countdown signal.
 struct MatchSignalReq {

@@ -50,6 +50,19 @@ struct ResultMsg {
     void Fields(CFieldIo& io) { io(result); }
 };
 
+/// A reply whose value follows only a result of 0.
+template <MsgId Id, class T>
+struct ResultValueMsg {
+    static constexpr MsgId kId = Id;
+    int32_t result = 0;
+    T value{};
+
+    void Fields(CFieldIo& io) {
+        io(result);
+        if (result == 0) io(value);
+    }
+};
+
 template <MsgId Id, size_t MaxBytes = kMaxNicknameBytes>
 struct NameMsg {
     static constexpr MsgId kId = Id;

@@ -1,40 +1,22 @@
 #include "state/hall/StateCommunityHall.h"
 
-#include "state/hall/HallShared.h"
-
 #include "2DControl/QelUIMgr.h"
-#include "2DControl/text/RichText.h"
-#include "data/family/FamilyMgr.h"
-#include "data/house/CohabitHouseData.h"
 #include "data/mail/MailList.h"
-#include "data/partner/PartnerTeamMgr.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomData.h"
-#include "data/shop/ItemInfoMgr.h"
-#include "dialog/lobby/FriendDlgs.h"
 #include "dialog/options/OptionDlg.h"
-#include "net/msg/Baby.h"
-#include "net/msg/Cohabit.h"
-#include "net/msg/Family.h"
 #include "net/msg/Hall.h"
 #include "net/msg/Item.h"
-#include "net/msg/LoveHouse.h"
 #include "net/msg/Mail.h"
-#include "net/msg/ServerList.h"
-#include "net/msg/Task.h"
 #include "scene/stage/StageScene.h"
 #include "sound/SoundEffectMgr.h"
 #include "sound/SoundTables.h"
 #include "sound/SysMusic.h"
-#include "state/StateMgr.h"
+#include "state/hall/HallShared.h"
 #include "system/InstanceMgr.h"
 #include "system/config/ClientConfig.h"
-#include "system/config/ServerConfig.h"
-#include "system/files/Pack.h"
 #include "system/render/CameraMgr.h"
-#include "system/render/Light.h"
 #include "system/render/SceneMgr.h"
-#include "system/render/UIPicMgr.h"
 
 using namespace Ctl2D;
 
@@ -129,6 +111,8 @@ void CStateCommunityHall::LoadLobbyInterface() {
 }
 
 void CStateCommunityHall::EnterRoomListView() {
+    // The room list's bar is see-through, and the square's buttons have no place in it.
+    HideCtrl("hallwin0");
     Find("ListShow").SetActive(true);
     HideCtrl("AvtShow");
     HideCtrl("win3");

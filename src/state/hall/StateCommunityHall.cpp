@@ -1,32 +1,26 @@
 #include "state/hall/StateCommunityHall.h"
 
-#include "state/hall/HallShared.h"
-
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/text/RichText.h"
 #include "data/family/FamilyMgr.h"
 #include "data/house/CohabitHouseData.h"
-#include "data/mail/MailList.h"
 #include "data/partner/PartnerTeamMgr.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomData.h"
 #include "data/shop/ItemInfoMgr.h"
-#include "dialog/lobby/FriendDlgs.h"
-#include "dialog/options/OptionDlg.h"
 #include "net/msg/Baby.h"
 #include "net/msg/Cohabit.h"
 #include "net/msg/Family.h"
 #include "net/msg/Hall.h"
 #include "net/msg/Item.h"
 #include "net/msg/LoveHouse.h"
-#include "net/msg/Mail.h"
 #include "net/msg/ServerList.h"
 #include "net/msg/Task.h"
 #include "scene/stage/StageScene.h"
 #include "sound/SoundEffectMgr.h"
-#include "sound/SoundTables.h"
 #include "sound/SysMusic.h"
 #include "state/StateMgr.h"
+#include "state/hall/HallShared.h"
 #include "system/InstanceMgr.h"
 #include "system/config/ClientConfig.h"
 #include "system/config/ServerConfig.h"
@@ -282,7 +276,6 @@ void CStateCommunityHall::BindPanels() {
     });
     OnEffectFinish("transhop1", [this] { m_bPanelShown = true; });
     OnEffectFinish("tranhouse1", [this] { m_bPanelShown = true; });
-    OnEffectFinish("tranwedding1", [] {});
     OnEffectFinish("transhop2", [this] { HideCtrl("shoppanel"); });
     OnEffectFinish("tranhouse2", [this] { HideCtrl("housepanel"); });
     for (const char* panel : {"shoppanel", "weddingpanel", "weddingsign", "housepanel"}) HideCtrl(panel);
@@ -428,8 +421,10 @@ void CStateCommunityHall::ArriveThroughHall(int32_t code) {
     const bool toHouse =
         code == HallCode::kShopToHouse || code == HallCode::kRankingToHouse || code == HallCode::kFamilyToHouse;
     if (!toHouse) {
-        const bool fades = code != HallCode::kShopToFamily && code != HallCode::kHouseToFamily &&
-                           code != HallCode::kWeddingToFamily && code != HallCode::kDanceToFamily;
+        // The family centre shows the same square, so the way there is not faded.
+        constexpr std::array kUnfaded = {HallCode::kShopToFamily, HallCode::kHouseToFamily, HallCode::kRankingToFamily,
+                                         HallCode::kWeddingToFamily, HallCode::kDanceToFamily};
+        const bool fades = std::ranges::find(kUnfaded, code) == kUnfaded.end();
         const int32_t back = next == StateId::FamilyCenter ? HallCode::kFamilyBack : HallCode::kRankingBack;
         return LeaveOrReturn(next, back, {.fadeMs = fades ? HallTiming::kFadeMs : 0});
     }

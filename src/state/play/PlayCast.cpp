@@ -3,10 +3,12 @@
 #include "2DControl/QelUIMgr.h"
 #include "avatar/AvatarBuilder.h"
 #include "avatar/AvatarPacks.h"
+#include "avatar/motion/MotionLists.h"
 #include "data/player/PlayerInfo.h"
 #include "system/InstanceMgr.h"
 #include "system/files/Pack.h"
 #include "system/render/SceneMgr.h"
+#include "system/render/UIPicMgr.h"
 
 namespace {
 
@@ -20,6 +22,16 @@ constexpr int kNameFontHeight = 14;
 constexpr Color kNameShadowColor = 0xFF2B2B2B;
 /// Centred over the point above the head.
 constexpr Rect kNameRect{-60, -24, 60, 0};
+/// Above the own player's name.
+constexpr Rect kOwnMarkRect{-10, -42, 10, -24};
+constexpr Color kOwnMarkColor = 0xFFFEFF96;
+
+/// The animations of the expressions, by code, in the UI pack's folder.
+constexpr std::string_view kExpressionFolder = "PlayingExp\\";
+constexpr std::string_view kExpressions[] = {"Miss10.an",   "Miss20.an",   "Miss50.an",   "Miss100.an", "Combo50.an",
+                                             "Combo150.an", "Combo350.an", "Combo550.an", "Combo800.an"};
+constexpr Rect kExpressionRect{-48, -92, 48, -44};
+constexpr uint32_t kExpressionMs = 3000;
 
 }  // namespace
 
@@ -47,7 +59,7 @@ CPlayCast::CPlayCast(int32_t scene, TeamLayout layout, int leaderSlot, std::span
 
 CPlayCast::~CPlayCast() = default;
 
-void CPlayCast::Link() {
+void CPlayCast::Link(size_t ownSlot) {
     CSceneNode& root = CSceneMgr::Get().GetRoot();
     root.AddChild(m_pStage->GetNode());
     for (size_t i = 0; i < m_members.size(); ++i) {
@@ -67,7 +79,22 @@ void CPlayCast::Link() {
         label.SetShadow(OutlineKind::Thick, kNameShadowColor);
         // One overlay window for each dancer, which the play screens order by depth.
         member.overhead->AddChild(label);
-        if (auto* window = CQelUIMgr::Get().GetSubWindow(static_cast<int>(i))) window->AddChild(*member.overhead);
+        member.expression = std::make_unique<Ctl2D::CCtlStatic>();
+        member.expression->Create("", kExpressionRect);
+        member.expression->SetVisible(false);
+        member.overhead->AddChild(*member.expression);
+        if (member.slot == ownSlot) {
+            member.ownMark = std::make_unique<Ctl2D::CCtlLabel>();
+            member.ownMark->Create("", kOwnMarkRect);
+            member.ownMark->SetText("▼");
+            member.ownMark->SetTextColor(kOwnMarkColor);
+            member.ownMark->SetFontHeight(kNameFontHeight);
+            member.ownMark->SetAlign(TextFlags::Center);
+            member.ownMark->SetShadow(OutlineKind::Thick, kNameShadowColor);
+            member.overhead->AddChild(*member.ownMark);
+        }
+        member.window = static_cast<int>(i);
+        if (auto* window = CQelUIMgr::Get().GetSubWindow(member.window)) window->AddChild(*member.overhead);
         member.dancer->m_pNameWindow = CtlHandle<>(member.overhead.get());
     }
 }
@@ -97,15 +124,72 @@ void CPlayCast::Remove(size_t slot) {
     }
 }
 
+void CPlayCast::Celebrate(bool itemBattle) {
+    if (std::exchange(m_bCelebrating, true)) return;
+    // In team play the leader with the highest score wins for the team; a later one only with a strictly higher score.
+    const CStageDancer* best = nullptr;
+    int winner = -1;
+    for (const int lead : m_leadSlots) {
+        const CStageDancer* dancer = lead >= 0 ? DancerOfSlot(static_cast<size_t>(lead)) : nullptr;
+        if (dancer && (!best || dancer->m_nScore > best->m_nScore)) best = dancer, winner = lead;
+    }
+    const uint8_t winnerIndex = winner >= 0 ? GetDancerIndex(static_cast<size_t>(winner)) : kNoDancer;
+    const Team winningTeam = winnerIndex == kNoDancer ? Team::Free : m_members[winnerIndex].team;
+    for (Member& member : m_members) {
+        const bool won = member.slot == winner || (m_layout != TeamLayout::Free && member.team == winningTeam);
+        const int list = won ? (itemBattle ? MotionList::kItemWin : MotionList::kWin) : MotionList::kLose;
+        member.dancer->SetDancePattern(nullptr, 0);
+        member.dancer->PlayOnce(CMotionDb::Get().GetRandomMotion(list, member.dancer->m_bMale));
+        if (won) member.dancer->ShowFinishEffect();
+    }
+}
+
+void CPlayCast::ShowExpression(size_t slot, uint16_t code) {
+    const uint8_t index = GetDancerIndex(slot);
+    if (index == kNoDancer || code >= std::size(kExpressions) || !m_members[index].overhead) return;
+    Member& member = m_members[index];
+    const CUIFolderScope folder(kExpressionFolder);
+    member.expression->SetBackground(kExpressions[code]);
+    member.expression->SetVisible(true);
+    member.expressionStamp = LocalTime().Now();
+}
+
 void CPlayCast::Update(int phase) {
     m_pStage->Update();
+    for (Member& member : m_members) {
+        if (!member.expressionStamp || !LocalTime().CheckElapsed(*member.expressionStamp, kExpressionMs, false))
+            continue;
+        member.expression->SetVisible(false);
+        member.expressionStamp.reset();
+    }
     for (size_t row = 0; row < m_glides.size(); ++row) StepGlide(row);
     for (Member& member : m_members) {
-        member.dancer->UpdateMotion(phase);
+        if (m_bCelebrating) member.dancer->PlayIdleIfEnded();
+        else member.dancer->UpdateMotion(phase);
         member.dancer->UpdatePlacement();
         member.dancer->UpdateHandTrails();
         member.dancer->UpdateEffects();
     }
+    SortOverheadWindows();
+}
+
+void CPlayCast::SortOverheadWindows() const {
+    std::array<int, CQelUIMgr::kSubWindowCount> order{};
+    for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(order.size() - 1 - i);
+    // The last six are the dancers' windows, by view depth, then those that hold no dancer.
+    std::vector<const Member*> byDepth;
+    for (const Member& member : m_members) {
+        if (member.window >= 0) byDepth.push_back(&member);
+    }
+    std::ranges::stable_sort(
+        byDepth, [](const Member* a, const Member* b) { return a->dancer->m_fViewDepth < b->dancer->m_fViewDepth; });
+    std::vector<int> windows;
+    for (const Member* member : byDepth) windows.push_back(member->window);
+    for (int window = static_cast<int>(kSeatCount) - 1; window >= 0; --window) {
+        if (std::ranges::find(windows, window) == windows.end()) windows.push_back(window);
+    }
+    std::ranges::copy(windows, order.end() - static_cast<std::ptrdiff_t>(windows.size()));
+    CQelUIMgr::Get().SetSubWindowOrder(order);
 }
 
 void CPlayCast::UpdateLeader(std::optional<uint8_t> forcedLeader) {

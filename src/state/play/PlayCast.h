@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "2DControl/controls/CtlLabel.h"
+#include "2DControl/controls/CtlStatic.h"
 #include "scene/dancer/StageDancer.h"
 #include "scene/stage/StageScene.h"
 #include "state/play/PlayRules.h"
@@ -23,8 +24,9 @@ public:
     CPlayCast(int32_t scene, TeamLayout layout, int leaderSlot, std::span<CPlayerInfo* const> seats);
     ~CPlayCast();
 
-    /// Links the stage and the dancers into the scene, and shows each player's name over their head.
-    void Link();
+    /// Links the stage and the dancers into the scene, and shows each player's name over their head, with a mark over
+    /// the own player's.
+    void Link(size_t ownSlot);
     size_t Count() const { return m_members.size(); }
     CStageDancer& Dancer(size_t index) { return *m_members.at(index).dancer; }
     uint8_t SlotOf(size_t index) const { return m_members.at(index).slot; }
@@ -34,6 +36,14 @@ public:
     CStageDancer* DancerOfSlot(size_t slot);
     std::array<int, 3> GetLeadSlots() const { return m_leadSlots; }
     TeamLayout GetLayout() const { return m_layout; }
+
+    /// The end of the game: the winner's dancers (the leader, or in team play the team of the best leader) cheer, the
+    /// others are downcast, and then everyone rests. `itemBattle` has cheers of its own.
+    void Celebrate(bool itemBattle);
+
+    /// Shows expression `code` (0 to 8: misses, then combos) over a seat's dancer for a while; another code does
+    /// nothing.
+    void ShowExpression(size_t slot, uint16_t code);
 
     /// A player has left: the dancers after theirs move down one index.
     void Remove(size_t slot);
@@ -51,7 +61,10 @@ private:
         uint8_t row = 0;
         std::string name;
         std::unique_ptr<CStageDancer> dancer;
-        std::unique_ptr<Ctl2D::CCtlLabel> overhead, nameLabel;  ///< The window at the head holds the name.
+        std::unique_ptr<Ctl2D::CCtlLabel> overhead, nameLabel, ownMark;  ///< The window at the head holds the others.
+        std::unique_ptr<Ctl2D::CCtlStatic> expression;
+        int window = -1;                          ///< The overlay window of the things at the head.
+        std::optional<uint32_t> expressionStamp;  ///< While one is shown.
     };
     /// The new leader goes to the front spot and the old one to where the new one stood.
     struct Glide {
@@ -62,10 +75,13 @@ private:
     };
 
     void StepGlide(size_t row);
+    /// The names over the heads are drawn in the order of their dancers' view depth.
+    void SortOverheadWindows() const;
 
     std::unique_ptr<CStageScene> m_pStage;
     std::vector<Member> m_members;
     TeamLayout m_layout;
     std::array<int, 3> m_leadSlots{-1, -1, -1};
     std::array<std::optional<Glide>, 3> m_glides;
+    bool m_bCelebrating = false;
 };

@@ -89,6 +89,14 @@ std::optional<int> ComboBurstLevel(int combo) {
     return std::min(combo, kHighest) / kStep - 1;
 }
 
+std::optional<uint16_t> ComboExpression(int combo) {
+    constexpr int kCombos[] = {50, 150, 350, 550, 800};
+    constexpr uint16_t kFirstComboExpression = 4;
+    const auto* found = std::ranges::find(kCombos, combo);
+    if (found == std::end(kCombos)) return std::nullopt;
+    return static_cast<uint16_t>(kFirstComboExpression + (found - kCombos));
+}
+
 float StepAccuracy(const GradeTallies& tallies) {
     if (tallies.Total() == 0) return kFullAccuracy;
     return static_cast<float>(tallies.perfect + tallies.cool) / static_cast<float>(tallies.Total());

@@ -23,6 +23,9 @@ void CountGrade(GradeTallies& tallies, int grade);
 /// The level of the burst that a combo shows on reaching `combo`: 0 at 100, up to 4 from 500; none between hundreds.
 std::optional<int> ComboBurstLevel(int combo);
 
+/// The expression that a combo shows on reaching `combo`, if any: 4 to 8 for 50, 150, 350, 550 and 800.
+std::optional<uint16_t> ComboExpression(int combo);
+
 /// The share of perfect and cool notes in a step; 1 for a step without notes.
 float StepAccuracy(const GradeTallies& tallies);
 /// A dance group is earned whole at full accuracy, at 0.9 of its length from an accuracy of 0.9, and not at all below.

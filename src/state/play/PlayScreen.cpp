@@ -7,6 +7,7 @@
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomData.h"
 #include "dialog/play/StatisticDlg.h"
+#include "net/msg/Room.h"
 #include "note/field/NoteField.h"
 #include "sound/SoundEffectMgr.h"
 #include "state/play/PlaySongs.h"
@@ -29,6 +30,7 @@ constexpr std::string_view kDancePack = "Datas\\Dance.bin";
 constexpr std::string_view kMusicFolder = "music\\";
 /// Where the pictures of the results dialog and of the chat menus are.
 constexpr std::string_view kResultPictures = "Statis\\", kChatPictures = "gameplay\\ChatSysMgr\\";
+constexpr std::string_view kExpressionPictures = "PlayingExp\\";
 constexpr size_t kFileExtension = 4;
 
 constexpr int32_t kStartLife = 1000;
@@ -53,9 +55,12 @@ CPlayScreen::CPlayScreen() {
     CRoomData& room = CRoomData::Get();
     m_nOwnSlot = room.m_byOwnSlot;
     m_roomKind = room.m_roomKind;
-    m_lifeDeltas = LifeDeltasOf(m_nLifeLevel);
+    // The room's data does not carry its life level yet, so every room plays at the first.
+    m_lifeDeltas = LifeDeltasOf(0);
     room.m_bInGame = true;
     room.m_bGameEnded = false;
+    // Cleared if the player is put out of the room meanwhile, which the room reads on return.
+    room.m_bStillInRoom = true;
     for (const auto& [eye, target] : kWatchCameras) m_watchCameras.push_back(std::make_unique<CCamera>(eye, target));
 }
 
@@ -66,6 +71,7 @@ void CPlayScreen::LoadPlayLayout(std::string_view layout) {
     pictures.LoadPics(layout.substr(0, layout.rfind('\\') + 1));
     pictures.LoadPics(kResultPictures);
     pictures.LoadPics(kChatPictures);
+    pictures.LoadPics(kExpressionPictures);
     LoadLayout(layout);
     BindHud();
 }
@@ -79,6 +85,11 @@ void CPlayScreen::BindHud() {
         bar.SetPos(kStartLife);
     });
     m_fullLife = Find("MyFullHp");
+    m_bannerIn = FindEffect("Start1");
+    m_bannerOut = FindEffect("Start2");
+    for (const char* name : {"s_musicname", "s_musiclevel", "s_musicbpm"}) {
+        Find<CCtlLabel>(name).With([](CCtlLabel& label) { label.SetShadow(OutlineKind::Thin, kBlack); }).Hide();
+    }
     m_lookers = FindAll<CCtlLabel>("looker%d", kPlaceCount - kSeatCount);
     m_time = Find<CCtlLabel>("musictime");
     for (int row = 0; row < static_cast<int>(kSeatCount); ++row) {
@@ -109,6 +120,7 @@ SongBoard CPlayScreen::LoadSongBoard(int32_t code, uint8_t difficulty, KeyBlockB
     board.title = song->header.title;
     board.level = song->header.levels[difficulty];
     board.seconds = song->header.durations[difficulty];
+    board.bpm = static_cast<int>(song->header.bpm);
     {
         const CPackScope pack(kDancePack);
         board.motions.LoadFromFile(song->danceFile);
@@ -142,6 +154,7 @@ void CPlayScreen::UseSongBoard(SongBoard board) {
     m_strTitle = std::move(board.title);
     m_nLevel = board.level;
     m_nSongSeconds = board.seconds;
+    m_nBpm = board.bpm;
     if (!board.music.empty()) CSoundEffectMgr::Get().LoadGameMusic(board.music);
 }
 
@@ -191,6 +204,9 @@ void CPlayScreen::ShowScreen() {
     ShowCtrl("AudiLabel", IsSpectating() && m_bInRoom);
     UpdateSpectatorList();
     Every(kSpectatorListMs, [this] { UpdateSpectatorList(); });
+    OnMessage<GameStartNotice>([this](const GameStartNotice& go) { StartAt(go.startTime); });
+    OnMessage<StepProgressNotice>([this](const StepProgressNotice& progress) { OnProgress(progress); });
+    OnMessage<PlayerLeftNotice>([this](const PlayerLeftNotice& left) { OnPlayerLeft(left.place); });
 }
 
 void CPlayScreen::UpdateSpectatorList() {
@@ -203,6 +219,8 @@ void CPlayScreen::UpdateSpectatorList() {
     for (size_t rest = shown; rest < m_lookers.size(); ++rest)
         m_lookers[rest].With([](CCtlLabel& label) { label.SetText(""); });
     ShowCtrl("lookerTitle", shown > 0);
+    // The layout's panel of spectators, where it has one, goes with its title.
+    FindOptional("Lookers").SetVisible(shown > 0);
 }
 
 void CPlayScreen::ShowSongTitle() {
@@ -215,7 +233,7 @@ void CPlayScreen::ShowSongTitle() {
 void CPlayScreen::SendReady(bool tellServer) {
     if (std::exchange(m_bReadySent, true)) return;
     CSceneMgr::Get().Clear();
-    if (m_pCast) m_pCast->Link();
+    if (m_pCast) m_pCast->Link(m_nOwnSlot);
     AttachBoard();
     m_phase = PlayPhase::Waiting;
     if (tellServer) Send(GameReadyReq{});
@@ -239,6 +257,7 @@ void CPlayScreen::NextRound(SongBoard board, uint32_t startTime) {
     for (auto& queue : m_moveQueues) queue.clear();
     m_nStartTime = startTime;
     m_phase = PlayPhase::Intro;
+    m_bStartBanner = true;
     ShowSongTitle();
 }
 
@@ -246,6 +265,7 @@ void CPlayScreen::StartAt(uint32_t startTime) {
     if (m_phase != PlayPhase::Waiting) return;
     m_nStartTime = startTime;
     m_phase = PlayPhase::Intro;
+    m_bStartBanner = true;
     CCameraMgr& cameras = CCameraMgr::Get();
     cameras.LoadCameraSet(kStageCameraSet);
     cameras.StartStageCameras();
@@ -254,7 +274,8 @@ void CPlayScreen::StartAt(uint32_t startTime) {
 }
 
 void CPlayScreen::StepPlay() {
-    if (m_pCast) m_pCast->Update(static_cast<int>(m_phase));
+    if (m_pCast) m_pCast->Update(static_cast<int>(m_roomKind));
+    StepBanner();
     StepWatchCamera();
     if (m_phase == PlayPhase::Intro) {
         // The start time has passed once the wrapping distance to it is no longer shorter than the distance back.
@@ -276,6 +297,26 @@ void CPlayScreen::StepPlay() {
     if (finished && !std::exchange(m_bSongEnded, true)) {
         CSoundEffectMgr::Get().StopGameMusic();
         OnSongEnd();
+        if (m_bGameOver && m_pCast) m_pCast->Celebrate(m_roomKind == RoomMode::Battle);
+    }
+}
+
+void CPlayScreen::StartBanner() {
+    Find<CCtlLabel>("s_musicname").With([this](CCtlLabel& label) { label.SetText(m_strTitle); });
+    Find<CCtlLabel>("s_musiclevel").With([this](CCtlLabel& label) { label.SetTextF("%d", m_nLevel); });
+    Find<CCtlLabel>("s_musicbpm").With([this](CCtlLabel& label) { label.SetTextF("%d", m_nBpm); });
+    for (const char* name : {"s_musicname", "s_musiclevel", "s_musicbpm"}) ShowCtrl(name);
+    m_bannerOut.Reset();
+    m_bannerIn.Restart();
+    m_bannerShown = LocalTime().Now();
+}
+
+void CPlayScreen::StepBanner() {
+    constexpr uint32_t kBannerMs = 4000;
+    if (std::exchange(m_bStartBanner, false)) StartBanner();
+    if (m_bannerShown && m_bannerIn.HasEnded() && LocalTime().HasElapsed(*m_bannerShown, kBannerMs)) {
+        m_bannerOut.Start();
+        m_bannerShown.reset();
     }
 }
 
@@ -327,8 +368,16 @@ void CPlayScreen::OnJudge(int grade) {
     } else {
         own->m_nCombo = 0;
     }
-    if (tally < own->m_nGradeTallies.size()) ++own->m_nGradeTallies[tally];
-    else own->AddMisses(1);
+    std::optional<uint16_t> expression = tally <= 1 ? ComboExpression(m_nCombo) : std::nullopt;
+    if (tally < own->m_nGradeTallies.size()) {
+        ++own->m_nGradeTallies[tally];
+    } else if (const uint16_t misses = own->AddMisses(1); misses != DancerGauges::kNoExpression) {
+        expression = misses;
+    }
+    if (expression) {
+        m_pCast->ShowExpression(m_nOwnSlot, *expression);
+        OnExpression(*expression);
+    }
     own->AddLife(m_lifeDeltas[tally]);
 }
 
@@ -405,6 +454,19 @@ void CPlayScreen::ReportKnockOut() {
                     .maxCombo = static_cast<uint32_t>(own ? own->m_nMaxCombo : m_nMaxCombo),
                     .life = StepReport::kOutLife});
     m_tallies = {};
+}
+
+void CPlayScreen::OnResults(const GameResultsNotice& notice, StateId back) {
+    if (m_phase == PlayPhase::Over) return;
+    const CRoomData& room = CRoomData::Get();
+    std::vector<GameResultEntry> entries;
+    try {
+        entries = notice.ReadEntries({.showTime = room.m_bShowTime, .itemBattle = room.m_roomKind == RoomMode::Battle});
+    } catch (const CBadInput& error) {
+        return LogWarning("CPlayScreen::OnResults", "%s", error.what());
+    }
+    m_phase = PlayPhase::Over;
+    ShowResults(entries, back);
 }
 
 void CPlayScreen::ShowResults(const std::vector<GameResultEntry>& results, StateId back) {
@@ -511,6 +573,5 @@ void CPlayScreen::Leave() {
     m_pCast.reset();
     CRoomData& room = CRoomData::Get();
     room.m_bInGame = false;
-    room.m_bStillInRoom = true;
-    if (m_bInRoom) Send(LeaveGameReq{});
+    if (m_bInRoom) Send(RoomRefreshReq{});
 }

@@ -24,6 +24,7 @@ struct SongBoard {
     std::string title;
     int level = 0;
     int seconds = 0;
+    int bpm = 0;
     std::string music;  ///< Empty for a chart that plays its own samples.
     std::optional<std::string> error;
 };
@@ -79,7 +80,8 @@ protected:
 
     // The course of the game, on the main thread.
 
-    /// After loading: closes the box of the screen before, fades back in, attaches the chat bar and shows the song.
+    /// After loading: closes the box of the screen before, fades back in, attaches the chat bar, shows the song and
+    /// listens for the go, the players' progress and their leaving.
     void ShowScreen();
     void ShowSongTitle();
 
@@ -95,12 +97,16 @@ protected:
     void NextRound(SongBoard board, uint32_t startTime);
     /// The own combo has reached a level of its burst, which the own dancer shows.
     virtual void OnComboBurst(int /*level*/) {}
+    /// The own dancer shows an expression.
+    virtual void OnExpression(uint16_t /*code*/) {}
     /// The own song has ended; called once.
     virtual void OnSongEnd() {}
     /// Shows a player's progress as the server has scored it.
     void OnProgress(const StepProgressNotice& progress);
     /// The own player is out: the last step report, with the life of a player who is out.
     void ReportKnockOut();
+    /// Reads the results as the room's kind of game has them and shows them; once.
+    void OnResults(const GameResultsNotice& notice, StateId back);
     /// Opens the results in the order of the room's kind, and leaves for `back` when they are closed.
     void ShowResults(const std::vector<GameResultEntry>& results, StateId back);
     /// A player has left the room during the game.
@@ -116,11 +122,13 @@ protected:
     std::string m_strTitle;
     int m_nLevel = 0;
     int m_nSongSeconds = 0;
+    int m_nBpm = 0;
     uint8_t m_nOwnSlot = kNoPlace;
-    uint8_t m_nLifeLevel = 0;
     RoomMode m_roomKind = RoomMode::Normal;
     bool m_bInRoom = true;              ///< The tutorial is played outside a room.
     int m_nCombo = 0, m_nMaxCombo = 0;  ///< Of the own judgements.
+    /// The song that has ended was the game's last: the dancers celebrate. A match sets it for its last round.
+    bool m_bGameOver = true;
     CChatBar m_chat{*this};
 
 private:
@@ -136,6 +144,9 @@ private:
     void UpdateLifeBar(int32_t life);
     /// The room's spectators, by name.
     void UpdateSpectatorList();
+    /// The song's name, level and tempo come in at the start of a song, and go again a few seconds later.
+    void StepBanner();
+    void StartBanner();
     /// F2 steps through the fixed cameras and back to the stage's own.
     void StepWatchCamera();
 
@@ -155,6 +166,9 @@ private:
     /// Groups that others have reported ahead of the own step, by seat: (group, seconds).
     std::array<std::vector<std::pair<int, float>>, kSeatCount> m_moveQueues;
 
+    bool m_bStartBanner = false;            ///< Due at the start of the song.
+    std::optional<uint32_t> m_bannerShown;  ///< When it came in, until it is sent out.
+    EffectRef<> m_bannerIn, m_bannerOut;
     std::vector<std::unique_ptr<CCamera>> m_watchCameras;
     int m_nWatchCamera = -1;  ///< -1 for the stage's cameras.
 

@@ -1,8 +1,6 @@
 #include "state/play/StateGameplay.h"
 
-#include "base/Error.h"
 #include "data/room/RoomData.h"
-#include "net/msg/Room.h"
 #include "system/InstanceMgr.h"
 
 void CStateGameplay::Load2DInterface() {
@@ -13,10 +11,7 @@ void CStateGameplay::Load2DInterface() {
 
 void CStateGameplay::Initialize() {
     ShowScreen();
-    OnMessage<GameStartNotice>([this](const GameStartNotice& go) { StartAt(go.startTime); });
-    OnMessage<StepProgressNotice>([this](const StepProgressNotice& progress) { OnProgress(progress); });
-    OnMessage<PlayerLeftNotice>([this](const PlayerLeftNotice& left) { OnPlayerLeft(left.place); });
-    OnMessage(this, &CStateGameplay::OnResults);
+    OnMessage<GameResultsNotice>([this](const GameResultsNotice& notice) { OnResults(notice, StateId::Room); });
 }
 
 void CStateGameplay::MainStep() {
@@ -30,16 +25,4 @@ void CStateGameplay::MainStep() {
 
 void CStateGameplay::OnSongEnd() {
     Send(SongEndReq{});
-}
-
-void CStateGameplay::OnResults(const GameResultsNotice& notice) {
-    if (m_phase == PlayPhase::Over) return;
-    std::vector<GameResultEntry> entries;
-    try {
-        entries = notice.ReadEntries({.showTime = CRoomData::Get().m_bShowTime});
-    } catch (const CBadInput& error) {
-        return LogWarning("CStateGameplay::OnResults", "%s", error.what());
-    }
-    m_phase = PlayPhase::Over;
-    ShowResults(entries, StateId::Room);
 }

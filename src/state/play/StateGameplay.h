@@ -11,7 +11,5 @@ private:
     void MainStep() override;
     void OnSongEnd() override;
 
-    void OnResults(const GameResultsNotice& notice);
-
     std::optional<std::string> m_loadError;
 };

@@ -1,10 +1,7 @@
 #include "state/play/StateGameplayMatch.h"
 
 #include "base/Error.h"
-#include "data/player/PlayerInfo.h"
 #include "data/room/RoomData.h"
-#include "dialog/play/StatisticDlg.h"
-#include "net/msg/Room.h"
 #include "system/InstanceMgr.h"
 
 namespace {
@@ -16,6 +13,7 @@ constexpr uint8_t kKeyboardVariant = 1;
 CStateGameplayMatch::CStateGameplayMatch() {
     CRoomData& room = CRoomData::Get();
     m_nStartCount = static_cast<size_t>(room.CountPlayers());
+    m_bGameOver = false;
     // Outside the three modes that keep their own board, a match is played on the normal one.
     if (room.m_playMode != PlayMode::Reverse && room.m_playMode != PlayMode::MoveUp &&
         room.m_playMode != PlayMode::Drum)
@@ -33,15 +31,15 @@ void CStateGameplayMatch::Initialize() {
     else if (room.m_bShowTime) NotBuiltYet("ShowTime");
     OnMessage(this, &CStateGameplayMatch::OnRoundSong);
     OnMessage<MatchStartNotice>([this] { OnMatchStart(); });
-    OnMessage<GameStartNotice>([this](const GameStartNotice& go) { StartAt(go.startTime); });
     OnMessage(this, &CStateGameplayMatch::OnNextRound);
-    OnMessage<StepProgressNotice>([this](const StepProgressNotice& progress) { OnProgress(progress); });
-    OnMessage<PlayerLeftNotice>([this](const PlayerLeftNotice& left) { OnPlayerLeft(left.place); });
-    OnMessage(this, &CStateGameplayMatch::OnResults);
+    OnMessage<GameResultsNotice>([this](const GameResultsNotice& notice) { OnResults(notice, StateId::MatchRoom); });
     OnMessage<ComboNotice>([this](const ComboNotice& combo) {
         CStageDancer* dancer = m_pCast && combo.slot != m_nOwnSlot ? m_pCast->DancerOfSlot(combo.slot) : nullptr;
         constexpr uint16_t kHighestLevel = 4;
-        if (dancer && combo.level <= kHighestLevel) dancer->ShowComboEffect(combo.level);
+        if (dancer && combo.value <= kHighestLevel) dancer->ShowComboEffect(combo.value);
+    });
+    OnMessage<ExpressionNotice>([this](const ExpressionNotice& shown) {
+        if (m_pCast && shown.slot != m_nOwnSlot) m_pCast->ShowExpression(shown.slot, shown.value);
     });
 }
 
@@ -100,6 +98,10 @@ void CStateGameplayMatch::OnComboBurst(int level) {
     Send(ComboReq{static_cast<uint16_t>(level)});
 }
 
+void CStateGameplayMatch::OnExpression(uint16_t code) {
+    Send(ExpressionReq{code});
+}
+
 void CStateGameplayMatch::UpdateKnockOut() {
     if (m_bEndOfMatch || !m_pCast || m_phase < PlayPhase::Started) return;
     size_t out = 0;
@@ -114,20 +116,8 @@ void CStateGameplayMatch::UpdateKnockOut() {
 
 void CStateGameplayMatch::EndOfMatch() {
     if (std::exchange(m_bEndOfMatch, true)) return;
+    m_bGameOver = true;
     if (CNotesShow* board = Board()) board->Engine().SetState(NotePlayState::Finished);
-}
-
-void CStateGameplayMatch::OnResults(const GameResultsNotice& notice) {
-    if (m_phase == PlayPhase::Over) return;
-    std::vector<GameResultEntry> entries;
-    const CRoomData& room = CRoomData::Get();
-    try {
-        entries = notice.ReadEntries({.showTime = room.m_bShowTime, .itemBattle = room.m_roomKind == RoomMode::Battle});
-    } catch (const CBadInput& error) {
-        return LogWarning("CStateGameplayMatch::OnResults", "%s", error.what());
-    }
-    m_phase = PlayPhase::Over;
-    ShowResults(entries, StateId::MatchRoom);
 }
 
 void CStateGameplayMatch::Fail(std::string text) {

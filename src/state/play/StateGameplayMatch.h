@@ -14,11 +14,11 @@ private:
     void MainStep() override;
     void OnSongEnd() override;
     void OnComboBurst(int level) override;
+    void OnExpression(uint16_t code) override;
 
     void OnRoundSong(const RoundSongAck& ack);
     void OnMatchStart();
     void OnNextRound(const NextRoundNotice& next);
-    void OnResults(const GameResultsNotice& notice);
     void UpdateKnockOut();
     /// Out of the match: the chart ends and the results are awaited.
     void EndOfMatch();

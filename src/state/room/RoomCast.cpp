@@ -1,6 +1,7 @@
 #include "state/room/RoomCast.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/controls/CtlEdit.h"
@@ -9,7 +10,9 @@
 #include "avatar/AvatarPacks.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomData.h"
+#include "net/msg/Player.h"
 #include "net/msg/RoomGame.h"
+#include "state/room/PetActionMenu.h"
 #include "state/room/RoomTitles.h"
 #include "system/InstanceMgr.h"
 #include "system/files/Pack.h"
@@ -27,6 +30,7 @@ constexpr Vec3 kCameraTarget{0, 20, 200};
 constexpr float kSeatLift = 1.0f;
 constexpr float kNearestDrawn = 35.0f;
 constexpr int kIdleList = 3;
+constexpr uint32_t kPetKeepAliveMs = 60'000;
 
 constexpr Vec3 kSpectatorPositions[] = {{-152, 0, 118}, {-125, 0, 164}, {-70, 0, 202}, {-37, 0, 154}, {0.5f, 0, 356},
                                         {30, 0, 273},   {67, 0, 225},   {82, 0, 162},  {132, 0, 132}, {185, 0, 100}};
@@ -39,11 +43,17 @@ constexpr Color kRedBubble = 0xff7c0037;
 
 enum WalkKind : uint8_t { kWalkStart = 0, kWalkStop = 1 };
 
+/// The direction nearest to where the figure faces, which may be turning.
 uint8_t DirectionOfFacing(float degrees) {
+    constexpr float kFullTurn = 360;
+    uint8_t nearest = 0;
+    float nearestGap = kFullTurn;
     for (uint8_t direction = 0; direction < std::size(kArrowKeys); ++direction) {
-        if (FacingOf(static_cast<WalkDirection>(direction), -1) == degrees) return direction;
+        const float gap = std::fmod(std::fabs(FacingOf(static_cast<WalkDirection>(direction), 0) - degrees), kFullTurn);
+        const float shortest = std::min(gap, kFullTurn - gap);
+        if (shortest < nearestGap) nearest = direction, nearestGap = shortest;
     }
-    return 0;
+    return nearest;
 }
 
 CtlHandle<CCtlLabel> AddLabel(CCtlStatic& anchor, const Rect& rect, bool bold, OutlineKind shadow, Color shadowColor) {
@@ -98,7 +108,6 @@ CRoomCast::~CRoomCast() {
         }
     }
     if (m_pCamera) CCameraMgr::Get().ClearCamera();
-    if (m_pLight) CSceneMgr::Get().GetRoot().RemoveChild(*m_pLight);
 }
 
 void CRoomCast::Build() {
@@ -106,11 +115,26 @@ void CRoomCast::Build() {
     ResetCamera();
     m_pStage = std::make_unique<CStageScene>(SceneId::kRoom);
     CSceneMgr::Get().GetRoot().AddChild(m_pStage->GetNode());
-    m_pLight = &CSceneMgr::Get().GetRoot().AddChild(std::make_unique<CLight>(Vec3{-1, -1, 1}, ColorF{1, 1, 1, 1}));
+    m_pLight = std::make_unique<CLight>(Vec3{-1, -1, 1}, ColorF{1, 1, 1, 1});
+    CSceneMgr::Get().GetRoot().AddChild(*m_pLight);
     CreateOverheads();
     OnMessage(this, &CRoomCast::OnWalkBC);
     OnMessage(this, &CRoomCast::OnActionAck);
     OnMessage(this, &CRoomCast::OnActionBC);
+    OnMessage(this, &CRoomCast::OnPetChatAck);
+    OnMessage(this, &CRoomCast::OnPetChatBC);
+    OnMessage<PetStatusNotice>([this](const PetStatusNotice& notice) {
+        if (CSceneActor* actor = GetActor(notice.place)) actor->m_petMood = {notice.first, notice.second, 0, true};
+    });
+    OnMessage(this, &CRoomCast::OnPetStatusAck);
+    // The server forgets a pet that is not said to be about.
+    Every(kPetKeepAliveMs, [] {
+        const CPlayerInfo* own = OwnPlayer();
+        if (own && own->GetCurPet()) Send(PetStatusReq{});
+    });
+    OnMessage<RoomPetNotice>(
+        [this](const RoomPetNotice& notice) { UpdatePet(notice.place, notice.pet.m_nCode != kNoPet); });
+    OnMessage<OwnRecordAck>([this] { UpdatePet(CRoomData::Get().m_byOwnSlot, true); });
     // A figure must not outlive its record.
     Listen(CPlayerInfoMgr::Get().m_onRemoving, [this](const CPlayerInfo& player) {
         for (size_t slot = 0; slot < kPlaceCount; ++slot) {
@@ -175,6 +199,7 @@ void CRoomCast::Rebuild(size_t place) {
     actor->m_extraWindow = m_overheads[place].anchor.Get();
     actor->onBothDoubleClick.Add(Lifetime(), [this, place](CSceneActor&) { QueueActorEventA(place); });
     actor->onActorClick.Add(Lifetime(), [this, place](CSceneActor&) { QueueActorEventB(place); });
+    actor->onPetClick.Add(Lifetime(), [this, place](CSceneActor&) { QueueActorEventC(place); });
     if (place < kSeatCount) {
         if (CChatBubble* bubble = m_bubbles[place].Get()) {
             bubble->Clear();
@@ -214,6 +239,18 @@ void CRoomCast::ShowOverhead(size_t place) {
     SetTeamColor(place, player->m_byTeam);
     SetTitle(place, player->m_byTitle, false);
     head.arrow.SetVisible(place == CRoomData::Get().m_byOwnSlot);
+}
+
+void CRoomCast::UpdatePet(size_t place, bool show) {
+    CSceneActor* actor = GetActor(place);
+    const CPlayerInfo* player = CRoomData::Get().GetPlayer(place);
+    if (!actor) return;
+    actor->ReleasePet();
+    const CPetInfo* pet = player ? player->GetCurPet() : nullptr;
+    if (!show || !pet) return;
+    actor->SetPet(*pet);
+    actor->CreatePet();
+    if (CAvatar* model = actor->GetPetAvatar()) CSceneMgr::Get().GetRoot().AddChild(*model);
 }
 
 void CRoomCast::SetTeamColor(size_t place, Team team) {
@@ -269,26 +306,59 @@ void CRoomCast::Update() {
 }
 
 void CRoomCast::ProcessActorClicks() {
-    const auto nearest = [this](const std::vector<size_t>& places) {
+    const auto nearest = [this](const std::vector<size_t>& places, auto figureOf) {
         size_t chosen = places.front();
         for (const size_t place : places) {
             const CSceneActor* actor = GetActor(place);
             const CSceneActor* best = GetActor(chosen);
-            if (actor && (!best || actor->GetFigure().depth < best->GetFigure().depth)) chosen = place;
+            if (actor && (!best || (actor->*figureOf)().depth < (best->*figureOf)().depth)) chosen = place;
         }
         return chosen;
     };
     // A listener may change the figures, so the queues are emptied first.
     const std::vector<size_t> menus = std::exchange(m_actorEventsB, {});
     const std::vector<size_t> doubles = std::exchange(m_actorEventsA, {});
-    if (!menus.empty()) OnFigureMenu.Invoke(nearest(menus));
-    if (!doubles.empty()) OnFigureDoubleClick.Invoke(nearest(doubles));
+    const std::vector<size_t> pets = std::exchange(m_actorEventsC, {});
+    if (!menus.empty()) OnFigureMenu.Invoke(nearest(menus, &CSceneActor::GetFigure));
+    if (!doubles.empty()) OnFigureDoubleClick.Invoke(nearest(doubles, &CSceneActor::GetFigure));
+    if (!pets.empty()) OnPetMenu.Invoke(nearest(pets, &CSceneActor::GetPetFigure));
 }
 
 void CRoomCast::OnActionAck(const ActionAck& ack) {
     CSceneActor* own = GetOwnActor();
     const CPlayerInfo* player = CRoomData::Get().GetPlayer(CRoomData::Get().m_byOwnSlot);
     if (ack.result == 0 && own && player) own->PlayAction(ack.action, player->IsMale());
+}
+
+void CRoomCast::OnPetChatAck(const PetWordAck& ack) {
+    CSceneActor* own = GetOwnActor();
+    const CPlayerInfo* player = CRoomData::Get().GetPlayer(CRoomData::Get().m_byOwnSlot);
+    const CPetInfo* pet = player ? player->GetCurPet() : nullptr;
+    if (ack.result != 0 || !own || !pet) return;
+    if (const std::string_view word = PetActionWord(pet->m_nKind, ack.value); !word.empty()) own->DoChatCommand(word);
+}
+
+void CRoomCast::OnPetChatBC(const PetWordNotice& notice) {
+    for (size_t seat = 0; seat < kSeatCount; ++seat) {
+        const CPlayerInfo* player = CRoomData::Get().GetPlayer(seat);
+        if (!player || player->m_szName != notice.name) continue;
+        const CPetInfo* pet = player->GetCurPet();
+        const std::string_view word = pet ? PetActionWord(pet->m_nKind, notice.word) : std::string_view{};
+        if (CSceneActor* actor = GetActor(seat); actor && !word.empty()) actor->DoChatCommand(word);
+        return;
+    }
+}
+
+void CRoomCast::OnPetStatusAck(const PetStatusAck& ack) {
+    CPlayerInfo* own = CRoomData::Get().GetPlayer(CRoomData::Get().m_byOwnSlot);
+    if (CPetInfo* pet = own ? own->GetCurPet() : nullptr) {
+        pet->m_byLevel = ack.level;
+        pet->m_nExp = ack.exp;
+        pet->m_wSatiety = static_cast<uint16_t>(ack.satiety);
+        pet->m_wMood = static_cast<uint16_t>(ack.mood);
+        pet->m_wActionPoints = static_cast<uint16_t>(ack.actionPoints);
+    }
+    if (CSceneActor* actor = GetOwnActor()) actor->m_petMood = {ack.mood, ack.satiety, 0, true};
 }
 
 void CRoomCast::OnActionBC(const ActionNotice& notice) {
@@ -323,7 +393,7 @@ void CRoomCast::UpdateActors() {
 
 void CRoomCast::UpdateKeys() {
     const CInputMgrDInput& input = CInputMgrDInput::Get();
-    const bool ignored = CQelUIMgr::Get().IsDialogOpen();
+    const bool ignored = CQelUIMgr::Get().IsDialogOpen() || m_isTyping();
     const bool spectator = CRoomData::Get().IsSpectator();
     for (uint8_t direction = 0; direction < std::size(kArrowKeys); ++direction) {
         const bool held = input.WasKeyDown(kArrowKeys[direction]) && !ignored;

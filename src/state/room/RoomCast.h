@@ -51,14 +51,21 @@ public:
 
     /// Of the overhead nickname and level.
     void SetTeamColor(size_t place, Team team);
+    /// Shows the player's current pet beside them, or takes it away.
+    void UpdatePet(size_t place, bool show);
     void SetTitle(size_t place, uint8_t title, bool bold);
 
     CSceneActor* GetActor(size_t place) const { return place < kPlaceCount ? m_actors[place].get() : nullptr; }
     CSceneActor* GetOwnActor() const;
 
+    /// Whether the player is typing a line of chat, which the arrow keys then belong to.
+    std::function<bool()> m_isTyping = [] { return false; };
+
     /// A figure was clicked: with the right button (a player's menu) or twice with the left one.
     CDelegateList<size_t> OnFigureMenu;
     CDelegateList<size_t> OnFigureDoubleClick;
+    /// A pet was clicked with the right button.
+    CDelegateList<size_t> OnPetMenu;
 
 private:
     struct Overhead {
@@ -82,21 +89,26 @@ private:
     void OnWalkBC(const WalkNotice& notice);
     void OnActionAck(const ActionAck& ack);
     void OnActionBC(const ActionNotice& notice);
+    void OnPetChatAck(const PetWordAck& ack);
+    void OnPetChatBC(const PetWordNotice& notice);
+    void OnPetStatusAck(const PetStatusAck& ack);
     void QueueActorEventA(size_t place) { m_actorEventsA.push_back(place); }
     void QueueActorEventB(size_t place) { m_actorEventsB.push_back(place); }
+    void QueueActorEventC(size_t place) { m_actorEventsC.push_back(place); }
     /// The nearest of the figures clicked in this frame hears the click.
     void ProcessActorClicks();
     void ApplyWalkState(size_t place);
 
     std::unique_ptr<CStageScene> m_pStage;
     std::unique_ptr<CCamera> m_pCamera;
-    CLight* m_pLight = nullptr;  ///< Owned by the scene's root.
+    std::unique_ptr<CLight> m_pLight;  ///< Lent to the scene's root, which the screen may clear first.
     std::array<std::unique_ptr<CSceneActor>, kPlaceCount> m_actors;
     std::array<const CPlayerInfo*, kPlaceCount> m_players{};  ///< Whose figure each is.
     std::array<Overhead, kPlaceCount> m_overheads;
     std::array<CtlHandle<Ctl2D::CChatBubble>, kSeatCount> m_bubbles;
     std::array<int, kPlaceCount> m_drawOrder{};
-    std::vector<size_t> m_actorEventsA, m_actorEventsB;  ///< Figures double-clicked and right-clicked this frame.
+    /// Figures double-clicked and right-clicked this frame, and pets right-clicked.
+    std::vector<size_t> m_actorEventsA, m_actorEventsB, m_actorEventsC;
 
     std::optional<uint8_t> m_walkDir;  ///< The arrow that the player holds.
     bool m_bWalkKeyDown = false;

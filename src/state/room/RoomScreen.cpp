@@ -2,6 +2,7 @@
 
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/controls/CtlButton.h"
+#include "2DControl/controls/CtlTextList.h"
 #include "2DControl/dialog/DlgBase.h"
 #include "base/Log.h"
 #include "base/Random.h"
@@ -9,6 +10,7 @@
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RandomSong.h"
 #include "data/room/RoomData.h"
+#include "dialog/options/OptionDlg.h"
 #include "sound/PlaySE.h"
 #include "sound/SoundEffectMgr.h"
 #include "state/common/RelationAnswers.h"
@@ -22,7 +24,7 @@ using namespace Ctl2D;
 namespace {
 
 constexpr uint32_t kFadeMs = 1000;
-constexpr Color kArrivalColor = 0xff72c2ff;
+constexpr int kEntrySound = 3;
 
 /// The picture folders that the waiting rooms show.
 constexpr std::string_view kRoomPictures[] = {"Room\\", "Bubble2\\", "Arrow\\"};
@@ -52,11 +54,10 @@ void CRoomScreen::Initialize() {
     ListenForPlaces();
     ListenForGame();
     RefreshSeats();
-    if (IScreens::Get().GetPreviousId() != StateId::Web) PlaySE(3);
+    if (IScreens::Get().GetPreviousId() != StateId::Web) PlaySE(kEntrySound);
     PlaySE(m_variant.openingSound);
+    // Back from a game, the room as it is now follows: the game asked for it as it ended.
     CQelUIMgr::Get().FadeBack();
-    // Back from a game, the room is told again as it is now.
-    if (backFromGame) Send(RoomRefreshReq{});
 }
 
 void CRoomScreen::MainStep() {
@@ -89,12 +90,21 @@ void CRoomScreen::BindShared() {
                    .expressionButton = "expression1",
                    .actorAt = [this](size_t place) -> IChatActor* { return m_cast.GetActor(place); }});
     m_menu.m_sendMail = [this] { OnSendMailButton(); };
+    m_cast.m_isTyping = [this] { return m_chat.IsTyping(); };
+    for (const char* list : {"ChatList", "FriendChatList"}) {
+        Listen(Find<CCtlTextList>(list), &CCtlTextList::OnSelect, [this](CCtlBase*, int) { OnChatListClick(); });
+    }
     Listen(m_menu.OnWhisper, [this](const std::string& name) { Whisper(name); });
     Listen(m_cast.OnFigureMenu, [this](size_t place) {
         // The stage match's mascot has no menu.
         if (m_variant.mascotSeat && place == CRoomData::Get().m_byMasterSlot) return;
         if (const CPlayerInfo* player = CRoomData::Get().GetPlayer(place))
             m_menu.OpenPlayerPopMenu(player->m_szName, false);
+    });
+    Listen(m_cast.OnPetMenu, [this](size_t place) {
+        const CPlayerInfo* player = CRoomData::Get().GetPlayer(place);
+        if (player && OwnPlayer() && player->m_szName == OwnPlayer()->m_szName && player->GetCurPet())
+            m_petActions.Open();
     });
     Listen(m_cast.OnFigureDoubleClick, [this](size_t place) {
         if (CRoomData::Get().IsMaster() && place != CRoomData::Get().m_byMasterSlot)
@@ -106,6 +116,9 @@ void CRoomScreen::BindShared() {
     Find<CCtlLabel>("roomid").SetNumber(room.m_byRoomNumber);
     Find<CCtlLabel>("roomname").SetText(room.m_strRoomName);
     OnClick("leaveroom", [this] { OnLeaveRoomButton(); });
+    OnClick("setting", [this] { OnSettingButton(); });
+    OnClick("tools", [] { NotBuiltYet("items"); });
+    OnClick("RoomPet", [] { NotBuiltYet("pet information"); });
     OnMessage<RoomNameNotice>([this] { OnRoomNameBC(); });
     OnMessage<LeaveRoomAck>([this](const LeaveRoomAck& ack) {
         if (ack.result != 0) return CQelUIMgr::Get().CloseMessageBox();
@@ -134,6 +147,17 @@ void CRoomScreen::OnLeaveRoomButton() {
 void CRoomScreen::LeaveToLobby() {
     PlaySE(m_variant.leaveSound);
     LeaveTo(m_variant.lobby, {.fadeMs = kFadeMs});
+}
+
+void CRoomScreen::OnChatListClick() {
+    // A line of chat keeps its speaker's name.
+    for (const char* name : {"ChatList", "FriendChatList"}) {
+        const CCtlTextList* list = Find<CCtlTextList>(name).Get();
+        if (!list || list->IsDisabled()) continue;
+        const ListRow* row = list->GetRow(list->GetSelectedItem());
+        if (row && !row->tag.empty()) Whisper(row->tag);
+        return;
+    }
 }
 
 void CRoomScreen::Whisper(const std::string& name) {
@@ -177,11 +201,15 @@ void CRoomScreen::ListenForGame() {
     OnMessage(this, &CRoomScreen::OnStartAck);
     OnMessage<KeySeqStartAck>([this](const KeySeqStartAck& ack) {
         if (ack.result != 0) return;
-        CRoomData::Get().m_nRoomSeed = ack.seed;
+        CRoomData::Get().m_nRoomSeed = ack.value;
         StartGame(StateId::GamePlayVQ);
     });
     OnMessage(this, &CRoomScreen::OnTitleBC);
     OnMessage(this, &CRoomScreen::OnOwnTitleAck);
+}
+
+void CRoomScreen::OnSettingButton() {
+    Open<COptionDlg>();
 }
 
 void CRoomScreen::OnRoomNameBC() {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "data/chat/ChatBar.h"
+#include "state/common/PetOuting.h"
 #include "state/common/PlayerMenu.h"
 #include "state/common/Screen.h"
+#include "state/room/PetActionMenu.h"
 #include "state/room/RoomCast.h"
 #include "state/room/StartRules.h"
 
@@ -48,6 +50,8 @@ protected:
     void RefreshSeats();
     void ShowSeat(size_t seat, bool closed);
     void ShowSeatNames();
+    /// The seats' faces, made again only for a player who has changed.
+    void ShowPortraits();
     void HideTeamMarks();
     void SetTeam(Team team);
     void OnTeamButton(Team team);
@@ -58,6 +62,7 @@ protected:
     void OnSeatMenu(size_t seat);
     void OnReadyButton();
     void OnSendMailButton();
+    void OnSettingButton();
     void ShowStartFailure(int32_t code);
     /// Checks the split into teams and sends the start, or tells the master why not.
     void OnStartButtonClick();
@@ -69,6 +74,7 @@ protected:
     void LeaveToLobby();
     bool MayLeave() const;
     void Whisper(const std::string& name);
+    void OnChatListClick();
 
     static StartSeats SeatsOfRoom();
     const RoomVariant& Variant() const { return m_variant; }
@@ -76,6 +82,8 @@ protected:
     CRoomCast m_cast{*this};
     CChatBar m_chat{*this};
     CPlayerMenu m_menu{*this};
+    CPetOuting m_petOuting{*this, {.addsMoney = true}};
+    CPetActionMenu m_petActions{*this};
     bool m_bStarting = false;  ///< A game has started; the screen is on its way to play.
 
 private:
@@ -92,9 +100,12 @@ private:
     void OnOwnTitleAck(const OwnTitleAck& ack);
     void OnPlayerMoved(const PlaceChange& change);
     void OnSong(const SongNotice& notice);
+    void OnOutfitChanged(const OutfitNotice& notice);
+    void OnRedressBC(size_t place);
     void OnStartAck(const StartGameAck& ack);
     void OnTitle(size_t place, uint8_t title, bool own);
     void AnnounceArrival(size_t place);
 
     RoomVariant m_variant;
+    std::array<const CPlayerInfo*, kSeatCount> m_portraits{};
 };

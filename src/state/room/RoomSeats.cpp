@@ -1,5 +1,8 @@
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/controls/CtlButton.h"
+#include "avatar/AvatarBuilder.h"
+#include "avatar/AvatarPacks.h"
+#include "avatar/view/CtlAvtShow.h"
 #include "base/Log.h"
 #include "data/chat/ChatSysMgr.h"
 #include "data/player/PlayerInfoMgr.h"
@@ -7,6 +10,7 @@
 #include "state/room/RoomScreen.h"
 #include "state/room/RoomTitles.h"
 #include "system/InstanceMgr.h"
+#include "system/files/Pack.h"
 #include "system/render/UIPicMgr.h"
 
 using namespace Ctl2D;
@@ -38,7 +42,9 @@ void CRoomScreen::BindSeats() {
         OnClick(button, [this, seat] { OnSeatButton(seat); });
         OnRightDown(button, [this, seat] { OnSeatMenu(seat); });
         for (const char* mark : {"close", "charready", "master"}) HideCtrl(SeatControl(mark, seat));
+        Find(SeatControl("charready", seat)).SetBackgroundFrames({CUIPicMgr::Get().GetPic("Room\\Room66.an")});
     }
+    if (m_variant.mascotSeat) Find("master0").SetBackgroundFrames({CUIPicMgr::Get().GetPic("Room\\master.an")});
     for (int team = 0; team < static_cast<int>(std::size(kTeamButtons)); ++team)
         OnClick(kTeamButtons[team], [this, team] { OnTeamButton(static_cast<Team>(team)); });
     HideTeamMarks();
@@ -132,6 +138,25 @@ void CRoomScreen::RefreshSeats() {
     CQelUIMgr::Get().EnableScreenLayer(anyone);
     RefreshButtons();
     ShowSeatNames();
+    ShowPortraits();
+}
+
+void CRoomScreen::ShowPortraits() {
+    constexpr Vec3 kHeadOffset{0, -135, 0};
+    constexpr float kHeadScale = 5.5f;
+    for (size_t seat = 0; seat < kSeatCount; ++seat) {
+        const CPlayerInfo* player = CRoomData::Get().GetPlayer(seat);
+        const auto view = FindOptional<CCtlAvtShow>(SeatControl("AvatarView", seat + 1)).SetVisible(player != nullptr);
+        if (player == std::exchange(m_portraits[seat], player)) continue;
+        CCtlAvtShow* show = view.Get();
+        if (!show) continue;
+        show->Clear();
+        if (!player) continue;
+        const CPackScope pack(AvatarPack::kPlayers);
+        show->SetViewOffset(kHeadOffset.x, kHeadOffset.y, kHeadOffset.z);
+        show->SetViewScale(kHeadScale);
+        show->AttachModel(CreateAvatar(*player), player->IsMale());
+    }
 }
 
 void CRoomScreen::ListenForPlaces() {
@@ -147,6 +172,8 @@ void CRoomScreen::ListenForPlaces() {
     OnMessage(this, &CRoomScreen::OnTeamChangeBC);
     OnMessage<ReadyNotice>([this] { RefreshSeats(); });
     OnMessage(this, &CRoomScreen::OnSong);
+    OnMessage(this, &CRoomScreen::OnOutfitChanged);
+    OnMessage<RedressNotice>([this](const RedressNotice& notice) { OnRedressBC(notice.place); });
     OnMessage<SceneNotice>([this] { ShowRoomSettings(); });
     OnMessage<RoomModeNotice>([this] { ShowRoomSettings(); });
 }
@@ -199,6 +226,23 @@ void CRoomScreen::OnPlayerMoved(const PlaceChange& change) {
     RefreshSeats();
     HideTeamMarks();
     SetTeam(OwnTeam());
+}
+
+void CRoomScreen::OnOutfitChanged(const OutfitNotice& notice) {
+    CPlayerInfo* player = CRoomData::Get().GetPlayer(notice.place);
+    if (!player) return;
+    player->m_byBodySize = notice.bodySize;
+    player->SetWornItems(notice.items);
+    player->FillDefaultAvatar();
+    // A figure in a preset outfit keeps it.
+    if (!player->HasMotionStyle()) OnRedressBC(notice.place);
+}
+
+void CRoomScreen::OnRedressBC(size_t place) {
+    if (!CRoomData::Get().GetPlayer(place)) return;
+    m_cast.Rebuild(place);
+    if (place < kSeatCount) m_portraits[place] = nullptr;
+    ShowPortraits();
 }
 
 void CRoomScreen::OnSong(const SongNotice& notice) {

@@ -139,15 +139,13 @@ RoundSongAck RoundSong(CStandIn& server, uint8_t round) {
     return ack;
 }
 
-RoomRefreshAck RoomAsItIs(const StandInRoom& room, uint8_t slot) {
-    RoomRefreshAck ack;
-    ack.settings = room.settings;
-    ack.settings.ownPlace = slot;
-    for (uint8_t place = 0; place < kPlaceCount; ++place) {
-        ack.places[place].number = place;
-        if (room.places[place]) ack.places[place] = {place, SlotState::Occupied, room.places[place]->sheet};
+/// What the sender did, told to everyone else in the room.
+void TellOthers(CSession& sender, const std::function<CMsg(uint8_t slot)>& notice) {
+    const Seat seat = SeatOf(sender);
+    if (!seat.room) return;
+    for (const StandInPlayer* player : seat.room->places) {
+        if (player && player->session && player->session != &sender) player->session->Send(notice(seat.slot));
     }
-    return ack;
 }
 
 }  // namespace
@@ -197,12 +195,10 @@ void ServePlay(CStandIn& server) {
         if (game->match && std::ranges::all_of(slots, isOut)) SendResults(server, *seat.room, *game);
     });
     server.On<ComboReq>([](CSession& session, const ComboReq& combo) {
-        const Seat seat = SeatOf(session);
-        if (!seat.room) return;
-        for (const StandInPlayer* player : seat.room->places) {
-            if (player && player->session && player->session != &session)
-                player->session->Send(ComboNotice{seat.slot, combo.level});
-        }
+        TellOthers(session, [&](uint8_t slot) { return ComboNotice{slot, combo.value}; });
+    });
+    server.On<ExpressionReq>([](CSession& session, const ExpressionReq& shown) {
+        TellOthers(session, [&](uint8_t slot) { return ExpressionNotice{slot, shown.value}; });
     });
     server.On<SongEndReq>([&server](CSession& session) {
         const Seat seat = SeatOf(session);
@@ -211,7 +207,7 @@ void ServePlay(CStandIn& server) {
         game->finished.insert(seat.slot);
         EndSongWhenDone(server, *seat.room, *game);
     });
-    server.On<LeaveGameReq>([&server](CSession& session) {
+    server.On<RoomRefreshReq>([&server](CSession& session) {
         const Seat seat = SeatOf(session);
         if (!seat.room) return;
         if (StandInGame* game = GameOf(session, *seat.room)) {
@@ -219,7 +215,10 @@ void ServePlay(CStandIn& server) {
             StartWhenLoaded(*seat.room, *game);
             EndSongWhenDone(server, *seat.room, *game);
         }
-        if (!GameOf(session, *seat.room)) seat.room->status = RoomStatus::Waiting;
-        session.Send(RoomAsItIs(*seat.room, seat.slot));
+        // The room waits again once its game is over; the room family sends the room back.
+        if (!GameOf(session, *seat.room) && seat.room->status == RoomStatus::Playing) {
+            seat.room->status = RoomStatus::Waiting;
+            server.State<CStandInRooms>().Announce(*seat.room);
+        }
     });
 }

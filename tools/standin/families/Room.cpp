@@ -145,15 +145,11 @@ void SetMode(CSession& session, const SetRoomModeReq& request) {
     session.Server().State<CStandInRooms>().Announce(*at.room);
 }
 
-/// A player back from a game hears the whole room again; the room waits again once someone is back.
+/// A player back from a game hears the whole room again. The play family keeps the game's end.
 void RefreshRoom(CSession& session) {
     const InRoom at = Locate(session);
     RoomRefreshAck ack;
     if (!at.room) return session.Send(ack);
-    if (at.room->status == RoomStatus::Playing) {
-        at.room->status = RoomStatus::Waiting;
-        session.Server().State<CStandInRooms>().Announce(*at.room);
-    }
     ack.settings = at.room->SettingsFor(at.place);
     ack.places = at.room->Places();
     session.Send(ack);
@@ -223,7 +219,7 @@ void ServeRoom(CStandIn& server) {
     server.On<CoupleStartReq>(StartGame);
     server.On<RoomRefreshReq>(RefreshRoom);
     server.On<MatchTimeReq>(CountDown);
-    server.Accept<MatchSignalReq, MatchRoomInfoReq>();
+    server.Accept<MatchSignalReq, MatchRoomInfoReq, PetStatusReq>();
     server.On<FavouriteSongsReq>([](CSession& session) {
         const int32_t first = session.Server().State<CStandInSongs>().Of(ChartFamily::Normal).front().id;
         session.Send(FavouriteSongsAck{{SongIdToWire(first)}});
