@@ -11,6 +11,7 @@
 #include "net/msg/Player.h"
 #include "platform/Clock.h"
 #include "platform/Desktop.h"
+#include "standin/Players.h"
 #include "standin/StandIn.h"
 #include "state/State.h"
 #include "support/ClientTest.h"
@@ -383,6 +384,45 @@ TEST_F(CClientTest, ChatGoesFromOneClientToAnotherInTheirChannel) {
         const auto line = msg.As<ChannelChatNotice>();
         return line.sender == "Ann" && line.text == "and back";
     });
+}
+
+/// A line typed in each mode reaches the other player masked, and the other's line in that mode is shown to this one
+/// masked and with its expression.
+TEST_F(CClientTest, EachModeCarriesMaskedLinesWithTheirExpressionsBothWays) {
+    Play("include to-lobby.txt");
+    COtherPlayer other(Client());
+    other.Send(EnterChannelReq{0, 0});
+    other.Await(EnterChannelAck::kId);
+    const StandInPlayer& leo = Client().Server().State<CPlayerDirectory>().OfAccount("leo");
+
+    struct Mode {
+        std::string typed;
+        MsgId heard;  ///< By the other, whose text is the line.
+        CMsg answer;
+        std::string shown;  ///< Begins the answer's row in AllChatList.
+    };
+    const Mode modes[] = {
+        {"idiot /GO", ChannelChatNotice::kId, ChannelChatReq{"idiot /心"}, leo.Name() + ":"},
+        {"[" + leo.Name() + "] idiot /GO", WhisperNotice::kId, WhisperReq{"Ann", "idiot /心"}, leo.Name() + "对你说:"},
+        {"/家族 idiot /GO", FamilyChatNotice::kId, FamilyChatReq{leo.sheet.m_szFamilyName, "idiot /心"},
+         "<家族>" + leo.Name() + ":"},
+    };
+    for (const Mode& mode : modes) {
+        CChatSysMgr::Get().GetBar()->SetText("");
+        Play(Format("wait 3000\nclick ChatEdit\ntype \"%s\"\nkey Enter", mode.typed));
+        std::string heard;
+        other.Await(mode.heard, [&](const CMsg& msg) {
+            heard = msg.Id() == FamilyChatNotice::kId ? msg.As<FamilyChatNotice>().line.text : msg.As<ChatLine>().text;
+            return true;
+        });
+        EXPECT_TRUE(heard.ends_with(" /GO") && heard.find("idiot") == std::string::npos) << mode.typed << ": " << heard;
+
+        other.Send(mode.answer);
+        other.Until(mode.shown, [&] { return ExpressionsOnRow("AllChatList", mode.shown).has_value(); });
+        EXPECT_EQ(ExpressionsOnRow("AllChatList", mode.shown), std::vector<std::string>{"S_Expression26.an"})
+            << mode.typed;
+    }
+    EXPECT_EQ(Client().TextOf("AllChatList").find("idiot"), std::string::npos);
 }
 
 }  // namespace

@@ -143,6 +143,35 @@ TEST_F(RoomPeers, TwoPlayersMeetWalkChatAndStartTogether) {
         EXPECT_EQ(CQelUIMgr::Get().GetSubWindow(slot)->GetFirstChild(), nullptr) << slot;
 }
 
+TEST_F(RoomPeers, RoomChatIsMaskedAndShownWithItsExpressions) {
+    Play("include to-room.txt");
+    CPeer bea(Client().Server(), "girlbea");
+    bea.Send(IntoRoomReq{CRoomData::Get().m_byRoomNumber});
+    bea.Expect<IntoRoomAck>();
+    Exchange(bea);
+
+    // He types in the chat bar: the word is masked before the line goes, and the code of the expression goes with it.
+    Play("click ChatEdit\ntype \"you idiot /GO\"\nkey Enter\nexpect-sent 3011 str:\"you #@%*| /GO\"");
+    Exchange(bea);
+    EXPECT_EQ(bea.Expect<RoomChatNotice>().text, "you #@%*| /GO");
+    EXPECT_EQ(ExpressionsOnRow("ChatList", "Ann:you #@%*|"), std::vector<std::string>{"S_Expression3.an"});
+
+    // Return in the empty bar opens the bubble over his head, which sends its line as it is; it is masked where it is
+    // shown.
+    Play("wait 3000\nkey Enter\ntype \"idiot /心\"\nkey Enter\nexpect-sent 3011 str:\"idiot /心\"");
+    Exchange(bea);
+    EXPECT_EQ(bea.Expect<RoomChatNotice>().text, "idiot /心");
+    EXPECT_EQ(ExpressionsOnRow("ChatList", "Ann:"), std::vector<std::string>{"S_Expression26.an"});
+
+    // Her line is masked where it is shown, and its expression is a picture there.
+    bea.Send(RoomChatReq{"idiot /嘘 ok"});
+    Exchange(bea);
+    EXPECT_EQ(ExpressionsOnRow("ChatList", "girlbea:"), std::vector<std::string>{"S_Expression17.an"});
+    Client().ExpectText("ChatList", " ok");
+    EXPECT_EQ(Client().TextOf("ChatList").find("idiot"), std::string::npos);
+    Play("shot room-chat.png");
+}
+
 TEST_F(RoomPeers, TheMastersLeavingHandsTheRoomOver) {
     Play("include to-lobby.txt");
     CPeer bea(Client().Server(), "girlbea");

@@ -1,5 +1,7 @@
 #include "support/ClientTest.h"
 
+#include "2DControl/QelUIMgr.h"
+#include "2DControl/controls/CtlTextList.h"
 #include "base/Gbk.h"
 #include "state/State.h"
 #include "state/StateMgr.h"
@@ -32,4 +34,16 @@ IState& CClientTest::StartOnBlankScreen(StateId id) {
     Client().RequestState(id);
     Client().WaitState(id);
     return *CStateMgr::Get().GetCurrentState();
+}
+
+std::optional<std::vector<std::string>> CClientTest::ExpressionsOnRow(std::string_view list, std::string_view text) {
+    const auto* found = dynamic_cast<const Ctl2D::CCtlTextList*>(CQelUIMgr::Get().FindControl(list));
+    for (int index = found ? found->GetRowCount() : 0; index-- > 0;) {
+        const Ctl2D::ListRow& row = *found->GetRow(index);
+        if (row.cells.empty() || !Gbk::Contains(row.cells[0].text, text)) continue;
+        std::vector<std::string> pictures;
+        for (const Ctl2D::InlineElement& element : row.inlineObjects) pictures.push_back(element.name);
+        return pictures;
+    }
+    return std::nullopt;
 }

@@ -29,6 +29,10 @@ protected:
     /// components, and a way to run data managers under that id.
     IState& StartOnBlankScreen(StateId id = StateId::CommunityHall);
 
+    /// The pictures that stand for expressions on the newest row of the text list `list` that contains `text` (GBK),
+    /// in order; nothing if no row does.
+    static std::optional<std::vector<std::string>> ExpressionsOnRow(std::string_view list, std::string_view text);
+
 private:
     CScript m_script;
 };

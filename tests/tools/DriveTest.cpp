@@ -71,6 +71,8 @@ TEST_F(CDriveTest, EveryExpectationCanFail) {
 }
 
 TEST_F(CDriveTest, TypesIntoBoxesAndClicksRows) {
+    // Started first, so that the layout goes into its scratch installation.
+    m_script.Client();
     FileSystem::Save("form.xml", AsBytes(R"(<Screen><Window name="form" x="50" y="50" w="400" h="300">
         <EditBox name="edit" x="0" y="0" w="200" h="20" limittext="16"/>
         <ReportList name="list" x="0" y="40" w="120" h="104">

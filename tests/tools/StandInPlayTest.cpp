@@ -3,10 +3,14 @@
 #include "net/msg/Lobby.h"
 #include "net/msg/Login.h"
 #include "net/msg/Play.h"
+#include "net/msg/Room.h"
+#include "net/msg/RoomGame.h"
 #include "platform/Clock.h"
+#include "platform/FileSystem.h"
 #include "standin/Rooms.h"
 #include "standin/StandIn.h"
 #include "support/TestPaths.h"
+#include "system/config/SongInfo.h"
 
 namespace {
 
@@ -123,6 +127,67 @@ TEST_F(StandInPlay, AMatchHandsOutFiveSongsAndGoesFromRoundToRound) {
     for (Player* player : {&m_first, &m_second}) player->link->Send(SongEndReq{});
     Until([this] { return !m_first.Take<NextRoundNotice>().empty(); });
     EXPECT_TRUE(m_first.Take<GameResultsNotice>().empty());
+}
+
+/// The sample's installation with a song list that has only its third and second songs, in that order.
+class StandInSongList : public testing::Test {
+protected:
+    StandInSongList() {
+        namespace fs = std::filesystem;
+        fs::copy(SampleGameDir() / "standin", m_game.Path() / "standin", fs::copy_options::recursive);
+        std::vector<CSongInfo> songs;
+        const Bytes sampleList = *FileSystem::ReadPath(SampleGameDir() / "music/Songlist.dat");
+        CByteReader sample(sampleList);
+        CFieldIo(sample).List<uint16_t>(songs);
+        std::erase_if(songs, [](const CSongInfo& song) { return song.header.songId != 2 && song.header.songId != 3; });
+        std::ranges::stable_partition(songs, [](const CSongInfo& song) { return song.header.songId == 3; });
+        CByteWriter list;
+        CFieldIo(list).List<uint16_t>(songs);
+        fs::create_directories(m_game.Path() / "music");
+        EXPECT_TRUE(FileSystem::SavePath(m_game.Path() / "music/Songlist.dat", list.Data()));
+
+        m_pServer = std::make_unique<CStandIn>(m_game.Path(), 0);
+        m_player.link->Handlers().Add([this](const CMsg& msg) { m_player.heard.push_back(msg); });
+        m_player.link->Connect("127.0.0.1", m_pServer->Port(), m_pServer->CertificatePem());
+        Ask<LoginAck>(LoginReq{"ann", "secret"});
+    }
+
+    /// CTest's time limit ends the wait for an answer that never comes.
+    template <class Answer>
+    Answer Ask(const CMsg& request) {
+        while (m_player.link->State() == LinkState::Connecting) m_pServer->Poll(1);
+        m_player.link->Send(request);
+        for (;;) {
+            m_pServer->Poll(1);
+            m_player.link->Poll();
+            if (const std::vector<Answer> answers = m_player.Take<Answer>(); !answers.empty()) return answers[0];
+        }
+    }
+    KeyBlockBytes KeyFile(const char* name) const {
+        return CByteReader(*FileSystem::ReadPath(m_game.Path() / "standin/music" / name)).Read<KeyBlockBytes>();
+    }
+
+    CTempDir m_game;
+    std::unique_ptr<CStandIn> m_pServer;
+    Player m_player;
+};
+
+TEST_F(StandInSongList, TheStandInPlaysTheSongsThatTheInstallationLists) {
+    // A new room has the list's first song, and a start sends that song's key blocks.
+    const CreateRoomAck room = Ask<CreateRoomAck>(CreateRoomReq{"mine"});
+    EXPECT_EQ(room.settings.songId, SongIdToWire(3));
+    EXPECT_EQ(Ask<FavouriteSongsAck>(FavouriteSongsReq{}).songs, std::vector{SongIdToWire(3)});
+    const StartGameAck start = Ask<StartGameAck>(StartGameReq{});
+    EXPECT_EQ(start.matChart, KeyFile("3-mat.key"));
+    EXPECT_EQ(start.keyboardChart, KeyFile("3-keyboard.key"));
+
+    // A match plays the listed songs in turn.
+    const std::pair<uint8_t, int32_t> rounds[] = {{0, 3}, {1, 2}, {2, 3}};
+    for (const auto& [round, song] : rounds) {
+        const RoundSongAck ack = Ask<RoundSongAck>(RoundSongReq{round});
+        EXPECT_EQ(ack.songCode, SongIdToWire(song)) << int{round};
+        EXPECT_EQ(ack.keys[1], KeyFile(song == 3 ? "3-keyboard.key" : "2-keyboard.key")) << int{round};
+    }
 }
 
 }  // namespace

@@ -57,6 +57,15 @@ TEST_F(StandInPlayers, BlacklistingEndsAFriendship) {
     EXPECT_EQ(Ask<BlacklistAck>(BlacklistReq{}).names, std::vector<std::string>{"Mika"});
 }
 
+TEST_F(StandInPlayers, ARequestThatNoFamilyAnswersIsReported) {
+    std::vector<MsgId> unanswered;
+    m_server.Unanswered.Add([&](CSession&, const CMsg& msg) { unanswered.push_back(msg.Id()); });
+    constexpr MsgId kNobodys = 64999;
+    m_pClient->Send(CMsg(kNobodys, {}));
+    Ask<OwnRecordAck>(OwnRecordReq{});
+    EXPECT_EQ(unanswered, std::vector{kNobodys});
+}
+
 TEST_F(StandInPlayers, ALongListOfClothesComesInParts) {
     std::vector<CBagItem>& clothes = m_server.State<CPlayerDirectory>().OfAccount("leo").clothes;
     clothes.clear();

@@ -1,8 +1,8 @@
 #include "standin/Rooms.h"
 
-#include "sample/music/Catalogue.h"
 #include "standin/Channels.h"
 #include "standin/Players.h"
+#include "standin/Songs.h"
 #include "standin/StandIn.h"
 
 namespace {
@@ -149,8 +149,9 @@ StandInRoom* CStandInRooms::Open(StandInPlayer& master, const CreateRoomReq& req
     settings.roomNumber = number;
     settings.name = request.name;
     settings.modeFamily = request.gameKind;
-    settings.keySeqSongId = kSampleSongs.front().id;
-    settings.songId = settings.kelpoSongId = settings.colourSongId = SongIdToWire(kSampleSongs.front().id);
+    const int32_t song = m_server.State<CStandInSongs>().Of(ChartFamily::Normal).front().id;
+    settings.keySeqSongId = song;
+    settings.songId = settings.kelpoSongId = settings.colourSongId = SongIdToWire(song);
     room.password = request.password;
     room.places[0] = &master;
     master.sheet.m_pose = {.direction = 2, .kind = 1, .position = SeatSpot(0)};

@@ -5,10 +5,10 @@
 #include "net/msg/Replay.h"
 #include "net/msg/Room.h"
 #include "platform/Clock.h"
-#include "sample/music/Catalogue.h"
 #include "standin/Families.h"
 #include "standin/Players.h"
 #include "standin/Rooms.h"
+#include "standin/Songs.h"
 #include "standin/StageMatch.h"
 #include "standin/StandIn.h"
 
@@ -102,9 +102,10 @@ void SendResults(CStandIn& server, StandInRoom& room, StandInGame& game) {
     server.State<StandInGames>().byRoom.erase(room.settings.roomNumber);
 }
 
-/// The song of a match's round, by sample song.
-const SampleSong& SongOfRound(uint8_t round) {
-    return kSampleSongs[round % kSampleSongs.size()];
+/// The song of a match's round: the installation's songs in turn.
+const StandInSong& SongOfRound(CStandIn& server, uint8_t round) {
+    const std::vector<StandInSong>& songs = server.State<CStandInSongs>().Of(ChartFamily::Normal);
+    return songs[round % songs.size()];
 }
 
 /// An ordinary game ends when every player's song has; a match goes on to its next round, and after the last the
@@ -117,7 +118,7 @@ void EndSongWhenDone(CStandIn& server, StandInRoom& room, StandInGame& game) {
     room.Tell(NextRoundNotice{Clock::Now() + kStartDelayMs});
     if (game.round + 1u < kMatchRoundCount) return;
     const uint8_t number = room.settings.roomNumber;
-    server.After(kStartDelayMs + SongOfRound(game.round).LengthMs() + kResultsAfterMs,
+    server.After(kStartDelayMs + SongOfRound(server, game.round).lengthMs + kResultsAfterMs,
                  server.State<StandInGames>().lifetime, [&server, number] {
                      StandInRoom* over = server.State<CStandInRooms>().Find(number);
                      auto& games = server.State<StandInGames>().byRoom;
@@ -132,12 +133,12 @@ Bytes KeyFile(CStandIn& server, int32_t song, KeyBlockOf what, ChartFamily famil
 }
 
 RoundSongAck RoundSong(CStandIn& server, uint8_t round) {
-    RoundSongAck ack{.songCode = SongIdToWire(SongOfRound(round).id)};
+    const int32_t song = SongOfRound(server, round).id;
+    RoundSongAck ack{.songCode = SongIdToWire(song)};
     // Variant 1 is the keyboard's.
     const KeyBlockOf kVariants[] = {KeyBlockOf::MatChart, KeyBlockOf::KeyboardChart};
     for (size_t variant = 0; variant < ack.keys.size(); ++variant)
-        ack.keys[variant] =
-            CByteReader(KeyFile(server, SongOfRound(round).id, kVariants[variant])).Read<KeyBlockBytes>();
+        ack.keys[variant] = CByteReader(KeyFile(server, song, kVariants[variant])).Read<KeyBlockBytes>();
     return ack;
 }
 

@@ -2,11 +2,11 @@
 
 #include "net/msg/RoomGame.h"
 #include "platform/Clock.h"
-#include "sample/music/Catalogue.h"
 #include "standin/Channels.h"
 #include "standin/Families.h"
 #include "standin/Players.h"
 #include "standin/Rooms.h"
+#include "standin/Songs.h"
 #include "standin/StageMatch.h"
 #include "standin/StandIn.h"
 
@@ -64,16 +64,12 @@ KeyBlockBytes ReadKey(CStandIn& server, ChartFamily family, int32_t songId, KeyB
     return block;
 }
 
-/// The sample has every chart of its own songs; any other id plays the first of them.
-int32_t SampleSongOf(int32_t id) {
-    const bool known = std::ranges::any_of(kSampleSongs, [id](const SampleSong& song) { return song.id == id; });
-    return known ? id : kSampleSongs.front().id;
-}
-
 StartGameAck StartOf(CStandIn& server, const RoomSettings& settings, uint32_t seed) {
     const ChartFamily family = FamilyOf(settings);
     const bool kelpo = family == ChartFamily::Kelpo;
-    const int32_t song = SampleSongOf(SongIdFromWire(kelpo ? settings.kelpoSongId : settings.songId));
+    // A song that the family's list lacks plays its first.
+    const int32_t song =
+        server.State<CStandInSongs>().Pick(family, SongIdFromWire(kelpo ? settings.kelpoSongId : settings.songId)).id;
     StartGameAck ack{.matChart = ReadKey(server, family, song, KeyBlockOf::MatChart),
                      .keyboardChart = ReadKey(server, family, song, KeyBlockOf::KeyboardChart),
                      .seed = seed};
@@ -224,6 +220,8 @@ void ServeRoom(CStandIn& server) {
     server.On<RoomRefreshReq>(RefreshRoom);
     server.On<MatchTimeReq>(CountDown);
     server.Accept<MatchSignalReq, MatchRoomInfoReq, PetStatusReq>();
-    server.On<FavouriteSongsReq>(
-        [](CSession& session) { session.Send(FavouriteSongsAck{{SongIdToWire(kSampleSongs.front().id)}}); });
+    server.On<FavouriteSongsReq>([](CSession& session) {
+        const int32_t first = session.Server().State<CStandInSongs>().Of(ChartFamily::Normal).front().id;
+        session.Send(FavouriteSongsAck{{SongIdToWire(first)}});
+    });
 }
