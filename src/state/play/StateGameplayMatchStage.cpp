@@ -25,8 +25,8 @@ constexpr uint8_t kComputerSlot = 0;
 constexpr int32_t kOutLife = DancerGauges::kLifeFloor;
 constexpr int kEndSound = 24, kLostSound = 14, kWonSound = 13, kKnockOutSound = 44;
 constexpr int kLoseMotions = 4, kWinMotions = 5;
-/// The combo levels that the own dancer shows, and what is sent of them.
-constexpr int kComboStep = 100, kHighestComboLevel = 4;
+/// The highest level of a combo's burst.
+constexpr uint16_t kHighestComboLevel = 4;
 
 /// The camera sets of a stage with up to three dancers, of a larger one, and behind the results.
 constexpr int kSmallStageCameras = 38, kLargeStageCameras = 39, kResultCameras = 74;
