@@ -14,6 +14,7 @@
 #include "state/play/StateGameplay.h"
 #include "state/play/StateGameplayMatch.h"
 #include "state/play/StateGameplayMatchStage.h"
+#include "state/play/StateReplay.h"
 #include "state/play/StateTeaching.h"
 #include "state/room/StateMatchRoom.h"
 #include "state/room/StateRoom.h"
@@ -40,6 +41,7 @@ constexpr Row kStates[] = {
     {StateId::Gameplay, Make<CStateGameplay>},
     {StateId::GameplayMatch, Make<CStateGameplayMatch>},
     {StateId::GameplayMatchStage, Make<CStateGameplayMatchStage>},
+    {StateId::Replay, Make<CStateReplay>},
     {StateId::MatchLobby, Make<CStateMatchLobby>},
     {StateId::MatchRoom, Make<CStateMatchRoom>},
     {StateId::MatchRoomStage, Make<CStateMatchRoom_Stage>},

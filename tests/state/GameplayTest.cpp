@@ -1,17 +1,25 @@
+#include <bit>
+
 #include "data/player/PlayerInfo.h"
 #include "data/room/RoomData.h"
 #include "net/msg/Lobby.h"
 #include "net/msg/Play.h"
+#include "net/msg/Replay.h"
 #include "net/msg/Room.h"
 #include "platform/FileSystem.h"
 #include "sample/music/Catalogue.h"
+#include "sound/SoundEffectMgr.h"
 #include "standin/Rooms.h"
 #include "standin/StandIn.h"
 #include "state/State.h"
 #include "state/StateMgr.h"
+#include "state/common/ReplayReader.h"
 #include "state/play/PlayScreen.h"
+#include "state/play/StateReplay.h"
 #include "support/ClientTest.h"
+#include "support/DecodeVideo.h"
 #include "system/InstanceMgr.h"
+#include "system/config/ClientConfig.h"
 #include "system/render/CameraMgr.h"
 
 namespace {
@@ -70,6 +78,20 @@ protected:
         PressUntil(game, [this] { return Client().WasSent(SongEndReq::kId); });
     }
 
+    /// Plays an ordinary game on the keyboard and keeps its replay; the file's name.
+    std::string PlayAndSave(const GameCase& game = {"keyboard", ChartFamily::Normal, PlayMode::Normal}) {
+        StartGame(game);
+        PlayThrough(game);
+        Client().Expect("the results", [this] { return Client().IsShown("saverecord"); });
+        Client().Click("saverecord");
+        EXPECT_FALSE(Client().IsShown("saverecord"));
+        Client().Click("st_ok");
+        Client().WaitState(StateId::Room);
+        const std::vector<std::string> files = FileSystem::List(CPlayRecorder::kFolder, ".rec");
+        EXPECT_EQ(files.size(), 1u);
+        return files.empty() ? "" : files[0];
+    }
+
     void PressUntil(const GameCase& game, const std::function<bool()>& done) {
         for (int step = 0; !done(); ++step) {
             ASSERT_LT(step, 400) << "the song does not end";
@@ -121,6 +143,174 @@ TEST_F(CGameplayTest, AGameInEachChartFamilyGoesFromTheRoomToTheResultsAndBack) 
         Client().ExpectSent(RoomRefreshReq::kId);
         EXPECT_FALSE(CRoomData::Get().m_bInGame);
         EXPECT_EQ(CRoomData::Get().m_byOwnSlot, ownSlot);
+    }
+}
+
+TEST_F(CGameplayTest, AGameSavedFromTheResultsReadsBackWithItsPlayersStepsAndEvents) {
+    EnterRoom();
+    const uint8_t ownSlot = CRoomData::Get().m_byOwnSlot;
+    const ReplayLoad load = LoadReplayFile(PlayAndSave(), ReplayReader::NoteChart);
+    ASSERT_TRUE(load.game) << load.error;
+    const ReplayGame& replay = *load.game;
+    EXPECT_EQ(replay.versionTag, "REPLAY000013");
+    EXPECT_EQ(replay.header.description.songId, kSong);
+    EXPECT_EQ(replay.header.description.ownSlot, ownSlot);
+    EXPECT_EQ(replay.header.description.playerCount, 3);  // the player and the stand-in's two computer players
+    EXPECT_GT(replay.header.description.beatMs, 0);
+    EXPECT_GT(replay.header.startOffset, 0u);
+    ASSERT_TRUE(replay.players[ownSlot]);
+    EXPECT_EQ(replay.players[ownSlot]->m_szName, CRoomData::Get().GetPlayer(ownSlot)->m_szName);
+    // The player's steps as the server scored them (the stand-in's computer players report none): the opening one,
+    // then each reported group two ahead, with the length earned.
+    const auto& steps = replay.Steps(0, ownSlot);
+    ASSERT_GT(steps.size(), 2u);
+    EXPECT_EQ(steps[0].step, 1);
+    EXPECT_EQ(steps[1].step, 2);
+    EXPECT_EQ(steps[2].step, 3);
+    EXPECT_GT(std::bit_cast<float>(steps[2].values[0]), 0.0f);
+    // The stage's cameras at the go, the leader's glide to the front, and the end.
+    ASSERT_GE(replay.events.size(), 2u);
+    EXPECT_EQ(replay.events.front().kind, 18);
+    EXPECT_EQ(replay.events.back().kind, 7);
+    EXPECT_TRUE(
+        std::ranges::any_of(replay.events, [&](const PlayEvent& e) { return e.kind == 2 && e.slot == ownSlot; }));
+    EXPECT_EQ(replay.header.eventCount, static_cast<int32_t>(replay.events.size()));
+}
+
+TEST_F(CGameplayTest, ASavedGameReplaysItsDanceStepsAndEventsAndGoesBack) {
+    EnterRoom();
+    const uint8_t ownSlot = CRoomData::Get().m_byOwnSlot;
+    const std::string file = PlayAndSave();
+    const ReplayLoad load = LoadReplayFile(file, ReplayReader::NoteChart);
+    ASSERT_TRUE(load.game);
+    std::vector<int32_t> recorded;
+    for (const StepRecord& step : load.game->Steps(0, ownSlot)) recorded.push_back(step.step);
+    ASSERT_GT(recorded.size(), 4u);
+
+    CClientConfig::Get().Session().replayFile = file;
+    Client().RequestState(StateId::Replay);
+    Client().WaitState(StateId::Replay);
+    std::vector<int32_t> danced;
+    bool shot = false;
+    for (int frame = 0; CStateMgr::Get().GetCurrentId() == StateId::Replay; ++frame) {
+        ASSERT_LT(frame, 20000) << "the replay does not end";
+        const auto* replay = dynamic_cast<const CStateReplay*>(CStateMgr::Get().GetCurrentState());
+        if (replay && replay->GetCurrentGroup(ownSlot) >= 0 &&
+            (danced.empty() || danced.back() != replay->GetCurrentGroup(ownSlot)))
+            danced.push_back(replay->GetCurrentGroup(ownSlot));
+        if (replay && !shot && danced.size() == 4) {
+            shot = true;
+            // The leader's glide of the game took the player to the front.
+            auto* screen = const_cast<CStateReplay*>(replay);
+            CPlayCast& cast = *screen->Cast();
+            EXPECT_EQ(cast.DancerOfSlot(ownSlot)->m_vBasePos, FreeSpots(cast.Count())[0]);
+            Shot("replay");
+        }
+        Client().Wait(20);
+    }
+    // The same groups, one after another on the beat, and at the recording's end back to the screen before.
+    EXPECT_TRUE(shot);
+    EXPECT_EQ(danced, recorded);
+    EXPECT_EQ(CStateMgr::Get().GetCurrentId(), StateId::Room);
+}
+
+TEST_F(CGameplayTest, AReplayRecordedToVideoPlaysToItsEndIntoAnAviWithItsMusic) {
+    EnterRoom();
+    CClientConfig::Get().Session().replayFile = PlayAndSave();
+    CClientConfig::Get().Session().recordVideo = true;
+    Client().SetDrawing(true);
+    Client().RequestState(StateId::Replay);
+    Client().WaitState(StateId::Replay);
+    EXPECT_FALSE(Client().IsShown("Exit"));
+    Client().Expect("the recording label", [this] { return Client().IsShown("label_avi"); });
+    uint32_t musicMs = 0;
+    for (int frame = 0; CStateMgr::Get().GetCurrentId() == StateId::Replay; ++frame) {
+        ASSERT_LT(frame, 20000) << "the replay does not end";
+        if (CSoundEffectMgr::Get().GetGameMusicPosition() > 0) musicMs = CSoundEffectMgr::Get().GetGameMusicPosition();
+        Client().Wait(20);
+    }
+    Client().SetDrawing(false);
+    EXPECT_FALSE(CClientConfig::Get().Session().recordVideo);
+
+    const std::vector<std::string> videos = FileSystem::List("", ".avi");
+    ASSERT_EQ(videos.size(), 1u);  // the temporary file has gone
+    EXPECT_FALSE(videos[0].ends_with("_temp.avi"));
+    const Decoded video = DecodeVideo(*FileSystem::Resolve(videos[0]));
+    EXPECT_EQ(video.width, 800);
+    EXPECT_EQ(video.height, 600);
+    // Twenty frames a second for the whole replay, whose sound lasts as long; the picture moves and the music plays.
+    ASSERT_GT(video.brightness.size(), 40u);
+    EXPECT_NEAR(video.seconds, video.brightness.size() / 20.0, 0.06);
+    EXPECT_NEAR(video.loudness.size() / 1000.0, video.brightness.size() / 20.0, 0.06);
+    EXPECT_GT(std::ranges::max(video.brightness) - std::ranges::min(video.brightness), 1.0);
+    EXPECT_LT(FirstAbove(video.loudness, 500), video.loudness.size());
+    EXPECT_GT(musicMs, 0u);
+}
+
+TEST_F(CGameplayTest, AKelpoReplayWaitsForItsKeysAndShowsTheChart) {
+    EnterRoom();
+    CClientConfig::Get().Session().replayFile = PlayAndSave({"kelpo", ChartFamily::Kelpo, PlayMode::Kelpo});
+    Client().RequestState(StateId::Replay);
+    Client().WaitState(StateId::Replay);
+    Client().ExpectSent(ReplayKeysReq::kId);
+    Client().Expect("the chart", [] {
+        auto* replay = dynamic_cast<CStateReplay*>(CStateMgr::Get().GetCurrentState());
+        return replay && replay->Board() && replay->IsPlaying();
+    });
+    Client().Wait(3000);
+    Shot("replay-kelpo");
+    for (int frame = 0; CStateMgr::Get().GetCurrentId() == StateId::Replay; ++frame) {
+        ASSERT_LT(frame, 20000) << "the replay does not end";
+        Client().Wait(20);
+    }
+    EXPECT_EQ(CStateMgr::Get().GetCurrentId(), StateId::Room);
+
+    // Refused keys leave the player a way out rather than an empty stage.
+    Client().Server().Mute(ReplayKeysReq::kId);
+    Client().RequestState(StateId::Replay);
+    Client().WaitState(StateId::Replay);
+    Client().ExpectSent(ReplayKeysReq::kId);
+    Client().Push(ReplayKeysAck{.result = 1});
+    Client().ExpectBox("钥匙");
+    Play("click Dialog-Close");
+    Client().WaitState(StateId::Room);
+}
+
+TEST_F(CGameplayTest, AReplayWithoutAnEndLeavesWhenItsSongIsOver) {
+    EnterRoom();
+    const std::string file = PlayAndSave();
+    const ReplayGame game = *LoadReplayFile(file, ReplayReader::NoteChart).game;
+    // The end event becomes one that does nothing.
+    size_t offset = 12 + 376 + 4;
+    for (size_t slot = 0; slot < CPlayRecorder::kSlots; ++slot) {
+        if (game.players[slot]) offset += 8 + StepRecord::kSize * game.Steps(0, slot).size();
+    }
+    const size_t end = static_cast<size_t>(std::ranges::find(game.events, 7, &PlayEvent::kind) - game.events.begin());
+    ASSERT_LT(end, game.events.size());
+    Bytes bytes = *FileSystem::Read("record\\" + file);
+    bytes[offset + 4 + end * PlayEvent::kSize + 4] = 11;
+    ASSERT_TRUE(FileSystem::Save("record\\" + file, bytes));
+
+    CClientConfig::Get().Session().replayFile = file;
+    Client().RequestState(StateId::Replay);
+    Client().WaitState(StateId::Replay);
+    for (int frame = 0; CStateMgr::Get().GetCurrentId() == StateId::Replay; ++frame) {
+        ASSERT_LT(frame, 20000) << "the replay does not end";
+        Client().Wait(20);
+    }
+    EXPECT_EQ(CStateMgr::Get().GetCurrentId(), StateId::Room);
+}
+
+TEST_F(CGameplayTest, AReplayThatCannotBeReadSaysSoAndGoesBack) {
+    EnterRoom();
+    for (const std::string_view name : {"missing.rec", "..\\QelConfig.ini"}) {
+        SCOPED_TRACE(name);
+        CClientConfig::Get().Session().replayFile = name;
+        Client().RequestState(StateId::Replay);
+        Client().WaitState(StateId::Replay);
+        Client().ExpectBox("录像文件");
+        Play("click Dialog-Close");
+        Client().WaitState(StateId::Room);
     }
 }
 

@@ -29,6 +29,12 @@ void CStatisticDlg::AddPlayer(StatisticRow row, int index) {
 
 void CStatisticDlg::Load() {
     ShowCtrl("st_spectator", m_bSpectator);
+    // A spectator's screen keeps no replay.
+    ShowCtrl("saverecord", !m_bSpectator);
+    OnClick("saverecord", [this] {
+        m_bRecordSaved = true;
+        HideCtrl("saverecord");
+    });
     ShowRows();
 }
 

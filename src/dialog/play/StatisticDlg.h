@@ -29,12 +29,15 @@ public:
     void AddPlayer(StatisticRow row, int index);
     /// Where the player goes once the dialog has closed.
     StateId GetNextState() const { return m_nextState; }
+    /// The player has asked for the game's replay to be kept.
+    bool IsRecordSaved() const { return m_bRecordSaved; }
 
 private:
     void Load() override;
     void ShowRows();
 
     bool m_bSpectator = false;
+    bool m_bRecordSaved = false;
     std::vector<std::optional<StatisticRow>> m_rows;
     StateId m_nextState;
 };

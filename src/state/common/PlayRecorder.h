@@ -86,6 +86,7 @@ public:
         std::array<std::array<uint32_t, 3>, kSlots> startPositions{};  ///< Float bit patterns.
         std::array<uint8_t, kSlots> couplePositions{};
         uint32_t startOffset = 0;
+        std::array<uint8_t, 3> heartModes{};  ///< Of the partner mode's couples: 0, 1, or 255 for either.
 
         void Write(CByteWriter& out) const;
     };

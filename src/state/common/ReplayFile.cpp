@@ -57,7 +57,9 @@ void CPlayRecorder::Header::Write(CByteWriter& out) const {
     }
     out.WriteZeros(1);
     for (const uint8_t index : couplePositions) out.U8(index);
-    out.WriteZeros(1).U32(startOffset).WriteZeros(6 + 2 + 48);
+    out.WriteZeros(1).U32(startOffset);
+    for (const uint8_t mode : heartModes) out.U8(mode);
+    out.WriteZeros(3 + 2 + 48);
 }
 
 void CPlayRecorder::WritePlayer(CByteWriter& out, const CPlayerInfo& p) const {

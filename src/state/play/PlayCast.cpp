@@ -222,6 +222,10 @@ void CPlayCast::UpdateLeader(std::optional<uint8_t> forcedLeader) {
                               .oldTarget = next->m_vBasePos,
                               .stamp = LocalTime().Now()};
         m_leadSlots[row] = leader;
+        if (m_onMove) {
+            m_onMove(m_glides[row]->newLeader, m_glides[row]->newTarget);
+            if (m_glides[row]->oldLeader) m_onMove(*m_glides[row]->oldLeader, m_glides[row]->oldTarget);
+        }
     }
 }
 

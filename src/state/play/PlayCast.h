@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -53,6 +54,9 @@ public:
     /// The front spot goes to the dancer with the strictly highest score who is not out; one change at a time.
     void UpdateLeader(std::optional<uint8_t> forcedLeader = {});
     void DrawTrails() const;
+
+    /// Told of every dancer that the leader's glide sends to a new place.
+    std::function<void(uint8_t slot, const Vec3& target)> m_onMove;
 
 private:
     struct Member {

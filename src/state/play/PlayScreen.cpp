@@ -9,6 +9,7 @@
 #include "dialog/play/StatisticDlg.h"
 #include "net/msg/Room.h"
 #include "note/field/NoteField.h"
+#include "platform/Clock.h"
 #include "sound/SoundEffectMgr.h"
 #include "state/play/PlaySongs.h"
 #include "system/InstanceMgr.h"
@@ -186,6 +187,32 @@ void CPlayScreen::BuildCast(bool alone) {
     m_pCast = std::make_unique<CPlayCast>(room.m_nScene, alone ? TeamLayout::Free : room.m_teamLayout,
                                           room.m_byMasterSlot, seats);
     for (size_t i = 0; i < m_pCast->Count(); ++i) m_pCast->Dancer(i).m_nLife = kStartLife;
+    m_pCast->m_onMove = [this](uint8_t slot, const Vec3& target) { m_recording.OnMove(slot, target); };
+}
+
+GameDescription CPlayScreen::DescribeGame() const {
+    const CRoomData& room = CRoomData::Get();
+    const GameSong& game = room.m_aGameSong[0];
+    const CSongInfo* song =
+        FindGameSong(game.songId, SongModeOf(room.m_playMode, room.m_specialMode, room.m_byDevice), room.m_byDevice);
+    const Clock::DateTime now = Clock::LocalDateTime();
+    const bool showTime = room.m_roomKind == RoomMode::Normal && room.m_bShowTime;
+    return {.randomValue = static_cast<int32_t>(SharedRandom()),
+            .scene = room.m_nScene,
+            .playerCount = m_pCast ? static_cast<int32_t>(m_pCast->Count()) : 0,
+            .songId = game.songId,
+            .ownSlot = m_nOwnSlot,
+            .songSeconds = m_nSongSeconds,
+            .measureCount = m_pShow ? m_pShow->Engine().GetMeasureCount() : 0,
+            .difficulty = room.m_byDifficulty,
+            .songVariant = static_cast<uint8_t>(song ? song->variant : 0),
+            .roomKind = static_cast<uint8_t>(showTime ? RoomMode::ShowTime : room.m_roomKind),
+            .teamLayout = static_cast<uint8_t>(room.m_teamLayout),
+            .roomName = room.m_strRoomName,
+            .noteSpeed = room.m_byNoteSpeed,
+            .dateTime = {now.year % 100, now.month, now.day, now.hour, now.minute, now.second},
+            .beatMs = BeatMs(),
+            .recordKind = game.bankKey ? GameDescription::kKelpoCharts : GameDescription::kNoteCharts};
 }
 
 void CPlayScreen::ShowScreen() {
@@ -266,6 +293,7 @@ void CPlayScreen::StartAt(uint32_t startTime) {
     m_nStartTime = startTime;
     m_phase = PlayPhase::Intro;
     m_bStartBanner = true;
+    m_recording.OnPlayStart();
     CCameraMgr& cameras = CCameraMgr::Get();
     cameras.LoadCameraSet(kStageCameraSet);
     cameras.StartStageCameras();
@@ -335,10 +363,15 @@ void CPlayScreen::OnMusicStarted() {
     StartDancing();
 }
 
-void CPlayScreen::StartDancing() {
+int CPlayScreen::BeatMs() const {
+    if (!m_pShow) return 0;
     const CNewNote& engine = m_pShow->Engine();
     const int beats = engine.GetMeasureCount() * std::max(m_motions.GetBeatsPerMeasure(), 1);
-    m_nBeatMs = beats > 0 ? static_cast<int>(engine.GetDuration() * 1000.0 / beats) : 0;
+    return beats > 0 ? static_cast<int>(engine.GetDuration() * 1000.0 / beats) : 0;
+}
+
+void CPlayScreen::StartDancing() {
+    m_nBeatMs = BeatMs();
     m_nMoveIndex = 0;
     m_nMoveMs = m_motions.GetGroupBeats(0) * static_cast<uint32_t>(m_nBeatMs);
     m_nMoveStart = LocalTime().Now();
@@ -389,6 +422,7 @@ void CPlayScreen::StepDance() {
 }
 
 void CPlayScreen::ReportStep() {
+    if (m_nMoveIndex == 0 && !IsSpectating()) m_recording.OnFirstStep();
     const float accuracy = StepAccuracy(m_tallies);
     const size_t groups = m_motions.GetGroupCount();
     CStageDancer* own = OwnDancer();
@@ -435,6 +469,7 @@ void CPlayScreen::ReportStep() {
 
 void CPlayScreen::OnProgress(const StepProgressNotice& progress) {
     CStageDancer* dancer = m_pCast ? m_pCast->DancerOfSlot(progress.place) : nullptr;
+    m_recording.OnProgress(progress, m_motions.GetGroupCount(), m_motions.GetGroupDuration(1));
     if (progress.place == m_nOwnSlot) m_score.With([&](CCtlNumLabel& score) { score.RollTo(progress.score); });
     if (!dancer) return;
     dancer->m_nScore = progress.score;
@@ -480,6 +515,7 @@ void CPlayScreen::ShowResults(const std::vector<GameResultEntry>& results, State
         if (team != RosterEntry::kNobody) teams.push_back({entry, static_cast<Team>(team & 3)});
         else if (player) teams.push_back({entry, player->m_byTeam});
     }
+    m_recording.OnEnd();
     const std::vector<GameResultEntry> entries = OrderResults(std::move(teams), m_roomKind);
     auto dialog = Open<CStatisticDlg>(back);
     dialog->SetSpectator(IsSpectating());
@@ -491,11 +527,15 @@ void CPlayScreen::ShowResults(const std::vector<GameResultEntry>& results, State
         const std::string name = player ? player->m_szName : seat ? room.m_aRoster[entry.place].name : "";
         dialog->AddPlayer({name, entry, entry.place == m_nOwnSlot}, row++);
     }
-    dialog.Then([this](CStatisticDlg& closed) { LeaveTo(closed.GetNextState()); });
+    dialog.Then([this](CStatisticDlg& closed) {
+        if (closed.IsRecordSaved() && !IsSpectating()) m_recording.Save();
+        LeaveTo(closed.GetNextState());
+    });
 }
 
 void CPlayScreen::OnPlayerLeft(uint8_t slot) {
     if (slot >= kSeatCount) return;
+    m_recording.OnPlayerLeft(slot);
     if (m_pCast) m_pCast->Remove(slot);
     m_moveQueues[slot].clear();
     UpdateStandings();

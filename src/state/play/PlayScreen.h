@@ -12,6 +12,7 @@
 #include "note/NotesShow.h"
 #include "state/common/Screen.h"
 #include "state/play/PlayCast.h"
+#include "state/play/PlayRecording.h"
 #include "system/render/Camera.h"
 
 class CSongInfo;
@@ -77,6 +78,8 @@ protected:
     std::optional<std::string> LoadTeachingSong(std::string_view stem);
     /// Seats the room's players on the stage.
     void BuildCast(bool alone);
+    /// The loaded game as a replay's header describes it.
+    GameDescription DescribeGame() const;
 
     // The course of the game, on the main thread.
 
@@ -114,6 +117,9 @@ protected:
     /// A player has left the room during the game.
     void OnPlayerLeft(uint8_t slot);
 
+    /// F2 steps through the fixed cameras and back to the stage's own.
+    void StepWatchCamera();
+
     bool IsSpectating() const { return m_nOwnSlot >= kSeatCount || m_bOutOfGame; }
     CStageDancer* OwnDancer() { return m_pCast ? m_pCast->DancerOfSlot(m_nOwnSlot) : nullptr; }
 
@@ -135,6 +141,8 @@ protected:
     /// The song that has ended was the game's last: the dancers celebrate. A match sets it for its last round.
     bool m_bGameOver = true;
     CChatBar m_chat{*this};
+    /// Records nothing until a screen begins it.
+    CPlayRecording m_recording;
 
 private:
     void BindHud();
@@ -142,6 +150,7 @@ private:
     void OnJudge(int grade);
     void OnMusicStarted();
     void StartDancing();
+    int BeatMs() const;
     void StepDance();
     void ReportStep();
     void UpdateStandings();
@@ -152,8 +161,6 @@ private:
     /// The song's name, level and tempo come in at the start of a song, and go again a few seconds later.
     void StepBanner();
     void StartBanner();
-    /// F2 steps through the fixed cameras and back to the stage's own.
-    void StepWatchCamera();
 
     uint32_t m_nStartTime = 0;
     bool m_bReadySent = false;

@@ -21,6 +21,13 @@ const CSongInfo* FindGameSong(int32_t code, SongMode mode, InputDeviceMode devic
     return nullptr;
 }
 
+const CSongInfo* FindSongByCodeAndVariant(int32_t code, uint32_t variant) {
+    for (const CSongInfo* song : CServerConfig::Get().GetSongs(SongMode::Normal).listed) {
+        if (song->GetCode() == code && song->variant == variant) return song;
+    }
+    return nullptr;
+}
+
 void ApplyLaneKeys(PlayMode mode) {
     const CClientConfig& config = CClientConfig::Get();
     switch (mode) {

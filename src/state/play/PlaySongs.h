@@ -10,6 +10,8 @@
 SongMode SongModeOf(PlayMode mode, RoomSpecialMode special, InputDeviceMode device);
 /// The record of a song for the player's device, from everything that the mode lists; null if there is none.
 const CSongInfo* FindGameSong(int32_t code, SongMode mode, InputDeviceMode device);
+/// The main list's record of a song in one of its variants; null if there is none.
+const CSongInfo* FindSongByCodeAndVariant(int32_t code, uint32_t variant);
 /// Binds the player's keys for the lanes of that mode.
 void ApplyLaneKeys(PlayMode mode);
 /// The folder of a mode's song list and charts.

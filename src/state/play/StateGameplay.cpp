@@ -16,7 +16,10 @@ void CStateGameplay::Initialize() {
 
 void CStateGameplay::MainStep() {
     if (m_phase == PlayPhase::Loading) {
-        if (!m_loadError) return SendReady();
+        if (!m_loadError) {
+            if (m_pCast) m_recording.Begin(DescribeGame(), *m_pCast, CRoomData::Get().m_aGameSong[0].songId);
+            return SendReady();
+        }
         m_phase = PlayPhase::Over;
         return Notice(*m_loadError, [this] { LeaveTo(StateId::Room); });
     }

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "net/msg/Play.h"
+#include "net/msg/Replay.h"
 #include "net/msg/Room.h"
 #include "platform/Clock.h"
 #include "sample/music/Catalogue.h"
@@ -124,8 +125,8 @@ void EndSongWhenDone(CStandIn& server, StandInRoom& room, StandInGame& game) {
                  });
 }
 
-Bytes KeyFile(CStandIn& server, int32_t song, KeyBlockOf what) {
-    std::string name = StandInKeyFile(ChartFamily::Normal, song, what);
+Bytes KeyFile(CStandIn& server, int32_t song, KeyBlockOf what, ChartFamily family = ChartFamily::Normal) {
+    std::string name = StandInKeyFile(family, song, what);
     std::ranges::replace(name, '\\', '/');
     return server.ReadGameFile(name);
 }
@@ -167,6 +168,21 @@ void ServePlay(CStandIn& server) {
         game.match = true;
         game.stage = InStageMatchArea(session);
         session.Send(RoundSong(server, request.round));
+    });
+    // A Kelpo replay gets its first song's keys again.
+    server.On<ReplayKeysReq>([&server](CSession& session, const ReplayKeysReq& request) {
+        ReplayKeysAck ack{.result = 1};
+        if (!request.songs.empty()) {
+            const int32_t song = SongIdFromWire(request.songs[0]);
+            const Bytes chart = KeyFile(server, song, KeyBlockOf::KeyboardChart, ChartFamily::Kelpo);
+            const Bytes bank = KeyFile(server, song, KeyBlockOf::Bank, ChartFamily::Kelpo);
+            if (chart.size() >= sizeof(KeyBlockBytes) && bank.size() >= sizeof(KeyBlockBytes)) {
+                ack = {.result = 0,
+                       .chartKey = CByteReader(chart).Read<KeyBlockBytes>(),
+                       .bankKey = CByteReader(bank).Read<KeyBlockBytes>()};
+            }
+        }
+        session.Send(ack);
     });
     server.On<MatchReadyReq>([](CSession& session) {
         const Seat seat = SeatOf(session);

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "state/common/PlayRecorder.h"
+
+/// Everything that a replay file holds, read from any of its thirteen layouts.
+struct ReplayGame {
+    static constexpr int kNoMagic = 0;
+
+    int version = kNoMagic;  ///< 1 to 13; kNoMagic for a file that starts with its header.
+    std::string versionTag;  ///< The file's first twelve bytes; empty without a magic.
+    CPlayRecorder::Header header;
+    int32_t sectionCount = 0;
+    std::array<std::vector<StepRecord>, CPlayRecorder::kSections * CPlayRecorder::kSlots> steps;
+    std::vector<std::vector<VQKeyRowSnapshot>> sequenceGroups;
+    std::vector<VQKeyRowSnapshot> sequenceSingles;
+    std::vector<PlayEvent> events;
+    int32_t roomPetCode = kNoPet;
+    uint8_t roomPetForm = 255;
+    std::array<std::unique_ptr<CPlayerInfo>, CPlayRecorder::kSlots> players;
+    uint8_t petDanceIndex = 0;
+
+    const std::vector<StepRecord>& Steps(size_t section, size_t slot) const {
+        return steps[section * CPlayRecorder::kSlots + slot];
+    }
+    /// A game of Kelpo charts, whose keys the server must hand out again before the replay can play.
+    bool NeedsKeys() const;
+};
+
+/// Which of the two replay screens reads: they differ in the versions they accept and in a few fields.
+enum class ReplayReader { NoteChart, KeySequence };
+
+/// A file of the record folder, or why it cannot be shown. Damaged files are refused whole.
+struct ReplayLoad {
+    std::optional<ReplayGame> game;
+    std::string error;
+};
+
+/// The date that a replay's name begins with, YYMMDD as a number; the layout of some versions depends on it.
+int ReplayFileDate(std::string_view name);
+/// `name` must be a bare file name in the record folder.
+ReplayLoad LoadReplayFile(std::string_view name, ReplayReader reader);
+/// Reads a replay's bytes; throws CBadInput for a damaged file.
+ReplayGame ReadReplay(ByteView bytes, int fileDate, ReplayReader reader);

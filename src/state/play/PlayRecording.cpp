@@ -1,0 +1,81 @@
+#include "state/play/PlayRecording.h"
+
+#include <bit>
+
+#include "data/room/RoomData.h"
+#include "state/play/PlayCast.h"
+#include "system/InstanceMgr.h"
+
+namespace {
+
+constexpr int kNoSlot = -1;
+/// The kinds of PlayEvent that the note-chart game records.
+constexpr int32_t kLeftKind = 1, kMoveKind = 2, kEndKind = 7, kStageCamerasKind = 18;
+/// A move that carries no value of the partner mode.
+constexpr int32_t kNoPartnerValue = -1;
+/// The step number of the record that opens a section; the others are the reported step plus this.
+constexpr int32_t kOpeningStep = 1, kReportedStepAhead = 2;
+
+int32_t Bits(float value) {
+    return std::bit_cast<int32_t>(value);
+}
+
+}  // namespace
+
+void CPlayRecording::Begin(const GameDescription& description, CPlayCast& cast, int32_t musicId) {
+    const CRoomData& room = CRoomData::Get();
+    m_recorder.ResetHeader();
+    m_recorder.StartRecording();
+    m_recorder.SetHeader(description);
+    m_recorder.AddMusic(0, musicId);
+    for (size_t slot = 0; slot < kSeatCount; ++slot) {
+        const CPlayerInfo* player = room.GetPlayer(slot);
+        const CStageDancer* dancer = cast.DancerOfSlot(slot);
+        if (!player || !dancer) continue;
+        m_recorder.AddPlayer(*player, slot, nullptr);
+        m_recorder.SetPlayerValues(slot, dancer->m_vBasePos.x, dancer->m_vBasePos.y, dancer->m_vBasePos.z);
+    }
+    m_bBegun = true;
+}
+
+int32_t CPlayRecording::PlayTime() const {
+    return static_cast<int32_t>(LocalTime().Now() - m_nPlayStart);
+}
+
+void CPlayRecording::OnPlayStart() {
+    m_nPlayStart = LocalTime().Now();
+    m_recorder.AddEvent(PlayTime(), kNoSlot, kStageCamerasKind);
+}
+
+void CPlayRecording::OnFirstStep() {
+    m_recorder.SetStartOffset(static_cast<uint32_t>(PlayTime()));
+}
+
+void CPlayRecording::OnProgress(const StepProgressNotice& progress, size_t groupCount, float firstLength) {
+    if (progress.place >= kSeatCount || progress.step < 0) return;
+    // The last two groups are never reported ahead, so a replay has no step for them.
+    if (static_cast<size_t>(progress.step) + kReportedStepAhead >= groupCount) return;
+    const auto record = [&](int32_t step, int32_t length, int32_t score) {
+        StepRecord steps{.slot = progress.place, .step = step, .section = m_nSection};
+        steps.values = {length, score, progress.life};
+        m_recorder.AddInputRecord(steps);
+    };
+    if (progress.step == 0) record(kOpeningStep, Bits(firstLength), 0);
+    record(progress.step + kReportedStepAhead, Bits(progress.stepTime), progress.score);
+}
+
+void CPlayRecording::OnPlayerLeft(uint8_t slot) {
+    m_recorder.AddEvent(PlayTime(), slot, kLeftKind);
+}
+
+void CPlayRecording::OnMove(uint8_t slot, const Vec3& target) {
+    m_recorder.AddEvent(PlayTime(), slot, kMoveKind, Bits(target.x), Bits(target.y), Bits(target.z), kNoPartnerValue);
+}
+
+void CPlayRecording::OnEnd() {
+    m_recorder.AddEvent(PlayTime(), kNoSlot, kEndKind);
+}
+
+bool CPlayRecording::Save() {
+    return m_bBegun && m_recorder.SaveFile(nullptr, nullptr);
+}

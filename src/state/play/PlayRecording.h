@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+
+#include "base/Math.h"
+#include "net/msg/Play.h"
+#include "state/common/PlayRecorder.h"
+
+class CPlayCast;
+
+/// The replay of a note-chart game as its play screen records it: the game and its players when play is set up, the
+/// dance steps as the server scores them, and the events by the time since play started. Main thread.
+class CPlayRecording {
+public:
+    /// Seats the cast's players in the recording and starts it; `musicId` is the first song's.
+    void Begin(const GameDescription& description, CPlayCast& cast, int32_t musicId);
+    bool IsRecording() const { return m_recorder.GetState() == CPlayRecorder::kRecording; }
+
+    /// The server's go: play time counts from now, and the stage's cameras start.
+    void OnPlayStart();
+    /// The first dance step has come due: events before it happened before the replay's first step.
+    void OnFirstStep();
+    /// A player's step as the server scored it; `firstLength` is the length of the group that the first step dances.
+    void OnProgress(const StepProgressNotice& progress, size_t groupCount, float firstLength);
+    void OnPlayerLeft(uint8_t slot);
+    /// A dancer is sent to a new place on the stage.
+    void OnMove(uint8_t slot, const Vec3& target);
+    /// The results have come: nothing more is recorded.
+    void OnEnd();
+    /// Writes the replay file; false when nothing was recorded or it cannot be written.
+    bool Save();
+
+    const CPlayRecorder& Recorder() const { return m_recorder; }
+
+private:
+    int32_t PlayTime() const;
+
+    CPlayRecorder m_recorder;
+    uint32_t m_nPlayStart = 0;
+    int32_t m_nSection = 0;
+    bool m_bBegun = false;
+};

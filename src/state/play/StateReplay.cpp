@@ -1,0 +1,469 @@
+#include "state/play/StateReplay.h"
+
+#include <bit>
+
+#include "2DControl/QelUIMgr.h"
+#include "base/Error.h"
+#include "base/Log.h"
+#include "data/room/RoomData.h"
+#include "platform/Clock.h"
+#include "platform/FileSystem.h"
+#include "sound/SoundEffectMgr.h"
+#include "state/play/PlaySongs.h"
+#include "system/GameMgr.h"
+#include "system/InstanceMgr.h"
+#include "system/config/ClientConfig.h"
+#include "system/files/Pack.h"
+#include "system/render/CameraMgr.h"
+#include "system/render/RenderSysD3D.h"
+#include "system/render/SceneMgr.h"
+#include "system/render/UIPicMgr.h"
+
+namespace {
+
+constexpr std::string_view kLayout = "replay\\replay.xml", kVideoLayout = "replay\\recordavi.xml";
+constexpr std::string_view kPictures = "replay\\";
+constexpr std::string_view kDancePack = "Datas\\Dance.bin";
+constexpr std::string_view kMusicFolder = "music\\";
+constexpr size_t kFileExtension = 4;
+/// The room modes whose songs come one after another, started by the recording's own events.
+constexpr std::array kSectionModes = {RoomMode::MaleFemalePK, RoomMode::Tilt, RoomMode::FamilyBadgeWar};
+constexpr uint32_t kMoveMs = 1000;
+constexpr float kMoveShare = 0.1f;
+/// A recording without an end is over once its song has had this long after its length.
+constexpr uint32_t kEndGraceMs = 3000;
+constexpr int kStageCameraSet = 9;
+/// Events whose slot numbers a couple or a team rather than a player.
+constexpr uint8_t kFirstGroupSlot = 0xF0;
+
+enum EventKind : int32_t {
+    kLeft = 1,
+    kMove = 2,
+    kMoveMarked = 3,
+    kEntrance = 5,
+    kCombo = 6,
+    kEnd = 7,
+    kWalk = 8,
+    kWalkStep = 9,
+    kSongEnd = 10,
+    kAction = 13,
+    kShowTimeStart = 22,
+    kShowTimeEnd = 23,
+    kSeek = 24,
+};
+
+/// Motion lists that end the dancing of everyone.
+constexpr uint8_t kClosingActions[] = {10, 11};
+/// Motion lists after which the music stops.
+constexpr uint8_t kSilencingActions[] = {8, 9};
+
+bool IsSectionMode(RoomMode mode) {
+    return std::ranges::find(kSectionModes, mode) != kSectionModes.end();
+}
+
+Vec3 PositionOf(int32_t x, int32_t y, int32_t z) {
+    return {std::bit_cast<float>(x), std::bit_cast<float>(y), std::bit_cast<float>(z)};
+}
+
+}  // namespace
+
+CStateReplay::CStateReplay() {
+    if (!CClientConfig::Get().Session().recordVideo) return;
+    const Clock::DateTime now = Clock::LocalDateTime();
+    const std::string stem =
+        Format("%04d%02d%02d_%02d%02d%02d", now.year, now.month, now.day, now.hour, now.minute, now.second);
+    m_strTempVideo = stem + "_temp.avi";
+    m_strFinalVideo = stem + ".avi";
+    const std::optional<std::filesystem::path> temp = FileSystem::Resolve(m_strTempVideo);
+    if (!temp) return;
+    m_pVideo = std::make_unique<CBaseObj>();
+    m_pVideo->Open(*temp);
+    m_pVideo->SetFrameRate(kFrameRate);
+    IGameMgr::Get().SetRecording(true);
+}
+
+CStateReplay::~CStateReplay() {
+    FinishVideo();
+}
+
+void CStateReplay::Load2DInterface() {
+    CUIPicMgr::Get().LoadPics(kPictures);
+    LoadLayout(kLayout);
+    // Drawn after the frame has gone to the video.
+    if (m_pVideo) CQelUIMgr::Get().LoadRecordLayout(kVideoLayout);
+    m_strFileName = CClientConfig::Get().Session().replayFile;
+    m_load = LoadReplayFile(m_strFileName, ReplayReader::NoteChart);
+    if (!m_load.game) return;
+    // Only note-chart games are shown here; the key-sequence replay has its own screen.
+    if (m_load.game->header.description.recordKind == GameDescription::kKeySequence) {
+        m_load = {.error = Format("录像文件 %s 不是舞步模式的录像", m_strFileName)};
+        return;
+    }
+    const GameDescription& d = m_load.game->header.description;
+    m_nOwnSlot = d.ownSlot;
+    m_roomKind = static_cast<RoomMode>(d.roomKind);
+    m_bInRoom = false;
+    if (!m_load.game->NeedsKeys()) m_loadError = LoadScene();
+}
+
+void CStateReplay::Initialize() {
+    CQelUIMgr& ui = CQelUIMgr::Get();
+    ui.CloseMessageBox();
+    ui.FadeBack();
+    // A replay that is being recorded plays to its end.
+    ShowCtrl("Exit", !m_pVideo);
+    OnClick("Exit", [this] { OnExitClick(); });
+    if (!m_load.game) return Notice(m_load.error, [this] { BeginExit(); });
+    CRoomData::Get().m_roomKind = m_roomKind;
+    CCameraMgr::Get().SetLoweredView(false);
+    if (m_loadError) return Notice(*m_loadError, [this] { BeginExit(); });
+    if (!m_load.game->NeedsKeys()) {
+        m_bLoaded = true;
+        return;
+    }
+    ReplayKeysReq request;
+    const ReplayGame& game = *m_load.game;
+    for (int32_t section = 0; section < game.sectionCount; ++section)
+        request.songs.push_back(SongIdToWire(game.header.musicIds[static_cast<size_t>(section)]));
+    OnMessage(this, &CStateReplay::OnReplayKeysAck);
+    Send(request);
+}
+
+void CStateReplay::OnReplayKeysAck(const ReplayKeysAck& ack) {
+    if (m_bLoaded || IsLeaving()) return;
+    // Without the keys the song cannot be shown, so the player is not left waiting for ever.
+    if (ack.result != 0) return Notice("无法取得录像歌曲的钥匙", [this] { BeginExit(); });
+    CRoomData& room = CRoomData::Get();
+    room.m_aGameSong[0] = {
+        .chartKey = ack.chartKey, .bankKey = ack.bankKey, .songId = m_load.game->header.description.songId};
+    if (const std::optional<std::string> error = LoadScene()) return Notice(*error, [this] { BeginExit(); });
+    CSceneMgr::Get().Clear();
+    if (m_pCast) m_pCast->Link(m_nOwnSlot);
+    m_bLoaded = true;
+}
+
+std::optional<std::string> CStateReplay::LoadScene() {
+    const ReplayGame& game = *m_load.game;
+    const GameDescription& d = game.header.description;
+    CRoomData& room = CRoomData::Get();
+    m_nBeatMs = d.beatMs;
+    if (d.recordKind == GameDescription::kKelpoCharts) {
+        // The board plays the chart's own samples.
+        room.m_playMode = PlayMode::Kelpo;
+        room.m_byDevice = InputDeviceMode::Keyboard;
+        const GameSong& keys = room.m_aGameSong[0];
+        SongBoard board = LoadSongBoard(d.songId, d.difficulty, *keys.chartKey, keys.bankKey);
+        if (board.error) return board.error;
+        UseSongBoard(std::move(board));
+    } else {
+        const CSongInfo* song = FindSongByCodeAndVariant(d.songId, d.songVariant);
+        if (!song) return Format("没有找到歌曲 %d", d.songId);
+        {
+            const CPackScope pack(kDancePack);
+            m_motions.LoadFromFile(song->danceFile);
+        }
+        {
+            const CPackScope pack(MotionPack::kPlayer);
+            m_motions.ResolveMotions();
+        }
+        m_strTitle = song->header.title;
+        m_nLevel = song->header.levels[std::min<size_t>(d.difficulty, kDifficultyCount - 1)];
+        m_nSongSeconds = d.songSeconds;
+        m_strMusic =
+            std::string(kMusicFolder) + song->fileName.substr(0, song->fileName.size() - kFileExtension) + ".ogg";
+    }
+    m_nStartDelay = m_motions.GetGroupBeats(0) * static_cast<uint32_t>(std::max(m_nBeatMs, 0));
+
+    std::array<CPlayerInfo*, kSeatCount> seats{};
+    for (size_t slot = 0; slot < kSeatCount; ++slot) seats[slot] = game.players[slot].get();
+    {
+        const CSceneMgr::Hold hold;
+        m_pCast = std::make_unique<CPlayCast>(d.scene, static_cast<TeamLayout>(d.teamLayout), -1, seats);
+    }
+    for (size_t slot = 0; slot < kSeatCount; ++slot) {
+        if (CStageDancer* dancer = m_pCast->DancerOfSlot(slot)) {
+            const auto& position = game.header.startPositions[slot];
+            dancer->m_vBasePos = PositionOf(static_cast<int32_t>(position[0]), static_cast<int32_t>(position[1]),
+                                            static_cast<int32_t>(position[2]));
+        }
+    }
+    RefillRecorder();
+    return std::nullopt;
+}
+
+void CStateReplay::RefillRecorder() {
+    const ReplayGame& game = *m_load.game;
+    m_recorder.ResetHeader();
+    m_recorder.SetHeader(game.header.description);
+    m_recorder.SetVersionTag(game.versionTag);
+    for (size_t slot = 0; slot < kSeatCount; ++slot) {
+        if (!game.players[slot]) continue;
+        m_recorder.AddPlayer(*game.players[slot], slot, nullptr);
+        const auto& position = game.header.startPositions[slot];
+        m_recorder.SetPlayerValues(slot, std::bit_cast<float>(position[0]), std::bit_cast<float>(position[1]),
+                                   std::bit_cast<float>(position[2]));
+    }
+    m_recorder.StartRecording();
+    for (const PlayEvent& e : game.events) {
+        const int slot = e.slot == 0xFF ? -1 : e.slot;
+        switch (e.kind) {
+        case kWalk:
+        case kWalkStep:
+            m_recorder.PushPositionEvent(e.time, slot, e.kind, e.byte[0], e.value[0], e.value[1], e.value[2]);
+            break;
+        case kEntrance:
+        case kAction: m_recorder.PushEvent(e.time, slot, e.kind, e.byte[1], e.byte[2]); break;
+        case kShowTimeStart:
+        case kShowTimeEnd:
+            m_recorder.AddEventEx(e.time, slot, e.kind, e.byte[0], e.byte[1], e.value[3], 0, 0, 0);
+            break;
+        case kSeek: m_recorder.AddEvent24(e.time, slot, kSeek, e.value[3], e.value[0], e.value[1]); break;
+        default: m_recorder.AddEvent(e.time, slot, e.kind, e.value[0], e.value[1], e.value[2], e.value[3]);
+        }
+    }
+    m_recorder.SetStartOffset(game.header.startOffset);
+    m_recorder.SetLoaded(true);
+}
+
+void CStateReplay::MainStep() {
+    // Links the stage and whatever has been loaded of it.
+    if (m_phase == PlayPhase::Loading) SendReady(false);
+    if (!m_bLoaded) return;
+    CaptureFrame();
+    if (m_phase == PlayPhase::Waiting) StartMusic();
+    if (m_pCast) m_pCast->Update(static_cast<int>(m_phase));
+    StepWatchCamera();
+    const bool kelpo = m_pShow != nullptr;
+    if (!m_bPlaybackStarted && (kelpo || LocalTime().HasElapsed(m_nMusicStart, m_nStartDelay))) {
+        if (kelpo) m_pShow->Engine().Start(0);
+        m_recorder.StartPlayback();
+        m_bPlaybackStarted = true;
+    }
+    FocusCamera();
+    if (!m_bPlaybackStarted) return;
+    if (kelpo) m_pShow->Update(false);
+    StepPlayback();
+    // A recording that has no end leaves once its song is over.
+    const uint32_t songMs = static_cast<uint32_t>(std::max(m_nSongSeconds, 0)) * 1000 + m_nStartDelay + kEndGraceMs;
+    if (m_sectionClock != SectionClock::Ended && LocalTime().HasElapsed(m_nMusicStart, songMs)) BeginExit();
+}
+
+void CStateReplay::StartMusic() {
+    m_phase = PlayPhase::Playing;
+    m_nMusicStart = LocalTime().Now();
+    CCameraMgr& cameras = CCameraMgr::Get();
+    cameras.LoadCameraSet(kStageCameraSet);
+    cameras.StartStageCameras();
+    if (IsSectionMode(m_roomKind)) return;
+    if (!m_strMusic.empty()) {
+        StartSoundSegment();
+        CSoundEffectMgr& sound = CSoundEffectMgr::Get();
+        sound.LoadGameMusic(m_strMusic);
+        sound.StartGameMusic();
+    }
+    for (size_t i = 0; m_pCast && i < m_pCast->Count(); ++i) {
+        m_pCast->Dancer(i).SetDancePattern(m_motions.GetGroup(0), m_motions.GetGroupDuration(0));
+        m_pCast->Dancer(i).StepDancePattern();
+    }
+}
+
+void CStateReplay::StepPlayback() {
+    // The partner mode starts after the recording's offset, and the modes of several songs with their songs' events.
+    if (m_sectionClock == SectionClock::Waiting && !IsSectionMode(m_roomKind) && m_roomKind != RoomMode::Partner)
+        m_sectionClock = SectionClock::StartRequested;
+    PlayRecordedFrame();
+}
+
+void CStateReplay::PlayRecordedFrame() {
+    m_recorder.ReleaseDueEvents();
+    if (m_sectionClock == SectionClock::StartRequested) m_sectionClock = SectionClock::FirstStepDue;
+    if (m_sectionClock == SectionClock::FirstStepDue) {
+        m_nStepIndex = 0;
+        m_nStepState = 0;
+        m_sectionClock = SectionClock::Running;
+        if (!IsSectionMode(m_roomKind) && m_roomKind != RoomMode::Partner) {
+            m_recorder.RewindPlayback(true);
+            m_recorder.ReleaseDueEvents();
+        }
+    }
+    if (m_sectionClock == SectionClock::Running) StepDances();
+    if (const std::optional<PlayEvent> event = m_recorder.PopReadyEvent()) ApplyEvent(*event);
+    StepMoves();
+}
+
+void CStateReplay::StepDances() {
+    const ILocalTime& clock = LocalTime();
+    if (m_nStepState == 0) {
+        if (ApplyStep(m_nStepIndex)) m_nStepState = 1;
+        ++m_nStepIndex;
+        m_nStepStamp = clock.Now();
+    } else if ((m_nStepState == 1 || m_nStepState == 2) && clock.HasElapsed(m_nStepStamp, m_nStepPeriod)) {
+        ApplyStep(m_nStepIndex);
+        m_nStepState = 2;
+        ++m_nStepIndex;
+        m_nStepStamp = clock.Now();
+    }
+}
+
+bool CStateReplay::ApplyStep(size_t index) {
+    const ReplayGame& game = *m_load.game;
+    bool stepped = false;
+    const auto players = static_cast<size_t>(std::clamp(game.header.description.playerCount, 0, 6));
+    for (size_t entry = 0; entry < players; ++entry) {
+        const auto slot = static_cast<size_t>(game.header.slotList[entry]);
+        CStageDancer* dancer = slot < kSeatCount && m_pCast ? m_pCast->DancerOfSlot(slot) : nullptr;
+        if (!dancer || m_recorder.GetSlotPhase(slot) == 2 || m_recorder.GetSlotPhase(slot) == 4) continue;
+        const std::vector<StepRecord>& steps = game.Steps(m_nSection, slot);
+        if (index >= steps.size()) continue;
+        const auto group = static_cast<uint32_t>(steps[index].step);
+        if (group >= m_motions.GetGroupCount()) continue;
+        m_anCurrentGroup[slot] = static_cast<int32_t>(group);
+        dancer->SetDancePattern(m_motions.GetGroup(group), std::bit_cast<float>(steps[index].values[0]));
+        dancer->StepDancePattern();
+        m_nStepPeriod = m_motions.GetGroupBeats(group) * static_cast<uint32_t>(std::max(m_nBeatMs, 0));
+        stepped = true;
+    }
+    return stepped;
+}
+
+void CStateReplay::ApplyEvent(const PlayEvent& event) {
+    CStageDancer* dancer = event.slot < kSeatCount && m_pCast ? m_pCast->DancerOfSlot(event.slot) : nullptr;
+    const Vec3 position = PositionOf(event.value[0], event.value[1], event.value[2]);
+    switch (event.kind) {
+    case kLeft:
+        m_recorder.FinishSlotEvents(event.slot);
+        if (m_pCast && dancer) m_pCast->Remove(event.slot);
+        break;
+    case kMoveMarked:
+    case kMove:
+        // Couples and teams move only in the partner mode.
+        if (event.slot >= kFirstGroupSlot || event.slot >= kSeatCount) break;
+        m_moves[event.slot] = Move{position, LocalTime().Now()};
+        if (event.kind == kMoveMarked) m_abMoved[event.slot] = true;
+        break;
+    case kEntrance:
+        if (dancer) dancer->PlayEntrance(event.byte[1]);
+        break;
+    case kCombo:
+        if (dancer && event.value[3] >= 0) dancer->ShowComboEffect(event.value[3]);
+        break;
+    case kEnd:
+        m_sectionClock = SectionClock::Ended;
+        BeginExit();
+        break;
+    case kWalk:
+        if (!dancer) break;
+        dancer->m_vBasePos = position;
+        dancer->StartWalk(static_cast<WalkDirection>(event.byte[0] & 3));
+        break;
+    case kWalkStep:
+        if (!dancer) break;
+        dancer->SetFacing(static_cast<WalkDirection>(event.byte[0] & 3));
+        dancer->UpdateWalk(position);
+        break;
+    case kSongEnd:
+        CSoundEffectMgr::Get().StopGameMusic();
+        EndSoundSegment();
+        m_sectionClock = SectionClock::Waiting;
+        ++m_nSection;
+        break;
+    case kAction:
+        if (dancer) ApplyMotionAction(event, *dancer);
+        break;
+    case kSeek:
+        if (!dancer || event.value[3] < 0) break;
+        dancer->SetDancePattern(m_motions.GetGroup(static_cast<size_t>(event.value[3])),
+                                std::bit_cast<float>(event.value[1]));
+        dancer->SeekDancePattern(std::bit_cast<float>(event.value[0]));
+        break;
+    default: break;
+    }
+    if (m_nSection >= CPlayRecorder::kSections) m_nSection = CPlayRecorder::kSections - 1;
+}
+
+void CStateReplay::ApplyMotionAction(const PlayEvent& event, CStageDancer& dancer) {
+    const uint8_t action = event.byte[1], index = event.byte[2];
+    if (std::ranges::find(kClosingActions, action) != std::end(kClosingActions)) dancer.m_bTrailsHidden = true;
+    dancer.PlayListMotion(action, index, 0, 0);
+    if (std::ranges::find(kSilencingActions, action) != std::end(kSilencingActions)) {
+        CSoundEffectMgr::Get().StopGameMusic();
+        EndSoundSegment();
+    }
+}
+
+void CStateReplay::FocusCamera() {
+    // The pair modes keep the cameras' own aim.
+    if (m_roomKind == RoomMode::MaleFemalePK || m_roomKind == RoomMode::FamilyBadgeWar) return;
+    const CStageDancer* own = m_pCast ? m_pCast->DancerOfSlot(m_nOwnSlot) : nullptr;
+    const bool aimed = own && m_nOwnSlot < m_abMoved.size() && !m_abMoved[m_nOwnSlot];
+    CCameraMgr::Get().SetCameraOffset(aimed ? own->m_vBasePos : Vec3{});
+}
+
+void CStateReplay::StepMoves() {
+    for (size_t slot = 0; slot < m_moves.size(); ++slot) {
+        std::optional<Move>& move = m_moves[slot];
+        CStageDancer* dancer = m_pCast ? m_pCast->DancerOfSlot(slot) : nullptr;
+        if (!move) continue;
+        const bool done = LocalTime().HasElapsed(move->stamp, kMoveMs);
+        if (dancer)
+            dancer->m_vBasePos =
+                done ? move->target : dancer->m_vBasePos * (1 - kMoveShare) + move->target * kMoveShare;
+        if (done) move.reset();
+    }
+}
+
+void CStateReplay::BeginExit() {
+    CSoundEffectMgr::Get().StopGameMusic();
+    EndSoundSegment();
+    const StateId previous = IScreens::Get().GetPreviousId();
+    LeaveTo(previous == StateId::None ? StateId::LobbySel : previous);
+}
+
+void CStateReplay::Leave() {
+    EndSoundSegment();
+    CPlayScreen::Leave();
+}
+
+void CStateReplay::CaptureFrame() {
+    if (!m_pVideo) return;
+    const bool accepted = m_pVideo->AddFrame(CRenderSysD3D::Get().ReadRecordFrame());
+    // A recorder that takes not even the first frame gives the recording up.
+    if (!accepted && m_nFrameCount == 0) {
+        LogWarning("CStateReplay::CaptureFrame", "the video recorder refuses the first frame");
+        BeginExit();
+    }
+    ++m_nFrameCount;
+}
+
+void CStateReplay::StartSoundSegment() {
+    if (m_nSection >= m_segments.size()) return;
+    m_segments[m_nSection] = {.path = m_strMusic, .start = VideoTime(), .end = VideoTime(), .used = true};
+}
+
+void CStateReplay::EndSoundSegment() {
+    if (m_nSection < m_segments.size() && m_segments[m_nSection].used) m_segments[m_nSection].end = VideoTime();
+}
+
+void CStateReplay::FinishVideo() {
+    if (!m_pVideo) return;
+    constexpr const char* kSite = "CStateReplay::FinishVideo";
+    m_pVideo->StopCapture();
+    IGameMgr::Get().SetRecording(false);
+    bool saved = false;
+    if (m_nFrameCount > 1) {
+        m_pVideo->SetFormat(kScreenWidth, kScreenHeight, 32);
+        m_pVideo->SetDuration(VideoTime(), 0);
+        for (const SoundSegment& segment : m_segments) {
+            if (segment.used && segment.end > segment.start)
+                m_pVideo->AddSoundFile(segment.path, segment.start, segment.end, 0, segment.end - segment.start);
+        }
+        const std::optional<std::filesystem::path> final = FileSystem::Resolve(m_strFinalVideo);
+        saved = final && m_pVideo->Save(*final);
+    }
+    m_pVideo.reset();
+    // The frames stay in the temporary file when the video could not be written, so they are not lost.
+    if (saved || m_nFrameCount <= 1) FileSystem::Remove(m_strTempVideo);
+    else LogWarning(kSite, "the video %s was not written; its frames are kept in %s", m_strFinalVideo, m_strTempVideo);
+    CClientConfig::Get().Session().recordVideo = false;
+    CRenderSysD3D::Get().ReleaseRecordTarget();
+}

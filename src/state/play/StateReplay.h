@@ -1,0 +1,94 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "net/msg/Replay.h"
+#include "platform/VideoRecorder.h"
+#include "state/common/ReplayReader.h"
+#include "state/play/PlayScreen.h"
+
+/// A recorded game of the note-chart modes played back from its file: the stage, a dancer for each recorded player,
+/// the music, and the recorded dance steps and events on the local clock. The player only watches, and leaves with Exit
+/// or when the recording ends, for the screen before.
+class CStateReplay final : public CPlayScreen {
+public:
+    CStateReplay();
+    ~CStateReplay() override;
+
+    /// The group of the song's dance table that a slot's dancer was last given by a recorded step; -1 before any.
+    int32_t GetCurrentGroup(size_t slot) const { return slot < m_anCurrentGroup.size() ? m_anCurrentGroup[slot] : -1; }
+    bool IsPlaying() const { return m_bPlaybackStarted; }
+
+private:
+    /// Where the section's playback stands.
+    enum class SectionClock { Waiting = 0, StartRequested = 1, Running = 2, FirstStepDue = 3, Ended = 4 };
+    /// A dancer on its way to a recorded place.
+    struct Move {
+        Vec3 target;
+        uint32_t stamp = 0;
+    };
+    /// A song's music as the video hears it: from when it started to when it stopped, in video time.
+    struct SoundSegment {
+        std::string path;
+        uint32_t start = 0, end = 0;
+        bool used = false;
+    };
+
+    void Load2DInterface() override;
+    void Initialize() override;
+    void MainStep() override;
+    void Leave() override;
+
+    /// Everything that playback needs, once the file has been read and, for Kelpo charts, the keys have come.
+    std::optional<std::string> LoadScene();
+    void RefillRecorder();
+    void OnReplayKeysAck(const ReplayKeysAck& ack);
+    void StartMusic();
+    void StepPlayback();
+    void PlayRecordedFrame();
+    void StepDances();
+    /// Gives every slot that has a step `index` in the section its group; true if one took a step.
+    bool ApplyStep(size_t index);
+    void ApplyEvent(const PlayEvent& event);
+    void ApplyMotionAction(const PlayEvent& event, CStageDancer& dancer);
+    void StepMoves();
+    /// The stage's cameras look at the recording player, or at the middle when that dancer is gone or was moved away.
+    void FocusCamera();
+    void OnExitClick() { BeginExit(); }
+    void BeginExit();
+
+    // The video of a replay recorded to one.
+    uint32_t VideoTime() const { return m_nFrameCount * 1000 / kFrameRate; }
+    void CaptureFrame();
+    void StartSoundSegment();
+    void EndSoundSegment();
+    void FinishVideo();
+
+    std::string m_strFileName;
+    ReplayLoad m_load;
+    std::optional<std::string> m_loadError;
+    CPlayRecorder m_recorder;
+    std::string m_strMusic;
+    bool m_bLoaded = false;
+    bool m_bPlaybackStarted = false;
+    uint32_t m_nMusicStart = 0;
+    uint32_t m_nStartDelay = 0;
+    int m_nBeatMs = 0;
+
+    SectionClock m_sectionClock = SectionClock::Waiting;
+    size_t m_nSection = 0;
+    int m_nStepState = 0;
+    size_t m_nStepIndex = 0;
+    uint32_t m_nStepStamp = 0;
+    uint32_t m_nStepPeriod = 0;
+    std::array<int32_t, CPlayRecorder::kSlots> m_anCurrentGroup = Filled<CPlayRecorder::kSlots>(int32_t{-1});
+    std::array<std::optional<Move>, CPlayRecorder::kSlots> m_moves;
+    std::array<bool, CPlayRecorder::kSlots> m_abMoved{};
+
+    static constexpr uint8_t kFrameRate = 20;
+    std::unique_ptr<CBaseObj> m_pVideo;
+    uint32_t m_nFrameCount = 0;
+    std::string m_strTempVideo, m_strFinalVideo;
+    std::array<SoundSegment, CPlayRecorder::kSections> m_segments;
+};
