@@ -292,7 +292,7 @@ void CStateGameplayMatchStage::OnResultClosed(const CMatchStatisStage& dialog) {
         if (CStageDancer* own = OwnDancer()) own->m_nLife = kOutLife;
         BecomeSpectator();
     }
-    if (dialog.IsRecordSaved() && !IsSpectating()) NotBuiltYet("game recordings");
+    if (dialog.IsRecordSaved() && !IsSpectating()) NotBuiltYet("recordings of a stage match");
     if (dialog.WantsToQuit() || dialog.WantsToLeave()) {
         if (dialog.WantsToQuit()) Send(LeaveRoomReq{});
         CCameraMgr::Get().ClearCamera();
