@@ -25,8 +25,8 @@ constexpr uint8_t kComputerSlot = 0;
 constexpr int32_t kOutLife = DancerGauges::kLifeFloor;
 constexpr int kEndSound = 24, kLostSound = 14, kWonSound = 13, kKnockOutSound = 44;
 constexpr int kLoseMotions = 4, kWinMotions = 5;
-/// The combo levels that the own dancer shows, and what is sent of them.
-constexpr int kComboStep = 100, kHighestComboLevel = 4;
+/// The highest level of a combo's burst.
+constexpr uint16_t kHighestComboLevel = 4;
 
 /// The camera sets of a stage with up to three dancers, of a larger one, and behind the results.
 constexpr int kSmallStageCameras = 38, kLargeStageCameras = 39, kResultCameras = 74;
@@ -292,7 +292,7 @@ void CStateGameplayMatchStage::OnResultClosed(const CMatchStatisStage& dialog) {
         if (CStageDancer* own = OwnDancer()) own->m_nLife = kOutLife;
         BecomeSpectator();
     }
-    if (dialog.IsRecordSaved() && !IsSpectating()) NotBuiltYet("game recordings");
+    if (dialog.IsRecordSaved() && !IsSpectating()) NotBuiltYet("recordings of a stage match");
     if (dialog.WantsToQuit() || dialog.WantsToLeave()) {
         if (dialog.WantsToQuit()) Send(LeaveRoomReq{});
         CCameraMgr::Get().ClearCamera();
