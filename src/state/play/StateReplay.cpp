@@ -117,6 +117,12 @@ void CStateReplay::Initialize() {
     CRoomData::Get().m_roomKind = m_roomKind;
     CCameraMgr::Get().SetLoweredView(false);
     if (m_loadError) return Notice(*m_loadError, [this] { BeginExit(); });
+    if (IsSectionMode(m_roomKind) || m_roomKind == RoomMode::Partner) {
+        // The player leaves with Exit; a recording to video, which has none, leaves at once.
+        NotBuiltYet("双人、情侣和多首歌曲房间的录像");
+        if (m_pVideo) BeginExit();
+        return;
+    }
     if (!m_load.game->NeedsKeys()) {
         m_bLoaded = true;
         return;
