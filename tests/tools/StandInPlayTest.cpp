@@ -3,6 +3,7 @@
 #include "net/msg/Lobby.h"
 #include "net/msg/Login.h"
 #include "net/msg/Play.h"
+#include "net/msg/RoomGame.h"
 #include "platform/Clock.h"
 #include "standin/Rooms.h"
 #include "standin/StandIn.h"
@@ -123,6 +124,47 @@ TEST_F(StandInPlay, AMatchHandsOutFiveSongsAndGoesFromRoundToRound) {
     for (Player* player : {&m_first, &m_second}) player->link->Send(SongEndReq{});
     Until([this] { return !m_first.Take<NextRoundNotice>().empty(); });
     EXPECT_TRUE(m_first.Take<GameResultsNotice>().empty());
+}
+
+/// Time passes only when a test says so.
+struct SteppedClock {
+    SteppedClock() { Clock::UseSteppedTime(); }
+    ~SteppedClock() { Clock::UseRealTime(); }
+};
+
+class StandInComputerMaster : private SteppedClock, public StandInPlay {};
+
+TEST_F(StandInComputerMaster, StartsAMomentAfterEveryPersonSeatedIsReadyUnlessOneChangesTheirMind) {
+    const auto started = [this](Player& player) { return player.Take<StartGameAck>().size(); };
+    m_first.link->Send(ReadyReq{});
+    Settle();
+    Clock::Advance(10'000);
+    Settle();
+    EXPECT_EQ(started(m_first), 0u) << "the second player is not ready";
+
+    // Both are ready, then the first is not: the pending start is held back.
+    m_second.link->Send(ReadyReq{});
+    Settle();
+    m_first.link->Send(ReadyReq{});
+    Settle();
+    Clock::Advance(10'000);
+    Settle();
+    EXPECT_EQ(started(m_first) + started(m_second), 0u);
+
+    m_first.link->Send(ReadyReq{});
+    Settle();
+    Clock::Advance(1'000);
+    Settle();
+    EXPECT_EQ(started(m_first), 0u) << "the master waits a moment";
+    Clock::Advance(2'000);
+    std::vector<StartGameAck> acks;
+    Until([&] { return !(acks = m_second.Take<StartGameAck>()).empty(); });
+    EXPECT_EQ(acks[0].result, 0);
+    EXPECT_TRUE(acks[0].seed.has_value());
+    Until([&] { return started(m_first) == 1; });
+    Clock::Advance(10'000);
+    Settle();
+    EXPECT_EQ(started(m_first), 0u) << "one start only";
 }
 
 }  // namespace
