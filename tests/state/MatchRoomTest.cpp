@@ -50,7 +50,9 @@ TEST_F(MatchRooms, TheServerCountsDownAndStartsTheMatch) {
     Play("expect-sent 4039\nexpect-sent 2500");
     Play("expect-hidden start\nexpect-hidden ready\nexpect-disabled leaveroom\nexpect-disabled teamA");
     Play("expect-text matchmode0 \"普通模式\"\nexpect-hidden matchmode3\nexpect-text songname \"赛事指定歌曲\"");
-    Play("expect-text AvatarName0 \"小月\"\nexpect-text AvatarName2 \"tester\"\nexpect-shown master0");
+    Play("expect-text AvatarName0 \"小月\"\nexpect-text AvatarName2 \"tester\"");
+    // Everyone who is there is marked, the master too, and nobody as master.
+    Play("expect-shown charready0\nexpect-shown charready2\nexpect-hidden master0\nexpect-hidden charready3");
 
     // The speed is the player's own choice.
     Play("expect-text songspeed \"2.5\"\nclick songnext\nexpect-text songspeed \"3.0\"\nclick eftpre");
