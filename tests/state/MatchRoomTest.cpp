@@ -1,9 +1,13 @@
+#include "2DControl/QelUIMgr.h"
+#include "2DControl/controls/CtlComboButton.h"
 #include "data/room/RoomData.h"
+#include "drive/Controls.h"
 #include "net/msg/Lobby.h"
 #include "net/msg/RoomGame.h"
 #include "state/room/StateMatchRoom.h"
 #include "support/ClientTest.h"
 #include "system/InstanceMgr.h"
+#include "system/config/ClientConfig.h"
 #include "system/render/CameraMgr.h"
 
 namespace {
@@ -42,6 +46,13 @@ protected:
         Client().RequestState(screen);
         Client().WaitState(screen);
     }
+
+    /// The chooser's buttons have no names of their own.
+    void ChooseNoteDirection(int index) {
+        const auto* list = dynamic_cast<const Ctl2D::CCtlComboButton*>(CQelUIMgr::Get().FindControl("chose_list"));
+        ASSERT_TRUE(list && list->GetButton(index));
+        Client().ClickAt(ScreenRect(*list->GetButton(index)).Center());
+    }
 };
 
 TEST_F(MatchRooms, TheServerCountsDownAndStartsTheMatch) {
@@ -61,6 +72,14 @@ TEST_F(MatchRooms, TheServerCountsDownAndStartsTheMatch) {
     Play("expect-shown hiteft11\nexpect-hidden hiteft1");
 
     Play("expect-text CurChose \"向上\"\nexpect-hidden chose_list\nclick chose\nexpect-shown chose_list");
+    // Notes that come down scroll down in play.
+    ChooseNoteDirection(2);
+    Play("expect-text CurChose \"向下\"\nexpect-hidden chose_list");
+    EXPECT_TRUE(CClientConfig::Get().Session().downScroll);
+    Play("click chose");
+    ChooseNoteDirection(1);
+    Play("expect-text CurChose \"倾斜\"");
+    EXPECT_FALSE(CClientConfig::Get().Session().downScroll);
 
     // A stage or a team that the room has no mark for is passed over.
     Play("expect-shown scene0");

@@ -119,7 +119,10 @@ void CStateMatchRoom::OnChoseButton() {
 
 void CStateMatchRoom::OnNoteDirectionChosen(int index) {
     if (index < 0 || index >= static_cast<int>(std::size(kNoteDirections))) return;
-    CClientConfig::Get().SetNoteDirection(static_cast<NoteDirection>(index));
+    const auto direction = static_cast<NoteDirection>(index);
+    CClientConfig::Get().SetNoteDirection(direction);
+    // The play screen reads the scroll from the session.
+    CClientConfig::Get().Session().downScroll = direction == NoteDirection::Down;
     Find<CCtlLabel>("CurChose").SetText(kNoteDirections[index]);
     HideCtrl("chose_list");
 }
