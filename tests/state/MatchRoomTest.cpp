@@ -59,7 +59,9 @@ TEST_F(MatchRooms, TheServerCountsDownAndStartsTheMatch) {
     EnterMatchRoom(StateId::MatchRoom, {1});
     EXPECT_FALSE(Client().ExpectSent<MatchSignalReq>().signal);
     Play("expect-sent 4039\nexpect-sent 2500");
-    Play("expect-hidden start\nexpect-hidden ready\nexpect-disabled leaveroom\nexpect-disabled teamA");
+    Play(
+        "expect-hidden start\nexpect-hidden ready\nexpect-hidden tools\nexpect-disabled leaveroom\nexpect-disabled "
+        "teamA");
     Play("expect-text matchmode0 \"普通模式\"\nexpect-hidden matchmode3\nexpect-text songname \"赛事指定歌曲\"");
     Play("expect-text AvatarName0 \"小月\"\nexpect-text AvatarName2 \"tester\"");
     // Everyone who is there is marked, the master too, and nobody as master.
@@ -97,6 +99,7 @@ TEST_F(MatchRooms, TheStageMatchSignalsFromTheSecondSeatAndKeepsTheRounds) {
     EnterMatchRoom(StateId::MatchRoomStage, {2, "1234"});
     Play("expect-sent 4039\nexpect-sent 2500\nexpect-not-sent 2048");
     Play("expect-shown master0\nexpect-hidden charready0\nexpect-text AvatarName1 \"tester\"");
+    EXPECT_EQ(Client().TextOf("matchmode0"), "") << "a stage match names no mode";
 
     // Five seconds in, and with twenty seconds left of the thirty.
     Play("wait 4000\nexpect-not-sent 2048\nwait 1500\nexpect-sent 2048 u8:0");
