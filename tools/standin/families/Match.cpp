@@ -1,4 +1,5 @@
 #include "net/msg/Match.h"
+#include "net/msg/Hall.h"
 
 #include "net/msg/Partner.h"
 #include "platform/Clock.h"
@@ -73,7 +74,7 @@ void ServeMatches(CStandIn& server) {
     server.On<PartnerCancelSignUpReq>([](CSession& session) { session.Send(PartnerCancelSignUpAck{}); });
     server.On<MatchBonusReq>([](CSession& session) { session.Send(MatchBonusAck{kBonus}); });
     server.On<GradeReq>([](CSession& session, const GradeReq& request) {
-        session.Send(GradeAck{0, kGrade, request.name});
+        session.Send(GradeAck{.grade = kGrade, .text = request.text});
     });
     server.On<NameSlotsReq>([](CSession& session) { session.Send(NameSlotsAck{}); });
 }
