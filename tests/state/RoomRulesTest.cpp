@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "state/common/PetOuting.h"
 #include "state/room/PetActionMenu.h"
 #include "state/room/RoomCast.h"
 #include "state/room/RoomTitles.h"
@@ -140,6 +141,17 @@ TEST(RoomView, OverheadsAreDrawnFarthestFirstAndEqualDepthsKeepTheirOrder) {
     EXPECT_EQ(order[1], 2);
     EXPECT_EQ(order[2], 7);
     EXPECT_EQ(order[3], 0);
+}
+
+TEST(PetOuting, ShowsAtMostFiveRewardsWithTheMoneyAsABag) {
+    const auto rewards = [](std::vector<int32_t> items, int32_t money) {
+        return PetOutingRewards({.kind = PetOutingNotice::kFinds, .items = std::move(items), .money = money});
+    };
+    EXPECT_EQ(rewards({7, 8}, 150), (std::vector<int32_t>{7, 8, 1090901}));
+    EXPECT_EQ(rewards({}, 50), (std::vector<int32_t>{1090900}));
+    EXPECT_EQ(rewards({1, 2, 3, 4, 5, 6, 7}, 0), (std::vector<int32_t>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(rewards({1, 2, 3, 4, 5}, 900), (std::vector<int32_t>{1, 2, 3, 4, 5}));
+    EXPECT_TRUE(rewards({}, 0).empty());
 }
 
 TEST(PetActions, APetOffersWhatItHasLearnedByRow) {

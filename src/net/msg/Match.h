@@ -27,6 +27,21 @@ struct MatchBonusAck {
     void Fields(CFieldIo& io) { io(bonus); }
 };
 
+/// An empty name asks for the own grade.
+using GradeReq = NameMsg<57009>;
+
+struct GradeAck {
+    static constexpr MsgId kId = 57010;
+    int32_t result = 0;
+    int32_t grade = 0;
+    std::string name;  ///< Empty for the own grade.
+
+    void Fields(CFieldIo& io) {
+        io(result);
+        if (result == 0) io.Skip(4)(grade).Text(name, kMaxNicknameBytes);
+    }
+};
+
 using NameSlotsReq = EmptyMsg<4058>;
 
 struct NameSlotsAck {
@@ -46,5 +61,39 @@ struct NameSlotsAck {
             if (!name) name.emplace();
             io.Text(*name, kMaxNicknameBytes);
         }
+    }
+};
+
+/// In a lobby; the selection screen hears the judge script under the same id.
+struct LevelRewardNotice {
+    static constexpr MsgId kId = 2074;
+    int32_t level = 0;
+
+    void Fields(CFieldIo& io) { io(level); }
+};
+
+struct OnlineRewardNotice {
+    static constexpr MsgId kId = 2076;
+    int32_t minutes = 0;
+
+    void Fields(CFieldIo& io) { io(minutes); }
+};
+
+/// How a pet's outing has ended: with an adventure, or with what it found.
+struct PetOutingAck {
+    static constexpr MsgId kId = 11013;
+    static constexpr int32_t kAdventure = 0, kFind = 1;
+    int32_t result = 0;
+    int32_t kind = kAdventure;
+    int32_t adventure = 0;
+    std::vector<int32_t> items;
+    int32_t money = 0;
+
+    void Fields(CFieldIo& io) {
+        io(result);
+        if (result != 0) return;
+        io(kind);
+        if (kind == kAdventure) io(adventure);
+        else if (kind == kFind) ListOf<int32_t>(io, items), io(money);
     }
 };

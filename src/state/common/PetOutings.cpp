@@ -1,6 +1,5 @@
 #include "state/common/PetOutings.h"
 
-#include "data/player/PlayerInfoMgr.h"
 #include "dialog/lobby/RiskResultDlg.h"
 #include "net/msg/Player.h"
 #include "system/InstanceMgr.h"
@@ -22,15 +21,14 @@ constexpr std::array<std::string_view, 8> kAdventureTexts = {
 
 }  // namespace
 
-std::optional<std::vector<int32_t>> PetFindItems(const PetOutingNotice& find) {
+std::optional<std::vector<int32_t>> PetFindItems(const PetOutingAck& find) {
     std::vector<int32_t> shown(find.items.begin(), find.items.begin() + std::min(find.items.size(), kMostItemsShown));
     if (find.money > 0 && shown.size() < kMostItemsShown) shown.push_back(MoneyBagOf(find.money));
     if (shown.empty()) return std::nullopt;
     return shown;
 }
 
-CPetOutings::CPetOutings(CUiScope& screen, bool moneyToOwnCoins)
-    : CUiComponent(screen), m_bMoneyToOwnCoins(moneyToOwnCoins) {
+CPetOutings::CPetOutings(CUiScope& screen) : CUiComponent(screen) {
     OnMessage(this, &CPetOutings::OnPetOutingResult);
 }
 
@@ -41,16 +39,15 @@ void CPetOutings::Update() {
     }
 }
 
-void CPetOutings::OnPetOutingResult(const PetOutingNotice& notice) {
-    if (notice.result == 0 && notice.kind == PetOutingNotice::kHappening) {
-        if (notice.happening >= 0 && static_cast<size_t>(notice.happening) < kAdventureTexts.size())
-            Notice(kAdventureTexts[static_cast<size_t>(notice.happening)]);
-    } else if (notice.result == 0 && notice.kind == PetOutingNotice::kFinds) {
-        CPlayerInfo* own = OwnPlayer();
-        if (m_bMoneyToOwnCoins && own) own->m_nGCoin += notice.money;
-        if (auto items = PetFindItems(notice)) m_pending.push_back(std::move(*items));
-        else if (notice.items.empty() && notice.money == 0) Notice("很遗憾,您的伙伴一无所获,下次努力吧!  ");
-        Update();
-    }
+void CPetOutings::OnPetOutingResult(const PetOutingAck& ack) {
+    // The outing has changed the pet, so the own record is asked for again.
     Send(OwnRecordReq{});
+    if (ack.result != 0) return;
+    if (ack.kind == PetOutingAck::kAdventure) {
+        if (ack.adventure >= 0 && static_cast<size_t>(ack.adventure) < kAdventureTexts.size())
+            Notice(kAdventureTexts[static_cast<size_t>(ack.adventure)]);
+    } else if (ack.kind == PetOutingAck::kFind) {
+        if (auto items = PetFindItems(ack)) m_pending.push_back(std::move(*items));
+        else if (ack.items.empty() && ack.money == 0) Notice("很遗憾,您的伙伴一无所获,下次努力吧!  ");
+    }
 }

@@ -149,7 +149,7 @@ void CStateMatchLobby::ListenForServices() {
     Listen(CPlayerInfoMgr::Get().m_onOwnRecord, &CStateMatchLobby::OnPlayerInfoAck);
     OnMessage<GradeAck>([this](const GradeAck& ack) {
         // Grades of other players are for the player card.
-        if (ack.result == 0 && ack.text.empty()) Find<CCtlLabel>("charduanwei").SetNumber(ack.grade);
+        if (ack.result == 0 && ack.name.empty()) Find<CCtlLabel>("charduanwei").SetNumber(ack.grade);
     });
     OnMessage(this, &CStateMatchLobby::OnMailListAck);
     Every(kMailPollMs, [] {
@@ -210,11 +210,11 @@ void CStateMatchLobby::OnMailListAck(const MailListAck& ack) {
 }
 
 void CStateMatchLobby::OnLevelRewardAck(const LevelRewardNotice& notice) {
-    m_levelReward = notice.value;
+    m_levelReward = notice.level;
 }
 
 void CStateMatchLobby::OnOnlineRewardAck(const OnlineRewardNotice& notice) {
-    m_onlineReward = notice.value;
+    m_onlineReward = notice.minutes;
 }
 
 void CStateMatchLobby::OnNameSlotsAck(const NameSlotsAck& ack) {

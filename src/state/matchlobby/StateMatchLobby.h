@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "data/chat/ChatBar.h"
-#include "net/msg/Hall.h"
 #include "net/msg/Mail.h"
 #include "net/msg/Match.h"
 #include "state/common/NowPlayingCaption.h"

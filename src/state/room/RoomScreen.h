@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/chat/ChatBar.h"
-#include "state/common/PetOutings.h"
+#include "state/common/PetOuting.h"
 #include "state/common/PlayerMenu.h"
 #include "state/common/Screen.h"
 #include "state/room/PetActionMenu.h"
@@ -82,7 +82,7 @@ protected:
     CRoomCast m_cast{*this};
     CChatBar m_chat{*this};
     CPlayerMenu m_menu{*this};
-    CPetOutings m_petOutings{*this, true};
+    CPetOuting m_petOuting{*this};
     CPetActionMenu m_petActions{*this};
     bool m_bStarting = false;  ///< A game has started; the screen is on its way to play.
 

@@ -1,5 +1,4 @@
 #include "net/msg/Match.h"
-#include "net/msg/Hall.h"
 
 #include "net/msg/Partner.h"
 #include "platform/Clock.h"
@@ -74,7 +73,7 @@ void ServeMatches(CStandIn& server) {
     server.On<PartnerCancelSignUpReq>([](CSession& session) { session.Send(PartnerCancelSignUpAck{}); });
     server.On<MatchBonusReq>([](CSession& session) { session.Send(MatchBonusAck{kBonus}); });
     server.On<GradeReq>([](CSession& session, const GradeReq& request) {
-        session.Send(GradeAck{.grade = kGrade, .text = request.text});
+        session.Send(GradeAck{0, kGrade, request.name});
     });
     server.On<NameSlotsReq>([](CSession& session) { session.Send(NameSlotsAck{}); });
 }
