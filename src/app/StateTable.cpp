@@ -13,6 +13,7 @@
 #include "state/matchlobby/StateMatchLobby.h"
 #include "state/play/StateGameplay.h"
 #include "state/play/StateGameplayMatch.h"
+#include "state/play/StateGameplayMatchStage.h"
 #include "state/play/StateTeaching.h"
 #include "state/room/StateMatchRoom.h"
 #include "state/room/StateRoom.h"
@@ -38,6 +39,7 @@ constexpr Row kStates[] = {
     {StateId::Teaching, Make<CStateTeaching>},
     {StateId::Gameplay, Make<CStateGameplay>},
     {StateId::GameplayMatch, Make<CStateGameplayMatch>},
+    {StateId::GameplayMatchStage, Make<CStateGameplayMatchStage>},
     {StateId::MatchLobby, Make<CStateMatchLobby>},
     {StateId::MatchRoom, Make<CStateMatchRoom>},
     {StateId::MatchRoomStage, Make<CStateMatchRoom_Stage>},

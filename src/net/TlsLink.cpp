@@ -5,11 +5,14 @@
 namespace {
 
 constexpr size_t kMaxWaitingBytes = 4 * 1024 * 1024;
+/// How long a closing link waits for its last messages to go and for the peer to end too.
+constexpr auto kClosingTime = std::chrono::seconds(2);
 
 }  // namespace
 
 void CTlsLink::Start(Listener listener) {
     m_listener = std::move(listener);
+    m_bStarted = true;
     asio::error_code ignored;
     m_stream.next_layer().set_option(asio::ip::tcp::no_delay(true), ignored);
     Read();
@@ -23,15 +26,32 @@ void CTlsLink::Send(const CMsg& msg) {
 }
 
 void CTlsLink::Close() {
-    m_bOpen = false;
-    asio::error_code ignored;
-    m_stream.next_layer().close(ignored);
+    if (!std::exchange(m_bOpen, false)) return;
+    if (!m_bStarted) return Shut();
+    m_closing.expires_after(kClosingTime);
+    m_closing.async_wait([self = shared_from_this()](asio::error_code cancelled) {
+        if (!cancelled) self->Shut();
+    });
+    if (m_writing.empty()) FinishClosing();
 }
 
 void CTlsLink::Fail(const std::string& reason) {
-    if (!m_bOpen) return;
-    Close();
-    m_listener.onLost(reason);
+    const bool wasOpen = std::exchange(m_bOpen, false);
+    Shut();
+    if (wasOpen) m_listener.onLost(reason);
+}
+
+void CTlsLink::FinishClosing() {
+    // Closing a socket that still holds unread bytes resets the connection, and the peer may then lose what was sent
+    // last. So say that nothing more comes, and read on until the peer ends as well.
+    asio::error_code ignored;
+    m_stream.next_layer().shutdown(asio::ip::tcp::socket::shutdown_send, ignored);
+}
+
+void CTlsLink::Shut() {
+    m_closing.cancel();
+    asio::error_code ignored;
+    m_stream.next_layer().close(ignored);
 }
 
 void CTlsLink::Read() {
@@ -42,7 +62,7 @@ void CTlsLink::Read() {
 }
 
 void CTlsLink::Deliver(size_t size) {
-    m_frames.Feed(ByteView(m_chunk).first(size));
+    if (m_bOpen) m_frames.Feed(ByteView(m_chunk).first(size));
     while (m_bOpen) {
         std::optional<CMsg> msg;
         try {
@@ -50,9 +70,11 @@ void CTlsLink::Deliver(size_t size) {
         } catch (const CBadInput& error) {
             return Fail(error.what());
         }
-        if (!msg) return Read();
+        if (!msg) break;
         m_listener.onMessage(std::move(*msg));
     }
+    // A closing link reads on and drops what comes.
+    if (m_stream.next_layer().is_open()) Read();
 }
 
 void CTlsLink::Write() {
@@ -61,5 +83,6 @@ void CTlsLink::Write() {
         self->m_writing.clear();
         if (error) self->Fail(error.message());
         else if (self->m_waiting.Size() > 0) self->Write();
+        else if (!self->m_bOpen) self->FinishClosing();
     });
 }

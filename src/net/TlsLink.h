@@ -3,6 +3,7 @@
 #include <array>
 #include <asio/ip/tcp.hpp>
 #include <asio/ssl.hpp>
+#include <asio/steady_timer.hpp>
 #include <functional>
 #include <memory>
 
@@ -19,14 +20,15 @@ public:
         std::function<void(const std::string& reason)> onLost;
     };
 
-    CTlsLink(asio::io_context& io, asio::ssl::context& tls) : m_stream(io, tls) {}
+    CTlsLink(asio::io_context& io, asio::ssl::context& tls) : m_stream(io, tls), m_closing(io) {}
 
     /// To connect or accept, and to shake hands, before Start.
     Stream& GetStream() { return m_stream; }
     void Start(Listener listener);
     void Send(const CMsg& msg);
+    /// Delivers nothing more, but still sends what Send has accepted, unless the peer takes too long.
     void Close();
-    /// Ends the link and tells the listener why.
+    /// Ends the link at once and tells the listener why.
     void Fail(const std::string& reason);
     bool IsOpen() const { return m_bOpen; }
 
@@ -34,10 +36,14 @@ private:
     void Read();
     void Deliver(size_t size);
     void Write();
+    void FinishClosing();
+    void Shut();
 
     Stream m_stream;
     Listener m_listener;
     bool m_bOpen = true;
+    bool m_bStarted = false;
+    asio::steady_timer m_closing;
     std::array<uint8_t, 16 * 1024> m_chunk{};
     CFrameReader m_frames;
     CByteWriter m_waiting;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
+#include "base/Log.h"
 #include "net/Frames.h"
 #include "net/MessageTable.h"
 #include "net/msg/Login.h"
@@ -9,6 +12,16 @@
 #include "support/TestPaths.h"
 
 namespace {
+
+/// Keeps the texts of what is logged.
+class CLogCapture final : public ILogTarget {
+public:
+    explicit CLogCapture(std::vector<std::string>& texts) : ILogTarget(LogLevel::Easy), m_texts(texts) {}
+    void WriteEvent(const LogEvent& event) override { m_texts.emplace_back(event.message); }
+
+private:
+    std::vector<std::string>& m_texts;
+};
 
 TEST(Frames, SurviveBeingSplitAtAnyByte) {
     const Bytes wire{7, 0, 0xE8, 3, 'a', 'b', 0, /**/ 4, 0, 0x34, 8, /**/ 5, 0, 1, 0, 9};
@@ -94,6 +107,28 @@ TEST_F(Link, DeliversTheLastMessagesOfADroppedConnection) {
     EXPECT_EQ(heard[0].Payload().size(), kMaxPayloadSize);
 }
 
+TEST_F(Link, SendsWhatWasAcceptedBeforeDisconnecting) {
+    std::shared_ptr<CTlsLink> link;
+    CListener server(0, [&](std::shared_ptr<CTlsLink> accepted) { link = std::move(accepted); });
+    ASSERT_EQ(ConnectTo(server, server.CertificatePem()), LinkState::Connected);
+    ServeUntil(server, [&] { return link != nullptr; });
+    std::vector<MsgId> arrived;
+    bool ended = false;
+    link->Start({[&](CMsg msg) { arrived.push_back(msg.Id()); }, [&](const std::string&) { ended = true; }});
+
+    // More than the sockets hold, so that most of it is still queued when the client lets go.
+    std::vector<MsgId> sent;
+    for (MsgId id = 100; id < 116; ++id) {
+        client->Send(CMsg(id, Bytes(kMaxPayloadSize, 7)));
+        sent.push_back(id);
+    }
+    client->Disconnect();
+    EXPECT_EQ(client->State(), LinkState::Closed);
+    ServeUntil(server, [&] { return ended; });
+    EXPECT_EQ(arrived, sent);
+    link.reset();
+}
+
 TEST_F(Link, TellsWhyAServerIsNotUsed) {
     CStandIn server(SampleGameDir(), 0);
     auto other = std::make_unique<CStandIn>(SampleGameDir(), 0);
@@ -132,6 +167,24 @@ TEST_F(Link, EndsWhenTooManyMessagesAreWaiting) {
     client->Poll();
     EXPECT_EQ(client->State(), LinkState::Closed);
     EXPECT_EQ(heard.size(), 256u);
+    link.reset();
+}
+
+TEST_F(Link, EndsWhenTheServerStopsReadingAndSaysWhy) {
+    std::vector<std::string> logged;
+    CLogger logger;
+    logger.AddTarget(std::make_unique<CLogCapture>(logged));
+    std::shared_ptr<CTlsLink> link;
+    CListener server(0, [&](std::shared_ptr<CTlsLink> accepted) { link = std::move(accepted); });
+    ASSERT_EQ(ConnectTo(server, server.CertificatePem()), LinkState::Connected);
+    ServeUntil(server, [&] { return link != nullptr; });
+
+    // The server's end is never started, so it reads nothing; the sockets hold far less than this.
+    for (int sent = 0; sent < 500 && client->IsConnected(); ++sent) client->Send(CMsg(77, Bytes(kMaxPayloadSize)));
+    while (client->IsConnected()) std::this_thread::yield();
+    EXPECT_EQ(client->State(), LinkState::Closed);
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_TRUE(logged[0].ends_with(": the peer has stopped reading")) << logged[0];
     link.reset();
 }
 

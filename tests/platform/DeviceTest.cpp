@@ -283,6 +283,22 @@ TEST_F(Device, LightsVertices) {
     EXPECT_EQ(redUnder(LightKind::Spot, 19, 8 / 9.0f), 0);
 }
 
+TEST_F(Device, LightsHighlightsHalfwayBetweenTheEyeAndTheLight) {
+    // The eye so far in front that it lies in one direction from every vertex.
+    device.SetView(Matrix::Translation({0, 0, 10000}));
+    device.SetProjection(Matrix::OrthoOffCenter(0, kSide, kSide, 0, 0, 20000));
+    device.SetMaterial({.diffuse = {0, 0, 0, 1}, .specular = {0.5f, 0.25f, 0, 1}, .power = 2});
+    state.specular = true;
+    const auto shine = [&](const Vec3& direction) {
+        const DeviceLight light{.specular = {1, 1, 1, 1}, .direction = direction};
+        device.SetLight(0, &light);
+        return Lit();
+    };
+    EXPECT_TRUE(IsNear(shine({0, 0, 1}), Argb(255, 128, 64, 0))) << "from the eye";
+    EXPECT_TRUE(IsNear(shine({3, 0, 4}), Argb(255, 115, 57, 0))) << "halfway at a cosine of 3 / sqrt(10)";
+    EXPECT_TRUE(IsNear(shine({0, 0, -1}), kBlack)) << "from behind";
+}
+
 TEST_F(Device, SkinsWithThePalette) {
     struct Skinned {
         float x, y, z, weight;

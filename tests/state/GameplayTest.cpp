@@ -118,7 +118,7 @@ TEST_F(CGameplayTest, AGameInEachChartFamilyGoesFromTheRoomToTheResultsAndBack) 
         Shot(Format("gameplay-%s-results", game.name));
         Client().Click("st_ok");
         Client().WaitState(StateId::Room);
-        Client().ExpectSent(LeaveGameReq::kId);
+        Client().ExpectSent(RoomRefreshReq::kId);
         EXPECT_FALSE(CRoomData::Get().m_bInGame);
         EXPECT_EQ(CRoomData::Get().m_byOwnSlot, ownSlot);
     }
@@ -137,7 +137,7 @@ TEST_F(CGameplayTest, TheTutorialIsPlayedAloneAndReturnsToTheScreenBefore) {
     Shot("tutorial-results");
     Client().Click("st_ok");
     Client().WaitState(StateId::LobbySel);
-    EXPECT_FALSE(Client().WasSent(LeaveGameReq::kId));
+    EXPECT_FALSE(Client().WasSent(RoomRefreshReq::kId));
 }
 
 TEST_F(CGameplayTest, AMatchFetchesItsFiveSongsAndPlaysThemInARow) {
@@ -171,7 +171,7 @@ TEST_F(CGameplayTest, AMatchFetchesItsFiveSongsAndPlaysThemInARow) {
     Shot("match-results");
     Client().Click("st_ok");
     Client().WaitState(StateId::MatchRoom);
-    Client().ExpectSent(LeaveGameReq::kId);
+    Client().ExpectSent(RoomRefreshReq::kId);
 }
 
 TEST_F(CGameplayTest, AMatchOfOneEndsWhenThePlayerIsOut) {
@@ -207,7 +207,7 @@ TEST_F(CGameplayTest, ADamagedChartIsReportedAndLeadsBackToTheRoom) {
     EXPECT_FALSE(Client().WasSent(GameReadyReq::kId));
     Client().Click("Dialog-Close");
     Client().WaitState(StateId::Room);
-    Client().ExpectSent(LeaveGameReq::kId);
+    Client().ExpectSent(RoomRefreshReq::kId);
 }
 
 TEST_F(CGameplayTest, F2ChangesTheCameraAndAPlayerWhoLeavesLeavesTheStandings) {

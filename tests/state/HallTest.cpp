@@ -104,15 +104,11 @@ TEST(FameAnnouncement, TheBandsDecideTextColourAndWhoIsAnnounced) {
     EXPECT_FALSE(last->clearsSecondByte);
 }
 
-TEST(HallNotices, RewardsComeBeforeMailAndAPetBringsFiveThingsAtMost) {
+TEST(HallNotices, RewardsComeBeforeMailAndTasksHaveTheirNames) {
     EXPECT_EQ(NextBagNotice(3, 60, true), BagNotice::LevelReward);
     EXPECT_EQ(NextBagNotice(-1, 0, true), BagNotice::OnlineReward);
     EXPECT_EQ(NextBagNotice(-1, -1, true), BagNotice::NewMail);
     EXPECT_EQ(NextBagNotice(-1, -1, false), BagNotice::None);
-
-    EXPECT_EQ(OutingBooty({1, 2, 3, 4, 5, 6}, 50), (std::vector<int32_t>{1, 2, 3, 4, 5}));
-    EXPECT_EQ(OutingBooty({1}, 150), (std::vector<int32_t>{1, MoneyBagOf(150)}));
-    EXPECT_EQ(OutingBooty({}, 0), (std::vector<int32_t>{}));
 
     EXPECT_EQ(DailyTaskName(10), "连续在线1小时");
     EXPECT_EQ(DailyTaskName(420), "在商城中使用购物车来购买物品一次");
@@ -131,7 +127,7 @@ TEST(PlayTime, SplitsTheSecondsAtTheEndOfTheFirstHour) {
 
 TEST_F(CClientTest, TheHallWaitsWithItsNoticesUntilTheRoomListIsFree) {
     Play("include to-hall.txt\nclick-at 440 300\nexpect-text roomname0 \"一起来跳舞\"");
-    Client().Push(LevelRewardNotice{.value = 20});
+    Client().Push(LevelRewardNotice{.level = 20});
     Client().Push(BagListAck{});
     Client().ExpectBox("恭喜您，您的等级达到20级，我们已将您的奖品通过短信发送给您，请注意查收！");
     Play("click Dialog-No\nexpect-no-box");
@@ -151,7 +147,7 @@ TEST_F(CClientTest, APetsOutingWaitsForTheOpenDialog) {
             wait 1000
             click createroom
             expect-shown currmode)");
-    Client().Push(PetOutingResult{.kind = PetOutingResult::kBooty, .items = {1090004}, .extra = 300});
+    Client().Push(PetOutingNotice{.kind = PetOutingNotice::kFinds, .items = {1090004}, .money = 300});
     Play("wait 200\nexpect-sent 2000\nexpect-hidden ItemName\nclick Dialog-Cancel\nwait 500");
     Client().ExpectText("ItemName", "奶酪");
 }

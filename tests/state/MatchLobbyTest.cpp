@@ -7,7 +7,7 @@
 #include "net/msg/Match.h"
 #include "net/msg/Player.h"
 #include "state/common/OwnPanel.h"
-#include "state/common/PetOutings.h"
+#include "state/common/PetOuting.h"
 #include "state/matchlobby/StateMatchLobby.h"
 #include "support/ClientTest.h"
 
@@ -37,20 +37,20 @@ TEST(MatchLobby, CountsWinsInTheNoteModesOnly) {
 
 TEST(PetOutings, ShowFiveFindsAtTheMostWithTheMoneyLast) {
     const auto find = [](std::vector<int32_t> items, int32_t money) {
-        return PetFindItems({.kind = PetOutingAck::kFind, .items = std::move(items), .money = money});
+        return PetOutingRewards({.kind = PetOutingNotice::kFinds, .items = std::move(items), .money = money});
     };
     EXPECT_EQ(find({}, 150), (std::vector{1090901}));
     EXPECT_EQ(find({7}, 100), (std::vector{7, 1090900}));
     EXPECT_EQ(find({}, 201), (std::vector{1090902}));
     EXPECT_EQ(find({1, 2, 3, 4, 5, 6, 7}, 500), (std::vector{1, 2, 3, 4, 5}));
-    EXPECT_EQ(find({}, 0), std::nullopt);
-    EXPECT_EQ(find({}, -5), std::nullopt);
+    EXPECT_EQ(find({}, 0), std::vector<int32_t>{});
+    EXPECT_EQ(find({}, -5), std::vector<int32_t>{});
 }
 
 TEST_F(CClientTest, EveryFindOfAPetIsShownOnceNoOtherDialogIsOpen) {
     IState& screen = StartOnBlankScreen(StateId::MatchLobby);
-    CPetOutings outings(screen);
-    const auto find = [](int32_t item) { return PetOutingAck{.kind = PetOutingAck::kFind, .items = {item}}; };
+    CPetOuting outings(screen, {.queueFinds = true});
+    const auto find = [](int32_t item) { return PetOutingNotice{.kind = PetOutingNotice::kFinds, .items = {item}}; };
     screen.Open<CRiskResultDlg>(std::vector{1090004});
     Client().Push(find(101127));
     Client().Push(find(101133));
@@ -58,11 +58,11 @@ TEST_F(CClientTest, EveryFindOfAPetIsShownOnceNoOtherDialogIsOpen) {
     Play("wait 500\nexpect-text ItemName \"奶酪\"\nclick ok\nwait 500\nexpect-text ItemName \"浮云碎片\"");
     Play("click ok\nwait 500\nexpect-text ItemName \"质感绒布\"\nclick ok\nwait 500\nexpect-hidden ItemName");
 
-    Client().Push(PetOutingAck{.kind = PetOutingAck::kFind});
+    Client().Push(PetOutingNotice{.kind = PetOutingNotice::kFinds});
     Client().ExpectBox("很遗憾,您的伙伴一无所获");
     Play("click Dialog-Close");
-    Client().Push(PetOutingAck{.kind = PetOutingAck::kAdventure, .adventure = 8});
-    Client().Push(PetOutingAck{.kind = PetOutingAck::kAdventure, .adventure = 7});
+    Client().Push(PetOutingNotice{.kind = PetOutingNotice::kHappening, .happening = 8});
+    Client().Push(PetOutingNotice{.kind = PetOutingNotice::kHappening, .happening = 7});
     Client().ExpectBox("您的伙伴在外打工，经验值增加了");
 }
 

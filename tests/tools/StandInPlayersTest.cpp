@@ -33,9 +33,10 @@ protected:
         return m_answer->As<Answer>();
     }
 
-    CStandIn m_server{SampleGameDir(), 0};
     std::unique_ptr<INormalTimer> m_pTimer = CreateNormalTimer();
     std::unique_ptr<INetHandler> m_pClient = CreateNC(*m_pTimer);
+    // Goes first, so that the client need not wait for an answer to its goodbye.
+    CStandIn m_server{SampleGameDir(), 0};
     std::optional<CMsg> m_answer;
 };
 

@@ -16,6 +16,14 @@ struct SessionMark {
 
 }  // namespace
 
+CSteppedLink::~CSteppedLink() {
+    if (!m_pReal) return;
+    // A closing link waits for the server to end its side too, and this server only runs when polled.
+    m_pReal->Disconnect();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (Session() && std::chrono::steady_clock::now() < deadline) m_server.Poll(1);
+}
+
 void CSteppedLink::Connect(const std::string& host, uint16_t port, const std::string& trustedPem) {
     Disconnect();
     if (!m_pReal) {

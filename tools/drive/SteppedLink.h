@@ -15,6 +15,7 @@ class CStandIn;
 class CSteppedLink final : public INetHandler {
 public:
     explicit CSteppedLink(CStandIn& server) : m_server(server) {}
+    ~CSteppedLink() override;
 
     void Connect(const std::string& host, uint16_t port, const std::string& trustedPem) override;
     void Disconnect() override;

@@ -16,5 +16,6 @@ void ServeAllFamilies(CStandIn& server) {
     ServeSocial(server);
     ServeFamilyLookups(server);
     ServePlay(server);
+    ServeStageMatch(server);
     ServeKeySequence(server);
 }

@@ -25,5 +25,7 @@ void ServeRoom(CStandIn& server);
 void ServeMatches(CStandIn& server);
 void ServeFamilyLookups(CStandIn& server);
 void ServePlay(CStandIn& server);
+/// The stage match's verdicts, rows and end, after ServePlay has relayed the reports.
+void ServeStageMatch(CStandIn& server);
 /// The key-sequence mode's judged bars, relayed to the room with a score.
 void ServeKeySequence(CStandIn& server);

@@ -19,6 +19,7 @@ constexpr std::string_view kCommonPet[] = {
     "plose001_all plose002_all plose003_all",
     "pwin001_all pwin002_all pwin003_all",
     "pshop001_+ pshop002_+",
+    // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one entry, cut in two to fit the line
     "pwait002_all pwalk001_all prun001_all pwin001_all pwin002_all pwin003_all plose001_all plose002_all plose003_all "
     "pwalk001_* pshop002_+",
 };
@@ -31,6 +32,7 @@ constexpr std::string_view kTiger[] = {
     "plose001_* plose002_* plose003_*",
     "pwin001_* pwin002_* pwin003_*",
     "pshop001_* pshop001_*",
+    // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one entry, cut in two to fit the line
     "pwait001_* prun001_* prun001_* pwin001_* pwin002_* pwin003_* plose001_* plose002_* plose003_* prun001_* "
     "pshop001_*",
 };

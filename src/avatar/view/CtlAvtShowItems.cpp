@@ -141,7 +141,7 @@ void CCtlAvtShow::ShowClothing(int32_t code, bool male) {
     }
     if (item.toneSwap) {
         m_pModel->SetPartTexture(*slot, item.toneTextures[0]);
-    } else if (slot == PartSlot::kHair || slot == PartSlot::kExpression) {
+    } else if (*slot == PartSlot::kHair || *slot == PartSlot::kExpression) {
         SetPartMesh(PartSlot::kFace, GetDressTable()[DefaultBodyPart(PartSlot::kFace, male)].preview, false, 0);
     }
 }

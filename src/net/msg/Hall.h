@@ -1,6 +1,8 @@
 #pragma once
 
 #include "net/msg/HouseBlock.h"
+#include "net/msg/Match.h"
+#include "net/msg/Pet.h"
 #include "net/msg/Shapes.h"
 
 // What the community hall asks for on entry, and the small notices that it shows.
@@ -13,7 +15,6 @@ using HallEventsReq = EmptyMsg<2117>;
 using ActivityListReq = EmptyMsg<2090>;
 using RankingPrizeReq = EmptyMsg<2098>;
 using ActivityCounterReq = EmptyMsg<2120>;
-using PetStatusReq = EmptyMsg<11018>;
 using PetGrowthReq = EmptyMsg<11014>;
 using WorldBossReq = EmptyMsg<2167>;
 using RainbowTasksReq = EmptyMsg<63300>;
@@ -26,38 +27,6 @@ struct PlantLogReq {
 
     void Fields(CFieldIo& io) { io(house); }
 };
-
-/// Asks for the own grade, which 57010 brings.
-struct GradeReq {
-    static constexpr MsgId kId = 57009;
-    std::string text;
-
-    void Fields(CFieldIo& io) { io.Text(text, 16); }
-};
-
-struct GradeAck {
-    static constexpr MsgId kId = 57010;
-    int32_t result = 0;
-    int32_t value = 0;
-    int32_t grade = 0;
-    std::string text;
-
-    void Fields(CFieldIo& io) {
-        io(result);
-        if (result == 0) io(value, grade).Text(text, 64);
-    }
-};
-
-/// A level reached or an online time passed, for which a prize has been sent.
-template <MsgId Id>
-struct RewardNotice {
-    static constexpr MsgId kId = Id;
-    int32_t value = 0;
-
-    void Fields(CFieldIo& io) { io(value); }
-};
-using LevelRewardNotice = RewardNotice<2074>;
-using OnlineRewardNotice = RewardNotice<2076>;
 
 struct EventTextsNotice {
     static constexpr MsgId kId = 2118;
@@ -87,37 +56,6 @@ struct WorldBossAck {
     int32_t a = 0, b = 0, seconds = 0;
 
     void Fields(CFieldIo& io) { io(a, b, seconds); }
-};
-
-/// How a pet's outing went: an event, or what it brought home.
-struct PetOutingResult {
-    static constexpr MsgId kId = 11013;
-    static constexpr int32_t kEvent = 0, kBooty = 1;
-    int32_t result = 0;
-    int32_t kind = 0;
-    int32_t event = 0;
-    std::vector<int32_t> items;
-    int32_t extra = 0;
-
-    void Fields(CFieldIo& io) {
-        io(result);
-        if (result != 0) return;
-        io(kind);
-        if (kind == kEvent) io(event);
-        else if (kind == kBooty) {
-            ListOf<int32_t>(io, items);
-            io(extra);
-        }
-    }
-};
-
-struct PetStatusAck {
-    static constexpr MsgId kId = 11019;
-    uint8_t level = 0;
-    int32_t exp = 0;
-    uint16_t satiety = 0, mood = 0, actionPoints = 0;
-
-    void Fields(CFieldIo& io) { io(level, exp, satiety, mood, actionPoints); }
 };
 
 struct PetUpdateAck {

@@ -78,22 +78,3 @@ struct OnlineRewardNotice {
 
     void Fields(CFieldIo& io) { io(minutes); }
 };
-
-/// How a pet's outing has ended: with an adventure, or with what it found.
-struct PetOutingAck {
-    static constexpr MsgId kId = 11013;
-    static constexpr int32_t kAdventure = 0, kFind = 1;
-    int32_t result = 0;
-    int32_t kind = kAdventure;
-    int32_t adventure = 0;
-    std::vector<int32_t> items;
-    int32_t money = 0;
-
-    void Fields(CFieldIo& io) {
-        io(result);
-        if (result != 0) return;
-        io(kind);
-        if (kind == kAdventure) io(adventure);
-        else if (kind == kFind) ListOf<int32_t>(io, items), io(money);
-    }
-};

@@ -103,9 +103,6 @@ using SongEndReq = EmptyMsg<4021>;
 /// The next round of a match.
 using NextRoundNotice = SongStartNotice<4022>;
 
-/// The player leaves the game for the room, which the server sends back whole (RoomRefreshAck).
-using LeaveGameReq = EmptyMsg<3013>;
-
 /// What the results of a game carry besides the common fields: the entries differ by the kind of game.
 struct ResultLayout {
     bool showTime = false;
@@ -183,15 +180,16 @@ struct RoundSongAck {
 /// Every song has arrived.
 using MatchReadyReq = EmptyMsg<2511>;
 
-/// Everyone has every song; the screen answers with GameReadyReq.
+/// Everyone has every song; the screen answers with GameReadyReq. An entry is a timed effect of a round's chart.
 struct MatchStartNotice {
     static constexpr MsgId kId = 2506;
+    static constexpr uint8_t kNoRound = 255;
     struct Entry {
-        uint8_t slot = 255;
-        int32_t value = 0;
-        uint8_t flag = 0;
+        uint8_t round = kNoRound;
+        int32_t secondsLeft = 0;  ///< The effect starts when no more of the round's music is left.
+        uint8_t value = 0;
 
-        void Fields(CFieldIo& io) { io(slot, value, flag); }
+        void Fields(CFieldIo& io) { io(round, secondsLeft, value); }
     };
     std::array<Entry, kSeatCount> entries{};
 

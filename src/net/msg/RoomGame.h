@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "net/msg/Match.h"
+#include "net/msg/Pet.h"
 #include "net/msg/Room.h"
 
 // What the players of a waiting room do before and at the start of a game: seats, teams, walking, readiness, the
@@ -88,18 +89,6 @@ struct PetStatusNotice {
     int16_t first = 0, second = 0;
 
     void Fields(CFieldIo& io) { io(place, first, second); }
-};
-
-using PetKeepAliveReq = EmptyMsg<11018>;
-
-/// The own pet's level, experience, satiety, mood and action points.
-struct OwnPetStatusAck {
-    static constexpr MsgId kId = 11019;
-    uint8_t level = 0;
-    int32_t exp = 0;
-    int16_t satiety = 0, mood = 0, actionPoints = 0;
-
-    void Fields(CFieldIo& io) { io(level, exp, satiety, mood, actionPoints); }
 };
 
 /// The own pet said a word: the word's number.

@@ -23,6 +23,7 @@ struct ProgramKey {
     StageOp alphaOp = StageOp::ModulateDiffuse;
     EngineCompareFunc alphaFunc = EngineCompareFunc::Always;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 takes the defaulted comparison for a literal 0.
     auto operator<=>(const ProgramKey&) const = default;
 };
 

@@ -97,7 +97,7 @@ void COwnPanel::Bind() {
         AnnounceOwnEntrance(own);
     });
     OnMessage<GradeAck>([this](const GradeAck& ack) {
-        if (ack.result == 0 && ack.text.empty()) Find<CCtlLabel>("charduanwei").SetNumber(ack.grade);
+        if (ack.result == 0 && ack.name.empty()) Find<CCtlLabel>("charduanwei").SetNumber(ack.grade);
     });
     OnMessage<PartnerCreateAck>([this] {
         if (const CPlayerInfo* own = OwnPlayer()) Find<CCtlLabel>("charM").SetNumber(own->m_nMCoin);

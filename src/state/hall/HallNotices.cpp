@@ -17,26 +17,9 @@
 
 namespace {
 
-constexpr size_t kBootySlots = 5;
 constexpr int32_t kMarkedNotesEvent = 3;
 
-const CResultTexts kOutingEvents({{0, "您的伙伴终于摆脱了火星人,安全返回! "},
-                                  {1, "您的伙伴与别人打架了，经验值增加 "},
-                                  {2, "您的伙伴在外面结交了新朋友，心情增加了 "},
-                                  {3, "您的伙伴在外遇到了坏人，心情变坏了 "},
-                                  {4, "您的伙伴被火星人抓走了！！回来时容光焕发、酒足饭饱!"},
-                                  {5, "您的伙伴被火星人抓走，然后勇敢的挣脱了! "},
-                                  {6, "您的伙伴在网吧玩了会【Tarvio】，心情大好 "},
-                                  {7, "您的伙伴在外打工，经验值增加了"}});
-
 }  // namespace
-
-std::vector<int32_t> OutingBooty(const std::vector<int32_t>& items, int32_t money) {
-    std::vector<int32_t> booty(items.begin(),
-                               items.begin() + static_cast<ptrdiff_t>(std::min(items.size(), kBootySlots)));
-    if (money > 0 && booty.size() < kBootySlots) booty.push_back(MoneyBagOf(money));
-    return booty;
-}
 
 BagNotice NextBagNotice(int32_t levelReward, int32_t onlineMinutes, bool newMail) {
     if (levelReward >= 0) return BagNotice::LevelReward;
@@ -45,7 +28,6 @@ BagNotice NextBagNotice(int32_t levelReward, int32_t onlineMinutes, bool newMail
 }
 
 CHallNotices::CHallNotices(CUiScope& screen, const HallView& view) : CUiComponent(screen), m_view(view) {
-    OnMessage(this, &CHallNotices::OnPetOutingResult);
     OnMessage<PetChangedNotice>([this] {
         OnOwnFigure.Invoke();
         HideCtrl("expre");
@@ -85,8 +67,8 @@ CHallNotices::CHallNotices(CUiScope& screen, const HallView& view) : CUiComponen
         Send(BagListReq{});
     });
     OnMessage<ItemListAck>([this] { OnOwnFigure.Invoke(); });
-    OnMessage<LevelRewardNotice>([this](const LevelRewardNotice& notice) { m_nLevelReward = notice.value; });
-    OnMessage<OnlineRewardNotice>([this](const OnlineRewardNotice& notice) { m_nOnlineMinutes = notice.value; });
+    OnMessage<LevelRewardNotice>([this](const LevelRewardNotice& notice) { m_nLevelReward = notice.level; });
+    OnMessage<OnlineRewardNotice>([this](const OnlineRewardNotice& notice) { m_nOnlineMinutes = notice.minutes; });
     OnMessage<AddedAsFriendNotice>([this] {
         ShowCtrl("FriendNotice");
         ShowCtrl("lbl_friendbold");
@@ -125,26 +107,6 @@ CHallNotices::CHallNotices(CUiScope& screen, const HallView& view) : CUiComponen
         time.SetSeconds(ack.seconds, LocalTime().Now());
         NotBuiltYet("world boss");
     });
-}
-
-void CHallNotices::Update() {
-    if (m_pendingBooty.empty() || !Dialogs().IsEmpty()) return;
-    Open<CRiskResultDlg>(std::exchange(m_pendingBooty, {}));
-}
-
-void CHallNotices::OnPetOutingResult(const PetOutingResult& result) {
-    if (result.result == 0 && result.kind == PetOutingResult::kEvent) {
-        kOutingEvents.Show(result.event);
-    } else if (result.result == 0 && result.kind == PetOutingResult::kBooty) {
-        if (result.items.empty() && result.extra == 0) {
-            Notice("很遗憾,您的伙伴一无所获,下次努力吧!  ");
-        } else if (!result.items.empty() || result.extra > 0) {
-            // Shown once nothing else is open; an outing that ends meanwhile replaces the one waiting.
-            m_pendingBooty = OutingBooty(result.items, result.extra);
-            Update();
-        }
-    }
-    Send(OwnRecordReq{});
 }
 
 void CHallNotices::OnBagListAck(const BagListAck&) {

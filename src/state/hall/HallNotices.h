@@ -6,10 +6,7 @@
 #include "state/hall/HallTrips.h"
 
 struct BagListAck;
-struct PetOutingResult;
 
-/// What a pet has brought home: at most five items, the money among them as a bag of its size.
-std::vector<int32_t> OutingBooty(const std::vector<int32_t>& items, int32_t money);
 /// The text of a daily task; empty for an id that has none.
 std::string_view DailyTaskName(int32_t id);
 
@@ -17,7 +14,7 @@ std::string_view DailyTaskName(int32_t id);
 enum class BagNotice { LevelReward, OnlineReward, NewMail, None };
 BagNotice NextBagNotice(int32_t levelReward, int32_t onlineMinutes, bool newMail);
 
-/// The community hall's small notices: pets back from an outing, the daily tasks, the mail, prizes for a level or an
+/// The community hall's small notices: the pet's state, the daily tasks, the mail, prizes for a level or an
 /// online time, the world boss's play time and the event texts.
 class CHallNotices final : public CUiComponent {
 public:
@@ -35,13 +32,10 @@ public:
     CDelegateList<> OnOwnFigure;
 
 private:
-    void Update() override;
-    void OnPetOutingResult(const PetOutingResult& result);
     void ShowBagNotice();
     void AskAboutMail();
 
     const HallView& m_view;
-    std::vector<int32_t> m_pendingBooty;  ///< Shown once the hall's dialogs are closed.
     int32_t m_nLevelReward = -1;
     int32_t m_nOnlineMinutes = -1;
     bool m_bNewMail = false;

@@ -5,6 +5,7 @@
 
 #include "state/common/CohabitExchange.h"
 #include "state/common/CoupleExchange.h"
+#include "state/common/PetOuting.h"
 #include "state/common/PlaceMenus.h"
 #include "state/common/PromoterExchange.h"
 #include "state/common/RoomListView.h"
@@ -121,4 +122,5 @@ private:
     CCohabitExchange m_cohabitation{*this, CohabitVenue::Hall};
     CPlaceMenus m_menus{*this};
     CHallNotices m_notices{*this, m_view};
+    CPetOuting m_petOuting{*this};
 };

@@ -7,7 +7,7 @@
 #include "net/msg/Match.h"
 #include "state/common/NowPlayingCaption.h"
 #include "state/common/OwnPanel.h"
-#include "state/common/PetOutings.h"
+#include "state/common/PetOuting.h"
 #include "state/common/PlayerLists.h"
 #include "state/common/PlayerMenu.h"
 #include "state/common/RoomJoin.h"
@@ -78,7 +78,7 @@ private:
     CPlayerMenu m_menu{*this, kMatchLobbyMenu};
     CChatBar m_chat{*this};
     COwnPanel m_ownPanel{*this, m_chat, OwnPanelKind::Match};
-    CPetOutings m_pets{*this};
+    CPetOuting m_pets{*this, {.queueFinds = true}};
     CNowPlayingCaption m_tuneName{*this};
 
     std::optional<uint32_t> m_matchEnd;  ///< On the server's clock.

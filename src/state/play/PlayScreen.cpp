@@ -219,8 +219,8 @@ void CPlayScreen::UpdateSpectatorList() {
     for (size_t rest = shown; rest < m_lookers.size(); ++rest)
         m_lookers[rest].With([](CCtlLabel& label) { label.SetText(""); });
     ShowCtrl("lookerTitle", shown > 0);
-    // The layout's panel of spectators, where it has one, goes with its title.
-    FindOptional("Lookers").SetVisible(shown > 0);
+    // The layout's panel of spectators, where it has one, is shown while anyone watches, the player included.
+    FindOptional("Lookers").SetVisible(shown > 0 || (IsSpectating() && m_bInRoom));
 }
 
 void CPlayScreen::ShowSongTitle() {
@@ -379,6 +379,7 @@ void CPlayScreen::OnJudge(int grade) {
         OnExpression(*expression);
     }
     own->AddLife(m_lifeDeltas[tally]);
+    OnOwnJudge(tally);
 }
 
 void CPlayScreen::StepDance() {
@@ -412,7 +413,7 @@ void CPlayScreen::ReportStep() {
             // Others dance what they reported for this step; in the first two steps there is no report yet.
             auto& queue = m_moveQueues[slot];
             std::erase_if(queue, [this](const auto& entry) { return entry.first < m_nMoveIndex; });
-            if (m_nMoveIndex <= 1) {
+            if (m_nMoveIndex <= 1 || slot == m_nComputerSlot) {
                 dancer.SetDancePattern(m_motions.GetGroup(next), m_motions.GetGroupDuration(next));
                 dancer.StepDancePattern();
             } else if (!queue.empty() && queue.front().first == m_nMoveIndex) {
@@ -573,5 +574,5 @@ void CPlayScreen::Leave() {
     m_pCast.reset();
     CRoomData& room = CRoomData::Get();
     room.m_bInGame = false;
-    if (m_bInRoom) Send(LeaveGameReq{});
+    if (m_bInRoom) Send(RoomRefreshReq{});
 }

@@ -97,6 +97,8 @@ protected:
     void NextRound(SongBoard board, uint32_t startTime);
     /// The own combo has reached a level of its burst, which the own dancer shows.
     virtual void OnComboBurst(int /*level*/) {}
+    /// A judgement of the own board has been counted: `tally` is 0 to 3, best first.
+    virtual void OnOwnJudge(size_t /*tally*/) {}
     /// The own dancer shows an expression.
     virtual void OnExpression(uint16_t /*code*/) {}
     /// The own song has ended; called once.
@@ -112,7 +114,7 @@ protected:
     /// A player has left the room during the game.
     void OnPlayerLeft(uint8_t slot);
 
-    bool IsSpectating() const { return m_nOwnSlot >= kSeatCount; }
+    bool IsSpectating() const { return m_nOwnSlot >= kSeatCount || m_bOutOfGame; }
     CStageDancer* OwnDancer() { return m_pCast ? m_pCast->DancerOfSlot(m_nOwnSlot) : nullptr; }
 
     PlayPhase m_phase = PlayPhase::Loading;
@@ -125,7 +127,10 @@ protected:
     int m_nBpm = 0;
     uint8_t m_nOwnSlot = kNoPlace;
     RoomMode m_roomKind = RoomMode::Normal;
-    bool m_bInRoom = true;              ///< The tutorial is played outside a room.
+    bool m_bInRoom = true;      ///< The tutorial is played outside a room.
+    bool m_bOutOfGame = false;  ///< Out of a stage match: the player watches the rest from the seat.
+    /// A seat whose dancer the client itself drives: it dances every group whole, without reports.
+    uint8_t m_nComputerSlot = kNoPlace;
     int m_nCombo = 0, m_nMaxCombo = 0;  ///< Of the own judgements.
     /// The song that has ended was the game's last: the dancers celebrate. A match sets it for its last round.
     bool m_bGameOver = true;

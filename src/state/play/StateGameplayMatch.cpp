@@ -4,20 +4,9 @@
 #include "data/room/RoomData.h"
 #include "system/InstanceMgr.h"
 
-namespace {
-
-constexpr uint8_t kKeyboardVariant = 1;
-
-}  // namespace
-
-CStateGameplayMatch::CStateGameplayMatch() {
-    CRoomData& room = CRoomData::Get();
-    m_nStartCount = static_cast<size_t>(room.CountPlayers());
+CStateGameplayMatch::CStateGameplayMatch()
+    : CMatchPlayScreen({.fatalSite = "CStateGameplayMatch::OnXGBATCHNMusicDataAck", .failedTo = StateId::MatchRoom}) {
     m_bGameOver = false;
-    // Outside the three modes that keep their own board, a match is played on the normal one.
-    if (room.m_playMode != PlayMode::Reverse && room.m_playMode != PlayMode::MoveUp &&
-        room.m_playMode != PlayMode::Drum)
-        room.m_playMode = PlayMode::Normal;
 }
 
 void CStateGameplayMatch::Load2DInterface() {
@@ -29,7 +18,7 @@ void CStateGameplayMatch::Initialize() {
     const CRoomData& room = CRoomData::Get();
     if (room.m_roomKind == RoomMode::Battle) NotBuiltYet("item battle");
     else if (room.m_bShowTime) NotBuiltYet("ShowTime");
-    OnMessage(this, &CStateGameplayMatch::OnRoundSong);
+    ListenForSongs();
     OnMessage<MatchStartNotice>([this] { OnMatchStart(); });
     OnMessage(this, &CStateGameplayMatch::OnNextRound);
     OnMessage<GameResultsNotice>([this](const GameResultsNotice& notice) { OnResults(notice, StateId::MatchRoom); });
@@ -44,49 +33,21 @@ void CStateGameplayMatch::Initialize() {
 }
 
 void CStateGameplayMatch::MainStep() {
-    if (m_phase == PlayPhase::Loading) {
-        m_phase = PlayPhase::Fetching;
-        return Send(RoundSongReq{0});
-    }
-    if (m_phase == PlayPhase::Fetching) {
-        if (m_byRecvRound == kMatchRoundCount && !std::exchange(m_bReadyForMatch, true)) Send(MatchReadyReq{});
-        return;
-    }
+    if (StepFetching()) return;
     StepPlay();
     UpdateKnockOut();
 }
 
-void CStateGameplayMatch::OnRoundSong(const RoundSongAck& ack) {
-    const uint8_t round = m_byRecvRound;
-    // Answers beyond the five rounds, or after a failure, have no round to fill.
-    if (round >= kMatchRoundCount || m_bFailed) return;
-    if (ack.result != 0)
-        ThrowError("CStateGameplayMatch::OnXGBATCHNMusicDataAck", "Fatal error during query music data!! ROUND=%d",
-                   round);
-    if (ack.level >= kDifficultyCount) return Fail(Format("第%d轮的难度不对", round + 1));
-
-    const CRoomData& room = CRoomData::Get();
-    const bool keyboard = room.m_byDevice == InputDeviceMode::Keyboard;
-    SongBoard board = LoadSongBoard(ack.ListCode(), ack.level, ack.keys[keyboard ? kKeyboardVariant : 0]);
-    if (board.error) return Fail(*board.error);
-    m_rounds[round] = std::move(board);
-    ++m_byRecvRound;
-    if (m_byRecvRound < kMatchRoundCount) Send(RoundSongReq{m_byRecvRound});
-}
-
 void CStateGameplayMatch::OnMatchStart() {
-    // A repeated start would build a second stage.
-    if (m_bFailed || m_byRecvRound < kMatchRoundCount || std::exchange(m_bStarted, true)) return;
-    UseSongBoard(std::move(m_rounds[0]));
-    ShowSongTitle();
+    if (!TakeFirstRound()) return;
     BuildCast(false);
     SendReady();
 }
 
 void CStateGameplayMatch::OnNextRound(const NextRoundNotice& next) {
-    if (!m_bStarted || m_bEndOfMatch || m_byCurRound + 1u >= kMatchRoundCount) return;
+    if (!HasStarted() || m_bEndOfMatch || m_byCurRound + 1u >= kMatchRoundCount) return;
     m_bRoundEndSent = false;
-    NextRound(std::move(m_rounds[++m_byCurRound]), next.startTime);
+    NextRound(TakeRound(++m_byCurRound), next.startTime);
 }
 
 void CStateGameplayMatch::OnSongEnd() {
@@ -118,9 +79,4 @@ void CStateGameplayMatch::EndOfMatch() {
     if (std::exchange(m_bEndOfMatch, true)) return;
     m_bGameOver = true;
     if (CNotesShow* board = Board()) board->Engine().SetState(NotePlayState::Finished);
-}
-
-void CStateGameplayMatch::Fail(std::string text) {
-    m_bFailed = true;
-    Notice(text, [this] { LeaveTo(StateId::MatchRoom); });
 }

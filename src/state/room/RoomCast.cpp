@@ -126,11 +126,11 @@ void CRoomCast::Build() {
     OnMessage<PetStatusNotice>([this](const PetStatusNotice& notice) {
         if (CSceneActor* actor = GetActor(notice.place)) actor->m_petMood = {notice.first, notice.second, 0, true};
     });
-    OnMessage(this, &CRoomCast::OnOwnPetStatusAck);
+    OnMessage(this, &CRoomCast::OnPetStatusAck);
     // The server forgets a pet that is not said to be about.
     Every(kPetKeepAliveMs, [] {
         const CPlayerInfo* own = OwnPlayer();
-        if (own && own->GetCurPet()) Send(PetKeepAliveReq{});
+        if (own && own->GetCurPet()) Send(PetStatusReq{});
     });
     OnMessage<RoomPetNotice>(
         [this](const RoomPetNotice& notice) { UpdatePet(notice.place, notice.pet.m_nCode != kNoPet); });
@@ -349,7 +349,7 @@ void CRoomCast::OnPetChatBC(const PetWordNotice& notice) {
     }
 }
 
-void CRoomCast::OnOwnPetStatusAck(const OwnPetStatusAck& ack) {
+void CRoomCast::OnPetStatusAck(const PetStatusAck& ack) {
     CPlayerInfo* own = CRoomData::Get().GetPlayer(CRoomData::Get().m_byOwnSlot);
     if (CPetInfo* pet = own ? own->GetCurPet() : nullptr) {
         pet->m_byLevel = ack.level;

@@ -91,7 +91,7 @@ private:
     void OnActionBC(const ActionNotice& notice);
     void OnPetChatAck(const PetWordAck& ack);
     void OnPetChatBC(const PetWordNotice& notice);
-    void OnOwnPetStatusAck(const OwnPetStatusAck& ack);
+    void OnPetStatusAck(const PetStatusAck& ack);
     void QueueActorEventA(size_t place) { m_actorEventsA.push_back(place); }
     void QueueActorEventB(size_t place) { m_actorEventsB.push_back(place); }
     void QueueActorEventC(size_t place) { m_actorEventsC.push_back(place); }

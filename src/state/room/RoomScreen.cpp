@@ -56,9 +56,8 @@ void CRoomScreen::Initialize() {
     RefreshSeats();
     if (IScreens::Get().GetPreviousId() != StateId::Web) PlaySE(kEntrySound);
     PlaySE(m_variant.openingSound);
+    // Back from a game, the room as it is now follows: the game asked for it as it ended.
     CQelUIMgr::Get().FadeBack();
-    // Back from a game, the room is told again as it is now.
-    if (backFromGame) Send(RoomRefreshReq{});
 }
 
 void CRoomScreen::MainStep() {

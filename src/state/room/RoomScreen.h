@@ -82,7 +82,7 @@ protected:
     CRoomCast m_cast{*this};
     CChatBar m_chat{*this};
     CPlayerMenu m_menu{*this};
-    CPetOuting m_petOuting{*this};
+    CPetOuting m_petOuting{*this, {.addsMoney = true}};
     CPetActionMenu m_petActions{*this};
     bool m_bStarting = false;  ///< A game has started; the screen is on its way to play.
 

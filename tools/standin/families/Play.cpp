@@ -8,6 +8,7 @@
 #include "standin/Families.h"
 #include "standin/Players.h"
 #include "standin/Rooms.h"
+#include "standin/StageMatch.h"
 #include "standin/StandIn.h"
 
 namespace {
@@ -23,6 +24,7 @@ constexpr uint32_t kResultsAfterMs = 4000;
 /// One game of a room, from its first request to the results. A match asks for its songs first.
 struct StandInGame {
     bool match = false;
+    bool stage = false;  ///< A stage match, whose rounds and end are StageMatch.cpp's.
     uint8_t round = 0;
     std::set<uint8_t> fetched, loaded, finished, gone;
     std::set<uint8_t> out;  ///< Knocked out of a match: they report no more.
@@ -107,7 +109,7 @@ const SampleSong& SongOfRound(uint8_t round) {
 /// An ordinary game ends when every player's song has; a match goes on to its next round, and after the last the
 /// results follow once its song has had time to end.
 void EndSongWhenDone(CStandIn& server, StandInRoom& room, StandInGame& game) {
-    if (!game.started || !AllOf(room, game, game.finished)) return;
+    if (!game.started || game.stage || !AllOf(room, game, game.finished)) return;
     if (!game.match) return SendResults(server, room, game);
     game.finished.clear();
     ++game.round;
@@ -138,17 +140,6 @@ RoundSongAck RoundSong(CStandIn& server, uint8_t round) {
     return ack;
 }
 
-RoomRefreshAck RoomAsItIs(const StandInRoom& room, uint8_t slot) {
-    RoomRefreshAck ack;
-    ack.settings = room.settings;
-    ack.settings.ownPlace = slot;
-    for (uint8_t place = 0; place < kPlaceCount; ++place) {
-        ack.places[place].number = place;
-        if (room.places[place]) ack.places[place] = {place, SlotState::Occupied, room.places[place]->sheet};
-    }
-    return ack;
-}
-
 /// What the sender did, told to everyone else in the room.
 void TellOthers(CSession& sender, const std::function<CMsg(uint8_t slot)>& notice) {
     const Seat seat = SeatOf(sender);
@@ -172,7 +163,9 @@ void ServePlay(CStandIn& server) {
     server.On<RoundSongReq>([&server](CSession& session, const RoundSongReq& request) {
         const Seat seat = SeatOf(session);
         if (!seat.room || request.round >= kMatchRoundCount) return;
-        server.State<StandInGames>().byRoom[seat.room->settings.roomNumber].match = true;
+        StandInGame& game = server.State<StandInGames>().byRoom[seat.room->settings.roomNumber];
+        game.match = true;
+        game.stage = InStageMatchArea(session);
         session.Send(RoundSong(server, request.round));
     });
     server.On<MatchReadyReq>([](CSession& session) {
@@ -182,8 +175,9 @@ void ServePlay(CStandIn& server) {
         game->fetched.insert(seat.slot);
         if (!AllOf(*seat.room, *game, game->fetched)) return;
         MatchStartNotice start;
-        for (uint8_t slot = 0; slot < kSeatCount; ++slot) {
-            if (seat.room->places[slot]) start.entries[slot].slot = slot;
+        // A stage match's charts have no timed effects here.
+        for (uint8_t slot = 0; slot < kSeatCount && !game->stage; ++slot) {
+            if (seat.room->places[slot]) start.entries[slot].round = slot;
         }
         seat.room->Tell(start);
     });
@@ -202,7 +196,7 @@ void ServePlay(CStandIn& server) {
         // A match in which every dancer is out is over; computer players never are.
         const auto isOut = [&](uint8_t slot) { return !seat.room->places[slot] || game->out.contains(slot); };
         const std::array<uint8_t, kSeatCount> slots{0, 1, 2, 3, 4, 5};
-        if (game->match && std::ranges::all_of(slots, isOut)) SendResults(server, *seat.room, *game);
+        if (game->match && !game->stage && std::ranges::all_of(slots, isOut)) SendResults(server, *seat.room, *game);
     });
     server.On<ComboReq>([](CSession& session, const ComboReq& combo) {
         TellOthers(session, [&](uint8_t slot) { return ComboNotice{slot, combo.value}; });
@@ -217,7 +211,7 @@ void ServePlay(CStandIn& server) {
         game->finished.insert(seat.slot);
         EndSongWhenDone(server, *seat.room, *game);
     });
-    server.On<LeaveGameReq>([&server](CSession& session) {
+    server.On<RoomRefreshReq>([&server](CSession& session) {
         const Seat seat = SeatOf(session);
         if (!seat.room) return;
         if (StandInGame* game = GameOf(session, *seat.room)) {
@@ -225,7 +219,10 @@ void ServePlay(CStandIn& server) {
             StartWhenLoaded(*seat.room, *game);
             EndSongWhenDone(server, *seat.room, *game);
         }
-        if (!GameOf(session, *seat.room)) seat.room->status = RoomStatus::Waiting;
-        session.Send(RoomAsItIs(*seat.room, seat.slot));
+        // The room waits again once its game is over; the room family sends the room back.
+        if (!GameOf(session, *seat.room) && seat.room->status == RoomStatus::Playing) {
+            seat.room->status = RoomStatus::Waiting;
+            server.State<CStandInRooms>().Announce(*seat.room);
+        }
     });
 }

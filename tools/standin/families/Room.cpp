@@ -7,6 +7,7 @@
 #include "standin/Families.h"
 #include "standin/Players.h"
 #include "standin/Rooms.h"
+#include "standin/StageMatch.h"
 #include "standin/StandIn.h"
 
 // What players do inside a waiting room: seats, teams, walking, the room's settings, readiness and the start.
@@ -15,7 +16,6 @@ namespace {
 
 constexpr int32_t kNotReady = 1;
 constexpr uint32_t kMatchCountdownMs = 30'000;
-constexpr uint16_t kStageMatchArea = 6;
 constexpr uint32_t kComputerStartMs = 3'000;
 
 /// The rooms whose match is counting down, by number, with the end on the server's clock.
@@ -183,15 +183,11 @@ void SetMode(CSession& session, const SetRoomModeReq& request) {
     session.Server().State<CStandInRooms>().Announce(*at.room);
 }
 
-/// A player back from a game hears the whole room again; the room waits again once someone is back.
+/// A player back from a game hears the whole room again. The play family keeps the game's end.
 void RefreshRoom(CSession& session) {
     const InRoom at = Locate(session);
     RoomRefreshAck ack;
     if (!at.room) return session.Send(ack);
-    if (at.room->status == RoomStatus::Playing) {
-        at.room->status = RoomStatus::Waiting;
-        session.Server().State<CStandInRooms>().Announce(*at.room);
-    }
     ack.settings = at.room->SettingsFor(at.place);
     ack.places = at.room->Places();
     session.Send(ack);
@@ -199,7 +195,7 @@ void RefreshRoom(CSession& session) {
 
 /// The stage match's rounds: a value for each, then the prizes for men and for women.
 MatchStartAck StageMatchStart() {
-    MatchStartAck ack{.roundValues = std::array<int32_t, kMatchRounds>{100, 200, 300, 400, 500}};
+    MatchStartAck ack{.roundValues = kStageTargets};
     ack.menPrizes = {1001, 1002, 1003, 1004, 1005};
     ack.womenPrizes = {2001, 2002, 2003, 2004, 2005};
     return ack;
@@ -212,7 +208,7 @@ void CountDown(CSession& session) {
     CStandIn& server = session.Server();
     MatchCountdowns& countdowns = server.State<MatchCountdowns>();
     const uint8_t number = at.room->settings.roomNumber;
-    const bool stage = session.State<ChannelSeat>().areaId == kStageMatchArea;
+    const bool stage = InStageMatchArea(session);
     if (!countdowns.ends.contains(number)) {
         countdowns.ends[number] = Clock::Now() + kMatchCountdownMs;
         server.After(kMatchCountdownMs, countdowns.lifetime, [&server, &countdowns, number, stage] {
@@ -262,7 +258,7 @@ void ServeRoom(CStandIn& server) {
     server.On<CoupleStartReq>(StartGame);
     server.On<RoomRefreshReq>(RefreshRoom);
     server.On<MatchTimeReq>(CountDown);
-    server.Accept<MatchSignalReq, MatchRoomInfoReq, PetKeepAliveReq>();
+    server.Accept<MatchSignalReq, MatchRoomInfoReq, PetStatusReq>();
     server.On<FavouriteSongsReq>(
         [](CSession& session) { session.Send(FavouriteSongsAck{{SongIdToWire(kSampleSongs.front().id)}}); });
 }

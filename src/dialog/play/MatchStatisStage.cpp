@@ -1,0 +1,297 @@
+#include "dialog/play/MatchStatisStage.h"
+
+#include "2DControl/QelUIMgr.h"
+#include "2DControl/dialog/NoticeDlg.h"
+#include "base/Format.h"
+#include "data/player/PlayerInfo.h"
+#include "data/player/PlayerInfoMgr.h"
+#include "data/room/RoomData.h"
+#include "net/msg/StageMatch.h"
+#include "sound/PlaySE.h"
+#include "system/InstanceMgr.h"
+
+using namespace Ctl2D;
+
+namespace {
+
+constexpr uint32_t kRankStepMs = 300, kExpDelayMs = 1500, kShortPauseMs = 500, kWinPauseMs = 300;
+constexpr uint32_t kChoiceMs = 10'000, kSelfCloseMs = 30'000, kNoticeMs = 60'000;
+constexpr int kMaxShownExp = 99'999;
+constexpr uint8_t kAllStages = 5;
+constexpr Color kPassedColor = 0xFFFFD040, kNotPassedColor = 0xFF505060;
+constexpr int kRankSound = 120, kExpSound = 21, kResultSound = 22, kPrizeSound = 23;
+
+constexpr std::string_view kQuitQuestion = "您现在可以退出游戏或者旁观,\n要退出游戏么?";
+constexpr std::string_view kNoticeTexts[] = {
+    "您已进入不健康游戏时间，为了您的健康，请您立即下线休息。如不下线，您的身体将受到损害，您的收益已降为零，直到您的"
+    "累计下线时间满5小时后，才能恢复正常。",
+    "您已经进入疲劳游戏时间，您的游戏收益将降为正常值的50％，为了您的健康，请尽快下线休息，做适当身体活动，合理安排学习"
+    "生活",
+    "您累计在线时间已满3小时，请您下线休息，做适当身体活动",
+    "您累计在线时间已满2小时",
+    "您累计在线时间已满1小时",
+};
+
+/// The quarter hours online at the last play-time notice, for the whole run of the client.
+int g_nLastNoticeQuarters = 0;
+
+}  // namespace
+
+std::optional<int> PlayTimeNoticeKind(int quarters, int last) {
+    if (quarters >= 20) return 0;
+    if (quarters <= last) return std::nullopt;
+    if (quarters >= 14) return quarters / 2 > last / 2 ? std::optional(1) : std::nullopt;
+    if (quarters >= 12) return last != 12 ? std::optional(2) : std::nullopt;
+    if (quarters / 4 > last / 4) return quarters >= 8 ? 3 : 4;
+    return std::nullopt;
+}
+
+CMatchStatisStage::CMatchStatisStage(bool tableOnly)
+    : CDlgBase({.layout = "MatchStatisStage\\QelStatisticStage.xml", .effects = DlgEffect::Fade}),
+      m_bTableOnly(tableOnly) {}
+
+bool CMatchStatisStage::InStageArea() const {
+    return CRoomData::Get().m_wAreaId == Area::kStageMatch;
+}
+
+void CMatchStatisStage::Load() {
+    CRoomData::Get().m_wAreaId = Area::kStageMatch;
+    HideCtrl("stage_win");
+    m_time = Find<CCtlLabel>("stage_time");
+    HideCtrl("stage_title");
+    ShowCtrl("AvtMatchItem");
+    OnClick("stage_OK", [this] { OnStageOk(); });
+    ShowCtrl("stage_OK", m_byStage >= kLastStage);
+    HideCtrl("GetItem");
+    HideCtrl("StageItemPic");
+    HideCtrl("StageItemPic1");
+    OnClick("ItemOK", [this] { OnStageOk(); });
+    DisableCtrl("ItemOK");
+    OnClick("stage_over", [this] { OnStageStop(); });
+    OnClick("stage_continute", [this] { OnStageContinue(); });
+    HideCtrl("statictable");
+    for (int row = 1; row <= static_cast<int>(kRowCount); ++row) HideCtrlRange(Format("pass%d_", row), 0, 4);
+    OnClick("ok", [this] { OnOk(); });
+    DisableCtrl("ok");
+    OnClick("saverecord", [this] {
+        m_bRecordSaved = true;
+        HideCtrl("saverecord");
+    });
+    m_nChoiceStamp = 0;
+    ShowCtrl("stage_win");
+
+    HideCtrl("YouWin");
+    HideCtrl("YouLose");
+    m_exp = Find<CCtlNumLabel>("exp").With([](CCtlNumLabel& exp) {
+        exp.EnableRolling(true);
+        exp.SetVisible(false);
+    });
+    for (int row = 1; row <= static_cast<int>(kRowCount); ++row) {
+        HideCtrl(Format("Rank%d", row));
+        Find<CCtlLabel>(Format("nick%d", row)).With([](CCtlLabel& nick) { nick.SetText(""); });
+    }
+    OnMessage(this, &CMatchStatisStage::OnStagePrize);
+    Send(StageRowsReq{});
+}
+
+void CMatchStatisStage::SetStagePassed(bool passed) {
+    m_bStagePassed = passed;
+    m_nChoiceStamp = LocalTime().Now() | 1;
+    EnableCtrl("ItemOK");
+}
+
+void CMatchStatisStage::AddRow(const CPlayerInfo& player, uint8_t row, uint8_t stagesPassed, uint8_t /*value*/) {
+    if (!m_resultStamp) m_resultStamp = LocalTime().Now();
+    const CRoomData& room = CRoomData::Get();
+    if (room.m_wAreaId != Area::kMatch && room.m_wAreaId != Area::kStageMatch) EnableCtrl("ok");
+    const bool ranked = row != StageResultNotice::kNoRank;
+    // Rows beyond the table are counted but not shown.
+    const int line = ranked && row < kRowCount ? row + 1 : 0;
+
+    const CPlayerInfo* own = OwnPlayer();
+    if (own && own->m_szName == player.m_szName) {
+        m_bWon = ranked && stagesPassed == kAllStages;
+        m_nExp = player.m_nExp;
+        if (own->m_byOnlineUnlimited == 0) {
+            const int quarters = player.m_nOnlineMinutes / 15;
+            if (const std::optional<int> kind = PlayTimeNoticeKind(quarters, g_nLastNoticeQuarters)) {
+                m_nNoticeKind = *kind;
+                m_noticeStamp = LocalTime().Now();
+                g_nLastNoticeQuarters = quarters;
+                ShowMsgBox(MessageKind::Wait, kNoticeTexts[*kind]);
+            }
+        }
+    }
+    if (line == 0) return;
+    ShowCtrl(Format("Rank%d", line));
+    Find<CCtlLabel>(Format("rank%d", line)).With([row, ranked](CCtlLabel& rank) {
+        rank.SetTextF("%d", ranked ? row + 1 : 0);
+    });
+    Find<CCtlLabel>(Format("nick%d", line)).With([&](CCtlLabel& nick) { nick.SetText(player.m_szName); });
+    for (int column = 0; column < kAllStages; ++column) {
+        ShowCtrl(Format("pass%d_%d", line, column));
+        // The first columns are the stages passed.
+        Find<CCtlLabel>(Format("pass%d_%d", line, column)).With([&](CCtlLabel& mark) {
+            mark.SetTextF("%d", column + 1);
+            mark.SetTextColor(column < stagesPassed ? kPassedColor : kNotPassedColor);
+        });
+    }
+}
+
+void CMatchStatisStage::ShowTable() {
+    ShowCtrl("statictable");
+    EnableCtrl("statictable");
+    EnableCtrl("ok");
+    HideCtrl("GetItem");
+    HideCtrl("stage_win");
+    m_nChoiceStamp = 0;
+}
+
+void CMatchStatisStage::Update() {
+    const uint32_t now = LocalTime().Now();
+    UpdateNotice(now);
+    UpdateReveal(now);
+    UpdateChoice(now);
+    if (m_resultStamp && !IsClosing() && now - *m_resultStamp >= kSelfCloseMs) {
+        m_bLeave = true;
+        Leave();
+    }
+}
+
+void CMatchStatisStage::UpdateNotice(uint32_t now) {
+    if (!m_noticeStamp) return;
+    const uint32_t age = now - *m_noticeStamp;
+    if (age >= kNoticeMs) {
+        m_noticeStamp.reset();
+        return CQelUIMgr::Get().CloseMessageBox();
+    }
+    if (CNoticeDlg* box = CQelUIMgr::Get().GetMessageBox())
+        box->SetText(Format("%s (%ds)", kNoticeTexts[m_nNoticeKind], (kNoticeMs - age) / 1000 + 1));
+}
+
+void CMatchStatisStage::UpdateReveal(uint32_t now) {
+    if (m_nRevealState == 0 || !m_resultStamp) return;
+    const uint32_t since = now - m_nRevealStamp;
+    switch (m_nRevealState) {
+    case 1:
+        if (since < kRankStepMs) return;
+        if (m_nRevealIndex >= std::min<int>(m_nRevealCount, kRowCount)) {
+            m_nRevealState = 2;
+        } else {
+            PlaySE(kRankSound);
+            ++m_nRevealIndex;
+        }
+        break;
+    case 2:
+        if (since < kExpDelayMs) return;
+        if (m_nExp != 0) {
+            m_exp.With([this](CCtlNumLabel& exp) {
+                exp.SetVisible(true);
+                exp.RollTo(std::min(m_nExp, kMaxShownExp));
+            });
+            PlaySE(kExpSound);
+        }
+        m_nRevealState = m_nExp != 0 ? 3 : 4;
+        break;
+    case 3:
+    case 5:
+        if (since < (m_nRevealState == 3 ? kShortPauseMs : kWinPauseMs)) return;
+        ++m_nRevealState;
+        break;
+    case 4:
+        if (since < kShortPauseMs) return;
+        ShowCtrl(m_bWon ? "YouWin" : "YouLose");
+        PlaySE(kResultSound);
+        m_nRevealState = 5;
+        break;
+    case 6:
+        if (since < kShortPauseMs) return;
+        m_nRevealState = 7;
+        break;
+    default: return;
+    }
+    m_nRevealStamp = now;
+}
+
+void CMatchStatisStage::UpdateChoice(uint32_t now) {
+    if (m_nChoiceStamp == 0 || !Find("stage_win").IsVisible()) return;
+    if (!m_bStagePassed) return OnStageOk();
+    const uint32_t elapsed = now - m_nChoiceStamp;
+    if (elapsed >= kChoiceMs) return m_byStage >= kLastStage ? OnStageOk() : OnStageStop();
+    m_time.With([elapsed](CCtlLabel& time) { time.SetTextF("...%d ", 10 - static_cast<int>(elapsed / 1000)); });
+    if (m_byStage >= kLastStage) {
+        HideCtrl("stage_continute");
+        HideCtrl("stage_over");
+    }
+}
+
+void CMatchStatisStage::OnStageOk() {
+    HideCtrl("stage_win");
+    HideCtrl("statictable");
+    if (m_bTableOnly) {
+        ShowCtrl("statictable");
+        EnableCtrl("statictable");
+        EnableCtrl("ok");
+    } else if (m_bStagePassed) {
+        ShowCtrl("stage_win");
+    } else {
+        AskToQuit();
+    }
+    m_nChoiceStamp = LocalTime().Now() | 1;
+}
+
+void CMatchStatisStage::OnStageContinue() {
+    if (!InStageArea() || m_byStage >= kLastStage || m_bChoiceMade) return;
+    Send(StageChoiceReq{1});
+    m_bContinue = true;
+    m_bChoiceMade = true;
+    HideCtrl("stage_win");
+    EnableCtrl("ok");
+    OnContinue.Invoke();
+    SetClosed();
+}
+
+void CMatchStatisStage::OnStageStop() {
+    if (InStageArea() && m_byStage < kLastStage && !m_bChoiceMade) {
+        Send(StageChoiceReq{0});
+        m_bContinue = false;
+        m_bChoiceMade = true;
+        HideCtrl("stage_win");
+        EnableCtrl("ok");
+    }
+    m_bStopped = true;
+    AskToQuit();
+}
+
+void CMatchStatisStage::AskToQuit() {
+    m_nChoiceStamp = 0;
+    Ask(
+        kQuitQuestion,
+        [this] {
+            m_bQuit = true;
+            SetClosed();
+        },
+        [this] { SetClosed(); });
+}
+
+void CMatchStatisStage::OnOk() {
+    m_bLeave = true;
+    Leave();
+}
+
+void CMatchStatisStage::Leave() {
+    CQelUIMgr::Get().EnableScreenLayer(false);
+    SetClosed();
+}
+
+void CMatchStatisStage::OnStagePrize(const StagePrizeAck& ack) {
+    m_nRevealStamp = LocalTime().Now();
+    if (ack.result != 0) return;
+    constexpr uint8_t kPrizes = 12, kGroups = 7, kGroupSize = 6, kLastGroupSize = 12;
+    if (ack.prize >= 1 && ack.prize <= kPrizes) {
+        ShowCtrl("StageItemPic");
+        PlaySE(kPrizeSound);
+    }
+    if ((ack.group < kGroups && ack.index < kGroupSize) || (ack.group == kGroups && ack.index < kLastGroupSize))
+        ShowCtrl("StageItemPic1");
+}

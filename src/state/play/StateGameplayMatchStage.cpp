@@ -1,0 +1,441 @@
+#include "state/play/StateGameplayMatchStage.h"
+
+#include "2DControl/QelUIMgr.h"
+#include "avatar/motion/MotionDb.h"
+#include "base/Error.h"
+#include "data/player/PlayerInfo.h"
+#include "data/room/RoomData.h"
+#include "dialog/play/MatchStatisStage.h"
+#include "net/msg/Play.h"
+#include "net/msg/Room.h"
+#include "net/msg/ServerList.h"
+#include "sound/PlaySE.h"
+#include "sound/SoundEffectMgr.h"
+#include "system/InstanceMgr.h"
+#include "system/input/InputMgrDInput.h"
+#include "system/render/CameraMgr.h"
+#include "system/render/UIPicMgr.h"
+
+using namespace Ctl2D;
+
+namespace {
+
+/// The stage's computer dancer always sits here.
+constexpr uint8_t kComputerSlot = 0;
+constexpr int32_t kOutLife = DancerGauges::kLifeFloor;
+constexpr int kEndSound = 24, kLostSound = 14, kWonSound = 13, kKnockOutSound = 44;
+constexpr int kLoseMotions = 4, kWinMotions = 5;
+/// The combo levels that the own dancer shows, and what is sent of them.
+constexpr int kComboStep = 100, kHighestComboLevel = 4;
+
+/// The camera sets of a stage with up to three dancers, of a larger one, and behind the results.
+constexpr int kSmallStageCameras = 38, kLargeStageCameras = 39, kResultCameras = 74;
+constexpr size_t kSmallStageDancers = 3;
+
+/// Where dancers who are out stand aside, and how long they take to get there.
+constexpr Vec3 kFallenPlaces[] = {{-145, 0, 145}, {-114, 0, 189}, {-36, 0, 225}, {35, 0, 227}, {160, 0, 130}};
+constexpr uint32_t kFallMs = 1000;
+constexpr float kFallStep = 0.1f;
+
+/// Where a stage match goes when it is over; the web pages are to take its place.
+constexpr StateId kAfterMatch = StateId::LobbySel;
+
+}  // namespace
+
+CStateGameplayMatchStage::CStateGameplayMatchStage()
+    : CMatchPlayScreen({.fatalSite = "CStateGameplayMatch_Stage::OnXGBATCHNMusicDataAck", .failedTo = kAfterMatch}) {
+    m_nComputerSlot = kComputerSlot;
+    // The stage has poses of its own after every song.
+    m_bGameOver = false;
+}
+
+void CStateGameplayMatchStage::Load2DInterface() {
+    LoadPlayLayout("GamePlay\\PlayMatchStage\\QelGamePlayMatchStage.xml");
+    CUIPicMgr::Get().LoadPics("MatchStatisStage\\");
+    m_ownProgress = Find<CCtlProgressBar>("Stage_Me_Progress");
+    m_npcProgress = Find<CCtlProgressBar>("Stage_NPC_Progress");
+    m_progressCentre = Find("stageprogresscenter");
+}
+
+void CStateGameplayMatchStage::Initialize() {
+    ShowScreen();
+    HideCtrl("win2");
+    const bool pk = m_roomKind == RoomMode::MaleFemalePK;
+    ShowCtrl("PKgame", pk && !IsSpectating());
+    ShowCtrl("normalgame", !pk && !IsSpectating());
+    ShowCtrl("Stage");
+    ListenForSongs();
+    OnMessage<MatchStartNotice>([this](const MatchStartNotice& start) { OnStageStart(start.entries); });
+    OnMessage<StageStartNotice>([this] { OnStageStart({}); });
+    // After the screen's own start, which comes first.
+    OnMessage<GameStartNotice>([this] { OnGo(); });
+    OnMessage<NextRoundNotice>([this](const NextRoundNotice& next) { m_nNextStartTime = next.startTime; });
+    OnMessage(this, &CStateGameplayMatchStage::OnVerdict);
+    OnMessage(this, &CStateGameplayMatchStage::OnRows);
+    OnMessage(this, &CStateGameplayMatchStage::OnStageResult);
+    OnMessage<PlayerLeftNotice>([this](const PlayerLeftNotice& left) { OnLeft(left.place); });
+    OnMessage<LeaveRoomAck>([](const LeaveRoomAck& ack) {
+        if (ack.result != 0) CQelUIMgr::Get().CloseMessageBox();
+    });
+    OnMessage<ComboNotice>([this](const ComboNotice& combo) {
+        if (m_roomKind != RoomMode::Normal && m_roomKind != RoomMode::MaleFemalePK && m_roomKind != RoomMode::Partner)
+            return;
+        CStageDancer* dancer = m_pCast && combo.slot != m_nOwnSlot ? m_pCast->DancerOfSlot(combo.slot) : nullptr;
+        if (dancer && combo.value <= kHighestComboLevel) dancer->ShowComboEffect(combo.value);
+    });
+}
+
+void CStateGameplayMatchStage::MainStep() {
+    if (StepFetching()) return;
+    LeaveOnKey();
+    const PlayPhase before = m_phase;
+    StepPlay();
+    if (before == PlayPhase::Intro && m_phase == PlayPhase::Started) StartRound();
+    StepEndSequence();
+    UpdateKnockOut();
+    MoveFallenDancers();
+    StepRound();
+}
+
+void CStateGameplayMatchStage::Leave() {
+    CPlayScreen::Leave();
+    // The challenge ends the room for the player.
+    CRoomData& room = CRoomData::Get();
+    room.ResetRoom();
+    room.m_byOwnSlot = kNoPlace;
+}
+
+void CStateGameplayMatchStage::OnAllSongsIn() {
+    // The server of a reversed stage would be told which notes each chart has marked.
+    if (CRoomData::Get().m_playMode == PlayMode::Reverse) NotBuiltYet("the marked notes of a reversed stage");
+    Send(MatchReadyReq{});
+}
+
+void CStateGameplayMatchStage::OnStageStart(std::span<const MatchStartNotice::Entry> entries) {
+    if (!TakeFirstRound()) return;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (i == 0 || entries[i].round != MatchStartNotice::kNoRound) m_vecStartInfo.push_back(entries[i]);
+    }
+    BuildCast(false);
+    // With n dancers n - 1 places aside can be needed; the first one is taken first.
+    for (size_t place = std::min(m_pCast->Count(), std::size(kFallenPlaces) + 1); place-- > 1;)
+        m_placePool.push_back(place - 1);
+    SendReady();
+}
+
+void CStateGameplayMatchStage::OnGo() {
+    if (m_phase != PlayPhase::Intro || std::exchange(m_bGone, true)) return;
+    // The stage match films the stage from sets of its own, and its results from the show set.
+    CCameraMgr& cameras = CCameraMgr::Get();
+    cameras.ClearCameras();
+    cameras.LoadCameraSet(m_nStartCount > kSmallStageDancers ? kLargeStageCameras : kSmallStageCameras);
+    cameras.LoadCameraSet(kResultCameras);
+    cameras.StartStageCameras();
+    ShowCtrl("win2");
+    if (m_roomKind != RoomMode::MaleFemalePK) HideCtrl("PKgame");
+    else HideCtrl("normalgame");
+}
+
+void CStateGameplayMatchStage::StartRound() {
+    m_nEndStep = 0;
+    m_tally = {};
+    m_nJudgedCount = 0;
+    m_nNoteCount = Board() ? static_cast<int32_t>(Board()->Engine().GetNoteCount()) : 0;
+    m_nStageScore = m_nTargetSoFar = 0;
+    if (CStageDancer* own = OwnDancer(); own && !IsSpectating()) {
+        own->m_nCombo = own->m_nMaxCombo = 0;
+        own->m_nGradeTallies = {};
+        own->m_nMisses = 0;
+    }
+    UpdateStageProgress();
+}
+
+void CStateGameplayMatchStage::StepRound() {
+    if (m_phase != PlayPhase::Playing || m_vecStartInfo.empty() || !Board()) return;
+    // A timed effect of the chart, once so little of its round's music is left.
+    const MatchStartNotice::Entry& next = m_vecStartInfo.front();
+    if (next.round != m_byCurRound || next.secondsLeft < CSoundEffectMgr::Get().GetGameMusicRemaining()) return;
+    // The board shows the banner of that number, if it has one.
+    Board()->Engine().ShowBanner(next.value);
+    m_vecStartInfo.erase(m_vecStartInfo.begin());
+}
+
+int32_t CStateGameplayMatchStage::RoundTarget() const {
+    return CRoomData::Get().m_nStageRoundValue[std::min<size_t>(m_byCurRound, kMatchSongCount - 1)];
+}
+
+void CStateGameplayMatchStage::OnComboBurst(int level) {
+    Send(ComboReq{static_cast<uint16_t>(level)});
+}
+
+void CStateGameplayMatchStage::OnExpression(uint16_t code) {
+    Send(ExpressionReq{code});
+}
+
+void CStateGameplayMatchStage::OnOwnJudge(size_t tally) {
+    const CStageDancer* own = OwnDancer();
+    if (!own) return;
+    if (tally < m_tally.grades.size()) ++m_tally.grades[tally];
+    else ++m_tally.misses;
+    m_tally.maxCombo = own->m_nMaxCombo;
+    ++m_nJudgedCount;
+    m_nStageScore = StageScore(m_tally);
+    m_nTargetSoFar = TargetSoFar(RoundTarget(), m_nJudgedCount, m_nNoteCount);
+    UpdateStageProgress();
+}
+
+void CStateGameplayMatchStage::UpdateStageProgress() {
+    CCtlProgressBar* own = m_ownProgress.Get();
+    CCtlProgressBar* npc = m_npcProgress.Get();
+    CCtlBase* centre = m_progressCentre.Get();
+    if (!own || !npc || !centre) return;
+    const CStageDancer* dancer = OwnDancer();
+    const bool out = !dancer || dancer->m_nLife <= kOutLife;
+    const StageProgress progress = StageProgressOf(m_nStageScore, m_nTargetSoFar, RoundTarget(), m_nNoteCount, out);
+    CCtlProgressBar& shown = progress.ahead ? *own : *npc;
+    own->SetVisible(false);
+    npc->SetVisible(false);
+    shown.SetRange(0, progress.range);
+    shown.SetPos(progress.position);
+    shown.SetVisible(true);
+    const float left = own->GetPosition().x - static_cast<float>(centre->GetWidth()) / 2;
+    centre->SetPosition({left + static_cast<float>(progress.percent * own->GetWidth()) / 100, centre->GetPosition().y});
+}
+
+void CStateGameplayMatchStage::OnSongEnd() {
+    if (m_bEndOfMatch || m_byCurRound + 1u >= kMatchRoundCount || m_bStageResultIn) return FinishChallenge();
+    if (!std::exchange(m_bRoundEndSent, true)) {
+        Send(SongEndReq{});
+        m_nEndStep = 1;
+    }
+}
+
+void CStateGameplayMatchStage::FinishChallenge() {
+    if (m_bResultDlgMade) return;
+    m_phase = PlayPhase::Over;
+    if (m_nEndStep != 0) return;
+    // With others on the stage the song ends with the poses first, and the dialog follows them.
+    if (!m_bKnockOutShown) {
+        PlaySE(kEndSound);
+        if (m_roomKind == RoomMode::Normal && m_nStartCount > 1) {
+            m_nEndStep = 1;
+            return;
+        }
+    }
+    m_bResultDlgMade = true;
+    OpenResultDialog(true);
+}
+
+void CStateGameplayMatchStage::StepEndSequence() {
+    if (m_nEndStep == 0 || (m_roomKind == RoomMode::Normal && m_nStartCount <= 1)) return;
+    if (m_nEndStep == 1) {
+        PlayEndPoses();
+        m_nEndStep = 6;
+        return;
+    }
+    // Everyone who strikes a pose ends it before the result comes.
+    if (m_pCast) {
+        for (const uint8_t slot : m_posing) {
+            if (const CStageDancer* dancer = m_pCast->DancerOfSlot(slot); dancer && !dancer->IsMotionEnded()) return;
+        }
+        for (size_t i = 0; i < m_pCast->Count(); ++i) m_pCast->Dancer(i).PlayIdleIfEnded();
+    }
+    m_posing.clear();
+    m_nEndStep = 0;
+    if (m_bResultDlgMade || IsSpectating()) return;
+    // Made here, the dialog is the one that the round's rows fill: they do not replace it.
+    m_bResultDlgMade = true;
+    OpenResultDialog(m_bEndOfMatch || m_byCurRound + 1u >= kMatchRoundCount || m_bStageResultIn);
+}
+
+void CStateGameplayMatchStage::PlayEndPoses() {
+    if (!m_pCast) return;
+    const int32_t target = RoundTarget();
+    bool someoneWon = false;
+    for (size_t i = 0; i < m_pCast->Count(); ++i)
+        someoneWon |= m_pCast->SlotOf(i) != kComputerSlot && m_pCast->Dancer(i).m_nScore >= target;
+    const CMotionDb& motions = CMotionDb::Get();
+    for (size_t i = 0; i < m_pCast->Count(); ++i) {
+        CStageDancer& dancer = m_pCast->Dancer(i);
+        const uint8_t slot = m_pCast->SlotOf(i);
+        const bool won = slot == kComputerSlot ? !someoneWon : dancer.m_nScore >= target;
+        if (dancer.m_nLife <= kOutLife) continue;
+        dancer.ClearMotionEnded();
+        if (const MotionPtr pose = motions.GetRandomMotion(won ? kWinMotions : kLoseMotions, dancer.m_bMale)) {
+            dancer.PlayOnce(pose);
+            m_posing.push_back(slot);
+        }
+        if (won) dancer.ShowFinishEffect();
+        if (slot == m_nOwnSlot) PlaySE(won ? kWonSound : kLostSound);
+    }
+    if (!IsSpectating()) CSoundEffectMgr::Get().PlayBgm(-1, true);
+}
+
+CMatchStatisStage& CStateGameplayMatchStage::OpenResultDialog(bool tableOnly) {
+    if (m_pStageResultDlg) m_pStageResultDlg->Dismiss();
+    CCameraMgr::Get().StartShowCameras();
+    auto dialog = Open<CMatchStatisStage>(tableOnly);
+    m_pStageResultDlg = dialog.operator->();
+    dialog->SetStage(m_byCurRound);
+    Listen(dialog->OnContinue, [this] { m_bRoundHold = false; });
+    dialog.Then([this](CMatchStatisStage& closed) { OnResultClosed(closed); });
+    // Loaded at once, so that the rows that follow have their controls.
+    m_pStageResultDlg->Tick();
+    if (tableOnly) CRoomData::Get().m_bGameEnded = false;
+    HideCtrl("win2");
+    return *m_pStageResultDlg;
+}
+
+void CStateGameplayMatchStage::OnResultClosed(const CMatchStatisStage& dialog) {
+    m_pStageResultDlg = nullptr;
+    if (!dialog.WillContinue()) {
+        if (CStageDancer* own = OwnDancer()) own->m_nLife = kOutLife;
+        BecomeSpectator();
+    }
+    if (dialog.IsRecordSaved() && !IsSpectating()) NotBuiltYet("game recordings");
+    if (dialog.WantsToQuit() || dialog.WantsToLeave()) {
+        if (dialog.WantsToQuit()) Send(LeaveRoomReq{});
+        CCameraMgr::Get().ClearCamera();
+        return LeaveTo(kAfterMatch, {.lastStep = [this] { Send(LeaveChannelReq{}); }});
+    }
+    ShowCtrl("win2");
+    m_bRoundHold = false;
+}
+
+void CStateGameplayMatchStage::BecomeSpectator() {
+    if (std::exchange(m_bOutOfGame, true)) return;
+    HideCtrl("normalgame");
+    HideCtrl("PKgame");
+    ShowCtrl("AudiLabel");
+}
+
+void CStateGameplayMatchStage::OnVerdict(const StageVerdictNotice& verdict) {
+    if (!HasStarted()) return;
+    for (const StageVerdictNotice::Entry& entry : verdict.entries) {
+        if (entry.slot >= kSeatCount || entry.passed != 0) continue;
+        if (CStageDancer* dancer = m_pCast ? m_pCast->DancerOfSlot(entry.slot) : nullptr) dancer->m_nLife = kOutLife;
+        if (entry.slot == m_nOwnSlot) BecomeSpectator();
+    }
+    // A player who is still in waits for their own choice before the next round.
+    const CStageDancer* own = OwnDancer();
+    if (m_bRoundHold && !IsSpectating() && own && own->m_nLife > kOutLife) return;
+    m_bRoundHold = true;
+    NextStageRound();
+}
+
+void CStateGameplayMatchStage::NextStageRound() {
+    if (m_byCurRound + 1u >= kMatchRoundCount) {
+        m_bEndOfMatch = true;
+        return;
+    }
+    m_bRoundEndSent = false;
+    m_bResultDlgMade = false;
+    m_nEndStep = 0;
+    ++m_byCurRound;
+    if (m_pCast) {
+        for (size_t i = 0; i < m_pCast->Count(); ++i) {
+            const uint8_t slot = m_pCast->SlotOf(i);
+            if (slot == kComputerSlot || slot == m_nOwnSlot) m_pCast->Dancer(i).m_nScore = 0;
+        }
+    }
+    CCameraMgr::Get().StopShowCameras();
+    NextRound(TakeRound(m_byCurRound), m_nNextStartTime);
+}
+
+void CStateGameplayMatchStage::OnRows(const StageRowsNotice& rows) {
+    if (!m_bResultDlgMade && !IsSpectating()) {
+        m_bResultDlgMade = true;
+        OpenResultDialog(m_bEndOfMatch);
+    }
+    CRoomData::Get().m_bGameEnded = false;
+    if (!m_pStageResultDlg) return;
+    m_pStageResultDlg->SetRevealCount(static_cast<int>(rows.entries.size()));
+    bool passed = false;
+    for (const StageRowsNotice::Entry& entry : rows.entries) {
+        if (entry.slot == m_nOwnSlot) passed = entry.passed == 1;
+    }
+    m_pStageResultDlg->SetStagePassed(passed);
+}
+
+void CStateGameplayMatchStage::OnStageResult(const StageResultNotice& result) {
+    if (!m_pStageResultDlg) OpenResultDialog(true);
+    // The dialog that shows the challenge's end is kept: the end of the song does not replace it.
+    m_bResultDlgMade = true;
+    CMatchStatisStage& dialog = *m_pStageResultDlg;
+    dialog.SetRevealCount(static_cast<int>(result.entries.size()));
+    if (dialog.IsStopped() || IsSpectating()) dialog.ShowTable();
+    CQelUIMgr::Get().CloseMessageBox();
+    dialog.StartReveal();
+
+    const CRoomData& room = CRoomData::Get();
+    std::vector<const StageResultNotice::Entry*> entries;
+    std::vector<uint8_t> ranks;
+    for (const StageResultNotice::Entry& entry : result.entries) {
+        CPlayerInfo* player = room.GetPlayer(entry.slot);
+        if (entry.slot >= kSeatCount || !player) continue;
+        player->m_byOnlineUnlimited = entry.noticeExempt;
+        player->m_nOnlineMinutes = entry.onlineMinutes;
+        entries.push_back(&entry);
+        ranks.push_back(entry.rank);
+    }
+    const std::vector<uint8_t> rows = StageTableRows(ranks);
+    for (size_t i = 0; i < entries.size(); ++i)
+        dialog.AddRow(*room.GetPlayer(entries[i]->slot), rows[i], entries[i]->stagesPassed, entries[i]->value);
+    m_bStageResultIn = true;
+}
+
+void CStateGameplayMatchStage::OnLeft(uint8_t slot) {
+    if (!HasStarted()) return;
+    // The screen has taken the dancer away; a player who is put out of the room leaves the game too.
+    if (slot == m_nOwnSlot) LeaveTo(kAfterMatch, {.lastStep = [this] { Send(LeaveChannelReq{}); }});
+}
+
+void CStateGameplayMatchStage::UpdateKnockOut() {
+    if (!m_pCast || m_phase < PlayPhase::Started || m_bStageResultIn) return;
+    CStageDancer* own = OwnDancer();
+    if (own && !IsSpectating() && own->m_nLife <= kOutLife && !std::exchange(m_bKnockedOut, true)) {
+        ReportKnockOut();
+        BecomeSpectator();
+        if (m_nStartCount == 1) m_bEndOfMatch = true;
+    }
+    size_t standing = 0;
+    for (size_t i = 0; i < m_pCast->Count(); ++i) standing += m_pCast->Dancer(i).m_nLife > kOutLife;
+    // Only the computer dancer is left: the challenge is over once the song is.
+    if (m_pCast->Count() > 0 && standing <= 1 && !m_bKnockOutShown) {
+        m_bKnockOutShown = m_bEndOfMatch = true;
+        PlaySE(kKnockOutSound);
+        if (CNotesShow* board = Board()) board->Engine().SetState(NotePlayState::Finished);
+    }
+}
+
+void CStateGameplayMatchStage::MoveFallenDancers() {
+    if (!m_pCast) return;
+    const uint32_t now = LocalTime().Now();
+    size_t standing = 0;
+    for (size_t i = 0; i < m_pCast->Count(); ++i) standing += m_pCast->Dancer(i).m_nLife > kOutLife;
+    // Some must be left dancing for the others to step aside.
+    for (size_t i = 0; i < m_pCast->Count() && standing > 0; ++i) {
+        const uint8_t slot = m_pCast->SlotOf(i);
+        const bool known = std::ranges::any_of(m_falls, [slot](const Fall& fall) { return fall.slot == slot; });
+        if (m_pCast->Dancer(i).m_nLife > kOutLife || known || m_roomKind != RoomMode::Normal || m_placePool.empty())
+            continue;
+        m_falls.push_back({slot, kFallenPlaces[m_placePool.back()], now});
+        m_placePool.pop_back();
+    }
+    for (Fall& fall : m_falls) {
+        CStageDancer* dancer = m_pCast->DancerOfSlot(fall.slot);
+        if (!dancer || fall.arrived) continue;
+        fall.arrived = now - fall.stamp >= kFallMs;
+        dancer->m_vBasePos = fall.arrived ? fall.place : dancer->m_vBasePos * (1 - kFallStep) + fall.place * kFallStep;
+    }
+}
+
+void CStateGameplayMatchStage::LeaveOnKey() {
+    // Ctrl and Q take a player who only watches out of the game; one who still dances cannot leave it.
+    const CInputMgrDInput& input = CInputMgrDInput::Get();
+    const bool ctrl = input.WasKeyDown(kKeyLeftCtrl) || input.WasKeyDown(kKeyRightCtrl);
+    if (!IsSpectating() || !ctrl || !input.IsKeyDown(kKeyQ) || IsLeaving()) return;
+    Send(LeaveRoomReq{});
+    CCameraMgr::Get().ClearCamera();
+    LeaveTo(kAfterMatch, {.lastStep = [this] { Send(LeaveChannelReq{}); }});
+}

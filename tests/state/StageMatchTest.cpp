@@ -1,0 +1,221 @@
+#include "data/player/PlayerInfo.h"
+#include "data/room/RoomData.h"
+#include "dialog/play/MatchStatisStage.h"
+#include "net/msg/Lobby.h"
+#include "net/msg/Play.h"
+#include "net/msg/Room.h"
+#include "net/msg/ServerList.h"
+#include "net/msg/StageMatch.h"
+#include "state/StateMgr.h"
+#include "state/play/StageRules.h"
+#include "state/play/StateGameplayMatchStage.h"
+#include "support/ClientTest.h"
+#include "system/InstanceMgr.h"
+
+namespace {
+
+TEST(StageRules, TheStageScoreCountsGradesAndComboAndNeverFallsBelowZero) {
+    const std::pair<StageTally, int32_t> cases[] = {
+        {{.grades = {2, 1, 1}, .misses = 1, .maxCombo = 3}, 18 * 3 + 100 + 40 + 20 - 10},
+        {{.misses = 40}, 0},
+        {{.grades = {0, 0, 0}, .misses = 0, .maxCombo = 0}, 0},
+    };
+    for (const auto& [tally, score] : cases) EXPECT_EQ(StageScore(tally), score);
+    EXPECT_EQ(TargetSoFar(1000, 1, 3), 333);
+    EXPECT_EQ(TargetSoFar(1000, 5, 0), 0);
+}
+
+TEST(StageRules, TheMarkerStandsByTheGapBetweenScoreAndTarget) {
+    struct Case {
+        int32_t score, soFar, target, notes;
+        bool out;
+        StageProgress shown;
+    };
+    // 10 notes allow 680; a target of 480 leaves 200 above it.
+    const Case cases[] = {
+        {100, 100, 480, 10, false, {.ahead = true, .range = 800, .position = 400, .percent = 50}},
+        {300, 100, 480, 10, false, {.ahead = true, .range = 800, .position = 600, .percent = 75}},
+        {100, 340, 480, 10, false, {.ahead = false, .range = 960, .position = 240, .percent = 25}},
+        {0, 0, 0, 10, false, {.ahead = true, .range = 2720, .position = 1360, .percent = 0}},
+        {900, 0, 480, 10, false, {.ahead = true, .range = 800, .position = 1300, .percent = 100}},
+        {100, 340, 480, 10, true, {.ahead = false, .range = 1, .position = 0, .percent = 0}},
+        // A target as high as the notes allow leaves the bar no length.
+        {200, 100, 680, 10, false, {.ahead = true, .range = 1, .position = 0, .percent = 50}},
+        {200, 100, 900, 10, false, {.ahead = true, .range = 1, .position = 0, .percent = 50}},
+    };
+    for (const Case& c : cases) {
+        const StageProgress got = StageProgressOf(c.score, c.soFar, c.target, c.notes, c.out);
+        EXPECT_EQ(got.ahead, c.shown.ahead) << c.score << " of " << c.target;
+        EXPECT_EQ(got.range, c.shown.range) << c.score << " of " << c.target;
+        EXPECT_EQ(got.position, c.shown.position) << c.score << " of " << c.target;
+        EXPECT_EQ(got.percent, c.shown.percent) << c.score << " of " << c.target;
+    }
+}
+
+TEST(StageRules, TheTableGivesEachPlayerARowOfTheirOwn) {
+    const std::pair<std::vector<uint8_t>, std::vector<uint8_t>> cases[] = {
+        {{1, 1}, {0, 1}},         {{1, 1, 1, 2}, {0, 1, 2, 3}}, {{2, 255, 1}, {1, 2, 0}},
+        {{255, 0, 1}, {1, 2, 0}}, {{3, 3, 2}, {2, 3, 1}},
+    };
+    for (const auto& [ranks, rows] : cases) EXPECT_EQ(StageTableRows(ranks), rows);
+}
+
+TEST(StageResult, PlayTimeNoticesGrowWithTheTimeOnline) {
+    const std::tuple<int, int, std::optional<int>> cases[] = {
+        {4, 0, 4},   {4, 4, std::nullopt},   {8, 4, 3},   {9, 8, std::nullopt}, {12, 11, 2}, {13, 12, std::nullopt},
+        {14, 13, 1}, {15, 14, std::nullopt}, {20, 30, 0}, {2, 0, std::nullopt},
+    };
+    for (const auto& [quarters, last, kind] : cases) EXPECT_EQ(PlayTimeNoticeKind(quarters, last), kind) << quarters;
+}
+
+/// The client in the stand-in's room with the stage's mascot, in a channel of stage matches, until the game starts.
+class CStageMatchTest : public CClientTest {
+protected:
+    void EnterStageMatch() {
+        Play("include to-selection.txt\nclick area4\nclick server0\nwait-state 4");
+        Send(IntoRoomReq{2, "1234"});
+        Client().Expect("the room", [] { return CRoomData::Get().m_byRoomNumber != kNoRoom; });
+        Client().RequestState(StateId::MatchRoomStage);
+        Client().WaitState(StateId::MatchRoomStage);
+        ASSERT_EQ(CRoomData::Get().m_wAreaId, Area::kStageMatch);
+        Client().Expect(
+            "the start", [this] { return Client().WasSent(GameReadyReq::kId); }, 60'000);
+        for (uint8_t round = 0; round < kMatchRoundCount; ++round)
+            Client().ExpectSent(RoundSongReq::kId, std::array{round});
+        Client().ExpectSent(MatchReadyReq::kId);
+        Client().ExpectSent(GameReadyReq::kId);
+    }
+
+    CStateGameplayMatchStage& Screen() {
+        return dynamic_cast<CStateGameplayMatchStage&>(*CStateMgr::Get().GetCurrentState());
+    }
+
+    /// The songs differ in tempo, so the player's board plays itself, perfectly, until `done`.
+    void PlayUntil(const std::function<bool()>& done, std::string_view shot = {}) {
+        for (int step = 0; !done(); ++step) {
+            ASSERT_LT(step, 1500) << "the round does not end";
+            if (CNotesShow* board = Screen().Board()) board->Engine().SetAutoPlay(true);
+            Client().Wait(100);
+            if (step == 150 && !shot.empty()) Shot(shot);
+        }
+    }
+
+    bool DialogUp() { return Screen().ResultDialog() != nullptr; }
+};
+
+TEST_F(CStageMatchTest, FiveStagesPassedWinTheChallenge) {
+    EnterStageMatch();
+    // A second start builds no second stage.
+    Client().Push(StageStartNotice{});
+    Client().Wait(500);
+    EXPECT_FALSE(Client().WasSent(GameReadyReq::kId));
+    for (uint8_t round = 0; round + 1u < kMatchRoundCount; ++round) {
+        SCOPED_TRACE(round);
+        PlayUntil([this] { return Client().WasSent(SongEndReq::kId); }, round == 1 ? "stage-match-round-2" : "");
+        Client().ExpectSent(SongEndReq::kId);
+        Client().Expect("the round's result", [this] { return Client().IsShown("stage_continute"); });
+        Client().ExpectSent(StageRowsReq::kId);
+        if (round == 0) Shot("stage-match-passed-choice");
+        Client().Click("stage_continute");
+        Client().ExpectSent(StageChoiceReq::kId, std::array<uint8_t, 1>{1});
+        // The verdict follows the choice at once, and starts the next round.
+        Client().Expect("the next round", [this] { return !DialogUp() && Client().IsShown("win2"); });
+    }
+    PlayUntil([this] { return DialogUp(); });
+    EXPECT_FALSE(Client().WasSent(SongEndReq::kId));
+    Client().ExpectSent(StageRowsReq::kId);
+    Client().Expect("the table", [this] { return Client().IsShown("stage_OK"); });
+    EXPECT_FALSE(Client().IsShown("stage_continute"));
+    Client().Click("stage_OK");
+    Shot("stage-match-table");
+    Client().Expect(
+        "the win", [this] { return Client().IsShown("YouWin"); }, 10'000);
+    Client().ExpectText("rank1", "1");
+    EXPECT_FALSE(Client().IsShown("YouLose"));
+    Shot("stage-match-won");
+    Client().Click("ok");
+    Client().WaitState(StateId::LobbySel);
+    Client().ExpectSent(LeaveChannelReq::kId);
+    Client().ExpectSent(RoomRefreshReq::kId);
+    Client().Wait(500);
+    EXPECT_EQ(CRoomData::Get().m_byOwnSlot, kNoPlace);
+    EXPECT_EQ(CRoomData::Get().m_byRoomNumber, kNoRoom);
+}
+
+TEST_F(CStageMatchTest, APlayerWhoseLifeRunsOutLosesTheChallenge) {
+    EnterStageMatch();
+    // Nothing is pressed, so every note is missed.
+    Client().Expect(
+        "the knock-out",
+        [this] {
+            return Client().WasSent(StepReport::kId) && Client().ExpectSent<StepReport>().life == StepReport::kOutLife;
+        },
+        90'000);
+    Client().Expect(
+        "the result", [this] { return Client().IsShown("YouLose"); }, 30'000);
+    EXPECT_TRUE(Client().IsShown("AudiLabel"));
+    EXPECT_FALSE(Client().WasSent(SongEndReq::kId));
+    // The player who is out has walked aside; the stage's dancer goes on.
+    CPlayCast& cast = *Screen().Cast();
+    EXPECT_EQ(cast.DancerOfSlot(CRoomData::Get().m_byOwnSlot)->m_vBasePos, (Vec3{-145, 0, 145}));
+    EXPECT_GT(cast.DancerOfSlot(0)->m_nLife, 0);
+    Client().ExpectText("rank1", "1");
+    Shot("stage-match-lost");
+    Client().Click("ok");
+    Client().WaitState(StateId::LobbySel);
+    Client().ExpectSent(LeaveChannelReq::kId);
+}
+
+TEST_F(CStageMatchTest, AVerdictWaitsForThePlayersChoiceUnlessItPutsThemOut) {
+    EnterStageMatch();
+    PlayUntil([this] { return Client().IsShown("stage_continute"); });
+    const uint8_t own = CRoomData::Get().m_byOwnSlot;
+    // A seat that is no seat is passed over.
+    Client().Push(StageVerdictNotice{{{9, 0}, {own, 1}}});
+    Client().Wait(500);
+    Client().ExpectText("musicname", "Pocket Sunrise");
+    EXPECT_TRUE(Client().IsShown("stage_continute"));
+
+    // Only a player who watches may leave with Ctrl and Q.
+    Client().SetKey(kKeyLeftCtrl, true);
+    Client().Key(kKeyQ);
+    Client().SetKey(kKeyLeftCtrl, false);
+    Client().Wait(100);
+    EXPECT_FALSE(Client().WasSent(LeaveRoomReq::kId));
+
+    Client().Push(StageVerdictNotice{{{own, 0}}});
+    Client().ExpectText("musicname", "Velvet Steps");
+    Client().Expect("the player watching", [this] { return Client().IsShown("AudiLabel"); });
+    EXPECT_FALSE(Client().IsShown("normalgame"));
+
+    // The table leaves out a seat that is no seat, and ranks a player without a rank after the others.
+    StageResultNotice result;
+    result.entries = {{.slot = 200, .rank = 1}, {.slot = own, .stagesPassed = 1, .rank = 0}};
+    Client().Push(result);
+    Client().ExpectText("nick1", CRoomData::Get().GetPlayer(own)->m_szName);
+    Client().ExpectText("rank1", "1");
+    EXPECT_EQ(Client().TextOf("nick2"), "");
+
+    Client().SetKey(kKeyLeftCtrl, true);
+    Client().Key(kKeyQ);
+    Client().SetKey(kKeyLeftCtrl, false);
+    Client().ExpectSent(LeaveRoomReq::kId);
+    Client().WaitState(StateId::LobbySel);
+}
+
+TEST_F(CStageMatchTest, APlayerWhoDoesNotChooseStopsAndMayLeave) {
+    EnterStageMatch();
+    PlayUntil([this] { return Client().IsShown("stage_continute"); });
+    Client().ExpectText("stage_time", "...10");
+    // Unanswered, so that the challenge's end does not take the question's place.
+    Client().Mute(StageChoiceReq::kId);
+    Client().Wait(10'500);
+    Client().ExpectSent(StageChoiceReq::kId, std::array<uint8_t, 1>{0});
+    Client().ExpectBox("要退出游戏么?");
+    Client().Click("Dialog-Yes");
+    Client().ExpectSent(LeaveRoomReq::kId);
+    Client().WaitState(StateId::LobbySel);
+    Client().ExpectSent(LeaveChannelReq::kId);
+}
+
+}  // namespace

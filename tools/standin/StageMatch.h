@@ -1,0 +1,15 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "net/msg/RoomGame.h"
+
+class CSession;
+
+/// The channels of this area hold stage matches: their rooms start with a target for each round.
+constexpr uint16_t kStageMatchArea = 6;
+constexpr std::array<int32_t, kMatchRounds> kStageTargets{100, 200, 300, 400, 500};
+
+/// The session is in a channel of stage matches.
+bool InStageMatchArea(CSession& session);

@@ -1,0 +1,169 @@
+#include "standin/StageMatch.h"
+
+#include <algorithm>
+#include <set>
+
+#include "net/msg/Play.h"
+#include "net/msg/StageMatch.h"
+#include "platform/Clock.h"
+#include "standin/Channels.h"
+#include "standin/Families.h"
+#include "standin/Players.h"
+#include "standin/Rooms.h"
+#include "standin/StandIn.h"
+
+// The stage match's rounds, after Play.cpp has relayed the reports: a round is passed by a score of its target or
+// more, the result dialog's request is answered with the round's rows, and whoever goes on starts the next round.
+
+namespace {
+
+constexpr uint32_t kStartDelayMs = 3000;
+constexpr int32_t kPerfectPoints = 100, kCoolPoints = 50, kBadPoints = 10;
+constexpr uint8_t kComputerSlot = 0;
+/// The computer dancer's progress goes beyond any dance table, so it only carries the score.
+constexpr int32_t kComputerStep = 1000;
+constexpr int32_t kComputerLife = 1000;
+
+struct StageGame {
+    uint8_t round = 0;
+    std::array<int32_t, kSeatCount> roundScore{};
+    std::array<uint8_t, kSeatCount> stagesPassed{};
+    std::set<uint8_t> out;       ///< Failed a round or knocked out.
+    std::set<uint8_t> judged;    ///< The rounds that have been decided.
+    std::set<uint8_t> choosing;  ///< Passed the round and not yet chosen.
+    std::set<uint8_t> goingOn;
+    int32_t computerScore = 0;
+    bool over = false;
+};
+
+struct StageGames {
+    std::map<uint8_t, StageGame> byRoom;
+};
+
+struct StageSeat {
+    StandInRoom* room = nullptr;
+    uint8_t slot = 0;
+    StageGame* game = nullptr;
+};
+
+/// Null parts unless the session is seated in a stage match's room whose game has begun.
+StageSeat SeatOf(CSession& session) {
+    if (!InStageMatchArea(session)) return {};
+    CStandIn& server = session.Server();
+    StandInRoom* room = server.State<CStandInRooms>().RoomOf(PlayerOf(session));
+    if (!room) return {};
+    const uint8_t slot = room->PlaceOf(PlayerOf(session));
+    if (slot >= kSeatCount) return {};
+    auto& games = server.State<StageGames>().byRoom;
+    const auto game = games.find(room->settings.roomNumber);
+    return {room, slot, game == games.end() ? nullptr : &game->second};
+}
+
+bool IsHuman(const StandInRoom& room, uint8_t slot) {
+    return room.places[slot] && !room.places[slot]->IsComputer();
+}
+
+/// Ranks by the stages passed; the computer dancer has none.
+void EndChallenge(StandInRoom& room, StageGame& game) {
+    if (std::exchange(game.over, true)) return;
+    StageResultNotice result;
+    for (uint8_t slot = 0; slot < kSeatCount; ++slot) {
+        if (!room.places[slot]) continue;
+        result.entries.push_back({.slot = slot, .stagesPassed = game.stagesPassed[slot]});
+    }
+    std::vector<StageResultNotice::Entry*> ranked;
+    for (auto& entry : result.entries) {
+        if (entry.slot != kComputerSlot) ranked.push_back(&entry);
+    }
+    std::ranges::stable_sort(ranked, [](const auto* a, const auto* b) { return a->stagesPassed > b->stagesPassed; });
+    for (size_t i = 0; i < ranked.size(); ++i) ranked[i]->rank = static_cast<uint8_t>(i + 1);
+    room.Tell(result);
+}
+
+/// Once for each round: who has reached its target.
+void Judge(StandInRoom& room, StageGame& game) {
+    if (!game.judged.insert(game.round).second) return;
+    const int32_t target = kStageTargets[game.round];
+    for (uint8_t slot = 0; slot < kSeatCount; ++slot) {
+        if (!IsHuman(room, slot) || game.out.contains(slot)) continue;
+        if (game.roundScore[slot] >= target) {
+            ++game.stagesPassed[slot];
+            game.choosing.insert(slot);
+        } else {
+            game.out.insert(slot);
+        }
+    }
+}
+
+/// Everyone who passed has chosen: the next round, or the end.
+void GoOnWhenChosen(StandInRoom& room, StageGame& game) {
+    if (!game.choosing.empty() || game.over) return;
+    if (game.goingOn.empty() || game.round + 1u >= kMatchRoundCount) return EndChallenge(room, game);
+    room.Tell(NextRoundNotice{Clock::Now() + kStartDelayMs});
+    StageVerdictNotice verdict;
+    for (uint8_t slot = 0; slot < kSeatCount; ++slot) {
+        if (IsHuman(room, slot)) verdict.entries.push_back({slot, static_cast<uint8_t>(game.goingOn.contains(slot))});
+    }
+    for (uint8_t slot = 0; slot < kSeatCount; ++slot) {
+        if (IsHuman(room, slot) && !game.goingOn.contains(slot)) game.out.insert(slot);
+    }
+    ++game.round;
+    game.roundScore = {};
+    game.goingOn.clear();
+    game.computerScore = 0;
+    room.Tell(verdict);
+}
+
+}  // namespace
+
+bool InStageMatchArea(CSession& session) {
+    const ChannelSeat& seat = session.State<ChannelSeat>();
+    return seat.entered && seat.areaId == kStageMatchArea;
+}
+
+void ServeStageMatch(CStandIn& server) {
+    server.On<RoundSongReq>([&server](CSession& session, const RoundSongReq& request) {
+        const StageSeat seat = SeatOf(session);
+        if (seat.room && request.round == 0) server.State<StageGames>().byRoom[seat.room->settings.roomNumber] = {};
+    });
+    server.On<StepReport>([](CSession& session, const StepReport& report) {
+        const StageSeat seat = SeatOf(session);
+        if (!seat.game || seat.game->over) return;
+        StageGame& game = *seat.game;
+        game.roundScore[seat.slot] += report.tallies.perfect * kPerfectPoints + report.tallies.cool * kCoolPoints +
+                                      report.tallies.bad * kBadPoints;
+        // The computer dancer keeps pace with the round's target.
+        const int32_t target = kStageTargets[game.round];
+        game.computerScore = std::min(target, game.computerScore + target / 10);
+        if (seat.room->places[kComputerSlot])
+            seat.room->Tell(StepProgressNotice{
+                .place = kComputerSlot, .step = kComputerStep, .score = game.computerScore, .life = kComputerLife});
+        if (report.life != StepReport::kOutLife) return;
+        game.out.insert(seat.slot);
+        for (uint8_t slot = 0; slot < kSeatCount; ++slot) {
+            if (IsHuman(*seat.room, slot) && !game.out.contains(slot)) return;
+        }
+        EndChallenge(*seat.room, game);
+    });
+    server.On<StageRowsReq>([](CSession& session) {
+        const StageSeat seat = SeatOf(session);
+        if (!seat.game) return;
+        StageGame& game = *seat.game;
+        Judge(*seat.room, game);
+        StageRowsNotice rows;
+        for (uint8_t slot = 0; slot < kSeatCount; ++slot) {
+            if (!seat.room->places[slot]) continue;
+            const bool passed = slot == kComputerSlot || !game.out.contains(slot);
+            rows.entries.push_back({.slot = slot, .passed = static_cast<uint8_t>(passed)});
+        }
+        session.Send(rows);
+        const bool anyoneIn = !game.choosing.empty();
+        if (!anyoneIn || game.round + 1u >= kMatchRoundCount) EndChallenge(*seat.room, game);
+    });
+    server.On<StageChoiceReq>([](CSession& session, const StageChoiceReq& choice) {
+        const StageSeat seat = SeatOf(session);
+        if (!seat.game || !seat.game->choosing.erase(seat.slot)) return;
+        if (choice.choice == 1) seat.game->goingOn.insert(seat.slot);
+        GoOnWhenChosen(*seat.room, *seat.game);
+    });
+}
