@@ -1,9 +1,13 @@
+#include "2DControl/QelUIMgr.h"
+#include "2DControl/controls/CtlComboButton.h"
 #include "data/room/RoomData.h"
+#include "drive/Controls.h"
 #include "net/msg/Lobby.h"
 #include "net/msg/RoomGame.h"
 #include "state/room/StateMatchRoom.h"
 #include "support/ClientTest.h"
 #include "system/InstanceMgr.h"
+#include "system/config/ClientConfig.h"
 #include "system/render/CameraMgr.h"
 
 namespace {
@@ -42,15 +46,26 @@ protected:
         Client().RequestState(screen);
         Client().WaitState(screen);
     }
+
+    /// The chooser's buttons have no names of their own.
+    void ChooseNoteDirection(int index) {
+        const auto* list = dynamic_cast<const Ctl2D::CCtlComboButton*>(CQelUIMgr::Get().FindControl("chose_list"));
+        ASSERT_TRUE(list && list->GetButton(index));
+        Client().ClickAt(ScreenRect(*list->GetButton(index)).Center());
+    }
 };
 
 TEST_F(MatchRooms, TheServerCountsDownAndStartsTheMatch) {
     EnterMatchRoom(StateId::MatchRoom, {1});
     EXPECT_FALSE(Client().ExpectSent<MatchSignalReq>().signal);
     Play("expect-sent 4039\nexpect-sent 2500");
-    Play("expect-hidden start\nexpect-hidden ready\nexpect-disabled leaveroom\nexpect-disabled teamA");
+    Play(
+        "expect-hidden start\nexpect-hidden ready\nexpect-hidden tools\nexpect-disabled leaveroom\nexpect-disabled "
+        "teamA");
     Play("expect-text matchmode0 \"普通模式\"\nexpect-hidden matchmode3\nexpect-text songname \"赛事指定歌曲\"");
-    Play("expect-text AvatarName0 \"小月\"\nexpect-text AvatarName2 \"tester\"\nexpect-shown master0");
+    Play("expect-text AvatarName0 \"小月\"\nexpect-text AvatarName2 \"tester\"");
+    // Everyone who is there is marked, the master too, and nobody as master.
+    Play("expect-shown charready0\nexpect-shown charready2\nexpect-hidden master0\nexpect-hidden charready3");
 
     // The speed is the player's own choice.
     Play("expect-text songspeed \"2.5\"\nclick songnext\nexpect-text songspeed \"3.0\"\nclick eftpre");
@@ -59,6 +74,14 @@ TEST_F(MatchRooms, TheServerCountsDownAndStartsTheMatch) {
     Play("expect-shown hiteft11\nexpect-hidden hiteft1");
 
     Play("expect-text CurChose \"向上\"\nexpect-hidden chose_list\nclick chose\nexpect-shown chose_list");
+    // Notes that come down scroll down in play.
+    ChooseNoteDirection(2);
+    Play("expect-text CurChose \"向下\"\nexpect-hidden chose_list");
+    EXPECT_TRUE(CClientConfig::Get().Session().downScroll);
+    Play("click chose");
+    ChooseNoteDirection(1);
+    Play("expect-text CurChose \"倾斜\"");
+    EXPECT_FALSE(CClientConfig::Get().Session().downScroll);
 
     // A stage or a team that the room has no mark for is passed over.
     Play("expect-shown scene0");
@@ -76,6 +99,7 @@ TEST_F(MatchRooms, TheStageMatchSignalsFromTheSecondSeatAndKeepsTheRounds) {
     EnterMatchRoom(StateId::MatchRoomStage, {2, "1234"});
     Play("expect-sent 4039\nexpect-sent 2500\nexpect-not-sent 2048");
     Play("expect-shown master0\nexpect-hidden charready0\nexpect-text AvatarName1 \"tester\"");
+    EXPECT_EQ(Client().TextOf("matchmode0"), "") << "a stage match names no mode";
 
     // Five seconds in, and with twenty seconds left of the thirty.
     Play("wait 4000\nexpect-not-sent 2048\nwait 1500\nexpect-sent 2048 u8:0");

@@ -190,4 +190,45 @@ TEST_F(StandInSongList, TheStandInPlaysTheSongsThatTheInstallationLists) {
     }
 }
 
+/// Time passes only when a test says so.
+struct SteppedClock {
+    SteppedClock() { Clock::UseSteppedTime(); }
+    ~SteppedClock() { Clock::UseRealTime(); }
+};
+
+class StandInComputerMaster : private SteppedClock, public StandInPlay {};
+
+TEST_F(StandInComputerMaster, StartsAMomentAfterEveryPersonSeatedIsReadyUnlessOneChangesTheirMind) {
+    const auto started = [this](Player& player) { return player.Take<StartGameAck>().size(); };
+    m_first.link->Send(ReadyReq{});
+    Settle();
+    Clock::Advance(10'000);
+    Settle();
+    EXPECT_EQ(started(m_first), 0u) << "the second player is not ready";
+
+    // Both are ready, then the first is not: the pending start is held back.
+    m_second.link->Send(ReadyReq{});
+    Settle();
+    m_first.link->Send(ReadyReq{});
+    Settle();
+    Clock::Advance(10'000);
+    Settle();
+    EXPECT_EQ(started(m_first) + started(m_second), 0u);
+
+    m_first.link->Send(ReadyReq{});
+    Settle();
+    Clock::Advance(1'000);
+    Settle();
+    EXPECT_EQ(started(m_first), 0u) << "the master waits a moment";
+    Clock::Advance(2'000);
+    std::vector<StartGameAck> acks;
+    Until([&] { return !(acks = m_second.Take<StartGameAck>()).empty(); });
+    EXPECT_EQ(acks[0].result, 0);
+    EXPECT_TRUE(acks[0].seed.has_value());
+    Until([&] { return started(m_first) == 1; });
+    Clock::Advance(10'000);
+    Settle();
+    EXPECT_EQ(started(m_first), 0u) << "one start only";
+}
+
 }  // namespace

@@ -128,10 +128,12 @@ void CRoomScreen::RefreshSeats() {
         const bool present =
             room.m_aSlotState[seat] == SlotState::Occupied && player && player->m_byLocation == room.m_byRoomNumber;
         anyone = anyone || present;
-        const bool master = present && (seat == room.m_byMasterSlot || (m_variant.mascotSeat && seat == 0));
+        // The game room marks its master and who is ready. The match rooms mark everyone who is there, and no
+        // master but the stage match's mascot.
+        const bool mascot = m_variant.mascotSeat && seat == 0;
+        const bool master = present && (m_variant.ownStart ? seat == room.m_byMasterSlot : mascot);
         ShowCtrl(SeatControl("master", seat), master);
-        // The match rooms mark everyone who is there; the game room marks who is ready.
-        const bool ready = present && !master && (!m_variant.ownStart || player->m_byReady);
+        const bool ready = present && (m_variant.ownStart ? !master && player->m_byReady : !mascot);
         ShowCtrl(SeatControl("charready", seat), ready);
     }
     for (size_t place = kSeatCount; place < kPlaceCount; ++place) anyone = anyone || room.GetPlayer(place);

@@ -69,13 +69,11 @@ CStateMatchRoom::CStateMatchRoom() : CRoomScreen(kMatchRoom) {}
 
 void CStateMatchRoom::BindPanel() {
     const CRoomData& room = CRoomData::Get();
-    for (const char* hidden : {"look", "play", "start", "ready"}) HideCtrl(hidden);
+    for (const char* hidden : {"look", "play", "start", "ready", "tools"}) HideCtrl(hidden);
     for (const char* disabled : {"leaveroom", "songselect", "tools", "invite", "changeroomname", "roomangel"})
         DisableCtrl(disabled);
     for (const char* team : {"teamA", "teamB", "teamC", "teamFreedom"}) DisableCtrl(team);
-    for (int mode = 0; mode < static_cast<int>(std::size(kMatchModes)); ++mode) {
-        Find<CCtlLabel>(Format("matchmode%d", mode)).SetText(kMatchModes[mode]).SetVisible(mode == room.m_byMatchMode);
-    }
+    ShowMatchModes();
     // The start is the server's, but the rules stay in place for a master who has the button.
     OnClick("start", [this] { OnStartButtonClick(); });
     OnClick("ready", [this] { OnReadyButton(); });
@@ -94,6 +92,12 @@ void CStateMatchRoom::BindPanel() {
     SetHitEffect(room.m_nHitEffect);
     ShowRoomSettings();
     AskForMatch();
+}
+
+void CStateMatchRoom::ShowMatchModes() {
+    const uint8_t shown = CRoomData::Get().m_byMatchMode;
+    for (int mode = 0; mode < static_cast<int>(std::size(kMatchModes)); ++mode)
+        Find<CCtlLabel>(Format("matchmode%d", mode)).SetText(kMatchModes[mode]).SetVisible(mode == shown);
 }
 
 void CStateMatchRoom::BindNoteDirection() {
@@ -119,7 +123,10 @@ void CStateMatchRoom::OnChoseButton() {
 
 void CStateMatchRoom::OnNoteDirectionChosen(int index) {
     if (index < 0 || index >= static_cast<int>(std::size(kNoteDirections))) return;
-    CClientConfig::Get().SetNoteDirection(static_cast<NoteDirection>(index));
+    const auto direction = static_cast<NoteDirection>(index);
+    CClientConfig::Get().SetNoteDirection(direction);
+    // The play screen reads the scroll from the session.
+    CClientConfig::Get().Session().downScroll = direction == NoteDirection::Down;
     Find<CCtlLabel>("CurChose").SetText(kNoteDirections[index]);
     HideCtrl("chose_list");
 }

@@ -34,6 +34,8 @@ protected:
     virtual void UpdateCountdown();
     /// The requests of the entry.
     virtual void AskForMatch();
+    /// The name of the channel's match mode.
+    virtual void ShowMatchModes();
 
     void ShowSongInfo();
     void BindNoteDirection();
@@ -64,6 +66,8 @@ private:
     void OnMatchStartAck(const MatchStartAck& ack) override;
     void UpdateCountdown() override;
     void AskForMatch() override;
+    /// A stage match has no mode of its own: the labels stay as the layout has them.
+    void ShowMatchModes() override {}
     std::optional<StartRule> RuleOfRoom() const override;
 
     uint8_t m_nSignalState = 0;  ///< How many of the two signals have gone out.

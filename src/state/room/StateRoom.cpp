@@ -7,6 +7,7 @@
 #include "data/room/RoomModeName.h"
 #include "dialog/invite/InviteDlg.h"
 #include "dialog/room/MusicSelDlg.h"
+#include "net/msg/Hall.h"
 #include "sound/SoundEffectMgr.h"
 #include "system/InstanceMgr.h"
 #include "system/config/ServerConfig.h"
@@ -47,6 +48,10 @@ void CStateRoom::BindPanel() {
     OnClick("start", [this] { OnStartButtonClick(); });
     OnClick("songselect", [this] { OnSongSelectButton(); });
     OnClick("invite", [this] { Open<CInviteDlg>(); });
+    OnMessage<RainbowTasksAck>([this](const RainbowTasksAck& ack) {
+        if (ack.result == 0) NotBuiltYet("rainbow tasks");
+        else if (ack.result == -1) Notice("数据库错误");
+    });
     ShowRoomSettings();
 }
 

@@ -16,6 +16,7 @@ namespace {
 
 constexpr int32_t kNotReady = 1;
 constexpr uint32_t kMatchCountdownMs = 30'000;
+constexpr uint32_t kComputerStartMs = 3'000;
 
 /// The rooms whose match is counting down, by number, with the end on the server's clock.
 struct MatchCountdowns {
@@ -77,22 +78,55 @@ StartGameAck StartOf(CStandIn& server, const RoomSettings& settings, uint32_t se
     return ack;
 }
 
-void StartGame(CSession& session) {
-    const InRoom at = Locate(session);
-    if (!at.IsMaster()) return;
-    StandInRoom& room = *at.room;
-    const bool allReady =
-        std::ranges::all_of(std::span(room.places).first(kSeatCount), [&](const StandInPlayer* player) {
-            return !player || player == at.player || !player->session || player->sheet.m_byReady;
-        });
-    if (!allReady) return session.Send(StartGameAck{.result = kNotReady});
+/// Every person seated but `except` is ready; computer players always are.
+bool EveryoneReady(const StandInRoom& room, const StandInPlayer* except) {
+    return std::ranges::all_of(std::span(room.places).first(kSeatCount), [&](const StandInPlayer* player) {
+        return !player || player == except || !player->session || player->sheet.m_byReady;
+    });
+}
 
+/// Tells everyone in the room that its game has started.
+void StartRoom(CStandIn& server, StandInRoom& room) {
     static uint32_t games = 0;
     const uint32_t seed = ++games * 2654435761u;
     room.status = RoomStatus::Playing;
-    session.Server().State<CStandInRooms>().Announce(room);
+    server.State<CStandInRooms>().Announce(room);
     if (room.settings.modeFamily == ModeFamily::SkyDance) return room.Tell(KeySeqStartAck{0, seed});
-    room.Tell(StartOf(session.Server(), room.settings, seed));
+    room.Tell(StartOf(server, room.settings, seed));
+}
+
+void StartGame(CSession& session) {
+    const InRoom at = Locate(session);
+    if (!at.IsMaster()) return;
+    if (!EveryoneReady(*at.room, at.player)) return session.Send(StartGameAck{.result = kNotReady});
+    StartRoom(session.Server(), *at.room);
+}
+
+/// The pending starts of rooms whose master is a computer player.
+struct ComputerStarts {
+    CLifetime lifetime;
+};
+
+/// A room that a computer player leads may start: a person is seated, and every one of them is ready.
+bool ComputerMayStart(const StandInRoom& room) {
+    const StandInPlayer* master =
+        room.settings.masterPlace < kPlaceCount ? room.places[room.settings.masterPlace] : nullptr;
+    const auto seats = std::span(room.places).first(kSeatCount);
+    const bool person =
+        std::ranges::any_of(seats, [](const StandInPlayer* player) { return player && player->session; });
+    return master && master->IsComputer() && room.status == RoomStatus::Waiting && person &&
+           EveryoneReady(room, master);
+}
+
+/// A computer master starts as a person would, a moment after the last of the others is ready. Whoever is no longer
+/// ready by then holds the start back.
+void LetComputerStart(CStandIn& server, const StandInRoom& room) {
+    if (!ComputerMayStart(room)) return;
+    const uint8_t number = room.settings.roomNumber;
+    server.After(kComputerStartMs, server.State<ComputerStarts>().lifetime, [&server, number] {
+        StandInRoom* room = server.State<CStandInRooms>().Find(number);
+        if (room && ComputerMayStart(*room)) StartRoom(server, *room);
+    });
 }
 
 void ChangeSeat(CSession& session, const SeatReq& request) {
@@ -199,6 +233,7 @@ void ServeRoom(CStandIn& server) {
         if (!at.room || at.place >= kSeatCount || at.IsMaster()) return;
         at.player->sheet.m_byReady = !at.player->sheet.m_byReady;
         at.room->Tell(ReadyNotice{at.place, at.player->sheet.m_byReady});
+        LetComputerStart(session.Server(), *at.room);
     });
     server.On<WalkReq>([](CSession& session, const WalkReq& request) {
         const InRoom at = Locate(session);
