@@ -203,9 +203,11 @@ TEST_F(CGamePlayVQTest, TypedStepsAreDancedAndScoredAndAPlayerWhoLeavesLeavesThe
     const CRoomData& room = CRoomData::Get();
     const uint8_t other = room.m_byOwnSlot == 0 ? 1 : 0;
     const std::string name = room.GetPlayer(other)->m_szName;
-    bool left = false;
+    bool left = false, combo = false;
     PlayWell(
         [&] {
+            // A run of perfects shows its count beside the banner.
+            combo = combo || (Client().IsShown("WinEftPerfect") && Client().IsShown("WinCombo"));
             // A player drops out and a spectator drops in, halfway through the song.
             CVQPlay* play = Screen().Controller();
             if (!left && play->GetBar() >= 8) {
@@ -221,6 +223,7 @@ TEST_F(CGamePlayVQTest, TypedStepsAreDancedAndScoredAndAPlayerWhoLeavesLeavesThe
         },
         "vq-playing-well");
     EXPECT_TRUE(left);
+    EXPECT_TRUE(combo);
     Client().ExpectText("looker0", "Mika");
     Client().Wait(3000);
     Shot("vq-results-well");

@@ -45,6 +45,10 @@ constexpr uint32_t kAwardMinMs = 1500, kAwardMaxMs = 6000;
 /// The rings of a bonus, and how soon the team ring comes back after the second.
 constexpr int kBonusRing = 73, kTeamBonusRing = 75;
 constexpr uint32_t kRingRefreshMs = 350;
+/// The banners' sounds by grade, and those of a run of perfects.
+constexpr int kBannerSounds[] = {220, 219, 218, 217, 216};
+constexpr int kPerfectRunSounds[] = {223, 222};
+constexpr uint8_t kMaxComboShown = 101;
 constexpr const char* kLeavingText = "退回大厅……";
 /// The recorder's events of the screen.
 constexpr int32_t kPlayerLeftEvent = 1, kResultsEvent = 7, kBannerEvent = 25, kCountdownEvent = 26;
@@ -95,15 +99,17 @@ void CStateGamePlay_VQ::Initialize() {
     MapKeySequenceKeys(CKeyMapper::Get());
     for (const char* name : {"myhp_progress", "MyFullHp"}) HideCtrl(name);
     for (const char* banner : kBanners) HideCtrl(banner);
+    HideCtrl("WinCombo");
     HideCtrl("WinStartMusic");
     HideCtrl("WinCountdown");
     HideCtrl("WinGift");
     ShowCtrl("WinLogo");
     // A spectator has no score or place of their own.
     ShowCtrl("WinMyHp", !IsSpectating());
-    m_pPlay->m_evJudged.Add(Lifetime(), [this](int32_t grade, uint8_t combo, uint16_t) { OnOwnJudged(grade, combo); });
-    m_pPlay->m_evPetJudged.Add(Lifetime(),
-                               [this](int32_t grade, uint8_t combo, uint16_t) { OnOwnJudged(grade, combo); });
+    m_pPlay->m_evJudged.Add(Lifetime(),
+                            [this](int32_t grade, uint8_t combo, uint16_t rows) { OnOwnJudged(grade, combo, rows); });
+    m_pPlay->m_evPetJudged.Add(
+        Lifetime(), [this](int32_t grade, uint8_t combo, uint16_t rows) { OnOwnJudged(grade, combo, rows); });
     m_pPlay->m_evPlayEnd.Add(Lifetime(), [this](uint8_t) {
         if (m_nFinishStep == 0) m_nFinishStep = 1;
     });
@@ -200,6 +206,7 @@ void CStateGamePlay_VQ::MainStep() {
     }
     if (m_nOwnBannerStamp && LocalTime().HasElapsed(m_nOwnBannerStamp, kOwnBannerMs)) {
         for (const char* banner : kBanners) HideCtrl(banner);
+        HideCtrl("WinCombo");
         m_nOwnBannerStamp = 0;
     }
     UpdateGradeLabels();
@@ -276,10 +283,24 @@ float CStateGamePlay_VQ::Tempo() const {
     return m_pPlay && m_pPlay->GetBpm() > 0 ? m_pPlay->GetBpm() / kTempoOfMotions : 1.0f;
 }
 
-void CStateGamePlay_VQ::OnOwnJudged(int32_t grade, uint8_t /*combo*/) {
+void CStateGamePlay_VQ::OnOwnJudged(int32_t grade, uint8_t combo, uint16_t rows) {
+    if (IsSpectating()) return;
+    const auto count = static_cast<uint8_t>(rows >> 8), row = static_cast<uint8_t>(rows & 0xFF);
+    m_recorder.AddJudgementEvent(static_cast<int32_t>(m_pPlay->m_dwMusicPos), m_nOwnSlot, grade, combo, count, row);
     for (const char* banner : kBanners) HideCtrl(banner);
-    if (grade >= 0 && grade < static_cast<int32_t>(std::size(kBanners))) ShowCtrl(kBanners[grade]);
+    HideCtrl("WinCombo");
+    if (grade < 0 || grade >= static_cast<int32_t>(std::size(kBanners))) return;
+    ShowCtrl(kBanners[grade]);
     m_nOwnBannerStamp = LocalTime().Now();
+    CSoundEffectMgr& sounds = CSoundEffectMgr::Get();
+    if (grade != 0 || combo < 2) return sounds.PlaySE(kBannerSounds[grade]);
+    // A run of perfects counts from its second bar; above a hundred the digits keep their last values.
+    if (combo <= kMaxComboShown) {
+        Find<CCtlLabel>("WinCombo").With([combo](CCtlLabel& label) { label.SetTextF("%d", combo - 1); });
+    }
+    ShowCtrl("WinCombo");
+    sounds.PlaySE(kPerfectRunSounds[0]);
+    sounds.PlaySE(kPerfectRunSounds[1]);
 }
 
 void CStateGamePlay_VQ::AddScore(uint8_t slot, int32_t score) {

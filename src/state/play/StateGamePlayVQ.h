@@ -52,7 +52,8 @@ private:
     void OnPetJudgeResult(const VQPetBarNotice& bar);
     void OnBonusEventAck(const VQBonusNotice& bonuses);
     void AddScore(uint8_t slot, int32_t score);
-    void OnOwnJudged(int32_t grade, uint8_t combo);
+    /// The own bar: its banner, combo and sound.
+    void OnOwnJudged(int32_t grade, uint8_t combo, uint16_t rows);
     void UpdateDanceQueue();
     void PlayStepMotion(uint8_t slot, int16_t step, bool finishing, uint32_t startMs);
     MotionPtr StepMotion(int16_t step);
