@@ -19,6 +19,7 @@
 #include "platform/Clock.h"
 #include "sound/SoundEffectMgr.h"
 #include "system/InstanceMgr.h"
+#include "system/config/ClientConfig.h"
 #include "system/config/ServerConfig.h"
 #include "system/config/SongInfo.h"
 #include "system/files/Pack.h"
@@ -582,6 +583,8 @@ void CStateGamePlay_VQ::SaveReplay() {
 }
 
 void CStateGamePlay_VQ::Leave() {
+    // The keys go back to the four lanes of the other games.
+    CClientConfig::Get().ApplyFourKeyBinding();
     m_ceremony.reset();
     for (auto& label : m_aGradeLabels) label.reset();
     CPlayScreen::Leave();
