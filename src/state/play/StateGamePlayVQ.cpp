@@ -50,6 +50,9 @@ constexpr uint32_t kRingRefreshMs = 350;
 constexpr int kBannerSounds[] = {220, 219, 218, 217, 216};
 constexpr int kPerfectRunSounds[] = {223, 222};
 constexpr uint8_t kMaxComboShown = 101;
+/// The finishing move's banner; the board events of the finish and of the free style.
+constexpr int kFinishSound = 226;
+constexpr uint8_t kFinishBoardEvent = 3, kFreeStyleBoardEvent = 4;
 constexpr const char* kLeavingText = "退回大厅……";
 /// The recorder's events of the screen.
 constexpr int32_t kPlayerLeftEvent = 1, kResultsEvent = 7, kBannerEvent = 25, kCountdownEvent = 26;
@@ -101,6 +104,7 @@ void CStateGamePlay_VQ::Initialize() {
     for (const char* name : {"myhp_progress", "MyFullHp"}) HideCtrl(name);
     for (const char* banner : kBanners) HideCtrl(banner);
     HideCtrl("WinCombo");
+    for (const char* name : {"WinEftFinish", "WinEftFreeStyle"}) HideCtrl(name);
     HideCtrl("WinStartMusic");
     HideCtrl("WinCountdown");
     HideCtrl("WinGift");
@@ -111,6 +115,8 @@ void CStateGamePlay_VQ::Initialize() {
                             [this](int32_t grade, uint8_t combo, uint16_t rows) { OnOwnJudged(grade, combo, rows); });
     m_pPlay->m_evPetJudged.Add(
         Lifetime(), [this](int32_t grade, uint8_t combo, uint16_t rows) { OnOwnJudged(grade, combo, rows); });
+    m_pPlay->m_evFinishDone.Add(Lifetime(), [this](uint8_t value) { ShowFinish(value); });
+    m_pPlay->m_evFreeStyle.Add(Lifetime(), [this](uint8_t kind) { OnFreeStyle(kind); });
     m_pPlay->m_evPlayEnd.Add(Lifetime(), [this](uint8_t) {
         if (m_nFinishStep == 0) m_nFinishStep = 1;
     });
@@ -211,6 +217,14 @@ void CStateGamePlay_VQ::MainStep() {
         m_nOwnBannerStamp = 0;
     }
     UpdateGradeLabels();
+    if (m_nFinishBannerStamp && LocalTime().HasElapsed(m_nFinishBannerStamp, kBannerMs)) {
+        HideCtrl("WinEftFinish");
+        m_nFinishBannerStamp = 0;
+    }
+    if (m_nFreeStyleStamp && LocalTime().HasElapsed(m_nFreeStyleStamp, kBannerMs)) {
+        HideCtrl("WinEftFreeStyle");
+        m_nFreeStyleStamp = 0;
+    }
     UpdateFinish();
 }
 
@@ -302,6 +316,23 @@ void CStateGamePlay_VQ::OnOwnJudged(int32_t grade, uint8_t combo, uint16_t rows)
     ShowCtrl("WinCombo");
     sounds.PlaySE(kPerfectRunSounds[0]);
     sounds.PlaySE(kPerfectRunSounds[1]);
+}
+
+void CStateGamePlay_VQ::ShowFinish(uint8_t value) {
+    ShowCtrl("WinEftFinish");
+    m_nFinishBannerStamp = LocalTime().Now();
+    CSoundEffectMgr::Get().PlaySE(kFinishSound);
+    m_recorder.AddVQBoardEvent(static_cast<int32_t>(m_pPlay->m_dwMusicPos), m_nOwnSlot, kFinishBoardEvent, value);
+}
+
+void CStateGamePlay_VQ::OnFreeStyle(uint8_t kind) {
+    if (kind == 1 || kind == 2) {
+        ShowCtrl("LabelFreeStyle1", kind == 1);
+        ShowCtrl("LabelFreeStyle2", kind == 2);
+        ShowCtrl("WinEftFreeStyle");
+        m_nFreeStyleStamp = LocalTime().Now();
+    }
+    m_recorder.AddVQBoardEvent(static_cast<int32_t>(m_pPlay->m_dwMusicPos), m_nOwnSlot, kFreeStyleBoardEvent, kind);
 }
 
 void CStateGamePlay_VQ::AddScore(uint8_t slot, int32_t score) {
