@@ -91,6 +91,7 @@ TEST(VQRules, WinsPetBarsVariantsAndCeremonyPlaces) {
 class CGamePlayVQTest : public CClientTest {
 protected:
     static constexpr int32_t kSong = 1;
+    static constexpr uint8_t kWatchingPlace = 7;
 
     void EnterRoom() {
         Options().makeState = [](StateId id) {
@@ -108,11 +109,13 @@ protected:
         return *rooms.Find(rooms.All().begin()->first);
     }
 
-    /// What the room does with the server's start of a key-sequence game.
-    void StartGame(uint8_t kind) {
+    /// What the room does with the server's start of a key-sequence game. A spectator watches from place 7, which the
+    /// stand-in does not know of.
+    void StartGame(uint8_t kind, bool watching = false) {
         CRoomData& room = CRoomData::Get();
         room.m_byKeySeqKind = kind;
         room.m_nKeySeqSongId = kSong;
+        if (watching) room.m_byOwnSlot = kWatchingPlace;
         ServerRoom().settings.keySeqKind = kind;
         Client().RequestState(StateId::GamePlayVQ);
         Client().WaitState(StateId::GamePlayVQ);
@@ -203,9 +206,11 @@ TEST_F(CGamePlayVQTest, TypedStepsAreDancedAndScoredAndAPlayerWhoLeavesLeavesThe
     const CRoomData& room = CRoomData::Get();
     const uint8_t other = room.m_byOwnSlot == 0 ? 1 : 0;
     const std::string name = room.GetPlayer(other)->m_szName;
-    bool left = false;
+    bool left = false, combo = false;
     PlayWell(
         [&] {
+            // A run of perfects shows its count beside the banner.
+            combo = combo || (Client().IsShown("WinEftPerfect") && Client().IsShown("WinCombo"));
             // A player drops out and a spectator drops in, halfway through the song.
             CVQPlay* play = Screen().Controller();
             if (!left && play->GetBar() >= 8) {
@@ -221,6 +226,7 @@ TEST_F(CGamePlayVQTest, TypedStepsAreDancedAndScoredAndAPlayerWhoLeavesLeavesThe
         },
         "vq-playing-well");
     EXPECT_TRUE(left);
+    EXPECT_TRUE(combo);
     Client().ExpectText("looker0", "Mika");
     Client().Wait(3000);
     Shot("vq-results-well");
@@ -244,14 +250,7 @@ TEST_F(CGamePlayVQTest, TypedStepsAreDancedAndScoredAndAPlayerWhoLeavesLeavesThe
 
 TEST_F(CGamePlayVQTest, ASpectatorWatchesWithoutPlayingAndSeesTheResults) {
     EnterRoom();
-    CRoomData& room = CRoomData::Get();
-    const uint8_t seat = room.m_byOwnSlot;
-    room.m_byOwnSlot = 7;
-    room.m_byKeySeqKind = 1;
-    room.m_nKeySeqSongId = kSong;
-    Client().RequestState(StateId::GamePlayVQ);
-    Client().WaitState(StateId::GamePlayVQ);
-    Client().ExpectSent(GameReadyReq::kId);
+    StartGame(1, true);
     // The stand-in seats spectators nowhere, so the start comes from here.
     Client().Push(GameStartNotice{NormalTimer().Now() + 100});
     PlayUntil([this] { return Client().IsShown("ok"); }, "vq-spectating");
@@ -264,26 +263,17 @@ TEST_F(CGamePlayVQTest, ASpectatorWatchesWithoutPlayingAndSeesTheResults) {
     Client().Click("ok");
     Client().WaitState(StateId::Room);
     EXPECT_EQ(ReplayCount(), 0);
-    room.m_byOwnSlot = seat;
 }
 
 TEST_F(CGamePlayVQTest, ASpectatorLeavesForTheHallWithCtrlQ) {
     EnterRoom();
-    CRoomData& room = CRoomData::Get();
-    const uint8_t seat = room.m_byOwnSlot;
-    room.m_byOwnSlot = 7;
-    room.m_byKeySeqKind = 0;
-    room.m_nKeySeqSongId = kSong;
-    Client().RequestState(StateId::GamePlayVQ);
-    Client().WaitState(StateId::GamePlayVQ);
-    Client().ExpectSent(GameReadyReq::kId);
+    StartGame(0, true);
     Client().SetKey(kKeyLeftCtrl, true);
     Client().Key(kKeyQ);
     Client().SetKey(kKeyLeftCtrl, false);
     Client().ExpectBox("退回大厅");
     Client().ExpectSent(LeaveRoomReq::kId);
     Client().WaitState(StateId::CommunityHall);
-    room.m_byOwnSlot = seat;
 }
 
 TEST_F(CGamePlayVQTest, ThePlayerWhoIsPutOutOfTheRoomGoesToTheHall) {

@@ -19,6 +19,7 @@
 #include "platform/Clock.h"
 #include "sound/SoundEffectMgr.h"
 #include "system/InstanceMgr.h"
+#include "system/config/ClientConfig.h"
 #include "system/config/ServerConfig.h"
 #include "system/config/SongInfo.h"
 #include "system/files/Pack.h"
@@ -45,6 +46,13 @@ constexpr uint32_t kAwardMinMs = 1500, kAwardMaxMs = 6000;
 /// The rings of a bonus, and how soon the team ring comes back after the second.
 constexpr int kBonusRing = 73, kTeamBonusRing = 75;
 constexpr uint32_t kRingRefreshMs = 350;
+/// The banners' sounds by grade, and those of a run of perfects.
+constexpr int kBannerSounds[] = {220, 219, 218, 217, 216};
+constexpr int kPerfectRunSounds[] = {223, 222};
+constexpr uint8_t kMaxComboShown = 101;
+/// The finishing move's banner; the board events of the finish and of the free style.
+constexpr int kFinishSound = 226;
+constexpr uint8_t kFinishBoardEvent = 3, kFreeStyleBoardEvent = 4;
 constexpr const char* kLeavingText = "退回大厅……";
 /// The recorder's events of the screen.
 constexpr int32_t kPlayerLeftEvent = 1, kResultsEvent = 7, kBannerEvent = 25, kCountdownEvent = 26;
@@ -95,15 +103,20 @@ void CStateGamePlay_VQ::Initialize() {
     MapKeySequenceKeys(CKeyMapper::Get());
     for (const char* name : {"myhp_progress", "MyFullHp"}) HideCtrl(name);
     for (const char* banner : kBanners) HideCtrl(banner);
+    HideCtrl("WinCombo");
+    for (const char* name : {"WinEftFinish", "WinEftFreeStyle"}) HideCtrl(name);
     HideCtrl("WinStartMusic");
     HideCtrl("WinCountdown");
     HideCtrl("WinGift");
     ShowCtrl("WinLogo");
     // A spectator has no score or place of their own.
     ShowCtrl("WinMyHp", !IsSpectating());
-    m_pPlay->m_evJudged.Add(Lifetime(), [this](int32_t grade, uint8_t combo, uint16_t) { OnOwnJudged(grade, combo); });
-    m_pPlay->m_evPetJudged.Add(Lifetime(),
-                               [this](int32_t grade, uint8_t combo, uint16_t) { OnOwnJudged(grade, combo); });
+    m_pPlay->m_evJudged.Add(Lifetime(),
+                            [this](int32_t grade, uint8_t combo, uint16_t rows) { OnOwnJudged(grade, combo, rows); });
+    m_pPlay->m_evPetJudged.Add(
+        Lifetime(), [this](int32_t grade, uint8_t combo, uint16_t rows) { OnOwnJudged(grade, combo, rows); });
+    m_pPlay->m_evFinishDone.Add(Lifetime(), [this](uint8_t value) { ShowFinish(value); });
+    m_pPlay->m_evFreeStyle.Add(Lifetime(), [this](uint8_t kind) { OnFreeStyle(kind); });
     m_pPlay->m_evPlayEnd.Add(Lifetime(), [this](uint8_t) {
         if (m_nFinishStep == 0) m_nFinishStep = 1;
     });
@@ -200,9 +213,18 @@ void CStateGamePlay_VQ::MainStep() {
     }
     if (m_nOwnBannerStamp && LocalTime().HasElapsed(m_nOwnBannerStamp, kOwnBannerMs)) {
         for (const char* banner : kBanners) HideCtrl(banner);
+        HideCtrl("WinCombo");
         m_nOwnBannerStamp = 0;
     }
     UpdateGradeLabels();
+    if (m_nFinishBannerStamp && LocalTime().HasElapsed(m_nFinishBannerStamp, kBannerMs)) {
+        HideCtrl("WinEftFinish");
+        m_nFinishBannerStamp = 0;
+    }
+    if (m_nFreeStyleStamp && LocalTime().HasElapsed(m_nFreeStyleStamp, kBannerMs)) {
+        HideCtrl("WinEftFreeStyle");
+        m_nFreeStyleStamp = 0;
+    }
     UpdateFinish();
 }
 
@@ -276,10 +298,41 @@ float CStateGamePlay_VQ::Tempo() const {
     return m_pPlay && m_pPlay->GetBpm() > 0 ? m_pPlay->GetBpm() / kTempoOfMotions : 1.0f;
 }
 
-void CStateGamePlay_VQ::OnOwnJudged(int32_t grade, uint8_t /*combo*/) {
+void CStateGamePlay_VQ::OnOwnJudged(int32_t grade, uint8_t combo, uint16_t rows) {
+    if (IsSpectating()) return;
+    const auto count = static_cast<uint8_t>(rows >> 8), row = static_cast<uint8_t>(rows & 0xFF);
+    m_recorder.AddJudgementEvent(static_cast<int32_t>(m_pPlay->m_dwMusicPos), m_nOwnSlot, grade, combo, count, row);
     for (const char* banner : kBanners) HideCtrl(banner);
-    if (grade >= 0 && grade < static_cast<int32_t>(std::size(kBanners))) ShowCtrl(kBanners[grade]);
+    HideCtrl("WinCombo");
+    if (grade < 0 || grade >= static_cast<int32_t>(std::size(kBanners))) return;
+    ShowCtrl(kBanners[grade]);
     m_nOwnBannerStamp = LocalTime().Now();
+    CSoundEffectMgr& sounds = CSoundEffectMgr::Get();
+    if (grade != 0 || combo < 2) return sounds.PlaySE(kBannerSounds[grade]);
+    // A run of perfects counts from its second bar; above a hundred the digits keep their last values.
+    if (combo <= kMaxComboShown) {
+        Find<CCtlLabel>("WinCombo").With([combo](CCtlLabel& label) { label.SetTextF("%d", combo - 1); });
+    }
+    ShowCtrl("WinCombo");
+    sounds.PlaySE(kPerfectRunSounds[0]);
+    sounds.PlaySE(kPerfectRunSounds[1]);
+}
+
+void CStateGamePlay_VQ::ShowFinish(uint8_t value) {
+    ShowCtrl("WinEftFinish");
+    m_nFinishBannerStamp = LocalTime().Now();
+    CSoundEffectMgr::Get().PlaySE(kFinishSound);
+    m_recorder.AddVQBoardEvent(static_cast<int32_t>(m_pPlay->m_dwMusicPos), m_nOwnSlot, kFinishBoardEvent, value);
+}
+
+void CStateGamePlay_VQ::OnFreeStyle(uint8_t kind) {
+    if (kind == 1 || kind == 2) {
+        ShowCtrl("LabelFreeStyle1", kind == 1);
+        ShowCtrl("LabelFreeStyle2", kind == 2);
+        ShowCtrl("WinEftFreeStyle");
+        m_nFreeStyleStamp = LocalTime().Now();
+    }
+    m_recorder.AddVQBoardEvent(static_cast<int32_t>(m_pPlay->m_dwMusicPos), m_nOwnSlot, kFreeStyleBoardEvent, kind);
 }
 
 void CStateGamePlay_VQ::AddScore(uint8_t slot, int32_t score) {
@@ -561,6 +614,8 @@ void CStateGamePlay_VQ::SaveReplay() {
 }
 
 void CStateGamePlay_VQ::Leave() {
+    // The keys go back to the four lanes of the other games.
+    CClientConfig::Get().ApplyFourKeyBinding();
     m_ceremony.reset();
     for (auto& label : m_aGradeLabels) label.reset();
     CPlayScreen::Leave();

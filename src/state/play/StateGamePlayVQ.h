@@ -52,7 +52,11 @@ private:
     void OnPetJudgeResult(const VQPetBarNotice& bar);
     void OnBonusEventAck(const VQBonusNotice& bonuses);
     void AddScore(uint8_t slot, int32_t score);
-    void OnOwnJudged(int32_t grade, uint8_t combo);
+    /// The finishing move's banner, and the free-style phases' (1 the first begins, 2 the second).
+    void ShowFinish(uint8_t value);
+    void OnFreeStyle(uint8_t kind);
+    /// The own bar: its banner, combo and sound.
+    void OnOwnJudged(int32_t grade, uint8_t combo, uint16_t rows);
     void UpdateDanceQueue();
     void PlayStepMotion(uint8_t slot, int16_t step, bool finishing, uint32_t startMs);
     MotionPtr StepMotion(int16_t step);
@@ -89,7 +93,7 @@ private:
     bool m_bCeremonyStarted = false;
     std::vector<GiftEntry> m_gifts;
     std::optional<uint32_t> m_bannerTime;
-    uint32_t m_nOwnBannerStamp = 0;
+    uint32_t m_nOwnBannerStamp = 0, m_nFinishBannerStamp = 0, m_nFreeStyleStamp = 0;
     /// Each seat's grade over the head, hung in the dancer's overhead window; when it was shown.
     std::array<std::unique_ptr<Ctl2D::CCtlLabel>, kSeatCount> m_aGradeLabels;
     std::array<uint32_t, kSeatCount> m_aGradeStamps{};
