@@ -3,6 +3,7 @@
 #include "base/Error.h"
 #include "data/room/RoomData.h"
 #include "system/InstanceMgr.h"
+#include "system/input/InputMgrDInput.h"
 
 namespace {
 
@@ -18,17 +19,23 @@ CStateGameplayMatch::CStateGameplayMatch() {
     if (room.m_playMode != PlayMode::Reverse && room.m_playMode != PlayMode::MoveUp &&
         room.m_playMode != PlayMode::Drum)
         room.m_playMode = PlayMode::Normal;
+    room.m_aItemTable = {};
 }
 
 void CStateGameplayMatch::Load2DInterface() {
-    LoadPlayLayout("gameplay\\PlayNormal\\GamePlayNormalMatch.xml");
+    const CRoomData& room = CRoomData::Get();
+    if (room.m_roomKind == RoomMode::Battle) {
+        CMatchItems::LoadPictures();
+        LoadPlayLayout("gameplay\\PlayItem\\GamePlayItem.xml");
+    } else if (room.m_bShowTime) LoadPlayLayout("gameplay\\PlayShowTime\\GamePlayShowTime.xml");
+    else LoadPlayLayout("gameplay\\PlayNormal\\GamePlayNormalMatch.xml");
 }
 
 void CStateGameplayMatch::Initialize() {
     ShowScreen();
     const CRoomData& room = CRoomData::Get();
-    if (room.m_roomKind == RoomMode::Battle) NotBuiltYet("item battle");
-    else if (room.m_bShowTime) NotBuiltYet("ShowTime");
+    if (room.m_roomKind == RoomMode::Battle) m_pItems = std::make_unique<CMatchItems>(*this);
+    else if (room.m_bShowTime) m_pShowTime = std::make_unique<CMatchShowTime>(*this);
     OnMessage(this, &CStateGameplayMatch::OnRoundSong);
     OnMessage<MatchStartNotice>([this] { OnMatchStart(); });
     OnMessage(this, &CStateGameplayMatch::OnNextRound);
@@ -54,6 +61,15 @@ void CStateGameplayMatch::MainStep() {
     }
     StepPlay();
     UpdateKnockOut();
+    StepActionKey();
+}
+
+void CStateGameplayMatch::StepActionKey() {
+    const CInputMgrDInput& input = CInputMgrDInput::Get();
+    const bool mat = CRoomData::Get().m_byDevice != InputDeviceMode::Keyboard;
+    if (m_chat.IsTyping() || !(input.IsKeyDown(kKeySpace) || (mat && input.IsKeyDown(kKeyEnter)))) return;
+    if (m_pItems) m_pItems->UseAnyItem();
+    else if (m_pShowTime) m_pShowTime->Start();
 }
 
 void CStateGameplayMatch::OnRoundSong(const RoundSongAck& ack) {
@@ -65,10 +81,18 @@ void CStateGameplayMatch::OnRoundSong(const RoundSongAck& ack) {
                    round);
     if (ack.level >= kDifficultyCount) return Fail(Format("第%d轮的难度不对", round + 1));
 
-    const CRoomData& room = CRoomData::Get();
+    CRoomData& room = CRoomData::Get();
+    if (m_pItems) {
+        // The chart is given an item note for each column of the round's table.
+        std::optional<RoomItemTable> table = ReadItemTable(ack.itemTable);
+        if (!table) return Fail(Format("第%d轮的道具表不对", round + 1));
+        room.m_noteEvents.battleItemNotes = table->rowLength;
+        room.m_aItemTable[round] = std::move(*table);
+    }
     const bool keyboard = room.m_byDevice == InputDeviceMode::Keyboard;
     SongBoard board = LoadSongBoard(ack.ListCode(), ack.level, ack.keys[keyboard ? kKeyboardVariant : 0]);
     if (board.error) return Fail(*board.error);
+    m_markerKeys[round] = ShowTime::MarkerKeysOf(board.show->Engine().GetNoteCount());
     m_rounds[round] = std::move(board);
     ++m_byRecvRound;
     if (m_byRecvRound < kMatchRoundCount) Send(RoundSongReq{m_byRecvRound});
@@ -81,12 +105,20 @@ void CStateGameplayMatch::OnMatchStart() {
     ShowSongTitle();
     BuildCast(false);
     SendReady();
+    if (m_pItems && m_pShow) m_pItems->AttachBoard(*m_pShow, 0);
+    if (m_pShowTime) m_pShowTime->StartRound(m_markerKeys[0]);
 }
 
 void CStateGameplayMatch::OnNextRound(const NextRoundNotice& next) {
     if (!m_bStarted || m_bEndOfMatch || m_byCurRound + 1u >= kMatchRoundCount) return;
     m_bRoundEndSent = false;
+    // The ShowTime of the round that has ended ends on its own board.
+    if (m_pShowTime) m_pShowTime->OnRoundChange(m_markerKeys[m_byCurRound + 1u]);
     NextRound(std::move(m_rounds[++m_byCurRound]), next.startTime);
+    if (m_pItems) {
+        m_pItems->OnRoundChange();
+        if (m_pShow) m_pItems->AttachBoard(*m_pShow, m_byCurRound);
+    }
 }
 
 void CStateGameplayMatch::OnSongEnd() {
@@ -100,6 +132,20 @@ void CStateGameplayMatch::OnComboBurst(int level) {
 
 void CStateGameplayMatch::OnExpression(uint16_t code) {
     Send(ExpressionReq{code});
+}
+
+void CStateGameplayMatch::ApplyGrade(CStageDancer& own, int grade, size_t tally) {
+    if (m_pShowTime) return m_pShowTime->OnJudge(own, tally);
+    if (m_pItems) m_pItems->OnJudge(tally <= 1);
+    CPlayScreen::ApplyGrade(own, grade, tally);
+}
+
+void CStateGameplayMatch::CompleteReport(StepReport& report) {
+    if (m_pShowTime) m_pShowTime->CompleteReport(report);
+}
+
+bool CStateGameplayMatch::IsShowDancing(uint8_t slot) const {
+    return m_pShowTime && m_pShowTime->IsDancing(slot);
 }
 
 void CStateGameplayMatch::UpdateKnockOut() {

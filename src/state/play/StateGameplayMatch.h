@@ -1,9 +1,11 @@
 #pragma once
 
+#include "state/play/MatchItems.h"
+#include "state/play/MatchShowTime.h"
 #include "state/play/PlayScreen.h"
 
 /// A match: five songs on one stage, fetched one by one before the first is played, with a knock-out for whoever runs
-/// out of life. Spectators watch the same screen.
+/// out of life. Spectators watch the same screen. An item battle and a ShowTime match add their own part to it.
 class CStateGameplayMatch final : public CPlayScreen {
 public:
     CStateGameplayMatch();
@@ -15,6 +17,11 @@ private:
     void OnSongEnd() override;
     void OnComboBurst(int level) override;
     void OnExpression(uint16_t code) override;
+    void ApplyGrade(CStageDancer& own, int grade, size_t tally) override;
+    void CompleteReport(StepReport& report) override;
+    bool IsShowDancing(uint8_t slot) const override;
+    /// Space, and Enter on a mat: an item, or a ShowTime dance.
+    void StepActionKey();
 
     void OnRoundSong(const RoundSongAck& ack);
     void OnMatchStart();
@@ -25,6 +32,9 @@ private:
     void Fail(std::string text);
 
     std::array<SongBoard, kMatchRoundCount> m_rounds;
+    std::array<ShowTime::Keys, kMatchRoundCount> m_markerKeys{};
+    std::unique_ptr<CMatchItems> m_pItems;        ///< In an item battle.
+    std::unique_ptr<CMatchShowTime> m_pShowTime;  ///< In a ShowTime match.
     uint8_t m_byRecvRound = 0;
     uint8_t m_byCurRound = 0;
     size_t m_nStartCount = 0;  ///< 1 is a solo match.
