@@ -158,6 +158,11 @@ protected:
 
 TEST_F(MatchAddOns, AnItemBattleGoesBothWaysThroughFiveRounds) {
     EnterMatch(RoomMode::Battle);
+    // Kinds that are no attack, and attacks on somebody else, do nothing to the client.
+    for (const uint8_t kind : {0, 12, 16, 63}) Client().Push(ItemUseNotice{m_nPeerSlot, m_nOwnSlot, kind, 0});
+    Client().Push(ItemUseNotice{m_nPeerSlot, 9, 3, 0});
+    Exchange(2500);
+    EXPECT_FALSE(Client().WasSent(ItemHitReq::kId));
     // The peer's attack warns for two seconds, then hits: the client says so and both hear it.
     m_peer->Send(ItemUseReq{m_nPeerSlot, m_nOwnSlot, 3, 0});
     Exchange(1000);

@@ -145,10 +145,10 @@ void CMatchItems::Catch(uint8_t kind, uint8_t attacker) {
 }
 
 void CMatchItems::OnUsed(const ItemUseNotice& used) {
-    if (!IsPlaying() || used.user >= kSeatCount) return;
+    if (!IsPlaying()) return;
     const uint8_t own = m_screen.OwnSlot();
     if (MatchItem::IsSelfItem(used.kind)) {
-        if (used.user != own) m_self[used.user] = used.kind;
+        if (used.user < kSeatCount && used.user != own) m_self[used.user] = used.kind;
         return ShowItems();
     }
     if (!MatchItem::IsAttack(used.kind) || used.target != own || m_screen.IsSpectating() || !m_pBoard) return;
@@ -188,6 +188,7 @@ void CMatchItems::OnRoundChange() {
 }
 
 void CMatchItems::Update() {
+    if (m_screen.Phase() == PlayPhase::Over) HideCtrl("itemtimer");
     if (!IsPlaying()) return;
     // The places change with the scores.
     ShowItems();

@@ -171,6 +171,11 @@ bool CMatchShowTime::Start() {
 }
 
 void CMatchShowTime::Update() {
+    // With the results the dance, the prompt and the marker go.
+    if (m_screen.Phase() == PlayPhase::Over && !std::exchange(m_bMatchOver, true)) {
+        End();
+        m_pMarker.reset();
+    }
     if (m_screen.Phase() != PlayPhase::Playing) return;
     StepOthers();
     CStageDancer* own = m_screen.OwnDancer();

@@ -87,6 +87,7 @@ private:
     uint8_t m_byGlideLevel = ShowTime::kNoLevel;
     bool m_bGlideUp = true;
     std::unique_ptr<CProgressMarkerEffect> m_pMarker;
+    bool m_bMatchOver = false;
 
     /// Others' dances, by seat: whether one runs, the groups it covers, its level (kNoLevel once begun) and length.
     std::array<bool, kSeatCount> m_abShowDancing{};
