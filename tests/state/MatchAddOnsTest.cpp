@@ -206,6 +206,7 @@ TEST_F(MatchAddOns, AnItemBattleGoesBothWaysThroughFiveRounds) {
     Shot("item-battle-shielded");
 
     PlayToTheResults();
+    Exchange(1000);
     Shot("item-battle-results");
     Client().Click("st_ok");
     Client().WaitState(StateId::MatchRoom);
@@ -244,6 +245,7 @@ TEST_F(MatchAddOns, AShowTimeMatchDancesTheLevelsThatTheNotesFillForBothPlayers)
     Until("the end of the dance", [this] { return !Screen().Board()->Engine().Play().showTime; });
 
     PlayToTheResults([this] { Screen().Board()->Engine().SetAutoPlay(true); });
+    Exchange(1000);
     Shot("showtime-results");
     Client().Click("st_ok");
     Client().WaitState(StateId::MatchRoom);

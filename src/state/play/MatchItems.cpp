@@ -265,7 +265,7 @@ void CMatchItems::ShowItems() {
     for (size_t place = 0; place < m_itemWindows.size(); ++place) {
         const std::optional<uint8_t> slot = SlotAtPlace(static_cast<int>(place));
         const int kind = !slot ? kNoWindow : m_self[*slot] != 0 ? m_self[*slot] : m_attack[*slot];
-        if (std::exchange(m_shownKinds[place], kind) == kind) continue;
+        if (std::exchange(m_shownKinds[place], kind) == std::optional(kind)) continue;
         if (slot) m_itemWindows[place].SetPicture(Format(kItemPicture, kind));
         m_itemWindows[place].SetVisible(slot.has_value());
     }

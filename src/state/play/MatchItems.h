@@ -92,6 +92,6 @@ private:
     int32_t m_nAffectedJudgeCount = 0, m_nAffectedGoodCount = 0;
 
     std::vector<CtlHandle<>> m_itemWindows;                            ///< By place.
-    std::array<int, kSeatCount> m_shownKinds{-2, -2, -2, -2, -2, -2};  ///< What each window shows; -2 before the first.
+    std::array<std::optional<int>, kSeatCount> m_shownKinds;  ///< What each window shows: a kind, or -1 for no player.
     std::array<CtlHandle<Ctl2D::CCtlProgressBar>, 2> m_timerBars;
 };
