@@ -91,7 +91,7 @@ private:
     uint32_t m_nAttackEffectTime = 0, m_nSelfItemTime = 0;
     int32_t m_nAffectedJudgeCount = 0, m_nAffectedGoodCount = 0;
 
-    std::vector<CtlHandle<>> m_itemWindows;                            ///< By place.
+    std::vector<CtlHandle<>> m_itemWindows;                   ///< By place.
     std::array<std::optional<int>, kSeatCount> m_shownKinds;  ///< What each window shows: a kind, or -1 for no player.
     std::array<CtlHandle<Ctl2D::CCtlProgressBar>, 2> m_timerBars;
 };
