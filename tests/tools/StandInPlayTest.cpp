@@ -3,12 +3,14 @@
 #include "net/msg/Lobby.h"
 #include "net/msg/Login.h"
 #include "net/msg/Play.h"
+#include "net/msg/PlayItems.h"
 #include "net/msg/Room.h"
 #include "net/msg/RoomGame.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "standin/Rooms.h"
 #include "standin/StandIn.h"
+#include "state/play/MatchItems.h"
 #include "support/TestPaths.h"
 #include "system/config/SongInfo.h"
 
@@ -19,6 +21,7 @@ struct Player {
     std::unique_ptr<INormalTimer> timer = CreateNormalTimer();
     std::unique_ptr<INetHandler> link = CreateNC(*timer);
     std::vector<CMsg> heard;
+    uint8_t slot = 0;
 
     /// The messages of one id that have come, which are then forgotten.
     template <class Record>
@@ -43,7 +46,9 @@ protected:
             while (player->link->State() == LinkState::Connecting) m_server.Poll(1);
             player->link->Send(LoginReq{account, "secret"});
             player->link->Send(IntoRoomReq{m_server.State<CStandInRooms>().All().begin()->first});
-            Until([player] { return !player->Take<IntoRoomAck>().empty(); });
+            std::vector<IntoRoomAck> entered;
+            Until([&] { return !(entered = player->Take<IntoRoomAck>()).empty(); });
+            player->slot = entered[0].settings.ownPlace;
         }
     }
 
@@ -229,6 +234,50 @@ TEST_F(StandInComputerMaster, StartsAMomentAfterEveryPersonSeatedIsReadyUnlessOn
     Clock::Advance(10'000);
     Settle();
     EXPECT_EQ(started(m_first), 0u) << "one start only";
+}
+
+TEST_F(StandInPlay, AnItemBattleHasItemTablesAndItsItemsAndDancesReachThePlayers) {
+    for (const auto& [number, room] : m_server.State<CStandInRooms>().All())
+        m_server.State<CStandInRooms>().Find(number)->settings.roomKind = RoomMode::Battle;
+    m_first.link->Send(RoundSongReq{1});
+    std::vector<RoundSongAck> songs;
+    Until([&] { return !(songs = m_first.Take<RoundSongAck>()).empty(); });
+    // Six rows of twelve columns, each byte an item that belongs in its slot.
+    const Bytes& table = songs[0].itemTable;
+    ASSERT_EQ(table.size(), 2u + 6 * 12);
+    EXPECT_EQ(table[0], 6);
+    EXPECT_EQ(table[1], 12);
+    for (size_t i = 2; i < table.size(); ++i) EXPECT_TRUE(MatchItem::SlotOf(table[i])) << i;
+
+    // An item reaches both, its user too; one that names another user is dropped.
+    m_first.link->Send(ItemUseReq{m_second.slot, m_first.slot, 3, 0});
+    m_first.link->Send(ItemUseReq{m_first.slot, m_second.slot, 3, 0});
+    for (Player* player : {&m_first, &m_second}) {
+        std::vector<ItemUseNotice> used;
+        Until([&] { return !(used = player->Take<ItemUseNotice>()).empty(); });
+        ASSERT_EQ(used.size(), 1u);
+        EXPECT_EQ(used[0].user, m_first.slot);
+        EXPECT_EQ(used[0].target, m_second.slot);
+    }
+    m_second.link->Send(ItemHitReq{m_first.slot, m_second.slot, 3, 0});
+    m_second.link->Send(ItemEndReq{m_second.slot, 3, 50});
+    std::vector<ItemHitNotice> hits;
+    Until([&] { return !(hits = m_first.Take<ItemHitNotice>()).empty(); });
+    EXPECT_EQ(hits[0].target, m_second.slot);
+    std::vector<ItemEndNotice> ends;
+    Until([&] { return !(ends = m_first.Take<ItemEndNotice>()).empty(); });
+    EXPECT_EQ(ends[0].slot, m_second.slot);
+
+    // A dance is told to the others only.
+    m_second.link->Send(ShowTimeStartReq{.firstMove = 3, .moveCount = 2, .level = 1, .grades = {3, 3, 2}});
+    std::vector<ShowTimeNotice> dances;
+    Until([&] { return !(dances = m_first.Take<ShowTimeNotice>()).empty(); });
+    EXPECT_EQ(dances[0].slot, m_second.slot);
+    EXPECT_EQ(dances[0].firstMove, 3);
+    EXPECT_EQ(dances[0].moveCount, 2);
+    EXPECT_EQ(dances[0].level, 1);
+    Settle();
+    EXPECT_TRUE(m_second.Take<ShowTimeNotice>().empty());
 }
 
 }  // namespace

@@ -11,20 +11,19 @@ constexpr size_t kMinEntryBytes = 47;
 
 }  // namespace
 
-void StepReport::PackedGrades(CFieldIo& io) {
-    if (!grades) grades.emplace();
-    auto count = static_cast<uint32_t>(grades->size());
+void PackedGrades(CFieldIo& io, std::vector<uint8_t>& grades) {
+    auto count = static_cast<uint32_t>(grades.size());
     io(count);
     const int64_t byteCount = (int64_t{count} + kGradesPerByte - 1) / kGradesPerByte;
     std::vector<uint8_t> packed(io.IsReading() ? 0 : static_cast<size_t>(byteCount));
-    for (size_t i = 0; !io.IsReading() && i < grades->size(); ++i)
-        packed[i / kGradesPerByte] |= ((*grades)[i] & kGradeMask) << (kBitsPerGrade * (i % kGradesPerByte));
+    for (size_t i = 0; !io.IsReading() && i < grades.size(); ++i)
+        packed[i / kGradesPerByte] |= (grades[i] & kGradeMask) << (kBitsPerGrade * (i % kGradesPerByte));
     // A count that the message cannot hold fails here, before anything is made for it.
     io.Items(packed, byteCount);
     if (!io.IsReading()) return;
-    grades->assign(count, 0);
+    grades.assign(count, 0);
     for (size_t i = 0; i < count; ++i)
-        (*grades)[i] = (packed[i / kGradesPerByte] >> (kBitsPerGrade * (i % kGradesPerByte))) & kGradeMask;
+        grades[i] = (packed[i / kGradesPerByte] >> (kBitsPerGrade * (i % kGradesPerByte))) & kGradeMask;
 }
 
 std::vector<GameResultEntry> GameResultsNotice::ReadEntries(ResultLayout layout) const {

@@ -30,6 +30,9 @@ struct GradeTallies {
     bool operator==(const GradeTallies&) const = default;
 };
 
+/// A count of grades and the grades, each grade - 1 in two bits, four to a byte from the lowest bits.
+void PackedGrades(CFieldIo& io, std::vector<uint8_t>& grades);
+
 /// The dance step that has just ended, and what the player made of it. In a show-time game the life is the level
 /// gauge, and the grades of the step follow, two bits each.
 struct StepReport {
@@ -47,11 +50,35 @@ struct StepReport {
 
     void Fields(CFieldIo& io) {
         io(step, length, tallies, maxCombo, life, reserved);
-        if (io.IsReading() ? io.HasMore() : grades.has_value()) PackedGrades(io);
+        if (io.IsReading() && io.HasMore()) grades.emplace();
+        if (grades) PackedGrades(io, *grades);
     }
+};
 
-private:
-    void PackedGrades(CFieldIo& io);
+/// The own player starts a show-time dance over the groups from `firstMove` on.
+struct ShowTimeStartReq {
+    static constexpr MsgId kId = 4046;
+    uint8_t firstMove = 0;
+    uint8_t moveCount = 0;
+    uint8_t level = 0;            ///< 0 to 2.
+    std::vector<uint8_t> grades;  ///< Of the own notes since the last start.
+
+    void Fields(CFieldIo& io) {
+        io(firstMove, moveCount, level);
+        PackedGrades(io, grades);
+    }
+};
+
+/// Another player starts a show-time dance.
+struct ShowTimeNotice {
+    static constexpr MsgId kId = 4047;
+    int32_t result = 0;
+    uint8_t slot = 0;
+    uint8_t firstMove = 0;
+    uint8_t moveCount = 0;
+    uint8_t level = 0;
+
+    void Fields(CFieldIo& io) { io(result, slot, firstMove, moveCount, level); }
 };
 
 /// A player's progress, as the server has scored it; also for the player's own report.

@@ -18,8 +18,9 @@ void CBoardItems::EnableItemSlot(size_t slot, bool on) {
 }
 
 uint8_t CBoardItems::PickItem(const RoomItemTable& table, size_t row, size_t column, uint32_t now) {
+    // A column beyond the row's would give an item of the next row.
     const size_t index = row * table.rowLength + column;
-    if (index >= table.items.size()) return 0;
+    if (column >= table.rowLength || index >= table.items.size()) return 0;
     const uint8_t item = table.items[index];
     const size_t slot = item / kKindsPerSlot;
     if (slot >= kSlotCount || m_slots[slot].kind != 0) return 0;

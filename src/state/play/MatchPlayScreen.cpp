@@ -45,9 +45,11 @@ void CMatchPlayScreen::OnRoundSong(const RoundSongAck& ack) {
     if (ack.result != 0) ThrowError(m_kind.fatalSite, "Fatal error during query music data!! ROUND=%d", round);
     if (ack.level >= kDifficultyCount) return Fail(Format("第%d轮的难度不对", round + 1));
 
+    if (std::optional<std::string> error = ReadRound(round, ack)) return Fail(std::move(*error));
     const bool keyboard = CRoomData::Get().m_byDevice == InputDeviceMode::Keyboard;
     SongBoard board = LoadSongBoard(ack.ListCode(), ack.level, ack.keys[keyboard ? kKeyboardVariant : 0]);
     if (board.error) return Fail(*board.error);
+    OnRoundLoaded(round, board);
     m_rounds[round] = std::move(board);
     if (round == 0) {
         // The first song is shown while the others come.

@@ -22,6 +22,12 @@ protected:
     bool StepFetching();
     /// Once, when every song is in.
     virtual void OnAllSongsIn();
+    /// What the kind of match reads of a round's answer before its song is loaded; a text fails the match.
+    virtual std::optional<std::string> ReadRound(uint8_t /*round*/, const RoundSongAck& /*ack*/) {
+        return std::nullopt;
+    }
+    /// A round's song has been loaded.
+    virtual void OnRoundLoaded(uint8_t /*round*/, const SongBoard& /*board*/) {}
     /// The first round's song takes the board; false for a start that comes early, late or again.
     bool TakeFirstRound();
     SongBoard TakeRound(uint8_t round) { return std::move(m_rounds.at(round)); }

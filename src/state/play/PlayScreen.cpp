@@ -414,7 +414,7 @@ void CPlayScreen::OnJudge(int grade) {
         m_pCast->ShowExpression(m_nOwnSlot, *expression);
         OnExpression(*expression);
     }
-    own->AddLife(m_lifeDeltas[tally]);
+    ApplyGrade(*own, grade, tally);
     OnOwnJudge(tally);
 }
 
@@ -433,11 +433,13 @@ void CPlayScreen::ReportStep() {
     if (playing) {
         const StepCredit credit = CreditStep(m_nMoveIndex, groups, accuracy,
                                              [this](size_t group) { return m_motions.GetGroupDuration(group); });
-        Send(StepReport{.step = credit.step,
-                        .length = credit.length,
-                        .tallies = m_tallies,
-                        .maxCombo = static_cast<uint32_t>(own->m_nMaxCombo),
-                        .life = own->m_nLife});
+        StepReport report{.step = credit.step,
+                          .length = credit.length,
+                          .tallies = m_tallies,
+                          .maxCombo = static_cast<uint32_t>(own->m_nMaxCombo),
+                          .life = own->m_nLife};
+        CompleteReport(report);
+        Send(report);
     }
     ++m_nMoveIndex;
     const auto next = static_cast<size_t>(m_nMoveIndex);
@@ -450,7 +452,9 @@ void CPlayScreen::ReportStep() {
             // Others dance what they reported for this step; in the first two steps there is no report yet.
             auto& queue = m_moveQueues[slot];
             std::erase_if(queue, [this](const auto& entry) { return entry.first < m_nMoveIndex; });
-            if (m_nMoveIndex <= 1 || slot == m_nComputerSlot) {
+            if (IsShowDancing(slot)) {
+                std::erase_if(queue, [this](const auto& entry) { return entry.first == m_nMoveIndex; });
+            } else if (m_nMoveIndex <= 1 || slot == m_nComputerSlot) {
                 dancer.SetDancePattern(m_motions.GetGroup(next), m_motions.GetGroupDuration(next));
                 dancer.StepDancePattern();
             } else if (!queue.empty() && queue.front().first == m_nMoveIndex) {
@@ -460,7 +464,7 @@ void CPlayScreen::ReportStep() {
             }
         }
     }
-    if (playing && next < groups) {
+    if (playing && next < groups && !IsShowDancing(m_nOwnSlot)) {
         const float length = m_motions.GetGroupDuration(next);
         own->SetDancePattern(m_motions.GetGroup(next),
                              m_nMoveIndex > 1 ? CreditedLength(m_fLastAccuracy, length) : length);
@@ -560,6 +564,7 @@ void CPlayScreen::UpdateStandings() {
         if (leaders[t] == CPlayCast::kNoDancer) leaders[t] = -1;
     }
     const Places places = RankDancers(standings, m_pCast->GetLayout(), leaders);
+    m_places = places.place;
 
     for (size_t row = 0; row < kSeatCount; ++row) {
         m_nicks[row].With([](CCtlLabel& label) { label.SetText(""); });
@@ -583,6 +588,11 @@ void CPlayScreen::UpdateStandings() {
     if (IsSpectating() || own == CPlayCast::kNoDancer) return;
     m_playerCount.With([&](CCtlNumLabel& label) { label.ShowValue(static_cast<uint32_t>(m_pCast->Count())); });
     m_rank.With([&](CCtlNumLabel& label) { label.SetNumber(places.place[own] + 1); });
+}
+
+int CPlayScreen::PlaceOfSlot(uint8_t slot) const {
+    const uint8_t dancer = m_pCast ? m_pCast->GetDancerIndex(slot) : CPlayCast::kNoDancer;
+    return dancer < m_places.size() ? m_places[dancer] : -1;
 }
 
 void CPlayScreen::UpdateHud() {

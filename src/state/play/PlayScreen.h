@@ -52,6 +52,16 @@ public:
     CNotesShow* Board() { return m_pShow.get(); }
     /// Null until the stage has been set up.
     CPlayCast* Cast() { return m_pCast.get(); }
+    PlayPhase Phase() const { return m_phase; }
+    uint8_t OwnSlot() const { return m_nOwnSlot; }
+    bool IsSpectating() const { return m_nOwnSlot >= kSeatCount || m_bOutOfGame; }
+    CStageDancer* OwnDancer() { return m_pCast ? m_pCast->DancerOfSlot(m_nOwnSlot) : nullptr; }
+    /// The place of a seat's dancer in the standings, 0 first; -1 for a seat without a dancer.
+    int PlaceOfSlot(uint8_t slot) const;
+    /// The dance group being danced, and the song's dance table and beat.
+    int MoveIndex() const { return m_nMoveIndex; }
+    const CMotionTable& Motions() const { return m_motions; }
+    int BeatMs() const;
 
 protected:
     CPlayScreen();
@@ -122,8 +132,12 @@ protected:
     /// F2 steps through the fixed cameras and back to the stage's own.
     void StepWatchCamera();
 
-    bool IsSpectating() const { return m_nOwnSlot >= kSeatCount || m_bOutOfGame; }
-    CStageDancer* OwnDancer() { return m_pCast ? m_pCast->DancerOfSlot(m_nOwnSlot) : nullptr; }
+    /// What a judgement of the own player does to the own dancer's gauges, after the combo and the tallies: the life.
+    virtual void ApplyGrade(CStageDancer& own, int /*grade*/, size_t tally) { own.AddLife(m_lifeDeltas[tally]); }
+    /// Adds what a kind of game reports besides the common fields of a step.
+    virtual void CompleteReport(StepReport& /*report*/) {}
+    /// A dancer that dances a show of its own takes no groups of the song meanwhile.
+    virtual bool IsShowDancing(uint8_t /*slot*/) const { return false; }
 
     PlayPhase m_phase = PlayPhase::Loading;
     std::unique_ptr<CNotesShow> m_pShow;
@@ -152,7 +166,6 @@ private:
     void OnJudge(int grade);
     void OnMusicStarted();
     void StartDancing();
-    int BeatMs() const;
     void StepDance();
     void ReportStep();
     void UpdateHud();
@@ -176,6 +189,7 @@ private:
     GradeTallies m_tallies;
     float m_fLastAccuracy = 1.0f;
     std::array<int32_t, 4> m_lifeDeltas{};
+    std::vector<int> m_places;  ///< By dancer index, as the standings were last drawn.
     /// Groups that others have reported ahead of the own step, by seat: (group, seconds).
     std::array<std::vector<std::pair<int, float>>, kSeatCount> m_moveQueues;
 

@@ -3,21 +3,28 @@
 #include "base/Error.h"
 #include "data/room/RoomData.h"
 #include "system/InstanceMgr.h"
+#include "system/input/InputMgrDInput.h"
 
 CStateGameplayMatch::CStateGameplayMatch()
     : CMatchPlayScreen({.fatalSite = "CStateGameplayMatch::OnXGBATCHNMusicDataAck", .failedTo = StateId::MatchRoom}) {
     m_bGameOver = false;
+    CRoomData::Get().m_aItemTable = {};
 }
 
 void CStateGameplayMatch::Load2DInterface() {
-    LoadPlayLayout("gameplay\\PlayNormal\\GamePlayNormalMatch.xml");
+    const CRoomData& room = CRoomData::Get();
+    if (room.m_roomKind == RoomMode::Battle) {
+        CMatchItems::LoadPictures();
+        LoadPlayLayout("gameplay\\PlayItem\\GamePlayItem.xml");
+    } else if (room.m_bShowTime) LoadPlayLayout("gameplay\\PlayShowTime\\GamePlayShowTime.xml");
+    else LoadPlayLayout("gameplay\\PlayNormal\\GamePlayNormalMatch.xml");
 }
 
 void CStateGameplayMatch::Initialize() {
     ShowScreen();
     const CRoomData& room = CRoomData::Get();
-    if (room.m_roomKind == RoomMode::Battle) NotBuiltYet("item battle");
-    else if (room.m_bShowTime) NotBuiltYet("ShowTime");
+    if (room.m_roomKind == RoomMode::Battle) m_pItems = std::make_unique<CMatchItems>(*this);
+    else if (room.m_bShowTime) m_pShowTime = std::make_unique<CMatchShowTime>(*this);
     ListenForSongs();
     OnMessage<MatchStartNotice>([this] { OnMatchStart(); });
     OnMessage(this, &CStateGameplayMatch::OnNextRound);
@@ -36,18 +43,50 @@ void CStateGameplayMatch::MainStep() {
     if (StepFetching()) return;
     StepPlay();
     UpdateKnockOut();
+    StepActionKey();
+}
+
+void CStateGameplayMatch::StepActionKey() {
+    const CInputMgrDInput& input = CInputMgrDInput::Get();
+    const bool mat = CRoomData::Get().m_byDevice != InputDeviceMode::Keyboard;
+    if (m_chat.IsTyping() || !(input.IsKeyDown(kKeySpace) || (mat && input.IsKeyDown(kKeyEnter)))) return;
+    if (m_pItems) m_pItems->UseAnyItem();
+    else if (m_pShowTime) m_pShowTime->Start();
+}
+
+std::optional<std::string> CStateGameplayMatch::ReadRound(uint8_t round, const RoundSongAck& ack) {
+    if (!m_pItems) return std::nullopt;
+    // The chart is given an item note for each column of the round's table.
+    std::optional<RoomItemTable> table = ReadItemTable(ack.itemTable);
+    if (!table) return Format("第%d轮的道具表不对", round + 1);
+    CRoomData& room = CRoomData::Get();
+    room.m_noteEvents.battleItemNotes = table->rowLength;
+    room.m_aItemTable[round] = std::move(*table);
+    return std::nullopt;
+}
+
+void CStateGameplayMatch::OnRoundLoaded(uint8_t round, const SongBoard& board) {
+    m_markerKeys[round] = ShowTime::MarkerKeysOf(board.show->Engine().GetNoteCount());
 }
 
 void CStateGameplayMatch::OnMatchStart() {
     if (!TakeFirstRound()) return;
     BuildCast(false);
     SendReady();
+    if (m_pItems && m_pShow) m_pItems->AttachBoard(*m_pShow, 0);
+    if (m_pShowTime) m_pShowTime->StartRound(m_markerKeys[0]);
 }
 
 void CStateGameplayMatch::OnNextRound(const NextRoundNotice& next) {
     if (!HasStarted() || m_bEndOfMatch || m_byCurRound + 1u >= kMatchRoundCount) return;
     m_bRoundEndSent = false;
+    // The ShowTime of the round that has ended ends on its own board.
+    if (m_pShowTime) m_pShowTime->OnRoundChange(m_markerKeys[m_byCurRound + 1u]);
     NextRound(TakeRound(++m_byCurRound), next.startTime);
+    if (m_pItems) {
+        m_pItems->OnRoundChange();
+        if (m_pShow) m_pItems->AttachBoard(*m_pShow, m_byCurRound);
+    }
 }
 
 void CStateGameplayMatch::OnSongEnd() {
@@ -61,6 +100,20 @@ void CStateGameplayMatch::OnComboBurst(int level) {
 
 void CStateGameplayMatch::OnExpression(uint16_t code) {
     Send(ExpressionReq{code});
+}
+
+void CStateGameplayMatch::ApplyGrade(CStageDancer& own, int grade, size_t tally) {
+    if (m_pShowTime) return m_pShowTime->OnJudge(own, tally);
+    if (m_pItems) m_pItems->OnJudge(tally <= 1);
+    CPlayScreen::ApplyGrade(own, grade, tally);
+}
+
+void CStateGameplayMatch::CompleteReport(StepReport& report) {
+    if (m_pShowTime) m_pShowTime->CompleteReport(report);
+}
+
+bool CStateGameplayMatch::IsShowDancing(uint8_t slot) const {
+    return m_pShowTime && m_pShowTime->IsDancing(slot);
 }
 
 void CStateGameplayMatch::UpdateKnockOut() {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "state/play/MatchItems.h"
 #include "state/play/MatchPlayScreen.h"
+#include "state/play/MatchShowTime.h"
 
 /// A match: five songs on one stage, fetched one by one before the first is played, with a knock-out for whoever runs
-/// out of life. Spectators watch the same screen.
+/// out of life. Spectators watch the same screen. An item battle and a ShowTime match add their own part to it.
 class CStateGameplayMatch final : public CMatchPlayScreen {
 public:
     CStateGameplayMatch();
@@ -15,13 +17,23 @@ private:
     void OnSongEnd() override;
     void OnComboBurst(int level) override;
     void OnExpression(uint16_t code) override;
+    void ApplyGrade(CStageDancer& own, int grade, size_t tally) override;
+    void CompleteReport(StepReport& report) override;
+    bool IsShowDancing(uint8_t slot) const override;
+    /// Space, and Enter on a mat: an item, or a ShowTime dance.
+    void StepActionKey();
 
+    std::optional<std::string> ReadRound(uint8_t round, const RoundSongAck& ack) override;
+    void OnRoundLoaded(uint8_t round, const SongBoard& board) override;
     void OnMatchStart();
     void OnNextRound(const NextRoundNotice& next);
     void UpdateKnockOut();
     /// Out of the match: the chart ends and the results are awaited.
     void EndOfMatch();
 
+    std::array<ShowTime::Keys, kMatchRoundCount> m_markerKeys{};
+    std::unique_ptr<CMatchItems> m_pItems;        ///< In an item battle.
+    std::unique_ptr<CMatchShowTime> m_pShowTime;  ///< In a ShowTime match.
     uint8_t m_byCurRound = 0;
     bool m_bRoundEndSent = false;
     bool m_bEndOfMatch = false;

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "net/msg/Play.h"
+#include "net/msg/PlayItems.h"
 #include "net/msg/Replay.h"
 #include "net/msg/Room.h"
 #include "platform/Clock.h"
@@ -98,7 +99,9 @@ void SendResults(CStandIn& server, StandInRoom& room, StandInGame& game) {
     }
     std::ranges::stable_sort(entries, [](const auto& a, const auto& b) { return a.score > b.score; });
     for (size_t i = 0; i < entries.size(); ++i) entries[i].rank = static_cast<uint8_t>(i + 1);
-    room.Tell(GameResultsNotice::Of(entries, {}));
+    const RoomMode kind = room.settings.roomKind;
+    room.Tell(GameResultsNotice::Of(entries,
+                                    {.showTime = kind == RoomMode::ShowTime, .itemBattle = kind == RoomMode::Battle}));
     server.State<StandInGames>().byRoom.erase(room.settings.roomNumber);
 }
 
@@ -132,9 +135,27 @@ Bytes KeyFile(CStandIn& server, int32_t song, KeyBlockOf what, ChartFamily famil
     return server.ReadGameFile(name);
 }
 
-RoundSongAck RoundSong(CStandIn& server, uint8_t round) {
+/// The item table of an item battle's round: a row for each place, a column for each item note. Along a row the
+/// items go round forward attacks, items on oneself and backward attacks, and each row starts one further on.
+Bytes ItemTable(uint8_t round) {
+    constexpr uint8_t kRows = kSeatCount, kColumns = 12, kSlotShift = 6;
+    constexpr uint8_t kAttacks = 11, kFirstSelfItem = 12, kSelfItems = 4;
+    Bytes table{kRows, kColumns};
+    for (uint8_t row = 0; row < kRows; ++row) {
+        for (uint8_t column = 0; column < kColumns; ++column) {
+            const auto turn = static_cast<uint8_t>(row + column + round);
+            const uint8_t slot = turn % 3;
+            const uint8_t kind = slot == 1 ? kFirstSelfItem + turn % kSelfItems : 1 + turn % kAttacks;
+            table.push_back(static_cast<uint8_t>(slot << kSlotShift | kind));
+        }
+    }
+    return table;
+}
+
+RoundSongAck RoundSong(CStandIn& server, const StandInRoom& room, uint8_t round) {
     const int32_t song = SongOfRound(server, round).id;
     RoundSongAck ack{.songCode = SongIdToWire(song)};
+    if (room.settings.roomKind == RoomMode::Battle) ack.itemTable = ItemTable(round);
     // Variant 1 is the keyboard's.
     const KeyBlockOf kVariants[] = {KeyBlockOf::MatChart, KeyBlockOf::KeyboardChart};
     for (size_t variant = 0; variant < ack.keys.size(); ++variant)
@@ -142,13 +163,54 @@ RoundSongAck RoundSong(CStandIn& server, uint8_t round) {
     return ack;
 }
 
-/// What the sender did, told to everyone else in the room.
-void TellOthers(CSession& sender, const std::function<CMsg(uint8_t slot)>& notice) {
+/// What the sender did, told to everyone else in the room, or to everyone with `all`.
+void TellOthers(CSession& sender, const std::function<CMsg(uint8_t slot)>& notice, bool all = false) {
     const Seat seat = SeatOf(sender);
     if (!seat.room) return;
     for (const StandInPlayer* player : seat.room->places) {
-        if (player && player->session && player->session != &sender) player->session->Send(notice(seat.slot));
+        if (player && player->session && (all || player->session != &sender)) player->session->Send(notice(seat.slot));
     }
+}
+
+/// The items of an item battle and the dances of ShowTime go to the players as they were sent. An item names the
+/// slots of its user and target, which must be the sender's and one of the room's seats.
+void ServeMatchAddOns(CStandIn& server) {
+    constexpr bool kEveryone = true;
+    server.On<ItemUseReq>([](CSession& session, const ItemUseReq& used) {
+        const Seat seat = SeatOf(session);
+        if (!seat.room || used.user != seat.slot || used.target >= kSeatCount) return;
+        TellOthers(
+            session,
+            [&](uint8_t) {
+                return ItemUseNotice{used.user, used.target, used.kind, used.passedOn};
+            },
+            kEveryone);
+    });
+    server.On<ItemHitReq>([](CSession& session, const ItemHitReq& hit) {
+        const Seat seat = SeatOf(session);
+        if (!seat.room || hit.target != seat.slot) return;
+        TellOthers(
+            session,
+            [&](uint8_t) {
+                return ItemHitNotice{hit.user, hit.target, hit.kind, hit.passedOn};
+            },
+            kEveryone);
+    });
+    server.On<ItemEndReq>([](CSession& session, const ItemEndReq& ended) {
+        TellOthers(
+            session,
+            [&](uint8_t slot) {
+                return ItemEndNotice{slot, ended.kind};
+            },
+            kEveryone);
+    });
+    server.On<ItemCaughtReq>([](CSession&) {});
+    server.On<ShowTimeStartReq>([](CSession& session, const ShowTimeStartReq& start) {
+        TellOthers(session, [&](uint8_t slot) {
+            return ShowTimeNotice{
+                .slot = slot, .firstMove = start.firstMove, .moveCount = start.moveCount, .level = start.level};
+        });
+    });
 }
 
 }  // namespace
@@ -159,6 +221,7 @@ void EndStandInGame(CStandIn& server, StandInRoom& room) {
 }
 
 void ServePlay(CStandIn& server) {
+    ServeMatchAddOns(server);
     server.On<GameReadyReq>([&server](CSession& session) {
         const Seat seat = SeatOf(session);
         if (!seat.room) return;
@@ -173,7 +236,7 @@ void ServePlay(CStandIn& server) {
         StandInGame& game = server.State<StandInGames>().byRoom[seat.room->settings.roomNumber];
         game.match = true;
         game.stage = InStageMatchArea(session);
-        session.Send(RoundSong(server, request.round));
+        session.Send(RoundSong(server, *seat.room, request.round));
     });
     // A Kelpo replay gets its first song's keys again.
     server.On<ReplayKeysReq>([&server](CSession& session, const ReplayKeysReq& request) {

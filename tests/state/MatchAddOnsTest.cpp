@@ -1,0 +1,254 @@
+#include <gtest/gtest.h>
+
+#include "data/room/RoomData.h"
+#include "net/msg/Lobby.h"
+#include "net/msg/Play.h"
+#include "net/msg/PlayItems.h"
+#include "standin/Rooms.h"
+#include "state/StateMgr.h"
+#include "state/play/MatchItems.h"
+#include "state/play/MatchShowTime.h"
+#include "state/play/PlayScreen.h"
+#include "support/ClientTest.h"
+#include "support/Peer.h"
+#include "system/InstanceMgr.h"
+
+namespace {
+
+TEST(MatchItemRules, ATableIsReadRowByRowAndBytesThatNameNoItemOfTheirSlotGiveNothing) {
+    // Two rows of three: forward 3, self 12, backward 11; then a self slot with an attack, slot 3, a forward self item.
+    const Bytes bytes{2, 3, 0x03, 0x4C, 0x8B, 0x45, 0xC1, 0x0D};
+    const std::optional<RoomItemTable> table = ReadItemTable(bytes);
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->rowLength, 3);
+    EXPECT_EQ(table->items, (std::vector<uint8_t>{0x03, 0x4C, 0x8B, 0, 0, 0}));
+    // Fewer bytes than the rows and columns say, or no header at all.
+    EXPECT_FALSE(ReadItemTable(Bytes{2, 3, 1, 2, 3, 4, 5}));
+    EXPECT_FALSE(ReadItemTable(Bytes{1}));
+    EXPECT_TRUE(ReadItemTable(Bytes{0, 0}));
+}
+
+TEST(MatchItemRules, AnItemComesFromTheRowOfThePlaceAndNeverFromBeyondTheRow) {
+    RoomItemTable table{.rowLength = 2, .items = {0x01, 0x02, 0x4C, 0x83}};
+    CBoardItems items;
+    EXPECT_EQ(items.PickItem(table, 1, 1, 0), 0x83);
+    EXPECT_EQ(items.PickItem(table, 1, 0, 0), 0x4C);
+    // Column 2 of row 0 would be row 1's first byte; and row 2 is not in the table.
+    EXPECT_EQ(items.PickItem(table, 0, 2, 0), 0);
+    EXPECT_EQ(items.PickItem(table, 2, 0, 0), 0);
+    // The forward slot is still free, but its item must wait until the slot is enabled.
+    EXPECT_EQ(items.PickItem(table, 0, 0, 0), 0x01);
+    EXPECT_EQ(items.TakeItem(0), 0);
+    items.EnableItemSlot(0, true);
+    EXPECT_EQ(items.TakeItem(0), 1);
+}
+
+TEST(ShowTimeRules, TheLevelsGrowWithTheNotesAndTheGaugeDrainsBackToItsRest) {
+    const struct {
+        uint32_t notes;
+        ShowTime::Keys keys;
+    } kCases[] = {{0, {60, 92, 160}},     {199, {60, 92, 160}},    {200, {120, 184, 320}},
+                  {999, {300, 460, 800}}, {1199, {360, 552, 960}}, {5000, {420, 644, 1120}}};
+    for (const auto& [notes, keys] : kCases) EXPECT_EQ(ShowTime::MarkerKeysOf(notes), keys) << notes;
+
+    const ShowTime::Keys keys{60, 92, 160};
+    EXPECT_EQ(ShowTime::LevelOf(59, keys), ShowTime::kNoLevel);
+    EXPECT_EQ(ShowTime::LevelOf(60, keys), 0);
+    EXPECT_EQ(ShowTime::LevelOf(92, keys), 1);
+    EXPECT_EQ(ShowTime::LevelOf(160, keys), 2);
+
+    // A dance of ten seconds at a level of 300 over a rest of 100.
+    EXPECT_EQ(ShowTime::DrainedGauge(100, 300, 10000, 10000), 400);
+    EXPECT_EQ(ShowTime::DrainedGauge(100, 300, 5000, 10000), 250);
+    EXPECT_EQ(ShowTime::DrainedGauge(100, 300, 0, 10000), 100);
+    EXPECT_EQ(ShowTime::DrainedGauge(100, 300, -40, 10000), 100);
+}
+
+TEST(ShowTimeRules, ADanceClaimsGroupsUntilItsLimitAndStopsAtAGroupWithoutBeats) {
+    const std::vector<uint32_t> beats{8, 8, 8, 8, 0, 8};
+    const auto of = [&](size_t group) { return beats[group]; };
+    // 500 ms a beat: each group is 4 s; 8 s takes two groups, 12 s three, and 18 s stops at the empty group.
+    EXPECT_EQ(ShowTime::ClaimGroups(1, 8000, 500, of, beats.size()).groups, 2);
+    EXPECT_EQ(ShowTime::ClaimGroups(1, 12000, 500, of, beats.size()).ms, 12000);
+    const ShowTime::Claim last = ShowTime::ClaimGroups(1, 18000, 500, of, beats.size());
+    EXPECT_EQ(last.groups, 3);
+    EXPECT_EQ(last.ms, 12000);
+    EXPECT_EQ(ShowTime::ClaimGroups(4, 8000, 500, of, beats.size()).ms, 0);
+    EXPECT_EQ(ShowTime::ClaimGroups(6, 8000, 500, of, beats.size()).ms, 0);
+}
+
+TEST(ShowTimeRules, AStartCarriesItsGradesFourToAByte) {
+    const CMsg msg = ShowTimeStartReq{.firstMove = 4, .moveCount = 2, .level = 1, .grades = {3, 2, 1, 0, 3}};
+    EXPECT_EQ(Bytes(msg.Payload().begin(), msg.Payload().end()), (Bytes{4, 2, 1, 5, 0, 0, 0, 0x1B, 0x03}));
+    EXPECT_EQ(msg.As<ShowTimeStartReq>().grades, (std::vector<uint8_t>{3, 2, 1, 0, 3}));
+}
+
+/// The client and a second player, by hand on the stand-in, in the stand-in's first room with its computer players.
+class MatchAddOns : public CClientTest {
+protected:
+    void EnterMatch(RoomMode wireKind) {
+        Options().makeState = [](StateId id) {
+            return id == StateId::MatchRoom ? std::make_unique<IState>() : nullptr;
+        };
+        Play("include to-selection.txt");
+        CStandInRooms& rooms = Client().Server().State<CStandInRooms>();
+        const uint8_t number = rooms.All().begin()->first;
+        rooms.Find(number)->settings.roomKind = wireKind;
+        Send(IntoRoomReq{number});
+        Client().Expect("a seat", [] { return CRoomData::Get().m_byOwnSlot < kSeatCount; });
+        m_peer = std::make_unique<CPeer>(Client().Server(), "girlbea");
+        m_peer->Send(IntoRoomReq{number});
+        m_nPeerSlot = m_peer->Expect<IntoRoomAck>().settings.ownPlace;
+        m_nOwnSlot = CRoomData::Get().m_byOwnSlot;
+        Exchange();
+        CRoomData& room = CRoomData::Get();
+        room.m_playMode = PlayMode::Normal;
+        room.m_byDevice = InputDeviceMode::Keyboard;
+        room.m_byDifficulty = 0;
+        Client().RequestState(StateId::GameplayMatch);
+        Client().WaitState(StateId::GameplayMatch);
+        // The peer is ready once the client has asked for the songs, which begins the game.
+        Until("the songs", [this] { return Client().WasSent(MatchReadyReq::kId); });
+        m_peer->Send(MatchReadyReq{});
+        Until("the music", [this] { return Screen().Phase() == PlayPhase::Playing; });
+    }
+
+    CPlayScreen& Screen() { return dynamic_cast<CPlayScreen&>(*CStateMgr::Get().GetCurrentState()); }
+
+    /// The peer keeps up with the match: it loads at once and is done with each round as soon as it starts.
+    void Exchange(uint32_t ms = 100) {
+        for (uint32_t waited = 0; waited < ms; waited += 10) {
+            m_peer->Pump();
+            if (m_peer->Take<MatchStartNotice>()) m_peer->Send(GameReadyReq{});
+            if (m_peer->Take<GameStartNotice>() || m_peer->Take<NextRoundNotice>()) m_peer->Send(SongEndReq{});
+            Client().Wait(10);
+        }
+    }
+    void Until(std::string_view what, const std::function<bool()>& condition, uint32_t ms = 30000) {
+        for (uint32_t waited = 0; !condition(); waited += 50) {
+            if (waited >= ms) throw std::runtime_error(Format("waited in vain for %s", what));
+            Exchange(50);
+        }
+    }
+    /// The next such message that the peer hears, passing over those that `wanted` refuses.
+    template <MsgRecord Record>
+    Record PeerHears(const std::function<bool(const Record&)>& wanted = {}) {
+        std::optional<Record> heard;
+        Until("the peer hears it", [&] {
+            heard = m_peer->Take<Record>();
+            return heard && (!wanted || wanted(*heard));
+        });
+        return *heard;
+    }
+    /// Presses every lane now and then until the last round's results are shown.
+    void PlayToTheResults(const std::function<void()>& eachStep = {}) {
+        for (int step = 0; !Client().IsShown("st_ok"); ++step) {
+            ASSERT_LT(step, 4000) << "the match does not end";
+            if (eachStep) eachStep();
+            for (const ScanCode key : {kKeyLeft, kKeyDown, kKeyUp, kKeyRight}) Client().SetKey(key, true);
+            Exchange(60);
+            for (const ScanCode key : {kKeyLeft, kKeyDown, kKeyUp, kKeyRight}) Client().SetKey(key, false);
+            Exchange(180);
+        }
+    }
+
+    std::unique_ptr<CPeer> m_peer;
+    uint8_t m_nPeerSlot = 0, m_nOwnSlot = 0;
+};
+
+TEST_F(MatchAddOns, AnItemBattleGoesBothWaysThroughFiveRounds) {
+    EnterMatch(RoomMode::Battle);
+    // Kinds that are no attack, and attacks on somebody else, do nothing to the client.
+    for (const uint8_t kind : {0, 12, 16, 63}) Client().Push(ItemUseNotice{m_nPeerSlot, m_nOwnSlot, kind, 0});
+    Client().Push(ItemUseNotice{m_nPeerSlot, 9, 3, 0});
+    Exchange(2500);
+    EXPECT_FALSE(Client().WasSent(ItemHitReq::kId));
+    // The peer's attack warns for two seconds, then hits: the client says so and both hear it.
+    m_peer->Send(ItemUseReq{m_nPeerSlot, m_nOwnSlot, 3, 0});
+    Exchange(1000);
+    EXPECT_FALSE(Client().WasSent(ItemHitReq::kId));
+    Until("the hit", [this] { return Client().WasSent(ItemHitReq::kId); });
+    const ItemHitReq hit = Client().ExpectSent<ItemHitReq>();
+    EXPECT_EQ(hit.user, m_nPeerSlot);
+    EXPECT_EQ(hit.target, m_nOwnSlot);
+    EXPECT_EQ(hit.kind, 3);
+    EXPECT_EQ(PeerHears<ItemHitNotice>().kind, 3);
+    // The peer shields itself, which the client shows beside its place.
+    m_peer->Send(ItemUseReq{m_nPeerSlot, m_nPeerSlot, MatchItem::kShield, 0});
+    Exchange(300);
+    Shot("item-battle-attacked");
+
+    // The client picks up a shield from an item note of its place's row and uses it with Space.
+    const uint8_t own = m_nOwnSlot;
+    const RoomItemTable& table = CRoomData::Get().m_aItemTable[0];
+    const auto place = static_cast<size_t>(Screen().PlaceOfSlot(own));
+    size_t column = 0;
+    while (column < table.rowLength && table.items[place * table.rowLength + column] != 0x4C) ++column;
+    ASSERT_LT(column, table.rowLength);
+    ASSERT_EQ(Screen().Board()->Engine().PickItem(place, column, 0), 0x4C);
+    Client().Key(kKeySpace);
+    const ItemUseReq shield = Client().ExpectSent<ItemUseReq>();
+    EXPECT_EQ(shield.target, own);
+    EXPECT_EQ(shield.kind, MatchItem::kShield);
+    EXPECT_EQ(PeerHears<ItemUseNotice>([&](const ItemUseNotice& used) { return used.user == own; }).kind,
+              MatchItem::kShield);
+
+    // The attack's eight seconds end with the share of good notes; the peer hears of it.
+    Until("the end of the attack", [this] { return Client().WasSent(ItemEndReq::kId); });
+    EXPECT_EQ(Client().ExpectSent<ItemEndReq>().kind, 3);
+    EXPECT_EQ(PeerHears<ItemEndNotice>().slot, own);
+    // The shield catches the next attack; one passed on by another's item is not caught again.
+    m_peer->Send(ItemUseReq{m_nPeerSlot, own, 5, 0});
+    Until("the catch", [this] { return Client().WasSent(ItemCaughtReq::kId); });
+    m_peer->Send(ItemUseReq{m_nPeerSlot, own, 6, 1});
+    Until("the passed-on hit", [this] { return Client().WasSent(ItemHitReq::kId); });
+    EXPECT_EQ(Client().ExpectSent<ItemHitReq>().passedOn, 1);
+    Shot("item-battle-shielded");
+
+    PlayToTheResults();
+    Exchange(1000);
+    Shot("item-battle-results");
+    Client().Click("st_ok");
+    Client().WaitState(StateId::MatchRoom);
+}
+
+TEST_F(MatchAddOns, AShowTimeMatchDancesTheLevelsThatTheNotesFillForBothPlayers) {
+    EnterMatch(RoomMode::ShowTime);
+    ASSERT_TRUE(CRoomData::Get().m_bShowTime);
+    // Perfect notes fill the gauge to a level, which invites the dance. The sample's songs are short, so the gauge
+    // starts just below the first level.
+    Screen().OwnDancer()->m_nLevelGauge = ShowTime::MarkerKeysOf(Screen().Board()->Engine().GetNoteCount())[0] - 2;
+    Screen().Board()->Engine().SetAutoPlay(true);
+    Until("a level", [this] { return Client().IsShown("space"); });
+    Shot("showtime-level");
+    Client().Key(kKeySpace);
+    const ShowTimeStartReq start = Client().ExpectSent<ShowTimeStartReq>();
+    EXPECT_EQ(start.firstMove, Screen().MoveIndex() + 1);
+    EXPECT_GT(start.moveCount, 0);
+    EXPECT_FALSE(start.grades.empty());
+    const ShowTimeNotice heard = PeerHears<ShowTimeNotice>();
+    EXPECT_EQ(heard.slot, m_nOwnSlot);
+    EXPECT_EQ(heard.firstMove, start.firstMove);
+    EXPECT_EQ(heard.level, start.level);
+    EXPECT_FALSE(Client().IsShown("space"));
+    EXPECT_TRUE(Screen().Board()->Engine().Play().showTime);
+
+    // The peer dances too, over the next groups, at its first level.
+    CStageDancer& peer = *Screen().Cast()->DancerOfSlot(m_nPeerSlot);
+    m_peer->Send(ShowTimeStartReq{.firstMove = static_cast<uint8_t>(Screen().MoveIndex() + 1), .moveCount = 2});
+    Until("the peer's dance", [&] { return peer.m_pattern.group == peer.m_pPatternTable[0].GetGroup(0); });
+    // The own dance drains the gauge back to what it held above its level.
+    const int32_t before = Screen().OwnDancer()->m_nLevelGauge;
+    Exchange(2000);
+    Shot("showtime-dance");
+    EXPECT_LT(Screen().OwnDancer()->m_nLevelGauge, before);
+    Until("the end of the dance", [this] { return !Screen().Board()->Engine().Play().showTime; });
+
+    PlayToTheResults([this] { Screen().Board()->Engine().SetAutoPlay(true); });
+    Exchange(1000);
+    Shot("showtime-results");
+    Client().Click("st_ok");
+    Client().WaitState(StateId::MatchRoom);
+}
+
+}  // namespace
