@@ -184,7 +184,7 @@ TEST_F(CGamePlayVQTest, EveryVariantIsPlayedToItsResultsAndBackToTheRoom) {
         StartGame(kind);
         EXPECT_EQ(Screen().Variant(), kind > 9 ? 0 : kind);
         PlayUntil([this] { return ResultsReady(); }, kind == 0 ? "vq-normal" : kind == 7 ? "vq-pet" : "");
-        Client().ExpectSent(VQResultReq::kId);
+        Client().ExpectSent(ResultRowsReq::kId);
         // The computer players scored on the ranking board: by bar, or by bonus in the sync and crazy modes. (In the
         // family mode the own player types only in the family's turns, and they answer the own bars.)
         if (kind != 9) {
@@ -256,7 +256,7 @@ TEST_F(CGamePlayVQTest, ASpectatorWatchesWithoutPlayingAndSeesTheResults) {
     PlayUntil([this] { return Client().IsShown("ok"); }, "vq-spectating");
     EXPECT_TRUE(Client().IsShown("AudiLabel"));
     EXPECT_FALSE(Client().WasSent(VQBarReport::kId));
-    Client().ExpectSent(VQResultReq::kId);
+    Client().ExpectSent(ResultRowsReq::kId);
     // A spectator keeps no replay, whatever is pressed.
     Client().Expect("the rows", [this] { return !Client().Control("ok").IsDisabled(); });
     Client().Click("saverecord");
@@ -314,10 +314,10 @@ TEST_F(CGamePlayVQTest, AGameAtALevelWithATaskNamesTheTaskInTheResults) {
     EnterRoom();
     CRoomData& room = CRoomData::Get();
     room.GetPlayer(room.m_byOwnSlot)->m_wLevel = 3;
-    Client().Mute(VQResultReq::kId);
+    Client().Mute(ResultRowsReq::kId);
     StartGame(0);
     PlayUntil([this] { return Client().IsShown("ok"); });
-    EXPECT_EQ(Client().ExpectSent<VQResultReq>().taskFree, 0);
+    EXPECT_EQ(Client().ExpectSent<ResultRowsReq>().taskFree, 0);
     Client().Push(VQResultsNotice::Of({{.slot = room.m_byOwnSlot, .placement = 1, .taskOpen = 1}}, false, 0));
     Client().Expect("the task", [this] { return Client().IsShown("MissionDlg"); });
     Client().ExpectText("Mission0", "完成一首3级的歌曲，");
@@ -327,7 +327,7 @@ TEST_F(CGamePlayVQTest, AGameAtALevelWithATaskNamesTheTaskInTheResults) {
 
 TEST_F(CGamePlayVQTest, TheResultsCloseByThemselvesWhenNoRowComes) {
     EnterRoom();
-    Client().Mute(VQResultReq::kId);
+    Client().Mute(ResultRowsReq::kId);
     StartGame(7);
     PlayUntil([this] { return Client().IsShown("ok"); });
     EXPECT_TRUE(Client().Control("ok").IsDisabled());

@@ -114,7 +114,7 @@ TEST_F(CStageMatchTest, FiveStagesPassedWinTheChallenge) {
         PlayUntil([this] { return Client().WasSent(SongEndReq::kId); }, round == 1 ? "stage-match-round-2" : "");
         Client().ExpectSent(SongEndReq::kId);
         Client().Expect("the round's result", [this] { return Client().IsShown("stage_continute"); });
-        Client().ExpectSent(StageRowsReq::kId);
+        Client().ExpectSent(ResultRowsReq::kId);
         if (round == 0) Shot("stage-match-passed-choice");
         Client().Click("stage_continute");
         Client().ExpectSent(StageChoiceReq::kId, std::array<uint8_t, 1>{1});
@@ -123,7 +123,7 @@ TEST_F(CStageMatchTest, FiveStagesPassedWinTheChallenge) {
     }
     PlayUntil([this] { return DialogUp(); });
     EXPECT_FALSE(Client().WasSent(SongEndReq::kId));
-    Client().ExpectSent(StageRowsReq::kId);
+    Client().ExpectSent(ResultRowsReq::kId);
     Client().Expect("the table", [this] { return Client().IsShown("stage_OK"); });
     EXPECT_FALSE(Client().IsShown("stage_continute"));
     Client().Click("stage_OK");

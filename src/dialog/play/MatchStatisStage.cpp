@@ -91,7 +91,7 @@ void CMatchStatisStage::Load() {
         Find<CCtlLabel>(Format("nick%d", row)).With([](CCtlLabel& nick) { nick.SetText(""); });
     }
     OnMessage(this, &CMatchStatisStage::OnStagePrize);
-    Send(StageRowsReq{});
+    Send(ResultRowsReq{.stageMatch = 1});
 }
 
 void CMatchStatisStage::SetStagePassed(bool passed) {

@@ -47,7 +47,7 @@ void CStatisticDlg_VQ::Load() {
     });
     // Whatever comes or does not, the dialog ends by itself.
     m_nCloseAt = LocalTime().Now();
-    Send(VQResultReq{.taskFree = m_setup.taskFree});
+    Send(ResultRowsReq{.taskFree = m_setup.taskFree});
 }
 
 void CStatisticDlg_VQ::AddRow(const VQResultRow& row, int index, const std::string& name, uint8_t team, bool own) {

@@ -81,13 +81,13 @@ struct VQPetBarPass {
     void Fields(CFieldIo& io) { io(slot); }
 };
 
-/// The client's ask for the results, when its result dialog opens.
-struct VQResultReq {
+/// A result dialog is up and asks for its rows: a stage match's round with 1 first, a key-sequence game with 0.
+struct ResultRowsReq {
     static constexpr MsgId kId = 4016;
-    uint8_t zero = 0;
+    uint8_t stageMatch = 0;
     uint8_t taskFree = 0;  ///< 1 when the own level has no task pending.
 
-    void Fields(CFieldIo& io) { io(zero, taskFree); }
+    void Fields(CFieldIo& io) { io(stageMatch, taskFree); }
 };
 
 /// One player's line of a key-sequence game's results. The pet's three fields come only in the pet modes.

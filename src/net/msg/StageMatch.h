@@ -1,17 +1,10 @@
 #pragma once
 
+#include "net/msg/KeySeq.h"
 #include "net/msg/Shapes.h"
 
 // The stage match: five rounds against the stage's computer dancer, each with a target score. After each round the
 // server says who has passed; the result dialog asks whether to go on.
-
-/// The result dialog is up and waits for the round's rows.
-struct StageRowsReq {
-    static constexpr MsgId kId = 4016;
-    uint8_t first = 1, second = 0;
-
-    void Fields(CFieldIo& io) { io(first, second); }
-};
 
 /// The player's choice after a round: 1 to go on to the next, 0 to stop.
 struct StageChoiceReq {

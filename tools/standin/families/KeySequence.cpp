@@ -100,9 +100,10 @@ void ServeKeySequence(CStandIn& server) {
                                       .score = ScoreOf(report.grade, static_cast<uint8_t>(report.petLevel)),
                                       .weight = report.weight});
     });
-    server.On<VQResultReq>([&server](CSession& from) {
+    server.On<ResultRowsReq>([&server](CSession& from, const ResultRowsReq& request) {
         StandInRoom* room = server.State<CStandInRooms>().RoomOf(PlayerOf(from));
-        if (!room) return;
+        // A stage match's dialog asks in the same words; its family answers it.
+        if (!room || request.stageMatch != 0) return;
         auto& games = server.State<VQGames>().byRoom;
         auto& rows = games[room->settings.roomNumber];
         const bool pet = room->settings.keySeqKind == 7 || room->settings.keySeqKind == 8;

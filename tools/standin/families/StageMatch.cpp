@@ -145,7 +145,7 @@ void ServeStageMatch(CStandIn& server) {
         }
         EndChallenge(*seat.room, game);
     });
-    server.On<StageRowsReq>([](CSession& session) {
+    server.On<ResultRowsReq>([](CSession& session) {
         const StageSeat seat = SeatOf(session);
         if (!seat.game) return;
         StageGame& game = *seat.game;
