@@ -401,6 +401,21 @@ TEST_F(CGameplayTest, AMatchOfOneEndsWhenThePlayerIsOut) {
     Client().ExpectText("st_name0", "Ann");
 }
 
+TEST_F(CGameplayTest, TheResultsRaiseTheLevelOfThePlayersWhoGainedOne) {
+    EnterRoom(true);
+    StartGame({"solo", ChartFamily::Normal, PlayMode::Normal});
+    Client().RequestState(StateId::GameplayMatch);
+    Client().WaitState(StateId::GameplayMatch);
+    Client().ExpectSent(GameReadyReq::kId);
+    const uint8_t own = CRoomData::Get().m_byOwnSlot;
+    CPlayerInfo* player = CRoomData::Get().GetPlayer(own);
+    ASSERT_NE(player, nullptr);
+    const uint16_t level = player->m_wLevel;
+    Client().Push(GameResultsNotice::Of({{.place = own, .rank = 1, .levelGain = 2}}, {}));
+    Client().Expect("the results", [this] { return Client().IsShown("st_ok"); });
+    EXPECT_EQ(player->m_wLevel, level + 2);
+}
+
 TEST_F(CGameplayTest, ADamagedChartIsReportedAndLeadsBackToTheRoom) {
     EnterRoom();
     StartGame({"damaged", ChartFamily::Normal, PlayMode::Normal});

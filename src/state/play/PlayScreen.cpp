@@ -517,10 +517,12 @@ void CPlayScreen::ShowResults(const std::vector<GameResultEntry>& results, State
     std::vector<TeamResult> teams;
     for (const GameResultEntry& entry : results) {
         // The team that the seat had at the start, or that its player has; an empty seat has none to list.
-        const CPlayerInfo* player = room.GetPlayer(entry.place);
+        CPlayerInfo* player = room.GetPlayer(entry.place);
         const uint8_t team = entry.place < kSeatCount ? room.m_aRoster[entry.place].team : RosterEntry::kNobody;
-        if (team != RosterEntry::kNobody) teams.push_back({entry, static_cast<Team>(team & 3)});
-        else if (player) teams.push_back({entry, player->m_byTeam});
+        if (team == RosterEntry::kNobody && !player) continue;
+        teams.push_back({entry, team != RosterEntry::kNobody ? static_cast<Team>(team & 3) : player->m_byTeam});
+        // The levels that the game has earned show in the room afterwards.
+        if (player) player->m_wLevel = static_cast<uint16_t>(player->m_wLevel + entry.levelGain);
     }
     m_recording.OnEnd();
     const std::vector<GameResultEntry> entries = OrderResults(std::move(teams), m_roomKind);
