@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
@@ -87,6 +88,13 @@ TEST(VQRules, WinsPetBarsVariantsAndCeremonyPlaces) {
     EXPECT_EQ(CeremonyPlaces(5)[1].y, 21);
 }
 
+TEST(VQRules, FamilyTurnsGoToTheTeamsSeatsInOrder) {
+    using Turns = std::array<std::array<uint8_t, 3>, 2>;
+    const uint8_t teams[] = {1, 2, 0, 1, 2, 1, 1};
+    EXPECT_EQ(FamilyTurnSlotsOf(teams), (Turns{{{0, 3, 5}, {1, 4, 255}}}));
+    EXPECT_EQ(FamilyTurnSlotsOf({}), (Turns{{{255, 255, 255}, {255, 255, 255}}}));
+}
+
 /// The client in the stand-in's first room, with its computer players, on a screen that stands for the room.
 class CGamePlayVQTest : public CClientTest {
 protected:
@@ -111,10 +119,10 @@ protected:
 
     /// What the room does with the server's start of a key-sequence game. A spectator watches from place 7, which the
     /// stand-in does not know of.
-    void StartGame(uint8_t kind, bool watching = false) {
+    void StartGame(uint8_t kind, bool watching = false, int32_t song = kSong) {
         CRoomData& room = CRoomData::Get();
         room.m_byKeySeqKind = kind;
-        room.m_nKeySeqSongId = kSong;
+        room.m_nKeySeqSongId = song;
         if (watching) room.m_byOwnSlot = kWatchingPlace;
         ServerRoom().settings.keySeqKind = kind;
         Client().RequestState(StateId::GamePlayVQ);
@@ -139,7 +147,8 @@ protected:
     /// Types the front row of each bar in its first half and presses Space just before the judge point, as a good
     /// player does, until `done`.
     void PlayWell(const std::function<bool()>& done, std::string_view shot = {}) {
-        const std::map<int32_t, ScanCode> codes = {{2, kKeyPad2}, {4, kKeyPad4}, {6, kKeyPad6}, {8, kKeyPad8},
+        const std::map<int32_t, ScanCode> codes = {{1, kKeyPad1}, {3, kKeyPad3}, {7, kKeyPad7}, {9, kKeyPad9},
+                                                   {2, kKeyPad2}, {4, kKeyPad4}, {6, kKeyPad6}, {8, kKeyPad8},
                                                    {12, kKeyS},   {14, kKeyA},   {16, kKeyD},   {18, kKeyW}};
         int32_t typedBar = -1, pressedBar = -1;
         for (int frame = 0; !done(); ++frame) {
@@ -246,6 +255,36 @@ TEST_F(CGamePlayVQTest, TypedStepsAreDancedAndScoredAndAPlayerWhoLeavesLeavesThe
     Client().Click("ok");
     Client().WaitState(StateId::Room);
     EXPECT_EQ(ReplayCount(), 1);
+}
+
+TEST_F(CGamePlayVQTest, InTheFamilyModeTheOwnPlayerTypesInTheOwnTeamsTurns) {
+    EnterRoom();
+    CRoomData& room = CRoomData::Get();
+    // The seats alternate between the two families.
+    uint8_t team = 1;
+    std::array<uint8_t, kSeatCount> teams{};
+    teams.fill(RosterEntry::kNobody);
+    for (size_t seat = 0; seat < kSeatCount; ++seat) {
+        if (CPlayerInfo* player = room.GetPlayer(seat)) {
+            player->m_byTeam = static_cast<Team>(team);
+            teams[seat] = team;
+            team = team == 1 ? 2 : 1;
+        }
+    }
+    // The family starts at level 6, whose steps only a song of more than 15 bars gets.
+    StartGame(9, false, 3);
+    EXPECT_EQ(room.m_aFamilyTurnSlots, FamilyTurnSlotsOf(teams));
+    const uint8_t own = room.m_byOwnSlot;
+    EXPECT_TRUE(std::ranges::count(room.m_aFamilyTurnSlots[0], own) +
+                std::ranges::count(room.m_aFamilyTurnSlots[1], own));
+    PlayWell([this] { return ResultsReady(); }, "vq-family");
+    const auto report = Client().ExpectSent<VQBarReport>();
+    EXPECT_EQ(report.slot, own);
+    EXPECT_LT(report.grade, 4);
+    Client().Click("ok");
+    Client().WaitState(StateId::Room);
+    // The turns went with the game.
+    EXPECT_EQ(room.m_aFamilyTurnSlots, FamilyTurnSlotsOf({}));
 }
 
 TEST_F(CGamePlayVQTest, ASpectatorWatchesWithoutPlayingAndSeesTheResults) {

@@ -161,3 +161,15 @@ std::optional<MissionHint> MissionHintOf(int level) {
 bool IsOrdinaryLevel(int level) {
     return level < kFirstTaskLevel || !MissionHintOf(level);
 }
+
+std::array<std::array<uint8_t, 3>, 2> FamilyTurnSlotsOf(std::span<const uint8_t> teamsBySeat) {
+    std::array<std::array<uint8_t, 3>, 2> turns{{{255, 255, 255}, {255, 255, 255}}};
+    std::array<size_t, 2> filled{};
+    for (size_t seat = 0; seat < teamsBySeat.size(); ++seat) {
+        const uint8_t team = teamsBySeat[seat];
+        if (team != 1 && team != 2) continue;
+        const size_t side = team - 1u;
+        if (filled[side] < 3) turns[side][filled[side]++] = static_cast<uint8_t>(seat);
+    }
+    return turns;
+}

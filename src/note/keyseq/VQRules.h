@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
@@ -56,3 +57,7 @@ std::span<const Vec2> CeremonyPlaces(size_t dancers);
 /// The gift kinds of the ceremony: A the red bags and roses, B the big red bags and chocolates.
 enum class GiftKind { None, A, B };
 GiftKind GiftKindOf(int32_t code);
+
+/// The family mode's turns when the room has none: the first dancer of each of the three turns is the next seat of
+/// team 1 in seat order, the second dancer the next seat of team 2; a turn without a dancer holds 255.
+std::array<std::array<uint8_t, 3>, 2> FamilyTurnSlotsOf(std::span<const uint8_t> teamsBySeat);

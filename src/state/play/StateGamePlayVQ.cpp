@@ -73,11 +73,27 @@ bool HasPassed(uint32_t now, uint32_t time) {
 
 CStateGamePlay_VQ::CStateGamePlay_VQ() : m_nVariant(VQVariantOf(CRoomData::Get().m_byKeySeqKind)) {}
 
-CStateGamePlay_VQ::~CStateGamePlay_VQ() = default;
+CStateGamePlay_VQ::~CStateGamePlay_VQ() {
+    if (m_bOwnFamilyTurns) CRoomData::Get().m_aFamilyTurnSlots = FamilyTurnSlotsOf({});
+}
+
+void CStateGamePlay_VQ::TakeFamilyTurns() {
+    CRoomData& room = CRoomData::Get();
+    const auto noTurns = FamilyTurnSlotsOf({});
+    if (m_nVariant != 9 || room.m_aFamilyTurnSlots != noTurns) return;
+    std::array<uint8_t, kSeatCount> teams;
+    for (size_t seat = 0; seat < kSeatCount; ++seat) {
+        const CPlayerInfo* player = room.GetPlayer(seat);
+        teams[seat] = player ? static_cast<uint8_t>(player->m_byTeam) : RosterEntry::kNobody;
+    }
+    room.m_aFamilyTurnSlots = FamilyTurnSlotsOf(teams);
+    m_bOwnFamilyTurns = true;
+}
 
 void CStateGamePlay_VQ::Load2DInterface() {
     LoadPlayLayout(VQLayoutOf(m_nVariant));
     CUIPicMgr::Get().LoadPics(VQResultFolderOf(m_nVariant));
+    TakeFamilyTurns();
     const CRoomData& room = CRoomData::Get();
     m_picked = CStepPicker::ForRoom().GetPicked();
     m_pPlay = CreateVQPlay(m_nVariant, m_picked, std::make_unique<CVQBoard>(std::make_unique<CVQBoardPainter>()));

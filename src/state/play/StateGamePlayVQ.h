@@ -46,6 +46,8 @@ private:
     void Render() override;
     void Leave() override;
 
+    /// Seats the family turns from the seats' teams when the room holds none.
+    void TakeFamilyTurns();
     void StartSong();
     void OnGameStart(uint32_t startTime);
     void OnJudgeResult(const VQBarFields& bar);
@@ -103,4 +105,5 @@ private:
     uint32_t m_nRingRefreshStamp = 0;
     bool m_bRecording = false;
     bool m_bRowsShownReported = false;
+    bool m_bOwnFamilyTurns = false;  ///< The family turns were taken from the seats' teams here, and go with the game.
 };
