@@ -4,7 +4,9 @@
 #include "dialog/lobby/RiskResultDlg.h"
 #include "net/msg/Hall.h"
 #include "net/msg/Item.h"
+#include "net/msg/Lobby.h"
 #include "net/msg/Mail.h"
+#include "net/msg/Room.h"
 #include "state/common/OwnPanel.h"
 #include "state/hall/HallNotices.h"
 #include "state/hall/HallTrips.h"
@@ -167,3 +169,14 @@ TEST_F(CClientTest, TheHallKeepsTheLoveHousesPlantsAndPassesOverStrangePots) {
 }
 
 }  // namespace
+
+TEST_F(CClientTest, AwayFromItsRoomsTheHallLeavesALevelRefusalUnexplained) {
+    Play("include to-hall.txt");
+    Client().Push(IntoRoomAck{1, JoinRefusal::kLevelTooLow});
+    Play("wait 100\nexpect-no-box");
+    Client().Push(IntoRoomAck{1, JoinRefusal::kNoSuchRoom});
+    Client().ExpectBox("该舞台不存在");
+    Play("click Dialog-Close\nexpect-no-box\nwait 500\nclick-at 440 300\nexpect-text roomname0 \"一起来跳舞\"");
+    Client().Push(IntoRoomAck{1, JoinRefusal::kLevelTooLow});
+    Client().ExpectBox("至少需要10级才可进入该房间，请继续加油吧");
+}

@@ -102,7 +102,7 @@ void CRoomJoin::OnJoinStageAck(const IntoRoomAck& ack) {
         OnEntered.Invoke();
     } else if (m_search) {
         SearchStage();
-    } else {
+    } else if (ack.reason != JoinRefusal::kLevelTooLow || m_roomsShown()) {
         kJoinRefusals.Show(ack.reason);
     }
 }

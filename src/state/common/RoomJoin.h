@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <set>
 
 #include "2DControl/dialog/UiScope.h"
@@ -22,6 +23,8 @@ public:
     /// Does nothing until the list of rooms is complete.
     void CreateRoom();
     void ShowInformation(uint8_t number);
+    /// Whether the screen shows its rooms now; away from them a refusal for want of level is not explained.
+    void ShowsRoomsWhen(std::function<bool()> shown) { m_roomsShown = std::move(shown); }
 
     /// The room data already describes the room.
     CDelegateList<> OnEntered;
@@ -42,5 +45,6 @@ private:
 
     CRoomTable& m_table;
     std::optional<Search> m_search;
+    std::function<bool()> m_roomsShown = [] { return true; };
     bool m_bJoining = false;
 };
