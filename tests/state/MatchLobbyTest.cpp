@@ -84,6 +84,13 @@ TEST_F(CClientTest, TheMatchLobbyListsDanceMatPlayersFirstAndKeepsTheRowsOfFrien
     EXPECT_EQ(list->GetCellText(1, 2), "S1");
     EXPECT_EQ(list->GetCellText(1, 3), "大厅");
     EXPECT_FALSE(Client().WasSent(FriendListReq::kId));
+    // A move into a room rewrites the same columns.
+    Client().Push(UserStatusNotice{"Typist", 7});
+    Play("wait 50");
+    const int typist = list->FindItem("Typist");
+    EXPECT_EQ(list->GetCellText(typist, 3), "007");
+    EXPECT_EQ(list->GetCellText(typist, 4), "Typist");
+    EXPECT_EQ(list->GetCellText(typist, 5).value_or(""), "");
 
     // 阿峰 is a friend of the stand-in's players.
     Client().Push(ChannelLeaveNotice{"阿峰"});

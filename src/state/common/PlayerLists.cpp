@@ -231,10 +231,11 @@ void CPlayerLists::OnUserStatusAck(const UserStatusNotice& notice) {
     player->m_inEffect[BagPosition::Status] = notice.statusItem;
     for (const PlayerTab tab : {PlayerTab::All, PlayerTab::Friends, PlayerTab::Family}) {
         const CPlayerRow row = RowOf(tab, player->m_szName);
-        const int nameColumn = tab == PlayerTab::All ? UserColumn::kName : Column::kName;
+        const bool everyone = tab == PlayerTab::All;
+        const int nameColumn = everyone ? UserNameColumn() : Column::kName;
         row.SetText(nameColumn, player->m_szName);
         row.SetStatusPicture(nameColumn, *player);
-        row.SetLocationCell(tab == PlayerTab::All ? UserColumn::kLocation : Column::kLocation, *player);
+        row.SetLocationCell(everyone && m_style.relations ? UserColumn::kLocation : Column::kLocation, *player);
     }
 }
 
@@ -242,7 +243,8 @@ void CPlayerLists::OnLevelHiding(const LevelHidingNotice& notice) {
     CPlayerInfo* player = CPlayerInfoMgr::Get().FindPlayer(notice.name);
     if (!player) return;
     player->m_inEffect[BagPosition::LevelHiding] = notice.card;
-    RowOf(PlayerTab::All, player->m_szName).SetLevelCell(UserColumn::kLevel, *player);
+    RowOf(PlayerTab::All, player->m_szName)
+        .SetLevelCell(m_style.relations ? UserColumn::kLevel : Column::kLevel, *player);
 }
 
 void CPlayerLists::UpdatePromoterFlags(const PromoterFlagsNotice& notice) {
@@ -250,7 +252,8 @@ void CPlayerLists::UpdatePromoterFlags(const PromoterFlagsNotice& notice) {
     if (!player) return;
     player->m_byStudent = notice.student;
     player->m_byPromoter = notice.promoter;
-    RowOf(PlayerTab::All, player->m_szName).SetRolePicture(UserColumn::kRole, *player);
+    // Without relations the column holds the gender.
+    if (m_style.relations) RowOf(PlayerTab::All, player->m_szName).SetRolePicture(UserColumn::kRole, *player);
 }
 
 void CPlayerLists::OnFriendList(const FriendListAck& ack) {
@@ -295,6 +298,10 @@ void CPlayerLists::AppendToBlacklist(const std::string& name) {
     else AppendOffline(PlayerTab::Blacklist, name, m_style.offlineOther);
 }
 
+int CPlayerLists::UserNameColumn() const {
+    return m_style.relations ? UserColumn::kName : Column::kName;
+}
+
 CPlayerRow CPlayerLists::Append(PlayerTab tab, std::string_view name) const {
     return CPlayerRow::Append(List(tab), name, m_style.pictures);
 }
@@ -306,6 +313,6 @@ void CPlayerLists::AppendOffline(PlayerTab tab, std::string_view name, Color col
 void CPlayerLists::RefreshOwnStatus() const {
     const CPlayerInfo* own = OwnPlayer();
     if (const CPlayerRow row = own ? RowOf(PlayerTab::All, own->m_szName) : CPlayerRow{nullptr, -1}) {
-        row.SetStatusPicture(UserColumn::kName, *own);
+        row.SetStatusPicture(UserNameColumn(), *own);
     }
 }

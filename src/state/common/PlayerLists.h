@@ -67,6 +67,8 @@ private:
     CPlayerRow RowOf(PlayerTab tab, std::string_view name) const {
         return CPlayerRow::Find(List(tab), name, m_style.pictures);
     }
+    /// Of the list of everyone, which has other columns when relations are shown.
+    int UserNameColumn() const;
     CPlayerRow Append(PlayerTab tab, std::string_view name) const;
     void AppendOffline(PlayerTab tab, std::string_view name, Color color) const;
     void Clear(PlayerTab tab) const;
