@@ -109,6 +109,15 @@ TEST_F(CClientTest, TheMatchLobbyAsksForMailEveryFiveMinutes) {
     Play("wait 3000\nexpect-sent 6000");
 }
 
+TEST_F(CClientTest, TheMatchLobbyExplainsOnlyTheRefusalsOfItsOwnRooms) {
+    Play("mute 2500\ninclude to-match-lobby.txt");
+    Client().Push(CreateRoomAck{.result = CreateRefusal::kHouseDissolving});
+    Client().Push(IntoRoomAck{.result = -1, .reason = -5});
+    Play("frame 100\nexpect-no-box");
+    Client().Push(CreateRoomAck{.result = CreateRefusal::kLevelTooLow});
+    Client().ExpectBox("至少需要10级才可创建此房间，请继续加油吧");
+}
+
 /// The partner match is reached by the server's call, which the selection screen follows.
 void EnterPartnerMatch(CHarness& client) {
     CRoomData::Get().m_wSavedAreaId = Area::kPartnerMatch;

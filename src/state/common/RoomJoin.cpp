@@ -109,7 +109,7 @@ void CRoomJoin::OnJoinStageAck(const IntoRoomAck& ack) {
 
 void CRoomJoin::OnCreateStageAck(const CreateRoomAck& ack) {
     if (ack.result == 0) OnEntered.Invoke();
-    else kCreateRefusals.Show(ack.result);
+    else if (m_bHouseRooms || ack.result != CreateRefusal::kHouseDissolving) kCreateRefusals.Show(ack.result);
 }
 
 void CRoomJoin::OnStageInviteNotify(const StageInviteNotice& notice) {

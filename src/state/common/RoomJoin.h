@@ -25,6 +25,8 @@ public:
     void ShowInformation(uint8_t number);
     /// Whether the screen shows its rooms now; away from them a refusal for want of level is not explained.
     void ShowsRoomsWhen(std::function<bool()> shown) { m_roomsShown = std::move(shown); }
+    /// Where no love-house room can be made, a refusal that concerns one is not explained.
+    void OffersHouseRooms(bool offered) { m_bHouseRooms = offered; }
 
     /// The room data already describes the room.
     CDelegateList<> OnEntered;
@@ -47,4 +49,5 @@ private:
     std::optional<Search> m_search;
     std::function<bool()> m_roomsShown = [] { return true; };
     bool m_bJoining = false;
+    bool m_bHouseRooms = true;
 };

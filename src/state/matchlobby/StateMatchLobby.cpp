@@ -122,6 +122,7 @@ void CStateMatchLobby::BindControls() {
     Listen(m_menu.OnWhisper, [this](const std::string& name) { Whisper(name); });
     Listen(m_chat.OnSpeakerClick, [this](const std::string& name) { Whisper(name); });
     Listen(m_join.OnEntered, [this] { EnterRoom(); });
+    m_join.OffersHouseRooms(false);
 
     const auto bonus = Find<CCtlNumLabel>("bonus").SetVisible(m_wKind != Area::kStageMatch);
     bonus.Call(&CCtlNumLabel::ShowValue, 0u);
