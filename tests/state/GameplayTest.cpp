@@ -71,6 +71,19 @@ protected:
         Client().RequestState(StateId::Gameplay);
     }
 
+    /// A normal game in the room, played until the screen has reached its third dance step.
+    CPlayScreen& PlayToThirdStep() {
+        EnterRoom();
+        StartGame({"progress", ChartFamily::Normal, PlayMode::Normal});
+        Client().WaitState(StateId::Gameplay);
+        Client().ExpectSent(GameReadyReq::kId);
+        auto& screen = dynamic_cast<CPlayScreen&>(*CStateMgr::Get().GetCurrentState());
+        Client().Expect("the go", [this] { return !Client().TextOf("nick2").empty(); });
+        for (int waits = 0; screen.MoveIndex() < 3 && waits < 100; ++waits) Client().Wait(500);
+        EXPECT_GE(screen.MoveIndex(), 3);
+        return screen;
+    }
+
     /// Presses every lane on every half beat until the song has ended.
     void PlayThrough(const GameCase& game) {
         Client().WaitState(StateId::Gameplay);
@@ -462,6 +475,29 @@ TEST_F(CGameplayTest, F2ChangesTheCameraAndAPlayerWhoLeavesLeavesTheStandings) {
     EXPECT_FALSE(Client().BoxText());
     EXPECT_TRUE(Client().IsShown("lookerTitle"));
     Shot("gameplay-spectator-listed");
+}
+
+TEST_F(CGameplayTest, AnotherPlayersProgressAddsTheirBestGradesToTheirDancer) {
+    CPlayScreen& screen = PlayToThirdStep();
+    const uint8_t other = CRoomData::Get().m_byOwnSlot == 0 ? 1 : 0;
+    CStageDancer& dancer = *screen.Cast()->DancerOfSlot(other);
+    const int32_t perfects = dancer.m_nGradeTallies[0];
+    Client().Push(StepProgressNotice{.place = other, .step = -1, .life = dancer.m_nLife, .tallies = {.perfect = 5}});
+    Client().Expect("the perfects", [&] { return dancer.m_nGradeTallies[0] == perfects + 5; });
+}
+
+TEST_F(CGameplayTest, ALateProgressReportIsDancedAtOnceJoiningTheGroupBeingDanced) {
+    CPlayScreen& screen = PlayToThirdStep();
+    const uint8_t other = CRoomData::Get().m_byOwnSlot == 0 ? 1 : 0;
+    CStageDancer& dancer = *screen.Cast()->DancerOfSlot(other);
+    const int step = screen.MoveIndex();
+    const MotionGroup* now = screen.Motions().GetGroup(static_cast<size_t>(step));
+    Client().Push(StepProgressNotice{.place = other, .step = step - 2, .stepTime = 100, .life = dancer.m_nLife});
+    Client().Expect("the group being danced", [&] { return dancer.GetDancePattern().group == now; });
+    // One for a group that has passed is danced through.
+    const MotionGroup* passed = screen.Motions().GetGroup(static_cast<size_t>(step - 1));
+    Client().Push(StepProgressNotice{.place = other, .step = step - 3, .stepTime = 100, .life = dancer.m_nLife});
+    Client().Expect("the passed group", [&] { return dancer.GetDancePattern().group == passed; });
 }
 
 }  // namespace

@@ -35,6 +35,7 @@ public:
     CMotionTable* LoadDancePattern(uint8_t difficulty, uint8_t index);
     /// Nothing plays until the next step or seek. The group must last while it is danced.
     void SetDancePattern(const MotionGroup* group, float seconds) { m_pattern = {group, 0, seconds}; }
+    const PatternCursor& GetDancePattern() const { return m_pattern; }
     void SetPetDancePattern(const MotionGroup* group, float seconds) { m_companionPattern = {group, 0, seconds}; }
     void StepDancePattern();
     void StepPetDancePattern();

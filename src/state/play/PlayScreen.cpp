@@ -481,11 +481,21 @@ void CPlayScreen::OnProgress(const StepProgressNotice& progress) {
     if (!dancer) return;
     dancer->m_nScore = progress.score;
     if (progress.place != m_nOwnSlot) {
+        if (dancer->m_nLife > DancerGauges::kLifeFloor) dancer->m_nGradeTallies[0] += progress.tallies.perfect;
         dancer->m_nLife = std::clamp(progress.life, DancerGauges::kLifeFloor, dancer->m_nLifeMax);
         // The reported group is two steps ahead of the one that it was reported in.
         const int group = progress.step + 2;
-        if (progress.step >= 0 && static_cast<size_t>(group) < m_motions.GetGroupCount() && group >= m_nMoveIndex)
-            m_moveQueues[progress.place].emplace_back(group, progress.stepTime);
+        if (progress.step >= 0 && static_cast<size_t>(group) < m_motions.GetGroupCount()) {
+            if (group > m_nMoveIndex) {
+                m_moveQueues[progress.place].emplace_back(group, progress.stepTime);
+            } else if (!IsShowDancing(progress.place)) {
+                // A report that comes late is danced at once, joining the group being danced where it has got to.
+                dancer->SetDancePattern(m_motions.GetGroup(static_cast<size_t>(group)), progress.stepTime);
+                if (group == m_nMoveIndex)
+                    dancer->SeekDancePattern(static_cast<float>(LocalTime().Now() - m_nMoveStart) / 1000.0f);
+                else dancer->StepDancePattern();
+            }
+        }
     }
     UpdateStandings();
 }
