@@ -302,6 +302,19 @@ TEST(ReplayReaderTest, ADamagedFileIsRefusedWhole) {
     EXPECT_THROW(ReadReplay(WriteFile(With(kV1, "")), 90101, ReplayReader::KeySequence), CBadInput);
 }
 
+TEST(ReplayReaderTest, AKelpoGameNeedsItsKeysAgainAndOnlyLaterVersionsCanAskForThem) {
+    const auto kelpo = [](const Layout& layout) {
+        Bytes bytes = WriteFile(layout);
+        bytes[12 + 144] = GameDescription::kKelpoCharts;
+        return bytes;
+    };
+    const Layout v8 = Dated(With(kV7, "REPLAY000008"), 376, 13);
+    EXPECT_TRUE(ReadReplay(kelpo(v8), 90101, ReplayReader::NoteChart).NeedsKeys());
+    EXPECT_TRUE(ReadReplay(kelpo(kV11), 110101, ReplayReader::NoteChart).NeedsKeys());
+    // An older one could never get its keys, so it would wait for ever.
+    EXPECT_THROW(ReadReplay(kelpo(Dated(kV7, 376, 13)), 90101, ReplayReader::NoteChart), CBadInput);
+}
+
 TEST(ReplayReaderTest, AReplayIsABareNameInTheRecordFolder) {
     CTempDir folder;
     FileSystem::SetRoot(folder.Path());

@@ -292,6 +292,10 @@ ReplayGame ReadReplay(ByteView bytes, int fileDate, ReplayReader reader) {
     const GameDescription& d = game.header.description;
     Require(d.playerCount >= 0 && static_cast<size_t>(d.playerCount) <= CPlayRecorder::kSlots,
             "the player count is out of range");
+    // The server hands out a Kelpo game's keys again only for the versions that ask for them; without the keys
+    // such a game cannot be shown.
+    if (reader == ReplayReader::NoteChart && d.recordKind == GameDescription::kKelpoCharts)
+        Require(game.NeedsKeys(), "a game of Kelpo charts recorded before their keys could be asked for again");
     game.sectionCount = in.I32();
     Require(game.sectionCount >= 0 && static_cast<size_t>(game.sectionCount) <= CPlayRecorder::kSections,
             "the section count is out of range");
