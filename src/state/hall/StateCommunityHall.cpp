@@ -189,7 +189,8 @@ void CStateCommunityHall::Leave() {
     const StateId next = IScreens::Get().GetCurrentId();
     CSceneNode& root = CSceneMgr::Get().GetRoot();
     if (m_pLight) root.RemoveChild(*m_pLight);
-    if (next != StateId::LobbySel && next != StateId::FamilyCenter) root.RemoveChild(m_pScene->GetNode());
+    // A hall replaced before it was set up holds no stage yet.
+    if (m_pScene && next != StateId::LobbySel && next != StateId::FamilyCenter) root.RemoveChild(m_pScene->GetNode());
     CQelUIMgr::Get().CloseScreenLayout();
     for (const char* folder : {"SuperCallDlg\\", "Baby\\"}) CUIPicMgr::Get().UnloadPics(folder);
 }
