@@ -188,9 +188,35 @@ void CVQBoard::DrawGlow(const std::string& name, float x, float y, float scale, 
     }
 }
 
+void CVQBoard::DrawFreeStyleBanner(float value) {
+    Paint({.name = "free_style.dds",
+           .x = 294,
+           .y = 354,
+           .color = m_bActive ? kGlow : kGlowDimmed,
+           .scaleX = kBannerScale,
+           .scaleY = kBannerScale});
+    DrawGlow("free_style.dds", 294, 354, kBannerScale, m_bActive ? kGlow : kGlowCopyDimmed, value);
+}
+
+void CVQBoard::PaintFilling(const std::string& name, float x, float y, float cut) {
+    // A dim picture, and over it as much of a bright copy as the progress has filled.
+    Paint({.name = name, .x = x, .y = y, .color = m_bActive ? 0x80C8C8C8 : 0x5C808080});
+    Paint({.name = name,
+           .x = x,
+           .y = y,
+           .color = m_bActive ? 0xC8808080 : 0x1E808080,
+           .widthCut = cut,
+           .additive = true});
+}
+
+void CVQBoard::PaintProgress(const std::string& word, float wordX, const std::string& number, float numberX,
+                             float progress) {
+    // The word fills over the first three quarters of the progress, the number over the last.
+    PaintFilling(word, wordX, 355, std::min(1.0f, progress * 4 / 3));
+    PaintFilling(number, numberX, 346, std::max(0.0f, (progress - 0.75f) * 4));
+}
+
 void CVQBoard::DrawLevel(bool freeStyle, int level, float value, bool finish, float progress) {
-    const Color a = m_bActive ? 0x80C8C8C8 : 0x5C808080;
-    const Color b = m_bActive ? 0xC8808080 : 0x1E808080;
     if (finish) {
         Paint({.name = "finish move.dds",
                .x = 294,
@@ -199,29 +225,9 @@ void CVQBoard::DrawLevel(bool freeStyle, int level, float value, bool finish, fl
                .scaleX = kBannerScale,
                .scaleY = kBannerScale});
     } else if (freeStyle) {
-        Paint({.name = "free_style.dds",
-               .x = 294,
-               .y = 354,
-               .color = m_bActive ? kGlow : kGlowDimmed,
-               .scaleX = kBannerScale,
-               .scaleY = kBannerScale});
-        DrawGlow("free_style.dds", 294, 354, kBannerScale, m_bActive ? kGlow : kGlowCopyDimmed, value);
+        DrawFreeStyleBanner(value);
     } else {
-        Paint({.name = "Level.dds", .x = 282, .y = 355, .color = a});
-        Paint({.name = "Level.dds",
-               .x = 282,
-               .y = 355,
-               .color = b,
-               .widthCut = std::min(1.0f, progress * 4 / 3),
-               .additive = true});
-        const std::string number = Format("Level_%d.dds", std::clamp(level, 1, 11));
-        Paint({.name = number, .x = 331, .y = 346, .color = a});
-        Paint({.name = number,
-               .x = 331,
-               .y = 346,
-               .color = b,
-               .widthCut = std::max(0.0f, (progress - 0.75f) * 4),
-               .additive = true});
+        PaintProgress("Level.dds", 282, Format("Level_%d.dds", std::clamp(level, 1, 11)), 331, progress);
     }
 }
 
@@ -236,36 +242,16 @@ void CVQBoard::DrawFreeLevel(int level, float value, bool finish) {
                .scaleY = kBannerScale});
         return;
     }
-    Paint({.name = "free_style.dds",
-           .x = 294,
-           .y = 354,
-           .color = m_bActive ? kGlow : kGlowDimmed,
-           .scaleX = kBannerScale,
-           .scaleY = kBannerScale});
-    DrawGlow("free_style.dds", 294, 354, kBannerScale, m_bActive ? kGlow : kGlowCopyDimmed, value);
+    DrawFreeStyleBanner(value);
     Paint({.name = "Level.dds", .x = 282, .y = 335, .color = white});
     Paint({.name = Format("Level_%d.dds", std::clamp(level, 1, 11)), .x = 331, .y = 326, .color = white});
 }
 
 void CVQBoard::DrawPetRound(int petLevel, float progress) {
-    const Color a = m_bActive ? 0x80C8C8C8 : 0x5C808080;
-    const Color b = m_bActive ? 0xC8808080 : 0x1E808080;
-    Paint({.name = "PETROUND.png", .x = 262, .y = 355, .color = a});
-    Paint({.name = "PETROUND.png",
-           .x = 262,
-           .y = 355,
-           .color = b,
-           .widthCut = std::min(1.0f, progress * 4 / 3),
-           .additive = true});
-    if (petLevel < 1 || petLevel > 9) return;
-    const std::string number = Format("Level_%d.dds", petLevel);
-    Paint({.name = number, .x = 348, .y = 346, .color = a});
-    Paint({.name = number,
-           .x = 348,
-           .y = 346,
-           .color = b,
-           .widthCut = std::max(0.0f, (progress - 0.75f) * 4),
-           .additive = true});
+    // Without a pet level only the word fills.
+    const std::string number = petLevel >= 1 && petLevel <= 9 ? Format("Level_%d.dds", petLevel) : "";
+    if (number.empty()) PaintFilling("PETROUND.png", 262, 355, std::min(1.0f, progress * 4 / 3));
+    else PaintProgress("PETROUND.png", 262, number, 348, progress);
 }
 
 void CVQBoard::DrawKeySet(uint8_t switchA) {
@@ -293,8 +279,7 @@ void CVQBoard::DrawStart() {
 }
 
 void CVQBoard::DrawCountdown(float phase) {
-    const int beat = VQBeat::Of(phase).beat;
-    if (beat < 3) Paint({.name = Format("start_%d.dds", 3 - beat), .x = 337, .y = 210});
+    PaintCountdown(phase, "start_%d.dds");
 }
 
 void CVQBoard::DrawCrazyReady() {
@@ -312,6 +297,11 @@ void CVQBoard::DrawCrazyTime() {
 }
 
 void CVQBoard::DrawCrazyCountdown(float phase) {
+    PaintCountdown(phase, "crazy\\level10count_font%d.dds");
+}
+
+void CVQBoard::PaintCountdown(float phase, const char* pictureFormat) {
+    // Three, two, one over the first three beats.
     const int beat = VQBeat::Of(phase).beat;
-    if (beat < 3) Paint({.name = Format("crazy\\level10count_font%d.dds", 3 - beat), .x = 337, .y = 210});
+    if (beat < 3) Paint({.name = Format(pictureFormat, 3 - beat), .x = 337, .y = 210});
 }

@@ -80,6 +80,10 @@ private:
     std::string ArrowPicture(const VQKeyRow& row, size_t key, uint32_t now) const;
     void DrawGlow(const std::string& name, float x, float y, float scale, Color color, float cut);
     void Paint(VQBoardPicture picture);
+    void PaintCountdown(float phase, const char* pictureFormat);
+    void DrawFreeStyleBanner(float value);
+    void PaintFilling(const std::string& name, float x, float y, float cut);
+    void PaintProgress(const std::string& word, float wordX, const std::string& number, float numberX, float progress);
     uint32_t Elapsed(uint32_t stamp) const;
     bool IsEightKeyPlay() const { return m_bEightKeyRoom || m_bEightKeys; }
 

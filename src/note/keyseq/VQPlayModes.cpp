@@ -157,6 +157,13 @@ void CVQPlayCounted::ShowLevel() {
                           m_fProgTo);
 }
 
+void CVQPlayCounted::BackToLevelSix() {
+    m_nLevel = 6;
+    m_nBarsAtLevel = 0;
+    m_pSequence->Next(0, 6);
+    HoldAfter(4);
+}
+
 bool CVQPlayCounted::RiseByCount(int32_t sixOn, int32_t nineOn, int32_t index) {
     const int32_t level = m_nLevel;
     const int32_t needed = level <= 4 ? level : level == 5 ? 5 : level <= 8 ? sixOn : nineOn;
@@ -298,10 +305,7 @@ void CVQPlaySync::JudgeCounted(int32_t nineOn) {
     const bool marked = m_bMissMark;
     ++m_nBarsAtLevel;
     if (reading.start.finishPending) {
-        m_nLevel = 6;
-        m_nBarsAtLevel = 0;
-        m_pSequence->Next(0, 6);
-        HoldAfter(4);
+        BackToLevelSix();
         m_bFinishPending = false;
     } else {
         const int32_t levelBefore = m_nLevel;
@@ -353,10 +357,7 @@ void CVQPlayCrazy::JudgeOwn() {
         if (!marked) m_evCrazyJudged.Invoke(m_bLevel11Finish, grade);
         else m_evCrazyMissEnd.Invoke(m_bMissMark);
         CountCombo(grade);
-        m_nLevel = 6;
-        m_nBarsAtLevel = 0;
-        m_pSequence->Next(0, 6);
-        HoldAfter(4);
+        BackToLevelSix();
         m_bLevel11Finish = m_bFinishPending = false;
     } else if (m_bFinishPending) {
         ++m_nLevel;
@@ -454,10 +455,7 @@ void CVQPlayPet::JudgePet() {
     }
     bool keepMark = false;
     if (reading.start.finishPending) {
-        m_nLevel = 6;
-        m_nBarsAtLevel = 0;
-        m_pSequence->Next(0, 6);
-        HoldAfter(4);
+        BackToLevelSix();
         m_bFinishPending = false;
         m_bPetTurn = false;
     } else {
@@ -555,10 +553,7 @@ void CVQPlayFamily::JudgeFamily() {
     const int32_t turn = m_nBarsAtLevel % 3;
     ++m_nBarsAtLevel;
     if (reading.start.finishPending) {
-        m_nLevel = 6;
-        m_nBarsAtLevel = 0;
-        m_pSequence->Next(0, 6);
-        HoldAfter(4);
+        BackToLevelSix();
         m_bFinishPending = false;
     } else {
         RiseByCount(6, 6, reading.index);

@@ -48,6 +48,8 @@ protected:
     /// The hold after a judgement: k bars, one more for a press before the judge point.
     void HoldAfter(int32_t bars) { SetInputHold(bars + (PressedInSecondHalf() ? 1 : 0)); }
     void CountCombo(int grade) { m_byCombo = grade == 0 ? static_cast<uint8_t>(m_byCombo + 1) : 0; }
+    /// After a finishing move the counted modes go on at level 6 with fresh rows and a hold of four bars.
+    void BackToLevelSix();
     /// 4080 with the level at the start in field 7, and the events that go with it.
     void Report(const Reading& reading, VQBarFields report);
     void ShowLevel();

@@ -36,18 +36,11 @@ std::string_view TrimLeft(std::string_view text) {
 }
 
 /// As the C library reads a decimal number: leading blanks, a sign, and as many digits as there are.
-int32_t ToInt(std::string_view text) {
+template <class T>
+T ToNumber(std::string_view text) {
     text = TrimLeft(text);
     if (text.starts_with('+')) text.remove_prefix(1);
-    int32_t value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
-}
-
-float ToFloat(std::string_view text) {
-    text = TrimLeft(text);
-    if (text.starts_with('+')) text.remove_prefix(1);
-    float value = 0;
+    T value = 0;
     std::from_chars(text.data(), text.data() + text.size(), value);
     return value;
 }
@@ -138,8 +131,8 @@ void CDomTable::Parse(ByteView file, bool keyed) {
         for (const Cell cell : cells) {
             const std::string_view text = AsText(in.ReadBytes(in.U16()));
             switch (cell) {
-            case Cell::Int: Put(row, position, ToInt(text)), position += 4; break;
-            case Cell::Float: Put(row, position, ToFloat(text)), position += 4; break;
+            case Cell::Int: Put(row, position, ToNumber<int32_t>(text)), position += 4; break;
+            case Cell::Float: Put(row, position, ToNumber<float>(text)), position += 4; break;
             case Cell::Text:
                 if (text.size() >= kTextSize)
                     throw CBadInput(Format("a text of %d bytes in row %d", text.size(), index));
