@@ -1,5 +1,6 @@
 #include "2DControl/QelUIMgr.h"
 #include "data/house/CohabitHouseData.h"
+#include "data/mail/MailList.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "dialog/lobby/RiskResultDlg.h"
 #include "net/msg/Hall.h"
@@ -139,6 +140,7 @@ TEST_F(CClientTest, TheHallWaitsWithItsNoticesUntilTheRoomListIsFree) {
     Client().Push(mail);
     Client().Push(BagListAck{});
     Client().ExpectBox("尊敬的玩家，您的信箱中有新邮件，需要现在查看吗？");
+    EXPECT_TRUE(CMailList::Get().Find(1));
     Play("expect-shown NotesButtonFlash\nexpect-hidden NotesButton");
 }
 

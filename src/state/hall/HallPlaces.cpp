@@ -69,12 +69,14 @@ void CStateCommunityHall::EnterLoveHouse() {
     if (!asked || m_view == HallView::House) {
         return LeaveOrReturn(StateId::CohabitHouse, HallCode::kHouseBack, {.fadeMs = HallTiming::kFadeMs});
     }
-    house.m_bEntryRequested = true;
+    // From the rooms the hall leaves for the house when the flight ends; from elsewhere the house's own arrival
+    // goes in, and needs the request still set.
     if (m_view == HallView::RoomList) {
         HallHandOver().hallRedirect = true;
         HallHandOver().redirectedTarget = StateId::CohabitHouse;
         return LeaveRoomList(HallCode::kDanceToHouse);
     }
+    house.m_bEntryRequested = true;
     TravelTo(m_view == HallView::Shop ? HallCode::kShopToHouse : HallCode::kToHouse, true);
 }
 
