@@ -74,6 +74,21 @@ EffectCamera CameraFor(const Rect& rect) {
 
 }  // namespace
 
+std::unique_ptr<CCtlNotesShow> CCtlNotesShow::ForPlay(CNotesShow& show, NoteDirection direction) {
+    constexpr float kNoteScale = 1.1f, kTilt = 0.87266463f;  // 50 degrees
+    const bool tilted = direction == NoteDirection::Tilted;
+    auto field = std::make_unique<CCtlNotesShow>();
+    field->SetDirection(direction == NoteDirection::Up ? 1 : -1);
+    field->SetNoteScale(kNoteScale);
+    field->SetBoardTilt(tilted ? kTilt : 0);
+    field->SetScrollingBoard(tilted);
+    // The tilted board stays in the middle too: moved off the screen's edge, its orthographic view would show nothing.
+    field->Create({0, 0, kScreenWidth, kScreenHeight});
+    field->Attach(show);
+    if (!field->LoadNote()) return nullptr;
+    return field;
+}
+
 CCtlNotesShow::CCtlNotesShow(Variant variant) : m_variant(variant) {
     m_root.SetScale(kRootScale, kRootScale, kRootScale);
     OnClick.Add(m_subscriptions, [this](int code, CCtlBase*, int point) { OnDrag(code, point); });
@@ -223,7 +238,8 @@ void CCtlNotesShow::AddNote(const ShownNote& shown) {
     if (small) {
         if (CModelNode* second = AddModel(lane, m_res.secondNote, m_res.secondSkeleton, {x, y, -2}, QuarterTurnX())) {
             second->PlayMotion(m_res.secondMotion);
-            m_specialNotes.push_back(second);
+            m_specialNotes.push_back({note.lane, second});
+            note.overlay = second;
         }
     }
 }
@@ -239,7 +255,7 @@ void CCtlNotesShow::AddSpecialNotes() {
         if (CModelNode* node = AddModel(*m_lanes[lane], m_res.specialNote, m_res.specialSkeleton, {LaneX(lane), y, -2},
                                         QuarterTurnX())) {
             node->PlayMotion(m_res.specialMotion);
-            m_specialNotes.push_back(node);
+            m_specialNotes.push_back({lane, node});
         }
     }
 }
@@ -252,10 +268,14 @@ float CCtlNotesShow::BoardYOf(const ShownNote& note) const {
 void CCtlNotesShow::OnUpdate() {
     CCtlDragView::OnUpdate();
     if (!m_bLoaded || !m_pShow) return;
-    const NotePlayState state = m_pShow->Engine().GetState();
-    if (state == NotePlayState::Replaying || state == NotePlayState::Finished) return;
+    if (IsEngineDone()) return;
     if (!m_bSpecialNotesBuilt) AddSpecialNotes();
     Follow();
+}
+
+bool CCtlNotesShow::IsEngineDone() const {
+    const NotePlayState state = m_pShow->Engine().GetState();
+    return state == NotePlayState::Replaying || state == NotePlayState::Finished;
 }
 
 void CCtlNotesShow::Follow() {
@@ -288,6 +308,10 @@ void CCtlNotesShow::Follow() {
             if (!package || package->slots.at(note.index).laneState < NoteGrade::kCool) return false;
         }
         if (note.node) m_lanes[note.lane]->RemoveChild(*note.node);
+        if (note.overlay) {
+            std::erase_if(m_specialNotes, [&](const SpecialNote& special) { return special.node == note.overlay; });
+            m_lanes[note.lane]->RemoveChild(*note.overlay);
+        }
         return true;
     });
     m_root.UpdateTransform();
@@ -303,7 +327,7 @@ bool CCtlNotesShow::Render(const CSpriteWindow* parent) {
     if (!CCtlDragView::Render(parent)) return false;
     const Rect origin = LocalRectToScreen({});
     const Rect rect{origin.left, origin.top, origin.left + GetWidth(), origin.top + GetHeight()};
-    if (m_bLoaded) {
+    if (m_bLoaded && !IsEngineDone()) {
         IRenderable* const objects[] = {&m_painter};
         Draw3DObjects(rect, objects, UICameraMode::Orthographic);
     }
@@ -363,7 +387,10 @@ void CCtlNotesShow::DrawModels() {
         }
         draw(note.node, fading ? FadeAlphaAt(nearEnd) : 255);
     }
-    for (CModelNode* special : m_specialNotes) draw(special);
+    for (const SpecialNote& special : m_specialNotes) {
+        if (std::abs(m_lanes[special.lane]->GetPosition().y + special.node->GetPosition().y) <= kVisibleReach)
+            draw(special.node);
+    }
 }
 
 void CCtlNotesShow::PlaySideEffects() {
