@@ -10,6 +10,8 @@
 #include "system/render/MeshMaterial.h"
 #include "system/render/MeshRes.h"
 #include "system/render/ModelNode.h"
+#include "system/render/RenderStateBlockD3D.h"
+#include "system/render/RenderSysD3D.h"
 #include "system/render/ResourceMgr.h"
 
 namespace Ctl2D {
@@ -23,6 +25,9 @@ constexpr float kDegreesPerPixel = 0.4f, kZoomPerPixel = 0.001f;
 constexpr float kLeastPitch = -30, kMostPitch = 15, kLeastZoom = 0.8f, kMostZoom = 1.2f;
 constexpr int kSideEffect = 39, kHit = 58, kHeld = 59, kHoldEnd = 60, kSmallHit = 62, kSmallHeld = 63;
 constexpr float kEffectScale = 18, kSmallEffectScale = 10;
+/// Where a note that runs down the tilted board starts to come out of nothing, as seen (at the root's scale); it is
+/// whole kFadeRange nearer.
+constexpr float kFadeStart = 40, kFadeRange = 24, kAlphaPerUnit = 10.625f;
 
 /// The files of each variant.
 struct VariantFiles {
@@ -340,7 +345,6 @@ bool CCtlNotesShow::Render(const CSpriteWindow* parent) {
 }
 
 int CCtlNotesShow::FadeAlphaAt(float boardY) {
-    constexpr float kFadeStart = 40, kFadeRange = 24, kAlphaPerUnit = 10.625f;
     const float into = std::clamp(kRootScale * boardY - kFadeStart, -kFadeRange, 0.0f);
     return static_cast<int>(std::lround(-kAlphaPerUnit * into));
 }
@@ -377,15 +381,24 @@ void CCtlNotesShow::DrawModels() {
         const float boardY = BoardYOf(note);
         if (!note.node || (std::abs(boardY) > kVisibleReach && note.kind != NoteKind::LongEnd)) continue;
         CModelInstance& model = note.node->GetInstance();
-        float nearEnd = boardY;
-        if (note.kind == NoteKind::LongEnd) {
-            for (size_t piece = 0; piece < 2; ++piece)
-                model.SetMaterialTexture(piece, m_res.longNotes[note.textureSet][piece].Get());
-            nearEnd += static_cast<float>(m_nDirection) * note.left;
-        } else {
+        if (note.kind != NoteKind::LongEnd) {
             model.SetTexture(m_res.notes[note.textureSet][(frame + note.lane) % 4].Get());
+            draw(note.node, fading ? FadeAlphaAt(boardY) : 255);
+            continue;
         }
-        draw(note.node, fading ? FadeAlphaAt(nearEnd) : 255);
+        for (size_t piece = 0; piece < 2; ++piece)
+            model.SetMaterialTexture(piece, m_res.longNotes[note.textureSet][piece].Get());
+        if (!fading) {
+            draw(note.node);
+            continue;
+        }
+        // A long body fades as a whole, as its nearer end does; what reaches beyond the far end of the fade, where
+        // nothing is seen, is cut away.
+        const CRenderStateScope states;
+        CRenderSysD3D& renderer = CRenderSysD3D::Get();
+        renderer.SetClipPlane(0, {0, -1, 0, kFadeStart});
+        renderer.SetClipPlaneEnable(1);
+        draw(note.node, FadeAlphaAt(boardY + static_cast<float>(m_nDirection) * note.left));
     }
     for (const SpecialNote& special : m_specialNotes) {
         if (std::abs(m_lanes[special.lane]->GetPosition().y + special.node->GetPosition().y) <= kVisibleReach)
