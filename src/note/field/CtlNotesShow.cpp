@@ -204,14 +204,15 @@ bool CCtlNotesShow::LoadNote() {
                 note.distance = m_fSpeed * kUnitsPerTick * kTicksPerMeasure *
                                 (static_cast<float>(measure) + static_cast<float>(index) / static_cast<float>(count));
                 note.textureSet = TextureSetOf(tick);
-                note.kind = event.Kind() == NoteKind::LongEnd ? NoteKind::LongEnd : NoteKind::Plain;
+                note.kind = event.Kind() == NoteKind::LongEnd || event.Kind() == NoteKind::LongStart ? event.Kind()
+                                                                                                     : NoteKind::Plain;
                 if (note.kind == NoteKind::LongEnd) {
                     if (!openLong[lane]) continue;
                     note.length = note.left = note.distance - openLong[lane]->distance;
                     note.start = openLong[lane]->start;
                     note.textureSet = 0;
                     openLong[lane].reset();
-                } else if (event.Kind() == NoteKind::LongStart) {
+                } else if (note.kind == NoteKind::LongStart) {
                     openLong[lane] = note;
                 }
                 AddNote(note);
@@ -278,6 +279,27 @@ void CCtlNotesShow::OnUpdate() {
     Follow();
 }
 
+bool CCtlNotesShow::StaysOnBoard(ShownNote& note, const NotePlay& play, float position) const {
+    if (note.kind == NoteKind::Plain) {
+        const CNotePackage* package = play.chart->GetPackage(note.measure, note.channel);
+        return package && package->slots.at(note.index).laneState < NoteGrade::kCool;
+    }
+    const auto records = play.longNotes.Records();
+    const auto record = std::ranges::find_if(records, [&](const LongNoteRecord& candidate) {
+        return candidate.lane == note.lane && candidate.start == note.start;
+    });
+    if (record == records.end()) return true;
+    const LongNoteState state = record->state;
+    // A long note that is pressed in time loses its head; one that is let go well, its body too.
+    if (note.kind == NoteKind::LongStart) return state == LongNoteState::Waiting || state == LongNoteState::Failed;
+    if (state == LongNoteState::Completed || state == LongNoteState::Ended) return false;
+    if (state != LongNoteState::Held) return true;
+    // What has passed the judge line is cut away; one that is dropped goes on as it was left.
+    note.textureSet = 1;
+    note.left = std::min(note.length, m_fSpeed * kUnitsPerTick * (static_cast<float>(record->end) - position));
+    return note.left > 0;
+}
+
 bool CCtlNotesShow::IsEngineDone() const {
     const NotePlayState state = m_pShow->Engine().GetState();
     return state == NotePlayState::Replaying || state == NotePlayState::Finished;
@@ -295,23 +317,7 @@ void CCtlNotesShow::Follow() {
         if (play.lanes[lane].held) FlashJudgeLine(lane);
     }
     std::erase_if(m_notes, [&](ShownNote& note) {
-        if (note.kind == NoteKind::LongEnd) {
-            const LongNoteRecord* record = nullptr;
-            for (const LongNoteRecord& candidate : play.longNotes.Records()) {
-                if (candidate.lane == note.lane && candidate.start == note.start) record = &candidate;
-            }
-            if (!record || record->state != LongNoteState::Held) return false;
-            // Held: what has passed the judge line is gone.
-            note.textureSet = 1;
-            note.left = std::min(note.length, m_fSpeed * kUnitsPerTick * (static_cast<float>(record->end) - position));
-            if (note.left > 0) {
-                if (note.node) note.node->SetScale(m_fNoteScale, m_fNoteScale, m_fNoteScale * note.left / note.length);
-                return false;
-            }
-        } else {
-            const CNotePackage* package = play.chart->GetPackage(note.measure, note.channel);
-            if (!package || package->slots.at(note.index).laneState < NoteGrade::kCool) return false;
-        }
+        if (StaysOnBoard(note, play, position)) return false;
         if (note.node) m_lanes[note.lane]->RemoveChild(*note.node);
         if (note.overlay) {
             std::erase_if(m_specialNotes, [&](const SpecialNote& special) { return special.node == note.overlay; });
@@ -388,17 +394,17 @@ void CCtlNotesShow::DrawModels() {
         }
         for (size_t piece = 0; piece < 2; ++piece)
             model.SetMaterialTexture(piece, m_res.longNotes[note.textureSet][piece].Get());
-        if (!fading) {
-            draw(note.node);
-            continue;
-        }
-        // A long body fades as a whole, as its nearer end does; what reaches beyond the far end of the fade, where
-        // nothing is seen, is cut away.
+        // The body ends where what is left of it ends, seen at the root's scale.
+        const auto direction = static_cast<float>(m_nDirection);
+        const float nearEnd = boardY + direction * note.left;
         const CRenderStateScope states;
         CRenderSysD3D& renderer = CRenderSysD3D::Get();
-        renderer.SetClipPlane(0, {0, -1, 0, kFadeStart});
-        renderer.SetClipPlaneEnable(1);
-        draw(note.node, FadeAlphaAt(boardY + static_cast<float>(m_nDirection) * note.left));
+        renderer.SetClipPlane(0, {0, -direction, 0, direction * kRootScale * nearEnd});
+        // On the tilted board it fades as a whole, as its nearer end does, and what reaches beyond the far end of
+        // the fade, where nothing is seen, is cut away too.
+        renderer.SetClipPlane(1, {0, -1, 0, kFadeStart});
+        renderer.SetClipPlaneEnable(fading ? 3 : 1);
+        draw(note.node, fading ? FadeAlphaAt(nearEnd) : 255);
     }
     for (const SpecialNote& special : m_specialNotes) {
         if (std::abs(m_lanes[special.lane]->GetPosition().y + special.node->GetPosition().y) <= kVisibleReach)

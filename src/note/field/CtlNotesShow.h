@@ -20,6 +20,7 @@ class CMotionRes;
 class CNewNote;
 class CNoteField;
 class CNotesShow;
+struct NotePlay;
 
 namespace Ctl2D {
 
@@ -40,14 +41,14 @@ public:
     struct ShownNote {
         int measure = 0, channel = 0, index = 0;  ///< Where the engine keeps its grade.
         int lane = 0;
-        NoteKind kind = NoteKind::Plain;
-        int textureSet = 0;             ///< Of a tap: by its place in the beat. Of a long body: 1 once it is held.
-        float distance = 0;             ///< From the chart's start along the board.
-        float length = 0;               ///< Of a long body, which lies from its end back to its start.
-        float left = 0;                 ///< What is left of a long body once its head has passed the judge line.
-        int start = 0;                  ///< Its chart position; a long body's is that of its head.
-        CModelNode* node = nullptr;     ///< Null if the models are missing.
-        CModelNode* overlay = nullptr;  ///< The turning top of a small note, which goes with it.
+        NoteKind kind = NoteKind::Plain;  ///< LongStart is the head of a long note, LongEnd its body.
+        int textureSet = 0;               ///< Of a tap: by its place in the beat. Of a long body: 1 once it is held.
+        float distance = 0;               ///< From the chart's start along the board.
+        float length = 0;                 ///< Of a long body, which lies from its end back to its start.
+        float left = 0;                   ///< What is left of a long body once its head has passed the judge line.
+        int start = 0;                    ///< Its chart position; a long body's is that of its head.
+        CModelNode* node = nullptr;       ///< Null if the models are missing.
+        CModelNode* overlay = nullptr;    ///< The turning top of a small note, which goes with it.
     };
 
     explicit CCtlNotesShow(Variant variant = Variant::Normal);
@@ -124,6 +125,8 @@ private:
     CModelNode* AddModel(CSceneNode& parent, std::shared_ptr<CMeshRes> mesh,
                          const std::shared_ptr<CHierarchyRes>& skeleton, const Vec3& at, const Quat& turn);
     void Follow();
+    /// Brings a long body up to date; false once the note has left.
+    bool StaysOnBoard(ShownNote& note, const NotePlay& play, float position) const;
     /// The engine has ended or plays on unseen.
     bool IsEngineDone() const;
     void DrawModels();
