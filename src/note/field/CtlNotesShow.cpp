@@ -71,8 +71,10 @@ CTextureRef LoadTexture(const std::string& name) {
     return CTextureRef(CTextureMgr::Get().LoadTexture(name));
 }
 
+/// What an orthographic view of the control shows across, as seen.
+constexpr float kViewWidth = 128;
+
 EffectCamera CameraFor(const Rect& rect) {
-    constexpr float kViewWidth = 128;
     const float height = kViewWidth * static_cast<float>(rect.Height()) / static_cast<float>(std::max(rect.Width(), 1));
     return {Matrix::LookAt({0, 0, -110}, {}, {0, 1, 0}), Matrix::Ortho(kViewWidth, height, 1, 1000)};
 }
@@ -90,6 +92,9 @@ std::unique_ptr<CCtlNotesShow> CCtlNotesShow::ForPlay(CNotesShow& show, NoteDire
     // The tilted board stays in the middle too: moved off the screen's edge, its orthographic view would show nothing.
     field->Create({0, 0, kScreenWidth, kScreenHeight});
     field->Attach(show);
+    // Where the board's words are, over the board at the left edge in some rooms.
+    constexpr float kLeftBoardShift = 170 - 413;
+    if (field->m_pField && !field->m_pField->Effects().IsCentred()) field->SetBoardShift(kLeftBoardShift);
     if (!field->LoadNote()) return nullptr;
     return field;
 }
@@ -102,6 +107,11 @@ CCtlNotesShow::CCtlNotesShow(Variant variant) : m_variant(variant) {
 CCtlNotesShow::~CCtlNotesShow() {
     StopEffects();
     m_root.DeleteChildren();
+}
+
+void CCtlNotesShow::SetBoardShift(float pixels) {
+    m_fShiftX = pixels * kViewWidth / static_cast<float>(std::max(GetWidth(), 1));
+    m_root.SetPositionXYZ(m_fShiftX, 0, 0);
 }
 
 bool CCtlNotesShow::Create(const Rect& rect) {
@@ -419,7 +429,7 @@ void CCtlNotesShow::PlaySideEffects() {
         CEffectHandle& handle = m_sideEffects[side];
         handle.Stop();
         handle.Play(kSideEffect, EffectClass::Always, EffectPass::ModelView, &camera, &m_effectStage);
-        const float x = (side == 0 ? -1.0f : 1.0f) * (kLaneStep * 2) * kRootScale;
+        const float x = (side == 0 ? -1.0f : 1.0f) * (kLaneStep * 2) * kRootScale + m_fShiftX;
         handle.SetTransform({x, 0, 0}, {}, Vec3{1, 1, 1} * kEffectScale);
     }
 }
@@ -429,7 +439,7 @@ void CCtlNotesShow::PlayLaneEffect(int lane, int kind, float scale, bool turned)
     const EffectCamera camera = CameraFor({0, 0, GetWidth(), GetHeight()});
     CEffectHandle& handle = m_laneEffects[lane];
     handle.Play(kind, EffectClass::Always, EffectPass::ModelView, &camera, &m_effectStage);
-    const Vec3 at = Vec3{LaneX(lane), JudgeLineBoardY(), 0} * kRootScale;
+    const Vec3 at = Vec3{LaneX(lane), JudgeLineBoardY(), 0} * kRootScale + Vec3{m_fShiftX, 0, 0};
     const Vec3 turn = turned ? Vec3{ToDegrees(m_fBoardTilt), 0, kLaneDegrees[lane]} : Vec3{};
     handle.SetTransform(at, turn, Vec3{1, 1, 1} * scale);
 }

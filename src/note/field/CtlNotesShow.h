@@ -54,8 +54,8 @@ public:
     explicit CCtlNotesShow(Variant variant = Variant::Normal);
     ~CCtlNotesShow() override;
 
-    /// The field as a play screen shows it for the player's scroll direction: the whole screen, notes at 1.1, attached
-    /// to `show` and loaded with its chart. Null if the chart cannot be shown.
+    /// The field as a play screen shows it for the player's scroll direction: the whole screen, notes at 1.1, under
+    /// the board's words, attached to `show` and loaded with its chart. Null if the chart cannot be shown.
     static std::unique_ptr<CCtlNotesShow> ForPlay(CNotesShow& show, NoteDirection direction);
 
     /// 1, or -1 for a board whose notes run down. Before LoadNote.
@@ -65,6 +65,8 @@ public:
     void SetBoardTilt(float radians) { m_fBoardTilt = radians; }
     /// The board that scrolls its texture, for the tilted option with notes running down.
     void SetScrollingBoard(bool scrolling) { m_bScrollingBoard = scrolling; }
+    /// Moves the board and its effects sideways by screen pixels, from the middle of the control.
+    void SetBoardShift(float pixels);
 
     bool Create(const Rect& rect);
     /// Once. The engine's hits reach this control from now on.
@@ -138,6 +140,7 @@ private:
     float m_fNoteScale = 1;
     float m_fSpeed = 1;
     float m_fBoardTilt = 0;
+    float m_fShiftX = 0;  ///< As seen.
     bool m_bScrollingBoard = false;
     bool m_bLoaded = false;
     bool m_bSpecialNotesBuilt = false;
