@@ -58,7 +58,8 @@ void DrawNoteSkin(RoomState& room, const NoteSetup& setup) {
 }
 
 bool Uses3DNotes(const NoteSetup& setup, int skin) {
-    return skin == kSolidSkin && !setup.kelpoCharts && IsArrowMode(setup.playMode);
+    // A leaning board moves its lanes, which the models cannot follow.
+    return skin == kSolidSkin && !setup.kelpoCharts && IsArrowMode(setup.playMode) && !setup.IsLean();
 }
 
 void ForgetDrawnNoteSkin(RoomState& room) {

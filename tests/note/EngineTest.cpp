@@ -295,4 +295,20 @@ TEST(SkinChoice, NamesFollowModeDirectionAndDevice) {
     EXPECT_EQ(HitEffectSetName({.playMode = PlayMode::SixKey}, 12), "six_game_eft_0.dge");
 }
 
+TEST(SkinChoice, The3DSkinIsForTheFourLaneArrowCharts) {
+    const std::pair<NoteSetup, bool> cases[] = {
+        {{}, true},
+        {{.playMode = PlayMode::Reverse}, true},
+        {{.playMode = PlayMode::Arrow, .direction = NoteDirection::Tilted}, true},
+        {{.playMode = PlayMode::Arrow, .specialMode = RoomSpecialMode::Colour}, false},
+        {{.playMode = PlayMode::SixKey}, false},
+        {{.playMode = PlayMode::MoveUp}, false},
+        {{.kelpoCharts = true}, false},
+    };
+    for (const auto& [setup, solid] : cases) {
+        EXPECT_EQ(Uses3DNotes(setup, 11), solid) << static_cast<int>(setup.playMode);
+        EXPECT_FALSE(Uses3DNotes(setup, 10));
+    }
+}
+
 }  // namespace
