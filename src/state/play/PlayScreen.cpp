@@ -8,6 +8,7 @@
 #include "data/room/RoomData.h"
 #include "dialog/play/StatisticDlg.h"
 #include "net/msg/Room.h"
+#include "note/SkinChoice.h"
 #include "note/field/NoteField.h"
 #include "platform/Clock.h"
 #include "sound/SoundEffectMgr.h"
@@ -273,11 +274,29 @@ void CPlayScreen::AttachBoard() {
     if (!m_pShow) return;
     m_pShow->Engine().Events().OnJudgeResult.Add(Lifetime(), [this](int& grade) { OnJudge(grade); });
     m_pShow->Engine().Events().OnStart.Add(Lifetime(), [this] { OnMusicStarted(); });
+    Show3DNotes();
+}
+
+void CPlayScreen::Show3DNotes() {
+    Close3DNotes();
+    const NoteSetup& setup = m_pShow->Engine().Play().setup;
+    if (!m_bInRoom || !Uses3DNotes(setup, CRoomData::Get().m_nNoteSkin)) return;
+    auto field = CCtlNotesShow::ForPlay(*m_pShow, setup.direction);
+    if (!field) return;
+    m_notes3D = field.get();
+    CQelUIMgr::Get().AddToLayer(UiLayer::Overlay2, std::move(field));
+}
+
+void CPlayScreen::Close3DNotes() {
+    // It follows the board that it was given, so it goes before the board does.
+    if (m_notes3D.Get()) CQelUIMgr::Get().CloseOverlay2();
+    m_notes3D = {};
 }
 
 void CPlayScreen::NextRound(SongBoard board, uint32_t startTime) {
     CSoundEffectMgr::Get().StopGameMusic();
     const int combo = m_pShow ? m_pShow->Engine().GetCombo() : 0;
+    Close3DNotes();
     UseSongBoard(std::move(board));
     AttachBoard();
     if (m_pShow) m_pShow->Engine().SetCombo(combo);
@@ -313,6 +332,7 @@ void CPlayScreen::StepPlay() {
         const uint32_t now = NormalTimer().Now();
         if (now - m_nStartTime < m_nStartTime - now && m_pShow) {
             m_pShow->Engine().Start(0);
+            m_notes3D.Call(&CCtlNotesShow::PlaySideEffects);
             m_phase = PlayPhase::Started;
         } else if (!m_pShow) {
             m_phase = PlayPhase::Started;
@@ -628,10 +648,13 @@ void CPlayScreen::RenderScene() {
 
 void CPlayScreen::Render() {
     // The results dialog takes the board's place.
-    if (m_pShow && m_phase >= PlayPhase::Started && m_phase != PlayPhase::Over) m_pShow->Render();
+    if (!m_pShow || m_phase < PlayPhase::Started || m_phase == PlayPhase::Over) return;
+    if (m_notes3D.Get()) CQelUIMgr::Get().RenderOverlay2();
+    m_pShow->Render();
 }
 
 void CPlayScreen::Leave() {
+    Close3DNotes();
     CSoundEffectMgr::Get().StopGameMusic();
     CCameraMgr& cameras = CCameraMgr::Get();
     cameras.ClearCamera();
