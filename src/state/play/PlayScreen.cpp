@@ -1,5 +1,7 @@
 #include "state/play/PlayScreen.h"
 
+#include <bit>
+
 #include "2DControl/QelUIMgr.h"
 #include "avatar/motion/MotionLists.h"
 #include "base/Error.h"
@@ -11,6 +13,7 @@
 #include "note/field/NoteField.h"
 #include "platform/Clock.h"
 #include "sound/SoundEffectMgr.h"
+#include "state/common/ReplayReader.h"
 #include "state/play/PlaySongs.h"
 #include "system/InstanceMgr.h"
 #include "system/config/ServerConfig.h"
@@ -191,6 +194,23 @@ void CPlayScreen::BuildCast(bool alone) {
                                           room.m_byMasterSlot, seats);
     for (size_t i = 0; i < m_pCast->Count(); ++i) m_pCast->Dancer(i).m_nLife = kStartLife;
     m_pCast->m_onMove = [this](uint8_t slot, const Vec3& target) { m_recording.OnMove(slot, target); };
+}
+
+void CPlayScreen::BuildRecordedCast(const ReplayGame& game) {
+    const GameDescription& d = game.header.description;
+    std::array<CPlayerInfo*, kSeatCount> seats{};
+    for (size_t slot = 0; slot < kSeatCount; ++slot) seats[slot] = game.players[slot].get();
+    {
+        const CSceneMgr::Hold hold;
+        m_pCast = std::make_unique<CPlayCast>(d.scene, static_cast<TeamLayout>(d.teamLayout), -1, seats);
+    }
+    for (size_t slot = 0; slot < kSeatCount; ++slot) {
+        if (CStageDancer* dancer = m_pCast->DancerOfSlot(slot)) {
+            const auto& position = game.header.startPositions[slot];
+            dancer->m_vBasePos = {std::bit_cast<float>(position[0]), std::bit_cast<float>(position[1]),
+                                  std::bit_cast<float>(position[2])};
+        }
+    }
 }
 
 GameDescription CPlayScreen::DescribeGame() const {

@@ -180,19 +180,7 @@ std::optional<std::string> CStateReplay::LoadScene() {
     }
     m_nStartDelay = m_motions.GetGroupBeats(0) * static_cast<uint32_t>(std::max(m_nBeatMs, 0));
 
-    std::array<CPlayerInfo*, kSeatCount> seats{};
-    for (size_t slot = 0; slot < kSeatCount; ++slot) seats[slot] = game.players[slot].get();
-    {
-        const CSceneMgr::Hold hold;
-        m_pCast = std::make_unique<CPlayCast>(d.scene, static_cast<TeamLayout>(d.teamLayout), -1, seats);
-    }
-    for (size_t slot = 0; slot < kSeatCount; ++slot) {
-        if (CStageDancer* dancer = m_pCast->DancerOfSlot(slot)) {
-            const auto& position = game.header.startPositions[slot];
-            dancer->m_vBasePos = PositionOf(static_cast<int32_t>(position[0]), static_cast<int32_t>(position[1]),
-                                            static_cast<int32_t>(position[2]));
-        }
-    }
+    BuildRecordedCast(game);
     RefillRecorder();
     return std::nullopt;
 }
