@@ -337,6 +337,46 @@ TEST_F(CGamePlayVQTest, ASavedGameReplaysItsRowsGradesCombosAndScoresAndGoesBack
     }
 }
 
+TEST_F(CGamePlayVQTest, AReplayWithoutAnEndEndsAfterItsSongAndOneThatCannotBeReadSaysSo) {
+    EnterRoom();
+    // Without the results the game records no end; the results close by themselves and keep the replay.
+    Client().Mute(ResultRowsReq::kId);
+    StartGame(0);
+    PlayUntil([this] { return Client().IsShown("ok"); });
+    Client().Click("saverecord");
+    Client().Wait(CStatisticDlg_VQ::kAutoCloseMs);
+    Client().WaitState(StateId::Room);
+    const std::vector<std::string> files = FileSystem::List(CPlayRecorder::kFolder, ".rec");
+    ASSERT_EQ(files.size(), 1u);
+    const ReplayLoad load = LoadReplayFile(files[0], ReplayReader::KeySequence);
+    ASSERT_TRUE(load.game);
+    EXPECT_TRUE(std::ranges::none_of(load.game->events, [](const PlayEvent& e) { return e.kind == 7; }));
+    CClientConfig::Get().Session().replayFile = files[0];
+    Client().RequestState(StateId::ReplayVQ);
+    Client().WaitState(StateId::ReplayVQ);
+    Client().Expect(
+        "the room again", [] { return CStateMgr::Get().GetCurrentId() == StateId::Room; }, 120000);
+
+    const Bytes bytes = *FileSystem::Read(std::string(CPlayRecorder::kFolder) + "\\" + files[0]);
+    ASSERT_TRUE(FileSystem::Save("record\\broken.rec", ByteView(bytes).first(bytes.size() / 2)));
+    for (const std::string_view name : {"missing.rec", "broken.rec", "..\\QelConfig.ini"}) {
+        SCOPED_TRACE(name);
+        CClientConfig::Get().Session().replayFile = name;
+        Client().RequestState(StateId::ReplayVQ);
+        Client().WaitState(StateId::ReplayVQ);
+        Client().ExpectBox("录像文件");
+        Play("click Dialog-Close");
+        Client().WaitState(StateId::Room);
+    }
+    // The way out of a replay is open from the start.
+    CClientConfig::Get().Session().replayFile = files[0];
+    Client().RequestState(StateId::ReplayVQ);
+    Client().WaitState(StateId::ReplayVQ);
+    Client().Wait(500);
+    Client().Click("ReplayExit");
+    Client().WaitState(StateId::Room);
+}
+
 TEST_F(CGamePlayVQTest, InTheFamilyModeTheOwnPlayerTypesInTheOwnTeamsTurns) {
     EnterRoom();
     CRoomData& room = CRoomData::Get();

@@ -73,8 +73,7 @@ void CStateReplay_VQ::Initialize() {
     // Nobody chats in a replay, and nobody watches it from a seat.
     for (const char* name : {"winchat", "AudiLabel"}) HideCtrl(name);
     OnClick("ReplayExit", [this] { EndReplay(); });
-    if (!m_load.game) return Notice(m_load.error, [this] { EndReplay(); });
-    if (m_loadError) return Notice(*m_loadError, [this] { EndReplay(); });
+    if (!m_load.game || m_loadError) return;
     m_pPlay->m_evPlayEnd.Add(Lifetime(), [this](uint8_t) {
         if (!m_songOverStamp) m_songOverStamp = LocalTime().Now();
         if (m_nFinishStep == 0) m_nFinishStep = 1;
@@ -82,7 +81,11 @@ void CStateReplay_VQ::Initialize() {
 }
 
 void CStateReplay_VQ::MainStep() {
-    if (!m_load.game || m_loadError) return;
+    if (m_phase == PlayPhase::Over) return;
+    if (m_phase == PlayPhase::Loading && (!m_load.game || m_loadError)) {
+        m_phase = PlayPhase::Over;
+        return Notice(m_load.game ? *m_loadError : m_load.error, [this] { EndReplay(); });
+    }
     if (m_phase == PlayPhase::Loading) {
         SendReady(false);
         CreateGradeLabels();
