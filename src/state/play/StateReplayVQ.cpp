@@ -16,6 +16,7 @@ namespace {
 /// The recorded kinds that this screen applies; the others are taken and dropped.
 enum EventKind : int32_t {
     kLeft = 1,
+    kMove = 2,
     kEnd = 7,
     kMotionList = 13,
     kStartBanner = 25,
@@ -28,6 +29,7 @@ enum EventKind : int32_t {
     kPetBar = 33,
 };
 
+constexpr int kFreeMode = 1, kPetMode = 7;
 /// Board events: whether rows are shown, the finishing move's banner and the free style's.
 constexpr uint8_t kRowsShown = 0, kFinishBanner = 3, kFreeStyleBanner = 4;
 /// The award motions, and the sounds that the own player's make.
@@ -96,6 +98,12 @@ void CStateReplay_VQ::MainStep() {
     StepWatchCamera();
     ApplyDueEvents();
     FeedDueSequences();
+    const std::array<bool, kSeatCount> arrived = m_moves.Step(m_pCast.get());
+    for (size_t slot = 0; slot < kSeatCount; ++slot) {
+        // In the free and pet modes a dancer who has arrived settles into its own offset.
+        if (arrived[slot] && (m_nVariant == kFreeMode || m_nVariant == kPetMode))
+            m_pCast->DancerOfSlot(slot)->StartOffsetBlend();
+    }
     if (m_phase == PlayPhase::Started) m_phase = PlayPhase::Playing;
     StepShownGame();
     // The winner's show of the game, without the results that followed it.
@@ -114,6 +122,10 @@ void CStateReplay_VQ::ApplyEvent(const PlayEvent& e) {
     case kLeft:
         m_recorder.FinishSlotEvents(e.slot);
         if (e.slot != m_nOwnSlot) OnPlayerLeave(e.slot);
+        break;
+    case kMove:
+        m_moves.Start(e.slot, {std::bit_cast<float>(e.value[0]), std::bit_cast<float>(e.value[1]),
+                               std::bit_cast<float>(e.value[2])});
         break;
     case kEnd:
         CSoundEffectMgr::Get().StopGameMusic();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "state/common/ReplayReader.h"
+#include "state/play/DancerMoves.h"
 #include "state/play/StateGamePlayVQ.h"
 
 /// A recorded key-sequence game played back from its file. It is the key-sequence screen of the recorded mode, with
@@ -35,6 +36,7 @@ private:
 
     ReplayLoad m_load;
     uint32_t m_setupStamp = 0;
+    CDancerMoves m_moves;
     /// When the controller found the song over; a recording without an end is left a while after.
     std::optional<uint32_t> m_songOverStamp;
     std::vector<std::vector<VQKeyRowSnapshot>> m_rowGroups;
