@@ -1,7 +1,7 @@
 #include "state/play/DancerMoves.h"
 
-#include "system/InstanceMgr.h"
 #include "state/play/PlayCast.h"
+#include "system/InstanceMgr.h"
 
 namespace {
 

@@ -32,6 +32,8 @@ public:
     CStageDancer& Dancer(size_t index) { return *m_members.at(index).dancer; }
     uint8_t SlotOf(size_t index) const { return m_members.at(index).slot; }
     Team TeamOf(size_t index) const { return m_members.at(index).team; }
+    /// The player's name as it was when the cast was seated.
+    const std::string& NameOf(size_t index) const { return m_members.at(index).name; }
     /// kNoDancer for a seat without one, and for a number that is no seat.
     uint8_t GetDancerIndex(size_t slot) const;
     CStageDancer* DancerOfSlot(size_t slot);

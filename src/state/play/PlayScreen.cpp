@@ -584,7 +584,6 @@ void CPlayScreen::OnPlayerLeft(uint8_t slot) {
 void CPlayScreen::UpdateStandings() {
     if (!m_pCast) return;
     std::vector<Standing> standings;
-    const CRoomData& room = CRoomData::Get();
     for (size_t i = 0; i < m_pCast->Count(); ++i) {
         // Player records carry no group yet, so everyone ranks in the first.
         standings.push_back({m_pCast->Dancer(i).m_nScore, 0, m_pCast->TeamOf(i)});
@@ -604,8 +603,7 @@ void CPlayScreen::UpdateStandings() {
     }
     for (size_t i = 0; i < m_pCast->Count(); ++i) {
         const auto row = static_cast<size_t>(places.place[i]);
-        const CPlayerInfo* player = room.GetPlayer(m_pCast->SlotOf(i));
-        if (!player || row >= kSeatCount) continue;
+        if (row >= kSeatCount) continue;
         const Color color = m_pCast->SlotOf(i) == m_nOwnSlot ? kOwnRowColor : kOtherRowColor;
         for (auto* label : {&m_nicks[row], &m_scores[row]}) {
             label->With([&](CCtlLabel& text) {
@@ -613,7 +611,8 @@ void CPlayScreen::UpdateStandings() {
                 text.SetShadow(OutlineKind::Shadow, kRowShadowColor);
             });
         }
-        m_nicks[row].With([&](CCtlLabel& label) { label.SetText(player->m_szName); });
+        // The cast's own names, since a replay shows players who are in no room.
+        m_nicks[row].With([&](CCtlLabel& label) { label.SetText(m_pCast->NameOf(i)); });
         m_scores[row].With([&](CCtlLabel& label) { label.SetTextF("%d", m_pCast->Dancer(i).m_nScore); });
     }
     const uint8_t own = m_pCast->GetDancerIndex(m_nOwnSlot);

@@ -63,6 +63,8 @@ void CStateReplay_VQ::Load2DInterface() {
     m_nOwnSlot = d.ownSlot;
     if (!LoadGame(CStepPicker::ForGame(d.songId, d.roomSeed, d.roomKind).GetPicked(), d.roomSeed, d.songId, true))
         return;
+    // What the controller would tell the server goes nowhere.
+    m_pPlay->m_send = [](const CMsg&) {};
     BuildRecordedCast(game);
     RefillKeySequenceRecorder(m_recorder, game);
     m_rowGroups = game.sequenceGroups;

@@ -13,10 +13,6 @@
 /// moments, in place of the keyboard and the server. The player watches, steps through the cameras with F2, and
 /// leaves with Exit or when the recording ends, for the screen before.
 class CStateReplay_VQ final : public CStateGamePlay_VQ {
-public:
-    /// Whether the recorded go has come, from which the events play back.
-    bool IsPlaying() const { return m_recorder.GetState() == CPlayRecorder::kPlayback; }
-
 private:
     void Load2DInterface() override;
     void Initialize() override;
