@@ -298,8 +298,17 @@ TEST_F(CGamePlayVQTest, ASavedGameReplaysItsRowsGradesCombosAndScoresAndGoesBack
         SCOPED_TRACE(static_cast<int>(kind));
         StartGame(kind);
         Seen played;
+        bool bonus = false;
         PlayWell([&] {
             played.Look(Screen(), Client());
+            // A bonus with its ring and expression, which the replay must not take for a bar.
+            if (!bonus && Screen().Controller()->GetBar() >= 6) {
+                bonus = true;
+                VQBonusNotice notice;
+                notice.entries.push_back(
+                    {.slot = CRoomData::Get().m_byOwnSlot, .bonus = 777, .ring = 2, .expression = 1});
+                Client().Push(notice);
+            }
             return ResultsReady();
         });
         Client().Click("saverecord");

@@ -47,6 +47,8 @@ public:
     /// Shows expression `code` (0 to 8: misses, then combos) over a seat's dancer for a while; another code does
     /// nothing.
     void ShowExpression(size_t slot, uint16_t code);
+    /// The expression that a bonus gives: 1 laugh, 2 cry, 3 happy, 4 surprise; another kind shows none.
+    void ShowBonusExpression(size_t slot, uint8_t kind);
 
     /// A player has left: the dancers after theirs move down one index.
     void Remove(size_t slot);
@@ -81,6 +83,7 @@ private:
     };
 
     void StepGlide(size_t row);
+    void ShowExpressionPicture(size_t slot, std::string_view picture);
     /// The names over the heads are drawn in the order of their dancers' view depth.
     void SortOverheadWindows() const;
 

@@ -429,6 +429,7 @@ void CStateGamePlay_VQ::OnBonusEventAck(const VQBonusNotice& bonuses) {
         dancer->HideTeamRing();
         dancer->ShowTeamRing();
         AddScore(entry.slot, entry.bonus);
+        m_pCast->ShowBonusExpression(entry.slot, entry.expression);
         if (entry.ring == 1) {
             dancer->ShowRing(kBonusRing);
         } else if (entry.ring == 2) {
