@@ -1,5 +1,7 @@
 #include "state/play/PlayScreen.h"
 
+#include <bit>
+
 #include "2DControl/QelUIMgr.h"
 #include "avatar/motion/MotionLists.h"
 #include "base/Error.h"
@@ -12,6 +14,7 @@
 #include "note/field/NoteField.h"
 #include "platform/Clock.h"
 #include "sound/SoundEffectMgr.h"
+#include "state/common/ReplayReader.h"
 #include "state/play/PlaySongs.h"
 #include "system/InstanceMgr.h"
 #include "system/config/ServerConfig.h"
@@ -192,6 +195,23 @@ void CPlayScreen::BuildCast(bool alone) {
                                           room.m_byMasterSlot, seats);
     for (size_t i = 0; i < m_pCast->Count(); ++i) m_pCast->Dancer(i).m_nLife = kStartLife;
     m_pCast->m_onMove = [this](uint8_t slot, const Vec3& target) { m_recording.OnMove(slot, target); };
+}
+
+void CPlayScreen::BuildRecordedCast(const ReplayGame& game) {
+    const GameDescription& d = game.header.description;
+    std::array<CPlayerInfo*, kSeatCount> seats{};
+    for (size_t slot = 0; slot < kSeatCount; ++slot) seats[slot] = game.players[slot].get();
+    {
+        const CSceneMgr::Hold hold;
+        m_pCast = std::make_unique<CPlayCast>(d.scene, static_cast<TeamLayout>(d.teamLayout), -1, seats);
+    }
+    for (size_t slot = 0; slot < kSeatCount; ++slot) {
+        if (CStageDancer* dancer = m_pCast->DancerOfSlot(slot)) {
+            const auto& position = game.header.startPositions[slot];
+            dancer->m_vBasePos = {std::bit_cast<float>(position[0]), std::bit_cast<float>(position[1]),
+                                  std::bit_cast<float>(position[2])};
+        }
+    }
 }
 
 GameDescription CPlayScreen::DescribeGame() const {
@@ -584,7 +604,6 @@ void CPlayScreen::OnPlayerLeft(uint8_t slot) {
 void CPlayScreen::UpdateStandings() {
     if (!m_pCast) return;
     std::vector<Standing> standings;
-    const CRoomData& room = CRoomData::Get();
     for (size_t i = 0; i < m_pCast->Count(); ++i) {
         // Player records carry no group yet, so everyone ranks in the first.
         standings.push_back({m_pCast->Dancer(i).m_nScore, 0, m_pCast->TeamOf(i)});
@@ -604,8 +623,7 @@ void CPlayScreen::UpdateStandings() {
     }
     for (size_t i = 0; i < m_pCast->Count(); ++i) {
         const auto row = static_cast<size_t>(places.place[i]);
-        const CPlayerInfo* player = room.GetPlayer(m_pCast->SlotOf(i));
-        if (!player || row >= kSeatCount) continue;
+        if (row >= kSeatCount) continue;
         const Color color = m_pCast->SlotOf(i) == m_nOwnSlot ? kOwnRowColor : kOtherRowColor;
         for (auto* label : {&m_nicks[row], &m_scores[row]}) {
             label->With([&](CCtlLabel& text) {
@@ -613,7 +631,8 @@ void CPlayScreen::UpdateStandings() {
                 text.SetShadow(OutlineKind::Shadow, kRowShadowColor);
             });
         }
-        m_nicks[row].With([&](CCtlLabel& label) { label.SetText(player->m_szName); });
+        // The cast's own names, since a replay shows players who are in no room.
+        m_nicks[row].With([&](CCtlLabel& label) { label.SetText(m_pCast->NameOf(i)); });
         m_scores[row].With([&](CCtlLabel& label) { label.SetTextF("%d", m_pCast->Dancer(i).m_nScore); });
     }
     const uint8_t own = m_pCast->GetDancerIndex(m_nOwnSlot);

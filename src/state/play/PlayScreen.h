@@ -17,6 +17,7 @@
 #include "system/render/Camera.h"
 
 class CSongInfo;
+struct ReplayGame;
 struct GameSong;
 
 /// A song ready to be played: its board, its dance table and what the screen shows of it; or why it cannot be.
@@ -91,6 +92,8 @@ protected:
     std::optional<std::string> LoadTeachingSong(std::string_view stem);
     /// Seats the room's players on the stage.
     void BuildCast(bool alone);
+    /// Seats a recorded game's players on its stage, where they stood at its start.
+    void BuildRecordedCast(const ReplayGame& game);
     /// The loaded game as a replay's header describes it.
     GameDescription DescribeGame() const;
 
