@@ -168,6 +168,18 @@ TEST_F(CClientTest, TheHallKeepsTheLoveHousesPlantsAndPassesOverStrangePots) {
     Client().ExpectBox("准备状态不可操作植物");
 }
 
+TEST_F(CClientTest, ATripOfTheOwnToAnUnknownHouseOffersTheWayIn) {
+    Play("include to-hall.txt");
+    CCohabitHouseData::Get().m_nHouseId = -1;
+    Play("click hallrank\nclick Apply_Pop2\nwait 8000\nexpect-shown Intohouse\nexpect-hidden Createhouse");
+}
+
+TEST_F(CClientTest, AStrayActivityCloseLeavesTheSquareAsItIs) {
+    Play(
+        "include to-hall.txt\npush 61006\nwait 200\nexpect-hidden lobby\nmove 440 300\nwait 600\nexpect-shown "
+        "dancetips");
+}
+
 }  // namespace
 
 TEST_F(CClientTest, AwayFromItsRoomsTheHallLeavesALevelRefusalUnexplained) {

@@ -47,7 +47,7 @@ void CStateCommunityHall::OpenWeddingPanel() {
     SetView(HallView::Wedding);
 }
 
-void CStateCommunityHall::OpenHousePanel(bool enterIfAsked) {
+void CStateCommunityHall::OpenHousePanel(bool enterIfAsked, bool unknownOffersEntry) {
     CCohabitHouseData& house = CCohabitHouseData::Get();
     if (enterIfAsked && house.m_bEntryRequested) {
         house.m_bEntryRequested = false;
@@ -56,9 +56,9 @@ void CStateCommunityHall::OpenHousePanel(bool enterIfAsked) {
     ShowHallWindow();
     ShowCtrl("housepanel");
     FindEffect("tranhouse1").Restart();
-    // Until the server has said, neither button.
+    const bool known = house.m_nHouseId != -1;
     ShowCtrl("Createhouse", house.m_nHouseId == 0);
-    ShowCtrl("Intohouse", house.m_nHouseId > 0);
+    ShowCtrl("Intohouse", house.m_nHouseId != 0 && (known || unknownOffersEntry));
     SetView(HallView::House);
 }
 
@@ -140,7 +140,7 @@ void CStateCommunityHall::OnPlaceEntryInRoomList(PlaceEntry entry) {
     switch (entry.index) {
     case 0: return through(HallCode::kDanceToFamily, StateId::FamilyCenter);
     case 1: return NotBuiltYet("exchange awards");
-    case 2: return LeaveRoomList(HallCode::kDanceToWedding);
+    case 2: Send(ItemListReq{}); return LeaveRoomList(HallCode::kDanceToWedding);
     case 3:
         CClientConfig::Get().Session().webPageKind = HallWebPage::kRankings;
         return through(HallCode::kDanceToRanking, StateId::Web);

@@ -170,7 +170,8 @@ void CStateCommunityHall::UpdateRoomList() {
         Send(PetStatusReq{});
         cache.m_dwStamp = now;
     }
-    if (Dialogs().IsEmpty() && now - m_nMailStamp > kMailPeriodMs) {
+    // Only an open mail dialog would hold the refresh back, and the hall opens none yet.
+    if (now - m_nMailStamp > kMailPeriodMs) {
         Send(MailListReq{});
         m_nMailStamp = now;
         CMailList::Get().Clear();

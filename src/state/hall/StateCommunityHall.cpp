@@ -4,6 +4,7 @@
 #include "2DControl/text/RichText.h"
 #include "data/family/FamilyMgr.h"
 #include "data/house/CohabitHouseData.h"
+#include "data/mail/MailList.h"
 #include "data/partner/PartnerTeamMgr.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomData.h"
@@ -44,6 +45,11 @@ constexpr std::array kPlaceTips = {"ranktips",  "playzonetips", "weddingtips", "
 
 bool IsTripCode(int32_t code) {
     return code > HallCode::kNone && code <= HallCode::kLast;
+}
+
+/// The family screens show the hall's stage behind them.
+bool IsFamilyScreen(StateId id) {
+    return id == StateId::FamilyCenter || id == StateId::FamilyRoom || id == StateId::FamilyShop;
 }
 
 bool IsHallState(const CStageScene& scene, HallState state) {
@@ -98,6 +104,8 @@ void CStateCommunityHall::Initialize() {
     SelectDefaultPack();
 
     TakeScene();
+    if (previous == StateId::LobbySel) SetView(HallView::Entered);
+    if (IsFamilyScreen(previous)) SetView(HallView::Family);
     const int32_t code = HallDestination();
     if ((code >= HallCode::kShopBack && code <= HallCode::kPlayZoneBack) || code == HallCode::kFromFar) {
         m_pScene->m_nHallState = HallState::Waiting;
@@ -158,8 +166,7 @@ void CStateCommunityHall::TakeScene() {
     m_pScene = CStateMgr::Get().SharedStage();
     CSceneNode& root = CSceneMgr::Get().GetRoot();
     const StateId previous = IScreens::Get().GetPreviousId();
-    const bool shown = previous == StateId::LobbySel || previous == StateId::FamilyCenter ||
-                       previous == StateId::FamilyRoom || previous == StateId::FamilyShop;
+    const bool shown = previous == StateId::LobbySel || IsFamilyScreen(previous);
     if (!shown) {
         CSceneMgr::Get().Clear();
         root.AddChild(m_pScene->GetNode());
@@ -186,6 +193,7 @@ void CStateCommunityHall::Leave() {
     CCameraMgr::Get().SetStopAtEnd(false);
     HallDestination() = HallCode::kNone;
     SetLeaveCamera();
+    CMailList::Get().Clear();
     const StateId next = IScreens::Get().GetCurrentId();
     CSceneNode& root = CSceneMgr::Get().GetRoot();
     if (m_pLight) root.RemoveChild(*m_pLight);
@@ -251,10 +259,13 @@ void CStateCommunityHall::BindHallControls() {
     OnMessage(this, &CStateCommunityHall::OnFamilyItemsAck);
     OnMessage<DailyTaskStatesAck>([this] { ShowTaskButtons(); });
     OnMessage<RainbowTasksAck>([](const RainbowTasksAck& ack) {
-        if (ack.result == 0) NotBuiltYet("rainbow tasks");
-        else if (ack.result == -1) ::Notice("数据库错误");
+        if (ack.result == 0) {
+            CPlayerInfoMgr::Get().Rainbow().SetState(ack.bytes, ack.values, LocalTime().Now());
+            NotBuiltYet("rainbow tasks");
+        } else if (ack.result == -1) {
+            ::Notice("数据库错误");
+        }
     });
-    OnMessage<ActivityWindowClosed>([this] { SetView(HallView::RoomList); });
     Listen(m_notices.OnTasks, [this] { ShowTaskButtons(); });
     ShowCtrl("hallwin0");
     Find<CCtlLabel>("CommunityName").SetTextColor(0xFF5CB1B9);
@@ -429,7 +440,15 @@ void CStateCommunityHall::ArriveThroughHall(int32_t code) {
         const int32_t back = next == StateId::FamilyCenter ? HallCode::kFamilyBack : HallCode::kRankingBack;
         return LeaveOrReturn(next, back, {.fadeMs = fades ? HallTiming::kFadeMs : 0});
     }
-    OpenHousePanel(true);
+    // The flight from the shop is an ordinary trip to the house as well: its arrival sets up the panel afterwards,
+    // even while the love house is being entered.
+    const bool ordinary = code == HallCode::kShopToHouse;
+    CCohabitHouseData& house = CCohabitHouseData::Get();
+    if (house.m_bEntryRequested) {
+        OpenHousePanel(true);
+        if (!ordinary || !IsLeaving()) return;
+    }
+    OpenHousePanel(false, ordinary);
 }
 
 void CStateCommunityHall::LeaveOrReturn(StateId next, int32_t returnCode, Departure departure) {

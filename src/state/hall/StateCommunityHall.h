@@ -76,8 +76,9 @@ private:
     void ClosePanel();
     void OpenShopPanel();
     void OpenWeddingPanel();
-    /// `enterIfAsked`: into the love house instead, when the player has asked to go in.
-    void OpenHousePanel(bool enterIfAsked);
+    /// `enterIfAsked`: into the love house instead, when the player has asked to go in. Until the server has told
+    /// of the own house, a trip of the player's own offers the way in and one through the hall neither button.
+    void OpenHousePanel(bool enterIfAsked, bool unknownOffersEntry = true);
     void EnterLoveHouse();
     /// Goes on to `next`; without a screen for it, tells the player so and flies back by `returnCode`.
     void LeaveOrReturn(StateId next, int32_t returnCode, Departure departure = {});
