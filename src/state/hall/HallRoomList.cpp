@@ -10,7 +10,6 @@
 #include "net/msg/Mail.h"
 #include "scene/stage/StageScene.h"
 #include "sound/SoundEffectMgr.h"
-#include "sound/SoundTables.h"
 #include "sound/SysMusic.h"
 #include "state/hall/HallShared.h"
 #include "system/InstanceMgr.h"
@@ -105,7 +104,7 @@ void CStateCommunityHall::LoadLobbyInterface() {
     for (const char* control : {"RecordChatListBG", "RecordChatList", "closerecordchatmode"}) HideCtrl(control);
     HideCtrl("qingMiDu");
     OnEffectFinish("tranwin12", [this] { OnRoomListClosed(); });
-    Find<CCtlLabel>("MusicName").SetTextColor(0xFF335400);
+    m_tuneName.Bind();
     m_nMailStamp = LocalTime().Now();
     CPlayerInfoMgr::Get().m_dwStamp = LocalTime().Now();
     if (std::exchange(CClientConfig::Get().Session().optionsRequested, false)) Open<COptionDlg>();
@@ -181,20 +180,6 @@ void CStateCommunityHall::UpdateRoomList() {
         CSysMusic::Get().GetNowPlaying().Announce(now);
         Find("lobby").SetActive(true);
         CSceneMgr::Get().SetDrawEnabled(false);
-    }
-}
-
-void CStateCommunityHall::ShowNowPlaying() {
-    NowPlaying& playing = CSysMusic::Get().GetNowPlaying();
-    const uint32_t elapsed = LocalTime().Now() - playing.startTime;
-    if (elapsed <= NowPlaying::kShownMs && playing.changed) {
-        FindEffect("tranwin52").Restart();
-        Find<CCtlLabel>("MusicName").SetText(TuneName(playing.tune)).SetVisible(true);
-        playing.changed = false;
-        FindEffect("AlphaTran").Reset();
-    } else if (elapsed > NowPlaying::kShownMs && playing.announced) {
-        FindEffect("AlphaTran").Start();
-        playing.announced = false;
     }
 }
 

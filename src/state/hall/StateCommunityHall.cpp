@@ -183,7 +183,6 @@ void CStateCommunityHall::MainStep() {
     UpdateTrip();
     UpdateArrival();
     UpdateHalos();
-    ShowNowPlaying();
 }
 
 void CStateCommunityHall::Leave() {

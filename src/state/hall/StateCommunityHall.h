@@ -5,6 +5,7 @@
 
 #include "state/common/CohabitExchange.h"
 #include "state/common/CoupleExchange.h"
+#include "state/common/NowPlayingCaption.h"
 #include "state/common/PetOuting.h"
 #include "state/common/PlaceMenus.h"
 #include "state/common/PromoterExchange.h"
@@ -96,7 +97,6 @@ private:
     void ToPlainViewFromRoomList();
     void OnRoomListClosed();
     void UpdateRoomList();
-    void ShowNowPlaying();
     void OpenListPanel();
     void OpenAvatarPanel();
     void OnRoomEntered();
@@ -124,4 +124,5 @@ private:
     CPlaceMenus m_menus{*this};
     CHallNotices m_notices{*this, m_view};
     CPetOuting m_petOuting{*this};
+    CNowPlayingCaption m_tuneName{*this, {.oncePerTune = false, .marquee = false, .announceOnBind = false}};
 };
