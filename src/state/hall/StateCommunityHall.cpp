@@ -2,6 +2,7 @@
 
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/text/RichText.h"
+#include "base/Random.h"
 #include "data/family/FamilyMgr.h"
 #include "data/house/CohabitHouseData.h"
 #include "data/mail/MailList.h"
@@ -74,7 +75,17 @@ std::optional<size_t> TaskSlotOf(int object) {
 
 }  // namespace
 
-CStateCommunityHall::CStateCommunityHall() = default;
+CStateCommunityHall::CStateCommunityHall() {
+    // Back from a screen of its own, the hall shows a small picture in the corner while it loads.
+    constexpr std::array kFarScreens = {StateId::Gameplay, StateId::GamePlayVQ, StateId::Shop,
+                                        StateId::MyHouse,  StateId::Web,        StateId::CohabitHouse};
+    if (std::ranges::find(kFarScreens, IScreens::Get().GetPreviousId()) == kFarScreens.end()) return;
+    {
+        const CPackScope pack("Datas\\Loading.bin");
+        AddLoadingPicture(Format("LoadingS_%d.png", Rand() % 4 + 1));
+    }
+    DrawLoadingPicture(0, HAlign::Right, VAlign::Bottom);
+}
 
 CStateCommunityHall::~CStateCommunityHall() {
     CSceneMgr::Get().SetDrawEnabled(true);
