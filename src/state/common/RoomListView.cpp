@@ -37,7 +37,7 @@ void CRoomListView::Bind(ChatControls chat) {
         });
     }
     Find<CCtlLabel>("server").SetText(CRoomData::Get().m_strAreaName);
-    Find<CCtlLabel>("channel").SetText(CRoomData::Get().m_strServerName);
+    Find<CCtlLabel>("channel").SetText(CRoomData::Get().m_strServerName).SetTextColor(0xFF1263A1);
 }
 
 void CRoomListView::BindRooms() {
