@@ -403,6 +403,8 @@ void CStateCommunityHall::UpdateArrival() {
         }
     }
     if (m_bFadeThenHideRoomList && ui.IsFadeDone()) {
+        // What was opened over the rooms goes with them.
+        Dialogs().DismissAll();
         CSceneMgr::Get().SetDrawEnabled(true);
         Find("lobby").SetActive(false);
         CRichText::FocusSink();
