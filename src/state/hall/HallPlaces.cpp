@@ -35,6 +35,7 @@ void CStateCommunityHall::OpenShopPanel() {
     ShowHallWindow();
     ShowCtrl("shoppanel");
     FindEffect("transhop1").Restart();
+    m_bPanelShown = false;
     SetView(HallView::Shop);
 }
 
@@ -56,6 +57,7 @@ void CStateCommunityHall::OpenHousePanel(bool enterIfAsked, bool unknownOffersEn
     ShowHallWindow();
     ShowCtrl("housepanel");
     FindEffect("tranhouse1").Restart();
+    m_bPanelShown = false;
     const bool known = house.m_nHouseId != -1;
     ShowCtrl("Createhouse", house.m_nHouseId == 0);
     ShowCtrl("Intohouse", house.m_nHouseId != 0 && (known || unknownOffersEntry));
