@@ -1,7 +1,6 @@
 #include "state/hall/StateCommunityHall.h"
 
 #include "data/house/CohabitHouseData.h"
-#include "dialog/options/OptionDlg.h"
 #include "net/msg/Cohabit.h"
 #include "net/msg/Hall.h"
 #include "net/msg/Item.h"
@@ -72,11 +71,7 @@ void CStateCommunityHall::EnterLoveHouse() {
         return LeaveOrReturn(StateId::CohabitHouse, HallCode::kHouseBack, {.fadeMs = HallTiming::kFadeMs});
     }
     house.m_bEntryRequested = true;
-    if (m_view == HallView::RoomList) {
-        HallHandOver().hallRedirect = true;
-        HallHandOver().redirectedTarget = StateId::CohabitHouse;
-        return LeaveRoomList(HallCode::kDanceToHouse);
-    }
+    if (m_view == HallView::RoomList) return LeaveRoomListFor(StateId::CohabitHouse, HallCode::kDanceToHouse);
     TravelTo(m_view == HallView::Shop ? HallCode::kShopToHouse : HallCode::kToHouse, true);
 }
 
@@ -88,6 +83,18 @@ void CStateCommunityHall::OpenCarnival() {
 
 void CStateCommunityHall::OpenEventEnquiry() {
     NotBuiltYet("event enquiry");
+}
+
+void CStateCommunityHall::OpenVenueMenu() {
+    std::set<PlaceEntry> disabled;
+    if (m_view == HallView::RoomList || IScreens::Get().GetHallArea() == static_cast<int32_t>(HallView::RoomList)) {
+        disabled.insert({PlaceMenu::Venue, 0});
+    }
+    m_menus.Open(PlaceMenu::Venue, disabled, [this](PlaceEntry entry) { OnPlaceEntry(entry); });
+}
+
+void CStateCommunityHall::OpenInfoMenu() {
+    m_menus.Open(PlaceMenu::Info, {}, [this](PlaceEntry entry) { OnPlaceEntry(entry); });
 }
 
 void CStateCommunityHall::OnPlaceEntry(PlaceEntry entry) {
@@ -120,32 +127,41 @@ void CStateCommunityHall::OnPlaceEntry(PlaceEntry entry) {
     case 1: return NotBuiltYet("exchange awards");
     case 2: Send(ItemListReq{}); return travel({3, 20, 25, 3});
     case 3: return travel({40, 19, 24, 1});
-    default: Open<COptionDlg>(); return;
+    default: return OpenOptions();
     }
 }
 
 void CStateCommunityHall::OnPlaceEntryInRoomList(PlaceEntry entry) {
-    const auto through = [this](int32_t code, StateId next) {
-        if (!IScreens::Get().HasScreen(next)) return LeaveTo(next);  // tells the player
-        HallHandOver().hallRedirect = true;
-        HallHandOver().redirectedTarget = next;
-        LeaveRoomList(code);
-    };
     if (entry.menu == PlaceMenu::Venue) {
         switch (entry.index) {
         case 0: return;
-        case 1: return LeaveRoomList(HallCode::kDanceToShop);
+        case 1: return GoToShopFromRoomList();
         case 2: return LeaveRoomList(HallCode::kDanceToHouse);
         default: return OpenCarnival();
         }
     }
     switch (entry.index) {
-    case 0: return through(HallCode::kDanceToFamily, StateId::FamilyCenter);
+    case 0: return GoToFamilyCentre();
     case 1: return NotBuiltYet("exchange awards");
     case 2: Send(ItemListReq{}); return LeaveRoomList(HallCode::kDanceToWedding);
     case 3:
         CClientConfig::Get().Session().webPageKind = HallWebPage::kRankings;
-        return through(HallCode::kDanceToRanking, StateId::Web);
-    default: Open<COptionDlg>(); return;
+        return LeaveRoomListFor(StateId::Web, HallCode::kDanceToRanking);
+    default: return OpenOptions();
     }
+}
+
+void CStateCommunityHall::GoToFamilyCentre() {
+    LeaveRoomListFor(StateId::FamilyCenter, HallCode::kDanceToFamily);
+}
+
+void CStateCommunityHall::GoToShopFromRoomList() {
+    LeaveRoomList(HallCode::kDanceToShop);
+}
+
+void CStateCommunityHall::LeaveRoomListFor(StateId next, int32_t code) {
+    if (!IScreens::Get().HasScreen(next)) return LeaveTo(next);  // tells the player
+    HallHandOver().hallRedirect = true;
+    HallHandOver().redirectedTarget = next;
+    LeaveRoomList(code);
 }

@@ -53,20 +53,16 @@ void CStateCommunityHall::LoadLobbyInterface() {
         EnableCtrl("ListShow");
         ShowCtrl("AvatarShow");
     });
-    OnClick("Pet", [] { NotBuiltYet("pet"); }).SetTipText("伙伴");
-    OnClick("ItemsButton", [] { NotBuiltYet("item bag"); });
+    OnClick("Pet", [this] { OpenPetInfo(); }).SetTipText("伙伴");
+    OnClick("ItemsButton", [this] { OpenItemBag(); });
     OnClick("DetailButton", [] { NotBuiltYet("player card"); });
     OnClick("NotesButton", [] { NotBuiltYet("mail"); });
     OnClick("NotesButtonFlash", [] { NotBuiltYet("mail"); }).SetActive(false);
     OnClick("LoudSpeaker", [] {});
     OnClick("returnlubbysel", [this] { ToPlainViewFromRoomList(); }).SetTipText("返回");
-    OnClick("actandprize", [] {
-        Send(ActivityListReq{});
-        Send(ActivityCounterReq{});
-        NotBuiltYet("activities");
-    });
+    OnClick("actandprize", [this] { OpenActivity(); });
     OnClick("setting", [this] { OpenEventEnquiry(); }).SetTipText("赛事查询");
-    OnClick("lobbyBoss", [] { Send(WorldBossReq{}); }).SetTipText("世界boss").SetVisible(false);
+    OnClick("lobbyBoss", [this] { RequestBossInfo(); }).SetTipText("世界boss").SetVisible(false);
     const bool open = CRoomData::Get().m_wAreaId != Area::kContest;
     OnClick("lobbywedding", [] { NotBuiltYet("activity degree"); }).SetTipText("消息盒子").SetEnabled(open);
     OnClick("lobbypieces", [] { NotBuiltYet("puzzle pieces"); })
@@ -80,15 +76,8 @@ void CStateCommunityHall::LoadLobbyInterface() {
         LeaveTo(StateId::Web, {.fadeMs = HallTiming::kFadeMs});
     }).SetTipText("帮助");
     OnClick("3dentermyhouse", [] { NotBuiltYet("house"); });
-    OnClick("lobbyrank",
-            [this] {
-                m_menus.Open(PlaceMenu::Venue, {{PlaceMenu::Venue, 0}}, [this](PlaceEntry e) { OnPlaceEntry(e); });
-            })
-        .SetTipText("娱乐场所")
-        .SetEnabled(open);
-    OnClick("lobbyhouse", [this] { m_menus.Open(PlaceMenu::Info, {}, [this](PlaceEntry e) { OnPlaceEntry(e); }); })
-        .SetTipText("信息咨询")
-        .SetEnabled(open);
+    OnClick("lobbyrank", [this] { OpenVenueMenu(); }).SetTipText("娱乐场所").SetEnabled(open);
+    OnClick("lobbyhouse", [this] { OpenInfoMenu(); }).SetTipText("信息咨询").SetEnabled(open);
     OnClick("recordchatmode", [this] {
         ShowCtrl("RecordChatListBG");
         ShowCtrl("RecordChatList");
@@ -107,7 +96,7 @@ void CStateCommunityHall::LoadLobbyInterface() {
     m_tuneName.Bind();
     m_nMailStamp = LocalTime().Now();
     CPlayerInfoMgr::Get().m_dwStamp = LocalTime().Now();
-    if (std::exchange(CClientConfig::Get().Session().optionsRequested, false)) Open<COptionDlg>();
+    if (std::exchange(CClientConfig::Get().Session().optionsRequested, false)) OpenOptions();
 }
 
 void CStateCommunityHall::EnterRoomListView() {
@@ -181,6 +170,28 @@ void CStateCommunityHall::UpdateRoomList() {
         Find("lobby").SetActive(true);
         CSceneMgr::Get().SetDrawEnabled(false);
     }
+}
+
+void CStateCommunityHall::OpenPetInfo() {
+    NotBuiltYet("pet");
+}
+
+void CStateCommunityHall::OpenItemBag() {
+    NotBuiltYet("item bag");
+}
+
+void CStateCommunityHall::OpenActivity() {
+    Send(ActivityListReq{});
+    Send(ActivityCounterReq{});
+    NotBuiltYet("activities");
+}
+
+void CStateCommunityHall::OpenOptions() {
+    Open<COptionDlg>();
+}
+
+void CStateCommunityHall::RequestBossInfo() {
+    Send(WorldBossReq{});
 }
 
 void CStateCommunityHall::OpenListPanel() {

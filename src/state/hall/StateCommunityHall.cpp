@@ -250,15 +250,8 @@ void CStateCommunityHall::BindHallControls() {
     }
     HideTaskButtons();
 
-    OnClick("hallhouse", [this] {
-        m_menus.Open(PlaceMenu::Info, {}, [this](PlaceEntry e) { OnPlaceEntry(e); });
-    }).SetTipText("信息咨询");
-    OnClick("hallrank", [this] {
-        std::set<PlaceEntry> disabled;
-        if (IScreens::Get().GetHallArea() == static_cast<int32_t>(HallView::RoomList))
-            disabled.insert({PlaceMenu::Venue, 0});
-        m_menus.Open(PlaceMenu::Venue, disabled, [this](PlaceEntry e) { OnPlaceEntry(e); });
-    }).SetTipText("娱乐场所");
+    OnClick("hallhouse", [this] { OpenInfoMenu(); }).SetTipText("信息咨询");
+    OnClick("hallrank", [this] { OpenVenueMenu(); }).SetTipText("娱乐场所");
     OnClick("hallset", [this] { OpenEventEnquiry(); }).SetTipText("赛事查询").SetVisible(false);
     OnClick("hallwedding", [] { NotBuiltYet("message box"); }).SetTipText("消息盒子").SetEnabled(false);
     OnClick("hallRainbow", [] { Send(RainbowTasksReq{}); }).SetTipText("七彩任务").SetVisible(false);

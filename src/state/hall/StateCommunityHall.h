@@ -83,6 +83,9 @@ private:
     void EnterLoveHouse();
     /// Goes on to `next`; without a screen for it, tells the player so and flies back by `returnCode`.
     void LeaveOrReturn(StateId next, int32_t returnCode, Departure departure = {});
+    /// At the rooms, the dance place's own entry is grey.
+    void OpenVenueMenu();
+    void OpenInfoMenu();
     void OnPlaceEntry(PlaceEntry entry);
     void OnPlaceEntryInRoomList(PlaceEntry entry);
     void OpenCarnival();
@@ -94,10 +97,19 @@ private:
     void LeaveRoomListView();
     /// Slides the room-list panels out and flies towards `code`.
     void LeaveRoomList(int32_t code);
+    /// The same, on through the hall to `next`; without a screen for it, tells the player and stays.
+    void LeaveRoomListFor(StateId next, int32_t code);
+    void GoToFamilyCentre();
+    void GoToShopFromRoomList();
     void ToPlainViewFromRoomList();
     void OnRoomListClosed();
     void UpdateRoomList();
     void OpenListPanel();
+    void OpenPetInfo();
+    void OpenItemBag();
+    void OpenActivity();
+    void OpenOptions();
+    void RequestBossInfo();
     void OpenAvatarPanel();
     void OnRoomEntered();
 
