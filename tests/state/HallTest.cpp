@@ -174,6 +174,19 @@ TEST_F(CClientTest, ATripOfTheOwnToAnUnknownHouseOffersTheWayIn) {
     Play("click hallrank\nclick Apply_Pop2\nwait 8000\nexpect-shown Intohouse\nexpect-hidden Createhouse");
 }
 
+TEST_F(CClientTest, TheWayToTheWeddingAsksForTheItemsFromTheRoomsToo) {
+    Play(R"(include to-hall.txt
+            click-at 440 300
+            expect-text roomname0 "一起来跳舞"
+            wait 1000
+            forget-sent
+            click lobbyhouse
+            click Formal_Pop2
+            expect-sent 7000 i32:0
+            wait 8000
+            expect-shown weddingpanel)");
+}
+
 TEST_F(CClientTest, AStrayActivityCloseLeavesTheSquareAsItIs) {
     Play(
         "include to-hall.txt\npush 61006\nwait 200\nexpect-hidden lobby\nmove 440 300\nwait 600\nexpect-shown "
