@@ -165,7 +165,7 @@ void CStateCommunityHall::UpdateRoomList() {
         CMailList::Get().Clear();
     }
     if (!std::exchange(m_bRoomListFirstFrame, true)) {
-        for (const char* effect : {"tranwin11", "tranwin21", "tranwin31", "tranwin41"}) FindEffect(effect).Start();
+        for (const char* effect : kRoomListPanelsIn) FindEffect(effect).Start();
         CSysMusic::Get().GetNowPlaying().Announce(now);
         Find("lobby").SetActive(true);
         CSceneMgr::Get().SetDrawEnabled(false);
