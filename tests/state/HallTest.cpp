@@ -1,4 +1,5 @@
 #include "2DControl/QelUIMgr.h"
+#include "data/angel/AngelBadgeMgr.h"
 #include "data/house/CohabitHouseData.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "dialog/lobby/RiskResultDlg.h"
@@ -185,6 +186,15 @@ TEST_F(CClientTest, TheWayToTheWeddingAsksForTheItemsFromTheRoomsToo) {
             expect-sent 7000 i32:0
             wait 8000
             expect-shown weddingpanel)");
+}
+
+TEST_F(CClientTest, AnAngelGiftPackIsToldOfWhenATripEnds) {
+    Play("include to-hall.txt");
+    CAngelBadgeMgr& angel = CAngelBadgeMgr::Get();
+    angel.m_bCertified = angel.m_bSecondFlag = true;
+    Play("click hallrank\nclick Apply_Pop1\nwait 300\nexpect-no-box");
+    Client().ExpectBox("恭喜获得天使大礼包，请去邮箱查看");
+    EXPECT_FALSE(angel.m_bCertified || angel.m_bSecondFlag);
 }
 
 TEST_F(CClientTest, AStrayActivityCloseLeavesTheSquareAsItIs) {

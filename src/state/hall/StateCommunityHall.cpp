@@ -3,6 +3,7 @@
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/text/RichText.h"
 #include "base/Random.h"
+#include "data/angel/AngelBadgeMgr.h"
 #include "data/family/FamilyMgr.h"
 #include "data/house/CohabitHouseData.h"
 #include "data/mail/MailList.h"
@@ -361,6 +362,11 @@ void CStateCommunityHall::UpdateTrip() {
     const int32_t code = HallDestination();
     if (m_nWalkPending == 0 || !IsTripCode(code)) return;
     if (m_bWalkStarted && CCameraMgr::Get().GetStageEnded() != 0) {
+        CAngelBadgeMgr& angel = CAngelBadgeMgr::Get();
+        if (angel.m_bCertified && angel.m_bSecondFlag) {
+            Notice("恭喜获得天使大礼包，请去邮箱查看");
+            angel.m_bCertified = angel.m_bSecondFlag = false;
+        }
         CQelUIMgr::Get().EnableScreenLayer(true);
         m_nWalkPending = 2;
         if (HallCode::IsReturn(code)) {
