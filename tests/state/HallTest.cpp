@@ -12,6 +12,7 @@
 #include "state/hall/HallNotices.h"
 #include "state/hall/HallTrips.h"
 #include "support/ClientTest.h"
+#include "system/config/ClientConfig.h"
 
 namespace {
 
@@ -195,6 +196,19 @@ TEST_F(CClientTest, AnAngelGiftPackIsToldOfWhenATripEnds) {
     Play("click hallrank\nclick Apply_Pop1\nwait 300\nexpect-no-box");
     Client().ExpectBox("恭喜获得天使大礼包，请去邮箱查看");
     EXPECT_FALSE(angel.m_bCertified || angel.m_bSecondFlag);
+}
+
+TEST_F(CClientTest, AVisitThatOpensWithTheOptionsLeavesTheLevelRewardUnasked) {
+    Play("include to-selection.txt");
+    CClientConfig::Get().Session().optionsRequested = true;
+    Play(R"(click server0
+            wait-state 16
+            forget-sent
+            key Escape
+            wait 1500
+            click-at 440 300
+            expect-text roomname0 "一起来跳舞"
+            expect-not-sent 2073)");
 }
 
 TEST_F(CClientTest, AStrayActivityCloseLeavesTheSquareAsItIs) {

@@ -96,7 +96,8 @@ void CStateCommunityHall::LoadLobbyInterface() {
     m_tuneName.Bind();
     m_nMailStamp = LocalTime().Now();
     CPlayerInfoMgr::Get().m_dwStamp = LocalTime().Now();
-    if (std::exchange(CClientConfig::Get().Session().optionsRequested, false)) OpenOptions();
+    m_bOptionsRequested = std::exchange(CClientConfig::Get().Session().optionsRequested, false);
+    if (m_bOptionsRequested) OpenOptions();
 }
 
 void CStateCommunityHall::EnterRoomListView() {
@@ -111,7 +112,7 @@ void CStateCommunityHall::EnterRoomListView() {
     if (!std::exchange(m_bRoomListEntered, true)) {
         CRoomData::Get().ResetRoom();
         CPlayerInfoMgr::Get().ClearPlayers();
-        m_roomList.RequestLists();
+        m_roomList.RequestLists(m_bOptionsRequested);
         CSoundEffectMgr::Get().PlaySE(3);
         const StateId previous = IScreens::Get().GetPreviousId();
         if (previous == StateId::Room || previous == StateId::Gameplay || previous == StateId::Shop) {

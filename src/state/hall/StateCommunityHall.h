@@ -122,7 +122,8 @@ private:
     bool m_bFadeThenHideRoomList = false;
     bool m_bRoomListEntered = false;  ///< During this visit.
     bool m_bRoomListFirstFrame = false;
-    bool m_bPanelShown = false;  ///< The shop's or the house's panel has finished coming in.
+    bool m_bPanelShown = false;        ///< The shop's or the house's panel has finished coming in.
+    bool m_bOptionsRequested = false;  ///< The visit began by opening the options dialog.
     std::array<Halo, kHaloCount> m_halos{};
     int m_nHoverPlace = 0;
     int m_nHoverState = 0;  ///< 0 none, 1 to be started, 2 started.
