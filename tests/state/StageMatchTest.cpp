@@ -71,13 +71,15 @@ TEST(StageResult, PlayTimeNoticesGrowWithTheTimeOnline) {
 /// The client in the stand-in's room with the stage's mascot, in a channel of stage matches, until the game starts.
 class CStageMatchTest : public CClientTest {
 protected:
-    void EnterStageMatch() {
+    /// The stand-in's room is of the last life level, where misses cost the least; `lifeLevel` takes its place.
+    void EnterStageMatch(std::optional<uint8_t> lifeLevel = {}) {
         Play("include to-selection.txt\nclick area4\nclick server0\nwait-state 4");
         Send(IntoRoomReq{2, "1234"});
         Client().Expect("the room", [] { return CRoomData::Get().m_byRoomNumber != kNoRoom; });
         Client().RequestState(StateId::MatchRoomStage);
         Client().WaitState(StateId::MatchRoomStage);
         ASSERT_EQ(CRoomData::Get().m_wAreaId, Area::kStageMatch);
+        if (lifeLevel) CRoomData::Get().m_byDifficulty = *lifeLevel;
         Client().Expect(
             "the start", [this] { return Client().WasSent(GameReadyReq::kId); }, 60'000);
         for (uint8_t round = 0; round < kMatchRoundCount; ++round)
@@ -143,7 +145,9 @@ TEST_F(CStageMatchTest, FiveStagesPassedWinTheChallenge) {
 }
 
 TEST_F(CStageMatchTest, APlayerWhoseLifeRunsOutLosesTheChallenge) {
-    EnterStageMatch();
+    EnterStageMatch(0);
+    // Unheard, so that the stage's result does not come before the knock-out has been shown.
+    Client().Mute(StepReport::kId);
     // Nothing is pressed, so every note is missed.
     Client().Expect(
         "the knock-out",
@@ -151,9 +155,14 @@ TEST_F(CStageMatchTest, APlayerWhoseLifeRunsOutLosesTheChallenge) {
             return Client().WasSent(StepReport::kId) && Client().ExpectSent<StepReport>().life == StepReport::kOutLife;
         },
         90'000);
+    // The knock-out's pictures run before the table comes.
+    Client().Wait(400);
+    Shot("stage-match-knock-out");
+    EXPECT_FALSE(DialogUp());
     Client().Expect(
         "the result", [this] { return Client().IsShown("YouLose"); }, 30'000);
-    EXPECT_TRUE(Client().IsShown("AudiLabel"));
+    // Only a failed round tells the player to watch.
+    EXPECT_FALSE(Client().IsShown("AudiLabel"));
     EXPECT_FALSE(Client().WasSent(SongEndReq::kId));
     // The player who is out has walked aside; the stage's dancer goes on.
     CPlayCast& cast = *Screen().Cast();
@@ -183,10 +192,15 @@ TEST_F(CStageMatchTest, AVerdictWaitsForThePlayersChoiceUnlessItPutsThemOut) {
     Client().Wait(100);
     EXPECT_FALSE(Client().WasSent(LeaveRoomReq::kId));
 
+    // The fall that the failed round reports would end the stand-in's challenge at once.
+    Client().Mute(StepReport::kId);
     Client().Push(StageVerdictNotice{{{own, 0}}});
     Client().ExpectText("musicname", "Velvet Steps");
     Client().Expect("the player watching", [this] { return Client().IsShown("AudiLabel"); });
     EXPECT_FALSE(Client().IsShown("normalgame"));
+    Client().Expect("the fall reported", [this] {
+        return Client().WasSent(StepReport::kId) && Client().ExpectSent<StepReport>().life == StepReport::kOutLife;
+    });
 
     // The table leaves out a seat that is no seat, and ranks a player without a rank after the others.
     StageResultNotice result;

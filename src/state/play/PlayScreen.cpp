@@ -53,13 +53,17 @@ constexpr int kLifeBarMin = DancerGauges::kLifeFloor, kLifeBarMax = kStartLife;
 CPlayScreen::CPlayScreen() {
     {
         const CPackScope pack(kLoadingPack);
-        AddLoadingPicture(Format("Loading_%d.png", kFirstLoadingPicture + SharedRandom() % kLoadingPictureCount));
+        // Bits 2 to 5 of the draw pick the picture.
+        AddLoadingPicture(
+            Format("Loading_%d.png", kFirstLoadingPicture + (SharedRandom() >> 2) % kLoadingPictureCount));
     }
     CRoomData& room = CRoomData::Get();
     m_nOwnSlot = room.m_byOwnSlot;
     m_roomKind = room.m_roomKind;
-    // The room's data does not carry its life level yet, so every room plays at the first.
-    m_lifeDeltas = LifeDeltasOf(0);
+    // The room's difficulty byte is its life level, in the kinds of room that have one; the others play at the first.
+    const bool levelled = m_roomKind == RoomMode::Normal || m_roomKind == RoomMode::MaleFemalePK ||
+                          m_roomKind == RoomMode::Partner || m_roomKind == RoomMode::Battle;
+    m_lifeDeltas = LifeDeltasOf(levelled ? room.m_byDifficulty : 0);
     room.m_bInGame = true;
     room.m_bGameEnded = false;
     // Cleared if the player is put out of the room meanwhile, which the room reads on return.
