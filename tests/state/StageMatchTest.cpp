@@ -6,7 +6,9 @@
 #include "net/msg/Room.h"
 #include "net/msg/ServerList.h"
 #include "net/msg/StageMatch.h"
+#include "platform/FileSystem.h"
 #include "state/StateMgr.h"
+#include "state/common/ReplayReader.h"
 #include "state/play/StageRules.h"
 #include "state/play/StateGameplayMatchStage.h"
 #include "support/ClientTest.h"
@@ -71,8 +73,9 @@ TEST(StageResult, PlayTimeNoticesGrowWithTheTimeOnline) {
 /// The client in the stand-in's room with the stage's mascot, in a channel of stage matches, until the game starts.
 class CStageMatchTest : public CClientTest {
 protected:
-    /// The stand-in's room is of the last life level, where misses cost the least; `lifeLevel` takes its place.
-    void EnterStageMatch(std::optional<uint8_t> lifeLevel = {}) {
+    /// The stand-in's room is of the last life level, where misses cost the least; `lifeLevel` takes its place, and
+    /// `playMode` the room's.
+    void EnterStageMatch(std::optional<uint8_t> lifeLevel = {}, std::optional<PlayMode> playMode = {}) {
         Play("include to-selection.txt\nclick area4\nclick server0\nwait-state 4");
         Send(IntoRoomReq{2, "1234"});
         Client().Expect("the room", [] { return CRoomData::Get().m_byRoomNumber != kNoRoom; });
@@ -80,10 +83,12 @@ protected:
         Client().WaitState(StateId::MatchRoomStage);
         ASSERT_EQ(CRoomData::Get().m_wAreaId, Area::kStageMatch);
         if (lifeLevel) CRoomData::Get().m_byDifficulty = *lifeLevel;
+        if (playMode) CRoomData::Get().m_playMode = *playMode;
         Client().Expect(
             "the start", [this] { return Client().WasSent(GameReadyReq::kId); }, 60'000);
         for (uint8_t round = 0; round < kMatchRoundCount; ++round)
             Client().ExpectSent(RoundSongReq::kId, std::array{round});
+        if (playMode == PlayMode::Reverse) m_marked = Client().ExpectSent<MarkedNotesReq>();
         Client().ExpectSent(MatchReadyReq::kId);
         Client().ExpectSent(GameReadyReq::kId);
     }
@@ -103,7 +108,26 @@ protected:
     }
 
     bool DialogUp() { return Screen().ResultDialog() != nullptr; }
+
+    MarkedNotesReq m_marked;
 };
+
+TEST_F(CStageMatchTest, AReversedMatchTellsTheNotesItPlaysMirroredAndTakesTheServers) {
+    EnterStageMatch({}, PlayMode::Reverse);
+    // Each chart has drawn its notes, and told them in the order of the rounds.
+    const std::vector<ChainNote>& drawn = Screen().Board()->Engine().Marks().GetChain();
+    ASSERT_FALSE(drawn.empty());
+    for (size_t i = 0; i < drawn.size(); ++i) EXPECT_EQ(m_marked.rounds[0][i], drawn[i].noteIndex) << i;
+    EXPECT_NE(m_marked.rounds[4][0] + m_marked.rounds[4][1], 0);
+
+    // The server's list takes the place of the own.
+    MarkedNotesNotice given;
+    given.rounds[0].fill(m_marked.rounds[0][0]);
+    Client().Push(given);
+    Client().Wait(100);
+    ASSERT_EQ(Screen().Board()->Engine().Marks().GetChain().size(), 1u);
+    EXPECT_EQ(Screen().Board()->Engine().Marks().GetChain()[0].noteIndex, m_marked.rounds[0][0]);
+}
 
 TEST_F(CStageMatchTest, FiveStagesPassedWinTheChallenge) {
     EnterStageMatch();
@@ -135,6 +159,7 @@ TEST_F(CStageMatchTest, FiveStagesPassedWinTheChallenge) {
     Client().ExpectText("rank1", "1");
     EXPECT_FALSE(Client().IsShown("YouLose"));
     Shot("stage-match-won");
+    Client().Click("saverecord");
     Client().Click("ok");
     Client().WaitState(StateId::LobbySel);
     Client().ExpectSent(LeaveChannelReq::kId);
@@ -142,6 +167,26 @@ TEST_F(CStageMatchTest, FiveStagesPassedWinTheChallenge) {
     Client().Wait(500);
     EXPECT_EQ(CRoomData::Get().m_byOwnSlot, kNoPlace);
     EXPECT_EQ(CRoomData::Get().m_byRoomNumber, kNoRoom);
+
+    // The replay holds the five songs, each with the computer dancer's steps, and the rounds between them.
+    const std::vector<std::string> files = FileSystem::List(CPlayRecorder::kFolder, ".rec");
+    ASSERT_EQ(files.size(), 1u);
+    const ReplayLoad replay = LoadReplayFile(files[0], ReplayReader::NoteChart);
+    ASSERT_TRUE(replay.game) << replay.error;
+    const ReplayGame& game = *replay.game;
+    EXPECT_EQ(game.header.description.roomKind, 3);
+    EXPECT_EQ(game.sectionCount, 5);
+    for (size_t section = 0; section < kMatchRoundCount; ++section) {
+        EXPECT_NE(game.header.musicIds[section], -1) << section;
+        EXPECT_FALSE(game.Steps(section, 0).empty()) << section;
+    }
+    const auto count = [&](int32_t kind) {
+        return std::ranges::count_if(game.events, [kind](const PlayEvent& event) { return event.kind == kind; });
+    };
+    EXPECT_EQ(count(4), 5);   // A song's music starts.
+    EXPECT_EQ(count(10), 4);  // A round ends.
+    EXPECT_EQ(count(7), 1);   // The challenge's result.
+    EXPECT_GE(count(13), 8);  // Both dancers' poses after each of the first four rounds.
 }
 
 TEST_F(CStageMatchTest, APlayerWhoseLifeRunsOutLosesTheChallenge) {
