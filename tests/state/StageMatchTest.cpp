@@ -141,7 +141,10 @@ TEST_F(CStageMatchTest, FiveStagesPassedWinTheChallenge) {
         Client().ExpectSent(SongEndReq::kId);
         Client().Expect("the round's result", [this] { return Client().IsShown("stage_continute"); });
         Client().ExpectSent(ResultRowsReq::kId);
-        if (round == 0) Shot("stage-match-passed-choice");
+        if (round == 0) {
+            Client().Wait(600);
+            Shot("stage-match-passed-choice");
+        }
         Client().Click("stage_continute");
         Client().ExpectSent(StageChoiceReq::kId, std::array<uint8_t, 1>{1});
         // The verdict follows the choice at once, and starts the next round.

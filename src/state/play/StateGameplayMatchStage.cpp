@@ -61,6 +61,10 @@ constexpr std::pair<const char*, int> kUnusedWindows[] = {
 CStateGameplayMatchStage::CStateGameplayMatchStage()
     : CMatchPlayScreen({.fatalSite = "CStateGameplayMatch_Stage::OnXGBATCHNMusicDataAck", .failedTo = kAfterMatch}) {
     m_nComputerSlot = kComputerSlot;
+    // Readiness was the room's; the next room starts without it.
+    for (size_t seat = 0; seat < kSeatCount; ++seat) {
+        if (CPlayerInfo* player = CRoomData::Get().GetPlayer(seat)) player->m_byReady = false;
+    }
     // The stage has poses of its own after every song.
     m_bGameOver = false;
 }
