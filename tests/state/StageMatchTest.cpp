@@ -62,6 +62,13 @@ TEST(StageRules, TheTableGivesEachPlayerARowOfTheirOwn) {
     for (const auto& [ranks, rows] : cases) EXPECT_EQ(StageTableRows(ranks), rows);
 }
 
+TEST(StageRules, OnlyTheStagesComputerDancersHaveAHeadOfTheirOwn) {
+    EXPECT_EQ(StageDancerHead(kStageDancerNames[0]), 2u);
+    EXPECT_EQ(StageDancerHead(kStageDancerNames[3]), 5u);
+    EXPECT_EQ(StageDancerHead("夜风"), std::nullopt);
+    EXPECT_EQ(StageDancerHead(""), std::nullopt);
+}
+
 TEST(StageResult, PlayTimeNoticesGrowWithTheTimeOnline) {
     const std::tuple<int, int, std::optional<int>> cases[] = {
         {4, 0, 4},   {4, 4, std::nullopt},   {8, 4, 3},   {9, 8, std::nullopt}, {12, 11, 2}, {13, 12, std::nullopt},

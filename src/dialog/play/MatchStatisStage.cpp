@@ -112,7 +112,8 @@ void CMatchStatisStage::AddRow(const CPlayerInfo& player, uint8_t row, uint8_t s
     if (own && own->m_szName == player.m_szName) {
         m_bWon = ranked && stagesPassed == kAllStages;
         m_nExp = player.m_nExp;
-        if (own->m_byOnlineUnlimited == 0) {
+        // The stage's result has put the time online and the exemption into the row's record.
+        if (player.m_byOnlineUnlimited == 0) {
             const int quarters = player.m_nOnlineMinutes / 15;
             if (const std::optional<int> kind = PlayTimeNoticeKind(quarters, g_nLastNoticeQuarters)) {
                 m_nNoticeKind = *kind;

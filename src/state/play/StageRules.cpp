@@ -49,6 +49,14 @@ StageProgress StageProgressOf(int32_t score, int32_t targetSoFar, int32_t target
             .percent = percent};
 }
 
+std::optional<size_t> StageDancerHead(std::string_view name) {
+    // The first two are the player's own, by gender.
+    constexpr size_t kFirstStageDancerHead = 2;
+    const auto* found = std::ranges::find(kStageDancerNames, name);
+    if (found == std::end(kStageDancerNames)) return std::nullopt;
+    return kFirstStageDancerHead + static_cast<size_t>(found - std::begin(kStageDancerNames));
+}
+
 std::vector<uint8_t> StageTableRows(std::span<const uint8_t> ranks) {
     constexpr uint8_t kNone = 255;
     std::vector<uint8_t> rows(ranks.size(), kNone);

@@ -79,6 +79,9 @@ void CStateGameplayMatchStage::Load2DInterface() {
         for (int i = 1; i <= count; ++i) FindOptional(Format(format, i)).Hide();
     }
     FindOptional("WinMyEnergy").Hide();
+    PictureFrames prizes;
+    CUIPicMgr::Get().GetPic("GamePlay\\PlayMatchStage\\award.an", &prizes);
+    for (size_t i = 0; i < prizes.size(); ++i) FindOptional(Format("item%d", i + 1)).SetBackgroundFrames({prizes[i]});
     const CPackScope pack(kKnockOutPack);
     m_knockOutFrames = CTextureMgr::Get().LoadFrameList(kKnockOutFrames);
 }
@@ -159,6 +162,7 @@ void CStateGameplayMatchStage::OnStageStart(std::span<const MatchStartNotice::En
         if (i == 0 || entries[i].round != MatchStartNotice::kNoRound) m_vecStartInfo.push_back(entries[i]);
     }
     BuildCast(false);
+    ShowHeads();
     BeginRecording();
     // With n dancers n - 1 places aside can be needed; the first one is taken first.
     for (size_t place = std::min(m_pCast->Count(), std::size(kFallenPlaces) + 1); place-- > 1;)
@@ -177,6 +181,19 @@ void CStateGameplayMatchStage::OnGo() {
     ShowCtrl("win2");
     if (m_roomKind != RoomMode::MaleFemalePK) HideCtrl("PKgame");
     else HideCtrl("normalgame");
+}
+
+void CStateGameplayMatchStage::ShowHeads() {
+    PictureFrames heads;
+    CUIPicMgr::Get().GetPic("GamePlay\\PlayMatchStage\\touxiang.an", &heads);
+    const CRoomData& room = CRoomData::Get();
+    const auto show = [&](const char* window, size_t frame) {
+        if (frame < heads.size()) Find(window).SetBackgroundFrames({heads[frame]});
+    };
+    if (const CPlayerInfo* own = IsSpectating() ? nullptr : room.GetPlayer(m_nOwnSlot)) show("touxiangL", own->m_bySex);
+    const CPlayerInfo* computer = room.GetPlayer(kComputerSlot);
+    if (const std::optional<size_t> head = computer ? StageDancerHead(computer->m_szName) : std::nullopt)
+        show("touxiangR", *head);
 }
 
 void CStateGameplayMatchStage::BeginRecording() {

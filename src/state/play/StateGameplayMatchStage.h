@@ -41,6 +41,8 @@ private:
     void NextStageRound();
     void StartRound();
     void StepRound();
+    /// The own head and the computer dancer's, by the picture of each.
+    void ShowHeads();
     /// The recording of the game, from when the stage is set up.
     void BeginRecording();
     /// The music of the round has started: the recording's section changes.
