@@ -35,7 +35,8 @@ constexpr uint32_t kExpressionMs = 3000;
 
 }  // namespace
 
-CPlayCast::CPlayCast(int32_t scene, TeamLayout layout, int leaderSlot, std::span<CPlayerInfo* const> seats)
+CPlayCast::CPlayCast(int32_t scene, TeamLayout layout, int leaderSlot, std::span<CPlayerInfo* const> seats,
+                     bool stageOutfits)
     : m_pStage(std::make_unique<CStageScene>(scene)), m_layout(layout) {
     std::vector<StageSeat> seated;
     for (size_t slot = 0; slot < seats.size() && slot < kSeatCount; ++slot) {
@@ -47,7 +48,9 @@ CPlayCast::CPlayCast(int32_t scene, TeamLayout layout, int leaderSlot, std::span
     const CPackScope pack(AvatarPack::kPlayers);
     for (const StartSpot& start : seating.spots) {
         const CPlayerInfo& player = *seats[start.slot];
-        auto dancer = std::make_unique<CStageDancer>(player.IsMale(), CreateAvatar(player));
+        CPlayerInfo dressed = player;
+        if (stageOutfits) dressed.m_anEquip = StageOutfit(player.m_anEquip, player.m_anBasePart);
+        auto dancer = std::make_unique<CStageDancer>(player.IsMale(), CreateAvatar(dressed));
         dancer->m_nTeam = player.m_byTeam;
         dancer->m_nLifeMax = kLifeMax;
         dancer->m_vBasePos = start.spot;

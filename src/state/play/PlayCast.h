@@ -21,8 +21,10 @@ class CPlayCast {
 public:
     static constexpr uint8_t kNoDancer = 255;
 
-    /// The dancers are numbered in seat order. `seats` are the room's six seats, null where nobody sits.
-    CPlayCast(int32_t scene, TeamLayout layout, int leaderSlot, std::span<CPlayerInfo* const> seats);
+    /// The dancers are numbered in seat order. `seats` are the room's six seats, null where nobody sits. On a match's
+    /// stage (`stageOutfits`) some items are not worn.
+    CPlayCast(int32_t scene, TeamLayout layout, int leaderSlot, std::span<CPlayerInfo* const> seats,
+              bool stageOutfits = false);
     ~CPlayCast();
 
     /// Links the stage and the dancers into the scene, and shows each player's name over their head, with a mark over

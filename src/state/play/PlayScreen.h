@@ -86,8 +86,8 @@ protected:
                                    std::optional<KeyBlockBytes> bankKey = {});
     /// The teaching chart of a song stem, which needs no key.
     std::optional<std::string> LoadTeachingSong(std::string_view stem);
-    /// Seats the room's players on the stage.
-    void BuildCast(bool alone);
+    /// Seats the room's players on the stage; `stageOutfits` as CPlayCast has them.
+    void BuildCast(bool alone, bool stageOutfits = false);
     /// The loaded game as a replay's header describes it.
     GameDescription DescribeGame() const;
 

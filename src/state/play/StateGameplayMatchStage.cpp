@@ -161,7 +161,7 @@ void CStateGameplayMatchStage::OnStageStart(std::span<const MatchStartNotice::En
     for (size_t i = 0; i < entries.size(); ++i) {
         if (i == 0 || entries[i].round != MatchStartNotice::kNoRound) m_vecStartInfo.push_back(entries[i]);
     }
-    BuildCast(false);
+    BuildCast(false, true);
     ShowHeads();
     BeginRecording();
     // With n dancers n - 1 places aside can be needed; the first one is taken first.
