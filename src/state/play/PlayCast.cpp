@@ -32,6 +32,8 @@ constexpr std::string_view kExpressions[] = {"Miss10.an",   "Miss20.an",   "Miss
                                              "Combo150.an", "Combo350.an", "Combo550.an", "Combo800.an"};
 constexpr Rect kExpressionRect{-48, -92, 48, -44};
 constexpr uint32_t kExpressionMs = 3000;
+/// The hands' trails, by the player's trail item.
+constexpr std::string_view kTrailPack = "Datas\\3DEft.bin";
 
 }  // namespace
 
@@ -58,6 +60,18 @@ CPlayCast::CPlayCast(int32_t scene, TeamLayout layout, int leaderSlot, std::span
         m_members.push_back({start.slot, player.m_byTeam, start.row, player.m_szName, std::move(dancer)});
     }
     for (Member& member : m_members) member.dancer->LoadRandomDancePatterns();
+    InitTrails(seats);
+}
+
+void CPlayCast::InitTrails(std::span<CPlayerInfo* const> seats) {
+    const CPackScope pack(kTrailPack);
+    for (Member& member : m_members) {
+        const CPlayerInfo& player = *seats[member.slot];
+        const std::optional<HandTrailLook> look = FindHandTrailLook(player.m_inEffect[BagPosition::HandTrail]);
+        if (!look) continue;
+        member.trailTexture = CTextureRef(CTextureMgr::Get().LoadTexture(look->texture));
+        member.dancer->InitHandTrails(member.trailTexture, look->kind);
+    }
 }
 
 CPlayCast::~CPlayCast() = default;

@@ -11,6 +11,7 @@
 #include "scene/dancer/StageDancer.h"
 #include "scene/stage/StageScene.h"
 #include "state/play/PlayRules.h"
+#include "system/render/TextureMgr.h"
 
 class CPlayerInfo;
 
@@ -67,6 +68,7 @@ private:
         uint8_t row = 0;
         std::string name;
         std::unique_ptr<CStageDancer> dancer;
+        CTextureRef trailTexture;                                        ///< Of the player's trail item.
         std::unique_ptr<Ctl2D::CCtlLabel> overhead, nameLabel, ownMark;  ///< The window at the head holds the others.
         std::unique_ptr<Ctl2D::CCtlStatic> expression;
         int window = -1;                          ///< The overlay window of the things at the head.
@@ -81,6 +83,7 @@ private:
     };
 
     void StepGlide(size_t row);
+    void InitTrails(std::span<CPlayerInfo* const> seats);
     /// The names over the heads are drawn in the order of their dancers' view depth.
     void SortOverheadWindows() const;
 

@@ -83,7 +83,7 @@ void CStateGameplayMatchStage::Load2DInterface() {
     CUIPicMgr::Get().GetPic("GamePlay\\PlayMatchStage\\award.an", &prizes);
     for (size_t i = 0; i < prizes.size(); ++i) FindOptional(Format("item%d", i + 1)).SetBackgroundFrames({prizes[i]});
     const CPackScope pack(kKnockOutPack);
-    m_knockOutFrames = CTextureMgr::Get().LoadFrameList(kKnockOutFrames);
+    m_knockOutFrames = CFrameList(kKnockOutFrames);
 }
 
 void CStateGameplayMatchStage::Initialize() {
@@ -134,12 +134,11 @@ void CStateGameplayMatchStage::Render() {
     if (m_phase == PlayPhase::Waiting) return DrawPlayLoadingPicture();
     CMatchPlayScreen::Render();
     // Drawn over the interface, so the result dialog takes its place.
-    if (m_knockOut != KnockOut::Running || m_nKnockOutFrame >= m_knockOutFrames.size() || m_pStageResultDlg) return;
+    if (m_knockOut != KnockOut::Running || m_pStageResultDlg) return;
     const TextureHandle frame = m_knockOutFrames[m_nKnockOutFrame];
-    const CTextureMgr& textures = CTextureMgr::Get();
+    const Size size = SizeOf(frame);
     const CPicSprite sprite;
-    sprite.DrawPicture(static_cast<float>(400 - textures.GetPictureWidth(frame) / 2),
-                       static_cast<float>(300 - textures.GetPictureHeight(frame) / 2), frame);
+    sprite.DrawPicture(static_cast<float>(400 - size.width / 2), static_cast<float>(300 - size.height / 2), frame);
 }
 
 void CStateGameplayMatchStage::Leave() {
@@ -524,7 +523,7 @@ void CStateGameplayMatchStage::StepKnockOutAnimation() {
     } else if (m_knockOut == KnockOut::Running && now - m_nKnockOutStamp >= kKnockOutFrameMs) {
         m_nKnockOutStamp = now;
         // Without pictures there is nothing to run.
-        if (++m_nKnockOutFrame >= m_knockOutFrames.size()) {
+        if (++m_nKnockOutFrame >= m_knockOutFrames.Count()) {
             m_knockOut = KnockOut::Done;
             FinishChallenge();
         }

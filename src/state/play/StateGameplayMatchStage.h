@@ -2,6 +2,7 @@
 
 #include "2DControl/controls/CtlProgressBar.h"
 #include "net/msg/StageMatch.h"
+#include "note/field/FrameList.h"
 #include "state/play/MatchPlayScreen.h"
 #include "state/play/StageRules.h"
 
@@ -82,8 +83,8 @@ private:
     bool m_bKnockedOut = false;
     /// The knock-out's pictures: none, due, running, done.
     enum class KnockOut { None, Due, Running, Done } m_knockOut = KnockOut::None;
-    std::vector<TextureHandle> m_knockOutFrames;
-    size_t m_nKnockOutFrame = 0;
+    CFrameList m_knockOutFrames;
+    int m_nKnockOutFrame = 0;
     uint32_t m_nKnockOutStamp = 0;
     std::array<int32_t, kMatchRoundCount> m_anSongCode{};
     int m_nRecordedMove = -1;  ///< The computer dancer's last recorded group.
