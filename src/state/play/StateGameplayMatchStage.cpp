@@ -266,6 +266,17 @@ void CStateGameplayMatchStage::OnExpression(uint16_t code) {
     Send(ExpressionReq{code});
 }
 
+void CStateGameplayMatchStage::ApplyGrade(CStageDancer& own, int grade, size_t tally) {
+    constexpr int32_t kLowLife = 100;
+    constexpr uint32_t kVoiceMs = 30'000;
+    const int32_t before = own.m_nLife;
+    CMatchPlayScreen::ApplyGrade(own, grade, tally);
+    if (before < kLowLife || own.m_nLife >= kLowLife) return;
+    if (m_lowLifeVoiceStamp && !LocalTime().HasElapsed(*m_lowLifeVoiceStamp, kVoiceMs + 1)) return;
+    m_voice.Play("SE\\VOICE_0012.wav", {.asSample = true});
+    m_lowLifeVoiceStamp = LocalTime().Now();
+}
+
 void CStateGameplayMatchStage::OnOwnJudge(size_t tally) {
     const CStageDancer* own = OwnDancer();
     if (!own) return;

@@ -3,6 +3,7 @@
 #include "2DControl/controls/CtlProgressBar.h"
 #include "net/msg/StageMatch.h"
 #include "note/field/FrameList.h"
+#include "sound/SoundPlayer.h"
 #include "state/play/MatchPlayScreen.h"
 #include "state/play/StageRules.h"
 
@@ -28,6 +29,8 @@ private:
     void OnComboBurst(int level) override;
     void OnOwnJudge(size_t tally) override;
     void OnExpression(uint16_t code) override;
+    /// The life, and the voice that warns of it running low.
+    void ApplyGrade(CStageDancer& own, int grade, size_t tally) override;
 
     void Render() override;
     std::optional<std::string> ReadRound(uint8_t round, const RoundSongAck& ack) override;
@@ -106,6 +109,8 @@ private:
     int m_nEndStep = 0;             ///< 0, 1 when the song has ended, 6 while the poses run.
     std::vector<uint8_t> m_posing;  ///< The seats whose dancers strike a pose.
     CMatchStatisStage* m_pStageResultDlg = nullptr;
+    CSoundPlayer m_voice;
+    std::optional<uint32_t> m_lowLifeVoiceStamp;  ///< When the voice last warned.
 
     CtlHandle<Ctl2D::CCtlProgressBar> m_ownProgress, m_npcProgress;
     CtlHandle<> m_progressCentre;
