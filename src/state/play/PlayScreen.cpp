@@ -357,7 +357,11 @@ void CPlayScreen::StepBanner() {
 
 void CPlayScreen::StepWatchCamera() {
     if (m_phase < PlayPhase::Intro || !CInputMgrDInput::Get().IsKeyDown(kKeyF2)) return;
-    m_nWatchCamera = m_nWatchCamera + 1 < static_cast<int>(m_watchCameras.size()) ? m_nWatchCamera + 1 : -1;
+    WatchCamera(m_nWatchCamera + 1 < static_cast<int>(m_watchCameras.size()) ? m_nWatchCamera + 1 : -1);
+}
+
+void CPlayScreen::WatchCamera(int index) {
+    m_nWatchCamera = index >= 0 && index < static_cast<int>(m_watchCameras.size()) ? index : -1;
     CCameraMgr& cameras = CCameraMgr::Get();
     cameras.SetStageCameraHold(m_nWatchCamera >= 0);
     if (m_nWatchCamera >= 0) cameras.ChangeCamera(m_watchCameras[static_cast<size_t>(m_nWatchCamera)].get());

@@ -131,6 +131,8 @@ protected:
     void UpdateStandings();
     /// F2 steps through the fixed cameras and back to the stage's own.
     void StepWatchCamera();
+    /// Holds the stage on fixed camera `index` (0 to 5), or gives it back to the stage's own cameras (-1).
+    void WatchCamera(int index);
 
     /// What a judgement of the own player does to the own dancer's gauges, after the combo and the tallies: the life.
     virtual void ApplyGrade(CStageDancer& own, int /*grade*/, size_t tally) { own.AddLife(m_lifeDeltas[tally]); }

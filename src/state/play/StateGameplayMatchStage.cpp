@@ -12,6 +12,7 @@
 #include "sound/PlaySE.h"
 #include "sound/SoundEffectMgr.h"
 #include "system/InstanceMgr.h"
+#include "system/config/ClientConfig.h"
 #include "system/files/Pack.h"
 #include "system/input/InputMgrDInput.h"
 #include "system/render/CameraMgr.h"
@@ -177,6 +178,8 @@ void CStateGameplayMatchStage::OnGo() {
     cameras.LoadCameraSet(m_nStartCount > kSmallStageDancers ? kLargeStageCameras : kSmallStageCameras);
     cameras.LoadCameraSet(kResultCameras);
     cameras.StartStageCameras();
+    // A player who likes the plain view starts on the first fixed camera.
+    if (CClientConfig::Get().GetViewDefault()) WatchCamera(0);
     ShowCtrl("win2");
     if (m_roomKind != RoomMode::MaleFemalePK) HideCtrl("PKgame");
     else HideCtrl("normalgame");
@@ -380,7 +383,7 @@ void CStateGameplayMatchStage::PlayEndPoses() {
 
 CMatchStatisStage& CStateGameplayMatchStage::OpenResultDialog(bool tableOnly) {
     if (m_pStageResultDlg) m_pStageResultDlg->Dismiss();
-    CCameraMgr::Get().StartShowCameras();
+    if (!CClientConfig::Get().GetViewDefault()) CCameraMgr::Get().StartShowCameras();
     auto dialog = Open<CMatchStatisStage>(tableOnly);
     m_pStageResultDlg = dialog.operator->();
     dialog->SetStage(m_byCurRound);
@@ -443,7 +446,7 @@ void CStateGameplayMatchStage::NextStageRound() {
             if (slot == kComputerSlot || slot == m_nOwnSlot) m_pCast->Dancer(i).m_nScore = 0;
         }
     }
-    CCameraMgr::Get().StopShowCameras();
+    if (!CClientConfig::Get().GetViewDefault()) CCameraMgr::Get().StopShowCameras();
     m_recording.OnSongEnd();
     NextRound(TakeRound(m_byCurRound), m_nNextStartTime);
 }
