@@ -63,8 +63,8 @@ TEST(StageRules, TheTableGivesEachPlayerARowOfTheirOwn) {
 }
 
 TEST(StageRules, OnlyTheStagesComputerDancersHaveAHeadOfTheirOwn) {
-    EXPECT_EQ(StageDancerHead(kStageDancerNames[0]), 2u);
-    EXPECT_EQ(StageDancerHead(kStageDancerNames[3]), 5u);
+    EXPECT_EQ(StageDancerHead("Mira"), 2u);
+    EXPECT_EQ(StageDancerHead("Tavi"), 5u);
     EXPECT_EQ(StageDancerHead("夜风"), std::nullopt);
     EXPECT_EQ(StageDancerHead(""), std::nullopt);
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "avatar/motion/MotionLists.h"
+
 namespace {
 
 constexpr int32_t kComboPoints = 18, kMissPoints = 10;
@@ -52,9 +54,9 @@ StageProgress StageProgressOf(int32_t score, int32_t targetSoFar, int32_t target
 std::optional<size_t> StageDancerHead(std::string_view name) {
     // The first two are the player's own, by gender.
     constexpr size_t kFirstStageDancerHead = 2;
-    const auto* found = std::ranges::find(kStageDancerNames, name);
-    if (found == std::end(kStageDancerNames)) return std::nullopt;
-    return kFirstStageDancerHead + static_cast<size_t>(found - std::begin(kStageDancerNames));
+    const auto* found = std::ranges::find(kMascotNames, name);
+    if (found == std::end(kMascotNames)) return std::nullopt;
+    return kFirstStageDancerHead + static_cast<size_t>(found - std::begin(kMascotNames));
 }
 
 std::vector<uint8_t> StageTableRows(std::span<const uint8_t> ranks) {

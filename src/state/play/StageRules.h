@@ -31,9 +31,8 @@ struct StageProgress {
 /// that allows for every note, an own score that is ahead stands at the middle.
 StageProgress StageProgressOf(int32_t score, int32_t targetSoFar, int32_t target, int32_t notes, bool out);
 
-/// The four names that the server gives the stage's computer dancers, in the order of their head pictures.
-inline constexpr std::string_view kStageDancerNames[] = {"舞台之星", "月光舞者", "烈日舞王", "天空舞后"};
-/// The frame of the head pictures for the computer dancer `name` (2 to 5), or none for a name of no computer dancer.
+/// The frame of the head pictures for the computer dancer `name` (2 to 5, by kMascotNames), or none for a name of no
+/// computer dancer.
 std::optional<size_t> StageDancerHead(std::string_view name);
 
 /// The rows of the challenge's table from the ranks that the server gives, from 1 (0 and 255 are none): equal ranks

@@ -196,6 +196,11 @@ void CStateGameplayMatchStage::ShowHeads() {
     const CPlayerInfo* computer = room.GetPlayer(kComputerSlot);
     if (const std::optional<size_t> head = computer ? StageDancerHead(computer->m_szName) : std::nullopt)
         show("touxiangR", *head);
+    if (computer) {
+        // The computer dancer's poses; the pack that the motions select is put back.
+        const CPackScope pack(MotionPack::kPlayer);
+        CMotionDb::Get().LoadMascotMotions(computer->m_szName);
+    }
 }
 
 void CStateGameplayMatchStage::BeginRecording() {
@@ -370,7 +375,12 @@ void CStateGameplayMatchStage::PlayEndPoses() {
         const bool won = slot == kComputerSlot ? !someoneWon : dancer.m_nScore >= target;
         if (dancer.m_nLife <= kOutLife) continue;
         dancer.ClearMotionEnded();
-        if (const MotionPtr pose = motions.GetRandomMotion(won ? kWinMotions : kLoseMotions, dancer.m_bMale)) {
+        // The computer dancer has a pose of its own for each round.
+        const MotionPtr pose = slot != kComputerSlot
+                                   ? motions.GetRandomMotion(won ? kWinMotions : kLoseMotions, dancer.m_bMale)
+                               : won ? motions.GetMascotEntranceMotion(m_byCurRound)
+                                     : motions.GetMascotResultMotion(m_byCurRound);
+        if (pose) {
             dancer.PlayOnce(pose);
             m_posing.push_back(slot);
         }
