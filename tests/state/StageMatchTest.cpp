@@ -119,6 +119,30 @@ protected:
     MarkedNotesReq m_marked;
 };
 
+TEST_F(CStageMatchTest, APlayerInASpectatorsSeatWatchesWithoutADancerOfTheirOwn) {
+    Play("include to-selection.txt\nclick area4\nclick server0\nwait-state 4");
+    Send(IntoRoomReq{2, "1234"});
+    Client().Expect("the room", [] { return CRoomData::Get().m_byRoomNumber != kNoRoom; });
+    Client().RequestState(StateId::MatchRoomStage);
+    Client().WaitState(StateId::MatchRoomStage);
+    // The stand-in seats every player; the client is told it watches.
+    CRoomData::Get().m_byOwnSlot = 7;
+    Client().Expect(
+        "the start", [this] { return Client().WasSent(GameReadyReq::kId); }, 60'000);
+    EXPECT_TRUE(Client().IsShown("AudiLabel"));
+    EXPECT_FALSE(Client().IsShown("normalgame"));
+    EXPECT_EQ(Screen().OwnDancer(), nullptr);
+    PlayUntil([this] { return Client().WasSent(SongEndReq::kId); });
+    EXPECT_FALSE(Client().WasSent(StepReport::kId));
+    EXPECT_FALSE(DialogUp());
+    // Ctrl and Q take a player who watches out of the game.
+    Client().SetKey(kKeyLeftCtrl, true);
+    Client().Key(kKeyQ);
+    Client().SetKey(kKeyLeftCtrl, false);
+    Client().ExpectSent(LeaveRoomReq::kId);
+    Client().WaitState(StateId::LobbySel);
+}
+
 TEST_F(CStageMatchTest, AReversedMatchTellsTheNotesItPlaysMirroredAndTakesTheServers) {
     EnterStageMatch({}, PlayMode::Reverse);
     // Each chart has drawn its notes, and told them in the order of the rounds.
