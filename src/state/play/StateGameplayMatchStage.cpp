@@ -17,7 +17,6 @@
 #include "system/input/InputMgrDInput.h"
 #include "system/render/CameraMgr.h"
 #include "system/render/Sprite2D.h"
-#include "system/render/TextureMgr.h"
 #include "system/render/UIPicMgr.h"
 
 using namespace Ctl2D;
