@@ -116,6 +116,12 @@ protected:
 
     bool DialogUp() { return Screen().ResultDialog() != nullptr; }
 
+    void PressCtrlQ() {
+        Client().SetKey(kKeyLeftCtrl, true);
+        Client().Key(kKeyQ);
+        Client().SetKey(kKeyLeftCtrl, false);
+    }
+
     MarkedNotesReq m_marked;
 };
 
@@ -136,9 +142,7 @@ TEST_F(CStageMatchTest, APlayerInASpectatorsSeatWatchesWithoutADancerOfTheirOwn)
     EXPECT_FALSE(Client().WasSent(StepReport::kId));
     EXPECT_FALSE(DialogUp());
     // Ctrl and Q take a player who watches out of the game.
-    Client().SetKey(kKeyLeftCtrl, true);
-    Client().Key(kKeyQ);
-    Client().SetKey(kKeyLeftCtrl, false);
+    PressCtrlQ();
     Client().ExpectSent(LeaveRoomReq::kId);
     Client().WaitState(StateId::LobbySel);
 }
@@ -265,9 +269,7 @@ TEST_F(CStageMatchTest, AVerdictWaitsForThePlayersChoiceUnlessItPutsThemOut) {
     EXPECT_TRUE(Client().IsShown("stage_continute"));
 
     // Only a player who watches may leave with Ctrl and Q.
-    Client().SetKey(kKeyLeftCtrl, true);
-    Client().Key(kKeyQ);
-    Client().SetKey(kKeyLeftCtrl, false);
+    PressCtrlQ();
     Client().Wait(100);
     EXPECT_FALSE(Client().WasSent(LeaveRoomReq::kId));
 
@@ -289,9 +291,7 @@ TEST_F(CStageMatchTest, AVerdictWaitsForThePlayersChoiceUnlessItPutsThemOut) {
     Client().ExpectText("rank1", "1");
     EXPECT_EQ(Client().TextOf("nick2"), "");
 
-    Client().SetKey(kKeyLeftCtrl, true);
-    Client().Key(kKeyQ);
-    Client().SetKey(kKeyLeftCtrl, false);
+    PressCtrlQ();
     Client().ExpectSent(LeaveRoomReq::kId);
     Client().WaitState(StateId::LobbySel);
 }
