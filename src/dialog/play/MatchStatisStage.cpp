@@ -191,8 +191,9 @@ void CMatchStatisStage::UpdateReveal(uint32_t now) {
         if (m_nRevealIndex >= std::min<int>(m_nRevealCount, kRowCount)) {
             m_nRevealState = 2;
         } else {
+            // The layout may let each rank come in by an effect of its own.
+            FindOptionalEffect(Format("tranwinRank%d", ++m_nRevealIndex)).Restart();
             PlaySE(kRankSound);
-            ++m_nRevealIndex;
         }
         break;
     case 2:
@@ -214,6 +215,7 @@ void CMatchStatisStage::UpdateReveal(uint32_t now) {
     case 4:
         if (since < kShortPauseMs) return;
         ShowCtrl(m_bWon ? "YouWin" : "YouLose");
+        FindOptionalEffect(m_bWon ? "scalewin" : "scalelose").Restart();
         PlaySE(kResultSound);
         m_nRevealState = 5;
         break;
