@@ -74,6 +74,23 @@ TEST(PlayRules, PlayersAreSeatedOnTheirLayoutsSpots) {
     EXPECT_EQ(two.leadSlots, (std::array<int, 3>{1, 0, -1}));
 }
 
+TEST(PlayRules, AMatchsStageTakesAFewItemsOffForThePlayersOwnParts) {
+    Outfit base{};
+    base.fill(1);
+    // Slot, worn item, and whether the slot's own part takes its place.
+    const std::tuple<size_t, int32_t, bool> cases[] = {
+        {4, 16569, true},     {4, 16570, true}, {4, 16571, false}, {18, 5000, true},
+        {18, kNoItem, false}, {8, 28940, true}, {8, 28946, true},  {8, 28950, false},
+        {8, 910101, true},    {8, 25249, true}, {8, 17381, false}, {9, 28940, false},
+    };
+    for (const auto& [slot, item, replaced] : cases) {
+        Outfit worn{};
+        worn.fill(kNoItem);
+        worn[slot] = item;
+        EXPECT_EQ(StageOutfit(worn, base)[slot], replaced ? 1 : item) << slot << " " << item;
+    }
+}
+
 TEST(PlayRules, StandingsGoByScoreThenByIndexAndTeamsFollowTheirLeaders) {
     const Standing free[] = {{100}, {300}, {100}, {200, 1}};
     EXPECT_EQ(RankDancers(free, TeamLayout::Free, {-1, -1, -1}).place, (std::vector{1, 0, 2, 3}));

@@ -6,7 +6,9 @@
 #include "net/msg/Room.h"
 #include "net/msg/ServerList.h"
 #include "net/msg/StageMatch.h"
+#include "platform/FileSystem.h"
 #include "state/StateMgr.h"
+#include "state/common/ReplayReader.h"
 #include "state/play/StageRules.h"
 #include "state/play/StateGameplayMatchStage.h"
 #include "support/ClientTest.h"
@@ -60,6 +62,13 @@ TEST(StageRules, TheTableGivesEachPlayerARowOfTheirOwn) {
     for (const auto& [ranks, rows] : cases) EXPECT_EQ(StageTableRows(ranks), rows);
 }
 
+TEST(StageRules, OnlyTheStagesComputerDancersHaveAHeadOfTheirOwn) {
+    EXPECT_EQ(StageDancerHead("Mira"), 2u);
+    EXPECT_EQ(StageDancerHead("Tavi"), 5u);
+    EXPECT_EQ(StageDancerHead("夜风"), std::nullopt);
+    EXPECT_EQ(StageDancerHead(""), std::nullopt);
+}
+
 TEST(StageResult, PlayTimeNoticesGrowWithTheTimeOnline) {
     const std::tuple<int, int, std::optional<int>> cases[] = {
         {4, 0, 4},   {4, 4, std::nullopt},   {8, 4, 3},   {9, 8, std::nullopt}, {12, 11, 2}, {13, 12, std::nullopt},
@@ -71,7 +80,10 @@ TEST(StageResult, PlayTimeNoticesGrowWithTheTimeOnline) {
 /// The client in the stand-in's room with the stage's mascot, in a channel of stage matches, until the game starts.
 class CStageMatchTest : public CClientTest {
 protected:
-    void EnterStageMatch(int32_t noteSkin = 0) {
+    /// The stand-in's room is of the last life level, where misses cost the least; `lifeLevel` takes its place, and
+    /// `playMode` the room's.
+    void EnterStageMatch(std::optional<uint8_t> lifeLevel = {}, std::optional<PlayMode> playMode = {},
+                         int32_t noteSkin = 0) {
         Play("include to-selection.txt\nclick area4\nclick server0\nwait-state 4");
         Send(IntoRoomReq{2, "1234"});
         Client().Expect("the room", [] { return CRoomData::Get().m_byRoomNumber != kNoRoom; });
@@ -79,10 +91,13 @@ protected:
         Client().RequestState(StateId::MatchRoomStage);
         Client().WaitState(StateId::MatchRoomStage);
         ASSERT_EQ(CRoomData::Get().m_wAreaId, Area::kStageMatch);
+        if (lifeLevel) CRoomData::Get().m_byDifficulty = *lifeLevel;
+        if (playMode) CRoomData::Get().m_playMode = *playMode;
         Client().Expect(
             "the start", [this] { return Client().WasSent(GameReadyReq::kId); }, 60'000);
         for (uint8_t round = 0; round < kMatchRoundCount; ++round)
             Client().ExpectSent(RoundSongReq::kId, std::array{round});
+        if (playMode == PlayMode::Reverse) m_marked = Client().ExpectSent<MarkedNotesReq>();
         Client().ExpectSent(MatchReadyReq::kId);
         Client().ExpectSent(GameReadyReq::kId);
     }
@@ -102,7 +117,54 @@ protected:
     }
 
     bool DialogUp() { return Screen().ResultDialog() != nullptr; }
+
+    void PressCtrlQ() {
+        Client().SetKey(kKeyLeftCtrl, true);
+        Client().Key(kKeyQ);
+        Client().SetKey(kKeyLeftCtrl, false);
+    }
+
+    MarkedNotesReq m_marked;
 };
+
+TEST_F(CStageMatchTest, APlayerInASpectatorsSeatWatchesWithoutADancerOfTheirOwn) {
+    Play("include to-selection.txt\nclick area4\nclick server0\nwait-state 4");
+    Send(IntoRoomReq{2, "1234"});
+    Client().Expect("the room", [] { return CRoomData::Get().m_byRoomNumber != kNoRoom; });
+    Client().RequestState(StateId::MatchRoomStage);
+    Client().WaitState(StateId::MatchRoomStage);
+    // The stand-in seats every player; the client is told it watches.
+    CRoomData::Get().m_byOwnSlot = 7;
+    Client().Expect(
+        "the start", [this] { return Client().WasSent(GameReadyReq::kId); }, 60'000);
+    EXPECT_TRUE(Client().IsShown("AudiLabel"));
+    EXPECT_FALSE(Client().IsShown("normalgame"));
+    EXPECT_EQ(Screen().OwnDancer(), nullptr);
+    PlayUntil([this] { return Client().WasSent(SongEndReq::kId); });
+    EXPECT_FALSE(Client().WasSent(StepReport::kId));
+    EXPECT_FALSE(DialogUp());
+    // Ctrl and Q take a player who watches out of the game.
+    PressCtrlQ();
+    Client().ExpectSent(LeaveRoomReq::kId);
+    Client().WaitState(StateId::LobbySel);
+}
+
+TEST_F(CStageMatchTest, AReversedMatchTellsTheNotesItPlaysMirroredAndTakesTheServers) {
+    EnterStageMatch({}, PlayMode::Reverse);
+    // Each chart has drawn its notes, and told them in the order of the rounds.
+    const std::vector<ChainNote>& drawn = Screen().Board()->Engine().Marks().GetChain();
+    ASSERT_FALSE(drawn.empty());
+    for (size_t i = 0; i < drawn.size(); ++i) EXPECT_EQ(m_marked.rounds[0][i], drawn[i].noteIndex) << i;
+    EXPECT_NE(m_marked.rounds[4][0] + m_marked.rounds[4][1], 0);
+
+    // The server's list takes the place of the own.
+    MarkedNotesNotice given;
+    given.rounds[0].fill(m_marked.rounds[0][0]);
+    Client().Push(given);
+    Client().Wait(100);
+    ASSERT_EQ(Screen().Board()->Engine().Marks().GetChain().size(), 1u);
+    EXPECT_EQ(Screen().Board()->Engine().Marks().GetChain()[0].noteIndex, m_marked.rounds[0][0]);
+}
 
 TEST_F(CStageMatchTest, FiveStagesPassedWinTheChallenge) {
     EnterStageMatch();
@@ -116,7 +178,10 @@ TEST_F(CStageMatchTest, FiveStagesPassedWinTheChallenge) {
         Client().ExpectSent(SongEndReq::kId);
         Client().Expect("the round's result", [this] { return Client().IsShown("stage_continute"); });
         Client().ExpectSent(ResultRowsReq::kId);
-        if (round == 0) Shot("stage-match-passed-choice");
+        if (round == 0) {
+            Client().Wait(600);
+            Shot("stage-match-passed-choice");
+        }
         Client().Click("stage_continute");
         Client().ExpectSent(StageChoiceReq::kId, std::array<uint8_t, 1>{1});
         // The verdict follows the choice at once, and starts the next round.
@@ -134,6 +199,7 @@ TEST_F(CStageMatchTest, FiveStagesPassedWinTheChallenge) {
     Client().ExpectText("rank1", "1");
     EXPECT_FALSE(Client().IsShown("YouLose"));
     Shot("stage-match-won");
+    Client().Click("saverecord");
     Client().Click("ok");
     Client().WaitState(StateId::LobbySel);
     Client().ExpectSent(LeaveChannelReq::kId);
@@ -141,11 +207,31 @@ TEST_F(CStageMatchTest, FiveStagesPassedWinTheChallenge) {
     Client().Wait(500);
     EXPECT_EQ(CRoomData::Get().m_byOwnSlot, kNoPlace);
     EXPECT_EQ(CRoomData::Get().m_byRoomNumber, kNoRoom);
+
+    // The replay holds the five songs, each with the computer dancer's steps, and the rounds between them.
+    const std::vector<std::string> files = FileSystem::List(CPlayRecorder::kFolder, ".rec");
+    ASSERT_EQ(files.size(), 1u);
+    const ReplayLoad replay = LoadReplayFile(files[0], ReplayReader::NoteChart);
+    ASSERT_TRUE(replay.game) << replay.error;
+    const ReplayGame& game = *replay.game;
+    EXPECT_EQ(game.header.description.roomKind, 3);
+    EXPECT_EQ(game.sectionCount, 5);
+    for (size_t section = 0; section < kMatchRoundCount; ++section) {
+        EXPECT_NE(game.header.musicIds[section], -1) << section;
+        EXPECT_FALSE(game.Steps(section, 0).empty()) << section;
+    }
+    const auto count = [&](int32_t kind) {
+        return std::ranges::count_if(game.events, [kind](const PlayEvent& event) { return event.kind == kind; });
+    };
+    EXPECT_EQ(count(4), 5);   // A song's music starts.
+    EXPECT_EQ(count(10), 4);  // A round ends.
+    EXPECT_EQ(count(7), 1);   // The challenge's result.
+    EXPECT_GE(count(13), 8);  // Both dancers' poses after each of the first four rounds.
 }
 
 TEST_F(CStageMatchTest, EachStageOfThe3DSkinHasA3DBoardOfItsOwn) {
     constexpr int32_t kThreeDSkin = 11;
-    EnterStageMatch(kThreeDSkin);
+    EnterStageMatch({}, {}, kThreeDSkin);
     const CNotesShow* last = nullptr;
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
@@ -162,7 +248,9 @@ TEST_F(CStageMatchTest, EachStageOfThe3DSkinHasA3DBoardOfItsOwn) {
 }
 
 TEST_F(CStageMatchTest, APlayerWhoseLifeRunsOutLosesTheChallenge) {
-    EnterStageMatch();
+    EnterStageMatch(0);
+    // Unheard, so that the stage's result does not come before the knock-out has been shown.
+    Client().Mute(StepReport::kId);
     // Nothing is pressed, so every note is missed.
     Client().Expect(
         "the knock-out",
@@ -170,9 +258,14 @@ TEST_F(CStageMatchTest, APlayerWhoseLifeRunsOutLosesTheChallenge) {
             return Client().WasSent(StepReport::kId) && Client().ExpectSent<StepReport>().life == StepReport::kOutLife;
         },
         90'000);
+    // The knock-out's pictures run before the table comes.
+    Client().Wait(400);
+    Shot("stage-match-knock-out");
+    EXPECT_FALSE(DialogUp());
     Client().Expect(
         "the result", [this] { return Client().IsShown("YouLose"); }, 30'000);
-    EXPECT_TRUE(Client().IsShown("AudiLabel"));
+    // Only a failed round tells the player to watch.
+    EXPECT_FALSE(Client().IsShown("AudiLabel"));
     EXPECT_FALSE(Client().WasSent(SongEndReq::kId));
     // The player who is out has walked aside; the stage's dancer goes on.
     CPlayCast& cast = *Screen().Cast();
@@ -196,16 +289,19 @@ TEST_F(CStageMatchTest, AVerdictWaitsForThePlayersChoiceUnlessItPutsThemOut) {
     EXPECT_TRUE(Client().IsShown("stage_continute"));
 
     // Only a player who watches may leave with Ctrl and Q.
-    Client().SetKey(kKeyLeftCtrl, true);
-    Client().Key(kKeyQ);
-    Client().SetKey(kKeyLeftCtrl, false);
+    PressCtrlQ();
     Client().Wait(100);
     EXPECT_FALSE(Client().WasSent(LeaveRoomReq::kId));
 
+    // The fall that the failed round reports would end the stand-in's challenge at once.
+    Client().Mute(StepReport::kId);
     Client().Push(StageVerdictNotice{{{own, 0}}});
     Client().ExpectText("musicname", "Velvet Steps");
     Client().Expect("the player watching", [this] { return Client().IsShown("AudiLabel"); });
     EXPECT_FALSE(Client().IsShown("normalgame"));
+    Client().Expect("the fall reported", [this] {
+        return Client().WasSent(StepReport::kId) && Client().ExpectSent<StepReport>().life == StepReport::kOutLife;
+    });
 
     // The table leaves out a seat that is no seat, and ranks a player without a rank after the others.
     StageResultNotice result;
@@ -215,9 +311,7 @@ TEST_F(CStageMatchTest, AVerdictWaitsForThePlayersChoiceUnlessItPutsThemOut) {
     Client().ExpectText("rank1", "1");
     EXPECT_EQ(Client().TextOf("nick2"), "");
 
-    Client().SetKey(kKeyLeftCtrl, true);
-    Client().Key(kKeyQ);
-    Client().SetKey(kKeyLeftCtrl, false);
+    PressCtrlQ();
     Client().ExpectSent(LeaveRoomReq::kId);
     Client().WaitState(StateId::LobbySel);
 }

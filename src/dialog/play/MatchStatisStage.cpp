@@ -2,6 +2,7 @@
 
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/dialog/NoticeDlg.h"
+#include "avatar/view/CtlAvtShow.h"
 #include "base/Format.h"
 #include "data/player/PlayerInfo.h"
 #include "data/player/PlayerInfoMgr.h"
@@ -19,6 +20,7 @@ constexpr uint32_t kChoiceMs = 10'000, kSelfCloseMs = 30'000, kNoticeMs = 60'000
 constexpr int kMaxShownExp = 99'999;
 constexpr uint8_t kAllStages = 5;
 constexpr Color kPassedColor = 0xFFFFD040, kNotPassedColor = 0xFF505060;
+constexpr Color kTitleShadowColor = 0xFF1C1C1C;
 constexpr int kRankSound = 120, kExpSound = 21, kResultSound = 22, kPrizeSound = 23;
 
 constexpr std::string_view kQuitQuestion = "您现在可以退出游戏或者旁观,\n要退出游戏么?";
@@ -59,12 +61,22 @@ void CMatchStatisStage::Load() {
     HideCtrl("stage_win");
     m_time = Find<CCtlLabel>("stage_time");
     HideCtrl("stage_title");
+    // The stage's prize, as the player's sex wears it.
+    const CRoomData& room = CRoomData::Get();
+    const CPlayerInfo* own = OwnPlayer();
+    const bool male = own && own->IsMale();
+    const int32_t prize = room.m_nStageRewardItem[male ? 1 : 0][std::min<size_t>(m_byStage, kLastStage)];
+    Find<CCtlAvtShow>("AvtMatchItem").With([&](CCtlAvtShow& view) {
+        if (prize != 0 && prize != kNoItem) view.ShowItem(prize, male);
+    });
     ShowCtrl("AvtMatchItem");
     OnClick("stage_OK", [this] { OnStageOk(); });
     ShowCtrl("stage_OK", m_byStage >= kLastStage);
     HideCtrl("GetItem");
     HideCtrl("StageItemPic");
     HideCtrl("StageItemPic1");
+    for (const char* name : {"StageItem", "stage_title"})
+        Find<CCtlLabel>(name).With([](CCtlLabel& label) { label.SetShadow(OutlineKind::Thin, kTitleShadowColor); });
     OnClick("ItemOK", [this] { OnStageOk(); });
     DisableCtrl("ItemOK");
     OnClick("stage_over", [this] { OnStageStop(); });
@@ -112,7 +124,8 @@ void CMatchStatisStage::AddRow(const CPlayerInfo& player, uint8_t row, uint8_t s
     if (own && own->m_szName == player.m_szName) {
         m_bWon = ranked && stagesPassed == kAllStages;
         m_nExp = player.m_nExp;
-        if (own->m_byOnlineUnlimited == 0) {
+        // The stage's result has put the time online and the exemption into the row's record.
+        if (player.m_byOnlineUnlimited == 0) {
             const int quarters = player.m_nOnlineMinutes / 15;
             if (const std::optional<int> kind = PlayTimeNoticeKind(quarters, g_nLastNoticeQuarters)) {
                 m_nNoticeKind = *kind;
@@ -178,8 +191,9 @@ void CMatchStatisStage::UpdateReveal(uint32_t now) {
         if (m_nRevealIndex >= std::min<int>(m_nRevealCount, kRowCount)) {
             m_nRevealState = 2;
         } else {
+            // The layout may let each rank come in by an effect of its own.
+            FindOptionalEffect(Format("tranwinRank%d", ++m_nRevealIndex)).Restart();
             PlaySE(kRankSound);
-            ++m_nRevealIndex;
         }
         break;
     case 2:
@@ -201,6 +215,7 @@ void CMatchStatisStage::UpdateReveal(uint32_t now) {
     case 4:
         if (since < kShortPauseMs) return;
         ShowCtrl(m_bWon ? "YouWin" : "YouLose");
+        FindOptionalEffect(m_bWon ? "scalewin" : "scalelose").Restart();
         PlaySE(kResultSound);
         m_nRevealState = 5;
         break;

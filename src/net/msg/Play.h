@@ -207,6 +207,19 @@ struct RoundSongAck {
 /// Every song has arrived.
 using MatchReadyReq = EmptyMsg<2511>;
 
+/// The notes of each round's chart that a reversed match plays on the mirrored lane, by their numbers in the chart,
+/// round 0 first. The client tells the server of those that it drew (4068), and the server may give others (4069).
+template <MsgId N>
+struct MarkedNotesMsg {
+    static constexpr MsgId kId = N;
+    static constexpr size_t kPerRound = 60;
+    std::array<std::array<uint16_t, kPerRound>, kMatchRoundCount> rounds{};
+
+    void Fields(CFieldIo& io) { io(rounds); }
+};
+using MarkedNotesReq = MarkedNotesMsg<4068>;
+using MarkedNotesNotice = MarkedNotesMsg<4069>;
+
 /// Everyone has every song; the screen answers with GameReadyReq. An entry is a timed effect of a round's chart.
 struct MatchStartNotice {
     static constexpr MsgId kId = 2506;

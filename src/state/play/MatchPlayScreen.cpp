@@ -21,6 +21,7 @@ CMatchPlayScreen::CMatchPlayScreen(MatchKind kind) : m_kind(kind) {
 
 void CMatchPlayScreen::ListenForSongs() {
     OnMessage(this, &CMatchPlayScreen::OnRoundSong);
+    OnMessage(this, &CMatchPlayScreen::OnMarkedNotes);
 }
 
 bool CMatchPlayScreen::StepFetching() {
@@ -35,7 +36,41 @@ bool CMatchPlayScreen::StepFetching() {
 }
 
 void CMatchPlayScreen::OnAllSongsIn() {
+    // In a reversed match each chart has drawn the notes that it plays mirrored, which the server is told.
+    if (CRoomData::Get().m_playMode == PlayMode::Reverse) {
+        MarkedNotesReq marked;
+        for (size_t round = 0; round < kMatchRoundCount; ++round) {
+            CNotesShow* board = RoundBoard(round);
+            if (!board) continue;
+            const std::vector<ChainNote>& chain = board->Engine().Marks().GetChain();
+            for (size_t i = 0; i < std::min(chain.size(), MarkedNotesReq::kPerRound); ++i)
+                marked.rounds[round][i] = static_cast<uint16_t>(chain[i].noteIndex);
+        }
+        Send(marked);
+    }
     Send(MatchReadyReq{});
+}
+
+CNotesShow* CMatchPlayScreen::RoundBoard(size_t round) {
+    if (round >= kMatchRoundCount) return nullptr;
+    if (m_rounds[round].show) return m_rounds[round].show.get();
+    return m_bStarted && round == m_nTakenRound ? m_pShow.get() : nullptr;
+}
+
+void CMatchPlayScreen::OnMarkedNotes(const MarkedNotesNotice& notice) {
+    for (size_t round = 0; round < kMatchRoundCount; ++round) {
+        CNotesShow* board = RoundBoard(round);
+        if (!board) continue;
+        // A chart marks as many notes as its difficulty asks; the rest of the server's block is unused.
+        CSpecialMarks& marks = board->Engine().Marks();
+        const std::span<const uint16_t> given(notice.rounds[round]);
+        marks.SetChain(given.first(std::min(marks.GetChain().size(), given.size())));
+    }
+}
+
+SongBoard CMatchPlayScreen::TakeRound(uint8_t round) {
+    m_nTakenRound = round;
+    return std::move(m_rounds.at(round));
 }
 
 void CMatchPlayScreen::OnRoundSong(const RoundSongAck& ack) {

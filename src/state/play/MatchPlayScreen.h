@@ -30,7 +30,7 @@ protected:
     virtual void OnRoundLoaded(uint8_t /*round*/, const SongBoard& /*board*/) {}
     /// The first round's song takes the board; false for a start that comes early, late or again.
     bool TakeFirstRound();
-    SongBoard TakeRound(uint8_t round) { return std::move(m_rounds.at(round)); }
+    SongBoard TakeRound(uint8_t round);
     bool HasStarted() const { return m_bStarted; }
     void Fail(std::string text);
 
@@ -39,9 +39,13 @@ protected:
 
 private:
     void OnRoundSong(const RoundSongAck& ack);
+    /// The board of a round that is yet to be played, or that is being played.
+    CNotesShow* RoundBoard(size_t round);
+    void OnMarkedNotes(const MarkedNotesNotice& notice);
 
     MatchKind m_kind;
     std::array<SongBoard, kMatchRoundCount> m_rounds;
+    size_t m_nTakenRound = 0;  ///< The last round whose board the screen took.
     bool m_bReadyForMatch = false;
     bool m_bStarted = false;
     bool m_bFailed = false;

@@ -34,10 +34,13 @@ constexpr std::string_view kExpressions[] = {"Miss10.an",   "Miss20.an",   "Miss
 constexpr std::string_view kBonusExpressions[] = {"laugh.an", "cry.an", "happy.an", "surprise.an"};
 constexpr Rect kExpressionRect{-48, -92, 48, -44};
 constexpr uint32_t kExpressionMs = 3000;
+/// The hands' trails, by the player's trail item.
+constexpr std::string_view kTrailPack = "Datas\\3DEft.bin";
 
 }  // namespace
 
-CPlayCast::CPlayCast(int32_t scene, TeamLayout layout, int leaderSlot, std::span<CPlayerInfo* const> seats)
+CPlayCast::CPlayCast(int32_t scene, TeamLayout layout, int leaderSlot, std::span<CPlayerInfo* const> seats,
+                     bool stageOutfits)
     : m_pStage(std::make_unique<CStageScene>(scene)), m_layout(layout) {
     std::vector<StageSeat> seated;
     for (size_t slot = 0; slot < seats.size() && slot < kSeatCount; ++slot) {
@@ -49,7 +52,9 @@ CPlayCast::CPlayCast(int32_t scene, TeamLayout layout, int leaderSlot, std::span
     const CPackScope pack(AvatarPack::kPlayers);
     for (const StartSpot& start : seating.spots) {
         const CPlayerInfo& player = *seats[start.slot];
-        auto dancer = std::make_unique<CStageDancer>(player.IsMale(), CreateAvatar(player));
+        CPlayerInfo dressed = player;
+        if (stageOutfits) dressed.m_anEquip = StageOutfit(player.m_anEquip, player.m_anBasePart);
+        auto dancer = std::make_unique<CStageDancer>(player.IsMale(), CreateAvatar(dressed));
         dancer->m_nTeam = player.m_byTeam;
         dancer->m_nLifeMax = kLifeMax;
         dancer->m_vBasePos = start.spot;
@@ -57,6 +62,18 @@ CPlayCast::CPlayCast(int32_t scene, TeamLayout layout, int leaderSlot, std::span
         m_members.push_back({start.slot, player.m_byTeam, start.row, player.m_szName, std::move(dancer)});
     }
     for (Member& member : m_members) member.dancer->LoadRandomDancePatterns();
+    InitTrails(seats);
+}
+
+void CPlayCast::InitTrails(std::span<CPlayerInfo* const> seats) {
+    const CPackScope pack(kTrailPack);
+    for (Member& member : m_members) {
+        const CPlayerInfo& player = *seats[member.slot];
+        const std::optional<HandTrailLook> look = FindHandTrailLook(player.m_inEffect[BagPosition::HandTrail]);
+        if (!look) continue;
+        member.trailTexture = CTextureRef(CTextureMgr::Get().LoadTexture(look->texture));
+        member.dancer->InitHandTrails(member.trailTexture, look->kind);
+    }
 }
 
 CPlayCast::~CPlayCast() = default;

@@ -11,6 +11,7 @@
 #include "scene/dancer/StageDancer.h"
 #include "scene/stage/StageScene.h"
 #include "state/play/PlayRules.h"
+#include "system/render/TextureMgr.h"
 
 class CPlayerInfo;
 
@@ -21,8 +22,10 @@ class CPlayCast {
 public:
     static constexpr uint8_t kNoDancer = 255;
 
-    /// The dancers are numbered in seat order. `seats` are the room's six seats, null where nobody sits.
-    CPlayCast(int32_t scene, TeamLayout layout, int leaderSlot, std::span<CPlayerInfo* const> seats);
+    /// The dancers are numbered in seat order. `seats` are the room's six seats, null where nobody sits. On a match's
+    /// stage (`stageOutfits`) some items are not worn.
+    CPlayCast(int32_t scene, TeamLayout layout, int leaderSlot, std::span<CPlayerInfo* const> seats,
+              bool stageOutfits = false);
     ~CPlayCast();
 
     /// Links the stage and the dancers into the scene, and shows each player's name over their head, with a mark over
@@ -69,6 +72,7 @@ private:
         uint8_t row = 0;
         std::string name;
         std::unique_ptr<CStageDancer> dancer;
+        CTextureRef trailTexture;                                        ///< Of the player's trail item.
         std::unique_ptr<Ctl2D::CCtlLabel> overhead, nameLabel, ownMark;  ///< The window at the head holds the others.
         std::unique_ptr<Ctl2D::CCtlStatic> expression;
         int window = -1;                          ///< The overlay window of the things at the head.
@@ -84,6 +88,7 @@ private:
 
     void StepGlide(size_t row);
     void ShowExpressionPicture(size_t slot, std::string_view picture);
+    void InitTrails(std::span<CPlayerInfo* const> seats);
     /// The names over the heads are drawn in the order of their dancers' view depth.
     void SortOverheadWindows() const;
 

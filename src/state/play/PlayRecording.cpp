@@ -10,7 +10,10 @@ namespace {
 
 constexpr int kNoSlot = -1;
 /// The kinds of PlayEvent that the note-chart game records.
-constexpr int32_t kLeftKind = 1, kMoveKind = 2, kEndKind = 7, kStageCamerasKind = 18;
+constexpr int32_t kLeftKind = 1, kMoveKind = 2, kFallKind = 3, kSongStartKind = 4, kEndKind = 7, kSongEndKind = 10,
+                  kPoseKind = 13, kStageCamerasKind = 18;
+/// A pose names its motion list; the motion in it is drawn at random.
+constexpr uint8_t kAnyMotion = 255;
 /// A move that carries no value of the partner mode.
 constexpr int32_t kNoPartnerValue = -1;
 /// The step number of the record that opens a section; the others are the reported step plus this.
@@ -22,12 +25,12 @@ int32_t Bits(float value) {
 
 }  // namespace
 
-void CPlayRecording::Begin(const GameDescription& description, CPlayCast& cast, int32_t musicId) {
+void CPlayRecording::Begin(const GameDescription& description, CPlayCast& cast, std::optional<int32_t> musicId) {
     const CRoomData& room = CRoomData::Get();
     m_recorder.ResetHeader();
     m_recorder.StartRecording();
     m_recorder.SetHeader(description);
-    m_recorder.AddMusic(0, musicId);
+    if (musicId) m_recorder.AddMusic(0, *musicId);
     for (size_t slot = 0; slot < kSeatCount; ++slot) {
         const CPlayerInfo* player = room.GetPlayer(slot);
         const CStageDancer* dancer = cast.DancerOfSlot(slot);
@@ -66,6 +69,30 @@ void CPlayRecording::OnProgress(const StepProgressNotice& progress, size_t group
 
 void CPlayRecording::OnPlayerLeft(uint8_t slot) {
     m_recorder.AddEvent(PlayTime(), slot, kLeftKind);
+}
+
+void CPlayRecording::OnSongStart(int32_t section, int32_t musicId) {
+    m_nSection = section;
+    m_recorder.AddMusic(static_cast<size_t>(section), musicId);
+    m_recorder.AddEvent(PlayTime(), kNoSlot, kSongStartKind);
+}
+
+void CPlayRecording::OnSongEnd() {
+    m_recorder.AddEvent(PlayTime(), kNoSlot, kSongEndKind);
+}
+
+void CPlayRecording::OnOwnStep(uint8_t slot, int32_t step, float length, int32_t life) {
+    StepRecord record{.slot = slot, .step = step, .section = m_nSection};
+    record.values = {Bits(length), 0, life};
+    m_recorder.AddInputRecord(record);
+}
+
+void CPlayRecording::OnPose(uint8_t slot, uint8_t motionList) {
+    m_recorder.PushEvent(PlayTime(), slot, kPoseKind, motionList, kAnyMotion);
+}
+
+void CPlayRecording::OnFall(uint8_t slot, const Vec3& place) {
+    m_recorder.AddEvent(PlayTime(), slot, kFallKind, Bits(place.x), Bits(place.y), Bits(place.z));
 }
 
 void CPlayRecording::OnMove(uint8_t slot, const Vec3& target) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "base/Math.h"
 #include "net/msg/Play.h"
@@ -12,8 +13,9 @@ class CPlayCast;
 /// dance steps as the server scores them, and the events by the time since play started. Main thread.
 class CPlayRecording {
 public:
-    /// Seats the cast's players in the recording and starts it; `musicId` is the first song's.
-    void Begin(const GameDescription& description, CPlayCast& cast, int32_t musicId);
+    /// Seats the cast's players in the recording and starts it; `musicId` is the first song's. A game of several songs
+    /// gives none, and tells of each song as its music starts.
+    void Begin(const GameDescription& description, CPlayCast& cast, std::optional<int32_t> musicId);
     bool IsRecording() const { return m_recorder.GetState() == CPlayRecorder::kRecording; }
 
     /// The server's go: play time counts from now, and the stage's cameras start.
@@ -23,6 +25,16 @@ public:
     /// A player's step as the server scored it; `firstLength` is the length of the group that the first step dances.
     void OnProgress(const StepProgressNotice& progress, size_t groupCount, float firstLength);
     void OnPlayerLeft(uint8_t slot);
+    /// The music of a game's song `section` (0 to 4) starts; the steps that follow belong to it.
+    void OnSongStart(int32_t section, int32_t musicId);
+    /// The music of a song of a game of several ends.
+    void OnSongEnd();
+    /// A step that the client itself gives a seat's dancer: the group and its length.
+    void OnOwnStep(uint8_t slot, int32_t step, float length, int32_t life);
+    /// A dancer strikes a pose of a motion list.
+    void OnPose(uint8_t slot, uint8_t motionList);
+    /// A dancer who is out is sent aside.
+    void OnFall(uint8_t slot, const Vec3& place);
     /// A dancer is sent to a new place on the stage.
     void OnMove(uint8_t slot, const Vec3& target);
     /// The results have come: nothing more is recorded.

@@ -65,6 +65,9 @@ struct Seating {
 /// row in the order in which the teams first sit, its first player leading.
 Seating SeatPlayers(TeamLayout layout, std::span<const StageSeat> players, int leader);
 
+/// What a player wears on a match's stage: a few worn items give way to the record's own part of their slot (`base`).
+Outfit StageOutfit(const Outfit& worn, const Outfit& base);
+
 // Standings.
 
 struct Standing {

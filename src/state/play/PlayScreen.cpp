@@ -57,13 +57,17 @@ constexpr int kLifeBarMin = DancerGauges::kLifeFloor, kLifeBarMax = kStartLife;
 CPlayScreen::CPlayScreen() {
     {
         const CPackScope pack(kLoadingPack);
-        AddLoadingPicture(Format("Loading_%d.png", kFirstLoadingPicture + SharedRandom() % kLoadingPictureCount));
+        // Bits 2 to 5 of the draw pick the picture.
+        AddLoadingPicture(
+            Format("Loading_%d.png", kFirstLoadingPicture + (SharedRandom() >> 2) % kLoadingPictureCount));
     }
     CRoomData& room = CRoomData::Get();
     m_nOwnSlot = room.m_byOwnSlot;
     m_roomKind = room.m_roomKind;
-    // The room's data does not carry its life level yet, so every room plays at the first.
-    m_lifeDeltas = LifeDeltasOf(0);
+    // The room's difficulty byte is its life level, in the kinds of room that have one; the others play at the first.
+    const bool levelled = m_roomKind == RoomMode::Normal || m_roomKind == RoomMode::MaleFemalePK ||
+                          m_roomKind == RoomMode::Partner || m_roomKind == RoomMode::Battle;
+    m_lifeDeltas = LifeDeltasOf(levelled ? room.m_byDifficulty : 0);
     room.m_bInGame = true;
     room.m_bGameEnded = false;
     // Cleared if the player is put out of the room meanwhile, which the room reads on return.
@@ -179,7 +183,7 @@ std::optional<std::string> CPlayScreen::LoadTeachingSong(std::string_view stem) 
     return std::nullopt;
 }
 
-void CPlayScreen::BuildCast(bool alone) {
+void CPlayScreen::BuildCast(bool alone, bool stageOutfits) {
     const CRoomData& room = CRoomData::Get();
     std::array<CPlayerInfo*, kSeatCount> seats{};
     if (alone) {
@@ -192,7 +196,7 @@ void CPlayScreen::BuildCast(bool alone) {
     }
     const CSceneMgr::Hold hold;
     m_pCast = std::make_unique<CPlayCast>(room.m_nScene, alone ? TeamLayout::Free : room.m_teamLayout,
-                                          room.m_byMasterSlot, seats);
+                                          room.m_byMasterSlot, seats, stageOutfits);
     for (size_t i = 0; i < m_pCast->Count(); ++i) m_pCast->Dancer(i).m_nLife = kStartLife;
     m_pCast->m_onMove = [this](uint8_t slot, const Vec3& target) { m_recording.OnMove(slot, target); };
 }
@@ -393,7 +397,11 @@ void CPlayScreen::StepBanner() {
 
 void CPlayScreen::StepWatchCamera() {
     if (m_phase < PlayPhase::Intro || !CInputMgrDInput::Get().IsKeyDown(kKeyF2)) return;
-    m_nWatchCamera = m_nWatchCamera + 1 < static_cast<int>(m_watchCameras.size()) ? m_nWatchCamera + 1 : -1;
+    WatchCamera(m_nWatchCamera + 1 < static_cast<int>(m_watchCameras.size()) ? m_nWatchCamera + 1 : -1);
+}
+
+void CPlayScreen::WatchCamera(int index) {
+    m_nWatchCamera = index >= 0 && index < static_cast<int>(m_watchCameras.size()) ? index : -1;
     CCameraMgr& cameras = CCameraMgr::Get();
     cameras.SetStageCameraHold(m_nWatchCamera >= 0);
     if (m_nWatchCamera >= 0) cameras.ChangeCamera(m_watchCameras[static_cast<size_t>(m_nWatchCamera)].get());

@@ -90,8 +90,8 @@ protected:
                                    std::optional<KeyBlockBytes> bankKey = {});
     /// The teaching chart of a song stem, which needs no key.
     std::optional<std::string> LoadTeachingSong(std::string_view stem);
-    /// Seats the room's players on the stage.
-    void BuildCast(bool alone);
+    /// Seats the room's players on the stage; `stageOutfits` as CPlayCast has them.
+    void BuildCast(bool alone, bool stageOutfits = false);
     /// Seats a recorded game's players on its stage, where they stood at its start.
     void BuildRecordedCast(const ReplayGame& game);
     /// The loaded game as a replay's header describes it.
@@ -137,6 +137,8 @@ protected:
     void UpdateStandings();
     /// F2 steps through the fixed cameras and back to the stage's own.
     void StepWatchCamera();
+    /// Holds the stage on fixed camera `index` (0 to 5), or gives it back to the stage's own cameras (-1).
+    void WatchCamera(int index);
 
     /// What a judgement of the own player does to the own dancer's gauges, after the combo and the tallies: the life.
     virtual void ApplyGrade(CStageDancer& own, int /*grade*/, size_t tally) { own.AddLife(m_lifeDeltas[tally]); }

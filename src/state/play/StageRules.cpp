@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "avatar/motion/MotionLists.h"
+
 namespace {
 
 constexpr int32_t kComboPoints = 18, kMissPoints = 10;
@@ -47,6 +49,14 @@ StageProgress StageProgressOf(int32_t score, int32_t targetSoFar, int32_t target
             .range = static_cast<int32_t>(std::min<int64_t>(2 * int64_t{target}, INT32_MAX)),
             .position = static_cast<int32_t>(position),
             .percent = percent};
+}
+
+std::optional<size_t> StageDancerHead(std::string_view name) {
+    // The first two are the player's own, by gender.
+    constexpr size_t kFirstStageDancerHead = 2;
+    const auto* found = std::ranges::find(kMascotNames, name);
+    if (found == std::end(kMascotNames)) return std::nullopt;
+    return kFirstStageDancerHead + static_cast<size_t>(found - std::begin(kMascotNames));
 }
 
 std::vector<uint8_t> StageTableRows(std::span<const uint8_t> ranks) {

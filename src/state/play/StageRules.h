@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 // The rules of a stage match, as functions of their arguments: the stage score that decides a round, and how the
@@ -29,6 +30,10 @@ struct StageProgress {
 /// `out` is a player whose life has run out. A note adds at most 68 to the stage score; when the target is as high as
 /// that allows for every note, an own score that is ahead stands at the middle.
 StageProgress StageProgressOf(int32_t score, int32_t targetSoFar, int32_t target, int32_t notes, bool out);
+
+/// The frame of the head pictures for the computer dancer `name` (2 to 5, by kMascotNames), or none for a name of no
+/// computer dancer.
+std::optional<size_t> StageDancerHead(std::string_view name);
 
 /// The rows of the challenge's table from the ranks that the server gives, from 1 (0 and 255 are none): equal ranks
 /// are told apart in the order given, and the players without one follow the rest in that order.

@@ -12,8 +12,11 @@
 #include "sound/PlaySE.h"
 #include "sound/SoundEffectMgr.h"
 #include "system/InstanceMgr.h"
+#include "system/config/ClientConfig.h"
+#include "system/files/Pack.h"
 #include "system/input/InputMgrDInput.h"
 #include "system/render/CameraMgr.h"
+#include "system/render/Sprite2D.h"
 #include "system/render/UIPicMgr.h"
 
 using namespace Ctl2D;
@@ -40,11 +43,28 @@ constexpr float kFallStep = 0.1f;
 /// Where a stage match goes when it is over; the web pages are to take its place.
 constexpr StateId kAfterMatch = StateId::LobbySel;
 
+/// The knock-out's pictures, which run a frame every 300 ms.
+constexpr std::string_view kKnockOutPack = "Datas\\effect.bin", kKnockOutFrames = "GAMEOVERMATCH\\gameover.an";
+constexpr uint32_t kKnockOutFrameMs = 300;
+
+/// A replay tells a match by this kind of room.
+constexpr uint8_t kMatchRecordKind = 3;
+/// The life that the recording gives the computer dancer's steps.
+constexpr int32_t kComputerRecordLife = 1500;
+
+/// Windows of the layout that the screen does not use, hidden while it loads.
+constexpr std::pair<const char*, int> kUnusedWindows[] = {
+    {"stage_win%d", 10}, {"boom%d", 10}, {"item%d", 10}, {"BG_Stage%d", 5}, {"BG_Stage%d_bg", 5}};
+
 }  // namespace
 
 CStateGameplayMatchStage::CStateGameplayMatchStage()
     : CMatchPlayScreen({.fatalSite = "CStateGameplayMatch_Stage::OnXGBATCHNMusicDataAck", .failedTo = kAfterMatch}) {
     m_nComputerSlot = kComputerSlot;
+    // Readiness was the room's; the next room starts without it.
+    for (size_t seat = 0; seat < kSeatCount; ++seat) {
+        if (CPlayerInfo* player = CRoomData::Get().GetPlayer(seat)) player->m_byReady = false;
+    }
     // The stage has poses of its own after every song.
     m_bGameOver = false;
 }
@@ -55,6 +75,15 @@ void CStateGameplayMatchStage::Load2DInterface() {
     m_ownProgress = Find<CCtlProgressBar>("Stage_Me_Progress");
     m_npcProgress = Find<CCtlProgressBar>("Stage_NPC_Progress");
     m_progressCentre = Find("stageprogresscenter");
+    for (const auto& [format, count] : kUnusedWindows) {
+        for (int i = 1; i <= count; ++i) FindOptional(Format(format, i)).Hide();
+    }
+    FindOptional("WinMyEnergy").Hide();
+    PictureFrames prizes;
+    CUIPicMgr::Get().GetPic("GamePlay\\PlayMatchStage\\award.an", &prizes);
+    for (size_t i = 0; i < prizes.size(); ++i) FindOptional(Format("item%d", i + 1)).SetBackgroundFrames({prizes[i]});
+    const CPackScope pack(kKnockOutPack);
+    m_knockOutFrames = CFrameList(kKnockOutFrames);
 }
 
 void CStateGameplayMatchStage::Initialize() {
@@ -91,13 +120,29 @@ void CStateGameplayMatchStage::MainStep() {
     const PlayPhase before = m_phase;
     StepPlay();
     if (before == PlayPhase::Intro && m_phase == PlayPhase::Started) StartRound();
+    if (before != PlayPhase::Playing && m_phase == PlayPhase::Playing) OnRoundMusic();
+    RecordComputerStep();
     StepEndSequence();
     UpdateKnockOut();
     MoveFallenDancers();
     StepRound();
+    AimCamera();
+}
+
+void CStateGameplayMatchStage::Render() {
+    // Until the go the loading picture stays.
+    if (m_phase == PlayPhase::Waiting) return DrawPlayLoadingPicture();
+    CMatchPlayScreen::Render();
+    // Drawn over the interface, so the result dialog takes its place.
+    if (m_knockOut != KnockOut::Running || m_pStageResultDlg) return;
+    const TextureHandle frame = m_knockOutFrames[m_nKnockOutFrame];
+    const Size size = SizeOf(frame);
+    const CPicSprite sprite;
+    sprite.DrawPicture(static_cast<float>(400 - size.width / 2), static_cast<float>(300 - size.height / 2), frame);
 }
 
 void CStateGameplayMatchStage::Leave() {
+    CQelUIMgr::Get().ShowScreenLayer(true);
     CPlayScreen::Leave();
     // The challenge ends the room for the player.
     CRoomData& room = CRoomData::Get();
@@ -105,10 +150,9 @@ void CStateGameplayMatchStage::Leave() {
     room.m_byOwnSlot = kNoPlace;
 }
 
-void CStateGameplayMatchStage::OnAllSongsIn() {
-    // The server of a reversed stage would be told which notes each chart has marked.
-    if (CRoomData::Get().m_playMode == PlayMode::Reverse) NotBuiltYet("the marked notes of a reversed stage");
-    Send(MatchReadyReq{});
+std::optional<std::string> CStateGameplayMatchStage::ReadRound(uint8_t round, const RoundSongAck& ack) {
+    m_anSongCode[round] = ack.ListCode();
+    return std::nullopt;
 }
 
 void CStateGameplayMatchStage::OnStageStart(std::span<const MatchStartNotice::Entry> entries) {
@@ -116,7 +160,9 @@ void CStateGameplayMatchStage::OnStageStart(std::span<const MatchStartNotice::En
     for (size_t i = 0; i < entries.size(); ++i) {
         if (i == 0 || entries[i].round != MatchStartNotice::kNoRound) m_vecStartInfo.push_back(entries[i]);
     }
-    BuildCast(false);
+    BuildCast(false, true);
+    ShowHeads();
+    BeginRecording();
     // With n dancers n - 1 places aside can be needed; the first one is taken first.
     for (size_t place = std::min(m_pCast->Count(), std::size(kFallenPlaces) + 1); place-- > 1;)
         m_placePool.push_back(place - 1);
@@ -131,9 +177,63 @@ void CStateGameplayMatchStage::OnGo() {
     cameras.LoadCameraSet(m_nStartCount > kSmallStageDancers ? kLargeStageCameras : kSmallStageCameras);
     cameras.LoadCameraSet(kResultCameras);
     cameras.StartStageCameras();
+    // A player who likes the plain view starts on the first fixed camera.
+    if (CClientConfig::Get().GetViewDefault()) WatchCamera(0);
     ShowCtrl("win2");
     if (m_roomKind != RoomMode::MaleFemalePK) HideCtrl("PKgame");
     else HideCtrl("normalgame");
+}
+
+void CStateGameplayMatchStage::ShowHeads() {
+    PictureFrames heads;
+    CUIPicMgr::Get().GetPic("GamePlay\\PlayMatchStage\\touxiang.an", &heads);
+    const CRoomData& room = CRoomData::Get();
+    const auto show = [&](const char* window, size_t frame) {
+        if (frame < heads.size()) Find(window).SetBackgroundFrames({heads[frame]});
+    };
+    if (const CPlayerInfo* own = IsSpectating() ? nullptr : room.GetPlayer(m_nOwnSlot)) show("touxiangL", own->m_bySex);
+    const CPlayerInfo* computer = room.GetPlayer(kComputerSlot);
+    if (const std::optional<size_t> head = computer ? StageDancerHead(computer->m_szName) : std::nullopt)
+        show("touxiangR", *head);
+    if (computer) {
+        // The computer dancer's poses; the pack that the motions select is put back.
+        const CPackScope pack(MotionPack::kPlayer);
+        CMotionDb::Get().LoadMascotMotions(computer->m_szName);
+    }
+}
+
+void CStateGameplayMatchStage::BeginRecording() {
+    GameDescription description = DescribeGame();
+    description.roomKind = kMatchRecordKind;
+    description.recordKind = GameDescription::kNoteCharts;
+    description.roomSubKind = 0;
+    // Each round's song is told as its music starts.
+    m_recording.Begin(description, *m_pCast, std::nullopt);
+}
+
+void CStateGameplayMatchStage::OnRoundMusic() {
+    m_recording.OnSongStart(m_byCurRound, m_anSongCode[m_byCurRound]);
+    m_nRecordedMove = 0;
+}
+
+void CStateGameplayMatchStage::RecordComputerStep() {
+    if (m_phase != PlayPhase::Playing) return;
+    while (m_nRecordedMove < MoveIndex()) {
+        const auto group = static_cast<size_t>(++m_nRecordedMove);
+        const float length = group < Motions().GetGroupCount() ? Motions().GetGroupDuration(group) : 0;
+        m_recording.OnOwnStep(kComputerSlot, m_nRecordedMove, length, kComputerRecordLife);
+    }
+}
+
+void CStateGameplayMatchStage::AimCamera() {
+    if (!m_pCast || m_phase < PlayPhase::Intro) return;
+    // A player who only watches has no dancer of their own to follow.
+    const CStageDancer* own = IsSpectating() ? nullptr : OwnDancer();
+    const int lead = m_pCast->GetLeadSlots()[0];
+    const CStageDancer* aimed = own && own->m_nLife > kOutLife ? own
+                                : lead >= 0                    ? m_pCast->DancerOfSlot(static_cast<size_t>(lead))
+                                                               : nullptr;
+    if (aimed) CCameraMgr::Get().SetCameraOffset(aimed->m_vBasePos);
 }
 
 void CStateGameplayMatchStage::StartRound() {
@@ -141,7 +241,8 @@ void CStateGameplayMatchStage::StartRound() {
     m_tally = {};
     m_nJudgedCount = 0;
     m_nNoteCount = Board() ? static_cast<int32_t>(Board()->Engine().GetNoteCount()) : 0;
-    m_nStageScore = m_nTargetSoFar = 0;
+    // Even at the start, so that the marker stands at the middle.
+    m_nStageScore = m_nTargetSoFar = 1;
     if (CStageDancer* own = OwnDancer(); own && !IsSpectating()) {
         own->m_nCombo = own->m_nMaxCombo = 0;
         own->m_nGradeTallies = {};
@@ -170,6 +271,17 @@ void CStateGameplayMatchStage::OnComboBurst(int level) {
 
 void CStateGameplayMatchStage::OnExpression(uint16_t code) {
     Send(ExpressionReq{code});
+}
+
+void CStateGameplayMatchStage::ApplyGrade(CStageDancer& own, int grade, size_t tally) {
+    constexpr int32_t kLowLife = 100;
+    constexpr uint32_t kVoiceMs = 30'000;
+    const int32_t before = own.m_nLife;
+    CMatchPlayScreen::ApplyGrade(own, grade, tally);
+    if (before < kLowLife || own.m_nLife >= kLowLife) return;
+    if (m_lowLifeVoiceStamp && !LocalTime().HasElapsed(*m_lowLifeVoiceStamp, kVoiceMs + 1)) return;
+    m_voice.Play("SE\\VOICE_0012.wav", {.asSample = true});
+    m_lowLifeVoiceStamp = LocalTime().Now();
 }
 
 void CStateGameplayMatchStage::OnOwnJudge(size_t tally) {
@@ -213,9 +325,10 @@ void CStateGameplayMatchStage::OnSongEnd() {
 void CStateGameplayMatchStage::FinishChallenge() {
     if (m_bResultDlgMade) return;
     m_phase = PlayPhase::Over;
-    if (m_nEndStep != 0) return;
+    // The end sequence that runs makes the dialog, and so does the knock-out's once its pictures have run.
+    if (m_nEndStep != 0 || m_knockOut == KnockOut::Due || m_knockOut == KnockOut::Running) return;
     // With others on the stage the song ends with the poses first, and the dialog follows them.
-    if (!m_bKnockOutShown) {
+    if (m_knockOut == KnockOut::None) {
         PlaySE(kEndSound);
         if (m_roomKind == RoomMode::Normal && m_nStartCount > 1) {
             m_nEndStep = 1;
@@ -261,10 +374,16 @@ void CStateGameplayMatchStage::PlayEndPoses() {
         const bool won = slot == kComputerSlot ? !someoneWon : dancer.m_nScore >= target;
         if (dancer.m_nLife <= kOutLife) continue;
         dancer.ClearMotionEnded();
-        if (const MotionPtr pose = motions.GetRandomMotion(won ? kWinMotions : kLoseMotions, dancer.m_bMale)) {
+        // The computer dancer has a pose of its own for each round.
+        const MotionPtr pose = slot != kComputerSlot
+                                   ? motions.GetRandomMotion(won ? kWinMotions : kLoseMotions, dancer.m_bMale)
+                               : won ? motions.GetMascotEntranceMotion(m_byCurRound)
+                                     : motions.GetMascotResultMotion(m_byCurRound);
+        if (pose) {
             dancer.PlayOnce(pose);
             m_posing.push_back(slot);
         }
+        m_recording.OnPose(slot, static_cast<uint8_t>(won ? kWinMotions : kLoseMotions));
         if (won) dancer.ShowFinishEffect();
         if (slot == m_nOwnSlot) PlaySE(won ? kWonSound : kLostSound);
     }
@@ -273,7 +392,7 @@ void CStateGameplayMatchStage::PlayEndPoses() {
 
 CMatchStatisStage& CStateGameplayMatchStage::OpenResultDialog(bool tableOnly) {
     if (m_pStageResultDlg) m_pStageResultDlg->Dismiss();
-    CCameraMgr::Get().StartShowCameras();
+    if (!CClientConfig::Get().GetViewDefault()) CCameraMgr::Get().StartShowCameras();
     auto dialog = Open<CMatchStatisStage>(tableOnly);
     m_pStageResultDlg = dialog.operator->();
     dialog->SetStage(m_byCurRound);
@@ -288,11 +407,9 @@ CMatchStatisStage& CStateGameplayMatchStage::OpenResultDialog(bool tableOnly) {
 
 void CStateGameplayMatchStage::OnResultClosed(const CMatchStatisStage& dialog) {
     m_pStageResultDlg = nullptr;
-    if (!dialog.WillContinue()) {
-        if (CStageDancer* own = OwnDancer()) own->m_nLife = kOutLife;
-        BecomeSpectator();
-    }
-    if (dialog.IsRecordSaved() && !IsSpectating()) NotBuiltYet("recordings of a stage match");
+    // Who does not go on is out: the own dancer falls, which the next frame reports.
+    if (CStageDancer* own = OwnDancer(); own && !dialog.WillContinue()) own->m_nLife = kOutLife;
+    if (dialog.IsRecordSaved() && !IsSpectating()) m_recording.Save();
     if (dialog.WantsToQuit() || dialog.WantsToLeave()) {
         if (dialog.WantsToQuit()) Send(LeaveRoomReq{});
         CCameraMgr::Get().ClearCamera();
@@ -338,7 +455,8 @@ void CStateGameplayMatchStage::NextStageRound() {
             if (slot == kComputerSlot || slot == m_nOwnSlot) m_pCast->Dancer(i).m_nScore = 0;
         }
     }
-    CCameraMgr::Get().StopShowCameras();
+    if (!CClientConfig::Get().GetViewDefault()) CCameraMgr::Get().StopShowCameras();
+    m_recording.OnSongEnd();
     NextRound(TakeRound(m_byCurRound), m_nNextStartTime);
 }
 
@@ -358,6 +476,7 @@ void CStateGameplayMatchStage::OnRows(const StageRowsNotice& rows) {
 }
 
 void CStateGameplayMatchStage::OnStageResult(const StageResultNotice& result) {
+    m_recording.OnEnd();
     if (!m_pStageResultDlg) OpenResultDialog(true);
     // The dialog that shows the challenge's end is kept: the end of the song does not replace it.
     m_bResultDlgMade = true;
@@ -382,6 +501,8 @@ void CStateGameplayMatchStage::OnStageResult(const StageResultNotice& result) {
     for (size_t i = 0; i < entries.size(); ++i)
         dialog.AddRow(*room.GetPlayer(entries[i]->slot), rows[i], entries[i]->stagesPassed, entries[i]->value);
     m_bStageResultIn = true;
+    // Only the dialog is left on the screen.
+    CQelUIMgr::Get().ShowScreenLayer(false);
 }
 
 void CStateGameplayMatchStage::OnLeft(uint8_t slot) {
@@ -391,20 +512,44 @@ void CStateGameplayMatchStage::OnLeft(uint8_t slot) {
 }
 
 void CStateGameplayMatchStage::UpdateKnockOut() {
+    StepKnockOutAnimation();
     if (!m_pCast || m_phase < PlayPhase::Started || m_bStageResultIn) return;
-    CStageDancer* own = OwnDancer();
-    if (own && !IsSpectating() && own->m_nLife <= kOutLife && !std::exchange(m_bKnockedOut, true)) {
+    // The own dancer's fall is reported however the life ran out, a failed round's included; a player in a
+    // spectator's seat has no dancer.
+    CStageDancer* own = m_nOwnSlot < kSeatCount ? OwnDancer() : nullptr;
+    if (own && own->m_nLife <= kOutLife && !std::exchange(m_bKnockedOut, true)) {
         ReportKnockOut();
-        BecomeSpectator();
-        if (m_nStartCount == 1) m_bEndOfMatch = true;
+        // The chart judges no more of the player's keys.
+        m_bOutOfGame = true;
+        if (m_nStartCount == 1) {
+            m_bEndOfMatch = true;
+            m_knockOut = KnockOut::Due;
+        }
     }
     size_t standing = 0;
     for (size_t i = 0; i < m_pCast->Count(); ++i) standing += m_pCast->Dancer(i).m_nLife > kOutLife;
-    // Only the computer dancer is left: the challenge is over once the song is.
-    if (m_pCast->Count() > 0 && standing <= 1 && !m_bKnockOutShown) {
-        m_bKnockOutShown = m_bEndOfMatch = true;
-        PlaySE(kKnockOutSound);
+    // At most one is left standing: the challenge is over.
+    if (m_nStartCount > 1 && m_pCast->Count() > 0 && standing <= 1 && m_knockOut == KnockOut::None) {
+        m_bEndOfMatch = true;
+        m_knockOut = KnockOut::Due;
+    }
+}
+
+void CStateGameplayMatchStage::StepKnockOutAnimation() {
+    const uint32_t now = LocalTime().Now();
+    if (m_knockOut == KnockOut::Due) {
         if (CNotesShow* board = Board()) board->Engine().SetState(NotePlayState::Finished);
+        m_nKnockOutFrame = 0;
+        PlaySE(kKnockOutSound);
+        m_nKnockOutStamp = now;
+        m_knockOut = KnockOut::Running;
+    } else if (m_knockOut == KnockOut::Running && now - m_nKnockOutStamp >= kKnockOutFrameMs) {
+        m_nKnockOutStamp = now;
+        // Without pictures there is nothing to run.
+        if (++m_nKnockOutFrame >= m_knockOutFrames.Count()) {
+            m_knockOut = KnockOut::Done;
+            FinishChallenge();
+        }
     }
 }
 
@@ -421,6 +566,7 @@ void CStateGameplayMatchStage::MoveFallenDancers() {
             continue;
         m_falls.push_back({slot, kFallenPlaces[m_placePool.back()], now});
         m_placePool.pop_back();
+        m_recording.OnFall(slot, m_falls.back().place);
     }
     for (Fall& fall : m_falls) {
         CStageDancer* dancer = m_pCast->DancerOfSlot(fall.slot);

@@ -100,6 +100,9 @@ void AddNoteEffects(CInstallation& game) {
     const Frames rounds = Titles({"ROUND 1", "ROUND 2", "ROUND 3"});
     set.Set(17, "round", rounds);
     AddPictureFile(game, kPack, "matchroundstage.an", rounds);
+    // The stage match's knock-out: the words come in one by one.
+    AddPictureFile(game, kPack, "GAMEOVERMATCH\\gameover.an",
+                   Titles({"GAME", "GAME OVER", "GAME OVER", "GAME OVER", "GAME OVER", "GAME OVER"}));
 
     size_t line = 18;
     for (const char* banner : {"SPEED", "BLINK", "SMOKE", "LUCKY"})

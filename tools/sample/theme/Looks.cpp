@@ -255,6 +255,12 @@ std::vector<CCanvas> Paint(const Look& look) {
     constexpr std::string_view kDigits = "0123456789-";
     const bool isDigits = style.name == "digits";
 
+    // A caption of several texts between bars, left after the name's braces, gives each frame the next. It is UTF-8,
+    // whose bytes of a symbol are never a bar.
+    std::vector<std::string> captions;
+    std::istringstream texts(look.caption);
+    for (std::string text; look.frames > 1 && std::getline(texts, text, '|');) captions.push_back(text);
+    if (captions.empty()) captions.push_back(look.caption);
     std::vector<CCanvas> frames;
     for (size_t frame = 0; frame < (isDigits ? kDigits.size() : static_cast<size_t>(look.frames)); ++frame) {
         CCanvas& canvas = frames.emplace_back(look.size);
@@ -264,7 +270,7 @@ std::vector<CCanvas> Paint(const Look& look) {
         cairo_translate(canvas.Cairo(), -box.MidX(), -box.MidY());
         const double pulse = 0.45 * std::sin(kPi * static_cast<double>(frame) / look.frames);
         if (isDigits) style.draw({canvas, box, tint, std::string(1, kDigits[frame]), look.state});
-        else style.draw({canvas, box, Lighter(tint, pulse), look.caption, look.state});
+        else style.draw({canvas, box, Lighter(tint, pulse), captions[frame % captions.size()], look.state});
     }
     return frames;
 }

@@ -192,8 +192,9 @@ void RefreshRoom(CSession& session) {
 /// The stage match's rounds: a value for each, then the prizes for men and for women.
 MatchStartAck StageMatchStart() {
     MatchStartAck ack{.roundValues = kStageTargets};
-    ack.menPrizes = {1001, 1002, 1003, 1004, 1005};
-    ack.womenPrizes = {2001, 2002, 2003, 2004, 2005};
+    // Garments of the sample, so that the result dialog can show them.
+    ack.menPrizes = {30201, 30202, 30301, 30502, 17285};
+    ack.womenPrizes = {31201, 31202, 31302, 31501, 31102};
     return ack;
 }
 
