@@ -49,6 +49,26 @@ TEST_F(OptionDlgTest, ClosingUndoesTheVolumesButNotTheEffectSwitches) {
     EXPECT_FALSE(CClientConfig::Get().GetPlayerEffect());
 }
 
+TEST_F(OptionDlgTest, TheBindingsComeBackFromTheServerAtTheNextLogin) {
+    Play(R"(include to-lobby.txt
+            click options
+            click OptionKeyCheck
+            click k4-1
+            key Q
+            click save
+            expect-sent 2039
+            click close
+            drop-link
+            expect-box "与服务器连接中断!"
+            click Dialog-Close
+            wait-state 1)");
+    // Only the server's copy can bring the key back now.
+    CClientConfig::Get().ResetDefaults();
+    ASSERT_NE(CClientConfig::Get().GetFourKeyBinding()[0], 16);
+    Play("click login\nwait-state 2\nexpect-text server0 \"新手一线\"\nwait 100");
+    EXPECT_EQ(CClientConfig::Get().GetFourKeyBinding()[0], 16);
+}
+
 class SecurityPasswordTest : public CClientTest {
 protected:
     static constexpr MsgId kGuardedId = 2100;

@@ -63,9 +63,10 @@ void CQuickEnterDlg::Update() {
 void CQuickEnterDlg::OnGameModeChosen(int index) {
     m_choice = {};
     if (index > 0) m_choice.game = static_cast<ModeFamily>(index - 1);
+    m_bChartModes = m_choice.game == ModeFamily::None;
 
     std::vector<std::string> modes = {kAnyMode};
-    if (m_choice.game == ModeFamily::None) {
+    if (m_bChartModes) {
         for (const NotesMode& mode : kNotesModes) modes.emplace_back(mode.caption);
     } else if (m_choice.game) {
         modes.emplace_back(GameKindName(*m_choice.game));
@@ -74,7 +75,8 @@ void CQuickEnterDlg::OnGameModeChosen(int index) {
 }
 
 void CQuickEnterDlg::OnNotesModeChosen(int index) {
-    if (m_choice.game != ModeFamily::None || index > std::ssize(kNotesModes)) return;
+    if (!m_bChartModes || index > std::ssize(kNotesModes)) return;
+    m_choice.game = ModeFamily::None;
     m_choice.modes.reset();
     if (index > 0) m_choice.modes = {kNotesModes[index - 1].room, kNotesModes[index - 1].play};
 }

@@ -31,5 +31,7 @@ private:
 
     CDropDown m_games{*this}, m_notes{*this};
     QuickEnterChoice m_choice;
+    /// The notes list picks among the chart games' modes; before any game is picked its one entry stands for them all.
+    bool m_bChartModes = true;
     bool m_bConfirmed = false;
 };

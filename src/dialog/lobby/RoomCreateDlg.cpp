@@ -44,6 +44,7 @@ void CRoomCreateDlg::Load() {
     m_gameKind.Select(CClientConfig::Get().Session().lastRoomKind);
 
     m_house.Bind({"NorHouse", "CohHouse"});
+    for (const char* box : {"NorHouse", "CohHouse"}) EnableCtrl(box, false);
     OnClick("Dialog-OK", [this] { OnOk(); });
     OnMessage<LoveHouseInfoReply>([this] { OnCohabitHouseInfo(); });
     Update();
@@ -54,13 +55,24 @@ void CRoomCreateDlg::Update() {
     const bool listOpen = m_gameKind.IsUnfolded();
     for (const char* button : {"Dialog-OK", "Dialog-Cancel"}) EnableCtrl(button, !listOpen);
     for (const char* sign : {"NewSign4Degree", "NewSign4Monster", "NewSign4NewLean"}) ShowCtrl(sign, listOpen);
-    const bool mayChoose = !listOpen && m_house.GetSelection() != CRadioGroup::kNone;
-    EnableCtrl("NorHouse", mayChoose);
-    EnableCtrl("CohHouse", mayChoose && IsLoveHouseAvailable());
+    // The open list covers the boxes. The server's answer may enable them again meanwhile.
+    if (std::exchange(m_bListOpen, listOpen) == listOpen) return;
+    if (listOpen) {
+        for (const char* box : {"NorHouse", "CohHouse"}) EnableCtrl(box, false);
+    } else {
+        ShowHouses(m_house.GetSelection() == kLoveHouse);
+    }
 }
 
 void CRoomCreateDlg::OnCohabitHouseInfo() {
-    m_house.Select(IsLoveHouseAvailable() ? kLoveHouse : kNormalHouse);
+    ShowHouses(true);
+}
+
+void CRoomCreateDlg::ShowHouses(bool loveHouse) {
+    const bool available = IsLoveHouseAvailable();
+    m_house.Select(available && loveHouse ? kLoveHouse : kNormalHouse);
+    EnableCtrl("NorHouse", true);
+    EnableCtrl("CohHouse", available);
 }
 
 void CRoomCreateDlg::OnOk() {

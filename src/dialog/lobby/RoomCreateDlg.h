@@ -14,10 +14,13 @@ private:
     void Load() override;
     void Update() override;
     void OnCohabitHouseInfo();
+    /// Both boxes enabled, but the love house only if there is one; `loveHouse` is checked if it may be.
+    void ShowHouses(bool loveHouse);
     void OnOk();
 
     CtlHandle<Ctl2D::CCtlEdit> m_editName, m_editPassword;
     CDropDown m_gameKind{*this};
-    /// Nothing is chosen until the server has said whether there is a love house.
+    /// Nothing is chosen until the server has said whether there is a love house, or the list has been folded.
     CRadioGroup m_house{*this};
+    bool m_bListOpen = false;
 };

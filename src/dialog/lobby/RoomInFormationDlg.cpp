@@ -65,7 +65,8 @@ void CRoomInFormationDlg::OnRoomInfo(const RoomInfoRecord& room) {
     if (room.status == RoomStatus::Playing) state.SetText("(游戏)");
     Find<CCtlLabel>("playersnum").SetTextF("%d/%d", room.playerCount, room.capacity);
     Find<CCtlLabel>("audinum").SetTextF("%d/%d", room.spectators, room.spectatorCapacity);
-    Find<CCtlLabel>("gamemode").SetText(ModeCaption(room));
+    // A mode without a name leaves the layout's text.
+    if (const std::string_view mode = ModeCaption(room); !mode.empty()) Find<CCtlLabel>("gamemode").SetText(mode);
     Find<CCtlLabel>("musicname").SetText(SongCaption(room));
     ShowPlayers(room);
 }

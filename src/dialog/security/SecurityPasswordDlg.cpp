@@ -18,7 +18,10 @@ CSecurityPasswordDlg::CSecurityPasswordDlg() : CDlgBase({.layer = UiLayer::Passw
 CSecurityPasswordDlg::~CSecurityPasswordDlg() {
     // A dialog that has replaced this one is using the pictures.
     const CDlgBase* successor = CQelUIMgr::Get().GetOwnedDialog(OwnedDialog::SecurityPassword);
-    if (IsLoaded() && (!successor || successor == this)) CUIPicMgr::Get().UnloadPics(kPictures);
+    if (successor && successor != this) return;
+    if (IsLoaded()) CUIPicMgr::Get().UnloadPics(kPictures);
+    // However it went, a request that nobody can confirm any more must not go out on a later answer.
+    CSecurityPassword::Instance().Cancel();
 }
 
 void CSecurityPasswordDlg::Load() {
