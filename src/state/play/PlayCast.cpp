@@ -145,11 +145,15 @@ void CPlayCast::Celebrate(bool itemBattle) {
 }
 
 void CPlayCast::ShowExpression(size_t slot, uint16_t code) {
+    if (code < std::size(kExpressions)) ShowExpressionPicture(slot, kExpressions[code]);
+}
+
+void CPlayCast::ShowExpressionPicture(size_t slot, std::string_view picture) {
     const uint8_t index = GetDancerIndex(slot);
-    if (index == kNoDancer || code >= std::size(kExpressions) || !m_members[index].overhead) return;
+    if (index == kNoDancer || !m_members[index].overhead) return;
     Member& member = m_members[index];
     const CUIFolderScope folder(kExpressionFolder);
-    member.expression->SetBackground(kExpressions[code]);
+    member.expression->SetBackground(picture);
     member.expression->SetVisible(true);
     member.expressionStamp = LocalTime().Now();
 }

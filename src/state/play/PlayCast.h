@@ -45,6 +45,8 @@ public:
     /// Shows expression `code` (0 to 8: misses, then combos) over a seat's dancer for a while; another code does
     /// nothing.
     void ShowExpression(size_t slot, uint16_t code);
+    /// The same with a picture of the expressions' folder.
+    void ShowExpressionPicture(size_t slot, std::string_view picture);
 
     /// A player has left: the dancers after theirs move down one index.
     void Remove(size_t slot);

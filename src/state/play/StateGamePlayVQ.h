@@ -8,11 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "net/msg/Activity.h"
 #include "net/msg/KeySeq.h"
 #include "note/keyseq/VQPlay.h"
 #include "state/common/PlayRecorder.h"
 #include "state/play/GiftCeremony.h"
 #include "state/play/PlayScreen.h"
+#include "state/play/VQCrazyGauge.h"
+#include "state/play/VQJudgeBanners.h"
 
 class CStatisticDlg_VQ;
 
@@ -53,12 +56,29 @@ private:
     void OnJudgeResult(const VQBarFields& bar);
     void OnPetJudgeResult(const VQPetBarNotice& bar);
     void OnBonusEventAck(const VQBonusNotice& bonuses);
+    void OnActivityPrizeAck(const ActPrizeNotice& prize);
     void AddScore(uint8_t slot, int32_t score);
     /// The finishing move's banner, and the free-style phases' (1 the first begins, 2 the second).
     void ShowFinish(uint8_t value);
     void OnFreeStyle(uint8_t kind);
-    /// The own bar: its banner, combo and sound.
-    void OnOwnJudged(int32_t grade, uint8_t combo, uint16_t rows);
+    /// Binds the controller's events to the screen.
+    void BindController();
+    /// The own bar: its banner, combo, sound and bursts, and in the crazy games the gauge. `rows` has the count of
+    /// the judged arrows in its high byte and their row in its low byte.
+    void OnBarJudged(int32_t grade, uint8_t combo, uint16_t rows);
+    /// A bar of the pet games' other turn: the same, recorded apart, and without the gauge.
+    void OnBarJudgedAlt(int32_t grade, uint8_t combo, uint16_t rows);
+    void ShowJudged(int32_t grade, uint8_t combo, uint16_t rows);
+    /// The bar that ends level 11 in the crazy games: the gauge is spent, or emptied by a miss.
+    void OnCrazyGaugeUse(uint8_t flag, int32_t grade);
+    void OnCrazyTimeEnd(uint8_t value);
+    void OnPlayEnd(uint8_t);
+    // What the controller shows that a replay must show again.
+    void RecordBoardEvent(uint8_t subKind, uint8_t value);
+    void RecordLevelEvent(uint8_t level, uint16_t packed, float value);
+    void RecordBoardPairEvent(uint8_t first, uint8_t second);
+    /// The controller's position in the song, which its own events are recorded at.
+    int32_t SongPosition() const;
     void UpdateDanceQueue();
     void PlayStepMotion(uint8_t slot, int16_t step, bool finishing, uint32_t startMs);
     MotionPtr StepMotion(int16_t step);
@@ -95,7 +115,8 @@ private:
     bool m_bCeremonyStarted = false;
     std::vector<GiftEntry> m_gifts;
     std::optional<uint32_t> m_bannerTime;
-    uint32_t m_nOwnBannerStamp = 0, m_nFinishBannerStamp = 0, m_nFreeStyleStamp = 0;
+    std::optional<CVQJudgeBanners> m_banners;
+    std::optional<CVQCrazyGauge> m_crazyGauge;  ///< In the crazy games.
     /// Each seat's grade over the head, hung in the dancer's overhead window; when it was shown.
     std::array<std::unique_ptr<Ctl2D::CCtlLabel>, kSeatCount> m_aGradeLabels;
     std::array<uint32_t, kSeatCount> m_aGradeStamps{};
