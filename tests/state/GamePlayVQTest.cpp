@@ -376,3 +376,73 @@ TEST_F(CGamePlayVQTest, TheResultsCloseByThemselvesWhenNoRowComes) {
 }
 
 }  // namespace
+
+TEST_F(CGamePlayVQTest, ACrazyGameFillsTheGaugeAtTheTopLevelsAndSpendsItOnTheBarThatEndsThem) {
+    EnterRoom();
+    StartGame(5, false, 3);
+    // Early in the song the gauge is filled and spent by hand, as the bars of levels 10 and 11 would: the sample's
+    // songs end before a player gets there.
+    enum class Stage { Filling, Full, Spent, Empty } stage = Stage::Filling;
+    PlayWell(
+        [&] {
+            CVQCrazyGauge* gauge = Screen().CrazyGauge();
+            CVQPlay* play = Screen().Controller();
+            if (!gauge || !play || play->m_dwMusicStart == 0) return ResultsReady();
+            switch (stage) {
+            case Stage::Filling: {
+                if (play->GetBar() < 2) break;
+                const struct {
+                    int grade;
+                    int32_t points;
+                    const char* letter;
+                    const char* level;
+                } kBars[] = {{0, 4500, "gauge_font_y2", "gauge_font_level_0"},
+                             {1, 7500, "gauge_font_z2", "gauge_font_level_1"},
+                             {4, 7500, "gauge_font_z2", "gauge_font_level_1"},
+                             {0, 12000, "gauge_font_a2", "gauge_font_level_2"},
+                             {0, 16500, "gauge_font_r2", "gauge_font_level_2"},
+                             {2, 18000, "gauge_font_r2", "gauge_font_level_2"}};
+                for (const auto& bar : kBars) {
+                    gauge->AddBar(bar.grade);
+                    EXPECT_EQ(gauge->GetPoints(), bar.points);
+                    EXPECT_TRUE(Client().IsShown(bar.letter)) << bar.points;
+                    EXPECT_TRUE(Client().IsShown(bar.level)) << bar.points;
+                }
+                EXPECT_FALSE(Client().IsShown("gauge_font_c2"));
+                gauge->AddBar(1);
+                // Full: the letters spell CRAZY and the level gives way to the Crazy time's words once the bar is
+                // there.
+                EXPECT_TRUE(Client().IsShown("gauge_font_c2"));
+                EXPECT_FALSE(Client().IsShown("gauge_font_level_2"));
+                EXPECT_EQ(gauge->GetLevel(), 3);
+                stage = Stage::Full;
+                break;
+            }
+            case Stage::Full:
+                if (!Client().IsShown("gauge_font_crazy")) break;
+                Shot("vq-crazy-full");
+                // The bar that ends level 11, danced well, spends it.
+                play->m_evCrazyJudged.Invoke(1, 0);
+                EXPECT_EQ(Client().ExpectSent<CrazyGaugeUseReq>().points, 21000u);
+                EXPECT_TRUE(gauge->IsDraining());
+                EXPECT_TRUE(Client().IsShown("WinCrazyIn"));
+                stage = Stage::Spent;
+                break;
+            case Stage::Spent:
+                if (Client().IsShown("crazy1")) Shot("vq-crazy-move");
+                if (gauge->GetPoints() != 0) break;
+                EXPECT_FALSE(Client().IsShown("WinCrazyMoveMain"));
+                EXPECT_FALSE(Client().IsShown("gauge_font_y2"));
+                EXPECT_TRUE(Client().IsShown("gauge_font_level_0"));
+                stage = Stage::Empty;
+                break;
+            case Stage::Empty:
+                // The bars of levels 6 to 9 leave the gauge alone; the song ends before a bar at level 10.
+                EXPECT_EQ(gauge->GetPoints(), 0);
+                break;
+            }
+            return ResultsReady();
+        },
+        "vq-crazy");
+    EXPECT_EQ(stage, Stage::Empty);
+}

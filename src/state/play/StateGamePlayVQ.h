@@ -31,6 +31,8 @@ public:
     /// Null until loaded.
     CVQPlay* Controller() { return m_pPlay.get(); }
     int Variant() const { return m_nVariant; }
+    /// Null outside the crazy games.
+    CVQCrazyGauge* CrazyGauge() { return m_crazyGauge ? &*m_crazyGauge : nullptr; }
 
 private:
     /// A judged bar whose dance move waits for its moment in the bar.
