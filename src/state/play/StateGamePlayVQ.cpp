@@ -66,6 +66,10 @@ constexpr Rect kGradeRect{-70, -48, 70, -26};
 constexpr int kGradeFontHeight = 18;
 constexpr Color kGradeShadowColor = 0xFF2B2B2B;
 
+/// The festivals whose gifts the game shows: red bags, and flowers and chocolate.
+constexpr int32_t kRedBagFestival = 1, kLoverFestival = 2;
+constexpr std::string_view kChatFolder = "GamePlay_VQ\\ChatSysMgr\\", kFestivalFolder = "GamePlay_VQ\\Hongbao\\";
+
 bool HasPassed(uint32_t now, uint32_t time) {
     // Wrapping stamps: the time has passed once the distance to it is no longer shorter than the distance back.
     return now - time < time - now || now == time;
@@ -93,8 +97,8 @@ void CStateGamePlay_VQ::TakeFamilyTurns() {
 }
 
 void CStateGamePlay_VQ::Load2DInterface() {
+    LoadModePictures();
     LoadPlayLayout(VQLayoutOf(m_nVariant));
-    CUIPicMgr::Get().LoadPics(VQResultFolderOf(m_nVariant));
     TakeFamilyTurns();
     const CRoomData& room = CRoomData::Get();
     m_picked = CStepPicker::ForRoom().GetPicked();
@@ -114,6 +118,23 @@ void CStateGamePlay_VQ::Load2DInterface() {
         for (const char* name : kFinishMoves) m_finishMotions.push_back(CResourceMgr::Get().GetMotion(name));
     }
     BuildCast(false);
+}
+
+std::vector<std::string> CStateGamePlay_VQ::ModePictureFolders() const {
+    const std::string layout = VQLayoutOf(m_nVariant);
+    std::vector<std::string> folders = {layout.substr(0, layout.rfind('\\') + 1), std::string(kChatFolder),
+                                        std::string(VQResultFolderOf(m_nVariant))};
+    const int32_t festival = CClientConfig::Get().Session().eventKind;
+    if (festival == kRedBagFestival || festival == kLoverFestival) folders.emplace_back(kFestivalFolder);
+    return folders;
+}
+
+void CStateGamePlay_VQ::LoadModePictures() const {
+    for (const std::string& folder : ModePictureFolders()) CUIPicMgr::Get().LoadPics(folder);
+}
+
+void CStateGamePlay_VQ::UnloadModePictures() const {
+    for (const std::string& folder : ModePictureFolders()) CUIPicMgr::Get().UnloadPics(folder);
 }
 
 void CStateGamePlay_VQ::Initialize() {
@@ -680,4 +701,5 @@ void CStateGamePlay_VQ::Leave() {
     for (auto& label : m_aGradeLabels) label.reset();
     CPlayScreen::Leave();
     m_pPlay.reset();
+    UnloadModePictures();
 }

@@ -46,6 +46,10 @@ private:
     };
 
     void Load2DInterface() override;
+    /// The picture folders of the game: the variant's, the chat's, the results' and, in a festival, the festival's.
+    std::vector<std::string> ModePictureFolders() const;
+    void LoadModePictures() const;
+    void UnloadModePictures() const;
     void Initialize() override;
     void MainStep() override;
     void Render() override;
