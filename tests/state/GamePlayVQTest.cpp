@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <map>
 
+#include "data/activity/ActAddPrizeMgr.h"
 #include "data/player/PlayerInfo.h"
 #include "data/room/RoomData.h"
 #include "dialog/play/StatisticDlgVQ.h"
@@ -445,4 +446,36 @@ TEST_F(CGamePlayVQTest, ACrazyGameFillsTheGaugeAtTheTopLevelsAndSpendsItOnTheBar
         },
         "vq-crazy");
     EXPECT_EQ(stage, Stage::Empty);
+}
+
+TEST_F(CGamePlayVQTest, BonusesScoreWithAFaceAndThePrizesOfTheSongAreKept) {
+    EnterRoom();
+    StartGame(5);
+    const uint8_t own = CRoomData::Get().m_byOwnSlot;
+    Client().Expect(
+        "the song", [this] { return Screen().Controller()->m_dwMusicStart != 0; }, 15000);
+    Client().Wait(2000);
+    const int32_t before = Screen().OwnDancer()->m_nScore;
+    // A bonus for a seat without a dancer is only recorded.
+    Client().Push(VQBonusNotice{.entries = {{.slot = own, .bonus = 700, .ring = 2, .expression = 3},
+                                            {.slot = 5, .bonus = 900, .ring = 1, .expression = 4}}});
+    Client().Wait(100);
+    EXPECT_EQ(Screen().OwnDancer()->m_nScore, before + 700);
+    Shot("vq-bonus-face");
+    Screen().CrazyGauge()->AddBar(0);
+    EXPECT_TRUE(Client().IsShown("WinCrazyMoveMain"));
+    // An even kind starts the song's prizes again and an odd one follows it; the crazy games put their gauge away.
+    for (const int32_t kind : {2, 3, 5}) {
+        ActPrizeNotice prize;
+        prize.kind = kind;
+        prize.a = static_cast<uint8_t>(kind);
+        Client().Push(prize);
+    }
+    Client().Wait(50);
+    EXPECT_FALSE(Client().IsShown("WinCrazyMoveMain"));
+    const std::vector<ActPrizeNote>& kept = CActAddPrizeMgr::Get().m_prizeNotes;
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[0].kind, 2);
+    EXPECT_EQ(kept[1].kind, 5);
+    EXPECT_EQ(kept[1].a, 5);
 }
