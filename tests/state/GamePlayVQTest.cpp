@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <map>
 
+#include "2DControl/QelUIMgr.h"
 #include "data/activity/ActAddPrizeMgr.h"
 #include "data/player/PlayerInfo.h"
 #include "data/room/RoomData.h"
@@ -17,6 +18,7 @@
 #include "state/play/StateGamePlayVQ.h"
 #include "support/ClientTest.h"
 #include "system/InstanceMgr.h"
+#include "system/config/ClientConfig.h"
 
 namespace {
 
@@ -478,4 +480,32 @@ TEST_F(CGamePlayVQTest, BonusesScoreWithAFaceAndThePrizesOfTheSongAreKept) {
     EXPECT_EQ(kept[0].kind, 2);
     EXPECT_EQ(kept[1].kind, 5);
     EXPECT_EQ(kept[1].a, 5);
+}
+
+TEST_F(CGamePlayVQTest, AFestivalHangsItsGiftWindowsUnderTheDancersHeads) {
+    EnterRoom();
+    const CRoomData& room = CRoomData::Get();
+    int32_t& festival = CClientConfig::Get().Session().eventKind;
+    for (const int32_t kind : {1, 2, 3}) {
+        SCOPED_TRACE(kind);
+        festival = kind;
+        StartGame(0);
+        Client().Expect("the stage", [this] { return Screen().Festival() != nullptr; });
+        for (uint8_t slot = 0; slot < kSeatCount; ++slot) {
+            const bool seated = Screen().Cast()->DancerOfSlot(slot) != nullptr;
+            const Ctl2D::CCtlStatic* seat = Screen().Festival()->Container(slot);
+            // Only the red bags and the lovers' gifts have windows, and only over a dancer; they start hidden.
+            EXPECT_EQ(seat != nullptr, seated && kind != 3) << static_cast<int>(slot);
+            if (!seat) continue;
+            EXPECT_FALSE(seat->IsVisible());
+            const Ctl2D::CCtlBase* crow = CQelUIMgr::Get().FindControlIndexed("WinWuya", slot);
+            ASSERT_NE(crow, nullptr);
+            EXPECT_FALSE(crow->IsVisible());
+        }
+        EXPECT_NE(Screen().Festival()->Container(room.m_byOwnSlot) == nullptr, kind != 3);
+        PlayUntil([this] { return ResultsReady(); });
+        Client().Click("ok");
+        Client().WaitState(StateId::Room);
+    }
+    festival = 0;
 }

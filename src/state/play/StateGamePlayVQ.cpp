@@ -197,6 +197,7 @@ void CStateGamePlay_VQ::MainStep() {
                 window->AddChild(*label);
                 m_aGradeLabels[slot] = std::move(label);
             }
+            if (m_pCast) m_festival.emplace(VQFestivalOf(CClientConfig::Get().Session().eventKind), *m_pCast);
             return;
         }
         m_phase = PlayPhase::Over;
@@ -642,6 +643,7 @@ void CStateGamePlay_VQ::OnGifts(std::vector<GiftEntry> gifts) {
     }
     if (m_pResultDlg && m_pResultDlg->WantsReplaySaved()) SaveReplay();
     m_ceremony.emplace(m_gifts, std::move(members), *this);
+    if (m_festival) m_festival->SetClosingShow(true);
     m_gifts.clear();
     if (m_pResultDlg) m_pResultDlg->Close();
 }
@@ -651,6 +653,7 @@ void CStateGamePlay_VQ::OnPlayerLeave(uint8_t slot) {
     // The player cache owns the record and the room data drops it; the cast is keyed by slot, so nothing shifts.
     if (m_bRecording) m_recorder.AddEvent(GetPlayTime(), slot, kPlayerLeftEvent);
     if (slot < kSeatCount) m_aGradeLabels[slot].reset();
+    if (m_festival) m_festival->Remove(slot);
     OnPlayerLeft(slot);
     std::erase_if(m_vecDanceQueue, [slot](const DanceMoveRecord& move) { return move.slot == slot; });
 }
@@ -699,6 +702,7 @@ void CStateGamePlay_VQ::Leave() {
     CClientConfig::Get().ApplyFourKeyBinding();
     m_ceremony.reset();
     for (auto& label : m_aGradeLabels) label.reset();
+    m_festival.reset();
     CPlayScreen::Leave();
     m_pPlay.reset();
     UnloadModePictures();

@@ -15,6 +15,7 @@
 #include "state/play/GiftCeremony.h"
 #include "state/play/PlayScreen.h"
 #include "state/play/VQCrazyGauge.h"
+#include "state/play/VQFestival.h"
 #include "state/play/VQJudgeBanners.h"
 
 class CStatisticDlg_VQ;
@@ -33,6 +34,8 @@ public:
     int Variant() const { return m_nVariant; }
     /// Null outside the crazy games.
     CVQCrazyGauge* CrazyGauge() { return m_crazyGauge ? &*m_crazyGauge : nullptr; }
+    /// Null until the dancers are on the stage.
+    const CVQFestival* Festival() const { return m_festival ? &*m_festival : nullptr; }
 
 private:
     /// A judged bar whose dance move waits for its moment in the bar.
@@ -123,6 +126,7 @@ private:
     std::optional<uint32_t> m_bannerTime;
     std::optional<CVQJudgeBanners> m_banners;
     std::optional<CVQCrazyGauge> m_crazyGauge;  ///< In the crazy games.
+    std::optional<CVQFestival> m_festival;      ///< Once the dancers are on the stage.
     /// Each seat's grade over the head, hung in the dancer's overhead window; when it was shown.
     std::array<std::unique_ptr<Ctl2D::CCtlLabel>, kSeatCount> m_aGradeLabels;
     std::array<uint32_t, kSeatCount> m_aGradeStamps{};
