@@ -209,13 +209,7 @@ void CStateGamePlay_VQ::MainStep() {
         return;
     }
     if (m_pCast) m_pCast->Update(static_cast<int>(m_phase));
-    StepWatchCamera();
-    const CInputMgrDInput& input = CInputMgrDInput::Get();
-    // A spectator may leave for the hall with Ctrl+Q; the box stays until the server answers.
-    if (IsSpectating() && input.IsKeyDown(kKeyQ) && (input.GetFlags() & InputFlag::kCtrl)) {
-        Send(LeaveRoomReq{});
-        ShowMsgBox(MessageKind::Wait, kLeavingText);
-    }
+    OnShortCutKey();
     UpdateStartBanner();
     if (m_phase == PlayPhase::Intro && m_bStartKnown) {
         const uint32_t now = NormalTimer().Now();
@@ -246,6 +240,16 @@ void CStateGamePlay_VQ::MainStep() {
     }
     UpdateGradeLabels();
     UpdateFinish();
+}
+
+void CStateGamePlay_VQ::OnShortCutKey() {
+    StepWatchCamera();
+    const CInputMgrDInput& input = CInputMgrDInput::Get();
+    // A spectator may leave for the hall with Ctrl+Q; the box stays until the server answers.
+    if (IsSpectating() && input.IsKeyDown(kKeyQ) && (input.GetFlags() & InputFlag::kCtrl)) {
+        Send(LeaveRoomReq{});
+        ShowMsgBox(MessageKind::Wait, kLeavingText);
+    }
 }
 
 void CStateGamePlay_VQ::ShowGradeOver(uint8_t slot, uint8_t grade, uint8_t combo) {

@@ -98,6 +98,9 @@ private:
     void OnGifts(std::vector<GiftEntry> gifts);
     void OnPlayerLeave(uint8_t slot);
     void UpdateStartBanner();
+    /// The keys of the frame that are the screen's own: F2 steps through the watch cameras, and Ctrl+Q takes a
+    /// spectator back to the hall, but not during the gift show. The chat bar takes the rest.
+    void OnShortCutKey();
     /// Another player's grade, over their head for a moment.
     void ShowGradeOver(uint8_t slot, uint8_t grade, uint8_t combo);
     void UpdateGradeLabels();
