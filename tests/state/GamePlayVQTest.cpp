@@ -386,6 +386,7 @@ TEST_F(CGamePlayVQTest, ACrazyGameFillsTheGaugeAtTheTopLevelsAndSpendsItOnTheBar
     // Early in the song the gauge is filled and spent by hand, as the bars of levels 10 and 11 would: the sample's
     // songs end before a player gets there.
     enum class Stage { Filling, Full, Spent, Empty } stage = Stage::Filling;
+    bool finished = false;
     PlayWell(
         [&] {
             CVQCrazyGauge* gauge = Screen().CrazyGauge();
@@ -442,12 +443,19 @@ TEST_F(CGamePlayVQTest, ACrazyGameFillsTheGaugeAtTheTopLevelsAndSpendsItOnTheBar
             case Stage::Empty:
                 // The bars of levels 6 to 9 leave the gauge alone; the song ends before a bar at level 10.
                 EXPECT_EQ(gauge->GetPoints(), 0);
+                if (!finished && Client().IsShown("WinEftFinish")) {
+                    finished = true;
+                    Client().Wait(300);
+                    Shot("vq-finish");
+                }
                 break;
             }
             return ResultsReady();
         },
         "vq-crazy");
     EXPECT_EQ(stage, Stage::Empty);
+    // Level 9's finishing move has its banner.
+    EXPECT_TRUE(finished);
 }
 
 TEST_F(CGamePlayVQTest, BonusesScoreWithAFaceAndThePrizesOfTheSongAreKept) {
