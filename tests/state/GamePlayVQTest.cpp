@@ -19,6 +19,7 @@
 #include "support/ClientTest.h"
 #include "system/InstanceMgr.h"
 #include "system/config/ClientConfig.h"
+#include "system/config/ServerConfig.h"
 
 namespace {
 
@@ -516,4 +517,41 @@ TEST_F(CGamePlayVQTest, AFestivalHangsItsGiftWindowsUnderTheDancersHeads) {
         Client().WaitState(StateId::Room);
     }
     festival = 0;
+}
+
+TEST_F(CGamePlayVQTest, AGoodPlayerFillsTheCrazyGaugeAtLevelsTenAndElevenAndSpendsItOnTheBarThatEndsThem) {
+    EnterRoom();
+    // The sample's songs are too short to get through level 11: this one is counted in bars of half a note.
+    constexpr int32_t kSong = 3, kLastBar = 59;
+    auto* song = const_cast<CMusicInfo*>(FindMusicInfo(kSong, CServerConfig::Get().GetMusic().listed));
+    ASSERT_NE(song, nullptr);
+    const int32_t lastBar = std::exchange(song->lastBar, kLastBar);
+    const float bpm = std::exchange(song->bpm, 2 * song->bpm);
+    StartGame(5, false, kSong);
+    int32_t most = 0, spent = -1;
+    bool shot = false;
+    PlayWell([&] {
+        const CVQCrazyGauge* gauge = Screen().CrazyGauge();
+        const CVQPlay* play = Screen().Controller();
+        if (!gauge || !play) return ResultsReady();
+        if (spent < 0 && Client().WasSent(CrazyGaugeUseReq::kId)) {
+            spent = gauge->GetPoints();
+            EXPECT_EQ(Client().ExpectSent<CrazyGaugeUseReq>().points, static_cast<uint32_t>(spent));
+        }
+        // Below level 10 the bars leave the gauge alone, until it has been spent.
+        if (play->GetLevel() < 10 && spent < 0) {
+            EXPECT_EQ(gauge->GetPoints(), 0);
+        }
+        most = std::max(most, gauge->GetPoints());
+        if (spent >= 0 && !shot && Client().IsShown("crazy1")) {
+            shot = true;
+            Shot("vq-crazy-move-played");
+        }
+        return ResultsReady();
+    });
+    song->lastBar = lastBar;
+    song->bpm = bpm;
+    // Eight bars at levels 10 and 11 fill it, and the ninth, which ends level 11, spends what they gave.
+    EXPECT_GE(most, CVQCrazyGauge::kFullPoints);
+    EXPECT_EQ(spent, most);
 }
