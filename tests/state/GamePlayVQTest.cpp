@@ -387,7 +387,9 @@ TEST_F(CGamePlayVQTest, ACrazyGameFillsTheGaugeAtTheTopLevelsAndSpendsItOnTheBar
     // Early in the song the gauge is filled and spent by hand, as the bars of levels 10 and 11 would: the sample's
     // songs end before a player gets there.
     enum class Stage { Filling, Full, Spent, Empty } stage = Stage::Filling;
-    bool finished = false;
+    bool finished = false, stars = false;
+    std::optional<uint32_t> perfectSince;
+    constexpr uint32_t kBannerMs = 1500;
     PlayWell(
         [&] {
             CVQCrazyGauge* gauge = Screen().CrazyGauge();
@@ -444,6 +446,11 @@ TEST_F(CGamePlayVQTest, ACrazyGameFillsTheGaugeAtTheTopLevelsAndSpendsItOnTheBar
             case Stage::Empty:
                 // The bars of levels 6 to 9 leave the gauge alone; the song ends before a bar at level 10.
                 EXPECT_EQ(gauge->GetPoints(), 0);
+                // Each banner throws its stars and goes by itself before the next bar.
+                stars = stars || Client().IsShown("PerfectStar2");
+                if (!Client().IsShown("WinEftPerfect")) perfectSince.reset();
+                else if (!perfectSince) perfectSince = LocalTime().Now();
+                EXPECT_FALSE(perfectSince && LocalTime().Now() - *perfectSince > kBannerMs);
                 if (!finished && Client().IsShown("WinEftFinish")) {
                     finished = true;
                     Client().Wait(300);
@@ -457,6 +464,7 @@ TEST_F(CGamePlayVQTest, ACrazyGameFillsTheGaugeAtTheTopLevelsAndSpendsItOnTheBar
     EXPECT_EQ(stage, Stage::Empty);
     // Level 9's finishing move has its banner.
     EXPECT_TRUE(finished);
+    EXPECT_TRUE(stars);
 }
 
 TEST_F(CGamePlayVQTest, BonusesScoreWithAFaceAndThePrizesOfTheSongAreKept) {
