@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <set>
 
 #include "data/player/PlayerInfo.h"
 #include "data/room/RoomData.h"
@@ -8,7 +9,9 @@
 #include "net/msg/KeySeq.h"
 #include "net/msg/Play.h"
 #include "net/msg/Room.h"
+#include "note/keyseq/VQFamilyRules.h"
 #include "note/keyseq/VQRules.h"
+#include "standin/Players.h"
 #include "standin/Rooms.h"
 #include "standin/StandIn.h"
 #include "state/State.h"
@@ -101,21 +104,25 @@ protected:
     static constexpr int32_t kSong = 1;
     static constexpr uint8_t kWatchingPlace = 7;
 
-    void EnterRoom() {
+    /// The first room, or the one of that name.
+    void EnterRoom(std::string_view name = {}) {
         Options().makeState = [](StateId id) {
             return id == StateId::Room || id == StateId::CommunityHall ? std::make_unique<IState>() : nullptr;
         };
         Play("include to-selection.txt");
         Client().RequestState(StateId::Room);
         Client().WaitState(StateId::Room);
-        Send(IntoRoomReq{Client().Server().State<CStandInRooms>().All().begin()->first});
+        for (const auto& [number, room] : Client().Server().State<CStandInRooms>().All()) {
+            if (!name.empty() && room.settings.name != name) continue;
+            m_nRoom = number;
+            break;
+        }
+        Send(IntoRoomReq{m_nRoom});
         Client().Expect("a seat", [] { return CRoomData::Get().m_byOwnSlot < kSeatCount; });
     }
 
-    StandInRoom& ServerRoom() {
-        auto& rooms = Client().Server().State<CStandInRooms>();
-        return *rooms.Find(rooms.All().begin()->first);
-    }
+    StandInRoom& ServerRoom() { return *Client().Server().State<CStandInRooms>().Find(m_nRoom); }
+    uint8_t m_nRoom = 0;
 
     /// What the room does with the server's start of a key-sequence game. A spectator watches from place 7, which the
     /// stand-in does not know of.
@@ -285,6 +292,63 @@ TEST_F(CGamePlayVQTest, InTheFamilyModeTheOwnPlayerTypesInTheOwnTeamsTurns) {
     Client().WaitState(StateId::Room);
     // The turns went with the game.
     EXPECT_EQ(room.m_aFamilyTurnSlots, FamilyTurnSlotsOf({}));
+}
+
+TEST_F(CGamePlayVQTest, TwoFamiliesDuelTurnByTurnAndTheBetterOneTakesTheOthersEmblem) {
+    EnterRoom("家族对抗");
+    CRoomData& room = CRoomData::Get();
+    const uint8_t own = room.m_byOwnSlot;
+    // The person sits with the home family, as a click on team A does; the rivals are team B.
+    room.GetPlayer(own)->m_byTeam = Team::A;
+    ServerRoom().places[own]->sheet.m_byTeam = Team::A;
+    StartGame(9, false, 3);
+    EXPECT_EQ(room.m_aFamilyTurnSlots, (FamilySides{{{2, own, 255}, {0, 1, 255}}}));
+    CPlayCast& cast = *Screen().Cast();
+    const auto at = [&](uint8_t slot, const FamilySpot& spot) {
+        const CStageDancer* dancer = cast.DancerOfSlot(slot);
+        return dancer && Length(dancer->m_vBasePos - spot.position) < 0.5f;
+    };
+    // Before the first turn the families stand on their sides.
+    for (size_t member = 0; member < 2; ++member) {
+        EXPECT_TRUE(at(room.m_aFamilyTurnSlots[0][member], FamilyStandOf(0, member))) << member;
+        EXPECT_TRUE(at(room.m_aFamilyTurnSlots[1][member], FamilyStandOf(1, member))) << member;
+    }
+    Client().Wait(2500);
+    Shot("vq-family-formation");
+    // Each turn's pair meets in front, and steps back for the next.
+    std::set<uint8_t> metInFront;
+    PlayWell(
+        [&] {
+            for (size_t side = 0; side < 2; ++side) {
+                for (const uint8_t slot : room.m_aFamilyTurnSlots[side]) {
+                    if (at(slot, FamilyDuelSpotOf(side))) metInFront.insert(slot);
+                }
+            }
+            return ResultsReady();
+        },
+        "vq-family-duel");
+    EXPECT_EQ(metInFront, (std::set<uint8_t>{0, 1, 2, own}));
+    // The totals are the families' sums, and the home family, which played better, took the emblem.
+    int32_t totals[2] = {};
+    for (size_t side = 0; side < 2; ++side) {
+        for (const uint8_t slot : room.m_aFamilyTurnSlots[side]) {
+            if (const CStageDancer* dancer = cast.DancerOfSlot(slot)) totals[side] += dancer->m_nScore;
+        }
+    }
+    EXPECT_GT(totals[0], totals[1]);
+    EXPECT_GT(totals[0], 9999);
+    Client().ExpectText("PKscore1_team1", Format("%d", totals[0]));
+    Client().ExpectText("PKscore2_team2", Format("%d", totals[1]));
+    Client().ExpectText("FamilyCurRank", "1");
+    Client().Expect("the emblem", [this] { return Client().IsShown("GetEmblem"); });
+    Client().ExpectText("emblemlabel", "成功夺取对方家族徽章");
+    Client().ExpectText("emblemnum", "X1");
+    Client().Expect("the verdict", [this] { return Client().IsShown("YouWin"); });
+    Shot("vq-family-verdict");
+    Client().Click("emblemok");
+    Client().Expect("the emblem put away", [this] { return !Client().IsShown("GetEmblem"); });
+    Client().Click("ok");
+    Client().WaitState(StateId::Room);
 }
 
 TEST_F(CGamePlayVQTest, ASpectatorWatchesWithoutPlayingAndSeesTheResults) {

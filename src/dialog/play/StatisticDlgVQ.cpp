@@ -114,7 +114,7 @@ void CStatisticDlg_VQ::ShowFamilyResult(const VQResultRow& row) {
     const bool emblem = IsFamilyWin(m_familyEmblemSide.value_or(255), ownSide, dances);
     if (row.secondShort == 0 || !emblem) return;
     // The emblem taken from the other family.
-    Find("emblemshow").SetPicture(Format("Emblem\\big%d.an", int{row.firstShort}));
+    Find("emblemshow").SetPicture(Format("Emblem\\Big%d.an", int{row.firstShort}));
     Find<CCtlLabel>("emblemnum").With([&](CCtlLabel& label) { label.SetTextF("X%d", int{row.secondShort}); });
     ShowCtrl("GetEmblem");
 }
