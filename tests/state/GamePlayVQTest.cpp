@@ -351,6 +351,44 @@ TEST_F(CGamePlayVQTest, TwoFamiliesDuelTurnByTurnAndTheBetterOneTakesTheOthersEm
     Client().WaitState(StateId::Room);
 }
 
+TEST_F(CGamePlayVQTest, InThePetModeThePetsComeOnStageAndDanceTheirOwnBars) {
+    EnterRoom();
+    CRoomData& room = CRoomData::Get();
+    const uint8_t own = room.m_byOwnSlot;
+    // The own player and one other carry pets; the third has none.
+    const uint8_t other = own == 0 ? 1 : 0;
+    room.GetPlayer(own)->CarryPet({.m_nCode = 1, .m_nKind = 1000001, .m_byLevel = 0});
+    room.GetPlayer(other)->CarryPet({.m_nCode = 2, .m_nKind = 1000003, .m_byLevel = 0});
+    StartGame(7, false, 3);
+    CPlayCast& cast = *Screen().Cast();
+    for (size_t i = 0; i < cast.Count(); ++i) {
+        const uint8_t slot = cast.SlotOf(i);
+        EXPECT_EQ(cast.Dancer(i).m_pCompanion != nullptr, slot == own || slot == other) << int{slot};
+    }
+    bool petTurn = false;
+    PlayWell(
+        [&] {
+            // From level 6 the player and the pet take turns.
+            petTurn = petTurn || Client().WasSent(VQPetBarReport::kId);
+            return ResultsReady();
+        },
+        "vq-pet-game");
+    EXPECT_TRUE(petTurn);
+    // The pet's perfect bars count for it and its owner.
+    EXPECT_NE(Client().TextOf("mypetscore"), "0");
+    Client().Wait(3000);
+    Shot("vq-pet-results");
+    bool ownRow = false;
+    for (int row = 1; row <= CStatisticDlg_VQ::kRowCount; ++row) {
+        if (Client().TextOf(Format("nick%d", row)) != room.GetPlayer(own)->m_szName) continue;
+        ownRow = true;
+        EXPECT_NE(Client().TextOf(Format("petscore%d", row)), "0");
+    }
+    EXPECT_TRUE(ownRow);
+    Client().Click("ok");
+    Client().WaitState(StateId::Room);
+}
+
 TEST_F(CGamePlayVQTest, ASpectatorWatchesWithoutPlayingAndSeesTheResults) {
     EnterRoom();
     StartGame(1, true);

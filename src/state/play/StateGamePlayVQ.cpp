@@ -4,6 +4,7 @@
 
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/controls/CtlLabel.h"
+#include "2DControl/controls/CtlNumLabel.h"
 #include "avatar/motion/MotionDb.h"
 #include "avatar/motion/MotionLists.h"
 #include "base/Error.h"
@@ -112,7 +113,6 @@ void CStateGamePlay_VQ::Load2DInterface() {
 
 void CStateGamePlay_VQ::Initialize() {
     ShowScreen();
-    AddCompanions();
     MapKeySequenceKeys(CKeyMapper::Get());
     for (const char* name : {"myhp_progress", "MyFullHp"}) HideCtrl(name);
     for (const char* banner : kBanners) HideCtrl(banner);
@@ -123,6 +123,7 @@ void CStateGamePlay_VQ::Initialize() {
     HideCtrl("WinGift");
     ShowCtrl("WinLogo");
     if (m_nVariant == 9) HideFamilyPanels();
+    if (IsPetVariant(m_nVariant)) Find<CCtlNumLabel>("mypetscore").Call(&CCtlNumLabel::EnableRolling, true);
     // A spectator has no score or place of their own.
     ShowCtrl("WinMyHp", !IsSpectating());
     m_pPlay->m_evJudged.Add(Lifetime(),
@@ -165,6 +166,7 @@ void CStateGamePlay_VQ::MainStep() {
         if (!m_loadError) {
             StartRecording();
             SendReady();
+            AddCompanions();
             for (size_t slot = 0; slot < kSeatCount; ++slot) {
                 CStageDancer* dancer = m_pCast ? m_pCast->DancerOfSlot(slot) : nullptr;
                 CCtlBase* window = dancer ? dancer->m_pNameWindow.Get() : nullptr;

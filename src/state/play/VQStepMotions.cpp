@@ -206,7 +206,7 @@ void CStateGamePlay_VQ::AddCompanions() {
         CPetInfo* pet = player ? player->GetCurPet() : nullptr;
         CStageDancer& dancer = m_pCast->Dancer(i);
         if (!pet || dancer.m_pCompanion) continue;
-        dancer.m_pCompanion = CreatePetAvatar(*pet);
+        dancer.m_pCompanion = CreatePetAvatar(*pet, false, false);
         if (!dancer.m_pCompanion) continue;
         dancer.m_nCompanionCode = pet->m_nKind;
         dancer.m_nCompanionLevel = pet->m_byLevel;
