@@ -9,6 +9,7 @@
 #include "net/msg/KeySeq.h"
 #include "net/msg/Play.h"
 #include "net/msg/Room.h"
+#include "note/keyseq/StepInfo.h"
 #include "note/keyseq/VQFamilyRules.h"
 #include "note/keyseq/VQRules.h"
 #include "standin/Players.h"
@@ -17,6 +18,8 @@
 #include "state/State.h"
 #include "state/StateMgr.h"
 #include "state/play/StateGamePlayVQ.h"
+#include "state/play/VQStage.h"
+#include "state/play/VQStepMotions.h"
 #include "support/ClientTest.h"
 #include "system/InstanceMgr.h"
 
@@ -96,6 +99,54 @@ TEST(VQRules, FamilyTurnsGoToTheTeamsSeatsInOrder) {
     const uint8_t teams[] = {1, 2, 0, 1, 2, 1, 1};
     EXPECT_EQ(FamilyTurnSlotsOf(teams), (Turns{{{0, 3, 5}, {1, 4, 255}}}));
     EXPECT_EQ(FamilyTurnSlotsOf({}), (Turns{{{255, 255, 255}, {255, 255, 255}}}));
+}
+
+TEST(VQStage, TheCameraSetFollowsTheSceneAndTheNumberOfDancers) {
+    struct Case {
+        int32_t scene, players;
+        int set;
+    };
+    const Case cases[] = {{11, 1, 6},  {11, 2, 1},  {11, 5, 0},  {34, 4, 69},  {32, 3, 64},  {3, 3, 10}, {10, 6, 25},
+                          {12, 4, 27}, {14, 2, 28}, {31, 4, 63}, {256, 1, 70}, {257, 6, 73}, {3, 7, 0}};
+    for (const Case& c : cases) EXPECT_EQ(VQCameraSetOf(c.scene, c.players), c.set) << c.scene << " " << c.players;
+    // A pet game opens with the pets' cameras, but not on the scenes from 31 to 34.
+    EXPECT_TRUE(HasPetIntroCameras(3, 3));
+    EXPECT_FALSE(HasPetIntroCameras(32, 3));
+    EXPECT_FALSE(HasPetIntroCameras(31, 2));
+}
+
+TEST(VQStepMotions, PetsDanceByTheirLevelKindAndTheStepsLength) {
+    // Short steps of five keys, long ones of six: the level-2 numbers run 1 to 21 and 22 to 51, then start again.
+    std::vector<StepInfoRow> steps;
+    for (int i = 0; i < 22; ++i) steps.push_back({.index = i, .keyCount = 5, .motionName = "w_step"});
+    for (int i = 0; i < 31; ++i) steps.push_back({.index = 22 + i, .keyCount = 6});
+    const std::vector<int> numbers = PetLevelTwoNumbers(steps);
+    EXPECT_EQ(numbers[0], 1);
+    EXPECT_EQ(numbers[20], 21);
+    EXPECT_EQ(numbers[21], 1);
+    EXPECT_EQ(numbers[22], 22);
+    EXPECT_EQ(numbers[51], 51);
+    EXPECT_EQ(numbers[52], 22);
+    EXPECT_EQ(PetLevelTwoMotionName(1000121, 7), "002_2_Game_007.mot");
+    EXPECT_EQ(PetLevelTwoMotionName(1000130, 7), "");
+    EXPECT_EQ(PetLevelOneMotionName(1000123, PetMotionFamilyOf(5)), "004_1_Game_80.mot");
+    EXPECT_EQ(PetLevelOneMotionName(1000125, PetMotionFamilyOf(6)), "piyoz_160.mot");
+    EXPECT_EQ(PetLevelOneMotionName(1000129, 320), "pdance320_ddung.mot");
+    EXPECT_EQ(PetLevelOneMotionName(1000150, 80), "1000150_dance.mot");
+    // The two tigers dance one file in every length.
+    EXPECT_EQ(PetLevelOneMotionName(1000170, 80), PetLevelOneMotionName(1000170, 320));
+    EXPECT_EQ(PetLevelOneMotionName(999, 80), "");
+    EXPECT_EQ(PetLevelZeroMotionName(160, 4), "000_Game_160_02.mot");
+    EXPECT_EQ(PetFinishMotionNames(1000122, 2)[1], "003_2_game_102.mot");
+    EXPECT_EQ(PetFinishMotionNames(1000122, 3)[0], "w_001975.mot");
+    EXPECT_EQ(PetFinishMotionNames(1000001, 0)[2], "000_Game_320_0.mot");
+
+    CVQStepMotions motions;
+    motions.Load(std::span(steps).first(1));
+    EXPECT_EQ(motions.StepMotionName(1000120, 3, 0), "w_step.mot");
+    EXPECT_EQ(motions.StepMotionName(1000120, 2, 0), "001_2_Game_001.mot");
+    EXPECT_EQ(motions.StepMotionName(1000001, 0, 0), "000_Game_80_01.mot");
+    EXPECT_EQ(motions.StepMotionName(1000120, 2, 1), "");
 }
 
 /// The client in the stand-in's first room, with its computer players, on a screen that stands for the room.
