@@ -58,6 +58,22 @@ TEST(VQFamilyRules, TheVerdictGoesByTheTotalsAndTheEmblemNeedsMoreThan9999) {
     EXPECT_EQ(FamilyOwnPlace(8000, 8000, 2), 3);
 }
 
+TEST(VQFamilyRules, TheBoardRanksTheFamiliesByTheirTotalsAndEachFamilyByScore) {
+    // Side B, with the higher total, leads; side A's best takes row 3 even though it has the best score of all. Equal
+    // scores keep the seat order.
+    const FamilyStanding dancers[] = {{900, 1}, {5000, 0}, {1200, 1}, {800, 0}, {100, std::nullopt}, {1200, 1}};
+    FamilyPlaces places = FamilyPlacesOf(dancers, 5800, 6000);
+    EXPECT_EQ(places.placement, (std::vector<int>{2, 3, 0, 4, 255, 1}));
+    EXPECT_EQ(places.sidePlace, (std::array<int, 2>{1, 0}));
+    // On equal totals side A comes first.
+    places = FamilyPlacesOf(dancers, 5800, 5800);
+    EXPECT_EQ(places.placement, (std::vector<int>{5, 0, 3, 1, 255, 4}));
+    EXPECT_EQ(places.sidePlace, (std::array<int, 2>{0, 1}));
+    // A family alone comes first whatever its total.
+    const FamilyStanding alone[] = {{100, 1}, {0, 1}};
+    EXPECT_EQ(FamilyPlacesOf(alone, 9000, 100).placement, (std::vector<int>{0, 1}));
+}
+
 TEST(VQFamilyRules, TheDuelPlacesTheTurnsPairAndRestsOutsidePlay) {
     // Before play and on the second bar after it, no one moves.
     EXPECT_TRUE(DuelPlacementOf(-2, 30, 2).idle);

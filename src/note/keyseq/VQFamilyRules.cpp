@@ -74,6 +74,26 @@ int FamilyOwnPlace(int32_t ownTotal, int32_t otherTotal, int ownPlacement) {
     return ownPlacement + 1;
 }
 
+FamilyPlaces FamilyPlacesOf(std::span<const FamilyStanding> dancers, int32_t totalA, int32_t totalB) {
+    constexpr int kNoRow = 255, kRowsOfSide = 3;
+    FamilyPlaces places{.placement = std::vector<int>(dancers.size(), kNoRow)};
+    std::array<std::vector<size_t>, 2> members;
+    for (size_t i = 0; i < dancers.size(); ++i) {
+        if (dancers[i].side && *dancers[i].side < members.size()) members[*dancers[i].side].push_back(i);
+    }
+    // The better first; equal scores keep the seat order, so that the earlier leads.
+    for (auto& side : members) {
+        std::ranges::stable_sort(side, std::greater{}, [&](size_t i) { return dancers[i].score; });
+    }
+    if (members[0].empty()) places.sidePlace = {1, 0};
+    else if (!members[1].empty() && totalB > totalA) places.sidePlace = {1, 0};
+    for (size_t side = 0; side < members.size(); ++side) {
+        for (size_t rank = 0; rank < members[side].size() && rank < kRowsOfSide; ++rank)
+            places.placement[members[side][rank]] = places.sidePlace[side] * kRowsOfSide + static_cast<int>(rank);
+    }
+    return places;
+}
+
 DuelPlacement DuelPlacementOf(int32_t duelBar, int32_t duelLength, uint8_t duelTurn) {
     if (duelBar <= -2 || duelBar == duelLength + 2) return {};
     const size_t current = duelTurn % 3;

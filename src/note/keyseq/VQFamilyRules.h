@@ -53,6 +53,20 @@ bool IsFamilyWin(uint8_t winSide, std::optional<size_t> ownSide, bool ownDances)
 /// own dancer's own placement (0 first) decides.
 int FamilyOwnPlace(int32_t ownTotal, int32_t otherTotal, int ownPlacement);
 
+/// A dancer of the family standings: its score, and its side if it dances for one.
+struct FamilyStanding {
+    int32_t score = 0;
+    std::optional<size_t> side;
+};
+/// The rows of the ranking board in the family mode, by dancer (255 for none), and each side's place. Each side's
+/// best dancer leads it (the earlier on equal scores); the side with the higher total comes first, side A on equal
+/// totals, its lead in row 0 and the other side's in row 3. Under each lead its other two follow, the better first.
+struct FamilyPlaces {
+    std::vector<int> placement;
+    std::array<int, 2> sidePlace{0, 1};
+};
+FamilyPlaces FamilyPlacesOf(std::span<const FamilyStanding> dancers, int32_t totalA, int32_t totalB);
+
 /// Where the duel stands: which members are in front and which have just stepped back.
 struct DuelPlacement {
     bool idle = true;

@@ -122,10 +122,10 @@ void CStateGamePlay_VQ::Initialize() {
     HideCtrl("WinCountdown");
     HideCtrl("WinGift");
     ShowCtrl("WinLogo");
-    if (m_nVariant == 9) HideFamilyPanels();
-    if (IsPetVariant(m_nVariant)) Find<CCtlNumLabel>("mypetscore").Call(&CCtlNumLabel::EnableRolling, true);
     // A spectator has no score or place of their own.
     ShowCtrl("WinMyHp", !IsSpectating());
+    if (m_nVariant == 9) HideFamilyPanels();
+    if (IsPetVariant(m_nVariant)) Find<CCtlNumLabel>("mypetscore").Call(&CCtlNumLabel::EnableRolling, true);
     m_pPlay->m_evJudged.Add(Lifetime(),
                             [this](int32_t grade, uint8_t combo, uint16_t rows) { OnOwnJudged(grade, combo, rows); });
     m_pPlay->m_evPetJudged.Add(

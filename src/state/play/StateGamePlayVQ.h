@@ -96,6 +96,8 @@ private:
     /// The family duel's dancers step forward in their turn and back after it.
     void UpdatePlacement();
     void UpdateFamilyStandings();
+    /// The family mode ranks the families by their totals.
+    Places RankStandings(std::span<const Standing> standings, std::array<int, 3> leaders) const override;
     /// The families' verdict at the end: the banner of the own side's victory, and the award motions.
     void StartFamilyFinish();
     void PlayFamilyAward();

@@ -36,7 +36,8 @@ void CStateGamePlay_VQ::HideFamilyPanels() {
     }
     HideCtrl("WinFamilyRank");
     HideCtrl("WinFamilyWin");
-    HideCtrl("myscore");
+    // The families' totals and place stand for the own score and place.
+    HideCtrl("WinMyHp");
 }
 
 void CStateGamePlay_VQ::PlaceFamilyFormation() {
@@ -172,6 +173,17 @@ void CStateGamePlay_VQ::UpdatePlacement() {
         }
     }
     m_nDuelTurnShown = m_nDuelTurn;
+}
+
+Places CStateGamePlay_VQ::RankStandings(std::span<const Standing> standings, std::array<int, 3> leaders) const {
+    if (m_nVariant != 9) return CPlayScreen::RankStandings(standings, leaders);
+    std::vector<FamilyStanding> dancers;
+    for (size_t i = 0; i < standings.size(); ++i)
+        dancers.push_back({standings[i].score, FamilySideOfSlot(m_pCast->SlotOf(i))});
+    const FamilyPlaces family = FamilyPlacesOf(dancers, m_nFamilyScoreA, m_nFamilyScoreB);
+    return {.place = family.placement,
+            .teamRank = {family.sidePlace[0], family.sidePlace[1], 0},
+            .layout = TeamLayout::ThreeAgainstThree};
 }
 
 void CStateGamePlay_VQ::UpdateFamilyStandings() {
