@@ -17,6 +17,7 @@
 #include "standin/StandIn.h"
 #include "state/State.h"
 #include "state/StateMgr.h"
+#include "state/play/PlayRules.h"
 #include "state/play/StateGamePlayVQ.h"
 #include "state/play/VQStage.h"
 #include "state/play/VQStepMotions.h"
@@ -113,6 +114,16 @@ TEST(VQStage, TheCameraSetFollowsTheSceneAndTheNumberOfDancers) {
     EXPECT_TRUE(HasPetIntroCameras(3, 3));
     EXPECT_FALSE(HasPetIntroCameras(32, 3));
     EXPECT_FALSE(HasPetIntroCameras(31, 2));
+}
+
+TEST(VQStage, ThePairFinalesPartnerIsTheOneLowestScorerBelowTheWinner) {
+    EXPECT_EQ(PairPartnerOf(std::vector<int32_t>{5000, 3000, 4000}, 0), 1u);
+    EXPECT_EQ(PairPartnerOf(std::vector<int32_t>{3000, 5000, 3000}, 1), std::nullopt);
+    EXPECT_EQ(PairPartnerOf(std::vector<int32_t>{1000, 3000}, 0), std::nullopt);
+    EXPECT_EQ(PairPartnerOf(std::vector<int32_t>{5000, 5000}, 0), std::nullopt);
+    EXPECT_EQ(PairPartnerOf(std::vector<int32_t>{5000}, 0), std::nullopt);
+    EXPECT_EQ(PairOffsetOf(false, true).x, 20.569f);
+    EXPECT_EQ(PairOffsetOf(true, false).y, 19.14f);
 }
 
 TEST(VQStepMotions, PetsDanceByTheirLevelKindAndTheStepsLength) {
@@ -436,6 +447,43 @@ TEST_F(CGamePlayVQTest, InThePetModeThePetsComeOnStageAndDanceTheirOwnBars) {
         EXPECT_NE(Client().TextOf(Format("petscore%d", row)), "0");
     }
     EXPECT_TRUE(ownRow);
+    Client().Click("ok");
+    Client().WaitState(StateId::Room);
+}
+
+TEST_F(CGamePlayVQTest, InAPairFinaleTheLowestScorerWalksUpBesideTheWinner) {
+    EnterRoom();
+    StartGame(0, false, 3);
+    // Where the lowest scorer should stand beside the winner, once the scores are final.
+    const auto besideTheWinner = [this]() -> std::optional<std::pair<size_t, Vec3>> {
+        CPlayCast& cast = *Screen().Cast();
+        std::vector<int32_t> scores;
+        for (size_t i = 0; i < cast.Count(); ++i) scores.push_back(cast.Dancer(i).m_nScore);
+        size_t winner = 0;
+        for (size_t i = 1; i < scores.size(); ++i) winner = scores[i] > scores[winner] ? i : winner;
+        const std::optional<size_t> partner = PairPartnerOf(scores, winner);
+        if (!partner) return std::nullopt;
+        const Vec2 offset = PairOffsetOf(cast.Dancer(*partner).m_bMale, cast.Dancer(winner).m_bMale);
+        const Vec3 spot = FreeSpots(cast.Count()).front();
+        return std::pair{*partner, Vec3{spot.x + offset.x, 0, spot.z - offset.y}};
+    };
+    bool told = false, walked = false;
+    PlayWell([&] {
+        if (!told && Screen().Controller()->GetBar() >= 4) {
+            told = true;
+            Client().Push(PairFinaleNotice{});
+        }
+        const auto beside = besideTheWinner();
+        if (!walked && beside && Length(Screen().Cast()->Dancer(beside->first).m_vBasePos - beside->second) < 1.0f) {
+            walked = true;
+            Client().Wait(500);
+            Shot("vq-pair-finale");
+        }
+        return ResultsReady();
+    });
+    EXPECT_TRUE(walked);
+    // The finale is over with the game.
+    EXPECT_FALSE(CRoomData::Get().m_bPairFinale);
     Client().Click("ok");
     Client().WaitState(StateId::Room);
 }

@@ -559,23 +559,20 @@ void CStateGamePlay_VQ::UpdateFinish() {
             PlayFamilyAward();
             break;
         }
-        size_t winner = 0;
-        for (size_t i = 1; i < m_pCast->Count(); ++i) {
-            if (m_pCast->Dancer(i).m_nScore > m_pCast->Dancer(winner).m_nScore) winner = i;
+        if (StartPairFinale()) {
+            m_nFinishStep = 4;
+            break;
         }
-        const Team winningTeam = m_pCast->TeamOf(winner);
-        for (size_t i = 0; i < m_pCast->Count(); ++i) {
-            CStageDancer& dancer = m_pCast->Dancer(i);
-            const bool won = i == winner || (winningTeam != Team::Free && m_pCast->TeamOf(i) == winningTeam);
-            dancer.ClearMotionEnded();
-            if (MotionPtr motion = CMotionDb::Get().GetRandomMotion(won ? kWinList : kLoseList, dancer.m_bMale))
-                dancer.PlayOnce(motion);
-            if (won) dancer.ShowFinishEffect();
-            RecordDancerEvent(GetPlayTime(), static_cast<uint8_t>(i), won ? kWinList : kLoseList, kNoValue);
-            OnPetAward(i, won);
-        }
+        PlayAward();
         break;
     }
+    case 4:
+        // The pair finale's partner walks up beside the winner first.
+        if (!StepPairFinale()) break;
+        m_nFinishStep = 5;
+        m_nFinishStamp = LocalTime().Now();
+        PlayAward();
+        break;
     case 5: {
         const ILocalTime& clock = LocalTime();
         bool ended = true;
@@ -586,9 +583,36 @@ void CStateGamePlay_VQ::UpdateFinish() {
     }
     case 6:
         m_nFinishStep = 7;
+        EndPairFinale();
         OpenResults();
         break;
     default: break;
+    }
+}
+
+size_t CStateGamePlay_VQ::FindWinner() {
+    size_t winner = 0;
+    for (size_t i = 1; i < m_pCast->Count(); ++i) {
+        if (m_pCast->Dancer(i).m_nScore > m_pCast->Dancer(winner).m_nScore) winner = i;
+    }
+    return winner;
+}
+
+void CStateGamePlay_VQ::PlayAward() {
+    const size_t winner = FindWinner();
+    const Team winningTeam = m_pCast->TeamOf(winner);
+    for (size_t i = 0; i < m_pCast->Count(); ++i) {
+        CStageDancer& dancer = m_pCast->Dancer(i);
+        const bool won = i == winner || (winningTeam != Team::Free && m_pCast->TeamOf(i) == winningTeam);
+        // In the pair finale the winner and the partner dance together.
+        int list = won ? kWinList : kLoseList;
+        if (m_pairPartner && i == winner) list = MotionList::kPairWinner;
+        else if (m_pairPartner && i == *m_pairPartner) list = MotionList::kPairPartner;
+        dancer.ClearMotionEnded();
+        if (MotionPtr motion = CMotionDb::Get().GetRandomMotion(list, dancer.m_bMale)) dancer.PlayOnce(motion);
+        if (won) dancer.ShowFinishEffect();
+        RecordDancerEvent(GetPlayTime(), static_cast<uint8_t>(i), won ? kWinList : kLoseList, kNoValue);
+        OnPetAward(i, won);
     }
 }
 

@@ -113,6 +113,16 @@ private:
     void OnPetAward(size_t dancer, bool won);
     float Tempo() const;
     void UpdateFinish();
+    /// The dancer with the best score, the earlier on equal scores.
+    size_t FindWinner();
+    /// The winner, or the winning team, celebrates; everybody else takes the loss.
+    void PlayAward();
+    /// In a game without teams that the server has made a pair finale, the lowest scorer walks up beside the winner
+    /// and they dance together (VQStage.cpp). False when there is none.
+    bool StartPairFinale();
+    /// True once the walk is over.
+    bool StepPairFinale();
+    void EndPairFinale();
     void OpenResults();
     void OnGameResult(const VQResultsNotice& notice);
     void OnGifts(std::vector<GiftEntry> gifts);
@@ -134,9 +144,11 @@ private:
     bool m_bStartKnown = false, m_bCountdownShown = false, m_bSongStarted = false;
     std::optional<uint32_t> m_bannerShownAt;
     std::vector<DanceMoveRecord> m_vecDanceQueue;
-    /// 0 playing, 1 over, 5 the award motions run, 6 the results are due, 7 they are shown.
+    /// 0 playing, 1 over, 4 the pair finale's walk, 5 the award motions run, 6 the results are due, 7 they are shown.
     int m_nFinishStep = 0;
     uint32_t m_nFinishStamp = 0;
+    std::optional<size_t> m_pairPartner;  ///< The dancer who walks up for the pair finale.
+    uint32_t m_dwPairStamp = 0;
     CStatisticDlg_VQ* m_pResultDlg = nullptr;
     std::optional<CGiftCeremony> m_ceremony;
     bool m_bCeremonyStarted = false;

@@ -2,7 +2,10 @@
 
 #include "data/room/RoomData.h"
 #include "note/keyseq/VQRules.h"
+#include "state/play/PlayRules.h"
 #include "state/play/StateGamePlayVQ.h"
+#include "system/InstanceMgr.h"
+#include "system/config/ClientConfig.h"
 #include "system/render/CameraMgr.h"
 
 namespace {
@@ -10,6 +13,9 @@ namespace {
 constexpr int32_t kMaxDancers = 6, kSmallGroup = 3;
 /// The families' duel has a set of its own; the looping list follows every set, by the stage's formation.
 constexpr int kFamilyCameraSet = 3, kLoopingCameraSet = 76;
+/// The partner's walk lasts this long, a tenth of the way each frame.
+constexpr uint32_t kPairWalkMs = 1000;
+constexpr float kPairWalkShare = 0.1f;
 
 }  // namespace
 
@@ -29,6 +35,68 @@ int VQCameraSetOf(int32_t scene, int32_t players) {
 
 bool HasPetIntroCameras(int32_t scene, int32_t players) {
     return players <= kMaxDancers && (scene < 31 || scene > 34);
+}
+
+std::optional<size_t> PairPartnerOf(std::span<const int32_t> scores, size_t winner) {
+    if (winner >= scores.size()) return std::nullopt;
+    std::optional<size_t> lowest;
+    bool shared = false;
+    for (size_t i = 0; i < scores.size(); ++i) {
+        if (i == winner || scores[i] >= scores[winner]) continue;
+        if (!lowest || scores[i] < scores[*lowest]) {
+            lowest = i;
+            shared = false;
+        } else if (scores[i] == scores[*lowest]) {
+            shared = true;
+        }
+    }
+    return shared ? std::nullopt : lowest;
+}
+
+Vec2 PairOffsetOf(bool partnerMale, bool winnerMale) {
+    // By the partner's gender, then the winner's: female first.
+    constexpr Vec2 kOffsets[2][2] = {{{23.695f, 20.783f}, {20.569f, 11.525f}}, {{22.693f, 19.14f}, {19.567f, 9.882f}}};
+    return kOffsets[partnerMale ? 1 : 0][winnerMale ? 1 : 0];
+}
+
+bool CStateGamePlay_VQ::StartPairFinale() {
+    CRoomData& room = CRoomData::Get();
+    m_pairPartner.reset();
+    if (!room.m_bPairFinale) return false;
+    // Only a game without teams or pets, of two dancers or more, ends in a pair.
+    if (IsPetVariant(m_nVariant) || m_nVariant == 9 || m_pCast->GetLayout() != TeamLayout::Free ||
+        m_pCast->Count() < 2) {
+        room.m_bPairFinale = false;
+        return false;
+    }
+    std::vector<int32_t> scores;
+    for (size_t i = 0; i < m_pCast->Count(); ++i) scores.push_back(m_pCast->Dancer(i).m_nScore);
+    m_pairPartner = PairPartnerOf(scores, FindWinner());
+    if (!m_pairPartner) {
+        room.m_bPairFinale = false;
+        return false;
+    }
+    m_dwPairStamp = LocalTime().Now();
+    return true;
+}
+
+bool CStateGamePlay_VQ::StepPairFinale() {
+    if (!m_pairPartner || *m_pairPartner >= m_pCast->Count()) return true;
+    CStageDancer& partner = m_pCast->Dancer(*m_pairPartner);
+    const CStageDancer& winner = m_pCast->Dancer(FindWinner());
+    const std::span<const Vec3> spots = FreeSpots(m_pCast->Count());
+    const Vec3 spot = spots.empty() ? winner.m_vBasePos : spots.front();
+    const Vec2 offset = PairOffsetOf(partner.m_bMale, winner.m_bMale);
+    const Vec3 target{spot.x + offset.x, spot.y, spot.z - offset.y};
+    partner.m_vBasePos = partner.m_vBasePos * (1 - kPairWalkShare) + target * kPairWalkShare;
+    if (!LocalTime().HasElapsed(m_dwPairStamp, kPairWalkMs)) return false;
+    if (!CClientConfig::Get().GetViewDefault()) CCameraMgr::Get().StartTalentCameras();
+    return true;
+}
+
+void CStateGamePlay_VQ::EndPairFinale() {
+    if (m_pairPartner) CCameraMgr::Get().StopTalentCameras();
+    CRoomData::Get().m_bPairFinale = false;
 }
 
 void CStateGamePlay_VQ::LoadStage() {
