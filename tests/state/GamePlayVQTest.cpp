@@ -153,7 +153,7 @@ TEST(VQStepMotions, PetsDanceByTheirLevelKindAndTheStepsLength) {
     EXPECT_EQ(PetFinishMotionNames(1000001, 0)[2], "000_Game_320_0.mot");
 
     CVQStepMotions motions;
-    motions.Load(std::span(steps).first(1));
+    motions.NameSteps(std::span(steps).first(1));
     EXPECT_EQ(motions.StepMotionName(1000120, 3, 0), "w_step.mot");
     EXPECT_EQ(motions.StepMotionName(1000120, 2, 0), "001_2_Game_001.mot");
     EXPECT_EQ(motions.StepMotionName(1000001, 0, 0), "000_Game_80_01.mot");

@@ -125,9 +125,12 @@ std::array<std::string, 3> PetFinishMotionNames(int32_t kind, int level) {
 }
 
 void CVQStepMotions::Load(std::span<const StepInfoRow> steps) {
-    const CPackScope pack(MotionPack::kSequence);
+    NameSteps(steps);
     m_humanFinish.clear();
     for (const char* name : kHumanFinishMoves) m_humanFinish.push_back(Get(name));
+}
+
+void CVQStepMotions::NameSteps(std::span<const StepInfoRow> steps) {
     const std::vector<int> numbers = PetLevelTwoNumbers(steps);
     m_steps.clear();
     for (size_t i = 0; i < steps.size(); ++i) {

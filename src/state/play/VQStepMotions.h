@@ -37,8 +37,10 @@ inline constexpr const char* kHumanFinishMoves[] = {"w_001975.mot", "w_003131.mo
 /// sequence's pack and are kept once loaded.
 class CVQStepMotions {
 public:
-    /// Names the steps and loads the finishing moves; in the pack's scope.
+    /// Names the steps and loads the owners' finishing moves.
     void Load(std::span<const StepInfoRow> steps);
+    /// Only names them.
+    void NameSteps(std::span<const StepInfoRow> steps);
     const std::vector<MotionPtr>& HumanFinish() const { return m_humanFinish; }
 
     /// The motion file of a step for a pet of that kind and level; empty for none.
