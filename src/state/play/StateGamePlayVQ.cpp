@@ -533,13 +533,6 @@ void CStateGamePlay_VQ::UpdateRanking() {
     if (m_nVariant == 9) UpdateFamilyStandings();
 }
 
-void CStateGamePlay_VQ::CreateDancers() {
-    BuildCast(false);
-    // The glides of the leaders go into the game's own recording.
-    m_pCast->m_onMove = [this](uint8_t slot, const Vec3& target) { RecordMove(slot, target); };
-    if (m_nVariant == 9) PlaceFamilyFormation();
-}
-
 void CStateGamePlay_VQ::RecordMove(uint8_t slot, const Vec3& target) {
     constexpr int32_t kMoveEvent = 2, kNoPartner = -1;
     if (!m_bRecording) return;

@@ -15,6 +15,7 @@
 #include "state/play/GiftCeremony.h"
 #include "state/play/PlayScreen.h"
 #include "state/play/VQStepMotions.h"
+#include "system/render/TextureMgr.h"
 
 class CStatisticDlg_VQ;
 
@@ -180,5 +181,6 @@ private:
 
     /// The steps' motions, the owners' and the pets'.
     CVQStepMotions m_stepMotions;
+    std::map<std::string, CTextureRef> m_trailTextures;  ///< Of the hands' trails, by file.
     int32_t m_nOwnPetScore = 0;
 };

@@ -1,12 +1,17 @@
 #include "state/play/VQStage.h"
 
+#include "data/player/PlayerInfo.h"
 #include "data/room/RoomData.h"
 #include "note/keyseq/VQRules.h"
+#include "scene/dancer/HandTrails.h"
 #include "state/play/PlayRules.h"
 #include "state/play/StateGamePlayVQ.h"
 #include "system/InstanceMgr.h"
 #include "system/config/ClientConfig.h"
+#include "system/effect/EffectFiles.h"
+#include "system/files/Pack.h"
 #include "system/render/CameraMgr.h"
+#include "system/render/TextureMgr.h"
 
 namespace {
 
@@ -97,6 +102,25 @@ bool CStateGamePlay_VQ::StepPairFinale() {
 void CStateGamePlay_VQ::EndPairFinale() {
     if (m_pairPartner) CCameraMgr::Get().StopTalentCameras();
     CRoomData::Get().m_bPairFinale = false;
+}
+
+void CStateGamePlay_VQ::CreateDancers() {
+    BuildCast(false);
+    // The glides of the leaders go into the game's own recording.
+    m_pCast->m_onMove = [this](uint8_t slot, const Vec3& target) { RecordMove(slot, target); };
+    if (m_nVariant == 9) PlaceFamilyFormation();
+    // The hands leave trails in the look of the player's trail item.
+    const CRoomData& room = CRoomData::Get();
+    const CPackScope pack(kEffectPack);
+    for (size_t i = 0; i < m_pCast->Count(); ++i) {
+        const CPlayerInfo* player = room.GetPlayer(m_pCast->SlotOf(i));
+        const std::optional<HandTrailLook> look =
+            player ? FindHandTrailLook(player->m_inEffect[BagPosition::HandTrail]) : std::nullopt;
+        if (!look) continue;
+        CTextureRef& texture = m_trailTextures[std::string(look->texture)];
+        if (!texture.Get()) texture = CTextureRef(CTextureMgr::Get().LoadTexture(look->texture));
+        m_pCast->Dancer(i).InitHandTrails(texture, look->kind);
+    }
 }
 
 void CStateGamePlay_VQ::LoadStage() {
