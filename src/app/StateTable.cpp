@@ -16,6 +16,7 @@
 #include "state/play/StateGameplayMatch.h"
 #include "state/play/StateGameplayMatchStage.h"
 #include "state/play/StateReplay.h"
+#include "state/play/StateReplayVQ.h"
 #include "state/play/StateTeaching.h"
 #include "state/room/StateMatchRoom.h"
 #include "state/room/StateRoom.h"
@@ -43,6 +44,7 @@ constexpr Row kStates[] = {
     {StateId::GameplayMatch, Make<CStateGameplayMatch>},
     {StateId::GameplayMatchStage, Make<CStateGameplayMatchStage>},
     {StateId::Replay, Make<CStateReplay>},
+    {StateId::ReplayVQ, Make<CStateReplay_VQ>},
     {StateId::GamePlayVQ, Make<CStateGamePlay_VQ>},
     {StateId::MatchLobby, Make<CStateMatchLobby>},
     {StateId::MatchRoom, Make<CStateMatchRoom>},

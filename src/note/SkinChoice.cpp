@@ -57,6 +57,11 @@ void DrawNoteSkin(RoomState& room, const NoteSetup& setup) {
         setup.kelpoCharts ? DrawAmong(kKelpoSkinCount) : DrawLaneSkin(setup, room.m_nDrawnNoteSkin);
 }
 
+bool Uses3DNotes(const NoteSetup& setup, int skin) {
+    // A leaning board moves its lanes, which the models cannot follow.
+    return skin == kSolidSkin && !setup.kelpoCharts && IsArrowMode(setup.playMode) && !setup.IsLean();
+}
+
 void ForgetDrawnNoteSkin(RoomState& room) {
     if (room.m_nDrawnNoteSkin != 0) room.m_nNoteSkin = room.m_nKelpoNoteSkin = room.m_nDrawnNoteSkin = 0;
 }

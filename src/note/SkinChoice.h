@@ -13,3 +13,5 @@ void ForgetDrawnNoteSkin(RoomState& room);
 /// The skin list and the effect set of a skin index; empty where the mode has none.
 std::string NoteSkinName(const NoteSetup& setup, int skin);
 std::string HitEffectSetName(const NoteSetup& setup, int skin);
+/// The 3D skin: a play screen shows the notes of the four-lane arrow charts on a board of models.
+bool Uses3DNotes(const NoteSetup& setup, int skin);

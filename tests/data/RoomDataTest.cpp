@@ -1,6 +1,7 @@
 #include "base/Random.h"
 #include "data/DataFixture.h"
 #include "data/room/RandomSong.h"
+#include "data/room/RoomModeName.h"
 #include "platform/FileSystem.h"
 #include "system/config/ServerConfig.h"
 
@@ -300,6 +301,40 @@ TEST(RandomSong, KeepsToTheBandOrGivesUp) {
     }
     EXPECT_FALSE(DrawSong({&easy}, PlayMode::Normal, LevelBand::From5, 0));
     EXPECT_TRUE(DrawSong({&easy}, PlayMode::Normal, LevelBand::Off, 2));
+}
+
+TEST(RoomModeName, TheSpecialKindComesFirstThenTheModes) {
+    struct Case {
+        ModeFamily special;
+        uint8_t room, play, difficulty;
+        bool tilted;
+        std::string_view name;
+    };
+    using enum ModeFamily;
+    const Case cases[] = {
+        {MonsterHunt, 7, 0, 0, false, "怪物狩猎"},
+        {Colour, 0, 3, 1, false, "炫彩模式"},
+        {static_cast<ModeFamily>(4), 5, 0, 0, false, "激战模式"},
+        {None, 0, 3, 0, false, "炫舞模式(普通)"},
+        {None, 0, 3, 2, false, "炫舞模式(高级)"},
+        {None, 0, 4, 2, false, "激鼓模式普通版"},
+        {None, 0, 9, 0, false, "普通模式"},
+        {None, 4, 1, 0, false, "倾斜ShowTime"},
+        {None, 4, 2, 0, false, "反键模式"},
+        {None, 4, 5, 0, false, "反键模式"},
+        {None, 2, 0, 0, false, "搭档模式"},
+        {None, 2, 0, 0, true, "倾斜情侣模式"},
+        {None, 3, 0, 0, false, "倾斜模式"},
+        {None, 9, 0, 0, false, "天使认证"},
+        {None, 11, 0, 0, false, "自由模式"},
+        {None, 10, 0, 0, false, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(RoomModeName(c.special, static_cast<RoomMode>(c.room), static_cast<PlayMode>(c.play), c.difficulty,
+                               c.tilted),
+                  c.name)
+            << +c.room << " " << +c.play;
+    }
 }
 
 }  // namespace

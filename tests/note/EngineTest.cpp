@@ -196,14 +196,32 @@ TEST_F(CEngineTest, TheLeanBoardIsPlayedOnlyOnItsTargetPanel) {
 }
 
 TEST_F(CEngineTest, AKeySoundStartsWithin20MsOfItsPress) {
+    constexpr uint32_t kFrameMs = 10;
+    constexpr float kHeard = 0.01f;
     CAudioCapture capture;
     m_sounds->Initialize();
     Begin({Tap(0, 0)});
-    m_sounds->LoadKeySound(0, SteadyWave(0.5f, 200));
+    m_sounds->LoadKeySound(0, SteadyWave(0.5f, 100));
     RunTo(0);
-    EXPECT_NEAR(HearAfter(capture, 1).left, 0, 1e-3);
-    Hit(0, 0);
-    EXPECT_GT(HearAfter(capture, 20).left, 0.01f);
+    // A key comes at any moment between two frames, and the next frame takes it.
+    for (const uint32_t arrival : {0u, 1u, 5u, 9u}) {
+        SCOPED_TRACE(arrival);
+        Frame(kFrameMs);
+        EXPECT_LT(capture.Take().back().left, kHeard) << "the last one has died away";
+        Wait(arrival);
+        m_keys.GetEvents().push_back(UIEvent::ForKey(true, kLaneCodes[0], 0, LocalTime().Now()));
+        Frame(kFrameMs - arrival);
+        m_keys.GetEvents().push_back(UIEvent::ForKey(false, kLaneCodes[0], 0, LocalTime().Now()));
+        for (int frame = 0; frame < 3; ++frame) Frame(kFrameMs);
+        const std::vector<CAudioCapture::Frame> heard = capture.Take();
+        const auto onset = std::ranges::find_if(heard, [&](const auto& sound) { return sound.left > kHeard; });
+        ASSERT_NE(onset, heard.end()) << "no key sound";
+        const double ms = 1000.0 * static_cast<double>(onset - heard.begin()) / CAudioCapture::kRate - arrival;
+        EXPECT_GE(ms, 0);
+        EXPECT_LE(ms, 20);
+        for (int frame = 0; frame < 12; ++frame) Frame(kFrameMs);
+        capture.Take();
+    }
 }
 
 TEST_F(CEngineTest, TheChartKeepsTimeThroughAThreeMinuteSong) {
@@ -275,6 +293,22 @@ TEST(SkinChoice, NamesFollowModeDirectionAndDevice) {
     EXPECT_EQ(NoteSkinName({.playMode = PlayMode::SixKey, .danceMat = true, .direction = NoteDirection::Down}, 2),
               "RQX_Six_note_image6.dgn");
     EXPECT_EQ(HitEffectSetName({.playMode = PlayMode::SixKey}, 12), "six_game_eft_0.dge");
+}
+
+TEST(SkinChoice, The3DSkinIsForTheFourLaneArrowCharts) {
+    const std::pair<NoteSetup, bool> cases[] = {
+        {{}, true},
+        {{.playMode = PlayMode::Reverse}, true},
+        {{.playMode = PlayMode::Arrow, .direction = NoteDirection::Tilted}, true},
+        {{.playMode = PlayMode::Arrow, .specialMode = RoomSpecialMode::Colour}, false},
+        {{.playMode = PlayMode::SixKey}, false},
+        {{.playMode = PlayMode::MoveUp}, false},
+        {{.kelpoCharts = true}, false},
+    };
+    for (const auto& [setup, solid] : cases) {
+        EXPECT_EQ(Uses3DNotes(setup, 11), solid) << static_cast<int>(setup.playMode);
+        EXPECT_FALSE(Uses3DNotes(setup, 10));
+    }
 }
 
 }  // namespace

@@ -69,14 +69,17 @@ TEST_F(NotesShow3DTest, NotesRideToTheJudgeLineAndGoWhenHit) {
     }
 }
 
-TEST_F(NotesShow3DTest, AHeldLongNoteIsCutAtTheJudgeLine) {
-    CCtlNotesShow& show = Show({Tap(192, 0, NoteKind::LongStart), Tap(288, 0, NoteKind::LongEnd)});
+TEST_F(NotesShow3DTest, AHeldLongNoteLosesItsHeadAndIsCutAtTheJudgeLine) {
+    CCtlNotesShow& show = Show({Tap(192, 0, NoteKind::LongStart), Tap(288, 0, NoteKind::LongEnd),
+                                Tap(384, 1, NoteKind::LongStart), Tap(576, 1, NoteKind::LongEnd)});
     const float speed = Engine().GetSpeed();
     const ShownNote* body = Find(192, NoteKind::LongEnd);
     ASSERT_NE(body, nullptr);
     EXPECT_FLOAT_EQ(body->length, speed * 0.8f * 96);
 
     Key(192, 0, true);
+    show.OnUpdate();
+    EXPECT_EQ(Find(192, NoteKind::LongStart), nullptr) << "pressed in time, its head has gone";
     RunTo(240);
     show.OnUpdate();
     body = Find(192, NoteKind::LongEnd);
@@ -86,6 +89,21 @@ TEST_F(NotesShow3DTest, AHeldLongNoteIsCutAtTheJudgeLine) {
     RunTo(300);
     show.OnUpdate();
     EXPECT_EQ(Find(192, NoteKind::LongEnd), nullptr) << "nothing is left of it";
+
+    // Let go half way, the second goes on as it was left.
+    Key(384, 1, true);
+    RunTo(480);
+    show.OnUpdate();
+    Key(480, 1, false);
+    show.OnUpdate();
+    body = Find(384, NoteKind::LongEnd);
+    ASSERT_NE(body, nullptr);
+    const float left = body->left;
+    EXPECT_NEAR(left, speed * 0.8f * 96, speed * 0.8f * 2);
+    RunTo(560);
+    show.OnUpdate();
+    ASSERT_NE(Find(384, NoteKind::LongEnd), nullptr);
+    EXPECT_EQ(Find(384, NoteKind::LongEnd)->left, left);
 }
 
 TEST_F(NotesShow3DTest, RefusesAChartOfOver500Measures) {

@@ -12,17 +12,21 @@
 #include "note/keyseq/StepInfo.h"
 #include "note/keyseq/VQFamilyRules.h"
 #include "note/keyseq/VQRules.h"
+#include "platform/FileSystem.h"
 #include "standin/Players.h"
 #include "standin/Rooms.h"
 #include "standin/StandIn.h"
 #include "state/State.h"
 #include "state/StateMgr.h"
+#include "state/common/ReplayReader.h"
 #include "state/play/PlayRules.h"
 #include "state/play/StateGamePlayVQ.h"
+#include "state/play/StateReplayVQ.h"
 #include "state/play/VQStage.h"
 #include "state/play/VQStepMotions.h"
 #include "support/ClientTest.h"
 #include "system/InstanceMgr.h"
+#include "system/config/ClientConfig.h"
 
 namespace {
 
@@ -252,6 +256,37 @@ protected:
     }
 
     bool ResultsReady() { return Client().IsShown("ok") && !Client().Control("ok").IsDisabled(); }
+
+    /// What a player sees of a key-sequence game, frame by frame: each new set of rows offered, each own banner with
+    /// its combo, and each seat's score as it stands.
+    struct Seen {
+        std::vector<std::string> rows, banners;
+        std::map<size_t, int32_t> scores;
+        std::vector<int32_t> levels;
+
+        void Look(CStateGamePlay_VQ& screen, CHarness& client) {
+            if (CVQPlay* play = screen.Controller()) {
+                std::string shown;
+                for (const VQKeyRow& row : play->GetShownRows()) shown += row.KeysText() + " ";
+                if (!shown.empty() && (rows.empty() || rows.back() != shown)) rows.push_back(shown);
+                if (play->m_dwMusicStart != 0 && (levels.empty() || levels.back() != play->GetLevel()))
+                    levels.push_back(play->GetLevel());
+            }
+            std::string banner;
+            for (const char* name : {"WinEftPerfect", "WinEftGreat", "WinEftCool", "WinEftBad", "WinEftMiss"}) {
+                if (client.IsShown(name)) banner = name;
+            }
+            if (!banner.empty() && client.IsShown("WinCombo")) banner += " " + client.TextOf("WinCombo");
+            if (banner != m_lastBanner && !banner.empty()) banners.push_back(banner);
+            m_lastBanner = banner;
+            for (size_t slot = 0; slot < kSeatCount && screen.Cast(); ++slot) {
+                if (const CStageDancer* dancer = screen.Cast()->DancerOfSlot(slot)) scores[slot] = dancer->m_nScore;
+            }
+        }
+
+    private:
+        std::string m_lastBanner;
+    };
 };
 
 TEST_F(CGamePlayVQTest, EveryVariantIsPlayedToItsResultsAndBackToTheRoom) {
@@ -324,6 +359,100 @@ TEST_F(CGamePlayVQTest, TypedStepsAreDancedAndScoredAndAPlayerWhoLeavesLeavesThe
     Client().Click("ok");
     Client().WaitState(StateId::Room);
     EXPECT_EQ(ReplayCount(), 1);
+}
+
+TEST_F(CGamePlayVQTest, ASavedGameReplaysItsRowsGradesCombosAndScoresAndGoesBack) {
+    EnterRoom();
+    for (const uint8_t kind : {0, 7}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        StartGame(kind);
+        Seen played;
+        bool bonus = false;
+        PlayWell([&] {
+            played.Look(Screen(), Client());
+            // A bonus with its ring and expression, which the replay must not take for a bar.
+            if (!bonus && Screen().Controller()->GetBar() >= 6) {
+                bonus = true;
+                VQBonusNotice notice;
+                notice.entries.push_back(
+                    {.slot = CRoomData::Get().m_byOwnSlot, .bonus = 777, .ring = 2, .expression = 1});
+                Client().Push(notice);
+            }
+            return ResultsReady();
+        });
+        Client().Click("saverecord");
+        Client().Click("ok");
+        Client().WaitState(StateId::Room);
+        const std::vector<std::string> files = FileSystem::List(CPlayRecorder::kFolder, ".rec");
+        ASSERT_EQ(files.size(), 1u);
+        ASSERT_GT(played.rows.size(), 5u);
+        ASSERT_GT(played.banners.size(), 5u);
+        ASSERT_TRUE(std::ranges::any_of(played.banners, [](const std::string& b) { return b == "WinEftPerfect 1"; }));
+
+        CClientConfig::Get().Session().replayFile = files[0];
+        Client().RequestState(StateId::ReplayVQ);
+        Client().WaitState(StateId::ReplayVQ);
+        EXPECT_TRUE(Client().IsShown("ReplayExit"));
+        Seen replayed;
+        bool shot = false;
+        for (int frame = 0; CStateMgr::Get().GetCurrentId() == StateId::ReplayVQ; ++frame) {
+            ASSERT_LT(frame, 12000) << "the replay does not end";
+            auto& replay = dynamic_cast<CStateReplay_VQ&>(*CStateMgr::Get().GetCurrentState());
+            replayed.Look(replay, Client());
+            if (!shot && replayed.banners.size() == 8) {
+                shot = true;
+                Shot(Format("vq-replay-%d", kind));
+            }
+            Client().Wait(10);
+        }
+        // Nothing was sent for it, and it went back to the room it was opened from.
+        EXPECT_EQ(CStateMgr::Get().GetCurrentId(), StateId::Room);
+        EXPECT_EQ(replayed.rows, played.rows);
+        EXPECT_EQ(replayed.banners, played.banners);
+        EXPECT_EQ(replayed.levels, played.levels);
+        EXPECT_EQ(replayed.scores, played.scores);
+        FileSystem::Remove(std::string(CPlayRecorder::kFolder) + "\\" + files[0]);
+    }
+}
+
+TEST_F(CGamePlayVQTest, AReplayWithoutAnEndEndsAfterItsSongAndOneThatCannotBeReadSaysSo) {
+    EnterRoom();
+    // Without the results the game records no end; the results close by themselves and keep the replay.
+    Client().Mute(ResultRowsReq::kId);
+    StartGame(0);
+    PlayUntil([this] { return Client().IsShown("ok"); });
+    Client().Click("saverecord");
+    Client().Wait(CStatisticDlg_VQ::kAutoCloseMs);
+    Client().WaitState(StateId::Room);
+    const std::vector<std::string> files = FileSystem::List(CPlayRecorder::kFolder, ".rec");
+    ASSERT_EQ(files.size(), 1u);
+    const ReplayLoad load = LoadReplayFile(files[0], ReplayReader::KeySequence);
+    ASSERT_TRUE(load.game);
+    EXPECT_TRUE(std::ranges::none_of(load.game->events, [](const PlayEvent& e) { return e.kind == 7; }));
+    CClientConfig::Get().Session().replayFile = files[0];
+    Client().RequestState(StateId::ReplayVQ);
+    Client().WaitState(StateId::ReplayVQ);
+    Client().Expect(
+        "the room again", [] { return CStateMgr::Get().GetCurrentId() == StateId::Room; }, 120000);
+
+    const Bytes bytes = *FileSystem::Read(std::string(CPlayRecorder::kFolder) + "\\" + files[0]);
+    ASSERT_TRUE(FileSystem::Save("record\\broken.rec", ByteView(bytes).first(bytes.size() / 2)));
+    for (const std::string_view name : {"missing.rec", "broken.rec", "..\\QelConfig.ini"}) {
+        SCOPED_TRACE(name);
+        CClientConfig::Get().Session().replayFile = name;
+        Client().RequestState(StateId::ReplayVQ);
+        Client().WaitState(StateId::ReplayVQ);
+        Client().ExpectBox("录像文件");
+        Play("click Dialog-Close");
+        Client().WaitState(StateId::Room);
+    }
+    // The way out of a replay is open from the start.
+    CClientConfig::Get().Session().replayFile = files[0];
+    Client().RequestState(StateId::ReplayVQ);
+    Client().WaitState(StateId::ReplayVQ);
+    Client().Wait(500);
+    Client().Click("ReplayExit");
+    Client().WaitState(StateId::Room);
 }
 
 TEST_F(CGamePlayVQTest, InTheFamilyModeTheOwnPlayerTypesInTheOwnTeamsTurns) {

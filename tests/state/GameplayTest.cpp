@@ -500,4 +500,62 @@ TEST_F(CGameplayTest, ALateProgressReportIsDancedAtOnceJoiningTheGroupBeingDance
     Client().Expect("the passed group", [&] { return dancer.GetDancePattern().group == passed; });
 }
 
+constexpr int kThreeDSkin = 11;
+
+/// Waits for the screen's 3D board of the song being played; null if none comes.
+const Ctl2D::CCtlNotesShow* ExpectNotes3D(CHarness& client) {
+    auto* screen = dynamic_cast<CPlayScreen*>(CStateMgr::Get().GetCurrentState());
+    client.Expect("the 3D board", [&] { return screen && screen->Notes3D() && screen->Board(); });
+    const Ctl2D::CCtlNotesShow* notes = screen ? screen->Notes3D() : nullptr;
+    // Every note that the engine judges, and no other, is on the board.
+    if (notes) {
+        const auto judged = static_cast<size_t>(screen->Board()->Engine().Play().chart->GetIndexedNoteCount());
+        EXPECT_EQ(notes->GetNotes().size(), judged);
+    }
+    return notes;
+}
+
+TEST_F(CGameplayTest, TheThreeDSkinShowsTheSongOnABoardOfModelsInEachDirection) {
+    EnterRoom();
+    const std::pair<NoteDirection, const char*> kDirections[] = {
+        {NoteDirection::Up, "up"}, {NoteDirection::Tilted, "tilted"}, {NoteDirection::Down, "down"}};
+    for (const auto& [direction, name] : kDirections) {
+        SCOPED_TRACE(name);
+        CClientConfig::Get().SetNoteDirection(direction);
+        CRoomData::Get().m_nNoteSkin = kThreeDSkin;
+        const std::string shot = Format("3d-%s", name);
+        const GameCase game{shot, ChartFamily::Normal, PlayMode::Normal};
+        StartGame(game);
+        Client().WaitState(StateId::Gameplay);
+        const Ctl2D::CCtlNotesShow* notes = ExpectNotes3D(Client());
+        ASSERT_NE(notes, nullptr);
+        EXPECT_EQ(notes->JudgeLineBoardY(), direction == NoteDirection::Up ? 92 : -92);
+        const size_t shown = notes->GetNotes().size();
+        PlayThrough(game);
+        EXPECT_LT(notes->GetNotes().size(), shown) << "the notes that were hit have gone";
+        Client().Expect("the results", [this] { return Client().IsShown("st_ok"); });
+        Client().Click("st_ok");
+        Client().WaitState(StateId::Room);
+        EXPECT_EQ(CRoomData::Get().m_nNoteSkin, kThreeDSkin) << "a chosen skin stays";
+    }
+    CClientConfig::Get().SetNoteDirection(NoteDirection::Up);
+}
+
+TEST_F(CGameplayTest, EachRoundOfAMatchHasA3DBoardOfItsOwn) {
+    EnterRoom();
+    CRoomData::Get().m_nNoteSkin = kThreeDSkin;
+    StartGame({"match-3d", ChartFamily::Normal, PlayMode::Normal});
+    Client().RequestState(StateId::GameplayMatch);
+    Client().WaitState(StateId::GameplayMatch);
+    const GameCase keys{"match-3d", ChartFamily::Normal, PlayMode::Normal};
+    for (int round = 0; round < static_cast<int>(kMatchRoundCount); ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_NE(ExpectNotes3D(Client()), nullptr);
+        if (round + 1 == static_cast<int>(kMatchRoundCount)) break;
+        PressUntil(keys, [this] { return Client().WasSent(SongEndReq::kId); });
+        Client().ExpectSent(SongEndReq::kId);
+        Client().ExpectText("musicname", std::string(kSampleSongs[(round + 1) % kSampleSongs.size()].title));
+    }
+}
+
 }  // namespace

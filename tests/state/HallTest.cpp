@@ -1,5 +1,7 @@
 #include "2DControl/QelUIMgr.h"
+#include "data/angel/AngelBadgeMgr.h"
 #include "data/house/CohabitHouseData.h"
+#include "data/mail/MailList.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "dialog/lobby/RiskResultDlg.h"
 #include "net/msg/Hall.h"
@@ -11,6 +13,7 @@
 #include "state/hall/HallNotices.h"
 #include "state/hall/HallTrips.h"
 #include "support/ClientTest.h"
+#include "system/config/ClientConfig.h"
 
 namespace {
 
@@ -139,6 +142,7 @@ TEST_F(CClientTest, TheHallWaitsWithItsNoticesUntilTheRoomListIsFree) {
     Client().Push(mail);
     Client().Push(BagListAck{});
     Client().ExpectBox("尊敬的玩家，您的信箱中有新邮件，需要现在查看吗？");
+    EXPECT_TRUE(CMailList::Get().Find(1));
     Play("expect-shown NotesButtonFlash\nexpect-hidden NotesButton");
 }
 
@@ -166,6 +170,53 @@ TEST_F(CClientTest, TheHallKeepsTheLoveHousesPlantsAndPassesOverStrangePots) {
     EXPECT_TRUE(std::ranges::none_of(pots, [](const PlantSlot& pot) { return pot.kind == 5; }));
     Client().Push(PlantListAck{.result = PlantListAck::kBusy});
     Client().ExpectBox("准备状态不可操作植物");
+}
+
+TEST_F(CClientTest, ATripOfTheOwnToAnUnknownHouseOffersTheWayIn) {
+    Play("include to-hall.txt");
+    CCohabitHouseData::Get().m_nHouseId = -1;
+    Play("click hallrank\nclick Apply_Pop2\nwait 8000\nexpect-shown Intohouse\nexpect-hidden Createhouse");
+}
+
+TEST_F(CClientTest, TheWayToTheWeddingAsksForTheItemsFromTheRoomsToo) {
+    Play(R"(include to-hall.txt
+            click-at 440 300
+            expect-text roomname0 "一起来跳舞"
+            wait 1000
+            forget-sent
+            click lobbyhouse
+            click Formal_Pop2
+            expect-sent 7000 i32:0
+            wait 8000
+            expect-shown weddingpanel)");
+}
+
+TEST_F(CClientTest, AnAngelGiftPackIsToldOfWhenATripEnds) {
+    Play("include to-hall.txt");
+    CAngelBadgeMgr& angel = CAngelBadgeMgr::Get();
+    angel.m_bCertified = angel.m_bSecondFlag = true;
+    Play("click hallrank\nclick Apply_Pop1\nwait 300\nexpect-no-box");
+    Client().ExpectBox("恭喜获得天使大礼包，请去邮箱查看");
+    EXPECT_FALSE(angel.m_bCertified || angel.m_bSecondFlag);
+}
+
+TEST_F(CClientTest, AVisitThatOpensWithTheOptionsLeavesTheLevelRewardUnasked) {
+    Play("include to-selection.txt");
+    CClientConfig::Get().Session().optionsRequested = true;
+    Play(R"(click server0
+            wait-state 16
+            forget-sent
+            key Escape
+            wait 1500
+            click-at 440 300
+            expect-text roomname0 "一起来跳舞"
+            expect-not-sent 2073)");
+}
+
+TEST_F(CClientTest, AStrayActivityCloseLeavesTheSquareAsItIs) {
+    Play(
+        "include to-hall.txt\npush 61006\nwait 200\nexpect-hidden lobby\nmove 440 300\nwait 600\nexpect-shown "
+        "dancetips");
 }
 
 }  // namespace

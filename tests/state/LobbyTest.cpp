@@ -1,6 +1,8 @@
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/controls/CtlReportList.h"
 #include "dialog/lobby/RiskResultDlg.h"
+#include "net/msg/Friend.h"
+#include "net/msg/Lobby.h"
 #include "net/msg/Player.h"
 #include "state/State.h"
 #include "state/common/PlayerMenu.h"
@@ -97,6 +99,35 @@ TEST_F(CClientTest, TheLobbyListsEachPlayerOnce) {
     Client().Push(ChannelLeaveNotice{"Stomper"});
     Play("wait 50");
     EXPECT_EQ(list->GetRowCount(), count);
+}
+
+TEST_F(CClientTest, OnlineFriendsComeFirstAndChangesReachEveryRowOfThePlayer) {
+    Play("include to-lobby.txt\nmute 14000\nmute 2031");
+    const auto list = [](const char* name) {
+        return dynamic_cast<Ctl2D::CCtlReportList*>(CQelUIMgr::Get().FindControl(name));
+    };
+    const auto cell = [&](const char* name, std::string_view player, int column) {
+        const auto* rows = list(name);
+        return rows ? rows->GetCellText(rows->FindItem(player), column).value_or("-") : "-";
+    };
+    ASSERT_TRUE(list("FriendList") && list("AllUserList"));
+
+    Client().Push(FriendListAck{0, {{"小月"}, {"Ghost"}, {"Mika", 0, 0, 3000}}});
+    Play("wait 50");
+    // The online friends stand above the others, the last one read on top.
+    EXPECT_EQ(list("FriendList")->FindItem("Mika"), 0);
+    EXPECT_EQ(list("FriendList")->FindItem("小月"), 1);
+    EXPECT_EQ(list("FriendList")->FindItem("Ghost"), 2);
+    EXPECT_EQ(cell("FriendList", "Mika", 2), "");  // the handshake picture, past the last grade
+    EXPECT_EQ(cell("FriendList", "小月", 2), "Lv1");
+    EXPECT_EQ(list("FriendList")->GetRow(2)->cells[4].color, 0xFF888888);
+
+    Client().Push(UserStatusNotice{"Mika", 7, 0});
+    Client().Push(LevelHidingNotice{"Mika", 1});
+    Play("wait 50");
+    EXPECT_EQ(cell("FriendList", "Mika", 3), "007");
+    EXPECT_EQ(cell("AllUserList", "Mika", 4), "007");
+    EXPECT_EQ(cell("AllUserList", "Mika", 3), "???");
 }
 
 TEST_F(CClientTest, AScrolledListJoinsTheRoomThatItShows) {

@@ -332,3 +332,56 @@ TEST(ReplayReaderTest, AReplayIsABareNameInTheRecordFolder) {
         EXPECT_FALSE(load.error.empty());
     }
 }
+
+TEST(ReplayReaderTest, AKeySequenceGameRefillsItsRecorderAsTheGameAppendedItsEvents) {
+    const auto event = [](int32_t kind, uint8_t slot, std::array<uint8_t, 3> bytes = {}) {
+        PlayEvent e;
+        e.kind = kind;
+        e.slot = slot;
+        e.time = 100 * kind;
+        e.byte = bytes;
+        e.value = {11, 12, 13, 14};
+        e.value5 = 15;
+        e.value6 = 16;
+        return e;
+    };
+    ReplayGame game;
+    game.header.startOffset = 2500;
+    game.events = {event(26, 3, {1, 0, 0}),
+                   event(27, 1),
+                   event(32, 1, {4, 5, 0}),
+                   event(29, 2, {1, 2, 3}),
+                   event(36, 1),
+                   event(31, 9),
+                   event(7, 0),
+                   event(29, 1),
+                   event(13, 2, {0, 5, 255})};
+    for (const int version : {6, 13}) {
+        SCOPED_TRACE(version);
+        game.version = version;
+        CPlayRecorder recorder;
+        RefillKeySequenceRecorder(recorder, game);
+        EXPECT_EQ(recorder.GetHeader().startOffset, 2500u);
+        std::vector<int32_t> kinds;
+        for (const PlayEvent& e : recorder.GetEvents()) kinds.push_back(e.kind);
+        // The seventh kind of event ends the recording, which only a motion still gets into; a bad slot is dropped.
+        const std::vector<int32_t> kExpected = {26, 32, 29, 36, 7, 13};
+        EXPECT_EQ(kinds, kExpected);
+        const auto& events = recorder.GetEvents();
+        ASSERT_EQ(events.size(), kExpected.size());
+        EXPECT_EQ(events[0].slot, 0);  // the intro's signals belong to no slot
+        EXPECT_EQ(events[0].byte[0], 1);
+        EXPECT_EQ(events[1].byte[1], 1);  // a flag
+        EXPECT_EQ(events[2].byte, (std::array<uint8_t, 3>{1, 2, 3}));
+        EXPECT_EQ(events[2].value, (std::array<int32_t, 4>{11, 0, 0, 14}));
+        EXPECT_EQ(events[2].value6, 16);
+        // The pair dance came and went with the sixth version; after it the kind is an ordinary event.
+        EXPECT_EQ(events[3].value[0], version == 6 ? 0 : 11);
+        EXPECT_EQ(events[5].byte, (std::array<uint8_t, 3>{255, 5, 255}));
+        EXPECT_EQ(recorder.GetHeader().eventCount, static_cast<int32_t>(kExpected.size()));
+        // It takes nothing more, and waits for its playback.
+        recorder.AddEvent(0, 0, 2);
+        EXPECT_EQ(recorder.GetEvents().size(), kExpected.size());
+        EXPECT_NE(recorder.GetState(), CPlayRecorder::kPlayback);
+    }
+}

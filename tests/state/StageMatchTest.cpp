@@ -71,10 +71,11 @@ TEST(StageResult, PlayTimeNoticesGrowWithTheTimeOnline) {
 /// The client in the stand-in's room with the stage's mascot, in a channel of stage matches, until the game starts.
 class CStageMatchTest : public CClientTest {
 protected:
-    void EnterStageMatch() {
+    void EnterStageMatch(int32_t noteSkin = 0) {
         Play("include to-selection.txt\nclick area4\nclick server0\nwait-state 4");
         Send(IntoRoomReq{2, "1234"});
         Client().Expect("the room", [] { return CRoomData::Get().m_byRoomNumber != kNoRoom; });
+        CRoomData::Get().m_nNoteSkin = noteSkin;
         Client().RequestState(StateId::MatchRoomStage);
         Client().WaitState(StateId::MatchRoomStage);
         ASSERT_EQ(CRoomData::Get().m_wAreaId, Area::kStageMatch);
@@ -140,6 +141,24 @@ TEST_F(CStageMatchTest, FiveStagesPassedWinTheChallenge) {
     Client().Wait(500);
     EXPECT_EQ(CRoomData::Get().m_byOwnSlot, kNoPlace);
     EXPECT_EQ(CRoomData::Get().m_byRoomNumber, kNoRoom);
+}
+
+TEST_F(CStageMatchTest, EachStageOfThe3DSkinHasA3DBoardOfItsOwn) {
+    constexpr int32_t kThreeDSkin = 11;
+    EnterStageMatch(kThreeDSkin);
+    const CNotesShow* last = nullptr;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        Client().Expect("the stage's 3D board", [&] { return Screen().Notes3D() && Screen().Board() != last; });
+        last = Screen().Board();
+        const auto judged = static_cast<size_t>(last->Engine().Play().chart->GetIndexedNoteCount());
+        EXPECT_EQ(Screen().Notes3D()->GetNotes().size(), judged);
+        PlayUntil([this] { return Client().WasSent(SongEndReq::kId); }, round == 0 ? "stage-match-3d" : "");
+        Client().ExpectSent(SongEndReq::kId);
+        EXPECT_LT(Screen().Notes3D()->GetNotes().size(), judged) << "the notes that were played have gone";
+        Client().Expect("the round's result", [this] { return Client().IsShown("stage_continute"); });
+        Client().Click("stage_continute");
+    }
 }
 
 TEST_F(CStageMatchTest, APlayerWhoseLifeRunsOutLosesTheChallenge) {

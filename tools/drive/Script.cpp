@@ -1,5 +1,6 @@
 #include "drive/Script.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <sstream>
@@ -9,6 +10,7 @@
 #include "drive/Controls.h"
 #include "drive/Words.h"
 #include "platform/FileSystem.h"
+#include "system/config/ClientConfig.h"
 
 namespace {
 
@@ -108,6 +110,21 @@ void ExpectQuit(CHarness& client, CWords&) {
     client.Expect("the client to quit", [&] { return client.HasQuit(); });
 }
 
+/// What the house's television leaves for a replay screen: the file, `newest` for the last one kept, and whether to
+/// record it to a video.
+void ChooseReplay(CHarness& client, CWords& words) {
+    std::string name = words.Text();
+    if (name == "newest") {
+        client.Wait(0);
+        const std::vector<std::string> files = FileSystem::List("record", ".rec");
+        if (files.empty()) FailScenario("no replay has been kept");
+        name = *std::ranges::max_element(files);
+    }
+    SessionValues& session = CClientConfig::Get().Session();
+    session.replayFile = name;
+    session.recordVideo = words.Take("video");
+}
+
 void Dump(CHarness& client, CWords&) {
     client.Wait(0);
     std::fputs(Gbk::ToUtf8(DescribeScreen()).c_str(), stdout);
@@ -136,6 +153,7 @@ const std::map<std::string_view, Command> kCommands = {
     {"unmute", [](CHarness& c, CWords& w) { c.Mute(ReadId(w), false); }},
     {"drop-link", [](CHarness& c, CWords&) { c.DropLink(); }},
     {"forget-sent", [](CHarness& c, CWords&) { c.Link().ForgetSent(); }},
+    {"replay", ChooseReplay},
 
     {"expect-sent", ExpectSent},
     {"expect-not-sent", ExpectNotSent},

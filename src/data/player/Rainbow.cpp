@@ -113,3 +113,14 @@ std::optional<int32_t> CRainbow::GetRainbowColorValue() const {
     if (m_nRainbowColumn == RainbowTransform::Free) return 0;
     return reward->m_anColumn[2 * static_cast<size_t>(m_nRainbowColumn) - 1];
 }
+
+void CRainbow::SetState(const std::array<uint8_t, 4>& bytes, const std::array<int32_t, 3>& values, uint32_t now) {
+    m_byRainbowTask = bytes[0];
+    m_bAccepted = bytes[1] != 0;
+    m_byRing = bytes[2];
+    m_stage = static_cast<RainbowStage>(bytes[3]);
+    m_nStateValue = values[0];
+    m_nRedTimes = values[1];
+    m_nCooldownMinutes = values[2];
+    m_nWaitStart = now;
+}

@@ -46,6 +46,9 @@ public:
     std::optional<RainbowBonus> GetRainbowColorValues() const;
     std::optional<int32_t> GetRainbowColorValue() const;
 
+    /// Where the player stands, as the server reports it (63301 with result 0), arriving at `now`.
+    void SetState(const std::array<uint8_t, 4>& bytes, const std::array<int32_t, 3>& values, uint32_t now);
+
     uint32_t m_nWaitStart = 0;  ///< When the state arrived; 0 if there is no wait.
     int32_t m_nCooldownMinutes = 0;
     uint32_t m_nRainbowPeriod = 30 * 60 * 1000;
@@ -56,6 +59,7 @@ public:
     RainbowTransform m_nRainbowColumn = RainbowTransform::Free;
     int32_t m_nRainbowBase = 0;  ///< Added to the colour's bonus.
     int32_t m_nRedTimes = 0;
+    int32_t m_nStateValue = 0;  ///< Comes with the state and is kept as it came.
     /// In M coins.
     int32_t m_nFastCompletePrice = 1500, m_nSavePrice = 500, m_nResetPrice = 500, m_nSkipWaitPrice = 500;
 

@@ -11,6 +11,7 @@ namespace {
 constexpr uint16_t kFirstEmblemLevel = 191, kLastEmblemLevel = 195;
 constexpr int32_t kFirstStatusItem = 200000, kLastStatusItem = 299999;
 constexpr std::string_view kEmblems = "levelEmblem\\", kItems = "Item2D_PackUse\\";
+constexpr Color kRowTipColor = 0xFF661BE4;
 
 }  // namespace
 
@@ -53,7 +54,9 @@ void CPlayerRow::SetPicture(int column, std::string_view name, std::string_view 
 }
 
 void CPlayerRow::SetTip(std::string_view text) const {
-    if (m_pList) m_pList->SetItemTag(m_nRow, text);
+    if (!m_pList) return;
+    m_pList->SetItemTag(m_nRow, text);
+    m_pList->SetTipTextColor(kRowTipColor);
 }
 
 void CPlayerRow::SetNameCell(int column, std::string_view name, uint16_t level) const {

@@ -40,6 +40,7 @@ public:
     void SetText(int column, std::string_view text, Color color = 0) const;
     /// In the list's own folder unless another is named.
     void SetPicture(int column, std::string_view name, std::string_view folder = {}) const;
+    /// The row's tooltip, in the colour of the lists' tips.
     void SetTip(std::string_view text) const;
 
     /// In the colour of the level.

@@ -30,9 +30,10 @@ struct PlantLogReq {
 
 struct EventTextsNotice {
     static constexpr MsgId kId = 2118;
+    static constexpr size_t kEventTextBytes = 259;
     std::string first, second;
 
-    void Fields(CFieldIo& io) { io.Skip(1).Text(first, 256).Text(second, 256); }
+    void Fields(CFieldIo& io) { io.Skip(1).Text(first, kEventTextBytes).Text(second, kEventTextBytes); }
 };
 
 using PlayTimeCleared = EmptyMsg<2165>;

@@ -10,6 +10,8 @@
 #include "system/render/MeshMaterial.h"
 #include "system/render/MeshRes.h"
 #include "system/render/ModelNode.h"
+#include "system/render/RenderStateBlockD3D.h"
+#include "system/render/RenderSysD3D.h"
 #include "system/render/ResourceMgr.h"
 
 namespace Ctl2D {
@@ -23,6 +25,9 @@ constexpr float kDegreesPerPixel = 0.4f, kZoomPerPixel = 0.001f;
 constexpr float kLeastPitch = -30, kMostPitch = 15, kLeastZoom = 0.8f, kMostZoom = 1.2f;
 constexpr int kSideEffect = 39, kHit = 58, kHeld = 59, kHoldEnd = 60, kSmallHit = 62, kSmallHeld = 63;
 constexpr float kEffectScale = 18, kSmallEffectScale = 10;
+/// Where a note that runs down the tilted board starts to come out of nothing, as seen (at the root's scale); it is
+/// whole kFadeRange nearer.
+constexpr float kFadeStart = 40, kFadeRange = 24, kAlphaPerUnit = 10.625f;
 
 /// The files of each variant.
 struct VariantFiles {
@@ -66,13 +71,33 @@ CTextureRef LoadTexture(const std::string& name) {
     return CTextureRef(CTextureMgr::Get().LoadTexture(name));
 }
 
+/// What an orthographic view of the control shows across, as seen.
+constexpr float kViewWidth = 128;
+
 EffectCamera CameraFor(const Rect& rect) {
-    constexpr float kViewWidth = 128;
     const float height = kViewWidth * static_cast<float>(rect.Height()) / static_cast<float>(std::max(rect.Width(), 1));
     return {Matrix::LookAt({0, 0, -110}, {}, {0, 1, 0}), Matrix::Ortho(kViewWidth, height, 1, 1000)};
 }
 
 }  // namespace
+
+std::unique_ptr<CCtlNotesShow> CCtlNotesShow::ForPlay(CNotesShow& show, NoteDirection direction) {
+    constexpr float kNoteScale = 1.1f, kTilt = 0.87266463f;  // 50 degrees
+    const bool tilted = direction == NoteDirection::Tilted;
+    auto field = std::make_unique<CCtlNotesShow>();
+    field->SetDirection(direction == NoteDirection::Up ? 1 : -1);
+    field->SetNoteScale(kNoteScale);
+    field->SetBoardTilt(tilted ? kTilt : 0);
+    field->SetScrollingBoard(tilted);
+    // The tilted board stays in the middle too: moved off the screen's edge, its orthographic view would show nothing.
+    field->Create({0, 0, kScreenWidth, kScreenHeight});
+    field->Attach(show);
+    // Where the board's words are, over the board at the left edge in some rooms.
+    constexpr float kLeftBoardShift = 170 - 413;
+    if (field->m_pField && !field->m_pField->Effects().IsCentred()) field->SetBoardShift(kLeftBoardShift);
+    if (!field->LoadNote()) return nullptr;
+    return field;
+}
 
 CCtlNotesShow::CCtlNotesShow(Variant variant) : m_variant(variant) {
     m_root.SetScale(kRootScale, kRootScale, kRootScale);
@@ -82,6 +107,11 @@ CCtlNotesShow::CCtlNotesShow(Variant variant) : m_variant(variant) {
 CCtlNotesShow::~CCtlNotesShow() {
     StopEffects();
     m_root.DeleteChildren();
+}
+
+void CCtlNotesShow::SetBoardShift(float pixels) {
+    m_fShiftX = pixels * kViewWidth / static_cast<float>(std::max(GetWidth(), 1));
+    m_root.SetPositionXYZ(m_fShiftX, 0, 0);
 }
 
 bool CCtlNotesShow::Create(const Rect& rect) {
@@ -184,14 +214,15 @@ bool CCtlNotesShow::LoadNote() {
                 note.distance = m_fSpeed * kUnitsPerTick * kTicksPerMeasure *
                                 (static_cast<float>(measure) + static_cast<float>(index) / static_cast<float>(count));
                 note.textureSet = TextureSetOf(tick);
-                note.kind = event.Kind() == NoteKind::LongEnd ? NoteKind::LongEnd : NoteKind::Plain;
+                note.kind = event.Kind() == NoteKind::LongEnd || event.Kind() == NoteKind::LongStart ? event.Kind()
+                                                                                                     : NoteKind::Plain;
                 if (note.kind == NoteKind::LongEnd) {
                     if (!openLong[lane]) continue;
                     note.length = note.left = note.distance - openLong[lane]->distance;
                     note.start = openLong[lane]->start;
                     note.textureSet = 0;
                     openLong[lane].reset();
-                } else if (event.Kind() == NoteKind::LongStart) {
+                } else if (note.kind == NoteKind::LongStart) {
                     openLong[lane] = note;
                 }
                 AddNote(note);
@@ -223,7 +254,8 @@ void CCtlNotesShow::AddNote(const ShownNote& shown) {
     if (small) {
         if (CModelNode* second = AddModel(lane, m_res.secondNote, m_res.secondSkeleton, {x, y, -2}, QuarterTurnX())) {
             second->PlayMotion(m_res.secondMotion);
-            m_specialNotes.push_back(second);
+            m_specialNotes.push_back({note.lane, second});
+            note.overlay = second;
         }
     }
 }
@@ -239,7 +271,7 @@ void CCtlNotesShow::AddSpecialNotes() {
         if (CModelNode* node = AddModel(*m_lanes[lane], m_res.specialNote, m_res.specialSkeleton, {LaneX(lane), y, -2},
                                         QuarterTurnX())) {
             node->PlayMotion(m_res.specialMotion);
-            m_specialNotes.push_back(node);
+            m_specialNotes.push_back({lane, node});
         }
     }
 }
@@ -252,10 +284,35 @@ float CCtlNotesShow::BoardYOf(const ShownNote& note) const {
 void CCtlNotesShow::OnUpdate() {
     CCtlDragView::OnUpdate();
     if (!m_bLoaded || !m_pShow) return;
-    const NotePlayState state = m_pShow->Engine().GetState();
-    if (state == NotePlayState::Replaying || state == NotePlayState::Finished) return;
+    if (IsEngineDone()) return;
     if (!m_bSpecialNotesBuilt) AddSpecialNotes();
     Follow();
+}
+
+bool CCtlNotesShow::StaysOnBoard(ShownNote& note, const NotePlay& play, float position) const {
+    if (note.kind == NoteKind::Plain) {
+        const CNotePackage* package = play.chart->GetPackage(note.measure, note.channel);
+        return package && package->slots.at(note.index).laneState < NoteGrade::kCool;
+    }
+    const auto records = play.longNotes.Records();
+    const auto record = std::ranges::find_if(records, [&](const LongNoteRecord& candidate) {
+        return candidate.lane == note.lane && candidate.start == note.start;
+    });
+    if (record == records.end()) return true;
+    const LongNoteState state = record->state;
+    // A long note that is pressed in time loses its head; one that is let go well, its body too.
+    if (note.kind == NoteKind::LongStart) return state == LongNoteState::Waiting || state == LongNoteState::Failed;
+    if (state == LongNoteState::Completed || state == LongNoteState::Ended) return false;
+    if (state != LongNoteState::Held) return true;
+    // What has passed the judge line is cut away; one that is dropped goes on as it was left.
+    note.textureSet = 1;
+    note.left = std::min(note.length, m_fSpeed * kUnitsPerTick * (static_cast<float>(record->end) - position));
+    return note.left > 0;
+}
+
+bool CCtlNotesShow::IsEngineDone() const {
+    const NotePlayState state = m_pShow->Engine().GetState();
+    return state == NotePlayState::Replaying || state == NotePlayState::Finished;
 }
 
 void CCtlNotesShow::Follow() {
@@ -270,24 +327,12 @@ void CCtlNotesShow::Follow() {
         if (play.lanes[lane].held) FlashJudgeLine(lane);
     }
     std::erase_if(m_notes, [&](ShownNote& note) {
-        if (note.kind == NoteKind::LongEnd) {
-            const LongNoteRecord* record = nullptr;
-            for (const LongNoteRecord& candidate : play.longNotes.Records()) {
-                if (candidate.lane == note.lane && candidate.start == note.start) record = &candidate;
-            }
-            if (!record || record->state != LongNoteState::Held) return false;
-            // Held: what has passed the judge line is gone.
-            note.textureSet = 1;
-            note.left = std::min(note.length, m_fSpeed * kUnitsPerTick * (static_cast<float>(record->end) - position));
-            if (note.left > 0) {
-                if (note.node) note.node->SetScale(m_fNoteScale, m_fNoteScale, m_fNoteScale * note.left / note.length);
-                return false;
-            }
-        } else {
-            const CNotePackage* package = play.chart->GetPackage(note.measure, note.channel);
-            if (!package || package->slots.at(note.index).laneState < NoteGrade::kCool) return false;
-        }
+        if (StaysOnBoard(note, play, position)) return false;
         if (note.node) m_lanes[note.lane]->RemoveChild(*note.node);
+        if (note.overlay) {
+            std::erase_if(m_specialNotes, [&](const SpecialNote& special) { return special.node == note.overlay; });
+            m_lanes[note.lane]->RemoveChild(*note.overlay);
+        }
         return true;
     });
     m_root.UpdateTransform();
@@ -303,7 +348,7 @@ bool CCtlNotesShow::Render(const CSpriteWindow* parent) {
     if (!CCtlDragView::Render(parent)) return false;
     const Rect origin = LocalRectToScreen({});
     const Rect rect{origin.left, origin.top, origin.left + GetWidth(), origin.top + GetHeight()};
-    if (m_bLoaded) {
+    if (m_bLoaded && !IsEngineDone()) {
         IRenderable* const objects[] = {&m_painter};
         Draw3DObjects(rect, objects, UICameraMode::Orthographic);
     }
@@ -316,7 +361,6 @@ bool CCtlNotesShow::Render(const CSpriteWindow* parent) {
 }
 
 int CCtlNotesShow::FadeAlphaAt(float boardY) {
-    constexpr float kFadeStart = 40, kFadeRange = 24, kAlphaPerUnit = 10.625f;
     const float into = std::clamp(kRootScale * boardY - kFadeStart, -kFadeRange, 0.0f);
     return static_cast<int>(std::lround(-kAlphaPerUnit * into));
 }
@@ -353,17 +397,29 @@ void CCtlNotesShow::DrawModels() {
         const float boardY = BoardYOf(note);
         if (!note.node || (std::abs(boardY) > kVisibleReach && note.kind != NoteKind::LongEnd)) continue;
         CModelInstance& model = note.node->GetInstance();
-        float nearEnd = boardY;
-        if (note.kind == NoteKind::LongEnd) {
-            for (size_t piece = 0; piece < 2; ++piece)
-                model.SetMaterialTexture(piece, m_res.longNotes[note.textureSet][piece].Get());
-            nearEnd += static_cast<float>(m_nDirection) * note.left;
-        } else {
+        if (note.kind != NoteKind::LongEnd) {
             model.SetTexture(m_res.notes[note.textureSet][(frame + note.lane) % 4].Get());
+            draw(note.node, fading ? FadeAlphaAt(boardY) : 255);
+            continue;
         }
+        for (size_t piece = 0; piece < 2; ++piece)
+            model.SetMaterialTexture(piece, m_res.longNotes[note.textureSet][piece].Get());
+        // The body ends where what is left of it ends, seen at the root's scale.
+        const auto direction = static_cast<float>(m_nDirection);
+        const float nearEnd = boardY + direction * note.left;
+        const CRenderStateScope states;
+        CRenderSysD3D& renderer = CRenderSysD3D::Get();
+        renderer.SetClipPlane(0, {0, -direction, 0, direction * kRootScale * nearEnd});
+        // On the tilted board it fades as a whole, as its nearer end does, and what reaches beyond the far end of
+        // the fade, where nothing is seen, is cut away too.
+        renderer.SetClipPlane(1, {0, -1, 0, kFadeStart});
+        renderer.SetClipPlaneEnable(fading ? 3 : 1);
         draw(note.node, fading ? FadeAlphaAt(nearEnd) : 255);
     }
-    for (CModelNode* special : m_specialNotes) draw(special);
+    for (const SpecialNote& special : m_specialNotes) {
+        if (std::abs(m_lanes[special.lane]->GetPosition().y + special.node->GetPosition().y) <= kVisibleReach)
+            draw(special.node);
+    }
 }
 
 void CCtlNotesShow::PlaySideEffects() {
@@ -373,7 +429,7 @@ void CCtlNotesShow::PlaySideEffects() {
         CEffectHandle& handle = m_sideEffects[side];
         handle.Stop();
         handle.Play(kSideEffect, EffectClass::Always, EffectPass::ModelView, &camera, &m_effectStage);
-        const float x = (side == 0 ? -1.0f : 1.0f) * (kLaneStep * 2) * kRootScale;
+        const float x = (side == 0 ? -1.0f : 1.0f) * (kLaneStep * 2) * kRootScale + m_fShiftX;
         handle.SetTransform({x, 0, 0}, {}, Vec3{1, 1, 1} * kEffectScale);
     }
 }
@@ -383,7 +439,7 @@ void CCtlNotesShow::PlayLaneEffect(int lane, int kind, float scale, bool turned)
     const EffectCamera camera = CameraFor({0, 0, GetWidth(), GetHeight()});
     CEffectHandle& handle = m_laneEffects[lane];
     handle.Play(kind, EffectClass::Always, EffectPass::ModelView, &camera, &m_effectStage);
-    const Vec3 at = Vec3{LaneX(lane), JudgeLineBoardY(), 0} * kRootScale;
+    const Vec3 at = Vec3{LaneX(lane), JudgeLineBoardY(), 0} * kRootScale + Vec3{m_fShiftX, 0, 0};
     const Vec3 turn = turned ? Vec3{ToDegrees(m_fBoardTilt), 0, kLaneDegrees[lane]} : Vec3{};
     handle.SetTransform(at, turn, Vec3{1, 1, 1} * scale);
 }

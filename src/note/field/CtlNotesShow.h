@@ -6,6 +6,7 @@
 
 #include "2DControl/controls/CtlDragView.h"
 #include "note/chart/NoteEvent.h"
+#include "system/config/ClientConfig.h"
 #include "system/effect/EffectHandle.h"
 #include "system/render/Renderable.h"
 #include "system/render/SceneNode.h"
@@ -19,6 +20,7 @@ class CMotionRes;
 class CNewNote;
 class CNoteField;
 class CNotesShow;
+struct NotePlay;
 
 namespace Ctl2D {
 
@@ -39,17 +41,22 @@ public:
     struct ShownNote {
         int measure = 0, channel = 0, index = 0;  ///< Where the engine keeps its grade.
         int lane = 0;
-        NoteKind kind = NoteKind::Plain;
-        int textureSet = 0;          ///< Of a tap: by its place in the beat. Of a long body: 1 once it is held.
-        float distance = 0;          ///< From the chart's start along the board.
-        float length = 0;            ///< Of a long body, which lies from its end back to its start.
-        float left = 0;              ///< What is left of a long body once its head has passed the judge line.
-        int start = 0;               ///< Its chart position; a long body's is that of its head.
-        CModelNode* node = nullptr;  ///< Null if the models are missing.
+        NoteKind kind = NoteKind::Plain;  ///< LongStart is the head of a long note, LongEnd its body.
+        int textureSet = 0;               ///< Of a tap: by its place in the beat. Of a long body: 1 once it is held.
+        float distance = 0;               ///< From the chart's start along the board.
+        float length = 0;                 ///< Of a long body, which lies from its end back to its start.
+        float left = 0;                   ///< What is left of a long body once its head has passed the judge line.
+        int start = 0;                    ///< Its chart position; a long body's is that of its head.
+        CModelNode* node = nullptr;       ///< Null if the models are missing.
+        CModelNode* overlay = nullptr;    ///< The turning top of a small note, which goes with it.
     };
 
     explicit CCtlNotesShow(Variant variant = Variant::Normal);
     ~CCtlNotesShow() override;
+
+    /// The field as a play screen shows it for the player's scroll direction: the whole screen, notes at 1.1, under
+    /// the board's words, attached to `show` and loaded with its chart. Null if the chart cannot be shown.
+    static std::unique_ptr<CCtlNotesShow> ForPlay(CNotesShow& show, NoteDirection direction);
 
     /// 1, or -1 for a board whose notes run down. Before LoadNote.
     void SetDirection(int direction) { m_nDirection = direction < 0 ? -1 : 1; }
@@ -58,6 +65,8 @@ public:
     void SetBoardTilt(float radians) { m_fBoardTilt = radians; }
     /// The board that scrolls its texture, for the tilted option with notes running down.
     void SetScrollingBoard(bool scrolling) { m_bScrollingBoard = scrolling; }
+    /// Moves the board and its effects sideways by screen pixels, from the middle of the control.
+    void SetBoardShift(float pixels);
 
     bool Create(const Rect& rect);
     /// Once. The engine's hits reach this control from now on.
@@ -118,6 +127,10 @@ private:
     CModelNode* AddModel(CSceneNode& parent, std::shared_ptr<CMeshRes> mesh,
                          const std::shared_ptr<CHierarchyRes>& skeleton, const Vec3& at, const Quat& turn);
     void Follow();
+    /// Brings a long body up to date; false once the note has left.
+    bool StaysOnBoard(ShownNote& note, const NotePlay& play, float position) const;
+    /// The engine has ended or plays on unseen.
+    bool IsEngineDone() const;
     void DrawModels();
     void OnDrag(int code, int packedPoint);
     void PlayLaneEffect(int lane, int kind, float scale, bool turned);
@@ -127,6 +140,7 @@ private:
     float m_fNoteScale = 1;
     float m_fSpeed = 1;
     float m_fBoardTilt = 0;
+    float m_fShiftX = 0;  ///< As seen.
     bool m_bScrollingBoard = false;
     bool m_bLoaded = false;
     bool m_bSpecialNotesBuilt = false;
@@ -139,7 +153,12 @@ private:
     std::array<CModelNode*, kLanes> m_judgeLines{};
     std::array<CSceneNode*, kLanes> m_lanes{};  ///< Carry the notes along as the song goes.
     std::vector<ShownNote> m_notes;
-    std::vector<CModelNode*> m_specialNotes;
+    /// The marks of the chain notes, and the tops of small notes.
+    struct SpecialNote {
+        int lane = 0;
+        CModelNode* node = nullptr;
+    };
+    std::vector<SpecialNote> m_specialNotes;
 
     Painter m_painter{*this};
     EffectStage m_effectStage;

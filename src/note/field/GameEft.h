@@ -19,6 +19,8 @@ public:
     bool LoadSet(std::string_view name);
     /// The 3D skin shows hits itself: they are then only told to the listeners.
     void SetDisabled(bool disabled) { m_bDisabled = disabled; }
+    /// The words and the combo stand over the board in the middle, or else over the board at the left edge.
+    bool IsCentred() const { return m_bCentred; }
 
     void StartHit(Vec2 at, int period, int lane);
     void StartHold(Vec2 at, int period, int lane);

@@ -20,13 +20,16 @@ CStepPicker::CStepPicker(std::vector<StepInfoRow> rows, Song song, uint32_t seed
 
 CStepPicker CStepPicker::ForRoom() {
     const CRoomData& room = CRoomData::Get();
+    return ForGame(room.m_nKeySeqSongId, room.m_nRoomSeed, room.m_byKeySeqKind);
+}
+
+CStepPicker CStepPicker::ForGame(int32_t songId, uint32_t seed, int mode) {
     Song song;
-    if (const CMusicInfo* music = FindMusicInfo(room.m_nKeySeqSongId, CServerConfig::Get().GetMusic().listed)) {
+    if (const CMusicInfo* music = FindMusicInfo(songId, CServerConfig::Get().GetMusic().listed)) {
         song = {music->firstBar, music->lastBar};
     }
     const CDomTable* table = GetDomTable(DomKind::StepInfo);
-    return CStepPicker(table ? ReadStepInfo(*table) : std::vector<StepInfoRow>{}, song, room.m_nRoomSeed,
-                       room.m_byKeySeqKind);
+    return CStepPicker(table ? ReadStepInfo(*table) : std::vector<StepInfoRow>{}, song, seed, mode);
 }
 
 void CStepPicker::Pick(uint32_t seed, int mode) {

@@ -24,6 +24,8 @@ public:
     CStepPicker& operator=(const CStepPicker&) = delete;
     /// From the loaded Step_Info table, the room's song, seed and mode. Also on a loader thread.
     static CStepPicker ForRoom();
+    /// The same for a recorded game's song, seed and mode.
+    static CStepPicker ForGame(int32_t songId, uint32_t seed, int mode);
 
     /// The steps that the game's generator builds its table from.
     const std::vector<StepInfoRow>& GetPicked() const { return m_picked; }

@@ -71,6 +71,13 @@ void CVQPlay::Setup(int mode, uint32_t seed) {
     m_pSequence->SetJudge(m_pJudge.get());
 }
 
+void CVQPlay::ShowRecordedLevel(int32_t level, bool freeStyle, bool finishPending, float progress) {
+    m_nLevel = level;
+    m_bFreeStyle = freeStyle;
+    m_bFinishPending = finishPending;
+    m_fReplayProgress = progress;
+}
+
 void MapKeySequenceKeys(CKeyMapper& keys) {
     for (const uint8_t code : kArrows) keys.Map(code, code);
     for (const uint8_t code : {kKeySpace, kKeyInsert, kKeyDelete}) keys.Map(code, code);

@@ -76,6 +76,10 @@ public:
     void SetShownRows(std::vector<VQKeyRow> rows) { m_vecRows = std::move(rows); }
     void SetTypedRow(const VQKeyRow& row) { m_cursor = row; }
     const std::vector<VQKeyRow>& GetShownRows() const { return m_vecRows; }
+    /// A replay shows the level board as it was when the game reported it.
+    void ShowRecordedLevel(int32_t level, bool freeStyle, bool finishPending, float progress);
+    /// The pet modes' turn as it was reported; the other modes have none.
+    virtual void ShowRecordedPetTurn(int32_t level, bool /*petTurn*/) { m_nLevel = level; }
 
     // What the screens set and read.
     bool m_bRowsShown = false;  ///< New rows were drawn in this frame.

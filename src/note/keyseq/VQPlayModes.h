@@ -133,6 +133,10 @@ public:
 
     void Setup(int mode, uint32_t seed) override;
     bool IsPetTurn() const { return m_bPetTurn; }
+    void ShowRecordedPetTurn(int32_t level, bool petTurn) override {
+        m_nLevel = level;
+        m_bPetTurn = petTurn;
+    }
 
     /// `m_bPetTurn` says whether the bar being typed is the pet's; from level 6 the turns alternate.
     void JudgePet();

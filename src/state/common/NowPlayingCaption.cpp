@@ -14,22 +14,23 @@ constexpr Color kCaptionColor = 0xFF335400;
 
 void CNowPlayingCaption::Bind() {
     m_label = Find<CCtlLabel>("MusicName").SetTextColor(kCaptionColor);
-    m_label.Call(&CCtlLabel::SetScrollMode, ScrollMode::Marquee);
+    if (m_style.marquee) m_label.Call(&CCtlLabel::SetScrollMode, ScrollMode::Marquee);
     m_slide = FindEffect("tranwin52");
     m_fade = FindEffect("AlphaTran");
-    CSysMusic::Get().GetNowPlaying().Announce(LocalTime().Now());
+    if (m_style.announceOnBind) CSysMusic::Get().GetNowPlaying().Announce(LocalTime().Now());
 }
 
 void CNowPlayingCaption::Update() {
     NowPlaying& playing = CSysMusic::Get().GetNowPlaying();
     const bool recent = LocalTime().Now() - playing.startTime <= NowPlaying::kShownMs;
-    if (recent && playing.changed && m_nShownTune != playing.tune) {
+    const bool shownBefore = m_style.oncePerTune && m_nShownTune == playing.tune;
+    if (recent && playing.changed && !shownBefore) {
         m_slide.Restart();
-        m_label.SetText(TuneName(playing.tune));
+        m_label.SetText(TuneName(playing.tune)).SetVisible(true);
         playing.changed = false;
         m_fade.Reset();
     }
-    if ((m_nShownTune == playing.tune || !recent) && playing.announced) {
+    if ((shownBefore || !recent) && playing.announced) {
         m_fade.Restart();
         playing.announced = false;
         m_nShownTune = playing.tune;

@@ -96,6 +96,8 @@ public:
     // Recording.
     void ResetHeader();
     void StartRecording() { m_nState = kRecording; }
+    /// A recording read back from its file takes no further events.
+    void EndRecording() { m_nState = kEnded; }
     void SetHeader(const GameDescription& description);
     void AddMusic(size_t section, int32_t musicId);
     void AddPlayer(const CPlayerInfo& player, size_t slot, const CPetInfo* roomPet);

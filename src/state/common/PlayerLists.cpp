@@ -135,6 +135,7 @@ void CPlayerLists::BindList(PlayerTab tab) {
 void CPlayerLists::ListenForResults() {
     OnMessage<AddFriendAck>([this](const AddFriendAck& ack) {
         if (!TellAddFriendResult(ack)) return;
+        if (m_style.relations) CPlayerInfoMgr::Get().ReorderPlayers();
         // Nobody is a friend and blacklisted at once.
         RowOf(PlayerTab::Blacklist, ack.name).Delete();
         Send(FriendListReq{});

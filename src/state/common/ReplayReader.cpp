@@ -1,5 +1,6 @@
 #include "state/common/ReplayReader.h"
 
+#include <bit>
 #include <cstring>
 
 #include "base/Error.h"
@@ -363,4 +364,43 @@ ReplayLoad LoadReplayFile(std::string_view name, ReplayReader reader) {
         LogWarning(kSite, "%s: %s", path, error.what());
         return {.error = Format("录像文件 %s 已损坏", name)};
     }
+}
+
+void RefillKeySequenceRecorder(CPlayRecorder& recorder, const ReplayGame& game) {
+    recorder.ResetHeader();
+    recorder.SetHeader(game.header.description);
+    recorder.SetVersionTag(game.versionTag);
+    for (size_t slot = 0; slot < CPlayRecorder::kSlots; ++slot) {
+        if (!game.players[slot]) continue;
+        recorder.AddPlayer(*game.players[slot], slot, nullptr);
+        const auto& position = game.header.startPositions[slot];
+        recorder.SetPlayerValues(slot, std::bit_cast<float>(position[0]), std::bit_cast<float>(position[1]),
+                                 std::bit_cast<float>(position[2]));
+    }
+    recorder.SetStartOffset(game.header.startOffset);
+    recorder.StartRecording();
+    // The kinds that the pet and crazy modes brought came with the sixth version.
+    const bool laterKinds = game.version >= 6;
+    for (const PlayEvent& e : game.events) {
+        const int slot = e.slot == 0xFF ? -1 : e.slot;
+        const auto [byte1, byte2, byte3] = e.byte;
+        const int32_t kind = e.kind;
+        if (kind == 13) recorder.PushEvent(e.time, slot, kind, byte2, byte3);
+        else if (kind == 25 || kind == 26) recorder.AddByteEvent(e.time, slot, kind, byte1);
+        else if (kind == 27) continue;
+        else if (kind == 28) recorder.AddVQBoardEvent(e.time, slot, byte1, byte2);
+        else if (kind == 29)
+            recorder.AddScoreEvent(e.time, slot, e.value[3], e.value5, byte1, byte2, e.value6, e.value[0], byte3);
+        else if (kind == 30) recorder.AddJudgementEvent(e.time, slot, e.value[3], byte1, byte2, byte3);
+        else if (kind == 31) recorder.AddEvent31(e.time, slot, byte1, byte2, byte3, e.value[0]);
+        else if (kind == 32 && laterKinds) recorder.AddEvent32(e.time, slot, byte1, byte2 != 0 ? 1 : 0);
+        else if (kind == 33 && laterKinds)
+            recorder.AddEvent33(e.time, slot, e.value[3], e.value5, byte1, byte2, e.value6, e.value[0]);
+        else if (kind == 34 && laterKinds)
+            recorder.AddCrazyJudgementEvent(e.time, slot, e.value[3], byte1, byte2, byte3);
+        else if (kind == 35 && laterKinds) recorder.AddEvent35(e.time, slot);
+        else if (kind == 36 && game.version == 6) recorder.AddEvent36(e.time, slot);
+        else recorder.AddEvent(e.time, slot, kind, e.value[0], e.value[1], e.value[2], e.value[3]);
+    }
+    recorder.EndRecording();
 }

@@ -12,7 +12,6 @@
 #include "net/msg/Options.h"
 #include "net/msg/ServerList.h"
 #include "system/InstanceMgr.h"
-#include "system/config/ClientConfig.h"
 #include "system/config/ServerConfig.h"
 
 using namespace Ctl2D;
@@ -37,7 +36,7 @@ void CRoomListView::Bind(ChatControls chat) {
         });
     }
     Find<CCtlLabel>("server").SetText(CRoomData::Get().m_strAreaName);
-    Find<CCtlLabel>("channel").SetText(CRoomData::Get().m_strServerName);
+    Find<CCtlLabel>("channel").SetText(CRoomData::Get().m_strServerName).SetTextColor(0xFF1263A1);
 }
 
 void CRoomListView::BindRooms() {
@@ -53,7 +52,7 @@ void CRoomListView::BindRooms() {
     for (int slot = 0; slot < CRoomPage::kSlotCount; ++slot) EnableCtrl(Format("room%d", slot), open);
 }
 
-void CRoomListView::RequestLists() {
+void CRoomListView::RequestLists(bool optionsOpened) {
     m_bConnecting = true;
     ShowWaiting("与服务器连接中……");
     OnMessage<BagListAck>([this] {
@@ -64,7 +63,7 @@ void CRoomListView::RequestLists() {
     Send(OwnRecordReq{});
     Send(BagListReq{});
     // In a channel this asks for the level reward; while the options are to open, that notice waits.
-    if (!CClientConfig::Get().Session().optionsRequested) Send(JudgeScriptReq{});
+    if (!optionsOpened) Send(JudgeScriptReq{});
     Send(PlayerListReq{});
     Send(RoomListReq{});
     Send(FriendListReq{});

@@ -16,8 +16,9 @@ public:
     /// Once the layout is loaded. In the contest area rooms are neither created nor joined from the list.
     void Bind(ChatControls chat);
     /// Asks for the own record, the bag, the players, the rooms, the friends, the server configuration, the
-    /// activities, the blacklist and the mail, and blocks the screen until the bag has come.
-    void RequestLists();
+    /// activities, the blacklist and the mail, and blocks the screen until the bag has come. While the options dialog
+    /// opens with the screen (`optionsOpened`), the level reward is not asked for.
+    void RequestLists(bool optionsOpened);
     /// Whether the lists asked for have come.
     bool IsConnecting() const { return m_bConnecting; }
 

@@ -64,19 +64,8 @@ void CStateNote::LoadChart(const std::string& name) {
 }
 
 void CStateNote::Show3DNotes() {
-    constexpr float kNoteScale = 1.1f, kTilt = 0.87266463f;
-    const NoteDirection direction = CClientConfig::Get().GetNoteDirection();
-    const bool tilted = direction == NoteDirection::Tilted;
-    auto notes = std::make_unique<Ctl2D::CCtlNotesShow>();
-    notes->SetDirection(direction == NoteDirection::Up ? 1 : -1);
-    notes->SetNoteScale(kNoteScale);
-    notes->SetBoardTilt(tilted ? kTilt : 0);
-    notes->SetScrollingBoard(tilted);
-    // The play screens move the tilted board 300 pixels right, off the screen's edge, where an orthographic view is
-    // not drawn; here it stays in the middle.
-    notes->Create({0, 0, kScreenWidth, kScreenHeight});
-    notes->Attach(*m_show);
-    if (!notes->LoadNote()) return;
+    auto notes = Ctl2D::CCtlNotesShow::ForPlay(*m_show, CClientConfig::Get().GetNoteDirection());
+    if (!notes) return;
     m_notes3D = notes.get();
     CQelUIMgr::Get().AddToLayer(UiLayer::Overlay2, std::move(notes));
 }

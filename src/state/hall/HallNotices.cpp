@@ -3,6 +3,7 @@
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/dialog/ResultTexts.h"
 #include "data/house/CohabitHouseData.h"
+#include "data/mail/MailList.h"
 #include "data/notice/FriendAddedQueue.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "dialog/lobby/RiskResultDlg.h"
@@ -61,7 +62,9 @@ CHallNotices::CHallNotices(CUiScope& screen, const HallView& view) : CUiComponen
         OnTasks.Invoke();
     });
     OnMessage<MailListAck>([this](const MailListAck& ack) {
-        m_bNewMail = std::ranges::any_of(ack.mails, [](const MailRecord& mail) { return !mail.read; });
+        CMailList& mails = CMailList::Get();
+        for (const MailRecord& mail : ack.mails) mails.Put(mail);
+        m_bNewMail = std::ranges::any_of(mails.GetMails(), [](const MailRecord& mail) { return !mail.read; });
         if (!std::exchange(m_bItemListPending, false)) return;
         Send(ItemListReq{});
         Send(BagListReq{});

@@ -1,7 +1,6 @@
 #include "state/hall/StateCommunityHall.h"
 
 #include "data/house/CohabitHouseData.h"
-#include "dialog/options/OptionDlg.h"
 #include "net/msg/Cohabit.h"
 #include "net/msg/Hall.h"
 #include "net/msg/Item.h"
@@ -35,6 +34,7 @@ void CStateCommunityHall::OpenShopPanel() {
     ShowHallWindow();
     ShowCtrl("shoppanel");
     FindEffect("transhop1").Restart();
+    m_bPanelShown = false;
     SetView(HallView::Shop);
 }
 
@@ -47,7 +47,7 @@ void CStateCommunityHall::OpenWeddingPanel() {
     SetView(HallView::Wedding);
 }
 
-void CStateCommunityHall::OpenHousePanel(bool enterIfAsked) {
+void CStateCommunityHall::OpenHousePanel(bool enterIfAsked, bool unknownOffersEntry) {
     CCohabitHouseData& house = CCohabitHouseData::Get();
     if (enterIfAsked && house.m_bEntryRequested) {
         house.m_bEntryRequested = false;
@@ -56,9 +56,10 @@ void CStateCommunityHall::OpenHousePanel(bool enterIfAsked) {
     ShowHallWindow();
     ShowCtrl("housepanel");
     FindEffect("tranhouse1").Restart();
-    // Until the server has said, neither button.
+    m_bPanelShown = false;
+    const bool known = house.m_nHouseId != -1;
     ShowCtrl("Createhouse", house.m_nHouseId == 0);
-    ShowCtrl("Intohouse", house.m_nHouseId > 0);
+    ShowCtrl("Intohouse", house.m_nHouseId != 0 && (known || unknownOffersEntry));
     SetView(HallView::House);
 }
 
@@ -69,12 +70,10 @@ void CStateCommunityHall::EnterLoveHouse() {
     if (!asked || m_view == HallView::House) {
         return LeaveOrReturn(StateId::CohabitHouse, HallCode::kHouseBack, {.fadeMs = HallTiming::kFadeMs});
     }
+    // From the rooms the hall leaves for the house when the flight ends; from elsewhere the house's own arrival
+    // goes in, and needs the request still set.
+    if (m_view == HallView::RoomList) return LeaveRoomListFor(StateId::CohabitHouse, HallCode::kDanceToHouse);
     house.m_bEntryRequested = true;
-    if (m_view == HallView::RoomList) {
-        HallHandOver().hallRedirect = true;
-        HallHandOver().redirectedTarget = StateId::CohabitHouse;
-        return LeaveRoomList(HallCode::kDanceToHouse);
-    }
     TravelTo(m_view == HallView::Shop ? HallCode::kShopToHouse : HallCode::kToHouse, true);
 }
 
@@ -86,6 +85,18 @@ void CStateCommunityHall::OpenCarnival() {
 
 void CStateCommunityHall::OpenEventEnquiry() {
     NotBuiltYet("event enquiry");
+}
+
+void CStateCommunityHall::OpenVenueMenu() {
+    std::set<PlaceEntry> disabled;
+    if (m_view == HallView::RoomList || IScreens::Get().GetHallArea() == static_cast<int32_t>(HallView::RoomList)) {
+        disabled.insert({PlaceMenu::Venue, 0});
+    }
+    m_menus.Open(PlaceMenu::Venue, disabled, [this](PlaceEntry entry) { OnPlaceEntry(entry); });
+}
+
+void CStateCommunityHall::OpenInfoMenu() {
+    m_menus.Open(PlaceMenu::Info, {}, [this](PlaceEntry entry) { OnPlaceEntry(entry); });
 }
 
 void CStateCommunityHall::OnPlaceEntry(PlaceEntry entry) {
@@ -118,32 +129,41 @@ void CStateCommunityHall::OnPlaceEntry(PlaceEntry entry) {
     case 1: return NotBuiltYet("exchange awards");
     case 2: Send(ItemListReq{}); return travel({3, 20, 25, 3});
     case 3: return travel({40, 19, 24, 1});
-    default: Open<COptionDlg>(); return;
+    default: return OpenOptions();
     }
 }
 
 void CStateCommunityHall::OnPlaceEntryInRoomList(PlaceEntry entry) {
-    const auto through = [this](int32_t code, StateId next) {
-        if (!IScreens::Get().HasScreen(next)) return LeaveTo(next);  // tells the player
-        HallHandOver().hallRedirect = true;
-        HallHandOver().redirectedTarget = next;
-        LeaveRoomList(code);
-    };
     if (entry.menu == PlaceMenu::Venue) {
         switch (entry.index) {
         case 0: return;
-        case 1: return LeaveRoomList(HallCode::kDanceToShop);
+        case 1: return GoToShopFromRoomList();
         case 2: return LeaveRoomList(HallCode::kDanceToHouse);
         default: return OpenCarnival();
         }
     }
     switch (entry.index) {
-    case 0: return through(HallCode::kDanceToFamily, StateId::FamilyCenter);
+    case 0: return GoToFamilyCentre();
     case 1: return NotBuiltYet("exchange awards");
-    case 2: return LeaveRoomList(HallCode::kDanceToWedding);
+    case 2: Send(ItemListReq{}); return LeaveRoomList(HallCode::kDanceToWedding);
     case 3:
         CClientConfig::Get().Session().webPageKind = HallWebPage::kRankings;
-        return through(HallCode::kDanceToRanking, StateId::Web);
-    default: Open<COptionDlg>(); return;
+        return LeaveRoomListFor(StateId::Web, HallCode::kDanceToRanking);
+    default: return OpenOptions();
     }
+}
+
+void CStateCommunityHall::GoToFamilyCentre() {
+    LeaveRoomListFor(StateId::FamilyCenter, HallCode::kDanceToFamily);
+}
+
+void CStateCommunityHall::GoToShopFromRoomList() {
+    LeaveRoomList(HallCode::kDanceToShop);
+}
+
+void CStateCommunityHall::LeaveRoomListFor(StateId next, int32_t code) {
+    if (!IScreens::Get().HasScreen(next)) return LeaveTo(next);  // tells the player
+    HallHandOver().hallRedirect = true;
+    HallHandOver().redirectedTarget = next;
+    LeaveRoomList(code);
 }

@@ -10,7 +10,6 @@
 #include "net/msg/Mail.h"
 #include "scene/stage/StageScene.h"
 #include "sound/SoundEffectMgr.h"
-#include "sound/SoundTables.h"
 #include "sound/SysMusic.h"
 #include "state/hall/HallShared.h"
 #include "system/InstanceMgr.h"
@@ -54,20 +53,16 @@ void CStateCommunityHall::LoadLobbyInterface() {
         EnableCtrl("ListShow");
         ShowCtrl("AvatarShow");
     });
-    OnClick("Pet", [] { NotBuiltYet("pet"); }).SetTipText("伙伴");
-    OnClick("ItemsButton", [] { NotBuiltYet("item bag"); });
+    OnClick("Pet", [this] { OpenPetInfo(); }).SetTipText("伙伴");
+    OnClick("ItemsButton", [this] { OpenItemBag(); });
     OnClick("DetailButton", [] { NotBuiltYet("player card"); });
     OnClick("NotesButton", [] { NotBuiltYet("mail"); });
     OnClick("NotesButtonFlash", [] { NotBuiltYet("mail"); }).SetActive(false);
     OnClick("LoudSpeaker", [] {});
     OnClick("returnlubbysel", [this] { ToPlainViewFromRoomList(); }).SetTipText("返回");
-    OnClick("actandprize", [] {
-        Send(ActivityListReq{});
-        Send(ActivityCounterReq{});
-        NotBuiltYet("activities");
-    });
+    OnClick("actandprize", [this] { OpenActivity(); });
     OnClick("setting", [this] { OpenEventEnquiry(); }).SetTipText("赛事查询");
-    OnClick("lobbyBoss", [] { Send(WorldBossReq{}); }).SetTipText("世界boss").SetVisible(false);
+    OnClick("lobbyBoss", [this] { RequestBossInfo(); }).SetTipText("世界boss").SetVisible(false);
     const bool open = CRoomData::Get().m_wAreaId != Area::kContest;
     OnClick("lobbywedding", [] { NotBuiltYet("activity degree"); }).SetTipText("消息盒子").SetEnabled(open);
     OnClick("lobbypieces", [] { NotBuiltYet("puzzle pieces"); })
@@ -81,15 +76,8 @@ void CStateCommunityHall::LoadLobbyInterface() {
         LeaveTo(StateId::Web, {.fadeMs = HallTiming::kFadeMs});
     }).SetTipText("帮助");
     OnClick("3dentermyhouse", [] { NotBuiltYet("house"); });
-    OnClick("lobbyrank",
-            [this] {
-                m_menus.Open(PlaceMenu::Venue, {{PlaceMenu::Venue, 0}}, [this](PlaceEntry e) { OnPlaceEntry(e); });
-            })
-        .SetTipText("娱乐场所")
-        .SetEnabled(open);
-    OnClick("lobbyhouse", [this] { m_menus.Open(PlaceMenu::Info, {}, [this](PlaceEntry e) { OnPlaceEntry(e); }); })
-        .SetTipText("信息咨询")
-        .SetEnabled(open);
+    OnClick("lobbyrank", [this] { OpenVenueMenu(); }).SetTipText("娱乐场所").SetEnabled(open);
+    OnClick("lobbyhouse", [this] { OpenInfoMenu(); }).SetTipText("信息咨询").SetEnabled(open);
     OnClick("recordchatmode", [this] {
         ShowCtrl("RecordChatListBG");
         ShowCtrl("RecordChatList");
@@ -105,10 +93,11 @@ void CStateCommunityHall::LoadLobbyInterface() {
     for (const char* control : {"RecordChatListBG", "RecordChatList", "closerecordchatmode"}) HideCtrl(control);
     HideCtrl("qingMiDu");
     OnEffectFinish("tranwin12", [this] { OnRoomListClosed(); });
-    Find<CCtlLabel>("MusicName").SetTextColor(0xFF335400);
+    m_tuneName.Bind();
     m_nMailStamp = LocalTime().Now();
     CPlayerInfoMgr::Get().m_dwStamp = LocalTime().Now();
-    if (std::exchange(CClientConfig::Get().Session().optionsRequested, false)) Open<COptionDlg>();
+    m_bOptionsRequested = std::exchange(CClientConfig::Get().Session().optionsRequested, false);
+    if (m_bOptionsRequested) OpenOptions();
 }
 
 void CStateCommunityHall::EnterRoomListView() {
@@ -123,7 +112,7 @@ void CStateCommunityHall::EnterRoomListView() {
     if (!std::exchange(m_bRoomListEntered, true)) {
         CRoomData::Get().ResetRoom();
         CPlayerInfoMgr::Get().ClearPlayers();
-        m_roomList.RequestLists();
+        m_roomList.RequestLists(m_bOptionsRequested);
         CSoundEffectMgr::Get().PlaySE(3);
         const StateId previous = IScreens::Get().GetPreviousId();
         if (previous == StateId::Room || previous == StateId::Gameplay || previous == StateId::Shop) {
@@ -170,31 +159,40 @@ void CStateCommunityHall::UpdateRoomList() {
         Send(PetStatusReq{});
         cache.m_dwStamp = now;
     }
-    if (Dialogs().IsEmpty() && now - m_nMailStamp > kMailPeriodMs) {
+    // Only an open mail dialog would hold the refresh back, and the hall opens none yet.
+    if (now - m_nMailStamp > kMailPeriodMs) {
         Send(MailListReq{});
         m_nMailStamp = now;
         CMailList::Get().Clear();
     }
     if (!std::exchange(m_bRoomListFirstFrame, true)) {
-        for (const char* effect : {"tranwin11", "tranwin21", "tranwin31", "tranwin41"}) FindEffect(effect).Start();
+        for (const char* effect : kRoomListPanelsIn) FindEffect(effect).Start();
         CSysMusic::Get().GetNowPlaying().Announce(now);
         Find("lobby").SetActive(true);
         CSceneMgr::Get().SetDrawEnabled(false);
     }
 }
 
-void CStateCommunityHall::ShowNowPlaying() {
-    NowPlaying& playing = CSysMusic::Get().GetNowPlaying();
-    const uint32_t elapsed = LocalTime().Now() - playing.startTime;
-    if (elapsed <= NowPlaying::kShownMs && playing.changed) {
-        FindEffect("tranwin52").Restart();
-        Find<CCtlLabel>("MusicName").SetText(TuneName(playing.tune)).SetVisible(true);
-        playing.changed = false;
-        FindEffect("AlphaTran").Reset();
-    } else if (elapsed > NowPlaying::kShownMs && playing.announced) {
-        FindEffect("AlphaTran").Start();
-        playing.announced = false;
-    }
+void CStateCommunityHall::OpenPetInfo() {
+    NotBuiltYet("pet");
+}
+
+void CStateCommunityHall::OpenItemBag() {
+    NotBuiltYet("item bag");
+}
+
+void CStateCommunityHall::OpenActivity() {
+    Send(ActivityListReq{});
+    Send(ActivityCounterReq{});
+    NotBuiltYet("activities");
+}
+
+void CStateCommunityHall::OpenOptions() {
+    Open<COptionDlg>();
+}
+
+void CStateCommunityHall::RequestBossInfo() {
+    Send(WorldBossReq{});
 }
 
 void CStateCommunityHall::OpenListPanel() {

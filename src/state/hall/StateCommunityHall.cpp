@@ -2,8 +2,11 @@
 
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/text/RichText.h"
+#include "base/Random.h"
+#include "data/angel/AngelBadgeMgr.h"
 #include "data/family/FamilyMgr.h"
 #include "data/house/CohabitHouseData.h"
+#include "data/mail/MailList.h"
 #include "data/partner/PartnerTeamMgr.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomData.h"
@@ -46,6 +49,11 @@ bool IsTripCode(int32_t code) {
     return code > HallCode::kNone && code <= HallCode::kLast;
 }
 
+/// The family screens show the hall's stage behind them.
+bool IsFamilyScreen(StateId id) {
+    return id == StateId::FamilyCenter || id == StateId::FamilyRoom || id == StateId::FamilyShop;
+}
+
 bool IsHallState(const CStageScene& scene, HallState state) {
     return scene.m_nHallState == state;
 }
@@ -68,7 +76,17 @@ std::optional<size_t> TaskSlotOf(int object) {
 
 }  // namespace
 
-CStateCommunityHall::CStateCommunityHall() = default;
+CStateCommunityHall::CStateCommunityHall() {
+    // Back from a screen of its own, the hall shows a small picture in the corner while it loads.
+    constexpr std::array kFarScreens = {StateId::Gameplay, StateId::GamePlayVQ, StateId::Shop,
+                                        StateId::MyHouse,  StateId::Web,        StateId::CohabitHouse};
+    if (std::ranges::find(kFarScreens, IScreens::Get().GetPreviousId()) == kFarScreens.end()) return;
+    {
+        const CPackScope pack("Datas\\Loading.bin");
+        AddLoadingPicture(Format("LoadingS_%d.png", Rand() % 4 + 1));
+    }
+    DrawLoadingPicture(0, HAlign::Right, VAlign::Bottom);
+}
 
 CStateCommunityHall::~CStateCommunityHall() {
     CSceneMgr::Get().SetDrawEnabled(true);
@@ -98,6 +116,8 @@ void CStateCommunityHall::Initialize() {
     SelectDefaultPack();
 
     TakeScene();
+    if (previous == StateId::LobbySel) SetView(HallView::Entered);
+    if (IsFamilyScreen(previous)) SetView(HallView::Family);
     const int32_t code = HallDestination();
     if ((code >= HallCode::kShopBack && code <= HallCode::kPlayZoneBack) || code == HallCode::kFromFar) {
         m_pScene->m_nHallState = HallState::Waiting;
@@ -158,8 +178,7 @@ void CStateCommunityHall::TakeScene() {
     m_pScene = CStateMgr::Get().SharedStage();
     CSceneNode& root = CSceneMgr::Get().GetRoot();
     const StateId previous = IScreens::Get().GetPreviousId();
-    const bool shown = previous == StateId::LobbySel || previous == StateId::FamilyCenter ||
-                       previous == StateId::FamilyRoom || previous == StateId::FamilyShop;
+    const bool shown = previous == StateId::LobbySel || IsFamilyScreen(previous);
     if (!shown) {
         CSceneMgr::Get().Clear();
         root.AddChild(m_pScene->GetNode());
@@ -176,7 +195,6 @@ void CStateCommunityHall::MainStep() {
     UpdateTrip();
     UpdateArrival();
     UpdateHalos();
-    ShowNowPlaying();
 }
 
 void CStateCommunityHall::Leave() {
@@ -186,6 +204,7 @@ void CStateCommunityHall::Leave() {
     CCameraMgr::Get().SetStopAtEnd(false);
     HallDestination() = HallCode::kNone;
     SetLeaveCamera();
+    CMailList::Get().Clear();
     const StateId next = IScreens::Get().GetCurrentId();
     CSceneNode& root = CSceneMgr::Get().GetRoot();
     if (m_pLight) root.RemoveChild(*m_pLight);
@@ -232,15 +251,8 @@ void CStateCommunityHall::BindHallControls() {
     }
     HideTaskButtons();
 
-    OnClick("hallhouse", [this] {
-        m_menus.Open(PlaceMenu::Info, {}, [this](PlaceEntry e) { OnPlaceEntry(e); });
-    }).SetTipText("信息咨询");
-    OnClick("hallrank", [this] {
-        std::set<PlaceEntry> disabled;
-        if (IScreens::Get().GetHallArea() == static_cast<int32_t>(HallView::RoomList))
-            disabled.insert({PlaceMenu::Venue, 0});
-        m_menus.Open(PlaceMenu::Venue, disabled, [this](PlaceEntry e) { OnPlaceEntry(e); });
-    }).SetTipText("娱乐场所");
+    OnClick("hallhouse", [this] { OpenInfoMenu(); }).SetTipText("信息咨询");
+    OnClick("hallrank", [this] { OpenVenueMenu(); }).SetTipText("娱乐场所");
     OnClick("hallset", [this] { OpenEventEnquiry(); }).SetTipText("赛事查询").SetVisible(false);
     OnClick("hallwedding", [] { NotBuiltYet("message box"); }).SetTipText("消息盒子").SetEnabled(false);
     OnClick("hallRainbow", [] { Send(RainbowTasksReq{}); }).SetTipText("七彩任务").SetVisible(false);
@@ -251,10 +263,13 @@ void CStateCommunityHall::BindHallControls() {
     OnMessage(this, &CStateCommunityHall::OnFamilyItemsAck);
     OnMessage<DailyTaskStatesAck>([this] { ShowTaskButtons(); });
     OnMessage<RainbowTasksAck>([](const RainbowTasksAck& ack) {
-        if (ack.result == 0) NotBuiltYet("rainbow tasks");
-        else if (ack.result == -1) ::Notice("数据库错误");
+        if (ack.result == 0) {
+            CPlayerInfoMgr::Get().Rainbow().SetState(ack.bytes, ack.values, LocalTime().Now());
+            NotBuiltYet("rainbow tasks");
+        } else if (ack.result == -1) {
+            ::Notice("数据库错误");
+        }
     });
-    OnMessage<ActivityWindowClosed>([this] { SetView(HallView::RoomList); });
     Listen(m_notices.OnTasks, [this] { ShowTaskButtons(); });
     ShowCtrl("hallwin0");
     Find<CCtlLabel>("CommunityName").SetTextColor(0xFF5CB1B9);
@@ -347,6 +362,11 @@ void CStateCommunityHall::UpdateTrip() {
     const int32_t code = HallDestination();
     if (m_nWalkPending == 0 || !IsTripCode(code)) return;
     if (m_bWalkStarted && CCameraMgr::Get().GetStageEnded() != 0) {
+        CAngelBadgeMgr& angel = CAngelBadgeMgr::Get();
+        if (angel.m_bCertified && angel.m_bSecondFlag) {
+            Notice("恭喜获得天使大礼包，请去邮箱查看");
+            angel.m_bCertified = angel.m_bSecondFlag = false;
+        }
         CQelUIMgr::Get().EnableScreenLayer(true);
         m_nWalkPending = 2;
         if (HallCode::IsReturn(code)) {
@@ -382,6 +402,8 @@ void CStateCommunityHall::UpdateArrival() {
         }
     }
     if (m_bFadeThenHideRoomList && ui.IsFadeDone()) {
+        // What was opened over the rooms goes with them.
+        Dialogs().DismissAll();
         CSceneMgr::Get().SetDrawEnabled(true);
         Find("lobby").SetActive(false);
         CRichText::FocusSink();
@@ -429,7 +451,15 @@ void CStateCommunityHall::ArriveThroughHall(int32_t code) {
         const int32_t back = next == StateId::FamilyCenter ? HallCode::kFamilyBack : HallCode::kRankingBack;
         return LeaveOrReturn(next, back, {.fadeMs = fades ? HallTiming::kFadeMs : 0});
     }
-    OpenHousePanel(true);
+    // The flight from the shop is an ordinary trip to the house as well: its arrival sets up the panel afterwards,
+    // even while the love house is being entered.
+    const bool ordinary = code == HallCode::kShopToHouse;
+    CCohabitHouseData& house = CCohabitHouseData::Get();
+    if (house.m_bEntryRequested) {
+        OpenHousePanel(true);
+        if (!ordinary || !IsLeaving()) return;
+    }
+    OpenHousePanel(false, ordinary);
 }
 
 void CStateCommunityHall::LeaveOrReturn(StateId next, int32_t returnCode, Departure departure) {

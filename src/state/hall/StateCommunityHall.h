@@ -5,6 +5,7 @@
 
 #include "state/common/CohabitExchange.h"
 #include "state/common/CoupleExchange.h"
+#include "state/common/NowPlayingCaption.h"
 #include "state/common/PetOuting.h"
 #include "state/common/PlaceMenus.h"
 #include "state/common/PromoterExchange.h"
@@ -76,11 +77,15 @@ private:
     void ClosePanel();
     void OpenShopPanel();
     void OpenWeddingPanel();
-    /// `enterIfAsked`: into the love house instead, when the player has asked to go in.
-    void OpenHousePanel(bool enterIfAsked);
+    /// `enterIfAsked`: into the love house instead, when the player has asked to go in. Until the server has told
+    /// of the own house, a trip of the player's own offers the way in and one through the hall neither button.
+    void OpenHousePanel(bool enterIfAsked, bool unknownOffersEntry = true);
     void EnterLoveHouse();
     /// Goes on to `next`; without a screen for it, tells the player so and flies back by `returnCode`.
     void LeaveOrReturn(StateId next, int32_t returnCode, Departure departure = {});
+    /// At the rooms, the dance place's own entry is grey.
+    void OpenVenueMenu();
+    void OpenInfoMenu();
     void OnPlaceEntry(PlaceEntry entry);
     void OnPlaceEntryInRoomList(PlaceEntry entry);
     void OpenCarnival();
@@ -92,11 +97,19 @@ private:
     void LeaveRoomListView();
     /// Slides the room-list panels out and flies towards `code`.
     void LeaveRoomList(int32_t code);
+    /// The same, on through the hall to `next`; without a screen for it, tells the player and stays.
+    void LeaveRoomListFor(StateId next, int32_t code);
+    void GoToFamilyCentre();
+    void GoToShopFromRoomList();
     void ToPlainViewFromRoomList();
     void OnRoomListClosed();
     void UpdateRoomList();
-    void ShowNowPlaying();
     void OpenListPanel();
+    void OpenPetInfo();
+    void OpenItemBag();
+    void OpenActivity();
+    void OpenOptions();
+    void RequestBossInfo();
     void OpenAvatarPanel();
     void OnRoomEntered();
 
@@ -109,7 +122,8 @@ private:
     bool m_bFadeThenHideRoomList = false;
     bool m_bRoomListEntered = false;  ///< During this visit.
     bool m_bRoomListFirstFrame = false;
-    bool m_bPanelShown = false;  ///< The shop's or the house's panel has finished coming in.
+    bool m_bPanelShown = false;        ///< The shop's or the house's panel has finished coming in.
+    bool m_bOptionsRequested = false;  ///< The visit began by opening the options dialog.
     std::array<Halo, kHaloCount> m_halos{};
     int m_nHoverPlace = 0;
     int m_nHoverState = 0;  ///< 0 none, 1 to be started, 2 started.
@@ -123,4 +137,5 @@ private:
     CPlaceMenus m_menus{*this};
     CHallNotices m_notices{*this, m_view};
     CPetOuting m_petOuting{*this};
+    CNowPlayingCaption m_tuneName{*this, {.oncePerTune = false, .marquee = false, .announceOnBind = false}};
 };

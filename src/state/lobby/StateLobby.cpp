@@ -33,7 +33,7 @@ void CStateLobby::Load2DInterface() {
 void CStateLobby::Initialize() {
     EnterLobby();
     BindControls();
-    m_view.RequestLists();
+    m_view.RequestLists(CClientConfig::Get().Session().optionsRequested);
 }
 
 void CStateLobby::MainStep() {

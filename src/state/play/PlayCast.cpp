@@ -30,6 +30,8 @@ constexpr Color kOwnMarkColor = 0xFFFEFF96;
 constexpr std::string_view kExpressionFolder = "PlayingExp\\";
 constexpr std::string_view kExpressions[] = {"Miss10.an",   "Miss20.an",   "Miss50.an",   "Miss100.an", "Combo50.an",
                                              "Combo150.an", "Combo350.an", "Combo550.an", "Combo800.an"};
+/// A bonus's expressions, by kind from 1.
+constexpr std::string_view kBonusExpressions[] = {"laugh.an", "cry.an", "happy.an", "surprise.an"};
 constexpr Rect kExpressionRect{-48, -92, 48, -44};
 constexpr uint32_t kExpressionMs = 3000;
 
@@ -145,11 +147,19 @@ void CPlayCast::Celebrate(bool itemBattle) {
 }
 
 void CPlayCast::ShowExpression(size_t slot, uint16_t code) {
+    if (code < std::size(kExpressions)) ShowExpressionPicture(slot, kExpressions[code]);
+}
+
+void CPlayCast::ShowBonusExpression(size_t slot, uint8_t kind) {
+    if (kind >= 1 && kind <= std::size(kBonusExpressions)) ShowExpressionPicture(slot, kBonusExpressions[kind - 1]);
+}
+
+void CPlayCast::ShowExpressionPicture(size_t slot, std::string_view picture) {
     const uint8_t index = GetDancerIndex(slot);
-    if (index == kNoDancer || code >= std::size(kExpressions) || !m_members[index].overhead) return;
+    if (index == kNoDancer || !m_members[index].overhead) return;
     Member& member = m_members[index];
     const CUIFolderScope folder(kExpressionFolder);
-    member.expression->SetBackground(kExpressions[code]);
+    member.expression->SetBackground(picture);
     member.expression->SetVisible(true);
     member.expressionStamp = LocalTime().Now();
 }

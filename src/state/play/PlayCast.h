@@ -32,6 +32,8 @@ public:
     CStageDancer& Dancer(size_t index) { return *m_members.at(index).dancer; }
     uint8_t SlotOf(size_t index) const { return m_members.at(index).slot; }
     Team TeamOf(size_t index) const { return m_members.at(index).team; }
+    /// The player's name as it was when the cast was seated.
+    const std::string& NameOf(size_t index) const { return m_members.at(index).name; }
     /// kNoDancer for a seat without one, and for a number that is no seat.
     uint8_t GetDancerIndex(size_t slot) const;
     CStageDancer* DancerOfSlot(size_t slot);
@@ -45,6 +47,8 @@ public:
     /// Shows expression `code` (0 to 8: misses, then combos) over a seat's dancer for a while; another code does
     /// nothing.
     void ShowExpression(size_t slot, uint16_t code);
+    /// The expression that a bonus gives: 1 laugh, 2 cry, 3 happy, 4 surprise; another kind shows none.
+    void ShowBonusExpression(size_t slot, uint8_t kind);
 
     /// A player has left: the dancers after theirs move down one index.
     void Remove(size_t slot);
@@ -79,6 +83,7 @@ private:
     };
 
     void StepGlide(size_t row);
+    void ShowExpressionPicture(size_t slot, std::string_view picture);
     /// The names over the heads are drawn in the order of their dancers' view depth.
     void SortOverheadWindows() const;
 

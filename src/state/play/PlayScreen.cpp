@@ -1,5 +1,7 @@
 #include "state/play/PlayScreen.h"
 
+#include <bit>
+
 #include "2DControl/QelUIMgr.h"
 #include "avatar/motion/MotionLists.h"
 #include "base/Error.h"
@@ -8,9 +10,11 @@
 #include "data/room/RoomData.h"
 #include "dialog/play/StatisticDlg.h"
 #include "net/msg/Room.h"
+#include "note/SkinChoice.h"
 #include "note/field/NoteField.h"
 #include "platform/Clock.h"
 #include "sound/SoundEffectMgr.h"
+#include "state/common/ReplayReader.h"
 #include "state/play/PlaySongs.h"
 #include "system/InstanceMgr.h"
 #include "system/config/ServerConfig.h"
@@ -193,6 +197,23 @@ void CPlayScreen::BuildCast(bool alone) {
     m_pCast->m_onMove = [this](uint8_t slot, const Vec3& target) { m_recording.OnMove(slot, target); };
 }
 
+void CPlayScreen::BuildRecordedCast(const ReplayGame& game) {
+    const GameDescription& d = game.header.description;
+    std::array<CPlayerInfo*, kSeatCount> seats{};
+    for (size_t slot = 0; slot < kSeatCount; ++slot) seats[slot] = game.players[slot].get();
+    {
+        const CSceneMgr::Hold hold;
+        m_pCast = std::make_unique<CPlayCast>(d.scene, static_cast<TeamLayout>(d.teamLayout), -1, seats);
+    }
+    for (size_t slot = 0; slot < kSeatCount; ++slot) {
+        if (CStageDancer* dancer = m_pCast->DancerOfSlot(slot)) {
+            const auto& position = game.header.startPositions[slot];
+            dancer->m_vBasePos = {std::bit_cast<float>(position[0]), std::bit_cast<float>(position[1]),
+                                  std::bit_cast<float>(position[2])};
+        }
+    }
+}
+
 GameDescription CPlayScreen::DescribeGame() const {
     const CRoomData& room = CRoomData::Get();
     const GameSong& game = room.m_aGameSong[0];
@@ -273,11 +294,29 @@ void CPlayScreen::AttachBoard() {
     if (!m_pShow) return;
     m_pShow->Engine().Events().OnJudgeResult.Add(Lifetime(), [this](int& grade) { OnJudge(grade); });
     m_pShow->Engine().Events().OnStart.Add(Lifetime(), [this] { OnMusicStarted(); });
+    Show3DNotes();
+}
+
+void CPlayScreen::Show3DNotes() {
+    Close3DNotes();
+    const NoteSetup& setup = m_pShow->Engine().Play().setup;
+    if (!m_bInRoom || !Uses3DNotes(setup, CRoomData::Get().m_nNoteSkin)) return;
+    auto field = CCtlNotesShow::ForPlay(*m_pShow, setup.direction);
+    if (!field) return;
+    m_notes3D = field.get();
+    CQelUIMgr::Get().AddToLayer(UiLayer::Overlay2, std::move(field));
+}
+
+void CPlayScreen::Close3DNotes() {
+    // It follows the board that it was given, so it goes before the board does.
+    if (m_notes3D.Get()) CQelUIMgr::Get().CloseOverlay2();
+    m_notes3D = {};
 }
 
 void CPlayScreen::NextRound(SongBoard board, uint32_t startTime) {
     CSoundEffectMgr::Get().StopGameMusic();
     const int combo = m_pShow ? m_pShow->Engine().GetCombo() : 0;
+    Close3DNotes();
     UseSongBoard(std::move(board));
     AttachBoard();
     if (m_pShow) m_pShow->Engine().SetCombo(combo);
@@ -313,6 +352,7 @@ void CPlayScreen::StepPlay() {
         const uint32_t now = NormalTimer().Now();
         if (now - m_nStartTime < m_nStartTime - now && m_pShow) {
             m_pShow->Engine().Start(0);
+            m_notes3D.Call(&CCtlNotesShow::PlaySideEffects);
             m_phase = PlayPhase::Started;
         } else if (!m_pShow) {
             m_phase = PlayPhase::Started;
@@ -564,7 +604,6 @@ void CPlayScreen::OnPlayerLeft(uint8_t slot) {
 void CPlayScreen::UpdateStandings() {
     if (!m_pCast) return;
     std::vector<Standing> standings;
-    const CRoomData& room = CRoomData::Get();
     for (size_t i = 0; i < m_pCast->Count(); ++i) {
         // Player records carry no group yet, so everyone ranks in the first.
         standings.push_back({m_pCast->Dancer(i).m_nScore, 0, m_pCast->TeamOf(i)});
@@ -584,8 +623,7 @@ void CPlayScreen::UpdateStandings() {
     }
     for (size_t i = 0; i < m_pCast->Count(); ++i) {
         const auto row = static_cast<size_t>(places.place[i]);
-        const CPlayerInfo* player = room.GetPlayer(m_pCast->SlotOf(i));
-        if (!player || row >= kSeatCount) continue;
+        if (row >= kSeatCount) continue;
         const Color color = m_pCast->SlotOf(i) == m_nOwnSlot ? kOwnRowColor : kOtherRowColor;
         for (auto* label : {&m_nicks[row], &m_scores[row]}) {
             label->With([&](CCtlLabel& text) {
@@ -593,7 +631,8 @@ void CPlayScreen::UpdateStandings() {
                 text.SetShadow(OutlineKind::Shadow, kRowShadowColor);
             });
         }
-        m_nicks[row].With([&](CCtlLabel& label) { label.SetText(player->m_szName); });
+        // The cast's own names, since a replay shows players who are in no room.
+        m_nicks[row].With([&](CCtlLabel& label) { label.SetText(m_pCast->NameOf(i)); });
         m_scores[row].With([&](CCtlLabel& label) { label.SetTextF("%d", m_pCast->Dancer(i).m_nScore); });
     }
     const uint8_t own = m_pCast->GetDancerIndex(m_nOwnSlot);
@@ -632,10 +671,13 @@ void CPlayScreen::RenderScene() {
 
 void CPlayScreen::Render() {
     // The results dialog takes the board's place.
-    if (m_pShow && m_phase >= PlayPhase::Started && m_phase != PlayPhase::Over) m_pShow->Render();
+    if (!m_pShow || m_phase < PlayPhase::Started || m_phase == PlayPhase::Over) return;
+    if (m_notes3D.Get()) CQelUIMgr::Get().RenderOverlay2();
+    m_pShow->Render();
 }
 
 void CPlayScreen::Leave() {
+    Close3DNotes();
     CSoundEffectMgr::Get().StopGameMusic();
     CCameraMgr& cameras = CCameraMgr::Get();
     cameras.ClearCamera();

@@ -10,12 +10,14 @@
 #include "avatar/motion/MotionTable.h"
 #include "data/chat/ChatBar.h"
 #include "note/NotesShow.h"
+#include "note/field/CtlNotesShow.h"
 #include "state/common/Screen.h"
 #include "state/play/PlayCast.h"
 #include "state/play/PlayRecording.h"
 #include "system/render/Camera.h"
 
 class CSongInfo;
+struct ReplayGame;
 struct GameSong;
 
 /// A song ready to be played: its board, its dance table and what the screen shows of it; or why it cannot be.
@@ -52,6 +54,8 @@ public:
     CNotesShow* Board() { return m_pShow.get(); }
     /// Null until the stage has been set up.
     CPlayCast* Cast() { return m_pCast.get(); }
+    /// The song's notes in 3D, for the room's 3D skin; null otherwise.
+    Ctl2D::CCtlNotesShow* Notes3D() const { return m_notes3D.Get(); }
     PlayPhase Phase() const { return m_phase; }
     uint8_t OwnSlot() const { return m_nOwnSlot; }
     bool IsSpectating() const { return m_nOwnSlot >= kSeatCount || m_bOutOfGame; }
@@ -88,6 +92,8 @@ protected:
     std::optional<std::string> LoadTeachingSong(std::string_view stem);
     /// Seats the room's players on the stage.
     void BuildCast(bool alone);
+    /// Seats a recorded game's players on its stage, where they stood at its start.
+    void BuildRecordedCast(const ReplayGame& game);
     /// The loaded game as a replay's header describes it.
     GameDescription DescribeGame() const;
 
@@ -165,6 +171,9 @@ protected:
 private:
     void BindHud();
     void AttachBoard();
+    /// With the room's 3D skin, a field of its own for each song shows the notes; the board keeps its words.
+    void Show3DNotes();
+    void Close3DNotes();
     void OnJudge(int grade);
     void OnMusicStarted();
     void StartDancing();
@@ -201,6 +210,7 @@ private:
     std::vector<std::unique_ptr<CCamera>> m_watchCameras;
     int m_nWatchCamera = -1;  ///< -1 for the stage's cameras.
 
+    CtlHandle<Ctl2D::CCtlNotesShow> m_notes3D;
     CtlHandle<Ctl2D::CCtlNumLabel> m_score, m_rank, m_playerCount, m_combo;
     CtlHandle<Ctl2D::CCtlProgressBar> m_lifeBar;
     CtlHandle<> m_fullLife;

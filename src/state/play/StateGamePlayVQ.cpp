@@ -91,41 +91,37 @@ void CStateGamePlay_VQ::TakeFamilyTurns() {
 }
 
 void CStateGamePlay_VQ::Load2DInterface() {
-    LoadPlayLayout(VQLayoutOf(m_nVariant));
-    CUIPicMgr::Get().LoadPics(VQResultFolderOf(m_nVariant));
     TakeFamilyTurns();
     const CRoomData& room = CRoomData::Get();
-    m_picked = CStepPicker::ForRoom().GetPicked();
+    if (LoadGame(CStepPicker::ForRoom().GetPicked(), room.m_nRoomSeed, room.m_nKeySeqSongId, false)) CreateDancers();
+}
+
+bool CStateGamePlay_VQ::LoadGame(std::vector<StepInfoRow> picked, uint32_t seed, int32_t songId, bool replay) {
+    LoadPlayLayout(VQLayoutOf(m_nVariant));
+    CUIPicMgr::Get().LoadPics(VQResultFolderOf(m_nVariant));
+    m_picked = std::move(picked);
+    m_nSongId = songId;
     m_pPlay = CreateVQPlay(m_nVariant, m_picked, std::make_unique<CVQBoard>(std::make_unique<CVQBoardPainter>()));
+    m_pPlay->m_bReplay = replay;
     try {
-        m_pPlay->Setup(m_nVariant, room.m_nRoomSeed);
+        m_pPlay->Setup(m_nVariant, seed);
     } catch (const CQelException& error) {
         m_loadError = error.what();
-        return;
+        return false;
     }
-    if (!FindVQSong(room.m_nKeySeqSongId)) {
-        m_loadError = Format("没有找到歌曲 %d", room.m_nKeySeqSongId);
-        return;
+    if (!FindVQSong(songId)) {
+        m_loadError = Format("没有找到歌曲 %d", songId);
+        return false;
     }
     LoadMotions();
-    CreateDancers();
+    return true;
 }
 
 void CStateGamePlay_VQ::Initialize() {
     ShowScreen();
     MapKeySequenceKeys(CKeyMapper::Get());
-    for (const char* name : {"myhp_progress", "MyFullHp"}) HideCtrl(name);
-    for (const char* banner : kBanners) HideCtrl(banner);
-    HideCtrl("WinCombo");
-    for (const char* name : {"WinEftFinish", "WinEftFreeStyle"}) HideCtrl(name);
-    HideCtrl("WinStartMusic");
-    HideCtrl("WinCountdown");
-    HideCtrl("WinGift");
-    ShowCtrl("WinLogo");
-    // A spectator has no score or place of their own.
-    ShowCtrl("WinMyHp", !IsSpectating());
-    if (m_nVariant == 9) HideFamilyPanels();
-    if (IsPetVariant(m_nVariant)) Find<CCtlNumLabel>("mypetscore").Call(&CCtlNumLabel::EnableRolling, true);
+    ShowPlayHud();
+    HideCtrl("ReplayExit");
     m_pPlay->m_evJudged.Add(Lifetime(),
                             [this](int32_t grade, uint8_t combo, uint16_t rows) { OnOwnJudged(grade, combo, rows); });
     m_pPlay->m_evPetJudged.Add(
@@ -134,6 +130,14 @@ void CStateGamePlay_VQ::Initialize() {
     m_pPlay->m_evFreeStyle.Add(Lifetime(), [this](uint8_t kind) { OnFreeStyle(kind); });
     m_pPlay->m_evPlayEnd.Add(Lifetime(), [this](uint8_t) {
         if (m_nFinishStep == 0) m_nFinishStep = 1;
+    });
+    // The level board as the replay is to show it.
+    m_pPlay->m_evLevelShown.Add(Lifetime(), [this](uint8_t level, uint16_t state, float progress) {
+        m_recorder.AddEvent31(static_cast<int32_t>(m_pPlay->m_dwMusicPos), m_nOwnSlot, level, state >> 8, state & 1,
+                              std::bit_cast<int32_t>(progress));
+    });
+    m_pPlay->m_evPetTurn.Add(Lifetime(), [this](uint8_t level, uint8_t petTurn) {
+        m_recorder.AddEvent32(static_cast<int32_t>(m_pPlay->m_dwMusicPos), m_nOwnSlot, level, petTurn);
     });
     OnMessage<GameStartNotice>([this](const GameStartNotice& go) { OnGameStart(go.startTime); });
     OnMessage<VQBarNotice>([this](const VQBarNotice& bar) { OnJudgeResult(bar); });
@@ -161,26 +165,45 @@ void CStateGamePlay_VQ::Initialize() {
     });
 }
 
+void CStateGamePlay_VQ::ShowPlayHud() {
+    for (const char* name : {"myhp_progress", "MyFullHp"}) HideCtrl(name);
+    for (const char* banner : kBanners) HideCtrl(banner);
+    HideCtrl("WinCombo");
+    for (const char* name : {"WinEftFinish", "WinEftFreeStyle"}) HideCtrl(name);
+    HideCtrl("WinStartMusic");
+    HideCtrl("WinCountdown");
+    HideCtrl("WinGift");
+    ShowCtrl("WinLogo");
+    // A spectator has no score or place of their own.
+    ShowCtrl("WinMyHp", !IsSpectating());
+    if (m_nVariant == 9) HideFamilyPanels();
+    if (IsPetVariant(m_nVariant)) Find<CCtlNumLabel>("mypetscore").Call(&CCtlNumLabel::EnableRolling, true);
+}
+
+void CStateGamePlay_VQ::CreateGradeLabels() {
+    for (size_t slot = 0; slot < kSeatCount; ++slot) {
+        CStageDancer* dancer = m_pCast ? m_pCast->DancerOfSlot(slot) : nullptr;
+        CCtlBase* window = dancer ? dancer->m_pNameWindow.Get() : nullptr;
+        if (!window || slot == m_nOwnSlot) continue;
+        auto label = std::make_unique<CCtlLabel>();
+        label->Create("", kGradeRect);
+        label->SetFontHeight(kGradeFontHeight);
+        label->SetBold();
+        label->SetAlign(TextFlags::Center);
+        label->SetShadow(OutlineKind::Thick, kGradeShadowColor);
+        label->SetVisible(false);
+        window->AddChild(*label);
+        m_aGradeLabels[slot] = std::move(label);
+    }
+}
+
 void CStateGamePlay_VQ::MainStep() {
     if (m_phase == PlayPhase::Loading) {
         if (!m_loadError) {
             StartRecording();
             SendReady();
             AddCompanions();
-            for (size_t slot = 0; slot < kSeatCount; ++slot) {
-                CStageDancer* dancer = m_pCast ? m_pCast->DancerOfSlot(slot) : nullptr;
-                CCtlBase* window = dancer ? dancer->m_pNameWindow.Get() : nullptr;
-                if (!window || slot == m_nOwnSlot) continue;
-                auto label = std::make_unique<CCtlLabel>();
-                label->Create("", kGradeRect);
-                label->SetFontHeight(kGradeFontHeight);
-                label->SetBold();
-                label->SetAlign(TextFlags::Center);
-                label->SetShadow(OutlineKind::Thick, kGradeShadowColor);
-                label->SetVisible(false);
-                window->AddChild(*label);
-                m_aGradeLabels[slot] = std::move(label);
-            }
+            CreateGradeLabels();
             return;
         }
         m_phase = PlayPhase::Over;
@@ -205,19 +228,23 @@ void CStateGamePlay_VQ::MainStep() {
         if (!HasPassed(now, m_nStartTime)) return;
         if (!std::exchange(m_bCountdownShown, true)) {
             ShowCtrl("WinCountdown");
-            m_recorder.AddEvent(GetPlayTime(), m_nOwnSlot, kCountdownEvent, 1);
+            m_recorder.AddByteEvent(GetPlayTime(), m_nOwnSlot, kCountdownEvent, 1);
         }
         const uint32_t delay = IsPetVariant(m_nVariant) ? kPetSongDelayMs : kSongDelayMs;
         if (HasPassed(now, m_nStartTime + delay)) StartSong();
         return;
     }
     if (m_phase == PlayPhase::Started) m_phase = PlayPhase::Playing;
+    if (m_phase == PlayPhase::Playing && m_pPlay->m_bRowsShown != m_bRowsShownReported) {
+        m_bRowsShownReported = m_pPlay->m_bRowsShown;
+        m_recorder.AddVQBoardEvent(static_cast<int32_t>(m_pPlay->m_dwMusicPos), m_nOwnSlot, 0, m_bRowsShownReported);
+    }
+    StepShownGame();
+    UpdateFinish();
+}
+
+void CStateGamePlay_VQ::StepShownGame() {
     if (m_phase == PlayPhase::Playing) {
-        if (m_pPlay->m_bRowsShown != m_bRowsShownReported) {
-            m_bRowsShownReported = m_pPlay->m_bRowsShown;
-            m_recorder.AddVQBoardEvent(static_cast<int32_t>(m_pPlay->m_dwMusicPos), m_nOwnSlot, 0,
-                                       m_bRowsShownReported);
-        }
         UpdateDanceQueue();
         // The families keep their stands; elsewhere the leader goes in front.
         if (m_nVariant == 9) UpdatePlacement();
@@ -243,7 +270,6 @@ void CStateGamePlay_VQ::MainStep() {
         HideCtrl("WinEftFreeStyle");
         m_nFreeStyleStamp = 0;
     }
-    UpdateFinish();
 }
 
 void CStateGamePlay_VQ::ShowGradeOver(uint8_t slot, uint8_t grade, uint8_t combo) {
@@ -272,7 +298,7 @@ void CStateGamePlay_VQ::OnGameStart(uint32_t startTime) {
     m_bStartKnown = true;
     ShowCtrl("WinStartMusic");
     m_bannerShownAt = LocalTime().Now();
-    m_recorder.AddEvent(GetPlayTime(), m_nOwnSlot, kBannerEvent, 1);
+    m_recorder.AddByteEvent(GetPlayTime(), m_nOwnSlot, kBannerEvent, 1);
     if (m_nVariant == 9) PlayFamilyStart();
     if (IsPetVariant(m_nVariant)) PlayPetStart();
 }
@@ -281,20 +307,19 @@ void CStateGamePlay_VQ::UpdateStartBanner() {
     if (m_bannerShownAt && LocalTime().HasElapsed(*m_bannerShownAt, kBannerMs)) {
         HideCtrl("WinStartMusic");
         m_bannerShownAt.reset();
-        m_recorder.AddEvent(GetPlayTime(), m_nOwnSlot, kBannerEvent, 0);
+        m_recorder.AddByteEvent(GetPlayTime(), m_nOwnSlot, kBannerEvent, 0);
     }
 }
 
 void CStateGamePlay_VQ::StartSong() {
     HideCtrl("WinCountdown");
-    m_recorder.AddEvent(GetPlayTime(), m_nOwnSlot, kCountdownEvent, 0);
-    const CRoomData& room = CRoomData::Get();
-    if (!m_pPlay->StartSong(room.m_nKeySeqSongId)) {
+    m_recorder.AddByteEvent(GetPlayTime(), m_nOwnSlot, kCountdownEvent, 0);
+    if (!m_pPlay->StartSong(m_nSongId)) {
         m_phase = PlayPhase::Over;
-        return Notice(Format("没有找到歌曲 %d", room.m_nKeySeqSongId), [this] { LeaveTo(StateId::Room); });
+        return Notice(Format("没有找到歌曲 %d", m_nSongId), [this] { LeaveTo(StateId::Room); });
     }
     m_pPlay->m_bStopped = IsSpectating();
-    if (const CMusicInfo* song = FindMusicInfo(room.m_nKeySeqSongId, CServerConfig::Get().GetMusic().listed);
+    if (const CMusicInfo* song = FindMusicInfo(m_nSongId, CServerConfig::Get().GetMusic().listed);
         song && song->bpm > 0) {
         m_nSongSeconds =
             static_cast<int>(static_cast<float>(song->lastBar + 1) * CVQPlay::GetBarLength(song->bpm) / 1000);
@@ -446,6 +471,7 @@ void CStateGamePlay_VQ::OnBonusEventAck(const VQBonusNotice& bonuses) {
         dancer->HideTeamRing();
         dancer->ShowTeamRing();
         AddScore(entry.slot, entry.bonus);
+        m_pCast->ShowBonusExpression(entry.slot, entry.expression);
         if (entry.ring == 1) {
             dancer->ShowRing(kBonusRing);
         } else if (entry.ring == 2) {
@@ -524,7 +550,7 @@ uint8_t CStateGamePlay_VQ::FindSlotOfDancer(uint8_t dancer) const {
 void CStateGamePlay_VQ::RecordDancerEvent(int32_t time, uint8_t dancer, int32_t first, int32_t second) {
     constexpr int32_t kDancerEvent = 13;
     const uint8_t slot = FindSlotOfDancer(dancer);
-    if (slot == CPlayCast::kNoDancer) return;
+    if (slot == CPlayCast::kNoDancer || !m_bRecording) return;
     m_recorder.PushEvent(time, slot, kDancerEvent, static_cast<uint8_t>(first), static_cast<uint8_t>(second));
 }
 

@@ -22,8 +22,9 @@ class CStatisticDlg_VQ;
 /// The key-sequence game: the mode's controller offers arrow sequences, the player types them and presses Space on
 /// the beat, and every judged bar, the own and the others' as the server relays them, makes its dancer dance that
 /// step in time with the music. After the last bar the winner celebrates, the results are shown, the players may give
-/// each other gifts, and the screen goes back to the room.
-class CStateGamePlay_VQ final : public CPlayScreen {
+/// each other gifts, and the screen goes back to the room. A replay of such a game is the same screen fed from its
+/// file.
+class CStateGamePlay_VQ : public CPlayScreen {
 public:
     CStateGamePlay_VQ();
     ~CStateGamePlay_VQ() override;
@@ -32,7 +33,7 @@ public:
     CVQPlay* Controller() { return m_pPlay.get(); }
     int Variant() const { return m_nVariant; }
 
-private:
+protected:
     /// A judged bar whose dance move waits for its moment in the bar.
     struct DanceMoveRecord {
         uint8_t slot = 0;
@@ -54,6 +55,16 @@ private:
 
     /// Seats the family turns from the seats' teams when the room holds none.
     void TakeFamilyTurns();
+    /// The mode's layout and its controller for the game's steps; false, with the reason kept, when the game cannot
+    /// be played. A replay's controller only shows what it is given.
+    bool LoadGame(std::vector<StepInfoRow> picked, uint32_t seed, int32_t songId, bool replay);
+    /// The display at the start, before anything has been played.
+    void ShowPlayHud();
+    /// The grades over the other players' heads; once the cast is on the stage.
+    void CreateGradeLabels();
+    /// What a frame of the game shows, wherever its bars come from: the dance moves, the leader, the panel and the
+    /// banners that go again.
+    void StepShownGame();
     void StartSong();
     void OnGameStart(uint32_t startTime);
     void OnJudgeResult(const VQBarFields& bar);
@@ -138,6 +149,7 @@ private:
     void SaveReplay();
 
     int m_nVariant = 0;
+    int32_t m_nSongId = 0;
     std::optional<std::string> m_loadError;
     std::vector<StepInfoRow> m_picked;
     std::unique_ptr<CVQPlay> m_pPlay;

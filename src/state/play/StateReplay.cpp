@@ -28,8 +28,6 @@ constexpr std::string_view kMusicFolder = "music\\";
 constexpr size_t kFileExtension = 4;
 /// The room modes whose songs come one after another, started by the recording's own events.
 constexpr std::array kSectionModes = {RoomMode::MaleFemalePK, RoomMode::Tilt, RoomMode::FamilyBadgeWar};
-constexpr uint32_t kMoveMs = 1000;
-constexpr float kMoveShare = 0.1f;
 /// A recording without an end is over once its song has had this long after its length.
 constexpr uint32_t kEndGraceMs = 3000;
 constexpr int kStageCameraSet = 9;
@@ -180,19 +178,7 @@ std::optional<std::string> CStateReplay::LoadScene() {
     }
     m_nStartDelay = m_motions.GetGroupBeats(0) * static_cast<uint32_t>(std::max(m_nBeatMs, 0));
 
-    std::array<CPlayerInfo*, kSeatCount> seats{};
-    for (size_t slot = 0; slot < kSeatCount; ++slot) seats[slot] = game.players[slot].get();
-    {
-        const CSceneMgr::Hold hold;
-        m_pCast = std::make_unique<CPlayCast>(d.scene, static_cast<TeamLayout>(d.teamLayout), -1, seats);
-    }
-    for (size_t slot = 0; slot < kSeatCount; ++slot) {
-        if (CStageDancer* dancer = m_pCast->DancerOfSlot(slot)) {
-            const auto& position = game.header.startPositions[slot];
-            dancer->m_vBasePos = PositionOf(static_cast<int32_t>(position[0]), static_cast<int32_t>(position[1]),
-                                            static_cast<int32_t>(position[2]));
-        }
-    }
+    BuildRecordedCast(game);
     RefillRecorder();
     return std::nullopt;
 }
@@ -294,7 +280,7 @@ void CStateReplay::PlayRecordedFrame() {
     }
     if (m_sectionClock == SectionClock::Running) StepDances();
     if (const std::optional<PlayEvent> event = m_recorder.PopReadyEvent()) ApplyEvent(*event);
-    StepMoves();
+    m_moves.Step(m_pCast.get());
 }
 
 void CStateReplay::StepDances() {
@@ -344,7 +330,7 @@ void CStateReplay::ApplyEvent(const PlayEvent& event) {
     case kMove:
         // Couples and teams move only in the partner mode.
         if (event.slot >= kFirstGroupSlot || event.slot >= kSeatCount) break;
-        m_moves[event.slot] = Move{position, LocalTime().Now()};
+        m_moves.Start(event.slot, position);
         if (event.kind == kMoveMarked) m_abMoved[event.slot] = true;
         break;
     case kEntrance:
@@ -403,19 +389,6 @@ void CStateReplay::FocusCamera() {
     const CStageDancer* own = m_pCast ? m_pCast->DancerOfSlot(m_nOwnSlot) : nullptr;
     const bool aimed = own && m_nOwnSlot < m_abMoved.size() && !m_abMoved[m_nOwnSlot];
     CCameraMgr::Get().SetCameraOffset(aimed ? own->m_vBasePos : Vec3{});
-}
-
-void CStateReplay::StepMoves() {
-    for (size_t slot = 0; slot < m_moves.size(); ++slot) {
-        std::optional<Move>& move = m_moves[slot];
-        CStageDancer* dancer = m_pCast ? m_pCast->DancerOfSlot(slot) : nullptr;
-        if (!move) continue;
-        const bool done = LocalTime().HasElapsed(move->stamp, kMoveMs);
-        if (dancer)
-            dancer->m_vBasePos =
-                done ? move->target : dancer->m_vBasePos * (1 - kMoveShare) + move->target * kMoveShare;
-        if (done) move.reset();
-    }
 }
 
 void CStateReplay::BeginExit() {

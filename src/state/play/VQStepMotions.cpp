@@ -228,7 +228,7 @@ void CStateGamePlay_VQ::PlayPetStart() {
         const CPetInfo* pet = player ? player->GetCurPet() : nullptr;
         if (!pet || pet->m_nKind == kNoPetKind) continue;
         CStageDancer& dancer = m_pCast->Dancer(i);
-        m_recorder.AddEvent36(GetPlayTime(), m_pCast->SlotOf(i));
+        if (m_bRecording) m_recorder.AddEvent36(GetPlayTime(), m_pCast->SlotOf(i));
         // The owner greets the pet, which answers with its opening.
         const std::string greeting =
             CMotionDb::GetPetPartnerMotionName(PetAction::kPairOpen, pet->m_nKind, pet->m_byLevel, dancer.m_bMale);

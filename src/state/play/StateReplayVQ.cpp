@@ -1,0 +1,240 @@
+#include "state/play/StateReplayVQ.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "base/Format.h"
+#include "note/keyseq/StepPicker.h"
+#include "note/keyseq/VQRules.h"
+#include "platform/Clock.h"
+#include "sound/SoundEffectMgr.h"
+#include "system/InstanceMgr.h"
+#include "system/config/ClientConfig.h"
+
+namespace {
+
+/// The recorded kinds that this screen applies; the others are taken and dropped.
+enum EventKind : int32_t {
+    kLeft = 1,
+    kMove = 2,
+    kEnd = 7,
+    kMotionList = 13,
+    kStartBanner = 25,
+    kCountdown = 26,
+    kBoard = 28,
+    kBar = 29,
+    kOwnJudgement = 30,
+    kLevel = 31,
+    kPetTurn = 32,
+    kPetBar = 33,
+};
+
+constexpr int kFreeMode = 1, kPetMode = 7;
+/// Board events: whether rows are shown, the finishing move's banner and the free style's.
+constexpr uint8_t kRowsShown = 0, kFinishBanner = 3, kFreeStyleBanner = 4;
+/// The award motions, and the sounds that the own player's make.
+constexpr uint8_t kWinList = 5, kLoseList = 4, kRandomMotion = 255;
+constexpr int kWinSound = 13, kLoseSound = 14;
+/// A bonus entry is told from a bar by these values in the bar's fields.
+constexpr float kBonusWeight = 255.0f;
+constexpr int32_t kBonusBar = 255;
+/// A pet mode's bar whose last byte is above this was a finishing move.
+constexpr uint8_t kPetFinishMark = 20;
+/// The end of a recording that has none: the winner's show and the results take no longer than this after the song.
+constexpr uint32_t kEndGraceMs = 10000;
+
+}  // namespace
+
+void CStateReplay_VQ::Load2DInterface() {
+    const std::string& name = CClientConfig::Get().Session().replayFile;
+    m_load = LoadReplayFile(name, ReplayReader::KeySequence);
+    if (m_load.game && m_load.game->header.description.recordKind != GameDescription::kKeySequence)
+        m_load = {.error = Format("录像文件 %s 不是键位序列模式的录像", name)};
+    m_bInRoom = false;
+    if (!m_load.game) {
+        // The notice needs a screen to stand on.
+        m_nVariant = 0;
+        LoadPlayLayout(VQLayoutOf(m_nVariant));
+        return;
+    }
+    const ReplayGame& game = *m_load.game;
+    const GameDescription& d = game.header.description;
+    m_nVariant = VQVariantOf(d.roomKind);
+    m_nOwnSlot = d.ownSlot;
+    if (!LoadGame(CStepPicker::ForGame(d.songId, d.roomSeed, d.roomKind).GetPicked(), d.roomSeed, d.songId, true))
+        return;
+    // What the controller would tell the server goes nowhere.
+    m_pPlay->m_send = [](const CMsg&) {};
+    BuildRecordedCast(game);
+    RefillKeySequenceRecorder(m_recorder, game);
+    m_rowGroups = game.sequenceGroups;
+    m_typedRows = game.sequenceSingles;
+}
+
+void CStateReplay_VQ::Initialize() {
+    ShowScreen();
+    ShowPlayHud();
+    // Nobody chats in a replay, and nobody watches it from a seat.
+    for (const char* name : {"winchat", "AudiLabel"}) HideCtrl(name);
+    OnClick("ReplayExit", [this] { EndReplay(); });
+    if (!m_load.game || m_loadError) return;
+    m_pPlay->m_evPlayEnd.Add(Lifetime(), [this](uint8_t) {
+        if (!m_songOverStamp) m_songOverStamp = LocalTime().Now();
+        if (m_nFinishStep == 0) m_nFinishStep = 1;
+    });
+}
+
+void CStateReplay_VQ::MainStep() {
+    if (m_phase == PlayPhase::Over) return;
+    if (m_phase == PlayPhase::Loading && (!m_load.game || m_loadError)) {
+        m_phase = PlayPhase::Over;
+        return Notice(m_load.game ? *m_loadError : m_load.error, [this] { EndReplay(); });
+    }
+    if (m_phase == PlayPhase::Loading) {
+        SendReady(false);
+        CreateGradeLabels();
+        m_setupStamp = LocalTime().Now();
+        return;
+    }
+    if (m_pCast) m_pCast->Update(static_cast<int>(m_phase));
+    StepWatchCamera();
+    ApplyDueEvents();
+    FeedDueSequences();
+    const std::array<bool, kSeatCount> arrived = m_moves.Step(m_pCast.get());
+    for (size_t slot = 0; slot < kSeatCount; ++slot) {
+        // In the free and pet modes a dancer who has arrived settles into its own offset.
+        if (arrived[slot] && (m_nVariant == kFreeMode || m_nVariant == kPetMode))
+            m_pCast->DancerOfSlot(slot)->StartOffsetBlend();
+    }
+    if (m_phase == PlayPhase::Started) m_phase = PlayPhase::Playing;
+    StepShownGame();
+    // The winner's show of the game, without the results that followed it.
+    if (m_nFinishStep == 1 || m_nFinishStep == 5) UpdateFinish();
+    if (m_songOverStamp && LocalTime().HasElapsed(*m_songOverStamp, kEndGraceMs)) EndReplay();
+}
+
+void CStateReplay_VQ::ApplyDueEvents() {
+    m_recorder.ReleaseDueVQEvents(m_setupStamp, m_pPlay->m_dwMusicPos);
+    while (const std::optional<PlayEvent> event = m_recorder.PopReadyVQEvent()) ApplyEvent(*event);
+}
+
+void CStateReplay_VQ::ApplyEvent(const PlayEvent& e) {
+    const auto [byte1, byte2, byte3] = e.byte;
+    switch (e.kind) {
+    case kLeft:
+        m_recorder.FinishSlotEvents(e.slot);
+        if (e.slot != m_nOwnSlot) OnPlayerLeave(e.slot);
+        break;
+    case kMove:
+        m_moves.Start(e.slot, {std::bit_cast<float>(e.value[0]), std::bit_cast<float>(e.value[1]),
+                               std::bit_cast<float>(e.value[2])});
+        break;
+    case kEnd:
+        CSoundEffectMgr::Get().StopGameMusic();
+        EndReplay();
+        break;
+    case kMotionList: ApplyMotionList(e); break;
+    case kStartBanner:
+        // The server's go as the game heard it; the banner goes again with the second half of the event.
+        if (byte1 != 0) OnGameStart(NormalTimer().Now());
+        else HideCtrl("WinStartMusic");
+        break;
+    case kCountdown:
+        if (byte1 != 0) ShowCtrl("WinCountdown");
+        else BeginPlay();
+        break;
+    case kBoard: ApplyBoardEvent(byte1, byte2); break;
+    case kBar: ApplyBarEvent(e); break;
+    case kOwnJudgement: OnOwnJudged(e.value[3], byte1, static_cast<uint16_t>(byte2 << 8 | byte3)); break;
+    case kLevel:
+        m_pPlay->ShowRecordedLevel(byte1, byte2 != 0, byte3 != 0, std::bit_cast<float>(e.value[0]));
+        if (IsPetVariant(m_nVariant)) m_pPlay->ShowRecordedPetTurn(byte1, false);
+        break;
+    case kPetTurn: m_pPlay->ShowRecordedPetTurn(byte1, byte2 != 0); break;
+    case kPetBar:
+        OnPetJudgeResult({.slot = e.slot,
+                          .danceIndex = static_cast<int16_t>(e.value[3]),
+                          .grade = byte1,
+                          .halfBar = static_cast<uint16_t>(e.value6),
+                          .combo = byte2,
+                          .score = e.value5,
+                          .weight = std::bit_cast<float>(e.value[0])});
+        break;
+    default: break;
+    }
+}
+
+void CStateReplay_VQ::ApplyBoardEvent(uint8_t subKind, uint8_t value) {
+    switch (subKind) {
+    case kRowsShown: m_pPlay->m_bRowsShown = value != 0; break;
+    case kFinishBanner: ShowFinish(value); break;
+    case kFreeStyleBanner: OnFreeStyle(value); break;
+    default: break;
+    }
+}
+
+void CStateReplay_VQ::ApplyBarEvent(const PlayEvent& e) {
+    const auto [byte1, byte2, byte3] = e.byte;
+    const float weight = std::bit_cast<float>(e.value[0]);
+    if (weight == kBonusWeight && e.value6 == kBonusBar) {
+        VQBonusNotice bonus;
+        bonus.entries.push_back(
+            {.slot = e.slot, .bonus = e.value[3], .ring = static_cast<uint8_t>(e.value5), .expression = byte1});
+        return OnBonusEventAck(bonus);
+    }
+    // The pet modes keep the level before the bar in the last byte, and mark a finishing move above it.
+    const bool finishing = IsPetVariant(m_nVariant) ? byte3 > kPetFinishMark : byte3 != 0;
+    OnJudgeResult(VQBarFields{.slot = e.slot,
+                              .finishPending = static_cast<uint8_t>(finishing),
+                              .danceIndex = static_cast<int16_t>(e.value[3]),
+                              .score = e.value5,
+                              .grade = byte1,
+                              .halfBar = static_cast<uint16_t>(e.value6),
+                              .combo = byte2,
+                              .weight = weight});
+}
+
+void CStateReplay_VQ::ApplyMotionList(const PlayEvent& e) {
+    CStageDancer* dancer = m_pCast ? m_pCast->DancerOfSlot(e.slot) : nullptr;
+    if (!dancer) return;
+    const uint8_t list = e.byte[1], index = e.byte[2];
+    const bool own = e.slot == m_nOwnSlot;
+    if (list == kWinList) {
+        dancer->PlayListMotion(kWinList, kRandomMotion, 0, 0);
+        dancer->ShowFinishEffect();
+        if (own) CSoundEffectMgr::Get().PlaySE(kWinSound);
+        return;
+    }
+    dancer->PlayListMotion(list, index, 0, 0);
+    if (list == kLoseList && own) CSoundEffectMgr::Get().PlaySE(kLoseSound);
+}
+
+void CStateReplay_VQ::FeedDueSequences() {
+    if (m_recorder.GetState() != CPlayRecorder::kPlayback) return;
+    const uint32_t clock = m_pPlay->m_dwMusicPos;
+    const auto due = [clock](const VQKeyRowSnapshot& row) { return row.musicPos <= clock; };
+    if (const auto group =
+            std::ranges::find_if(m_rowGroups, [&](const auto& rows) { return std::ranges::any_of(rows, due); });
+        group != m_rowGroups.end()) {
+        std::vector<VQKeyRow> rows;
+        for (const VQKeyRowSnapshot& snapshot : *group) rows.push_back(snapshot.row);
+        m_pPlay->SetShownRows(std::move(rows));
+        m_rowGroups.erase(group);
+    }
+    if (const auto typed = std::ranges::find_if(m_typedRows, due); typed != m_typedRows.end()) {
+        m_pPlay->SetTypedRow(typed->row);
+        m_typedRows.erase(typed);
+    }
+}
+
+void CStateReplay_VQ::BeginPlay() {
+    // Playback first: the song's start records nothing once the recorder plays back.
+    m_recorder.StartPlayback();
+    StartSong();
+}
+
+void CStateReplay_VQ::EndReplay() {
+    CSoundEffectMgr::Get().StopGameMusic();
+    const StateId previous = IScreens::Get().GetPreviousId();
+    LeaveTo(previous == StateId::None ? StateId::LobbySel : previous);
+}
