@@ -9,6 +9,7 @@ TEST(VQFamilyRules, TheSidesAreTheRoomsTwoListsOfThree) {
     EXPECT_EQ(FamilySideOf(sides, 3), 0u);
     EXPECT_EQ(FamilySideOf(sides, 0), 1u);
     EXPECT_EQ(FamilySideOf(sides, 4), std::nullopt);
+    EXPECT_EQ(FamilySideOf(sides, 255), std::nullopt);
     // The families face each other from their stands, and the turn's pair meets in front.
     EXPECT_EQ(FamilyStandOf(0, 2).position, (Vec3{-50, 0, 75}));
     EXPECT_EQ(FamilyStandOf(1, 0).position, (Vec3{70, 0, -25}));

@@ -15,6 +15,9 @@ constexpr int32_t kEmblemTotal = 9999;
 }  // namespace
 
 std::optional<size_t> FamilySideOf(const FamilySides& sides, uint8_t slot) {
+    // The lists hold 255 where a turn has no dancer, which is no seat.
+    constexpr uint8_t kSeats = 6;
+    if (slot >= kSeats) return std::nullopt;
     for (size_t side = 0; side < sides.size(); ++side) {
         if (std::ranges::find(sides[side], slot) != sides[side].end()) return side;
     }

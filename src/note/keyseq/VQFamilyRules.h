@@ -15,7 +15,7 @@
 /// The room's two lists of three seats, side A then side B; 255 where a turn has no dancer.
 using FamilySides = std::array<std::array<uint8_t, 3>, 2>;
 
-/// The side a seat dances for: 0 side A, 1 side B; nothing for a seat in neither list.
+/// The side a seat dances for: 0 side A, 1 side B; nothing for a seat in neither list, and for what is no seat.
 std::optional<size_t> FamilySideOf(const FamilySides& sides, uint8_t slot);
 
 /// Where the families stand, member by member, and which way they face. The facings are kept as the tables have them.

@@ -19,6 +19,7 @@
 #include "note/keyseq/VQRules.h"
 #include "platform/Clock.h"
 #include "sound/SoundEffectMgr.h"
+#include "sound/SoundTables.h"
 #include "system/InstanceMgr.h"
 #include "system/config/ClientConfig.h"
 #include "system/config/ServerConfig.h"
@@ -41,6 +42,8 @@ constexpr float kTempoOfMotions = 120.0f;
 /// Award motions: the winners', everybody else's.
 constexpr int kWinList = 5, kLoseList = 4;
 constexpr int32_t kNoValue = 255;
+/// The own dancer's sound at the award; those who have none hear the tune after the game.
+constexpr int kOwnWinSound = 13, kOwnLoseSound = 14;
 /// The award show lasts at least this long, and at most this long if a motion never ends.
 constexpr uint32_t kAwardMinMs = 1500, kAwardMaxMs = 6000;
 /// The rings of a bonus, and how soon the team ring comes back after the second.
@@ -572,6 +575,7 @@ void CStateGamePlay_VQ::UpdateFinish() {
         // The winner, or the winning team, celebrates; everybody else takes the loss.
         m_nFinishStep = 5;
         m_nFinishStamp = LocalTime().Now();
+        if (IsSpectating()) CSoundEffectMgr::Get().PlayBgm(BgmKind::kDefault, true);
         if (!m_pCast || m_pCast->Count() == 0) break;
         if (m_nVariant == 9) {
             StartFamilyFinish();
@@ -620,6 +624,7 @@ size_t CStateGamePlay_VQ::FindWinner() {
 void CStateGamePlay_VQ::PlayAward() {
     const size_t winner = FindWinner();
     const Team winningTeam = m_pCast->TeamOf(winner);
+    bool ownSound = false;
     for (size_t i = 0; i < m_pCast->Count(); ++i) {
         CStageDancer& dancer = m_pCast->Dancer(i);
         const bool won = i == winner || (winningTeam != Team::Free && m_pCast->TeamOf(i) == winningTeam);
@@ -632,7 +637,13 @@ void CStateGamePlay_VQ::PlayAward() {
         if (won) dancer.ShowFinishEffect();
         RecordDancerEvent(GetPlayTime(), static_cast<uint8_t>(i), won ? kWinList : kLoseList, kNoValue);
         OnPetAward(i, won);
+        if (m_pCast->SlotOf(i) == m_nOwnSlot && !IsSpectating()) {
+            CSoundEffectMgr::Get().PlaySE(won ? kOwnWinSound : kOwnLoseSound);
+            ownSound = true;
+        }
     }
+    // A player without a dancer hears the tune after the game instead.
+    if (!ownSound && !IsSpectating()) CSoundEffectMgr::Get().PlayBgm(BgmKind::kDefault, true);
 }
 
 void CStateGamePlay_VQ::OpenResults() {

@@ -7,6 +7,7 @@
 #include "data/room/RoomData.h"
 #include "note/keyseq/VQPlayModes.h"
 #include "sound/SoundEffectMgr.h"
+#include "sound/SoundTables.h"
 #include "system/InstanceMgr.h"
 #include "system/files/Pack.h"
 
@@ -227,7 +228,7 @@ void CStateGamePlay_VQ::PlayFamilyAward() {
                                  : CMotionDb::Get().GetMotion(MotionList::kFamilyLose, 1, dancer->m_bMale));
         }
     }
-    if (!ownSide && !IsSpectating()) CSoundEffectMgr::Get().PlayBgm(-1, true);
+    if (!ownSide && !IsSpectating()) CSoundEffectMgr::Get().PlayBgm(BgmKind::kDefault, true);
 }
 
 void CStateGamePlay_VQ::ShowFamilyVerdict() {
