@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <set>
 
 #include "2DControl/QelUIMgr.h"
 #include "data/activity/ActAddPrizeMgr.h"
@@ -11,15 +12,21 @@
 #include "net/msg/Link.h"
 #include "net/msg/Play.h"
 #include "net/msg/Room.h"
+#include "note/keyseq/StepInfo.h"
+#include "note/keyseq/VQFamilyRules.h"
 #include "note/keyseq/VQRules.h"
 #include "platform/FileSystem.h"
+#include "standin/Players.h"
 #include "standin/Rooms.h"
 #include "standin/StandIn.h"
 #include "state/State.h"
 #include "state/StateMgr.h"
 #include "state/common/ReplayReader.h"
+#include "state/play/PlayRules.h"
 #include "state/play/StateGamePlayVQ.h"
 #include "state/play/StateReplayVQ.h"
+#include "state/play/VQStage.h"
+#include "state/play/VQStepMotions.h"
 #include "support/ClientTest.h"
 #include "system/InstanceMgr.h"
 #include "system/config/ClientConfig.h"
@@ -103,27 +110,89 @@ TEST(VQRules, FamilyTurnsGoToTheTeamsSeatsInOrder) {
     EXPECT_EQ(FamilyTurnSlotsOf({}), (Turns{{{255, 255, 255}, {255, 255, 255}}}));
 }
 
+TEST(VQStage, TheCameraSetFollowsTheSceneAndTheNumberOfDancers) {
+    struct Case {
+        int32_t scene, players;
+        int set;
+    };
+    const Case cases[] = {{11, 1, 6},  {11, 2, 1},  {11, 5, 0},  {34, 4, 69},  {32, 3, 64},  {3, 3, 10}, {10, 6, 25},
+                          {12, 4, 27}, {14, 2, 28}, {31, 4, 63}, {256, 1, 70}, {257, 6, 73}, {3, 7, 0}};
+    for (const Case& c : cases) EXPECT_EQ(VQCameraSetOf(c.scene, c.players), c.set) << c.scene << " " << c.players;
+    // A pet game opens with the pets' cameras, but not on the scenes from 31 to 34.
+    EXPECT_TRUE(HasPetIntroCameras(3, 3));
+    EXPECT_FALSE(HasPetIntroCameras(32, 3));
+    EXPECT_FALSE(HasPetIntroCameras(31, 2));
+}
+
+TEST(VQStage, ThePairFinalesPartnerIsTheOneLowestScorerBelowTheWinner) {
+    EXPECT_EQ(PairPartnerOf(std::vector<int32_t>{5000, 3000, 4000}, 0), 1u);
+    EXPECT_EQ(PairPartnerOf(std::vector<int32_t>{3000, 5000, 3000}, 1), std::nullopt);
+    EXPECT_EQ(PairPartnerOf(std::vector<int32_t>{1000, 3000}, 0), std::nullopt);
+    EXPECT_EQ(PairPartnerOf(std::vector<int32_t>{5000, 5000}, 0), std::nullopt);
+    EXPECT_EQ(PairPartnerOf(std::vector<int32_t>{5000}, 0), std::nullopt);
+    EXPECT_EQ(PairOffsetOf(false, true).x, 20.569f);
+    EXPECT_EQ(PairOffsetOf(true, false).y, 19.14f);
+}
+
+TEST(VQStepMotions, PetsDanceByTheirLevelKindAndTheStepsLength) {
+    // Short steps of five keys, long ones of six: the level-2 numbers run 1 to 21 and 22 to 51, then start again.
+    std::vector<StepInfoRow> steps;
+    for (int i = 0; i < 22; ++i) steps.push_back({.index = i, .keyCount = 5, .motionName = "w_step"});
+    for (int i = 0; i < 31; ++i) steps.push_back({.index = 22 + i, .keyCount = 6});
+    const std::vector<int> numbers = PetLevelTwoNumbers(steps);
+    EXPECT_EQ(numbers[0], 1);
+    EXPECT_EQ(numbers[20], 21);
+    EXPECT_EQ(numbers[21], 1);
+    EXPECT_EQ(numbers[22], 22);
+    EXPECT_EQ(numbers[51], 51);
+    EXPECT_EQ(numbers[52], 22);
+    EXPECT_EQ(PetLevelTwoMotionName(1000121, 7), "002_2_Game_007.mot");
+    EXPECT_EQ(PetLevelTwoMotionName(1000130, 7), "");
+    EXPECT_EQ(PetLevelOneMotionName(1000123, PetMotionFamilyOf(5)), "004_1_Game_80.mot");
+    EXPECT_EQ(PetLevelOneMotionName(1000125, PetMotionFamilyOf(6)), "piyoz_160.mot");
+    EXPECT_EQ(PetLevelOneMotionName(1000129, 320), "pdance320_ddung.mot");
+    EXPECT_EQ(PetLevelOneMotionName(1000150, 80), "1000150_dance.mot");
+    // The two tigers dance one file in every length.
+    EXPECT_EQ(PetLevelOneMotionName(1000170, 80), PetLevelOneMotionName(1000170, 320));
+    EXPECT_EQ(PetLevelOneMotionName(999, 80), "");
+    EXPECT_EQ(PetLevelZeroMotionName(160, 4), "000_Game_160_02.mot");
+    EXPECT_EQ(PetFinishMotionNames(1000122, 2)[1], "003_2_game_102.mot");
+    EXPECT_EQ(PetFinishMotionNames(1000122, 3)[0], "w_001975.mot");
+    EXPECT_EQ(PetFinishMotionNames(1000001, 0)[2], "000_Game_320_0.mot");
+
+    CVQStepMotions motions;
+    motions.NameSteps(std::span(steps).first(1));
+    EXPECT_EQ(motions.StepMotionName(1000120, 3, 0), "w_step.mot");
+    EXPECT_EQ(motions.StepMotionName(1000120, 2, 0), "001_2_Game_001.mot");
+    EXPECT_EQ(motions.StepMotionName(1000001, 0, 0), "000_Game_80_01.mot");
+    EXPECT_EQ(motions.StepMotionName(1000120, 2, 1), "");
+}
+
 /// The client in the stand-in's first room, with its computer players, on a screen that stands for the room.
 class CGamePlayVQTest : public CClientTest {
 protected:
     static constexpr int32_t kSong = 1;
     static constexpr uint8_t kWatchingPlace = 7;
 
-    void EnterRoom() {
+    /// The first room, or the one of that name.
+    void EnterRoom(std::string_view name = {}) {
         Options().makeState = [](StateId id) {
             return id == StateId::Room || id == StateId::CommunityHall ? std::make_unique<IState>() : nullptr;
         };
         Play("include to-selection.txt");
         Client().RequestState(StateId::Room);
         Client().WaitState(StateId::Room);
-        Send(IntoRoomReq{Client().Server().State<CStandInRooms>().All().begin()->first});
+        for (const auto& [number, room] : Client().Server().State<CStandInRooms>().All()) {
+            if (!name.empty() && room.settings.name != name) continue;
+            m_nRoom = number;
+            break;
+        }
+        Send(IntoRoomReq{m_nRoom});
         Client().Expect("a seat", [] { return CRoomData::Get().m_byOwnSlot < kSeatCount; });
     }
 
-    StandInRoom& ServerRoom() {
-        auto& rooms = Client().Server().State<CStandInRooms>();
-        return *rooms.Find(rooms.All().begin()->first);
-    }
+    StandInRoom& ServerRoom() { return *Client().Server().State<CStandInRooms>().Find(m_nRoom); }
+    uint8_t m_nRoom = 0;
 
     /// What the room does with the server's start of a key-sequence game. A spectator watches from place 7, which the
     /// stand-in does not know of.
@@ -441,6 +510,138 @@ TEST_F(CGamePlayVQTest, InTheFamilyModeTheOwnPlayerTypesInTheOwnTeamsTurns) {
     Client().WaitState(StateId::Room);
     // The turns went with the game.
     EXPECT_EQ(room.m_aFamilyTurnSlots, FamilyTurnSlotsOf({}));
+}
+
+TEST_F(CGamePlayVQTest, TwoFamiliesDuelTurnByTurnAndTheBetterOneTakesTheOthersEmblem) {
+    EnterRoom("家族对抗");
+    CRoomData& room = CRoomData::Get();
+    const uint8_t own = room.m_byOwnSlot;
+    // The person sits with the home family, as a click on team A does; the rivals are team B.
+    room.GetPlayer(own)->m_byTeam = Team::A;
+    ServerRoom().places[own]->sheet.m_byTeam = Team::A;
+    StartGame(9, false, 3);
+    EXPECT_EQ(room.m_aFamilyTurnSlots, (FamilySides{{{2, own, 255}, {0, 1, 255}}}));
+    CPlayCast& cast = *Screen().Cast();
+    const auto at = [&](uint8_t slot, const FamilySpot& spot) {
+        const CStageDancer* dancer = cast.DancerOfSlot(slot);
+        return dancer && Length(dancer->m_vBasePos - spot.position) < 0.5f;
+    };
+    // Before the first turn the families stand on their sides.
+    for (size_t member = 0; member < 2; ++member) {
+        EXPECT_TRUE(at(room.m_aFamilyTurnSlots[0][member], FamilyStandOf(0, member))) << member;
+        EXPECT_TRUE(at(room.m_aFamilyTurnSlots[1][member], FamilyStandOf(1, member))) << member;
+    }
+    Client().Wait(2500);
+    Shot("vq-family-formation");
+    // Each turn's pair meets in front, and steps back for the next.
+    std::set<uint8_t> metInFront;
+    PlayWell(
+        [&] {
+            for (size_t side = 0; side < 2; ++side) {
+                for (const uint8_t slot : room.m_aFamilyTurnSlots[side]) {
+                    if (at(slot, FamilyDuelSpotOf(side))) metInFront.insert(slot);
+                }
+            }
+            return ResultsReady();
+        },
+        "vq-family-duel");
+    EXPECT_EQ(metInFront, (std::set<uint8_t>{0, 1, 2, own}));
+    // The totals are the families' sums, and the home family, which played better, took the emblem.
+    int32_t totals[2] = {};
+    for (size_t side = 0; side < 2; ++side) {
+        for (const uint8_t slot : room.m_aFamilyTurnSlots[side]) {
+            if (const CStageDancer* dancer = cast.DancerOfSlot(slot)) totals[side] += dancer->m_nScore;
+        }
+    }
+    EXPECT_GT(totals[0], totals[1]);
+    EXPECT_GT(totals[0], 9999);
+    Client().ExpectText("PKscore1_team1", Format("%d", totals[0]));
+    Client().ExpectText("PKscore2_team2", Format("%d", totals[1]));
+    Client().ExpectText("FamilyCurRank", "1");
+    Client().Expect("the emblem", [this] { return Client().IsShown("GetEmblem"); });
+    Client().ExpectText("emblemlabel", "成功夺取对方家族徽章");
+    Client().ExpectText("emblemnum", "X1");
+    Client().Expect("the verdict", [this] { return Client().IsShown("YouWin"); });
+    Shot("vq-family-verdict");
+    Client().Click("emblemok");
+    Client().Expect("the emblem put away", [this] { return !Client().IsShown("GetEmblem"); });
+    Client().Click("ok");
+    Client().WaitState(StateId::Room);
+}
+
+TEST_F(CGamePlayVQTest, InThePetModeThePetsComeOnStageAndDanceTheirOwnBars) {
+    EnterRoom();
+    CRoomData& room = CRoomData::Get();
+    const uint8_t own = room.m_byOwnSlot;
+    // The own player and one other carry pets; the third has none.
+    const uint8_t other = own == 0 ? 1 : 0;
+    room.GetPlayer(own)->CarryPet({.m_nCode = 1, .m_nKind = 1000001, .m_byLevel = 0});
+    room.GetPlayer(other)->CarryPet({.m_nCode = 2, .m_nKind = 1000003, .m_byLevel = 0});
+    StartGame(7, false, 3);
+    CPlayCast& cast = *Screen().Cast();
+    for (size_t i = 0; i < cast.Count(); ++i) {
+        const uint8_t slot = cast.SlotOf(i);
+        EXPECT_EQ(cast.Dancer(i).m_pCompanion != nullptr, slot == own || slot == other) << int{slot};
+    }
+    bool petTurn = false;
+    PlayWell(
+        [&] {
+            // From level 6 the player and the pet take turns.
+            petTurn = petTurn || Client().WasSent(VQPetBarReport::kId);
+            return ResultsReady();
+        },
+        "vq-pet-game");
+    EXPECT_TRUE(petTurn);
+    // The pet's perfect bars count for it and its owner.
+    EXPECT_NE(Client().TextOf("mypetscore"), "0");
+    Client().Wait(3000);
+    Shot("vq-pet-results");
+    bool ownRow = false;
+    for (int row = 1; row <= CStatisticDlg_VQ::kRowCount; ++row) {
+        if (Client().TextOf(Format("nick%d", row)) != room.GetPlayer(own)->m_szName) continue;
+        ownRow = true;
+        EXPECT_NE(Client().TextOf(Format("petscore%d", row)), "0");
+    }
+    EXPECT_TRUE(ownRow);
+    Client().Click("ok");
+    Client().WaitState(StateId::Room);
+}
+
+TEST_F(CGamePlayVQTest, InAPairFinaleTheLowestScorerWalksUpBesideTheWinner) {
+    EnterRoom();
+    StartGame(0, false, 3);
+    // Where the lowest scorer should stand beside the winner, once the scores are final.
+    const auto besideTheWinner = [this]() -> std::optional<std::pair<size_t, Vec3>> {
+        CPlayCast& cast = *Screen().Cast();
+        std::vector<int32_t> scores;
+        for (size_t i = 0; i < cast.Count(); ++i) scores.push_back(cast.Dancer(i).m_nScore);
+        size_t winner = 0;
+        for (size_t i = 1; i < scores.size(); ++i) winner = scores[i] > scores[winner] ? i : winner;
+        const std::optional<size_t> partner = PairPartnerOf(scores, winner);
+        if (!partner) return std::nullopt;
+        const Vec2 offset = PairOffsetOf(cast.Dancer(*partner).m_bMale, cast.Dancer(winner).m_bMale);
+        const Vec3 spot = FreeSpots(cast.Count()).front();
+        return std::pair{*partner, Vec3{spot.x + offset.x, 0, spot.z - offset.y}};
+    };
+    bool told = false, walked = false;
+    PlayWell([&] {
+        if (!told && Screen().Controller()->GetBar() >= 4) {
+            told = true;
+            Client().Push(PairFinaleNotice{});
+        }
+        const auto beside = besideTheWinner();
+        if (!walked && beside && Length(Screen().Cast()->Dancer(beside->first).m_vBasePos - beside->second) < 1.0f) {
+            walked = true;
+            Client().Wait(500);
+            Shot("vq-pair-finale");
+        }
+        return ResultsReady();
+    });
+    EXPECT_TRUE(walked);
+    // The finale is over with the game.
+    EXPECT_FALSE(CRoomData::Get().m_bPairFinale);
+    Client().Click("ok");
+    Client().WaitState(StateId::Room);
 }
 
 TEST_F(CGamePlayVQTest, ASpectatorWatchesWithoutPlayingAndSeesTheResults) {

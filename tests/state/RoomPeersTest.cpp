@@ -137,7 +137,7 @@ TEST_F(RoomPeers, TheMastersLeavingHandsTheRoomOver) {
     bea.Send(CreateRoomReq{"Bea's", "", ModeFamily::None});
     EXPECT_EQ(bea.Expect<CreateRoomAck>().result, 0);
     Exchange(bea);
-    Play("click showallroom\nexpect-text roomname4 \"Bea's\"\nclick roomchk4 double\nwait-state 6");
+    Play("click showallroom\nexpect-text roomname5 \"Bea's\"\nclick roomchk5 double\nwait-state 6");
     Play("expect-shown ready\nexpect-hidden start\nexpect-shown master0");
     // A player who is ready stays until the master has started or they are no longer ready.
     Play("click ready");

@@ -25,6 +25,16 @@ constexpr ComputerRoom kComputerRooms[] = {
     {"糖糖的舞蹈室", "", ModeFamily::None, PlayMode::Drum, 1, "糖糖", "", true},
 };
 
+/// A family game of the key-sequence mode between the two families: the rivals on side B, a member of the home family
+/// on side A and seats for the home family's people. Its song is long enough for the family's levels.
+struct FamilyRoom {
+    std::string_view name;
+    std::string_view master, rival, member;
+    int32_t song;
+};
+constexpr FamilyRoom kFamilyRoom{"家族对抗", "夜风", "Mika", "糖糖", 3};
+constexpr uint8_t kFamilyMode = 9;
+
 }  // namespace
 
 std::optional<uint8_t> StandInRoom::FreeSeat() const {
@@ -117,6 +127,16 @@ CStandInRooms::CStandInRooms(CStandIn& server) : m_server(server) {
         if (!plan.guest.empty()) Seat(room, *players.Find(plan.guest), 1);
         if (plan.playsOnAndOff) PlayOnAndOff(room.settings.roomNumber);
     }
+    StandInPlayer& master = *players.Find(kFamilyRoom.master);
+    StandInRoom& family = *Open(master, {std::string(kFamilyRoom.name), "", ModeFamily::SkyDance});
+    family.settings.keySeqKind = kFamilyMode;
+    family.settings.keySeqSongId = kFamilyRoom.song;
+    StandInPlayer& rival = *players.Find(kFamilyRoom.rival);
+    StandInPlayer& member = *players.Find(kFamilyRoom.member);
+    Seat(family, rival, 1);
+    Seat(family, member, 2);
+    master.sheet.m_byTeam = rival.sheet.m_byTeam = Team::B;
+    member.sheet.m_byTeam = Team::A;
 }
 
 /// Keeps the list alive: the room plays a round and rests for as long, but waits while a person is in it.

@@ -3,6 +3,8 @@
 #include "2DControl/controls/CtlLabel.h"
 #include "2DControl/controls/CtlNumLabel.h"
 #include "2DControl/controls/CtlProgressBar.h"
+#include "data/room/RoomData.h"
+#include "note/keyseq/VQFamilyRules.h"
 #include "note/keyseq/VQRules.h"
 #include "sound/SoundEffectMgr.h"
 #include "system/InstanceMgr.h"
@@ -26,6 +28,12 @@ CStatisticDlg_VQ::CStatisticDlg_VQ(VQResultSetup setup)
                 .effects = DlgEffect::Fade}),
       m_setup(setup) {}
 
+CStatisticDlg_VQ::CStatisticDlg_VQ(VQResultSetup setup, uint8_t familyWinSide, uint8_t familyEmblemSide)
+    : CStatisticDlg_VQ(setup) {
+    m_familyWinSide = familyWinSide;
+    m_familyEmblemSide = familyEmblemSide;
+}
+
 void CStatisticDlg_VQ::Load() {
     for (const char* name : {"YouWin", "YouLose", "exp", "expadd", "expall", "MissionDlg"}) HideCtrl(name);
     for (int row = 1; row <= kRowCount; ++row) {
@@ -39,6 +47,11 @@ void CStatisticDlg_VQ::Load() {
             bar.SetRange(0, 100);
             bar.SetPos(100);
         });
+    if (!IsPetVariant(m_setup.variant)) {
+        HideCtrl("GetEmblem");
+        Find<CCtlLabel>("emblemlabel").With([](CCtlLabel& label) { label.SetText("成功夺取对方家族徽章"); });
+        OnClick("emblemok", [this] { HideCtrl("GetEmblem"); });
+    }
     DisableCtrl("ok");
     OnClick("ok", [this] { Finish(); });
     OnClick("saverecord", [this] {
@@ -83,12 +96,27 @@ void CStatisticDlg_VQ::AddRow(const VQResultRow& row, int index, const std::stri
     m_bOwnRow = true;
     m_bOwnWin = IsVQWin(m_setup.freeLayout, m_setup.players, m_setup.teams, row.placement);
     m_nExperience = std::min(row.experience, kMaxShownExperience);
-    m_nBonus = row.secondShort + row.extraExperience;
+    // In the family mode the second short is the emblem count, not experience.
+    m_nBonus = (m_familyWinSide ? 0 : row.secondShort) + row.extraExperience;
+    if (m_familyWinSide) ShowFamilyResult(row);
     m_bLevelGained = row.levels > 0;
     m_bTaskOpen = row.taskOpen != 0;
     Find<CCtlLabel>("G1").With([&](CCtlLabel& label) { label.SetTextF("%d", row.reward); });
     Find<CCtlLabel>("G2").With([](CCtlLabel& label) { label.SetText("0"); });
     Find<CCtlLabel>("G").With([&](CCtlLabel& label) { label.SetTextF("%d", row.reward); });
+}
+
+void CStatisticDlg_VQ::ShowFamilyResult(const VQResultRow& row) {
+    const CRoomData& room = CRoomData::Get();
+    const std::optional<size_t> ownSide = FamilySideOf(room.m_aFamilyTurnSlots, room.m_byOwnSlot);
+    const bool dances = room.m_byOwnSlot < kSeatCount;
+    m_bOwnWin = IsFamilyWin(*m_familyWinSide, ownSide, dances);
+    const bool emblem = IsFamilyWin(m_familyEmblemSide.value_or(255), ownSide, dances);
+    if (row.secondShort == 0 || !emblem) return;
+    // The emblem taken from the other family.
+    Find("emblemshow").SetPicture(Format("Emblem\\Big%d.an", int{row.firstShort}));
+    Find<CCtlLabel>("emblemnum").With([&](CCtlLabel& label) { label.SetTextF("X%d", int{row.secondShort}); });
+    ShowCtrl("GetEmblem");
 }
 
 void CStatisticDlg_VQ::Update() {

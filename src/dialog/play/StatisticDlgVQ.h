@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <string>
 #include <vector>
 
@@ -28,6 +30,8 @@ public:
     static constexpr uint32_t kAutoCloseMs = 30000;
 
     explicit CStatisticDlg_VQ(VQResultSetup setup);
+    /// The family mode's: who won on the totals and who took the emblem (2 side A, 1 both, 0 side B, 255 nobody).
+    CStatisticDlg_VQ(VQResultSetup setup, uint8_t familyWinSide, uint8_t familyEmblemSide);
 
     void SetRowCount(int count) { m_nRowCount = std::clamp(count, 0, kRowCount); }
     /// A row of the results, shown at `index`; `team` 0 is a free player.
@@ -46,6 +50,7 @@ private:
     void ShowOwnResult();
     void Finish();
     void ShowMissionHint();
+    void ShowFamilyResult(const VQResultRow& row);
 
     VQResultSetup m_setup;
     int m_nRowCount = 0;
@@ -61,4 +66,5 @@ private:
     uint8_t m_byGrowKind = 0;
     bool m_bSaveReplay = false;
     StateId m_nextState = StateId::Room;
+    std::optional<uint8_t> m_familyWinSide, m_familyEmblemSide;
 };

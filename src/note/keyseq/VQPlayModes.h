@@ -162,6 +162,11 @@ public:
     void Setup(int mode, uint32_t seed) override;
     void JudgeFamily();
 
+    /// The duel's course for the stage: the bar of play (negative before the first) and the number of bars of play.
+    /// The turns taken are the bars judged at the level.
+    int32_t GetDuelPosition() const { return m_nBar - m_nFirstBar; }
+    int32_t GetDuelLength() const { return m_nLastBar - m_nFirstBar; }
+
 protected:
     void JudgeOwn() override { JudgeFamily(); }
     bool ArmsAfterLastBar() const override { return true; }

@@ -622,7 +622,7 @@ void CPlayScreen::UpdateStandings() {
         if (leadSlots[t] >= 0) leaders[t] = m_pCast->GetDancerIndex(static_cast<size_t>(leadSlots[t]));
         if (leaders[t] == CPlayCast::kNoDancer) leaders[t] = -1;
     }
-    const Places places = RankDancers(standings, m_pCast->GetLayout(), leaders);
+    const Places places = RankStandings(standings, leaders);
     m_places = places.place;
 
     for (size_t row = 0; row < kSeatCount; ++row) {
@@ -647,6 +647,10 @@ void CPlayScreen::UpdateStandings() {
     if (IsSpectating() || own == CPlayCast::kNoDancer) return;
     m_playerCount.With([&](CCtlNumLabel& label) { label.ShowValue(static_cast<uint32_t>(m_pCast->Count())); });
     m_rank.With([&](CCtlNumLabel& label) { label.SetNumber(places.place[own] + 1); });
+}
+
+Places CPlayScreen::RankStandings(std::span<const Standing> standings, std::array<int, 3> leaders) const {
+    return RankDancers(standings, m_pCast->GetLayout(), leaders);
 }
 
 int CPlayScreen::PlaceOfSlot(uint8_t slot) const {

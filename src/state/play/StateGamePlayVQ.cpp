@@ -4,6 +4,7 @@
 
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/controls/CtlLabel.h"
+#include "2DControl/controls/CtlNumLabel.h"
 #include "avatar/motion/MotionDb.h"
 #include "avatar/motion/MotionLists.h"
 #include "base/Error.h"
@@ -20,6 +21,7 @@
 #include "note/keyseq/VQRules.h"
 #include "platform/Clock.h"
 #include "sound/SoundEffectMgr.h"
+#include "sound/SoundTables.h"
 #include "system/InstanceMgr.h"
 #include "system/config/ClientConfig.h"
 #include "system/config/ServerConfig.h"
@@ -39,10 +41,11 @@ namespace {
 constexpr uint32_t kSongDelayMs = 5000, kPetSongDelayMs = 1000;
 constexpr uint32_t kBannerMs = 4000, kGradeOverMs = 700;
 constexpr float kTempoOfMotions = 120.0f;
-/// The three finishing moves that end a run of high levels.
-constexpr const char* kFinishMoves[] = {"w_001975.mot", "w_003131.mot", "w_003168.mot"};
 /// Award motions: the winners', everybody else's.
 constexpr int kWinList = 5, kLoseList = 4;
+constexpr int32_t kNoValue = 255;
+/// The own dancer's sound at the award; those who have none hear the tune after the game.
+constexpr int kOwnWinSound = 13, kOwnLoseSound = 14;
 /// The award show lasts at least this long, and at most this long if a motion never ends.
 constexpr uint32_t kAwardMinMs = 1500, kAwardMaxMs = 6000;
 /// The rings of a bonus, and how soon the team ring comes back after the second.
@@ -97,7 +100,7 @@ void CStateGamePlay_VQ::TakeFamilyTurns() {
 void CStateGamePlay_VQ::Load2DInterface() {
     TakeFamilyTurns();
     const CRoomData& room = CRoomData::Get();
-    if (LoadGame(CStepPicker::ForRoom().GetPicked(), room.m_nRoomSeed, room.m_nKeySeqSongId, false)) BuildCast(false);
+    if (LoadGame(CStepPicker::ForRoom().GetPicked(), room.m_nRoomSeed, room.m_nKeySeqSongId, false)) CreateDancers();
 }
 
 bool CStateGamePlay_VQ::LoadGame(std::vector<StepInfoRow> picked, uint32_t seed, int32_t songId, bool replay) {
@@ -117,10 +120,7 @@ bool CStateGamePlay_VQ::LoadGame(std::vector<StepInfoRow> picked, uint32_t seed,
         m_loadError = Format("没有找到歌曲 %d", songId);
         return false;
     }
-    {
-        const CPackScope pack(MotionPack::kSequence);
-        for (const char* name : kFinishMoves) m_finishMotions.push_back(CResourceMgr::Get().GetMotion(name));
-    }
+    LoadMotions();
     return true;
 }
 
@@ -187,6 +187,8 @@ void CStateGamePlay_VQ::ShowPlayHud() {
     ShowCtrl("WinLogo");
     // A spectator has no score or place of their own.
     ShowCtrl("WinMyHp", !IsSpectating());
+    if (m_nVariant == 9) HideFamilyPanels();
+    if (IsPetVariant(m_nVariant)) Find<CCtlNumLabel>("mypetscore").Call(&CCtlNumLabel::EnableRolling, true);
 }
 
 void CStateGamePlay_VQ::CreateGradeLabels() {
@@ -211,6 +213,7 @@ void CStateGamePlay_VQ::MainStep() {
         if (!m_loadError) {
             StartRecording();
             SendReady();
+            AddCompanions();
             CreateGradeLabels();
             if (m_pCast) m_festival.emplace(VQFestivalOf(CClientConfig::Get().Session().eventKind), *m_pCast);
             return;
@@ -249,7 +252,9 @@ void CStateGamePlay_VQ::MainStep() {
 void CStateGamePlay_VQ::StepShownGame() {
     if (m_phase == PlayPhase::Playing) {
         UpdateDanceQueue();
-        if (m_pCast) m_pCast->UpdateLeader();
+        // The families keep their stands; elsewhere the leader goes in front.
+        if (m_nVariant == 9) UpdatePlacement();
+        else if (m_pCast) m_pCast->UpdateLeader();
         // The panel's level is the player's, which the bars move.
         Find<CCtlLabel>("musiclev").With([this](CCtlLabel& label) { label.SetTextF("%d", m_pPlay->GetLevel()); });
         const int left = std::max(CSoundEffectMgr::Get().GetGameMusicRemaining(), 0);
@@ -289,6 +294,7 @@ void CStateGamePlay_VQ::UpdateGradeLabels() {
 
 void CStateGamePlay_VQ::OnGameStart(uint32_t startTime) {
     StartAt(startTime);
+    LoadStage();
     // The key-sequence mode has no life.
     for (const char* name : {"myhp_progress", "MyFullHp"}) HideCtrl(name);
     m_nStartTime = startTime;
@@ -296,6 +302,8 @@ void CStateGamePlay_VQ::OnGameStart(uint32_t startTime) {
     ShowCtrl("WinStartMusic");
     m_bannerShownAt = LocalTime().Now();
     m_recorder.AddByteEvent(GetPlayTime(), m_nOwnSlot, kBannerEvent, 1);
+    if (m_nVariant == 9) PlayFamilyStart();
+    if (IsPetVariant(m_nVariant)) PlayPetStart();
 }
 
 void CStateGamePlay_VQ::UpdateStartBanner() {
@@ -443,34 +451,68 @@ void CStateGamePlay_VQ::OnJudgeResult(const VQBarFields& bar) {
                              : bar.finishPending;
     m_recorder.AddScoreEvent(GetPlayTime(), bar.slot, bar.danceIndex, bar.score, bar.grade, bar.combo, bar.halfBar,
                              std::bit_cast<int32_t>(bar.weight), last);
+    if (m_nVariant == 9 && bar.grade < CVQPlay::kMissGrade) {
+        m_vecDuelGrade.push_back(bar.grade);
+        m_vecDuelBar.push_back(static_cast<int16_t>(bar.halfBar));
+        m_vecDuelSlot.push_back(bar.slot);
+    }
     CStageDancer* dancer = m_pCast ? m_pCast->DancerOfSlot(bar.slot) : nullptr;
-    if (!dancer) return UpdateStandings();
+    if (!dancer) return UpdateRanking();
+    const CPlayerInfo* player = CRoomData::Get().GetPlayer(bar.slot);
+    if (IsPetVariant(m_nVariant) && player) {
+        // The pet's skill shows for a perfect finishing move.
+        dancer->HidePetSkillEffect(*player);
+        if (bar.finishPending && bar.grade == 0) dancer->ShowPetSkillEffect(*player);
+    }
     // In the sync and crazy modes of the free layout the score comes in another way.
     const bool scored = !(m_nVariant >= 2 && m_nVariant <= 6 && m_pCast->GetLayout() == TeamLayout::Free);
-    if (scored) AddScore(bar.slot, bar.score);
+    if (m_nVariant == 9) AddFamilyScore(bar.slot, bar.score);
+    else if (scored) AddScore(bar.slot, bar.score);
+    constexpr uint8_t kPetLevelsEnd = 6;
     if (bar.grade >= CVQPlay::kMissGrade) {
+        if (IsPetVariant(m_nVariant) && player && bar.levelBefore < kPetLevelsEnd)
+            dancer->PlayPetVQMissMotion(*player, Tempo());
+        if (m_nVariant == 9) PlayFamilyMiss(bar.slot, bar.finishPending != 0);
         dancer->PlayVQMissMotion(Tempo());
     } else {
+        // Below level 6, and in a finishing move, the pet dances with its owner.
+        const bool both = bar.finishPending || bar.levelBefore < kPetLevelsEnd;
         m_vecDanceQueue.push_back({.slot = bar.slot,
                                    .step = bar.danceIndex,
                                    .halfBar = bar.halfBar,
                                    .weight = bar.weight,
-                                   .finishing = bar.finishPending != 0});
+                                   .finishing = bar.finishPending != 0,
+                                   .target = both ? kDancerAndPet : kDancerOnly});
     }
     if (bar.slot != m_nOwnSlot) ShowGradeOver(bar.slot, bar.grade, bar.combo);
-    UpdateStandings();
+    UpdateRanking();
 }
 
 void CStateGamePlay_VQ::OnPetJudgeResult(const VQPetBarNotice& bar) {
     m_recorder.AddEvent33(GetPlayTime(), bar.slot, bar.danceIndex, bar.score, bar.grade, bar.combo, bar.halfBar,
                           std::bit_cast<int32_t>(bar.weight));
-    if (!m_pCast || !m_pCast->DancerOfSlot(bar.slot)) return UpdateStandings();
-    if (bar.grade == 0) AddScore(bar.slot, bar.score);
-    if (bar.grade < CVQPlay::kMissGrade)
-        m_vecDanceQueue.push_back(
-            {.slot = bar.slot, .step = bar.danceIndex, .halfBar = bar.halfBar, .weight = bar.weight});
+    CStageDancer* dancer = m_pCast ? m_pCast->DancerOfSlot(bar.slot) : nullptr;
+    if (!dancer) return UpdateRanking();
+    const CPlayerInfo* player = CRoomData::Get().GetPlayer(bar.slot);
+    if (bar.grade == 0) {
+        if (player) dancer->ShowPetSkillEffect(*player);
+        AddScore(bar.slot, bar.score);
+        if (bar.slot == m_nOwnSlot) {
+            m_nOwnPetScore += bar.score;
+            Find<CCtlNumLabel>("mypetscore").With([this](CCtlNumLabel& label) { label.RollTo(m_nOwnPetScore); });
+        }
+    }
+    if (bar.grade >= CVQPlay::kMissGrade) {
+        if (player) dancer->PlayPetVQMissMotion(*player, Tempo());
+    } else {
+        m_vecDanceQueue.push_back({.slot = bar.slot,
+                                   .step = bar.danceIndex,
+                                   .halfBar = bar.halfBar,
+                                   .weight = bar.weight,
+                                   .target = kPetOnly});
+    }
     if (bar.slot != m_nOwnSlot) ShowGradeOver(bar.slot, bar.grade, bar.combo);
-    UpdateStandings();
+    UpdateRanking();
 }
 
 void CStateGamePlay_VQ::OnBonusEventAck(const VQBonusNotice& bonuses) {
@@ -493,7 +535,7 @@ void CStateGamePlay_VQ::OnBonusEventAck(const VQBonusNotice& bonuses) {
         }
         m_pCast->ShowBonusExpression(entry.slot, entry.expression);
     }
-    UpdateStandings();
+    UpdateRanking();
 }
 
 void CStateGamePlay_VQ::OnActivityPrizeAck(const ActPrizeNotice& prize) {
@@ -519,32 +561,69 @@ void CStateGamePlay_VQ::UpdateDanceQueue() {
             DanceMoveStart(m_pPlay->GetCurrentPhase(), secondHalf, move.weight, m_pPlay->GetBarMs());
         if (!offset) continue;
         move.started = true;
-        PlayStepMotion(move.slot, move.step, move.finishing, *offset);
+        const uint8_t dancer = m_pCast ? m_pCast->GetDancerIndex(move.slot) : CPlayCast::kNoDancer;
+        if (IsPetVariant(m_nVariant)) PlayStepMotion(dancer, move.step, move.finishing, *offset, move.target);
+        else if (m_nVariant == 9) PlayFamilyStep(move, *offset);
+        else PlayStepMotion(dancer, move.step, move.finishing, *offset, kDancerOnly);
     }
     std::erase_if(m_vecDanceQueue, [](const DanceMoveRecord& move) { return move.started; });
 }
 
-void CStateGamePlay_VQ::PlayStepMotion(uint8_t slot, int16_t step, bool finishing, uint32_t startMs) {
-    CStageDancer* dancer = m_pCast ? m_pCast->DancerOfSlot(slot) : nullptr;
-    if (!dancer) return;
+void CStateGamePlay_VQ::PlayStepMotion(uint8_t dancerIndex, int16_t step, bool finishing, uint32_t startMs,
+                                       uint8_t target) {
+    if (!m_pCast || dancerIndex >= m_pCast->Count()) return;
+    CStageDancer& dancer = m_pCast->Dancer(dancerIndex);
+    const CPlayerInfo* player = CRoomData::Get().GetPlayer(FindSlotOfDancer(dancerIndex));
+    if (!player) return;
+    const float tempo = Tempo();
     if (finishing) {
-        if (step >= 0 && static_cast<size_t>(step) < m_finishMotions.size() && m_finishMotions[step])
-            dancer->PlayVQMotion(m_finishMotions[static_cast<size_t>(step)], startMs, Tempo());
+        const std::vector<MotionPtr>& moves = m_stepMotions.HumanFinish();
+        if (step < 0 || static_cast<size_t>(step) >= moves.size()) return;
+        if (IsPetVariant(m_nVariant)) {
+            if (const MotionPtr motion = GetPetFinishMotion(*player, step))
+                dancer.PlayPetVQMotion(*player, motion, startMs, tempo);
+        }
+        if (moves[static_cast<size_t>(step)]) dancer.PlayVQMotion(moves[static_cast<size_t>(step)], startMs, tempo);
         return;
     }
-    if (const MotionPtr motion = StepMotion(step)) dancer->PlayVQMotion(motion, startMs, Tempo());
+    const MotionPtr motion = StepMotion(step);
+    if (!motion) return;
+    const auto playPet = [&] {
+        if (const MotionPtr petMotion = GetPetStepMotion(*player, step))
+            dancer.PlayPetVQMotion(*player, petMotion, startMs, tempo);
+    };
+    if (target == kPetOnly) return playPet();
+    dancer.PlayVQMotion(motion, startMs, tempo);
+    if (target == kDancerAndPet) playPet();
 }
 
 MotionPtr CStateGamePlay_VQ::StepMotion(int16_t step) {
     if (step < 0 || static_cast<size_t>(step) >= m_picked.size()) return nullptr;
     const std::string& name = m_picked[static_cast<size_t>(step)].motionName;
-    if (name.empty()) return nullptr;
-    const std::string file = name + ".mot";
-    if (const auto cached = m_stepMotions.find(file); cached != m_stepMotions.end()) return cached->second;
-    const CPackScope pack(MotionPack::kSequence);
-    MotionPtr motion = CResourceMgr::Get().GetMotion(file);
-    m_stepMotions.emplace(file, motion);
-    return motion;
+    return name.empty() ? nullptr : m_stepMotions.Get(name + ".mot");
+}
+
+uint8_t CStateGamePlay_VQ::FindSlotOfDancer(uint8_t dancer) const {
+    return m_pCast && dancer < m_pCast->Count() ? m_pCast->SlotOf(dancer) : CPlayCast::kNoDancer;
+}
+
+void CStateGamePlay_VQ::RecordDancerEvent(int32_t time, uint8_t dancer, int32_t first, int32_t second) {
+    constexpr int32_t kDancerEvent = 13;
+    const uint8_t slot = FindSlotOfDancer(dancer);
+    if (slot == CPlayCast::kNoDancer || !m_bRecording) return;
+    m_recorder.PushEvent(time, slot, kDancerEvent, static_cast<uint8_t>(first), static_cast<uint8_t>(second));
+}
+
+void CStateGamePlay_VQ::UpdateRanking() {
+    UpdateStandings();
+    if (m_nVariant == 9) UpdateFamilyStandings();
+}
+
+void CStateGamePlay_VQ::RecordMove(uint8_t slot, const Vec3& target) {
+    constexpr int32_t kMoveEvent = 2, kNoPartner = -1;
+    if (!m_bRecording) return;
+    m_recorder.AddEvent(GetPlayTime(), slot, kMoveEvent, std::bit_cast<int32_t>(target.x),
+                        std::bit_cast<int32_t>(target.y), std::bit_cast<int32_t>(target.z), kNoPartner);
 }
 
 void CStateGamePlay_VQ::UpdateFinish() {
@@ -553,22 +632,27 @@ void CStateGamePlay_VQ::UpdateFinish() {
         // The winner, or the winning team, celebrates; everybody else takes the loss.
         m_nFinishStep = 5;
         m_nFinishStamp = LocalTime().Now();
+        if (IsSpectating()) CSoundEffectMgr::Get().PlayBgm(BgmKind::kDefault, true);
         if (!m_pCast || m_pCast->Count() == 0) break;
-        size_t winner = 0;
-        for (size_t i = 1; i < m_pCast->Count(); ++i) {
-            if (m_pCast->Dancer(i).m_nScore > m_pCast->Dancer(winner).m_nScore) winner = i;
+        if (m_nVariant == 9) {
+            StartFamilyFinish();
+            PlayFamilyAward();
+            break;
         }
-        const Team winningTeam = m_pCast->TeamOf(winner);
-        for (size_t i = 0; i < m_pCast->Count(); ++i) {
-            CStageDancer& dancer = m_pCast->Dancer(i);
-            const bool won = i == winner || (winningTeam != Team::Free && m_pCast->TeamOf(i) == winningTeam);
-            dancer.ClearMotionEnded();
-            if (MotionPtr motion = CMotionDb::Get().GetRandomMotion(won ? kWinList : kLoseList, dancer.m_bMale))
-                dancer.PlayOnce(motion);
-            if (won) dancer.ShowFinishEffect();
+        if (StartPairFinale()) {
+            m_nFinishStep = 4;
+            break;
         }
+        PlayAward();
         break;
     }
+    case 4:
+        // The pair finale's partner walks up beside the winner first.
+        if (!StepPairFinale()) break;
+        m_nFinishStep = 5;
+        m_nFinishStamp = LocalTime().Now();
+        PlayAward();
+        break;
     case 5: {
         const ILocalTime& clock = LocalTime();
         bool ended = true;
@@ -579,10 +663,44 @@ void CStateGamePlay_VQ::UpdateFinish() {
     }
     case 6:
         m_nFinishStep = 7;
+        EndPairFinale();
         OpenResults();
         break;
     default: break;
     }
+}
+
+size_t CStateGamePlay_VQ::FindWinner() {
+    size_t winner = 0;
+    for (size_t i = 1; i < m_pCast->Count(); ++i) {
+        if (m_pCast->Dancer(i).m_nScore > m_pCast->Dancer(winner).m_nScore) winner = i;
+    }
+    return winner;
+}
+
+void CStateGamePlay_VQ::PlayAward() {
+    const size_t winner = FindWinner();
+    const Team winningTeam = m_pCast->TeamOf(winner);
+    bool ownSound = false;
+    for (size_t i = 0; i < m_pCast->Count(); ++i) {
+        CStageDancer& dancer = m_pCast->Dancer(i);
+        const bool won = i == winner || (winningTeam != Team::Free && m_pCast->TeamOf(i) == winningTeam);
+        // In the pair finale the winner and the partner dance together.
+        int list = won ? kWinList : kLoseList;
+        if (m_pairPartner && i == winner) list = MotionList::kPairWinner;
+        else if (m_pairPartner && i == *m_pairPartner) list = MotionList::kPairPartner;
+        dancer.ClearMotionEnded();
+        if (MotionPtr motion = CMotionDb::Get().GetRandomMotion(list, dancer.m_bMale)) dancer.PlayOnce(motion);
+        if (won) dancer.ShowFinishEffect();
+        RecordDancerEvent(GetPlayTime(), static_cast<uint8_t>(i), won ? kWinList : kLoseList, kNoValue);
+        OnPetAward(i, won);
+        if (m_pCast->SlotOf(i) == m_nOwnSlot && !IsSpectating()) {
+            CSoundEffectMgr::Get().PlaySE(won ? kOwnWinSound : kOwnLoseSound);
+            ownSound = true;
+        }
+    }
+    // A player without a dancer hears the tune after the game instead.
+    if (!ownSound && !IsSpectating()) CSoundEffectMgr::Get().PlayBgm(BgmKind::kDefault, true);
 }
 
 void CStateGamePlay_VQ::OpenResults() {
@@ -596,13 +714,17 @@ void CStateGamePlay_VQ::OpenResults() {
     const CPlayerInfo* own = room.GetPlayer(m_nOwnSlot);
     // A player without a dancer, or at a level with a task, has one pending.
     const bool ordinary = OwnDancer() && own && IsOrdinaryLevel(own->m_wLevel);
-    auto dialog = Open<CStatisticDlg_VQ>(VQResultSetup{.variant = m_nVariant,
-                                                       .freeLayout = room.m_teamLayout == TeamLayout::Free,
-                                                       .spectator = IsSpectating(),
-                                                       .taskFree = static_cast<uint8_t>(ordinary),
-                                                       .players = static_cast<int>(dancers),
-                                                       .teams = static_cast<int>(teams.size()),
-                                                       .ownLevel = own ? own->m_wLevel : 0});
+    const VQResultSetup setup{.variant = m_nVariant,
+                              .freeLayout = room.m_teamLayout == TeamLayout::Free,
+                              .spectator = IsSpectating(),
+                              .taskFree = static_cast<uint8_t>(ordinary),
+                              .players = static_cast<int>(dancers),
+                              .teams = static_cast<int>(teams.size()),
+                              .ownLevel = own ? own->m_wLevel : 0};
+    if (m_nVariant == 9) ShowFamilyVerdict();
+    auto dialog = m_nVariant == 9 ? Open<CStatisticDlg_VQ>(setup, FamilyWinSideOf(m_nFamilyScoreA, m_nFamilyScoreB),
+                                                           FamilyEmblemSideOf(m_nFamilyScoreA, m_nFamilyScoreB))
+                                  : Open<CStatisticDlg_VQ>(setup);
     m_pResultDlg = dialog.operator->();
     dialog.Then([this](CStatisticDlg_VQ& closed) {
         m_pResultDlg = nullptr;

@@ -10,6 +10,7 @@
 
 #include "net/msg/Activity.h"
 #include "net/msg/KeySeq.h"
+#include "note/keyseq/VQFamilyRules.h"
 #include "note/keyseq/VQPlay.h"
 #include "state/common/PlayRecorder.h"
 #include "state/play/GiftCeremony.h"
@@ -17,6 +18,8 @@
 #include "state/play/VQCrazyGauge.h"
 #include "state/play/VQFestival.h"
 #include "state/play/VQJudgeBanners.h"
+#include "state/play/VQStepMotions.h"
+#include "system/render/TextureMgr.h"
 
 class CStatisticDlg_VQ;
 
@@ -47,7 +50,10 @@ protected:
         float weight = 0;
         bool finishing = false;
         bool started = false;
+        uint8_t target = kDancerOnly;
     };
+    /// Who dances a step: the dancer, the pet, or both.
+    static constexpr uint8_t kDancerOnly = 0, kPetOnly = 1, kDancerAndPet = 2;
 
     void Load2DInterface() override;
     /// The picture folders of the game: the variant's, the chat's, the results' and, in a festival, the festival's.
@@ -103,10 +109,64 @@ protected:
     /// The controller's position in the song, which its own events are recorded at.
     int32_t SongPosition() const;
     void UpdateDanceQueue();
-    void PlayStepMotion(uint8_t slot, int16_t step, bool finishing, uint32_t startMs);
+    void PlayStepMotion(uint8_t dancer, int16_t step, bool finishing, uint32_t startMs, uint8_t target);
     MotionPtr StepMotion(int16_t step);
+    /// The seat of a dancer index, 255 for none.
+    uint8_t FindSlotOfDancer(uint8_t dancer) const;
+    /// A replay event of a dancer's own (kind 13), by its seat.
+    void RecordDancerEvent(int32_t time, uint8_t dancer, int32_t first, int32_t second);
+    /// The stage's cast with the players' pets, in the family mode on the families' stands.
+    void CreateDancers();
+    /// Records a dancer's glide to a new place (kind 2).
+    void RecordMove(uint8_t slot, const Vec3& target);
+    /// The standings, and in the family mode the families' totals and the own family's place.
+    void UpdateRanking();
+
+    /// The stage's cameras, by the scene, the mode and the number of dancers (VQStage.cpp).
+    void LoadStage();
+
+    // The family mode, in VQFamily.cpp.
+    void HideFamilyPanels();
+    std::optional<size_t> FamilySideOfSlot(uint8_t slot) const;
+    void PlaceFamilyFormation();
+    /// Each family's dancers strike their opening pose as the countdown begins.
+    void PlayFamilyStart();
+    void AddFamilyScore(uint8_t slot, int32_t score);
+    /// A miss of a turn is the whole family's.
+    void PlayFamilyMiss(uint8_t slot, bool finishing);
+    /// A turn's step is danced by the whole family, then the turn's duel is looked at.
+    void PlayFamilyStep(const DanceMoveRecord& move, uint32_t startMs);
+    void ResolveFamilyDuel();
+    /// The family duel's dancers step forward in their turn and back after it.
+    void UpdatePlacement();
+    void UpdateFamilyStandings();
+    /// The family mode ranks the families by their totals.
+    Places RankStandings(std::span<const Standing> standings, std::array<int, 3> leaders) const override;
+    /// The families' verdict at the end: the banner of the own side's victory, and the award motions.
+    void StartFamilyFinish();
+    void PlayFamilyAward();
+    void ShowFamilyVerdict();
+
+    // Pets, in VQPets.cpp.
+    void LoadMotions();
+    MotionPtr GetPetStepMotion(const CPlayerInfo& player, int16_t step);
+    MotionPtr GetPetFinishMotion(const CPlayerInfo& player, int16_t move);
+    /// The pets come on stage with their owners in the pet modes, and go in a puff of smoke in the others.
+    void AddCompanions();
+    void PlayPetStart();
+    void OnPetAward(size_t dancer, bool won);
     float Tempo() const;
     void UpdateFinish();
+    /// The dancer with the best score, the earlier on equal scores.
+    size_t FindWinner();
+    /// The winner, or the winning team, celebrates; everybody else takes the loss.
+    void PlayAward();
+    /// In a game without teams that the server has made a pair finale, the lowest scorer walks up beside the winner
+    /// and they dance together (VQStage.cpp). False when there is none.
+    bool StartPairFinale();
+    /// True once the walk is over.
+    bool StepPairFinale();
+    void EndPairFinale();
     void OpenResults();
     void OnGameResult(const VQResultsNotice& notice);
     void OnGifts(std::vector<GiftEntry> gifts);
@@ -132,11 +192,11 @@ protected:
     bool m_bStartKnown = false, m_bCountdownShown = false, m_bSongStarted = false;
     std::optional<uint32_t> m_bannerShownAt;
     std::vector<DanceMoveRecord> m_vecDanceQueue;
-    std::map<std::string, MotionPtr, std::less<>> m_stepMotions;
-    std::vector<MotionPtr> m_finishMotions;
-    /// 0 playing, 1 over, 5 the award motions run, 6 the results are due, 7 they are shown.
+    /// 0 playing, 1 over, 4 the pair finale's walk, 5 the award motions run, 6 the results are due, 7 they are shown.
     int m_nFinishStep = 0;
     uint32_t m_nFinishStamp = 0;
+    std::optional<size_t> m_pairPartner;  ///< The dancer who walks up for the pair finale.
+    uint32_t m_dwPairStamp = 0;
     CStatisticDlg_VQ* m_pResultDlg = nullptr;
     std::optional<CGiftCeremony> m_ceremony;
     bool m_bCeremonyStarted = false;
@@ -155,4 +215,21 @@ protected:
     bool m_bRecording = false;
     bool m_bRowsShownReported = false;
     bool m_bOwnFamilyTurns = false;  ///< The family turns were taken from the seats' teams here, and go with the game.
+
+    // The family mode.
+    int32_t m_nFamilyScoreA = 0, m_nFamilyScoreB = 0;
+    /// The judged bars other than misses, until a duel of the same half-bar decides them.
+    std::vector<uint32_t> m_vecDuelGrade;
+    std::vector<int16_t> m_vecDuelBar;
+    std::vector<uint8_t> m_vecDuelSlot;
+    uint8_t m_nDuelTurn = 0, m_nDuelTurnShown = 0;
+    int32_t m_nDuelBar = -2;
+    uint32_t m_nMoveStamp = 0;
+    uint32_t m_nFamilyWinStamp = 0;
+    bool m_bFamilyStarted = false;
+
+    /// The steps' motions, the owners' and the pets'.
+    CVQStepMotions m_stepMotions;
+    std::map<std::string, CTextureRef> m_trailTextures;  ///< Of the hands' trails, by file.
+    int32_t m_nOwnPetScore = 0;
 };

@@ -37,6 +37,26 @@ bool ScoresByBonus(const StandInRoom& room) {
     return true;
 }
 
+/// The family mode's two sides, as the clients seat them: team A's seats and team B's, three each at most, in seat
+/// order; 255 where a turn has no dancer.
+using Sides = std::array<std::array<uint8_t, 3>, 2>;
+Sides FamilySides(const StandInRoom& room) {
+    Sides sides;
+    for (auto& side : sides) side.fill(255);
+    std::array<size_t, 2> count{};
+    for (uint8_t slot = 0; slot < kSeatCount; ++slot) {
+        const StandInPlayer* player = room.places[slot];
+        const auto team = player ? static_cast<size_t>(player->sheet.m_byTeam) : 0;
+        if (team < 1 || team > 2 || count[team - 1] >= 3) continue;
+        sides[team - 1][count[team - 1]++] = slot;
+    }
+    return sides;
+}
+
+bool IsFamilyGame(const StandInRoom& room) {
+    return room.settings.keySeqKind == 9;
+}
+
 void TellRoom(CSession& from, const CMsg& msg) {
     for (CSession* session : from.Server().State<Audience>().inRoom(from)) session->Send(msg);
 }
@@ -48,6 +68,10 @@ void Tally(VQResultRow& row, const VQBarNotice& bar) {
     row.score += bar.score;
 }
 
+/// The emblem that a family wins, and the total that it must pass.
+constexpr uint16_t kEmblem = 3;
+constexpr int32_t kEmblemTotal = 9999;
+
 VQResultsNotice ResultsOf(const StandInRoom& room, std::array<VQResultRow, kSeatCount>& rows, bool pet) {
     std::vector<VQResultRow> seated;
     for (uint8_t slot = 0; slot < kSeatCount; ++slot) {
@@ -58,7 +82,73 @@ VQResultsNotice ResultsOf(const StandInRoom& room, std::array<VQResultRow, kSeat
     }
     std::ranges::stable_sort(seated, [](const auto& a, const auto& b) { return a.score > b.score; });
     for (size_t i = 0; i < seated.size(); ++i) seated[i].placement = static_cast<uint8_t>(i + 1);
+    if (IsFamilyGame(room)) {
+        // The family with the higher total takes the places in front, and the emblem if its total is high enough.
+        const Sides sides = FamilySides(room);
+        std::array<int32_t, 2> totals{};
+        const auto sideOf = [&](uint8_t slot) -> int {
+            for (size_t side = 0; side < 2; ++side) {
+                if (std::ranges::find(sides[side], slot) != sides[side].end()) return static_cast<int>(side);
+            }
+            return -1;
+        };
+        for (const VQResultRow& row : seated) {
+            if (sideOf(row.slot) >= 0) totals[static_cast<size_t>(sideOf(row.slot))] += row.score;
+        }
+        const int winner = totals[0] == totals[1] ? -1 : totals[0] > totals[1] ? 0 : 1;
+        std::ranges::stable_sort(seated, [&](const auto& a, const auto& b) {
+            return (winner >= 0 && sideOf(a.slot) == winner) > (winner >= 0 && sideOf(b.slot) == winner);
+        });
+        for (size_t i = 0; i < seated.size(); ++i) {
+            seated[i].placement = static_cast<uint8_t>(i + 1);
+            if (winner >= 0 && sideOf(seated[i].slot) == winner && totals[static_cast<size_t>(winner)] > kEmblemTotal) {
+                seated[i].firstShort = kEmblem;
+                seated[i].secondShort = 1;
+            }
+        }
+    }
     return VQResultsNotice::Of(seated, pet, 0);
+}
+
+/// A computer player's bar like a person's, at a half-bar of its own.
+VQBarNotice ComputerBar(const VQBarReport& report, uint8_t slot, uint16_t halfBar) {
+    VQBarNotice bar{report};
+    bar.slot = slot;
+    bar.finishPending = 0;
+    bar.halfBar = halfBar;
+    bar.grade = ComputerGrade(slot, halfBar);
+    bar.score = ScoreOf(bar.grade, report.levelBefore);
+    return bar;
+}
+
+/// Who dances with a person in a family game: the other side's dancer of the person's turn, on the same half-bar,
+/// and both dancers of each following turn that has no person, on the bars that follow.
+std::vector<std::pair<uint8_t, uint16_t>> FamilyPartners(const StandInRoom& room, const VQBarReport& report) {
+    const Sides sides = FamilySides(room);
+    const auto isPerson = [&](uint8_t slot) {
+        return slot < kSeatCount && room.places[slot] && !room.places[slot]->IsComputer();
+    };
+    std::optional<size_t> turn;
+    for (const auto& side : sides) {
+        for (size_t member = 0; member < side.size(); ++member) {
+            if (side[member] == report.slot) turn = member;
+        }
+    }
+    std::vector<std::pair<uint8_t, uint16_t>> bars;
+    if (!turn) return bars;
+    for (const auto& side : sides) {
+        if (side[*turn] != report.slot && side[*turn] < kSeatCount && !isPerson(side[*turn]))
+            bars.emplace_back(side[*turn], report.halfBar);
+    }
+    for (uint16_t ahead = 1; ahead < 3; ++ahead) {
+        const size_t next = (*turn + ahead) % 3;
+        if (isPerson(sides[0][next]) || isPerson(sides[1][next])) break;
+        for (const auto& side : sides) {
+            if (side[next] < kSeatCount && room.places[side[next]])
+                bars.emplace_back(side[next], static_cast<uint16_t>(report.halfBar + ahead));
+        }
+    }
+    return bars;
 }
 
 }  // namespace
@@ -77,28 +167,39 @@ void ServeKeySequence(CStandIn& server) {
         const bool byBonus = ScoresByBonus(*room);
         if (byBonus && notice.score > 0)
             bonuses.entries.push_back({.slot = report.slot, .bonus = notice.score, .ring = 1});
-        for (uint8_t slot = 0; slot < kSeatCount; ++slot) {
-            const StandInPlayer* player = room->places[slot];
-            if (!player || !player->IsComputer()) continue;
-            VQBarNotice bar{report};
-            bar.slot = slot;
-            bar.finishPending = 0;
-            bar.grade = ComputerGrade(slot, report.halfBar);
-            bar.score = ScoreOf(bar.grade, report.levelBefore);
+        std::vector<std::pair<uint8_t, uint16_t>> partners;
+        if (IsFamilyGame(*room)) {
+            partners = FamilyPartners(*room, report);
+        } else {
+            for (uint8_t slot = 0; slot < kSeatCount; ++slot) {
+                const StandInPlayer* player = room->places[slot];
+                if (player && player->IsComputer()) partners.emplace_back(slot, report.halfBar);
+            }
+        }
+        for (const auto& [slot, halfBar] : partners) {
+            const VQBarNotice bar = ComputerBar(report, slot, halfBar);
             Tally(rows[slot], bar);
             TellRoom(from, bar);
             if (byBonus && bar.score > 0) bonuses.entries.push_back({.slot = slot, .bonus = bar.score, .ring = 1});
         }
         if (!bonuses.entries.empty()) TellRoom(from, bonuses);
     });
-    server.On<VQPetBarReport>([](CSession& from, const VQPetBarReport& report) {
-        TellRoom(from, VQPetBarNotice{.slot = report.slot,
-                                      .danceIndex = report.danceIndex,
-                                      .grade = report.grade,
-                                      .halfBar = report.halfBar,
-                                      .combo = report.combo,
-                                      .score = ScoreOf(report.grade, static_cast<uint8_t>(report.petLevel)),
-                                      .weight = report.weight});
+    server.On<VQPetBarReport>([&server](CSession& from, const VQPetBarReport& report) {
+        const VQPetBarNotice notice{.slot = report.slot,
+                                    .danceIndex = report.danceIndex,
+                                    .grade = report.grade,
+                                    .halfBar = report.halfBar,
+                                    .combo = report.combo,
+                                    .score = ScoreOf(report.grade, static_cast<uint8_t>(report.petLevel)),
+                                    .weight = report.weight};
+        TellRoom(from, notice);
+        // A pet's perfect bars add to its owner's score and its own, and to what it learns.
+        StandInRoom* room = server.State<CStandInRooms>().RoomOf(PlayerOf(from));
+        if (!room || report.slot >= kSeatCount || notice.grade != 0) return;
+        VQResultRow& row = server.State<VQGames>().byRoom[room->settings.roomNumber][report.slot];
+        row.score += notice.score;
+        row.petScore += notice.score;
+        row.petExperience += notice.score / 100;
     });
     server.On<ResultRowsReq>([&server](CSession& from, const ResultRowsReq& request) {
         StandInRoom* room = server.State<CStandInRooms>().RoomOf(PlayerOf(from));

@@ -1,0 +1,255 @@
+#include "state/play/VQStepMotions.h"
+
+#include "avatar/motion/MotionLists.h"
+#include "base/Format.h"
+#include "base/Gbk.h"
+#include "note/keyseq/StepInfo.h"
+#include "system/files/Pack.h"
+#include "system/render/ResourceMgr.h"
+
+#include "avatar/AvatarPacks.h"
+#include "avatar/CompanionBuilder.h"
+#include "avatar/motion/PetMotionNames.h"
+#include "data/player/PlayerInfo.h"
+#include "data/room/RoomData.h"
+#include "note/keyseq/VQRules.h"
+#include "state/play/StateGamePlayVQ.h"
+#include "system/render/SceneMgr.h"
+
+namespace {
+
+constexpr int kShort = 80, kLong = 160, kFinishing = 320;
+constexpr int32_t kLongKeys = 6;
+/// The four dancing pets whose level-2 motions are numbered, in their order.
+constexpr int32_t kNumberedKinds[] = {1000120, 1000121, 1000122, 1000123};
+/// The level-2 numbers: the short steps run 1 to 21, the long 22 to 51.
+constexpr int kShortFirst = 0, kShortLast = 20, kLongFirst = 21, kLongLast = 50;
+constexpr int kPlainLevel = 0, kOneLevel = 1, kTwoLevel = 2, kOwnersLevel = 3;
+/// The monsters that can be kept dance one file, three times for the finishing moves.
+constexpr int32_t kFirstMonster = 1000145, kLastMonster = 1000167;
+
+/// The short names of the kinds whose files are named after them.
+struct NamedKind {
+    int32_t first, last;
+    const char* prefix;  ///< Before the family's number.
+    const char* suffix;  ///< After it, ".mot" included.
+    bool numbered = true;
+};
+constexpr NamedKind kNamedKinds[] = {
+    {1000124, 1000124, "hopper_", ".mot"},
+    {1000125, 1000125, "piyoz_", ".mot"},
+    {1000126, 1000126, "tvpal_", ".mot"},
+    {1000127, 1000127, "woolly_", ".mot"},
+    {1000128, 1000131, "pdance", "_ddung.mot"},
+    {1000169, 1000169, "pdance", "_ddung.mot"},
+    {1000132, 1000132, "pdance", "_snowman.mot"},
+    {1000133, 1000136, "pdance", "_whisker01.mot"},
+    {1000137, 1000137, "pdance", "_bianfu.mot"},
+    {1000138, 1000138, "pdance", "_tangfs.mot"},
+    {1000139, 1000139, "pdance", "tsxiong.mot"},
+    {1000140, 1000140, "pdance", "_hudie1.mot"},
+    {1000141, 1000141, "pdance", "_greywolf.mot"},
+    {1000142, 1000142, "pdance", "_redwolf.mot"},
+    {1000143, 1000143, "pdance", "_lamb.mot"},
+    {1000144, 1000144, "pdance", "_ewe.mot"},
+    {1000168, 1000168, "pdance", "_xxunlu.mot"},
+    {1000170, 1000170, "pdance001_mtiger.mot", "", false},
+    {1000171, 1000171, "pdance001_wtiger.mot", "", false},
+    {1000172, 1000172, "pdance", "_kkaola.mot"},
+    {1000173, 1000173, "pdance", "_xxiong.mot"},
+};
+
+std::optional<size_t> NumberedIndexOf(int32_t kind) {
+    for (size_t i = 0; i < std::size(kNumberedKinds); ++i) {
+        if (kNumberedKinds[i] == kind) return i;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+int PetMotionFamilyOf(int32_t keyCount) {
+    return keyCount >= kLongKeys ? kLong : kShort;
+}
+
+std::string PetLevelOneMotionName(int32_t kind, int family) {
+    if (const auto numbered = NumberedIndexOf(kind)) return Format("%03d_1_Game_%d.mot", int(*numbered + 1), family);
+    if (kind >= kFirstMonster && kind <= kLastMonster) return Format("%d_dance.mot", kind);
+    for (const NamedKind& named : kNamedKinds) {
+        if (kind < named.first || kind > named.last) continue;
+        if (!named.numbered) return named.prefix;
+        return Format("%s%d%s", named.prefix, family, named.suffix);
+    }
+    return {};
+}
+
+std::string PetLevelTwoMotionName(int32_t kind, int number) {
+    const auto numbered = NumberedIndexOf(kind);
+    if (!numbered) return {};
+    return Format("%03d_2_Game_%03d.mot", int(*numbered + 1), number);
+}
+
+std::string PetLevelZeroMotionName(int family, int32_t step) {
+    return Format("000_Game_%d_0%d.mot", family == kLong ? kLong : kShort, int((step % 3 + 3) % 3 + 1));
+}
+
+std::vector<int> PetLevelTwoNumbers(std::span<const StepInfoRow> steps) {
+    int shortCounter = kShortFirst, longCounter = kLongFirst;
+    std::vector<int> numbers;
+    for (const StepInfoRow& step : steps) {
+        int& counter = PetMotionFamilyOf(step.keyCount) == kLong ? longCounter : shortCounter;
+        const bool isLong = &counter == &longCounter;
+        if (counter > (isLong ? kLongLast : kShortLast)) counter = isLong ? kLongFirst : kShortFirst;
+        numbers.push_back(counter + 1);
+        ++counter;
+    }
+    return numbers;
+}
+
+std::array<std::string, 3> PetFinishMotionNames(int32_t kind, int level) {
+    switch (level) {
+    case kOwnersLevel: return {kHumanFinishMoves[0], kHumanFinishMoves[1], kHumanFinishMoves[2]};
+    case kTwoLevel: {
+        const auto numbered = NumberedIndexOf(kind);
+        if (!numbered) return {};
+        const int list = static_cast<int>(*numbered + 1);
+        return {Format("%03d_2_game_101.mot", list), Format("%03d_2_game_102.mot", list),
+                Format("%03d_2_game_101.mot", list)};
+    }
+    case kOneLevel: {
+        const std::string name = PetLevelOneMotionName(kind, kFinishing);
+        return {name, name, name};
+    }
+    default: return {"000_Game_320_0.mot", "000_Game_320_0.mot", "000_Game_320_0.mot"};
+    }
+}
+
+void CVQStepMotions::Load(std::span<const StepInfoRow> steps) {
+    NameSteps(steps);
+    m_humanFinish.clear();
+    for (const char* name : kHumanFinishMoves) m_humanFinish.push_back(Get(name));
+}
+
+void CVQStepMotions::NameSteps(std::span<const StepInfoRow> steps) {
+    const std::vector<int> numbers = PetLevelTwoNumbers(steps);
+    m_steps.clear();
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const std::string& name = steps[i].motionName;
+        m_steps.push_back(
+            {name.empty() ? std::string() : name + ".mot", PetMotionFamilyOf(steps[i].keyCount), numbers[i]});
+    }
+}
+
+std::string CVQStepMotions::StepMotionName(int32_t kind, int level, int16_t step) const {
+    if (step < 0 || static_cast<size_t>(step) >= m_steps.size()) return {};
+    const Step& row = m_steps[static_cast<size_t>(step)];
+    switch (level) {
+    case kOwnersLevel: return row.motionName;
+    case kTwoLevel: return PetLevelTwoMotionName(kind, row.levelTwoNumber);
+    case kOneLevel: return PetLevelOneMotionName(kind, row.family);
+    default: return PetLevelZeroMotionName(row.family, step);
+    }
+}
+
+MotionPtr CVQStepMotions::FinishMotion(int32_t kind, int level, int16_t move) {
+    if (move < 0 || move >= 3) return nullptr;
+    const auto key = std::pair{level == kOwnersLevel || level == kPlainLevel ? 0 : kind, level};
+    auto found = m_finish.find(key);
+    if (found == m_finish.end()) {
+        // A pet's finishing moves are loaded the first time it makes one.
+        const CPackScope pack(MotionPack::kSequence);
+        const std::array<std::string, 3> names = PetFinishMotionNames(kind, level);
+        std::array<MotionPtr, 3> motions;
+        for (size_t i = 0; i < names.size(); ++i) motions[i] = Get(names[i]);
+        found = m_finish.emplace(key, motions).first;
+    }
+    return found->second[static_cast<size_t>(move)];
+}
+
+MotionPtr CVQStepMotions::Get(const std::string& file) {
+    if (file.empty()) return nullptr;
+    if (const auto cached = m_cache.find(file); cached != m_cache.end()) return cached->second;
+    const CPackScope pack(MotionPack::kSequence);
+    MotionPtr motion = CResourceMgr::Get().GetMotion(file);
+    m_cache.emplace(file, motion);
+    return motion;
+}
+
+// The screen's step motions and pets.
+
+namespace {
+
+constexpr int32_t kNoPetKind = 0;
+
+}  // namespace
+
+void CStateGamePlay_VQ::LoadMotions() {
+    m_stepMotions.Load(m_picked);
+}
+
+MotionPtr CStateGamePlay_VQ::GetPetStepMotion(const CPlayerInfo& player, int16_t step) {
+    const CPetInfo* pet = player.GetCurPet();
+    if (!pet) return nullptr;
+    return m_stepMotions.Get(m_stepMotions.StepMotionName(pet->m_nKind, pet->m_byLevel, step));
+}
+
+MotionPtr CStateGamePlay_VQ::GetPetFinishMotion(const CPlayerInfo& player, int16_t move) {
+    const CPetInfo* pet = player.GetCurPet();
+    return pet ? m_stepMotions.FinishMotion(pet->m_nKind, pet->m_byLevel, move) : nullptr;
+}
+
+void CStateGamePlay_VQ::AddCompanions() {
+    // Only the pet modes bring the pets on stage.
+    if (!m_pCast || !IsPetVariant(m_nVariant)) return;
+    const CRoomData& room = CRoomData::Get();
+    CSceneNode& root = CSceneMgr::Get().GetRoot();
+    const CPackScope pack(AvatarPack::kPets);
+    for (size_t i = 0; i < m_pCast->Count(); ++i) {
+        CPlayerInfo* player = room.GetPlayer(m_pCast->SlotOf(i));
+        CPetInfo* pet = player ? player->GetCurPet() : nullptr;
+        CStageDancer& dancer = m_pCast->Dancer(i);
+        if (!pet || dancer.m_pCompanion) continue;
+        dancer.m_pCompanion = CreatePetAvatar(*pet, false, false);
+        if (!dancer.m_pCompanion) continue;
+        dancer.m_nCompanionCode = pet->m_nKind;
+        dancer.m_nCompanionLevel = pet->m_byLevel;
+        dancer.FindBodyBones();
+        root.AddChild(*dancer.m_pCompanion);
+        dancer.PlayPetVQIdle(*player);
+    }
+}
+
+void CStateGamePlay_VQ::PlayPetStart() {
+    if (!m_pCast) return;
+    const CRoomData& room = CRoomData::Get();
+    const CPackScope pack(MotionPack::kSequence);
+    for (size_t i = 0; i < m_pCast->Count(); ++i) {
+        const CPlayerInfo* player = room.GetPlayer(m_pCast->SlotOf(i));
+        const CPetInfo* pet = player ? player->GetCurPet() : nullptr;
+        if (!pet || pet->m_nKind == kNoPetKind) continue;
+        CStageDancer& dancer = m_pCast->Dancer(i);
+        if (m_bRecording) m_recorder.AddEvent36(GetPlayTime(), m_pCast->SlotOf(i));
+        // The owner greets the pet, which answers with its opening.
+        const std::string greeting =
+            CMotionDb::GetPetPartnerMotionName(PetAction::kPairOpen, pet->m_nKind, pet->m_byLevel, dancer.m_bMale);
+        if (!greeting.empty()) dancer.PlayOnce(m_stepMotions.Get(greeting));
+        if (dancer.m_pCompanion && pet->m_byLevel != 0)
+            dancer.m_pCompanion->PlayPetMotion(PetAction::kOpen, pet->m_nKind, pet->m_byLevel, false, true);
+    }
+}
+
+void CStateGamePlay_VQ::OnPetAward(size_t index, bool won) {
+    CStageDancer& dancer = m_pCast->Dancer(index);
+    const CPlayerInfo* player = CRoomData::Get().GetPlayer(m_pCast->SlotOf(index));
+    const CPetInfo* pet = player ? player->GetCurPet() : nullptr;
+    if (!pet || !dancer.m_pCompanion) return;
+    if (pet->m_byLevel != 0) {
+        const CPackScope pack(MotionPack::kSequence);
+        dancer.m_pCompanion->PlayPetMotion(won ? PetAction::kWin : PetAction::kLose, pet->m_nKind, pet->m_byLevel,
+                                           false, true, dancer.m_bMale ? 1 : 0);
+    } else {
+        const CPackScope pack(MotionPack::kPet);
+        dancer.m_pCompanion->PlayMotion(
+            CMotionDb::Get().GetRandomPetMotion(won ? PetList::Win : PetList::Lose, pet->m_nKind), true, true);
+    }
+}
