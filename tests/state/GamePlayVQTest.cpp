@@ -3,10 +3,13 @@
 #include <map>
 #include <set>
 
+#include "2DControl/QelUIMgr.h"
+#include "data/activity/ActAddPrizeMgr.h"
 #include "data/player/PlayerInfo.h"
 #include "data/room/RoomData.h"
 #include "dialog/play/StatisticDlgVQ.h"
 #include "net/msg/KeySeq.h"
+#include "net/msg/Link.h"
 #include "net/msg/Play.h"
 #include "net/msg/Room.h"
 #include "note/keyseq/StepInfo.h"
@@ -27,6 +30,7 @@
 #include "support/ClientTest.h"
 #include "system/InstanceMgr.h"
 #include "system/config/ClientConfig.h"
+#include "system/config/ServerConfig.h"
 
 namespace {
 
@@ -256,6 +260,29 @@ protected:
     }
 
     bool ResultsReady() { return Client().IsShown("ok") && !Client().Control("ok").IsDisabled(); }
+
+    /// The sample's songs are too short for a crazy game to get through level 11: while this lives, song 3 is
+    /// counted in bars of half a note, sixty of them.
+    class CLongSong {
+    public:
+        static constexpr int32_t kId = 3;
+
+        CLongSong()
+            : m_song(const_cast<CMusicInfo&>(*FindMusicInfo(kId, CServerConfig::Get().GetMusic().listed))),
+              m_lastBar(std::exchange(m_song.lastBar, 59)),
+              m_bpm(std::exchange(m_song.bpm, 2 * m_song.bpm)) {}
+        ~CLongSong() {
+            m_song.lastBar = m_lastBar;
+            m_song.bpm = m_bpm;
+        }
+        CLongSong(const CLongSong&) = delete;
+        CLongSong& operator=(const CLongSong&) = delete;
+
+    private:
+        CMusicInfo& m_song;
+        int32_t m_lastBar;
+        float m_bpm;
+    };
 
     /// What a player sees of a key-sequence game, frame by frame: each new set of rows offered, each own banner with
     /// its combo, and each seat's score as it stands.
@@ -703,6 +730,246 @@ TEST_F(CGamePlayVQTest, TheResultsCloseByThemselvesWhenNoRowComes) {
     Client().Wait(CStatisticDlg_VQ::kAutoCloseMs - 2000);
     EXPECT_EQ(CStateMgr::Get().GetCurrentId(), StateId::GamePlayVQ);
     Client().WaitState(StateId::Room);
+}
+
+TEST_F(CGamePlayVQTest, ACrazyGameFillsTheGaugeAtTheTopLevelsAndSpendsItOnTheBarThatEndsThem) {
+    EnterRoom();
+    StartGame(5, false, 3);
+    // Early in the song the gauge is filled and spent by hand, as the bars of levels 10 and 11 would: the sample's
+    // songs end before a player gets there.
+    enum class Stage { Filling, Full, Spent, Empty } stage = Stage::Filling;
+    bool finished = false, stars = false;
+    std::optional<uint32_t> perfectSince;
+    constexpr uint32_t kBannerMs = 1500;
+    PlayWell(
+        [&] {
+            CVQCrazyGauge* gauge = Screen().CrazyGauge();
+            CVQPlay* play = Screen().Controller();
+            if (!gauge || !play || play->m_dwMusicStart == 0) return ResultsReady();
+            switch (stage) {
+            case Stage::Filling: {
+                if (play->GetBar() < 2) break;
+                const struct {
+                    int grade;
+                    int32_t points;
+                    const char* letter;
+                    const char* level;
+                } kBars[] = {{0, 4500, "gauge_font_y2", "gauge_font_level_0"},
+                             {1, 7500, "gauge_font_z2", "gauge_font_level_1"},
+                             {4, 7500, "gauge_font_z2", "gauge_font_level_1"},
+                             {0, 12000, "gauge_font_a2", "gauge_font_level_2"},
+                             {0, 16500, "gauge_font_r2", "gauge_font_level_2"},
+                             {2, 18000, "gauge_font_r2", "gauge_font_level_2"}};
+                for (const auto& bar : kBars) {
+                    gauge->AddBar(bar.grade);
+                    EXPECT_EQ(gauge->GetPoints(), bar.points);
+                    EXPECT_TRUE(Client().IsShown(bar.letter)) << bar.points;
+                    EXPECT_TRUE(Client().IsShown(bar.level)) << bar.points;
+                }
+                EXPECT_FALSE(Client().IsShown("gauge_font_c2"));
+                gauge->AddBar(1);
+                // Full: the letters spell CRAZY and the level gives way to the Crazy time's words once the bar is
+                // there.
+                EXPECT_TRUE(Client().IsShown("gauge_font_c2"));
+                EXPECT_FALSE(Client().IsShown("gauge_font_level_2"));
+                EXPECT_EQ(gauge->GetLevel(), 3);
+                stage = Stage::Full;
+                break;
+            }
+            case Stage::Full:
+                if (!Client().IsShown("gauge_font_crazy")) break;
+                Shot("vq-crazy-full");
+                // The bar that ends level 11, danced well, spends it.
+                play->m_evCrazyJudged.Invoke(1, 0);
+                EXPECT_EQ(Client().ExpectSent<CrazyGaugeUseReq>().points, 21000u);
+                EXPECT_TRUE(gauge->IsDraining());
+                EXPECT_TRUE(Client().IsShown("WinCrazyIn"));
+                stage = Stage::Spent;
+                break;
+            case Stage::Spent:
+                if (Client().IsShown("crazy1")) Shot("vq-crazy-move");
+                if (gauge->GetPoints() != 0) break;
+                EXPECT_FALSE(Client().IsShown("WinCrazyMoveMain"));
+                EXPECT_FALSE(Client().IsShown("gauge_font_y2"));
+                EXPECT_TRUE(Client().IsShown("gauge_font_level_0"));
+                stage = Stage::Empty;
+                break;
+            case Stage::Empty:
+                // The bars of levels 6 to 9 leave the gauge alone; the song ends before a bar at level 10.
+                EXPECT_EQ(gauge->GetPoints(), 0);
+                // Each banner throws its stars and goes by itself before the next bar.
+                stars = stars || Client().IsShown("PerfectStar2");
+                if (!Client().IsShown("WinEftPerfect")) perfectSince.reset();
+                else if (!perfectSince) perfectSince = LocalTime().Now();
+                EXPECT_FALSE(perfectSince && LocalTime().Now() - *perfectSince > kBannerMs);
+                if (!finished && Client().IsShown("WinEftFinish")) {
+                    finished = true;
+                    Client().Wait(300);
+                    Shot("vq-finish");
+                }
+                break;
+            }
+            return ResultsReady();
+        },
+        "vq-crazy");
+    EXPECT_EQ(stage, Stage::Empty);
+    // Level 9's finishing move has its banner.
+    EXPECT_TRUE(finished);
+    EXPECT_TRUE(stars);
+}
+
+TEST_F(CGamePlayVQTest, BonusesScoreWithAFaceAndThePrizesOfTheSongAreKept) {
+    EnterRoom();
+    StartGame(5);
+    const uint8_t own = CRoomData::Get().m_byOwnSlot;
+    Client().Expect(
+        "the song", [this] { return Screen().Controller()->m_dwMusicStart != 0; }, 15000);
+    Client().Wait(2000);
+    const int32_t before = Screen().OwnDancer()->m_nScore;
+    // A bonus for a seat without a dancer is only recorded.
+    Client().Push(VQBonusNotice{.entries = {{.slot = own, .bonus = 700, .ring = 2, .expression = 3},
+                                            {.slot = 5, .bonus = 900, .ring = 1, .expression = 4}}});
+    Client().Wait(100);
+    EXPECT_EQ(Screen().OwnDancer()->m_nScore, before + 700);
+    Shot("vq-bonus-face");
+    Screen().CrazyGauge()->AddBar(0);
+    EXPECT_TRUE(Client().IsShown("WinCrazyMoveMain"));
+    // An even kind starts the song's prizes again and an odd one follows it; the crazy games put their gauge away.
+    for (const int32_t kind : {2, 3, 5}) {
+        ActPrizeNotice prize;
+        prize.kind = kind;
+        prize.a = static_cast<uint8_t>(kind);
+        Client().Push(prize);
+    }
+    Client().Wait(50);
+    EXPECT_FALSE(Client().IsShown("WinCrazyMoveMain"));
+    const std::vector<ActPrizeNote>& kept = CActAddPrizeMgr::Get().m_prizeNotes;
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[0].kind, 2);
+    EXPECT_EQ(kept[1].kind, 5);
+    EXPECT_EQ(kept[1].a, 5);
+}
+
+TEST_F(CGamePlayVQTest, AFestivalHangsItsGiftWindowsUnderTheDancersHeads) {
+    EnterRoom();
+    const CRoomData& room = CRoomData::Get();
+    int32_t& festival = CClientConfig::Get().Session().eventKind;
+    for (const int32_t kind : {1, 2, 3}) {
+        SCOPED_TRACE(kind);
+        festival = kind;
+        StartGame(0);
+        Client().Expect("the stage", [this] { return Screen().Festival() != nullptr; });
+        for (uint8_t slot = 0; slot < kSeatCount; ++slot) {
+            const bool seated = Screen().Cast()->DancerOfSlot(slot) != nullptr;
+            const Ctl2D::CCtlStatic* seat = Screen().Festival()->Container(slot);
+            // Only the red bags and the lovers' gifts have windows, and only over a dancer; they start hidden.
+            EXPECT_EQ(seat != nullptr, seated && kind != 3) << static_cast<int>(slot);
+            if (!seat) continue;
+            EXPECT_FALSE(seat->IsVisible());
+            const Ctl2D::CCtlBase* crow = CQelUIMgr::Get().FindControlIndexed("WinWuya", slot);
+            ASSERT_NE(crow, nullptr);
+            EXPECT_FALSE(crow->IsVisible());
+        }
+        EXPECT_NE(Screen().Festival()->Container(room.m_byOwnSlot) == nullptr, kind != 3);
+        PlayUntil([this] { return ResultsReady(); });
+        Client().Click("ok");
+        Client().WaitState(StateId::Room);
+    }
+    festival = 0;
+}
+
+TEST_F(CGamePlayVQTest, AGoodPlayerFillsTheCrazyGaugeAtLevelsTenAndElevenAndSpendsItOnTheBarThatEndsThem) {
+    EnterRoom();
+    const CLongSong song;
+    StartGame(5, false, CLongSong::kId);
+    int32_t most = 0, spent = -1;
+    bool shot = false;
+    PlayWell([&] {
+        const CVQCrazyGauge* gauge = Screen().CrazyGauge();
+        const CVQPlay* play = Screen().Controller();
+        if (!gauge || !play) return ResultsReady();
+        if (spent < 0 && Client().WasSent(CrazyGaugeUseReq::kId)) {
+            spent = gauge->GetPoints();
+            EXPECT_EQ(Client().ExpectSent<CrazyGaugeUseReq>().points, static_cast<uint32_t>(spent));
+        }
+        // Below level 10 the bars leave the gauge alone, until it has been spent.
+        if (play->GetLevel() < 10 && spent < 0) {
+            EXPECT_EQ(gauge->GetPoints(), 0);
+        }
+        most = std::max(most, gauge->GetPoints());
+        if (spent >= 0 && !shot && Client().IsShown("crazy1")) {
+            shot = true;
+            Shot("vq-crazy-move-played");
+        }
+        return ResultsReady();
+    });
+    // Eight bars at levels 10 and 11 fill it, and the ninth, which ends level 11, spends what they gave.
+    EXPECT_GE(most, CVQCrazyGauge::kFullPoints);
+    EXPECT_EQ(spent, most);
+}
+
+TEST_F(CGamePlayVQTest, ACrazyGameReplaysItsGaugeAndBannersAndTheReplaySendsNothing) {
+    EnterRoom();
+    const CLongSong song;
+    // The gauge's points as they change, and whether CRAZY MOVE came.
+    struct Gauge {
+        std::vector<int32_t> points;
+        bool move = false;
+
+        void Look(CStateGamePlay_VQ& screen, CHarness& client) {
+            const CVQCrazyGauge* gauge = screen.CrazyGauge();
+            if (!gauge) return;
+            if (points.empty() || points.back() != gauge->GetPoints()) points.push_back(gauge->GetPoints());
+            move = move || client.IsShown("crazy1");
+        }
+    };
+    StartGame(5, false, CLongSong::kId);
+    Seen played;
+    Gauge playedGauge;
+    PlayWell([&] {
+        played.Look(Screen(), Client());
+        playedGauge.Look(Screen(), Client());
+        return ResultsReady();
+    });
+    Client().ExpectSent<CrazyGaugeUseReq>();
+    Client().Click("saverecord");
+    Client().Click("ok");
+    Client().WaitState(StateId::Room);
+    ASSERT_TRUE(playedGauge.move);
+    ASSERT_GT(playedGauge.points.size(), 8u);
+
+    const std::vector<std::string> files = FileSystem::List(CPlayRecorder::kFolder, ".rec");
+    ASSERT_EQ(files.size(), 1u);
+    CClientConfig::Get().Session().replayFile = files[0];
+    Client().Link().ForgetSent();
+    Client().RequestState(StateId::ReplayVQ);
+    Client().WaitState(StateId::ReplayVQ);
+    Seen replayed;
+    Gauge replayedGauge;
+    bool shot = false;
+    std::vector<MsgId> sent;
+    for (int frame = 0; CStateMgr::Get().GetCurrentId() == StateId::ReplayVQ; ++frame) {
+        ASSERT_LT(frame, 20000) << "the replay does not end";
+        auto& replay = dynamic_cast<CStateReplay_VQ&>(*CStateMgr::Get().GetCurrentState());
+        replayed.Look(replay, Client());
+        replayedGauge.Look(replay, Client());
+        if (!shot && Client().IsShown("crazy1")) {
+            shot = true;
+            Shot("vq-replay-crazy-move");
+        }
+        for (const CMsg& msg : Client().Link().Sent()) sent.push_back(msg.Id());
+        Client().Link().ForgetSent();
+        Client().Wait(10);
+    }
+    for (const CMsg& msg : Client().Link().Sent()) sent.push_back(msg.Id());
+    // The connection's own keep-alive goes on; the replay itself sends nothing.
+    std::erase(sent, KeepAlive::kId);
+    EXPECT_TRUE(sent.empty()) << sent.front();
+    EXPECT_EQ(replayedGauge.points, playedGauge.points);
+    EXPECT_TRUE(replayedGauge.move);
+    EXPECT_EQ(replayed.banners, played.banners);
+    EXPECT_EQ(replayed.levels, played.levels);
+    FileSystem::Remove(std::string(CPlayRecorder::kFolder) + "\\" + files[0]);
 }
 
 }  // namespace

@@ -44,3 +44,21 @@ void CActAddPrizeMgr::OnFilePiece(const CMsg& msg) {
 void CActAddPrizeMgr::OnActivityCounter(const ActivityCounterAck& ack) {
     if (ack.counted) m_counters.back() = ack.count;
 }
+
+void KeepPrizeNote(std::vector<ActPrizeNote>& notes, const ActPrizeNote& note) {
+    if (note.kind % 2 == 0) {
+        notes.assign(1, note);
+        return;
+    }
+    // A negative odd kind leaves the list as it is.
+    if (note.kind % 2 != 1) return;
+    switch (notes.size()) {
+    case 0: notes.push_back(note); break;
+    case 1:
+        if (notes.front().kind % 2 != 0) notes.clear();
+        notes.push_back(note);
+        break;
+    case 2: notes.back() = note; break;
+    default: break;
+    }
+}

@@ -6,6 +6,10 @@
 #include "net/msg/Activity.h"
 #include "system/config/Transfer.h"
 
+/// Keeps a prize won during a song in `notes`, which then hold at most one prize of an even kind followed by one of an
+/// odd kind: an even kind starts the list again, an odd one follows an even one or takes the place of another odd one.
+void KeepPrizeNote(std::vector<ActPrizeNote>& notes, const ActPrizeNote& note);
+
 /// The running activities and their prizes, kept in a file that is downloaded when the server has another. Main thread.
 class CActAddPrizeMgr final : public CSingleton<CActAddPrizeMgr> {
 public:

@@ -37,3 +37,8 @@ struct ActPrizeNote {
         else io(a, b);
     }
 };
+
+/// A prize won during a song, as the server announces it.
+struct ActPrizeNotice : ActPrizeNote {
+    static constexpr MsgId kId = 2097;
+};

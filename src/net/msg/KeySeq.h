@@ -44,6 +44,14 @@ struct VQMissedBarReport {
     static constexpr MsgId kId = 4086;
 };
 
+/// The own Crazy gauge was spent on a finishing bar, with the points it held.
+struct CrazyGaugeUseReq {
+    static constexpr MsgId kId = 4084;
+    uint32_t points = 0;
+
+    void Fields(CFieldIo& io) { io(points); }
+};
+
 /// A bar that a player typed for their pet.
 struct VQPetBarReport {
     static constexpr MsgId kId = 4094;

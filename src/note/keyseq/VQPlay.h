@@ -77,7 +77,9 @@ public:
     void SetTypedRow(const VQKeyRow& row) { m_cursor = row; }
     const std::vector<VQKeyRow>& GetShownRows() const { return m_vecRows; }
     /// A replay shows the level board as it was when the game reported it.
-    void ShowRecordedLevel(int32_t level, bool freeStyle, bool finishPending, float progress);
+    virtual void ShowRecordedLevel(int32_t level, bool freeStyle, bool finishPending, float progress);
+    /// The crazy games' steps as they were reported: 1 ready, 2 start, 3 the Crazy time, 4 its end.
+    virtual void ShowRecordedCrazyStep(int /*step*/) {}
     /// The pet modes' turn as it was reported; the other modes have none.
     virtual void ShowRecordedPetTurn(int32_t level, bool /*petTurn*/) { m_nLevel = level; }
 

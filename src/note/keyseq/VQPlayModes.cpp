@@ -11,7 +11,7 @@
 namespace {
 
 constexpr int kCrazySound = 255;
-constexpr int32_t kCrazyLevel = 10;
+constexpr int32_t kCrazyLevel = 10, kTopLevel = 11;
 
 /// Free-mode points to the next level, from level 6 to 9.
 int32_t FreeThreshold(int32_t level) {
@@ -412,6 +412,18 @@ void CVQPlayCrazy::OnBarStart() {
         m_bCrazyTime = true;
         m_evCrazyStep3.Invoke(0);
     }
+}
+
+void CVQPlayCrazy::ShowRecordedLevel(int32_t level, bool freeStyle, bool finishPending, float progress) {
+    CVQPlayCounted::ShowRecordedLevel(level, freeStyle, finishPending, progress);
+    // The only finish pending at the top level is the one that spends the gauge.
+    m_bLevel11Finish = level == kTopLevel && finishPending;
+}
+
+void CVQPlayCrazy::ShowRecordedCrazyStep(int step) {
+    m_bCrazyStep1 = step == 1;
+    m_bCrazyStep2 = step == 2;
+    m_bCrazyTime = step == 3;
 }
 
 void CVQPlayCrazy::DrawBeforeRows(float phase) {

@@ -112,6 +112,10 @@ public:
 
     void Setup(int mode, uint32_t seed) override;
     bool IsCrazyTime() const { return m_bCrazyTime; }
+    /// The bar being typed ends level 11 and spends the Crazy gauge.
+    bool HasLevel11Finish() const { return m_bLevel11Finish; }
+    void ShowRecordedLevel(int32_t level, bool freeStyle, bool finishPending, float progress) override;
+    void ShowRecordedCrazyStep(int step) override;
 
 protected:
     void JudgeOwn() override;

@@ -9,6 +9,7 @@
 #include "avatar/motion/MotionLists.h"
 #include "base/Error.h"
 #include "base/Random.h"
+#include "data/activity/ActAddPrizeMgr.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomData.h"
 #include "dialog/play/StatisticDlgVQ.h"
@@ -16,6 +17,7 @@
 #include "net/msg/Room.h"
 #include "note/keyseq/StepPicker.h"
 #include "note/keyseq/VQBoardPainter.h"
+#include "note/keyseq/VQPlayModes.h"
 #include "note/keyseq/VQRules.h"
 #include "platform/Clock.h"
 #include "sound/SoundEffectMgr.h"
@@ -37,7 +39,7 @@ namespace {
 
 /// After the server's start time: the countdown, then the song.
 constexpr uint32_t kSongDelayMs = 5000, kPetSongDelayMs = 1000;
-constexpr uint32_t kBannerMs = 4000, kOwnBannerMs = 700;
+constexpr uint32_t kBannerMs = 4000, kGradeOverMs = 700;
 constexpr float kTempoOfMotions = 120.0f;
 /// Award motions: the winners', everybody else's.
 constexpr int kWinList = 5, kLoseList = 4;
@@ -49,23 +51,25 @@ constexpr uint32_t kAwardMinMs = 1500, kAwardMaxMs = 6000;
 /// The rings of a bonus, and how soon the team ring comes back after the second.
 constexpr int kBonusRing = 73, kTeamBonusRing = 75;
 constexpr uint32_t kRingRefreshMs = 350;
-/// The banners' sounds by grade, and those of a run of perfects.
-constexpr int kBannerSounds[] = {220, 219, 218, 217, 216};
-constexpr int kPerfectRunSounds[] = {223, 222};
-constexpr uint8_t kMaxComboShown = 101;
-/// The finishing move's banner; the board events of the finish and of the free style.
-constexpr int kFinishSound = 226;
-constexpr uint8_t kFinishBoardEvent = 3, kFreeStyleBoardEvent = 4;
+/// The board events that a replay shows again: the generator's switches, the finishing move, the free style, the
+/// Crazy gauge spent, the Crazy steps, and the end of the Crazy time.
+constexpr uint8_t kSwitchAEvent = 1, kSwitchBEvent = 2, kFinishBoardEvent = 3, kFreeStyleBoardEvent = 4,
+                  kCrazyUseEvent = 5, kCrazyStepEvents[] = {6, 7, 8, 9}, kCrazyEndEvent = 10;
+/// The crazy games' gauge fills at these levels.
+constexpr int32_t kCrazyLevels[] = {10, 11};
 constexpr const char* kLeavingText = "退回大厅……";
 /// The recorder's events of the screen.
 constexpr int32_t kPlayerLeftEvent = 1, kResultsEvent = 7, kBannerEvent = 25, kCountdownEvent = 26;
-constexpr const char* kBanners[] = {"WinEftPerfect", "WinEftGreat", "WinEftCool", "WinEftBad", "WinEftMiss"};
 /// The grades over the others' heads: their words and colours, and where they stand above the name.
 constexpr const char* kGradeWords[] = {"PERFECT", "GREAT", "COOL", "BAD", "MISS"};
 constexpr Color kGradeColors[] = {0xFFFFD040, 0xFF60F060, 0xFF60D8FF, 0xFFFFA040, 0xFFB0B0B0};
 constexpr Rect kGradeRect{-70, -48, 70, -26};
 constexpr int kGradeFontHeight = 18;
 constexpr Color kGradeShadowColor = 0xFF2B2B2B;
+
+/// The festivals whose gifts the game shows: red bags, and flowers and chocolate.
+constexpr int32_t kRedBagFestival = 1, kLoverFestival = 2;
+constexpr std::string_view kChatFolder = "GamePlay_VQ\\ChatSysMgr\\", kFestivalFolder = "GamePlay_VQ\\Hongbao\\";
 
 bool HasPassed(uint32_t now, uint32_t time) {
     // Wrapping stamps: the time has passed once the distance to it is no longer shorter than the distance back.
@@ -100,8 +104,8 @@ void CStateGamePlay_VQ::Load2DInterface() {
 }
 
 bool CStateGamePlay_VQ::LoadGame(std::vector<StepInfoRow> picked, uint32_t seed, int32_t songId, bool replay) {
+    LoadModePictures();
     LoadPlayLayout(VQLayoutOf(m_nVariant));
-    CUIPicMgr::Get().LoadPics(VQResultFolderOf(m_nVariant));
     m_picked = std::move(picked);
     m_nSongId = songId;
     m_pPlay = CreateVQPlay(m_nVariant, m_picked, std::make_unique<CVQBoard>(std::make_unique<CVQBoardPainter>()));
@@ -120,32 +124,34 @@ bool CStateGamePlay_VQ::LoadGame(std::vector<StepInfoRow> picked, uint32_t seed,
     return true;
 }
 
+std::vector<std::string> CStateGamePlay_VQ::ModePictureFolders() const {
+    const std::string layout = VQLayoutOf(m_nVariant);
+    std::vector<std::string> folders = {layout.substr(0, layout.rfind('\\') + 1), std::string(kChatFolder),
+                                        std::string(VQResultFolderOf(m_nVariant))};
+    const int32_t festival = CClientConfig::Get().Session().eventKind;
+    if (festival == kRedBagFestival || festival == kLoverFestival) folders.emplace_back(kFestivalFolder);
+    return folders;
+}
+
+void CStateGamePlay_VQ::LoadModePictures() const {
+    for (const std::string& folder : ModePictureFolders()) CUIPicMgr::Get().LoadPics(folder);
+}
+
+void CStateGamePlay_VQ::UnloadModePictures() const {
+    for (const std::string& folder : ModePictureFolders()) CUIPicMgr::Get().UnloadPics(folder);
+}
+
 void CStateGamePlay_VQ::Initialize() {
     ShowScreen();
     MapKeySequenceKeys(CKeyMapper::Get());
     ShowPlayHud();
     HideCtrl("ReplayExit");
-    m_pPlay->m_evJudged.Add(Lifetime(),
-                            [this](int32_t grade, uint8_t combo, uint16_t rows) { OnOwnJudged(grade, combo, rows); });
-    m_pPlay->m_evPetJudged.Add(
-        Lifetime(), [this](int32_t grade, uint8_t combo, uint16_t rows) { OnOwnJudged(grade, combo, rows, true); });
-    m_pPlay->m_evFinishDone.Add(Lifetime(), [this](uint8_t value) { ShowFinish(value); });
-    m_pPlay->m_evFreeStyle.Add(Lifetime(), [this](uint8_t kind) { OnFreeStyle(kind); });
-    m_pPlay->m_evPlayEnd.Add(Lifetime(), [this](uint8_t) {
-        if (m_nFinishStep == 0) m_nFinishStep = 1;
-    });
-    // The level board as the replay is to show it.
-    m_pPlay->m_evLevelShown.Add(Lifetime(), [this](uint8_t level, uint16_t state, float progress) {
-        m_recorder.AddEvent31(static_cast<int32_t>(m_pPlay->m_dwMusicPos), m_nOwnSlot, level, state >> 8, state & 1,
-                              std::bit_cast<int32_t>(progress));
-    });
-    m_pPlay->m_evPetTurn.Add(Lifetime(), [this](uint8_t level, uint8_t petTurn) {
-        m_recorder.AddEvent32(static_cast<int32_t>(m_pPlay->m_dwMusicPos), m_nOwnSlot, level, petTurn);
-    });
+    BindController();
     OnMessage<GameStartNotice>([this](const GameStartNotice& go) { OnGameStart(go.startTime); });
     OnMessage<VQBarNotice>([this](const VQBarNotice& bar) { OnJudgeResult(bar); });
     OnMessage<VQPetBarNotice>([this](const VQPetBarNotice& bar) { OnPetJudgeResult(bar); });
     OnMessage<VQBonusNotice>([this](const VQBonusNotice& bonuses) { OnBonusEventAck(bonuses); });
+    OnMessage(this, &CStateGamePlay_VQ::OnActivityPrizeAck);
     OnMessage<LeaveRoomAck>([this](const LeaveRoomAck& ack) {
         if (ack.result != 0) return CQelUIMgr::Get().CloseMessageBox();
         LeaveTo(StateId::CommunityHall, {.waitText = std::string(kLeavingText)});
@@ -170,9 +176,11 @@ void CStateGamePlay_VQ::Initialize() {
 
 void CStateGamePlay_VQ::ShowPlayHud() {
     for (const char* name : {"myhp_progress", "MyFullHp"}) HideCtrl(name);
-    for (const char* banner : kBanners) HideCtrl(banner);
-    HideCtrl("WinCombo");
-    for (const char* name : {"WinEftFinish", "WinEftFreeStyle"}) HideCtrl(name);
+    m_banners.emplace(*this);
+    // The gauge tells the server through the controller, whose reports a replay drops.
+    if (IsCrazyVariant(m_nVariant)) {
+        m_crazyGauge.emplace(*this, [this](uint32_t points) { m_pPlay->m_send(CrazyGaugeUseReq{.points = points}); });
+    }
     HideCtrl("WinStartMusic");
     HideCtrl("WinCountdown");
     HideCtrl("WinGift");
@@ -207,6 +215,7 @@ void CStateGamePlay_VQ::MainStep() {
             SendReady();
             AddCompanions();
             CreateGradeLabels();
+            if (m_pCast) m_festival.emplace(VQFestivalOf(CClientConfig::Get().Session().eventKind), *m_pCast);
             return;
         }
         m_phase = PlayPhase::Over;
@@ -218,13 +227,7 @@ void CStateGamePlay_VQ::MainStep() {
         return;
     }
     if (m_pCast) m_pCast->Update(static_cast<int>(m_phase));
-    StepWatchCamera();
-    const CInputMgrDInput& input = CInputMgrDInput::Get();
-    // A spectator may leave for the hall with Ctrl+Q; the box stays until the server answers.
-    if (IsSpectating() && input.IsKeyDown(kKeyQ) && (input.GetFlags() & InputFlag::kCtrl)) {
-        Send(LeaveRoomReq{});
-        ShowMsgBox(MessageKind::Wait, kLeavingText);
-    }
+    OnShortCutKey();
     UpdateStartBanner();
     if (m_phase == PlayPhase::Intro && m_bStartKnown) {
         const uint32_t now = NormalTimer().Now();
@@ -259,19 +262,16 @@ void CStateGamePlay_VQ::StepShownGame() {
             label.SetTextF("%d : %02d    %d : %02d", left / 60, left % 60, m_nSongSeconds / 60, m_nSongSeconds % 60);
         });
     }
-    if (m_nOwnBannerStamp && LocalTime().HasElapsed(m_nOwnBannerStamp, kOwnBannerMs)) {
-        for (const char* banner : kBanners) HideCtrl(banner);
-        HideCtrl("WinCombo");
-        m_nOwnBannerStamp = 0;
-    }
     UpdateGradeLabels();
-    if (m_nFinishBannerStamp && LocalTime().HasElapsed(m_nFinishBannerStamp, kBannerMs)) {
-        HideCtrl("WinEftFinish");
-        m_nFinishBannerStamp = 0;
-    }
-    if (m_nFreeStyleStamp && LocalTime().HasElapsed(m_nFreeStyleStamp, kBannerMs)) {
-        HideCtrl("WinEftFreeStyle");
-        m_nFreeStyleStamp = 0;
+}
+
+void CStateGamePlay_VQ::OnShortCutKey() {
+    StepWatchCamera();
+    const CInputMgrDInput& input = CInputMgrDInput::Get();
+    // A spectator may leave for the hall with Ctrl+Q; the box stays until the server answers.
+    if (IsSpectating() && input.IsKeyDown(kKeyQ) && (input.GetFlags() & InputFlag::kCtrl)) {
+        Send(LeaveRoomReq{});
+        ShowMsgBox(MessageKind::Wait, kLeavingText);
     }
 }
 
@@ -287,7 +287,7 @@ void CStateGamePlay_VQ::ShowGradeOver(uint8_t slot, uint8_t grade, uint8_t combo
 
 void CStateGamePlay_VQ::UpdateGradeLabels() {
     for (size_t slot = 0; slot < kSeatCount; ++slot) {
-        if (m_aGradeLabels[slot] && LocalTime().HasElapsed(m_aGradeStamps[slot], kOwnBannerMs))
+        if (m_aGradeLabels[slot] && LocalTime().HasElapsed(m_aGradeStamps[slot], kGradeOverMs))
             m_aGradeLabels[slot]->SetVisible(false);
     }
 }
@@ -347,44 +347,96 @@ float CStateGamePlay_VQ::Tempo() const {
     return m_pPlay && m_pPlay->GetBpm() > 0 ? m_pPlay->GetBpm() / kTempoOfMotions : 1.0f;
 }
 
-void CStateGamePlay_VQ::OnOwnJudged(int32_t grade, uint8_t combo, uint16_t rows, bool petTurn) {
+void CStateGamePlay_VQ::BindController() {
+    CVQPlay& play = *m_pPlay;
+    play.m_evJudged.Add(Lifetime(),
+                        [this](int32_t grade, uint8_t combo, uint16_t rows) { OnBarJudged(grade, combo, rows); });
+    play.m_evFreeStyle.Add(Lifetime(), [this](uint8_t kind) { OnFreeStyle(kind); });
+    play.m_evFinishDone.Add(Lifetime(), [this](uint8_t value) { ShowFinish(value); });
+    play.m_evPlayEnd.Add(Lifetime(), [this](uint8_t value) { OnPlayEnd(value); });
+    play.m_evCrazyJudged.Add(Lifetime(), [this](uint8_t flag, int32_t grade) { OnCrazyGaugeUse(flag, grade); });
+    CDelegateList<uint8_t>* steps[] = {&play.m_evCrazyStep1, &play.m_evCrazyStep2, &play.m_evCrazyStep3,
+                                       &play.m_evCrazyStep4};
+    for (size_t i = 0; i < std::size(steps); ++i)
+        steps[i]->Add(Lifetime(), [this, kind = kCrazyStepEvents[i]](uint8_t value) { RecordBoardEvent(kind, value); });
+    play.m_evCrazyMissEnd.Add(Lifetime(), [this](uint8_t value) { OnCrazyTimeEnd(value); });
+    play.Sequence().m_listSwitchA.Add(
+        Lifetime(), [this](VQSwitch state) { RecordBoardEvent(kSwitchAEvent, static_cast<uint8_t>(state)); });
+    play.Sequence().m_listSwitchB.Add(
+        Lifetime(), [this](VQSwitch state) { RecordBoardEvent(kSwitchBEvent, static_cast<uint8_t>(state)); });
+    play.m_evLevelShown.Add(
+        Lifetime(), [this](uint8_t level, uint16_t packed, float value) { RecordLevelEvent(level, packed, value); });
+    play.m_evPetTurn.Add(Lifetime(), [this](uint8_t first, uint8_t second) { RecordBoardPairEvent(first, second); });
+    play.m_evPetJudged.Add(Lifetime(),
+                           [this](int32_t grade, uint8_t combo, uint16_t rows) { OnBarJudgedAlt(grade, combo, rows); });
+}
+
+int32_t CStateGamePlay_VQ::SongPosition() const {
+    return static_cast<int32_t>(m_pPlay->m_dwMusicPos);
+}
+
+void CStateGamePlay_VQ::OnBarJudged(int32_t grade, uint8_t combo, uint16_t rows) {
     if (IsSpectating()) return;
-    const auto count = static_cast<uint8_t>(rows >> 8), row = static_cast<uint8_t>(rows & 0xFF);
-    const auto time = static_cast<int32_t>(m_pPlay->m_dwMusicPos);
-    // The pet's bars have a kind of their own, so that a replay tells them apart.
-    if (petTurn) m_recorder.AddCrazyJudgementEvent(time, m_nOwnSlot, grade, combo, count, row);
-    else m_recorder.AddJudgementEvent(time, m_nOwnSlot, grade, combo, count, row);
-    for (const char* banner : kBanners) HideCtrl(banner);
-    HideCtrl("WinCombo");
-    if (grade < 0 || grade >= static_cast<int32_t>(std::size(kBanners))) return;
-    ShowCtrl(kBanners[grade]);
-    m_nOwnBannerStamp = LocalTime().Now();
-    CSoundEffectMgr& sounds = CSoundEffectMgr::Get();
-    if (grade != 0 || combo < 2) return sounds.PlaySE(kBannerSounds[grade]);
-    // A run of perfects counts from its second bar; above a hundred the digits keep their last values.
-    if (combo <= kMaxComboShown) {
-        Find<CCtlLabel>("WinCombo").With([combo](CCtlLabel& label) { label.SetTextF("%d", combo - 1); });
-    }
-    ShowCtrl("WinCombo");
-    sounds.PlaySE(kPerfectRunSounds[0]);
-    sounds.PlaySE(kPerfectRunSounds[1]);
+    m_recorder.AddJudgementEvent(SongPosition(), m_nOwnSlot, grade, combo, static_cast<uint8_t>(rows >> 8),
+                                 static_cast<uint8_t>(rows));
+    ShowJudged(grade, combo, rows);
+    const auto* crazy = dynamic_cast<const CVQPlayCrazy*>(m_pPlay.get());
+    if (m_crazyGauge && crazy && std::ranges::find(kCrazyLevels, crazy->GetLevel()) != std::end(kCrazyLevels) &&
+        !crazy->HasLevel11Finish())
+        m_crazyGauge->AddBar(grade);
+}
+
+void CStateGamePlay_VQ::OnBarJudgedAlt(int32_t grade, uint8_t combo, uint16_t rows) {
+    if (IsSpectating()) return;
+    m_recorder.AddCrazyJudgementEvent(SongPosition(), m_nOwnSlot, grade, combo, static_cast<uint8_t>(rows >> 8),
+                                      static_cast<uint8_t>(rows));
+    ShowJudged(grade, combo, rows);
+}
+
+void CStateGamePlay_VQ::ShowJudged(int32_t grade, uint8_t combo, uint16_t rows) {
+    m_banners->ShowGrade(grade, combo);
+    m_banners->PlayBursts(grade, static_cast<uint8_t>(rows >> 8), static_cast<uint8_t>(rows));
+}
+
+void CStateGamePlay_VQ::OnCrazyGaugeUse(uint8_t /*flag*/, int32_t grade) {
+    m_recorder.AddVQBoardEvent(SongPosition(), m_nOwnSlot, kCrazyUseEvent, static_cast<uint8_t>(grade));
+    if (m_crazyGauge) m_crazyGauge->Use(grade);
+}
+
+void CStateGamePlay_VQ::OnCrazyTimeEnd(uint8_t value) {
+    m_recorder.AddVQBoardEvent(SongPosition(), m_nOwnSlot, kCrazyEndEvent, value);
+    if (m_crazyGauge) m_crazyGauge->Reset();
+}
+
+void CStateGamePlay_VQ::OnPlayEnd(uint8_t) {
+    if (m_nFinishStep == 0 && !m_pResultDlg) m_nFinishStep = 1;
+}
+
+void CStateGamePlay_VQ::RecordBoardEvent(uint8_t subKind, uint8_t value) {
+    m_recorder.AddVQBoardEvent(SongPosition(), m_nOwnSlot, subKind, value);
+}
+
+void CStateGamePlay_VQ::RecordLevelEvent(uint8_t level, uint16_t packed, float value) {
+    m_recorder.AddEvent31(SongPosition(), m_nOwnSlot, level, static_cast<uint8_t>(packed >> 8),
+                          static_cast<uint8_t>(packed), std::bit_cast<int32_t>(value));
+}
+
+void CStateGamePlay_VQ::RecordBoardPairEvent(uint8_t first, uint8_t second) {
+    m_recorder.AddEvent32(SongPosition(), m_nOwnSlot, first, second);
 }
 
 void CStateGamePlay_VQ::ShowFinish(uint8_t value) {
-    ShowCtrl("WinEftFinish");
-    m_nFinishBannerStamp = LocalTime().Now();
-    CSoundEffectMgr::Get().PlaySE(kFinishSound);
-    m_recorder.AddVQBoardEvent(static_cast<int32_t>(m_pPlay->m_dwMusicPos), m_nOwnSlot, kFinishBoardEvent, value);
+    m_banners->ShowFinish();
+    RecordBoardEvent(kFinishBoardEvent, value);
 }
 
 void CStateGamePlay_VQ::OnFreeStyle(uint8_t kind) {
     if (kind == 1 || kind == 2) {
         ShowCtrl("LabelFreeStyle1", kind == 1);
         ShowCtrl("LabelFreeStyle2", kind == 2);
-        ShowCtrl("WinEftFreeStyle");
-        m_nFreeStyleStamp = LocalTime().Now();
+        m_banners->ShowFreeStyle();
     }
-    m_recorder.AddVQBoardEvent(static_cast<int32_t>(m_pPlay->m_dwMusicPos), m_nOwnSlot, kFreeStyleBoardEvent, kind);
+    RecordBoardEvent(kFreeStyleBoardEvent, kind);
 }
 
 void CStateGamePlay_VQ::AddScore(uint8_t slot, int32_t score) {
@@ -474,7 +526,6 @@ void CStateGamePlay_VQ::OnBonusEventAck(const VQBonusNotice& bonuses) {
         dancer->HideTeamRing();
         dancer->ShowTeamRing();
         AddScore(entry.slot, entry.bonus);
-        m_pCast->ShowBonusExpression(entry.slot, entry.expression);
         if (entry.ring == 1) {
             dancer->ShowRing(kBonusRing);
         } else if (entry.ring == 2) {
@@ -482,8 +533,14 @@ void CStateGamePlay_VQ::OnBonusEventAck(const VQBonusNotice& bonuses) {
             m_vecRingRefresh.push_back(entry.slot);
             m_nRingRefreshStamp = LocalTime().Now();
         }
+        m_pCast->ShowBonusExpression(entry.slot, entry.expression);
     }
     UpdateRanking();
+}
+
+void CStateGamePlay_VQ::OnActivityPrizeAck(const ActPrizeNotice& prize) {
+    if (IsCrazyVariant(m_nVariant)) HideCtrl("WinCrazyMoveMain");
+    KeepPrizeNote(CActAddPrizeMgr::Get().m_prizeNotes, prize);
 }
 
 void CStateGamePlay_VQ::UpdateDanceQueue() {
@@ -728,6 +785,7 @@ void CStateGamePlay_VQ::OnGifts(std::vector<GiftEntry> gifts) {
     }
     if (m_pResultDlg && m_pResultDlg->WantsReplaySaved()) SaveReplay();
     m_ceremony.emplace(m_gifts, std::move(members), *this);
+    if (m_festival) m_festival->SetClosingShow(true);
     m_gifts.clear();
     if (m_pResultDlg) m_pResultDlg->Close();
 }
@@ -737,6 +795,7 @@ void CStateGamePlay_VQ::OnPlayerLeave(uint8_t slot) {
     // The player cache owns the record and the room data drops it; the cast is keyed by slot, so nothing shifts.
     if (m_bRecording) m_recorder.AddEvent(GetPlayTime(), slot, kPlayerLeftEvent);
     if (slot < kSeatCount) m_aGradeLabels[slot].reset();
+    if (m_festival) m_festival->Remove(slot);
     OnPlayerLeft(slot);
     std::erase_if(m_vecDanceQueue, [slot](const DanceMoveRecord& move) { return move.slot == slot; });
 }
@@ -785,6 +844,8 @@ void CStateGamePlay_VQ::Leave() {
     CClientConfig::Get().ApplyFourKeyBinding();
     m_ceremony.reset();
     for (auto& label : m_aGradeLabels) label.reset();
+    m_festival.reset();
     CPlayScreen::Leave();
     m_pPlay.reset();
+    UnloadModePictures();
 }

@@ -8,12 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "net/msg/Activity.h"
 #include "net/msg/KeySeq.h"
 #include "note/keyseq/VQFamilyRules.h"
 #include "note/keyseq/VQPlay.h"
 #include "state/common/PlayRecorder.h"
 #include "state/play/GiftCeremony.h"
 #include "state/play/PlayScreen.h"
+#include "state/play/VQCrazyGauge.h"
+#include "state/play/VQFestival.h"
+#include "state/play/VQJudgeBanners.h"
 #include "state/play/VQStepMotions.h"
 #include "system/render/TextureMgr.h"
 
@@ -32,6 +36,10 @@ public:
     /// Null until loaded.
     CVQPlay* Controller() { return m_pPlay.get(); }
     int Variant() const { return m_nVariant; }
+    /// Null outside the crazy games.
+    CVQCrazyGauge* CrazyGauge() { return m_crazyGauge ? &*m_crazyGauge : nullptr; }
+    /// Null until the dancers are on the stage.
+    const CVQFestival* Festival() const { return m_festival ? &*m_festival : nullptr; }
 
 protected:
     /// A judged bar whose dance move waits for its moment in the bar.
@@ -48,6 +56,10 @@ protected:
     static constexpr uint8_t kDancerOnly = 0, kPetOnly = 1, kDancerAndPet = 2;
 
     void Load2DInterface() override;
+    /// The picture folders of the game: the variant's, the chat's, the results' and, in a festival, the festival's.
+    std::vector<std::string> ModePictureFolders() const;
+    void LoadModePictures() const;
+    void UnloadModePictures() const;
     void Initialize() override;
     void MainStep() override;
     void Render() override;
@@ -58,7 +70,8 @@ protected:
     /// The mode's layout and its controller for the game's steps; false, with the reason kept, when the game cannot
     /// be played. A replay's controller only shows what it is given.
     bool LoadGame(std::vector<StepInfoRow> picked, uint32_t seed, int32_t songId, bool replay);
-    /// The display at the start, before anything has been played.
+    /// The display at the start, before anything has been played: the judge banners and, in the crazy games, the
+    /// gauge are made here, hidden.
     void ShowPlayHud();
     /// The grades over the other players' heads; once the cast is on the stage.
     void CreateGradeLabels();
@@ -70,12 +83,31 @@ protected:
     void OnJudgeResult(const VQBarFields& bar);
     void OnPetJudgeResult(const VQPetBarNotice& bar);
     void OnBonusEventAck(const VQBonusNotice& bonuses);
+    void OnActivityPrizeAck(const ActPrizeNotice& prize);
     void AddScore(uint8_t slot, int32_t score);
     /// The finishing move's banner, and the free-style phases' (1 the first begins, 2 the second).
     void ShowFinish(uint8_t value);
     void OnFreeStyle(uint8_t kind);
-    /// The own bar: its banner, combo and sound.
-    void OnOwnJudged(int32_t grade, uint8_t combo, uint16_t rows, bool petTurn = false);
+    /// Binds the controller's events to the screen, in the game and in its replay alike: what the controller shows
+    /// and what it records for a replay (a replay's recorder records nothing).
+    void BindController();
+    /// The own bar: its banner, combo, sound and bursts, and in the crazy games the gauge. `rows` has the count of
+    /// the judged arrows in its high byte and their row in its low byte.
+    void OnBarJudged(int32_t grade, uint8_t combo, uint16_t rows);
+    /// A bar of the pet games' other turn: the same, recorded apart, and without the gauge.
+    void OnBarJudgedAlt(int32_t grade, uint8_t combo, uint16_t rows);
+    void ShowJudged(int32_t grade, uint8_t combo, uint16_t rows);
+    /// The bar that ends level 11 in the crazy games: the gauge is spent, or emptied by a miss.
+    void OnCrazyGaugeUse(uint8_t flag, int32_t grade);
+    void OnCrazyTimeEnd(uint8_t value);
+    /// Every frame once the song is over.
+    virtual void OnPlayEnd(uint8_t value);
+    // What the controller shows that a replay must show again.
+    void RecordBoardEvent(uint8_t subKind, uint8_t value);
+    void RecordLevelEvent(uint8_t level, uint16_t packed, float value);
+    void RecordBoardPairEvent(uint8_t first, uint8_t second);
+    /// The controller's position in the song, which its own events are recorded at.
+    int32_t SongPosition() const;
     void UpdateDanceQueue();
     void PlayStepMotion(uint8_t dancer, int16_t step, bool finishing, uint32_t startMs, uint8_t target);
     MotionPtr StepMotion(int16_t step);
@@ -140,6 +172,9 @@ protected:
     void OnGifts(std::vector<GiftEntry> gifts);
     void OnPlayerLeave(uint8_t slot);
     void UpdateStartBanner();
+    /// The keys of the frame that are the screen's own: F2 steps through the watch cameras, and Ctrl+Q takes a
+    /// spectator back to the hall, but not during the gift show. The chat bar takes the rest.
+    void OnShortCutKey();
     /// Another player's grade, over their head for a moment.
     void ShowGradeOver(uint8_t slot, uint8_t grade, uint8_t combo);
     void UpdateGradeLabels();
@@ -167,7 +202,9 @@ protected:
     bool m_bCeremonyStarted = false;
     std::vector<GiftEntry> m_gifts;
     std::optional<uint32_t> m_bannerTime;
-    uint32_t m_nOwnBannerStamp = 0, m_nFinishBannerStamp = 0, m_nFreeStyleStamp = 0;
+    std::optional<CVQJudgeBanners> m_banners;
+    std::optional<CVQCrazyGauge> m_crazyGauge;  ///< In the crazy games.
+    std::optional<CVQFestival> m_festival;      ///< Once the dancers are on the stage.
     /// Each seat's grade over the head, hung in the dancer's overhead window; when it was shown.
     std::array<std::unique_ptr<Ctl2D::CCtlLabel>, kSeatCount> m_aGradeLabels;
     std::array<uint32_t, kSeatCount> m_aGradeStamps{};

@@ -27,11 +27,14 @@ enum EventKind : int32_t {
     kLevel = 31,
     kPetTurn = 32,
     kPetBar = 33,
+    kOwnPetJudgement = 34,
 };
 
 constexpr int kFreeMode = 1, kPetMode = 7;
-/// Board events: whether rows are shown, the finishing move's banner and the free style's.
-constexpr uint8_t kRowsShown = 0, kFinishBanner = 3, kFreeStyleBanner = 4;
+/// Board events: whether rows are shown, the generator's two switches, the finishing move's banner and the free
+/// style's, the Crazy gauge spent, the crazy steps, and the end of the Crazy time.
+constexpr uint8_t kRowsShown = 0, kSwitchA = 1, kSwitchB = 2, kFinishBanner = 3, kFreeStyleBanner = 4,
+                  kCrazyGaugeUse = 5, kCrazyReady = 6, kCrazyStepsOver = 9, kCrazyTimeEnd = 10;
 /// The award motions, and the sounds that the own player's make.
 constexpr uint8_t kWinList = 5, kLoseList = 4, kRandomMotion = 255;
 constexpr int kWinSound = 13, kLoseSound = 14;
@@ -78,10 +81,13 @@ void CStateReplay_VQ::Initialize() {
     for (const char* name : {"winchat", "AudiLabel"}) HideCtrl(name);
     OnClick("ReplayExit", [this] { EndReplay(); });
     if (!m_load.game || m_loadError) return;
-    m_pPlay->m_evPlayEnd.Add(Lifetime(), [this](uint8_t) {
-        if (!m_songOverStamp) m_songOverStamp = LocalTime().Now();
-        if (m_nFinishStep == 0) m_nFinishStep = 1;
-    });
+    // A replay's controller judges nothing, so of its events only the end of the song comes.
+    BindController();
+}
+
+void CStateReplay_VQ::OnPlayEnd(uint8_t value) {
+    if (!m_songOverStamp) m_songOverStamp = LocalTime().Now();
+    CStateGamePlay_VQ::OnPlayEnd(value);
 }
 
 void CStateReplay_VQ::MainStep() {
@@ -145,7 +151,8 @@ void CStateReplay_VQ::ApplyEvent(const PlayEvent& e) {
         break;
     case kBoard: ApplyBoardEvent(byte1, byte2); break;
     case kBar: ApplyBarEvent(e); break;
-    case kOwnJudgement: OnOwnJudged(e.value[3], byte1, static_cast<uint16_t>(byte2 << 8 | byte3)); break;
+    case kOwnJudgement: OnBarJudged(e.value[3], byte1, static_cast<uint16_t>(byte2 << 8 | byte3)); break;
+    case kOwnPetJudgement: OnBarJudgedAlt(e.value[3], byte1, static_cast<uint16_t>(byte2 << 8 | byte3)); break;
     case kLevel:
         m_pPlay->ShowRecordedLevel(byte1, byte2 != 0, byte3 != 0, std::bit_cast<float>(e.value[0]));
         if (IsPetVariant(m_nVariant)) m_pPlay->ShowRecordedPetTurn(byte1, false);
@@ -167,9 +174,16 @@ void CStateReplay_VQ::ApplyEvent(const PlayEvent& e) {
 void CStateReplay_VQ::ApplyBoardEvent(uint8_t subKind, uint8_t value) {
     switch (subKind) {
     case kRowsShown: m_pPlay->m_bRowsShown = value != 0; break;
+    case kSwitchA: m_pPlay->Sequence().SetSwitchA(static_cast<VQSwitch>(value)); break;
+    case kSwitchB: m_pPlay->Sequence().SetSwitchB(static_cast<VQSwitch>(value)); break;
     case kFinishBanner: ShowFinish(value); break;
     case kFreeStyleBanner: OnFreeStyle(value); break;
-    default: break;
+    case kCrazyGaugeUse: OnCrazyGaugeUse(0, value); break;
+    case kCrazyTimeEnd: OnCrazyTimeEnd(value); break;
+    default:
+        if (subKind >= kCrazyReady && subKind <= kCrazyStepsOver)
+            m_pPlay->ShowRecordedCrazyStep(subKind - kCrazyReady + 1);
+        break;
     }
 }
 

@@ -17,6 +17,7 @@ private:
     void Load2DInterface() override;
     void Initialize() override;
     void MainStep() override;
+    void OnPlayEnd(uint8_t value) override;
 
     /// Takes every recorded event whose moment has come, and applies it.
     void ApplyDueEvents();

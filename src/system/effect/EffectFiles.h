@@ -29,7 +29,7 @@ inline std::string EffectFileName(int kind) {
         {40, 43, "marker.eft"},
         {44, 44, "body_star.eft"},
         {55, 55, "kemuri.eft"},
-        {60, 63, "burst.eft"},
+        {60, 64, "burst.eft"},
         {71, 72, "firework.eft"},
         {73, 73, "yuanpan_r.eft"},
         {75, 75, "yuanpan_b.eft"},

@@ -212,5 +212,5 @@ void ServeKeySequence(CStandIn& server) {
         games.erase(room->settings.roomNumber);
         EndStandInGame(server, *room);
     });
-    server.Accept<VQMissedBarReport, VQPetBarPass>();
+    server.Accept<VQMissedBarReport, VQPetBarPass, CrazyGaugeUseReq>();
 }

@@ -1,0 +1,165 @@
+#include "state/play/VQFestival.h"
+
+#include "2DControl/QelUIMgr.h"
+#include "2DControl/controls/CtlLabel.h"
+#include "2DControl/controls/CtlNumLabel.h"
+#include "base/Format.h"
+#include "system/files/Pack.h"
+#include "system/render/UIPicMgr.h"
+
+using namespace Ctl2D;
+
+namespace {
+
+/// What differs between the festivals: the seat layout, and the pictures of the others' and the own gifts.
+struct FestivalFiles {
+    const char* seatLayout;
+    const char* othersBig;
+    const char* othersSmall;
+    Rect othersGift;  ///< Moved down by the row.
+    const char* othersBigCount;
+    const char* othersSmallCount;
+    int othersBigCountLeft;
+    const char* ownBigCount;
+    const char* ownSmallCount;
+    const char* ownBig;
+    const char* ownSmall;
+    Rect ownGift;  ///< Moved down by the row.
+};
+
+constexpr FestivalFiles kRedBags{"GamePlay_VQ\\HongBao\\WinHonbbao%d.xml",
+                                 "HongBao\\otherdahongbao.an",
+                                 "HongBao\\otherxiaohongbao.an",
+                                 {-40, -12, 110, 238},
+                                 "HongBao\\otherdahongbaonum.an",
+                                 "HongBao\\otherxiaohongbaonum.an",
+                                 20,
+                                 "HongBao\\mydahongbaonum.an",
+                                 "HongBao\\myxiaohongbaonum.an",
+                                 "HongBao\\dahongbaoopen.an",
+                                 "HongBao\\xiaohongbaoopen.an",
+                                 {-60, -55, 100, 165}};
+constexpr FestivalFiles kLovers{"GamePlay_VQ\\HongBao\\WinLover%d.xml",
+                                "HongBao\\otherqiaokeli.an",
+                                "HongBao\\otherxianhua.an",
+                                {-70, -17, 80, 228},
+                                "HongBao\\qiaokelinum.an",
+                                "HongBao\\xianhuanum.an",
+                                20,
+                                "HongBao\\qiaokelinum.an",
+                                "HongBao\\xianhuanum.an",
+                                "HongBao\\myqiaokeli.an",
+                                "HongBao\\myxianhua.an",
+                                {-85, -50, 120, 155}};
+
+const FestivalFiles& FilesOf(VQFestivalKind festival) {
+    return festival == VQFestivalKind::RedBags ? kRedBags : kLovers;
+}
+
+constexpr const char* kEmpty = "HongBao\\empty.an";
+constexpr Rect kContainerRect{-50, 100, 50, 200};
+/// The bursts of an opened bag, by their bottom edge: five down the column, two above the head.
+constexpr int kBurstBottoms[] = {190, 240, 290, 340, 390};
+constexpr int kHighBurstBottoms[] = {-85, -35};
+constexpr Rect kRiseRect{-115, -256, 131, 0};
+/// The tops of the others' two rows, and the bottoms of the five own rows.
+constexpr int kOthersRows[] = {-128, -78};
+constexpr int kOwnRows[] = {369, 318, 267, 216, 165};
+constexpr Rect kCountRect{20, 0, 170, 258}, kSmallCountRect{10, 0, 170, 258};
+constexpr Rect kOwnCountRect{52, -12, 135, 30}, kOwnNameRect{-15, -35, 85, 0};
+constexpr uint16_t kCountDigits = 3;
+constexpr Color kOwnNameColor = 0xffe6ff3f;
+/// What the seat layouts hold for each seat, all hidden at first.
+constexpr const char* kSeatControls[] = {"WinDaHongbaoup", "WinXiaoHongbaoup", "dahongbaonum", "xiaohongbaonum",
+                                         "WinWuya"};
+
+Rect Moved(const Rect& rect, int down) {
+    return {rect.left, rect.top + down, rect.right, rect.bottom + down};
+}
+
+template <class Control>
+Control& Hidden(CCtlBase& parent, std::unique_ptr<Control> control) {
+    control->SetVisible(false);
+    return parent.AddChild(std::move(control));
+}
+
+CCtlLabel& AddPicture(CCtlBase& parent, std::string_view picture, const Rect& rect) {
+    auto label = std::make_unique<CCtlLabel>();
+    label->Create(picture, rect);
+    return Hidden(parent, std::move(label));
+}
+
+void AddCount(CCtlBase& parent, std::string_view digits, const Rect& rect) {
+    auto count = std::make_unique<CCtlNumLabel>();
+    count->Create(rect, 0, digits, kCountDigits);
+    Hidden(parent, std::move(count));
+}
+
+}  // namespace
+
+VQFestivalKind VQFestivalOf(int32_t eventKind) {
+    return eventKind == 1 || eventKind == 2 ? static_cast<VQFestivalKind>(eventKind) : VQFestivalKind::None;
+}
+
+CVQFestival::CVQFestival(VQFestivalKind festival, CPlayCast& cast) : m_festival(festival) {
+    if (festival == VQFestivalKind::None) return;
+    const CPackScope pack(kUiPack);
+    const CUIFolderScope folder("");
+    for (size_t slot = 0; slot < kSeatCount; ++slot) {
+        CStageDancer* dancer = cast.DancerOfSlot(slot);
+        if (CCtlBase* overhead = dancer ? dancer->m_pNameWindow.Get() : nullptr) BuildSeat(slot, *overhead);
+    }
+    // A seat layout leaves the picture folder at its own, so the pictures made here come first.
+    const FestivalFiles& files = FilesOf(festival);
+    for (size_t slot = 0; slot < kSeatCount; ++slot) {
+        if (m_containers[slot])
+            CQelUIMgr::Get().CreateWindowFromXml(*m_containers[slot], Format(files.seatLayout, static_cast<int>(slot)));
+    }
+    for (size_t slot = 0; slot < kSeatCount; ++slot) FindSeat(slot);
+}
+
+CVQFestival::~CVQFestival() = default;
+
+void CVQFestival::BuildSeat(size_t slot, CCtlBase& overhead) {
+    const FestivalFiles& files = FilesOf(m_festival);
+    auto container = std::make_unique<CCtlStatic>();
+    container->Create(kEmpty, kContainerRect);
+    container->SetVisible(false);
+    CCtlStatic& seat = *container;
+    for (const int bottom : kBurstBottoms) AddPicture(seat, "HongBao\\hongbaoeft.an", {-70, bottom - 100, 30, bottom});
+    for (const int bottom : kHighBurstBottoms)
+        AddPicture(seat, "HongBao\\hongbaoeft.an", {-65, bottom - 100, 35, bottom});
+    AddPicture(seat, "HongBao\\hongbaoupeft.an", kRiseRect);
+    for (const int row : kOthersRows) {
+        AddPicture(seat, files.othersBig, Moved(files.othersGift, row));
+        AddPicture(seat, files.othersSmall, Moved(files.othersGift, row));
+        AddCount(seat, files.othersBigCount, Moved(kCountRect, row));
+        AddCount(seat, files.othersSmallCount,
+                 Moved(m_festival == VQFestivalKind::RedBags ? kSmallCountRect : kCountRect, row));
+    }
+    for (const int row : kOwnRows) {
+        AddPicture(seat, kEmpty, Moved(kOwnNameRect, row)).SetTextColor(kOwnNameColor);
+        AddCount(seat, files.ownBigCount, Moved(kOwnCountRect, row));
+        AddCount(seat, files.ownSmallCount, Moved(kOwnCountRect, row));
+        AddPicture(seat, files.ownBig, Moved(files.ownGift, row));
+        AddPicture(seat, files.ownSmall, Moved(files.ownGift, row));
+    }
+    overhead.AddChild(seat);
+    m_containers[slot] = std::move(container);
+}
+
+void CVQFestival::FindSeat(size_t slot) {
+    if (!m_containers[slot]) return;
+    const CQelUIMgr& ui = CQelUIMgr::Get();
+    const int seat = static_cast<int>(slot);
+    for (const char* name : kSeatControls) {
+        if (CCtlBase* control = ui.FindControlIndexed(name, seat)) control->SetVisible(false);
+    }
+    // The crow of a player who got nothing flies off at the end of the closing show.
+    if (CCtlEffect* crow = ui.FindEffectIndexed("WuyaStart", seat)) {
+        crow->OnFinish.Add(m_lifetime, [this, seat](CCtlEffect*) {
+            if (!m_bClosingShow) return;
+            if (CCtlBase* window = CQelUIMgr::Get().FindControlIndexed("WinWuya", seat)) window->SetVisible(false);
+        });
+    }
+}
