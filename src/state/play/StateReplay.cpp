@@ -24,7 +24,7 @@
 namespace {
 
 constexpr std::string_view kLayout = "replay\\replay.xml", kVideoLayout = "replay\\recordavi.xml";
-constexpr std::string_view kPictures = "replay\\";
+constexpr std::string_view kPictureFolders[] = {"replay\\", "arrow\\"};
 constexpr std::string_view kDancePack = "Datas\\Dance.bin";
 constexpr std::string_view kMusicFolder = "music\\";
 constexpr size_t kFileExtension = 4;
@@ -96,7 +96,7 @@ CStateReplay::~CStateReplay() {
 }
 
 void CStateReplay::Load2DInterface() {
-    CUIPicMgr::Get().LoadPics(kPictures);
+    for (const std::string_view folder : kPictureFolders) CUIPicMgr::Get().LoadPics(folder);
     LoadLayout(kLayout);
     // Drawn after the frame has gone to the video.
     if (m_pVideo) CQelUIMgr::Get().LoadRecordLayout(kVideoLayout);
@@ -201,6 +201,7 @@ std::optional<std::string> CStateReplay::LoadScene() {
     m_nStartDelay = m_motions.GetGroupBeats(0) * static_cast<uint32_t>(std::max(m_nBeatMs, 0));
 
     BuildRecordedCast(game);
+    m_pCast->SetTagLook(CPlayCast::TagLook::Replay);
     RefillRecorder();
     m_bMascot = std::ranges::any_of(game.players, [](const std::unique_ptr<CPlayerInfo>& player) {
         return player && std::ranges::find(kMascotNames, std::string_view(player->m_szName)) != std::end(kMascotNames);
@@ -492,6 +493,7 @@ void CStateReplay::RenderScene() {
 void CStateReplay::Leave() {
     EndSoundSegment();
     CPlayScreen::Leave();
+    for (const std::string_view folder : kPictureFolders) CUIPicMgr::Get().UnloadPics(folder);
 }
 
 void CStateReplay::CaptureFrame() {
