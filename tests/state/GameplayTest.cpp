@@ -6,6 +6,7 @@
 #include "net/msg/Play.h"
 #include "net/msg/Replay.h"
 #include "net/msg/Room.h"
+#include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "sample/music/Catalogue.h"
 #include "sound/SoundEffectMgr.h"
@@ -258,6 +259,59 @@ TEST_F(CGameplayTest, AReplayRecordedToVideoPlaysToItsEndIntoAnAviWithItsMusic) 
     EXPECT_GT(std::ranges::max(video.brightness) - std::ranges::min(video.brightness), 1.0);
     EXPECT_LT(FirstAbove(video.loudness, 500), video.loudness.size());
     EXPECT_GT(musicMs, 0u);
+}
+
+TEST_F(CGameplayTest, AVideoThatCannotBeStartedLeavesAtOnceAndOneThatCannotBeWrittenKeepsItsFrames) {
+    EnterRoom();
+    const std::string file = PlayAndSave();
+    // Folders take the video's names for the seconds in which the replay may begin.
+    const auto takeNames = [](std::string_view suffix) {
+        const int64_t now = Clock::UnixTime();
+        for (int64_t second = now; second < now + 5; ++second) {
+            const Clock::DateTime t = Clock::ToLocalDateTime(second);
+            std::filesystem::create_directories(FileSystem::Root() / Format("%04d%02d%02d_%02d%02d%02d%s", t.year,
+                                                                             t.month, t.day, t.hour, t.minute,
+                                                                             t.second, suffix));
+        }
+    };
+    const auto replay = [&] {
+        CClientConfig::Get().Session().replayFile = file;
+        CClientConfig::Get().Session().recordVideo = true;
+        Client().SetDrawing(true);
+        Client().RequestState(StateId::Replay);
+        Client().WaitState(StateId::Replay);
+        int frames = 0;
+        for (; CStateMgr::Get().GetCurrentId() == StateId::Replay; ++frames) {
+            EXPECT_LT(frames, 20000) << "the replay does not end";
+            if (frames >= 20000) break;
+            Client().Wait(20);
+        }
+        Client().SetDrawing(false);
+        EXPECT_FALSE(CClientConfig::Get().Session().recordVideo);
+        std::vector<std::string> videos;
+        for (const std::string& name : FileSystem::List("", ".avi")) {
+            if (std::filesystem::is_regular_file(FileSystem::Root() / name)) videos.push_back(name);
+        }
+        return std::pair(frames, videos);
+    };
+
+    // Without a first frame the recording is given up, and the player goes back at once.
+    takeNames("_temp.avi");
+    const auto [refusedFrames, refusedVideos] = replay();
+    Client().ExpectError("cannot start the video");
+    EXPECT_LT(refusedFrames, 100);
+    EXPECT_TRUE(refusedVideos.empty());
+    for (const auto& entry : std::filesystem::directory_iterator(FileSystem::Root())) {
+        if (entry.path().extension() == ".avi") std::filesystem::remove(entry.path());
+    }
+
+    // A video that cannot be written keeps its frames in the temporary file.
+    takeNames(".avi");
+    const auto [frames, videos] = replay();
+    Client().ExpectError("cannot write");
+    ASSERT_EQ(videos.size(), 1u);
+    EXPECT_TRUE(videos[0].ends_with("_temp.avi"));
+    EXPECT_GT(DecodeVideo(FileSystem::Root() / videos[0]).brightness.size(), 40u);
 }
 
 TEST_F(CGameplayTest, AKelpoReplayWaitsForItsKeysAndShowsTheChart) {

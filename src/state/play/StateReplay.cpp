@@ -497,13 +497,15 @@ void CStateReplay::Leave() {
 }
 
 void CStateReplay::CaptureFrame() {
-    if (!m_pVideo) return;
+    // A recording given up takes no more frames, so that nothing is written of it.
+    if (!m_pVideo || (m_nFrameCount == 1 && !m_bFirstFrameTaken)) return;
     const bool accepted = m_pVideo->AddFrame(CRenderSysD3D::Get().ReadRecordFrame());
     // A recorder that takes not even the first frame gives the recording up.
     if (!accepted && m_nFrameCount == 0) {
         LogWarning("CStateReplay::CaptureFrame", "the video recorder refuses the first frame");
         BeginExit();
     }
+    m_bFirstFrameTaken = m_bFirstFrameTaken || accepted;
     ++m_nFrameCount;
 }
 

@@ -98,6 +98,7 @@ private:
     static constexpr uint8_t kFrameRate = 20;
     std::unique_ptr<CBaseObj> m_pVideo;
     uint32_t m_nFrameCount = 0;
+    bool m_bFirstFrameTaken = false;
     std::string m_strTempVideo, m_strFinalVideo;
     std::array<SoundSegment, CPlayRecorder::kSections> m_segments;
 };
