@@ -200,6 +200,9 @@ std::optional<std::string> CStateReplay::LoadScene() {
     }
     m_nStartDelay = m_motions.GetGroupBeats(0) * static_cast<uint32_t>(std::max(m_nBeatMs, 0));
 
+    for (const std::unique_ptr<CPlayerInfo>& player : m_load.game->players) {
+        if (player) player->m_anEquip = WithoutHeldItem(player->m_anEquip, player->m_anBasePart);
+    }
     BuildRecordedCast(game);
     m_pCast->SetTagLook(CPlayCast::TagLook::Replay);
     RefillRecorder();
@@ -492,6 +495,7 @@ void CStateReplay::RenderScene() {
 
 void CStateReplay::Leave() {
     EndSoundSegment();
+    CSoundEffectMgr::Get().StopSE(StopScope::All);
     CPlayScreen::Leave();
     for (const std::string_view folder : kPictureFolders) CUIPicMgr::Get().UnloadPics(folder);
 }
