@@ -270,8 +270,8 @@ TEST_F(CGameplayTest, AVideoThatCannotBeStartedLeavesAtOnceAndOneThatCannotBeWri
         for (int64_t second = now; second < now + 5; ++second) {
             const Clock::DateTime t = Clock::ToLocalDateTime(second);
             std::filesystem::create_directories(FileSystem::Root() / Format("%04d%02d%02d_%02d%02d%02d%s", t.year,
-                                                                             t.month, t.day, t.hour, t.minute,
-                                                                             t.second, suffix));
+                                                                            t.month, t.day, t.hour, t.minute, t.second,
+                                                                            suffix));
         }
     };
     const auto replay = [&] {
@@ -366,6 +366,43 @@ TEST_F(CGameplayTest, AReplayWithoutAnEndLeavesWhenItsSongIsOver) {
         Client().Wait(20);
     }
     EXPECT_EQ(CStateMgr::Get().GetCurrentId(), StateId::Room);
+}
+
+TEST_F(CGameplayTest, AReplaysStageCamerasGiveWayToTheFixedCameraWhenADancerPoses) {
+    EnterRoom();
+    const uint8_t ownSlot = CRoomData::Get().m_byOwnSlot;
+    const std::string file = PlayAndSave();
+    const ReplayGame game = *LoadReplayFile(file, ReplayReader::NoteChart).game;
+    // The own player's glide to the front becomes a finishing pose.
+    size_t offset = 12 + 376 + 4;
+    for (size_t slot = 0; slot < CPlayRecorder::kSlots; ++slot) {
+        if (game.players[slot]) offset += 8 + StepRecord::kSize * game.Steps(0, slot).size();
+    }
+    const auto move =
+        std::ranges::find_if(game.events, [&](const PlayEvent& e) { return e.kind == 2 && e.slot == ownSlot; });
+    ASSERT_NE(move, game.events.end());
+    const size_t event = offset + 4 + static_cast<size_t>(move - game.events.begin()) * PlayEvent::kSize;
+    Bytes bytes = *FileSystem::Read("record\\" + file);
+    bytes[event + 4] = 13;
+    bytes[event + 33] = 5;
+    bytes[event + 34] = 255;
+    ASSERT_TRUE(FileSystem::Save("record\\" + file, bytes));
+
+    CClientConfig::Get().Session().replayFile = file;
+    Client().RequestState(StateId::Replay);
+    Client().WaitState(StateId::Replay);
+    const Vec3 fixedEye{-2, 67, -161};
+    bool staged = false, posed = false;
+    for (int frame = 0; CStateMgr::Get().GetCurrentId() == StateId::Replay && !posed; ++frame) {
+        ASSERT_LT(frame, 20000) << "the replay does not end";
+        const CCamera* camera = CCameraMgr::Get().GetCurrentCamera();
+        const bool fixed = camera && camera->GetEye() == fixedEye;
+        staged = staged || (camera && !fixed);
+        posed = fixed;
+        Client().Wait(20);
+    }
+    EXPECT_TRUE(staged);
+    EXPECT_TRUE(posed);
 }
 
 TEST_F(CGameplayTest, AReplayOfARoomModeThatIsNotShownYetSaysSo) {

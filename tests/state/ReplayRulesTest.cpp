@@ -45,10 +45,14 @@ TEST(ReplayRulesTest, TheRoomsOfSeveralSongsAndCouplesStartTheirMusicStepsAndCam
         bool music, steps, cameras;
     };
     const Case cases[] = {
-        {RoomMode::Normal, false, true, true, true},          {RoomMode::PetDance, false, true, true, true},
-        {RoomMode::MaleFemalePK, true, false, false, true},   {RoomMode::MaleFemalePK, false, false, false, false},
-        {RoomMode::FamilyBadgeWar, false, false, false, false}, {RoomMode::Tilt, true, true, true, true},
-        {RoomMode::Tilt, false, false, false, true},          {RoomMode::Partner, true, true, true, true},
+        {RoomMode::Normal, false, true, true, true},
+        {RoomMode::PetDance, false, true, true, true},
+        {RoomMode::MaleFemalePK, true, false, false, true},
+        {RoomMode::MaleFemalePK, false, false, false, false},
+        {RoomMode::FamilyBadgeWar, false, false, false, false},
+        {RoomMode::Tilt, true, true, true, true},
+        {RoomMode::Tilt, false, false, false, true},
+        {RoomMode::Partner, true, true, true, true},
         {RoomMode::Partner, false, true, false, false},
     };
     for (const Case& c : cases) {
