@@ -59,9 +59,9 @@ enum EventKind : int32_t {
 constexpr uint8_t kClosingActions[] = {10, 11};
 /// Motion lists after which the music stops.
 constexpr uint8_t kSilencingActions[] = {8, 9};
-/// Motion lists with a part of their own: the end of a round, whose pick the room's songs decide, the finish, and the
-/// pose and the ending, which a stage match's computer dancer marks with motions of its own.
-constexpr uint8_t kRoundEndAction = 7, kFinishAction = 5, kPoseAction = 85, kEndingAction = 4;
+/// Motion lists with a part of their own: the couples' dance, the end of a round, whose pick the room's songs decide,
+/// and the finish and the ending, which a stage match's computer dancer marks with motions of its own.
+constexpr uint8_t kCoupleAction = 12, kRoundEndAction = 7, kFinishAction = 5, kEndingAction = 4;
 /// The window effects of the punishment, and of a family war's winning side.
 constexpr std::string_view kPunishEffects[] = {"TransPunish1", "TransPunish2"};
 constexpr std::string_view kFamilyWinEffects[] = {"TransFamillywin1", "TransFamillywin2"};
@@ -427,8 +427,10 @@ void CStateReplay::ApplyMotionAction(const PlayEvent& event, CStageDancer& dance
         CCameraMgr::Get().ChangeCamera(m_pFixedCamera.get());
     }
     CStageDancer* mascot = m_bMascot && m_pCast ? m_pCast->DancerOfSlot(0) : nullptr;
-    const bool petDance = m_roomKind == RoomMode::PetDance;
     switch (action) {
+    case kCoupleAction:
+        // Both partners of a couple dance it together; a player in no couple does nothing.
+        break;
     case kRoundEndAction: {
         const bool roundSong = event.slot < ReplaySongCount(m_roomKind, m_load.game->header.description.playerCount);
         dancer.PlayListMotion(action, index != CStageDancer::kRandomMotion ? index : roundSong ? 0 : 1, 0, 0);
@@ -436,8 +438,7 @@ void CStateReplay::ApplyMotionAction(const PlayEvent& event, CStageDancer& dance
     }
     case kFinishAction:
         if (mascot) mascot->PlayMascotEntrance(static_cast<uint8_t>(m_nSection));
-        dancer.PlayListMotion(action, CStageDancer::kRandomMotion, petDance ? dancer.m_nCompanionCode : 0,
-                              petDance ? dancer.m_nCompanionLevel : 0);
+        dancer.PlayListMotion(action, CStageDancer::kRandomMotion, 0, 0);
         dancer.ShowFinishEffect();
         break;
     case kEndingAction:
