@@ -106,6 +106,18 @@ protected:
         return files.empty() ? "" : files[0];
     }
 
+    /// Rewrites event `index` of a saved note-chart replay, whose 44 bytes `edit` is given.
+    static void EditEvent(const std::string& file, size_t index, const std::function<void(std::span<uint8_t>)>& edit) {
+        const ReplayGame game = *LoadReplayFile(file, ReplayReader::NoteChart).game;
+        size_t offset = 12 + 376 + 4;  // the magic, the header and the section count
+        for (size_t slot = 0; slot < CPlayRecorder::kSlots; ++slot) {
+            if (game.players[slot]) offset += 8 + StepRecord::kSize * game.Steps(0, slot).size();
+        }
+        Bytes bytes = *FileSystem::Read("record\\" + file);
+        edit(std::span(bytes).subspan(offset + 4 + index * PlayEvent::kSize, PlayEvent::kSize));
+        ASSERT_TRUE(FileSystem::Save("record\\" + file, bytes));
+    }
+
     void PressUntil(const GameCase& game, const std::function<bool()>& done) {
         for (int step = 0; !done(); ++step) {
             ASSERT_LT(step, 400) << "the song does not end";
@@ -348,15 +360,9 @@ TEST_F(CGameplayTest, AReplayWithoutAnEndLeavesWhenItsSongIsOver) {
     const std::string file = PlayAndSave();
     const ReplayGame game = *LoadReplayFile(file, ReplayReader::NoteChart).game;
     // The end event becomes one that does nothing.
-    size_t offset = 12 + 376 + 4;
-    for (size_t slot = 0; slot < CPlayRecorder::kSlots; ++slot) {
-        if (game.players[slot]) offset += 8 + StepRecord::kSize * game.Steps(0, slot).size();
-    }
     const size_t end = static_cast<size_t>(std::ranges::find(game.events, 7, &PlayEvent::kind) - game.events.begin());
     ASSERT_LT(end, game.events.size());
-    Bytes bytes = *FileSystem::Read("record\\" + file);
-    bytes[offset + 4 + end * PlayEvent::kSize + 4] = 11;
-    ASSERT_TRUE(FileSystem::Save("record\\" + file, bytes));
+    EditEvent(file, end, [](std::span<uint8_t> event) { event[4] = 11; });
 
     CClientConfig::Get().Session().replayFile = file;
     Client().RequestState(StateId::Replay);
@@ -373,20 +379,15 @@ TEST_F(CGameplayTest, AReplaysStageCamerasGiveWayToTheFixedCameraWhenADancerPose
     const uint8_t ownSlot = CRoomData::Get().m_byOwnSlot;
     const std::string file = PlayAndSave();
     const ReplayGame game = *LoadReplayFile(file, ReplayReader::NoteChart).game;
-    // The own player's glide to the front becomes a finishing pose.
-    size_t offset = 12 + 376 + 4;
-    for (size_t slot = 0; slot < CPlayRecorder::kSlots; ++slot) {
-        if (game.players[slot]) offset += 8 + StepRecord::kSize * game.Steps(0, slot).size();
-    }
+    // The own player's glide to the front becomes a finishing pose: kind 13, motion list 5, any motion.
     const auto move =
         std::ranges::find_if(game.events, [&](const PlayEvent& e) { return e.kind == 2 && e.slot == ownSlot; });
     ASSERT_NE(move, game.events.end());
-    const size_t event = offset + 4 + static_cast<size_t>(move - game.events.begin()) * PlayEvent::kSize;
-    Bytes bytes = *FileSystem::Read("record\\" + file);
-    bytes[event + 4] = 13;
-    bytes[event + 33] = 5;
-    bytes[event + 34] = 255;
-    ASSERT_TRUE(FileSystem::Save("record\\" + file, bytes));
+    EditEvent(file, static_cast<size_t>(move - game.events.begin()), [](std::span<uint8_t> event) {
+        event[4] = 13;
+        event[33] = 5;
+        event[34] = 255;
+    });
 
     CClientConfig::Get().Session().replayFile = file;
     Client().RequestState(StateId::Replay);
