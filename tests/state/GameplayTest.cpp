@@ -353,6 +353,16 @@ TEST_F(CGameplayTest, AKelpoReplayWaitsForItsKeysAndShowsTheChart) {
     Client().ExpectBox("钥匙");
     Play("click Dialog-Close");
     Client().WaitState(StateId::Room);
+
+    // Keys that never come leave even a recording to video a way out.
+    CClientConfig::Get().Session().recordVideo = true;
+    Client().RequestState(StateId::Replay);
+    Client().WaitState(StateId::Replay);
+    Client().ExpectSent(ReplayKeysReq::kId);
+    Client().Wait(2000);
+    Client().Click("Exit");
+    Client().WaitState(StateId::Room);
+    EXPECT_FALSE(CClientConfig::Get().Session().recordVideo);
 }
 
 TEST_F(CGameplayTest, AReplayWithoutAnEndLeavesWhenItsSongIsOver) {

@@ -119,8 +119,8 @@ void CStateReplay::Initialize() {
     CQelUIMgr& ui = CQelUIMgr::Get();
     ui.CloseMessageBox();
     ui.FadeBack();
-    // A replay that is being recorded plays to its end.
-    ShowCtrl("Exit", !m_pVideo);
+    // A replay that is being recorded plays to its end; until its scene is there, the player may leave.
+    ShowCtrl("Exit", true);
     OnClick("Exit", [this] { OnExitClick(); });
     if (!m_load.game) return Notice(m_load.error, [this] { BeginExit(); });
     CRoomData::Get().m_roomKind = m_roomKind;
@@ -137,6 +137,7 @@ void CStateReplay::Initialize() {
         m_familyWinEffects[i] = FindOptionalEffect(kFamilyWinEffects[i]);
     }
     if (!m_load.game->NeedsKeys()) return OnSceneBuilt();
+    // While the keys are awaited a recording has nothing to show, and the server may never answer.
     ReplayKeysReq request;
     const ReplayGame& game = *m_load.game;
     for (int32_t section = 0; section < game.sectionCount; ++section)
@@ -165,6 +166,7 @@ void CStateReplay::OnSceneBuilt() {
         cameras.LoadCameraSet(set);
     if (ReplayStartsStageCameras(m_roomKind, IsFirstVersion())) cameras.StartStageCameras();
     m_pFixedCamera = std::make_unique<CCamera>(kFixedCameraEye, kFixedCameraTarget);
+    ShowCtrl("Exit", !m_pVideo);
     m_bLoaded = true;
 }
 
