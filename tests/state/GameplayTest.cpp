@@ -6,6 +6,7 @@
 #include "net/msg/Play.h"
 #include "net/msg/Replay.h"
 #include "net/msg/Room.h"
+#include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "sample/music/Catalogue.h"
 #include "sound/SoundEffectMgr.h"
@@ -103,6 +104,18 @@ protected:
         const std::vector<std::string> files = FileSystem::List(CPlayRecorder::kFolder, ".rec");
         EXPECT_EQ(files.size(), 1u);
         return files.empty() ? "" : files[0];
+    }
+
+    /// Rewrites event `index` of a saved note-chart replay, whose 44 bytes `edit` is given.
+    static void EditEvent(const std::string& file, size_t index, const std::function<void(std::span<uint8_t>)>& edit) {
+        const ReplayGame game = *LoadReplayFile(file, ReplayReader::NoteChart).game;
+        size_t offset = 12 + 376 + 4;  // the magic, the header and the section count
+        for (size_t slot = 0; slot < CPlayRecorder::kSlots; ++slot) {
+            if (game.players[slot]) offset += 8 + StepRecord::kSize * game.Steps(0, slot).size();
+        }
+        Bytes bytes = *FileSystem::Read("record\\" + file);
+        edit(std::span(bytes).subspan(offset + 4 + index * PlayEvent::kSize, PlayEvent::kSize));
+        ASSERT_TRUE(FileSystem::Save("record\\" + file, bytes));
     }
 
     void PressUntil(const GameCase& game, const std::function<bool()>& done) {
@@ -260,6 +273,59 @@ TEST_F(CGameplayTest, AReplayRecordedToVideoPlaysToItsEndIntoAnAviWithItsMusic) 
     EXPECT_GT(musicMs, 0u);
 }
 
+TEST_F(CGameplayTest, AVideoThatCannotBeStartedLeavesAtOnceAndOneThatCannotBeWrittenKeepsItsFrames) {
+    EnterRoom();
+    const std::string file = PlayAndSave();
+    // Folders take the video's names for the seconds in which the replay may begin.
+    const auto takeNames = [](std::string_view suffix) {
+        const int64_t now = Clock::UnixTime();
+        for (int64_t second = now; second < now + 5; ++second) {
+            const Clock::DateTime t = Clock::ToLocalDateTime(second);
+            std::filesystem::create_directories(FileSystem::Root() / Format("%04d%02d%02d_%02d%02d%02d%s", t.year,
+                                                                            t.month, t.day, t.hour, t.minute, t.second,
+                                                                            suffix));
+        }
+    };
+    const auto replay = [&] {
+        CClientConfig::Get().Session().replayFile = file;
+        CClientConfig::Get().Session().recordVideo = true;
+        Client().SetDrawing(true);
+        Client().RequestState(StateId::Replay);
+        Client().WaitState(StateId::Replay);
+        int frames = 0;
+        for (; CStateMgr::Get().GetCurrentId() == StateId::Replay; ++frames) {
+            EXPECT_LT(frames, 20000) << "the replay does not end";
+            if (frames >= 20000) break;
+            Client().Wait(20);
+        }
+        Client().SetDrawing(false);
+        EXPECT_FALSE(CClientConfig::Get().Session().recordVideo);
+        std::vector<std::string> videos;
+        for (const std::string& name : FileSystem::List("", ".avi")) {
+            if (std::filesystem::is_regular_file(FileSystem::Root() / name)) videos.push_back(name);
+        }
+        return std::pair(frames, videos);
+    };
+
+    // Without a first frame the recording is given up, and the player goes back at once.
+    takeNames("_temp.avi");
+    const auto [refusedFrames, refusedVideos] = replay();
+    Client().ExpectError("cannot start the video");
+    EXPECT_LT(refusedFrames, 100);
+    EXPECT_TRUE(refusedVideos.empty());
+    for (const auto& entry : std::filesystem::directory_iterator(FileSystem::Root())) {
+        if (entry.path().extension() == ".avi") std::filesystem::remove(entry.path());
+    }
+
+    // A video that cannot be written keeps its frames in the temporary file.
+    takeNames(".avi");
+    const auto [frames, videos] = replay();
+    Client().ExpectError("cannot write");
+    ASSERT_EQ(videos.size(), 1u);
+    EXPECT_TRUE(videos[0].ends_with("_temp.avi"));
+    EXPECT_GT(DecodeVideo(FileSystem::Root() / videos[0]).brightness.size(), 40u);
+}
+
 TEST_F(CGameplayTest, AKelpoReplayWaitsForItsKeysAndShowsTheChart) {
     EnterRoom();
     CClientConfig::Get().Session().replayFile = PlayAndSave({"kelpo", ChartFamily::Kelpo, PlayMode::Kelpo});
@@ -287,6 +353,16 @@ TEST_F(CGameplayTest, AKelpoReplayWaitsForItsKeysAndShowsTheChart) {
     Client().ExpectBox("钥匙");
     Play("click Dialog-Close");
     Client().WaitState(StateId::Room);
+
+    // Keys that never come leave even a recording to video a way out.
+    CClientConfig::Get().Session().recordVideo = true;
+    Client().RequestState(StateId::Replay);
+    Client().WaitState(StateId::Replay);
+    Client().ExpectSent(ReplayKeysReq::kId);
+    Client().Wait(2000);
+    Client().Click("Exit");
+    Client().WaitState(StateId::Room);
+    EXPECT_FALSE(CClientConfig::Get().Session().recordVideo);
 }
 
 TEST_F(CGameplayTest, AReplayWithoutAnEndLeavesWhenItsSongIsOver) {
@@ -294,15 +370,9 @@ TEST_F(CGameplayTest, AReplayWithoutAnEndLeavesWhenItsSongIsOver) {
     const std::string file = PlayAndSave();
     const ReplayGame game = *LoadReplayFile(file, ReplayReader::NoteChart).game;
     // The end event becomes one that does nothing.
-    size_t offset = 12 + 376 + 4;
-    for (size_t slot = 0; slot < CPlayRecorder::kSlots; ++slot) {
-        if (game.players[slot]) offset += 8 + StepRecord::kSize * game.Steps(0, slot).size();
-    }
     const size_t end = static_cast<size_t>(std::ranges::find(game.events, 7, &PlayEvent::kind) - game.events.begin());
     ASSERT_LT(end, game.events.size());
-    Bytes bytes = *FileSystem::Read("record\\" + file);
-    bytes[offset + 4 + end * PlayEvent::kSize + 4] = 11;
-    ASSERT_TRUE(FileSystem::Save("record\\" + file, bytes));
+    EditEvent(file, end, [](std::span<uint8_t> event) { event[4] = 11; });
 
     CClientConfig::Get().Session().replayFile = file;
     Client().RequestState(StateId::Replay);
@@ -312,6 +382,38 @@ TEST_F(CGameplayTest, AReplayWithoutAnEndLeavesWhenItsSongIsOver) {
         Client().Wait(20);
     }
     EXPECT_EQ(CStateMgr::Get().GetCurrentId(), StateId::Room);
+}
+
+TEST_F(CGameplayTest, AReplaysStageCamerasGiveWayToTheFixedCameraWhenADancerPoses) {
+    EnterRoom();
+    const uint8_t ownSlot = CRoomData::Get().m_byOwnSlot;
+    const std::string file = PlayAndSave();
+    const ReplayGame game = *LoadReplayFile(file, ReplayReader::NoteChart).game;
+    // The own player's glide to the front becomes a finishing pose: kind 13, motion list 5, any motion.
+    const auto move =
+        std::ranges::find_if(game.events, [&](const PlayEvent& e) { return e.kind == 2 && e.slot == ownSlot; });
+    ASSERT_NE(move, game.events.end());
+    EditEvent(file, static_cast<size_t>(move - game.events.begin()), [](std::span<uint8_t> event) {
+        event[4] = 13;
+        event[33] = 5;
+        event[34] = 255;
+    });
+
+    CClientConfig::Get().Session().replayFile = file;
+    Client().RequestState(StateId::Replay);
+    Client().WaitState(StateId::Replay);
+    const Vec3 fixedEye{-2, 67, -161};
+    bool staged = false, posed = false;
+    for (int frame = 0; CStateMgr::Get().GetCurrentId() == StateId::Replay && !posed; ++frame) {
+        ASSERT_LT(frame, 20000) << "the replay does not end";
+        const CCamera* camera = CCameraMgr::Get().GetCurrentCamera();
+        const bool fixed = camera && camera->GetEye() == fixedEye;
+        staged = staged || (camera && !fixed);
+        posed = fixed;
+        Client().Wait(20);
+    }
+    EXPECT_TRUE(staged);
+    EXPECT_TRUE(posed);
 }
 
 TEST_F(CGameplayTest, AReplayOfARoomModeThatIsNotShownYetSaysSo) {

@@ -89,6 +89,14 @@ TEST(PlayRules, AMatchsStageTakesAFewItemsOffForThePlayersOwnParts) {
         worn[slot] = item;
         EXPECT_EQ(StageOutfit(worn, base)[slot], replaced ? 1 : item) << slot << " " << item;
     }
+    // A replay takes off only what is held in the hand.
+    Outfit worn{};
+    worn.fill(kNoItem);
+    worn[4] = 16570;
+    worn[18] = 5000;
+    const Outfit replayed = WithoutHeldItem(worn, base);
+    EXPECT_EQ(replayed[4], 1);
+    EXPECT_EQ(replayed[18], 5000);
 }
 
 TEST(PlayRules, StandingsGoByScoreThenByIndexAndTeamsFollowTheirLeaders) {

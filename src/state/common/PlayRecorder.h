@@ -84,6 +84,7 @@ public:
         std::array<int32_t, kSections> musicIds{};
         std::array<int32_t, kSlots> slotList{};
         std::array<std::array<uint32_t, 3>, kSlots> startPositions{};  ///< Float bit patterns.
+        uint8_t stepLimit = 0;  ///< The replay's dance steps of a section end at this step; 0, as written, for none.
         std::array<uint8_t, kSlots> couplePositions{};
         uint32_t startOffset = 0;
         std::array<uint8_t, 3> heartModes{};  ///< Of the partner mode's couples: 0, 1, or 255 for either.

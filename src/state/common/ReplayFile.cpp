@@ -55,7 +55,7 @@ void CPlayRecorder::Header::Write(CByteWriter& out) const {
     for (const auto& position : startPositions) {
         for (const uint32_t word : position) out.U32(word);
     }
-    out.WriteZeros(1);
+    out.U8(stepLimit);
     for (const uint8_t index : couplePositions) out.U8(index);
     out.WriteZeros(1).U32(startOffset);
     for (const uint8_t mode : heartModes) out.U8(mode);

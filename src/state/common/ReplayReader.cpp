@@ -91,7 +91,7 @@ CPlayRecorder::Header ReadHeader(ByteView bytes) {
     for (auto& position : header.startPositions) {
         for (uint32_t& word : position) word = in.U32();
     }
-    in.Skip(1);
+    header.stepLimit = in.U8();
     for (uint8_t& index : header.couplePositions) index = in.U8();
     in.Skip(1);
     header.startOffset = in.U32();

@@ -25,6 +25,10 @@ constexpr Rect kNameRect{-60, -24, 60, 0};
 /// Above the own player's name.
 constexpr Rect kOwnMarkRect{-10, -42, 10, -24};
 constexpr Color kOwnMarkColor = 0xFFFEFF96;
+/// A replay's names, and the arrow picture over the own one.
+constexpr Rect kReplayNameRect{-50, -50, 50, 0};
+constexpr Rect kReplayArrowRect{-10, -65, 10, -45};
+constexpr std::string_view kArrowFolder = "Arrow\\", kArrowPicture = "arrow.an";
 
 /// The animations of the expressions, by code, in the UI pack's folder.
 constexpr std::string_view kExpressionFolder = "PlayingExp\\";
@@ -89,7 +93,8 @@ void CPlayCast::Link(size_t ownSlot) {
         member.overhead->Create("", {});
         member.nameLabel = std::make_unique<Ctl2D::CCtlLabel>();
         Ctl2D::CCtlLabel& label = *member.nameLabel;
-        label.Create("", kNameRect);
+        const bool replay = m_tagLook == TagLook::Replay;
+        label.Create("", replay ? kReplayNameRect : kNameRect);
         label.SetText(member.name);
         label.SetTextColor(kTeamNameColors[static_cast<size_t>(member.team) & 3]);
         label.SetFontHeight(kNameFontHeight);
@@ -102,7 +107,12 @@ void CPlayCast::Link(size_t ownSlot) {
         member.expression->Create("", kExpressionRect);
         member.expression->SetVisible(false);
         member.overhead->AddChild(*member.expression);
-        if (member.slot == ownSlot) {
+        if (member.slot == ownSlot && replay) {
+            member.ownMark = std::make_unique<Ctl2D::CCtlLabel>();
+            const CUIFolderScope folder(kArrowFolder);
+            member.ownMark->Create(kArrowPicture, kReplayArrowRect);
+            member.overhead->AddChild(*member.ownMark);
+        } else if (member.slot == ownSlot) {
             member.ownMark = std::make_unique<Ctl2D::CCtlLabel>();
             member.ownMark->Create("", kOwnMarkRect);
             member.ownMark->SetText("▼");

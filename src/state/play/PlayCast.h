@@ -28,6 +28,10 @@ public:
               bool stageOutfits = false);
     ~CPlayCast();
 
+    /// How the names over the heads look: a play screen's, or a replay's, whose names stand higher and whose own player
+    /// has the arrow picture over the name.
+    enum class TagLook { Play, Replay };
+    void SetTagLook(TagLook look) { m_tagLook = look; }
     /// Links the stage and the dancers into the scene, and shows each player's name over their head, with a mark over
     /// the own player's.
     void Link(size_t ownSlot);
@@ -98,4 +102,5 @@ private:
     std::array<int, 3> m_leadSlots{-1, -1, -1};
     std::array<std::optional<Glide>, 3> m_glides;
     bool m_bCelebrating = false;
+    TagLook m_tagLook = TagLook::Play;
 };

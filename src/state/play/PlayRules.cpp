@@ -114,19 +114,28 @@ StepCredit CreditStep(int step, size_t groupCount, float accuracy, const std::fu
             CreditedLength(accuracy, groupSeconds(static_cast<size_t>(step) + kStepsAhead))};
 }
 
-Outfit StageOutfit(const Outfit& worn, const Outfit& base) {
-    constexpr size_t kHandSlot = 4, kBackSlot = 8, kMountSlot = 18;
+namespace {
+constexpr size_t kHandSlot = 4;
+}  // namespace
+
+Outfit WithoutHeldItem(const Outfit& worn, const Outfit& base) {
     constexpr int32_t kHandItems[] = {16569, 16570};
+    Outfit outfit = worn;
+    if (std::ranges::find(kHandItems, worn[kHandSlot]) != std::end(kHandItems)) outfit[kHandSlot] = base[kHandSlot];
+    return outfit;
+}
+
+Outfit StageOutfit(const Outfit& worn, const Outfit& base) {
+    constexpr size_t kBackSlot = 8, kMountSlot = 18;
     constexpr std::pair<int32_t, int32_t> kBackItems[] = {
         {17379, 17380}, {17537, 17538}, {17697, 17698}, {21141, 21142},  {21743, 21744}, {22434, 22435}, {22964, 22965},
         {23268, 23269}, {23314, 23315}, {23877, 23878}, {23982, 23983},  {25247, 25250}, {25347, 25348}, {26207, 26208},
         {26843, 26844}, {27030, 27031}, {27683, 27684}, {27737, 27738},  {27910, 27911}, {28196, 28199}, {28349, 28358},
         {28463, 28466}, {28473, 28480}, {28932, 28949}, {910100, 910101}};
-    Outfit outfit = worn;
+    Outfit outfit = WithoutHeldItem(worn, base);
     const auto within = [](int32_t code, const std::pair<int32_t, int32_t>& range) {
         return code >= range.first && code <= range.second;
     };
-    if (std::ranges::find(kHandItems, worn[kHandSlot]) != std::end(kHandItems)) outfit[kHandSlot] = base[kHandSlot];
     if (worn[kMountSlot] != kNoItem) outfit[kMountSlot] = base[kMountSlot];
     if (std::ranges::any_of(kBackItems, [&](const auto& range) { return within(worn[kBackSlot], range); }))
         outfit[kBackSlot] = base[kBackSlot];

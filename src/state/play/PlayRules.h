@@ -67,6 +67,8 @@ Seating SeatPlayers(TeamLayout layout, std::span<const StageSeat> players, int l
 
 /// What a player wears on a match's stage: a few worn items give way to the record's own part of their slot (`base`).
 Outfit StageOutfit(const Outfit& worn, const Outfit& base);
+/// The outfit without the two items held in the hand that no stage shows: the hand's own part in their place.
+Outfit WithoutHeldItem(const Outfit& worn, const Outfit& base);
 
 // Standings.
 

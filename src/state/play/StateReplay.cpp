@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "2DControl/QelUIMgr.h"
+#include "avatar/motion/MotionLists.h"
 #include "base/Error.h"
 #include "base/Log.h"
 #include "data/room/RoomData.h"
@@ -10,6 +11,7 @@
 #include "platform/FileSystem.h"
 #include "sound/SoundEffectMgr.h"
 #include "state/play/PlaySongs.h"
+#include "state/play/ReplayRules.h"
 #include "system/GameMgr.h"
 #include "system/InstanceMgr.h"
 #include "system/config/ClientConfig.h"
@@ -22,7 +24,7 @@
 namespace {
 
 constexpr std::string_view kLayout = "replay\\replay.xml", kVideoLayout = "replay\\recordavi.xml";
-constexpr std::string_view kPictures = "replay\\";
+constexpr std::string_view kPictureFolders[] = {"replay\\", "arrow\\"};
 constexpr std::string_view kDancePack = "Datas\\Dance.bin";
 constexpr std::string_view kMusicFolder = "music\\";
 constexpr size_t kFileExtension = 4;
@@ -30,7 +32,8 @@ constexpr size_t kFileExtension = 4;
 constexpr std::array kSectionModes = {RoomMode::MaleFemalePK, RoomMode::Tilt, RoomMode::FamilyBadgeWar};
 /// A recording without an end is over once its song has had this long after its length.
 constexpr uint32_t kEndGraceMs = 3000;
-constexpr int kStageCameraSet = 9;
+/// Where the camera stands that looks at the dancers' poses.
+constexpr Vec3 kFixedCameraEye{-2, 67, -161}, kFixedCameraTarget{-2, 38, 21};
 /// Events whose slot numbers a couple or a team rather than a player.
 constexpr uint8_t kFirstGroupSlot = 0xF0;
 
@@ -45,6 +48,8 @@ enum EventKind : int32_t {
     kWalkStep = 9,
     kSongEnd = 10,
     kAction = 13,
+    kPunishStart = 19,
+    kPunishEnd = 20,
     kShowTimeStart = 22,
     kShowTimeEnd = 23,
     kSeek = 24,
@@ -54,6 +59,12 @@ enum EventKind : int32_t {
 constexpr uint8_t kClosingActions[] = {10, 11};
 /// Motion lists after which the music stops.
 constexpr uint8_t kSilencingActions[] = {8, 9};
+/// Motion lists with a part of their own: the couples' dance, the end of a round, whose pick the room's songs decide,
+/// and the finish and the ending, which a stage match's computer dancer marks with motions of its own.
+constexpr uint8_t kCoupleAction = 12, kRoundEndAction = 7, kFinishAction = 5, kEndingAction = 4;
+/// The window effects of the punishment, and of a family war's winning side.
+constexpr std::string_view kPunishEffects[] = {"TransPunish1", "TransPunish2"};
+constexpr std::string_view kFamilyWinEffects[] = {"TransFamillywin1", "TransFamillywin2"};
 
 bool IsSectionMode(RoomMode mode) {
     return std::ranges::find(kSectionModes, mode) != kSectionModes.end();
@@ -85,7 +96,7 @@ CStateReplay::~CStateReplay() {
 }
 
 void CStateReplay::Load2DInterface() {
-    CUIPicMgr::Get().LoadPics(kPictures);
+    for (const std::string_view folder : kPictureFolders) CUIPicMgr::Get().LoadPics(folder);
     LoadLayout(kLayout);
     // Drawn after the frame has gone to the video.
     if (m_pVideo) CQelUIMgr::Get().LoadRecordLayout(kVideoLayout);
@@ -108,8 +119,8 @@ void CStateReplay::Initialize() {
     CQelUIMgr& ui = CQelUIMgr::Get();
     ui.CloseMessageBox();
     ui.FadeBack();
-    // A replay that is being recorded plays to its end.
-    ShowCtrl("Exit", !m_pVideo);
+    // A replay that is being recorded plays to its end; until its scene is there, the player may leave.
+    ShowCtrl("Exit", true);
     OnClick("Exit", [this] { OnExitClick(); });
     if (!m_load.game) return Notice(m_load.error, [this] { BeginExit(); });
     CRoomData::Get().m_roomKind = m_roomKind;
@@ -121,10 +132,12 @@ void CStateReplay::Initialize() {
         if (m_pVideo) BeginExit();
         return;
     }
-    if (!m_load.game->NeedsKeys()) {
-        m_bLoaded = true;
-        return;
+    for (size_t i = 0; i < std::size(kPunishEffects); ++i) {
+        m_punishEffects[i] = FindOptionalEffect(kPunishEffects[i]);
+        m_familyWinEffects[i] = FindOptionalEffect(kFamilyWinEffects[i]);
     }
+    if (!m_load.game->NeedsKeys()) return OnSceneBuilt();
+    // While the keys are awaited a recording has nothing to show, and the server may never answer.
     ReplayKeysReq request;
     const ReplayGame& game = *m_load.game;
     for (int32_t section = 0; section < game.sectionCount; ++section)
@@ -143,6 +156,17 @@ void CStateReplay::OnReplayKeysAck(const ReplayKeysAck& ack) {
     if (const std::optional<std::string> error = LoadScene()) return Notice(*error, [this] { BeginExit(); });
     CSceneMgr::Get().Clear();
     if (m_pCast) m_pCast->Link(m_nOwnSlot);
+    OnSceneBuilt();
+}
+
+void CStateReplay::OnSceneBuilt() {
+    const GameDescription& d = m_load.game->header.description;
+    CCameraMgr& cameras = CCameraMgr::Get();
+    for (const int set : ReplayCameraSets(m_roomKind, IsFirstVersion(), d.scene, d.playerCount, d.teamLayout))
+        cameras.LoadCameraSet(set);
+    if (ReplayStartsStageCameras(m_roomKind, IsFirstVersion())) cameras.StartStageCameras();
+    m_pFixedCamera = std::make_unique<CCamera>(kFixedCameraEye, kFixedCameraTarget);
+    ShowCtrl("Exit", !m_pVideo);
     m_bLoaded = true;
 }
 
@@ -178,8 +202,16 @@ std::optional<std::string> CStateReplay::LoadScene() {
     }
     m_nStartDelay = m_motions.GetGroupBeats(0) * static_cast<uint32_t>(std::max(m_nBeatMs, 0));
 
+    for (const std::unique_ptr<CPlayerInfo>& player : m_load.game->players) {
+        if (player) player->m_anEquip = WithoutHeldItem(player->m_anEquip, player->m_anBasePart);
+    }
     BuildRecordedCast(game);
+    m_pCast->SetTagLook(CPlayCast::TagLook::Replay);
     RefillRecorder();
+    m_bMascot = std::ranges::any_of(game.players, [](const std::unique_ptr<CPlayerInfo>& player) {
+        return player && std::ranges::find(kMascotNames, std::string_view(player->m_szName)) != std::end(kMascotNames);
+    });
+    if (m_bMascot) CMotionDb::Get().LoadMascotMotions(game.players[0] ? game.players[0]->m_szName : "");
     return std::nullopt;
 }
 
@@ -223,7 +255,8 @@ void CStateReplay::MainStep() {
     if (!m_bLoaded) return;
     CaptureFrame();
     if (m_phase == PlayPhase::Waiting) StartMusic();
-    if (m_pCast) m_pCast->Update(static_cast<int>(m_phase));
+    // The dancers' motions go on as the room's kind of game has them.
+    if (m_pCast) m_pCast->Update(static_cast<int>(m_roomKind));
     StepWatchCamera();
     const bool kelpo = m_pShow != nullptr;
     if (!m_bPlaybackStarted && (kelpo || LocalTime().HasElapsed(m_nMusicStart, m_nStartDelay))) {
@@ -243,10 +276,7 @@ void CStateReplay::MainStep() {
 void CStateReplay::StartMusic() {
     m_phase = PlayPhase::Playing;
     m_nMusicStart = LocalTime().Now();
-    CCameraMgr& cameras = CCameraMgr::Get();
-    cameras.LoadCameraSet(kStageCameraSet);
-    cameras.StartStageCameras();
-    if (IsSectionMode(m_roomKind)) return;
+    if (!MusicStartsWithPlayback(m_roomKind, IsFirstVersion())) return;
     if (!m_strMusic.empty()) {
         StartSoundSegment();
         CSoundEffectMgr& sound = CSoundEffectMgr::Get();
@@ -261,7 +291,7 @@ void CStateReplay::StartMusic() {
 
 void CStateReplay::StepPlayback() {
     // The partner mode starts after the recording's offset, and the modes of several songs with their songs' events.
-    if (m_sectionClock == SectionClock::Waiting && !IsSectionMode(m_roomKind) && m_roomKind != RoomMode::Partner)
+    if (m_sectionClock == SectionClock::Waiting && SectionStartsItself(m_roomKind, IsFirstVersion()))
         m_sectionClock = SectionClock::StartRequested;
     PlayRecordedFrame();
 }
@@ -293,6 +323,8 @@ void CStateReplay::StepDances() {
         ApplyStep(m_nStepIndex);
         m_nStepState = 2;
         ++m_nStepIndex;
+        // A file may end the steps early; as the game writes them it never does.
+        if (!IsSectionMode(m_roomKind) && m_nStepIndex == m_load.game->header.stepLimit) m_nStepState = 3;
         m_nStepStamp = clock.Now();
     }
 }
@@ -310,8 +342,10 @@ bool CStateReplay::ApplyStep(size_t index) {
         const auto group = static_cast<uint32_t>(steps[index].step);
         if (group >= m_motions.GetGroupCount()) continue;
         m_anCurrentGroup[slot] = static_cast<int32_t>(group);
-        dancer->SetDancePattern(m_motions.GetGroup(group), std::bit_cast<float>(steps[index].values[0]));
-        dancer->StepDancePattern();
+        if (m_roomKind != RoomMode::ShowTime || !m_abShowTime[slot]) {
+            dancer->SetDancePattern(m_motions.GetGroup(group), std::bit_cast<float>(steps[index].values[0]));
+            dancer->StepDancePattern();
+        }
         m_nStepPeriod = m_motions.GetGroupBeats(group) * static_cast<uint32_t>(std::max(m_nBeatMs, 0));
         stepped = true;
     }
@@ -325,6 +359,16 @@ void CStateReplay::ApplyEvent(const PlayEvent& event) {
     case kLeft:
         m_recorder.FinishSlotEvents(event.slot);
         if (m_pCast && dancer) m_pCast->Remove(event.slot);
+        break;
+    case kPunishStart:
+    case kPunishEnd: {
+        const auto& effects = m_roomKind == RoomMode::FamilyBadgeWar ? m_familyWinEffects : m_punishEffects;
+        effects[event.kind == kPunishStart ? 0 : 1].Restart();
+        break;
+    }
+    case kShowTimeStart:
+    case kShowTimeEnd:
+        if (dancer) ApplyShowTime(event, *dancer);
         break;
     case kMoveMarked:
     case kMove:
@@ -375,12 +419,57 @@ void CStateReplay::ApplyEvent(const PlayEvent& event) {
 
 void CStateReplay::ApplyMotionAction(const PlayEvent& event, CStageDancer& dancer) {
     const uint8_t action = event.byte[1], index = event.byte[2];
-    if (std::ranges::find(kClosingActions, action) != std::end(kClosingActions)) dancer.m_bTrailsHidden = true;
-    dancer.PlayListMotion(action, index, 0, 0);
+    if (std::ranges::find(kClosingActions, action) != std::end(kClosingActions)) {
+        m_bTrailsEnabled = false;
+        dancer.HideTeamRing();
+    }
+    // Every pose is seen from the same place.
+    if (m_pFixedCamera) {
+        m_pFixedCamera->Restart();
+        CCameraMgr::Get().ChangeCamera(m_pFixedCamera.get());
+    }
+    CStageDancer* mascot = m_bMascot && m_pCast ? m_pCast->DancerOfSlot(0) : nullptr;
+    switch (action) {
+    case kCoupleAction:
+        // Both partners of a couple dance it together; a player in no couple does nothing.
+        break;
+    case kRoundEndAction: {
+        const bool roundSong = event.slot < ReplaySongCount(m_roomKind, m_load.game->header.description.playerCount);
+        dancer.PlayListMotion(action, index != CStageDancer::kRandomMotion ? index : roundSong ? 0 : 1, 0, 0);
+        break;
+    }
+    case kFinishAction:
+        if (mascot) mascot->PlayMascotEntrance(static_cast<uint8_t>(m_nSection));
+        dancer.PlayListMotion(action, CStageDancer::kRandomMotion, 0, 0);
+        dancer.ShowFinishEffect();
+        break;
+    case kEndingAction:
+        if (mascot) mascot->PlayMascotResult(static_cast<uint8_t>(m_nSection));
+        dancer.PlayListMotion(action, index, 0, 0);
+        break;
+    default: dancer.PlayListMotion(action, index, 0, 0);
+    }
     if (std::ranges::find(kSilencingActions, action) != std::end(kSilencingActions)) {
         CSoundEffectMgr::Get().StopGameMusic();
         EndSoundSegment();
     }
+}
+
+void CStateReplay::ApplyShowTime(const PlayEvent& event, CStageDancer& dancer) {
+    CCameraMgr& cameras = CCameraMgr::Get();
+    if (event.kind == kShowTimeEnd) {
+        dancer.HideBodyStars();
+        m_abShowTime[event.slot] = false;
+        cameras.StopShowCameras();
+        return;
+    }
+    if (const CMotionTable* table = dancer.LoadDancePattern(event.byte[0], event.byte[1])) {
+        dancer.SetDancePattern(table->GetGroup(0), static_cast<float>(event.value[3]) / 1000.0f);
+        dancer.StepDancePattern();
+    }
+    dancer.ShowBodyStars();
+    m_abShowTime[event.slot] = true;
+    cameras.StartShowCameras();
 }
 
 void CStateReplay::FocusCamera() {
@@ -398,19 +487,32 @@ void CStateReplay::BeginExit() {
     LeaveTo(previous == StateId::None ? StateId::LobbySel : previous);
 }
 
+void CStateReplay::RenderScene() {
+    // A pet dance shows no trails, and only the dancers who have begun to dance have them.
+    if (!m_bLoaded || !m_bTrailsEnabled || !m_pCast || m_roomKind == RoomMode::PetDance) return;
+    for (size_t i = 0; i < m_pCast->Count(); ++i) {
+        const CStageDancer& dancer = m_pCast->Dancer(i);
+        if (dancer.GetDancePattern().group && !dancer.m_bTrailsHidden) dancer.DrawHandTrails();
+    }
+}
+
 void CStateReplay::Leave() {
     EndSoundSegment();
+    CSoundEffectMgr::Get().StopSE(StopScope::All);
     CPlayScreen::Leave();
+    for (const std::string_view folder : kPictureFolders) CUIPicMgr::Get().UnloadPics(folder);
 }
 
 void CStateReplay::CaptureFrame() {
-    if (!m_pVideo) return;
+    // A recording given up takes no more frames, so that nothing is written of it.
+    if (!m_pVideo || (m_nFrameCount == 1 && !m_bFirstFrameTaken)) return;
     const bool accepted = m_pVideo->AddFrame(CRenderSysD3D::Get().ReadRecordFrame());
     // A recorder that takes not even the first frame gives the recording up.
     if (!accepted && m_nFrameCount == 0) {
         LogWarning("CStateReplay::CaptureFrame", "the video recorder refuses the first frame");
         BeginExit();
     }
+    m_bFirstFrameTaken = m_bFirstFrameTaken || accepted;
     ++m_nFrameCount;
 }
 

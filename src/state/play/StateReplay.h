@@ -35,9 +35,13 @@ private:
     void Initialize() override;
     void MainStep() override;
     void Leave() override;
+    void RenderScene() override;
 
     /// Everything that playback needs, once the file has been read and, for Kelpo charts, the keys have come.
     std::optional<std::string> LoadScene();
+    /// On the main thread once the scene is there: the stage's cameras and the camera of the dancers' poses.
+    void OnSceneBuilt();
+    bool IsFirstVersion() const { return m_load.game && m_load.game->version <= 1; }
     void RefillRecorder();
     void OnReplayKeysAck(const ReplayKeysAck& ack);
     void StartMusic();
@@ -48,6 +52,7 @@ private:
     bool ApplyStep(size_t index);
     void ApplyEvent(const PlayEvent& event);
     void ApplyMotionAction(const PlayEvent& event, CStageDancer& dancer);
+    void ApplyShowTime(const PlayEvent& event, CStageDancer& dancer);
     /// The stage's cameras look at the recording player, or at the middle when that dancer is gone or was moved away.
     void FocusCamera();
     void OnExitClick() { BeginExit(); }
@@ -80,10 +85,20 @@ private:
     std::array<int32_t, CPlayRecorder::kSlots> m_anCurrentGroup = Filled<CPlayRecorder::kSlots>(int32_t{-1});
     CDancerMoves m_moves;
     std::array<bool, CPlayRecorder::kSlots> m_abMoved{};
+    /// A dancer in a ShowTime of its own takes no groups of the song.
+    std::array<bool, CPlayRecorder::kSlots> m_abShowTime{};
+    /// Off once the dancers have stopped dancing for good.
+    bool m_bTrailsEnabled = true;
+    /// The first player is one of the stage match's computer dancers, who has motions of their own.
+    bool m_bMascot = false;
+    /// Looks at the stage whenever the recording poses a dancer.
+    std::unique_ptr<CCamera> m_pFixedCamera;
+    std::array<EffectRef<>, 2> m_punishEffects, m_familyWinEffects;
 
     static constexpr uint8_t kFrameRate = 20;
     std::unique_ptr<CBaseObj> m_pVideo;
     uint32_t m_nFrameCount = 0;
+    bool m_bFirstFrameTaken = false;
     std::string m_strTempVideo, m_strFinalVideo;
     std::array<SoundSegment, CPlayRecorder::kSections> m_segments;
 };
