@@ -134,6 +134,21 @@ protected:
         Client().ExpectSent(GameReadyReq::kId);
     }
 
+    /// The seats alternate between the two families; returns each seat's team.
+    std::array<uint8_t, kSeatCount> SplitIntoFamilies() {
+        uint8_t team = 1;
+        std::array<uint8_t, kSeatCount> teams{};
+        teams.fill(RosterEntry::kNobody);
+        for (size_t seat = 0; seat < kSeatCount; ++seat) {
+            if (CPlayerInfo* player = CRoomData::Get().GetPlayer(seat)) {
+                player->m_byTeam = static_cast<Team>(team);
+                teams[seat] = team;
+                team = team == 1 ? 2 : 1;
+            }
+        }
+        return teams;
+    }
+
     CStateGamePlay_VQ& Screen() { return dynamic_cast<CStateGamePlay_VQ&>(*CStateMgr::Get().GetCurrentState()); }
 
     /// Types the four arrows and presses Space once a beat until `done`.
@@ -188,20 +203,52 @@ protected:
 
     bool ResultsReady() { return Client().IsShown("ok") && !Client().Control("ok").IsDisabled(); }
 
-    /// What a player sees of a key-sequence game, frame by frame: each new set of rows offered, each own banner with
-    /// its combo, and each seat's score as it stands.
+    /// What a player sees of a key-sequence game, frame by frame: each new set of rows offered, whether the board
+    /// draws them, each own banner with its combo, each other seat's grade over the head, and each seat's score as it
+    /// stands.
     struct Seen {
         std::vector<std::string> rows, banners;
+        std::vector<bool> rowsDrawn;
+        std::map<size_t, std::vector<std::string>> grades;
         std::map<size_t, int32_t> scores;
         std::vector<int32_t> levels;
 
         void Look(CStateGamePlay_VQ& screen, CHarness& client) {
             if (CVQPlay* play = screen.Controller()) {
+                if (m_pWatched != play) {
+                    m_pWatched = play;
+                    // The judge bar ends each frame's drawing of the board.
+                    play->Board().m_onPaint = [this](const VQBoardPicture& picture) {
+                        if (picture.name.starts_with("notes\\") || picture.name.starts_with("PetNotes\\"))
+                            m_bArrowsPainted = true;
+                        if (picture.name != "JudgeBar.dds") return;
+                        if (rowsDrawn.empty() || rowsDrawn.back() != m_bArrowsPainted)
+                            rowsDrawn.push_back(m_bArrowsPainted);
+                        m_bArrowsPainted = false;
+                    };
+                }
                 std::string shown;
                 for (const VQKeyRow& row : play->GetShownRows()) shown += row.KeysText() + " ";
                 if (!shown.empty() && (rows.empty() || rows.back() != shown)) rows.push_back(shown);
                 if (play->m_dwMusicStart != 0 && (levels.empty() || levels.back() != play->GetLevel()))
                     levels.push_back(play->GetLevel());
+            }
+            for (size_t slot = 0; slot < kSeatCount && screen.Cast(); ++slot) {
+                const CStageDancer* dancer = screen.Cast()->DancerOfSlot(slot);
+                const CSpriteWindow* head = dancer ? dancer->m_pNameWindow.Get() : nullptr;
+                std::string grade;
+                for (const CSpriteWindow* child = head ? head->GetFirstChild() : nullptr; child;
+                     child = child->GetNextSibling()) {
+                    const auto* label = dynamic_cast<const Ctl2D::CCtlLabel*>(child);
+                    if (label && label->IsVisible() &&
+                        (label->GetText().starts_with("PERFECT") ||
+                         std::ranges::find(kGradeWords, label->GetText()) != std::end(kGradeWords)))
+                        grade = label->GetText();
+                }
+                std::vector<std::string>& seen = grades[slot];
+                if (!grade.empty() && (seen.empty() || seen.back() != grade || m_lastGrade[slot].empty()))
+                    seen.push_back(grade);
+                m_lastGrade[slot] = grade;
             }
             std::string banner;
             for (const char* name : {"WinEftPerfect", "WinEftGreat", "WinEftCool", "WinEftBad", "WinEftMiss"}) {
@@ -215,8 +262,21 @@ protected:
             }
         }
 
+        /// Whether the board drew rows, from the first frame on which it did to the last. The replay learns of each
+        /// change a frame after the game made it, so it may begin with a frame without rows, and it never draws the
+        /// game's last frame of the song.
+        std::vector<bool> RowsDrawnChanges() const {
+            auto end = rowsDrawn.end();
+            if (end != rowsDrawn.begin() && !end[-1]) --end;
+            return {std::find(rowsDrawn.begin(), end, true), end};
+        }
+
     private:
+        static constexpr std::string_view kGradeWords[] = {"GREAT", "COOL", "BAD", "MISS"};
         std::string m_lastBanner;
+        std::array<std::string, kSeatCount> m_lastGrade;
+        const CVQPlay* m_pWatched = nullptr;
+        bool m_bArrowsPainted = false;
     };
 };
 
@@ -294,9 +354,11 @@ TEST_F(CGamePlayVQTest, TypedStepsAreDancedAndScoredAndAPlayerWhoLeavesLeavesThe
 
 TEST_F(CGamePlayVQTest, ASavedGameReplaysItsRowsGradesCombosAndScoresAndGoesBack) {
     EnterRoom();
-    for (const uint8_t kind : {0, 7}) {
+    for (const uint8_t kind : {0, 7, 9}) {
         SCOPED_TRACE(static_cast<int>(kind));
-        StartGame(kind);
+        // The family mode needs two families, and a song of more than 15 bars for its first level's steps.
+        if (kind == 9) SplitIntoFamilies();
+        StartGame(kind, false, kind == 9 ? 3 : kSong);
         Seen played;
         bool bonus = false;
         PlayWell([&] {
@@ -339,7 +401,9 @@ TEST_F(CGamePlayVQTest, ASavedGameReplaysItsRowsGradesCombosAndScoresAndGoesBack
         // Nothing was sent for it, and it went back to the room it was opened from.
         EXPECT_EQ(CStateMgr::Get().GetCurrentId(), StateId::Room);
         EXPECT_EQ(replayed.rows, played.rows);
+        EXPECT_EQ(replayed.RowsDrawnChanges(), played.RowsDrawnChanges());
         EXPECT_EQ(replayed.banners, played.banners);
+        EXPECT_EQ(replayed.grades, played.grades);
         EXPECT_EQ(replayed.levels, played.levels);
         EXPECT_EQ(replayed.scores, played.scores);
         FileSystem::Remove(std::string(CPlayRecorder::kFolder) + "\\" + files[0]);
@@ -389,17 +453,7 @@ TEST_F(CGamePlayVQTest, AReplayWithoutAnEndEndsAfterItsSongAndOneThatCannotBeRea
 TEST_F(CGamePlayVQTest, InTheFamilyModeTheOwnPlayerTypesInTheOwnTeamsTurns) {
     EnterRoom();
     CRoomData& room = CRoomData::Get();
-    // The seats alternate between the two families.
-    uint8_t team = 1;
-    std::array<uint8_t, kSeatCount> teams{};
-    teams.fill(RosterEntry::kNobody);
-    for (size_t seat = 0; seat < kSeatCount; ++seat) {
-        if (CPlayerInfo* player = room.GetPlayer(seat)) {
-            player->m_byTeam = static_cast<Team>(team);
-            teams[seat] = team;
-            team = team == 1 ? 2 : 1;
-        }
-    }
+    const std::array<uint8_t, kSeatCount> teams = SplitIntoFamilies();
     // The family starts at level 6, whose steps only a song of more than 15 bars gets.
     StartGame(9, false, 3);
     EXPECT_EQ(room.m_aFamilyTurnSlots, FamilyTurnSlotsOf(teams));
