@@ -354,11 +354,12 @@ TEST_F(CGamePlayVQTest, TypedStepsAreDancedAndScoredAndAPlayerWhoLeavesLeavesThe
 
 TEST_F(CGamePlayVQTest, ASavedGameReplaysItsRowsGradesCombosAndScoresAndGoesBack) {
     EnterRoom();
-    for (const uint8_t kind : {0, 7, 9}) {
+    for (const uint8_t kind : {0, 2, 5, 7, 9}) {
         SCOPED_TRACE(static_cast<int>(kind));
-        // The family mode needs two families, and a song of more than 15 bars for its first level's steps.
+        // The family mode needs two families. The crazy and family modes start at level 6 and need a song of more than
+        // 15 bars for that level's steps.
         if (kind == 9) SplitIntoFamilies();
-        StartGame(kind, false, kind == 9 ? 3 : kSong);
+        StartGame(kind, false, kind == 5 || kind == 9 ? 3 : kSong);
         Seen played;
         bool bonus = false;
         PlayWell([&] {
