@@ -6,6 +6,7 @@
 #include "data/room/RoomData.h"
 #include "dialog/play/StatisticDlgVQ.h"
 #include "net/msg/KeySeq.h"
+#include "net/msg/Link.h"
 #include "net/msg/Play.h"
 #include "net/msg/Room.h"
 #include "note/keyseq/VQRules.h"
@@ -384,6 +385,7 @@ TEST_F(CGamePlayVQTest, ASavedGameReplaysItsRowsGradesCombosAndScoresAndGoesBack
         ASSERT_TRUE(std::ranges::any_of(played.banners, [](const std::string& b) { return b == "WinEftPerfect 1"; }));
 
         CClientConfig::Get().Session().replayFile = files[0];
+        Client().Link().ForgetSent();
         Client().RequestState(StateId::ReplayVQ);
         Client().WaitState(StateId::ReplayVQ);
         EXPECT_TRUE(Client().IsShown("ReplayExit"));
@@ -400,6 +402,10 @@ TEST_F(CGamePlayVQTest, ASavedGameReplaysItsRowsGradesCombosAndScoresAndGoesBack
             Client().Wait(10);
         }
         // Nothing was sent for it, and it went back to the room it was opened from.
+        // (The link's own keep-alive goes on under every screen.)
+        for (const CMsg& sent : Client().Link().Sent()) {
+            if (sent.Id() != KeepAlive::kId) ADD_FAILURE() << "the replay sent " << sent.Id();
+        }
         EXPECT_EQ(CStateMgr::Get().GetCurrentId(), StateId::Room);
         EXPECT_EQ(replayed.rows, played.rows);
         EXPECT_EQ(replayed.RowsDrawnChanges(), played.RowsDrawnChanges());
