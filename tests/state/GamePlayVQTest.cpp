@@ -279,6 +279,29 @@ protected:
         const CVQPlay* m_pWatched = nullptr;
         bool m_bArrowsPainted = false;
     };
+
+    /// Opens a saved game's replay and watches it to its end; nothing is sent for it.
+    void WatchReplay(const std::string& file, Seen& seen, const std::string& shot = {}) {
+        CClientConfig::Get().Session().replayFile = file;
+        Client().Link().ForgetSent();
+        Client().RequestState(StateId::ReplayVQ);
+        Client().WaitState(StateId::ReplayVQ);
+        EXPECT_TRUE(Client().IsShown("ReplayExit"));
+        bool shotTaken = shot.empty();
+        for (int frame = 0; CStateMgr::Get().GetCurrentId() == StateId::ReplayVQ; ++frame) {
+            ASSERT_LT(frame, 12000) << "the replay does not end";
+            seen.Look(dynamic_cast<CStateReplay_VQ&>(*CStateMgr::Get().GetCurrentState()), Client());
+            if (!shotTaken && seen.banners.size() == 8) {
+                shotTaken = true;
+                Shot(shot);
+            }
+            Client().Wait(10);
+        }
+        // (The link's own keep-alive goes on under every screen.)
+        for (const CMsg& sent : Client().Link().Sent()) {
+            if (sent.Id() != KeepAlive::kId) ADD_FAILURE() << "the replay sent " << sent.Id();
+        }
+    }
 };
 
 TEST_F(CGamePlayVQTest, EveryVariantIsPlayedToItsResultsAndBackToTheRoom) {
@@ -384,28 +407,8 @@ TEST_F(CGamePlayVQTest, ASavedGameReplaysItsRowsGradesCombosAndScoresAndGoesBack
         ASSERT_GT(played.banners.size(), 5u);
         ASSERT_TRUE(std::ranges::any_of(played.banners, [](const std::string& b) { return b == "WinEftPerfect 1"; }));
 
-        CClientConfig::Get().Session().replayFile = files[0];
-        Client().Link().ForgetSent();
-        Client().RequestState(StateId::ReplayVQ);
-        Client().WaitState(StateId::ReplayVQ);
-        EXPECT_TRUE(Client().IsShown("ReplayExit"));
         Seen replayed;
-        bool shot = false;
-        for (int frame = 0; CStateMgr::Get().GetCurrentId() == StateId::ReplayVQ; ++frame) {
-            ASSERT_LT(frame, 12000) << "the replay does not end";
-            auto& replay = dynamic_cast<CStateReplay_VQ&>(*CStateMgr::Get().GetCurrentState());
-            replayed.Look(replay, Client());
-            if (!shot && replayed.banners.size() == 8) {
-                shot = true;
-                Shot(Format("vq-replay-%d", kind));
-            }
-            Client().Wait(10);
-        }
-        // Nothing was sent for it, and it went back to the room it was opened from.
-        // (The link's own keep-alive goes on under every screen.)
-        for (const CMsg& sent : Client().Link().Sent()) {
-            if (sent.Id() != KeepAlive::kId) ADD_FAILURE() << "the replay sent " << sent.Id();
-        }
+        WatchReplay(files[0], replayed, Format("vq-replay-%d", kind));
         EXPECT_EQ(CStateMgr::Get().GetCurrentId(), StateId::Room);
         EXPECT_EQ(replayed.rows, played.rows);
         EXPECT_EQ(replayed.RowsDrawnChanges(), played.RowsDrawnChanges());
@@ -413,7 +416,26 @@ TEST_F(CGamePlayVQTest, ASavedGameReplaysItsRowsGradesCombosAndScoresAndGoesBack
         EXPECT_EQ(replayed.grades, played.grades);
         EXPECT_EQ(replayed.levels, played.levels);
         EXPECT_EQ(replayed.scores, played.scores);
-        FileSystem::Remove(std::string(CPlayRecorder::kFolder) + "\\" + files[0]);
+        const std::string path = std::string(CPlayRecorder::kFolder) + "\\" + files[0];
+        if (kind == 5) {
+            // The crazy modes may keep the own banners as a kind of their own, which shows them alike.
+            Bytes bytes = *FileSystem::Read(path);
+            const ReplayLoad load = LoadReplayFile(files[0], ReplayReader::KeySequence);
+            ASSERT_TRUE(load.game);
+            for (const PlayEvent& event : load.game->events) {
+                if (event.kind != 30) continue;
+                CByteWriter out;
+                event.Write(out);
+                const auto found = std::ranges::search(bytes, out.Data());
+                ASSERT_FALSE(found.empty());
+                found[4] = 34;
+            }
+            ASSERT_TRUE(FileSystem::Save(path, bytes));
+            Seen crazy;
+            WatchReplay(files[0], crazy);
+            EXPECT_EQ(crazy.banners, played.banners);
+        }
+        FileSystem::Remove(path);
     }
 }
 

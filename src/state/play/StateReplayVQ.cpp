@@ -27,6 +27,7 @@ enum EventKind : int32_t {
     kLevel = 31,
     kPetTurn = 32,
     kPetBar = 33,
+    kCrazyOwnJudgement = 34,
 };
 
 constexpr int kFreeMode = 1, kPetMode = 7;
@@ -145,7 +146,11 @@ void CStateReplay_VQ::ApplyEvent(const PlayEvent& e) {
         break;
     case kBoard: ApplyBoardEvent(byte1, byte2); break;
     case kBar: ApplyBarEvent(e); break;
-    case kOwnJudgement: OnOwnJudged(e.value[3], byte1, static_cast<uint16_t>(byte2 << 8 | byte3)); break;
+    case kOwnJudgement:
+    case kCrazyOwnJudgement:
+        // The crazy modes' own banner is the same banner; only the crazy gauge, which it leaves alone, differs.
+        OnOwnJudged(e.value[3], byte1, static_cast<uint16_t>(byte2 << 8 | byte3));
+        break;
     case kLevel:
         m_pPlay->ShowRecordedLevel(byte1, byte2 != 0, byte3 != 0, std::bit_cast<float>(e.value[0]));
         if (IsPetVariant(m_nVariant)) m_pPlay->ShowRecordedPetTurn(byte1, false);
