@@ -98,6 +98,10 @@ TEST(VQRules, FamilyTurnsGoToTheTeamsSeatsInOrder) {
     const uint8_t teams[] = {1, 2, 0, 1, 2, 1, 1};
     EXPECT_EQ(FamilyTurnSlotsOf(teams), (Turns{{{0, 3, 5}, {1, 4, 255}}}));
     EXPECT_EQ(FamilyTurnSlotsOf({}), (Turns{{{255, 255, 255}, {255, 255, 255}}}));
+    // The sides face each other; a turn without a dancer, or a number that is no seat, turns nobody.
+    using Facings = std::array<std::optional<float>, kSeatCount>;
+    EXPECT_EQ(FamilyFacingsOf({{{0, 3, 5}, {1, 4, 255}}}), (Facings{291, 101, std::nullopt, 296, 96, 301}));
+    EXPECT_EQ(FamilyFacingsOf({{{2, 9, 255}, {255, 255, 0}}}), (Facings{91, std::nullopt, 291}));
 }
 
 /// The client in the stand-in's first room, with its computer players, on a screen that stands for the room.

@@ -173,3 +173,17 @@ std::array<std::array<uint8_t, 3>, 2> FamilyTurnSlotsOf(std::span<const uint8_t>
     }
     return turns;
 }
+
+std::array<std::optional<float>, kSeatCount> FamilyFacingsOf(const std::array<std::array<uint8_t, 3>, 2>& sides) {
+    // Turns kept as 16-bit values and read as whole degrees.
+    constexpr uint16_t kTurns[2][3] = {{65451, 65456, 65461}, {65261, 65256, 65251}};
+    constexpr uint16_t kFullTurn = 360;
+    std::array<std::optional<float>, kSeatCount> facings;
+    for (size_t side = 0; side < 2; ++side) {
+        for (size_t place = 0; place < 3; ++place) {
+            const uint8_t seat = sides[side][place];
+            if (seat < kSeatCount) facings[seat] = static_cast<float>(kTurns[side][place] % kFullTurn);
+        }
+    }
+    return facings;
+}

@@ -93,7 +93,9 @@ void CStateGamePlay_VQ::TakeFamilyTurns() {
 void CStateGamePlay_VQ::Load2DInterface() {
     TakeFamilyTurns();
     const CRoomData& room = CRoomData::Get();
-    if (LoadGame(CStepPicker::ForRoom().GetPicked(), room.m_nRoomSeed, room.m_nKeySeqSongId, false)) BuildCast(false);
+    if (!LoadGame(CStepPicker::ForRoom().GetPicked(), room.m_nRoomSeed, room.m_nKeySeqSongId, false)) return;
+    BuildCast(false);
+    if (m_nVariant == 9) m_pCast->Face(FamilyFacingsOf(room.m_aFamilyTurnSlots));
 }
 
 bool CStateGamePlay_VQ::LoadGame(std::vector<StepInfoRow> picked, uint32_t seed, int32_t songId, bool replay) {

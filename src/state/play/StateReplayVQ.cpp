@@ -30,7 +30,7 @@ enum EventKind : int32_t {
     kCrazyOwnJudgement = 34,
 };
 
-constexpr int kFreeMode = 1, kPetMode = 7;
+constexpr int kFreeMode = 1, kPetMode = 7, kFamilyMode = 9;
 /// Board events: whether rows are shown, the finishing move's banner and the free style's.
 constexpr uint8_t kRowsShown = 0, kFinishBanner = 3, kFreeStyleBanner = 4;
 /// The award motions, and the sounds that the own player's make.
@@ -67,6 +67,7 @@ void CStateReplay_VQ::Load2DInterface() {
     // What the controller would tell the server goes nowhere.
     m_pPlay->m_send = [](const CMsg&) {};
     BuildRecordedCast(game);
+    if (m_nVariant == kFamilyMode) m_pCast->Face(FamilyFacingsOf({d.familySideA, d.familySideB}));
     RefillKeySequenceRecorder(m_recorder, game);
     m_rowGroups = game.sequenceGroups;
     m_typedRows = game.sequenceSingles;
