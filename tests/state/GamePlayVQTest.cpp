@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <set>
 
 #include "data/player/PlayerInfo.h"
 #include "data/room/RoomData.h"
@@ -217,6 +218,7 @@ protected:
         std::map<size_t, std::vector<std::string>> grades;
         std::map<size_t, int32_t> scores;
         std::vector<int32_t> levels;
+        std::set<size_t> seated;  ///< The seats with a dancer, as last seen.
 
         void Look(CStateGamePlay_VQ& screen, CHarness& client) {
             if (CVQPlay* play = screen.Controller()) {
@@ -262,8 +264,12 @@ protected:
             if (!banner.empty() && client.IsShown("WinCombo")) banner += " " + client.TextOf("WinCombo");
             if (banner != m_lastBanner && !banner.empty()) banners.push_back(banner);
             m_lastBanner = banner;
+            seated.clear();
             for (size_t slot = 0; slot < kSeatCount && screen.Cast(); ++slot) {
-                if (const CStageDancer* dancer = screen.Cast()->DancerOfSlot(slot)) scores[slot] = dancer->m_nScore;
+                if (const CStageDancer* dancer = screen.Cast()->DancerOfSlot(slot)) {
+                    scores[slot] = dancer->m_nScore;
+                    seated.insert(slot);
+                }
             }
         }
 
@@ -378,6 +384,12 @@ TEST_F(CGamePlayVQTest, TypedStepsAreDancedAndScoredAndAPlayerWhoLeavesLeavesThe
     Client().Click("ok");
     Client().WaitState(StateId::Room);
     EXPECT_EQ(ReplayCount(), 1);
+    // The replay seats the player who left, and takes them off the stage when they left.
+    Seen replayed;
+    WatchReplay(FileSystem::List(CPlayRecorder::kFolder, ".rec").at(0), replayed);
+    EXPECT_TRUE(replayed.scores.contains(other));
+    EXPECT_FALSE(replayed.seated.contains(other));
+    EXPECT_TRUE(replayed.seated.contains(room.m_byOwnSlot));
 }
 
 TEST_F(CGamePlayVQTest, ASavedGameReplaysItsRowsGradesCombosAndScoresAndGoesBack) {
