@@ -108,6 +108,10 @@ TEST(VQRules, FamilyTurnsGoToTheTeamsSeatsInOrder) {
     const uint8_t teams[] = {1, 2, 0, 1, 2, 1, 1};
     EXPECT_EQ(FamilyTurnSlotsOf(teams), (Turns{{{0, 3, 5}, {1, 4, 255}}}));
     EXPECT_EQ(FamilyTurnSlotsOf({}), (Turns{{{255, 255, 255}, {255, 255, 255}}}));
+    // The sides face each other; a turn without a dancer, or a number that is no seat, turns nobody.
+    using Facings = std::array<std::optional<float>, kSeatCount>;
+    EXPECT_EQ(FamilyFacingsOf({{{0, 3, 5}, {1, 4, 255}}}), (Facings{291, 101, std::nullopt, 296, 96, 301}));
+    EXPECT_EQ(FamilyFacingsOf({{{2, 9, 255}, {255, 255, 0}}}), (Facings{91, std::nullopt, 291}));
 }
 
 TEST(VQStage, TheCameraSetFollowsTheSceneAndTheNumberOfDancers) {
@@ -207,6 +211,21 @@ protected:
         Client().ExpectSent(GameReadyReq::kId);
     }
 
+    /// The seats alternate between the two families; returns each seat's team.
+    std::array<uint8_t, kSeatCount> SplitIntoFamilies() {
+        uint8_t team = 1;
+        std::array<uint8_t, kSeatCount> teams{};
+        teams.fill(RosterEntry::kNobody);
+        for (size_t seat = 0; seat < kSeatCount; ++seat) {
+            if (CPlayerInfo* player = CRoomData::Get().GetPlayer(seat)) {
+                player->m_byTeam = static_cast<Team>(team);
+                teams[seat] = team;
+                team = team == 1 ? 2 : 1;
+            }
+        }
+        return teams;
+    }
+
     CStateGamePlay_VQ& Screen() { return dynamic_cast<CStateGamePlay_VQ&>(*CStateMgr::Get().GetCurrentState()); }
 
     /// Types the four arrows and presses Space once a beat until `done`.
@@ -284,20 +303,53 @@ protected:
         float m_bpm;
     };
 
-    /// What a player sees of a key-sequence game, frame by frame: each new set of rows offered, each own banner with
-    /// its combo, and each seat's score as it stands.
+    /// What a player sees of a key-sequence game, frame by frame: each new set of rows offered, whether the board
+    /// draws them, each own banner with its combo, each other seat's grade over the head, and each seat's score as it
+    /// stands.
     struct Seen {
         std::vector<std::string> rows, banners;
+        std::vector<bool> rowsDrawn;
+        std::map<size_t, std::vector<std::string>> grades;
         std::map<size_t, int32_t> scores;
         std::vector<int32_t> levels;
+        std::set<size_t> seated;  ///< The seats with a dancer, as last seen.
 
         void Look(CStateGamePlay_VQ& screen, CHarness& client) {
             if (CVQPlay* play = screen.Controller()) {
+                if (m_pWatched != play) {
+                    m_pWatched = play;
+                    // The judge bar ends each frame's drawing of the board.
+                    play->Board().m_onPaint = [this](const VQBoardPicture& picture) {
+                        if (picture.name.starts_with("notes\\") || picture.name.starts_with("PetNotes\\"))
+                            m_bArrowsPainted = true;
+                        if (picture.name != "JudgeBar.dds") return;
+                        if (rowsDrawn.empty() || rowsDrawn.back() != m_bArrowsPainted)
+                            rowsDrawn.push_back(m_bArrowsPainted);
+                        m_bArrowsPainted = false;
+                    };
+                }
                 std::string shown;
                 for (const VQKeyRow& row : play->GetShownRows()) shown += row.KeysText() + " ";
                 if (!shown.empty() && (rows.empty() || rows.back() != shown)) rows.push_back(shown);
                 if (play->m_dwMusicStart != 0 && (levels.empty() || levels.back() != play->GetLevel()))
                     levels.push_back(play->GetLevel());
+            }
+            for (size_t slot = 0; slot < kSeatCount && screen.Cast(); ++slot) {
+                const CStageDancer* dancer = screen.Cast()->DancerOfSlot(slot);
+                const CSpriteWindow* head = dancer ? dancer->m_pNameWindow.Get() : nullptr;
+                std::string grade;
+                for (const CSpriteWindow* child = head ? head->GetFirstChild() : nullptr; child;
+                     child = child->GetNextSibling()) {
+                    const auto* label = dynamic_cast<const Ctl2D::CCtlLabel*>(child);
+                    if (label && label->IsVisible() &&
+                        (label->GetText().starts_with("PERFECT") ||
+                         std::ranges::find(kGradeWords, label->GetText()) != std::end(kGradeWords)))
+                        grade = label->GetText();
+                }
+                std::vector<std::string>& seen = grades[slot];
+                if (!grade.empty() && (seen.empty() || seen.back() != grade || m_lastGrade[slot].empty()))
+                    seen.push_back(grade);
+                m_lastGrade[slot] = grade;
             }
             std::string banner;
             for (const char* name : {"WinEftPerfect", "WinEftGreat", "WinEftCool", "WinEftBad", "WinEftMiss"}) {
@@ -306,14 +358,54 @@ protected:
             if (!banner.empty() && client.IsShown("WinCombo")) banner += " " + client.TextOf("WinCombo");
             if (banner != m_lastBanner && !banner.empty()) banners.push_back(banner);
             m_lastBanner = banner;
+            seated.clear();
             for (size_t slot = 0; slot < kSeatCount && screen.Cast(); ++slot) {
-                if (const CStageDancer* dancer = screen.Cast()->DancerOfSlot(slot)) scores[slot] = dancer->m_nScore;
+                if (const CStageDancer* dancer = screen.Cast()->DancerOfSlot(slot)) {
+                    scores[slot] = dancer->m_nScore;
+                    seated.insert(slot);
+                }
             }
         }
 
+        /// Whether the board drew rows, from the first frame on which it did to the last. The replay learns of each
+        /// change a frame after the game made it, so it may begin with a frame without rows, and it never draws the
+        /// game's last frame of the song.
+        std::vector<bool> RowsDrawnChanges() const {
+            auto end = rowsDrawn.end();
+            if (end != rowsDrawn.begin() && !end[-1]) --end;
+            return {std::find(rowsDrawn.begin(), end, true), end};
+        }
+
     private:
+        static constexpr std::string_view kGradeWords[] = {"GREAT", "COOL", "BAD", "MISS"};
         std::string m_lastBanner;
+        std::array<std::string, kSeatCount> m_lastGrade;
+        const CVQPlay* m_pWatched = nullptr;
+        bool m_bArrowsPainted = false;
     };
+
+    /// Opens a saved game's replay and watches it to its end; nothing is sent for it.
+    void WatchReplay(const std::string& file, Seen& seen, const std::string& shot = {}) {
+        CClientConfig::Get().Session().replayFile = file;
+        Client().Link().ForgetSent();
+        Client().RequestState(StateId::ReplayVQ);
+        Client().WaitState(StateId::ReplayVQ);
+        EXPECT_TRUE(Client().IsShown("ReplayExit"));
+        bool shotTaken = shot.empty();
+        for (int frame = 0; CStateMgr::Get().GetCurrentId() == StateId::ReplayVQ; ++frame) {
+            ASSERT_LT(frame, 12000) << "the replay does not end";
+            seen.Look(dynamic_cast<CStateReplay_VQ&>(*CStateMgr::Get().GetCurrentState()), Client());
+            if (!shotTaken && seen.banners.size() == 8) {
+                shotTaken = true;
+                Shot(shot);
+            }
+            Client().Wait(10);
+        }
+        // (The link's own keep-alive goes on under every screen.)
+        for (const CMsg& sent : Client().Link().Sent()) {
+            if (sent.Id() != KeepAlive::kId) ADD_FAILURE() << "the replay sent " << sent.Id();
+        }
+    }
 };
 
 TEST_F(CGamePlayVQTest, EveryVariantIsPlayedToItsResultsAndBackToTheRoom) {
@@ -386,13 +478,22 @@ TEST_F(CGamePlayVQTest, TypedStepsAreDancedAndScoredAndAPlayerWhoLeavesLeavesThe
     Client().Click("ok");
     Client().WaitState(StateId::Room);
     EXPECT_EQ(ReplayCount(), 1);
+    // The replay seats the player who left, and takes them off the stage when they left.
+    Seen replayed;
+    WatchReplay(FileSystem::List(CPlayRecorder::kFolder, ".rec").at(0), replayed);
+    EXPECT_TRUE(replayed.scores.contains(other));
+    EXPECT_FALSE(replayed.seated.contains(other));
+    EXPECT_TRUE(replayed.seated.contains(room.m_byOwnSlot));
 }
 
 TEST_F(CGamePlayVQTest, ASavedGameReplaysItsRowsGradesCombosAndScoresAndGoesBack) {
     EnterRoom();
-    for (const uint8_t kind : {0, 7}) {
+    for (const uint8_t kind : {0, 2, 5, 7, 9}) {
         SCOPED_TRACE(static_cast<int>(kind));
-        StartGame(kind);
+        // The family mode needs two families. The crazy and family modes start at level 6 and need a song of more than
+        // 15 bars for that level's steps.
+        if (kind == 9) SplitIntoFamilies();
+        StartGame(kind, false, kind == 5 || kind == 9 ? 3 : kSong);
         Seen played;
         bool bonus = false;
         PlayWell([&] {
@@ -416,29 +517,35 @@ TEST_F(CGamePlayVQTest, ASavedGameReplaysItsRowsGradesCombosAndScoresAndGoesBack
         ASSERT_GT(played.banners.size(), 5u);
         ASSERT_TRUE(std::ranges::any_of(played.banners, [](const std::string& b) { return b == "WinEftPerfect 1"; }));
 
-        CClientConfig::Get().Session().replayFile = files[0];
-        Client().RequestState(StateId::ReplayVQ);
-        Client().WaitState(StateId::ReplayVQ);
-        EXPECT_TRUE(Client().IsShown("ReplayExit"));
         Seen replayed;
-        bool shot = false;
-        for (int frame = 0; CStateMgr::Get().GetCurrentId() == StateId::ReplayVQ; ++frame) {
-            ASSERT_LT(frame, 12000) << "the replay does not end";
-            auto& replay = dynamic_cast<CStateReplay_VQ&>(*CStateMgr::Get().GetCurrentState());
-            replayed.Look(replay, Client());
-            if (!shot && replayed.banners.size() == 8) {
-                shot = true;
-                Shot(Format("vq-replay-%d", kind));
-            }
-            Client().Wait(10);
-        }
-        // Nothing was sent for it, and it went back to the room it was opened from.
+        WatchReplay(files[0], replayed, Format("vq-replay-%d", kind));
         EXPECT_EQ(CStateMgr::Get().GetCurrentId(), StateId::Room);
         EXPECT_EQ(replayed.rows, played.rows);
+        EXPECT_EQ(replayed.RowsDrawnChanges(), played.RowsDrawnChanges());
         EXPECT_EQ(replayed.banners, played.banners);
+        EXPECT_EQ(replayed.grades, played.grades);
         EXPECT_EQ(replayed.levels, played.levels);
         EXPECT_EQ(replayed.scores, played.scores);
-        FileSystem::Remove(std::string(CPlayRecorder::kFolder) + "\\" + files[0]);
+        const std::string path = std::string(CPlayRecorder::kFolder) + "\\" + files[0];
+        if (kind == 5) {
+            // The crazy modes may keep the own banners as a kind of their own, which shows them alike.
+            Bytes bytes = *FileSystem::Read(path);
+            const ReplayLoad load = LoadReplayFile(files[0], ReplayReader::KeySequence);
+            ASSERT_TRUE(load.game);
+            for (const PlayEvent& event : load.game->events) {
+                if (event.kind != 30) continue;
+                CByteWriter out;
+                event.Write(out);
+                const auto found = std::ranges::search(bytes, out.Data());
+                ASSERT_FALSE(found.empty());
+                found[4] = 34;
+            }
+            ASSERT_TRUE(FileSystem::Save(path, bytes));
+            Seen crazy;
+            WatchReplay(files[0], crazy);
+            EXPECT_EQ(crazy.banners, played.banners);
+        }
+        FileSystem::Remove(path);
     }
 }
 
@@ -485,17 +592,7 @@ TEST_F(CGamePlayVQTest, AReplayWithoutAnEndEndsAfterItsSongAndOneThatCannotBeRea
 TEST_F(CGamePlayVQTest, InTheFamilyModeTheOwnPlayerTypesInTheOwnTeamsTurns) {
     EnterRoom();
     CRoomData& room = CRoomData::Get();
-    // The seats alternate between the two families.
-    uint8_t team = 1;
-    std::array<uint8_t, kSeatCount> teams{};
-    teams.fill(RosterEntry::kNobody);
-    for (size_t seat = 0; seat < kSeatCount; ++seat) {
-        if (CPlayerInfo* player = room.GetPlayer(seat)) {
-            player->m_byTeam = static_cast<Team>(team);
-            teams[seat] = team;
-            team = team == 1 ? 2 : 1;
-        }
-    }
+    const std::array<uint8_t, kSeatCount> teams = SplitIntoFamilies();
     // The family starts at level 6, whose steps only a song of more than 15 bars gets.
     StartGame(9, false, 3);
     EXPECT_EQ(room.m_aFamilyTurnSlots, FamilyTurnSlotsOf(teams));

@@ -193,7 +193,12 @@ void CVQPlayCounted::DrawCounted(float phase, float secondValue, bool drawRows) 
     DrawCountdown();
     if (!m_bReplay && !IsPlayerSlot()) return;
     DrawBeforeRows(phase);
-    if (drawRows && !m_bMissMark && ShowRows()) DrawOffer();
+    if (drawRows && !m_bMissMark) {
+        if (ShowRows()) DrawOffer();
+    } else if (!m_bReplay) {
+        // Rows that the turn or the miss mark hides are hidden in the replay too.
+        m_bRowsShown = false;
+    }
     m_pBoard->DrawLevel(m_bFreeStyle, m_nLevel, CountedProgress(), m_bFinishPending, m_bReplay ? 1.0f : secondValue);
     m_pBoard->DrawChance(static_cast<uint8_t>(m_pSequence->GetSwitchB()));
     m_pBoard->DrawTimingBar(phase);
@@ -539,7 +544,11 @@ void CVQPlayPet::Draw(float phase) {
     m_pBoard->BeginDraw();
     DrawCountdown();
     if (!m_bReplay && !IsPlayerSlot()) return;
-    if (!m_bMissMark && ShowRows()) DrawRows(0, m_bFinishPending);
+    if (!m_bMissMark) {
+        if (ShowRows()) DrawRows(0, m_bFinishPending);
+    } else if (!m_bReplay) {
+        m_bRowsShown = false;
+    }
     const float share = CountShare(m_nLevel, m_nBarsAtLevel);
     if (m_bPetTurn) m_pBoard->DrawPetRound(m_nLevel - 3, m_bReplay ? 1.0f : share);
     else m_pBoard->DrawLevel(false, m_nLevel, CountedProgress(), m_bFinishPending, m_bReplay ? 1.0f : share);
@@ -585,5 +594,7 @@ void CVQPlayFamily::JudgeFamily() {
 }
 
 void CVQPlayFamily::Draw(float phase) {
-    DrawCounted(phase, CountShare(m_nLevel, m_nBarsAtLevel), DancesInTurn(m_nBarsAtLevel % 3) || m_bFinishPending);
+    // A replay's controller judges nothing, so it keeps no turns: the recorded game says when rows were shown.
+    DrawCounted(phase, CountShare(m_nLevel, m_nBarsAtLevel),
+                m_bReplay || DancesInTurn(m_nBarsAtLevel % 3) || m_bFinishPending);
 }

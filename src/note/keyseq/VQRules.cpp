@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "base/Format.h"
+#include "note/keyseq/VQFamilyRules.h"
 
 namespace {
 
@@ -172,4 +173,17 @@ std::array<std::array<uint8_t, 3>, 2> FamilyTurnSlotsOf(std::span<const uint8_t>
         if (filled[side] < 3) turns[side][filled[side]++] = static_cast<uint8_t>(seat);
     }
     return turns;
+}
+
+std::array<std::optional<float>, kSeatCount> FamilyFacingsOf(const std::array<std::array<uint8_t, 3>, 2>& sides) {
+    // The stands' facings are whole turns past 0; a dancer turned by them faces the same way as by their remainder.
+    constexpr float kFullTurn = 360;
+    std::array<std::optional<float>, kSeatCount> facings;
+    for (size_t side = 0; side < 2; ++side) {
+        for (size_t place = 0; place < 3; ++place) {
+            const uint8_t seat = sides[side][place];
+            if (seat < kSeatCount) facings[seat] = std::fmod(FamilyStandOf(side, place).facing, kFullTurn);
+        }
+    }
+    return facings;
 }

@@ -140,6 +140,13 @@ CStageDancer* CPlayCast::DancerOfSlot(size_t slot) {
     return index == kNoDancer ? nullptr : m_members[index].dancer.get();
 }
 
+void CPlayCast::Face(std::span<const std::optional<float>> facingBySlot) {
+    for (size_t slot = 0; slot < facingBySlot.size(); ++slot) {
+        CStageDancer* dancer = DancerOfSlot(slot);
+        if (dancer && facingBySlot[slot]) dancer->m_fFacing = *facingBySlot[slot];
+    }
+}
+
 void CPlayCast::Remove(size_t slot) {
     const uint8_t index = GetDancerIndex(slot);
     if (index == kNoDancer) return;

@@ -57,6 +57,9 @@ public:
     /// The expression that a bonus gives: 1 laugh, 2 cry, 3 happy, 4 surprise; another kind shows none.
     void ShowBonusExpression(size_t slot, uint8_t kind);
 
+    /// Turns each seat's dancer to its facing in degrees; a seat without one keeps its own.
+    void Face(std::span<const std::optional<float>> facingBySlot);
+
     /// A player has left: the dancers after theirs move down one index.
     void Remove(size_t slot);
 

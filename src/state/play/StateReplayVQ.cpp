@@ -30,7 +30,7 @@ enum EventKind : int32_t {
     kOwnPetJudgement = 34,
 };
 
-constexpr int kFreeMode = 1, kPetMode = 7;
+constexpr int kFreeMode = 1, kPetMode = 7, kFamilyMode = 9;
 /// Board events: whether rows are shown, the generator's two switches, the finishing move's banner and the free
 /// style's, the Crazy gauge spent, the crazy steps, and the end of the Crazy time.
 constexpr uint8_t kRowsShown = 0, kSwitchA = 1, kSwitchB = 2, kFinishBanner = 3, kFreeStyleBanner = 4,
@@ -69,6 +69,7 @@ void CStateReplay_VQ::Load2DInterface() {
     // What the controller would tell the server goes nowhere.
     m_pPlay->m_send = [](const CMsg&) {};
     BuildRecordedCast(game);
+    if (m_nVariant == kFamilyMode) m_pCast->Face(FamilyFacingsOf({d.familySideA, d.familySideB}));
     RefillKeySequenceRecorder(m_recorder, game);
     m_rowGroups = game.sequenceGroups;
     m_typedRows = game.sequenceSingles;
