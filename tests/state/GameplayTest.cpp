@@ -414,6 +414,68 @@ TEST_F(CGameplayTest, AMatchOfOneEndsWhenThePlayerIsOut) {
     Client().ExpectText("st_name0", "Ann");
 }
 
+TEST_F(CGameplayTest, AMatchSpectatorWatchesTheLeaderAndLeavesForTheHallWithCtrlQ) {
+    EnterRoom();
+    // The screens that the player leaves for stand for themselves.
+    Options().makeState = [](StateId id) {
+        const bool standIn = id == StateId::Room || id == StateId::MatchRoom || id == StateId::CommunityHall;
+        return standIn ? std::make_unique<IState>() : nullptr;
+    };
+    StartGame({"watching", ChartFamily::Normal, PlayMode::Normal});
+    constexpr uint8_t kWatchingPlace = 7;
+    CRoomData::Get().m_byOwnSlot = kWatchingPlace;
+    Client().RequestState(StateId::GameplayMatch);
+    Client().WaitState(StateId::GameplayMatch);
+    Client().ExpectSent(GameReadyReq::kId);
+    auto& screen = dynamic_cast<CPlayScreen&>(*CStateMgr::Get().GetCurrentState());
+    Client().Expect("the go", [&] { return screen.Phase() >= PlayPhase::Intro; });
+    const int leader = screen.Cast()->GetLeadSlots()[0];
+    ASSERT_GE(leader, 0);
+    const Vec3 spot = screen.Cast()->DancerOfSlot(static_cast<size_t>(leader))->m_vBasePos;
+    Client().Expect("the cameras on the leader", [&] { return CCameraMgr::Get().GetCameraOffset() == spot; });
+    EXPECT_TRUE(Client().IsShown("AudiLabel"));
+
+    // Q without Ctrl does nothing.
+    Client().Key(kKeyQ);
+    Client().Wait(100);
+    EXPECT_FALSE(Client().WasSent(LeaveRoomReq::kId));
+    Client().SetKey(kKeyLeftCtrl, true);
+    Client().Key(kKeyQ);
+    Client().SetKey(kKeyLeftCtrl, false);
+    Client().ExpectBox("退回大厅……");
+    Client().ExpectSent(LeaveRoomReq::kId);
+    Client().WaitState(StateId::CommunityHall);
+}
+
+TEST_F(CGameplayTest, AMatchPlayerPutOutOfTheRoomIsSentOnAndTheCamerasFollowTheOwnDancer) {
+    EnterRoom();
+    // The screens that the player leaves for stand for themselves.
+    Options().makeState = [](StateId id) {
+        const bool standIn = id == StateId::Room || id == StateId::MatchRoom || id == StateId::Web;
+        return standIn ? std::make_unique<IState>() : nullptr;
+    };
+    StartGame({"put out", ChartFamily::Normal, PlayMode::Normal});
+    Client().RequestState(StateId::GameplayMatch);
+    Client().WaitState(StateId::GameplayMatch);
+    Client().ExpectSent(GameReadyReq::kId);
+    auto& screen = dynamic_cast<CPlayScreen&>(*CStateMgr::Get().GetCurrentState());
+    Client().Expect("the go", [&] { return screen.Phase() >= PlayPhase::Intro; });
+    const Vec3 own = screen.OwnDancer()->m_vBasePos;
+    Client().Expect("the cameras on the own dancer", [&] { return CCameraMgr::Get().GetCameraOffset() == own; });
+    // The player who is out of life is no longer followed: the leader is.
+    screen.OwnDancer()->m_nLife = DancerGauges::kLifeFloor;
+    const CStageDancer* leader = screen.Cast()->DancerOfSlot(static_cast<size_t>(screen.Cast()->GetLeadSlots()[0]));
+    Client().Expect("the cameras on the leader",
+                    [&] { return CCameraMgr::Get().GetCameraOffset() == leader->m_vBasePos; });
+
+    const uint8_t ownSlot = CRoomData::Get().m_byOwnSlot;
+    Client().Push(PlayerLeftNotice{.place = ownSlot});
+    Client().Wait(100);
+    EXPECT_EQ(screen.Cast()->DancerOfSlot(ownSlot), nullptr);
+    EXPECT_EQ(CRoomData::Get().GetPlayer(ownSlot), nullptr);
+    Client().WaitState(StateId::Web);
+}
+
 TEST_F(CGameplayTest, TheResultsRaiseTheLevelOfThePlayersWhoGainedOne) {
     EnterRoom(true);
     StartGame({"solo", ChartFamily::Normal, PlayMode::Normal});

@@ -125,7 +125,7 @@ protected:
     /// Opens the results in the order of the room's kind, and leaves for `back` when they are closed.
     void ShowResults(const std::vector<GameResultEntry>& results, StateId back);
     /// A player has left the room during the game.
-    void OnPlayerLeft(uint8_t slot);
+    virtual void OnPlayerLeft(uint8_t slot);
 
     /// The ranking board and the own place, from the dancers' scores.
     void UpdateStandings();

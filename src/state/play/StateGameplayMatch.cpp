@@ -1,9 +1,18 @@
 #include "state/play/StateGameplayMatch.h"
 
+#include "2DControl/QelUIMgr.h"
 #include "base/Error.h"
 #include "data/room/RoomData.h"
 #include "system/InstanceMgr.h"
 #include "system/input/InputMgrDInput.h"
+#include "system/render/CameraMgr.h"
+
+namespace {
+
+constexpr const char* kLeavingText = "退回大厅……";
+constexpr uint32_t kLeavingFadeMs = 1000;
+
+}  // namespace
 
 CStateGameplayMatch::CStateGameplayMatch()
     : CMatchPlayScreen({.fatalSite = "CStateGameplayMatch::OnXGBATCHNMusicDataAck", .failedTo = StateId::MatchRoom}) {
@@ -37,13 +46,49 @@ void CStateGameplayMatch::Initialize() {
     OnMessage<ExpressionNotice>([this](const ExpressionNotice& shown) {
         if (m_pCast && shown.slot != m_nOwnSlot) m_pCast->ShowExpression(shown.slot, shown.value);
     });
+    OnMessage(this, &CStateGameplayMatch::OnLeaveAnswer);
 }
 
 void CStateGameplayMatch::MainStep() {
     if (StepFetching()) return;
     StepPlay();
     UpdateKnockOut();
+    FollowDancer();
     StepActionKey();
+    StepSpectatorLeave();
+}
+
+void CStateGameplayMatch::OnPlayerLeft(uint8_t slot) {
+    // Until the stage has been set up there is nobody to take off it.
+    if (m_phase < PlayPhase::Waiting) return;
+    // Put out of the room: the own record goes with the others, and the client is sent on.
+    if (slot == m_nOwnSlot) LeaveTo(StateId::Web);
+    CPlayScreen::OnPlayerLeft(slot);
+}
+
+void CStateGameplayMatch::StepSpectatorLeave() {
+    const CInputMgrDInput& input = CInputMgrDInput::Get();
+    if (!IsSpectating() || !input.IsKeyDown(kKeyQ) || !(input.GetFlags() & InputFlag::kCtrl)) return;
+    Send(LeaveRoomReq{});
+    ShowMsgBox(MessageKind::Wait, kLeavingText);
+}
+
+void CStateGameplayMatch::OnLeaveAnswer(const LeaveRoomAck& ack) {
+    if (ack.result != 0) return CQelUIMgr::Get().CloseMessageBox();
+    LeaveTo(StateId::CommunityHall, {.waitText = std::nullopt, .fadeMs = kLeavingFadeMs});
+}
+
+void CStateGameplayMatch::FollowDancer() {
+    if (!m_pCast || m_phase < PlayPhase::Intro || m_phase == PlayPhase::Over) return;
+    const CStageDancer* own = OwnDancer();
+    const CStageDancer* followed = own;
+    if (IsSpectating() || !own || own->m_nLife <= DancerGauges::kLifeFloor) {
+        const int leader = m_pCast->GetLeadSlots()[0];
+        // Without a leader the cameras keep their aim.
+        followed = leader >= 0 ? m_pCast->DancerOfSlot(static_cast<size_t>(leader)) : nullptr;
+        if (!followed) return;
+    }
+    CCameraMgr::Get().SetCameraOffset(followed->m_vBasePos);
 }
 
 void CStateGameplayMatch::StepActionKey() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/msg/Room.h"
 #include "state/play/MatchItems.h"
 #include "state/play/MatchPlayScreen.h"
 #include "state/play/MatchShowTime.h"
@@ -28,6 +29,12 @@ private:
     void OnMatchStart();
     void OnNextRound(const NextRoundNotice& next);
     void UpdateKnockOut();
+    void OnPlayerLeft(uint8_t slot) override;
+    /// A spectator may leave for the hall with Ctrl+Q; the box stays until the server answers.
+    void StepSpectatorLeave();
+    void OnLeaveAnswer(const LeaveRoomAck& ack);
+    /// The cameras look at the own dancer, or at the leader for a spectator and for a player who is out.
+    void FollowDancer();
     /// Out of the match: the chart ends and the results are awaited.
     void EndOfMatch();
 
