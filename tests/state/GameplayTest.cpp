@@ -387,9 +387,29 @@ TEST_F(CGameplayTest, AMatchFetchesItsFiveSongsAndPlaysThemInARow) {
     PressUntil(keys, [this] { return Client().IsShown("st_ok"); });
     EXPECT_FALSE(Client().WasSent(SongEndReq::kId));
     Shot("match-results");
+    Client().Click("saverecord");
     Client().Click("st_ok");
     Client().WaitState(StateId::MatchRoom);
     Client().ExpectSent(RoomRefreshReq::kId);
+
+    // The replay holds the five songs, each in a section of its own with the player's steps.
+    const std::vector<std::string> files = FileSystem::List(CPlayRecorder::kFolder, ".rec");
+    ASSERT_EQ(files.size(), 1u);
+    const ReplayLoad load = LoadReplayFile(files[0], ReplayReader::NoteChart);
+    ASSERT_TRUE(load.game) << load.error;
+    const ReplayGame& replay = *load.game;
+    EXPECT_EQ(replay.header.description.songId, kSampleSongs[0].id);
+    const uint8_t own = CRoomData::Get().m_byOwnSlot;
+    for (size_t round = 0; round < kMatchRoundCount; ++round) {
+        EXPECT_EQ(replay.header.musicIds[round], kSampleSongs[round % kSampleSongs.size()].id) << round;
+        EXPECT_FALSE(replay.Steps(round, own).empty()) << round;
+    }
+    const auto count = [&](int32_t kind) {
+        return std::ranges::count_if(replay.events, [kind](const PlayEvent& e) { return e.kind == kind; });
+    };
+    EXPECT_EQ(count(4), 5);   // each song's music
+    EXPECT_EQ(count(10), 4);  // each change of song
+    EXPECT_EQ(replay.events.back().kind, 7);
 }
 
 TEST_F(CGameplayTest, AMatchOfOneEndsWhenThePlayerIsOut) {

@@ -51,6 +51,7 @@ void CMatchPlayScreen::OnRoundSong(const RoundSongAck& ack) {
     if (board.error) return Fail(*board.error);
     OnRoundLoaded(round, board);
     m_rounds[round] = std::move(board);
+    m_anSongCode[round] = ack.ListCode();
     if (round == 0) {
         // The first song is shown while the others come.
         m_strTitle = m_rounds[0].title;

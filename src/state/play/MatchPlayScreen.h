@@ -35,7 +35,8 @@ protected:
     void Fail(std::string text);
 
     uint8_t m_byRecvRound = 0;
-    size_t m_nStartCount = 0;  ///< The dancers at the start; 1 is a match alone.
+    std::array<int32_t, kMatchRoundCount> m_anSongCode{};  ///< Of each round, as the song lists have it.
+    size_t m_nStartCount = 0;                              ///< The dancers at the start; 1 is a match alone.
 
 private:
     void OnRoundSong(const RoundSongAck& ack);

@@ -132,6 +132,7 @@ void CMatchShowTime::CompleteReport(StepReport& report) {
         own->StepDancePattern();
     }
     own->ShowBodyStars();
+    m_screen.Recording().OnShowTimeStart(m_screen.OwnSlot(), m_byShowTimeLevel, m_nShowTimeAccum);
 }
 
 bool CMatchShowTime::IsDancing(uint8_t slot) const {
@@ -270,6 +271,7 @@ void CMatchShowTime::End() {
     ShowLevelWindows(ShowTime::kNoLevel);
     if (CStageDancer* own = m_screen.OwnDancer()) own->HideBodyStars();
     if (!running) return;
+    m_screen.Recording().OnShowTimeEnd(m_screen.OwnSlot());
     if (CNotesShow* board = m_screen.Board()) board->EndShowTime();
     if (!CClientConfig::Get().GetViewDefault()) CCameraMgr::Get().StopShowCameras();
     CSoundEffectMgr::Get().StopSE(StopScope::Last);
@@ -291,12 +293,14 @@ void CMatchShowTime::StepOthers() {
                 dancer->StepDancePattern();
             }
             dancer->ShowBodyStars();
+            m_screen.Recording().OnShowTimeStart(slot, level, m_anShowLength[slot]);
             m_abShowDancing[slot] = true;
             m_abyShowLevel[slot] = ShowTime::kNoLevel;
             m_abyShowFirst[slot] = 0;
             m_anShowLength[slot] = 0;
         } else if (m_abShowDancing[slot] && step >= m_abyShowEnd[slot]) {
             dancer->HideBodyStars();
+            m_screen.Recording().OnShowTimeEnd(slot);
             m_abShowDancing[slot] = false;
             m_abyShowEnd[slot] = 0;
         }

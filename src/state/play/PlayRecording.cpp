@@ -1,5 +1,6 @@
 #include "state/play/PlayRecording.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "data/room/RoomData.h"
@@ -10,7 +11,10 @@ namespace {
 
 constexpr int kNoSlot = -1;
 /// The kinds of PlayEvent that the note-chart game records.
-constexpr int32_t kLeftKind = 1, kMoveKind = 2, kEndKind = 7, kStageCamerasKind = 18;
+constexpr int32_t kLeftKind = 1, kMoveKind = 2, kSongStartKind = 4, kComboKind = 6, kEndKind = 7, kNextSongKind = 10,
+                  kStageCamerasKind = 18, kShowTimeStartKind = 22, kShowTimeEndKind = 23;
+/// The dancers carry no style of their own for a ShowTime dance.
+constexpr uint8_t kNoShowTimeStyle = 0;
 /// A move that carries no value of the partner mode.
 constexpr int32_t kNoPartnerValue = -1;
 /// The step number of the record that opens a section; the others are the reported step plus this.
@@ -28,6 +32,7 @@ void CPlayRecording::Begin(const GameDescription& description, CPlayCast& cast, 
     m_recorder.StartRecording();
     m_recorder.SetHeader(description);
     m_recorder.AddMusic(0, musicId);
+    m_nMusicSections = 1;
     for (size_t slot = 0; slot < kSeatCount; ++slot) {
         const CPlayerInfo* player = room.GetPlayer(slot);
         const CStageDancer* dancer = cast.DancerOfSlot(slot);
@@ -66,6 +71,32 @@ void CPlayRecording::OnProgress(const StepProgressNotice& progress, size_t group
 
 void CPlayRecording::OnPlayerLeft(uint8_t slot) {
     m_recorder.AddEvent(PlayTime(), slot, kLeftKind);
+}
+
+void CPlayRecording::OnSongStart(int32_t musicId) {
+    // Each section names its music once.
+    if (m_nSection >= m_nMusicSections) {
+        m_recorder.AddMusic(static_cast<size_t>(m_nSection), musicId);
+        m_nMusicSections = m_nSection + 1;
+    }
+    m_recorder.AddEvent(PlayTime(), kNoSlot, kSongStartKind);
+}
+
+void CPlayRecording::OnNextSong() {
+    m_recorder.AddEvent(PlayTime(), kNoSlot, kNextSongKind);
+    m_nSection = std::min<int32_t>(m_nSection + 1, CPlayRecorder::kSections - 1);
+}
+
+void CPlayRecording::OnCombo(uint8_t slot, uint16_t level) {
+    m_recorder.AddEvent(PlayTime(), slot, kComboKind, 0, 0, 0, level);
+}
+
+void CPlayRecording::OnShowTimeStart(uint8_t slot, uint8_t level, int32_t ms) {
+    m_recorder.AddEventEx(PlayTime(), slot, kShowTimeStartKind, level, kNoShowTimeStyle, ms, 0, 0, 0);
+}
+
+void CPlayRecording::OnShowTimeEnd(uint8_t slot) {
+    m_recorder.AddEvent(PlayTime(), slot, kShowTimeEndKind);
 }
 
 void CPlayRecording::OnMove(uint8_t slot, const Vec3& target) {

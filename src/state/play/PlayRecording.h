@@ -23,6 +23,15 @@ public:
     /// A player's step as the server scored it; `firstLength` is the length of the group that the first step dances.
     void OnProgress(const StepProgressNotice& progress, size_t groupCount, float firstLength);
     void OnPlayerLeft(uint8_t slot);
+    /// A song of the game has begun to play: its music in the song's section, and the moment.
+    void OnSongStart(int32_t musicId);
+    /// A match's song is over and the next comes: what follows is recorded in the next section.
+    void OnNextSong();
+    /// Another player's combo has shown its burst of `level`.
+    void OnCombo(uint8_t slot, uint16_t level);
+    /// A player's ShowTime dance of `level` begins, for `ms`; and ends.
+    void OnShowTimeStart(uint8_t slot, uint8_t level, int32_t ms);
+    void OnShowTimeEnd(uint8_t slot);
     /// A dancer is sent to a new place on the stage.
     void OnMove(uint8_t slot, const Vec3& target);
     /// The results have come: nothing more is recorded.
@@ -38,5 +47,6 @@ private:
     CPlayRecorder m_recorder;
     uint32_t m_nPlayStart = 0;
     int32_t m_nSection = 0;
+    int32_t m_nMusicSections = 0;  ///< The sections whose music has been recorded.
     bool m_bBegun = false;
 };

@@ -193,17 +193,17 @@ void CPlayScreen::BuildCast(bool alone) {
     m_pCast->m_onMove = [this](uint8_t slot, const Vec3& target) { m_recording.OnMove(slot, target); };
 }
 
-GameDescription CPlayScreen::DescribeGame() const {
+GameDescription CPlayScreen::DescribeGame(int32_t songId) const {
     const CRoomData& room = CRoomData::Get();
     const GameSong& game = room.m_aGameSong[0];
     const CSongInfo* song =
-        FindGameSong(game.songId, SongModeOf(room.m_playMode, room.m_specialMode, room.m_byDevice), room.m_byDevice);
+        FindGameSong(songId, SongModeOf(room.m_playMode, room.m_specialMode, room.m_byDevice), room.m_byDevice);
     const Clock::DateTime now = Clock::LocalDateTime();
     const bool showTime = room.m_roomKind == RoomMode::Normal && room.m_bShowTime;
     return {.randomValue = static_cast<int32_t>(SharedRandom()),
             .scene = room.m_nScene,
             .playerCount = m_pCast ? static_cast<int32_t>(m_pCast->Count()) : 0,
-            .songId = game.songId,
+            .songId = songId,
             .ownSlot = m_nOwnSlot,
             .songSeconds = m_nSongSeconds,
             .measureCount = m_pShow ? m_pShow->Engine().GetMeasureCount() : 0,
@@ -364,6 +364,7 @@ void CPlayScreen::OnMusicStarted() {
     m_phase = PlayPhase::Playing;
     CSoundEffectMgr::Get().StartGameMusic();
     StartDancing();
+    OnSongStarted();
 }
 
 int CPlayScreen::BeatMs() const {

@@ -53,6 +53,7 @@ public:
     /// Null until the stage has been set up.
     CPlayCast* Cast() { return m_pCast.get(); }
     PlayPhase Phase() const { return m_phase; }
+    CPlayRecording& Recording() { return m_recording; }
     uint8_t OwnSlot() const { return m_nOwnSlot; }
     bool IsSpectating() const { return m_nOwnSlot >= kSeatCount || m_bOutOfGame; }
     CStageDancer* OwnDancer() { return m_pCast ? m_pCast->DancerOfSlot(m_nOwnSlot) : nullptr; }
@@ -88,8 +89,8 @@ protected:
     std::optional<std::string> LoadTeachingSong(std::string_view stem);
     /// Seats the room's players on the stage.
     void BuildCast(bool alone);
-    /// The loaded game as a replay's header describes it.
-    GameDescription DescribeGame() const;
+    /// The loaded game, whose first song is `songId`, as a replay's header describes it.
+    GameDescription DescribeGame(int32_t songId) const;
 
     // The course of the game, on the main thread.
 
@@ -116,6 +117,8 @@ protected:
     virtual void OnExpression(uint16_t /*code*/) {}
     /// The own song has ended; called once.
     virtual void OnSongEnd() {}
+    /// The song's music has begun, and the dancers with it.
+    virtual void OnSongStarted() {}
     /// Shows a player's progress as the server has scored it.
     void OnProgress(const StepProgressNotice& progress);
     /// The own player is out: the last step report, with the life of a player who is out.

@@ -38,11 +38,7 @@ void CStateGameplayMatch::Initialize() {
     OnMessage<MatchStartNotice>([this] { OnMatchStart(); });
     OnMessage(this, &CStateGameplayMatch::OnNextRound);
     OnMessage<GameResultsNotice>([this](const GameResultsNotice& notice) { OnResults(notice, StateId::MatchRoom); });
-    OnMessage<ComboNotice>([this](const ComboNotice& combo) {
-        CStageDancer* dancer = m_pCast && combo.slot != m_nOwnSlot ? m_pCast->DancerOfSlot(combo.slot) : nullptr;
-        constexpr uint16_t kHighestLevel = 4;
-        if (dancer && combo.value <= kHighestLevel) dancer->ShowComboEffect(combo.value);
-    });
+    OnMessage(this, &CStateGameplayMatch::OnOthersCombo);
     OnMessage<ExpressionNotice>([this](const ExpressionNotice& shown) {
         if (m_pCast && shown.slot != m_nOwnSlot) m_pCast->ShowExpression(shown.slot, shown.value);
     });
@@ -91,6 +87,21 @@ void CStateGameplayMatch::FollowDancer() {
     CCameraMgr::Get().SetCameraOffset(followed->m_vBasePos);
 }
 
+void CStateGameplayMatch::OnOthersCombo(const ComboNotice& combo) {
+    constexpr RoomMode kShownIn[] = {RoomMode::Normal, RoomMode::MaleFemalePK, RoomMode::Partner, RoomMode::Battle};
+    constexpr uint16_t kHighestLevel = 4;
+    if (!m_pCast || std::ranges::find(kShownIn, m_roomKind) == std::end(kShownIn) || combo.value > kHighestLevel)
+        return;
+    m_recording.OnCombo(combo.slot, combo.value);
+    // The man-against-woman match numbers its dancers by seat.
+    const bool bySeat = m_roomKind == RoomMode::MaleFemalePK;
+    CStageDancer* dancer = nullptr;
+    if (combo.slot != m_nOwnSlot && combo.slot < kSeatCount)
+        dancer = bySeat ? (combo.slot < m_pCast->Count() ? &m_pCast->Dancer(combo.slot) : nullptr)
+                        : m_pCast->DancerOfSlot(combo.slot);
+    if (dancer) dancer->ShowComboEffect(combo.value);
+}
+
 void CStateGameplayMatch::StepActionKey() {
     const CInputMgrDInput& input = CInputMgrDInput::Get();
     const bool mat = CRoomData::Get().m_byDevice != InputDeviceMode::Keyboard;
@@ -117,6 +128,7 @@ void CStateGameplayMatch::OnRoundLoaded(uint8_t round, const SongBoard& board) {
 void CStateGameplayMatch::OnMatchStart() {
     if (!TakeFirstRound()) return;
     BuildCast(false);
+    if (m_pCast) m_recording.Begin(DescribeGame(m_anSongCode[0]), *m_pCast, m_anSongCode[0]);
     SendReady();
     if (m_pItems && m_pShow) m_pItems->AttachBoard(*m_pShow, 0);
     if (m_pShowTime) m_pShowTime->StartRound(m_markerKeys[0]);
@@ -127,6 +139,7 @@ void CStateGameplayMatch::OnNextRound(const NextRoundNotice& next) {
     m_bRoundEndSent = false;
     // The ShowTime of the round that has ended ends on its own board.
     if (m_pShowTime) m_pShowTime->OnRoundChange(m_markerKeys[m_byCurRound + 1u]);
+    m_recording.OnNextSong();
     NextRound(TakeRound(++m_byCurRound), next.startTime);
     if (m_pItems) {
         m_pItems->OnRoundChange();
@@ -137,6 +150,10 @@ void CStateGameplayMatch::OnNextRound(const NextRoundNotice& next) {
 void CStateGameplayMatch::OnSongEnd() {
     if (m_bEndOfMatch || m_byCurRound + 1u >= kMatchRoundCount) return EndOfMatch();
     if (!std::exchange(m_bRoundEndSent, true)) Send(SongEndReq{});
+}
+
+void CStateGameplayMatch::OnSongStarted() {
+    m_recording.OnSongStart(m_anSongCode[m_byCurRound]);
 }
 
 void CStateGameplayMatch::OnComboBurst(int level) {

@@ -16,6 +16,9 @@ private:
     void Initialize() override;
     void MainStep() override;
     void OnSongEnd() override;
+    void OnSongStarted() override;
+    /// Another player's combo has reached a level of its burst.
+    void OnOthersCombo(const ComboNotice& combo);
     void OnComboBurst(int level) override;
     void OnExpression(uint16_t code) override;
     void ApplyGrade(CStageDancer& own, int grade, size_t tally) override;
