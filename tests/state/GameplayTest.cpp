@@ -559,6 +559,21 @@ TEST_F(CGameplayTest, F2ChangesTheCameraAndAPlayerWhoLeavesLeavesTheStandings) {
     Shot("gameplay-spectator-listed");
 }
 
+TEST_F(CGameplayTest, InTeamPlayTheTeamsAreCountedAndTheOwnTeamRanked) {
+    EnterRoom();
+    CRoomData& room = CRoomData::Get();
+    // The two computer players against the player, who is alone in the second team and ranks behind the first.
+    room.m_teamLayout = TeamLayout::TwoAgainstTwo;
+    for (uint8_t slot = 0; slot < kSeatCount; ++slot) {
+        if (CPlayerInfo* player = room.GetPlayer(slot)) player->m_byTeam = slot == room.m_byOwnSlot ? Team::B : Team::A;
+    }
+    StartGame({"teams", ChartFamily::Normal, PlayMode::Normal});
+    Client().WaitState(StateId::Gameplay);
+    Client().Expect("the go", [this] { return !Client().TextOf("nick2").empty(); });
+    Client().ExpectText("PlayerCount", "2");
+    Client().ExpectText("MyCurRank", "2");
+}
+
 TEST_F(CGameplayTest, AnotherPlayersProgressAddsTheirBestGradesToTheirDancer) {
     CPlayScreen& screen = PlayToThirdStep();
     const uint8_t other = CRoomData::Get().m_byOwnSlot == 0 ? 1 : 0;

@@ -322,7 +322,8 @@ void CPlayScreen::StepPlay() {
 
     if (m_pShow) m_pShow->Update(!IsSpectating());
     if (m_bMusicStarted) StepDance();
-    if (m_pCast) m_pCast->UpdateLeader();
+    // A player who dances a show of their own takes the front meanwhile.
+    if (m_pCast) m_pCast->UpdateLeader(IsShowDancing(m_nOwnSlot) ? std::optional(m_nOwnSlot) : std::nullopt);
     UpdateHud();
     const bool finished = !m_pShow || m_pShow->Engine().GetState() == NotePlayState::Finished;
     if (finished && !std::exchange(m_bSongEnded, true)) {
@@ -599,8 +600,20 @@ void CPlayScreen::UpdateStandings() {
     }
     const uint8_t own = m_pCast->GetDancerIndex(m_nOwnSlot);
     if (IsSpectating() || own == CPlayCast::kNoDancer) return;
-    m_playerCount.With([&](CCtlNumLabel& label) { label.ShowValue(static_cast<uint32_t>(m_pCast->Count())); });
-    m_rank.With([&](CCtlNumLabel& label) { label.SetNumber(places.place[own] + 1); });
+    // In team play the teams are counted and ranked, by their leaders.
+    size_t entrants = m_pCast->Count();
+    int rank = places.place[own];
+    if (m_pCast->GetLayout() != TeamLayout::Free) {
+        entrants = static_cast<size_t>(std::ranges::count_if(leaders, [](int leader) { return leader >= 0; }));
+        for (size_t t = 0; t < leaders.size(); ++t) {
+            if (leaders[t] >= 0 && m_pCast->TeamOf(static_cast<size_t>(leaders[t])) == m_pCast->TeamOf(own)) {
+                rank = places.teamRank[t];
+                break;
+            }
+        }
+    }
+    m_playerCount.With([&](CCtlNumLabel& label) { label.ShowValue(static_cast<uint32_t>(entrants)); });
+    m_rank.With([&](CCtlNumLabel& label) { label.SetNumber(rank + 1); });
 }
 
 int CPlayScreen::PlaceOfSlot(uint8_t slot) const {
