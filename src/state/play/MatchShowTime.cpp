@@ -15,7 +15,8 @@ using namespace Ctl2D;
 
 namespace {
 
-constexpr int kSeLevelUp = 79, kSeStart = 80, kSeDanceLoop = 81, kSeClosing = 82, kSeLastMoment = 83, kSeIntro = 78;
+constexpr int kSeLevelUp = 79, kSeStart = 80, kSeDanceLoop = 81, kSeClosing = 82, kSeLastMoment = 83, kSeIntro = 78,
+              kSeBonus = 84;
 constexpr uint32_t kWarnMs = 3000, kLastWarnMs = 700;
 /// Notes per step of the levels' table, its first keys and the number of steps.
 constexpr uint32_t kNotesPerStep = 200;
@@ -133,6 +134,13 @@ void CMatchShowTime::CompleteReport(StepReport& report) {
     }
     own->ShowBodyStars();
     m_screen.Recording().OnShowTimeStart(m_screen.OwnSlot(), m_byShowTimeLevel, m_nShowTimeAccum);
+}
+
+void CMatchShowTime::OnMatchOver() {
+    if (std::exchange(m_bBonusAdded, true)) return;
+    m_score.With([&](CCtlNumLabel& score) { score.RollTo(m_nScore + m_nBonus); });
+    m_bonus.With([](CCtlNumLabel& bonus) { bonus.RollTo(0); });
+    if (m_nBonus != 0) PlaySound(kSeBonus);
 }
 
 bool CMatchShowTime::IsDancing(uint8_t slot) const {
@@ -328,6 +336,9 @@ void CMatchShowTime::OnOtherDance(const ShowTimeNotice& notice) {
 
 void CMatchShowTime::OnProgress(const StepProgressNotice& progress) {
     if (progress.place == m_screen.OwnSlot()) {
+        if (m_bBonusAdded) return;
+        m_nScore = progress.score;
+        m_nBonus = progress.bonus;
         m_score.With([&](CCtlNumLabel& score) { score.RollTo(progress.score); });
         m_bonus.With([&](CCtlNumLabel& bonus) { bonus.RollTo(progress.bonus); });
         return;

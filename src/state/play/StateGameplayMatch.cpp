@@ -4,6 +4,7 @@
 #include "base/Error.h"
 #include "data/room/RoomData.h"
 #include "system/InstanceMgr.h"
+#include "system/config/ClientConfig.h"
 #include "system/input/InputMgrDInput.h"
 #include "system/render/CameraMgr.h"
 
@@ -48,6 +49,8 @@ void CStateGameplayMatch::Initialize() {
 void CStateGameplayMatch::MainStep() {
     if (StepFetching()) return;
     StepPlay();
+    // The item battle's winners are shown from the show cameras until the results.
+    if (m_phase == PlayPhase::Over && std::exchange(m_bShowCameras, false)) CCameraMgr::Get().StopShowCameras();
     UpdateKnockOut();
     FollowDancer();
     StepActionKey();
@@ -148,7 +151,12 @@ void CStateGameplayMatch::OnNextRound(const NextRoundNotice& next) {
 }
 
 void CStateGameplayMatch::OnSongEnd() {
-    if (m_bEndOfMatch || m_byCurRound + 1u >= kMatchRoundCount) return EndOfMatch();
+    // A match that everyone is out of ends without cheers.
+    if (m_bEndOfMatch) return;
+    if (m_byCurRound + 1u >= kMatchRoundCount) {
+        EndOfMatch();
+        return OnMatchOver();
+    }
     if (!std::exchange(m_bRoundEndSent, true)) Send(SongEndReq{});
 }
 
@@ -192,6 +200,16 @@ void CStateGameplayMatch::UpdateKnockOut() {
 
 void CStateGameplayMatch::EndOfMatch() {
     if (std::exchange(m_bEndOfMatch, true)) return;
-    m_bGameOver = true;
     if (CNotesShow* board = Board()) board->Engine().SetState(NotePlayState::Finished);
+}
+
+void CStateGameplayMatch::OnMatchOver() {
+    // Only the normal match and the item battle of several players end with the winners' cheers.
+    if (m_nStartCount <= 1 || (m_roomKind != RoomMode::Normal && m_roomKind != RoomMode::Battle)) return;
+    m_bGameOver = true;
+    if (m_pShowTime) m_pShowTime->OnMatchOver();
+    if (m_pItems && !CClientConfig::Get().GetViewDefault()) {
+        CCameraMgr::Get().StartShowCameras();
+        m_bShowCameras = true;
+    }
 }

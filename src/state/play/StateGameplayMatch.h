@@ -40,6 +40,8 @@ private:
     void FollowDancer();
     /// Out of the match: the chart ends and the results are awaited.
     void EndOfMatch();
+    /// The match's last song has ended: the winners cheer.
+    void OnMatchOver();
 
     std::array<ShowTime::Keys, kMatchRoundCount> m_markerKeys{};
     std::unique_ptr<CMatchItems> m_pItems;        ///< In an item battle.
@@ -48,4 +50,5 @@ private:
     bool m_bRoundEndSent = false;
     bool m_bEndOfMatch = false;
     bool m_bKnockedOut = false;
+    bool m_bShowCameras = false;  ///< Started for the end of an item battle.
 };
