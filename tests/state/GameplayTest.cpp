@@ -386,6 +386,12 @@ TEST_F(CGameplayTest, AMatchFetchesItsFiveSongsAndPlaysThemInARow) {
     }
     PressUntil(keys, [this] { return Client().IsShown("st_ok"); });
     EXPECT_FALSE(Client().WasSent(SongEndReq::kId));
+    // Behind the results the match is danced again from its first song, by the same dancers.
+    auto& screen = dynamic_cast<CPlayScreen&>(*CStateMgr::Get().GetCurrentState());
+    const CStageDancer* dancer = screen.OwnDancer();
+    ASSERT_NE(dancer, nullptr);
+    Client().Expect("the match danced again", [&] { return dancer->GetDancePattern().group != nullptr; });
+    Client().Wait(3000);
     Shot("match-results");
     Client().Click("saverecord");
     Client().Click("st_ok");

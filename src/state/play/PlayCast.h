@@ -41,6 +41,8 @@ public:
     /// The end of the game: the winner's dancers (the leader, or in team play the team of the best leader) cheer, the
     /// others are downcast, and then everyone rests. `itemBattle` has cheers of its own.
     void Celebrate(bool itemBattle);
+    /// The dancers dance again, as a replay of the game has them.
+    void EndCelebration() { m_bCelebrating = false; }
 
     /// Shows expression `code` (0 to 8: misses, then combos) over a seat's dancer for a while; another code does
     /// nothing.

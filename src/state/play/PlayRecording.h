@@ -40,6 +40,8 @@ public:
     bool Save();
 
     const CPlayRecorder& Recorder() const { return m_recorder; }
+    CPlayRecorder& Recorder() { return m_recorder; }
+    bool HasBegun() const { return m_bBegun; }
 
 private:
     int32_t PlayTime() const;

@@ -114,6 +114,11 @@ StepCredit CreditStep(int step, size_t groupCount, float accuracy, const std::fu
             CreditedLength(accuracy, groupSeconds(static_cast<size_t>(step) + kStepsAhead))};
 }
 
+int BeatMsOf(int seconds, int measures, const CMotionTable& motions) {
+    const int beats = measures * std::max(motions.GetBeatsPerMeasure(), 1);
+    return beats > 0 ? static_cast<int>(seconds * 1000.0 / beats) : 0;
+}
+
 std::span<const Vec3> FreeSpots(size_t dancers) {
     return dancers == 0 ? std::span<const Vec3>{} : kFreeSpots[std::min(dancers, std::size(kFreeSpots)) - 1];
 }

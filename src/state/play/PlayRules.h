@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+#include "avatar/motion/MotionTable.h"
 #include "base/Math.h"
 #include "data/room/RoomState.h"
 #include "net/msg/Play.h"
@@ -38,6 +39,10 @@ struct StepCredit {
 };
 /// `groupSeconds(g)` is the length of group g.
 StepCredit CreditStep(int step, size_t groupCount, float accuracy, const std::function<float(size_t)>& groupSeconds);
+
+/// The length of a beat of a song of `seconds` and `measures`, whose dance table has its beats to a measure; 0 for a
+/// song without measures.
+int BeatMsOf(int seconds, int measures, const CMotionTable& motions);
 
 // Formation.
 

@@ -278,6 +278,8 @@ void CPlayScreen::AttachBoard() {
 void CPlayScreen::NextRound(SongBoard board, uint32_t startTime) {
     CSoundEffectMgr::Get().StopGameMusic();
     const int combo = m_pShow ? m_pShow->Engine().GetCombo() : 0;
+    // The dancers go on with the groups of the song that has ended until the next song's first.
+    m_endedMotions = std::move(m_motions);
     UseSongBoard(std::move(board));
     AttachBoard();
     if (m_pShow) m_pShow->Engine().SetCombo(combo);
@@ -371,8 +373,7 @@ void CPlayScreen::OnMusicStarted() {
 int CPlayScreen::BeatMs() const {
     if (!m_pShow) return 0;
     const CNewNote& engine = m_pShow->Engine();
-    const int beats = engine.GetMeasureCount() * std::max(m_motions.GetBeatsPerMeasure(), 1);
-    return beats > 0 ? static_cast<int>(engine.GetDuration() * 1000.0 / beats) : 0;
+    return BeatMsOf(engine.GetDuration(), engine.GetMeasureCount(), m_motions);
 }
 
 void CPlayScreen::StartDancing() {

@@ -38,7 +38,12 @@ void CStateGameplayMatch::Initialize() {
     ListenForSongs();
     OnMessage<MatchStartNotice>([this] { OnMatchStart(); });
     OnMessage(this, &CStateGameplayMatch::OnNextRound);
-    OnMessage<GameResultsNotice>([this](const GameResultsNotice& notice) { OnResults(notice, StateId::MatchRoom); });
+    OnMessage<GameResultsNotice>([this](const GameResultsNotice& notice) {
+        OnResults(notice, StateId::MatchRoom);
+        // The match dances again behind its results, for those who played it.
+        if (m_phase == PlayPhase::Over && !m_pPlayback && !IsSpectating() && m_pCast && m_recording.HasBegun())
+            m_pPlayback = std::make_unique<CMatchPlayback>(*m_pCast, m_recording.Recorder(), m_roundDances);
+    });
     OnMessage(this, &CStateGameplayMatch::OnOthersCombo);
     OnMessage<ExpressionNotice>([this](const ExpressionNotice& shown) {
         if (m_pCast && shown.slot != m_nOwnSlot) m_pCast->ShowExpression(shown.slot, shown.value);
@@ -49,6 +54,7 @@ void CStateGameplayMatch::Initialize() {
 void CStateGameplayMatch::MainStep() {
     if (StepFetching()) return;
     StepPlay();
+    if (m_pPlayback) m_pPlayback->Update();
     // The item battle's winners are shown from the show cameras until the results.
     if (m_phase == PlayPhase::Over && std::exchange(m_bShowCameras, false)) CCameraMgr::Get().StopShowCameras();
     UpdateKnockOut();
@@ -126,6 +132,8 @@ std::optional<std::string> CStateGameplayMatch::ReadRound(uint8_t round, const R
 
 void CStateGameplayMatch::OnRoundLoaded(uint8_t round, const SongBoard& board) {
     m_markerKeys[round] = ShowTime::MarkerKeysOf(board.show->Engine().GetNoteCount());
+    const CNewNote& engine = board.show->Engine();
+    m_roundDances[round] = {board.motions, BeatMsOf(engine.GetDuration(), engine.GetMeasureCount(), board.motions)};
 }
 
 void CStateGameplayMatch::OnMatchStart() {

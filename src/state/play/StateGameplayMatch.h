@@ -3,6 +3,7 @@
 #include "net/msg/Room.h"
 #include "state/play/MatchItems.h"
 #include "state/play/MatchPlayScreen.h"
+#include "state/play/MatchPlayback.h"
 #include "state/play/MatchShowTime.h"
 
 /// A match: five songs on one stage, fetched one by one before the first is played, with a knock-out for whoever runs
@@ -44,8 +45,10 @@ private:
     void OnMatchOver();
 
     std::array<ShowTime::Keys, kMatchRoundCount> m_markerKeys{};
-    std::unique_ptr<CMatchItems> m_pItems;        ///< In an item battle.
-    std::unique_ptr<CMatchShowTime> m_pShowTime;  ///< In a ShowTime match.
+    std::array<RoundDance, kMatchRoundCount> m_roundDances;  ///< For the replay behind the results.
+    std::unique_ptr<CMatchPlayback> m_pPlayback;             ///< Behind the results, for a player.
+    std::unique_ptr<CMatchItems> m_pItems;                   ///< In an item battle.
+    std::unique_ptr<CMatchShowTime> m_pShowTime;             ///< In a ShowTime match.
     uint8_t m_byCurRound = 0;
     bool m_bRoundEndSent = false;
     bool m_bEndOfMatch = false;

@@ -1,0 +1,168 @@
+#include "state/play/MatchPlayback.h"
+
+#include <bit>
+
+#include "state/play/PlayCast.h"
+#include "system/InstanceMgr.h"
+
+namespace {
+
+enum EventKind : int32_t {
+    kLeft = 1,
+    kMove = 2,
+    kMoveMarked = 3,
+    kSongStart = 4,
+    kEntrance = 5,
+    kCombo = 6,
+    kEnd = 7,
+    kNextSong = 10,
+};
+
+/// A slot that has left, or whose recording is finished, dances no more.
+constexpr int32_t kLeftPhase = 2, kFinishedPhase = 4;
+constexpr uint32_t kGlideMs = 1000;
+constexpr float kGlideShare = 0.1f;
+
+Vec3 PositionOf(int32_t x, int32_t y, int32_t z) {
+    return {std::bit_cast<float>(x), std::bit_cast<float>(y), std::bit_cast<float>(z)};
+}
+
+}  // namespace
+
+CMatchPlayback::CMatchPlayback(CPlayCast& cast, CPlayRecorder& recorder,
+                               const std::array<RoundDance, kMatchRoundCount>& rounds)
+    : m_cast(cast), m_recorder(recorder), m_rounds(rounds) {
+    // Everyone goes back to where the match began.
+    const CPlayRecorder::Header& header = m_recorder.GetHeader();
+    for (const int32_t slot : header.slotList) {
+        if (slot < 0 || static_cast<size_t>(slot) >= kSeatCount) continue;
+        if (CStageDancer* dancer = m_cast.DancerOfSlot(static_cast<size_t>(slot))) {
+            const auto& start = header.startPositions[static_cast<size_t>(slot)];
+            dancer->m_vBasePos = {std::bit_cast<float>(start[0]), std::bit_cast<float>(start[1]),
+                                  std::bit_cast<float>(start[2])};
+            dancer->SetDancePattern(nullptr, 0);
+        }
+    }
+    m_cast.EndCelebration();
+    m_recorder.StartPlayback();
+}
+
+const RoundDance* CMatchPlayback::CurrentRound() const {
+    return m_nSection >= 0 && static_cast<size_t>(m_nSection) < m_rounds.size()
+               ? &m_rounds[static_cast<size_t>(m_nSection)]
+               : nullptr;
+}
+
+void CMatchPlayback::Update() {
+    m_recorder.ReleaseDueEvents();
+    if (m_step == Step::Start) {
+        m_step = Step::Reset;
+    } else if (m_step == Step::Reset) {
+        m_nRecordIndex = 0;
+        m_records = Records::None;
+        m_step = Step::Stepping;
+    }
+    if (m_step == Step::Stepping) StepRecords();
+    if (const std::optional<PlayEvent> event = m_recorder.PopReadyEvent()) Apply(*event);
+    StepGlides();
+    if (m_bSectionMusic && LocalTime().CheckElapsed(m_nSectionStamp, m_nMoveMs, true)) {
+        m_bSectionMusic = false;
+        m_step = Step::Start;
+    }
+}
+
+void CMatchPlayback::StepRecords() {
+    const uint32_t now = LocalTime().Now();
+    if (m_records == Records::None) {
+        if (DanceRecords()) m_records = Records::First;
+        ++m_nRecordIndex;
+        m_nRecordStamp = now;
+    } else if ((m_records == Records::First || m_records == Records::Stepping) &&
+               LocalTime().HasElapsed(m_nRecordStamp, m_nRecordPeriod)) {
+        // Once no seat has a record left the section's steps are over.
+        m_records = DanceRecords() ? Records::Stepping : Records::Exhausted;
+        ++m_nRecordIndex;
+        m_nRecordStamp = now;
+    }
+}
+
+bool CMatchPlayback::DanceRecords() {
+    const RoundDance* round = CurrentRound();
+    if (!round) return false;
+    const CPlayRecorder::Header& header = m_recorder.GetHeader();
+    const auto players = static_cast<size_t>(std::clamp(header.description.playerCount, 0, int32_t{kSeatCount}));
+    bool any = false;
+    for (size_t entry = 0; entry < players; ++entry) {
+        const int32_t slot = header.slotList[entry];
+        if (slot < 0 || static_cast<size_t>(slot) >= kSeatCount) continue;
+        const auto seat = static_cast<size_t>(slot);
+        CStageDancer* dancer = m_cast.DancerOfSlot(seat);
+        const int32_t phase = m_recorder.GetSlotPhase(seat);
+        if (!dancer || phase == kLeftPhase || phase == kFinishedPhase) continue;
+        const std::vector<StepRecord>& steps = m_recorder.GetSteps(static_cast<size_t>(m_nSection), seat);
+        if (m_nRecordIndex >= steps.size()) continue;
+        any = true;
+        const StepRecord& record = steps[m_nRecordIndex];
+        // A group beyond the table is not danced; the steps still go on.
+        if (record.step < 0 || static_cast<size_t>(record.step) >= round->motions.GetGroupCount()) continue;
+        const auto group = static_cast<size_t>(record.step);
+        dancer->SetDancePattern(round->motions.GetGroup(group), std::bit_cast<float>(record.values[0]));
+        dancer->StepDancePattern();
+        m_nRecordPeriod = round->motions.GetGroupBeats(group) * static_cast<uint32_t>(std::max(round->beatMs, 0));
+    }
+    return any;
+}
+
+void CMatchPlayback::Apply(const PlayEvent& event) {
+    CStageDancer* dancer = event.slot < kSeatCount ? m_cast.DancerOfSlot(event.slot) : nullptr;
+    switch (event.kind) {
+    case kLeft:
+        m_recorder.FinishSlotEvents(event.slot);
+        if (dancer) dancer->HideTeamRing();
+        break;
+    case kMove:
+    case kMoveMarked:
+        if (event.slot < kSeatCount)
+            m_glides[event.slot] = Glide{PositionOf(event.value[0], event.value[1], event.value[2]), LocalTime().Now()};
+        break;
+    case kSongStart: {
+        m_nSection = std::min<int>(m_nSection + 1, static_cast<int>(kMatchRoundCount) - 1);
+        const RoundDance& round = *CurrentRound();
+        m_bSectionMusic = true;
+        m_nSectionStamp = LocalTime().Now();
+        m_nMoveMs = round.motions.GetGroupBeats(0) * static_cast<uint32_t>(std::max(round.beatMs, 0));
+        for (size_t i = 0; i < m_cast.Count(); ++i) {
+            m_cast.Dancer(i).SetDancePattern(round.motions.GetGroup(0), round.motions.GetGroupDuration(0));
+            m_cast.Dancer(i).StepDancePattern();
+        }
+        break;
+    }
+    case kEntrance:
+        if (dancer) dancer->PlayEntrance(event.byte[1]);
+        break;
+    case kCombo:
+        if (dancer && event.value[3] >= 0) dancer->ShowComboEffect(event.value[3]);
+        break;
+    case kEnd: m_step = Step::Stopped; break;
+    case kNextSong: m_step = Step::Idle; break;
+    default: break;
+    }
+}
+
+void CMatchPlayback::StepGlides() {
+    for (size_t slot = 0; slot < m_glides.size(); ++slot) {
+        std::optional<Glide>& glide = m_glides[slot];
+        CStageDancer* dancer = glide ? m_cast.DancerOfSlot(slot) : nullptr;
+        if (!dancer) {
+            glide.reset();
+            continue;
+        }
+        uint32_t stamp = glide->stamp;
+        if (LocalTime().CheckElapsed(stamp, kGlideMs, false)) {
+            dancer->m_vBasePos = glide->target;
+            glide.reset();
+        } else {
+            dancer->m_vBasePos = glide->target * kGlideShare + dancer->m_vBasePos * (1 - kGlideShare);
+        }
+    }
+}
