@@ -71,6 +71,8 @@ CMatchShowTime::CMatchShowTime(CPlayScreen& screen) : CUiComponent(screen), m_sc
     m_score = Find<CCtlNumLabel>("EnergyScore").With([](CCtlNumLabel& score) { score.EnableRolling(true); });
     m_bonus = Find<CCtlNumLabel>("EnergyBonus").With([](CCtlNumLabel& bonus) { bonus.EnableRolling(true); });
     m_abyShowLevel.fill(ShowTime::kNoLevel);
+    // The gauge takes the place of the life, and the show's score that of the score and the rank.
+    FindOptional("WinMyHp").Hide();
     // They come in with the first round.
     HideCtrl("WinMyEnergy");
     HideCtrl("ShowTimeScore");

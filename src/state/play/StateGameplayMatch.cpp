@@ -19,6 +19,8 @@ CStateGameplayMatch::CStateGameplayMatch()
     : CMatchPlayScreen({.fatalSite = "CStateGameplayMatch::OnXGBATCHNMusicDataAck", .failedTo = StateId::MatchRoom}) {
     m_bGameOver = false;
     CRoomData::Get().m_aItemTable = {};
+    // A match keeps its board in the middle wherever its mode allows.
+    CClientConfig::Get().SetNotesPadLeft(false);
 }
 
 void CStateGameplayMatch::Load2DInterface() {
