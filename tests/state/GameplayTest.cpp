@@ -435,6 +435,10 @@ TEST_F(CGameplayTest, AMatchOfOneEndsWhenThePlayerIsOut) {
             return Client().WasSent(StepReport::kId) && Client().ExpectSent<StepReport>().life == StepReport::kOutLife;
         },
         60000);
+    // The game-over animation plays before the results, which the server has sent at once.
+    Client().Wait(1200);
+    EXPECT_FALSE(Client().IsShown("st_ok"));
+    Shot("match-game-over");
     Client().Expect("the results", [this] { return Client().IsShown("st_ok"); });
     EXPECT_FALSE(Client().WasSent(SongEndReq::kId));
     Client().ExpectText("st_name0", "Ann");

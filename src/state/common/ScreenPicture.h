@@ -7,6 +7,9 @@
 enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Center, Bottom };
 
+/// Draws a texture's picture over `place` of the 800 x 600 frame, within a frame that is being drawn.
+void DrawScreenQuad(TextureHandle texture, const Rect& place);
+
 /// A picture that is shown as a frame of its own, outside the usual drawing: the splash and the loading pictures.
 /// Main thread.
 class CScreenPicture {

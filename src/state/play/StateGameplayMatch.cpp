@@ -3,8 +3,11 @@
 #include "2DControl/QelUIMgr.h"
 #include "base/Error.h"
 #include "data/room/RoomData.h"
+#include "sound/SoundEffectMgr.h"
+#include "state/common/ScreenPicture.h"
 #include "system/InstanceMgr.h"
 #include "system/config/ClientConfig.h"
+#include "system/files/Pack.h"
 #include "system/input/InputMgrDInput.h"
 #include "system/render/CameraMgr.h"
 
@@ -12,6 +15,10 @@ namespace {
 
 constexpr const char* kLeavingText = "退回大厅……";
 constexpr uint32_t kLeavingFadeMs = 1000;
+constexpr std::string_view kGameOverPack = "Datas\\effect.bin";
+constexpr std::string_view kGameOverFrames = "GAMEOVERMATCH\\gameover.an";
+constexpr uint32_t kGameOverFrameMs = 300;
+constexpr int kGameOverSound = 44;
 
 }  // namespace
 
@@ -24,6 +31,11 @@ CStateGameplayMatch::CStateGameplayMatch()
 }
 
 void CStateGameplayMatch::Load2DInterface() {
+    {
+        const CPackScope pack(kGameOverPack);
+        for (const TextureHandle frame : CTextureMgr::Get().LoadFrameList(kGameOverFrames))
+            m_gameOverFrames.emplace_back(frame);
+    }
     const CRoomData& room = CRoomData::Get();
     if (room.m_roomKind == RoomMode::Battle) {
         CMatchItems::LoadPictures();
@@ -40,12 +52,7 @@ void CStateGameplayMatch::Initialize() {
     ListenForSongs();
     OnMessage<MatchStartNotice>([this] { OnMatchStart(); });
     OnMessage(this, &CStateGameplayMatch::OnNextRound);
-    OnMessage<GameResultsNotice>([this](const GameResultsNotice& notice) {
-        OnResults(notice, StateId::MatchRoom);
-        // The match dances again behind its results, for those who played it.
-        if (m_phase == PlayPhase::Over && !m_pPlayback && !IsSpectating() && m_pCast && m_recording.HasBegun())
-            m_pPlayback = std::make_unique<CMatchPlayback>(*m_pCast, m_recording.Recorder(), m_roundDances);
-    });
+    OnMessage(this, &CStateGameplayMatch::OnResultsNotice);
     OnMessage(this, &CStateGameplayMatch::OnOthersCombo);
     OnMessage<ExpressionNotice>([this](const ExpressionNotice& shown) {
         if (m_pCast && shown.slot != m_nOwnSlot) m_pCast->ShowExpression(shown.slot, shown.value);
@@ -53,9 +60,45 @@ void CStateGameplayMatch::Initialize() {
     OnMessage(this, &CStateGameplayMatch::OnLeaveAnswer);
 }
 
+void CStateGameplayMatch::OnResultsNotice(const GameResultsNotice& notice) {
+    if (m_gameOver == GameOver::Running) {
+        m_heldResults = notice;
+        return;
+    }
+    OnResults(notice, StateId::MatchRoom);
+    // The match dances again behind its results, for those who played it.
+    if (m_phase == PlayPhase::Over && !m_pPlayback && !IsSpectating() && m_pCast && m_recording.HasBegun())
+        m_pPlayback = std::make_unique<CMatchPlayback>(*m_pCast, m_recording.Recorder(), m_roundDances);
+}
+
+void CStateGameplayMatch::Render() {
+    CPlayScreen::Render();
+    if (m_gameOver != GameOver::Running || m_nGameOverFrame >= m_gameOverFrames.size()) return;
+    const TextureHandle frame = m_gameOverFrames[m_nGameOverFrame];
+    const Size size = CTextureMgr::Get().GetSizes(frame).picture;
+    DrawScreenQuad(frame, Rect::FromSize(kScreenWidth / 2 - size.width / 2, kScreenHeight / 2 - size.height / 2,
+                                         size.width, size.height));
+}
+
+void CStateGameplayMatch::StartGameOver() {
+    if (m_gameOver != GameOver::None) return;
+    m_gameOver = GameOver::Running;
+    m_nGameOverFrame = 0;
+    m_nGameOverTime = LocalTime().Now();
+    CSoundEffectMgr::Get().PlaySE(kGameOverSound);
+}
+
+void CStateGameplayMatch::StepGameOver() {
+    if (m_gameOver != GameOver::Running || !LocalTime().CheckElapsed(m_nGameOverTime, kGameOverFrameMs, true)) return;
+    if (++m_nGameOverFrame < m_gameOverFrames.size()) return;
+    m_gameOver = GameOver::Done;
+    if (std::optional<GameResultsNotice> held = std::exchange(m_heldResults, std::nullopt)) OnResultsNotice(*held);
+}
+
 void CStateGameplayMatch::MainStep() {
     if (StepFetching()) return;
     StepPlay();
+    StepGameOver();
     if (m_pPlayback) m_pPlayback->Update();
     // The item battle's winners are shown from the show cameras until the results.
     if (m_phase == PlayPhase::Over && std::exchange(m_bShowCameras, false)) CCameraMgr::Get().StopShowCameras();
@@ -203,9 +246,15 @@ void CStateGameplayMatch::UpdateKnockOut() {
     CStageDancer* own = OwnDancer();
     if (own && !IsSpectating() && own->m_nLife <= DancerGauges::kLifeFloor && !std::exchange(m_bKnockedOut, true)) {
         ReportKnockOut();
-        if (m_nStartCount == 1) return EndOfMatch();
+        if (m_nStartCount == 1) {
+            EndOfMatch();
+            return StartGameOver();
+        }
     }
-    if (m_pCast->Count() > 0 && out == m_pCast->Count()) EndOfMatch();
+    if (m_pCast->Count() > 0 && out == m_pCast->Count()) {
+        EndOfMatch();
+        StartGameOver();
+    }
 }
 
 void CStateGameplayMatch::EndOfMatch() {

@@ -5,6 +5,7 @@
 #include "state/play/MatchPlayScreen.h"
 #include "state/play/MatchPlayback.h"
 #include "state/play/MatchShowTime.h"
+#include "system/render/TextureMgr.h"
 
 /// A match: five songs on one stage, fetched one by one before the first is played, with a knock-out for whoever runs
 /// out of life. Spectators watch the same screen. An item battle and a ShowTime match add their own part to it.
@@ -14,6 +15,7 @@ public:
 
 private:
     void Load2DInterface() override;
+    void Render() override;
     void Initialize() override;
     void MainStep() override;
     void OnSongEnd() override;
@@ -41,6 +43,11 @@ private:
     void FollowDancer();
     /// Out of the match: the chart ends and the results are awaited.
     void EndOfMatch();
+    /// Everyone is out, or the player of a match alone: the chart ends under the game-over animation, and the results
+    /// wait for its end.
+    void StartGameOver();
+    void StepGameOver();
+    void OnResultsNotice(const GameResultsNotice& notice);
     /// The match's last song has ended: the winners cheer.
     void OnMatchOver();
 
@@ -54,4 +61,11 @@ private:
     bool m_bEndOfMatch = false;
     bool m_bKnockedOut = false;
     bool m_bShowCameras = false;  ///< Started for the end of an item battle.
+
+    enum class GameOver { None, Running, Done };
+    GameOver m_gameOver = GameOver::None;
+    std::vector<CTextureRef> m_gameOverFrames;
+    size_t m_nGameOverFrame = 0;
+    uint32_t m_nGameOverTime = 0;
+    std::optional<GameResultsNotice> m_heldResults;  ///< Until the game-over animation has ended.
 };

@@ -110,6 +110,12 @@ void AddNoteEffects(CInstallation& game) {
         set.Set(25 + 2 * burst, Format("burst%d_digit", burst), Digits({32 + 6 * burst, 42 + 8 * burst}, color));
     }
 
+    // A match that everyone is out of: the words come up out of the dark.
+    Frames gameOver;
+    for (int frame = 0; frame < 8; ++frame)
+        gameOver.push_back(Lettering({480, 140}, "GAME OVER", WithAlpha(kRed, 95 + 20 * frame)));
+    AddPictureFile(game, kPack, "GAMEOVERMATCH\\gameover.an", gameOver);
+
     AddPictureFile(game, kPack, "Eft_SHOWTIME\\Eft_Hit.an", Hits(std::vector<LaneLook>(4, {kGold, 0})));
     set.Set(2, "hit", Hits(kFourLanes));
     set.WriteSets("");
