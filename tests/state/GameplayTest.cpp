@@ -378,16 +378,23 @@ TEST_F(CGameplayTest, AMatchFetchesItsFiveSongsAndPlaysThemInARow) {
     Client().Wait(1000);
     Shot("match-banner");
     const GameCase keys{"match", ChartFamily::Normal, PlayMode::Normal};
+    auto& screen = dynamic_cast<CPlayScreen&>(*CStateMgr::Get().GetCurrentState());
+    // The player hits every note of every song, and so stays in to the end.
+    const auto hitting = [&](const std::function<bool()>& done) {
+        return [&screen, done] {
+            if (CNotesShow* board = screen.Board()) board->Engine().SetAutoPlay(true);
+            return done();
+        };
+    };
     for (int round = 1; round < static_cast<int>(kMatchRoundCount); ++round) {
-        PressUntil(keys, [this] { return Client().WasSent(SongEndReq::kId); });
+        PressUntil(keys, hitting([this] { return Client().WasSent(SongEndReq::kId); }));
         Client().ExpectSent(SongEndReq::kId);
         Client().ExpectText("musicname", std::string(kSampleSongs[round % kSampleSongs.size()].title));
         if (round == 2) Shot("match-round-3");
     }
-    PressUntil(keys, [this] { return Client().IsShown("st_ok"); });
+    PressUntil(keys, hitting([this] { return Client().IsShown("st_ok"); }));
     EXPECT_FALSE(Client().WasSent(SongEndReq::kId));
     // Behind the results the match is danced again from its first song, by the same dancers.
-    auto& screen = dynamic_cast<CPlayScreen&>(*CStateMgr::Get().GetCurrentState());
     const CStageDancer* dancer = screen.OwnDancer();
     ASSERT_NE(dancer, nullptr);
     Client().Expect("the match danced again", [&] { return dancer->GetDancePattern().group != nullptr; });

@@ -173,8 +173,9 @@ TEST_F(MatchAddOns, ANormalMatchGoesOnThroughFiveRoundsWhenItsPlayersAreOut) {
     Shot("match-own-out");
     EXPECT_EQ(Screen().Phase(), PlayPhase::Playing);
 
-    // The computer players dance on, so the client plays every round to the end.
+    // The computer players dance on, so the client plays every round to the end; out is out, whatever it hits.
     PlayToTheResults();
+    EXPECT_FALSE(Client().WasSent(StepReport::kId));
     Exchange(1000);
     Shot("match-two-results");
     Client().Click("st_ok");

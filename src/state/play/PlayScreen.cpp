@@ -432,7 +432,8 @@ void CPlayScreen::ReportStep() {
     const float accuracy = StepAccuracy(m_tallies);
     const size_t groups = m_motions.GetGroupCount();
     CStageDancer* own = OwnDancer();
-    const bool playing = !IsSpectating() && own && own->m_nLife > DancerGauges::kLifeFloor;
+    // Once out, a player stays out even if the notes still hit raise the life again.
+    const bool playing = !IsSpectating() && own && !m_bOwnOut && own->m_nLife > DancerGauges::kLifeFloor;
     if (playing) {
         const StepCredit credit = CreditStep(m_nMoveIndex, groups, accuracy,
                                              [this](size_t group) { return m_motions.GetGroupDuration(group); });
@@ -504,6 +505,7 @@ void CPlayScreen::OnProgress(const StepProgressNotice& progress) {
 }
 
 void CPlayScreen::ReportKnockOut() {
+    m_bOwnOut = true;
     const CStageDancer* own = OwnDancer();
     Send(StepReport{.step = static_cast<uint32_t>(m_motions.GetGroupCount()),
                     .tallies = m_tallies,

@@ -184,6 +184,7 @@ private:
     bool m_bReadySent = false;
     bool m_bMusicStarted = false;
     bool m_bSongEnded = false;
+    bool m_bOwnOut = false;  ///< The own player's last report has said that they are out.
 
     // Dance steps: the group being danced, how long it lasts and what the player has made of it.
     int m_nBeatMs = 0;
