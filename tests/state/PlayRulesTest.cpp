@@ -44,6 +44,18 @@ TEST(PlayRules, GradesCountAndChangeTheLifeByLevel) {
     EXPECT_EQ(LifeDeltasOf(9), LifeDeltasOf(2));
 }
 
+TEST(PlayRules, FallingBelowAHundredLifeWarnsAtMostEveryThirtySeconds) {
+    constexpr uint32_t kNow = 100'000;
+    const struct {
+        int32_t before, after;
+        std::optional<uint32_t> last;
+        bool warns;
+    } kCases[] = {{100, 94, std::nullopt, true}, {100, 94, kNow - 30'001, true},  {100, 94, kNow - 30'000, false},
+                  {99, 89, std::nullopt, false}, {106, 100, std::nullopt, false}, {94, 100, std::nullopt, false}};
+    for (const auto& [before, after, last, warns] : kCases)
+        EXPECT_EQ(WarnsOfLowLife(before, after, kNow, last), warns) << before << " to " << after;
+}
+
 TEST(PlayRules, CombosBurstEveryHundredAndShowExpressionsAtTheirMarks) {
     const std::pair<int, std::optional<int>> kCases[] = {
         {1, std::nullopt}, {50, std::nullopt}, {100, 0}, {150, std::nullopt}, {300, 2}, {500, 4}, {600, 4}, {1000, 4}};

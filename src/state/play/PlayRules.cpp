@@ -97,6 +97,12 @@ std::optional<uint16_t> ComboExpression(int combo) {
     return static_cast<uint16_t>(kFirstComboExpression + (found - kCombos));
 }
 
+bool WarnsOfLowLife(int32_t before, int32_t after, uint32_t now, std::optional<uint32_t> lastWarning) {
+    constexpr int32_t kLowLife = 100;
+    constexpr uint32_t kWarningGapMs = 30000;
+    return before >= kLowLife && after < kLowLife && (!lastWarning || now - *lastWarning > kWarningGapMs);
+}
+
 float StepAccuracy(const GradeTallies& tallies) {
     if (tallies.Total() == 0) return kFullAccuracy;
     return static_cast<float>(tallies.perfect + tallies.cool) / static_cast<float>(tallies.Total());

@@ -27,6 +27,10 @@ std::optional<int> ComboBurstLevel(int combo);
 /// The expression that a combo shows on reaching `combo`, if any: 4 to 8 for 50, 150, 350, 550 and 800.
 std::optional<uint16_t> ComboExpression(int combo);
 
+/// Whether a judgement that took the life from `before` to `after` warns the player aloud, the last warning having been
+/// at `lastWarning` (none yet): on falling below 100, at most every 30 seconds.
+bool WarnsOfLowLife(int32_t before, int32_t after, uint32_t now, std::optional<uint32_t> lastWarning);
+
 /// The share of perfect and cool notes in a step; 1 for a step without notes.
 float StepAccuracy(const GradeTallies& tallies);
 /// A dance group is earned whole at full accuracy, at 0.9 of its length from an accuracy of 0.9, and not at all below.

@@ -19,6 +19,7 @@ constexpr std::string_view kGameOverPack = "Datas\\effect.bin";
 constexpr std::string_view kGameOverFrames = "GAMEOVERMATCH\\gameover.an";
 constexpr uint32_t kGameOverFrameMs = 300;
 constexpr int kGameOverSound = 44;
+constexpr std::string_view kLowLifeVoice = "SE\\VOICE_0012.wav";
 
 }  // namespace
 
@@ -28,6 +29,10 @@ CStateGameplayMatch::CStateGameplayMatch()
     CRoomData::Get().m_aItemTable = {};
     // A match keeps its board in the middle wherever its mode allows.
     CClientConfig::Get().SetNotesPadLeft(false);
+    // Nobody is ready for the room's next game until they say so again.
+    for (size_t slot = 0; slot < kSeatCount; ++slot) {
+        if (CPlayerInfo* player = CRoomData::Get().GetPlayer(slot)) player->m_byReady = false;
+    }
 }
 
 void CStateGameplayMatch::Load2DInterface() {
@@ -226,9 +231,18 @@ void CStateGameplayMatch::OnExpression(uint16_t code) {
 }
 
 void CStateGameplayMatch::ApplyGrade(CStageDancer& own, int grade, size_t tally) {
-    if (m_pShowTime) return m_pShowTime->OnJudge(own, tally);
-    if (m_pItems) m_pItems->OnJudge(tally <= 1);
-    CPlayScreen::ApplyGrade(own, grade, tally);
+    const int32_t before = own.m_nLife;
+    if (m_pShowTime) {
+        m_pShowTime->OnJudge(own, tally);
+    } else {
+        if (m_pItems) m_pItems->OnJudge(tally <= 1);
+        CPlayScreen::ApplyGrade(own, grade, tally);
+    }
+    const uint32_t now = LocalTime().Now();
+    if (WarnsOfLowLife(before, own.m_nLife, now, m_lowLifeWarning)) {
+        m_lowLifeWarning = now;
+        m_voice.Play(kLowLifeVoice, {.asSample = true});
+    }
 }
 
 void CStateGameplayMatch::CompleteReport(StepReport& report) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/msg/Room.h"
+#include "sound/SoundPlayer.h"
 #include "state/play/MatchItems.h"
 #include "state/play/MatchPlayScreen.h"
 #include "state/play/MatchPlayback.h"
@@ -68,4 +69,6 @@ private:
     size_t m_nGameOverFrame = 0;
     uint32_t m_nGameOverTime = 0;
     std::optional<GameResultsNotice> m_heldResults;  ///< Until the game-over animation has ended.
+    CSoundPlayer m_voice;
+    std::optional<uint32_t> m_lowLifeWarning;  ///< When the player was last told of their low life.
 };
