@@ -56,6 +56,27 @@ TEST(PlayRules, FallingBelowAHundredLifeWarnsAtMostEveryThirtySeconds) {
         EXPECT_EQ(WarnsOfLowLife(before, after, kNow, last), warns) << before << " to " << after;
 }
 
+TEST(PlayRules, AMatchStageShowsSomeItemsAsThePartsDefault) {
+    Outfit defaults{};
+    for (size_t part = 0; part < defaults.size(); ++part) defaults[part] = static_cast<int32_t>(1000 + part);
+    const auto worn = [](std::initializer_list<std::pair<size_t, int32_t>> items) {
+        Outfit outfit = Filled<kAvatarSlotCount>(kNoItem);
+        for (const auto& [part, item] : items) outfit[part] = item;
+        return outfit;
+    };
+    const Outfit stage = StageOutfit(worn({{4, 16570}, {18, 5}, {8, 910100}, {3, 16569}}), defaults);
+    EXPECT_EQ(stage[4], 1004);
+    EXPECT_EQ(stage[18], 1018);
+    EXPECT_EQ(stage[8], 1008);
+    EXPECT_EQ(stage[3], 16569);  // only on its own part
+    // Within a range and at its ends, but not beside it; an empty part 18 stays empty.
+    EXPECT_EQ(StageOutfit(worn({{8, 28940}}), defaults)[8], 1008);
+    EXPECT_EQ(StageOutfit(worn({{8, 28949}}), defaults)[8], 1008);
+    EXPECT_EQ(StageOutfit(worn({{8, 28950}}), defaults)[8], 28950);
+    EXPECT_EQ(StageOutfit(worn({{8, 17381}}), defaults)[8], 17381);
+    EXPECT_EQ(StageOutfit(worn({}), defaults)[18], kNoItem);
+}
+
 TEST(PlayRules, CombosBurstEveryHundredAndShowExpressionsAtTheirMarks) {
     const std::pair<int, std::optional<int>> kCases[] = {
         {1, std::nullopt}, {50, std::nullopt}, {100, 0}, {150, std::nullopt}, {300, 2}, {500, 4}, {600, 4}, {1000, 4}};

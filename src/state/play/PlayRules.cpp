@@ -125,6 +125,25 @@ int BeatMsOf(int seconds, int measures, const CMotionTable& motions) {
     return beats > 0 ? static_cast<int>(seconds * 1000.0 / beats) : 0;
 }
 
+Outfit StageOutfit(const Outfit& worn, const Outfit& defaults) {
+    constexpr size_t kBack = 4, kFloat = 18, kHand = 8;
+    constexpr int32_t kBackItems[] = {16569, 16570};
+    // Single items and, as pairs, ranges of them.
+    constexpr std::pair<int32_t, int32_t> kHandItems[] = {
+        {17379, 17380}, {17537, 17538}, {17697, 17698}, {21141, 21142},  {21743, 21744}, {22434, 22435}, {22964, 22965},
+        {23268, 23269}, {23314, 23315}, {23877, 23878}, {23982, 23983},  {25247, 25250}, {25347, 25348}, {26207, 26208},
+        {26843, 26844}, {27030, 27031}, {27683, 27684}, {27737, 27738},  {27910, 27911}, {28196, 28199}, {28349, 28358},
+        {28463, 28466}, {28473, 28480}, {28932, 28949}, {910100, 910101}};
+    Outfit outfit = worn;
+    if (std::ranges::find(kBackItems, worn[kBack]) != std::end(kBackItems)) outfit[kBack] = defaults[kBack];
+    if (worn[kFloat] != kNoItem) outfit[kFloat] = defaults[kFloat];
+    const int32_t hand = worn[kHand];
+    if (std::ranges::any_of(kHandItems,
+                            [hand](const auto& range) { return hand >= range.first && hand <= range.second; }))
+        outfit[kHand] = defaults[kHand];
+    return outfit;
+}
+
 std::span<const Vec3> FreeSpots(size_t dancers) {
     return dancers == 0 ? std::span<const Vec3>{} : kFreeSpots[std::min(dancers, std::size(kFreeSpots)) - 1];
 }

@@ -48,6 +48,9 @@ StepCredit CreditStep(int step, size_t groupCount, float accuracy, const std::fu
 /// song without measures.
 int BeatMsOf(int seconds, int measures, const CMotionTable& motions);
 
+/// What a player wears on a match's stage: a few items are shown as the player's own default of their part instead.
+Outfit StageOutfit(const Outfit& worn, const Outfit& defaults);
+
 // Formation.
 
 /// The spots of the free layout for that many dancers (1 to 6); the first is the leader's front spot.

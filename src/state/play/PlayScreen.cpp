@@ -175,9 +175,10 @@ std::optional<std::string> CPlayScreen::LoadTeachingSong(std::string_view stem) 
     return std::nullopt;
 }
 
-void CPlayScreen::BuildCast(bool alone) {
+void CPlayScreen::BuildCast(bool alone, bool matchStage) {
     const CRoomData& room = CRoomData::Get();
     std::array<CPlayerInfo*, kSeatCount> seats{};
+    std::array<std::optional<CPlayerInfo>, kSeatCount> dressed;
     if (alone) {
         // Before a channel has been entered the own record may not have come: the stage is then empty.
         seats[0] = OwnPlayer();
@@ -185,6 +186,12 @@ void CPlayScreen::BuildCast(bool alone) {
         m_bInRoom = false;
     } else {
         for (size_t seat = 0; seat < kSeatCount; ++seat) seats[seat] = room.GetPlayer(seat);
+    }
+    for (size_t seat = 0; seat < kSeatCount && matchStage; ++seat) {
+        if (!seats[seat]) continue;
+        dressed[seat] = *seats[seat];
+        dressed[seat]->m_anEquip = StageOutfit(seats[seat]->m_anEquip, seats[seat]->m_anBasePart);
+        seats[seat] = &*dressed[seat];
     }
     const CSceneMgr::Hold hold;
     m_pCast = std::make_unique<CPlayCast>(room.m_nScene, alone ? TeamLayout::Free : room.m_teamLayout,

@@ -87,8 +87,8 @@ protected:
                                    std::optional<KeyBlockBytes> bankKey = {});
     /// The teaching chart of a song stem, which needs no key.
     std::optional<std::string> LoadTeachingSong(std::string_view stem);
-    /// Seats the room's players on the stage.
-    void BuildCast(bool alone);
+    /// Seats the room's players on the stage; a match's stage dresses them as StageOutfit says.
+    void BuildCast(bool alone, bool matchStage = false);
     /// The loaded game, whose first song is `songId`, as a replay's header describes it.
     GameDescription DescribeGame(int32_t songId) const;
 

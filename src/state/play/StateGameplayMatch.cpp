@@ -188,7 +188,7 @@ void CStateGameplayMatch::OnRoundLoaded(uint8_t round, const SongBoard& board) {
 
 void CStateGameplayMatch::OnMatchStart() {
     if (!TakeFirstRound()) return;
-    BuildCast(false);
+    BuildCast(false, true);
     if (m_pCast) m_recording.Begin(DescribeGame(m_anSongCode[0]), *m_pCast, m_anSongCode[0]);
     SendReady();
     if (m_pItems && m_pShow) m_pItems->AttachBoard(*m_pShow, 0);
