@@ -12,16 +12,12 @@ enum EventKind : int32_t {
     kMove = 2,
     kMoveMarked = 3,
     kSongStart = 4,
-    kEntrance = 5,
-    kCombo = 6,
     kEnd = 7,
     kNextSong = 10,
 };
 
 /// A slot that has left, or whose recording is finished, dances no more.
 constexpr int32_t kLeftPhase = 2, kFinishedPhase = 4;
-constexpr uint32_t kGlideMs = 1000;
-constexpr float kGlideShare = 0.1f;
 
 Vec3 PositionOf(int32_t x, int32_t y, int32_t z) {
     return {std::bit_cast<float>(x), std::bit_cast<float>(y), std::bit_cast<float>(z)};
@@ -64,7 +60,6 @@ void CMatchPlayback::Update() {
     }
     if (m_step == Step::Stepping) StepRecords();
     if (const std::optional<PlayEvent> event = m_recorder.PopReadyEvent()) Apply(*event);
-    StepGlides();
     if (m_bSectionMusic && LocalTime().CheckElapsed(m_nSectionStamp, m_nMoveMs, true)) {
         m_bSectionMusic = false;
         m_step = Step::Start;
@@ -121,10 +116,7 @@ void CMatchPlayback::Apply(const PlayEvent& event) {
         if (dancer) dancer->HideTeamRing();
         break;
     case kMove:
-    case kMoveMarked:
-        if (event.slot < kSeatCount)
-            m_glides[event.slot] = Glide{PositionOf(event.value[0], event.value[1], event.value[2]), LocalTime().Now()};
-        break;
+    case kMoveMarked: m_cast.GlideTo(event.slot, PositionOf(event.value[0], event.value[1], event.value[2])); break;
     case kSongStart: {
         m_nSection = std::min<int>(m_nSection + 1, static_cast<int>(kMatchRoundCount) - 1);
         const RoundDance& round = *CurrentRound();
@@ -137,32 +129,8 @@ void CMatchPlayback::Apply(const PlayEvent& event) {
         }
         break;
     }
-    case kEntrance:
-        if (dancer) dancer->PlayEntrance(event.byte[1]);
-        break;
-    case kCombo:
-        if (dancer && event.value[3] >= 0) dancer->ShowComboEffect(event.value[3]);
-        break;
     case kEnd: m_step = Step::Stopped; break;
     case kNextSong: m_step = Step::Idle; break;
-    default: break;
-    }
-}
-
-void CMatchPlayback::StepGlides() {
-    for (size_t slot = 0; slot < m_glides.size(); ++slot) {
-        std::optional<Glide>& glide = m_glides[slot];
-        CStageDancer* dancer = glide ? m_cast.DancerOfSlot(slot) : nullptr;
-        if (!dancer) {
-            glide.reset();
-            continue;
-        }
-        uint32_t stamp = glide->stamp;
-        if (LocalTime().CheckElapsed(stamp, kGlideMs, false)) {
-            dancer->m_vBasePos = glide->target;
-            glide.reset();
-        } else {
-            dancer->m_vBasePos = glide->target * kGlideShare + dancer->m_vBasePos * (1 - kGlideShare);
-        }
+    default: m_cast.ReplayEffect(event);
     }
 }

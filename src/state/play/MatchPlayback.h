@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "avatar/motion/MotionTable.h"
-#include "base/Math.h"
 #include "net/msg/Play.h"
 #include "net/msg/RoomTypes.h"
 #include "state/common/PlayRecorder.h"
@@ -41,7 +40,6 @@ private:
     bool DanceRecords();
     void StepRecords();
     void Apply(const PlayEvent& event);
-    void StepGlides();
     const RoundDance* CurrentRound() const;
 
     CPlayCast& m_cast;
@@ -57,10 +55,4 @@ private:
     bool m_bSectionMusic = false;
     uint32_t m_nSectionStamp = 0;
     uint32_t m_nMoveMs = 0;
-
-    struct Glide {
-        Vec3 target;
-        uint32_t stamp = 0;
-    };
-    std::array<std::optional<Glide>, kSeatCount> m_glides;
 };

@@ -35,6 +35,11 @@ constexpr std::string_view kExpressions[] = {"Miss10.an",   "Miss20.an",   "Miss
 constexpr Rect kExpressionRect{-48, -92, 48, -44};
 constexpr uint32_t kExpressionMs = 3000;
 
+/// A glide's step: a tenth of the way each frame, and there once it is over.
+Vec3 Toward(const Vec3& position, const Vec3& target, bool done) {
+    return done ? target : target * kGlideShare + position * (1 - kGlideShare);
+}
+
 }  // namespace
 
 CPlayCast::CPlayCast(int32_t scene, TeamLayout layout, int leaderSlot, std::span<CPlayerInfo* const> seats)
@@ -167,6 +172,7 @@ void CPlayCast::Update(int phase) {
         member.expressionStamp.reset();
     }
     for (size_t row = 0; row < m_glides.size(); ++row) StepGlide(row);
+    StepSeatGlides();
     for (Member& member : m_members) {
         if (m_bCelebrating) member.dancer->PlayIdleIfEnded();
         else member.dancer->UpdateMotion(phase);
@@ -233,13 +239,36 @@ void CPlayCast::UpdateLeader(std::optional<uint8_t> forcedLeader) {
     }
 }
 
+void CPlayCast::GlideTo(size_t slot, const Vec3& target) {
+    if (slot < m_seatGlides.size()) m_seatGlides[slot] = {target, LocalTime().Now()};
+}
+
+void CPlayCast::ReplayEffect(const PlayEvent& event) {
+    constexpr int32_t kEntrance = 5, kCombo = 6;
+    CStageDancer* dancer = DancerOfSlot(event.slot);
+    if (!dancer) return;
+    if (event.kind == kEntrance) dancer->PlayEntrance(event.byte[1]);
+    if (event.kind == kCombo && event.value[3] >= 0) dancer->ShowComboEffect(event.value[3]);
+}
+
+void CPlayCast::StepSeatGlides() {
+    for (size_t slot = 0; slot < m_seatGlides.size(); ++slot) {
+        auto& glide = m_seatGlides[slot];
+        if (!glide) continue;
+        const bool done = LocalTime().HasElapsed(glide->second, kGlideMs);
+        if (CStageDancer* dancer = DancerOfSlot(slot))
+            dancer->m_vBasePos = Toward(dancer->m_vBasePos, glide->first, done);
+        if (done) glide.reset();
+    }
+}
+
 void CPlayCast::StepGlide(size_t row) {
     std::optional<Glide>& glide = m_glides[row];
     if (!glide) return;
     uint32_t stamp = glide->stamp;
     const bool done = LocalTime().CheckElapsed(stamp, kGlideMs, false);
     const auto move = [done](CStageDancer* dancer, const Vec3& target) {
-        if (dancer) dancer->m_vBasePos = done ? target : target * kGlideShare + dancer->m_vBasePos * (1 - kGlideShare);
+        if (dancer) dancer->m_vBasePos = Toward(dancer->m_vBasePos, target, done);
     };
     move(DancerOfSlot(glide->newLeader), glide->newTarget);
     if (glide->oldLeader) move(DancerOfSlot(*glide->oldLeader), glide->oldTarget);

@@ -10,6 +10,7 @@
 #include "2DControl/controls/CtlStatic.h"
 #include "scene/dancer/StageDancer.h"
 #include "scene/stage/StageScene.h"
+#include "state/common/PlayRecorder.h"
 #include "state/play/PlayRules.h"
 
 class CPlayerInfo;
@@ -48,6 +49,11 @@ public:
     /// nothing.
     void ShowExpression(size_t slot, uint16_t code);
 
+    /// A seat's dancer glides to `target` for a second, as a replay's recorded move has it.
+    void GlideTo(size_t slot, const Vec3& target);
+    /// A replay's recorded entrance or combo burst shows on its seat's dancer; other kinds do nothing.
+    void ReplayEffect(const PlayEvent& event);
+
     /// A player has left: the dancers after theirs move down one index.
     void Remove(size_t slot);
 
@@ -81,6 +87,7 @@ private:
     };
 
     void StepGlide(size_t row);
+    void StepSeatGlides();
     /// The names over the heads are drawn in the order of their dancers' view depth.
     void SortOverheadWindows() const;
 
@@ -89,5 +96,7 @@ private:
     TeamLayout m_layout;
     std::array<int, 3> m_leadSlots{-1, -1, -1};
     std::array<std::optional<Glide>, 3> m_glides;
+    /// Of replayed moves, by seat: where to and since when.
+    std::array<std::optional<std::pair<Vec3, uint32_t>>, kSeatCount> m_seatGlides;
     bool m_bCelebrating = false;
 };

@@ -28,8 +28,6 @@ constexpr std::string_view kMusicFolder = "music\\";
 constexpr size_t kFileExtension = 4;
 /// The room modes whose songs come one after another, started by the recording's own events.
 constexpr std::array kSectionModes = {RoomMode::MaleFemalePK, RoomMode::Tilt, RoomMode::FamilyBadgeWar};
-constexpr uint32_t kMoveMs = 1000;
-constexpr float kMoveShare = 0.1f;
 /// A recording without an end is over once its song has had this long after its length.
 constexpr uint32_t kEndGraceMs = 3000;
 constexpr int kStageCameraSet = 9;
@@ -294,7 +292,6 @@ void CStateReplay::PlayRecordedFrame() {
     }
     if (m_sectionClock == SectionClock::Running) StepDances();
     if (const std::optional<PlayEvent> event = m_recorder.PopReadyEvent()) ApplyEvent(*event);
-    StepMoves();
 }
 
 void CStateReplay::StepDances() {
@@ -344,14 +341,12 @@ void CStateReplay::ApplyEvent(const PlayEvent& event) {
     case kMove:
         // Couples and teams move only in the partner mode.
         if (event.slot >= kFirstGroupSlot || event.slot >= kSeatCount) break;
-        m_moves[event.slot] = Move{position, LocalTime().Now()};
+        if (m_pCast) m_pCast->GlideTo(event.slot, position);
         if (event.kind == kMoveMarked) m_abMoved[event.slot] = true;
         break;
     case kEntrance:
-        if (dancer) dancer->PlayEntrance(event.byte[1]);
-        break;
     case kCombo:
-        if (dancer && event.value[3] >= 0) dancer->ShowComboEffect(event.value[3]);
+        if (m_pCast) m_pCast->ReplayEffect(event);
         break;
     case kEnd:
         m_sectionClock = SectionClock::Ended;
@@ -403,19 +398,6 @@ void CStateReplay::FocusCamera() {
     const CStageDancer* own = m_pCast ? m_pCast->DancerOfSlot(m_nOwnSlot) : nullptr;
     const bool aimed = own && m_nOwnSlot < m_abMoved.size() && !m_abMoved[m_nOwnSlot];
     CCameraMgr::Get().SetCameraOffset(aimed ? own->m_vBasePos : Vec3{});
-}
-
-void CStateReplay::StepMoves() {
-    for (size_t slot = 0; slot < m_moves.size(); ++slot) {
-        std::optional<Move>& move = m_moves[slot];
-        CStageDancer* dancer = m_pCast ? m_pCast->DancerOfSlot(slot) : nullptr;
-        if (!move) continue;
-        const bool done = LocalTime().HasElapsed(move->stamp, kMoveMs);
-        if (dancer)
-            dancer->m_vBasePos =
-                done ? move->target : dancer->m_vBasePos * (1 - kMoveShare) + move->target * kMoveShare;
-        if (done) move.reset();
-    }
 }
 
 void CStateReplay::BeginExit() {

@@ -23,11 +23,6 @@ public:
 private:
     /// Where the section's playback stands.
     enum class SectionClock { Waiting = 0, StartRequested = 1, Running = 2, FirstStepDue = 3, Ended = 4 };
-    /// A dancer on its way to a recorded place.
-    struct Move {
-        Vec3 target;
-        uint32_t stamp = 0;
-    };
     /// A song's music as the video hears it: from when it started to when it stopped, in video time.
     struct SoundSegment {
         std::string path;
@@ -52,7 +47,6 @@ private:
     bool ApplyStep(size_t index);
     void ApplyEvent(const PlayEvent& event);
     void ApplyMotionAction(const PlayEvent& event, CStageDancer& dancer);
-    void StepMoves();
     /// The stage's cameras look at the recording player, or at the middle when that dancer is gone or was moved away.
     void FocusCamera();
     void OnExitClick() { BeginExit(); }
@@ -83,7 +77,6 @@ private:
     uint32_t m_nStepStamp = 0;
     uint32_t m_nStepPeriod = 0;
     std::array<int32_t, CPlayRecorder::kSlots> m_anCurrentGroup = Filled<CPlayRecorder::kSlots>(int32_t{-1});
-    std::array<std::optional<Move>, CPlayRecorder::kSlots> m_moves;
     std::array<bool, CPlayRecorder::kSlots> m_abMoved{};
 
     static constexpr uint8_t kFrameRate = 20;
