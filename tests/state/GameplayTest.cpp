@@ -591,6 +591,20 @@ TEST_F(CGameplayTest, InTeamPlayTheTeamsAreCountedAndTheOwnTeamRanked) {
     Client().ExpectText("MyCurRank", "2");
 }
 
+TEST_F(CGameplayTest, WithThePlainViewTheGameIsWatchedFromTheFirstFixedCamera) {
+    EnterRoom();
+    CClientConfig::Get().SetViewDefault(true);
+    StartGame({"plain view", ChartFamily::Normal, PlayMode::Normal});
+    Client().WaitState(StateId::Gameplay);
+    Client().Expect("the go", [this] { return !Client().TextOf("nick2").empty(); });
+    Client().Wait(500);
+    EXPECT_EQ(CCameraMgr::Get().GetCurrentCamera()->GetEye(), (Vec3{-3, 46, -181}));
+    // F2 goes on to the second.
+    Client().Key(kKeyF2);
+    EXPECT_EQ(CCameraMgr::Get().GetCurrentCamera()->GetEye(), (Vec3{-96, 85, -126}));
+    CClientConfig::Get().SetViewDefault(false);
+}
+
 TEST_F(CGameplayTest, AnotherPlayersProgressAddsTheirBestGradesToTheirDancer) {
     CPlayScreen& screen = PlayToThirdStep();
     const uint8_t other = CRoomData::Get().m_byOwnSlot == 0 ? 1 : 0;

@@ -13,6 +13,7 @@
 #include "sound/SoundEffectMgr.h"
 #include "state/play/PlaySongs.h"
 #include "system/InstanceMgr.h"
+#include "system/config/ClientConfig.h"
 #include "system/config/ServerConfig.h"
 #include "system/files/Pack.h"
 #include "system/input/InputMgrDInput.h"
@@ -309,6 +310,12 @@ void CPlayScreen::StartAt(uint32_t startTime) {
     CCameraMgr& cameras = CCameraMgr::Get();
     cameras.LoadCameraSet(kStageCameraSet);
     cameras.StartStageCameras();
+    // A player who wants the plain view watches from the first fixed camera.
+    if (CClientConfig::Get().GetViewDefault() && !m_watchCameras.empty()) {
+        m_nWatchCamera = 0;
+        cameras.SetStageCameraHold(true);
+        cameras.ChangeCamera(m_watchCameras.front().get());
+    }
     UpdateLifeBar(kStartLife);
     UpdateStandings();
 }
@@ -565,7 +572,7 @@ void CPlayScreen::ShowResults(const std::vector<GameResultEntry>& results, State
 }
 
 void CPlayScreen::OnPlayerLeft(uint8_t slot) {
-    if (slot >= kSeatCount) return;
+    if (slot >= kSeatCount) return UpdateSpectatorList();
     m_recording.OnPlayerLeft(slot);
     if (m_pCast) m_pCast->Remove(slot);
     m_moveQueues[slot].clear();
