@@ -286,8 +286,9 @@ void CPlayScreen::AttachBoard() {
 void CPlayScreen::NextRound(SongBoard board, uint32_t startTime) {
     CSoundEffectMgr::Get().StopGameMusic();
     const int combo = m_pShow ? m_pShow->Engine().GetCombo() : 0;
-    // The dancers go on with the groups of the song that has ended until the next song's first.
-    m_endedMotions = std::move(m_motions);
+    // The dancers go on with the groups of the song that has ended until the next song's first; a table keeps its
+    // groups where they are when it is moved.
+    m_endedMotions.push_back(std::move(m_motions));
     UseSongBoard(std::move(board));
     AttachBoard();
     if (m_pShow) m_pShow->Engine().SetCombo(combo);

@@ -146,7 +146,8 @@ protected:
     std::unique_ptr<CNotesShow> m_pShow;
     std::unique_ptr<CPlayCast> m_pCast;
     CMotionTable m_motions;
-    CMotionTable m_endedMotions;  ///< Of a match's song that has ended, while its groups are still being danced.
+    /// Of a match's songs that have ended, whose groups may still be being danced.
+    std::vector<CMotionTable> m_endedMotions;
     std::string m_strTitle;
     int m_nLevel = 0;
     int m_nSongSeconds = 0;
