@@ -77,6 +77,15 @@ TEST(PlayRules, AMatchStageShowsSomeItemsAsThePartsDefault) {
     EXPECT_EQ(StageOutfit(worn({}), defaults)[18], kNoItem);
 }
 
+TEST(PlayRules, TheLifeBarsGlowFollowsTheEndOfTheLifeAndNeverPassesTheBarsStart) {
+    // A bar of 230 over 1150 lives: 5 lives a pixel. The glow, 20 wide, reaches 14 past the end of the life.
+    EXPECT_EQ(LifeTipOf(1000, 230, 20, 1150).left, 224);
+    EXPECT_EQ(LifeTipOf(425, 230, 20, 1150).left, 109);
+    EXPECT_EQ(LifeTipOf(-140, 230, 20, 1150).left, 0);
+    EXPECT_EQ(LifeTipOf(425, 230, 20, 1150).value, 1150 * 14 / 20 + 425);
+    EXPECT_EQ(LifeTipOf(425, 230, 0, 1150).left, 0);
+}
+
 TEST(PlayRules, CombosBurstEveryHundredAndShowExpressionsAtTheirMarks) {
     const std::pair<int, std::optional<int>> kCases[] = {
         {1, std::nullopt}, {50, std::nullopt}, {100, 0}, {150, std::nullopt}, {300, 2}, {500, 4}, {600, 4}, {1000, 4}};

@@ -103,6 +103,17 @@ bool WarnsOfLowLife(int32_t before, int32_t after, uint32_t now, std::optional<u
     return before >= kLowLife && after < kLowLife && (!lastWarning || now - *lastWarning > kWarningGapMs);
 }
 
+LifeTip LifeTipOf(int32_t life, int barWidth, int width, int span) {
+    constexpr float kPerLife = 1.0f / 1150.0f;
+    constexpr int32_t kLifeFloor = -150;
+    constexpr int kGlowReach = 14;
+    if (width <= 0) return {};
+    const auto filled =
+        static_cast<int>(static_cast<float>(barWidth) * static_cast<float>(life - kLifeFloor) * kPerLife);
+    return {.left = std::max(filled + kGlowReach - width, 0),
+            .value = static_cast<int>(static_cast<unsigned>(span) * kGlowReach / static_cast<unsigned>(width)) + life};
+}
+
 float StepAccuracy(const GradeTallies& tallies) {
     if (tallies.Total() == 0) return kFullAccuracy;
     return static_cast<float>(tallies.perfect + tallies.cool) / static_cast<float>(tallies.Total());

@@ -31,6 +31,14 @@ std::optional<uint16_t> ComboExpression(int combo);
 /// at `lastWarning` (none yet): on falling below 100, at most every 30 seconds.
 bool WarnsOfLowLife(int32_t before, int32_t after, uint32_t now, std::optional<uint32_t> lastWarning);
 
+/// The glow at the end of the life bar: its left edge from the bar's, which it never passes, and its value, for a bar
+/// `barWidth` wide of the life from -150 to 1000 and a glow `width` wide whose range is `span`.
+struct LifeTip {
+    int left = 0;
+    int value = 0;
+};
+LifeTip LifeTipOf(int32_t life, int barWidth, int width, int span);
+
 /// The share of perfect and cool notes in a step; 1 for a step without notes.
 float StepAccuracy(const GradeTallies& tallies);
 /// A dance group is earned whole at full accuracy, at 0.9 of its length from an accuracy of 0.9, and not at all below.

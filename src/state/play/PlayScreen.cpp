@@ -88,6 +88,10 @@ void CPlayScreen::BindHud() {
         bar.SetRange(kLifeBarMin, kLifeBarMax);
         bar.SetPos(kStartLife);
     });
+    m_lifeTip = FindOptional<CCtlProgressBar>("HpEft_Progress").With([](CCtlProgressBar& tip) {
+        tip.SetPos(std::clamp(kStartLife, tip.GetMin(), tip.GetMax()));
+        tip.SetVisible(false);
+    });
     m_fullLife = Find("MyFullHp");
     // The key-sequence screens show no song banner.
     m_bannerIn = FindOptionalEffect("Start1");
@@ -317,6 +321,7 @@ void CPlayScreen::StartAt(uint32_t startTime) {
         cameras.SetStageCameraHold(true);
         cameras.ChangeCamera(m_watchCameras.front().get());
     }
+    m_lifeTip.SetVisible(!IsSpectating() && m_bInRoom);
     UpdateLifeBar(kStartLife);
     UpdateStandings();
 }
@@ -652,6 +657,13 @@ void CPlayScreen::UpdateHud() {
 void CPlayScreen::UpdateLifeBar(int32_t life) {
     m_lifeBar.With([&](CCtlProgressBar& bar) { bar.SetPos(std::clamp(life, bar.GetMin(), bar.GetMax())); });
     m_fullLife.SetVisible(life >= kLifeBarMax);
+    const CCtlProgressBar* bar = m_lifeBar.Get();
+    m_lifeTip.With([&](CCtlProgressBar& tip) {
+        if (life <= kLifeBarMin || !bar) return tip.SetVisible(false);
+        const LifeTip place = LifeTipOf(life, bar->GetWidth(), tip.GetWidth(), tip.GetMax() - tip.GetMin());
+        tip.SetPosition({bar->GetPosition().x + static_cast<float>(place.left), tip.GetPosition().y});
+        tip.SetPos(std::clamp(place.value, tip.GetMin(), tip.GetMax()));
+    });
 }
 
 void CPlayScreen::RenderScene() {

@@ -206,7 +206,7 @@ private:
     int m_nWatchCamera = -1;  ///< -1 for the stage's cameras.
 
     CtlHandle<Ctl2D::CCtlNumLabel> m_score, m_rank, m_playerCount, m_combo;
-    CtlHandle<Ctl2D::CCtlProgressBar> m_lifeBar;
+    CtlHandle<Ctl2D::CCtlProgressBar> m_lifeBar, m_lifeTip;  ///< The tip glows at the end of the life.
     CtlHandle<> m_fullLife;
     CtlHandle<Ctl2D::CCtlLabel> m_time;
     std::vector<CtlHandle<Ctl2D::CCtlLabel>> m_nicks, m_scores, m_lookers;
