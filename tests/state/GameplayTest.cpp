@@ -43,10 +43,17 @@ protected:
     static constexpr ScanCode kArrows[] = {kKeyLeft, kKeyDown, kKeyUp, kKeyRight};
     static constexpr uint8_t kMatArrows[] = {0, 1, 2, 3};
 
-    void EnterRoom(bool alone = false) {
-        Options().makeState = [](StateId id) {
-            return id == StateId::Room || id == StateId::MatchRoom ? std::make_unique<IState>() : nullptr;
+    /// The rooms, and the screens of `others`, are empty screens that stand for them.
+    void StandInFor(std::vector<StateId> others = {}) {
+        Options().makeState = [others](StateId id) {
+            const bool standIn =
+                id == StateId::Room || id == StateId::MatchRoom || std::ranges::find(others, id) != others.end();
+            return standIn ? std::make_unique<IState>() : nullptr;
         };
+    }
+
+    void EnterRoom(bool alone = false) {
+        StandInFor();
         // The selection screen fetches the player's keys and the judge script.
         Play("include to-selection.txt");
         Client().RequestState(StateId::Room);
@@ -453,11 +460,7 @@ TEST_F(CGameplayTest, AMatchOfOneEndsWhenThePlayerIsOut) {
 
 TEST_F(CGameplayTest, AMatchSpectatorWatchesTheLeaderAndLeavesForTheHallWithCtrlQ) {
     EnterRoom();
-    // The screens that the player leaves for stand for themselves.
-    Options().makeState = [](StateId id) {
-        const bool standIn = id == StateId::Room || id == StateId::MatchRoom || id == StateId::CommunityHall;
-        return standIn ? std::make_unique<IState>() : nullptr;
-    };
+    StandInFor({StateId::CommunityHall});
     StartGame({"watching", ChartFamily::Normal, PlayMode::Normal});
     constexpr uint8_t kWatchingPlace = 7;
     CRoomData::Get().m_byOwnSlot = kWatchingPlace;
@@ -486,11 +489,7 @@ TEST_F(CGameplayTest, AMatchSpectatorWatchesTheLeaderAndLeavesForTheHallWithCtrl
 
 TEST_F(CGameplayTest, AMatchPlayerPutOutOfTheRoomIsSentOnAndTheCamerasFollowTheOwnDancer) {
     EnterRoom();
-    // The screens that the player leaves for stand for themselves.
-    Options().makeState = [](StateId id) {
-        const bool standIn = id == StateId::Room || id == StateId::MatchRoom || id == StateId::Web;
-        return standIn ? std::make_unique<IState>() : nullptr;
-    };
+    StandInFor({StateId::Web});
     StartGame({"put out", ChartFamily::Normal, PlayMode::Normal});
     Client().RequestState(StateId::GameplayMatch);
     Client().WaitState(StateId::GameplayMatch);

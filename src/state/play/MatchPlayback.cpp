@@ -7,14 +7,7 @@
 
 namespace {
 
-enum EventKind : int32_t {
-    kLeft = 1,
-    kMove = 2,
-    kMoveMarked = 3,
-    kSongStart = 4,
-    kEnd = 7,
-    kNextSong = 10,
-};
+using namespace PlayEventKind;
 
 /// A slot that has left, or whose recording is finished, dances no more.
 constexpr int32_t kLeftPhase = 2, kFinishedPhase = 4;
@@ -130,7 +123,7 @@ void CMatchPlayback::Apply(const PlayEvent& event) {
         break;
     }
     case kEnd: m_step = Step::Stopped; break;
-    case kNextSong: m_step = Step::Idle; break;
+    case kSongEnd: m_step = Step::Idle; break;
     default: m_cast.ReplayEffect(event);
     }
 }

@@ -244,11 +244,10 @@ void CPlayCast::GlideTo(size_t slot, const Vec3& target) {
 }
 
 void CPlayCast::ReplayEffect(const PlayEvent& event) {
-    constexpr int32_t kEntrance = 5, kCombo = 6;
     CStageDancer* dancer = DancerOfSlot(event.slot);
     if (!dancer) return;
-    if (event.kind == kEntrance) dancer->PlayEntrance(event.byte[1]);
-    if (event.kind == kCombo && event.value[3] >= 0) dancer->ShowComboEffect(event.value[3]);
+    if (event.kind == PlayEventKind::kEntrance) dancer->PlayEntrance(event.byte[1]);
+    if (event.kind == PlayEventKind::kCombo && event.value[3] >= 0) dancer->ShowComboEffect(event.value[3]);
 }
 
 void CPlayCast::StepSeatGlides() {

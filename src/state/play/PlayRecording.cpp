@@ -10,9 +10,6 @@
 namespace {
 
 constexpr int kNoSlot = -1;
-/// The kinds of PlayEvent that the note-chart game records.
-constexpr int32_t kLeftKind = 1, kMoveKind = 2, kSongStartKind = 4, kComboKind = 6, kEndKind = 7, kNextSongKind = 10,
-                  kStageCamerasKind = 18, kShowTimeStartKind = 22, kShowTimeEndKind = 23;
 /// The dancers carry no style of their own for a ShowTime dance.
 constexpr uint8_t kNoShowTimeStyle = 0;
 /// A move that carries no value of the partner mode.
@@ -49,7 +46,7 @@ int32_t CPlayRecording::PlayTime() const {
 
 void CPlayRecording::OnPlayStart() {
     m_nPlayStart = LocalTime().Now();
-    m_recorder.AddEvent(PlayTime(), kNoSlot, kStageCamerasKind);
+    m_recorder.AddEvent(PlayTime(), kNoSlot, PlayEventKind::kStageCameras);
 }
 
 void CPlayRecording::OnFirstStep() {
@@ -70,7 +67,7 @@ void CPlayRecording::OnProgress(const StepProgressNotice& progress, size_t group
 }
 
 void CPlayRecording::OnPlayerLeft(uint8_t slot) {
-    m_recorder.AddEvent(PlayTime(), slot, kLeftKind);
+    m_recorder.AddEvent(PlayTime(), slot, PlayEventKind::kLeft);
 }
 
 void CPlayRecording::OnSongStart(int32_t musicId) {
@@ -79,32 +76,33 @@ void CPlayRecording::OnSongStart(int32_t musicId) {
         m_recorder.AddMusic(static_cast<size_t>(m_nSection), musicId);
         m_nMusicSections = m_nSection + 1;
     }
-    m_recorder.AddEvent(PlayTime(), kNoSlot, kSongStartKind);
+    m_recorder.AddEvent(PlayTime(), kNoSlot, PlayEventKind::kSongStart);
 }
 
 void CPlayRecording::OnNextSong() {
-    m_recorder.AddEvent(PlayTime(), kNoSlot, kNextSongKind);
+    m_recorder.AddEvent(PlayTime(), kNoSlot, PlayEventKind::kSongEnd);
     m_nSection = std::min<int32_t>(m_nSection + 1, CPlayRecorder::kSections - 1);
 }
 
 void CPlayRecording::OnCombo(uint8_t slot, uint16_t level) {
-    m_recorder.AddEvent(PlayTime(), slot, kComboKind, 0, 0, 0, level);
+    m_recorder.AddEvent(PlayTime(), slot, PlayEventKind::kCombo, 0, 0, 0, level);
 }
 
 void CPlayRecording::OnShowTimeStart(uint8_t slot, uint8_t level, int32_t ms) {
-    m_recorder.AddEventEx(PlayTime(), slot, kShowTimeStartKind, level, kNoShowTimeStyle, ms, 0, 0, 0);
+    m_recorder.AddEventEx(PlayTime(), slot, PlayEventKind::kShowTimeStart, level, kNoShowTimeStyle, ms, 0, 0, 0);
 }
 
 void CPlayRecording::OnShowTimeEnd(uint8_t slot) {
-    m_recorder.AddEvent(PlayTime(), slot, kShowTimeEndKind);
+    m_recorder.AddEvent(PlayTime(), slot, PlayEventKind::kShowTimeEnd);
 }
 
 void CPlayRecording::OnMove(uint8_t slot, const Vec3& target) {
-    m_recorder.AddEvent(PlayTime(), slot, kMoveKind, Bits(target.x), Bits(target.y), Bits(target.z), kNoPartnerValue);
+    m_recorder.AddEvent(PlayTime(), slot, PlayEventKind::kMove, Bits(target.x), Bits(target.y), Bits(target.z),
+                        kNoPartnerValue);
 }
 
 void CPlayRecording::OnEnd() {
-    m_recorder.AddEvent(PlayTime(), kNoSlot, kEndKind);
+    m_recorder.AddEvent(PlayTime(), kNoSlot, PlayEventKind::kEnd);
 }
 
 bool CPlayRecording::Save() {
