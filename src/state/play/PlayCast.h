@@ -10,6 +10,7 @@
 #include "2DControl/controls/CtlStatic.h"
 #include "scene/dancer/StageDancer.h"
 #include "scene/stage/StageScene.h"
+#include "state/common/PlayRecorder.h"
 #include "state/play/PlayRules.h"
 #include "system/render/TextureMgr.h"
 
@@ -46,12 +47,17 @@ public:
     /// The end of the game: the winner's dancers (the leader, or in team play the team of the best leader) cheer, the
     /// others are downcast, and then everyone rests. `itemBattle` has cheers of its own.
     void Celebrate(bool itemBattle);
+    /// The dancers dance again, as a replay of the game has them.
+    void EndCelebration() { m_bCelebrating = false; }
 
     /// Shows expression `code` (0 to 8: misses, then combos) over a seat's dancer for a while; another code does
     /// nothing.
     void ShowExpression(size_t slot, uint16_t code);
     /// The expression that a bonus gives: 1 laugh, 2 cry, 3 happy, 4 surprise; another kind shows none.
     void ShowBonusExpression(size_t slot, uint8_t kind);
+
+    /// A replay's recorded entrance or combo burst shows on its seat's dancer; other kinds do nothing.
+    void ReplayEffect(const PlayEvent& event);
 
     /// A player has left: the dancers after theirs move down one index.
     void Remove(size_t slot);
