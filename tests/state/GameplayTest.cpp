@@ -44,10 +44,17 @@ protected:
     static constexpr ScanCode kArrows[] = {kKeyLeft, kKeyDown, kKeyUp, kKeyRight};
     static constexpr uint8_t kMatArrows[] = {0, 1, 2, 3};
 
-    void EnterRoom(bool alone = false) {
-        Options().makeState = [](StateId id) {
-            return id == StateId::Room || id == StateId::MatchRoom ? std::make_unique<IState>() : nullptr;
+    /// The rooms, and the screens of `others`, are empty screens that stand for them.
+    void StandInFor(std::vector<StateId> others = {}) {
+        Options().makeState = [others](StateId id) {
+            const bool standIn =
+                id == StateId::Room || id == StateId::MatchRoom || std::ranges::find(others, id) != others.end();
+            return standIn ? std::make_unique<IState>() : nullptr;
         };
+    }
+
+    void EnterRoom(bool alone = false) {
+        StandInFor();
         // The selection screen fetches the player's keys and the judge script.
         Play("include to-selection.txt");
         Client().RequestState(StateId::Room);
@@ -480,18 +487,51 @@ TEST_F(CGameplayTest, AMatchFetchesItsFiveSongsAndPlaysThemInARow) {
     Client().Wait(1000);
     Shot("match-banner");
     const GameCase keys{"match", ChartFamily::Normal, PlayMode::Normal};
+    auto& screen = dynamic_cast<CPlayScreen&>(*CStateMgr::Get().GetCurrentState());
+    // The player hits every note of every song, and so stays in to the end.
+    const auto hitting = [&](const std::function<bool()>& done) {
+        return [&screen, done] {
+            if (CNotesShow* board = screen.Board()) board->Engine().SetAutoPlay(true);
+            return done();
+        };
+    };
     for (int round = 1; round < static_cast<int>(kMatchRoundCount); ++round) {
-        PressUntil(keys, [this] { return Client().WasSent(SongEndReq::kId); });
+        PressUntil(keys, hitting([this] { return Client().WasSent(SongEndReq::kId); }));
         Client().ExpectSent(SongEndReq::kId);
         Client().ExpectText("musicname", std::string(kSampleSongs[round % kSampleSongs.size()].title));
         if (round == 2) Shot("match-round-3");
     }
-    PressUntil(keys, [this] { return Client().IsShown("st_ok"); });
+    PressUntil(keys, hitting([this] { return Client().IsShown("st_ok"); }));
     EXPECT_FALSE(Client().WasSent(SongEndReq::kId));
+    // Behind the results the match is danced again from its first song, by the same dancers.
+    const CStageDancer* dancer = screen.OwnDancer();
+    ASSERT_NE(dancer, nullptr);
+    Client().Expect("the match danced again", [&] { return dancer->GetDancePattern().group != nullptr; });
+    Client().Wait(3000);
     Shot("match-results");
+    Client().Click("saverecord");
     Client().Click("st_ok");
     Client().WaitState(StateId::MatchRoom);
     Client().ExpectSent(RoomRefreshReq::kId);
+
+    // The replay holds the five songs, each in a section of its own with the player's steps.
+    const std::vector<std::string> files = FileSystem::List(CPlayRecorder::kFolder, ".rec");
+    ASSERT_EQ(files.size(), 1u);
+    const ReplayLoad load = LoadReplayFile(files[0], ReplayReader::NoteChart);
+    ASSERT_TRUE(load.game) << load.error;
+    const ReplayGame& replay = *load.game;
+    EXPECT_EQ(replay.header.description.songId, kSampleSongs[0].id);
+    const uint8_t own = CRoomData::Get().m_byOwnSlot;
+    for (size_t round = 0; round < kMatchRoundCount; ++round) {
+        EXPECT_EQ(replay.header.musicIds[round], kSampleSongs[round % kSampleSongs.size()].id) << round;
+        EXPECT_FALSE(replay.Steps(round, own).empty()) << round;
+    }
+    const auto count = [&](int32_t kind) {
+        return std::ranges::count_if(replay.events, [kind](const PlayEvent& e) { return e.kind == kind; });
+    };
+    EXPECT_EQ(count(4), 5);   // each song's music
+    EXPECT_EQ(count(10), 4);  // each change of song
+    EXPECT_EQ(replay.events.back().kind, 7);
 }
 
 TEST_F(CGameplayTest, AMatchOfOneEndsWhenThePlayerIsOut) {
@@ -511,9 +551,67 @@ TEST_F(CGameplayTest, AMatchOfOneEndsWhenThePlayerIsOut) {
             return Client().WasSent(StepReport::kId) && Client().ExpectSent<StepReport>().life == StepReport::kOutLife;
         },
         60000);
+    // The game-over animation plays before the results, which the server has sent at once.
+    Client().Wait(1200);
+    EXPECT_FALSE(Client().IsShown("st_ok"));
+    Shot("match-game-over");
     Client().Expect("the results", [this] { return Client().IsShown("st_ok"); });
     EXPECT_FALSE(Client().WasSent(SongEndReq::kId));
     Client().ExpectText("st_name0", "Ann");
+}
+
+TEST_F(CGameplayTest, AMatchSpectatorWatchesTheLeaderAndLeavesForTheHallWithCtrlQ) {
+    EnterRoom();
+    StandInFor({StateId::CommunityHall});
+    StartGame({"watching", ChartFamily::Normal, PlayMode::Normal});
+    constexpr uint8_t kWatchingPlace = 7;
+    CRoomData::Get().m_byOwnSlot = kWatchingPlace;
+    Client().RequestState(StateId::GameplayMatch);
+    Client().WaitState(StateId::GameplayMatch);
+    Client().ExpectSent(GameReadyReq::kId);
+    auto& screen = dynamic_cast<CPlayScreen&>(*CStateMgr::Get().GetCurrentState());
+    Client().Expect("the go", [&] { return screen.Phase() >= PlayPhase::Intro; });
+    const int leader = screen.Cast()->GetLeadSlots()[0];
+    ASSERT_GE(leader, 0);
+    const Vec3 spot = screen.Cast()->DancerOfSlot(static_cast<size_t>(leader))->m_vBasePos;
+    Client().Expect("the cameras on the leader", [&] { return CCameraMgr::Get().GetCameraOffset() == spot; });
+    EXPECT_TRUE(Client().IsShown("AudiLabel"));
+
+    // Q without Ctrl does nothing.
+    Client().Key(kKeyQ);
+    Client().Wait(100);
+    EXPECT_FALSE(Client().WasSent(LeaveRoomReq::kId));
+    Client().SetKey(kKeyLeftCtrl, true);
+    Client().Key(kKeyQ);
+    Client().SetKey(kKeyLeftCtrl, false);
+    Client().ExpectBox("退回大厅……");
+    Client().ExpectSent(LeaveRoomReq::kId);
+    Client().WaitState(StateId::CommunityHall);
+}
+
+TEST_F(CGameplayTest, AMatchPlayerPutOutOfTheRoomIsSentOnAndTheCamerasFollowTheOwnDancer) {
+    EnterRoom();
+    StandInFor({StateId::Web});
+    StartGame({"put out", ChartFamily::Normal, PlayMode::Normal});
+    Client().RequestState(StateId::GameplayMatch);
+    Client().WaitState(StateId::GameplayMatch);
+    Client().ExpectSent(GameReadyReq::kId);
+    auto& screen = dynamic_cast<CPlayScreen&>(*CStateMgr::Get().GetCurrentState());
+    Client().Expect("the go", [&] { return screen.Phase() >= PlayPhase::Intro; });
+    const Vec3 own = screen.OwnDancer()->m_vBasePos;
+    Client().Expect("the cameras on the own dancer", [&] { return CCameraMgr::Get().GetCameraOffset() == own; });
+    // The player who is out of life is no longer followed: the leader is.
+    screen.OwnDancer()->m_nLife = DancerGauges::kLifeFloor;
+    const CStageDancer* leader = screen.Cast()->DancerOfSlot(static_cast<size_t>(screen.Cast()->GetLeadSlots()[0]));
+    Client().Expect("the cameras on the leader",
+                    [&] { return CCameraMgr::Get().GetCameraOffset() == leader->m_vBasePos; });
+
+    const uint8_t ownSlot = CRoomData::Get().m_byOwnSlot;
+    Client().Push(PlayerLeftNotice{.place = ownSlot});
+    Client().Wait(100);
+    EXPECT_EQ(screen.Cast()->DancerOfSlot(ownSlot), nullptr);
+    EXPECT_EQ(CRoomData::Get().GetPlayer(ownSlot), nullptr);
+    Client().WaitState(StateId::Web);
 }
 
 TEST_F(CGameplayTest, TheResultsRaiseTheLevelOfThePlayersWhoGainedOne) {
@@ -577,6 +675,35 @@ TEST_F(CGameplayTest, F2ChangesTheCameraAndAPlayerWhoLeavesLeavesTheStandings) {
     EXPECT_FALSE(Client().BoxText());
     EXPECT_TRUE(Client().IsShown("lookerTitle"));
     Shot("gameplay-spectator-listed");
+}
+
+TEST_F(CGameplayTest, InTeamPlayTheTeamsAreCountedAndTheOwnTeamRanked) {
+    EnterRoom();
+    CRoomData& room = CRoomData::Get();
+    // The two computer players against the player, who is alone in the second team and ranks behind the first.
+    room.m_teamLayout = TeamLayout::TwoAgainstTwo;
+    for (uint8_t slot = 0; slot < kSeatCount; ++slot) {
+        if (CPlayerInfo* player = room.GetPlayer(slot)) player->m_byTeam = slot == room.m_byOwnSlot ? Team::B : Team::A;
+    }
+    StartGame({"teams", ChartFamily::Normal, PlayMode::Normal});
+    Client().WaitState(StateId::Gameplay);
+    Client().Expect("the go", [this] { return !Client().TextOf("nick2").empty(); });
+    Client().ExpectText("PlayerCount", "2");
+    Client().ExpectText("MyCurRank", "2");
+}
+
+TEST_F(CGameplayTest, WithThePlainViewTheGameIsWatchedFromTheFirstFixedCamera) {
+    EnterRoom();
+    CClientConfig::Get().SetViewDefault(true);
+    StartGame({"plain view", ChartFamily::Normal, PlayMode::Normal});
+    Client().WaitState(StateId::Gameplay);
+    Client().Expect("the go", [this] { return !Client().TextOf("nick2").empty(); });
+    Client().Wait(500);
+    EXPECT_EQ(CCameraMgr::Get().GetCurrentCamera()->GetEye(), (Vec3{-3, 46, -181}));
+    // F2 goes on to the second.
+    Client().Key(kKeyF2);
+    EXPECT_EQ(CCameraMgr::Get().GetCurrentCamera()->GetEye(), (Vec3{-96, 85, -126}));
+    CClientConfig::Get().SetViewDefault(false);
 }
 
 TEST_F(CGameplayTest, AnotherPlayersProgressAddsTheirBestGradesToTheirDancer) {

@@ -156,6 +156,32 @@ protected:
     uint8_t m_nPeerSlot = 0, m_nOwnSlot = 0;
 };
 
+TEST_F(MatchAddOns, ANormalMatchGoesOnThroughFiveRoundsWhenItsPlayersAreOut) {
+    EnterMatch(RoomMode::Normal);
+    // The peer is out at once: its dancer is out on the client's stage too, and the match goes on.
+    m_peer->Send(StepReport{.step = 10, .life = StepReport::kOutLife});
+    const CStageDancer& peer = *Screen().Cast()->DancerOfSlot(m_nPeerSlot);
+    Until("the peer out", [&] { return peer.m_nLife == DancerGauges::kLifeFloor; });
+    Exchange(500);
+    Shot("match-peer-out");
+    // The client presses nothing and runs out of life: its last report says so, and no more follow.
+    Until("the own knock-out", [this] {
+        return Client().WasSent(StepReport::kId) && Client().ExpectSent<StepReport>().life == StepReport::kOutLife;
+    });
+    Exchange(3000);
+    EXPECT_FALSE(Client().WasSent(StepReport::kId));
+    Shot("match-own-out");
+    EXPECT_EQ(Screen().Phase(), PlayPhase::Playing);
+
+    // The computer players dance on, so the client plays every round to the end; out is out, whatever it hits.
+    PlayToTheResults();
+    EXPECT_FALSE(Client().WasSent(StepReport::kId));
+    Exchange(1000);
+    Shot("match-two-results");
+    Client().Click("st_ok");
+    Client().WaitState(StateId::MatchRoom);
+}
+
 TEST_F(MatchAddOns, AnItemBattleGoesBothWaysThroughFiveRounds) {
     EnterMatch(RoomMode::Battle);
     // Kinds that are no attack, and attacks on somebody else, do nothing to the client.

@@ -44,6 +44,27 @@ TEST(PlayRules, GradesCountAndChangeTheLifeByLevel) {
     EXPECT_EQ(LifeDeltasOf(9), LifeDeltasOf(2));
 }
 
+TEST(PlayRules, FallingBelowAHundredLifeWarnsAtMostEveryThirtySeconds) {
+    constexpr uint32_t kNow = 100'000;
+    const struct {
+        int32_t before, after;
+        std::optional<uint32_t> last;
+        bool warns;
+    } kCases[] = {{100, 94, std::nullopt, true}, {100, 94, kNow - 30'001, true},  {100, 94, kNow - 30'000, false},
+                  {99, 89, std::nullopt, false}, {106, 100, std::nullopt, false}, {94, 100, std::nullopt, false}};
+    for (const auto& [before, after, last, warns] : kCases)
+        EXPECT_EQ(WarnsOfLowLife(before, after, kNow, last), warns) << before << " to " << after;
+}
+
+TEST(PlayRules, TheLifeBarsGlowFollowsTheEndOfTheLifeAndNeverPassesTheBarsStart) {
+    // A bar of 230 over 1150 lives: 5 lives a pixel. The glow, 20 wide, reaches 14 past the end of the life.
+    EXPECT_EQ(LifeTipOf(1000, 230, 20, 1150).left, 224);
+    EXPECT_EQ(LifeTipOf(425, 230, 20, 1150).left, 109);
+    EXPECT_EQ(LifeTipOf(-140, 230, 20, 1150).left, 0);
+    EXPECT_EQ(LifeTipOf(425, 230, 20, 1150).value, 1150 * 14 / 20 + 425);
+    EXPECT_EQ(LifeTipOf(425, 230, 0, 1150).left, 0);
+}
+
 TEST(PlayRules, CombosBurstEveryHundredAndShowExpressionsAtTheirMarks) {
     const std::pair<int, std::optional<int>> kCases[] = {
         {1, std::nullopt}, {50, std::nullopt}, {100, 0}, {150, std::nullopt}, {300, 2}, {500, 4}, {600, 4}, {1000, 4}};
@@ -79,9 +100,9 @@ TEST(PlayRules, AMatchsStageTakesAFewItemsOffForThePlayersOwnParts) {
     base.fill(1);
     // Slot, worn item, and whether the slot's own part takes its place.
     const std::tuple<size_t, int32_t, bool> cases[] = {
-        {4, 16569, true},     {4, 16570, true}, {4, 16571, false}, {18, 5000, true},
-        {18, kNoItem, false}, {8, 28940, true}, {8, 28946, true},  {8, 28950, false},
-        {8, 910101, true},    {8, 25249, true}, {8, 17381, false}, {9, 28940, false},
+        {4, 16569, true},  {4, 16570, true},  {4, 16571, false}, {18, 5000, true},  {18, kNoItem, false},
+        {8, 28940, true},  {8, 28946, true},  {8, 28950, false}, {8, 910101, true}, {8, 25249, true},
+        {8, 17381, false}, {9, 28940, false}, {8, 28949, true},  {3, 16569, false},
     };
     for (const auto& [slot, item, replaced] : cases) {
         Outfit worn{};

@@ -35,6 +35,27 @@ struct GameDescription {
     std::array<uint8_t, 3> familySideA{}, familySideB{};
 };
 
+/// The kinds of recorded happening that the note-chart games write and replay.
+namespace PlayEventKind {
+constexpr int32_t kLeft = 1;        ///< A player has left.
+constexpr int32_t kMove = 2;        ///< A dancer goes to a new place.
+constexpr int32_t kMoveMarked = 3;  ///< The same, and the cameras stop following it.
+constexpr int32_t kSongStart = 4;   ///< A song's music has begun.
+constexpr int32_t kEntrance = 5;
+constexpr int32_t kCombo = 6;  ///< A combo's burst, its level in the fourth value.
+constexpr int32_t kEnd = 7;    ///< The results have come.
+constexpr int32_t kWalk = 8;
+constexpr int32_t kWalkStep = 9;
+constexpr int32_t kSongEnd = 10;  ///< One of several songs has ended.
+constexpr int32_t kAction = 13;
+constexpr int32_t kStageCameras = 18;
+constexpr int32_t kPunishStart = 19;  ///< The closing banners slide in (the loser's forfeit, or the family's win).
+constexpr int32_t kPunishEnd = 20;
+constexpr int32_t kShowTimeStart = 22;
+constexpr int32_t kShowTimeEnd = 23;
+constexpr int32_t kSeek = 24;
+}  // namespace PlayEventKind
+
 /// A recorded happening, in the replay file's 44-byte form.
 struct PlayEvent {
     static constexpr size_t kSize = 44;

@@ -3,10 +3,14 @@
 #include "base/Error.h"
 #include "data/room/RoomData.h"
 #include "system/InstanceMgr.h"
+#include "system/render/CameraMgr.h"
 
 namespace {
 
 constexpr uint8_t kKeyboardVariant = 1;
+/// A replay tells a match by this kind of room, which plays its songs section by section.
+constexpr uint8_t kMatchRecordKind = 3;
+constexpr std::string_view kLowLifeVoice = "SE\\VOICE_0012.wav";
 
 }  // namespace
 
@@ -17,6 +21,10 @@ CMatchPlayScreen::CMatchPlayScreen(MatchKind kind) : m_kind(kind) {
     if (room.m_playMode != PlayMode::Reverse && room.m_playMode != PlayMode::MoveUp &&
         room.m_playMode != PlayMode::Drum)
         room.m_playMode = PlayMode::Normal;
+    // Readiness was the room's; nobody is ready for its next game until they say so again.
+    for (size_t slot = 0; slot < kSeatCount; ++slot) {
+        if (CPlayerInfo* player = room.GetPlayer(slot)) player->m_byReady = false;
+    }
 }
 
 void CMatchPlayScreen::ListenForSongs() {
@@ -86,6 +94,7 @@ void CMatchPlayScreen::OnRoundSong(const RoundSongAck& ack) {
     if (board.error) return Fail(*board.error);
     OnRoundLoaded(round, board);
     m_rounds[round] = std::move(board);
+    m_anSongCode[round] = ack.ListCode();
     if (round == 0) {
         // The first song is shown while the others come.
         m_strTitle = m_rounds[0].title;
@@ -108,4 +117,36 @@ bool CMatchPlayScreen::TakeFirstRound() {
 void CMatchPlayScreen::Fail(std::string text) {
     m_bFailed = true;
     Notice(text, [this] { LeaveTo(m_kind.failedTo); });
+}
+
+void CMatchPlayScreen::BeginRecording() {
+    if (!m_pCast) return;
+    GameDescription description = DescribeGame(m_anSongCode[0]);
+    description.roomKind = kMatchRecordKind;
+    description.recordKind = GameDescription::kNoteCharts;
+    m_recording.Begin(description, *m_pCast, std::nullopt);
+}
+
+void CMatchPlayScreen::OnSongStarted() {
+    m_recording.OnSongStart(static_cast<int32_t>(m_nTakenRound), m_anSongCode.at(m_nTakenRound));
+}
+
+void CMatchPlayScreen::WarnOfLowLife(int32_t before, int32_t after) {
+    const uint32_t now = LocalTime().Now();
+    if (!WarnsOfLowLife(before, after, now, m_lowLifeWarning)) return;
+    m_lowLifeWarning = now;
+    m_voice.Play(kLowLifeVoice, {.asSample = true});
+}
+
+void CMatchPlayScreen::FollowDancer() {
+    if (!m_pCast || m_phase < PlayPhase::Intro || m_phase == PlayPhase::Over) return;
+    const CStageDancer* own = IsSpectating() ? nullptr : OwnDancer();
+    const CStageDancer* followed = own;
+    if (!own || own->m_nLife <= DancerGauges::kLifeFloor) {
+        const int leader = m_pCast->GetLeadSlots()[0];
+        // Without a leader the cameras keep their aim.
+        followed = leader >= 0 ? m_pCast->DancerOfSlot(static_cast<size_t>(leader)) : nullptr;
+        if (!followed) return;
+    }
+    CCameraMgr::Get().SetCameraOffset(followed->m_vBasePos);
 }

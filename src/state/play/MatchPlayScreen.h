@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sound/SoundPlayer.h"
+#include "state/play/GameOverPictures.h"
 #include "state/play/PlayScreen.h"
 
 /// What a match is and its kind of screen.
@@ -34,8 +36,20 @@ protected:
     bool HasStarted() const { return m_bStarted; }
     void Fail(std::string text);
 
+    /// Records the match from when its stage is set up: each song in a section of its own, whose music is told as it
+    /// starts.
+    void BeginRecording();
+    void OnSongStarted() override;
+    /// After a judgement that took the own life from `before` to `after`: a voice warns of a life below 100, at most
+    /// every 30 seconds.
+    void WarnOfLowLife(int32_t before, int32_t after);
+    /// The cameras look at the own dancer, or at the leader for a spectator and for a player who is out.
+    void FollowDancer();
+
     uint8_t m_byRecvRound = 0;
-    size_t m_nStartCount = 0;  ///< The dancers at the start; 1 is a match alone.
+    std::array<int32_t, kMatchRoundCount> m_anSongCode{};  ///< Of each round, as the song lists have it.
+    size_t m_nStartCount = 0;                              ///< The dancers at the start; 1 is a match alone.
+    CGameOverPictures m_gameOver;                          ///< When the players are out.
 
 private:
     void OnRoundSong(const RoundSongAck& ack);
@@ -49,4 +63,6 @@ private:
     bool m_bReadyForMatch = false;
     bool m_bStarted = false;
     bool m_bFailed = false;
+    CSoundPlayer m_voice;
+    std::optional<uint32_t> m_lowLifeWarning;  ///< When the player was last told of their low life.
 };

@@ -15,7 +15,8 @@ using namespace Ctl2D;
 
 namespace {
 
-constexpr int kSeLevelUp = 79, kSeStart = 80, kSeDanceLoop = 81, kSeClosing = 82, kSeLastMoment = 83, kSeIntro = 78;
+constexpr int kSeLevelUp = 79, kSeStart = 80, kSeDanceLoop = 81, kSeClosing = 82, kSeLastMoment = 83, kSeIntro = 78,
+              kSeBonus = 84;
 constexpr uint32_t kWarnMs = 3000, kLastWarnMs = 700;
 /// Notes per step of the levels' table, its first keys and the number of steps.
 constexpr uint32_t kNotesPerStep = 200;
@@ -70,6 +71,8 @@ CMatchShowTime::CMatchShowTime(CPlayScreen& screen) : CUiComponent(screen), m_sc
     m_score = Find<CCtlNumLabel>("EnergyScore").With([](CCtlNumLabel& score) { score.EnableRolling(true); });
     m_bonus = Find<CCtlNumLabel>("EnergyBonus").With([](CCtlNumLabel& bonus) { bonus.EnableRolling(true); });
     m_abyShowLevel.fill(ShowTime::kNoLevel);
+    // The gauge takes the place of the life, and the show's score that of the score and the rank.
+    FindOptional("WinMyHp").Hide();
     // They come in with the first round.
     HideCtrl("WinMyEnergy");
     HideCtrl("ShowTimeScore");
@@ -132,6 +135,14 @@ void CMatchShowTime::CompleteReport(StepReport& report) {
         own->StepDancePattern();
     }
     own->ShowBodyStars();
+    m_screen.Recording().OnShowTimeStart(m_screen.OwnSlot(), m_byShowTimeLevel, m_nShowTimeAccum);
+}
+
+void CMatchShowTime::OnMatchOver() {
+    if (std::exchange(m_bBonusAdded, true)) return;
+    m_score.With([&](CCtlNumLabel& score) { score.RollTo(m_nScore + m_nBonus); });
+    m_bonus.With([](CCtlNumLabel& bonus) { bonus.RollTo(0); });
+    if (m_nBonus != 0) PlaySound(kSeBonus);
 }
 
 bool CMatchShowTime::IsDancing(uint8_t slot) const {
@@ -270,6 +281,7 @@ void CMatchShowTime::End() {
     ShowLevelWindows(ShowTime::kNoLevel);
     if (CStageDancer* own = m_screen.OwnDancer()) own->HideBodyStars();
     if (!running) return;
+    m_screen.Recording().OnShowTimeEnd(m_screen.OwnSlot());
     if (CNotesShow* board = m_screen.Board()) board->EndShowTime();
     if (!CClientConfig::Get().GetViewDefault()) CCameraMgr::Get().StopShowCameras();
     CSoundEffectMgr::Get().StopSE(StopScope::Last);
@@ -291,12 +303,14 @@ void CMatchShowTime::StepOthers() {
                 dancer->StepDancePattern();
             }
             dancer->ShowBodyStars();
+            m_screen.Recording().OnShowTimeStart(slot, level, m_anShowLength[slot]);
             m_abShowDancing[slot] = true;
             m_abyShowLevel[slot] = ShowTime::kNoLevel;
             m_abyShowFirst[slot] = 0;
             m_anShowLength[slot] = 0;
         } else if (m_abShowDancing[slot] && step >= m_abyShowEnd[slot]) {
             dancer->HideBodyStars();
+            m_screen.Recording().OnShowTimeEnd(slot);
             m_abShowDancing[slot] = false;
             m_abyShowEnd[slot] = 0;
         }
@@ -324,6 +338,9 @@ void CMatchShowTime::OnOtherDance(const ShowTimeNotice& notice) {
 
 void CMatchShowTime::OnProgress(const StepProgressNotice& progress) {
     if (progress.place == m_screen.OwnSlot()) {
+        if (m_bBonusAdded) return;
+        m_nScore = progress.score;
+        m_nBonus = progress.bonus;
         m_score.With([&](CCtlNumLabel& score) { score.RollTo(progress.score); });
         m_bonus.With([&](CCtlNumLabel& bonus) { bonus.RollTo(progress.bonus); });
         return;

@@ -56,6 +56,8 @@ public:
     /// The gauge and the grades since the last report; and a dance that has been started begins with this step.
     void CompleteReport(StepReport& report);
     bool IsDancing(uint8_t slot) const;
+    /// The match is over: the bonus joins the score.
+    void OnMatchOver();
     /// Space, or Enter on a mat. False if no dance can start.
     bool Start();
 
@@ -88,6 +90,8 @@ private:
     bool m_bGlideUp = true;
     std::unique_ptr<CProgressMarkerEffect> m_pMarker;
     bool m_bMatchOver = false;
+    bool m_bBonusAdded = false;          ///< The score rolls no more after that.
+    int32_t m_nScore = 0, m_nBonus = 0;  ///< As the last report of the own player had them.
 
     /// Others' dances, by seat: whether one runs, the groups it covers, its level (kNoLevel once begun) and length.
     std::array<bool, kSeatCount> m_abShowDancing{};

@@ -15,6 +15,8 @@ namespace {
 constexpr uint32_t kGlideMs = 1000;
 constexpr float kGlideShare = 0.1f;
 constexpr int32_t kLifeMax = 1000;
+/// The cheers and the disappointment at the end play slower than the dance.
+constexpr float kCelebrationSpeed = 0.03f;
 
 /// Names over the heads, by team: none, A, B, C.
 constexpr Color kTeamNameColors[] = {0xFFFFFECF, 0xFFFFA500, 0xFF4FE400, 0xFF53C8FF};
@@ -175,6 +177,8 @@ void CPlayCast::Celebrate(bool itemBattle) {
         const bool won = member.slot == winner || (m_layout != TeamLayout::Free && member.team == winningTeam);
         const int list = won ? (itemBattle ? MotionList::kItemWin : MotionList::kWin) : MotionList::kLose;
         member.dancer->SetDancePattern(nullptr, 0);
+        if (member.dancer->m_pAvatar) member.dancer->m_pAvatar->GetMotionPlayer().SetSpeed(kCelebrationSpeed);
+        member.dancer->m_bTrailsHidden = false;
         member.dancer->PlayOnce(CMotionDb::Get().GetRandomMotion(list, member.dancer->m_bMale));
         if (won) member.dancer->ShowFinishEffect();
     }
@@ -271,6 +275,13 @@ void CPlayCast::UpdateLeader(std::optional<uint8_t> forcedLeader) {
             if (m_glides[row]->oldLeader) m_onMove(*m_glides[row]->oldLeader, m_glides[row]->oldTarget);
         }
     }
+}
+
+void CPlayCast::ReplayEffect(const PlayEvent& event) {
+    CStageDancer* dancer = DancerOfSlot(event.slot);
+    if (!dancer) return;
+    if (event.kind == PlayEventKind::kEntrance) dancer->PlayEntrance(event.byte[1]);
+    if (event.kind == PlayEventKind::kCombo && event.value[3] >= 0) dancer->ShowComboEffect(event.value[3]);
 }
 
 void CPlayCast::StepGlide(size_t row) {

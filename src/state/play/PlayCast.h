@@ -10,6 +10,7 @@
 #include "2DControl/controls/CtlStatic.h"
 #include "scene/dancer/StageDancer.h"
 #include "scene/stage/StageScene.h"
+#include "state/common/PlayRecorder.h"
 #include "state/play/PlayRules.h"
 #include "system/render/TextureMgr.h"
 
@@ -50,6 +51,8 @@ public:
     /// The end of the game: the winner's dancers (the leader, or in team play the team of the best leader) cheer, the
     /// others are downcast, and then everyone rests. `itemBattle` has cheers of its own.
     void Celebrate(bool itemBattle);
+    /// The dancers dance again, as a replay of the game has them.
+    void EndCelebration() { m_bCelebrating = false; }
 
     /// Shows expression `code` (0 to 8: misses, then combos) over a seat's dancer for a while; another code does
     /// nothing.
@@ -59,6 +62,9 @@ public:
 
     /// Turns each seat's dancer to its facing in degrees; a seat without one keeps its own.
     void Face(std::span<const std::optional<float>> facingBySlot);
+
+    /// A replay's recorded entrance or combo burst shows on its seat's dancer; other kinds do nothing.
+    void ReplayEffect(const PlayEvent& event);
 
     /// A player has left: the dancers after theirs move down one index.
     void Remove(size_t slot);

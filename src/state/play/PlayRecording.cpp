@@ -1,5 +1,6 @@
 #include "state/play/PlayRecording.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "data/room/RoomData.h"
@@ -9,11 +10,10 @@
 namespace {
 
 constexpr int kNoSlot = -1;
-/// The kinds of PlayEvent that the note-chart game records.
-constexpr int32_t kLeftKind = 1, kMoveKind = 2, kFallKind = 3, kSongStartKind = 4, kEndKind = 7, kSongEndKind = 10,
-                  kPoseKind = 13, kStageCamerasKind = 18;
 /// A pose names its motion list; the motion in it is drawn at random.
 constexpr uint8_t kAnyMotion = 255;
+/// The dancers carry no style of their own for a ShowTime dance.
+constexpr uint8_t kNoShowTimeStyle = 0;
 /// A move that carries no value of the partner mode.
 constexpr int32_t kNoPartnerValue = -1;
 /// The step number of the record that opens a section; the others are the reported step plus this.
@@ -47,7 +47,7 @@ int32_t CPlayRecording::PlayTime() const {
 
 void CPlayRecording::OnPlayStart() {
     m_nPlayStart = LocalTime().Now();
-    m_recorder.AddEvent(PlayTime(), kNoSlot, kStageCamerasKind);
+    m_recorder.AddEvent(PlayTime(), kNoSlot, PlayEventKind::kStageCameras);
 }
 
 void CPlayRecording::OnFirstStep() {
@@ -68,17 +68,29 @@ void CPlayRecording::OnProgress(const StepProgressNotice& progress, size_t group
 }
 
 void CPlayRecording::OnPlayerLeft(uint8_t slot) {
-    m_recorder.AddEvent(PlayTime(), slot, kLeftKind);
+    m_recorder.AddEvent(PlayTime(), slot, PlayEventKind::kLeft);
+}
+
+void CPlayRecording::OnCombo(uint8_t slot, uint16_t level) {
+    m_recorder.AddEvent(PlayTime(), slot, PlayEventKind::kCombo, 0, 0, 0, level);
+}
+
+void CPlayRecording::OnShowTimeStart(uint8_t slot, uint8_t level, int32_t ms) {
+    m_recorder.AddEventEx(PlayTime(), slot, PlayEventKind::kShowTimeStart, level, kNoShowTimeStyle, ms, 0, 0, 0);
+}
+
+void CPlayRecording::OnShowTimeEnd(uint8_t slot) {
+    m_recorder.AddEvent(PlayTime(), slot, PlayEventKind::kShowTimeEnd);
 }
 
 void CPlayRecording::OnSongStart(int32_t section, int32_t musicId) {
-    m_nSection = section;
-    m_recorder.AddMusic(static_cast<size_t>(section), musicId);
-    m_recorder.AddEvent(PlayTime(), kNoSlot, kSongStartKind);
+    m_nSection = std::clamp<int32_t>(section, 0, CPlayRecorder::kSections - 1);
+    m_recorder.AddMusic(static_cast<size_t>(m_nSection), musicId);
+    m_recorder.AddEvent(PlayTime(), kNoSlot, PlayEventKind::kSongStart);
 }
 
 void CPlayRecording::OnSongEnd() {
-    m_recorder.AddEvent(PlayTime(), kNoSlot, kSongEndKind);
+    m_recorder.AddEvent(PlayTime(), kNoSlot, PlayEventKind::kSongEnd);
 }
 
 void CPlayRecording::OnOwnStep(uint8_t slot, int32_t step, float length, int32_t life) {
@@ -88,19 +100,20 @@ void CPlayRecording::OnOwnStep(uint8_t slot, int32_t step, float length, int32_t
 }
 
 void CPlayRecording::OnPose(uint8_t slot, uint8_t motionList) {
-    m_recorder.PushEvent(PlayTime(), slot, kPoseKind, motionList, kAnyMotion);
+    m_recorder.PushEvent(PlayTime(), slot, PlayEventKind::kAction, motionList, kAnyMotion);
 }
 
 void CPlayRecording::OnFall(uint8_t slot, const Vec3& place) {
-    m_recorder.AddEvent(PlayTime(), slot, kFallKind, Bits(place.x), Bits(place.y), Bits(place.z));
+    m_recorder.AddEvent(PlayTime(), slot, PlayEventKind::kMoveMarked, Bits(place.x), Bits(place.y), Bits(place.z));
 }
 
 void CPlayRecording::OnMove(uint8_t slot, const Vec3& target) {
-    m_recorder.AddEvent(PlayTime(), slot, kMoveKind, Bits(target.x), Bits(target.y), Bits(target.z), kNoPartnerValue);
+    m_recorder.AddEvent(PlayTime(), slot, PlayEventKind::kMove, Bits(target.x), Bits(target.y), Bits(target.z),
+                        kNoPartnerValue);
 }
 
 void CPlayRecording::OnEnd() {
-    m_recorder.AddEvent(PlayTime(), kNoSlot, kEndKind);
+    m_recorder.AddEvent(PlayTime(), kNoSlot, PlayEventKind::kEnd);
 }
 
 bool CPlayRecording::Save() {

@@ -35,6 +35,11 @@ public:
     void OnPose(uint8_t slot, uint8_t motionList);
     /// A dancer who is out is sent aside.
     void OnFall(uint8_t slot, const Vec3& place);
+    /// Another player's combo has shown its burst of `level`.
+    void OnCombo(uint8_t slot, uint16_t level);
+    /// A player's ShowTime dance of `level` begins, for `ms`; and ends.
+    void OnShowTimeStart(uint8_t slot, uint8_t level, int32_t ms);
+    void OnShowTimeEnd(uint8_t slot);
     /// A dancer is sent to a new place on the stage.
     void OnMove(uint8_t slot, const Vec3& target);
     /// The results have come: nothing more is recorded.
@@ -43,6 +48,8 @@ public:
     bool Save();
 
     const CPlayRecorder& Recorder() const { return m_recorder; }
+    CPlayRecorder& Recorder() { return m_recorder; }
+    bool HasBegun() const { return m_bBegun; }
 
 private:
     int32_t PlayTime() const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "avatar/AvatarSlots.h"
 #include "note/play/NotePlay.h"
 
 namespace {
@@ -97,6 +98,23 @@ std::optional<uint16_t> ComboExpression(int combo) {
     return static_cast<uint16_t>(kFirstComboExpression + (found - kCombos));
 }
 
+bool WarnsOfLowLife(int32_t before, int32_t after, uint32_t now, std::optional<uint32_t> lastWarning) {
+    constexpr int32_t kLowLife = 100;
+    constexpr uint32_t kWarningGapMs = 30000;
+    return before >= kLowLife && after < kLowLife && (!lastWarning || now - *lastWarning > kWarningGapMs);
+}
+
+LifeTip LifeTipOf(int32_t life, int barWidth, int width, int span) {
+    constexpr float kPerLife = 1.0f / 1150.0f;
+    constexpr int32_t kLifeFloor = -150;
+    constexpr int kGlowReach = 14;
+    if (width <= 0) return {};
+    const auto filled =
+        static_cast<int>(static_cast<float>(barWidth) * static_cast<float>(life - kLifeFloor) * kPerLife);
+    return {.left = std::max(filled + kGlowReach - width, 0),
+            .value = static_cast<int>(static_cast<unsigned>(span) * kGlowReach / static_cast<unsigned>(width)) + life};
+}
+
 float StepAccuracy(const GradeTallies& tallies) {
     if (tallies.Total() == 0) return kFullAccuracy;
     return static_cast<float>(tallies.perfect + tallies.cool) / static_cast<float>(tallies.Total());
@@ -114,20 +132,22 @@ StepCredit CreditStep(int step, size_t groupCount, float accuracy, const std::fu
             CreditedLength(accuracy, groupSeconds(static_cast<size_t>(step) + kStepsAhead))};
 }
 
-namespace {
-constexpr size_t kHandSlot = 4;
-}  // namespace
+int BeatMsOf(int seconds, int measures, const CMotionTable& motions) {
+    const int beats = measures * std::max(motions.GetBeatsPerMeasure(), 1);
+    return beats > 0 ? static_cast<int>(seconds * 1000.0 / beats) : 0;
+}
 
 Outfit WithoutHeldItem(const Outfit& worn, const Outfit& base) {
     constexpr int32_t kHandItems[] = {16569, 16570};
     Outfit outfit = worn;
-    if (std::ranges::find(kHandItems, worn[kHandSlot]) != std::end(kHandItems)) outfit[kHandSlot] = base[kHandSlot];
+    if (std::ranges::find(kHandItems, worn[PartSlot::kHands]) != std::end(kHandItems))
+        outfit[PartSlot::kHands] = base[PartSlot::kHands];
     return outfit;
 }
 
 Outfit StageOutfit(const Outfit& worn, const Outfit& base) {
-    constexpr size_t kBackSlot = 8, kMountSlot = 18;
-    constexpr std::pair<int32_t, int32_t> kBackItems[] = {
+    // Ranges of items, both ends included.
+    constexpr std::pair<int32_t, int32_t> kWingItems[] = {
         {17379, 17380}, {17537, 17538}, {17697, 17698}, {21141, 21142},  {21743, 21744}, {22434, 22435}, {22964, 22965},
         {23268, 23269}, {23314, 23315}, {23877, 23878}, {23982, 23983},  {25247, 25250}, {25347, 25348}, {26207, 26208},
         {26843, 26844}, {27030, 27031}, {27683, 27684}, {27737, 27738},  {27910, 27911}, {28196, 28199}, {28349, 28358},
@@ -136,9 +156,10 @@ Outfit StageOutfit(const Outfit& worn, const Outfit& base) {
     const auto within = [](int32_t code, const std::pair<int32_t, int32_t>& range) {
         return code >= range.first && code <= range.second;
     };
-    if (worn[kMountSlot] != kNoItem) outfit[kMountSlot] = base[kMountSlot];
-    if (std::ranges::any_of(kBackItems, [&](const auto& range) { return within(worn[kBackSlot], range); }))
-        outfit[kBackSlot] = base[kBackSlot];
+    const auto restore = [&](size_t slot) { outfit[slot] = base[slot]; };
+    if (worn[PartSlot::kUpperArm] != kNoItem) restore(PartSlot::kUpperArm);
+    if (std::ranges::any_of(kWingItems, [&](const auto& range) { return within(worn[PartSlot::kWings], range); }))
+        restore(PartSlot::kWings);
     return outfit;
 }
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+#include "avatar/motion/MotionTable.h"
 #include "base/Math.h"
 #include "data/room/RoomState.h"
 #include "net/msg/Play.h"
@@ -26,6 +27,18 @@ std::optional<int> ComboBurstLevel(int combo);
 /// The expression that a combo shows on reaching `combo`, if any: 4 to 8 for 50, 150, 350, 550 and 800.
 std::optional<uint16_t> ComboExpression(int combo);
 
+/// Whether a judgement that took the life from `before` to `after` warns the player aloud, the last warning having been
+/// at `lastWarning` (none yet): on falling below 100, at most every 30 seconds.
+bool WarnsOfLowLife(int32_t before, int32_t after, uint32_t now, std::optional<uint32_t> lastWarning);
+
+/// The glow at the end of the life bar: its left edge from the bar's, which it never passes, and its value, for a bar
+/// `barWidth` wide of the life from -150 to 1000 and a glow `width` wide whose range is `span`.
+struct LifeTip {
+    int left = 0;
+    int value = 0;
+};
+LifeTip LifeTipOf(int32_t life, int barWidth, int width, int span);
+
 /// The share of perfect and cool notes in a step; 1 for a step without notes.
 float StepAccuracy(const GradeTallies& tallies);
 /// A dance group is earned whole at full accuracy, at 0.9 of its length from an accuracy of 0.9, and not at all below.
@@ -38,6 +51,10 @@ struct StepCredit {
 };
 /// `groupSeconds(g)` is the length of group g.
 StepCredit CreditStep(int step, size_t groupCount, float accuracy, const std::function<float(size_t)>& groupSeconds);
+
+/// The length of a beat of a song of `seconds` and `measures`, whose dance table has its beats to a measure; 0 for a
+/// song without measures.
+int BeatMsOf(int seconds, int measures, const CMotionTable& motions);
 
 // Formation.
 

@@ -17,6 +17,7 @@
 #include "state/common/ReplayReader.h"
 #include "state/play/PlaySongs.h"
 #include "system/InstanceMgr.h"
+#include "system/config/ClientConfig.h"
 #include "system/config/ServerConfig.h"
 #include "system/files/Pack.h"
 #include "system/input/InputMgrDInput.h"
@@ -94,6 +95,10 @@ void CPlayScreen::BindHud() {
     m_lifeBar = Find<CCtlProgressBar>("myhp_progress").With([](CCtlProgressBar& bar) {
         bar.SetRange(kLifeBarMin, kLifeBarMax);
         bar.SetPos(kStartLife);
+    });
+    m_lifeTip = FindOptional<CCtlProgressBar>("HpEft_Progress").With([](CCtlProgressBar& tip) {
+        tip.SetPos(std::clamp(kStartLife, tip.GetMin(), tip.GetMax()));
+        tip.SetVisible(false);
     });
     m_fullLife = Find("MyFullHp");
     // The key-sequence screens show no song banner.
@@ -218,17 +223,17 @@ void CPlayScreen::BuildRecordedCast(const ReplayGame& game) {
     }
 }
 
-GameDescription CPlayScreen::DescribeGame() const {
+GameDescription CPlayScreen::DescribeGame(int32_t songId) const {
     const CRoomData& room = CRoomData::Get();
     const GameSong& game = room.m_aGameSong[0];
     const CSongInfo* song =
-        FindGameSong(game.songId, SongModeOf(room.m_playMode, room.m_specialMode, room.m_byDevice), room.m_byDevice);
+        FindGameSong(songId, SongModeOf(room.m_playMode, room.m_specialMode, room.m_byDevice), room.m_byDevice);
     const Clock::DateTime now = Clock::LocalDateTime();
     const bool showTime = room.m_roomKind == RoomMode::Normal && room.m_bShowTime;
     return {.randomValue = static_cast<int32_t>(SharedRandom()),
             .scene = room.m_nScene,
             .playerCount = m_pCast ? static_cast<int32_t>(m_pCast->Count()) : 0,
-            .songId = game.songId,
+            .songId = songId,
             .ownSlot = m_nOwnSlot,
             .songSeconds = m_nSongSeconds,
             .measureCount = m_pShow ? m_pShow->Engine().GetMeasureCount() : 0,
@@ -321,6 +326,9 @@ void CPlayScreen::NextRound(SongBoard board, uint32_t startTime) {
     CSoundEffectMgr::Get().StopGameMusic();
     const int combo = m_pShow ? m_pShow->Engine().GetCombo() : 0;
     Close3DNotes();
+    // The dancers go on with the groups of the song that has ended until the next song's first; a table keeps its
+    // groups where they are when it is moved.
+    m_endedMotions.push_back(std::move(m_motions));
     UseSongBoard(std::move(board));
     AttachBoard();
     if (m_pShow) m_pShow->Engine().SetCombo(combo);
@@ -342,7 +350,8 @@ void CPlayScreen::StartAt(uint32_t startTime) {
     m_recording.OnPlayStart();
     CCameraMgr& cameras = CCameraMgr::Get();
     cameras.LoadCameraSet(kStageCameraSet);
-    cameras.StartStageCameras();
+    StartStageCameras();
+    m_lifeTip.SetVisible(!IsSpectating() && m_bInRoom);
     UpdateLifeBar(kStartLife);
     UpdateStandings();
 }
@@ -366,7 +375,8 @@ void CPlayScreen::StepPlay() {
 
     if (m_pShow) m_pShow->Update(!IsSpectating());
     if (m_bMusicStarted) StepDance();
-    if (m_pCast) m_pCast->UpdateLeader();
+    // A player who dances a show of their own takes the front meanwhile.
+    if (m_pCast) m_pCast->UpdateLeader(IsShowDancing(m_nOwnSlot) ? std::optional(m_nOwnSlot) : std::nullopt);
     UpdateHud();
     const bool finished = !m_pShow || m_pShow->Engine().GetState() == NotePlayState::Finished;
     if (finished && !std::exchange(m_bSongEnded, true)) {
@@ -407,18 +417,24 @@ void CPlayScreen::WatchCamera(int index) {
     if (m_nWatchCamera >= 0) cameras.ChangeCamera(m_watchCameras[static_cast<size_t>(m_nWatchCamera)].get());
 }
 
+void CPlayScreen::StartStageCameras() {
+    CCameraMgr::Get().StartStageCameras();
+    // A player who wants the plain view watches from the first fixed camera.
+    if (CClientConfig::Get().GetViewDefault()) WatchCamera(0);
+}
+
 void CPlayScreen::OnMusicStarted() {
     m_bMusicStarted = true;
     m_phase = PlayPhase::Playing;
     CSoundEffectMgr::Get().StartGameMusic();
     StartDancing();
+    OnSongStarted();
 }
 
 int CPlayScreen::BeatMs() const {
     if (!m_pShow) return 0;
     const CNewNote& engine = m_pShow->Engine();
-    const int beats = engine.GetMeasureCount() * std::max(m_motions.GetBeatsPerMeasure(), 1);
-    return beats > 0 ? static_cast<int>(engine.GetDuration() * 1000.0 / beats) : 0;
+    return BeatMsOf(engine.GetDuration(), engine.GetMeasureCount(), m_motions);
 }
 
 void CPlayScreen::StartDancing() {
@@ -477,7 +493,8 @@ void CPlayScreen::ReportStep() {
     const float accuracy = StepAccuracy(m_tallies);
     const size_t groups = m_motions.GetGroupCount();
     CStageDancer* own = OwnDancer();
-    const bool playing = !IsSpectating() && own && own->m_nLife > DancerGauges::kLifeFloor;
+    // Once out, a player stays out even if the notes still hit raise the life again.
+    const bool playing = !IsSpectating() && own && !m_bOwnOut && own->m_nLife > DancerGauges::kLifeFloor;
     if (playing) {
         const StepCredit credit = CreditStep(m_nMoveIndex, groups, accuracy,
                                              [this](size_t group) { return m_motions.GetGroupDuration(group); });
@@ -549,6 +566,7 @@ void CPlayScreen::OnProgress(const StepProgressNotice& progress) {
 }
 
 void CPlayScreen::ReportKnockOut() {
+    m_bOwnOut = true;
     const CStageDancer* own = OwnDancer();
     Send(StepReport{.step = static_cast<uint32_t>(m_motions.GetGroupCount()),
                     .tallies = m_tallies,
@@ -601,7 +619,7 @@ void CPlayScreen::ShowResults(const std::vector<GameResultEntry>& results, State
 }
 
 void CPlayScreen::OnPlayerLeft(uint8_t slot) {
-    if (slot >= kSeatCount) return;
+    if (slot >= kSeatCount) return UpdateSpectatorList();
     m_recording.OnPlayerLeft(slot);
     if (m_pCast) m_pCast->Remove(slot);
     m_moveQueues[slot].clear();
@@ -645,8 +663,20 @@ void CPlayScreen::UpdateStandings() {
     }
     const uint8_t own = m_pCast->GetDancerIndex(m_nOwnSlot);
     if (IsSpectating() || own == CPlayCast::kNoDancer) return;
-    m_playerCount.With([&](CCtlNumLabel& label) { label.ShowValue(static_cast<uint32_t>(m_pCast->Count())); });
-    m_rank.With([&](CCtlNumLabel& label) { label.SetNumber(places.place[own] + 1); });
+    // In team play the teams are counted and ranked, by their leaders.
+    size_t entrants = m_pCast->Count();
+    int rank = places.place[own];
+    if (m_pCast->GetLayout() != TeamLayout::Free) {
+        entrants = static_cast<size_t>(std::ranges::count_if(leaders, [](int leader) { return leader >= 0; }));
+        for (size_t t = 0; t < leaders.size(); ++t) {
+            if (leaders[t] >= 0 && m_pCast->TeamOf(static_cast<size_t>(leaders[t])) == m_pCast->TeamOf(own)) {
+                rank = places.teamRank[t];
+                break;
+            }
+        }
+    }
+    m_playerCount.With([&](CCtlNumLabel& label) { label.ShowValue(static_cast<uint32_t>(entrants)); });
+    m_rank.With([&](CCtlNumLabel& label) { label.SetNumber(rank + 1); });
 }
 
 Places CPlayScreen::RankStandings(std::span<const Standing> standings, std::array<int, 3> leaders) const {
@@ -671,6 +701,13 @@ void CPlayScreen::UpdateHud() {
 void CPlayScreen::UpdateLifeBar(int32_t life) {
     m_lifeBar.With([&](CCtlProgressBar& bar) { bar.SetPos(std::clamp(life, bar.GetMin(), bar.GetMax())); });
     m_fullLife.SetVisible(life >= kLifeBarMax);
+    const CCtlProgressBar* bar = m_lifeBar.Get();
+    m_lifeTip.With([&](CCtlProgressBar& tip) {
+        if (life <= kLifeBarMin || !bar) return tip.SetVisible(false);
+        const LifeTip place = LifeTipOf(life, bar->GetWidth(), tip.GetWidth(), tip.GetMax() - tip.GetMin());
+        tip.SetPosition({bar->GetPosition().x + static_cast<float>(place.left), tip.GetPosition().y});
+        tip.SetPos(std::clamp(place.value, tip.GetMin(), tip.GetMax()));
+    });
 }
 
 void CPlayScreen::RenderScene() {

@@ -57,6 +57,7 @@ public:
     /// The song's notes in 3D, for the room's 3D skin; null otherwise.
     Ctl2D::CCtlNotesShow* Notes3D() const { return m_notes3D.Get(); }
     PlayPhase Phase() const { return m_phase; }
+    CPlayRecording& Recording() { return m_recording; }
     uint8_t OwnSlot() const { return m_nOwnSlot; }
     bool IsSpectating() const { return m_nOwnSlot >= kSeatCount || m_bOutOfGame; }
     CStageDancer* OwnDancer() { return m_pCast ? m_pCast->DancerOfSlot(m_nOwnSlot) : nullptr; }
@@ -94,8 +95,8 @@ protected:
     void BuildCast(bool alone, bool stageOutfits = false);
     /// Seats a recorded game's players on its stage, where they stood at its start.
     void BuildRecordedCast(const ReplayGame& game);
-    /// The loaded game as a replay's header describes it.
-    GameDescription DescribeGame() const;
+    /// The loaded game, whose first song is `songId`, as a replay's header describes it.
+    GameDescription DescribeGame(int32_t songId) const;
 
     // The course of the game, on the main thread.
 
@@ -122,6 +123,8 @@ protected:
     virtual void OnExpression(uint16_t /*code*/) {}
     /// The own song has ended; called once.
     virtual void OnSongEnd() {}
+    /// The song's music has begun, and the dancers with it.
+    virtual void OnSongStarted() {}
     /// Shows a player's progress as the server has scored it.
     void OnProgress(const StepProgressNotice& progress);
     /// The own player is out: the last step report, with the life of a player who is out.
@@ -131,7 +134,7 @@ protected:
     /// Opens the results in the order of the room's kind, and leaves for `back` when they are closed.
     void ShowResults(const std::vector<GameResultEntry>& results, StateId back);
     /// A player has left the room during the game.
-    void OnPlayerLeft(uint8_t slot);
+    virtual void OnPlayerLeft(uint8_t slot);
 
     /// The ranking board and the own place, from the dancers' scores.
     void UpdateStandings();
@@ -139,6 +142,8 @@ protected:
     virtual Places RankStandings(std::span<const Standing> standings, std::array<int, 3> leaders) const;
     /// F2 steps through the fixed cameras and back to the stage's own.
     void StepWatchCamera();
+    /// The stage's cameras start; a player who wants the plain view watches from the first fixed camera.
+    void StartStageCameras();
     /// Holds the stage on fixed camera `index` (0 to 5), or gives it back to the stage's own cameras (-1).
     void WatchCamera(int index);
 
@@ -153,6 +158,8 @@ protected:
     std::unique_ptr<CNotesShow> m_pShow;
     std::unique_ptr<CPlayCast> m_pCast;
     CMotionTable m_motions;
+    /// Of a match's songs that have ended, whose groups may still be being danced.
+    std::vector<CMotionTable> m_endedMotions;
     std::string m_strTitle;
     int m_nLevel = 0;
     int m_nSongSeconds = 0;
@@ -193,6 +200,7 @@ private:
     bool m_bReadySent = false;
     bool m_bMusicStarted = false;
     bool m_bSongEnded = false;
+    bool m_bOwnOut = false;  ///< The own player's last report has said that they are out.
 
     // Dance steps: the group being danced, how long it lasts and what the player has made of it.
     int m_nBeatMs = 0;
@@ -214,7 +222,7 @@ private:
 
     CtlHandle<Ctl2D::CCtlNotesShow> m_notes3D;
     CtlHandle<Ctl2D::CCtlNumLabel> m_score, m_rank, m_playerCount, m_combo;
-    CtlHandle<Ctl2D::CCtlProgressBar> m_lifeBar;
+    CtlHandle<Ctl2D::CCtlProgressBar> m_lifeBar, m_lifeTip;  ///< The tip glows at the end of the life.
     CtlHandle<> m_fullLife;
     CtlHandle<Ctl2D::CCtlLabel> m_time;
     std::vector<CtlHandle<Ctl2D::CCtlLabel>> m_nicks, m_scores, m_lookers;

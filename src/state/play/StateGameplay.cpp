@@ -17,7 +17,8 @@ void CStateGameplay::Initialize() {
 void CStateGameplay::MainStep() {
     if (m_phase == PlayPhase::Loading) {
         if (!m_loadError) {
-            if (m_pCast) m_recording.Begin(DescribeGame(), *m_pCast, CRoomData::Get().m_aGameSong[0].songId);
+            const int32_t song = CRoomData::Get().m_aGameSong[0].songId;
+            if (m_pCast) m_recording.Begin(DescribeGame(song), *m_pCast, song);
             return SendReady();
         }
         m_phase = PlayPhase::Over;

@@ -1,17 +1,30 @@
 #include "state/play/StateGameplayMatch.h"
 
+#include "2DControl/QelUIMgr.h"
 #include "base/Error.h"
 #include "data/room/RoomData.h"
 #include "system/InstanceMgr.h"
+#include "system/config/ClientConfig.h"
 #include "system/input/InputMgrDInput.h"
+#include "system/render/CameraMgr.h"
+
+namespace {
+
+constexpr const char* kLeavingText = "退回大厅……";
+constexpr uint32_t kLeavingFadeMs = 1000;
+
+}  // namespace
 
 CStateGameplayMatch::CStateGameplayMatch()
     : CMatchPlayScreen({.fatalSite = "CStateGameplayMatch::OnXGBATCHNMusicDataAck", .failedTo = StateId::MatchRoom}) {
     m_bGameOver = false;
     CRoomData::Get().m_aItemTable = {};
+    // A match keeps its board in the middle wherever its mode allows.
+    CClientConfig::Get().SetNotesPadLeft(false);
 }
 
 void CStateGameplayMatch::Load2DInterface() {
+    m_gameOver.Load();
     const CRoomData& room = CRoomData::Get();
     if (room.m_roomKind == RoomMode::Battle) {
         CMatchItems::LoadPictures();
@@ -28,22 +41,81 @@ void CStateGameplayMatch::Initialize() {
     ListenForSongs();
     OnMessage<MatchStartNotice>([this] { OnMatchStart(); });
     OnMessage(this, &CStateGameplayMatch::OnNextRound);
-    OnMessage<GameResultsNotice>([this](const GameResultsNotice& notice) { OnResults(notice, StateId::MatchRoom); });
-    OnMessage<ComboNotice>([this](const ComboNotice& combo) {
-        CStageDancer* dancer = m_pCast && combo.slot != m_nOwnSlot ? m_pCast->DancerOfSlot(combo.slot) : nullptr;
-        constexpr uint16_t kHighestLevel = 4;
-        if (dancer && combo.value <= kHighestLevel) dancer->ShowComboEffect(combo.value);
-    });
+    OnMessage(this, &CStateGameplayMatch::OnResultsNotice);
+    OnMessage(this, &CStateGameplayMatch::OnOthersCombo);
     OnMessage<ExpressionNotice>([this](const ExpressionNotice& shown) {
         if (m_pCast && shown.slot != m_nOwnSlot) m_pCast->ShowExpression(shown.slot, shown.value);
     });
+    OnMessage(this, &CStateGameplayMatch::OnLeaveAnswer);
+}
+
+void CStateGameplayMatch::OnResultsNotice(const GameResultsNotice& notice) {
+    if (m_gameOver.IsRunning()) {
+        m_heldResults = notice;
+        return;
+    }
+    OnResults(notice, StateId::MatchRoom);
+    // The match dances again behind its results, for those who played it.
+    if (m_phase == PlayPhase::Over && !m_pPlayback && !IsSpectating() && m_pCast && m_recording.HasBegun())
+        m_pPlayback = std::make_unique<CMatchPlayback>(*m_pCast, m_recording.Recorder(), m_roundDances);
+}
+
+void CStateGameplayMatch::Render() {
+    CPlayScreen::Render();
+    m_gameOver.Render();
+}
+
+void CStateGameplayMatch::StepGameOver() {
+    if (!m_gameOver.Step()) return;
+    if (std::optional<GameResultsNotice> held = std::exchange(m_heldResults, std::nullopt)) OnResultsNotice(*held);
 }
 
 void CStateGameplayMatch::MainStep() {
     if (StepFetching()) return;
     StepPlay();
+    StepGameOver();
+    if (m_pPlayback) m_pPlayback->Update();
+    // The item battle's winners are shown from the show cameras until the results.
+    if (m_phase == PlayPhase::Over && std::exchange(m_bShowCameras, false)) CCameraMgr::Get().StopShowCameras();
     UpdateKnockOut();
+    FollowDancer();
     StepActionKey();
+    StepSpectatorLeave();
+}
+
+void CStateGameplayMatch::OnPlayerLeft(uint8_t slot) {
+    // Until the stage has been set up there is nobody to take off it.
+    if (m_phase < PlayPhase::Waiting) return;
+    // Put out of the room: the own record goes with the others, and the client is sent on.
+    if (slot == m_nOwnSlot) LeaveTo(StateId::Web);
+    CPlayScreen::OnPlayerLeft(slot);
+}
+
+void CStateGameplayMatch::StepSpectatorLeave() {
+    const CInputMgrDInput& input = CInputMgrDInput::Get();
+    if (!IsSpectating() || !input.IsKeyDown(kKeyQ) || !(input.GetFlags() & InputFlag::kCtrl)) return;
+    Send(LeaveRoomReq{});
+    ShowMsgBox(MessageKind::Wait, kLeavingText);
+}
+
+void CStateGameplayMatch::OnLeaveAnswer(const LeaveRoomAck& ack) {
+    if (ack.result != 0) return CQelUIMgr::Get().CloseMessageBox();
+    LeaveTo(StateId::CommunityHall, {.waitText = std::nullopt, .fadeMs = kLeavingFadeMs});
+}
+
+void CStateGameplayMatch::OnOthersCombo(const ComboNotice& combo) {
+    constexpr RoomMode kShownIn[] = {RoomMode::Normal, RoomMode::MaleFemalePK, RoomMode::Partner, RoomMode::Battle};
+    constexpr uint16_t kHighestLevel = 4;
+    if (!m_pCast || std::ranges::find(kShownIn, m_roomKind) == std::end(kShownIn) || combo.value > kHighestLevel)
+        return;
+    m_recording.OnCombo(combo.slot, combo.value);
+    // The man-against-woman match numbers its dancers by seat.
+    const bool bySeat = m_roomKind == RoomMode::MaleFemalePK;
+    CStageDancer* dancer = nullptr;
+    if (combo.slot != m_nOwnSlot && combo.slot < kSeatCount)
+        dancer = bySeat ? (combo.slot < m_pCast->Count() ? &m_pCast->Dancer(combo.slot) : nullptr)
+                        : m_pCast->DancerOfSlot(combo.slot);
+    if (dancer) dancer->ShowComboEffect(combo.value);
 }
 
 void CStateGameplayMatch::StepActionKey() {
@@ -67,11 +139,14 @@ std::optional<std::string> CStateGameplayMatch::ReadRound(uint8_t round, const R
 
 void CStateGameplayMatch::OnRoundLoaded(uint8_t round, const SongBoard& board) {
     m_markerKeys[round] = ShowTime::MarkerKeysOf(board.show->Engine().GetNoteCount());
+    const CNewNote& engine = board.show->Engine();
+    m_roundDances[round] = {board.motions, BeatMsOf(engine.GetDuration(), engine.GetMeasureCount(), board.motions)};
 }
 
 void CStateGameplayMatch::OnMatchStart() {
     if (!TakeFirstRound()) return;
-    BuildCast(false);
+    BuildCast(false, true);
+    BeginRecording();
     SendReady();
     if (m_pItems && m_pShow) m_pItems->AttachBoard(*m_pShow, 0);
     if (m_pShowTime) m_pShowTime->StartRound(m_markerKeys[0]);
@@ -82,6 +157,7 @@ void CStateGameplayMatch::OnNextRound(const NextRoundNotice& next) {
     m_bRoundEndSent = false;
     // The ShowTime of the round that has ended ends on its own board.
     if (m_pShowTime) m_pShowTime->OnRoundChange(m_markerKeys[m_byCurRound + 1u]);
+    m_recording.OnSongEnd();
     NextRound(TakeRound(++m_byCurRound), next.startTime);
     if (m_pItems) {
         m_pItems->OnRoundChange();
@@ -90,7 +166,12 @@ void CStateGameplayMatch::OnNextRound(const NextRoundNotice& next) {
 }
 
 void CStateGameplayMatch::OnSongEnd() {
-    if (m_bEndOfMatch || m_byCurRound + 1u >= kMatchRoundCount) return EndOfMatch();
+    // A match that everyone is out of ends without cheers.
+    if (m_bEndOfMatch) return;
+    if (m_byCurRound + 1u >= kMatchRoundCount) {
+        EndOfMatch();
+        return OnMatchOver();
+    }
     if (!std::exchange(m_bRoundEndSent, true)) Send(SongEndReq{});
 }
 
@@ -103,9 +184,14 @@ void CStateGameplayMatch::OnExpression(uint16_t code) {
 }
 
 void CStateGameplayMatch::ApplyGrade(CStageDancer& own, int grade, size_t tally) {
-    if (m_pShowTime) return m_pShowTime->OnJudge(own, tally);
-    if (m_pItems) m_pItems->OnJudge(tally <= 1);
-    CPlayScreen::ApplyGrade(own, grade, tally);
+    const int32_t before = own.m_nLife;
+    if (m_pShowTime) {
+        m_pShowTime->OnJudge(own, tally);
+    } else {
+        if (m_pItems) m_pItems->OnJudge(tally <= 1);
+        CPlayScreen::ApplyGrade(own, grade, tally);
+    }
+    WarnOfLowLife(before, own.m_nLife);
 }
 
 void CStateGameplayMatch::CompleteReport(StepReport& report) {
@@ -123,13 +209,29 @@ void CStateGameplayMatch::UpdateKnockOut() {
     CStageDancer* own = OwnDancer();
     if (own && !IsSpectating() && own->m_nLife <= DancerGauges::kLifeFloor && !std::exchange(m_bKnockedOut, true)) {
         ReportKnockOut();
-        if (m_nStartCount == 1) return EndOfMatch();
+        if (m_nStartCount == 1) {
+            EndOfMatch();
+            return m_gameOver.Start();
+        }
     }
-    if (m_pCast->Count() > 0 && out == m_pCast->Count()) EndOfMatch();
+    if (m_pCast->Count() > 0 && out == m_pCast->Count()) {
+        EndOfMatch();
+        m_gameOver.Start();
+    }
 }
 
 void CStateGameplayMatch::EndOfMatch() {
     if (std::exchange(m_bEndOfMatch, true)) return;
-    m_bGameOver = true;
     if (CNotesShow* board = Board()) board->Engine().SetState(NotePlayState::Finished);
+}
+
+void CStateGameplayMatch::OnMatchOver() {
+    // Only the normal match and the item battle of several players end with the winners' cheers.
+    if (m_nStartCount <= 1 || (m_roomKind != RoomMode::Normal && m_roomKind != RoomMode::Battle)) return;
+    m_bGameOver = true;
+    if (m_pShowTime) m_pShowTime->OnMatchOver();
+    if (m_pItems && !CClientConfig::Get().GetViewDefault()) {
+        CCameraMgr::Get().StartShowCameras();
+        m_bShowCameras = true;
+    }
 }

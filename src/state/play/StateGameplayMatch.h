@@ -1,7 +1,9 @@
 #pragma once
 
+#include "net/msg/Room.h"
 #include "state/play/MatchItems.h"
 #include "state/play/MatchPlayScreen.h"
+#include "state/play/MatchPlayback.h"
 #include "state/play/MatchShowTime.h"
 
 /// A match: five songs on one stage, fetched one by one before the first is played, with a knock-out for whoever runs
@@ -12,9 +14,12 @@ public:
 
 private:
     void Load2DInterface() override;
+    void Render() override;
     void Initialize() override;
     void MainStep() override;
     void OnSongEnd() override;
+    /// Another player's combo has reached a level of its burst.
+    void OnOthersCombo(const ComboNotice& combo);
     void OnComboBurst(int level) override;
     void OnExpression(uint16_t code) override;
     void ApplyGrade(CStageDancer& own, int grade, size_t tally) override;
@@ -28,14 +33,28 @@ private:
     void OnMatchStart();
     void OnNextRound(const NextRoundNotice& next);
     void UpdateKnockOut();
+    void OnPlayerLeft(uint8_t slot) override;
+    /// A spectator may leave for the hall with Ctrl+Q; the box stays until the server answers.
+    void StepSpectatorLeave();
+    void OnLeaveAnswer(const LeaveRoomAck& ack);
     /// Out of the match: the chart ends and the results are awaited.
     void EndOfMatch();
+    /// Everyone is out, or the player of a match alone: the chart ends under the game-over pictures, and the results
+    /// wait for their end.
+    void StepGameOver();
+    void OnResultsNotice(const GameResultsNotice& notice);
+    /// The match's last song has ended: the winners cheer.
+    void OnMatchOver();
 
     std::array<ShowTime::Keys, kMatchRoundCount> m_markerKeys{};
-    std::unique_ptr<CMatchItems> m_pItems;        ///< In an item battle.
-    std::unique_ptr<CMatchShowTime> m_pShowTime;  ///< In a ShowTime match.
+    std::array<RoundDance, kMatchRoundCount> m_roundDances;  ///< For the replay behind the results.
+    std::unique_ptr<CMatchPlayback> m_pPlayback;             ///< Behind the results, for a player.
+    std::unique_ptr<CMatchItems> m_pItems;                   ///< In an item battle.
+    std::unique_ptr<CMatchShowTime> m_pShowTime;             ///< In a ShowTime match.
     uint8_t m_byCurRound = 0;
     bool m_bRoundEndSent = false;
     bool m_bEndOfMatch = false;
     bool m_bKnockedOut = false;
+    bool m_bShowCameras = false;                     ///< Started for the end of an item battle.
+    std::optional<GameResultsNotice> m_heldResults;  ///< Until the game-over pictures have ended.
 };

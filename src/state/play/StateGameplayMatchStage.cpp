@@ -16,7 +16,6 @@
 #include "system/files/Pack.h"
 #include "system/input/InputMgrDInput.h"
 #include "system/render/CameraMgr.h"
-#include "system/render/Sprite2D.h"
 #include "system/render/UIPicMgr.h"
 
 using namespace Ctl2D;
@@ -26,7 +25,7 @@ namespace {
 /// The stage's computer dancer always sits here.
 constexpr uint8_t kComputerSlot = 0;
 constexpr int32_t kOutLife = DancerGauges::kLifeFloor;
-constexpr int kEndSound = 24, kLostSound = 14, kWonSound = 13, kKnockOutSound = 44;
+constexpr int kEndSound = 24, kLostSound = 14, kWonSound = 13;
 constexpr int kLoseMotions = 4, kWinMotions = 5;
 /// The highest level of a combo's burst.
 constexpr uint16_t kHighestComboLevel = 4;
@@ -43,12 +42,6 @@ constexpr float kFallStep = 0.1f;
 /// Where a stage match goes when it is over; the web pages are to take its place.
 constexpr StateId kAfterMatch = StateId::LobbySel;
 
-/// The knock-out's pictures, which run a frame every 300 ms.
-constexpr std::string_view kKnockOutPack = "Datas\\effect.bin", kKnockOutFrames = "GAMEOVERMATCH\\gameover.an";
-constexpr uint32_t kKnockOutFrameMs = 300;
-
-/// A replay tells a match by this kind of room.
-constexpr uint8_t kMatchRecordKind = 3;
 /// The life that the recording gives the computer dancer's steps.
 constexpr int32_t kComputerRecordLife = 1500;
 
@@ -61,10 +54,6 @@ constexpr std::pair<const char*, int> kUnusedWindows[] = {
 CStateGameplayMatchStage::CStateGameplayMatchStage()
     : CMatchPlayScreen({.fatalSite = "CStateGameplayMatch_Stage::OnXGBATCHNMusicDataAck", .failedTo = kAfterMatch}) {
     m_nComputerSlot = kComputerSlot;
-    // Readiness was the room's; the next room starts without it.
-    for (size_t seat = 0; seat < kSeatCount; ++seat) {
-        if (CPlayerInfo* player = CRoomData::Get().GetPlayer(seat)) player->m_byReady = false;
-    }
     // The stage has poses of its own after every song.
     m_bGameOver = false;
 }
@@ -82,8 +71,7 @@ void CStateGameplayMatchStage::Load2DInterface() {
     PictureFrames prizes;
     CUIPicMgr::Get().GetPic("GamePlay\\PlayMatchStage\\award.an", &prizes);
     for (size_t i = 0; i < prizes.size(); ++i) FindOptional(Format("item%d", i + 1)).SetBackgroundFrames({prizes[i]});
-    const CPackScope pack(kKnockOutPack);
-    m_knockOutFrames = CFrameList(kKnockOutFrames);
+    m_gameOver.Load();
 }
 
 void CStateGameplayMatchStage::Initialize() {
@@ -120,13 +108,12 @@ void CStateGameplayMatchStage::MainStep() {
     const PlayPhase before = m_phase;
     StepPlay();
     if (before == PlayPhase::Intro && m_phase == PlayPhase::Started) StartRound();
-    if (before != PlayPhase::Playing && m_phase == PlayPhase::Playing) OnRoundMusic();
     RecordComputerStep();
     StepEndSequence();
     UpdateKnockOut();
     MoveFallenDancers();
     StepRound();
-    AimCamera();
+    FollowDancer();
 }
 
 void CStateGameplayMatchStage::Render() {
@@ -134,11 +121,7 @@ void CStateGameplayMatchStage::Render() {
     if (m_phase == PlayPhase::Waiting) return DrawPlayLoadingPicture();
     CMatchPlayScreen::Render();
     // Drawn over the interface, so the result dialog takes its place.
-    if (m_knockOut != KnockOut::Running || m_pStageResultDlg) return;
-    const TextureHandle frame = m_knockOutFrames[m_nKnockOutFrame];
-    const Size size = SizeOf(frame);
-    const CPicSprite sprite;
-    sprite.DrawPicture(static_cast<float>(400 - size.width / 2), static_cast<float>(300 - size.height / 2), frame);
+    if (!m_pStageResultDlg) m_gameOver.Render();
 }
 
 void CStateGameplayMatchStage::Leave() {
@@ -148,11 +131,6 @@ void CStateGameplayMatchStage::Leave() {
     CRoomData& room = CRoomData::Get();
     room.ResetRoom();
     room.m_byOwnSlot = kNoPlace;
-}
-
-std::optional<std::string> CStateGameplayMatchStage::ReadRound(uint8_t round, const RoundSongAck& ack) {
-    m_anSongCode[round] = ack.ListCode();
-    return std::nullopt;
 }
 
 void CStateGameplayMatchStage::OnStageStart(std::span<const MatchStartNotice::Entry> entries) {
@@ -176,9 +154,7 @@ void CStateGameplayMatchStage::OnGo() {
     cameras.ClearCameras();
     cameras.LoadCameraSet(m_nStartCount > kSmallStageDancers ? kLargeStageCameras : kSmallStageCameras);
     cameras.LoadCameraSet(kResultCameras);
-    cameras.StartStageCameras();
-    // A player who likes the plain view starts on the first fixed camera.
-    if (CClientConfig::Get().GetViewDefault()) WatchCamera(0);
+    StartStageCameras();
     ShowCtrl("win2");
     if (m_roomKind != RoomMode::MaleFemalePK) HideCtrl("PKgame");
     else HideCtrl("normalgame");
@@ -202,17 +178,8 @@ void CStateGameplayMatchStage::ShowHeads() {
     }
 }
 
-void CStateGameplayMatchStage::BeginRecording() {
-    GameDescription description = DescribeGame();
-    description.roomKind = kMatchRecordKind;
-    description.recordKind = GameDescription::kNoteCharts;
-    description.roomSubKind = 0;
-    // Each round's song is told as its music starts.
-    m_recording.Begin(description, *m_pCast, std::nullopt);
-}
-
-void CStateGameplayMatchStage::OnRoundMusic() {
-    m_recording.OnSongStart(m_byCurRound, m_anSongCode[m_byCurRound]);
+void CStateGameplayMatchStage::OnSongStarted() {
+    CMatchPlayScreen::OnSongStarted();
     m_nRecordedMove = 0;
 }
 
@@ -223,17 +190,6 @@ void CStateGameplayMatchStage::RecordComputerStep() {
         const float length = group < Motions().GetGroupCount() ? Motions().GetGroupDuration(group) : 0;
         m_recording.OnOwnStep(kComputerSlot, m_nRecordedMove, length, kComputerRecordLife);
     }
-}
-
-void CStateGameplayMatchStage::AimCamera() {
-    if (!m_pCast || m_phase < PlayPhase::Intro) return;
-    // A player who only watches has no dancer of their own to follow.
-    const CStageDancer* own = IsSpectating() ? nullptr : OwnDancer();
-    const int lead = m_pCast->GetLeadSlots()[0];
-    const CStageDancer* aimed = own && own->m_nLife > kOutLife ? own
-                                : lead >= 0                    ? m_pCast->DancerOfSlot(static_cast<size_t>(lead))
-                                                               : nullptr;
-    if (aimed) CCameraMgr::Get().SetCameraOffset(aimed->m_vBasePos);
 }
 
 void CStateGameplayMatchStage::StartRound() {
@@ -274,14 +230,9 @@ void CStateGameplayMatchStage::OnExpression(uint16_t code) {
 }
 
 void CStateGameplayMatchStage::ApplyGrade(CStageDancer& own, int grade, size_t tally) {
-    constexpr int32_t kLowLife = 100;
-    constexpr uint32_t kVoiceMs = 30'000;
     const int32_t before = own.m_nLife;
     CMatchPlayScreen::ApplyGrade(own, grade, tally);
-    if (before < kLowLife || own.m_nLife >= kLowLife) return;
-    if (m_lowLifeVoiceStamp && !LocalTime().HasElapsed(*m_lowLifeVoiceStamp, kVoiceMs + 1)) return;
-    m_voice.Play("SE\\VOICE_0012.wav", {.asSample = true});
-    m_lowLifeVoiceStamp = LocalTime().Now();
+    WarnOfLowLife(before, own.m_nLife);
 }
 
 void CStateGameplayMatchStage::OnOwnJudge(size_t tally) {
@@ -326,9 +277,9 @@ void CStateGameplayMatchStage::FinishChallenge() {
     if (m_bResultDlgMade) return;
     m_phase = PlayPhase::Over;
     // The end sequence that runs makes the dialog, and so does the knock-out's once its pictures have run.
-    if (m_nEndStep != 0 || m_knockOut == KnockOut::Due || m_knockOut == KnockOut::Running) return;
+    if (m_nEndStep != 0 || m_gameOver.IsRunning()) return;
     // With others on the stage the song ends with the poses first, and the dialog follows them.
-    if (m_knockOut == KnockOut::None) {
+    if (!m_gameOver.HasStarted()) {
         PlaySE(kEndSound);
         if (m_roomKind == RoomMode::Normal && m_nStartCount > 1) {
             m_nEndStep = 1;
@@ -512,7 +463,7 @@ void CStateGameplayMatchStage::OnLeft(uint8_t slot) {
 }
 
 void CStateGameplayMatchStage::UpdateKnockOut() {
-    StepKnockOutAnimation();
+    if (m_gameOver.Step()) FinishChallenge();
     if (!m_pCast || m_phase < PlayPhase::Started || m_bStageResultIn) return;
     // The own dancer's fall is reported however the life ran out, a failed round's included; a player in a
     // spectator's seat has no dancer.
@@ -521,36 +472,19 @@ void CStateGameplayMatchStage::UpdateKnockOut() {
         ReportKnockOut();
         // The chart judges no more of the player's keys.
         m_bOutOfGame = true;
-        if (m_nStartCount == 1) {
-            m_bEndOfMatch = true;
-            m_knockOut = KnockOut::Due;
-        }
+        if (m_nStartCount == 1) StartKnockOut();
     }
     size_t standing = 0;
     for (size_t i = 0; i < m_pCast->Count(); ++i) standing += m_pCast->Dancer(i).m_nLife > kOutLife;
     // At most one is left standing: the challenge is over.
-    if (m_nStartCount > 1 && m_pCast->Count() > 0 && standing <= 1 && m_knockOut == KnockOut::None) {
-        m_bEndOfMatch = true;
-        m_knockOut = KnockOut::Due;
-    }
+    if (m_nStartCount > 1 && m_pCast->Count() > 0 && standing <= 1 && !m_gameOver.HasStarted()) StartKnockOut();
 }
 
-void CStateGameplayMatchStage::StepKnockOutAnimation() {
-    const uint32_t now = LocalTime().Now();
-    if (m_knockOut == KnockOut::Due) {
-        if (CNotesShow* board = Board()) board->Engine().SetState(NotePlayState::Finished);
-        m_nKnockOutFrame = 0;
-        PlaySE(kKnockOutSound);
-        m_nKnockOutStamp = now;
-        m_knockOut = KnockOut::Running;
-    } else if (m_knockOut == KnockOut::Running && now - m_nKnockOutStamp >= kKnockOutFrameMs) {
-        m_nKnockOutStamp = now;
-        // Without pictures there is nothing to run.
-        if (++m_nKnockOutFrame >= m_knockOutFrames.Count()) {
-            m_knockOut = KnockOut::Done;
-            FinishChallenge();
-        }
-    }
+void CStateGameplayMatchStage::StartKnockOut() {
+    m_bEndOfMatch = true;
+    // The chart ends as the pictures start.
+    if (CNotesShow* board = Board()) board->Engine().SetState(NotePlayState::Finished);
+    m_gameOver.Start();
 }
 
 void CStateGameplayMatchStage::MoveFallenDancers() {

@@ -2,8 +2,6 @@
 
 #include "2DControl/controls/CtlProgressBar.h"
 #include "net/msg/StageMatch.h"
-#include "note/field/FrameList.h"
-#include "sound/SoundPlayer.h"
 #include "state/play/MatchPlayScreen.h"
 #include "state/play/StageRules.h"
 
@@ -31,9 +29,10 @@ private:
     void OnExpression(uint16_t code) override;
     /// The life, and the voice that warns of it running low.
     void ApplyGrade(CStageDancer& own, int grade, size_t tally) override;
+    /// The round's music has started: the computer dancer's steps are recorded from its first group.
+    void OnSongStarted() override;
 
     void Render() override;
-    std::optional<std::string> ReadRound(uint8_t round, const RoundSongAck& ack) override;
     void OnStageStart(std::span<const MatchStartNotice::Entry> entries);
     void OnGo();
     void OnVerdict(const StageVerdictNotice& verdict);
@@ -47,20 +46,14 @@ private:
     void StepRound();
     /// The own head and the computer dancer's, by the picture of each.
     void ShowHeads();
-    /// The recording of the game, from when the stage is set up.
-    void BeginRecording();
-    /// The music of the round has started: the recording's section changes.
-    void OnRoundMusic();
     /// The computer dancer dances every group whole; the recording has its steps too.
     void RecordComputerStep();
-    /// The camera follows the own dancer, or the leader's while the player only watches.
-    void AimCamera();
     void FinishChallenge();
     void StepEndSequence();
     void PlayEndPoses();
     void UpdateKnockOut();
-    /// The knock-out's pictures run once; when they have, the challenge's table follows.
-    void StepKnockOutAnimation();
+    /// The challenge is over under the knock-out's pictures; when they have run, its table follows.
+    void StartKnockOut();
     /// Dancers who are out walk aside, while others dance on.
     void MoveFallenDancers();
     void UpdateStageProgress();
@@ -84,12 +77,6 @@ private:
     /// the next round is heard however soon it comes.
     bool m_bRoundHold = true;
     bool m_bKnockedOut = false;
-    /// The knock-out's pictures: none, due, running, done.
-    enum class KnockOut { None, Due, Running, Done } m_knockOut = KnockOut::None;
-    CFrameList m_knockOutFrames;
-    int m_nKnockOutFrame = 0;
-    uint32_t m_nKnockOutStamp = 0;
-    std::array<int32_t, kMatchRoundCount> m_anSongCode{};
     int m_nRecordedMove = -1;  ///< The computer dancer's last recorded group.
     std::vector<MatchStartNotice::Entry> m_vecStartInfo;
 
@@ -109,8 +96,6 @@ private:
     int m_nEndStep = 0;             ///< 0, 1 when the song has ended, 6 while the poses run.
     std::vector<uint8_t> m_posing;  ///< The seats whose dancers strike a pose.
     CMatchStatisStage* m_pStageResultDlg = nullptr;
-    CSoundPlayer m_voice;
-    std::optional<uint32_t> m_lowLifeVoiceStamp;  ///< When the voice last warned.
 
     CtlHandle<Ctl2D::CCtlProgressBar> m_ownProgress, m_npcProgress;
     CtlHandle<> m_progressCentre;

@@ -37,23 +37,7 @@ constexpr Vec3 kFixedCameraEye{-2, 67, -161}, kFixedCameraTarget{-2, 38, 21};
 /// Events whose slot numbers a couple or a team rather than a player.
 constexpr uint8_t kFirstGroupSlot = 0xF0;
 
-enum EventKind : int32_t {
-    kLeft = 1,
-    kMove = 2,
-    kMoveMarked = 3,
-    kEntrance = 5,
-    kCombo = 6,
-    kEnd = 7,
-    kWalk = 8,
-    kWalkStep = 9,
-    kSongEnd = 10,
-    kAction = 13,
-    kPunishStart = 19,
-    kPunishEnd = 20,
-    kShowTimeStart = 22,
-    kShowTimeEnd = 23,
-    kSeek = 24,
-};
+using namespace PlayEventKind;
 
 /// Motion lists that end the dancing of everyone.
 constexpr uint8_t kClosingActions[] = {10, 11};
@@ -378,10 +362,8 @@ void CStateReplay::ApplyEvent(const PlayEvent& event) {
         if (event.kind == kMoveMarked) m_abMoved[event.slot] = true;
         break;
     case kEntrance:
-        if (dancer) dancer->PlayEntrance(event.byte[1]);
-        break;
     case kCombo:
-        if (dancer && event.value[3] >= 0) dancer->ShowComboEffect(event.value[3]);
+        if (m_pCast) m_pCast->ReplayEffect(event);
         break;
     case kEnd:
         m_sectionClock = SectionClock::Ended;

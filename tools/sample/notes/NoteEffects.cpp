@@ -100,7 +100,7 @@ void AddNoteEffects(CInstallation& game) {
     const Frames rounds = Titles({"ROUND 1", "ROUND 2", "ROUND 3"});
     set.Set(17, "round", rounds);
     AddPictureFile(game, kPack, "matchroundstage.an", rounds);
-    // The stage match's knock-out: the words come in one by one.
+    // The knock-out of both kinds of match: the words come in one by one.
     AddPictureFile(game, kPack, "GAMEOVERMATCH\\gameover.an",
                    Titles({"GAME", "GAME OVER", "GAME OVER", "GAME OVER", "GAME OVER", "GAME OVER"}));
 
