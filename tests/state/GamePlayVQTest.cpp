@@ -4,10 +4,12 @@
 #include <set>
 
 #include "2DControl/QelUIMgr.h"
+#include "2DControl/dialog/NoticeDlg.h"
 #include "data/activity/ActAddPrizeMgr.h"
 #include "data/player/PlayerInfo.h"
 #include "data/room/RoomData.h"
 #include "dialog/play/StatisticDlgVQ.h"
+#include "net/msg/Hall.h"
 #include "net/msg/KeySeq.h"
 #include "net/msg/Link.h"
 #include "net/msg/Play.h"
@@ -680,6 +682,18 @@ TEST_F(CGamePlayVQTest, ThePlayerWhoIsPutOutOfTheRoomGoesToTheHall) {
     Client().ExpectSent(RoomRefreshReq::kId);
 }
 
+TEST_F(CGamePlayVQTest, ALoveHousesRoomThatAllItsPlayersHaveLeftGoesToTheHallUnready) {
+    EnterRoom();
+    CRoomData& room = CRoomData::Get();
+    room.m_house.present = true;
+    for (size_t seat = 0; seat < kSeatCount; ++seat) room.m_aSlotState[seat] = SlotState::Open;
+    Client().RequestState(StateId::GamePlayVQ);
+    Client().WaitState(StateId::CommunityHall);
+    EXPECT_FALSE(Client().WasSent(GameReadyReq::kId));
+    Client().ExpectSent(RoomRefreshReq::kId);
+    room.m_house.present = false;
+}
+
 TEST_F(CGamePlayVQTest, TheGiftsGivenAreShownOnTheStageBeforeTheRoom) {
     EnterRoom();
     StartGame(0);
@@ -719,6 +733,45 @@ TEST_F(CGamePlayVQTest, AGameAtALevelWithATaskNamesTheTaskInTheResults) {
     Client().ExpectText("Mission0", "完成一首3级的歌曲，");
     EXPECT_TRUE(Client().IsShown("YouWin"));
     EXPECT_FALSE(Client().IsShown("YouLose"));
+}
+
+TEST_F(CGamePlayVQTest, TheOwnRowTellsOfALevelGainedAnAwardAndTheTimeOnlineAndOkLeadsAPlayerPutOutToTheHall) {
+    EnterRoom();
+    CRoomData& room = CRoomData::Get();
+    const uint8_t own = room.m_byOwnSlot;
+    room.GetPlayer(own)->m_wLevel = 6;
+    Client().Mute(ResultRowsReq::kId);
+    StartGame(0);
+    PlayUntil([this] { return Client().IsShown("ok"); });
+    Client().ExpectSent(ActivityListReq::kId);
+    Client().ExpectSent(ActivityCounterReq::kId);
+    const auto box = [] {
+        const CNoticeDlg* shown = CQelUIMgr::Get().GetMessageBox();
+        return shown ? std::optional(shown->GetKind()) : std::nullopt;
+    };
+    // Each 4083 row of the own player is told as it comes; a box replaces the one before.
+    const VQResultRow mine{.slot = own, .placement = 1, .timeExempt = 1};
+    VQResultRow gained = mine, awarded = mine, online = mine;
+    gained.levels = 1;
+    awarded.award = 3;
+    online.timeExempt = 0;
+    online.onlineMinutes = 300;
+    Client().Push(VQResultsNotice::Of({gained}, false, 0));
+    EXPECT_EQ(room.GetPlayer(own)->m_wLevel, 7);
+    Client().Expect("the level box", [&] { return box() == MessageKind::Upgrade; });
+    Client().Push(VQResultsNotice::Of({awarded}, false, 0));
+    Client().Expect("the award box", [&] { return box() == MessageKind::TreasureAward; });
+    Client().Push(VQResultsNotice::Of({online}, false, 0));
+    Client().ExpectBox("您已进入不健康游戏时间");
+    Client().Wait(2000);
+    // The box counts its minute down.
+    EXPECT_NE(CQelUIMgr::Get().GetMessageBox()->GetText().find(" (5"), std::string::npos);
+    // Put out of the room meanwhile, the player goes to the hall when the results close, here by themselves, since
+    // the notice keeps the OK button from a click.
+    room.m_aSlotState[own] = SlotState::Removed;
+    Client().Expect(
+        "the hall", [] { return CStateMgr::Get().GetCurrentId() == StateId::CommunityHall; },
+        CStatisticDlg_VQ::kAutoCloseMs + 3000);
 }
 
 TEST_F(CGamePlayVQTest, TheResultsCloseByThemselvesWhenNoRowComes) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "2DControl/dialog/DlgBase.h"
+#include "dialog/play/PlayTimeNotice.h"
 #include "net/msg/KeySeq.h"
 #include "system/Screens.h"
 
@@ -67,4 +68,5 @@ private:
     bool m_bSaveReplay = false;
     StateId m_nextState = StateId::Room;
     std::optional<uint8_t> m_familyWinSide, m_familyEmblemSide;
+    CPlayTimeNotice m_notice;
 };

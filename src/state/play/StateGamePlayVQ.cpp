@@ -210,6 +210,11 @@ void CStateGamePlay_VQ::CreateGradeLabels() {
 
 void CStateGamePlay_VQ::MainStep() {
     if (m_phase == PlayPhase::Loading) {
+        // A love house's room whose players have all gone meanwhile has no game to wait for.
+        if (const CRoomData& room = CRoomData::Get(); room.m_house.present && room.CountPlayers() == 0) {
+            m_phase = PlayPhase::Over;
+            return LeaveTo(StateId::CommunityHall);
+        }
         if (!m_loadError) {
             StartRecording();
             SendReady();
@@ -293,6 +298,8 @@ void CStateGamePlay_VQ::UpdateGradeLabels() {
 }
 
 void CStateGamePlay_VQ::OnGameStart(uint32_t startTime) {
+    // The start comes once; another 4028 would start the stage and the families' opening again.
+    if (m_bStartKnown) return;
     StartAt(startTime);
     LoadStage();
     // The key-sequence mode has no life.
