@@ -514,6 +514,30 @@ TEST_F(CGamePlayVQTest, InTheFamilyModeTheOwnPlayerTypesInTheOwnTeamsTurns) {
     EXPECT_EQ(room.m_aFamilyTurnSlots, FamilyTurnSlotsOf({}));
 }
 
+TEST_F(CGamePlayVQTest, InTeamPlayTheOwnPlaceIsTheOwnTeamsAmongTheTeams) {
+    EnterRoom("家族对抗");
+    CRoomData& room = CRoomData::Get();
+    const uint8_t own = room.m_byOwnSlot;
+    room.GetPlayer(own)->m_byTeam = Team::A;
+    ServerRoom().places[own]->sheet.m_byTeam = Team::A;
+    room.m_teamLayout = TeamLayout::TwoAgainstTwo;
+    StartGame(0);
+    PlayUntil([this] { return Screen().Controller()->GetBar() >= 6; });
+    CPlayCast& cast = *Screen().Cast();
+    ASSERT_EQ(cast.Count(), 4u);
+    // Two teams, and the own team is first while its best dancer leads the other team's best.
+    const auto best = [&](Team team) {
+        int32_t score = -1;
+        for (size_t i = 0; i < cast.Count(); ++i) {
+            if (cast.TeamOf(i) == team) score = std::max(score, cast.Dancer(i).m_nScore);
+        }
+        return score;
+    };
+    Client().ExpectText("PlayerCount", "2");
+    Client().ExpectText("MyCurRank", best(Team::A) >= best(Team::B) ? "1" : "2");
+    room.m_teamLayout = TeamLayout::Free;
+}
+
 TEST_F(CGamePlayVQTest, TwoFamiliesDuelTurnByTurnAndTheBetterOneTakesTheOthersEmblem) {
     EnterRoom("家族对抗");
     CRoomData& room = CRoomData::Get();

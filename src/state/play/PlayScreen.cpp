@@ -645,6 +645,10 @@ void CPlayScreen::UpdateStandings() {
     }
     const uint8_t own = m_pCast->GetDancerIndex(m_nOwnSlot);
     if (IsSpectating() || own == CPlayCast::kNoDancer) return;
+    ShowOwnPlace(places, own);
+}
+
+void CPlayScreen::ShowOwnPlace(const Places& places, uint8_t own) {
     m_playerCount.With([&](CCtlNumLabel& label) { label.ShowValue(static_cast<uint32_t>(m_pCast->Count())); });
     m_rank.With([&](CCtlNumLabel& label) { label.SetNumber(places.place[own] + 1); });
 }

@@ -137,6 +137,8 @@ protected:
     void UpdateStandings();
     /// The places of the standings: by the team layout's rules, unless a kind of game has its own.
     virtual Places RankStandings(std::span<const Standing> standings, std::array<int, 3> leaders) const;
+    /// The own place and the number of those placed, as the standings have just placed dancer `own`.
+    virtual void ShowOwnPlace(const Places& places, uint8_t own);
     /// F2 steps through the fixed cameras and back to the stage's own.
     void StepWatchCamera();
     /// Holds the stage on fixed camera `index` (0 to 5), or gives it back to the stage's own cameras (-1).

@@ -626,6 +626,23 @@ void CStateGamePlay_VQ::UpdateRanking() {
     if (m_nVariant == 9) UpdateFamilyStandings();
 }
 
+void CStateGamePlay_VQ::ShowOwnPlace(const Places& places, uint8_t own) {
+    if (m_pCast->GetLayout() == TeamLayout::Free || m_nVariant == 9) return CPlayScreen::ShowOwnPlace(places, own);
+    const std::array<int, 3> leads = m_pCast->GetLeadSlots();
+    uint32_t teams = 0;
+    std::optional<int> ownPlace;
+    for (size_t t = 0; t < leads.size(); ++t) {
+        const uint8_t lead =
+            leads[t] >= 0 ? m_pCast->GetDancerIndex(static_cast<size_t>(leads[t])) : CPlayCast::kNoDancer;
+        if (lead == CPlayCast::kNoDancer) continue;
+        ++teams;
+        if (m_pCast->TeamOf(lead) == m_pCast->TeamOf(own)) ownPlace = places.teamRank[t];
+    }
+    if (!ownPlace) return;
+    Find<CCtlNumLabel>("PlayerCount").With([&](CCtlNumLabel& label) { label.ShowValue(teams); });
+    Find<CCtlNumLabel>("MyCurRank").With([&](CCtlNumLabel& label) { label.SetNumber(*ownPlace + 1); });
+}
+
 void CStateGamePlay_VQ::RecordMove(uint8_t slot, const Vec3& target) {
     constexpr int32_t kMoveEvent = 2, kNoPartner = -1;
     if (!m_bRecording) return;
