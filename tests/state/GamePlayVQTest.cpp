@@ -777,12 +777,21 @@ TEST_F(CGamePlayVQTest, TheOwnRowTellsOfALevelGainedAnAwardAndTheTimeOnlineAndOk
     const VQResultRow mine{.slot = own, .placement = 1, .timeExempt = 1};
     VQResultRow gained = mine, awarded = mine, online = mine;
     gained.levels = 1;
+    gained.lottery = 520;
     awarded.award = 3;
     online.timeExempt = 0;
     online.onlineMinutes = 300;
     Client().Push(VQResultsNotice::Of({gained}, false, 0));
     EXPECT_EQ(room.GetPlayer(own)->m_wLevel, 7);
     Client().Expect("the level box", [&] { return box() == MessageKind::Upgrade; });
+    // The row shows the player's figure, and the lottery rolls until it stops at the prize.
+    EXPECT_TRUE(Client().IsShown("PlayerHead1"));
+    EXPECT_TRUE(Client().IsShown("win_lingqu"));
+    EXPECT_TRUE(Client().Control("close").IsDisabled());
+    Client().Expect("the prize", [this] { return Client().TextOf("hqian") == "520"; });
+    EXPECT_EQ(Client().TextOf("bai"), "520");
+    EXPECT_FALSE(Client().Control("close").IsDisabled());
+    Shot("vq-results-lottery");
     Client().Push(VQResultsNotice::Of({awarded}, false, 0));
     Client().Expect("the award box", [&] { return box() == MessageKind::TreasureAward; });
     Client().Push(VQResultsNotice::Of({online}, false, 0));

@@ -4,6 +4,10 @@
 #include "2DControl/controls/CtlNumLabel.h"
 #include "2DControl/controls/CtlProgressBar.h"
 #include "2DControl/dialog/NoticeDlg.h"
+#include "avatar/AvatarBuilder.h"
+#include "avatar/AvatarPacks.h"
+#include "avatar/view/CtlAvtShow.h"
+#include "base/Random.h"
 #include "data/player/PlayerInfo.h"
 #include "data/room/RoomData.h"
 #include "net/msg/Hall.h"
@@ -11,6 +15,7 @@
 #include "note/keyseq/VQRules.h"
 #include "sound/SoundEffectMgr.h"
 #include "system/InstanceMgr.h"
+#include "system/files/Pack.h"
 #include "system/render/CameraMgr.h"
 
 using namespace Ctl2D;
@@ -20,7 +25,11 @@ namespace {
 constexpr Color kTeamColors[] = {0xFFFFFECF, 0xFFFFA500, 0xFF4FE400, 0xFF53C8FF};
 constexpr int32_t kMaxShownExperience = 99999;
 constexpr uint32_t kRevealMs = 300, kExperienceMs = 1500, kPauseMs = 500;
-constexpr uint32_t kLotteryMs = 300;
+constexpr uint32_t kLotteryMs = 300, kLotteryRollMs = 100;
+constexpr int kLotteryNumbers = 1000;
+/// The players' heads in their rows.
+constexpr Vec3 kHeadOffset{0, -135, 0};
+constexpr float kHeadScale = 5.5f;
 constexpr int kRowSound = 20, kExperienceSound = 21, kVerdictSound = 22, kLevelUpSound = 36, kAwardSound = 90,
               kUpgradeSound = 295;
 /// From this level a level gained is told in a box of its own.
@@ -61,6 +70,8 @@ void CStatisticDlg_VQ::Load() {
         Find<CCtlLabel>("emblemlabel").With([](CCtlLabel& label) { label.SetText("成功夺取对方家族徽章"); });
         OnClick("emblemok", [this] { HideCtrl("GetEmblem"); });
     }
+    HideCtrl("win_lingqu");
+    OnClick("close", [this] { HideCtrl("win_lingqu"); });
     DisableCtrl("ok");
     OnClick("ok", [this] { Finish(); });
     OnClick("saverecord", [this] {
@@ -86,6 +97,7 @@ void CStatisticDlg_VQ::AddRow(const VQResultRow& row, int index, const std::stri
         label.SetText(name);
         if (team < std::size(kTeamColors)) label.SetTextColor(kTeamColors[team]);
     });
+    ShowHead(number, row.slot, name);
     const int32_t values[] = {row.perfect, row.great, row.cool, row.bad, row.miss, row.combo, row.score};
     for (size_t column = 0; column < std::size(kColumns); ++column)
         Find<CCtlLabel>(Format("%s%d", kColumns[column], number)).With([&](CCtlLabel& label) {
@@ -119,6 +131,13 @@ void CStatisticDlg_VQ::AddRow(const VQResultRow& row, int index, const std::stri
         ShowMsgBox(MessageKind::TreasureAward).SetGotoHint(kAwardItems[row.award - 1]);
     }
     if (row.timeExempt == 0) m_notice.Offer(*this, row.onlineMinutes);
+    if (row.lottery != 0) {
+        m_lottery = row.lottery;
+        ShowCtrl("win_lingqu");
+        DisableCtrl("close");
+        ShowCtrl("hua");
+        m_nLotteryStamp = LocalTime().Now();
+    }
     m_bOwnWin = IsVQWin(m_setup.freeLayout, m_setup.players, m_setup.teams, row.placement);
     m_nExperience = std::min(row.experience, kMaxShownExperience);
     // In the family mode the second short is the emblem count, not experience.
@@ -129,6 +148,20 @@ void CStatisticDlg_VQ::AddRow(const VQResultRow& row, int index, const std::stri
     Find<CCtlLabel>("G1").With([&](CCtlLabel& label) { label.SetTextF("%d", row.reward); });
     Find<CCtlLabel>("G2").With([](CCtlLabel& label) { label.SetText("0"); });
     Find<CCtlLabel>("G").With([&](CCtlLabel& label) { label.SetTextF("%d", row.reward); });
+}
+
+void CStatisticDlg_VQ::ShowHead(int number, uint8_t slot, const std::string& name) {
+    const CPlayerInfo* player = slot < kSeatCount ? CRoomData::Get().GetPlayer(slot) : nullptr;
+    const auto view = FindOptional<CCtlAvtShow>(Format("PlayerHead%d", number));
+    // Only the room's players have a figure to show.
+    view.SetVisible(player && player->m_szName == name);
+    CCtlAvtShow* show = view.Get();
+    if (!show || !player || player->m_szName != name) return;
+    const CPackScope pack(AvatarPack::kPlayers);
+    show->Clear();
+    show->SetViewOffset(kHeadOffset.x, kHeadOffset.y, kHeadOffset.z);
+    show->SetViewScale(kHeadScale);
+    show->AttachModel(CreateAvatar(*player), player->IsMale());
 }
 
 void CStatisticDlg_VQ::ShowFamilyResult(const VQResultRow& row) {
@@ -147,6 +180,8 @@ void CStatisticDlg_VQ::ShowFamilyResult(const VQResultRow& row) {
 void CStatisticDlg_VQ::Update() {
     const ILocalTime& clock = LocalTime();
     m_notice.Update(clock.Now());
+    if (m_lottery && clock.CheckElapsed(m_nLotteryStamp, kLotteryRollMs, true))
+        Find<CCtlLabel>("bai").With([](CCtlLabel& label) { label.SetTextF("%d", Rand() % kLotteryNumbers); });
     if (clock.HasElapsed(m_nCloseAt, kAutoCloseMs)) return Finish();
     if (!m_bRowsPresent) return;
     switch (m_nStep) {
@@ -175,7 +210,14 @@ void CStatisticDlg_VQ::Update() {
         if (clock.CheckElapsed(m_nRevealStamp, kPauseMs, true)) ShowOwnResult();
         break;
     case 5:
-        if (clock.CheckElapsed(m_nRevealStamp, kLotteryMs, true)) m_nStep = 6;
+        if (!clock.CheckElapsed(m_nRevealStamp, kLotteryMs, true)) break;
+        m_nStep = 6;
+        if (const std::optional<int32_t> prize = std::exchange(m_lottery, std::nullopt)) {
+            for (const char* name : {"bai", "hqian"})
+                Find<CCtlLabel>(name).With([&](CCtlLabel& label) { label.SetTextF("%d", *prize); });
+            EnableCtrl("close");
+            HideCtrl("hua");
+        }
         break;
     case 6:
         if (!clock.CheckElapsed(m_nRevealStamp, kPauseMs, true)) break;
