@@ -781,7 +781,7 @@ TEST_F(CGamePlayVQTest, TheOwnRowTellsOfALevelGainedAnAwardAndTheTimeOnlineAndOk
     awarded.award = 3;
     online.timeExempt = 0;
     online.onlineMinutes = 300;
-    Client().Push(VQResultsNotice::Of({gained}, false, 0));
+    Client().Push(VQResultsNotice::Of({gained}, false, 2));
     EXPECT_EQ(room.GetPlayer(own)->m_wLevel, 7);
     Client().Expect("the level box", [&] { return box() == MessageKind::Upgrade; });
     // The row shows the player's figure, and the lottery rolls until it stops at the prize.
@@ -791,6 +791,9 @@ TEST_F(CGamePlayVQTest, TheOwnRowTellsOfALevelGainedAnAwardAndTheTimeOnlineAndOk
     Client().Expect("the prize", [this] { return Client().TextOf("hqian") == "520"; });
     EXPECT_EQ(Client().TextOf("bai"), "520");
     EXPECT_FALSE(Client().Control("close").IsDisabled());
+    // With the verdict, what the game has grown.
+    EXPECT_TRUE(Client().IsShown("growvalue2"));
+    EXPECT_FALSE(Client().IsShown("growvalue1"));
     Shot("vq-results-lottery");
     Client().Push(VQResultsNotice::Of({awarded}, false, 0));
     Client().Expect("the award box", [&] { return box() == MessageKind::TreasureAward; });

@@ -71,6 +71,7 @@ void CStatisticDlg_VQ::Load() {
         OnClick("emblemok", [this] { HideCtrl("GetEmblem"); });
     }
     HideCtrl("win_lingqu");
+    for (const char* name : {"growvalue", "growvalue1", "growvalue2"}) HideCtrl(name);
     OnClick("close", [this] { HideCtrl("win_lingqu"); });
     DisableCtrl("ok");
     OnClick("ok", [this] { Finish(); });
@@ -241,6 +242,12 @@ void CStatisticDlg_VQ::RevealNext() {
 
 void CStatisticDlg_VQ::ShowOwnResult() {
     m_nStep = 5;
+    // What the game has grown, outside the matches' and the contests' areas.
+    if (CRoomData::Get().m_wAreaId < Area::kMatch && (m_byGrowKind == 1 || m_byGrowKind == 2)) {
+        ShowCtrl("growvalue");
+        ShowCtrl(m_byGrowKind == 1 ? "growvalue1" : "growvalue2");
+        FindEffect("scalgrow").Restart();
+    }
     if (!m_bOwnRow || m_setup.spectator) return;
     ShowCtrl(m_bOwnWin ? "YouWin" : "YouLose");
     CSoundEffectMgr::Get().PlaySE(kVerdictSound);

@@ -760,7 +760,8 @@ void CStateGamePlay_VQ::OpenResults() {
 
 void CStateGamePlay_VQ::OnGameResult(const VQResultsNotice& notice) {
     if (!m_pResultDlg) return;
-    const CRoomData& room = CRoomData::Get();
+    CRoomData& room = CRoomData::Get();
+    room.m_bGameEnded = false;
     VQResultsNotice::Read read;
     try {
         read = notice.ReadRows(IsPetVariant(m_nVariant));
