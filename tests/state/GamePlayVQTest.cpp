@@ -194,6 +194,16 @@ protected:
     }
 
     StandInRoom& ServerRoom() { return *Client().Server().State<CStandInRooms>().Find(m_nRoom); }
+
+    /// Into the family room, where the person sits with the home family, as a click on team A does; the rivals are
+    /// team B. Gives the own seat.
+    uint8_t SitWithTheHomeFamily() {
+        EnterRoom("家族对抗");
+        const uint8_t own = CRoomData::Get().m_byOwnSlot;
+        CRoomData::Get().GetPlayer(own)->m_byTeam = Team::A;
+        ServerRoom().places[own]->sheet.m_byTeam = Team::A;
+        return own;
+    }
     uint8_t m_nRoom = 0;
 
     /// What the room does with the server's start of a key-sequence game. A spectator watches from place 7, which the
@@ -515,11 +525,8 @@ TEST_F(CGamePlayVQTest, InTheFamilyModeTheOwnPlayerTypesInTheOwnTeamsTurns) {
 }
 
 TEST_F(CGamePlayVQTest, InTeamPlayTheOwnPlaceIsTheOwnTeamsAmongTheTeams) {
-    EnterRoom("家族对抗");
+    SitWithTheHomeFamily();
     CRoomData& room = CRoomData::Get();
-    const uint8_t own = room.m_byOwnSlot;
-    room.GetPlayer(own)->m_byTeam = Team::A;
-    ServerRoom().places[own]->sheet.m_byTeam = Team::A;
     room.m_teamLayout = TeamLayout::TwoAgainstTwo;
     StartGame(0);
     PlayUntil([this] { return Screen().Controller()->GetBar() >= 6; });
@@ -539,12 +546,8 @@ TEST_F(CGamePlayVQTest, InTeamPlayTheOwnPlaceIsTheOwnTeamsAmongTheTeams) {
 }
 
 TEST_F(CGamePlayVQTest, TwoFamiliesDuelTurnByTurnAndTheBetterOneTakesTheOthersEmblem) {
-    EnterRoom("家族对抗");
+    const uint8_t own = SitWithTheHomeFamily();
     CRoomData& room = CRoomData::Get();
-    const uint8_t own = room.m_byOwnSlot;
-    // The person sits with the home family, as a click on team A does; the rivals are team B.
-    room.GetPlayer(own)->m_byTeam = Team::A;
-    ServerRoom().places[own]->sheet.m_byTeam = Team::A;
     StartGame(9, false, 3);
     EXPECT_EQ(room.m_aFamilyTurnSlots, (FamilySides{{{2, own, 255}, {0, 1, 255}}}));
     CPlayCast& cast = *Screen().Cast();
