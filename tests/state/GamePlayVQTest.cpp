@@ -4,10 +4,12 @@
 #include <set>
 
 #include "2DControl/QelUIMgr.h"
+#include "2DControl/dialog/NoticeDlg.h"
 #include "data/activity/ActAddPrizeMgr.h"
 #include "data/player/PlayerInfo.h"
 #include "data/room/RoomData.h"
 #include "dialog/play/StatisticDlgVQ.h"
+#include "net/msg/Hall.h"
 #include "net/msg/KeySeq.h"
 #include "net/msg/Link.h"
 #include "net/msg/Play.h"
@@ -196,6 +198,16 @@ protected:
     }
 
     StandInRoom& ServerRoom() { return *Client().Server().State<CStandInRooms>().Find(m_nRoom); }
+
+    /// Into the family room, where the person sits with the home family, as a click on team A does; the rivals are
+    /// team B. Gives the own seat.
+    uint8_t SitWithTheHomeFamily() {
+        EnterRoom("家族对抗");
+        const uint8_t own = CRoomData::Get().m_byOwnSlot;
+        CRoomData::Get().GetPlayer(own)->m_byTeam = Team::A;
+        ServerRoom().places[own]->sheet.m_byTeam = Team::A;
+        return own;
+    }
     uint8_t m_nRoom = 0;
 
     /// What the room does with the server's start of a key-sequence game. A spectator watches from place 7, which the
@@ -609,13 +621,30 @@ TEST_F(CGamePlayVQTest, InTheFamilyModeTheOwnPlayerTypesInTheOwnTeamsTurns) {
     EXPECT_EQ(room.m_aFamilyTurnSlots, FamilyTurnSlotsOf({}));
 }
 
-TEST_F(CGamePlayVQTest, TwoFamiliesDuelTurnByTurnAndTheBetterOneTakesTheOthersEmblem) {
-    EnterRoom("家族对抗");
+TEST_F(CGamePlayVQTest, InTeamPlayTheOwnPlaceIsTheOwnTeamsAmongTheTeams) {
+    SitWithTheHomeFamily();
     CRoomData& room = CRoomData::Get();
-    const uint8_t own = room.m_byOwnSlot;
-    // The person sits with the home family, as a click on team A does; the rivals are team B.
-    room.GetPlayer(own)->m_byTeam = Team::A;
-    ServerRoom().places[own]->sheet.m_byTeam = Team::A;
+    room.m_teamLayout = TeamLayout::TwoAgainstTwo;
+    StartGame(0);
+    PlayUntil([this] { return Screen().Controller()->GetBar() >= 6; });
+    CPlayCast& cast = *Screen().Cast();
+    ASSERT_EQ(cast.Count(), 4u);
+    // Two teams, and the own team is first while its best dancer leads the other team's best.
+    const auto best = [&](Team team) {
+        int32_t score = -1;
+        for (size_t i = 0; i < cast.Count(); ++i) {
+            if (cast.TeamOf(i) == team) score = std::max(score, cast.Dancer(i).m_nScore);
+        }
+        return score;
+    };
+    Client().ExpectText("PlayerCount", "2");
+    Client().ExpectText("MyCurRank", best(Team::A) >= best(Team::B) ? "1" : "2");
+    room.m_teamLayout = TeamLayout::Free;
+}
+
+TEST_F(CGamePlayVQTest, TwoFamiliesDuelTurnByTurnAndTheBetterOneTakesTheOthersEmblem) {
+    const uint8_t own = SitWithTheHomeFamily();
+    CRoomData& room = CRoomData::Get();
     StartGame(9, false, 3);
     EXPECT_EQ(room.m_aFamilyTurnSlots, (FamilySides{{{2, own, 255}, {0, 1, 255}}}));
     CPlayCast& cast = *Screen().Cast();
@@ -777,6 +806,18 @@ TEST_F(CGamePlayVQTest, ThePlayerWhoIsPutOutOfTheRoomGoesToTheHall) {
     Client().ExpectSent(RoomRefreshReq::kId);
 }
 
+TEST_F(CGamePlayVQTest, ALoveHousesRoomThatAllItsPlayersHaveLeftGoesToTheHallUnready) {
+    EnterRoom();
+    CRoomData& room = CRoomData::Get();
+    room.m_house.present = true;
+    for (size_t seat = 0; seat < kSeatCount; ++seat) room.m_aSlotState[seat] = SlotState::Open;
+    Client().RequestState(StateId::GamePlayVQ);
+    Client().WaitState(StateId::CommunityHall);
+    EXPECT_FALSE(Client().WasSent(GameReadyReq::kId));
+    Client().ExpectSent(RoomRefreshReq::kId);
+    room.m_house.present = false;
+}
+
 TEST_F(CGamePlayVQTest, TheGiftsGivenAreShownOnTheStageBeforeTheRoom) {
     EnterRoom();
     StartGame(0);
@@ -816,6 +857,57 @@ TEST_F(CGamePlayVQTest, AGameAtALevelWithATaskNamesTheTaskInTheResults) {
     Client().ExpectText("Mission0", "完成一首3级的歌曲，");
     EXPECT_TRUE(Client().IsShown("YouWin"));
     EXPECT_FALSE(Client().IsShown("YouLose"));
+}
+
+TEST_F(CGamePlayVQTest, TheOwnRowTellsOfALevelGainedAnAwardAndTheTimeOnlineAndOkLeadsAPlayerPutOutToTheHall) {
+    EnterRoom();
+    CRoomData& room = CRoomData::Get();
+    const uint8_t own = room.m_byOwnSlot;
+    room.GetPlayer(own)->m_wLevel = 6;
+    Client().Mute(ResultRowsReq::kId);
+    StartGame(0);
+    PlayUntil([this] { return Client().IsShown("ok"); });
+    Client().ExpectSent(ActivityListReq::kId);
+    Client().ExpectSent(ActivityCounterReq::kId);
+    const auto box = [] {
+        const CNoticeDlg* shown = CQelUIMgr::Get().GetMessageBox();
+        return shown ? std::optional(shown->GetKind()) : std::nullopt;
+    };
+    // Each 4083 row of the own player is told as it comes; a box replaces the one before.
+    const VQResultRow mine{.slot = own, .placement = 1, .timeExempt = 1};
+    VQResultRow gained = mine, awarded = mine, online = mine;
+    gained.levels = 1;
+    gained.lottery = 520;
+    awarded.award = 3;
+    online.timeExempt = 0;
+    online.onlineMinutes = 300;
+    Client().Push(VQResultsNotice::Of({gained}, false, 2));
+    EXPECT_EQ(room.GetPlayer(own)->m_wLevel, 7);
+    Client().Expect("the level box", [&] { return box() == MessageKind::Upgrade; });
+    // The row shows the player's figure, and the lottery rolls until it stops at the prize.
+    EXPECT_TRUE(Client().IsShown("PlayerHead1"));
+    EXPECT_TRUE(Client().IsShown("win_lingqu"));
+    EXPECT_TRUE(Client().Control("close").IsDisabled());
+    Client().Expect("the prize", [this] { return Client().TextOf("hqian") == "520"; });
+    EXPECT_EQ(Client().TextOf("bai"), "520");
+    EXPECT_FALSE(Client().Control("close").IsDisabled());
+    // With the verdict, what the game has grown.
+    EXPECT_TRUE(Client().IsShown("growvalue2"));
+    EXPECT_FALSE(Client().IsShown("growvalue1"));
+    Shot("vq-results-lottery");
+    Client().Push(VQResultsNotice::Of({awarded}, false, 0));
+    Client().Expect("the award box", [&] { return box() == MessageKind::TreasureAward; });
+    Client().Push(VQResultsNotice::Of({online}, false, 0));
+    Client().ExpectBox("您已进入不健康游戏时间");
+    Client().Wait(2000);
+    // The box counts its minute down.
+    EXPECT_NE(CQelUIMgr::Get().GetMessageBox()->GetText().find(" (5"), std::string::npos);
+    // Put out of the room meanwhile, the player goes to the hall when the results close, here by themselves, since
+    // the notice keeps the OK button from a click.
+    room.m_aSlotState[own] = SlotState::Removed;
+    Client().Expect(
+        "the hall", [] { return CStateMgr::Get().GetCurrentId() == StateId::CommunityHall; },
+        CStatisticDlg_VQ::kAutoCloseMs + 3000);
 }
 
 TEST_F(CGamePlayVQTest, TheResultsCloseByThemselvesWhenNoRowComes) {

@@ -16,7 +16,7 @@ using namespace Ctl2D;
 namespace {
 
 constexpr uint32_t kRankStepMs = 300, kExpDelayMs = 1500, kShortPauseMs = 500, kWinPauseMs = 300;
-constexpr uint32_t kChoiceMs = 10'000, kSelfCloseMs = 30'000, kNoticeMs = 60'000;
+constexpr uint32_t kChoiceMs = 10'000, kSelfCloseMs = 30'000;
 constexpr int kMaxShownExp = 99'999;
 constexpr uint8_t kAllStages = 5;
 constexpr Color kPassedColor = 0xFFFFD040, kNotPassedColor = 0xFF505060;
@@ -24,29 +24,8 @@ constexpr Color kTitleShadowColor = 0xFF1C1C1C;
 constexpr int kRankSound = 120, kExpSound = 21, kResultSound = 22, kPrizeSound = 23;
 
 constexpr std::string_view kQuitQuestion = "您现在可以退出游戏或者旁观,\n要退出游戏么?";
-constexpr std::string_view kNoticeTexts[] = {
-    "您已进入不健康游戏时间，为了您的健康，请您立即下线休息。如不下线，您的身体将受到损害，您的收益已降为零，直到您的"
-    "累计下线时间满5小时后，才能恢复正常。",
-    "您已经进入疲劳游戏时间，您的游戏收益将降为正常值的50％，为了您的健康，请尽快下线休息，做适当身体活动，合理安排学习"
-    "生活",
-    "您累计在线时间已满3小时，请您下线休息，做适当身体活动",
-    "您累计在线时间已满2小时",
-    "您累计在线时间已满1小时",
-};
-
-/// The quarter hours online at the last play-time notice, for the whole run of the client.
-int g_nLastNoticeQuarters = 0;
 
 }  // namespace
-
-std::optional<int> PlayTimeNoticeKind(int quarters, int last) {
-    if (quarters >= 20) return 0;
-    if (quarters <= last) return std::nullopt;
-    if (quarters >= 14) return quarters / 2 > last / 2 ? std::optional(1) : std::nullopt;
-    if (quarters >= 12) return last != 12 ? std::optional(2) : std::nullopt;
-    if (quarters / 4 > last / 4) return quarters >= 8 ? 3 : 4;
-    return std::nullopt;
-}
 
 CMatchStatisStage::CMatchStatisStage(bool tableOnly)
     : CDlgBase({.layout = "MatchStatisStage\\QelStatisticStage.xml", .effects = DlgEffect::Fade}),
@@ -126,13 +105,7 @@ void CMatchStatisStage::AddRow(const CPlayerInfo& player, uint8_t row, uint8_t s
         m_nExp = player.m_nExp;
         // The stage's result has put the time online and the exemption into the row's record.
         if (player.m_byOnlineUnlimited == 0) {
-            const int quarters = player.m_nOnlineMinutes / 15;
-            if (const std::optional<int> kind = PlayTimeNoticeKind(quarters, g_nLastNoticeQuarters)) {
-                m_nNoticeKind = *kind;
-                m_noticeStamp = LocalTime().Now();
-                g_nLastNoticeQuarters = quarters;
-                ShowMsgBox(MessageKind::Wait, kNoticeTexts[*kind]);
-            }
+            m_notice.Offer(*this, player.m_nOnlineMinutes);
         }
     }
     if (line == 0) return;
@@ -162,24 +135,13 @@ void CMatchStatisStage::ShowTable() {
 
 void CMatchStatisStage::Update() {
     const uint32_t now = LocalTime().Now();
-    UpdateNotice(now);
+    m_notice.Update(now);
     UpdateReveal(now);
     UpdateChoice(now);
     if (m_resultStamp && !IsClosing() && now - *m_resultStamp >= kSelfCloseMs) {
         m_bLeave = true;
         Leave();
     }
-}
-
-void CMatchStatisStage::UpdateNotice(uint32_t now) {
-    if (!m_noticeStamp) return;
-    const uint32_t age = now - *m_noticeStamp;
-    if (age >= kNoticeMs) {
-        m_noticeStamp.reset();
-        return CQelUIMgr::Get().CloseMessageBox();
-    }
-    if (CNoticeDlg* box = CQelUIMgr::Get().GetMessageBox())
-        box->SetText(Format("%s (%ds)", kNoticeTexts[m_nNoticeKind], (kNoticeMs - age) / 1000 + 1));
 }
 
 void CMatchStatisStage::UpdateReveal(uint32_t now) {

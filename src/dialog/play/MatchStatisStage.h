@@ -6,12 +6,9 @@
 #include "2DControl/controls/CtlLabel.h"
 #include "2DControl/controls/CtlNumLabel.h"
 #include "2DControl/dialog/DlgBase.h"
+#include "dialog/play/PlayTimeNotice.h"
 
 class CPlayerInfo;
-
-/// Which play-time notice a player gets at `quarters` quarter hours online, when the last one was given at
-/// `lastQuarters`: 0 is the strongest, 4 the mildest; none if nothing new is due.
-std::optional<int> PlayTimeNoticeKind(int quarters, int lastQuarters);
 
 /// The result of a stage of a stage match. Between stages it tells whether the player has passed and asks whether
 /// to go on (4056); at the end it shows the table: each player's rank, the stages passed, and whether the player won.
@@ -51,7 +48,6 @@ private:
     void Update() override;
     void UpdateReveal(uint32_t now);
     void UpdateChoice(uint32_t now);
-    void UpdateNotice(uint32_t now);
     void OnStageOk();
     void OnStageContinue();
     void OnStageStop();
@@ -76,8 +72,7 @@ private:
     int m_nRevealIndex = 0, m_nRevealCount = 0;
     uint32_t m_nRevealStamp = 0;
 
-    std::optional<uint32_t> m_noticeStamp;
-    int m_nNoticeKind = 0;
+    CPlayTimeNotice m_notice;
 
     CtlHandle<Ctl2D::CCtlLabel> m_time;
     CtlHandle<Ctl2D::CCtlNumLabel> m_exp;

@@ -3,11 +3,19 @@
 #include "2DControl/controls/CtlLabel.h"
 #include "2DControl/controls/CtlNumLabel.h"
 #include "2DControl/controls/CtlProgressBar.h"
+#include "2DControl/dialog/NoticeDlg.h"
+#include "avatar/AvatarBuilder.h"
+#include "avatar/AvatarPacks.h"
+#include "avatar/view/CtlAvtShow.h"
+#include "base/Random.h"
+#include "data/player/PlayerInfo.h"
 #include "data/room/RoomData.h"
+#include "net/msg/Hall.h"
 #include "note/keyseq/VQFamilyRules.h"
 #include "note/keyseq/VQRules.h"
 #include "sound/SoundEffectMgr.h"
 #include "system/InstanceMgr.h"
+#include "system/files/Pack.h"
 #include "system/render/CameraMgr.h"
 
 using namespace Ctl2D;
@@ -17,7 +25,17 @@ namespace {
 constexpr Color kTeamColors[] = {0xFFFFFECF, 0xFFFFA500, 0xFF4FE400, 0xFF53C8FF};
 constexpr int32_t kMaxShownExperience = 99999;
 constexpr uint32_t kRevealMs = 300, kExperienceMs = 1500, kPauseMs = 500;
-constexpr int kRowSound = 20, kExperienceSound = 21, kVerdictSound = 22, kLevelUpSound = 36;
+constexpr uint32_t kLotteryMs = 300, kLotteryRollMs = 100;
+constexpr int kLotteryNumbers = 1000;
+/// The players' heads in their rows.
+constexpr Vec3 kHeadOffset{0, -135, 0};
+constexpr float kHeadScale = 5.5f;
+constexpr int kRowSound = 20, kExperienceSound = 21, kVerdictSound = 22, kLevelUpSound = 36, kAwardSound = 90,
+              kUpgradeSound = 295;
+/// From this level a level gained is told in a box of its own.
+constexpr int kUpgradeBoxLevel = 5;
+/// The award items, by the row's award 1 to 4.
+constexpr int32_t kAwardItems[] = {100905, 100906, 1120001, 1120002};
 constexpr const char* kColumns[] = {"perfect", "great", "cool", "bad", "miss", "combo", "score"};
 
 }  // namespace
@@ -52,6 +70,9 @@ void CStatisticDlg_VQ::Load() {
         Find<CCtlLabel>("emblemlabel").With([](CCtlLabel& label) { label.SetText("成功夺取对方家族徽章"); });
         OnClick("emblemok", [this] { HideCtrl("GetEmblem"); });
     }
+    HideCtrl("win_lingqu");
+    for (const char* name : {"growvalue", "growvalue1", "growvalue2"}) HideCtrl(name);
+    OnClick("close", [this] { HideCtrl("win_lingqu"); });
     DisableCtrl("ok");
     OnClick("ok", [this] { Finish(); });
     OnClick("saverecord", [this] {
@@ -61,6 +82,11 @@ void CStatisticDlg_VQ::Load() {
     // Whatever comes or does not, the dialog ends by itself.
     m_nCloseAt = LocalTime().Now();
     Send(ResultRowsReq{.taskFree = m_setup.taskFree});
+    // The matches' areas have no activities to count.
+    if (const uint16_t area = CRoomData::Get().m_wAreaId; area != Area::kMatch && area != Area::kStageMatch) {
+        Send(ActivityListReq{});
+        Send(ActivityCounterReq{});
+    }
 }
 
 void CStatisticDlg_VQ::AddRow(const VQResultRow& row, int index, const std::string& name, uint8_t team, bool own) {
@@ -72,6 +98,7 @@ void CStatisticDlg_VQ::AddRow(const VQResultRow& row, int index, const std::stri
         label.SetText(name);
         if (team < std::size(kTeamColors)) label.SetTextColor(kTeamColors[team]);
     });
+    ShowHead(number, row.slot, name);
     const int32_t values[] = {row.perfect, row.great, row.cool, row.bad, row.miss, row.combo, row.score};
     for (size_t column = 0; column < std::size(kColumns); ++column)
         Find<CCtlLabel>(Format("%s%d", kColumns[column], number)).With([&](CCtlLabel& label) {
@@ -94,6 +121,24 @@ void CStatisticDlg_VQ::AddRow(const VQResultRow& row, int index, const std::stri
     }
     if (!own) return;
     m_bOwnRow = true;
+    // The room's record has had the levels of this game added.
+    if (const CPlayerInfo* player = CRoomData::Get().GetPlayer(row.slot)) m_setup.ownLevel = player->m_wLevel;
+    if (row.levels > 0 && m_setup.ownLevel > kUpgradeBoxLevel) {
+        ShowMsgBox(MessageKind::Upgrade).SetDiscount(m_setup.ownLevel);
+        CSoundEffectMgr::Get().PlaySE(kUpgradeSound);
+    }
+    if (row.award >= 1 && row.award <= std::size(kAwardItems)) {
+        CSoundEffectMgr::Get().PlaySE(kAwardSound);
+        ShowMsgBox(MessageKind::TreasureAward).SetGotoHint(kAwardItems[row.award - 1]);
+    }
+    if (row.timeExempt == 0) m_notice.Offer(*this, row.onlineMinutes);
+    if (row.lottery != 0) {
+        m_lottery = row.lottery;
+        ShowCtrl("win_lingqu");
+        DisableCtrl("close");
+        ShowCtrl("hua");
+        m_nLotteryStamp = LocalTime().Now();
+    }
     m_bOwnWin = IsVQWin(m_setup.freeLayout, m_setup.players, m_setup.teams, row.placement);
     m_nExperience = std::min(row.experience, kMaxShownExperience);
     // In the family mode the second short is the emblem count, not experience.
@@ -104,6 +149,20 @@ void CStatisticDlg_VQ::AddRow(const VQResultRow& row, int index, const std::stri
     Find<CCtlLabel>("G1").With([&](CCtlLabel& label) { label.SetTextF("%d", row.reward); });
     Find<CCtlLabel>("G2").With([](CCtlLabel& label) { label.SetText("0"); });
     Find<CCtlLabel>("G").With([&](CCtlLabel& label) { label.SetTextF("%d", row.reward); });
+}
+
+void CStatisticDlg_VQ::ShowHead(int number, uint8_t slot, const std::string& name) {
+    const CPlayerInfo* player = slot < kSeatCount ? CRoomData::Get().GetPlayer(slot) : nullptr;
+    const auto view = FindOptional<CCtlAvtShow>(Format("PlayerHead%d", number));
+    // Only the room's players have a figure to show.
+    view.SetVisible(player && player->m_szName == name);
+    CCtlAvtShow* show = view.Get();
+    if (!show || !player || player->m_szName != name) return;
+    const CPackScope pack(AvatarPack::kPlayers);
+    show->Clear();
+    show->SetViewOffset(kHeadOffset.x, kHeadOffset.y, kHeadOffset.z);
+    show->SetViewScale(kHeadScale);
+    show->AttachModel(CreateAvatar(*player), player->IsMale());
 }
 
 void CStatisticDlg_VQ::ShowFamilyResult(const VQResultRow& row) {
@@ -121,6 +180,9 @@ void CStatisticDlg_VQ::ShowFamilyResult(const VQResultRow& row) {
 
 void CStatisticDlg_VQ::Update() {
     const ILocalTime& clock = LocalTime();
+    m_notice.Update(clock.Now());
+    if (m_lottery && clock.CheckElapsed(m_nLotteryStamp, kLotteryRollMs, true))
+        Find<CCtlLabel>("bai").With([](CCtlLabel& label) { label.SetTextF("%d", Rand() % kLotteryNumbers); });
     if (clock.HasElapsed(m_nCloseAt, kAutoCloseMs)) return Finish();
     if (!m_bRowsPresent) return;
     switch (m_nStep) {
@@ -128,28 +190,40 @@ void CStatisticDlg_VQ::Update() {
         if (clock.CheckElapsed(m_nRevealStamp, kRevealMs, true)) RevealNext();
         break;
     case 2:
-        if (clock.HasElapsed(m_nRevealStamp, kExperienceMs)) {
-            for (const char* name : {"exp", "expadd"}) ShowCtrl(name);
-            ShowCtrl("expall", !IsPetVariant(m_setup.variant));
+        if (!clock.HasElapsed(m_nRevealStamp, kExperienceMs)) break;
+        for (const char* name : {"exp", "expadd"}) ShowCtrl(name);
+        ShowCtrl("expall", !IsPetVariant(m_setup.variant));
+        m_nRevealStamp = clock.Now();
+        // Without experience there is nothing to roll.
+        m_nStep = 4;
+        if (m_nExperience > 0) {
             Find<CCtlNumLabel>("exp").With([&](CCtlNumLabel& n) { n.RollTo(m_nExperience); });
             Find<CCtlNumLabel>("expadd").With([&](CCtlNumLabel& n) { n.RollTo(m_nBonus); });
             Find<CCtlNumLabel>("expall").With([&](CCtlNumLabel& n) { n.RollTo(m_nExperience + m_nBonus); });
-            if (m_nExperience > 0) CSoundEffectMgr::Get().PlaySE(kExperienceSound);
-            m_nRevealStamp = clock.Now();
+            CSoundEffectMgr::Get().PlaySE(kExperienceSound);
             m_nStep = 3;
         }
         break;
     case 3:
-        if (clock.HasElapsed(m_nRevealStamp, kPauseMs)) {
-            ShowOwnResult();
-            m_nRevealStamp = clock.Now();
-        }
+        if (clock.CheckElapsed(m_nRevealStamp, kPauseMs, true)) m_nStep = 4;
         break;
     case 4:
-        if (clock.HasElapsed(m_nRevealStamp, kPauseMs)) {
-            m_nStep = 5;
-            if (m_bOwnRow && !m_bLevelGained && m_bTaskOpen) ShowMissionHint();
+        if (clock.CheckElapsed(m_nRevealStamp, kPauseMs, true)) ShowOwnResult();
+        break;
+    case 5:
+        if (!clock.CheckElapsed(m_nRevealStamp, kLotteryMs, true)) break;
+        m_nStep = 6;
+        if (const std::optional<int32_t> prize = std::exchange(m_lottery, std::nullopt)) {
+            for (const char* name : {"bai", "hqian"})
+                Find<CCtlLabel>(name).With([&](CCtlLabel& label) { label.SetTextF("%d", *prize); });
+            EnableCtrl("close");
+            HideCtrl("hua");
         }
+        break;
+    case 6:
+        if (!clock.CheckElapsed(m_nRevealStamp, kPauseMs, true)) break;
+        m_nStep = 7;
+        if (m_bOwnRow && !m_bLevelGained && m_bTaskOpen) ShowMissionHint();
         break;
     default: break;
     }
@@ -162,11 +236,18 @@ void CStatisticDlg_VQ::RevealNext() {
     }
     ++m_nRevealed;
     ShowCtrl(Format("Rank%d", m_nRevealed));
+    FindOptionalEffect(Format("tranwinRank%d", m_nRevealed)).Restart();
     CSoundEffectMgr::Get().PlaySE(kRowSound);
 }
 
 void CStatisticDlg_VQ::ShowOwnResult() {
-    m_nStep = 4;
+    m_nStep = 5;
+    // What the game has grown, outside the matches' and the contests' areas.
+    if (CRoomData::Get().m_wAreaId < Area::kMatch && (m_byGrowKind == 1 || m_byGrowKind == 2)) {
+        ShowCtrl("growvalue");
+        ShowCtrl(m_byGrowKind == 1 ? "growvalue1" : "growvalue2");
+        FindEffect("scalgrow").Restart();
+    }
     if (!m_bOwnRow || m_setup.spectator) return;
     ShowCtrl(m_bOwnWin ? "YouWin" : "YouLose");
     CSoundEffectMgr::Get().PlaySE(kVerdictSound);
@@ -187,6 +268,10 @@ void CStatisticDlg_VQ::ShowMissionHint() {
 
 void CStatisticDlg_VQ::Finish() {
     if (IsClosing()) return;
+    // A player put out of the room meanwhile goes to the hall.
+    const CRoomData& room = CRoomData::Get();
+    const bool removed = room.m_byOwnSlot < kPlaceCount && room.m_aSlotState[room.m_byOwnSlot] == SlotState::Removed;
+    m_nextState = removed ? StateId::CommunityHall : StateId::Room;
     CCameraMgr::Get().ClearCamera();
     Close();
 }

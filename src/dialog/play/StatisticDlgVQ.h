@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "2DControl/dialog/DlgBase.h"
+#include "dialog/play/PlayTimeNotice.h"
 #include "net/msg/KeySeq.h"
 #include "system/Screens.h"
 
@@ -51,6 +52,8 @@ private:
     void Finish();
     void ShowMissionHint();
     void ShowFamilyResult(const VQResultRow& row);
+    /// The figure of a row's player, if the player is in the room.
+    void ShowHead(int number, uint8_t slot, const std::string& name);
 
     VQResultSetup m_setup;
     int m_nRowCount = 0;
@@ -67,4 +70,7 @@ private:
     bool m_bSaveReplay = false;
     StateId m_nextState = StateId::Room;
     std::optional<uint8_t> m_familyWinSide, m_familyEmblemSide;
+    CPlayTimeNotice m_notice;
+    std::optional<int32_t> m_lottery;  ///< While its numbers roll.
+    uint32_t m_nLotteryStamp = 0;
 };

@@ -277,6 +277,10 @@ void CStageDancer::PlayOnce(const MotionPtr& motion) {
     if (m_pAvatar) m_pAvatar->PlayMotion(motion, false, true);
 }
 
+void CStageDancer::PlayLooped(const MotionPtr& motion) {
+    if (m_pAvatar) m_pAvatar->PlayMotion(motion, true, true);
+}
+
 void CStageDancer::StopAvatarItemEffects() {
     if (m_pAvatar) m_pAvatar->StopItemEffects();
 }

@@ -58,6 +58,7 @@ public:
     /// The pet, unless `petCode` is 0, joins in.
     void PlayListMotion(uint8_t list, uint8_t index, int32_t petCode, uint8_t level);
     void PlayOnce(const MotionPtr& motion);
+    void PlayLooped(const MotionPtr& motion);
     void ClearMotionEnded() { m_bMotionEnded = false; }
     bool IsMotionEnded() const { return m_bMotionEnded; }
     void StopAvatarItemEffects();

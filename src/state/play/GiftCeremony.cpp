@@ -16,8 +16,8 @@ using namespace Ctl2D;
 namespace {
 
 constexpr Vec3 kCameraEye{2, 120, -257}, kCameraTarget{15, -22, 187};
-/// Motion lists: the givers' gesture, a reaction to gifts and to none.
-constexpr int kGiveList = 64, kThanksList = 65, kNoGiftList = 63;
+/// Motion lists: the stance in the line, the givers' gesture, a reaction to gifts and to none.
+constexpr int kLineList = 21, kGiveList = 64, kThanksList = 65, kNoGiftList = 63;
 constexpr int kGiftShownSound = 258, kGivingSound = 262, kOwnGiftSound = 260, kNoGiftSound = 263;
 constexpr size_t kOwnGiftRows = 6;
 
@@ -49,6 +49,7 @@ CGiftCeremony::CGiftCeremony(const std::vector<GiftEntry>& gifts, std::vector<Me
     for (size_t i = 0; i < m_members.size() && i < places.size(); ++i) {
         CStageDancer* dancer = m_members[i].dancer;
         if (!dancer) continue;
+        if (MotionPtr motion = CMotionDb::Get().GetRandomMotion(kLineList, dancer->m_bMale)) dancer->PlayLooped(motion);
         dancer->m_vBasePos = {places[i].x, 0, places[i].y};
         dancer->SetFacing(WalkDirection::Down);
         dancer->UpdatePlacement();

@@ -663,6 +663,10 @@ void CPlayScreen::UpdateStandings() {
     }
     const uint8_t own = m_pCast->GetDancerIndex(m_nOwnSlot);
     if (IsSpectating() || own == CPlayCast::kNoDancer) return;
+    ShowOwnPlace(places, own, leaders);
+}
+
+void CPlayScreen::ShowOwnPlace(const Places& places, uint8_t own, const std::array<int, 3>& leaders) {
     // In team play the teams are counted and ranked, by their leaders.
     size_t entrants = m_pCast->Count();
     int rank = places.place[own];

@@ -140,6 +140,8 @@ protected:
     void UpdateStandings();
     /// The places of the standings: by the team layout's rules, unless a kind of game has its own.
     virtual Places RankStandings(std::span<const Standing> standings, std::array<int, 3> leaders) const;
+    /// The own place and the number of those placed, as the standings have just placed dancer `own`.
+    virtual void ShowOwnPlace(const Places& places, uint8_t own, const std::array<int, 3>& leaders);
     /// F2 steps through the fixed cameras and back to the stage's own.
     void StepWatchCamera();
     /// The stage's cameras start; a player who wants the plain view watches from the first fixed camera.

@@ -210,6 +210,11 @@ void CStateGamePlay_VQ::CreateGradeLabels() {
 
 void CStateGamePlay_VQ::MainStep() {
     if (m_phase == PlayPhase::Loading) {
+        // A love house's room whose players have all gone meanwhile has no game to wait for.
+        if (const CRoomData& room = CRoomData::Get(); room.m_house.present && room.CountPlayers() == 0) {
+            m_phase = PlayPhase::Over;
+            return LeaveTo(StateId::CommunityHall);
+        }
         if (!m_loadError) {
             StartRecording();
             SendReady();
@@ -293,6 +298,8 @@ void CStateGamePlay_VQ::UpdateGradeLabels() {
 }
 
 void CStateGamePlay_VQ::OnGameStart(uint32_t startTime) {
+    // The start comes once; another 4028 would start the stage and the families' opening again.
+    if (m_bStartKnown) return;
     StartAt(startTime);
     LoadStage();
     // The key-sequence mode has no life.
@@ -619,6 +626,15 @@ void CStateGamePlay_VQ::UpdateRanking() {
     if (m_nVariant == 9) UpdateFamilyStandings();
 }
 
+void CStateGamePlay_VQ::ShowOwnPlace(const Places& places, uint8_t own, const std::array<int, 3>& leaders) {
+    if (m_nVariant != 9) return CPlayScreen::ShowOwnPlace(places, own, leaders);
+    // The families' own panel ranks them; here every dancer counts on their own.
+    Find<CCtlNumLabel>("PlayerCount").With([&](CCtlNumLabel& label) {
+        label.ShowValue(static_cast<uint32_t>(m_pCast->Count()));
+    });
+    Find<CCtlNumLabel>("MyCurRank").With([&](CCtlNumLabel& label) { label.SetNumber(places.place[own] + 1); });
+}
+
 void CStateGamePlay_VQ::RecordMove(uint8_t slot, const Vec3& target) {
     constexpr int32_t kMoveEvent = 2, kNoPartner = -1;
     if (!m_bRecording) return;
@@ -736,7 +752,8 @@ void CStateGamePlay_VQ::OpenResults() {
 
 void CStateGamePlay_VQ::OnGameResult(const VQResultsNotice& notice) {
     if (!m_pResultDlg) return;
-    const CRoomData& room = CRoomData::Get();
+    CRoomData& room = CRoomData::Get();
+    room.m_bGameEnded = false;
     VQResultsNotice::Read read;
     try {
         read = notice.ReadRows(IsPetVariant(m_nVariant));

@@ -121,6 +121,8 @@ protected:
     void RecordMove(uint8_t slot, const Vec3& target);
     /// The standings, and in the family mode the families' totals and the own family's place.
     void UpdateRanking();
+    /// In team play the own team's place among the teams.
+    void ShowOwnPlace(const Places& places, uint8_t own, const std::array<int, 3>& leaders) override;
 
     /// The stage's cameras, by the scene, the mode and the number of dancers (VQStage.cpp).
     void LoadStage();
