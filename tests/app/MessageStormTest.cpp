@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr size_t kBatch = 40;
+constexpr size_t kBatch = 200;
 constexpr size_t kGrowthLimit = size_t{256} << 20;
 constexpr uint32_t kExtremes[] = {0xFFFFFFFF, 0x7FFFFFFF, 0x80000000, 0x00010000};
 
@@ -50,12 +50,28 @@ std::vector<CMsg> Shapes(const KnownMessage& known, std::mt19937& random) {
     return shapes;
 }
 
+/// A screen may pick a message out by its id before its table: every id between the lowest and the highest that tables
+/// know arrives empty and with a few random bytes.
+void AddUnlisted(std::vector<CMsg>& messages, std::mt19937& random) {
+    const std::vector<KnownMessage> known = KnownMessages();
+    if (known.empty()) return;
+    for (uint32_t id = known.front().id; id < known.back().id; ++id) {
+        const auto msgId = static_cast<MsgId>(id);
+        if (std::ranges::binary_search(known, msgId, {}, &KnownMessage::id)) continue;
+        Bytes bytes(random() % 16);
+        for (uint8_t& byte : bytes) byte = static_cast<uint8_t>(random());
+        messages.emplace_back(msgId);
+        messages.emplace_back(msgId, std::move(bytes));
+    }
+}
+
 struct ScreenStorm {
     StateId screen;
     StateId reached = StateId::None;
     size_t ids = 0;
     std::optional<std::string> fatalText;  ///< GBK.
     size_t sent = 0;
+    size_t refused = 0;  ///< Messages dropped, and other errors logged.
 };
 
 /// Runs the storm on the screen; the screen may move on to another in its course.
@@ -80,14 +96,17 @@ ScreenStorm Storm(StateId screen, std::mt19937& random, uint32_t rounds) {
                     for (uint32_t times = 1 + random() % 2; times-- > 0;) messages.push_back(shape);
                 }
             }
+            AddUnlisted(messages, random);
             std::shuffle(messages.begin(), messages.end(), random);
             for (size_t next = 0; next < messages.size(); next += kBatch) {
-                for (size_t i = next; i < std::min(next + kBatch, messages.size()); ++i) client.Link().Push(messages[i]);
+                for (size_t i = next; i < std::min(next + kBatch, messages.size()); ++i)
+                    client.Link().Push(messages[i]);
                 client.Step();
                 storm.sent = std::min(next + kBatch, messages.size());
             }
         }
         client.Wait(500);
+        storm.refused = client.Problems().List().size();
         EXPECT_LT(HeapBytesInUse(), heapBefore + kGrowthLimit) << "on screen " << static_cast<int>(screen);
     } catch (const CBadInput& error) {
         ADD_FAILURE() << "a bad message ended the game on screen " << static_cast<int>(screen) << ": " << error.what();
@@ -104,8 +123,8 @@ TEST(MessageStormTest, NoScreenBreaksUnderBadMessages) {
         const auto screen = static_cast<StateId>(id);
         if (!HasState(screen)) continue;
         const ScreenStorm storm = Storm(screen, random, rounds);
-        std::printf("screen %2d (on %2d): %zu ids, %zu messages%s%s\n", id, static_cast<int>(storm.reached), storm.ids,
-                    storm.sent, storm.fatalText ? ", fatal: " : "",
+        std::printf("screen %2d (on %2d): %zu ids, %zu messages, %zu errors%s%s\n", id, static_cast<int>(storm.reached),
+                    storm.ids, storm.sent, storm.refused, storm.fatalText ? ", fatal: " : "",
                     storm.fatalText ? storm.fatalText->c_str() : "");
     }
 }

@@ -15,8 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (AsText(input).starts_with(ServerConfigFile::kTag)) {
         Bytes body(input.begin(), input.end());
         body.resize((body.size() + 7) / 8 * 8);
-        const Bytes sealed =
-            DesCrypt(body, PlatformIni::HexBytes("content.server_config_key"), DesDirection::Encrypt);
+        const Bytes sealed = DesCrypt(body, PlatformIni::HexBytes("content.server_config_key"), DesDirection::Encrypt);
         stored.insert(stored.end(), sealed.begin(), sealed.end());
     } else {
         stored.assign(input.begin(), input.end());

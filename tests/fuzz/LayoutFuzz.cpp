@@ -9,7 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Fuzz::PrepareRenderer();
     static CWindow window;
     static CInputMgrDInput input;
-    static CQelUIMgr& ui = [] () -> CQelUIMgr& {
+    static CQelUIMgr& ui = []() -> CQelUIMgr& {
         static CQelUIMgr manager;
         input.Initialize();
         manager.Initialize();
@@ -17,8 +17,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }();
     Fuzz::PutFile("Datas\\UI\\Fuzz\\Screen.xml", ByteView(data, size));
     SelectPack(kUiPack);
-    Fuzz::Refusable([] { ui.LoadScreenLayout("Fuzz\\Screen.xml"); });
-    ui.Update();
+    // Some controls look for their parts in their first update.
+    Fuzz::Refusable([] {
+        ui.LoadScreenLayout("Fuzz\\Screen.xml");
+        ui.Update();
+    });
     SelectDefaultPack();
     return 0;
 }

@@ -8,7 +8,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Fuzz::PutFile("fuzz.msk", ByteView(data, size));
     CWalkMask walk;
     if (walk.Load("fuzz.msk")) {
-        for (const int64_t at : {int64_t{-1}, int64_t{0}, static_cast<int64_t>(size) * 8, int64_t{1} << 40}) (void)walk.Test(at);
+        for (const int64_t at : {int64_t{-1}, int64_t{0}, static_cast<int64_t>(size) * 8, int64_t{1} << 40})
+            (void)walk.Test(at);
     }
     if (const auto hit = Ctl2D::CHitMask::Load("fuzz.msk")) {
         for (const size_t at : {size_t{0}, size * 8, ~size_t{0}}) (void)hit->IsSet(at);

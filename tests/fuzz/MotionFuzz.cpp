@@ -5,7 +5,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Fuzz::PrepareInstallation(true);
-    static CHierarchyRes& skeleton = [] () -> CHierarchyRes& {
+    static CHierarchyRes& skeleton = []() -> CHierarchyRes& {
         static CHierarchyRes loaded;
         Fuzz::PutFile("body.hrc", Fuzz::FirstMember(".hrc"));
         loaded.LoadFromFile("body.hrc");

@@ -10,11 +10,11 @@
 #include "note/chart/Container.h"
 #include "platform/FileSystem.h"
 #include "platform/PlatformIni.h"
+#include "sample/music/Catalogue.h"
 #include "state/common/PlayRecorder.h"
 #include "system/config/ServerConfigFile.h"
 #include "system/files/ArcFile.h"
 #include "system/files/Pack.h"
-#include "sample/music/Catalogue.h"
 
 namespace {
 
@@ -22,8 +22,8 @@ namespace fs = std::filesystem;
 
 /// Archive members by the end of their name.
 constexpr std::pair<std::string_view, std::string_view> kMemberSeeds[] = {
-    {".DDS", "dds"},      {".XML", "layout"},   {".HRC", "skeleton"},  {".MOT", "motion"}, {".MSH", "mesh"},
-    {".CV", "camera"},   {".DPS", "dancetable"}, {".EFT", "effect"}, {".MSK", "mask"},   {".DOM", "typedtable"},
+    {".DDS", "dds"},   {".XML", "layout"},     {".HRC", "skeleton"}, {".MOT", "motion"}, {".MSH", "mesh"},
+    {".CV", "camera"}, {".DPS", "dancetable"}, {".EFT", "effect"},   {".MSK", "mask"},   {".DOM", "typedtable"},
 };
 
 /// The three picture lists of a folder, as the picture-list target takes them.
