@@ -132,14 +132,26 @@ void AddWrittenFiles(CSeeds& seeds, const fs::path& scratch) {
     SaveSetInfo({CItemSetInfo{.code = 7}});
     seeds.AddFile("cache", "setinfo.dat");
 
-    CPlayRecorder recorder;
-    recorder.StartRecording();
-    recorder.AddMusic(0, 1);
-    recorder.AddPlayer(CPlayerInfo(), 0, nullptr);
-    recorder.AddInputRecord({});
-    recorder.AddEvent(100, 0, 1, 2, 3, 4, 5);
-    recorder.EndRecording();
-    seeds.Add("replay", recorder.Serialize(nullptr, nullptr));
+    // Both kinds of game, with two players, steps, events and, in the key-sequence one, rows.
+    for (const uint8_t kind : {GameDescription::kNoteCharts, GameDescription::kKeySequence}) {
+        CPlayRecorder recorder;
+        recorder.StartRecording();
+        recorder.SetHeader({.scene = 1, .playerCount = 2, .songId = 1, .songSeconds = 30, .measureCount = 16,
+                            .roomName = "seed", .dateTime = {24, 1, 1, 12, 0, 0}, .beatMs = 500, .recordKind = kind});
+        recorder.AddMusic(0, 1);
+        for (size_t slot = 0; slot < 2; ++slot) {
+            recorder.AddPlayer(CPlayerInfo(), slot, nullptr);
+            recorder.SetPlayerValues(slot, 1, 2, 3);
+        }
+        recorder.AddInputRecord({});
+        recorder.AddEvent(100, 0, 1, 2, 3, 4, 5);
+        recorder.AddJudgementEvent(200, 1, 3, 1, 2, 3);
+        recorder.EndRecording();
+        const std::vector<std::vector<VQKeyRowSnapshot>> groups{{VQKeyRowSnapshot{}, VQKeyRowSnapshot{}}};
+        const std::vector<VQKeyRowSnapshot> singles{VQKeyRowSnapshot{}};
+        const bool rows = kind == GameDescription::kKeySequence;
+        seeds.Add("replay", recorder.Serialize(rows ? &groups : nullptr, rows ? &singles : nullptr));
+    }
 }
 
 }  // namespace
