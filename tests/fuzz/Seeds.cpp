@@ -136,8 +136,15 @@ void AddWrittenFiles(CSeeds& seeds, const fs::path& scratch) {
     for (const uint8_t kind : {GameDescription::kNoteCharts, GameDescription::kKeySequence}) {
         CPlayRecorder recorder;
         recorder.StartRecording();
-        recorder.SetHeader({.scene = 1, .playerCount = 2, .songId = 1, .songSeconds = 30, .measureCount = 16,
-                            .roomName = "seed", .dateTime = {24, 1, 1, 12, 0, 0}, .beatMs = 500, .recordKind = kind});
+        recorder.SetHeader({.scene = 1,
+                            .playerCount = 2,
+                            .songId = 1,
+                            .songSeconds = 30,
+                            .measureCount = 16,
+                            .roomName = "seed",
+                            .dateTime = {24, 1, 1, 12, 0, 0},
+                            .beatMs = 500,
+                            .recordKind = kind});
         recorder.AddMusic(0, 1);
         for (size_t slot = 0; slot < 2; ++slot) {
             recorder.AddPlayer(CPlayerInfo(), slot, nullptr);
