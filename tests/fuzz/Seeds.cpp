@@ -22,8 +22,9 @@ namespace fs = std::filesystem;
 
 /// Archive members by the end of their name.
 constexpr std::pair<std::string_view, std::string_view> kMemberSeeds[] = {
-    {".DDS", "dds"},   {".XML", "layout"},     {".HRC", "skeleton"}, {".MOT", "motion"}, {".MSH", "mesh"},
-    {".CV", "camera"}, {".DPS", "dancetable"}, {".EFT", "effect"},   {".MSK", "mask"},   {".DOM", "typedtable"},
+    {".DDS", "dds"},    {".XML", "layout"}, {".HRC", "skeleton"},   {".MOT", "motion"},
+    {".MSH", "mesh"},   {".CV", "camera"},  {".CDT", "camera"},     {".DPS", "dancetable"},
+    {".EFT", "effect"}, {".MSK", "mask"},   {".DOM", "typedtable"},
 };
 
 /// The three picture lists of a folder, as the picture-list target takes them.
