@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <map>
+#include <type_traits>
+#include <vector>
 
 #include "net/Msg.h"
 
@@ -14,6 +16,10 @@ public:
     /// `On<RoomEnterAck>([this](const RoomEnterAck& ack) { ... })`; the handler may also take no argument.
     template <MsgRecord Record, class Function>
     void On(Function handler) {
+        if constexpr (std::is_default_constructible_v<Record>) {
+            static const bool known = (RememberExample(CMsg(Record{})), true);
+            (void)known;
+        }
         On(Record::kId, [handler = std::move(handler)](const CMsg& msg) {
             [[maybe_unused]] const auto record = msg.As<Record>();
             if constexpr (std::is_invocable_v<Function, const Record&>) handler(record);
@@ -36,5 +42,16 @@ public:
     void Clear() { m_handlers.clear(); }
 
 private:
+    static void RememberExample(const CMsg& msg);
+
     std::multimap<MsgId, Handler> m_handlers;
 };
+
+/// An id that some table of this process has had a handler for, with its record as it is default-constructed (no
+/// payload for a handler of the bare id). Tests send these in every shape to see that no receiver breaks.
+struct KnownMessage {
+    MsgId id;
+    Bytes example;
+};
+/// By id. Any thread.
+std::vector<KnownMessage> KnownMessages();

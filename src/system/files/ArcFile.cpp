@@ -110,6 +110,12 @@ void CArcFile::Shutdown() {
     g_archive = {};
 }
 
+std::vector<std::string> CArcFile::MemberNames() {
+    std::vector<std::string> names;
+    for (const ArcEntry& entry : g_archive.entries) names.emplace_back(g_archive.NameOf(entry));
+    return names;
+}
+
 const ArcEntry* CArcFile::Find(std::string_view name) {
     const std::string normal = Arc::NormaliseName(name);
     const uint32_t hash = Arc::HashName(normal);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,4 +22,6 @@ public:
     static const ArcEntry* Find(std::string_view name);
     /// The member's bytes, deciphered; nothing if they cannot all be read.
     static std::optional<std::vector<uint8_t>> LoadMember(const ArcEntry& entry);
+    /// Every member's name, as Find takes it.
+    static std::vector<std::string> MemberNames();
 };

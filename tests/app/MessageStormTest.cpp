@@ -1,0 +1,132 @@
+// Every screen, with every message that it or the managers have a handler for arriving cut short, with extreme values,
+// repeated and out of order. The game may end on a fatal error with its text; it must not crash, hang, let a bad
+// message end it or keep growing. TARVIO_STORM_SEED and TARVIO_STORM_ROUNDS make other and longer storms.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <random>
+
+#include "app/StateTable.h"
+#include "base/Error.h"
+#include "drive/Harness.h"
+#include "drive/SteppedLink.h"
+#include "net/MessageTable.h"
+#include "state/StateMgr.h"
+#include "support/HeapUse.h"
+#include "support/TestPaths.h"
+
+namespace {
+
+constexpr size_t kBatch = 200;
+constexpr size_t kGrowthLimit = size_t{256} << 20;
+constexpr uint32_t kExtremes[] = {0xFFFFFFFF, 0x7FFFFFFF, 0x80000000, 0x00010000};
+
+uint32_t Setting(const char* name, uint32_t fallback) {
+    const char* value = std::getenv(name);
+    return value ? static_cast<uint32_t>(std::strtoul(value, nullptr, 10)) : fallback;
+}
+
+/// The shapes in which one message arrives.
+std::vector<CMsg> Shapes(const KnownMessage& known, std::mt19937& random) {
+    const Bytes& example = known.example;
+    std::vector<CMsg> shapes{CMsg(known.id, example), CMsg(known.id)};
+    // Cut short.
+    for (int cut = 0; cut < 2 && example.size() > 1; ++cut)
+        shapes.emplace_back(known.id, Bytes(example.begin(), example.begin() + random() % example.size()));
+    // A count, a size, an index or a slot of extreme value, wherever it may lie.
+    Bytes wide = example;
+    wide.resize(std::max<size_t>(wide.size(), 16));
+    for (size_t at = 0; at + 4 <= wide.size() && at < 64; at += 2) {
+        Bytes changed = wide;
+        const uint32_t value = kExtremes[random() % std::size(kExtremes)];
+        std::memcpy(&changed[at], &value, sizeof value);
+        shapes.emplace_back(known.id, std::move(changed));
+    }
+    Bytes bytes(random() % 300);
+    for (uint8_t& byte : bytes) byte = static_cast<uint8_t>(random());
+    shapes.emplace_back(known.id, std::move(bytes));
+    shapes.emplace_back(known.id, Bytes(example.size() + 64, 0xFF));
+    return shapes;
+}
+
+/// A screen may pick a message out by its id before its table: every id between the lowest and the highest that tables
+/// know arrives empty and with a few random bytes.
+void AddUnlisted(std::vector<CMsg>& messages, std::mt19937& random) {
+    const std::vector<KnownMessage> known = KnownMessages();
+    if (known.empty()) return;
+    for (uint32_t id = known.front().id; id < known.back().id; ++id) {
+        const auto msgId = static_cast<MsgId>(id);
+        if (std::ranges::binary_search(known, msgId, {}, &KnownMessage::id)) continue;
+        Bytes bytes(random() % 16);
+        for (uint8_t& byte : bytes) byte = static_cast<uint8_t>(random());
+        messages.emplace_back(msgId);
+        messages.emplace_back(msgId, std::move(bytes));
+    }
+}
+
+struct ScreenStorm {
+    StateId screen;
+    StateId reached = StateId::None;
+    size_t ids = 0;
+    std::optional<std::string> fatalText;  ///< GBK.
+    size_t sent = 0;
+    size_t refused = 0;  ///< Messages dropped, and other errors logged.
+};
+
+/// Runs the storm on the screen; the screen may move on to another in its course.
+ScreenStorm Storm(StateId screen, std::mt19937& random, uint32_t rounds) {
+    ScreenStorm storm{screen};
+    CHarness client(SampleGameDir(), {.startState = screen == StateId::Login ? StateId::Login : StateId::None});
+    try {
+        if (screen != StateId::Login) {
+            client.LogIn("storm");
+            client.RequestState(screen);
+        }
+        client.WaitUntil([screen] { return IScreens::Get().GetCurrentId() == screen; }, 3000);
+        client.Wait(200);
+        storm.reached = IScreens::Get().GetCurrentId();
+        storm.ids = KnownMessages().size();
+
+        const size_t heapBefore = HeapBytesInUse();
+        for (uint32_t round = 0; round < rounds; ++round) {
+            std::vector<CMsg> messages;
+            for (const KnownMessage& known : KnownMessages()) {
+                for (CMsg& shape : Shapes(known, random)) {
+                    for (uint32_t times = 1 + random() % 2; times-- > 0;) messages.push_back(shape);
+                }
+            }
+            AddUnlisted(messages, random);
+            std::shuffle(messages.begin(), messages.end(), random);
+            for (size_t next = 0; next < messages.size(); next += kBatch) {
+                for (size_t i = next; i < std::min(next + kBatch, messages.size()); ++i)
+                    client.Link().Push(messages[i]);
+                client.Step();
+                storm.sent = std::min(next + kBatch, messages.size());
+            }
+        }
+        client.Wait(500);
+        storm.refused = client.Problems().List().size();
+        EXPECT_LT(HeapBytesInUse(), heapBefore + kGrowthLimit) << "on screen " << static_cast<int>(screen);
+    } catch (const CBadInput& error) {
+        ADD_FAILURE() << "a bad message ended the game on screen " << static_cast<int>(screen) << ": " << error.what();
+    } catch (const CQelException& error) {
+        storm.fatalText = error.what();
+    }
+    return storm;
+}
+
+TEST(MessageStormTest, NoScreenBreaksUnderBadMessages) {
+    std::mt19937 random(Setting("TARVIO_STORM_SEED", 1));
+    const uint32_t rounds = Setting("TARVIO_STORM_ROUNDS", 1);
+    for (int id = 1; id <= static_cast<int>(StateId::SceneTest); ++id) {
+        const auto screen = static_cast<StateId>(id);
+        if (!HasState(screen)) continue;
+        const ScreenStorm storm = Storm(screen, random, rounds);
+        std::printf("screen %2d (on %2d): %zu ids, %zu messages, %zu errors%s%s\n", id, static_cast<int>(storm.reached),
+                    storm.ids, storm.sent, storm.refused, storm.fatalText ? ", fatal: " : "",
+                    storm.fatalText ? storm.fatalText->c_str() : "");
+    }
+}
+
+}  // namespace

@@ -1,0 +1,184 @@
+// fuzz-seeds GAME OUT: writes the first inputs of every fuzz target, taken from the sample installation GAME, into
+// OUT/<target>/. Containers are opened with the stand-in's key blocks, so that the readers behind them get payloads.
+#include <cstdio>
+#include <map>
+
+#include "base/Cipher.h"
+#include "base/Gbk.h"
+#include "data/player/PlayerInfo.h"
+#include "data/shop/CatalogueFiles.h"
+#include "note/chart/Container.h"
+#include "platform/FileSystem.h"
+#include "platform/PlatformIni.h"
+#include "sample/music/Catalogue.h"
+#include "state/common/PlayRecorder.h"
+#include "system/config/ServerConfigFile.h"
+#include "system/files/ArcFile.h"
+#include "system/files/Pack.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Archive members by the end of their name.
+constexpr std::pair<std::string_view, std::string_view> kMemberSeeds[] = {
+    {".DDS", "dds"},    {".XML", "layout"}, {".HRC", "skeleton"},   {".MOT", "motion"},
+    {".MSH", "mesh"},   {".CV", "camera"},  {".CDT", "camera"},     {".DPS", "dancetable"},
+    {".EFT", "effect"}, {".MSK", "mask"},   {".DOM", "typedtable"},
+};
+
+/// The three picture lists of a folder, as the picture-list target takes them.
+struct PictureListSeed {
+    Bytes pid, ani, ann;
+
+    Bytes Join() const {
+        CByteWriter out;
+        out.U32(static_cast<uint32_t>(pid.size())).U32(static_cast<uint32_t>(ani.size()));
+        out.WriteBytes(pid).WriteBytes(ani).WriteBytes(ann);
+        return out.Take();
+    }
+};
+
+class CSeeds {
+public:
+    explicit CSeeds(fs::path out) : m_out(std::move(out)) {}
+
+    void Add(std::string_view target, ByteView bytes) {
+        if (bytes.empty()) return;
+        const fs::path folder = m_out / target;
+        fs::create_directories(folder);
+        const fs::path file = folder / std::to_string(m_counts[std::string(target)]++);
+        if (!FileSystem::SavePath(file, bytes)) std::fprintf(stderr, "cannot write %s\n", file.c_str());
+    }
+    void AddFile(std::string_view target, std::string_view name) {
+        if (const auto bytes = FileSystem::Read(name)) Add(target, *bytes);
+    }
+    void Report() const {
+        for (const auto& [target, count] : m_counts) std::printf("%-12s %d\n", target.c_str(), count);
+    }
+
+private:
+    fs::path m_out;
+    std::map<std::string, int> m_counts;
+};
+
+std::optional<KeyBlockBytes> ReadKey(const std::string& name) {
+    const auto bytes = FileSystem::Read(name);
+    KeyBlockBytes key{};
+    if (!bytes || bytes->size() != key.size()) return std::nullopt;
+    std::copy(bytes->begin(), bytes->end(), key.begin());
+    return key;
+}
+
+void AddMembers(CSeeds& seeds) {
+    std::map<std::string, PictureListSeed> folders;
+    for (const std::string& name : CArcFile::MemberNames()) {
+        const auto member = CArcFile::LoadMember(*CArcFile::Find(name));
+        if (!member) continue;
+        for (const auto& [suffix, target] : kMemberSeeds) {
+            if (Gbk::EndsWithNoCase(name, suffix)) seeds.Add(target, *member);
+        }
+        const std::string folder = ExtractDirectory(name);
+        const std::string file = Gbk::ToUpper(name.substr(folder.size()));
+        if (file == "PID.DAT") folders[folder].pid = *member;
+        if (file == "ANI.DAT") folders[folder].ani = *member;
+        if (file == "ANN.DAT") folders[folder].ann = *member;
+    }
+    for (const auto& [folder, lists] : folders) seeds.Add("picturelists", lists.Join());
+}
+
+/// Every chart and bank of the song folders, opened; and the tutorial's containers as they are.
+void AddSongs(CSeeds& seeds) {
+    for (size_t family = 0; family <= static_cast<size_t>(ChartFamily::NewLean); ++family) {
+        const std::string_view folder = FolderOf(static_cast<ChartFamily>(family));
+        seeds.AddFile("songlist", std::string(folder) + "Songlist.dat");
+        for (const SampleSong& song : kSampleSongs) {
+            const auto open = [&](std::string_view target, std::string_view name, KeyBlockOf what) {
+                const std::string path = std::string(folder) + std::string(song.stem) + std::string(name);
+                auto key = ReadKey(StandInKeyFile(static_cast<ChartFamily>(family), song.id, what));
+                if (!key || !FileSystem::IsFile(path)) return;
+                const auto payload = target == "bank" ? DecodeKPM(path, *key) : DecodeKPN(path, *key);
+                if (payload) seeds.Add(target, *payload);
+            };
+            for (const char* suffix : {"K.gn", "K.newGn"}) open("chart", suffix, KeyBlockOf::KeyboardChart);
+            open("chart", "T.gn", KeyBlockOf::MatChart);
+            open("bank", "K.gm", KeyBlockOf::Bank);
+        }
+    }
+    for (const std::string& name : FileSystem::List(kTutorialChartFolder, ".gn")) {
+        seeds.AddFile("chart", std::string(kTutorialChartFolder) + name);
+    }
+}
+
+/// The settings and the server's configuration, whose body the configuration target takes deciphered.
+void AddConfiguration(CSeeds& seeds) {
+    seeds.Add("config", Bytes(10, 0));
+    const auto stored = FileSystem::Read(ServerConfigFile::kName);
+    if (!stored || stored->size() < ServerConfigFile::kPrefixSize) return;
+    seeds.Add("config", *stored);
+    seeds.Add("config", DesCrypt(ByteView(*stored).subspan(ServerConfigFile::kPrefixSize),
+                                 PlatformIni::HexBytes("content.server_config_key"), DesDirection::Decrypt));
+}
+
+/// The caches as the client writes them, and a replay of a game with one player.
+void AddWrittenFiles(CSeeds& seeds, const fs::path& scratch) {
+    seeds.AddFile("cache", "ActAddPrizeFile.dat");
+    // The writers save under the installation folder, which must stay the sample's own.
+    fs::create_directories(scratch);
+    FileSystem::SetRoot(scratch);
+    CachedItems items{.version = 3};
+    items.rows.resize(2);
+    SaveItemInfo(items);
+    seeds.AddFile("cache", "iteminfo.dat");
+    SaveSetInfo({CItemSetInfo{.code = 7}});
+    seeds.AddFile("cache", "setinfo.dat");
+
+    // Both kinds of game, with two players, steps, events and, in the key-sequence one, rows.
+    for (const uint8_t kind : {GameDescription::kNoteCharts, GameDescription::kKeySequence}) {
+        CPlayRecorder recorder;
+        recorder.StartRecording();
+        recorder.SetHeader({.scene = 1,
+                            .playerCount = 2,
+                            .songId = 1,
+                            .songSeconds = 30,
+                            .measureCount = 16,
+                            .roomName = "seed",
+                            .dateTime = {24, 1, 1, 12, 0, 0},
+                            .beatMs = 500,
+                            .recordKind = kind});
+        recorder.AddMusic(0, 1);
+        for (size_t slot = 0; slot < 2; ++slot) {
+            recorder.AddPlayer(CPlayerInfo(), slot, nullptr);
+            recorder.SetPlayerValues(slot, 1, 2, 3);
+        }
+        recorder.AddInputRecord({});
+        recorder.AddEvent(100, 0, 1, 2, 3, 4, 5);
+        recorder.AddJudgementEvent(200, 1, 3, 1, 2, 3);
+        recorder.EndRecording();
+        const std::vector<std::vector<VQKeyRowSnapshot>> groups{{VQKeyRowSnapshot{}, VQKeyRowSnapshot{}}};
+        const std::vector<VQKeyRowSnapshot> singles{VQKeyRowSnapshot{}};
+        const bool rows = kind == GameDescription::kKeySequence;
+        seeds.Add("replay", recorder.Serialize(rows ? &groups : nullptr, rows ? &singles : nullptr));
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: fuzz-seeds GAME OUT\n");
+        return 2;
+    }
+    FileSystem::SetRoot(argv[1]);
+    PlatformIni::Load();
+    CArcFile::StartArc("Datas");
+    SelectDefaultPack();
+    CSeeds seeds(argv[2]);
+    seeds.AddFile("archive", "Datas.sai");
+    AddMembers(seeds);
+    AddSongs(seeds);
+    AddConfiguration(seeds);
+    AddWrittenFiles(seeds, fs::path(argv[2]) / ".written");
+    seeds.Report();
+    return 0;
+}
