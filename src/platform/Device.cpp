@@ -252,6 +252,11 @@ void CDevice::Present() {
     impl.lastFrameStats = std::exchange(impl.drawer.Stats(), {});
 }
 
+void CDevice::Finish() {
+    m_pImpl->drawer.Flush();
+    glFinish();
+}
+
 void CDevice::SetMaxFps(int framesPerSecond) {
     constexpr std::chrono::microseconds kSecond = std::chrono::seconds(1);
     m_pImpl->frameInterval = framesPerSecond > 0 ? kSecond / framesPerSecond : std::chrono::microseconds::zero();

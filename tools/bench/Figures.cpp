@@ -9,6 +9,10 @@ void ReportFigure(std::string_view name, double value, std::string_view unit) {
     std::puts(Format("  %-56s %10.2f %s", name, value, unit).c_str());
 }
 
+void PrintFigure(std::string_view name, double value) {
+    std::puts(Format("%s %.2f", name, value).c_str());
+}
+
 void ReportSpread(std::string_view name, std::vector<double> samples, std::string_view unit) {
     if (samples.empty()) ThrowError("ReportSpread", "No samples of %s", name);
     std::sort(samples.begin(), samples.end());
