@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <numeric>
 
 #include "base/Bytes.h"
 #include "base/Error.h"
@@ -37,6 +38,7 @@ constexpr int kFloorFrames = 300;
 constexpr int kPlayFrames = 600;
 constexpr int kGames = 20;
 constexpr uint32_t kIntroMs = 3000;
+constexpr uint32_t kNominalFrameMs = 10;
 /// Presses and releases of every lane, as a player who hits every beat.
 constexpr uint32_t kPressMs = 250, kHoldMs = 60;
 
@@ -48,6 +50,10 @@ fs::path BuiltGame() {
 double Median(std::vector<double> samples) {
     std::sort(samples.begin(), samples.end());
     return samples[samples.size() / 2];
+}
+
+double Mean(const std::vector<double>& samples) {
+    return std::accumulate(samples.begin(), samples.end(), 0.0) / static_cast<double>(samples.size());
 }
 
 double Percentile99(std::vector<double> samples) {
@@ -174,7 +180,9 @@ struct PlayFigures {
     const char* mode;
     double roomToPlayMs;
     std::vector<double> frames, logic;
+    std::vector<double> drawingCpu;  ///< The main thread's share of the drawn frames.
     uint32_t drawCalls = 0;
+    uint32_t triangles = 0;
 };
 
 /// Keys that the mode takes, pressed together on every beat.
@@ -218,10 +226,15 @@ void MeasurePlay(CHarness& client, StateId screen, PlayFigures& figures) {
     for (int i = 0; i < kPlayFrames; ++i) {
         frame();
         figures.frames.push_back(static_cast<double>(client.LastFrame().micros) / 1000);
+        figures.drawingCpu.push_back(static_cast<double>(client.LastFrame().cpuMicros) / 1000);
         figures.drawCalls = std::max(figures.drawCalls, CDevice::Get().LastFrameStats().drawCalls);
+        figures.triangles = std::max(figures.triangles, CDevice::Get().LastFrameStats().triangles);
     }
+    // At the nominal rate, since the effects and some animations step by time: frames that follow each other at
+    // once would mostly find nothing to do.
     client.SetDrawing(false);
     for (int i = 0; i < kPlayFrames; ++i) {
+        Clock::Sleep(kNominalFrameMs);
         frame();
         figures.logic.push_back(static_cast<double>(client.LastFrame().cpuMicros) / 1000);
     }
@@ -230,8 +243,11 @@ void MeasurePlay(CHarness& client, StateId screen, PlayFigures& figures) {
 void ReportPlay(const PlayFigures& play) {
     ReportFigure(Format("%s: room to play", play.mode), play.roomToPlayMs, "ms");
     ReportSpread(Format("%s: frame", play.mode), play.frames, "ms");
+    ReportSpread(Format("%s: main thread of the drawn frames", play.mode), play.drawingCpu, "ms");
     ReportSpread(Format("%s: main thread without drawing", play.mode), play.logic, "ms");
+    ReportFigure(Format("%s: main thread without drawing, mean", play.mode), Mean(play.logic), "ms");
     ReportFigure(Format("%s: most draw calls in a frame", play.mode), play.drawCalls, "");
+    ReportFigure(Format("%s: most triangles in a frame", play.mode), play.triangles, "");
 }
 
 /// The room's screen stands in for it: a play screen is asked for as the room asks once the server has started.
@@ -284,7 +300,7 @@ void MeasurePlayFigures() {
     PrintFigure("floor_frame_ms", floor);
     PrintFigure("play_frame_ms", Median(slower.frames));
     PrintFigure("play_frame_p99_ms", Percentile99(slower.frames));
-    PrintFigure("play_logic_ms", Median(slower.logic));
+    PrintFigure("play_logic_ms", Mean(slower.logic));
     PrintFigure("play_draw_calls", slower.drawCalls);
     PrintFigure("start_to_login_ms", startToLogin);
     PrintFigure("room_to_play_ms", std::max(chart.roomToPlayMs, keySeq.roomToPlayMs));
@@ -307,11 +323,10 @@ void MeasureMemory() {
         client.Click("st_ok");
         client.WaitState(StateId::Room);
         if (game == 2) afterSecond = MemoryMb("VmRSS");
+        ReportFigure(Format("resident after game %d", game), MemoryMb("VmRSS"), "MB");
     }
-    const double afterLast = MemoryMb("VmRSS");
+    const double afterLast = MemoryMb("VmRSS"), peak = MemoryMb("VmHWM");
     client.Finish();
-    ReportFigure("resident after game 2", afterSecond, "MB");
-    ReportFigure(Format("resident after game %d", kGames), afterLast, "MB");
-    PrintFigure("rss_mb", MemoryMb("VmHWM"));
+    PrintFigure("rss_mb", peak);
     PrintFigure("rss_growth_mb", afterLast - afterSecond);
 }
