@@ -5,6 +5,10 @@
 
 /// Prints one measured value.
 void ReportFigure(std::string_view name, double value, std::string_view unit);
+/// These two take at least one sample.
+double Median(std::vector<double> samples);
+double Percentile99(std::vector<double> samples);
+
 /// Prints one figure of the project's table of speed, as `name value`.
 void PrintFigure(std::string_view name, double value);
 /// Prints the median, the 99th percentile and the worst of the samples.

@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <future>
 
 #include "base/Error.h"
@@ -76,8 +75,7 @@ void MeasureKeyStamps() {
         // Both include the way through xdotool and the display server.
         ReportSpread("press to stamp", stampDelays, "ms");
         ReportSpread("press to the frame that takes it", frameDelays, "ms");
-        std::sort(stampDelays.begin(), stampDelays.end());
-        PrintFigure("key_stamp_error_ms", stampDelays[(stampDelays.size() - 1) * 99 / 100]);
+        PrintFigure("key_stamp_error_ms", Percentile99(stampDelays));
         return 0;
     });
 }

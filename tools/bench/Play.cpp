@@ -42,23 +42,8 @@ constexpr uint32_t kNominalFrameMs = 10;
 /// Presses and releases of every lane, as a player who hits every beat.
 constexpr uint32_t kPressMs = 250, kHoldMs = 60;
 
-/// The build puts the programs in bin/ and the sample installation in game/.
-fs::path BuiltGame() {
-    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "game";
-}
-
-double Median(std::vector<double> samples) {
-    std::sort(samples.begin(), samples.end());
-    return samples[samples.size() / 2];
-}
-
 double Mean(const std::vector<double>& samples) {
     return std::accumulate(samples.begin(), samples.end(), 0.0) / static_cast<double>(samples.size());
-}
-
-double Percentile99(std::vector<double> samples) {
-    std::sort(samples.begin(), samples.end());
-    return samples[(samples.size() - 1) * 99 / 100];
 }
 
 /// Clear, three blended quads over the whole frame, present: the least that a frame of the game does.
@@ -323,10 +308,11 @@ void MeasureMemory() {
         client.Click("st_ok");
         client.WaitState(StateId::Room);
         if (game == 2) afterSecond = MemoryMb("VmRSS");
-        ReportFigure(Format("resident after game %d", game), MemoryMb("VmRSS"), "MB");
     }
     const double afterLast = MemoryMb("VmRSS"), peak = MemoryMb("VmHWM");
     client.Finish();
+    ReportFigure("resident after game 2", afterSecond, "MB");
+    ReportFigure(Format("resident after game %d", kGames), afterLast, "MB");
     PrintFigure("rss_mb", peak);
     PrintFigure("rss_growth_mb", afterLast - afterSecond);
 }
