@@ -85,6 +85,12 @@ uint32_t Now() {
     return static_cast<uint32_t>(NowMicros() / 1000);
 }
 
+uint64_t ThreadCpuMicros() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<uint64_t>(now.tv_sec) * 1'000'000 + static_cast<uint64_t>(now.tv_nsec) / 1000;
+}
+
 void Sleep(uint32_t ms) {
     if (g_stepped) std::this_thread::yield();
     else std::this_thread::sleep_for(std::chrono::milliseconds(ms));

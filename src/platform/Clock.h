@@ -13,6 +13,8 @@ constexpr uint32_t kStartMs = 60 * 60 * 1000;
 uint32_t Now();
 /// The same clock, finer and without wrapping.
 uint64_t NowMicros();
+/// The processor time that the calling thread has used, on any clock; for measuring.
+uint64_t ThreadCpuMicros();
 /// Waits; a stepped clock only gives other threads a turn.
 void Sleep(uint32_t ms);
 

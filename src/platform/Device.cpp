@@ -41,7 +41,10 @@ public:
     CImpl(int width, int height) : frame(CTexture::CreateBlank(width, height, false)) {
         if (!frame) ThrowError("CDevice::CDevice", "Cannot draw frames of %d x %d", width, height);
     }
-    ~CImpl() { CGlObject::ForgetAll(); }
+    ~CImpl() {
+        if (framesFence) glDeleteSync(framesFence);
+        CGlObject::ForgetAll();
+    }
 
     CShading::Values& Values() { return drawer.Shading().Current(); }
     CTexture& Target() const { return target ? *target : *frame; }
@@ -77,6 +80,17 @@ public:
         BindTarget();
     }
 
+    /// Lets at most the frame just presented wait in the driver. A window's driver holds frames back by itself, but an
+    /// offscreen one queues as many as it is given, with all their memory.
+    void LimitQueuedFrames() {
+        constexpr GLuint64 kPatienceNs = 10'000'000'000;
+        if (framesFence) {
+            glClientWaitSync(framesFence, GL_SYNC_FLUSH_COMMANDS_BIT, kPatienceNs);
+            glDeleteSync(framesFence);
+        }
+        framesFence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    }
+
     /// By real time even if the game's clock is stepped: this is for the eye.
     void WaitForTurn() {
         std::this_thread::sleep_until(lastPresent + frameInterval);
@@ -93,6 +107,7 @@ public:
     bool discardDraws = false;
     std::chrono::microseconds frameInterval{};
     std::chrono::steady_clock::time_point lastPresent;
+    GLsync framesFence = nullptr;  ///< Passed once the driver has drawn the frame before the current one.
 };
 
 CDevice::CDevice(int width, int height) : m_pImpl(std::make_unique<CImpl>(width, height)) {
@@ -248,8 +263,14 @@ void CDevice::Present() {
         impl.WaitForTurn();
     }
     impl.context->Swap();
+    impl.LimitQueuedFrames();
     if (CGlObject::DeleteOrphans()) impl.drawer.Cache().ForgetBindings();
     impl.lastFrameStats = std::exchange(impl.drawer.Stats(), {});
+}
+
+void CDevice::Finish() {
+    m_pImpl->drawer.Flush();
+    glFinish();
 }
 
 void CDevice::SetMaxFps(int framesPerSecond) {

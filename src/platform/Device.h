@@ -124,6 +124,8 @@ public:
     /// Ends a frame: shows it in the window, scaled with its aspect kept, once the frame interval has passed.
     /// Offscreen it neither shows nor waits.
     void Present();
+    /// Waits until the driver has carried out every draw so far; for measuring.
+    void Finish();
     /// Presents are spaced to at most this rate; 0 for no limit. 100 at first.
     void SetMaxFps(int framesPerSecond);
     /// Counts of the frame that was presented last.

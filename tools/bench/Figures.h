@@ -5,9 +5,17 @@
 
 /// Prints one measured value.
 void ReportFigure(std::string_view name, double value, std::string_view unit);
+/// These two take at least one sample.
+double Median(std::vector<double> samples);
+double Percentile99(std::vector<double> samples);
+
+/// Prints one figure of the project's table of speed, as `name value`.
+void PrintFigure(std::string_view name, double value);
 /// Prints the median, the 99th percentile and the worst of the samples.
 void ReportSpread(std::string_view name, std::vector<double> samples, std::string_view unit);
 
 // One group of figures each, in a file of its own and listed in Main.cpp. They throw if they cannot measure.
 void MeasureKeyStamps();
 void MeasureDevice();
+void MeasurePlayFigures();
+void MeasureMemory();

@@ -38,11 +38,11 @@ std::vector<Press> CollectPresses(CWindow& window, CDevice& device, size_t count
     return presses;
 }
 
-/// When each key was pressed.
-std::vector<uint32_t> PressKeys(const CVirtualDisplay& display) {
-    std::vector<uint32_t> times;
+/// When each key was pressed, in microseconds.
+std::vector<uint64_t> PressKeys(const CVirtualDisplay& display) {
+    std::vector<uint64_t> times;
     while (times.size() < kPresses) {
-        times.push_back(Clock::Now());
+        times.push_back(Clock::NowMicros());
         display.Do("key --delay 0 Left");
         Clock::Sleep(kPressIntervalMs);
     }
@@ -62,15 +62,20 @@ void MeasureKeyStamps() {
 
         auto robot = std::async(std::launch::async, PressKeys, std::cref(display));
         const std::vector<Press> presses = CollectPresses(window, device, kPresses);
-        const std::vector<uint32_t> pressed = robot.get();
+        const std::vector<uint64_t> pressed = robot.get();
         std::vector<double> stampDelays, frameDelays;
+        // Stamps are whole milliseconds of the same clock.
+        const auto since = [](uint32_t stamp, uint64_t micros) {
+            return static_cast<int32_t>(stamp - static_cast<uint32_t>(micros / 1000)) - (micros % 1000) / 1000.0;
+        };
         for (size_t i = 0; i < kPresses; ++i) {
-            stampDelays.push_back(presses[i].stamp - pressed[i]);
-            frameDelays.push_back(presses[i].taken - pressed[i]);
+            stampDelays.push_back(since(presses[i].stamp, pressed[i]));
+            frameDelays.push_back(since(presses[i].taken, pressed[i]));
         }
         // Both include the way through xdotool and the display server.
         ReportSpread("press to stamp", stampDelays, "ms");
         ReportSpread("press to the frame that takes it", frameDelays, "ms");
+        PrintFigure("key_stamp_error_ms", Percentile99(stampDelays));
         return 0;
     });
 }

@@ -37,7 +37,8 @@ void FailScenario(std::string_view reason) {
 }
 
 CHarness::CHarness(const std::filesystem::path& sampleGame, HarnessSetup setup) : m_game(sampleGame) {
-    Clock::UseSteppedTime();
+    if (setup.realTime) Clock::UseRealTime();
+    else Clock::UseSteppedTime();
     FileSystem::SetRoot(m_game.Path());
     PlatformIni::Load();
     PlatformIni::Set("debug.start_state", Format("%d", setup.startState));
@@ -72,10 +73,13 @@ void CHarness::Finish() {
 }
 
 void CHarness::Step() {
-    Clock::Advance(m_nFrameMs);
+    if (Clock::IsStepped()) Clock::Advance(m_nFrameMs);
     // A loader may be sending; its messages go once it has ended.
     if (!CStateMgr::Get().IsLoading()) m_pLink->Settle();
+    const uint64_t start = Clock::NowMicros(), startCpu = Clock::ThreadCpuMicros();
     m_pRoot->Tick();
+    if (!Clock::IsStepped()) CDevice::Get().Finish();
+    m_lastFrame = {Clock::NowMicros() - start, Clock::ThreadCpuMicros() - startCpu};
     CUIPreloader::Get().WaitUntilIdle();
 }
 

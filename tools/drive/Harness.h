@@ -35,6 +35,15 @@ struct HarnessSetup {
     std::function<std::unique_ptr<IState>(StateId)> makeState;
     /// Runs just before the client starts, to change files (FileSystem) and settings (PlatformIni).
     std::function<void()> prepare;
+    /// For measuring: the clock runs by itself, a frame lasts as long as it takes, and each Step waits until the
+    /// driver has drawn its frame. Such a run depends on the machine.
+    bool realTime = false;
+};
+
+/// What the last Step's frame cost the client, without the stand-in's share.
+struct FrameCost {
+    uint64_t micros = 0;     ///< From the start of the frame until the driver had drawn it.
+    uint64_t cpuMicros = 0;  ///< Of the main thread.
 };
 
 enum class ClickKind { Left, Right, Double };
@@ -64,6 +73,7 @@ public:
     void Expect(std::string_view what, const std::function<bool()>& condition, uint32_t ms = kPatienceMs);
     /// 10 ms at first. Longer frames get through a long wait sooner.
     void SetFrameLength(uint32_t ms) { m_nFrameMs = ms; }
+    const FrameCost& LastFrame() const { return m_lastFrame; }
 
     // Screens.
 
@@ -144,6 +154,7 @@ private:
     std::unique_ptr<CSysRoot> m_pRoot;
     CSteppedLink* m_pLink = nullptr;  ///< The client owns it.
     uint32_t m_nFrameMs = 10;
+    FrameCost m_lastFrame;
     bool m_bAlwaysDrawing = false;
     Point m_mouse;
 };

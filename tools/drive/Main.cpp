@@ -7,11 +7,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-/// The build puts the programs in bin/ and the sample installation in game/.
-fs::path BuiltGame() {
-    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "game";
-}
-
 void ReportState(CHarness& client, const fs::path& picture) {
     for (const std::string& problem : client.Problems().List())
         std::fprintf(stderr, "  %s\n", Gbk::ToUtf8(problem).c_str());

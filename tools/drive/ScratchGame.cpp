@@ -6,6 +6,10 @@
 
 namespace fs = std::filesystem;
 
+fs::path BuiltGame() {
+    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "game";
+}
+
 CScratchGame::CScratchGame(const fs::path& sample) {
     std::ifstream contents(sample / "contents.txt");
     if (!contents) throw std::runtime_error(sample.native() + " is no sample installation; build the target 'sample'");

@@ -2,6 +2,9 @@
 
 #include <filesystem>
 
+/// The sample installation of the build, which puts the programs in bin/ and the installation in game/.
+std::filesystem::path BuiltGame();
+
 /// A temporary installation that links to the files of a sample one, without anything that a player has saved there.
 /// The client saves by renaming, which replaces a link and leaves its target alone.
 class CScratchGame {

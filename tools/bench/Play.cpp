@@ -1,0 +1,318 @@
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <numeric>
+
+#include "base/Bytes.h"
+#include "base/Error.h"
+#include "bench/Figures.h"
+#include "data/player/PlayerInfo.h"
+#include "data/player/PlayerInfoMgr.h"
+#include "data/room/RoomData.h"
+#include "drive/Script.h"
+#include "net/msg/Lobby.h"
+#include "net/msg/Play.h"
+#include "net/msg/Player.h"
+#include "platform/Clock.h"
+#include "platform/Device.h"
+#include "platform/FileSystem.h"
+#include "platform/PlatformIni.h"
+#include "sample/figures/Wardrobe.h"
+#include "sample/music/Catalogue.h"
+#include "standin/Players.h"
+#include "standin/Rooms.h"
+#include "standin/StandIn.h"
+#include "state/State.h"
+#include "state/StateMgr.h"
+#include "state/common/BGSceneMgr.h"
+#include "system/InstanceMgr.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kAccount = "Ann";
+constexpr int32_t kSong = 1;
+constexpr int kFloorFrames = 300;
+/// Of each kind, drawn and not, in the middle of the song.
+constexpr int kPlayFrames = 600;
+constexpr int kGames = 20;
+constexpr uint32_t kIntroMs = 3000;
+constexpr uint32_t kNominalFrameMs = 10;
+/// Presses and releases of every lane, as a player who hits every beat.
+constexpr uint32_t kPressMs = 250, kHoldMs = 60;
+
+double Mean(const std::vector<double>& samples) {
+    return std::accumulate(samples.begin(), samples.end(), 0.0) / static_cast<double>(samples.size());
+}
+
+/// Clear, three blended quads over the whole frame, present: the least that a frame of the game does.
+double MeasureFloor() {
+    CDevice device;
+    device.SetMaxFps(0);
+    device.SetProjection(Matrix::OrthoOffCenter(0, kScreenWidth, kScreenHeight, 0, 0, 1));
+    const TexturePtr texture = CTexture::FromImage(Image::Filled(256, 256, 0x80FFFFFF));
+    device.State() = {.blend = true,
+                      .srcBlend = EngineBlendFactor::SrcAlpha,
+                      .destBlend = EngineBlendFactor::InvSrcAlpha,
+                      .depthTest = false,
+                      .lighting = false};
+    device.SetTexture(texture);
+    constexpr float kLeft = -0.5f, kTop = -0.5f, kRight = kScreenWidth - 0.5f, kBottom = kScreenHeight - 0.5f;
+    std::vector<double> frames;
+    for (int frame = 0; frame < kFloorFrames; ++frame) {
+        const uint64_t start = Clock::NowMicros();
+        device.ClearColor(kBlack);
+        device.ClearDepth();
+        for (const Color colour : {Color{0x80FF4040}, Color{0x8040FF40}, Color{0x804040FF}}) {
+            const VertexPCT quad[] = {{kLeft, kTop, 0, colour, 0, 0},
+                                      {kRight, kTop, 0, colour, 1, 0},
+                                      {kLeft, kBottom, 0, colour, 0, 1},
+                                      {kRight, kBottom, 0, colour, 1, 1}};
+            device.Draw(Primitive::TriangleStrip, quad);
+        }
+        device.Present();
+        device.Finish();
+        frames.push_back(static_cast<double>(Clock::NowMicros() - start) / 1000);
+    }
+    return Median(frames);
+}
+
+/// Resident and peak memory, in MB.
+double MemoryMb(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field)) return std::stod(line.substr(field.size() + 1)) / 1024;
+    }
+    ThrowError("MemoryMb", "No %s in /proc/self/status", field);
+}
+
+/// Everyone wears wings, a tail, and gloves and shoes with item effects.
+void DressEveryone(CStandIn& server) {
+    CPlayerDirectory& players = server.State<CPlayerDirectory>();
+    players.OfAccount(std::string(kAccount));
+    constexpr int kWings = 8, kTail = 11;
+    for (StandInPlayer& player : players.All()) {
+        player.sheet.worn.clear();
+        for (const SampleGarment& garment : kSampleGarments) {
+            const bool hasEffects = garment.name.starts_with("Stardust");
+            if (garment.male == player.sheet.IsMale() &&
+                (garment.slot == kWings || garment.slot == kTail || hasEffects))
+                player.sheet.worn.push_back(garment.code);
+        }
+    }
+}
+
+/// The own seat counts, though the room's own screen would fill it.
+int SeatedPlayers() {
+    const CRoomData& room = CRoomData::Get();
+    int seated = 0;
+    for (size_t seat = 0; seat < kSeatCount; ++seat) seated += room.GetPlayer(seat) || seat == room.m_byOwnSlot;
+    return seated;
+}
+
+/// Logs in, opens a room on a screen that stands for the room's, and fills its seats with the computer players.
+void FillRoom(CHarness& client) {
+    client.WaitState(StateId::Login);
+    client.Type(kAccount);
+    client.Key(kKeyEnter);
+    client.Type("secret");
+    client.Key(kKeyEnter);
+    // The selection screen fetches the player's keys and the judge script.
+    client.WaitState(StateId::LobbySel);
+    client.RequestState(StateId::Room);
+    client.WaitState(StateId::Room);
+    // The hall, which this way leaves out, would have asked for the own record.
+    Send(OwnRecordReq{});
+    client.Expect("the own record", [] { return OwnPlayer() != nullptr; });
+    Send(CreateRoomReq{.name = "bench"});
+    client.Expect("a seat", [] { return CRoomData::Get().m_byOwnSlot < kSeatCount; });
+
+    CStandIn& server = client.Server();
+    auto& rooms = server.State<CStandInRooms>();
+    StandInRoom& room = *rooms.RoomOf(server.State<CPlayerDirectory>().OfAccount(std::string(kAccount)));
+    for (StandInPlayer& player : server.State<CPlayerDirectory>().All()) {
+        if (!player.IsComputer() || !room.FreeSeat()) continue;
+        rooms.Unseat(player);
+        rooms.Seat(room, player, *room.FreeSeat());
+    }
+    client.Expect("six players", [] { return SeatedPlayers() == static_cast<int>(kSeatCount); });
+}
+
+/// Asks for a play screen as the room does once the server has started, and measures the time until it is ready.
+double StartGame(CHarness& client, StateId screen) {
+    CRoomData& room = CRoomData::Get();
+    if (screen == StateId::GamePlayVQ) {
+        room.m_byKeySeqKind = 0;
+        room.m_nKeySeqSongId = kSong;
+    } else {
+        room.m_playMode = PlayMode::Normal;
+        room.m_byDevice = InputDeviceMode::Keyboard;
+        room.m_byDifficulty = 0;
+        const auto key = FileSystem::Read(StandInKeyFile(ChartFamily::Normal, kSong, KeyBlockOf::KeyboardChart));
+        room.m_aGameSong[0] = {.chartKey = CByteReader(key.value()).Read<KeyBlockBytes>(), .songId = kSong};
+    }
+    client.Wait(0);
+    client.Link().ForgetSent();
+    const uint64_t start = Clock::NowMicros();
+    RequestScreen(screen);
+    client.Expect(
+        "the ready", [&] { return client.Link().TakeSent(GameReadyReq::kId, {}).has_value(); }, 30'000);
+    return static_cast<double>(Clock::NowMicros() - start) / 1000;
+}
+
+struct PlayFigures {
+    const char* mode;
+    double roomToPlayMs;
+    std::vector<double> frames, logic;
+    std::vector<double> drawingCpu;  ///< The main thread's share of the drawn frames.
+    uint32_t drawCalls = 0;
+    uint32_t triangles = 0;
+};
+
+/// Keys that the mode takes, pressed together on every beat.
+std::vector<ScanCode> KeysOf(StateId screen) {
+    if (screen == StateId::GamePlayVQ) return {kKeyPad4, kKeyPad8, kKeyPad6, kKeyPad2, kKeySpace};
+    return {kKeyLeft, kKeyDown, kKeyUp, kKeyRight};
+}
+
+/// Runs frames, pressing the mode's keys together on every beat and letting go soon after.
+class CPresser {
+public:
+    CPresser(CHarness& client, StateId screen) : m_client(client), m_keys(KeysOf(screen)) {}
+
+    void Frame() {
+        if (static_cast<int32_t>(Clock::Now() - m_nNext) >= 0) {
+            for (const ScanCode key : m_keys)
+                m_client.Inject({.kind = m_bHeld ? InputKind::KeyUp : InputKind::KeyDown, .key = key});
+            m_nNext += m_bHeld ? kPressMs - kHoldMs : kHoldMs;
+            m_bHeld = !m_bHeld;
+        }
+        m_client.Step();
+    }
+
+private:
+    CHarness& m_client;
+    std::vector<ScanCode> m_keys;
+    uint32_t m_nNext = Clock::Now();
+    bool m_bHeld = false;
+};
+
+/// Frames of the song as it plays: drawn ones for their length, then ones whose draws go no further than the device,
+/// for the main thread's own work.
+void MeasurePlay(CHarness& client, StateId screen, PlayFigures& figures) {
+    client.Expect(
+        "the go", [&] { return !client.TextOf("nick2").empty(); }, 30'000);
+    CPresser presser(client, screen);
+    const auto frame = [&] { presser.Frame(); };
+    // Past the intro, into the dance.
+    for (const uint32_t start = Clock::Now(); Clock::Now() - start < kIntroMs;) frame();
+    client.SetDrawing(true);
+    for (int i = 0; i < kPlayFrames; ++i) {
+        frame();
+        figures.frames.push_back(static_cast<double>(client.LastFrame().micros) / 1000);
+        figures.drawingCpu.push_back(static_cast<double>(client.LastFrame().cpuMicros) / 1000);
+        figures.drawCalls = std::max(figures.drawCalls, CDevice::Get().LastFrameStats().drawCalls);
+        figures.triangles = std::max(figures.triangles, CDevice::Get().LastFrameStats().triangles);
+    }
+    // At the nominal rate, since the effects and some animations step by time: frames that follow each other at
+    // once would mostly find nothing to do.
+    client.SetDrawing(false);
+    for (int i = 0; i < kPlayFrames; ++i) {
+        Clock::Sleep(kNominalFrameMs);
+        frame();
+        figures.logic.push_back(static_cast<double>(client.LastFrame().cpuMicros) / 1000);
+    }
+}
+
+void ReportPlay(const PlayFigures& play) {
+    ReportFigure(Format("%s: room to play", play.mode), play.roomToPlayMs, "ms");
+    ReportSpread(Format("%s: frame", play.mode), play.frames, "ms");
+    ReportSpread(Format("%s: main thread of the drawn frames", play.mode), play.drawingCpu, "ms");
+    ReportSpread(Format("%s: main thread without drawing", play.mode), play.logic, "ms");
+    ReportFigure(Format("%s: main thread without drawing, mean", play.mode), Mean(play.logic), "ms");
+    ReportFigure(Format("%s: most draw calls in a frame", play.mode), play.drawCalls, "");
+    ReportFigure(Format("%s: most triangles in a frame", play.mode), play.triangles, "");
+}
+
+/// The room's screen stands in for it: a play screen is asked for as the room asks once the server has started.
+void UseBlankRoom(CScript& script) {
+    script.Setup().makeState = [](StateId id) { return id == StateId::Room ? std::make_unique<IState>() : nullptr; };
+}
+
+}  // namespace
+
+void MeasurePlayFigures() {
+    const double floor = MeasureFloor();
+
+    // On the real clock: the start, and one game in each dance mode. The sound is mixed as for a sound card, which
+    // this machine may not have.
+    setenv("ALSOFT_DRIVERS", "null", 0);
+    CScript script(BuiltGame());
+    uint64_t started = 0;
+    script.Setup().realTime = true;
+    UseBlankRoom(script);
+    script.Setup().prepare = [&] {
+        PlatformIni::Set("client.max_fps", "0");
+        started = Clock::NowMicros();
+    };
+    CHarness& client = script.Client();
+    DressEveryone(client.Server());
+    client.WaitState(StateId::Login);
+    const double startToLogin = static_cast<double>(Clock::NowMicros() - started) / 1000;
+    FillRoom(client);
+
+    PlayFigures chart{.mode = "note chart"};
+    chart.roomToPlayMs = StartGame(client, StateId::Gameplay);
+    MeasurePlay(client, StateId::Gameplay, chart);
+    client.Expect(
+        "the results", [&] { return client.IsShown("st_ok"); }, 60'000);
+    client.Click("st_ok");
+    client.WaitState(StateId::Room);
+
+    PlayFigures keySeq{.mode = "key sequence"};
+    keySeq.roomToPlayMs = StartGame(client, StateId::GamePlayVQ);
+    MeasurePlay(client, StateId::GamePlayVQ, keySeq);
+    client.Finish();
+
+    ReportFigure("floor: clear, three blended quads, present", floor, "ms");
+    ReportFigure("start to the login screen", startToLogin, "ms");
+    ReportPlay(chart);
+    ReportPlay(keySeq);
+    const PlayFigures& slower = Median(chart.frames) >= Median(keySeq.frames) ? chart : keySeq;
+    std::printf("  the slower mode: %s\n", slower.mode);
+
+    PrintFigure("floor_frame_ms", floor);
+    PrintFigure("play_frame_ms", Median(slower.frames));
+    PrintFigure("play_frame_p99_ms", Percentile99(slower.frames));
+    PrintFigure("play_logic_ms", Mean(slower.logic));
+    PrintFigure("play_draw_calls", slower.drawCalls);
+    PrintFigure("start_to_login_ms", startToLogin);
+    PrintFigure("room_to_play_ms", std::max(chart.roomToPlayMs, keySeq.roomToPlayMs));
+}
+
+void MeasureMemory() {
+    // Memory does not depend on the clock, so the games go by on the stepped one, every frame drawn.
+    CScript script(BuiltGame());
+    UseBlankRoom(script);
+    CHarness& client = script.Client();
+    DressEveryone(client.Server());
+    FillRoom(client);
+    client.SetFrameLength(50);
+    client.SetDrawing(true);
+    double afterSecond = 0;
+    for (int game = 1; game <= kGames; ++game) {
+        StartGame(client, StateId::Gameplay);
+        CPresser presser(client, StateId::Gameplay);
+        while (!client.IsShown("st_ok")) presser.Frame();
+        client.Click("st_ok");
+        client.WaitState(StateId::Room);
+        if (game == 2) afterSecond = MemoryMb("VmRSS");
+    }
+    const double afterLast = MemoryMb("VmRSS"), peak = MemoryMb("VmHWM");
+    client.Finish();
+    ReportFigure("resident after game 2", afterSecond, "MB");
+    ReportFigure(Format("resident after game %d", kGames), afterLast, "MB");
+    PrintFigure("rss_mb", peak);
+    PrintFigure("rss_growth_mb", afterLast - afterSecond);
+}
