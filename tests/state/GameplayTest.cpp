@@ -318,7 +318,7 @@ TEST_F(CGameplayTest, AReplayOfARoomModeThatIsNotShownYetSaysSo) {
     EnterRoom();
     const std::string file = PlayAndSave();
     Bytes bytes = *FileSystem::Read("record\\" + file);
-    bytes[12 + 42] = static_cast<uint8_t>(RoomMode::Partner);
+    bytes[12 + 42] = static_cast<uint8_t>(RoomMode::MaleFemalePK);
     ASSERT_TRUE(FileSystem::Save("record\\" + file, bytes));
     CClientConfig::Get().Session().replayFile = file;
     Client().RequestState(StateId::Replay);

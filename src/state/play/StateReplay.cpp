@@ -5,6 +5,7 @@
 #include "2DControl/QelUIMgr.h"
 #include "base/Error.h"
 #include "base/Log.h"
+#include "base/Random.h"
 #include "data/room/RoomData.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
@@ -23,6 +24,9 @@ namespace {
 
 constexpr std::string_view kLayout = "replay\\replay.xml", kVideoLayout = "replay\\recordavi.xml";
 constexpr std::string_view kPictures = "replay\\";
+/// The partner mode's hearts and its photo's frames.
+constexpr std::string_view kPartnerPictures[] = {"Hearts\\", "PhotoFrameDlg\\"};
+constexpr std::string_view kFirstVersionTag = "REPLAY000001";
 constexpr std::string_view kDancePack = "Datas\\Dance.bin";
 constexpr std::string_view kMusicFolder = "music\\";
 constexpr size_t kFileExtension = 4;
@@ -31,6 +35,12 @@ constexpr std::array kSectionModes = {RoomMode::MaleFemalePK, RoomMode::Tilt, Ro
 /// A recording without an end is over once its song has had this long after its length.
 constexpr uint32_t kEndGraceMs = 3000;
 constexpr int kStageCameraSet = 9;
+/// The partner mode's stage cameras, for four players and for six.
+constexpr int kPartnerCameraSet4 = 5, kPartnerCameraSet6 = 4;
+/// The couples' partners turn to each other, by couple position.
+constexpr float kPartnerAngles[] = {-90, 90, -90, 90, -90, 90};
+/// The camera looks this far below a couple's heart.
+constexpr float kHeartAbove = 60;
 /// Events whose slot numbers a couple or a team rather than a player.
 constexpr uint8_t kFirstGroupSlot = 0xF0;
 
@@ -44,7 +54,13 @@ enum EventKind : int32_t {
     kWalk = 8,
     kWalkStep = 9,
     kSongEnd = 10,
+    kHeart = 12,
     kAction = 13,
+    kPhotoStart = 14,
+    kPose = 15,
+    kPhotoCamera = 16,
+    kPhotoFrame = 17,
+    kStageCameras = 18,
     kShowTimeStart = 22,
     kShowTimeEnd = 23,
     kSeek = 24,
@@ -54,6 +70,8 @@ enum EventKind : int32_t {
 constexpr uint8_t kClosingActions[] = {10, 11};
 /// Motion lists after which the music stops.
 constexpr uint8_t kSilencingActions[] = {8, 9};
+/// The motion list that both partners of a couple dance, and how many motions it has.
+constexpr uint8_t kCoupleAction = 12, kCoupleMotions = 3;
 
 bool IsSectionMode(RoomMode mode) {
     return std::ranges::find(kSectionModes, mode) != kSectionModes.end();
@@ -86,6 +104,7 @@ CStateReplay::~CStateReplay() {
 
 void CStateReplay::Load2DInterface() {
     CUIPicMgr::Get().LoadPics(kPictures);
+    for (const std::string_view folder : kPartnerPictures) CUIPicMgr::Get().LoadPics(folder);
     LoadLayout(kLayout);
     // Drawn after the frame has gone to the video.
     if (m_pVideo) CQelUIMgr::Get().LoadRecordLayout(kVideoLayout);
@@ -115,7 +134,8 @@ void CStateReplay::Initialize() {
     CRoomData::Get().m_roomKind = m_roomKind;
     CCameraMgr::Get().SetLoweredView(false);
     if (m_loadError) return Notice(*m_loadError, [this] { BeginExit(); });
-    if (IsSectionMode(m_roomKind) || m_roomKind == RoomMode::Partner) {
+    m_photo.LoadCameras();
+    if (IsSectionMode(m_roomKind)) {
         // The player leaves with Exit; a recording to video, which has none, leaves at once.
         NotBuiltYet("双人、情侣和多首歌曲房间的录像");
         if (m_pVideo) BeginExit();
@@ -215,16 +235,19 @@ void CStateReplay::RefillRecorder() {
     }
     m_recorder.SetStartOffset(game.header.startOffset);
     m_recorder.SetLoaded(true);
+    for (const PlayEvent& e : game.events)
+        m_nLastEventMs = std::max(m_nLastEventMs, static_cast<uint32_t>(std::max(e.time, 0)));
 }
 
 void CStateReplay::MainStep() {
     // Links the stage and whatever has been loaded of it.
     if (m_phase == PlayPhase::Loading) SendReady(false);
     if (!m_bLoaded) return;
+    if (m_roomKind == RoomMode::Partner && !std::exchange(m_bPartnerBuilt, true)) BuildPartnerScene();
     CaptureFrame();
     if (m_phase == PlayPhase::Waiting) StartMusic();
     if (m_pCast) m_pCast->Update(static_cast<int>(m_phase));
-    StepWatchCamera();
+    if (IsWatchCameraAllowed()) StepWatchCamera();
     const bool kelpo = m_pShow != nullptr;
     if (!m_bPlaybackStarted && (kelpo || LocalTime().HasElapsed(m_nMusicStart, m_nStartDelay))) {
         if (kelpo) m_pShow->Engine().Start(0);
@@ -235,8 +258,9 @@ void CStateReplay::MainStep() {
     if (!m_bPlaybackStarted) return;
     if (kelpo) m_pShow->Update(false);
     StepPlayback();
-    // A recording that has no end leaves once its song is over.
-    const uint32_t songMs = static_cast<uint32_t>(std::max(m_nSongSeconds, 0)) * 1000 + m_nStartDelay + kEndGraceMs;
+    // A recording that has no end leaves once its song and its last event are over.
+    const uint32_t songMs = std::max(static_cast<uint32_t>(std::max(m_nSongSeconds, 0)) * 1000, m_nLastEventMs) +
+                            m_nStartDelay + kEndGraceMs;
     if (m_sectionClock != SectionClock::Ended && LocalTime().HasElapsed(m_nMusicStart, songMs)) BeginExit();
 }
 
@@ -244,8 +268,13 @@ void CStateReplay::StartMusic() {
     m_phase = PlayPhase::Playing;
     m_nMusicStart = LocalTime().Now();
     CCameraMgr& cameras = CCameraMgr::Get();
+    const bool partner = m_roomKind == RoomMode::Partner;
+    if (partner && IsFirstVersion())
+        cameras.LoadCameraSet(m_load.game->header.description.playerCount <= 4 ? kPartnerCameraSet4
+                                                                               : kPartnerCameraSet6);
     cameras.LoadCameraSet(kStageCameraSet);
-    cameras.StartStageCameras();
+    // A later partner game's cameras start with its song, by their own event.
+    if (!partner || IsFirstVersion()) cameras.StartStageCameras();
     if (IsSectionMode(m_roomKind)) return;
     if (!m_strMusic.empty()) {
         StartSoundSegment();
@@ -261,14 +290,20 @@ void CStateReplay::StartMusic() {
 
 void CStateReplay::StepPlayback() {
     // The partner mode starts after the recording's offset, and the modes of several songs with their songs' events.
-    if (m_sectionClock == SectionClock::Waiting && !IsSectionMode(m_roomKind) && m_roomKind != RoomMode::Partner)
-        m_sectionClock = SectionClock::StartRequested;
+    if (m_sectionClock == SectionClock::Waiting) {
+        const bool partner = m_roomKind == RoomMode::Partner;
+        if (!IsSectionMode(m_roomKind) && (!partner || IsFirstVersion())) m_sectionClock = SectionClock::StartRequested;
+        if (partner && m_nPlaybackStamp == 0) m_bPartnerMusicPending = m_bPartnerClockPending = true;
+        m_nPlaybackStamp = LocalTime().Now();
+    }
     PlayRecordedFrame();
 }
 
 void CStateReplay::PlayRecordedFrame() {
     m_recorder.ReleaseDueEvents();
     if (m_sectionClock == SectionClock::StartRequested) m_sectionClock = SectionClock::FirstStepDue;
+    const bool partner = m_roomKind == RoomMode::Partner;
+    if (partner) m_hearts.Update();
     if (m_sectionClock == SectionClock::FirstStepDue) {
         m_nStepIndex = 0;
         m_nStepState = 0;
@@ -281,6 +316,8 @@ void CStateReplay::PlayRecordedFrame() {
     if (m_sectionClock == SectionClock::Running) StepDances();
     if (const std::optional<PlayEvent> event = m_recorder.PopReadyEvent()) ApplyEvent(*event);
     m_moves.Step(m_pCast.get());
+    if (partner) m_hearts.StepMoves();
+    if (partner && !IsFirstVersion()) StepPartnerStart();
 }
 
 void CStateReplay::StepDances() {
@@ -321,6 +358,7 @@ bool CStateReplay::ApplyStep(size_t index) {
 void CStateReplay::ApplyEvent(const PlayEvent& event) {
     CStageDancer* dancer = event.slot < kSeatCount && m_pCast ? m_pCast->DancerOfSlot(event.slot) : nullptr;
     const Vec3 position = PositionOf(event.value[0], event.value[1], event.value[2]);
+    if (m_roomKind == RoomMode::Partner) ApplyPartnerEvent(event);
     switch (event.kind) {
     case kLeft:
         m_recorder.FinishSlotEvents(event.slot);
@@ -362,6 +400,16 @@ void CStateReplay::ApplyEvent(const PlayEvent& event) {
     case kAction:
         if (dancer) ApplyMotionAction(event, *dancer);
         break;
+    case kPhotoStart:
+        m_bWatchCameraEnabled = false;
+        CCameraMgr::Get().ClearCamera();
+        m_hearts.ReleaseHearts();
+        break;
+    case kPose:
+        if (m_pCast) m_photo.Pose(event.slot, *m_pCast, m_hearts);
+        break;
+    case kPhotoCamera: m_photo.StartPhotoCamera(); break;
+    case kPhotoFrame: m_photo.ShowFrame(event.value[3]); break;
     case kSeek:
         if (!dancer || event.value[3] < 0) break;
         dancer->SetDancePattern(m_motions.GetGroup(static_cast<size_t>(event.value[3])),
@@ -376,7 +424,9 @@ void CStateReplay::ApplyEvent(const PlayEvent& event) {
 void CStateReplay::ApplyMotionAction(const PlayEvent& event, CStageDancer& dancer) {
     const uint8_t action = event.byte[1], index = event.byte[2];
     if (std::ranges::find(kClosingActions, action) != std::end(kClosingActions)) dancer.m_bTrailsHidden = true;
-    dancer.PlayListMotion(action, index, 0, 0);
+    if (m_pCast) m_photo.OnAction(event.slot, action, index, *m_pCast, m_hearts);
+    if (action == kCoupleAction) PlayCoupleAction(event.slot, index);
+    else dancer.PlayListMotion(action, index, 0, 0);
     if (std::ranges::find(kSilencingActions, action) != std::end(kSilencingActions)) {
         CSoundEffectMgr::Get().StopGameMusic();
         EndSoundSegment();
@@ -386,6 +436,13 @@ void CStateReplay::ApplyMotionAction(const PlayEvent& event, CStageDancer& dance
 void CStateReplay::FocusCamera() {
     // The pair modes keep the cameras' own aim.
     if (m_roomKind == RoomMode::MaleFemalePK || m_roomKind == RoomMode::FamilyBadgeWar) return;
+    if (m_roomKind == RoomMode::Partner) {
+        // At the own couple's heart.
+        const auto own = m_hearts.FindPartner(m_nOwnSlot);
+        const std::optional<Vec3> heart = own ? m_hearts.BigHeartPosition(own->couple) : std::nullopt;
+        CCameraMgr::Get().SetCameraOffset(heart ? *heart - Vec3{0, kHeartAbove, 0} : Vec3{});
+        return;
+    }
     const CStageDancer* own = m_pCast ? m_pCast->DancerOfSlot(m_nOwnSlot) : nullptr;
     const bool aimed = own && m_nOwnSlot < m_abMoved.size() && !m_abMoved[m_nOwnSlot];
     CCameraMgr::Get().SetCameraOffset(aimed ? own->m_vBasePos : Vec3{});
@@ -400,7 +457,79 @@ void CStateReplay::BeginExit() {
 
 void CStateReplay::Leave() {
     EndSoundSegment();
+    m_hearts.ReleaseHearts();
+    Dialogs().DismissAll();
     CPlayScreen::Leave();
+    for (const std::string_view folder : kPartnerPictures) CUIPicMgr::Get().UnloadPics(folder);
+}
+
+bool CStateReplay::IsFirstVersion() const {
+    return m_recorder.GetVersionTag() == kFirstVersionTag;
+}
+
+void CStateReplay::BuildPartnerScene() {
+    const CPlayRecorder::Header& header = m_load.game->header;
+    for (size_t position = 0; m_pCast && position < header.couplePositions.size(); ++position) {
+        if (CStageDancer* dancer = m_pCast->DancerOfSlot(header.couplePositions[position]))
+            dancer->m_fFacing = kPartnerAngles[position];
+    }
+    m_hearts.Build(header.couplePositions, header.heartModes, header.description.playerCount);
+}
+
+void CStateReplay::StepPartnerStart() {
+    const uint32_t offset = m_load.game->header.startOffset;
+    const ILocalTime& clock = LocalTime();
+    if (m_bPartnerMusicPending &&
+        clock.HasElapsed(m_nMusicStart, offset > m_nStartDelay ? offset - m_nStartDelay : 0)) {
+        m_bPartnerMusicPending = false;
+        m_bPartnerMusicStarted = true;
+        if (!m_strMusic.empty()) {
+            StartSoundSegment();
+            CSoundEffectMgr& sound = CSoundEffectMgr::Get();
+            sound.LoadGameMusic(m_strMusic);
+            sound.StartGameMusic();
+        }
+    }
+    if (m_bPartnerClockPending && clock.HasElapsed(m_nMusicStart, offset)) {
+        m_bPartnerClockPending = false;
+        m_sectionClock = SectionClock::StartRequested;
+    }
+}
+
+void CStateReplay::ApplyPartnerEvent(const PlayEvent& event) {
+    switch (event.kind) {
+    case kLeft: m_hearts.OnPlayerLeft(event.slot); break;
+    case kMove:
+        if (event.slot >= kFirstGroupSlot)
+            m_hearts.MoveGroup(event.slot & 0x0F, PositionOf(event.value[0], event.value[1], event.value[2]));
+        break;
+    case kHeart: m_hearts.AddHeart(event.slot); break;
+    case kStageCameras: {
+        if (IsFirstVersion()) break;
+        CCameraMgr& cameras = CCameraMgr::Get();
+        cameras.ClearCameras();
+        cameras.LoadCameraSet(m_load.game->header.description.playerCount <= 4 ? kPartnerCameraSet4
+                                                                               : kPartnerCameraSet6);
+        cameras.StartStageCameras();
+        break;
+    }
+    default: break;
+    }
+}
+
+void CStateReplay::PlayCoupleAction(uint8_t slot, uint8_t index) {
+    const auto partner = m_hearts.FindPartner(slot);
+    if (!partner || !m_pCast) return;
+    const auto motion = static_cast<uint8_t>(index == 255 ? Rand() % kCoupleMotions : index);
+    for (size_t i = 0; i < 2; ++i) {
+        if (CStageDancer* dancer = m_pCast->DancerOfSlot(m_hearts.SlotAt(partner->couple, i)))
+            dancer->PlayListMotion(kCoupleAction, motion, 0, 0);
+    }
+}
+
+bool CStateReplay::IsWatchCameraAllowed() const {
+    if (!m_bWatchCameraEnabled) return false;
+    return m_roomKind != RoomMode::Partner || IsFirstVersion() || m_bPartnerMusicStarted;
 }
 
 void CStateReplay::CaptureFrame() {

@@ -8,6 +8,8 @@
 #include "state/common/ReplayReader.h"
 #include "state/play/DancerMoves.h"
 #include "state/play/PlayScreen.h"
+#include "state/play/ReplayHearts.h"
+#include "state/play/ReplayPhotoScene.h"
 
 /// A recorded game of the note-chart modes played back from its file: the stage, a dancer for each recorded player,
 /// the music, and the recorded dance steps and events on the local clock. The player only watches, and leaves with Exit
@@ -20,6 +22,9 @@ public:
     /// The group of the song's dance table that a slot's dancer was last given by a recorded step; -1 before any.
     int32_t GetCurrentGroup(size_t slot) const { return slot < m_anCurrentGroup.size() ? m_anCurrentGroup[slot] : -1; }
     bool IsPlaying() const { return m_bPlaybackStarted; }
+    /// The partner mode's hearts, and its closing photo.
+    const CReplayHearts& Hearts() const { return m_hearts; }
+    const CReplayPhotoScene& PhotoScene() const { return m_photo; }
 
 private:
     /// Where the section's playback stands.
@@ -53,6 +58,19 @@ private:
     void OnExitClick() { BeginExit(); }
     void BeginExit();
 
+    // The partner mode.
+    /// The recording's first layout, whose partner games start by themselves and have their cameras from the start.
+    bool IsFirstVersion() const;
+    /// The couples turn to each other, and their hearts come over the stage.
+    void BuildPartnerScene();
+    /// A partner game's song starts after the recording's start offset: its music a beat ahead, then its steps.
+    void StepPartnerStart();
+    void ApplyPartnerEvent(const PlayEvent& event);
+    /// Both partners of the slot's couple do the recorded action together.
+    void PlayCoupleAction(uint8_t slot, uint8_t index);
+    /// F2 waits for a partner game's song, and goes with its photo.
+    bool IsWatchCameraAllowed() const;
+
     // The video of a replay recorded to one.
     uint32_t VideoTime() const { return m_nFrameCount * 1000 / kFrameRate; }
     void CaptureFrame();
@@ -80,6 +98,15 @@ private:
     std::array<int32_t, CPlayRecorder::kSlots> m_anCurrentGroup = Filled<CPlayRecorder::kSlots>(int32_t{-1});
     CDancerMoves m_moves;
     std::array<bool, CPlayRecorder::kSlots> m_abMoved{};
+    /// When the last recorded event is due, from the start of playback.
+    uint32_t m_nLastEventMs = 0;
+
+    CReplayHearts m_hearts;
+    CReplayPhotoScene m_photo{*this};
+    bool m_bPartnerBuilt = false;
+    bool m_bWatchCameraEnabled = true;
+    uint32_t m_nPlaybackStamp = 0;  ///< Each frame while the section waits to start.
+    bool m_bPartnerMusicPending = false, m_bPartnerClockPending = false, m_bPartnerMusicStarted = false;
 
     static constexpr uint8_t kFrameRate = 20;
     std::unique_ptr<CBaseObj> m_pVideo;

@@ -64,6 +64,11 @@ void CCameraMgr::SetCameraOffset(const Vec3& offset) {
     m_offset = offset;
 }
 
+Vec3 CCameraMgr::GetCameraOffset() const {
+    const std::lock_guard lock(m_mutex);
+    return m_offset;
+}
+
 void CCameraMgr::Update() {
     const std::lock_guard lock(m_mutex);
     if (m_bApplyOffset || m_bOffsetLock) GetActiveCamera().SetOffset(m_offset);

@@ -40,6 +40,7 @@ public:
 
     /// What relative cameras add to their keys. A camera takes it when a list moves on, or every frame while locked.
     void SetCameraOffset(const Vec3& offset);
+    Vec3 GetCameraOffset() const;
     void SetOffsetLock(bool locked) { m_bOffsetLock = locked; }
     void SetLoweredView(bool lowered) { m_bLoweredView = lowered; }
 
