@@ -11,6 +11,7 @@
 #include "platform/FileSystem.h"
 #include "sound/SoundEffectMgr.h"
 #include "state/play/PlaySongs.h"
+#include "state/play/ReplayRules.h"
 #include "system/GameMgr.h"
 #include "system/InstanceMgr.h"
 #include "system/config/ClientConfig.h"
@@ -30,13 +31,15 @@ constexpr std::string_view kFirstVersionTag = "REPLAY000001";
 constexpr std::string_view kDancePack = "Datas\\Dance.bin";
 constexpr std::string_view kMusicFolder = "music\\";
 constexpr size_t kFileExtension = 4;
-/// The room modes whose songs come one after another, started by the recording's own events.
-constexpr std::array kSectionModes = {RoomMode::MaleFemalePK, RoomMode::Tilt, RoomMode::FamilyBadgeWar};
 /// A recording without an end is over once its song has had this long after its length.
 constexpr uint32_t kEndGraceMs = 3000;
 constexpr int kStageCameraSet = 9;
 /// The partner mode's stage cameras, for four players and for six.
 constexpr int kPartnerCameraSet4 = 5, kPartnerCameraSet6 = 4;
+/// The stage cameras of a pair game.
+constexpr int kPairCameraSet = 3;
+/// The voice that calls a pair game's song.
+constexpr std::string_view kPairVoice = "SE\\VOICE_0016.wav";
 /// The couples' partners turn to each other, by couple position.
 constexpr float kPartnerAngles[] = {-90, 90, -90, 90, -90, 90};
 /// The camera looks this far below a couple's heart.
@@ -48,6 +51,7 @@ enum EventKind : int32_t {
     kLeft = 1,
     kMove = 2,
     kMoveMarked = 3,
+    kSongStart = 4,
     kEntrance = 5,
     kCombo = 6,
     kEnd = 7,
@@ -73,9 +77,8 @@ constexpr uint8_t kSilencingActions[] = {8, 9};
 /// The motion list that both partners of a couple dance, and how many motions it has.
 constexpr uint8_t kCoupleAction = 12, kCoupleMotions = 3;
 
-bool IsSectionMode(RoomMode mode) {
-    return std::ranges::find(kSectionModes, mode) != kSectionModes.end();
-}
+using ReplayRules::IsPairMode;
+using ReplayRules::IsSectionMode;
 
 Vec3 PositionOf(int32_t x, int32_t y, int32_t z) {
     return {std::bit_cast<float>(x), std::bit_cast<float>(y), std::bit_cast<float>(z)};
@@ -135,12 +138,6 @@ void CStateReplay::Initialize() {
     CCameraMgr::Get().SetLoweredView(false);
     if (m_loadError) return Notice(*m_loadError, [this] { BeginExit(); });
     m_photo.LoadCameras();
-    if (IsSectionMode(m_roomKind)) {
-        // The player leaves with Exit; a recording to video, which has none, leaves at once.
-        NotBuiltYet("双人、情侣和多首歌曲房间的录像");
-        if (m_pVideo) BeginExit();
-        return;
-    }
     if (!m_load.game->NeedsKeys()) {
         m_bLoaded = true;
         return;
@@ -193,12 +190,21 @@ std::optional<std::string> CStateReplay::LoadScene() {
         m_strTitle = song->header.title;
         m_nLevel = song->header.levels[std::min<size_t>(d.difficulty, kDifficultyCount - 1)];
         m_nSongSeconds = d.songSeconds;
-        m_strMusic =
-            std::string(kMusicFolder) + song->fileName.substr(0, song->fileName.size() - kFileExtension) + ".ogg";
+        m_strMusic = MusicPathOf(*song);
+        if (IsSectionMode(m_roomKind)) LoadSectionTables();
     }
-    m_nStartDelay = m_motions.GetGroupBeats(0) * static_cast<uint32_t>(std::max(m_nBeatMs, 0));
+    m_nStartDelay = DanceTable().GetGroupBeats(0) * static_cast<uint32_t>(std::max(m_nBeatMs, 0));
 
     BuildRecordedCast(game);
+    if (IsPairMode(m_roomKind)) {
+        // Everyone turns to watch the pair of the first song.
+        for (size_t slot = 0; slot < kSeatCount; ++slot) {
+            if (CStageDancer* dancer = m_pCast->DancerOfSlot(slot))
+                dancer->m_fFacing = ReplayRules::WaitingAngle(slot, d.playerCount);
+        }
+        const auto [first, second] = ReplayRules::ActivePair(0, d.playerCount);
+        m_pair = {first, second};
+    }
     RefillRecorder();
     return std::nullopt;
 }
@@ -247,6 +253,7 @@ void CStateReplay::MainStep() {
     CaptureFrame();
     if (m_phase == PlayPhase::Waiting) StartMusic();
     if (m_pCast) m_pCast->Update(static_cast<int>(m_phase));
+    if (IsPairMode(m_roomKind)) ShowActivePair();
     if (IsWatchCameraAllowed()) StepWatchCamera();
     const bool kelpo = m_pShow != nullptr;
     if (!m_bPlaybackStarted && (kelpo || LocalTime().HasElapsed(m_nMusicStart, m_nStartDelay))) {
@@ -272,9 +279,10 @@ void CStateReplay::StartMusic() {
     if (partner && IsFirstVersion())
         cameras.LoadCameraSet(m_load.game->header.description.playerCount <= 4 ? kPartnerCameraSet4
                                                                                : kPartnerCameraSet6);
+    if (IsPairMode(m_roomKind) && IsFirstVersion()) cameras.LoadCameraSet(kPairCameraSet);
     cameras.LoadCameraSet(kStageCameraSet);
-    // A later partner game's cameras start with its song, by their own event.
-    if (!partner || IsFirstVersion()) cameras.StartStageCameras();
+    // A later partner or pair game's cameras start with its song, by their own event.
+    if ((!partner && !IsPairMode(m_roomKind)) || IsFirstVersion()) cameras.StartStageCameras();
     if (IsSectionMode(m_roomKind)) return;
     if (!m_strMusic.empty()) {
         StartSoundSegment();
@@ -318,6 +326,11 @@ void CStateReplay::PlayRecordedFrame() {
     m_moves.Step(m_pCast.get());
     if (partner) m_hearts.StepMoves();
     if (partner && !IsFirstVersion()) StepPartnerStart();
+    // A song of several starts its steps a dance move after its music.
+    if (IsSectionMode(m_roomKind) && m_bSongMusicStarted && LocalTime().HasElapsed(m_nSongStart, m_nStartDelay)) {
+        m_bSongMusicStarted = false;
+        m_sectionClock = SectionClock::StartRequested;
+    }
 }
 
 void CStateReplay::StepDances() {
@@ -342,14 +355,17 @@ bool CStateReplay::ApplyStep(size_t index) {
         const auto slot = static_cast<size_t>(game.header.slotList[entry]);
         CStageDancer* dancer = slot < kSeatCount && m_pCast ? m_pCast->DancerOfSlot(slot) : nullptr;
         if (!dancer || m_recorder.GetSlotPhase(slot) == 2 || m_recorder.GetSlotPhase(slot) == 4) continue;
+        // In a pair game only the pair of the song dances.
+        if (IsPairMode(m_roomKind) && !IsInPair(slot)) continue;
         const std::vector<StepRecord>& steps = game.Steps(m_nSection, slot);
         if (index >= steps.size()) continue;
+        const CMotionTable& table = DanceTable();
         const auto group = static_cast<uint32_t>(steps[index].step);
-        if (group >= m_motions.GetGroupCount()) continue;
+        if (group >= table.GetGroupCount()) continue;
         m_anCurrentGroup[slot] = static_cast<int32_t>(group);
-        dancer->SetDancePattern(m_motions.GetGroup(group), std::bit_cast<float>(steps[index].values[0]));
+        dancer->SetDancePattern(table.GetGroup(group), std::bit_cast<float>(steps[index].values[0]));
         dancer->StepDancePattern();
-        m_nStepPeriod = m_motions.GetGroupBeats(group) * static_cast<uint32_t>(std::max(m_nBeatMs, 0));
+        m_nStepPeriod = table.GetGroupBeats(group) * static_cast<uint32_t>(std::max(m_nBeatMs, 0));
         stepped = true;
     }
     return stepped;
@@ -361,6 +377,7 @@ void CStateReplay::ApplyEvent(const PlayEvent& event) {
     if (m_roomKind == RoomMode::Partner) ApplyPartnerEvent(event);
     switch (event.kind) {
     case kLeft:
+        if (IsPairMode(m_roomKind)) LeavePair(event.slot);
         m_recorder.FinishSlotEvents(event.slot);
         if (m_pCast && dancer) m_pCast->Remove(event.slot);
         break;
@@ -391,11 +408,14 @@ void CStateReplay::ApplyEvent(const PlayEvent& event) {
         dancer->SetFacing(static_cast<WalkDirection>(event.byte[0] & 3));
         dancer->UpdateWalk(position);
         break;
+    case kSongStart:
+        if (IsSectionMode(m_roomKind)) StartNextSong();
+        break;
     case kSongEnd:
         CSoundEffectMgr::Get().StopGameMusic();
         EndSoundSegment();
         m_sectionClock = SectionClock::Waiting;
-        ++m_nSection;
+        NextSection();
         break;
     case kAction:
         if (dancer) ApplyMotionAction(event, *dancer);
@@ -409,6 +429,15 @@ void CStateReplay::ApplyEvent(const PlayEvent& event) {
         if (m_pCast) m_photo.Pose(event.slot, *m_pCast, m_hearts);
         break;
     case kPhotoCamera: m_photo.StartPhotoCamera(); break;
+    case kStageCameras:
+        if (IsPairMode(m_roomKind) && !IsFirstVersion()) {
+            CCameraMgr& cameras = CCameraMgr::Get();
+            cameras.ClearCameras();
+            cameras.LoadCameraSet(kPairCameraSet);
+            cameras.StartStageCameras();
+            m_voice.Play(kPairVoice, {});
+        }
+        break;
     case kPhotoFrame: m_photo.ShowFrame(event.value[3]); break;
     case kSeek:
         if (!dancer || event.value[3] < 0) break;
@@ -574,4 +603,103 @@ void CStateReplay::FinishVideo() {
     else LogWarning(kSite, "the video %s was not written; its frames are kept in %s", m_strFinalVideo, m_strTempVideo);
     CClientConfig::Get().Session().recordVideo = false;
     CRenderSysD3D::Get().ReleaseRecordTarget();
+}
+
+std::string CStateReplay::MusicPathOf(const CSongInfo& song) {
+    return std::string(kMusicFolder) + song.fileName.substr(0, song.fileName.size() - kFileExtension) + ".ogg";
+}
+
+const CMotionTable& CStateReplay::DanceTable() const {
+    if (!IsSectionMode(m_roomKind)) return m_motions;
+    return m_sectionTables[static_cast<size_t>(std::clamp(m_nSong, 0, static_cast<int>(m_sectionTables.size()) - 1))];
+}
+
+const CSongInfo* CStateReplay::SectionSong(size_t section) const {
+    const ReplayGame& game = *m_load.game;
+    const int32_t id = section < game.header.musicIds.size() ? game.header.musicIds[section] : -1;
+    return id == -1 ? nullptr : FindSongByCodeAndVariant(id, game.header.description.songVariant);
+}
+
+void CStateReplay::LoadSectionTables() {
+    const size_t songs = std::min(ReplayRules::SongCount(m_roomKind, m_load.game->header.description.playerCount),
+                                  m_sectionTables.size());
+    for (size_t section = 0; section < songs; ++section) {
+        // A song that has gone leaves its table empty, and its steps are passed over.
+        const CSongInfo* song = SectionSong(section);
+        if (!song) continue;
+        CMotionTable& table = m_sectionTables[section];
+        {
+            const CPackScope pack(kDancePack);
+            table.LoadFromFile(song->danceFile);
+        }
+        const CPackScope pack(MotionPack::kPlayer);
+        table.ResolveMotions();
+    }
+}
+
+void CStateReplay::StartNextSong() {
+    if (m_nSong + 1 >= static_cast<int>(CPlayRecorder::kSections)) return;
+    ++m_nSong;
+    const CSongInfo* song = SectionSong(static_cast<size_t>(m_nSong));
+    if (!song) return;
+    m_strMusic = MusicPathOf(*song);
+    StartSoundSegment();
+    CSoundEffectMgr& sound = CSoundEffectMgr::Get();
+    sound.LoadGameMusic(m_strMusic);
+    sound.StartGameMusic();
+    m_bSongMusicStarted = true;
+    m_nSongStart = LocalTime().Now();
+    const CMotionTable& table = DanceTable();
+    m_nBeatMs =
+        static_cast<int>(ReplayRules::SongBeatMs(song->header, m_load.game->header.description.difficulty, table));
+    m_nStartDelay = table.GetGroupBeats(0) * static_cast<uint32_t>(m_nBeatMs);
+    for (size_t slot = 0; m_pCast && slot < kSeatCount; ++slot) {
+        CStageDancer* dancer = m_pCast->DancerOfSlot(slot);
+        if (!dancer || (IsPairMode(m_roomKind) && !IsInPair(slot))) continue;
+        dancer->SetDancePattern(table.GetGroup(0), table.GetGroupDuration(0));
+        dancer->StepDancePattern();
+    }
+}
+
+void CStateReplay::NextSection() {
+    const size_t old = m_nSection++;
+    if (static_cast<int>(m_nSection) > m_nSong + 1) m_nSong = static_cast<int>(old);
+    if (!IsPairMode(m_roomKind)) return;
+    const int players = m_load.game->header.description.playerCount;
+    if (m_nSection >= ReplayRules::SongCount(m_roomKind, players)) return;
+    // The pair that has danced turns back to watch, and the next pair faces each other.
+    const std::array<size_t, 2> places = {old, old + (players >= 6 ? 3 : 2)};
+    for (size_t i = 0; i < m_pair.size(); ++i) {
+        if (CStageDancer* dancer = m_pCast ? m_pCast->DancerOfSlot(m_pair[i]) : nullptr)
+            dancer->m_fFacing = ReplayRules::WaitingAngle(places[i], players);
+    }
+    const auto [first, second] = ReplayRules::ActivePair(m_nSection, players);
+    m_pair = {first, second};
+    constexpr std::array kFacing = {270.0f, 90.0f};
+    for (size_t i = 0; i < m_pair.size(); ++i) {
+        if (CStageDancer* dancer = m_pCast ? m_pCast->DancerOfSlot(m_pair[i]) : nullptr) dancer->m_fFacing = kFacing[i];
+        if (std::ranges::find(m_leftSlots, m_pair[i]) != m_leftSlots.end()) m_pair[i] = CPlayCast::kNoDancer;
+    }
+}
+
+bool CStateReplay::IsInPair(size_t slot) const {
+    return slot < kSeatCount && std::ranges::find(m_pair, static_cast<uint8_t>(slot)) != m_pair.end();
+}
+
+void CStateReplay::LeavePair(uint8_t slot) {
+    m_leftSlots.push_back(slot);
+    for (uint8_t& active : m_pair) {
+        if (active == slot) active = CPlayCast::kNoDancer;
+    }
+}
+
+void CStateReplay::ShowActivePair() {
+    for (size_t i = 0; m_pCast && i < m_pCast->Count(); ++i) {
+        CStageDancer& dancer = m_pCast->Dancer(i);
+        const bool active = IsInPair(m_pCast->SlotOf(i));
+        if (active) dancer.ShowTeamRing();
+        else dancer.HideTeamRing();
+        // Only the pair's hands leave trails.
+        dancer.m_bTrailsHidden = !active;
+    }
 }

@@ -5,6 +5,7 @@
 
 #include "net/msg/Replay.h"
 #include "platform/VideoRecorder.h"
+#include "sound/SoundPlayer.h"
 #include "state/common/ReplayReader.h"
 #include "state/play/DancerMoves.h"
 #include "state/play/PlayScreen.h"
@@ -71,6 +72,22 @@ private:
     /// F2 waits for a partner game's song, and goes with its photo.
     bool IsWatchCameraAllowed() const;
 
+    // The rooms of several songs.
+    static std::string MusicPathOf(const CSongInfo& song);
+    /// The dance table of the song being danced.
+    const CMotionTable& DanceTable() const;
+    /// Null for a section without a song, or whose song has gone.
+    const CSongInfo* SectionSong(size_t section) const;
+    void LoadSectionTables();
+    /// The recording's next song begins: its music, its beat, and its first dance move.
+    void StartNextSong();
+    /// A song has ended; in a pair game the next pair comes forward.
+    void NextSection();
+    bool IsInPair(size_t slot) const;
+    void LeavePair(uint8_t slot);
+    /// Each frame in a pair game: the pair stand in their rings.
+    void ShowActivePair();
+
     // The video of a replay recorded to one.
     uint32_t VideoTime() const { return m_nFrameCount * 1000 / kFrameRate; }
     void CaptureFrame();
@@ -107,6 +124,15 @@ private:
     bool m_bWatchCameraEnabled = true;
     uint32_t m_nPlaybackStamp = 0;  ///< Each frame while the section waits to start.
     bool m_bPartnerMusicPending = false, m_bPartnerClockPending = false, m_bPartnerMusicStarted = false;
+
+    std::array<CMotionTable, CPlayRecorder::kSections> m_sectionTables;
+    int m_nSong = -1;  ///< The last song that the recording started; -1 before the first.
+    bool m_bSongMusicStarted = false;
+    uint32_t m_nSongStart = 0;
+    /// The slots of the pair that dances, CPlayCast::kNoDancer for one who has left.
+    std::array<uint8_t, 2> m_pair = {CPlayCast::kNoDancer, CPlayCast::kNoDancer};
+    std::vector<uint8_t> m_leftSlots;
+    CSoundPlayer m_voice;
 
     static constexpr uint8_t kFrameRate = 20;
     std::unique_ptr<CBaseObj> m_pVideo;

@@ -1,8 +1,10 @@
 #include <bit>
+#include <span>
 
 #include "platform/FileSystem.h"
 #include "sample/figures/Wardrobe.h"
 #include "sample/music/Catalogue.h"
+#include "sound/SoundEffectMgr.h"
 #include "state/StateMgr.h"
 #include "state/play/StateReplay.h"
 #include "support/ClientTest.h"
@@ -22,28 +24,29 @@ bool IsOnFirstWatchCamera() {
 }
 
 /// Replays of games that the client cannot play yet, written event by event as a recording screen would append them.
-class CReplayPartnerTest : public CClientTest {
+class CReplayRoomModesTest : public CClientTest {
 protected:
     static constexpr int32_t kSong = 1;
     static constexpr const char* kFile = "081224193005.rec";
 
     void SetUp() override { StartOnBlankScreen(StateId::CommunityHall); }
 
-    /// Four players in two couples: slots 0 and 1, then 2 and 3. Every player takes a step on each beat.
-    CPlayRecorder Partners(uint32_t startOffset) {
+    /// A game of `players` players in `mode` with a song for each section. Every player takes a step on each beat; the
+    /// steps of section s are the groups from 10 s + 1 on.
+    static CPlayRecorder Recording(RoomMode mode, int players, std::span<const int32_t> songs, uint32_t startOffset) {
         const SampleSong& song = kSampleSongs[0];
         CPlayRecorder recorder;
         recorder.ResetHeader();
-        recorder.SetHeader({.playerCount = 4,
-                            .songId = kSong,
+        recorder.SetHeader({.playerCount = players,
+                            .songId = songs[0],
                             .ownSlot = 2,
                             .songSeconds = song.Seconds(),
-                            .roomKind = static_cast<uint8_t>(RoomMode::Partner),
+                            .roomKind = static_cast<uint8_t>(mode),
                             .dateTime = {8, 12, 24, 19, 30, 5},
                             .beatMs = 60000 / song.bpm});
-        recorder.AddMusic(0, kSong);
-        constexpr const char* kNames[] = {"Ann", "Ben", "Cleo", "Dev"};
-        for (size_t slot = 0; slot < 4; ++slot) {
+        for (size_t section = 0; section < songs.size(); ++section) recorder.AddMusic(section, songs[section]);
+        constexpr const char* kNames[] = {"Ann", "Ben", "Cleo", "Dev", "Eli", "Fay"};
+        for (size_t slot = 0; slot < static_cast<size_t>(players); ++slot) {
             CPlayerInfo player(kNames[slot]);
             const bool male = slot % 2 == 0;
             player.m_bySex = male ? kMale : kFemale;
@@ -52,15 +55,25 @@ protected:
             std::ranges::copy(outfit, player.m_anEquip.begin());
             recorder.AddPlayer(player, slot, nullptr);
             recorder.SetPlayerValues(slot, -75.0f + 50.0f * static_cast<float>(slot), 0, 40);
-            recorder.SetCoupleSlot(slot, static_cast<uint8_t>(slot));
         }
-        recorder.EditHeader().heartModes = {0, 1, 255};
         recorder.StartRecording();
         recorder.SetStartOffset(startOffset);
-        for (uint8_t slot = 0; slot < 4; ++slot) {
-            for (int32_t step = 1; step <= 40; ++step)
-                recorder.AddInputRecord({.slot = slot, .step = step, .values = {Bits(2.0f)}});
+        for (int32_t section = 0; section < static_cast<int32_t>(songs.size()); ++section) {
+            for (uint8_t slot = 0; slot < players; ++slot) {
+                for (int32_t step = 1; step <= 9; ++step)
+                    recorder.AddInputRecord(
+                        {.slot = slot, .step = 10 * section + step, .values = {Bits(2.0f)}, .section = section});
+            }
         }
+        return recorder;
+    }
+
+    /// Four players in two couples: slots 0 and 1, then 2 and 3.
+    static CPlayRecorder Partners(uint32_t startOffset) {
+        constexpr int32_t kSongs[] = {kSong};
+        CPlayRecorder recorder = Recording(RoomMode::Partner, 4, kSongs, startOffset);
+        for (size_t slot = 0; slot < 4; ++slot) recorder.SetCoupleSlot(slot, static_cast<uint8_t>(slot));
+        recorder.EditHeader().heartModes = {0, 1, 255};
         return recorder;
     }
 
@@ -86,7 +99,7 @@ protected:
     }
 };
 
-TEST_F(CReplayPartnerTest, APartnerGameShowsItsCouplesHeartsAndThenTheirPhoto) {
+TEST_F(CReplayRoomModesTest, APartnerGameShowsItsCouplesHeartsAndThenTheirPhoto) {
     CPlayRecorder recorder = Partners(10000);
     // The first partner of the first couple scores more than a heart holds; the others a little.
     for (int point = 0; point < 24; ++point) recorder.AddEvent(300 + 10 * point, 0, 12);
@@ -177,7 +190,7 @@ TEST_F(CReplayPartnerTest, APartnerGameShowsItsCouplesHeartsAndThenTheirPhoto) {
         "the way back", [] { return CStateMgr::Get().GetCurrentId() == StateId::CommunityHall; }, 20000);
 }
 
-TEST_F(CReplayPartnerTest, ACoupleWhoseTwoPartnersLeaveLosesItsHeartAlone) {
+TEST_F(CReplayRoomModesTest, ACoupleWhoseTwoPartnersLeaveLosesItsHeartAlone) {
     CPlayRecorder recorder = Partners(500);
     for (int point = 0; point < 3; ++point) recorder.AddEvent(200, 2, 12);
     recorder.AddEvent(1000, 0, 1);
@@ -198,6 +211,59 @@ TEST_F(CReplayPartnerTest, ACoupleWhoseTwoPartnersLeaveLosesItsHeartAlone) {
     EXPECT_EQ(CCameraMgr::Get().GetCameraOffset(), (Vec3{-90, 0, 105}));
     Client().Expect(
         "the way back", [] { return CStateMgr::Get().GetCurrentId() == StateId::CommunityHall; }, 20000);
+}
+
+TEST_F(CReplayRoomModesTest, APairGameShowsEachPairDancingItsOwnSongWhileTheOthersWatch) {
+    constexpr int32_t kSongs[] = {1, 2};
+    CPlayRecorder recorder = Recording(RoomMode::MaleFemalePK, 4, kSongs, 0);
+    recorder.AddEvent(100, -1, 18);
+    recorder.AddEvent(200, -1, 4);
+    recorder.AddEvent(12000, -1, 10);
+    recorder.AddEvent(12500, -1, 4);
+    recorder.AddEvent(30000, -1, 10);
+    recorder.AddEvent(30500, -1, 7);
+    Save(recorder);
+    CStateReplay& replay = Watch();
+    WaitUntil(replay, "the first pair's steps", [&] { return replay.GetCurrentGroup(0) >= 1; });
+    EXPECT_GT(CSoundEffectMgr::Get().GetGameMusicPosition(), 0u);
+    EXPECT_LE(replay.GetCurrentGroup(2), 9);
+    EXPECT_EQ(replay.GetCurrentGroup(1), -1);
+    EXPECT_EQ(replay.GetCurrentGroup(3), -1);
+    CPlayCast& cast = *replay.Cast();
+    const auto facing = [&cast](size_t slot) { return cast.DancerOfSlot(slot)->m_fFacing; };
+    EXPECT_EQ((std::array{facing(0), facing(1), facing(2), facing(3)}), (std::array{270.0f, 305.0f, 90.0f, 30.0f}));
+    EXPECT_FALSE(cast.DancerOfSlot(1)->m_bTrailsHidden == cast.DancerOfSlot(0)->m_bTrailsHidden);
+    Client().Wait(3000);
+    Shot("replay-pair-first");
+
+    WaitUntil(replay, "the second pair's steps", [&] { return replay.GetCurrentGroup(1) >= 11; });
+    EXPECT_GE(replay.GetCurrentGroup(3), 11);
+    EXPECT_LE(replay.GetCurrentGroup(0), 9);
+    EXPECT_EQ((std::array{facing(0), facing(1), facing(2), facing(3)}), (std::array{270.0f, 270.0f, 90.0f, 90.0f}));
+    Client().Expect(
+        "the way back", [] { return CStateMgr::Get().GetCurrentId() == StateId::CommunityHall; }, 60000);
+}
+
+TEST_F(CReplayRoomModesTest, AFiveSongGameHasEveryoneDanceEachSongThatItsRecordingStarts) {
+    constexpr int32_t kSongs[] = {1, 2};
+    CPlayRecorder recorder = Recording(RoomMode::Tilt, 3, kSongs, 0);
+    recorder.AddEvent(200, -1, 4);
+    recorder.AddEvent(12000, -1, 10);
+    recorder.AddEvent(12500, -1, 4);
+    recorder.AddEvent(20000, -1, 7);
+    Save(recorder);
+    CStateReplay& replay = Watch();
+    const auto inSection = [&replay](int section) {
+        for (size_t slot = 0; slot < 3; ++slot) {
+            const int32_t group = replay.GetCurrentGroup(slot);
+            if (group < 10 * section + 1 || group > 10 * section + 9) return false;
+        }
+        return true;
+    };
+    WaitUntil(replay, "the first song's steps", [&] { return inSection(0); });
+    WaitUntil(replay, "the second song's steps", [&] { return inSection(1); });
+    Client().Expect(
+        "the way back", [] { return CStateMgr::Get().GetCurrentId() == StateId::CommunityHall; }, 60000);
 }
 
 }  // namespace
