@@ -1,6 +1,7 @@
 #include <bit>
 #include <span>
 
+#include "2DControl/QelUIMgr.h"
 #include "platform/FileSystem.h"
 #include "sample/figures/Wardrobe.h"
 #include "sample/music/Catalogue.h"
@@ -221,7 +222,9 @@ TEST_F(CReplayRoomModesTest, APairGameShowsEachPairDancingItsOwnSongWhileTheOthe
     recorder.AddEvent(12000, -1, 10);
     recorder.AddEvent(12500, -1, 4);
     recorder.AddEvent(30000, -1, 10);
-    recorder.AddEvent(30500, -1, 7);
+    recorder.AddEvent(30500, -1, 19);
+    recorder.AddEvent(32500, -1, 20);
+    recorder.AddEvent(34000, -1, 7);
     Save(recorder);
     CStateReplay& replay = Watch();
     WaitUntil(replay, "the first pair's steps", [&] { return replay.GetCurrentGroup(0) >= 1; });
@@ -240,6 +243,14 @@ TEST_F(CReplayRoomModesTest, APairGameShowsEachPairDancingItsOwnSongWhileTheOthe
     EXPECT_GE(replay.GetCurrentGroup(3), 11);
     EXPECT_LE(replay.GetCurrentGroup(0), 9);
     EXPECT_EQ((std::array{facing(0), facing(1), facing(2), facing(3)}), (std::array{270.0f, 270.0f, 90.0f, 90.0f}));
+
+    // The closing banner comes in and goes out again.
+    const auto bannerX = [] { return CQelUIMgr::Get().FindControl("PunishWin")->GetPosition().x; };
+    EXPECT_EQ(bannerX(), 800);
+    WaitUntil(replay, "the banner", [&] { return bannerX() == 200; });
+    Shot("replay-pair-banner");
+    WaitUntil(replay, "the banner's going", [&] { return bannerX() == -400; });
+    EXPECT_EQ(CQelUIMgr::Get().FindControl("FamillyWin")->GetPosition().x, 800);
     Client().Expect(
         "the way back", [] { return CStateMgr::Get().GetCurrentId() == StateId::CommunityHall; }, 60000);
 }

@@ -65,6 +65,8 @@ enum EventKind : int32_t {
     kPhotoCamera = 16,
     kPhotoFrame = 17,
     kStageCameras = 18,
+    kClosingFirst = 19,
+    kClosingSecond = 20,
     kShowTimeStart = 22,
     kShowTimeEnd = 23,
     kSeek = 24,
@@ -138,6 +140,9 @@ void CStateReplay::Initialize() {
     CCameraMgr::Get().SetLoweredView(false);
     if (m_loadError) return Notice(*m_loadError, [this] { BeginExit(); });
     m_photo.LoadCameras();
+    // The two steps of a pair game's closing banner.
+    m_closing = {FindEffect("TransPunish1"), FindEffect("TransPunish2")};
+    m_familyClosing = {FindEffect("TransFamillywin1"), FindEffect("TransFamillywin2")};
     if (!m_load.game->NeedsKeys()) {
         m_bLoaded = true;
         return;
@@ -429,6 +434,12 @@ void CStateReplay::ApplyEvent(const PlayEvent& event) {
         if (m_pCast) m_photo.Pose(event.slot, *m_pCast, m_hearts);
         break;
     case kPhotoCamera: m_photo.StartPhotoCamera(); break;
+    case kClosingFirst:
+    case kClosingSecond: {
+        const auto& banner = m_roomKind == RoomMode::FamilyBadgeWar ? m_familyClosing : m_closing;
+        banner[static_cast<size_t>(event.kind - kClosingFirst)].Restart();
+        break;
+    }
     case kStageCameras:
         if (IsPairMode(m_roomKind) && !IsFirstVersion()) {
             CCameraMgr& cameras = CCameraMgr::Get();

@@ -132,6 +132,7 @@ private:
     /// The slots of the pair that dances, CPlayCast::kNoDancer for one who has left.
     std::array<uint8_t, 2> m_pair = {CPlayCast::kNoDancer, CPlayCast::kNoDancer};
     std::vector<uint8_t> m_leftSlots;
+    std::array<EffectRef<>, 2> m_closing, m_familyClosing;
     CSoundPlayer m_voice;
 
     static constexpr uint8_t kFrameRate = 20;
