@@ -224,6 +224,7 @@ TEST_F(CReplayRoomModesTest, APairGameShowsEachPairDancingItsOwnSongWhileTheOthe
     recorder.AddEvent(30000, -1, 10);
     recorder.AddEvent(30500, -1, 19);
     recorder.AddEvent(32500, -1, 20);
+    recorder.AddEvent(33500, 1, 21, 0, 0, 0, 0x102);
     recorder.AddEvent(34000, -1, 7);
     Save(recorder);
     CStateReplay& replay = Watch();
@@ -251,6 +252,9 @@ TEST_F(CReplayRoomModesTest, APairGameShowsEachPairDancingItsOwnSongWhileTheOthe
     Shot("replay-pair-banner");
     WaitUntil(replay, "the banner's going", [&] { return bannerX() == -400; });
     EXPECT_EQ(CQelUIMgr::Get().FindControl("FamillyWin")->GetPosition().x, 800);
+    // The outfits that the closing sequence dresses the losers in are not shown yet.
+    Client().ExpectBox("此功能尚未完成");
+    Play("click Dialog-Close");
     Client().Expect(
         "the way back", [] { return CStateMgr::Get().GetCurrentId() == StateId::CommunityHall; }, 60000);
 }

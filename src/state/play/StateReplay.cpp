@@ -67,6 +67,7 @@ enum EventKind : int32_t {
     kStageCameras = 18,
     kClosingFirst = 19,
     kClosingSecond = 20,
+    kPresetOutfit = 21,
     kShowTimeStart = 22,
     kShowTimeEnd = 23,
     kSeek = 24,
@@ -434,6 +435,10 @@ void CStateReplay::ApplyEvent(const PlayEvent& event) {
         if (m_pCast) m_photo.Pose(event.slot, *m_pCast, m_hearts);
         break;
     case kPhotoCamera: m_photo.StartPhotoCamera(); break;
+    case kPresetOutfit:
+        // The preset outfits are dressed on skeletons of their own, which the avatar builder cannot make yet.
+        if (dancer && (event.value[3] & 0xFF) != 0xFF) NotBuiltYet("录像中的预设服装");
+        break;
     case kClosingFirst:
     case kClosingSecond: {
         const auto& banner = m_roomKind == RoomMode::FamilyBadgeWar ? m_familyClosing : m_closing;
