@@ -93,7 +93,20 @@ protected:
         return *replay;
     }
 
-    /// Steps the clock until the replay's own clock has reached `ms` of playback.
+    /// Each song of a game of several: its start and, when given, its end.
+    static void AddSongs(CPlayRecorder& recorder, std::initializer_list<std::pair<int32_t, int32_t>> songs) {
+        for (const auto& [start, end] : songs) {
+            recorder.AddEvent(start, -1, 4);
+            if (end > 0) recorder.AddEvent(end, -1, 10);
+        }
+    }
+
+    void ExpectBackInTheHall(uint32_t withinMs) {
+        Client().Expect(
+            "the way back", [] { return CStateMgr::Get().GetCurrentId() == StateId::CommunityHall; }, withinMs);
+    }
+
+    /// Steps the clock until the replay plays and `done` holds.
     void WaitUntil(CStateReplay& replay, std::string_view what, const std::function<bool()>& done) {
         Client().Expect(
             what, [&] { return replay.IsPlaying() && done(); }, 30000);
@@ -187,8 +200,7 @@ TEST_F(CReplayRoomModesTest, APartnerGameShowsItsCouplesHeartsAndThenTheirPhoto)
     WaitUntil(replay, "the empty stage", [&] { return !Client().IsShown("PhotoWin2"); });
     ASSERT_NE(cast.DancerOfSlot(2), nullptr);
     EXPECT_EQ(cast.DancerOfSlot(2)->m_vBasePos.z, -500);
-    Client().Expect(
-        "the way back", [] { return CStateMgr::Get().GetCurrentId() == StateId::CommunityHall; }, 20000);
+    ExpectBackInTheHall(20000);
 }
 
 TEST_F(CReplayRoomModesTest, ACoupleWhoseTwoPartnersLeaveLosesItsHeartAlone) {
@@ -210,18 +222,14 @@ TEST_F(CReplayRoomModesTest, ACoupleWhoseTwoPartnersLeaveLosesItsHeartAlone) {
     EXPECT_EQ(hearts.Score(1, 0), 3);
     // The camera looks at the own couple's heart, 60 below it.
     EXPECT_EQ(CCameraMgr::Get().GetCameraOffset(), (Vec3{-90, 0, 105}));
-    Client().Expect(
-        "the way back", [] { return CStateMgr::Get().GetCurrentId() == StateId::CommunityHall; }, 20000);
+    ExpectBackInTheHall(20000);
 }
 
 TEST_F(CReplayRoomModesTest, APairGameShowsEachPairDancingItsOwnSongWhileTheOthersWatch) {
     constexpr int32_t kSongs[] = {1, 2};
     CPlayRecorder recorder = Recording(RoomMode::MaleFemalePK, 4, kSongs, 0);
     recorder.AddEvent(100, -1, 18);
-    recorder.AddEvent(200, -1, 4);
-    recorder.AddEvent(12000, -1, 10);
-    recorder.AddEvent(12500, -1, 4);
-    recorder.AddEvent(30000, -1, 10);
+    AddSongs(recorder, {{200, 12000}, {12500, 30000}});
     recorder.AddEvent(30500, -1, 19);
     recorder.AddEvent(32500, -1, 20);
     recorder.AddEvent(33500, 1, 21, 0, 0, 0, 0x102);
@@ -255,16 +263,13 @@ TEST_F(CReplayRoomModesTest, APairGameShowsEachPairDancingItsOwnSongWhileTheOthe
     // The outfits that the closing sequence dresses the losers in are not shown yet.
     Client().ExpectBox("此功能尚未完成");
     Play("click Dialog-Close");
-    Client().Expect(
-        "the way back", [] { return CStateMgr::Get().GetCurrentId() == StateId::CommunityHall; }, 60000);
+    ExpectBackInTheHall(60000);
 }
 
 TEST_F(CReplayRoomModesTest, AFiveSongGameHasEveryoneDanceEachSongThatItsRecordingStarts) {
     constexpr int32_t kSongs[] = {1, 2};
     CPlayRecorder recorder = Recording(RoomMode::Tilt, 3, kSongs, 0);
-    recorder.AddEvent(200, -1, 4);
-    recorder.AddEvent(12000, -1, 10);
-    recorder.AddEvent(12500, -1, 4);
+    AddSongs(recorder, {{200, 12000}, {12500, 0}});
     recorder.AddEvent(20000, -1, 7);
     Save(recorder);
     CStateReplay& replay = Watch();
@@ -277,8 +282,7 @@ TEST_F(CReplayRoomModesTest, AFiveSongGameHasEveryoneDanceEachSongThatItsRecordi
     };
     WaitUntil(replay, "the first song's steps", [&] { return inSection(0); });
     WaitUntil(replay, "the second song's steps", [&] { return inSection(1); });
-    Client().Expect(
-        "the way back", [] { return CStateMgr::Get().GetCurrentId() == StateId::CommunityHall; }, 60000);
+    ExpectBackInTheHall(60000);
 }
 
 }  // namespace
