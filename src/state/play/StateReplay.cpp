@@ -183,8 +183,10 @@ std::optional<std::string> CStateReplay::LoadScene() {
         if (board.error) return board.error;
         UseSongBoard(std::move(board));
     } else {
-        const CSongInfo* song = FindSongByCodeAndVariant(d.songId, d.songVariant);
-        if (!song) return Format("没有找到歌曲 %d", d.songId);
+        // A match's songs are its sections'; the song of its room may be none.
+        const CSongInfo* song =
+            IsSectionMode(m_roomKind) ? SectionSong(0) : FindSongByCodeAndVariant(d.songId, d.songVariant);
+        if (!song) return Format("没有找到歌曲 %d", IsSectionMode(m_roomKind) ? game.header.musicIds[0] : d.songId);
         {
             const CPackScope pack(kDancePack);
             m_motions.LoadFromFile(song->danceFile);

@@ -23,6 +23,8 @@ public:
     /// The group of the song's dance table that a slot's dancer was last given by a recorded step; -1 before any.
     int32_t GetCurrentGroup(size_t slot) const { return slot < m_anCurrentGroup.size() ? m_anCurrentGroup[slot] : -1; }
     bool IsPlaying() const { return m_bPlaybackStarted; }
+    /// In the rooms of several songs, the last song that the recording started; -1 before the first.
+    int GetSong() const { return m_nSong; }
     /// The partner mode's hearts, and its closing photo.
     const CReplayHearts& Hearts() const { return m_hearts; }
     const CReplayPhotoScene& PhotoScene() const { return m_photo; }
