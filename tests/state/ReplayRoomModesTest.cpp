@@ -2,6 +2,7 @@
 #include <span>
 
 #include "2DControl/QelUIMgr.h"
+#include "dialog/house/PhotoFrameDlg.h"
 #include "platform/FileSystem.h"
 #include "sample/figures/Wardrobe.h"
 #include "sample/music/Catalogue.h"
@@ -133,6 +134,7 @@ TEST_F(CReplayRoomModesTest, APartnerGameShowsItsCouplesHeartsAndThenTheirPhoto)
     recorder.AddEvent(10100, 0, 15);
     recorder.AddEvent(10200, -1, 16);
     recorder.AddEvent(10300, -1, 17, 0, 0, 0, 1);
+    recorder.AddEvent(11000, -1, 17, 0, 0, 0, 5);  // a frame that the layout does not have
     recorder.AddEvent(12000, -1, 15);
     recorder.AddEvent(13000, 2, 1);
     recorder.AddEvent(13000, 3, 1);
@@ -196,8 +198,14 @@ TEST_F(CReplayRoomModesTest, APartnerGameShowsItsCouplesHeartsAndThenTheirPhoto)
     Client().Wait(300);
     Shot("replay-partner-photo");
 
+    // A frame that the layout does not have shows none.
+    const auto frame = [&replay] { return replay.Dialogs().Find<CPhotoFrameDlg>(); };
+    WaitUntil(replay, "the next frame", [&] { return frame() && frame()->GetFrame() == 5; });
+    Client().Wait(100);
+    EXPECT_FALSE(Client().IsShown("PhotoWin1") || Client().IsShown("PhotoWin2") || Client().IsShown("PhotoWin3"));
+
     // A number that is no couple's takes everyone off the stage, and the frame goes.
-    WaitUntil(replay, "the empty stage", [&] { return !Client().IsShown("PhotoWin2"); });
+    WaitUntil(replay, "the empty stage", [&] { return !frame(); });
     ASSERT_NE(cast.DancerOfSlot(2), nullptr);
     EXPECT_EQ(cast.DancerOfSlot(2)->m_vBasePos.z, -500);
     ExpectBackInTheHall(20000);
