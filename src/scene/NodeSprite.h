@@ -23,6 +23,11 @@ public:
     Vec3 GetPosition() const { return m_pBillboardSet ? m_pBillboardSet->GetPosition() : Vec3{}; }
     void SetPosition(const Vec3& position);
     void SetSingleFrame(const PictureRecord& frame);
+    /// One picture, as SetSingleFrame leaves it.
+    bool IsSingleFrame() const { return m_frames.size() == 1; }
+    /// A sprite that does not loop has ended once it rests on its last frame.
+    bool IsAnimating() const { return m_nFrameIndex < m_frames.size(); }
+    bool IsVisible() const { return m_bVisible && m_pBillboardSet; }
 
 private:
     bool LeavesFirstFrame(bool skipPause, bool hold);

@@ -423,21 +423,6 @@ TEST_F(CGameplayTest, AReplaysStageCamerasGiveWayToTheFixedCameraWhenADancerPose
     EXPECT_TRUE(posed);
 }
 
-TEST_F(CGameplayTest, AReplayOfARoomModeThatIsNotShownYetSaysSo) {
-    EnterRoom();
-    const std::string file = PlayAndSave();
-    Bytes bytes = *FileSystem::Read("record\\" + file);
-    bytes[12 + 42] = static_cast<uint8_t>(RoomMode::Partner);
-    ASSERT_TRUE(FileSystem::Save("record\\" + file, bytes));
-    CClientConfig::Get().Session().replayFile = file;
-    Client().RequestState(StateId::Replay);
-    Client().WaitState(StateId::Replay);
-    Client().ExpectBox("此功能尚未完成");
-    Play("click Dialog-Close");
-    Client().Click("Exit");
-    Client().WaitState(StateId::Room);
-}
-
 TEST_F(CGameplayTest, AReplayThatCannotBeReadSaysSoAndGoesBack) {
     EnterRoom();
     for (const std::string_view name : {"missing.rec", "..\\QelConfig.ini"}) {

@@ -65,6 +65,14 @@ TEST(PlayRules, TheLifeBarsGlowFollowsTheEndOfTheLifeAndNeverPassesTheBarsStart)
     EXPECT_EQ(LifeTipOf(425, 230, 0, 1150).left, 0);
 }
 
+TEST(PlayRules, ASongsBeatIsItsLengthOverItsBeats) {
+    const CMotionTable dances;  // four beats a measure
+    EXPECT_EQ(BeatMsOf(32, 16, dances), 500);
+    EXPECT_EQ(BeatMsOf(100, 30, dances), 833);
+    // A song without measures has no beat, rather than a division by zero.
+    EXPECT_EQ(BeatMsOf(96, 0, dances), 0);
+}
+
 TEST(PlayRules, CombosBurstEveryHundredAndShowExpressionsAtTheirMarks) {
     const std::pair<int, std::optional<int>> kCases[] = {
         {1, std::nullopt}, {50, std::nullopt}, {100, 0}, {150, std::nullopt}, {300, 2}, {500, 4}, {600, 4}, {1000, 4}};

@@ -61,8 +61,33 @@ TEST(ReplayRulesTest, TheRoomsOfSeveralSongsAndCouplesStartTheirMusicStepsAndCam
         EXPECT_EQ(SectionStartsItself(c.mode, c.firstVersion), c.steps);
         EXPECT_EQ(ReplayStartsStageCameras(c.mode, c.firstVersion), c.cameras);
     }
-    EXPECT_EQ(ReplaySongCount(RoomMode::MaleFemalePK, 4), 2);
-    EXPECT_EQ(ReplaySongCount(RoomMode::FamilyBadgeWar, 6), 3);
-    EXPECT_EQ(ReplaySongCount(RoomMode::Tilt, 2), 5);
-    EXPECT_EQ(ReplaySongCount(RoomMode::Normal, 6), 0);
+}
+
+TEST(ReplayRulesTest, APairRoomHasASongForEachPairAndTheFirstOfEachSideDancesInTurn) {
+    struct Case {
+        RoomMode mode;
+        int players;
+        int songs;
+    };
+    constexpr Case kCases[] = {
+        {RoomMode::MaleFemalePK, 4, 2},   {RoomMode::MaleFemalePK, 6, 3}, {RoomMode::FamilyBadgeWar, 6, 3},
+        {RoomMode::FamilyBadgeWar, 5, 0}, {RoomMode::Tilt, 3, 5},         {RoomMode::Normal, 6, 0},
+    };
+    for (const Case& c : kCases) {
+        EXPECT_EQ(ReplaySongCount(c.mode, c.players), c.songs) << static_cast<int>(c.mode) << " of " << c.players;
+    }
+    EXPECT_EQ(ReplayActivePair(0, 6), (std::pair<uint8_t, uint8_t>{0, 3}));
+    EXPECT_EQ(ReplayActivePair(2, 6), (std::pair<uint8_t, uint8_t>{2, 5}));
+    EXPECT_EQ(ReplayActivePair(1, 4), (std::pair<uint8_t, uint8_t>{1, 3}));
+    EXPECT_EQ(ReplayWaitingAngle(2, 6), 330);
+    EXPECT_EQ(ReplayWaitingAngle(2, 4), 90);
+    EXPECT_EQ(ReplayWaitingAngle(4, 4), 0);
+    EXPECT_TRUE(IsSectionMode(RoomMode::Tilt));
+    EXPECT_FALSE(IsPairMode(RoomMode::Tilt));
+    // A song of a pair or partner room brings its own cameras; a partner room of another size has none.
+    EXPECT_EQ(ReplaySongCameraSet(RoomMode::FamilyBadgeWar, 4), 3);
+    EXPECT_EQ(ReplaySongCameraSet(RoomMode::Partner, 4), 5);
+    EXPECT_EQ(ReplaySongCameraSet(RoomMode::Partner, 6), 4);
+    EXPECT_EQ(ReplaySongCameraSet(RoomMode::Partner, 5), std::nullopt);
+    EXPECT_EQ(ReplaySongCameraSet(RoomMode::Tilt, 6), std::nullopt);
 }

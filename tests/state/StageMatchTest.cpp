@@ -11,8 +11,10 @@
 #include "state/common/ReplayReader.h"
 #include "state/play/StageRules.h"
 #include "state/play/StateGameplayMatchStage.h"
+#include "state/play/StateReplay.h"
 #include "support/ClientTest.h"
 #include "system/InstanceMgr.h"
+#include "system/config/ClientConfig.h"
 
 namespace {
 
@@ -227,6 +229,20 @@ TEST_F(CStageMatchTest, FiveStagesPassedWinTheChallenge) {
     EXPECT_EQ(count(10), 4);  // A round ends.
     EXPECT_EQ(count(7), 1);   // The challenge's result.
     EXPECT_GE(count(13), 8);  // Both dancers' poses after each of the first four rounds.
+
+    // Its replay plays the five songs one after another, and goes back.
+    CClientConfig::Get().Session().replayFile = files[0];
+    Client().RequestState(StateId::Replay);
+    Client().WaitState(StateId::Replay);
+    std::vector<int> songs;
+    for (int frame = 0; CStateMgr::Get().GetCurrentId() == StateId::Replay; ++frame) {
+        const auto* screen = dynamic_cast<const CStateReplay*>(CStateMgr::Get().GetCurrentState());
+        ASSERT_LT(frame, 40000) << "the replay does not end";
+        if (screen && (songs.empty() || songs.back() != screen->GetSong())) songs.push_back(screen->GetSong());
+        Client().Wait(20);
+    }
+    EXPECT_EQ(songs, (std::vector{-1, 0, 1, 2, 3, 4}));
+    EXPECT_EQ(CStateMgr::Get().GetCurrentId(), StateId::LobbySel);
 }
 
 TEST_F(CStageMatchTest, EachStageOfThe3DSkinHasA3DBoardOfItsOwn) {

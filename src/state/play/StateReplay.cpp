@@ -6,6 +6,7 @@
 #include "avatar/motion/MotionLists.h"
 #include "base/Error.h"
 #include "base/Log.h"
+#include "base/Random.h"
 #include "data/room/RoomData.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
@@ -24,16 +25,19 @@
 namespace {
 
 constexpr std::string_view kLayout = "replay\\replay.xml", kVideoLayout = "replay\\recordavi.xml";
-constexpr std::string_view kPictureFolders[] = {"replay\\", "arrow\\"};
+/// The screen's own pictures, the arrow over the recording player, and the partner mode's hearts and photo frames.
+constexpr std::string_view kPictureFolders[] = {"replay\\", "arrow\\", "Hearts\\", "PhotoFrameDlg\\"};
 constexpr std::string_view kDancePack = "Datas\\Dance.bin";
 constexpr std::string_view kMusicFolder = "music\\";
 constexpr size_t kFileExtension = 4;
-/// The room modes whose songs come one after another, started by the recording's own events.
-constexpr std::array kSectionModes = {RoomMode::MaleFemalePK, RoomMode::Tilt, RoomMode::FamilyBadgeWar};
 /// A recording without an end is over once its song has had this long after its length.
 constexpr uint32_t kEndGraceMs = 3000;
-/// Where the camera stands that looks at the dancers' poses.
-constexpr Vec3 kFixedCameraEye{-2, 67, -161}, kFixedCameraTarget{-2, 38, 21};
+/// The voice that calls a pair game's song.
+constexpr std::string_view kPairVoice = "SE\\VOICE_0016.wav";
+/// The couples' partners turn to each other, by couple position.
+constexpr float kPartnerAngles[] = {-90, 90, -90, 90, -90, 90};
+/// The camera looks this far below a couple's heart.
+constexpr float kHeartAbove = 60;
 /// Events whose slot numbers a couple or a team rather than a player.
 constexpr uint8_t kFirstGroupSlot = 0xF0;
 
@@ -46,13 +50,11 @@ constexpr uint8_t kSilencingActions[] = {8, 9};
 /// Motion lists with a part of their own: the couples' dance, the end of a round, whose pick the room's songs decide,
 /// and the finish and the ending, which a stage match's computer dancer marks with motions of its own.
 constexpr uint8_t kCoupleAction = 12, kRoundEndAction = 7, kFinishAction = 5, kEndingAction = 4;
+/// How many motions the couples' dance has.
+constexpr uint8_t kCoupleMotions = 3;
 /// The window effects of the punishment, and of a family war's winning side.
 constexpr std::string_view kPunishEffects[] = {"TransPunish1", "TransPunish2"};
 constexpr std::string_view kFamilyWinEffects[] = {"TransFamillywin1", "TransFamillywin2"};
-
-bool IsSectionMode(RoomMode mode) {
-    return std::ranges::find(kSectionModes, mode) != kSectionModes.end();
-}
 
 Vec3 PositionOf(int32_t x, int32_t y, int32_t z) {
     return {std::bit_cast<float>(x), std::bit_cast<float>(y), std::bit_cast<float>(z)};
@@ -110,12 +112,7 @@ void CStateReplay::Initialize() {
     CRoomData::Get().m_roomKind = m_roomKind;
     CCameraMgr::Get().SetLoweredView(false);
     if (m_loadError) return Notice(*m_loadError, [this] { BeginExit(); });
-    if (IsSectionMode(m_roomKind) || m_roomKind == RoomMode::Partner) {
-        // The player leaves with Exit; a recording to video, which has none, leaves at once.
-        NotBuiltYet("双人、情侣和多首歌曲房间的录像");
-        if (m_pVideo) BeginExit();
-        return;
-    }
+    m_photo.LoadCameras();
     for (size_t i = 0; i < std::size(kPunishEffects); ++i) {
         m_punishEffects[i] = FindOptionalEffect(kPunishEffects[i]);
         m_familyWinEffects[i] = FindOptionalEffect(kFamilyWinEffects[i]);
@@ -149,7 +146,6 @@ void CStateReplay::OnSceneBuilt() {
     for (const int set : ReplayCameraSets(m_roomKind, IsFirstVersion(), d.scene, d.playerCount, d.teamLayout))
         cameras.LoadCameraSet(set);
     if (ReplayStartsStageCameras(m_roomKind, IsFirstVersion())) cameras.StartStageCameras();
-    m_pFixedCamera = std::make_unique<CCamera>(kFixedCameraEye, kFixedCameraTarget);
     ShowCtrl("Exit", !m_pVideo);
     m_bLoaded = true;
 }
@@ -168,8 +164,10 @@ std::optional<std::string> CStateReplay::LoadScene() {
         if (board.error) return board.error;
         UseSongBoard(std::move(board));
     } else {
-        const CSongInfo* song = FindSongByCodeAndVariant(d.songId, d.songVariant);
-        if (!song) return Format("没有找到歌曲 %d", d.songId);
+        // A match's songs are its sections'; the song of its room may be none.
+        const CSongInfo* song =
+            IsSectionMode(m_roomKind) ? SectionSong(0) : FindSongByCodeAndVariant(d.songId, d.songVariant);
+        if (!song) return Format("没有找到歌曲 %d", IsSectionMode(m_roomKind) ? game.header.musicIds[0] : d.songId);
         {
             const CPackScope pack(kDancePack);
             m_motions.LoadFromFile(song->danceFile);
@@ -181,16 +179,25 @@ std::optional<std::string> CStateReplay::LoadScene() {
         m_strTitle = song->header.title;
         m_nLevel = song->header.levels[std::min<size_t>(d.difficulty, kDifficultyCount - 1)];
         m_nSongSeconds = d.songSeconds;
-        m_strMusic =
-            std::string(kMusicFolder) + song->fileName.substr(0, song->fileName.size() - kFileExtension) + ".ogg";
+        m_strMusic = MusicPathOf(*song);
+        if (IsSectionMode(m_roomKind)) LoadSectionTables();
     }
-    m_nStartDelay = m_motions.GetGroupBeats(0) * static_cast<uint32_t>(std::max(m_nBeatMs, 0));
+    m_nStartDelay = DanceTable().GetGroupBeats(0) * static_cast<uint32_t>(std::max(m_nBeatMs, 0));
 
     for (const std::unique_ptr<CPlayerInfo>& player : m_load.game->players) {
         if (player) player->m_anEquip = WithoutHeldItem(player->m_anEquip, player->m_anBasePart);
     }
     BuildRecordedCast(game);
     m_pCast->SetTagLook(CPlayCast::TagLook::Replay);
+    if (IsPairMode(m_roomKind)) {
+        // Everyone turns to watch the pair of the first song.
+        for (size_t slot = 0; slot < kSeatCount; ++slot) {
+            if (CStageDancer* dancer = m_pCast->DancerOfSlot(slot))
+                dancer->m_fFacing = ReplayWaitingAngle(slot, d.playerCount);
+        }
+        const auto [first, second] = ReplayActivePair(0, d.playerCount);
+        m_pair = {first, second};
+    }
     RefillRecorder();
     m_bMascot = std::ranges::any_of(game.players, [](const std::unique_ptr<CPlayerInfo>& player) {
         return player && std::ranges::find(kMascotNames, std::string_view(player->m_szName)) != std::end(kMascotNames);
@@ -231,17 +238,21 @@ void CStateReplay::RefillRecorder() {
     }
     m_recorder.SetStartOffset(game.header.startOffset);
     m_recorder.SetLoaded(true);
+    for (const PlayEvent& e : game.events)
+        m_nLastEventMs = std::max(m_nLastEventMs, static_cast<uint32_t>(std::max(e.time, 0)));
 }
 
 void CStateReplay::MainStep() {
     // Links the stage and whatever has been loaded of it.
     if (m_phase == PlayPhase::Loading) SendReady(false);
     if (!m_bLoaded) return;
+    if (m_roomKind == RoomMode::Partner && !std::exchange(m_bPartnerBuilt, true)) BuildPartnerScene();
     CaptureFrame();
     if (m_phase == PlayPhase::Waiting) StartMusic();
     // The dancers' motions go on as the room's kind of game has them.
     if (m_pCast) m_pCast->Update(static_cast<int>(m_roomKind));
-    StepWatchCamera();
+    if (IsPairMode(m_roomKind)) ShowActivePair();
+    if (IsWatchCameraAllowed()) StepWatchCamera();
     const bool kelpo = m_pShow != nullptr;
     if (!m_bPlaybackStarted && (kelpo || LocalTime().HasElapsed(m_nMusicStart, m_nStartDelay))) {
         if (kelpo) m_pShow->Engine().Start(0);
@@ -252,8 +263,9 @@ void CStateReplay::MainStep() {
     if (!m_bPlaybackStarted) return;
     if (kelpo) m_pShow->Update(false);
     StepPlayback();
-    // A recording that has no end leaves once its song is over.
-    const uint32_t songMs = static_cast<uint32_t>(std::max(m_nSongSeconds, 0)) * 1000 + m_nStartDelay + kEndGraceMs;
+    // A recording that has no end leaves once its song and its last event are over.
+    const uint32_t songMs = std::max(static_cast<uint32_t>(std::max(m_nSongSeconds, 0)) * 1000, m_nLastEventMs) +
+                            m_nStartDelay + kEndGraceMs;
     if (m_sectionClock != SectionClock::Ended && LocalTime().HasElapsed(m_nMusicStart, songMs)) BeginExit();
 }
 
@@ -275,14 +287,20 @@ void CStateReplay::StartMusic() {
 
 void CStateReplay::StepPlayback() {
     // The partner mode starts after the recording's offset, and the modes of several songs with their songs' events.
-    if (m_sectionClock == SectionClock::Waiting && SectionStartsItself(m_roomKind, IsFirstVersion()))
-        m_sectionClock = SectionClock::StartRequested;
+    if (m_sectionClock == SectionClock::Waiting) {
+        if (SectionStartsItself(m_roomKind, IsFirstVersion())) m_sectionClock = SectionClock::StartRequested;
+        if (m_roomKind == RoomMode::Partner && m_nPlaybackStamp == 0)
+            m_bPartnerMusicPending = m_bPartnerClockPending = true;
+        m_nPlaybackStamp = LocalTime().Now();
+    }
     PlayRecordedFrame();
 }
 
 void CStateReplay::PlayRecordedFrame() {
     m_recorder.ReleaseDueEvents();
     if (m_sectionClock == SectionClock::StartRequested) m_sectionClock = SectionClock::FirstStepDue;
+    const bool partner = m_roomKind == RoomMode::Partner;
+    if (partner) m_hearts.Update();
     if (m_sectionClock == SectionClock::FirstStepDue) {
         m_nStepIndex = 0;
         m_nStepState = 0;
@@ -295,6 +313,13 @@ void CStateReplay::PlayRecordedFrame() {
     if (m_sectionClock == SectionClock::Running) StepDances();
     if (const std::optional<PlayEvent> event = m_recorder.PopReadyEvent()) ApplyEvent(*event);
     m_moves.Step(m_pCast.get());
+    if (partner) m_hearts.StepMoves();
+    if (partner && !IsFirstVersion()) StepPartnerStart();
+    // A song of several starts its steps a dance move after its music.
+    if (IsSectionMode(m_roomKind) && m_bSongMusicStarted && LocalTime().HasElapsed(m_nSongStart, m_nStartDelay)) {
+        m_bSongMusicStarted = false;
+        m_sectionClock = SectionClock::StartRequested;
+    }
 }
 
 void CStateReplay::StepDances() {
@@ -321,16 +346,19 @@ bool CStateReplay::ApplyStep(size_t index) {
         const auto slot = static_cast<size_t>(game.header.slotList[entry]);
         CStageDancer* dancer = slot < kSeatCount && m_pCast ? m_pCast->DancerOfSlot(slot) : nullptr;
         if (!dancer || m_recorder.GetSlotPhase(slot) == 2 || m_recorder.GetSlotPhase(slot) == 4) continue;
+        // In a pair game only the pair of the song dances.
+        if (IsPairMode(m_roomKind) && !IsInPair(slot)) continue;
         const std::vector<StepRecord>& steps = game.Steps(m_nSection, slot);
         if (index >= steps.size()) continue;
+        const CMotionTable& table = DanceTable();
         const auto group = static_cast<uint32_t>(steps[index].step);
-        if (group >= m_motions.GetGroupCount()) continue;
+        if (group >= table.GetGroupCount()) continue;
         m_anCurrentGroup[slot] = static_cast<int32_t>(group);
         if (m_roomKind != RoomMode::ShowTime || !m_abShowTime[slot]) {
-            dancer->SetDancePattern(m_motions.GetGroup(group), std::bit_cast<float>(steps[index].values[0]));
+            dancer->SetDancePattern(table.GetGroup(group), std::bit_cast<float>(steps[index].values[0]));
             dancer->StepDancePattern();
         }
-        m_nStepPeriod = m_motions.GetGroupBeats(group) * static_cast<uint32_t>(std::max(m_nBeatMs, 0));
+        m_nStepPeriod = table.GetGroupBeats(group) * static_cast<uint32_t>(std::max(m_nBeatMs, 0));
         stepped = true;
     }
     return stepped;
@@ -339,8 +367,10 @@ bool CStateReplay::ApplyStep(size_t index) {
 void CStateReplay::ApplyEvent(const PlayEvent& event) {
     CStageDancer* dancer = event.slot < kSeatCount && m_pCast ? m_pCast->DancerOfSlot(event.slot) : nullptr;
     const Vec3 position = PositionOf(event.value[0], event.value[1], event.value[2]);
+    if (m_roomKind == RoomMode::Partner) ApplyPartnerEvent(event);
     switch (event.kind) {
     case kLeft:
+        if (IsPairMode(m_roomKind)) LeavePair(event.slot);
         m_recorder.FinishSlotEvents(event.slot);
         if (m_pCast && dancer) m_pCast->Remove(event.slot);
         break;
@@ -379,15 +409,33 @@ void CStateReplay::ApplyEvent(const PlayEvent& event) {
         dancer->SetFacing(static_cast<WalkDirection>(event.byte[0] & 3));
         dancer->UpdateWalk(position);
         break;
+    case kSongStart:
+        if (IsSectionMode(m_roomKind)) StartNextSong();
+        break;
     case kSongEnd:
         CSoundEffectMgr::Get().StopGameMusic();
         EndSoundSegment();
         m_sectionClock = SectionClock::Waiting;
-        ++m_nSection;
+        NextSection();
         break;
     case kAction:
         if (dancer) ApplyMotionAction(event, *dancer);
         break;
+    case kPhotoStart:
+        m_bWatchCameraEnabled = false;
+        CCameraMgr::Get().ClearCamera();
+        m_hearts.ReleaseHearts();
+        break;
+    case kPose:
+        if (m_pCast) m_photo.Pose(event.slot, *m_pCast, m_hearts);
+        break;
+    case kPhotoCamera: m_photo.StartPhotoCamera(); break;
+    case kPresetOutfit:
+        // The preset outfits are dressed on skeletons of their own, which the avatar builder cannot make yet.
+        if (dancer && (event.value[3] & 0xFF) != 0xFF) NotBuiltYet("录像中的预设服装");
+        break;
+    case kStageCameras: StartSongCameras(); break;
+    case kPhotoFrame: m_photo.ShowFrame(event.value[3]); break;
     case kSeek:
         if (!dancer || event.value[3] < 0) break;
         dancer->SetDancePattern(m_motions.GetGroup(static_cast<size_t>(event.value[3])),
@@ -405,16 +453,11 @@ void CStateReplay::ApplyMotionAction(const PlayEvent& event, CStageDancer& dance
         m_bTrailsEnabled = false;
         dancer.HideTeamRing();
     }
-    // Every pose is seen from the same place.
-    if (m_pFixedCamera) {
-        m_pFixedCamera->Restart();
-        CCameraMgr::Get().ChangeCamera(m_pFixedCamera.get());
-    }
+    // Every pose is seen from the fixed camera, without a photo's frame; a couple's partners take their places.
+    if (m_pCast) m_photo.OnAction(event.slot, action, index, *m_pCast, m_hearts);
     CStageDancer* mascot = m_bMascot && m_pCast ? m_pCast->DancerOfSlot(0) : nullptr;
     switch (action) {
-    case kCoupleAction:
-        // Both partners of a couple dance it together; a player in no couple does nothing.
-        break;
+    case kCoupleAction: PlayCoupleAction(event.slot, index); break;
     case kRoundEndAction: {
         const bool roundSong = event.slot < ReplaySongCount(m_roomKind, m_load.game->header.description.playerCount);
         dancer.PlayListMotion(action, index != CStageDancer::kRandomMotion ? index : roundSong ? 0 : 1, 0, 0);
@@ -457,6 +500,13 @@ void CStateReplay::ApplyShowTime(const PlayEvent& event, CStageDancer& dancer) {
 void CStateReplay::FocusCamera() {
     // The pair modes keep the cameras' own aim.
     if (m_roomKind == RoomMode::MaleFemalePK || m_roomKind == RoomMode::FamilyBadgeWar) return;
+    if (m_roomKind == RoomMode::Partner) {
+        // At the own couple's heart.
+        const auto own = m_hearts.FindPartner(m_nOwnSlot);
+        const std::optional<Vec3> heart = own ? m_hearts.BigHeartPosition(own->couple) : std::nullopt;
+        CCameraMgr::Get().SetCameraOffset(heart ? *heart - Vec3{0, kHeartAbove, 0} : Vec3{});
+        return;
+    }
     const CStageDancer* own = m_pCast ? m_pCast->DancerOfSlot(m_nOwnSlot) : nullptr;
     const bool aimed = own && m_nOwnSlot < m_abMoved.size() && !m_abMoved[m_nOwnSlot];
     CCameraMgr::Get().SetCameraOffset(aimed ? own->m_vBasePos : Vec3{});
@@ -481,8 +531,77 @@ void CStateReplay::RenderScene() {
 void CStateReplay::Leave() {
     EndSoundSegment();
     CSoundEffectMgr::Get().StopSE(StopScope::All);
+    m_hearts.ReleaseHearts();
+    Dialogs().DismissAll();
     CPlayScreen::Leave();
     for (const std::string_view folder : kPictureFolders) CUIPicMgr::Get().UnloadPics(folder);
+}
+
+void CStateReplay::BuildPartnerScene() {
+    const CPlayRecorder::Header& header = m_load.game->header;
+    for (size_t position = 0; m_pCast && position < header.couplePositions.size(); ++position) {
+        if (CStageDancer* dancer = m_pCast->DancerOfSlot(header.couplePositions[position]))
+            dancer->m_fFacing = kPartnerAngles[position];
+    }
+    m_hearts.Build(header.couplePositions, header.heartModes, header.description.playerCount);
+}
+
+void CStateReplay::StepPartnerStart() {
+    const uint32_t offset = m_load.game->header.startOffset;
+    const ILocalTime& clock = LocalTime();
+    if (m_bPartnerMusicPending &&
+        clock.HasElapsed(m_nMusicStart, offset > m_nStartDelay ? offset - m_nStartDelay : 0)) {
+        m_bPartnerMusicPending = false;
+        m_bPartnerMusicStarted = true;
+        if (!m_strMusic.empty()) {
+            StartSoundSegment();
+            CSoundEffectMgr& sound = CSoundEffectMgr::Get();
+            sound.LoadGameMusic(m_strMusic);
+            sound.StartGameMusic();
+        }
+    }
+    if (m_bPartnerClockPending && clock.HasElapsed(m_nMusicStart, offset)) {
+        m_bPartnerClockPending = false;
+        m_sectionClock = SectionClock::StartRequested;
+    }
+}
+
+void CStateReplay::ApplyPartnerEvent(const PlayEvent& event) {
+    switch (event.kind) {
+    case kLeft: m_hearts.OnPlayerLeft(event.slot); break;
+    case kMove:
+        if (event.slot >= kFirstGroupSlot)
+            m_hearts.MoveGroup(event.slot & 0x0F, PositionOf(event.value[0], event.value[1], event.value[2]));
+        break;
+    case kHeart: m_hearts.AddHeart(event.slot); break;
+    default: break;
+    }
+}
+
+void CStateReplay::PlayCoupleAction(uint8_t slot, uint8_t index) {
+    const auto partner = m_hearts.FindPartner(slot);
+    if (!partner || !m_pCast) return;
+    const auto motion = static_cast<uint8_t>(index == 255 ? Rand() % kCoupleMotions : index);
+    for (size_t i = 0; i < 2; ++i) {
+        if (CStageDancer* dancer = m_pCast->DancerOfSlot(m_hearts.SlotAt(partner->couple, i)))
+            dancer->PlayListMotion(kCoupleAction, motion, 0, 0);
+    }
+}
+
+void CStateReplay::StartSongCameras() {
+    // The oldest files have their songs' cameras from the start.
+    const std::optional<int> set = ReplaySongCameraSet(m_roomKind, m_load.game->header.description.playerCount);
+    if (IsFirstVersion() || !set) return;
+    CCameraMgr& cameras = CCameraMgr::Get();
+    cameras.ClearCameras();
+    cameras.LoadCameraSet(*set);
+    cameras.StartStageCameras();
+    if (IsPairMode(m_roomKind)) m_voice.Play(kPairVoice, {});
+}
+
+bool CStateReplay::IsWatchCameraAllowed() const {
+    if (!m_bWatchCameraEnabled) return false;
+    return m_roomKind != RoomMode::Partner || IsFirstVersion() || m_bPartnerMusicStarted;
 }
 
 void CStateReplay::CaptureFrame() {
@@ -529,4 +648,105 @@ void CStateReplay::FinishVideo() {
     else LogWarning(kSite, "the video %s was not written; its frames are kept in %s", m_strFinalVideo, m_strTempVideo);
     CClientConfig::Get().Session().recordVideo = false;
     CRenderSysD3D::Get().ReleaseRecordTarget();
+}
+
+std::string CStateReplay::MusicPathOf(const CSongInfo& song) {
+    return std::string(kMusicFolder) + song.fileName.substr(0, song.fileName.size() - kFileExtension) + ".ogg";
+}
+
+const CMotionTable& CStateReplay::DanceTable() const {
+    if (!IsSectionMode(m_roomKind)) return m_motions;
+    return m_sectionTables[static_cast<size_t>(std::clamp(m_nSong, 0, static_cast<int>(m_sectionTables.size()) - 1))];
+}
+
+const CSongInfo* CStateReplay::SectionSong(size_t section) const {
+    const ReplayGame& game = *m_load.game;
+    const int32_t id = section < game.header.musicIds.size() ? game.header.musicIds[section] : -1;
+    return id == -1 ? nullptr : FindSongByCodeAndVariant(id, game.header.description.songVariant);
+}
+
+void CStateReplay::LoadSectionTables() {
+    const size_t songs =
+        std::min(static_cast<size_t>(ReplaySongCount(m_roomKind, m_load.game->header.description.playerCount)),
+                 m_sectionTables.size());
+    for (size_t section = 0; section < songs; ++section) {
+        // A song that has gone leaves its table empty, and its steps are passed over.
+        const CSongInfo* song = SectionSong(section);
+        if (!song) continue;
+        CMotionTable& table = m_sectionTables[section];
+        {
+            const CPackScope pack(kDancePack);
+            table.LoadFromFile(song->danceFile);
+        }
+        const CPackScope pack(MotionPack::kPlayer);
+        table.ResolveMotions();
+    }
+}
+
+void CStateReplay::StartNextSong() {
+    if (m_nSong + 1 >= static_cast<int>(CPlayRecorder::kSections)) return;
+    ++m_nSong;
+    const CSongInfo* song = SectionSong(static_cast<size_t>(m_nSong));
+    if (!song) return;
+    m_strMusic = MusicPathOf(*song);
+    StartSoundSegment();
+    CSoundEffectMgr& sound = CSoundEffectMgr::Get();
+    sound.LoadGameMusic(m_strMusic);
+    sound.StartGameMusic();
+    m_bSongMusicStarted = true;
+    m_nSongStart = LocalTime().Now();
+    const CMotionTable& table = DanceTable();
+    const size_t level = std::min<size_t>(m_load.game->header.description.difficulty, kDifficultyCount - 1);
+    m_nBeatMs = BeatMsOf(song->header.durations[level], static_cast<int>(song->header.measureCounts[level]), table);
+    m_nStartDelay = table.GetGroupBeats(0) * static_cast<uint32_t>(m_nBeatMs);
+    for (size_t slot = 0; m_pCast && slot < kSeatCount; ++slot) {
+        CStageDancer* dancer = m_pCast->DancerOfSlot(slot);
+        if (!dancer || (IsPairMode(m_roomKind) && !IsInPair(slot))) continue;
+        dancer->SetDancePattern(table.GetGroup(0), table.GetGroupDuration(0));
+        dancer->StepDancePattern();
+    }
+}
+
+void CStateReplay::NextSection() {
+    const size_t old = m_nSection++;
+    if (static_cast<int>(m_nSection) > m_nSong + 1) m_nSong = static_cast<int>(old);
+    if (!IsPairMode(m_roomKind)) return;
+    const int players = m_load.game->header.description.playerCount;
+    if (m_nSection >= static_cast<size_t>(ReplaySongCount(m_roomKind, players))) return;
+    // The pair that has danced turns back to watch, and the next pair faces each other.
+    const auto [oldFirst, oldSecond] = ReplayActivePair(old, players);
+    const std::array<size_t, 2> places = {oldFirst, oldSecond};
+    for (size_t i = 0; i < m_pair.size(); ++i) {
+        if (CStageDancer* dancer = m_pCast ? m_pCast->DancerOfSlot(m_pair[i]) : nullptr)
+            dancer->m_fFacing = ReplayWaitingAngle(places[i], players);
+    }
+    const auto [first, second] = ReplayActivePair(m_nSection, players);
+    m_pair = {first, second};
+    constexpr std::array kFacing = {270.0f, 90.0f};
+    for (size_t i = 0; i < m_pair.size(); ++i) {
+        if (CStageDancer* dancer = m_pCast ? m_pCast->DancerOfSlot(m_pair[i]) : nullptr) dancer->m_fFacing = kFacing[i];
+        if (std::ranges::find(m_leftSlots, m_pair[i]) != m_leftSlots.end()) m_pair[i] = CPlayCast::kNoDancer;
+    }
+}
+
+bool CStateReplay::IsInPair(size_t slot) const {
+    return slot < kSeatCount && std::ranges::find(m_pair, static_cast<uint8_t>(slot)) != m_pair.end();
+}
+
+void CStateReplay::LeavePair(uint8_t slot) {
+    m_leftSlots.push_back(slot);
+    for (uint8_t& active : m_pair) {
+        if (active == slot) active = CPlayCast::kNoDancer;
+    }
+}
+
+void CStateReplay::ShowActivePair() {
+    for (size_t i = 0; m_pCast && i < m_pCast->Count(); ++i) {
+        CStageDancer& dancer = m_pCast->Dancer(i);
+        const bool active = IsInPair(m_pCast->SlotOf(i));
+        if (active) dancer.ShowTeamRing();
+        else dancer.HideTeamRing();
+        // Only the pair's hands leave trails.
+        dancer.m_bTrailsHidden = !active;
+    }
 }

@@ -5,9 +5,12 @@
 
 #include "net/msg/Replay.h"
 #include "platform/VideoRecorder.h"
+#include "sound/SoundPlayer.h"
 #include "state/common/ReplayReader.h"
 #include "state/play/DancerMoves.h"
 #include "state/play/PlayScreen.h"
+#include "state/play/ReplayHearts.h"
+#include "state/play/ReplayPhotoScene.h"
 
 /// A recorded game of the note-chart modes played back from its file: the stage, a dancer for each recorded player,
 /// the music, and the recorded dance steps and events on the local clock. The player only watches, and leaves with Exit
@@ -20,6 +23,11 @@ public:
     /// The group of the song's dance table that a slot's dancer was last given by a recorded step; -1 before any.
     int32_t GetCurrentGroup(size_t slot) const { return slot < m_anCurrentGroup.size() ? m_anCurrentGroup[slot] : -1; }
     bool IsPlaying() const { return m_bPlaybackStarted; }
+    /// In the rooms of several songs, the last song that the recording started; -1 before the first.
+    int GetSong() const { return m_nSong; }
+    /// The partner mode's hearts, and its closing photo.
+    const CReplayHearts& Hearts() const { return m_hearts; }
+    const CReplayPhotoScene& PhotoScene() const { return m_photo; }
 
 private:
     /// Where the section's playback stands.
@@ -39,8 +47,9 @@ private:
 
     /// Everything that playback needs, once the file has been read and, for Kelpo charts, the keys have come.
     std::optional<std::string> LoadScene();
-    /// On the main thread once the scene is there: the stage's cameras and the camera of the dancers' poses.
+    /// On the main thread once the scene is there: the stage's cameras.
     void OnSceneBuilt();
+    /// The recording's first layout, whose partner games start by themselves and have their cameras from the start.
     bool IsFirstVersion() const { return m_load.game && m_load.game->version <= 1; }
     void RefillRecorder();
     void OnReplayKeysAck(const ReplayKeysAck& ack);
@@ -57,6 +66,35 @@ private:
     void FocusCamera();
     void OnExitClick() { BeginExit(); }
     void BeginExit();
+
+    // The partner mode.
+    /// The couples turn to each other, and their hearts come over the stage.
+    void BuildPartnerScene();
+    /// A partner game's song starts after the recording's start offset: its music a beat ahead, then its steps.
+    void StepPartnerStart();
+    void ApplyPartnerEvent(const PlayEvent& event);
+    /// Both partners of the slot's couple do the recorded action together.
+    void PlayCoupleAction(uint8_t slot, uint8_t index);
+    /// A pair or partner game's song brings its own stage cameras, and a pair game's a voice that calls it.
+    void StartSongCameras();
+    /// F2 waits for a partner game's song, and goes with its photo.
+    bool IsWatchCameraAllowed() const;
+
+    // The rooms of several songs.
+    static std::string MusicPathOf(const CSongInfo& song);
+    /// The dance table of the song being danced.
+    const CMotionTable& DanceTable() const;
+    /// Null for a section without a song, or whose song has gone.
+    const CSongInfo* SectionSong(size_t section) const;
+    void LoadSectionTables();
+    /// The recording's next song begins: its music, its beat, and its first dance move.
+    void StartNextSong();
+    /// A song has ended; in a pair game the next pair comes forward.
+    void NextSection();
+    bool IsInPair(size_t slot) const;
+    void LeavePair(uint8_t slot);
+    /// Each frame in a pair game: the pair stand in their rings.
+    void ShowActivePair();
 
     // The video of a replay recorded to one.
     uint32_t VideoTime() const { return m_nFrameCount * 1000 / kFrameRate; }
@@ -91,9 +129,26 @@ private:
     bool m_bTrailsEnabled = true;
     /// The first player is one of the stage match's computer dancers, who has motions of their own.
     bool m_bMascot = false;
-    /// Looks at the stage whenever the recording poses a dancer.
-    std::unique_ptr<CCamera> m_pFixedCamera;
+    /// The closing banners of the pair rooms: the loser's forfeit, or a family's win.
     std::array<EffectRef<>, 2> m_punishEffects, m_familyWinEffects;
+    /// When the last recorded event is due, from the start of playback.
+    uint32_t m_nLastEventMs = 0;
+
+    CReplayHearts m_hearts;
+    CReplayPhotoScene m_photo{*this};
+    bool m_bPartnerBuilt = false;
+    bool m_bWatchCameraEnabled = true;
+    uint32_t m_nPlaybackStamp = 0;  ///< Each frame while the section waits to start.
+    bool m_bPartnerMusicPending = false, m_bPartnerClockPending = false, m_bPartnerMusicStarted = false;
+
+    std::array<CMotionTable, CPlayRecorder::kSections> m_sectionTables;
+    int m_nSong = -1;  ///< The last song that the recording started; -1 before the first.
+    bool m_bSongMusicStarted = false;
+    uint32_t m_nSongStart = 0;
+    /// The slots of the pair that dances, CPlayCast::kNoDancer for one who has left.
+    std::array<uint8_t, 2> m_pair = {CPlayCast::kNoDancer, CPlayCast::kNoDancer};
+    std::vector<uint8_t> m_leftSlots;
+    CSoundPlayer m_voice;
 
     static constexpr uint8_t kFrameRate = 20;
     std::unique_ptr<CBaseObj> m_pVideo;

@@ -35,6 +35,9 @@ constexpr Shot kShots[] = {
     {"near", 6000, {-18, 175, 52, kGroup}, {14, 165, 44, kGroup}},
     {"solo", 5000, {-22, 135, 42, kDancer}, {18, 120, 50, kDancer}, true},
     {"hero", 4000, {26, 125, 18, kDancer}, {-8, 110, 40, kDancer}, true},
+    // A couple's photo: a slow push in on the pair at the middle of the stage, and the view from the side.
+    {"Couple\\TakePhoto", 5000, {0, 190, 60, {0, 40, 0}}, {0, 120, 45, {0, 42, 0}}},
+    {"Couple\\lovertest", 5000, {-40, 150, 50, {0, 40, 10}}, {-20, 125, 45, {0, 42, 10}}},
 };
 
 using ShotList = std::vector<std::string_view>;
