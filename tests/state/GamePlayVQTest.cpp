@@ -4,6 +4,8 @@
 #include <set>
 
 #include "2DControl/QelUIMgr.h"
+#include "2DControl/effects/AnimationEffect.h"
+#include "avatar/view/CtlAvtShow.h"
 #include "data/activity/ActAddPrizeMgr.h"
 #include "data/player/PlayerInfo.h"
 #include "data/room/RoomData.h"
@@ -832,6 +834,16 @@ TEST_F(CGamePlayVQTest, BonusesScoreWithAFaceAndThePrizesOfTheSongAreKept) {
     Client().Wait(100);
     EXPECT_EQ(Screen().OwnDancer()->m_nScore, before + 700);
     Shot("vq-bonus-face");
+    // The face's four frames go round every 200 ms; it goes on its last frame once it has been up for 3 s.
+    const Ctl2D::CCtlStatic* face = Screen().Cast()->ExpressionOf(own);
+    const auto onLast = [face] { return face->GetBackground() && face->GetBackground()->ShowsLastFrame(); };
+    EXPECT_FALSE(onLast());
+    Client().Wait(600);
+    EXPECT_TRUE(onLast());
+    Client().Wait(2100);
+    EXPECT_TRUE(face->IsVisible());
+    Client().Expect(
+        "the face gone", [face] { return !face->IsVisible(); }, 600);
     Screen().CrazyGauge()->AddBar(0);
     EXPECT_TRUE(Client().IsShown("WinCrazyMoveMain"));
     // An even kind starts the song's prizes again and an odd one follows it; the crazy games put their gauge away.
@@ -848,6 +860,23 @@ TEST_F(CGamePlayVQTest, BonusesScoreWithAFaceAndThePrizesOfTheSongAreKept) {
     EXPECT_EQ(kept[0].kind, 2);
     EXPECT_EQ(kept[1].kind, 5);
     EXPECT_EQ(kept[1].a, 5);
+}
+
+TEST_F(CGamePlayVQTest, TheOwnPetWaitsInItsHiddenViewAndTakesTheOwnBarsToHeart) {
+    EnterRoom();
+    CRoomData& room = CRoomData::Get();
+    room.GetPlayer(room.m_byOwnSlot)->CarryPet({.m_nCode = 1, .m_nKind = 1000001, .m_byLevel = 0, .m_byStage = 0});
+    StartGame(0);
+    const auto* view = CQelUIMgr::Get().FindControl("PetShow");
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->IsVisible());
+    const auto& show = dynamic_cast<const Ctl2D::CCtlAvtShow&>(*view);
+    ASSERT_NE(show.GetModel(), nullptr);
+    EXPECT_FLOAT_EQ(show.GetModel()->GetScale().x, 2.5f);
+    // Keys typed at random miss, and a miss saddens the pet.
+    PlayUntil([this] { return !Screen().PetShow()->LastReactions().empty(); });
+    const std::vector<PetShowMotion> sad = {{.action = 4, .blend = false}};
+    EXPECT_EQ(Screen().PetShow()->LastReactions(), sad);
 }
 
 TEST_F(CGamePlayVQTest, AFestivalHangsItsGiftWindowsUnderTheDancersHeads) {

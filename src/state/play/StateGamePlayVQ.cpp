@@ -145,6 +145,7 @@ void CStateGamePlay_VQ::Initialize() {
     ShowScreen();
     MapKeySequenceKeys(CKeyMapper::Get());
     ShowPlayHud();
+    m_petShow.emplace(*this, CRoomData::Get().GetPlayer(m_nOwnSlot));
     HideCtrl("ReplayExit");
     BindController();
     OnMessage<GameStartNotice>([this](const GameStartNotice& go) { OnGameStart(go.startTime); });
@@ -379,6 +380,8 @@ void CStateGamePlay_VQ::OnBarJudged(int32_t grade, uint8_t combo, uint16_t rows)
     if (IsSpectating()) return;
     m_recorder.AddJudgementEvent(SongPosition(), m_nOwnSlot, grade, combo, static_cast<uint8_t>(rows >> 8),
                                  static_cast<uint8_t>(rows));
+    // In the pet games the pets dance on the stage instead.
+    if (m_petShow && !IsPetVariant(m_nVariant)) m_petShow->React(grade, combo);
     ShowJudged(grade, combo, rows);
     const auto* crazy = dynamic_cast<const CVQPlayCrazy*>(m_pPlay.get());
     if (m_crazyGauge && crazy && std::ranges::find(kCrazyLevels, crazy->GetLevel()) != std::end(kCrazyLevels) &&

@@ -18,6 +18,7 @@
 #include "state/play/VQCrazyGauge.h"
 #include "state/play/VQFestival.h"
 #include "state/play/VQJudgeBanners.h"
+#include "state/play/VQPetShow.h"
 #include "state/play/VQStepMotions.h"
 #include "system/render/TextureMgr.h"
 
@@ -40,6 +41,7 @@ public:
     CVQCrazyGauge* CrazyGauge() { return m_crazyGauge ? &*m_crazyGauge : nullptr; }
     /// Null until the dancers are on the stage.
     const CVQFestival* Festival() const { return m_festival ? &*m_festival : nullptr; }
+    const CVQPetShow* PetShow() const { return m_petShow ? &*m_petShow : nullptr; }
 
 protected:
     /// A judged bar whose dance move waits for its moment in the bar.
@@ -205,6 +207,7 @@ protected:
     std::optional<CVQJudgeBanners> m_banners;
     std::optional<CVQCrazyGauge> m_crazyGauge;  ///< In the crazy games.
     std::optional<CVQFestival> m_festival;      ///< Once the dancers are on the stage.
+    std::optional<CVQPetShow> m_petShow;        ///< In the game, not in its replay.
     /// Each seat's grade over the head, hung in the dancer's overhead window; when it was shown.
     std::array<std::unique_ptr<Ctl2D::CCtlLabel>, kSeatCount> m_aGradeLabels;
     std::array<uint32_t, kSeatCount> m_aGradeStamps{};
