@@ -100,6 +100,10 @@ TEST(VQRules, WinsPetBarsVariantsAndCeremonyPlaces) {
     EXPECT_EQ(VQLayoutOf(12), "GamePlay_VQ\\VQ_Normal\\GamePlay_VQ_Normal.xml");
     EXPECT_EQ(VQLayoutOf(4), "GamePlay_VQ\\VQ_Sync8\\GamePlay_VQ_Sync8.xml");
     EXPECT_EQ(VQResultFolderOf(8), "Statis\\Statistic_VQ_Pet\\");
+    EXPECT_EQ(VQLogoOf(3), "WinLogoSync8");
+    EXPECT_EQ(VQLogoOf(4), "WinLogoSync8");
+    EXPECT_EQ(VQLogoOf(9), "WinLogoVQFMWAR");
+    EXPECT_EQ(VQLogoOf(12), "WinLogoNormal");
     ASSERT_EQ(CeremonyPlaces(3).size(), 3u);
     EXPECT_EQ(CeremonyPlaces(3)[1].x, -26);
     EXPECT_EQ(CeremonyPlaces(5)[1].y, 21);
@@ -867,6 +871,9 @@ TEST_F(CGamePlayVQTest, TheOwnPetWaitsInItsHiddenViewAndTakesTheOwnBarsToHeart) 
     CRoomData& room = CRoomData::Get();
     room.GetPlayer(room.m_byOwnSlot)->CarryPet({.m_nCode = 1, .m_nKind = 1000001, .m_byLevel = 0, .m_byStage = 0});
     StartGame(0);
+    // The mode's own logo stands in the place of the screen's.
+    EXPECT_FALSE(Client().IsShown("WinLogo"));
+    EXPECT_TRUE(Client().IsShown("WinLogoNormal"));
     const auto* view = CQelUIMgr::Get().FindControl("PetShow");
     ASSERT_NE(view, nullptr);
     EXPECT_FALSE(view->IsVisible());

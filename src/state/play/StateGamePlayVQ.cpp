@@ -185,7 +185,8 @@ void CStateGamePlay_VQ::ShowPlayHud() {
     HideCtrl("WinStartMusic");
     HideCtrl("WinCountdown");
     HideCtrl("WinGift");
-    ShowCtrl("WinLogo");
+    HideCtrl("WinLogo");
+    ShowCtrl(VQLogoOf(m_nVariant));
     // A spectator has no score or place of their own.
     ShowCtrl("WinMyHp", !IsSpectating());
     if (m_nVariant == 9) HideFamilyPanels();
