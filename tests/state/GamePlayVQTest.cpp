@@ -907,7 +907,7 @@ TEST_F(CGamePlayVQTest, AFestivalHangsItsGiftWindowsUnderTheDancersHeads) {
             EXPECT_FALSE(crow->IsVisible());
         }
         EXPECT_NE(Screen().Festival()->Container(room.m_byOwnSlot) == nullptr, kind != 3);
-        PlayUntil([this] { return ResultsReady(); });
+        PlayUntil([this] { return ResultsReady(); }, kind == 1 ? "vq-festival" : "");
         Client().Click("ok");
         Client().WaitState(StateId::Room);
     }
