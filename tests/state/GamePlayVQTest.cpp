@@ -871,9 +871,16 @@ TEST_F(CGamePlayVQTest, TheOwnPetWaitsInItsHiddenViewAndTakesTheOwnBarsToHeart) 
     CRoomData& room = CRoomData::Get();
     room.GetPlayer(room.m_byOwnSlot)->CarryPet({.m_nCode = 1, .m_nKind = 1000001, .m_byLevel = 0, .m_byStage = 0});
     StartGame(0);
-    // The mode's own logo stands in the place of the screen's.
+    // The mode's own logo stands in the place of the screen's; the panels name the song and its tempo.
     EXPECT_FALSE(Client().IsShown("WinLogo"));
     EXPECT_TRUE(Client().IsShown("WinLogoNormal"));
+    const CMusicInfo* song = FindMusicInfo(kSong, CServerConfig::Get().GetMusic().listed);
+    ASSERT_NE(song, nullptr);
+    const std::string bpm = Format("%d", static_cast<int>(song->bpm));
+    EXPECT_EQ(Client().TextOf("musiclev"), bpm);
+    EXPECT_EQ(Client().TextOf("s_musicbpm"), bpm);
+    EXPECT_EQ(Client().TextOf("s_musicname"), song->title);
+    EXPECT_EQ(Client().TextOf("musicname"), song->title);
     const auto* view = CQelUIMgr::Get().FindControl("PetShow");
     ASSERT_NE(view, nullptr);
     EXPECT_FALSE(view->IsVisible());

@@ -182,7 +182,7 @@ void CStateGamePlay_VQ::ShowPlayHud() {
     if (IsCrazyVariant(m_nVariant)) {
         m_crazyGauge.emplace(*this, [this](uint32_t points) { m_pPlay->m_send(CrazyGaugeUseReq{.points = points}); });
     }
-    HideCtrl("WinStartMusic");
+    ShowSongPanels();
     HideCtrl("WinCountdown");
     HideCtrl("WinGift");
     HideCtrl("WinLogo");
@@ -191,6 +191,19 @@ void CStateGamePlay_VQ::ShowPlayHud() {
     ShowCtrl("WinMyHp", !IsSpectating());
     if (m_nVariant == 9) HideFamilyPanels();
     if (IsPetVariant(m_nVariant)) Find<CCtlNumLabel>("mypetscore").Call(&CCtlNumLabel::EnableRolling, true);
+}
+
+void CStateGamePlay_VQ::ShowSongPanels() {
+    HideCtrl("WinStartMusic");
+    const CMusicInfo* song = FindMusicInfo(m_nSongId, CServerConfig::Get().GetMusic().listed);
+    if (!song) return;
+    const int bpm = static_cast<int>(song->bpm);
+    // The base has given them their shadow and hidden them; here they show with the panel.
+    for (const char* name : {"s_musicname", "s_musicbpm"}) ShowCtrl(name);
+    Find<CCtlLabel>("s_musicname").With([song](CCtlLabel& label) { label.SetText(song->title); });
+    Find<CCtlLabel>("s_musicbpm").With([bpm](CCtlLabel& label) { label.SetTextF("%d", bpm); });
+    Find<CCtlLabel>("musicname").With([song](CCtlLabel& label) { label.SetText(song->title); });
+    Find<CCtlLabel>("musiclev").With([bpm](CCtlLabel& label) { label.SetTextF("%d", bpm); });
 }
 
 void CStateGamePlay_VQ::CreateGradeLabels() {
@@ -257,8 +270,6 @@ void CStateGamePlay_VQ::StepShownGame() {
         // The families keep their stands; elsewhere the leader goes in front.
         if (m_nVariant == 9) UpdatePlacement();
         else if (m_pCast) m_pCast->UpdateLeader();
-        // The panel's level is the player's, which the bars move.
-        Find<CCtlLabel>("musiclev").With([this](CCtlLabel& label) { label.SetTextF("%d", m_pPlay->GetLevel()); });
         const int left = std::max(CSoundEffectMgr::Get().GetGameMusicRemaining(), 0);
         Find<CCtlLabel>("musictime").With([&](CCtlLabel& label) {
             label.SetTextF("%d : %02d    %d : %02d", left / 60, left % 60, m_nSongSeconds / 60, m_nSongSeconds % 60);
@@ -329,8 +340,6 @@ void CStateGamePlay_VQ::StartSong() {
         m_nSongSeconds =
             static_cast<int>(static_cast<float>(song->lastBar + 1) * CVQPlay::GetBarLength(song->bpm) / 1000);
         m_strTitle = song->title;
-        m_nLevel = m_pPlay->GetLevel();
-        ShowSongTitle();
     }
     m_bSongStarted = true;
     m_phase = PlayPhase::Started;

@@ -75,6 +75,8 @@ protected:
     /// The display at the start, before anything has been played: the judge banners and, in the crazy games, the
     /// gauge are made here, hidden.
     void ShowPlayHud();
+    /// The song's name and tempo, on the start panel and the panel of the game.
+    void ShowSongPanels();
     /// The grades over the other players' heads; once the cast is on the stage.
     void CreateGradeLabels();
     /// What a frame of the game shows, wherever its bars come from: the dance moves, the leader, the panel and the

@@ -69,6 +69,14 @@ PetShowFrame PetShowFrameOf(int32_t petCode, int growthStage) {
     return frame;
 }
 
+void FitPetShow(CCtlAvtShow* view, const CPetInfo* pet) {
+    if (!view || !pet) return;
+    const PetShowFrame frame = PetShowFrameOf(pet->m_nKind, pet->m_byStage);
+    view->SetViewOffset(frame.offset.x, frame.offset.y, frame.offset.z);
+    view->SetViewScale(frame.zoom);
+    if (CAvatar* model = view->GetModel()) model->SetScale(frame.scale, frame.scale, frame.scale);
+}
+
 std::vector<PetShowMotion> PetReactionsOf(int grade, uint8_t combo, std::optional<int> petStage, bool baby) {
     std::vector<PetShowMotion> motions;
     if (grade == kPerfect) {
@@ -98,10 +106,7 @@ CVQPetShow::CVQPetShow(CUiScope& owner, CPlayerInfo* own) : CUiComponent(owner) 
         const CPackScope pack(AvatarPack::kPets);
         view->SetLayoutMode(ShowLayout::Companion);
         view->SetModelNode(CreatePetAvatar(*pet));
-        const PetShowFrame frame = PetShowFrameOf(pet->m_nKind, pet->m_byStage);
-        view->SetViewOffset(frame.offset.x, frame.offset.y, frame.offset.z);
-        view->SetViewScale(frame.zoom);
-        if (CAvatar* model = view->GetModel()) model->SetScale(frame.scale, frame.scale, frame.scale);
+        FitPetShow(view, pet);
         if (pet->m_byStage != 0) Play({.action = kGrownPetIdle, .stage = pet->m_byStage});
         else Play({.action = kPetIdle});
     }

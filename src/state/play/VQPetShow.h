@@ -8,6 +8,7 @@
 #include "base/Math.h"
 
 class CPlayerInfo;
+struct CPetInfo;
 
 /// How the own pet stands in the key-sequence screen's pet view: the view's offset and zoom, the model's scale.
 struct PetShowFrame {
@@ -16,6 +17,8 @@ struct PetShowFrame {
     float scale = 2.5f;
 };
 PetShowFrame PetShowFrameOf(int32_t petCode, int growthStage);
+/// Places the pet's model in the view by PetShowFrameOf; nothing without either.
+void FitPetShow(Ctl2D::CCtlAvtShow* view, const CPetInfo* pet);
 
 /// A motion that the pet view plays.
 struct PetShowMotion {
