@@ -17,33 +17,19 @@ constexpr int32_t kFirstTallPet = 1000137, kLastTallPet = 1000140;
 constexpr int32_t kFirstFramedPet = 1000145;
 /// The two girls grow tall, so their later stages stand smaller.
 constexpr std::array<float, 4> kGirlScales = {2.5f, 2.5f, 1.5f, 1.0f};
-/// The pets from 1000145 on, in code order.
+/// The pets from 1000145 on, by runs of codes counted from there.
+struct FramedPets {
+    int32_t first, last;
+    PetShowFrame frame;
+};
 constexpr PetShowFrame kSmall{{0, -20, 0}, 1.0f, 4.0f};
-constexpr PetShowFrame kMiddle{{0, -30, 0}, 1.0f, 2.4f};
-constexpr PetShowFrame kLarge{{0, -26, 0}, 1.0f, 3.6f};
-constexpr PetShowFrame kFramedPets[] = {kSmall,
-                                        kSmall,
-                                        kSmall,
-                                        kSmall,
-                                        kSmall,
-                                        kSmall,
-                                        kSmall,
-                                        kSmall,
-                                        kSmall,
-                                        kSmall,
-                                        kSmall,
-                                        kSmall,
-                                        kSmall,
-                                        kMiddle,
-                                        kMiddle,
-                                        kSmall,
-                                        kSmall,
-                                        kSmall,
-                                        kSmall,
-                                        kSmall,
-                                        kLarge,
-                                        kLarge,
-                                        {{0, -20, 0}, 0.8f, 2.4f}};
+constexpr FramedPets kFramedPets[] = {
+    {0, 12, kSmall},
+    {13, 14, {{0, -30, 0}, 1.0f, 2.4f}},
+    {15, 19, kSmall},
+    {20, 21, {{0, -26, 0}, 1.0f, 3.6f}},
+    {22, 22, {{0, -20, 0}, 0.8f, 2.4f}},
+};
 
 constexpr int kPerfect = 0, kMiss = 4;
 constexpr int kPetCheer = 6, kPetJoy = 5, kPetGrownJoy = 14, kPetSad = 4;
@@ -63,8 +49,10 @@ PetShowFrame PetShowFrameOf(int32_t petCode, int growthStage) {
         constexpr float kLifts[] = {-140, -120, -120, -160};
         frame.offset = {0, kLifts[petCode - kFirstTallPet], 0};
         frame.scale = 2.0f;
-    } else if (petCode >= kFirstFramedPet && petCode < kFirstFramedPet + static_cast<int32_t>(std::size(kFramedPets))) {
-        frame = kFramedPets[petCode - kFirstFramedPet];
+    } else {
+        for (const FramedPets& pets : kFramedPets) {
+            if (petCode - kFirstFramedPet >= pets.first && petCode - kFirstFramedPet <= pets.last) frame = pets.frame;
+        }
     }
     return frame;
 }
