@@ -893,6 +893,33 @@ TEST_F(CGamePlayVQTest, TheOwnPetWaitsInItsHiddenViewAndTakesTheOwnBarsToHeart) 
     EXPECT_EQ(Screen().PetShow()->LastReactions(), sad);
 }
 
+TEST_F(CGamePlayVQTest, TheOthersGradesComeAndGoInTheBannersOverTheirHeads) {
+    EnterRoom();
+    StartGame(0);
+    const uint8_t own = CRoomData::Get().m_byOwnSlot;
+    std::string banner, star;
+    PlayUntil([&] {
+        for (uint8_t slot = 0; slot < kSeatCount; ++slot) {
+            if (slot == own || !Screen().Cast()->DancerOfSlot(slot)) continue;
+            for (const char* grade : {"Perfect", "Great", "Cool", "Bad", "Miss"}) {
+                if (!Client().IsShown(Format("WinEft%s%d", grade, slot))) continue;
+                banner = Format("WinEft%s%d", grade, slot);
+                star = Format("WinEft%sStar%d", grade, slot);
+                return true;
+            }
+        }
+        return false;
+    });
+    // The own banners are not the seat's, though the stars of both have the same names.
+    EXPECT_FALSE(Client().IsShown("WinEftPerfect"));
+    Client().Expect(
+        "the star", [&] { return Client().IsShown(star); }, 1000);
+    Shot("vq-other-banner");
+    Client().Expect(
+        "the banner gone", [&] { return !Client().IsShown(banner); }, 1500);
+    EXPECT_FALSE(Client().IsShown(star));
+}
+
 TEST_F(CGamePlayVQTest, AFestivalHangsItsGiftWindowsUnderTheDancersHeads) {
     EnterRoom();
     const CRoomData& room = CRoomData::Get();
