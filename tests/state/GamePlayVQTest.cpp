@@ -5,6 +5,8 @@
 
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/dialog/NoticeDlg.h"
+#include "2DControl/effects/AnimationEffect.h"
+#include "avatar/view/CtlAvtShow.h"
 #include "data/activity/ActAddPrizeMgr.h"
 #include "data/player/PlayerInfo.h"
 #include "data/room/RoomData.h"
@@ -100,6 +102,10 @@ TEST(VQRules, WinsPetBarsVariantsAndCeremonyPlaces) {
     EXPECT_EQ(VQLayoutOf(12), "GamePlay_VQ\\VQ_Normal\\GamePlay_VQ_Normal.xml");
     EXPECT_EQ(VQLayoutOf(4), "GamePlay_VQ\\VQ_Sync8\\GamePlay_VQ_Sync8.xml");
     EXPECT_EQ(VQResultFolderOf(8), "Statis\\Statistic_VQ_Pet\\");
+    EXPECT_EQ(VQLogoOf(3), "WinLogoSync8");
+    EXPECT_EQ(VQLogoOf(4), "WinLogoSync8");
+    EXPECT_EQ(VQLogoOf(9), "WinLogoVQFMWAR");
+    EXPECT_EQ(VQLogoOf(12), "WinLogoNormal");
     ASSERT_EQ(CeremonyPlaces(3).size(), 3u);
     EXPECT_EQ(CeremonyPlaces(3)[1].x, -26);
     EXPECT_EQ(CeremonyPlaces(5)[1].y, 21);
@@ -1021,6 +1027,16 @@ TEST_F(CGamePlayVQTest, BonusesScoreWithAFaceAndThePrizesOfTheSongAreKept) {
     Client().Wait(100);
     EXPECT_EQ(Screen().OwnDancer()->m_nScore, before + 700);
     Shot("vq-bonus-face");
+    // The face's four frames go round every 200 ms; it goes on its last frame once it has been up for 3 s.
+    const Ctl2D::CCtlStatic* face = Screen().Cast()->ExpressionOf(own);
+    const auto onLast = [face] { return face->GetBackground() && face->GetBackground()->ShowsLastFrame(); };
+    EXPECT_FALSE(onLast());
+    Client().Wait(600);
+    EXPECT_TRUE(onLast());
+    Client().Wait(2100);
+    EXPECT_TRUE(face->IsVisible());
+    Client().Expect(
+        "the face gone", [face] { return !face->IsVisible(); }, 600);
     Screen().CrazyGauge()->AddBar(0);
     EXPECT_TRUE(Client().IsShown("WinCrazyMoveMain"));
     // An even kind starts the song's prizes again and an odd one follows it; the crazy games put their gauge away.
@@ -1037,6 +1053,60 @@ TEST_F(CGamePlayVQTest, BonusesScoreWithAFaceAndThePrizesOfTheSongAreKept) {
     EXPECT_EQ(kept[0].kind, 2);
     EXPECT_EQ(kept[1].kind, 5);
     EXPECT_EQ(kept[1].a, 5);
+}
+
+TEST_F(CGamePlayVQTest, TheOwnPetWaitsInItsHiddenViewAndTakesTheOwnBarsToHeart) {
+    EnterRoom();
+    CRoomData& room = CRoomData::Get();
+    room.GetPlayer(room.m_byOwnSlot)->CarryPet({.m_nCode = 1, .m_nKind = 1000001, .m_byLevel = 0, .m_byStage = 0});
+    StartGame(0);
+    // The mode's own logo stands in the place of the screen's; the panels name the song and its tempo.
+    EXPECT_FALSE(Client().IsShown("WinLogo"));
+    EXPECT_TRUE(Client().IsShown("WinLogoNormal"));
+    const CMusicInfo* song = FindMusicInfo(kSong, CServerConfig::Get().GetMusic().listed);
+    ASSERT_NE(song, nullptr);
+    const std::string bpm = Format("%d", static_cast<int>(song->bpm));
+    EXPECT_EQ(Client().TextOf("musiclev"), bpm);
+    EXPECT_EQ(Client().TextOf("s_musicbpm"), bpm);
+    EXPECT_EQ(Client().TextOf("s_musicname"), song->title);
+    EXPECT_EQ(Client().TextOf("musicname"), song->title);
+    const auto* view = CQelUIMgr::Get().FindControl("PetShow");
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->IsVisible());
+    const auto& show = dynamic_cast<const Ctl2D::CCtlAvtShow&>(*view);
+    ASSERT_NE(show.GetModel(), nullptr);
+    EXPECT_FLOAT_EQ(show.GetModel()->GetScale().x, 2.5f);
+    // Keys typed at random miss, and a miss saddens the pet.
+    PlayUntil([this] { return !Screen().PetShow()->LastReactions().empty(); });
+    const std::vector<PetShowMotion> sad = {{.action = 4, .blend = false}};
+    EXPECT_EQ(Screen().PetShow()->LastReactions(), sad);
+}
+
+TEST_F(CGamePlayVQTest, TheOthersGradesComeAndGoInTheBannersOverTheirHeads) {
+    EnterRoom();
+    StartGame(0);
+    const uint8_t own = CRoomData::Get().m_byOwnSlot;
+    std::string banner, star;
+    PlayUntil([&] {
+        for (uint8_t slot = 0; slot < kSeatCount; ++slot) {
+            if (slot == own || !Screen().Cast()->DancerOfSlot(slot)) continue;
+            for (const char* grade : {"Perfect", "Great", "Cool", "Bad", "Miss"}) {
+                if (!Client().IsShown(Format("WinEft%s%d", grade, slot))) continue;
+                banner = Format("WinEft%s%d", grade, slot);
+                star = Format("WinEft%sStar%d", grade, slot);
+                return true;
+            }
+        }
+        return false;
+    });
+    // The own banners are not the seat's, though the stars of both have the same names.
+    EXPECT_FALSE(Client().IsShown("WinEftPerfect"));
+    Client().Expect(
+        "the star", [&] { return Client().IsShown(star); }, 1000);
+    Shot("vq-other-banner");
+    Client().Expect(
+        "the banner gone", [&] { return !Client().IsShown(banner); }, 1500);
+    EXPECT_FALSE(Client().IsShown(star));
 }
 
 TEST_F(CGamePlayVQTest, AFestivalHangsItsGiftWindowsUnderTheDancersHeads) {
@@ -1060,7 +1130,7 @@ TEST_F(CGamePlayVQTest, AFestivalHangsItsGiftWindowsUnderTheDancersHeads) {
             EXPECT_FALSE(crow->IsVisible());
         }
         EXPECT_NE(Screen().Festival()->Container(room.m_byOwnSlot) == nullptr, kind != 3);
-        PlayUntil([this] { return ResultsReady(); });
+        PlayUntil([this] { return ResultsReady(); }, kind == 1 ? "vq-festival" : "");
         Client().Click("ok");
         Client().WaitState(StateId::Room);
     }

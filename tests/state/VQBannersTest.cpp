@@ -3,6 +3,7 @@
 #include "data/activity/ActAddPrizeMgr.h"
 #include "state/play/VQCrazyGauge.h"
 #include "state/play/VQJudgeBanners.h"
+#include "state/play/VQPetShow.h"
 
 namespace {
 
@@ -28,6 +29,64 @@ TEST(VQCrazyGauge, PointsFillLevelsLettersAndTheBar) {
         EXPECT_EQ(CrazyLevelOf(c.points), c.level);
         EXPECT_EQ(CrazyLettersOf(c.points), c.letters);
         EXPECT_EQ(CrazyBarOf(c.points), c.bar);
+    }
+}
+
+TEST(VQPetShow, EachPetStandsInTheViewByItsCodeAndStage) {
+    struct Case {
+        int32_t code;
+        int stage;
+        Vec3 offset;
+        float zoom, scale;
+    };
+    const Case kCases[] = {
+        {1000124, 1, {0, 0, 0}, 2.0f, 2.5f},    {1000122, 1, {0, 0, 0}, 2.0f, 2.5f},
+        {1000123, 2, {0, 0, 0}, 2.0f, 1.5f},    {1000122, 3, {0, 0, 0}, 2.0f, 1.0f},
+        {1000123, 255, {0, 0, 0}, 2.0f, 2.5f},  {1000125, 1, {0, 0, 0}, 2.0f, 1.5f},
+        {1000137, 1, {0, -140, 0}, 2.0f, 2.0f}, {1000138, 1, {0, -120, 0}, 2.0f, 2.0f},
+        {1000139, 1, {0, -120, 0}, 2.0f, 2.0f}, {1000140, 1, {0, -160, 0}, 2.0f, 2.0f},
+        {1000145, 1, {0, -20, 0}, 1.0f, 4.0f},  {1000158, 1, {0, -30, 0}, 1.0f, 2.4f},
+        {1000159, 1, {0, -30, 0}, 1.0f, 2.4f},  {1000160, 1, {0, -20, 0}, 1.0f, 4.0f},
+        {1000165, 1, {0, -26, 0}, 1.0f, 3.6f},  {1000166, 1, {0, -26, 0}, 1.0f, 3.6f},
+        {1000167, 1, {0, -20, 0}, 0.8f, 2.4f},  {1000168, 1, {0, 0, 0}, 2.0f, 2.5f},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.code);
+        const PetShowFrame frame = PetShowFrameOf(c.code, c.stage);
+        EXPECT_FLOAT_EQ(frame.offset.y, c.offset.y);
+        EXPECT_FLOAT_EQ(frame.offset.x, 0);
+        EXPECT_FLOAT_EQ(frame.zoom, c.zoom);
+        EXPECT_FLOAT_EQ(frame.scale, c.scale);
+    }
+}
+
+TEST(VQPetShow, ARunOfPerfectsCheersThePetAndTheBabyAndAMissSaddensThem) {
+    using M = PetShowMotion;
+    struct Case {
+        int grade;
+        uint8_t combo;
+        std::optional<int> stage;
+        bool baby;
+        std::vector<M> motions;
+    };
+    const Case kCases[] = {
+        {0, 1, 0, true, {}},
+        {0, 2, 0, false, {M{.action = 6}}},
+        {0, 5, 0, false, {M{.action = 6}, M{.action = 5}}},
+        {0, 6, 0, true, {M{.action = 5}, M{.baby = true, .action = 3}}},
+        {0, 3, std::nullopt, true, {M{.baby = true, .action = 1}}},
+        {0, 5, std::nullopt, true, {M{.baby = true, .action = 1}, M{.baby = true, .action = 3}}},
+        // A grown pet only cheers a long run, in the motion of its stage.
+        {0, 4, 2, false, {}},
+        {0, 7, 2, false, {M{.action = 14, .stage = 2}}},
+        {4, 1, 0, true, {M{.action = 4, .blend = false}, M{.baby = true, .action = 4, .blend = false}}},
+        {4, 1, 3, false, {}},
+        {1, 9, 0, true, {}},
+        {3, 9, 0, true, {}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(testing::Message() << c.grade << " " << int{c.combo});
+        EXPECT_EQ(PetReactionsOf(c.grade, c.combo, c.stage, c.baby), c.motions);
     }
 }
 

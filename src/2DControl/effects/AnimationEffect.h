@@ -29,6 +29,8 @@ public:
     void SetFrame(const PictureRecord& frame) { SetFrames({frame}); }
     void SetFrames(std::vector<PictureRecord> frames);
     const std::vector<PictureRecord>& GetFrames() const { return m_frames; }
+    /// Whether the last frame is the one on show.
+    bool ShowsLastFrame() const { return !m_frames.empty() && m_stamp && m_nFrame == 0; }
     /// The frames of a picture in the current UI folder.
     void SetPicture(std::string_view name);
     /// The same, but also loads an ".an" file that is not registered yet.

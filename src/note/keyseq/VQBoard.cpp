@@ -150,7 +150,8 @@ std::string CVQBoard::ArrowPicture(const VQKeyRow& row, size_t key, uint32_t now
     const int direction = petHard ? code - 10 : code;
     const bool typed = key < m_typed.count && row.matched;
     if (!typed) {
-        const uint32_t frame = (now + m_dwTimeShift - m_dwTimeBase) / kFramePeriodMs % 16 / 2;
+        // The waiting arrows turn on the clock alone, in a replay as in the game.
+        const uint32_t frame = (now - m_dwTimeBase) / kFramePeriodMs % 16 / 2;
         if (marked) return Format("notes\\normal_c%d%d.dds", Opposite(code), frame + 1);
         if (petHard) return Format("PetNotes\\PetHardNormal%d.png", direction);
         if (pet) return Format("PetNotes\\PetNormalNormal%d.png", code);

@@ -12,13 +12,14 @@ namespace {
 constexpr int kVariantCount = 10;
 
 struct VariantFiles {
-    std::string_view folder, file;
+    std::string_view folder, file, logo;
 };
 constexpr VariantFiles kLayouts[kVariantCount] = {
-    {"VQ_Normal", "GamePlay_VQ_Normal"}, {"VQ_Free", "GamePlay_VQ_Free"},   {"VQ_Sync4", "GamePlay_VQ_Sync4"},
-    {"VQ_Sync8", "GamePlay_VQ_Sync8"},   {"VQ_Sync8", "GamePlay_VQ_Sync8"}, {"VQ_Crazy4", "GamePlay_VQ_Crazy4"},
-    {"VQ_Crazy8", "GamePlay_VQ_Crazy8"}, {"VQ_PET", "GamePlay_VQ_Pet"},     {"VQ_PET_HARD", "GamePlay_VQ_PET_HARD"},
-    {"VQ_FAMILY", "GamePlay_VQ_Family"}};
+    {"VQ_Normal", "GamePlay_VQ_Normal", "WinLogoNormal"},      {"VQ_Free", "GamePlay_VQ_Free", "WinLogoFree"},
+    {"VQ_Sync4", "GamePlay_VQ_Sync4", "WinLogoSync4"},         {"VQ_Sync8", "GamePlay_VQ_Sync8", "WinLogoSync8"},
+    {"VQ_Sync8", "GamePlay_VQ_Sync8", "WinLogoSync8"},         {"VQ_Crazy4", "GamePlay_VQ_Crazy4", "WinLogoCrazy4"},
+    {"VQ_Crazy8", "GamePlay_VQ_Crazy8", "WinLogoCrazy8"},      {"VQ_PET", "GamePlay_VQ_Pet", "WinLogoPetNormal"},
+    {"VQ_PET_HARD", "GamePlay_VQ_PET_HARD", "WinLogoPetHard"}, {"VQ_FAMILY", "GamePlay_VQ_Family", "WinLogoVQFMWAR"}};
 
 constexpr int32_t kPetLevelExperience[] = {0,    30,   48,   66,   84,   102,  120,  138,  156,  174,  204,  234,  264,
                                            294,  324,  354,  384,  414,  444,  474,  522,  570,  618,  666,  720,  780,
@@ -86,6 +87,10 @@ bool IsPetVariant(int variant) {
 std::string VQLayoutOf(int variant) {
     const VariantFiles& files = kLayouts[VQVariantOf(static_cast<uint8_t>(variant))];
     return Format("GamePlay_VQ\\%s\\%s.xml", files.folder, files.file);
+}
+
+std::string_view VQLogoOf(int variant) {
+    return kLayouts[VQVariantOf(static_cast<uint8_t>(variant))].logo;
 }
 
 std::string_view VQResultFolderOf(int variant) {

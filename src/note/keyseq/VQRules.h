@@ -17,6 +17,8 @@ int VQVariantOf(uint8_t roomKind);
 bool IsPetVariant(int variant);
 /// The screen layout of a variant, in the UI pack.
 std::string VQLayoutOf(int variant);
+/// The control of the variant's own logo in its layout.
+std::string_view VQLogoOf(int variant);
 /// The folder of the results dialog: the pet modes have their own.
 std::string_view VQResultFolderOf(int variant);
 

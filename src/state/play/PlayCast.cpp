@@ -1,6 +1,7 @@
 #include "state/play/PlayCast.h"
 
 #include "2DControl/QelUIMgr.h"
+#include "2DControl/effects/AnimationEffect.h"
 #include "avatar/AvatarBuilder.h"
 #include "avatar/AvatarPacks.h"
 #include "avatar/motion/MotionLists.h"
@@ -39,7 +40,9 @@ constexpr std::string_view kExpressions[] = {"Miss10.an",   "Miss20.an",   "Miss
 /// A bonus's expressions, by kind from 1.
 constexpr std::string_view kBonusExpressions[] = {"laugh.an", "cry.an", "happy.an", "surprise.an"};
 constexpr Rect kExpressionRect{-48, -92, 48, -44};
+/// An expression goes, once it has been shown for this long, when its last frame has been shown.
 constexpr uint32_t kExpressionMs = 3000;
+constexpr uint32_t kExpressionFrameMs = 200;
 /// The hands' trails, by the player's trail item.
 constexpr std::string_view kTrailPack = "Datas\\3DEft.bin";
 
@@ -192,12 +195,17 @@ void CPlayCast::ShowBonusExpression(size_t slot, uint8_t kind) {
     if (kind >= 1 && kind <= std::size(kBonusExpressions)) ShowExpressionPicture(slot, kBonusExpressions[kind - 1]);
 }
 
+const Ctl2D::CCtlStatic* CPlayCast::ExpressionOf(size_t slot) const {
+    const uint8_t index = GetDancerIndex(slot);
+    return index == kNoDancer ? nullptr : m_members[index].expression.get();
+}
+
 void CPlayCast::ShowExpressionPicture(size_t slot, std::string_view picture) {
     const uint8_t index = GetDancerIndex(slot);
     if (index == kNoDancer || !m_members[index].overhead) return;
     Member& member = m_members[index];
     const CUIFolderScope folder(kExpressionFolder);
-    member.expression->SetBackground(picture);
+    member.expression->SetBackground(picture, kExpressionFrameMs);
     member.expression->SetVisible(true);
     member.expressionStamp = LocalTime().Now();
 }
@@ -207,6 +215,8 @@ void CPlayCast::Update(int phase) {
     for (Member& member : m_members) {
         if (!member.expressionStamp || !LocalTime().CheckElapsed(*member.expressionStamp, kExpressionMs, false))
             continue;
+        const Ctl2D::CAnimationEffect* frames = member.expression->GetBackground();
+        if (frames && !frames->ShowsLastFrame()) continue;
         member.expression->SetVisible(false);
         member.expressionStamp.reset();
     }

@@ -59,6 +59,8 @@ public:
     void ShowExpression(size_t slot, uint16_t code);
     /// The expression that a bonus gives: 1 laugh, 2 cry, 3 happy, 4 surprise; another kind shows none.
     void ShowBonusExpression(size_t slot, uint8_t kind);
+    /// The picture over a seat's dancer that shows the expressions; null without a dancer.
+    const Ctl2D::CCtlStatic* ExpressionOf(size_t slot) const;
 
     /// Turns each seat's dancer to its facing in degrees; a seat without one keeps its own.
     void Face(std::span<const std::optional<float>> facingBySlot);

@@ -39,7 +39,7 @@ namespace {
 
 /// After the server's start time: the countdown, then the song.
 constexpr uint32_t kSongDelayMs = 5000, kPetSongDelayMs = 1000;
-constexpr uint32_t kBannerMs = 4000, kGradeOverMs = 700;
+constexpr uint32_t kBannerMs = 4000;
 constexpr float kTempoOfMotions = 120.0f;
 /// Award motions: the winners', everybody else's.
 constexpr int kWinList = 5, kLoseList = 4;
@@ -61,11 +61,6 @@ constexpr const char* kLeavingText = "退回大厅……";
 /// The recorder's events of the screen.
 constexpr int32_t kPlayerLeftEvent = 1, kResultsEvent = 7, kBannerEvent = 25, kCountdownEvent = 26;
 /// The grades over the others' heads: their words and colours, and where they stand above the name.
-constexpr const char* kGradeWords[] = {"PERFECT", "GREAT", "COOL", "BAD", "MISS"};
-constexpr Color kGradeColors[] = {0xFFFFD040, 0xFF60F060, 0xFF60D8FF, 0xFFFFA040, 0xFFB0B0B0};
-constexpr Rect kGradeRect{-70, -48, 70, -26};
-constexpr int kGradeFontHeight = 18;
-constexpr Color kGradeShadowColor = 0xFF2B2B2B;
 
 /// The festivals whose gifts the game shows: red bags, and flowers and chocolate.
 constexpr int32_t kRedBagFestival = 1, kLoverFestival = 2;
@@ -145,6 +140,7 @@ void CStateGamePlay_VQ::Initialize() {
     ShowScreen();
     MapKeySequenceKeys(CKeyMapper::Get());
     ShowPlayHud();
+    m_petShow.emplace(*this, CRoomData::Get().GetPlayer(m_nOwnSlot));
     HideCtrl("ReplayExit");
     BindController();
     OnMessage<GameStartNotice>([this](const GameStartNotice& go) { OnGameStart(go.startTime); });
@@ -181,31 +177,32 @@ void CStateGamePlay_VQ::ShowPlayHud() {
     if (IsCrazyVariant(m_nVariant)) {
         m_crazyGauge.emplace(*this, [this](uint32_t points) { m_pPlay->m_send(CrazyGaugeUseReq{.points = points}); });
     }
-    HideCtrl("WinStartMusic");
+    ShowSongPanels();
     HideCtrl("WinCountdown");
     HideCtrl("WinGift");
-    ShowCtrl("WinLogo");
+    HideCtrl("WinLogo");
+    ShowCtrl(VQLogoOf(m_nVariant));
     // A spectator has no score or place of their own.
     ShowCtrl("WinMyHp", !IsSpectating());
     if (m_nVariant == 9) HideFamilyPanels();
     if (IsPetVariant(m_nVariant)) Find<CCtlNumLabel>("mypetscore").Call(&CCtlNumLabel::EnableRolling, true);
 }
 
-void CStateGamePlay_VQ::CreateGradeLabels() {
-    for (size_t slot = 0; slot < kSeatCount; ++slot) {
-        CStageDancer* dancer = m_pCast ? m_pCast->DancerOfSlot(slot) : nullptr;
-        CCtlBase* window = dancer ? dancer->m_pNameWindow.Get() : nullptr;
-        if (!window || slot == m_nOwnSlot) continue;
-        auto label = std::make_unique<CCtlLabel>();
-        label->Create("", kGradeRect);
-        label->SetFontHeight(kGradeFontHeight);
-        label->SetBold();
-        label->SetAlign(TextFlags::Center);
-        label->SetShadow(OutlineKind::Thick, kGradeShadowColor);
-        label->SetVisible(false);
-        window->AddChild(*label);
-        m_aGradeLabels[slot] = std::move(label);
-    }
+void CStateGamePlay_VQ::ShowSongPanels() {
+    HideCtrl("WinStartMusic");
+    const CMusicInfo* song = FindMusicInfo(m_nSongId, CServerConfig::Get().GetMusic().listed);
+    if (!song) return;
+    const int bpm = static_cast<int>(song->bpm);
+    // The base has given them their shadow and hidden them; here they show with the panel.
+    for (const char* name : {"s_musicname", "s_musicbpm"}) ShowCtrl(name);
+    Find<CCtlLabel>("s_musicname").With([song](CCtlLabel& label) { label.SetText(song->title); });
+    Find<CCtlLabel>("s_musicbpm").With([bpm](CCtlLabel& label) { label.SetTextF("%d", bpm); });
+    Find<CCtlLabel>("musicname").With([song](CCtlLabel& label) { label.SetText(song->title); });
+    Find<CCtlLabel>("musiclev").With([bpm](CCtlLabel& label) { label.SetTextF("%d", bpm); });
+}
+
+void CStateGamePlay_VQ::CreateSlotBanners() {
+    if (m_pCast) m_slotBanners.emplace(m_nVariant, *m_pCast);
 }
 
 void CStateGamePlay_VQ::MainStep() {
@@ -219,7 +216,7 @@ void CStateGamePlay_VQ::MainStep() {
             StartRecording();
             SendReady();
             AddCompanions();
-            CreateGradeLabels();
+            CreateSlotBanners();
             if (m_pCast) m_festival.emplace(VQFestivalOf(CClientConfig::Get().Session().eventKind), *m_pCast);
             return;
         }
@@ -260,14 +257,11 @@ void CStateGamePlay_VQ::StepShownGame() {
         // The families keep their stands; elsewhere the leader goes in front.
         if (m_nVariant == 9) UpdatePlacement();
         else if (m_pCast) m_pCast->UpdateLeader();
-        // The panel's level is the player's, which the bars move.
-        Find<CCtlLabel>("musiclev").With([this](CCtlLabel& label) { label.SetTextF("%d", m_pPlay->GetLevel()); });
         const int left = std::max(CSoundEffectMgr::Get().GetGameMusicRemaining(), 0);
         Find<CCtlLabel>("musictime").With([&](CCtlLabel& label) {
             label.SetTextF("%d : %02d    %d : %02d", left / 60, left % 60, m_nSongSeconds / 60, m_nSongSeconds % 60);
         });
     }
-    UpdateGradeLabels();
 }
 
 void CStateGamePlay_VQ::OnShortCutKey() {
@@ -281,20 +275,7 @@ void CStateGamePlay_VQ::OnShortCutKey() {
 }
 
 void CStateGamePlay_VQ::ShowGradeOver(uint8_t slot, uint8_t grade, uint8_t combo) {
-    if (slot >= kSeatCount || !m_aGradeLabels[slot] || grade >= std::size(kGradeWords)) return;
-    CCtlLabel& label = *m_aGradeLabels[slot];
-    // A perfect run counts from its second bar.
-    label.SetText(grade == 0 && combo >= 2 ? Format("%s %d", kGradeWords[grade], combo - 1) : kGradeWords[grade]);
-    label.SetTextColor(kGradeColors[grade]);
-    label.SetVisible(true);
-    m_aGradeStamps[slot] = LocalTime().Now();
-}
-
-void CStateGamePlay_VQ::UpdateGradeLabels() {
-    for (size_t slot = 0; slot < kSeatCount; ++slot) {
-        if (m_aGradeLabels[slot] && LocalTime().HasElapsed(m_aGradeStamps[slot], kGradeOverMs))
-            m_aGradeLabels[slot]->SetVisible(false);
-    }
+    if (m_slotBanners) m_slotBanners->Show(slot, grade, combo);
 }
 
 void CStateGamePlay_VQ::OnGameStart(uint32_t startTime) {
@@ -334,8 +315,6 @@ void CStateGamePlay_VQ::StartSong() {
         m_nSongSeconds =
             static_cast<int>(static_cast<float>(song->lastBar + 1) * CVQPlay::GetBarLength(song->bpm) / 1000);
         m_strTitle = song->title;
-        m_nLevel = m_pPlay->GetLevel();
-        ShowSongTitle();
     }
     m_bSongStarted = true;
     m_phase = PlayPhase::Started;
@@ -386,6 +365,8 @@ void CStateGamePlay_VQ::OnBarJudged(int32_t grade, uint8_t combo, uint16_t rows)
     if (IsSpectating()) return;
     m_recorder.AddJudgementEvent(SongPosition(), m_nOwnSlot, grade, combo, static_cast<uint8_t>(rows >> 8),
                                  static_cast<uint8_t>(rows));
+    // In the pet games the pets dance on the stage instead.
+    if (m_petShow && !IsPetVariant(m_nVariant)) m_petShow->React(grade, combo);
     ShowJudged(grade, combo, rows);
     const auto* crazy = dynamic_cast<const CVQPlayCrazy*>(m_pPlay.get());
     if (m_crazyGauge && crazy && std::ranges::find(kCrazyLevels, crazy->GetLevel()) != std::end(kCrazyLevels) &&
@@ -811,7 +792,6 @@ void CStateGamePlay_VQ::OnPlayerLeave(uint8_t slot) {
     if (slot == m_nOwnSlot) return LeaveTo(StateId::CommunityHall);
     // The player cache owns the record and the room data drops it; the cast is keyed by slot, so nothing shifts.
     if (m_bRecording) m_recorder.AddEvent(GetPlayTime(), slot, kPlayerLeftEvent);
-    if (slot < kSeatCount) m_aGradeLabels[slot].reset();
     if (m_festival) m_festival->Remove(slot);
     OnPlayerLeft(slot);
     std::erase_if(m_vecDanceQueue, [slot](const DanceMoveRecord& move) { return move.slot == slot; });
@@ -860,7 +840,7 @@ void CStateGamePlay_VQ::Leave() {
     // The keys go back to the four lanes of the other games.
     CClientConfig::Get().ApplyFourKeyBinding();
     m_ceremony.reset();
-    for (auto& label : m_aGradeLabels) label.reset();
+    m_slotBanners.reset();
     m_festival.reset();
     CPlayScreen::Leave();
     m_pPlay.reset();

@@ -18,6 +18,8 @@
 #include "state/play/VQCrazyGauge.h"
 #include "state/play/VQFestival.h"
 #include "state/play/VQJudgeBanners.h"
+#include "state/play/VQPetShow.h"
+#include "state/play/VQSlotBanners.h"
 #include "state/play/VQStepMotions.h"
 #include "system/render/TextureMgr.h"
 
@@ -40,6 +42,7 @@ public:
     CVQCrazyGauge* CrazyGauge() { return m_crazyGauge ? &*m_crazyGauge : nullptr; }
     /// Null until the dancers are on the stage.
     const CVQFestival* Festival() const { return m_festival ? &*m_festival : nullptr; }
+    const CVQPetShow* PetShow() const { return m_petShow ? &*m_petShow : nullptr; }
 
 protected:
     /// A judged bar whose dance move waits for its moment in the bar.
@@ -73,8 +76,10 @@ protected:
     /// The display at the start, before anything has been played: the judge banners and, in the crazy games, the
     /// gauge are made here, hidden.
     void ShowPlayHud();
-    /// The grades over the other players' heads; once the cast is on the stage.
-    void CreateGradeLabels();
+    /// The song's name and tempo, on the start panel and the panel of the game.
+    void ShowSongPanels();
+    /// The judge banners over the players' heads; once the cast is on the stage.
+    void CreateSlotBanners();
     /// What a frame of the game shows, wherever its bars come from: the dance moves, the leader, the panel and the
     /// banners that go again.
     void StepShownGame();
@@ -177,9 +182,8 @@ protected:
     /// The keys of the frame that are the screen's own: F2 steps through the watch cameras, and Ctrl+Q takes a
     /// spectator back to the hall, but not during the gift show. The chat bar takes the rest.
     void OnShortCutKey();
-    /// Another player's grade, over their head for a moment.
+    /// Another player's grade, in the banner over their head.
     void ShowGradeOver(uint8_t slot, uint8_t grade, uint8_t combo);
-    void UpdateGradeLabels();
     void StartRecording();
     /// Milliseconds since the recording began.
     int32_t GetPlayTime() const;
@@ -205,11 +209,10 @@ protected:
     std::vector<GiftEntry> m_gifts;
     std::optional<uint32_t> m_bannerTime;
     std::optional<CVQJudgeBanners> m_banners;
-    std::optional<CVQCrazyGauge> m_crazyGauge;  ///< In the crazy games.
-    std::optional<CVQFestival> m_festival;      ///< Once the dancers are on the stage.
-    /// Each seat's grade over the head, hung in the dancer's overhead window; when it was shown.
-    std::array<std::unique_ptr<Ctl2D::CCtlLabel>, kSeatCount> m_aGradeLabels;
-    std::array<uint32_t, kSeatCount> m_aGradeStamps{};
+    std::optional<CVQCrazyGauge> m_crazyGauge;    ///< In the crazy games.
+    std::optional<CVQFestival> m_festival;        ///< Once the dancers are on the stage.
+    std::optional<CVQPetShow> m_petShow;          ///< In the game, not in its replay.
+    std::optional<CVQSlotBanners> m_slotBanners;  ///< Once the dancers are on the stage.
     CPlayRecorder m_recorder;
     uint32_t m_nPlayStart = 0;
     std::vector<uint8_t> m_vecRingRefresh;  ///< Slots whose team ring is shown again shortly.

@@ -99,7 +99,7 @@ void CStateReplay_VQ::MainStep() {
     }
     if (m_phase == PlayPhase::Loading) {
         SendReady(false);
-        CreateGradeLabels();
+        CreateSlotBanners();
         m_setupStamp = LocalTime().Now();
         return;
     }

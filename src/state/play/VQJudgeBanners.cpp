@@ -52,13 +52,17 @@ std::optional<ComboDigits> ComboDigitsOf(uint8_t combo) {
 }
 
 CVQJudgeBanners::CVQJudgeBanners(CUiScope& owner) : CUiComponent(owner) {
-    for (const Grade& grade : kGrades) {
+    for (size_t index = 0; index < std::size(kGrades); ++index) {
+        const Grade& grade = kGrades[index];
         HideCtrl(Format("WinEft%s", grade.name));
         for (int star = 0; star < grade.stars; ++star) {
-            HideCtrl(grade.Star("WinEft%sStar%s", star));
+            Star& parts = m_aStars[index][static_cast<size_t>(star)];
+            parts = {Find(grade.Star("WinEft%sStar%s", star)), FindEffect(grade.Star("Alpha%sStarIn%s", star)),
+                     FindEffect(grade.Star("Alpha%sStarOut%s", star))};
+            parts.window.SetVisible(false);
             if (grade.pictures) HideCtrl(grade.Star("%sStar%s", star));
         }
-        ChainGrade(grade);
+        ChainGrade(grade, m_aStars[index]);
     }
     HideCtrl("WinCombo");
     for (const char* digit : {"NumCombo1", "NumCombo2", "NumCombo3"})
@@ -71,25 +75,26 @@ CVQJudgeBanners::CVQJudgeBanners(CUiScope& owner) : CUiComponent(owner) {
     if (FindOptionalEffect("ScaleLogoOut")) OnEffectFinish("ScaleLogoOut", [this] { HideCtrl("WinLogo"); });
 }
 
-void CVQJudgeBanners::ChainGrade(const Grade& grade) {
+void CVQJudgeBanners::ChainGrade(const Grade& grade, std::array<Star, kMostStars>& stars) {
+    const std::span shown(stars.data(), static_cast<size_t>(grade.stars));
     // In, then the stars come; when the first star has come they all go, and then the banner.
-    OnEffectFinish(Format("Scale%sIn", grade.name), [this, &grade] {
+    OnEffectFinish(Format("Scale%sIn", grade.name), [this, &grade, shown] {
         for (int star = 0; star < grade.stars; ++star) {
             if (grade.pictures) {
                 FindEffect(grade.Star("Circ%sStar%s", star)).Start();
                 FindEffect(grade.Star("Scale%sStar%s", star)).Restart();
                 ShowCtrl(grade.Star("%sStar%s", star));
             }
-            FindEffect(grade.Star("Alpha%sStarIn%s", star)).Restart();
-            ShowCtrl(grade.Star("WinEft%sStar%s", star));
+            shown[static_cast<size_t>(star)].in.Restart();
+            shown[static_cast<size_t>(star)].window.SetVisible(true);
         }
     });
-    OnEffectFinish(grade.Star("Alpha%sStarIn%s", 0), [this, &grade] {
-        for (int star = 0; star < grade.stars; ++star) FindEffect(grade.Star("Alpha%sStarOut%s", star)).Restart();
+    Listen(shown.front().in, &CCtlEffect::OnFinish, [shown] {
+        for (const Star& star : shown) star.out.Restart();
     });
-    OnEffectFinish(grade.Star("Alpha%sStarOut%s", 0), [this, &grade] {
+    Listen(shown.front().out, &CCtlEffect::OnFinish, [this, &grade, shown] {
         for (int star = 0; star < grade.stars; ++star) {
-            HideCtrl(grade.Star("WinEft%sStar%s", star));
+            shown[static_cast<size_t>(star)].window.SetVisible(false);
             if (grade.pictures) HideCtrl(grade.Star("%sStar%s", star));
         }
         FindEffect(Format("Alpha%sOut", grade.name)).Restart();
@@ -119,11 +124,11 @@ void CVQJudgeBanners::RestartShaking(const char* name) {
     ShowCtrl(Format("WinEft%s", name));
 }
 
-void CVQJudgeBanners::StopGrade(const Grade& grade) {
+void CVQJudgeBanners::StopGrade(const Grade& grade, const std::array<Star, kMostStars>& stars) {
     for (const char* effect : {"Scale%sIn", "Alpha%sOut", "Scale%sOut"}) FindEffect(Format(effect, grade.name)).Reset();
     for (int star = 0; star < grade.stars; ++star) {
-        FindEffect(grade.Star("Alpha%sStarIn%s", star)).Reset();
-        FindEffect(grade.Star("Alpha%sStarOut%s", star)).Reset();
+        stars[static_cast<size_t>(star)].in.Reset();
+        stars[static_cast<size_t>(star)].out.Reset();
         if (!grade.pictures) continue;
         FindEffect(grade.Star("Circ%sStar%s", star)).Reset();
         FindEffect(grade.Star("Scale%sStar%s", star)).Reset();
@@ -134,7 +139,7 @@ void CVQJudgeBanners::ShowGrade(int grade, uint8_t combo) {
     for (const Grade& banner : kGrades) HideCtrl(Format("WinEft%s", banner.name));
     if (grade < 0 || grade > kMissGrade) return;
     const Grade& banner = kGrades[grade];
-    StopGrade(banner);
+    StopGrade(banner, m_aStars[static_cast<size_t>(grade)]);
     FindEffect(Format("Scale%sIn", banner.name)).Restart();
     ShowCtrl(Format("WinEft%s", banner.name));
     CSoundEffectMgr& sounds = CSoundEffectMgr::Get();

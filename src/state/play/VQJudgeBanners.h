@@ -37,12 +37,20 @@ public:
     void ShowFreeStyle();
 
 private:
-    void ChainGrade(const Grade& grade);
+    /// A star of a banner, held from the start: the banners over the other players have stars of the same names.
+    struct Star {
+        CtlHandle<> window;
+        EffectRef<> in, out;
+    };
+    static constexpr size_t kMostStars = 3;
+
+    void ChainGrade(const Grade& grade, std::array<Star, kMostStars>& stars);
     /// A banner that comes in, shakes and goes: the finishing move's, the free style's.
     void ChainShaking(const char* name);
     void RestartShaking(const char* name);
-    void StopGrade(const Grade& grade);
+    void StopGrade(const Grade& grade, const std::array<Star, kMostStars>& stars);
     void ShowCombo(uint8_t combo);
 
+    std::array<std::array<Star, kMostStars>, 5> m_aStars;
     std::array<CEffectHandle, kBurstCount> m_aBurstEffects;
 };
