@@ -122,6 +122,8 @@ bool CStateGamePlay_VQ::LoadGame(std::vector<StepInfoRow> picked, uint32_t seed,
 
 void CStateGamePlay_VQ::Initialize() {
     ShowScreen();
+    // The arrow keys type as the number pad does, and Ctrl strikes as Space does.
+    CClientConfig::Get().ApplyArrowBinding();
     MapKeySequenceKeys(CKeyMapper::Get());
     ShowPlayHud();
     HideCtrl("ReplayExit");
