@@ -258,12 +258,15 @@ protected:
         }
     }
 
+    /// The keys of a player who types on the number pad and W A S D.
+    static inline const std::map<int32_t, ScanCode> kPadKeys = {
+        {1, kKeyPad1}, {3, kKeyPad3}, {7, kKeyPad7}, {9, kKeyPad9}, {2, kKeyPad2}, {4, kKeyPad4},
+        {6, kKeyPad6}, {8, kKeyPad8}, {12, kKeyS},   {14, kKeyA},   {16, kKeyD},   {18, kKeyW}};
+
     /// Types the front row of each bar in its first half and presses Space just before the judge point, as a good
     /// player does, until `done`.
-    void PlayWell(const std::function<bool()>& done, std::string_view shot = {}) {
-        const std::map<int32_t, ScanCode> codes = {{1, kKeyPad1}, {3, kKeyPad3}, {7, kKeyPad7}, {9, kKeyPad9},
-                                                   {2, kKeyPad2}, {4, kKeyPad4}, {6, kKeyPad6}, {8, kKeyPad8},
-                                                   {12, kKeyS},   {14, kKeyA},   {16, kKeyD},   {18, kKeyW}};
+    void PlayWell(const std::function<bool()>& done, std::string_view shot = {},
+                  const std::map<int32_t, ScanCode>& codes = kPadKeys, ScanCode strike = kKeySpace) {
         int32_t typedBar = -1, pressedBar = -1;
         for (int frame = 0; !done(); ++frame) {
             ASSERT_LT(frame, 12000) << "the game does not end";
@@ -281,7 +284,7 @@ protected:
                 }
                 if (phase > 0.985f && pressedBar != bar) {
                     pressedBar = bar;
-                    Client().Key(kKeySpace);
+                    Client().Key(strike);
                 }
             }
             Client().Wait(10);
@@ -502,6 +505,24 @@ TEST_F(CGamePlayVQTest, TypedStepsAreDancedAndScoredAndAPlayerWhoLeavesLeavesThe
     EXPECT_TRUE(replayed.scores.contains(other));
     EXPECT_FALSE(replayed.seated.contains(other));
     EXPECT_TRUE(replayed.seated.contains(room.m_byOwnSlot));
+}
+
+TEST_F(CGamePlayVQTest, TheArrowKeysTypeAsTheNumberPadDoesAndCtrlStrikesAsSpaceDoes) {
+    EnterRoom();
+    StartGame(0);
+    std::map<int32_t, ScanCode> arrows = kPadKeys;
+    arrows[2] = kKeyDown;
+    arrows[4] = kKeyLeft;
+    arrows[6] = kKeyRight;
+    arrows[8] = kKeyUp;
+    bool perfect = false;
+    PlayWell(
+        [&] {
+            perfect = perfect || Client().IsShown("WinEftPerfect");
+            return perfect || ResultsReady();
+        },
+        {}, arrows, kKeyLeftCtrl);
+    EXPECT_TRUE(perfect);
 }
 
 TEST_F(CGamePlayVQTest, ASavedGameReplaysItsRowsGradesCombosAndScoresAndGoesBack) {

@@ -138,6 +138,8 @@ void CStateGamePlay_VQ::UnloadModePictures() const {
 
 void CStateGamePlay_VQ::Initialize() {
     ShowScreen();
+    // The arrow keys type as the number pad does, and Ctrl strikes as Space does.
+    CClientConfig::Get().ApplyArrowBinding();
     MapKeySequenceKeys(CKeyMapper::Get());
     ShowPlayHud();
     m_petShow.emplace(*this, CRoomData::Get().GetPlayer(m_nOwnSlot));
