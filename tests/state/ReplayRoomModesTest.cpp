@@ -259,7 +259,8 @@ TEST_F(CReplayRoomModesTest, APairGameShowsEachPairDancingItsOwnSongWhileTheOthe
     WaitUntil(replay, "the second pair's steps", [&] { return replay.GetCurrentGroup(1) >= 11; });
     EXPECT_GE(replay.GetCurrentGroup(3), 11);
     EXPECT_LE(replay.GetCurrentGroup(0), 9);
-    EXPECT_EQ((std::array{facing(0), facing(1), facing(2), facing(3)}), (std::array{270.0f, 270.0f, 90.0f, 90.0f}));
+    // The first pair watches from the angles of the second pair's places.
+    EXPECT_EQ((std::array{facing(0), facing(1), facing(2), facing(3)}), (std::array{305.0f, 270.0f, 30.0f, 90.0f}));
 
     // The closing banner comes in and goes out again.
     const auto bannerX = [] { return CQelUIMgr::Get().FindControl("PunishWin")->GetPosition().x; };

@@ -713,14 +713,14 @@ void CStateReplay::NextSection() {
     if (!IsPairMode(m_roomKind)) return;
     const int players = m_load.game->header.description.playerCount;
     if (m_nSection >= static_cast<size_t>(ReplaySongCount(m_roomKind, players))) return;
-    // The pair that has danced turns back to watch, and the next pair faces each other.
-    const auto [oldFirst, oldSecond] = ReplayActivePair(old, players);
-    const std::array<size_t, 2> places = {oldFirst, oldSecond};
+    // The pair that has danced turns to watch the next one, which faces each other. The watching angles are those
+    // of the places of the next pair.
+    const auto [first, second] = ReplayActivePair(m_nSection, players);
+    const std::array<size_t, 2> places = {first, second};
     for (size_t i = 0; i < m_pair.size(); ++i) {
         if (CStageDancer* dancer = m_pCast ? m_pCast->DancerOfSlot(m_pair[i]) : nullptr)
             dancer->m_fFacing = ReplayWaitingAngle(places[i], players);
     }
-    const auto [first, second] = ReplayActivePair(m_nSection, players);
     m_pair = {first, second};
     constexpr std::array kFacing = {270.0f, 90.0f};
     for (size_t i = 0; i < m_pair.size(); ++i) {
