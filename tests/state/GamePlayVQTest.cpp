@@ -704,6 +704,41 @@ TEST_F(CGamePlayVQTest, InThePetModeThePetsComeOnStageAndDanceTheirOwnBars) {
     Client().WaitState(StateId::Room);
 }
 
+TEST_F(CGamePlayVQTest, OutsideThePetModesPetsAndBabiesLeaveInSmokeAtTheStartAndComeBackForTheAward) {
+    EnterRoom();
+    CRoomData& room = CRoomData::Get();
+    const uint8_t own = room.m_byOwnSlot;
+    const uint8_t other = own == 0 ? 1 : 0;
+    room.GetPlayer(own)->CarryPet({.m_nCode = 1, .m_nKind = 1000001, .m_byLevel = 0});
+    CPlayerInfo& parent = *room.GetPlayer(other);
+    parent.m_pBaby.emplace();
+    parent.m_pBaby->m_nKind = 1100001;
+    parent.m_nBabyCode = 7;
+    StartGame(0, false, 3);
+    CPlayCast& cast = *Screen().Cast();
+    // Who has a companion, and whether it stands on the stage.
+    const auto companions = [&] {
+        std::map<uint8_t, bool> onStage;
+        for (size_t i = 0; i < cast.Count(); ++i) {
+            if (const auto& companion = cast.Dancer(i).m_pCompanion)
+                onStage[cast.SlotOf(i)] = companion->GetParent() != nullptr;
+        }
+        return onStage;
+    };
+    EXPECT_EQ(companions(), (std::map<uint8_t, bool>{{own, true}, {other, true}}));
+    EXPECT_NE(cast.DancerOfSlot(other)->m_nBabyKind, 0);
+    std::map<uint8_t, bool> whilePlaying, atTheAward;
+    PlayWell([&] {
+        if (Screen().Controller()->GetBar() == 2) whilePlaying = companions();
+        if (ResultsReady()) atTheAward = companions();
+        return ResultsReady();
+    });
+    EXPECT_EQ(whilePlaying, (std::map<uint8_t, bool>{{own, false}, {other, false}}));
+    EXPECT_EQ(atTheAward, (std::map<uint8_t, bool>{{own, true}, {other, true}}));
+    Client().Click("ok");
+    Client().WaitState(StateId::Room);
+}
+
 TEST_F(CGamePlayVQTest, InAPairFinaleTheLowestScorerWalksUpBesideTheWinner) {
     EnterRoom();
     StartGame(0, false, 3);

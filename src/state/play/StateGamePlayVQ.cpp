@@ -100,6 +100,7 @@ void CStateGamePlay_VQ::TakeFamilyTurns() {
 void CStateGamePlay_VQ::Load2DInterface() {
     TakeFamilyTurns();
     const CRoomData& room = CRoomData::Get();
+    m_familySides = room.m_aFamilyTurnSlots;
     if (LoadGame(CStepPicker::ForRoom().GetPicked(), room.m_nRoomSeed, room.m_nKeySeqSongId, false)) CreateDancers();
 }
 
@@ -253,8 +254,16 @@ void CStateGamePlay_VQ::StepShownGame() {
     if (m_phase == PlayPhase::Playing) {
         UpdateDanceQueue();
         // The families keep their stands; elsewhere the leader goes in front.
-        if (m_nVariant == 9) UpdatePlacement();
-        else if (m_pCast) m_pCast->UpdateLeader();
+        if (m_nVariant == 9) {
+            // A replay repeats the duel's recorded steps instead.
+            if (!m_pPlay->m_bReplay) UpdatePlacement();
+        } else if (m_pCast) {
+            m_pCast->UpdateLeader();
+        }
+        // In the pet modes a pet that has finished its step rests again.
+        for (size_t i = 0; m_pCast && IsPetVariant(m_nVariant) && i < m_pCast->Count(); ++i) {
+            if (const CPlayerInfo* player = PlayerOfSlot(m_pCast->SlotOf(i))) m_pCast->Dancer(i).PlayPetVQIdle(*player);
+        }
         // The panel's level is the player's, which the bars move.
         Find<CCtlLabel>("musiclev").With([this](CCtlLabel& label) { label.SetTextF("%d", m_pPlay->GetLevel()); });
         const int left = std::max(CSoundEffectMgr::Get().GetGameMusicRemaining(), 0);
@@ -332,6 +341,7 @@ void CStateGamePlay_VQ::StartSong() {
     }
     m_bSongStarted = true;
     m_phase = PlayPhase::Started;
+    SendCompanionsAway();
     m_recorder.SetStartOffset(LocalTime().Now() - m_nPlayStart);
     if (m_pCast) {
         for (size_t i = 0; i < m_pCast->Count(); ++i) m_pCast->Dancer(i).PlayVQIdle();
@@ -458,7 +468,7 @@ void CStateGamePlay_VQ::OnJudgeResult(const VQBarFields& bar) {
     }
     CStageDancer* dancer = m_pCast ? m_pCast->DancerOfSlot(bar.slot) : nullptr;
     if (!dancer) return UpdateRanking();
-    const CPlayerInfo* player = CRoomData::Get().GetPlayer(bar.slot);
+    const CPlayerInfo* player = PlayerOfSlot(bar.slot);
     if (IsPetVariant(m_nVariant) && player) {
         // The pet's skill shows for a perfect finishing move.
         dancer->HidePetSkillEffect(*player);
@@ -493,7 +503,7 @@ void CStateGamePlay_VQ::OnPetJudgeResult(const VQPetBarNotice& bar) {
                           std::bit_cast<int32_t>(bar.weight));
     CStageDancer* dancer = m_pCast ? m_pCast->DancerOfSlot(bar.slot) : nullptr;
     if (!dancer) return UpdateRanking();
-    const CPlayerInfo* player = CRoomData::Get().GetPlayer(bar.slot);
+    const CPlayerInfo* player = PlayerOfSlot(bar.slot);
     if (bar.grade == 0) {
         if (player) dancer->ShowPetSkillEffect(*player);
         AddScore(bar.slot, bar.score);
@@ -573,7 +583,7 @@ void CStateGamePlay_VQ::PlayStepMotion(uint8_t dancerIndex, int16_t step, bool f
                                        uint8_t target) {
     if (!m_pCast || dancerIndex >= m_pCast->Count()) return;
     CStageDancer& dancer = m_pCast->Dancer(dancerIndex);
-    const CPlayerInfo* player = CRoomData::Get().GetPlayer(FindSlotOfDancer(dancerIndex));
+    const CPlayerInfo* player = PlayerOfSlot(FindSlotOfDancer(dancerIndex));
     if (!player) return;
     const float tempo = Tempo();
     if (finishing) {
@@ -601,6 +611,10 @@ MotionPtr CStateGamePlay_VQ::StepMotion(int16_t step) {
     if (step < 0 || static_cast<size_t>(step) >= m_picked.size()) return nullptr;
     const std::string& name = m_picked[static_cast<size_t>(step)].motionName;
     return name.empty() ? nullptr : m_stepMotions.Get(name + ".mot");
+}
+
+CPlayerInfo* CStateGamePlay_VQ::PlayerOfSlot(size_t slot) const {
+    return CRoomData::Get().GetPlayer(slot);
 }
 
 uint8_t CStateGamePlay_VQ::FindSlotOfDancer(uint8_t dancer) const {
@@ -699,8 +713,10 @@ void CStateGamePlay_VQ::PlayAward() {
             ownSound = true;
         }
     }
+    BringCompanionsBack();
     // A player without a dancer hears the tune after the game instead.
     if (!ownSound && !IsSpectating()) CSoundEffectMgr::Get().PlayBgm(BgmKind::kDefault, true);
+    PlayPetApplause();
 }
 
 void CStateGamePlay_VQ::OpenResults() {
