@@ -312,7 +312,9 @@ protected:
         std::map<size_t, std::vector<std::string>> grades;
         std::map<size_t, int32_t> scores;
         std::vector<int32_t> levels;
-        std::set<size_t> seated;  ///< The seats with a dancer, as last seen.
+        std::set<size_t> seated;      ///< The seats with a dancer, as last seen.
+        std::set<size_t> companions;  ///< The seats whose dancer has a pet or a baby beside it.
+        std::string familyTotals;     ///< The families' totals on their labels, as last seen.
 
         void Look(CStateGamePlay_VQ& screen, CHarness& client) {
             if (CVQPlay* play = screen.Controller()) {
@@ -363,6 +365,13 @@ protected:
                 if (const CStageDancer* dancer = screen.Cast()->DancerOfSlot(slot)) {
                     scores[slot] = dancer->m_nScore;
                     seated.insert(slot);
+                    if (dancer->m_pCompanion) companions.insert(slot);
+                }
+            }
+            if (screen.Variant() == 9) {
+                familyTotals.clear();
+                for (const char* family : {"PKscore1_team%d", "PKscore2_team%d"}) {
+                    for (int team = 1; team <= 3; ++team) familyTotals += client.TextOf(Format(family, team)) + " ";
                 }
             }
         }
@@ -493,6 +502,9 @@ TEST_F(CGamePlayVQTest, ASavedGameReplaysItsRowsGradesCombosAndScoresAndGoesBack
         // The family mode needs two families. The crazy and family modes start at level 6 and need a song of more than
         // 15 bars for that level's steps.
         if (kind == 9) SplitIntoFamilies();
+        // The replays seat the recorded pets.
+        CRoomData& room = CRoomData::Get();
+        room.GetPlayer(room.m_byOwnSlot)->CarryPet({.m_nCode = 1, .m_nKind = 1000001, .m_byLevel = 0});
         StartGame(kind, false, kind == 5 || kind == 9 ? 3 : kSong);
         Seen played;
         bool bonus = false;
@@ -526,6 +538,9 @@ TEST_F(CGamePlayVQTest, ASavedGameReplaysItsRowsGradesCombosAndScoresAndGoesBack
         EXPECT_EQ(replayed.grades, played.grades);
         EXPECT_EQ(replayed.levels, played.levels);
         EXPECT_EQ(replayed.scores, played.scores);
+        EXPECT_EQ(replayed.companions, played.companions);
+        EXPECT_FALSE(played.companions.empty());
+        EXPECT_EQ(replayed.familyTotals, played.familyTotals);
         const std::string path = std::string(CPlayRecorder::kFolder) + "\\" + files[0];
         if (kind == 5) {
             // The crazy modes may keep the own banners as a kind of their own, which shows them alike.
