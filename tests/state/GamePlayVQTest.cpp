@@ -128,6 +128,20 @@ TEST(VQStage, TheCameraSetFollowsTheSceneAndTheNumberOfDancers) {
     EXPECT_FALSE(HasPetIntroCameras(31, 2));
 }
 
+TEST(VQStage, TheAwardGoesToTheLeaderOrTheBestOfTheTeamsLeaders) {
+    using Leaders = std::vector<std::optional<size_t>>;
+    const std::vector<int32_t> tied{4000, 4000, 2000};
+    // Free: the leader keeps the award on equal scores, whoever was seated first.
+    EXPECT_EQ(AwardWinnerOf(false, Leaders{1u, std::nullopt, std::nullopt}, tied), 1u);
+    // Teams: the earlier team's leader on equal scores, the better one otherwise.
+    EXPECT_EQ(AwardWinnerOf(true, Leaders{1u, 0u, std::nullopt}, tied), 1u);
+    EXPECT_EQ(AwardWinnerOf(true, Leaders{2u, 0u, std::nullopt}, tied), 0u);
+    // A first team without a leader counts at 0; the other teams without one are passed over.
+    EXPECT_EQ(AwardWinnerOf(true, Leaders{std::nullopt, std::nullopt, 2u}, tied), 2u);
+    // Nobody leads: the best score, the earlier dancer.
+    EXPECT_EQ(AwardWinnerOf(false, Leaders{std::nullopt, std::nullopt, std::nullopt}, tied), 0u);
+}
+
 TEST(VQStage, ThePairFinalesPartnerIsTheOneLowestScorerBelowTheWinner) {
     EXPECT_EQ(PairPartnerOf(std::vector<int32_t>{5000, 3000, 4000}, 0), 1u);
     EXPECT_EQ(PairPartnerOf(std::vector<int32_t>{3000, 5000, 3000}, 1), std::nullopt);

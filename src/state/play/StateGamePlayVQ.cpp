@@ -22,6 +22,7 @@
 #include "platform/Clock.h"
 #include "sound/SoundEffectMgr.h"
 #include "sound/SoundTables.h"
+#include "state/play/VQStage.h"
 #include "system/InstanceMgr.h"
 #include "system/config/ClientConfig.h"
 #include "system/config/ServerConfig.h"
@@ -685,11 +686,16 @@ void CStateGamePlay_VQ::UpdateFinish() {
 }
 
 size_t CStateGamePlay_VQ::FindWinner() {
-    size_t winner = 0;
-    for (size_t i = 1; i < m_pCast->Count(); ++i) {
-        if (m_pCast->Dancer(i).m_nScore > m_pCast->Dancer(winner).m_nScore) winner = i;
+    std::vector<int32_t> scores;
+    for (size_t i = 0; i < m_pCast->Count(); ++i) scores.push_back(m_pCast->Dancer(i).m_nScore);
+    std::array<std::optional<size_t>, 3> leaders;
+    const std::array<int, 3> leadSlots = m_pCast->GetLeadSlots();
+    for (size_t team = 0; team < leaders.size(); ++team) {
+        const uint8_t dancer =
+            leadSlots[team] < 0 ? CPlayCast::kNoDancer : m_pCast->GetDancerIndex(static_cast<size_t>(leadSlots[team]));
+        if (dancer != CPlayCast::kNoDancer) leaders[team] = dancer;
     }
-    return winner;
+    return AwardWinnerOf(m_pCast->GetLayout() != TeamLayout::Free, leaders, scores).value_or(0);
 }
 
 void CStateGamePlay_VQ::PlayAward() {

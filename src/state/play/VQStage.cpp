@@ -42,6 +42,26 @@ bool HasPetIntroCameras(int32_t scene, int32_t players) {
     return players <= kMaxDancers && (scene < 31 || scene > 34);
 }
 
+std::optional<size_t> AwardWinnerOf(bool teams, std::span<const std::optional<size_t>> leaders,
+                                    std::span<const int32_t> scores) {
+    const auto scoreOf = [&](size_t dancer) { return dancer < scores.size() ? scores[dancer] : 0; };
+    std::optional<size_t> winner;
+    int32_t best = 0;
+    for (size_t team = 0; team < (teams ? leaders.size() : std::min<size_t>(leaders.size(), 1)); ++team) {
+        const std::optional<size_t> leader = leaders[team];
+        // Without a leader the first team still counts, at 0; the others are passed over.
+        if (!leader && team > 0) continue;
+        const int32_t score = leader ? scoreOf(*leader) : 0;
+        if (team == 0 || score > best) {
+            winner = leader;
+            best = score;
+        }
+    }
+    if (winner && *winner < scores.size()) return winner;
+    if (scores.empty()) return std::nullopt;
+    return static_cast<size_t>(std::ranges::max_element(scores, std::less<>{}) - scores.begin());
+}
+
 std::optional<size_t> PairPartnerOf(std::span<const int32_t> scores, size_t winner) {
     if (winner >= scores.size()) return std::nullopt;
     std::optional<size_t> lowest;
