@@ -757,9 +757,14 @@ TEST_F(CGamePlayVQTest, OutsideThePetModesPetsAndBabiesLeaveInSmokeAtTheStartAnd
     EXPECT_EQ(companions(), (std::map<uint8_t, bool>{{own, true}, {other, true}}));
     EXPECT_NE(cast.DancerOfSlot(other)->m_nBabyKind, 0);
     std::map<uint8_t, bool> whilePlaying, atTheAward;
+    bool shot = false;
     PlayWell([&] {
         if (Screen().Controller()->GetBar() == 2) whilePlaying = companions();
         if (ResultsReady()) atTheAward = companions();
+        if (!shot && Client().IsShown("ok")) {
+            shot = true;
+            Shot("vq-companions-award");
+        }
         return ResultsReady();
     });
     EXPECT_EQ(whilePlaying, (std::map<uint8_t, bool>{{own, false}, {other, false}}));
