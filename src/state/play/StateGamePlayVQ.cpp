@@ -342,7 +342,7 @@ void CStateGamePlay_VQ::StartSong() {
     }
     m_bSongStarted = true;
     m_phase = PlayPhase::Started;
-    SendCompanionsAway();
+    MoveCompanions(false);
     m_recorder.SetStartOffset(LocalTime().Now() - m_nPlayStart);
     if (m_pCast) {
         for (size_t i = 0; i < m_pCast->Count(); ++i) m_pCast->Dancer(i).PlayVQIdle();
@@ -719,7 +719,7 @@ void CStateGamePlay_VQ::PlayAward() {
             ownSound = true;
         }
     }
-    BringCompanionsBack();
+    MoveCompanions(true);
     // A player without a dancer hears the tune after the game instead.
     if (!ownSound && !IsSpectating()) CSoundEffectMgr::Get().PlayBgm(BgmKind::kDefault, true);
     PlayPetApplause();

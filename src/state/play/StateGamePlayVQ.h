@@ -160,8 +160,8 @@ protected:
     enum class CompanionCue { Rest, Win, Lose };
     /// Outside the pet modes: a companion's motion at the start and at the award.
     void PlayCompanionMotion(CStageDancer& dancer, CompanionCue cue);
-    void SendCompanionsAway();
-    void BringCompanionsBack();
+    /// Off the stage as the song starts (with the own pet's cheer), back on it for the award.
+    void MoveCompanions(bool onStage);
     /// The own pet cheers once at the award, outside the pet modes.
     void PlayPetApplause();
     void PlayPetStart();

@@ -254,34 +254,23 @@ void CStateGamePlay_VQ::PlayCompanionMotion(CStageDancer& dancer, CompanionCue c
         CMotionDb::Get().GetRandomPetMotion(kPetLists[static_cast<size_t>(cue)], dancer.m_nCompanionCode), true, true);
 }
 
-void CStateGamePlay_VQ::SendCompanionsAway() {
-    // Outside the pet modes the companions leave the stage in a puff of smoke as the song starts.
+void CStateGamePlay_VQ::MoveCompanions(bool onStage) {
+    // Outside the pet modes the companions leave the stage in a puff of smoke as the song starts, and come back so.
     if (!m_pCast || IsPetVariant(m_nVariant)) return;
     CSceneNode& root = CSceneMgr::Get().GetRoot();
     for (size_t i = 0; i < m_pCast->Count(); ++i) {
         CStageDancer& dancer = m_pCast->Dancer(i);
         if (!dancer.m_pCompanion) continue;
         dancer.HideSmoke();
-        root.RemoveChild(*dancer.m_pCompanion);
+        if (onStage) root.AddChild(*dancer.m_pCompanion);
+        else root.RemoveChild(*dancer.m_pCompanion);
         dancer.ShowSmoke();
     }
-    if (m_pPlay->m_bReplay || IsSpectating()) return;
+    if (onStage || m_pPlay->m_bReplay || IsSpectating()) return;
     const CPlayerInfo* own = PlayerOfSlot(m_nOwnSlot);
     if (own && (own->GetCurPet() || own->m_nBabyCode != kNoBaby)) {
         CSoundEffectMgr::Get().PlaySE(kPetApplauseSound);
         FindOptional("PetShow").SetVisible(true);  // The pet view comes with the layouts that have one.
-    }
-}
-
-void CStateGamePlay_VQ::BringCompanionsBack() {
-    if (!m_pCast || IsPetVariant(m_nVariant)) return;
-    CSceneNode& root = CSceneMgr::Get().GetRoot();
-    for (size_t i = 0; i < m_pCast->Count(); ++i) {
-        CStageDancer& dancer = m_pCast->Dancer(i);
-        if (!dancer.m_pCompanion) continue;
-        dancer.HideSmoke();
-        root.AddChild(*dancer.m_pCompanion);
-        dancer.ShowSmoke();
     }
 }
 
