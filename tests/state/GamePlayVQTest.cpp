@@ -812,19 +812,23 @@ TEST_F(CGamePlayVQTest, InAPairFinaleTheLowestScorerWalksUpBesideTheWinner) {
 
 TEST_F(CGamePlayVQTest, ASpectatorWatchesWithoutPlayingAndSeesTheResults) {
     EnterRoom();
-    StartGame(1, true);
-    // The stand-in seats spectators nowhere, so the start comes from here.
-    Client().Push(GameStartNotice{NormalTimer().Now() + 100});
-    PlayUntil([this] { return Client().IsShown("ok"); }, "vq-spectating");
-    EXPECT_TRUE(Client().IsShown("AudiLabel"));
-    EXPECT_FALSE(Client().WasSent(VQBarReport::kId));
-    Client().ExpectSent(ResultRowsReq::kId);
-    // A spectator keeps no replay, whatever is pressed.
-    Client().Expect("the rows", [this] { return !Client().Control("ok").IsDisabled(); });
-    Client().Click("saverecord");
-    Client().Click("ok");
-    Client().WaitState(StateId::Room);
-    EXPECT_EQ(ReplayCount(), 0);
+    for (const uint8_t kind : {1, 9}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        if (kind == 9) SplitIntoFamilies();
+        StartGame(kind, true, kind == 9 ? 3 : kSong);
+        // The stand-in seats spectators nowhere, so the start comes from here.
+        Client().Push(GameStartNotice{NormalTimer().Now() + 100});
+        PlayUntil([this] { return Client().IsShown("ok"); }, kind == 9 ? "vq-spectating-family" : "vq-spectating");
+        EXPECT_TRUE(Client().IsShown("AudiLabel"));
+        EXPECT_FALSE(Client().WasSent(VQBarReport::kId));
+        Client().ExpectSent(ResultRowsReq::kId);
+        // A spectator keeps no replay, whatever is pressed.
+        Client().Expect("the rows", [this] { return !Client().Control("ok").IsDisabled(); });
+        Client().Click("saverecord");
+        Client().Click("ok");
+        Client().WaitState(StateId::Room);
+        EXPECT_EQ(ReplayCount(), 0);
+    }
 }
 
 TEST_F(CGamePlayVQTest, ASpectatorLeavesForTheHallWithCtrlQ) {
