@@ -710,7 +710,9 @@ void CStateGamePlay_VQ::PlayAward() {
         if (m_pairPartner && i == winner) list = MotionList::kPairWinner;
         else if (m_pairPartner && i == *m_pairPartner) list = MotionList::kPairPartner;
         dancer.ClearMotionEnded();
-        if (MotionPtr motion = CMotionDb::Get().GetRandomMotion(list, dancer.m_bMale)) dancer.PlayOnce(motion);
+        MotionPtr motion = OwnerAwardMotion(i, won);
+        if (!motion) motion = CMotionDb::Get().GetRandomMotion(list, dancer.m_bMale);
+        if (motion) dancer.PlayOnce(motion);
         if (won) dancer.ShowFinishEffect();
         RecordDancerEvent(GetPlayTime(), static_cast<uint8_t>(i), won ? kWinList : kLoseList, kNoValue);
         OnPetAward(i, won);

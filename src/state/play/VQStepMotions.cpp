@@ -299,6 +299,17 @@ void CStateGamePlay_VQ::PlayPetStart() {
     }
 }
 
+MotionPtr CStateGamePlay_VQ::OwnerAwardMotion(size_t index, bool won) {
+    if (!IsPetVariant(m_nVariant)) return nullptr;
+    const CPlayerInfo* player = PlayerOfSlot(m_pCast->SlotOf(index));
+    const CPetInfo* pet = player ? player->GetCurPet() : nullptr;
+    if (!pet || pet->m_byLevel == 0) return nullptr;
+    const CStageDancer& dancer = m_pCast->Dancer(index);
+    const std::string name = CMotionDb::GetPetPartnerMotionName(won ? PetAction::kWin : PetAction::kLose, pet->m_nKind,
+                                                                pet->m_byLevel, dancer.m_bMale);
+    return name.empty() ? nullptr : m_stepMotions.Get(name);
+}
+
 void CStateGamePlay_VQ::OnPetAward(size_t index, bool won) {
     CStageDancer& dancer = m_pCast->Dancer(index);
     if (!IsPetVariant(m_nVariant)) return PlayCompanionMotion(dancer, won ? CompanionCue::Win : CompanionCue::Lose);
