@@ -128,6 +128,28 @@ TEST(VQStage, TheCameraSetFollowsTheSceneAndTheNumberOfDancers) {
     EXPECT_FALSE(HasPetIntroCameras(31, 2));
 }
 
+TEST(VQStage, TheDancersStartInTheRoomsFormationAndTheLeaderGoesToItsFrontSpot) {
+    struct Case {
+        size_t dancers;
+        int formation;
+        Vec3 front, last;
+    };
+    const Case cases[] = {{1, 0, {0, 0, 0}, {0, 0, 0}},      {1, 1, {-15, 0, -25}, {-15, 0, -25}},
+                          {1, 2, {-5, 0, 15}, {-5, 0, 15}},  {3, 0, {0, 0, 0}, {50, 0, 50}},
+                          {4, 1, {-15, 0, -25}, {5, 0, 50}}, {5, 0, {-25, 0, 0}, {50, 0, 50}},
+                          {6, 2, {-5, 0, 15}, {45, 0, -25}}, {2, 7, {-25, 0, 0}, {-50, 0, 50}}};
+    for (const Case& c : cases) {
+        const std::span<const Vec3> spots = VQFreeSpotsOf(c.dancers, c.formation);
+        ASSERT_EQ(spots.size(), c.dancers);
+        EXPECT_EQ(spots.front(), c.front) << c.dancers << " " << c.formation;
+        EXPECT_EQ(spots.back(), c.last) << c.dancers << " " << c.formation;
+    }
+    // Three teams of two stand apart from the other modes' rows; a third team of a two-against-two game at the centre.
+    EXPECT_EQ(VQTeamSpotsOf(TeamLayout::ThreeTeamsOfTwo, 1)[1], (Vec3{-15, 0, 50}));
+    EXPECT_EQ(VQTeamSpotsOf(TeamLayout::TwoAgainstTwo, 2)[0], (Vec3{0, 0, 0}));
+    EXPECT_TRUE(VQTeamSpotsOf(TeamLayout::ThreeAgainstThree, 2).empty());
+}
+
 TEST(VQStage, TheAwardGoesToTheLeaderOrTheBestOfTheTeamsLeaders) {
     using Leaders = std::vector<std::optional<size_t>>;
     const std::vector<int32_t> tied{4000, 4000, 2000};
@@ -786,7 +808,7 @@ TEST_F(CGamePlayVQTest, InAPairFinaleTheLowestScorerWalksUpBesideTheWinner) {
         const std::optional<size_t> partner = PairPartnerOf(scores, winner);
         if (!partner) return std::nullopt;
         const Vec2 offset = PairOffsetOf(cast.Dancer(*partner).m_bMale, cast.Dancer(winner).m_bMale);
-        const Vec3 spot = FreeSpots(cast.Count()).front();
+        const Vec3 spot = cast.FreeSpotsOf(cast.Count()).front();
         return std::pair{*partner, Vec3{spot.x + offset.x, 0, spot.z - offset.y}};
     };
     bool told = false, walked = false;

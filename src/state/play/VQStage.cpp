@@ -109,7 +109,7 @@ bool CStateGamePlay_VQ::StepPairFinale() {
     if (!m_pairPartner || *m_pairPartner >= m_pCast->Count()) return true;
     CStageDancer& partner = m_pCast->Dancer(*m_pairPartner);
     const CStageDancer& winner = m_pCast->Dancer(FindWinner());
-    const std::span<const Vec3> spots = FreeSpots(m_pCast->Count());
+    const std::span<const Vec3> spots = m_pCast->FreeSpotsOf(m_pCast->Count());
     const Vec3 spot = spots.empty() ? winner.m_vBasePos : spots.front();
     const Vec2 offset = PairOffsetOf(partner.m_bMale, winner.m_bMale);
     const Vec3 target{spot.x + offset.x, spot.y, spot.z - offset.y};
@@ -125,7 +125,10 @@ void CStateGamePlay_VQ::EndPairFinale() {
 }
 
 void CStateGamePlay_VQ::CreateDancers() {
-    BuildCast(false);
+    const int formation = CRoomData::Get().m_nFormation;
+    BuildCast(
+        false, false,
+        {.free = [formation](size_t dancers) { return VQFreeSpotsOf(dancers, formation); }, .team = VQTeamSpotsOf});
     // The glides of the leaders go into the game's own recording.
     m_pCast->m_onMove = [this](uint8_t slot, const Vec3& target) { RecordMove(slot, target); };
     if (m_nVariant == 9) PlaceFamilyFormation();
