@@ -254,12 +254,11 @@ void CStateGamePlay_VQ::MainStep() {
 void CStateGamePlay_VQ::StepShownGame() {
     if (m_phase == PlayPhase::Playing) {
         UpdateDanceQueue();
-        // The families keep their stands; elsewhere the leader goes in front.
-        if (m_nVariant == 9) {
-            // A replay repeats the duel's recorded steps instead.
-            if (!m_pPlay->m_bReplay) UpdatePlacement();
-        } else if (m_pCast) {
-            m_pCast->UpdateLeader();
+        // The families step forward by turns; elsewhere the leader goes in front. A replay repeats the recorded
+        // steps instead.
+        if (!m_pPlay->m_bReplay) {
+            if (m_nVariant == 9) UpdatePlacement();
+            else if (m_pCast) m_pCast->UpdateLeader();
         }
         // In the pet modes a pet that has finished its step rests again.
         for (size_t i = 0; m_pCast && IsPetVariant(m_nVariant) && i < m_pCast->Count(); ++i) {
