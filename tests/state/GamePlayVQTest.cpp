@@ -136,6 +136,42 @@ TEST(VQStage, TheCameraSetFollowsTheSceneAndTheNumberOfDancers) {
     EXPECT_FALSE(HasPetIntroCameras(31, 2));
 }
 
+TEST(VQStage, TheDancersStartInTheRoomsFormationAndTheLeaderGoesToItsFrontSpot) {
+    struct Case {
+        size_t dancers;
+        int formation;
+        Vec3 front, last;
+    };
+    const Case cases[] = {{1, 0, {0, 0, 0}, {0, 0, 0}},      {1, 1, {-15, 0, -25}, {-15, 0, -25}},
+                          {1, 2, {-5, 0, 15}, {-5, 0, 15}},  {3, 0, {0, 0, 0}, {50, 0, 50}},
+                          {4, 1, {-15, 0, -25}, {5, 0, 50}}, {5, 0, {-25, 0, 0}, {50, 0, 50}},
+                          {6, 2, {-5, 0, 15}, {45, 0, -25}}, {2, 7, {-25, 0, 0}, {-50, 0, 50}}};
+    for (const Case& c : cases) {
+        const std::span<const Vec3> spots = VQFreeSpotsOf(c.dancers, c.formation);
+        ASSERT_EQ(spots.size(), c.dancers);
+        EXPECT_EQ(spots.front(), c.front) << c.dancers << " " << c.formation;
+        EXPECT_EQ(spots.back(), c.last) << c.dancers << " " << c.formation;
+    }
+    // Three teams of two stand apart from the other modes' rows; a third team of a two-against-two game at the centre.
+    EXPECT_EQ(VQTeamSpotsOf(TeamLayout::ThreeTeamsOfTwo, 1)[1], (Vec3{-15, 0, 50}));
+    EXPECT_EQ(VQTeamSpotsOf(TeamLayout::TwoAgainstTwo, 2)[0], (Vec3{0, 0, 0}));
+    EXPECT_TRUE(VQTeamSpotsOf(TeamLayout::ThreeAgainstThree, 2).empty());
+}
+
+TEST(VQStage, TheAwardGoesToTheLeaderOrTheBestOfTheTeamsLeaders) {
+    using Leaders = std::vector<std::optional<size_t>>;
+    const std::vector<int32_t> tied{4000, 4000, 2000};
+    // Free: the leader keeps the award on equal scores, whoever was seated first.
+    EXPECT_EQ(AwardWinnerOf(false, Leaders{1u, std::nullopt, std::nullopt}, tied), 1u);
+    // Teams: the earlier team's leader on equal scores, the better one otherwise.
+    EXPECT_EQ(AwardWinnerOf(true, Leaders{1u, 0u, std::nullopt}, tied), 1u);
+    EXPECT_EQ(AwardWinnerOf(true, Leaders{2u, 0u, std::nullopt}, tied), 0u);
+    // A first team without a leader counts at 0; the other teams without one are passed over.
+    EXPECT_EQ(AwardWinnerOf(true, Leaders{std::nullopt, std::nullopt, 2u}, tied), 2u);
+    // Nobody leads: the best score, the earlier dancer.
+    EXPECT_EQ(AwardWinnerOf(false, Leaders{std::nullopt, std::nullopt, std::nullopt}, tied), 0u);
+}
+
 TEST(VQStage, ThePairFinalesPartnerIsTheOneLowestScorerBelowTheWinner) {
     EXPECT_EQ(PairPartnerOf(std::vector<int32_t>{5000, 3000, 4000}, 0), 1u);
     EXPECT_EQ(PairPartnerOf(std::vector<int32_t>{3000, 5000, 3000}, 1), std::nullopt);
@@ -333,7 +369,9 @@ protected:
         std::map<size_t, std::vector<std::string>> grades;
         std::map<size_t, int32_t> scores;
         std::vector<int32_t> levels;
-        std::set<size_t> seated;  ///< The seats with a dancer, as last seen.
+        std::set<size_t> seated;      ///< The seats with a dancer, as last seen.
+        std::set<size_t> companions;  ///< The seats whose dancer has a pet or a baby beside it.
+        std::string familyTotals;     ///< The families' totals on their labels, as last seen.
 
         void Look(CStateGamePlay_VQ& screen, CHarness& client) {
             if (CVQPlay* play = screen.Controller()) {
@@ -384,6 +422,13 @@ protected:
                 if (const CStageDancer* dancer = screen.Cast()->DancerOfSlot(slot)) {
                     scores[slot] = dancer->m_nScore;
                     seated.insert(slot);
+                    if (dancer->m_pCompanion) companions.insert(slot);
+                }
+            }
+            if (screen.Variant() == 9) {
+                familyTotals.clear();
+                for (const char* family : {"PKscore1_team%d", "PKscore2_team%d"}) {
+                    for (int team = 1; team <= 3; ++team) familyTotals += client.TextOf(Format(family, team)) + " ";
                 }
             }
         }
@@ -532,6 +577,9 @@ TEST_F(CGamePlayVQTest, ASavedGameReplaysItsRowsGradesCombosAndScoresAndGoesBack
         // The family mode needs two families. The crazy and family modes start at level 6 and need a song of more than
         // 15 bars for that level's steps.
         if (kind == 9) SplitIntoFamilies();
+        // The replays seat the recorded pets.
+        CRoomData& room = CRoomData::Get();
+        room.GetPlayer(room.m_byOwnSlot)->CarryPet({.m_nCode = 1, .m_nKind = 1000001, .m_byLevel = 0});
         StartGame(kind, false, kind == 5 || kind == 9 ? 3 : kSong);
         Seen played;
         bool bonus = false;
@@ -565,6 +613,9 @@ TEST_F(CGamePlayVQTest, ASavedGameReplaysItsRowsGradesCombosAndScoresAndGoesBack
         EXPECT_EQ(replayed.grades, played.grades);
         EXPECT_EQ(replayed.levels, played.levels);
         EXPECT_EQ(replayed.scores, played.scores);
+        EXPECT_EQ(replayed.companions, played.companions);
+        EXPECT_FALSE(played.companions.empty());
+        EXPECT_EQ(replayed.familyTotals, played.familyTotals);
         const std::string path = std::string(CPlayRecorder::kFolder) + "\\" + files[0];
         if (kind == 5) {
             // The crazy modes may keep the own banners as a kind of their own, which shows them alike.
@@ -760,6 +811,46 @@ TEST_F(CGamePlayVQTest, InThePetModeThePetsComeOnStageAndDanceTheirOwnBars) {
     Client().WaitState(StateId::Room);
 }
 
+TEST_F(CGamePlayVQTest, OutsideThePetModesPetsAndBabiesLeaveInSmokeAtTheStartAndComeBackForTheAward) {
+    EnterRoom();
+    CRoomData& room = CRoomData::Get();
+    const uint8_t own = room.m_byOwnSlot;
+    const uint8_t other = own == 0 ? 1 : 0;
+    room.GetPlayer(own)->CarryPet({.m_nCode = 1, .m_nKind = 1000001, .m_byLevel = 0});
+    CPlayerInfo& parent = *room.GetPlayer(other);
+    parent.m_pBaby.emplace();
+    parent.m_pBaby->m_nKind = 1100001;
+    parent.m_nBabyCode = 7;
+    StartGame(0, false, 3);
+    CPlayCast& cast = *Screen().Cast();
+    // Who has a companion, and whether it stands on the stage.
+    const auto companions = [&] {
+        std::map<uint8_t, bool> onStage;
+        for (size_t i = 0; i < cast.Count(); ++i) {
+            if (const auto& companion = cast.Dancer(i).m_pCompanion)
+                onStage[cast.SlotOf(i)] = companion->GetParent() != nullptr;
+        }
+        return onStage;
+    };
+    EXPECT_EQ(companions(), (std::map<uint8_t, bool>{{own, true}, {other, true}}));
+    EXPECT_NE(cast.DancerOfSlot(other)->m_nBabyKind, 0);
+    std::map<uint8_t, bool> whilePlaying, atTheAward;
+    bool shot = false;
+    PlayWell([&] {
+        if (Screen().Controller()->GetBar() == 2) whilePlaying = companions();
+        if (ResultsReady()) atTheAward = companions();
+        if (!shot && Client().IsShown("ok")) {
+            shot = true;
+            Shot("vq-companions-award");
+        }
+        return ResultsReady();
+    });
+    EXPECT_EQ(whilePlaying, (std::map<uint8_t, bool>{{own, false}, {other, false}}));
+    EXPECT_EQ(atTheAward, (std::map<uint8_t, bool>{{own, true}, {other, true}}));
+    Client().Click("ok");
+    Client().WaitState(StateId::Room);
+}
+
 TEST_F(CGamePlayVQTest, InAPairFinaleTheLowestScorerWalksUpBesideTheWinner) {
     EnterRoom();
     StartGame(0, false, 3);
@@ -773,7 +864,7 @@ TEST_F(CGamePlayVQTest, InAPairFinaleTheLowestScorerWalksUpBesideTheWinner) {
         const std::optional<size_t> partner = PairPartnerOf(scores, winner);
         if (!partner) return std::nullopt;
         const Vec2 offset = PairOffsetOf(cast.Dancer(*partner).m_bMale, cast.Dancer(winner).m_bMale);
-        const Vec3 spot = FreeSpots(cast.Count()).front();
+        const Vec3 spot = cast.FreeSpotsOf(cast.Count()).front();
         return std::pair{*partner, Vec3{spot.x + offset.x, 0, spot.z - offset.y}};
     };
     bool told = false, walked = false;
@@ -799,19 +890,23 @@ TEST_F(CGamePlayVQTest, InAPairFinaleTheLowestScorerWalksUpBesideTheWinner) {
 
 TEST_F(CGamePlayVQTest, ASpectatorWatchesWithoutPlayingAndSeesTheResults) {
     EnterRoom();
-    StartGame(1, true);
-    // The stand-in seats spectators nowhere, so the start comes from here.
-    Client().Push(GameStartNotice{NormalTimer().Now() + 100});
-    PlayUntil([this] { return Client().IsShown("ok"); }, "vq-spectating");
-    EXPECT_TRUE(Client().IsShown("AudiLabel"));
-    EXPECT_FALSE(Client().WasSent(VQBarReport::kId));
-    Client().ExpectSent(ResultRowsReq::kId);
-    // A spectator keeps no replay, whatever is pressed.
-    Client().Expect("the rows", [this] { return !Client().Control("ok").IsDisabled(); });
-    Client().Click("saverecord");
-    Client().Click("ok");
-    Client().WaitState(StateId::Room);
-    EXPECT_EQ(ReplayCount(), 0);
+    for (const uint8_t kind : {1, 9}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        if (kind == 9) SplitIntoFamilies();
+        StartGame(kind, true, kind == 9 ? 3 : kSong);
+        // The stand-in seats spectators nowhere, so the start comes from here.
+        Client().Push(GameStartNotice{NormalTimer().Now() + 100});
+        PlayUntil([this] { return Client().IsShown("ok"); }, kind == 9 ? "vq-spectating-family" : "vq-spectating");
+        EXPECT_TRUE(Client().IsShown("AudiLabel"));
+        EXPECT_FALSE(Client().WasSent(VQBarReport::kId));
+        Client().ExpectSent(ResultRowsReq::kId);
+        // A spectator keeps no replay, whatever is pressed.
+        Client().Expect("the rows", [this] { return !Client().Control("ok").IsDisabled(); });
+        Client().Click("saverecord");
+        Client().Click("ok");
+        Client().WaitState(StateId::Room);
+        EXPECT_EQ(ReplayCount(), 0);
+    }
 }
 
 TEST_F(CGamePlayVQTest, ASpectatorLeavesForTheHallWithCtrlQ) {

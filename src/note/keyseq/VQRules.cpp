@@ -192,3 +192,49 @@ std::array<std::optional<float>, kSeatCount> FamilyFacingsOf(const std::array<st
     }
     return facings;
 }
+
+namespace {
+
+// By formation and dancer count; the first spot is the leader's.
+// clang-format off
+constexpr Vec3 kVQFree[3][6][6] = {
+    {{{0, 0, 0}},
+     {{-25, 0, 0}, {-50, 0, 50}},
+     {{0, 0, 0}, {-50, 0, 50}, {50, 0, 50}},
+     {{-25, 0, 0}, {-50, 0, 50}, {50, 0, 50}, {0, 0, 50}},
+     {{-25, 0, 0}, {-100, 0, 50}, {100, 0, 50}, {-50, 0, 50}, {50, 0, 50}},
+     {{-25, 0, 0}, {-100, 0, 50}, {100, 0, 50}, {-50, 0, 50}, {50, 0, 50}, {0, 0, 50}}},
+    {{{-15, 0, -25}},
+     {{-15, 0, -25}, {-55, 0, 15}},
+     {{-15, 0, -25}, {-55, 0, 15}, {35, 0, 15}},
+     {{-15, 0, -25}, {-55, 0, 15}, {35, 0, 15}, {5, 0, 50}},
+     {{-15, 0, -25}, {-55, 0, 15}, {35, 0, 15}, {5, 0, 50}, {-90, 0, 50}},
+     {{-15, 0, -25}, {-55, 0, 15}, {35, 0, 15}, {5, 0, 50}, {-90, 0, 50}, {85, 0, 50}}},
+    {{{-5, 0, 15}},
+     {{-5, 0, 15}, {-75, 0, 50}},
+     {{-5, 0, 15}, {-75, 0, 50}, {25, 0, 50}},
+     {{-5, 0, 15}, {-75, 0, 50}, {25, 0, 50}, {95, 0, 50}},
+     {{-5, 0, 15}, {-75, 0, 50}, {25, 0, 50}, {95, 0, 50}, {-35, 0, -25}},
+     {{-5, 0, 15}, {-75, 0, 50}, {25, 0, 50}, {95, 0, 50}, {-35, 0, -25}, {45, 0, -25}}}};
+constexpr Vec3 kVQTeams[3][3][3] = {
+    {{{-25, 0, 0}, {-75, 0, 50}}, {{25, 0, 0}, {75, 0, 50}}, {{0, 0, 0}, {0, 0, 0}}},
+    {{{-60, 0, 0}, {-90, 0, 50}, {-30, 0, 50}}, {{60, 0, 0}, {30, 0, 50}, {90, 0, 50}}, {}},
+    {{{-45, 0, 0}, {-75, 0, 50}}, {{15, 0, 0}, {-15, 0, 50}}, {{75, 0, 0}, {45, 0, 50}}}};
+// clang-format on
+/// The members each row of a team layout has room for, by layout.
+constexpr size_t kVQRowSizes[3][3] = {{2, 2, 2}, {3, 3, 0}, {2, 2, 2}};
+
+}  // namespace
+
+std::span<const Vec3> VQFreeSpotsOf(size_t dancers, int formation) {
+    if (dancers == 0) return {};
+    const auto block = static_cast<size_t>(formation >= 0 && formation <= 2 ? formation : 0);
+    const size_t count = std::min<size_t>(dancers, 6);
+    return std::span(kVQFree[block][count - 1]).first(count);
+}
+
+std::span<const Vec3> VQTeamSpotsOf(TeamLayout layout, size_t row) {
+    const auto index = static_cast<size_t>(layout);
+    if (index < 1 || index > 3 || row >= 3) return {};
+    return std::span(kVQTeams[index - 1][row]).first(kVQRowSizes[index - 1][row]);
+}

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Math.h"
+#include "data/room/RoomState.h"
 #include "net/msg/KeySeq.h"
 #include "net/msg/RoomTypes.h"
 
@@ -53,6 +54,12 @@ struct MissionHint {
 std::optional<MissionHint> MissionHintOf(int level);
 /// Whether the level has no task pending, that is games there earn experience.
 bool IsOrdinaryLevel(int level);
+
+/// The key-sequence stage's free layout for that many dancers (1 to 6) in the room's formation (0 to 2), the leader's
+/// front spot first; another formation counts as 0.
+std::span<const Vec3> VQFreeSpotsOf(size_t dancers, int formation);
+/// A row of a key-sequence team layout, its front spot first; empty for a row the layout does not have.
+std::span<const Vec3> VQTeamSpotsOf(TeamLayout layout, size_t row);
 
 /// Where the dancers stand for the gift giving after a game, by their number (x, z).
 std::span<const Vec2> CeremonyPlaces(size_t dancers);

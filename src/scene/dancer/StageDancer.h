@@ -68,6 +68,8 @@ public:
     void PlayVQMotion(const MotionPtr& motion, uint32_t startMs, float tempo);
     void PlayVQMissMotion(float tempo);
     void PlayVQIdle();
+    /// The list of the resting motions in the dancer's style.
+    int GetIdleList() const;
     void PlayPetVQMotion(const CPlayerInfo& player, const MotionPtr& motion, uint32_t startMs, float tempo);
     void PlayPetVQMissMotion(const CPlayerInfo& player, float tempo);
     void PlayPetVQIdle(const CPlayerInfo& player);
@@ -207,7 +209,6 @@ private:
     void LoadPatternFiles(const std::array<std::optional<int>, 3>& picks);
     void PlayClip(const PatternClip& clip, bool blend);
     void PlayPetClip(const PatternClip& clip, bool loop);
-    int GetIdleList() const;
     int GetWalkList() const;
     void PlayRandom(int list, bool loop);
     void RestIn(int list);

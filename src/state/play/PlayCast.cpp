@@ -49,13 +49,13 @@ constexpr std::string_view kTrailPack = "Datas\\3DEft.bin";
 }  // namespace
 
 CPlayCast::CPlayCast(int32_t scene, TeamLayout layout, int leaderSlot, std::span<CPlayerInfo* const> seats,
-                     bool stageOutfits)
-    : m_pStage(std::make_unique<CStageScene>(scene)), m_layout(layout) {
+                     bool stageOutfits, StageSpots formation)
+    : m_pStage(std::make_unique<CStageScene>(scene)), m_layout(layout), m_formation(std::move(formation)) {
     std::vector<StageSeat> seated;
     for (size_t slot = 0; slot < seats.size() && slot < kSeatCount; ++slot) {
         if (seats[slot]) seated.push_back({static_cast<uint8_t>(slot), seats[slot]->m_byTeam});
     }
-    const Seating seating = SeatPlayers(layout, seated, leaderSlot);
+    const Seating seating = SeatPlayers(layout, seated, leaderSlot, m_formation);
     m_leadSlots = seating.leadSlots;
 
     const CPackScope pack(AvatarPack::kPlayers);
@@ -272,7 +272,7 @@ void CPlayCast::UpdateLeader(std::optional<uint8_t> forcedLeader) {
         }
         CStageDancer* next = DancerOfSlot(static_cast<size_t>(std::max(leader, 0)));
         if (leader == m_leadSlots[row] || leader < 0 || !next) continue;
-        const std::span<const Vec3> front = free ? FreeSpots(m_members.size()) : TeamSpots(m_layout, row);
+        const std::span<const Vec3> front = free ? m_formation.free(m_members.size()) : m_formation.team(m_layout, row);
         const bool hadLeader = m_leadSlots[row] >= 0 && DancerOfSlot(static_cast<size_t>(m_leadSlots[row]));
         m_glides[row] = Glide{.newLeader = static_cast<uint8_t>(leader),
                               .oldLeader = hadLeader ? std::optional<uint8_t>(m_leadSlots[row]) : std::nullopt,

@@ -26,7 +26,7 @@ public:
     /// The dancers are numbered in seat order. `seats` are the room's six seats, null where nobody sits. On a match's
     /// stage (`stageOutfits`) some items are not worn.
     CPlayCast(int32_t scene, TeamLayout layout, int leaderSlot, std::span<CPlayerInfo* const> seats,
-              bool stageOutfits = false);
+              bool stageOutfits = false, StageSpots formation = {});
     ~CPlayCast();
 
     /// How the names over the heads look: a play screen's, or a replay's, whose names stand higher and whose own player
@@ -47,6 +47,8 @@ public:
     CStageDancer* DancerOfSlot(size_t slot);
     std::array<int, 3> GetLeadSlots() const { return m_leadSlots; }
     TeamLayout GetLayout() const { return m_layout; }
+    /// The free layout's spots for this many dancers, the front spot first.
+    std::span<const Vec3> FreeSpotsOf(size_t dancers) const { return m_formation.free(dancers); }
 
     /// The end of the game: the winner's dancers (the leader, or in team play the team of the best leader) cheer, the
     /// others are downcast, and then everyone rests. `itemBattle` has cheers of its own.
@@ -110,6 +112,7 @@ private:
     std::unique_ptr<CStageScene> m_pStage;
     std::vector<Member> m_members;
     TeamLayout m_layout;
+    StageSpots m_formation;
     std::array<int, 3> m_leadSlots{-1, -1, -1};
     std::array<std::optional<Glide>, 3> m_glides;
     bool m_bCelebrating = false;

@@ -173,10 +173,10 @@ std::span<const Vec3> TeamSpots(TeamLayout layout, size_t row) {
     return row < rows.size() ? rows[row] : std::span<const Vec3>{};
 }
 
-Seating SeatPlayers(TeamLayout layout, std::span<const StageSeat> players, int leader) {
+Seating SeatPlayers(TeamLayout layout, std::span<const StageSeat> players, int leader, const StageSpots& formation) {
     Seating seating;
     if (layout == TeamLayout::Free) {
-        const std::span<const Vec3> spots = FreeSpots(players.size());
+        const std::span<const Vec3> spots = formation.free(players.size());
         const bool leaderSits = std::ranges::any_of(players, [&](const StageSeat& p) { return p.slot == leader; });
         seating.leadSlots[0] = leaderSits ? leader : players.empty() ? -1 : players.front().slot;
         size_t next = 1;
@@ -191,7 +191,7 @@ Seating SeatPlayers(TeamLayout layout, std::span<const StageSeat> players, int l
     for (const StageSeat& player : players) {
         auto row = static_cast<size_t>(std::ranges::find(rowTeams, player.team) - rowTeams.begin());
         if (row == rowTeams.size()) rowTeams.push_back(player.team);
-        const std::span<const Vec3> spots = TeamSpots(layout, row);
+        const std::span<const Vec3> spots = formation.team(layout, row);
         // A team that the layout has no row for, or a row that is full, stands where its last spot is.
         const Vec3 spot = spots.empty() ? Vec3{} : spots[std::min(used[std::min<size_t>(row, 2)]++, spots.size() - 1)];
         seating.spots.push_back({player.slot, spot, static_cast<uint8_t>(row)});

@@ -78,9 +78,16 @@ struct Seating {
     std::vector<StartSpot> spots;              ///< In seat order.
     std::array<int, 3> leadSlots{-1, -1, -1};  ///< Of each row; the free layout has only the first.
 };
+/// A stage's formation: the free layout's spots by dancer count and the team layouts' rows. The note-chart screens
+/// share the one above; the key-sequence mode has its own.
+struct StageSpots {
+    std::function<std::span<const Vec3>(size_t dancers)> free = FreeSpots;
+    std::function<std::span<const Vec3>(TeamLayout layout, size_t row)> team = TeamSpots;
+};
 /// The free layout puts `leader` in front and the others behind in seat order; a team layout gives each team the next
 /// row in the order in which the teams first sit, its first player leading.
-Seating SeatPlayers(TeamLayout layout, std::span<const StageSeat> players, int leader);
+Seating SeatPlayers(TeamLayout layout, std::span<const StageSeat> players, int leader,
+                    const StageSpots& formation = {});
 
 /// What a player wears on a match's stage: a few worn items give way to the record's own part of their slot (`base`).
 Outfit StageOutfit(const Outfit& worn, const Outfit& base);

@@ -188,7 +188,7 @@ std::optional<std::string> CPlayScreen::LoadTeachingSong(std::string_view stem) 
     return std::nullopt;
 }
 
-void CPlayScreen::BuildCast(bool alone, bool stageOutfits) {
+void CPlayScreen::BuildCast(bool alone, bool stageOutfits, StageSpots formation) {
     const CRoomData& room = CRoomData::Get();
     std::array<CPlayerInfo*, kSeatCount> seats{};
     if (alone) {
@@ -201,7 +201,7 @@ void CPlayScreen::BuildCast(bool alone, bool stageOutfits) {
     }
     const CSceneMgr::Hold hold;
     m_pCast = std::make_unique<CPlayCast>(room.m_nScene, alone ? TeamLayout::Free : room.m_teamLayout,
-                                          room.m_byMasterSlot, seats, stageOutfits);
+                                          room.m_byMasterSlot, seats, stageOutfits, std::move(formation));
     for (size_t i = 0; i < m_pCast->Count(); ++i) m_pCast->Dancer(i).m_nLife = kStartLife;
     m_pCast->m_onMove = [this](uint8_t slot, const Vec3& target) { m_recording.OnMove(slot, target); };
 }

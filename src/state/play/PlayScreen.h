@@ -92,7 +92,7 @@ protected:
     /// The teaching chart of a song stem, which needs no key.
     std::optional<std::string> LoadTeachingSong(std::string_view stem);
     /// Seats the room's players on the stage; `stageOutfits` as CPlayCast has them.
-    void BuildCast(bool alone, bool stageOutfits = false);
+    void BuildCast(bool alone, bool stageOutfits = false, StageSpots formation = {});
     /// Seats a recorded game's players on its stage, where they stood at its start.
     void BuildRecordedCast(const ReplayGame& game);
     /// The loaded game, whose first song is `songId`, as a replay's header describes it.

@@ -22,6 +22,7 @@
 #include "platform/Clock.h"
 #include "sound/SoundEffectMgr.h"
 #include "sound/SoundTables.h"
+#include "state/play/VQStage.h"
 #include "system/InstanceMgr.h"
 #include "system/config/ClientConfig.h"
 #include "system/config/ServerConfig.h"
@@ -95,6 +96,7 @@ void CStateGamePlay_VQ::TakeFamilyTurns() {
 void CStateGamePlay_VQ::Load2DInterface() {
     TakeFamilyTurns();
     const CRoomData& room = CRoomData::Get();
+    m_familySides = room.m_aFamilyTurnSlots;
     if (LoadGame(CStepPicker::ForRoom().GetPicked(), room.m_nRoomSeed, room.m_nKeySeqSongId, false)) CreateDancers();
 }
 
@@ -256,9 +258,16 @@ void CStateGamePlay_VQ::MainStep() {
 void CStateGamePlay_VQ::StepShownGame() {
     if (m_phase == PlayPhase::Playing) {
         UpdateDanceQueue();
-        // The families keep their stands; elsewhere the leader goes in front.
-        if (m_nVariant == 9) UpdatePlacement();
-        else if (m_pCast) m_pCast->UpdateLeader();
+        // The families step forward by turns; elsewhere the leader goes in front. A replay repeats the recorded
+        // steps instead.
+        if (!m_pPlay->m_bReplay) {
+            if (m_nVariant == 9) UpdatePlacement();
+            else if (m_pCast) m_pCast->UpdateLeader();
+        }
+        // In the pet modes a pet that has finished its step rests again.
+        for (size_t i = 0; m_pCast && IsPetVariant(m_nVariant) && i < m_pCast->Count(); ++i) {
+            if (const CPlayerInfo* player = PlayerOfSlot(m_pCast->SlotOf(i))) m_pCast->Dancer(i).PlayPetVQIdle(*player);
+        }
         const int left = std::max(CSoundEffectMgr::Get().GetGameMusicRemaining(), 0);
         Find<CCtlLabel>("musictime").With([&](CCtlLabel& label) {
             label.SetTextF("%d : %02d    %d : %02d", left / 60, left % 60, m_nSongSeconds / 60, m_nSongSeconds % 60);
@@ -320,6 +329,7 @@ void CStateGamePlay_VQ::StartSong() {
     }
     m_bSongStarted = true;
     m_phase = PlayPhase::Started;
+    MoveCompanions(false);
     m_recorder.SetStartOffset(LocalTime().Now() - m_nPlayStart);
     if (m_pCast) {
         for (size_t i = 0; i < m_pCast->Count(); ++i) m_pCast->Dancer(i).PlayVQIdle();
@@ -448,7 +458,7 @@ void CStateGamePlay_VQ::OnJudgeResult(const VQBarFields& bar) {
     }
     CStageDancer* dancer = m_pCast ? m_pCast->DancerOfSlot(bar.slot) : nullptr;
     if (!dancer) return UpdateRanking();
-    const CPlayerInfo* player = CRoomData::Get().GetPlayer(bar.slot);
+    const CPlayerInfo* player = PlayerOfSlot(bar.slot);
     if (IsPetVariant(m_nVariant) && player) {
         // The pet's skill shows for a perfect finishing move.
         dancer->HidePetSkillEffect(*player);
@@ -483,7 +493,7 @@ void CStateGamePlay_VQ::OnPetJudgeResult(const VQPetBarNotice& bar) {
                           std::bit_cast<int32_t>(bar.weight));
     CStageDancer* dancer = m_pCast ? m_pCast->DancerOfSlot(bar.slot) : nullptr;
     if (!dancer) return UpdateRanking();
-    const CPlayerInfo* player = CRoomData::Get().GetPlayer(bar.slot);
+    const CPlayerInfo* player = PlayerOfSlot(bar.slot);
     if (bar.grade == 0) {
         if (player) dancer->ShowPetSkillEffect(*player);
         AddScore(bar.slot, bar.score);
@@ -563,7 +573,7 @@ void CStateGamePlay_VQ::PlayStepMotion(uint8_t dancerIndex, int16_t step, bool f
                                        uint8_t target) {
     if (!m_pCast || dancerIndex >= m_pCast->Count()) return;
     CStageDancer& dancer = m_pCast->Dancer(dancerIndex);
-    const CPlayerInfo* player = CRoomData::Get().GetPlayer(FindSlotOfDancer(dancerIndex));
+    const CPlayerInfo* player = PlayerOfSlot(FindSlotOfDancer(dancerIndex));
     if (!player) return;
     const float tempo = Tempo();
     if (finishing) {
@@ -591,6 +601,10 @@ MotionPtr CStateGamePlay_VQ::StepMotion(int16_t step) {
     if (step < 0 || static_cast<size_t>(step) >= m_picked.size()) return nullptr;
     const std::string& name = m_picked[static_cast<size_t>(step)].motionName;
     return name.empty() ? nullptr : m_stepMotions.Get(name + ".mot");
+}
+
+CPlayerInfo* CStateGamePlay_VQ::PlayerOfSlot(size_t slot) const {
+    return CRoomData::Get().GetPlayer(slot);
 }
 
 uint8_t CStateGamePlay_VQ::FindSlotOfDancer(uint8_t dancer) const {
@@ -670,11 +684,16 @@ void CStateGamePlay_VQ::UpdateFinish() {
 }
 
 size_t CStateGamePlay_VQ::FindWinner() {
-    size_t winner = 0;
-    for (size_t i = 1; i < m_pCast->Count(); ++i) {
-        if (m_pCast->Dancer(i).m_nScore > m_pCast->Dancer(winner).m_nScore) winner = i;
+    std::vector<int32_t> scores;
+    for (size_t i = 0; i < m_pCast->Count(); ++i) scores.push_back(m_pCast->Dancer(i).m_nScore);
+    std::array<std::optional<size_t>, 3> leaders;
+    const std::array<int, 3> leadSlots = m_pCast->GetLeadSlots();
+    for (size_t team = 0; team < leaders.size(); ++team) {
+        const uint8_t dancer =
+            leadSlots[team] < 0 ? CPlayCast::kNoDancer : m_pCast->GetDancerIndex(static_cast<size_t>(leadSlots[team]));
+        if (dancer != CPlayCast::kNoDancer) leaders[team] = dancer;
     }
-    return winner;
+    return AwardWinnerOf(m_pCast->GetLayout() != TeamLayout::Free, leaders, scores).value_or(0);
 }
 
 void CStateGamePlay_VQ::PlayAward() {
@@ -689,7 +708,9 @@ void CStateGamePlay_VQ::PlayAward() {
         if (m_pairPartner && i == winner) list = MotionList::kPairWinner;
         else if (m_pairPartner && i == *m_pairPartner) list = MotionList::kPairPartner;
         dancer.ClearMotionEnded();
-        if (MotionPtr motion = CMotionDb::Get().GetRandomMotion(list, dancer.m_bMale)) dancer.PlayOnce(motion);
+        MotionPtr motion = OwnerAwardMotion(i, won);
+        if (!motion) motion = CMotionDb::Get().GetRandomMotion(list, dancer.m_bMale);
+        if (motion) dancer.PlayOnce(motion);
         if (won) dancer.ShowFinishEffect();
         RecordDancerEvent(GetPlayTime(), static_cast<uint8_t>(i), won ? kWinList : kLoseList, kNoValue);
         OnPetAward(i, won);
@@ -698,8 +719,10 @@ void CStateGamePlay_VQ::PlayAward() {
             ownSound = true;
         }
     }
+    MoveCompanions(true);
     // A player without a dancer hears the tune after the game instead.
     if (!ownSound && !IsSpectating()) CSoundEffectMgr::Get().PlayBgm(BgmKind::kDefault, true);
+    PlayPetApplause();
 }
 
 void CStateGamePlay_VQ::OpenResults() {

@@ -12,6 +12,7 @@
 #include "net/msg/KeySeq.h"
 #include "note/keyseq/VQFamilyRules.h"
 #include "note/keyseq/VQPlay.h"
+#include "note/keyseq/VQRules.h"
 #include "state/common/PlayRecorder.h"
 #include "state/play/GiftCeremony.h"
 #include "state/play/PlayScreen.h"
@@ -118,6 +119,8 @@ protected:
     MotionPtr StepMotion(int16_t step);
     /// The seat of a dancer index, 255 for none.
     uint8_t FindSlotOfDancer(uint8_t dancer) const;
+    /// The player of a seat: the room's, or in a replay the recorded one. Null for an empty seat.
+    virtual CPlayerInfo* PlayerOfSlot(size_t slot) const;
     /// A replay event of a dancer's own (kind 13), by its seat.
     void RecordDancerEvent(int32_t time, uint8_t dancer, int32_t first, int32_t second);
     /// The stage's cast with the players' pets, in the family mode on the families' stands.
@@ -158,10 +161,21 @@ protected:
     void LoadMotions();
     MotionPtr GetPetStepMotion(const CPlayerInfo& player, int16_t step);
     MotionPtr GetPetFinishMotion(const CPlayerInfo& player, int16_t move);
-    /// The pets come on stage with their owners in the pet modes, and go in a puff of smoke in the others.
+    /// The players' pets, or their babies, come on stage beside them. Outside the pet modes they leave in a puff of
+    /// smoke when the song starts and come back for the award.
     void AddCompanions();
+    enum class CompanionCue { Rest, Win, Lose };
+    /// Outside the pet modes: a companion's motion at the start and at the award.
+    void PlayCompanionMotion(CStageDancer& dancer, CompanionCue cue);
+    /// Off the stage as the song starts (with the own pet's cheer), back on it for the award.
+    void MoveCompanions(bool onStage);
+    /// The own pet cheers once at the award, outside the pet modes.
+    void PlayPetApplause();
     void PlayPetStart();
     void OnPetAward(size_t dancer, bool won);
+    /// In the pet modes the owner of a pet with levels celebrates or loses with it; null otherwise, and where the pet
+    /// has no such motion.
+    MotionPtr OwnerAwardMotion(size_t dancer, bool won);
     float Tempo() const;
     void UpdateFinish();
     /// The dancer with the best score, the earlier on equal scores.
@@ -222,6 +236,8 @@ protected:
     bool m_bOwnFamilyTurns = false;  ///< The family turns were taken from the seats' teams here, and go with the game.
 
     // The family mode.
+    /// The two families' seats by turn: the room's, or in a replay the recorded ones.
+    FamilySides m_familySides = FamilyTurnSlotsOf({});
     int32_t m_nFamilyScoreA = 0, m_nFamilyScoreB = 0;
     /// The judged bars other than misses, until a duel of the same half-bar decides them.
     std::vector<uint32_t> m_vecDuelGrade;
@@ -237,4 +253,5 @@ protected:
     CVQStepMotions m_stepMotions;
     std::map<std::string, CTextureRef> m_trailTextures;  ///< Of the hands' trails, by file.
     int32_t m_nOwnPetScore = 0;
+    bool m_bPetApplause = false;
 };

@@ -69,7 +69,8 @@ void CStateReplay_VQ::Load2DInterface() {
     // What the controller would tell the server goes nowhere.
     m_pPlay->m_send = [](const CMsg&) {};
     BuildRecordedCast(game);
-    if (m_nVariant == kFamilyMode) m_pCast->Face(FamilyFacingsOf({d.familySideA, d.familySideB}));
+    m_familySides = {d.familySideA, d.familySideB};
+    if (m_nVariant == kFamilyMode) m_pCast->Face(FamilyFacingsOf(m_familySides));
     RefillKeySequenceRecorder(m_recorder, game);
     m_rowGroups = game.sequenceGroups;
     m_typedRows = game.sequenceSingles;
@@ -86,6 +87,10 @@ void CStateReplay_VQ::Initialize() {
     BindController();
 }
 
+CPlayerInfo* CStateReplay_VQ::PlayerOfSlot(size_t slot) const {
+    return m_load.game && slot < kSeatCount ? m_load.game->players[slot].get() : nullptr;
+}
+
 void CStateReplay_VQ::OnPlayEnd(uint8_t value) {
     if (!m_songOverStamp) m_songOverStamp = LocalTime().Now();
     CStateGamePlay_VQ::OnPlayEnd(value);
@@ -99,6 +104,7 @@ void CStateReplay_VQ::MainStep() {
     }
     if (m_phase == PlayPhase::Loading) {
         SendReady(false);
+        AddCompanions();
         CreateSlotBanners();
         m_setupStamp = LocalTime().Now();
         return;

@@ -18,6 +18,7 @@ private:
     void Initialize() override;
     void MainStep() override;
     void OnPlayEnd(uint8_t value) override;
+    CPlayerInfo* PlayerOfSlot(size_t slot) const override;
 
     /// Takes every recorded event whose moment has come, and applies it.
     void ApplyDueEvents();

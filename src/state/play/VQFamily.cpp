@@ -24,7 +24,7 @@ constexpr const char* kScoreLabels[2] = {"PKscore1_team%d", "PKscore2_team%d"};
 }  // namespace
 
 std::optional<size_t> CStateGamePlay_VQ::FamilySideOfSlot(uint8_t slot) const {
-    return FamilySideOf(CRoomData::Get().m_aFamilyTurnSlots, slot);
+    return FamilySideOf(m_familySides, slot);
 }
 
 void CStateGamePlay_VQ::HideFamilyPanels() {
@@ -42,7 +42,7 @@ void CStateGamePlay_VQ::HideFamilyPanels() {
 }
 
 void CStateGamePlay_VQ::PlaceFamilyFormation() {
-    const FamilySides& sides = CRoomData::Get().m_aFamilyTurnSlots;
+    const FamilySides& sides = m_familySides;
     for (size_t member = 0; member < 3; ++member) {
         for (size_t side = 0; side < sides.size(); ++side) {
             CStageDancer* dancer = m_pCast->DancerOfSlot(sides[side][member]);
@@ -56,7 +56,7 @@ void CStateGamePlay_VQ::PlaceFamilyFormation() {
 
 void CStateGamePlay_VQ::PlayFamilyStart() {
     if (std::exchange(m_bFamilyStarted, true) || !m_pCast) return;
-    const FamilySides& sides = CRoomData::Get().m_aFamilyTurnSlots;
+    const FamilySides& sides = m_familySides;
     const CPackScope pack(MotionPack::kPlayer);
     for (size_t side = 0; side < sides.size(); ++side) {
         for (const uint8_t slot : sides[side]) {
@@ -93,7 +93,7 @@ void CStateGamePlay_VQ::PlayFamilyMiss(uint8_t slot, bool finishing) {
         return;
     }
     const size_t side = FamilySideOfSlot(slot).value_or(1);
-    for (const uint8_t member : CRoomData::Get().m_aFamilyTurnSlots[side]) {
+    for (const uint8_t member : m_familySides[side]) {
         if (CStageDancer* dancer = m_pCast->DancerOfSlot(member)) dancer->PlayVQMissMotion(Tempo());
     }
 }
@@ -104,7 +104,7 @@ void CStateGamePlay_VQ::PlayFamilyStep(const DanceMoveRecord& move, uint32_t sta
         return;
     }
     const size_t side = FamilySideOfSlot(move.slot).value_or(1);
-    for (const uint8_t member : CRoomData::Get().m_aFamilyTurnSlots[side])
+    for (const uint8_t member : m_familySides[side])
         PlayStepMotion(m_pCast->GetDancerIndex(member), move.step, false, startMs, kDancerOnly);
     ResolveFamilyDuel();
 }
@@ -127,13 +127,13 @@ void CStateGamePlay_VQ::ResolveFamilyDuel() {
     if (!loser) return;
     const std::optional<size_t> losingSide = FamilySideOfSlot(*loser);
     if (!losingSide) return;
-    // The loser's family hangs its heads, while the loser itself is still dancing.
+    // The loser's family hangs its heads, while the loser itself is still dancing; a replay shows them resting.
     const CPackScope pack(MotionPack::kPlayer);
-    for (const uint8_t member : CRoomData::Get().m_aFamilyTurnSlots[*losingSide]) {
+    for (const uint8_t member : m_familySides[*losingSide]) {
         CStageDancer* dancer = member == *loser ? nullptr : m_pCast->DancerOfSlot(member);
-        if (dancer && dancer->m_pAvatar)
-            dancer->m_pAvatar->PlayMotion(CMotionDb::Get().GetRandomMotion(MotionList::kStand, dancer->m_bMale), true,
-                                          true);
+        if (!dancer || !dancer->m_pAvatar) continue;
+        const int list = m_pPlay->m_bReplay ? dancer->GetIdleList() : MotionList::kStand;
+        dancer->m_pAvatar->PlayMotion(CMotionDb::Get().GetRandomMotion(list, dancer->m_bMale), true, true);
     }
 }
 
@@ -148,7 +148,7 @@ void CStateGamePlay_VQ::UpdatePlacement() {
         m_nDuelTurnShown = m_nDuelTurn;
         return;
     }
-    const FamilySides& sides = CRoomData::Get().m_aFamilyTurnSlots;
+    const FamilySides& sides = m_familySides;
     const bool settled = LocalTime().HasElapsed(m_nMoveStamp, kDuelMoveMs);
     const auto place = [&](size_t side, size_t member, const FamilySpot& spot) {
         CStageDancer* dancer = m_pCast->DancerOfSlot(sides[side][member]);
@@ -190,7 +190,7 @@ Places CStateGamePlay_VQ::RankStandings(std::span<const Standing> standings, std
 void CStateGamePlay_VQ::UpdateFamilyStandings() {
     const uint8_t own = m_pCast ? m_pCast->GetDancerIndex(m_nOwnSlot) : CPlayCast::kNoDancer;
     if (IsSpectating() || own == CPlayCast::kNoDancer) return;
-    const FamilySides& sides = CRoomData::Get().m_aFamilyTurnSlots;
+    const FamilySides& sides = m_familySides;
     uint32_t families = 0;
     for (const auto& side : sides) families += m_pCast->DancerOfSlot(side[0]) ? 1 : 0;
     const std::optional<size_t> ownSide = FamilySideOfSlot(m_nOwnSlot);
@@ -211,7 +211,7 @@ void CStateGamePlay_VQ::StartFamilyFinish() {
 }
 
 void CStateGamePlay_VQ::PlayFamilyAward() {
-    const FamilySides& sides = CRoomData::Get().m_aFamilyTurnSlots;
+    const FamilySides& sides = m_familySides;
     const std::optional<size_t> ownSide = OwnDancer() ? FamilySideOfSlot(m_nOwnSlot) : std::nullopt;
     if (ownSide) CSoundEffectMgr::Get().PlaySE(kFamilyWinSound);
     const CPackScope pack(MotionPack::kPlayer);
@@ -229,6 +229,7 @@ void CStateGamePlay_VQ::PlayFamilyAward() {
         }
     }
     if (!ownSide && !IsSpectating()) CSoundEffectMgr::Get().PlayBgm(BgmKind::kDefault, true);
+    PlayPetApplause();
 }
 
 void CStateGamePlay_VQ::ShowFamilyVerdict() {

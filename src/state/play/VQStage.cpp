@@ -42,6 +42,26 @@ bool HasPetIntroCameras(int32_t scene, int32_t players) {
     return players <= kMaxDancers && (scene < 31 || scene > 34);
 }
 
+std::optional<size_t> AwardWinnerOf(bool teams, std::span<const std::optional<size_t>> leaders,
+                                    std::span<const int32_t> scores) {
+    const auto scoreOf = [&](size_t dancer) { return dancer < scores.size() ? scores[dancer] : 0; };
+    std::optional<size_t> winner;
+    int32_t best = 0;
+    for (size_t team = 0; team < (teams ? leaders.size() : std::min<size_t>(leaders.size(), 1)); ++team) {
+        const std::optional<size_t> leader = leaders[team];
+        // Without a leader the first team still counts, at 0; the others are passed over.
+        if (!leader && team > 0) continue;
+        const int32_t score = leader ? scoreOf(*leader) : 0;
+        if (team == 0 || score > best) {
+            winner = leader;
+            best = score;
+        }
+    }
+    if (winner && *winner < scores.size()) return winner;
+    if (scores.empty()) return std::nullopt;
+    return static_cast<size_t>(std::ranges::max_element(scores, std::less<>{}) - scores.begin());
+}
+
 std::optional<size_t> PairPartnerOf(std::span<const int32_t> scores, size_t winner) {
     if (winner >= scores.size()) return std::nullopt;
     std::optional<size_t> lowest;
@@ -89,7 +109,7 @@ bool CStateGamePlay_VQ::StepPairFinale() {
     if (!m_pairPartner || *m_pairPartner >= m_pCast->Count()) return true;
     CStageDancer& partner = m_pCast->Dancer(*m_pairPartner);
     const CStageDancer& winner = m_pCast->Dancer(FindWinner());
-    const std::span<const Vec3> spots = FreeSpots(m_pCast->Count());
+    const std::span<const Vec3> spots = m_pCast->FreeSpotsOf(m_pCast->Count());
     const Vec3 spot = spots.empty() ? winner.m_vBasePos : spots.front();
     const Vec2 offset = PairOffsetOf(partner.m_bMale, winner.m_bMale);
     const Vec3 target{spot.x + offset.x, spot.y, spot.z - offset.y};
@@ -105,7 +125,10 @@ void CStateGamePlay_VQ::EndPairFinale() {
 }
 
 void CStateGamePlay_VQ::CreateDancers() {
-    BuildCast(false);
+    const int formation = CRoomData::Get().m_nFormation;
+    BuildCast(
+        false, false,
+        {.free = [formation](size_t dancers) { return VQFreeSpotsOf(dancers, formation); }, .team = VQTeamSpotsOf});
     // The glides of the leaders go into the game's own recording.
     m_pCast->m_onMove = [this](uint8_t slot, const Vec3& target) { RecordMove(slot, target); };
     if (m_nVariant == 9) PlaceFamilyFormation();

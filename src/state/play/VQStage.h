@@ -12,6 +12,11 @@ int VQCameraSetOf(int32_t scene, int32_t players);
 /// The pet modes open with the pets' own cameras, but for the scenes from 31 to 34.
 bool HasPetIntroCameras(int32_t scene, int32_t players);
 
+/// The dancer who wins the award: in the free layout the score leader, in teams the best of the teams' leaders, the
+/// earlier team on equal scores (a first team without a leader counts as 0). `leaderScores` holds the leaders' scores
+/// by team, nothing where a team has no leader's dancer. The best score, the earlier dancer, when no leader has one.
+std::optional<size_t> AwardWinnerOf(bool teams, std::span<const std::optional<size_t>> leaders,
+                                    std::span<const int32_t> scores);
 /// The pair finale's partner: the one dancer other than the winner whose score is the lowest and below the winner's;
 /// nothing when nobody scores below the winner or two share the lowest score.
 std::optional<size_t> PairPartnerOf(std::span<const int32_t> scores, size_t winner);
