@@ -1179,8 +1179,18 @@ TEST_F(CGamePlayVQTest, AFestivalsGiftCeremonyShowsTheGiftsInTheSeatsWindows) {
         const auto shownCount = [](const Ctl2D::CCtlNumLabel* count) {
             return count && count->IsVisible() ? count->GetValue() : -1;
         };
-        // The givers show the gift of their first entry and how many they gave.
+        // The closing show opens, and once its second effect has run the givers show the gift of their first entry
+        // and how many they gave.
+        const auto [opening, openingEnd] = windows.OpeningEffects();
+        ASSERT_TRUE(opening && openingEnd);
+        EXPECT_EQ(opening->GetName(), kind == 1 ? "TransHongbao1" : "TransLover1");
+        EXPECT_TRUE(opening->IsRunning());
         Client().Wait(CGiftCeremony::kOpeningMs + 100);
+        EXPECT_FALSE(openingEnd->HasEnded());
+        EXPECT_FALSE(Client().IsShown(Format("WinDaHongbaoup%d", own)));
+        Client().Expect(
+            "the opening's end", [&] { return openingEnd->HasEnded(); }, 1000);
+        Client().Wait(50);
         EXPECT_TRUE(windows.Container(own)->IsVisible());
         EXPECT_TRUE(Client().IsShown(Format("WinDaHongbaoup%d", own)));
         EXPECT_FALSE(Client().IsShown(Format("WinXiaoHongbaoup%d", own)));

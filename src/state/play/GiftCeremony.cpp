@@ -4,6 +4,7 @@
 
 #include "2DControl/controls/CtlLabel.h"
 #include "2DControl/dialog/UiScope.h"
+#include "2DControl/effects/CtlEffect.h"
 #include "avatar/motion/MotionDb.h"
 #include "note/keyseq/VQRules.h"
 #include "scene/dancer/StageDancer.h"
@@ -61,6 +62,11 @@ CGiftCeremony::CGiftCeremony(const std::vector<GiftEntry>& gifts, std::vector<Me
     m_ui.HideCtrl("NoGift");
     for (size_t row = 0; row < kOwnGiftRows; ++row)
         m_ui.Find<CCtlLabel>(Format("GiftFrom%d", row)).With([](CCtlLabel& label) { label.SetText(""); });
+    if (m_festival.windows) {
+        const auto [first, second] = m_festival.windows->OpeningEffects();
+        if (first) first->Restart();
+        m_pOpening = second;
+    }
     m_nStamp = LocalTime().Now();
 }
 
@@ -69,6 +75,8 @@ bool CGiftCeremony::Step() {
     switch (m_nStep) {
     case 0:
         if (!clock.HasElapsed(m_nStamp, kOpeningMs)) return false;
+        if (m_pOpening && !std::exchange(m_bOpeningStarted, true)) m_pOpening->Restart();
+        if (m_pOpening && !m_pOpening->HasEnded()) return false;
         for (size_t i = 0; i < m_members.size(); ++i) {
             if (m_byGiver[i].empty()) continue;
             PlayOnce(i, kGiveList);

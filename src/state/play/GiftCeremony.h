@@ -11,6 +11,9 @@
 class CStageDancer;
 class CUiScope;
 class CVQFestival;
+namespace Ctl2D {
+class CCtlEffect;
+}
 
 /// After a game, the gifts that the players gave each other: the dancers line up before a fixed camera, the givers
 /// show what they gave, the own player is shown what it received one gift at a time with the giver's name, everyone
@@ -51,6 +54,9 @@ private:
     std::vector<std::vector<GiftEntry>> m_byGiver, m_byReceiver;
     CUiScope& m_ui;
     Festival m_festival;
+    /// In a festival, the second of the opening pair, which the first step waits for once it has started it.
+    Ctl2D::CCtlEffect* m_pOpening = nullptr;
+    bool m_bOpeningStarted = false;
     std::unique_ptr<CCamera> m_pCamera;
     int m_nStep = 0;
     size_t m_nCounter = 0, m_nLongest = 0;

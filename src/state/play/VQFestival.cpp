@@ -236,6 +236,13 @@ void CVQFestival::ShowNoGift(size_t slot) {
     if (CCtlEffect* flight = ui.FindEffectIndexed("WuyaStart", seat)) flight->Restart();
 }
 
+std::array<CCtlEffect*, 2> CVQFestival::OpeningEffects() const {
+    if (m_festival == VQFestivalKind::None) return {};
+    const char* name = m_festival == VQFestivalKind::RedBags ? "TransHongbao" : "TransLover";
+    const CQelUIMgr& ui = CQelUIMgr::Get();
+    return {ui.FindEffectIndexed(name, 1), ui.FindEffectIndexed(name, 2)};
+}
+
 const CCtlLabel* CVQFestival::OwnGiver(size_t slot, size_t row) const {
     return Container(slot) && row < kOwnRows ? m_seats[slot].own[row].giver : nullptr;
 }

@@ -10,6 +10,7 @@
 #include "2DControl/controls/CtlStatic.h"
 
 namespace Ctl2D {
+class CCtlEffect;
 class CCtlLabel;
 class CCtlNumLabel;
 }  // namespace Ctl2D
@@ -51,6 +52,9 @@ public:
     /// A player who got nothing gets the crow.
     void ShowNoGift(size_t slot);
     static constexpr size_t kOwnRows = 5;
+
+    /// The closing show's opening pair of the screen's layout, either of them null if it lacks it.
+    std::array<Ctl2D::CCtlEffect*, 2> OpeningEffects() const;
 
     /// What a seat's window shows, or null for a seat without one.
     const Ctl2D::CCtlLabel* OwnGiver(size_t slot, size_t row) const;
