@@ -4,6 +4,8 @@
 #include <set>
 
 #include "2DControl/QelUIMgr.h"
+#include "2DControl/controls/CtlLabel.h"
+#include "2DControl/controls/CtlNumLabel.h"
 #include "2DControl/dialog/NoticeDlg.h"
 #include "2DControl/effects/AnimationEffect.h"
 #include "avatar/view/CtlAvtShow.h"
@@ -1249,6 +1251,70 @@ TEST_F(CGamePlayVQTest, AFestivalHangsItsGiftWindowsUnderTheDancersHeads) {
         PlayUntil([this] { return ResultsReady(); }, kind == 1 ? "vq-festival" : "");
         Client().Click("ok");
         Client().WaitState(StateId::Room);
+    }
+    festival = 0;
+}
+
+TEST_F(CGamePlayVQTest, AFestivalsGiftCeremonyShowsTheGiftsInTheSeatsWindows) {
+    EnterRoom();
+    const CRoomData& room = CRoomData::Get();
+    int32_t& festival = CClientConfig::Get().Session().eventKind;
+    for (const int32_t kind : {1, 2}) {
+        SCOPED_TRACE(kind);
+        festival = kind;
+        StartGame(0);
+        PlayUntil([this] { return ResultsReady(); });
+        const uint8_t own = room.m_byOwnSlot, other = own == 0 ? 1 : 0;
+        const std::string ownName = room.GetPlayer(own)->m_szName, otherName = room.GetPlayer(other)->m_szName;
+        Client().Push(
+            GiftAmountListNotice::Of({{.code = 100965, .giver = otherName, .receiver = ownName, .amount = 7},
+                                      {.code = 100966, .giver = ownName, .receiver = otherName, .amount = 3},
+                                      {.code = 100966, .giver = ownName, .receiver = otherName, .amount = 4}}));
+        const CVQFestival& windows = *Screen().Festival();
+        const auto shownCount = [](const Ctl2D::CCtlNumLabel* count) {
+            return count && count->IsVisible() ? count->GetValue() : -1;
+        };
+        // The closing show opens, and once its second effect has run the givers show the gift of their first entry
+        // and how many they gave.
+        const auto [opening, openingEnd] = windows.OpeningEffects();
+        ASSERT_TRUE(opening && openingEnd);
+        EXPECT_EQ(opening->GetName(), kind == 1 ? "TransHongbao1" : "TransLover1");
+        EXPECT_TRUE(opening->IsRunning());
+        Client().Wait(CGiftCeremony::kOpeningMs + 100);
+        EXPECT_FALSE(openingEnd->HasEnded());
+        EXPECT_FALSE(Client().IsShown(Format("WinDaHongbaoup%d", own)));
+        Client().Expect(
+            "the opening's end", [&] { return openingEnd->HasEnded(); }, 1000);
+        Client().Wait(50);
+        EXPECT_TRUE(windows.Container(own)->IsVisible());
+        EXPECT_TRUE(Client().IsShown(Format("WinDaHongbaoup%d", own)));
+        EXPECT_FALSE(Client().IsShown(Format("WinXiaoHongbaoup%d", own)));
+        const auto* given =
+            dynamic_cast<const Ctl2D::CCtlNumLabel*>(CQelUIMgr::Get().FindControlIndexed("dahongbaonum", own));
+        EXPECT_EQ(shownCount(given), 2);
+        EXPECT_TRUE(Client().IsShown(Format("WinXiaoHongbaoup%d", other)));
+        // The own first gift, its giver and, but for the lovers, its amount.
+        Client().Wait(CGiftCeremony::kGivingMs + CGiftCeremony::kGiftMs + 200);
+        ASSERT_NE(windows.OwnGiver(own, 0), nullptr);
+        EXPECT_EQ(windows.OwnGiver(own, 0)->GetText(), otherName);
+        EXPECT_TRUE(windows.OwnGiver(own, 0)->IsVisible());
+        EXPECT_EQ(shownCount(windows.OwnAmount(own, 0, GiftKind::A)), kind == 1 ? 7 : -1);
+        EXPECT_EQ(shownCount(windows.OwnAmount(own, 0, GiftKind::B)), -1);
+        EXPECT_FALSE(windows.OwnGiver(own, 1)->IsVisible());
+        // Then what the others received, counted by kind; a seat that got nothing gets the crow.
+        Client().Wait(CGiftCeremony::kGiftMs);
+        EXPECT_EQ(shownCount(windows.ReceivedCount(other, GiftKind::B)), 2);
+        EXPECT_EQ(shownCount(windows.ReceivedCount(other, GiftKind::A)), -1);
+        EXPECT_FALSE(Client().IsShown(Format("WinWuya%d", other)));
+        for (uint8_t slot = 0; slot < kSeatCount; ++slot) {
+            if (slot == own || slot == other || !windows.Container(slot)) continue;
+            EXPECT_TRUE(windows.Container(slot)->IsVisible()) << static_cast<int>(slot);
+            EXPECT_TRUE(Client().IsShown(Format("WinWuya%d", slot))) << static_cast<int>(slot);
+        }
+        if (kind == 1) Shot("vq-festival-ceremony");
+        Client().Expect(
+            "the room", [] { return CStateMgr::Get().GetCurrentId() == StateId::Room; },
+            2 * CGiftCeremony::kReactionMs + 3000);
     }
     festival = 0;
 }

@@ -4,10 +4,12 @@
 
 #include "2DControl/controls/CtlLabel.h"
 #include "2DControl/dialog/UiScope.h"
+#include "2DControl/effects/CtlEffect.h"
 #include "avatar/motion/MotionDb.h"
 #include "note/keyseq/VQRules.h"
 #include "scene/dancer/StageDancer.h"
 #include "sound/SoundEffectMgr.h"
+#include "state/play/VQFestival.h"
 #include "system/InstanceMgr.h"
 #include "system/render/CameraMgr.h"
 
@@ -29,11 +31,13 @@ size_t LongestOf(const std::vector<std::vector<GiftEntry>>& lists) {
 
 }  // namespace
 
-CGiftCeremony::CGiftCeremony(const std::vector<GiftEntry>& gifts, std::vector<Member> members, CUiScope& ui)
+CGiftCeremony::CGiftCeremony(const std::vector<GiftEntry>& gifts, std::vector<Member> members, CUiScope& ui,
+                             Festival festival)
     : m_members(std::move(members)),
       m_byGiver(m_members.size()),
       m_byReceiver(m_members.size()),
       m_ui(ui),
+      m_festival(festival),
       m_pCamera(std::make_unique<CCamera>(kCameraEye, kCameraTarget)) {
     for (const GiftEntry& gift : gifts) {
         for (size_t i = 0; i < m_members.size(); ++i) {
@@ -58,6 +62,11 @@ CGiftCeremony::CGiftCeremony(const std::vector<GiftEntry>& gifts, std::vector<Me
     m_ui.HideCtrl("NoGift");
     for (size_t row = 0; row < kOwnGiftRows; ++row)
         m_ui.Find<CCtlLabel>(Format("GiftFrom%d", row)).With([](CCtlLabel& label) { label.SetText(""); });
+    if (m_festival.windows) {
+        const auto [first, second] = m_festival.windows->OpeningEffects();
+        if (first) first->Restart();
+        m_pOpening = second;
+    }
     m_nStamp = LocalTime().Now();
 }
 
@@ -66,9 +75,15 @@ bool CGiftCeremony::Step() {
     switch (m_nStep) {
     case 0:
         if (!clock.HasElapsed(m_nStamp, kOpeningMs)) return false;
+        if (m_pOpening && !std::exchange(m_bOpeningStarted, true)) m_pOpening->Restart();
+        if (m_pOpening && !m_pOpening->HasEnded()) return false;
         for (size_t i = 0; i < m_members.size(); ++i) {
             if (m_byGiver[i].empty()) continue;
             PlayOnce(i, kGiveList);
+            const GiftKind kind = GiftKindOf(m_byGiver[i].front().code);
+            if (kind == GiftKind::None) continue;
+            if (m_festival.windows)
+                m_festival.windows->ShowGiven(m_members[i].slot, kind, static_cast<int>(m_byGiver[i].size()));
             CSoundEffectMgr::Get().PlaySE(kGiftShownSound);
         }
         m_nStamp = clock.Now();
@@ -95,7 +110,10 @@ bool CGiftCeremony::Step() {
 
 void CGiftCeremony::Give() {
     for (size_t i = 0; i < m_members.size(); ++i) {
-        if (!m_byGiver[i].empty()) CSoundEffectMgr::Get().PlaySE(kGivingSound);
+        if (m_byGiver[i].empty()) continue;
+        CSoundEffectMgr::Get().PlaySE(kGivingSound);
+        if (m_festival.windows)
+            m_festival.windows->StartGiving(m_members[i].slot, GiftKindOf(m_byGiver[i].front().code));
     }
     m_nLongest = std::max<size_t>(LongestOf(m_byReceiver), 1);
     m_nCounter = 0;
@@ -112,9 +130,16 @@ void CGiftCeremony::ShowOwnGift() {
             m_ui.Find<CCtlLabel>(Format("GiftFrom%d", m_nCounter)).With([&](CCtlLabel& label) {
                 label.SetTextF("%s", gift.giver);
             });
+            if (m_festival.windows) {
+                const std::optional<int> amount =
+                    m_festival.showAmounts ? std::optional<int>(gift.amount) : std::nullopt;
+                m_festival.windows->ShowOwnGift(m_members[i].slot, m_nCounter, GiftKindOf(gift.code), gift.giver,
+                                                amount);
+            }
             CSoundEffectMgr::Get().PlaySE(kOwnGiftSound);
         } else if (received.empty()) {
             m_ui.ShowCtrl("NoGift");
+            if (m_festival.windows) m_festival.windows->ShowNoGift(m_members[i].slot);
             CSoundEffectMgr::Get().PlaySE(kNoGiftSound);
         }
     }
@@ -130,6 +155,9 @@ void CGiftCeremony::ShowOwnGift() {
         m_ui.FindOptional<CCtlLabel>(Format("GiftGot%d", i)).With([&](CCtlLabel& label) {
             label.SetText(received.empty() ? std::string("-") : Format("A x%d  B x%d", kindA, kindB));
         });
+        if (!m_festival.windows) continue;
+        if (received.empty()) m_festival.windows->ShowNoGift(m_members[i].slot);
+        else m_festival.windows->ShowReceived(m_members[i].slot, static_cast<int>(kindA), static_cast<int>(kindB));
     }
     m_nStamp = LocalTime().Now();
     m_nStep = 3;

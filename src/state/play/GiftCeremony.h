@@ -10,6 +10,10 @@
 
 class CStageDancer;
 class CUiScope;
+class CVQFestival;
+namespace Ctl2D {
+class CCtlEffect;
+}
 
 /// After a game, the gifts that the players gave each other: the dancers line up before a fixed camera, the givers
 /// show what they gave, the own player is shown what it received one gift at a time with the giver's name, everyone
@@ -20,12 +24,18 @@ public:
         std::string name;
         CStageDancer* dancer = nullptr;
         bool own = false;
+        size_t slot = 0;
+    };
+    /// In a festival, the seats' gift windows show the gifts; `showAmounts` is false where the festival hides them.
+    struct Festival {
+        CVQFestival* windows = nullptr;
+        bool showAmounts = true;
     };
     /// Between the own gifts shown, and the longest waits of the steps.
     static constexpr uint32_t kOpeningMs = 3000, kGivingMs = 1300, kGiftMs = 1500, kReactionMs = 5000;
 
     /// `members` in dancer order; gifts whose names match nobody are dropped.
-    CGiftCeremony(const std::vector<GiftEntry>& gifts, std::vector<Member> members, CUiScope& ui);
+    CGiftCeremony(const std::vector<GiftEntry>& gifts, std::vector<Member> members, CUiScope& ui, Festival festival);
     CGiftCeremony(const CGiftCeremony&) = delete;
     CGiftCeremony& operator=(const CGiftCeremony&) = delete;
 
@@ -43,6 +53,10 @@ private:
     std::vector<Member> m_members;
     std::vector<std::vector<GiftEntry>> m_byGiver, m_byReceiver;
     CUiScope& m_ui;
+    Festival m_festival;
+    /// In a festival, the second of the opening pair, which the first step waits for once it has started it.
+    Ctl2D::CCtlEffect* m_pOpening = nullptr;
+    bool m_bOpeningStarted = false;
     std::unique_ptr<CCamera> m_pCamera;
     int m_nStep = 0;
     size_t m_nCounter = 0, m_nLongest = 0;

@@ -803,11 +803,14 @@ void CStateGamePlay_VQ::OnGifts(std::vector<GiftEntry> gifts) {
     const CRoomData& room = CRoomData::Get();
     for (size_t i = 0; m_pCast && i < m_pCast->Count(); ++i) {
         const CPlayerInfo* player = room.GetPlayer(m_pCast->SlotOf(i));
-        members.push_back(
-            {player ? player->m_szName : std::string(), &m_pCast->Dancer(i), m_pCast->SlotOf(i) == m_nOwnSlot});
+        members.push_back({player ? player->m_szName : std::string(), &m_pCast->Dancer(i),
+                           m_pCast->SlotOf(i) == m_nOwnSlot, m_pCast->SlotOf(i)});
     }
     if (m_pResultDlg && m_pResultDlg->WantsReplaySaved()) SaveReplay();
-    m_ceremony.emplace(m_gifts, std::move(members), *this);
+    // The lovers' festival keeps the amounts to itself.
+    const CGiftCeremony::Festival festival{m_festival ? &*m_festival : nullptr,
+                                           CClientConfig::Get().Session().eventKind != kLoverFestival};
+    m_ceremony.emplace(m_gifts, std::move(members), *this, festival);
     if (m_festival) m_festival->SetClosingShow(true);
     m_gifts.clear();
     if (m_pResultDlg) m_pResultDlg->Close();

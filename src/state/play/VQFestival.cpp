@@ -3,6 +3,7 @@
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/controls/CtlLabel.h"
 #include "2DControl/controls/CtlNumLabel.h"
+#include "2DControl/effects/CtlEffect.h"
 #include "base/Format.h"
 #include "system/files/Pack.h"
 #include "system/render/UIPicMgr.h"
@@ -64,7 +65,7 @@ constexpr int kHighBurstBottoms[] = {-85, -35};
 constexpr Rect kRiseRect{-115, -256, 131, 0};
 /// The tops of the others' two rows, and the bottoms of the five own rows.
 constexpr int kOthersRows[] = {-128, -78};
-constexpr int kOwnRows[] = {369, 318, 267, 216, 165};
+constexpr int kOwnRowBottoms[] = {369, 318, 267, 216, 165};
 constexpr Rect kCountRect{20, 0, 170, 258}, kSmallCountRect{10, 0, 170, 258};
 constexpr Rect kOwnCountRect{52, -12, 135, 30}, kOwnNameRect{-15, -35, 85, 0};
 constexpr uint16_t kCountDigits = 3;
@@ -89,10 +90,28 @@ CCtlLabel& AddPicture(CCtlBase& parent, std::string_view picture, const Rect& re
     return Hidden(parent, std::move(label));
 }
 
-void AddCount(CCtlBase& parent, std::string_view digits, const Rect& rect) {
+CCtlNumLabel& AddCount(CCtlBase& parent, std::string_view digits, const Rect& rect) {
     auto count = std::make_unique<CCtlNumLabel>();
+    count->SetHideZero(true);  // A count of gifts reads without leading zeros.
     count->Create(rect, 0, digits, kCountDigits);
-    Hidden(parent, std::move(count));
+    return Hidden(parent, std::move(count));
+}
+
+/// Big bags, and chocolate, are kind B; the small bags and the flowers kind A.
+size_t PairIndexOf(GiftKind kind) {
+    return kind == GiftKind::B ? 0 : 1;
+}
+
+void ShowCount(CCtlNumLabel* count, int value) {
+    if (!count) return;
+    count->SetNumber(value);
+    count->SetVisible(true);
+}
+
+void ShowPicture(CCtlLabel* picture) {
+    if (!picture) return;
+    picture->SetVisible(true);
+    picture->RestartAnimation();
 }
 
 }  // namespace
@@ -130,22 +149,110 @@ void CVQFestival::BuildSeat(size_t slot, CCtlBase& overhead) {
     for (const int bottom : kHighBurstBottoms)
         AddPicture(seat, "HongBao\\hongbaoeft.an", {-65, bottom - 100, 35, bottom});
     AddPicture(seat, "HongBao\\hongbaoupeft.an", kRiseRect);
+    // The first of the others' rows shows what the seat received.
+    GiftPair& received = m_seats[slot].received;
     for (const int row : kOthersRows) {
-        AddPicture(seat, files.othersBig, Moved(files.othersGift, row));
-        AddPicture(seat, files.othersSmall, Moved(files.othersGift, row));
-        AddCount(seat, files.othersBigCount, Moved(kCountRect, row));
-        AddCount(seat, files.othersSmallCount,
-                 Moved(m_festival == VQFestivalKind::RedBags ? kSmallCountRect : kCountRect, row));
+        const bool first = row == kOthersRows[0];
+        CCtlLabel& big = AddPicture(seat, files.othersBig, Moved(files.othersGift, row));
+        CCtlLabel& small = AddPicture(seat, files.othersSmall, Moved(files.othersGift, row));
+        CCtlNumLabel& bigCount = AddCount(seat, files.othersBigCount, Moved(kCountRect, row));
+        CCtlNumLabel& smallCount =
+            AddCount(seat, files.othersSmallCount,
+                     Moved(m_festival == VQFestivalKind::RedBags ? kSmallCountRect : kCountRect, row));
+        if (first) received = {{&big, &small}, {&bigCount, &smallCount}};
     }
-    for (const int row : kOwnRows) {
-        AddPicture(seat, kEmpty, Moved(kOwnNameRect, row)).SetTextColor(kOwnNameColor);
-        AddCount(seat, files.ownBigCount, Moved(kOwnCountRect, row));
-        AddCount(seat, files.ownSmallCount, Moved(kOwnCountRect, row));
-        AddPicture(seat, files.ownBig, Moved(files.ownGift, row));
-        AddPicture(seat, files.ownSmall, Moved(files.ownGift, row));
+    for (size_t i = 0; i < kOwnRows; ++i) {
+        const int row = kOwnRowBottoms[i];
+        OwnRow& own = m_seats[slot].own[i];
+        own.giver = &AddPicture(seat, kEmpty, Moved(kOwnNameRect, row));
+        own.giver->SetTextColor(kOwnNameColor);
+        own.gifts.counts = {&AddCount(seat, files.ownBigCount, Moved(kOwnCountRect, row)),
+                            &AddCount(seat, files.ownSmallCount, Moved(kOwnCountRect, row))};
+        own.gifts.pictures = {&AddPicture(seat, files.ownBig, Moved(files.ownGift, row)),
+                              &AddPicture(seat, files.ownSmall, Moved(files.ownGift, row))};
     }
     overhead.AddChild(seat);
     m_containers[slot] = std::move(container);
+}
+
+void CVQFestival::Remove(size_t slot) {
+    if (slot >= kSeatCount) return;
+    m_seats[slot] = {};
+    m_containers[slot].reset();
+}
+
+CCtlStatic* CVQFestival::Shown(size_t slot) const {
+    CCtlStatic* container = Container(slot);
+    if (container) container->SetVisible(true);
+    return container;
+}
+
+void CVQFestival::ShowGiven(size_t slot, GiftKind kind, int count) {
+    if (!Shown(slot) || kind == GiftKind::None) return;
+    const CQelUIMgr& ui = CQelUIMgr::Get();
+    const int seat = static_cast<int>(slot);
+    const bool big = kind == GiftKind::B;
+    if (CCtlBase* gift = ui.FindControlIndexed(big ? "WinDaHongbaoup" : "WinXiaoHongbaoup", seat))
+        gift->SetVisible(true);
+    if (auto* number =
+            dynamic_cast<CCtlNumLabel*>(ui.FindControlIndexed(big ? "dahongbaonum" : "xiaohongbaonum", seat)))
+        ShowCount(number, count);
+}
+
+void CVQFestival::StartGiving(size_t slot, GiftKind kind) {
+    if (!Container(slot) || kind == GiftKind::None) return;
+    const int seat = static_cast<int>(slot);
+    if (CCtlEffect* effect = CQelUIMgr::Get().FindEffect(
+            Format("%s%d1", kind == GiftKind::B ? "DahongbaoStart" : "XiaohongbaoStart", seat)))
+        effect->Restart();
+}
+
+void CVQFestival::ShowReceived(size_t slot, int kindA, int kindB) {
+    if (!Shown(slot)) return;
+    const GiftPair& received = m_seats[slot].received;
+    for (const auto& [kind, count] : {std::pair{GiftKind::B, kindB}, std::pair{GiftKind::A, kindA}}) {
+        if (count <= 0) continue;
+        ShowPicture(received.pictures[PairIndexOf(kind)]);
+        ShowCount(received.counts[PairIndexOf(kind)], count);
+    }
+}
+
+void CVQFestival::ShowOwnGift(size_t slot, size_t row, GiftKind kind, std::string_view giver,
+                              std::optional<int> amount) {
+    if (!Shown(slot) || row >= kOwnRows) return;
+    const OwnRow& own = m_seats[slot].own[row];
+    own.giver->SetTextF("%s", giver);
+    own.giver->SetVisible(true);
+    if (kind == GiftKind::None) return;
+    ShowPicture(own.gifts.pictures[PairIndexOf(kind)]);
+    if (amount) ShowCount(own.gifts.counts[PairIndexOf(kind)], *amount);
+}
+
+void CVQFestival::ShowNoGift(size_t slot) {
+    if (!Shown(slot)) return;
+    const CQelUIMgr& ui = CQelUIMgr::Get();
+    const int seat = static_cast<int>(slot);
+    if (CCtlBase* crow = ui.FindControlIndexed("WinWuya", seat)) crow->SetVisible(true);
+    if (CCtlEffect* flight = ui.FindEffectIndexed("WuyaStart", seat)) flight->Restart();
+}
+
+std::array<CCtlEffect*, 2> CVQFestival::OpeningEffects() const {
+    if (m_festival == VQFestivalKind::None) return {};
+    const char* name = m_festival == VQFestivalKind::RedBags ? "TransHongbao" : "TransLover";
+    const CQelUIMgr& ui = CQelUIMgr::Get();
+    return {ui.FindEffectIndexed(name, 1), ui.FindEffectIndexed(name, 2)};
+}
+
+const CCtlLabel* CVQFestival::OwnGiver(size_t slot, size_t row) const {
+    return Container(slot) && row < kOwnRows ? m_seats[slot].own[row].giver : nullptr;
+}
+
+const CCtlNumLabel* CVQFestival::OwnAmount(size_t slot, size_t row, GiftKind kind) const {
+    return Container(slot) && row < kOwnRows ? m_seats[slot].own[row].gifts.counts[PairIndexOf(kind)] : nullptr;
+}
+
+const CCtlNumLabel* CVQFestival::ReceivedCount(size_t slot, GiftKind kind) const {
+    return Container(slot) ? m_seats[slot].received.counts[PairIndexOf(kind)] : nullptr;
 }
 
 void CVQFestival::FindSeat(size_t slot) {
