@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <csignal>
 #include <fstream>
 
 #include "base/Gbk.h"
@@ -15,6 +17,7 @@ namespace fs = std::filesystem;
 namespace {
 
 fs::path g_root = ".";
+std::optional<FileSystem::WriteFault> g_fault;
 
 std::optional<std::vector<std::string_view>> Components(std::string_view name) {
     const bool absolute = name.starts_with('\\') || name.starts_with('/') || Gbk::Find(name, ':') != Gbk::npos;
@@ -47,12 +50,27 @@ fs::path Child(const fs::path& folder, std::string_view name) {
 }
 
 bool WriteAll(int file, ByteView bytes) {
+    const bool cut = g_fault && g_fault->room < bytes.size();
+    if (cut) bytes = bytes.first(g_fault->room);
     while (!bytes.empty()) {
         const ssize_t written = write(file, bytes.data(), bytes.size());
         if (written <= 0) return false;
         bytes = bytes.subspan(static_cast<size_t>(written));
     }
-    return fsync(file) == 0;
+    if (cut && g_fault->killed) {
+        fsync(file);
+        std::raise(SIGKILL);
+    }
+    if (cut) errno = ENOSPC;
+    return !cut && fsync(file) == 0;
+}
+
+/// Makes a rename in the folder last. Some file systems cannot sync a folder; the rename stands there all the same.
+void SyncFolder(const fs::path& folder) {
+    const int handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0) return;
+    fsync(handle);
+    close(handle);
 }
 
 }  // namespace
@@ -145,9 +163,16 @@ bool SavePath(const fs::path& path, ByteView bytes) {
     const int file = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (file < 0) return false;
     const bool written = WriteAll(file, bytes);
-    if (close(file) == 0 && written && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
+    if (close(file) == 0 && written && std::rename(temporary.c_str(), path.c_str()) == 0) {
+        SyncFolder(path.parent_path());
+        return true;
+    }
     unlink(temporary.c_str());
     return false;
+}
+
+void InjectWriteFault(std::optional<WriteFault> fault) {
+    g_fault = fault;
 }
 
 }  // namespace FileSystem

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Cipher.h"
+#include "base/Log.h"
 #include "platform/FileSystem.h"
 #include "platform/PlatformIni.h"
 #include "platform/audio/Audio.h"
@@ -74,6 +75,6 @@ Bytes CSysMusic::Decrypt(std::string_view path, const MusicFileKey& key) {
     whole.WriteBytes(key.head).WriteBytes(ByteView(*file).subspan(kBodyOffset));
     Bytes music = Decipher(whole.Take(), key);
     // The song plays from memory, so it is no error if the copy for others cannot be written.
-    FileSystem::Save(path, music);
+    if (!FileSystem::Save(path, music)) LogWarning("CSysMusic::Decrypt", "cannot write %s", path);
     return music;
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include "platform/Clock.h"
 #include "platform/PlatformIni.h"
 #include "support/TestPaths.h"
@@ -19,6 +21,34 @@ TEST(FileSystem, FindsNamesInAnyCaseAndNeverLeavesTheInstallation) {
     for (const char* name : {"..\\out", "Music\\..\\..\\out", "/tmp/out", "\\out", "C:\\out", "."}) {
         EXPECT_FALSE(FileSystem::Save(name, Bytes{3})) << name;
     }
+}
+
+TEST(FileSystem, AFullDiskOrAKillPartWayKeepsTheOldFile) {
+    const CTempDir folder;
+    FileSystem::SetRoot(folder.Path());
+    const Bytes old(100, 1);
+    const Bytes next(5000, 2);
+    ASSERT_TRUE(FileSystem::Save("Setting\\keys.dat", old));
+
+    for (const size_t room : {size_t{0}, size_t{1}, size_t{4999}}) {
+        FileSystem::InjectWriteFault(FileSystem::WriteFault{.room = room});
+        EXPECT_FALSE(FileSystem::Save("Setting\\keys.dat", next)) << room;
+        FileSystem::InjectWriteFault(std::nullopt);
+        EXPECT_EQ(FileSystem::Read("Setting\\keys.dat"), old) << room;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path() / "Setting"), {}), 1) << room;
+    }
+
+    EXPECT_EXIT(
+        {
+            FileSystem::InjectWriteFault(FileSystem::WriteFault{.room = 2500, .killed = true});
+            FileSystem::Save("Setting\\keys.dat", next);
+        },
+        testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(FileSystem::Read("Setting\\keys.dat"), old);
+    EXPECT_EQ(FileSystem::List("Setting", ".dat"), std::vector<std::string>{"keys.dat"});
+
+    ASSERT_TRUE(FileSystem::Save("Setting\\keys.dat", next));
+    EXPECT_EQ(FileSystem::Read("Setting\\keys.dat"), next);
 }
 
 TEST(PlatformIni, ReadsTextsNumbersAndLongKeys) {

@@ -234,6 +234,12 @@ TEST_F(CPlayRecorderTest, SavingReplacesTheFileWholeAndReportsFailure) {
     EXPECT_EQ(shorter->size(), longer->size() - 50 * VQKeyRowSnapshot::kSize);
     EXPECT_EQ(*shorter, m_recorder.Serialize(nullptr, nullptr));
 
+    // A full disk part-way through keeps the earlier replay.
+    FileSystem::InjectWriteFault(FileSystem::WriteFault{.room = 100});
+    EXPECT_FALSE(m_recorder.SaveFile(nullptr, &many));
+    FileSystem::InjectWriteFault(std::nullopt);
+    EXPECT_EQ(FileSystem::Read("record\\090102030405.rec"), shorter);
+
     // A file where the folder should be.
     std::filesystem::remove_all(m_folder.Path() / "record");
     std::ofstream(m_folder.Path() / "record") << "x";
