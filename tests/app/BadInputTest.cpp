@@ -146,8 +146,14 @@ TEST(BadInputTest, NoScreenBreaksUnderRandomInput) {
         OnScreen(screen, "random input", [&](std::unique_ptr<CHarness>& client) {
             client = Reach(screen);
             const size_t heapBefore = HeapBytesInUse();
-            uint32_t done = 0;
-            for (; done < actions && !client->HasQuit(); ++done) {
+            uint32_t quits = 0;
+            for (uint32_t done = 0; done < actions; ++done) {
+                // A game that the input has ended starts again on the screen.
+                if (client->HasQuit()) {
+                    ++quits;
+                    client.reset();
+                    client = Reach(screen);
+                }
                 // Back to the screen now and then, when the input has led away from it, but not past a logout.
                 const StateId now = IScreens::Get().GetCurrentId();
                 if (done % 40 == 39 && now != screen && now != StateId::Login && !IScreens::Get().IsLoading())
@@ -156,9 +162,8 @@ TEST(BadInputTest, NoScreenBreaksUnderRandomInput) {
             }
             if (!client->HasQuit()) client->Wait(500);
             EXPECT_LT(HeapBytesInUse(), heapBefore + kGrowthLimit) << "on screen " << Name(screen);
-            std::printf("screen %2s: %u actions, on %2d%s, %zu errors\n", Name(screen).c_str(), done,
-                        static_cast<int>(IScreens::Get().GetCurrentId()), client->HasQuit() ? ", quit" : "",
-                        client->Problems().List().size());
+            std::printf("screen %2s: %u actions, %u quits, ends on %2d, %zu errors\n", Name(screen).c_str(), actions,
+                        quits, static_cast<int>(IScreens::Get().GetCurrentId()), client->Problems().List().size());
         });
     }
 }
