@@ -146,8 +146,11 @@ void CHarness::Push(const CMsg& msg) {
 }
 
 void CHarness::DropLink() {
-    Wait(0);
-    m_pLink->Settle();
+    // While a screen loads, the server may drop it at once; the client sees it when it next looks at the link.
+    if (!CStateMgr::Get().IsLoading()) {
+        Wait(0);
+        m_pLink->Settle();
+    }
     CSession* session = m_pLink->Session();
     if (!session) FailScenario("there is no connection to drop");
     session->Close();
