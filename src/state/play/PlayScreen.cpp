@@ -364,6 +364,7 @@ void CPlayScreen::StepPlay() {
         // The start time has passed once the wrapping distance to it is no longer shorter than the distance back.
         const uint32_t now = NormalTimer().Now();
         if (now - m_nStartTime < m_nStartTime - now && m_pShow) {
+            if (HoldsIntro(now - m_nStartTime)) return UpdateHud();
             m_pShow->Engine().Start(0);
             m_notes3D.Call(&CCtlNotesShow::PlaySideEffects);
             m_phase = PlayPhase::Started;
@@ -398,7 +399,10 @@ void CPlayScreen::StartBanner() {
 
 void CPlayScreen::StepBanner() {
     constexpr uint32_t kBannerMs = 4000;
-    if (std::exchange(m_bStartBanner, false)) StartBanner();
+    if (m_bStartBanner && !HoldsBanner()) {
+        m_bStartBanner = false;
+        StartBanner();
+    }
     if (m_bannerShown && m_bannerIn.HasEnded() && LocalTime().HasElapsed(*m_bannerShown, kBannerMs)) {
         m_bannerOut.Start();
         m_bannerShown.reset();

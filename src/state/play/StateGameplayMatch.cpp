@@ -38,6 +38,7 @@ void CStateGameplayMatch::Initialize() {
     const CRoomData& room = CRoomData::Get();
     if (room.m_roomKind == RoomMode::Battle) m_pItems = std::make_unique<CMatchItems>(*this);
     else if (room.m_bShowTime) m_pShowTime = std::make_unique<CMatchShowTime>(*this);
+    if (m_pItems || m_pShowTime) m_pIntro = std::make_unique<CMatchIntro>(*this, m_pShowTime.get());
     ListenForSongs();
     OnMessage<MatchStartNotice>([this] { OnMatchStart(); });
     OnMessage(this, &CStateGameplayMatch::OnNextRound);
@@ -157,6 +158,7 @@ void CStateGameplayMatch::OnNextRound(const NextRoundNotice& next) {
     m_bRoundEndSent = false;
     // The ShowTime of the round that has ended ends on its own board.
     if (m_pShowTime) m_pShowTime->OnRoundChange(m_markerKeys[m_byCurRound + 1u]);
+    if (m_pIntro) m_pIntro->OnRoundChange();
     m_recording.OnSongEnd();
     NextRound(TakeRound(++m_byCurRound), next.startTime);
     if (m_pItems) {
@@ -200,6 +202,14 @@ void CStateGameplayMatch::CompleteReport(StepReport& report) {
 
 bool CStateGameplayMatch::IsShowDancing(uint8_t slot) const {
     return m_pShowTime && m_pShowTime->IsDancing(slot);
+}
+
+bool CStateGameplayMatch::HoldsIntro(uint32_t elapsedMs) {
+    return m_pIntro && m_pIntro->Step(elapsedMs);
+}
+
+bool CStateGameplayMatch::HoldsBanner() const {
+    return m_pIntro && m_pIntro->HoldsBanner();
 }
 
 void CStateGameplayMatch::UpdateKnockOut() {

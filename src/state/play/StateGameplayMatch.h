@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/msg/Room.h"
+#include "state/play/MatchIntro.h"
 #include "state/play/MatchItems.h"
 #include "state/play/MatchPlayScreen.h"
 #include "state/play/MatchPlayback.h"
@@ -25,6 +26,8 @@ private:
     void ApplyGrade(CStageDancer& own, int grade, size_t tally) override;
     void CompleteReport(StepReport& report) override;
     bool IsShowDancing(uint8_t slot) const override;
+    bool HoldsIntro(uint32_t elapsedMs) override;
+    bool HoldsBanner() const override;
     /// Space, and Enter on a mat: an item, or a ShowTime dance.
     void StepActionKey();
 
@@ -51,6 +54,7 @@ private:
     std::unique_ptr<CMatchPlayback> m_pPlayback;             ///< Behind the results, for a player.
     std::unique_ptr<CMatchItems> m_pItems;                   ///< In an item battle.
     std::unique_ptr<CMatchShowTime> m_pShowTime;             ///< In a ShowTime match.
+    std::unique_ptr<CMatchIntro> m_pIntro;                   ///< Of each round of either.
     uint8_t m_byCurRound = 0;
     bool m_bRoundEndSent = false;
     bool m_bEndOfMatch = false;
