@@ -165,6 +165,11 @@ protected:
 
 TEST_F(MatchAddOns, ANormalMatchGoesOnThroughFiveRoundsWhenItsPlayersAreOut) {
     EnterMatch(RoomMode::Normal);
+    // The badge of the kind of match stands from the go; the standings' life bars are kept out of sight.
+    EXPECT_TRUE(Client().IsShown("win2"));
+    EXPECT_TRUE(Client().IsShown("normalgame"));
+    EXPECT_FALSE(Client().IsShown("PKgame"));
+    EXPECT_FALSE(Client().IsShown("hp0_progress"));
     // The peer is out at once: its dancer is out on the client's stage too, and the match goes on.
     m_peer->Send(StepReport{.step = 10, .life = StepReport::kOutLife});
     const CStageDancer& peer = *Screen().Cast()->DancerOfSlot(m_nPeerSlot);
@@ -185,6 +190,7 @@ TEST_F(MatchAddOns, ANormalMatchGoesOnThroughFiveRoundsWhenItsPlayersAreOut) {
     EXPECT_FALSE(Client().WasSent(StepReport::kId));
     Exchange(1000);
     Shot("match-two-results");
+    EXPECT_FALSE(Client().IsShown("win2"));
     Client().Click("st_ok");
     Client().WaitState(StateId::MatchRoom);
 }

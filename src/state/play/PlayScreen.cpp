@@ -112,6 +112,7 @@ void CPlayScreen::BindHud() {
     for (int row = 0; row < static_cast<int>(kSeatCount); ++row) {
         m_nicks.push_back(FindOptional<CCtlLabel>(Format("nick%d", row)));
         m_scores.push_back(FindOptional<CCtlLabel>(Format("score%d", row)));
+        m_rowLives.push_back(FindOptional<CCtlProgressBar>(Format("hp%d_progress", row)));
     }
 }
 
@@ -650,6 +651,10 @@ void CPlayScreen::UpdateStandings() {
     for (size_t row = 0; row < kSeatCount; ++row) {
         m_nicks[row].With([](CCtlLabel& label) { label.SetText(""); });
         m_scores[row].With([](CCtlLabel& label) { label.SetText(""); });
+        m_rowLives[row].With([](CCtlProgressBar& bar) {
+            bar.SetPos(0);
+            bar.SetVisible(false);
+        });
     }
     for (size_t i = 0; i < m_pCast->Count(); ++i) {
         const auto row = static_cast<size_t>(places.place[i]);

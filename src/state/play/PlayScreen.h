@@ -233,4 +233,5 @@ private:
     CtlHandle<> m_fullLife;
     CtlHandle<Ctl2D::CCtlLabel> m_time;
     std::vector<CtlHandle<Ctl2D::CCtlLabel>> m_nicks, m_scores, m_lookers;
+    std::vector<CtlHandle<Ctl2D::CCtlProgressBar>> m_rowLives;  ///< Beside the standings' rows; kept empty here.
 };

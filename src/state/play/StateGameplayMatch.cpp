@@ -48,6 +48,17 @@ void CStateGameplayMatch::Initialize() {
         if (m_pCast && shown.slot != m_nOwnSlot) m_pCast->ShowExpression(shown.slot, shown.value);
     });
     OnMessage(this, &CStateGameplayMatch::OnLeaveAnswer);
+    // The kind of match is shown from the go until the results.
+    HideCtrl("win2");
+    FindOptional("KPM_RING").Hide();
+    OnMessage<GameStartNotice>([this] { ShowMatchKind(); });
+}
+
+void CStateGameplayMatch::ShowMatchKind() {
+    ShowCtrl("win2");
+    constexpr RoomMode kAllAgainstAll[] = {RoomMode::Normal, RoomMode::Partner, RoomMode::Battle};
+    if (m_roomKind == RoomMode::MaleFemalePK) HideCtrl("normalgame");
+    else if (std::ranges::find(kAllAgainstAll, m_roomKind) != std::end(kAllAgainstAll)) HideCtrl("PKgame");
 }
 
 void CStateGameplayMatch::OnResultsNotice(const GameResultsNotice& notice) {
@@ -55,6 +66,7 @@ void CStateGameplayMatch::OnResultsNotice(const GameResultsNotice& notice) {
         m_heldResults = notice;
         return;
     }
+    HideCtrl("win2");
     OnResults(notice, StateId::MatchRoom);
     // The match dances again behind its results, for those who played it.
     if (m_phase == PlayPhase::Over && !m_pPlayback && !IsSpectating() && m_pCast && m_recording.HasBegun())

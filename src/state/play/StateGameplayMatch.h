@@ -34,6 +34,8 @@ private:
     std::optional<std::string> ReadRound(uint8_t round, const RoundSongAck& ack) override;
     void OnRoundLoaded(uint8_t round, const SongBoard& board) override;
     void OnMatchStart();
+    /// The go: the badge of the kind of match comes in.
+    void ShowMatchKind();
     void OnNextRound(const NextRoundNotice& next);
     void UpdateKnockOut();
     void OnPlayerLeft(uint8_t slot) override;
