@@ -202,6 +202,7 @@ TEST_F(MatchAddOns, AnItemBattleGoesBothWaysThroughFiveRounds) {
         const uint32_t shown = Clock::Now();
         EXPECT_FALSE(Client().IsShown("winitem"));
         Until("the stars", [this] { return Client().IsShown("ItemStar3"); });
+        Exchange(400);
         Shot("item-battle-intro");
         EXPECT_EQ(Screen().Phase(), PlayPhase::Intro);
         EXPECT_FALSE(Client().IsShown("s_musiclevel"));
