@@ -4,8 +4,10 @@
 #include "net/msg/Lobby.h"
 #include "net/msg/Play.h"
 #include "net/msg/PlayItems.h"
+#include "platform/Clock.h"
 #include "standin/Rooms.h"
 #include "state/StateMgr.h"
+#include "state/play/MatchIntro.h"
 #include "state/play/MatchItems.h"
 #include "state/play/MatchShowTime.h"
 #include "state/play/PlayScreen.h"
@@ -86,7 +88,8 @@ TEST(ShowTimeRules, AStartCarriesItsGradesFourToAByte) {
 /// The client and a second player, by hand on the stand-in, in the stand-in's first room with its computer players.
 class MatchAddOns : public CClientTest {
 protected:
-    void EnterMatch(RoomMode wireKind) {
+    /// `atTheGo` runs once the start time is known, before the chart starts.
+    void EnterMatch(RoomMode wireKind, const std::function<void()>& atTheGo = {}) {
         Options().makeState = [](StateId id) {
             return id == StateId::MatchRoom ? std::make_unique<IState>() : nullptr;
         };
@@ -110,6 +113,10 @@ protected:
         // The peer is ready once the client has asked for the songs, which begins the game.
         Until("the songs", [this] { return Client().WasSent(MatchReadyReq::kId); });
         m_peer->Send(MatchReadyReq{});
+        if (atTheGo) {
+            Until("the go", [this] { return Screen().Phase() == PlayPhase::Intro; });
+            atTheGo();
+        }
         Until("the music", [this] { return Screen().Phase() == PlayPhase::Playing; });
     }
 
@@ -158,6 +165,11 @@ protected:
 
 TEST_F(MatchAddOns, ANormalMatchGoesOnThroughFiveRoundsWhenItsPlayersAreOut) {
     EnterMatch(RoomMode::Normal);
+    // The badge of the kind of match stands from the go; the standings' life bars are kept out of sight.
+    EXPECT_TRUE(Client().IsShown("win2"));
+    EXPECT_TRUE(Client().IsShown("normalgame"));
+    EXPECT_FALSE(Client().IsShown("PKgame"));
+    EXPECT_FALSE(Client().IsShown("hp0_progress"));
     // The peer is out at once: its dancer is out on the client's stage too, and the match goes on.
     m_peer->Send(StepReport{.step = 10, .life = StepReport::kOutLife});
     const CStageDancer& peer = *Screen().Cast()->DancerOfSlot(m_nPeerSlot);
@@ -178,12 +190,28 @@ TEST_F(MatchAddOns, ANormalMatchGoesOnThroughFiveRoundsWhenItsPlayersAreOut) {
     EXPECT_FALSE(Client().WasSent(StepReport::kId));
     Exchange(1000);
     Shot("match-two-results");
+    EXPECT_FALSE(Client().IsShown("win2"));
     Client().Click("st_ok");
     Client().WaitState(StateId::MatchRoom);
 }
 
 TEST_F(MatchAddOns, AnItemBattleGoesBothWaysThroughFiveRounds) {
-    EnterMatch(RoomMode::Battle);
+    EnterMatch(RoomMode::Battle, [this] {
+        // The intro comes in at the start time and holds the chart back for five seconds, the song's banner with it.
+        Until("the intro", [this] { return Client().IsShown("ItemBattle1"); });
+        const uint32_t shown = Clock::Now();
+        EXPECT_FALSE(Client().IsShown("winitem"));
+        Until("the stars", [this] { return Client().IsShown("ItemStar3"); });
+        Exchange(400);
+        Shot("item-battle-intro");
+        EXPECT_EQ(Screen().Phase(), PlayPhase::Intro);
+        EXPECT_FALSE(Client().IsShown("s_musiclevel"));
+        Until("the chart", [this] { return Screen().Phase() >= PlayPhase::Started; });
+        EXPECT_GE(Clock::Now() - shown, CMatchIntro::kItemBattleMs - 100);
+        EXPECT_TRUE(Client().IsShown("winitem"));
+        Until("the banner", [this] { return Client().IsShown("s_musiclevel"); });
+        EXPECT_FALSE(Client().IsShown("ItemBattle"));
+    });
     // Kinds that are no attack, and attacks on somebody else, do nothing to the client.
     for (const uint8_t kind : {0, 12, 16, 63}) Client().Push(ItemUseNotice{m_nPeerSlot, m_nOwnSlot, kind, 0});
     Client().Push(ItemUseNotice{m_nPeerSlot, 9, 3, 0});
@@ -239,7 +267,17 @@ TEST_F(MatchAddOns, AnItemBattleGoesBothWaysThroughFiveRounds) {
 }
 
 TEST_F(MatchAddOns, AShowTimeMatchDancesTheLevelsThatTheNotesFillForBothPlayers) {
-    EnterMatch(RoomMode::ShowTime);
+    EnterMatch(RoomMode::ShowTime, [this] {
+        // The gauge comes in a little after the start time, and the chart waits for the rest of the intro.
+        Until("the gauge", [this] { return Client().IsShown("ShowTimeScore"); });
+        const uint32_t shown = Clock::Now();
+        EXPECT_EQ(Screen().Phase(), PlayPhase::Intro);
+        Shot("showtime-intro");
+        Until("the chart", [this] { return Screen().Phase() >= PlayPhase::Started; });
+        EXPECT_GE(Clock::Now() - shown, CMatchIntro::kShowTimeMs - CMatchIntro::kShowTimeSpectatorMs - 100);
+        EXPECT_FALSE(Client().IsShown("s_musiclevel"));
+        Until("the banner", [this] { return Client().IsShown("s_musiclevel"); });
+    });
     ASSERT_TRUE(CRoomData::Get().m_bShowTime);
     // Perfect notes fill the gauge to a level, which invites the dance. The sample's songs are short, so the gauge
     // starts just below the first level.

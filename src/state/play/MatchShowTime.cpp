@@ -16,7 +16,7 @@ using namespace Ctl2D;
 namespace {
 
 constexpr int kSeLevelUp = 79, kSeStart = 80, kSeDanceLoop = 81, kSeClosing = 82, kSeLastMoment = 83, kSeIntro = 78,
-              kSeBonus = 84;
+              kSeRoundIntro = 77, kSeBonus = 84;
 constexpr uint32_t kWarnMs = 3000, kLastWarnMs = 700;
 /// Notes per step of the levels' table, its first keys and the number of steps.
 constexpr uint32_t kNotesPerStep = 200;
@@ -86,7 +86,11 @@ CMatchShowTime::~CMatchShowTime() = default;
 void CMatchShowTime::StartRound(const ShowTime::Keys& keys) {
     m_keys = keys;
     if (CStageDancer* own = m_screen.OwnDancer()) own->m_nLevelThreshold = keys;
+}
+
+void CMatchShowTime::ShowGauge() {
     if (m_screen.IsSpectating()) return;
+    const ShowTime::Keys& keys = m_keys;
     const bool needle = NeedleDirection();
     m_pMarker = std::make_unique<CProgressMarkerEffect>(kMarkerEffects, MarkerBar(), 0, keys, kMarkerScale, false);
     m_pMarker->SetShown(!needle);
@@ -95,7 +99,11 @@ void CMatchShowTime::StartRound(const ShowTime::Keys& keys) {
     ShowCtrl("ShowTimeScore");
     HideCtrl("space");
     ShowLevelWindows(ShowTime::kNoLevel);
-    PlaySound(kSeIntro);
+    PlaySound(kSeRoundIntro);
+}
+
+void CMatchShowTime::UpdateMarker() {
+    if (m_pMarker) m_pMarker->Update();
 }
 
 Rect CMatchShowTime::MarkerBar() const {

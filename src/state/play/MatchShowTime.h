@@ -49,6 +49,10 @@ public:
 
     /// The levels of a round, which the own gauge uses from its start on.
     void StartRound(const ShowTime::Keys& keys);
+    /// The round's intro brings in the own gauge, empty, and the show's score.
+    void ShowGauge();
+    /// A frame of the intro: the marker stands at the gauge's start.
+    void UpdateMarker();
     /// The next round: a dance that runs ends and the gauge is emptied.
     void OnRoundChange(const ShowTime::Keys& keys);
     /// A judgement of the own player, given as the index of its tally (0 perfect to 3 miss).

@@ -112,6 +112,7 @@ void CPlayScreen::BindHud() {
     for (int row = 0; row < static_cast<int>(kSeatCount); ++row) {
         m_nicks.push_back(FindOptional<CCtlLabel>(Format("nick%d", row)));
         m_scores.push_back(FindOptional<CCtlLabel>(Format("score%d", row)));
+        m_rowLives.push_back(FindOptional<CCtlProgressBar>(Format("hp%d_progress", row)));
     }
 }
 
@@ -364,6 +365,7 @@ void CPlayScreen::StepPlay() {
         // The start time has passed once the wrapping distance to it is no longer shorter than the distance back.
         const uint32_t now = NormalTimer().Now();
         if (now - m_nStartTime < m_nStartTime - now && m_pShow) {
+            if (HoldsIntro(now - m_nStartTime)) return UpdateHud();
             m_pShow->Engine().Start(0);
             m_notes3D.Call(&CCtlNotesShow::PlaySideEffects);
             m_phase = PlayPhase::Started;
@@ -398,7 +400,10 @@ void CPlayScreen::StartBanner() {
 
 void CPlayScreen::StepBanner() {
     constexpr uint32_t kBannerMs = 4000;
-    if (std::exchange(m_bStartBanner, false)) StartBanner();
+    if (m_bStartBanner && !HoldsBanner()) {
+        m_bStartBanner = false;
+        StartBanner();
+    }
     if (m_bannerShown && m_bannerIn.HasEnded() && LocalTime().HasElapsed(*m_bannerShown, kBannerMs)) {
         m_bannerOut.Start();
         m_bannerShown.reset();
@@ -646,6 +651,10 @@ void CPlayScreen::UpdateStandings() {
     for (size_t row = 0; row < kSeatCount; ++row) {
         m_nicks[row].With([](CCtlLabel& label) { label.SetText(""); });
         m_scores[row].With([](CCtlLabel& label) { label.SetText(""); });
+        m_rowLives[row].With([](CCtlProgressBar& bar) {
+            bar.SetPos(0);
+            bar.SetVisible(false);
+        });
     }
     for (size_t i = 0; i < m_pCast->Count(); ++i) {
         const auto row = static_cast<size_t>(places.place[i]);

@@ -155,6 +155,11 @@ protected:
     virtual void CompleteReport(StepReport& /*report*/) {}
     /// A dancer that dances a show of its own takes no groups of the song meanwhile.
     virtual bool IsShowDancing(uint8_t /*slot*/) const { return false; }
+    /// A song's intro may hold its chart back for a while after the start time; true while it does. Called each frame
+    /// from the start time on, `elapsedMs` after it, until it gives false; the chart starts then.
+    virtual bool HoldsIntro(uint32_t /*elapsedMs*/) { return false; }
+    /// The song's banner may wait for an intro's own pictures.
+    virtual bool HoldsBanner() const { return false; }
 
     PlayPhase m_phase = PlayPhase::Loading;
     std::unique_ptr<CNotesShow> m_pShow;
@@ -228,4 +233,5 @@ private:
     CtlHandle<> m_fullLife;
     CtlHandle<Ctl2D::CCtlLabel> m_time;
     std::vector<CtlHandle<Ctl2D::CCtlLabel>> m_nicks, m_scores, m_lookers;
+    std::vector<CtlHandle<Ctl2D::CCtlProgressBar>> m_rowLives;  ///< Beside the standings' rows; kept empty here.
 };

@@ -38,6 +38,7 @@ void CStateGameplayMatch::Initialize() {
     const CRoomData& room = CRoomData::Get();
     if (room.m_roomKind == RoomMode::Battle) m_pItems = std::make_unique<CMatchItems>(*this);
     else if (room.m_bShowTime) m_pShowTime = std::make_unique<CMatchShowTime>(*this);
+    if (m_pItems || m_pShowTime) m_pIntro = std::make_unique<CMatchIntro>(*this, m_pShowTime.get());
     ListenForSongs();
     OnMessage<MatchStartNotice>([this] { OnMatchStart(); });
     OnMessage(this, &CStateGameplayMatch::OnNextRound);
@@ -47,6 +48,17 @@ void CStateGameplayMatch::Initialize() {
         if (m_pCast && shown.slot != m_nOwnSlot) m_pCast->ShowExpression(shown.slot, shown.value);
     });
     OnMessage(this, &CStateGameplayMatch::OnLeaveAnswer);
+    // The kind of match is shown from the go until the results.
+    HideCtrl("win2");
+    FindOptional("KPM_RING").Hide();
+    OnMessage<GameStartNotice>([this] { ShowMatchKind(); });
+}
+
+void CStateGameplayMatch::ShowMatchKind() {
+    ShowCtrl("win2");
+    constexpr RoomMode kAllAgainstAll[] = {RoomMode::Normal, RoomMode::Partner, RoomMode::Battle};
+    if (m_roomKind == RoomMode::MaleFemalePK) HideCtrl("normalgame");
+    else if (std::ranges::find(kAllAgainstAll, m_roomKind) != std::end(kAllAgainstAll)) HideCtrl("PKgame");
 }
 
 void CStateGameplayMatch::OnResultsNotice(const GameResultsNotice& notice) {
@@ -54,6 +66,7 @@ void CStateGameplayMatch::OnResultsNotice(const GameResultsNotice& notice) {
         m_heldResults = notice;
         return;
     }
+    HideCtrl("win2");
     OnResults(notice, StateId::MatchRoom);
     // The match dances again behind its results, for those who played it.
     if (m_phase == PlayPhase::Over && !m_pPlayback && !IsSpectating() && m_pCast && m_recording.HasBegun())
@@ -157,6 +170,7 @@ void CStateGameplayMatch::OnNextRound(const NextRoundNotice& next) {
     m_bRoundEndSent = false;
     // The ShowTime of the round that has ended ends on its own board.
     if (m_pShowTime) m_pShowTime->OnRoundChange(m_markerKeys[m_byCurRound + 1u]);
+    if (m_pIntro) m_pIntro->OnRoundChange();
     m_recording.OnSongEnd();
     NextRound(TakeRound(++m_byCurRound), next.startTime);
     if (m_pItems) {
@@ -200,6 +214,14 @@ void CStateGameplayMatch::CompleteReport(StepReport& report) {
 
 bool CStateGameplayMatch::IsShowDancing(uint8_t slot) const {
     return m_pShowTime && m_pShowTime->IsDancing(slot);
+}
+
+bool CStateGameplayMatch::HoldsIntro(uint32_t elapsedMs) {
+    return m_pIntro && m_pIntro->Step(elapsedMs);
+}
+
+bool CStateGameplayMatch::HoldsBanner() const {
+    return m_pIntro && m_pIntro->HoldsBanner();
 }
 
 void CStateGameplayMatch::UpdateKnockOut() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/msg/Room.h"
+#include "state/play/MatchIntro.h"
 #include "state/play/MatchItems.h"
 #include "state/play/MatchPlayScreen.h"
 #include "state/play/MatchPlayback.h"
@@ -25,12 +26,16 @@ private:
     void ApplyGrade(CStageDancer& own, int grade, size_t tally) override;
     void CompleteReport(StepReport& report) override;
     bool IsShowDancing(uint8_t slot) const override;
+    bool HoldsIntro(uint32_t elapsedMs) override;
+    bool HoldsBanner() const override;
     /// Space, and Enter on a mat: an item, or a ShowTime dance.
     void StepActionKey();
 
     std::optional<std::string> ReadRound(uint8_t round, const RoundSongAck& ack) override;
     void OnRoundLoaded(uint8_t round, const SongBoard& board) override;
     void OnMatchStart();
+    /// The go: the badge of the kind of match comes in.
+    void ShowMatchKind();
     void OnNextRound(const NextRoundNotice& next);
     void UpdateKnockOut();
     void OnPlayerLeft(uint8_t slot) override;
@@ -51,6 +56,7 @@ private:
     std::unique_ptr<CMatchPlayback> m_pPlayback;             ///< Behind the results, for a player.
     std::unique_ptr<CMatchItems> m_pItems;                   ///< In an item battle.
     std::unique_ptr<CMatchShowTime> m_pShowTime;             ///< In a ShowTime match.
+    std::unique_ptr<CMatchIntro> m_pIntro;                   ///< Of each round of either.
     uint8_t m_byCurRound = 0;
     bool m_bRoundEndSent = false;
     bool m_bEndOfMatch = false;

@@ -97,7 +97,7 @@ void AddNoteEffects(CInstallation& game) {
     set.SetWord(14, "ready", Lettering({400, 110}, "READY", kCyan), 14);
     set.SetWord(15, "go", Lettering({300, 130}, "GO!", kGold), 7);
     set.Set(16, "end", Titles({"FINISH", "FINISH", "FINISH", "FINISH"}));
-    const Frames rounds = Titles({"ROUND 1", "ROUND 2", "ROUND 3"});
+    const Frames rounds = Titles({"ROUND 1", "ROUND 2", "ROUND 3", "ROUND 4", "ROUND 5"});
     set.Set(17, "round", rounds);
     AddPictureFile(game, kPack, "matchroundstage.an", rounds);
     // The knock-out of both kinds of match: the words come in one by one.

@@ -22,6 +22,13 @@ constexpr int32_t kPerfectPoints = 100, kCoolPoints = 50, kBadPoints = 10;
 
 /// Between the start of a match's last round and its results: the song and a little more.
 constexpr uint32_t kResultsAfterMs = 4000;
+/// How long the clients' intro of each round holds the song back, by kind of match.
+constexpr uint32_t kItemBattleIntroMs = 5000, kShowTimeIntroMs = 6200;
+
+uint32_t IntroMsOf(RoomMode kind) {
+    if (kind == RoomMode::Battle) return kItemBattleIntroMs;
+    return kind == RoomMode::ShowTime ? kShowTimeIntroMs : 0;
+}
 
 /// One game of a room, from its first request to the results. A match asks for its songs first.
 struct StandInGame {
@@ -121,12 +128,13 @@ void EndSongWhenDone(CStandIn& server, StandInRoom& room, StandInGame& game) {
     room.Tell(NextRoundNotice{Clock::Now() + kStartDelayMs});
     if (game.round + 1u < kMatchRoundCount) return;
     const uint8_t number = room.settings.roomNumber;
-    server.After(kStartDelayMs + SongOfRound(server, game.round).lengthMs + kResultsAfterMs,
-                 server.State<StandInGames>().lifetime, [&server, number] {
-                     StandInRoom* over = server.State<CStandInRooms>().Find(number);
-                     auto& games = server.State<StandInGames>().byRoom;
-                     if (over && games.contains(number)) SendResults(server, *over, games.at(number));
-                 });
+    server.After(
+        kStartDelayMs + IntroMsOf(room.settings.roomKind) + SongOfRound(server, game.round).lengthMs + kResultsAfterMs,
+        server.State<StandInGames>().lifetime, [&server, number] {
+            StandInRoom* over = server.State<CStandInRooms>().Find(number);
+            auto& games = server.State<StandInGames>().byRoom;
+            if (over && games.contains(number)) SendResults(server, *over, games.at(number));
+        });
 }
 
 Bytes KeyFile(CStandIn& server, int32_t song, KeyBlockOf what, ChartFamily family = ChartFamily::Normal) {
