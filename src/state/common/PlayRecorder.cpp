@@ -172,10 +172,7 @@ void CPlayRecorder::AddScore(int32_t kind, int32_t time, int slot, int32_t value
 
 void CPlayRecorder::AddJudgementEvent(int32_t time, int slot, int32_t value4, uint8_t byte1, uint8_t byte2,
                                       uint8_t byte3) {
-    PlayEvent* event = Append(time, slot, 30);
-    if (!event) return;
-    event->value[3] = value4;
-    event->byte = {byte1, byte2, byte3};
+    AddJudgement(PlayEventKind::kOwnJudgement, time, slot, value4, byte1, byte2, byte3);
 }
 
 void CPlayRecorder::AddEvent31(int32_t time, int slot, uint8_t byte1, uint8_t byte2, uint8_t byte3, int32_t value1) {
@@ -196,7 +193,12 @@ void CPlayRecorder::AddEvent33(int32_t time, int slot, int32_t value4, int32_t v
 
 void CPlayRecorder::AddCrazyJudgementEvent(int32_t time, int slot, int32_t value4, uint8_t byte1, uint8_t byte2,
                                            uint8_t byte3) {
-    PlayEvent* event = Append(time, slot, 34);
+    AddJudgement(PlayEventKind::kOwnPetJudgement, time, slot, value4, byte1, byte2, byte3);
+}
+
+void CPlayRecorder::AddJudgement(int32_t kind, int32_t time, int slot, int32_t value4, uint8_t byte1, uint8_t byte2,
+                                 uint8_t byte3) {
+    PlayEvent* event = Append(time, slot, kind);
     if (!event) return;
     event->value[3] = value4;
     event->byte = {byte1, byte2, byte3};

@@ -35,7 +35,8 @@ struct GameDescription {
     std::array<uint8_t, 3> familySideA{}, familySideB{};
 };
 
-/// The kinds of recorded happening that the note-chart games write and replay.
+/// The kinds of recorded happening that the games write and their replays apply: up to 24 the note-chart games', from
+/// 25 the key-sequence game's, which shares the first kinds.
 namespace PlayEventKind {
 constexpr int32_t kLeft = 1;        ///< A player has left.
 constexpr int32_t kMove = 2;        ///< A dancer goes to a new place.
@@ -60,6 +61,15 @@ constexpr int32_t kPresetOutfit = 21;  ///< A dancer is dressed in a preset outf
 constexpr int32_t kShowTimeStart = 22;
 constexpr int32_t kShowTimeEnd = 23;
 constexpr int32_t kSeek = 24;
+constexpr int32_t kStartBanner = 25;
+constexpr int32_t kCountdown = 26;
+constexpr int32_t kBoard = 28;  ///< The key-sequence board: rows shown, switches, banners, the Crazy gauge.
+constexpr int32_t kBar = 29;    ///< A seat's judged bar, or a bonus.
+constexpr int32_t kOwnJudgement = 30;
+constexpr int32_t kLevel = 31;  ///< The level board as shown.
+constexpr int32_t kPetTurn = 32;
+constexpr int32_t kPetBar = 33;
+constexpr int32_t kOwnPetJudgement = 34;  ///< The own banner without the Crazy gauge.
 }  // namespace PlayEventKind
 
 /// A recorded happening, in the replay file's 44-byte form.
@@ -199,6 +209,9 @@ public:
 private:
     /// Appends an event of a recording; false when the state or the slot refuses it.
     PlayEvent* Append(int32_t time, int slot, int32_t kind, bool anyState = false, int maxSlot = 5);
+    /// A judged bar of the own player: the grade in the fourth value, combo and rows in the bytes.
+    void AddJudgement(int32_t kind, int32_t time, int slot, int32_t value4, uint8_t byte1, uint8_t byte2,
+                      uint8_t byte3);
     void AddScore(int32_t kind, int32_t time, int slot, int32_t value4, int32_t value5, uint8_t byte1, uint8_t byte2,
                   int32_t value6, int32_t value1, uint8_t byte3);
     bool IsDue(const PlayEvent& event) const;

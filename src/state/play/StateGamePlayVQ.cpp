@@ -59,10 +59,6 @@ constexpr uint8_t kSwitchAEvent = 1, kSwitchBEvent = 2, kFinishBoardEvent = 3, k
 /// The crazy games' gauge fills at these levels.
 constexpr int32_t kCrazyLevels[] = {10, 11};
 constexpr const char* kLeavingText = "退回大厅……";
-/// The recorder's events of the screen.
-constexpr int32_t kPlayerLeftEvent = 1, kResultsEvent = 7, kBannerEvent = 25, kCountdownEvent = 26;
-/// The grades over the others' heads: their words and colours, and where they stand above the name.
-
 /// The festivals whose gifts the game shows: red bags, and flowers and chocolate.
 constexpr int32_t kRedBagFestival = 1, kLoverFestival = 2;
 constexpr std::string_view kChatFolder = "GamePlay_VQ\\ChatSysMgr\\", kFestivalFolder = "GamePlay_VQ\\Hongbao\\";
@@ -240,7 +236,7 @@ void CStateGamePlay_VQ::MainStep() {
         if (!HasPassed(now, m_nStartTime)) return;
         if (!std::exchange(m_bCountdownShown, true)) {
             ShowCtrl("WinCountdown");
-            m_recorder.AddByteEvent(GetPlayTime(), m_nOwnSlot, kCountdownEvent, 1);
+            m_recorder.AddByteEvent(GetPlayTime(), m_nOwnSlot, PlayEventKind::kCountdown, 1);
         }
         const uint32_t delay = IsPetVariant(m_nVariant) ? kPetSongDelayMs : kSongDelayMs;
         if (HasPassed(now, m_nStartTime + delay)) StartSong();
@@ -300,7 +296,7 @@ void CStateGamePlay_VQ::OnGameStart(uint32_t startTime) {
     m_bStartKnown = true;
     ShowCtrl("WinStartMusic");
     m_bannerShownAt = LocalTime().Now();
-    m_recorder.AddByteEvent(GetPlayTime(), m_nOwnSlot, kBannerEvent, 1);
+    m_recorder.AddByteEvent(GetPlayTime(), m_nOwnSlot, PlayEventKind::kStartBanner, 1);
     if (m_nVariant == 9) PlayFamilyStart();
     if (IsPetVariant(m_nVariant)) PlayPetStart();
 }
@@ -309,13 +305,13 @@ void CStateGamePlay_VQ::UpdateStartBanner() {
     if (m_bannerShownAt && LocalTime().HasElapsed(*m_bannerShownAt, kBannerMs)) {
         HideCtrl("WinStartMusic");
         m_bannerShownAt.reset();
-        m_recorder.AddByteEvent(GetPlayTime(), m_nOwnSlot, kBannerEvent, 0);
+        m_recorder.AddByteEvent(GetPlayTime(), m_nOwnSlot, PlayEventKind::kStartBanner, 0);
     }
 }
 
 void CStateGamePlay_VQ::StartSong() {
     HideCtrl("WinCountdown");
-    m_recorder.AddByteEvent(GetPlayTime(), m_nOwnSlot, kCountdownEvent, 0);
+    m_recorder.AddByteEvent(GetPlayTime(), m_nOwnSlot, PlayEventKind::kCountdown, 0);
     if (!m_pPlay->StartSong(m_nSongId)) {
         m_phase = PlayPhase::Over;
         return Notice(Format("没有找到歌曲 %d", m_nSongId), [this] { LeaveTo(StateId::Room); });
@@ -612,10 +608,9 @@ uint8_t CStateGamePlay_VQ::FindSlotOfDancer(uint8_t dancer) const {
 }
 
 void CStateGamePlay_VQ::RecordDancerEvent(int32_t time, uint8_t dancer, int32_t first, int32_t second) {
-    constexpr int32_t kDancerEvent = 13;
     const uint8_t slot = FindSlotOfDancer(dancer);
     if (slot == CPlayCast::kNoDancer || !m_bRecording) return;
-    m_recorder.PushEvent(time, slot, kDancerEvent, static_cast<uint8_t>(first), static_cast<uint8_t>(second));
+    m_recorder.PushEvent(time, slot, PlayEventKind::kAction, static_cast<uint8_t>(first), static_cast<uint8_t>(second));
 }
 
 void CStateGamePlay_VQ::UpdateRanking() {
@@ -633,9 +628,9 @@ void CStateGamePlay_VQ::ShowOwnPlace(const Places& places, uint8_t own, const st
 }
 
 void CStateGamePlay_VQ::RecordMove(uint8_t slot, const Vec3& target) {
-    constexpr int32_t kMoveEvent = 2, kNoPartner = -1;
+    constexpr int32_t kNoPartner = -1;
     if (!m_bRecording) return;
-    m_recorder.AddEvent(GetPlayTime(), slot, kMoveEvent, std::bit_cast<int32_t>(target.x),
+    m_recorder.AddEvent(GetPlayTime(), slot, PlayEventKind::kMove, std::bit_cast<int32_t>(target.x),
                         std::bit_cast<int32_t>(target.y), std::bit_cast<int32_t>(target.z), kNoPartner);
 }
 
@@ -780,7 +775,7 @@ void CStateGamePlay_VQ::OnGameResult(const VQResultsNotice& notice) {
         teamOf[row.slot] = static_cast<uint8_t>(team & 3);
         rows.push_back({row, teamOf[row.slot]});
     }
-    m_recorder.AddEvent(GetPlayTime(), -1, kResultsEvent);
+    m_recorder.AddEvent(GetPlayTime(), -1, PlayEventKind::kEnd);
     m_pResultDlg->SetRowCount(static_cast<int>(rows.size()));
     m_pResultDlg->SetGrowKind(read.growKind);
     int index = 0;
@@ -819,7 +814,7 @@ void CStateGamePlay_VQ::OnGifts(std::vector<GiftEntry> gifts) {
 void CStateGamePlay_VQ::OnPlayerLeave(uint8_t slot) {
     if (slot == m_nOwnSlot) return LeaveTo(StateId::CommunityHall);
     // The player cache owns the record and the room data drops it; the cast is keyed by slot, so nothing shifts.
-    if (m_bRecording) m_recorder.AddEvent(GetPlayTime(), slot, kPlayerLeftEvent);
+    if (m_bRecording) m_recorder.AddEvent(GetPlayTime(), slot, PlayEventKind::kLeft);
     if (m_festival) m_festival->Remove(slot);
     OnPlayerLeft(slot);
     std::erase_if(m_vecDanceQueue, [slot](const DanceMoveRecord& move) { return move.slot == slot; });

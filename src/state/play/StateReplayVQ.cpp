@@ -13,22 +13,7 @@
 
 namespace {
 
-/// The recorded kinds that this screen applies; the others are taken and dropped.
-enum EventKind : int32_t {
-    kLeft = 1,
-    kMove = 2,
-    kEnd = 7,
-    kMotionList = 13,
-    kStartBanner = 25,
-    kCountdown = 26,
-    kBoard = 28,
-    kBar = 29,
-    kOwnJudgement = 30,
-    kLevel = 31,
-    kPetTurn = 32,
-    kPetBar = 33,
-    kOwnPetJudgement = 34,
-};
+using namespace PlayEventKind;
 
 constexpr int kFreeMode = 1, kPetMode = 7, kFamilyMode = 9;
 /// Board events: whether rows are shown, the generator's two switches, the finishing move's banner and the free
@@ -146,7 +131,7 @@ void CStateReplay_VQ::ApplyEvent(const PlayEvent& e) {
         CSoundEffectMgr::Get().StopGameMusic();
         EndReplay();
         break;
-    case kMotionList: ApplyMotionList(e); break;
+    case kAction: ApplyMotionList(e); break;
     case kStartBanner:
         // The server's go as the game heard it; the banner goes again with the second half of the event.
         if (byte1 != 0) OnGameStart(NormalTimer().Now());
