@@ -274,13 +274,14 @@ TEST_F(CReplayRoomModesTest, APairGameShowsEachPairDancingItsOwnSongWhileTheOthe
     ExpectBackInTheHall(60000);
 }
 
-TEST_F(CReplayRoomModesTest, APairGamesClosingDressesADancerInThePlayersPresetOutfitOnItsSpot) {
+TEST_F(CReplayRoomModesTest, ABadgeWarsClosingShowsItsBannerAndDressesDancersInThePlayersPresetOutfits) {
     constexpr int32_t kSongs[] = {1, 2};
-    CPlayRecorder recorder = Recording(RoomMode::MaleFemalePK, 4, kSongs, 0);
+    CPlayRecorder recorder = Recording(RoomMode::FamilyBadgeWar, 4, kSongs, 0);
     recorder.AddEvent(100, -1, 18);
     AddSongs(recorder, {{200, 6000}});
     recorder.AddEvent(6500, -1, 19);
     recorder.PushEvent(7000, 1, 13, 10, 255);
+    recorder.AddEvent(10000, -1, 20);
     // The outfit is the low byte; 255 is none, and 5 has no skeleton.
     recorder.AddEvent(8000, 1, 21, 0, 0, 0, 0x302);
     recorder.AddEvent(8000, 0, 21, 0, 0, 0, 4);
@@ -302,6 +303,9 @@ TEST_F(CReplayRoomModesTest, APairGamesClosingDressesADancerInThePlayersPresetOu
     std::array<const CAvatar*, 4> models{};
     for (size_t slot = 0; slot < models.size(); ++slot) models[slot] = cast.DancerOfSlot(slot)->m_pAvatar.get();
     WaitUntil(replay, "the closing motion", [&] { return everyone(false); });
+    const auto bannerX = [](const char* name) { return CQelUIMgr::Get().FindControl(name)->GetPosition().x; };
+    EXPECT_EQ(bannerX("FamillyWin"), 200);
+    EXPECT_EQ(bannerX("PunishWin"), 800);
     Shot("replay-outfit-before");
 
     CStageDancer& ben = *cast.DancerOfSlot(1);
@@ -321,6 +325,7 @@ TEST_F(CReplayRoomModesTest, APairGamesClosingDressesADancerInThePlayersPresetOu
     }
     EXPECT_EQ(ben.m_pNameWindow.Get()->GetPosition(), ben.GetScreenPosition());
     Shot("replay-outfit-on");
+    WaitUntil(replay, "the banner's going", [&] { return bannerX("FamillyWin") == -400; });
     ExpectBackInTheHall(20000);
 
     // Watched again, the players are in their own clothes.
