@@ -4,6 +4,7 @@
 #include "avatar/AvatarPacks.h"
 #include "data/player/PlayerInfo.h"
 #include "sample/figures/Wardrobe.h"
+#include "scene/DancerFrames.h"
 #include "scene/dancer/StageDancer.h"
 #include "support/ClientTest.h"
 #include "system/files/Pack.h"
@@ -63,15 +64,7 @@ TEST_F(CClientTest, ADancerPutsOnAPresetOutfitAndBackOnItsSpotWithItsRingTrailsA
     dancer.m_pNameWindow = &name;
     CCameraMgr::Get().LoadCameraSet(0);
     CCameraMgr::Get().StartStageCameras();
-    const auto run = [&](uint32_t ms) {
-        for (uint32_t passed = 0; passed < ms; passed += 50) {
-            Play("wait 50");
-            dancer.UpdateMotion(2);
-            dancer.UpdatePlacement();
-            dancer.UpdateHandTrails();
-            dancer.UpdateEffects();
-        }
-    };
+    const auto run = [&](uint32_t ms) { DanceFor(dancer, ms, [this] { Play("wait 50"); }); };
     const CMotionTable& table = *dancer.LoadDancePattern(0, 0);
     dancer.SetDancePattern(table.GetGroup(0), table.GetGroupDuration(0));
     dancer.StepDancePattern();
