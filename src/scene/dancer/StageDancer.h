@@ -162,7 +162,7 @@ public:
     int32_t m_nCompanionCode = 0;
     uint8_t m_nCompanionLevel = 255;
     int32_t m_nBabyKind = 0;
-    uint8_t m_nMotionStyle = kNoStyle;  ///< The preset outfit that the dancer wears, if any.
+    uint8_t m_nMotionStyle = kNoStyle;  ///< The player's motion style; 0 to 4 are the preset outfits.
     bool m_bStyleFly = false, m_bStyleRide = false, m_bStyleWheel = false, m_bStyleRunA = false, m_bStyleRunB = false;
     bool m_bCompanionFly = false;
 
