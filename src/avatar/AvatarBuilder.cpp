@@ -23,6 +23,12 @@ float ShapeOfHeight(int height, bool male) {
     return static_cast<float>(height) / static_cast<float>(male ? kMansHeight : kWomansHeight);
 }
 
+/// By preset outfit: women's, then men's. The last outfit, which is empty, has none.
+constexpr std::string_view kPresetSkeletons[][2] = {
+    {"female.hrc", "male.hrc"}, {"womanbone.hrc", "manbone.hrc"}, {"womanbone.hrc", "manbone.hrc"},
+    {"female.hrc", "male.hrc"}, {"womanbone.hrc", "manbone.hrc"},
+};
+
 std::unique_ptr<CAvatar> NewBody(const CPlayerInfo& player) {
     return NewAvatar(IsMale(player) ? "male.hrc" : "female.hrc");
 }
@@ -109,6 +115,15 @@ std::unique_ptr<CAvatar> CreateAvatar(const CPlayerInfo& player, const DressOpti
 
 void DressAvatar(const CPlayerInfo& player, CAvatar& avatar, const DressOptions& options) {
     Dress(player, avatar, options, Dresser::DressAvatar);
+}
+
+std::unique_ptr<CAvatar> CreatePresetAvatar(int outfit, bool male) {
+    if (outfit < 0 || outfit >= std::ssize(kPresetSkeletons)) return nullptr;
+    std::unique_ptr<CAvatar> avatar = NewAvatar(kPresetSkeletons[outfit][male]);
+    if (!avatar) return nullptr;
+    avatar->WearPresetOutfit(outfit, male);
+    avatar->SetBodyShape(1);
+    return avatar;
 }
 
 std::unique_ptr<CAvatar> CreateSimpleAvatar(const CPlayerInfo& player) {

@@ -18,6 +18,9 @@ struct DressOptions {
 std::unique_ptr<CAvatar> CreateAvatar(const CPlayerInfo& player, const DressOptions& options = {});
 /// Dresses an avatar anew. Slots that the record leaves empty keep their parts, so call ReleaseParts first.
 void DressAvatar(const CPlayerInfo& player, CAvatar& avatar, const DressOptions& options = {.wingModels = true});
+/// A player in preset outfit `outfit`, built on that outfit's own skeleton at the build of the meshes. Null for an
+/// outfit that has no skeleton of its own, and if the skeleton is missing.
+std::unique_ptr<CAvatar> CreatePresetAvatar(int outfit, bool male);
 /// A figure of the star agency, from the star costumes; the record's body size is the height itself. It does not blink
 /// and starts no effects.
 std::unique_ptr<CAvatar> CreateSimpleAvatar(const CPlayerInfo& player);

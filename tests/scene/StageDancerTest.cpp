@@ -5,6 +5,7 @@
 #include "avatar/AvatarBuilder.h"
 #include "avatar/AvatarPacks.h"
 #include "data/player/PlayerInfo.h"
+#include "scene/DancerFrames.h"
 #include "scene/dancer/StageDancer.h"
 #include "scene/stage/StageScene.h"
 #include "state/State.h"
@@ -25,13 +26,7 @@ TEST_F(CClientTest, ADancerDancesAMoveThenWalksToAPlace) {
     dancer.InitHandTrails({}, 1);
     dancer.ShowTeamRing();
     const auto run = [&](float seconds) {
-        for (float passed = 0; passed < seconds; passed += 0.05f) {
-            Play("wait 50");
-            dancer.UpdateMotion(2);
-            dancer.UpdatePlacement();
-            dancer.UpdateHandTrails();
-            dancer.UpdateEffects();
-        }
+        DanceFor(dancer, static_cast<uint32_t>(seconds * 1000), [this] { Play("wait 50"); });
     };
 
     const CMotionTable& table = *dancer.LoadDancePattern(0, 0);

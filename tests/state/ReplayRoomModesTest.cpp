@@ -12,6 +12,7 @@
 #include "support/ClientTest.h"
 #include "system/config/ClientConfig.h"
 #include "system/render/CameraMgr.h"
+#include "system/render/SceneMgr.h"
 
 namespace {
 
@@ -269,10 +270,70 @@ TEST_F(CReplayRoomModesTest, APairGameShowsEachPairDancingItsOwnSongWhileTheOthe
     Shot("replay-pair-banner");
     WaitUntil(replay, "the banner's going", [&] { return bannerX() == -400; });
     EXPECT_EQ(CQelUIMgr::Get().FindControl("FamillyWin")->GetPosition().x, 800);
-    // The outfits that the closing sequence dresses the losers in are not shown yet.
-    Client().ExpectBox("此功能尚未完成");
-    Play("click Dialog-Close");
+    WaitUntil(replay, "the preset outfit", [&] { return cast.DancerOfSlot(1)->m_nMotionStyle == 2; });
     ExpectBackInTheHall(60000);
+}
+
+TEST_F(CReplayRoomModesTest, ABadgeWarsClosingShowsItsBannerAndDressesDancersInThePlayersPresetOutfits) {
+    constexpr int32_t kSongs[] = {1, 2};
+    CPlayRecorder recorder = Recording(RoomMode::FamilyBadgeWar, 4, kSongs, 0);
+    recorder.AddEvent(100, -1, 18);
+    AddSongs(recorder, {{200, 6000}});
+    recorder.AddEvent(6500, -1, 19);
+    recorder.PushEvent(7000, 1, 13, 10, 255);
+    recorder.AddEvent(10000, -1, 20);
+    // The outfit is the low byte; 255 is none, and 5 has no skeleton.
+    recorder.AddEvent(8000, 1, 21, 0, 0, 0, 0x302);
+    recorder.AddEvent(8000, 0, 21, 0, 0, 0, 4);
+    recorder.AddEvent(8000, 2, 21, 0, 0, 0, 255);
+    recorder.AddEvent(8000, 3, 21, 0, 0, 0, 5);
+    recorder.AddEvent(11000, -1, 7);
+    Save(recorder);
+
+    CStateReplay& replay = Watch();
+    CPlayCast& cast = *replay.Cast();
+    const auto everyone = [&cast](bool dancing) {
+        for (size_t i = 0; i < cast.Count(); ++i) {
+            if (cast.Dancer(i).m_abDancing != std::array{dancing, dancing}) return false;
+        }
+        return true;
+    };
+    WaitUntil(replay, "the first pair's steps", [&] { return replay.GetCurrentGroup(0) >= 1; });
+    EXPECT_TRUE(everyone(true));
+    std::array<const CAvatar*, 4> models{};
+    for (size_t slot = 0; slot < models.size(); ++slot) models[slot] = cast.DancerOfSlot(slot)->m_pAvatar.get();
+    WaitUntil(replay, "the closing motion", [&] { return everyone(false); });
+    const auto bannerX = [](const char* name) { return CQelUIMgr::Get().FindControl(name)->GetPosition().x; };
+    EXPECT_EQ(bannerX("FamillyWin"), 200);
+    EXPECT_EQ(bannerX("PunishWin"), 800);
+    Shot("replay-outfit-before");
+
+    CStageDancer& ben = *cast.DancerOfSlot(1);
+    // One event a frame: the last two come after these.
+    WaitUntil(replay, "the outfits",
+              [&] { return ben.m_nMotionStyle == 2 && cast.DancerOfSlot(0)->m_nMotionStyle == 4; });
+    Client().Wait(500);
+    for (size_t slot = 0; slot < 2; ++slot) {
+        const CStageDancer& dancer = *cast.DancerOfSlot(slot);
+        EXPECT_NE(dancer.m_pAvatar.get(), models[slot]);
+        EXPECT_EQ(dancer.m_pAvatar->GetParent(), &CSceneMgr::Get().GetRoot());
+        EXPECT_EQ(dancer.m_pAvatar->GetPosition(), dancer.m_vBasePos + dancer.m_vOffset);
+    }
+    for (size_t slot = 2; slot < 4; ++slot) {
+        EXPECT_EQ(cast.DancerOfSlot(slot)->m_pAvatar.get(), models[slot]);
+        EXPECT_EQ(cast.DancerOfSlot(slot)->m_nMotionStyle, CStageDancer::kNoStyle);
+    }
+    EXPECT_EQ(ben.m_pNameWindow.Get()->GetPosition(), ben.GetScreenPosition());
+    Shot("replay-outfit-on");
+    WaitUntil(replay, "the banner's going", [&] { return bannerX("FamillyWin") == -400; });
+    ExpectBackInTheHall(20000);
+
+    // Watched again, the players are in their own clothes.
+    CStateReplay& again = Watch();
+    WaitUntil(again, "the first steps again", [&] { return again.GetCurrentGroup(0) >= 1; });
+    for (size_t slot = 0; slot < 4; ++slot)
+        EXPECT_EQ(again.Cast()->DancerOfSlot(slot)->m_nMotionStyle, CStageDancer::kNoStyle);
+    Shot("replay-outfit-again");
 }
 
 TEST_F(CReplayRoomModesTest, AFiveSongGameHasEveryoneDanceEachSongThatItsRecordingStarts) {

@@ -27,12 +27,18 @@ std::optional<HandTrailLook> FindHandTrailLook(int32_t itemCode) {
 void CHandTrails::Init(CHierarchyRes& skeleton, TextureHandle texture, uint8_t kind) {
     m_nTrailKind = kind <= std::size(kSparkleEffects) ? kind : 1;
     m_nTrailTime = LocalTime().Now();
+    for (Hand& hand : m_hands) hand.trail.Init(kSegments, texture, kWhite);
+    m_bInitialized = true;
+    Rebind(skeleton);
+}
+
+void CHandTrails::Rebind(CHierarchyRes& skeleton) {
+    if (!m_bInitialized) return;
     for (Hand& hand : m_hands) {
         const char* side = &hand == &m_hands.front() ? "L" : "R";
         hand.wrist = skeleton.FindBone(Format("Bip01_%s_Hand", side));
         hand.finger = skeleton.FindBone(Format("Bip01_%s_Finger2", side));
         hand.tip = skeleton.FindBone(Format("Bip01_%s_Finger21", side));
-        hand.trail.Init(kSegments, texture, kWhite);
     }
 }
 

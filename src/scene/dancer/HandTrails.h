@@ -23,6 +23,8 @@ class CHandTrails {
 public:
     /// The skeleton must outlive this. A hand that lacks one of its bones gets no trail.
     void Init(CHierarchyRes& skeleton, TextureHandle texture, uint8_t kind);
+    /// After Init: the trails follow the hands of another skeleton, which must outlive this.
+    void Rebind(CHierarchyRes& skeleton);
     /// The faster the motion, in frames per millisecond, the more often a rib is added.
     void Update(float motionSpeed);
     void Reset();
@@ -39,6 +41,7 @@ private:
     void Feed(Hand& hand) const;
 
     std::array<Hand, 2> m_hands;
+    bool m_bInitialized = false;
     uint8_t m_nTrailKind = 0;
     size_t m_nTrailFxIndex = 0;
     uint32_t m_nTrailTime = 0;

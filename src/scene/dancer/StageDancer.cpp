@@ -162,7 +162,7 @@ void CStageDancer::UpdateMotion(int phase) {
 }
 
 void CStageDancer::RestAfterPattern(int phase) {
-    RestIn(m_nMotionStyle < std::size(kStyleIdleLists) ? kStyleIdleLists[m_nMotionStyle] : GetIdleList());
+    RestIn(GetRestList());
     m_bTrailsHidden = false;
     if (phase != kPhaseCompanionRest || !m_pCompanion || m_nMotionStyle != kNoStyle) return;
 
@@ -170,6 +170,10 @@ void CStageDancer::RestAfterPattern(int phase) {
     if (m_nCompanionLevel != 0)
         m_pCompanion->PlayPetMotion(PetAction::kGameIdle, m_nCompanionCode, m_nCompanionLevel, true, true);
     else m_pCompanion->PlayMotion(CMotionDb::Get().GetPetMotion(PetList::Wait, m_nCompanionCode, 1), true, true);
+}
+
+int CStageDancer::GetRestList() const {
+    return m_nMotionStyle < std::size(kStyleIdleLists) ? kStyleIdleLists[m_nMotionStyle] : GetIdleList();
 }
 
 int CStageDancer::GetIdleList() const {

@@ -28,6 +28,15 @@ public:
     CStageDancer(bool male, std::unique_ptr<CAvatar> avatar, std::unique_ptr<CAvatar> companion = {});
     virtual ~CStageDancer();
 
+    // The model.
+
+    /// Puts `avatar` where the dancer's model was, in the scene too; the effects, the trails and the name follow its
+    /// bones from then on, and it takes up the dance where the old one left it, or rests. Null changes nothing.
+    void ReplaceAvatar(std::unique_ptr<CAvatar> avatar);
+    /// The dancer is rebuilt in preset outfit `outfit` on that outfit's own skeleton and moves in its style. False,
+    /// with nothing changed, for an outfit without a skeleton.
+    bool WearPresetOutfit(uint8_t outfit);
+
     // Dance moves. Loading ends the current move and leaves the default pack selected.
 
     void LoadRandomDancePatterns();
@@ -153,7 +162,7 @@ public:
     int32_t m_nCompanionCode = 0;
     uint8_t m_nCompanionLevel = 255;
     int32_t m_nBabyKind = 0;
-    uint8_t m_nMotionStyle = kNoStyle;
+    uint8_t m_nMotionStyle = kNoStyle;  ///< The player's motion style; 0 to 4 are the preset outfits.
     bool m_bStyleFly = false, m_bStyleRide = false, m_bStyleWheel = false, m_bStyleRunA = false, m_bStyleRunB = false;
     bool m_bCompanionFly = false;
 
@@ -167,6 +176,8 @@ public:
     bool m_bSpecialMotion = false;
     bool m_bIdleLocked = false;
     bool m_bTrailsHidden = false;
+    /// A replay sets both as its song's dance begins; the closing motions clear them.
+    std::array<bool, 2> m_abDancing{};
     bool m_bLiftDancer = false, m_bLiftCompanion = false;
     bool m_bRestoreLift = false;  ///< The next idle lifts both again.
     bool m_bHopOut = false, m_bHopBack = false;
@@ -212,6 +223,8 @@ private:
     int GetWalkList() const;
     void PlayRandom(int list, bool loop);
     void RestIn(int list);
+    /// The resting motions of the dancer's style.
+    int GetRestList() const;
     void RestAfterPattern(int phase);
     void PlaySpecial(const MotionPtr& motion);
     void RestoreLift();

@@ -302,6 +302,7 @@ void CStateReplay::PlayRecordedFrame() {
     const bool partner = m_roomKind == RoomMode::Partner;
     if (partner) m_hearts.Update();
     if (m_sectionClock == SectionClock::FirstStepDue) {
+        SetDancing(true);
         m_nStepIndex = 0;
         m_nStepState = 0;
         m_sectionClock = SectionClock::Running;
@@ -431,8 +432,7 @@ void CStateReplay::ApplyEvent(const PlayEvent& event) {
         break;
     case kPhotoCamera: m_photo.StartPhotoCamera(); break;
     case kPresetOutfit:
-        // The preset outfits are dressed on skeletons of their own, which the avatar builder cannot make yet.
-        if (dancer && (event.value[3] & 0xFF) != 0xFF) NotBuiltYet("录像中的预设服装");
+        if (dancer) DressPresetOutfit(event.slot, static_cast<uint8_t>(event.value[3] & 0xFF), *dancer);
         break;
     case kStageCameras: StartSongCameras(); break;
     case kPhotoFrame: m_photo.ShowFrame(event.value[3]); break;
@@ -450,6 +450,7 @@ void CStateReplay::ApplyEvent(const PlayEvent& event) {
 void CStateReplay::ApplyMotionAction(const PlayEvent& event, CStageDancer& dancer) {
     const uint8_t action = event.byte[1], index = event.byte[2];
     if (std::ranges::find(kClosingActions, action) != std::end(kClosingActions)) {
+        SetDancing(false);
         m_bTrailsEnabled = false;
         dancer.HideTeamRing();
     }
@@ -478,6 +479,17 @@ void CStateReplay::ApplyMotionAction(const PlayEvent& event, CStageDancer& dance
         CSoundEffectMgr::Get().StopGameMusic();
         EndSoundSegment();
     }
+}
+
+void CStateReplay::SetDancing(bool dancing) {
+    for (size_t i = 0; m_pCast && i < m_pCast->Count(); ++i) m_pCast->Dancer(i).m_abDancing = {dancing, dancing};
+}
+
+void CStateReplay::DressPresetOutfit(uint8_t slot, uint8_t outfit, CStageDancer& dancer) {
+    if (outfit == CStageDancer::kNoStyle) return;
+    // An outfit that has no skeleton of its own leaves the dancer as it is.
+    if (!dancer.WearPresetOutfit(outfit)) return LogWarning("CStateReplay", "no preset outfit %d", outfit);
+    if (CPlayerInfo* player = m_load.game->players[slot].get()) player->m_byMotionStyle = outfit;
 }
 
 void CStateReplay::ApplyShowTime(const PlayEvent& event, CStageDancer& dancer) {

@@ -62,6 +62,10 @@ private:
     void ApplyEvent(const PlayEvent& event);
     void ApplyMotionAction(const PlayEvent& event, CStageDancer& dancer);
     void ApplyShowTime(const PlayEvent& event, CStageDancer& dancer);
+    /// Every dancer dances, or none does any more.
+    void SetDancing(bool dancing);
+    /// In a pair game's closing sequence a dancer puts on the player's preset outfit; kNoStyle is none.
+    void DressPresetOutfit(uint8_t slot, uint8_t outfit, CStageDancer& dancer);
     /// The stage's cameras look at the recording player, or at the middle when that dancer is gone or was moved away.
     void FocusCamera();
     void OnExitClick() { BeginExit(); }

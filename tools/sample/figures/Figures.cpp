@@ -80,6 +80,8 @@ void AddSkeletons(CInstallation& game) {
     constexpr Vec3 kHandsToMiddle{0, -1.5f, 10};
     for (const bool male : {true, false}) {
         game.AddToPack(kPlayerPack, male ? "male.hrc" : "female.hrc", MakeSkeleton(kPlayerPhysique).Write());
+        // Three of the preset outfits come on skeletons of their own, made for the same motions.
+        game.AddToPack(kPlayerPack, male ? "manbone.hrc" : "womanbone.hrc", MakeSkeleton(kPlayerPhysique).Write());
         const Vec3 lift{0, male ? 3.0f : -1.5f, 0};
         const Vec3 hanging{0.4f, -0.9f, 0.1f}, shown{-0.12f, -0.55f, 0.5f};
         const char* letter = male ? "m" : "w";
