@@ -36,6 +36,12 @@ protected:
 
     /// Returns with the clock running, a measure before the chart.
     void Begin(const std::vector<ChartEntry>& entries, uint32_t measures = 8, float bpm = 125) {
+        Load(entries, measures, bpm);
+        Engine().Start();
+        for (int introFrames = 0; introFrames < 3; ++introFrames) Frame(10);
+    }
+    /// The chart with its marks, not started.
+    void Load(const std::vector<ChartEntry>& entries, uint32_t measures = 8, float bpm = 125) {
         ChartHeader header;
         header.bpm = bpm;
         header.measureCounts[0] = measures;
@@ -56,8 +62,6 @@ protected:
         m_show.emplace(nullptr);
         Engine().SetChart(std::move(chart));
         Engine().Events().OnJudgeResult.Add([this](int& grade) { m_grades.push_back(grade); });
-        Engine().Start();
-        for (int introFrames = 0; introFrames < 3; ++introFrames) Frame(10);
     }
 
     void Frame(uint32_t ms) {

@@ -123,6 +123,44 @@ TEST_F(CEngineTest, ChainNotesArePlayedOnTheMirroredLane) {
     EXPECT_EQ(m_grades, (Grades{4, 4, 4}));
 }
 
+TEST_F(CEngineTest, AnotherPlayersChainTakesThePlaceOfTheOwnUntilTheChartStarts) {
+    m_room.m_playMode = PlayMode::Reverse;
+    // Notes 1 and 2 may be mirrored; 3 and 4 are a chord that mirrors onto itself; note 0 cannot be named.
+    Load({Tap(0, 0), Tap(96, 0), Tap(144, 3), Tap(192, 1), Tap(192, 2)});
+    const auto chain = [this] {
+        std::vector<int> notes;
+        for (const ChainNote& note : Play().marks.GetChain()) notes.push_back(note.noteIndex);
+        return notes;
+    };
+    ASSERT_EQ(chain().size(), 2u);
+    // As the server sends them: 60 entries, of which a chart of the first difficulty reads 20.
+    const auto given = [](std::vector<uint16_t> notes) {
+        notes.resize(60);
+        return notes;
+    };
+    std::vector<uint16_t> beyondTheChain(20);
+    beyondTheChain.push_back(3);
+    const struct {
+        std::vector<uint16_t> notes;
+        bool taken;
+        std::vector<int> chain;
+    } kCases[] = {
+        {given({}), true, {}},         {given({2, 0, 2}), true, {2}},     {given({1, 3}), false, {2}},
+        {given({1, 999}), false, {2}}, {given(beyondTheChain), true, {}}, {given({1, 2}), true, {1, 2}},
+    };
+    for (const auto& [notes, taken, expected] : kCases) {
+        EXPECT_EQ(Engine().Marks().SetChain(notes), taken) << ::testing::PrintToString(notes);
+        EXPECT_EQ(chain(), expected) << ::testing::PrintToString(notes);
+    }
+    ASSERT_TRUE(Engine().Marks().SetChain(given({2})));
+    Engine().Start();
+    EXPECT_FALSE(Engine().Marks().SetChain(given({1}))) << "a playing chart keeps its chain";
+    Hit(0, 0);
+    Hit(96, 0);
+    Hit(144, 0);
+    EXPECT_EQ(m_grades, (Grades{4, 4, 4})) << "note 2 is played on the mirrored lane, note 1 on its own";
+}
+
 TEST_F(CEngineTest, AMoveUpMistakeFailsOnlyItsBlock) {
     m_room.m_playMode = PlayMode::MoveUp;
     m_room.m_bMoveUpNoMiss = true;

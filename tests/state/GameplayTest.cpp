@@ -480,10 +480,25 @@ TEST_F(CGameplayTest, AMatchFetchesItsFiveSongsAndPlaysThemInARow) {
             return done();
         };
     };
+    // A round's chart waits for the picture of its round, which stays five seconds, and then for its ready and go.
+    const auto expectRoundPicture = [&](int round) {
+        Client().Expect("the chart", [&] { return screen.Phase() >= PlayPhase::Started; });
+        CNewNote& engine = screen.Board()->Engine();
+        EXPECT_EQ(engine.View().GetIntroState(), IntroState::RoundPicture) << round;
+        const int tick = engine.Play().clock.GetTick();
+        Client().Wait(2500);
+        Shot(Format("match-round-%d-picture", round + 1));
+        Client().Wait(2400);
+        EXPECT_EQ(engine.Play().clock.GetTick(), tick) << round;
+        EXPECT_EQ(engine.View().GetIntroState(), IntroState::RoundPicture) << round;
+        Client().Expect("the ready", [&] { return engine.View().GetIntroState() == IntroState::Ready; });
+        Client().Expect("the notes", [&] { return engine.Play().clock.GetTick() != tick; });
+    };
     for (int round = 1; round < static_cast<int>(kMatchRoundCount); ++round) {
         PressUntil(keys, hitting([this] { return Client().WasSent(SongEndReq::kId); }));
         Client().ExpectSent(SongEndReq::kId);
         Client().ExpectText("musicname", std::string(kSampleSongs[round % kSampleSongs.size()].title));
+        if (round == 1 || round == 4) expectRoundPicture(round);
         if (round == 2) Shot("match-round-3");
     }
     PressUntil(keys, hitting([this] { return Client().IsShown("st_ok"); }));

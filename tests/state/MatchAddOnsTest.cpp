@@ -89,7 +89,8 @@ TEST(ShowTimeRules, AStartCarriesItsGradesFourToAByte) {
 class MatchAddOns : public CClientTest {
 protected:
     /// `atTheGo` runs once the start time is known, before the chart starts.
-    void EnterMatch(RoomMode wireKind, const std::function<void()>& atTheGo = {}) {
+    void EnterMatch(RoomMode wireKind, const std::function<void()>& atTheGo = {},
+                    PlayMode playMode = PlayMode::Normal) {
         Options().makeState = [](StateId id) {
             return id == StateId::MatchRoom ? std::make_unique<IState>() : nullptr;
         };
@@ -105,7 +106,7 @@ protected:
         m_nOwnSlot = CRoomData::Get().m_byOwnSlot;
         Exchange();
         CRoomData& room = CRoomData::Get();
-        room.m_playMode = PlayMode::Normal;
+        room.m_playMode = playMode;
         room.m_byDevice = InputDeviceMode::Keyboard;
         room.m_byDifficulty = 0;
         Client().RequestState(StateId::GameplayMatch);
@@ -193,6 +194,25 @@ TEST_F(MatchAddOns, ANormalMatchGoesOnThroughFiveRoundsWhenItsPlayersAreOut) {
     EXPECT_FALSE(Client().IsShown("win2"));
     Client().Click("st_ok");
     Client().WaitState(StateId::MatchRoom);
+}
+
+TEST_F(MatchAddOns, AReversedMatchMirrorsTheNotesThatTheFirstPlayerDrewOnEveryBoard) {
+    EnterMatch(RoomMode::Normal, {}, PlayMode::Reverse);
+    // Sixty note numbers for each round's chart, told before the client is ready; the first difficulty draws twenty.
+    const CMsg sent = Client().ExpectSent(MarkedNotesReq::kId);
+    EXPECT_EQ(sent.Payload().size(), 600u);
+    Client().ExpectSent(MatchReadyReq::kId);
+    const MarkedNotesReq marked = sent.As<MarkedNotesReq>();
+    for (const auto& round : marked.rounds) {
+        EXPECT_NE(round[19], 0);
+        EXPECT_EQ(round[20], 0);
+    }
+    // The stand-in gives everyone the lists of the first seat that told its own, which the boards play mirrored.
+    EXPECT_EQ(PeerHears<MarkedNotesNotice>().rounds, marked.rounds);
+    const CSpecialMarks& marks = Screen().Board()->Engine().Marks();
+    ASSERT_EQ(marks.GetChain().size(), 20u);
+    EXPECT_EQ(marks.GetChain()[0].noteIndex, marked.rounds[0][0]);
+    EXPECT_TRUE(marks.Of(marked.rounds[0][0]).swapped);
 }
 
 TEST_F(MatchAddOns, AnItemBattleGoesBothWaysThroughFiveRounds) {

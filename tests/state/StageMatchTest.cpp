@@ -170,6 +170,9 @@ TEST_F(CStageMatchTest, AReversedMatchTellsTheNotesItPlaysMirroredAndTakesTheSer
 
 TEST_F(CStageMatchTest, FiveStagesPassedWinTheChallenge) {
     EnterStageMatch();
+    // The chart waits for the picture of its round.
+    Client().Expect("the chart", [this] { return Screen().Phase() >= PlayPhase::Started; });
+    EXPECT_EQ(Screen().Board()->Engine().View().GetIntroState(), IntroState::RoundPicture);
     // A second start builds no second stage.
     Client().Push(StageStartNotice{});
     Client().Wait(500);

@@ -136,23 +136,31 @@ void CSpecialMarks::PlacePrizes(CNoteChart& chart, uint32_t seed) {
 }
 
 void CSpecialMarks::PlaceChain(const CNoteChart& chart) {
-    const size_t count = 20 * static_cast<size_t>(chart.GetDifficulty() + 1);
+    m_nChainLength = 20 * static_cast<size_t>(chart.GetDifficulty() + 1);
     m_candidates = FindChainCandidates(chart);
-    for (auto left = m_candidates; !left.empty() && m_chain.size() < count; left.pop_back()) {
+    for (auto left = m_candidates; !left.empty() && m_chain.size() < m_nChainLength; left.pop_back()) {
         ChainNote& drawn = left[SharedRandom() % left.size()];
         m_chain.push_back(drawn);
         drawn = left.back();
     }
 }
 
-void CSpecialMarks::SetChain(std::span<const uint16_t> noteIndices) {
-    m_chain.clear();
-    for (const ChainNote& note : m_candidates) {
-        if (std::count(noteIndices.begin(), noteIndices.end(), note.noteIndex) != 0) m_chain.push_back(note);
+bool CSpecialMarks::SetChain(std::span<const uint16_t> noteIndices) {
+    // The notes already swapped on the board stay as they are.
+    if (m_bChainStarted) return false;
+    std::vector<ChainNote> chain;
+    for (const uint16_t index : noteIndices.first(std::min(noteIndices.size(), m_nChainLength))) {
+        if (index == 0 || std::ranges::find(chain, index, &ChainNote::noteIndex) != chain.end()) continue;
+        const auto candidate = std::ranges::find(m_candidates, index, &ChainNote::noteIndex);
+        if (candidate == m_candidates.end()) return false;
+        chain.push_back(*candidate);
     }
+    m_chain = std::move(chain);
+    return true;
 }
 
 void CSpecialMarks::StartChain() {
+    m_bChainStarted = true;
     for (const ChainNote& note : m_chain) Of(note.noteIndex).swapped = true;
 }
 

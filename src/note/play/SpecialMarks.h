@@ -43,8 +43,10 @@ public:
     NoteMark& Of(int noteIndex) { return m_marks.at(noteIndex); }
 
     const std::vector<ChainNote>& GetChain() const { return m_chain; }
-    /// Replaces the chain with another player's; indices that name no candidate are passed over.
-    void SetChain(std::span<const uint16_t> noteIndices);
+    /// Replaces the chain with another player's, of which as many entries count as the chart's difficulty gives a
+    /// chain; 0 stands for none, and a repeated note counts once. False, and the own chain kept, once the chain has
+    /// started or if an entry names a note that no chain of this chart may take.
+    bool SetChain(std::span<const uint16_t> noteIndices);
     /// From now on the chain's notes are swapped.
     void StartChain();
 
@@ -61,4 +63,6 @@ private:
     std::vector<NoteMark> m_marks;
     std::vector<ChainNote> m_candidates;
     std::vector<ChainNote> m_chain;
+    size_t m_nChainLength = 0;  ///< The most notes that the chain takes.
+    bool m_bChainStarted = false;
 };

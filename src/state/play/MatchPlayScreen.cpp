@@ -1,6 +1,7 @@
 #include "state/play/MatchPlayScreen.h"
 
 #include "base/Error.h"
+#include "base/Log.h"
 #include "data/room/RoomData.h"
 #include "system/InstanceMgr.h"
 #include "system/render/CameraMgr.h"
@@ -68,11 +69,9 @@ CNotesShow* CMatchPlayScreen::RoundBoard(size_t round) {
 void CMatchPlayScreen::OnMarkedNotes(const MarkedNotesNotice& notice) {
     for (size_t round = 0; round < kMatchRoundCount; ++round) {
         CNotesShow* board = RoundBoard(round);
-        if (!board) continue;
-        // A chart marks as many notes as its difficulty asks; the rest of the server's block is unused.
-        CSpecialMarks& marks = board->Engine().Marks();
-        const std::span<const uint16_t> given(notice.rounds[round]);
-        marks.SetChain(given.first(std::min(marks.GetChain().size(), given.size())));
+        if (board && !board->Engine().Marks().SetChain(notice.rounds[round]))
+            LogWarning("CMatchPlayScreen::OnMarkedNotes", "the notes of round %d are not taken",
+                       static_cast<int>(round) + 1);
     }
 }
 
@@ -129,6 +128,10 @@ void CMatchPlayScreen::BeginRecording() {
 
 void CMatchPlayScreen::OnSongStarted() {
     m_recording.OnSongStart(static_cast<int32_t>(m_nTakenRound), m_anSongCode.at(m_nTakenRound));
+}
+
+void CMatchPlayScreen::OnChartStarting(CNewNote& engine) {
+    engine.ShowEndPicture2(static_cast<int>(m_nTakenRound));
 }
 
 void CMatchPlayScreen::WarnOfLowLife(int32_t before, int32_t after) {

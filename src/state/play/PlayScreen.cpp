@@ -366,6 +366,7 @@ void CPlayScreen::StepPlay() {
         const uint32_t now = NormalTimer().Now();
         if (now - m_nStartTime < m_nStartTime - now && m_pShow) {
             if (HoldsIntro(now - m_nStartTime)) return UpdateHud();
+            OnChartStarting(m_pShow->Engine());
             m_pShow->Engine().Start(0);
             m_notes3D.Call(&CCtlNotesShow::PlaySideEffects);
             m_phase = PlayPhase::Started;

@@ -160,6 +160,8 @@ protected:
     virtual bool HoldsIntro(uint32_t /*elapsedMs*/) { return false; }
     /// The song's banner may wait for an intro's own pictures.
     virtual bool HoldsBanner() const { return false; }
+    /// Just before the chart of a song starts.
+    virtual void OnChartStarting(CNewNote& /*engine*/) {}
 
     PlayPhase m_phase = PlayPhase::Loading;
     std::unique_ptr<CNotesShow> m_pShow;

@@ -24,6 +24,8 @@ constexpr int32_t kPerfectPoints = 100, kCoolPoints = 50, kBadPoints = 10;
 constexpr uint32_t kResultsAfterMs = 4000;
 /// How long the clients' intro of each round holds the song back, by kind of match.
 constexpr uint32_t kItemBattleIntroMs = 5000, kShowTimeIntroMs = 6200;
+/// The picture of the round, which every kind of match shows before the chart's own intro.
+constexpr uint32_t kRoundPictureMs = 5000;
 
 uint32_t IntroMsOf(RoomMode kind) {
     if (kind == RoomMode::Battle) return kItemBattleIntroMs;
@@ -39,6 +41,8 @@ struct StandInGame {
     std::set<uint8_t> out;  ///< Knocked out of a match: they report no more.
     std::array<GameResultEntry, kSeatCount> totals{};
     bool started = false;
+    /// The notes that each player's charts play mirrored, by seat, in a reversed match.
+    std::map<uint8_t, MarkedNotesReq> marked;
 };
 
 /// The games by room number.
@@ -128,13 +132,13 @@ void EndSongWhenDone(CStandIn& server, StandInRoom& room, StandInGame& game) {
     room.Tell(NextRoundNotice{Clock::Now() + kStartDelayMs});
     if (game.round + 1u < kMatchRoundCount) return;
     const uint8_t number = room.settings.roomNumber;
-    server.After(
-        kStartDelayMs + IntroMsOf(room.settings.roomKind) + SongOfRound(server, game.round).lengthMs + kResultsAfterMs,
-        server.State<StandInGames>().lifetime, [&server, number] {
-            StandInRoom* over = server.State<CStandInRooms>().Find(number);
-            auto& games = server.State<StandInGames>().byRoom;
-            if (over && games.contains(number)) SendResults(server, *over, games.at(number));
-        });
+    server.After(kStartDelayMs + IntroMsOf(room.settings.roomKind) + kRoundPictureMs +
+                     SongOfRound(server, game.round).lengthMs + kResultsAfterMs,
+                 server.State<StandInGames>().lifetime, [&server, number] {
+                     StandInRoom* over = server.State<CStandInRooms>().Find(number);
+                     auto& games = server.State<StandInGames>().byRoom;
+                     if (over && games.contains(number)) SendResults(server, *over, games.at(number));
+                 });
 }
 
 Bytes KeyFile(CStandIn& server, int32_t song, KeyBlockOf what, ChartFamily family = ChartFamily::Normal) {
@@ -267,12 +271,20 @@ void ServePlay(CStandIn& server) {
         if (!game) return;
         game->fetched.insert(seat.slot);
         if (!AllOf(*seat.room, *game, game->fetched)) return;
+        // Everyone plays the same notes mirrored: those of the first seat that told its own.
+        if (!game->marked.empty()) {
+            seat.room->Tell(MarkedNotesNotice{.rounds = game->marked.begin()->second.rounds});
+        }
         MatchStartNotice start;
         // A stage match's charts have no timed effects here.
         for (uint8_t slot = 0; slot < kSeatCount && !game->stage; ++slot) {
             if (seat.room->places[slot]) start.entries[slot].round = slot;
         }
         seat.room->Tell(start);
+    });
+    server.On<MarkedNotesReq>([](CSession& session, const MarkedNotesReq& marked) {
+        const Seat seat = SeatOf(session);
+        if (StandInGame* game = seat.room ? GameOf(session, *seat.room) : nullptr) game->marked[seat.slot] = marked;
     });
     server.On<StepReport>([&server](CSession& session, const StepReport& report) {
         const Seat seat = SeatOf(session);
