@@ -168,6 +168,8 @@ TEST_F(CReplayPetsTest, ThePlayersOfAPetRoomStandRoundItsPetWhichDancesAndDoesIt
     EXPECT_NE(cast.DancerOfSlot(1)->m_pAvatar->GetParent(), nullptr);
     Shot("replay-room-pet-intro");
     WaitUntil("the pet", [&] { return pet->IsOnStage(); });
+    Client().Wait(200);
+    Shot("replay-room-pet-smoke");
     EXPECT_NE(cast.DancerOfSlot(0)->m_pAvatar->GetParent(), nullptr);
     EXPECT_FALSE(replay.IsPlaying());
     WaitUntil("the song", [&] { return replay.IsPlaying(); });
@@ -178,9 +180,9 @@ TEST_F(CReplayPetsTest, ThePlayersOfAPetRoomStandRoundItsPetWhichDancesAndDoesIt
         "its first move", [&] { return pet->DancingGroup() == 3u; }, 5000);
     WaitUntil("its table", [&] { return pet->DancingGroup() == 0u; });
     WaitUntil("its flashing trick", [&] { return pet->IsFlashing() && pet->IsTinted(); });
+    Shot("replay-room-pet");
     Client().Wait(100);
     EXPECT_FALSE(pet->IsTinted());
-    Shot("replay-room-pet");
     // A new move ends the flashing.
     WaitUntil("its next move", [&] { return pet->DancingGroup() == 1u; });
     EXPECT_FALSE(pet->IsFlashing());
