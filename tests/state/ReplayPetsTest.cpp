@@ -3,6 +3,7 @@
 #include "platform/FileSystem.h"
 #include "sample/figures/Wardrobe.h"
 #include "sample/music/Catalogue.h"
+#include "state/ReplayTestFiles.h"
 #include "state/StateMgr.h"
 #include "state/play/ReplayPets.h"
 #include "state/play/StateReplay.h"
@@ -94,14 +95,8 @@ protected:
                             .beatMs = 60000 / song.bpm,
                             .roomSubKind = static_cast<uint8_t>(roomPet ? 2 : 0)});
         recorder.AddMusic(0, song.id);
-        constexpr const char* kNames[] = {"Ann", "Ben", "Cleo", "Dev", "Eli", "Fay"};
         for (size_t slot = 0; slot < static_cast<size_t>(players); ++slot) {
-            CPlayerInfo player(kNames[slot]);
-            const bool male = slot % 2 == 0;
-            player.m_bySex = male ? kMale : kFemale;
-            player.m_byBodySize = 2;
-            const SampleOutfit& outfit = (male ? kSampleMaleOutfits : kSampleFemaleOutfits)[1 + slot / 2];
-            std::ranges::copy(outfit, player.m_anEquip.begin());
+            CPlayerInfo player = ReplayTestPlayer(slot);
             if (companion) companion(slot, player);
             recorder.AddPlayer(player, slot, roomPet);
             recorder.SetPlayerValues(slot, -75.0f + 50.0f * static_cast<float>(slot), 0, 40);
@@ -114,20 +109,8 @@ protected:
         return recorder;
     }
 
-    void Save(const CPlayRecorder& recorder) {
-        ASSERT_TRUE(FileSystem::IsFolder(CPlayRecorder::kFolder) || FileSystem::CreateFolder(CPlayRecorder::kFolder));
-        ASSERT_TRUE(
-            FileSystem::Save(Format("%s\\%s", CPlayRecorder::kFolder, kFile), recorder.Serialize(nullptr, nullptr)));
-    }
-
-    CStateReplay& Watch() {
-        CClientConfig::Get().Session().replayFile = kFile;
-        Client().RequestState(StateId::Replay);
-        Client().WaitState(StateId::Replay);
-        auto* replay = dynamic_cast<CStateReplay*>(CStateMgr::Get().GetCurrentState());
-        EXPECT_NE(replay, nullptr);
-        return *replay;
-    }
+    void Save(const CPlayRecorder& recorder) { SaveReplayFile(recorder, kFile); }
+    CStateReplay& Watch() { return WatchReplayFile(Client(), kFile); }
 
     void WaitUntil(std::string_view what, const std::function<bool()>& done, uint32_t withinMs = 30000) {
         Client().Expect(what, done, withinMs);
