@@ -258,6 +258,7 @@ TEST(ReplayReaderTest, EveryVersionLoadsFromBytesLaidOutByHand) {
             ASSERT_EQ(pet != nullptr, c.layout.pet);
             if (pet) {
                 EXPECT_EQ(pet->m_szName, "pet");
+                EXPECT_EQ(pet->m_nKind, 9);  // the pet's item, which chooses its model and its dances
                 EXPECT_EQ(pet->m_byStage, c.layout.petForm ? 2 : 255);
                 EXPECT_EQ(pet->m_anPart[c.layout.petParts - 1], kLastPetPart);
             }

@@ -7,6 +7,7 @@
 #include "sample/figures/Wardrobe.h"
 #include "sample/music/Catalogue.h"
 #include "sound/SoundEffectMgr.h"
+#include "state/ReplayTestFiles.h"
 #include "state/StateMgr.h"
 #include "state/play/StateReplay.h"
 #include "support/ClientTest.h"
@@ -48,15 +49,8 @@ protected:
                             .dateTime = {8, 12, 24, 19, 30, 5},
                             .beatMs = 60000 / song.bpm});
         for (size_t section = 0; section < songs.size(); ++section) recorder.AddMusic(section, songs[section]);
-        constexpr const char* kNames[] = {"Ann", "Ben", "Cleo", "Dev", "Eli", "Fay"};
         for (size_t slot = 0; slot < static_cast<size_t>(players); ++slot) {
-            CPlayerInfo player(kNames[slot]);
-            const bool male = slot % 2 == 0;
-            player.m_bySex = male ? kMale : kFemale;
-            player.m_byBodySize = 2;
-            const SampleOutfit& outfit = (male ? kSampleMaleOutfits : kSampleFemaleOutfits)[1 + slot / 2];
-            std::ranges::copy(outfit, player.m_anEquip.begin());
-            recorder.AddPlayer(player, slot, nullptr);
+            recorder.AddPlayer(ReplayTestPlayer(slot), slot, nullptr);
             recorder.SetPlayerValues(slot, -75.0f + 50.0f * static_cast<float>(slot), 0, 40);
         }
         recorder.StartRecording();
@@ -80,20 +74,8 @@ protected:
         return recorder;
     }
 
-    void Save(const CPlayRecorder& recorder) {
-        ASSERT_TRUE(FileSystem::IsFolder(CPlayRecorder::kFolder) || FileSystem::CreateFolder(CPlayRecorder::kFolder));
-        ASSERT_TRUE(
-            FileSystem::Save(Format("%s\\%s", CPlayRecorder::kFolder, kFile), recorder.Serialize(nullptr, nullptr)));
-    }
-
-    CStateReplay& Watch() {
-        CClientConfig::Get().Session().replayFile = kFile;
-        Client().RequestState(StateId::Replay);
-        Client().WaitState(StateId::Replay);
-        auto* replay = dynamic_cast<CStateReplay*>(CStateMgr::Get().GetCurrentState());
-        EXPECT_NE(replay, nullptr);
-        return *replay;
-    }
+    void Save(const CPlayRecorder& recorder) { SaveReplayFile(recorder, kFile); }
+    CStateReplay& Watch() { return WatchReplayFile(Client(), kFile); }
 
     /// Each song of a game of several: its start and, when given, its end.
     static void AddSongs(CPlayRecorder& recorder, std::initializer_list<std::pair<int32_t, int32_t>> songs) {

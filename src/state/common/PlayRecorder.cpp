@@ -83,7 +83,7 @@ void CPlayRecorder::AddPlayer(const CPlayerInfo& player, size_t slot, const CPet
     m_anSlotPhase[slot] = 1;
     ++m_nPlayerCount;
     if (roomPet) {
-        m_nRoomPetCode = roomPet->m_nCode;
+        m_nRoomPetCode = roomPet->m_nKind;
         m_byRoomPetForm = roomPet->m_byStage;
     }
 }

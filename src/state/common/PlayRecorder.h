@@ -36,7 +36,7 @@ struct GameDescription {
 };
 
 /// The kinds of recorded happening that the games write and their replays apply: up to 24 the note-chart games', from
-/// 25 the key-sequence game's, which shares the first kinds.
+/// 25 to 36 the key-sequence game's, which shares the first kinds, and from 37 those of a pet room's own pet.
 namespace PlayEventKind {
 constexpr int32_t kLeft = 1;        ///< A player has left.
 constexpr int32_t kMove = 2;        ///< A dancer goes to a new place.
@@ -70,6 +70,9 @@ constexpr int32_t kLevel = 31;  ///< The level board as shown.
 constexpr int32_t kPetTurn = 32;
 constexpr int32_t kPetBar = 33;
 constexpr int32_t kOwnPetJudgement = 34;  ///< The own banner without the Crazy gauge.
+constexpr int32_t kRoomPetFlash = 37;     ///< The room's pet begins its flashing trick.
+constexpr int32_t kRoomPetTrick = 38;     ///< Its second trick.
+constexpr int32_t kRoomPetStop = 39;      ///< It stops dancing.
 }  // namespace PlayEventKind
 
 /// A recorded happening, in the replay file's 44-byte form.

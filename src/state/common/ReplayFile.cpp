@@ -85,7 +85,7 @@ void CPlayRecorder::WritePlayer(CByteWriter& out, const CPlayerInfo& p) const {
     }
     out.I32(petIndex);
     if (petIndex != -1) {
-        out.I32(pet->m_nCode).WriteFixedText(pet->m_szName, kShortTextSize).U8(pet->m_byStage);
+        out.I32(pet->m_nKind).WriteFixedText(pet->m_szName, kShortTextSize).U8(pet->m_byStage);
         for (const int32_t part : pet->m_anPart) out.I32(part);
     }
     // Note-chart files of pet-dance rooms carry the room's pet-dance index; the key-sequence reader expects none.

@@ -228,7 +228,7 @@ private:
         if (index == -1) return;
         Require(index >= 0 && static_cast<size_t>(index) < p.m_apPet.size(), "a pet's place is out of range");
         CPetInfo pet;
-        pet.m_nCode = m_in.I32();
+        pet.m_nKind = m_in.I32();  // The file knows the pet by its item.
         pet.m_szName = m_in.ReadFixedText(kShortTextSize);
         if (m_nVersion >= 7) pet.m_byStage = m_in.U8();
         for (size_t part = 0; part < PetPartCount(); ++part) pet.m_anPart[part] = m_in.I32();

@@ -93,6 +93,7 @@ void CPlayCast::Link(size_t ownSlot) {
     for (size_t i = 0; i < m_members.size(); ++i) {
         Member& member = m_members[i];
         if (member.dancer->m_pAvatar) root.AddChild(*member.dancer->m_pAvatar);
+        if (member.dancer->m_pCompanion) root.AddChild(*member.dancer->m_pCompanion);
         member.dancer->ShowTeamRing();
         member.overhead = std::make_unique<Ctl2D::CCtlLabel>();
         member.overhead->Create("", {});

@@ -12,6 +12,7 @@
 #include "platform/FileSystem.h"
 #include "sound/SoundEffectMgr.h"
 #include "state/play/PlaySongs.h"
+#include "state/play/ReplayPets.h"
 #include "state/play/ReplayRules.h"
 #include "system/GameMgr.h"
 #include "system/InstanceMgr.h"
@@ -189,6 +190,8 @@ std::optional<std::string> CStateReplay::LoadScene() {
     }
     BuildRecordedCast(game);
     m_pCast->SetTagLook(CPlayCast::TagLook::Replay);
+    if (m_roomKind == RoomMode::PetDance) BuildPetDance();
+    BuildRoomPet();
     if (IsPairMode(m_roomKind)) {
         // Everyone turns to watch the pair of the first song.
         for (size_t slot = 0; slot < kSeatCount; ++slot) {
@@ -211,9 +214,12 @@ void CStateReplay::RefillRecorder() {
     m_recorder.ResetHeader();
     m_recorder.SetHeader(game.header.description);
     m_recorder.SetVersionTag(game.versionTag);
+    // The recorder keeps the room's pet with its players.
+    const CPetInfo roomPet{.m_nKind = game.roomPetCode, .m_byStage = game.roomPetForm};
+    const bool hasRoomPet = game.roomPetCode != kNoPet;
     for (size_t slot = 0; slot < kSeatCount; ++slot) {
         if (!game.players[slot]) continue;
-        m_recorder.AddPlayer(*game.players[slot], slot, nullptr);
+        m_recorder.AddPlayer(*game.players[slot], slot, hasRoomPet ? &roomPet : nullptr);
         const auto& position = game.header.startPositions[slot];
         m_recorder.SetPlayerValues(slot, std::bit_cast<float>(position[0]), std::bit_cast<float>(position[1]),
                                    std::bit_cast<float>(position[2]));
@@ -248,14 +254,18 @@ void CStateReplay::MainStep() {
     if (!m_bLoaded) return;
     if (m_roomKind == RoomMode::Partner && !std::exchange(m_bPartnerBuilt, true)) BuildPartnerScene();
     CaptureFrame();
-    if (m_phase == PlayPhase::Waiting) StartMusic();
+    // A pet room's players are shown, and its pet comes on stage, before the music.
+    if (m_phase == PlayPhase::Waiting && StepRoomPetIntro()) StartMusic();
     // The dancers' motions go on as the room's kind of game has them.
     if (m_pCast) m_pCast->Update(static_cast<int>(m_roomKind));
+    if (m_pRoomPet) m_pRoomPet->Update();
     if (IsPairMode(m_roomKind)) ShowActivePair();
     if (IsWatchCameraAllowed()) StepWatchCamera();
     const bool kelpo = m_pShow != nullptr;
-    if (!m_bPlaybackStarted && (kelpo || LocalTime().HasElapsed(m_nMusicStart, m_nStartDelay))) {
+    if (!m_bPlaybackStarted && m_phase == PlayPhase::Playing &&
+        (kelpo || LocalTime().HasElapsed(m_nMusicStart, m_nStartDelay))) {
         if (kelpo) m_pShow->Engine().Start(0);
+        else if (m_pRoomPet) m_pRoomPet->BeginDance();
         m_recorder.StartPlayback();
         m_bPlaybackStarted = true;
     }
@@ -280,8 +290,15 @@ void CStateReplay::StartMusic() {
         sound.StartGameMusic();
     }
     for (size_t i = 0; m_pCast && i < m_pCast->Count(); ++i) {
-        m_pCast->Dancer(i).SetDancePattern(m_motions.GetGroup(0), m_motions.GetGroupDuration(0));
-        m_pCast->Dancer(i).StepDancePattern();
+        CStageDancer& dancer = m_pCast->Dancer(i);
+        dancer.SetDancePattern(m_motions.GetGroup(0), m_motions.GetGroupDuration(0));
+        dancer.StepDancePattern();
+        // A pet or baby begins its own table with its player.
+        const size_t slot = m_pCast->SlotOf(i);
+        if (dancer.m_pCompanion && slot < m_petTables.size()) {
+            dancer.SetPetDancePattern(m_petTables[slot].GetGroup(0), m_motions.GetGroupDuration(0));
+            dancer.StepPetDancePattern();
+        }
     }
 }
 
@@ -325,6 +342,8 @@ void CStateReplay::PlayRecordedFrame() {
 
 void CStateReplay::StepDances() {
     const ILocalTime& clock = LocalTime();
+    // The room's pet dances its own table, beside the steps.
+    if (m_pRoomPet && m_pRoomPet->IsOnStage()) m_pRoomPet->Dance();
     if (m_nStepState == 0) {
         if (ApplyStep(m_nStepIndex)) m_nStepState = 1;
         ++m_nStepIndex;
@@ -355,6 +374,8 @@ bool CStateReplay::ApplyStep(size_t index) {
         const auto group = static_cast<uint32_t>(steps[index].step);
         if (group >= table.GetGroupCount()) continue;
         m_anCurrentGroup[slot] = static_cast<int32_t>(group);
+        if (m_roomKind == RoomMode::PetDance)
+            StepPet(slot, *dancer, group, std::bit_cast<float>(steps[index].values[0]), index == 0);
         if (m_roomKind != RoomMode::ShowTime || !m_abShowTime[slot]) {
             dancer->SetDancePattern(table.GetGroup(group), std::bit_cast<float>(steps[index].values[0]));
             dancer->StepDancePattern();
@@ -436,6 +457,11 @@ void CStateReplay::ApplyEvent(const PlayEvent& event) {
         break;
     case kStageCameras: StartSongCameras(); break;
     case kPhotoFrame: m_photo.ShowFrame(event.value[3]); break;
+    case kRoomPetFlash:
+    case kRoomPetTrick:
+    case kRoomPetStop:
+        if (m_pRoomPet) m_pRoomPet->ApplyEvent(event.kind);
+        break;
     case kSeek:
         if (!dancer || event.value[3] < 0) break;
         dancer->SetDancePattern(m_motions.GetGroup(static_cast<size_t>(event.value[3])),
@@ -464,17 +490,22 @@ void CStateReplay::ApplyMotionAction(const PlayEvent& event, CStageDancer& dance
         dancer.PlayListMotion(action, index != CStageDancer::kRandomMotion ? index : roundSong ? 0 : 1, 0, 0);
         break;
     }
-    case kFinishAction:
+    case kFinishAction: {
         if (mascot) mascot->PlayMascotEntrance(static_cast<uint8_t>(m_nSection));
-        dancer.PlayListMotion(action, CStageDancer::kRandomMotion, 0, 0);
+        // In a pet dance the pet finishes with its player.
+        const bool pet = m_roomKind == RoomMode::PetDance;
+        dancer.PlayListMotion(action, CStageDancer::kRandomMotion, pet ? dancer.m_nCompanionCode : 0,
+                              pet ? static_cast<uint8_t>(dancer.m_nCompanionLevel) : 0);
         dancer.ShowFinishEffect();
         break;
+    }
     case kEndingAction:
         if (mascot) mascot->PlayMascotResult(static_cast<uint8_t>(m_nSection));
         dancer.PlayListMotion(action, index, 0, 0);
         break;
     default: dancer.PlayListMotion(action, index, 0, 0);
     }
+    if (m_pRoomPet) m_pRoomPet->OnPlayerAction(action);
     if (std::ranges::find(kSilencingActions, action) != std::end(kSilencingActions)) {
         CSoundEffectMgr::Get().StopGameMusic();
         EndSoundSegment();
@@ -542,6 +573,7 @@ void CStateReplay::RenderScene() {
 
 void CStateReplay::Leave() {
     EndSoundSegment();
+    m_pRoomPet.reset();
     CSoundEffectMgr::Get().StopSE(StopScope::All);
     m_hearts.ReleaseHearts();
     Dialogs().DismissAll();

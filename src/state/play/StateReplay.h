@@ -10,6 +10,7 @@
 #include "state/play/DancerMoves.h"
 #include "state/play/PlayScreen.h"
 #include "state/play/ReplayHearts.h"
+#include "state/play/ReplayPets.h"
 #include "state/play/ReplayPhotoScene.h"
 
 /// A recorded game of the note-chart modes played back from its file: the stage, a dancer for each recorded player,
@@ -28,6 +29,10 @@ public:
     /// The partner mode's hearts, and its closing photo.
     const CReplayHearts& Hearts() const { return m_hearts; }
     const CReplayPhotoScene& PhotoScene() const { return m_photo; }
+    /// The room's own pet of a pet room; null in other rooms.
+    const CReplayRoomPet* RoomPet() const { return m_pRoomPet.get(); }
+    /// In a pet dance, the group of its own table that a slot's pet was last given; -1 before any.
+    int32_t GetPetGroup(size_t slot) const { return slot < m_anPetGroup.size() ? m_anPetGroup[slot] : -1; }
 
 private:
     /// Where the section's playback stands.
@@ -84,6 +89,16 @@ private:
     /// F2 waits for a partner game's song, and goes with its photo.
     bool IsWatchCameraAllowed() const;
 
+    // The pets.
+    /// In a pet dance each pet and baby dances its own table, beside its player.
+    void BuildPetDance();
+    /// In a pet room the players stand round the room's pet.
+    void BuildRoomPet();
+    /// Before the music of a pet room: its intro; true once it has ended.
+    bool StepRoomPetIntro();
+    /// A pet dance's pet takes the step of its table that goes with its player's `group`.
+    void StepPet(size_t slot, CStageDancer& dancer, uint32_t group, float value, bool firstStep);
+
     // The rooms of several songs.
     static std::string MusicPathOf(const CSongInfo& song);
     /// The dance table of the song being danced.
@@ -137,6 +152,10 @@ private:
     std::array<EffectRef<>, 2> m_punishEffects, m_familyWinEffects;
     /// When the last recorded event is due, from the start of playback.
     uint32_t m_nLastEventMs = 0;
+
+    std::unique_ptr<CReplayRoomPet> m_pRoomPet;
+    std::array<CMotionTable, CPlayRecorder::kSlots> m_petTables;
+    std::array<int32_t, CPlayRecorder::kSlots> m_anPetGroup = Filled<CPlayRecorder::kSlots>(int32_t{-1});
 
     CReplayHearts m_hearts;
     CReplayPhotoScene m_photo{*this};

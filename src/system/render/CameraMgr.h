@@ -93,6 +93,8 @@ public:
     void StartSpaceCameras();
     void SetSpaceCameraHold(bool hold);
     bool IsSpaceCameraHeld() const { return m_bSpaceHold; }
+    /// How many cameras a list holds.
+    size_t GetListSize(CameraList list) const;
     /// Restarts the camera that a list stands at and makes it current, if there is one.
     void StartList(CameraList list);
     bool IsPanFinished() const;

@@ -60,6 +60,11 @@ void CCameraMgr::LoadIntro(std::string_view intro, int id) {
     LoadSet(NameOf(kIntroCameraSetNames, id), id == kShowTimeIntroSet ? CameraList::Show : CameraList::Stage, true);
 }
 
+size_t CCameraMgr::GetListSize(CameraList list) const {
+    const std::lock_guard lock(m_mutex);
+    return m_lists[static_cast<size_t>(list)].cameras.size();
+}
+
 void CCameraMgr::ClearList(CameraList list) {
     const std::lock_guard lock(m_mutex);
     ListOf(list) = {};

@@ -201,6 +201,12 @@ void AddDances(CInstallation& game) {
     for (const char* name : {"BabyDanceMale.dps", "BabyDanceFemale.dps"}) {
         game.AddToPack("Datas\\Baby\\BabyDance.bin", name, DanceTable(measures, kBpm, Choreography(++seed, "baby_")));
     }
+    // A pet room's own pet dances the first fifty-one moves of its table, then the last forty-six over and over.
+    constexpr int kRoomPetMeasures = 2 * 51;
+    for (const int32_t pet : kSamplePets) {
+        game.AddToPack("Datas\\PetDance.bin", Format("%d_pdance.dps", pet),
+                       DanceTable(kRoomPetMeasures, kBpm, Choreography(++seed, "pet_")));
+    }
 }
 
 }  // namespace
