@@ -1301,6 +1301,10 @@ TEST_F(CGamePlayVQTest, AFestivalsGiftCeremonyShowsTheGiftsInTheSeatsWindows) {
         EXPECT_EQ(shownCount(windows.OwnAmount(own, 0, GiftKind::A)), kind == 1 ? 7 : -1);
         EXPECT_EQ(shownCount(windows.OwnAmount(own, 0, GiftKind::B)), -1);
         EXPECT_FALSE(windows.OwnGiver(own, 1)->IsVisible());
+        // The seat's window stands at its dancer's head, so even the lowest of the own rows is in the frame.
+        const Rect giver = windows.OwnGiver(own, 0)->LocalRectToScreen({0, 0, 100, 35});
+        EXPECT_TRUE(giver.top > 0 && giver.bottom <= 600 && giver.left >= 0 && giver.right <= 800)
+            << giver.left << " " << giver.top;
         // Then what the others received, counted by kind; a seat that got nothing gets the crow.
         Client().Wait(CGiftCeremony::kGiftMs);
         EXPECT_EQ(shownCount(windows.ReceivedCount(other, GiftKind::B)), 2);
@@ -1316,6 +1320,29 @@ TEST_F(CGamePlayVQTest, AFestivalsGiftCeremonyShowsTheGiftsInTheSeatsWindows) {
             "the room", [] { return CStateMgr::Get().GetCurrentId() == StateId::Room; },
             2 * CGiftCeremony::kReactionMs + 3000);
     }
+    festival = 0;
+}
+
+TEST_F(CGamePlayVQTest, AFestivalsCeremonyWhoseOpeningCannotRunGoesOnAfterTheOpeningsTime) {
+    EnterRoom();
+    const CRoomData& room = CRoomData::Get();
+    int32_t& festival = CClientConfig::Get().Session().eventKind;
+    festival = 1;
+    StartGame(0);
+    PlayUntil([this] { return ResultsReady(); });
+    const uint8_t own = room.m_byOwnSlot, other = own == 0 ? 1 : 0;
+    Client().Push(GiftAmountListNotice::Of(
+        {{.code = 100966, .giver = room.GetPlayer(own)->m_szName, .receiver = room.GetPlayer(other)->m_szName}}));
+    // The opening's window is hidden, so its effect stands still and never ends.
+    CQelUIMgr::Get().FindControl("WinGift")->SetVisible(false);
+    const Ctl2D::CCtlEffect* openingEnd = Screen().Festival()->OpeningEffects()[1];
+    ASSERT_NE(openingEnd, nullptr);
+    Client().Wait(CGiftCeremony::kOpeningMs + 100);
+    EXPECT_FALSE(openingEnd->HasEnded());
+    EXPECT_TRUE(Client().IsShown(Format("WinDaHongbaoup%d", own)));
+    Client().Expect(
+        "the room", [] { return CStateMgr::Get().GetCurrentId() == StateId::Room; },
+        CGiftCeremony::kGivingMs + CGiftCeremony::kGiftMs + 2 * CGiftCeremony::kReactionMs + 3000);
     festival = 0;
 }
 
