@@ -116,10 +116,6 @@ void ShowPicture(CCtlLabel* picture) {
 
 }  // namespace
 
-VQFestivalKind VQFestivalOf(int32_t eventKind) {
-    return eventKind == 1 || eventKind == 2 ? static_cast<VQFestivalKind>(eventKind) : VQFestivalKind::None;
-}
-
 CVQFestival::CVQFestival(VQFestivalKind festival, CPlayCast& cast) : m_festival(festival) {
     if (festival == VQFestivalKind::None) return;
     const CPackScope pack(kUiPack);

@@ -18,10 +18,6 @@ class CCtlNumLabel;
 #include "note/keyseq/VQRules.h"
 #include "state/play/PlayCast.h"
 
-/// The festivals whose gifts a key-sequence game shows over the dancers.
-enum class VQFestivalKind { None = 0, RedBags = 1, Lovers = 2 };
-VQFestivalKind VQFestivalOf(int32_t eventKind);
-
 /// The gift windows of a festival over the dancers of a key-sequence game: big and small red bags, or chocolate and
 /// flowers. Around each seated dancer's head hang the gifts and counts that the others see, the rows of what the player
 /// was given, the bursts and the rise of a bag that opens, and, from the festival's seat layout, the gifts coming in
