@@ -1375,7 +1375,7 @@ TEST_F(CGamePlayVQTest, InAFestivalTheResultsGiveGiftsUntilTheCountdownEndsAndTh
             if (offers) offered.push_back(number);
         }
         ASSERT_FALSE(offered.empty());
-        if (c.festival == 1) Shot("vq-festival-results");
+        Shot(c.festival == 1 ? "vq-festival-results" : "vq-lovers-results");
         const std::string receiver = Client().TextOf(Format("nick%d", offered[0]));
         Client().Click(Format(c.shown, offered[0]));
         const auto gift = Client().ExpectSent(c.gift).As<RedBagGiftReq>();
@@ -1390,12 +1390,12 @@ TEST_F(CGamePlayVQTest, InAFestivalTheResultsGiveGiftsUntilTheCountdownEndsAndTh
             (CVQGiftGiving::kCountdownFrom + 2) * CVQGiftGiving::kCountdownStepMs);
         EXPECT_FALSE(Client().IsShown("timer"));
         Client().Expect("the closing show", [this] { return !Client().IsShown("ok"); });
-        if (c.festival == 1) {
-            // The computer players' bags come to the own dancer, one row each.
-            Client().Wait(CGiftCeremony::kOpeningMs + 1000 + CGiftCeremony::kGivingMs + 2 * CGiftCeremony::kGiftMs);
-            EXPECT_TRUE(Screen().Festival()->OwnGiver(room.m_byOwnSlot, 1)->IsVisible());
-            Shot("vq-festival-gifts-received");
-        }
+        // The computer players' gifts come to the own dancer, one row each: both bags, and in the lovers' festival
+        // the woman's chocolate.
+        Client().Wait(CGiftCeremony::kOpeningMs + 1000 + CGiftCeremony::kGivingMs + 2 * CGiftCeremony::kGiftMs);
+        EXPECT_TRUE(Screen().Festival()->OwnGiver(room.m_byOwnSlot, 0)->IsVisible());
+        EXPECT_EQ(Screen().Festival()->OwnGiver(room.m_byOwnSlot, 1)->IsVisible(), c.festival == 1);
+        Shot(c.festival == 1 ? "vq-festival-gifts-received" : "vq-lovers-gifts-received");
         Client().Expect(
             "the room", [] { return CStateMgr::Get().GetCurrentId() == StateId::Room; },
             CGiftCeremony::kOpeningMs + CGiftCeremony::kGivingMs + 3 * CGiftCeremony::kGiftMs +
