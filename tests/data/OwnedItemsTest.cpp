@@ -53,6 +53,26 @@ TEST_F(OwnedItems, TheBagSetsCountsAndItemsInEffect) {
     EXPECT_EQ(HornTip(), "没有喇叭");
 }
 
+TEST_F(OwnedItems, TheBagKeepsTheFestivalsGiftsAndTheRedBagInUse) {
+    CPlayerInfo& own = AddOwn();
+    own.m_bySex = kMale;
+    Wire bag = Wire().I({0}).B({0}).I({6});
+    bag.Add(Item(21, 100966, 2, true)).Add(Item(22, 100965, 3)).Add(Item(30, 100965, 1, true));
+    bag.Add(Item(23, 202102, 2)).Add(Item(23, 202103, 5)).Add(Item(23, 202102, 1));
+    Receive(7018, bag);
+    // Only a bag at a position without an item in effect is the one in use; the other keeps its position's slot.
+    EXPECT_EQ(own.m_nRedBagInEffect, 100966);
+    EXPECT_EQ(own.m_inEffect[BagPosition{30}], 100965);
+    EXPECT_EQ((std::array{own.GetItemCount(100965), own.GetItemCount(100966)}), (std::array{4, 2}));
+    EXPECT_EQ(own.GetItemCount(own.FlowerGiftCode()), 3);
+    own.m_bySex = kFemale;
+    EXPECT_EQ(own.GetItemCount(own.FlowerGiftCode()), 5);
+
+    Receive(7018, Wire().I({0}).B({0}).I({1}).Add(Item(21, 100966, 1)));
+    EXPECT_EQ(own.m_nRedBagInEffect, kNoItem);
+    EXPECT_EQ(own.GetItemCount(100965), 0);
+}
+
 TEST_F(OwnedItems, TheCatalogueIsReadyOnlyWhenRowsAndSuitsAreWhole) {
     const CProInfoTable descriptions;
     CItemInfoMgr shop;

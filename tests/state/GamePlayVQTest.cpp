@@ -10,13 +10,15 @@
 #include "2DControl/effects/AnimationEffect.h"
 #include "avatar/view/CtlAvtShow.h"
 #include "data/activity/ActAddPrizeMgr.h"
-#include "data/player/PlayerInfo.h"
+#include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomData.h"
 #include "dialog/play/StatisticDlgVQ.h"
 #include "net/msg/Hall.h"
+#include "net/msg/Item.h"
 #include "net/msg/KeySeq.h"
 #include "net/msg/Link.h"
 #include "net/msg/Play.h"
+#include "net/msg/Player.h"
 #include "net/msg/Room.h"
 #include "note/keyseq/StepInfo.h"
 #include "note/keyseq/VQFamilyRules.h"
@@ -1301,6 +1303,10 @@ TEST_F(CGamePlayVQTest, AFestivalsGiftCeremonyShowsTheGiftsInTheSeatsWindows) {
         EXPECT_EQ(shownCount(windows.OwnAmount(own, 0, GiftKind::A)), kind == 1 ? 7 : -1);
         EXPECT_EQ(shownCount(windows.OwnAmount(own, 0, GiftKind::B)), -1);
         EXPECT_FALSE(windows.OwnGiver(own, 1)->IsVisible());
+        // The seat's window stands at its dancer's head, so even the lowest of the own rows is in the frame.
+        const Rect giver = windows.OwnGiver(own, 0)->LocalRectToScreen({0, 0, 100, 35});
+        EXPECT_TRUE(giver.top > 0 && giver.bottom <= 600 && giver.left >= 0 && giver.right <= 800)
+            << giver.left << " " << giver.top;
         // Then what the others received, counted by kind; a seat that got nothing gets the crow.
         Client().Wait(CGiftCeremony::kGiftMs);
         EXPECT_EQ(shownCount(windows.ReceivedCount(other, GiftKind::B)), 2);
@@ -1316,6 +1322,108 @@ TEST_F(CGamePlayVQTest, AFestivalsGiftCeremonyShowsTheGiftsInTheSeatsWindows) {
             "the room", [] { return CStateMgr::Get().GetCurrentId() == StateId::Room; },
             2 * CGiftCeremony::kReactionMs + 3000);
     }
+    festival = 0;
+}
+
+TEST_F(CGamePlayVQTest, InAFestivalTheResultsGiveGiftsUntilTheCountdownEndsAndTheServersListStartsTheShow) {
+    EnterRoom();
+    // The own record and the stand-in's bag, with the red bag in use, as the hall asks for them.
+    Send(OwnRecordReq{});
+    Client().Expect("the own record", [] { return OwnPlayer() != nullptr; });
+    Send(BagListReq{});
+    Client().Expect("the bag", [] { return OwnPlayer() && OwnPlayer()->m_nRedBagInEffect == 100965; });
+    CPlayerInfo& own = *OwnPlayer();
+    const CRoomData& room = CRoomData::Get();
+    int32_t& festival = CClientConfig::Get().Session().eventKind;
+    struct Case {
+        int32_t festival;
+        const char* shown;   ///< The buttons for the others, and what the player has to give.
+        const char* hidden;  ///< Those that are not for this festival.
+        const char* notice;
+        MsgId gift, over, list;
+        int32_t item;
+    };
+    const Case cases[] = {
+        {1, "redbaoS%d", "redbaoB%d", "HadRedBagNotice", RedBagGiftReq::kId, RedBagGivingOverReq::kId,
+         GiftAmountListNotice::kId, 100965},
+        {2, "GiftRose%d", "GiftChocolate%d", "ValentineNoticeHadGift", FlowerGiftReq::kId, FlowerGivingOverReq::kId,
+         GiftListNotice::kId, 202102},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.festival);
+        festival = c.festival;
+        // One gift left: after it, the other buttons go.
+        own.AddItemCount(c.item, 1 - own.GetItemCount(c.item));
+        StartGame(0);
+        PlayUntil([this] { return ResultsReady(); });
+        EXPECT_TRUE(Client().IsShown(c.notice));
+        EXPECT_TRUE(Client().IsShown("timer"));
+        EXPECT_EQ(Client().IsShown("EquippedRedBag"), c.festival == 1);
+        if (c.festival == 1) Client().ExpectText("RedBagNum", "1");
+        // A button for each other ranked player, but for the flowers only of the other sex.
+        std::vector<int> offered;
+        for (int number = 1; number <= CStatisticDlg_VQ::kRowCount; ++number) {
+            const std::string name = Client().TextOf(Format("nick%d", number));
+            const CPlayerInfo* player = nullptr;
+            for (uint8_t slot = 0; slot < kSeatCount; ++slot) {
+                if (room.GetPlayer(slot) && room.GetPlayer(slot)->m_szName == name) player = room.GetPlayer(slot);
+            }
+            const bool offers = player && player != room.GetPlayer(room.m_byOwnSlot) &&
+                                (c.festival == 1 || player->IsMale() != own.IsMale());
+            EXPECT_EQ(Client().IsShown(Format(c.shown, number)), offers) << name;
+            EXPECT_FALSE(Client().IsShown(Format(c.hidden, number))) << name;
+            if (offers) offered.push_back(number);
+        }
+        ASSERT_FALSE(offered.empty());
+        Shot(c.festival == 1 ? "vq-festival-results" : "vq-lovers-results");
+        const std::string receiver = Client().TextOf(Format("nick%d", offered[0]));
+        Client().Click(Format(c.shown, offered[0]));
+        const auto gift = Client().ExpectSent(c.gift).As<RedBagGiftReq>();
+        EXPECT_EQ(std::tuple(gift.item, gift.receiver), std::tuple(c.item, receiver));
+        EXPECT_EQ(own.GetItemCount(c.item), 0);
+        for (const int number : offered) EXPECT_FALSE(Client().IsShown(Format(c.shown, number)));
+        if (c.festival == 1) Client().ExpectText("RedBagNum", "0");
+        // Eight seconds after the first row the giving is over; the server's list then closes the results.
+        EXPECT_FALSE(Client().WasSent(c.over));
+        Client().Expect(
+            "the end of the giving", [&] { return Client().WasSent(c.over); },
+            (CVQGiftGiving::kCountdownFrom + 2) * CVQGiftGiving::kCountdownStepMs);
+        EXPECT_FALSE(Client().IsShown("timer"));
+        Client().Expect("the closing show", [this] { return !Client().IsShown("ok"); });
+        // The computer players' gifts come to the own dancer, one row each: both bags, and in the lovers' festival
+        // the woman's chocolate.
+        Client().Wait(CGiftCeremony::kOpeningMs + 1000 + CGiftCeremony::kGivingMs + 2 * CGiftCeremony::kGiftMs);
+        EXPECT_TRUE(Screen().Festival()->OwnGiver(room.m_byOwnSlot, 0)->IsVisible());
+        EXPECT_EQ(Screen().Festival()->OwnGiver(room.m_byOwnSlot, 1)->IsVisible(), c.festival == 1);
+        Shot(c.festival == 1 ? "vq-festival-gifts-received" : "vq-lovers-gifts-received");
+        Client().Expect(
+            "the room", [] { return CStateMgr::Get().GetCurrentId() == StateId::Room; },
+            CGiftCeremony::kOpeningMs + CGiftCeremony::kGivingMs + 3 * CGiftCeremony::kGiftMs +
+                2 * CGiftCeremony::kReactionMs + 3000);
+    }
+    festival = 0;
+}
+
+TEST_F(CGamePlayVQTest, AFestivalsCeremonyWhoseOpeningCannotRunGoesOnAfterTheOpeningsTime) {
+    EnterRoom();
+    const CRoomData& room = CRoomData::Get();
+    int32_t& festival = CClientConfig::Get().Session().eventKind;
+    festival = 1;
+    StartGame(0);
+    PlayUntil([this] { return ResultsReady(); });
+    const uint8_t own = room.m_byOwnSlot, other = own == 0 ? 1 : 0;
+    Client().Push(GiftAmountListNotice::Of(
+        {{.code = 100966, .giver = room.GetPlayer(own)->m_szName, .receiver = room.GetPlayer(other)->m_szName}}));
+    // The opening's window is hidden, so its effect stands still and never ends.
+    CQelUIMgr::Get().FindControl("WinGift")->SetVisible(false);
+    const Ctl2D::CCtlEffect* openingEnd = Screen().Festival()->OpeningEffects()[1];
+    ASSERT_NE(openingEnd, nullptr);
+    Client().Wait(CGiftCeremony::kOpeningMs + 100);
+    EXPECT_FALSE(openingEnd->HasEnded());
+    EXPECT_TRUE(Client().IsShown(Format("WinDaHongbaoup%d", own)));
+    Client().Expect(
+        "the room", [] { return CStateMgr::Get().GetCurrentId() == StateId::Room; },
+        CGiftCeremony::kGivingMs + CGiftCeremony::kGiftMs + 2 * CGiftCeremony::kReactionMs + 3000);
     festival = 0;
 }
 

@@ -70,6 +70,8 @@ StandInPlayer MakePlayer(const Persona& persona) {
     return player;
 }
 
+constexpr auto kGiftPosition = BagPosition{21};
+
 CBagItem Tool(BagPosition position, int32_t code, int16_t count, std::string name, bool inEffect) {
     return {.slot = static_cast<int16_t>(position),
             .code = code,
@@ -93,7 +95,10 @@ StandInPlayer MakeNewcomer(const std::string& account, std::string_view name) {
     player.friends = {"小月", "阿峰"};
     player.bag = {Tool(BagPosition::Horn, 100000, 10, "小喇叭", true),
                   Tool(BagPosition::Horn, 100140, 3, "大喇叭", false),
-                  Tool(BagPosition::Pen, 100070, 5, "彩色铅笔", false)};
+                  Tool(BagPosition::Pen, 100070, 5, "彩色铅笔", false),
+                  // The festivals' gifts, at positions that keep nothing in effect; the small bag is the one in use.
+                  Tool(kGiftPosition, 100965, 3, "红包", true), Tool(kGiftPosition, 100966, 1, "大红包", false),
+                  Tool(kGiftPosition, 202102, 2, "玫瑰", false), Tool(kGiftPosition, 202103, 2, "巧克力", false)};
     return player;
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "system/render/SpriteWindow.h"
+
 namespace Ctl2D {
 
 CCtlEffect::CCtlEffect(CSprite2D& target, const EffectTiming& timing) : m_target(target), m_timing(timing) {
@@ -27,6 +29,14 @@ void CCtlEffect::Reset() {
 void CCtlEffect::Restart() {
     Reset();
     Start();
+}
+
+bool CCtlEffect::CanRun() const {
+    const auto* window = dynamic_cast<const CSpriteWindow*>(&m_target);
+    for (; window; window = window->GetParent()) {
+        if (!window->IsVisible()) return false;
+    }
+    return true;
 }
 
 uint32_t CCtlEffect::TargetClock() const {

@@ -32,6 +32,8 @@ public:
     bool IsRunning() const { return m_bRunning; }
     /// Has run its repetitions, or was paused.
     bool HasEnded() const { return m_bPaused; }
+    /// Whether its target is updated: an effect on a window that is hidden, or lies under a hidden one, stands still.
+    bool CanRun() const;
 
     virtual const char* GetTypeName() const = 0;
     const std::string& GetName() const { return m_strName; }

@@ -19,7 +19,12 @@ void ApplyBagItem(const CBagItem& item, CPlayerInfo& own, PartnerTeamInfo& team)
     if (position == BagPosition::PartnerCard && IsPartnerCard(item.code)) {
         team.ownedCards.set(static_cast<size_t>(item.code - kFirstPartnerCard));
     }
-    if (!item.equipped || !CItemsInEffect::HasSlot(position)) return;
+    if (!item.equipped) return;
+    // A red bag in use is kept apart when its position keeps no item in effect.
+    if (!CItemsInEffect::HasSlot(position)) {
+        if (item.code == ItemCode::kRedBag || item.code == ItemCode::kBigRedBag) own.m_nRedBagInEffect = item.code;
+        return;
+    }
     own.m_inEffect[position] = item.code;
     if (position == BagPosition::Counted) own.m_nCountedAmount = item.count;
 }
@@ -28,6 +33,7 @@ void ApplyBag(const std::vector<CBagItem>& items, CPlayerInfo& own, PartnerTeamI
     own.m_mapItemCount.clear();
     own.m_inEffect = {};
     own.m_bExpressionCard = false;
+    own.m_nRedBagInEffect = kNoItem;
     team.ownedCards.reset();
     for (const CBagItem& item : items) ApplyBagItem(item, own, team);
     own.FillDefaultAvatar();

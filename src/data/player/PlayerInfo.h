@@ -13,6 +13,11 @@ constexpr int32_t kBigHorn = 100140;
 constexpr std::array<int32_t, 4> kPens = {100070, 100072, 100071, 100891};
 constexpr int32_t kPlayCharge = 100876;  ///< Used up during play.
 constexpr int32_t kExpressionCard = 100985;
+/// What players give each other after a game in a festival: red bags, and roses from men and chocolate from women.
+constexpr int32_t kRedBag = 100965;
+constexpr int32_t kBigRedBag = 100966;
+constexpr int32_t kRose = 202102;
+constexpr int32_t kChocolate = 202103;
 }  // namespace ItemCode
 
 enum class HornSize { Small, Big };
@@ -67,6 +72,8 @@ public:
     /// How many of a tool the own player has, by the last bag list.
     int32_t GetItemCount(int32_t code) const;
     void AddItemCount(int32_t code, int32_t amount);
+    /// The flowers that the player may give: roses from a man, chocolate from a woman.
+    int32_t FlowerGiftCode() const { return IsMale() ? ItemCode::kRose : ItemCode::kChocolate; }
     /// Counts down the horn, if one of that size is in effect, and the pen; the last of each leaves its position empty.
     void UseHornItem(HornSize size);
     /// The card that allows a chat interaction, or kNoItem.
@@ -106,7 +113,8 @@ public:
     int32_t m_nItem100876Count = 0;
     int32_t m_nCountedAmount = 0;  ///< Of the item at BagPosition::Counted.
     bool m_bExpressionCard = false;
-    uint32_t m_nOptionCards = 0;  ///< The ring flags of the option cards that the player holds.
+    int32_t m_nRedBagInEffect = kNoItem;  ///< The red bag in use, ItemCode::kRedBag or kBigRedBag.
+    uint32_t m_nOptionCards = 0;          ///< The ring flags of the option cards that the player holds.
 
 private:
     void MergeRanks(std::span<const RankEntry> ranks);

@@ -15,6 +15,7 @@
 #include "note/keyseq/VQRules.h"
 #include "sound/SoundEffectMgr.h"
 #include "system/InstanceMgr.h"
+#include "system/config/ClientConfig.h"
 #include "system/files/Pack.h"
 #include "system/render/CameraMgr.h"
 
@@ -44,7 +45,8 @@ CStatisticDlg_VQ::CStatisticDlg_VQ(VQResultSetup setup)
     : CDlgBase({.layout = std::string(VQResultFolderOf(setup.variant)) +
                           (IsPetVariant(setup.variant) ? "QelStatistic_VQ_Pet.xml" : "QelStatistic_VQ.xml"),
                 .effects = DlgEffect::Fade}),
-      m_setup(setup) {}
+      m_setup(setup),
+      m_gifts(*this, VQFestivalOf(CClientConfig::Get().Session().eventKind), setup.spectator) {}
 
 CStatisticDlg_VQ::CStatisticDlg_VQ(VQResultSetup setup, uint8_t familyWinSide, uint8_t familyEmblemSide)
     : CStatisticDlg_VQ(setup) {
@@ -73,6 +75,7 @@ void CStatisticDlg_VQ::Load() {
     HideCtrl("win_lingqu");
     for (const char* name : {"growvalue", "growvalue1", "growvalue2"}) HideCtrl(name);
     OnClick("close", [this] { HideCtrl("win_lingqu"); });
+    m_gifts.Load();
     DisableCtrl("ok");
     OnClick("ok", [this] { Finish(); });
     OnClick("saverecord", [this] {
@@ -99,6 +102,9 @@ void CStatisticDlg_VQ::AddRow(const VQResultRow& row, int index, const std::stri
         if (team < std::size(kTeamColors)) label.SetTextColor(kTeamColors[team]);
     });
     ShowHead(number, row.slot, name);
+    const CPlayerInfo* player = row.slot < kSeatCount ? CRoomData::Get().GetPlayer(row.slot) : nullptr;
+    m_gifts.AddRow(number, player && player->m_szName == name ? player : nullptr, own,
+                   row.placement != VQResultRow::kNoPlacement);
     const int32_t values[] = {row.perfect, row.great, row.cool, row.bad, row.miss, row.combo, row.score};
     for (size_t column = 0; column < std::size(kColumns); ++column)
         Find<CCtlLabel>(Format("%s%d", kColumns[column], number)).With([&](CCtlLabel& label) {
@@ -181,6 +187,7 @@ void CStatisticDlg_VQ::ShowFamilyResult(const VQResultRow& row) {
 void CStatisticDlg_VQ::Update() {
     const ILocalTime& clock = LocalTime();
     m_notice.Update(clock.Now());
+    m_gifts.Update(m_nRevealed > 0);
     if (m_lottery && clock.CheckElapsed(m_nLotteryStamp, kLotteryRollMs, true))
         Find<CCtlLabel>("bai").With([](CCtlLabel& label) { label.SetTextF("%d", Rand() % kLotteryNumbers); });
     if (clock.HasElapsed(m_nCloseAt, kAutoCloseMs)) return Finish();

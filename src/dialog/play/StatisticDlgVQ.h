@@ -7,6 +7,7 @@
 
 #include "2DControl/dialog/DlgBase.h"
 #include "dialog/play/PlayTimeNotice.h"
+#include "dialog/play/VQGiftGiving.h"
 #include "net/msg/KeySeq.h"
 #include "system/Screens.h"
 
@@ -22,8 +23,8 @@ struct VQResultSetup {
 };
 
 /// The results of a key-sequence game: each player's tallies and placement, revealed row by row, then the own
-/// experience and whether the player won. It asks for its rows (4016) when it opens; its OK button, or 30 seconds,
-/// leave for the room.
+/// experience and whether the player won, and in the festivals the gifts to give. It asks for its rows (4016) when it
+/// opens; its OK button, or 30 seconds, leave for the room.
 class CStatisticDlg_VQ final : public CDlgBase {
 public:
     static constexpr int kRowCount = 6;
@@ -71,6 +72,7 @@ private:
     StateId m_nextState = StateId::Room;
     std::optional<uint8_t> m_familyWinSide, m_familyEmblemSide;
     CPlayTimeNotice m_notice;
+    CVQGiftGiving m_gifts;
     std::optional<int32_t> m_lottery;  ///< While its numbers roll.
     uint32_t m_nLotteryStamp = 0;
 };

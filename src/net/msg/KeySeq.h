@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "net/Msg.h"
+#include "net/msg/Shapes.h"
 
 /// One judged bar of the key-sequence mode, as a player reports it and as the server relays it to the room.
 struct VQBarFields {
@@ -188,6 +189,21 @@ private:
 };
 using GiftListNotice = GiftListMsg<2116, false>;
 using GiftAmountListNotice = GiftListMsg<2111, true>;
+
+/// A festival gift to another player of the room, from the results: a red bag (2106) or flowers (2114).
+template <MsgId Id>
+struct FestivalGiftMsg {
+    static constexpr MsgId kId = Id;
+    int32_t item = 0;
+    std::string receiver;
+
+    void Fields(CFieldIo& io) { io(item).Text(receiver, kMaxNicknameBytes); }
+};
+using RedBagGiftReq = FestivalGiftMsg<2106>;
+using FlowerGiftReq = FestivalGiftMsg<2114>;
+/// The time to give is over: of the red bags, and of the flowers.
+using RedBagGivingOverReq = EmptyMsg<2108>;
+using FlowerGivingOverReq = EmptyMsg<2115>;
 
 /// Score bonuses that the server hands out, each with a ring under the dancer and a face over its head.
 struct VQBonusNotice {

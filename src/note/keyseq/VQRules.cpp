@@ -151,6 +151,10 @@ std::span<const Vec2> CeremonyPlaces(size_t dancers) {
     return kCeremonyPlaces[std::min(dancers, kCeremonyPlaces.size()) - 1];
 }
 
+VQFestivalKind VQFestivalOf(int32_t eventKind) {
+    return eventKind == 1 || eventKind == 2 ? static_cast<VQFestivalKind>(eventKind) : VQFestivalKind::None;
+}
+
 GiftKind GiftKindOf(int32_t code) {
     if (code == 100965 || code == 100971) return GiftKind::A;
     if (code == 100966 || code == 100972) return GiftKind::B;

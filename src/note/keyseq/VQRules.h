@@ -64,6 +64,10 @@ std::span<const Vec3> VQTeamSpotsOf(TeamLayout layout, size_t row);
 /// Where the dancers stand for the gift giving after a game, by their number (x, z).
 std::span<const Vec2> CeremonyPlaces(size_t dancers);
 
+/// The festivals in which the players of a key-sequence game give each other gifts, by the client's event kind.
+enum class VQFestivalKind { None = 0, RedBags = 1, Lovers = 2 };
+VQFestivalKind VQFestivalOf(int32_t eventKind);
+
 /// The gift kinds of the ceremony: A the red bags and roses, B the big red bags and chocolates.
 enum class GiftKind { None, A, B };
 GiftKind GiftKindOf(int32_t code);

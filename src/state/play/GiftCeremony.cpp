@@ -76,7 +76,8 @@ bool CGiftCeremony::Step() {
     case 0:
         if (!clock.HasElapsed(m_nStamp, kOpeningMs)) return false;
         if (m_pOpening && !std::exchange(m_bOpeningStarted, true)) m_pOpening->Restart();
-        if (m_pOpening && !m_pOpening->HasEnded()) return false;
+        // An effect that cannot run would never end and hold the ceremony here.
+        if (m_pOpening && m_pOpening->CanRun() && !m_pOpening->HasEnded()) return false;
         for (size_t i = 0; i < m_members.size(); ++i) {
             if (m_byGiver[i].empty()) continue;
             PlayOnce(i, kGiveList);

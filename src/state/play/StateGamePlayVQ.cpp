@@ -59,8 +59,6 @@ constexpr uint8_t kSwitchAEvent = 1, kSwitchBEvent = 2, kFinishBoardEvent = 3, k
 /// The crazy games' gauge fills at these levels.
 constexpr int32_t kCrazyLevels[] = {10, 11};
 constexpr const char* kLeavingText = "退回大厅……";
-/// The festivals whose gifts the game shows: red bags, and flowers and chocolate.
-constexpr int32_t kRedBagFestival = 1, kLoverFestival = 2;
 constexpr std::string_view kChatFolder = "GamePlay_VQ\\ChatSysMgr\\", kFestivalFolder = "GamePlay_VQ\\Hongbao\\";
 
 bool HasPassed(uint32_t now, uint32_t time) {
@@ -121,8 +119,8 @@ std::vector<std::string> CStateGamePlay_VQ::ModePictureFolders() const {
     const std::string layout = VQLayoutOf(m_nVariant);
     std::vector<std::string> folders = {layout.substr(0, layout.rfind('\\') + 1), std::string(kChatFolder),
                                         std::string(VQResultFolderOf(m_nVariant))};
-    const int32_t festival = CClientConfig::Get().Session().eventKind;
-    if (festival == kRedBagFestival || festival == kLoverFestival) folders.emplace_back(kFestivalFolder);
+    if (VQFestivalOf(CClientConfig::Get().Session().eventKind) != VQFestivalKind::None)
+        folders.emplace_back(kFestivalFolder);
     return folders;
 }
 
@@ -226,6 +224,7 @@ void CStateGamePlay_VQ::MainStep() {
     if (m_ceremony) {
         if (m_ceremony->Step() && m_ceremony->GetStep() == -1) LeaveTo(StateId::Room);
         if (m_pCast) m_pCast->Update(static_cast<int>(PlayPhase::Playing));
+        if (m_pCast && m_festival) m_festival->FollowDancers(*m_pCast);
         return;
     }
     if (m_pCast) m_pCast->Update(static_cast<int>(m_phase));
@@ -803,8 +802,9 @@ void CStateGamePlay_VQ::OnGifts(std::vector<GiftEntry> gifts) {
     }
     if (m_pResultDlg && m_pResultDlg->WantsReplaySaved()) SaveReplay();
     // The lovers' festival keeps the amounts to itself.
-    const CGiftCeremony::Festival festival{m_festival ? &*m_festival : nullptr,
-                                           CClientConfig::Get().Session().eventKind != kLoverFestival};
+    const CGiftCeremony::Festival festival{
+        m_festival ? &*m_festival : nullptr,
+        VQFestivalOf(CClientConfig::Get().Session().eventKind) != VQFestivalKind::Lovers};
     m_ceremony.emplace(m_gifts, std::move(members), *this, festival);
     if (m_festival) m_festival->SetClosingShow(true);
     m_gifts.clear();

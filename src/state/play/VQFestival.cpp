@@ -116,17 +116,14 @@ void ShowPicture(CCtlLabel* picture) {
 
 }  // namespace
 
-VQFestivalKind VQFestivalOf(int32_t eventKind) {
-    return eventKind == 1 || eventKind == 2 ? static_cast<VQFestivalKind>(eventKind) : VQFestivalKind::None;
-}
-
 CVQFestival::CVQFestival(VQFestivalKind festival, CPlayCast& cast) : m_festival(festival) {
     if (festival == VQFestivalKind::None) return;
     const CPackScope pack(kUiPack);
     const CUIFolderScope folder("");
     for (size_t slot = 0; slot < kSeatCount; ++slot) {
         CStageDancer* dancer = cast.DancerOfSlot(slot);
-        if (CCtlBase* overhead = dancer ? dancer->m_pNameWindow.Get() : nullptr) BuildSeat(slot, *overhead);
+        CCtlBase* overhead = dancer ? dancer->m_pNameWindow.Get() : nullptr;
+        if (CSpriteWindow* window = overhead ? overhead->GetParent() : nullptr) BuildSeat(slot, *window);
     }
     // A seat layout leaves the picture folder at its own, so the pictures made here come first.
     const FestivalFiles& files = FilesOf(festival);
@@ -139,7 +136,7 @@ CVQFestival::CVQFestival(VQFestivalKind festival, CPlayCast& cast) : m_festival(
 
 CVQFestival::~CVQFestival() = default;
 
-void CVQFestival::BuildSeat(size_t slot, CCtlBase& overhead) {
+void CVQFestival::BuildSeat(size_t slot, CSpriteWindow& window) {
     const FestivalFiles& files = FilesOf(m_festival);
     auto container = std::make_unique<CCtlStatic>();
     container->Create(kEmpty, kContainerRect);
@@ -171,8 +168,16 @@ void CVQFestival::BuildSeat(size_t slot, CCtlBase& overhead) {
         own.gifts.pictures = {&AddPicture(seat, files.ownBig, Moved(files.ownGift, row)),
                               &AddPicture(seat, files.ownSmall, Moved(files.ownGift, row))};
     }
-    overhead.AddChild(seat);
+    window.AddChild(seat);
     m_containers[slot] = std::move(container);
+}
+
+void CVQFestival::FollowDancers(CPlayCast& cast) {
+    if (!m_bClosingShow) return;
+    for (size_t slot = 0; slot < kSeatCount; ++slot) {
+        CStageDancer* dancer = cast.DancerOfSlot(slot);
+        if (m_containers[slot] && dancer) m_containers[slot]->SetPosition(dancer->GetScreenPosition());
+    }
 }
 
 void CVQFestival::Remove(size_t slot) {

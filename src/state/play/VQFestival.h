@@ -18,12 +18,8 @@ class CCtlNumLabel;
 #include "note/keyseq/VQRules.h"
 #include "state/play/PlayCast.h"
 
-/// The festivals whose gifts a key-sequence game shows over the dancers.
-enum class VQFestivalKind { None = 0, RedBags = 1, Lovers = 2 };
-VQFestivalKind VQFestivalOf(int32_t eventKind);
-
 /// The gift windows of a festival over the dancers of a key-sequence game: big and small red bags, or chocolate and
-/// flowers. Below each seated dancer's head hang the gifts and counts that the others see, the rows of what the player
+/// flowers. Around each seated dancer's head hang the gifts and counts that the others see, the rows of what the player
 /// was given, the bursts and the rise of a bag that opens, and, from the festival's seat layout, the gifts coming in
 /// and the crow of a player who got nothing. All of it starts hidden. Main thread.
 class CVQFestival {
@@ -33,8 +29,11 @@ public:
     CVQFestival(const CVQFestival&) = delete;
     CVQFestival& operator=(const CVQFestival&) = delete;
 
-    /// While the closing show runs, a crow that has flown off goes.
+    /// While the closing show runs, a crow that has flown off goes, and the seats' windows follow their dancers.
     void SetClosingShow(bool on) { m_bClosingShow = on; }
+    /// Once a frame: during the closing show each seat's window stands where its dancer is on the screen, so that the
+    /// rows below it stay in the frame.
+    void FollowDancers(CPlayCast& cast);
     /// Before the seat's dancer goes.
     void Remove(size_t slot);
     /// The seat's window, or null for a seat without a dancer.
@@ -62,7 +61,8 @@ public:
     const Ctl2D::CCtlNumLabel* ReceivedCount(size_t slot, GiftKind kind) const;
 
 private:
-    void BuildSeat(size_t slot, Ctl2D::CCtlBase& overhead);
+    /// The seat's window goes into the overlay window of the seat's name.
+    void BuildSeat(size_t slot, CSpriteWindow& window);
     void FindSeat(size_t slot);
 
     /// The pictures and counts of one kind, big (kind B) first.

@@ -9,7 +9,8 @@
 
 // The key-sequence mode's bars: each player's report goes back to the whole room, the sender included, with a score.
 // The room's computer players dance along: each human bar is answered by a bar of theirs. The first client to ask for
-// the results gets them, and the game is over.
+// the results gets them, and the game is over. In a festival the players then give each other gifts from the results;
+// the first to say that the giving is over gets the room's list, with a gift from each computer player to each person.
 namespace {
 
 /// The stand-in's own rule: the grade's worth times the level at which the bar was typed.
@@ -151,6 +152,69 @@ std::vector<std::pair<uint8_t, uint16_t>> FamilyPartners(const StandInRoom& room
     return bars;
 }
 
+/// What the players of a room have given since its last results, and whether the room has been told.
+struct RoomGifts {
+    std::vector<GiftEntry> gifts;
+    bool told = false;
+};
+struct FestivalGifts {
+    std::map<uint8_t, RoomGifts> byRoom;
+};
+
+constexpr int32_t kRedBag = 100965, kBigRedBag = 100966, kRose = 202102, kChocolate = 202103;
+/// The stand-in's own amounts of money in a red bag.
+constexpr uint8_t kRedBagAmount = 8, kBigRedBagAmount = 88, kComputerRedBagAmount = 6;
+/// In the gift list the lovers' gifts are the flowers (kind A) and the chocolate (kind B).
+constexpr int32_t kListedFlowers = 100971, kListedChocolate = 100972;
+
+/// Takes one of the item from the giver's bag; false if there is none.
+bool TakeFromBag(StandInPlayer& giver, int32_t item) {
+    const auto owned =
+        std::ranges::find_if(giver.bag, [&](const CBagItem& i) { return i.code == item && i.count > 0; });
+    if (owned == giver.bag.end()) return false;
+    --owned->count;
+    return true;
+}
+
+/// A gift to another player of the giver's room, if the giver has one to give.
+void Give(CStandIn& server, CSession& from, int32_t item, const std::string& receiver) {
+    StandInPlayer& giver = PlayerOf(from);
+    StandInRoom* room = server.State<CStandInRooms>().RoomOf(giver);
+    if (!room) return;
+    const bool seated = std::ranges::any_of(room->places, [&](const StandInPlayer* player) {
+        return player && player != &giver && player->Name() == receiver;
+    });
+    if (!seated || !TakeFromBag(giver, item)) return;
+    RoomGifts& given = server.State<FestivalGifts>().byRoom[room->settings.roomNumber];
+    if (std::exchange(given.told, false)) given.gifts.clear();
+    GiftEntry gift{.code = item, .giver = giver.Name(), .receiver = receiver};
+    if (item == kRedBag || item == kBigRedBag) gift.amount = item == kRedBag ? kRedBagAmount : kBigRedBagAmount;
+    else gift.code = item == kRose ? kListedFlowers : kListedChocolate;
+    given.gifts.push_back(gift);
+}
+
+/// The room's gifts, once, to everybody in it: each computer player gives each person a small red bag, or in the
+/// lovers' festival flowers or chocolate to a person of the other sex.
+void TellGifts(CStandIn& server, CSession& from, bool redBags) {
+    StandInRoom* room = server.State<CStandInRooms>().RoomOf(PlayerOf(from));
+    if (!room) return;
+    RoomGifts& gifts = server.State<FestivalGifts>().byRoom[room->settings.roomNumber];
+    if (std::exchange(gifts.told, true)) return;
+    for (const StandInPlayer* computer : room->places) {
+        if (!computer || !computer->IsComputer()) continue;
+        for (const StandInPlayer* person : room->places) {
+            if (!person || person->IsComputer()) continue;
+            const bool male = computer->sheet.m_bySex != kFemale;
+            if (redBags) gifts.gifts.push_back({kRedBag, computer->Name(), person->Name(), kComputerRedBagAmount});
+            else if (male != (person->sheet.m_bySex != kFemale))
+                gifts.gifts.push_back({male ? kListedFlowers : kListedChocolate, computer->Name(), person->Name()});
+        }
+    }
+    if (redBags) room->Tell(GiftAmountListNotice::Of(gifts.gifts));
+    else room->Tell(GiftListNotice::Of(gifts.gifts));
+    gifts.gifts.clear();
+}
+
 }  // namespace
 
 void ServeKeySequence(CStandIn& server) {
@@ -210,7 +274,16 @@ void ServeKeySequence(CStandIn& server) {
         const bool pet = room->settings.keySeqKind == 7 || room->settings.keySeqKind == 8;
         from.Send(ResultsOf(*room, rows, pet));
         games.erase(room->settings.roomNumber);
+        server.State<FestivalGifts>().byRoom.erase(room->settings.roomNumber);
         EndStandInGame(server, *room);
     });
+    server.On<RedBagGiftReq>([&server](CSession& from, const RedBagGiftReq& gift) {
+        if (gift.item == kRedBag || gift.item == kBigRedBag) Give(server, from, gift.item, gift.receiver);
+    });
+    server.On<FlowerGiftReq>([&server](CSession& from, const FlowerGiftReq& gift) {
+        if (gift.item == kRose || gift.item == kChocolate) Give(server, from, gift.item, gift.receiver);
+    });
+    server.On<RedBagGivingOverReq>([&server](CSession& from) { TellGifts(server, from, true); });
+    server.On<FlowerGivingOverReq>([&server](CSession& from) { TellGifts(server, from, false); });
     server.Accept<VQMissedBarReport, VQPetBarPass, CrazyGaugeUseReq>();
 }
