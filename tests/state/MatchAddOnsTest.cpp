@@ -245,6 +245,9 @@ TEST_F(MatchAddOns, AnItemBattleGoesBothWaysThroughFiveRounds) {
         Until("the banner", [this] { return Client().IsShown("s_musiclevel"); });
         EXPECT_FALSE(Client().IsShown("ItemBattle"));
     });
+    // The timer has its form for the upright board.
+    EXPECT_TRUE(Client().IsShown("itemtimer_progress"));
+    EXPECT_FALSE(Client().IsShown("itemtimer_progress1"));
     // Kinds that are no attack, and attacks on somebody else, do nothing to the client.
     for (const uint8_t kind : {0, 12, 16, 63}) Client().Push(ItemUseNotice{m_nPeerSlot, m_nOwnSlot, kind, 0});
     Client().Push(ItemUseNotice{m_nPeerSlot, 9, 3, 0});
@@ -346,6 +349,15 @@ TEST_F(MatchAddOns, AShowTimeMatchDancesTheLevelsThatTheNotesFillForBothPlayers)
     Shot("showtime-results");
     Client().Click("st_ok");
     Client().WaitState(StateId::MatchRoom);
+}
+
+TEST_F(MatchAddOns, ATiltedBoardHasTheItemTimerInTheFormBesideIt) {
+    m_direction = NoteDirection::Tilted;
+    EnterMatch(RoomMode::Battle);
+    for (const char* name : {"TimeBack1", "TimeBack2", "itemtimer_progress1"}) EXPECT_TRUE(Client().IsShown(name));
+    for (const char* name : {"ItemTimer1", "ItemTimer2", "itemtimer_progress"}) EXPECT_FALSE(Client().IsShown(name));
+    Exchange(2000);
+    Shot("item-battle-tilted");
 }
 
 /// The lean meter of a tilted board, as its player reads it: the dial follows the gauge, its marks tell the level
