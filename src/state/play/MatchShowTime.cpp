@@ -71,6 +71,8 @@ CMatchShowTime::CMatchShowTime(CPlayScreen& screen)
       m_bGaugeShown(CRoomData::Get().m_playMode == PlayMode::Normal),
       m_pLean(std::make_unique<CMatchLean>(screen, m_bTilted)) {
     m_levelBars = FindAll<CCtlProgressBar>("EnergyProgress%d", static_cast<int>(ShowTime::kLevelCount), 1);
+    // No level is reached before the first note.
+    EmptyLevelBars();
     m_score = Find<CCtlNumLabel>("EnergyScore").With([](CCtlNumLabel& score) { score.EnableRolling(true); });
     m_bonus = Find<CCtlNumLabel>("EnergyBonus").With([](CCtlNumLabel& bonus) { bonus.EnableRolling(true); });
     m_abyShowLevel.fill(ShowTime::kNoLevel);
@@ -195,7 +197,7 @@ bool CMatchShowTime::Start() {
         m_pLean->OnDanceStart();
         return true;
     }
-    for (const auto& bar : m_levelBars) bar.With([](CCtlProgressBar& level) { level.SetPos(0); });
+    EmptyLevelBars();
     ShowLevelWindows(m_byShowTimeLevel);
     return true;
 }
@@ -258,7 +260,7 @@ void CMatchShowTime::StepLevel(int32_t gauge, uint32_t now) {
     } else if (!dropped && !m_bTilted && m_pMarker && m_pMarker->GetDisplayedTime() >= m_keys[level] &&
                (m_byGlideLevel == ShowTime::kNoLevel || m_byGlideLevel < level)) {
         m_nLevelGlideStart = now;
-        for (const auto& bar : m_levelBars) bar.With([](CCtlProgressBar& fill) { fill.SetPos(0); });
+        EmptyLevelBars();
         m_byGlideLevel = level;
         m_bGlideUp = true;
         PlaySound(kSeLevelUp);
@@ -277,6 +279,10 @@ void CMatchShowTime::StepLevelBars(uint32_t now) {
     if (m_bShowTimeDancing || elapsed <= static_cast<int>(kGlideMs)) return;
     m_nLevelGlideStart = 0;
     ShowLevelWindows(m_byGlideLevel);
+}
+
+void CMatchShowTime::EmptyLevelBars() {
+    for (const auto& bar : m_levelBars) bar.With([](CCtlProgressBar& level) { level.SetPos(0); });
 }
 
 void CMatchShowTime::ShowLevelWindows(uint8_t level) {

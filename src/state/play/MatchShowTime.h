@@ -78,6 +78,7 @@ private:
     void End();
     void OnOtherDance(const ShowTimeNotice& notice);
     void OnProgress(const StepProgressNotice& progress);
+    void EmptyLevelBars();
     void ShowLevelWindows(uint8_t level);
     Rect MarkerBar() const;
 
