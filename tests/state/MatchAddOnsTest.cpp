@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "2DControl/QelUIMgr.h"
+#include "2DControl/effects/AnimationEffect.h"
+#include "2DControl/effects/CircumgyrateEffect.h"
+#include "base/Math.h"
 #include "data/room/RoomData.h"
 #include "net/msg/Lobby.h"
 #include "net/msg/Play.h"
@@ -9,11 +13,14 @@
 #include "state/StateMgr.h"
 #include "state/play/MatchIntro.h"
 #include "state/play/MatchItems.h"
+#include "state/play/MatchLean.h"
 #include "state/play/MatchShowTime.h"
 #include "state/play/PlayScreen.h"
 #include "support/ClientTest.h"
 #include "support/Peer.h"
 #include "system/InstanceMgr.h"
+#include "system/config/ClientConfig.h"
+#include "system/render/UIPicMgr.h"
 
 namespace {
 
@@ -85,6 +92,30 @@ TEST(ShowTimeRules, AStartCarriesItsGradesFourToAByte) {
     EXPECT_EQ(msg.As<ShowTimeStartReq>().grades, (std::vector<uint8_t>{3, 2, 1, 0, 3}));
 }
 
+TEST(ShowTimeRules, TheLeanMeterSplitsItsDialAndItsPicturesByTheLevels) {
+    const ShowTime::Keys keys{60, 92, 160};
+    const struct {
+        int32_t gauge;
+        float angle;
+        int picture;
+    } kCases[] = {{-5, 0, 0},
+                  {0, 0, 0},
+                  {1, 53.0f / 60, 1},
+                  {30, 26.5f, 3},
+                  {59, 53.0f * 59 / 60, 5},
+                  {60, 53, 6},
+                  {91, 53 + 76.0f * 31 / 32, 10},
+                  {92, 129, 11},
+                  {126, 154.5f, 13},
+                  {159, 129 + 51.0f * 67 / 68, 15},
+                  {160, 180, 15},
+                  {161, 0, 15}};
+    for (const auto& [gauge, angle, picture] : kCases) {
+        EXPECT_FLOAT_EQ(ShowTime::NeedleAngle(gauge, keys), angle) << gauge;
+        EXPECT_EQ(ShowTime::LeanPicture(gauge, keys), picture) << gauge;
+    }
+}
+
 /// The client and a second player, by hand on the stand-in, in the stand-in's first room with its computer players.
 class MatchAddOns : public CClientTest {
 protected:
@@ -95,6 +126,7 @@ protected:
             return id == StateId::MatchRoom ? std::make_unique<IState>() : nullptr;
         };
         Play("include to-selection.txt");
+        CClientConfig::Get().SetNoteDirection(m_direction);
         CStandInRooms& rooms = Client().Server().State<CStandInRooms>();
         const uint8_t number = rooms.All().begin()->first;
         rooms.Find(number)->settings.roomKind = wireKind;
@@ -162,6 +194,7 @@ protected:
 
     std::unique_ptr<CPeer> m_peer;
     uint8_t m_nPeerSlot = 0, m_nOwnSlot = 0;
+    NoteDirection m_direction = NoteDirection::Up;
 };
 
 TEST_F(MatchAddOns, ANormalMatchGoesOnThroughFiveRoundsWhenItsPlayersAreOut) {
@@ -232,6 +265,9 @@ TEST_F(MatchAddOns, AnItemBattleGoesBothWaysThroughFiveRounds) {
         Until("the banner", [this] { return Client().IsShown("s_musiclevel"); });
         EXPECT_FALSE(Client().IsShown("ItemBattle"));
     });
+    // The timer has its form for the upright board.
+    EXPECT_TRUE(Client().IsShown("itemtimer_progress"));
+    EXPECT_FALSE(Client().IsShown("itemtimer_progress1"));
     // Kinds that are no attack, and attacks on somebody else, do nothing to the client.
     for (const uint8_t kind : {0, 12, 16, 63}) Client().Push(ItemUseNotice{m_nPeerSlot, m_nOwnSlot, kind, 0});
     Client().Push(ItemUseNotice{m_nPeerSlot, 9, 3, 0});
@@ -331,6 +367,98 @@ TEST_F(MatchAddOns, AShowTimeMatchDancesTheLevelsThatTheNotesFillForBothPlayers)
     PlayToTheResults([this] { Screen().Board()->Engine().SetAutoPlay(true); });
     Exchange(1000);
     Shot("showtime-results");
+    Client().Click("st_ok");
+    Client().WaitState(StateId::MatchRoom);
+}
+
+TEST_F(MatchAddOns, ATiltedBoardHasTheItemTimerInTheFormBesideIt) {
+    m_direction = NoteDirection::Tilted;
+    EnterMatch(RoomMode::Battle);
+    for (const char* name : {"TimeBack1", "TimeBack2", "itemtimer_progress1"}) EXPECT_TRUE(Client().IsShown(name));
+    for (const char* name : {"ItemTimer1", "ItemTimer2", "itemtimer_progress"}) EXPECT_FALSE(Client().IsShown(name));
+    Exchange(2000);
+    Shot("item-battle-tilted");
+}
+
+/// The lean meter of a tilted board, as its player reads it: the dial follows the gauge, its marks tell the level
+/// reached and its light invites the dance, whose start pops and spins the hub once.
+TEST_F(MatchAddOns, ATiltedBoardShowsItsShowTimeGaugeOnTheLeanMeter) {
+    m_direction = NoteDirection::Tilted;
+    float scoreAt = 0;
+    EnterMatch(RoomMode::ShowTime, [&] {
+        CQelUIMgr& ui = CQelUIMgr::Get();
+        scoreAt = ui.FindControl("ShowTimeScore")->GetPosition().y;
+        Until("the meter", [this] { return Client().IsShown("WinMyEnergyLean"); });
+        EXPECT_FLOAT_EQ(ui.FindControl("ShowTimeScore")->GetPosition().y, scoreAt - CMatchLean::kScoreRise);
+        EXPECT_FALSE(Client().IsShown("WinMyEnergy"));
+        Exchange(400);
+        Shot("showtime-lean-intro");
+    });
+    CQelUIMgr& ui = CQelUIMgr::Get();
+    CStageDancer& own = *Screen().OwnDancer();
+    const ShowTime::Keys keys = ShowTime::MarkerKeysOf(Screen().Board()->Engine().GetNoteCount());
+    const auto& needle = dynamic_cast<const Ctl2D::CCircumgyrateEffect&>(*ui.FindEffect("CirShowTimeLean"));
+    const auto pictureOf = [](int picture) {
+        PictureFrames frames;
+        CUIPicMgr::Get().GetPic(picture == 0 ? "Gameplay\\PlayShowTime\\energy_lean\\empty.png"
+                                             : Format("Gameplay\\PlayShowTime\\energy_lean\\%d.png", picture),
+                                &frames);
+        return frames;
+    };
+    // Missed notes may take a little off while the needle turns; the needle is a frame or two behind.
+    const auto expectMeterAt = [&](int32_t gauge) {
+        own.m_nLevelGauge = gauge;
+        Exchange(50);
+        const int32_t now = own.m_nLevelGauge;
+        EXPECT_NEAR(needle.GetAngle() * 180 / kPi, ShowTime::NeedleAngle(now, keys), 2.5) << gauge;
+        EXPECT_EQ(ui.FindControl("Energylean")->GetBackground()->GetFrames(),
+                  pictureOf(ShowTime::LeanPicture(now, keys)))
+            << gauge;
+        const uint8_t level = ShowTime::LevelOf(now, keys);
+        for (int mark = 1; mark <= 3; ++mark) {
+            EXPECT_EQ(Client().IsShown(Format("X%d", mark)), mark == level + 1) << gauge;
+            EXPECT_EQ(Client().IsShown(Format("EnergyLevel%dlean", mark)), mark == level + 1) << gauge;
+        }
+        EXPECT_EQ(Client().IsShown("light"), level != ShowTime::kNoLevel) << gauge;
+        // The tilted board has no bars to fill, so the prompt of the others never shows.
+        EXPECT_FALSE(Client().IsShown("space"));
+    };
+    for (const int32_t gauge : {0, keys[0] / 2, keys[1], keys[2] + 10, keys[1] + 20}) expectMeterAt(gauge);
+    Shot("showtime-lean-level");
+
+    // The dance: the light goes, the hub pops, settles and turns three times, and the needle falls back with the
+    // gauge to what it held above the level.
+    const std::vector<std::string> chain{"TransShowTimeLean1", "TransShowTimeLean2", "CirShowTimeLean1",
+                                         "CirShowTimeLean2", "CirShowTimeLean3"};
+    const auto running = [&] {
+        std::vector<std::string> names;
+        for (const std::string& name : chain) {
+            const Ctl2D::CCtlEffect* effect = ui.FindEffect(name);
+            if (effect->IsRunning() && !effect->HasEnded()) names.push_back(name);
+        }
+        return names;
+    };
+    ASSERT_TRUE(running().empty());
+    const float before = needle.GetAngle();
+    Client().Key(kKeySpace);
+    ASSERT_EQ(Client().ExpectSent<ShowTimeStartReq>().level, 1);
+    EXPECT_FALSE(Client().IsShown("light"));
+    std::vector<std::string> seen;
+    for (int frame = 0; frame < 400 && (seen.empty() || !running().empty()); ++frame) {
+        for (const std::string& name : running()) {
+            if (seen.empty() || seen.back() != name) seen.push_back(name);
+        }
+        Exchange(10);
+        if (frame == 60) Shot("showtime-lean-dance");
+    }
+    EXPECT_EQ(seen, chain);
+    Until("the end of the dance", [this] { return !Screen().Board()->Engine().Play().showTime; });
+    EXPECT_LT(needle.GetAngle(), before);
+    EXPECT_FALSE(Client().IsShown("space"));
+
+    PlayToTheResults();
+    // Five intros later the score is still where the first put it.
+    EXPECT_FLOAT_EQ(ui.FindControl("ShowTimeScore")->GetPosition().y, scoreAt - CMatchLean::kScoreRise);
     Client().Click("st_ok");
     Client().WaitState(StateId::MatchRoom);
 }

@@ -6,6 +6,7 @@
 #include "sound/SoundEffectMgr.h"
 #include "state/play/MatchShowTime.h"
 #include "state/play/PlayScreen.h"
+#include "system/config/ClientConfig.h"
 
 namespace {
 
@@ -118,6 +119,7 @@ void CMatchIntro::End() {
     }
     if (!m_screen.IsSpectating()) ShowCtrl("winitem");
     m_itemOut.Start();
+    if (CClientConfig::Get().GetNoteDirection() == NoteDirection::Tilted) ShowCtrl("TimeBack1");
 }
 
 bool CMatchIntro::HoldsBanner() const {

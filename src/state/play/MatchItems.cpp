@@ -6,6 +6,7 @@
 #include "sound/SoundEffectMgr.h"
 #include "state/play/PlayScreen.h"
 #include "system/InstanceMgr.h"
+#include "system/config/ClientConfig.h"
 #include "system/render/UIPicMgr.h"
 
 using namespace Ctl2D;
@@ -58,6 +59,11 @@ CMatchItems::CMatchItems(CPlayScreen& screen) : CUiComponent(screen), m_screen(s
     m_itemWindows = FindAll("item%d", static_cast<int>(kSeatCount));
     m_timerBars = {Find<CCtlProgressBar>("itemtimer_progress"), Find<CCtlProgressBar>("itemtimer_progress1")};
     SetTimerBars(kSelfItemMs, 0);
+    // Both bars run; the layout has the timer in one form beside a tilted board and in another elsewhere.
+    if (CClientConfig::Get().GetNoteDirection() == NoteDirection::Tilted)
+        for (const char* name : {"ItemTimer1", "ItemTimer2", "itemtimer_progress"}) HideCtrl(name);
+    else
+        for (const char* name : {"TimeBack1", "TimeBack2", "itemtimer_progress1"}) HideCtrl(name);
     ShowItems();
     OnMessage(this, &CMatchItems::OnUsed);
     OnMessage(this, &CMatchItems::OnHit);

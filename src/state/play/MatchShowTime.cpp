@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "base/Format.h"
+#include "data/room/RoomData.h"
 #include "note/NotesShow.h"
 #include "sound/SoundEffectMgr.h"
+#include "state/play/MatchLean.h"
 #include "state/play/PlayScreen.h"
 #include "system/InstanceMgr.h"
 #include "system/config/ClientConfig.h"
@@ -26,10 +28,6 @@ constexpr uint32_t kKeySteps = 7;
 constexpr std::array<int, 3> kMarkerEffects{43, 40, 42};
 constexpr float kMarkerScale = 100.0f;
 constexpr uint32_t kGlideMs = 500;
-
-bool NeedleDirection() {
-    return CClientConfig::Get().GetNoteDirection() == NoteDirection::Tilted;
-}
 
 void PlaySound(int effect, bool loop = false) {
     CSoundEffectMgr::Get().PlaySE(effect, loop);
@@ -66,8 +64,15 @@ ShowTime::Claim ShowTime::ClaimGroups(int first, int32_t limitMs, int beatMs,
     return claim;
 }
 
-CMatchShowTime::CMatchShowTime(CPlayScreen& screen) : CUiComponent(screen), m_screen(screen) {
+CMatchShowTime::CMatchShowTime(CPlayScreen& screen)
+    : CUiComponent(screen),
+      m_screen(screen),
+      m_bTilted(CClientConfig::Get().GetNoteDirection() == NoteDirection::Tilted),
+      m_bGaugeShown(CRoomData::Get().m_playMode == PlayMode::Normal),
+      m_pLean(std::make_unique<CMatchLean>(screen, m_bTilted)) {
     m_levelBars = FindAll<CCtlProgressBar>("EnergyProgress%d", static_cast<int>(ShowTime::kLevelCount), 1);
+    // No level is reached before the first note.
+    EmptyLevelBars();
     m_score = Find<CCtlNumLabel>("EnergyScore").With([](CCtlNumLabel& score) { score.EnableRolling(true); });
     m_bonus = Find<CCtlNumLabel>("EnergyBonus").With([](CCtlNumLabel& bonus) { bonus.EnableRolling(true); });
     m_abyShowLevel.fill(ShowTime::kNoLevel);
@@ -90,12 +95,14 @@ void CMatchShowTime::StartRound(const ShowTime::Keys& keys) {
 
 void CMatchShowTime::ShowGauge() {
     if (m_screen.IsSpectating()) return;
-    const ShowTime::Keys& keys = m_keys;
-    const bool needle = NeedleDirection();
-    m_pMarker = std::make_unique<CProgressMarkerEffect>(kMarkerEffects, MarkerBar(), 0, keys, kMarkerScale, false);
-    m_pMarker->SetShown(!needle);
-    m_pMarker->MoveTo(0);
-    ShowCtrl("WinMyEnergy");
+    if (m_bGaugeShown && m_bTilted) m_pLean->ShowMeter();
+    else if (m_bGaugeShown) {
+        m_pMarker =
+            std::make_unique<CProgressMarkerEffect>(kMarkerEffects, MarkerBar(), 0, m_keys, kMarkerScale, false);
+        m_pMarker->SetShown(true);
+        m_pMarker->MoveTo(0);
+        ShowCtrl("WinMyEnergy");
+    }
     ShowCtrl("ShowTimeScore");
     HideCtrl("space");
     ShowLevelWindows(ShowTime::kNoLevel);
@@ -183,8 +190,14 @@ bool CMatchShowTime::Start() {
     PlaySound(kSeDanceLoop, true);
     PlaySound(kSeIntro);
     m_nShowTimeRest = own->m_nLevelGauge - m_keys[m_byShowTimeLevel];
-    for (const auto& bar : m_levelBars) bar.With([](CCtlProgressBar& level) { level.SetPos(0); });
+    if (!m_bGaugeShown) return true;
     HideCtrl("space");
+    // Only the board that points up starts its dance on empty bars; the others start the lean meter's effects.
+    if (CClientConfig::Get().GetNoteDirection() != NoteDirection::Up) {
+        m_pLean->OnDanceStart();
+        return true;
+    }
+    EmptyLevelBars();
     ShowLevelWindows(m_byShowTimeLevel);
     return true;
 }
@@ -206,6 +219,7 @@ void CMatchShowTime::Update() {
         m_pMarker->Update();
         m_pMarker->MoveTo(own->m_nLevelGauge);
     }
+    if (m_bTilted) m_pLean->Follow(own->m_nLevelGauge, m_keys);
     StepLevelBars(now);
 }
 
@@ -226,10 +240,11 @@ void CMatchShowTime::StepOwn(uint32_t now) {
 }
 
 void CMatchShowTime::StepLevel(int32_t gauge, uint32_t now) {
-    const bool needle = NeedleDirection();
     const uint8_t level = ShowTime::LevelOf(gauge, m_keys);
+    if (m_bTilted) m_pLean->ShowLevel(level);
     if (level == ShowTime::kNoLevel) {
-        if (m_byShowTimeLevel != ShowTime::kNoLevel && !needle && m_byGlideLevel != ShowTime::kNoLevel) {
+        if (m_bGaugeShown && m_byShowTimeLevel != ShowTime::kNoLevel && !m_bTilted &&
+            m_byGlideLevel != ShowTime::kNoLevel) {
             m_nLevelGlideStart = now;
             m_byGlideLevel = ShowTime::kNoLevel;
             m_bGlideUp = false;
@@ -238,22 +253,19 @@ void CMatchShowTime::StepLevel(int32_t gauge, uint32_t now) {
         return;
     }
     const bool dropped = m_byShowTimeLevel != ShowTime::kNoLevel && level < m_byShowTimeLevel;
-    if (dropped && !needle) {
+    if (dropped && !m_bTilted && m_bGaugeShown) {
         m_nLevelGlideStart = now;
         m_byGlideLevel = level;
         m_bGlideUp = false;
-    } else if (!dropped && !needle && m_pMarker && m_pMarker->GetDisplayedTime() >= m_keys[level] &&
+    } else if (!dropped && !m_bTilted && m_pMarker && m_pMarker->GetDisplayedTime() >= m_keys[level] &&
                (m_byGlideLevel == ShowTime::kNoLevel || m_byGlideLevel < level)) {
         m_nLevelGlideStart = now;
-        for (const auto& bar : m_levelBars) bar.With([](CCtlProgressBar& fill) { fill.SetPos(0); });
+        EmptyLevelBars();
         m_byGlideLevel = level;
         m_bGlideUp = true;
         PlaySound(kSeLevelUp);
     }
-    if (needle) {
-        ShowLevelWindows(level);
-        if (m_byShowTimeLevel == ShowTime::kNoLevel || level > m_byShowTimeLevel) PlaySound(kSeLevelUp);
-    }
+    if (m_bTilted && (m_byShowTimeLevel == ShowTime::kNoLevel || level > m_byShowTimeLevel)) PlaySound(kSeLevelUp);
     m_byShowTimeLevel = level;
 }
 
@@ -267,6 +279,10 @@ void CMatchShowTime::StepLevelBars(uint32_t now) {
     if (m_bShowTimeDancing || elapsed <= static_cast<int>(kGlideMs)) return;
     m_nLevelGlideStart = 0;
     ShowLevelWindows(m_byGlideLevel);
+}
+
+void CMatchShowTime::EmptyLevelBars() {
+    for (const auto& bar : m_levelBars) bar.With([](CCtlProgressBar& level) { level.SetPos(0); });
 }
 
 void CMatchShowTime::ShowLevelWindows(uint8_t level) {

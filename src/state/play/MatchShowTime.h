@@ -12,6 +12,7 @@
 #include "net/msg/Play.h"
 #include "net/msg/RoomTypes.h"
 
+class CMatchLean;
 class CPlayScreen;
 class CProgressMarkerEffect;
 class CStageDancer;
@@ -77,10 +78,15 @@ private:
     void End();
     void OnOtherDance(const ShowTimeNotice& notice);
     void OnProgress(const StepProgressNotice& progress);
+    void EmptyLevelBars();
     void ShowLevelWindows(uint8_t level);
     Rect MarkerBar() const;
 
     CPlayScreen& m_screen;
+    /// The tilted board has the lean meter in place of the gauge's bars.
+    const bool m_bTilted;
+    /// Only the plain mode shows the gauge; the others play ShowTime without it.
+    const bool m_bGaugeShown;
     ShowTime::Keys m_keys{};
     std::vector<uint8_t> m_vecJudgeHistory;
     bool m_bShowTimeDancing = false;
@@ -93,6 +99,7 @@ private:
     uint8_t m_byGlideLevel = ShowTime::kNoLevel;
     bool m_bGlideUp = true;
     std::unique_ptr<CProgressMarkerEffect> m_pMarker;
+    std::unique_ptr<CMatchLean> m_pLean;
     bool m_bMatchOver = false;
     bool m_bBonusAdded = false;          ///< The score rolls no more after that.
     int32_t m_nScore = 0, m_nBonus = 0;  ///< As the last report of the own player had them.

@@ -3,6 +3,7 @@
 #include "2DControl/QelUIMgr.h"
 #include "base/Error.h"
 #include "data/room/RoomData.h"
+#include "state/play/MatchLean.h"
 #include "system/InstanceMgr.h"
 #include "system/config/ClientConfig.h"
 #include "system/input/InputMgrDInput.h"
@@ -29,8 +30,10 @@ void CStateGameplayMatch::Load2DInterface() {
     if (room.m_roomKind == RoomMode::Battle) {
         CMatchItems::LoadPictures();
         LoadPlayLayout("gameplay\\PlayItem\\GamePlayItem.xml");
-    } else if (room.m_bShowTime) LoadPlayLayout("gameplay\\PlayShowTime\\GamePlayShowTime.xml");
-    else LoadPlayLayout("gameplay\\PlayNormal\\GamePlayNormalMatch.xml");
+    } else if (room.m_bShowTime) {
+        CMatchLean::LoadPictures();
+        LoadPlayLayout("gameplay\\PlayShowTime\\GamePlayShowTime.xml");
+    } else LoadPlayLayout("gameplay\\PlayNormal\\GamePlayNormalMatch.xml");
 }
 
 void CStateGameplayMatch::Initialize() {

@@ -185,6 +185,37 @@ void Grid(const Job& j) {
     }
 }
 
+/// A half dial that lights from the left over the top to the right, in three parts of five steps each. The caption is
+/// the number of steps lit, 0 to 15. The parts end where the ShowTime lean meter's needle marks its levels.
+void Dial(const Job& j) {
+    constexpr double kPartEnds[] = {0, 53, 129, 180};
+    constexpr Color kPartTints[] = {kGreen, kGold, kPink};
+    constexpr int kSteps = 5;
+    const double x = j.box.MidX(), y = j.box.height - 6, outer = std::min(j.box.width / 2, y) - 3, inner = outer * 0.74;
+    const auto band = [&](double from, double to) {
+        cairo_new_path(j.c.Cairo());
+        cairo_arc(j.c.Cairo(), x, y, outer, kPi + from * kPi / 180, kPi + to * kPi / 180);
+        cairo_arc_negative(j.c.Cairo(), x, y, inner, kPi + to * kPi / 180, kPi + from * kPi / 180);
+        cairo_close_path(j.c.Cairo());
+        return &j.c;
+    };
+    band(0, 180)->Fill(0xC8100828).Stroke(WithAlpha(kViolet, 200), 1.5);
+    const int lit = std::clamp(LeadingInt(j.caption), 0, 3 * kSteps);
+    for (int part = 0; part < 3 && lit > part * kSteps; ++part) {
+        const double from = kPartEnds[part], span = kPartEnds[part + 1] - from;
+        const double to = from + span * std::min(lit - part * kSteps, kSteps) / kSteps;
+        band(from, to)->Fill(Lighter(kPartTints[part], 0.3), kPartTints[part]);
+    }
+    // The levels' marks on the rim.
+    for (const double end : {kPartEnds[1], kPartEnds[2]}) {
+        const double angle = kPi + end * kPi / 180;
+        cairo_new_path(j.c.Cairo());
+        cairo_move_to(j.c.Cairo(), x + inner * std::cos(angle), y + inner * std::sin(angle));
+        cairo_line_to(j.c.Cairo(), x + outer * std::cos(angle), y + outer * std::sin(angle));
+        j.c.Stroke(kWhite, 2);
+    }
+}
+
 struct Style {
     std::string_view name;
     Color tint;
@@ -224,6 +255,7 @@ const Style kStyles[] = {
     {"bubble", kWhite,
      [](const Job& j) { j.c.RoundRect(j.box.Inset(1), 9).Fill(WithAlpha(j.tint, 240)).Stroke(kViolet, 1.5); }},
     {"speech", kViolet, [](const Job& j) { DrawSpeechBubble(j.c, LeadingInt(j.caption), j.tint); }},
+    {"dial", kGreen, Dial},
     {"blank", kWhite, [](const Job&) {}},
 };
 
