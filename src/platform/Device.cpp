@@ -285,7 +285,3 @@ const DeviceStats& CDevice::LastFrameStats() const {
 void CDevice::SetDiscardDraws(bool discard) {
     m_pImpl->discardDraws = discard;
 }
-
-bool CDevice::IsDiscardingDraws() const {
-    return m_pImpl->discardDraws;
-}

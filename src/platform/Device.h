@@ -134,7 +134,6 @@ public:
     /// While set, draws into the frame and clears of it are counted and dropped, so that a long headless run only pays
     /// for the frames that it looks at. Textures are still drawn into, since they may be drawn once and kept.
     void SetDiscardDraws(bool discard);
-    bool IsDiscardingDraws() const;
 
 private:
     class CImpl;
