@@ -4,7 +4,6 @@
 #include <iterator>
 #include <memory>
 #include <span>
-#include <string>
 
 #include "base/Math.h"
 #include "base/Singleton.h"
@@ -68,8 +67,6 @@ public:
 
     int Width() const;
     int Height() const;
-    /// The driver's vendor, renderer and version, for the log.
-    std::string Description() const;
 
     /// The states of the next draw; change them in place.
     RenderState& State();
