@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "base/Format.h"
+#include "data/room/RoomData.h"
 #include "note/NotesShow.h"
 #include "sound/SoundEffectMgr.h"
+#include "state/play/MatchShowEffects.h"
 #include "state/play/PlayScreen.h"
 #include "system/InstanceMgr.h"
 #include "system/config/ClientConfig.h"
@@ -66,7 +68,8 @@ ShowTime::Claim ShowTime::ClaimGroups(int first, int32_t limitMs, int beatMs,
     return claim;
 }
 
-CMatchShowTime::CMatchShowTime(CPlayScreen& screen) : CUiComponent(screen), m_screen(screen) {
+CMatchShowTime::CMatchShowTime(CPlayScreen& screen, CMatchShowEffects& showEffects)
+    : CUiComponent(screen), m_screen(screen), m_showEffects(showEffects) {
     m_levelBars = FindAll<CCtlProgressBar>("EnergyProgress%d", static_cast<int>(ShowTime::kLevelCount), 1);
     m_score = Find<CCtlNumLabel>("EnergyScore").With([](CCtlNumLabel& score) { score.EnableRolling(true); });
     m_bonus = Find<CCtlNumLabel>("EnergyBonus").With([](CCtlNumLabel& bonus) { bonus.EnableRolling(true); });
@@ -183,6 +186,8 @@ bool CMatchShowTime::Start() {
     PlaySound(kSeDanceLoop, true);
     PlaySound(kSeIntro);
     m_nShowTimeRest = own->m_nLevelGauge - m_keys[m_byShowTimeLevel];
+    m_showEffects.PlayShowTime(CClientConfig::Get().GetNoteDirection(),
+                               CRoomData::Get().m_playMode == PlayMode::Normal);
     for (const auto& bar : m_levelBars) bar.With([](CCtlProgressBar& level) { level.SetPos(0); });
     HideCtrl("space");
     ShowLevelWindows(m_byShowTimeLevel);
@@ -291,6 +296,7 @@ void CMatchShowTime::End() {
     if (!running) return;
     m_screen.Recording().OnShowTimeEnd(m_screen.OwnSlot());
     if (CNotesShow* board = m_screen.Board()) board->EndShowTime();
+    m_showEffects.StopAll();
     if (!CClientConfig::Get().GetViewDefault()) CCameraMgr::Get().StopShowCameras();
     CSoundEffectMgr::Get().StopSE(StopScope::Last);
 }

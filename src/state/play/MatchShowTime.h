@@ -13,6 +13,7 @@
 #include "net/msg/RoomTypes.h"
 
 class CPlayScreen;
+class CMatchShowEffects;
 class CProgressMarkerEffect;
 class CStageDancer;
 
@@ -44,7 +45,8 @@ Claim ClaimGroups(int first, int32_t limitMs, int beatMs, const std::function<ui
 /// gauge drains back to what it held above the level; the others see it danced over the same groups.
 class CMatchShowTime final : public CUiComponent {
 public:
-    explicit CMatchShowTime(CPlayScreen& screen);
+    /// The own dance shows its lights on the screen's show effects.
+    CMatchShowTime(CPlayScreen& screen, CMatchShowEffects& showEffects);
     ~CMatchShowTime() override;
 
     /// The levels of a round, which the own gauge uses from its start on.
@@ -81,6 +83,7 @@ private:
     Rect MarkerBar() const;
 
     CPlayScreen& m_screen;
+    CMatchShowEffects& m_showEffects;
     ShowTime::Keys m_keys{};
     std::vector<uint8_t> m_vecJudgeHistory;
     bool m_bShowTimeDancing = false;

@@ -263,6 +263,13 @@ std::map<std::string, CEffectBuilder> MakeEffects() {
         {"hand_spark.eft", HandSpark()},
         {"glitter.eft", Glitter()},
         {"sparkle.eft", Drift(kSparkle, kGold, 0.6f, 0.35f)},
+        {"show_light.eft", Beam()},
+        {"show_mark.eft", Drift(kStar, kGold, 1, 0.3f)},
+        {"item_auto.eft", Drift(kNote, kGreen, 1, 0.35f)},
+        {"item_shield.eft", Drift(kHalo, kIce, 1.4f, 0.5f)},
+        {"item_shield_ring.eft", FloorRing(kIce)},
+        {"item_passon.eft", Drift(kStar, kViolet, 1.2f, 0.35f)},
+        {"item_sendback.eft", Drift(kSparkle, kRed, 1.2f, 0.35f)},
     };
     for (int level = 0; level < 5; ++level)
         effects[Format("%d00combo.eft", level + 1)] = Fanfare(kRainbow[level], level);
