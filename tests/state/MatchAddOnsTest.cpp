@@ -163,6 +163,20 @@ protected:
         }
     }
 
+    /// Puts a self item from the item table of the own place into the board's self slot, as its item note would.
+    bool GiveSelfItem(uint8_t kind = MatchItem::kShield) {
+        const auto item = static_cast<uint8_t>(0x40 | kind);
+        const auto place = static_cast<size_t>(Screen().PlaceOfSlot(m_nOwnSlot));
+        for (size_t round = 0; round < kMatchRoundCount; ++round) {
+            const RoomItemTable& table = CRoomData::Get().m_aItemTable[round];
+            for (size_t column = 0; column < table.rowLength; ++column) {
+                if (table.items.at(place * table.rowLength + column) == item)
+                    return Screen().Board()->Engine().PickItem(place, column, round) == item;
+            }
+        }
+        return false;
+    }
+
     std::unique_ptr<CPeer> m_peer;
     uint8_t m_nPeerSlot = 0, m_nOwnSlot = 0;
 };
@@ -238,12 +252,7 @@ TEST_F(MatchAddOns, AnItemBattleGoesBothWaysThroughFiveRounds) {
 
     // The client picks up a shield from an item note of its place's row and uses it with Space.
     const uint8_t own = m_nOwnSlot;
-    const RoomItemTable& table = CRoomData::Get().m_aItemTable[0];
-    const auto place = static_cast<size_t>(Screen().PlaceOfSlot(own));
-    size_t column = 0;
-    while (column < table.rowLength && table.items[place * table.rowLength + column] != 0x4C) ++column;
-    ASSERT_LT(column, table.rowLength);
-    ASSERT_EQ(Screen().Board()->Engine().PickItem(place, column, 0), 0x4C);
+    ASSERT_TRUE(GiveSelfItem());
     const uint32_t shieldAt = Clock::Now();
     Client().Key(kKeySpace);
     const ItemUseReq shield = Client().ExpectSent<ItemUseReq>();
@@ -292,7 +301,27 @@ TEST_F(MatchAddOns, AnItemBattleGoesBothWaysThroughFiveRounds) {
     EXPECT_FALSE(Client().IsShown(ownView));
     Shot("item-battle-hit-portrait");
 
-    PlayToTheResults();
+    // The client uses the four self items in turn whenever it can: the results end the last one's effects early.
+    int lastSeen = -1;
+    uint8_t next = MatchItem::kPassOn;
+    PlayToTheResults([&] {
+        if (Screen().Phase() != PlayPhase::Playing || ShowEffects().Handle(0).GetKind() >= 0 || !GiveSelfItem(next))
+            return void(lastSeen = ShowEffects().Handle(0).GetKind());
+        // Items picked up ahead and behind go first.
+        for (int press = 0; press < 3 && ShowEffects().Handle(0).GetKind() < 0; ++press) {
+            Client().Key(kKeySpace);
+            Exchange(100);
+        }
+        EXPECT_EQ(ShowEffects().Handle(0).GetKind(), ShowEffect::SelfItemKinds(next)->front());
+        Exchange(1000);
+        Shot(Format("item-battle-self-item-%d", next));
+        next = next == MatchItem::kOwnBoard ? MatchItem::kShield : next + 1;
+        lastSeen = ShowEffects().Handle(0).GetKind();
+    });
+    EXPECT_GE(lastSeen, 0);
+    EXPECT_EQ(ShowEffects().Handle(0).GetKind(), -1);
+    EXPECT_EQ(ShowEffects().Handle(1).GetKind(), -1);
+    EXPECT_FALSE(Client().IsShown("itemavtar"));
     Exchange(1000);
     Shot("item-battle-results");
     Client().Click("st_ok");
