@@ -1,6 +1,7 @@
 #include "scene/actor/SceneActor.h"
 
 #include "2DControl/controls/CtlEdit.h"
+#include "avatar/BoneNames.h"
 #include "avatar/CompanionBuilder.h"
 #include "data/chat/ChatSysMgr.h"
 #include "sound/PlaySE.h"
@@ -116,15 +117,15 @@ void CSceneActor::MoveOverheadWindows() {
 }
 
 Vec2 CSceneActor::GetHeadScreenPosition() {
-    return ProjectHead(GetAvatar(), {"Bip01_Head"}, 15, m_figure);
+    return ProjectHead(GetAvatar(), {BoneName::kHead}, 15, m_figure);
 }
 
 Vec2 CSceneActor::GetPetHeadScreenPosition() {
-    return ProjectHead(GetPetAvatar(), {"Bip01_Head", "Bip01_Head01", "Bone02"}, 19, m_pet.figure);
+    return ProjectHead(GetPetAvatar(), {BoneName::kHead, "Bip01_Head01", "Bone02"}, 19, m_pet.figure);
 }
 
 Vec2 CSceneActor::GetBabyHeadScreenPosition() {
-    return ProjectHead(GetBabyAvatar(), {"Bip01_Head", "Bip01_Head01"}, 15, m_baby.figure);
+    return ProjectHead(GetBabyAvatar(), {BoneName::kHead, "Bip01_Head01"}, 15, m_baby.figure);
 }
 
 void CSceneActor::UpdateMouseHover() {
