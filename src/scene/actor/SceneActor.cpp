@@ -1,6 +1,7 @@
 #include "scene/actor/SceneActor.h"
 
 #include "2DControl/controls/CtlEdit.h"
+#include "avatar/AvatarPacks.h"
 #include "avatar/BoneNames.h"
 #include "avatar/CompanionBuilder.h"
 #include "data/chat/ChatSysMgr.h"
@@ -75,7 +76,7 @@ void CSceneActor::SetModelScale(float x, float y, float z) {
 
 void CSceneActor::CreateCustomerModel(int index) {
     constexpr float kScale = 1.3f;
-    const CPackScope pack("Datas\\customeravatar.bin");
+    const CPackScope pack(AvatarPack::kCustomers);
     m_pCustomer = CreateCustomerAvatar(index);
     if (m_pCustomer) m_pCustomer->SetScale(kScale, kScale, kScale);
 }

@@ -1,4 +1,5 @@
 #include "2DControl/QelUIMgr.h"
+#include "2DControl/UiLayer.h"
 #include "2DControl/controls/CtlLabel.h"
 #include "avatar/BoneNames.h"
 #include "data/player/PlayerInfo.h"
@@ -21,7 +22,7 @@ constexpr Vec3 Uniform(float scale) {
 template <class Control>
 CtlHandle<> CreateHuntWindow(CSpriteWindow* parent, std::string_view picture, const Rect& rect) {
     if (!parent) return {};
-    const CPackScope pack("Datas\\UI.bin");
+    const CPackScope pack(kUiPack);
     const CUIFolderScope folder("GamePlay\\PlayMonsterHunter\\");
     return CtlHandle<>(Ctl2D::CreateChild<Control>(*parent, picture, rect)).Hide();
 }
