@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/Math.h"
@@ -25,6 +26,9 @@ struct MotionGroup {
     int32_t beats = 0;
     std::vector<MotionEntry> entries;
 };
+
+/// The pack of the dance-move tables.
+inline constexpr std::string_view kDancePack = "Datas\\Dance.bin";
 
 /// The moves that are danced to a song, from a ".dps" file. One thread at a time.
 class CMotionTable {
