@@ -118,9 +118,9 @@ void CStateMatchLobby::BindControls() {
     // The chat bar's loudspeaker is not offered here, nor the key-sequence record and gold leaves.
     for (const char* unused : {"LoudSpeaker", "VQcharperformance", "charY"}) HideCtrl(unused);
     Listen(m_players.OnMenu, [this](const std::string& name, PlayerTab) { m_menu.OpenPlayerPopMenu(name, false); });
-    Listen(m_players.OnActivate, [this](const std::string& name) { Whisper(name); });
-    Listen(m_menu.OnWhisper, [this](const std::string& name) { Whisper(name); });
-    Listen(m_chat.OnSpeakerClick, [this](const std::string& name) { Whisper(name); });
+    for (auto* whisper : {&m_players.OnActivate, &m_menu.OnWhisper, &m_chat.OnSpeakerClick}) {
+        Listen(*whisper, [this](const std::string& name) { m_chat.StartWhisper(name); });
+    }
     Listen(m_join.OnEntered, [this] { EnterRoom(); });
     m_join.OffersHouseRooms(false);
 
@@ -322,10 +322,6 @@ void CStateMatchLobby::OnItemEquipAck() {
     } else {
         ShowMailState();
     }
-}
-
-void CStateMatchLobby::Whisper(const std::string& name) {
-    if (!OwnPlayer() || name != OwnPlayer()->m_szName) m_chat.StartLine("[" + name + "] ");
 }
 
 void CStateMatchLobby::StartEntryEffects() {

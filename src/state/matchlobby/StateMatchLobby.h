@@ -39,7 +39,6 @@ private:
     void ListenForServices();
     void ListenForMatch();
     void RequestChannel();
-    void Whisper(const std::string& name);
 
     void OnSettingClick();
     static void OnHelpClick();
