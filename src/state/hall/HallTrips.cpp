@@ -92,7 +92,7 @@ std::optional<HallTrip> TripOf(int32_t code) {
 }
 
 HallCameraPlacement PlaceCameraFor(StateId previous, bool fromRoomListPage, int32_t code) {
-    if (previous == StateId::Room || (previous == StateId::Web && fromRoomListPage)) return {kDanceEye, kDanceTarget};
+    if (OpensAtRoomList(previous, fromRoomListPage)) return {kDanceEye, kDanceTarget};
     if (previous == StateId::LobbySel) return {{-193, 508, -674}, {-84, 274, -184}};
     for (const Placement& placement : kPlacements) {
         if (std::ranges::find(placement.codes, code) != placement.codes.end()) return placement.camera;
