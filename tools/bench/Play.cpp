@@ -6,7 +6,6 @@
 #include "base/Bytes.h"
 #include "base/Error.h"
 #include "bench/Figures.h"
-#include "data/player/PlayerInfo.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomData.h"
 #include "drive/Script.h"

@@ -9,7 +9,6 @@
 #include "net/msg/Item.h"
 #include "net/msg/Mail.h"
 #include "net/msg/Options.h"
-#include "net/msg/ServerList.h"
 #include "system/InstanceMgr.h"
 #include "system/config/ServerConfig.h"
 

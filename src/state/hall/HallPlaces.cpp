@@ -1,10 +1,7 @@
 #include "state/hall/StateCommunityHall.h"
 
 #include "data/house/CohabitHouseData.h"
-#include "net/msg/Cohabit.h"
-#include "net/msg/Hall.h"
 #include "net/msg/Item.h"
-#include "net/msg/LoveHouse.h"
 #include "state/hall/HallShared.h"
 #include "system/InstanceMgr.h"
 #include "system/config/ClientConfig.h"

@@ -6,7 +6,6 @@
 #include "2DControl/dialog/DlgBase.h"
 #include "base/Log.h"
 #include "base/Random.h"
-#include "data/chat/ChatSysMgr.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RandomSong.h"
 #include "data/room/RoomData.h"

@@ -4,7 +4,6 @@
 #include "2DControl/controls/CtlComboButton.h"
 #include "2DControl/controls/CtlNumLabel.h"
 #include "base/Log.h"
-#include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomData.h"
 #include "sound/PlaySE.h"
 #include "system/InstanceMgr.h"
