@@ -32,9 +32,8 @@ constexpr std::string_view kPictures = "MatchLobby\\";
 constexpr int kEffectWindows = 4;
 constexpr uint32_t kMailPollMs = 300'000;
 constexpr uint32_t kStageNoticeMs = 30'000;
-constexpr uint32_t kSecondsShown = 3600;
 constexpr Color kStageNoticeColor = 0xFFFFFF00;
-constexpr int kConnectedSound = 3, kCountdownSound = 16, kMatchBeginsSound = 17;
+constexpr int kConnectedSound = 3;
 /// Web pages.
 constexpr uint8_t kHelpPage = 5, kPlayerPage = 7;
 
@@ -64,14 +63,6 @@ void OpenWebPage(uint8_t kind, std::string query) {
 }
 
 }  // namespace
-
-std::optional<MatchClock> MatchTimeLeft(uint32_t endTime, uint32_t now) {
-    // Stamps wrap, so only their difference counts.
-    const auto left = static_cast<int32_t>(endTime - now);
-    if (left <= 0) return std::nullopt;
-    const int seconds = static_cast<int>(static_cast<uint32_t>(left) / 1000 % kSecondsShown);
-    return MatchClock{seconds / 60, seconds % 60};
-}
 
 void CStateMatchLobby::Load2DInterface() {
     m_wKind = CRoomData::Get().m_wAreaId;
@@ -276,13 +267,11 @@ void CStateMatchLobby::ShowGameModeMarks(uint8_t mode) {
 }
 
 void CStateMatchLobby::UpdateMatchCountdown() {
-    const auto left = MatchTimeLeft(*m_matchEnd, NormalTimer().Now());
-    if (!left) return;
-    Find<CCtlNumLabel>("time_minute").Call(&CCtlNumLabel::ShowValue, static_cast<uint32_t>(left->minutes));
-    Find<CCtlNumLabel>("time_second").Call(&CCtlNumLabel::ShowValue, static_cast<uint32_t>(left->seconds));
-    if (left->minutes != 0 || left->seconds != m_nCountdownSecond) return;
-    PlaySE(m_nCountdownSecond != 0 ? kCountdownSound : kMatchBeginsSound);
-    --m_nCountdownSecond;
+    const auto face = FaceOfCountdown(*m_matchEnd, NormalTimer().Now(), m_nCountdownSecond);
+    if (!face) return;
+    Find<CCtlNumLabel>("time_minute").Call(&CCtlNumLabel::ShowValue, face->minutes);
+    Find<CCtlNumLabel>("time_second").Call(&CCtlNumLabel::ShowValue, face->seconds);
+    if (face->sound) PlaySE(*face->sound);
 }
 
 void CStateMatchLobby::ShowMailState() {
