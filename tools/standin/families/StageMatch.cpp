@@ -118,7 +118,7 @@ void GoOnWhenChosen(StandInRoom& room, StageGame& game) {
 
 bool InStageMatchArea(CSession& session) {
     const ChannelSeat& seat = session.State<ChannelSeat>();
-    return seat.entered && seat.areaId == kStageMatchArea;
+    return seat.entered && seat.areaId == Area::kStageMatch;
 }
 
 void ServeStageMatch(CStandIn& server) {
