@@ -27,8 +27,10 @@ struct MotionGroup {
     std::vector<MotionEntry> entries;
 };
 
-/// The pack of the dance-move tables.
+/// The packs of the dance-move tables: the dancers', their pets' and their babies'.
 inline constexpr std::string_view kDancePack = "Datas\\Dance.bin";
+inline constexpr std::string_view kPetDancePack = "Datas\\PetDance.bin";
+inline constexpr std::string_view kBabyDancePack = "Datas\\Baby\\BabyDance.bin";
 
 /// The moves that are danced to a song, from a ".dps" file. One thread at a time.
 class CMotionTable {

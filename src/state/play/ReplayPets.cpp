@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr std::string_view kPetDancePack = "Datas\\PetDance.bin";
-
 /// The first form's three tables, by the room's pet-dance index.
 constexpr std::string_view kFirstFormTables[] = {"10955(P).dps", "10978(P).dps", "10984(P).dps"};
 
