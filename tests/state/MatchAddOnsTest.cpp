@@ -345,8 +345,10 @@ TEST_F(MatchAddOns, AnItemBattleGoesBothWaysThroughFiveRounds) {
     EXPECT_GE(Clock::Now() - shieldAt, CMatchItems::kSelfItemMs);
     EXPECT_EQ(ShowEffects().Handle(1).GetKind(), -1);
 
-    // An attack of the client's that has struck the peer shows the peer's portrait, unless it was only passed on.
+    // An attack of the client's that has struck the peer shows the peer's portrait, unless it was only passed on or
+    // its kind is no item's, which would pick a face and a reaction that do not exist.
     Until("play", [this] { return Screen().Phase() == PlayPhase::Playing; });
+    for (const uint8_t kind : {0, 16, 200}) Client().Push(ItemHitNotice{own, m_nPeerSlot, kind, 0});
     Client().Push(ItemHitNotice{own, m_nPeerSlot, 4, 1});
     Exchange(50);
     EXPECT_FALSE(Client().IsShown("itemavtar"));
