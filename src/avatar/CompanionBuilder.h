@@ -33,6 +33,9 @@ constexpr CodeRun kStagelessPetItems{1010000, 1049999};
 
 constexpr std::string_view kHeadPieceSkeleton = "1030000_all_headear.hrc";
 
+/// A growing pet goes through the stages 1 to this one; 0 is a new pet.
+constexpr int kLastPetStage = 3;
+
 /// The growth stage, 1 to 3, that a pet's item is made for; nothing for one that knows no stages.
 std::optional<size_t> StageOfPetItem(int32_t code);
 /// The skeleton file of a kind of pet at growth stage 1 to 3; empty if there is no such kind.
