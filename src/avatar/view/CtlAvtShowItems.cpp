@@ -43,9 +43,9 @@ const CodeList kHugeWings = {28321, 28326, 28331, 28336};
 
 /// The species from 21 on are the pets from this kind on.
 constexpr CodeRun kSkinnedSpecies{21, 26};
-constexpr int32_t kFirstSkinnedPet = 1000122;
+constexpr int32_t kFirstSkinnedPet = PetKind::kCatGirl;
 constexpr CodeRun kGirlSpecies{21, 22};
-constexpr CodeRun kGirlPets{1000122, 1000123};
+constexpr CodeRun kGirlPets{PetKind::kCatGirl, PetKind::kGirl};
 /// On which outfits and head pieces are shown while no pet wears them.
 constexpr int32_t kMannequinBody = 1041000;
 constexpr int32_t kMannequinPet = 1000001;

@@ -19,8 +19,6 @@ constexpr RootPlacement kWithCompanion{{-15, 0, 0}, 2.6f};
 constexpr RootPlacement kRidingWithCompanion{{2, -12.5f, 0}, 2.25f};
 constexpr size_t kRidingPose = 1;
 
-constexpr int32_t kCatGirl = 1000122;
-constexpr int32_t kGirl = 1000123;
 constexpr int32_t kFloatingPet = 1000307;
 
 struct CompanionFrame {
@@ -83,7 +81,7 @@ void CCtlAvtShow::PlacePet(const CPetInfo& pet) {
     for (const auto& [kinds, own] : kPetFrames) {
         if (kinds.Has(pet.m_nKind)) frame = own;
     }
-    if ((pet.m_nKind == kCatGirl || pet.m_nKind == kGirl) && pet.m_byStage <= kLastPetStage) {
+    if ((pet.m_nKind == PetKind::kCatGirl || pet.m_nKind == PetKind::kGirl) && pet.m_byStage <= kLastPetStage) {
         frame.modelScale = kGirlScales[pet.m_byStage];
     }
     Frame(*this, frame);
@@ -174,8 +172,8 @@ std::optional<RootPlacement> CCtlAvtShow::FramePetItem() const {
     RootPlacement placement = PetPartPlacement(*slot, IsGrownGirlsItem(m_nShownItem) ? kLastPetStage : 0);
     if (m_boundPet && m_boundPet->stage >= 1 && m_boundPet->stage <= kLastPetStage) {
         const RootPlacement byStage = PetPartPlacement(*slot, m_boundPet->stage);
-        if (m_boundPet->kind == kGirl) placement = byStage;
-        if (m_boundPet->kind == kCatGirl) placement.position = byStage.position;
+        if (m_boundPet->kind == PetKind::kGirl) placement = byStage;
+        if (m_boundPet->kind == PetKind::kCatGirl) placement.position = byStage.position;
     }
     return placement;
 }
