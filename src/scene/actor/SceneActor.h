@@ -171,9 +171,6 @@ public:
     UiHandle<Ctl2D::CCtlBase> m_extraWindow;  ///< Follows the head, as the name window does.
 
 private:
-    /// Pets from this kind up play motions by name; the two kinds below it do not move at all.
-    static constexpr int32_t kFirstNamedMotionPet = 1000122;
-
     /// A pet or a baby.
     struct Companion {
         void Adopt(std::unique_ptr<CAvatar> avatar, std::string_view name);
