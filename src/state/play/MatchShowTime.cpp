@@ -96,17 +96,18 @@ void CMatchShowTime::StartRound(const ShowTime::Keys& keys) {
 void CMatchShowTime::ShowGauge() {
     if (m_screen.IsSpectating()) return;
     if (m_bGaugeShown && m_bTilted) m_pLean->ShowMeter();
-    else if (m_bGaugeShown) {
-        m_pMarker =
-            std::make_unique<CProgressMarkerEffect>(kMarkerEffects, MarkerBar(), 0, m_keys, kMarkerScale, false);
-        m_pMarker->SetShown(true);
-        m_pMarker->MoveTo(0);
-        ShowCtrl("WinMyEnergy");
-    }
+    else if (m_bGaugeShown) NewMarker();
     ShowCtrl("ShowTimeScore");
     HideCtrl("space");
     ShowLevelWindows(ShowTime::kNoLevel);
     PlaySound(kSeRoundIntro);
+}
+
+void CMatchShowTime::NewMarker() {
+    m_pMarker = std::make_unique<CProgressMarkerEffect>(kMarkerEffects, MarkerBar(), 0, m_keys, kMarkerScale, false);
+    m_pMarker->SetShown(true);
+    m_pMarker->MoveTo(0);
+    ShowCtrl("WinMyEnergy");
 }
 
 void CMatchShowTime::UpdateMarker() {
@@ -127,6 +128,8 @@ void CMatchShowTime::OnRoundChange(const ShowTime::Keys& keys) {
     End();
     if (CStageDancer* own = m_screen.OwnDancer()) own->m_nLevelGauge = 0;
     StartRound(keys);
+    // The marker starts the next round's levels at once, empty.
+    if (m_pMarker) NewMarker();
 }
 
 void CMatchShowTime::OnJudge(CStageDancer& own, size_t tally) {
@@ -371,5 +374,5 @@ void CMatchShowTime::OnProgress(const StepProgressNotice& progress) {
     }
     CPlayCast* cast = m_screen.Cast();
     if (CStageDancer* dancer = cast ? cast->DancerOfSlot(progress.place) : nullptr)
-        dancer->m_nLevelGauge = std::clamp(progress.life, 0, dancer->m_nLevelThreshold[2]);
+        dancer->m_nLevelGauge = progress.life;
 }
