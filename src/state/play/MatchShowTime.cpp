@@ -279,7 +279,9 @@ void CMatchShowTime::StepLevelBars(uint32_t now) {
     m_levelBars[bar].With([&](CCtlProgressBar& fill) {
         fill.SetPos(std::clamp(m_bGlideUp ? elapsed : static_cast<int>(kGlideMs) - elapsed, 0, fill.GetMax()));
     });
-    if (m_bShowTimeDancing || elapsed <= static_cast<int>(kGlideMs)) return;
+    // The glide lasts as long as the first bar is long in milliseconds.
+    const CCtlProgressBar* first = m_levelBars.front().Get();
+    if (m_bShowTimeDancing || !first || first->GetMax() <= 0 || elapsed <= first->GetMax()) return;
     m_nLevelGlideStart = 0;
     ShowLevelWindows(m_byGlideLevel);
 }
