@@ -44,7 +44,7 @@ void To(const CMsg& msg) {
 /// Their order does not matter.
 constexpr Receiver kBeforeRoomData[] = {
     To<CPlayerInfoMgr, &CPlayerInfoMgr::OnNetMessage>,
-    [](const CMsg& msg) { CSecurityPassword::Instance().OnNetMsg(msg); },
+    [](const CMsg& msg) { CSecurityPassword::Get().OnNetMsg(msg); },
     To<CSuperStarData, &CSuperStarData::OnNetMessage>,
     To<CNoticeTicker, &CNoticeTicker::OnNetMsg>,
     To<CLinkNoticeTicker, &CLinkNoticeTicker::OnNetMsg>,

@@ -125,11 +125,6 @@ int CDevice::Height() const {
     return m_pImpl->frame->Height();
 }
 
-std::string CDevice::Description() const {
-    const auto text = [](GLenum name) { return reinterpret_cast<const char*>(glGetString(name)); };
-    return Format("%s, %s, OpenGL %s", text(GL_VENDOR), text(GL_RENDERER), text(GL_VERSION));
-}
-
 RenderState& CDevice::State() {
     return m_pImpl->state;
 }
@@ -284,8 +279,4 @@ const DeviceStats& CDevice::LastFrameStats() const {
 
 void CDevice::SetDiscardDraws(bool discard) {
     m_pImpl->discardDraws = discard;
-}
-
-bool CDevice::IsDiscardingDraws() const {
-    return m_pImpl->discardDraws;
 }

@@ -4,7 +4,6 @@
 #include <iterator>
 #include <memory>
 #include <span>
-#include <string>
 
 #include "base/Math.h"
 #include "base/Singleton.h"
@@ -68,8 +67,6 @@ public:
 
     int Width() const;
     int Height() const;
-    /// The driver's vendor, renderer and version, for the log.
-    std::string Description() const;
 
     /// The states of the next draw; change them in place.
     RenderState& State();
@@ -134,7 +131,6 @@ public:
     /// While set, draws into the frame and clears of it are counted and dropped, so that a long headless run only pays
     /// for the frames that it looks at. Textures are still drawn into, since they may be drawn once and kept.
     void SetDiscardDraws(bool discard);
-    bool IsDiscardingDraws() const;
 
 private:
     class CImpl;

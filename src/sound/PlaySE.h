@@ -8,19 +8,10 @@ constexpr int kButtonHover = 228;
 constexpr int kMenuHover = 229;
 constexpr int kInterfaceOut = 230;
 constexpr int kInterfaceIn = 231;
-constexpr int kRun = 232;
 constexpr int kFrameRound = 233;
 constexpr int kFrameExtrude = 234;
 constexpr int kWarning = 235;
 constexpr int kBubble = 236;
-constexpr int kAnnounce = 237;
-constexpr int kMail = 238;
-constexpr int kStart = 239;
-constexpr int kRoomReady = 240;
-constexpr int kPay = 242;
-constexpr int kPutOn = 243;
-constexpr int kPrize = 256;
-constexpr int kLevelUp = 295;
 
 }  // namespace Se
 

@@ -78,7 +78,7 @@ protected:
         Gate().OnLoggedIn(true);
         Gate().SwitchOn();
     }
-    static CSecurityPassword& Gate() { return CSecurityPassword::Instance(); }
+    static CSecurityPassword& Gate() { return CSecurityPassword::Get(); }
 
     IState* m_pScreen = nullptr;
 };

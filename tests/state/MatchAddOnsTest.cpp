@@ -16,6 +16,7 @@
 #include "state/play/MatchLean.h"
 #include "state/play/MatchShowTime.h"
 #include "state/play/PlayScreen.h"
+#include "state/play/StateGameplayMatch.h"
 #include "support/ClientTest.h"
 #include "support/Peer.h"
 #include "system/InstanceMgr.h"
@@ -154,6 +155,9 @@ protected:
     }
 
     CPlayScreen& Screen() { return dynamic_cast<CPlayScreen&>(*CStateMgr::Get().GetCurrentState()); }
+    const CMatchShowEffects& ShowEffects() {
+        return dynamic_cast<CStateGameplayMatch&>(*CStateMgr::Get().GetCurrentState()).ShowEffects();
+    }
 
     /// The peer keeps up with the match: it loads at once and is done with each round as soon as it starts.
     void Exchange(uint32_t ms = 100) {
@@ -190,6 +194,20 @@ protected:
             for (const ScanCode key : {kKeyLeft, kKeyDown, kKeyUp, kKeyRight}) Client().SetKey(key, false);
             Exchange(180);
         }
+    }
+
+    /// Puts a self item from the item table of the own place into the board's self slot, as its item note would.
+    bool GiveSelfItem(uint8_t kind = MatchItem::kShield) {
+        const auto item = static_cast<uint8_t>(0x40 | kind);
+        const auto place = static_cast<size_t>(Screen().PlaceOfSlot(m_nOwnSlot));
+        for (size_t round = 0; round < kMatchRoundCount; ++round) {
+            const RoomItemTable& table = CRoomData::Get().m_aItemTable[round];
+            for (size_t column = 0; column < table.rowLength; ++column) {
+                if (table.items.at(place * table.rowLength + column) == item)
+                    return Screen().Board()->Engine().PickItem(place, column, round) == item;
+            }
+        }
+        return false;
     }
 
     std::unique_ptr<CPeer> m_peer;
@@ -290,18 +308,26 @@ TEST_F(MatchAddOns, AnItemBattleGoesBothWaysThroughFiveRounds) {
 
     // The client picks up a shield from an item note of its place's row and uses it with Space.
     const uint8_t own = m_nOwnSlot;
-    const RoomItemTable& table = CRoomData::Get().m_aItemTable[0];
-    const auto place = static_cast<size_t>(Screen().PlaceOfSlot(own));
-    size_t column = 0;
-    while (column < table.rowLength && table.items[place * table.rowLength + column] != 0x4C) ++column;
-    ASSERT_LT(column, table.rowLength);
-    ASSERT_EQ(Screen().Board()->Engine().PickItem(place, column, 0), 0x4C);
+    ASSERT_TRUE(GiveSelfItem());
+    const uint32_t shieldAt = Clock::Now();
     Client().Key(kKeySpace);
     const ItemUseReq shield = Client().ExpectSent<ItemUseReq>();
     EXPECT_EQ(shield.target, own);
     EXPECT_EQ(shield.kind, MatchItem::kShield);
     EXPECT_EQ(PeerHears<ItemUseNotice>([&](const ItemUseNotice& used) { return used.user == own; }).kind,
               MatchItem::kShield);
+    // The own portrait reacts to the shield, whose effects stand round the own dancer, until the reaction has played.
+    const std::string ownView = Format("avttarget%d", own), peerView = Format("avttarget%d", m_nPeerSlot);
+    EXPECT_TRUE(Client().IsShown("itemavtar"));
+    EXPECT_TRUE(Client().IsShown(ownView));
+    EXPECT_FALSE(Client().IsShown(peerView));
+    EXPECT_EQ(ShowEffects().Handle(0).GetKind(), 47);
+    EXPECT_EQ(ShowEffects().Handle(1).GetKind(), 50);
+    Exchange(200);
+    Shot("item-battle-self-item");
+    Until("the portrait's end", [this] { return !Client().IsShown("itemavtar"); });
+    EXPECT_FALSE(Client().IsShown(ownView));
+    EXPECT_EQ(ShowEffects().Handle(0).GetKind(), 47);
 
     // The attack's eight seconds end with the share of good notes; the peer hears of it.
     Until("the end of the attack", [this] { return Client().WasSent(ItemEndReq::kId); });
@@ -314,8 +340,44 @@ TEST_F(MatchAddOns, AnItemBattleGoesBothWaysThroughFiveRounds) {
     Until("the passed-on hit", [this] { return Client().WasSent(ItemHitReq::kId); });
     EXPECT_EQ(Client().ExpectSent<ItemHitReq>().passedOn, 1);
     Shot("item-battle-shielded");
+    // The shield's effects go with its twenty seconds.
+    Until("the shield's end", [this] { return ShowEffects().Handle(0).GetKind() < 0; });
+    EXPECT_GE(Clock::Now() - shieldAt, CMatchItems::kSelfItemMs);
+    EXPECT_EQ(ShowEffects().Handle(1).GetKind(), -1);
 
-    PlayToTheResults();
+    // An attack of the client's that has struck the peer shows the peer's portrait, unless it was only passed on.
+    Until("play", [this] { return Screen().Phase() == PlayPhase::Playing; });
+    Client().Push(ItemHitNotice{own, m_nPeerSlot, 4, 1});
+    Exchange(50);
+    EXPECT_FALSE(Client().IsShown("itemavtar"));
+    Client().Push(ItemHitNotice{own, m_nPeerSlot, 4, 0});
+    Exchange(200);
+    EXPECT_TRUE(Client().IsShown("itemavtar"));
+    EXPECT_TRUE(Client().IsShown(peerView));
+    EXPECT_FALSE(Client().IsShown(ownView));
+    Shot("item-battle-hit-portrait");
+
+    // The client uses the four self items in turn whenever it can: the results end the last one's effects early.
+    int lastSeen = -1;
+    uint8_t next = MatchItem::kPassOn;
+    PlayToTheResults([&] {
+        if (Screen().Phase() != PlayPhase::Playing || ShowEffects().Handle(0).GetKind() >= 0 || !GiveSelfItem(next))
+            return void(lastSeen = ShowEffects().Handle(0).GetKind());
+        // Items picked up ahead and behind go first.
+        for (int press = 0; press < 3 && ShowEffects().Handle(0).GetKind() < 0; ++press) {
+            Client().Key(kKeySpace);
+            Exchange(100);
+        }
+        EXPECT_EQ(ShowEffects().Handle(0).GetKind(), ShowEffect::SelfItemKinds(next)->front());
+        Exchange(1000);
+        Shot(Format("item-battle-self-item-%d", next));
+        next = next == MatchItem::kOwnBoard ? MatchItem::kShield : next + 1;
+        lastSeen = ShowEffects().Handle(0).GetKind();
+    });
+    EXPECT_GE(lastSeen, 0);
+    EXPECT_EQ(ShowEffects().Handle(0).GetKind(), -1);
+    EXPECT_EQ(ShowEffects().Handle(1).GetKind(), -1);
+    EXPECT_FALSE(Client().IsShown("itemavtar"));
     Exchange(1000);
     Shot("item-battle-results");
     Client().Click("st_ok");
@@ -352,6 +414,10 @@ TEST_F(MatchAddOns, AShowTimeMatchDancesTheLevelsThatTheNotesFillForBothPlayers)
     EXPECT_EQ(heard.level, start.level);
     EXPECT_FALSE(Client().IsShown("space"));
     EXPECT_TRUE(Screen().Board()->Engine().Play().showTime);
+    // Lights under the upright board, and the mark over it.
+    EXPECT_EQ(ShowEffects().Handle(0).GetKind(), CMatchShowEffects::kShowTimeLight);
+    EXPECT_EQ(ShowEffects().Handle(1).GetKind(), CMatchShowEffects::kShowTimeLight);
+    EXPECT_EQ(ShowEffects().Mark().GetKind(), CMatchShowEffects::kShowTimeMark);
 
     // The peer dances too, over the next groups, at its first level.
     CStageDancer& peer = *Screen().Cast()->DancerOfSlot(m_nPeerSlot);
@@ -363,6 +429,8 @@ TEST_F(MatchAddOns, AShowTimeMatchDancesTheLevelsThatTheNotesFillForBothPlayers)
     Shot("showtime-dance");
     EXPECT_LT(Screen().OwnDancer()->m_nLevelGauge, before);
     Until("the end of the dance", [this] { return !Screen().Board()->Engine().Play().showTime; });
+    EXPECT_EQ(ShowEffects().Handle(0).GetKind(), -1);
+    EXPECT_EQ(ShowEffects().Mark().GetKind(), -1);
 
     PlayToTheResults([this] { Screen().Board()->Engine().SetAutoPlay(true); });
     Exchange(1000);

@@ -6,7 +6,7 @@
 
 namespace Ctl2D {
 
-/// Speech bubbles come in this many sizes, each with pictures of its own, numbered from 1.
+/// Speech bubbles come in this many sizes, counted from 0; the pictures of size n are numbered n + 1.
 constexpr int kBubbleSizeCount = 11;
 
 /// Where the text lies in the picture of a bubble of that size.

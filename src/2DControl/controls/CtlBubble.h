@@ -19,7 +19,6 @@ public:
     void SetTextColor(Color color) override { m_pTextLabel->SetTextColor(color); }
     /// Shows the message; its font and alignment are set on it.
     CCtlLabel& GetTextLabel() const { return *m_pTextLabel; }
-    int GetSizeStep() const { return m_nSize; }
 
     /// Null makes it the newest, at home where it stands.
     void SetNewer(const CCtlBubble* newer);

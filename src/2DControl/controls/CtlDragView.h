@@ -17,8 +17,6 @@ class CCtlDragView : public CCtlStatic {
 public:
     bool OnInput(const UIEvent& event) override;
 
-    bool IsLeftDragging() const { return m_bLeftDragging; }
-    bool IsRightDragging() const { return m_bRightDragging; }
     /// Where the drag began, in the view's own pixels.
     Vec2 GetLeftStart() const { return m_leftStart; }
     Vec2 GetRightStart() const { return m_rightStart; }

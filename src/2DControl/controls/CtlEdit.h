@@ -30,7 +30,6 @@ public:
     Color GetTextColor() const { return m_textColor; }
     /// Kept for the box's user; the picture is the background.
     void SetBackColor(Color color) { m_backColor = color; }
-    Color GetBackColor() const { return m_backColor; }
     void SetBold(bool bold = true);
     /// One line scrolls sideways, as at first; several wrap.
     void SetSingleLine(bool singleLine) { m_bSingleLine = singleLine; }

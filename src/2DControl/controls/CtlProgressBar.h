@@ -47,7 +47,6 @@ public:
     void SetTextColor(Color color);
     /// After Create.
     CCtlLabel& GetLabel() const { return *m_pLabel; }
-    CCtlStatic& GetFore() const { return *m_pFore; }
     void SetForePicture(std::string_view picture);
 
     /// Plays a particle effect at the position, or moves the one that is playing there. Rotations are in degrees.

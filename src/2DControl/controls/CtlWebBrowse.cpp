@@ -8,10 +8,9 @@ constexpr Color kNoteColor = 0xFF505050;
 
 }  // namespace
 
-bool CCtlWebBrowse::Create(std::string_view url, const Rect& rect) {
+bool CCtlWebBrowse::Create(std::string_view /*url*/, const Rect& rect) {
     if (!m_bCreated && !CCtlStatic::Create({}, rect)) return false;
     m_bCreated = m_bOpen = true;
-    Navigate(url);
     return true;
 }
 
@@ -24,17 +23,8 @@ bool CCtlWebBrowse::Render(const CSpriteWindow* parent) {
     return true;
 }
 
-void CCtlWebBrowse::Navigate(std::string_view url, std::string_view postData) {
-    if (url.empty()) return;
-    m_strUrl = url;
-    m_strPostData = postData;
-    m_bOpen = true;
-}
-
 void CCtlWebBrowse::CloseBrowser() {
     m_bOpen = false;
-    m_strUrl.clear();
-    m_strPostData.clear();
 }
 
 }  // namespace Ctl2D

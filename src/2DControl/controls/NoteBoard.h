@@ -45,7 +45,6 @@ public:
     void SetSpeed(float speed) { m_fSpeed = speed; }
     /// Multiplies the speed; 1 unless it is above 0.
     void SetSpeedFactor(float factor) { m_fFactor = factor > 0 ? factor : 1; }
-    int GetColumnWidth() const { return m_setup.columnWidth; }
 
     /// Replaces the notes and stops the board. `cells` has the lanes one after another, `columns` bytes each, and a
     /// note wherever one is not 0.

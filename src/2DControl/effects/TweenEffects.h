@@ -14,8 +14,6 @@ public:
     void Reset() override;
     /// Puts the target at the end value and stops, without telling the listeners.
     void SnapToEnd();
-    /// In the backward leg.
-    bool IsReversing() const { return !m_bForward; }
 
 protected:
     CTweenEffect(CSprite2D& target, const EffectTiming& timing, Vec2 start, Vec2 end);
@@ -84,8 +82,6 @@ public:
     const char* GetTypeName() const override { return "Transform"; }
     /// Changes how often it steps but not how far, and so its speed.
     void SetPeriod(uint32_t stepPeriod) override { CCtlEffect::SetPeriod(stepPeriod); }
-    /// Takes effect with the next run.
-    void SetTargetPosition(Vec2 position) { m_end = position; }
 
 private:
     Vec2 GetValue() const override;

@@ -18,7 +18,7 @@ void ShowBox(MessageKind kind, std::string_view text, std::function<void(Answer)
 
 }  // namespace
 
-CSecurityPassword& CSecurityPassword::Instance() {
+CSecurityPassword& CSecurityPassword::Get() {
     static CSecurityPassword s_instance;
     return s_instance;
 }

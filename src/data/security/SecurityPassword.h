@@ -10,7 +10,8 @@
 /// back until the player has typed it. Main thread.
 class CSecurityPassword {
 public:
-    static CSecurityPassword& Instance();
+    /// Lives from its first use to the end of the process.
+    static CSecurityPassword& Get();
 
     /// Back to how a login begins.
     void OnLoggedIn(bool hasPassword);

@@ -72,8 +72,8 @@ void COptionDlg::Load() {
 
 void COptionDlg::BindTabs() {
     m_tabs.Bind({"OptionKeyCheck", "OptionVolumeCheck", "OptionGameCheck", "OptionSPSwitch"}, [this](int tab) {
-        const bool refused = tab == kSecurityTab && !CSecurityPassword::Instance().HasPassword();
-        if (refused) CSecurityPassword::Instance().ShowCreateHint();
+        const bool refused = tab == kSecurityTab && !CSecurityPassword::Get().HasPassword();
+        if (refused) CSecurityPassword::Get().ShowCreateHint();
         ShowTab(refused ? m_nTab : tab);
     });
     m_keyTabs.Bind({"FourKeyCheck", "SixKeyCheck", "DrumCheck"}, [this](int page) { ShowKeyPage(page); });
@@ -92,7 +92,7 @@ void COptionDlg::BindVolumes() {
 }
 
 void COptionDlg::BindSecurity() {
-    CSecurityPassword& security = CSecurityPassword::Instance();
+    CSecurityPassword& security = CSecurityPassword::Get();
     m_security.Bind({"SPoff", "SPon"}, [&](int on) {
         if (on) {
             security.SwitchOn();
@@ -138,7 +138,7 @@ void COptionDlg::ShowSettings() {
 }
 
 void COptionDlg::ShowSecurityState() {
-    m_security.Select(CSecurityPassword::Instance().IsEnabled());
+    m_security.Select(CSecurityPassword::Get().IsEnabled());
 }
 
 void COptionDlg::RememberVolumes() {

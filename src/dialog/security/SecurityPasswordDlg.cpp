@@ -21,7 +21,7 @@ CSecurityPasswordDlg::~CSecurityPasswordDlg() {
     if (successor && successor != this) return;
     if (IsLoaded()) CUIPicMgr::Get().UnloadPics(kPictures);
     // However it went, a request that nobody can confirm any more must not go out on a later answer.
-    CSecurityPassword::Instance().Cancel();
+    CSecurityPassword::Get().Cancel();
 }
 
 void CSecurityPasswordDlg::Load() {
@@ -30,13 +30,13 @@ void CSecurityPasswordDlg::Load() {
     m_editPassword = Find<CCtlEdit>("SecPassword");
     Listen(m_editPassword, &CCtlEdit::OnEnter, [this] { OnOk(); });
     OnClick("OK", [this] { OnOk(); });
-    SetCloseControl(OnClick("Cancel", [] { CSecurityPassword::Instance().Cancel(); }));
+    SetCloseControl(OnClick("Cancel", [] { CSecurityPassword::Get().Cancel(); }));
     m_editPassword.Call(&CCtlEdit::SetFocus);
 }
 
 void CSecurityPasswordDlg::Update() {
     m_editPassword.Call(&CCtlEdit::SetFocus);
-    if (CSecurityPassword::Instance().IsIdle()) SetClosed();
+    if (CSecurityPassword::Get().IsIdle()) SetClosed();
 }
 
 void CSecurityPasswordDlg::OnOk() {

@@ -81,7 +81,7 @@ void CStageDancer::LoadPatternFiles(const std::array<std::optional<int>, 3>& pic
     for (size_t i = 0; i < picks.size(); ++i) {
         m_pPatternTable[i] = {};
         if (!picks[i]) continue;
-        SelectPack("Datas\\Dance.bin");
+        SelectPack(kDancePack);
         m_pPatternTable[i].LoadFromFile(Format(kPatternFiles[i].name, *picks[i] + 1));
         SelectPack(MotionPack::kPlayer);
         m_pPatternTable[i].ResolveMotions();

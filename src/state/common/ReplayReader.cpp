@@ -7,6 +7,7 @@
 #include "base/Format.h"
 #include "base/Log.h"
 #include "platform/FileSystem.h"
+#include "state/common/ReplayLayout.h"
 
 namespace {
 
@@ -16,9 +17,7 @@ constexpr int kLatestVersion = 13;
 /// Key-sequence games were recorded from this version on.
 constexpr int kFirstKeySequenceVersion = 5;
 constexpr size_t kHeaderSize = 376, kOldHeaderSize = 364;
-constexpr uint8_t kPetDanceRoom = 6;
-constexpr size_t kRoomNameSize = 64, kShortTextSize = 13, kLongTextSize = 401, kImageSize = 260;
-constexpr size_t kNameSize = 17;
+using namespace ReplayLayout;
 
 /// The version of a magic, or kNoMagic.
 int VersionOf(ByteView first) {

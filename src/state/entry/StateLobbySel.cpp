@@ -107,7 +107,7 @@ void CStateLobbySel::BindControls() {
 
 void CStateLobbySel::BindMessages() {
     OnMessage(&CClientConfig::Get(), &CClientConfig::OnOptionsAck);
-    OnMessage(&CSecurityPassword::Instance(), &CSecurityPassword::OnStateAck);
+    OnMessage(&CSecurityPassword::Get(), &CSecurityPassword::OnStateAck);
     OnMessage<AreaNamesAck>([this](const AreaNamesAck& ack) {
         for (size_t area = 0; area < ack.names.size(); ++area) CServerListMgr::Get().SetAreaName(area, ack.names[area]);
         ShowAreas();
@@ -136,7 +136,7 @@ void CStateLobbySel::OnServerList(const ServerListAck& ack) {
 
     const CRoomData& room = CRoomData::Get();
     if (IScreens::Get().HandOver().partnerChallenge) Enter(room.m_wSavedAreaId, room.m_wSavedServerId);
-    else CSecurityPassword::Instance().AskSwitchIfPending();
+    else CSecurityPassword::Get().AskSwitchIfPending();
 }
 
 void CStateLobbySel::OnEnterAck(const EnterChannelAck& ack) {
@@ -146,7 +146,7 @@ void CStateLobbySel::OnEnterAck(const EnterChannelAck& ack) {
     if (ack.result != EnterChannelAck::kAdmitted) return Notice(kRefusals.TextFor(ack.reason));
 
     CRoomData::Get().m_byMatchMode = ack.MatchMode();
-    CSecurityPassword::Instance().SendState();
+    CSecurityPassword::Get().SendState();
     if (challenged || IsMatchArea(CRoomData::Get().m_wAreaId)) return LeaveTo(StateId::MatchLobby, {.fadeMs = kFadeMs});
     handOver.hallDestination = HallCode::kFromFar;
     LeaveTo(StateId::CommunityHall, {.fadeMs = kFadeMs});

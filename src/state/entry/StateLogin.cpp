@@ -150,7 +150,7 @@ void CStateLogin::OnLoginAck(const LoginAck& ack) {
 
     m_step = Step::Typing;
     CClientConfig::Get().Session().accountName = ack.account;
-    CSecurityPassword::Instance().OnLoggedIn(ack.hasSecurityPassword);
+    CSecurityPassword::Get().OnLoggedIn(ack.hasSecurityPassword);
     CStateMgr::Get().OnLoggedIn();
     // No fade: the connection could drop meanwhile, and only the screens after this one watch for that.
     LeaveTo(StateId::LobbySel, {.waitText = std::nullopt, .fadeMs = 0});

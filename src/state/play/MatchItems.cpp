@@ -4,6 +4,7 @@
 #include "data/room/RoomData.h"
 #include "note/NotesShow.h"
 #include "sound/SoundEffectMgr.h"
+#include "state/play/MatchShowEffects.h"
 #include "state/play/PlayScreen.h"
 #include "system/InstanceMgr.h"
 #include "system/config/ClientConfig.h"
@@ -55,7 +56,8 @@ std::optional<RoomItemTable> ReadItemTable(ByteView bytes) {
     return table;
 }
 
-CMatchItems::CMatchItems(CPlayScreen& screen) : CUiComponent(screen), m_screen(screen) {
+CMatchItems::CMatchItems(CPlayScreen& screen, CMatchShowEffects& showEffects)
+    : CUiComponent(screen), m_screen(screen), m_showEffects(showEffects), m_avatars(screen) {
     m_itemWindows = FindAll("item%d", static_cast<int>(kSeatCount));
     m_timerBars = {Find<CCtlProgressBar>("itemtimer_progress"), Find<CCtlProgressBar>("itemtimer_progress1")};
     SetTimerBars(kSelfItemMs, 0);
@@ -112,10 +114,12 @@ bool CMatchItems::UseItem(size_t slot) {
         if (kind == 0) return false;
         Send(ItemUseReq{own, own, kind, 0});
         PlaySound(kSeSelf);
+        m_avatars.Show(own, kind);
         m_self[own] = kind;
         SetTimerBars(kSelfItemMs, kSelfItemMs);
         m_nSelfItemTime = LocalTime().Now();
         ShowItems();
+        m_showEffects.PlaySelfItem(kind, CClientConfig::Get().GetNoteDirection(), OwnDancerPlace());
         if (m_byPendingItem != 0 && MatchItem::CatchesAttacks(kind)) {
             m_pBoard->StopNoteBlink();
             const uint8_t pending = std::exchange(m_byPendingItem, 0);
@@ -169,7 +173,10 @@ void CMatchItems::OnUsed(const ItemUseNotice& used) {
 }
 
 void CMatchItems::OnHit(const ItemHitNotice& hit) {
-    if (!IsPlaying() || hit.target >= kSeatCount || hit.target == m_screen.OwnSlot()) return;
+    if (!IsPlaying() || hit.target >= kSeatCount) return;
+    // The own attack has struck home: its victim's face shows it.
+    if (hit.user == m_screen.OwnSlot() && hit.passedOn == 0) m_avatars.Show(hit.target, hit.kind);
+    if (hit.target == m_screen.OwnSlot()) return;
     if (MatchItem::IsAttack(hit.kind) && m_screen.Cast() && m_screen.Cast()->DancerOfSlot(hit.target))
         m_attack[hit.target] = hit.kind;
     ShowItems();
@@ -199,6 +206,7 @@ void CMatchItems::Update() {
     // The places change with the scores.
     ShowItems();
     if (m_screen.IsSpectating()) return;
+    if (m_nSelfItemTime != 0) m_showEffects.Follow(OwnDancerPlace());
     const uint32_t now = LocalTime().Now();
     StepPending(now);
     StepAttack(now);
@@ -249,6 +257,12 @@ void CMatchItems::StepSelfItem(uint32_t now) {
     Send(ItemEndReq{own, kind, 0});
     m_nSelfItemTime = 0;
     ShowItems();
+    m_showEffects.Stop();
+}
+
+Vec3 CMatchItems::OwnDancerPlace() {
+    const CStageDancer* own = m_screen.OwnDancer();
+    return own ? own->m_vBasePos + own->m_vOffset : Vec3{};
 }
 
 std::optional<uint8_t> CMatchItems::SlotAtPlace(int place) const {

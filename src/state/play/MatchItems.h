@@ -10,9 +10,11 @@
 #include "data/room/RoomNoteEvents.h"
 #include "net/msg/PlayItems.h"
 #include "net/msg/RoomTypes.h"
+#include "state/play/MatchItemAvatars.h"
 
 class CPlayScreen;
 class CNotesShow;
+class CMatchShowEffects;
 
 /// The items of the item battle. A byte of the room's item table holds the slot that an item goes to in its high two
 /// bits and the item's kind in the low six.
@@ -39,12 +41,13 @@ std::optional<RoomItemTable> ReadItemTable(ByteView bytes);
 
 /// The item battle on a match screen: the item notes give the player items by their place, the player uses them on
 /// the players just ahead and just behind or on themselves, and what others use arrives as messages. An attack warns
-/// for two seconds and then acts on the board for eight; an item on oneself lasts twenty.
+/// for two seconds and then acts on the board for eight; an item on oneself lasts twenty, shown around the own dancer
+/// on the screen's show effects.
 class CMatchItems final : public CUiComponent {
 public:
     static constexpr uint32_t kWarningMs = 2000, kAttackMs = 8000, kSelfItemMs = 20000;
 
-    explicit CMatchItems(CPlayScreen& screen);
+    CMatchItems(CPlayScreen& screen, CMatchShowEffects& showEffects);
     /// The pictures of the sixteen kinds, with the layout.
     static void LoadPictures();
 
@@ -57,6 +60,8 @@ public:
     void OnJudge(bool good);
     /// The next round: the timer bars start empty.
     void OnRoundChange();
+    /// The stage has been set up: each player has a portrait for the items.
+    void OnStageSet() { m_avatars.Seat(); }
 
     uint8_t AttackOn(uint8_t slot) const { return slot < kSeatCount ? m_attack[slot] : 0; }
     uint8_t SelfItemOf(uint8_t slot) const { return slot < kSeatCount ? m_self[slot] : 0; }
@@ -80,7 +85,12 @@ private:
     /// Each place's window shows the item on its player: the self item if one is in force, else the attack.
     void ShowItems();
 
+    /// Where the own dancer stands, for the effects of a self item.
+    Vec3 OwnDancerPlace();
+
     CPlayScreen& m_screen;
+    CMatchShowEffects& m_showEffects;
+    CMatchItemAvatars m_avatars;
     CNotesShow* m_pBoard = nullptr;
     size_t m_nRound = 0;
     std::array<uint8_t, kSeatCount> m_attack{}, m_self{};  ///< By seat: what acts on each player.

@@ -7,6 +7,7 @@
 #include "note/NotesShow.h"
 #include "sound/SoundEffectMgr.h"
 #include "state/play/MatchLean.h"
+#include "state/play/MatchShowEffects.h"
 #include "state/play/PlayScreen.h"
 #include "system/InstanceMgr.h"
 #include "system/config/ClientConfig.h"
@@ -64,9 +65,10 @@ ShowTime::Claim ShowTime::ClaimGroups(int first, int32_t limitMs, int beatMs,
     return claim;
 }
 
-CMatchShowTime::CMatchShowTime(CPlayScreen& screen)
+CMatchShowTime::CMatchShowTime(CPlayScreen& screen, CMatchShowEffects& showEffects)
     : CUiComponent(screen),
       m_screen(screen),
+      m_showEffects(showEffects),
       m_bTilted(CClientConfig::Get().GetNoteDirection() == NoteDirection::Tilted),
       m_bGaugeShown(CRoomData::Get().m_playMode == PlayMode::Normal),
       m_pLean(std::make_unique<CMatchLean>(screen, m_bTilted)) {
@@ -193,6 +195,7 @@ bool CMatchShowTime::Start() {
     PlaySound(kSeDanceLoop, true);
     PlaySound(kSeIntro);
     m_nShowTimeRest = own->m_nLevelGauge - m_keys[m_byShowTimeLevel];
+    m_showEffects.PlayShowTime(CClientConfig::Get().GetNoteDirection(), m_bGaugeShown);
     if (!m_bGaugeShown) return true;
     HideCtrl("space");
     // Only the board that points up starts its dance on empty bars; the others start the lean meter's effects.
@@ -312,6 +315,7 @@ void CMatchShowTime::End() {
     if (!running) return;
     m_screen.Recording().OnShowTimeEnd(m_screen.OwnSlot());
     if (CNotesShow* board = m_screen.Board()) board->EndShowTime();
+    m_showEffects.StopAll();
     if (!CClientConfig::Get().GetViewDefault()) CCameraMgr::Get().StopShowCameras();
     CSoundEffectMgr::Get().StopSE(StopScope::Last);
 }

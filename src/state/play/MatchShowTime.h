@@ -14,6 +14,7 @@
 
 class CMatchLean;
 class CPlayScreen;
+class CMatchShowEffects;
 class CProgressMarkerEffect;
 class CStageDancer;
 
@@ -45,7 +46,8 @@ Claim ClaimGroups(int first, int32_t limitMs, int beatMs, const std::function<ui
 /// gauge drains back to what it held above the level; the others see it danced over the same groups.
 class CMatchShowTime final : public CUiComponent {
 public:
-    explicit CMatchShowTime(CPlayScreen& screen);
+    /// The own dance shows its lights on the screen's show effects.
+    CMatchShowTime(CPlayScreen& screen, CMatchShowEffects& showEffects);
     ~CMatchShowTime() override;
 
     /// The levels of a round, which the own gauge uses from its start on.
@@ -85,6 +87,7 @@ private:
     Rect MarkerBar() const;
 
     CPlayScreen& m_screen;
+    CMatchShowEffects& m_showEffects;
     /// The tilted board has the lean meter in place of the gauge's bars.
     const bool m_bTilted;
     /// Only the plain mode shows the gauge; the others play ShowTime without it.

@@ -39,8 +39,8 @@ void CStateGameplayMatch::Load2DInterface() {
 void CStateGameplayMatch::Initialize() {
     ShowScreen();
     const CRoomData& room = CRoomData::Get();
-    if (room.m_roomKind == RoomMode::Battle) m_pItems = std::make_unique<CMatchItems>(*this);
-    else if (room.m_bShowTime) m_pShowTime = std::make_unique<CMatchShowTime>(*this);
+    if (room.m_roomKind == RoomMode::Battle) m_pItems = std::make_unique<CMatchItems>(*this, m_showEffects);
+    else if (room.m_bShowTime) m_pShowTime = std::make_unique<CMatchShowTime>(*this, m_showEffects);
     if (m_pItems || m_pShowTime) m_pIntro = std::make_unique<CMatchIntro>(*this, m_pShowTime.get());
     ListenForSongs();
     OnMessage<MatchStartNotice>([this] { OnMatchStart(); });
@@ -91,6 +91,8 @@ void CStateGameplayMatch::MainStep() {
     StepPlay();
     StepGameOver();
     if (m_pPlayback) m_pPlayback->Update();
+    // Whatever the own show had running goes with the results.
+    if (m_phase == PlayPhase::Over) m_showEffects.Stop();
     // The item battle's winners are shown from the show cameras until the results.
     if (m_phase == PlayPhase::Over && std::exchange(m_bShowCameras, false)) CCameraMgr::Get().StopShowCameras();
     UpdateKnockOut();
@@ -164,6 +166,7 @@ void CStateGameplayMatch::OnMatchStart() {
     BuildCast(false, true);
     BeginRecording();
     SendReady();
+    if (m_pItems) m_pItems->OnStageSet();
     if (m_pItems && m_pShow) m_pItems->AttachBoard(*m_pShow, 0);
     if (m_pShowTime) m_pShowTime->StartRound(m_markerKeys[0]);
 }

@@ -5,6 +5,7 @@
 #include "state/play/MatchItems.h"
 #include "state/play/MatchPlayScreen.h"
 #include "state/play/MatchPlayback.h"
+#include "state/play/MatchShowEffects.h"
 #include "state/play/MatchShowTime.h"
 
 /// A match: five songs on one stage, fetched one by one before the first is played, with a knock-out for whoever runs
@@ -12,6 +13,8 @@
 class CStateGameplayMatch final : public CMatchPlayScreen {
 public:
     CStateGameplayMatch();
+
+    const CMatchShowEffects& ShowEffects() const { return m_showEffects; }
 
 private:
     void Load2DInterface() override;
@@ -54,6 +57,7 @@ private:
     std::array<ShowTime::Keys, kMatchRoundCount> m_markerKeys{};
     std::array<RoundDance, kMatchRoundCount> m_roundDances;  ///< For the replay behind the results.
     std::unique_ptr<CMatchPlayback> m_pPlayback;             ///< Behind the results, for a player.
+    CMatchShowEffects m_showEffects;                         ///< Of the own self items and ShowTime dances.
     std::unique_ptr<CMatchItems> m_pItems;                   ///< In an item battle.
     std::unique_ptr<CMatchShowTime> m_pShowTime;             ///< In a ShowTime match.
     std::unique_ptr<CMatchIntro> m_pIntro;                   ///< Of each round of either.

@@ -1,14 +1,7 @@
 #pragma once
 
+#include "state/common/MatchCountdown.h"
 #include "state/room/RoomScreen.h"
-
-/// What a match's countdown shows `now`: nothing once it has ended, otherwise minutes and seconds, and the sound of
-/// a second that beeps. `nextBeep` counts down from 9 and is lowered for each beep.
-struct CountdownFace {
-    uint32_t minutes = 0, seconds = 0;
-    std::optional<int> sound;
-};
-std::optional<CountdownFace> FaceOfCountdown(uint32_t end, uint32_t now, int& nextBeep);
 
 /// The note speeds that the match rooms offer, by the room's index 0 to 8.
 float NoteSpeedOf(uint8_t index);

@@ -178,7 +178,7 @@ TEST_F(SampleEffectTest, EveryKindHasAFileThatShowsSomething) {
     m_effects.LoadAll();
     EXPECT_TRUE(TakeHeadlessRecord().messages.empty());
 
-    constexpr int kColumns = 8, kWidth = 100, kHeight = 85;
+    constexpr int kColumns = 10, kWidth = 80, kHeight = 68;
     constexpr Color kBackground = 0xFF282040;
     const EffectCamera camera{Matrix::LookAt({0, 60, -130}, {0, 22, 0}, {0, 1, 0}),
                               Matrix::PerspectiveFov(0.6f, 1.18f, 5, 1000)};

@@ -116,10 +116,10 @@ CEffectBuilder Fireworks() {
     return effect;
 }
 
-/// Shapes that appear round `centre` and drift upwards.
-CEffectBuilder Drift(int texture, Color color, float radius, float size, const Vec3& centre = {}) {
+/// Shapes that appear round `centre`, one every `period` steps, and drift upwards.
+CEffectBuilder Drift(int texture, Color color, float radius, float size, const Vec3& centre = {}, int period = 6) {
     CEffectBuilder effect;
-    AddStream(effect, 6,
+    AddStream(effect, period,
               Emitter(60)
                   .Texture(texture)
                   .FaceCamera(size, 0.4f)
@@ -263,6 +263,14 @@ std::map<std::string, CEffectBuilder> MakeEffects() {
         {"hand_spark.eft", HandSpark()},
         {"glitter.eft", Glitter()},
         {"sparkle.eft", Drift(kSparkle, kGold, 0.6f, 0.35f)},
+        {"show_light.eft", Beam()},
+        {"show_mark.eft", Drift(kStar, kGold, 1, 0.3f)},
+        // The self items of the item battle stream thickly round the dancer for their twenty seconds.
+        {"item_auto.eft", Drift(kNote, kGreen, 1.6f, 0.5f, {}, 2)},
+        {"item_shield.eft", Drift(kHalo, kIce, 1.6f, 0.6f, {}, 3)},
+        {"item_shield_ring.eft", FloorRing(kIce)},
+        {"item_passon.eft", Drift(kStar, kViolet, 1.6f, 0.5f, {}, 2)},
+        {"item_sendback.eft", Drift(kStar, kRed, 1.6f, 0.5f, {}, 2)},
     };
     for (int level = 0; level < 5; ++level)
         effects[Format("%d00combo.eft", level + 1)] = Fanfare(kRainbow[level], level);
