@@ -526,7 +526,16 @@ TEST_F(MatchAddOns, ATiltedBoardShowsItsShowTimeGaugeOnTheLeanMeter) {
     EXPECT_LT(needle.GetAngle(), before);
     EXPECT_FALSE(Client().IsShown("space"));
 
-    PlayToTheResults();
+    // The next round's picture stands over the tilted board, with its song's banner.
+    bool roundShown = false;
+    PlayToTheResults([&] {
+        CNotesShow* board = Screen().Board();
+        if (roundShown || !board || board->Engine().View().GetIntroState() != IntroState::RoundPicture) return;
+        roundShown = true;
+        Exchange(2500);
+        Shot("showtime-lean-round-2");
+    });
+    EXPECT_TRUE(roundShown);
     // Five intros later the score is still where the first put it.
     EXPECT_FLOAT_EQ(ui.FindControl("ShowTimeScore")->GetPosition().y, scoreAt - CMatchLean::kScoreRise);
     Client().Click("st_ok");
