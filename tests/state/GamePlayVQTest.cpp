@@ -964,6 +964,10 @@ TEST_F(CGamePlayVQTest, TheGiftsGivenAreShownOnTheStageBeforeTheRoom) {
     EXPECT_EQ(Client().TextOf("GiftFrom1"), "");
     EXPECT_FALSE(Client().IsShown("NoGift"));
     Shot("vq-gift-ceremony");
+    // A player who leaves now is gone from the rest of the ceremony, the reactions included.
+    const uint8_t otherSlot = room.m_byOwnSlot == 0 ? 1 : 0;
+    Client().Push(PlayerLeftNotice{.place = otherSlot});
+    EXPECT_EQ(Screen().Cast()->DancerOfSlot(otherSlot), nullptr);
     Client().Expect(
         "the room", [] { return CStateMgr::Get().GetCurrentId() == StateId::Room; },
         2 * CGiftCeremony::kReactionMs + 3000);
