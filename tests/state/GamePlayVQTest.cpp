@@ -964,6 +964,10 @@ TEST_F(CGamePlayVQTest, TheGiftsGivenAreShownOnTheStageBeforeTheRoom) {
     EXPECT_EQ(Client().TextOf("GiftFrom1"), "");
     EXPECT_FALSE(Client().IsShown("NoGift"));
     Shot("vq-gift-ceremony");
+    // A player who leaves now is gone from the rest of the ceremony, the reactions included.
+    const uint8_t otherSlot = room.m_byOwnSlot == 0 ? 1 : 0;
+    Client().Push(PlayerLeftNotice{.place = otherSlot});
+    EXPECT_EQ(Screen().Cast()->DancerOfSlot(otherSlot), nullptr);
     Client().Expect(
         "the room", [] { return CStateMgr::Get().GetCurrentId() == StateId::Room; },
         2 * CGiftCeremony::kReactionMs + 3000);
@@ -1401,6 +1405,30 @@ TEST_F(CGamePlayVQTest, InAFestivalTheResultsGiveGiftsUntilTheCountdownEndsAndTh
             CGiftCeremony::kOpeningMs + CGiftCeremony::kGivingMs + 3 * CGiftCeremony::kGiftMs +
                 2 * CGiftCeremony::kReactionMs + 3000);
     }
+    festival = 0;
+}
+
+TEST_F(CGamePlayVQTest, InTheRedBagsFestivalAPlayerWhoLeftAfterTheGameCanStillBeGivenABag) {
+    EnterRoom();
+    Send(OwnRecordReq{});
+    Client().Expect("the own record", [] { return OwnPlayer() != nullptr; });
+    OwnPlayer()->m_nRedBagInEffect = ItemCode::kRedBag;
+    OwnPlayer()->AddItemCount(ItemCode::kRedBag, 1);
+    int32_t& festival = CClientConfig::Get().Session().eventKind;
+    festival = 1;
+    CRoomData& room = CRoomData::Get();
+    Client().Mute(ResultRowsReq::kId);
+    StartGame(0);
+    PlayUntil([this] { return Client().IsShown("ok"); });
+    const uint8_t own = room.m_byOwnSlot, other = own == 0 ? 1 : 0;
+    // The seat's player as the game began, whose record the room drops when they leave.
+    room.m_aRoster[other] = {.name = room.GetPlayer(other)->m_szName, .team = 0};
+    Client().Push(PlayerLeftNotice{.place = other});
+    ASSERT_EQ(room.GetPlayer(other), nullptr);
+    Client().Push(VQResultsNotice::Of({{.slot = own, .placement = 1}, {.slot = other, .placement = 2}}, false, 0));
+    Client().ExpectText("nick2", room.m_aRoster[other].name);
+    EXPECT_FALSE(Client().IsShown("redbaoS1"));
+    EXPECT_TRUE(Client().IsShown("redbaoS2"));
     festival = 0;
 }
 

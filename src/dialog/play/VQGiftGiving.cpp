@@ -70,11 +70,11 @@ void CVQGiftGiving::Load() {
 void CVQGiftGiving::AddRow(int number, const CPlayerInfo* player, bool own, bool ranked) {
     const CPlayerInfo* self = OwnPlayer();
     // Only another player who was ranked can be given anything, and a spectator gives nothing.
-    if (m_bSpectator || own || !ranked || !player || !self || number < 1 || number > kRows) return;
+    if (m_bSpectator || own || !ranked || !self || number < 1 || number > kRows) return;
     if (m_festival == VQFestivalKind::RedBags) {
         ShowButton(m_dialog, kRedBagButton, number, self->m_nRedBagInEffect == ItemCode::kRedBag);
         ShowButton(m_dialog, kBigRedBagButton, number, self->m_nRedBagInEffect == ItemCode::kBigRedBag);
-    } else if (m_festival == VQFestivalKind::Lovers && self->GetItemCount(self->FlowerGiftCode()) > 0 &&
+    } else if (m_festival == VQFestivalKind::Lovers && player && self->GetItemCount(self->FlowerGiftCode()) > 0 &&
                player->IsMale() != self->IsMale()) {
         ShowButton(m_dialog, self->IsMale() ? kRoseButton : kChocolateButton, number, true);
     }

@@ -23,7 +23,8 @@ public:
 
     /// What the own player has to give, and the countdown at its start.
     void Load();
-    /// The buttons of row `number` (1 to 6) for its player, if it is another ranked player of the room.
+    /// The buttons of row `number` (1 to 6), if it is another ranked player's. Flowers go only to a `player` of the
+    /// other sex, so a row without the room's record of its player gets none; a red bag needs no record.
     void AddRow(int number, const CPlayerInfo* player, bool own, bool ranked);
     /// Once a frame; the countdown runs once `revealed`, the first row having been shown.
     void Update(bool revealed);

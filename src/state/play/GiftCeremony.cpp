@@ -109,6 +109,12 @@ bool CGiftCeremony::Step() {
     }
 }
 
+void CGiftCeremony::Remove(size_t slot) {
+    for (Member& member : m_members) {
+        if (member.slot == slot) member.dancer = nullptr;
+    }
+}
+
 void CGiftCeremony::Give() {
     for (size_t i = 0; i < m_members.size(); ++i) {
         if (m_byGiver[i].empty()) continue;

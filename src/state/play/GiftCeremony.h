@@ -43,6 +43,8 @@ public:
     bool Step();
     int GetStep() const { return m_nStep; }
     const std::vector<GiftEntry>& ReceivedBy(size_t member) const { return m_byReceiver.at(member); }
+    /// Before the seat's dancer goes: the others go on without it.
+    void Remove(size_t slot);
 
 private:
     void Give();

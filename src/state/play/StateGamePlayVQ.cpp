@@ -816,6 +816,7 @@ void CStateGamePlay_VQ::OnPlayerLeave(uint8_t slot) {
     // The player cache owns the record and the room data drops it; the cast is keyed by slot, so nothing shifts.
     if (m_bRecording) m_recorder.AddEvent(GetPlayTime(), slot, PlayEventKind::kLeft);
     if (m_festival) m_festival->Remove(slot);
+    if (m_ceremony) m_ceremony->Remove(slot);
     OnPlayerLeft(slot);
     std::erase_if(m_vecDanceQueue, [slot](const DanceMoveRecord& move) { return move.slot == slot; });
 }
