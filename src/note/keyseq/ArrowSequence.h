@@ -7,7 +7,6 @@
 class CVQArrowSequence : public CVQSequence {
 public:
     static constexpr size_t kFinishRows = 20;
-    static constexpr size_t kFinishKeys = 9;
     static constexpr size_t kLongKeys = 11;
 
     enum class Pet { None, Normal, Hard };

@@ -5,14 +5,7 @@
 
 namespace {
 
-constexpr std::string_view kFourKeys = "2468";
-constexpr std::string_view kEightKeys = "12346789";
 constexpr int32_t kLowestFreeLevel = 6, kHighestFreeLevel = 9;
-constexpr size_t kFinishKeys = 9;
-
-bool IsFourKey(int32_t key) {
-    return key == 2 || key == 4 || key == 6 || key == 8;
-}
 
 bool IsEightOn(VQSwitch state) {
     return state == VQSwitch::On || state == VQSwitch::Disarming;
@@ -25,9 +18,7 @@ int CVQChoiceSequence::DirectionKind() const {
 }
 
 bool CVQChoiceSequence::FeedKeys(const VQTypedKeys& keys) {
-    const bool eight = IsEightOn(m_bySwitchA);
-    if (const auto answer = TakeKeys(keys, false, m_nLimit, [&](int32_t key) { return eight || IsFourKey(key); }))
-        return *answer;
+    if (const auto answer = TakeKeys(keys, false, m_nLimit, IsEightOn(m_bySwitchA))) return *answer;
     return OpenChoiceLevels().empty() ? CheckHeads() : MatchChoice();
 }
 
@@ -90,10 +81,8 @@ bool CVQChoiceSequence::PrepareFinish(int32_t level) {
     random.Seed(m_dwFinishSeed);
     const std::string_view set = m_bySwitchA == VQSwitch::On && level > 5 ? kEightKeys : kFourKeys;
     for (int32_t i = 0; i < 3 - m_nFinishTries; ++i) {
-        std::string keys;
-        for (size_t key = 0; key < kFinishKeys; ++key) keys += set[random.Draw(static_cast<uint32_t>(set.size()))];
         VQKeyRow row;
-        row.SetFinish(keys, i % 3);
+        row.SetFinish(DrawKeys(random, set, kFinishKeys), i % 3);
         MarkKeys(row, row.KeysValue(), 1);
         Stamp(row);
         m_vecRows.push_back(std::move(row));
