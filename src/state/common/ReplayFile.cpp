@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "base/Log.h"
+#include "net/msg/RoomTypes.h"
 #include "platform/FileSystem.h"
 #include "state/common/PlayRecorder.h"
 
@@ -12,7 +13,6 @@ constexpr size_t kRoomNameSize = 64;
 constexpr size_t kShortTextSize = 13;
 constexpr size_t kLongTextSize = 401;
 constexpr size_t kImageSize = 260;
-constexpr uint8_t kPetDanceRoom = 6;
 
 void WriteDescription(CByteWriter& out, const GameDescription& d) {
     out.I32(GameDescription::kSize).WriteBytes(AsBytes(kDescriptionTag)).WriteZeros(4);
@@ -90,7 +90,7 @@ void CPlayRecorder::WritePlayer(CByteWriter& out, const CPlayerInfo& p) const {
     }
     // Note-chart files of pet-dance rooms carry the room's pet-dance index; the key-sequence reader expects none.
     if (m_header.description.recordKind != GameDescription::kKeySequence &&
-        m_header.description.roomKind == kPetDanceRoom)
+        m_header.description.roomKind == static_cast<uint8_t>(RoomMode::PetDance))
         out.U8(m_byPetDanceIndex);
     const bool hasBaby = p.m_pBaby && p.m_nBabyCode != kNoBaby;
     out.I32(hasBaby ? p.m_nBabyCode : kNoBaby);
