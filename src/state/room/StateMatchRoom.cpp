@@ -6,6 +6,7 @@
 #include "base/Log.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomData.h"
+#include "dialog/room/MusicSelDlg.h"
 #include "sound/PlaySE.h"
 #include "system/InstanceMgr.h"
 #include "system/config/ClientConfig.h"
@@ -18,7 +19,6 @@ constexpr float kNoteSpeeds[] = {1.0f, 1.5f, 2.0f, 2.5f, 3.0f, 4.0f, 5.0f, 6.0f,
 constexpr std::string_view kMatchModes[] = {"普通模式", "反键模式", "激战模式", "ShowTime"};
 /// By NoteDirection.
 constexpr std::string_view kNoteDirections[] = {"向上", "倾斜", "向下"};
-constexpr int32_t kLastScene = 36;
 constexpr int32_t kHitEffects = 11;
 constexpr int kHitEffectMarks = 12;
 constexpr int kBeepSound = 16, kLastBeepSound = 17;
@@ -197,11 +197,12 @@ void CStateMatchRoom::OnSceneChangeBC() {
 }
 
 void CStateMatchRoom::SetScene(int32_t scene, bool hidden) {
-    HideCtrlRange("scene", 0, kLastScene);
+    HideCtrlRange("scene", 0, CMusicSelDlg::kLastScene);
     ShowCtrl("randomscene", hidden);
     if (hidden) return;
     // The server also has scenes that no mark shows.
-    if (scene < 0 || scene > kLastScene) return LogWarning("CStateMatchRoom::SetScene", "scene %d has no mark", scene);
+    if (scene < 0 || scene > CMusicSelDlg::kLastScene)
+        return LogWarning("CStateMatchRoom::SetScene", "scene %d has no mark", scene);
     ShowCtrl(Format("scene%d", scene));
 }
 
