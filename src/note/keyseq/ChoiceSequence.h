@@ -38,8 +38,6 @@ public:
     CVQFreeSequence(uint32_t seed, int kind, std::span<const StepInfoRow> picked);
 
     bool GetTestRecords(VQKeyRow& typed, VQKeyRow& next) override;
-    bool IsFreeActive() const { return m_bFreeActive; }
-    int32_t GetFreeLevel() const { return m_nFreeLevel; }
 
 protected:
     bool PrepareFree(int32_t level) override;
@@ -63,7 +61,6 @@ public:
     void SetHighSpecial(bool on) override { m_bHighSpecial = on; }
     bool IsSpecialLevel(int32_t level) const override;
     bool GetTestRecords(VQKeyRow& typed, VQKeyRow& next) override;
-    bool IsSpecialActive() const { return m_bSpecialActive; }
 
 protected:
     bool PrepareFree(int32_t level) override;

@@ -23,7 +23,6 @@ public:
     void Setup(int mode, uint32_t seed) override;
     void Update() override;
     int32_t GetBarsAtLevel() const { return m_nBarsAtLevel; }
-    bool HasMissMark() const { return m_bMissMark; }
 
 protected:
     /// The first steps of every judgement: what it starts from, the completed step and the grade.
@@ -73,7 +72,6 @@ public:
     using CVQPlayCounted::CVQPlayCounted;
 
     void Setup(int mode, uint32_t seed) override;
-    float GetFreeProgress() const { return m_fFreeProgress; }
 
 protected:
     void JudgeOwn() override;
@@ -111,7 +109,6 @@ public:
     using CVQPlayCounted::CVQPlayCounted;
 
     void Setup(int mode, uint32_t seed) override;
-    bool IsCrazyTime() const { return m_bCrazyTime; }
     /// The bar being typed ends level 11 and spends the Crazy gauge.
     bool HasLevel11Finish() const { return m_bLevel11Finish; }
     void ShowRecordedLevel(int32_t level, bool freeStyle, bool finishPending, float progress) override;
@@ -136,7 +133,6 @@ public:
     using CVQPlayCounted::CVQPlayCounted;
 
     void Setup(int mode, uint32_t seed) override;
-    bool IsPetTurn() const { return m_bPetTurn; }
     void ShowRecordedPetTurn(int32_t level, bool petTurn) override {
         m_nLevel = level;
         m_bPetTurn = petTurn;
