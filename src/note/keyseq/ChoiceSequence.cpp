@@ -7,18 +7,14 @@ namespace {
 
 constexpr int32_t kLowestFreeLevel = 6, kHighestFreeLevel = 9;
 
-bool IsEightOn(VQSwitch state) {
-    return state == VQSwitch::On || state == VQSwitch::Disarming;
-}
-
 }  // namespace
 
 int CVQChoiceSequence::DirectionKind() const {
-    return IsEightOn(m_bySwitchA) ? CVQStepTable::kEight : CVQStepTable::kFour;
+    return IsSwitchedOn(m_bySwitchA) ? CVQStepTable::kEight : CVQStepTable::kFour;
 }
 
 bool CVQChoiceSequence::FeedKeys(const VQTypedKeys& keys) {
-    if (const auto answer = TakeKeys(keys, false, m_nLimit, IsEightOn(m_bySwitchA))) return *answer;
+    if (const auto answer = TakeKeys(keys, false, m_nLimit, IsSwitchedOn(m_bySwitchA))) return *answer;
     return OpenChoiceLevels().empty() ? CheckHeads() : MatchChoice();
 }
 

@@ -19,6 +19,10 @@ using VQTypedKeys = std::multimap<uint32_t, uint32_t>;
 
 /// The states of the two switches. A switch that the player turns changes at the next bar.
 enum class VQSwitch : uint8_t { Off = 0, Arming = 1, On = 2, Disarming = 3 };
+/// A switch acts from the bar at which it is on until the bar at which it is off.
+constexpr bool IsSwitchedOn(VQSwitch state) {
+    return state == VQSwitch::On || state == VQSwitch::Disarming;
+}
 
 /// Decides which key sequences a player is offered, takes the typed arrows, says whether they still agree with an
 /// offer and which step they complete. Every choice that clients must share is drawn from the room's seed. Main

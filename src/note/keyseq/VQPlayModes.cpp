@@ -19,10 +19,6 @@ int32_t FreeThreshold(int32_t level) {
     return kThresholds[std::clamp(level, 6, 9) - 6];
 }
 
-bool IsSwitchedOn(VQSwitch state) {
-    return state == VQSwitch::On || state == VQSwitch::Disarming;
-}
-
 /// The level board's second value in the counted modes: the share of the bars that the level needs.
 float CountShare(int32_t level, int32_t bars) {
     if (level <= 1) return 1;
