@@ -58,6 +58,8 @@ protected:
     void DrawCounted(float phase, float secondValue, bool drawRows);
     virtual void DrawBeforeRows(float /*phase*/) {}
     virtual void DrawOffer() { DrawRows(0, m_bFinishPending); }
+    /// The level board with the level's share of its bars, and the chance switch beside it.
+    virtual void DrawLevelBoard(float share);
     float CountedProgress() const;
 
     int32_t m_nLastJudgedHalfBar = -1;
@@ -144,6 +146,8 @@ public:
 protected:
     void JudgeOwn() override { JudgePet(); }
     void Draw(float phase) override;
+    /// In the pet's turn, the pet's round in place of the level; no chance switch.
+    void DrawLevelBoard(float share) override;
 
 private:
     bool m_bPetTurn = false;
