@@ -75,7 +75,7 @@ bool CVQChoiceSequence::PrepareFinish(int32_t level) {
     m_dwFinishSeed = m_dwFinishSeed * 16 + (m_dwFinishSeed >> 2);
     CMersenneTwister random;
     random.Seed(m_dwFinishSeed);
-    const std::string_view set = m_bySwitchA == VQSwitch::On && level > 5 ? kEightKeys : kFourKeys;
+    const std::string_view set = IsEightAt(level) ? kEightKeys : kFourKeys;
     for (int32_t i = 0; i < 3 - m_nFinishTries; ++i) {
         VQKeyRow row;
         row.SetFinish(DrawKeys(random, set, kFinishKeys), i % 3);
@@ -151,9 +151,12 @@ bool CVQNormalSequence::PrepareNew(int32_t /*level*/) {
     return true;
 }
 
-void CVQNormalSequence::MarkAndStamp(VQKeyRow& row, int32_t level) const {
+void CVQNormalSequence::Offer(const VQStepNode& node, int32_t level) {
+    VQKeyRow row;
+    row.SetFromStep(node.step);
     if (m_bySwitchB == VQSwitch::On && level > 5) MarkKeys(row, static_cast<uint32_t>(Rand()), 3);
     Stamp(row);
+    m_vecRows.push_back(std::move(row));
 }
 
 bool CVQNormalSequence::PrepareContinue(int32_t id, int32_t level) {
@@ -169,16 +172,12 @@ bool CVQNormalSequence::PrepareContinue(int32_t id, int32_t level) {
         const int32_t count = m_pTable->CountSteps(CVQStepTable::kEight, kEightEntryLevel);
         if (count == 0) return false;
         for (size_t row = 0; row < kMaxOffers; ++row) {
-            const VQStepNode* node = m_pTable->GetStep(CVQStepTable::kEight, kEightEntryLevel, Rand() % count);
-            VQKeyRow offered;
-            offered.SetFromStep(node->step);
-            MarkAndStamp(offered, level);
-            m_vecRows.push_back(std::move(offered));
+            Offer(*m_pTable->GetStep(CVQStepTable::kEight, kEightEntryLevel, Rand() % count), level);
         }
         return true;
     }
 
-    const int kind = m_bySwitchA == VQSwitch::On && level > 5 ? CVQStepTable::kEight : CVQStepTable::kFour;
+    const int kind = IsEightAt(level) ? CVQStepTable::kEight : CVQStepTable::kFour;
     int32_t picked = m_pTable->PickUnused(kind, length);
     if (picked < 0) {
         m_pTable->ClearUsed(kind);
@@ -189,10 +188,7 @@ bool CVQNormalSequence::PrepareContinue(int32_t id, int32_t level) {
         if (m_vecRows.size() == kMaxOffers) break;
         const VQStepNode* node = m_pTable->Find(partner);
         if (!node) return false;
-        VQKeyRow row;
-        row.SetFromStep(node->step);
-        MarkAndStamp(row, level);
-        m_vecRows.push_back(std::move(row));
+        Offer(*node, level);
     }
     return true;
 }

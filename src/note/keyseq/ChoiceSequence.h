@@ -21,6 +21,8 @@ protected:
     virtual std::vector<int32_t> OpenChoiceLevels() const = 0;
     virtual void CloseChoice() = 0;
     int DirectionKind() const;
+    /// Switch A, once on, gives steps and finishing moves of the eight directions from level 6.
+    bool IsEightAt(int32_t level) const { return m_bySwitchA == VQSwitch::On && level > 5; }
     /// Rows of the unused steps of the open levels that agree with the typed keys.
     bool MatchChoice();
     /// The unused step that the typed keys complete, marked used; or -1.
@@ -70,8 +72,8 @@ protected:
     void CloseChoice() override { m_bSpecialActive = false; }
 
 private:
-    /// Switch B gives rows of level 6 and above three marked keys.
-    void MarkAndStamp(VQKeyRow& row, int32_t level) const;
+    /// Offers a step: switch B gives rows of level 6 and above three marked keys.
+    void Offer(const VQStepNode& node, int32_t level);
 
     bool m_bHighSpecial = false;
     bool m_bSpecialActive = false;
