@@ -4,6 +4,7 @@
 #include "drive/Controls.h"
 #include "net/msg/Lobby.h"
 #include "net/msg/RoomGame.h"
+#include "note/play/ScrollSpeed.h"
 #include "state/room/StateMatchRoom.h"
 #include "support/ClientTest.h"
 #include "system/InstanceMgr.h"
@@ -31,9 +32,9 @@ TEST(MatchCountdown, ShowsMinutesAndSecondsAndBeepsTheLastNineOnce) {
 }
 
 TEST(MatchCountdown, NoteSpeedsAreTheRoomsNine) {
-    EXPECT_FLOAT_EQ(NoteSpeedOf(0), 1.0f);
-    EXPECT_FLOAT_EQ(NoteSpeedOf(8), 8.0f);
-    EXPECT_FLOAT_EQ(NoteSpeedOf(200), 8.0f);
+    EXPECT_FLOAT_EQ(CScrollSpeed::FactorOf(0), 1.0f);
+    EXPECT_FLOAT_EQ(CScrollSpeed::FactorOf(8), 8.0f);
+    EXPECT_FLOAT_EQ(CScrollSpeed::FactorOf(200), 8.0f);
 }
 
 class MatchRooms : public CClientTest {

@@ -16,5 +16,5 @@ void AddHouseStyles(CInstallation& game) {
     file.I32(CHouseStyles::kFileVersion);
     int32_t number = 0;
     for (auto& rows : sections) CFieldIo(file.I32(++number)).List<int32_t>(rows);
-    game.AddToPack("Datas.bin", "CohabitHouseSet.dat", file.Take());
+    game.AddToPack(kTablePack, "CohabitHouseSet.dat", file.Take());
 }

@@ -50,6 +50,9 @@ private:
     std::map<std::string, std::map<std::string, std::string>> m_settings;
 };
 
+/// The pack of the game's tables.
+inline const std::string kTablePack = "Datas.bin";
+
 inline Bytes ToBytes(std::string_view text) {
     return {text.begin(), text.end()};
 }

@@ -26,8 +26,8 @@ void AddDescriptions(CInstallation& game) {
         index.I32(LeadingInt(row.at(0)));
         texts.WriteFixedText(row.at(1), CProInfoTable::kTextSize);
     }
-    game.AddToPack("Datas.bin", "proifo.idx", index.Take());
-    game.AddToPack("Datas.bin", "proifo.dat", texts.Take());
+    game.AddToPack(kTablePack, "proifo.idx", index.Take());
+    game.AddToPack(kTablePack, "proifo.dat", texts.Take());
 }
 
 void AddFamilyShop(CInstallation& game) {

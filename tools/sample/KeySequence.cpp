@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr const char* kPack = "Datas.bin";
 constexpr int kStepsPerSet = 30;
 constexpr int kLevels = 11;
 
@@ -137,7 +136,7 @@ void AddBoardPictures(CInstallation& game) {
 }  // namespace
 
 void AddKeySequenceTables(CInstallation& game) {
-    game.AddToPack(kPack, "music.dom", MusicTable());
-    game.AddToPack(kPack, "Step_Info.dom", StepTable());
+    game.AddToPack(kTablePack, "music.dom", MusicTable());
+    game.AddToPack(kTablePack, "Step_Info.dom", StepTable());
     AddBoardPictures(game);
 }

@@ -17,6 +17,8 @@ struct RoomNoteEvents {
 
 /// What the item notes of a battle give: a row for each rank, a column for each item note.
 struct RoomItemTable {
+    static constexpr uint8_t kKindsPerSlot = 64;
+
     uint8_t rowLength = 0;
-    std::vector<uint8_t> items;  ///< The slot times 64, plus the kind.
+    std::vector<uint8_t> items;  ///< The slot times kKindsPerSlot, plus the kind.
 };

@@ -259,12 +259,12 @@ void DrawGemOverlay(const FieldFrame& frame) {
     for (size_t row = 0; row < CGemRows::kRowCount; ++row) {
         const int key = static_cast<int>(row);
         frame.Draw({kLaneStep * key - 1, keyY}, keys[2 * key + frame.Phase(300, 2)], {}, kWhite, small);
-        int y = 516;
+        int y = CGemRows::kBottomY;
         for (const uint8_t kind : frame.play.gems.GetPeerRow(row)) {
             if (kind >= 1 && kind <= CGemRows::kBombKind)
                 frame.Draw(GemPlace(frame, row, y), frame.skin.Notes()[NotePicture::kGem + kind - 1], {}, kWhite,
                            small);
-            y -= 57;
+            y -= CGemRows::kGemHeight;
         }
     }
 }

@@ -1,5 +1,6 @@
 #include <span>
 
+#include "data/room/Rings.h"
 #include "note/field/GameEft.h"
 #include "note/field/NoteCamera.h"
 #include "system/InstanceMgr.h"
@@ -8,8 +9,6 @@
 namespace {
 
 constexpr BlendPair kBlendOneOne{EngineBlendFactor::One, EngineBlendFactor::One};
-/// With this ring the Kelpo board's words move out of the rows that stay visible.
-constexpr uint32_t kDarkRing = 1 << 24;
 
 /// A word pops up: large and faint at first.
 Color PopColor(int frame) {
@@ -86,7 +85,8 @@ void CGameEft::RenderSlot(const CPicSprite& sprite, int index, const ActiveItem&
     const Slot& slot = m_slots[index];
     const bool word = index == kJudgeText;
     Vec2 at = slot.at;
-    if (word && m_setup.playMode == PlayMode::Kelpo) at.y += ringOptions == kDarkRing ? -45.0f : 135.0f;
+    // With this ring the Kelpo board's words move out of the rows that stay visible; the combo below does the same.
+    if (word && m_setup.playMode == PlayMode::Kelpo) at.y += ringOptions == Ring::kSecondC ? -45.0f : 135.0f;
     if (m_setup.kelpoCharts && slot.list == kHitList) at.y -= 30;
     if (m_setup.kelpoCharts && slot.list == kHoldList) at.y += 8;
 
@@ -142,7 +142,7 @@ void CGameEft::RenderCombo(const CPicSprite& sprite, uint32_t ringOptions) const
     } else if (m_setup.playMode == PlayMode::Drum) {
         digits.x = 135;
     } else if (m_setup.playMode == PlayMode::Kelpo && (m_setup.kelpoCharts || !m_bCentred)) {
-        digits.y = ringOptions == kDarkRing ? 26 : 266;
+        digits.y = ringOptions == Ring::kSecondC ? 26 : 266;
     }
 
     const float scale = PopScale(slot.frame) * (m_setup.kelpoCharts ? 0.55f : 0.8f);

@@ -1,11 +1,11 @@
 #include "note/field/NoteSprite.h"
 
+#include "data/room/Rings.h"
 #include "system/render/PictureStrips.h"
 
 namespace {
 
 constexpr int kFadeRows = 200;
-constexpr uint32_t kLostRing = 0x10000, kFlashRing = 0x100000, kDarkRing = 0x1000000;
 
 int g_capMarkLevel = 0;
 
@@ -36,7 +36,7 @@ public:
 private:
     Band Whole() const { return {m_note.y, m_note.source, AllCorners(m_note.color), true}; }
     bool IsBody() const { return m_note.piece == NotePiece::Body; }
-    uint32_t Ring() const { return m_frame.play.ringOptions & 0xFFFF0000; }
+    uint32_t SecondRing() const { return m_frame.play.ringOptions & 0xFFFF0000; }
     PictureStrips Strips(const Band& band) const { return {0, m_note.x, band.y, m_note.picture, band.source}; }
 
     void Put(const Band& band, const Matrix& corners = {}) const {
@@ -68,12 +68,12 @@ private:
     /// False if it has dealt with the whole note.
     bool DrawBand(const Band& band) const {
         const bool down = m_frame.setup.direction == NoteDirection::Down;
-        const bool ringFirst = down && Ring() != 0;
+        const bool ringFirst = down && SecondRing() != 0;
         if (!(ringFirst && m_frame.item.kind >= Attack::kSwayVariant) && DrawAttacked(band)) return true;
 
         if (m_frame.setup.IsLean() && !ringFirst) {
             DrawLeaning(band);
-        } else if (Ring() != 0) {
+        } else if (SecondRing() != 0) {
             DrawThroughRing();
             return false;
         } else {
@@ -193,9 +193,9 @@ private:
         using Rows = std::array<Vec2, 3>;  // first and last row, by direction: up, tilted, down
         const auto line = static_cast<float>(m_frame.setup.JudgeLineY());
         Rows rows;
-        if (Ring() == kLostRing) rows = {{{250, 600}, {0, 425}, {0, 350}}};
-        else if (Ring() == kFlashRing) rows = {{{0, 300}, {275, 600}, {250, line}}};
-        else if (Ring() == kDarkRing) rows = {{{200, 450}, {225, 425}, {150, 350}}};
+        if (SecondRing() == Ring::kSecondA) rows = {{{250, 600}, {0, 425}, {0, 350}}};
+        else if (SecondRing() == Ring::kSecondB) rows = {{{0, 300}, {275, 600}, {250, line}}};
+        else if (SecondRing() == Ring::kSecondC) rows = {{{200, 450}, {225, 425}, {150, 350}}};
         else return;
 
         const Vec2 visible = rows.at(static_cast<size_t>(m_frame.setup.direction));

@@ -8,13 +8,6 @@
 
 namespace {
 
-constexpr std::string_view kFourKeys = "2468";
-constexpr std::string_view kEightKeys = "12346789";
-
-bool IsFourKey(int32_t key) {
-    return key == 2 || key == 4 || key == 6 || key == 8;
-}
-
 /// How many bonus keys a pet row of the level carries when the flag is clear.
 uint32_t BonusCount(int32_t level) {
     switch (level) {
@@ -32,9 +25,8 @@ CVQArrowSequence::CVQArrowSequence(uint32_t seed, int kind, std::span<const Step
     : CVQSequence(seed, kind, picked), m_shape(shape) {}
 
 VQKeyRow CVQArrowSequence::RandomFinishRow(CMersenneTwister& random, size_t keys) const {
-    const std::string_view set = m_shape.eightDirections ? kEightKeys : kFourKeys;
-    std::string text;
-    for (size_t key = 0; key < keys; ++key) text += set[random.Draw(static_cast<uint32_t>(set.size()))];
+    // The keys are drawn before the variant.
+    const std::string text = DrawKeys(random, m_shape.eightDirections ? kEightKeys : kFourKeys, keys);
     VQKeyRow row;
     row.SetFinish(text, random.Range(0, 2));
     return row;
@@ -146,9 +138,7 @@ void CVQArrowSequence::MarkBonusKeys(VQKeyRow& row, uint32_t seed, int32_t level
 
 bool CVQArrowSequence::FeedKeys(const VQTypedKeys& keys) {
     const bool petKeys = m_shape.pet != Pet::None;
-    const bool eight = m_shape.eightDirections || petKeys;
-    if (const auto answer = TakeKeys(keys, petKeys, kMaxTyped, [&](int32_t key) { return eight || IsFourKey(key); }))
-        return *answer;
+    if (const auto answer = TakeKeys(keys, petKeys, kMaxTyped, m_shape.eightDirections || petKeys)) return *answer;
     if (m_vecRows.empty()) return false;
     VQKeyRow& first = m_vecRows.front();
     first.matched = CompareHead(first);

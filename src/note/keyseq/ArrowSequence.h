@@ -7,7 +7,6 @@
 class CVQArrowSequence : public CVQSequence {
 public:
     static constexpr size_t kFinishRows = 20;
-    static constexpr size_t kFinishKeys = 9;
     static constexpr size_t kLongKeys = 11;
 
     enum class Pet { None, Normal, Hard };
@@ -26,7 +25,6 @@ public:
 
     const std::vector<uint16_t>& GetOrder(int32_t level) const { return m_vecOrder[static_cast<size_t>(level)]; }
     const std::vector<VQKeyRow>& GetFinishRows() const { return m_vecFinish; }
-    const std::vector<VQKeyRow>& GetLongRows() const { return m_vecLong; }
 
 protected:
     bool PrepareFinish(int32_t level) override;

@@ -5,29 +5,16 @@
 
 namespace {
 
-constexpr std::string_view kFourKeys = "2468";
-constexpr std::string_view kEightKeys = "12346789";
 constexpr int32_t kLowestFreeLevel = 6, kHighestFreeLevel = 9;
-constexpr size_t kFinishKeys = 9;
-
-bool IsFourKey(int32_t key) {
-    return key == 2 || key == 4 || key == 6 || key == 8;
-}
-
-bool IsEightOn(VQSwitch state) {
-    return state == VQSwitch::On || state == VQSwitch::Disarming;
-}
 
 }  // namespace
 
 int CVQChoiceSequence::DirectionKind() const {
-    return IsEightOn(m_bySwitchA) ? CVQStepTable::kEight : CVQStepTable::kFour;
+    return IsSwitchedOn(m_bySwitchA) ? CVQStepTable::kEight : CVQStepTable::kFour;
 }
 
 bool CVQChoiceSequence::FeedKeys(const VQTypedKeys& keys) {
-    const bool eight = IsEightOn(m_bySwitchA);
-    if (const auto answer = TakeKeys(keys, false, m_nLimit, [&](int32_t key) { return eight || IsFourKey(key); }))
-        return *answer;
+    if (const auto answer = TakeKeys(keys, false, m_nLimit, IsSwitchedOn(m_bySwitchA))) return *answer;
     return OpenChoiceLevels().empty() ? CheckHeads() : MatchChoice();
 }
 
@@ -88,12 +75,10 @@ bool CVQChoiceSequence::PrepareFinish(int32_t level) {
     m_dwFinishSeed = m_dwFinishSeed * 16 + (m_dwFinishSeed >> 2);
     CMersenneTwister random;
     random.Seed(m_dwFinishSeed);
-    const std::string_view set = m_bySwitchA == VQSwitch::On && level > 5 ? kEightKeys : kFourKeys;
+    const std::string_view set = IsEightAt(level) ? kEightKeys : kFourKeys;
     for (int32_t i = 0; i < 3 - m_nFinishTries; ++i) {
-        std::string keys;
-        for (size_t key = 0; key < kFinishKeys; ++key) keys += set[random.Draw(static_cast<uint32_t>(set.size()))];
         VQKeyRow row;
-        row.SetFinish(keys, i % 3);
+        row.SetFinish(DrawKeys(random, set, kFinishKeys), i % 3);
         MarkKeys(row, row.KeysValue(), 1);
         Stamp(row);
         m_vecRows.push_back(std::move(row));
@@ -166,9 +151,12 @@ bool CVQNormalSequence::PrepareNew(int32_t /*level*/) {
     return true;
 }
 
-void CVQNormalSequence::MarkAndStamp(VQKeyRow& row, int32_t level) const {
+void CVQNormalSequence::Offer(const VQStepNode& node, int32_t level) {
+    VQKeyRow row;
+    row.SetFromStep(node.step);
     if (m_bySwitchB == VQSwitch::On && level > 5) MarkKeys(row, static_cast<uint32_t>(Rand()), 3);
     Stamp(row);
+    m_vecRows.push_back(std::move(row));
 }
 
 bool CVQNormalSequence::PrepareContinue(int32_t id, int32_t level) {
@@ -184,16 +172,12 @@ bool CVQNormalSequence::PrepareContinue(int32_t id, int32_t level) {
         const int32_t count = m_pTable->CountSteps(CVQStepTable::kEight, kEightEntryLevel);
         if (count == 0) return false;
         for (size_t row = 0; row < kMaxOffers; ++row) {
-            const VQStepNode* node = m_pTable->GetStep(CVQStepTable::kEight, kEightEntryLevel, Rand() % count);
-            VQKeyRow offered;
-            offered.SetFromStep(node->step);
-            MarkAndStamp(offered, level);
-            m_vecRows.push_back(std::move(offered));
+            Offer(*m_pTable->GetStep(CVQStepTable::kEight, kEightEntryLevel, Rand() % count), level);
         }
         return true;
     }
 
-    const int kind = m_bySwitchA == VQSwitch::On && level > 5 ? CVQStepTable::kEight : CVQStepTable::kFour;
+    const int kind = IsEightAt(level) ? CVQStepTable::kEight : CVQStepTable::kFour;
     int32_t picked = m_pTable->PickUnused(kind, length);
     if (picked < 0) {
         m_pTable->ClearUsed(kind);
@@ -204,10 +188,7 @@ bool CVQNormalSequence::PrepareContinue(int32_t id, int32_t level) {
         if (m_vecRows.size() == kMaxOffers) break;
         const VQStepNode* node = m_pTable->Find(partner);
         if (!node) return false;
-        VQKeyRow row;
-        row.SetFromStep(node->step);
-        MarkAndStamp(row, level);
-        m_vecRows.push_back(std::move(row));
+        Offer(*node, level);
     }
     return true;
 }

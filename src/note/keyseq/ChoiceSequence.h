@@ -21,6 +21,8 @@ protected:
     virtual std::vector<int32_t> OpenChoiceLevels() const = 0;
     virtual void CloseChoice() = 0;
     int DirectionKind() const;
+    /// Switch A, once on, gives steps and finishing moves of the eight directions from level 6.
+    bool IsEightAt(int32_t level) const { return m_bySwitchA == VQSwitch::On && level > 5; }
     /// Rows of the unused steps of the open levels that agree with the typed keys.
     bool MatchChoice();
     /// The unused step that the typed keys complete, marked used; or -1.
@@ -38,8 +40,6 @@ public:
     CVQFreeSequence(uint32_t seed, int kind, std::span<const StepInfoRow> picked);
 
     bool GetTestRecords(VQKeyRow& typed, VQKeyRow& next) override;
-    bool IsFreeActive() const { return m_bFreeActive; }
-    int32_t GetFreeLevel() const { return m_nFreeLevel; }
 
 protected:
     bool PrepareFree(int32_t level) override;
@@ -63,7 +63,6 @@ public:
     void SetHighSpecial(bool on) override { m_bHighSpecial = on; }
     bool IsSpecialLevel(int32_t level) const override;
     bool GetTestRecords(VQKeyRow& typed, VQKeyRow& next) override;
-    bool IsSpecialActive() const { return m_bSpecialActive; }
 
 protected:
     bool PrepareFree(int32_t level) override;
@@ -73,8 +72,8 @@ protected:
     void CloseChoice() override { m_bSpecialActive = false; }
 
 private:
-    /// Switch B gives rows of level 6 and above three marked keys.
-    void MarkAndStamp(VQKeyRow& row, int32_t level) const;
+    /// Offers a step: switch B gives rows of level 6 and above three marked keys.
+    void Offer(const VQStepNode& node, int32_t level);
 
     bool m_bHighSpecial = false;
     bool m_bSpecialActive = false;

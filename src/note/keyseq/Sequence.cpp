@@ -4,6 +4,14 @@
 #include "note/keyseq/ChoiceSequence.h"
 #include "note/script/Judge.h"
 
+namespace {
+
+bool IsFourKey(int32_t key) {
+    return key == 2 || key == 4 || key == 6 || key == 8;
+}
+
+}  // namespace
+
 CVQSequence::CVQSequence(uint32_t seed, int kind, std::span<const StepInfoRow> picked)
     : m_pTable(std::make_unique<CVQStepTable>(seed, picked)), m_nKind(kind), m_dwSeed(seed) {}
 
@@ -69,6 +77,28 @@ void CVQSequence::ClearTyped() {
 
 void CVQSequence::ResetUsedSteps(int kind) {
     m_pTable->ClearUsed(kind);
+}
+
+std::optional<bool> CVQSequence::TakeKeys(const VQTypedKeys& keys, bool petKeys, int32_t bound, bool eightDirections) {
+    if (static_cast<int32_t>(m_typed.count) >= m_nLimit) return true;
+    if (keys.empty()) return false;
+    for (const auto& [time, code] : keys) {
+        if (static_cast<int32_t>(m_typed.count) >= bound || m_typed.count >= VQKeyRow::kCapacity) break;
+        const int32_t key = KeyOf(code, petKeys);
+        if (key == 0) continue;
+        m_typed.keys[m_typed.count] = key;
+        if (!eightDirections && !IsFourKey(key)) continue;
+        m_typed.times[m_typed.count] = time;
+        ++m_typed.count;
+    }
+    if (m_typed.count == 0) return false;
+    return std::nullopt;
+}
+
+std::string CVQSequence::DrawKeys(CMersenneTwister& random, std::string_view set, size_t count) {
+    std::string keys;
+    for (size_t key = 0; key < count; ++key) keys += set[random.Draw(static_cast<uint32_t>(set.size()))];
+    return keys;
 }
 
 bool CVQSequence::MarkKeys(VQKeyRow& row, uint32_t seed, uint32_t count) {

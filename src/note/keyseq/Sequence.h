@@ -4,6 +4,8 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/Delegate.h"
@@ -17,6 +19,10 @@ using VQTypedKeys = std::multimap<uint32_t, uint32_t>;
 
 /// The states of the two switches. A switch that the player turns changes at the next bar.
 enum class VQSwitch : uint8_t { Off = 0, Arming = 1, On = 2, Disarming = 3 };
+/// A switch acts from the bar at which it is on until the bar at which it is off.
+constexpr bool IsSwitchedOn(VQSwitch state) {
+    return state == VQSwitch::On || state == VQSwitch::Disarming;
+}
 
 /// Decides which key sequences a player is offered, takes the typed arrows, says whether they still agree with an
 /// offer and which step they complete. Every choice that clients must share is drawn from the room's seed. Main
@@ -24,6 +30,9 @@ enum class VQSwitch : uint8_t { Off = 0, Arming = 1, On = 2, Disarming = 3 };
 class CVQSequence {
 public:
     static constexpr int32_t kMaxTyped = 12;  ///< What one feed of the arrow generators takes at most.
+    static constexpr size_t kFinishKeys = 9;  ///< Of a finishing move.
+    /// The directions of the numeric keypad.
+    static constexpr std::string_view kFourKeys = "2468", kEightKeys = "12346789";
 
     CVQSequence(uint32_t seed, int kind, std::span<const StepInfoRow> picked);
     virtual ~CVQSequence() = default;
@@ -88,10 +97,11 @@ protected:
 
     /// Key 1 to 9 or a W/A/S/D key of the pet modes (18, 14, 12, 16) for a key code, or 0.
     static int32_t KeyOf(uint32_t code, bool petKeys);
-    /// The shared start of typing: stores the keys that `counts` accepts, up to `bound` of them. Gives FeedKeys's
-    /// answer when there is nothing to compare.
-    template <class Counts>
-    std::optional<bool> TakeKeys(const VQTypedKeys& keys, bool petKeys, int32_t bound, Counts counts);
+    /// The shared start of typing: stores the keys of the four directions, or of all eight, up to `bound` of them.
+    /// Gives FeedKeys's answer when there is nothing to compare.
+    std::optional<bool> TakeKeys(const VQTypedKeys& keys, bool petKeys, int32_t bound, bool eightDirections);
+    /// `count` keys drawn one by one from `set`, as digits.
+    static std::string DrawKeys(CMersenneTwister& random, std::string_view set, size_t count);
     /// Marks each offer that agrees with the typed keys; clears them when none does.
     bool CheckHeads();
     /// The first offer that the typed keys complete, or -1.
@@ -114,20 +124,3 @@ protected:
 /// The generator of a kind: 0 and 1 four and eight directions, 2 and 3 the same with eleven-key rows, 4 Free, 6
 /// Normal, 7 and 8 the pet modes. Null for any other kind.
 std::unique_ptr<CVQSequence> CreateVQSequence(uint32_t seed, int kind, std::span<const StepInfoRow> picked);
-
-template <class Counts>
-std::optional<bool> CVQSequence::TakeKeys(const VQTypedKeys& keys, bool petKeys, int32_t bound, Counts counts) {
-    if (static_cast<int32_t>(m_typed.count) >= m_nLimit) return true;
-    if (keys.empty()) return false;
-    for (const auto& [time, code] : keys) {
-        if (static_cast<int32_t>(m_typed.count) >= bound || m_typed.count >= VQKeyRow::kCapacity) break;
-        const int32_t key = KeyOf(code, petKeys);
-        if (key == 0) continue;
-        m_typed.keys[m_typed.count] = key;
-        if (!counts(key)) continue;
-        m_typed.times[m_typed.count] = time;
-        ++m_typed.count;
-    }
-    if (m_typed.count == 0) return false;
-    return std::nullopt;
-}

@@ -18,7 +18,6 @@ void Join(VQStepNode& lowerNode, VQStepNode& upperNode) {
 
 CVQStepTable::CVQStepTable(uint32_t seed, std::span<const StepInfoRow> picked) : m_dwSeed(seed) {
     m_random.Seed(seed);
-    m_nStepCount = static_cast<int32_t>(picked.size());
     for (const StepInfoRow& row : picked) {
         if (!IsLevel(row.keyCount)) continue;
         // A step picked twice is listed once, so that the links always find partners enough.

@@ -39,7 +39,6 @@ public:
     bool ClearUsed(int kind);
     bool Link(int kind);
     bool MarkUsed(int32_t id);
-    int32_t GetStepCount() const { return m_nStepCount; }
 
 private:
     using Levels = std::array<std::vector<VQStepNode*>, StepInfoRow::kMaxLevel + 1>;
@@ -47,7 +46,6 @@ private:
     const Levels* LevelsOf(int kind) const;
     void LinkLevels(Levels& levels);
 
-    int32_t m_nStepCount = 0;
     std::map<int32_t, VQStepNode> m_steps;
     Levels m_levels4, m_levels8;
     uint32_t m_dwSeed = 0;

@@ -22,7 +22,7 @@ int Opposite(int key) {
 }
 
 Color WithPulse(int alpha, Color rgb) {
-    return static_cast<Color>(std::clamp(alpha, 0, 255)) << 24 | (rgb & 0xFFFFFF);
+    return WithAlpha(rgb, std::clamp(alpha, 0, 255));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "note/keyseq/VQFamilyRules.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -101,4 +102,29 @@ DuelPlacement DuelPlacementOf(int32_t duelBar, int32_t duelLength, uint8_t duelT
     if (duelBar <= -2 || duelBar == duelLength + 2) return {};
     const size_t current = duelTurn % 3;
     return {.idle = false, .current = current, .previous = (current + 2) % 3};
+}
+
+FamilySides FamilyTurnSlotsOf(std::span<const uint8_t> teamsBySeat) {
+    FamilySides turns{{{255, 255, 255}, {255, 255, 255}}};
+    std::array<size_t, 2> filled{};
+    for (size_t seat = 0; seat < teamsBySeat.size(); ++seat) {
+        const uint8_t team = teamsBySeat[seat];
+        if (team != 1 && team != 2) continue;
+        const size_t side = team - 1u;
+        if (filled[side] < 3) turns[side][filled[side]++] = static_cast<uint8_t>(seat);
+    }
+    return turns;
+}
+
+std::array<std::optional<float>, kSeatCount> FamilyFacingsOf(const FamilySides& sides) {
+    // The stands' facings are whole turns past 0; a dancer turned by them faces the same way as by their remainder.
+    constexpr float kFullTurn = 360;
+    std::array<std::optional<float>, kSeatCount> facings;
+    for (size_t side = 0; side < 2; ++side) {
+        for (size_t place = 0; place < 3; ++place) {
+            const uint8_t seat = sides[side][place];
+            if (seat < kSeatCount) facings[seat] = std::fmod(FamilyStandOf(side, place).facing, kFullTurn);
+        }
+    }
+    return facings;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Math.h"
+#include "net/msg/RoomTypes.h"
 
 // The family mode of the key-sequence game: two families of three take turns, a pair a bar; the bars of the same
 // half-bar are a duel that the better grade wins, and the family with the higher total takes the other's emblem.
@@ -14,6 +15,13 @@
 
 /// The room's two lists of three seats, side A then side B; 255 where a turn has no dancer.
 using FamilySides = std::array<std::array<uint8_t, 3>, 2>;
+
+/// The family mode's turns when the room has none: the first dancer of each of the three turns is the next seat of
+/// team 1 in seat order, the second dancer the next seat of team 2; a turn without a dancer holds 255.
+FamilySides FamilyTurnSlotsOf(std::span<const uint8_t> teamsBySeat);
+/// Where the family mode's dancers face, in degrees, by seat: the three of each side turn towards the other side. A
+/// seat on neither side keeps its facing.
+std::array<std::optional<float>, kSeatCount> FamilyFacingsOf(const FamilySides& sides);
 
 /// The side a seat dances for: 0 side A, 1 side B; nothing for a seat in neither list, and for what is no seat.
 std::optional<size_t> FamilySideOf(const FamilySides& sides, uint8_t slot);

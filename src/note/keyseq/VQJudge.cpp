@@ -16,10 +16,6 @@ namespace {
 constexpr int kLevelUpSound = 226;
 constexpr int32_t kFirstFreeThreshold = 20, kSecondFreeThreshold = 30;
 
-bool IsSwitchedOn(VQSwitch state) {
-    return state == VQSwitch::On || state == VQSwitch::Disarming;
-}
-
 }  // namespace
 
 CVQPlay::JudgeStart CVQPlay::RememberStart() const {

@@ -19,10 +19,6 @@ int32_t FreeThreshold(int32_t level) {
     return kThresholds[std::clamp(level, 6, 9) - 6];
 }
 
-bool IsSwitchedOn(VQSwitch state) {
-    return state == VQSwitch::On || state == VQSwitch::Disarming;
-}
-
 /// The level board's second value in the counted modes: the share of the bars that the level needs.
 float CountShare(int32_t level, int32_t bars) {
     if (level <= 1) return 1;
@@ -199,10 +195,14 @@ void CVQPlayCounted::DrawCounted(float phase, float secondValue, bool drawRows) 
         // Rows that the turn or the miss mark hides are hidden in the replay too.
         m_bRowsShown = false;
     }
-    m_pBoard->DrawLevel(m_bFreeStyle, m_nLevel, CountedProgress(), m_bFinishPending, m_bReplay ? 1.0f : secondValue);
-    m_pBoard->DrawChance(static_cast<uint8_t>(m_pSequence->GetSwitchB()));
+    DrawLevelBoard(m_bReplay ? 1.0f : secondValue);
     m_pBoard->DrawTimingBar(phase);
     m_pBoard->EndDraw();
+}
+
+void CVQPlayCounted::DrawLevelBoard(float share) {
+    m_pBoard->DrawLevel(m_bFreeStyle, m_nLevel, CountedProgress(), m_bFinishPending, share);
+    m_pBoard->DrawChance(static_cast<uint8_t>(m_pSequence->GetSwitchB()));
 }
 
 // Free.
@@ -541,19 +541,12 @@ void CVQPlayPet::JudgePet() {
 }
 
 void CVQPlayPet::Draw(float phase) {
-    m_pBoard->BeginDraw();
-    DrawCountdown();
-    if (!m_bReplay && !IsPlayerSlot()) return;
-    if (!m_bMissMark) {
-        if (ShowRows()) DrawRows(0, m_bFinishPending);
-    } else if (!m_bReplay) {
-        m_bRowsShown = false;
-    }
-    const float share = CountShare(m_nLevel, m_nBarsAtLevel);
-    if (m_bPetTurn) m_pBoard->DrawPetRound(m_nLevel - 3, m_bReplay ? 1.0f : share);
-    else m_pBoard->DrawLevel(false, m_nLevel, CountedProgress(), m_bFinishPending, m_bReplay ? 1.0f : share);
-    m_pBoard->DrawTimingBar(phase);
-    m_pBoard->EndDraw();
+    DrawCounted(phase, CountShare(m_nLevel, m_nBarsAtLevel), true);
+}
+
+void CVQPlayPet::DrawLevelBoard(float share) {
+    if (m_bPetTurn) m_pBoard->DrawPetRound(m_nLevel - 3, share);
+    else m_pBoard->DrawLevel(false, m_nLevel, CountedProgress(), m_bFinishPending, share);
 }
 
 // Family.

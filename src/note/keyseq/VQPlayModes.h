@@ -23,7 +23,6 @@ public:
     void Setup(int mode, uint32_t seed) override;
     void Update() override;
     int32_t GetBarsAtLevel() const { return m_nBarsAtLevel; }
-    bool HasMissMark() const { return m_bMissMark; }
 
 protected:
     /// The first steps of every judgement: what it starts from, the completed step and the grade.
@@ -59,6 +58,8 @@ protected:
     void DrawCounted(float phase, float secondValue, bool drawRows);
     virtual void DrawBeforeRows(float /*phase*/) {}
     virtual void DrawOffer() { DrawRows(0, m_bFinishPending); }
+    /// The level board with the level's share of its bars, and the chance switch beside it.
+    virtual void DrawLevelBoard(float share);
     float CountedProgress() const;
 
     int32_t m_nLastJudgedHalfBar = -1;
@@ -73,7 +74,6 @@ public:
     using CVQPlayCounted::CVQPlayCounted;
 
     void Setup(int mode, uint32_t seed) override;
-    float GetFreeProgress() const { return m_fFreeProgress; }
 
 protected:
     void JudgeOwn() override;
@@ -111,7 +111,6 @@ public:
     using CVQPlayCounted::CVQPlayCounted;
 
     void Setup(int mode, uint32_t seed) override;
-    bool IsCrazyTime() const { return m_bCrazyTime; }
     /// The bar being typed ends level 11 and spends the Crazy gauge.
     bool HasLevel11Finish() const { return m_bLevel11Finish; }
     void ShowRecordedLevel(int32_t level, bool freeStyle, bool finishPending, float progress) override;
@@ -136,7 +135,6 @@ public:
     using CVQPlayCounted::CVQPlayCounted;
 
     void Setup(int mode, uint32_t seed) override;
-    bool IsPetTurn() const { return m_bPetTurn; }
     void ShowRecordedPetTurn(int32_t level, bool petTurn) override {
         m_nLevel = level;
         m_bPetTurn = petTurn;
@@ -148,6 +146,8 @@ public:
 protected:
     void JudgeOwn() override { JudgePet(); }
     void Draw(float phase) override;
+    /// In the pet's turn, the pet's round in place of the level; no chance switch.
+    void DrawLevelBoard(float share) override;
 
 private:
     bool m_bPetTurn = false;

@@ -71,10 +71,3 @@ VQFestivalKind VQFestivalOf(int32_t eventKind);
 /// The gift kinds of the ceremony: A the red bags and roses, B the big red bags and chocolates.
 enum class GiftKind { None, A, B };
 GiftKind GiftKindOf(int32_t code);
-
-/// The family mode's turns when the room has none: the first dancer of each of the three turns is the next seat of
-/// team 1 in seat order, the second dancer the next seat of team 2; a turn without a dancer holds 255.
-std::array<std::array<uint8_t, 3>, 2> FamilyTurnSlotsOf(std::span<const uint8_t> teamsBySeat);
-/// Where the family mode's dancers face, in degrees, by seat: the three of each side turn towards the other side. A
-/// seat on neither side keeps its facing.
-std::array<std::optional<float>, kSeatCount> FamilyFacingsOf(const std::array<std::array<uint8_t, 3>, 2>& sides);

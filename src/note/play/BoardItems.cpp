@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr uint8_t kKindsPerSlot = 64;
-
 bool IsSmoke(int kind) {
     return kind == BoardItem::kSmoke || kind == BoardItem::kSmokeVariant;
 }
@@ -22,9 +20,9 @@ uint8_t CBoardItems::PickItem(const RoomItemTable& table, size_t row, size_t col
     const size_t index = row * table.rowLength + column;
     if (column >= table.rowLength || index >= table.items.size()) return 0;
     const uint8_t item = table.items[index];
-    const size_t slot = item / kKindsPerSlot;
+    const size_t slot = item / RoomItemTable::kKindsPerSlot;
     if (slot >= kSlotCount || m_slots[slot].kind != 0) return 0;
-    m_slots[slot].kind = item % kKindsPerSlot;
+    m_slots[slot].kind = item % RoomItemTable::kKindsPerSlot;
     m_slots[slot].obtained = now;
     return item;
 }

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int kBottomY = 516;
-constexpr int kGemHeight = 57;
 constexpr int kShotY = 30;
 constexpr int kMaxBurstCount = 6;
 constexpr int kSmallBurstSound = 264, kMediumBurstSound = 265, kBigBurstSound = 266;

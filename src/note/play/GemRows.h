@@ -34,6 +34,8 @@ public:
     static constexpr size_t kRowCapacity = 10;
     static constexpr uint8_t kBombKind = 4;
     static constexpr uint32_t kBurstMs = 650;
+    /// Where a row's lowest gem rests, and how far above it each next one.
+    static constexpr int kBottomY = 516, kGemHeight = 57;
     /// What OnGems tells besides the number of gems that a shot removed.
     static constexpr int kMissAddedGem = -1, kRowFull = -2;
 
@@ -51,7 +53,6 @@ public:
     /// Lets the gems fall, and the shots land and burst.
     void Update(uint32_t now, uint32_t elapsed, uint32_t noteCount, CNoteView& view);
 
-    bool IsOver() const { return m_bOver; }
     /// The kinds, bottom first.
     std::vector<uint8_t> GetRow(size_t row) const;
     const std::vector<uint8_t>& GetPeerRow(size_t row) const { return m_peerRows.at(row); }

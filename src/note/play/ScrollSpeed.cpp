@@ -27,9 +27,9 @@ void CScrollSpeed::Restore() {
     m_savedOption.reset();
 }
 
-float CScrollSpeed::GetFactor() const {
+float CScrollSpeed::FactorOf(unsigned option) {
     constexpr std::array<float, kOptionCount> kFactors = {1, 1.5f, 2, 2.5f, 3, 4, 5, 6, 8};
-    return kFactors[m_nOption];
+    return kFactors[std::min<size_t>(option, kFactors.size() - 1)];
 }
 
 NoteWindow CScrollSpeed::WindowAt(double position, int judgeLineY, bool drum) const {

@@ -27,7 +27,9 @@ public:
     void Randomize();
     void Restore();
 
-    float GetFactor() const;
+    /// How many times the slowest speed an option scrolls; an option beyond the scale has the fastest.
+    static float FactorOf(unsigned option);
+    float GetFactor() const { return FactorOf(static_cast<unsigned>(m_nOption)); }
     int GetPixelsPerTick() const { return static_cast<int>(GetFactor() * 2); }
     int GetPixelsPerMeasure() const { return static_cast<int>(GetFactor() * 384); }
     NoteWindow WindowAt(double position, int judgeLineY, bool drum) const;

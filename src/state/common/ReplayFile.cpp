@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "base/Log.h"
+#include "net/msg/RoomTypes.h"
 #include "platform/FileSystem.h"
 #include "state/common/PlayRecorder.h"
 #include "state/common/ReplayLayout.h"
@@ -87,7 +88,7 @@ void CPlayRecorder::WritePlayer(CByteWriter& out, const CPlayerInfo& p) const {
     }
     // Note-chart files of pet-dance rooms carry the room's pet-dance index; the key-sequence reader expects none.
     if (m_header.description.recordKind != GameDescription::kKeySequence &&
-        m_header.description.roomKind == kPetDanceRoom)
+        m_header.description.roomKind == static_cast<uint8_t>(RoomMode::PetDance))
         out.U8(m_byPetDanceIndex);
     const bool hasBaby = p.m_pBaby && p.m_nBabyCode != kNoBaby;
     out.I32(hasBaby ? p.m_nBabyCode : kNoBaby);

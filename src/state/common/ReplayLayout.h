@@ -14,6 +14,4 @@ constexpr size_t kLongTextSize = 401;
 constexpr size_t kImageSize = 260;
 /// Of a player's and a baby's names.
 constexpr size_t kNameSize = 17;
-/// The room kind whose note-chart files carry the pet-dance index.
-constexpr uint8_t kPetDanceRoom = 6;
 }  // namespace ReplayLayout

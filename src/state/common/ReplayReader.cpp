@@ -6,6 +6,7 @@
 #include "base/Error.h"
 #include "base/Format.h"
 #include "base/Log.h"
+#include "net/msg/RoomTypes.h"
 #include "platform/FileSystem.h"
 #include "state/common/ReplayLayout.h"
 
@@ -143,7 +144,8 @@ public:
         p.m_anEquip.fill(kNoItem);
         ReadItems(p);
         if (m_nVersion >= 3) ReadPet(p);
-        if (m_reader == ReplayReader::NoteChart && m_game.header.description.roomKind == kPetDanceRoom)
+        if (m_reader == ReplayReader::NoteChart &&
+            m_game.header.description.roomKind == static_cast<uint8_t>(RoomMode::PetDance))
             petDanceIndex = m_in.U8();
         if (m_nVersion >= 10) ReadBaby(p);
         p.m_nHuntPoints = m_in.I32();

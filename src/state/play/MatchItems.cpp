@@ -14,7 +14,6 @@ using namespace Ctl2D;
 
 namespace {
 
-constexpr uint8_t kKindsPerSlot = 64;
 constexpr int kSeForward = 91, kSeSelf = 92, kSeBackward = 93, kSeRefused = 94, kSeWarned = 100;
 constexpr std::string_view kItemFolder = "gameplay\\PlayItem\\item\\";
 constexpr std::string_view kItemPicture = "gameplay\\PlayItem\\item\\Item%d.png";
@@ -40,8 +39,8 @@ bool MatchItem::CatchesAttacks(uint8_t kind) {
 }
 
 std::optional<size_t> MatchItem::SlotOf(uint8_t item) {
-    const size_t slot = item / kKindsPerSlot;
-    const auto kind = static_cast<uint8_t>(item % kKindsPerSlot);
+    const size_t slot = item / RoomItemTable::kKindsPerSlot;
+    const auto kind = static_cast<uint8_t>(item % RoomItemTable::kKindsPerSlot);
     if (slot == kSelf ? IsSelfItem(kind) : slot < kSlotCount && IsAttack(kind)) return slot;
     return std::nullopt;
 }

@@ -4,11 +4,11 @@
 #include "base/Log.h"
 #include "data/room/RoomData.h"
 #include "system/InstanceMgr.h"
+#include "system/config/SongInfo.h"
 #include "system/render/CameraMgr.h"
 
 namespace {
 
-constexpr uint8_t kKeyboardVariant = 1;
 /// A replay tells a match by this kind of room, which plays its songs section by section.
 constexpr uint8_t kMatchRecordKind = 3;
 constexpr std::string_view kLowLifeVoice = "SE\\VOICE_0012.wav";
@@ -89,7 +89,7 @@ void CMatchPlayScreen::OnRoundSong(const RoundSongAck& ack) {
 
     if (std::optional<std::string> error = ReadRound(round, ack)) return Fail(std::move(*error));
     const bool keyboard = CRoomData::Get().m_byDevice == InputDeviceMode::Keyboard;
-    SongBoard board = LoadSongBoard(ack.ListCode(), ack.level, ack.keys[keyboard ? kKeyboardVariant : 0]);
+    SongBoard board = LoadSongBoard(ack.ListCode(), ack.level, ack.keys[keyboard ? CSongInfo::kKeyboardVariant : 0]);
     if (board.error) return Fail(*board.error);
     OnRoundLoaded(round, board);
     m_rounds[round] = std::move(board);

@@ -4,6 +4,7 @@
 
 #include "avatar/AvatarSlots.h"
 #include "note/play/NotePlay.h"
+#include "scene/dancer/DancerGauges.h"
 
 namespace {
 
@@ -106,11 +107,10 @@ bool WarnsOfLowLife(int32_t before, int32_t after, uint32_t now, std::optional<u
 
 LifeTip LifeTipOf(int32_t life, int barWidth, int width, int span) {
     constexpr float kPerLife = 1.0f / 1150.0f;
-    constexpr int32_t kLifeFloor = -150;
     constexpr int kGlowReach = 14;
     if (width <= 0) return {};
     const auto filled =
-        static_cast<int>(static_cast<float>(barWidth) * static_cast<float>(life - kLifeFloor) * kPerLife);
+        static_cast<int>(static_cast<float>(barWidth) * static_cast<float>(life - DancerGauges::kLifeFloor) * kPerLife);
     return {.left = std::max(filled + kGlowReach - width, 0),
             .value = static_cast<int>(static_cast<unsigned>(span) * kGlowReach / static_cast<unsigned>(width)) + life};
 }

@@ -34,11 +34,9 @@ constexpr const char* kBannerLabels[] = {"s_musicname", "s_musiclevel", "s_music
 
 constexpr std::string_view kLoadingPack = "Datas\\Loading.bin";
 constexpr uint32_t kFirstLoadingPicture = 2, kLoadingPictureCount = 16;
-constexpr std::string_view kMusicFolder = "music\\";
 /// Where the pictures of the results dialog and of the chat menus are.
 constexpr std::string_view kResultPictures = "Statis\\", kChatPictures = "gameplay\\ChatSysMgr\\";
 constexpr std::string_view kExpressionPictures = "PlayingExp\\";
-constexpr size_t kFileExtension = 4;
 
 constexpr int32_t kStartLife = 1000;
 constexpr int kStageCameraSet = 75;
@@ -159,9 +157,7 @@ SongBoard CPlayScreen::LoadSongBoard(int32_t code, uint8_t difficulty, KeyBlockB
     }
     if (!loaded) return {.error = Format("无法读取乐谱 %s", path)};
     // A chart of key samples plays its music itself.
-    if (!bankKey)
-        board.music =
-            std::string(kMusicFolder) + song->fileName.substr(0, song->fileName.size() - kFileExtension) + ".ogg";
+    if (!bankKey) board.music = MusicPathOf(*song);
     return board;
 }
 

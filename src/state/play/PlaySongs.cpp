@@ -44,3 +44,8 @@ std::string_view SongFolderOf(SongMode mode) {
                                              "music\\Sixkey\\", "music\\Kelpo\\",  "music\\NewLean\\"};
     return kFolders[static_cast<size_t>(mode)];
 }
+
+std::string MusicPathOf(const CSongInfo& song) {
+    constexpr size_t kExtension = 4;
+    return std::string(kMusicFolder) + song.fileName.substr(0, song.fileName.size() - kExtension) + ".ogg";
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "net/msg/PlayerData.h"
@@ -16,3 +17,8 @@ const CSongInfo* FindSongByCodeAndVariant(int32_t code, uint32_t variant);
 void ApplyLaneKeys(PlayMode mode);
 /// The folder of a mode's song list and charts.
 std::string_view SongFolderOf(SongMode mode);
+
+/// The folder of the songs' music, and of the tutorial's charts.
+constexpr std::string_view kMusicFolder = "music\\";
+/// The music that plays with a song's chart: its file name with ".ogg" for the extension, in kMusicFolder.
+std::string MusicPathOf(const CSongInfo& song);

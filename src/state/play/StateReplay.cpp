@@ -28,8 +28,6 @@ namespace {
 constexpr std::string_view kLayout = "replay\\replay.xml", kVideoLayout = "replay\\recordavi.xml";
 /// The screen's own pictures, the arrow over the recording player, and the partner mode's hearts and photo frames.
 constexpr std::string_view kPictureFolders[] = {"replay\\", "arrow\\", "Hearts\\", "PhotoFrameDlg\\"};
-constexpr std::string_view kMusicFolder = "music\\";
-constexpr size_t kFileExtension = 4;
 /// A recording without an end is over once its song has had this long after its length.
 constexpr uint32_t kEndGraceMs = 3000;
 /// The voice that calls a pair game's song.
@@ -691,10 +689,6 @@ void CStateReplay::FinishVideo() {
     else LogWarning(kSite, "the video %s was not written; its frames are kept in %s", m_strFinalVideo, m_strTempVideo);
     CClientConfig::Get().Session().recordVideo = false;
     CRenderSysD3D::Get().ReleaseRecordTarget();
-}
-
-std::string CStateReplay::MusicPathOf(const CSongInfo& song) {
-    return std::string(kMusicFolder) + song.fileName.substr(0, song.fileName.size() - kFileExtension) + ".ogg";
 }
 
 const CMotionTable& CStateReplay::DanceTable() const {

@@ -100,7 +100,6 @@ private:
     void StepPet(size_t slot, CStageDancer& dancer, uint32_t group, float value, bool firstStep);
 
     // The rooms of several songs.
-    static std::string MusicPathOf(const CSongInfo& song);
     /// The dance table of the song being danced.
     const CMotionTable& DanceTable() const;
     /// Null for a section without a song, or whose song has gone.

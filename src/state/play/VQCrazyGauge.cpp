@@ -5,6 +5,7 @@
 
 #include "2DControl/controls/CtlStatic.h"
 #include "base/Format.h"
+#include "note/keyseq/VQPlay.h"
 #include "sound/SoundEffectMgr.h"
 #include "system/InstanceMgr.h"
 
@@ -31,8 +32,6 @@ constexpr int kMoveShakes = 10;
 constexpr int kUseSound = 226;
 /// The flash of the level picture when the gauge's points are shown large, and how soon the large bonus goes.
 constexpr uint32_t kFlashDelayMs = 650, kFlashMs = 50, kLargeBonusMs = 30;
-
-constexpr int kMissGrade = 4;
 
 }  // namespace
 
@@ -112,7 +111,7 @@ void CVQCrazyGauge::AddBar(int grade) {
             bar.SetStep(kFillStep);
             bar.SetDirection(FillDirection::Rightward);
             // A miss on an empty gauge leaves the bar empty and still.
-            bar.SetPos(grade == kMissGrade ? 0 : kBarMax);
+            bar.SetPos(grade == CVQPlay::kMissGrade ? 0 : kBarMax);
         });
     }
     m_nCrazyPoints += CrazyPointsFor(grade);
@@ -135,7 +134,7 @@ void CVQCrazyGauge::AddBar(int grade) {
 }
 
 void CVQCrazyGauge::Use(int grade) {
-    if (grade == kMissGrade) return Reset();
+    if (grade == CVQPlay::kMissGrade) return Reset();
     m_send(static_cast<uint32_t>(m_nCrazyPoints));
     for (const char* window : {"WinCrazyIn", "crazy", "WinMoveIn", "move"}) ShowCtrl(window);
     for (const char* effect :

@@ -2,6 +2,7 @@
 
 #include "2DControl/controls/CtlNumLabel.h"
 #include "base/Format.h"
+#include "note/keyseq/VQPlay.h"
 #include "sound/SoundEffectMgr.h"
 
 using namespace Ctl2D;
@@ -21,7 +22,6 @@ struct CVQJudgeBanners::Grade {
 
 namespace {
 
-constexpr int kMissGrade = 4;
 constexpr int kPerfectRunSounds[] = {223, 222};
 constexpr int kFinishSound = 226;
 constexpr int kShakes = 10;
@@ -40,7 +40,7 @@ const CVQJudgeBanners::Grade kGrades[] = {
 };
 
 Vec3 BurstPosition(int grade, int count, int index, int row) {
-    if (grade == kMissGrade) return {kMissX, kBoardY, 0};
+    if (grade == CVQPlay::kMissGrade) return {kMissX, kBoardY, 0};
     return {static_cast<float>(21 - 17 * count + kBurstGap * index), kBoardY - static_cast<float>(kRowGap * row), 0};
 }
 
@@ -137,7 +137,7 @@ void CVQJudgeBanners::StopGrade(const Grade& grade, const std::array<Star, kMost
 
 void CVQJudgeBanners::ShowGrade(int grade, uint8_t combo) {
     for (const Grade& banner : kGrades) HideCtrl(Format("WinEft%s", banner.name));
-    if (grade < 0 || grade > kMissGrade) return;
+    if (grade < 0 || grade > CVQPlay::kMissGrade) return;
     const Grade& banner = kGrades[grade];
     StopGrade(banner, m_aStars[static_cast<size_t>(grade)]);
     FindEffect(Format("Scale%sIn", banner.name)).Restart();
@@ -174,7 +174,7 @@ void CVQJudgeBanners::PlayBursts(int grade, uint8_t count, uint8_t row) {
     for (CEffectHandle& burst : m_aBurstEffects) burst.Stop();
     const EffectCamera camera{Matrix::LookAt({0, 0, -1000}, {}, {0, 1, 0}),
                               Matrix::Ortho(kScreenWidth, kScreenHeight, 100, 10000)};
-    const int bursts = grade == kMissGrade ? 1 : std::min<int>(count, kBurstCount);
+    const int bursts = grade == CVQPlay::kMissGrade ? 1 : std::min<int>(count, kBurstCount);
     for (int i = 0; i < bursts; ++i) {
         CEffectHandle& burst = m_aBurstEffects[static_cast<size_t>(i)];
         burst.SetTransform(BurstPosition(grade, count, i, row), {}, {kBurstScale, kBurstScale, kBurstScale});

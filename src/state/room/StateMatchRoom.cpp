@@ -5,6 +5,8 @@
 #include "2DControl/controls/CtlNumLabel.h"
 #include "base/Log.h"
 #include "data/room/RoomData.h"
+#include "dialog/room/MusicSelDlg.h"
+#include "note/play/ScrollSpeed.h"
 #include "sound/PlaySE.h"
 #include "system/InstanceMgr.h"
 #include "system/config/ClientConfig.h"
@@ -13,11 +15,9 @@ using namespace Ctl2D;
 
 namespace {
 
-constexpr float kNoteSpeeds[] = {1.0f, 1.5f, 2.0f, 2.5f, 3.0f, 4.0f, 5.0f, 6.0f, 8.0f};
 constexpr std::string_view kMatchModes[] = {"普通模式", "反键模式", "激战模式", "ShowTime"};
 /// By NoteDirection.
 constexpr std::string_view kNoteDirections[] = {"向上", "倾斜", "向下"};
-constexpr int32_t kLastScene = 36;
 constexpr int32_t kHitEffects = 11;
 constexpr int kHitEffectMarks = 12;
 
@@ -46,10 +46,6 @@ std::optional<StartRule> MatchRule(bool showTimeAllowed) {
 }
 
 }  // namespace
-
-float NoteSpeedOf(uint8_t index) {
-    return kNoteSpeeds[std::min<size_t>(index, std::size(kNoteSpeeds) - 1)];
-}
 
 CStateMatchRoom::CStateMatchRoom() : CRoomScreen(kMatchRoom) {}
 
@@ -175,7 +171,7 @@ void CStateMatchRoom::ShowSongInfo() {
     // A match never shows its song.
     Find<CCtlLabel>("songname").SetText(" 赛事指定歌曲 ");
     Find<CCtlLabel>("songid").SetText(" ");
-    Find<CCtlLabel>("songspeed").SetTextF("%.1f", NoteSpeedOf(CRoomData::Get().m_byNoteSpeed));
+    Find<CCtlLabel>("songspeed").SetTextF("%.1f", CScrollSpeed::FactorOf(CRoomData::Get().m_byNoteSpeed));
 }
 
 void CStateMatchRoom::OnSceneChangeBC() {
@@ -183,11 +179,12 @@ void CStateMatchRoom::OnSceneChangeBC() {
 }
 
 void CStateMatchRoom::SetScene(int32_t scene, bool hidden) {
-    HideCtrlRange("scene", 0, kLastScene);
+    HideCtrlRange("scene", 0, CMusicSelDlg::kLastScene);
     ShowCtrl("randomscene", hidden);
     if (hidden) return;
     // The server also has scenes that no mark shows.
-    if (scene < 0 || scene > kLastScene) return LogWarning("CStateMatchRoom::SetScene", "scene %d has no mark", scene);
+    if (scene < 0 || scene > CMusicSelDlg::kLastScene)
+        return LogWarning("CStateMatchRoom::SetScene", "scene %d has no mark", scene);
     ShowCtrl(Format("scene%d", scene));
 }
 
@@ -204,9 +201,9 @@ void CStateMatchRoom::SetHitEffect(int32_t effect) {
 
 void CStateMatchRoom::OnSongSpeedButton(int step) {
     CRoomData& room = CRoomData::Get();
-    const int count = static_cast<int>(std::size(kNoteSpeeds));
+    const int count = CScrollSpeed::kOptionCount;
     room.m_byNoteSpeed = static_cast<uint8_t>(((room.m_byNoteSpeed + step) % count + count) % count);
-    Find<CCtlLabel>("songspeed").SetTextF("%.1f", NoteSpeedOf(room.m_byNoteSpeed));
+    Find<CCtlLabel>("songspeed").SetTextF("%.1f", CScrollSpeed::FactorOf(room.m_byNoteSpeed));
 }
 
 void CStateMatchRoom::OnMatchStartAck(const MatchStartAck&) {

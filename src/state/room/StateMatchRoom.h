@@ -3,9 +3,6 @@
 #include "state/common/MatchCountdown.h"
 #include "state/room/RoomScreen.h"
 
-/// The note speeds that the match rooms offer, by the room's index 0 to 8.
-float NoteSpeedOf(uint8_t index);
-
 /// The room of a match: the server seats the players, counts down and starts the game itself, so the start and ready
 /// buttons stay hidden. Only the master's speed, the stage's mark and the hit effect are the players' to choose.
 class CStateMatchRoom : public CRoomScreen {

@@ -7,10 +7,9 @@
 #include "system/InstanceMgr.h"
 #include "system/files/Pack.h"
 #include "system/render/CameraMgr.h"
+#include "system/render/ModelTag.h"
 
 namespace {
-
-constexpr size_t kTagSize = 12;
 
 std::vector<Vec3> ReadPoints(CByteReader& in, int32_t count) {
     std::vector<Vec3> points;
@@ -43,7 +42,7 @@ CCamera::~CCamera() {
 
 void CCamera::Parse(ByteView bytes) {
     CByteReader in(bytes);
-    const std::string_view tag = AsText(in.ReadBytes(kTagSize));
+    const std::string_view tag = AsText(in.ReadBytes(kModelTagSize));
     const bool canFixEye = tag == "CV0000000003" || tag == "CV0000000004";
     Require(canFixEye || tag == "CV0000000002", "unknown version");
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "base/Bytes.h"
+#include "system/render/ModelTag.h"
 #include "system/render/SceneMath.h"
 
 namespace {
 
-constexpr size_t kTagSize = 12;
 constexpr size_t kBoneRecordSize = 112;
 constexpr size_t kUnusedSize = 12;
 constexpr size_t kNameSize = 28;
@@ -16,7 +16,7 @@ constexpr size_t kNameSize = 28;
 
 void CHierarchyRes::Parse(ByteView bytes, const ResourceLoad&) {
     CByteReader in(bytes);
-    in.Skip(kTagSize);
+    in.Skip(kModelTagSize);
     m_bones.assign(in.CheckCount(in.I32(), kBoneRecordSize), {});
     Require(!m_bones.empty(), "a skeleton without bones");
 

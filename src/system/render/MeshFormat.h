@@ -34,7 +34,6 @@ struct OctreeNode {
 static_assert(sizeof(OctreeNode) == 64);
 
 namespace Msh {
-constexpr size_t kTagSize = 12;
 constexpr int32_t kIndex16 = 101;
 constexpr int32_t kIndex32 = 102;
 constexpr size_t kMaterialSize = 408;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "system/render/CameraMgr.h"
+#include "system/render/ModelTag.h"
 
 void CMeshRes::Parse(ByteView bytes, const ResourceLoad& load) {
     m_subsets.clear();
@@ -10,7 +11,7 @@ void CMeshRes::Parse(ByteView bytes, const ResourceLoad& load) {
     m_subMeshes.clear();
 
     CByteReader in(bytes);
-    in.Skip(Msh::kTagSize);
+    in.Skip(kModelTagSize);
     for (size_t left = in.CheckCount(in.I32(), 1); left > 0; --left) {
         SubMeshData data = SubMeshData::Read(in);
         if (load.longNote) data.StretchLongNote(load.length);

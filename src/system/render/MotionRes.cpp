@@ -4,10 +4,10 @@
 
 #include "base/Bytes.h"
 #include "system/render/HierarchyRes.h"
+#include "system/render/ModelTag.h"
 
 namespace {
 
-constexpr size_t kTagSize = 12;
 constexpr size_t kTrackHeaderSize = 20;
 
 struct KeyPair {
@@ -57,7 +57,7 @@ void ReadKeys(CByteReader& in, int32_t count, Keys& keys) {
 
 void CMotionRes::Parse(ByteView bytes, const ResourceLoad&) {
     CByteReader in(bytes);
-    in.Skip(kTagSize);
+    in.Skip(kModelTagSize);
     m_tracks.assign(in.CheckCount(in.I32(), kTrackHeaderSize), {});
     for (Track& track : m_tracks) {
         track.bone = in.U32();

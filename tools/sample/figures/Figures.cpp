@@ -7,7 +7,6 @@
 
 namespace {
 
-const std::string kTablePack = "Datas.bin";
 const std::string kPlayerPack = "Datas\\Avatar.bin";
 const std::string kPetPack = "Datas\\PetAvatar.bin";
 const std::string kBabyPack = "Datas\\Baby\\BabyAvatar.bin";

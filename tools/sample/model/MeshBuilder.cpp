@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "platform/VertexFormat.h"
+#include "system/render/ModelTag.h"
 
 namespace {
 
@@ -172,7 +173,7 @@ CMeshBuilder& CMeshBuilder::AddLongNote(float width, const Surface& surface) {
 }
 
 Bytes CMeshBuilder::Write() const {
-    return CByteWriter().WriteFixedText("TarvioMsh", Msh::kTagSize).I32(m_nSubMeshes).WriteBytes(m_out.Data()).Take();
+    return CByteWriter().WriteFixedText("TarvioMsh", kModelTagSize).I32(m_nSubMeshes).WriteBytes(m_out.Data()).Take();
 }
 
 std::string AnimatedTextureName(std::string_view list, int frameMs, bool loop) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "system/render/ModelTag.h"
+
 namespace {
 
 template <class Keys>
@@ -58,7 +60,7 @@ Bytes CMotionBuilder::Write() const {
         (out.U32(static_cast<uint32_t>(lists.size())), ...);
         (std::for_each(lists.begin(), lists.end(), [&](const auto& key) { out.Write(key); }), ...);
     };
-    out.WriteFixedText("TarvioMot", 12).U32(static_cast<uint32_t>(m_tracks.size()));
+    out.WriteFixedText("TarvioMot", kModelTagSize).U32(static_cast<uint32_t>(m_tracks.size()));
     for (const auto& [bone, track] : m_tracks) {
         out.I32(bone);
         writeTrack(track.matrices, track.rotations, track.scales, track.translations);

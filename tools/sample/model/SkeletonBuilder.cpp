@@ -1,5 +1,7 @@
 #include "sample/model/SkeletonBuilder.h"
 
+#include "system/render/ModelTag.h"
+
 CSkeletonBuilder::CSkeletonBuilder(std::string root, const Vec3& position) {
     Add(std::move(root), -1, position);
 }
@@ -34,7 +36,7 @@ int CSkeletonBuilder::FirstChild(int parent, int after) const {
 Bytes CSkeletonBuilder::Write() const {
     const int count = static_cast<int>(m_joints.size());
     CByteWriter out;
-    out.WriteFixedText("TarvioHrc", 12).I32(count);
+    out.WriteFixedText("TarvioHrc", kModelTagSize).I32(count);
     for (int i = 0; i < count; ++i) {
         out.Write(RestLocal(i)).I32(FirstChild(i, 0)).I32(FirstChild(m_joints[i].parent, i));
         out.WriteZeros(12).WriteFixedText(m_joints[i].name, 28);

@@ -3,6 +3,7 @@
 #include "2DControl/controls/BubbleSizes.h"
 #include "sample/Installation.h"
 #include "sample/Modules.h"
+#include "sample/theme/Pictures.h"
 
 namespace {
 
@@ -38,5 +39,5 @@ void DrawSpeechBubble(CCanvas& canvas, int number, Color outline) {
 
 void AddBubbleMasks(CInstallation& game) {
     for (int number = 1; number <= Ctl2D::kBubbleSizeCount; ++number)
-        game.AddToPack("Datas\\UI.bin", Format("Bubble2\\%d.msk", number), HitMask(BodyOf(number)));
+        game.AddToPack(kUiPack, Format("Bubble2\\%d.msk", number), HitMask(BodyOf(number)));
 }
