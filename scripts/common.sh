@@ -13,10 +13,26 @@ install_packages() {
     done
     [ ${#missing[@]} -gt 0 ] || return 0
 
-    say "Installing missing packages: ${missing[*]}"
-    [ "$(id -u)" = 0 ] || sudo=(sudo)
-    "${sudo[@]}" apt-get update -qq
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -qq -y --no-install-recommends "${missing[@]}"
+    if [ "$(id -u)" != 0 ]; then
+        command -v sudo >/dev/null || die "These Debian packages are missing: ${missing[*]}
+Installing them needs root, and sudo is not installed. As root, run
+    apt-get update && apt-get install --no-install-recommends ${missing[*]}
+or install sudo and add yourself to the group sudo; then start this again."
+        sudo=(sudo)
+    fi
+    say "Installing missing packages (on a bare system this takes a minute or two): ${missing[*]}"
+    # sudo asks for the password here, before its output goes to the log.
+    [ ${#sudo[@]} -eq 0 ] || sudo -v || die "sudo did not allow it: install those packages as root, then start this again."
+    # apt and dpkg say a great deal; it is shown only when something goes wrong.
+    local log
+    log=$(mktemp "${TMPDIR:-/tmp}/tarvio-install.XXXXXX")
+    if ! { "${sudo[@]}" apt-get update -qq &&
+        "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -qq -y --no-install-recommends "${missing[@]}"; } \
+        >"$log" 2>&1; then
+        tail -n 20 "$log" >&2
+        die "Installing the packages failed; apt's whole output is in $log."
+    fi
+    rm -f "$log"
 }
 
 # configure PRESET: sets build_dir.

@@ -24,6 +24,14 @@ constexpr size_t kBodyCount = 6;
 constexpr size_t kCount = 20;
 }  // namespace PartSlot
 
+/// A pet's part slots.
+namespace PetSlot {
+constexpr size_t kHead = 0;
+constexpr size_t kBody = 1;
+constexpr size_t kShoes = 5;
+constexpr size_t kFace = 9;
+}  // namespace PetSlot
+
 /// Effect slots below PartSlot::kCount belong to the part of the same number.
 namespace EffectSlot {
 constexpr size_t kPet = 19;

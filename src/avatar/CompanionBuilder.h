@@ -25,6 +25,14 @@ std::unique_ptr<CAvatar> CreatePlantModel(std::string_view meshFile);
 constexpr int kCustomerCount = 60;
 std::unique_ptr<CAvatar> CreateCustomerAvatar(int index);
 
+/// The pets that have a body of their own kind; the two girls grow through the stages.
+namespace PetKind {
+constexpr int32_t kAngelBear = 1000120;
+constexpr int32_t kPanda = 1000121;
+constexpr int32_t kCatGirl = 1000122;
+constexpr int32_t kGirl = 1000123;
+}  // namespace PetKind
+
 /// Pets below this kind share one skeleton, have no growth stages and wear their clothes as textures.
 constexpr int32_t kFirstNewStylePet = 1000120;
 
@@ -32,6 +40,9 @@ constexpr int32_t kFirstNewStylePet = 1000120;
 constexpr CodeRun kStagelessPetItems{1010000, 1049999};
 
 constexpr std::string_view kHeadPieceSkeleton = "1030000_all_headear.hrc";
+
+/// A growing pet goes through the stages 1 to this one; 0 is a new pet.
+constexpr int kLastPetStage = 3;
 
 /// The growth stage, 1 to 3, that a pet's item is made for; nothing for one that knows no stages.
 std::optional<size_t> StageOfPetItem(int32_t code);

@@ -7,11 +7,6 @@
 
 namespace {
 
-constexpr size_t kHeadSlot = 0;
-constexpr size_t kBodySlot = 1;
-constexpr size_t kFaceSlot = 9;
-constexpr int kLastStage = 3;
-
 constexpr CodeRun kOldStylePets{1000000, 1000018};
 constexpr int32_t kFirstOldStyleFace = 1010000;
 constexpr int32_t kFirstOldStyleBody = 1020000;
@@ -97,18 +92,18 @@ std::optional<int32_t> OnePieceBody(int32_t kind) {
 
 DefaultParts DefaultPartsOf(int32_t kind) {
     if (const GrowingPet* pet = FindGrowingPet(kind)) return pet->parts;
-    if (const auto body = OnePieceBody(kind)) return {{kBodySlot, *body}};
+    if (const auto body = OnePieceBody(kind)) return {{PetSlot::kBody, *body}};
     if (!kOldStylePets.Has(kind)) return {};
 
     const int32_t index = kind - kOldStylePets.first;
-    DefaultParts parts{{kFaceSlot, kFirstOldStyleFace + index}, {kBodySlot, kFirstOldStyleBody + index}};
-    if (kind == 1000010) parts.emplace_back(kHeadSlot, 1030020);
-    if (kind == 1000015) parts.emplace_back(kHeadSlot, 1030021);
+    DefaultParts parts{{PetSlot::kFace, kFirstOldStyleFace + index}, {PetSlot::kBody, kFirstOldStyleBody + index}};
+    if (kind == 1000010) parts.emplace_back(PetSlot::kHead, 1030020);
+    if (kind == 1000015) parts.emplace_back(PetSlot::kHead, 1030021);
     return parts;
 }
 
 int StageOf(const CPetInfo& pet) {
-    const bool exists = pet.m_byStage <= kLastStage && (pet.m_byStage > 0 || !FindGrowingPet(pet.m_nKind));
+    const bool exists = pet.m_byStage <= kLastPetStage && (pet.m_byStage > 0 || !FindGrowingPet(pet.m_nKind));
     if (exists) return pet.m_byStage;
     return pet.m_nKind < kFirstNewStylePet ? 0 : 1;
 }
@@ -136,23 +131,23 @@ void WearParts(const CPetInfo& pet, int stage, CAvatar& model) {
     for (size_t slot = 0; slot < kCompanionPartCount; ++slot) {
         // Without stages, what is worn on the body and the face is only a texture.
         const bool keepsDefault =
-            pet.m_anPart[slot] == kNoItem || (stage == 0 && (slot == kBodySlot || slot == kFaceSlot));
+            pet.m_anPart[slot] == kNoItem || (stage == 0 && (slot == PetSlot::kBody || slot == PetSlot::kFace));
         const int32_t code = keepsDefault ? pet.m_anDefaultPart[slot] : pet.m_anPart[slot];
         if (code == kNoItem) continue;
-        if (stage == 0 && slot == kHeadSlot) AttachPetHeadPiece(model, pet.m_nKind, code, kHeadSlot, 0);
+        if (stage == 0 && slot == PetSlot::kHead) AttachPetHeadPiece(model, pet.m_nKind, code, PetSlot::kHead, 0);
         else model.SetPlainPart(slot, LoadPartMesh(MeshOf(code, stage)));
     }
 }
 
 void WearTextures(const CPetInfo& pet, CAvatar& model) {
-    const int32_t body = pet.m_anPart[kBodySlot];
+    const int32_t body = pet.m_anPart[PetSlot::kBody];
     if (body >= kStagelessPetItems.first && body <= kStagelessPetItems.last + 1) {
-        model.SetPartTexture(kBodySlot, GetPetDressTable()[body].models[0]);
+        model.SetPartTexture(PetSlot::kBody, GetPetDressTable()[body].models[0]);
     }
-    if (!kStagelessPetItems.Has(pet.m_anPart[kFaceSlot])) return;
-    const CompanionDressRecord& face = GetPetDressTable()[pet.m_anPart[kFaceSlot]];
-    model.SetPartTexture(kFaceSlot, face.models[0]);
-    if (const auto stage = StageOfPetItem(body)) model.SetPartTexture(kFaceSlot, face.models[*stage]);
+    if (!kStagelessPetItems.Has(pet.m_anPart[PetSlot::kFace])) return;
+    const CompanionDressRecord& face = GetPetDressTable()[pet.m_anPart[PetSlot::kFace]];
+    model.SetPartTexture(PetSlot::kFace, face.models[0]);
+    if (const auto stage = StageOfPetItem(body)) model.SetPartTexture(PetSlot::kFace, face.models[*stage]);
 }
 
 }  // namespace

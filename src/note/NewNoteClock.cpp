@@ -46,7 +46,6 @@ void CNewNote::Start(int startTick) {
     const int leadIn = m_play.setup.JudgeLineY() / kSlowestMeasurePixels * kTicksPerMeasure;
     m_play.clock.Start(startTick - leadIn, m_play.chart->GetHeader().bpm, LocalTime().Now());
     m_play.state = NotePlayState::Playing;
-    m_play.marks.StartChain();
 }
 
 void CNewNote::Update() {
@@ -59,6 +58,8 @@ void CNewNote::Update() {
 
 void CNewNote::UpdateIntro() {
     if (m_pView->GetIntroState() == IntroState::Idle) {
+        // The chain is marked when the ready comes, so a list that comes during a match's round picture still counts.
+        m_play.marks.StartChain();
         m_pView->StartReady();
         PlaySE(m_play.setup.showTimeRoom ? kShowTimeReadySound : kReadySound);
     } else if (m_pView->GetIntroState() == IntroState::ReadyDone) {

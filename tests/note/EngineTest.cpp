@@ -123,7 +123,7 @@ TEST_F(CEngineTest, ChainNotesArePlayedOnTheMirroredLane) {
     EXPECT_EQ(m_grades, (Grades{4, 4, 4}));
 }
 
-TEST_F(CEngineTest, AnotherPlayersChainTakesThePlaceOfTheOwnUntilTheChartStarts) {
+TEST_F(CEngineTest, AnotherPlayersChainTakesThePlaceOfTheOwnUntilTheChartIsReady) {
     m_room.m_playMode = PlayMode::Reverse;
     // Notes 1 and 2 may be mirrored; 3 and 4 are a chord that mirrors onto itself; note 0 cannot be named.
     Load({Tap(0, 0), Tap(96, 0), Tap(144, 3), Tap(192, 1), Tap(192, 2)});
@@ -152,8 +152,11 @@ TEST_F(CEngineTest, AnotherPlayersChainTakesThePlaceOfTheOwnUntilTheChartStarts)
         EXPECT_EQ(Engine().Marks().SetChain(notes), taken) << ::testing::PrintToString(notes);
         EXPECT_EQ(chain(), expected) << ::testing::PrintToString(notes);
     }
-    ASSERT_TRUE(Engine().Marks().SetChain(given({2})));
+    ASSERT_TRUE(Engine().Marks().SetChain(given({1})));
+    // The chain is marked with the chart's ready, which a match's round picture holds back.
     Engine().Start();
+    EXPECT_TRUE(Engine().Marks().SetChain(given({2})));
+    for (int introFrames = 0; introFrames < 3; ++introFrames) Frame(10);
     EXPECT_FALSE(Engine().Marks().SetChain(given({1}))) << "a playing chart keeps its chain";
     Hit(0, 0);
     Hit(96, 0);

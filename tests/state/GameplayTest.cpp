@@ -1,5 +1,6 @@
 #include <bit>
 
+#include "2DControl/QelUIMgr.h"
 #include "data/player/PlayerInfo.h"
 #include "data/room/RoomData.h"
 #include "net/msg/Lobby.h"
@@ -481,8 +482,13 @@ TEST_F(CGameplayTest, AMatchFetchesItsFiveSongsAndPlaysThemInARow) {
         };
     };
     // A round's chart waits for the picture of its round, which stays five seconds, and then for its ready and go.
+    // The song's banner comes in with the picture, not with the server's word of the next round.
     const auto expectRoundPicture = [&](int round) {
+        const Ctl2D::CCtlEffect& banner = *CQelUIMgr::Get().FindEffect("Start1");
+        const auto bannerRuns = [&banner] { return banner.IsRunning() && !banner.HasEnded(); };
+        ASSERT_EQ(screen.Phase(), PlayPhase::Intro) << round;
         Client().Expect("the chart", [&] { return screen.Phase() >= PlayPhase::Started; });
+        Client().Expect("the banner", bannerRuns);
         CNewNote& engine = screen.Board()->Engine();
         EXPECT_EQ(engine.View().GetIntroState(), IntroState::RoundPicture) << round;
         const int tick = engine.Play().clock.GetTick();

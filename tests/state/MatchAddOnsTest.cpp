@@ -345,8 +345,10 @@ TEST_F(MatchAddOns, AnItemBattleGoesBothWaysThroughFiveRounds) {
     EXPECT_GE(Clock::Now() - shieldAt, CMatchItems::kSelfItemMs);
     EXPECT_EQ(ShowEffects().Handle(1).GetKind(), -1);
 
-    // An attack of the client's that has struck the peer shows the peer's portrait, unless it was only passed on.
+    // An attack of the client's that has struck the peer shows the peer's portrait, unless it was only passed on or
+    // its kind is no item's, which would pick a face and a reaction that do not exist.
     Until("play", [this] { return Screen().Phase() == PlayPhase::Playing; });
+    for (const uint8_t kind : {0, 16, 200}) Client().Push(ItemHitNotice{own, m_nPeerSlot, kind, 0});
     Client().Push(ItemHitNotice{own, m_nPeerSlot, 4, 1});
     Exchange(50);
     EXPECT_FALSE(Client().IsShown("itemavtar"));
@@ -524,7 +526,16 @@ TEST_F(MatchAddOns, ATiltedBoardShowsItsShowTimeGaugeOnTheLeanMeter) {
     EXPECT_LT(needle.GetAngle(), before);
     EXPECT_FALSE(Client().IsShown("space"));
 
-    PlayToTheResults();
+    // The next round's picture stands over the tilted board, with its song's banner.
+    bool roundShown = false;
+    PlayToTheResults([&] {
+        CNotesShow* board = Screen().Board();
+        if (roundShown || !board || board->Engine().View().GetIntroState() != IntroState::RoundPicture) return;
+        roundShown = true;
+        Exchange(2500);
+        Shot("showtime-lean-round-2");
+    });
+    EXPECT_TRUE(roundShown);
     // Five intros later the score is still where the first put it.
     EXPECT_FLOAT_EQ(ui.FindControl("ShowTimeScore")->GetPosition().y, scoreAt - CMatchLean::kScoreRise);
     Client().Click("st_ok");

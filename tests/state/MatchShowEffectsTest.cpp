@@ -91,4 +91,39 @@ TEST(MatchShowEffects, AShowTimeDanceLightsTheBoardByItsDirectionAndOnlyInThePla
     }
 }
 
+/// Where a point falls on the 800 x 600 screen through a camera, with its depth from 0 at the near plane to 1 at the
+/// far one; none if it lies at or behind the eye.
+std::optional<Vec3> OnScreen(const EffectCamera& camera, const Vec3& point) {
+    const Vec4 clip = Transform({point.x, point.y, point.z, 1}, camera.view * camera.projection);
+    if (clip.w <= 0) return std::nullopt;
+    return Vec3{(clip.x / clip.w + 1) * 400, (1 - clip.y / clip.w) * 300, clip.z / clip.w};
+}
+
+TEST(MatchShowEffects, TheShowTimeEffectsAreSeenBesideTheBoardThroughTheirCameras) {
+    // The upright board stands on the left: the mark comes in over its right-hand edge and the lights rise from below
+    // both its edges. The tilted board lies in the middle, with a light along each side.
+    const struct {
+        NoteDirection direction;
+        size_t handle;
+        Vec3 screen;
+    } kCases[] = {
+        {NoteDirection::Up, ShowEffect::kHandleCount, {328, 33.6f, 0.6f}},
+        {NoteDirection::Up, 0, {8, 620, 0.6f}},
+        {NoteDirection::Up, 1, {296, 620, 0.6f}},
+        {NoteDirection::Tilted, 0, {244.8f, 544.8f, 0.539f}},
+        {NoteDirection::Tilted, 1, {542.5f, 544.8f, 0.539f}},
+    };
+    for (const auto& [direction, handle, screen] : kCases) {
+        CMatchShowEffects effects;
+        effects.PlayShowTime(direction, true);
+        const EffectCamera camera =
+            direction == NoteDirection::Tilted ? ShowEffect::TiltedCamera() : ShowEffect::UprightCamera();
+        const std::optional<Vec3> seen = OnScreen(camera, effects.Handle(handle).GetPlacement().position);
+        ASSERT_TRUE(seen) << handle;
+        EXPECT_NEAR(seen->x, screen.x, 0.5f) << handle;
+        EXPECT_NEAR(seen->y, screen.y, 0.5f) << handle;
+        EXPECT_NEAR(seen->z, screen.z, 0.005f) << handle;
+    }
+}
+
 }  // namespace

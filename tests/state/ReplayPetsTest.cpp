@@ -154,7 +154,10 @@ TEST_F(CReplayPetsTest, ThePlayersOfAPetRoomStandRoundItsPetWhichDancesAndDoesIt
     Client().Wait(200);
     Shot("replay-room-pet-smoke");
     EXPECT_NE(cast.DancerOfSlot(0)->m_pAvatar->GetParent(), nullptr);
+    // It waits for the song in its idle, which goes on as long as the wait.
+    Client().Wait(1500);
     EXPECT_FALSE(replay.IsPlaying());
+    EXPECT_TRUE(pet->Dancer().m_pCompanion->GetMotionPlayer().IsPlaying());
     WaitUntil("the song", [&] { return replay.IsPlaying(); });
     EXPECT_EQ(pet->IntroCamerasEnded(), 3);
 

@@ -19,8 +19,9 @@ inline CPlayerInfo ReplayTestPlayer(size_t slot) {
     const bool male = slot % 2 == 0;
     player.m_bySex = male ? kMale : kFemale;
     player.m_byBodySize = 2;
-    const SampleOutfit& outfit = (male ? kSampleMaleOutfits : kSampleFemaleOutfits)[1 + slot % 6 / 2];
-    std::ranges::copy(outfit, player.m_anEquip.begin());
+    const auto& outfits = male ? kSampleMaleOutfits : kSampleFemaleOutfits;
+    const size_t look = 1 + slot % 6 / 2;
+    std::ranges::copy(outfits[look], player.m_anEquip.begin());
     return player;
 }
 

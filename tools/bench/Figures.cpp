@@ -2,11 +2,16 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <numeric>
 
 #include "base/Error.h"
 
 void ReportFigure(std::string_view name, double value, std::string_view unit) {
     std::puts(Format("  %-56s %10.2f %s", name, value, unit).c_str());
+}
+
+double Mean(const std::vector<double>& samples) {
+    return std::accumulate(samples.begin(), samples.end(), 0.0) / static_cast<double>(samples.size());
 }
 
 double Median(std::vector<double> samples) {

@@ -5,7 +5,8 @@
 
 /// Prints one measured value.
 void ReportFigure(std::string_view name, double value, std::string_view unit);
-/// These two take at least one sample.
+/// These three take at least one sample.
+double Mean(const std::vector<double>& samples);
 double Median(std::vector<double> samples);
 double Percentile99(std::vector<double> samples);
 

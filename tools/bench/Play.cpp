@@ -1,12 +1,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
-#include <numeric>
 
 #include "base/Bytes.h"
 #include "base/Error.h"
 #include "bench/Figures.h"
-#include "data/player/PlayerInfo.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomData.h"
 #include "drive/Script.h"
@@ -41,10 +39,6 @@ constexpr uint32_t kIntroMs = 3000;
 constexpr uint32_t kNominalFrameMs = 10;
 /// Presses and releases of every lane, as a player who hits every beat.
 constexpr uint32_t kPressMs = 250, kHoldMs = 60;
-
-double Mean(const std::vector<double>& samples) {
-    return std::accumulate(samples.begin(), samples.end(), 0.0) / static_cast<double>(samples.size());
-}
 
 /// Clear, three blended quads over the whole frame, present: the least that a frame of the game does.
 double MeasureFloor() {

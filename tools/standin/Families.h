@@ -3,6 +3,7 @@
 #include "net/Msg.h"
 
 class CStandIn;
+struct GradeTallies;
 struct StandInRoom;
 
 // Each message family adds its handlers to the server, from a file of its own in families/.
@@ -26,6 +27,10 @@ void ServeRoom(CStandIn& server);
 void ServeMatches(CStandIn& server);
 void ServeFamilyLookups(CStandIn& server);
 void ServePlay(CStandIn& server);
+/// Between the last player's 4027, or a round's end, and the song.
+constexpr uint32_t kStartDelayMs = 3000;
+/// What a step report's grades score here.
+int32_t PointsOf(const GradeTallies& tallies);
 /// The stage match's verdicts, rows and end, after ServePlay has relayed the reports.
 void ServeStageMatch(CStandIn& server);
 /// The room's game is over without the results of the note-chart games: the next one starts afresh.

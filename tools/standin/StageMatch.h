@@ -7,8 +7,7 @@
 
 class CSession;
 
-/// The channels of this area hold stage matches: their rooms start with a target for each round.
-constexpr uint16_t kStageMatchArea = 6;
+/// The rooms of the stage matches' area start with a target for each round.
 constexpr std::array<int32_t, kMatchRounds> kStageTargets{100, 200, 300, 400, 500};
 
 /// The session is in a channel of stage matches.

@@ -1,6 +1,7 @@
 #include "avatar/dress/DressTables.h"
 
 #include "base/Gbk.h"
+#include "data/DataTables.h"
 #include "data/shop/ItemInfoMgr.h"
 #include "system/files/Pack.h"
 
@@ -41,7 +42,7 @@ StarCostume FindStarCostume(Matches matches) {
 }  // namespace
 
 bool CDressTables::Load() {
-    const CPackScope pack("Datas.bin");
+    const CPackScope pack(kTablePack);
     bool complete = LoadDressTable("dress.txt", dress, MakeDressRecord);
     complete &= LoadDressTable("petdress.txt", pet, MakePetDressRecord);
     complete &= LoadDressTable("SuperStar.txt", star, MakeStarDressRecord);

@@ -164,25 +164,25 @@ void CMotionDb::ReleasePatternMotions() {
 
 void CMotionDb::LoadMascotMotions(std::string_view nickname) {
     const std::lock_guard lock(m_mutex);
-    if (!m_npcEntranceMotions.empty()) return;
+    if (!m_mascotEntranceMotions.empty()) return;
     const MascotMotionNames names = MascotListNames(nickname);
     SelectPack(MotionPack::kPlayer);
-    m_npcEntranceMotions = LoadList(names.entrances);
-    m_npcResultMotions = LoadList(names.results);
-    m_npcIdleMotions = LoadList(names.idles);
+    m_mascotEntranceMotions = LoadList(names.entrances);
+    m_mascotResultMotions = LoadList(names.results);
+    m_mascotIdleMotions = LoadList(names.idles);
 }
 
 MotionPtr CMotionDb::GetMascotEntranceMotion(size_t index) const {
     const std::lock_guard lock(m_mutex);
-    return EntryAt(m_npcEntranceMotions, index);
+    return EntryAt(m_mascotEntranceMotions, index);
 }
 
 MotionPtr CMotionDb::GetMascotResultMotion(int value) const {
     const std::lock_guard lock(m_mutex);
-    return EntryAt(m_npcResultMotions, value < kSecondResultFrom ? 0 : 1);
+    return EntryAt(m_mascotResultMotions, value < kSecondResultFrom ? 0 : 1);
 }
 
 MotionPtr CMotionDb::GetRandomMascotIdleMotion() const {
     const std::lock_guard lock(m_mutex);
-    return RandomEntry(m_npcIdleMotions);
+    return RandomEntry(m_mascotIdleMotions);
 }

@@ -78,8 +78,8 @@ private:
     mutable std::mutex m_mutex;  ///< Guards what follows.
     List m_patternMotions;
     List m_petPatternMotions;
-    List m_npcEntranceMotions;
-    List m_npcResultMotions;
-    List m_npcIdleMotions;
+    List m_mascotEntranceMotions;
+    List m_mascotResultMotions;
+    List m_mascotIdleMotions;
     uint32_t m_nLastSpecialIdle = 0;
 };

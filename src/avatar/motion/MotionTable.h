@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/Math.h"
@@ -25,6 +26,11 @@ struct MotionGroup {
     int32_t beats = 0;
     std::vector<MotionEntry> entries;
 };
+
+/// The packs of the dance-move tables: the dancers', their pets' and their babies'.
+inline constexpr std::string_view kDancePack = "Datas\\Dance.bin";
+inline constexpr std::string_view kPetDancePack = "Datas\\PetDance.bin";
+inline constexpr std::string_view kBabyDancePack = "Datas\\Baby\\BabyDance.bin";
 
 /// The moves that are danced to a song, from a ".dps" file. One thread at a time.
 class CMotionTable {

@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <string>
 
+/// Pets from this kind up play their motions by name; those below it play from the motion lists.
+constexpr int32_t kFirstNamedMotionPet = 1000122;
+
 /// What a pet from kind 1000120 up can be asked to do. The numbers in between are tricks.
 namespace PetAction {
 constexpr int kIdle = 0;

@@ -60,7 +60,6 @@ public:
 
     /// Shows any item of the catalogue in the way that suits it. The thread keeps its pack.
     void ShowItem(int32_t itemCode, bool male) override;
-    int32_t GetShownItem() const { return m_nShownItem; }
     /// Tries an item on. The part kinds 58 to 65 stand for their slots; an empty name empties the slot.
     void SetPartMesh(int slot, std::string_view meshFile, bool scroll, int32_t itemCode);
     void SetMainPartMesh(std::string_view meshFile);
@@ -73,12 +72,10 @@ public:
     // Placement.
 
     void SetLayoutMode(ShowLayout layout);
-    ShowLayout GetLayoutMode() const { return m_layout; }
     void SetCloseUp(bool closeUp);
     /// The part slot to frame, or kNoHighlight; other values are ignored.
     void SetHighlightPart(int part);
     void SetViewOffset(float x, float y, float z) { m_viewOffset = {x, y, z}; }
-    void MoveViewOffset(const Vec3& by) { m_viewOffset += by; }
     /// Goes with the view offset: both frame whatever has no placement of its own.
     void SetViewScale(float scale) { m_fViewScale = scale; }
     void PlaceBaby();
@@ -112,10 +109,8 @@ public:
 
     /// Fits the picture into the control. An empty name removes it.
     void SetOverlayPicture(std::string_view picture, std::string_view folder = "Item2D_Pack\\");
-    const CCtlLabel* GetOverlayPicture() const { return m_pOverlay.get(); }
     void ShowEffectPreview(int kind, float size, bool showCaption);
     void StopEffectPreview();
-    const CEffectHandle& GetEffectPreview() const { return m_effect; }
 
     SpriteLight m_light = SpriteLight::Key;
     bool m_bMouseRotation = false;  ///< Whether dragging turns and zooms the model.

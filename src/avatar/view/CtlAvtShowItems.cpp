@@ -41,17 +41,11 @@ constexpr std::pair<CodeRun, int32_t> kProps[] = {
 /// These would not fit the view at their own size.
 const CodeList kHugeWings = {28321, 28326, 28331, 28336};
 
-// A pet's slots.
-constexpr size_t kHead = 0;
-constexpr size_t kBody = 1;
-constexpr size_t kShoes = 5;
-constexpr size_t kFace = 9;
-
 /// The species from 21 on are the pets from this kind on.
 constexpr CodeRun kSkinnedSpecies{21, 26};
-constexpr int32_t kFirstSkinnedPet = 1000122;
+constexpr int32_t kFirstSkinnedPet = PetKind::kCatGirl;
 constexpr CodeRun kGirlSpecies{21, 22};
-constexpr CodeRun kGirlPets{1000122, 1000123};
+constexpr CodeRun kGirlPets{PetKind::kCatGirl, PetKind::kGirl};
 /// On which outfits and head pieces are shown while no pet wears them.
 constexpr int32_t kMannequinBody = 1041000;
 constexpr int32_t kMannequinPet = 1000001;
@@ -191,7 +185,7 @@ void CCtlAvtShow::ShowPetItem(int32_t code) {
     } else if (kPetOutfits.Has(code)) {
         SetLayoutMode(ShowLayout::PetItem);
         LoadModel("chongwu_shop.hrc", true);
-        WearPetItem(kBody, code, false, false);
+        WearPetItem(PetSlot::kBody, code, false, false);
     } else if (kPetTools.Has(code)) {
         SetOverlayPicture(item.preview);
     } else if (kYoungPetSkins.Has(code) || kGrownPetSkins.Has(code)) {
@@ -205,7 +199,8 @@ void CCtlAvtShow::ShowPetSkin(int32_t code, int stage) {
     if (!(stage == 1 ? kSkinnedSpecies : kGirlSpecies).Has(item.petKind)) return;
     LoadModel(PetSkeletonFile(kFirstSkinnedPet + item.petKind - kSkinnedSpecies.first, stage), true);
     const auto slot = static_cast<size_t>(item.partKind);
-    if (slot == kHead || slot == kShoes || (slot == kBody && stage != 1)) WearPetItem(slot, code, false, false);
+    if (slot == PetSlot::kHead || slot == PetSlot::kShoes || (slot == PetSlot::kBody && stage != 1))
+        WearPetItem(slot, code, false, false);
 }
 
 void CCtlAvtShow::ShowCloseUp(std::string_view pack, std::string_view skeletonFile, std::string_view meshFile) {
@@ -251,13 +246,14 @@ void CCtlAvtShow::WearPetItem(size_t slot, int32_t code, bool textureOnly, bool 
         m_pModel->SetPartTexture(slot, textureOnly ? wornTexture : item.preview);
     };
 
-    if (slot == kBody && kPetOutfits.Has(code)) paint(kMannequinBody, item.models[0]);
-    else if (slot == kFace && kPetFaces.Has(code)) paint(FaceOfSpecies(item.petKind), stage ? item.models[*stage] : "");
-    else if (slot == kHead && code < kYoungPetSkins.first) {
-        AttachPetHeadPiece(*m_pModel, kMannequinPet, code, kHead, CompanionDressRecord::kPreviewName);
-    } else if (slot == kHead && stage && stage != 2 && code != kYoungPetSkins.first) wear(item.models[*stage]);
-    else if (slot == kShoes && stage == 1) wear(item.preview);
-    else if ((slot == kShoes || slot == kBody) && stage == 3) wear(item.previews[*stage]);
+    if (slot == PetSlot::kBody && kPetOutfits.Has(code)) paint(kMannequinBody, item.models[0]);
+    else if (slot == PetSlot::kFace && kPetFaces.Has(code))
+        paint(FaceOfSpecies(item.petKind), stage ? item.models[*stage] : "");
+    else if (slot == PetSlot::kHead && code < kYoungPetSkins.first) {
+        AttachPetHeadPiece(*m_pModel, kMannequinPet, code, PetSlot::kHead, CompanionDressRecord::kPreviewName);
+    } else if (slot == PetSlot::kHead && stage && stage != 2 && code != kYoungPetSkins.first) wear(item.models[*stage]);
+    else if (slot == PetSlot::kShoes && stage == 1) wear(item.preview);
+    else if ((slot == PetSlot::kShoes || slot == PetSlot::kBody) && stage == 3) wear(item.previews[*stage]);
 }
 
 void CCtlAvtShow::WearPetHeadItem(size_t slot, int32_t code, bool scroll, const CPetInfo* pet) {
@@ -269,9 +265,9 @@ void CCtlAvtShow::WearPetHeadItem(size_t slot, int32_t code, bool scroll, const 
     if (pet->m_byStage == 0) {
         const std::optional<size_t> name =
             kStagelessPetItems.Has(code) ? std::optional<size_t>(0) : StageOfPetItem(code);
-        if (slot == kHead) AttachPetHeadPiece(*m_pModel, pet->m_nKind, code, 1, name);
+        if (slot == PetSlot::kHead) AttachPetHeadPiece(*m_pModel, pet->m_nKind, code, 1, name);
     } else if (kGirlPets.Has(pet->m_nKind) && pet->m_byStage < item.models.size() &&
-               (slot == kHead || slot == kBody || slot == kShoes)) {
+               (slot == PetSlot::kHead || slot == PetSlot::kBody || slot == PetSlot::kShoes)) {
         m_pModel->SetPlainPart(slot, LoadPartMesh(item.models[pet->m_byStage]), scroll);
     }
 }

@@ -19,10 +19,7 @@ constexpr RootPlacement kWithCompanion{{-15, 0, 0}, 2.6f};
 constexpr RootPlacement kRidingWithCompanion{{2, -12.5f, 0}, 2.25f};
 constexpr size_t kRidingPose = 1;
 
-constexpr int32_t kCatGirl = 1000122;
-constexpr int32_t kGirl = 1000123;
 constexpr int32_t kFloatingPet = 1000307;
-constexpr int kLastStage = 3;
 
 struct CompanionFrame {
     float lift, viewScale, modelScale;
@@ -35,7 +32,7 @@ constexpr std::pair<CodeRun, CompanionFrame> kPetFrames[] = {
     {1000140, {-160, 2, 2}},
 };
 /// The two girls grow tall, so their later stages are shown smaller.
-constexpr float kGirlScales[kLastStage + 1] = {2.5f, 2.5f, 1.5f, 1};
+constexpr float kGirlScales[kLastPetStage + 1] = {2.5f, 2.5f, 1.5f, 1};
 
 void Scale(CSceneNode& node, float scale) {
     node.SetScale(scale, scale, scale);
@@ -49,7 +46,7 @@ void Frame(CCtlAvtShow& view, const CompanionFrame& frame) {
 
 bool IsGrownGirlsItem(int32_t code) {
     const CompanionDressRecord& item = GetPetDressTable()[code];
-    return StageOfPetItem(code) == kLastStage && (item.petKind == 21 || item.petKind == 22) &&
+    return StageOfPetItem(code) == kLastPetStage && (item.petKind == 21 || item.petKind == 22) &&
            (item.partKind == 0 || item.partKind == 1 || item.partKind == 5);
 }
 
@@ -84,7 +81,7 @@ void CCtlAvtShow::PlacePet(const CPetInfo& pet) {
     for (const auto& [kinds, own] : kPetFrames) {
         if (kinds.Has(pet.m_nKind)) frame = own;
     }
-    if ((pet.m_nKind == kCatGirl || pet.m_nKind == kGirl) && pet.m_byStage <= kLastStage) {
+    if ((pet.m_nKind == PetKind::kCatGirl || pet.m_nKind == PetKind::kGirl) && pet.m_byStage <= kLastPetStage) {
         frame.modelScale = kGirlScales[pet.m_byStage];
     }
     Frame(*this, frame);
@@ -172,11 +169,11 @@ std::optional<RootPlacement> CCtlAvtShow::FramePetItem() const {
     if (!slot) return std::nullopt;
     if (m_highlight) return PetPartPlacement(*slot, 0);
 
-    RootPlacement placement = PetPartPlacement(*slot, IsGrownGirlsItem(m_nShownItem) ? kLastStage : 0);
-    if (m_boundPet && m_boundPet->stage >= 1 && m_boundPet->stage <= kLastStage) {
+    RootPlacement placement = PetPartPlacement(*slot, IsGrownGirlsItem(m_nShownItem) ? kLastPetStage : 0);
+    if (m_boundPet && m_boundPet->stage >= 1 && m_boundPet->stage <= kLastPetStage) {
         const RootPlacement byStage = PetPartPlacement(*slot, m_boundPet->stage);
-        if (m_boundPet->kind == kGirl) placement = byStage;
-        if (m_boundPet->kind == kCatGirl) placement.position = byStage.position;
+        if (m_boundPet->kind == PetKind::kGirl) placement = byStage;
+        if (m_boundPet->kind == PetKind::kCatGirl) placement.position = byStage.position;
     }
     return placement;
 }

@@ -16,9 +16,6 @@ namespace {
 /// Shared, so that couples shown together do not all dance the same.
 int g_nextCoupleDance = 0;
 
-/// Beside their owner, the pets below this kind still play from lists.
-constexpr int32_t kFirstNamedCompanion = 1000122;
-
 bool IsIdle(CAvatar* model) {
     return model && !model->GetMotionPlayer().IsPlaying();
 }
@@ -85,7 +82,7 @@ void CCtlAvtShow::UpdateMotions() {
 
     switch (m_layout) {
     case ShowLayout::WithCompanion:
-        StartPetMotion(m_pPet.get(), PetAction::kIdle, m_petPlay.code < kFirstNamedCompanion);
+        StartPetMotion(m_pPet.get(), PetAction::kIdle, m_petPlay.code < kFirstNamedMotionPet);
         StartBabyMotion(m_pBaby.get());
         [[fallthrough]];
     case ShowLayout::Single: return KeepPlaying(model, m_nAction, m_bMale, false);

@@ -5,6 +5,7 @@
 #include "data/chat/ChatSysMgr.h"
 #include "data/house/CohabitHouseData.h"
 #include "data/item/ItemBagMgr.h"
+#include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomData.h"
 #include "system/InstanceMgr.h"
 #include "system/Screens.h"
@@ -186,6 +187,10 @@ void CChatBar::ShowListsAgain() {
 
 void CChatBar::StartLine(std::string_view text) {
     m_edit.SetText(text).Call(&CCtlEdit::SetFocus);
+}
+
+void CChatBar::StartWhisper(const std::string& name) {
+    if (!OwnPlayer() || name != OwnPlayer()->m_szName) StartLine(WhisperPrefix(name));
 }
 
 void CChatBar::ShowHornCount() {

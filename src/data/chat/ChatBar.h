@@ -50,6 +50,8 @@ public:
     void SetText(std::string_view text) { m_edit.SetText(text); }
     /// With the keyboard focus.
     void StartLine(std::string_view text);
+    /// Starts a line to `name`, unless that is the own player.
+    void StartWhisper(const std::string& name);
     bool IsTyping() const { return m_edit && m_edit.Get()->HasFocus(); }
     void ShowHornCount();
     void OpenExpressionPicker();

@@ -5,16 +5,9 @@
 #include "data/room/RoomNoteEvents.h"
 #include "net/msg/PlayerData.h"
 #include "net/msg/RoomTypes.h"
+#include "net/msg/ServerList.h"
 
 class CPlayerInfo;
-
-/// Areas from 5 up are not for ordinary play.
-namespace Area {
-constexpr uint16_t kMatch = 5;
-constexpr uint16_t kStageMatch = 6;
-constexpr uint16_t kPartnerMatch = 7;
-constexpr uint16_t kContest = 8;
-}  // namespace Area
 
 enum class TeamLayout : int32_t { Free, TwoAgainstTwo, ThreeAgainstThree, ThreeTeamsOfTwo };
 

@@ -79,7 +79,7 @@ void CMatchStatisStage::Load() {
     });
     for (int row = 1; row <= static_cast<int>(kRowCount); ++row) {
         HideCtrl(Format("Rank%d", row));
-        Find<CCtlLabel>(Format("nick%d", row)).With([](CCtlLabel& nick) { nick.SetText(""); });
+        Find<CCtlLabel>(Format("nick%d", row)).SetText("");
     }
     OnMessage(this, &CMatchStatisStage::OnStagePrize);
     Send(ResultRowsReq{.stageMatch = 1});
@@ -110,17 +110,14 @@ void CMatchStatisStage::AddRow(const CPlayerInfo& player, uint8_t row, uint8_t s
     }
     if (line == 0) return;
     ShowCtrl(Format("Rank%d", line));
-    Find<CCtlLabel>(Format("rank%d", line)).With([row, ranked](CCtlLabel& rank) {
-        rank.SetTextF("%d", ranked ? row + 1 : 0);
-    });
-    Find<CCtlLabel>(Format("nick%d", line)).With([&](CCtlLabel& nick) { nick.SetText(player.m_szName); });
+    Find<CCtlLabel>(Format("rank%d", line)).SetNumber(ranked ? row + 1 : 0);
+    Find<CCtlLabel>(Format("nick%d", line)).SetText(player.m_szName);
     for (int column = 0; column < kAllStages; ++column) {
-        ShowCtrl(Format("pass%d_%d", line, column));
         // The first columns are the stages passed.
-        Find<CCtlLabel>(Format("pass%d_%d", line, column)).With([&](CCtlLabel& mark) {
-            mark.SetTextF("%d", column + 1);
-            mark.SetTextColor(column < stagesPassed ? kPassedColor : kNotPassedColor);
-        });
+        Find<CCtlLabel>(Format("pass%d_%d", line, column))
+            .Show()
+            .SetNumber(column + 1)
+            .SetTextColor(column < stagesPassed ? kPassedColor : kNotPassedColor);
     }
 }
 
@@ -195,7 +192,7 @@ void CMatchStatisStage::UpdateChoice(uint32_t now) {
     if (!m_bStagePassed) return OnStageOk();
     const uint32_t elapsed = now - m_nChoiceStamp;
     if (elapsed >= kChoiceMs) return m_byStage >= kLastStage ? OnStageOk() : OnStageStop();
-    m_time.With([elapsed](CCtlLabel& time) { time.SetTextF("...%d ", 10 - static_cast<int>(elapsed / 1000)); });
+    m_time.SetTextF("...%d ", 10 - static_cast<int>(elapsed / 1000));
     if (m_byStage >= kLastStage) {
         HideCtrl("stage_continute");
         HideCtrl("stage_over");

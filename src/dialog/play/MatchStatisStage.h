@@ -38,7 +38,6 @@ public:
     bool WantsToQuit() const { return m_bQuit; }
     bool WantsToLeave() const { return m_bLeave; }
     bool IsRecordSaved() const { return m_bRecordSaved; }
-    bool HasWon() const { return m_bWon; }
 
     /// The player has chosen to go on: the next round's verdict may come at once.
     CDelegateList<> OnContinue;

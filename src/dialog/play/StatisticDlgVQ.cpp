@@ -60,7 +60,7 @@ void CStatisticDlg_VQ::Load() {
         HideCtrl(Format("rank%d", row));
         HideCtrl(Format("levelup%d", row));
         HideCtrl(Format("Rank%d", row));
-        Find<CCtlLabel>(Format("nick%d", row)).With([](CCtlLabel& label) { label.SetText(""); });
+        Find<CCtlLabel>(Format("nick%d", row)).SetText("");
     }
     if (IsPetVariant(m_setup.variant))
         Find<CCtlProgressBar>("pro_exp").With([](CCtlProgressBar& bar) {
@@ -69,7 +69,7 @@ void CStatisticDlg_VQ::Load() {
         });
     if (!IsPetVariant(m_setup.variant)) {
         HideCtrl("GetEmblem");
-        Find<CCtlLabel>("emblemlabel").With([](CCtlLabel& label) { label.SetText("成功夺取对方家族徽章"); });
+        Find<CCtlLabel>("emblemlabel").SetText("成功夺取对方家族徽章");
         OnClick("emblemok", [this] { HideCtrl("GetEmblem"); });
     }
     HideCtrl("win_lingqu");
@@ -97,32 +97,26 @@ void CStatisticDlg_VQ::AddRow(const VQResultRow& row, int index, const std::stri
     const int number = index + 1;
     if (!std::exchange(m_bRowsPresent, true)) m_nCloseAt = LocalTime().Now();
     EnableCtrl("ok");
-    Find<CCtlLabel>(Format("nick%d", number)).With([&](CCtlLabel& label) {
-        label.SetText(name);
-        if (team < std::size(kTeamColors)) label.SetTextColor(kTeamColors[team]);
-    });
+    const CtlHandle<CCtlLabel> nick = Find<CCtlLabel>(Format("nick%d", number)).SetText(name);
+    if (team < std::size(kTeamColors)) nick.SetTextColor(kTeamColors[team]);
     ShowHead(number, row.slot, name);
     const CPlayerInfo* player = row.slot < kSeatCount ? CRoomData::Get().GetPlayer(row.slot) : nullptr;
     m_gifts.AddRow(number, player && player->m_szName == name ? player : nullptr, own,
                    row.placement != VQResultRow::kNoPlacement);
     const int32_t values[] = {row.perfect, row.great, row.cool, row.bad, row.miss, row.combo, row.score};
     for (size_t column = 0; column < std::size(kColumns); ++column)
-        Find<CCtlLabel>(Format("%s%d", kColumns[column], number)).With([&](CCtlLabel& label) {
-            label.SetTextF("%d", values[column]);
-        });
+        Find<CCtlLabel>(Format("%s%d", kColumns[column], number)).SetNumber(values[column]);
     const int placement = row.placement == VQResultRow::kNoPlacement ? 0 : row.placement;
-    Find<CCtlLabel>(Format("rank%d", number)).With([&](CCtlLabel& label) { label.SetTextF("%d", placement); });
+    Find<CCtlLabel>(Format("rank%d", number)).SetNumber(placement);
     ShowCtrl(Format("rank%d", number), row.levels == 0);
     ShowCtrl(Format("levelup%d", number), row.levels > 0);
     if (row.levels > 0) CSoundEffectMgr::Get().PlaySE(kLevelUpSound);
     if (IsPetVariant(m_setup.variant)) {
-        Find<CCtlLabel>(Format("petscore%d", number)).With([&](CCtlLabel& label) {
-            label.SetTextF("%d", row.petScore);
-        });
+        Find<CCtlLabel>(Format("petscore%d", number)).SetNumber(row.petScore);
         if (own) {
             Find<CCtlProgressBar>("pro_exp").With(
                 [&](CCtlProgressBar& bar) { bar.SetPos(PetExperiencePercent(row.petLevel, row.petExperience)); });
-            Find<CCtlLabel>("petexp_num").With([&](CCtlLabel& label) { label.SetTextF("%d EXP", row.petExperience); });
+            Find<CCtlLabel>("petexp_num").SetTextF("%d EXP", row.petExperience);
         }
     }
     if (!own) return;
@@ -152,9 +146,9 @@ void CStatisticDlg_VQ::AddRow(const VQResultRow& row, int index, const std::stri
     if (m_familyWinSide) ShowFamilyResult(row);
     m_bLevelGained = row.levels > 0;
     m_bTaskOpen = row.taskOpen != 0;
-    Find<CCtlLabel>("G1").With([&](CCtlLabel& label) { label.SetTextF("%d", row.reward); });
-    Find<CCtlLabel>("G2").With([](CCtlLabel& label) { label.SetText("0"); });
-    Find<CCtlLabel>("G").With([&](CCtlLabel& label) { label.SetTextF("%d", row.reward); });
+    Find<CCtlLabel>("G1").SetNumber(row.reward);
+    Find<CCtlLabel>("G2").SetText("0");
+    Find<CCtlLabel>("G").SetNumber(row.reward);
 }
 
 void CStatisticDlg_VQ::ShowHead(int number, uint8_t slot, const std::string& name) {
@@ -180,7 +174,7 @@ void CStatisticDlg_VQ::ShowFamilyResult(const VQResultRow& row) {
     if (row.secondShort == 0 || !emblem) return;
     // The emblem taken from the other family.
     Find("emblemshow").SetPicture(Format("Emblem\\Big%d.an", int{row.firstShort}));
-    Find<CCtlLabel>("emblemnum").With([&](CCtlLabel& label) { label.SetTextF("X%d", int{row.secondShort}); });
+    Find<CCtlLabel>("emblemnum").SetTextF("X%d", int{row.secondShort});
     ShowCtrl("GetEmblem");
 }
 
@@ -189,7 +183,7 @@ void CStatisticDlg_VQ::Update() {
     m_notice.Update(clock.Now());
     m_gifts.Update(m_nRevealed > 0);
     if (m_lottery && clock.CheckElapsed(m_nLotteryStamp, kLotteryRollMs, true))
-        Find<CCtlLabel>("bai").With([](CCtlLabel& label) { label.SetTextF("%d", Rand() % kLotteryNumbers); });
+        Find<CCtlLabel>("bai").SetNumber(Rand() % kLotteryNumbers);
     if (clock.HasElapsed(m_nCloseAt, kAutoCloseMs)) return Finish();
     if (!m_bRowsPresent) return;
     switch (m_nStep) {
@@ -221,8 +215,7 @@ void CStatisticDlg_VQ::Update() {
         if (!clock.CheckElapsed(m_nRevealStamp, kLotteryMs, true)) break;
         m_nStep = 6;
         if (const std::optional<int32_t> prize = std::exchange(m_lottery, std::nullopt)) {
-            for (const char* name : {"bai", "hqian"})
-                Find<CCtlLabel>(name).With([&](CCtlLabel& label) { label.SetTextF("%d", *prize); });
+            for (const char* name : {"bai", "hqian"}) Find<CCtlLabel>(name).SetNumber(*prize);
             EnableCtrl("close");
             HideCtrl("hua");
         }
@@ -262,7 +255,7 @@ void CStatisticDlg_VQ::ShowOwnResult() {
 
 void CStatisticDlg_VQ::ShowMissionHint() {
     const auto put = [this](std::string_view name, const char* text) {
-        if (text) Find<CCtlLabel>(name).With([text](CCtlLabel& label) { label.SetText(text); });
+        if (text) Find<CCtlLabel>(name).SetText(text);
     };
     put("Notice0", "注意：在任务没有完成之前进行的");
     put("Notice1", "游戏将不再获得经验值。");

@@ -4,6 +4,14 @@
 
 // The areas, and the servers in each, which players know as channels.
 
+/// Areas from 5 up are not for ordinary play.
+namespace Area {
+constexpr uint16_t kMatch = 5;
+constexpr uint16_t kStageMatch = 6;
+constexpr uint16_t kPartnerMatch = 7;
+constexpr uint16_t kContest = 8;
+}  // namespace Area
+
 struct ServerEntry {
     static constexpr size_t kMaxNameBytes = 19;
 

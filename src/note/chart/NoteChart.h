@@ -26,8 +26,7 @@ public:
     int GetDuration() const { return m_header.durations[m_nDifficulty]; }
     int GetEndTick() const { return (GetMeasureCount() + 1) * kTicksPerMeasure; }
 
-    /// Notes lie on the channels from Channel::kFirstLane to this one; those above it are background.
-    int GetHighestNoteChannel() const { return m_nHighestNoteChannel; }
+    /// Notes lie on the channels from Channel::kFirstLane to the highest note channel; those above it are background.
     bool IsNoteChannel(int channel) const { return channel >= Channel::kFirstLane && channel <= m_nHighestNoteChannel; }
     int GetHighestChannel() const { return m_nHighestChannel; }
     /// Of the package that was read first; -1 if there is none.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 #include "base/Random.h"
 #include "note/NoteSetup.h"
@@ -160,7 +161,7 @@ bool CSpecialMarks::SetChain(std::span<const uint16_t> noteIndices) {
 }
 
 void CSpecialMarks::StartChain() {
-    m_bChainStarted = true;
+    if (std::exchange(m_bChainStarted, true)) return;
     for (const ChainNote& note : m_chain) Of(note.noteIndex).swapped = true;
 }
 

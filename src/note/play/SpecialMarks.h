@@ -47,7 +47,7 @@ public:
     /// chain; 0 stands for none, and a repeated note counts once. False, and the own chain kept, once the chain has
     /// started or if an entry names a note that no chain of this chart may take.
     bool SetChain(std::span<const uint16_t> noteIndices);
-    /// From now on the chain's notes are swapped.
+    /// From now on the chain's notes are swapped; once a song.
     void StartChain();
 
     /// Marks about half of the notes from this one to the last but one.

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 #include "base/Error.h"
 
 namespace {
@@ -13,6 +15,11 @@ constexpr std::chrono::microseconds kPollPeriod{500};
 bool HasRealDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return driver != "offscreen" && driver != "dummy";
+}
+
+std::string DisplayVariable(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value ? Format("\"%s\"", value) : std::string("not set");
 }
 
 }  // namespace
@@ -28,7 +35,10 @@ CEventLoop::CEventLoop() {
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0 || !HasRealDisplay()) {
         SDL_Quit();
-        ThrowError("RunOnDesktop", "There is no display to open a window on: DISPLAY or WAYLAND_DISPLAY must name one");
+        ThrowError("RunOnDesktop",
+                   "There is no display to open a window on (DISPLAY is %s, WAYLAND_DISPLAY %s): one of them must name "
+                   "a display that is running",
+                   DisplayVariable("DISPLAY"), DisplayVariable("WAYLAND_DISPLAY"));
     }
     if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0) LogError("RunOnDesktop", "找不到跳舞毯");
 }

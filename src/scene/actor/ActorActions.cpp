@@ -1,5 +1,6 @@
 #include "2DControl/QelUIMgr.h"
 #include "avatar/CompanionBuilder.h"
+#include "avatar/motion/PetMotionNames.h"
 #include "base/Format.h"
 #include "data/player/PlayerInfo.h"
 #include "scene/actor/EmoteWords.h"

@@ -111,6 +111,7 @@ void CSceneActor::SetLabelsVisible(bool visible) {
 void CSceneActor::PlayPetMotion(bool running) {
     const CPetInfo* pet = m_player.GetCurPet();
     if (!pet || !m_pet.model) return;
+    // The kinds between the old-style pets and those that play by name do not move at all.
     if (pet->m_nKind < kFirstNewStylePet) {
         const PetList list = running ? PetList::Run : PetList::Wait;
         m_pet.model->PlayMotion(CMotionDb::Get().GetRandomPetMotion(list, pet->m_nKind), true, true);

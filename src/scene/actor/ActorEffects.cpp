@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "avatar/Avatar.h"
+#include "avatar/BoneNames.h"
 #include "base/Random.h"
 #include "sound/PlaySE.h"
 #include "system/InstanceMgr.h"
 
 namespace {
 
-constexpr std::string_view kRoot = "Bip01", kPelvis = "Bip01_Pelvis", kHand = "Bip01_R_Hand";
 constexpr Vec3 kEven{1, 1, 1};
 
 constexpr Vec3 Up(float height) {
@@ -96,11 +96,11 @@ constexpr struct {
     float scale;
     uint32_t ms = 5000;
 } kTimedEffects[] = {
-    {16, kRoot, Up(50), 12},
-    {20, kRoot, Up(50), 20},
-    {21, kHand, {18, 11, 2.5f}, 7},
-    {22, kHand, {22, 15, 2.5f}, 10},
-    {27, kHand, {19.5f, 9.5f, 2.5f}, 16.5f},
+    {16, BoneName::kRoot, Up(50), 12},
+    {20, BoneName::kRoot, Up(50), 20},
+    {21, BoneName::kRightHand, {18, 11, 2.5f}, 7},
+    {22, BoneName::kRightHand, {22, 15, 2.5f}, 10},
+    {27, BoneName::kRightHand, {19.5f, 9.5f, 2.5f}, 16.5f},
     {kFireworkState, {}, {}, 0, 7000},
 };
 
@@ -156,7 +156,7 @@ void CActorEffects::ShowAngel(int number) {
 }
 
 void CActorEffects::Update(WalkDirection facing, bool lowAngel) {
-    const auto root = PointOn(kRoot);
+    const auto root = PointOn(BoneName::kRoot);
     if (!root) return;
     const Vec3 ground{root->x, 0, root->z};
     if (m_auraKind) PlaceAura(ground, facing);
@@ -244,7 +244,7 @@ void CActorEffects::UpdateTrail(Trail& trail, const TrailLook& look, int kind) {
     if (trail.fadeStart && LocalTime().CheckElapsed(*trail.fadeStart, look.fadeMs, false)) trail.StopAll();
     if (!trail.on || !LocalTime().CheckElapsed(trail.spawnStamp, look.spawnMs, true)) return;
 
-    const auto tip = PointOn(kHand, kTip);
+    const auto tip = PointOn(BoneName::kRightHand, kTip);
     if (tip && trail.cursor >= look.firstSpawn) Respawn(trail.handles[trail.cursor], kind, *tip, {}, 5);
     trail.cursor = (trail.cursor + 1) % trail.handles.size();
 }
@@ -260,7 +260,7 @@ void CActorEffects::UpdatePelvisSparkles(size_t count) {
         const int depth = Rand() % 10 + 1;
         const float drop = static_cast<float>(depth) - draw(depth) + 25;
         const Vec3 rotation{draw(360), draw(360), draw(360)};
-        if (const auto at = PointOn(kPelvis, {-drop, static_cast<float>(depth - 10), 0}))
+        if (const auto at = PointOn(BoneName::kPelvis, {-drop, static_cast<float>(depth - 10), 0}))
             Respawn(m_sparkles[m_nSparkle], kSparkle, *at, rotation, draw(10) + 1);
     }
     if (++m_nSparkle >= count) m_nSparkle = 0;
@@ -269,7 +269,7 @@ void CActorEffects::UpdatePelvisSparkles(size_t count) {
 void CActorEffects::PlayFirework() {
     constexpr int kFirework = 237;
     m_action.Stop();
-    m_action.SetTransform(PointOn(kHand, {-40, 0, 0}).value_or(Vec3{}), {}, kEven * 10);
+    m_action.SetTransform(PointOn(BoneName::kRightHand, {-40, 0, 0}).value_or(Vec3{}), {}, kEven * 10);
     m_action.Play(kFirework);
     SetTimedEffect(kFireworkState);
 }
@@ -286,9 +286,11 @@ void CActorEffects::UpdateTimedEffect() {
     if (LocalTime().CheckElapsed(m_nTimedStart, row->ms, false)) {
         m_action.Stop();
         m_nTimedState = 0;
-    } else if (row->bone == kRoot) {
-        if (const auto at = PointOn(kRoot)) m_action.SetTransform({at->x, row->point.y, at->z}, {}, kEven * row->scale);
-    } else if (row->bone == kHand) {
-        if (const auto at = PointOn(kHand, row->point)) m_action.SetTransform(*at, {}, kEven * row->scale);
+    } else if (row->bone == BoneName::kRoot) {
+        if (const auto at = PointOn(BoneName::kRoot))
+            m_action.SetTransform({at->x, row->point.y, at->z}, {}, kEven * row->scale);
+    } else if (row->bone == BoneName::kRightHand) {
+        if (const auto at = PointOn(BoneName::kRightHand, row->point))
+            m_action.SetTransform(*at, {}, kEven * row->scale);
     }
 }

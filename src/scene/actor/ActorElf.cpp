@@ -1,3 +1,4 @@
+#include "avatar/AvatarPacks.h"
 #include "avatar/CompanionBuilder.h"
 #include "base/Random.h"
 #include "data/player/PlayerInfo.h"
@@ -28,7 +29,7 @@ void CSceneActor::CreateElf() {
     if (kind < kFirstModelElf) {
         m_elf.effect.Play(kFirstElfEffect + kind, EffectClass::Always, EffectPass::BeforeBlended);
     } else if (kind < kElfKinds) {
-        const CPackScope pack("Datas\\Baby\\ZodiacAngel\\Avatar.bin");
+        const CPackScope pack(AvatarPack::kElves);
         m_elf.model = CreateElfAvatar(kind);
         if (m_elf.model) m_elf.modelEffect.Play(kFirstModelEffect + kind - kFirstModelElf);
     }

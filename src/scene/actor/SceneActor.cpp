@@ -1,6 +1,8 @@
 #include "scene/actor/SceneActor.h"
 
 #include "2DControl/controls/CtlEdit.h"
+#include "avatar/AvatarPacks.h"
+#include "avatar/BoneNames.h"
 #include "avatar/CompanionBuilder.h"
 #include "data/chat/ChatSysMgr.h"
 #include "sound/PlaySE.h"
@@ -74,7 +76,7 @@ void CSceneActor::SetModelScale(float x, float y, float z) {
 
 void CSceneActor::CreateCustomerModel(int index) {
     constexpr float kScale = 1.3f;
-    const CPackScope pack("Datas\\customeravatar.bin");
+    const CPackScope pack(AvatarPack::kCustomers);
     m_pCustomer = CreateCustomerAvatar(index);
     if (m_pCustomer) m_pCustomer->SetScale(kScale, kScale, kScale);
 }
@@ -116,15 +118,15 @@ void CSceneActor::MoveOverheadWindows() {
 }
 
 Vec2 CSceneActor::GetHeadScreenPosition() {
-    return ProjectHead(GetAvatar(), {"Bip01_Head"}, 15, m_figure);
+    return ProjectHead(GetAvatar(), {BoneName::kHead}, 15, m_figure);
 }
 
 Vec2 CSceneActor::GetPetHeadScreenPosition() {
-    return ProjectHead(GetPetAvatar(), {"Bip01_Head", "Bip01_Head01", "Bone02"}, 19, m_pet.figure);
+    return ProjectHead(GetPetAvatar(), {BoneName::kHead, "Bip01_Head01", "Bone02"}, 19, m_pet.figure);
 }
 
 Vec2 CSceneActor::GetBabyHeadScreenPosition() {
-    return ProjectHead(GetBabyAvatar(), {"Bip01_Head", "Bip01_Head01"}, 15, m_baby.figure);
+    return ProjectHead(GetBabyAvatar(), {BoneName::kHead, "Bip01_Head01"}, 15, m_baby.figure);
 }
 
 void CSceneActor::UpdateMouseHover() {

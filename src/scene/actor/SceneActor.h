@@ -101,7 +101,6 @@ public:
 
     /// Set m_bOwn first: only the own actor's bubble can be typed into.
     void AttachNameWindow(Ctl2D::CChatBubble& window);
-    Ctl2D::CChatBubble* GetNameWindow() const { return m_nameWindow.Get(); }
     void ShowChatBubble(std::string_view text) override;
     void FocusBubble() override;
     /// Whole pixels; (0, 0) without the model or its head.
@@ -111,7 +110,6 @@ public:
     /// As of the last time that the head's position was asked for.
     const ScreenFigure& GetFigure() const { return m_figure; }
     const ScreenFigure& GetPetFigure() const { return m_pet.figure; }
-    const ScreenFigure& GetBabyFigure() const { return m_baby.figure; }
     /// A listener may delete the actor.
     void UpdateMouseHover();
 
@@ -173,9 +171,6 @@ public:
     UiHandle<Ctl2D::CCtlBase> m_extraWindow;  ///< Follows the head, as the name window does.
 
 private:
-    /// Pets from this kind up play motions by name; the two kinds below it do not move at all.
-    static constexpr int32_t kFirstNamedMotionPet = 1000122;
-
     /// A pet or a baby.
     struct Companion {
         void Adopt(std::unique_ptr<CAvatar> avatar, std::string_view name);

@@ -1,5 +1,7 @@
 #include "2DControl/QelUIMgr.h"
+#include "2DControl/UiLayer.h"
 #include "2DControl/controls/CtlLabel.h"
+#include "avatar/BoneNames.h"
 #include "data/player/PlayerInfo.h"
 #include "scene/dancer/StageDancer.h"
 #include "system/files/Pack.h"
@@ -11,7 +13,6 @@ constexpr int kFirstComboBurst = 12;
 constexpr float kComboScales[] = {30, 20, 30, 30, 35};
 constexpr float kFinishStartScale = 10;
 constexpr float kFloor = 0.1f;
-constexpr std::string_view kCompanionSpine = "Bip01_Spine";
 
 constexpr Vec3 Uniform(float scale) {
     return {scale, scale, scale};
@@ -21,7 +22,7 @@ constexpr Vec3 Uniform(float scale) {
 template <class Control>
 CtlHandle<> CreateHuntWindow(CSpriteWindow* parent, std::string_view picture, const Rect& rect) {
     if (!parent) return {};
-    const CPackScope pack("Datas\\UI.bin");
+    const CPackScope pack(kUiPack);
     const CUIFolderScope folder("GamePlay\\PlayMonsterHunter\\");
     return CtlHandle<>(Ctl2D::CreateChild<Control>(*parent, picture, rect)).Hide();
 }
@@ -93,11 +94,11 @@ void CStageDancer::Place(Fx effect, const FxLook& look) {
 
 void CStageDancer::FindBodyBones() {
     const auto find = [](const auto& model, std::string_view name) { return model ? model->FindBone(name) : nullptr; };
-    m_pBoneBip01 = find(m_pAvatar, "Bip01");
-    m_pBonePelvis = find(m_pAvatar, "Bip01_Pelvis");
-    m_pBoneSpine1 = find(m_pAvatar, "Bip01_Spine1");
-    m_pCompanionBip01 = find(m_pCompanion, "Bip01");
-    m_pCompanionSpine = find(m_pCompanion, kCompanionSpine);
+    m_pBoneBip01 = find(m_pAvatar, BoneName::kRoot);
+    m_pBonePelvis = find(m_pAvatar, BoneName::kPelvis);
+    m_pBoneSpine1 = find(m_pAvatar, BoneName::kUpperSpine);
+    m_pCompanionBip01 = find(m_pCompanion, BoneName::kRoot);
+    m_pCompanionSpine = find(m_pCompanion, BoneName::kSpine);
 }
 
 void CStageDancer::UpdateEffects() {
@@ -106,7 +107,7 @@ void CStageDancer::UpdateEffects() {
     m_criticalPop.Update();
     for (size_t i = 0; i < kFxCount; ++i)
         if (m_effectShown[i]) Place(static_cast<Fx>(i), LookOf(static_cast<Fx>(i)));
-    if (auto* anchor = m_captureAnchor.Get()) anchor->SetPosition(GetCompanionScreenPosition(kCompanionSpine));
+    if (auto* anchor = m_captureAnchor.Get()) anchor->SetPosition(GetCompanionScreenPosition(BoneName::kSpine));
 }
 
 void CStageDancer::ShowTeamRing() {

@@ -1,5 +1,6 @@
 #include "scene/dancer/StageDancer.h"
 
+#include "avatar/CompanionBuilder.h"
 #include "avatar/motion/PetMotionNames.h"
 #include "base/Random.h"
 #include "data/player/PlayerInfo.h"
@@ -12,7 +13,6 @@ constexpr int kPhaseBeforeSong = 1, kPhaseIdle = 2, kPhaseCompanionRest = 6, kPh
 constexpr int kRideIdleList = 48;
 constexpr int kStyleIdleLists[] = {0,  17, 17, 0,  17, 3,  17, 17, 3,  17, 64, 74, 74,
                                    64, 74, 65, 75, 75, 65, 75, 3,  83, 83, 3,  83};
-constexpr int32_t kAngelBearPet = 1000120, kPandaPet = 1000121, kCatGirlPet = 1000122, kGirlPet = 1000123;
 /// At this level a pet dances the players' motions.
 constexpr int kDancingPetLevel = 3;
 constexpr float kSequenceSpeed = 0.04f;
@@ -49,16 +49,16 @@ std::optional<RetargetPair> CStageDancer::FromFemale() const {
 
 std::optional<RetargetPair> CStageDancer::FromFemaleToPet(int32_t petCode) {
     switch (petCode) {
-    case kAngelBearPet: return RetargetPair{BaseSkeleton::AngelBear, BaseSkeleton::Female};
-    case kPandaPet: return RetargetPair{BaseSkeleton::Panda, BaseSkeleton::Female};
-    case kCatGirlPet: return RetargetPair{BaseSkeleton::CatGirl, BaseSkeleton::Female};
-    case kGirlPet: return RetargetPair{BaseSkeleton::Girl, BaseSkeleton::Female};
+    case PetKind::kAngelBear: return RetargetPair{BaseSkeleton::AngelBear, BaseSkeleton::Female};
+    case PetKind::kPanda: return RetargetPair{BaseSkeleton::Panda, BaseSkeleton::Female};
+    case PetKind::kCatGirl: return RetargetPair{BaseSkeleton::CatGirl, BaseSkeleton::Female};
+    case PetKind::kGirl: return RetargetPair{BaseSkeleton::Girl, BaseSkeleton::Female};
     default: return {};
     }
 }
 
 bool CStageDancer::HasHumanPet() const {
-    return m_nCompanionCode == kCatGirlPet || m_nCompanionCode == kGirlPet;
+    return m_nCompanionCode == PetKind::kCatGirl || m_nCompanionCode == PetKind::kGirl;
 }
 
 void CStageDancer::LoadRandomDancePatterns() {
@@ -81,7 +81,7 @@ void CStageDancer::LoadPatternFiles(const std::array<std::optional<int>, 3>& pic
     for (size_t i = 0; i < picks.size(); ++i) {
         m_pPatternTable[i] = {};
         if (!picks[i]) continue;
-        SelectPack("Datas\\Dance.bin");
+        SelectPack(kDancePack);
         m_pPatternTable[i].LoadFromFile(Format(kPatternFiles[i].name, *picks[i] + 1));
         SelectPack(MotionPack::kPlayer);
         m_pPatternTable[i].ResolveMotions();

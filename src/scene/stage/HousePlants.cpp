@@ -1,5 +1,6 @@
 #include "scene/stage/HousePlants.h"
 
+#include "2DControl/UiLayer.h"
 #include "base/Random.h"
 #include "data/house/CohabitHouseData.h"
 #include "data/house/GrowLog.h"
@@ -54,7 +55,7 @@ CHousePlants::CHousePlants(int32_t sceneNum, const SceneRow& row, CSceneNode& sc
 }
 
 void CHousePlants::LoadPicturesAndMotions() {
-    const CPackScope interface("Datas\\UI.bin");
+    const CPackScope interface(kUiPack);
     CUIPicMgr& pictures = CUIPicMgr::Get();
     pictures.GetPicOrLoad("PlantExpr\\expr100.an", &m_emptyPics);
     pictures.GetPicOrLoad("PlantExpr\\exprshouhuo.an", &m_harvestPics);

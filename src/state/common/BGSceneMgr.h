@@ -16,6 +16,7 @@ public:
 
     /// Takes effect at the next Update. Refused without a connection, as the request for the screen is.
     void RequestScene(StateId id);
+    /// Asks for the login screen's background, which is none.
     void ClearScene() { m_requestedId = StateId::Login; }
     void Update();
 

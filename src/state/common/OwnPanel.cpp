@@ -67,7 +67,7 @@ std::optional<FameAnnouncement> FameAnnouncementFor(std::string_view name, int32
     const auto band = static_cast<size_t>(above - std::begin(kFameBands)) - 1;
     if (!ownEntrance && band >= kArrivalBands) return std::nullopt;
     const FameBand& row = kFameBands[band];
-    // Bands 6, 8 and 9 leave the second byte as it was.
+    // The sixth, eighth and ninth bands leave the second byte as it was.
     const bool clears = band < 5 || band == 6;
     return FameAnnouncement{Format("%s%s(知名度%d%s", row.prefix, name, fame, row.suffix), row.color, row.bold, clears};
 }

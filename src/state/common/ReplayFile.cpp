@@ -5,14 +5,12 @@
 #include "net/msg/RoomTypes.h"
 #include "platform/FileSystem.h"
 #include "state/common/PlayRecorder.h"
+#include "state/common/ReplayLayout.h"
 
 namespace {
 
 constexpr std::string_view kDescriptionTag = "VYOR";
-constexpr size_t kRoomNameSize = 64;
-constexpr size_t kShortTextSize = 13;
-constexpr size_t kLongTextSize = 401;
-constexpr size_t kImageSize = 260;
+using namespace ReplayLayout;
 
 void WriteDescription(CByteWriter& out, const GameDescription& d) {
     out.I32(GameDescription::kSize).WriteBytes(AsBytes(kDescriptionTag)).WriteZeros(4);
@@ -63,7 +61,7 @@ void CPlayRecorder::Header::Write(CByteWriter& out) const {
 }
 
 void CPlayRecorder::WritePlayer(CByteWriter& out, const CPlayerInfo& p) const {
-    out.WriteFixedText(p.m_szName, 17).U8(p.m_bySex);
+    out.WriteFixedText(p.m_szName, kNameSize).U8(p.m_bySex);
     out.U8(static_cast<uint8_t>(p.m_byDevice)).U8(p.m_byLocation).U8(p.m_byTitle).U8(p.m_byRing).U8(p.m_byLoverState);
     out.U8(static_cast<uint8_t>(p.m_byTeam)).U8(p.m_byReady);
     for (const uint8_t byte : p.m_abyRoomByte) out.U8(byte);
@@ -95,7 +93,7 @@ void CPlayRecorder::WritePlayer(CByteWriter& out, const CPlayerInfo& p) const {
     const bool hasBaby = p.m_pBaby && p.m_nBabyCode != kNoBaby;
     out.I32(hasBaby ? p.m_nBabyCode : kNoBaby);
     if (hasBaby) {
-        out.I32(p.m_pBaby->m_nKind).WriteFixedText(p.m_pBaby->m_szName, 17);
+        out.I32(p.m_pBaby->m_nKind).WriteFixedText(p.m_pBaby->m_szName, kNameSize);
         for (const int32_t part : p.m_pBaby->m_anPart) out.I32(part);
     }
     out.I32(p.m_nHuntPoints).I32(p.m_nOnlineMinutes).U8(p.m_byBodySize);

@@ -8,6 +8,7 @@
 #include "base/Log.h"
 #include "net/msg/RoomTypes.h"
 #include "platform/FileSystem.h"
+#include "state/common/ReplayLayout.h"
 
 namespace {
 
@@ -17,8 +18,7 @@ constexpr int kLatestVersion = 13;
 /// Key-sequence games were recorded from this version on.
 constexpr int kFirstKeySequenceVersion = 5;
 constexpr size_t kHeaderSize = 376, kOldHeaderSize = 364;
-constexpr size_t kRoomNameSize = 64, kShortTextSize = 13, kLongTextSize = 401, kImageSize = 260;
-constexpr size_t kNameSize = 17;
+using namespace ReplayLayout;
 
 /// The version of a magic, or kNoMagic.
 int VersionOf(ByteView first) {

@@ -1,7 +1,6 @@
 #include "state/common/RoomListView.h"
 
 #include "2DControl/QelUIMgr.h"
-#include "2DControl/controls/CtlTextList.h"
 #include "data/activity/ActAddPrizeMgr.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomData.h"
@@ -10,7 +9,6 @@
 #include "net/msg/Item.h"
 #include "net/msg/Mail.h"
 #include "net/msg/Options.h"
-#include "net/msg/ServerList.h"
 #include "system/InstanceMgr.h"
 #include "system/config/ServerConfig.h"
 
@@ -24,16 +22,9 @@ void CRoomListView::Bind(ChatControls chat) {
     Listen(m_players.OnMenu,
            [this](const std::string& name, PlayerTab tab) { m_menu.OpenPlayerPopMenu(name, tab == PlayerTab::All); });
     Listen(m_players.OnArrival, [this](const CPlayerInfo& player) { m_ownPanel.AnnounceArrival(player, false); });
-    Listen(m_menu.OnWhisper, [this](const std::string& name) { Whisper(name); });
-    Listen(m_players.OnActivate, [this](const std::string& name) { Whisper(name); });
-
-    // A click on someone's chat line starts a whisper to them.
-    for (const char* list : {"AllChatList", "FriendChatList"}) {
-        Listen(Find<CCtlTextList>(list), &CCtlListCtrl::OnSelect, [this](CCtlBase* sender, int row) {
-            const auto* lines = dynamic_cast<const CCtlListCtrl*>(sender);
-            const ListRow* line = lines ? lines->GetRow(row) : nullptr;
-            if (line && !line->tag.empty()) Whisper(line->tag);
-        });
+    // The player menu, a double click on a player and a click on their line of chat start a whisper to them.
+    for (auto* whisper : {&m_menu.OnWhisper, &m_players.OnActivate, &m_chat.OnSpeakerClick}) {
+        Listen(*whisper, [this](const std::string& name) { m_chat.StartWhisper(name); });
     }
     Find<CCtlLabel>("server").SetText(CRoomData::Get().m_strAreaName);
     Find<CCtlLabel>("channel").SetText(CRoomData::Get().m_strServerName).SetTextColor(0xFF1263A1);
@@ -43,7 +34,7 @@ void CRoomListView::BindRooms() {
     m_page.Bind();
     Listen(m_page.OnJoin, [this](uint8_t room) { m_join.Join(room); });
     Listen(m_page.OnInformation, [this](uint8_t room) { m_join.ShowInformation(room); });
-    Listen(m_join.OnWhisper, [this](const std::string& name) { Whisper(name); });
+    Listen(m_join.OnWhisper, [this](const std::string& name) { m_chat.StartWhisper(name); });
     Listen(m_join.OnEntered, [this] { OnEntered.Invoke(); });
 
     const bool open = CRoomData::Get().m_wAreaId != Area::kContest;
@@ -74,10 +65,6 @@ void CRoomListView::RequestLists(bool optionsOpened) {
     Send(ActivityCounterReq{});
     Send(BlacklistReq{});
     Send(MailListReq{});
-}
-
-void CRoomListView::Whisper(const std::string& name) {
-    if (!OwnPlayer() || name != OwnPlayer()->m_szName) m_chat.StartLine("[" + name + "] ");
 }
 
 void CRoomListView::RefreshOwnFigure() {

@@ -19,8 +19,6 @@ public:
     /// activities, the blacklist and the mail, and blocks the screen until the bag has come. While the options dialog
     /// opens with the screen (`optionsOpened`), the level reward is not asked for.
     void RequestLists(bool optionsOpened);
-    /// Whether the lists asked for have come.
-    bool IsConnecting() const { return m_bConnecting; }
 
     /// The join or creation succeeded: the room data describes the room.
     CDelegateList<> OnEntered;
@@ -33,8 +31,6 @@ public:
     CChatBar& Chat() { return m_chat; }
     /// After the bag or the pet has changed.
     void RefreshOwnFigure();
-    /// Puts "[name] " into the chat edit, unless it is the own name.
-    void Whisper(const std::string& name);
 
 private:
     void BindRooms();

@@ -1,10 +1,7 @@
 #include "state/hall/StateCommunityHall.h"
 
 #include "data/house/CohabitHouseData.h"
-#include "net/msg/Cohabit.h"
-#include "net/msg/Hall.h"
 #include "net/msg/Item.h"
-#include "net/msg/LoveHouse.h"
 #include "state/hall/HallShared.h"
 #include "system/InstanceMgr.h"
 #include "system/config/ClientConfig.h"
@@ -101,6 +98,7 @@ void CStateCommunityHall::OpenInfoMenu() {
 
 void CStateCommunityHall::OnPlaceEntry(PlaceEntry entry) {
     if (m_view == HallView::RoomList) return OnPlaceEntryInRoomList(entry);
+    using namespace HallCode;
     // The codes by the view that the trip starts from: wedding, shop, house, any other.
     struct Codes {
         int32_t wedding, shop, house, other;
@@ -116,19 +114,19 @@ void CStateCommunityHall::OnPlaceEntry(PlaceEntry entry) {
         switch (entry.index) {
         case 0:
             if ((m_view == HallView::Shop || m_view == HallView::House) && !m_bPanelShown) return;
-            return travel({39, 17, 22, 5});
-        case 1: return travel({36, 4, 21, 4});
-        case 2: return travel({37, 16, 7, 7});
+            return travel({kWeddingToDance, kShopToDance, kHouseToDance, kToDance});
+        case 1: return travel({kWeddingToShop, kToShop, kHouseToShop, kToShop});
+        case 2: return travel({kWeddingToHouse, kShopToHouse, kToHouse, kToHouse});
         default:
-            if (m_view == HallView::Plain) return TravelTo(HallCode::kToPlayZone);
+            if (m_view == HallView::Plain) return TravelTo(kToPlayZone);
             return OpenCarnival();
         }
     }
     switch (entry.index) {
-    case 0: return travel({38, 18, 23, 6});
+    case 0: return travel({kWeddingToFamily, kShopToFamily, kHouseToFamily, kToFamily});
     case 1: return NotBuiltYet("exchange awards");
-    case 2: Send(ItemListReq{}); return travel({3, 20, 25, 3});
-    case 3: return travel({40, 19, 24, 1});
+    case 2: Send(ItemListReq{}); return travel({kToWedding, kShopToWedding, kHouseToWedding, kToWedding});
+    case 3: return travel({kWeddingToRanking, kShopToRanking, kHouseToRanking, kToRanking});
     default: return OpenOptions();
     }
 }

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "state/hall/HallTrips.h"
 #include "system/Screens.h"
 
 // What the parts of the community hall's screen share.

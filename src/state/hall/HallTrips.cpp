@@ -8,6 +8,8 @@
 
 namespace {
 
+using namespace HallCode;
+
 struct TripRow {
     int32_t code;
     HallTrip trip;
@@ -30,18 +32,24 @@ constexpr HallTrip kBack(int set) {
 
 // clang-format off
 constexpr TripRow kTrips[] = {
-    {1, {89}}, {2, {91}}, {3, {87}}, {4, {79}}, {5, kIntoDance(81)}, {6, {83}}, {7, {85}},
-    {9, kBack(80)}, {10, kOutOfDance(82)}, {11, kBack(84)}, {12, {86}}, {13, kBack(88)}, {14, kBack(90)},
-    {15, kBack(92)},
-    {16, {95}}, {17, kIntoDance(93)}, {18, {94}}, {19, {96}}, {20, {97}},
-    {21, {108}}, {22, kIntoDance(109)}, {23, {110}}, {24, {111}}, {25, {112}},
-    {26, {118}}, {27, {122}}, {28, {120}}, {29, kIntoDance(119)}, {30, {121}},
-    {31, {103}}, {32, {105}}, {33, {106}}, {34, kIntoDance(104)}, {35, {107}},
-    {36, kFromWedding(113)}, {37, kFromWedding(116)}, {38, kFromWedding(115)},
-    {39, {.cameraSet = 114, .walkState = kTravelling, .fadeThenArrive = true}}, {40, kFromWedding(117)},
-    {41, kOutOfDance(98)}, {42, kOutOfDance(100)}, {43, kOutOfDance(99)}, {44, kOutOfDance(102)},
-    {45, kOutOfDance(101)},
-    {46, kBack(124)}, {47, {123}},
+    {kToRanking, {89}}, {kToPlayZone, {91}}, {kToWedding, {87}}, {kToShop, {79}}, {kToDance, kIntoDance(81)},
+    {kToFamily, {83}}, {kToHouse, {85}},
+    {kShopBack, kBack(80)}, {kDanceBack, kOutOfDance(82)}, {kFamilyBack, kBack(84)}, {kHouseBack, {86}},
+    {kWeddingBack, kBack(88)}, {kRankingBack, kBack(90)}, {kPlayZoneBack, kBack(92)},
+    {kShopToHouse, {95}}, {kShopToDance, kIntoDance(93)}, {kShopToFamily, {94}}, {kShopToRanking, {96}},
+    {kShopToWedding, {97}},
+    {kHouseToShop, {108}}, {kHouseToDance, kIntoDance(109)}, {kHouseToFamily, {110}}, {kHouseToRanking, {111}},
+    {kHouseToWedding, {112}},
+    {kRankingToShop, {118}}, {kRankingToHouse, {122}}, {kRankingToFamily, {120}}, {kRankingToDance, kIntoDance(119)},
+    {kRankingToWedding, {121}},
+    {kFamilyToShop, {103}}, {kFamilyToHouse, {105}}, {kFamilyToRanking, {106}}, {kFamilyToDance, kIntoDance(104)},
+    {kFamilyToWedding, {107}},
+    {kWeddingToShop, kFromWedding(113)}, {kWeddingToHouse, kFromWedding(116)}, {kWeddingToFamily, kFromWedding(115)},
+    {kWeddingToDance, {.cameraSet = 114, .walkState = kTravelling, .fadeThenArrive = true}},
+    {kWeddingToRanking, kFromWedding(117)},
+    {kDanceToShop, kOutOfDance(98)}, {kDanceToHouse, kOutOfDance(100)}, {kDanceToFamily, kOutOfDance(99)},
+    {kDanceToWedding, kOutOfDance(102)}, {kDanceToRanking, kOutOfDance(101)},
+    {kFromFar, kBack(124)}, {kToFar, {123}},
 };
 // clang-format on
 
@@ -51,8 +59,10 @@ struct Placement {
 };
 
 constexpr Vec3 kDanceEye{-22, 258, -145}, kDanceTarget{5, 255, 7};
-constexpr int32_t kShopCodes[] = {9, 16, 48}, kDanceCodes[] = {10, 41, 42}, kFamilyCodes[] = {11},
-                  kHouseCodes[] = {12, 21}, kWeddingCodes[] = {13}, kRankingCodes[] = {14}, kPlayZoneCodes[] = {15};
+constexpr int32_t kShopCodes[] = {kShopBack, kShopToHouse, kShopDirect},
+                  kDanceCodes[] = {kDanceBack, kDanceToShop, kDanceToHouse}, kFamilyCodes[] = {kFamilyBack},
+                  kHouseCodes[] = {kHouseBack, kHouseToShop}, kWeddingCodes[] = {kWeddingBack},
+                  kRankingCodes[] = {kRankingBack}, kPlayZoneCodes[] = {kPlayZoneBack};
 
 const Placement kPlacements[] = {
     {kShopCodes, {{-107, 11, -82}, {-139, 38, 12}, HallView::Shop}},
@@ -69,18 +79,19 @@ struct ArrivalRow {
     HallArrival arrival;
 };
 
-// Unused places in a row are 0, which no trip has.
+// Unused places in a row are kNone, which no trip has.
 constexpr ArrivalRow kArrivals[] = {
-    {{1, 19, 24, 40}, HallArrival::WebPages},
-    {{2}, HallArrival::Carnival},
-    {{3}, HallArrival::WeddingRecord},
-    {{20, 25, 30, 35, 44}, HallArrival::WeddingPanel},
-    {{4, 21, 26, 31, 36, 41}, HallArrival::ShopPanel},
-    {{5, 17, 22, 29, 34, 39}, HallArrival::RoomList},
-    {{6, 18, 23, 38}, HallArrival::FamilyCentre},
-    {{7, 16, 37}, HallArrival::House},
-    {{42}, HallArrival::HousePanel},
-    {{47}, HallArrival::Selection},
+    {{kToRanking, kShopToRanking, kHouseToRanking, kWeddingToRanking}, HallArrival::WebPages},
+    {{kToPlayZone}, HallArrival::Carnival},
+    {{kToWedding}, HallArrival::WeddingRecord},
+    {{kShopToWedding, kHouseToWedding, kRankingToWedding, kFamilyToWedding, kDanceToWedding},
+     HallArrival::WeddingPanel},
+    {{kToShop, kHouseToShop, kRankingToShop, kFamilyToShop, kWeddingToShop, kDanceToShop}, HallArrival::ShopPanel},
+    {{kToDance, kShopToDance, kHouseToDance, kRankingToDance, kFamilyToDance, kWeddingToDance}, HallArrival::RoomList},
+    {{kToFamily, kShopToFamily, kHouseToFamily, kWeddingToFamily}, HallArrival::FamilyCentre},
+    {{kToHouse, kShopToHouse, kWeddingToHouse}, HallArrival::House},
+    {{kDanceToHouse}, HallArrival::HousePanel},
+    {{kToFar}, HallArrival::Selection},
 };
 
 }  // namespace
@@ -92,7 +103,7 @@ std::optional<HallTrip> TripOf(int32_t code) {
 }
 
 HallCameraPlacement PlaceCameraFor(StateId previous, bool fromRoomListPage, int32_t code) {
-    if (previous == StateId::Room || (previous == StateId::Web && fromRoomListPage)) return {kDanceEye, kDanceTarget};
+    if (OpensAtRoomList(previous, fromRoomListPage)) return {kDanceEye, kDanceTarget};
     if (previous == StateId::LobbySel) return {{-193, 508, -674}, {-84, 274, -184}};
     for (const Placement& placement : kPlacements) {
         if (std::ranges::find(placement.codes, code) != placement.codes.end()) return placement.camera;

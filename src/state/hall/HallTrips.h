@@ -75,7 +75,11 @@ struct HallCameraPlacement {
     std::optional<HallView> view = std::nullopt;
 };
 
-/// On entry. Coming from a room, or from the web pages with the room-list page, puts the camera at the dance place.
+/// Coming from a room, or from the web pages with the room-list page, the hall opens at the dance place.
+constexpr bool OpensAtRoomList(StateId previous, bool fromRoomListPage) {
+    return previous == StateId::Room || (previous == StateId::Web && fromRoomListPage);
+}
+/// On entry.
 HallCameraPlacement PlaceCameraFor(StateId previous, bool fromRoomListPage, int32_t code);
 /// On leaving for `next`; nothing for a screen that places its own camera.
 std::optional<HallCameraPlacement> LeaveCameraFor(StateId next);

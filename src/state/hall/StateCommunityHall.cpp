@@ -54,6 +54,11 @@ bool IsFamilyScreen(StateId id) {
     return id == StateId::FamilyCenter || id == StateId::FamilyRoom || id == StateId::FamilyShop;
 }
 
+/// The web pages were showing the help on the room list.
+bool FromRoomListPage() {
+    return CClientConfig::Get().Session().webPageKind == HallWebPage::kRoomListHelp;
+}
+
 bool IsHallState(const CStageScene& scene, HallState state) {
     return scene.m_nHallState == state;
 }
@@ -119,7 +124,7 @@ void CStateCommunityHall::Initialize() {
     if (previous == StateId::LobbySel) SetView(HallView::Entered);
     if (IsFamilyScreen(previous)) SetView(HallView::Family);
     const int32_t code = HallDestination();
-    if ((code >= HallCode::kShopBack && code <= HallCode::kPlayZoneBack) || code == HallCode::kFromFar) {
+    if (HallCode::IsReturn(code)) {
         m_pScene->m_nHallState = HallState::Waiting;
     } else if (code >= HallCode::kShopToHouse && code <= HallCode::kDanceToRanking) {
         m_bWalkStarted = false;
@@ -154,8 +159,7 @@ void CStateCommunityHall::Initialize() {
 
     // The channel selection leaves through a fade too, so only the family screens' hall is not faded back.
     if (previous != StateId::FamilyCenter && previous != StateId::FamilyRoom) CQelUIMgr::Get().FadeBack();
-    const bool fromRoomListPage = CClientConfig::Get().Session().webPageKind == HallWebPage::kRoomListHelp;
-    if (previous == StateId::Room || (previous == StateId::Web && fromRoomListPage)) {
+    if (OpensAtRoomList(previous, FromRoomListPage())) {
         SetView(HallView::RoomList);
         m_pScene->m_nHallState = HallState::ArrivalHandled;
         EnterRoomListView();
@@ -318,9 +322,8 @@ void CStateCommunityHall::PlaceCamera(const Vec3& eye, const Vec3& target) {
 void CStateCommunityHall::SetPlaceCamera() {
     CCameraMgr::Get().ClearCameras();
     const StateId previous = IScreens::Get().GetPreviousId();
-    const bool fromRoomListPage = CClientConfig::Get().Session().webPageKind == HallWebPage::kRoomListHelp;
-    const HallCameraPlacement placement = PlaceCameraFor(previous, fromRoomListPage, HallDestination());
-    if (previous == StateId::Room || (previous == StateId::Web && fromRoomListPage)) {
+    const HallCameraPlacement placement = PlaceCameraFor(previous, FromRoomListPage(), HallDestination());
+    if (OpensAtRoomList(previous, FromRoomListPage())) {
         HallDestination() = HallCode::kNone;
     } else if (previous == StateId::LobbySel) {
         HallDestination() = HallCode::kFromFar;
@@ -488,9 +491,7 @@ void CStateCommunityHall::GoBack() {
     case HallView::House:
         if (!m_bPanelShown) return;
         ClosePanel();
-        HideHallWindow();
-        HideTaskButtons();
-        HideCtrl("BnBubble");
+        HideHallButtons();
         sound.PlaySE(Se::kInterfaceOut);
         HallDestination() = m_view == HallView::Shop ? HallCode::kShopBack : HallCode::kHouseBack;
         m_nWalkPending = 1;
@@ -501,9 +502,7 @@ void CStateCommunityHall::GoBack() {
         return ToPlainViewFromRoomList();
     default:
         if (!Dialogs().IsEmpty()) return;
-        HideHallWindow();
-        HideTaskButtons();
-        HideCtrl("BnBubble");
+        HideHallButtons();
         sound.PlaySE(Se::kInterfaceOut);
         HallDestination() = HallCode::kToFar;
         m_nWalkPending = 1;
@@ -550,9 +549,7 @@ void CStateCommunityHall::OnHallObjectClick(int x, int y) {
 
 void CStateCommunityHall::TravelTo(int32_t code, bool closePanel) {
     if (closePanel) ClosePanel();
-    HideHallWindow();
-    HideTaskButtons();
-    HideCtrl("BnBubble");
+    HideHallButtons();
     m_bWalkStarted = false;
     m_nWalkPending = 1;
     m_pScene->m_nHallState = HallState::Travelling;
@@ -606,6 +603,12 @@ void CStateCommunityHall::ShowHallWindow() {
 
 void CStateCommunityHall::HideHallWindow() {
     if (Find("hallwin0").IsVisible()) FindEffect("tranhallwin0_1").Restart();
+}
+
+void CStateCommunityHall::HideHallButtons() {
+    HideHallWindow();
+    HideTaskButtons();
+    HideCtrl("BnBubble");
 }
 
 void CStateCommunityHall::ShowHalos(bool shown) {

@@ -67,6 +67,8 @@ private:
     void HideHallWindow();
     void ShowTaskButtons();
     void HideTaskButtons();
+    /// The bar, the task buttons and the family's props, on leaving the plain view.
+    void HideHallButtons();
     void OnFamilyItemsAck(const FamilyItemsAck& ack);
     void ShowFamilyItems();
     void OpenDailyTask(int object);

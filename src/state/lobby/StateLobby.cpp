@@ -2,8 +2,6 @@
 
 #include "2DControl/QelUIMgr.h"
 #include "data/house/CohabitHouseData.h"
-#include "data/player/PlayerInfoMgr.h"
-#include "data/room/RoomData.h"
 #include "dialog/options/OptionDlg.h"
 #include "net/msg/Item.h"
 #include "net/msg/ServerList.h"

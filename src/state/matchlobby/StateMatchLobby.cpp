@@ -32,9 +32,8 @@ constexpr std::string_view kPictures = "MatchLobby\\";
 constexpr int kEffectWindows = 4;
 constexpr uint32_t kMailPollMs = 300'000;
 constexpr uint32_t kStageNoticeMs = 30'000;
-constexpr uint32_t kSecondsShown = 3600;
 constexpr Color kStageNoticeColor = 0xFFFFFF00;
-constexpr int kConnectedSound = 3, kCountdownSound = 16, kMatchBeginsSound = 17;
+constexpr int kConnectedSound = 3;
 /// Web pages.
 constexpr uint8_t kHelpPage = 5, kPlayerPage = 7;
 
@@ -64,14 +63,6 @@ void OpenWebPage(uint8_t kind, std::string query) {
 }
 
 }  // namespace
-
-std::optional<MatchClock> MatchTimeLeft(uint32_t endTime, uint32_t now) {
-    // Stamps wrap, so only their difference counts.
-    const auto left = static_cast<int32_t>(endTime - now);
-    if (left <= 0) return std::nullopt;
-    const int seconds = static_cast<int>(static_cast<uint32_t>(left) / 1000 % kSecondsShown);
-    return MatchClock{seconds / 60, seconds % 60};
-}
 
 void CStateMatchLobby::Load2DInterface() {
     m_wKind = CRoomData::Get().m_wAreaId;
@@ -118,9 +109,9 @@ void CStateMatchLobby::BindControls() {
     // The chat bar's loudspeaker is not offered here, nor the key-sequence record and gold leaves.
     for (const char* unused : {"LoudSpeaker", "VQcharperformance", "charY"}) HideCtrl(unused);
     Listen(m_players.OnMenu, [this](const std::string& name, PlayerTab) { m_menu.OpenPlayerPopMenu(name, false); });
-    Listen(m_players.OnActivate, [this](const std::string& name) { Whisper(name); });
-    Listen(m_menu.OnWhisper, [this](const std::string& name) { Whisper(name); });
-    Listen(m_chat.OnSpeakerClick, [this](const std::string& name) { Whisper(name); });
+    for (auto* whisper : {&m_players.OnActivate, &m_menu.OnWhisper, &m_chat.OnSpeakerClick}) {
+        Listen(*whisper, [this](const std::string& name) { m_chat.StartWhisper(name); });
+    }
     Listen(m_join.OnEntered, [this] { EnterRoom(); });
     m_join.OffersHouseRooms(false);
 
@@ -276,13 +267,11 @@ void CStateMatchLobby::ShowGameModeMarks(uint8_t mode) {
 }
 
 void CStateMatchLobby::UpdateMatchCountdown() {
-    const auto left = MatchTimeLeft(*m_matchEnd, NormalTimer().Now());
-    if (!left) return;
-    Find<CCtlNumLabel>("time_minute").Call(&CCtlNumLabel::ShowValue, static_cast<uint32_t>(left->minutes));
-    Find<CCtlNumLabel>("time_second").Call(&CCtlNumLabel::ShowValue, static_cast<uint32_t>(left->seconds));
-    if (left->minutes != 0 || left->seconds != m_nCountdownSecond) return;
-    PlaySE(m_nCountdownSecond != 0 ? kCountdownSound : kMatchBeginsSound);
-    --m_nCountdownSecond;
+    const auto face = FaceOfCountdown(*m_matchEnd, NormalTimer().Now(), m_nCountdownSecond);
+    if (!face) return;
+    Find<CCtlNumLabel>("time_minute").Call(&CCtlNumLabel::ShowValue, face->minutes);
+    Find<CCtlNumLabel>("time_second").Call(&CCtlNumLabel::ShowValue, face->seconds);
+    if (face->sound) PlaySE(*face->sound);
 }
 
 void CStateMatchLobby::ShowMailState() {
@@ -322,10 +311,6 @@ void CStateMatchLobby::OnItemEquipAck() {
     } else {
         ShowMailState();
     }
-}
-
-void CStateMatchLobby::Whisper(const std::string& name) {
-    if (!OwnPlayer() || name != OwnPlayer()->m_szName) m_chat.StartLine("[" + name + "] ");
 }
 
 void CStateMatchLobby::StartEntryEffects() {

@@ -5,6 +5,7 @@
 #include "data/chat/ChatBar.h"
 #include "net/msg/Mail.h"
 #include "net/msg/Match.h"
+#include "state/common/MatchCountdown.h"
 #include "state/common/NowPlayingCaption.h"
 #include "state/common/OwnPanel.h"
 #include "state/common/PetOuting.h"
@@ -12,16 +13,6 @@
 #include "state/common/PlayerMenu.h"
 #include "state/common/RoomJoin.h"
 #include "state/common/Screen.h"
-
-/// What the clock of a match period shows.
-struct MatchClock {
-    int minutes = 0, seconds = 0;
-
-    bool operator==(const MatchClock&) const = default;
-};
-
-/// Nothing once the period has ended. Only the part below an hour is shown.
-std::optional<MatchClock> MatchTimeLeft(uint32_t endTime, uint32_t now);
 
 /// The lobby of a match channel. The player does not pick a room here: the server puts them into one when a match
 /// begins, and the screen leaves for the room of the channel's kind.
@@ -39,7 +30,6 @@ private:
     void ListenForServices();
     void ListenForMatch();
     void RequestChannel();
-    void Whisper(const std::string& name);
 
     void OnSettingClick();
     static void OnHelpClick();

@@ -173,8 +173,11 @@ void CMatchItems::OnUsed(const ItemUseNotice& used) {
 
 void CMatchItems::OnHit(const ItemHitNotice& hit) {
     if (!IsPlaying() || hit.target >= kSeatCount) return;
-    // The own attack has struck home: its victim's face shows it.
-    if (hit.user == m_screen.OwnSlot() && hit.passedOn == 0) m_avatars.Show(hit.target, hit.kind);
+    // The own attack has struck home: its victim's face shows it. The kind picks the face and the reaction, so
+    // only an item's kind may.
+    const bool item = MatchItem::IsAttack(hit.kind) || MatchItem::IsSelfItem(hit.kind);
+    if (item && hit.user == m_screen.OwnSlot() && !m_screen.IsSpectating() && hit.passedOn == 0)
+        m_avatars.Show(hit.target, hit.kind);
     if (hit.target == m_screen.OwnSlot()) return;
     if (MatchItem::IsAttack(hit.kind) && m_screen.Cast() && m_screen.Cast()->DancerOfSlot(hit.target))
         m_attack[hit.target] = hit.kind;

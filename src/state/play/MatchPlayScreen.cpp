@@ -134,6 +134,10 @@ void CMatchPlayScreen::OnChartStarting(CNewNote& engine) {
     engine.ShowEndPicture2(static_cast<int>(m_nTakenRound));
 }
 
+bool CMatchPlayScreen::HoldsBanner() const {
+    return m_nTakenRound > 0 && m_phase == PlayPhase::Intro;
+}
+
 void CMatchPlayScreen::WarnOfLowLife(int32_t before, int32_t after) {
     const uint32_t now = LocalTime().Now();
     if (!WarnsOfLowLife(before, after, now, m_lowLifeWarning)) return;

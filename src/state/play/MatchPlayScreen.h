@@ -42,6 +42,8 @@ protected:
     void OnSongStarted() override;
     /// The round's picture comes first; the chart's ready and go, and then its notes, wait until it has gone.
     void OnChartStarting(CNewNote& engine) override;
+    /// The first song's banner comes with the go; those of the later songs with the start of their round.
+    bool HoldsBanner() const override;
     /// After a judgement that took the own life from `before` to `after`: a voice warns of a life below 100, at most
     /// every 30 seconds.
     void WarnOfLowLife(int32_t before, int32_t after);

@@ -9,20 +9,6 @@ namespace {
 constexpr float kSelfItemScale = 20;
 constexpr Vec3 kChest{0, 35, 0}, kFeet{0, 1, 0}, kOverHead{0, 78, 0};
 
-/// The ShowTime dance's effects are drawn over the screen. Both cameras look down the depth axis; the second one,
-/// from behind and below, sees the lights lie along the tilted board.
-EffectCamera UprightCamera() {
-    // Seen from the eye itself, nothing would lie between the near and far planes: the eye stands back from the
-    // plane in which the effects are placed.
-    return {Matrix::LookAt({0, 0, -1000}, {0, 0, 0}, {0, 1, 0}),
-            Matrix::Perspective(kScreenWidth, kScreenHeight, 800, 1200)};
-}
-
-EffectCamera TiltedCamera() {
-    return {Matrix::LookAt({-25, -300, 1700}, {-25, 0, -1000}, {0, 1, 0}),
-            Matrix::Perspective(kScreenWidth, kScreenHeight, 1056, 3300)};
-}
-
 constexpr EffectPlacement kMarkSpot{{-90, 333, 0}, {90, 0, 0}, {50, 50, 50}};
 constexpr std::array<EffectPlacement, 2> kUprightLights{{
     {{-490, -400, 0}, {0, 0, 0}, {70, 70, 70}},
@@ -34,6 +20,18 @@ constexpr std::array<EffectPlacement, 2> kTiltedLights{{
 }};
 
 }  // namespace
+
+EffectCamera ShowEffect::UprightCamera() {
+    // The effects are placed in the plane of depth 0, which the eye stands back from as the other overlays' do: seen
+    // from within that plane, nothing would lie between the near and far planes.
+    return {Matrix::LookAt({0, 0, -1000}, {0, 0, 0}, {0, 1, 0}),
+            Matrix::Perspective(kScreenWidth, kScreenHeight, 800, 1200)};
+}
+
+EffectCamera ShowEffect::TiltedCamera() {
+    return {Matrix::LookAt({-25, -300, 1700}, {-25, 0, -1000}, {0, 1, 0}),
+            Matrix::Perspective(kScreenWidth, kScreenHeight, 1056, 3300)};
+}
 
 std::optional<std::array<int, 2>> ShowEffect::SelfItemKinds(uint8_t item) {
     switch (item) {
@@ -70,7 +68,7 @@ void CMatchShowEffects::Follow(const Vec3& dancer) {
 
 void CMatchShowEffects::PlayShowTime(NoteDirection direction, bool plainPlayMode) {
     const bool tilted = direction == NoteDirection::Tilted;
-    const EffectCamera upright = UprightCamera();
+    const EffectCamera upright = ShowEffect::UprightCamera();
     CEffectHandle& mark = m_handles.back();
     if (!tilted) {
         mark.Stop();
@@ -79,7 +77,7 @@ void CMatchShowEffects::PlayShowTime(NoteDirection direction, bool plainPlayMode
     }
     Stop();
     if (!plainPlayMode) return;
-    const EffectCamera camera = tilted ? TiltedCamera() : upright;
+    const EffectCamera camera = tilted ? ShowEffect::TiltedCamera() : upright;
     const std::array<EffectPlacement, 2>& lights = tilted ? kTiltedLights : kUprightLights;
     for (size_t i = 0; i < lights.size(); ++i) {
         m_handles[i].Play(kShowTimeLight, EffectClass::Always, EffectPass::Overlay, &camera);

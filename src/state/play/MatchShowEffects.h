@@ -16,6 +16,10 @@ std::optional<std::array<int, 2>> SelfItemKinds(uint8_t item);
 /// Where a self item's two effects stand from the own dancer: the body's at the chest, the other at the feet, or over
 /// the head where the tilted board lies over the feet.
 std::array<EffectPlacement, 2> SelfItemSpots(NoteDirection direction);
+/// The ShowTime dance's effects are drawn over the screen, seen from these: one over an upright board, and one from
+/// behind and below that sees its lights lie along a tilted board.
+EffectCamera UprightCamera();
+EffectCamera TiltedCamera();
 }  // namespace ShowEffect
 
 class CMatchShowEffects {

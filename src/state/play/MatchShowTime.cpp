@@ -98,17 +98,18 @@ void CMatchShowTime::StartRound(const ShowTime::Keys& keys) {
 void CMatchShowTime::ShowGauge() {
     if (m_screen.IsSpectating()) return;
     if (m_bGaugeShown && m_bTilted) m_pLean->ShowMeter();
-    else if (m_bGaugeShown) {
-        m_pMarker =
-            std::make_unique<CProgressMarkerEffect>(kMarkerEffects, MarkerBar(), 0, m_keys, kMarkerScale, false);
-        m_pMarker->SetShown(true);
-        m_pMarker->MoveTo(0);
-        ShowCtrl("WinMyEnergy");
-    }
+    else if (m_bGaugeShown) NewMarker();
     ShowCtrl("ShowTimeScore");
     HideCtrl("space");
     ShowLevelWindows(ShowTime::kNoLevel);
     PlaySound(kSeRoundIntro);
+}
+
+void CMatchShowTime::NewMarker() {
+    m_pMarker = std::make_unique<CProgressMarkerEffect>(kMarkerEffects, MarkerBar(), 0, m_keys, kMarkerScale, false);
+    m_pMarker->SetShown(true);
+    m_pMarker->MoveTo(0);
+    ShowCtrl("WinMyEnergy");
 }
 
 void CMatchShowTime::UpdateMarker() {
@@ -129,6 +130,8 @@ void CMatchShowTime::OnRoundChange(const ShowTime::Keys& keys) {
     End();
     if (CStageDancer* own = m_screen.OwnDancer()) own->m_nLevelGauge = 0;
     StartRound(keys);
+    // The marker starts the next round's levels at once, empty.
+    if (m_pMarker) NewMarker();
 }
 
 void CMatchShowTime::OnJudge(CStageDancer& own, size_t tally) {
@@ -279,7 +282,9 @@ void CMatchShowTime::StepLevelBars(uint32_t now) {
     m_levelBars[bar].With([&](CCtlProgressBar& fill) {
         fill.SetPos(std::clamp(m_bGlideUp ? elapsed : static_cast<int>(kGlideMs) - elapsed, 0, fill.GetMax()));
     });
-    if (m_bShowTimeDancing || elapsed <= static_cast<int>(kGlideMs)) return;
+    // The glide lasts as long as the first bar is long in milliseconds.
+    const CCtlProgressBar* first = m_levelBars.front().Get();
+    if (m_bShowTimeDancing || !first || first->GetMax() <= 0 || elapsed <= first->GetMax()) return;
     m_nLevelGlideStart = 0;
     ShowLevelWindows(m_byGlideLevel);
 }
@@ -375,5 +380,5 @@ void CMatchShowTime::OnProgress(const StepProgressNotice& progress) {
     }
     CPlayCast* cast = m_screen.Cast();
     if (CStageDancer* dancer = cast ? cast->DancerOfSlot(progress.place) : nullptr)
-        dancer->m_nLevelGauge = std::clamp(progress.life, 0, dancer->m_nLevelThreshold[2]);
+        dancer->m_nLevelGauge = progress.life;
 }

@@ -80,6 +80,8 @@ private:
     void End();
     void OnOtherDance(const ShowTimeNotice& notice);
     void OnProgress(const StepProgressNotice& progress);
+    /// The marker along the gauge, at its start, for the round's levels.
+    void NewMarker();
     void EmptyLevelBars();
     void ShowLevelWindows(uint8_t level);
     Rect MarkerBar() const;

@@ -34,7 +34,6 @@ constexpr const char* kBannerLabels[] = {"s_musicname", "s_musiclevel", "s_music
 
 constexpr std::string_view kLoadingPack = "Datas\\Loading.bin";
 constexpr uint32_t kFirstLoadingPicture = 2, kLoadingPictureCount = 16;
-constexpr std::string_view kDancePack = "Datas\\Dance.bin";
 /// Where the pictures of the results dialog and of the chat menus are.
 constexpr std::string_view kResultPictures = "Statis\\", kChatPictures = "gameplay\\ChatSysMgr\\";
 constexpr std::string_view kExpressionPictures = "PlayingExp\\";

@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr std::string_view kPetDancePack = "Datas\\PetDance.bin";
-
 /// The first form's three tables, by the room's pet-dance index.
 constexpr std::string_view kFirstFormTables[] = {"10955(P).dps", "10978(P).dps", "10984(P).dps"};
 
@@ -193,14 +191,15 @@ CReplayRoomPet::CReplayRoomPet(int32_t petCode, uint8_t form) : m_nCode(petCode)
         dancing = CreatePetAvatar(pet);
     }
     {
+        // It idles through the intro and the wait for the song, which take longer than its idle.
         const CPackScope pack(MotionPack::kPet);
         for (CAvatar* model : {body.get(), dancing.get()}) {
             if (!model) continue;
             if (form == 0) {
                 model->PlayMotion(CMotionDb::Get().GetRandomPetMotion(static_cast<PetList>(kRoomPetIdleList), petCode),
-                                  false, true);
+                                  true, true);
             } else {
-                model->PlayPetMotion(PetAction::kIdle, petCode, form, false, true);
+                model->PlayPetMotion(PetAction::kIdle, petCode, form, true, true);
             }
         }
     }
@@ -305,9 +304,12 @@ void CReplayRoomPet::Dance() {
 }
 
 void CReplayRoomPet::BeginDance() {
-    m_pDancer->SetPetDancePattern(m_table.GetGroup(kFirstDanceMove), m_table.GetGroupDuration(kFirstDanceMove));
+    const MotionGroup* group = m_table.GetGroup(kFirstDanceMove);
+    m_pDancer->SetPetDancePattern(group, m_table.GetGroupDuration(kFirstDanceMove));
     m_pDancer->StepPetDancePattern();
-    if (m_table.GetGroup(kFirstDanceMove)) m_dancingGroup = kFirstDanceMove;
+    if (group) m_dancingGroup = kFirstDanceMove;
+    // A table without that move starts from its beginning at once, rather than idling on.
+    else if (m_pDancer->m_pCompanion) m_pDancer->m_pCompanion->GetMotionPlayer().Stop();
 }
 
 void CReplayRoomPet::ApplyEvent(int32_t kind) {

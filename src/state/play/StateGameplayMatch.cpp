@@ -227,7 +227,7 @@ bool CStateGameplayMatch::HoldsIntro(uint32_t elapsedMs) {
 }
 
 bool CStateGameplayMatch::HoldsBanner() const {
-    return m_pIntro && m_pIntro->HoldsBanner();
+    return m_pIntro ? m_pIntro->HoldsBanner() : CMatchPlayScreen::HoldsBanner();
 }
 
 void CStateGameplayMatch::UpdateKnockOut() {

@@ -28,7 +28,6 @@ namespace {
 constexpr std::string_view kLayout = "replay\\replay.xml", kVideoLayout = "replay\\recordavi.xml";
 /// The screen's own pictures, the arrow over the recording player, and the partner mode's hearts and photo frames.
 constexpr std::string_view kPictureFolders[] = {"replay\\", "arrow\\", "Hearts\\", "PhotoFrameDlg\\"};
-constexpr std::string_view kDancePack = "Datas\\Dance.bin";
 /// A recording without an end is over once its song has had this long after its length.
 constexpr uint32_t kEndGraceMs = 3000;
 /// The voice that calls a pair game's song.

@@ -6,9 +6,6 @@
 
 namespace {
 
-constexpr std::string_view kPetDancePack = "Datas\\PetDance.bin";
-constexpr std::string_view kBabyDancePack = "Datas\\Baby\\BabyDance.bin";
-constexpr std::string_view kDancePack = "Datas\\Dance.bin";
 /// The room's sub-kind of a pet room, whose own pet dances on the stage.
 constexpr uint8_t kPetRoom = 2;
 

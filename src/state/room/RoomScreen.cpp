@@ -6,7 +6,6 @@
 #include "2DControl/dialog/DlgBase.h"
 #include "base/Log.h"
 #include "base/Random.h"
-#include "data/chat/ChatSysMgr.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RandomSong.h"
 #include "data/room/RoomData.h"
@@ -94,7 +93,7 @@ void CRoomScreen::BindShared() {
     for (const char* list : {"ChatList", "FriendChatList"}) {
         Listen(Find<CCtlTextList>(list), &CCtlTextList::OnSelect, [this](CCtlBase*, int) { OnChatListClick(); });
     }
-    Listen(m_menu.OnWhisper, [this](const std::string& name) { Whisper(name); });
+    Listen(m_menu.OnWhisper, [this](const std::string& name) { m_chat.StartWhisper(name); });
     Listen(m_cast.OnFigureMenu, [this](size_t place) {
         // The stage match's mascot has no menu.
         if (m_variant.mascotSeat && place == CRoomData::Get().m_byMasterSlot) return;
@@ -122,8 +121,7 @@ void CRoomScreen::BindShared() {
     OnMessage<RoomNameNotice>([this] { OnRoomNameBC(); });
     OnMessage<LeaveRoomAck>([this](const LeaveRoomAck& ack) {
         if (ack.result != 0) return CQelUIMgr::Get().CloseMessageBox();
-        PlaySE(m_variant.leaveSound);
-        LeaveTo(m_variant.lobby, {.fadeMs = kFadeMs});
+        LeaveToLobby();
     });
     OnMessage<PutOutNotice>([this] { LeaveToLobby(); });
     OnMessage<AddFriendAck>(TellAddFriendResult);
@@ -155,13 +153,9 @@ void CRoomScreen::OnChatListClick() {
         const CCtlTextList* list = Find<CCtlTextList>(name).Get();
         if (!list || list->IsDisabled()) continue;
         const ListRow* row = list->GetRow(list->GetSelectedItem());
-        if (row && !row->tag.empty()) Whisper(row->tag);
+        if (row && !row->tag.empty()) m_chat.StartWhisper(row->tag);
         return;
     }
-}
-
-void CRoomScreen::Whisper(const std::string& name) {
-    if (!OwnPlayer() || name != OwnPlayer()->m_szName) m_chat.StartLine("[" + name + "] ");
 }
 
 StartSeats CRoomScreen::SeatsOfRoom() {

@@ -73,7 +73,6 @@ protected:
     void OnLeaveRoomButton();
     void LeaveToLobby();
     bool MayLeave() const;
-    void Whisper(const std::string& name);
     void OnChatListClick();
 
     static StartSeats SeatsOfRoom();

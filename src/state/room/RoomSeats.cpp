@@ -5,7 +5,6 @@
 #include "avatar/view/CtlAvtShow.h"
 #include "base/Log.h"
 #include "data/chat/ChatSysMgr.h"
-#include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomData.h"
 #include "state/room/RoomScreen.h"
 #include "state/room/RoomTitles.h"

@@ -4,7 +4,6 @@
 #include "2DControl/controls/CtlComboButton.h"
 #include "2DControl/controls/CtlNumLabel.h"
 #include "base/Log.h"
-#include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomData.h"
 #include "dialog/room/MusicSelDlg.h"
 #include "note/play/ScrollSpeed.h"
@@ -21,8 +20,6 @@ constexpr std::string_view kMatchModes[] = {"普通模式", "反键模式", "激
 constexpr std::string_view kNoteDirections[] = {"向上", "倾斜", "向下"};
 constexpr int32_t kHitEffects = 11;
 constexpr int kHitEffectMarks = 12;
-constexpr int kBeepSound = 16, kLastBeepSound = 17;
-constexpr uint32_t kSecondsInHour = 3600;
 
 constexpr RoomVariant kMatchRoom{.layout = "Room\\QelMatchRoom.xml", .lobby = StateId::MatchLobby, .ownStart = false};
 constexpr RoomVariant kStageRoom{.layout = "Room\\QelMatchRoom.xml",
@@ -49,17 +46,6 @@ std::optional<StartRule> MatchRule(bool showTimeAllowed) {
 }
 
 }  // namespace
-
-std::optional<CountdownFace> FaceOfCountdown(uint32_t end, uint32_t now, int& nextBeep) {
-    if (static_cast<int32_t>(end - now) <= 0) return std::nullopt;
-    const uint32_t left = (end - now) / 1000 % kSecondsInHour;
-    CountdownFace face{left / 60, left % 60};
-    if (face.minutes == 0 && static_cast<int>(face.seconds) == nextBeep) {
-        face.sound = nextBeep == 0 ? kLastBeepSound : kBeepSound;
-        --nextBeep;
-    }
-    return face;
-}
 
 CStateMatchRoom::CStateMatchRoom() : CRoomScreen(kMatchRoom) {}
 

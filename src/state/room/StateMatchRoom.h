@@ -1,14 +1,7 @@
 #pragma once
 
+#include "state/common/MatchCountdown.h"
 #include "state/room/RoomScreen.h"
-
-/// What a match's countdown shows `now`: nothing once it has ended, otherwise minutes and seconds, and the sound of
-/// a second that beeps. `nextBeep` counts down from 9 and is lowered for each beep.
-struct CountdownFace {
-    uint32_t minutes = 0, seconds = 0;
-    std::optional<int> sound;
-};
-std::optional<CountdownFace> FaceOfCountdown(uint32_t end, uint32_t now, int& nextBeep);
 
 /// The room of a match: the server seats the players, counts down and starts the game itself, so the start and ready
 /// buttons stay hidden. Only the master's speed, the stage's mark and the hit effect are the players' to choose.

@@ -1,16 +1,11 @@
 #include "state/room/StateRoom.h"
 
 #include "2DControl/controls/CtlButton.h"
-#include "data/player/PlayerInfoMgr.h"
-#include "data/room/RandomSong.h"
 #include "data/room/RoomData.h"
-#include "data/room/RoomModeName.h"
 #include "dialog/invite/InviteDlg.h"
 #include "dialog/room/MusicSelDlg.h"
 #include "net/msg/Hall.h"
 #include "sound/SoundEffectMgr.h"
-#include "system/InstanceMgr.h"
-#include "system/config/ServerConfig.h"
 
 using namespace Ctl2D;
 

@@ -93,7 +93,7 @@ public:
     bool GetViewDefault() const { return m_options.viewDefault != 0; }
     void SetViewDefault(bool on) { m_options.viewDefault = on; }
     bool GetCallClose() const { return m_options.callClose != 0; }
-    void SetCallClose(bool off) { m_options.callClose = off; }
+    void SetCallClose(bool closed) { m_options.callClose = closed; }
 
     // Key bindings. The first three setters also swap the old keys for the new ones in the key mapper.
     const FourKeys& GetFourKeyBinding() const { return m_options.fourKeys; }

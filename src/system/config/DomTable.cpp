@@ -182,10 +182,6 @@ void FreeDomTables() {
     g_music.reset();
 }
 
-void SetDomTable(DomKind kind, CDomTable table) {
-    Slot(kind) = std::make_unique<CDomTable>(std::move(table));
-}
-
 std::vector<CMusicInfo> ReadMusicTable(const CDomTable& table) {
     // Byte positions of the fields in a keyed row.
     constexpr size_t kIdAt = 4, kTitleAt = 408, kFileAt = 808, kFirstBarAt = 1208, kBpmAt = 1216, kOffsetAt = 1220,

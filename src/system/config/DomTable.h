@@ -53,8 +53,6 @@ bool LoadDomTables();
 /// Null before LoadDomTables and after FreeDomTables.
 const CDomTable* GetDomTable(DomKind kind);
 void FreeDomTables();
-/// For tests and tools: puts a table in place of the loaded one.
-void SetDomTable(DomKind kind, CDomTable table);
 
 struct CMusicInfo;
 /// The songs of a keyed music table. A row whose tempo is not above 0, or whose last bar comes before its first, is

@@ -57,8 +57,6 @@ public:
 
     const ModeSongs& GetSongs(SongMode mode) const { return m_modes[static_cast<size_t>(mode)]; }
     const MusicRows& GetMusic() const { return m_music; }
-    /// The first of the file's id lists, which the song-selection dialog reads.
-    const std::vector<int32_t>& GetSelectionIds() const { return m_file.idLists.front(); }
     const std::vector<int32_t>& GetOrdinaryScenes() const { return m_ordinaryScenes; }
     const std::vector<int32_t>& GetSpecialScenes() const { return m_specialScenes; }
 

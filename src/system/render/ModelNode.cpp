@@ -21,11 +21,6 @@ void CModelNode::SetExternalMatrix(const Matrix& matrix) {
     m_bExternalMatrix = true;
 }
 
-void CModelNode::ClearExternalMatrix() {
-    m_matrix = GetWorldMatrix();
-    m_bExternalMatrix = false;
-}
-
 std::unique_ptr<CModelNode> CreateModelNode(std::shared_ptr<CMeshRes> mesh,
                                             const std::shared_ptr<CHierarchyRes>& skeleton) {
     return skeleton ? std::make_unique<CModelNode>(std::move(mesh), *skeleton) : nullptr;

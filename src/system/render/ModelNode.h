@@ -24,7 +24,6 @@ public:
     const Matrix& GetMatrix() const { return m_matrix; }
     /// From now on the node's own transform places only its children.
     void SetExternalMatrix(const Matrix& matrix);
-    void ClearExternalMatrix();
 
 private:
     Matrix m_matrix;

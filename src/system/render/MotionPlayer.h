@@ -37,7 +37,6 @@ public:
     float GetSpeed() const { return m_fSpeed; }
     void SetTime(float time) { m_fTime = time; }
     float GetTime() const { return m_fTime; }
-    float GetStartTime() const { return m_fStart; }
     const std::shared_ptr<const CMotionRes>& GetMotion() const { return m_pMotion; }
 
 private:

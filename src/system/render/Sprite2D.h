@@ -45,11 +45,9 @@ public:
     void SetPosition(Vec2 position) { m_position = position; }
     Vec2 GetScale() const { return m_scale; }
     void SetScale(Vec2 scale) { m_scale = scale; }
-    Vec2 GetScalePivot() const { return m_scalePivot; }
     void SetScalePivot(Vec2 pivot) { m_scalePivot = pivot; }
     const Quat& GetRotation() const { return m_rotation; }
     void SetRotation(const Quat& rotation) { m_rotation = rotation; }
-    Vec2 GetRotationCenter() const { return m_rotationCenter; }
     void SetRotationCenter(Vec2 center) { m_rotationCenter = center; }
 
     /// The element's extent. Only its width and height count, for hit tests and stretched drawing.
@@ -92,11 +90,9 @@ public:
     /// DrawPicture then scales the source rectangle to the element's size. The other picture calls instead squeeze the
     /// whole picture into the size of the source rectangle.
     void SetStretch(bool stretch) { m_bStretch = stretch; }
-    bool IsStretched() const { return m_bStretch; }
     /// A window shows only what lies inside this screen rectangle of its own picture, taken as unscaled and unrotated.
     void SetClipRect(const std::optional<Rect>& clip) { m_clipRect = clip; }
     const std::optional<Rect>& GetClipRect() const { return m_clipRect; }
-    const TextOutline& GetTextOutline() const { return m_outline; }
     void SetTextOutline(const TextOutline& outline) { m_outline = outline; }
 
     // Effects.

@@ -55,7 +55,6 @@ public:
     virtual void SetParentEnabled(bool enabled);
     /// The window's own flag.
     bool IsVisible() const { return m_bVisible; }
-    bool IsShownByParent() const { return m_bShownByParent; }
     /// By itself or by a parent.
     bool IsDisabled() const { return m_bDisabled || m_bDisabledByParent; }
     bool IsDisabledItself() const { return m_bDisabled; }

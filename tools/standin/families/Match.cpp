@@ -13,7 +13,6 @@ namespace {
 constexpr uint32_t kPeriodMs = 20'000;
 constexpr int32_t kBonus = 5000;
 constexpr int32_t kGrade = 3;
-constexpr uint16_t kFirstMatchArea = 5, kLastMatchArea = 7;
 
 /// By channel: when its match begins, for those who have asked.
 struct MatchPeriods {
@@ -22,7 +21,7 @@ struct MatchPeriods {
 
 bool IsInMatchChannel(CSession& session) {
     const ChannelSeat& seat = session.State<ChannelSeat>();
-    return seat.entered && seat.areaId >= kFirstMatchArea && seat.areaId <= kLastMatchArea;
+    return seat.entered && seat.areaId >= Area::kMatch && seat.areaId <= Area::kPartnerMatch;
 }
 
 /// Everyone of the channel who is in no room goes into one room, the first of them as its master.

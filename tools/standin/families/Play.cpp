@@ -15,8 +15,6 @@
 
 namespace {
 
-/// Between the last player's 4027 and the song.
-constexpr uint32_t kStartDelayMs = 3000;
 /// What a note of each grade scores here.
 constexpr int32_t kPerfectPoints = 100, kCoolPoints = 50, kBadPoints = 10;
 
@@ -95,8 +93,7 @@ void Score(StandInGame& game, uint8_t slot, const StepReport& report) {
     total.bad += report.tallies.bad;
     total.miss += report.tallies.miss;
     total.maxCombo = std::max<int32_t>(total.maxCombo, static_cast<int32_t>(report.maxCombo));
-    total.score +=
-        report.tallies.perfect * kPerfectPoints + report.tallies.cool * kCoolPoints + report.tallies.bad * kBadPoints;
+    total.score += PointsOf(report.tallies);
 }
 
 void SendResults(CStandIn& server, StandInRoom& room, StandInGame& game) {
@@ -226,6 +223,10 @@ void ServeMatchAddOns(CStandIn& server) {
 }
 
 }  // namespace
+
+int32_t PointsOf(const GradeTallies& tallies) {
+    return tallies.perfect * kPerfectPoints + tallies.cool * kCoolPoints + tallies.bad * kBadPoints;
+}
 
 void EndStandInGame(CStandIn& server, StandInRoom& room) {
     server.State<StandInGames>().byRoom.erase(room.settings.roomNumber);

@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr uint32_t kStartDelayMs = 3000;
-constexpr int32_t kPerfectPoints = 100, kCoolPoints = 50, kBadPoints = 10;
 constexpr uint8_t kComputerSlot = 0;
 /// The computer dancer's progress goes beyond any dance table, so it only carries the score.
 constexpr int32_t kComputerStep = 1000;
@@ -118,7 +116,7 @@ void GoOnWhenChosen(StandInRoom& room, StageGame& game) {
 
 bool InStageMatchArea(CSession& session) {
     const ChannelSeat& seat = session.State<ChannelSeat>();
-    return seat.entered && seat.areaId == kStageMatchArea;
+    return seat.entered && seat.areaId == Area::kStageMatch;
 }
 
 void ServeStageMatch(CStandIn& server) {
@@ -130,8 +128,7 @@ void ServeStageMatch(CStandIn& server) {
         const StageSeat seat = SeatOf(session);
         if (!seat.game || seat.game->over) return;
         StageGame& game = *seat.game;
-        game.roundScore[seat.slot] += report.tallies.perfect * kPerfectPoints + report.tallies.cool * kCoolPoints +
-                                      report.tallies.bad * kBadPoints;
+        game.roundScore[seat.slot] += PointsOf(report.tallies);
         // The computer dancer keeps pace with the round's target.
         const int32_t target = kStageTargets[game.round];
         game.computerScore = std::min(target, game.computerScore + target / 10);
