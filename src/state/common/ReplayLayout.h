@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 
 // What the replay file's writer and its reader share: the sizes of its fixed texts and blocks
 // (docs/formats/replays.md).
