@@ -16,7 +16,6 @@
 #include "state/play/PlayRecording.h"
 #include "system/render/Camera.h"
 
-class CSongInfo;
 struct ReplayGame;
 struct GameSong;
 

@@ -33,7 +33,6 @@ public:
     /// A recorded action of a slot's dancer: the fixed camera again, no frame, and a partner's step of the pose.
     void OnAction(uint8_t slot, uint8_t action, uint8_t index, CPlayCast& cast, const CReplayHearts& hearts);
 
-    bool IsSideView() const { return m_bSideView; }
     const CEffectHandle* GetHeartEffect() const { return m_pHeartEffect.get(); }
 
 private:

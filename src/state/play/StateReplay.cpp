@@ -107,7 +107,7 @@ void CStateReplay::Initialize() {
     ui.FadeBack();
     // A replay that is being recorded plays to its end; until its scene is there, the player may leave.
     ShowCtrl("Exit", true);
-    OnClick("Exit", [this] { OnExitClick(); });
+    OnClick("Exit", [this] { BeginExit(); });
     if (!m_load.game) return Notice(m_load.error, [this] { BeginExit(); });
     CRoomData::Get().m_roomKind = m_roomKind;
     CCameraMgr::Get().SetLoweredView(false);

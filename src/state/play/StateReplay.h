@@ -13,6 +13,8 @@
 #include "state/play/ReplayPets.h"
 #include "state/play/ReplayPhotoScene.h"
 
+class CSongInfo;
+
 /// A recorded game of the note-chart modes played back from its file: the stage, a dancer for each recorded player,
 /// the music, and the recorded dance steps and events on the local clock. The player only watches, and leaves with Exit
 /// or when the recording ends, for the screen before.
@@ -73,7 +75,6 @@ private:
     void DressPresetOutfit(uint8_t slot, uint8_t outfit, CStageDancer& dancer);
     /// The stage's cameras look at the recording player, or at the middle when that dancer is gone or was moved away.
     void FocusCamera();
-    void OnExitClick() { BeginExit(); }
     void BeginExit();
 
     // The partner mode.
