@@ -79,13 +79,14 @@ void CReplayHearts::BuildHeart(size_t index, WinkMode mode) {
     }
 }
 
+void CReplayHearts::Heart::Release() {
+    for (auto& heart : small) heart.reset();
+    fill.reset();
+    big.reset();
+}
+
 void CReplayHearts::ReleaseHearts() {
-    for (Couple& couple : m_couples) {
-        // The small hearts hang under the fill and the fill under the big heart, so they go first.
-        for (auto& small : couple.heart.small) small.reset();
-        couple.heart.fill.reset();
-        couple.heart.big.reset();
-    }
+    for (Couple& couple : m_couples) couple.heart.Release();
     m_drifts = {};
 }
 
@@ -94,11 +95,7 @@ void CReplayHearts::OnPlayerLeft(uint8_t slot) {
         if (position == slot) position = kNobody;
     }
     for (size_t couple = 0; couple < kCouples; ++couple) {
-        if (SlotAt(couple, 0) != kNobody || SlotAt(couple, 1) != kNobody) continue;
-        Heart& heart = m_couples[couple].heart;
-        for (auto& small : heart.small) small.reset();
-        heart.fill.reset();
-        heart.big.reset();
+        if (SlotAt(couple, 0) == kNobody && SlotAt(couple, 1) == kNobody) m_couples[couple].heart.Release();
     }
 }
 

@@ -76,6 +76,9 @@ private:
         std::unique_ptr<CNodeSprite> big, fill;
         std::array<std::unique_ptr<CNodeSprite>, kSmallHearts> small;
         Wink wink;
+
+        /// The small hearts hang under the fill and the fill under the big heart, so they go first.
+        void Release();
     };
     struct Couple {
         Heart heart;

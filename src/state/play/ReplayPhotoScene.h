@@ -14,9 +14,6 @@ class CReplayHearts;
 /// share its fixed camera, to which every recorded action turns. Main thread.
 class CReplayPhotoScene {
 public:
-    /// Couples that pose are numbered 0 to 2.
-    static constexpr size_t kCouples = 3;
-
     /// The frame dialogs open in `screen`'s host.
     explicit CReplayPhotoScene(CUiScope& screen) : m_screen(screen) {}
     ~CReplayPhotoScene();
@@ -24,7 +21,7 @@ public:
     void LoadCameras();
 
     /// A couple poses: everyone else leaves the stage, and the two stand side by side facing the front. A number that
-    /// is no couple only clears the stage.
+    /// is no couple of the hearts only clears the stage.
     void Pose(size_t couple, CPlayCast& cast, const CReplayHearts& hearts);
     /// The photo camera takes over.
     void StartPhotoCamera();
