@@ -3,7 +3,6 @@
 #include <bit>
 
 #include "2DControl/QelUIMgr.h"
-#include "avatar/motion/MotionLists.h"
 #include "base/Error.h"
 #include "base/Random.h"
 #include "data/player/PlayerInfoMgr.h"
@@ -138,14 +137,7 @@ SongBoard CPlayScreen::LoadSongBoard(int32_t code, uint8_t difficulty, KeyBlockB
     board.level = song->header.levels[difficulty];
     board.seconds = song->header.durations[difficulty];
     board.bpm = static_cast<int>(song->header.bpm);
-    {
-        const CPackScope pack(kDancePack);
-        board.motions.LoadFromFile(song->danceFile);
-    }
-    {
-        const CPackScope pack(MotionPack::kPlayer);
-        board.motions.ResolveMotions();
-    }
+    board.motions = LoadDanceTable(*song);
     CNewNote& engine = board.show->Engine();
     engine.SetDifficulty(difficulty);
     engine.SetSpeed(room.m_byNoteSpeed);
@@ -630,6 +622,12 @@ void CPlayScreen::OnPlayerLeft(uint8_t slot) {
     m_moveQueues[slot].clear();
     UpdateStandings();
     UpdateSpectatorList();
+}
+
+void CPlayScreen::LeaveReplay() {
+    CSoundEffectMgr::Get().StopGameMusic();
+    const StateId previous = IScreens::Get().GetPreviousId();
+    LeaveTo(previous == StateId::None ? StateId::LobbySel : previous);
 }
 
 void CPlayScreen::UpdateStandings() {

@@ -134,6 +134,8 @@ protected:
     void ShowResults(const std::vector<GameResultEntry>& results, StateId back);
     /// A player has left the room during the game.
     virtual void OnPlayerLeft(uint8_t slot);
+    /// A replay stops its music and goes back to the screen that it was started from, or to the channel selection.
+    void LeaveReplay();
 
     /// The ranking board and the own place, from the dancers' scores.
     void UpdateStandings();

@@ -17,7 +17,6 @@
 #include "system/GameMgr.h"
 #include "system/InstanceMgr.h"
 #include "system/config/ClientConfig.h"
-#include "system/files/Pack.h"
 #include "system/render/CameraMgr.h"
 #include "system/render/RenderSysD3D.h"
 #include "system/render/SceneMgr.h"
@@ -107,11 +106,11 @@ void CStateReplay::Initialize() {
     ui.FadeBack();
     // A replay that is being recorded plays to its end; until its scene is there, the player may leave.
     ShowCtrl("Exit", true);
-    OnClick("Exit", [this] { BeginExit(); });
-    if (!m_load.game) return Notice(m_load.error, [this] { BeginExit(); });
+    OnClick("Exit", [this] { EndReplay(); });
+    if (!m_load.game) return Notice(m_load.error, [this] { EndReplay(); });
     CRoomData::Get().m_roomKind = m_roomKind;
     CCameraMgr::Get().SetLoweredView(false);
-    if (m_loadError) return Notice(*m_loadError, [this] { BeginExit(); });
+    if (m_loadError) return Notice(*m_loadError, [this] { EndReplay(); });
     m_photo.LoadCameras();
     for (size_t i = 0; i < std::size(kPunishEffects); ++i) {
         m_punishEffects[i] = FindOptionalEffect(kPunishEffects[i]);
@@ -130,11 +129,11 @@ void CStateReplay::Initialize() {
 void CStateReplay::OnReplayKeysAck(const ReplayKeysAck& ack) {
     if (m_bLoaded || IsLeaving()) return;
     // Without the keys the song cannot be shown, so the player is not left waiting for ever.
-    if (ack.result != 0) return Notice("无法取得录像歌曲的钥匙", [this] { BeginExit(); });
+    if (ack.result != 0) return Notice("无法取得录像歌曲的钥匙", [this] { EndReplay(); });
     CRoomData& room = CRoomData::Get();
     room.m_aGameSong[0] = {
         .chartKey = ack.chartKey, .bankKey = ack.bankKey, .songId = m_load.game->header.description.songId};
-    if (const std::optional<std::string> error = LoadScene()) return Notice(*error, [this] { BeginExit(); });
+    if (const std::optional<std::string> error = LoadScene()) return Notice(*error, [this] { EndReplay(); });
     CSceneMgr::Get().Clear();
     if (m_pCast) m_pCast->Link(m_nOwnSlot);
     OnSceneBuilt();
@@ -168,14 +167,7 @@ std::optional<std::string> CStateReplay::LoadScene() {
         const CSongInfo* song =
             IsSectionMode(m_roomKind) ? SectionSong(0) : FindSongByCodeAndVariant(d.songId, d.songVariant);
         if (!song) return Format("没有找到歌曲 %d", IsSectionMode(m_roomKind) ? game.header.musicIds[0] : d.songId);
-        {
-            const CPackScope pack(kDancePack);
-            m_motions.LoadFromFile(song->danceFile);
-        }
-        {
-            const CPackScope pack(MotionPack::kPlayer);
-            m_motions.ResolveMotions();
-        }
+        m_motions = LoadDanceTable(*song);
         m_strTitle = song->header.title;
         m_nLevel = song->header.levels[std::min<size_t>(d.difficulty, kDifficultyCount - 1)];
         m_nSongSeconds = d.songSeconds;
@@ -275,19 +267,14 @@ void CStateReplay::MainStep() {
     // A recording that has no end leaves once its song and its last event are over.
     const uint32_t songMs = std::max(static_cast<uint32_t>(std::max(m_nSongSeconds, 0)) * 1000, m_nLastEventMs) +
                             m_nStartDelay + kEndGraceMs;
-    if (m_sectionClock != SectionClock::Ended && LocalTime().HasElapsed(m_nMusicStart, songMs)) BeginExit();
+    if (m_sectionClock != SectionClock::Ended && LocalTime().HasElapsed(m_nMusicStart, songMs)) EndReplay();
 }
 
 void CStateReplay::StartMusic() {
     m_phase = PlayPhase::Playing;
     m_nMusicStart = LocalTime().Now();
     if (!MusicStartsWithPlayback(m_roomKind, IsFirstVersion())) return;
-    if (!m_strMusic.empty()) {
-        StartSoundSegment();
-        CSoundEffectMgr& sound = CSoundEffectMgr::Get();
-        sound.LoadGameMusic(m_strMusic);
-        sound.StartGameMusic();
-    }
+    PlaySongMusic();
     for (size_t i = 0; m_pCast && i < m_pCast->Count(); ++i) {
         CStageDancer& dancer = m_pCast->Dancer(i);
         dancer.SetDancePattern(m_motions.GetGroup(0), m_motions.GetGroupDuration(0));
@@ -299,6 +286,14 @@ void CStateReplay::StartMusic() {
             dancer.StepPetDancePattern();
         }
     }
+}
+
+void CStateReplay::PlaySongMusic() {
+    if (m_strMusic.empty()) return;
+    StartSoundSegment();
+    CSoundEffectMgr& sound = CSoundEffectMgr::Get();
+    sound.LoadGameMusic(m_strMusic);
+    sound.StartGameMusic();
 }
 
 void CStateReplay::StepPlayback() {
@@ -418,7 +413,7 @@ void CStateReplay::ApplyEvent(const PlayEvent& event) {
         break;
     case kEnd:
         m_sectionClock = SectionClock::Ended;
-        BeginExit();
+        EndReplay();
         break;
     case kWalk:
         if (!dancer) break;
@@ -554,11 +549,9 @@ void CStateReplay::FocusCamera() {
     CCameraMgr::Get().SetCameraOffset(aimed ? own->m_vBasePos : Vec3{});
 }
 
-void CStateReplay::BeginExit() {
-    CSoundEffectMgr::Get().StopGameMusic();
+void CStateReplay::EndReplay() {
     EndSoundSegment();
-    const StateId previous = IScreens::Get().GetPreviousId();
-    LeaveTo(previous == StateId::None ? StateId::LobbySel : previous);
+    LeaveReplay();
 }
 
 void CStateReplay::RenderScene() {
@@ -596,12 +589,7 @@ void CStateReplay::StepPartnerStart() {
         clock.HasElapsed(m_nMusicStart, offset > m_nStartDelay ? offset - m_nStartDelay : 0)) {
         m_bPartnerMusicPending = false;
         m_bPartnerMusicStarted = true;
-        if (!m_strMusic.empty()) {
-            StartSoundSegment();
-            CSoundEffectMgr& sound = CSoundEffectMgr::Get();
-            sound.LoadGameMusic(m_strMusic);
-            sound.StartGameMusic();
-        }
+        PlaySongMusic();
     }
     if (m_bPartnerClockPending && clock.HasElapsed(m_nMusicStart, offset)) {
         m_bPartnerClockPending = false;
@@ -654,7 +642,7 @@ void CStateReplay::CaptureFrame() {
     // A recorder that takes not even the first frame gives the recording up.
     if (!accepted && m_nFrameCount == 0) {
         LogWarning("CStateReplay::CaptureFrame", "the video recorder refuses the first frame");
-        BeginExit();
+        EndReplay();
     }
     m_bFirstFrameTaken = m_bFirstFrameTaken || accepted;
     ++m_nFrameCount;
@@ -715,14 +703,7 @@ void CStateReplay::LoadSectionTables() {
     for (size_t section = 0; section < songs; ++section) {
         // A song that has gone leaves its table empty, and its steps are passed over.
         const CSongInfo* song = SectionSong(section);
-        if (!song) continue;
-        CMotionTable& table = m_sectionTables[section];
-        {
-            const CPackScope pack(kDancePack);
-            table.LoadFromFile(song->danceFile);
-        }
-        const CPackScope pack(MotionPack::kPlayer);
-        table.ResolveMotions();
+        if (song) m_sectionTables[section] = LoadDanceTable(*song);
     }
 }
 
@@ -732,10 +713,7 @@ void CStateReplay::StartNextSong() {
     const CSongInfo* song = SectionSong(static_cast<size_t>(m_nSong));
     if (!song) return;
     m_strMusic = MusicPathOf(*song);
-    StartSoundSegment();
-    CSoundEffectMgr& sound = CSoundEffectMgr::Get();
-    sound.LoadGameMusic(m_strMusic);
-    sound.StartGameMusic();
+    PlaySongMusic();
     m_bSongMusicStarted = true;
     m_nSongStart = LocalTime().Now();
     const CMotionTable& table = DanceTable();

@@ -61,6 +61,8 @@ private:
     void RefillRecorder();
     void OnReplayKeysAck(const ReplayKeysAck& ack);
     void StartMusic();
+    /// The music of the song being played, from its start; the video hears it too. Nothing for a chart without music.
+    void PlaySongMusic();
     void StepPlayback();
     void PlayRecordedFrame();
     void StepDances();
@@ -75,7 +77,8 @@ private:
     void DressPresetOutfit(uint8_t slot, uint8_t outfit, CStageDancer& dancer);
     /// The stage's cameras look at the recording player, or at the middle when that dancer is gone or was moved away.
     void FocusCamera();
-    void BeginExit();
+    /// Leaves for the screen before, the video's sound ended.
+    void EndReplay();
 
     // The partner mode.
     /// The couples turn to each other, and their hearts come over the stage.

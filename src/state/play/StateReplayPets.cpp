@@ -24,13 +24,8 @@ void CStateReplay::BuildPetDance() {
             const auto form = static_cast<uint8_t>(dancer->m_nCompanionLevel);
             if (PetDancesSongTable(form)) {
                 if (const CSongInfo* song =
-                        FindSongByCodeAndVariant(game.header.description.songId, game.header.description.songVariant)) {
-                    {
-                        const CPackScope pack(kDancePack);
-                        table.LoadFromFile(song->danceFile);
-                    }
-                    table.ResolveMotions();
-                }
+                        FindSongByCodeAndVariant(game.header.description.songId, game.header.description.songVariant))
+                    table = LoadDanceTable(*song);
             } else if (const auto file = PetDanceFileOf(form, pet->m_nKind, game.petDanceIndex)) {
                 {
                     const CPackScope pack(kPetDancePack);
