@@ -284,11 +284,15 @@ void CPlayScreen::ShowSongTitle() {
 
 void CPlayScreen::SendReady(bool tellServer) {
     if (std::exchange(m_bReadySent, true)) return;
-    CSceneMgr::Get().Clear();
-    if (m_pCast) m_pCast->Link(m_nOwnSlot);
+    LinkCast();
     AttachBoard();
     m_phase = PlayPhase::Waiting;
     if (tellServer) Send(GameReadyReq{});
+}
+
+void CPlayScreen::LinkCast() {
+    CSceneMgr::Get().Clear();
+    if (m_pCast) m_pCast->Link(m_nOwnSlot);
 }
 
 void CPlayScreen::AttachBoard() {

@@ -106,6 +106,8 @@ protected:
 
     /// Once; the first frame after loading calls it. Without `tellServer` the game starts when the screen says.
     void SendReady(bool tellServer = true);
+    /// The scene is emptied, and the cast, if there is one yet, comes into it.
+    void LinkCast();
     /// 4028 or a local start: the song starts at `startTime` of the frame clock.
     void StartAt(uint32_t startTime);
     /// The part of a frame that every play screen has.

@@ -19,7 +19,6 @@
 #include "system/config/ClientConfig.h"
 #include "system/render/CameraMgr.h"
 #include "system/render/RenderSysD3D.h"
-#include "system/render/SceneMgr.h"
 #include "system/render/UIPicMgr.h"
 
 namespace {
@@ -134,8 +133,7 @@ void CStateReplay::OnReplayKeysAck(const ReplayKeysAck& ack) {
     room.m_aGameSong[0] = {
         .chartKey = ack.chartKey, .bankKey = ack.bankKey, .songId = m_load.game->header.description.songId};
     if (const std::optional<std::string> error = LoadScene()) return Notice(*error, [this] { EndReplay(); });
-    CSceneMgr::Get().Clear();
-    if (m_pCast) m_pCast->Link(m_nOwnSlot);
+    LinkCast();
     OnSceneBuilt();
 }
 
@@ -315,7 +313,7 @@ void CStateReplay::PlayRecordedFrame() {
     if (m_sectionClock == SectionClock::FirstStepDue) {
         SetDancing(true);
         m_nStepIndex = 0;
-        m_nStepState = 0;
+        m_stepPace = StepPace::First;
         m_sectionClock = SectionClock::Running;
         if (!IsSectionMode(m_roomKind) && m_roomKind != RoomMode::Partner) {
             m_recorder.RewindPlayback(true);
@@ -338,16 +336,15 @@ void CStateReplay::StepDances() {
     const ILocalTime& clock = LocalTime();
     // The room's pet dances its own table, beside the steps.
     if (m_pRoomPet && m_pRoomPet->IsOnStage()) m_pRoomPet->Dance();
-    if (m_nStepState == 0) {
-        if (ApplyStep(m_nStepIndex)) m_nStepState = 1;
+    if (m_stepPace == StepPace::First) {
+        if (ApplyStep(m_nStepIndex)) m_stepPace = StepPace::Following;
         ++m_nStepIndex;
         m_nStepStamp = clock.Now();
-    } else if ((m_nStepState == 1 || m_nStepState == 2) && clock.HasElapsed(m_nStepStamp, m_nStepPeriod)) {
+    } else if (m_stepPace == StepPace::Following && clock.HasElapsed(m_nStepStamp, m_nStepPeriod)) {
         ApplyStep(m_nStepIndex);
-        m_nStepState = 2;
         ++m_nStepIndex;
         // A file may end the steps early; as the game writes them it never does.
-        if (!IsSectionMode(m_roomKind) && m_nStepIndex == m_load.game->header.stepLimit) m_nStepState = 3;
+        if (!IsSectionMode(m_roomKind) && m_nStepIndex == m_load.game->header.stepLimit) m_stepPace = StepPace::Over;
         m_nStepStamp = clock.Now();
     }
 }

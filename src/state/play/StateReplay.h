@@ -39,6 +39,9 @@ public:
 private:
     /// Where the section's playback stands.
     enum class SectionClock { Waiting = 0, StartRequested = 1, Running = 2, FirstStepDue = 3, Ended = 4 };
+    /// A running section's recorded steps: the first is taken in the first frame that has one, each later one a
+    /// group's beats after the one before, until the file's limit.
+    enum class StepPace { First, Following, Over };
     /// A song's music as the video hears it: from when it started to when it stopped, in video time.
     struct SoundSegment {
         std::string path;
@@ -139,7 +142,7 @@ private:
 
     SectionClock m_sectionClock = SectionClock::Waiting;
     size_t m_nSection = 0;
-    int m_nStepState = 0;
+    StepPace m_stepPace = StepPace::First;
     size_t m_nStepIndex = 0;
     uint32_t m_nStepStamp = 0;
     uint32_t m_nStepPeriod = 0;
