@@ -8,17 +8,13 @@
 #include "base/Log.h"
 #include "base/Random.h"
 #include "data/room/RoomData.h"
-#include "platform/Clock.h"
-#include "platform/FileSystem.h"
 #include "sound/SoundEffectMgr.h"
 #include "state/play/PlaySongs.h"
 #include "state/play/ReplayPets.h"
 #include "state/play/ReplayRules.h"
-#include "system/GameMgr.h"
 #include "system/InstanceMgr.h"
 #include "system/config/ClientConfig.h"
 #include "system/render/CameraMgr.h"
-#include "system/render/RenderSysD3D.h"
 #include "system/render/UIPicMgr.h"
 
 namespace {
@@ -61,23 +57,10 @@ Vec3 PositionOf(int32_t x, int32_t y, int32_t z) {
 }  // namespace
 
 CStateReplay::CStateReplay() {
-    if (!CClientConfig::Get().Session().recordVideo) return;
-    const Clock::DateTime now = Clock::LocalDateTime();
-    const std::string stem =
-        Format("%04d%02d%02d_%02d%02d%02d", now.year, now.month, now.day, now.hour, now.minute, now.second);
-    m_strTempVideo = stem + "_temp.avi";
-    m_strFinalVideo = stem + ".avi";
-    const std::optional<std::filesystem::path> temp = FileSystem::Resolve(m_strTempVideo);
-    if (!temp) return;
-    m_pVideo = std::make_unique<CBaseObj>();
-    m_pVideo->Open(*temp);
-    m_pVideo->SetFrameRate(kFrameRate);
-    IGameMgr::Get().SetRecording(true);
+    if (CClientConfig::Get().Session().recordVideo) m_pVideo = CReplayVideo::Start();
 }
 
-CStateReplay::~CStateReplay() {
-    FinishVideo();
-}
+CStateReplay::~CStateReplay() = default;
 
 void CStateReplay::Load2DInterface() {
     for (const std::string_view folder : kPictureFolders) CUIPicMgr::Get().LoadPics(folder);
@@ -242,7 +225,7 @@ void CStateReplay::MainStep() {
     if (m_phase == PlayPhase::Loading) SendReady(false);
     if (!m_bLoaded) return;
     if (m_roomKind == RoomMode::Partner && !std::exchange(m_bPartnerBuilt, true)) BuildPartnerScene();
-    CaptureFrame();
+    if (m_pVideo && !m_pVideo->CaptureFrame()) EndReplay();
     // A pet room's players are shown, and its pet comes on stage, before the music.
     if (m_phase == PlayPhase::Waiting && StepRoomPetIntro()) StartMusic();
     // The dancers' motions go on as the room's kind of game has them.
@@ -632,50 +615,12 @@ bool CStateReplay::IsWatchCameraAllowed() const {
     return m_roomKind != RoomMode::Partner || IsFirstVersion() || m_bPartnerMusicStarted;
 }
 
-void CStateReplay::CaptureFrame() {
-    // A recording given up takes no more frames, so that nothing is written of it.
-    if (!m_pVideo || (m_nFrameCount == 1 && !m_bFirstFrameTaken)) return;
-    const bool accepted = m_pVideo->AddFrame(CRenderSysD3D::Get().ReadRecordFrame());
-    // A recorder that takes not even the first frame gives the recording up.
-    if (!accepted && m_nFrameCount == 0) {
-        LogWarning("CStateReplay::CaptureFrame", "the video recorder refuses the first frame");
-        EndReplay();
-    }
-    m_bFirstFrameTaken = m_bFirstFrameTaken || accepted;
-    ++m_nFrameCount;
-}
-
 void CStateReplay::StartSoundSegment() {
-    if (m_nSection >= m_segments.size()) return;
-    m_segments[m_nSection] = {.path = m_strMusic, .start = VideoTime(), .end = VideoTime(), .used = true};
+    if (m_pVideo) m_pVideo->StartSound(m_nSection, m_strMusic);
 }
 
 void CStateReplay::EndSoundSegment() {
-    if (m_nSection < m_segments.size() && m_segments[m_nSection].used) m_segments[m_nSection].end = VideoTime();
-}
-
-void CStateReplay::FinishVideo() {
-    if (!m_pVideo) return;
-    constexpr const char* kSite = "CStateReplay::FinishVideo";
-    m_pVideo->StopCapture();
-    IGameMgr::Get().SetRecording(false);
-    bool saved = false;
-    if (m_nFrameCount > 1) {
-        m_pVideo->SetFormat(kScreenWidth, kScreenHeight, 32);
-        m_pVideo->SetDuration(VideoTime(), 0);
-        for (const SoundSegment& segment : m_segments) {
-            if (segment.used && segment.end > segment.start)
-                m_pVideo->AddSoundFile(segment.path, segment.start, segment.end, 0, segment.end - segment.start);
-        }
-        const std::optional<std::filesystem::path> final = FileSystem::Resolve(m_strFinalVideo);
-        saved = final && m_pVideo->Save(*final);
-    }
-    m_pVideo.reset();
-    // The frames stay in the temporary file when the video could not be written, so they are not lost.
-    if (saved || m_nFrameCount <= 1) FileSystem::Remove(m_strTempVideo);
-    else LogWarning(kSite, "the video %s was not written; its frames are kept in %s", m_strFinalVideo, m_strTempVideo);
-    CClientConfig::Get().Session().recordVideo = false;
-    CRenderSysD3D::Get().ReleaseRecordTarget();
+    if (m_pVideo) m_pVideo->EndSound(m_nSection);
 }
 
 std::string CStateReplay::MusicPathOf(const CSongInfo& song) {

@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "net/msg/Replay.h"
-#include "platform/VideoRecorder.h"
 #include "sound/SoundPlayer.h"
 #include "state/common/ReplayReader.h"
 #include "state/play/DancerMoves.h"
@@ -12,6 +11,7 @@
 #include "state/play/ReplayHearts.h"
 #include "state/play/ReplayPets.h"
 #include "state/play/ReplayPhotoScene.h"
+#include "state/play/ReplayVideo.h"
 
 class CSongInfo;
 
@@ -42,12 +42,6 @@ private:
     /// A running section's recorded steps: the first is taken in the first frame that has one, each later one a
     /// group's beats after the one before, until the file's limit.
     enum class StepPace { First, Following, Over };
-    /// A song's music as the video hears it: from when it started to when it stopped, in video time.
-    struct SoundSegment {
-        std::string path;
-        uint32_t start = 0, end = 0;
-        bool used = false;
-    };
 
     void Load2DInterface() override;
     void Initialize() override;
@@ -122,12 +116,9 @@ private:
     /// Each frame in a pair game: the pair stand in their rings.
     void ShowActivePair();
 
-    // The video of a replay recorded to one.
-    uint32_t VideoTime() const { return m_nFrameCount * 1000 / kFrameRate; }
-    void CaptureFrame();
+    /// The video, if one is recorded, hears the song being played from now; and no more.
     void StartSoundSegment();
     void EndSoundSegment();
-    void FinishVideo();
 
     std::string m_strFileName;
     ReplayLoad m_load;
@@ -180,10 +171,6 @@ private:
     std::vector<uint8_t> m_leftSlots;
     CSoundPlayer m_voice;
 
-    static constexpr uint8_t kFrameRate = 20;
-    std::unique_ptr<CBaseObj> m_pVideo;
-    uint32_t m_nFrameCount = 0;
-    bool m_bFirstFrameTaken = false;
-    std::string m_strTempVideo, m_strFinalVideo;
-    std::array<SoundSegment, CPlayRecorder::kSections> m_segments;
+    /// While the session asks for a video of the replay.
+    std::unique_ptr<CReplayVideo> m_pVideo;
 };
