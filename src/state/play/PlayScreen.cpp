@@ -29,6 +29,7 @@ using namespace Ctl2D;
 
 namespace {
 
+/// The song banner's name, level and tempo.
 constexpr const char* kBannerLabels[] = {"s_musicname", "s_musiclevel", "s_musicbpm"};
 
 constexpr std::string_view kLoadingPack = "Datas\\Loading.bin";
@@ -385,10 +386,9 @@ void CPlayScreen::StepPlay() {
 }
 
 void CPlayScreen::StartBanner() {
-    FindOptional<CCtlLabel>("s_musicname").With([this](CCtlLabel& label) { label.SetText(m_strTitle); });
-    FindOptional<CCtlLabel>("s_musiclevel").With([this](CCtlLabel& label) { label.SetTextF("%d", m_nLevel); });
-    FindOptional<CCtlLabel>("s_musicbpm").With([this](CCtlLabel& label) { label.SetTextF("%d", m_nBpm); });
-    for (const char* name : kBannerLabels) FindOptional(name).Show();
+    const std::string texts[] = {m_strTitle, Format("%d", m_nLevel), Format("%d", m_nBpm)};
+    for (size_t i = 0; i < std::size(kBannerLabels); ++i)
+        FindOptional<CCtlLabel>(kBannerLabels[i]).With([&](CCtlLabel& label) { label.SetText(texts[i]); }).Show();
     m_bannerOut.Reset();
     m_bannerIn.Restart();
     m_bannerShown = LocalTime().Now();
