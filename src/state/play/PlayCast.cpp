@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr uint32_t kGlideMs = 1000;
-constexpr float kGlideShare = 0.1f;
 constexpr int32_t kLifeMax = 1000;
 /// The cheers and the disappointment at the end play slower than the dance.
 constexpr float kCelebrationSpeed = 0.03f;
@@ -214,8 +212,7 @@ void CPlayCast::ShowExpressionPicture(size_t slot, std::string_view picture) {
 void CPlayCast::Update(int phase) {
     m_pStage->Update();
     for (Member& member : m_members) {
-        if (!member.expressionStamp || !LocalTime().CheckElapsed(*member.expressionStamp, kExpressionMs, false))
-            continue;
+        if (!member.expressionStamp || !LocalTime().HasElapsed(*member.expressionStamp, kExpressionMs)) continue;
         const Ctl2D::CAnimationEffect* frames = member.expression->GetBackground();
         if (frames && !frames->ShowsLastFrame()) continue;
         member.expression->SetVisible(false);
@@ -275,15 +272,15 @@ void CPlayCast::UpdateLeader(std::optional<uint8_t> forcedLeader) {
         if (leader == m_leadSlots[row] || leader < 0 || !next) continue;
         const std::span<const Vec3> front = free ? m_formation.free(m_members.size()) : m_formation.team(m_layout, row);
         const bool hadLeader = m_leadSlots[row] >= 0 && DancerOfSlot(static_cast<size_t>(m_leadSlots[row]));
-        m_glides[row] = Glide{.newLeader = static_cast<uint8_t>(leader),
-                              .oldLeader = hadLeader ? std::optional<uint8_t>(m_leadSlots[row]) : std::nullopt,
-                              .newTarget = front.empty() ? next->m_vBasePos : front[0],
-                              .oldTarget = next->m_vBasePos,
-                              .stamp = LocalTime().Now()};
+        const Glide& glide = m_glides[row].emplace(
+            Glide{.newLeader = static_cast<uint8_t>(leader),
+                  .oldLeader = hadLeader ? std::optional<uint8_t>(m_leadSlots[row]) : std::nullopt,
+                  .front = StageGlide::To(front.empty() ? next->m_vBasePos : front[0]),
+                  .back = StageGlide::To(next->m_vBasePos)});
         m_leadSlots[row] = leader;
         if (m_onMove) {
-            m_onMove(m_glides[row]->newLeader, m_glides[row]->newTarget);
-            if (m_glides[row]->oldLeader) m_onMove(*m_glides[row]->oldLeader, m_glides[row]->oldTarget);
+            m_onMove(glide.newLeader, glide.front.target);
+            if (glide.oldLeader) m_onMove(*glide.oldLeader, glide.back.target);
         }
     }
 }
@@ -298,13 +295,12 @@ void CPlayCast::ReplayEffect(const PlayEvent& event) {
 void CPlayCast::StepGlide(size_t row) {
     std::optional<Glide>& glide = m_glides[row];
     if (!glide) return;
-    uint32_t stamp = glide->stamp;
-    const bool done = LocalTime().CheckElapsed(stamp, kGlideMs, false);
-    const auto move = [done](CStageDancer* dancer, const Vec3& target) {
-        if (dancer) dancer->m_vBasePos = done ? target : target * kGlideShare + dancer->m_vBasePos * (1 - kGlideShare);
+    const bool done = glide->front.HasArrived();
+    const auto move = [done](CStageDancer* dancer, const StageGlide& path) {
+        if (dancer) dancer->m_vBasePos = path.PositionAfter(dancer->m_vBasePos, done);
     };
-    move(DancerOfSlot(glide->newLeader), glide->newTarget);
-    if (glide->oldLeader) move(DancerOfSlot(*glide->oldLeader), glide->oldTarget);
+    move(DancerOfSlot(glide->newLeader), glide->front);
+    if (glide->oldLeader) move(DancerOfSlot(*glide->oldLeader), glide->back);
     if (done) glide.reset();
 }
 

@@ -11,6 +11,7 @@
 #include "scene/dancer/StageDancer.h"
 #include "scene/stage/StageScene.h"
 #include "state/common/PlayRecorder.h"
+#include "state/play/Glide.h"
 #include "state/play/PlayRules.h"
 #include "system/render/TextureMgr.h"
 
@@ -99,8 +100,7 @@ private:
     struct Glide {
         uint8_t newLeader = 0;
         std::optional<uint8_t> oldLeader;
-        Vec3 newTarget, oldTarget;
-        uint32_t stamp = 0;
+        StageGlide front, back;
     };
 
     void StepGlide(size_t row);

@@ -16,7 +16,6 @@ public:
     /// Seats the cast's players in the recording and starts it; `musicId` is the first song's. A game of several songs
     /// gives none, and tells of each song as its music starts.
     void Begin(const GameDescription& description, CPlayCast& cast, std::optional<int32_t> musicId);
-    bool IsRecording() const { return m_recorder.GetState() == CPlayRecorder::kRecording; }
 
     /// The server's go: play time counts from now, and the stage's cameras start.
     void OnPlayStart();

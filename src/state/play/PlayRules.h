@@ -2,11 +2,10 @@
 
 #include <array>
 #include <cstdint>
-#include <span>
-#include <vector>
-
 #include <functional>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "avatar/motion/MotionTable.h"
 #include "base/Math.h"

@@ -3,7 +3,6 @@
 #include <bit>
 
 #include "2DControl/QelUIMgr.h"
-#include "avatar/motion/MotionLists.h"
 #include "base/Error.h"
 #include "base/Random.h"
 #include "data/player/PlayerInfoMgr.h"
@@ -30,6 +29,7 @@ using namespace Ctl2D;
 
 namespace {
 
+/// The song banner's name, level and tempo.
 constexpr const char* kBannerLabels[] = {"s_musicname", "s_musiclevel", "s_musicbpm"};
 
 constexpr std::string_view kLoadingPack = "Datas\\Loading.bin";
@@ -136,14 +136,7 @@ SongBoard CPlayScreen::LoadSongBoard(int32_t code, uint8_t difficulty, KeyBlockB
     board.level = song->header.levels[difficulty];
     board.seconds = song->header.durations[difficulty];
     board.bpm = static_cast<int>(song->header.bpm);
-    {
-        const CPackScope pack(kDancePack);
-        board.motions.LoadFromFile(song->danceFile);
-    }
-    {
-        const CPackScope pack(MotionPack::kPlayer);
-        board.motions.ResolveMotions();
-    }
+    board.motions = LoadDanceTable(*song);
     CNewNote& engine = board.show->Engine();
     engine.SetDifficulty(difficulty);
     engine.SetSpeed(room.m_byNoteSpeed);
@@ -288,11 +281,15 @@ void CPlayScreen::ShowSongTitle() {
 
 void CPlayScreen::SendReady(bool tellServer) {
     if (std::exchange(m_bReadySent, true)) return;
-    CSceneMgr::Get().Clear();
-    if (m_pCast) m_pCast->Link(m_nOwnSlot);
+    LinkCast();
     AttachBoard();
     m_phase = PlayPhase::Waiting;
     if (tellServer) Send(GameReadyReq{});
+}
+
+void CPlayScreen::LinkCast() {
+    CSceneMgr::Get().Clear();
+    if (m_pCast) m_pCast->Link(m_nOwnSlot);
 }
 
 void CPlayScreen::AttachBoard() {
@@ -385,10 +382,9 @@ void CPlayScreen::StepPlay() {
 }
 
 void CPlayScreen::StartBanner() {
-    FindOptional<CCtlLabel>("s_musicname").With([this](CCtlLabel& label) { label.SetText(m_strTitle); });
-    FindOptional<CCtlLabel>("s_musiclevel").With([this](CCtlLabel& label) { label.SetTextF("%d", m_nLevel); });
-    FindOptional<CCtlLabel>("s_musicbpm").With([this](CCtlLabel& label) { label.SetTextF("%d", m_nBpm); });
-    for (const char* name : kBannerLabels) FindOptional(name).Show();
+    const std::string texts[] = {m_strTitle, Format("%d", m_nLevel), Format("%d", m_nBpm)};
+    for (size_t i = 0; i < std::size(kBannerLabels); ++i)
+        FindOptional<CCtlLabel>(kBannerLabels[i]).With([&](CCtlLabel& label) { label.SetText(texts[i]); }).Show();
     m_bannerOut.Reset();
     m_bannerIn.Restart();
     m_bannerShown = LocalTime().Now();
@@ -626,6 +622,12 @@ void CPlayScreen::OnPlayerLeft(uint8_t slot) {
     m_moveQueues[slot].clear();
     UpdateStandings();
     UpdateSpectatorList();
+}
+
+void CPlayScreen::LeaveReplay() {
+    CSoundEffectMgr::Get().StopGameMusic();
+    const StateId previous = IScreens::Get().GetPreviousId();
+    LeaveTo(previous == StateId::None ? StateId::LobbySel : previous);
 }
 
 void CPlayScreen::UpdateStandings() {

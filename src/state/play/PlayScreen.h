@@ -16,7 +16,6 @@
 #include "state/play/PlayRecording.h"
 #include "system/render/Camera.h"
 
-class CSongInfo;
 struct ReplayGame;
 struct GameSong;
 
@@ -107,6 +106,8 @@ protected:
 
     /// Once; the first frame after loading calls it. Without `tellServer` the game starts when the screen says.
     void SendReady(bool tellServer = true);
+    /// The scene is emptied, and the cast, if there is one yet, comes into it.
+    void LinkCast();
     /// 4028 or a local start: the song starts at `startTime` of the frame clock.
     void StartAt(uint32_t startTime);
     /// The part of a frame that every play screen has.
@@ -135,6 +136,8 @@ protected:
     void ShowResults(const std::vector<GameResultEntry>& results, StateId back);
     /// A player has left the room during the game.
     virtual void OnPlayerLeft(uint8_t slot);
+    /// A replay stops its music and goes back to the screen that it was started from, or to the channel selection.
+    void LeaveReplay();
 
     /// The ranking board and the own place, from the dancers' scores.
     void UpdateStandings();

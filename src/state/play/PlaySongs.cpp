@@ -1,6 +1,8 @@
 #include "state/play/PlaySongs.h"
 
+#include "avatar/motion/MotionLists.h"
 #include "system/config/ClientConfig.h"
+#include "system/files/Pack.h"
 
 SongMode SongModeOf(PlayMode mode, RoomSpecialMode special, InputDeviceMode device) {
     if (special == RoomSpecialMode::Colour) return SongMode::NewLean;
@@ -26,6 +28,17 @@ const CSongInfo* FindSongByCodeAndVariant(int32_t code, uint32_t variant) {
         if (song->GetCode() == code && song->variant == variant) return song;
     }
     return nullptr;
+}
+
+CMotionTable LoadDanceTable(const CSongInfo& song) {
+    CMotionTable table;
+    {
+        const CPackScope pack(kDancePack);
+        table.LoadFromFile(song.danceFile);
+    }
+    const CPackScope pack(MotionPack::kPlayer);
+    table.ResolveMotions();
+    return table;
 }
 
 void ApplyLaneKeys(PlayMode mode) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "avatar/motion/MotionTable.h"
 #include "net/msg/PlayerData.h"
 #include "net/msg/RoomTypes.h"
 #include "system/config/ServerConfig.h"
@@ -13,6 +14,8 @@ SongMode SongModeOf(PlayMode mode, RoomSpecialMode special, InputDeviceMode devi
 const CSongInfo* FindGameSong(int32_t code, SongMode mode, InputDeviceMode device);
 /// The main list's record of a song in one of its variants; null if there is none.
 const CSongInfo* FindSongByCodeAndVariant(int32_t code, uint32_t variant);
+/// The dance table of a song, its motions registered; empty if its file is absent or damaged.
+CMotionTable LoadDanceTable(const CSongInfo& song);
 /// Binds the player's keys for the lanes of that mode.
 void ApplyLaneKeys(PlayMode mode);
 /// The folder of a mode's song list and charts.

@@ -14,8 +14,7 @@ constexpr std::string_view kWink = "Hearts\\small_heart_wink.an";
 constexpr Vec2 kBigSize{256, 256}, kSmallSize{16, 16}, kMiddleSize{32, 32};
 constexpr float kBigScale = 0.3f;
 constexpr Vec3 kBigHeartPlaces[] = {{0, 60, 10}, {-90, 60, 105}, {90, 60, 105}};
-constexpr uint32_t kFramePeriod = 100, kWinkPeriod = 200, kDriftMs = 1000;
-constexpr float kDriftShare = 0.1f;
+constexpr uint32_t kFramePeriod = 100, kWinkPeriod = 200;
 constexpr size_t kMiddle = 41;
 /// The first small heart of the second partner, less one.
 constexpr int kSecondBase = 20;
@@ -80,13 +79,14 @@ void CReplayHearts::BuildHeart(size_t index, WinkMode mode) {
     }
 }
 
+void CReplayHearts::Heart::Release() {
+    for (auto& heart : small) heart.reset();
+    fill.reset();
+    big.reset();
+}
+
 void CReplayHearts::ReleaseHearts() {
-    for (Couple& couple : m_couples) {
-        // The small hearts hang under the fill and the fill under the big heart, so they go first.
-        for (auto& small : couple.heart.small) small.reset();
-        couple.heart.fill.reset();
-        couple.heart.big.reset();
-    }
+    for (Couple& couple : m_couples) couple.heart.Release();
     m_drifts = {};
 }
 
@@ -95,17 +95,13 @@ void CReplayHearts::OnPlayerLeft(uint8_t slot) {
         if (position == slot) position = kNobody;
     }
     for (size_t couple = 0; couple < kCouples; ++couple) {
-        if (SlotAt(couple, 0) != kNobody || SlotAt(couple, 1) != kNobody) continue;
-        Heart& heart = m_couples[couple].heart;
-        for (auto& small : heart.small) small.reset();
-        heart.fill.reset();
-        heart.big.reset();
+        if (SlotAt(couple, 0) == kNobody && SlotAt(couple, 1) == kNobody) m_couples[couple].heart.Release();
     }
 }
 
 void CReplayHearts::MoveGroup(size_t group, const Vec3& target) {
     if (group >= kCouples) return;
-    m_drifts[group] = Drift{target, LocalTime().Now()};
+    m_drifts[group] = StageGlide::To(target);
     if (!m_pendingSwap) {
         m_pendingSwap = group;
         return;
@@ -206,13 +202,11 @@ void CReplayHearts::StepWink(Heart& heart) {
 
 void CReplayHearts::StepMoves() {
     for (size_t couple = 0; couple < kCouples; ++couple) {
-        std::optional<Drift>& drift = m_drifts[couple];
+        std::optional<StageGlide>& drift = m_drifts[couple];
         if (!drift) continue;
         CNodeSprite* big = m_couples[couple].heart.big.get();
-        const bool done = LocalTime().HasElapsed(drift->stamp, kDriftMs);
-        if (big)
-            big->SetPosition(done ? drift->target
-                                  : big->GetPosition() * (1 - kDriftShare) + drift->target * kDriftShare);
+        const bool done = drift->HasArrived();
+        if (big) big->SetPosition(drift->PositionAfter(big->GetPosition(), done));
         if (done) drift.reset();
     }
 }

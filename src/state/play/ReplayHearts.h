@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "scene/NodeSprite.h"
+#include "state/play/Glide.h"
 
 /// The partner mode's hearts over the stage, as a replay shows them: a big heart for each couple that fills with a
 /// small heart for each point that a partner scores, and winks. Couple c is the pair of players at couple positions 2c
@@ -75,15 +76,14 @@ private:
         std::unique_ptr<CNodeSprite> big, fill;
         std::array<std::unique_ptr<CNodeSprite>, kSmallHearts> small;
         Wink wink;
+
+        /// The small hearts hang under the fill and the fill under the big heart, so they go first.
+        void Release();
     };
     struct Couple {
         Heart heart;
         std::array<int, 2> score{};
         std::array<bool, 2> shown{};  ///< Small heart 0 and the middle heart.
-    };
-    struct Drift {
-        Vec3 target;
-        uint32_t stamp = 0;
     };
 
     void BuildHeart(size_t couple, WinkMode mode);
@@ -94,7 +94,7 @@ private:
 
     std::array<Couple, kCouples> m_couples;
     std::array<uint8_t, kPositions> m_abyPositions{};
-    std::array<std::optional<Drift>, kCouples> m_drifts;
+    std::array<std::optional<StageGlide>, kCouples> m_drifts;
     std::optional<size_t> m_pendingSwap;
     PictureFrames m_winkFrames;
 };

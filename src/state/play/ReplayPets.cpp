@@ -49,7 +49,8 @@ constexpr PetShowPlace kPetShowPlaces[] = {
     {{75, 0, 115}, WalkDirection::Left},   {{-100, 0, 65}, WalkDirection::Right}, {{100, 0, 65}, WalkDirection::Left},
 };
 
-constexpr int kSoloIntroSet = 127, kGroupIntroSet = 128;
+/// The camera sets of the intro, alone or with others, and the stage's after it.
+constexpr int kSoloIntroSet = 127, kGroupIntroSet = 128, kRoomPetStageCameraSet = 129;
 /// The intro's cameras: alone, the pet comes with the first and the intro ends with the second; with others, the odd
 /// seats are shown first, then the pet comes with everyone, and the third ends it.
 constexpr int kSoloIntroEnds = 2, kGroupIntroEnds = 3;
@@ -145,10 +146,6 @@ PetShowPlace PetShowPlaceOf(size_t slot) {
     return kPetShowPlaces[slot % std::size(kPetShowPlaces)];
 }
 
-int RoomPetIntroCameraSet(int players) {
-    return players > 1 ? kGroupIntroSet : kSoloIntroSet;
-}
-
 void GiveCompanion(CStageDancer& dancer, CPlayerInfo& player) {
     if (CPetInfo* pet = player.GetCurPet()) {
         std::unique_ptr<CAvatar> model;
@@ -220,7 +217,7 @@ void CReplayRoomPet::StartIntro(CPlayCast& cast, int players) {
     m_nPlayers = players;
     CCameraMgr& cameras = CCameraMgr::Get();
     cameras.ClearCameras();
-    cameras.LoadCameraSet(RoomPetIntroCameraSet(players));
+    cameras.LoadCameraSet(players > 1 ? kGroupIntroSet : kSoloIntroSet);
     cameras.onCameraEnd.Add(m_lifetime, [this, &cast](int) { OnIntroCameraEnd(cast); });
     cameras.StartStageCameras();
     SelectDefaultPack();

@@ -45,10 +45,6 @@ struct PetShowPlace {
 };
 PetShowPlace PetShowPlaceOf(size_t slot);
 
-/// The cameras that show the players and then the room pet, by the number of players, and the stage's cameras after.
-int RoomPetIntroCameraSet(int players);
-constexpr int kRoomPetStageCameraSet = 129;
-
 /// Gives a pet dance's dancer its player's pet, or else its baby, standing beside it in an idle. The pet's form is the
 /// dancer's companion level. Nothing for a player with neither.
 void GiveCompanion(CStageDancer& dancer, CPlayerInfo& player);
@@ -60,11 +56,10 @@ public:
     /// The pet's two models, at its place in the middle of the stage, and its table. It is not on stage yet.
     CReplayRoomPet(int32_t petCode, uint8_t form);
 
-    /// Starts the intro: the intro cameras, and the players of the even seats in a pose. `ownSlot` has the arrow.
+    /// Starts the intro: the intro cameras, and the players of the even seats in a pose.
     void StartIntro(CPlayCast& cast, int players);
     /// Each frame of the intro; true once it has ended, when the stage's cameras have taken over.
     bool StepIntro(CPlayCast& cast);
-    bool HasIntroEnded() const { return m_bIntroEnded; }
     /// The count of intro cameras that have ended.
     int IntroCamerasEnded() const { return m_nIntroEnds; }
 

@@ -78,7 +78,7 @@ void CReplayPhotoScene::Pose(size_t couple, CPlayCast& cast, const CReplayHearts
         cast.Dancer(i).m_vBasePos = kOffStage;
         cast.Dancer(i).m_pNameWindow.SetVisible(false);
     }
-    if (couple >= kCouples) return;
+    if (couple >= CReplayHearts::kCouples) return;
     for (size_t partner = 0; partner < 2; ++partner) {
         CStageDancer* dancer = cast.DancerOfSlot(hearts.SlotAt(couple, partner));
         if (!dancer) continue;

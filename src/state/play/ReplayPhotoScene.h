@@ -14,9 +14,6 @@ class CReplayHearts;
 /// share its fixed camera, to which every recorded action turns. Main thread.
 class CReplayPhotoScene {
 public:
-    /// Couples that pose are numbered 0 to 2.
-    static constexpr size_t kCouples = 3;
-
     /// The frame dialogs open in `screen`'s host.
     explicit CReplayPhotoScene(CUiScope& screen) : m_screen(screen) {}
     ~CReplayPhotoScene();
@@ -24,7 +21,7 @@ public:
     void LoadCameras();
 
     /// A couple poses: everyone else leaves the stage, and the two stand side by side facing the front. A number that
-    /// is no couple only clears the stage.
+    /// is no couple of the hearts only clears the stage.
     void Pose(size_t couple, CPlayCast& cast, const CReplayHearts& hearts);
     /// The photo camera takes over.
     void StartPhotoCamera();
@@ -33,7 +30,6 @@ public:
     /// A recorded action of a slot's dancer: the fixed camera again, no frame, and a partner's step of the pose.
     void OnAction(uint8_t slot, uint8_t action, uint8_t index, CPlayCast& cast, const CReplayHearts& hearts);
 
-    bool IsSideView() const { return m_bSideView; }
     const CEffectHandle* GetHeartEffect() const { return m_pHeartEffect.get(); }
 
 private:

@@ -8,19 +8,13 @@
 #include "base/Log.h"
 #include "base/Random.h"
 #include "data/room/RoomData.h"
-#include "platform/Clock.h"
-#include "platform/FileSystem.h"
 #include "sound/SoundEffectMgr.h"
 #include "state/play/PlaySongs.h"
 #include "state/play/ReplayPets.h"
 #include "state/play/ReplayRules.h"
-#include "system/GameMgr.h"
 #include "system/InstanceMgr.h"
 #include "system/config/ClientConfig.h"
-#include "system/files/Pack.h"
 #include "system/render/CameraMgr.h"
-#include "system/render/RenderSysD3D.h"
-#include "system/render/SceneMgr.h"
 #include "system/render/UIPicMgr.h"
 
 namespace {
@@ -61,23 +55,10 @@ Vec3 PositionOf(int32_t x, int32_t y, int32_t z) {
 }  // namespace
 
 CStateReplay::CStateReplay() {
-    if (!CClientConfig::Get().Session().recordVideo) return;
-    const Clock::DateTime now = Clock::LocalDateTime();
-    const std::string stem =
-        Format("%04d%02d%02d_%02d%02d%02d", now.year, now.month, now.day, now.hour, now.minute, now.second);
-    m_strTempVideo = stem + "_temp.avi";
-    m_strFinalVideo = stem + ".avi";
-    const std::optional<std::filesystem::path> temp = FileSystem::Resolve(m_strTempVideo);
-    if (!temp) return;
-    m_pVideo = std::make_unique<CBaseObj>();
-    m_pVideo->Open(*temp);
-    m_pVideo->SetFrameRate(kFrameRate);
-    IGameMgr::Get().SetRecording(true);
+    if (CClientConfig::Get().Session().recordVideo) m_pVideo = CReplayVideo::Start();
 }
 
-CStateReplay::~CStateReplay() {
-    FinishVideo();
-}
+CStateReplay::~CStateReplay() = default;
 
 void CStateReplay::Load2DInterface() {
     for (const std::string_view folder : kPictureFolders) CUIPicMgr::Get().LoadPics(folder);
@@ -105,11 +86,11 @@ void CStateReplay::Initialize() {
     ui.FadeBack();
     // A replay that is being recorded plays to its end; until its scene is there, the player may leave.
     ShowCtrl("Exit", true);
-    OnClick("Exit", [this] { OnExitClick(); });
-    if (!m_load.game) return Notice(m_load.error, [this] { BeginExit(); });
+    OnClick("Exit", [this] { EndReplay(); });
+    if (!m_load.game) return Notice(m_load.error, [this] { EndReplay(); });
     CRoomData::Get().m_roomKind = m_roomKind;
     CCameraMgr::Get().SetLoweredView(false);
-    if (m_loadError) return Notice(*m_loadError, [this] { BeginExit(); });
+    if (m_loadError) return Notice(*m_loadError, [this] { EndReplay(); });
     m_photo.LoadCameras();
     for (size_t i = 0; i < std::size(kPunishEffects); ++i) {
         m_punishEffects[i] = FindOptionalEffect(kPunishEffects[i]);
@@ -128,13 +109,12 @@ void CStateReplay::Initialize() {
 void CStateReplay::OnReplayKeysAck(const ReplayKeysAck& ack) {
     if (m_bLoaded || IsLeaving()) return;
     // Without the keys the song cannot be shown, so the player is not left waiting for ever.
-    if (ack.result != 0) return Notice("无法取得录像歌曲的钥匙", [this] { BeginExit(); });
+    if (ack.result != 0) return Notice("无法取得录像歌曲的钥匙", [this] { EndReplay(); });
     CRoomData& room = CRoomData::Get();
     room.m_aGameSong[0] = {
         .chartKey = ack.chartKey, .bankKey = ack.bankKey, .songId = m_load.game->header.description.songId};
-    if (const std::optional<std::string> error = LoadScene()) return Notice(*error, [this] { BeginExit(); });
-    CSceneMgr::Get().Clear();
-    if (m_pCast) m_pCast->Link(m_nOwnSlot);
+    if (const std::optional<std::string> error = LoadScene()) return Notice(*error, [this] { EndReplay(); });
+    LinkCast();
     OnSceneBuilt();
 }
 
@@ -166,14 +146,7 @@ std::optional<std::string> CStateReplay::LoadScene() {
         const CSongInfo* song =
             IsSectionMode(m_roomKind) ? SectionSong(0) : FindSongByCodeAndVariant(d.songId, d.songVariant);
         if (!song) return Format("没有找到歌曲 %d", IsSectionMode(m_roomKind) ? game.header.musicIds[0] : d.songId);
-        {
-            const CPackScope pack(kDancePack);
-            m_motions.LoadFromFile(song->danceFile);
-        }
-        {
-            const CPackScope pack(MotionPack::kPlayer);
-            m_motions.ResolveMotions();
-        }
+        m_motions = LoadDanceTable(*song);
         m_strTitle = song->header.title;
         m_nLevel = song->header.levels[std::min<size_t>(d.difficulty, kDifficultyCount - 1)];
         m_nSongSeconds = d.songSeconds;
@@ -250,7 +223,7 @@ void CStateReplay::MainStep() {
     if (m_phase == PlayPhase::Loading) SendReady(false);
     if (!m_bLoaded) return;
     if (m_roomKind == RoomMode::Partner && !std::exchange(m_bPartnerBuilt, true)) BuildPartnerScene();
-    CaptureFrame();
+    if (m_pVideo && !m_pVideo->CaptureFrame()) EndReplay();
     // A pet room's players are shown, and its pet comes on stage, before the music.
     if (m_phase == PlayPhase::Waiting && StepRoomPetIntro()) StartMusic();
     // The dancers' motions go on as the room's kind of game has them.
@@ -273,19 +246,14 @@ void CStateReplay::MainStep() {
     // A recording that has no end leaves once its song and its last event are over.
     const uint32_t songMs = std::max(static_cast<uint32_t>(std::max(m_nSongSeconds, 0)) * 1000, m_nLastEventMs) +
                             m_nStartDelay + kEndGraceMs;
-    if (m_sectionClock != SectionClock::Ended && LocalTime().HasElapsed(m_nMusicStart, songMs)) BeginExit();
+    if (m_sectionClock != SectionClock::Ended && LocalTime().HasElapsed(m_nMusicStart, songMs)) EndReplay();
 }
 
 void CStateReplay::StartMusic() {
     m_phase = PlayPhase::Playing;
     m_nMusicStart = LocalTime().Now();
     if (!MusicStartsWithPlayback(m_roomKind, IsFirstVersion())) return;
-    if (!m_strMusic.empty()) {
-        StartSoundSegment();
-        CSoundEffectMgr& sound = CSoundEffectMgr::Get();
-        sound.LoadGameMusic(m_strMusic);
-        sound.StartGameMusic();
-    }
+    PlaySongMusic();
     for (size_t i = 0; m_pCast && i < m_pCast->Count(); ++i) {
         CStageDancer& dancer = m_pCast->Dancer(i);
         dancer.SetDancePattern(m_motions.GetGroup(0), m_motions.GetGroupDuration(0));
@@ -297,6 +265,14 @@ void CStateReplay::StartMusic() {
             dancer.StepPetDancePattern();
         }
     }
+}
+
+void CStateReplay::PlaySongMusic() {
+    if (m_strMusic.empty()) return;
+    StartSoundSegment();
+    CSoundEffectMgr& sound = CSoundEffectMgr::Get();
+    sound.LoadGameMusic(m_strMusic);
+    sound.StartGameMusic();
 }
 
 void CStateReplay::StepPlayback() {
@@ -318,7 +294,7 @@ void CStateReplay::PlayRecordedFrame() {
     if (m_sectionClock == SectionClock::FirstStepDue) {
         SetDancing(true);
         m_nStepIndex = 0;
-        m_nStepState = 0;
+        m_stepPace = StepPace::First;
         m_sectionClock = SectionClock::Running;
         if (!IsSectionMode(m_roomKind) && m_roomKind != RoomMode::Partner) {
             m_recorder.RewindPlayback(true);
@@ -341,16 +317,15 @@ void CStateReplay::StepDances() {
     const ILocalTime& clock = LocalTime();
     // The room's pet dances its own table, beside the steps.
     if (m_pRoomPet && m_pRoomPet->IsOnStage()) m_pRoomPet->Dance();
-    if (m_nStepState == 0) {
-        if (ApplyStep(m_nStepIndex)) m_nStepState = 1;
+    if (m_stepPace == StepPace::First) {
+        if (ApplyStep(m_nStepIndex)) m_stepPace = StepPace::Following;
         ++m_nStepIndex;
         m_nStepStamp = clock.Now();
-    } else if ((m_nStepState == 1 || m_nStepState == 2) && clock.HasElapsed(m_nStepStamp, m_nStepPeriod)) {
+    } else if (m_stepPace == StepPace::Following && clock.HasElapsed(m_nStepStamp, m_nStepPeriod)) {
         ApplyStep(m_nStepIndex);
-        m_nStepState = 2;
         ++m_nStepIndex;
         // A file may end the steps early; as the game writes them it never does.
-        if (!IsSectionMode(m_roomKind) && m_nStepIndex == m_load.game->header.stepLimit) m_nStepState = 3;
+        if (!IsSectionMode(m_roomKind) && m_nStepIndex == m_load.game->header.stepLimit) m_stepPace = StepPace::Over;
         m_nStepStamp = clock.Now();
     }
 }
@@ -416,7 +391,7 @@ void CStateReplay::ApplyEvent(const PlayEvent& event) {
         break;
     case kEnd:
         m_sectionClock = SectionClock::Ended;
-        BeginExit();
+        EndReplay();
         break;
     case kWalk:
         if (!dancer) break;
@@ -552,11 +527,9 @@ void CStateReplay::FocusCamera() {
     CCameraMgr::Get().SetCameraOffset(aimed ? own->m_vBasePos : Vec3{});
 }
 
-void CStateReplay::BeginExit() {
-    CSoundEffectMgr::Get().StopGameMusic();
+void CStateReplay::EndReplay() {
     EndSoundSegment();
-    const StateId previous = IScreens::Get().GetPreviousId();
-    LeaveTo(previous == StateId::None ? StateId::LobbySel : previous);
+    LeaveReplay();
 }
 
 void CStateReplay::RenderScene() {
@@ -594,12 +567,7 @@ void CStateReplay::StepPartnerStart() {
         clock.HasElapsed(m_nMusicStart, offset > m_nStartDelay ? offset - m_nStartDelay : 0)) {
         m_bPartnerMusicPending = false;
         m_bPartnerMusicStarted = true;
-        if (!m_strMusic.empty()) {
-            StartSoundSegment();
-            CSoundEffectMgr& sound = CSoundEffectMgr::Get();
-            sound.LoadGameMusic(m_strMusic);
-            sound.StartGameMusic();
-        }
+        PlaySongMusic();
     }
     if (m_bPartnerClockPending && clock.HasElapsed(m_nMusicStart, offset)) {
         m_bPartnerClockPending = false;
@@ -645,50 +613,12 @@ bool CStateReplay::IsWatchCameraAllowed() const {
     return m_roomKind != RoomMode::Partner || IsFirstVersion() || m_bPartnerMusicStarted;
 }
 
-void CStateReplay::CaptureFrame() {
-    // A recording given up takes no more frames, so that nothing is written of it.
-    if (!m_pVideo || (m_nFrameCount == 1 && !m_bFirstFrameTaken)) return;
-    const bool accepted = m_pVideo->AddFrame(CRenderSysD3D::Get().ReadRecordFrame());
-    // A recorder that takes not even the first frame gives the recording up.
-    if (!accepted && m_nFrameCount == 0) {
-        LogWarning("CStateReplay::CaptureFrame", "the video recorder refuses the first frame");
-        BeginExit();
-    }
-    m_bFirstFrameTaken = m_bFirstFrameTaken || accepted;
-    ++m_nFrameCount;
-}
-
 void CStateReplay::StartSoundSegment() {
-    if (m_nSection >= m_segments.size()) return;
-    m_segments[m_nSection] = {.path = m_strMusic, .start = VideoTime(), .end = VideoTime(), .used = true};
+    if (m_pVideo) m_pVideo->StartSound(m_nSection, m_strMusic);
 }
 
 void CStateReplay::EndSoundSegment() {
-    if (m_nSection < m_segments.size() && m_segments[m_nSection].used) m_segments[m_nSection].end = VideoTime();
-}
-
-void CStateReplay::FinishVideo() {
-    if (!m_pVideo) return;
-    constexpr const char* kSite = "CStateReplay::FinishVideo";
-    m_pVideo->StopCapture();
-    IGameMgr::Get().SetRecording(false);
-    bool saved = false;
-    if (m_nFrameCount > 1) {
-        m_pVideo->SetFormat(kScreenWidth, kScreenHeight, 32);
-        m_pVideo->SetDuration(VideoTime(), 0);
-        for (const SoundSegment& segment : m_segments) {
-            if (segment.used && segment.end > segment.start)
-                m_pVideo->AddSoundFile(segment.path, segment.start, segment.end, 0, segment.end - segment.start);
-        }
-        const std::optional<std::filesystem::path> final = FileSystem::Resolve(m_strFinalVideo);
-        saved = final && m_pVideo->Save(*final);
-    }
-    m_pVideo.reset();
-    // The frames stay in the temporary file when the video could not be written, so they are not lost.
-    if (saved || m_nFrameCount <= 1) FileSystem::Remove(m_strTempVideo);
-    else LogWarning(kSite, "the video %s was not written; its frames are kept in %s", m_strFinalVideo, m_strTempVideo);
-    CClientConfig::Get().Session().recordVideo = false;
-    CRenderSysD3D::Get().ReleaseRecordTarget();
+    if (m_pVideo) m_pVideo->EndSound(m_nSection);
 }
 
 const CMotionTable& CStateReplay::DanceTable() const {
@@ -709,14 +639,7 @@ void CStateReplay::LoadSectionTables() {
     for (size_t section = 0; section < songs; ++section) {
         // A song that has gone leaves its table empty, and its steps are passed over.
         const CSongInfo* song = SectionSong(section);
-        if (!song) continue;
-        CMotionTable& table = m_sectionTables[section];
-        {
-            const CPackScope pack(kDancePack);
-            table.LoadFromFile(song->danceFile);
-        }
-        const CPackScope pack(MotionPack::kPlayer);
-        table.ResolveMotions();
+        if (song) m_sectionTables[section] = LoadDanceTable(*song);
     }
 }
 
@@ -726,10 +649,7 @@ void CStateReplay::StartNextSong() {
     const CSongInfo* song = SectionSong(static_cast<size_t>(m_nSong));
     if (!song) return;
     m_strMusic = MusicPathOf(*song);
-    StartSoundSegment();
-    CSoundEffectMgr& sound = CSoundEffectMgr::Get();
-    sound.LoadGameMusic(m_strMusic);
-    sound.StartGameMusic();
+    PlaySongMusic();
     m_bSongMusicStarted = true;
     m_nSongStart = LocalTime().Now();
     const CMotionTable& table = DanceTable();

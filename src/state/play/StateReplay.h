@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "net/msg/Replay.h"
-#include "platform/VideoRecorder.h"
 #include "sound/SoundPlayer.h"
 #include "state/common/ReplayReader.h"
 #include "state/play/DancerMoves.h"
@@ -12,6 +11,9 @@
 #include "state/play/ReplayHearts.h"
 #include "state/play/ReplayPets.h"
 #include "state/play/ReplayPhotoScene.h"
+#include "state/play/ReplayVideo.h"
+
+class CSongInfo;
 
 /// A recorded game of the note-chart modes played back from its file: the stage, a dancer for each recorded player,
 /// the music, and the recorded dance steps and events on the local clock. The player only watches, and leaves with Exit
@@ -37,12 +39,9 @@ public:
 private:
     /// Where the section's playback stands.
     enum class SectionClock { Waiting = 0, StartRequested = 1, Running = 2, FirstStepDue = 3, Ended = 4 };
-    /// A song's music as the video hears it: from when it started to when it stopped, in video time.
-    struct SoundSegment {
-        std::string path;
-        uint32_t start = 0, end = 0;
-        bool used = false;
-    };
+    /// A running section's recorded steps: the first is taken in the first frame that has one, each later one a
+    /// group's beats after the one before, until the file's limit.
+    enum class StepPace { First, Following, Over };
 
     void Load2DInterface() override;
     void Initialize() override;
@@ -59,6 +58,8 @@ private:
     void RefillRecorder();
     void OnReplayKeysAck(const ReplayKeysAck& ack);
     void StartMusic();
+    /// The music of the song being played, from its start; the video hears it too. Nothing for a chart without music.
+    void PlaySongMusic();
     void StepPlayback();
     void PlayRecordedFrame();
     void StepDances();
@@ -73,8 +74,8 @@ private:
     void DressPresetOutfit(uint8_t slot, uint8_t outfit, CStageDancer& dancer);
     /// The stage's cameras look at the recording player, or at the middle when that dancer is gone or was moved away.
     void FocusCamera();
-    void OnExitClick() { BeginExit(); }
-    void BeginExit();
+    /// Leaves for the screen before, the video's sound ended.
+    void EndReplay();
 
     // The partner mode.
     /// The couples turn to each other, and their hearts come over the stage.
@@ -114,12 +115,9 @@ private:
     /// Each frame in a pair game: the pair stand in their rings.
     void ShowActivePair();
 
-    // The video of a replay recorded to one.
-    uint32_t VideoTime() const { return m_nFrameCount * 1000 / kFrameRate; }
-    void CaptureFrame();
+    /// The video, if one is recorded, hears the song being played from now; and no more.
     void StartSoundSegment();
     void EndSoundSegment();
-    void FinishVideo();
 
     std::string m_strFileName;
     ReplayLoad m_load;
@@ -134,7 +132,7 @@ private:
 
     SectionClock m_sectionClock = SectionClock::Waiting;
     size_t m_nSection = 0;
-    int m_nStepState = 0;
+    StepPace m_stepPace = StepPace::First;
     size_t m_nStepIndex = 0;
     uint32_t m_nStepStamp = 0;
     uint32_t m_nStepPeriod = 0;
@@ -172,10 +170,6 @@ private:
     std::vector<uint8_t> m_leftSlots;
     CSoundPlayer m_voice;
 
-    static constexpr uint8_t kFrameRate = 20;
-    std::unique_ptr<CBaseObj> m_pVideo;
-    uint32_t m_nFrameCount = 0;
-    bool m_bFirstFrameTaken = false;
-    std::string m_strTempVideo, m_strFinalVideo;
-    std::array<SoundSegment, CPlayRecorder::kSections> m_segments;
+    /// While the session asks for a video of the replay.
+    std::unique_ptr<CReplayVideo> m_pVideo;
 };

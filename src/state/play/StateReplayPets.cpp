@@ -1,7 +1,10 @@
-#include "avatar/motion/MotionLists.h"
+// The replay screen's part in the pets: it gives a pet dance's players their pets and tables and steps them with their
+// players, and seats a pet room's players round the room's pet. What the pets do is in ReplayPets.h.
+
+#include "state/play/StateReplay.h"
+
 #include "data/player/PlayerInfo.h"
 #include "state/play/PlaySongs.h"
-#include "state/play/StateReplay.h"
 #include "system/files/Pack.h"
 
 namespace {
@@ -24,13 +27,8 @@ void CStateReplay::BuildPetDance() {
             const auto form = static_cast<uint8_t>(dancer->m_nCompanionLevel);
             if (PetDancesSongTable(form)) {
                 if (const CSongInfo* song =
-                        FindSongByCodeAndVariant(game.header.description.songId, game.header.description.songVariant)) {
-                    {
-                        const CPackScope pack(kDancePack);
-                        table.LoadFromFile(song->danceFile);
-                    }
-                    table.ResolveMotions();
-                }
+                        FindSongByCodeAndVariant(game.header.description.songId, game.header.description.songVariant))
+                    table = LoadDanceTable(*song);
             } else if (const auto file = PetDanceFileOf(form, pet->m_nKind, game.petDanceIndex)) {
                 {
                     const CPackScope pack(kPetDancePack);

@@ -66,7 +66,7 @@ void CStateReplay_VQ::Initialize() {
     ShowPlayHud();
     // Nobody chats in a replay, and nobody watches it from a seat.
     for (const char* name : {"winchat", "AudiLabel"}) HideCtrl(name);
-    OnClick("ReplayExit", [this] { EndReplay(); });
+    OnClick("ReplayExit", [this] { LeaveReplay(); });
     if (!m_load.game || m_loadError) return;
     // A replay's controller judges nothing, so of its events only the end of the song comes.
     BindController();
@@ -85,7 +85,7 @@ void CStateReplay_VQ::MainStep() {
     if (m_phase == PlayPhase::Over) return;
     if (m_phase == PlayPhase::Loading && (!m_load.game || m_loadError)) {
         m_phase = PlayPhase::Over;
-        return Notice(m_load.game ? *m_loadError : m_load.error, [this] { EndReplay(); });
+        return Notice(m_load.game ? *m_loadError : m_load.error, [this] { LeaveReplay(); });
     }
     if (m_phase == PlayPhase::Loading) {
         SendReady(false);
@@ -108,7 +108,7 @@ void CStateReplay_VQ::MainStep() {
     StepShownGame();
     // The winner's show of the game, without the results that followed it.
     if (m_nFinishStep == 1 || m_nFinishStep == 5) UpdateFinish();
-    if (m_songOverStamp && LocalTime().HasElapsed(*m_songOverStamp, kEndGraceMs)) EndReplay();
+    if (m_songOverStamp && LocalTime().HasElapsed(*m_songOverStamp, kEndGraceMs)) LeaveReplay();
 }
 
 void CStateReplay_VQ::ApplyDueEvents() {
@@ -127,10 +127,7 @@ void CStateReplay_VQ::ApplyEvent(const PlayEvent& e) {
         m_moves.Start(e.slot, {std::bit_cast<float>(e.value[0]), std::bit_cast<float>(e.value[1]),
                                std::bit_cast<float>(e.value[2])});
         break;
-    case kEnd:
-        CSoundEffectMgr::Get().StopGameMusic();
-        EndReplay();
-        break;
+    case kEnd: LeaveReplay(); break;
     case kAction: ApplyMotionList(e); break;
     case kStartBanner:
         // The server's go as the game heard it; the banner goes again with the second half of the event.
@@ -237,10 +234,4 @@ void CStateReplay_VQ::BeginPlay() {
     // Playback first: the song's start records nothing once the recorder plays back.
     m_recorder.StartPlayback();
     StartSong();
-}
-
-void CStateReplay_VQ::EndReplay() {
-    CSoundEffectMgr::Get().StopGameMusic();
-    const StateId previous = IScreens::Get().GetPreviousId();
-    LeaveTo(previous == StateId::None ? StateId::LobbySel : previous);
 }

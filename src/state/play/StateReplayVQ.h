@@ -30,7 +30,6 @@ private:
     /// Gives the controller the next rows and the next typed keys that the music has reached; one of each a frame.
     void FeedDueSequences();
     void BeginPlay();
-    void EndReplay();
 
     ReplayLoad m_load;
     uint32_t m_setupStamp = 0;
