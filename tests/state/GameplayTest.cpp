@@ -620,6 +620,27 @@ TEST_F(CGameplayTest, AMatchPlayerPutOutOfTheRoomIsSentOnAndTheCamerasFollowTheO
     Client().WaitState(StateId::Web);
 }
 
+TEST_F(CGameplayTest, AMatchPlayerWhoIsOutStaysOutThoughTheNotesStillHit) {
+    EnterRoom();
+    StartGame({"out", ChartFamily::Normal, PlayMode::Normal});
+    Client().RequestState(StateId::GameplayMatch);
+    Client().WaitState(StateId::GameplayMatch);
+    Client().ExpectSent(GameReadyReq::kId);
+    auto& screen = dynamic_cast<CPlayScreen&>(*CStateMgr::Get().GetCurrentState());
+    Client().Expect(
+        "the song", [&] { return screen.Phase() >= PlayPhase::Playing && screen.Board(); }, 60'000);
+    CStageDancer& own = *screen.OwnDancer();
+    ASSERT_GT(screen.Cast()->Count(), 1u);
+    own.m_nLife = DancerGauges::kLifeFloor;
+    Client().Wait(100);
+    EXPECT_NE(own.m_nResultStage, DancerGauges::kInSong);
+    // Every note is hit from now on, and the life stays where it ran out.
+    screen.Board()->Engine().SetAutoPlay(true);
+    Client().Expect(
+        "notes hit", [&] { return own.m_nCombo >= 5; }, 30'000);
+    EXPECT_EQ(own.m_nLife, DancerGauges::kLifeFloor);
+}
+
 TEST_F(CGameplayTest, TheResultsRaiseTheLevelOfThePlayersWhoGainedOne) {
     EnterRoom(true);
     StartGame({"solo", ChartFamily::Normal, PlayMode::Normal});

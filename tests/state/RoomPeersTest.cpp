@@ -2,6 +2,8 @@
 
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/controls/CtlStatic.h"
+#include "base/Format.h"
+#include "data/chat/ChatSysMgr.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomData.h"
 #include "net/msg/Channel.h"
@@ -182,6 +184,42 @@ TEST_F(RoomPeers, BackFromAGameTheRoomIsToldAgainWithItsSeats) {
     Client().WaitState(StateId::Gameplay);
     Client().RequestState(StateId::Room);
     Play("wait-state 3");
+}
+
+TEST_F(RoomPeers, AChatMotionIsActedOutAndTheNextWaitsEightSecondsFromTheAnswer) {
+    Play("include to-room.txt");
+    CPeer bea(Client().Server(), "girlbea");
+    bea.Send(IntoRoomReq{CRoomData::Get().m_byRoomNumber});
+    bea.Expect<IntoRoomAck>();
+    Exchange(bea);
+    const CChatBar& bar = *CChatSysMgr::Get().GetBar();
+    const auto say = [this](std::string_view line) { Play(Format("click ChatEdit\ntype \"%s\"\nkey Enter", line)); };
+
+    // He owns the motion of "thanks": the server's answer makes his figure act, and she sees it too.
+    say("thanks");
+    Play("expect-sent 3034 u8:11");
+    Exchange(bea);
+    EXPECT_TRUE(bar.GetOwnActor()->IsActionLocked());
+    const ActionNotice seen = bea.Expect<ActionNotice>();
+    EXPECT_EQ(seen.place, 0);
+    EXPECT_EQ(seen.action, 11);
+    Play("wait 300\nshot room-motion.png");
+
+    // The motion is over but the pause is not: the next motion word asks for nothing, and the line is still said.
+    Play("wait 4000");
+    ASSERT_FALSE(bar.GetOwnActor()->IsActionLocked());
+    Play("forget-sent");
+    say("转");
+    Play("expect-not-sent 3034\nexpect-sent 3011");
+    // Eight seconds after the answer it may act again.
+    Play("wait 4000");
+    say("thanks");
+    Play("expect-sent 3034 u8:11");
+
+    // Her motion comes as a notice and is played on her figure.
+    bea.Send(ChatMotionReq{12});
+    Exchange(bea);
+    EXPECT_TRUE(bar.GetActor(1)->IsActionLocked());
 }
 
 }  // namespace

@@ -289,6 +289,7 @@ TEST_F(CStageMatchTest, APlayerWhoseLifeRunsOutLosesTheChallenge) {
     // The player who is out has walked aside; the stage's dancer goes on.
     CPlayCast& cast = *Screen().Cast();
     EXPECT_EQ(cast.DancerOfSlot(CRoomData::Get().m_byOwnSlot)->m_vBasePos, (Vec3{-145, 0, 145}));
+    EXPECT_EQ(cast.DancerOfSlot(CRoomData::Get().m_byOwnSlot)->m_nResultStage, DancerGauges::kOut);
     EXPECT_GT(cast.DancerOfSlot(0)->m_nLife, 0);
     Client().ExpectText("rank1", "1");
     Shot("stage-match-lost");

@@ -93,12 +93,14 @@ StandInPlayer MakeNewcomer(const std::string& account, std::string_view name) {
     player.sheet.m_nYPoint = 100;
     player.sheet.m_abyExchangeCount = {20, 20};
     player.friends = {"小月", "阿峰"};
-    player.bag = {Tool(BagPosition::Horn, 100000, 10, "小喇叭", true),
-                  Tool(BagPosition::Horn, 100140, 3, "大喇叭", false),
-                  Tool(BagPosition::Pen, 100070, 5, "彩色铅笔", false),
-                  // The festivals' gifts, at positions that keep nothing in effect; the small bag is the one in use.
-                  Tool(kGiftPosition, 100965, 3, "红包", true), Tool(kGiftPosition, 100966, 1, "大红包", false),
-                  Tool(kGiftPosition, 202102, 2, "玫瑰", false), Tool(kGiftPosition, 202103, 2, "巧克力", false)};
+    player.bag = {
+        Tool(BagPosition::Horn, 100000, 10, "小喇叭", true), Tool(BagPosition::Horn, 100140, 3, "大喇叭", false),
+        Tool(BagPosition::Pen, 100070, 5, "彩色铅笔", false),
+        // Two chat motions: "谢谢" and "转".
+        Tool(BagPosition{35}, 101284, 1, "谢谢动作", true), Tool(BagPosition{36}, 101285, 1, "转圈动作", true),
+        // The festivals' gifts, at positions that keep nothing in effect; the small bag is the one in use.
+        Tool(kGiftPosition, 100965, 3, "红包", true), Tool(kGiftPosition, 100966, 1, "大红包", false),
+        Tool(kGiftPosition, 202102, 2, "玫瑰", false), Tool(kGiftPosition, 202103, 2, "巧克力", false)};
     return player;
 }
 

@@ -9,7 +9,7 @@ struct DancerGauges {
     static constexpr int32_t kLifeFloor = -150;
     static constexpr uint16_t kNoExpression = 0xFFFF;
 
-    /// Life stands still in a battle room and after the song.
+    /// Life stands still in a battle room and once the dancer is out of the song.
     void AddLife(int32_t delta);
     /// Except in MoveUp, -1 and -2 stand for penalties that grow with the gauge.
     void AddLevelGauge(int32_t delta);
@@ -28,7 +28,9 @@ struct DancerGauges {
     int32_t m_nMisses = 0;
     int32_t m_nCombo = 0, m_nMaxCombo = 0;
     int32_t m_nScore = 0;
-    int32_t m_nResultStage = 0;  ///< 0 during the song, then the steps 1 to 3 of the walk to the result places.
-    uint32_t m_nResultTime = 0;
-    int32_t m_nResultPlace = 0;
+    // A dancer who is out of the song falls, may walk to a place aside, and stays there. Life then stands still.
+    static constexpr int32_t kInSong = 0, kFallen = 1, kGoingAside = 2, kOut = 3;
+    int32_t m_nResultStage = kInSong;
+    uint32_t m_nResultTime = 0;  ///< When the walk aside began, on the local clock.
+    int32_t m_nResultPlace = 0;  ///< The place aside, by the screen's numbering.
 };

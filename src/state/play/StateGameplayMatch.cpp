@@ -232,19 +232,30 @@ bool CStateGameplayMatch::HoldsBanner() const {
 
 void CStateGameplayMatch::UpdateKnockOut() {
     if (m_bEndOfMatch || !m_pCast || m_phase < PlayPhase::Started) return;
+    // A dancer who is out stays out: the notes still hit no longer raise the life.
     size_t out = 0;
-    for (size_t i = 0; i < m_pCast->Count(); ++i) out += m_pCast->Dancer(i).m_nLife <= DancerGauges::kLifeFloor;
+    for (size_t i = 0; i < m_pCast->Count(); ++i) {
+        CStageDancer& dancer = m_pCast->Dancer(i);
+        if (dancer.m_nLife <= DancerGauges::kLifeFloor && dancer.m_nResultStage == DancerGauges::kInSong)
+            dancer.m_nResultStage = DancerGauges::kFallen;
+        out += dancer.m_nResultStage != DancerGauges::kInSong;
+    }
     CStageDancer* own = OwnDancer();
-    if (own && !IsSpectating() && own->m_nLife <= DancerGauges::kLifeFloor && !std::exchange(m_bKnockedOut, true)) {
+    if (own && !IsSpectating() && own->m_nResultStage != DancerGauges::kInSong && !std::exchange(m_bKnockedOut, true)) {
         ReportKnockOut();
         if (m_nStartCount == 1) {
+            own->m_nResultStage = DancerGauges::kOut;
             EndOfMatch();
             return m_gameOver.Start();
         }
     }
     if (m_pCast->Count() > 0 && out == m_pCast->Count()) {
         EndOfMatch();
-        m_gameOver.Start();
+        return m_gameOver.Start();
+    }
+    for (size_t i = 0; i < m_pCast->Count() && out > 0; ++i) {
+        if (m_pCast->Dancer(i).m_nResultStage != DancerGauges::kInSong)
+            m_pCast->Dancer(i).m_nResultStage = DancerGauges::kOut;
     }
 }
 

@@ -472,10 +472,18 @@ void CStateGameplayMatchStage::UpdateKnockOut() {
         ReportKnockOut();
         // The chart judges no more of the player's keys.
         m_bOutOfGame = true;
-        if (m_nStartCount == 1) StartKnockOut();
+        if (m_nStartCount == 1) {
+            own->m_nResultStage = DancerGauges::kOut;
+            StartKnockOut();
+        }
     }
     size_t standing = 0;
-    for (size_t i = 0; i < m_pCast->Count(); ++i) standing += m_pCast->Dancer(i).m_nLife > kOutLife;
+    for (size_t i = 0; i < m_pCast->Count(); ++i) {
+        CStageDancer& dancer = m_pCast->Dancer(i);
+        if (dancer.m_nLife <= kOutLife && dancer.m_nResultStage == DancerGauges::kInSong)
+            dancer.m_nResultStage = DancerGauges::kFallen;
+        standing += dancer.m_nResultStage == DancerGauges::kInSong;
+    }
     // At most one is left standing: the challenge is over.
     if (m_nStartCount > 1 && m_pCast->Count() > 0 && standing <= 1 && !m_gameOver.HasStarted()) StartKnockOut();
 }
@@ -491,22 +499,27 @@ void CStateGameplayMatchStage::MoveFallenDancers() {
     if (!m_pCast) return;
     const uint32_t now = LocalTime().Now();
     size_t standing = 0;
-    for (size_t i = 0; i < m_pCast->Count(); ++i) standing += m_pCast->Dancer(i).m_nLife > kOutLife;
-    // Some must be left dancing for the others to step aside.
-    for (size_t i = 0; i < m_pCast->Count() && standing > 0; ++i) {
-        const uint8_t slot = m_pCast->SlotOf(i);
-        const bool known = std::ranges::any_of(m_falls, [slot](const Fall& fall) { return fall.slot == slot; });
-        if (m_pCast->Dancer(i).m_nLife > kOutLife || known || m_roomKind != RoomMode::Normal || m_placePool.empty())
-            continue;
-        m_falls.push_back({slot, kFallenPlaces[m_placePool.back()], now});
-        m_placePool.pop_back();
-        m_recording.OnFall(slot, m_falls.back().place);
-    }
-    for (Fall& fall : m_falls) {
-        CStageDancer* dancer = m_pCast->DancerOfSlot(fall.slot);
-        if (!dancer || fall.arrived) continue;
-        fall.arrived = now - fall.stamp >= kFallMs;
-        dancer->m_vBasePos = fall.arrived ? fall.place : dancer->m_vBasePos * (1 - kFallStep) + fall.place * kFallStep;
+    for (size_t i = 0; i < m_pCast->Count(); ++i)
+        standing += m_pCast->Dancer(i).m_nResultStage == DancerGauges::kInSong;
+    for (size_t i = 0; i < m_pCast->Count(); ++i) {
+        CStageDancer& dancer = m_pCast->Dancer(i);
+        // Some must be left dancing for the others to step aside; only the normal challenge has them walk.
+        if (dancer.m_nResultStage == DancerGauges::kFallen && standing > 0) {
+            if (m_roomKind != RoomMode::Normal || m_placePool.empty()) {
+                dancer.m_nResultStage = DancerGauges::kOut;
+                continue;
+            }
+            dancer.m_nResultStage = DancerGauges::kGoingAside;
+            dancer.m_nResultTime = now;
+            dancer.m_nResultPlace = static_cast<int32_t>(m_placePool.back());
+            m_placePool.pop_back();
+            m_recording.OnFall(m_pCast->SlotOf(i), kFallenPlaces[dancer.m_nResultPlace]);
+        } else if (dancer.m_nResultStage == DancerGauges::kGoingAside) {
+            const Vec3& place = kFallenPlaces[dancer.m_nResultPlace];
+            const bool arrived = now - dancer.m_nResultTime >= kFallMs;
+            dancer.m_vBasePos = arrived ? place : dancer.m_vBasePos * (1 - kFallStep) + place * kFallStep;
+            if (arrived) dancer.m_nResultStage = DancerGauges::kOut;
+        }
     }
 }
 

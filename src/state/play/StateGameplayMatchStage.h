@@ -80,13 +80,6 @@ private:
     int m_nRecordedMove = -1;  ///< The computer dancer's last recorded group.
     std::vector<MatchStartNotice::Entry> m_vecStartInfo;
 
-    struct Fall {
-        uint8_t slot = 0;
-        Vec3 place;
-        uint32_t stamp = 0;
-        bool arrived = false;
-    };
-    std::vector<Fall> m_falls;
     std::vector<size_t> m_placePool;  ///< The places aside that are free, the next last.
 
     StageTally m_tally;

@@ -325,9 +325,7 @@ void CRoomCast::ProcessActorClicks() {
 }
 
 void CRoomCast::OnActionAck(const ActionAck& ack) {
-    CSceneActor* own = GetOwnActor();
-    const CPlayerInfo* player = CRoomData::Get().GetPlayer(CRoomData::Get().m_byOwnSlot);
-    if (ack.result == 0 && own && player) own->PlayAction(ack.action, player->IsMale());
+    if (ack.result == 0) PlayAction(CRoomData::Get().m_byOwnSlot, ack.action);
 }
 
 void CRoomCast::OnPetChatAck(const PetWordAck& ack) {
@@ -362,9 +360,16 @@ void CRoomCast::OnPetStatusAck(const PetStatusAck& ack) {
 }
 
 void CRoomCast::OnActionBC(const ActionNotice& notice) {
-    CSceneActor* actor = GetActor(notice.place);
-    const CPlayerInfo* player = CRoomData::Get().GetPlayer(notice.place);
-    if (actor && player) actor->PlayAction(notice.action, player->IsMale());
+    PlayAction(notice.place, notice.action);
+}
+
+void CRoomCast::PlayAction(size_t place, uint8_t action) {
+    CSceneActor* actor = GetActor(place);
+    const CPlayerInfo* player = CRoomData::Get().GetPlayer(place);
+    if (!actor || !player) return;
+    actor->PlayAction(action, player->IsMale());
+    // The pause before the next chat motion runs from the server's answer, not from the request.
+    actor->m_nLastActionTime = NormalTimer().Now();
 }
 
 void CRoomCast::UpdateActors() {

@@ -89,6 +89,8 @@ private:
     void OnWalkBC(const WalkNotice& notice);
     void OnActionAck(const ActionAck& ack);
     void OnActionBC(const ActionNotice& notice);
+    /// The figure at `place` plays a chat motion that the server has answered.
+    void PlayAction(size_t place, uint8_t action);
     void OnPetChatAck(const PetWordAck& ack);
     void OnPetChatBC(const PetWordNotice& notice);
     void OnPetStatusAck(const PetStatusAck& ack);

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "net/msg/Chat.h"
 #include "net/msg/RoomGame.h"
 #include "platform/Clock.h"
 #include "standin/Channels.h"
@@ -17,6 +18,7 @@ namespace {
 constexpr int32_t kNotReady = 1;
 constexpr uint32_t kMatchCountdownMs = 30'000;
 constexpr uint32_t kComputerStartMs = 3'000;
+constexpr uint8_t kChatMotionKinds = 17;
 
 /// The rooms whose match is counting down, by number, with the end on the server's clock.
 struct MatchCountdowns {
@@ -241,6 +243,13 @@ void ServeRoom(CStandIn& server) {
         if (!at.room || at.place >= kSeatCount) return;
         at.player->sheet.m_pose = request.pose;
         TellOthers(*at.room, *at.player, WalkNotice{at.place, request.pose});
+    });
+    // A chat motion: the player sees it at once, the others of the room after.
+    server.On<ChatMotionReq>([](CSession& session, const ChatMotionReq& request) {
+        const InRoom at = Locate(session);
+        if (!at.room || at.place >= kSeatCount || request.kind >= kChatMotionKinds) return;
+        session.Send(ActionAck{.action = request.kind});
+        TellOthers(*at.room, *at.player, ActionNotice{at.place, request.kind});
     });
     server.On<SetSongReq>(SetSong);
     server.On<SetSceneReq>([](CSession& session, const SetSceneReq& request) {
