@@ -65,6 +65,30 @@ bool WriteAll(int file, ByteView bytes) {
     return !cut && fsync(file) == 0;
 }
 
+/// A file that SavePath left beside `path` when its process died part-way: "<name>.<pid>-<n>.tmp" of a process that
+/// is gone. Another running client's file may be a save in progress, so it stays.
+bool IsStaleTemporary(const fs::path& entry, const fs::path& path) {
+    const std::string name = entry.filename().native(), prefix = path.filename().native() + ".";
+    if (!name.starts_with(prefix) || !name.ends_with(".tmp")) return false;
+    const std::string_view middle = std::string_view(name).substr(prefix.size(), name.size() - prefix.size() - 4);
+    const size_t dash = middle.find('-');
+    const auto digits = [](std::string_view text) {
+        return !text.empty() && text.size() < 10 &&
+               std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (dash == std::string_view::npos || !digits(middle.substr(0, dash)) || !digits(middle.substr(dash + 1)))
+        return false;
+    const pid_t owner = static_cast<pid_t>(std::stol(std::string(middle.substr(0, dash))));
+    return owner != getpid() && kill(owner, 0) != 0 && errno == ESRCH;
+}
+
+void RemoveStaleTemporaries(const fs::path& path) {
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(path.parent_path(), error)) {
+        if (IsStaleTemporary(entry.path(), path) && entry.is_regular_file(error)) fs::remove(entry.path(), error);
+    }
+}
+
 /// Makes a rename in the folder last. Some file systems cannot sync a folder; the rename stands there all the same.
 void SyncFolder(const fs::path& folder) {
     const int handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -156,6 +180,7 @@ std::optional<Bytes> ReadPath(const fs::path& path) {
 bool SavePath(const fs::path& path, ByteView bytes) {
     std::error_code error;
     fs::create_directories(path.parent_path(), error);
+    RemoveStaleTemporaries(path);
 
     // Two clients, or two threads, may save one file at once.
     static std::atomic<int> s_saves = 0;

@@ -24,6 +24,7 @@ bool IsFolder(std::string_view name);
 std::optional<Bytes> Read(std::string_view name);
 /// Replaces the file whole or not at all, creating its folders if need be: the bytes go to a new file beside it,
 /// reach the disk, and only then take its place. On failure the old file stays as it was and false is returned.
+/// What a save of the same file left beside it when its process was killed part-way is removed first.
 bool Save(std::string_view name, ByteView bytes);
 bool CreateFolder(std::string_view name);
 bool Remove(std::string_view name);

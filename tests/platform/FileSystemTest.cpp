@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <csignal>
 
+#include "base/Format.h"
 #include "platform/Clock.h"
 #include "platform/PlatformIni.h"
 #include "support/TestPaths.h"
@@ -46,9 +49,16 @@ TEST(FileSystem, AFullDiskOrAKillPartWayKeepsTheOldFile) {
         testing::KilledBySignal(SIGKILL), "");
     EXPECT_EQ(FileSystem::Read("Setting\\keys.dat"), old);
     EXPECT_EQ(FileSystem::List("Setting", ".dat"), std::vector<std::string>{"keys.dat"});
+    ASSERT_EQ(FileSystem::List("Setting", ".tmp").size(), 1u);
 
+    // The next save of the file clears what the killed process left, and only that.
+    const std::string alive = Format("keys.dat.%d-0.tmp", getppid());
+    for (const std::string& name : {alive, std::string("keys.dat.x-1.tmp"), std::string("other.dat.999999999-0.tmp")})
+        ASSERT_TRUE(FileSystem::Save("Setting\\" + name, Bytes{1}));
     ASSERT_TRUE(FileSystem::Save("Setting\\keys.dat", next));
     EXPECT_EQ(FileSystem::Read("Setting\\keys.dat"), next);
+    EXPECT_EQ(FileSystem::List("Setting", ".tmp"),
+              (std::vector<std::string>{alive, "keys.dat.x-1.tmp", "other.dat.999999999-0.tmp"}));
 }
 
 TEST(PlatformIni, ReadsTextsNumbersAndLongKeys) {

@@ -24,6 +24,7 @@
 #include "note/keyseq/VQFamilyRules.h"
 #include "note/keyseq/VQRules.h"
 #include "platform/FileSystem.h"
+#include "sound/SoundEffectMgr.h"
 #include "standin/Players.h"
 #include "standin/Rooms.h"
 #include "standin/StandIn.h"
@@ -508,9 +509,20 @@ TEST_F(CGamePlayVQTest, TypedStepsAreDancedAndScoredAndAPlayerWhoLeavesLeavesThe
     const CRoomData& room = CRoomData::Get();
     const uint8_t other = room.m_byOwnSlot == 0 ? 1 : 0;
     const std::string name = room.GetPlayer(other)->m_szName;
+    // The time left of the song's music and its length, both from the music itself; dashes until it plays.
+    Client().ExpectText("musictime", "-- : --    -- : --");
+    std::string musicTime;
     bool left = false, combo = false;
     PlayWell(
         [&] {
+            if (const CSoundEffectMgr& sounds = CSoundEffectMgr::Get();
+                musicTime.empty() && sounds.IsGameMusicRunning()) {
+                Client().Wait(20);
+                const uint32_t length = sounds.GetGameMusicLength();
+                musicTime = Client().TextOf("musictime");
+                EXPECT_EQ(musicTime, Format("%d : %02d    %u : %02u", sounds.GetGameMusicRemaining() / 60,
+                                            sounds.GetGameMusicRemaining() % 60, length / 60000, length / 1000 % 60));
+            }
             // A run of perfects shows its count beside the banner.
             combo = combo || (Client().IsShown("WinEftPerfect") && Client().IsShown("WinCombo"));
             // A player drops out and a spectator drops in, halfway through the song.
@@ -529,6 +541,7 @@ TEST_F(CGamePlayVQTest, TypedStepsAreDancedAndScoredAndAPlayerWhoLeavesLeavesThe
         "vq-playing-well");
     EXPECT_TRUE(left);
     EXPECT_TRUE(combo);
+    EXPECT_FALSE(musicTime.empty());
     Client().ExpectText("looker0", "Mika");
     Client().Wait(3000);
     Shot("vq-results-well");

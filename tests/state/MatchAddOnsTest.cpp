@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "2DControl/QelUIMgr.h"
@@ -15,6 +18,7 @@
 #include "state/play/MatchItems.h"
 #include "state/play/MatchLean.h"
 #include "state/play/MatchShowTime.h"
+#include "state/play/PlayCast.h"
 #include "state/play/PlayScreen.h"
 #include "state/play/StateGameplayMatch.h"
 #include "support/ClientTest.h"
@@ -386,6 +390,19 @@ TEST_F(MatchAddOns, AnItemBattleGoesBothWaysThroughFiveRounds) {
     Client().WaitState(StateId::MatchRoom);
 }
 
+/// The view depths of the dancers whose overhead windows the interface draws, in the order that it draws them.
+std::vector<float> OverheadDepthsInDrawOrder(CPlayCast& cast) {
+    const CQelUIMgr& ui = CQelUIMgr::Get();
+    std::vector<float> depths;
+    for (const CSpriteWindow* child = ui.GetLayer(UiLayer::Overlay1)->GetFirstChild(); child;
+         child = child->GetNextSibling()) {
+        for (size_t index = 0; index < cast.Count(); ++index) {
+            if (child == ui.GetSubWindow(static_cast<int>(index))) depths.push_back(cast.Dancer(index).m_fViewDepth);
+        }
+    }
+    return depths;
+}
+
 TEST_F(MatchAddOns, AShowTimeMatchDancesTheLevelsThatTheNotesFillForBothPlayers) {
     EnterMatch(RoomMode::ShowTime, [this] {
         // The gauge comes in a little after the start time, and the chart waits for the rest of the intro.
@@ -429,6 +446,11 @@ TEST_F(MatchAddOns, AShowTimeMatchDancesTheLevelsThatTheNotesFillForBothPlayers)
     const int32_t before = Screen().OwnDancer()->m_nLevelGauge;
     Exchange(2000);
     Shot("showtime-dance");
+    // A nearer dancer's name and marks lie over a farther one's.
+    const std::vector<float> depths = OverheadDepthsInDrawOrder(*Screen().Cast());
+    EXPECT_EQ(depths.size(), Screen().Cast()->Count());
+    EXPECT_TRUE(std::ranges::is_sorted(depths, std::greater<>()));
+    EXPECT_LT(depths.back(), depths.front());
     EXPECT_LT(Screen().OwnDancer()->m_nLevelGauge, before);
     Until("the end of the dance", [this] { return !Screen().Board()->Engine().Play().showTime; });
     EXPECT_EQ(ShowEffects().Handle(0).GetKind(), -1);

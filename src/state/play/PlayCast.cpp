@@ -232,13 +232,14 @@ void CPlayCast::Update(int phase) {
 void CPlayCast::SortOverheadWindows() const {
     std::array<int, CQelUIMgr::kSubWindowCount> order{};
     for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(order.size() - 1 - i);
-    // The last six are the dancers' windows, by view depth, then those that hold no dancer.
+    // The last six are the dancers' windows, the farthest first, so that a nearer dancer's name lies over a farther
+    // one's; then those that hold no dancer.
     std::vector<const Member*> byDepth;
     for (const Member& member : m_members) {
         if (member.window >= 0) byDepth.push_back(&member);
     }
     std::ranges::stable_sort(
-        byDepth, [](const Member* a, const Member* b) { return a->dancer->m_fViewDepth < b->dancer->m_fViewDepth; });
+        byDepth, [](const Member* a, const Member* b) { return a->dancer->m_fViewDepth > b->dancer->m_fViewDepth; });
     std::vector<int> windows;
     for (const Member* member : byDepth) windows.push_back(member->window);
     for (int window = static_cast<int>(kSeatCount) - 1; window >= 0; --window) {

@@ -229,6 +229,7 @@ void CStateGamePlay_VQ::MainStep() {
     }
     if (m_pCast) m_pCast->Update(static_cast<int>(m_phase));
     OnShortCutKey();
+    ShowMusicTime();
     UpdateStartBanner();
     if (m_phase == PlayPhase::Intro && m_bStartKnown) {
         const uint32_t now = NormalTimer().Now();
@@ -263,11 +264,17 @@ void CStateGamePlay_VQ::StepShownGame() {
         for (size_t i = 0; m_pCast && IsPetVariant(m_nVariant) && i < m_pCast->Count(); ++i) {
             if (const CPlayerInfo* player = PlayerOfSlot(m_pCast->SlotOf(i))) m_pCast->Dancer(i).PlayPetVQIdle(*player);
         }
-        const int left = std::max(CSoundEffectMgr::Get().GetGameMusicRemaining(), 0);
-        Find<CCtlLabel>("musictime").With([&](CCtlLabel& label) {
-            label.SetTextF("%d : %02d    %d : %02d", left / 60, left % 60, m_nSongSeconds / 60, m_nSongSeconds % 60);
-        });
     }
+}
+
+void CStateGamePlay_VQ::ShowMusicTime() {
+    const CSoundEffectMgr& sounds = CSoundEffectMgr::Get();
+    Find<CCtlLabel>("musictime").With([&](CCtlLabel& label) {
+        if (!sounds.IsGameMusicRunning()) return label.SetText("-- : --    -- : --");
+        const int left = sounds.GetGameMusicRemaining();
+        const uint32_t length = sounds.GetGameMusicLength();
+        label.SetTextF("%d : %02d    %u : %02u", left / 60, left % 60, length / 60000, length / 1000 % 60);
+    });
 }
 
 void CStateGamePlay_VQ::OnShortCutKey() {
@@ -316,10 +323,7 @@ void CStateGamePlay_VQ::StartSong() {
         return Notice(Format("没有找到歌曲 %d", m_nSongId), [this] { LeaveTo(StateId::Room); });
     }
     m_pPlay->m_bStopped = IsSpectating();
-    if (const CMusicInfo* song = FindMusicInfo(m_nSongId, CServerConfig::Get().GetMusic().listed);
-        song && song->bpm > 0) {
-        m_nSongSeconds =
-            static_cast<int>(static_cast<float>(song->lastBar + 1) * CVQPlay::GetBarLength(song->bpm) / 1000);
+    if (const CMusicInfo* song = FindMusicInfo(m_nSongId, CServerConfig::Get().GetMusic().listed); song) {
         m_strTitle = song->title;
     }
     m_bSongStarted = true;

@@ -81,9 +81,11 @@ protected:
     void ShowSongPanels();
     /// The judge banners over the players' heads; once the cast is on the stage.
     void CreateSlotBanners();
-    /// What a frame of the game shows, wherever its bars come from: the dance moves, the leader, the panel and the
-    /// banners that go again.
+    /// What a frame of the game shows, wherever its bars come from: the dance moves, the leader and the banners that
+    /// go again.
     void StepShownGame();
+    /// While the song's music plays, the time left of it and its length; otherwise dashes.
+    void ShowMusicTime();
     void StartSong();
     void OnGameStart(uint32_t startTime);
     void OnJudgeResult(const VQBarFields& bar);

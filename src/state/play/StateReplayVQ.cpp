@@ -105,6 +105,7 @@ void CStateReplay_VQ::MainStep() {
             m_pCast->DancerOfSlot(slot)->StartOffsetBlend();
     }
     if (m_phase == PlayPhase::Started) m_phase = PlayPhase::Playing;
+    ShowMusicTime();
     StepShownGame();
     // The winner's show of the game, without the results that followed it.
     if (m_nFinishStep == 1 || m_nFinishStep == 5) UpdateFinish();

@@ -12,8 +12,9 @@
 struct SampleSong {
     /// Where measure 0 starts in the music file.
     static constexpr int kFirstBeatMs = 0;
-    /// The closing chord rings on for this long after the last measure.
-    static constexpr int kTailMs = 2000;
+    /// The closing chord rings on for this long after the last measure. Under a second, so that the music's length in
+    /// whole seconds, which the play screens show beside the chart's, is the chart's too.
+    static constexpr int kTailMs = 900;
 
     int32_t id;  ///< Also its code.
     std::string_view title;

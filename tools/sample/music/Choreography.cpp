@@ -38,6 +38,10 @@ public:
             Put(Channel::kFirstBackground + 1, 0, NoteEvent::Make(1, NoteKind::Plain, true));
         }
         for (m_nMeasure = 1; m_nMeasure < std::ssize(measures); ++m_nMeasure) {
+            // A MoveUp block is two measures: its line rises through the end of the first and the notes of the
+            // second, which alone is marked and has notes. Notes of the first would stand below the key panel, and
+            // those of a marked third at the top of the board, where the line never reaches them.
+            if (m_style.family == ChartFamily::MoveUp && m_nMeasure % 2 != 0) continue;
             for (const ScoreNote& hit : ChooseHits(measures[m_nMeasure])) Place(hit);
             if (m_style.family == ChartFamily::MoveUp) Put(Channel::kLastLane, kMoveUpLineStep, NoteEvent::Make(1));
         }
@@ -89,7 +93,9 @@ private:
             const uint32_t held = hit.length > 4 ? kDrumRoll : kDrumHold;
             PutNote(0, hit, hit.length > 1 ? held : doubled ? kDrumHitBoth : kDrumHit + lane);
         } else if (m_style.family == ChartFamily::MoveUp) {
-            if (hit.step < kMoveUpLineStep) Put(Channel::OfLane(lane), hit.step, NoteEvent::Make(hit.degree));
+            if (hit.step >= kMoveUpLineStep) return;
+            Put(Channel::OfLane(lane), hit.step, NoteEvent::Make(hit.degree));
+            if (doubled) Put(Channel::OfLane((lane + m_nLanes / 2) % m_nLanes), hit.step, NoteEvent::Make(hit.degree));
         } else if (m_style.family == ChartFamily::NewLean && hit.step == 0 && m_nMeasure % 2 == 0) {
             Put(Channel::OfLane(lane), 0, NoteEvent::Make(m_nMeasure % kPhraseMeasures == 0 ? kLeanStep : kLeanReset));
         } else {
