@@ -1284,11 +1284,18 @@ TEST_F(CGamePlayVQTest, AFestivalsGiftCeremonyShowsTheGiftsInTheSeatsWindows) {
         StartGame(0);
         PlayUntil([this] { return ResultsReady(); });
         const uint8_t own = room.m_byOwnSlot, other = own == 0 ? 1 : 0;
+        const uint8_t third = static_cast<uint8_t>(3 - own - other);
+        ASSERT_NE(room.GetPlayer(third), nullptr);
         const std::string ownName = room.GetPlayer(own)->m_szName, otherName = room.GetPlayer(other)->m_szName;
-        Client().Push(
-            GiftAmountListNotice::Of({{.code = 100965, .giver = otherName, .receiver = ownName, .amount = 7},
-                                      {.code = 100966, .giver = ownName, .receiver = otherName, .amount = 3},
-                                      {.code = 100966, .giver = ownName, .receiver = otherName, .amount = 4}}));
+        // In the red bags' festival the third player gets a small gift, in the lovers' nothing.
+        const bool thirdGetsOne = kind == 1;
+        std::vector<GiftEntry> gifts{{.code = 100965, .giver = otherName, .receiver = ownName, .amount = 7},
+                                     {.code = 100966, .giver = ownName, .receiver = otherName, .amount = 3},
+                                     {.code = 100966, .giver = ownName, .receiver = otherName, .amount = 4}};
+        if (thirdGetsOne)
+            gifts.push_back(
+                {.code = 100965, .giver = ownName, .receiver = room.GetPlayer(third)->m_szName, .amount = 5});
+        Client().Push(GiftAmountListNotice::Of(gifts));
         const CVQFestival& windows = *Screen().Festival();
         const auto shownCount = [](const Ctl2D::CCtlNumLabel* count) {
             return count && count->IsVisible() ? count->GetValue() : -1;
@@ -1310,10 +1317,20 @@ TEST_F(CGamePlayVQTest, AFestivalsGiftCeremonyShowsTheGiftsInTheSeatsWindows) {
         EXPECT_FALSE(Client().IsShown(Format("WinXiaoHongbaoup%d", own)));
         const auto* given =
             dynamic_cast<const Ctl2D::CCtlNumLabel*>(CQelUIMgr::Get().FindControlIndexed("dahongbaonum", own));
-        EXPECT_EQ(shownCount(given), 2);
+        EXPECT_EQ(shownCount(given), thirdGetsOne ? 3 : 2);
         EXPECT_TRUE(Client().IsShown(Format("WinXiaoHongbaoup%d", other)));
-        // The own first gift, its giver and, but for the lovers, its amount.
-        Client().Wait(CGiftCeremony::kGivingMs + CGiftCeremony::kGiftMs + 200);
+        // Then each giver's bag rises; the own first gift shows over its glow, with its giver and, but for the lovers,
+        // its amount.
+        const auto shown = [](const Ctl2D::CCtlLabel* label) { return label && label->IsVisible(); };
+        EXPECT_FALSE(shown(windows.Rise(own)));
+        Client().Wait(CGiftCeremony::kGivingMs + 100);
+        EXPECT_TRUE(shown(windows.Rise(own)));
+        EXPECT_TRUE(shown(windows.Rise(other)));
+        EXPECT_FALSE(shown(windows.Rise(third)));
+        Shot(kind == 1 ? "vq-festival-giving" : "vq-lovers-giving");
+        Client().Wait(CGiftCeremony::kGiftMs + 100);
+        EXPECT_TRUE(shown(windows.OwnBurst(own, 0)));
+        EXPECT_FALSE(shown(windows.OwnBurst(own, 1)));
         ASSERT_NE(windows.OwnGiver(own, 0), nullptr);
         EXPECT_EQ(windows.OwnGiver(own, 0)->GetText(), otherName);
         EXPECT_TRUE(windows.OwnGiver(own, 0)->IsVisible());
@@ -1328,13 +1345,20 @@ TEST_F(CGamePlayVQTest, AFestivalsGiftCeremonyShowsTheGiftsInTheSeatsWindows) {
         Client().Wait(CGiftCeremony::kGiftMs);
         EXPECT_EQ(shownCount(windows.ReceivedCount(other, GiftKind::B)), 2);
         EXPECT_EQ(shownCount(windows.ReceivedCount(other, GiftKind::A)), -1);
+        EXPECT_TRUE(shown(windows.ReceivedBurst(other, GiftKind::B)));
+        EXPECT_FALSE(shown(windows.ReceivedBurst(other, GiftKind::A)));
         EXPECT_FALSE(Client().IsShown(Format("WinWuya%d", other)));
+        // Small gifts alone light both glows.
+        EXPECT_EQ(shownCount(windows.ReceivedCount(third, GiftKind::A)), thirdGetsOne ? 1 : -1);
+        EXPECT_EQ(shownCount(windows.ReceivedCount(third, GiftKind::B)), -1);
+        EXPECT_EQ(shown(windows.ReceivedBurst(third, GiftKind::A)), thirdGetsOne);
+        EXPECT_EQ(shown(windows.ReceivedBurst(third, GiftKind::B)), thirdGetsOne);
         for (uint8_t slot = 0; slot < kSeatCount; ++slot) {
-            if (slot == own || slot == other || !windows.Container(slot)) continue;
+            if (slot == own || slot == other || (slot == third && thirdGetsOne) || !windows.Container(slot)) continue;
             EXPECT_TRUE(windows.Container(slot)->IsVisible()) << static_cast<int>(slot);
             EXPECT_TRUE(Client().IsShown(Format("WinWuya%d", slot))) << static_cast<int>(slot);
         }
-        if (kind == 1) Shot("vq-festival-ceremony");
+        Shot(kind == 1 ? "vq-festival-ceremony" : "vq-lovers-ceremony");
         Client().Expect(
             "the room", [] { return CStateMgr::Get().GetCurrentId() == StateId::Room; },
             2 * CGiftCeremony::kReactionMs + 3000);
@@ -1466,6 +1490,24 @@ TEST_F(CGamePlayVQTest, AFestivalsCeremonyWhoseOpeningCannotRunGoesOnAfterTheOpe
         "the room", [] { return CStateMgr::Get().GetCurrentId() == StateId::Room; },
         CGiftCeremony::kGivingMs + CGiftCeremony::kGiftMs + 2 * CGiftCeremony::kReactionMs + 3000);
     festival = 0;
+}
+
+TEST_F(CGamePlayVQTest, AnEmptyGiftListDuringTheCeremonyFadesToTheRoom) {
+    EnterRoom();
+    StartGame(0);
+    PlayUntil([this] { return ResultsReady(); });
+    const CRoomData& room = CRoomData::Get();
+    const uint8_t own = room.m_byOwnSlot, other = own == 0 ? 1 : 0;
+    Client().Push(GiftListNotice::Of(
+        {{.code = 100965, .giver = room.GetPlayer(other)->m_szName, .receiver = room.GetPlayer(own)->m_szName}}));
+    Client().Expect("the results closed", [this] { return !Client().IsShown("ok"); });
+    Client().Wait(CGiftCeremony::kOpeningMs + 100);
+    // The ceremony has more than ten seconds to go; the empty list fades to the room at once.
+    Client().Push(GiftListNotice::Of({}));
+    EXPECT_TRUE(CQelUIMgr::Get().IsFading());
+    Client().Expect(
+        "the room", [] { return CStateMgr::Get().GetCurrentId() == StateId::Room; }, 1500);
+    Client().ExpectSent(RoomRefreshReq::kId);
 }
 
 TEST_F(CGamePlayVQTest, AGoodPlayerFillsTheCrazyGaugeAtLevelsTenAndElevenAndSpendsItOnTheBarThatEndsThem) {

@@ -791,8 +791,9 @@ void CStateGamePlay_VQ::OnGameResult(const VQResultsNotice& notice) {
 
 void CStateGamePlay_VQ::OnGifts(std::vector<GiftEntry> gifts) {
     if (gifts.empty()) {
+        // With the results gone, an empty list ends whatever follows them, the ceremony included.
         if (m_pResultDlg) m_pResultDlg->EnableOk();
-        else if (!m_ceremony) LeaveTo(StateId::Room);
+        else LeaveTo(StateId::Room);
         return;
     }
     m_gifts.insert(m_gifts.end(), gifts.begin(), gifts.end());

@@ -58,10 +58,12 @@ const FestivalFiles& FilesOf(VQFestivalKind festival) {
 }
 
 constexpr const char* kEmpty = "HongBao\\empty.an";
+constexpr const char* kBurst = "HongBao\\hongbaoeft.an";
 constexpr Rect kContainerRect{-50, 100, 50, 200};
 /// The bursts of an opened bag, by their bottom edge: five down the column, two above the head.
 constexpr int kBurstBottoms[] = {190, 240, 290, 340, 390};
 constexpr int kHighBurstBottoms[] = {-85, -35};
+static_assert(std::size(kBurstBottoms) == CVQFestival::kOwnRows && std::size(kHighBurstBottoms) == 2);
 constexpr Rect kRiseRect{-115, -256, 131, 0};
 /// The tops of the others' two rows, and the bottoms of the five own rows.
 constexpr int kOthersRows[] = {-128, -78};
@@ -142,21 +144,29 @@ void CVQFestival::BuildSeat(size_t slot, CSpriteWindow& window) {
     container->Create(kEmpty, kContainerRect);
     container->SetVisible(false);
     CCtlStatic& seat = *container;
-    for (const int bottom : kBurstBottoms) AddPicture(seat, "HongBao\\hongbaoeft.an", {-70, bottom - 100, 30, bottom});
-    for (const int bottom : kHighBurstBottoms)
-        AddPicture(seat, "HongBao\\hongbaoeft.an", {-65, bottom - 100, 35, bottom});
-    AddPicture(seat, "HongBao\\hongbaoupeft.an", kRiseRect);
-    // The first of the others' rows shows what the seat received.
-    GiftPair& received = m_seats[slot].received;
-    for (const int row : kOthersRows) {
-        const bool first = row == kOthersRows[0];
+    Seat& built = m_seats[slot];
+    // The bursts go down the column while the own rows go up it, so each row's burst is the one just below it.
+    for (size_t i = 0; i < std::size(kBurstBottoms); ++i) {
+        const int bottom = kBurstBottoms[i];
+        built.ownBursts[kOwnRows - 1 - i] = &AddPicture(seat, kBurst, {-70, bottom - 100, 30, bottom});
+    }
+    for (size_t i = 0; i < std::size(kHighBurstBottoms); ++i) {
+        const int bottom = kHighBurstBottoms[i];
+        built.receivedBursts[i] = &AddPicture(seat, kBurst, {-65, bottom - 100, 35, bottom});
+    }
+    built.rise = &AddPicture(seat, "HongBao\\hongbaoupeft.an", kRiseRect);
+    // What the seat received: the big gifts (kind B) in the first of the others' rows, the small ones in the second,
+    // each row over its burst.
+    for (size_t i = 0; i < std::size(kOthersRows); ++i) {
+        const int row = kOthersRows[i];
         CCtlLabel& big = AddPicture(seat, files.othersBig, Moved(files.othersGift, row));
         CCtlLabel& small = AddPicture(seat, files.othersSmall, Moved(files.othersGift, row));
         CCtlNumLabel& bigCount = AddCount(seat, files.othersBigCount, Moved(kCountRect, row));
         CCtlNumLabel& smallCount =
             AddCount(seat, files.othersSmallCount,
                      Moved(m_festival == VQFestivalKind::RedBags ? kSmallCountRect : kCountRect, row));
-        if (first) received = {{&big, &small}, {&bigCount, &smallCount}};
+        built.received.pictures[i] = i == PairIndexOf(GiftKind::B) ? &big : &small;
+        built.received.counts[i] = i == PairIndexOf(GiftKind::B) ? &bigCount : &smallCount;
     }
     for (size_t i = 0; i < kOwnRows; ++i) {
         const int row = kOwnRowBottoms[i];
@@ -205,7 +215,9 @@ void CVQFestival::ShowGiven(size_t slot, GiftKind kind, int count) {
 }
 
 void CVQFestival::StartGiving(size_t slot, GiftKind kind) {
-    if (!Container(slot) || kind == GiftKind::None) return;
+    if (!Shown(slot)) return;
+    ShowPicture(m_seats[slot].rise);
+    if (kind == GiftKind::None) return;
     const int seat = static_cast<int>(slot);
     if (CCtlEffect* effect = CQelUIMgr::Get().FindEffect(
             Format("%s%d1", kind == GiftKind::B ? "DahongbaoStart" : "XiaohongbaoStart", seat)))
@@ -214,12 +226,15 @@ void CVQFestival::StartGiving(size_t slot, GiftKind kind) {
 
 void CVQFestival::ShowReceived(size_t slot, int kindA, int kindB) {
     if (!Shown(slot)) return;
-    const GiftPair& received = m_seats[slot].received;
+    const Seat& seat = m_seats[slot];
     for (const auto& [kind, count] : {std::pair{GiftKind::B, kindB}, std::pair{GiftKind::A, kindA}}) {
         if (count <= 0) continue;
-        ShowPicture(received.pictures[PairIndexOf(kind)]);
-        ShowCount(received.counts[PairIndexOf(kind)], count);
+        ShowPicture(seat.received.pictures[PairIndexOf(kind)]);
+        ShowCount(seat.received.counts[PairIndexOf(kind)], count);
     }
+    // Big gifts light their own glow, small ones both.
+    if (kindA > 0 || kindB > 0) ShowPicture(seat.receivedBursts[PairIndexOf(GiftKind::B)]);
+    if (kindA > 0) ShowPicture(seat.receivedBursts[PairIndexOf(GiftKind::A)]);
 }
 
 void CVQFestival::ShowOwnGift(size_t slot, size_t row, GiftKind kind, std::string_view giver,
@@ -229,6 +244,7 @@ void CVQFestival::ShowOwnGift(size_t slot, size_t row, GiftKind kind, std::strin
     own.giver->SetTextF("%s", giver);
     own.giver->SetVisible(true);
     if (kind == GiftKind::None) return;
+    ShowPicture(m_seats[slot].ownBursts[row]);
     ShowPicture(own.gifts.pictures[PairIndexOf(kind)]);
     if (amount) ShowCount(own.gifts.counts[PairIndexOf(kind)], *amount);
 }
@@ -258,6 +274,18 @@ const CCtlNumLabel* CVQFestival::OwnAmount(size_t slot, size_t row, GiftKind kin
 
 const CCtlNumLabel* CVQFestival::ReceivedCount(size_t slot, GiftKind kind) const {
     return Container(slot) ? m_seats[slot].received.counts[PairIndexOf(kind)] : nullptr;
+}
+
+const CCtlLabel* CVQFestival::Rise(size_t slot) const {
+    return Container(slot) ? m_seats[slot].rise : nullptr;
+}
+
+const CCtlLabel* CVQFestival::OwnBurst(size_t slot, size_t row) const {
+    return Container(slot) && row < kOwnRows ? m_seats[slot].ownBursts[row] : nullptr;
+}
+
+const CCtlLabel* CVQFestival::ReceivedBurst(size_t slot, GiftKind kind) const {
+    return Container(slot) ? m_seats[slot].receivedBursts[PairIndexOf(kind)] : nullptr;
 }
 
 void CVQFestival::FindSeat(size_t slot) {

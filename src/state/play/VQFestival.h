@@ -42,11 +42,12 @@ public:
     /// The closing show, on seats with a window (others do nothing). What the seat gives: the gift of its kind
     /// coming in, with how many.
     void ShowGiven(size_t slot, GiftKind kind, int count);
-    /// The given gift flies off.
+    /// The seat gives: its bag rises and the given gift flies off.
     void StartGiving(size_t slot, GiftKind kind);
-    /// What another player received, counted by kind.
+    /// What another player received, counted by kind, each kind over its glow.
     void ShowReceived(size_t slot, int kindA, int kindB);
-    /// One row of what the own player received: the gift, the giver and, unless the festival hides it, the amount.
+    /// One row of what the own player received: the gift over its glow, the giver and, unless the festival hides it,
+    /// the amount.
     void ShowOwnGift(size_t slot, size_t row, GiftKind kind, std::string_view giver, std::optional<int> amount);
     /// A player who got nothing gets the crow.
     void ShowNoGift(size_t slot);
@@ -59,6 +60,10 @@ public:
     const Ctl2D::CCtlLabel* OwnGiver(size_t slot, size_t row) const;
     const Ctl2D::CCtlNumLabel* OwnAmount(size_t slot, size_t row, GiftKind kind) const;
     const Ctl2D::CCtlNumLabel* ReceivedCount(size_t slot, GiftKind kind) const;
+    /// The seat's rising bag, the glow of an own row, and the glow of a kind it received.
+    const Ctl2D::CCtlLabel* Rise(size_t slot) const;
+    const Ctl2D::CCtlLabel* OwnBurst(size_t slot, size_t row) const;
+    const Ctl2D::CCtlLabel* ReceivedBurst(size_t slot, GiftKind kind) const;
 
 private:
     /// The seat's window goes into the overlay window of the seat's name.
@@ -77,6 +82,11 @@ private:
     struct Seat {
         GiftPair received;
         std::array<OwnRow, kOwnRows> own;
+        /// The glow behind each own row's gift, and behind each kind the seat received (big first).
+        std::array<Ctl2D::CCtlLabel*, kOwnRows> ownBursts{};
+        std::array<Ctl2D::CCtlLabel*, 2> receivedBursts{};
+        /// The bag rising from a seat that gives.
+        Ctl2D::CCtlLabel* rise = nullptr;
     };
     Ctl2D::CCtlStatic* Shown(size_t slot) const;
 
