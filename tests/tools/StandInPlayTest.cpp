@@ -234,6 +234,12 @@ TEST_F(StandInComputerMaster, StartsAMomentAfterEveryPersonSeatedIsReadyUnlessOn
     Clock::Advance(10'000);
     Settle();
     EXPECT_EQ(started(m_first), 0u) << "one start only";
+
+    // Back in the room after the game, each is asked to be ready again.
+    m_first.link->Send(RoomRefreshReq{});
+    std::vector<RoomRefreshAck> refreshed;
+    Until([&] { return !(refreshed = m_first.Take<RoomRefreshAck>()).empty(); });
+    for (const uint8_t slot : {m_first.slot, m_second.slot}) EXPECT_FALSE(refreshed[0].places[slot].player.m_byReady);
 }
 
 TEST_F(StandInPlay, AComputerPlayerInTwoRoomsHasTheTeamAndSpotOfEach) {
