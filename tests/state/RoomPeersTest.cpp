@@ -144,9 +144,10 @@ TEST_F(RoomPeers, TheMastersLeavingHandsTheRoomOver) {
     // A player who is ready stays until the master has started or they are no longer ready.
     Play("click ready");
     Exchange(bea);
-    Play("expect-shown charready1\nforget-sent\nclick leaveroom\nwait 100\nexpect-not-sent 3005\nclick ready");
+    Play("expect-shown charready1\nexpect-disabled leaveroom\nforget-sent\nkey Escape\nwait 100\nexpect-not-sent 3005");
+    Play("click ready");
     Exchange(bea);
-    Play("expect-hidden charready1");
+    Play("expect-hidden charready1\nexpect-enabled leaveroom");
     bea.Send(LeaveRoomReq{});
     Exchange(bea);
     Play("expect-shown start\nexpect-hidden ready\nexpect-shown master1\nexpect-enabled songselect");

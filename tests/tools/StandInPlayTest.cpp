@@ -234,6 +234,28 @@ TEST_F(StandInComputerMaster, StartsAMomentAfterEveryPersonSeatedIsReadyUnlessOn
     Clock::Advance(10'000);
     Settle();
     EXPECT_EQ(started(m_first), 0u) << "one start only";
+
+    // Back in the room after the game, each is asked to be ready again.
+    m_first.link->Send(RoomRefreshReq{});
+    std::vector<RoomRefreshAck> refreshed;
+    Until([&] { return !(refreshed = m_first.Take<RoomRefreshAck>()).empty(); });
+    for (const uint8_t slot : {m_first.slot, m_second.slot}) EXPECT_FALSE(refreshed[0].places[slot].player.m_byReady);
+}
+
+TEST_F(StandInPlay, AComputerPlayerInTwoRoomsHasTheTeamAndSpotOfEach) {
+    // Mika leads "Sky high" and dances for the rival family in the family game.
+    std::map<std::string, std::pair<uint8_t, Team>> seen;
+    for (const auto& [number, room] : m_server.State<CStandInRooms>().All()) {
+        const RoomPlaces places = room.Places();
+        for (const RoomPlace& place : places) {
+            if (place.state != SlotState::Occupied || place.player.m_szName != "Mika") continue;
+            seen[room.settings.name] = {place.number, place.player.m_byTeam};
+            EXPECT_EQ(place.player.m_pose.position, CStandInRooms::SeatSpot(place.number)) << room.settings.name;
+        }
+    }
+    const std::map<std::string, std::pair<uint8_t, Team>> expected = {{"Sky high", {0, Team::Free}},
+                                                                      {"家族对抗", {1, Team::B}}};
+    EXPECT_EQ(seen, expected);
 }
 
 TEST_F(StandInPlay, AnItemBattleHasItemTablesAndItsItemsAndDancesReachThePlayers) {

@@ -49,10 +49,24 @@ uint8_t StandInRoom::PlaceOf(const StandInPlayer& player) const {
     return found == places.end() ? kNoPlace : static_cast<uint8_t>(found - places.begin());
 }
 
+Team StandInRoom::TeamAt(uint8_t place) const {
+    if (place >= kPlaceCount || !places[place]) return Team::Free;
+    return places[place]->IsComputer() ? computerTeams[place] : places[place]->sheet.m_byTeam;
+}
+
+PlayerSheet StandInRoom::SheetAt(uint8_t place) const {
+    PlayerSheet sheet = places.at(place)->sheet;
+    if (places[place]->IsComputer()) {
+        sheet.m_byTeam = computerTeams[place];
+        sheet.m_pose = {.direction = 2, .kind = 1, .position = CStandInRooms::SeatSpot(place)};
+    }
+    return sheet;
+}
+
 RoomSettings StandInRoom::SettingsFor(uint8_t place) const {
     RoomSettings told = settings;
     told.ownPlace = place;
-    if (place < kPlaceCount && places[place]) told.ownTeam = places[place]->sheet.m_byTeam;
+    told.ownTeam = TeamAt(place);
     return told;
 }
 
@@ -60,7 +74,7 @@ RoomPlaces StandInRoom::Places() const {
     RoomPlaces list;
     for (uint8_t place = 0; place < kPlaceCount; ++place) {
         list[place].number = place;
-        if (places[place]) list[place] = {place, SlotState::Occupied, places[place]->sheet};
+        if (places[place]) list[place] = {place, SlotState::Occupied, SheetAt(place)};
     }
     return list;
 }
@@ -135,8 +149,8 @@ CStandInRooms::CStandInRooms(CStandIn& server) : m_server(server) {
     StandInPlayer& member = *players.Find(kFamilyRoom.member);
     Seat(family, rival, 1);
     Seat(family, member, 2);
-    master.sheet.m_byTeam = rival.sheet.m_byTeam = Team::B;
-    member.sheet.m_byTeam = Team::A;
+    family.computerTeams[0] = family.computerTeams[1] = Team::B;
+    family.computerTeams[2] = Team::A;
 }
 
 /// Keeps the list alive: the room plays a round and rests for as long, but waits while a person is in it.
@@ -193,6 +207,7 @@ void CStandInRooms::Seat(StandInRoom& room, StandInPlayer& player, uint8_t seat)
     player.sheet.m_byReady = false;
     room.Tell(IntoRoomNotice{room.settings.masterPlace, seat, player.sheet});
     room.places.at(seat) = &player;
+    room.computerTeams[seat] = Team::Free;
     AnnounceCounts(room);
     Locate(player, room.settings.roomNumber);
 }

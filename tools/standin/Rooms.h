@@ -14,11 +14,17 @@ struct StandInRoom {
     std::string password;
     RoomStatus status = RoomStatus::Waiting;
     std::array<StandInPlayer*, kPlaceCount> places{};
+    /// A computer player may sit in several rooms at once, so its team is kept by the room, and it stands at its seat.
+    std::array<Team, kPlaceCount> computerTeams{};
 
     /// The first empty seat.
     std::optional<uint8_t> FreeSeat() const;
     /// kNoPlace for someone who is not in the room.
     uint8_t PlaceOf(const StandInPlayer& player) const;
+    /// The team of whoever sits at `place`, Free for nobody.
+    Team TeamAt(uint8_t place) const;
+    /// The record of whoever sits at `place`, as the room's people are told it; `place` must be taken.
+    PlayerSheet SheetAt(uint8_t place) const;
     /// The room's settings as the player at `place` is told them.
     RoomSettings SettingsFor(uint8_t place) const;
     RoomPlaces Places() const;

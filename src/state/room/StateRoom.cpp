@@ -62,7 +62,10 @@ void CStateRoom::RefreshButtons() {
     const bool seated = !room.IsSpectator();
     const CPlayerInfo* own = room.GetPlayer(room.m_byOwnSlot);
     Find<CCtlButton>("start").SetActive(master);
-    Find<CCtlButton>("ready").SetActive(seated && !master).SetChecked(own && own->m_byReady);
+    const bool ready = own && own->m_byReady;
+    Find<CCtlButton>("ready").SetActive(seated && !master).SetChecked(ready);
+    // A guest who is ready stays for the start: Leave looks as it acts until READY is taken back.
+    EnableCtrl("leaveroom", master || !ready);
     EnableCtrl("songselect", master);
     for (const char* team : {"teamA", "teamB", "teamC", "teamFreedom"}) EnableCtrl(team, seated);
 }

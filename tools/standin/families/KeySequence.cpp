@@ -33,7 +33,7 @@ bool ScoresByBonus(const StandInRoom& room) {
     const uint8_t kind = room.settings.keySeqKind;
     if (kind < 2 || kind > 6) return false;
     for (uint8_t slot = 0; slot < kSeatCount; ++slot) {
-        if (room.places[slot] && room.places[slot]->sheet.m_byTeam != Team::Free) return false;
+        if (room.TeamAt(slot) != Team::Free) return false;
     }
     return true;
 }
@@ -46,8 +46,7 @@ Sides FamilySides(const StandInRoom& room) {
     for (auto& side : sides) side.fill(255);
     std::array<size_t, 2> count{};
     for (uint8_t slot = 0; slot < kSeatCount; ++slot) {
-        const StandInPlayer* player = room.places[slot];
-        const auto team = player ? static_cast<size_t>(player->sheet.m_byTeam) : 0;
+        const auto team = static_cast<size_t>(room.TeamAt(slot));
         if (team < 1 || team > 2 || count[team - 1] >= 3) continue;
         sides[team - 1][count[team - 1]++] = slot;
     }

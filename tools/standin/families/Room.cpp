@@ -93,6 +93,10 @@ void StartRoom(CStandIn& server, StandInRoom& room) {
     const uint32_t seed = ++games * 2654435761u;
     room.status = RoomStatus::Playing;
     server.State<CStandInRooms>().Announce(room);
+    // Each game is agreed to afresh: back in the room, the others are no longer ready.
+    for (StandInPlayer* player : std::span(room.places).first(kSeatCount)) {
+        if (player && !player->IsComputer()) player->sheet.m_byReady = false;
+    }
     if (room.settings.modeFamily == ModeFamily::SkyDance) return room.Tell(KeySeqStartAck{0, seed});
     room.Tell(StartOf(server, room.settings, seed));
 }
