@@ -193,10 +193,8 @@ void CStateGamePlay_VQ::ShowSongPanels() {
     const int bpm = static_cast<int>(song->bpm);
     // The base has given them their shadow and hidden them; here they show with the panel.
     for (const char* name : {"s_musicname", "s_musicbpm"}) ShowCtrl(name);
-    Find<CCtlLabel>("s_musicname").With([song](CCtlLabel& label) { label.SetText(song->title); });
-    Find<CCtlLabel>("s_musicbpm").With([bpm](CCtlLabel& label) { label.SetTextF("%d", bpm); });
-    Find<CCtlLabel>("musicname").With([song](CCtlLabel& label) { label.SetText(song->title); });
-    Find<CCtlLabel>("musiclev").With([bpm](CCtlLabel& label) { label.SetTextF("%d", bpm); });
+    for (const char* name : {"s_musicname", "musicname"}) Find<CCtlLabel>(name).SetText(song->title);
+    for (const char* name : {"s_musicbpm", "musiclev"}) Find<CCtlLabel>(name).SetNumber(bpm);
 }
 
 void CStateGamePlay_VQ::CreateSlotBanners() {
@@ -264,9 +262,8 @@ void CStateGamePlay_VQ::StepShownGame() {
             if (const CPlayerInfo* player = PlayerOfSlot(m_pCast->SlotOf(i))) m_pCast->Dancer(i).PlayPetVQIdle(*player);
         }
         const int left = std::max(CSoundEffectMgr::Get().GetGameMusicRemaining(), 0);
-        Find<CCtlLabel>("musictime").With([&](CCtlLabel& label) {
-            label.SetTextF("%d : %02d    %d : %02d", left / 60, left % 60, m_nSongSeconds / 60, m_nSongSeconds % 60);
-        });
+        Find<CCtlLabel>("musictime")
+            .SetTextF("%d : %02d    %d : %02d", left / 60, left % 60, m_nSongSeconds / 60, m_nSongSeconds % 60);
     }
 }
 
@@ -623,7 +620,7 @@ void CStateGamePlay_VQ::ShowOwnPlace(const Places& places, uint8_t own, const st
     Find<CCtlNumLabel>("PlayerCount").With([&](CCtlNumLabel& label) {
         label.ShowValue(static_cast<uint32_t>(m_pCast->Count()));
     });
-    Find<CCtlNumLabel>("MyCurRank").With([&](CCtlNumLabel& label) { label.SetNumber(places.place[own] + 1); });
+    Find<CCtlNumLabel>("MyCurRank").SetNumber(places.place[own] + 1);
 }
 
 void CStateGamePlay_VQ::RecordMove(uint8_t slot, const Vec3& target) {

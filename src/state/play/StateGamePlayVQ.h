@@ -221,7 +221,6 @@ protected:
     std::optional<CGiftCeremony> m_ceremony;
     bool m_bCeremonyStarted = false;
     std::vector<GiftEntry> m_gifts;
-    std::optional<uint32_t> m_bannerTime;
     std::optional<CVQJudgeBanners> m_banners;
     std::optional<CVQCrazyGauge> m_crazyGauge;    ///< In the crazy games.
     std::optional<CVQFestival> m_festival;        ///< Once the dancers are on the stage.

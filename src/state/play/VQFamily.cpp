@@ -198,7 +198,7 @@ void CStateGamePlay_VQ::UpdateFamilyStandings() {
     const int32_t otherTotal = ownSide == 1 ? m_nFamilyScoreA : m_nFamilyScoreB;
     const int place = FamilyOwnPlace(ownTotal, otherTotal, PlaceOfSlot(m_nOwnSlot));
     Find<Ctl2D::CCtlNumLabel>("FamilyCount").With([&](Ctl2D::CCtlNumLabel& label) { label.ShowValue(families); });
-    Find<Ctl2D::CCtlNumLabel>("FamilyCurRank").With([&](Ctl2D::CCtlNumLabel& label) { label.SetNumber(place); });
+    Find<Ctl2D::CCtlNumLabel>("FamilyCurRank").SetNumber(place);
     ShowCtrl("WinFamilyRank");
 }
 
