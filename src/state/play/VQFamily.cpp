@@ -177,7 +177,7 @@ void CStateGamePlay_VQ::UpdatePlacement() {
 }
 
 Places CStateGamePlay_VQ::RankStandings(std::span<const Standing> standings, std::array<int, 3> leaders) const {
-    if (m_nVariant != 9) return CPlayScreen::RankStandings(standings, leaders);
+    if (!IsFamilyVariant(m_nVariant)) return CPlayScreen::RankStandings(standings, leaders);
     std::vector<FamilyStanding> dancers;
     for (size_t i = 0; i < standings.size(); ++i)
         dancers.push_back({standings[i].score, FamilySideOfSlot(m_pCast->SlotOf(i))});
