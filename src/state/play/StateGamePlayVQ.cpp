@@ -42,8 +42,6 @@ namespace {
 constexpr uint32_t kSongDelayMs = 5000, kPetSongDelayMs = 1000;
 constexpr uint32_t kBannerMs = 4000;
 constexpr float kTempoOfMotions = 120.0f;
-/// Award motions: the winners', everybody else's.
-constexpr int kWinList = 5, kLoseList = 4;
 constexpr int32_t kNoValue = 255;
 /// The own dancer's sound at the award; those who have none hear the tune after the game.
 constexpr int kOwnWinSound = 13, kOwnLoseSound = 14;
@@ -695,7 +693,7 @@ void CStateGamePlay_VQ::PlayAward() {
         CStageDancer& dancer = m_pCast->Dancer(i);
         const bool won = i == winner || (winningTeam != Team::Free && m_pCast->TeamOf(i) == winningTeam);
         // In the pair finale the winner and the partner dance together.
-        int list = won ? kWinList : kLoseList;
+        int list = won ? MotionList::kWin : MotionList::kLose;
         if (m_pairPartner && i == winner) list = MotionList::kPairWinner;
         else if (m_pairPartner && i == *m_pairPartner) list = MotionList::kPairPartner;
         dancer.ClearMotionEnded();
@@ -703,7 +701,7 @@ void CStateGamePlay_VQ::PlayAward() {
         if (!motion) motion = CMotionDb::Get().GetRandomMotion(list, dancer.m_bMale);
         if (motion) dancer.PlayOnce(motion);
         if (won) dancer.ShowFinishEffect();
-        RecordDancerEvent(GetPlayTime(), static_cast<uint8_t>(i), won ? kWinList : kLoseList, kNoValue);
+        RecordDancerEvent(GetPlayTime(), static_cast<uint8_t>(i), won ? MotionList::kWin : MotionList::kLose, kNoValue);
         OnPetAward(i, won);
         if (m_pCast->SlotOf(i) == m_nOwnSlot && !IsSpectating()) {
             CSoundEffectMgr::Get().PlaySE(won ? kOwnWinSound : kOwnLoseSound);

@@ -2,6 +2,7 @@
 
 #include "2DControl/QelUIMgr.h"
 #include "avatar/motion/MotionDb.h"
+#include "avatar/motion/MotionLists.h"
 #include "base/Error.h"
 #include "data/player/PlayerInfo.h"
 #include "data/room/RoomData.h"
@@ -24,11 +25,7 @@ namespace {
 
 /// The stage's computer dancer always sits here.
 constexpr uint8_t kComputerSlot = 0;
-constexpr int32_t kOutLife = DancerGauges::kLifeFloor;
 constexpr int kEndSound = 24, kLostSound = 14, kWonSound = 13;
-constexpr int kLoseMotions = 4, kWinMotions = 5;
-/// The highest level of a combo's burst.
-constexpr uint16_t kHighestComboLevel = 4;
 
 /// The camera sets of a stage with up to three dancers, of a larger one, and behind the results.
 constexpr int kSmallStageCameras = 38, kLargeStageCameras = 39, kResultCameras = 74;
@@ -253,7 +250,7 @@ void CStateGameplayMatchStage::UpdateStageProgress() {
     CCtlBase* centre = m_progressCentre.Get();
     if (!own || !npc || !centre) return;
     const CStageDancer* dancer = OwnDancer();
-    const bool out = !dancer || dancer->m_nLife <= kOutLife;
+    const bool out = !dancer || dancer->m_nLife <= DancerGauges::kLifeFloor;
     const StageProgress progress = StageProgressOf(m_nStageScore, m_nTargetSoFar, RoundTarget(), m_nNoteCount, out);
     CCtlProgressBar& shown = progress.ahead ? *own : *npc;
     own->SetVisible(false);
@@ -323,18 +320,18 @@ void CStateGameplayMatchStage::PlayEndPoses() {
         CStageDancer& dancer = m_pCast->Dancer(i);
         const uint8_t slot = m_pCast->SlotOf(i);
         const bool won = slot == kComputerSlot ? !someoneWon : dancer.m_nScore >= target;
-        if (dancer.m_nLife <= kOutLife) continue;
+        if (dancer.m_nLife <= DancerGauges::kLifeFloor) continue;
         dancer.ClearMotionEnded();
         // The computer dancer has a pose of its own for each round.
         const MotionPtr pose = slot != kComputerSlot
-                                   ? motions.GetRandomMotion(won ? kWinMotions : kLoseMotions, dancer.m_bMale)
+                                   ? motions.GetRandomMotion(won ? MotionList::kWin : MotionList::kLose, dancer.m_bMale)
                                : won ? motions.GetMascotEntranceMotion(m_byCurRound)
                                      : motions.GetMascotResultMotion(m_byCurRound);
         if (pose) {
             dancer.PlayOnce(pose);
             m_posing.push_back(slot);
         }
-        m_recording.OnPose(slot, static_cast<uint8_t>(won ? kWinMotions : kLoseMotions));
+        m_recording.OnPose(slot, static_cast<uint8_t>(won ? MotionList::kWin : MotionList::kLose));
         if (won) dancer.ShowFinishEffect();
         if (slot == m_nOwnSlot) PlaySE(won ? kWonSound : kLostSound);
     }
@@ -359,7 +356,7 @@ CMatchStatisStage& CStateGameplayMatchStage::OpenResultDialog(bool tableOnly) {
 void CStateGameplayMatchStage::OnResultClosed(const CMatchStatisStage& dialog) {
     m_pStageResultDlg = nullptr;
     // Who does not go on is out: the own dancer falls, which the next frame reports.
-    if (CStageDancer* own = OwnDancer(); own && !dialog.WillContinue()) own->m_nLife = kOutLife;
+    if (CStageDancer* own = OwnDancer(); own && !dialog.WillContinue()) own->m_nLife = DancerGauges::kLifeFloor;
     if (dialog.IsRecordSaved() && !IsSpectating()) m_recording.Save();
     if (dialog.WantsToQuit() || dialog.WantsToLeave()) {
         if (dialog.WantsToQuit()) Send(LeaveRoomReq{});
@@ -381,12 +378,13 @@ void CStateGameplayMatchStage::OnVerdict(const StageVerdictNotice& verdict) {
     if (!HasStarted()) return;
     for (const StageVerdictNotice::Entry& entry : verdict.entries) {
         if (entry.slot >= kSeatCount || entry.passed != 0) continue;
-        if (CStageDancer* dancer = m_pCast ? m_pCast->DancerOfSlot(entry.slot) : nullptr) dancer->m_nLife = kOutLife;
+        if (CStageDancer* dancer = m_pCast ? m_pCast->DancerOfSlot(entry.slot) : nullptr)
+            dancer->m_nLife = DancerGauges::kLifeFloor;
         if (entry.slot == m_nOwnSlot) BecomeSpectator();
     }
     // A player who is still in waits for their own choice before the next round.
     const CStageDancer* own = OwnDancer();
-    if (m_bRoundHold && !IsSpectating() && own && own->m_nLife > kOutLife) return;
+    if (m_bRoundHold && !IsSpectating() && own && own->m_nLife > DancerGauges::kLifeFloor) return;
     m_bRoundHold = true;
     NextStageRound();
 }
@@ -468,14 +466,14 @@ void CStateGameplayMatchStage::UpdateKnockOut() {
     // The own dancer's fall is reported however the life ran out, a failed round's included; a player in a
     // spectator's seat has no dancer.
     CStageDancer* own = m_nOwnSlot < kSeatCount ? OwnDancer() : nullptr;
-    if (own && own->m_nLife <= kOutLife && !std::exchange(m_bKnockedOut, true)) {
+    if (own && own->m_nLife <= DancerGauges::kLifeFloor && !std::exchange(m_bKnockedOut, true)) {
         ReportKnockOut();
         // The chart judges no more of the player's keys.
         m_bOutOfGame = true;
         if (m_nStartCount == 1) StartKnockOut();
     }
     size_t standing = 0;
-    for (size_t i = 0; i < m_pCast->Count(); ++i) standing += m_pCast->Dancer(i).m_nLife > kOutLife;
+    for (size_t i = 0; i < m_pCast->Count(); ++i) standing += m_pCast->Dancer(i).m_nLife > DancerGauges::kLifeFloor;
     // At most one is left standing: the challenge is over.
     if (m_nStartCount > 1 && m_pCast->Count() > 0 && standing <= 1 && !m_gameOver.HasStarted()) StartKnockOut();
 }
@@ -491,12 +489,13 @@ void CStateGameplayMatchStage::MoveFallenDancers() {
     if (!m_pCast) return;
     const uint32_t now = LocalTime().Now();
     size_t standing = 0;
-    for (size_t i = 0; i < m_pCast->Count(); ++i) standing += m_pCast->Dancer(i).m_nLife > kOutLife;
+    for (size_t i = 0; i < m_pCast->Count(); ++i) standing += m_pCast->Dancer(i).m_nLife > DancerGauges::kLifeFloor;
     // Some must be left dancing for the others to step aside.
     for (size_t i = 0; i < m_pCast->Count() && standing > 0; ++i) {
         const uint8_t slot = m_pCast->SlotOf(i);
         const bool known = std::ranges::any_of(m_falls, [slot](const Fall& fall) { return fall.slot == slot; });
-        if (m_pCast->Dancer(i).m_nLife > kOutLife || known || m_roomKind != RoomMode::Normal || m_placePool.empty())
+        if (m_pCast->Dancer(i).m_nLife > DancerGauges::kLifeFloor || known || m_roomKind != RoomMode::Normal ||
+            m_placePool.empty())
             continue;
         m_falls.push_back({slot, kFallenPlaces[m_placePool.back()], now});
         m_placePool.pop_back();
