@@ -181,6 +181,7 @@ protected:
     /// In the pet modes the owner of a pet with levels celebrates or loses with it; null otherwise, and where the pet
     /// has no such motion.
     MotionPtr OwnerAwardMotion(size_t dancer, bool won);
+
     float Tempo() const;
     void UpdateFinish();
     /// The dancer with the best score, the earlier on equal scores.
