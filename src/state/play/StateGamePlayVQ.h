@@ -128,7 +128,7 @@ protected:
     virtual CPlayerInfo* PlayerOfSlot(size_t slot) const;
     /// A replay event of a dancer's own (kind 13), by its seat.
     void RecordDancerEvent(int32_t time, uint8_t dancer, int32_t first, int32_t second);
-    /// The stage's cast with the players' pets, in the family mode on the families' stands.
+    /// The stage's cast with the players' pets, in the family mode on the families' stands (VQStage.cpp).
     void CreateDancers();
     /// Records a dancer's glide to a new place (kind 2).
     void RecordMove(uint8_t slot, const Vec3& target);
@@ -184,7 +184,7 @@ protected:
 
     float Tempo() const;
     void UpdateFinish();
-    /// The dancer with the best score, the earlier on equal scores.
+    /// The dancer who wins the award, by AwardWinnerOf: the best score, or in teams the best of the teams' leaders.
     size_t FindWinner();
     /// The winner, or the winning team, celebrates; everybody else takes the loss.
     void PlayAward();
