@@ -10,6 +10,8 @@ private:
     void Initialize() override;
     void MainStep() override;
     void OnSongEnd() override;
+    void OnChartStarting(CNewNote& engine) override;
+    void StepCapMarkKeys();
 
     std::optional<std::string> m_loadError;
 };
