@@ -16,7 +16,10 @@ NoteSetup NoteSetup::Current() {
         .specialMode = room.m_specialMode,
         .areaId = room.m_wAreaId,
         .showTimeRoom = room.m_bShowTime,
-        .kelpoCharts = room.m_byMatchMode == kKelpoMatchMode,
+        // The seven-lane mode on the keyboard plays the Kelpo family's charts in any room, and needs their board and
+        // skins: without them its notes would have no pictures.
+        .kelpoCharts = room.m_byMatchMode == kKelpoMatchMode ||
+                       (room.m_playMode == PlayMode::Kelpo && room.m_byDevice == InputDeviceMode::Keyboard),
         .danceMat = room.m_byDevice == InputDeviceMode::DanceMat,
         .moveUpNoMiss = room.m_bMoveUpNoMiss,
         .drumSoundSet = room.m_nDrumSoundSet,

@@ -8,6 +8,7 @@
 #include "net/msg/Replay.h"
 #include "net/msg/Room.h"
 #include "note/NewNote.h"
+#include "note/field/NoteField.h"
 #include "note/field/NoteSprite.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
@@ -740,6 +741,30 @@ TEST_F(CGameplayTest, F4AndF3RaiseAndLowerTheCapMarksWithinZeroToFive) {
     }
     for (int press = 0; press < 5; ++press) Client().Key(kKeyF3);
     EXPECT_EQ(CapMarkLevel(), 0);
+}
+
+TEST_F(CGameplayTest, AKelpoGameInAnOrdinaryRoomHasNotePicturesAndCountsDownItsTime) {
+    EnterRoom();
+    ASSERT_NE(CRoomData::Get().m_byMatchMode, 2);  // a channel of no particular kind
+    StartGame({"kelpo-board", ChartFamily::Kelpo, PlayMode::Kelpo});
+    Client().WaitState(StateId::Gameplay);
+    Client().Expect("the go", [this] { return !Client().TextOf("nick2").empty(); });
+    Client().Expect("the chart's start",
+                    [this] { return Client().TextOf("musictime").find('-') == std::string::npos; });
+    Client().Wait(3000);
+    auto& screen = dynamic_cast<CPlayScreen&>(*CStateMgr::Get().GetCurrentState());
+    const auto& field = dynamic_cast<const CNoteField&>(screen.Board()->Engine().View());
+    EXPECT_GT(field.Skin().Notes().Count(), 0);
+    // The key samples are the music, so the time left comes from the song's length, a few seconds in.
+    int leftMinutes = 0, leftSeconds = 0, minutes = 0, seconds = 0;
+    ASSERT_EQ(std::sscanf(Client().TextOf("musictime").c_str(), "%d : %d %d : %d", &leftMinutes, &leftSeconds, &minutes,
+                          &seconds),
+              4);
+    const int left = leftMinutes * 60 + leftSeconds, total = minutes * 60 + seconds;
+    EXPECT_GT(total, 5);
+    EXPECT_LT(left, total);
+    EXPECT_GT(left, total - 6);
+    Shot("gameplay-kelpo-board");
 }
 
 TEST_F(CGameplayTest, InTeamPlayTheTeamsAreCountedAndTheOwnTeamRanked) {

@@ -19,6 +19,7 @@ public:
     /// The sign beside the MoveUp panel: 1 to 3, or 0 for none.
     void SetMoveUpLevel(int level) { m_nMoveUpLevel = level; }
 
+    const CNoteSkin& Skin() const { return m_skin; }
     bool LoadNoteSkin(std::string_view name) override { return m_skin.Load(name); }
     bool LoadHitEffectSet(std::string_view name) override { return m_effects.LoadSet(name); }
     void Update() override;

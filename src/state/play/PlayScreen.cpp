@@ -161,6 +161,7 @@ void CPlayScreen::UseSongBoard(SongBoard board) {
     m_nLevel = board.level;
     m_nSongSeconds = board.seconds;
     m_nBpm = board.bpm;
+    m_bChartPlaysMusic = board.music.empty();
     if (!board.music.empty()) CSoundEffectMgr::Get().LoadGameMusic(board.music);
 }
 
@@ -702,7 +703,11 @@ int CPlayScreen::PlaceOfSlot(uint8_t slot) const {
 void CPlayScreen::UpdateHud() {
     if (const CStageDancer* own = OwnDancer(); own && !IsSpectating()) UpdateLifeBar(own->m_nLife);
     if (m_phase < PlayPhase::Started) return;
-    const int left = std::max(CSoundEffectMgr::Get().GetGameMusicRemaining(), 0);
+    // A chart that plays its own samples runs for its song's length from the start time.
+    const int left =
+        std::max(m_bChartPlaysMusic ? m_nSongSeconds - static_cast<int>((NormalTimer().Now() - m_nStartTime) / 1000)
+                                    : CSoundEffectMgr::Get().GetGameMusicRemaining(),
+                 0);
     const int total = m_phase == PlayPhase::Over ? left : m_nSongSeconds;
     m_time.With([&](CCtlLabel& label) {
         label.SetTextF("%d : %02d    %d : %02d", left / 60, left % 60, total / 60, total % 60);

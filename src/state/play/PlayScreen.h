@@ -175,6 +175,7 @@ protected:
     std::string m_strTitle;
     int m_nLevel = 0;
     int m_nSongSeconds = 0;
+    bool m_bChartPlaysMusic = false;  ///< Its key samples are the music: there is no track to time.
     int m_nBpm = 0;
     uint8_t m_nOwnSlot = kNoPlace;
     RoomMode m_roomKind = RoomMode::Normal;
