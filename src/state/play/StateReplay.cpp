@@ -181,19 +181,9 @@ std::optional<std::string> CStateReplay::LoadScene() {
 
 void CStateReplay::RefillRecorder() {
     const ReplayGame& game = *m_load.game;
-    m_recorder.ResetHeader();
-    m_recorder.SetHeader(game.header.description);
-    m_recorder.SetVersionTag(game.versionTag);
     // The recorder keeps the room's pet with its players.
     const CPetInfo roomPet{.m_nKind = game.roomPetCode, .m_byStage = game.roomPetForm};
-    const bool hasRoomPet = game.roomPetCode != kNoPet;
-    for (size_t slot = 0; slot < kSeatCount; ++slot) {
-        if (!game.players[slot]) continue;
-        m_recorder.AddPlayer(*game.players[slot], slot, hasRoomPet ? &roomPet : nullptr);
-        const auto& position = game.header.startPositions[slot];
-        m_recorder.SetPlayerValues(slot, std::bit_cast<float>(position[0]), std::bit_cast<float>(position[1]),
-                                   std::bit_cast<float>(position[2]));
-    }
+    RefillRecorderPlayers(m_recorder, game, game.roomPetCode != kNoPet ? &roomPet : nullptr);
     m_recorder.StartRecording();
     for (const PlayEvent& e : game.events) {
         const int slot = e.slot == 0xFF ? -1 : e.slot;
