@@ -624,6 +624,11 @@ void CPlayScreen::OnPlayerLeft(uint8_t slot) {
     UpdateSpectatorList();
 }
 
+void CPlayScreen::FailLoading(StateId back) {
+    m_phase = PlayPhase::Over;
+    Notice(*m_loadError, [this, back] { LeaveTo(back); });
+}
+
 void CPlayScreen::LeaveReplay() {
     CSoundEffectMgr::Get().StopGameMusic();
     const StateId previous = IScreens::Get().GetPreviousId();

@@ -218,8 +218,7 @@ void CStateGamePlay_VQ::MainStep() {
             if (m_pCast) m_festival.emplace(VQFestivalOf(CClientConfig::Get().Session().eventKind), *m_pCast);
             return;
         }
-        m_phase = PlayPhase::Over;
-        return Notice(*m_loadError, [this] { LeaveTo(StateId::Room); });
+        return FailLoading(StateId::Room);
     }
     if (m_ceremony) {
         if (m_ceremony->Step() && m_ceremony->GetStep() == -1) LeaveTo(StateId::Room);

@@ -10,6 +10,4 @@ private:
     void Initialize() override;
     void MainStep() override;
     void OnSongEnd() override;
-
-    std::optional<std::string> m_loadError;
 };
