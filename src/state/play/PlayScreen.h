@@ -71,8 +71,7 @@ protected:
     CPlayScreen();
     ~CPlayScreen() override;
 
-    void DrawLoading() override { DrawPlayLoadingPicture(); }
-    void DrawPlayLoadingPicture() const { DrawLoadingPicture(0); }
+    void DrawLoading() override { DrawLoadingPicture(0); }
     void Leave() override;
     void RenderScene() override;
     void Render() override;
