@@ -327,7 +327,8 @@ bool CStateReplay::ApplyStep(size_t index) {
     for (size_t entry = 0; entry < players; ++entry) {
         const auto slot = static_cast<size_t>(game.header.slotList[entry]);
         CStageDancer* dancer = slot < kSeatCount && m_pCast ? m_pCast->DancerOfSlot(slot) : nullptr;
-        if (!dancer || m_recorder.GetSlotPhase(slot) == 2 || m_recorder.GetSlotPhase(slot) == 4) continue;
+        const int32_t phase = m_recorder.GetSlotPhase(slot);
+        if (!dancer || phase == CPlayRecorder::kPlayerLeft || phase == CPlayRecorder::kMovedMarked) continue;
         // In a pair game only the pair of the song dances.
         if (IsPairMode(m_roomKind) && !IsInPair(slot)) continue;
         const std::vector<StepRecord>& steps = game.Steps(m_nSection, slot);
