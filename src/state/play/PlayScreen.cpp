@@ -350,7 +350,7 @@ void CPlayScreen::StartAt(uint32_t startTime) {
 }
 
 void CPlayScreen::StepPlay() {
-    if (m_pCast) m_pCast->Update(static_cast<int>(m_roomKind));
+    if (m_pCast) m_pCast->Update(m_roomKind);
     StepBanner();
     StepWatchCamera();
     if (m_phase == PlayPhase::Intro) {

@@ -217,7 +217,7 @@ void CStateReplay::MainStep() {
     // A pet room's players are shown, and its pet comes on stage, before the music.
     if (m_phase == PlayPhase::Waiting && StepRoomPetIntro()) StartMusic();
     // The dancers' motions go on as the room's kind of game has them.
-    if (m_pCast) m_pCast->Update(static_cast<int>(m_roomKind));
+    if (m_pCast) m_pCast->Update(m_roomKind);
     if (m_pRoomPet) m_pRoomPet->Update();
     if (IsPairMode(m_roomKind)) ShowActivePair();
     if (IsWatchCameraAllowed()) StepWatchCamera();
