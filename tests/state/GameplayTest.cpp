@@ -7,6 +7,8 @@
 #include "net/msg/Play.h"
 #include "net/msg/Replay.h"
 #include "net/msg/Room.h"
+#include "note/NewNote.h"
+#include "note/field/NoteSprite.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "sample/music/Catalogue.h"
@@ -702,6 +704,42 @@ TEST_F(CGameplayTest, F2ChangesTheCameraAndAPlayerWhoLeavesLeavesTheStandings) {
     EXPECT_FALSE(Client().BoxText());
     EXPECT_TRUE(Client().IsShown("lookerTitle"));
     Shot("gameplay-spectator-listed");
+}
+
+TEST_F(CGameplayTest, AGemBattleStartsWithOneGemInEveryRow) {
+    EnterRoom();
+    CRoomData::Get().m_roomKind = RoomMode::GemBattle;
+    StartGame({"gems", ChartFamily::Normal, PlayMode::Normal});
+    Client().WaitState(StateId::Gameplay);
+    auto& screen = dynamic_cast<CPlayScreen&>(*CStateMgr::Get().GetCurrentState());
+    Client().Expect("the chart", [&screen] { return screen.Phase() >= PlayPhase::Started; });
+    const CGemRows& gems = screen.Board()->Engine().Gems();
+    for (size_t row = 0; row < CGemRows::kRowCount; ++row) {
+        const std::vector<uint8_t> kinds = gems.GetRow(row);
+        ASSERT_EQ(kinds.size(), 1u) << row;
+        EXPECT_GE(kinds[0], 1);
+        EXPECT_LE(kinds[0], 3);
+    }
+    Client().Wait(1500);
+    Shot("gameplay-gem-rows");
+}
+
+TEST_F(CGameplayTest, F4AndF3RaiseAndLowerTheCapMarksWithinZeroToFive) {
+    EnterRoom();
+    StartGame({"capmarks", ChartFamily::Kelpo, PlayMode::Kelpo});
+    Client().WaitState(StateId::Gameplay);
+    Client().Expect("the go", [this] { return !Client().TextOf("nick2").empty(); });
+    // The level outlives the game, so it is first brought down to its floor.
+    for (int press = 0; press < 6; ++press) Client().Key(kKeyF3);
+    EXPECT_EQ(CapMarkLevel(), 0);
+    // Presses of one key, and the level after them.
+    const std::tuple<ScanCode, int, int> steps[] = {{kKeyF4, 2, 2}, {kKeyF4, 5, 5}, {kKeyF3, 1, 4}};
+    for (const auto& [key, presses, level] : steps) {
+        for (int press = 0; press < presses; ++press) Client().Key(key);
+        EXPECT_EQ(CapMarkLevel(), level) << presses;
+    }
+    for (int press = 0; press < 5; ++press) Client().Key(kKeyF3);
+    EXPECT_EQ(CapMarkLevel(), 0);
 }
 
 TEST_F(CGameplayTest, InTeamPlayTheTeamsAreCountedAndTheOwnTeamRanked) {

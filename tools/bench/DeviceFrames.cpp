@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "base/Format.h"
+#include "bench/Drawing.h"
 #include "bench/Figures.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
@@ -35,11 +36,7 @@ void MeasureFrames(CDevice& device, const char* name, const std::function<void()
 }
 
 void DrawSprites(CDevice& device, std::span<const TexturePtr> textures) {
-    device.State() = {.blend = true,
-                      .srcBlend = EngineBlendFactor::SrcAlpha,
-                      .destBlend = EngineBlendFactor::InvSrcAlpha,
-                      .depthTest = false,
-                      .lighting = false};
+    device.State() = kBlended2D;
     const VertexPCT quad[] = {
         {0, 0, 0, kWhite, 0, 0}, {24, 0, 0, kWhite, 1, 0}, {0, 24, 0, kWhite, 0, 1}, {24, 24, 0, kWhite, 1, 1}};
     for (int i = 0; i < kSprites; ++i) {

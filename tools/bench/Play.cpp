@@ -4,6 +4,7 @@
 
 #include "base/Bytes.h"
 #include "base/Error.h"
+#include "bench/Drawing.h"
 #include "bench/Figures.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomData.h"
@@ -46,11 +47,7 @@ double MeasureFloor() {
     device.SetMaxFps(0);
     device.SetProjection(Matrix::OrthoOffCenter(0, kScreenWidth, kScreenHeight, 0, 0, 1));
     const TexturePtr texture = CTexture::FromImage(Image::Filled(256, 256, 0x80FFFFFF));
-    device.State() = {.blend = true,
-                      .srcBlend = EngineBlendFactor::SrcAlpha,
-                      .destBlend = EngineBlendFactor::InvSrcAlpha,
-                      .depthTest = false,
-                      .lighting = false};
+    device.State() = kBlended2D;
     device.SetTexture(texture);
     constexpr float kLeft = -0.5f, kTop = -0.5f, kRight = kScreenWidth - 0.5f, kBottom = kScreenHeight - 0.5f;
     std::vector<double> frames;

@@ -13,7 +13,7 @@ public:
     virtual void FocusBubble() = 0;
 
     virtual bool IsActionLocked() const = 0;
-    /// On the frame clock.
+    /// When the server last made the figure act, on the normal timer.
     virtual uint32_t GetLastActionTime() const = 0;
 
 protected:

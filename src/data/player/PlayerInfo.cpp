@@ -4,6 +4,7 @@
 
 #include "data/player/DressInfo.h"
 #include "data/player/Levels.h"
+#include "net/msg/Pet.h"
 
 namespace {
 
@@ -133,6 +134,16 @@ void CPlayerInfo::CarryPet(const CPetInfo& pet) {
     }
     m_curPetSlot = known == m_apPet.end() ? 0 : static_cast<size_t>(known - m_apPet.begin());
     m_apPet[*m_curPetSlot] = std::move(carried);
+}
+
+void CPlayerInfo::ApplyPetStatus(const PetStatusAck& status) {
+    CPetInfo* pet = GetCurPet();
+    if (!pet) return;
+    pet->m_byLevel = status.level;
+    pet->m_nExp = status.exp;
+    pet->m_wSatiety = static_cast<uint16_t>(status.satiety);
+    pet->m_wMood = static_cast<uint16_t>(status.mood);
+    pet->m_wActionPoints = static_cast<uint16_t>(status.actionPoints);
 }
 
 int32_t CPlayerInfo::GetItemCount(int32_t code) const {

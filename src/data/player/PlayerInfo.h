@@ -20,6 +20,8 @@ constexpr int32_t kRose = 202102;
 constexpr int32_t kChocolate = 202103;
 }  // namespace ItemCode
 
+struct PetStatusAck;
+
 enum class HornSize { Small, Big };
 
 /// One player as the client knows them: what the server has sent (PlayerData) and what follows from it. A plain value;
@@ -68,6 +70,8 @@ public:
     /// Makes `pet`, as a room is told of it, the current one: in its own slot if the record has it, else in the first.
     /// A pet without a code leaves the player with none.
     void CarryPet(const CPetInfo& pet);
+    /// Gives the current pet, if there is one, the status that the server reports to its owner.
+    void ApplyPetStatus(const PetStatusAck& status);
 
     /// How many of a tool the own player has, by the last bag list.
     int32_t GetItemCount(int32_t code) const;

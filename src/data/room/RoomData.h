@@ -24,6 +24,9 @@ public:
 
     /// Null for an empty place, and for a number that is no place.
     CPlayerInfo* GetPlayer(size_t place) const { return place < kPlaceCount ? m_apPlayer[place] : nullptr; }
+    /// The record in the own place: in a room that is OwnPlayer(), but it is null outside one and once the player has
+    /// been put out.
+    CPlayerInfo* GetPlayerInOwnPlace() const { return GetPlayer(m_byOwnSlot); }
     bool IsMaster() const { return m_byOwnSlot != kNoPlace && m_byOwnSlot == m_byMasterSlot; }
     bool IsSpectator() const { return m_byOwnSlot >= kSeatCount; }
     /// Both look at the seats only. Free players count as one team.

@@ -23,12 +23,12 @@ int g_nLastNoticeQuarters = 0;
 
 }  // namespace
 
-std::optional<int> PlayTimeNoticeKind(int quarters, int last) {
+std::optional<int> PlayTimeNoticeKind(int quarters, int lastQuarters) {
     if (quarters >= 20) return 0;
-    if (quarters <= last) return std::nullopt;
-    if (quarters >= 14) return quarters / 2 > last / 2 ? std::optional(1) : std::nullopt;
-    if (quarters >= 12) return last != 12 ? std::optional(2) : std::nullopt;
-    if (quarters / 4 > last / 4) return quarters >= 8 ? 3 : 4;
+    if (quarters <= lastQuarters) return std::nullopt;
+    if (quarters >= 14) return quarters / 2 > lastQuarters / 2 ? std::optional(1) : std::nullopt;
+    if (quarters >= 12) return lastQuarters != 12 ? std::optional(2) : std::nullopt;
+    if (quarters / 4 > lastQuarters / 4) return quarters >= 8 ? 3 : 4;
     return std::nullopt;
 }
 

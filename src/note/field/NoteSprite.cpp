@@ -238,3 +238,7 @@ void DrawNoteSprite(const FieldFrame& frame, NoteSprite note) {
 void StepCapMarkLevel(bool up) {
     g_capMarkLevel = std::clamp(g_capMarkLevel + (up ? 1 : -1), 0, 5);
 }
+
+int CapMarkLevel() {
+    return g_capMarkLevel;
+}

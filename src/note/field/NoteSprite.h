@@ -24,3 +24,4 @@ void DrawNoteSprite(const FieldFrame& frame, NoteSprite note);
 
 /// The height of the marks at the ends of a Kelpo long note, from 0 to 5. It lasts from song to song.
 void StepCapMarkLevel(bool up);
+int CapMarkLevel();

@@ -8,7 +8,6 @@
 #include "net/msg/Hall.h"
 #include "net/msg/Item.h"
 #include "net/msg/Mail.h"
-#include "net/msg/Options.h"
 #include "system/InstanceMgr.h"
 #include "system/config/ServerConfig.h"
 
@@ -58,7 +57,7 @@ void CRoomListView::RequestLists(bool optionsOpened) {
     Send(PlayerListReq{});
     Send(RoomListReq{});
     Send(FriendListReq{});
-    Send(ServerConfigReq{CServerConfig::Get().GetTag(), CServerConfig::Get().GetVersion()});
+    CServerConfig::Get().RequestUpdate();
     CActAddPrizeMgr::Get().RequestUpdate();
     Send(RankingPrizeReq{});
     Send(ActivityListReq{});

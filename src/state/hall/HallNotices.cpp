@@ -34,14 +34,7 @@ CHallNotices::CHallNotices(CUiScope& screen, const HallView& view) : CUiComponen
         HideCtrl("expre");
     });
     OnMessage<PetStatusAck>([](const PetStatusAck& ack) {
-        CPlayerInfo* own = OwnPlayer();
-        CPetInfo* pet = own ? own->GetCurPet() : nullptr;
-        if (!pet) return;
-        pet->m_byLevel = ack.level;
-        pet->m_nExp = ack.exp;
-        pet->m_wSatiety = ack.satiety;
-        pet->m_wMood = ack.mood;
-        pet->m_wActionPoints = ack.actionPoints;
+        if (CPlayerInfo* own = OwnPlayer()) own->ApplyPetStatus(ack);
     });
     OnMessage<PetUpdateAck>([this](const PetUpdateAck& ack) {
         CPlayerInfo* own = OwnPlayer();

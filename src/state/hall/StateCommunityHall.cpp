@@ -155,7 +155,7 @@ void CStateCommunityHall::Initialize() {
     cache.ClearPlayers();
     Send(PlayerListReq{});
     Send(FriendListReq{});
-    Send(ServerConfigReq{CServerConfig::Get().GetTag(), CServerConfig::Get().GetVersion()});
+    CServerConfig::Get().RequestUpdate();
 
     // The channel selection leaves through a fade too, so only the family screens' hall is not faded back.
     if (previous != StateId::FamilyCenter && previous != StateId::FamilyRoom) CQelUIMgr::Get().FadeBack();
@@ -223,7 +223,7 @@ void CStateCommunityHall::RenderScene() {
 }
 
 void CStateCommunityHall::OnNetMsg(const CMsg& msg) {
-    if (msg.Id() == ServerConfigDataAck::kId) CServerConfig::Get().OnServerConfigDataAck(msg);
+    CServerConfig::Get().OnNetMsg(msg);
     m_roomList.Rooms().OnNetMsg(msg);
     CScreen::OnNetMsg(msg);
 }

@@ -43,7 +43,7 @@ void CStateLobby::Leave() {
 }
 
 void CStateLobby::OnNetMsg(const CMsg& msg) {
-    if (msg.Id() == ServerConfigDataAck::kId) CServerConfig::Get().OnServerConfigDataAck(msg);
+    CServerConfig::Get().OnNetMsg(msg);
     m_view.Rooms().OnNetMsg(msg);
     CScreen::OnNetMsg(msg);
 }

@@ -11,7 +11,6 @@
 #include "dialog/options/OptionDlg.h"
 #include "net/msg/Friend.h"
 #include "net/msg/Mail.h"
-#include "net/msg/Options.h"
 #include "net/msg/Partner.h"
 #include "net/msg/Player.h"
 #include "net/msg/ServerList.h"
@@ -92,7 +91,7 @@ void CStateMatchLobby::Leave() {
 }
 
 void CStateMatchLobby::OnNetMsg(const CMsg& msg) {
-    if (msg.Id() == ServerConfigDataAck::kId) CServerConfig::Get().OnServerConfigDataAck(msg);
+    CServerConfig::Get().OnNetMsg(msg);
     m_rooms.OnNetMsg(msg);
     CScreen::OnNetMsg(msg);
 }
@@ -245,8 +244,7 @@ void CStateMatchLobby::RequestChannel() {
     Send(OwnRecordReq{});
     Send(PlayerListReq{});
     Send(FriendListReq{});
-    if (!IsPartnerMatch(m_wKind))
-        Send(ServerConfigReq{CServerConfig::Get().GetTag(), CServerConfig::Get().GetVersion()});
+    if (!IsPartnerMatch(m_wKind)) CServerConfig::Get().RequestUpdate();
     Send(MailListReq{});
     if (!IsPartnerMatch(m_wKind)) Send(MatchBonusReq{});
     ShowWaiting("与服务器连接中……");

@@ -63,10 +63,6 @@ public:
     /// The stage has been set up: each player has a portrait for the items.
     void OnStageSet() { m_avatars.Seat(); }
 
-    uint8_t AttackOn(uint8_t slot) const { return slot < kSeatCount ? m_attack[slot] : 0; }
-    uint8_t SelfItemOf(uint8_t slot) const { return slot < kSeatCount ? m_self[slot] : 0; }
-    uint8_t PendingAttack() const { return m_byPendingItem; }
-
 private:
     void Update() override;
     bool IsPlaying() const;

@@ -16,6 +16,9 @@ struct MatchKind {
 /// board of the normal mode unless the room's mode keeps a board of its own.
 class CMatchPlayScreen : public CPlayScreen {
 protected:
+    /// The highest level of a combo's burst that another dancer is shown.
+    static constexpr uint16_t kHighestComboLevel = 4;
+
     explicit CMatchPlayScreen(MatchKind kind);
 
     /// Subscribes to the songs.

@@ -42,8 +42,6 @@ namespace {
 constexpr uint32_t kSongDelayMs = 5000, kPetSongDelayMs = 1000;
 constexpr uint32_t kBannerMs = 4000;
 constexpr float kTempoOfMotions = 120.0f;
-/// Award motions: the winners', everybody else's.
-constexpr int kWinList = 5, kLoseList = 4;
 constexpr int32_t kNoValue = 255;
 /// The own dancer's sound at the award; those who have none hear the tune after the game.
 constexpr int kOwnWinSound = 13, kOwnLoseSound = 14;
@@ -77,7 +75,7 @@ CStateGamePlay_VQ::~CStateGamePlay_VQ() {
 void CStateGamePlay_VQ::TakeFamilyTurns() {
     CRoomData& room = CRoomData::Get();
     const auto noTurns = FamilyTurnSlotsOf({});
-    if (m_nVariant != 9 || room.m_aFamilyTurnSlots != noTurns) return;
+    if (!IsFamilyVariant(m_nVariant) || room.m_aFamilyTurnSlots != noTurns) return;
     std::array<uint8_t, kSeatCount> teams;
     for (size_t seat = 0; seat < kSeatCount; ++seat) {
         const CPlayerInfo* player = room.GetPlayer(seat);
@@ -182,7 +180,7 @@ void CStateGamePlay_VQ::ShowPlayHud() {
     ShowCtrl(VQLogoOf(m_nVariant));
     // A spectator has no score or place of their own.
     ShowCtrl("WinMyHp", !IsSpectating());
-    if (m_nVariant == 9) HideFamilyPanels();
+    if (IsFamilyVariant(m_nVariant)) HideFamilyPanels();
     if (IsPetVariant(m_nVariant)) Find<CCtlNumLabel>("mypetscore").Call(&CCtlNumLabel::EnableRolling, true);
 }
 
@@ -193,10 +191,8 @@ void CStateGamePlay_VQ::ShowSongPanels() {
     const int bpm = static_cast<int>(song->bpm);
     // The base has given them their shadow and hidden them; here they show with the panel.
     for (const char* name : {"s_musicname", "s_musicbpm"}) ShowCtrl(name);
-    Find<CCtlLabel>("s_musicname").With([song](CCtlLabel& label) { label.SetText(song->title); });
-    Find<CCtlLabel>("s_musicbpm").With([bpm](CCtlLabel& label) { label.SetTextF("%d", bpm); });
-    Find<CCtlLabel>("musicname").With([song](CCtlLabel& label) { label.SetText(song->title); });
-    Find<CCtlLabel>("musiclev").With([bpm](CCtlLabel& label) { label.SetTextF("%d", bpm); });
+    for (const char* name : {"s_musicname", "musicname"}) Find<CCtlLabel>(name).SetText(song->title);
+    for (const char* name : {"s_musicbpm", "musiclev"}) Find<CCtlLabel>(name).SetNumber(bpm);
 }
 
 void CStateGamePlay_VQ::CreateSlotBanners() {
@@ -256,7 +252,7 @@ void CStateGamePlay_VQ::StepShownGame() {
         // The families step forward by turns; elsewhere the leader goes in front. A replay repeats the recorded
         // steps instead.
         if (!m_pPlay->m_bReplay) {
-            if (m_nVariant == 9) UpdatePlacement();
+            if (IsFamilyVariant(m_nVariant)) UpdatePlacement();
             else if (m_pCast) m_pCast->UpdateLeader();
         }
         // In the pet modes a pet that has finished its step rests again.
@@ -302,7 +298,7 @@ void CStateGamePlay_VQ::OnGameStart(uint32_t startTime) {
     ShowCtrl("WinStartMusic");
     m_bannerShownAt = LocalTime().Now();
     m_recorder.AddByteEvent(GetPlayTime(), m_nOwnSlot, PlayEventKind::kStartBanner, 1);
-    if (m_nVariant == 9) PlayFamilyStart();
+    if (IsFamilyVariant(m_nVariant)) PlayFamilyStart();
     if (IsPetVariant(m_nVariant)) PlayPetStart();
 }
 
@@ -449,7 +445,7 @@ void CStateGamePlay_VQ::OnJudgeResult(const VQBarFields& bar) {
                              : bar.finishPending;
     m_recorder.AddScoreEvent(GetPlayTime(), bar.slot, bar.danceIndex, bar.score, bar.grade, bar.combo, bar.halfBar,
                              std::bit_cast<int32_t>(bar.weight), last);
-    if (m_nVariant == 9 && bar.grade < CVQPlay::kMissGrade) {
+    if (IsFamilyVariant(m_nVariant) && bar.grade < CVQPlay::kMissGrade) {
         m_vecDuelGrade.push_back(bar.grade);
         m_vecDuelBar.push_back(static_cast<int16_t>(bar.halfBar));
         m_vecDuelSlot.push_back(bar.slot);
@@ -464,13 +460,13 @@ void CStateGamePlay_VQ::OnJudgeResult(const VQBarFields& bar) {
     }
     // In the sync and crazy modes of the free layout the score comes in another way.
     const bool scored = !(m_nVariant >= 2 && m_nVariant <= 6 && m_pCast->GetLayout() == TeamLayout::Free);
-    if (m_nVariant == 9) AddFamilyScore(bar.slot, bar.score);
+    if (IsFamilyVariant(m_nVariant)) AddFamilyScore(bar.slot, bar.score);
     else if (scored) AddScore(bar.slot, bar.score);
     constexpr uint8_t kPetLevelsEnd = 6;
     if (bar.grade >= CVQPlay::kMissGrade) {
         if (IsPetVariant(m_nVariant) && player && bar.levelBefore < kPetLevelsEnd)
             dancer->PlayPetVQMissMotion(*player, Tempo());
-        if (m_nVariant == 9) PlayFamilyMiss(bar.slot, bar.finishPending != 0);
+        if (IsFamilyVariant(m_nVariant)) PlayFamilyMiss(bar.slot, bar.finishPending != 0);
         dancer->PlayVQMissMotion(Tempo());
     } else {
         // Below level 6, and in a finishing move, the pet dances with its owner.
@@ -561,7 +557,7 @@ void CStateGamePlay_VQ::UpdateDanceQueue() {
         move.started = true;
         const uint8_t dancer = m_pCast ? m_pCast->GetDancerIndex(move.slot) : CPlayCast::kNoDancer;
         if (IsPetVariant(m_nVariant)) PlayStepMotion(dancer, move.step, move.finishing, *offset, move.target);
-        else if (m_nVariant == 9) PlayFamilyStep(move, *offset);
+        else if (IsFamilyVariant(m_nVariant)) PlayFamilyStep(move, *offset);
         else PlayStepMotion(dancer, move.step, move.finishing, *offset, kDancerOnly);
     }
     std::erase_if(m_vecDanceQueue, [](const DanceMoveRecord& move) { return move.started; });
@@ -617,16 +613,16 @@ void CStateGamePlay_VQ::RecordDancerEvent(int32_t time, uint8_t dancer, int32_t 
 
 void CStateGamePlay_VQ::UpdateRanking() {
     UpdateStandings();
-    if (m_nVariant == 9) UpdateFamilyStandings();
+    if (IsFamilyVariant(m_nVariant)) UpdateFamilyStandings();
 }
 
 void CStateGamePlay_VQ::ShowOwnPlace(const Places& places, uint8_t own, const std::array<int, 3>& leaders) {
-    if (m_nVariant != 9) return CPlayScreen::ShowOwnPlace(places, own, leaders);
+    if (!IsFamilyVariant(m_nVariant)) return CPlayScreen::ShowOwnPlace(places, own, leaders);
     // The families' own panel ranks them; here every dancer counts on their own.
     Find<CCtlNumLabel>("PlayerCount").With([&](CCtlNumLabel& label) {
         label.ShowValue(static_cast<uint32_t>(m_pCast->Count()));
     });
-    Find<CCtlNumLabel>("MyCurRank").With([&](CCtlNumLabel& label) { label.SetNumber(places.place[own] + 1); });
+    Find<CCtlNumLabel>("MyCurRank").SetNumber(places.place[own] + 1);
 }
 
 void CStateGamePlay_VQ::RecordMove(uint8_t slot, const Vec3& target) {
@@ -644,7 +640,7 @@ void CStateGamePlay_VQ::UpdateFinish() {
         m_nFinishStamp = LocalTime().Now();
         if (IsSpectating()) CSoundEffectMgr::Get().PlayBgm(BgmKind::kDefault, true);
         if (!m_pCast || m_pCast->Count() == 0) break;
-        if (m_nVariant == 9) {
+        if (IsFamilyVariant(m_nVariant)) {
             StartFamilyFinish();
             PlayFamilyAward();
             break;
@@ -701,7 +697,7 @@ void CStateGamePlay_VQ::PlayAward() {
         CStageDancer& dancer = m_pCast->Dancer(i);
         const bool won = i == winner || (winningTeam != Team::Free && m_pCast->TeamOf(i) == winningTeam);
         // In the pair finale the winner and the partner dance together.
-        int list = won ? kWinList : kLoseList;
+        int list = won ? MotionList::kWin : MotionList::kLose;
         if (m_pairPartner && i == winner) list = MotionList::kPairWinner;
         else if (m_pairPartner && i == *m_pairPartner) list = MotionList::kPairPartner;
         dancer.ClearMotionEnded();
@@ -709,7 +705,7 @@ void CStateGamePlay_VQ::PlayAward() {
         if (!motion) motion = CMotionDb::Get().GetRandomMotion(list, dancer.m_bMale);
         if (motion) dancer.PlayOnce(motion);
         if (won) dancer.ShowFinishEffect();
-        RecordDancerEvent(GetPlayTime(), static_cast<uint8_t>(i), won ? kWinList : kLoseList, kNoValue);
+        RecordDancerEvent(GetPlayTime(), static_cast<uint8_t>(i), won ? MotionList::kWin : MotionList::kLose, kNoValue);
         OnPetAward(i, won);
         if (m_pCast->SlotOf(i) == m_nOwnSlot && !IsSpectating()) {
             CSoundEffectMgr::Get().PlaySE(won ? kOwnWinSound : kOwnLoseSound);
@@ -740,10 +736,11 @@ void CStateGamePlay_VQ::OpenResults() {
                               .players = static_cast<int>(dancers),
                               .teams = static_cast<int>(teams.size()),
                               .ownLevel = own ? own->m_wLevel : 0};
-    if (m_nVariant == 9) ShowFamilyVerdict();
-    auto dialog = m_nVariant == 9 ? Open<CStatisticDlg_VQ>(setup, FamilyWinSideOf(m_nFamilyScoreA, m_nFamilyScoreB),
-                                                           FamilyEmblemSideOf(m_nFamilyScoreA, m_nFamilyScoreB))
-                                  : Open<CStatisticDlg_VQ>(setup);
+    if (IsFamilyVariant(m_nVariant)) ShowFamilyVerdict();
+    auto dialog = IsFamilyVariant(m_nVariant)
+                      ? Open<CStatisticDlg_VQ>(setup, FamilyWinSideOf(m_nFamilyScoreA, m_nFamilyScoreB),
+                                               FamilyEmblemSideOf(m_nFamilyScoreA, m_nFamilyScoreB))
+                      : Open<CStatisticDlg_VQ>(setup);
     m_pResultDlg = dialog.operator->();
     dialog.Then([this](CStatisticDlg_VQ& closed) {
         m_pResultDlg = nullptr;

@@ -26,6 +26,11 @@
 
 class CStatisticDlg_VQ;
 
+/// The families' game: two families take turns, and the better one takes the other's emblem.
+constexpr bool IsFamilyVariant(int variant) {
+    return variant == 9;
+}
+
 /// The key-sequence game: the mode's controller offers arrow sequences, the player types them and presses Space on
 /// the beat, and every judged bar, the own and the others' as the server relays them, makes its dancer dance that
 /// step in time with the music. After the last bar the winner celebrates, the results are shown, the players may give
@@ -125,7 +130,7 @@ protected:
     virtual CPlayerInfo* PlayerOfSlot(size_t slot) const;
     /// A replay event of a dancer's own (kind 13), by its seat.
     void RecordDancerEvent(int32_t time, uint8_t dancer, int32_t first, int32_t second);
-    /// The stage's cast with the players' pets, in the family mode on the families' stands.
+    /// The stage's cast with the players' pets, in the family mode on the families' stands (VQStage.cpp).
     void CreateDancers();
     /// Records a dancer's glide to a new place (kind 2).
     void RecordMove(uint8_t slot, const Vec3& target);
@@ -178,9 +183,10 @@ protected:
     /// In the pet modes the owner of a pet with levels celebrates or loses with it; null otherwise, and where the pet
     /// has no such motion.
     MotionPtr OwnerAwardMotion(size_t dancer, bool won);
+
     float Tempo() const;
     void UpdateFinish();
-    /// The dancer with the best score, the earlier on equal scores.
+    /// The dancer who wins the award, by AwardWinnerOf: the best score, or in teams the best of the teams' leaders.
     size_t FindWinner();
     /// The winner, or the winning team, celebrates; everybody else takes the loss.
     void PlayAward();
@@ -222,7 +228,6 @@ protected:
     std::optional<CGiftCeremony> m_ceremony;
     bool m_bCeremonyStarted = false;
     std::vector<GiftEntry> m_gifts;
-    std::optional<uint32_t> m_bannerTime;
     std::optional<CVQJudgeBanners> m_banners;
     std::optional<CVQCrazyGauge> m_crazyGauge;    ///< In the crazy games.
     std::optional<CVQFestival> m_festival;        ///< Once the dancers are on the stage.

@@ -1,7 +1,10 @@
 #include "state/play/StateGameplay.h"
 
 #include "data/room/RoomData.h"
+#include "note/NewNote.h"
+#include "note/field/NoteSprite.h"
 #include "system/InstanceMgr.h"
+#include "system/input/InputMgrDInput.h"
 
 void CStateGameplay::Load2DInterface() {
     LoadPlayLayout("gameplay\\PlayNormal\\GamePlayNormal.xml");
@@ -23,7 +26,20 @@ void CStateGameplay::MainStep() {
         }
         return FailLoading(StateId::Room);
     }
+    StepCapMarkKeys();
     StepPlay();
+}
+
+void CStateGameplay::StepCapMarkKeys() {
+    // F4 and F3 make the marks at the ends of a Kelpo long note taller or flatter.
+    const CInputMgrDInput& input = CInputMgrDInput::Get();
+    if (input.IsKeyDown(kKeyF4)) StepCapMarkLevel(true);
+    if (input.IsKeyDown(kKeyF3)) StepCapMarkLevel(false);
+}
+
+void CStateGameplay::OnChartStarting(CNewNote& engine) {
+    // A gem-battle room's gem game starts with one gem in every row.
+    if (m_roomKind == RoomMode::GemBattle) engine.Gems().InitGemRows();
 }
 
 void CStateGameplay::OnSongEnd() {

@@ -10,4 +10,6 @@ private:
     void Initialize() override;
     void MainStep() override;
     void OnSongEnd() override;
+    void OnChartStarting(CNewNote& engine) override;
+    void StepCapMarkKeys();
 };

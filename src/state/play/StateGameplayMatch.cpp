@@ -123,8 +123,7 @@ void CStateGameplayMatch::OnLeaveAnswer(const LeaveRoomAck& ack) {
 
 void CStateGameplayMatch::OnOthersCombo(const ComboNotice& combo) {
     constexpr RoomMode kShownIn[] = {RoomMode::Normal, RoomMode::MaleFemalePK, RoomMode::Partner, RoomMode::Battle};
-    constexpr uint16_t kHighestLevel = 4;
-    if (!m_pCast || std::ranges::find(kShownIn, m_roomKind) == std::end(kShownIn) || combo.value > kHighestLevel)
+    if (!m_pCast || std::ranges::find(kShownIn, m_roomKind) == std::end(kShownIn) || combo.value > kHighestComboLevel)
         return;
     m_recording.OnCombo(combo.slot, combo.value);
     // The man-against-woman match numbers its dancers by seat.

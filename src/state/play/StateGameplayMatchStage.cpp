@@ -2,6 +2,7 @@
 
 #include "2DControl/QelUIMgr.h"
 #include "avatar/motion/MotionDb.h"
+#include "avatar/motion/MotionLists.h"
 #include "base/Error.h"
 #include "data/player/PlayerInfo.h"
 #include "data/room/RoomData.h"
@@ -24,11 +25,7 @@ namespace {
 
 /// The stage's computer dancer always sits here.
 constexpr uint8_t kComputerSlot = 0;
-constexpr int32_t kOutLife = DancerGauges::kLifeFloor;
 constexpr int kEndSound = 24, kLostSound = 14, kWonSound = 13;
-constexpr int kLoseMotions = 4, kWinMotions = 5;
-/// The highest level of a combo's burst.
-constexpr uint16_t kHighestComboLevel = 4;
 
 /// The camera sets of a stage with up to three dancers, of a larger one, and behind the results.
 constexpr int kSmallStageCameras = 38, kLargeStageCameras = 39, kResultCameras = 74;
@@ -253,7 +250,7 @@ void CStateGameplayMatchStage::UpdateStageProgress() {
     CCtlBase* centre = m_progressCentre.Get();
     if (!own || !npc || !centre) return;
     const CStageDancer* dancer = OwnDancer();
-    const bool out = !dancer || dancer->m_nLife <= kOutLife;
+    const bool out = !dancer || dancer->m_nLife <= DancerGauges::kLifeFloor;
     const StageProgress progress = StageProgressOf(m_nStageScore, m_nTargetSoFar, RoundTarget(), m_nNoteCount, out);
     CCtlProgressBar& shown = progress.ahead ? *own : *npc;
     own->SetVisible(false);
@@ -323,18 +320,18 @@ void CStateGameplayMatchStage::PlayEndPoses() {
         CStageDancer& dancer = m_pCast->Dancer(i);
         const uint8_t slot = m_pCast->SlotOf(i);
         const bool won = slot == kComputerSlot ? !someoneWon : dancer.m_nScore >= target;
-        if (dancer.m_nLife <= kOutLife) continue;
+        if (dancer.m_nLife <= DancerGauges::kLifeFloor) continue;
         dancer.ClearMotionEnded();
         // The computer dancer has a pose of its own for each round.
         const MotionPtr pose = slot != kComputerSlot
-                                   ? motions.GetRandomMotion(won ? kWinMotions : kLoseMotions, dancer.m_bMale)
+                                   ? motions.GetRandomMotion(won ? MotionList::kWin : MotionList::kLose, dancer.m_bMale)
                                : won ? motions.GetMascotEntranceMotion(m_byCurRound)
                                      : motions.GetMascotResultMotion(m_byCurRound);
         if (pose) {
             dancer.PlayOnce(pose);
             m_posing.push_back(slot);
         }
-        m_recording.OnPose(slot, static_cast<uint8_t>(won ? kWinMotions : kLoseMotions));
+        m_recording.OnPose(slot, static_cast<uint8_t>(won ? MotionList::kWin : MotionList::kLose));
         if (won) dancer.ShowFinishEffect();
         if (slot == m_nOwnSlot) PlaySE(won ? kWonSound : kLostSound);
     }
@@ -359,7 +356,7 @@ CMatchStatisStage& CStateGameplayMatchStage::OpenResultDialog(bool tableOnly) {
 void CStateGameplayMatchStage::OnResultClosed(const CMatchStatisStage& dialog) {
     m_pStageResultDlg = nullptr;
     // Who does not go on is out: the own dancer falls, which the next frame reports.
-    if (CStageDancer* own = OwnDancer(); own && !dialog.WillContinue()) own->m_nLife = kOutLife;
+    if (CStageDancer* own = OwnDancer(); own && !dialog.WillContinue()) own->m_nLife = DancerGauges::kLifeFloor;
     if (dialog.IsRecordSaved() && !IsSpectating()) m_recording.Save();
     if (dialog.WantsToQuit() || dialog.WantsToLeave()) {
         if (dialog.WantsToQuit()) Send(LeaveRoomReq{});
@@ -381,12 +378,13 @@ void CStateGameplayMatchStage::OnVerdict(const StageVerdictNotice& verdict) {
     if (!HasStarted()) return;
     for (const StageVerdictNotice::Entry& entry : verdict.entries) {
         if (entry.slot >= kSeatCount || entry.passed != 0) continue;
-        if (CStageDancer* dancer = m_pCast ? m_pCast->DancerOfSlot(entry.slot) : nullptr) dancer->m_nLife = kOutLife;
+        if (CStageDancer* dancer = m_pCast ? m_pCast->DancerOfSlot(entry.slot) : nullptr)
+            dancer->m_nLife = DancerGauges::kLifeFloor;
         if (entry.slot == m_nOwnSlot) BecomeSpectator();
     }
     // A player who is still in waits for their own choice before the next round.
     const CStageDancer* own = OwnDancer();
-    if (m_bRoundHold && !IsSpectating() && own && own->m_nLife > kOutLife) return;
+    if (m_bRoundHold && !IsSpectating() && own && own->m_nLife > DancerGauges::kLifeFloor) return;
     m_bRoundHold = true;
     NextStageRound();
 }
@@ -468,7 +466,7 @@ void CStateGameplayMatchStage::UpdateKnockOut() {
     // The own dancer's fall is reported however the life ran out, a failed round's included; a player in a
     // spectator's seat has no dancer.
     CStageDancer* own = m_nOwnSlot < kSeatCount ? OwnDancer() : nullptr;
-    if (own && own->m_nLife <= kOutLife && !std::exchange(m_bKnockedOut, true)) {
+    if (own && own->m_nLife <= DancerGauges::kLifeFloor && !std::exchange(m_bKnockedOut, true)) {
         ReportKnockOut();
         // The chart judges no more of the player's keys.
         m_bOutOfGame = true;
@@ -480,7 +478,7 @@ void CStateGameplayMatchStage::UpdateKnockOut() {
     size_t standing = 0;
     for (size_t i = 0; i < m_pCast->Count(); ++i) {
         CStageDancer& dancer = m_pCast->Dancer(i);
-        if (dancer.m_nLife <= kOutLife && dancer.m_nResultStage == DancerGauges::kInSong)
+        if (dancer.m_nLife <= DancerGauges::kLifeFloor && dancer.m_nResultStage == DancerGauges::kInSong)
             dancer.m_nResultStage = DancerGauges::kFallen;
         standing += dancer.m_nResultStage == DancerGauges::kInSong;
     }

@@ -157,7 +157,7 @@ void CVQCrazyGauge::Reset() {
     m_nCrazyLevel = 0;
     m_bCrazyTime = m_bCrazyDraining = false;
     ResetBar();
-    m_bonus.Call(&CCtlNumLabel::SetNumber, 0);
+    m_bonus.SetNumber(0);
     HideLetters();
     ShowLevelPicture(0);
     HideCtrl("gauge_font_crazy");
@@ -205,7 +205,7 @@ void CVQCrazyGauge::Update() {
     ShowLevelPicture(std::min(m_nCrazyLevel, 2));
     if (m_bonus.Get() && m_bonus.Get()->IsRolling()) return;
     // Drained: the points that were spent come back as the bonus.
-    m_bonus.Call(&CCtlNumLabel::SetNumber, m_nCrazyPoints);
+    m_bonus.SetNumber(m_nCrazyPoints);
     FindEffect("ScaleSmall1").Restart();
     FindEffect("TransLargeMove").Restart();
     m_largeStamp = clock.Now();

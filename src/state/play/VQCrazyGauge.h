@@ -44,7 +44,6 @@ public:
 
     int32_t GetPoints() const { return m_nCrazyPoints; }
     int GetLevel() const { return m_nCrazyLevel; }
-    bool IsCrazyTime() const { return m_bCrazyTime; }
     bool IsDraining() const { return m_bCrazyDraining; }
 
 private:

@@ -177,7 +177,7 @@ void CStateGamePlay_VQ::UpdatePlacement() {
 }
 
 Places CStateGamePlay_VQ::RankStandings(std::span<const Standing> standings, std::array<int, 3> leaders) const {
-    if (m_nVariant != 9) return CPlayScreen::RankStandings(standings, leaders);
+    if (!IsFamilyVariant(m_nVariant)) return CPlayScreen::RankStandings(standings, leaders);
     std::vector<FamilyStanding> dancers;
     for (size_t i = 0; i < standings.size(); ++i)
         dancers.push_back({standings[i].score, FamilySideOfSlot(m_pCast->SlotOf(i))});
@@ -198,7 +198,7 @@ void CStateGamePlay_VQ::UpdateFamilyStandings() {
     const int32_t otherTotal = ownSide == 1 ? m_nFamilyScoreA : m_nFamilyScoreB;
     const int place = FamilyOwnPlace(ownTotal, otherTotal, PlaceOfSlot(m_nOwnSlot));
     Find<Ctl2D::CCtlNumLabel>("FamilyCount").With([&](Ctl2D::CCtlNumLabel& label) { label.ShowValue(families); });
-    Find<Ctl2D::CCtlNumLabel>("FamilyCurRank").With([&](Ctl2D::CCtlNumLabel& label) { label.SetNumber(place); });
+    Find<Ctl2D::CCtlNumLabel>("FamilyCurRank").SetNumber(place);
     ShowCtrl("WinFamilyRank");
 }
 

@@ -65,8 +65,7 @@ CVQJudgeBanners::CVQJudgeBanners(CUiScope& owner) : CUiComponent(owner) {
         ChainGrade(grade, m_aStars[index]);
     }
     HideCtrl("WinCombo");
-    for (const char* digit : {"NumCombo1", "NumCombo2", "NumCombo3"})
-        Find<CCtlNumLabel>(digit).Call(&CCtlNumLabel::SetNumber, 0);
+    for (const char* digit : {"NumCombo1", "NumCombo2", "NumCombo3"}) Find<CCtlNumLabel>(digit).SetNumber(0);
     HideCtrlRange("NumCombo", 1, 3);
     HideCtrl("WinEftFinish");
     HideCtrl("WinEftFreeStyle");
@@ -155,19 +154,16 @@ void CVQJudgeBanners::ShowCombo(uint8_t combo) {
     ShowCtrl("WinCombo");
     const std::optional<ComboDigits> digits = ComboDigitsOf(combo);
     if (!digits) return;
-    const auto set = [this](const char* name, bool shown, int value) {
-        Find<CCtlNumLabel>(name).Call(&CCtlNumLabel::SetNumber, value);
-        ShowCtrl(name, shown);
-    };
+    const auto set = [this](const char* name, int value) { Find<CCtlNumLabel>(name).SetNumber(value).Show(); };
     if (!digits->twoPlaces) {
-        set("NumCombo1", true, digits->single);
+        set("NumCombo1", digits->single);
         HideCtrl("NumCombo2");
         HideCtrl("NumCombo3");
         return;
     }
     HideCtrl("NumCombo1");
-    set("NumCombo2", true, digits->tens);
-    set("NumCombo3", true, digits->units);
+    set("NumCombo2", digits->tens);
+    set("NumCombo3", digits->units);
 }
 
 void CVQJudgeBanners::PlayBursts(int grade, uint8_t count, uint8_t row) {

@@ -54,7 +54,7 @@ void CVQSlotBanners::FindSeat(Seat& seat, int slot) {
     for (size_t digit = 0; digit < seat.digits.size(); ++digit) {
         seat.digits[digit] = CtlHandle<CCtlNumLabel>(dynamic_cast<CCtlNumLabel*>(
             ui.FindControlIndexed(Format("NumCombo%d", static_cast<int>(digit) + 1), slot)));
-        seat.digits[digit].Call(&CCtlNumLabel::SetNumber, 0);
+        seat.digits[digit].SetNumber(0);
         seat.digits[digit].SetVisible(false);
     }
     seat.loaded = true;
@@ -96,7 +96,7 @@ void CVQSlotBanners::Show(size_t slot, int grade, uint8_t combo) {
                                                      digits->twoPlaces ? std::optional(digits->tens) : std::nullopt,
                                                      digits->twoPlaces ? std::optional(digits->units) : std::nullopt};
     for (size_t place = 0; place < shown.size(); ++place) {
-        if (shown[place]) seat.digits[place].Call(&CCtlNumLabel::SetNumber, *shown[place]);
+        if (shown[place]) seat.digits[place].SetNumber(*shown[place]);
         seat.digits[place].SetVisible(shown[place].has_value());
     }
 }

@@ -89,7 +89,7 @@ bool CStateGamePlay_VQ::StartPairFinale() {
     m_pairPartner.reset();
     if (!room.m_bPairFinale) return false;
     // Only a game without teams or pets, of two dancers or more, ends in a pair.
-    if (IsPetVariant(m_nVariant) || m_nVariant == 9 || m_pCast->GetLayout() != TeamLayout::Free ||
+    if (IsPetVariant(m_nVariant) || IsFamilyVariant(m_nVariant) || m_pCast->GetLayout() != TeamLayout::Free ||
         m_pCast->Count() < 2) {
         room.m_bPairFinale = false;
         return false;
@@ -131,7 +131,7 @@ void CStateGamePlay_VQ::CreateDancers() {
         {.free = [formation](size_t dancers) { return VQFreeSpotsOf(dancers, formation); }, .team = VQTeamSpotsOf});
     // The glides of the leaders go into the game's own recording.
     m_pCast->m_onMove = [this](uint8_t slot, const Vec3& target) { RecordMove(slot, target); };
-    if (m_nVariant == 9) PlaceFamilyFormation();
+    if (IsFamilyVariant(m_nVariant)) PlaceFamilyFormation();
     // The hands leave trails in the look of the player's trail item.
     const CRoomData& room = CRoomData::Get();
     const CPackScope pack(kEffectPack);
@@ -152,7 +152,7 @@ void CStateGamePlay_VQ::LoadStage() {
     CCameraMgr& cameras = CCameraMgr::Get();
     cameras.ClearCameras();
     const int set = VQCameraSetOf(room.m_nScene, players);
-    if (m_nVariant == 9) cameras.LoadCameraSet(kFamilyCameraSet);
+    if (IsFamilyVariant(m_nVariant)) cameras.LoadCameraSet(kFamilyCameraSet);
     else if (IsPetVariant(m_nVariant) && HasPetIntroCameras(room.m_nScene, players)) cameras.LoadPetIntroCameras(set);
     else cameras.LoadCameraSet(set);
     cameras.LoadCameraSet(kLoopingCameraSet + room.m_nFormation);

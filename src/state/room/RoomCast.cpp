@@ -330,7 +330,7 @@ void CRoomCast::OnActionAck(const ActionAck& ack) {
 
 void CRoomCast::OnPetChatAck(const PetWordAck& ack) {
     CSceneActor* own = GetOwnActor();
-    const CPlayerInfo* player = CRoomData::Get().GetPlayer(CRoomData::Get().m_byOwnSlot);
+    const CPlayerInfo* player = CRoomData::Get().GetPlayerInOwnPlace();
     const CPetInfo* pet = player ? player->GetCurPet() : nullptr;
     if (ack.result != 0 || !own || !pet) return;
     if (const std::string_view word = PetActionWord(pet->m_nKind, ack.value); !word.empty()) own->DoChatCommand(word);
@@ -348,14 +348,7 @@ void CRoomCast::OnPetChatBC(const PetWordNotice& notice) {
 }
 
 void CRoomCast::OnPetStatusAck(const PetStatusAck& ack) {
-    CPlayerInfo* own = CRoomData::Get().GetPlayer(CRoomData::Get().m_byOwnSlot);
-    if (CPetInfo* pet = own ? own->GetCurPet() : nullptr) {
-        pet->m_byLevel = ack.level;
-        pet->m_nExp = ack.exp;
-        pet->m_wSatiety = static_cast<uint16_t>(ack.satiety);
-        pet->m_wMood = static_cast<uint16_t>(ack.mood);
-        pet->m_wActionPoints = static_cast<uint16_t>(ack.actionPoints);
-    }
+    if (CPlayerInfo* own = CRoomData::Get().GetPlayerInOwnPlace()) own->ApplyPetStatus(ack);
     if (CSceneActor* actor = GetOwnActor()) actor->m_petMood = {ack.mood, ack.satiety, 0, true};
 }
 

@@ -132,7 +132,7 @@ void CRoomScreen::BindShared() {
 
 bool CRoomScreen::MayLeave() const {
     const CRoomData& room = CRoomData::Get();
-    const CPlayerInfo* own = room.GetPlayer(room.m_byOwnSlot);
+    const CPlayerInfo* own = room.GetPlayerInOwnPlace();
     return Find("leaveroom").IsEnabled() && !(own && own->m_byReady && !room.IsMaster()) && !m_bStarting;
 }
 

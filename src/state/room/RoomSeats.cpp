@@ -25,7 +25,7 @@ constexpr const char* kTeamButtons[] = {"teamFreedom", "teamA", "teamB", "teamC"
 
 Team OwnTeam() {
     const CRoomData& room = CRoomData::Get();
-    const CPlayerInfo* own = room.GetPlayer(room.m_byOwnSlot);
+    const CPlayerInfo* own = room.GetPlayerInOwnPlace();
     return own ? own->m_byTeam : room.m_byOwnTeam;
 }
 

@@ -60,7 +60,7 @@ void CStateRoom::RefreshButtons() {
     const CRoomData& room = CRoomData::Get();
     const bool master = room.IsMaster();
     const bool seated = !room.IsSpectator();
-    const CPlayerInfo* own = room.GetPlayer(room.m_byOwnSlot);
+    const CPlayerInfo* own = room.GetPlayerInOwnPlace();
     Find<CCtlButton>("start").SetActive(master);
     const bool ready = own && own->m_byReady;
     Find<CCtlButton>("ready").SetActive(seated && !master).SetChecked(ready);

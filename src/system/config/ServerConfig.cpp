@@ -6,6 +6,7 @@
 #include "net/msg/Options.h"
 #include "platform/FileSystem.h"
 #include "platform/PlatformIni.h"
+#include "system/InstanceMgr.h"
 
 namespace {
 
@@ -160,6 +161,14 @@ int CServerConfig::IndexInTempoGroup(const CMusicInfo* row) const {
 
 int CServerConfig::IndexOfSong(const CSongInfo* song, const SongList& songs) {
     return IndexOf(song, songs);
+}
+
+void CServerConfig::RequestUpdate() const {
+    Send(ServerConfigReq{m_strTag, m_file.version});
+}
+
+void CServerConfig::OnNetMsg(const CMsg& msg) {
+    if (msg.Id() == ServerConfigDataAck::kId) OnServerConfigDataAck(msg);
 }
 
 void CServerConfig::OnServerConfigDataAck(const CMsg& msg) {

@@ -64,6 +64,13 @@ public:
     int IndexInTempoGroup(const CMusicInfo* row) const;
     static int IndexOfSong(const CSongInfo* song, const SongList& songs);
 
+    // The lobby, the hall and the match lobby keep the configuration current: each asks when it opens and hands
+    // every message to OnNetMsg.
+    /// Tells the server which file the client has (message 2071); it sends a newer one in pieces.
+    void RequestUpdate() const;
+    /// Takes the pieces of a newer file and ignores every other message.
+    void OnNetMsg(const CMsg& msg);
+
     // Handlers for a CMessageTable: a senseless piece or file throws CBadInput and changes nothing.
     /// A piece of a new serverconfig.dat (message 2072). With the last, the file is replaced and loaded, if it is
     /// valid.
