@@ -9,7 +9,7 @@
 inline void DanceFor(CStageDancer& dancer, uint32_t ms, const std::function<void()>& wait) {
     for (uint32_t passed = 0; passed < ms; passed += 50) {
         wait();
-        dancer.UpdateMotion(2);
+        dancer.UpdateMotion(RoomMode::Partner);
         dancer.UpdatePlacement();
         dancer.UpdateHandTrails();
         dancer.UpdateEffects();

@@ -86,8 +86,29 @@ TEST_F(CClientTest, ACompanionHopsOutInFrontAndBackAndBadBytesPickNothing) {
     const MotionGroup done;
     dancer.SetDancePattern(&done, 0);
     dancer.m_pAvatar->GetMotionPlayer().Stop();
-    dancer.UpdateMotion(6);
+    dancer.UpdateMotion(RoomMode::Normal);
     EXPECT_TRUE(dancer.m_pAvatar->GetMotionPlayer().IsLooping());
+}
+
+TEST_F(CClientTest, ADancerWithoutMovesRestsAsTheKindOfRoomHasIt) {
+    StartOnBlankScreen();
+    SelectPack(AvatarPack::kPlayers);
+    const struct {
+        RoomMode roomKind;
+        bool rests;
+    } cases[] = {
+        {RoomMode::Normal, false},    {RoomMode::MaleFemalePK, true}, {RoomMode::Partner, true},
+        {RoomMode::Battle, false},    {RoomMode::PetDance, false},    {RoomMode::FamilyBadgeWar, true},
+        {RoomMode::GemBattle, false},
+    };
+    for (const auto& c : cases) {
+        CStageDancer dancer(false, CreateAvatar(CPlayerInfo()));
+        ASSERT_TRUE(dancer.m_pAvatar);
+        CMotionPlayer& player = dancer.m_pAvatar->GetMotionPlayer();
+        player.Stop();
+        dancer.UpdateMotion(c.roomKind);
+        EXPECT_EQ(player.IsPlaying(), c.rests) << static_cast<int>(c.roomKind);
+    }
 }
 
 namespace {
@@ -147,7 +168,7 @@ TEST_F(CClientTest, SixDancersDanceWithTrailsAndNamesOnAStage) {
         [&] {
             stage.Update();
             for (CStageDancer& dancer : screen.dancers) {
-                dancer.UpdateMotion(2);
+                dancer.UpdateMotion(RoomMode::Partner);
                 dancer.UpdatePlacement();
                 dancer.UpdateHandTrails();
                 dancer.UpdateEffects();

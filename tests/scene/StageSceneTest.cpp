@@ -134,7 +134,7 @@ TEST_F(CStageSceneTest, TheStageCamerasKeepSixDancersInView) {
     const auto dance = [&] {
         m_pStage->Update();
         for (CStageDancer& dancer : dancers) {
-            dancer.UpdateMotion(2);
+            dancer.UpdateMotion(RoomMode::Partner);
             dancer.UpdatePlacement();
             dancer.UpdateEffects();
         }

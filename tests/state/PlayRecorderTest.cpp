@@ -98,11 +98,11 @@ TEST_F(CPlayRecorderTest, ReleasesEventsByTheirRules) {
 
     m_recorder.ReleaseDueEvents();
     EXPECT_EQ(PopKinds(), (std::vector<int32_t>{2}));
-    EXPECT_EQ(m_recorder.GetSlotPhase(1), 0);
+    EXPECT_EQ(m_recorder.GetSlotPhase(1), CPlayRecorder::kNoPlayer);
     Wait(500);
     m_recorder.ReleaseDueEvents();
     EXPECT_EQ(PopKinds(), (std::vector<int32_t>{1}));
-    EXPECT_EQ(m_recorder.GetSlotPhase(1), 2);
+    EXPECT_EQ(m_recorder.GetSlotPhase(1), CPlayRecorder::kPlayerLeft);
     Wait(10000);
     m_recorder.ReleaseDueEvents();
     EXPECT_EQ(PopKinds(), (std::vector<int32_t>{28, 7}));

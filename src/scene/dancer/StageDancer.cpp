@@ -9,7 +9,6 @@
 #include "system/render/MotionRes.h"
 
 namespace {
-constexpr int kPhaseBeforeSong = 1, kPhaseIdle = 2, kPhaseCompanionRest = 6, kPhaseAfterSong = 7;
 constexpr int kRideIdleList = 48;
 constexpr int kStyleIdleLists[] = {0,  17, 17, 0,  17, 3,  17, 17, 3,  17, 64, 74, 74,
                                    64, 74, 65, 75, 75, 65, 75, 3,  83, 83, 3,  83};
@@ -140,11 +139,10 @@ void CStageDancer::PlayPetClip(const PatternClip& clip, bool loop) {
     m_vRestOffset = clip.entry->restOffset;
 }
 
-void CStageDancer::UpdateMotion(int phase) {
-    const bool petDance = CRoomData::Get().m_roomKind == RoomMode::PetDance;
+void CStageDancer::UpdateMotion(RoomMode roomKind) {
+    const bool petDance = roomKind == RoomMode::PetDance;
     if ((petDance && !m_pCompanion) || !m_pAvatar || m_bWalking) return;
-    if (petDance && HasEnded(m_pCompanion) && m_nBabyKind != 0 && phase == kPhaseCompanionRest &&
-        m_nMotionStyle == kNoStyle)
+    if (petDance && HasEnded(m_pCompanion) && m_nBabyKind != 0 && m_nMotionStyle == kNoStyle)
         m_pCompanion->PlayMotion(CMotionDb::Get().GetBabyMotion(BabyList::Wait, m_nBabyKind, 0), true, true);
     if (!HasEnded(m_pAvatar)) return;
 
@@ -152,19 +150,19 @@ void CStageDancer::UpdateMotion(int phase) {
     if (m_pattern.HasEntriesLeft()) {
         StepDancePattern();
         StepPetDancePattern();
-    } else if (phase == kPhaseIdle) {
+    } else if (roomKind == RoomMode::Partner) {
         PlayIdle();
     } else if (m_pattern.group) {
-        RestAfterPattern(phase);
-    } else if (phase == kPhaseBeforeSong || phase == kPhaseAfterSong) {
+        RestAfterPattern(petDance);
+    } else if (roomKind == RoomMode::MaleFemalePK || roomKind == RoomMode::FamilyBadgeWar) {
         PlayIdleIfEnded();
     }
 }
 
-void CStageDancer::RestAfterPattern(int phase) {
+void CStageDancer::RestAfterPattern(bool withCompanion) {
     RestIn(GetRestList());
     m_bTrailsHidden = false;
-    if (phase != kPhaseCompanionRest || !m_pCompanion || m_nMotionStyle != kNoStyle) return;
+    if (!withCompanion || !m_pCompanion || m_nMotionStyle != kNoStyle) return;
 
     const CPackScope pack(MotionPack::kPet);
     if (m_nCompanionLevel != 0)

@@ -6,6 +6,7 @@
 #include "avatar/Avatar.h"
 #include "avatar/motion/MotionDb.h"
 #include "net/msg/PlayerData.h"
+#include "net/msg/RoomTypes.h"
 #include "scene/Walking.h"
 #include "scene/dancer/DancerGauges.h"
 #include "scene/dancer/HandTrails.h"
@@ -53,8 +54,8 @@ public:
 
     // Other motions.
 
-    /// Starts what follows a motion that has ended. `phase` is the play screen's.
-    void UpdateMotion(int phase);
+    /// Starts what follows a motion that has ended, as the kind of room that the game is played in has it.
+    void UpdateMotion(RoomMode roomKind);
     void PlayIdle();
     void PlayIdleIfEnded();
     void ContinueIdle();
@@ -225,7 +226,7 @@ private:
     void RestIn(int list);
     /// The resting motions of the dancer's style.
     int GetRestList() const;
-    void RestAfterPattern(int phase);
+    void RestAfterPattern(bool withCompanion);
     void PlaySpecial(const MotionPtr& motion);
     void RestoreLift();
 

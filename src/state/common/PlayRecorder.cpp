@@ -80,7 +80,7 @@ void CPlayRecorder::AddPlayer(const CPlayerInfo& player, size_t slot, const CPet
     if (slot >= kSlots || m_nPlayerCount >= static_cast<int>(kSlots)) return;
     m_apPlayer[slot] = std::make_unique<CPlayerInfo>(player);
     m_header.slotList[static_cast<size_t>(m_nPlayerCount)] = static_cast<int32_t>(slot);
-    m_anSlotPhase[slot] = 1;
+    m_anSlotPhase[slot] = kPresent;
     ++m_nPlayerCount;
     if (roomPet) {
         m_nRoomPetCode = roomPet->m_nKind;
@@ -236,7 +236,7 @@ void CPlayRecorder::StartPlayback() {
 void CPlayRecorder::RewindPlayback(bool keepStart) {
     if (!keepStart) m_dwPlaybackStart = LocalTime().Now();
     for (PlayEvent& event : m_events) event.status = PlayEvent::kPending;
-    m_anSlotPhase.fill(1);
+    m_anSlotPhase.fill(kPresent);
 }
 
 bool CPlayRecorder::IsDue(const PlayEvent& event) const {
@@ -279,9 +279,9 @@ void CPlayRecorder::ReleaseDueVQEvents(uint32_t stamp, uint32_t clock) {
 void CPlayRecorder::TakeEvent(PlayEvent& event, bool updatesPhase) {
     event.status = PlayEvent::kTaken;
     if (!updatesPhase || event.slot >= kSlots) return;
-    if (event.kind == 1) m_anSlotPhase[event.slot] = 2;
-    else if (event.kind == 2) m_anSlotPhase[event.slot] = 3;
-    else if (event.kind == 3) m_anSlotPhase[event.slot] = 4;
+    if (event.kind == PlayEventKind::kLeft) m_anSlotPhase[event.slot] = kPlayerLeft;
+    else if (event.kind == PlayEventKind::kMove) m_anSlotPhase[event.slot] = kMoved;
+    else if (event.kind == PlayEventKind::kMoveMarked) m_anSlotPhase[event.slot] = kMovedMarked;
 }
 
 std::optional<PlayEvent> CPlayRecorder::PopReadyEvent() {

@@ -116,6 +116,14 @@ public:
     static constexpr const char* kFolder = "record";
 
     enum State : int32_t { kConstructed = 0, kRecording = 2, kEnded = 3, kPlayback = 4, kAbandoned = 7 };
+    /// Where a slot's player is in a recording being played back, as the slot's taken events have left it.
+    enum SlotPhase : int32_t {
+        kNoPlayer = 0,
+        kPresent = 1,
+        kPlayerLeft = 2,   ///< After a taken kLeft event.
+        kMoved = 3,        ///< After a taken kMove event.
+        kMovedMarked = 4,  ///< After a taken kMoveMarked event.
+    };
 
     /// The part of a replay's header that the recorder keeps, after the description.
     struct Header {
@@ -230,7 +238,7 @@ private:
     int32_t m_nRoomPetCode = kNoPet;
     uint8_t m_byRoomPetForm = 255;
     std::array<std::unique_ptr<CPlayerInfo>, kSlots> m_apPlayer;
-    std::array<int32_t, kSlots> m_anSlotPhase{};
+    std::array<int32_t, kSlots> m_anSlotPhase{};  ///< A SlotPhase each.
     int m_nPlayerCount = 0;
     int m_nSectionCount = 0;
     bool m_bLoaded = false;

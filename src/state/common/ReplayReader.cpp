@@ -367,17 +367,21 @@ ReplayLoad LoadReplayFile(std::string_view name, ReplayReader reader) {
     }
 }
 
-void RefillKeySequenceRecorder(CPlayRecorder& recorder, const ReplayGame& game) {
+void RefillRecorderPlayers(CPlayRecorder& recorder, const ReplayGame& game, const CPetInfo* roomPet) {
     recorder.ResetHeader();
     recorder.SetHeader(game.header.description);
     recorder.SetVersionTag(game.versionTag);
     for (size_t slot = 0; slot < CPlayRecorder::kSlots; ++slot) {
         if (!game.players[slot]) continue;
-        recorder.AddPlayer(*game.players[slot], slot, nullptr);
+        recorder.AddPlayer(*game.players[slot], slot, roomPet);
         const auto& position = game.header.startPositions[slot];
         recorder.SetPlayerValues(slot, std::bit_cast<float>(position[0]), std::bit_cast<float>(position[1]),
                                  std::bit_cast<float>(position[2]));
     }
+}
+
+void RefillKeySequenceRecorder(CPlayRecorder& recorder, const ReplayGame& game) {
+    RefillRecorderPlayers(recorder, game, nullptr);
     recorder.SetStartOffset(game.header.startOffset);
     recorder.StartRecording();
     // The kinds that the pet and crazy modes brought came with the sixth version.

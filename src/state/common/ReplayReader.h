@@ -47,6 +47,9 @@ int ReplayFileDate(std::string_view name);
 ReplayLoad LoadReplayFile(std::string_view name, ReplayReader reader);
 /// Reads a replay's bytes; throws CBadInput for a damaged file.
 ReplayGame ReadReplay(ByteView bytes, int fileDate, ReplayReader reader);
+/// Puts a replay's header and players, at their starting places, into a cleared recorder; each player keeps
+/// `roomPet` when the room has one.
+void RefillRecorderPlayers(CPlayRecorder& recorder, const ReplayGame& game, const CPetInfo* roomPet);
 /// Fills a recorder with a key-sequence game's header, players and events, each event appended by its kind as the
 /// recording screen appended it; the recorder then takes no more and waits for its playback.
 void RefillKeySequenceRecorder(CPlayRecorder& recorder, const ReplayGame& game);

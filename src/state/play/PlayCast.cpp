@@ -209,7 +209,7 @@ void CPlayCast::ShowExpressionPicture(size_t slot, std::string_view picture) {
     member.expressionStamp = LocalTime().Now();
 }
 
-void CPlayCast::Update(int phase) {
+void CPlayCast::Update(RoomMode roomKind) {
     m_pStage->Update();
     for (Member& member : m_members) {
         if (!member.expressionStamp || !LocalTime().HasElapsed(*member.expressionStamp, kExpressionMs)) continue;
@@ -221,7 +221,7 @@ void CPlayCast::Update(int phase) {
     for (size_t row = 0; row < m_glides.size(); ++row) StepGlide(row);
     for (Member& member : m_members) {
         if (m_bCelebrating) member.dancer->PlayIdleIfEnded();
-        else member.dancer->UpdateMotion(phase);
+        else member.dancer->UpdateMotion(roomKind);
         member.dancer->UpdatePlacement();
         member.dancer->UpdateHandTrails();
         member.dancer->UpdateEffects();

@@ -75,7 +75,7 @@ public:
     void Remove(size_t slot);
 
     /// Each frame: the stage, the leader's glide, the dancers' motion, placement, trails and effects.
-    void Update(int phase);
+    void Update(RoomMode roomKind);
     /// The front spot goes to the dancer with the strictly highest score who is not out; one change at a time.
     void UpdateLeader(std::optional<uint8_t> forcedLeader = {});
     void DrawTrails() const;

@@ -351,7 +351,7 @@ void CPlayScreen::StartAt(uint32_t startTime) {
 }
 
 void CPlayScreen::StepPlay() {
-    if (m_pCast) m_pCast->Update(static_cast<int>(m_roomKind));
+    if (m_pCast) m_pCast->Update(m_roomKind);
     StepBanner();
     StepWatchCamera();
     if (m_phase == PlayPhase::Intro) {
@@ -623,6 +623,11 @@ void CPlayScreen::OnPlayerLeft(uint8_t slot) {
     m_moveQueues[slot].clear();
     UpdateStandings();
     UpdateSpectatorList();
+}
+
+void CPlayScreen::FailLoading(StateId back) {
+    m_phase = PlayPhase::Over;
+    Notice(*m_loadError, [this, back] { LeaveTo(back); });
 }
 
 void CPlayScreen::LeaveReplay() {

@@ -71,8 +71,7 @@ protected:
     CPlayScreen();
     ~CPlayScreen() override;
 
-    void DrawLoading() override { DrawPlayLoadingPicture(); }
-    void DrawPlayLoadingPicture() const { DrawLoadingPicture(0); }
+    void DrawLoading() override { DrawLoadingPicture(0); }
     void Leave() override;
     void RenderScene() override;
     void Render() override;
@@ -136,6 +135,8 @@ protected:
     void ShowResults(const std::vector<GameResultEntry>& results, StateId back);
     /// A player has left the room during the game.
     virtual void OnPlayerLeft(uint8_t slot);
+    /// A game whose song or stage could not be loaded is over before it starts: it shows why, then leaves for `back`.
+    void FailLoading(StateId back);
     /// A replay stops its music and goes back to the screen that it was started from, or to the channel selection.
     void LeaveReplay();
 
@@ -167,6 +168,8 @@ protected:
     virtual void OnChartStarting(CNewNote& /*engine*/) {}
 
     PlayPhase m_phase = PlayPhase::Loading;
+    /// Why the song or the stage could not be loaded; the game is then not played.
+    std::optional<std::string> m_loadError;
     std::unique_ptr<CNotesShow> m_pShow;
     std::unique_ptr<CPlayCast> m_pCast;
     CMotionTable m_motions;

@@ -214,16 +214,15 @@ void CStateGamePlay_VQ::MainStep() {
             if (m_pCast) m_festival.emplace(VQFestivalOf(CClientConfig::Get().Session().eventKind), *m_pCast);
             return;
         }
-        m_phase = PlayPhase::Over;
-        return Notice(*m_loadError, [this] { LeaveTo(StateId::Room); });
+        return FailLoading(StateId::Room);
     }
     if (m_ceremony) {
         if (m_ceremony->Step() && m_ceremony->GetStep() == -1) LeaveTo(StateId::Room);
-        if (m_pCast) m_pCast->Update(static_cast<int>(PlayPhase::Playing));
+        if (m_pCast) m_pCast->Update(m_roomKind);
         if (m_pCast && m_festival) m_festival->FollowDancers(*m_pCast);
         return;
     }
-    if (m_pCast) m_pCast->Update(static_cast<int>(m_phase));
+    if (m_pCast) m_pCast->Update(m_roomKind);
     OnShortCutKey();
     ShowMusicTime();
     UpdateStartBanner();

@@ -213,7 +213,6 @@ protected:
 
     int m_nVariant = 0;
     int32_t m_nSongId = 0;
-    std::optional<std::string> m_loadError;
     std::vector<StepInfoRow> m_picked;
     std::unique_ptr<CVQPlay> m_pPlay;
     uint32_t m_nStartTime = 0;

@@ -24,8 +24,7 @@ void CStateGameplay::MainStep() {
             if (m_pCast) m_recording.Begin(DescribeGame(song), *m_pCast, song);
             return SendReady();
         }
-        m_phase = PlayPhase::Over;
-        return Notice(*m_loadError, [this] { LeaveTo(StateId::Room); });
+        return FailLoading(StateId::Room);
     }
     StepCapMarkKeys();
     StepPlay();

@@ -12,6 +12,4 @@ private:
     void OnSongEnd() override;
     void OnChartStarting(CNewNote& engine) override;
     void StepCapMarkKeys();
-
-    std::optional<std::string> m_loadError;
 };

@@ -181,19 +181,9 @@ std::optional<std::string> CStateReplay::LoadScene() {
 
 void CStateReplay::RefillRecorder() {
     const ReplayGame& game = *m_load.game;
-    m_recorder.ResetHeader();
-    m_recorder.SetHeader(game.header.description);
-    m_recorder.SetVersionTag(game.versionTag);
     // The recorder keeps the room's pet with its players.
     const CPetInfo roomPet{.m_nKind = game.roomPetCode, .m_byStage = game.roomPetForm};
-    const bool hasRoomPet = game.roomPetCode != kNoPet;
-    for (size_t slot = 0; slot < kSeatCount; ++slot) {
-        if (!game.players[slot]) continue;
-        m_recorder.AddPlayer(*game.players[slot], slot, hasRoomPet ? &roomPet : nullptr);
-        const auto& position = game.header.startPositions[slot];
-        m_recorder.SetPlayerValues(slot, std::bit_cast<float>(position[0]), std::bit_cast<float>(position[1]),
-                                   std::bit_cast<float>(position[2]));
-    }
+    RefillRecorderPlayers(m_recorder, game, game.roomPetCode != kNoPet ? &roomPet : nullptr);
     m_recorder.StartRecording();
     for (const PlayEvent& e : game.events) {
         const int slot = e.slot == 0xFF ? -1 : e.slot;
@@ -227,7 +217,7 @@ void CStateReplay::MainStep() {
     // A pet room's players are shown, and its pet comes on stage, before the music.
     if (m_phase == PlayPhase::Waiting && StepRoomPetIntro()) StartMusic();
     // The dancers' motions go on as the room's kind of game has them.
-    if (m_pCast) m_pCast->Update(static_cast<int>(m_roomKind));
+    if (m_pCast) m_pCast->Update(m_roomKind);
     if (m_pRoomPet) m_pRoomPet->Update();
     if (IsPairMode(m_roomKind)) ShowActivePair();
     if (IsWatchCameraAllowed()) StepWatchCamera();
@@ -337,7 +327,8 @@ bool CStateReplay::ApplyStep(size_t index) {
     for (size_t entry = 0; entry < players; ++entry) {
         const auto slot = static_cast<size_t>(game.header.slotList[entry]);
         CStageDancer* dancer = slot < kSeatCount && m_pCast ? m_pCast->DancerOfSlot(slot) : nullptr;
-        if (!dancer || m_recorder.GetSlotPhase(slot) == 2 || m_recorder.GetSlotPhase(slot) == 4) continue;
+        const int32_t phase = m_recorder.GetSlotPhase(slot);
+        if (!dancer || phase == CPlayRecorder::kPlayerLeft || phase == CPlayRecorder::kMovedMarked) continue;
         // In a pair game only the pair of the song dances.
         if (IsPairMode(m_roomKind) && !IsInPair(slot)) continue;
         const std::vector<StepRecord>& steps = game.Steps(m_nSection, slot);

@@ -121,7 +121,6 @@ private:
 
     std::string m_strFileName;
     ReplayLoad m_load;
-    std::optional<std::string> m_loadError;
     CPlayRecorder m_recorder;
     std::string m_strMusic;
     bool m_bLoaded = false;

@@ -94,7 +94,7 @@ void CStateReplay_VQ::MainStep() {
         m_setupStamp = LocalTime().Now();
         return;
     }
-    if (m_pCast) m_pCast->Update(static_cast<int>(m_phase));
+    if (m_pCast) m_pCast->Update(m_roomKind);
     StepWatchCamera();
     ApplyDueEvents();
     FeedDueSequences();

@@ -26,10 +26,7 @@ void CStateTeaching::Initialize() {
 
 void CStateTeaching::MainStep() {
     if (m_phase == PlayPhase::Loading) {
-        if (m_loadError) {
-            m_phase = PlayPhase::Over;
-            return Notice(*m_loadError, [this] { LeaveTo(ReturnState()); });
-        }
+        if (m_loadError) return FailLoading(ReturnState());
         SendReady(false);
         return StartAt(NormalTimer().Now() + kLeadInMs);
     }

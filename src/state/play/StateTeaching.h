@@ -12,6 +12,4 @@ private:
     void OnSongEnd() override;
 
     static StateId ReturnState();
-
-    std::optional<std::string> m_loadError;
 };
