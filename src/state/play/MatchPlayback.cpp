@@ -9,9 +9,6 @@ namespace {
 
 using namespace PlayEventKind;
 
-/// A slot that has left, or whose recording is finished, dances no more.
-constexpr int32_t kLeftPhase = 2, kFinishedPhase = 4;
-
 Vec3 PositionOf(int32_t x, int32_t y, int32_t z) {
     return {std::bit_cast<float>(x), std::bit_cast<float>(y), std::bit_cast<float>(z)};
 }
@@ -87,7 +84,8 @@ bool CMatchPlayback::DanceRecords() {
         const auto seat = static_cast<size_t>(slot);
         CStageDancer* dancer = m_cast.DancerOfSlot(seat);
         const int32_t phase = m_recorder.GetSlotPhase(seat);
-        if (!dancer || phase == kLeftPhase || phase == kFinishedPhase) continue;
+        // A slot whose player has left, or has made the marked move, dances no more.
+        if (!dancer || phase == CPlayRecorder::kPlayerLeft || phase == CPlayRecorder::kMovedMarked) continue;
         const std::vector<StepRecord>& steps = m_recorder.GetSteps(static_cast<size_t>(m_nSection), seat);
         if (m_nRecordIndex >= steps.size()) continue;
         any = true;

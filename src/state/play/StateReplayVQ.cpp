@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 
+#include "avatar/motion/MotionLists.h"
 #include "base/Format.h"
 #include "note/keyseq/StepPicker.h"
 #include "note/keyseq/VQRules.h"
@@ -21,7 +22,7 @@ constexpr int kFreeMode = 1, kPetMode = 7, kFamilyMode = 9;
 constexpr uint8_t kRowsShown = 0, kSwitchA = 1, kSwitchB = 2, kFinishBanner = 3, kFreeStyleBanner = 4,
                   kCrazyGaugeUse = 5, kCrazyReady = 6, kCrazyStepsOver = 9, kCrazyTimeEnd = 10;
 /// The award motions, and the sounds that the own player's make.
-constexpr uint8_t kWinList = 5, kLoseList = 4, kRandomMotion = 255;
+constexpr uint8_t kRandomMotion = 255;
 constexpr int kWinSound = 13, kLoseSound = 14;
 /// A bonus entry is told from a bar by these values in the bar's fields.
 constexpr float kBonusWeight = 255.0f;
@@ -203,14 +204,14 @@ void CStateReplay_VQ::ApplyMotionList(const PlayEvent& e) {
     if (!dancer) return;
     const uint8_t list = e.byte[1], index = e.byte[2];
     const bool own = e.slot == m_nOwnSlot;
-    if (list == kWinList) {
-        dancer->PlayListMotion(kWinList, kRandomMotion, 0, 0);
+    if (list == MotionList::kWin) {
+        dancer->PlayListMotion(MotionList::kWin, kRandomMotion, 0, 0);
         dancer->ShowFinishEffect();
         if (own) CSoundEffectMgr::Get().PlaySE(kWinSound);
         return;
     }
     dancer->PlayListMotion(list, index, 0, 0);
-    if (list == kLoseList && own) CSoundEffectMgr::Get().PlaySE(kLoseSound);
+    if (list == MotionList::kLose && own) CSoundEffectMgr::Get().PlaySE(kLoseSound);
 }
 
 void CStateReplay_VQ::FeedDueSequences() {
