@@ -84,8 +84,7 @@ TEST(ActionWords, AMirrorPicksOneOfThreeKindsOfTargets) {
 
 TEST_F(CClientTest, ARoomsExpressionPickerOffersOnlyTheSetsThatAreOwned) {
     IState& screen = StartOnBlankScreen(StateId::Room);
-    Send(OwnRecordReq{});
-    Client().Expect("the own record", [] { return OwnPlayer() != nullptr; });
+    FetchOwnRecord();
     OwnPlayer()->m_inEffect = {};
     OwnPlayer()->m_bExpressionCard = false;
     // Those of the second and the fourth set.
@@ -111,8 +110,7 @@ class ChatTest : public CClientTest {
 protected:
     void SetUp() override {
         m_pBar = std::make_unique<CChatBar>(StartOnBlankScreen());
-        Send(OwnRecordReq{});
-        Client().Expect("the own record", [] { return OwnPlayer() != nullptr; });
+        FetchOwnRecord();
         Attach();
     }
     void TearDown() override {

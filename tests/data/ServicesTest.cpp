@@ -60,8 +60,7 @@ class ServicesTest : public CClientTest {
 protected:
     void SetUp() override {
         m_pScreen = &StartOnBlankScreen();
-        Send(OwnRecordReq{});
-        Client().Expect("the own record", [] { return OwnPlayer() != nullptr; });
+        FetchOwnRecord();
     }
 
     IState* m_pScreen = nullptr;

@@ -38,8 +38,7 @@ TEST_F(InviteDlgTest, ListsThoseInTheLobbyByIntimacyAndInvitesTheChosenOne) {
     Client().Push(PlayerListAck{true, {Listed("Five", 5), Listed("InRoom", 99, 7)}});
     Play("wait 500\nexpect-disabled Close\nexpect-disabled Close1");
     // The family keeps the order of its members, and those who are not listed are left out.
-    Send(OwnRecordReq{});
-    Client().Expect("the own record", [] { return OwnPlayer() != nullptr; });
+    FetchOwnRecord();
     OwnPlayer()->m_bFamilyMember = true;
     CFamilyMgr::Get().m_ownFamily.members = {{"Minus"}, {"Ghost"}, {"InRoom"}, {"Five"}};
     Client().Push(PlayerListAck{false, {Listed("Minus", -1), Listed("Twelve", 12, kInLobby, 196)}});

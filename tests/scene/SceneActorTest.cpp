@@ -92,8 +92,7 @@ class CSceneActorTest : public CClientTest {
 protected:
     void SetUp() override {
         StartOnBlankScreen(StateId::Room);
-        Send(OwnRecordReq{});
-        Client().Expect("the own record", [] { return OwnPlayer() != nullptr; });
+        FetchOwnRecord();
         m_pStage = std::make_unique<CStageScene>(SceneId::kRoom);
         CPlayerInfo& own = *OwnPlayer();
         CPetInfo pet;

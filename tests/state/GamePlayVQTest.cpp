@@ -929,9 +929,7 @@ TEST_F(CGamePlayVQTest, ASpectatorWatchesWithoutPlayingAndSeesTheResults) {
 TEST_F(CGamePlayVQTest, ASpectatorLeavesForTheHallWithCtrlQ) {
     EnterRoom();
     StartGame(0, true);
-    Client().SetKey(kKeyLeftCtrl, true);
-    Client().Key(kKeyQ);
-    Client().SetKey(kKeyLeftCtrl, false);
+    Client().Key(kKeyQ, kKeyLeftCtrl);
     Client().ExpectBox("退回大厅");
     Client().ExpectSent(LeaveRoomReq::kId);
     Client().WaitState(StateId::CommunityHall);
@@ -1271,7 +1269,6 @@ TEST_F(CGamePlayVQTest, AFestivalHangsItsGiftWindowsUnderTheDancersHeads) {
         Client().Click("ok");
         Client().WaitState(StateId::Room);
     }
-    festival = 0;
 }
 
 TEST_F(CGamePlayVQTest, AFestivalsGiftCeremonyShowsTheGiftsInTheSeatsWindows) {
@@ -1363,14 +1360,12 @@ TEST_F(CGamePlayVQTest, AFestivalsGiftCeremonyShowsTheGiftsInTheSeatsWindows) {
             "the room", [] { return CStateMgr::Get().GetCurrentId() == StateId::Room; },
             2 * CGiftCeremony::kReactionMs + 3000);
     }
-    festival = 0;
 }
 
 TEST_F(CGamePlayVQTest, InAFestivalTheResultsGiveGiftsUntilTheCountdownEndsAndTheServersListStartsTheShow) {
     EnterRoom();
     // The own record and the stand-in's bag, with the red bag in use, as the hall asks for them.
-    Send(OwnRecordReq{});
-    Client().Expect("the own record", [] { return OwnPlayer() != nullptr; });
+    FetchOwnRecord();
     Send(BagListReq{});
     Client().Expect("the bag", [] { return OwnPlayer() && OwnPlayer()->m_nRedBagInEffect == 100965; });
     CPlayerInfo& own = *OwnPlayer();
@@ -1442,13 +1437,11 @@ TEST_F(CGamePlayVQTest, InAFestivalTheResultsGiveGiftsUntilTheCountdownEndsAndTh
             CGiftCeremony::kOpeningMs + CGiftCeremony::kGivingMs + 3 * CGiftCeremony::kGiftMs +
                 2 * CGiftCeremony::kReactionMs + 3000);
     }
-    festival = 0;
 }
 
 TEST_F(CGamePlayVQTest, InTheRedBagsFestivalAPlayerWhoLeftAfterTheGameCanStillBeGivenABag) {
     EnterRoom();
-    Send(OwnRecordReq{});
-    Client().Expect("the own record", [] { return OwnPlayer() != nullptr; });
+    FetchOwnRecord();
     OwnPlayer()->m_nRedBagInEffect = ItemCode::kRedBag;
     OwnPlayer()->AddItemCount(ItemCode::kRedBag, 1);
     int32_t& festival = CClientConfig::Get().Session().eventKind;
@@ -1466,7 +1459,6 @@ TEST_F(CGamePlayVQTest, InTheRedBagsFestivalAPlayerWhoLeftAfterTheGameCanStillBe
     Client().ExpectText("nick2", room.m_aRoster[other].name);
     EXPECT_FALSE(Client().IsShown("redbaoS1"));
     EXPECT_TRUE(Client().IsShown("redbaoS2"));
-    festival = 0;
 }
 
 TEST_F(CGamePlayVQTest, AFestivalsCeremonyWhoseOpeningCannotRunGoesOnAfterTheOpeningsTime) {
@@ -1489,7 +1481,6 @@ TEST_F(CGamePlayVQTest, AFestivalsCeremonyWhoseOpeningCannotRunGoesOnAfterTheOpe
     Client().Expect(
         "the room", [] { return CStateMgr::Get().GetCurrentId() == StateId::Room; },
         CGiftCeremony::kGivingMs + CGiftCeremony::kGiftMs + 2 * CGiftCeremony::kReactionMs + 3000);
-    festival = 0;
 }
 
 TEST_F(CGamePlayVQTest, AnEmptyGiftListDuringTheCeremonyFadesToTheRoom) {

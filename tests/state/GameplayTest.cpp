@@ -590,9 +590,7 @@ TEST_F(CGameplayTest, AMatchSpectatorWatchesTheLeaderAndLeavesForTheHallWithCtrl
     Client().Key(kKeyQ);
     Client().Wait(100);
     EXPECT_FALSE(Client().WasSent(LeaveRoomReq::kId));
-    Client().SetKey(kKeyLeftCtrl, true);
-    Client().Key(kKeyQ);
-    Client().SetKey(kKeyLeftCtrl, false);
+    Client().Key(kKeyQ, kKeyLeftCtrl);
     Client().ExpectBox("退回大厅……");
     Client().ExpectSent(LeaveRoomReq::kId);
     Client().WaitState(StateId::CommunityHall);

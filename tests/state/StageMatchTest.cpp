@@ -120,12 +120,6 @@ protected:
 
     bool DialogUp() { return Screen().ResultDialog() != nullptr; }
 
-    void PressCtrlQ() {
-        Client().SetKey(kKeyLeftCtrl, true);
-        Client().Key(kKeyQ);
-        Client().SetKey(kKeyLeftCtrl, false);
-    }
-
     MarkedNotesReq m_marked;
 };
 
@@ -146,7 +140,7 @@ TEST_F(CStageMatchTest, APlayerInASpectatorsSeatWatchesWithoutADancerOfTheirOwn)
     EXPECT_FALSE(Client().WasSent(StepReport::kId));
     EXPECT_FALSE(DialogUp());
     // Ctrl and Q take a player who watches out of the game.
-    PressCtrlQ();
+    Client().Key(kKeyQ, kKeyLeftCtrl);
     Client().ExpectSent(LeaveRoomReq::kId);
     Client().WaitState(StateId::LobbySel);
 }
@@ -309,7 +303,7 @@ TEST_F(CStageMatchTest, AVerdictWaitsForThePlayersChoiceUnlessItPutsThemOut) {
     EXPECT_TRUE(Client().IsShown("stage_continute"));
 
     // Only a player who watches may leave with Ctrl and Q.
-    PressCtrlQ();
+    Client().Key(kKeyQ, kKeyLeftCtrl);
     Client().Wait(100);
     EXPECT_FALSE(Client().WasSent(LeaveRoomReq::kId));
 
@@ -331,7 +325,7 @@ TEST_F(CStageMatchTest, AVerdictWaitsForThePlayersChoiceUnlessItPutsThemOut) {
     Client().ExpectText("rank1", "1");
     EXPECT_EQ(Client().TextOf("nick2"), "");
 
-    PressCtrlQ();
+    Client().Key(kKeyQ, kKeyLeftCtrl);
     Client().ExpectSent(LeaveRoomReq::kId);
     Client().WaitState(StateId::LobbySel);
 }

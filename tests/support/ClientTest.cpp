@@ -3,9 +3,12 @@
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/controls/CtlTextList.h"
 #include "base/Gbk.h"
+#include "data/player/PlayerInfoMgr.h"
+#include "net/msg/Player.h"
 #include "state/State.h"
 #include "state/StateMgr.h"
 #include "support/TestPaths.h"
+#include "system/InstanceMgr.h"
 
 CClientTest::CClientTest() : m_script(SampleGameDir()) {}
 
@@ -46,4 +49,10 @@ std::optional<std::vector<std::string>> CClientTest::ExpressionsOnRow(std::strin
         return pictures;
     }
     return std::nullopt;
+}
+
+CPlayerInfo& CClientTest::FetchOwnRecord() {
+    Send(OwnRecordReq{});
+    Client().Expect("the own record", [] { return OwnPlayer() != nullptr; });
+    return *OwnPlayer();
 }

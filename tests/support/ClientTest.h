@@ -4,6 +4,8 @@
 
 #include "drive/Script.h"
 
+class CPlayerInfo;
+
 /// A test of the whole client (see CHarness). It fails, as a scenario does, on an unmet expectation, an Error event or
 /// missing content.
 ///
@@ -28,6 +30,8 @@ protected:
     /// Starts the client, logged in, on a screen that has no layout and stands for `id`: a host for dialogs and
     /// components, and a way to run data managers under that id.
     IState& StartOnBlankScreen(StateId id = StateId::CommunityHall);
+    /// Asks the server for the own player's record, as the hall does, and waits until the player cache has it.
+    CPlayerInfo& FetchOwnRecord();
 
     /// The pictures that stand for expressions on the newest row of the text list `list` that contains `text` (GBK),
     /// in order; nothing if no row does.

@@ -86,7 +86,8 @@ public:
 
     /// As it is, for the next frame.
     void Inject(const InputEvent& event);
-    void Key(ScanCode key);
+    /// Pressed and let go, while `held` (a Ctrl, Shift or Alt key, say) is held down.
+    void Key(ScanCode key, ScanCode held = kKeyNone);
     void SetKey(ScanCode key, bool down);
     void SetMatButton(uint8_t button, bool down);
     /// Into the edit box that has the focus.

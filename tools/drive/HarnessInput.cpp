@@ -7,9 +7,11 @@ void CHarness::Inject(const InputEvent& event) {
     CWindow::Get().Inject(event);
 }
 
-void CHarness::Key(ScanCode key) {
+void CHarness::Key(ScanCode key, ScanCode held) {
+    if (held != kKeyNone) SetKey(held, true);
     SetKey(key, true);
     SetKey(key, false);
+    if (held != kKeyNone) SetKey(held, false);
 }
 
 void CHarness::SetKey(ScanCode key, bool down) {
