@@ -31,6 +31,13 @@ protected:
             Client().Wait(10);
         }
     }
+
+    /// The peer takes a seat in the client's room, and both have heard of it.
+    void SeatInOwnRoom(CPeer& peer) {
+        peer.Send(IntoRoomReq{CRoomData::Get().m_byRoomNumber});
+        peer.Expect<IntoRoomAck>();
+        Exchange(peer);
+    }
 };
 
 TEST_F(RoomPeers, TwoPlayersMeetWalkChatAndStartTogether) {
@@ -107,9 +114,7 @@ TEST_F(RoomPeers, TwoPlayersMeetWalkChatAndStartTogether) {
 TEST_F(RoomPeers, RoomChatIsMaskedAndShownWithItsExpressions) {
     Play("include to-room.txt");
     CPeer bea(Client().Server(), "girlbea");
-    bea.Send(IntoRoomReq{CRoomData::Get().m_byRoomNumber});
-    bea.Expect<IntoRoomAck>();
-    Exchange(bea);
+    SeatInOwnRoom(bea);
 
     // He types in the chat bar: the word is masked before the line goes, and the code of the expression goes with it.
     Play("click ChatEdit\ntype \"you idiot /GO\"\nkey Enter\nexpect-sent 3011 str:\"you #@%*| /GO\"");
@@ -190,9 +195,7 @@ TEST_F(RoomPeers, BackFromAGameTheRoomIsToldAgainWithItsSeats) {
 TEST_F(RoomPeers, AChatMotionIsActedOutAndTheNextWaitsEightSecondsFromTheAnswer) {
     Play("include to-room.txt");
     CPeer bea(Client().Server(), "girlbea");
-    bea.Send(IntoRoomReq{CRoomData::Get().m_byRoomNumber});
-    bea.Expect<IntoRoomAck>();
-    Exchange(bea);
+    SeatInOwnRoom(bea);
     const CChatBar& bar = *CChatSysMgr::Get().GetBar();
     const auto say = [this](std::string_view line) { Play(Format("click ChatEdit\ntype \"%s\"\nkey Enter", line)); };
 
