@@ -377,6 +377,8 @@ protected:
         std::set<size_t> seated;      ///< The seats with a dancer, as last seen.
         std::set<size_t> companions;  ///< The seats whose dancer has a pet or a baby beside it.
         std::string familyTotals;     ///< The families' totals on their labels, as last seen.
+        /// The most frames in a row on which a dancer, or its pet, stood still with its motion ended.
+        int longestStill = 0;
 
         void Look(CStateGamePlay_VQ& screen, CHarness& client) {
             if (CVQPlay* play = screen.Controller()) {
@@ -424,11 +426,17 @@ protected:
             m_lastBanner = banner;
             seated.clear();
             for (size_t slot = 0; slot < kSeatCount && screen.Cast(); ++slot) {
-                if (const CStageDancer* dancer = screen.Cast()->DancerOfSlot(slot)) {
-                    scores[slot] = dancer->m_nScore;
-                    seated.insert(slot);
-                    if (dancer->m_pCompanion) companions.insert(slot);
-                }
+                const CStageDancer* dancer = screen.Cast()->DancerOfSlot(slot);
+                const int stillBefore = std::exchange(m_still[slot], 0);
+                if (!dancer) continue;
+                scores[slot] = dancer->m_nScore;
+                seated.insert(slot);
+                if (dancer->m_pCompanion) companions.insert(slot);
+                const auto still = [](const std::unique_ptr<CAvatar>& model) {
+                    return model && !model->GetMotionPlayer().IsPlaying();
+                };
+                if (still(dancer->m_pAvatar) || still(dancer->m_pCompanion)) m_still[slot] = stillBefore + 1;
+                longestStill = std::max(longestStill, m_still[slot]);
             }
             if (screen.Variant() == 9) {
                 familyTotals.clear();
@@ -451,6 +459,7 @@ protected:
         static constexpr std::string_view kGradeWords[] = {"GREAT", "COOL", "BAD", "MISS"};
         std::string m_lastBanner;
         std::array<std::string, kSeatCount> m_lastGrade;
+        std::array<int, kSeatCount> m_still{};
         const CVQPlay* m_pWatched = nullptr;
         bool m_bArrowsPainted = false;
     };
@@ -633,6 +642,10 @@ TEST_F(CGamePlayVQTest, ASavedGameReplaysItsRowsGradesCombosAndScoresAndGoesBack
         EXPECT_EQ(replayed.companions, played.companions);
         EXPECT_FALSE(played.companions.empty());
         EXPECT_EQ(replayed.familyTotals, played.familyTotals);
+        // Once a move has ended, the dancer and the pet rest until the next one; they never freeze in its last pose.
+        // (The scene may end a motion after the screen's step, which starts the rest on the next frame.)
+        EXPECT_LE(played.longestStill, 1);
+        EXPECT_LE(replayed.longestStill, 1);
         const std::string path = std::string(CPlayRecorder::kFolder) + "\\" + files[0];
         if (kind == 5) {
             // The crazy modes may keep the own banners as a kind of their own, which shows them alike.
