@@ -4,6 +4,7 @@
 #include <set>
 
 #include "2DControl/QelUIMgr.h"
+#include "2DControl/controls/CtlEdit.h"
 #include "2DControl/controls/CtlLabel.h"
 #include "2DControl/controls/CtlNumLabel.h"
 #include "2DControl/dialog/NoticeDlg.h"
@@ -13,6 +14,7 @@
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomData.h"
 #include "dialog/play/StatisticDlgVQ.h"
+#include "net/msg/Chat.h"
 #include "net/msg/Hall.h"
 #include "net/msg/Item.h"
 #include "net/msg/KeySeq.h"
@@ -581,6 +583,14 @@ TEST_F(CGamePlayVQTest, TypedStepsAreDancedAndScoredAndAPlayerWhoLeavesLeavesThe
 TEST_F(CGamePlayVQTest, TheArrowKeysTypeAsTheNumberPadDoesAndCtrlStrikesAsSpaceDoes) {
     EnterRoom();
     StartGame(0);
+    // The chat line has the keyboard focus from the start, and Return takes it out and back in; the game reads its
+    // keys whatever has the focus, and the arrows and Ctrl type nothing into the line.
+    const auto& chat = dynamic_cast<Ctl2D::CCtlEdit&>(Client().Control("ChatEdit"));
+    EXPECT_TRUE(chat.HasFocus());
+    Client().Key(kKeyEnter);
+    EXPECT_FALSE(chat.HasFocus());
+    Client().Key(kKeyEnter);
+    EXPECT_TRUE(chat.HasFocus());
     std::map<int32_t, ScanCode> arrows = kPadKeys;
     arrows[2] = kKeyDown;
     arrows[4] = kKeyLeft;
@@ -594,6 +604,9 @@ TEST_F(CGamePlayVQTest, TheArrowKeysTypeAsTheNumberPadDoesAndCtrlStrikesAsSpaceD
         },
         {}, arrows, kKeyLeftCtrl);
     EXPECT_TRUE(perfect);
+    EXPECT_TRUE(chat.HasFocus());
+    EXPECT_EQ(Client().TextOf("ChatEdit"), "");
+    EXPECT_FALSE(Client().WasSent(RoomChatReq::kId));
 }
 
 TEST_F(CGamePlayVQTest, ASavedGameReplaysItsRowsGradesCombosAndScoresAndGoesBack) {
