@@ -518,6 +518,13 @@ TEST_F(CGamePlayVQTest, TypedStepsAreDancedAndScoredAndAPlayerWhoLeavesLeavesThe
     EnterRoom();
     StartGame(0);
     const CRoomData& room = CRoomData::Get();
+    // A guest of a room of three: the master on the front spot, the others on the formation's spots by seat.
+    ASSERT_EQ(room.m_nFormation, 0);
+    const Vec3 spots[] = {{0, 0, 0}, {-50, 0, 50}, {50, 0, 50}};
+    for (uint8_t seat = 0; seat < std::size(spots); ++seat) {
+        ASSERT_NE(Screen().Cast()->DancerOfSlot(seat), nullptr);
+        EXPECT_EQ(Screen().Cast()->DancerOfSlot(seat)->m_vBasePos, spots[seat]) << int{seat};
+    }
     const uint8_t other = room.m_byOwnSlot == 0 ? 1 : 0;
     const std::string name = room.GetPlayer(other)->m_szName;
     // The time left of the song's music and its length, both from the music itself; dashes until it plays.
