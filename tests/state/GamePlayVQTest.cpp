@@ -4,6 +4,7 @@
 #include <set>
 
 #include "2DControl/QelUIMgr.h"
+#include "2DControl/controls/CtlEdit.h"
 #include "2DControl/controls/CtlLabel.h"
 #include "2DControl/controls/CtlNumLabel.h"
 #include "2DControl/dialog/NoticeDlg.h"
@@ -13,6 +14,7 @@
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomData.h"
 #include "dialog/play/StatisticDlgVQ.h"
+#include "net/msg/Chat.h"
 #include "net/msg/Hall.h"
 #include "net/msg/Item.h"
 #include "net/msg/KeySeq.h"
@@ -377,6 +379,8 @@ protected:
         std::set<size_t> seated;      ///< The seats with a dancer, as last seen.
         std::set<size_t> companions;  ///< The seats whose dancer has a pet or a baby beside it.
         std::string familyTotals;     ///< The families' totals on their labels, as last seen.
+        /// The most frames in a row on which a dancer, or its pet, stood still with its motion ended.
+        int longestStill = 0;
 
         void Look(CStateGamePlay_VQ& screen, CHarness& client) {
             if (CVQPlay* play = screen.Controller()) {
@@ -424,11 +428,17 @@ protected:
             m_lastBanner = banner;
             seated.clear();
             for (size_t slot = 0; slot < kSeatCount && screen.Cast(); ++slot) {
-                if (const CStageDancer* dancer = screen.Cast()->DancerOfSlot(slot)) {
-                    scores[slot] = dancer->m_nScore;
-                    seated.insert(slot);
-                    if (dancer->m_pCompanion) companions.insert(slot);
-                }
+                const CStageDancer* dancer = screen.Cast()->DancerOfSlot(slot);
+                const int stillBefore = std::exchange(m_still[slot], 0);
+                if (!dancer) continue;
+                scores[slot] = dancer->m_nScore;
+                seated.insert(slot);
+                if (dancer->m_pCompanion) companions.insert(slot);
+                const auto still = [](const std::unique_ptr<CAvatar>& model) {
+                    return model && !model->GetMotionPlayer().IsPlaying();
+                };
+                if (still(dancer->m_pAvatar) || still(dancer->m_pCompanion)) m_still[slot] = stillBefore + 1;
+                longestStill = std::max(longestStill, m_still[slot]);
             }
             if (screen.Variant() == 9) {
                 familyTotals.clear();
@@ -451,6 +461,7 @@ protected:
         static constexpr std::string_view kGradeWords[] = {"GREAT", "COOL", "BAD", "MISS"};
         std::string m_lastBanner;
         std::array<std::string, kSeatCount> m_lastGrade;
+        std::array<int, kSeatCount> m_still{};
         const CVQPlay* m_pWatched = nullptr;
         bool m_bArrowsPainted = false;
     };
@@ -507,6 +518,13 @@ TEST_F(CGamePlayVQTest, TypedStepsAreDancedAndScoredAndAPlayerWhoLeavesLeavesThe
     EnterRoom();
     StartGame(0);
     const CRoomData& room = CRoomData::Get();
+    // A guest of a room of three: the master on the front spot, the others on the formation's spots by seat.
+    ASSERT_EQ(room.m_nFormation, 0);
+    const Vec3 spots[] = {{0, 0, 0}, {-50, 0, 50}, {50, 0, 50}};
+    for (uint8_t seat = 0; seat < std::size(spots); ++seat) {
+        ASSERT_NE(Screen().Cast()->DancerOfSlot(seat), nullptr);
+        EXPECT_EQ(Screen().Cast()->DancerOfSlot(seat)->m_vBasePos, spots[seat]) << int{seat};
+    }
     const uint8_t other = room.m_byOwnSlot == 0 ? 1 : 0;
     const std::string name = room.GetPlayer(other)->m_szName;
     // The time left of the song's music and its length, both from the music itself; dashes until it plays.
@@ -572,6 +590,14 @@ TEST_F(CGamePlayVQTest, TypedStepsAreDancedAndScoredAndAPlayerWhoLeavesLeavesThe
 TEST_F(CGamePlayVQTest, TheArrowKeysTypeAsTheNumberPadDoesAndCtrlStrikesAsSpaceDoes) {
     EnterRoom();
     StartGame(0);
+    // The chat line has the keyboard focus from the start, and Return takes it out and back in; the game reads its
+    // keys whatever has the focus, and the arrows and Ctrl type nothing into the line.
+    const auto& chat = dynamic_cast<Ctl2D::CCtlEdit&>(Client().Control("ChatEdit"));
+    EXPECT_TRUE(chat.HasFocus());
+    Client().Key(kKeyEnter);
+    EXPECT_FALSE(chat.HasFocus());
+    Client().Key(kKeyEnter);
+    EXPECT_TRUE(chat.HasFocus());
     std::map<int32_t, ScanCode> arrows = kPadKeys;
     arrows[2] = kKeyDown;
     arrows[4] = kKeyLeft;
@@ -585,6 +611,9 @@ TEST_F(CGamePlayVQTest, TheArrowKeysTypeAsTheNumberPadDoesAndCtrlStrikesAsSpaceD
         },
         {}, arrows, kKeyLeftCtrl);
     EXPECT_TRUE(perfect);
+    EXPECT_TRUE(chat.HasFocus());
+    EXPECT_EQ(Client().TextOf("ChatEdit"), "");
+    EXPECT_FALSE(Client().WasSent(RoomChatReq::kId));
 }
 
 TEST_F(CGamePlayVQTest, ASavedGameReplaysItsRowsGradesCombosAndScoresAndGoesBack) {
@@ -633,6 +662,10 @@ TEST_F(CGamePlayVQTest, ASavedGameReplaysItsRowsGradesCombosAndScoresAndGoesBack
         EXPECT_EQ(replayed.companions, played.companions);
         EXPECT_FALSE(played.companions.empty());
         EXPECT_EQ(replayed.familyTotals, played.familyTotals);
+        // Once a move has ended, the dancer and the pet rest until the next one; they never freeze in its last pose.
+        // (The scene may end a motion after the screen's step, which starts the rest on the next frame.)
+        EXPECT_LE(played.longestStill, 1);
+        EXPECT_LE(replayed.longestStill, 1);
         const std::string path = std::string(CPlayRecorder::kFolder) + "\\" + files[0];
         if (kind == 5) {
             // The crazy modes may keep the own banners as a kind of their own, which shows them alike.

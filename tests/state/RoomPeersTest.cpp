@@ -14,6 +14,7 @@
 #include "net/msg/RoomGame.h"
 #include "platform/Clock.h"
 #include "standin/Channels.h"
+#include "standin/Players.h"
 #include "standin/StandIn.h"
 #include "state/State.h"
 #include "support/ClientTest.h"
@@ -224,6 +225,40 @@ TEST_F(RoomPeers, AChatMotionIsActedOutAndTheNextWaitsEightSecondsFromTheAnswer)
     bea.Send(ChatMotionReq{12});
     Exchange(bea);
     EXPECT_TRUE(bar.GetActor(1)->IsActionLocked());
+}
+
+TEST_F(RoomPeers, APetWordIsAnsweredToItsOwnerAndShownToTheOthersOfTheRoom) {
+    Play("include to-room.txt");
+    CPeer bea(Client().Server(), "girlbea");
+    SeatInOwnRoom(bea);
+    // Both carry a pet that talks, as the server knows.
+    CPlayerDirectory& players = Client().Server().State<CPlayerDirectory>();
+    constexpr int32_t kHisPet = 77, kHerPet = 78;
+    OwnPlayer()->CarryPet({.m_nCode = kHisPet, .m_nKind = 1000122, .m_byLevel = 1});
+    players.Find(OwnPlayer()->m_szName)->sheet.m_nPetCode = kHisPet;
+    players.OfAccount("girlbea").sheet.m_nPetCode = kHerPet;
+
+    // His line with a pet word asks his pet to act; she sees it act.
+    Play("click ChatEdit\ntype \"高兴\"\nkey Enter\nexpect-sent 11028 i32:77 u8:0");
+    Exchange(bea);
+    const PetWordNotice seen = bea.Expect<PetWordNotice>();
+    EXPECT_EQ(seen.name, OwnPlayer()->m_szName);
+    EXPECT_EQ(seen.word, 0);
+
+    // Her pet answers her words, from a line or from the menu of pet actions; not a pet she does not carry, nor a
+    // line without a word.
+    struct Case {
+        PetWordReq request;
+        int32_t result;
+    };
+    const Case cases[] = {{{kHerPet, 3}, 0}, {{kHerPet, 5, true}, 0}, {{kHisPet, 3}, 1}, {{kHerPet, 12}, 1}};
+    for (const Case& c : cases) {
+        bea.Send(c.request);
+        const PetWordAck ack = bea.Expect<PetWordAck>();
+        EXPECT_EQ(ack.result, c.result) << c.request.petCode << " " << int{c.request.word};
+        EXPECT_EQ(ack.value, c.result == 0 ? c.request.word : 0);
+    }
+    EXPECT_FALSE(bea.Take<PetWordNotice>());
 }
 
 }  // namespace

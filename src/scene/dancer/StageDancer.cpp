@@ -299,6 +299,8 @@ void CStageDancer::PlayVQMissMotion(float tempo) {
 
 void CStageDancer::PlayVQIdle() {
     if (!HasEnded(m_pAvatar)) return;
+    // A screen that waits for the moves to end sees this one's, as after any other motion.
+    m_bMotionEnded = true;
     if (m_bRestoreLift) {
         EndCompanionHop();
         RestoreLift();

@@ -221,6 +221,7 @@ void CPlayCast::Update(RoomMode roomKind) {
     for (size_t row = 0; row < m_glides.size(); ++row) StepGlide(row);
     for (Member& member : m_members) {
         if (m_bCelebrating) member.dancer->PlayIdleIfEnded();
+        else if (m_stepMotion) m_stepMotion(member.slot, *member.dancer);
         else member.dancer->UpdateMotion(roomKind);
         member.dancer->UpdatePlacement();
         member.dancer->UpdateHandTrails();

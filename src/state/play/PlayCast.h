@@ -82,6 +82,9 @@ public:
 
     /// Told of every dancer that the leader's glide sends to a new place.
     std::function<void(uint8_t slot, const Vec3& target)> m_onMove;
+    /// When set, it goes on with a dancer's motion each frame, by its seat, in place of the dance patterns: the
+    /// key-sequence games dance no patterns.
+    std::function<void(uint8_t slot, CStageDancer& dancer)> m_stepMotion;
 
 private:
     struct Member {

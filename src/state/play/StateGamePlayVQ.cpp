@@ -255,10 +255,6 @@ void CStateGamePlay_VQ::StepShownGame() {
             if (IsFamilyVariant(m_nVariant)) UpdatePlacement();
             else if (m_pCast) m_pCast->UpdateLeader();
         }
-        // In the pet modes a pet that has finished its step rests again.
-        for (size_t i = 0; m_pCast && IsPetVariant(m_nVariant) && i < m_pCast->Count(); ++i) {
-            if (const CPlayerInfo* player = PlayerOfSlot(m_pCast->SlotOf(i))) m_pCast->Dancer(i).PlayPetVQIdle(*player);
-        }
     }
 }
 
@@ -325,9 +321,6 @@ void CStateGamePlay_VQ::StartSong() {
     m_phase = PlayPhase::Started;
     MoveCompanions(false);
     m_recorder.SetStartOffset(LocalTime().Now() - m_nPlayStart);
-    if (m_pCast) {
-        for (size_t i = 0; i < m_pCast->Count(); ++i) m_pCast->Dancer(i).PlayVQIdle();
-    }
 }
 
 void CStateGamePlay_VQ::Render() {

@@ -132,6 +132,9 @@ protected:
     void RecordDancerEvent(int32_t time, uint8_t dancer, int32_t first, int32_t second);
     /// The stage's cast with the players' pets, in the family mode on the families' stands (VQStage.cpp).
     void CreateDancers();
+    /// From now on, each frame, a dancer whose move has ended rests in an idle motion, and in the pet modes a pet
+    /// likewise; the game and its replay alike (VQStage.cpp).
+    void RestBetweenMoves();
     /// Records a dancer's glide to a new place (kind 2).
     void RecordMove(uint8_t slot, const Vec3& target);
     /// The standings, and in the family mode the families' totals and the own family's place.

@@ -55,6 +55,7 @@ void CStateReplay_VQ::Load2DInterface() {
     // What the controller would tell the server goes nowhere.
     m_pPlay->m_send = [](const CMsg&) {};
     BuildRecordedCast(game);
+    RestBetweenMoves();
     m_familySides = {d.familySideA, d.familySideB};
     if (m_nVariant == kFamilyMode) m_pCast->Face(FamilyFacingsOf(m_familySides));
     RefillKeySequenceRecorder(m_recorder, game);

@@ -131,6 +131,7 @@ void CStateGamePlay_VQ::CreateDancers() {
         {.free = [formation](size_t dancers) { return VQFreeSpotsOf(dancers, formation); }, .team = VQTeamSpotsOf});
     // The glides of the leaders go into the game's own recording.
     m_pCast->m_onMove = [this](uint8_t slot, const Vec3& target) { RecordMove(slot, target); };
+    RestBetweenMoves();
     if (IsFamilyVariant(m_nVariant)) PlaceFamilyFormation();
     // The hands leave trails in the look of the player's trail item.
     const CRoomData& room = CRoomData::Get();
@@ -144,6 +145,14 @@ void CStateGamePlay_VQ::CreateDancers() {
         if (!texture.Get()) texture = CTextureRef(CTextureMgr::Get().LoadTexture(look->texture));
         m_pCast->Dancer(i).InitHandTrails(texture, look->kind);
     }
+}
+
+void CStateGamePlay_VQ::RestBetweenMoves() {
+    m_pCast->m_stepMotion = [this](uint8_t slot, CStageDancer& dancer) {
+        dancer.PlayVQIdle();
+        if (!IsPetVariant(m_nVariant)) return;
+        if (const CPlayerInfo* player = PlayerOfSlot(slot)) dancer.PlayPetVQIdle(*player);
+    };
 }
 
 void CStateGamePlay_VQ::LoadStage() {

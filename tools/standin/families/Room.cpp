@@ -19,6 +19,9 @@ constexpr int32_t kNotReady = 1;
 constexpr uint32_t kMatchCountdownMs = 30'000;
 constexpr uint32_t kComputerStartMs = 3'000;
 constexpr uint8_t kChatMotionKinds = 17;
+/// The words that a talking pet answers, from 0; a line without one is sent as this number.
+constexpr uint8_t kPetWords = 12;
+constexpr int32_t kPetWordRefused = 1;
 
 /// The rooms whose match is counting down, by number, with the end on the server's clock.
 struct MatchCountdowns {
@@ -254,6 +257,17 @@ void ServeRoom(CStandIn& server) {
         if (!at.room || at.place >= kSeatCount || request.kind >= kChatMotionKinds) return;
         session.Send(ActionAck{.action = request.kind});
         TellOthers(*at.room, *at.player, ActionNotice{at.place, request.kind});
+    });
+    // A pet word: the owner's pet acts on it, and the others of the room see it act. Only the pet that the player
+    // carries answers, and only to a word it knows. (The menu of pet actions sends the word as four bytes, whose
+    // first is the same number.)
+    server.On<PetWordReq>([](CSession& session, const PetWordReq& request) {
+        const InRoom at = Locate(session);
+        const int32_t carried = at.player->sheet.m_nPetCode;
+        if (!at.room || carried == kNoPet || request.petCode != carried || request.word >= kPetWords)
+            return session.Send(PetWordAck{kPetWordRefused});
+        session.Send(PetWordAck{0, request.word});
+        TellOthers(*at.room, *at.player, PetWordNotice{at.player->Name(), 0, request.word});
     });
     server.On<SetSongReq>(SetSong);
     server.On<SetSceneReq>([](CSession& session, const SetSceneReq& request) {
