@@ -765,6 +765,19 @@ TEST_F(CGameplayTest, AKelpoGameInAnOrdinaryRoomHasNotePicturesAndCountsDownItsT
     Shot("gameplay-kelpo-board");
 }
 
+TEST_F(CGameplayTest, TheSevenLaneModeOnTheMatShowsTheSixKeySongsWithTheirNotePictures) {
+    EnterRoom();
+    StartGame({"mat-seven-lanes", ChartFamily::SixKey, PlayMode::Kelpo, InputDeviceMode::DanceMat});
+    Client().WaitState(StateId::Gameplay);
+    Client().Expect("the go", [this] { return !Client().TextOf("nick2").empty(); });
+    Client().Wait(9000);
+    auto& screen = dynamic_cast<CPlayScreen&>(*CStateMgr::Get().GetCurrentState());
+    const auto& field = dynamic_cast<const CNoteField&>(screen.Board()->Engine().View());
+    EXPECT_GT(field.Skin().Notes().Count(), 0);
+    EXPECT_GT(field.Skin().IdleKeys().Count(), 0);
+    Shot("gameplay-mat-seven-lanes");
+}
+
 TEST_F(CGameplayTest, InTeamPlayTheTeamsAreCountedAndTheOwnTeamRanked) {
     EnterRoom();
     CRoomData& room = CRoomData::Get();
