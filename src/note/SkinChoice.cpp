@@ -77,7 +77,8 @@ std::string NoteSkinName(const NoteSetup& setup, int skin) {
     const std::string set = ImageSetOf(skin);
     const char* way = setup.direction == NoteDirection::Up ? "" : "_down";
     if (IsArrowMode(setup.playMode)) return Format("note_image%s%s.dgn", set, way);
-    if (setup.playMode != PlayMode::SixKey) return {};
+    // Outside the Kelpo charts the seven-lane mode is danced on the mat to the six-key songs, so it has their skins.
+    if (setup.playMode != PlayMode::SixKey && setup.playMode != PlayMode::Kelpo) return {};
     return Format("%sSix_note_image%s%s.dgn", setup.danceMat ? "RQX_" : "", set, set == "6" ? "" : way);
 }
 

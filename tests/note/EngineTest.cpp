@@ -333,6 +333,11 @@ TEST(SkinChoice, NamesFollowModeDirectionAndDevice) {
     EXPECT_EQ(HitEffectSetName({}, 7), "game_eft_12.dge");
     EXPECT_EQ(NoteSkinName({.playMode = PlayMode::SixKey, .danceMat = true, .direction = NoteDirection::Down}, 2),
               "RQX_Six_note_image6.dgn");
+    // On the mat the seven-lane mode dances the six-key songs, and has their skins.
+    EXPECT_EQ(NoteSkinName({.playMode = PlayMode::Kelpo, .danceMat = true}, 17), "RQX_Six_note_image5.dgn");
+    EXPECT_EQ(NoteSkinName({.playMode = PlayMode::Kelpo, .danceMat = true, .direction = NoteDirection::Down}, 3),
+              "RQX_Six_note_image8_down.dgn");
+    EXPECT_EQ(NoteSkinName({.playMode = PlayMode::Tilt}, 3), "");
     EXPECT_EQ(HitEffectSetName({.playMode = PlayMode::SixKey}, 12), "six_game_eft_0.dge");
 }
 

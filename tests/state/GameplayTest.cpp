@@ -747,10 +747,15 @@ TEST_F(CGameplayTest, AKelpoGameInAnOrdinaryRoomHasNotePicturesAndCountsDownItsT
     StartGame({"kelpo-board", ChartFamily::Kelpo, PlayMode::Kelpo});
     Client().WaitState(StateId::Gameplay);
     Client().Expect("the go", [this] { return !Client().TextOf("nick2").empty(); });
+    auto& screen = dynamic_cast<CPlayScreen&>(*CStateMgr::Get().GetCurrentState());
     Client().Expect("the chart's start",
                     [this] { return Client().TextOf("musictime").find('-') == std::string::npos; });
+    // Through the chart's lead-in the whole song is still to come.
+    const CSongClock& clock = screen.Board()->Engine().Play().clock;
+    Client().Expect("the lead-in", [&clock] { return clock.GetPosition() < -100; });
+    Client().ExpectText("musictime", "0 : 32    0 : 32");
+    Client().Expect("the first tick", [&clock] { return clock.GetPosition() >= 0; });
     Client().Wait(3000);
-    auto& screen = dynamic_cast<CPlayScreen&>(*CStateMgr::Get().GetCurrentState());
     const auto& field = dynamic_cast<const CNoteField&>(screen.Board()->Engine().View());
     EXPECT_GT(field.Skin().Notes().Count(), 0);
     // The key samples are the music, so the time left comes from the song's length, a few seconds in.
@@ -759,10 +764,22 @@ TEST_F(CGameplayTest, AKelpoGameInAnOrdinaryRoomHasNotePicturesAndCountsDownItsT
                           &seconds),
               4);
     const int left = leftMinutes * 60 + leftSeconds, total = minutes * 60 + seconds;
-    EXPECT_GT(total, 5);
-    EXPECT_LT(left, total);
-    EXPECT_GT(left, total - 6);
+    EXPECT_EQ(total, 32);
+    EXPECT_NEAR(left, total - 3, 1);
     Shot("gameplay-kelpo-board");
+}
+
+TEST_F(CGameplayTest, TheSevenLaneModeOnTheMatShowsTheSixKeySongsWithTheirNotePictures) {
+    EnterRoom();
+    StartGame({"mat-seven-lanes", ChartFamily::SixKey, PlayMode::Kelpo, InputDeviceMode::DanceMat});
+    Client().WaitState(StateId::Gameplay);
+    Client().Expect("the go", [this] { return !Client().TextOf("nick2").empty(); });
+    Client().Wait(9000);
+    auto& screen = dynamic_cast<CPlayScreen&>(*CStateMgr::Get().GetCurrentState());
+    const auto& field = dynamic_cast<const CNoteField&>(screen.Board()->Engine().View());
+    EXPECT_GT(field.Skin().Notes().Count(), 0);
+    EXPECT_GT(field.Skin().IdleKeys().Count(), 0);
+    Shot("gameplay-mat-seven-lanes");
 }
 
 TEST_F(CGameplayTest, InTeamPlayTheTeamsAreCountedAndTheOwnTeamRanked) {

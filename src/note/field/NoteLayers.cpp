@@ -68,17 +68,19 @@ struct LongNotePictures {
 LongNotePictures PicturesOf(const FieldFrame& frame, const LongNoteRecord& note) {
     const PlayMode mode = frame.setup.playMode;
     const int base = frame.NotePhase() + kPhases * (mode == PlayMode::Drum ? note.pad : note.lane);
+    // The groups are those of the skin: the seven-lane mode has the six-key skins outside the Kelpo charts.
+    if (frame.setup.kelpoCharts) return {base + 28, base, base + 84};
     switch (mode) {
     case PlayMode::Drum: return {base + 20, base + 12, base + 28};
-    case PlayMode::SixKey: return {base + 24, base, base + 72};
-    case PlayMode::Kelpo: return {base + 28, base, base + 84};
+    case PlayMode::SixKey:
+    case PlayMode::Kelpo: return {base + 24, base, base + 72};
     default: return {base + 16, base + 32, base + 48};
     }
 }
 
 void DrawLongNote(const FieldFrame& frame, const NoteWindow& window, const LongNoteRecord& note) {
     if (note.state == LongNoteState::Completed || note.state == LongNoteState::Ended) return;
-    const bool kelpo = frame.setup.playMode == PlayMode::Kelpo;
+    const bool sevenLanes = frame.setup.playMode == PlayMode::Kelpo;
     const bool held = note.state == LongNoteState::Held;
     const int line = frame.setup.JudgeLineY();
     const int distance = window.OffsetOf(note.start);
@@ -87,7 +89,7 @@ void DrawLongNote(const FieldFrame& frame, const NoteWindow& window, const LongN
     int headY = line - distance;
     if (held) {
         length += kNotePlaneHeight - line + distance - (frame.IsUp() ? 110 : 104);
-        headY = line + (frame.IsUp() ? 6 : kelpo ? -1 : 12);
+        headY = line + (frame.IsUp() ? 6 : sevenLanes ? -1 : 12);
     }
     const int tailY = headY - length;
     const Size pattern = SizeOf(frame.skin.Notes()[16 + note.lane]);
@@ -108,7 +110,8 @@ void DrawLongNote(const FieldFrame& frame, const NoteWindow& window, const LongN
     CRenderSysD3D::Get().SetTextureAddress(EngineTextureAddress::Clamp);
     DrawNoteSprite(frame, head);
     DrawNoteSprite(frame, tail);
-    if (!kelpo) return;
+    // Only the Kelpo skins have the cap marks.
+    if (!frame.setup.kelpoCharts) return;
 
     for (const int y : {tailY - 11, headY - 11}) {
         for (const int edge : {x, x + tail.source.Width() - 1}) {
@@ -130,7 +133,7 @@ void DrawNotes(const FieldFrame& frame) {
     const NoteWindow window = frame.play.Window();
     for (int tick = std::min(window.last, chart.GetEndTick()) - 1; tick >= std::max(window.first, 0); --tick) {
         const int y = frame.setup.JudgeLineY() - window.OffsetOf(tick);
-        if (frame.setup.playMode == PlayMode::Kelpo && tick % kTicksPerMeasure == 0)
+        if (frame.setup.kelpoCharts && tick % kTicksPerMeasure == 0)
             DrawNoteSprite(frame, SpriteOf(frame, kBarLine + frame.NotePhase(), 9, y + 7));
         for (int lane = 0; chart.IsNoteChannel(Channel::OfLane(lane)); ++lane) {
             const NoteSlot* slot = chart.EventAt(tick, Channel::OfLane(lane));

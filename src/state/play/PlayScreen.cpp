@@ -327,6 +327,7 @@ void CPlayScreen::NextRound(SongBoard board, uint32_t startTime) {
     AttachBoard();
     if (m_pShow) m_pShow->Engine().SetCombo(combo);
     m_bSongEnded = m_bMusicStarted = false;
+    m_chartSoundStart.reset();
     m_nMoveIndex = 0;
     m_tallies = {};
     for (auto& queue : m_moveQueues) queue.clear();
@@ -708,11 +709,13 @@ int CPlayScreen::PlaceOfSlot(uint8_t slot) const {
 void CPlayScreen::UpdateHud() {
     if (const CStageDancer* own = OwnDancer(); own && !IsSpectating()) UpdateLifeBar(own->m_nLife);
     if (m_phase < PlayPhase::Started) return;
-    // A chart that plays its own samples runs for its song's length from the start time.
+    // A chart that plays its own samples runs for its song's length from its first tick, after its lead-in.
+    const uint32_t now = NormalTimer().Now();
+    if (m_bChartPlaysMusic && !m_chartSoundStart && m_pShow && m_pShow->Engine().Play().clock.GetPosition() >= 0)
+        m_chartSoundStart = now;
+    const int played = m_chartSoundStart ? static_cast<int>((now - *m_chartSoundStart) / 1000) : 0;
     const int left =
-        std::max(m_bChartPlaysMusic ? m_nSongSeconds - static_cast<int>((NormalTimer().Now() - m_nStartTime) / 1000)
-                                    : CSoundEffectMgr::Get().GetGameMusicRemaining(),
-                 0);
+        std::max(m_bChartPlaysMusic ? m_nSongSeconds - played : CSoundEffectMgr::Get().GetGameMusicRemaining(), 0);
     const int total = m_phase == PlayPhase::Over ? left : m_nSongSeconds;
     m_time.With([&](CCtlLabel& label) {
         label.SetTextF("%d : %02d    %d : %02d", left / 60, left % 60, total / 60, total % 60);

@@ -213,6 +213,7 @@ private:
     void StartBanner();
 
     uint32_t m_nStartTime = 0;
+    std::optional<uint32_t> m_chartSoundStart;  ///< When a chart that plays its own samples reached its first tick.
     bool m_bReadySent = false;
     bool m_bMusicStarted = false;
     bool m_bSongEnded = false;

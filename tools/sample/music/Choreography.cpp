@@ -57,8 +57,10 @@ private:
         const bool easy = m_style.difficulty == kEasy;
         const bool hard = m_style.difficulty == kHard;
         const bool moveUp = m_style.family == ChartFamily::MoveUp;
-        const int melodyGrid = easy ? 4 : !hard && (m_style.forMat || moveUp) ? 2 : 1;
-        const int beatGrid = hard || (!easy && measure.melody.empty()) ? 2 : 4;
+        // Seven keys under both hands want more notes than four arrows, or the board stands nearly empty.
+        const bool kelpo = m_style.family == ChartFamily::Kelpo;
+        const int melodyGrid = easy ? (kelpo ? 2 : 4) : !hard && (m_style.forMat || moveUp) ? 2 : 1;
+        const int beatGrid = kelpo && hard ? 1 : hard || kelpo || (!easy && measure.melody.empty()) ? 2 : 4;
         const int shortestLong = hard ? 3 : 4;
 
         std::vector<ScoreNote> hits;
@@ -88,7 +90,11 @@ private:
 
     void Place(const ScoreNote& hit) {
         const int lane = NextLane(hit.degree);
-        const bool doubled = m_style.difficulty == kHard && hit.step == 0 && hit.length == 1 && m_nMeasure % 2 == 0;
+        // Both hands on the Kelpo keys strike chords: on each measure's first beat, and above the easiest on its third.
+        const int chordSteps = m_style.difficulty == kEasy ? kStepsPerMeasure : kStepsPerMeasure / 2;
+        const bool chord = m_style.family == ChartFamily::Kelpo && hit.step % chordSteps == 0;
+        const bool doubled =
+            hit.length == 1 && (chord || (m_style.difficulty == kHard && hit.step == 0 && m_nMeasure % 2 == 0));
         if (m_style.family == ChartFamily::Drum) {
             const uint32_t held = hit.length > 4 ? kDrumRoll : kDrumHold;
             PutNote(0, hit, hit.length > 1 ? held : doubled ? kDrumHitBoth : kDrumHit + lane);

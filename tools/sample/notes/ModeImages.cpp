@@ -19,6 +19,15 @@ CCanvas Rising(Size size, Color color) {
     return beam.RoundRect(beam.Bounds(), 0).Fill(WithAlpha(color, 0), color);
 }
 
+/// A note of the Kelpo board: a bar across its lane with a light that moves along it from one phase to the next.
+CCanvas KelpoNote(int width, Color color, int phase) {
+    constexpr int kHeight = 12;
+    CCanvas note({width, kHeight});
+    note.RoundRect(note.Bounds().Inset(0.5), 3).Fill(Lighter(color, 0.55), Darker(color, 0.15)).Stroke(kWhite, 1);
+    note.RoundRect({3, 3, width - 6.0, 2}, 1).Fill(WithAlpha(kWhite, 210));
+    return note.Glow(width * (1 + 2 * phase) / (2.0 * kPhases), kHeight / 2.0, kHeight * 0.6, WithAlpha(kWhite, 150));
+}
+
 void AddMoveUp(CInstallation& game) {
     for (int key = 0; key < 6; ++key) {
         for (const int down : {0, 1}) {
@@ -83,13 +92,17 @@ void AddKelpo(CInstallation& game) {
         };
         idle.Set(2 * lane, key(Darker(color, 0.6)), 2);
         pressed.Set(5 * lane, key(color), 5);
-        for (const size_t end : {0, 84}) notes.Set(end + kPhases * lane, Tile({width, 8}, color), kPhases);
+        // The whole width of the lane, and tall enough to be read at speed; the shine runs along it with the phases.
+        for (int phase = 0; phase < kPhases; ++phase) {
+            const CCanvas note = KelpoNote(width, color, phase);
+            for (const size_t end : {0, 84}) notes.Set(end + kPhases * lane + phase, note);
+        }
         notes.Set(28 + kPhases * lane,
-                  CCanvas({width, 8}).RoundRect({3, 0, width - 6.0, 8}, 0).Fill(WithAlpha(color, 190)), kPhases);
+                  CCanvas({width, 8}).RoundRect({3, 0, width - 6.0, 8}, 0).Fill(WithAlpha(color, 210)), kPhases);
         notes.Set(kCapMark + kPhases * lane, Tile({2, 6}, kWhite, 0), kPhases);
         for (const int group :
              {kRandomMark, kItemBox, kItemNote, kItemNote + kGroupSize, kItemNote + 2 * kGroupSize, kEventMark})
-            notes.Set(group + kPhases * lane, Tile({width, 8}, kGreen), kPhases);
+            notes.Set(group + kPhases * lane, KelpoNote(width, kGreen, 0), kPhases);
     }
     notes.Set(kBarLine, Tile({187, 2}, kGray, 0), kPhases);
     WriteSkin(game, {"KPO_note_image.dgn", "KPO_note_image_1.dgn", "RQX_KPO_note_image.dgn"},

@@ -75,8 +75,12 @@ void AddItems(CInstallation& game) {
         if (kind != 0) icon.Text(symbols[kind], icon.Bounds().Inset(10), 26).Fill(kWhite);
         AddNotePicture(game, Format("Items\\Item%d.png", kind), icon);
     }
-    AddNotePicture(game, "Items\\ItemBack.png",
-                   CCanvas({200, 200}).RoundRect({6, 6, 160, 62}, 14).Fill(kPanel).Stroke(kRed, 2));
+    // The tray of the three item slots, a socket under each place where an item is drawn.
+    CCanvas tray({200, 200});
+    tray.RoundRect({5, 3, 162, 68}, 14).Fill(Lighter(kPanel, 0.1), kPanel).Stroke(kRed, 2);
+    for (int slot = 0; slot < 3; ++slot)
+        tray.Circle(39 + 47 * slot, 37, 21).Fill(kNight).Stroke(WithAlpha(kPink, 140), 1.5);
+    AddNotePicture(game, "Items\\ItemBack.png", tray);
 }
 
 struct SkinPlan {
