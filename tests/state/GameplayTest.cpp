@@ -642,6 +642,29 @@ TEST_F(CGameplayTest, AMatchPlayerWhoIsOutStaysOutThoughTheNotesStillHit) {
     EXPECT_EQ(own.m_nLife, DancerGauges::kLifeFloor);
 }
 
+TEST_F(CGameplayTest, PerfectAndCoolFillThePowerGaugeUpToItsTop) {
+    EnterRoom();
+    StartGame({"power", ChartFamily::Normal, PlayMode::Normal});
+    Client().WaitState(StateId::Gameplay);
+    Client().ExpectSent(GameReadyReq::kId);
+    auto& screen = dynamic_cast<CPlayScreen&>(*CStateMgr::Get().GetCurrentState());
+    Client().Expect(
+        "the song", [&] { return screen.Phase() >= PlayPhase::Playing && screen.Board(); }, 60'000);
+    CStageDancer& own = *screen.OwnDancer();
+    EXPECT_EQ(own.m_nPowerMax, 400);
+    screen.Board()->Engine().SetAutoPlay(true);
+    Client().Expect(
+        "notes hit", [&] { return own.m_nCombo >= 5; }, 30'000);
+    const auto& tallies = own.m_nGradeTallies;
+    EXPECT_GT(own.m_nPowerGauge, 0);
+    EXPECT_EQ(own.m_nPowerGauge, 2 * tallies[0] + tallies[1]);
+    own.m_nPowerGauge = 399;
+    const int32_t hits = tallies[0] + tallies[1];
+    Client().Expect(
+        "another hit", [&] { return tallies[0] + tallies[1] > hits; }, 30'000);
+    EXPECT_EQ(own.m_nPowerGauge, 400);
+}
+
 TEST_F(CGameplayTest, TheResultsRaiseTheLevelOfThePlayersWhoGainedOne) {
     EnterRoom(true);
     StartGame({"solo", ChartFamily::Normal, PlayMode::Normal});

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int32_t kLifeMax = 1000;
+constexpr int32_t kLifeMax = 1000, kPowerMax = 400;
 /// The cheers and the disappointment at the end play slower than the dance.
 constexpr float kCelebrationSpeed = 0.03f;
 
@@ -64,6 +64,7 @@ CPlayCast::CPlayCast(int32_t scene, TeamLayout layout, int leaderSlot, std::span
         auto dancer = std::make_unique<CStageDancer>(player.IsMale(), CreateAvatar(dressed));
         dancer->m_nTeam = player.m_byTeam;
         dancer->m_nLifeMax = kLifeMax;
+        dancer->m_nPowerMax = kPowerMax;
         dancer->m_vBasePos = start.spot;
         dancer->PlayIdle();
         m_members.push_back({start.slot, player.m_byTeam, start.row, player.m_szName, std::move(dancer)});
