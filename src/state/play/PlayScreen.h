@@ -102,6 +102,8 @@ protected:
     /// listens for the go, the players' progress and their leaving.
     void ShowScreen();
     void ShowSongTitle();
+    /// The time label: what is left of the song, then its length, each as minutes and seconds or dashes if unknown.
+    void ShowSongTimes(std::optional<int> leftSeconds, std::optional<int> totalSeconds);
 
     /// Once; the first frame after loading calls it. Without `tellServer` the game starts when the screen says.
     void SendReady(bool tellServer = true);
