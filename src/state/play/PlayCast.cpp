@@ -210,6 +210,20 @@ void CPlayCast::ShowExpressionPicture(size_t slot, std::string_view picture) {
     member.expressionStamp = LocalTime().Now();
 }
 
+size_t CPlayCast::MarkFallen() {
+    for (Member& member : m_members) {
+        CStageDancer& dancer = *member.dancer;
+        if (dancer.m_nLife <= DancerGauges::kLifeFloor && dancer.m_nResultStage == DancerGauges::kInSong)
+            dancer.m_nResultStage = DancerGauges::kFallen;
+    }
+    return CountInSong();
+}
+
+size_t CPlayCast::CountInSong() const {
+    return static_cast<size_t>(std::ranges::count_if(
+        m_members, [](const Member& member) { return member.dancer->m_nResultStage == DancerGauges::kInSong; }));
+}
+
 void CPlayCast::Update(RoomMode roomKind) {
     m_pStage->Update();
     for (Member& member : m_members) {
