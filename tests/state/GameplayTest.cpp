@@ -96,6 +96,19 @@ protected:
         return screen;
     }
 
+    /// Enters the room and starts `game` on the play screen `state`, up to the start of its song.
+    CPlayScreen& PlayToTheSong(const GameCase& game, StateId state = StateId::Gameplay) {
+        EnterRoom();
+        StartGame(game);
+        if (state != StateId::Gameplay) Client().RequestState(state);
+        Client().WaitState(state);
+        Client().ExpectSent(GameReadyReq::kId);
+        auto& screen = dynamic_cast<CPlayScreen&>(*CStateMgr::Get().GetCurrentState());
+        Client().Expect(
+            "the song", [&] { return screen.Phase() >= PlayPhase::Playing && screen.Board(); }, 60'000);
+        return screen;
+    }
+
     /// Presses every lane on every half beat until the song has ended.
     void PlayThrough(const GameCase& game) {
         Client().WaitState(StateId::Gameplay);
@@ -622,14 +635,7 @@ TEST_F(CGameplayTest, AMatchPlayerPutOutOfTheRoomIsSentOnAndTheCamerasFollowTheO
 }
 
 TEST_F(CGameplayTest, AMatchPlayerWhoIsOutStaysOutThoughTheNotesStillHit) {
-    EnterRoom();
-    StartGame({"out", ChartFamily::Normal, PlayMode::Normal});
-    Client().RequestState(StateId::GameplayMatch);
-    Client().WaitState(StateId::GameplayMatch);
-    Client().ExpectSent(GameReadyReq::kId);
-    auto& screen = dynamic_cast<CPlayScreen&>(*CStateMgr::Get().GetCurrentState());
-    Client().Expect(
-        "the song", [&] { return screen.Phase() >= PlayPhase::Playing && screen.Board(); }, 60'000);
+    CPlayScreen& screen = PlayToTheSong({"out", ChartFamily::Normal, PlayMode::Normal}, StateId::GameplayMatch);
     CStageDancer& own = *screen.OwnDancer();
     ASSERT_GT(screen.Cast()->Count(), 1u);
     own.m_nLife = DancerGauges::kLifeFloor;
@@ -640,6 +646,23 @@ TEST_F(CGameplayTest, AMatchPlayerWhoIsOutStaysOutThoughTheNotesStillHit) {
     Client().Expect(
         "notes hit", [&] { return own.m_nCombo >= 5; }, 30'000);
     EXPECT_EQ(own.m_nLife, DancerGauges::kLifeFloor);
+}
+
+TEST_F(CGameplayTest, PerfectAndCoolFillThePowerGaugeUpToItsTop) {
+    CPlayScreen& screen = PlayToTheSong({"power", ChartFamily::Normal, PlayMode::Normal});
+    CStageDancer& own = *screen.OwnDancer();
+    EXPECT_EQ(own.m_nPowerMax, 400);
+    screen.Board()->Engine().SetAutoPlay(true);
+    Client().Expect(
+        "notes hit", [&] { return own.m_nCombo >= 5; }, 30'000);
+    const auto& tallies = own.m_nGradeTallies;
+    EXPECT_GT(own.m_nPowerGauge, 0);
+    EXPECT_EQ(own.m_nPowerGauge, 2 * tallies[0] + tallies[1]);
+    own.m_nPowerGauge = 399;
+    const int32_t hits = tallies[0] + tallies[1];
+    Client().Expect(
+        "another hit", [&] { return tallies[0] + tallies[1] > hits; }, 30'000);
+    EXPECT_EQ(own.m_nPowerGauge, 400);
 }
 
 TEST_F(CGameplayTest, TheResultsRaiseTheLevelOfThePlayersWhoGainedOne) {

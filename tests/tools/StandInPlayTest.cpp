@@ -250,7 +250,8 @@ TEST_F(StandInPlay, AComputerPlayerInTwoRoomsHasTheTeamAndSpotOfEach) {
         for (const RoomPlace& place : places) {
             if (place.state != SlotState::Occupied || place.player.m_szName != "Mika") continue;
             seen[room.settings.name] = {place.number, place.player.m_byTeam};
-            EXPECT_EQ(place.player.m_pose.position, CStandInRooms::SeatSpot(place.number)) << room.settings.name;
+            EXPECT_EQ(place.player.m_pose.position, CStandInRooms::SeatPose(place.number).position)
+                << room.settings.name;
         }
     }
     const std::map<std::string, std::pair<uint8_t, Team>> expected = {{"Sky high", {0, Team::Free}},

@@ -58,7 +58,7 @@ PlayerSheet StandInRoom::SheetAt(uint8_t place) const {
     PlayerSheet sheet = places.at(place)->sheet;
     if (places[place]->IsComputer()) {
         sheet.m_byTeam = computerTeams[place];
-        sheet.m_pose = {.direction = 2, .kind = 1, .position = CStandInRooms::SeatSpot(place)};
+        sheet.m_pose = CStandInRooms::SeatPose(place);
     }
     return sheet;
 }
@@ -188,7 +188,7 @@ StandInRoom* CStandInRooms::Open(StandInPlayer& master, const CreateRoomReq& req
     settings.songId = settings.kelpoSongId = settings.colourSongId = SongIdToWire(song);
     room.password = request.password;
     room.places[0] = &master;
-    master.sheet.m_pose = {.direction = 2, .kind = 1, .position = SeatSpot(0)};
+    master.sheet.m_pose = SeatPose(0);
     master.sheet.m_byTeam = Team::Free;
     master.sheet.m_byReady = false;
     TellLobbies(ListedRoomOpened{room.Listing()});
@@ -196,13 +196,14 @@ StandInRoom* CStandInRooms::Open(StandInPlayer& master, const CreateRoomReq& req
     return &room;
 }
 
-Vec3 CStandInRooms::SeatSpot(uint8_t seat) {
+WalkPose CStandInRooms::SeatPose(uint8_t seat) {
     constexpr float kFirstX = -125, kSpacing = 50, kRowZ = 40;
-    return {kFirstX + kSpacing * static_cast<float>(seat % kSeatCount), 0, kRowZ};
+    return {
+        .direction = 2, .kind = 1, .position = {kFirstX + kSpacing * static_cast<float>(seat % kSeatCount), 0, kRowZ}};
 }
 
 void CStandInRooms::Seat(StandInRoom& room, StandInPlayer& player, uint8_t seat) {
-    player.sheet.m_pose = {.direction = 2, .kind = 1, .position = SeatSpot(seat)};
+    player.sheet.m_pose = SeatPose(seat);
     player.sheet.m_byTeam = Team::Free;
     player.sheet.m_byReady = false;
     room.Tell(IntoRoomNotice{room.settings.masterPlace, seat, player.sheet});

@@ -52,8 +52,8 @@ public:
     StandInRoom* Open(StandInPlayer& master, const CreateRoomReq& request);
     /// The seat must be free. The player stands at the seat's own spot, in no team and not ready.
     void Seat(StandInRoom& room, StandInPlayer& player, uint8_t seat);
-    /// Where a seat's player stands on entering.
-    static Vec3 SeatSpot(uint8_t seat);
+    /// Where and how a seat's player stands on entering: at the seat's own spot, facing the front.
+    static WalkPose SeatPose(uint8_t seat);
     /// Does nothing for a player who is in no room.
     void Unseat(StandInPlayer& player);
     /// After a change to the room's settings or status.

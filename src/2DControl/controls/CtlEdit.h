@@ -28,7 +28,7 @@ public:
 
     void SetTextColor(Color color) { m_textColor = color; }
     Color GetTextColor() const { return m_textColor; }
-    /// Kept for the box's user; the picture is the background.
+    /// Read from the layout; nothing draws it, since the box's picture is its background.
     void SetBackColor(Color color) { m_backColor = color; }
     void SetBold(bool bold = true);
     /// One line scrolls sideways, as at first; several wrap.

@@ -50,12 +50,7 @@ void CCtlNumLabel::OnUpdate() {
     if (m_nValue == m_roll->target) m_roll.reset();
 }
 
-void CCtlNumLabel::ShowValue(uint32_t value) {
-    m_roll.reset();
-    Show(value);
-}
-
-void CCtlNumLabel::SetNumber(int value) {
+void CCtlNumLabel::StopAt(int64_t value) {
     m_roll.reset();
     Show(value);
 }

@@ -22,9 +22,10 @@ public:
     void SetHideZero(bool hide) { m_bHideZero = hide; }
     void SetDigitSpacing(int pixels) { m_nSpacing = pixels; }
 
-    /// Both end a roll. A minus needs a hidden leading zero to stand in.
-    void ShowValue(uint32_t value);
-    void SetNumber(int value);
+    /// Both end a roll. `ShowValue` takes an unsigned count whole and never shows a minus; for `SetNumber` a minus
+    /// needs a hidden leading zero to stand in.
+    void ShowValue(uint32_t value) { StopAt(value); }
+    void SetNumber(int value) { StopAt(value); }
     int64_t GetValue() const { return m_nValue; }
 
     void EnableRolling(bool enable) { m_bRollingEnabled = enable; }
@@ -48,6 +49,7 @@ private:
         uint32_t startTime, stepTime;
     };
 
+    void StopAt(int64_t value);
     void Show(int64_t value);
     void ShowFrame(Digit& digit, int frame);
 

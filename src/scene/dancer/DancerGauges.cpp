@@ -16,7 +16,7 @@ int32_t AddWithin(int32_t value, int32_t delta, int32_t floor, int32_t top) {
 
 void DancerGauges::AddLife(int32_t delta) {
     if (CRoomData::Get().m_roomKind == RoomMode::Battle) return;
-    m_nLife = AddWithin(m_nLife, m_nResultStage == 0 ? delta : 0, kLifeFloor, m_nLifeMax);
+    m_nLife = AddWithin(m_nLife, m_nResultStage == kInSong ? delta : 0, kLifeFloor, m_nLifeMax);
 }
 
 void DancerGauges::AddLevelGauge(int32_t delta) {

@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "data/room/RoomData.h"
 #include "note/NotesShow.h"
+#include "note/play/BoardItems.h"
 #include "sound/SoundEffectMgr.h"
 #include "state/play/MatchShowEffects.h"
 #include "state/play/PlayScreen.h"
@@ -41,7 +42,7 @@ bool MatchItem::CatchesAttacks(uint8_t kind) {
 std::optional<size_t> MatchItem::SlotOf(uint8_t item) {
     const size_t slot = item / RoomItemTable::kKindsPerSlot;
     const auto kind = static_cast<uint8_t>(item % RoomItemTable::kKindsPerSlot);
-    if (slot == kSelf ? IsSelfItem(kind) : slot < kSlotCount && IsAttack(kind)) return slot;
+    if (slot == kSelf ? IsSelfItem(kind) : slot < CBoardItems::kSlotCount && IsAttack(kind)) return slot;
     return std::nullopt;
 }
 
@@ -80,7 +81,7 @@ void CMatchItems::AttachBoard(CNotesShow& board, size_t round) {
     m_nRound = round;
     Listen(board.Engine().Events().OnMark(NoteMarkKind::A), [this](int number) { OnItemNote(number); });
     // The items are there to be used once the round's intro is over, which its start is here.
-    for (size_t slot = 0; slot < MatchItem::kSlotCount; ++slot) board.Engine().EnableItemSlot(slot, true);
+    for (size_t slot = 0; slot < CBoardItems::kSlotCount; ++slot) board.Engine().EnableItemSlot(slot, true);
 }
 
 bool CMatchItems::IsPlaying() const {
@@ -94,14 +95,14 @@ void CMatchItems::OnItemNote(int number) {
 }
 
 bool CMatchItems::UseAnyItem() {
-    for (size_t slot = 0; slot < MatchItem::kSlotCount; ++slot) {
+    for (size_t slot = 0; slot < CBoardItems::kSlotCount; ++slot) {
         if (UseItem(slot)) return true;
     }
     return false;
 }
 
 bool CMatchItems::UseItem(size_t slot) {
-    if (!IsPlaying() || m_screen.IsSpectating() || !m_pBoard || slot >= MatchItem::kSlotCount) return false;
+    if (!IsPlaying() || m_screen.IsSpectating() || !m_pBoard || slot >= CBoardItems::kSlotCount) return false;
     const uint8_t own = m_screen.OwnSlot();
     CNewNote& engine = m_pBoard->Engine();
     if (slot == MatchItem::kSelf) {

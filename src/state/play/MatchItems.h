@@ -19,7 +19,7 @@ class CMatchShowEffects;
 /// The items of the item battle. A byte of the room's item table holds the slot that an item goes to in its high two
 /// bits and the item's kind in the low six.
 namespace MatchItem {
-constexpr size_t kSlotCount = 3;
+/// The board's item slots, `CBoardItems::kSlotCount` of them.
 constexpr size_t kForward = 0, kSelf = 1, kBackward = 2;
 /// Attacks are 1 to 11; the others are used on oneself.
 constexpr uint8_t kFirstAttack = 1, kLastAttack = 11;

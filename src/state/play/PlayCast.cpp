@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int32_t kLifeMax = 1000;
+constexpr int32_t kLifeMax = 1000, kPowerMax = 400;
 /// The cheers and the disappointment at the end play slower than the dance.
 constexpr float kCelebrationSpeed = 0.03f;
 
@@ -64,6 +64,7 @@ CPlayCast::CPlayCast(int32_t scene, TeamLayout layout, int leaderSlot, std::span
         auto dancer = std::make_unique<CStageDancer>(player.IsMale(), CreateAvatar(dressed));
         dancer->m_nTeam = player.m_byTeam;
         dancer->m_nLifeMax = kLifeMax;
+        dancer->m_nPowerMax = kPowerMax;
         dancer->m_vBasePos = start.spot;
         dancer->PlayIdle();
         m_members.push_back({start.slot, player.m_byTeam, start.row, player.m_szName, std::move(dancer)});
@@ -207,6 +208,20 @@ void CPlayCast::ShowExpressionPicture(size_t slot, std::string_view picture) {
     member.expression->SetBackground(picture, kExpressionFrameMs);
     member.expression->SetVisible(true);
     member.expressionStamp = LocalTime().Now();
+}
+
+size_t CPlayCast::MarkFallen() {
+    for (Member& member : m_members) {
+        CStageDancer& dancer = *member.dancer;
+        if (dancer.m_nLife <= DancerGauges::kLifeFloor && dancer.m_nResultStage == DancerGauges::kInSong)
+            dancer.m_nResultStage = DancerGauges::kFallen;
+    }
+    return CountInSong();
+}
+
+size_t CPlayCast::CountInSong() const {
+    return static_cast<size_t>(std::ranges::count_if(
+        m_members, [](const Member& member) { return member.dancer->m_nResultStage == DancerGauges::kInSong; }));
 }
 
 void CPlayCast::Update(RoomMode roomKind) {

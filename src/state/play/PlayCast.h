@@ -73,6 +73,10 @@ public:
 
     /// A player has left: the dancers after theirs move down one index.
     void Remove(size_t slot);
+    /// Every dancer whose life has run out falls out of the song; returns how many are still in it.
+    size_t MarkFallen();
+    /// How many dancers are still in the song.
+    size_t CountInSong() const;
 
     /// Each frame: the stage, the leader's glide, the dancers' motion, placement, trails and effects.
     void Update(RoomMode roomKind);

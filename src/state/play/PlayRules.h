@@ -18,6 +18,8 @@
 std::array<int32_t, 4> LifeDeltasOf(uint8_t lifeLevel);
 /// Which of those four a grade of the note engine counts as.
 size_t TallyIndexOf(int grade);
+/// How much each of those four raises the power gauge.
+constexpr std::array<int32_t, 4> kPowerGains{2, 1, 0, 0};
 void CountGrade(GradeTallies& tallies, int grade);
 
 /// The level of the burst that a combo shows on reaching `combo`: 0 at 100, up to 4 from 500; none between hundreds.

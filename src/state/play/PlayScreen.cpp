@@ -276,8 +276,14 @@ void CPlayScreen::UpdateSpectatorList() {
 void CPlayScreen::ShowSongTitle() {
     Find<CCtlLabel>("musicname").With([this](CCtlLabel& label) { label.SetText(m_strTitle); });
     Find<CCtlLabel>("musiclev").With([this](CCtlLabel& label) { label.SetTextF("%d", m_nLevel); });
-    m_time.With(
-        [this](CCtlLabel& label) { label.SetTextF("%d : %02d    -- : --", m_nSongSeconds / 60, m_nSongSeconds % 60); });
+    ShowSongTimes(m_nSongSeconds, std::nullopt);
+}
+
+void CPlayScreen::ShowSongTimes(std::optional<int> leftSeconds, std::optional<int> totalSeconds) {
+    const auto text = [](std::optional<int> seconds) {
+        return seconds ? Format("%d : %02d", *seconds / 60, *seconds % 60) : std::string("-- : --");
+    };
+    m_time.With([&](CCtlLabel& label) { label.SetText(text(leftSeconds) + "    " + text(totalSeconds)); });
 }
 
 void CPlayScreen::SendReady(bool tellServer) {
@@ -716,10 +722,7 @@ void CPlayScreen::UpdateHud() {
     const int played = m_chartSoundStart ? static_cast<int>((now - *m_chartSoundStart) / 1000) : 0;
     const int left =
         std::max(m_bChartPlaysMusic ? m_nSongSeconds - played : CSoundEffectMgr::Get().GetGameMusicRemaining(), 0);
-    const int total = m_phase == PlayPhase::Over ? left : m_nSongSeconds;
-    m_time.With([&](CCtlLabel& label) {
-        label.SetTextF("%d : %02d    %d : %02d", left / 60, left % 60, total / 60, total % 60);
-    });
+    ShowSongTimes(left, m_phase == PlayPhase::Over ? left : m_nSongSeconds);
 }
 
 void CPlayScreen::UpdateLifeBar(int32_t life) {

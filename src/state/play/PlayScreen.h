@@ -102,6 +102,8 @@ protected:
     /// listens for the go, the players' progress and their leaving.
     void ShowScreen();
     void ShowSongTitle();
+    /// The time label: what is left of the song, then its length, each as minutes and seconds or dashes if unknown.
+    void ShowSongTimes(std::optional<int> leftSeconds, std::optional<int> totalSeconds);
 
     /// Once; the first frame after loading calls it. Without `tellServer` the game starts when the screen says.
     void SendReady(bool tellServer = true);
@@ -153,8 +155,12 @@ protected:
     /// Holds the stage on fixed camera `index` (0 to 5), or gives it back to the stage's own cameras (-1).
     void WatchCamera(int index);
 
-    /// What a judgement of the own player does to the own dancer's gauges, after the combo and the tallies: the life.
-    virtual void ApplyGrade(CStageDancer& own, int /*grade*/, size_t tally) { own.AddLife(m_lifeDeltas[tally]); }
+    /// What a judgement of the own player does to the own dancer's gauges, after the combo and the tallies: the life
+    /// and the power gauge.
+    virtual void ApplyGrade(CStageDancer& own, int /*grade*/, size_t tally) {
+        own.AddLife(m_lifeDeltas[tally]);
+        own.AddPowerGauge(kPowerGains[tally]);
+    }
     /// Adds what a kind of game reports besides the common fields of a step.
     virtual void CompleteReport(StepReport& /*report*/) {}
     /// A dancer that dances a show of its own takes no groups of the song meanwhile.

@@ -260,12 +260,8 @@ void CStateGamePlay_VQ::StepShownGame() {
 
 void CStateGamePlay_VQ::ShowMusicTime() {
     const CSoundEffectMgr& sounds = CSoundEffectMgr::Get();
-    Find<CCtlLabel>("musictime").With([&](CCtlLabel& label) {
-        if (!sounds.IsGameMusicRunning()) return label.SetText("-- : --    -- : --");
-        const int left = sounds.GetGameMusicRemaining();
-        const uint32_t length = sounds.GetGameMusicLength();
-        label.SetTextF("%d : %02d    %u : %02u", left / 60, left % 60, length / 60000, length / 1000 % 60);
-    });
+    if (!sounds.IsGameMusicRunning()) return ShowSongTimes(std::nullopt, std::nullopt);
+    ShowSongTimes(sounds.GetGameMusicRemaining(), static_cast<int>(sounds.GetGameMusicLength() / 1000));
 }
 
 void CStateGamePlay_VQ::OnShortCutKey() {

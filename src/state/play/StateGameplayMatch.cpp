@@ -232,13 +232,7 @@ bool CStateGameplayMatch::HoldsBanner() const {
 void CStateGameplayMatch::UpdateKnockOut() {
     if (m_bEndOfMatch || !m_pCast || m_phase < PlayPhase::Started) return;
     // A dancer who is out stays out: the notes still hit no longer raise the life.
-    size_t out = 0;
-    for (size_t i = 0; i < m_pCast->Count(); ++i) {
-        CStageDancer& dancer = m_pCast->Dancer(i);
-        if (dancer.m_nLife <= DancerGauges::kLifeFloor && dancer.m_nResultStage == DancerGauges::kInSong)
-            dancer.m_nResultStage = DancerGauges::kFallen;
-        out += dancer.m_nResultStage != DancerGauges::kInSong;
-    }
+    const size_t out = m_pCast->Count() - m_pCast->MarkFallen();
     CStageDancer* own = OwnDancer();
     if (own && !IsSpectating() && own->m_nResultStage != DancerGauges::kInSong && !std::exchange(m_bKnockedOut, true)) {
         ReportKnockOut();

@@ -475,13 +475,7 @@ void CStateGameplayMatchStage::UpdateKnockOut() {
             StartKnockOut();
         }
     }
-    size_t standing = 0;
-    for (size_t i = 0; i < m_pCast->Count(); ++i) {
-        CStageDancer& dancer = m_pCast->Dancer(i);
-        if (dancer.m_nLife <= DancerGauges::kLifeFloor && dancer.m_nResultStage == DancerGauges::kInSong)
-            dancer.m_nResultStage = DancerGauges::kFallen;
-        standing += dancer.m_nResultStage == DancerGauges::kInSong;
-    }
+    const size_t standing = m_pCast->MarkFallen();
     // At most one is left standing: the challenge is over.
     if (m_nStartCount > 1 && m_pCast->Count() > 0 && standing <= 1 && !m_gameOver.HasStarted()) StartKnockOut();
 }
@@ -496,9 +490,7 @@ void CStateGameplayMatchStage::StartKnockOut() {
 void CStateGameplayMatchStage::MoveFallenDancers() {
     if (!m_pCast) return;
     const uint32_t now = LocalTime().Now();
-    size_t standing = 0;
-    for (size_t i = 0; i < m_pCast->Count(); ++i)
-        standing += m_pCast->Dancer(i).m_nResultStage == DancerGauges::kInSong;
+    const size_t standing = m_pCast->CountInSong();
     for (size_t i = 0; i < m_pCast->Count(); ++i) {
         CStageDancer& dancer = m_pCast->Dancer(i);
         // Some must be left dancing for the others to step aside; only the normal challenge has them walk.

@@ -150,7 +150,7 @@ void ChangeSeat(CSession& session, const SeatReq& request) {
         player.sheet.m_byTeam = Team::Free;
         player.sheet.m_byReady = false;
     }
-    player.sheet.m_pose = {.direction = 2, .kind = 1, .position = CStandInRooms::SeatSpot(request.place)};
+    player.sheet.m_pose = CStandInRooms::SeatPose(request.place);
     const PlaceChange change{at.place, request.place, room.settings.masterPlace, room.settings.waitingStage};
     room.Tell(PlayerMovedNotice{change, player.sheet.m_pose});
 }
