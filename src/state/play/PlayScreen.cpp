@@ -355,9 +355,9 @@ void CPlayScreen::StepPlay() {
     StepBanner();
     StepWatchCamera();
     if (m_phase == PlayPhase::Intro) {
-        // The start time has passed once the wrapping distance to it is no longer shorter than the distance back.
+        // The chart starts in the first frame after its start time, not at it.
         const uint32_t now = NormalTimer().Now();
-        if (now - m_nStartTime < m_nStartTime - now && m_pShow) {
+        if (Clock::HasPassed(now, m_nStartTime + 1) && m_pShow) {
             if (HoldsIntro(now - m_nStartTime)) return UpdateHud();
             OnChartStarting(m_pShow->Engine());
             m_pShow->Engine().Start(0);

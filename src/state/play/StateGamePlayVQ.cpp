@@ -59,11 +59,6 @@ constexpr int32_t kCrazyLevels[] = {10, 11};
 constexpr const char* kLeavingText = "退回大厅……";
 constexpr std::string_view kChatFolder = "GamePlay_VQ\\ChatSysMgr\\", kFestivalFolder = "GamePlay_VQ\\Hongbao\\";
 
-bool HasPassed(uint32_t now, uint32_t time) {
-    // Wrapping stamps: the time has passed once the distance to it is no longer shorter than the distance back.
-    return now - time < time - now || now == time;
-}
-
 }  // namespace
 
 CStateGamePlay_VQ::CStateGamePlay_VQ() : m_nVariant(VQVariantOf(CRoomData::Get().m_byKeySeqKind)) {}
@@ -228,13 +223,13 @@ void CStateGamePlay_VQ::MainStep() {
     UpdateStartBanner();
     if (m_phase == PlayPhase::Intro && m_bStartKnown) {
         const uint32_t now = NormalTimer().Now();
-        if (!HasPassed(now, m_nStartTime)) return;
+        if (!Clock::HasPassed(now, m_nStartTime)) return;
         if (!std::exchange(m_bCountdownShown, true)) {
             ShowCtrl("WinCountdown");
             m_recorder.AddByteEvent(GetPlayTime(), m_nOwnSlot, PlayEventKind::kCountdown, 1);
         }
         const uint32_t delay = IsPetVariant(m_nVariant) ? kPetSongDelayMs : kSongDelayMs;
-        if (HasPassed(now, m_nStartTime + delay)) StartSong();
+        if (Clock::HasPassed(now, m_nStartTime + delay)) StartSong();
         return;
     }
     if (m_phase == PlayPhase::Started) m_phase = PlayPhase::Playing;
