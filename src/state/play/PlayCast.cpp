@@ -144,6 +144,10 @@ CStageDancer* CPlayCast::DancerOfSlot(size_t slot) {
     return index == kNoDancer ? nullptr : m_members[index].dancer.get();
 }
 
+void CPlayCast::StartFirstMove(const CMotionTable& table) {
+    for (Member& member : m_members) member.dancer->StartDancePattern(table.GetGroup(0), table.GetGroupDuration(0));
+}
+
 void CPlayCast::Face(std::span<const std::optional<float>> facingBySlot) {
     for (size_t slot = 0; slot < facingBySlot.size(); ++slot) {
         CStageDancer* dancer = DancerOfSlot(slot);
