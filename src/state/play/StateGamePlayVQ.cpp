@@ -145,20 +145,16 @@ void CStateGamePlay_VQ::Initialize() {
     });
     OnMessage<PlayerLeftNotice>([this](const PlayerLeftNotice& left) { OnPlayerLeave(left.place); });
     OnMessage<VQResultsNotice>([this](const VQResultsNotice& notice) { OnGameResult(notice); });
-    OnMessage<GiftListNotice>([this](const GiftListNotice& list) {
+    // Both lists of gifts lead to the same ceremony.
+    const auto onGiftList = [this](const auto& list) {
         try {
             OnGifts(list.ReadGifts());
         } catch (const CBadInput& error) {
             LogWarning("CStateGamePlay_VQ::OnGifts", "%s", error.what());
         }
-    });
-    OnMessage<GiftAmountListNotice>([this](const GiftAmountListNotice& list) {
-        try {
-            OnGifts(list.ReadGifts());
-        } catch (const CBadInput& error) {
-            LogWarning("CStateGamePlay_VQ::OnGifts", "%s", error.what());
-        }
-    });
+    };
+    OnMessage<GiftListNotice>(onGiftList);
+    OnMessage<GiftAmountListNotice>(onGiftList);
 }
 
 void CStateGamePlay_VQ::ShowPlayHud() {
