@@ -166,14 +166,14 @@ void CPlayScreen::UseSongBoard(SongBoard board) {
 }
 
 std::optional<std::string> CPlayScreen::LoadTeachingSong(std::string_view stem) {
-    const std::string path = Format("%sTeaching\\%sK.gn", kMusicFolder, stem);
+    const std::string path = Format("%s%s%s", kTeachingFolder, stem, kTeachingChartSuffix);
     m_pShow = std::make_unique<CNotesShow>(MakeNoteField);
     try {
         if (!m_pShow->Engine().LoadTutorialNote(path)) return Format("无法读取乐谱 %s", path);
     } catch (const CQelException& error) {
         return std::string(error.what());
     }
-    CSoundEffectMgr::Get().LoadGameMusic(Format("%s%s.ogg", kMusicFolder, stem));
+    CSoundEffectMgr::Get().LoadGameMusic(MusicPathOf(stem));
     m_nSongSeconds = m_pShow->Engine().GetDuration();
     return std::nullopt;
 }
