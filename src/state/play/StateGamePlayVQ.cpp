@@ -131,7 +131,7 @@ void CStateGamePlay_VQ::Initialize() {
     CClientConfig::Get().ApplyArrowBinding();
     MapKeySequenceKeys(CKeyMapper::Get());
     ShowPlayHud();
-    m_petShow.emplace(*this, CRoomData::Get().GetPlayer(m_nOwnSlot));
+    m_petShow.emplace(*this, CRoomData::Get().GetPlayerInOwnPlace());
     HideCtrl("ReplayExit");
     BindController();
     OnMessage<GameStartNotice>([this](const GameStartNotice& go) { OnGameStart(go.startTime); });
@@ -717,7 +717,7 @@ void CStateGamePlay_VQ::OpenResults() {
     const size_t dancers = m_pCast ? m_pCast->Count() : 0;
     std::set<Team> teams;
     for (size_t i = 0; i < dancers; ++i) teams.insert(m_pCast->TeamOf(i));
-    const CPlayerInfo* own = room.GetPlayer(m_nOwnSlot);
+    const CPlayerInfo* own = room.GetPlayerInOwnPlace();
     // A player without a dancer, or at a level with a task, has one pending.
     const bool ordinary = OwnDancer() && own && IsOrdinaryLevel(own->m_wLevel);
     const VQResultSetup setup{.variant = m_nVariant,
