@@ -194,14 +194,6 @@ void CStateGameplayMatch::OnSongEnd() {
     if (!std::exchange(m_bRoundEndSent, true)) Send(SongEndReq{});
 }
 
-void CStateGameplayMatch::OnComboBurst(int level) {
-    Send(ComboReq{static_cast<uint16_t>(level)});
-}
-
-void CStateGameplayMatch::OnExpression(uint16_t code) {
-    Send(ExpressionReq{code});
-}
-
 void CStateGameplayMatch::ApplyGrade(CStageDancer& own, int grade, size_t tally) {
     const int32_t before = own.m_nLife;
     if (m_pShowTime) {

@@ -218,14 +218,6 @@ int32_t CStateGameplayMatchStage::RoundTarget() const {
     return CRoomData::Get().m_nStageRoundValue[std::min<size_t>(m_byCurRound, kMatchSongCount - 1)];
 }
 
-void CStateGameplayMatchStage::OnComboBurst(int level) {
-    Send(ComboReq{static_cast<uint16_t>(level)});
-}
-
-void CStateGameplayMatchStage::OnExpression(uint16_t code) {
-    Send(ExpressionReq{code});
-}
-
 void CStateGameplayMatchStage::ApplyGrade(CStageDancer& own, int grade, size_t tally) {
     const int32_t before = own.m_nLife;
     CMatchPlayScreen::ApplyGrade(own, grade, tally);
