@@ -147,6 +147,17 @@ void CMatchPlayScreen::OnExpression(uint16_t code) {
     Send(ExpressionReq{code});
 }
 
+size_t CMatchPlayScreen::MarkFallenDancers() {
+    size_t standing = 0;
+    for (size_t i = 0; m_pCast && i < m_pCast->Count(); ++i) {
+        CStageDancer& dancer = m_pCast->Dancer(i);
+        if (dancer.m_nLife <= DancerGauges::kLifeFloor && dancer.m_nResultStage == DancerGauges::kInSong)
+            dancer.m_nResultStage = DancerGauges::kFallen;
+        standing += dancer.m_nResultStage == DancerGauges::kInSong;
+    }
+    return standing;
+}
+
 void CMatchPlayScreen::WarnOfLowLife(int32_t before, int32_t after) {
     const uint32_t now = LocalTime().Now();
     if (!WarnsOfLowLife(before, after, now, m_lowLifeWarning)) return;

@@ -53,6 +53,9 @@ protected:
     /// After a judgement that took the own life from `before` to `after`: a voice warns of a life below 100, at most
     /// every 30 seconds.
     void WarnOfLowLife(int32_t before, int32_t after);
+    /// Every dancer in the song whose life has run out has fallen, and stays out though the notes still hit raise the
+    /// life again; how many are still in the song.
+    size_t MarkFallenDancers();
     /// The cameras look at the own dancer, or at the leader for a spectator and for a player who is out.
     void FollowDancer();
 

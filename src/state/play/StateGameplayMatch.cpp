@@ -223,14 +223,7 @@ bool CStateGameplayMatch::HoldsBanner() const {
 
 void CStateGameplayMatch::UpdateKnockOut() {
     if (m_bEndOfMatch || !m_pCast || m_phase < PlayPhase::Started) return;
-    // A dancer who is out stays out: the notes still hit no longer raise the life.
-    size_t out = 0;
-    for (size_t i = 0; i < m_pCast->Count(); ++i) {
-        CStageDancer& dancer = m_pCast->Dancer(i);
-        if (dancer.m_nLife <= DancerGauges::kLifeFloor && dancer.m_nResultStage == DancerGauges::kInSong)
-            dancer.m_nResultStage = DancerGauges::kFallen;
-        out += dancer.m_nResultStage != DancerGauges::kInSong;
-    }
+    const size_t standing = MarkFallenDancers();
     CStageDancer* own = OwnDancer();
     if (own && !IsSpectating() && own->m_nResultStage != DancerGauges::kInSong && !std::exchange(m_bKnockedOut, true)) {
         ReportKnockOut();
@@ -240,11 +233,11 @@ void CStateGameplayMatch::UpdateKnockOut() {
             return m_gameOver.Start();
         }
     }
-    if (m_pCast->Count() > 0 && out == m_pCast->Count()) {
+    if (m_pCast->Count() > 0 && standing == 0) {
         EndOfMatch();
         return m_gameOver.Start();
     }
-    for (size_t i = 0; i < m_pCast->Count() && out > 0; ++i) {
+    for (size_t i = 0; i < m_pCast->Count(); ++i) {
         if (m_pCast->Dancer(i).m_nResultStage != DancerGauges::kInSong)
             m_pCast->Dancer(i).m_nResultStage = DancerGauges::kOut;
     }

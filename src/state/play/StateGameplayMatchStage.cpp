@@ -467,13 +467,7 @@ void CStateGameplayMatchStage::UpdateKnockOut() {
             StartKnockOut();
         }
     }
-    size_t standing = 0;
-    for (size_t i = 0; i < m_pCast->Count(); ++i) {
-        CStageDancer& dancer = m_pCast->Dancer(i);
-        if (dancer.m_nLife <= DancerGauges::kLifeFloor && dancer.m_nResultStage == DancerGauges::kInSong)
-            dancer.m_nResultStage = DancerGauges::kFallen;
-        standing += dancer.m_nResultStage == DancerGauges::kInSong;
-    }
+    const size_t standing = MarkFallenDancers();
     // At most one is left standing: the challenge is over.
     if (m_nStartCount > 1 && m_pCast->Count() > 0 && standing <= 1 && !m_gameOver.HasStarted()) StartKnockOut();
 }
