@@ -37,6 +37,11 @@ inline DateTime LocalDateTime() {
     return ToLocalDateTime(UnixTime());
 }
 
+/// Whether the stamp `time` has come by `now`: wrapping, a stamp less than half the range ahead is still to come.
+constexpr bool HasPassed(uint32_t now, uint32_t time) {
+    return static_cast<int32_t>(now - time) >= 0;
+}
+
 }  // namespace Clock
 
 /// The millisecond clock of game logic: it holds still through a frame. Any thread may read it.

@@ -87,6 +87,11 @@ TEST(Clocks, HoldStillThroughAFrameAndSurviveWrapping) {
     EXPECT_TRUE(time->CheckElapsed(stamp, 30, true));
     EXPECT_EQ(stamp, 20u);
     EXPECT_EQ(time->GetDelta(), 30u);
+
+    // Across the wrap, a stamp just before it has passed by a time just after it, and not the other way round.
+    EXPECT_TRUE(Clock::HasPassed(20, 20));
+    EXPECT_TRUE(Clock::HasPassed(20, UINT32_MAX - 9));
+    EXPECT_FALSE(Clock::HasPassed(UINT32_MAX - 9, 20));
 }
 
 }  // namespace

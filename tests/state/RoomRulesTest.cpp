@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "state/common/DrawOrder.h"
 #include "state/common/PetOuting.h"
 #include "state/room/PetActionMenu.h"
 #include "state/room/RoomCast.h"

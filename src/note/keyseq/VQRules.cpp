@@ -79,10 +79,6 @@ int VQVariantOf(uint8_t roomKind) {
     return roomKind < kVariantCount ? roomKind : 0;
 }
 
-bool IsPetVariant(int variant) {
-    return variant == 7 || variant == 8;
-}
-
 std::string VQLayoutOf(int variant) {
     const VariantFiles& files = kLayouts[VQVariantOf(static_cast<uint8_t>(variant))];
     return Format("GamePlay_VQ\\%s\\%s.xml", files.folder, files.file);

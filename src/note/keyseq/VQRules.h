@@ -15,7 +15,18 @@
 
 /// The room's key-sequence mode as the screen plays it: a value above 9 is the normal mode.
 int VQVariantOf(uint8_t roomKind);
-bool IsPetVariant(int variant);
+/// The pet games, 7 and 8, dance the pets and babies along.
+constexpr bool IsPetVariant(int variant) {
+    return variant == 7 || variant == 8;
+}
+/// The crazy games, 5 and 6, have the Crazy gauge.
+constexpr bool IsCrazyVariant(int variant) {
+    return variant == 5 || variant == 6;
+}
+/// The families' game: two families take turns, and the better one takes the other's emblem.
+constexpr bool IsFamilyVariant(int variant) {
+    return variant == 9;
+}
 /// The screen layout of a variant, in the UI pack.
 std::string VQLayoutOf(int variant);
 /// The control of the variant's own logo in its layout.

@@ -51,6 +51,20 @@ public:
     void StepPetDancePattern();
     void SeekDancePattern(float seconds);
     void SeekPetDancePattern(float seconds);
+    /// Sets the move and starts it at once.
+    void StartDancePattern(const MotionGroup* group, float seconds) {
+        SetDancePattern(group, seconds);
+        StepDancePattern();
+    }
+    void StartPetDancePattern(const MotionGroup* group, float seconds) {
+        SetPetDancePattern(group, seconds);
+        StepPetDancePattern();
+    }
+    /// Sets the move and joins it `at` seconds in, where it would have got to.
+    void JoinDancePattern(const MotionGroup* group, float seconds, float at) {
+        SetDancePattern(group, seconds);
+        SeekDancePattern(at);
+    }
 
     // Other motions.
 

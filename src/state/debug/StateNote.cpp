@@ -6,15 +6,8 @@
 #include "note/field/NoteField.h"
 #include "platform/FileSystem.h"
 #include "sound/SoundEffectMgr.h"
+#include "state/play/PlaySongs.h"
 #include "system/input/InputMgrDInput.h"
-
-namespace {
-
-const std::string kMusicFolder = "music\\";
-const std::string kChartFolder = kMusicFolder + "Teaching\\";
-constexpr std::string_view kChartSuffix = "K.gn";
-
-}  // namespace
 
 void CStateNote::Initialize() {
     LoadLayout("QelGamePlay.xml");
@@ -37,7 +30,7 @@ void CStateNote::Initialize() {
 
 void CStateNote::OnLoadButtonClick() {
     CSoundEffectMgr::Get().StopBgm();
-    m_charts = FileSystem::List(kChartFolder, kChartSuffix);
+    m_charts = FileSystem::List(kTeachingFolder, kTeachingChartSuffix);
     m_chartList.With([this](auto& list) {
         list.DeleteAllItems();
         for (const std::string& chart : m_charts) list.InsertItem(chart);
@@ -57,9 +50,9 @@ void CStateNote::LoadChart(const std::string& name) {
     // The control follows the notes show that it was given, so it goes first.
     CQelUIMgr::Get().CloseOverlay2();
     CNewNote& engine = m_show.emplace(MakeNoteField).Engine();
-    if (!engine.LoadTutorialNote(kChartFolder + name)) return;
+    if (!engine.LoadTutorialNote(std::string(kTeachingFolder) + name)) return;
     if (m_solidBox.Get() && m_solidBox.Get()->IsChecked()) Show3DNotes();
-    sounds.LoadGameMusic(kMusicFolder + name.substr(0, name.size() - kChartSuffix.size()) + ".ogg");
+    sounds.LoadGameMusic(MusicPathOf(std::string_view(name).substr(0, name.size() - kTeachingChartSuffix.size())));
     engine.Events().OnStart.Add([&sounds] { sounds.StartGameMusic(); });
 }
 

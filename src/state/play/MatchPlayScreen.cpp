@@ -3,6 +3,7 @@
 #include "base/Error.h"
 #include "base/Log.h"
 #include "data/room/RoomData.h"
+#include "net/msg/Play.h"
 #include "system/InstanceMgr.h"
 #include "system/config/SongInfo.h"
 #include "system/render/CameraMgr.h"
@@ -136,6 +137,14 @@ void CMatchPlayScreen::OnChartStarting(CNewNote& engine) {
 
 bool CMatchPlayScreen::HoldsBanner() const {
     return m_nTakenRound > 0 && m_phase == PlayPhase::Intro;
+}
+
+void CMatchPlayScreen::OnComboBurst(int level) {
+    Send(ComboReq{static_cast<uint16_t>(level)});
+}
+
+void CMatchPlayScreen::OnExpression(uint16_t code) {
+    Send(ExpressionReq{code});
 }
 
 void CMatchPlayScreen::WarnOfLowLife(int32_t before, int32_t after) {

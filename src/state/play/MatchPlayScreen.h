@@ -43,6 +43,9 @@ protected:
     /// starts.
     void BeginRecording();
     void OnSongStarted() override;
+    /// The others' screens show the own combo bursts and expressions, which a match tells the server of.
+    void OnComboBurst(int level) override;
+    void OnExpression(uint16_t code) override;
     /// The round's picture comes first; the chart's ready and go, and then its notes, wait until it has gone.
     void OnChartStarting(CNewNote& engine) override;
     /// The first song's banner comes with the go; those of the later songs with the start of their round.

@@ -93,8 +93,7 @@ bool CMatchPlayback::DanceRecords() {
         // A group beyond the table is not danced; the steps still go on.
         if (record.step < 0 || static_cast<size_t>(record.step) >= round->motions.GetGroupCount()) continue;
         const auto group = static_cast<size_t>(record.step);
-        dancer->SetDancePattern(round->motions.GetGroup(group), std::bit_cast<float>(record.values[0]));
-        dancer->StepDancePattern();
+        dancer->StartDancePattern(round->motions.GetGroup(group), std::bit_cast<float>(record.values[0]));
         m_nRecordPeriod = round->motions.GetGroupBeats(group) * static_cast<uint32_t>(std::max(round->beatMs, 0));
     }
     return any;
@@ -115,10 +114,7 @@ void CMatchPlayback::Apply(const PlayEvent& event) {
         m_bSectionMusic = true;
         m_nSectionStamp = LocalTime().Now();
         m_nMoveMs = round.motions.GetGroupBeats(0) * static_cast<uint32_t>(std::max(round.beatMs, 0));
-        for (size_t i = 0; i < m_cast.Count(); ++i) {
-            m_cast.Dancer(i).SetDancePattern(round.motions.GetGroup(0), round.motions.GetGroupDuration(0));
-            m_cast.Dancer(i).StepDancePattern();
-        }
+        m_cast.StartFirstMove(round.motions);
         break;
     }
     case kEnd: m_step = Step::Stopped; break;

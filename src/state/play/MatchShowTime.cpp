@@ -149,11 +149,8 @@ void CMatchShowTime::CompleteReport(StepReport& report) {
     m_nShowTimeStart = LocalTime().Now();
     // The level's dance of the dancer's own tables, in the time that the claimed groups give it.
     const CMotionTable& table = own->m_pPatternTable.at(m_byShowTimeLevel);
-    const MotionGroup* group = table.GetGroupCount() > 0 ? table.GetGroup(0) : nullptr;
-    if (group) {
-        own->SetDancePattern(group, static_cast<float>(m_nShowTimeAccum) / 1000.0f);
-        own->StepDancePattern();
-    }
+    if (const MotionGroup* group = table.GetGroup(0))
+        own->StartDancePattern(group, static_cast<float>(m_nShowTimeAccum) / 1000.0f);
     own->ShowBodyStars();
     m_screen.Recording().OnShowTimeStart(m_screen.OwnSlot(), m_byShowTimeLevel, m_nShowTimeAccum);
 }
@@ -331,10 +328,8 @@ void CMatchShowTime::StepOthers() {
         if (!m_abShowDancing[slot] && level < ShowTime::kLevelCount && step >= m_abyShowFirst[slot] &&
             step < m_abyShowEnd[slot]) {
             const CMotionTable& table = dancer->m_pPatternTable.at(level);
-            if (const MotionGroup* group = table.GetGroupCount() > 0 ? table.GetGroup(0) : nullptr) {
-                dancer->SetDancePattern(group, static_cast<float>(m_anShowLength[slot]) / 1000.0f);
-                dancer->StepDancePattern();
-            }
+            if (const MotionGroup* group = table.GetGroup(0))
+                dancer->StartDancePattern(group, static_cast<float>(m_anShowLength[slot]) / 1000.0f);
             dancer->ShowBodyStars();
             m_screen.Recording().OnShowTimeStart(slot, level, m_anShowLength[slot]);
             m_abShowDancing[slot] = true;

@@ -6,6 +6,7 @@
 #include "avatar/AvatarPacks.h"
 #include "avatar/motion/MotionLists.h"
 #include "data/player/PlayerInfo.h"
+#include "state/common/DrawOrder.h"
 #include "system/InstanceMgr.h"
 #include "system/files/Pack.h"
 #include "system/render/SceneMgr.h"
@@ -145,6 +146,10 @@ CStageDancer* CPlayCast::DancerOfSlot(size_t slot) {
     return index == kNoDancer ? nullptr : m_members[index].dancer.get();
 }
 
+void CPlayCast::StartFirstMove(const CMotionTable& table) {
+    for (Member& member : m_members) member.dancer->StartDancePattern(table.GetGroup(0), table.GetGroupDuration(0));
+}
+
 void CPlayCast::Face(std::span<const std::optional<float>> facingBySlot) {
     for (size_t slot = 0; slot < facingBySlot.size(); ++slot) {
         CStageDancer* dancer = DancerOfSlot(slot);
@@ -246,22 +251,16 @@ void CPlayCast::Update(RoomMode roomKind) {
 }
 
 void CPlayCast::SortOverheadWindows() const {
+    // The other windows first; the last six are the dancers', the farthest first, then those that hold no dancer.
     std::array<int, CQelUIMgr::kSubWindowCount> order{};
     for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(order.size() - 1 - i);
-    // The last six are the dancers' windows, the farthest first, so that a nearer dancer's name lies over a farther
-    // one's; then those that hold no dancer.
-    std::vector<const Member*> byDepth;
-    for (const Member& member : m_members) {
-        if (member.window >= 0) byDepth.push_back(&member);
-    }
-    std::ranges::stable_sort(
-        byDepth, [](const Member* a, const Member* b) { return a->dancer->m_fViewDepth > b->dancer->m_fViewDepth; });
-    std::vector<int> windows;
-    for (const Member* member : byDepth) windows.push_back(member->window);
-    for (int window = static_cast<int>(kSeatCount) - 1; window >= 0; --window) {
-        if (std::ranges::find(windows, window) == windows.end()) windows.push_back(window);
-    }
-    std::ranges::copy(windows, order.end() - static_cast<std::ptrdiff_t>(windows.size()));
+    const std::span<int> seats = std::span(order).last(kSeatCount);
+    std::ranges::reverse(seats);
+    SortByDepth(seats, [this](int window) -> std::optional<float> {
+        const auto member = std::ranges::find(m_members, window, &Member::window);
+        if (member == m_members.end()) return std::nullopt;
+        return member->dancer->m_fViewDepth;
+    });
     CQelUIMgr::Get().SetSubWindowOrder(order);
 }
 

@@ -65,6 +65,9 @@ public:
     /// The picture over a seat's dancer that shows the expressions; null without a dancer.
     const Ctl2D::CCtlStatic* ExpressionOf(size_t slot) const;
 
+    /// Every dancer starts the first move of `table`, in its own length.
+    void StartFirstMove(const CMotionTable& table);
+
     /// Turns each seat's dancer to its facing in degrees; a seat without one keeps its own.
     void Face(std::span<const std::optional<float>> facingBySlot);
 

@@ -166,14 +166,14 @@ void CPlayScreen::UseSongBoard(SongBoard board) {
 }
 
 std::optional<std::string> CPlayScreen::LoadTeachingSong(std::string_view stem) {
-    const std::string path = Format("%sTeaching\\%sK.gn", kMusicFolder, stem);
+    const std::string path = Format("%s%s%s", kTeachingFolder, stem, kTeachingChartSuffix);
     m_pShow = std::make_unique<CNotesShow>(MakeNoteField);
     try {
         if (!m_pShow->Engine().LoadTutorialNote(path)) return Format("无法读取乐谱 %s", path);
     } catch (const CQelException& error) {
         return std::string(error.what());
     }
-    CSoundEffectMgr::Get().LoadGameMusic(Format("%s%s.ogg", kMusicFolder, stem));
+    CSoundEffectMgr::Get().LoadGameMusic(MusicPathOf(stem));
     m_nSongSeconds = m_pShow->Engine().GetDuration();
     return std::nullopt;
 }
@@ -362,9 +362,9 @@ void CPlayScreen::StepPlay() {
     StepBanner();
     StepWatchCamera();
     if (m_phase == PlayPhase::Intro) {
-        // The start time has passed once the wrapping distance to it is no longer shorter than the distance back.
+        // The chart starts in the first frame after its start time, not at it.
         const uint32_t now = NormalTimer().Now();
-        if (now - m_nStartTime < m_nStartTime - now && m_pShow) {
+        if (Clock::HasPassed(now, m_nStartTime + 1) && m_pShow) {
             if (HoldsIntro(now - m_nStartTime)) return UpdateHud();
             OnChartStarting(m_pShow->Engine());
             m_pShow->Engine().Start(0);
@@ -447,11 +447,7 @@ void CPlayScreen::StartDancing() {
     m_nMoveIndex = 0;
     m_nMoveMs = m_motions.GetGroupBeats(0) * static_cast<uint32_t>(m_nBeatMs);
     m_nMoveStart = LocalTime().Now();
-    if (!m_pCast) return;
-    for (size_t i = 0; i < m_pCast->Count(); ++i) {
-        m_pCast->Dancer(i).SetDancePattern(m_motions.GetGroup(0), m_motions.GetGroupDuration(0));
-        m_pCast->Dancer(i).StepDancePattern();
-    }
+    if (m_pCast) m_pCast->StartFirstMove(m_motions);
 }
 
 void CPlayScreen::OnJudge(int grade) {
@@ -525,20 +521,17 @@ void CPlayScreen::ReportStep() {
             if (IsShowDancing(slot)) {
                 std::erase_if(queue, [this](const auto& entry) { return entry.first == m_nMoveIndex; });
             } else if (m_nMoveIndex <= 1 || slot == m_nComputerSlot) {
-                dancer.SetDancePattern(m_motions.GetGroup(next), m_motions.GetGroupDuration(next));
-                dancer.StepDancePattern();
+                dancer.StartDancePattern(m_motions.GetGroup(next), m_motions.GetGroupDuration(next));
             } else if (!queue.empty() && queue.front().first == m_nMoveIndex) {
-                dancer.SetDancePattern(m_motions.GetGroup(next), queue.front().second);
-                dancer.StepDancePattern();
+                dancer.StartDancePattern(m_motions.GetGroup(next), queue.front().second);
                 queue.erase(queue.begin());
             }
         }
     }
     if (playing && next < groups && !IsShowDancing(m_nOwnSlot)) {
         const float length = m_motions.GetGroupDuration(next);
-        own->SetDancePattern(m_motions.GetGroup(next),
-                             m_nMoveIndex > 1 ? CreditedLength(m_fLastAccuracy, length) : length);
-        own->StepDancePattern();
+        own->StartDancePattern(m_motions.GetGroup(next),
+                               m_nMoveIndex > 1 ? CreditedLength(m_fLastAccuracy, length) : length);
     }
     m_fLastAccuracy = accuracy;
     m_tallies = {};
@@ -560,10 +553,11 @@ void CPlayScreen::OnProgress(const StepProgressNotice& progress) {
                 m_moveQueues[progress.place].emplace_back(group, progress.stepTime);
             } else if (!IsShowDancing(progress.place)) {
                 // A report that comes late is danced at once, joining the group being danced where it has got to.
-                dancer->SetDancePattern(m_motions.GetGroup(static_cast<size_t>(group)), progress.stepTime);
+                const MotionGroup* move = m_motions.GetGroup(static_cast<size_t>(group));
                 if (group == m_nMoveIndex)
-                    dancer->SeekDancePattern(static_cast<float>(LocalTime().Now() - m_nMoveStart) / 1000.0f);
-                else dancer->StepDancePattern();
+                    dancer->JoinDancePattern(move, progress.stepTime,
+                                             static_cast<float>(LocalTime().Now() - m_nMoveStart) / 1000.0f);
+                else dancer->StartDancePattern(move, progress.stepTime);
             }
         }
     }

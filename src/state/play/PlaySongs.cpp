@@ -58,7 +58,11 @@ std::string_view SongFolderOf(SongMode mode) {
     return kFolders[static_cast<size_t>(mode)];
 }
 
+std::string MusicPathOf(std::string_view stem) {
+    return std::string(kMusicFolder) + std::string(stem) + ".ogg";
+}
+
 std::string MusicPathOf(const CSongInfo& song) {
     constexpr size_t kExtension = 4;
-    return std::string(kMusicFolder) + song.fileName.substr(0, song.fileName.size() - kExtension) + ".ogg";
+    return MusicPathOf(std::string_view(song.fileName).substr(0, song.fileName.size() - kExtension));
 }

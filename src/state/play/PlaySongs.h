@@ -21,7 +21,11 @@ void ApplyLaneKeys(PlayMode mode);
 /// The folder of a mode's song list and charts.
 std::string_view SongFolderOf(SongMode mode);
 
-/// The folder of the songs' music, and of the tutorial's charts.
+/// The folder of the songs' music.
 constexpr std::string_view kMusicFolder = "music\\";
-/// The music that plays with a song's chart: its file name with ".ogg" for the extension, in kMusicFolder.
+/// The tutorial's charts: each is named after its music, with this suffix.
+constexpr std::string_view kTeachingFolder = "music\\Teaching\\", kTeachingChartSuffix = "K.gn";
+/// The music of the chart named `stem`: `stem`.ogg in kMusicFolder.
+std::string MusicPathOf(std::string_view stem);
+/// The music that plays with a song's chart: its file name without the extension.
 std::string MusicPathOf(const CSongInfo& song);

@@ -286,8 +286,7 @@ void CReplayRoomPet::Dance() {
         m_pDancer->StepPetDancePattern();
     } else if (!m_bStopped && HasMotionEnded(m_pDancer->m_pCompanion)) {
         const MotionGroup* group = m_table.GetGroup(m_nPattern);
-        m_pDancer->SetPetDancePattern(group, m_table.GetGroupDuration(m_nPattern));
-        m_pDancer->StepPetDancePattern();
+        m_pDancer->StartPetDancePattern(group, m_table.GetGroupDuration(m_nPattern));
         if (group) m_dancingGroup = m_nPattern;
         m_nPattern = NextRoomPetPattern(m_nPattern);
         SetTint(false);
@@ -302,8 +301,7 @@ void CReplayRoomPet::Dance() {
 
 void CReplayRoomPet::BeginDance() {
     const MotionGroup* group = m_table.GetGroup(kFirstDanceMove);
-    m_pDancer->SetPetDancePattern(group, m_table.GetGroupDuration(kFirstDanceMove));
-    m_pDancer->StepPetDancePattern();
+    m_pDancer->StartPetDancePattern(group, m_table.GetGroupDuration(kFirstDanceMove));
     if (group) m_dancingGroup = kFirstDanceMove;
     // A table without that move starts from its beginning at once, rather than idling on.
     else if (m_pDancer->m_pCompanion) m_pDancer->m_pCompanion->GetMotionPlayer().Stop();

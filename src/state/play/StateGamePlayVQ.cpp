@@ -59,11 +59,6 @@ constexpr int32_t kCrazyLevels[] = {10, 11};
 constexpr const char* kLeavingText = "退回大厅……";
 constexpr std::string_view kChatFolder = "GamePlay_VQ\\ChatSysMgr\\", kFestivalFolder = "GamePlay_VQ\\Hongbao\\";
 
-bool HasPassed(uint32_t now, uint32_t time) {
-    // Wrapping stamps: the time has passed once the distance to it is no longer shorter than the distance back.
-    return now - time < time - now || now == time;
-}
-
 }  // namespace
 
 CStateGamePlay_VQ::CStateGamePlay_VQ() : m_nVariant(VQVariantOf(CRoomData::Get().m_byKeySeqKind)) {}
@@ -136,7 +131,7 @@ void CStateGamePlay_VQ::Initialize() {
     CClientConfig::Get().ApplyArrowBinding();
     MapKeySequenceKeys(CKeyMapper::Get());
     ShowPlayHud();
-    m_petShow.emplace(*this, CRoomData::Get().GetPlayer(m_nOwnSlot));
+    m_petShow.emplace(*this, CRoomData::Get().GetPlayerInOwnPlace());
     HideCtrl("ReplayExit");
     BindController();
     OnMessage<GameStartNotice>([this](const GameStartNotice& go) { OnGameStart(go.startTime); });
@@ -150,20 +145,16 @@ void CStateGamePlay_VQ::Initialize() {
     });
     OnMessage<PlayerLeftNotice>([this](const PlayerLeftNotice& left) { OnPlayerLeave(left.place); });
     OnMessage<VQResultsNotice>([this](const VQResultsNotice& notice) { OnGameResult(notice); });
-    OnMessage<GiftListNotice>([this](const GiftListNotice& list) {
+    // Both lists of gifts lead to the same ceremony.
+    const auto onGiftList = [this](const auto& list) {
         try {
             OnGifts(list.ReadGifts());
         } catch (const CBadInput& error) {
             LogWarning("CStateGamePlay_VQ::OnGifts", "%s", error.what());
         }
-    });
-    OnMessage<GiftAmountListNotice>([this](const GiftAmountListNotice& list) {
-        try {
-            OnGifts(list.ReadGifts());
-        } catch (const CBadInput& error) {
-            LogWarning("CStateGamePlay_VQ::OnGifts", "%s", error.what());
-        }
-    });
+    };
+    OnMessage<GiftListNotice>(onGiftList);
+    OnMessage<GiftAmountListNotice>(onGiftList);
 }
 
 void CStateGamePlay_VQ::ShowPlayHud() {
@@ -228,13 +219,13 @@ void CStateGamePlay_VQ::MainStep() {
     UpdateStartBanner();
     if (m_phase == PlayPhase::Intro && m_bStartKnown) {
         const uint32_t now = NormalTimer().Now();
-        if (!HasPassed(now, m_nStartTime)) return;
+        if (!Clock::HasPassed(now, m_nStartTime)) return;
         if (!std::exchange(m_bCountdownShown, true)) {
             ShowCtrl("WinCountdown");
             m_recorder.AddByteEvent(GetPlayTime(), m_nOwnSlot, PlayEventKind::kCountdown, 1);
         }
         const uint32_t delay = IsPetVariant(m_nVariant) ? kPetSongDelayMs : kSongDelayMs;
-        if (HasPassed(now, m_nStartTime + delay)) StartSong();
+        if (Clock::HasPassed(now, m_nStartTime + delay)) StartSong();
         return;
     }
     if (m_phase == PlayPhase::Started) m_phase = PlayPhase::Playing;
@@ -715,7 +706,7 @@ void CStateGamePlay_VQ::OpenResults() {
     const size_t dancers = m_pCast ? m_pCast->Count() : 0;
     std::set<Team> teams;
     for (size_t i = 0; i < dancers; ++i) teams.insert(m_pCast->TeamOf(i));
-    const CPlayerInfo* own = room.GetPlayer(m_nOwnSlot);
+    const CPlayerInfo* own = room.GetPlayerInOwnPlace();
     // A player without a dancer, or at a level with a task, has one pending.
     const bool ordinary = OwnDancer() && own && IsOrdinaryLevel(own->m_wLevel);
     const VQResultSetup setup{.variant = m_nVariant,

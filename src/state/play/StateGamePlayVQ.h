@@ -26,11 +26,6 @@
 
 class CStatisticDlg_VQ;
 
-/// The families' game: two families take turns, and the better one takes the other's emblem.
-constexpr bool IsFamilyVariant(int variant) {
-    return variant == 9;
-}
-
 /// The key-sequence game: the mode's controller offers arrow sequences, the player types them and presses Space on
 /// the beat, and every judged bar, the own and the others' as the server relays them, makes its dancer dance that
 /// step in time with the music. After the last bar the winner celebrates, the results are shown, the players may give

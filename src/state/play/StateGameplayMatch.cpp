@@ -194,14 +194,6 @@ void CStateGameplayMatch::OnSongEnd() {
     if (!std::exchange(m_bRoundEndSent, true)) Send(SongEndReq{});
 }
 
-void CStateGameplayMatch::OnComboBurst(int level) {
-    Send(ComboReq{static_cast<uint16_t>(level)});
-}
-
-void CStateGameplayMatch::OnExpression(uint16_t code) {
-    Send(ExpressionReq{code});
-}
-
 void CStateGameplayMatch::ApplyGrade(CStageDancer& own, int grade, size_t tally) {
     const int32_t before = own.m_nLife;
     if (m_pShowTime) {
@@ -232,7 +224,7 @@ bool CStateGameplayMatch::HoldsBanner() const {
 void CStateGameplayMatch::UpdateKnockOut() {
     if (m_bEndOfMatch || !m_pCast || m_phase < PlayPhase::Started) return;
     // A dancer who is out stays out: the notes still hit no longer raise the life.
-    const size_t out = m_pCast->Count() - m_pCast->MarkFallen();
+    const size_t standing = m_pCast->MarkFallen();
     CStageDancer* own = OwnDancer();
     if (own && !IsSpectating() && own->m_nResultStage != DancerGauges::kInSong && !std::exchange(m_bKnockedOut, true)) {
         ReportKnockOut();
@@ -242,11 +234,11 @@ void CStateGameplayMatch::UpdateKnockOut() {
             return m_gameOver.Start();
         }
     }
-    if (m_pCast->Count() > 0 && out == m_pCast->Count()) {
+    if (m_pCast->Count() > 0 && standing == 0) {
         EndOfMatch();
         return m_gameOver.Start();
     }
-    for (size_t i = 0; i < m_pCast->Count() && out > 0; ++i) {
+    for (size_t i = 0; i < m_pCast->Count(); ++i) {
         if (m_pCast->Dancer(i).m_nResultStage != DancerGauges::kInSong)
             m_pCast->Dancer(i).m_nResultStage = DancerGauges::kOut;
     }

@@ -24,8 +24,6 @@ private:
     void OnSongEnd() override;
     /// Another player's combo has reached a level of its burst.
     void OnOthersCombo(const ComboNotice& combo);
-    void OnComboBurst(int level) override;
-    void OnExpression(uint16_t code) override;
     void ApplyGrade(CStageDancer& own, int grade, size_t tally) override;
     void CompleteReport(StepReport& report) override;
     bool IsShowDancing(uint8_t slot) const override;

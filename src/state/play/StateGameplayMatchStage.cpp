@@ -164,7 +164,7 @@ void CStateGameplayMatchStage::ShowHeads() {
     const auto show = [&](const char* window, size_t frame) {
         if (frame < heads.size()) Find(window).SetBackgroundFrames({heads[frame]});
     };
-    if (const CPlayerInfo* own = IsSpectating() ? nullptr : room.GetPlayer(m_nOwnSlot)) show("touxiangL", own->m_bySex);
+    if (const CPlayerInfo* own = IsSpectating() ? nullptr : room.GetPlayerInOwnPlace()) show("touxiangL", own->m_bySex);
     const CPlayerInfo* computer = room.GetPlayer(kComputerSlot);
     if (const std::optional<size_t> head = computer ? StageDancerHead(computer->m_szName) : std::nullopt)
         show("touxiangR", *head);
@@ -216,14 +216,6 @@ void CStateGameplayMatchStage::StepRound() {
 
 int32_t CStateGameplayMatchStage::RoundTarget() const {
     return CRoomData::Get().m_nStageRoundValue[std::min<size_t>(m_byCurRound, kMatchSongCount - 1)];
-}
-
-void CStateGameplayMatchStage::OnComboBurst(int level) {
-    Send(ComboReq{static_cast<uint16_t>(level)});
-}
-
-void CStateGameplayMatchStage::OnExpression(uint16_t code) {
-    Send(ExpressionReq{code});
 }
 
 void CStateGameplayMatchStage::ApplyGrade(CStageDancer& own, int grade, size_t tally) {

@@ -24,9 +24,7 @@ private:
     void MainStep() override;
     void Leave() override;
     void OnSongEnd() override;
-    void OnComboBurst(int level) override;
     void OnOwnJudge(size_t tally) override;
-    void OnExpression(uint16_t code) override;
     /// The life, and the voice that warns of it running low.
     void ApplyGrade(CStageDancer& own, int grade, size_t tally) override;
     /// The round's music has started: the computer dancer's steps are recorded from its first group.

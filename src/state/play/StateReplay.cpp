@@ -246,14 +246,11 @@ void CStateReplay::StartMusic() {
     PlaySongMusic();
     for (size_t i = 0; m_pCast && i < m_pCast->Count(); ++i) {
         CStageDancer& dancer = m_pCast->Dancer(i);
-        dancer.SetDancePattern(m_motions.GetGroup(0), m_motions.GetGroupDuration(0));
-        dancer.StepDancePattern();
+        dancer.StartDancePattern(m_motions.GetGroup(0), m_motions.GetGroupDuration(0));
         // A pet or baby begins its own table with its player.
         const size_t slot = m_pCast->SlotOf(i);
-        if (dancer.m_pCompanion && slot < m_petTables.size()) {
-            dancer.SetPetDancePattern(m_petTables[slot].GetGroup(0), m_motions.GetGroupDuration(0));
-            dancer.StepPetDancePattern();
-        }
+        if (dancer.m_pCompanion && slot < m_petTables.size())
+            dancer.StartPetDancePattern(m_petTables[slot].GetGroup(0), m_motions.GetGroupDuration(0));
     }
 }
 
@@ -340,8 +337,7 @@ bool CStateReplay::ApplyStep(size_t index) {
         if (m_roomKind == RoomMode::PetDance)
             StepPet(slot, *dancer, group, std::bit_cast<float>(steps[index].values[0]), index == 0);
         if (m_roomKind != RoomMode::ShowTime || !m_abShowTime[slot]) {
-            dancer->SetDancePattern(table.GetGroup(group), std::bit_cast<float>(steps[index].values[0]));
-            dancer->StepDancePattern();
+            dancer->StartDancePattern(table.GetGroup(group), std::bit_cast<float>(steps[index].values[0]));
         }
         m_nStepPeriod = table.GetGroupBeats(group) * static_cast<uint32_t>(std::max(m_nBeatMs, 0));
         stepped = true;
@@ -427,9 +423,8 @@ void CStateReplay::ApplyEvent(const PlayEvent& event) {
         break;
     case kSeek:
         if (!dancer || event.value[3] < 0) break;
-        dancer->SetDancePattern(m_motions.GetGroup(static_cast<size_t>(event.value[3])),
-                                std::bit_cast<float>(event.value[1]));
-        dancer->SeekDancePattern(std::bit_cast<float>(event.value[0]));
+        dancer->JoinDancePattern(m_motions.GetGroup(static_cast<size_t>(event.value[3])),
+                                 std::bit_cast<float>(event.value[1]), std::bit_cast<float>(event.value[0]));
         break;
     default: break;
     }
@@ -494,10 +489,8 @@ void CStateReplay::ApplyShowTime(const PlayEvent& event, CStageDancer& dancer) {
         cameras.StopShowCameras();
         return;
     }
-    if (const CMotionTable* table = dancer.LoadDancePattern(event.byte[0], event.byte[1])) {
-        dancer.SetDancePattern(table->GetGroup(0), static_cast<float>(event.value[3]) / 1000.0f);
-        dancer.StepDancePattern();
-    }
+    if (const CMotionTable* table = dancer.LoadDancePattern(event.byte[0], event.byte[1]))
+        dancer.StartDancePattern(table->GetGroup(0), static_cast<float>(event.value[3]) / 1000.0f);
     dancer.ShowBodyStars();
     m_abShowTime[event.slot] = true;
     cameras.StartShowCameras();
@@ -650,8 +643,7 @@ void CStateReplay::StartNextSong() {
     for (size_t slot = 0; m_pCast && slot < kSeatCount; ++slot) {
         CStageDancer* dancer = m_pCast->DancerOfSlot(slot);
         if (!dancer || (IsPairMode(m_roomKind) && !IsInPair(slot))) continue;
-        dancer->SetDancePattern(table.GetGroup(0), table.GetGroupDuration(0));
-        dancer->StepDancePattern();
+        dancer->StartDancePattern(table.GetGroup(0), table.GetGroupDuration(0));
     }
 }
 

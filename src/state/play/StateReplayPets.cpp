@@ -74,6 +74,5 @@ void CStateReplay::StepPet(size_t slot, CStageDancer& dancer, uint32_t group, fl
     const std::optional<size_t> petGroup = PetGroupOf(group, table.GetGroupCount(), firstStep);
     if (!petGroup) return;
     m_anPetGroup[slot] = static_cast<int32_t>(*petGroup);
-    dancer.SetPetDancePattern(table.GetGroup(*petGroup), value);
-    dancer.StepPetDancePattern();
+    dancer.StartPetDancePattern(table.GetGroup(*petGroup), value);
 }

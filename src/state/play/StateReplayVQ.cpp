@@ -16,7 +16,7 @@ namespace {
 
 using namespace PlayEventKind;
 
-constexpr int kFreeMode = 1, kPetMode = 7, kFamilyMode = 9;
+constexpr int kFreeMode = 1, kPetMode = 7;
 /// Board events: whether rows are shown, the generator's two switches, the finishing move's banner and the free
 /// style's, the Crazy gauge spent, the crazy steps, and the end of the Crazy time.
 constexpr uint8_t kRowsShown = 0, kSwitchA = 1, kSwitchB = 2, kFinishBanner = 3, kFreeStyleBanner = 4,
@@ -57,7 +57,7 @@ void CStateReplay_VQ::Load2DInterface() {
     BuildRecordedCast(game);
     RestBetweenMoves();
     m_familySides = {d.familySideA, d.familySideB};
-    if (m_nVariant == kFamilyMode) m_pCast->Face(FamilyFacingsOf(m_familySides));
+    if (IsFamilyVariant(m_nVariant)) m_pCast->Face(FamilyFacingsOf(m_familySides));
     RefillKeySequenceRecorder(m_recorder, game);
     m_rowGroups = game.sequenceGroups;
     m_typedRows = game.sequenceSingles;

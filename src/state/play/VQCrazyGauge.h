@@ -10,11 +10,6 @@
 
 // The rules of the Crazy gauge, as functions of its points.
 
-/// The crazy games, 5 and 6, have the gauge.
-constexpr bool IsCrazyVariant(int variant) {
-    return variant == 5 || variant == 6;
-}
-
 /// What a bar judged at the top levels adds: Perfect, Great, Cool, Bad, Miss.
 int32_t CrazyPointsFor(int grade);
 /// 0 to 3; at 3 the gauge is full and the Crazy time has come.

@@ -12,6 +12,7 @@
 #include "data/room/RoomData.h"
 #include "net/msg/Player.h"
 #include "net/msg/RoomGame.h"
+#include "state/common/DrawOrder.h"
 #include "state/room/PetActionMenu.h"
 #include "state/room/RoomTitles.h"
 #include "system/InstanceMgr.h"
@@ -87,16 +88,6 @@ Vec3 SpectatorView::ClampViewPosition(Vec3 view) {
 
 Vec3 SpectatorPosition(size_t place) {
     return place >= kSeatCount && place < kPlaceCount ? kSpectatorPositions[place - kSeatCount] : Vec3{};
-}
-
-void SortByDepth(std::array<int, kPlaceCount>& order, const std::function<std::optional<float>(int)>& depthOf) {
-    const auto goesBefore = [&](int slot, int predecessor) {
-        const std::optional<float> own = depthOf(slot), other = depthOf(predecessor);
-        return own && (!other || *own > *other);
-    };
-    for (size_t i = 1; i < order.size(); ++i) {
-        for (size_t j = i; j > 0 && goesBefore(order[j], order[j - 1]); --j) std::swap(order[j], order[j - 1]);
-    }
 }
 
 CRoomCast::~CRoomCast() {

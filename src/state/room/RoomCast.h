@@ -28,9 +28,6 @@ struct SpectatorView {
 /// Where each spectator place stands; the seats' players stand where the server says.
 Vec3 SpectatorPosition(size_t place);
 
-/// Gives the room slots with figures first, the farthest first, and keeps the order of equal depths.
-void SortByDepth(std::array<int, kPlaceCount>& order, const std::function<std::optional<float>(int)>& depthOf);
-
 /// Everyone in a waiting room as a figure on the room's stage: the models, the name, level and title over each head,
 /// the speech bubbles of the seats, and the own figure's walks, which the server passes on to the others. A
 /// spectator's arrow keys move the view instead. Main thread.

@@ -7,6 +7,7 @@
 #include "data/room/RoomData.h"
 #include "dialog/room/MusicSelDlg.h"
 #include "note/play/ScrollSpeed.h"
+#include "platform/Clock.h"
 #include "sound/PlaySE.h"
 #include "system/InstanceMgr.h"
 #include "system/config/ClientConfig.h"
@@ -237,7 +238,7 @@ std::optional<StartRule> CStateMatchRoom_Stage::RuleOfRoom() const {
 
 void CStateMatchRoom_Stage::UpdateCountdown() {
     const uint32_t now = NormalTimer().Now();
-    if (static_cast<int32_t>(m_nCountdownEnd - now) <= 0) return;
+    if (Clock::HasPassed(now, m_nCountdownEnd)) return;
     const uint32_t left = (m_nCountdownEnd - now) / 1000;
     if (CRoomData::Get().m_byOwnSlot == kSignallingSeat && m_nEnterTime != 0) {
         if (m_nSignalState == 0 && (now - m_nEnterTime) / 1000 == kFirstSignalSecond) {

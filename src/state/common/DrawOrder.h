@@ -1,0 +1,10 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <span>
+
+/// Orders the overhead windows of the figures on a stage for drawing, so that a nearer figure's name lies over a
+/// farther one's: the windows whose figure has a depth first, the farthest first, then the rest. Windows of equal
+/// depth, and those without one, keep the order that they had.
+void SortByDepth(std::span<int> order, const std::function<std::optional<float>(int)>& depthOf);
