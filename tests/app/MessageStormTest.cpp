@@ -65,8 +65,22 @@ void AddUnlisted(std::vector<CMsg>& messages, std::mt19937& random) {
     }
 }
 
+/// A dialog whose handlers live only while it is open: the screen where the way to it begins, the clicks on the way,
+/// the last of which opens it, and the screen that it opens on. Each is stormed open, on a client of its own.
+struct DialogWay {
+    StateId from;
+    std::vector<const char*> clicks;
+    StateId screen;
+};
+
+const DialogWay kDialogs[] = {
+    {StateId::Lobby, {"createroom", "Dialog-OK", "songselect"}, StateId::Room},
+    {StateId::Lobby, {"createroom", "Dialog-OK", "invite"}, StateId::Room},
+};
+
 struct ScreenStorm {
     StateId screen;
+    const DialogWay* dialog = nullptr;
     StateId reached = StateId::None;
     size_t ids = 0;
     std::optional<std::string> fatalText;  ///< GBK.
@@ -75,17 +89,27 @@ struct ScreenStorm {
 };
 
 /// Runs the storm on the screen; the screen may move on to another in its course.
-ScreenStorm Storm(StateId screen, std::mt19937& random, uint32_t rounds) {
-    ScreenStorm storm{screen};
+ScreenStorm Storm(StateId screen, const DialogWay* dialog, std::mt19937& random, uint32_t rounds) {
+    ScreenStorm storm{screen, dialog};
     CHarness client(SampleGameDir(), {.startState = screen == StateId::Login ? StateId::Login : StateId::None});
     try {
         if (screen != StateId::Login) {
             client.LogIn("storm");
-            client.RequestState(screen);
+            client.RequestState(dialog ? dialog->from : screen);
+        }
+        if (dialog) {
+            const size_t before = KnownMessages().size();
+            for (const char* control : dialog->clicks) {
+                client.Wait(500);
+                client.Click(control);
+            }
+            client.Wait(500);
+            EXPECT_GT(KnownMessages().size(), before) << dialog->clicks.back() << " opened no dialog of its own";
         }
         client.WaitUntil([screen] { return IScreens::Get().GetCurrentId() == screen; }, 3000);
         client.Wait(200);
         storm.reached = IScreens::Get().GetCurrentId();
+        EXPECT_EQ(storm.reached, screen) << "the storm did not reach its screen";
         storm.ids = KnownMessages().size();
 
         const size_t heapBefore = HeapBytesInUse();
@@ -108,6 +132,8 @@ ScreenStorm Storm(StateId screen, std::mt19937& random, uint32_t rounds) {
         client.Wait(500);
         storm.refused = client.Problems().List().size();
         EXPECT_LT(HeapBytesInUse(), heapBefore + kGrowthLimit) << "on screen " << static_cast<int>(screen);
+    } catch (const CScenarioFailure& failure) {
+        ADD_FAILURE() << "screen " << static_cast<int>(screen) << ": " << failure.what();
     } catch (const CBadInput& error) {
         ADD_FAILURE() << "a bad message ended the game on screen " << static_cast<int>(screen) << ": " << error.what();
     } catch (const CQelException& error) {
@@ -119,11 +145,15 @@ ScreenStorm Storm(StateId screen, std::mt19937& random, uint32_t rounds) {
 TEST(MessageStormTest, NoScreenBreaksUnderBadMessages) {
     std::mt19937 random(Setting("TARVIO_STORM_SEED", 1));
     const uint32_t rounds = Setting("TARVIO_STORM_ROUNDS", 1);
+    std::vector<std::pair<StateId, const DialogWay*>> storms;
     for (int id = 1; id <= static_cast<int>(StateId::SceneTest); ++id) {
-        const auto screen = static_cast<StateId>(id);
-        if (!HasState(screen)) continue;
-        const ScreenStorm storm = Storm(screen, random, rounds);
-        std::printf("screen %2d (on %2d): %zu ids, %zu messages, %zu errors%s%s\n", id, static_cast<int>(storm.reached),
+        if (HasState(static_cast<StateId>(id))) storms.emplace_back(static_cast<StateId>(id), nullptr);
+    }
+    for (const DialogWay& dialog : kDialogs) storms.emplace_back(dialog.screen, &dialog);
+    for (const auto& [screen, dialog] : storms) {
+        const ScreenStorm storm = Storm(screen, dialog, random, rounds);
+        std::printf("screen %2d%s%s (on %2d): %zu ids, %zu messages, %zu errors%s%s\n", static_cast<int>(screen),
+                    dialog ? ", with " : "", dialog ? dialog->clicks.back() : "", static_cast<int>(storm.reached),
                     storm.ids, storm.sent, storm.refused, storm.fatalText ? ", fatal: " : "",
                     storm.fatalText ? storm.fatalText->c_str() : "");
     }
