@@ -58,10 +58,27 @@ std::unique_ptr<CHarness> Start(StateId screen) {
     return client;
 }
 
-std::unique_ptr<CHarness> Reach(StateId screen) {
-    std::unique_ptr<CHarness> client = Start(screen);
-    client->WaitUntil([screen] { return IScreens::Get().GetCurrentId() == screen && !IScreens::Get().IsLoading(); },
-                      3000);
+/// A screen that a request alone does not give as a player has it: where the way begins and the clicks on it.
+struct ScreenWay {
+    StateId from;
+    std::vector<const char*> clicks;
+    StateId screen;
+};
+
+/// The own room, made in the lobby, where the master's controls (the song choice, the invitation) are enabled.
+const ScreenWay kWays[] = {{StateId::Lobby, {"createroom", "Dialog-OK"}, StateId::Room}};
+
+std::unique_ptr<CHarness> Reach(StateId screen, const ScreenWay* way = nullptr) {
+    std::unique_ptr<CHarness> client = Start(way ? way->from : screen);
+    if (way) {
+        for (const char* control : way->clicks) {
+            client->Wait(500);
+            client->Click(control);
+        }
+    }
+    if (!client->WaitUntil(
+            [screen] { return IScreens::Get().GetCurrentId() == screen && !IScreens::Get().IsLoading(); }, 3000))
+        FailScenario(Format("screen %d was not reached", screen));
     client->Wait(200);
     return client;
 }
@@ -142,9 +159,12 @@ void OnScreen(StateId screen, const char* what, const std::function<void(std::un
 TEST(BadInputTest, NoScreenBreaksUnderRandomInput) {
     std::mt19937 random(Setting("TARVIO_MONKEY_SEED", 1));
     const uint32_t actions = Setting("TARVIO_MONKEY_ACTIONS", 120);
-    for (const StateId screen : Screens()) {
-        OnScreen(screen, "random input", [&](std::unique_ptr<CHarness>& client) {
-            client = Reach(screen);
+    std::vector<std::pair<StateId, const ScreenWay*>> runs;
+    for (const StateId screen : Screens()) runs.emplace_back(screen, nullptr);
+    for (const ScreenWay& way : kWays) runs.emplace_back(way.screen, &way);
+    for (const auto& [screen, way] : runs) {
+        OnScreen(screen, way ? "random input, the long way" : "random input", [&](std::unique_ptr<CHarness>& client) {
+            client = Reach(screen, way);
             const size_t heapBefore = HeapBytesInUse();
             uint32_t quits = 0;
             for (uint32_t done = 0; done < actions; ++done) {
@@ -152,7 +172,7 @@ TEST(BadInputTest, NoScreenBreaksUnderRandomInput) {
                 if (client->HasQuit()) {
                     ++quits;
                     client.reset();
-                    client = Reach(screen);
+                    client = Reach(screen, way);
                 }
                 // Back to the screen now and then, when the input has led away from it, but not past a logout.
                 const StateId now = IScreens::Get().GetCurrentId();
@@ -162,8 +182,9 @@ TEST(BadInputTest, NoScreenBreaksUnderRandomInput) {
             }
             if (!client->HasQuit()) client->Wait(500);
             EXPECT_LT(HeapBytesInUse(), heapBefore + kGrowthLimit) << "on screen " << Name(screen);
-            std::printf("screen %2s: %u actions, %u quits, ends on %2d, %zu errors\n", Name(screen).c_str(), actions,
-                        quits, static_cast<int>(IScreens::Get().GetCurrentId()), client->Problems().List().size());
+            std::printf("screen %2s%s: %u actions, %u quits, ends on %2d, %zu errors\n", Name(screen).c_str(),
+                        way ? " (the long way)" : "", actions, quits, static_cast<int>(IScreens::Get().GetCurrentId()),
+                        client->Problems().List().size());
         });
     }
 }
