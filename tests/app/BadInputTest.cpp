@@ -60,13 +60,18 @@ std::unique_ptr<CHarness> Start(StateId screen) {
 
 /// A screen that a request alone does not give as a player has it: where the way begins and the clicks on it.
 struct ScreenWay {
+    const char* name;
     StateId from;
     std::vector<const char*> clicks;
     StateId screen;
 };
 
-/// The own room, made in the lobby, where the master's controls (the song choice, the invitation) are enabled.
-const ScreenWay kWays[] = {{StateId::Lobby, {"createroom", "Dialog-OK"}, StateId::Room}};
+/// The own room, made in the lobby, where the master's controls are enabled; and the dialogs that only they open.
+const ScreenWay kWays[] = {
+    {"the own room", StateId::Lobby, {"createroom", "Dialog-OK"}, StateId::Room},
+    {"the song choice", StateId::Lobby, {"createroom", "Dialog-OK", "songselect"}, StateId::Room},
+    {"the invitation", StateId::Lobby, {"createroom", "Dialog-OK", "invite"}, StateId::Room},
+};
 
 std::unique_ptr<CHarness> Reach(StateId screen, const ScreenWay* way = nullptr) {
     std::unique_ptr<CHarness> client = Start(way ? way->from : screen);
@@ -81,6 +86,18 @@ std::unique_ptr<CHarness> Reach(StateId screen, const ScreenWay* way = nullptr) 
         FailScenario(Format("screen %d was not reached", screen));
     client->Wait(200);
     return client;
+}
+
+/// Every screen as a request gives it, and then the long ways.
+std::vector<std::pair<StateId, const ScreenWay*>> Runs() {
+    std::vector<std::pair<StateId, const ScreenWay*>> runs;
+    for (const StateId screen : Screens()) runs.emplace_back(screen, nullptr);
+    for (const ScreenWay& way : kWays) runs.emplace_back(way.screen, &way);
+    return runs;
+}
+
+std::string Name(StateId screen, const ScreenWay* way) {
+    return way ? Name(screen) + ", " + way->name : Name(screen);
 }
 
 /// Until the screen has begun to load, within a few frames of the request. Waiting would let the loading end.
@@ -143,27 +160,25 @@ void Act(CHarness& client, std::mt19937& random) {
 }
 
 /// Runs `body` on a client for the screen; a scenario failure or a fatal error is the screen's fault.
-void OnScreen(StateId screen, const char* what, const std::function<void(std::unique_ptr<CHarness>&)>& body) {
+void OnScreen(const std::string& screen, const char* what,
+              const std::function<void(std::unique_ptr<CHarness>&)>& body) {
     std::unique_ptr<CHarness> client;
     try {
         body(client);
     } catch (const CScenarioFailure& failure) {
-        ADD_FAILURE() << what << " on screen " << Name(screen) << " (now on "
+        ADD_FAILURE() << what << " on screen " << screen << " (now on "
                       << static_cast<int>(IScreens::Get().GetCurrentId()) << "): " << failure.what() << "\n"
                       << Gbk::ToUtf8(DescribeScreen());
     } catch (const CQelException& error) {
-        ADD_FAILURE() << what << " on screen " << Name(screen) << " ended the game: " << Gbk::ToUtf8(error.what());
+        ADD_FAILURE() << what << " on screen " << screen << " ended the game: " << Gbk::ToUtf8(error.what());
     }
 }
 
 TEST(BadInputTest, NoScreenBreaksUnderRandomInput) {
     std::mt19937 random(Setting("TARVIO_MONKEY_SEED", 1));
     const uint32_t actions = Setting("TARVIO_MONKEY_ACTIONS", 120);
-    std::vector<std::pair<StateId, const ScreenWay*>> runs;
-    for (const StateId screen : Screens()) runs.emplace_back(screen, nullptr);
-    for (const ScreenWay& way : kWays) runs.emplace_back(way.screen, &way);
-    for (const auto& [screen, way] : runs) {
-        OnScreen(screen, way ? "random input, the long way" : "random input", [&](std::unique_ptr<CHarness>& client) {
+    for (const auto& [screen, way] : Runs()) {
+        OnScreen(Name(screen, way), "random input", [&](std::unique_ptr<CHarness>& client) {
             client = Reach(screen, way);
             const size_t heapBefore = HeapBytesInUse();
             uint32_t quits = 0;
@@ -182,8 +197,8 @@ TEST(BadInputTest, NoScreenBreaksUnderRandomInput) {
             }
             if (!client->HasQuit()) client->Wait(500);
             EXPECT_LT(HeapBytesInUse(), heapBefore + kGrowthLimit) << "on screen " << Name(screen);
-            std::printf("screen %2s%s: %u actions, %u quits, ends on %2d, %zu errors\n", Name(screen).c_str(),
-                        way ? " (the long way)" : "", actions, quits, static_cast<int>(IScreens::Get().GetCurrentId()),
+            std::printf("screen %2s: %u actions, %u quits, ends on %2d, %zu errors\n", Name(screen, way).c_str(),
+                        actions, quits, static_cast<int>(IScreens::Get().GetCurrentId()),
                         client->Problems().List().size());
         });
     }
@@ -204,13 +219,14 @@ void ExpectLostLink(CHarness& client, StateId screen) {
 
 // On the login there is no link to drop but the one of a login under way, which has its own scenario.
 TEST(BadInputTest, DroppedLinkLeadsToTheLoginFromEveryScreen) {
-    for (const StateId screen : Screens()) {
+    for (const auto& [screen, way] : Runs()) {
         if (screen == StateId::Login) continue;
-        OnScreen(screen, "a link dropped", [&](std::unique_ptr<CHarness>& client) {
-            client = Reach(screen);
+        OnScreen(Name(screen, way), "a link dropped", [&](std::unique_ptr<CHarness>& client) {
+            client = Reach(screen, way);
             ExpectLostLink(*client, screen);
         });
-        OnScreen(screen, "a link dropped while loading", [&](std::unique_ptr<CHarness>& client) {
+        if (way) continue;
+        OnScreen(Name(screen), "a link dropped while loading", [&](std::unique_ptr<CHarness>& client) {
             client = Start(screen);
             BeginLoading(*client, screen);
             ExpectLostLink(*client, screen);
@@ -227,12 +243,13 @@ void ExpectQuit(CHarness& client) {
 }
 
 TEST(BadInputTest, ClosedWindowQuitsFromEveryScreen) {
-    for (const StateId screen : Screens()) {
-        OnScreen(screen, "the window closed", [&](std::unique_ptr<CHarness>& client) {
-            client = Reach(screen);
+    for (const auto& [screen, way] : Runs()) {
+        OnScreen(Name(screen, way), "the window closed", [&](std::unique_ptr<CHarness>& client) {
+            client = Reach(screen, way);
             ExpectQuit(*client);
         });
-        OnScreen(screen, "the window closed while loading", [&](std::unique_ptr<CHarness>& client) {
+        if (way) continue;
+        OnScreen(Name(screen), "the window closed while loading", [&](std::unique_ptr<CHarness>& client) {
             client = Start(screen);
             BeginLoading(*client, screen);
             ExpectQuit(*client);
