@@ -17,6 +17,7 @@
 #include "platform/Window.h"
 #include "state/StateMgr.h"
 #include "support/HeapUse.h"
+#include "support/ScreenWays.h"
 #include "support/TestPaths.h"
 
 namespace {
@@ -47,34 +48,21 @@ std::string Name(StateId screen) {
     return std::to_string(static_cast<int>(screen));
 }
 
-/// A fresh client that has logged in (unless it is the login) and asked for the screen; it may still be loading.
+/// A fresh client that has logged in (unless it is the login) and asked for the screen, if one is given; it may still
+/// be loading.
 std::unique_ptr<CHarness> Start(StateId screen) {
     auto client = std::make_unique<CHarness>(
         SampleGameDir(), HarnessSetup{.startState = screen == StateId::Login ? StateId::Login : StateId::None});
     if (screen != StateId::Login) {
         client->LogIn("monkey");
-        client->RequestState(screen);
+        if (screen != StateId::None) client->RequestState(screen);
     }
     return client;
 }
 
-/// A screen that a request alone does not give as a player has it: where the way begins and the clicks on it.
-struct ScreenWay {
-    const char* name;
-    StateId from;
-    std::vector<const char*> clicks;
-    StateId screen;
-};
-
-/// The own room, made in the lobby, where the master's controls are enabled; and the dialogs that only they open.
-const ScreenWay kWays[] = {
-    {"the own room", StateId::Lobby, {"createroom", "Dialog-OK"}, StateId::Room},
-    {"the song choice", StateId::Lobby, {"createroom", "Dialog-OK", "songselect"}, StateId::Room},
-    {"the invitation", StateId::Lobby, {"createroom", "Dialog-OK", "invite"}, StateId::Room},
-};
-
-std::unique_ptr<CHarness> Reach(StateId screen, const ScreenWay* way = nullptr) {
-    std::unique_ptr<CHarness> client = Start(way ? way->from : screen);
+/// Into `client`, which stays for the report when the screen is not reached.
+void Reach(std::unique_ptr<CHarness>& client, StateId screen, const ScreenWay* way = nullptr) {
+    client = Start(way ? way->from : screen);
     if (way) {
         for (const char* control : way->clicks) {
             client->Wait(500);
@@ -84,15 +72,17 @@ std::unique_ptr<CHarness> Reach(StateId screen, const ScreenWay* way = nullptr) 
     if (!client->WaitUntil(
             [screen] { return IScreens::Get().GetCurrentId() == screen && !IScreens::Get().IsLoading(); }, 3000))
         FailScenario(Format("screen %d was not reached", screen));
+    if (way && way->awaited)
+        client->Expect(
+            way->awaited, [&] { return client->IsShown(way->awaited); }, 200000);
     client->Wait(200);
-    return client;
 }
 
 /// Every screen as a request gives it, and then the long ways.
 std::vector<std::pair<StateId, const ScreenWay*>> Runs() {
     std::vector<std::pair<StateId, const ScreenWay*>> runs;
     for (const StateId screen : Screens()) runs.emplace_back(screen, nullptr);
-    for (const ScreenWay& way : kWays) runs.emplace_back(way.screen, &way);
+    for (const ScreenWay& way : ScreenWays()) runs.emplace_back(way.screen, &way);
     return runs;
 }
 
@@ -179,7 +169,7 @@ TEST(BadInputTest, NoScreenBreaksUnderRandomInput) {
     const uint32_t actions = Setting("TARVIO_MONKEY_ACTIONS", 120);
     for (const auto& [screen, way] : Runs()) {
         OnScreen(Name(screen, way), "random input", [&](std::unique_ptr<CHarness>& client) {
-            client = Reach(screen, way);
+            Reach(client, screen, way);
             const size_t heapBefore = HeapBytesInUse();
             uint32_t quits = 0;
             for (uint32_t done = 0; done < actions; ++done) {
@@ -187,7 +177,7 @@ TEST(BadInputTest, NoScreenBreaksUnderRandomInput) {
                 if (client->HasQuit()) {
                     ++quits;
                     client.reset();
-                    client = Reach(screen, way);
+                    Reach(client, screen, way);
                 }
                 // Back to the screen now and then, when the input has led away from it, but not past a logout.
                 const StateId now = IScreens::Get().GetCurrentId();
@@ -222,7 +212,7 @@ TEST(BadInputTest, DroppedLinkLeadsToTheLoginFromEveryScreen) {
     for (const auto& [screen, way] : Runs()) {
         if (screen == StateId::Login) continue;
         OnScreen(Name(screen, way), "a link dropped", [&](std::unique_ptr<CHarness>& client) {
-            client = Reach(screen, way);
+            Reach(client, screen, way);
             ExpectLostLink(*client, screen);
         });
         if (way) continue;
@@ -245,7 +235,7 @@ void ExpectQuit(CHarness& client) {
 TEST(BadInputTest, ClosedWindowQuitsFromEveryScreen) {
     for (const auto& [screen, way] : Runs()) {
         OnScreen(Name(screen, way), "the window closed", [&](std::unique_ptr<CHarness>& client) {
-            client = Reach(screen, way);
+            Reach(client, screen, way);
             ExpectQuit(*client);
         });
         if (way) continue;

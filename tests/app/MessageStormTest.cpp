@@ -14,6 +14,7 @@
 #include "net/MessageTable.h"
 #include "state/StateMgr.h"
 #include "support/HeapUse.h"
+#include "support/ScreenWays.h"
 #include "support/TestPaths.h"
 
 namespace {
@@ -65,22 +66,9 @@ void AddUnlisted(std::vector<CMsg>& messages, std::mt19937& random) {
     }
 }
 
-/// A dialog whose handlers live only while it is open: the screen where the way to it begins, the clicks on the way,
-/// the last of which opens it, and the screen that it opens on. Each is stormed open, on a client of its own.
-struct DialogWay {
-    StateId from;
-    std::vector<const char*> clicks;
-    StateId screen;
-};
-
-const DialogWay kDialogs[] = {
-    {StateId::Lobby, {"createroom", "Dialog-OK", "songselect"}, StateId::Room},
-    {StateId::Lobby, {"createroom", "Dialog-OK", "invite"}, StateId::Room},
-};
-
 struct ScreenStorm {
     StateId screen;
-    const DialogWay* dialog = nullptr;
+    const ScreenWay* way = nullptr;
     StateId reached = StateId::None;
     size_t ids = 0;
     std::optional<std::string> fatalText;  ///< GBK.
@@ -89,23 +77,13 @@ struct ScreenStorm {
 };
 
 /// Runs the storm on the screen; the screen may move on to another in its course.
-ScreenStorm Storm(StateId screen, const DialogWay* dialog, std::mt19937& random, uint32_t rounds) {
-    ScreenStorm storm{screen, dialog};
+ScreenStorm Storm(StateId screen, const ScreenWay* way, std::mt19937& random, uint32_t rounds) {
+    ScreenStorm storm{screen, way};
     CHarness client(SampleGameDir(), {.startState = screen == StateId::Login ? StateId::Login : StateId::None});
     try {
-        if (screen != StateId::Login) {
-            client.LogIn("storm");
-            client.RequestState(dialog ? dialog->from : screen);
-        }
-        if (dialog) {
-            const size_t before = KnownMessages().size();
-            for (const char* control : dialog->clicks) {
-                client.Wait(500);
-                client.Click(control);
-            }
-            client.Wait(500);
-            EXPECT_GT(KnownMessages().size(), before) << dialog->clicks.back() << " opened no dialog of its own";
-        }
+        if (screen != StateId::Login) client.LogIn("storm");
+        if (way) EXPECT_TRUE(FollowWay(client, *way)) << way->name << " was not reached";
+        else if (screen != StateId::Login) client.RequestState(screen);
         client.WaitUntil([screen] { return IScreens::Get().GetCurrentId() == screen; }, 3000);
         client.Wait(200);
         storm.reached = IScreens::Get().GetCurrentId();
@@ -145,17 +123,16 @@ ScreenStorm Storm(StateId screen, const DialogWay* dialog, std::mt19937& random,
 TEST(MessageStormTest, NoScreenBreaksUnderBadMessages) {
     std::mt19937 random(Setting("TARVIO_STORM_SEED", 1));
     const uint32_t rounds = Setting("TARVIO_STORM_ROUNDS", 1);
-    std::vector<std::pair<StateId, const DialogWay*>> storms;
+    std::vector<std::pair<StateId, const ScreenWay*>> storms;
     for (int id = 1; id <= static_cast<int>(StateId::SceneTest); ++id) {
         if (HasState(static_cast<StateId>(id))) storms.emplace_back(static_cast<StateId>(id), nullptr);
     }
-    for (const DialogWay& dialog : kDialogs) storms.emplace_back(dialog.screen, &dialog);
-    for (const auto& [screen, dialog] : storms) {
-        const ScreenStorm storm = Storm(screen, dialog, random, rounds);
+    for (const ScreenWay& way : ScreenWays()) storms.emplace_back(way.screen, &way);
+    for (const auto& [screen, way] : storms) {
+        const ScreenStorm storm = Storm(screen, way, random, rounds);
         std::printf("screen %2d%s%s (on %2d): %zu ids, %zu messages, %zu errors%s%s\n", static_cast<int>(screen),
-                    dialog ? ", with " : "", dialog ? dialog->clicks.back() : "", static_cast<int>(storm.reached),
-                    storm.ids, storm.sent, storm.refused, storm.fatalText ? ", fatal: " : "",
-                    storm.fatalText ? storm.fatalText->c_str() : "");
+                    way ? ", " : "", way ? way->name : "", static_cast<int>(storm.reached), storm.ids, storm.sent,
+                    storm.refused, storm.fatalText ? ", fatal: " : "", storm.fatalText ? storm.fatalText->c_str() : "");
     }
 }
 
