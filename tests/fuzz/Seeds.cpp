@@ -137,7 +137,7 @@ void AddConfiguration(CSeeds& seeds) {
                                  PlatformIni::HexBytes("content.server_config_key"), DesDirection::Decrypt));
 }
 
-/// The caches as the client writes them, and a replay of a game with one player.
+/// The caches and the tables of the sample as the client meets them, and a replay of each kind of game.
 void AddWrittenFiles(CSeeds& seeds, const fs::path& scratch) {
     seeds.AddFile("cache", "ActAddPrizeFile.dat");
     seeds.AddFile("tables", "FamilyShop.dat");
