@@ -17,6 +17,7 @@
 #include "platform/Window.h"
 #include "state/StateMgr.h"
 #include "support/HeapUse.h"
+#include "support/ScreenWays.h"
 #include "support/TestPaths.h"
 
 namespace {
@@ -47,23 +48,46 @@ std::string Name(StateId screen) {
     return std::to_string(static_cast<int>(screen));
 }
 
-/// A fresh client that has logged in (unless it is the login) and asked for the screen; it may still be loading.
+/// A fresh client that has logged in (unless it is the login) and asked for the screen, if one is given; it may still
+/// be loading.
 std::unique_ptr<CHarness> Start(StateId screen) {
     auto client = std::make_unique<CHarness>(
         SampleGameDir(), HarnessSetup{.startState = screen == StateId::Login ? StateId::Login : StateId::None});
     if (screen != StateId::Login) {
         client->LogIn("monkey");
-        client->RequestState(screen);
+        if (screen != StateId::None) client->RequestState(screen);
     }
     return client;
 }
 
-std::unique_ptr<CHarness> Reach(StateId screen) {
-    std::unique_ptr<CHarness> client = Start(screen);
-    client->WaitUntil([screen] { return IScreens::Get().GetCurrentId() == screen && !IScreens::Get().IsLoading(); },
-                      3000);
+/// Into `client`, which stays for the report when the screen is not reached.
+void Reach(std::unique_ptr<CHarness>& client, StateId screen, const ScreenWay* way = nullptr) {
+    client = Start(way ? way->from : screen);
+    if (way) {
+        for (const char* control : way->clicks) {
+            client->Wait(500);
+            client->Click(control);
+        }
+    }
+    if (!client->WaitUntil(
+            [screen] { return IScreens::Get().GetCurrentId() == screen && !IScreens::Get().IsLoading(); }, 3000))
+        FailScenario(Format("screen %d was not reached", screen));
+    if (way && way->awaited)
+        client->Expect(
+            way->awaited, [&] { return client->IsShown(way->awaited); }, 200000);
     client->Wait(200);
-    return client;
+}
+
+/// Every screen as a request gives it, and then the long ways.
+std::vector<std::pair<StateId, const ScreenWay*>> Runs() {
+    std::vector<std::pair<StateId, const ScreenWay*>> runs;
+    for (const StateId screen : Screens()) runs.emplace_back(screen, nullptr);
+    for (const ScreenWay& way : ScreenWays()) runs.emplace_back(way.screen, &way);
+    return runs;
+}
+
+std::string Name(StateId screen, const ScreenWay* way) {
+    return way ? Name(screen) + ", " + way->name : Name(screen);
 }
 
 /// Until the screen has begun to load, within a few frames of the request. Waiting would let the loading end.
@@ -126,25 +150,26 @@ void Act(CHarness& client, std::mt19937& random) {
 }
 
 /// Runs `body` on a client for the screen; a scenario failure or a fatal error is the screen's fault.
-void OnScreen(StateId screen, const char* what, const std::function<void(std::unique_ptr<CHarness>&)>& body) {
+void OnScreen(const std::string& screen, const char* what,
+              const std::function<void(std::unique_ptr<CHarness>&)>& body) {
     std::unique_ptr<CHarness> client;
     try {
         body(client);
     } catch (const CScenarioFailure& failure) {
-        ADD_FAILURE() << what << " on screen " << Name(screen) << " (now on "
+        ADD_FAILURE() << what << " on screen " << screen << " (now on "
                       << static_cast<int>(IScreens::Get().GetCurrentId()) << "): " << failure.what() << "\n"
                       << Gbk::ToUtf8(DescribeScreen());
     } catch (const CQelException& error) {
-        ADD_FAILURE() << what << " on screen " << Name(screen) << " ended the game: " << Gbk::ToUtf8(error.what());
+        ADD_FAILURE() << what << " on screen " << screen << " ended the game: " << Gbk::ToUtf8(error.what());
     }
 }
 
 TEST(BadInputTest, NoScreenBreaksUnderRandomInput) {
     std::mt19937 random(Setting("TARVIO_MONKEY_SEED", 1));
     const uint32_t actions = Setting("TARVIO_MONKEY_ACTIONS", 120);
-    for (const StateId screen : Screens()) {
-        OnScreen(screen, "random input", [&](std::unique_ptr<CHarness>& client) {
-            client = Reach(screen);
+    for (const auto& [screen, way] : Runs()) {
+        OnScreen(Name(screen, way), "random input", [&](std::unique_ptr<CHarness>& client) {
+            Reach(client, screen, way);
             const size_t heapBefore = HeapBytesInUse();
             uint32_t quits = 0;
             for (uint32_t done = 0; done < actions; ++done) {
@@ -152,7 +177,7 @@ TEST(BadInputTest, NoScreenBreaksUnderRandomInput) {
                 if (client->HasQuit()) {
                     ++quits;
                     client.reset();
-                    client = Reach(screen);
+                    Reach(client, screen, way);
                 }
                 // Back to the screen now and then, when the input has led away from it, but not past a logout.
                 const StateId now = IScreens::Get().GetCurrentId();
@@ -162,8 +187,9 @@ TEST(BadInputTest, NoScreenBreaksUnderRandomInput) {
             }
             if (!client->HasQuit()) client->Wait(500);
             EXPECT_LT(HeapBytesInUse(), heapBefore + kGrowthLimit) << "on screen " << Name(screen);
-            std::printf("screen %2s: %u actions, %u quits, ends on %2d, %zu errors\n", Name(screen).c_str(), actions,
-                        quits, static_cast<int>(IScreens::Get().GetCurrentId()), client->Problems().List().size());
+            std::printf("screen %2s: %u actions, %u quits, ends on %2d, %zu errors\n", Name(screen, way).c_str(),
+                        actions, quits, static_cast<int>(IScreens::Get().GetCurrentId()),
+                        client->Problems().List().size());
         });
     }
 }
@@ -183,13 +209,14 @@ void ExpectLostLink(CHarness& client, StateId screen) {
 
 // On the login there is no link to drop but the one of a login under way, which has its own scenario.
 TEST(BadInputTest, DroppedLinkLeadsToTheLoginFromEveryScreen) {
-    for (const StateId screen : Screens()) {
+    for (const auto& [screen, way] : Runs()) {
         if (screen == StateId::Login) continue;
-        OnScreen(screen, "a link dropped", [&](std::unique_ptr<CHarness>& client) {
-            client = Reach(screen);
+        OnScreen(Name(screen, way), "a link dropped", [&](std::unique_ptr<CHarness>& client) {
+            Reach(client, screen, way);
             ExpectLostLink(*client, screen);
         });
-        OnScreen(screen, "a link dropped while loading", [&](std::unique_ptr<CHarness>& client) {
+        if (way) continue;
+        OnScreen(Name(screen), "a link dropped while loading", [&](std::unique_ptr<CHarness>& client) {
             client = Start(screen);
             BeginLoading(*client, screen);
             ExpectLostLink(*client, screen);
@@ -206,12 +233,13 @@ void ExpectQuit(CHarness& client) {
 }
 
 TEST(BadInputTest, ClosedWindowQuitsFromEveryScreen) {
-    for (const StateId screen : Screens()) {
-        OnScreen(screen, "the window closed", [&](std::unique_ptr<CHarness>& client) {
-            client = Reach(screen);
+    for (const auto& [screen, way] : Runs()) {
+        OnScreen(Name(screen, way), "the window closed", [&](std::unique_ptr<CHarness>& client) {
+            Reach(client, screen, way);
             ExpectQuit(*client);
         });
-        OnScreen(screen, "the window closed while loading", [&](std::unique_ptr<CHarness>& client) {
+        if (way) continue;
+        OnScreen(Name(screen), "the window closed while loading", [&](std::unique_ptr<CHarness>& client) {
             client = Start(screen);
             BeginLoading(*client, screen);
             ExpectQuit(*client);

@@ -14,6 +14,7 @@
 #include "net/MessageTable.h"
 #include "state/StateMgr.h"
 #include "support/HeapUse.h"
+#include "support/ScreenWays.h"
 #include "support/TestPaths.h"
 
 namespace {
@@ -67,6 +68,7 @@ void AddUnlisted(std::vector<CMsg>& messages, std::mt19937& random) {
 
 struct ScreenStorm {
     StateId screen;
+    const ScreenWay* way = nullptr;
     StateId reached = StateId::None;
     size_t ids = 0;
     std::optional<std::string> fatalText;  ///< GBK.
@@ -75,17 +77,17 @@ struct ScreenStorm {
 };
 
 /// Runs the storm on the screen; the screen may move on to another in its course.
-ScreenStorm Storm(StateId screen, std::mt19937& random, uint32_t rounds) {
-    ScreenStorm storm{screen};
+ScreenStorm Storm(StateId screen, const ScreenWay* way, std::mt19937& random, uint32_t rounds) {
+    ScreenStorm storm{screen, way};
     CHarness client(SampleGameDir(), {.startState = screen == StateId::Login ? StateId::Login : StateId::None});
     try {
-        if (screen != StateId::Login) {
-            client.LogIn("storm");
-            client.RequestState(screen);
-        }
+        if (screen != StateId::Login) client.LogIn("storm");
+        if (way) EXPECT_TRUE(FollowWay(client, *way)) << way->name << " was not reached";
+        else if (screen != StateId::Login) client.RequestState(screen);
         client.WaitUntil([screen] { return IScreens::Get().GetCurrentId() == screen; }, 3000);
         client.Wait(200);
         storm.reached = IScreens::Get().GetCurrentId();
+        EXPECT_EQ(storm.reached, screen) << "the storm did not reach its screen";
         storm.ids = KnownMessages().size();
 
         const size_t heapBefore = HeapBytesInUse();
@@ -108,6 +110,8 @@ ScreenStorm Storm(StateId screen, std::mt19937& random, uint32_t rounds) {
         client.Wait(500);
         storm.refused = client.Problems().List().size();
         EXPECT_LT(HeapBytesInUse(), heapBefore + kGrowthLimit) << "on screen " << static_cast<int>(screen);
+    } catch (const CScenarioFailure& failure) {
+        ADD_FAILURE() << "screen " << static_cast<int>(screen) << ": " << failure.what();
     } catch (const CBadInput& error) {
         ADD_FAILURE() << "a bad message ended the game on screen " << static_cast<int>(screen) << ": " << error.what();
     } catch (const CQelException& error) {
@@ -119,13 +123,16 @@ ScreenStorm Storm(StateId screen, std::mt19937& random, uint32_t rounds) {
 TEST(MessageStormTest, NoScreenBreaksUnderBadMessages) {
     std::mt19937 random(Setting("TARVIO_STORM_SEED", 1));
     const uint32_t rounds = Setting("TARVIO_STORM_ROUNDS", 1);
+    std::vector<std::pair<StateId, const ScreenWay*>> storms;
     for (int id = 1; id <= static_cast<int>(StateId::SceneTest); ++id) {
-        const auto screen = static_cast<StateId>(id);
-        if (!HasState(screen)) continue;
-        const ScreenStorm storm = Storm(screen, random, rounds);
-        std::printf("screen %2d (on %2d): %zu ids, %zu messages, %zu errors%s%s\n", id, static_cast<int>(storm.reached),
-                    storm.ids, storm.sent, storm.refused, storm.fatalText ? ", fatal: " : "",
-                    storm.fatalText ? storm.fatalText->c_str() : "");
+        if (HasState(static_cast<StateId>(id))) storms.emplace_back(static_cast<StateId>(id), nullptr);
+    }
+    for (const ScreenWay& way : ScreenWays()) storms.emplace_back(way.screen, &way);
+    for (const auto& [screen, way] : storms) {
+        const ScreenStorm storm = Storm(screen, way, random, rounds);
+        std::printf("screen %2d%s%s (on %2d): %zu ids, %zu messages, %zu errors%s%s\n", static_cast<int>(screen),
+                    way ? ", " : "", way ? way->name : "", static_cast<int>(storm.reached), storm.ids, storm.sent,
+                    storm.refused, storm.fatalText ? ", fatal: " : "", storm.fatalText ? storm.fatalText->c_str() : "");
     }
 }
 

@@ -22,9 +22,26 @@ namespace fs = std::filesystem;
 
 /// Archive members by the end of their name.
 constexpr std::pair<std::string_view, std::string_view> kMemberSeeds[] = {
-    {".DDS", "dds"},    {".XML", "layout"}, {".HRC", "skeleton"},   {".MOT", "motion"},
-    {".MSH", "mesh"},   {".CV", "camera"},  {".CDT", "camera"},     {".DPS", "dancetable"},
-    {".EFT", "effect"}, {".MSK", "mask"},   {".DOM", "typedtable"},
+    {".DDS", "dds"},
+    {".XML", "layout"},
+    {".HRC", "skeleton"},
+    {".MOT", "motion"},
+    {".MSH", "mesh"},
+    {".CV", "camera"},
+    {".CDT", "camera"},
+    {".DPS", "dancetable"},
+    {".EFT", "effect"},
+    {".MSK", "mask"},
+    {".DOM", "typedtable"},
+    // The smaller tables: every dress table ends so.
+    {"DRESS.TXT", "tables"},
+    {"SUPERSTAR.TXT", "tables"},
+    {"PETHEADEAR.TXT", "tables"},
+    {"PROIFO.IDX", "tables"},
+    {"PROIFO.DAT", "tables"},
+    {"PARTNER_PRIZE.TXT", "tables"},
+    {"SHITFITER.TXT", "tables"},
+    {"COHABITHOUSESET.DAT", "tables"},
 };
 
 /// The three picture lists of a folder, as the picture-list target takes them.
@@ -120,9 +137,11 @@ void AddConfiguration(CSeeds& seeds) {
                                  PlatformIni::HexBytes("content.server_config_key"), DesDirection::Decrypt));
 }
 
-/// The caches as the client writes them, and a replay of a game with one player.
+/// The caches and the tables of the sample as the client meets them, and a replay of each kind of game.
 void AddWrittenFiles(CSeeds& seeds, const fs::path& scratch) {
     seeds.AddFile("cache", "ActAddPrizeFile.dat");
+    seeds.AddFile("tables", "FamilyShop.dat");
+    seeds.AddFile("tables", "Datas\\dress.txt");
     // The writers save under the installation folder, which must stay the sample's own.
     fs::create_directories(scratch);
     FileSystem::SetRoot(scratch);
@@ -133,8 +152,9 @@ void AddWrittenFiles(CSeeds& seeds, const fs::path& scratch) {
     SaveSetInfo({CItemSetInfo{.code = 7}});
     seeds.AddFile("cache", "setinfo.dat");
 
-    // Both kinds of game, with two players, steps, events and, in the key-sequence one, rows.
-    for (const uint8_t kind : {GameDescription::kNoteCharts, GameDescription::kKeySequence}) {
+    // Every kind of game, with two players, steps, events and, in the key-sequence one, rows.
+    for (const uint8_t kind :
+         {GameDescription::kNoteCharts, GameDescription::kKeySequence, GameDescription::kKelpoCharts}) {
         CPlayRecorder recorder;
         recorder.StartRecording();
         recorder.SetHeader({.scene = 1,
