@@ -7,6 +7,7 @@
 #include "data/chat/ChatSysMgr.h"
 #include "data/room/RoomData.h"
 #include "note/script/Judge.h"
+#include "platform/Clock.h"
 #include "platform/InputEvent.h"
 #include "sound/PlaySE.h"
 #include "sound/SoundEffectMgr.h"
@@ -165,7 +166,7 @@ float CVQPlay::GetPhase(uint32_t time, uint32_t frameTime, uint32_t position) {
 }
 
 int32_t CVQPlay::GetBarIndex(uint32_t time, uint32_t position, float offset) const {
-    if (static_cast<int32_t>(time - m_dwMusicStart) < 0) return 1;
+    if (!Clock::HasPassed(time, m_dwMusicStart)) return 1;
     const uint32_t length = m_bMusicMissing ? 0 : CSoundEffectMgr::Get().GetGameMusicLength();
     if (position == 0 || m_bMusicMissing || position + kMusicEndMarginMs >= length) position = time - m_dwMusicStart;
     return static_cast<int32_t>(((1.0 - offset) * m_fBarMs + position) / m_fBarMs);
