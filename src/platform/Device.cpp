@@ -260,7 +260,7 @@ void CDevice::Present() {
     impl.context->Swap();
     impl.LimitQueuedFrames();
     if (CGlObject::DeleteOrphans()) impl.drawer.Cache().ForgetBindings();
-    impl.lastFrameStats = std::exchange(impl.drawer.Stats(), {});
+    impl.lastFrameStats = impl.drawer.TakeFrameStats();
 }
 
 void CDevice::Finish() {

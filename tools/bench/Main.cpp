@@ -4,6 +4,10 @@
 #include <span>
 #include <string_view>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "base/Error.h"
 #include "base/Gbk.h"
 #include "bench/Figures.h"
 
@@ -34,9 +38,26 @@ int PrintUsage() {
     return 2;
 }
 
+/// In a process of its own, so that no group's memory, threads or driver state weigh on the next one's figures.
 void Measure(const Group& group) {
     std::printf("%s: %s\n", group.name, group.subject);
-    group.measure();
+    std::fflush(stdout);
+    const pid_t child = fork();
+    if (child < 0) ThrowError("tarvio-bench", "Cannot start the group %s", group.name);
+    if (child == 0) {
+        try {
+            group.measure();
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "tarvio-bench: %s: %s\n", group.name, Gbk::ToUtf8(error.what()).c_str());
+            std::fflush(nullptr);
+            _exit(1);
+        }
+        std::fflush(nullptr);
+        _exit(0);
+    }
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        ThrowError("tarvio-bench", "The group %s failed", group.name);
 }
 
 }  // namespace

@@ -65,6 +65,7 @@ CDesktopWindow::CDesktopWindow(const WindowDesc& desc, CInputQueue& queue)
 CDesktopWindow::~CDesktopWindow() {
     OnEventThread([this] {
         CEventLoop::Get().SetListener(nullptr);
+        CEventLoop::Get().WatchWindow(nullptr);
         m_pMat.reset();
         SDL_FreeCursor(m_pCursor);
         SDL_DestroyWindow(m_pWindow);
@@ -89,6 +90,7 @@ void CDesktopWindow::Open(const WindowDesc& desc) {
     MeasureWindow();
     m_pMat = std::make_unique<CDanceMat>(m_queue);
     CEventLoop::Get().SetListener([this](const SDL_Event& event) { OnEvent(event); });
+    CEventLoop::Get().WatchWindow(m_pWindow);
 }
 
 void CDesktopWindow::MeasureWindow() {

@@ -1,6 +1,8 @@
 #include "platform/desktop/EventLoop.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <poll.h>
 
 #include <cstdlib>
 
@@ -9,7 +11,8 @@
 namespace {
 
 /// The loop polls. SDL's waiting wakes itself by messages to the window over a second connection, and one that arrives
-/// after the window has gone is fatal under X11.
+/// after the window has gone is fatal under X11. So between polls it only watches the display's socket, which reads
+/// nothing from it, and a key is pumped the moment it arrives rather than at the next poll.
 constexpr std::chrono::microseconds kPollPeriod{500};
 
 bool HasRealDisplay() {
@@ -55,13 +58,31 @@ int CEventLoop::Run(const std::function<int()>& game) {
     });
     // Only now, or the game would inherit it. The system may refuse, which matters only on a busy machine.
     SDL_SetThreadPriority(SDL_THREAD_PRIORITY_HIGH);
-    while (result.wait_for(kPollPeriod) != std::future_status::ready) {
+    for (;;) {
+        WaitForDisplay();
+        const auto wait = m_nDisplayFd < 0 ? kPollPeriod : std::chrono::microseconds{0};
+        if (result.wait_for(wait) == std::future_status::ready) break;
         for (SDL_Event event; SDL_PollEvent(&event);) {
             if (m_listener) m_listener(event);
         }
         ServeCalls();
     }
     return result.get();
+}
+
+void CEventLoop::WatchWindow(SDL_Window* window) {
+    m_nDisplayFd = -1;
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (window && SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11)
+        m_nDisplayFd = ConnectionNumber(info.info.x11.display);
+}
+
+void CEventLoop::WaitForDisplay() const {
+    if (m_nDisplayFd < 0) return;
+    pollfd display{.fd = m_nDisplayFd, .events = POLLIN};
+    const timespec period{.tv_sec = 0, .tv_nsec = std::chrono::nanoseconds(kPollPeriod).count()};
+    ppoll(&display, 1, &period, nullptr);
 }
 
 void CEventLoop::Call(const std::function<void()>& work) {

@@ -126,4 +126,16 @@ void CDrawer::Issue(const Call& call) {
     ++m_stats.drawCalls;
     if (!IsLines(call.primitive))
         m_stats.triangles += call.primitive == Primitive::TriangleList ? count / 3 : count - 2;
+    // A software driver draws nothing until it is flushed, and sets up every triangle on this thread; handing it
+    // the frame in parts lets its drawing threads start on one part while this thread sets up the next.
+    constexpr uint32_t kTrianglesPerSubmit = 2000;
+    if (m_stats.triangles - m_nSubmittedTriangles >= kTrianglesPerSubmit) {
+        glFlush();
+        m_nSubmittedTriangles = m_stats.triangles;
+    }
+}
+
+DeviceStats CDrawer::TakeFrameStats() {
+    m_nSubmittedTriangles = 0;
+    return std::exchange(m_stats, {});
 }

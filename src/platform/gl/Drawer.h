@@ -13,6 +13,8 @@ public:
     CShading& Shading() { return m_shading; }
     CStateCache& Cache() { return m_cache; }
     DeviceStats& Stats() { return m_stats; }
+    /// The frame's counts, which start again from nothing.
+    DeviceStats TakeFrameStats();
 
     void Draw(const RenderState& state, const TexturePtr& texture, const BufferDraw& draw);
     void Draw(const RenderState& state, const TexturePtr& texture, Primitive primitive, const VertexList& vertices,
@@ -39,6 +41,7 @@ private:
     CStreamBuffer m_vertexStream;
     CStreamBuffer m_indexStream;
     DeviceStats m_stats;
+    uint32_t m_nSubmittedTriangles = 0;  ///< Of the frame's, those that the driver has been told to draw.
 
     CBatch m_batch;
     RenderState m_batchState;
