@@ -1,6 +1,12 @@
+#include <algorithm>
+#include <map>
+
+#include "note/chart/ChartLoader.h"
 #include "note/field/Distortion.h"
 #include "note/field/JudgeKeys.h"
 #include "note/field/NoteField.h"
+#include "note/field/NoteLayers.h"
+#include "note/field/NotePictures.h"
 #include "note/field/NoteSprite.h"
 #include "support/RenderFixture.h"
 #include "system/files/Pack.h"
@@ -109,6 +115,93 @@ TEST_F(NoteFieldTest, AKelpoKeyGoesRoundWhileHeldAndStopsAtTheStepAfterItsReleas
     EXPECT_TRUE(pressedAt(false, 1270));
     EXPECT_TRUE(pressedAt(false, 1299)) << "the step that began at 1250 goes on";
     EXPECT_FALSE(pressedAt(false, 1300));
+}
+
+/// The notes' layer, drawn from a skin whose note list shows only some of its pictures, each in a colour of its own.
+class NoteLayersTest : public NoteFieldTest {
+protected:
+    static constexpr int kListSize = NotePicture::kCapMark + 4 * kLaneCount;
+
+    /// The rest of the list is there, and see-through.
+    void LoadNoteList(const std::map<int, Color>& shown) {
+        WriteImage("Datas\\NoteImage\\clear.png", Image::Filled(20, 8, 0));
+        std::string list;
+        for (int index = 0; index < kListSize; ++index) {
+            const auto found = shown.find(index);
+            if (found == shown.end()) {
+                list += "clear.png\r\n";
+                continue;
+            }
+            const std::string name = Format("shown%d.png", index);
+            WriteImage("Datas\\NoteImage\\" + name, Image::Filled(20, 4, found->second));
+            list += name + "\r\n";
+        }
+        WriteFile("Datas\\NoteImage\\notes.an", list);
+        WriteFile("Datas\\NoteImage\\notes.dgn", "clear.an\r\nnotes.an\r\nclear.an\r\nclear.an\r\n");
+        WriteFile("Datas\\NoteImage\\clear.an", "clear.png\r\n");
+    }
+
+    /// Draws the notes of `play` `frames` times over, and what the last frame shows.
+    const Image& DrawnNotes(const NotePlay& play, int frames = 1) {
+        const BoardPictures pictures(play.setup);
+        CNoteSkin skin(play.setup);
+        EXPECT_TRUE(skin.Load("notes.dgn"));
+        for (int frame = 0; frame < frames; ++frame) {
+            BeginPass();
+            DrawNotes({play, play.setup, pictures, skin, m_sprite, 0, {}});
+        }
+        return Capture();
+    }
+
+    static bool Shows(const Image& image, Color color) {
+        return std::ranges::any_of(image.pixels,
+                                   [color](uint32_t pixel) { return (pixel & 0xFFFFFF) == (color & 0xFFFFFF); });
+    }
+
+    static CNoteChart ChartOf(PlayMode mode, const std::vector<CNotePackage>& packages) {
+        ChartHeader header;
+        header.bpm = 120;
+        header.measureCounts[0] = 4;
+        CNoteChart chart(header, 0, HighestNoteChannel(mode));
+        for (const CNotePackage& package : packages) chart.Add(package);
+        return chart;
+    }
+
+    const CPackScope m_pack{"Datas\\NoteImage.bin"};
+};
+
+TEST_F(NoteLayersTest, ALongNoteTakesThePicturesOfItsModeAndTheSevenLaneModeItsCapsOnlyWithTheKelpoSkins) {
+    constexpr Color kKelpoBody = 0xFFFF0000, kSixBody = 0xFF00FF00, kKelpoTail = 0xFF0000FF, kSixTail = 0xFFFFFF00,
+                    kCap = 0xFFFFFFFF;
+    LoadNoteList({{16, 0xFF101010},
+                  {24, kSixBody},
+                  {28, kKelpoBody},
+                  {72, kSixTail},
+                  {84, kKelpoTail},
+                  {NotePicture::kCapMark, kCap}});
+    StepCapMarkLevel(true);  // at the lowest level the caps have no height
+    struct Case {
+        PlayMode mode;
+        bool kelpoCharts;
+        Color body, tail;
+        bool caps;
+    };
+    for (const Case& c : {Case{PlayMode::Kelpo, true, kKelpoBody, kKelpoTail, true},
+                          // Outside the Kelpo charts the seven-lane mode has the six-key skins.
+                          Case{PlayMode::Kelpo, false, kSixBody, kSixTail, false},
+                          // The Kelpo charts played in another mode keep that mode's groups.
+                          Case{PlayMode::SixKey, true, kSixBody, kSixTail, false}}) {
+        SCOPED_TRACE(static_cast<int>(c.mode) * 10 + c.kelpoCharts);
+        NotePlay play({.playMode = c.mode, .kelpoCharts = c.kelpoCharts, .direction = NoteDirection::Down});
+        play.chart.emplace(ChartOf(c.mode, {}));
+        play.longNotes.Records().push_back({.lane = 0, .start = 60, .end = 100, .length = 40});
+        const Image& shown = DrawnNotes(play);
+        EXPECT_TRUE(Shows(shown, c.body));
+        EXPECT_TRUE(Shows(shown, c.tail));
+        EXPECT_FALSE(Shows(shown, c.body == kKelpoBody ? kSixBody : kKelpoBody));
+        EXPECT_EQ(Shows(shown, kCap), c.caps);
+    }
+    StepCapMarkLevel(false);
 }
 
 TEST_F(NoteFieldTest, TheIntroEndsEvenWithoutPictures) {
