@@ -148,7 +148,7 @@ protected:
         EXPECT_TRUE(skin.Load("notes.dgn"));
         for (int frame = 0; frame < frames; ++frame) {
             BeginPass();
-            DrawNotes({play, play.setup, pictures, skin, m_sprite, 0, {}});
+            DrawNotes({play, play.setup, pictures, skin, m_sprite, 0, {}}, m_barLines);
         }
         return Capture();
     }
@@ -163,11 +163,15 @@ protected:
         header.bpm = 120;
         header.measureCounts[0] = 4;
         CNoteChart chart(header, 0, HighestNoteChannel(mode));
-        for (const CNotePackage& package : packages) chart.Add(package);
+        for (CNotePackage package : packages) {
+            if (chart.IsNoteChannel(package.channel)) chart.IndexNotes(package);
+            chart.Add(package);
+        }
         return chart;
     }
 
     const CPackScope m_pack{"Datas\\NoteImage.bin"};
+    CBarLineCycle m_barLines;
 };
 
 TEST_F(NoteLayersTest, ALongNoteTakesThePicturesOfItsModeAndTheSevenLaneModeItsCapsOnlyWithTheKelpoSkins) {
@@ -202,6 +206,39 @@ TEST_F(NoteLayersTest, ALongNoteTakesThePicturesOfItsModeAndTheSevenLaneModeItsC
         EXPECT_EQ(Shows(shown, kCap), c.caps);
     }
     StepCapMarkLevel(false);
+}
+
+TEST_F(NoteLayersTest, EachLaneWithEventsInAMeasureDrawsTheNextBarLineAtItsStart) {
+    constexpr Color kBarColours[] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFF00};
+    std::map<int, Color> shown;
+    for (int i = 0; i < 4; ++i) shown[NotePicture::kBarLine + i] = kBarColours[i];
+    LoadNoteList(shown);
+    const auto note = [](int sample) { return NoteSlot{.event = NoteEvent::Make(sample)}; };
+    // Measure 1: lane 0 has a note on its first tick, lane 2 only later. Measure 2 has nothing in its lanes.
+    const std::vector<CNotePackage> packages = {{1, Channel::OfLane(0), {note(1)}},
+                                                {1, Channel::OfLane(2), {NoteSlot{}, note(2)}},
+                                                {2, Channel::kFirstLane - 1, {note(3)}}};
+    const auto boardOf = [&](PlayMode mode, bool kelpoCharts) {
+        auto play = std::make_unique<NotePlay>(
+            NoteSetup{.playMode = mode, .kelpoCharts = kelpoCharts, .direction = NoteDirection::Down});
+        play->chart.emplace(ChartOf(mode, packages));
+        play->marks.Reset(*play->chart);
+        play->clock.Start(200, 120, 0);
+        return play;
+    };
+    const std::unique_ptr<NotePlay> kelpo = boardOf(PlayMode::Kelpo, true);
+    const int y = kelpo->setup.JudgeLineY() - kelpo->Window().OffsetOf(kTicksPerMeasure) + 7;
+    // Two a frame, so the second of each pair shows on top; the fifth starts again.
+    for (const Color expected : {kBarColours[1], kBarColours[3], kBarColours[1]}) {
+        DrawnNotes(*kelpo);
+        EXPECT_EQ(BoundsOfAllBut(kBlack), Rect::FromSize(9, y, 20, 4)) << "none at the empty measure";
+        EXPECT_TRUE(PixelIs(10, y + 1, expected));
+    }
+    // Only the seven-lane mode's Kelpo skins have them.
+    for (const auto& [mode, kelpoCharts] : {std::pair{PlayMode::Kelpo, false}, {PlayMode::SixKey, true}}) {
+        DrawnNotes(*boardOf(mode, kelpoCharts));
+        EXPECT_EQ(BoundsOfAllBut(kBlack), Rect{});
+    }
 }
 
 TEST_F(NoteFieldTest, TheIntroEndsEvenWithoutPictures) {

@@ -132,16 +132,23 @@ const NoteSlot* MarkerOf(const CNoteChart& chart, int measure) {
 
 }  // namespace
 
-void DrawNotes(const FieldFrame& frame) {
+int CBarLineCycle::Next() {
+    return kBarLine + m_nDrawn++ % kPhases;
+}
+
+void DrawNotes(const FieldFrame& frame, CBarLineCycle& barLines) {
     const CNoteChart& chart = *frame.play.chart;
     const NoteWindow window = frame.play.Window();
+    const bool barLinesShown = HasKelpoSkin(frame.setup);
     for (int tick = std::min(window.last, chart.GetEndTick()) - 1; tick >= std::max(window.first, 0); --tick) {
         const int y = frame.setup.JudgeLineY() - window.OffsetOf(tick);
-        if (HasKelpoSkin(frame.setup) && tick % kTicksPerMeasure == 0)
-            DrawNoteSprite(frame, SpriteOf(frame, kBarLine + frame.NotePhase(), 9, y + 7));
+        const bool measureStart = tick % kTicksPerMeasure == 0;
         for (int lane = 0; chart.IsNoteChannel(Channel::OfLane(lane)); ++lane) {
             const NoteSlot* slot = chart.EventAt(tick, Channel::OfLane(lane));
             if (slot && slot->event.IsPlainNote() && !IsHit(*slot)) DrawPlainNote(frame, *slot, lane, y);
+            // Each lane that has events in the measure marks its start, an empty first slot too.
+            if (barLinesShown && measureStart && chart.GetPackage(tick / kTicksPerMeasure, Channel::OfLane(lane)))
+                DrawNoteSprite(frame, SpriteOf(frame, barLines.Next(), 9, y + 7));
         }
     }
     for (const LongNoteRecord& note : frame.play.longNotes.Records()) DrawLongNote(frame, window, note);
