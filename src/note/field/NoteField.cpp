@@ -75,11 +75,11 @@ void CNoteField::Render(bool drawEffects) {
     if (setup.roomKind == RoomMode::GemBattle) DrawGemOverlay(frame);
 }
 
-void CNoteField::DrawLayers(const FieldFrame& frame) const {
+void CNoteField::DrawLayers(const FieldFrame& frame) {
     const bool blind = frame.item.kind == Attack::kBlind;
     if (frame.setup.kelpoCharts) {
         DrawKelpoBack(frame);
-        DrawNotes(frame);
+        DrawNotes(frame, m_barLines);
         DrawKelpoFront(frame);
         if (!blind) m_keys.DrawJudgeKeys(frame);
     } else if (frame.setup.playMode == PlayMode::MoveUp) {
@@ -91,6 +91,6 @@ void CNoteField::DrawLayers(const FieldFrame& frame) const {
     } else {
         DrawBoard(frame, m_scroll);
         if (!blind) m_keys.DrawJudgeKeys(frame);
-        DrawNotes(frame);
+        DrawNotes(frame, m_barLines);
     }
 }

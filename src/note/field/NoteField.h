@@ -5,6 +5,7 @@
 #include "note/field/BoardLayers.h"
 #include "note/field/GameEft.h"
 #include "note/field/JudgeKeys.h"
+#include "note/field/NoteLayers.h"
 
 class CNewNote;
 
@@ -49,7 +50,7 @@ public:
 private:
     static constexpr int kFastMs = 30, kBannerMs = 50, kSlowMs = 100, kOverlayMs = 250;
 
-    void DrawLayers(const FieldFrame& frame) const;
+    void DrawLayers(const FieldFrame& frame);
 
     const NotePlay& m_play;
     BoardPictures m_pictures;
@@ -57,6 +58,7 @@ private:
     CGameEft m_effects;
     CJudgeKeys m_keys;
     CTiltedScroll m_scroll;
+    CBarLineCycle m_barLines;
     CPicSprite m_sprite;
     bool m_b3DSkin = false;
     int m_nMoveUpLevel = 0;

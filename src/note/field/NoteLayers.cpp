@@ -10,6 +10,12 @@ namespace {
 
 constexpr int kMarkerTick = 144;
 
+/// The seven-lane mode has the Kelpo skins with the Kelpo charts. Outside them it has the six-key skins, and so their
+/// long-note groups, and none of the cap marks and bar lines that only the Kelpo skins have.
+bool HasKelpoSkin(const NoteSetup& setup) {
+    return setup.playMode == PlayMode::Kelpo && setup.kelpoCharts;
+}
+
 NoteSprite SpriteOf(const FieldFrame& frame, int index, int x, int y) {
     const TextureHandle picture = frame.skin.Notes()[index];
     return {.x = static_cast<float>(x),
@@ -68,8 +74,7 @@ struct LongNotePictures {
 LongNotePictures PicturesOf(const FieldFrame& frame, const LongNoteRecord& note) {
     const PlayMode mode = frame.setup.playMode;
     const int base = frame.NotePhase() + kPhases * (mode == PlayMode::Drum ? note.pad : note.lane);
-    // The groups are those of the skin: the seven-lane mode has the six-key skins outside the Kelpo charts.
-    if (frame.setup.kelpoCharts) return {base + 28, base, base + 84};
+    if (HasKelpoSkin(frame.setup)) return {base + 28, base, base + 84};
     switch (mode) {
     case PlayMode::Drum: return {base + 20, base + 12, base + 28};
     case PlayMode::SixKey:
@@ -110,8 +115,7 @@ void DrawLongNote(const FieldFrame& frame, const NoteWindow& window, const LongN
     CRenderSysD3D::Get().SetTextureAddress(EngineTextureAddress::Clamp);
     DrawNoteSprite(frame, head);
     DrawNoteSprite(frame, tail);
-    // Only the Kelpo skins have the cap marks.
-    if (!frame.setup.kelpoCharts) return;
+    if (!HasKelpoSkin(frame.setup)) return;
 
     for (const int y : {tailY - 11, headY - 11}) {
         for (const int edge : {x, x + tail.source.Width() - 1}) {
@@ -128,16 +132,23 @@ const NoteSlot* MarkerOf(const CNoteChart& chart, int measure) {
 
 }  // namespace
 
-void DrawNotes(const FieldFrame& frame) {
+int CBarLineCycle::Next() {
+    return kBarLine + m_nDrawn++ % kPhases;
+}
+
+void DrawNotes(const FieldFrame& frame, CBarLineCycle& barLines) {
     const CNoteChart& chart = *frame.play.chart;
     const NoteWindow window = frame.play.Window();
+    const bool barLinesShown = HasKelpoSkin(frame.setup);
     for (int tick = std::min(window.last, chart.GetEndTick()) - 1; tick >= std::max(window.first, 0); --tick) {
         const int y = frame.setup.JudgeLineY() - window.OffsetOf(tick);
-        if (frame.setup.kelpoCharts && tick % kTicksPerMeasure == 0)
-            DrawNoteSprite(frame, SpriteOf(frame, kBarLine + frame.NotePhase(), 9, y + 7));
+        const bool measureStart = tick % kTicksPerMeasure == 0;
         for (int lane = 0; chart.IsNoteChannel(Channel::OfLane(lane)); ++lane) {
             const NoteSlot* slot = chart.EventAt(tick, Channel::OfLane(lane));
             if (slot && slot->event.IsPlainNote() && !IsHit(*slot)) DrawPlainNote(frame, *slot, lane, y);
+            // Each lane that has events in the measure marks its start, an empty first slot too.
+            if (barLinesShown && measureStart && chart.GetPackage(tick / kTicksPerMeasure, Channel::OfLane(lane)))
+                DrawNoteSprite(frame, SpriteOf(frame, barLines.Next(), 9, y + 7));
         }
     }
     for (const LongNoteRecord& note : frame.play.longNotes.Records()) DrawLongNote(frame, window, note);
