@@ -14,7 +14,7 @@ struct PlaceEntry {
     auto operator<=>(const PlaceEntry&) const = default;
 };
 
-/// The two pop-up menus of places that the hall, its room-list view and the family screens open from their buttons.
+/// The two pop-up menus of places that the hall and its room-list view open from their buttons.
 class CPlaceMenus final : public CUiComponent {
 public:
     static constexpr int kVenueEntries = 4, kInfoEntries = 5;
