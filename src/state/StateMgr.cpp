@@ -4,6 +4,7 @@
 #include "2DControl/dialog/QiutDlg.h"
 #include "data/UIPreloader.h"
 #include "net/msg/Link.h"
+#include "platform/Memory.h"
 #include "state/State.h"
 #include "system/InstanceMgr.h"
 
@@ -65,6 +66,7 @@ void CStateMgr::Switch() {
     std::unique_ptr<IState> leaving = std::exchange(m_pCurrent, m_factories.makeState(m_currentId));
     if (leaving) leaving->Finish();
     leaving.reset();
+    ReturnFreedMemory();
     CUIPreloader::Get().SetCurrentState(m_currentId);
 }
 
