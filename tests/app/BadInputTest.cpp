@@ -62,19 +62,12 @@ std::unique_ptr<CHarness> Start(StateId screen) {
 
 /// Into `client`, which stays for the report when the screen is not reached.
 void Reach(std::unique_ptr<CHarness>& client, StateId screen, const ScreenWay* way = nullptr) {
-    client = Start(way ? way->from : screen);
+    client = Start(way ? StateId::None : screen);
     if (way) {
-        for (const char* control : way->clicks) {
-            client->Wait(500);
-            client->Click(control);
-        }
-    }
-    if (!client->WaitUntil(
-            [screen] { return IScreens::Get().GetCurrentId() == screen && !IScreens::Get().IsLoading(); }, 3000))
+        if (!FollowWay(*client, *way)) FailScenario(Format("%s was not reached", way->name));
+    } else if (!client->WaitUntil(
+                   [screen] { return IScreens::Get().GetCurrentId() == screen && !IScreens::Get().IsLoading(); }, 3000))
         FailScenario(Format("screen %d was not reached", screen));
-    if (way && way->awaited)
-        client->Expect(
-            way->awaited, [&] { return client->IsShown(way->awaited); }, 200000);
     client->Wait(200);
 }
 

@@ -346,3 +346,11 @@ TEST_F(CStageMatchTest, APlayerWhoDoesNotChooseStopsAndMayLeave) {
 }
 
 }  // namespace
+
+TEST_F(CStageMatchTest, APlayerWhomTheMatchSeatsFirstIsNoComputerDancer) {
+    // The lobby's match seats the player alone, in the first seat, where the stand-in's rooms have their mascot.
+    Play("include to-selection.txt\nclick area4\nclick server0\nwait-state 4\nwait 20000\nwait-state 8");
+    ASSERT_EQ(CRoomData::Get().m_byOwnSlot, 0);
+    Play("wait 30000\nwait-state 12\nwait 18000");
+    EXPECT_EQ(Client().TextOf("myscore"), "0") << "nothing has been pressed";
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -7,19 +8,29 @@
 
 class CHarness;
 
+/// A click on a control or, with a row, on that row of a list.
+struct WayClick {
+    WayClick(const char* control, int row = -1) : control(control), row(row) {}
+    const char* control;
+    int row;
+};
+
 /// A screen, or a dialog of it, that a request alone does not give as a player meets it: where the way begins, the
-/// controls clicked on the way, the screen it ends on and a control that comes in time there. The tests that try every
-/// screen under bad input also take these ways.
+/// controls clicked on the way, the screen it ends on, how long it may take to get there (a match's countdown is half
+/// a minute) and a control that comes in time there. The tests that try every screen under bad input also take these
+/// ways.
 struct ScreenWay {
     const char* name;
     StateId from;
-    std::vector<const char*> clicks;
+    std::vector<WayClick> clicks;
     StateId screen;
     const char* awaited = nullptr;
+    uint32_t reachMs = 3000;
 };
 
-/// The own room, made in the lobby, where the master's controls are enabled; the dialogs that only they open; and the
-/// results of a game played to its end.
+/// The own room, made in the lobby, where the master's controls are enabled; the dialogs that only they open; the
+/// results of a game played to its end, of a key-sequence game, and of the games that the matches of the match
+/// channels and of the stage match start.
 std::span<const ScreenWay> ScreenWays();
 
 /// On a client that has logged in: requests the first screen and takes the way. False if it did not end on its screen.

@@ -61,6 +61,11 @@ bool IsHuman(const StandInRoom& room, uint8_t slot) {
     return room.places[slot] && !room.places[slot]->IsComputer();
 }
 
+/// The stage's computer dancer sits in the first seat of the rooms that have one; a match may put a player there.
+bool HasComputerDancer(const StandInRoom& room) {
+    return room.places[kComputerSlot] && room.places[kComputerSlot]->IsComputer();
+}
+
 /// Ranks by the stages passed; the computer dancer has none.
 void EndChallenge(StandInRoom& room, StageGame& game) {
     if (std::exchange(game.over, true)) return;
@@ -71,7 +76,7 @@ void EndChallenge(StandInRoom& room, StageGame& game) {
     }
     std::vector<StageResultNotice::Entry*> ranked;
     for (auto& entry : result.entries) {
-        if (entry.slot != kComputerSlot) ranked.push_back(&entry);
+        if (entry.slot != kComputerSlot || !HasComputerDancer(room)) ranked.push_back(&entry);
     }
     std::ranges::stable_sort(ranked, [](const auto* a, const auto* b) { return a->stagesPassed > b->stagesPassed; });
     for (size_t i = 0; i < ranked.size(); ++i) ranked[i]->rank = static_cast<uint8_t>(i + 1);
@@ -132,7 +137,7 @@ void ServeStageMatch(CStandIn& server) {
         // The computer dancer keeps pace with the round's target.
         const int32_t target = kStageTargets[game.round];
         game.computerScore = std::min(target, game.computerScore + target / 10);
-        if (seat.room->places[kComputerSlot])
+        if (HasComputerDancer(*seat.room))
             seat.room->Tell(StepProgressNotice{
                 .place = kComputerSlot, .step = kComputerStep, .score = game.computerScore, .life = kComputerLife});
         if (report.life != StepReport::kOutLife) return;
@@ -150,7 +155,7 @@ void ServeStageMatch(CStandIn& server) {
         StageRowsNotice rows;
         for (uint8_t slot = 0; slot < kSeatCount; ++slot) {
             if (!seat.room->places[slot]) continue;
-            const bool passed = slot == kComputerSlot || !game.out.contains(slot);
+            const bool passed = (slot == kComputerSlot && HasComputerDancer(*seat.room)) || !game.out.contains(slot);
             rows.entries.push_back({.slot = slot, .passed = static_cast<uint8_t>(passed)});
         }
         session.Send(rows);
