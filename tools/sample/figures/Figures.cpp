@@ -278,6 +278,10 @@ void AddPets(CInstallation& game) {
         add(kind + kBodyCodes, "coat", MakePetBody(kind));
     }
     add(kMannequin, "coat", MakePetBody(kSamplePets[0]));
+    // What a pet brings home from an outing is only a picture; Item2D_Pack's picture list paints them.
+    for (const int32_t found :
+         {101127, 101133, 101136, 101139, 101142, 1090000, 1090001, 1090002, 1090004, 1090900, 1090901, 1090902})
+        table += Format("%d PetFind_%d.an\r\n", found, found);
     game.AddToPack(kTablePack, "petdress.txt", ToBytes(table));
 }
 
