@@ -197,7 +197,7 @@ StandInRoom* CStandInRooms::Open(StandInPlayer& master, const CreateRoomReq& req
 }
 
 WalkPose CStandInRooms::SeatPose(uint8_t seat) {
-    constexpr float kFirstX = -125, kSpacing = 50, kRowZ = 40;
+    constexpr float kFirstX = -75, kSpacing = 30, kRowZ = 40;
     return {
         .direction = 2, .kind = 1, .position = {kFirstX + kSpacing * static_cast<float>(seat % kSeatCount), 0, kRowZ}};
 }
