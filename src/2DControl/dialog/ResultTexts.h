@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -16,6 +17,11 @@ public:
 
     CResultTexts(std::initializer_list<Row> rows, std::string_view fallback = {})
         : m_rows(rows), m_fallback(fallback) {}
+    /// Rows of its own, then rows that several replies share; a code in both takes its own.
+    CResultTexts(std::initializer_list<Row> own, std::span<const Row> shared, std::string_view fallback = {})
+        : m_rows(own), m_fallback(fallback) {
+        m_rows.insert(m_rows.end(), shared.begin(), shared.end());
+    }
 
     std::string_view TextFor(int32_t code) const;
     /// Shows the code's text as a notice; false if it has none.
