@@ -92,6 +92,9 @@ StandInPlayer MakeNewcomer(const std::string& account, std::string_view name) {
     player.sheet.m_nPPoint = 1000;
     player.sheet.m_nYPoint = 100;
     player.sheet.m_abyExchangeCount = {20, 20};
+    player.sheet.m_nLuckyCoins = 3000;
+    player.sheet.m_nPuzzlesExchanged = 7;
+    player.sheet.m_nFlowersReceived = 120;
     player.friends = {"小月", "阿峰"};
     player.bag = {
         Tool(BagPosition::Horn, 100000, 10, "小喇叭", true), Tool(BagPosition::Horn, 100140, 3, "大喇叭", false),

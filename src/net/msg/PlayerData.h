@@ -181,6 +181,12 @@ struct PlayerData {
     CItemsInEffect m_inEffect;
     int32_t m_nPetCode = kNoPet;
     int32_t m_nBabyCode = kNoBaby;
+    int32_t m_nLuckyCoins = 0;  ///< What lucky bags are bought with.
+
+    // What the title cards count.
+    int32_t m_nPuzzlesExchanged = 0;
+    int32_t m_nFlowersReceived = 0;  ///< Chocolates and roses.
+    int32_t m_nRedPacketsGiven = 0;
 
     // Looks.
     uint8_t m_byBodySize = 0;  ///< From 0, very thin, to 4, very fat.
