@@ -1,10 +1,13 @@
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/controls/CtlComboButton.h"
+#include "data/player/PlayerInfo.h"
 #include "data/room/RoomData.h"
 #include "drive/Controls.h"
 #include "net/msg/Lobby.h"
 #include "net/msg/RoomGame.h"
 #include "note/play/ScrollSpeed.h"
+#include "standin/Rooms.h"
+#include "standin/StandIn.h"
 #include "state/room/StateMatchRoom.h"
 #include "support/ClientTest.h"
 #include "system/InstanceMgr.h"
@@ -116,6 +119,24 @@ TEST_F(MatchRooms, TheStageMatchSignalsFromTheSecondSeatAndKeepsTheRounds) {
     EXPECT_EQ(room.m_nStageRewardItem[1][4], 15);
     EXPECT_EQ(room.m_nStageRewardItem[0][0], 21);
     EXPECT_EQ(room.m_aRoster[1].name, "tester");
+}
+
+TEST_F(MatchRooms, TheStartsGroupsGoToThePlayersAndTheSecondGroupRanksAfterTheFirst) {
+    EnterMatchRoom(StateId::MatchRoom, {1});
+    // In a match of men against women the stand-in makes the women the second group: 小月 in the first seat, beside
+    // 阿峰 and the player.
+    Client().Server().State<CStandInRooms>().Find(1)->settings.roomKind = RoomMode::MaleFemalePK;
+    Play("wait 30000\nwait-state 11");
+    const CRoomData& room = CRoomData::Get();
+    ASSERT_EQ(room.GetPlayer(0)->m_szName, "小月");
+    EXPECT_EQ(room.GetPlayer(0)->m_byGroup, 1);
+    EXPECT_EQ(room.GetPlayer(1)->m_byGroup, 0);
+    EXPECT_EQ(room.GetPlayer(2)->m_byGroup, 0);
+    // Nobody has scored: within a group the earlier dancer ranks first, and the second group after the first.
+    Client().Expect("the standings", [this] { return !Client().TextOf("nick2").empty(); });
+    EXPECT_EQ(Client().TextOf("nick0"), "阿峰");
+    EXPECT_EQ(Client().TextOf("nick1"), "tester");
+    EXPECT_EQ(Client().TextOf("nick2"), "小月");
 }
 
 TEST_F(MatchRooms, ASpectatorsArrowsMoveTheViewAndNotAFigure) {

@@ -201,6 +201,7 @@ struct PlayerData {
     // In a room.
     Team m_byTeam = Team::Free;
     bool m_byReady = false;
+    uint8_t m_byGroup = 0;  ///< 0 or 1, as the start of the last match said.
     WalkPose m_pose;
     std::array<uint8_t, 3> m_abyRoomByte{};
 

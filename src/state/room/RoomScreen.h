@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "data/chat/ChatBar.h"
 #include "state/common/PetOuting.h"
 #include "state/common/PlayerMenu.h"
@@ -66,8 +68,9 @@ protected:
     void ShowStartFailure(int32_t code);
     /// Checks the split into teams and sends the start, or tells the master why not.
     void OnStartButtonClick();
-    /// Once the server has started the game: keeps what the play screen needs and leaves for `next`.
-    void StartGame(StateId next);
+    /// Once the server has started the game: keeps what the play screen needs, with the seats' groups of a match (0
+    /// where the start names none), and leaves for `next`.
+    void StartGame(StateId next, std::span<const uint8_t> groups = {});
     /// The play screen that a started game leads to: the rooms of the note charts and the key-sequence mode.
     void GoToPlay(StateId next);
     void OnLeaveRoomButton();

@@ -207,11 +207,11 @@ void CStateMatchRoom::OnSongSpeedButton(int step) {
     Find<CCtlLabel>("songspeed").SetTextF("%.1f", CScrollSpeed::FactorOf(room.m_byNoteSpeed));
 }
 
-void CStateMatchRoom::OnMatchStartAck(const MatchStartAck&) {
+void CStateMatchRoom::OnMatchStartAck(const MatchStartAck& ack) {
     CRoomData& room = CRoomData::Get();
     room.m_teamLayout = TeamLayout::Free;
     room.ClearActivityPrizes();
-    StartGame(StateId::GameplayMatch);
+    StartGame(StateId::GameplayMatch, ack.groups ? std::span<const uint8_t>(*ack.groups) : std::span<const uint8_t>{});
 }
 
 CStateMatchRoom_Stage::CStateMatchRoom_Stage() : CStateMatchRoom(kStageRoom) {
@@ -261,5 +261,6 @@ void CStateMatchRoom_Stage::OnMatchStartAck(const MatchStartAck& ack) {
         room.m_nStageRewardItem[0] = ack.womenPrizes;
     }
     room.m_teamLayout = TeamLayout::Free;
-    StartGame(StateId::GameplayMatchStage);
+    StartGame(StateId::GameplayMatchStage,
+              ack.groups ? std::span<const uint8_t>(*ack.groups) : std::span<const uint8_t>{});
 }
