@@ -36,6 +36,7 @@ bool IsPlayState(StateId id) {
 
 void CRoomScreen::Load2DInterface() {
     for (const std::string_view folder : kRoomPictures) CUIPicMgr::Get().LoadPics(folder);
+    if (m_variant.headMarks) CUIPicMgr::Get().LoadPics("PlantTip\\");
     LoadLayout(m_variant.layout);
 }
 
@@ -46,7 +47,7 @@ void CRoomScreen::Initialize() {
     if (removed || (backFromGame && !room.m_bStillInRoom)) return LeaveToLobby();
     CQelUIMgr::Get().CloseMessageBox();
     CSceneMgr::Get().Clear();
-    m_cast.Build();
+    m_cast.Build(m_variant.headMarks);
     BindShared();
     BindSeats();
     BindPanel();

@@ -20,6 +20,8 @@ struct RoomVariant {
     int leaveSound = 230;
     /// The stage match's first seat holds its mascot, which shows the master's mark.
     bool mascotSeat = false;
+    /// The match rooms' heads show the family's emblem and the plant tips too.
+    bool headMarks = false;
 };
 
 /// The shared part of the game room and the two match rooms: seats and spectators as figures on the room's stage,
