@@ -27,6 +27,8 @@ constexpr int32_t kNoPet = -1;
 constexpr int32_t kNoBaby = -1;
 
 using Outfit = std::array<int32_t, kAvatarSlotCount>;
+/// Four flags, each 1 while the player's plants want that kind of tending.
+using PlantTips = std::array<uint8_t, 4>;
 using CompanionParts = std::array<int32_t, kCompanionPartCount>;
 
 /// Each kind of item that can be in effect has one position in the bag. Only those that the client asks about by name
@@ -207,6 +209,8 @@ struct PlayerData {
     // In a room.
     Team m_byTeam = Team::Free;
     bool m_byReady = false;
+    uint8_t m_byGroup = 0;      ///< 0 or 1, as the start of the last match said.
+    PlantTips m_abyPlantTip{};  ///< As the room was told on entry.
     WalkPose m_pose;
     std::array<uint8_t, 3> m_abyRoomByte{};
 
