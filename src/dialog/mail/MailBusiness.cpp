@@ -20,7 +20,6 @@ using namespace Ctl2D;
 namespace {
 
 constexpr int kSaveSound = 232;
-constexpr CodeRun kPets{1000000, 1009999};
 constexpr int32_t kRefreshingItem = 100789;
 constexpr CodeRun kHuntItems{101032, 101034};
 
@@ -50,7 +49,7 @@ void CMailDlg::OnSaveAttachment() {
     PlaySE(kSaveSound);
     const MailRecord* mail = FindOpenMail();
     if (!mail) return;
-    if (!kPets.Has(mail->attachedItem)) return RequestSave(std::nullopt);
+    if (!ItemRun::kPets.Has(mail->attachedItem)) return RequestSave(std::nullopt);
     Find("namepet").SetActive(true);
     DisableCtrl("WinMailList");
 }
@@ -84,7 +83,7 @@ void CMailDlg::OnSaveResult(const MailSaveAck& ack) {
         return;
     }
     if (MailRecord* mail = CMailList::Get().Find(ack.id)) {
-        if (mail->attachedItem == kRefreshingItem || kPets.Has(mail->attachedItem)) Send(OwnRecordReq{});
+        if (mail->attachedItem == kRefreshingItem || ItemRun::kPets.Has(mail->attachedItem)) Send(OwnRecordReq{});
         else if (kHuntItems.Has(mail->attachedItem)) Send(BagListReq{});
         mail->attachedItem = kNoItem;
         DisableCtrl("SaveAttachment");

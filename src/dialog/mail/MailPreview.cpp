@@ -12,14 +12,11 @@ using namespace Ctl2D;
 
 namespace {
 
-constexpr CodeRun kClothes{0, 99999};
+using namespace ItemRun;
+
+// Two runs end one code further than the avatar view's.
 constexpr CodeRun kTools{100000, 500000};
 constexpr CodeRun kPictureOnly{500001, 599999};
-constexpr CodeRun kPets{1000000, 1009999};
-constexpr CodeRun kPetHeadPieces{1030000, 1039999};
-constexpr CodeRun kPetOutfits{1040000, 1049999};
-constexpr CodeRun kPetFaces{1050000, 1059999};
-constexpr CodeRun kPetTools{1090000, 1099999};
 constexpr CodeRun kBabyTools{1120000, 1130000};
 constexpr size_t kOutfitSlot = 1, kFaceSlot = 9;
 
