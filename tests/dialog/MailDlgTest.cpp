@@ -4,8 +4,11 @@
 #include "2DControl/controls/CtlReportList.h"
 #include "data/chat/WordFilter.h"
 #include "data/mail/MailList.h"
+#include "dialog/mail/MailDlg.h"
 #include "dialog/mail/MailRules.h"
+#include "net/msg/Friend.h"
 #include "net/msg/Mail.h"
+#include "state/State.h"
 #include "support/ClientTest.h"
 #include "system/render/UIPicMgr.h"
 
@@ -211,6 +214,24 @@ TEST_F(CClientTest, OthersOpenTheMailboxToWriteToAPlayer) {
             click PopBtn_SendMail
             expect-shown WinSendMail
             expect-text EditMailAddress "小月")");
+}
+
+// The blank screen has no friend list of its own, whose name the picker's shares.
+TEST_F(CClientTest, TheFriendPickerFollowsTheFriendList) {
+    IState& screen = StartOnBlankScreen();
+    FetchOwnRecord();
+    screen.Open<CMailDlg>();
+    Play("expect-shown MailShowList\nwait 300\nclick NewMail\nclick Friend\nexpect-shown FriendList");
+    Client().Push(FriendListAck{0, {{"阿峰"}, {"小月"}, {"糖糖"}}});
+    Client().Push(FriendListAck{0, {{"阿峰"}, {"小月"}, {"糖糖"}}});
+    Play(R"(expect-text FriendList "糖糖"
+            click-row FriendList 2
+            expect-text EditMailAddress "糖糖"
+            expect-hidden FriendList
+            expect-hidden WinMap1)");
+    const auto* friends = dynamic_cast<Ctl2D::CCtlReportList*>(CQelUIMgr::Get().FindControl("FriendList"));
+    ASSERT_TRUE(friends);
+    EXPECT_EQ(friends->GetRowCount(), 3);
 }
 
 }  // namespace
