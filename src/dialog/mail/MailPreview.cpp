@@ -70,7 +70,8 @@ bool CMailDlg::PreviewAttachment(int32_t code) {
     } else if (kBabyTools.Has(code)) {
         view->SetOverlayPicture(GetBabyDressTable()[code].models[0]);
     } else if (kClothes.Has(code)) {
-        view->ShowItem(code, male);
+        // On a figure of the item's sex, whoever receives it.
+        view->ShowItem(code, GetDressTable()[code].partKind < PartKind::kWoman);
     } else {
         const CPackScope pack(AvatarPack::kProps);
         view->LoadModel("daoju.hrc", true);
