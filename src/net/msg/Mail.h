@@ -79,12 +79,26 @@ struct MailListAck {
     void Fields(CFieldIo& io) { ListOf<int32_t>(io, mails, &MailRecord::ListFields, flag); }
 };
 
-struct MailReadReq {
-    static constexpr MsgId kId = 6002;
+/// A request about one mail.
+template <MsgId Id>
+struct MailIdMsg {
+    static constexpr MsgId kId = Id;
     int32_t id = 0;
 
     void Fields(CFieldIo& io) { io(id); }
 };
+
+/// What became of a request about one mail; 0 is success.
+template <MsgId Id>
+struct MailResultMsg {
+    static constexpr MsgId kId = Id;
+    int32_t id = 0;
+    int32_t result = 0;
+
+    void Fields(CFieldIo& io) { io(id, result); }
+};
+
+using MailReadReq = MailIdMsg<6002>;
 
 struct MailReadAck {
     static constexpr MsgId kId = 6003;
@@ -110,20 +124,8 @@ struct MailSendReq {
 
 using MailSendAck = ResultMsg<6005>;
 
-struct MailDeleteReq {
-    static constexpr MsgId kId = 6006;
-    int32_t id = 0;
-
-    void Fields(CFieldIo& io) { io(id); }
-};
-
-struct MailDeleteAck {
-    static constexpr MsgId kId = 6007;
-    int32_t id = 0;
-    int32_t result = 0;
-
-    void Fields(CFieldIo& io) { io(id, result); }
-};
+using MailDeleteReq = MailIdMsg<6006>;
+using MailDeleteAck = MailResultMsg<6007>;
 
 struct MailDeleteAllReq {
     static constexpr MsgId kId = 6008;
@@ -147,13 +149,7 @@ struct MailSaveReq {
     }
 };
 
-struct MailSaveAck {
-    static constexpr MsgId kId = 6013;
-    int32_t id = 0;
-    int32_t result = 0;
-
-    void Fields(CFieldIo& io) { io(id, result); }
-};
+using MailSaveAck = MailResultMsg<6013>;
 
 struct FamilyMailReq {
     static constexpr MsgId kId = 7520;
