@@ -104,7 +104,7 @@ StandInPlayer MakeNewcomer(const std::string& account, std::string_view name) {
     player.friends = {"小月", "阿峰"};
     player.bag = {
         Tool(BagPosition::Horn, 100000, 10, "小喇叭", true), Tool(BagPosition::Horn, 100140, 3, "大喇叭", false),
-        Tool(BagPosition::Pen, 100070, 5, "彩色铅笔", false),
+        Tool(BagPosition::Pen, 100070, 5, "彩色铅笔", false), Tool(BagPosition::LetterPaper, 100730, 1, "信纸", true),
         // Two chat motions: "谢谢" and "转".
         Tool(BagPosition{35}, 101284, 1, "谢谢动作", true), Tool(BagPosition{36}, 101285, 1, "转圈动作", true),
         // The festivals' gifts, at positions that keep nothing in effect; the small bag is the one in use.

@@ -39,6 +39,7 @@ enum class BagPosition : int16_t {
     Pen = 3,
     Horn = 4,
     HandTrail = 15,
+    LetterPaper = 16,
     Counted = 38,  ///< The one whose count is kept with it.
     PartnerCard = 48,
     LevelHiding = 58,

@@ -89,7 +89,7 @@ void CRoomScreen::BindShared() {
     m_chat.Attach({.mainList = "ChatList",
                    .expressionButton = "expression1",
                    .actorAt = [this](size_t place) -> IChatActor* { return m_cast.GetActor(place); }});
-    m_menu.m_sendMail = [this] { OnSendMailButton(); };
+    m_menu.m_sendMail = [this](const std::string&) { OnSendMailButton(); };
     m_cast.m_isTyping = [this] { return m_chat.IsTyping(); };
     for (const char* list : {"ChatList", "FriendChatList"}) {
         Listen(Find<CCtlTextList>(list), &CCtlTextList::OnSelect, [this](CCtlBase*, int) { OnChatListClick(); });
