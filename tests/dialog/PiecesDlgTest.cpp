@@ -175,7 +175,22 @@ TEST_F(PiecesDlgTest, ATaskIsDoneByPlayingASongAndHandedInForItsPieces) {
         expect-shown Accept
         expect-text Content "完成3首歌曲的舞"
         expect-text NumAccept "1"
+
+        expect-enabled WinPiecesSys
+        click RankButton
+        click-at 427 407
+        expect-sent 4092 u32:100054 u32:1
+        expect-text Rank "碎片收集者"
+        click Close
+        expect-hidden WinPiecesSys
+        wait 500
+        shot room-puzzle-title.png
     )");
+}
+
+TEST_F(PiecesDlgTest, AWomanSeesTheWomensPuzzles) {
+    StartOnBlankScreen(StateId::CommunityHall, "girlpieces").Open<CPiecesDlg>();
+    Play("expect-enabled WinPiecesSys\nexpect-shown Piece0\nshot pieces-female.png");
 }
 
 TEST_F(PiecesDlgTest, AbandoningOrChangingATaskAsksFirstAndBringsTheNext) {

@@ -24,7 +24,6 @@ constexpr int kTabCount = 6;
 constexpr int32_t kFreeTasks = 5, kMaxTasks = 10;
 /// Five of one piece can be turned into something else.
 constexpr int32_t kTransformCount = 5;
-constexpr uint32_t kNoPiece = 1;
 
 constexpr Color kTabColor = 0xff9227ff, kCurrentTabColor = 0xffffc600;
 constexpr Color kPaidTaskColor = 0xffffcd06, kFreeTaskColor = 0xffffffff, kTitleColor = 0xffffffff;
