@@ -143,6 +143,8 @@ TEST_F(PiecesDlgTest, TheTabsShowTheFirstSixPuzzlesOrTheLastSix) {
         expect-text Puzzle0 "2"
         click PuzzleFirst
         expect-text Puzzle5 "6"
+        key Escape
+        expect-hidden WinPiecesSys
     )");
 }
 

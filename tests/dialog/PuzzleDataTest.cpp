@@ -5,6 +5,7 @@
 #include <set>
 
 #include "base/Format.h"
+#include "base/Log.h"
 
 namespace {
 
@@ -35,6 +36,24 @@ TEST(PuzzleDataTest, ALineThatLacksANumberKeepsItsKeyWithZeros) {
         EXPECT_EQ(table.at(1), each.task) << each.line;
         EXPECT_EQ(table.at(2), (TaskInfo{"下一行", 1, 1})) << each.line;
     }
+}
+
+/// Keeps the texts of what is logged.
+class CLogCapture final : public ILogTarget {
+public:
+    explicit CLogCapture(std::vector<std::string>& texts) : ILogTarget(LogLevel::Normal), m_texts(texts) {}
+    void WriteEvent(const LogEvent& event) override { m_texts.emplace_back(event.message); }
+
+private:
+    std::vector<std::string>& m_texts;
+};
+
+TEST(PuzzleDataTest, ADamagedLineIsNamedInTheLogWithItsFile) {
+    std::vector<std::string> logged;
+    CLogger logger;
+    logger.AddTarget(std::make_unique<CLogCapture>(logged));
+    (void)ReadTaskTable(std::vector<std::string>{"好 1 1", "坏 1"}, "taskinfo.txt");
+    EXPECT_EQ(logged, (std::vector<std::string>{"taskinfo.txt: line 2 is not a text and two numbers"}));
 }
 
 TEST(PuzzleDataTest, ATextLongerThanItsBufferIsCutWithoutSplittingACharacter) {
