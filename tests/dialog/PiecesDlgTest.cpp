@@ -66,6 +66,12 @@ TEST_F(PiecesDlgTest, ATaskIsTakenAndTheFirstPuzzleIsExchangedForItsTitle) {
         hover Rank
         wait 1500
         shot pieces-rank-tip.png
+
+        click Close
+        expect-hidden WinPiecesSys
+        click lobbypieces
+        expect-enabled WinPiecesSys
+        expect-text Rank "碎片收集者"
     )");
 }
 
