@@ -10,9 +10,8 @@
 // number. Those codes overlap the item codes of the bag, so the pieces are kept here, apart from it.
 namespace {
 
-constexpr int kPuzzles = kPuzzleCount;
 constexpr uint32_t kTensDigit = 10;
-constexpr int32_t kMaxTasks = 10;
+constexpr int32_t kFreeTasks = 5, kMaxTasks = 10;
 constexpr int32_t kTransformCount = 5;
 constexpr int32_t kPuzzleTitleCard = 100054;
 constexpr uint8_t kFirstPuzzleTitle = 180;
@@ -98,8 +97,8 @@ uint32_t PieceFor(const PuzzleBook& book, int puzzle) {
 
 /// A random target: the first puzzle after the piece's own that lacks a piece.
 int RandomPuzzle(const PuzzleBook& book, int from) {
-    for (int step = 1; step <= kPuzzles; ++step) {
-        const int puzzle = (from - 1 + step) % kPuzzles + 1;
+    for (int step = 1; step <= kPuzzleCount; ++step) {
+        const int puzzle = (from - 1 + step) % kPuzzleCount + 1;
         for (int piece = 1; piece <= PiecesOf(puzzle); ++piece) {
             if (!book.Owns(puzzle, piece)) return puzzle;
         }
@@ -122,9 +121,9 @@ void Accept(CSession& session) {
     PuzzleBook& book = BookOf(session);
     if (book.task.state != PuzzleTask::kOffered || book.takenToday >= kMaxTasks)
         return session.Send(TaskAcceptAck{kRefused});
-    const auto paid =
-        static_cast<size_t>(std::max<int32_t>(book.takenToday - static_cast<int32_t>(kPaidTaskCount), -1));
-    if (book.takenToday >= static_cast<int32_t>(kPaidTaskCount) && !Pay(PlayerOf(session), kPrices[paid]))
+    // The sixth task of the day is the first that costs.
+    const int32_t paid = book.takenToday - kFreeTasks;
+    if (paid >= 0 && !Pay(PlayerOf(session), kPrices[static_cast<size_t>(paid)]))
         return session.Send(TaskAcceptAck{kNotEnoughCoins});
     ++book.takenToday;
     book.task.state = PuzzleTask::kTaken;
@@ -136,7 +135,7 @@ void Submit(CSession& session) {
     PuzzleBook& book = BookOf(session);
     if (book.task.state != PuzzleTask::kCompleted) return session.Send(TaskSubmitAck{kRefused});
     for (int32_t given = 0; given < book.Rule().reward; ++given) {
-        const int puzzle = static_cast<int>(book.rewardsGiven++ % (kPuzzles - 1)) + 2;
+        const int puzzle = static_cast<int>(book.rewardsGiven++ % (kPuzzleCount - 1)) + 2;
         ++book.pieces[PieceFor(book, puzzle)];
     }
     book.NextTask();
@@ -185,7 +184,7 @@ void ToOtherPiece(CSession& session, const PieceTransformReq& request) {
     const auto owned = book.pieces.find(request.piece);
     const bool random = request.puzzle == PieceTransformReq::kRandomPuzzle;
     if (owned == book.pieces.end() || owned->second < kTransformCount ||
-        (!random && (request.puzzle < 1 || request.puzzle > static_cast<uint32_t>(kPuzzles))))
+        (!random && (request.puzzle < 1 || request.puzzle > static_cast<uint32_t>(kPuzzleCount))))
         return session.Send(PieceTransformAck{kRefused});
     const int puzzle = random ? RandomPuzzle(book, PuzzleOf(request.piece)) : static_cast<int>(request.puzzle);
     if (!Pay(PlayerOf(session), random ? 0 : kTransformCosts[static_cast<size_t>(puzzle - 1)]))
@@ -199,7 +198,7 @@ void ToOtherPiece(CSession& session, const PieceTransformReq& request) {
 void Exchange(CSession& session, const PuzzleExchangeReq& request) {
     PuzzleBook& book = BookOf(session);
     const int puzzle = static_cast<int>(request.puzzle / 1000);
-    const bool known = request.puzzle % 1000 == 0 && puzzle >= 1 && puzzle <= kPuzzles;
+    const bool known = request.puzzle % 1000 == 0 && puzzle >= 1 && puzzle <= kPuzzleCount;
     for (int piece = 1; known && piece <= PiecesOf(puzzle); ++piece) {
         if (!book.Owns(puzzle, piece)) return session.Send(PuzzleExchangeAck{kRefused});
     }
