@@ -19,4 +19,5 @@ void ServeAllFamilies(CStandIn& server) {
     ServePlay(server);
     ServeStageMatch(server);
     ServeKeySequence(server);
+    ServePieces(server);
 }

@@ -39,3 +39,5 @@ void ServeStageMatch(CStandIn& server);
 void EndStandInGame(CStandIn& server, StandInRoom& room);
 /// The key-sequence mode's judged bars, relayed to the room with a score.
 void ServeKeySequence(CStandIn& server);
+/// The puzzle pieces: tasks, pieces, transforms, exchanges and the puzzle titles.
+void ServePieces(CStandIn& server);

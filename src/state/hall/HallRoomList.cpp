@@ -5,6 +5,7 @@
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomData.h"
 #include "dialog/options/OptionDlg.h"
+#include "dialog/pieces/PiecesDlg.h"
 #include "net/msg/Hall.h"
 #include "net/msg/Item.h"
 #include "net/msg/Mail.h"
@@ -66,10 +67,7 @@ void CStateCommunityHall::LoadLobbyInterface() {
     OnClick("lobbyBoss", [this] { RequestBossInfo(); }).SetTipText("世界boss").SetVisible(false);
     const bool open = CRoomData::Get().m_wAreaId != Area::kContest;
     OnClick("lobbywedding", [] { NotBuiltYet("activity degree"); }).SetTipText("消息盒子").SetEnabled(open);
-    OnClick("lobbypieces", [] { NotBuiltYet("puzzle pieces"); })
-        .SetTipText("碎片系统")
-        .SetVisible(false)
-        .SetEnabled(open);
+    OnClick("lobbypieces", [this] { Open<CPiecesDlg>(); }).SetTipText("碎片系统").SetVisible(false).SetEnabled(open);
     OnClick("partner", [] { NotBuiltYet("partner team"); }).SetVisible(false).SetEnabled(open);
     OnClick("help", [this] {
         CClientConfig::Get().Session().webPageKind = HallWebPage::kRoomListHelp;
