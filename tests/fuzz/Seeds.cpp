@@ -42,6 +42,7 @@ constexpr std::pair<std::string_view, std::string_view> kMemberSeeds[] = {
     {"PARTNER_PRIZE.TXT", "tables"},
     {"SHITFITER.TXT", "tables"},
     {"COHABITHOUSESET.DAT", "tables"},
+    {"TASKINFO.TXT", "taskinfo"},
 };
 
 /// The three picture lists of a folder, as the picture-list target takes them.

@@ -27,13 +27,13 @@ void CClientTest::Shot(std::string_view name) {
     Client().Shot(ShotDir() / Format("%s.png", name));
 }
 
-IState& CClientTest::StartOnBlankScreen(StateId id) {
+IState& CClientTest::StartOnBlankScreen(StateId id, std::string_view account) {
     Options().startState = StateId::None;
     Options().makeState = [id, others = Options().makeState](StateId wanted) {
         if (wanted == id) return std::make_unique<IState>();
         return others ? others(wanted) : nullptr;
     };
-    Client().LogIn("tester");
+    Client().LogIn(account);
     Client().RequestState(id);
     Client().WaitState(id);
     return *CStateMgr::Get().GetCurrentState();

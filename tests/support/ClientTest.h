@@ -29,7 +29,7 @@ protected:
 
     /// Starts the client, logged in, on a screen that has no layout and stands for `id`: a host for dialogs and
     /// components, and a way to run data managers under that id.
-    IState& StartOnBlankScreen(StateId id = StateId::CommunityHall);
+    IState& StartOnBlankScreen(StateId id = StateId::CommunityHall, std::string_view account = "tester");
     /// Asks the server for the own player's record, as the hall does, and waits until the player cache has it.
     CPlayerInfo& FetchOwnRecord();
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "StandInClientTest.h"
 #include "net/msg/Family.h"
 #include "net/msg/Friend.h"
 #include "net/msg/KeySeq.h"
@@ -7,42 +8,17 @@
 #include "platform/Clock.h"
 #include "standin/Players.h"
 #include "standin/StandIn.h"
-#include "support/TestPaths.h"
 
 namespace {
 
-class StandInPlayers : public testing::Test {
-protected:
-    StandInPlayers() {
-        m_pClient->Handlers().Add([this](const CMsg& msg) { m_answer = msg; });
-        m_pClient->Connect("127.0.0.1", m_server.Port(), m_server.CertificatePem());
-        while (m_pClient->State() == LinkState::Connecting) m_server.Poll(1);
-        // The name of a computer player.
-        Ask<LoginAck>(LoginReq{"leo", "secret"});
-    }
-
-    /// CTest's time limit ends the wait for an answer that never comes.
-    template <class Answer>
-    Answer Ask(const CMsg& request) {
-        m_answer.reset();
-        m_pClient->Send(request);
-        while (!m_answer || m_answer->Id() != Answer::kId) {
-            m_server.Poll(1);
-            m_pClient->Poll();
-        }
-        return m_answer->As<Answer>();
-    }
-
-    std::unique_ptr<INormalTimer> m_pTimer = CreateNormalTimer();
-    std::unique_ptr<INetHandler> m_pClient = CreateNC(*m_pTimer);
-    // Goes first, so that the client need not wait for an answer to its goodbye.
-    CStandIn m_server{SampleGameDir(), 0};
-    std::optional<CMsg> m_answer;
-};
+using StandInPlayers = CStandInClientTest;
 
 TEST_F(StandInPlayers, ANewAccountGetsANameOfItsOwnAndAFamily) {
     const PlayerSheet own = Ask<OwnRecordAck>(OwnRecordReq{}).player;
     EXPECT_EQ(own.m_szName, "leo2");
+    // The last fields of the record arrive, so nothing before them was read out of step.
+    EXPECT_EQ(own.m_nLuckyCoins, 3000);
+    EXPECT_EQ(own.m_nFlowersReceived, 120);
     EXPECT_EQ(Ask<PlayerListAck>(PlayerListReq{}).players.size(), 7u);
     EXPECT_EQ(Ask<FamilyDetailAck>(FamilyDetailReq{own.m_szFamilyName}).family.memberCount, 4);
     EXPECT_EQ(Ask<FamilyMembersAck>(FamilyMembersReq{own.m_nFamilyId}).people.back().name, "leo2");

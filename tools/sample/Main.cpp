@@ -19,6 +19,7 @@ constexpr Module kContent[] = {
     AddHouseStyles,
     AddSettings,
     AddBubbleMasks,
+    AddPuzzlePictures,
     AddSongs,
     AddKeySequenceTables,
     AddScreenMusic,

@@ -42,3 +42,5 @@ void AddNoteImages(CInstallation& game);
 void AddNoteEffects(CInstallation& game);
 /// The models of the 3D note board.
 void AddNotes3D(CInstallation& game);
+/// The puzzles of the puzzle-pieces dialog, their pieces and the pieces' hit masks.
+void AddPuzzlePictures(CInstallation& game);

@@ -14,8 +14,10 @@ void ServeAllFamilies(CStandIn& server) {
     ServeRoom(server);
     ServeMatches(server);
     ServeSocial(server);
+    ServeMail(server);
     ServeFamilyLookups(server);
     ServePlay(server);
     ServeStageMatch(server);
     ServeKeySequence(server);
+    ServePieces(server);
 }

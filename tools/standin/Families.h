@@ -22,6 +22,8 @@ void ServeServerList(CStandIn& server);
 void ServePlayers(CStandIn& server);
 void ServeFriends(CStandIn& server);
 void ServeSocial(CStandIn& server);
+/// The mailboxes, and what mails bring: gifts, bills and requests.
+void ServeMail(CStandIn& server);
 void ServeLobby(CStandIn& server);
 void ServeRoom(CStandIn& server);
 void ServeMatches(CStandIn& server);
@@ -37,3 +39,5 @@ void ServeStageMatch(CStandIn& server);
 void EndStandInGame(CStandIn& server, StandInRoom& room);
 /// The key-sequence mode's judged bars, relayed to the room with a score.
 void ServeKeySequence(CStandIn& server);
+/// The puzzle pieces: tasks, pieces, transforms, exchanges and the puzzle titles.
+void ServePieces(CStandIn& server);

@@ -7,6 +7,7 @@
 #include "data/partner/PartnerTeamMgr.h"
 #include "net/msg/Friend.h"
 #include "net/msg/Player.h"
+#include "net/msg/RoomGame.h"
 #include "net/msg/Task.h"
 #include "system/InstanceMgr.h"
 
@@ -17,6 +18,10 @@ CPlayerInfoMgr::CPlayerInfoMgr() : m_dwStamp(Clock::Now()) {
     m_messages.On(this, &CPlayerInfoMgr::OnHonourEquip);
     m_messages.On<CallGuardianAck>([this](const CallGuardianAck& ack) {
         if (ack.result == 0 && GetOwn()) GetOwn()->m_byGuardian = ack.guardian;
+    });
+    // The own record does not carry the title that the player shows; only this answer tells of a new one.
+    m_messages.On<OwnTitleAck>([this](const OwnTitleAck& ack) {
+        if (ack.result == 0 && GetOwn()) GetOwn()->m_byTitle = ack.title;
     });
     ListenForFriends();
     ListenForTasks();

@@ -97,6 +97,7 @@ void PlayerSheet::OwnFields(CFieldIo& io) {
     ListOf<uint8_t>(io, pets);
     BabyFields(io);
     StandingFields(io);
+    io(m_nLuckyCoins, m_nPuzzlesExchanged, m_nFlowersReceived, m_nRedPacketsGiven);
 }
 
 void PlayerSheet::FamilyFields(CFieldIo& io) {

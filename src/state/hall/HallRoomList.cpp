@@ -5,6 +5,7 @@
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomData.h"
 #include "dialog/options/OptionDlg.h"
+#include "dialog/pieces/PiecesDlg.h"
 #include "net/msg/Hall.h"
 #include "net/msg/Item.h"
 #include "net/msg/Mail.h"
@@ -56,8 +57,9 @@ void CStateCommunityHall::LoadLobbyInterface() {
     OnClick("Pet", [this] { OpenPetInfo(); }).SetTipText("伙伴");
     OnClick("ItemsButton", [this] { OpenItemBag(); });
     OnClick("DetailButton", [] { NotBuiltYet("player card"); });
-    OnClick("NotesButton", [] { NotBuiltYet("mail"); });
-    OnClick("NotesButtonFlash", [] { NotBuiltYet("mail"); }).SetActive(false);
+    m_mail.Bind();
+    HideCtrl("NotesButtonFlash");
+    DisableCtrl("NotesButtonFlash");
     OnClick("LoudSpeaker", [] {});
     OnClick("returnlubbysel", [this] { ToPlainViewFromRoomList(); }).SetTipText("返回");
     OnClick("actandprize", [this] { OpenActivity(); });
@@ -65,10 +67,7 @@ void CStateCommunityHall::LoadLobbyInterface() {
     OnClick("lobbyBoss", [this] { RequestBossInfo(); }).SetTipText("世界boss").SetVisible(false);
     const bool open = CRoomData::Get().m_wAreaId != Area::kContest;
     OnClick("lobbywedding", [] { NotBuiltYet("activity degree"); }).SetTipText("消息盒子").SetEnabled(open);
-    OnClick("lobbypieces", [] { NotBuiltYet("puzzle pieces"); })
-        .SetTipText("碎片系统")
-        .SetVisible(false)
-        .SetEnabled(open);
+    OnClick("lobbypieces", [this] { Open<CPiecesDlg>(); }).SetTipText("碎片系统").SetVisible(false).SetEnabled(open);
     OnClick("partner", [] { NotBuiltYet("partner team"); }).SetVisible(false).SetEnabled(open);
     OnClick("help", [this] {
         CClientConfig::Get().Session().webPageKind = HallWebPage::kRoomListHelp;
@@ -159,8 +158,7 @@ void CStateCommunityHall::UpdateRoomList() {
         Send(PetStatusReq{});
         cache.m_dwStamp = now;
     }
-    // Only an open mail dialog would hold the refresh back, and the hall opens none yet.
-    if (now - m_nMailStamp > kMailPeriodMs) {
+    if (!m_mail.IsMailOpen() && now - m_nMailStamp > kMailPeriodMs) {
         Send(MailListReq{});
         m_nMailStamp = now;
         CMailList::Get().Clear();
