@@ -5,6 +5,9 @@
 #include "net/msg/Friend.h"
 #include "net/msg/KeySeq.h"
 #include "net/msg/Login.h"
+#include "net/msg/Player.h"
+#include "net/msg/Refine.h"
+#include "net/msg/Shop.h"
 #include "platform/Clock.h"
 #include "standin/Players.h"
 #include "standin/StandIn.h"
@@ -68,4 +71,44 @@ TEST_F(StandInPlayers, AKeySequenceBarComesBackScored) {
     EXPECT_EQ(notice.score, 2100);
     EXPECT_FLOAT_EQ(notice.weight, -0.01f);
     EXPECT_EQ(Ask<VQPetBarNotice>(VQPetBarReport{.slot = 1, .petLevel = 2, .grade = 0}).score, 2000);
+}
+
+TEST_F(StandInPlayers, AlchemySpendsWhatTheClientShowsAndRefusesWhatIsNotOwned) {
+    const RefineDataAck stock = Ask<RefineDataAck>(RefineDataReq{});
+    const auto owned = [&](uint8_t kind) {
+        const auto pair = std::ranges::find(stock.stock, kind, &RefineStockPair::kind);
+        return pair == stock.stock.end() ? 0 : pair->count;
+    };
+    EXPECT_EQ(owned(0), 40);
+    EXPECT_EQ(owned(23), 1);
+    EXPECT_EQ(owned(26), 1);
+    EXPECT_EQ(owned(25), 0);
+
+    // Recipe 31, a rice ball: 20 each of kinds 0, 1 and 19.
+    const auto attempt = [&](const RefineReq& request) { return Ask<RefineAck>(request).result; };
+    const RefineReq ball{.itemCode = 101149, .recipe = 31};
+    EXPECT_EQ(attempt({.itemCode = 17593, .recipe = 31}), RefineAck::kShortOfMaterials);
+    EXPECT_EQ(attempt({.itemCode = 101149, .highStones = 2, .recipe = 31}), RefineAck::kShortOfStones);
+    RefineReq kept = ball;
+    kept.protection = RefineProtection::KeepStone;
+    EXPECT_EQ(attempt(kept), RefineAck::kFailed);
+    EXPECT_EQ(attempt(kept), RefineAck::kShortOfMagicStones);
+    RefineReq doubled = ball;
+    doubled.lowStones = 1;
+    doubled.extraMultiple = 1;
+    const RefineAck made = Ask<RefineAck>(doubled);
+    EXPECT_EQ(made.result, RefineAck::kMade);
+    EXPECT_EQ(made.progress, 1);
+    EXPECT_EQ(attempt(ball), RefineAck::kShortOfMaterials);
+
+    const int32_t mCoins = Ask<BalancesAck>(BalancesReq{}).mCoins;
+    const BuyAck bought = Ask<BuyAck>(BuyReq{101184});
+    EXPECT_EQ(bought.result, 0);
+    EXPECT_EQ(bought.itemCode, 101184);
+    EXPECT_EQ(Ask<BalancesAck>(BalancesReq{}).mCoins, mCoins - 300);
+    EXPECT_EQ(Ask<BuyAck>(BuyReq{100000}).result, -1);
+    const RefineDataAck after = Ask<RefineDataAck>(RefineDataReq{});
+    EXPECT_EQ(after.progress, 1);
+    EXPECT_EQ(std::ranges::find(after.stock, 21, &RefineStockPair::kind)->count, 2);
+    EXPECT_EQ(std::ranges::find(after.stock, 0, &RefineStockPair::kind), after.stock.end());
 }

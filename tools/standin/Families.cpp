@@ -20,4 +20,5 @@ void ServeAllFamilies(CStandIn& server) {
     ServeStageMatch(server);
     ServeKeySequence(server);
     ServePieces(server);
+    ServeRefine(server);
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <vector>
+
 #include "net/Msg.h"
 
 class CStandIn;
+struct CBagItem;
 struct GradeTallies;
 struct StandInRoom;
 
@@ -41,3 +44,7 @@ void EndStandInGame(CStandIn& server, StandInRoom& room);
 void ServeKeySequence(CStandIn& server);
 /// The puzzle pieces: tasks, pieces, transforms, exchanges and the puzzle titles.
 void ServePieces(CStandIn& server);
+/// Alchemy: the stock, attempts and the handbook's stones.
+void ServeRefine(CStandIn& server);
+/// The materials and stones of a newcomer's bag.
+void AddAlchemyItems(std::vector<CBagItem>& bag);

@@ -2,6 +2,7 @@
 
 #include "base/Gbk.h"
 #include "sample/figures/Wardrobe.h"
+#include "standin/Families.h"
 #include "standin/StandIn.h"
 
 namespace {
@@ -110,6 +111,7 @@ StandInPlayer MakeNewcomer(const std::string& account, std::string_view name) {
         // The festivals' gifts, at positions that keep nothing in effect; the small bag is the one in use.
         Tool(kGiftPosition, 100965, 3, "红包", true), Tool(kGiftPosition, 100966, 1, "大红包", false),
         Tool(kGiftPosition, 202102, 2, "玫瑰", false), Tool(kGiftPosition, 202103, 2, "巧克力", false)};
+    AddAlchemyItems(player.bag);
     return player;
 }
 

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "data/item/Materials.h"
+
 namespace {
 
 constexpr int32_t kMalePreviewAbove = 100000;
@@ -71,11 +73,11 @@ const std::array<RefineRecipeRow, kRefineRecipeCount> kRecipes = {
 };
 
 const std::array<HandbookStone, kHandbookStoneCount> kStones = {{
-    {20, 100, "合成时放入低级炼金石可提高基础合成率20%%"},
-    {21, 300, "合成时放入中级炼金石可提高基础合成率50%%"},
-    {22, 500, "合成时放入高级炼金石可提高基础合成率100%%"},
-    {23, 600, "装备完璧石后合成失败将不扣除相应等级的炼金石"},
-    {24, 600, "装备保留石后合成失败将不扣除相关素材"},
+    {MaterialKindOf::kLowStone, 100, "合成时放入低级炼金石可提高基础合成率20%%"},
+    {MaterialKindOf::kMiddleStone, 300, "合成时放入中级炼金石可提高基础合成率50%%"},
+    {MaterialKindOf::kHighStone, 500, "合成时放入高级炼金石可提高基础合成率100%%"},
+    {MaterialKindOf::kPerfectStone, 600, "装备完璧石后合成失败将不扣除相应等级的炼金石"},
+    {MaterialKindOf::kKeepingStone, 600, "装备保留石后合成失败将不扣除相关素材"},
 }};
 
 }  // namespace

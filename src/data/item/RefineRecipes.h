@@ -56,7 +56,6 @@ struct HandbookStone {
     std::string_view description;  ///< A printf format.
 };
 constexpr int kHandbookStoneCount = 5;
-constexpr int kPerfectStone = 3, kKeepStone = 4;
 const std::array<HandbookStone, kHandbookStoneCount>& HandbookStones();
 
 /// The percentage shown for an attempt, not capped. The window's first figure (`opening`) is taken from the plain rate
