@@ -240,6 +240,9 @@ TEST_F(RefineDlgTest, MakesARiceBallFailsTheNextAndBuysAStone) {
         "click Dialog-Close\n"
         "expect-text ditem1 \"小麦 X40\"\n"
         "expect-text numper 72\n"
+        "wait 300");
+    Shot("refine-slots");
+    Play(
         "click time2\n"
         "expect-text numper 60\n"
         "click hhecheng");
