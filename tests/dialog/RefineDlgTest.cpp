@@ -134,7 +134,11 @@ TEST_F(RefineDlgTest, SlotsTakeOnlyTheStonesThatAreLeftAndAFailureKeepsWhatItsSt
         "expect-text numper 48\n"
         "click hhecheng\n"
         "click Dialog-Yes\n"
-        "wait 5100\n"
+        "wait 1000");
+    // A stock that comes during the effects does not lose the attempt.
+    Client().Push(RefineDataAck{0, {{0, 20}, {5, 5}, {9, 10}, {10, 15}, {20, 1}, {23, 1}, {24, 1}}});
+    Play(
+        "wait 4100\n"
         "expect-sent 2136 u32:17593 u8:1 u8:0 u8:0 u8:2 u8:0 u8:29");
     Client().Push(RefineAck{RefineAck::kFailed, 29, 0, RefineAck::kProgressUnchanged});
     Play(

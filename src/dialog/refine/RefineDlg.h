@@ -101,5 +101,7 @@ private:
     uint8_t m_byExtraMultiple = 0;
     RefineProtection m_protection = RefineProtection::None;
     int m_nSuccessPercent = 0;
+    /// The recipe of the attempt whose effects are playing, which a new stock does not change.
+    int m_nAttemptRecipe = -1;
     CEffectHandle m_castEffect, m_sendEffect;
 };

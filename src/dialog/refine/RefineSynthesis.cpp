@@ -224,6 +224,7 @@ void CRefineDlg::OnSynthesizeConfirm() {
     FindEffect<CCircumgyrateEffect>("Cirwin").Start();
     m_castEffect.Play(kCastEffect, EffectClass::Always, EffectPass::Overlay, &DialogCamera());
     m_castEffect.SetTransform({8, 55, 20}, {}, {50, 50, 50});
+    m_nAttemptRecipe = recipe;
     DisableCtrl("win_refineWay");
     After(kCastMs, [this] { OnCastEnd(); });
 }
@@ -240,7 +241,7 @@ void CRefineDlg::OnCastEnd() {
 
 void CRefineDlg::OnSendEnd() {
     m_sendEffect.Stop();
-    const int recipe = SelectedRecipe();
+    const int recipe = std::exchange(m_nAttemptRecipe, -1);
     if (recipe < 0) return;
     Send(RefineReq{RefineRecipe(recipe).ItemCode(IsMale()), m_stonesUsed[0], m_stonesUsed[1], m_stonesUsed[2],
                    m_protection, m_byExtraMultiple, static_cast<uint8_t>(recipe)});
