@@ -63,13 +63,13 @@ bool CInputQueue::Track(InputEvent& event) {
 
 void CInputQueue::TrackMouse(InputEvent& event) {
     const Point position{event.x, event.y};
-    if (position != m_ptMouse) m_firstClick.reset();
+    if (position != m_ptMouse) m_firstClicks.fill(std::nullopt);
     m_ptMouse = position;
     if (event.kind != InputKind::MouseDown) return;
-    event.doubleClick =
-        m_firstClick && m_firstClick->button == event.button && event.time - m_firstClick->time < kDoubleClickMs;
-    if (event.doubleClick) m_firstClick.reset();
-    else m_firstClick = Click{event.button, event.time};
+    // Each button pairs its own clicks, so a click of another one in between does not break a pair.
+    std::optional<uint32_t>& first = m_firstClicks[static_cast<size_t>(event.button)];
+    event.doubleClick = first && event.time - *first < kDoubleClickMs;
+    first = event.doubleClick ? std::nullopt : std::optional(event.time);
 }
 
 void CInputQueue::ReleaseKeys(uint32_t time) {

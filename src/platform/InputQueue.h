@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <bitset>
 #include <mutex>
 #include <optional>
@@ -22,11 +23,6 @@ public:
     Point MousePosition() const;
 
 private:
-    struct Click {
-        MouseButton button;
-        uint32_t time;
-    };
-
     void Accept(InputEvent event);
     /// False if the event is to be dropped.
     bool Track(InputEvent& event);
@@ -38,7 +34,8 @@ private:
     std::vector<InputEvent> m_vecEvents;
     std::bitset<256> m_keys;
     std::bitset<256> m_matButtons;
-    std::optional<Click> m_firstClick;
+    /// Per button, when the first click of a pair was, while the next one may still make it double.
+    std::array<std::optional<uint32_t>, 3> m_firstClicks;
     Point m_ptMouse;
     bool m_bFocus = true;
 };

@@ -150,6 +150,27 @@ TEST_F(DialogTest, EscapeGoesToTheNewestDialogEvenUnderAMenu) {
     EXPECT_EQ(TakeEvents(), (Events{"child closed", "2 deleted", "1 deleted"}));
 }
 
+TEST_F(DialogTest, WhatLiesAboveTheDialogsDoesNotPassEscapeToTheScreenBeneathThem) {
+    // As with a menu (above): a tooltip, the recording panel, a notice or a broadcast over an open dialog leaves the
+    // key to the dialog, and never hands it to the screen beneath.
+    AddFile("Test\\Over.xml", "<Screen><Window x='0' y='0' w='9' h='9'/></Screen>");
+    CCtlStatic tip;
+    ASSERT_TRUE(tip.Create({}, Rect{0, 0, 9, 9}));
+    for (const UiLayer layer :
+         {UiLayer::Tooltip, UiLayer::Record, UiLayer::Notice, UiLayer::SuperCall, UiLayer::Layer13}) {
+        Open();
+        if (layer == UiLayer::Tooltip) Ui().ShowTooltip(0, 0, tip);
+        else Ui().LoadLayout(layer, "Test\\Over.xml");
+        ASSERT_TRUE(Ui().HasContent(layer)) << static_cast<int>(layer);
+        TakeEvents();
+        Key(kKeyEscape);
+        EXPECT_EQ(TakeEvents(), Events{"1 deleted"}) << static_cast<int>(layer);
+        Ui().HideTooltip();
+        Ui().CloseLayout(layer);
+    }
+    EXPECT_EQ(m_screens.escapes, 0);
+}
+
 TEST_F(DialogTest, AHandlerMayReplaceItsOwnDialog) {
     CFirstDlg& first = Open();
     first.OnClick("ok", [&] { first.ReplaceWith<CFirstDlg>(m_events); });

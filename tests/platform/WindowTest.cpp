@@ -53,15 +53,19 @@ TEST_F(Window, LosingTheFocusLetsGoOfKeysAndTheMat) {
 }
 
 TEST_F(Window, ADoubleClickIsAQuickPairOnOneSpot) {
+    using enum MouseButton;
     const struct {
         uint32_t pause;
         int x;
         bool isDouble;
-    } clicks[] = {{0, 5, false}, {499, 5, true}, {1, 5, false}, {500, 5, false}, {1, 6, false}, {1, 6, true}};
+        MouseButton button = Left;
+    } clicks[] = {{0, 5, false}, {499, 5, true},      {1, 5, false},         {500, 5, false},
+                  {1, 6, false}, {1, 6, true},        {1, 6, false},         {1, 6, false, Right},
+                  {1, 6, true},  {1, 6, true, Right}, {1, 6, false, Middle}, {1, 7, false, Middle}};
     for (const auto& click : clicks) {
         Clock::Advance(click.pause);
-        window.Inject({.kind = MouseDown, .x = click.x});
-        window.Inject({.kind = MouseUp, .x = click.x});
+        window.Inject({.kind = MouseDown, .button = click.button, .x = click.x});
+        window.Inject({.kind = MouseUp, .button = click.button, .x = click.x});
         window.TakeEvents(events);
         EXPECT_EQ(events.at(0).doubleClick, click.isDouble) << "click " << &click - clicks;
     }

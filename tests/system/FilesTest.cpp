@@ -3,6 +3,7 @@
 #include <future>
 
 #include "base/Cipher.h"
+#include "base/Log.h"
 #include "platform/FileSystem.h"
 #include "platform/PlatformIni.h"
 #include "sample/ArchiveWriter.h"
@@ -189,12 +190,27 @@ TEST_F(CFilesTest, AResourceLearnsItsFolderAndADamagedOneFails) {
     } resource;
     CArcFile::StartArc("Datas");
     SelectPack("Datas.bin");
+    struct CCapture final : ILogTarget {
+        explicit CCapture(std::vector<std::string>& texts) : ILogTarget(LogLevel::Nerve), texts(texts) {}
+        void WriteEvent(const LogEvent& event) override {
+            if (event.severity == LogSeverity::Error)
+                texts.push_back(Format("%s %s", event.site.function, event.message));
+        }
+        std::vector<std::string>& texts;
+    };
+    std::vector<std::string> errors;
+    CLogger logger;
+    logger.AddTarget(std::make_unique<CCapture>(errors));
 
     EXPECT_TRUE(resource.LoadLongNote("UI/Login.xml", 2));
     EXPECT_EQ(resource.load.directory, "UI/");
     EXPECT_EQ(resource.load.length, 2);
     EXPECT_FALSE(resource.LoadFromFile("UI\\Empty.txt"));
+    EXPECT_FALSE(resource.LoadLongNote("UI\\Empty.txt", 2));
     EXPECT_FALSE(resource.LoadFromFile("UI\\Absent.txt"));
+    // The damaged file is named after the reason, by the way it was loaded; the absent one is no error.
+    EXPECT_EQ(errors, (std::vector<std::string>{"IResource::LoadFromFile the data ends too early: UI\\Empty.txt",
+                                                "IResource::LoadLongNote the data ends too early: UI\\Empty.txt"}));
 }
 
 TEST(MemReader, ReadsLinesWithAnyEndsAndCutsLongOnes) {
