@@ -114,4 +114,22 @@ TEST_F(CStampedKeyTest, ATempoChangeWithinTheFrameCountsAtTheTempoThatTheClockRa
     EXPECT_EQ(m_grades, Grades{100});
 }
 
+TEST_F(CStampedKeyTest, TheFrameThatEndsTheSongLeavesItsInputUnreadAndAnyOtherConsumesIt) {
+    // A chart of one measure ends when the clock reaches 384.
+    Begin({Tap(200, 0)}, 1);
+    RunTo(300);
+    m_keys.GetEvents().push_back(UIEvent::ForKey(true, kLaneCodes[0], 0, LocalTime().Now()));
+    Frame(10);
+    EXPECT_TRUE(m_keys.GetEvents().empty());
+
+    RunTo(380);
+    m_keys.GetEvents().push_back(UIEvent::ForKey(true, kLaneCodes[1], 0, LocalTime().Now()));
+    m_keys.GetEvents().push_back(UIEvent::ForMouse(EventKind::LeftDown, 10, 10, 0));
+    Frame(100);
+    ASSERT_EQ(Play().state, NotePlayState::Finished);
+    EXPECT_EQ(m_keys.GetEvents().size(), 2u);
+    EXPECT_FALSE(Play().lanes[1].held);
+    EXPECT_FALSE(Play().lanes[1].down);
+}
+
 }  // namespace
