@@ -79,15 +79,20 @@ void CNewNote::JudgeKeysBefore(double position) {
 }
 
 void CNewNote::JudgeKey(const LaneKey& key) {
-    LaneStatus& lane = m_play.lanes.at(key.lane);
     const double at = m_play.clock.PositionAt(key.stamp);
-    if (key.down) {
-        lane.held = true;
-        m_pJudging->PressLane(key.lane, at);
-    } else if (std::exchange(lane.held, false)) {
-        m_pJudging->JudgeLaneRelease(key.lane, at);
-    }
-    lane.down = key.down;
+    if (key.down) PressLane(key.lane, at);
+    else ReleaseLane(key.lane, at);
+}
+
+void CNewNote::PressLane(int lane, double at) {
+    m_play.lanes.at(lane).held = true;
+    m_pJudging->PressLane(lane, at);
+    m_play.lanes[lane].down = true;
+}
+
+void CNewNote::ReleaseLane(int lane, double at) {
+    if (std::exchange(m_play.lanes.at(lane).held, false)) m_pJudging->JudgeLaneRelease(lane, at);
+    m_play.lanes[lane].down = false;
 }
 
 void CNewNote::StartShowTime() {

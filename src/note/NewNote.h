@@ -115,6 +115,9 @@ private:
     /// The waiting keys whose stamps came before the clock reached `position`.
     void JudgeKeysBefore(double position);
     void JudgeKey(const LaneKey& key);
+    /// A lane's key went down or up when the clock stood at `at`.
+    void PressLane(int lane, double at);
+    void ReleaseLane(int lane, double at);
     void AdvanceClock();
     void ProcessTick(int tick);
     bool PlaySampleAt(int tick, int channel);

@@ -41,10 +41,21 @@ CNotesShow::~CNotesShow() {
 void CNotesShow::Update(bool judge) {
     const NotePlayState state = m_engine.GetState();
     if (state == NotePlayState::Finished) return StopSounds();
-    const std::vector<LaneKey> keys = m_engine.Play().gameOver ? std::vector<LaneKey>{} : TakeLaneKeys(judge);
-    if (state == NotePlayState::Playing || state == NotePlayState::Replaying) m_engine.Update(keys);
-    else m_engine.JudgeKeys(keys);
+    // The keys are read before the engine's update, whose walk judges each at its stamp, and consumed only if the song
+    // goes on: the frame that ends it reads no input.
+    std::vector<UIEvent>& events = CKeyMapper::Get().GetEvents();
+    const size_t read = m_engine.Play().gameOver ? 0 : events.size();
+    const std::vector<LaneKey> keys = ProcessLaneInput(std::span(events).first(read));
+    const std::span<const LaneKey> judged = judge ? std::span(keys) : std::span<const LaneKey>();
+    if (state == NotePlayState::Playing || state == NotePlayState::Replaying) m_engine.Update(judged);
+    else m_engine.JudgeKeys(judged);
     if (m_engine.GetState() == NotePlayState::Finished) return StopSounds();
+    // Events that the judge script added meanwhile stay.
+    std::vector<UIEvent>& after = CKeyMapper::Get().GetEvents();
+    after.erase(after.begin(), after.begin() + static_cast<ptrdiff_t>(std::min(read, after.size())));
+    if (!judge) {
+        for (const LaneKey& key : keys) m_engine.SetLaneDown(key.lane, key.down);
+    }
     m_engine.AdvanceBoard();
 }
 
@@ -53,15 +64,12 @@ void CNotesShow::StopSounds() {
     CSoundEffectMgr::Get().StopGameMusic();
 }
 
-std::vector<LaneKey> CNotesShow::TakeLaneKeys(bool judge) {
+std::vector<LaneKey> CNotesShow::ProcessLaneInput(std::span<const UIEvent> events) const {
     std::vector<LaneKey> keys;
-    // Taken out first, because the judge script may add events.
-    for (const UIEvent& event : std::exchange(CKeyMapper::Get().GetEvents(), {})) {
+    for (const UIEvent& event : events) {
         const auto lane = LaneOf(event.Code());
         if (!event.IsKey() || !lane || m_engine.IsAutoPlay()) continue;
-        const bool down = event.kind == EventKind::KeyDown;
-        if (judge) keys.push_back({.lane = *lane, .down = down, .stamp = event.Time()});
-        else m_engine.SetLaneDown(*lane, down);
+        keys.push_back({.lane = *lane, .down = event.kind == EventKind::KeyDown, .stamp = event.Time()});
     }
     return keys;
 }

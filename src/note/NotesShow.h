@@ -1,6 +1,11 @@
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include "note/NewNote.h"
+
+struct UIEvent;
 
 /// How a screen owns and drives a note board. It makes one while it loads and gives Engine() its options and its
 /// chart; calls Engine().Start() at the server's go; and then calls Update and Render every frame.
@@ -14,7 +19,8 @@ public:
     CNewNote& Engine() { return m_engine; }
     const CNewNote& Engine() const { return m_engine; }
 
-    /// One frame of play. It consumes the key mapper's events; without `judge` they only light the keys.
+    /// One frame of play. It consumes the key mapper's events, unless the song ends in it; without `judge` they only
+    /// light the keys.
     void Update(bool judge = true);
     void Render(bool drawEffects = true) { m_engine.View().Render(drawEffects); }
 
@@ -30,8 +36,8 @@ public:
     void OnLeanKey(uint32_t code);
 
 private:
-    /// The frame's key and mat events of the lanes; without `judge` they only light the keys.
-    std::vector<LaneKey> TakeLaneKeys(bool judge);
+    /// The lanes' key and mat events among the frame's events, with their stamps.
+    std::vector<LaneKey> ProcessLaneInput(std::span<const UIEvent> events) const;
     void StopSounds();
 
     CNewNote m_engine;

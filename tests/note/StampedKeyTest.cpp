@@ -19,15 +19,16 @@ function ChoseMoveupJudgeResult(delta, lane) return 100 + delta end
 
 class CStampedKeyTest : public CEngineTest {
 protected:
-    /// The moment at which the clock reaches `position`, from where it stands; a tick takes 10 ms here.
+    double MsPerTick() { return 60'000.0 / (Play().clock.GetBpm() * kTicksPerBeat); }
+    /// The moment at which the clock reaches `position`, from where it stands, while the tempo holds.
     uint32_t TimeOf(int position) {
-        const double ms = (position - Play().clock.GetPosition()) * 10;
+        const double ms = (position - Play().clock.GetPosition()) * MsPerTick();
         return LocalTime().Now() + static_cast<uint32_t>(std::lround(ms));
     }
     /// A key that comes exactly at the moment of `position`, `into` ms after a frame of `frameMs` began; that frame
     /// then ends.
     void KeyOnTime(int position, int lane, bool down, uint32_t frameMs, uint32_t into) {
-        RunTo(position - 2 * static_cast<int>(frameMs) / 10 - 2);
+        RunTo(position - static_cast<int>(2 * frameMs / MsPerTick()) - 2);
         const uint32_t stamp = TimeOf(position);
         ASSERT_TRUE(Clock::HasPassed(stamp - into, LocalTime().Now()));
         Frame(stamp - into - LocalTime().Now());
@@ -37,14 +38,18 @@ protected:
 };
 
 TEST_F(CStampedKeyTest, KeysOnTheBeatAreJudgedAtTheirStampsInFramesOfAnyLength) {
-    const struct { uint32_t frameMs, into; } cases[] = {{10, 1}, {10, 5}, {10, 9}, {100, 1}, {100, 50}, {100, 99}};
+    // At 250 beats a minute a tick takes 5 ms, so that the end of a 10 ms frame can lie a whole tick past a key.
+    const struct {
+        uint32_t frameMs, into;
+        float bpm;
+    } cases[] = {{10, 1, 250}, {10, 5, 250}, {10, 9, 250}, {100, 1, 125}, {100, 50, 125}, {100, 99, 125}};
     // A plain note, and a long note that is pressed and let go on time.
     const std::vector<ChartEntry> chart = {Tap(384, 0), Tap(576, 1, kStart), Tap(672, 1, kEnd)};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.into << " ms into frames of " << c.frameMs << " ms");
         for (const bool deltas : {true, false}) {
             m_server.SetJudgeScript(deltas ? std::string(kDeltaScript) : SampleJudgeScript());
-            Begin(chart);
+            Begin(chart, 8, c.bpm);
             KeyOnTime(384, 0, true, c.frameMs, c.into);
             KeyOnTime(420, 0, false, c.frameMs, c.into);
             KeyOnTime(576, 1, true, c.frameMs, c.into);
@@ -107,6 +112,24 @@ TEST_F(CStampedKeyTest, ATempoChangeWithinTheFrameCountsAtTheTempoThatTheClockRa
     m_keys.GetEvents().push_back(UIEvent::ForKey(true, kLaneCodes[0], 0, stamp));
     Frame(100);
     EXPECT_EQ(m_grades, Grades{100});
+}
+
+TEST_F(CStampedKeyTest, TheFrameThatEndsTheSongLeavesItsInputUnreadAndAnyOtherConsumesIt) {
+    // A chart of one measure ends when the clock reaches 384.
+    Begin({Tap(200, 0)}, 1);
+    RunTo(300);
+    m_keys.GetEvents().push_back(UIEvent::ForKey(true, kLaneCodes[0], 0, LocalTime().Now()));
+    Frame(10);
+    EXPECT_TRUE(m_keys.GetEvents().empty());
+
+    RunTo(380);
+    m_keys.GetEvents().push_back(UIEvent::ForKey(true, kLaneCodes[1], 0, LocalTime().Now()));
+    m_keys.GetEvents().push_back(UIEvent::ForMouse(EventKind::LeftDown, 10, 10, 0));
+    Frame(100);
+    ASSERT_EQ(Play().state, NotePlayState::Finished);
+    EXPECT_EQ(m_keys.GetEvents().size(), 2u);
+    EXPECT_FALSE(Play().lanes[1].held);
+    EXPECT_FALSE(Play().lanes[1].down);
 }
 
 }  // namespace

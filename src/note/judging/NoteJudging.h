@@ -55,6 +55,8 @@ protected:
     /// The tally, the word and the flashes of a grade from 0 to 4.
     void CountGrade(int grade, int lane);
     void ExtendRun();
+    /// At 100, 200 ... 500.
+    void PlayComboVoice(int combo);
     void BreakRun();
     void ShowText(JudgeText text) { m_view.StartJudgeText(text, FramePeriod()); }
 

@@ -80,10 +80,14 @@ void CNoteJudging::CountGrade(int grade, int lane) {
 }
 
 void CNoteJudging::ExtendRun() {
-    constexpr int kCombosPerVoice = 100;
     if (++m_play.tally.run < 2) return;
     const int combo = ++m_play.tally.combo;
     m_view.StartCombo(FramePeriod(), combo);
+    PlayComboVoice(combo);
+}
+
+void CNoteJudging::PlayComboVoice(int combo) {
+    constexpr int kCombosPerVoice = 100;
     const auto voice = static_cast<size_t>(combo / kCombosPerVoice - 1);
     if (combo % kCombosPerVoice == 0 && voice < m_comboVoices.size()) m_comboVoices[voice].Resume();
 }
