@@ -661,7 +661,7 @@ void CPlayScreen::UpdateStandings() {
             bar.SetVisible(false);
         });
     }
-    for (size_t i = 0; i < m_pCast->Count(); ++i) {
+    for (size_t i = 0; m_bFillsStandingRows && i < m_pCast->Count(); ++i) {
         const auto row = static_cast<size_t>(places.place[i]);
         if (row >= kSeatCount) continue;
         const Color color = m_pCast->SlotOf(i) == m_nOwnSlot ? kOwnRowColor : kOtherRowColor;

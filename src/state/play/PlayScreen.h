@@ -195,6 +195,8 @@ protected:
     int m_nCombo = 0, m_nMaxCombo = 0;  ///< Of the own judgements.
     /// The song that has ended was the game's last: the dancers celebrate. A match sets it for its last round.
     bool m_bGameOver = true;
+    /// The standings' rows show each place's name and score; where false they are only ever emptied.
+    bool m_bFillsStandingRows = true;
     CChatBar m_chat{*this};
     /// Records nothing until a screen begins it.
     CPlayRecording m_recording;

@@ -53,6 +53,8 @@ CStateGameplayMatchStage::CStateGameplayMatchStage()
     m_nComputerSlot = kComputerSlot;
     // The stage has poses of its own after every song.
     m_bGameOver = false;
+    // The stage shows its standings by the own place and the stage's progress, never by rows of names.
+    m_bFillsStandingRows = false;
 }
 
 void CStateGameplayMatchStage::Load2DInterface() {
