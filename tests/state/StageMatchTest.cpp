@@ -356,6 +356,18 @@ TEST_F(CStageMatchTest, APlayerWhoDoesNotChooseStopsAndMayLeave) {
 
 }  // namespace
 
+TEST_F(CStageMatchTest, AnotherPlayersReportCountsNoneOfTheirGrades) {
+    EnterStageMatch();
+    Client().Expect("the chart", [this] { return Screen().Phase() >= PlayPhase::Started && Screen().Cast(); });
+    // The stage's computer dancer sits in the first seat.
+    CStageDancer& computer = *Screen().Cast()->DancerOfSlot(0);
+    const int32_t perfects = computer.m_nGradeTallies[0];
+    Client().Push(
+        StepProgressNotice{.place = 0, .step = -1, .score = 77, .life = computer.m_nLife, .tallies = {.perfect = 5}});
+    Client().Expect("the report", [&] { return computer.m_nScore == 77; });
+    EXPECT_EQ(computer.m_nGradeTallies[0], perfects);
+}
+
 TEST_F(CStageMatchTest, APlayerWhomTheMatchSeatsFirstIsNoComputerDancer) {
     // The lobby's match seats the player alone, in the first seat, where the stand-in's rooms have their mascot.
     Play("include to-selection.txt\nclick area4\nclick server0\nwait-state 4\nwait 20000\nwait-state 8");
