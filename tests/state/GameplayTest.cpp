@@ -648,6 +648,15 @@ TEST_F(CGameplayTest, AMatchPlayerWhoIsOutStaysOutThoughTheNotesStillHit) {
     EXPECT_EQ(own.m_nLife, DancerGauges::kLifeFloor);
 }
 
+TEST_F(CGameplayTest, AMatchCountsTheOwnBestGradesFromTheReportThatTheServerPassesBack) {
+    CPlayScreen& screen = PlayToTheSong({"best", ChartFamily::Normal, PlayMode::Normal}, StateId::GameplayMatch);
+    CStageDancer& own = *screen.OwnDancer();
+    const int32_t perfects = own.m_nGradeTallies[0];
+    Client().Push(
+        StepProgressNotice{.place = screen.OwnSlot(), .step = -1, .life = own.m_nLife, .tallies = {.perfect = 5}});
+    Client().Expect("the own perfects", [&] { return own.m_nGradeTallies[0] == perfects + 5; });
+}
+
 TEST_F(CGameplayTest, PerfectAndCoolFillThePowerGaugeUpToItsTop) {
     CPlayScreen& screen = PlayToTheSong({"power", ChartFamily::Normal, PlayMode::Normal});
     CStageDancer& own = *screen.OwnDancer();

@@ -2,6 +2,7 @@
 #include "2DControl/controls/CtlComboButton.h"
 #include "2DControl/controls/CtlLabel.h"
 #include "2DControl/effects/AnimationEffect.h"
+#include "avatar/dress/DressTables.h"
 #include "data/player/PlayerInfo.h"
 #include "data/room/RoomData.h"
 #include "drive/Controls.h"
@@ -73,7 +74,7 @@ protected:
 
     /// What the head of `place` shows as the family's emblem (first) and the four plant tips' badges.
     static std::vector<PictureRecord> HeadMarks(size_t place) {
-        constexpr Vec2 kSpots[] = {{-50, -20}, {-50, -57}, {-24, -57}, {2, -57}, {28, -57}};
+        constexpr Vec2 kSpots[] = {{-38, -20}, {-32, -84}, {-16, -84}, {0, -84}, {16, -84}};
         std::vector<PictureRecord> shown(std::size(kSpots));
         const CSpriteWindow* window = CQelUIMgr::Get().GetSubWindow(static_cast<int>(place));
         for (const CSpriteWindow* anchor = window ? window->GetFirstChild() : nullptr; anchor;
@@ -208,6 +209,37 @@ TEST_F(MatchRooms, EachHeadShowsTheFamilysEmblemAndThePlantTipsThatTheRoomWasTol
     Play("wait 100");
     enter("Bea", std::nullopt);
     EXPECT_EQ(HeadMarks(3), (std::vector{emblem(6), empty, empty, empty, empty}));
+}
+
+TEST_F(MatchRooms, ASeatMarksAPlayersPetAndShowsTheirPhotoSticker) {
+    EnterMatchRoom(StateId::MatchRoom, {1});
+    // 小月 in the first seat, 阿峰 in the second, the player in the third; none has a pet with them or a sticker.
+    for (int seat = 0; seat < 3; ++seat) {
+        EXPECT_FALSE(Client().IsShown(Format("havepet%d", seat))) << seat;
+        EXPECT_FALSE(Client().IsShown(Format("AvatarDatoutie%d", seat + 1))) << seat;
+    }
+    constexpr int32_t kSticker = 399001;
+    CDressTables::Get().dress.Set(kSticker, {.preview = "hongbao.an"});
+    CPlayerInfo& second = *CRoomData::Get().GetPlayer(1);
+    second.m_apPet[0] = CPetInfo{.m_nCode = 7, .m_nKind = 1000001};
+    second.SetCurPet(0);
+    const std::vector<int32_t> worn(second.m_anEquip.begin(), second.m_anEquip.end());
+    Client().Push(OutfitNotice{.place = 1, .photoSticker = kSticker, .items = worn});
+    Client().Push(ReadyNotice{.place = 1, .ready = true});
+    Play("wait 100");
+    EXPECT_TRUE(Client().IsShown("havepet1"));
+    EXPECT_FALSE(Client().IsShown("havepet0"));
+    ASSERT_TRUE(Client().IsShown("AvatarDatoutie2"));
+    const auto* sticker = dynamic_cast<const Ctl2D::CCtlLabel*>(CQelUIMgr::Get().FindControl("AvatarDatoutie2"));
+    ASSERT_TRUE(sticker && sticker->GetBackground());
+    EXPECT_EQ(sticker->GetBackground()->GetFrames().at(0), CUIPicMgr::Get().GetPic("Item2D_Pack\\hongbao.an"));
+    EXPECT_FALSE(Client().IsShown("AvatarDatoutie1"));
+
+    // Whoever leaves takes both marks away.
+    Client().Push(PlayerLeftNotice{.place = 1, .masterPlace = CRoomData::Get().m_byMasterSlot});
+    Play("wait 100");
+    EXPECT_FALSE(Client().IsShown("havepet1"));
+    EXPECT_FALSE(Client().IsShown("AvatarDatoutie2"));
 }
 
 TEST_F(MatchRooms, ASpectatorsArrowsMoveTheViewAndNotAFigure) {

@@ -1,3 +1,4 @@
+#include "base/Format.h"
 #include "data/player/PlayerInfo.h"
 #include "data/room/RoomData.h"
 #include "dialog/play/MatchStatisStage.h"
@@ -174,6 +175,14 @@ TEST_F(CStageMatchTest, FiveStagesPassedWinTheChallenge) {
     for (uint8_t round = 0; round + 1u < kMatchRoundCount; ++round) {
         SCOPED_TRACE(round);
         PlayUntil([this] { return Client().WasSent(SongEndReq::kId); }, round == 1 ? "stage-match-round-2" : "");
+        if (round == 0) {
+            // The players are ranked, but the stage names nobody in the standings' rows.
+            ASSERT_GE(Screen().PlaceOfSlot(CRoomData::Get().m_byOwnSlot), 0);
+            for (int row = 0; row < 6; ++row) {
+                EXPECT_EQ(Client().TextOf(Format("nick%d", row)), "") << row;
+                EXPECT_EQ(Client().TextOf(Format("score%d", row)), "") << row;
+            }
+        }
         Client().ExpectSent(SongEndReq::kId);
         Client().Expect("the round's result", [this] { return Client().IsShown("stage_continute"); });
         Client().ExpectSent(ResultRowsReq::kId);
@@ -346,6 +355,18 @@ TEST_F(CStageMatchTest, APlayerWhoDoesNotChooseStopsAndMayLeave) {
 }
 
 }  // namespace
+
+TEST_F(CStageMatchTest, AnotherPlayersReportCountsNoneOfTheirGrades) {
+    EnterStageMatch();
+    Client().Expect("the chart", [this] { return Screen().Phase() >= PlayPhase::Started && Screen().Cast(); });
+    // The stage's computer dancer sits in the first seat.
+    CStageDancer& computer = *Screen().Cast()->DancerOfSlot(0);
+    const int32_t perfects = computer.m_nGradeTallies[0];
+    Client().Push(
+        StepProgressNotice{.place = 0, .step = -1, .score = 77, .life = computer.m_nLife, .tallies = {.perfect = 5}});
+    Client().Expect("the report", [&] { return computer.m_nScore == 77; });
+    EXPECT_EQ(computer.m_nGradeTallies[0], perfects);
+}
 
 TEST_F(CStageMatchTest, APlayerWhomTheMatchSeatsFirstIsNoComputerDancer) {
     // The lobby's match seats the player alone, in the first seat, where the stand-in's rooms have their mascot.

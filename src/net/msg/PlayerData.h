@@ -210,8 +210,9 @@ struct PlayerData {
     // In a room.
     Team m_byTeam = Team::Free;
     bool m_byReady = false;
-    uint8_t m_byGroup = 0;      ///< 0 or 1, as the start of the last match said.
-    PlantTips m_abyPlantTip{};  ///< As the room was told on entry.
+    uint8_t m_byGroup = 0;              ///< 0 or 1, as the start of the last match said.
+    PlantTips m_abyPlantTip{};          ///< As the room was told on entry.
+    int32_t m_nPhotoSticker = kNoItem;  ///< The photo sticker that the seat shows, as the last change of dress said.
     WalkPose m_pose;
     std::array<uint8_t, 3> m_abyRoomByte{};
 

@@ -471,7 +471,7 @@ void CPlayScreen::OnJudge(int grade) {
     }
     std::optional<uint16_t> expression = tally <= 1 ? ComboExpression(m_nCombo) : std::nullopt;
     if (tally < own->m_nGradeTallies.size()) {
-        ++own->m_nGradeTallies[tally];
+        if (tally != 0 || m_bestCount != BestCount::Reports) ++own->m_nGradeTallies[tally];
     } else if (const uint16_t misses = own->AddMisses(1); misses != DancerGauges::kNoExpression) {
         expression = misses;
     }
@@ -542,9 +542,12 @@ void CPlayScreen::OnProgress(const StepProgressNotice& progress) {
     m_recording.OnProgress(progress, m_motions.GetGroupCount(), m_motions.GetGroupDuration(1));
     if (progress.place == m_nOwnSlot) m_score.With([&](CCtlNumLabel& score) { score.RollTo(progress.score); });
     if (!dancer) return;
+    const bool countsBest =
+        m_bestCount == BestCount::Reports || (m_bestCount == BestCount::Mixed && progress.place != m_nOwnSlot);
+    if (countsBest && dancer->m_nLife > DancerGauges::kLifeFloor)
+        dancer->m_nGradeTallies[0] += progress.tallies.perfect;
     dancer->m_nScore = progress.score;
     if (progress.place != m_nOwnSlot) {
-        if (dancer->m_nLife > DancerGauges::kLifeFloor) dancer->m_nGradeTallies[0] += progress.tallies.perfect;
         dancer->m_nLife = std::clamp(progress.life, DancerGauges::kLifeFloor, dancer->m_nLifeMax);
         // The reported group is two steps ahead of the one that it was reported in.
         const int group = progress.step + 2;
@@ -661,7 +664,7 @@ void CPlayScreen::UpdateStandings() {
             bar.SetVisible(false);
         });
     }
-    for (size_t i = 0; i < m_pCast->Count(); ++i) {
+    for (size_t i = 0; m_bFillsStandingRows && i < m_pCast->Count(); ++i) {
         const auto row = static_cast<size_t>(places.place[i]);
         if (row >= kSeatCount) continue;
         const Color color = m_pCast->SlotOf(i) == m_nOwnSlot ? kOwnRowColor : kOtherRowColor;

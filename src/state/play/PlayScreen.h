@@ -195,6 +195,15 @@ protected:
     int m_nCombo = 0, m_nMaxCombo = 0;  ///< Of the own judgements.
     /// The song that has ended was the game's last: the dancers celebrate. A match sets it for its last round.
     bool m_bGameOver = true;
+    /// The standings' rows show each place's name and score; where false they are only ever emptied.
+    bool m_bFillsStandingRows = true;
+    /// Where the dancers' counts of the best grade come from.
+    enum class BestCount : uint8_t {
+        Mixed,       ///< The own dancer's from the own judgements, the others' from their reports.
+        Reports,     ///< Every dancer's from the reports that the server passes on, the own one's too.
+        Judgements,  ///< The own judgements only: reports add nothing.
+    };
+    BestCount m_bestCount = BestCount::Mixed;
     CChatBar m_chat{*this};
     /// Records nothing until a screen begins it.
     CPlayRecording m_recording;

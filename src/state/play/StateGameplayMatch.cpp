@@ -19,6 +19,8 @@ constexpr uint32_t kLeavingFadeMs = 1000;
 CStateGameplayMatch::CStateGameplayMatch()
     : CMatchPlayScreen({.fatalSite = "CStateGameplayMatch::OnXGBATCHNMusicDataAck", .failedTo = StateId::MatchRoom}) {
     m_bGameOver = false;
+    // The own best grades count when the server passes the own report back, as everyone else's do.
+    m_bestCount = BestCount::Reports;
     CRoomData::Get().m_aItemTable = {};
     // A match keeps its board in the middle wherever its mode allows.
     CClientConfig::Get().SetNotesPadLeft(false);

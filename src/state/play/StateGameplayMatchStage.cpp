@@ -53,6 +53,10 @@ CStateGameplayMatchStage::CStateGameplayMatchStage()
     m_nComputerSlot = kComputerSlot;
     // The stage has poses of its own after every song.
     m_bGameOver = false;
+    // The stage shows its standings by the own place and the stage's progress, never by rows of names.
+    m_bFillsStandingRows = false;
+    // Only the own judgements count the own grades; the others' reports count none.
+    m_bestCount = BestCount::Judgements;
 }
 
 void CStateGameplayMatchStage::Load2DInterface() {

@@ -39,8 +39,9 @@ constexpr Vec3 kSpectatorPositions[] = {{-152, 0, 118}, {-125, 0, 164}, {-70, 0,
 /// Over the heads of the match rooms: the family's emblem, and the four plant tips' badges from left to right with
 /// the frames of their pictures.
 constexpr std::string_view kEmblems = "Emblem\\Emblem_Small.an", kPlantTips = "PlantTip\\planttip.an";
-constexpr Rect kEmblemRect{-50, -20, -30, 0};
-constexpr Rect kBadgeRects[] = {{-50, -57, -24, -31}, {-24, -57, 2, -31}, {2, -57, 28, -31}, {28, -57, 54, -31}};
+constexpr Rect kEmblemRect{-38, -20, -18, 0};
+/// The badges sit in a row above the own arrow, narrow enough that neighbouring heads' rows keep apart.
+constexpr Rect kBadgeRects[] = {{-32, -84, -16, -68}, {-16, -84, 0, -68}, {0, -84, 16, -68}, {16, -84, 32, -68}};
 constexpr size_t kBadgeFrames[] = {1, 0, 3, 2};
 
 /// By walking direction: up, left, down, right.

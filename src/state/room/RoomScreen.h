@@ -22,6 +22,8 @@ struct RoomVariant {
     bool mascotSeat = false;
     /// The match rooms' heads show the family's emblem and the plant tips too.
     bool headMarks = false;
+    /// The match rooms' seats mark a player who has a pet with them, and show each player's photo sticker.
+    bool seatExtras = false;
 };
 
 /// The shared part of the game room and the two match rooms: seats and spectators as figures on the room's stage,
@@ -56,6 +58,8 @@ protected:
     void ShowSeatNames();
     /// The seats' faces, made again only for a player who has changed.
     void ShowPortraits();
+    /// Each seat's photo sticker, where the room shows them.
+    void UpdatePhotoStickers();
     void HideTeamMarks();
     void SetTeam(Team team);
     void OnTeamButton(Team team);

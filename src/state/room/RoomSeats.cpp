@@ -2,6 +2,7 @@
 #include "2DControl/controls/CtlButton.h"
 #include "avatar/AvatarBuilder.h"
 #include "avatar/AvatarPacks.h"
+#include "avatar/dress/DressTables.h"
 #include "avatar/view/CtlAvtShow.h"
 #include "base/Log.h"
 #include "data/chat/ChatSysMgr.h"
@@ -19,6 +20,8 @@ using namespace Ctl2D;
 namespace {
 
 constexpr Color kArrivalColor = 0xff72c2ff;
+/// Where the pictures of the photo stickers are.
+constexpr std::string_view kItemPictures = "Item2D_Pack\\";
 
 /// The team buttons, by team number.
 constexpr const char* kTeamButtons[] = {"teamFreedom", "teamA", "teamB", "teamC"};
@@ -42,6 +45,8 @@ void CRoomScreen::BindSeats() {
         OnRightDown(button, [this, seat] { OnSeatMenu(seat); });
         for (const char* mark : {"close", "charready", "master"}) HideCtrl(SeatControl(mark, seat));
         Find(SeatControl("charready", seat)).SetBackgroundFrames({CUIPicMgr::Get().GetPic("Room\\Room66.an")});
+        FindOptional(SeatControl("havepet", seat)).Hide();
+        FindOptional(SeatControl("AvatarDatoutie", seat + 1)).Hide();
     }
     if (m_variant.mascotSeat) Find("master0").SetBackgroundFrames({CUIPicMgr::Get().GetPic("Room\\master.an")});
     for (int team = 0; team < static_cast<int>(std::size(kTeamButtons)); ++team)
@@ -134,12 +139,27 @@ void CRoomScreen::RefreshSeats() {
         ShowCtrl(SeatControl("master", seat), master);
         const bool ready = present && (m_variant.ownStart ? !master && player->m_byReady : !mascot);
         ShowCtrl(SeatControl("charready", seat), ready);
+        if (m_variant.seatExtras) FindOptional(SeatControl("havepet", seat)).SetVisible(present && player->GetCurPet());
     }
     for (size_t place = kSeatCount; place < kPlaceCount; ++place) anyone = anyone || room.GetPlayer(place);
     CQelUIMgr::Get().EnableScreenLayer(anyone);
     RefreshButtons();
     ShowSeatNames();
+    if (m_variant.seatExtras) UpdatePhotoStickers();
     ShowPortraits();
+}
+
+void CRoomScreen::UpdatePhotoStickers() {
+    // The stage match's mascot shows none.
+    for (size_t seat = m_variant.mascotSeat ? 1 : 0; seat < kSeatCount; ++seat) {
+        const auto sticker = FindOptional<CCtlLabel>(SeatControl("AvatarDatoutie", seat + 1));
+        const CPlayerInfo* player = CRoomData::Get().GetPlayer(seat);
+        if (!player || player->m_nPhotoSticker == kNoItem) {
+            sticker.Hide();
+            continue;
+        }
+        sticker.SetPicture(std::string(kItemPictures).append(GetDressTable()[player->m_nPhotoSticker].preview)).Show();
+    }
 }
 
 void CRoomScreen::ShowPortraits() {
@@ -233,6 +253,7 @@ void CRoomScreen::OnOutfitChanged(const OutfitNotice& notice) {
     CPlayerInfo* player = CRoomData::Get().GetPlayer(notice.place);
     if (!player) return;
     player->m_byBodySize = notice.bodySize;
+    player->m_nPhotoSticker = notice.photoSticker;
     player->SetWornItems(notice.items);
     player->FillDefaultAvatar();
     // A figure in a preset outfit keeps it.

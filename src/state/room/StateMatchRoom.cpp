@@ -22,15 +22,19 @@ constexpr std::string_view kNoteDirections[] = {"向上", "倾斜", "向下"};
 constexpr int32_t kHitEffects = 11;
 constexpr int kHitEffectMarks = 12;
 
-constexpr RoomVariant kMatchRoom{
-    .layout = "Room\\QelMatchRoom.xml", .lobby = StateId::MatchLobby, .ownStart = false, .headMarks = true};
+constexpr RoomVariant kMatchRoom{.layout = "Room\\QelMatchRoom.xml",
+                                 .lobby = StateId::MatchLobby,
+                                 .ownStart = false,
+                                 .headMarks = true,
+                                 .seatExtras = true};
 constexpr RoomVariant kStageRoom{.layout = "Room\\QelMatchRoom.xml",
                                  .lobby = StateId::MatchLobby,
                                  .ownStart = false,
                                  .openingSound = 3,
                                  .leaveSound = 3,
                                  .mascotSeat = true,
-                                 .headMarks = true};
+                                 .headMarks = true,
+                                 .seatExtras = true};
 
 /// The stage match's player in the second seat signals five seconds after entering, and with twenty seconds left.
 constexpr uint8_t kSignallingSeat = 1;
