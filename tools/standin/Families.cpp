@@ -18,4 +18,5 @@ void ServeAllFamilies(CStandIn& server) {
     ServePlay(server);
     ServeStageMatch(server);
     ServeKeySequence(server);
+    ServeBag(server);
 }

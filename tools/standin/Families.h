@@ -37,3 +37,5 @@ void ServeStageMatch(CStandIn& server);
 void EndStandInGame(CStandIn& server, StandInRoom& room);
 /// The key-sequence mode's judged bars, relayed to the room with a score.
 void ServeKeySequence(CStandIn& server);
+/// The item bag's uses, space, deleting and selling.
+void ServeBag(CStandIn& server);

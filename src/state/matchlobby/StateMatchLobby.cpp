@@ -8,6 +8,7 @@
 #include "data/partner/PartnerTeamMgr.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomData.h"
+#include "dialog/item/ItemDlg.h"
 #include "dialog/options/OptionDlg.h"
 #include "net/msg/Friend.h"
 #include "net/msg/Mail.h"
@@ -129,7 +130,7 @@ void CStateMatchLobby::BindPanelButtons() {
     OnClick("SignUp", [] { NotBuiltYet("match inquiry"); }).SetTipText("赛事查询");
     OnClick("PartnerButton", [] { NotBuiltYet("partner information"); }).SetVisible(IsPartnerMatch(m_wKind));
     OnClick("DetailButton", [] { NotBuiltYet("player card"); });
-    OnClick("ItemsButton", [] { NotBuiltYet("item bag"); });
+    OnClick("ItemsButton", [this] { Open<CItemDlg>().Then([] { CItemDlg::OpenNextDialog(); }); });
     OnClick("NotesButton", [] { NotBuiltYet("mail"); });
     OnClick("NotesButtonFlash", [] { NotBuiltYet("mail"); }).Hide().Disable();
     OnClick("help", [] { OnHelpClick(); }).Hide().Disable();

@@ -1,0 +1,97 @@
+#include "dialog/item/ItemDlg.h"
+
+#include "2DControl/QelUIMgr.h"
+#include "2DControl/controls/CtlButton.h"
+#include "data/player/PlayerInfoMgr.h"
+#include "system/InstanceMgr.h"
+#include "system/Screens.h"
+
+namespace {
+
+/// Each opens from the bag's main window and leaves it disabled until it closes.
+constexpr const char* kSubWindows[] = {"WinInvitation", "WinChooseChenghao", "WinBannerUse", "WinRadarUse",
+                                       "WinAvatarBag",  "NewYear_Change",    "Win_Marquee"};
+
+}  // namespace
+
+void LockBag() {
+    CQelUIMgr::Get().EnableDialogLayer(false);
+}
+
+void UnlockBag() {
+    CQelUIMgr::Get().EnableDialogLayer(true);
+}
+
+CItemDlg::CItemDlg()
+    : CDlgBase({.layout = "ItemDlg\\ItemDlg.xml",
+                .effects = DlgEffect::Fade | DlgEffect::Rotate | DlgEffect::Scale,
+                .closeButton = "Close",
+                .closeOnEscape = true}) {}
+
+void CItemDlg::Load() {
+    const CPlayerInfo* own = OwnPlayer();
+    if (own) Send(BackgroundCardReq{own->m_szName});
+    Find<Ctl2D::CCtlButton>("Close").Call(&Ctl2D::CCtlButton::EnableClickSound, false);
+    Find<Ctl2D::CCtlLabel>("NickName").SetTextColor(0xFFFFFFD5);
+    if (own) Find<Ctl2D::CCtlLabel>("NickName").SetText(own->m_szName);
+    Find<Ctl2D::CCtlLabel>("Money_M").SetTextColor(0xFFBAFFFD);
+    ShowMoney();
+    HideSubWindows();
+
+    m_panel.Bind();
+    m_panel.m_openTitles = [this](int32_t card) { OpenTitles(card); };
+    m_panel.m_openRadar = [this] { m_radar.Open(); };
+    m_pages.Bind();
+    m_use.Bind();
+    m_use.m_openTitles = [this](int32_t card) { OpenTitles(card); };
+    m_use.m_closeForCertificate = [this] {
+        IScreens::Get().HandOver().nextDialog = NextDialog::kCoupleCertificate;
+        Close();
+    };
+    m_upkeep.Bind();
+    m_radar.Bind();
+    m_invitations.Bind();
+    m_conversion.Bind();
+    m_banner.Bind();
+    m_use.m_openBanner = [this](int32_t banner) { m_banner.Open(banner); };
+    m_use.m_openConversion = [this] { m_conversion.Open(); };
+    m_use.m_openInvitation = [this](int32_t card) { m_invitations.Open(card); };
+    m_session.codeInUse = BagSession::kNone;
+    m_session.positionInUse = BagSession::kNone;
+}
+
+void CItemDlg::OnShow() {
+    // The item list's further parts are the bag manager's to ask for.
+    Send(ItemListReq{0});
+    Send(BagListReq{});
+    m_panel.ShowViews(true);
+    m_pages.ShowViews(true);
+}
+
+void CItemDlg::OnHide() {
+    m_panel.ShowViews(false);
+    m_pages.ShowViews(false);
+}
+
+void CItemDlg::ShowMoney() {
+    const CPlayerInfo* own = OwnPlayer();
+    if (!own) return;
+    Find<Ctl2D::CCtlLabel>("Money_G").SetNumber(own->m_nGCoin);
+    Find<Ctl2D::CCtlLabel>("Money_M").SetNumber(own->m_nMCoin);
+    Find<Ctl2D::CCtlLabel>("Money_P").SetNumber(own->m_nPPoint);
+    Find<Ctl2D::CCtlLabel>("Money_J").SetNumber(own->m_nYPoint);
+}
+
+void CItemDlg::HideSubWindows() {
+    for (const char* window : kSubWindows) Find(window).SetActive(false);
+    if (FindOptional("Win_GrowLottery")) HideCtrl("Win_GrowLottery");
+}
+
+void CItemDlg::OpenTitles(int32_t) {
+    NotBuiltYet("title cards");
+}
+
+void CItemDlg::OpenNextDialog() {
+    int32_t& next = IScreens::Get().HandOver().nextDialog;
+    if (std::exchange(next, 0) == NextDialog::kCoupleCertificate) NotBuiltYet("couple certificate");
+}
