@@ -113,6 +113,20 @@ TEST_F(ItemBagTest, EveryAnswerToAUseUnlocksTheBagEvenOneTooShortToRead) {
     Play("expect-enabled CabinetButton1");
 }
 
+TEST_F(ItemBagTest, ABagListOrARadarAnswerThatMakesNoSenseChangesNothing) {
+    OpenBag({Entry(22, 100141), Entry(23, 101000)});
+    // Nine entries are promised and none follows.
+    Client().Push(CMsg(BagListAck::kId, Bytes{0, 0, 0, 0, 0, 9, 0, 0, 0}));
+    Play(
+        "expect-error \"message 7018 dropped\"\nwait 100\nexpect-enabled CabinetButton2\nexpect-disabled "
+        "CabinetButton3");
+    EXPECT_FALSE(IsLocked());
+    // An area that does not exist names no place.
+    Client().Push(RadarAck{"小月", RadarAck::kFound, 99, 3});
+    Play("expect-box \"超级雷达搜索到玩家小月在\"\nclick Dialog-Close\nexpect-no-box");
+    EXPECT_FALSE(IsLocked());
+}
+
 TEST_F(ItemBagTest, SellsOnlyTheItemTheSelectionStillNames) {
     OpenBag({Entry(22, 100141), Entry(23, 101000)});
     Play("click CabinetButton2");
