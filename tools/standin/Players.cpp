@@ -72,16 +72,6 @@ StandInPlayer MakePlayer(const Persona& persona) {
 
 constexpr auto kGiftPosition = BagPosition{21};
 
-CBagItem Tool(BagPosition position, int32_t code, int16_t count, std::string name, bool inEffect) {
-    return {.slot = static_cast<int16_t>(position),
-            .code = code,
-            .count = count,
-            .expiry = "永久",
-            .name = std::move(name),
-            .priceKind = Currency::MCoins,
-            .equipped = inEffect};
-}
-
 /// Far enough along, and rich enough, to try everything.
 StandInPlayer MakeNewcomer(const std::string& account, std::string_view name) {
     const uint8_t sex = Gbk::StartsWithNoCase(account, "girl") ? kFemale : kMale;
@@ -115,6 +105,16 @@ StandInPlayer MakeNewcomer(const std::string& account, std::string_view name) {
 }
 
 }  // namespace
+
+CBagItem Tool(BagPosition position, int32_t code, int16_t count, std::string name, bool inEffect, Currency price) {
+    return {.slot = static_cast<int16_t>(position),
+            .code = code,
+            .count = count,
+            .expiry = "永久",
+            .name = std::move(name),
+            .priceKind = price,
+            .equipped = inEffect};
+}
 
 CPlayerDirectory::CPlayerDirectory() {
     for (const Persona& persona : kComputerPlayers) Add(MakePlayer(persona));

@@ -49,6 +49,9 @@ private:
 };
 
 CPlayerDirectory& PlayersOf(CSession& session);
+/// A permanent tool of the bag, bought with M coins unless `price` says otherwise.
+CBagItem Tool(BagPosition position, int32_t code, int16_t count, std::string name, bool inEffect = false,
+              Currency price = Currency::MCoins);
 /// What the item bag has to show a newcomer.
 void AddBagItems(StandInPlayer& player);
 /// Only for a session that has logged in.

@@ -71,11 +71,6 @@ void CBagPages::ShowPageCount() {
     Find<Ctl2D::CCtlLabel>("ItemTotalPage").SetNumber(m_session.pageCount);
 }
 
-void CBagPages::ShowViews(bool visible) {
-    for (int slot = 1; slot <= BagLists::kPageSize; ++slot) ShowCtrl(Format("CabinetItem%d", slot), visible);
-    ShowCtrl("ItemSel", visible);
-}
-
 void CBagPages::ChooseCategory(const std::string& tab) {
     DisableCtrl("DeleteItem");
     for (const char* other : kTabs) Button(*this, other).SetChecked(false);

@@ -23,8 +23,6 @@ public:
     void ClearSelection();
     void UncheckButtons();
     void ShowPageCount();
-    /// The views that the open and close effects cannot move.
-    void ShowViews(bool visible);
 
 private:
     void ChooseCategory(const std::string& tab);

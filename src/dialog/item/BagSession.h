@@ -23,3 +23,10 @@ struct BagSession {
 /// The bag waits for the server's answer to a use with its controls locked; every answer unlocks them.
 void LockBag();
 void UnlockBag();
+
+class CUiScope;
+/// A window over the bag, shown and taking input: the bag's main window takes none, and its item views, which would
+/// be drawn over the window, hide.
+void OpenOverBag(const CUiScope& bag, std::string_view window);
+/// The window hidden and disabled, and the bag as it was.
+void CloseOverBag(const CUiScope& bag, std::string_view window);

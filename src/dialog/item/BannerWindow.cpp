@@ -10,6 +10,7 @@
 #include "data/notice/BannerMgr.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "dialog/chat/SpeakerPages.h"
+#include "dialog/item/BagSession.h"
 #include "net/msg/Item.h"
 #include "system/InstanceMgr.h"
 #include "system/files/Pack.h"
@@ -70,7 +71,7 @@ void CBannerWindow::Bind() {
 
 void CBannerWindow::Open(int32_t code) {
     m_nCode = code;
-    Find("WinBannerUse").SetActive(true);
+    OpenOverBag(*this, "WinBannerUse");
     const auto variant = std::ranges::find(kVariantOf, code, &std::pair<int32_t, int>::first);
     if (variant != std::end(kVariantOf)) {
         for (int window = 1; window <= kVariants; ++window)
@@ -80,7 +81,6 @@ void CBannerWindow::Open(int32_t code) {
         for (const char* edit : {"BannerReceiver", "BannerText"})
             Find<Ctl2D::CCtlEdit>(edit).Call(&Ctl2D::CCtlEdit::SetTextColor, kCallCardText);
     }
-    DisableCtrl("WinItemMain");
 }
 
 void CBannerWindow::OnSubmit() {
@@ -110,8 +110,7 @@ void CBannerWindow::SendBanner() {
     } else if (!SendBannerRequest({.code = m_nCode, .fromComposer = 0}, receiver, text, kMaxTextBytes)) {
         return;
     }
-    Find("WinBannerUse").SetActive(false);
-    EnableCtrl("WinItemMain");
+    CloseOverBag(*this, "WinBannerUse");
     for (const char* edit : {"BannerReceiver", "BannerText"}) Find<Ctl2D::CCtlEdit>(edit).SetText("");
     Find("BannerObjList").SetActive(false);
 }
@@ -141,8 +140,7 @@ void CBannerWindow::OpenExpressions() {
 }
 
 void CBannerWindow::CloseWindow() {
-    EnableCtrl("WinItemMain");
-    Find("WinBannerUse").SetActive(false);
+    CloseOverBag(*this, "WinBannerUse");
     for (const char* edit : {"BannerReceiver", "BannerText"}) Find<Ctl2D::CCtlEdit>(edit).SetText("");
     Find("BannerObjList").SetActive(false);
     HideCtrl("ReportListWin");

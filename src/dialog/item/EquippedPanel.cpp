@@ -150,10 +150,6 @@ void CEquippedPanel::Bind() {
         Find<Ctl2D::CCtlLabel>(Format("ItemEquippedCate%d", row + 1)).SetText(PanelKindName(row));
 }
 
-void CEquippedPanel::ShowViews(bool visible) {
-    for (int row = 1; row <= kRows; ++row) ShowCtrl(Format("ItemEquipped%d", row), visible);
-}
-
 const std::vector<CBagItem>& CEquippedPanel::Cards() const {
     return m_mode == Mode::PCards ? m_session.lists.pCards : m_session.lists.motionCards;
 }

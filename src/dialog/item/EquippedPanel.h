@@ -34,7 +34,6 @@ public:
     void BringToPageOf(int32_t code);
     /// After a use: the card lists for a card's position, else the kinds.
     void ShowModeOf(int16_t position);
-    void ShowViews(bool visible);
     /// Asks first if the item is lost, then sends the take-off and locks the bag.
     void TakeOff(int32_t code);
 

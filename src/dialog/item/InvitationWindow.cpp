@@ -58,8 +58,7 @@ void CInvitationWindow::Open(int32_t card) {
     m_nCard = card;
     Find<Ctl2D::CCtlLabel>("InvitationNumRest")
         .SetNumber(IsBirthday() ? m_session.lists.birthdayCards : m_session.lists.weddingCards);
-    Find("WinInvitation").SetActive(true);
-    DisableCtrl("WinItemMain");
+    OpenOverBag(*this, "WinInvitation");
     ShowCtrl("BirthDayCard", IsBirthday());
     ShowCtrl("BirthDayCard2", !IsBirthday());
 }
@@ -109,8 +108,7 @@ void CInvitationWindow::OnSent(const MailSendAck& ack) {
 }
 
 void CInvitationWindow::CloseWindow() {
-    EnableCtrl("WinItemMain");
-    Find("WinInvitation").SetActive(false);
+    CloseOverBag(*this, "WinInvitation");
     for (const char* label : kLabels) Find<Ctl2D::CCtlLabel>(label).SetText("");
     for (const char* edit : kEdits) Find<Ctl2D::CCtlEdit>(edit).SetText("");
     if (Ctl2D::CCtlReportList* list = m_list.Get()) list->ClearSelection();

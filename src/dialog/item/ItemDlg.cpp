@@ -22,6 +22,28 @@ void UnlockBag() {
     CQelUIMgr::Get().EnableDialogLayer(true);
 }
 
+namespace {
+
+void ShowMainViews(const CUiScope& bag, bool visible) {
+    bag.ShowCtrlRange("CabinetItem", 1, BagLists::kPageSize, visible);
+    bag.ShowCtrlRange("ItemEquipped", 1, CEquippedPanel::kRows, visible);
+    bag.ShowCtrl("ItemSel", visible);
+}
+
+}  // namespace
+
+void OpenOverBag(const CUiScope& bag, std::string_view window) {
+    bag.Find(window).SetActive(true);
+    bag.DisableCtrl("WinItemMain");
+    ShowMainViews(bag, false);
+}
+
+void CloseOverBag(const CUiScope& bag, std::string_view window) {
+    bag.Find(window).SetActive(false);
+    bag.EnableCtrl("WinItemMain");
+    ShowMainViews(bag, true);
+}
+
 CItemDlg::CItemDlg()
     : CDlgBase({.layout = "ItemDlg\\ItemDlg.xml",
                 .effects = DlgEffect::Fade | DlgEffect::Rotate | DlgEffect::Scale,
@@ -64,13 +86,11 @@ void CItemDlg::OnShow() {
     // The item list's further parts are the bag manager's to ask for.
     Send(ItemListReq{0});
     Send(BagListReq{});
-    m_panel.ShowViews(true);
-    m_pages.ShowViews(true);
+    ShowMainViews(*this, true);
 }
 
 void CItemDlg::OnHide() {
-    m_panel.ShowViews(false);
-    m_pages.ShowViews(false);
+    ShowMainViews(*this, false);
 }
 
 void CItemDlg::ShowMoney() {

@@ -2,6 +2,7 @@
 
 #include "2DControl/controls/CtlEdit.h"
 #include "data/server/ServerListMgr.h"
+#include "dialog/item/BagSession.h"
 #include "net/msg/Item.h"
 #include "net/msg/Player.h"
 #include "system/InstanceMgr.h"
@@ -43,12 +44,10 @@ void CRadarWindow::Bind() {
 }
 
 void CRadarWindow::Open() {
-    Find("WinRadarUse").SetActive(true);
-    DisableCtrl("WinItemMain");
+    OpenOverBag(*this, "WinRadarUse");
 }
 
 void CRadarWindow::CloseWindow() {
-    EnableCtrl("WinItemMain");
-    Find("WinRadarUse").SetActive(false);
+    CloseOverBag(*this, "WinRadarUse");
     Find<Ctl2D::CCtlEdit>("RadarObj").SetText("");
 }

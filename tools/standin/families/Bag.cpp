@@ -23,17 +23,6 @@ constexpr int16_t kChestGCoins = 500;
 constexpr int32_t kVoucher = 101036;
 constexpr BagPosition kToolPosition{22};  ///< Keeps nothing in effect.
 
-CBagItem Tool(BagPosition position, int32_t code, int16_t count, std::string name, bool inEffect = false,
-              Currency price = Currency::MCoins) {
-    return {.slot = static_cast<int16_t>(position),
-            .code = code,
-            .count = count,
-            .expiry = "永久",
-            .name = std::move(name),
-            .priceKind = price,
-            .equipped = inEffect};
-}
-
 ChangedBagItem Changed(const CBagItem& item) {
     return {item.slot, item.code, item.count, item.expiry, item.name, item.levelLimit, item.equipped};
 }
