@@ -4,6 +4,7 @@
 #include "dialog/item/BagLists.h"
 #include "dialog/item/EquippedPanel.h"
 #include "dialog/item/ItemDlg.h"
+#include "dialog/item/PrizeWindows.h"
 #include "state/State.h"
 #include "support/ClientTest.h"
 
@@ -77,6 +78,18 @@ TEST(ItemBagRules, WhatThePanelTakesOffAndWhenItAsksFirst) {
         own.m_inEffect[BagPosition::DoubleCard] = card;
         EXPECT_EQ(LosesOnTakeOff(own, card), loses) << card;
     }
+}
+
+TEST(ItemBagRules, TheFruitLotteryTableByLevelAndSex) {
+    const std::vector<std::string> lines = {"3000", "Level 2", "3001 3002", "", "  3003  "};
+    const std::optional<LotteryTable> men = ParseLotteryTable(lines, true);
+    const std::optional<LotteryTable> women = ParseLotteryTable(lines, false);
+    ASSERT_TRUE(men && women);
+    EXPECT_EQ(*men, (LotteryTable{{0, {3000}}, {2, {3001, 3003}}}));
+    EXPECT_EQ(women->at(2), (std::vector<int32_t>{3002, 3003}));
+    // A line that names no prize spoils the whole file, so no half of it is kept.
+    for (const char* damaged : {"Level two", "3001 x", "3001 3002 3003", "Levels 3"})
+        EXPECT_EQ(ParseLotteryTable({"Level 1", "3001", damaged}, true), std::nullopt) << damaged;
 }
 
 /// A bag on a blank screen, with the own record and a bag list of `items`.

@@ -61,7 +61,10 @@ void CBagUse::Use(int slot) {
     PlaySE(kUseSound);
     if (code == kEventGiftItem) Send(EventGiftReq{});
     if (code >= 300000 && code <= 400000) return;
-    if (code == kLuckyBag) return NotBuiltYet("lucky bags");
+    if (code == kLuckyBag) {
+        if (m_openLuckyBag) m_openLuckyBag();
+        return;
+    }
     if (OpenWindowFor(item)) return;
 
     const CPlayerInfo* own = OwnPlayer();
@@ -78,7 +81,7 @@ void CBagUse::Use(int slot) {
         m_session.positionInUse = item.slot;
         LockBag();
     }
-    if (code >= kFirstFruit && code <= kLastFruit) NotBuiltYet("fruit lottery");
+    if (code >= kFirstFruit && code <= kLastFruit && m_openLottery) m_openLottery(code, code - kFirstFruit + 1);
 }
 
 bool CBagUse::OpenWindowFor(const CBagItem& item) {

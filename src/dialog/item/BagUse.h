@@ -24,6 +24,8 @@ public:
     std::function<void(int32_t card)> m_openInvitation;
     std::function<void()> m_openConversion;
     std::function<void(int32_t banner)> m_openBanner;
+    std::function<void()> m_openLuckyBag;
+    std::function<void(int32_t fruit, int level)> m_openLottery;
     /// The bag closes so that its owner can show the certificate.
     std::function<void()> m_closeForCertificate;
 

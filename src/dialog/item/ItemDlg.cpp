@@ -75,6 +75,13 @@ void CItemDlg::Load() {
     m_invitations.Bind();
     m_conversion.Bind();
     m_banner.Bind();
+    m_lottery.Bind();
+    m_use.m_openLuckyBag = [] { NotBuiltYet("lucky bags"); };
+    m_use.m_openLottery = [this](int32_t fruit, int level) { m_lottery.Open(fruit, level); };
+    m_lottery.m_closeBag = [this] {
+        OnHide();
+        Close();
+    };
     m_use.m_openBanner = [this](int32_t banner) { m_banner.Open(banner); };
     m_use.m_openConversion = [this] { m_conversion.Open(); };
     m_use.m_openInvitation = [this](int32_t card) { m_invitations.Open(card); };
@@ -104,7 +111,6 @@ void CItemDlg::ShowMoney() {
 
 void CItemDlg::HideSubWindows() {
     for (const char* window : kSubWindows) Find(window).SetActive(false);
-    if (FindOptional("Win_GrowLottery")) HideCtrl("Win_GrowLottery");
 }
 
 void CItemDlg::OpenTitles(int32_t) {

@@ -8,6 +8,7 @@
 #include "dialog/item/ClothesConversion.h"
 #include "dialog/item/EquippedPanel.h"
 #include "dialog/item/InvitationWindow.h"
+#include "dialog/item/PrizeWindows.h"
 #include "dialog/item/RadarWindow.h"
 
 /// The item bag: what the player owns besides clothes, by category and page, what is in effect, and what can be done
@@ -37,4 +38,5 @@ private:
     CInvitationWindow m_invitations{*this, m_session};
     CClothesConversion m_conversion{*this};
     CBannerWindow m_banner{*this};
+    CFruitLottery m_lottery{*this, m_session};
 };

@@ -258,3 +258,19 @@ struct ConvertClothesReq {
     void Fields(CFieldIo& io) { io(code); }
 };
 using ConvertClothesAck = ResultMsg<4122>;
+
+struct LuckyBagReq {
+    static constexpr MsgId kId = 2112;
+    uint8_t bag = 0;  ///< 0 to 2.
+
+    void Fields(CFieldIo& io) { io(bag); }
+};
+using LuckyBagAck = ResultValueMsg<2113, int32_t>;  ///< The prize's code.
+
+struct FruitLotteryReq {
+    static constexpr MsgId kId = 13096;
+    int32_t fruit = kNoItem;
+
+    void Fields(CFieldIo& io) { io(fruit); }
+};
+using FruitLotteryAck = ResultValueMsg<13097, int32_t>;

@@ -153,6 +153,13 @@ void ServeBag(CStandIn& server) {
     server.On<SellItemReq>(Sell);
     server.On<BackgroundCardReq>(SendBackgroundCard);
     server.On<RadarReq>(FindPlayer);
+    server.On<FruitLotteryReq>([](CSession& session, const FruitLotteryReq& request) {
+        std::vector<CBagItem>& bag = PlayerOf(session).bag;
+        const auto fruit = std::ranges::find(bag, request.fruit, &CBagItem::code);
+        if (fruit == bag.end()) return session.Send(FruitLotteryAck{2});
+        bag.erase(fruit);
+        session.Send(FruitLotteryAck{0, 0});
+    });
     server.On<CallCardReq>([](CSession& from, const CallCardReq& card) {
         Call(from, CallNotice{{0, PlayerOf(from).Name(), card.to, false, 0, card.text}});
     });
