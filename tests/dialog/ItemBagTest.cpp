@@ -140,6 +140,29 @@ TEST_F(ItemBagTest, ABagListOrARadarAnswerThatMakesNoSenseChangesNothing) {
     EXPECT_FALSE(IsLocked());
 }
 
+TEST_F(ItemBagTest, WhatItemsAddIsTold) {
+    OpenBag({Entry(22, 100141)});
+    const struct {
+        CMsg message;
+        const char* text;
+    } cases[] = {
+        {ValueGainAck{0, ValueGainAck::kShield}, "金刚罩使用成功，24小时内不会被抓"},
+        {ValueGainAck{0, 7, 30}, "恭喜您获得MVP值30"},
+        {ValueGainAck{-1}, "你的身份是侍从，此卡不能装备"},
+        {MaterialGainNotice{101183}, "恭喜获得炼金素材初级炼金石,请去炼金手册查看"},
+        {MaterialGainNotice{4}, "恭喜获得炼金素材精灵之翼,请去炼金手册查看"},
+        {SpiritLimitAck{1}, "使用失败！每周你只能使用一次本道具！"},
+        {PrizeExchangeAck{1}, "雪花数量不到10片，不能兑换"},
+        {EventGiftAck{0, 16098}, "恭喜您获得彩色果味棒棒糖 请去邮件中查看"},
+        {UseItemAck{-23}, "情侣登记证装备后就不能再卸下"},
+        {ChestAck{.result = 2}, "请去物品商店购买对应的钥匙"},
+    };
+    for (const auto& [message, text] : cases) {
+        Client().Push(message);
+        Play(Format("expect-box \"%s\"\nclick Dialog-Close\nexpect-no-box", text));
+    }
+}
+
 TEST_F(ItemBagTest, SellsOnlyTheItemTheSelectionStillNames) {
     OpenBag({Entry(22, 100141), Entry(23, 101000)});
     Play("click CabinetButton2");
