@@ -2,6 +2,7 @@
 
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/controls/CtlButton.h"
+#include "2DControl/controls/CtlEdit.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "system/InstanceMgr.h"
 #include "system/Screens.h"
@@ -56,6 +57,9 @@ void CItemDlg::Load() {
     Find<Ctl2D::CCtlButton>("Close").Call(&Ctl2D::CCtlButton::EnableClickSound, false);
     Find<Ctl2D::CCtlLabel>("NickName").SetTextColor(0xFFFFFFD5);
     if (own) Find<Ctl2D::CCtlLabel>("NickName").SetText(own->m_szName);
+    // The nickname window: nothing opens it, and no request would change the name.
+    if (own) Find<Ctl2D::CCtlEdit>("edit1").SetText(own->m_szName);
+    DisableCtrl("edit1");
     Find<Ctl2D::CCtlLabel>("Money_M").SetTextColor(0xFFBAFFFD);
     ShowMoney();
     HideSubWindows();
