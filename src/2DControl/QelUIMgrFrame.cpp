@@ -96,7 +96,6 @@ void CQelUIMgr::OnEscapeKey(UiLayer layer) {
 
 void CQelUIMgr::Update() {
     if (!m_pBatch) return;
-    UpdateFade();
     Ctl2D::CRichText::SyncTextInput(AllowsTyping());
     GetLayer(UiLayer::Background)->Update();
     if (IsScreenLoading()) return;
@@ -168,6 +167,8 @@ void CQelUIMgr::Render() {
 void CQelUIMgr::RenderFade() {
     if (!m_pBatch || !IsFading()) return;
     SetProjection(0);
-    m_fadeSprite.FillRect({0, 0, kScreenWidth, kScreenHeight}, WithAlpha(kBlack, GetFadeAlpha()));
+    constexpr Rect kScreen{0, 0, kScreenWidth, kScreenHeight};
+    m_fadeSprite.FillRect(kScreen, WithAlpha(kBlack, GetFadeAlpha()));
+    if (StepFade()) m_fadeSprite.FillRect(kScreen, kBlack);
     EndPass();
 }

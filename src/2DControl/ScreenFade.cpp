@@ -33,16 +33,18 @@ void CScreenFade::StopFade() {
     m_bDone = true;
 }
 
-void CScreenFade::UpdateFade() {
-    if (!m_bFading) return;
+bool CScreenFade::StepFade() {
+    if (!m_bFading) return false;
     const uint32_t elapsed = LocalTime().Now() - m_nStart;
     if (elapsed < m_nDuration) {
         const uint64_t covered = m_bToBlack ? elapsed : m_nDuration - elapsed;
         m_nAlpha = static_cast<uint8_t>(covered * kOpaque / m_nDuration);
-    } else if (m_bToBlack) {
-        m_nAlpha = kOpaque;
-        m_bDone = true;
-    } else {
-        m_bFading = false;
+        return false;
     }
+    if (!m_bToBlack) {
+        m_bFading = false;
+        return false;
+    }
+    m_bDone = true;
+    return true;
 }

@@ -15,12 +15,14 @@ public:
     bool IsFading() const { return m_bFading; }
     /// A fade to black has completed.
     bool IsFadeDone() const { return m_bDone; }
-    /// Of the black that covers the screen.
+    /// Of the black that covers the screen in this frame.
     uint8_t GetFadeAlpha() const { return m_bFading ? m_nAlpha : 0; }
 
 protected:
-    /// Once a frame, drawn or not.
-    void UpdateFade();
+    /// Once a frame, after the black of GetFadeAlpha has been drawn: the fade moves on, and its new alpha is drawn
+    /// from the next frame on. True when a fade to black is complete, so that the screen is to be drawn wholly black
+    /// now as well.
+    bool StepFade();
 
 private:
     void Begin(bool toBlack, uint32_t durationMs);

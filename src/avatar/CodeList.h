@@ -14,6 +14,16 @@ struct CodeRun {
     int32_t first, last;
 };
 
+/// What kind of thing an item is, by the run that its code lies in.
+namespace ItemRun {
+constexpr CodeRun kClothes{0, 99999};
+constexpr CodeRun kPets{1000000, 1009999};
+constexpr CodeRun kPetHeadPieces{1030000, 1039999};
+constexpr CodeRun kPetOutfits{1040000, 1049999};
+constexpr CodeRun kPetFaces{1050000, 1059999};
+constexpr CodeRun kPetTools{1090000, 1099999};
+}  // namespace ItemRun
+
 /// `{7002, {7004, 7009}}`
 using CodeList = std::vector<CodeRun>;
 

@@ -26,6 +26,8 @@ public:
     bool IsReading() const { return m_pReader != nullptr; }
     /// False when reading has reached the end; guards fields that older peers or files leave out.
     bool HasMore() const { return !m_pReader || !m_pReader->AtEnd(); }
+    /// Whether at least `size` bytes are left to read; always while writing.
+    bool HasAtLeast(size_t size) const { return !m_pReader || m_pReader->Remaining() >= size; }
 
     /// Numbers, enums, bools (one byte), NUL-ended strings, std::arrays and records, in order.
     template <class... T>

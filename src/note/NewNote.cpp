@@ -66,13 +66,28 @@ bool CNewNote::Adopt(std::optional<CNoteChart> chart) {
     return m_play.chart.has_value();
 }
 
-void CNewNote::PressLane(int lane) {
-    m_play.lanes.at(lane).held = true;
-    m_pJudging->PressLane(lane);
+void CNewNote::JudgeKeys(std::span<const LaneKey> keys) {
+    for (const LaneKey& key : keys) JudgeKey(key);
 }
 
-void CNewNote::ReleaseLane(int lane) {
-    if (std::exchange(m_play.lanes.at(lane).held, false)) m_pJudging->JudgeLaneRelease(lane);
+void CNewNote::JudgeKeysBefore(double position) {
+    while (!m_waitingKeys.empty() && m_play.clock.PositionAt(m_waitingKeys.front().stamp) < position) {
+        const LaneKey key = m_waitingKeys.front();
+        m_waitingKeys = m_waitingKeys.subspan(1);
+        JudgeKey(key);
+    }
+}
+
+void CNewNote::JudgeKey(const LaneKey& key) {
+    LaneStatus& lane = m_play.lanes.at(key.lane);
+    const double at = m_play.clock.PositionAt(key.stamp);
+    if (key.down) {
+        lane.held = true;
+        m_pJudging->PressLane(key.lane, at);
+    } else if (std::exchange(lane.held, false)) {
+        m_pJudging->JudgeLaneRelease(key.lane, at);
+    }
+    lane.down = key.down;
 }
 
 void CNewNote::StartShowTime() {

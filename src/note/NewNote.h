@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string_view>
 
 #include "note/NoteEvents.h"
@@ -12,6 +13,13 @@
 class CNewNote;
 class CNoteJudging;
 struct ChartOptions;
+
+/// A lane's key going down or up, with the moment that it came.
+struct LaneKey {
+    int lane = 0;
+    bool down = false;
+    uint32_t stamp = 0;
+};
 
 /// Makes the view of an engine, which outlives it.
 using NoteViewFactory = std::function<std::unique_ptr<CNoteView>(CNewNote&)>;
@@ -48,8 +56,12 @@ public:
 
     /// Once for a chart; nothing happens without one.
     void Start(int startTick = 0);
-    /// The first half of a frame: the intro, the clock and the ticks that it passes.
-    void Update();
+    /// The first half of a frame: the intro, the clock and the ticks that it passes. The frame's lane keys, in the
+    /// order in which they came, are judged where the clock stood at their stamps: each one before the ticks that the
+    /// clock passed after it, so that a note that was still in reach when its key came is not declared missed first.
+    void Update(std::span<const LaneKey> keys = {});
+    /// Judges keys at once, where the clock stands at their stamps; for when the clock does not run.
+    void JudgeKeys(std::span<const LaneKey> keys);
     /// The second half, after the frame's presses: long notes, timers, the lean board, gems and the event window.
     void AdvanceBoard();
     NotePlayState GetState() const { return m_play.state; }
@@ -69,10 +81,8 @@ public:
     /// Carries a combo over from an earlier round.
     void SetCombo(int combo) { m_play.tally.combo = combo; }
 
-    // A lane's key.
+    /// Only lights a lane's key.
     void SetLaneDown(int lane, bool down) { m_play.lanes.at(lane).down = down; }
-    void PressLane(int lane);
-    void ReleaseLane(int lane);
 
     void StartShowTime();
     void BeginShowTimeEnd();
@@ -102,6 +112,9 @@ private:
 
     // NewNoteClock.cpp
     void UpdateIntro();
+    /// The waiting keys whose stamps came before the clock reached `position`.
+    void JudgeKeysBefore(double position);
+    void JudgeKey(const LaneKey& key);
     void AdvanceClock();
     void ProcessTick(int tick);
     bool PlaySampleAt(int tick, int channel);
@@ -115,6 +128,7 @@ private:
     CKeySamplePlayer m_samples;
     std::unique_ptr<CNoteView> m_pView;
     std::unique_ptr<CNoteJudging> m_pJudging;
+    std::span<const LaneKey> m_waitingKeys;  ///< Of the frame, not yet judged.
 
     int m_nDifficulty = 0;
     uint32_t m_nLaneRing = 0;

@@ -48,12 +48,17 @@ void CNewNote::Start(int startTick) {
     m_play.state = NotePlayState::Playing;
 }
 
-void CNewNote::Update() {
-    if (!m_play.chart || m_play.state == NotePlayState::Finished) return;
-    if (m_pView->GetIntroState() == IntroState::GoDone) AdvanceClock();
-    else UpdateIntro();
-    if (m_samples.TakeStartSignal()) m_events.OnStart.Invoke();
-    m_pView->Update();
+void CNewNote::Update(std::span<const LaneKey> keys) {
+    m_waitingKeys = keys;
+    if (m_play.chart && m_play.state != NotePlayState::Finished) {
+        if (m_pView->GetIntroState() == IntroState::GoDone) AdvanceClock();
+        else UpdateIntro();
+        if (m_samples.TakeStartSignal()) m_events.OnStart.Invoke();
+        m_pView->Update();
+    }
+    // A song that has just ended judges nothing more.
+    if (m_play.state != NotePlayState::Finished) JudgeKeys(m_waitingKeys);
+    m_waitingKeys = {};
 }
 
 void CNewNote::UpdateIntro() {
@@ -80,6 +85,7 @@ void CNewNote::AdvanceClock() {
 }
 
 void CNewNote::ProcessTick(int tick) {
+    JudgeKeysBefore(tick);
     const CNoteChart& chart = *m_play.chart;
     for (int channel = Channel::kFirstLane; channel <= chart.GetHighestChannel(); ++channel) {
         if (!chart.IsNoteChannel(channel)) {

@@ -39,27 +39,31 @@ CNotesShow::~CNotesShow() {
 }
 
 void CNotesShow::Update(bool judge) {
-    if (m_engine.GetState() == NotePlayState::Playing || m_engine.GetState() == NotePlayState::Replaying)
-        m_engine.Update();
-    if (m_engine.GetState() == NotePlayState::Finished) {
-        CSoundEffectMgr::Get().StopAllKeySounds();
-        CSoundEffectMgr::Get().StopGameMusic();
-        return;
-    }
-    if (!m_engine.Play().gameOver) ProcessLaneInput(judge);
+    const NotePlayState state = m_engine.GetState();
+    if (state == NotePlayState::Finished) return StopSounds();
+    const std::vector<LaneKey> keys = m_engine.Play().gameOver ? std::vector<LaneKey>{} : TakeLaneKeys(judge);
+    if (state == NotePlayState::Playing || state == NotePlayState::Replaying) m_engine.Update(keys);
+    else m_engine.JudgeKeys(keys);
+    if (m_engine.GetState() == NotePlayState::Finished) return StopSounds();
     m_engine.AdvanceBoard();
 }
 
-void CNotesShow::ProcessLaneInput(bool judge) {
+void CNotesShow::StopSounds() {
+    CSoundEffectMgr::Get().StopAllKeySounds();
+    CSoundEffectMgr::Get().StopGameMusic();
+}
+
+std::vector<LaneKey> CNotesShow::TakeLaneKeys(bool judge) {
+    std::vector<LaneKey> keys;
     // Taken out first, because the judge script may add events.
     for (const UIEvent& event : std::exchange(CKeyMapper::Get().GetEvents(), {})) {
         const auto lane = LaneOf(event.Code());
         if (!event.IsKey() || !lane || m_engine.IsAutoPlay()) continue;
         const bool down = event.kind == EventKind::KeyDown;
-        if (judge && down) m_engine.PressLane(*lane);
-        if (judge && !down) m_engine.ReleaseLane(*lane);
-        m_engine.SetLaneDown(*lane, down);
+        if (judge) keys.push_back({.lane = *lane, .down = down, .stamp = event.Time()});
+        else m_engine.SetLaneDown(*lane, down);
     }
+    return keys;
 }
 
 void CNotesShow::StartShowTime() {

@@ -30,7 +30,9 @@ public:
     void OnLeanKey(uint32_t code);
 
 private:
-    void ProcessLaneInput(bool judge);
+    /// The frame's key and mat events of the lanes; without `judge` they only light the keys.
+    std::vector<LaneKey> TakeLaneKeys(bool judge);
+    void StopSounds();
 
     CNewNote m_engine;
 };

@@ -86,6 +86,23 @@ TEST_F(UIMgrTest, TheQuitDialogIsModal) {
     EXPECT_EQ(m_nClicks, 1);
 }
 
+TEST_F(UIMgrTest, TheLayersAboveTheDialogsHearAClickOnce) {
+    // They are asked first of all, so that a loading screen cannot keep them from it, and then not again in their turn.
+    AddFile("Test\\Over.xml", "<Screen><Button name='over' x='300' y='300' bgnormal='b.an'/></Screen>");
+    for (const UiLayer layer : {UiLayer::Layer13, UiLayer::SuperCall}) {
+        Ui().LoadLayout(layer, "Test\\Over.xml");
+        int clicks = 0;
+        Control("over").OnClick.Add([&clicks](int, CCtlBase*, int) { ++clicks; });
+        Click("over");
+        EXPECT_EQ(clicks, 1) << static_cast<int>(layer);
+        m_screens.loading = true;
+        Click("over");
+        m_screens.loading = false;
+        EXPECT_EQ(clicks, 2) << static_cast<int>(layer);
+        Ui().CloseLayout(layer);
+    }
+}
+
 TEST_F(UIMgrTest, ALoadingScreenIsLeftAlone) {
     Ui().ShowPlayTimeNotice("first");
     m_screens.loading = true;
@@ -112,22 +129,31 @@ TEST_F(UIMgrTest, ThePlayTimeNoticeIsReplacedAndDoesNotBlockTheScreen) {
     EXPECT_FALSE(Ui().HasContent(UiLayer::Notice));
 }
 
-TEST_F(UIMgrTest, AFadeStaysBlackUntilItIsTakenBack) {
+TEST_F(UIMgrTest, AFadeDrawsTheAlphaOfTheFrameBeforeAndStaysBlackUntilItIsTakenBack) {
     EXPECT_FALSE(Ui().FadeBack());
+    // Each step waits so long, then draws twice: the black of a frame is the one worked out when the last was drawn.
+    struct Step {
+        uint32_t waitMs;
+        int firstRed, secondRed;
+        bool done;
+    };
+    const auto run = [this](std::initializer_list<Step> steps) {
+        for (const Step& step : steps) {
+            Frame(step.waitMs);
+            EXPECT_NEAR(RedOf(Draw().At(30, 110)), step.firstRed, 1) << step.waitMs;
+            EXPECT_NEAR(RedOf(Draw().At(30, 110)), step.secondRed, 1) << step.waitMs;
+            EXPECT_EQ(Ui().IsFadeDone(), step.done) << step.waitMs;
+        }
+    };
     Ui().FadeOut(1000);
-    Frame(500);
-    EXPECT_NEAR(RedOf(Draw().At(30, 110)), 128, 1);
-    EXPECT_FALSE(Ui().IsFadeDone());
-    Frame(5000);
-    EXPECT_TRUE(Ui().IsFadeDone());
+    run({{0, 255, 255, false}, {500, 255, 128, false}, {250, 128, 64, false}, {5000, 0, 0, true}, {10, 0, 0, true}});
     const Image black = Draw();
     EXPECT_EQ(black.At(0, 0), kBlack);
     EXPECT_EQ(black.At(799, 599), kBlack);
 
     EXPECT_TRUE(Ui().FadeBack());
-    Frame(1000);
+    run({{0, 0, 0, false}, {750, 0, 191, false}, {250, 191, 255, false}});
     EXPECT_FALSE(Ui().IsFading());
-    EXPECT_EQ(Draw().At(30, 110), kWhite);
 }
 
 TEST_F(UIMgrTest, SubWindowsAreDrawnInTheGivenOrder) {

@@ -33,7 +33,7 @@ struct OwnRecord {
             .B({65, 66, 67, 68, 69})
             .I({70})
             .B({71});
-        return wire.I({72, 2}).I({900}).B({6}).I({901}).B({7}).I({75, 76});
+        return wire.I({72, 2}).I({900}).B({6}).I({901}).B({7}).I({75, 76, 77, 78, 79, 80});
     }
 };
 
@@ -56,8 +56,10 @@ TEST_F(PlayerRecord, OwnRecordFillsEveryField) {
                       p.m_awPuzzlePieces[0], p.m_awPuzzlePieces[7],   p.m_wLuck,        p.m_nPetCode,
                       p.m_byGuardian,        p.m_nOnlineMinutes,      p.m_nFamePoints,  p.m_byPromoter,
                       p.m_byStudent,         p.m_abyExchangeCount[1], p.m_nAngelExp,    p.m_byAngelLevel,
-                      p.m_nHuntPoints,       p.m_nLoginInt76}),
-              (Values{38, 39, 40, 41, 44, 46, 47, 48, 49, 50, 51, 52, 56, 58, 60, 66, 67, 69, 70, 71, 72, 76}));
+                      p.m_nHuntPoints,       p.m_nLoginInt76,         p.m_nLuckyCoins,  p.m_nPuzzlesExchanged,
+                      p.m_nFlowersReceived,  p.m_nRedPacketsGiven}),
+              (Values{38, 39, 40, 41, 44, 46, 47, 48, 49, 50, 51, 52, 56,
+                      58, 60, 66, 67, 69, 70, 71, 72, 76, 77, 78, 79, 80}));
     EXPECT_EQ((Values{p.m_wLevel, p.m_wGrade, p.m_wFameLevel}), (Values{11, 3, 2}));
 
     EXPECT_EQ(Values(p.m_anEquip.begin(), p.m_anEquip.begin() + 7),

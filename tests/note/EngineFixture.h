@@ -28,10 +28,12 @@ inline ChartEntry Tap(int position, int lane, NoteKind kind = NoteKind::Plain) {
 /// A headless board with the sample's judge script. Charts start at 125 beats a minute, so a tick takes 10 ms.
 class CEngineTest : public CSoundTest {
 protected:
-    CEngineTest() {
+    CEngineTest() { m_server.SetJudgeScript(SampleJudgeScript()); }
+
+    static std::string SampleJudgeScript() {
         std::stringstream script;
         script << std::ifstream(std::filesystem::path(SampleGameDir()) / "standin/judge.lua").rdbuf();
-        m_server.SetJudgeScript(script.str());
+        return script.str();
     }
 
     /// Returns with the clock running, a measure before the chart.

@@ -42,6 +42,7 @@
 #include "system/InstanceMgr.h"
 #include "system/config/ClientConfig.h"
 #include "system/config/ServerConfig.h"
+#include "system/render/CameraMgr.h"
 
 namespace {
 
@@ -141,6 +142,38 @@ TEST(VQStage, TheCameraSetFollowsTheSceneAndTheNumberOfDancers) {
     EXPECT_TRUE(HasPetIntroCameras(3, 3));
     EXPECT_FALSE(HasPetIntroCameras(32, 3));
     EXPECT_FALSE(HasPetIntroCameras(31, 2));
+}
+
+TEST(VQStage, AReplayPlaysOneCameraSetOfItsRecordedSceneAndPlayers) {
+    struct Case {
+        int32_t scene, players;
+        bool pets;
+        VQReplayCameras cameras;
+    };
+    const Case cases[] = {
+        // Outside the pet modes the set of the play screen's table, and nothing more (the family mode too).
+        {32, 4, false, {65, false}},
+        {34, 4, false, {69, false}},
+        {20, 3, false, {40, false}},
+        {11, 1, false, {6, false}},
+        {3, 7, false, {0, false}},
+        // The pet modes: the pets' opening up to scene 28 for up to three, up to 30 and on 256 and 257 for more.
+        {3, 2, true, {10, true}},
+        {28, 3, true, {56, true}},
+        {29, 2, true, {58, false}},
+        {256, 3, true, {70, false}},
+        {11, 1, true, {6, true}},
+        {11, 2, true, {1, false}},
+        {30, 5, true, {61, true}},
+        {31, 4, true, {63, false}},
+        {257, 6, true, {73, true}},
+        {11, 5, true, {0, true}},
+        {3, 7, true, {0, false}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(VQReplayCamerasOf(c.scene, c.players, c.pets), c.cameras)
+            << c.scene << " " << c.players << " " << c.pets;
+    }
 }
 
 TEST(VQStage, TheDancersStartInTheRoomsFormationAndTheLeaderGoesToItsFrontSpot) {
@@ -381,8 +414,12 @@ protected:
         std::string familyTotals;     ///< The families' totals on their labels, as last seen.
         /// The most frames in a row on which a dancer, or its pet, stood still with its motion ended.
         int longestStill = 0;
+        /// The most that the stage's camera list held, and the looping list after it.
+        size_t stageCameras = 0, loopingCameras = 0;
 
         void Look(CStateGamePlay_VQ& screen, CHarness& client) {
+            stageCameras = std::max(stageCameras, CCameraMgr::Get().GetListSize(CameraList::Stage));
+            loopingCameras = std::max(loopingCameras, CCameraMgr::Get().GetListSize(CameraList::Talent));
             if (CVQPlay* play = screen.Controller()) {
                 if (m_pWatched != play) {
                     m_pWatched = play;
@@ -666,6 +703,21 @@ TEST_F(CGamePlayVQTest, ASavedGameReplaysItsRowsGradesCombosAndScoresAndGoesBack
         // (The scene may end a motion after the screen's step, which starts the rest on the next frame.)
         EXPECT_LE(played.longestStill, 1);
         EXPECT_LE(replayed.longestStill, 1);
+        {
+            // The replay's stage plays the one set of its recorded scene and players; the game had the looping list
+            // after its set, or the families' set.
+            const ReplayLoad load = LoadReplayFile(files[0], ReplayReader::KeySequence);
+            ASSERT_TRUE(load.game);
+            const GameDescription& d = load.game->header.description;
+            const VQReplayCameras expected = VQReplayCamerasOf(d.scene, d.playerCount, kind == 7);
+            CCameraMgr& cameras = CCameraMgr::Get();
+            cameras.ClearCameras();
+            if (expected.petIntro) cameras.LoadPetIntroCameras(expected.set);
+            else cameras.LoadCameraSet(expected.set);
+            EXPECT_EQ(replayed.stageCameras, cameras.GetListSize(CameraList::Stage));
+            EXPECT_EQ(replayed.loopingCameras, 0u);
+            EXPECT_GT(played.loopingCameras, 0u);
+        }
         const std::string path = std::string(CPlayRecorder::kFolder) + "\\" + files[0];
         if (kind == 5) {
             // The crazy modes may keep the own banners as a kind of their own, which shows them alike.

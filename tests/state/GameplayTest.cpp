@@ -844,10 +844,18 @@ TEST_F(CGameplayTest, AnotherPlayersProgressAddsTheirBestGradesToTheirDancer) {
 }
 
 TEST_F(CGameplayTest, ALateProgressReportIsDancedAtOnceJoiningTheGroupBeingDanced) {
+    // The report of step n earns group n + 2, whose length it carries: it is queued while that group is ahead, joined
+    // where it has got to while it is being danced, and danced through once it has passed; never group n itself.
     CPlayScreen& screen = PlayToThirdStep();
     const uint8_t other = CRoomData::Get().m_byOwnSlot == 0 ? 1 : 0;
     CStageDancer& dancer = *screen.Cast()->DancerOfSlot(other);
-    const int step = screen.MoveIndex();
+    int step = screen.MoveIndex();
+    Client().Push(StepProgressNotice{.place = other, .step = step - 1, .stepTime = 50, .life = dancer.m_nLife});
+    Client().Expect(
+        "the next step", [&] { return screen.MoveIndex() == step + 1; }, 30'000);
+    EXPECT_EQ(dancer.GetDancePattern().group, screen.Motions().GetGroup(static_cast<size_t>(step + 1)));
+
+    step = screen.MoveIndex();
     const MotionGroup* now = screen.Motions().GetGroup(static_cast<size_t>(step));
     Client().Push(StepProgressNotice{.place = other, .step = step - 2, .stepTime = 100, .life = dancer.m_nLife});
     Client().Expect("the group being danced", [&] { return dancer.GetDancePattern().group == now; });

@@ -1,15 +1,22 @@
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/controls/CtlComboButton.h"
+#include "2DControl/controls/CtlLabel.h"
+#include "2DControl/effects/AnimationEffect.h"
+#include "data/player/PlayerInfo.h"
 #include "data/room/RoomData.h"
 #include "drive/Controls.h"
 #include "net/msg/Lobby.h"
 #include "net/msg/RoomGame.h"
 #include "note/play/ScrollSpeed.h"
+#include "standin/Rooms.h"
+#include "standin/StandIn.h"
+#include "state/room/RoomCast.h"
 #include "state/room/StateMatchRoom.h"
 #include "support/ClientTest.h"
 #include "system/InstanceMgr.h"
 #include "system/config/ClientConfig.h"
 #include "system/render/CameraMgr.h"
+#include "system/render/UIPicMgr.h"
 
 namespace {
 
@@ -37,6 +44,22 @@ TEST(MatchCountdown, NoteSpeedsAreTheRoomsNine) {
     EXPECT_FLOAT_EQ(CScrollSpeed::FactorOf(200), 8.0f);
 }
 
+TEST(MatchRoomHeads, TheEmblemIsTheFamilysAndEachPlantTipHasAFrameOfItsOwn) {
+    // The last of the seven frames stands for no emblem.
+    EXPECT_EQ(EmblemFrameOf(true, 3, 7), 3u);
+    EXPECT_EQ(EmblemFrameOf(true, -1, 7), 6u);
+    EXPECT_EQ(EmblemFrameOf(false, 3, 7), 6u);
+    EXPECT_EQ(EmblemFrameOf(true, 7, 7), 6u) << "an emblem that the list lacks";
+    EXPECT_EQ(EmblemFrameOf(true, 0, 0), 0u);
+    // Badge 0 shows frame 1, badge 1 frame 0, badge 2 frame 3 and badge 3 frame 2; a clear tip shows none.
+    EXPECT_EQ(PlantTipFrameOf(0, {1, 1, 1, 1}), 1u);
+    EXPECT_EQ(PlantTipFrameOf(1, {1, 1, 1, 1}), 0u);
+    EXPECT_EQ(PlantTipFrameOf(2, {1, 1, 1, 1}), 3u);
+    EXPECT_EQ(PlantTipFrameOf(3, {0, 0, 0, 7}), 2u);
+    EXPECT_EQ(PlantTipFrameOf(0, {0, 1, 1, 1}), std::nullopt);
+    EXPECT_EQ(PlantTipFrameOf(4, {1, 1, 1, 1}), std::nullopt);
+}
+
 class MatchRooms : public CClientTest {
 protected:
     /// Seated by the stand-in in one of its rooms, as a match lobby would have it, and then on `screen`.
@@ -46,6 +69,28 @@ protected:
         Client().Expect("the room", [] { return CRoomData::Get().m_byRoomNumber != kNoRoom; });
         Client().RequestState(screen);
         Client().WaitState(screen);
+    }
+
+    /// What the head of `place` shows as the family's emblem (first) and the four plant tips' badges.
+    static std::vector<PictureRecord> HeadMarks(size_t place) {
+        constexpr Vec2 kSpots[] = {{-50, -20}, {-50, -57}, {-24, -57}, {2, -57}, {28, -57}};
+        std::vector<PictureRecord> shown(std::size(kSpots));
+        const CSpriteWindow* window = CQelUIMgr::Get().GetSubWindow(static_cast<int>(place));
+        for (const CSpriteWindow* anchor = window ? window->GetFirstChild() : nullptr; anchor;
+             anchor = anchor->GetNextSibling()) {
+            for (const CSpriteWindow* child = anchor->GetFirstChild(); child; child = child->GetNextSibling()) {
+                const auto* label = dynamic_cast<const Ctl2D::CCtlLabel*>(child);
+                const auto* spot = std::ranges::find(kSpots, child->GetPosition());
+                if (label && spot != std::end(kSpots) && label->GetBackground())
+                    shown[static_cast<size_t>(spot - kSpots)] = label->GetBackground()->GetFrames().at(0);
+            }
+        }
+        return shown;
+    }
+    static PictureRecord Frame(std::string_view picture, size_t frame) {
+        PictureFrames frames;
+        CUIPicMgr::Get().GetPic(picture, &frames);
+        return frames.at(frame);
     }
 
     /// The chooser's buttons have no names of their own.
@@ -116,6 +161,53 @@ TEST_F(MatchRooms, TheStageMatchSignalsFromTheSecondSeatAndKeepsTheRounds) {
     EXPECT_EQ(room.m_nStageRewardItem[1][4], 15);
     EXPECT_EQ(room.m_nStageRewardItem[0][0], 21);
     EXPECT_EQ(room.m_aRoster[1].name, "tester");
+}
+
+TEST_F(MatchRooms, TheStartsGroupsGoToThePlayersAndTheSecondGroupRanksAfterTheFirst) {
+    EnterMatchRoom(StateId::MatchRoom, {1});
+    // In a match of men against women the stand-in makes the women the second group: 小月 in the first seat, beside
+    // 阿峰 and the player.
+    Client().Server().State<CStandInRooms>().Find(1)->settings.roomKind = RoomMode::MaleFemalePK;
+    Play("wait 30000\nwait-state 11");
+    const CRoomData& room = CRoomData::Get();
+    ASSERT_EQ(room.GetPlayer(0)->m_szName, "小月");
+    EXPECT_EQ(room.GetPlayer(0)->m_byGroup, 1);
+    EXPECT_EQ(room.GetPlayer(1)->m_byGroup, 0);
+    EXPECT_EQ(room.GetPlayer(2)->m_byGroup, 0);
+    // Nobody has scored: within a group the earlier dancer ranks first, and the second group after the first.
+    Client().Expect("the standings", [this] { return !Client().TextOf("nick2").empty(); });
+    EXPECT_EQ(Client().TextOf("nick0"), "阿峰");
+    EXPECT_EQ(Client().TextOf("nick1"), "tester");
+    EXPECT_EQ(Client().TextOf("nick2"), "小月");
+}
+
+TEST_F(MatchRooms, EachHeadShowsTheFamilysEmblemAndThePlantTipsThatTheRoomWasToldOf) {
+    EnterMatchRoom(StateId::MatchRoom, {1});
+    const PictureRecord empty = CUIPicMgr::Get().GetPic("Room\\empty.an");
+    const auto tip = [](size_t frame) { return Frame("PlantTip\\planttip.an", frame); };
+    const auto emblem = [](size_t frame) { return Frame("Emblem\\Emblem_Small.an", frame); };
+    // 小月's plants want tips 0 and 3, 阿峰's 1 and 2, the player's none; all three are of the home family, whose
+    // emblem is the sixth.
+    EXPECT_EQ(HeadMarks(0), (std::vector{emblem(5), tip(1), empty, empty, tip(2)}));
+    EXPECT_EQ(HeadMarks(1), (std::vector{emblem(5), empty, tip(0), tip(3), empty}));
+    EXPECT_EQ(HeadMarks(2), (std::vector{emblem(5), empty, empty, empty, empty}));
+    Play("wait 500\nshot match-room-heads.png");
+
+    // A newcomer's tips come with the entry; one who comes after into the same seat without any shows none. Neither
+    // is a family's member.
+    const auto enter = [this](std::string name, std::optional<PlantTips> tips) {
+        IntoRoomNotice entry{.masterPlace = CRoomData::Get().m_byMasterSlot, .place = 3, .plantTips = tips};
+        entry.player.m_szName = std::move(name);
+        entry.player.m_wLevel = 5;
+        Client().Push(entry);
+        Play("wait 100");
+    };
+    enter("Ann", PlantTips{0, 0, 1, 0});
+    EXPECT_EQ(HeadMarks(3), (std::vector{emblem(6), empty, empty, tip(3), empty}));
+    Client().Push(PlayerLeftNotice{.place = 3, .masterPlace = CRoomData::Get().m_byMasterSlot});
+    Play("wait 100");
+    enter("Bea", std::nullopt);
+    EXPECT_EQ(HeadMarks(3), (std::vector{emblem(6), empty, empty, empty, empty}));
 }
 
 TEST_F(MatchRooms, ASpectatorsArrowsMoveTheViewAndNotAFigure) {

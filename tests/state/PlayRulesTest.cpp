@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "net/msg/RoomGame.h"
 #include "note/play/NotePlay.h"
 #include "state/play/PlayRules.h"
 
@@ -187,6 +188,32 @@ TEST(PlayMessages, ShowTimeReportsPackFourGradesToAByte) {
     WriteRecord(writer, StepReport{});
     writer.Write(uint32_t{0xFFFFFFFF});
     EXPECT_THROW(CMsg(StepReport::kId, writer.Take()).As<StepReport>(), CBadInput);
+}
+
+TEST(PlayMessages, AMatchStartMayCarryTheStagesRoundsAndTheSeatsGroups) {
+    using Rounds = std::array<int32_t, kMatchRounds>;
+    using Groups = std::array<uint8_t, kSeatCount>;
+    struct Case {
+        std::optional<Rounds> rounds;
+        std::optional<Groups> groups;
+        size_t size;
+    };
+    const Case cases[] = {{std::nullopt, std::nullopt, 4},
+                          {std::nullopt, Groups{0, 1, 0, 1, 1, 0}, 4 + 6},
+                          {Rounds{1, 2, 3, 4, 5}, std::nullopt, 4 + 60},
+                          {Rounds{1, 2, 3, 4, 5}, Groups{1, 0, 0, 0, 0, 1}, 4 + 60 + 6}};
+    for (const Case& c : cases) {
+        MatchStartAck start{.roundValues = c.rounds, .groups = c.groups};
+        if (c.rounds) start.womenPrizes[4] = 77;
+        const CMsg msg(start);
+        EXPECT_EQ(msg.Payload().size(), c.size);
+        const auto read = msg.As<MatchStartAck>();
+        EXPECT_EQ(read.roundValues, c.rounds) << c.size;
+        EXPECT_EQ(read.groups, c.groups) << c.size;
+        EXPECT_EQ(read.womenPrizes[4], c.rounds ? 77 : 0) << c.size;
+    }
+    // A refusal carries nothing more.
+    EXPECT_EQ(CMsg(MatchStartAck{.result = 1, .groups = Groups{}}).Payload().size(), 4u);
 }
 
 TEST(PlayMessages, ResultsAreReadByTheKindOfGame) {

@@ -99,21 +99,7 @@ TEST(StartRules, MenAgainstWomenDrawSongsAndSplitTheSeats) {
     EXPECT_EQ(std::get<PairStartReq>(six).seats, (std::array<uint8_t, 6>{2, 0, 4, 3, 1, 5}));
 }
 
-TEST(RoomTitles, EachGroupHasItsNamesAndColours) {
-    struct Case {
-        uint8_t title;
-        std::string_view text;
-        Color color;
-    };
-    const Case cases[] = {
-        {0, "", 0xFF9CF558},           {255, "", kWhite},           {1, "新新人类", 0xFF9CF558},  {12, "", 0xFF9CF558},
-        {105, "区级舞员", 0xFF98BAFF}, {120, "不显示", 0xFFFF7487}, {163, "MVP情人", 0xFFFF7487}, {90, "", kWhite},
-    };
-    for (const Case& test : cases) {
-        const TitleLook look = TitleOf(test.title);
-        EXPECT_EQ(look.text, test.text) << int{test.title};
-        EXPECT_EQ(look.color, test.color) << int{test.title};
-    }
+TEST(RoomTitles, LevelsAndTeamsHaveTheirTextsAndColours) {
     EXPECT_EQ(TitleOf(130).shadow, 0xFF6D001Au);
     EXPECT_EQ(OverheadLevelText(195), "LV: 195");
     EXPECT_EQ(OverheadLevelText(197), "LV: S2");

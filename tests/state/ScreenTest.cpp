@@ -17,6 +17,8 @@ protected:
         for (uint32_t passed = 0; passed < ms; passed += kFrameMs) {
             Frame();
             m_screen.TickScope();
+            // As in the game, every frame is drawn: the fade moves on as it is.
+            Ui().RenderFade();
         }
     }
 

@@ -9,6 +9,7 @@
 #include "support/TestPaths.h"
 #include "system/files/ArcFile.h"
 #include "system/files/DiskFile.h"
+#include "system/files/MemReader.h"
 #include "system/files/Pack.h"
 #include "system/files/PackFile.h"
 #include "system/files/Resource.h"
@@ -127,19 +128,40 @@ TEST_F(CFilesTest, AMissingOrDamagedArchiveIsFatal) {
 
 TEST_F(CFilesTest, APackFileSeeksWithinItsMemberAndRefusesAShortOne) {
     FileSystem::Save("Data\\Datas1.sac", AsBytes("sec"));
+    FileSystem::Save("Datas\\UI\\Loose.xml", AsBytes("loose"));
     CArcFile::StartArc("Datas");
     SelectPack("Datas\\UI.bin");
 
     CPackFile file;
     ASSERT_TRUE(file.Open("Login.xml"));
     EXPECT_EQ(file.ReadWord(), 'p' | 'l' << 8);
-    EXPECT_EQ(file.Seek(1, SeekOrigin::End), 4u);
-    EXPECT_EQ(file.ReadInt(), 'n');
-    EXPECT_EQ(file.Seek(99), 5u);
-    EXPECT_EQ(file.Seek(-99, SeekOrigin::Current), 0u);
+    // A member's seek reports nothing; its position counts back from the end and stays within the member.
+    const std::tuple<int64_t, SeekOrigin, size_t> memberSeeks[] = {
+        {1, SeekOrigin::End, 4},   {-2, SeekOrigin::Current, 2}, {99, SeekOrigin::Begin, 5},
+        {3, SeekOrigin::Begin, 3}, {-4, SeekOrigin::Current, 5}, {9, SeekOrigin::End, 5},
+    };
+    for (const auto& [offset, origin, position] : memberSeeks) {
+        EXPECT_EQ(file.Seek(offset, origin), 0u) << offset;
+        EXPECT_EQ(file.Tell(), position) << offset;
+    }
+    file.SeekToBegin();
+    EXPECT_EQ(file.ReadInt(), 'p' | 'l' << 8 | 'a' << 16 | 'i' << 24);
+    file.SeekToEnd();
+    EXPECT_EQ(file.Tell(), 5u);
+    EXPECT_EQ(file.ReadByte(), 0);
+
+    // A loose file seeks as a file on disk does: past the end, and from the end forwards.
+    ASSERT_TRUE(file.Open("Loose.xml"));
+    EXPECT_EQ(file.Seek(-1, SeekOrigin::End), 4u);
+    EXPECT_EQ(file.ReadByte(), 'e');
+    EXPECT_EQ(file.Seek(2, SeekOrigin::End), 7u);
+    EXPECT_EQ(file.ReadByte(), 0);
+    EXPECT_EQ(file.Seek(-9, SeekOrigin::Current), 7u);
+    EXPECT_EQ(file.GetSize(), 5u);
 
     EXPECT_FALSE(file.Open("Second.xml"));
     EXPECT_FALSE(file.IsOpen());
+    EXPECT_EQ(file.Seek(1) + file.Tell() + file.GetSize(), 0u);
 }
 
 TEST_F(CFilesTest, WriteModesKeepTruncateOrAppend) {
@@ -191,6 +213,34 @@ TEST(MemReader, ReadsLinesWithAnyEndsAndCutsLongOnes) {
         for (std::string line; reader.ReadLine(line);) lines.push_back(line);
         EXPECT_EQ(lines, expected);
     }
+}
+
+TEST(MemReader, SeeksWithoutBoundsButReadsOnlyTheBlock) {
+    const std::string text = "abcdef";
+    CMemReader reader(AsBytes(text));
+    EXPECT_EQ(reader.GetSize() + reader.Tell(), 0u) << "it reports neither its size nor its position";
+    EXPECT_FALSE(reader.IsOpen());
+
+    const std::tuple<int64_t, SeekOrigin, size_t, int> cases[] = {
+        {2, SeekOrigin::Begin, 2, 'c'},
+        {1, SeekOrigin::Current, 4, 'e'},
+        {-9, SeekOrigin::End, 6, 0},  // the end, whatever the offset
+        {3, SeekOrigin::Current, 9, 0},
+        {-6, SeekOrigin::Current, 3, 'd'},
+        {-5, SeekOrigin::Current, static_cast<size_t>(-1), 0},
+        {6, SeekOrigin::Begin, 6, 0},
+    };
+    for (const auto& [offset, origin, position, byte] : cases) {
+        EXPECT_EQ(reader.Seek(offset, origin), position) << offset;
+        EXPECT_EQ(reader.ReadByte(), byte) << offset;
+    }
+
+    reader.Seek(1);
+    reader.SeekToBegin();
+    reader.Close();
+    EXPECT_EQ(reader.ReadByte(), 'b') << "these three do nothing";
+    reader.SeekToEnd();
+    EXPECT_EQ(reader.ReadByte(), 'c');
 }
 
 }  // namespace

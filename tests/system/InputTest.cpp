@@ -54,8 +54,8 @@ TEST_F(CInputTest, KeysKeepTheirTimesAndArePressedForOneFrame) {
            {.time = 7, .key = kKeyA},
            {.kind = InputKind::KeyRepeat, .time = 8, .key = kKeyA},
            {.kind = InputKind::KeyUp, .time = 9, .key = kKeyA}});
-    EXPECT_EQ(m_uiEvents, (std::vector{UIEvent::ForKey(true, 29, 0, 5), UIEvent::ForKey(true, 30, 8, 7),
-                                       UIEvent::ForKey(false, 30, 8, 9)}));
+    EXPECT_EQ(m_uiEvents, (std::vector{UIEvent::ForKey(true, 29, 0, 5), UIEvent::ForKey(true, 30, 0, 7),
+                                       UIEvent::ForKey(false, 30, 0, 9)}));
     EXPECT_EQ(CKeyMapper::Get().GetEvents(),
               (std::vector{UIEvent::ForKey(true, 31, 0, 7), UIEvent::ForKey(false, 31, 0, 9)}));
     EXPECT_FALSE(m_input.IsKeyDown(kKeyA) || m_input.WasKeyDown(kKeyA));
@@ -65,6 +65,27 @@ TEST_F(CInputTest, KeysKeepTheirTimesAndArePressedForOneFrame) {
     EXPECT_FALSE(m_input.IsKeyDown(kKeyLeftCtrl));
     EXPECT_TRUE(m_input.WasKeyDown(kKeyLeftCtrl));
     EXPECT_TRUE(CKeyMapper::Get().GetEvents().empty());
+}
+
+TEST_F(CInputTest, KeysCarryTheFlagsAsTheLastFrameLeftThemAndTheMouseThoseOfItsOwn) {
+    const auto flagsOf = [this] {
+        Codes flags;
+        for (const UIEvent& event : m_uiEvents) flags.push_back(event.Flags());
+        return flags;
+    };
+    using enum InputKind;
+    // The click comes first, but the flags are worked out after the frame's keys.
+    Frame({{.kind = MouseDown, .x = 10, .y = 20}, {.key = kKeyLeftCtrl}, {.key = kKeyC}});
+    EXPECT_EQ(flagsOf(), (Codes{8, 0, 0})) << "a key pressed with Ctrl in one frame does not carry it";
+    EXPECT_EQ(m_input.GetFlags(), 8u | 1u);
+
+    Frame({{.kind = KeyUp, .key = kKeyLeftCtrl}, {.key = kKeyV}, {.kind = MouseMove, .x = 11, .y = 20}});
+    EXPECT_EQ(flagsOf(), (Codes{8 | 1, 8 | 1, 1})) << "nor does one pressed after Ctrl is let go lose it";
+    Frame({{.kind = MouseUp, .x = 11, .y = 20}, {.key = kKeyRightShift}, {.key = kKeyRightAlt}});
+    EXPECT_EQ(flagsOf(), (Codes{48, 48, 1, 1}));
+    Frame({{.key = kKeyX}, {.kind = Wheel, .wheel = 120}});
+    EXPECT_EQ(flagsOf(), (Codes{48, 48}));
+    EXPECT_EQ(m_input.GetFlags(), 48u);
 }
 
 TEST_F(CInputTest, MouseEventsComeInOrderAndStayInTheFrame) {

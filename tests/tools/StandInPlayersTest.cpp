@@ -43,6 +43,9 @@ protected:
 TEST_F(StandInPlayers, ANewAccountGetsANameOfItsOwnAndAFamily) {
     const PlayerSheet own = Ask<OwnRecordAck>(OwnRecordReq{}).player;
     EXPECT_EQ(own.m_szName, "leo2");
+    // The last fields of the record arrive, so nothing before them was read out of step.
+    EXPECT_EQ(own.m_nLuckyCoins, 3000);
+    EXPECT_EQ(own.m_nFlowersReceived, 120);
     EXPECT_EQ(Ask<PlayerListAck>(PlayerListReq{}).players.size(), 7u);
     EXPECT_EQ(Ask<FamilyDetailAck>(FamilyDetailReq{own.m_szFamilyName}).family.memberCount, 4);
     EXPECT_EQ(Ask<FamilyMembersAck>(FamilyMembersReq{own.m_nFamilyId}).people.back().name, "leo2");

@@ -1,7 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
+
+class CDevice;
+class CVirtualDisplay;
+class CWindow;
+struct InputEvent;
 
 /// Prints one measured value.
 void ReportFigure(std::string_view name, double value, std::string_view unit);
@@ -17,6 +23,12 @@ void ReportSpread(std::string_view name, std::vector<double> samples, std::strin
 
 // One group of figures each, in a file of its own and listed in Main.cpp. They throw if they cannot measure.
 void MeasureKeyStamps();
+/// The keys group's frames take this long.
+constexpr uint32_t kSlowFrameMs = 100;
+/// Draws a frame that takes kSlowFrameMs, and gives the window's events that came meanwhile.
+void SlowFrame(CWindow& window, CDevice& device, std::vector<InputEvent>& events);
+/// Part of the keys group, on its display, window and device: the error of the delta that real presses are judged at.
+void MeasureJudgeError(const CVirtualDisplay& display, CWindow& window, CDevice& device);
 void MeasureDevice();
 void MeasurePlayFigures();
 void MeasureMemory();

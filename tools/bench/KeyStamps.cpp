@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr uint32_t kFrameMs = 100;
 constexpr size_t kPresses = 120;
 /// Shares no factor with the frame, so that presses fall all over it.
 constexpr uint32_t kPressIntervalMs = 37;
@@ -28,10 +27,7 @@ std::vector<Press> CollectPresses(CWindow& window, CDevice& device, size_t count
     for (const uint32_t start = Clock::Now(); presses.size() < count;) {
         if (Clock::Now() - start > kPatienceMs)
             ThrowError("MeasureKeyStamps", "%d of %d keys came", presses.size(), count);
-        device.ClearColor(kBlack);
-        Clock::Sleep(kFrameMs);
-        device.Present();
-        window.TakeEvents(events);
+        SlowFrame(window, device, events);
         for (const InputEvent& event : events)
             if (event.kind == InputKind::KeyDown) presses.push_back({event.time, Clock::Now()});
     }
@@ -50,6 +46,13 @@ std::vector<uint64_t> PressKeys(const CVirtualDisplay& display) {
 }
 
 }  // namespace
+
+void SlowFrame(CWindow& window, CDevice& device, std::vector<InputEvent>& events) {
+    device.ClearColor(kBlack);
+    Clock::Sleep(kSlowFrameMs);
+    device.Present();
+    window.TakeEvents(events);
+}
 
 void MeasureKeyStamps() {
     Clock::UseRealTime();
@@ -76,6 +79,7 @@ void MeasureKeyStamps() {
         ReportSpread("press to stamp", stampDelays, "ms");
         ReportSpread("press to the frame that takes it", frameDelays, "ms");
         PrintFigure("key_stamp_error_ms", Percentile99(stampDelays));
+        MeasureJudgeError(display, window, device);
         return 0;
     });
 }

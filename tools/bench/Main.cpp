@@ -20,7 +20,7 @@ struct Group {
 };
 
 constexpr Group kGroups[] = {
-    {"keys", "real key presses while every frame takes 100 ms", MeasureKeyStamps},
+    {"keys", "real key presses while every frame takes 100 ms: their stamps, and the deltas judged", MeasureKeyStamps},
     {"device", "frames of sprites and of skinned meshes, offscreen", MeasureDevice},
     {"play", "the start, and a game of six dancers in each dance mode, on the real clock", MeasurePlayFigures},
     {"memory", "the memory that 20 games of six dancers take", MeasureMemory},

@@ -14,6 +14,7 @@ void ServeAllFamilies(CStandIn& server) {
     ServeRoom(server);
     ServeMatches(server);
     ServeSocial(server);
+    ServeMail(server);
     ServeFamilyLookups(server);
     ServePlay(server);
     ServeStageMatch(server);

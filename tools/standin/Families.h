@@ -22,6 +22,8 @@ void ServeServerList(CStandIn& server);
 void ServePlayers(CStandIn& server);
 void ServeFriends(CStandIn& server);
 void ServeSocial(CStandIn& server);
+/// The mailboxes, and what mails bring: gifts, bills and requests.
+void ServeMail(CStandIn& server);
 void ServeLobby(CStandIn& server);
 void ServeRoom(CStandIn& server);
 void ServeMatches(CStandIn& server);

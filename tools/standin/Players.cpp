@@ -17,12 +17,16 @@ struct Persona {
     int32_t exp;
     int32_t familyId;  ///< 0 is none.
     uint8_t role;
+    PlantTips plants{};  ///< What the player's plants want, shown over the head in the match rooms.
 };
 
 constexpr Persona kComputerPlayers[] = {
-    {"小月", kFemale, 32, 380000, kHomeFamilyId, kHead},   {"阿峰", kMale, 21, 90000, kHomeFamilyId, kViceHead},
-    {"糖糖", kFemale, 8, 6000, kHomeFamilyId, kMember},    {"夜风", kMale, 45, 760000, kRivalFamilyId, kHead},
-    {"Mika", kFemale, 15, 33000, kRivalFamilyId, kMember}, {"Leo", kMale, 3, 800, 0, kMember},
+    {"小月", kFemale, 32, 380000, kHomeFamilyId, kHead, {1, 0, 0, 1}},
+    {"阿峰", kMale, 21, 90000, kHomeFamilyId, kViceHead, {0, 1, 1, 0}},
+    {"糖糖", kFemale, 8, 6000, kHomeFamilyId, kMember},
+    {"夜风", kMale, 45, 760000, kRivalFamilyId, kHead},
+    {"Mika", kFemale, 15, 33000, kRivalFamilyId, kMember},
+    {"Leo", kMale, 3, 800, 0, kMember},
 };
 
 /// One of the sample's looks, less the parts that a player has anyway.
@@ -60,12 +64,14 @@ StandInPlayer MakePlayer(const Persona& persona) {
     player.clothes = Outfit(persona.sex == kMale, persona.level / 4);
     player.honours = {{.id = 100001, .progress = 1, .equipped = 1, .target = 1},
                       {.id = 100002, .progress = sheet.m_nWins, .target = 100}};
+    sheet.m_abyPlantTip = persona.plants;
     if (persona.familyId == 0) return player;
 
     sheet.m_nFamilyId = persona.familyId;
     sheet.m_szFamilyName = persona.familyId == kHomeFamilyId ? kHomeFamilyName : kRivalFamilyName;
     sheet.m_byFamilyRole = persona.role;
     sheet.m_bFamilyMember = true;
+    sheet.m_wFamilyEmblem = persona.familyId == kHomeFamilyId ? kHomeFamilyEmblem : kRivalFamilyEmblem;
     sheet.m_nFamilyContribution = persona.level * 10;
     return player;
 }
@@ -82,10 +88,13 @@ StandInPlayer MakeNewcomer(const std::string& account, std::string_view name) {
     player.sheet.m_nPPoint = 1000;
     player.sheet.m_nYPoint = 100;
     player.sheet.m_abyExchangeCount = {20, 20};
+    player.sheet.m_nLuckyCoins = 3000;
+    player.sheet.m_nPuzzlesExchanged = 7;
+    player.sheet.m_nFlowersReceived = 120;
     player.friends = {"小月", "阿峰"};
     player.bag = {
         Tool(BagPosition::Horn, 100000, 10, "小喇叭", true), Tool(BagPosition::Horn, 100140, 3, "大喇叭", false),
-        Tool(BagPosition::Pen, 100070, 5, "彩色铅笔", false),
+        Tool(BagPosition::Pen, 100070, 5, "彩色铅笔", false), Tool(BagPosition::LetterPaper, 100730, 1, "信纸", true),
         // Two chat motions: "谢谢" and "转".
         Tool(BagPosition{35}, 101284, 1, "谢谢动作", true), Tool(BagPosition{36}, 101285, 1, "转圈动作", true),
         // The festivals' gifts, at positions that keep nothing in effect; the small bag is the one in use.

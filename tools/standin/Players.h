@@ -62,3 +62,5 @@ constexpr int32_t kHomeFamilyId = 1;
 constexpr int32_t kRivalFamilyId = 2;
 constexpr std::string_view kHomeFamilyName = "星光舞团";
 constexpr std::string_view kRivalFamilyName = "午夜节拍";
+/// The small emblems of their members, as the sample draws them.
+constexpr int16_t kHomeFamilyEmblem = 5, kRivalFamilyEmblem = 2;

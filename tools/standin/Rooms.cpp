@@ -83,6 +83,10 @@ IntoRoomAck StandInRoom::Entry(uint8_t place) const {
     IntoRoomAck ack;
     ack.settings = SettingsFor(place);
     ack.places = Places();
+    auto& tips = ack.plantTips.emplace();
+    for (size_t at = 0; at < kPlaceCount; ++at) {
+        if (places[at]) tips[at] = places[at]->sheet.m_abyPlantTip;
+    }
     return ack;
 }
 
@@ -206,7 +210,7 @@ void CStandInRooms::Seat(StandInRoom& room, StandInPlayer& player, uint8_t seat)
     player.sheet.m_pose = SeatPose(seat);
     player.sheet.m_byTeam = Team::Free;
     player.sheet.m_byReady = false;
-    room.Tell(IntoRoomNotice{room.settings.masterPlace, seat, player.sheet});
+    room.Tell(IntoRoomNotice{room.settings.masterPlace, seat, player.sheet, player.sheet.m_abyPlantTip});
     room.places.at(seat) = &player;
     room.computerTeams[seat] = Team::Free;
     AnnounceCounts(room);

@@ -15,15 +15,11 @@
 namespace Ctl2D {
 namespace {
 
-constexpr CodeRun kClothes{0, 99999};
+using namespace ItemRun;
+
 constexpr CodeRun kPictureTools{100000, 499999};
-constexpr CodeRun kPets{1000000, 1009999};
-constexpr CodeRun kPetHeadPieces{1030000, 1039999};
-constexpr CodeRun kPetOutfits{1040000, 1049999};
-constexpr CodeRun kPetFaces{1050000, 1059999};
 constexpr CodeRun kYoungPetSkins{1051000, 1052000};
 constexpr CodeRun kGrownPetSkins{1053000, 1053999};
-constexpr CodeRun kPetTools{1090000, 1099999};
 constexpr CodeRun kBabies{1100000, 1109999};
 constexpr CodeRun kBabyTools{1120000, 1129999};
 constexpr CodeRun kStarCostumes{1130000, 1139999};

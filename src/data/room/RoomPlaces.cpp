@@ -109,8 +109,10 @@ void CRoomData::OnIntoRoomAck(const IntoRoomAck& ack) {
         m_byRoomOption = ack.roomOption;
         ApplyRings(ack.rings, ack.laneSeed);
         ApplyHouse(ack.house, ack.house.houseId);
-        ApplyPlaces(ack.places, [this](const PlayerSheet& sheet, size_t place) -> CPlayerInfo& {
-            return AdmitOnEntry(sheet, place == m_byOwnSlot);
+        ApplyPlaces(ack.places, [this, &ack](const PlayerSheet& sheet, size_t place) -> CPlayerInfo& {
+            CPlayerInfo& player = AdmitOnEntry(sheet, place == m_byOwnSlot);
+            player.m_abyPlantTip = ack.plantTips ? (*ack.plantTips)[place] : PlantTips{};
+            return player;
         });
     }
     Send(IntimacyListReq{});
@@ -150,6 +152,7 @@ void CRoomData::OnIntoRoomBCAck(const IntoRoomNotice& notice) {
     newcomer.m_bOnline = true;
     CPlayerInfo& player = CPlayerInfoMgr::Get().AddOrUpdatePlayer(newcomer);
     player.ApplyOccupant(notice.player, &PlayerSheet::OccupantFields, &player == OwnPlayer());
+    player.m_abyPlantTip = notice.plantTips.value_or(PlantTips{});
     SetPlace(notice.place, &player, SlotState::Occupied);
     CPlayerInfoMgr::RequestPlayerInfo(player.m_szName);
 }

@@ -25,15 +25,15 @@ void CBagUpkeep::Bind() {
     OnMessage(this, &CBagUpkeep::OnPrice);
 }
 
-void CBagUpkeep::OnSpace(const BagSpaceAck& ack) {
+void CBagUpkeep::OnSpace(const ExpandBagAck& ack) {
     if (ack.result != 0) return Notice("G币不足或空间已达到最大数量，购买空间失败");
     CPlayerInfo* own = OwnPlayer();
-    if (ack.space == BagSpace::Items) {
-        const auto slots = static_cast<uint16_t>(std::clamp(ack.slots, 0, 0xFFFF));
+    if (ack.space == static_cast<int32_t>(BagSpace::Items)) {
+        const auto slots = static_cast<uint16_t>(std::clamp(ack.capacity, 0, 0xFFFF));
         if (own) own->m_wItemSpace = slots;
         m_session.pageCount = PageCountOf(slots);
         Find<Ctl2D::CCtlLabel>("ItemTotalPage").SetTextF("%02d", m_session.pageCount);
-        Notice(Format("花费 %d G币\r\n道具空间增加到%d格", ack.cost, ack.slots));
+        Notice(Format("花费 %d G币\r\n道具空间增加到%d格", ack.cost, slots));
     }
     if (own) {
         own->m_nGCoin -= ack.cost;

@@ -3,6 +3,7 @@
 #include "2DControl/controls/CtlLabel.h"
 #include "2DControl/dialog/UiScope.h"
 #include "dialog/item/BagSession.h"
+#include "net/msg/Mail.h"
 
 class CBagPages;
 
@@ -16,7 +17,7 @@ public:
     void Bind();
 
 private:
-    void OnSpace(const BagSpaceAck& ack);
+    void OnSpace(const ExpandBagAck& ack);
     void OnDelete();
     void OnPrice(const SellPriceNotice& notice);
 

@@ -5,6 +5,7 @@
 #include "base/Bytes.h"
 #include "base/Format.h"
 #include "base/Log.h"
+#include "data/item/Materials.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "dialog/item/BagPages.h"
 #include "dialog/item/BagUse.h"
@@ -110,14 +111,6 @@ constexpr Gift kEventGifts[] = {
     {16095, 16096, "彩色棒棒糖项链"}, {16097, 16098, "彩色果味棒棒糖"},
 };
 
-constexpr CodeText kMaterials[] = {
-    {101162, "小麦"},       {101116, "玫瑰花蜜"},   {101117, "菊花蜜"},     {101118, "牛奶"},     {101119, "黑松露"},
-    {101120, "小牛皮"},     {101121, "小羊皮"},     {101122, "玻璃"},       {101123, "铜片"},     {101124, "卡纸"},
-    {101125, "染色剂"},     {101126, "万能火药"},   {101127, "浮云碎片"},   {101133, "质感绒布"}, {101135, "粘稠药水"},
-    {101136, "神奇药水"},   {101137, "天使丝线"},   {101138, "黄金粉末"},   {101139, "轻便粉末"}, {101142, "幻影粉末"},
-    {101183, "初级炼金石"}, {101184, "中级炼金石"}, {101185, "高级炼金石"}, {101186, "完璧石"}};
-constexpr std::string_view kUnknownMaterial = "精灵之翼";
-
 void RefreshOwnAndBag() {
     Send(OwnRecordReq{});
     Send(BagListReq{});
@@ -142,8 +135,7 @@ void CBagUse::BindResults() {
         Send(BagListReq{});
     });
     OnMessage<MaterialGainNotice>([this](const MaterialGainNotice& notice) {
-        const std::string_view name = TextOf(kMaterials, notice.result);
-        Notice(Format("恭喜获得炼金素材%s,请去炼金手册查看", name.empty() ? kUnknownMaterial : name));
+        Notice(Format("恭喜获得炼金素材%s,请去炼金手册查看", MaterialNameOrWing(notice.result)));
         Send(BagListReq{});
     });
     OnMessage<ConstellationSpritesNotice>([this](const ConstellationSpritesNotice& notice) {

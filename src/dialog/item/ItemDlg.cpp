@@ -80,7 +80,8 @@ void CItemDlg::Load() {
     m_conversion.Bind();
     m_banner.Bind();
     m_lottery.Bind();
-    m_use.m_openLuckyBag = [] { NotBuiltYet("lucky bags"); };
+    m_luckyBag.Bind();
+    m_use.m_openLuckyBag = [this] { m_luckyBag.Open(); };
     m_use.m_openLottery = [this](int32_t fruit, int level) { m_lottery.Open(fruit, level); };
     m_lottery.m_closeBag = [this] {
         OnHide();

@@ -38,5 +38,6 @@ private:
     CInvitationWindow m_invitations{*this, m_session};
     CClothesConversion m_conversion{*this};
     CBannerWindow m_banner{*this};
+    CLuckyBagWindow m_luckyBag{*this};
     CFruitLottery m_lottery{*this, m_session};
 };

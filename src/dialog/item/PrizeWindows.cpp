@@ -16,6 +16,10 @@
 namespace {
 
 constexpr std::string_view kLotteryFile = "GrowLotteryAward.txt";
+constexpr int32_t kBagCosts[CLuckyBagWindow::kBags] = {1250, 2500, 5000};
+constexpr int32_t kBagPrizes[CLuckyBagWindow::kBags] = {100969, 100968, 100967};
+constexpr int kPrizeSound = 261;
+constexpr int32_t kFatRedBags = 100966;
 constexpr size_t kMaxAwardSlots = 10;
 
 std::optional<int32_t> Number(std::string_view token) {
@@ -35,6 +39,20 @@ std::vector<std::string_view> Tokens(std::string_view line) {
         at = end;
     }
     return tokens;
+}
+
+std::string_view PrizeName(int32_t code, int firstChecked) {
+    constexpr std::pair<std::pair<int32_t, int32_t>, std::string_view> kNames[] = {
+        {{12828, 12829}, "钻石手镯"},   {{12830, 12831}, "胡子表情"},   {{12832, 12834}, "尖刺项圈"},
+        {{12833, 12835}, "尖刺手环"},   {{12845, 12846}, "护心镜"},     {{12868, 12869}, "牛角帽"},
+        {{12872, 12873}, "兔子项链"},   {{12875, 12876}, "大哥大手机"}, {{12880, 12881}, "鲜花手镯"},
+        {{12884, 12885}, "小熊项链"},   {{100963, 100963}, "拜年卡"},   {{100964, 100964}, "拜天地卡"},
+        {{101227, 101227}, "恭贺新春"}, {{1000132, 1000132}, "雪人"}};
+    if (code == kFatRedBags) return firstChecked == 1 ? "10个胖红包" : firstChecked == 2 ? "30个胖红包" : "5个胖红包";
+    for (const auto& [codes, name] : kNames) {
+        if (code == codes.first || code == codes.second) return name;
+    }
+    return "不知道了";
 }
 
 }  // namespace
@@ -58,6 +76,79 @@ std::optional<LotteryTable> ParseLotteryTable(const std::vector<std::string>& li
         table[level].push_back(male || !second ? *first : *second);
     }
     return table;
+}
+
+void CLuckyBagWindow::Bind() {
+    for (int box = 1; box <= kBags; ++box) {
+        OnClick(Format("ConfirmChangeCheck%d", box), [this, box] { OnCheck(box - 1); });
+        Find<Ctl2D::CCtlLabel>(Format("PrizeExplain%d", box))
+            .SetTextColor(0xFF3E074C)
+            .SetText(Format("所需福币%d", kBagCosts[box - 1]))
+            .Hide();
+        DisableCtrl(Format("GetPrizeAvt%d", box));
+    }
+    OnClick("ConfirmChange", [this] { OnConfirm(); });
+    OnClick("ChangeClose", [this] { CloseWindow(); });
+    HideCtrl("ConfirmChange");
+    HideCtrl("ChangeClose");
+    OnMessage<LuckyBagAck>([this](const LuckyBagAck& ack) {
+        if (ack.result == 0) OnPrize(ack.value);
+    });
+}
+
+void CLuckyBagWindow::Open() {
+    OpenOverBag(*this, "NewYear_Change");
+    ShowCtrl("ConfirmChange");
+    ShowCtrl("ChangeClose");
+    for (int box = 1; box <= kBags; ++box)
+        Find<Ctl2D::CCtlButton>(Format("ConfirmChangeCheck%d", box)).SetChecked(box == 1);
+    const CPlayerInfo* own = OwnPlayer();
+    EnableCtrl("ConfirmChange", own && own->m_nLuckyCoins >= kBagCosts[0]);
+    for (int box = 1; box <= kBags; ++box) {
+        if (auto* view = Find<Ctl2D::CCtlAvtShow>(Format("GetPrizeAvt%d", box)).Get())
+            view->ShowItem(kBagPrizes[box - 1], own && own->IsMale());
+        ShowCtrl(Format("GetPrizeAvt%d", box));
+        ShowCtrl(Format("PrizeExplain%d", box));
+    }
+}
+
+void CLuckyBagWindow::OnCheck(int box) {
+    for (int other = 0; other < kBags; ++other) {
+        if (other != box) Find<Ctl2D::CCtlButton>(Format("ConfirmChangeCheck%d", other + 1)).SetChecked(false);
+    }
+    if (box == m_nChoice) {
+        const auto clicked = Find<Ctl2D::CCtlButton>(Format("ConfirmChangeCheck%d", box + 1));
+        clicked.SetChecked(!clicked.IsChecked());
+        m_nChoice = kBags;
+    } else {
+        m_nChoice = box;
+    }
+    const CPlayerInfo* own = OwnPlayer();
+    EnableCtrl("ConfirmChange", own && own->m_nLuckyCoins >= kBagCosts[box]);
+}
+
+void CLuckyBagWindow::OnConfirm() {
+    for (int box = 0; box < kBags; ++box) {
+        if (Find<Ctl2D::CCtlButton>(Format("ConfirmChangeCheck%d", box + 1)).IsChecked())
+            return Send(LuckyBagReq{static_cast<uint8_t>(box)});
+    }
+    Notice("请选择一种福袋！");
+}
+
+void CLuckyBagWindow::CloseWindow() {
+    CloseOverBag(*this, "NewYear_Change");
+    HideCtrl("ConfirmChange");
+    HideCtrl("ChangeClose");
+}
+
+void CLuckyBagWindow::OnPrize(int32_t code) {
+    int firstChecked = 0;
+    while (firstChecked < kBags &&
+           !Find<Ctl2D::CCtlButton>(Format("ConfirmChangeCheck%d", firstChecked + 1)).IsChecked())
+        ++firstChecked;
+    ShowMsgBox(MessageKind::NewYear).SetMailText(code, PrizeName(code, firstChecked % kBags), true);
+    PlaySE(kPrizeSound);
+    Send(BagListReq{});
 }
 
 void CFruitLottery::Bind() {

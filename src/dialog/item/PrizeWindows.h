@@ -11,6 +11,25 @@ using LotteryTable = std::map<int32_t, std::vector<int32_t>>;
 /// one code for both. Lines before the first level belong to level 0. Nothing for a damaged file, which is logged.
 std::optional<LotteryTable> ParseLotteryTable(const std::vector<std::string>& lines, bool male);
 
+/// The lucky-bag window: three bags for lucky coins, one of which the server opens.
+class CLuckyBagWindow final : public CUiComponent {
+public:
+    static constexpr int kBags = 3;
+
+    explicit CLuckyBagWindow(CUiScope& owner) : CUiComponent(owner) {}
+
+    void Bind();
+    void Open();
+
+private:
+    void OnCheck(int box);
+    void OnConfirm();
+    void CloseWindow();
+    void OnPrize(int32_t code);
+
+    int m_nChoice = kBags;  ///< kBags while none is chosen.
+};
+
 /// The fruit lottery: the prizes that a fruit of its level can give, and the draw, after which the bag closes.
 class CFruitLottery final : public CUiComponent {
 public:

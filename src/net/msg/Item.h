@@ -112,19 +112,6 @@ struct UseItemAck {
 /// Every answer to a use, however short, ends the wait for it.
 using UseItemAnswered = EmptyMsg<7003>;
 
-struct BagSpaceAck {
-    static constexpr MsgId kId = 7009;
-    BagSpace space = BagSpace::Items;
-    int32_t result = 0;
-    int32_t cost = 0;
-    int32_t slots = 0;
-
-    void Fields(CFieldIo& io) {
-        io(space, result);
-        if (result == 0) io(cost, slots);
-    }
-};
-
 /// What opening a chest gave.
 struct ChestAck {
     static constexpr MsgId kId = 7016;

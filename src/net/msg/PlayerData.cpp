@@ -17,44 +17,14 @@ constexpr auto P(int16_t position) {
     return static_cast<BagPosition>(position);
 }
 
-constexpr std::optional<BagPosition> kPanelKindPositions[kPanelKindCount] = {BagPosition::Horn,
-                                                                             BagPosition::Radar,
-                                                                             P(6),
-                                                                             P(7),
-                                                                             BagPosition::Pen,
-                                                                             BagPosition::DoubleCard,
-                                                                             P(9),
-                                                                             P(10),
-                                                                             P(11),
-                                                                             P(12),
-                                                                             P(13),
-                                                                             P(14),
-                                                                             P(16),
-                                                                             P(17),
-                                                                             BagPosition::AntiKick,
-                                                                             P(19),
-                                                                             P(20),
-                                                                             P(42),
-                                                                             BagPosition::TitleCard,
-                                                                             P(45),
-                                                                             P(46),
-                                                                             std::nullopt,
-                                                                             std::nullopt,
-                                                                             std::nullopt,
-                                                                             P(56),
-                                                                             P(57),
-                                                                             P(61),
-                                                                             BagPosition::LevelHiding,
-                                                                             BagPosition::RecordHiding,
-                                                                             BagPosition::Magnifier,
-                                                                             P(62),
-                                                                             P(63),
-                                                                             P(64),
-                                                                             BagPosition::PartnerCard,
-                                                                             P(65),
-                                                                             P(66),
-                                                                             BagPosition::MoodCard,
-                                                                             BagPosition::BackgroundCard};
+// clang-format off
+constexpr std::optional<BagPosition> kPanelKindPositions[kPanelKindCount] = {
+    BagPosition::Horn, BagPosition::Radar, P(6), P(7), BagPosition::Pen, BagPosition::DoubleCard, P(9), P(10),
+    P(11), P(12), P(13), BagPosition::LetterPaper, P(14), P(17), BagPosition::AntiKick, P(19),
+    P(20), P(42), BagPosition::TitleCard, P(45), P(46), std::nullopt, std::nullopt, std::nullopt,
+    P(56), P(57), P(61), BagPosition::LevelHiding, BagPosition::RecordHiding, BagPosition::Magnifier, P(62), P(63),
+    P(64), BagPosition::PartnerCard, P(65), P(66), BagPosition::MoodCard, BagPosition::BackgroundCard};
+// clang-format on
 
 constexpr BagPosition kMotionCardPositions[] = {P(24), P(25), P(26), P(27), P(28), P(29), P(30), P(31), P(32),
                                                 P(33), P(34), P(35), P(36), P(37), P(39), P(40), P(41)};
@@ -156,6 +126,7 @@ void PlayerSheet::OwnFields(CFieldIo& io) {
     ListOf<uint8_t>(io, pets);
     BabyFields(io);
     StandingFields(io);
+    io(m_nLuckyCoins, m_nPuzzlesExchanged, m_nFlowersReceived, m_nRedPacketsGiven);
 }
 
 void PlayerSheet::FamilyFields(CFieldIo& io) {

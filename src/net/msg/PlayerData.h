@@ -28,6 +28,8 @@ constexpr int32_t kNoPet = -1;
 constexpr int32_t kNoBaby = -1;
 
 using Outfit = std::array<int32_t, kAvatarSlotCount>;
+/// Four flags, each 1 while the player's plants want that kind of tending.
+using PlantTips = std::array<uint8_t, 4>;
 using CompanionParts = std::array<int32_t, kCompanionPartCount>;
 
 /// Each kind of item that can be in effect has one position in the bag. Only those that the client asks about by name
@@ -40,6 +42,7 @@ enum class BagPosition : int16_t {
     Radar = 5,
     DoubleCard = 8,
     HandTrail = 15,
+    LetterPaper = 16,
     AntiKick = 18,
     Counted = 38,  ///< The one whose count is kept with it.
     TitleCard = 44,
@@ -198,6 +201,12 @@ struct PlayerData {
     CItemsInEffect m_inEffect;
     int32_t m_nPetCode = kNoPet;
     int32_t m_nBabyCode = kNoBaby;
+    int32_t m_nLuckyCoins = 0;  ///< What lucky bags are bought with.
+
+    // What the title cards count.
+    int32_t m_nPuzzlesExchanged = 0;
+    int32_t m_nFlowersReceived = 0;  ///< Chocolates and roses.
+    int32_t m_nRedPacketsGiven = 0;
 
     // Looks.
     uint8_t m_byBodySize = 0;  ///< From 0, very thin, to 4, very fat.
@@ -218,6 +227,8 @@ struct PlayerData {
     // In a room.
     Team m_byTeam = Team::Free;
     bool m_byReady = false;
+    uint8_t m_byGroup = 0;      ///< 0 or 1, as the start of the last match said.
+    PlantTips m_abyPlantTip{};  ///< As the room was told on entry.
     WalkPose m_pose;
     std::array<uint8_t, 3> m_abyRoomByte{};
 

@@ -99,6 +99,8 @@ struct IntoRoomAck {
     uint32_t laneSeed = 0;
     RoomHouseBlock house;
     RoomPlaces places;
+    /// By place, for the match rooms' heads; a server may leave them out.
+    std::optional<std::array<PlantTips, kPlaceCount>> plantTips;
 
     void Fields(CFieldIo& io) {
         io(result);
@@ -108,6 +110,7 @@ struct IntoRoomAck {
         }
         io(settings, roomOption, rings, laneSeed, house);
         for (RoomPlace& place : places) place.Fields(io, &PlayerSheet::OccupantFields);
+        io.Trailing(plantTips);
     }
 };
 
@@ -116,10 +119,12 @@ struct IntoRoomNotice {
     uint8_t masterPlace = 0;
     uint8_t place = 0;
     PlayerSheet player;
+    std::optional<PlantTips> plantTips;
 
     void Fields(CFieldIo& io) {
         io(masterPlace, place);
         player.OccupantFields(io);
+        io.Trailing(plantTips);
     }
 };
 

@@ -173,18 +173,23 @@ struct WalkNotice {
     void Fields(CFieldIo& io) { io(place, pose); }
 };
 
-/// A match starts. The stage match adds its rounds: a value for each, then the prizes for men and for women.
+/// A match starts. The stage match adds its rounds: a value for each, then the prizes for men and for women. The
+/// group of each seat may follow, 0 or 1.
 struct MatchStartAck {
     static constexpr MsgId kId = 4041;
+    /// The rounds are there when at least their bytes follow the result.
+    static constexpr size_t kRoundBytes = 3 * kMatchRounds * sizeof(int32_t);
     int32_t result = 0;
     std::optional<std::array<int32_t, kMatchRounds>> roundValues;
     std::array<int32_t, kMatchRounds> menPrizes{}, womenPrizes{};
+    std::optional<std::array<uint8_t, kSeatCount>> groups;
 
     void Fields(CFieldIo& io) {
         io(result);
         if (result != 0) return;
-        io.Trailing(roundValues);
-        if (roundValues) io(menPrizes, womenPrizes);
+        if (io.IsReading() ? io.HasAtLeast(kRoundBytes) : roundValues.has_value())
+            io(roundValues.emplace(roundValues.value_or(std::array<int32_t, kMatchRounds>{})), menPrizes, womenPrizes);
+        io.Trailing(groups);
     }
 };
 

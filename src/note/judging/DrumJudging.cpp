@@ -11,13 +11,13 @@ constexpr int kMaxRollHits = 50;
 
 }  // namespace
 
-void CDrumJudging::PressLane(int lane) {
+void CDrumJudging::PressLane(int lane, double at) {
     if (lane > 1) return;
-    JudgePress(m_play.lanes[1 - lane].held ? NoteSlot::kBothPads : lane, true);
+    JudgePress(m_play.lanes[1 - lane].held ? NoteSlot::kBothPads : lane, true, at);
 }
 
 void CDrumJudging::AutoPlay(int, int, const NoteSlot& slot) {
-    JudgePress(slot.pad, false);
+    JudgePress(slot.pad, false, m_play.clock.GetPosition());
 }
 
 void CDrumJudging::OnTick(int tick, int lane) {
@@ -32,46 +32,46 @@ void CDrumJudging::TrackDrumNote(int tick, int lane) {
     if (nearest && nearest->position == position) roll->state = LongNoteState::Held;
 }
 
-void CDrumJudging::JudgePress(int pad, bool keySound) {
+void CDrumJudging::JudgePress(int pad, bool keySound, double at) {
     if (m_queues.IsEmpty(pad)) {
         if (keySound) PlayKeySound(pad);
-    } else if (const auto note = TakeNearest(pad)) {
-        JudgeDrumNote(*note, pad, keySound);
+    } else if (const auto note = TakeNearest(pad, at)) {
+        JudgeDrumNote(*note, pad, keySound, at);
     } else {
         return;
     }
-    BeatRoll(pad);
+    BeatRoll(pad, at);
 }
 
-void CDrumJudging::JudgeDrumNote(const QueuedNote& note, int pad, bool keySound) {
+void CDrumJudging::JudgeDrumNote(const QueuedNote& note, int pad, bool keySound, double at) {
     const bool wasLucky = m_bLucky;
-    const int grade = m_judge.ChoseDrumJudgeResult(DeltaTo(note.position), m_bLucky, m_play.bigDrum);
+    const int grade = m_judge.ChoseDrumJudgeResult(DeltaTo(note.position, at), m_bLucky, m_play.bigDrum);
     if (wasLucky && !m_bLucky) PlayBonusSound();
-    ApplyDrumResult(grade, note.lane, pad, note.position);
+    ApplyDrumResult(grade, note.lane, pad, note.position, at);
 
-    const int delta = grade == NoteGrade::kFarOff ? DeltaPastCut(note.position) : DeltaTo(note.position);
+    const int delta = grade == NoteGrade::kFarOff ? DeltaPastCut(note.position, at) : DeltaTo(note.position, at);
     if (note.Kind() != NoteKind::LongStart) KeepGrade(note);
     else if (!StartLongNote(note, delta <= kHoldStartTicks, pad)) return;
     if (keySound) PlayKeySound(note.lane);
 }
 
-int CDrumJudging::DeltaPastCut(int position) const {
-    return std::abs(static_cast<int>(m_play.clock.GetPosition() + m_play.clock.GetMissingTicks()) - position);
+int CDrumJudging::DeltaPastCut(int position, double at) const {
+    return DeltaTo(position, at + m_play.clock.GetMissingTicks());
 }
 
-void CDrumJudging::ApplyDrumResult(int grade, int lane, int pad, int position) {
+void CDrumJudging::ApplyDrumResult(int grade, int lane, int pad, int position, double at) {
     DispatchJudgeResult(grade, lane);
     if (grade == NoteGrade::kCool || grade == NoteGrade::kPerfect) PlayPadSound(pad);
-    if (grade == NoteGrade::kFarOff && m_play.clock.GetTick() >= position) m_play.missStamp = Now();
+    if (grade == NoteGrade::kFarOff && static_cast<int>(at) >= position) m_play.missStamp = Now();
     else CountGrade(grade, lane);
 }
 
-void CDrumJudging::BeatRoll(int pad) {
+void CDrumJudging::BeatRoll(int pad, double at) {
     auto& records = m_play.longNotes.Records();
     if (records.empty() || !records.front().roll || records.front().state != LongNoteState::Held) return;
     LongNoteRecord& roll = records.front();
-    const bool ended = m_play.clock.GetPosition() >= roll.end;
-    if (ended && DeltaPastCut(roll.end) >= m_play.setup.Thresholds().reach) return;
+    const bool ended = at >= roll.end;
+    if (ended && DeltaPastCut(roll.end, at) >= m_play.setup.Thresholds().reach) return;
 
     // On a roll of this pad, pad 0 counts only as the first beat.
     const int mainPad = ended ? NoteSlot::kBothPads : 1;

@@ -8,26 +8,27 @@ constexpr int kMissSound = 194, kHitSound = 195, kBestSound = 196, kBestRunSound
 
 }  // namespace
 
-void CMoveUpJudging::JudgePress(int queue, bool keySound) {
+void CMoveUpJudging::JudgePress(int queue, bool keySound, double at) {
     if (m_play.setup.moveUpNoMiss && m_play.moveUpFailed) return;
-    const auto note = TakeNearest(queue);
+    const auto note = TakeNearest(queue, at);
     if (!note) return;
-    ApplyMoveUpResult(m_judge.ChoseMoveupJudgeResult(DeltaTo(note->position), note->lane), note->lane, note->position);
+    const int grade = m_judge.ChoseMoveupJudgeResult(DeltaTo(note->position, at), note->lane);
+    ApplyMoveUpResult(grade, note->lane, note->position, at);
     KeepGrade(*note);
     if (keySound) PlayKeySound(note->lane);
 }
 
 void CMoveUpJudging::OnPlainNotePassed(const QueuedNote& note) {
-    ApplyMoveUpResult(NoteGrade::kMiss, note.lane, note.position);
+    ApplyMoveUpResult(NoteGrade::kMiss, note.lane, note.position, m_play.clock.GetPosition());
     m_lastEvents[note.lane] = note.slot->event;
     m_play.missStamp = Now();
     KeepGrade(note);
     if (note.lane == kMoveUpLineLane) m_play.moveUpFailed = false;
 }
 
-void CMoveUpJudging::ApplyMoveUpResult(int grade, int lane, int position) {
+void CMoveUpJudging::ApplyMoveUpResult(int grade, int lane, int position, double at) {
     DispatchJudgeResult(grade, lane);
-    const bool missed = grade == NoteGrade::kMiss || (grade == NoteGrade::kFarOff && m_play.clock.GetTick() < position);
+    const bool missed = grade == NoteGrade::kMiss || (grade == NoteGrade::kFarOff && static_cast<int>(at) < position);
     if (grade == NoteGrade::kFarOff) m_play.missStamp = Now();
 
     if (lane == kMoveUpLineLane) {

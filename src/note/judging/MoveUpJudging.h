@@ -9,10 +9,11 @@ public:
     using CNoteJudging::CNoteJudging;
 
 private:
-    void JudgePress(int queue, bool keySound) override;
+    void JudgePress(int queue, bool keySound, double at) override;
     void OnPlainNotePassed(const QueuedNote& note) override;
 
-    void ApplyMoveUpResult(int grade, int lane, int position);
+    /// `at` is where the grade was judged.
+    void ApplyMoveUpResult(int grade, int lane, int position, double at);
     void CountLineHit(int grade);
     void CountMiss();
     bool CanFail() const { return m_play.setup.moveUpNoMiss && !m_play.moveUpFailed; }

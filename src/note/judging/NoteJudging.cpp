@@ -43,8 +43,8 @@ uint32_t CNoteJudging::Now() {
     return LocalTime().Now();
 }
 
-int CNoteJudging::DeltaTo(int position) const {
-    return std::abs(m_play.clock.GetTick() - position);
+int CNoteJudging::DeltaTo(int position, double at) {
+    return std::abs(static_cast<int>(at) - position);
 }
 
 int CNoteJudging::QueueOf(int lane, const NoteSlot& slot) const {
@@ -52,8 +52,8 @@ int CNoteJudging::QueueOf(int lane, const NoteSlot& slot) const {
     return m_play.marks.Of(slot.noteIndex).swapped ? kLastArrowLane - lane : lane;
 }
 
-std::optional<QueuedNote> CNoteJudging::TakeNearest(int queue) {
-    const auto note = m_queues.TakeNearest(queue, m_play.clock.GetPosition());
+std::optional<QueuedNote> CNoteJudging::TakeNearest(int queue, double at) {
+    const auto note = m_queues.TakeNearest(queue, at);
     if (note) m_lastEvents[note->lane] = note->slot->event;
     return note;
 }
@@ -63,26 +63,26 @@ void CNoteJudging::PlayKeySound(int lane) {
     if (!m_play.setup.danceMat) m_samples.PlayNoteSample(m_lastEvents[lane]);
 }
 
-int CNoteJudging::GradeOf(int lane, int position, const NoteMark& mark) {
+int CNoteJudging::GradeOf(int lane, int position, const NoteMark& mark, double at) {
     const int inputMode = m_play.setup.kelpoCharts ? 2 : m_play.setup.danceMat ? 0 : 1;
-    return m_judge.ChoseJudgeResult({DeltaTo(position), lane, mark.random, mark.randomUsed, m_play.showTime, inputMode},
-                                    m_bLucky);
+    return m_judge.ChoseJudgeResult(
+        {DeltaTo(position, at), lane, mark.random, mark.randomUsed, m_play.showTime, inputMode}, m_bLucky);
 }
 
-void CNoteJudging::JudgePress(int queue, bool keySound) {
+void CNoteJudging::JudgePress(int queue, bool keySound, double at) {
     if (m_play.setup.IsLean() && !m_play.lean.AcceptsPresses()) return;
     if (keySound && m_queues.IsEmpty(queue)) return PlayKeySound(queue);
-    const auto note = TakeNearest(queue);
+    const auto note = TakeNearest(queue, at);
     if (!note) return;
 
     NoteMark& mark = m_play.marks.Of(note->slot->noteIndex);
     const bool wasLucky = m_bLucky;
-    const int grade = GradeOf(note->lane, note->position, mark);
+    const int grade = GradeOf(note->lane, note->position, mark, at);
     if (m_bLucky != wasLucky) PlayBonusSound();
     ApplyJudgeResult(grade, note->lane, note->slot->marks);
 
     if (note->Kind() == NoteKind::LongStart) {
-        const bool inTime = m_play.showTime || DeltaTo(note->position) <= m_play.setup.Thresholds().holdStart;
+        const bool inTime = m_play.showTime || DeltaTo(note->position, at) <= m_play.setup.Thresholds().holdStart;
         if (!StartLongNote(*note, inTime, note->lane)) return;
     } else {
         if (mark.random && !mark.randomUsed) {
@@ -102,12 +102,12 @@ bool CNoteJudging::StartLongNote(const QueuedNote& note, bool inTime, int anchor
     return inTime;
 }
 
-void CNoteJudging::JudgeLaneRelease(int lane) {
+void CNoteJudging::JudgeLaneRelease(int lane, double at) {
     if (m_play.setup.danceMat) return m_view.EndHold(lane);
     for (LongNoteRecord& record : m_play.longNotes.Records()) {
         if (record.roll) break;
         if (record.lane != lane || record.state != LongNoteState::Held) continue;
-        const int grade = GradeOf(lane, record.end, {.randomUsed = true});
+        const int grade = GradeOf(lane, record.end, {.randomUsed = true}, at);
         ApplyJudgeResult(grade, lane);
         switch (grade) {
         case NoteGrade::kPerfect:
@@ -130,8 +130,10 @@ bool CNoteJudging::IsHolding(int lane, int tick) const {
 }
 
 void CNoteJudging::AutoPlay(int tick, int lane, const NoteSlot& slot) {
-    if (IsHolding(lane, tick)) JudgeLaneRelease(lane);
-    else JudgePress(QueueOf(lane, slot), false);
+    // Auto-play plays where the clock stands at the frame.
+    const double at = m_play.clock.GetPosition();
+    if (IsHolding(lane, tick)) JudgeLaneRelease(lane, at);
+    else JudgePress(QueueOf(lane, slot), false, at);
 }
 
 void CNoteJudging::OnTick(int tick, int lane) {

@@ -35,15 +35,16 @@ public:
     /// Whether the bonus item would save a note just now.
     void SetLucky(bool lucky) { m_bLucky = lucky; }
 
-    virtual void PressLane(int lane) { JudgePress(lane, true); }
-    void JudgeLaneRelease(int lane);
+    /// A key judged at position `at`, where the clock stood when it came.
+    virtual void PressLane(int lane, double at) { JudgePress(lane, true, at); }
+    void JudgeLaneRelease(int lane, double at);
     /// Plays the lane's note at this tick, whose key sound has been started.
     virtual void AutoPlay(int tick, int lane, const NoteSlot& slot);
     /// Declares the lane's notes that have gone out of reach, and queues those that have come into it.
     virtual void OnTick(int tick, int lane);
 
 protected:
-    virtual void JudgePress(int queue, bool keySound);
+    virtual void JudgePress(int queue, bool keySound, double at);
     virtual int QueueOf(int lane, const NoteSlot& slot) const;
     /// For the start of a long note that nobody pressed, and for a note that luck saves.
     virtual void ApplyUnpressed(int grade, int lane) { ApplyJudgeResult(grade, lane); }
@@ -61,11 +62,12 @@ protected:
     bool StartLongNote(const QueuedNote& note, bool inTime, int anchor);
     bool IsHolding(int lane, int tick) const;
     /// It also becomes the lane's key sound.
-    std::optional<QueuedNote> TakeNearest(int queue);
+    std::optional<QueuedNote> TakeNearest(int queue, double at);
     void KeepGrade(const QueuedNote& note) const { note.slot->laneState = m_play.lanes[note.lane].lastGrade; }
     void PlayKeySound(int lane);
     void PlayBonusSound() const;
-    int DeltaTo(int position) const;
+    /// In whole ticks, as the script wants it.
+    static int DeltaTo(int position, double at);
     static uint32_t Now();
 
     NotePlay& m_play;
@@ -80,7 +82,7 @@ private:
     void QueueLaneNote(int tick, int lane);
     void CheckPassedNote(int tick, int lane);
     void OnLongEndPassed(const QueuedNote& note);
-    int GradeOf(int lane, int position, const NoteMark& mark);
+    int GradeOf(int lane, int position, const NoteMark& mark, double at);
     void ApplyBubbleRule(int& grade);
     void FireMarkEvents(const NoteMarkValues& marks);
     int FramePeriod() const;

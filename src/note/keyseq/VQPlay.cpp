@@ -6,6 +6,7 @@
 #include "base/Format.h"
 #include "data/chat/ChatSysMgr.h"
 #include "data/room/RoomData.h"
+#include "note/MusicAtStamp.h"
 #include "note/script/Judge.h"
 #include "platform/Clock.h"
 #include "platform/InputEvent.h"
@@ -47,6 +48,11 @@ bool IsArrowKey(uint32_t code) {
 VQSwitch Toggled(VQSwitch state) {
     constexpr VQSwitch kToggled[] = {VQSwitch::Arming, VQSwitch::Off, VQSwitch::Disarming, VQSwitch::On};
     return kToggled[static_cast<size_t>(state) & 3];
+}
+
+/// Where the music was, in milliseconds, when an input was stamped.
+double MusicMsAtStamp(uint32_t musicMs, uint32_t frameTime, uint32_t stamp) {
+    return MusicAtStamp(musicMs, frameTime, stamp, 0, [](uint32_t ms) { return ms; });
 }
 
 }  // namespace
@@ -160,8 +166,7 @@ float CVQPlay::GetPhase(uint32_t time, uint32_t frameTime, uint32_t position) {
         m_dwLastEstimate = m_dwLastRaw = m_dwRawElapsed = 0;
     }
     // A press is judged where the music was at its stamp, not where it is at the frame.
-    const int64_t at = static_cast<int64_t>(smoothed) - static_cast<int32_t>(frameTime - time);
-    const double shifted = (1.0 - m_fOffset) * bar + static_cast<double>(std::max<int64_t>(at, 0));
+    const double shifted = (1.0 - m_fOffset) * bar + MusicMsAtStamp(smoothed, frameTime, time);
     return static_cast<float>(std::fmod(shifted, static_cast<double>(bar)) / bar);
 }
 
@@ -188,7 +193,7 @@ bool CVQPlay::BeginFrame(Frame& frame) {
     if (GetInputHold() != 0) m_mapKeys.clear();
     const float phase = GetPhase(frame.time, now, position);
     // The bar of the press: where the music was at its stamp.
-    const uint32_t at = m_dwMusicPos - std::min(m_dwMusicPos, now - frame.time);
+    const auto at = static_cast<uint32_t>(MusicMsAtStamp(m_dwMusicPos, now, frame.time));
     m_nBar = GetBarIndex(frame.time, at, m_fOffset);
     m_nHalfBar = GetBarIndex(frame.time, at, m_fOffset + 0.5f);
     if (m_bReplay && m_nBar <= m_nLastBar) {

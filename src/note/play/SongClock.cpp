@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "note/MusicAtStamp.h"
 #include "note/chart/NoteChart.h"
 
 namespace {
@@ -16,6 +17,7 @@ void CSongClock::Start(double position, float bpm, uint32_t now) {
     *this = {};
     m_dPosition = position;
     m_dProcessed = position - 1;
+    m_dFrameStart = position;
     m_fBpm = bpm;
     m_nLastFrame = now;
 }
@@ -32,7 +34,10 @@ double CSongClock::TicksPerSecond() const {
 }
 
 bool CSongClock::AdvanceClock(uint32_t now) {
-    m_dPosition = std::fmin(m_dPosition + UpdateClock(now) * TicksPerSecond(), kMaxPosition);
+    m_dFrameStart = m_dPosition;
+    m_dFrameSkipped = 0;
+    m_dFrameTicksPerSecond = TicksPerSecond();
+    m_dPosition = std::fmin(m_dPosition + UpdateClock(now) * m_dFrameTicksPerSecond, kMaxPosition);
     return std::ceil(m_dPosition - 0.5) > std::ceil(m_dProcessed - 0.5);
 }
 
@@ -43,7 +48,9 @@ void CSongClock::ProcessTicks(const CNoteChart& chart, const std::function<void(
         const int inMeasure = tick % kTicksPerMeasure;
         if (inMeasure == 0) m_fFraction = 0;
         if (m_fFraction != 0 && static_cast<float>(inMeasure) > m_fFraction * kTicksPerMeasure) {
-            m_dPosition += std::max(0.0, GetMissingTicks() - m_dFrameSeconds * TicksPerSecond());
+            const double skip = std::max(0.0, GetMissingTicks() - m_dFrameSeconds * TicksPerSecond());
+            m_dPosition += skip;
+            m_dFrameSkipped += skip;
             m_fFraction = 0;
             // The walk goes on with the next measure, even if the position is still a little short of it.
             tick += kTicksPerMeasure - 1 - inMeasure;
@@ -56,6 +63,13 @@ void CSongClock::ProcessTicks(const CNoteChart& chart, const std::function<void(
         onTick(tick);
     }
     m_dProcessed = std::max(m_dProcessed, m_dPosition);
+}
+
+double CSongClock::PositionAt(uint32_t stamp) const {
+    const double ticksPerMs = m_dFrameTicksPerSecond / 1000;
+    const double unskipped = MusicAtStamp(m_dPosition - m_dFrameSkipped, m_nLastFrame, stamp, m_dFrameStart,
+                                          [ticksPerMs](uint32_t ms) { return ms * ticksPerMs; });
+    return std::min(unskipped + m_dFrameSkipped, m_dPosition);
 }
 
 double CSongClock::GetMissingTicks() const {

@@ -17,6 +17,11 @@ public:
 
     /// In ticks; negative during the lead-in.
     double GetPosition() const { return m_dPosition; }
+    /// Where the clock stood at `stamp`, a moment of the last frame: the frame's position less the ticks that the clock
+    /// covered from the stamp to the frame, at the tempo that it ran at through that frame (a tempo change takes hold
+    /// at the next frame), and plus what shortened measures have skipped since the frame began. Never before where the
+    /// frame began nor after where it is.
+    double PositionAt(uint32_t stamp) const;
     int GetTick() const { return static_cast<int>(m_dPosition); }
     int GetCurrentMeasure() const { return m_nCurrentMeasure; }
     float GetBpm() const { return m_fBpm; }
@@ -31,6 +36,9 @@ private:
 
     double m_dPosition = 0;
     double m_dProcessed = 0;
+    double m_dFrameStart = 0;    ///< The position before the last advance.
+    double m_dFrameSkipped = 0;  ///< What the walk of the last frame has skipped so far.
+    double m_dFrameTicksPerSecond = 0;
     double m_dFrameSeconds = 0;
     float m_fBpm = 0;
     float m_fFraction = 0;

@@ -174,6 +174,7 @@ public:
 
     bool m_bMale;
     Team m_nTeam = Team::Free;
+    uint8_t m_byGroup = 0;  ///< 0 or 1: the player's group in a match, whose second ranks after the first.
     int32_t m_nCompanionCode = 0;
     uint8_t m_nCompanionLevel = 255;
     int32_t m_nBabyKind = 0;

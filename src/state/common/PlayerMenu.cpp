@@ -81,7 +81,7 @@ void CPlayerMenu::OpenPlayerPopMenu(const std::string& name, bool rightsGame) {
     AddEntry("PopBtn_Info", true, [] { NotBuiltYet("player card"); });
     if (m_style.hallEntries) AddEntry("Pop_BabyInfo", !isOther, [] { NotBuiltYet("baby card"); });
     AddEntry("PopBtn_PrivateChat", isOther, [this, name] { OnWhisper.Invoke(name); });
-    AddEntry("PopBtn_SendMail", isOther, [this] { m_sendMail(); });
+    AddEntry("PopBtn_SendMail", isOther, [this, name] { m_sendMail(name); });
     BindRelations(name, isOther);
     BindRightsGame(name, isOther && rightsGame);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "2DControl/dialog/UiScope.h"
+#include "dialog/mail/MailDlg.h"
 #include "net/msg/Rights.h"
 
 bool MayConfuse(const RightsSelfStatusAck& own, const RightsTargetStatusAck& target);
@@ -24,8 +25,10 @@ public:
     void OpenPlayerPopMenu(const std::string& name, bool rightsGame);
 
     CDelegateList<const std::string&> OnWhisper;
-    /// What the mail entry does; the waiting rooms refuse it.
-    std::function<void()> m_sendMail = [] { NotBuiltYet("mail"); };
+    /// What the mail entry does with the player's name; the waiting rooms refuse it.
+    std::function<void(const std::string&)> m_sendMail = [this](const std::string& name) {
+        CMailDlg::OpenFor(*this, name);
+    };
 
 private:
     void BindRelations(const std::string& name, bool isOther);

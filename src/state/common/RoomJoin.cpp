@@ -5,6 +5,7 @@
 #include "dialog/lobby/PasswordDlg.h"
 #include "dialog/lobby/RoomCreateDlg.h"
 #include "dialog/lobby/RoomInFormationDlg.h"
+#include "dialog/mail/MailDlg.h"
 #include "system/InstanceMgr.h"
 
 namespace {
@@ -74,7 +75,7 @@ void CRoomJoin::ShowInformation(uint8_t number) {
     const auto opened = Open<CRoomInFormationDlg>(number);
     Listen(opened->OnWhisper, [this](const std::string& name) { OnWhisper.Invoke(name); });
     opened.Then([this](CRoomInFormationDlg& dialog) {
-        if (dialog.GetMailRequest()) NotBuiltYet("mail");
+        if (const auto& receiver = dialog.GetMailRequest()) CMailDlg::OpenFor(*this, *receiver);
         else if (dialog.IsFinished()) Join(dialog.GetRoomId());
     });
 }

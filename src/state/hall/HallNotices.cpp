@@ -7,6 +7,7 @@
 #include "data/notice/FriendAddedQueue.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "dialog/lobby/RiskResultDlg.h"
+#include "dialog/mail/MailDlg.h"
 #include "net/msg/Chat.h"
 #include "net/msg/Hall.h"
 #include "net/msg/Item.h"
@@ -144,5 +145,6 @@ void CHallNotices::ShowBagNotice() {
 }
 
 void CHallNotices::AskAboutMail() {
-    Ask("尊敬的玩家，您的信箱中有新邮件，需要现在查看吗？", [] { NotBuiltYet("mail"); });
+    if (Dialogs().IsOpen<CMailDlg>()) return;
+    Ask("尊敬的玩家，您的信箱中有新邮件，需要现在查看吗？", [this] { CMailDlg::OpenFor(*this); });
 }

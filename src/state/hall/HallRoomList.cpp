@@ -57,8 +57,9 @@ void CStateCommunityHall::LoadLobbyInterface() {
     OnClick("Pet", [this] { OpenPetInfo(); }).SetTipText("伙伴");
     OnClick("ItemsButton", [this] { OpenItemBag(); });
     OnClick("DetailButton", [] { NotBuiltYet("player card"); });
-    OnClick("NotesButton", [] { NotBuiltYet("mail"); });
-    OnClick("NotesButtonFlash", [] { NotBuiltYet("mail"); }).SetActive(false);
+    m_mail.Bind();
+    HideCtrl("NotesButtonFlash");
+    DisableCtrl("NotesButtonFlash");
     OnClick("LoudSpeaker", [] {});
     OnClick("returnlubbysel", [this] { ToPlainViewFromRoomList(); }).SetTipText("返回");
     OnClick("actandprize", [this] { OpenActivity(); });
@@ -160,8 +161,7 @@ void CStateCommunityHall::UpdateRoomList() {
         Send(PetStatusReq{});
         cache.m_dwStamp = now;
     }
-    // Only an open mail dialog would hold the refresh back, and the hall opens none yet.
-    if (now - m_nMailStamp > kMailPeriodMs) {
+    if (!m_mail.IsMailOpen() && now - m_nMailStamp > kMailPeriodMs) {
         Send(MailListReq{});
         m_nMailStamp = now;
         CMailList::Get().Clear();

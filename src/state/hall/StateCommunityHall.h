@@ -5,6 +5,7 @@
 
 #include "state/common/CohabitExchange.h"
 #include "state/common/CoupleExchange.h"
+#include "state/common/MailButtons.h"
 #include "state/common/NowPlayingCaption.h"
 #include "state/common/PetOuting.h"
 #include "state/common/PlaceMenus.h"
@@ -137,6 +138,7 @@ private:
     CPromoterExchange m_promoters{*this};
     CCohabitExchange m_cohabitation{*this, CohabitVenue::Hall};
     CPlaceMenus m_menus{*this};
+    CMailButtons m_mail{*this};
     CHallNotices m_notices{*this, m_view};
     CPetOuting m_petOuting{*this};
     CNowPlayingCaption m_tuneName{*this, {.oncePerTune = false, .marquee = false, .announceOnBind = false}};

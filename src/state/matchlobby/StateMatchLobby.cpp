@@ -9,6 +9,7 @@
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomData.h"
 #include "dialog/item/ItemDlg.h"
+#include "dialog/mail/MailDlg.h"
 #include "dialog/options/OptionDlg.h"
 #include "net/msg/Friend.h"
 #include "net/msg/Mail.h"
@@ -131,8 +132,9 @@ void CStateMatchLobby::BindPanelButtons() {
     OnClick("PartnerButton", [] { NotBuiltYet("partner information"); }).SetVisible(IsPartnerMatch(m_wKind));
     OnClick("DetailButton", [] { NotBuiltYet("player card"); });
     OnClick("ItemsButton", [this] { Open<CItemDlg>().Then([] { CItemDlg::OpenNextDialog(); }); });
-    OnClick("NotesButton", [] { NotBuiltYet("mail"); });
-    OnClick("NotesButtonFlash", [] { NotBuiltYet("mail"); }).Hide().Disable();
+    m_mail.Bind();
+    Find("NotesButtonFlash").Hide().Disable();
+    Listen(m_mail.OnClosed, [this] { m_bUnreadMail = HasUnreadMail(); });
     OnClick("help", [] { OnHelpClick(); }).Hide().Disable();
     OnClick("web1", [] { OnWebClick(); }).Hide();
 }
@@ -144,7 +146,8 @@ void CStateMatchLobby::ListenForServices() {
         if (ack.result == 0 && ack.name.empty()) Find<CCtlLabel>("charduanwei").SetNumber(ack.grade);
     });
     OnMessage(this, &CStateMatchLobby::OnMailListAck);
-    Every(kMailPollMs, [] {
+    Every(kMailPollMs, [this] {
+        if (m_mail.IsMailOpen()) return;
         Send(MailListReq{});
         CMailList::Get().Clear();
     });
@@ -236,10 +239,6 @@ void CStateMatchLobby::OnPartnerLeftAnswer() {
     CPartnerTeamMgr::RequestCancelSignUp();
 }
 
-void CStateMatchLobby::OnOpenMailAnswer() {
-    NotBuiltYet("mail");
-}
-
 void CStateMatchLobby::RequestChannel() {
     Send(GradeReq{});
     Send(OwnRecordReq{});
@@ -273,13 +272,6 @@ void CStateMatchLobby::UpdateMatchCountdown() {
     if (face->sound) PlaySE(*face->sound);
 }
 
-void CStateMatchLobby::ShowMailState() {
-    ShowCtrl("NotesButtonFlash", m_bUnreadMail);
-    EnableCtrl("NotesButtonFlash", m_bUnreadMail);
-    ShowCtrl("NotesButton", !m_bUnreadMail);
-    EnableCtrl("NotesButton", !m_bUnreadMail);
-}
-
 void CStateMatchLobby::OnItemEquipAck() {
     const CPlayerInfo* own = OwnPlayer();
     if (!own) return;
@@ -293,11 +285,8 @@ void CStateMatchLobby::OnItemEquipAck() {
 
     if (!Dialogs().IsEmpty()) return;
     const auto offerMail = [this](std::string_view text) {
-        ShowCtrl("NotesButtonFlash");
-        EnableCtrl("NotesButtonFlash");
-        HideCtrl("NotesButton");
-        DisableCtrl("NotesButton");
-        Ask(MessageKind::YesNo, text, OnOpenMailAnswer);
+        m_mail.ShowUnread(true);
+        Ask(MessageKind::YesNo, text, [this] { CMailDlg::OpenFor(*this); });
     };
     if (m_levelReward && *m_levelReward >= 0) {
         offerMail(Format("恭喜您，您的等级达到%d级，我们已将您的奖品通过短信发送给您，请注意查收！",
@@ -308,7 +297,7 @@ void CStateMatchLobby::OnItemEquipAck() {
     } else if (m_bUnreadMail) {
         offerMail("尊敬的玩家，您的信箱中有新邮件，需要现在查看吗？");
     } else {
-        ShowMailState();
+        m_mail.ShowUnread(m_bUnreadMail);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "data/chat/ChatBar.h"
 #include "net/msg/Mail.h"
 #include "net/msg/Match.h"
+#include "state/common/MailButtons.h"
 #include "state/common/MatchCountdown.h"
 #include "state/common/NowPlayingCaption.h"
 #include "state/common/OwnPanel.h"
@@ -42,8 +43,6 @@ private:
     void OnLevelRewardAck(const LevelRewardNotice& notice);
     void OnOnlineRewardAck(const OnlineRewardNotice& notice);
     static void OnNameSlotsAck(const NameSlotsAck& ack);
-    static void OnOpenMailAnswer();
-    void ShowMailState();
 
     void OnMatchTimeAck(const MatchTimeAck& ack);
     void OnBonusAck(const MatchBonusAck& ack);
@@ -66,6 +65,7 @@ private:
     CRoomJoin m_join{*this, m_rooms};
     CPlayerLists m_players{*this, kMatchLobbyLists};
     CPlayerMenu m_menu{*this, kMatchLobbyMenu};
+    CMailButtons m_mail{*this};
     CChatBar m_chat{*this};
     COwnPanel m_ownPanel{*this, m_chat, OwnPanelKind::Match};
     CPetOuting m_pets{*this, {.queueFinds = true}};

@@ -64,6 +64,7 @@ CPlayCast::CPlayCast(int32_t scene, TeamLayout layout, int leaderSlot, std::span
         if (stageOutfits) dressed.m_anEquip = StageOutfit(player.m_anEquip, player.m_anBasePart);
         auto dancer = std::make_unique<CStageDancer>(player.IsMale(), CreateAvatar(dressed));
         dancer->m_nTeam = player.m_byTeam;
+        dancer->m_byGroup = player.m_byGroup;
         dancer->m_nLifeMax = kLifeMax;
         dancer->m_nPowerMax = kPowerMax;
         dancer->m_vBasePos = start.spot;

@@ -641,8 +641,8 @@ void CPlayScreen::UpdateStandings() {
     if (!m_pCast) return;
     std::vector<Standing> standings;
     for (size_t i = 0; i < m_pCast->Count(); ++i) {
-        // Player records carry no group yet, so everyone ranks in the first.
-        standings.push_back({m_pCast->Dancer(i).m_nScore, 0, m_pCast->TeamOf(i)});
+        const CStageDancer& dancer = m_pCast->Dancer(i);
+        standings.push_back({dancer.m_nScore, dancer.m_byGroup, m_pCast->TeamOf(i)});
     }
     std::array<int, 3> leaders{-1, -1, -1};
     const std::array<int, 3> leadSlots = m_pCast->GetLeadSlots();

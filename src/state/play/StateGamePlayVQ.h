@@ -139,6 +139,8 @@ protected:
 
     /// The stage's cameras, by the scene, the mode and the number of dancers (VQStage.cpp).
     void LoadStage();
+    /// The camera sets that LoadStage starts; a replay has its own.
+    virtual void LoadStageCameras();
 
     // The family mode, in VQFamily.cpp.
     void HideFamilyPanels();

@@ -9,8 +9,10 @@
 #include "note/keyseq/VQRules.h"
 #include "platform/Clock.h"
 #include "sound/SoundEffectMgr.h"
+#include "state/play/VQStage.h"
 #include "system/InstanceMgr.h"
 #include "system/config/ClientConfig.h"
+#include "system/render/CameraMgr.h"
 
 namespace {
 
@@ -76,6 +78,14 @@ void CStateReplay_VQ::Initialize() {
 
 CPlayerInfo* CStateReplay_VQ::PlayerOfSlot(size_t slot) const {
     return m_load.game && slot < kSeatCount ? m_load.game->players[slot].get() : nullptr;
+}
+
+void CStateReplay_VQ::LoadStageCameras() {
+    if (!m_load.game) return;
+    const GameDescription& d = m_load.game->header.description;
+    const VQReplayCameras cameras = VQReplayCamerasOf(d.scene, d.playerCount, IsPetVariant(m_nVariant));
+    if (cameras.petIntro) CCameraMgr::Get().LoadPetIntroCameras(cameras.set);
+    else CCameraMgr::Get().LoadCameraSet(cameras.set);
 }
 
 void CStateReplay_VQ::OnPlayEnd(uint8_t value) {

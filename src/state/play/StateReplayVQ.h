@@ -19,6 +19,8 @@ private:
     void MainStep() override;
     void OnPlayEnd(uint8_t value) override;
     CPlayerInfo* PlayerOfSlot(size_t slot) const override;
+    /// One set, by the recorded scene and players: no looping list after it, and no set of the families' own.
+    void LoadStageCameras() override;
 
     /// Takes every recorded event whose moment has come, and applies it.
     void ApplyDueEvents();

@@ -155,15 +155,29 @@ void CStateGamePlay_VQ::RestBetweenMoves() {
     };
 }
 
+VQReplayCameras VQReplayCamerasOf(int32_t scene, int32_t players, bool pets) {
+    const int set = VQCameraSetOf(scene, players);
+    if (!pets || players > kMaxDancers) return {set, false};
+    if (players > kSmallGroup) return {set, scene < 31 || scene > 34};
+    // Up to three, the pets open the scenes up to 28 that have sets of their own, and a stage without one for one.
+    const bool ownSet = (scene >= 3 && scene <= 10) || (scene >= 12 && scene <= 34) || scene == 256 || scene == 257;
+    return {set, ownSet ? scene <= 28 : players == 1};
+}
+
 void CStateGamePlay_VQ::LoadStage() {
+    CCameraMgr& cameras = CCameraMgr::Get();
+    cameras.ClearCameras();
+    LoadStageCameras();
+    cameras.StartStageCameras();
+}
+
+void CStateGamePlay_VQ::LoadStageCameras() {
     const CRoomData& room = CRoomData::Get();
     const auto players = static_cast<int32_t>(m_pCast ? m_pCast->Count() : 0);
     CCameraMgr& cameras = CCameraMgr::Get();
-    cameras.ClearCameras();
     const int set = VQCameraSetOf(room.m_nScene, players);
     if (IsFamilyVariant(m_nVariant)) cameras.LoadCameraSet(kFamilyCameraSet);
     else if (IsPetVariant(m_nVariant) && HasPetIntroCameras(room.m_nScene, players)) cameras.LoadPetIntroCameras(set);
     else cameras.LoadCameraSet(set);
     cameras.LoadCameraSet(kLoopingCameraSet + room.m_nFormation);
-    cameras.StartStageCameras();
 }

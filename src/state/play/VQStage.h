@@ -11,6 +11,14 @@
 int VQCameraSetOf(int32_t scene, int32_t players);
 /// The pet modes open with the pets' own cameras, but for the scenes from 31 to 34.
 bool HasPetIntroCameras(int32_t scene, int32_t players);
+/// A replay of a key-sequence game plays one camera set, by the recorded scene and number of players; in the pet
+/// modes the pets' opening comes before it on the scenes that have it.
+struct VQReplayCameras {
+    int set = 0;
+    bool petIntro = false;
+    bool operator==(const VQReplayCameras&) const = default;
+};
+VQReplayCameras VQReplayCamerasOf(int32_t scene, int32_t players, bool pets);
 
 /// The dancer who wins the award: in the free layout the score leader, in teams the best of the teams' leaders, the
 /// earlier team on equal scores (a first team without a leader counts as 0). `leaderScores` holds the leaders' scores

@@ -36,6 +36,13 @@ constexpr uint32_t kPetKeepAliveMs = 60'000;
 constexpr Vec3 kSpectatorPositions[] = {{-152, 0, 118}, {-125, 0, 164}, {-70, 0, 202}, {-37, 0, 154}, {0.5f, 0, 356},
                                         {30, 0, 273},   {67, 0, 225},   {82, 0, 162},  {132, 0, 132}, {185, 0, 100}};
 
+/// Over the heads of the match rooms: the family's emblem, and the four plant tips' badges from left to right with
+/// the frames of their pictures.
+constexpr std::string_view kEmblems = "Emblem\\Emblem_Small.an", kPlantTips = "PlantTip\\planttip.an";
+constexpr Rect kEmblemRect{-50, -20, -30, 0};
+constexpr Rect kBadgeRects[] = {{-50, -57, -24, -31}, {-24, -57, 2, -31}, {2, -57, 28, -31}, {28, -57, 54, -31}};
+constexpr size_t kBadgeFrames[] = {1, 0, 3, 2};
+
 /// By walking direction: up, left, down, right.
 constexpr uint8_t kArrowKeys[] = {kKeyUp, kKeyLeft, kKeyDown, kKeyRight};
 
@@ -90,6 +97,16 @@ Vec3 SpectatorPosition(size_t place) {
     return place >= kSeatCount && place < kPlaceCount ? kSpectatorPositions[place - kSeatCount] : Vec3{};
 }
 
+size_t EmblemFrameOf(bool member, int16_t emblem, size_t frames) {
+    const size_t none = frames == 0 ? 0 : frames - 1;
+    return member && emblem >= 0 && static_cast<size_t>(emblem) < frames ? static_cast<size_t>(emblem) : none;
+}
+
+std::optional<size_t> PlantTipFrameOf(size_t badge, const PlantTips& tips) {
+    if (badge >= tips.size() || tips[badge] == 0) return std::nullopt;
+    return kBadgeFrames[badge];
+}
+
 CRoomCast::~CRoomCast() {
     for (auto& actor : m_actors) actor.reset();
     // The overheads and bubbles hang on the manager's sub-windows, which outlive the room.
@@ -101,14 +118,14 @@ CRoomCast::~CRoomCast() {
     if (m_pCamera) CCameraMgr::Get().ClearCamera();
 }
 
-void CRoomCast::Build() {
+void CRoomCast::Build(bool headMarks) {
     for (size_t slot = 0; slot < kPlaceCount; ++slot) m_drawOrder[slot] = static_cast<int>(slot);
     ResetCamera();
     m_pStage = std::make_unique<CStageScene>(SceneId::kRoom);
     CSceneMgr::Get().GetRoot().AddChild(m_pStage->GetNode());
     m_pLight = std::make_unique<CLight>(Vec3{-1, -1, 1}, ColorF{1, 1, 1, 1});
     CSceneMgr::Get().GetRoot().AddChild(*m_pLight);
-    CreateOverheads();
+    CreateOverheads(headMarks);
     OnMessage(this, &CRoomCast::OnWalkBC);
     OnMessage(this, &CRoomCast::OnActionAck);
     OnMessage(this, &CRoomCast::OnActionBC);
@@ -140,7 +157,7 @@ void CRoomCast::ResetCamera() {
     CCameraMgr::Get().ChangeCamera(m_pCamera.get());
 }
 
-void CRoomCast::CreateOverheads() {
+void CRoomCast::CreateOverheads(bool headMarks) {
     const CPackScope pack(kUiPack);
     const CUIFolderScope folder("Room\\");
     for (size_t slot = 0; slot < kPlaceCount; ++slot) {
@@ -153,6 +170,11 @@ void CRoomCast::CreateOverheads() {
             head.name = AddLabel(*anchor, {-50, -50, 50, 0}, true, OutlineKind::Thick, kBlack);
             head.level = AddLabel(*anchor, {-50, -35, 50, 15}, true, OutlineKind::Thick, kBlack);
             head.title = AddLabel(*anchor, {-50, -65, 50, -15}, false, OutlineKind::Shadow, 0xff2b2b2b);
+            if (headMarks) {
+                head.emblem = CreateChild<CCtlLabel>(*anchor, "empty.an", kEmblemRect);
+                for (size_t badge = 0; badge < head.badges.size(); ++badge)
+                    head.badges[badge] = CreateChild<CCtlLabel>(*anchor, "empty.an", kBadgeRects[badge]);
+            }
             const CUIFolderScope arrows("Arrow\\");
             head.arrow = CreateChild<CCtlLabel>(*anchor, "arrow.an", Rect{-10, -65, 10, -45});
             head.arrow.Hide();
@@ -230,6 +252,26 @@ void CRoomCast::ShowOverhead(size_t place) {
     SetTeamColor(place, player->m_byTeam);
     SetTitle(place, player->m_byTitle, false);
     head.arrow.SetVisible(place == CRoomData::Get().m_byOwnSlot);
+    ShowHeadMarks(head, *player);
+}
+
+void CRoomCast::ShowHeadMarks(Overhead& head, const CPlayerInfo& player) const {
+    if (!head.emblem.Get()) return;
+    PictureFrames emblems, tips;
+    CUIPicMgr::Get().GetPic(kEmblems, &emblems);
+    CUIPicMgr::Get().GetPic(kPlantTips, &tips);
+    if (!emblems.empty()) {
+        const PictureRecord& emblem =
+            emblems[EmblemFrameOf(player.m_bFamilyMember, player.m_wFamilyEmblem, emblems.size())];
+        head.emblem.With([&](CCtlLabel& label) { label.SetFrame(emblem); });
+    }
+    const PictureRecord empty = CUIPicMgr::Get().GetPic("Room\\empty.an");
+    for (size_t badge = 0; badge < head.badges.size(); ++badge) {
+        // A badge without its tip is emptied, so that none of a former occupant's tips stays over a newcomer.
+        const std::optional<size_t> frame = PlantTipFrameOf(badge, player.m_abyPlantTip);
+        const PictureRecord& shown = frame && *frame < tips.size() ? tips[*frame] : empty;
+        head.badges[badge].With([&](CCtlLabel& label) { label.SetFrame(shown); });
+    }
 }
 
 void CRoomCast::UpdatePet(size_t place, bool show) {

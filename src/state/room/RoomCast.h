@@ -28,6 +28,12 @@ struct SpectatorView {
 /// Where each spectator place stands; the seats' players stand where the server says.
 Vec3 SpectatorPosition(size_t place);
 
+/// The frame of the small family emblems that a head shows: the family's emblem, or the list's last frame, which
+/// stands for none, when the player is no family's member or its emblem is not in the list.
+size_t EmblemFrameOf(bool member, int16_t emblem, size_t frames);
+/// The frame of the plant tips that badge 0 to 3 of a head shows, nothing while its tip is not set.
+std::optional<size_t> PlantTipFrameOf(size_t badge, const PlantTips& tips);
+
 /// Everyone in a waiting room as a figure on the room's stage: the models, the name, level and title over each head,
 /// the speech bubbles of the seats, and the own figure's walks, which the server passes on to the others. A
 /// spectator's arrow keys move the view instead. Main thread.
@@ -36,8 +42,9 @@ public:
     explicit CRoomCast(CUiScope& screen) : CUiComponent(screen) {}
     ~CRoomCast() override;
 
-    /// Builds the stage, the camera, the light and the overhead windows, then the figures of every place.
-    void Build();
+    /// Builds the stage, the camera, the light and the overhead windows, then the figures of every place. With
+    /// `headMarks`, as in the match rooms, each head shows the family's emblem and four badges of the plant tips too.
+    void Build(bool headMarks = false);
     /// Builds the figures of the places that have a player and none yet; places the seats' players where they stand.
     void BuildActors();
     /// For a player who has entered, moved or been dressed anew.
@@ -68,11 +75,14 @@ private:
     struct Overhead {
         CtlHandle<Ctl2D::CCtlStatic> anchor;
         CtlHandle<Ctl2D::CCtlLabel> name, level, title, arrow;
+        CtlHandle<Ctl2D::CCtlLabel> emblem;
+        std::array<CtlHandle<Ctl2D::CCtlLabel>, 4> badges;
     };
 
     void Update() override;
-    void CreateOverheads();
+    void CreateOverheads(bool headMarks);
     void ShowOverhead(size_t place);
+    void ShowHeadMarks(Overhead& head, const CPlayerInfo& player) const;
     void Place(size_t place);
     void UpdateActors();
     void UpdateKeys();

@@ -37,6 +37,7 @@ bool IsPlayState(StateId id) {
 
 void CRoomScreen::Load2DInterface() {
     for (const std::string_view folder : kRoomPictures) CUIPicMgr::Get().LoadPics(folder);
+    if (m_variant.headMarks) CUIPicMgr::Get().LoadPics("PlantTip\\");
     LoadLayout(m_variant.layout);
 }
 
@@ -47,7 +48,7 @@ void CRoomScreen::Initialize() {
     if (removed || (backFromGame && !room.m_bStillInRoom)) return LeaveToLobby();
     CQelUIMgr::Get().CloseMessageBox();
     CSceneMgr::Get().Clear();
-    m_cast.Build();
+    m_cast.Build(m_variant.headMarks);
     BindShared();
     BindSeats();
     BindPanel();
@@ -89,7 +90,7 @@ void CRoomScreen::BindShared() {
     m_chat.Attach({.mainList = "ChatList",
                    .expressionButton = "expression1",
                    .actorAt = [this](size_t place) -> IChatActor* { return m_cast.GetActor(place); }});
-    m_menu.m_sendMail = [this] { OnSendMailButton(); };
+    m_menu.m_sendMail = [this](const std::string&) { OnSendMailButton(); };
     m_cast.m_isTyping = [this] { return m_chat.IsTyping(); };
     for (const char* list : {"ChatList", "FriendChatList"}) {
         Listen(Find<CCtlTextList>(list), &CCtlTextList::OnSelect, [this](CCtlBase*, int) { OnChatListClick(); });
@@ -258,10 +259,12 @@ void CRoomScreen::ShowStartFailure(int32_t code) {
     ShowMsgBox(MessageKind::Close, StartFailureText(code));
 }
 
-void CRoomScreen::StartGame(StateId next) {
+void CRoomScreen::StartGame(StateId next, std::span<const uint8_t> groups) {
     CRoomData& room = CRoomData::Get();
     for (size_t seat = 0; seat < kSeatCount; ++seat) {
-        const CPlayerInfo* player = room.GetPlayer(seat);
+        CPlayerInfo* player = room.GetPlayer(seat);
+        // A group is the first or the second; what an earlier match said goes with this start.
+        if (player) player->m_byGroup = seat < groups.size() && groups[seat] != 0 ? 1 : 0;
         room.m_aRoster[seat] = player ? RosterEntry{player->m_szName, static_cast<uint8_t>(player->m_byTeam),
                                                     static_cast<uint8_t>(player->m_byDevice)}
                                       : RosterEntry{};

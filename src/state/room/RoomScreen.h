@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "data/chat/ChatBar.h"
 #include "state/common/PetOuting.h"
 #include "state/common/PlayerMenu.h"
@@ -18,6 +20,8 @@ struct RoomVariant {
     int leaveSound = 230;
     /// The stage match's first seat holds its mascot, which shows the master's mark.
     bool mascotSeat = false;
+    /// The match rooms' heads show the family's emblem and the plant tips too.
+    bool headMarks = false;
 };
 
 /// The shared part of the game room and the two match rooms: seats and spectators as figures on the room's stage,
@@ -66,8 +70,9 @@ protected:
     void ShowStartFailure(int32_t code);
     /// Checks the split into teams and sends the start, or tells the master why not.
     void OnStartButtonClick();
-    /// Once the server has started the game: keeps what the play screen needs and leaves for `next`.
-    void StartGame(StateId next);
+    /// Once the server has started the game: keeps what the play screen needs, with the seats' groups of a match (0
+    /// where the start names none), and leaves for `next`.
+    void StartGame(StateId next, std::span<const uint8_t> groups = {});
     /// The play screen that a started game leads to: the rooms of the note charts and the key-sequence mode.
     void GoToPlay(StateId next);
     void OnLeaveRoomButton();

@@ -22,13 +22,15 @@ constexpr std::string_view kNoteDirections[] = {"向上", "倾斜", "向下"};
 constexpr int32_t kHitEffects = 11;
 constexpr int kHitEffectMarks = 12;
 
-constexpr RoomVariant kMatchRoom{.layout = "Room\\QelMatchRoom.xml", .lobby = StateId::MatchLobby, .ownStart = false};
+constexpr RoomVariant kMatchRoom{
+    .layout = "Room\\QelMatchRoom.xml", .lobby = StateId::MatchLobby, .ownStart = false, .headMarks = true};
 constexpr RoomVariant kStageRoom{.layout = "Room\\QelMatchRoom.xml",
                                  .lobby = StateId::MatchLobby,
                                  .ownStart = false,
                                  .openingSound = 3,
                                  .leaveSound = 3,
-                                 .mascotSeat = true};
+                                 .mascotSeat = true,
+                                 .headMarks = true};
 
 /// The stage match's player in the second seat signals five seconds after entering, and with twenty seconds left.
 constexpr uint8_t kSignallingSeat = 1;
@@ -207,11 +209,11 @@ void CStateMatchRoom::OnSongSpeedButton(int step) {
     Find<CCtlLabel>("songspeed").SetTextF("%.1f", CScrollSpeed::FactorOf(room.m_byNoteSpeed));
 }
 
-void CStateMatchRoom::OnMatchStartAck(const MatchStartAck&) {
+void CStateMatchRoom::OnMatchStartAck(const MatchStartAck& ack) {
     CRoomData& room = CRoomData::Get();
     room.m_teamLayout = TeamLayout::Free;
     room.ClearActivityPrizes();
-    StartGame(StateId::GameplayMatch);
+    StartGame(StateId::GameplayMatch, ack.groups ? std::span<const uint8_t>(*ack.groups) : std::span<const uint8_t>{});
 }
 
 CStateMatchRoom_Stage::CStateMatchRoom_Stage() : CStateMatchRoom(kStageRoom) {
@@ -261,5 +263,6 @@ void CStateMatchRoom_Stage::OnMatchStartAck(const MatchStartAck& ack) {
         room.m_nStageRewardItem[0] = ack.womenPrizes;
     }
     room.m_teamLayout = TeamLayout::Free;
-    StartGame(StateId::GameplayMatchStage);
+    StartGame(StateId::GameplayMatchStage,
+              ack.groups ? std::span<const uint8_t>(*ack.groups) : std::span<const uint8_t>{});
 }

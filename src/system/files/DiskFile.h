@@ -26,6 +26,7 @@ public:
     size_t Read(void* buffer, size_t count) override;
     size_t Write(const void* buffer, size_t count) override;
     size_t Tell() const override;
+    /// Returns the new position, which may lie past the end. One before the start fails and keeps the position.
     size_t Seek(int64_t offset, SeekOrigin origin = SeekOrigin::Begin) override;
 
     /// Reads at `offset` and leaves the position alone, so any number of threads may call it on one object.

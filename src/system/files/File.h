@@ -18,11 +18,11 @@ public:
     virtual size_t Read(void* buffer, size_t count) = 0;
     virtual size_t Write(const void* buffer, size_t count) = 0;
     virtual size_t Tell() const = 0;
-    /// Returns the new position.
+    /// What it returns, and where a position outside the file is taken, differs from class to class.
     virtual size_t Seek(int64_t offset, SeekOrigin origin = SeekOrigin::Begin) = 0;
 
-    void SeekToBegin() { Seek(0, SeekOrigin::Begin); }
-    void SeekToEnd() { Seek(0, SeekOrigin::End); }
+    virtual void SeekToBegin() { Seek(0, SeekOrigin::Begin); }
+    virtual void SeekToEnd() { Seek(0, SeekOrigin::End); }
 
     /// Little-endian; bytes past the end of the file read as zero.
     uint8_t ReadByte() { return ReadValue<uint8_t>(); }

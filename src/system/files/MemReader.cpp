@@ -22,6 +22,7 @@ bool CMemReader::ReadLine(std::string& line) {
 }
 
 size_t CMemReader::Read(void* buffer, size_t count) {
+    if (m_nPosition >= m_data.size()) return 0;
     count = std::min(count, m_data.size() - m_nPosition);
     std::copy_n(m_data.subspan(m_nPosition).begin(), count, static_cast<uint8_t*>(buffer));
     m_nPosition += count;
@@ -29,10 +30,10 @@ size_t CMemReader::Read(void* buffer, size_t count) {
 }
 
 size_t CMemReader::Seek(int64_t offset, SeekOrigin origin) {
-    const auto size = static_cast<int64_t>(m_data.size());
-    int64_t base = 0;
-    if (origin == SeekOrigin::Current) base = static_cast<int64_t>(m_nPosition);
-    if (origin == SeekOrigin::End) base = size;
-    m_nPosition = static_cast<size_t>(base + std::clamp(offset, -base, size - base));
+    switch (origin) {
+    case SeekOrigin::Begin: m_nPosition = static_cast<size_t>(offset); break;
+    case SeekOrigin::Current: m_nPosition += static_cast<size_t>(offset); break;
+    default: m_nPosition = m_data.size(); break;
+    }
     return m_nPosition;
 }

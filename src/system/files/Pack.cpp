@@ -49,17 +49,19 @@ bool PackFileExists(std::string_view name) {
     return !path.empty() && (CArcFile::Find(path) || FileSystem::IsFile(path));
 }
 
-std::optional<Bytes> ReadPackFile(std::string_view name) {
+std::optional<Bytes> ReadPackFile(std::string_view name, PackSource* source) {
     const std::string path = ResolvePackPath(name);
     if (path.empty()) {
         ReportMissing(Content::File, Format("%s (no pack is selected)", name));
         return std::nullopt;
     }
     if (const ArcEntry* entry = CArcFile::Find(path)) {
+        if (source) *source = PackSource::Archive;
         auto member = CArcFile::LoadMember(*entry);
         if (!member) LogError("ReadPackFile", "Can't read arc member [%s]", path);
         return member;
     }
+    if (source) *source = PackSource::Disk;
     auto file = FileSystem::Read(path);
     if (!file) ReportMissing(Content::File, path);
     return file;

@@ -35,8 +35,10 @@ std::string ExtractDirectory(std::string_view path);
 /// Whether `name` would open. Use it for files that may rightly be absent: a failed read reports missing content.
 bool PackFileExists(std::string_view name);
 
-/// The whole file, or nothing if it is absent or cannot be read.
-std::optional<std::vector<uint8_t>> ReadPackFile(std::string_view name);
+enum class PackSource { Archive, Disk };
+
+/// The whole file, or nothing if it is absent or cannot be read. `source`, if given, learns where it was found.
+std::optional<std::vector<uint8_t>> ReadPackFile(std::string_view name, PackSource* source = nullptr);
 
 /// The lines of a text file, as CMemReader::ReadLine gives them.
 std::optional<std::vector<std::string>> ReadPackLines(std::string_view name);

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "system/files/MemReader.h"
+#include "system/files/File.h"
 
+#include <span>
 #include <string_view>
 #include <vector>
 
 /// A read-only file found through the calling thread's resource pack (Pack.h) and held in memory while it is open.
+/// An archive member keeps its position within its bytes; a loose file seeks as a CDiskFile does.
 class CPackFile final : public IFile {
 public:
     CPackFile() = default;
@@ -19,14 +21,19 @@ public:
     void Close() override;
     bool IsOpen() const override { return m_bOpen; }
     size_t GetSize() const override { return m_bytes.size(); }
-    size_t Read(void* buffer, size_t count) override { return m_reader.Read(buffer, count); }
+    size_t Read(void* buffer, size_t count) override;
     size_t Write(const void*, size_t) override { return 0; }
-    size_t Tell() const override { return m_reader.Tell(); }
-    /// An offset from the end counts backwards.
+    size_t Tell() const override { return m_nPosition; }
+    /// A member counts an offset from the end backwards, cuts the position to its size (one before the start comes
+    /// out at the end, as an unsigned position would) and returns 0. A loose file returns the new position.
     size_t Seek(int64_t offset, SeekOrigin origin = SeekOrigin::Begin) override;
 
 private:
+    size_t SeekMember(int64_t offset, SeekOrigin origin);
+    size_t SeekLoose(int64_t offset, SeekOrigin origin);
+
     std::vector<uint8_t> m_bytes;
-    CMemReader m_reader;
+    size_t m_nPosition = 0;
     bool m_bOpen = false;
+    bool m_bMember = false;
 };

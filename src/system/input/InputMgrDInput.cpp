@@ -12,6 +12,10 @@ EventKind KindFor(EventKind leftKind, MouseButton button) {
     return static_cast<EventKind>(static_cast<uint32_t>(leftKind) + static_cast<uint32_t>(button));
 }
 
+bool IsPress(const InputEvent& event) {
+    return event.kind == InputKind::KeyDown || event.kind == InputKind::MatDown;
+}
+
 Point CutToFrame(const InputEvent& event) {
     return {std::clamp(event.x, 0, kScreenWidth), std::clamp(event.y, 0, kScreenHeight)};
 }
@@ -56,7 +60,14 @@ void CInputMgrDInput::ProcessInput() {
     ClearEvents();
     m_draining.clear();
     m_draining.swap(m_queue);
-    for (const InputEvent& event : m_draining) Translate(event);
+
+    // The held keys are taken in first and the flags worked out from them once a frame: a key event carries the
+    // flags as the last frame left them, so a key pressed in the same frame as Ctrl comes without it, while the
+    // mouse's events of that frame come with it.
+    const uint32_t keyFlags = m_nFlags;
+    for (const InputEvent& event : m_draining) TrackKey(event);
+    for (const InputEvent& event : m_draining) Translate(event, keyFlags);
+    m_nFlags = ModifierFlags() | ButtonFlags();
 }
 
 void CInputMgrDInput::ClearEvents() {
@@ -64,26 +75,38 @@ void CInputMgrDInput::ClearEvents() {
     m_pKeyMapper->ClearEvents();
 }
 
-void CInputMgrDInput::Translate(const InputEvent& event) {
+std::optional<uint32_t> CInputMgrDInput::KeyCodeOf(const InputEvent& event) const {
     switch (event.kind) {
     case InputKind::KeyDown:
-        if (m_hooks.onTextInput) m_hooks.onTextInput(event);
-        OnKey(true, event.key, event.time);
-        break;
-    case InputKind::KeyUp: OnKey(false, event.key, event.time); break;
+    case InputKind::KeyUp: return event.key;
     case InputKind::MatDown:
-    case InputKind::MatUp: {
-        const int playMode = m_hooks.playMode ? m_hooks.playMode() : 0;
-        OnKey(event.kind == InputKind::MatDown, DanceMatCode(playMode, event.matButton), event.time);
-        break;
+    case InputKind::MatUp: return DanceMatCode(m_hooks.playMode ? m_hooks.playMode() : 0, event.matButton);
+    default: return std::nullopt;
     }
+}
+
+void CInputMgrDInput::TrackKey(const InputEvent& event) {
+    const auto code = KeyCodeOf(event);
+    if (!code) return;
+    // A mat button also marks the key of the digit row that shares its low byte.
+    const auto key = static_cast<uint8_t>(*code);
+    m_pressed[key] = IsPress(event);
+    m_held[key] = IsPress(event);
+}
+
+void CInputMgrDInput::Translate(const InputEvent& event, uint32_t keyFlags) {
+    if (const auto code = KeyCodeOf(event)) {
+        if (event.kind == InputKind::KeyDown && m_hooks.onTextInput) m_hooks.onTextInput(event);
+        return PushEvent(UIEvent::ForKey(IsPress(event), *code, keyFlags, event.time));
+    }
+    switch (event.kind) {
     case InputKind::MouseMove:
         m_mouse = CutToFrame(event);
-        PushEvent(UIEvent::ForMouse(EventKind::MouseMove, m_mouse.x, m_mouse.y, GetFlags()));
+        PushEvent(UIEvent::ForMouse(EventKind::MouseMove, m_mouse.x, m_mouse.y, ModifierFlags() | ButtonFlags()));
         break;
     case InputKind::MouseDown:
     case InputKind::MouseUp: OnButton(event); break;
-    case InputKind::Wheel: PushEvent(UIEvent::ForWheel(event.wheel, GetFlags())); break;
+    case InputKind::Wheel: PushEvent(UIEvent::ForWheel(event.wheel, ModifierFlags() | ButtonFlags())); break;
     case InputKind::KeyRepeat:
     case InputKind::Text:
     case InputKind::Composition:
@@ -91,14 +114,6 @@ void CInputMgrDInput::Translate(const InputEvent& event) {
         break;
     default: break;
     }
-}
-
-void CInputMgrDInput::OnKey(bool down, uint32_t code, uint32_t time) {
-    const uint32_t flags = GetFlags();
-    const auto key = static_cast<uint8_t>(code);
-    m_pressed[key] = down;
-    m_held[key] = down;
-    PushEvent(UIEvent::ForKey(down, code, flags, time));
 }
 
 void CInputMgrDInput::OnButton(const InputEvent& event) {
@@ -130,8 +145,8 @@ uint32_t CInputMgrDInput::ModifierFlags() const {
     return flags;
 }
 
-uint32_t CInputMgrDInput::GetFlags() const {
-    if (m_buttons[static_cast<size_t>(MouseButton::Left)]) return ModifierFlags() | InputFlag::kLeftButton;
-    if (m_buttons[static_cast<size_t>(MouseButton::Right)]) return ModifierFlags() | InputFlag::kRightButton;
-    return ModifierFlags();
+uint32_t CInputMgrDInput::ButtonFlags() const {
+    if (m_buttons[static_cast<size_t>(MouseButton::Left)]) return InputFlag::kLeftButton;
+    if (m_buttons[static_cast<size_t>(MouseButton::Right)]) return InputFlag::kRightButton;
+    return 0;
 }

@@ -3,6 +3,7 @@
 #include <bitset>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "base/Geometry.h"
@@ -50,15 +51,18 @@ public:
     bool IsKeyDown(uint8_t key) const { return m_pressed[key]; }
     /// Held.
     bool WasKeyDown(uint8_t key) const { return m_held[key]; }
-    /// The InputFlag bits of what is held now.
-    uint32_t GetFlags() const;
+    /// The InputFlag bits of what was held at the end of this frame's input.
+    uint32_t GetFlags() const { return m_nFlags; }
 
 private:
-    void Translate(const InputEvent& event);
-    void OnKey(bool down, uint32_t code, uint32_t time);
+    /// The code that a key or mat event carries; nothing for other kinds.
+    std::optional<uint32_t> KeyCodeOf(const InputEvent& event) const;
+    void TrackKey(const InputEvent& event);
+    void Translate(const InputEvent& event, uint32_t keyFlags);
     void OnButton(const InputEvent& event);
     void PushEvent(UIEvent event);
     uint32_t ModifierFlags() const;
+    uint32_t ButtonFlags() const;
 
     std::unique_ptr<CKeyMapper> m_pKeyMapper;
     InputHooks m_hooks;
@@ -68,4 +72,5 @@ private:
     std::bitset<256> m_held;
     std::bitset<3> m_buttons;
     Point m_mouse{};
+    uint32_t m_nFlags = 0;
 };

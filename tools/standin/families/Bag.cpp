@@ -11,8 +11,7 @@
 
 namespace {
 
-constexpr int32_t kSpaceCost = 1000;
-constexpr int32_t kSpaceStep = 8;
+constexpr int32_t kWardrobeCardSlots = 8;
 constexpr int32_t kChest = 101216;
 constexpr int32_t kRiceBall = 101148;
 constexpr int32_t kWardrobeCard = 100866;
@@ -50,7 +49,8 @@ void Use(CSession& session, const UseItemReq& request) {
     UseItemAck ack{0, {Changed(*item)}};
     CByteWriter trailing;
     if (item->code >= kFirstDrink && item->code <= kLastDrink) trailing.Write(kDrinkAmount);
-    if (item->code == kWardrobeCard) trailing.Write(static_cast<uint16_t>(player.sheet.m_wWardrobeSpace + kSpaceStep));
+    if (item->code == kWardrobeCard)
+        trailing.Write(static_cast<uint16_t>(player.sheet.m_wWardrobeSpace + kWardrobeCardSlots));
     ack.trailing = trailing.Take();
     session.Send(ack);
     if (item->code == kChest)
@@ -60,15 +60,6 @@ void Use(CSession& session, const UseItemReq& request) {
                               .numbers = {1},
                               .gCoins = kChestGCoins});
     if (item->code == kRiceBall) session.Send(FoodEatenNotice{kRiceBall});
-}
-
-void BuySpace(CSession& session, const ExpandBagReq& request) {
-    PlayerSheet& sheet = PlayerOf(session).sheet;
-    if (sheet.m_nGCoin < kSpaceCost) return session.Send(BagSpaceAck{request.space, 1});
-    uint16_t& slots = request.space == BagSpace::Items ? sheet.m_wItemSpace : sheet.m_wWardrobeSpace;
-    slots = static_cast<uint16_t>(slots + kSpaceStep);
-    sheet.m_nGCoin -= kSpaceCost;
-    session.Send(BagSpaceAck{request.space, 0, kSpaceCost, slots});
 }
 
 void Delete(CSession& session, const DeleteItemReq& request) {
@@ -103,6 +94,17 @@ void Call(CSession& from, const CMsg& notice) {
     for (const auto& session : from.Server().Sessions()) {
         if (!session->Account().empty()) session->Send(notice);
     }
+}
+
+/// Each bag for its lucky coins: a bracelet by the player's sex, fat red bags, the new-year greeting.
+void OpenLuckyBag(CSession& session, const LuckyBagReq& request) {
+    constexpr int32_t kCosts[] = {1250, 2500, 5000};
+    PlayerSheet& sheet = PlayerOf(session).sheet;
+    if (request.bag >= std::size(kCosts) || sheet.m_nLuckyCoins < kCosts[request.bag])
+        return session.Send(LuckyBagAck{1});
+    sheet.m_nLuckyCoins -= kCosts[request.bag];
+    const int32_t prizes[] = {sheet.IsMale() ? 12829 : 12828, 100966, 101227};
+    session.Send(LuckyBagAck{0, prizes[request.bag]});
 }
 
 void SendBackgroundCard(CSession& session) {
@@ -148,11 +150,11 @@ void AddBagItems(StandInPlayer& player) {
 
 void ServeBag(CStandIn& server) {
     server.On<UseItemReq>(Use);
-    server.On<ExpandBagReq>(BuySpace);
     server.On<DeleteItemReq>(Delete);
     server.On<SellItemReq>(Sell);
     server.On<BackgroundCardReq>(SendBackgroundCard);
     server.On<RadarReq>(FindPlayer);
+    server.On<LuckyBagReq>(OpenLuckyBag);
     server.On<FruitLotteryReq>([](CSession& session, const FruitLotteryReq& request) {
         std::vector<CBagItem>& bag = PlayerOf(session).bag;
         const auto fruit = std::ranges::find(bag, request.fruit, &CBagItem::code);
@@ -175,9 +177,6 @@ void ServeBag(CStandIn& server) {
         clothes.erase(garment);
         PlayerOf(session).bag.push_back(Tool(kToolPosition, kVoucher, 1, "Tarvio抵用券"));
         session.Send(ConvertClothesAck{0});
-    });
-    server.On<CardMailReq>([](CSession& session, const CardMailReq& mail) {
-        session.Send(MailSendAck{PlayersOf(session).Find(mail.receiver) ? 0 : 1});
     });
     server.On<EventGiftReq>([](CSession& session) { session.Send(EventGiftAck{0, 5130}); });
     server.On<PrizeExchangeReq>([](CSession& session) { session.Send(PrizeExchangeAck{0}); });

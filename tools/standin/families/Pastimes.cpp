@@ -2,7 +2,6 @@
 #include "net/msg/Activity.h"
 #include "net/msg/Hunt.h"
 #include "net/msg/LoveHouse.h"
-#include "net/msg/Mail.h"
 #include "net/msg/Star.h"
 #include "standin/Families.h"
 #include "standin/StandIn.h"
@@ -31,7 +30,6 @@ void AnswerWithNothing(CStandIn& server) {
 
 void ServePastimes(CStandIn& server) {
     server.On<ActPrizeFileReq>(SendPrizeFile);
-    AnswerWithNothing<MailListReq, MailListAck>(server);
     AnswerWithNothing<LoveHouseInfo, LoveHouseInfoReply>(server);
     AnswerWithNothing<MonsterBookReq, MonsterBookAck>(server);
     AnswerWithNothing<StarListReq, StarListAck>(server);

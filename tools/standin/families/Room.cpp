@@ -198,9 +198,23 @@ void RefreshRoom(CSession& session) {
     session.Send(ack);
 }
 
-/// The stage match's rounds: a value for each, then the prizes for men and for women.
-MatchStartAck StageMatchStart() {
-    MatchStartAck ack{.roundValues = kStageTargets};
+/// The groups of the seats: in a match of men against women the women are the second, elsewhere everyone is in the
+/// first.
+std::array<uint8_t, kSeatCount> MatchGroups(const StandInRoom& room) {
+    std::array<uint8_t, kSeatCount> groups{};
+    if (room.settings.roomKind != RoomMode::MaleFemalePK) return groups;
+    for (uint8_t seat = 0; seat < kSeatCount; ++seat) {
+        if (room.places[seat] && !room.SheetAt(seat).IsMale()) groups[seat] = 1;
+    }
+    return groups;
+}
+
+/// A match starts with the groups of its seats; the stage match's rounds come first: a value for each, then the
+/// prizes for men and for women.
+MatchStartAck MatchStart(const StandInRoom& room, bool stage) {
+    MatchStartAck ack{.groups = MatchGroups(room)};
+    if (!stage) return ack;
+    ack.roundValues = kStageTargets;
     // Garments of the sample, so that the result dialog can show them.
     ack.menPrizes = {30201, 30202, 30301, 30502, 17285};
     ack.womenPrizes = {31201, 31202, 31302, 31501, 31102};
@@ -222,7 +236,7 @@ void CountDown(CSession& session) {
             StandInRoom* room = server.State<CStandInRooms>().Find(number);
             if (!room) return;
             room->status = RoomStatus::Playing;
-            room->Tell(stage ? StageMatchStart() : MatchStartAck{});
+            room->Tell(MatchStart(*room, stage));
         });
     }
     session.Send(MatchTimeAck{countdowns.ends[number]});

@@ -1,0 +1,208 @@
+// What a mail carries: attachments to save, pets to name, bills to pay and requests to answer.
+
+#include "2DControl/QelUIMgr.h"
+#include "2DControl/controls/CtlLabel.h"
+#include "2DControl/dialog/ResultTexts.h"
+#include "avatar/CodeList.h"
+#include "data/chat/WordFilter.h"
+#include "data/mail/MailList.h"
+#include "data/player/PlayerInfoMgr.h"
+#include "data/security/SecurityPassword.h"
+#include "dialog/mail/MailDlg.h"
+#include "dialog/mail/MailRules.h"
+#include "net/msg/Item.h"
+#include "net/msg/Player.h"
+#include "sound/PlaySE.h"
+#include "system/InstanceMgr.h"
+
+using namespace Ctl2D;
+
+namespace {
+
+constexpr int kSaveSound = 232;
+constexpr int32_t kRefreshingItem = 100789;
+constexpr CodeRun kHuntItems{101032, 101034};
+
+constexpr int32_t kBagFull = -2, kWardrobeFull = -10;
+const CResultTexts kSaveRefusals({{-1, "礼物保存失败"},
+                                  {-3, "礼物保存失败"},
+                                  {-5, "没有这封信"},
+                                  {-6, "没有附件"},
+                                  {-7, "伙伴名不合法"},
+                                  {-8, "伙伴重名"},
+                                  {-9, "伙伴数已满"},
+                                  {-11, "对不起，您的对应炼金石数量已达上限，保存失败！"},
+                                  {-12, "对不起，您要保存的物品数量已超过上限，请稍后保存！"}});
+
+constexpr int32_t kMailboxFull = 3, kTooFewCoins = 4;
+const CResultTexts kPayRefusals({{kMailboxFull, "对方邮箱已满，支付失败"},
+                                 {kTooFewCoins, "M币不足支付失败，请去Ferrox商城进行充值"}},
+                                "数据库错误");
+const CResultTexts kRefuseRefusals({{kMailboxFull, "对方邮箱已满，拒付失败"}, {kTooFewCoins, ""}}, "数据库错误");
+const CResultTexts kStrayRefusals({{kMailboxFull, ""}, {kTooFewCoins, ""}}, "数据库错误");
+
+constexpr uint16_t kItemSpace = 400;
+
+}  // namespace
+
+void CMailDlg::OnSaveAttachment() {
+    PlaySE(kSaveSound);
+    const MailRecord* mail = FindOpenMail();
+    if (!mail) return;
+    if (!ItemRun::kPets.Has(mail->attachedItem)) return RequestSave(std::nullopt);
+    Find("namepet").SetActive(true);
+    DisableCtrl("WinMailList");
+}
+
+void CMailDlg::OnNameOk() {
+    const std::string name = m_petName.GetText();
+    if (const std::string_view refusal = PetNameRefusal(name, CWordFilter().Filter(name)); !refusal.empty()) {
+        return Notice(refusal);
+    }
+    OnNameCancel();
+    // The name goes as it was typed; the server judges it.
+    RequestSave(name);
+}
+
+void CMailDlg::OnNameCancel() {
+    Find("namepet").SetActive(false);
+    EnableCtrl("WinMailList");
+}
+
+void CMailDlg::RequestSave(std::optional<std::string> petName) {
+    Send(MailSaveReq{m_nOpenMail, std::move(petName)});
+    ShowWaiting("请稍候……");
+}
+
+void CMailDlg::OnSaveResult(const MailSaveAck& ack) {
+    if (ack.result == kBagFull) return void(ShowMsgBox(MessageKind::ItemBagFull));
+    if (ack.result == kWardrobeFull) return void(ShowMsgBox(MessageKind::WardrobeFull));
+    if (ack.result != 0) {
+        // A refusal without a text must still take the waiting box away.
+        if (!kSaveRefusals.Show(ack.result)) CQelUIMgr::Get().CloseMessageBox();
+        return;
+    }
+    if (MailRecord* mail = CMailList::Get().Find(ack.id)) {
+        if (mail->attachedItem == kRefreshingItem || ItemRun::kPets.Has(mail->attachedItem)) Send(OwnRecordReq{});
+        else if (kHuntItems.Has(mail->attachedItem)) Send(BagListReq{});
+        mail->attachedItem = kNoItem;
+        DisableCtrl("SaveAttachment");
+        EmptyAttachmentView();
+        Find<CCtlLabel>("AttachRcvName").SetText("");
+        Find<CCtlLabel>("AttachRcvLevel").SetText("");
+    }
+    Notice("礼物保存成功");
+}
+
+void CMailDlg::OnAccept() {
+    const MailRecord* mail = FindOpenMail();
+    if (!mail) return;
+    const CPlayerInfo* own = OwnPlayer();
+    const uint8_t intimateRing = own ? own->m_byLoverState : 0;
+    switch (RequestOfKind(mail->Kind())) {
+    case MailRequest::Bill:
+        // Paying asks nothing: the gate asks for the second password if it is on.
+        m_billAction = BillAction::Pay;
+        m_nBillMail = mail->id;
+        CSecurityPassword::Get().Send(BillAnswerReq{mail->id, true});
+        break;
+    case MailRequest::Couple: {
+        const std::string requester = RequesterOf(mail->title, MailRequest::Couple);
+        AskToSend(MailBondAnswerReq{.form = MailBondAnswerReq::kCouple,
+                                    .accepted = true,
+                                    .requester = requester,
+                                    .mailId = mail->id,
+                                    .kind = mail->Kind(),
+                                    .intimateRing = intimateRing},
+                  Format("确定要接受%s的请求吗？", requester));
+        break;
+    }
+    case MailRequest::RingChange:
+        AskToSend(MailRingAnswerReq{MailRingAnswerReq::kAccept, mail->Kind() - MailKind::kRingOffset, mail->id},
+                  "确定要更换戒指吗？");
+        break;
+    default: break;
+    }
+}
+
+void CMailDlg::OnRefuse() {
+    const MailRecord* mail = FindOpenMail();
+    if (!mail) return;
+    const CPlayerInfo* own = OwnPlayer();
+    const uint8_t intimateRing = own ? own->m_byLoverState : 0;
+    const MailRequest request = RequestOfKind(mail->Kind());
+    switch (request) {
+    case MailRequest::Bill:
+        m_billAction = BillAction::Refuse;
+        m_nBillMail = mail->id;
+        AskToSend(BillAnswerReq{mail->id, false}, "确定拒绝支付帐单吗？");
+        break;
+    case MailRequest::Couple:
+    case MailRequest::BreakUp: {
+        const std::string requester = RequesterOf(mail->title, request);
+        MailBondAnswerReq answer{.requester = requester, .intimateRing = intimateRing};
+        if (request == MailRequest::Couple) {
+            answer.mailId = mail->id;
+            answer.kind = mail->Kind();
+        } else {
+            answer.form = MailBondAnswerReq::kBreakUp;
+            answer.coupleRing = own ? own->m_byRing : 0;
+        }
+        AskToSend(answer, Format("确定要拒绝%s的请求吗？", requester));
+        break;
+    }
+    case MailRequest::RingChange:
+        AskToSend(MailRingAnswerReq{MailRingAnswerReq::kRefuse, mail->Kind() - MailKind::kRingOffset, mail->id},
+                  "拒绝更换戒指吗？");
+        break;
+    default: break;
+    }
+}
+
+void CMailDlg::AskToSend(const CMsg& request, std::string_view question) {
+    m_pending = request;
+    Ask(
+        MessageKind::OkCancel, question, [this] { OnRequestConfirmed(); }, [this] { m_billAction = BillAction::None; });
+}
+
+void CMailDlg::OnRequestConfirmed() {
+    if (!m_pending) return;
+    Send(*m_pending);
+    // Only a bill's answer comes back here; the screens show what becomes of a request, so the list stays usable.
+    if (m_pending->Id() == BillAnswerReq::kId) DisableCtrl("WinMailList");
+}
+
+void CMailDlg::OnBillResult(const BillAnswerAck& ack) {
+    EnableCtrl("WinMailList");
+    const BillAction action = std::exchange(m_billAction, BillAction::None);
+    if (ack.result == 0 && action != BillAction::None) {
+        Notice(action == BillAction::Pay ? BillPaidText(ack.value) : "已拒绝该帐单");
+        MailRecord* bill = CMailList::Get().Find(m_nBillMail);
+        if (bill && bill->details) {
+            bill->details->kind = action == BillAction::Pay ? MailKind::kPaidBill : MailKind::kRefusedBill;
+        }
+        if (bill && bill->id == m_nOpenMail) {
+            DisableCtrl("Accept");
+            DisableCtrl("Refuse");
+        }
+    } else if (ack.result != 0) {
+        const CResultTexts& texts = action == BillAction::Pay      ? kPayRefusals
+                                    : action == BillAction::Refuse ? kRefuseRefusals
+                                                                   : kStrayRefusals;
+        texts.Show(ack.result);
+    }
+    m_nBillMail = -1;
+    Send(OwnRecordReq{});
+}
+
+void CMailDlg::OnBuySpaceResult(const ExpandBagAck& ack) {
+    if (ack.result != 0) return Notice("G币不足或空间已达到最大数量，购买空间失败");
+    CPlayerInfo* own = OwnPlayer();
+    const auto capacity = static_cast<uint16_t>(std::clamp(ack.capacity, 0, int32_t{UINT16_MAX}));
+    if (own) {
+        own->m_nGCoin -= ack.cost;
+        (ack.space == kItemSpace ? own->m_wItemSpace : own->m_wWardrobeSpace) = capacity;
+    }
+    if (ack.space == kItemSpace) Notice(Format("花费 %d G币\r\n道具空间增加到%d格", ack.cost, capacity));
+    else Notice(Format("花费 %d G币\r\n衣柜容量已扩充至%d格", ack.cost, capacity));
+}

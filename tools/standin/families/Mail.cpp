@@ -1,0 +1,217 @@
+#include <algorithm>
+#include <map>
+
+#include "base/Gbk.h"
+
+#include "net/msg/BagSpace.h"
+#include "net/msg/Couple.h"
+#include "net/msg/Mail.h"
+#include "standin/Families.h"
+#include "standin/Players.h"
+#include "standin/StandIn.h"
+
+// Everyone's mailbox. A mail sent to a player lands in that box. When a player first opens the mailbox, the post
+// brings a mail of every kind: plain, on letter paper, with clothes, a tool or a pet, a bill, a couple request, a
+// break-up request and a ring change. (Before that the screens find nothing new, and ask nothing.)
+namespace {
+
+constexpr int32_t kNotFound = -1, kNoSuchMail = -5, kNoAttachment = -6, kBadPetName = -7;
+constexpr int32_t kWrongReceiver = 1, kNotHead = -1, kDatabaseError = 1, kTooFewCoins = 4;
+constexpr int32_t kBillPrice = 100, kFameOfBill = 5;
+constexpr int32_t kSpaceCost = 1000;
+constexpr uint16_t kSpaceStep = 20;
+constexpr uint16_t kItemSpaceStep = 8;  ///< The item bag's space grows by a page.
+constexpr uint8_t kFamilyHead = 255;
+constexpr int32_t kBoyClothes = 30201, kGirlClothes = 31202, kLetterPaper = 100731, kPet = 1000001;
+constexpr uint8_t kPaper = 3;
+constexpr uint8_t kRequestedRing = 2;
+constexpr int32_t kChangedRing = 101;
+
+struct Mailbox {
+    int32_t nextId = 1;
+    bool welcomed = false;
+    std::vector<MailRecord> mails;
+
+    MailRecord* Find(int32_t id) {
+        const auto found = std::ranges::find(mails, id, &MailRecord::id);
+        return found == mails.end() ? nullptr : &*found;
+    }
+    void Add(std::string sender, std::string title, std::string content, int32_t item = kNoItem, uint8_t kind = 0,
+             std::string itemName = {}) {
+        MailRecord& mail = mails.emplace_back();
+        mail.id = nextId++;
+        mail.sender = std::move(sender);
+        mail.title = std::move(title);
+        mail.listText = Gbk::Cut(content, MailLimit::kListText);
+        mail.attachedItem = item;
+        mail.details = MailDetails{.content = std::move(content),
+                                   .attachedItem = item,
+                                   .attachmentName = std::move(itemName),
+                                   .attachmentLevel = 1,
+                                   .kind = kind};
+    }
+};
+
+void FillNewcomersBox(Mailbox& box, const StandInPlayer& player) {
+    const bool boy = player.sheet.IsMale();
+    const std::string suitor = boy ? "小月" : "阿峰";
+    box.Add("小月", "欢迎来到Tarvio", "欢迎你！有空一起来跳舞吧。");
+    box.Add("阿峰", "一封信纸上的信", "这是写在信纸上的信。", kNoItem, static_cast<uint8_t>(kPaper + 2));
+    box.Add("小月", "送你一件衣服", "希望你喜欢。", boy ? kBoyClothes : kGirlClothes, 0,
+            boy ? "Track Jacket" : "Star Crop Top");
+    box.Add("阿峰", "送你一张信纸", "用它写信吧。", kLetterPaper, 0, "粉色信纸");
+    box.Add("小月", "送你一只伙伴", "给它起个名字吧。", kPet, 0, "小狐狸");
+    box.Add("小月", "小月的帐单", "小月请你为她支付一件衣服。", kGirlClothes, MailKind::kUnpaidBill, "Star Crop Top");
+    box.Add("阿峰", "阿峰的帐单", "阿峰请你为他支付一件衣服。", kBoyClothes, MailKind::kUnpaidBill, "Track Jacket");
+    box.Add(suitor, suitor + "的情侣的宣言", "我们在一起吧！", kNoItem, MailKind::kFirstCouple + kRequestedRing);
+    box.Add(suitor, suitor + "的解除情侣请求", "我们还是分开吧。", kNoItem, MailKind::kBreakUp);
+    box.Add(suitor, "更换戒指的请求", "换一对新戒指吧。", kNoItem,
+            static_cast<uint8_t>(kChangedRing + MailKind::kRingOffset));
+}
+
+/// Boxes by player, for as long as the server runs.
+struct MailOffice {
+    std::map<const StandInPlayer*, Mailbox> boxes;
+};
+
+Mailbox& BoxOf(CSession& session, const StandInPlayer& player) {
+    return session.Server().State<MailOffice>().boxes[&player];
+}
+
+Mailbox& OwnBox(CSession& session) {
+    return BoxOf(session, PlayerOf(session));
+}
+
+void SendList(CSession& session, const MailListReq& request) {
+    Mailbox& box = OwnBox(session);
+    // Only the mailbox itself asks without the zero byte.
+    if (!request.zero && !std::exchange(box.welcomed, true)) FillNewcomersBox(box, PlayerOf(session));
+    MailListAck ack;
+    ack.mails = box.mails;
+    session.Send(ack);
+}
+
+void Save(CSession& session, const MailSaveReq& request) {
+    StandInPlayer& player = PlayerOf(session);
+    MailRecord* mail = OwnBox(session).Find(request.id);
+    if (!mail) return session.Send(MailSaveAck{request.id, kNoSuchMail});
+    if (mail->attachedItem == kNoItem) return session.Send(MailSaveAck{request.id, kNoAttachment});
+    const int32_t code = mail->attachedItem;
+    if (code == kPet) {
+        if (!request.petName || request.petName->empty()) return session.Send(MailSaveAck{request.id, kBadPetName});
+        CPetInfo& pet = player.sheet.pets.emplace_back();
+        pet.m_nCode = static_cast<int32_t>(player.sheet.pets.size());
+        pet.m_szName = *request.petName;
+        pet.m_nKind = code;
+        pet.m_state = PetState::Resting;
+        pet.m_byLevel = 1;
+    } else {
+        auto& into = code < 100000 ? player.clothes : player.bag;
+        into.push_back({.slot = static_cast<int16_t>(into.size()),
+                        .code = code,
+                        .count = 1,
+                        .name = mail->details ? mail->details->attachmentName : ""});
+    }
+    mail->attachedItem = kNoItem;
+    if (mail->details) mail->details->attachedItem = kNoItem;
+    session.Send(MailSaveAck{request.id, 0});
+}
+
+void AnswerBill(CSession& session, const BillAnswerReq& request) {
+    StandInPlayer& player = PlayerOf(session);
+    MailRecord* bill = OwnBox(session).Find(request.id);
+    if (!bill || bill->Kind() != MailKind::kUnpaidBill) return session.Send(BillAnswerAck{kDatabaseError});
+    if (request.pay && player.sheet.m_nMCoin < kBillPrice) return session.Send(BillAnswerAck{kTooFewCoins});
+    if (request.pay) player.sheet.m_nMCoin -= kBillPrice;
+    bill->details->kind = request.pay ? MailKind::kPaidBill : MailKind::kRefusedBill;
+    session.Send(BillAnswerAck{0, request.pay ? kFameOfBill : 0});
+}
+
+/// 6504 has two forms: this one answers a mail. The screens' form answers a question that a screen asked.
+struct BondAnswerBytes {
+    static constexpr MsgId kId = MailBondAnswerReq::kId;
+    Bytes bytes;
+
+    void Fields(CFieldIo& io) { io.Rest(bytes); }
+};
+
+void AnswerBond(CSession& session, const BondAnswerBytes& raw) {
+    CByteReader reader(raw.bytes);
+    const auto answer = ReadRecord<MailBondAnswerReq>(reader);
+    Mailbox& box = OwnBox(session);
+    StandInPlayer& player = PlayerOf(session);
+    StandInPlayer* requester = PlayersOf(session).Find(answer.requester);
+    if (answer.form == MailBondAnswerReq::kBreakUp) {
+        // The refusal keeps the couple as it is.
+        std::erase_if(box.mails, [](const MailRecord& mail) { return mail.Kind() == MailKind::kBreakUp; });
+        return;
+    }
+    const MailRecord* mail = box.Find(answer.mailId);
+    if (!mail || !requester) return;
+    if (answer.accepted) {
+        const auto ring = static_cast<uint8_t>(answer.kind - MailKind::kFirstCouple);
+        player.sheet.m_byRing = requester->sheet.m_byRing = ring;
+        player.sheet.m_szPartnerName = requester->Name();
+        requester->sheet.m_szPartnerName = player.Name();
+        box.Add(requester->Name(), "情侣礼物", "祝我们幸福！", kLetterPaper, 0, "粉色信纸");
+    }
+    std::erase_if(box.mails, [id = answer.mailId](const MailRecord& kept) { return kept.id == id; });
+    session.Send(LoverApplyResult{answer.accepted, BondKind::Couple, kBondSuccess, requester->Name()});
+}
+
+void AnswerRingChange(CSession& session, const MailRingAnswerReq& answer) {
+    Mailbox& box = OwnBox(session);
+    if (!box.Find(answer.mailId)) return;
+    const bool accepted = answer.answer == MailRingAnswerReq::kAccept;
+    StandInPlayer& player = PlayerOf(session);
+    if (accepted) player.sheet.m_byRing = static_cast<uint8_t>(answer.ring);
+    std::erase_if(box.mails, [id = answer.mailId](const MailRecord& kept) { return kept.id == id; });
+    session.Send(RingChangeResult{BondKind::Couple, accepted, kBondSuccess, player.sheet.m_byRing});
+}
+
+void ExpandBag(CSession& session, const ExpandBagReq& request) {
+    PlayerSheet& sheet = PlayerOf(session).sheet;
+    if (sheet.m_nGCoin < kSpaceCost) return session.Send(ExpandBagAck{static_cast<int32_t>(request.space), kNotFound});
+    sheet.m_nGCoin -= kSpaceCost;
+    uint16_t& space = request.space == BagSpace::Items ? sheet.m_wItemSpace : sheet.m_wWardrobeSpace;
+    space = static_cast<uint16_t>(space + (request.space == BagSpace::Items ? kItemSpaceStep : kSpaceStep));
+    session.Send(ExpandBagAck{static_cast<int32_t>(request.space), 0, kSpaceCost, space});
+}
+
+}  // namespace
+
+void ServeMail(CStandIn& server) {
+    server.On<MailListReq>(SendList);
+    server.On<MailReadReq>([](CSession& session, const MailReadReq& request) {
+        MailRecord* mail = OwnBox(session).Find(request.id);
+        if (!mail) return session.Send(MailReadAck{request.id, kNotFound});
+        mail->read = true;
+        session.Send(MailReadAck{mail->id, 0, mail->details});
+    });
+    // The mail dialog ends the request in its paper as an i32, the item bag in its card as a byte: one byte is read.
+    server.On<CardMailReq>([](CSession& session, const CardMailReq& request) {
+        StandInPlayer* receiver = PlayersOf(session).Find(request.receiver);
+        if (!receiver) return session.Send(MailSendAck{kWrongReceiver});
+        BoxOf(session, *receiver)
+            .Add(PlayerOf(session).Name(), request.title, request.text, kNoItem,
+                 std::min(request.kind, static_cast<uint8_t>(MailKind::kLastBackground)));
+        session.Send(MailSendAck{0});
+    });
+    server.On<FamilyMailReq>([](CSession& session) {
+        session.Send(FamilyMailAck{PlayerOf(session).sheet.m_byFamilyRole == kFamilyHead ? 0 : kNotHead});
+    });
+    server.On<MailDeleteReq>([](CSession& session, const MailDeleteReq& request) {
+        const bool removed = std::erase_if(OwnBox(session).mails,
+                                           [id = request.id](const MailRecord& mail) { return mail.id == id; }) > 0;
+        session.Send(MailDeleteAck{request.id, removed ? 0 : kNotFound});
+    });
+    server.On<MailDeleteAllReq>([](CSession& session) {
+        OwnBox(session).mails.clear();
+        session.Send(MailDeleteAllAck{0});
+    });
+    server.On<MailSaveReq>(Save);
+    server.On<BillAnswerReq>(AnswerBill);
+    server.On<BondAnswerBytes>(AnswerBond);
+    server.On<MailRingAnswerReq>(AnswerRingChange);
+    server.On<ExpandBagReq>(ExpandBag);
+}
