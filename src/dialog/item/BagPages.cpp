@@ -3,6 +3,7 @@
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/controls/CtlButton.h"
 #include "base/Format.h"
+#include "data/item/ItemGradeTable.h"
 #include "data/item/ProInfoTable.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "dialog/item/EquippedPanel.h"
@@ -16,7 +17,6 @@ constexpr const char* kTabs[] = {"funcprop", "pill", "garnish", "effectplayer", 
 constexpr int32_t kLuckyBag = 100970;
 constexpr int kLuckyBagSound = 257;
 constexpr uint32_t kLuckyBagSoundGapMs = 1800;
-constexpr int32_t kPuzzleTitleCard = 100054;
 
 Ctl2D::CCtlAvtShow* View(const CUiScope& scope, std::string_view format, int number) {
     return scope.Find<Ctl2D::CCtlAvtShow>(Format(format, number)).Get();
@@ -139,7 +139,7 @@ void CBagPages::Select(int slot) {
     if (!item) return;
     m_session.selectedIndex = m_session.firstIndex + slot;
     m_session.selectedCode = item->code;
-    if (item->code == kPuzzleTitleCard) DisableCtrl("DeleteItem");
+    if (!CItemGradeTable(OwnPlayer(), item->code).FindTable().empty()) DisableCtrl("DeleteItem");
 
     ShowBagItem(Find<Ctl2D::CCtlAvtShow>("ItemSel").Get(), item->code, ItemViewUse::Selected, IsMale());
     ShowCtrl("MoneyMPic", item->priceKind == Currency::MCoins);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Format.h"
+#include "data/item/ItemGradeTable.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "dialog/item/BagPages.h"
 #include "dialog/item/EquippedPanel.h"
@@ -18,7 +19,6 @@ constexpr int32_t kEventGiftItem = 101115;
 constexpr int32_t kPrizeExchangeItem = 101256;
 constexpr int32_t kLuckyBag = 100970;
 constexpr int32_t kTradeInCard = 101035;
-constexpr int32_t kPuzzleTitleCard = 100054;
 constexpr int32_t kFirstFruit = 202093, kLastFruit = 202096;
 
 constexpr int32_t kCertificates[] = {101271, 101272, 101295, 101296, 101297, 101298, 101299, 101300,
@@ -68,7 +68,7 @@ void CBagUse::Use(int slot) {
     if (OpenWindowFor(item)) return;
 
     const CPlayerInfo* own = OwnPlayer();
-    if (code == kPuzzleTitleCard) {
+    if (CItemGradeTable(own, code).GetLevel() >= 1) {
         if (m_openTitles) m_openTitles(code);
     } else if (own && LosesOnTakeOff(*own, code)) {
         m_session.codeInUse = code;

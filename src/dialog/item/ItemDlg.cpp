@@ -65,11 +65,11 @@ void CItemDlg::Load() {
     HideSubWindows();
 
     m_panel.Bind();
-    m_panel.m_openTitles = [this](int32_t card) { OpenTitles(card); };
+    m_panel.m_openTitles = [this](int32_t card) { m_titles.Open(card); };
     m_panel.m_openRadar = [this] { m_radar.Open(); };
     m_pages.Bind();
     m_use.Bind();
-    m_use.m_openTitles = [this](int32_t card) { OpenTitles(card); };
+    m_use.m_openTitles = [this](int32_t card) { m_titles.Open(card); };
     m_use.m_closeForCertificate = [this] {
         IScreens::Get().HandOver().nextDialog = NextDialog::kCoupleCertificate;
         Close();
@@ -81,6 +81,7 @@ void CItemDlg::Load() {
     m_banner.Bind();
     m_lottery.Bind();
     m_luckyBag.Bind();
+    m_titles.Bind();
     m_use.m_openLuckyBag = [this] { m_luckyBag.Open(); };
     m_use.m_openLottery = [this](int32_t fruit, int level) { m_lottery.Open(fruit, level); };
     m_lottery.m_closeBag = [this] {
@@ -116,10 +117,6 @@ void CItemDlg::ShowMoney() {
 
 void CItemDlg::HideSubWindows() {
     for (const char* window : kSubWindows) Find(window).SetActive(false);
-}
-
-void CItemDlg::OpenTitles(int32_t) {
-    NotBuiltYet("title cards");
 }
 
 void CItemDlg::OpenNextDialog() {

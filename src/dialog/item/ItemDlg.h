@@ -10,6 +10,7 @@
 #include "dialog/item/InvitationWindow.h"
 #include "dialog/item/PrizeWindows.h"
 #include "dialog/item/RadarWindow.h"
+#include "dialog/item/TitleWindow.h"
 
 /// The item bag: what the player owns besides clothes, by category and page, what is in effect, and what can be done
 /// with either. It keeps nothing between openings; every list comes from the server when it has opened. A closing bag
@@ -27,7 +28,6 @@ private:
     void OnHide() override;
     void ShowMoney();
     void HideSubWindows();
-    void OpenTitles(int32_t card);
 
     BagSession m_session;
     CEquippedPanel m_panel{*this, m_session};
@@ -40,4 +40,5 @@ private:
     CBannerWindow m_banner{*this};
     CLuckyBagWindow m_luckyBag{*this};
     CFruitLottery m_lottery{*this, m_session};
+    CTitleWindow m_titles{*this};
 };

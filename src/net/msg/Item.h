@@ -261,3 +261,25 @@ struct FruitLotteryReq {
     void Fields(CFieldIo& io) { io(fruit); }
 };
 using FruitLotteryAck = ResultValueMsg<13097, int32_t>;
+
+/// The title of a card's row to show over the head: the row as one byte, or no title as 255 in four bytes.
+struct TitleChoiceReq {
+    static constexpr MsgId kId = 4092;
+    static constexpr int32_t kNoTitle = 255;
+    int32_t card = kNoItem;
+    std::optional<uint8_t> row;  ///< None for no title.
+
+    void Fields(CFieldIo& io) {
+        io(card);
+        if (!io.IsReading()) {
+            int32_t none = kNoTitle;
+            if (row) io(*row);
+            else io(none);
+            return;
+        }
+        // Whatever follows begins with the row.
+        uint8_t first = 0;
+        io(first);
+        if (first != kNoTitle) row = first;
+    }
+};

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "data/item/TitleCards.h"
 #include "net/msg/Chat.h"
 #include "net/msg/Item.h"
 #include "net/msg/Mail.h"
+#include "net/msg/RoomGame.h"
 #include "standin/Families.h"
 #include "standin/Players.h"
+#include "standin/Rooms.h"
 #include "standin/StandIn.h"
 
 namespace {
@@ -20,6 +23,7 @@ constexpr int32_t kDrinkAmount = 50;
 constexpr int32_t kChestPrize = 100000;
 constexpr int16_t kChestGCoins = 500;
 constexpr int32_t kVoucher = 101036;
+constexpr uint8_t kNoTitle = 255;
 constexpr BagPosition kToolPosition{22};  ///< Keeps nothing in effect.
 
 ChangedBagItem Changed(const CBagItem& item) {
@@ -107,6 +111,18 @@ void OpenLuckyBag(CSession& session, const LuckyBagReq& request) {
     session.Send(LuckyBagAck{0, prizes[request.bag]});
 }
 
+/// The title byte of the card's row, or none; the room sees it over the head.
+void ChooseTitle(CSession& session, const TitleChoiceReq& request) {
+    StandInPlayer& player = PlayerOf(session);
+    const TitleCard* card = FindTitleCard(request.card);
+    if (!card) return session.Send(OwnTitleAck{1});
+    const bool shown = request.row && *request.row < card->rows.size();
+    player.sheet.m_byTitle = shown ? TitleByteOf(*card, *request.row) : kNoTitle;
+    session.Send(OwnTitleAck{0, player.sheet.m_byTitle});
+    if (StandInRoom* room = session.Server().State<CStandInRooms>().RoomOf(player))
+        room->Tell(TitleNotice{player.Name(), player.sheet.m_byTitle});
+}
+
 void SendBackgroundCard(CSession& session) {
     const CItemsInEffect& inEffect = PlayerOf(session).sheet.m_inEffect;
     session.Send(
@@ -154,6 +170,7 @@ void ServeBag(CStandIn& server) {
     server.On<SellItemReq>(Sell);
     server.On<BackgroundCardReq>(SendBackgroundCard);
     server.On<RadarReq>(FindPlayer);
+    server.On<TitleChoiceReq>(ChooseTitle);
     server.On<LuckyBagReq>(OpenLuckyBag);
     server.On<FruitLotteryReq>([](CSession& session, const FruitLotteryReq& request) {
         std::vector<CBagItem>& bag = PlayerOf(session).bag;
