@@ -163,6 +163,31 @@ TEST_F(ItemBagTest, WhatItemsAddIsTold) {
     }
 }
 
+TEST_F(ItemBagTest, ThePanelPagesKindsRoundAndCardsToTheirLastPage) {
+    std::vector<CBagItem> cards;
+    for (int16_t position = 24; position <= 32; ++position)
+        cards.push_back(Entry(position, 101270 + position, 1, true));
+    cards.push_back(Entry(53, 101400, 1, true));
+    OpenBag(cards);
+    // Five pages of kinds, round in both directions; the last one shows kinds 32 to 37.
+    Play("click ItemEquippedPageUp\nexpect-text ItemEquippedCurrentPage 5\nexpect-text ItemEquippedCate6 \"背景卡\"");
+    Play("expect-text ItemEquippedCate7 \"\"\nclick ItemEquippedPageDown\nexpect-text ItemEquippedCurrentPage 1");
+    // Nine motion cards are two pages, the second with one card, and no third.
+    Play(R"(click SelMCard
+            expect-text ItemEquippedTotalPage 2
+            expect-enabled ItemEquippedButton8
+            click ItemEquippedPageDown
+            expect-text ItemEquippedCurrentPage 2
+            expect-enabled ItemEquippedButton1
+            expect-disabled ItemEquippedButton2
+            click ItemEquippedPageDown
+            expect-text ItemEquippedCurrentPage 2
+            click SelPCard
+            expect-text ItemEquippedTotalPage 1
+            expect-shown PreCard
+            expect-hidden MotionCard)");
+}
+
 TEST_F(ItemBagTest, SellsOnlyTheItemTheSelectionStillNames) {
     OpenBag({Entry(22, 100141), Entry(23, 101000)});
     Play("click CabinetButton2");
