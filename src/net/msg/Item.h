@@ -72,13 +72,17 @@ struct BagListAck {
 
 // The item bag's own requests and what they lead to.
 
-/// Uses, puts on or takes off the item; the server decides which by the item and its state.
-struct UseItemReq {
-    static constexpr MsgId kId = 7002;
+/// A request about one item, named by its code.
+template <MsgId Id>
+struct ItemCodeMsg {
+    static constexpr MsgId kId = Id;
     int32_t code = kNoItem;
 
     void Fields(CFieldIo& io) { io(code); }
 };
+
+/// Uses, puts on or takes off the item; the server decides which by the item and its state.
+using UseItemReq = ItemCodeMsg<7002>;
 
 /// An entry that a use has changed, in the short form of the answer.
 struct ChangedBagItem {
@@ -134,12 +138,7 @@ struct ChestAck {
     }
 };
 
-struct DeleteItemReq {
-    static constexpr MsgId kId = 7019;
-    int32_t code = kNoItem;
-
-    void Fields(CFieldIo& io) { io(code); }
-};
+using DeleteItemReq = ItemCodeMsg<7019>;
 
 struct DeleteItemAck {
     static constexpr MsgId kId = 7020;
@@ -238,12 +237,7 @@ struct RadarAck {
 };
 
 /// Turns a garment bought with M coins or points into a voucher.
-struct ConvertClothesReq {
-    static constexpr MsgId kId = 4121;
-    int32_t code = kNoItem;
-
-    void Fields(CFieldIo& io) { io(code); }
-};
+using ConvertClothesReq = ItemCodeMsg<4121>;
 using ConvertClothesAck = ResultMsg<4122>;
 
 struct LuckyBagReq {
@@ -254,12 +248,8 @@ struct LuckyBagReq {
 };
 using LuckyBagAck = ResultValueMsg<2113, int32_t>;  ///< The prize's code.
 
-struct FruitLotteryReq {
-    static constexpr MsgId kId = 13096;
-    int32_t fruit = kNoItem;
-
-    void Fields(CFieldIo& io) { io(fruit); }
-};
+/// Draws the fruit lottery for the fruit of that code.
+using FruitLotteryReq = ItemCodeMsg<13096>;
 using FruitLotteryAck = ResultValueMsg<13097, int32_t>;
 
 /// The title of a card's row to show over the head: the row as one byte, or no title as 255 in four bytes.

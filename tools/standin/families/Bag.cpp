@@ -174,7 +174,7 @@ void ServeBag(CStandIn& server) {
     server.On<LuckyBagReq>(OpenLuckyBag);
     server.On<FruitLotteryReq>([](CSession& session, const FruitLotteryReq& request) {
         std::vector<CBagItem>& bag = PlayerOf(session).bag;
-        const auto fruit = std::ranges::find(bag, request.fruit, &CBagItem::code);
+        const auto fruit = std::ranges::find(bag, request.code, &CBagItem::code);
         if (fruit == bag.end()) return session.Send(FruitLotteryAck{2});
         bag.erase(fruit);
         session.Send(FruitLotteryAck{0, 0});
