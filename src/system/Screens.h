@@ -56,7 +56,14 @@ struct ScreenHandOver {
     int32_t hallDestination = 0;    ///< Where the player and the camera go in the hall; 0 is nowhere.
     bool partnerChallenge = false;  ///< The selection screen is to go straight on to the saved match lobby.
     bool miniGame = false;          ///< The plant or worm game is open: no notices or invitations.
+    /// The dialog that a closing dialog asks its screen to open next; 0 is none.
+    int32_t nextDialog = 0;
 };
+
+/// Values of `ScreenHandOver::nextDialog`.
+namespace NextDialog {
+constexpr int32_t kCoupleCertificate = 11;
+}
 
 /// What the folders below state/ may ask of the state manager. Main thread; a screen's loader may read the ids.
 class IScreens {

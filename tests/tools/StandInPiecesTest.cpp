@@ -50,7 +50,8 @@ TEST_F(StandInPieces, FiveOfAPieceBecomeTheMissingPieceOfAPuzzleOrAnElement) {
 TEST_F(StandInPieces, APuzzleTitleIsTheTitleByteFromOneHundredAndEighty) {
     EXPECT_EQ(Ask<OwnTitleAck>(PuzzleTitleReq{100054, 1}).title, 181);
     EXPECT_EQ(Ask<OwnTitleAck>(PuzzleTitleReq{100054, 0}).title, 180);
-    EXPECT_EQ(Ask<OwnTitleAck>(PuzzleTitleReq{100054, 20}).result, 1);
+    // A row past the table shows none, as the bag's cards do.
+    EXPECT_EQ(Ask<OwnTitleAck>(PuzzleTitleReq{100054, 20}).title, 255);
 }
 
 }  // namespace

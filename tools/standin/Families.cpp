@@ -21,4 +21,5 @@ void ServeAllFamilies(CStandIn& server) {
     ServeKeySequence(server);
     ServePieces(server);
     ServeRefine(server);
+    ServeBag(server);
 }

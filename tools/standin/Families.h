@@ -48,3 +48,5 @@ void ServePieces(CStandIn& server);
 void ServeRefine(CStandIn& server);
 /// The materials and stones of a newcomer's bag.
 void AddAlchemyItems(std::vector<CBagItem>& bag);
+/// The item bag's uses, space, deleting and selling.
+void ServeBag(CStandIn& server);

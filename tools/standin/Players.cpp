@@ -79,16 +79,6 @@ StandInPlayer MakePlayer(const Persona& persona) {
 
 constexpr auto kGiftPosition = BagPosition{21};
 
-CBagItem Tool(BagPosition position, int32_t code, int16_t count, std::string name, bool inEffect) {
-    return {.slot = static_cast<int16_t>(position),
-            .code = code,
-            .count = count,
-            .expiry = "永久",
-            .name = std::move(name),
-            .priceKind = Currency::MCoins,
-            .equipped = inEffect};
-}
-
 /// Far enough along, and rich enough, to try everything.
 StandInPlayer MakeNewcomer(const std::string& account, std::string_view name) {
     const uint8_t sex = Gbk::StartsWithNoCase(account, "girl") ? kFemale : kMale;
@@ -111,11 +101,31 @@ StandInPlayer MakeNewcomer(const std::string& account, std::string_view name) {
         // The festivals' gifts, at positions that keep nothing in effect; the small bag is the one in use.
         Tool(kGiftPosition, 100965, 3, "红包", true), Tool(kGiftPosition, 100966, 1, "大红包", false),
         Tool(kGiftPosition, 202102, 2, "玫瑰", false), Tool(kGiftPosition, 202103, 2, "巧克力", false)};
+    // Two garments in the wardrobe, one of each currency, for the trade-in card.
+    const std::vector<CBagItem> spare = Outfit(sex == kMale, 2);
+    for (size_t i = 0; i < std::min<size_t>(spare.size(), 2); ++i) {
+        CBagItem garment = spare[i];
+        garment.slot = -1;
+        garment.equipped = false;
+        garment.priceKind = i == 0 ? Currency::MCoins : Currency::GCoins;
+        player.clothes.push_back(garment);
+    }
+    AddBagItems(player);
     AddAlchemyItems(player.bag);
     return player;
 }
 
 }  // namespace
+
+CBagItem Tool(BagPosition position, int32_t code, int16_t count, std::string name, bool inEffect, Currency price) {
+    return {.slot = static_cast<int16_t>(position),
+            .code = code,
+            .count = count,
+            .expiry = "永久",
+            .name = std::move(name),
+            .priceKind = price,
+            .equipped = inEffect};
+}
 
 CPlayerDirectory::CPlayerDirectory() {
     for (const Persona& persona : kComputerPlayers) Add(MakePlayer(persona));

@@ -18,6 +18,7 @@ struct StandInPlayer {
     /// Goes into messages as it is. Whoever changes the experience keeps the level in step.
     PlayerSheet sheet;
     std::vector<CBagItem> clothes, bag;
+    int32_t certificate = 0;  ///< The couple certificate in use.
     std::vector<CBabyInfo> babies;
     std::vector<HonourRow> honours;
     std::set<std::string> friends, blacklist;
@@ -48,6 +49,11 @@ private:
 };
 
 CPlayerDirectory& PlayersOf(CSession& session);
+/// A permanent tool of the bag, bought with M coins unless `price` says otherwise.
+CBagItem Tool(BagPosition position, int32_t code, int16_t count, std::string name, bool inEffect = false,
+              Currency price = Currency::MCoins);
+/// What the item bag has to show a newcomer.
+void AddBagItems(StandInPlayer& player);
 /// Only for a session that has logged in.
 StandInPlayer& PlayerOf(CSession& session);
 

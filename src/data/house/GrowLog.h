@@ -42,6 +42,8 @@ struct CGrowLog final : CSingleton<CGrowLog> {
     GrowList<GrowLogEntry> m_log;
     GrowList<GrowFriendEntry> m_friends;
 
+    int32_t m_nFruitCode = 0;  ///< Of the fruit whose lottery the item bag has opened.
+
     // The plant dialog's.
     bool m_bOwnHouse = false;  ///< It works on this plant rather than the love house's.
     bool m_bRequesting = false;

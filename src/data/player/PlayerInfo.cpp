@@ -12,10 +12,6 @@ constexpr size_t kBodySlotCount = 6;
 constexpr int32_t kFirstMalePart = 900001;
 constexpr int32_t kFirstFemalePart = 900007;
 
-constexpr std::array<int16_t, CPlayerInfo::kInteractionCount> kInteractionPositions = {
-    24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 39, 40, 41};
-constexpr std::array<int16_t, CPlayerInfo::kMonkeySetCount> kMonkeySetPositions = {55, 53, 54, 52};
-
 /// Two codes stand for the same tool.
 int32_t CountedCode(int32_t code) {
     return code == 101227 ? 100964 : code;
@@ -166,10 +162,11 @@ void CPlayerInfo::UseUp(BagPosition position) {
 }
 
 int32_t CPlayerInfo::GetInteractionItem(size_t interaction) const {
-    if (interaction >= kInteractionCount) return kNoItem;
-    return m_inEffect[static_cast<BagPosition>(kInteractionPositions[interaction])];
+    const auto positions = MotionCardPositions();
+    return interaction < positions.size() ? m_inEffect[positions[interaction]] : kNoItem;
 }
 
 bool CPlayerInfo::HasMonkeySet(size_t set) const {
-    return set < kMonkeySetCount && m_inEffect.Has(static_cast<BagPosition>(kMonkeySetPositions[set]));
+    const auto positions = PCardPositions();
+    return set < positions.size() && m_inEffect.Has(positions[set]);
 }

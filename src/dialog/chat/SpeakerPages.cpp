@@ -220,12 +220,26 @@ void CBannerPage::OnQueue(const BannerQueueAck& ack) {
         [this] { SendBanner(); });
 }
 
-void CBannerPage::SendBanner() {
+bool SendBannerRequest(BannerReq banner, std::string_view receiver, std::string_view text, size_t maxTextBytes) {
     CChatSysMgr& chat = CChatSysMgr::Get();
-    const std::string recipient = chat.Filter(Typed(*this, "PlayerName"));
-    const std::string content = chat.Filter(Typed(*this, "BannerContent"));
-    if (recipient.empty()) return Notice("请输入对象");
-    if (content.empty()) return Notice("输入内容不能为空");
-    Send(BannerReq{kBanners[*m_banner].code, recipient, std::string(Gbk::Cut(content, kMaxContentBytes))});
+    const std::string to = chat.Filter(receiver);
+    const std::string content = chat.Filter(text);
+    if (to.empty()) {
+        Notice("请输入对象");
+        return false;
+    }
+    if (content.empty()) {
+        Notice("输入内容不能为空");
+        return false;
+    }
+    banner.recipient = to;
+    banner.content = Gbk::Cut(content, maxTextBytes);
+    Send(banner);
     CBannerMgr::Get().SetOwnBannerPending();
+    return true;
+}
+
+void CBannerPage::SendBanner() {
+    SendBannerRequest({.code = kBanners[*m_banner].code}, Typed(*this, "PlayerName"), Typed(*this, "BannerContent"),
+                      kMaxContentBytes);
 }

@@ -44,6 +44,10 @@ private:
     uint32_t m_nLastSend = 0;
 };
 
+/// Filters the receiver and the text into `banner`, sends it and takes the next banner shown for the player's own.
+/// Nothing goes out, and the player is told why, when either is empty. The text is cut to `maxTextBytes`.
+bool SendBannerRequest(BannerReq banner, std::string_view receiver, std::string_view text, size_t maxTextBytes);
+
 /// Sends a banner to one player, after saying how long it will queue.
 class CBannerPage final : public CUiComponent {
 public:

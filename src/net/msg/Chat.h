@@ -279,6 +279,15 @@ struct CallCard {
     }
 };
 
+/// A call card from the item bag.
+struct CallCardReq {
+    static constexpr MsgId kId = 2124;
+    std::string to, text;
+
+    void Fields(CFieldIo& io) { io.Text(to, kMaxNoticeNameBytes).Text(text, kMaxNoticeTextBytes); }
+};
+using SuperCallCardReq = WithId<2133, CallCardReq>;
+
 using CallNotice = WithId<2125, CallCard>;
 using SuperCallNotice = WithId<2134, CallCard>;
 using AddedAsFriendNotice = NameMsg<2047, kMaxNoticeNameBytes>;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/msg/BagSpace.h"
 #include "net/msg/Shapes.h"
 
 // What the player owns.
@@ -66,5 +67,209 @@ struct BagListAck {
     void Fields(CFieldIo& io) {
         io(certificate).Skip(1);
         ListOf<int32_t>(io, items);
+    }
+};
+
+// The item bag's own requests and what they lead to.
+
+/// A request about one item, named by its code.
+template <MsgId Id>
+struct ItemCodeMsg {
+    static constexpr MsgId kId = Id;
+    int32_t code = kNoItem;
+
+    void Fields(CFieldIo& io) { io(code); }
+};
+
+/// Uses, puts on or takes off the item; the server decides which by the item and its state.
+using UseItemReq = ItemCodeMsg<7002>;
+
+/// An entry that a use has changed, in the short form of the answer.
+struct ChangedBagItem {
+    int16_t slot = 0;
+    int32_t code = kNoItem;
+    int16_t count = 0;
+    std::string expiry;
+    std::string name;
+    uint16_t levelLimit = 1;
+    uint8_t flag = 0;
+
+    void Fields(CFieldIo& io) {
+        io(slot, code, count).Text(expiry, CBagItem::kMaxExpiryBytes).Text(name, CBagItem::kMaxNameBytes);
+        io(levelLimit, flag);
+    }
+};
+
+struct UseItemAck {
+    static constexpr MsgId kId = 7003;
+    int32_t result = 0;
+    std::vector<ChangedBagItem> changed;
+    Bytes trailing;  ///< What some items add: what a drink gave, what the wardrobe now holds.
+
+    void Fields(CFieldIo& io) {
+        io(result);
+        if (result != 0) return;
+        ListOf<int32_t>(io, changed);
+        io.Rest(trailing);
+    }
+};
+/// Every answer to a use, however short, ends the wait for it.
+using UseItemAnswered = EmptyMsg<7003>;
+
+/// What opening a chest gave.
+struct ChestAck {
+    static constexpr MsgId kId = 7016;
+    static constexpr uint8_t kItemPrize = 0, kValuePrize = 1;
+    uint8_t result = 0;
+    uint8_t kind = kItemPrize;
+    int32_t item = kNoItem;
+    std::string itemName;
+    std::array<uint16_t, 3> numbers{};
+    uint8_t valueKind = 0;
+    int32_t amount = 0;
+    int16_t gCoins = 0;
+
+    void Fields(CFieldIo& io) {
+        io(result);
+        if (result != 0) return;
+        io(kind);
+        if (kind == kItemPrize) io(item).Text(itemName, CBagItem::kMaxNameBytes)(numbers, gCoins);
+        else if (kind == kValuePrize) io(valueKind, amount, gCoins);
+    }
+};
+
+using DeleteItemReq = ItemCodeMsg<7019>;
+
+struct DeleteItemAck {
+    static constexpr MsgId kId = 7020;
+    uint8_t result = 0;
+
+    void Fields(CFieldIo& io) { io(result); }
+};
+
+struct SellItemReq {
+    static constexpr MsgId kId = 5004;
+    uint16_t slot = 0;
+
+    void Fields(CFieldIo& io) { io(slot); }
+};
+
+struct SellItemAck {
+    static constexpr MsgId kId = 5005;
+    uint16_t slot = 0;
+    int32_t result = 0;
+
+    void Fields(CFieldIo& io) { io(slot, result); }
+};
+
+/// What the selected item would fetch. The wardrobe's form goes on with its days, currency and renewal price.
+struct SellPriceNotice {
+    static constexpr MsgId kId = 5007;
+    int32_t result = 0;
+    std::string name;
+    int32_t price = 0;
+    std::optional<int32_t> days;
+    std::optional<uint8_t> currency;
+    std::optional<int32_t> renewalPrice;
+
+    void Fields(CFieldIo& io) {
+        io(result);
+        if (result != 0) return;
+        io.Text(name, CBagItem::kMaxNameBytes)(price).Trailing(days).Trailing(currency).Trailing(renewalPrice);
+    }
+};
+
+/// Asks which background card the player shows.
+struct BackgroundCardReq {
+    static constexpr MsgId kId = 2169;
+    std::string name;
+
+    void Fields(CFieldIo& io) { io.Text(name, kMaxNicknameBytes); }
+};
+
+struct BackgroundCardAck {
+    static constexpr MsgId kId = 2170;
+    int32_t code = 0;  ///< -1 and 0 are none.
+
+    void Fields(CFieldIo& io) { io(code); }
+};
+
+/// What a card of charm, fame, luck or MVP gave.
+struct ValueGainAck {
+    static constexpr MsgId kId = 2163;
+    static constexpr uint8_t kShield = 3;  ///< Carries no amount.
+    int32_t result = 0;
+    uint8_t kind = 0;
+    int32_t amount = 0;
+
+    void Fields(CFieldIo& io) {
+        io(result);
+        if (result != 0) return;
+        io(kind);
+        if (kind != kShield) io(amount);
+    }
+};
+
+using FoodEatenNotice = ResultMsg<2138>;     ///< Its one field is the food's code.
+using MaterialGainNotice = ResultMsg<2142>;  ///< Its one field is the material's code.
+
+using SpiritLimitAck = ResultMsg<56012>;
+using EventGiftReq = EmptyMsg<2126>;
+using EventGiftAck = ResultValueMsg<2127, int32_t>;
+using PrizeExchangeReq = EmptyMsg<63502>;
+using PrizeExchangeAck = ResultMsg<63503>;
+
+/// Where a player is, by the radar.
+using RadarReq = NameMsg<2050>;
+
+struct RadarAck {
+    static constexpr MsgId kId = 2051;
+    enum Result : int32_t { kFound = 0, kOffline = 1, kUnknown = 2, kNoRadar = 3 };
+    std::string name;
+    int32_t result = kFound;
+    int32_t area = 0;
+    int32_t server = 0;
+
+    void Fields(CFieldIo& io) {
+        io.Text(name, kMaxNicknameBytes)(result);
+        if (result == kFound) io(area, server);
+    }
+};
+
+/// Turns a garment bought with M coins or points into a voucher.
+using ConvertClothesReq = ItemCodeMsg<4121>;
+using ConvertClothesAck = ResultMsg<4122>;
+
+struct LuckyBagReq {
+    static constexpr MsgId kId = 2112;
+    uint8_t bag = 0;  ///< 0 to 2.
+
+    void Fields(CFieldIo& io) { io(bag); }
+};
+using LuckyBagAck = ResultValueMsg<2113, int32_t>;  ///< The prize's code.
+
+/// Draws the fruit lottery for the fruit of that code.
+using FruitLotteryReq = ItemCodeMsg<13096>;
+using FruitLotteryAck = ResultValueMsg<13097, int32_t>;
+
+/// The title of a card's row to show over the head: the row as one byte, or no title as 255 in four bytes.
+struct TitleChoiceReq {
+    static constexpr MsgId kId = 4092;
+    static constexpr int32_t kNoTitle = 255;
+    int32_t card = kNoItem;
+    std::optional<uint8_t> row;  ///< None for no title.
+
+    void Fields(CFieldIo& io) {
+        io(card);
+        if (!io.IsReading()) {
+            int32_t none = kNoTitle;
+            if (row) io(*row);
+            else io(none);
+            return;
+        }
+        // Whatever follows begins with the row.
+        uint8_t first = 0;
+        io(first);
+        if (first != kNoTitle) row = first;
     }
 };

@@ -122,6 +122,19 @@ struct MailSendReq {
     void Fields(CFieldIo& io) { io(receiver, title, content, style); }
 };
 
+/// A mail from the item bag: a wedding invitation or a birthday card. The mail dialog's own form ends in its paper.
+struct CardMailReq {
+    static constexpr MsgId kId = 6004;
+    static constexpr uint8_t kWedding = 1, kBirthday = 2;
+    static constexpr size_t kMaxTitleBytes = 40, kMaxTextBytes = 400;
+    std::string receiver, title, text;
+    uint8_t kind = kWedding;
+
+    void Fields(CFieldIo& io) {
+        io.Text(receiver, kMaxNicknameBytes).Text(title, kMaxTitleBytes).Text(text, kMaxTextBytes)(kind);
+    }
+};
+
 using MailSendAck = ResultMsg<6005>;
 
 using MailDeleteReq = MailIdMsg<6006>;

@@ -13,7 +13,36 @@ constexpr size_t kMaxFamilyTextBytes = 259;
 
 constexpr size_t kPetPartOrder[kCompanionPartCount] = {0, 1, 9, 2, 4, 5, 8, 11, 3, 10, 7, 6, 12};
 
+constexpr auto P(int16_t position) {
+    return static_cast<BagPosition>(position);
+}
+
+// clang-format off
+constexpr std::optional<BagPosition> kPanelKindPositions[kPanelKindCount] = {
+    BagPosition::Horn, BagPosition::Radar, P(6), P(7), BagPosition::Pen, BagPosition::DoubleCard, P(9), P(10),
+    P(11), P(12), P(13), BagPosition::LetterPaper, P(14), P(17), BagPosition::AntiKick, P(19),
+    P(20), P(42), BagPosition::TitleCard, P(45), P(46), std::nullopt, std::nullopt, std::nullopt,
+    P(56), P(57), P(61), BagPosition::LevelHiding, BagPosition::RecordHiding, BagPosition::Magnifier, P(62), P(63),
+    P(64), BagPosition::PartnerCard, P(65), P(66), BagPosition::MoodCard, BagPosition::BackgroundCard};
+// clang-format on
+
+constexpr BagPosition kMotionCardPositions[] = {P(24), P(25), P(26), P(27), P(28), P(29), P(30), P(31), P(32),
+                                                P(33), P(34), P(35), P(36), P(37), P(39), P(40), P(41)};
+constexpr BagPosition kPCardPositions[] = {P(55), P(53), P(54), P(52)};
+
 }  // namespace
+
+std::optional<BagPosition> PanelKindPosition(size_t kind) {
+    return kind < kPanelKindCount ? kPanelKindPositions[kind] : std::nullopt;
+}
+
+std::span<const BagPosition> MotionCardPositions() {
+    return kMotionCardPositions;
+}
+
+std::span<const BagPosition> PCardPositions() {
+    return kPCardPositions;
+}
 
 CItemsInEffect::CItemsInEffect() {
     for (int i = 0; i < kPositionCount; ++i) m_anCode[i] = EmptyCode(static_cast<BagPosition>(i));

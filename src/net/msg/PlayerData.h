@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "base/Math.h"
 #include "net/msg/Shapes.h"
@@ -38,15 +39,31 @@ enum class BagPosition : int16_t {
     Status = 2,  ///< The picture in player lists.
     Pen = 3,
     Horn = 4,
+    Radar = 5,
+    DoubleCard = 8,
     HandTrail = 15,
     LetterPaper = 16,
+    AntiKick = 18,
     Counted = 38,  ///< The one whose count is kept with it.
+    TitleCard = 44,
     PartnerCard = 48,
     LevelHiding = 58,
     RecordHiding = 59,
     Magnifier = 60,
+    MoodCard = 67,
+    BackgroundCard = 68,
+    ListBackground = 69,
     Ring = 72,
 };
+
+/// The kinds of item in effect that the item bag's panel lists, one row each, in this order.
+constexpr size_t kPanelKindCount = 38;
+/// The position of each kind of the panel; none for the three hunting items, which the hunt keeps.
+std::optional<BagPosition> PanelKindPosition(size_t kind);
+/// The chat interactions, which the bag calls motion cards, in the order of the chat's list.
+std::span<const BagPosition> MotionCardPositions();
+/// The Monkey expression sets, which the bag calls P cards, in the order of the expression picker.
+std::span<const BagPosition> PCardPositions();
 
 /// The code of the item in effect at each bag position.
 class CItemsInEffect {

@@ -4,6 +4,7 @@
 #include "data/mail/MailList.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomData.h"
+#include "dialog/item/ItemDlg.h"
 #include "dialog/options/OptionDlg.h"
 #include "dialog/pieces/PiecesDlg.h"
 #include "net/msg/Hall.h"
@@ -176,7 +177,7 @@ void CStateCommunityHall::OpenPetInfo() {
 }
 
 void CStateCommunityHall::OpenItemBag() {
-    NotBuiltYet("item bag");
+    Open<CItemDlg>().Then([] { CItemDlg::OpenNextDialog(); });
 }
 
 void CStateCommunityHall::OpenActivity() {

@@ -8,6 +8,7 @@
 #include "data/partner/PartnerTeamMgr.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomData.h"
+#include "dialog/item/ItemDlg.h"
 #include "dialog/mail/MailDlg.h"
 #include "dialog/options/OptionDlg.h"
 #include "net/msg/Friend.h"
@@ -130,7 +131,7 @@ void CStateMatchLobby::BindPanelButtons() {
     OnClick("SignUp", [] { NotBuiltYet("match inquiry"); }).SetTipText("赛事查询");
     OnClick("PartnerButton", [] { NotBuiltYet("partner information"); }).SetVisible(IsPartnerMatch(m_wKind));
     OnClick("DetailButton", [] { NotBuiltYet("player card"); });
-    OnClick("ItemsButton", [] { NotBuiltYet("item bag"); });
+    OnClick("ItemsButton", [this] { Open<CItemDlg>().Then([] { CItemDlg::OpenNextDialog(); }); });
     m_mail.Bind();
     Find("NotesButtonFlash").Hide().Disable();
     Listen(m_mail.OnClosed, [this] { m_bUnreadMail = HasUnreadMail(); });

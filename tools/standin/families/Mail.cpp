@@ -20,6 +20,7 @@ constexpr int32_t kWrongReceiver = 1, kNotHead = -1, kDatabaseError = 1, kTooFew
 constexpr int32_t kBillPrice = 100, kFameOfBill = 5;
 constexpr int32_t kSpaceCost = 1000;
 constexpr uint16_t kSpaceStep = 20;
+constexpr uint16_t kItemSpaceStep = 8;  ///< The item bag's space grows by a page.
 constexpr uint8_t kFamilyHead = 255;
 constexpr int32_t kBoyClothes = 30201, kGirlClothes = 31202, kLetterPaper = 100731, kPet = 1000001;
 constexpr uint8_t kPaper = 3;
@@ -173,7 +174,7 @@ void ExpandBag(CSession& session, const ExpandBagReq& request) {
     if (sheet.m_nGCoin < kSpaceCost) return session.Send(ExpandBagAck{static_cast<int32_t>(request.space), kNotFound});
     sheet.m_nGCoin -= kSpaceCost;
     uint16_t& space = request.space == BagSpace::Items ? sheet.m_wItemSpace : sheet.m_wWardrobeSpace;
-    space = static_cast<uint16_t>(space + kSpaceStep);
+    space = static_cast<uint16_t>(space + (request.space == BagSpace::Items ? kItemSpaceStep : kSpaceStep));
     session.Send(ExpandBagAck{static_cast<int32_t>(request.space), 0, kSpaceCost, space});
 }
 
@@ -187,12 +188,13 @@ void ServeMail(CStandIn& server) {
         mail->read = true;
         session.Send(MailReadAck{mail->id, 0, mail->details});
     });
-    server.On<MailSendReq>([](CSession& session, const MailSendReq& request) {
+    // The mail dialog ends the request in its paper as an i32, the item bag in its card as a byte: one byte is read.
+    server.On<CardMailReq>([](CSession& session, const CardMailReq& request) {
         StandInPlayer* receiver = PlayersOf(session).Find(request.receiver);
         if (!receiver) return session.Send(MailSendAck{kWrongReceiver});
         BoxOf(session, *receiver)
-            .Add(PlayerOf(session).Name(), request.title, request.content, kNoItem,
-                 static_cast<uint8_t>(std::clamp(request.style, 0, int32_t{MailKind::kLastBackground})));
+            .Add(PlayerOf(session).Name(), request.title, request.text, kNoItem,
+                 std::min(request.kind, static_cast<uint8_t>(MailKind::kLastBackground)));
         session.Send(MailSendAck{0});
     });
     server.On<FamilyMailReq>([](CSession& session) {

@@ -1,9 +1,7 @@
 #include "net/msg/Pieces.h"
 #include "net/msg/Play.h"
-#include "net/msg/RoomGame.h"
 #include "standin/Families.h"
 #include "standin/Players.h"
-#include "standin/Rooms.h"
 #include "standin/StandIn.h"
 
 // The puzzle pieces. A piece's code is its puzzle's code times 100, a tens digit of the server's own and the piece's
@@ -13,8 +11,6 @@ namespace {
 constexpr uint32_t kTensDigit = 10;
 constexpr int32_t kFreeTasks = 5, kMaxTasks = 10;
 constexpr int32_t kTransformCount = 5;
-constexpr int32_t kPuzzleTitleCard = 100054;
-constexpr uint8_t kFirstPuzzleTitle = 180;
 constexpr int32_t kNotEnoughCoins = 1, kRefused = 2;
 
 /// As many pieces as the sample draws for each puzzle.
@@ -208,27 +204,6 @@ void Exchange(CSession& session, const PuzzleExchangeReq& request) {
     session.Send(PuzzleExchangeAck{0});
 }
 
-/// 4092 as any sender writes it: the title card's code, then a row whose first byte is the row's number.
-struct TitleChoice {
-    static constexpr MsgId kId = PuzzleTitleReq::kId;
-    uint32_t table = 0;
-    uint8_t row = 0;
-
-    void Fields(CFieldIo& io) { io(table, row); }
-};
-
-/// Only the puzzle table's titles; the bag's cards are answered with theirs.
-void ChooseTitle(CSession& session, const TitleChoice& request) {
-    constexpr uint8_t kRowsPerTable = 20;
-    if (request.table != kPuzzleTitleCard) return;
-    if (request.row >= kRowsPerTable) return session.Send(OwnTitleAck{1, 0});
-    StandInPlayer& player = PlayerOf(session);
-    player.sheet.m_byTitle = static_cast<uint8_t>(kFirstPuzzleTitle + request.row);
-    session.Send(OwnTitleAck{0, player.sheet.m_byTitle});
-    if (const StandInRoom* room = session.Server().State<CStandInRooms>().RoomOf(player))
-        room->Tell(TitleNotice{player.Name(), player.sheet.m_byTitle});
-}
-
 }  // namespace
 
 void ServePieces(CStandIn& server) {
@@ -242,6 +217,5 @@ void ServePieces(CStandIn& server) {
     server.On<TransformCostsReq>([](CSession& session) { session.Send(TransformCostsAck{0, kTransformCosts}); });
     server.On<PieceTransformReq>(ToOtherPiece);
     server.On<PuzzleExchangeReq>(Exchange);
-    server.On<TitleChoice>(ChooseTitle);
     server.On<SongEndReq>(CountSong);
 }

@@ -56,6 +56,8 @@ void ServePlayers(CStandIn& server) {
     server.On<PlayerListReq>(SendPlayerList);
     server.On<PlayerInfoReq>(SendHonours);
     server.On<ItemListReq>(SendClothes);
-    server.On<BagListReq>([](CSession& session) { session.Send(BagListAck{0, PlayerOf(session).bag}); });
+    server.On<BagListReq>([](CSession& session) {
+        session.Send(BagListAck{PlayerOf(session).certificate, PlayerOf(session).bag});
+    });
     server.On<BabyListReq>([](CSession& session) { session.Send(BabyListAck{0, PlayerOf(session).babies}); });
 }

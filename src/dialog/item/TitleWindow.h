@@ -1,0 +1,21 @@
+#pragma once
+
+#include "2DControl/dialog/UiScope.h"
+#include "net/msg/Shapes.h"
+
+/// A title card's window: its titles, grey where the player has not yet come so far, one of which is shown over the
+/// head. The card is kept here, apart from the bag's selection.
+class CTitleWindow final : public CUiComponent {
+public:
+    explicit CTitleWindow(CUiScope& owner) : CUiComponent(owner) {}
+
+    void Bind();
+    /// A card without titles, or the puzzle card with none open, opens nothing.
+    void Open(int32_t card);
+
+private:
+    void OnChoose();
+
+    int32_t m_nCard = kNoItem;
+    size_t m_nUnlocked = 0;
+};

@@ -1,0 +1,218 @@
+#include "2DControl/QelUIMgr.h"
+#include "data/player/PlayerInfoMgr.h"
+#include "data/security/SecurityPassword.h"
+#include "dialog/item/BagLists.h"
+#include "dialog/item/EquippedPanel.h"
+#include "dialog/item/ItemDlg.h"
+#include "dialog/item/PrizeWindows.h"
+#include "state/State.h"
+#include "support/ClientTest.h"
+
+namespace {
+
+CBagItem Entry(int16_t slot, int32_t code, int16_t count = 1, bool inEffect = false) {
+    return {.slot = slot, .code = code, .count = count, .expiry = "永久", .name = "Tool", .equipped = inEffect};
+}
+
+TEST(ItemBagRules, CategoriesAndWhatTheBagShows) {
+    const struct {
+        int32_t code;
+        int32_t category;
+        bool shown;
+    } cases[] = {
+        {99999, 0, false},     {100141, 21000, true}, {100986, 24000, true}, {100998, 24000, true},
+        {202093, 24000, true}, {350000, 0, true},     {600001, 0, false},    {699999, 0, true},
+        {1000001, 0, false},   {1120005, 0, true},    {1130000, 0, false},
+    };
+    for (const auto& item : cases) {
+        EXPECT_EQ(GetItemCategory(item.code), item.category) << item.code;
+        EXPECT_EQ(IsShownInBag(item.code), item.shown) << item.code;
+    }
+    for (const auto& [slots, pages] : {std::pair{0, 1}, {40, 5}, {41, 6}, {60, 8}, {68, 9}})
+        EXPECT_EQ(PageCountOf(static_cast<uint16_t>(slots)), pages) << slots;
+}
+
+TEST(ItemBagRules, ListsFollowTheBagAndTheRecordsItemsInEffect) {
+    CPlayerInfo own("Ann");
+    own.m_inEffect[MotionCardPositions()[0]] = 101284;
+    own.m_inEffect[PCardPositions()[1]] = 101300;
+    BagLists lists;
+    lists.Fill({Entry(24, 101284), Entry(53, 101300), Entry(22, 100052, 3), Entry(22, 100052, 2), Entry(22, 100725, 2),
+                Entry(0, 12345), Entry(22, 100985, 1, true), Entry(22, 202093)},
+               &own);
+    EXPECT_EQ(lists.weddingCards, 5);
+    EXPECT_EQ(lists.birthdayCards, 2);
+    ASSERT_EQ(lists.motionCards.size(), 1u);
+    EXPECT_EQ(lists.pCards.size(), 2u);  // The licensed expression card joins while it is in use.
+    EXPECT_TRUE(own.m_bExpressionCard);
+    EXPECT_EQ(lists.whole.size(), 7u);  // Not the garment.
+    EXPECT_EQ(lists.page.size(), 7u);
+    lists.category = 24000;
+    lists.RebuildPage();
+    ASSERT_EQ(lists.page.size(), 1u);
+    EXPECT_EQ(lists.page[0].code, 202093);
+    EXPECT_EQ(lists.At(1), nullptr);
+    EXPECT_EQ(lists.At(-1), nullptr);
+}
+
+TEST(ItemBagRules, WhatThePanelTakesOffAndWhenItAsksFirst) {
+    CPlayerInfo own("Ann");
+    own.m_inEffect[BagPosition::Horn] = 100000;
+    own.m_inEffect[BagPosition::AntiKick] = 100897;
+    EXPECT_EQ(TakeOffCode(own, 0), 100000);
+    EXPECT_EQ(TakeOffCode(own, 2), kNoItem);
+    // The invisibility potion's and the event item's rows have nothing of their own to take off.
+    EXPECT_EQ(TakeOffCode(own, 10), std::nullopt);
+    EXPECT_EQ(TakeOffCode(own, 19), std::nullopt);
+    EXPECT_EQ(TakeOffCode(own, 38), std::nullopt);
+    EXPECT_EQ(PanelKindName(14), "防踢卡");
+    EXPECT_EQ(PanelKindOfCode(100898), 14u);
+    EXPECT_EQ(PanelKindOfCode(101030), 23u);
+    EXPECT_EQ(PanelKindOfCode(100052), std::nullopt);
+
+    EXPECT_TRUE(LosesOnTakeOff(own, 100897));
+    EXPECT_FALSE(LosesOnTakeOff(own, 100000));
+    // Nothing in the row and no double card is no question.
+    EXPECT_FALSE(LosesOnTakeOff(own, kNoItem));
+    for (const auto& [card, loses] : {std::pair{100060, true}, {100807, false}, {100862, false}, {100973, false}}) {
+        own.m_inEffect[BagPosition::DoubleCard] = card;
+        EXPECT_EQ(LosesOnTakeOff(own, card), loses) << card;
+    }
+}
+
+TEST(ItemBagRules, TheFruitLotteryTableByLevelAndSex) {
+    const std::vector<std::string> lines = {"3000", "Level 2", "3001 3002", "", "  3003  "};
+    const std::optional<LotteryTable> men = ParseLotteryTable(lines, true);
+    const std::optional<LotteryTable> women = ParseLotteryTable(lines, false);
+    ASSERT_TRUE(men && women);
+    EXPECT_EQ(*men, (LotteryTable{{0, {3000}}, {2, {3001, 3003}}}));
+    EXPECT_EQ(women->at(2), (std::vector<int32_t>{3002, 3003}));
+    // A line that names no prize spoils the whole file, so no half of it is kept.
+    for (const char* damaged : {"Level two", "3001 x", "3001 3002 3003", "Levels 3"})
+        EXPECT_EQ(ParseLotteryTable({"Level 1", "3001", damaged}, true), std::nullopt) << damaged;
+}
+
+/// A bag on a blank screen, with the own record and a bag list of `items`.
+class ItemBagTest : public CClientTest {
+protected:
+    void OpenBag(std::vector<CBagItem> items) {
+        IState& screen = StartOnBlankScreen();
+        FetchOwnRecord();
+        // Only what the test pushes answers.
+        Play("mute 7017\nmute 7002\nmute 5004\nmute 7019");
+        screen.Open<CItemDlg>();
+        Client().ExpectSent(BagListReq::kId);
+        Client().Push(BagListAck{0, std::move(items)});
+        Play("expect-enabled ItemPageDown\nwait 100");
+    }
+    static bool IsLocked() { return CQelUIMgr::Get().GetLayer(UiLayer::Dialog)->IsDisabled(); }
+};
+
+TEST_F(ItemBagTest, EveryAnswerToAUseUnlocksTheBagEvenOneTooShortToRead) {
+    OpenBag({Entry(22, 101000, 2)});
+    Play("click CabinetButton1 double");
+    Client().ExpectSent(UseItemReq::kId);
+    EXPECT_TRUE(IsLocked());
+    // A drink's answer without the amount that it promises.
+    Client().Push(UseItemAck{0, {{22, 101000, 1, "永久", "Tool", 1, 0}}});
+    Play("expect-error \"message 7003 dropped\"\nwait 100\nexpect-no-box");
+    EXPECT_FALSE(IsLocked());
+    // Nor does a count that outruns its bytes change anything.
+    Play("click CabinetButton1 double");
+    EXPECT_TRUE(IsLocked());
+    Client().Push(CMsg(UseItemAck::kId, Bytes{0, 0, 0, 0, 9, 0, 0, 0}));
+    Play("expect-error \"message 7003 dropped\"\nwait 100\nexpect-no-box");
+    EXPECT_FALSE(IsLocked());
+    Play("expect-enabled CabinetButton1");
+}
+
+TEST_F(ItemBagTest, ABagListOrARadarAnswerThatMakesNoSenseChangesNothing) {
+    OpenBag({Entry(22, 100141), Entry(23, 101000)});
+    // Nine entries are promised and none follows.
+    Client().Push(CMsg(BagListAck::kId, Bytes{0, 0, 0, 0, 0, 9, 0, 0, 0}));
+    Play(
+        "expect-error \"message 7018 dropped\"\nwait 100\nexpect-enabled CabinetButton2\nexpect-disabled "
+        "CabinetButton3");
+    EXPECT_FALSE(IsLocked());
+    // An area that does not exist names no place.
+    Client().Push(RadarAck{"小月", RadarAck::kFound, 99, 3});
+    Play("expect-box \"超级雷达搜索到玩家小月在\"\nclick Dialog-Close\nexpect-no-box");
+    EXPECT_FALSE(IsLocked());
+}
+
+TEST_F(ItemBagTest, WhatItemsAddIsTold) {
+    OpenBag({Entry(22, 100141)});
+    const struct {
+        CMsg message;
+        const char* text;
+    } cases[] = {
+        {ValueGainAck{0, ValueGainAck::kShield}, "金刚罩使用成功，24小时内不会被抓"},
+        {ValueGainAck{0, 7, 30}, "恭喜您获得MVP值30"},
+        {ValueGainAck{-1}, "你的身份是侍从，此卡不能装备"},
+        {MaterialGainNotice{101183}, "恭喜获得炼金素材初级炼金石,请去炼金手册查看"},
+        {MaterialGainNotice{4}, "恭喜获得炼金素材精灵之翼,请去炼金手册查看"},
+        {SpiritLimitAck{1}, "使用失败！每周你只能使用一次本道具！"},
+        {PrizeExchangeAck{1}, "雪花数量不到10片，不能兑换"},
+        {EventGiftAck{0, 16098}, "恭喜您获得彩色果味棒棒糖 请去邮件中查看"},
+        {UseItemAck{-23}, "情侣登记证装备后就不能再卸下"},
+        {ChestAck{.result = 2}, "请去物品商店购买对应的钥匙"},
+    };
+    for (const auto& [message, text] : cases) {
+        Client().Push(message);
+        Play(Format("expect-box \"%s\"\nclick Dialog-Close\nexpect-no-box", text));
+    }
+}
+
+TEST_F(ItemBagTest, ThePanelPagesKindsRoundAndCardsToTheirLastPage) {
+    std::vector<CBagItem> cards;
+    for (int16_t position = 24; position <= 32; ++position)
+        cards.push_back(Entry(position, 101270 + position, 1, true));
+    cards.push_back(Entry(53, 101400, 1, true));
+    OpenBag(cards);
+    // Five pages of kinds, round in both directions; the last one shows kinds 32 to 37.
+    Play("click ItemEquippedPageUp\nexpect-text ItemEquippedCurrentPage 5\nexpect-text ItemEquippedCate6 \"背景卡\"");
+    Play("expect-text ItemEquippedCate7 \"\"\nclick ItemEquippedPageDown\nexpect-text ItemEquippedCurrentPage 1");
+    // Nine motion cards are two pages, the second with one card, and no third.
+    Play(R"(click SelMCard
+            expect-text ItemEquippedTotalPage 2
+            expect-enabled ItemEquippedButton8
+            click ItemEquippedPageDown
+            expect-text ItemEquippedCurrentPage 2
+            expect-enabled ItemEquippedButton1
+            expect-disabled ItemEquippedButton2
+            click ItemEquippedPageDown
+            expect-text ItemEquippedCurrentPage 2
+            click SelPCard
+            expect-text ItemEquippedTotalPage 1
+            expect-shown PreCard
+            expect-hidden MotionCard)");
+}
+
+TEST_F(ItemBagTest, SellsOnlyTheItemTheSelectionStillNames) {
+    OpenBag({Entry(22, 100141), Entry(23, 101000)});
+    Play("click CabinetButton2");
+    Client().Push(SellPriceNotice{0, "苹果汁", 30});
+    Play("expect-box \"苹果汁出售价格：30G币\"\nclick Dialog-OK");
+    Client().ExpectSent(SellItemReq::kId, Bytes{23, 0});
+    Client().Push(SellItemAck{23, 0});
+    Play("wait 100\nexpect-text Money_G " + std::to_string(OwnPlayer()->m_nGCoin));
+    // A new list clears the selection, so a later offer sells nothing.
+    Play("click CabinetButton1");
+    Client().Push(BagListAck{0, {Entry(22, 100141)}});
+    Client().Push(SellPriceNotice{0, "超级雷达", 10});
+    Play("expect-box \"超级雷达出售价格：10G币\"\nforget-sent\nclick Dialog-OK\nwait 100\nexpect-not-sent 5004");
+}
+
+TEST_F(ItemBagTest, DeletingNeedsAPasswordAndDeletesTheSelectedItem) {
+    OpenBag({Entry(22, 100141), Entry(23, 101000)});
+    CSecurityPassword::Get().OnLoggedIn(false);
+    Play("click CabinetButton2\nclick DeleteItem\nexpect-box \"请先创建相关密码才可删除服饰或道具\"");
+    CQelUIMgr::Get().CloseMessageBox();
+    CSecurityPassword::Get().OnLoggedIn(true);
+    CSecurityPassword::Get().Cancel();
+    Play("click CabinetButton2\nclick DeleteItem\nexpect-box \"是否确认删除？\"\nclick Dialog-OK");
+    Play("expect-shown SecPassword\ntype \"abc\"\nkey Enter");
+    Client().ExpectSent(DeleteItemReq::kId, Bytes{0x88, 0x8A, 0x01, 0x00});
+}
+
+}  // namespace
