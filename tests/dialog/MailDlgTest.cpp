@@ -4,6 +4,7 @@
 #include "2DControl/controls/CtlReportList.h"
 #include "data/chat/WordFilter.h"
 #include "data/mail/MailList.h"
+#include "data/security/SecurityPassword.h"
 #include "dialog/mail/MailDlg.h"
 #include "dialog/mail/MailRules.h"
 #include "net/msg/Friend.h"
@@ -144,6 +145,24 @@ TEST_F(CClientTest, APaidBillIsMarkedPaidWhicheverMailIsOpenWhenTheAnswerComes) 
             push 5019 i32:0 i32:0
             wait 100
             expect-no-box)");
+}
+
+// Paying spends M coins: with the second password on, the answer waits for it and then goes once.
+TEST_F(CClientTest, ABillIsPaidOnceTheSecurityPasswordIsRight) {
+    Play(kOpenMailbox);
+    CSecurityPassword::Get().OnLoggedIn(true);
+    CSecurityPassword::Get().SwitchOn();
+    Play(R"(click-row MailShowList 5
+            click Accept
+            expect-shown SecPassword
+            expect-not-sent 5018
+            wait 300
+            type "abc"
+            key Enter
+            expect-sent 5018 i32:6 u8:1
+            expect-box "帐单支付成功"
+            wait 300
+            expect-not-sent 5018)");
 }
 
 TEST_F(CClientTest, AMailIsSentOnlyToSomeoneAndUnderACleanTitle) {
