@@ -4,6 +4,7 @@
 #include "2DControl/controls/CtlReportList.h"
 #include "data/chat/WordFilter.h"
 #include "data/mail/MailList.h"
+#include "data/player/PlayerInfoMgr.h"
 #include "data/security/SecurityPassword.h"
 #include "dialog/mail/MailDlg.h"
 #include "dialog/mail/MailRules.h"
@@ -208,6 +209,19 @@ TEST_F(CClientTest, BrokenMailMessagesChangeNothing) {
             expect-no-box)");
     EXPECT_FALSE(CMailList::Get().Find(2)->details);
     EXPECT_EQ(MailList().GetRowCount(), 10);
+}
+
+// The cost is taken from the coins at once; one beyond what they can hold leaves them at their bound.
+TEST_F(CClientTest, BoughtSpaceTakesItsCostFromTheCoinsWithinTheirRange) {
+    Play(kOpenMailbox);
+    OwnPlayer()->m_nGCoin = 100;
+    Play(R"(push 7009 i32:400 i32:0 i32:60 i32:80
+            expect-box "道具空间增加到80格")");
+    EXPECT_EQ(OwnPlayer()->m_nGCoin, 40);
+    EXPECT_EQ(OwnPlayer()->m_wItemSpace, 80);
+    Play(R"(push 7009 i32:200 i32:0 i32:-2147483648 i32:70000
+            expect-box "衣柜容量已扩充至65535格")");
+    EXPECT_EQ(OwnPlayer()->m_nGCoin, INT32_MAX);
 }
 
 // From the room's information and from the player menu the mailbox opens on a mail to that player, on no paper yet.
