@@ -2,6 +2,8 @@
 
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/controls/CtlReportList.h"
+#include "avatar/AvatarSlots.h"
+#include "avatar/view/CtlAvtShow.h"
 #include "data/chat/WordFilter.h"
 #include "data/mail/MailList.h"
 #include "data/player/PlayerInfoMgr.h"
@@ -209,6 +211,22 @@ TEST_F(CClientTest, BrokenMailMessagesChangeNothing) {
             expect-no-box)");
     EXPECT_FALSE(CMailList::Get().Find(2)->details);
     EXPECT_EQ(MailList().GetRowCount(), 10);
+}
+
+// Clothes are shown alone on a bare figure of their sex: hair without a face under it.
+TEST_F(CClientTest, ClothesByMailAreShownByThemselves) {
+    Play(kOpenMailbox);
+    Play(R"(mute 6002
+            push 6009 i32:0
+            push 6001 i32:1 u8:0 i32:50 str:"小月" str:"一顶假发" str:"x" i32:30101 u8:0
+            click-row MailShowList 0
+            expect-sent 6002 i32:50
+            push 6003 i32:50 i32:0 str:"送你" i32:30101 u16:0 str:"" u8:0 str:"Blaze Spikes" u16:1 u8:0
+            expect-text AttachRcvName "Blaze Spikes")");
+    const auto* view = dynamic_cast<Ctl2D::CCtlAvtShow*>(CQelUIMgr::Get().FindControl("AttachRcv"));
+    ASSERT_TRUE(view && view->GetModel());
+    EXPECT_TRUE(view->GetModel()->GetPart(PartSlot::kHair));
+    EXPECT_FALSE(view->GetModel()->GetPart(PartSlot::kFace));
 }
 
 // The cost is taken from the coins at once; one beyond what they can hold leaves them at their bound.
