@@ -2,8 +2,12 @@
 
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/controls/CtlReportList.h"
+#include "avatar/AvatarSlots.h"
+#include "avatar/view/CtlAvtShow.h"
 #include "data/chat/WordFilter.h"
 #include "data/mail/MailList.h"
+#include "data/player/PlayerInfoMgr.h"
+#include "data/security/SecurityPassword.h"
 #include "dialog/mail/MailDlg.h"
 #include "dialog/mail/MailRules.h"
 #include "net/msg/Friend.h"
@@ -146,6 +150,24 @@ TEST_F(CClientTest, APaidBillIsMarkedPaidWhicheverMailIsOpenWhenTheAnswerComes) 
             expect-no-box)");
 }
 
+// Paying spends M coins: with the second password on, the answer waits for it and then goes once.
+TEST_F(CClientTest, ABillIsPaidOnceTheSecurityPasswordIsRight) {
+    Play(kOpenMailbox);
+    CSecurityPassword::Get().OnLoggedIn(true);
+    CSecurityPassword::Get().SwitchOn();
+    Play(R"(click-row MailShowList 5
+            click Accept
+            expect-shown SecPassword
+            expect-not-sent 5018
+            wait 300
+            type "abc"
+            key Enter
+            expect-sent 5018 i32:6 u8:1
+            expect-box "帐单支付成功"
+            wait 300
+            expect-not-sent 5018)");
+}
+
 TEST_F(CClientTest, AMailIsSentOnlyToSomeoneAndUnderACleanTitle) {
     Play(kOpenMailbox);
     CWordFilter::SetWordList({"坏蛋"});
@@ -189,6 +211,35 @@ TEST_F(CClientTest, BrokenMailMessagesChangeNothing) {
             expect-no-box)");
     EXPECT_FALSE(CMailList::Get().Find(2)->details);
     EXPECT_EQ(MailList().GetRowCount(), 10);
+}
+
+// Clothes are shown alone on a bare figure of their sex: hair without a face under it.
+TEST_F(CClientTest, ClothesByMailAreShownByThemselves) {
+    Play(kOpenMailbox);
+    Play(R"(mute 6002
+            push 6009 i32:0
+            push 6001 i32:1 u8:0 i32:50 str:"小月" str:"一顶假发" str:"x" i32:30101 u8:0
+            click-row MailShowList 0
+            expect-sent 6002 i32:50
+            push 6003 i32:50 i32:0 str:"送你" i32:30101 u16:0 str:"" u8:0 str:"Blaze Spikes" u16:1 u8:0
+            expect-text AttachRcvName "Blaze Spikes")");
+    const auto* view = dynamic_cast<Ctl2D::CCtlAvtShow*>(CQelUIMgr::Get().FindControl("AttachRcv"));
+    ASSERT_TRUE(view && view->GetModel());
+    EXPECT_TRUE(view->GetModel()->GetPart(PartSlot::kHair));
+    EXPECT_FALSE(view->GetModel()->GetPart(PartSlot::kFace));
+}
+
+// The cost is taken from the coins at once; one beyond what they can hold leaves them at their bound.
+TEST_F(CClientTest, BoughtSpaceTakesItsCostFromTheCoinsWithinTheirRange) {
+    Play(kOpenMailbox);
+    OwnPlayer()->m_nGCoin = 100;
+    Play(R"(push 7009 i32:400 i32:0 i32:60 i32:80
+            expect-box "道具空间增加到80格")");
+    EXPECT_EQ(OwnPlayer()->m_nGCoin, 40);
+    EXPECT_EQ(OwnPlayer()->m_wItemSpace, 80);
+    Play(R"(push 7009 i32:200 i32:0 i32:-2147483648 i32:70000
+            expect-box "衣柜容量已扩充至65535格")");
+    EXPECT_EQ(OwnPlayer()->m_nGCoin, INT32_MAX);
 }
 
 // From the room's information and from the player menu the mailbox opens on a mail to that player, on no paper yet.

@@ -29,6 +29,7 @@ struct ScreenWay {
 };
 
 /// The own room, made in the lobby, where the master's controls are enabled; the dialogs that only they open; the
+/// mailbox at the hall's dance place, past the reward notice that greets a newcomer there; the
 /// results of a game played to its end, of a key-sequence game, and of the games that the matches of the match
 /// channels and of the stage match start.
 std::span<const ScreenWay> ScreenWays();

@@ -1,5 +1,7 @@
 // What a mail carries: attachments to save, pets to name, bills to pay and requests to answer.
 
+#include <algorithm>
+
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/controls/CtlLabel.h"
 #include "2DControl/dialog/ResultTexts.h"
@@ -200,7 +202,9 @@ void CMailDlg::OnBuySpaceResult(const ExpandBagAck& ack) {
     CPlayerInfo* own = OwnPlayer();
     const auto capacity = static_cast<uint16_t>(std::clamp(ack.capacity, 0, int32_t{UINT16_MAX}));
     if (own) {
-        own->m_nGCoin -= ack.cost;
+        // A cost beyond what the coins can hold leaves them at their bound rather than overflowing.
+        const int64_t left = int64_t{own->m_nGCoin} - ack.cost;
+        own->m_nGCoin = static_cast<int32_t>(std::clamp<int64_t>(left, INT32_MIN, INT32_MAX));
         (ack.space == kItemSpace ? own->m_wItemSpace : own->m_wWardrobeSpace) = capacity;
     }
     if (ack.space == kItemSpace) Notice(Format("花费 %d G币\r\n道具空间增加到%d格", ack.cost, capacity));

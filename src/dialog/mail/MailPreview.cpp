@@ -1,7 +1,10 @@
 // How the attachment view shows what a mail carries: the item's code says what it is.
 
+#include <algorithm>
+
 #include "avatar/AvatarPacks.h"
 #include "avatar/CodeList.h"
+#include "avatar/dress/DressRecords.h"
 #include "avatar/dress/DressTables.h"
 #include "avatar/view/CtlAvtShow.h"
 #include "data/player/PlayerInfoMgr.h"
@@ -31,6 +34,39 @@ int32_t PropMeshOf(int32_t code) {
         if (codes.Has(code)) return shownAs;
     }
     return code;
+}
+
+/// Worn where wings are.
+const CodeList kWingSlotClothes = {17365, 17368, 17379, 17380, 17537, 17538, 20074, 20075, 20112,
+                                   21743, 21744, 22652, 22654, 22658, 22659, 22662, 22663};
+constexpr size_t kWingSlot = 8;
+constexpr int32_t kHandsKind = 4;
+constexpr int32_t kManFace = 900001, kWomanFace = 900007;
+
+/// Part kinds that go into another slot than their number, without their item code.
+constexpr std::pair<int32_t, int> kMovedKinds[] = {{50, 2}, {51, 1}, {57, 7}};
+
+/// A piece of clothing alone on the shop figure of the sex that it is made for: gloves on the one that shows hands.
+void ShowClothes(CCtlAvtShow& view, int32_t code) {
+    const DressRecord& item = GetDressTable()[code];
+    const bool male = item.partKind < PartKind::kWoman;
+    const int32_t kind = item.partKind % PartKind::kWoman;
+    const CPackScope pack(AvatarPack::kPlayers);
+    view.SetLayoutMode(ShowLayout::Item);
+    if (kind == kHandsKind) view.LoadModel(male ? "mshop0002.hrc" : "wshop0002.hrc", male);
+    else view.LoadModel(male ? "mshop0001.hrc" : "wshop0001.hrc", male);
+    if (IsPictureClothing(code)) return view.SetOverlayPicture(item.preview);
+
+    // An expression is shown on a face, unless it brings its own skin.
+    if (kind == PartKind::kExpression && !item.toneSwap) {
+        view.SetPartMesh(0, GetDressTable()[male ? kManFace : kWomanFace].preview, false, 0);
+    }
+    const bool scroll = HasScrollingTexture(code);
+    const auto* moved = std::ranges::find(kMovedKinds, kind, &std::pair<int32_t, int>::first);
+    if (moved != std::end(kMovedKinds)) view.SetPartMesh(moved->second, item.preview, scroll, 0);
+    else if (IsListed(kWingSlotClothes, code)) view.SetPartMesh(kWingSlot, item.preview, scroll, code);
+    else view.SetPartMesh(kind, item.preview, scroll, code);
+    if (item.toneSwap && view.GetModel()) view.GetModel()->SetPartTexture(kind, item.toneTextures[0]);
 }
 
 }  // namespace
@@ -70,8 +106,7 @@ bool CMailDlg::PreviewAttachment(int32_t code) {
     } else if (kBabyTools.Has(code)) {
         view->SetOverlayPicture(GetBabyDressTable()[code].models[0]);
     } else if (kClothes.Has(code)) {
-        // On a figure of the item's sex, whoever receives it.
-        view->ShowItem(code, GetDressTable()[code].partKind < PartKind::kWoman);
+        ShowClothes(*view, code);
     } else {
         const CPackScope pack(AvatarPack::kProps);
         view->LoadModel("daoju.hrc", true);
