@@ -253,8 +253,8 @@ TEST_F(PiecesDlgTest, TheSixthTaskOnIsPaidAndTheTenthIsTheLast) {
     ASSERT_TRUE(taken);
     EXPECT_EQ(taken->GetTextColor(), 0xffffcd06u);
     Play(OfferedWith(10) + "expect-disabled Accept\nexpect-shown AcceptHideTip\nexpect-disabled Change");
-    // More than a day allows is no index past the prices.
-    Play(OfferedWith(12) + "expect-disabled Accept\nexpect-shown AcceptHideTip\nexpect-disabled Change");
+    // More than a day allows is no index past the prices; a change keeps its one price.
+    Play(OfferedWith(12) + "expect-disabled Accept\nexpect-shown AcceptHideTip\nexpect-enabled Change");
     Play(OfferedWith(5) + "expect-enabled Accept\nexpect-hidden AcceptHideTip");
     EXPECT_EQ(taken->GetTextColor(), 0xffffffffu);
 }
