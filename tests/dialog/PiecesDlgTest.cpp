@@ -2,6 +2,8 @@
 
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/controls/CtlLabel.h"
+#include "drive/Controls.h"
+#include "net/msg/Player.h"
 #include "state/State.h"
 #include "state/StateMgr.h"
 #include "support/ClientTest.h"
@@ -226,6 +228,21 @@ TEST_F(PiecesDlgTest, AbandoningOrChangingATaskAsksFirstAndBringsTheNext) {
         click Dialog-Close
         expect-text Content "在任意模式中完成"
     )");
+}
+
+TEST_F(PiecesDlgTest, FewerThanNoExchangesStillLeaveTheRowThatShowsNoTitle) {
+    OpenFromTheHall();
+    OwnRecordAck record;
+    record.player.m_nPuzzlesExchanged = -4;
+    Client().Push(record);
+    Play("expect-text Points \"-4\"");
+    const Ctl2D::CCtlBase* rank = CQelUIMgr::Get().FindControl("Rank");
+    ASSERT_TRUE(rank && rank->GetTipWindow());
+    EXPECT_EQ(VisibleText(*rank->GetTipWindow()), "再兑换9张拼图就能开启新头衔哦！");
+    // No title rows: the list's foot lies where the first would be.
+    const Ctl2D::CCtlBase* tail = CQelUIMgr::Get().FindControl("RankListTail");
+    ASSERT_TRUE(tail);
+    EXPECT_EQ(tail->GetPosition().y, 6);
 }
 
 /// The opening answer with an offered task and `taken` tasks taken today, once the panel has taken it.
