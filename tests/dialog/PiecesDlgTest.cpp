@@ -269,7 +269,9 @@ TEST_F(PiecesDlgTest, TheSixthTaskOnIsPaidAndTheTenthIsTheLast) {
     const auto* taken = dynamic_cast<const Ctl2D::CCtlLabel*>(CQelUIMgr::Get().FindControl("NumAccept"));
     ASSERT_TRUE(taken);
     EXPECT_EQ(taken->GetTextColor(), 0xffffcd06u);
-    Play(OfferedWith(10) + "expect-disabled Accept\nexpect-shown AcceptHideTip\nexpect-disabled Change");
+    Play(OfferedWith(10) +
+         "expect-disabled Accept\nexpect-shown AcceptHideTip\nexpect-disabled Change\n"
+         "hover AcceptHideTip\nwait 1500\nshot pieces-no-more-tasks.png");
     // More than a day allows is no index past the prices; a change keeps its one price.
     Play(OfferedWith(12) + "expect-disabled Accept\nexpect-shown AcceptHideTip\nexpect-enabled Change");
     Play(OfferedWith(5) + "expect-enabled Accept\nexpect-hidden AcceptHideTip");
