@@ -2,6 +2,8 @@
 
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/controls/CtlLabel.h"
+#include "drive/Controls.h"
+#include "net/msg/Player.h"
 #include "state/State.h"
 #include "state/StateMgr.h"
 #include "support/ClientTest.h"
@@ -228,6 +230,21 @@ TEST_F(PiecesDlgTest, AbandoningOrChangingATaskAsksFirstAndBringsTheNext) {
     )");
 }
 
+TEST_F(PiecesDlgTest, FewerThanNoExchangesStillLeaveTheRowThatShowsNoTitle) {
+    OpenFromTheHall();
+    OwnRecordAck record;
+    record.player.m_nPuzzlesExchanged = -4;
+    Client().Push(record);
+    Play("expect-text Points \"-4\"");
+    const Ctl2D::CCtlBase* rank = CQelUIMgr::Get().FindControl("Rank");
+    ASSERT_TRUE(rank && rank->GetTipWindow());
+    EXPECT_EQ(VisibleText(*rank->GetTipWindow()), "再兑换9张拼图就能开启新头衔哦！");
+    // No title rows: the list's foot lies where the first would be.
+    const Ctl2D::CCtlBase* tail = CQelUIMgr::Get().FindControl("RankListTail");
+    ASSERT_TRUE(tail);
+    EXPECT_EQ(tail->GetPosition().y, 6);
+}
+
 /// The opening answer with an offered task and `taken` tasks taken today, once the panel has taken it.
 std::string OfferedWith(int taken) {
     return Format(R"(
@@ -252,9 +269,11 @@ TEST_F(PiecesDlgTest, TheSixthTaskOnIsPaidAndTheTenthIsTheLast) {
     const auto* taken = dynamic_cast<const Ctl2D::CCtlLabel*>(CQelUIMgr::Get().FindControl("NumAccept"));
     ASSERT_TRUE(taken);
     EXPECT_EQ(taken->GetTextColor(), 0xffffcd06u);
-    Play(OfferedWith(10) + "expect-disabled Accept\nexpect-shown AcceptHideTip\nexpect-disabled Change");
-    // More than a day allows is no index past the prices.
-    Play(OfferedWith(12) + "expect-disabled Accept\nexpect-shown AcceptHideTip\nexpect-disabled Change");
+    Play(OfferedWith(10) +
+         "expect-disabled Accept\nexpect-shown AcceptHideTip\nexpect-disabled Change\n"
+         "hover AcceptHideTip\nwait 1500\nshot pieces-no-more-tasks.png");
+    // More than a day allows is no index past the prices; a change keeps its one price.
+    Play(OfferedWith(12) + "expect-disabled Accept\nexpect-shown AcceptHideTip\nexpect-enabled Change");
     Play(OfferedWith(5) + "expect-enabled Accept\nexpect-hidden AcceptHideTip");
     EXPECT_EQ(taken->GetTextColor(), 0xffffffffu);
 }

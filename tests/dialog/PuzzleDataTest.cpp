@@ -6,6 +6,8 @@
 
 #include "base/Format.h"
 #include "base/Log.h"
+#include "platform/FileSystem.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -49,11 +51,19 @@ private:
 };
 
 TEST(PuzzleDataTest, ADamagedLineIsNamedInTheLogWithItsFile) {
+    // The table pack without an archive is its folder in the installation.
+    const CTempDir installation;
+    FileSystem::SetRoot(installation.Path());
+    const std::string_view file = "好 1 1\r\n坏 1\r\n\r\n\n后 2 3\n";
+    ASSERT_TRUE(FileSystem::Save("Datas\\taskinfo.txt", AsBytes(file)));
     std::vector<std::string> logged;
     CLogger logger;
     logger.AddTarget(std::make_unique<CLogCapture>(logged));
-    (void)ReadTaskTable(std::vector<std::string>{"好 1 1", "坏 1"}, "taskinfo.txt");
+    const TaskTable table = LoadTaskInfo();
     EXPECT_EQ(logged, (std::vector<std::string>{"taskinfo.txt: line 2 is not a text and two numbers"}));
+    EXPECT_EQ(table.at(2), (TaskInfo{"坏", 1, 0}));
+    EXPECT_EQ(table.at(3), (TaskInfo{"后", 2, 3}));
+    EXPECT_EQ(table.size(), 3u);
 }
 
 TEST(PuzzleDataTest, ATextLongerThanItsBufferIsCutWithoutSplittingACharacter) {

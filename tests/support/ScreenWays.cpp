@@ -1,5 +1,7 @@
 #include "support/ScreenWays.h"
 
+#include "2DControl/CtlBase.h"
+#include "2DControl/QelUIMgr.h"
 #include "drive/Harness.h"
 
 namespace {
@@ -7,6 +9,9 @@ namespace {
 /// The first key-sequence mode in the song dialog's list of modes.
 constexpr int kKeySequenceRow = 10;
 constexpr uint32_t kMatchMs = 70'000;
+/// The hall's dance place, which opens its room list once the opening flight has landed and the halos have come on.
+constexpr Point kDancePlace = {440, 300};
+constexpr const char* kLanded = "guangyun0";
 
 }  // namespace
 
@@ -34,6 +39,11 @@ std::span<const ScreenWay> ScreenWays() {
          StateId::GameplayMatchStage,
          "ok",
          kMatchMs},
+        {"the puzzle pieces",
+         StateId::LobbySel,
+         {"server0", WayClick(kDancePlace, kLanded), WayClick::Hidden("lobbypieces")},
+         StateId::CommunityHall,
+         "WinPiecesSys"},
     };
     return ways;
 }
@@ -42,6 +52,15 @@ bool FollowWay(CHarness& client, const ScreenWay& way) {
     client.RequestState(way.from);
     for (const WayClick& click : way.clicks) {
         client.Wait(500);
+        if (click.at) {
+            client.WaitUntil([&] { return client.IsShown(click.control); });
+            client.ClickAt(*click.at);
+            continue;
+        }
+        if (click.hidden) {
+            client.WaitUntil([&] { return CQelUIMgr::Get().FindControl(click.control) != nullptr; }, 3000);
+            if (Ctl2D::CCtlBase* control = CQelUIMgr::Get().FindControl(click.control)) control->SetVisible(true);
+        }
         if (click.row >= 0) client.ClickRow(click.control, click.row);
         else client.Click(click.control);
     }

@@ -1,18 +1,30 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
+#include "base/Geometry.h"
 #include "system/Screens.h"
 
 class CHarness;
 
-/// A click on a control or, with a row, on that row of a list.
+/// A click on a control or, with a row, on that row of a list; or on a place that is no control, such as the hall's
+/// dance place, once a control has come; or on a control that the screen keeps hidden, which is shown for the click.
 struct WayClick {
     WayClick(const char* control, int row = -1) : control(control), row(row) {}
-    const char* control;
-    int row;
+    WayClick(Point at, const char* once) : control(once), at(at) {}
+    static WayClick Hidden(const char* control) {
+        WayClick click(control);
+        click.hidden = true;
+        return click;
+    }
+
+    const char* control = nullptr;
+    int row = -1;
+    std::optional<Point> at;
+    bool hidden = false;
 };
 
 /// A screen, or a dialog of it, that a request alone does not give as a player meets it: where the way begins, the
@@ -31,7 +43,7 @@ struct ScreenWay {
 /// The own room, made in the lobby, where the master's controls are enabled; the dialogs that only they open; the
 /// mailbox at the hall's dance place, past the reward notice that greets a newcomer there; the
 /// results of a game played to its end, of a key-sequence game, and of the games that the matches of the match
-/// channels and of the stage match start.
+/// channels and of the stage match start; the puzzle pieces, open over the hall's room list.
 std::span<const ScreenWay> ScreenWays();
 
 /// On a client that has logged in: requests the first screen and takes the way. False if it did not end on its screen.

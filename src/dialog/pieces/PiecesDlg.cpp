@@ -156,14 +156,15 @@ void CPiecesDlg::ShowTask(const PuzzleTask& task, std::optional<int32_t> takenTo
     Find<CCtlLabel>("NumObtain").SetTextF("%d", shown.reward);
     m_nReward = shown.reward;
 
-    // The tenth task is the last of the day: past it, nothing may be taken or changed.
+    // Nothing more is taken from the tenth task of the day on, for no price lies past it; a change, with its one
+    // price, is refused at the tenth only.
     const bool offered = task.state == PuzzleTask::kOffered;
     const bool more = taken < kMaxTasks;
     Find("Accept").SetVisible(offered).SetEnabled(more);
     ShowCtrl("AcceptHideTip", offered && !more);
     Find("Submit").SetVisible(!offered).SetEnabled(task.state == PuzzleTask::kCompleted);
     EnableCtrl("Abandon", task.state == PuzzleTask::kTaken);
-    EnableCtrl("Change", offered && more);
+    EnableCtrl("Change", offered && taken != kMaxTasks);
 }
 
 void CPiecesDlg::OnAccept() {
