@@ -1,12 +1,20 @@
 #include "support/ScreenWays.h"
 
+#include "dialog/refine/RefineDlg.h"
 #include "drive/Harness.h"
+#include "state/State.h"
+#include "state/StateMgr.h"
 
 namespace {
 
 /// The first key-sequence mode in the song dialog's list of modes.
 constexpr int kKeySequenceRow = 10;
 constexpr uint32_t kMatchMs = 70'000;
+
+/// What the player card's alchemy request will do on the screen that owns the card.
+void OpenRefine() {
+    CStateMgr::Get().GetCurrentState()->Open<CRefineDlg>();
+}
 
 }  // namespace
 
@@ -29,6 +37,7 @@ std::span<const ScreenWay> ScreenWays() {
          StateId::GameplayMatchStage,
          "ok",
          kMatchMs},
+        {"the alchemy", StateId::CommunityHall, {}, StateId::CommunityHall, "win_refine", 3000, OpenRefine},
     };
     return ways;
 }
@@ -42,6 +51,7 @@ bool FollowWay(CHarness& client, const ScreenWay& way) {
     }
     const auto isThere = [&] { return IScreens::Get().GetCurrentId() == way.screen && !IScreens::Get().IsLoading(); };
     if (!client.WaitUntil(isThere, way.reachMs)) return false;
+    if (way.open) way.open();
     // A song is played to its end in about a minute of the stepped clock.
     return !way.awaited || client.WaitUntil([&] { return client.IsShown(way.awaited); }, 200000);
 }
