@@ -158,6 +158,31 @@ TEST_F(RefineDlgTest, SlotsTakeOnlyTheStonesThatAreLeftAndAFailureKeepsWhatItsSt
         "expect-text stonemany3 0");
 }
 
+// The handbook's rows follow its bar: the last row at the bottom buys the keep stone, and a stone bought while its row
+// is out of sight shows its new count when the bar brings it back.
+TEST_F(RefineDlgTest, TheHandbookBuysTheStoneOfTheRowAsTheBarPlacesIt) {
+    OpenWithStock({{20, 3}, {24, 1}});
+    Play("mute 5002\nclick cailiao4\nexpect-text stonename1 \"初级炼金石\"\nexpect-text stonemany1 3");
+    Scroll("ScrollR", 2);
+    Play(
+        "expect-text stonename1 \"高级炼金石\"\n"
+        "expect-text stonename3 \"保留石\"\n"
+        "expect-text stonemany3 1\n"
+        "expect-text stoneprice3 600M\n"
+        "click buy3\n"
+        "expect-box \"您确定要购买保留石吗？\"\n"
+        "click Dialog-Yes\n"
+        "expect-sent 5002 u32:101199 u8:0 u8:0");
+    Client().Push(BuyAck{0, 0, 101183});
+    Play(
+        "expect-box \"购买 初级炼金石成功\"\n"
+        "click Dialog-Close\n"
+        "expect-text stonename1 \"高级炼金石\"\n"
+        "expect-text stonemany3 1");
+    Scroll("ScrollR", 0);
+    Play("expect-text stonename1 \"初级炼金石\"\nexpect-text stonemany1 4");
+}
+
 // Counts are single bytes: what a reply adds or takes stops at their ends.
 TEST_F(RefineDlgTest, RepliesNeitherWrapTheCountsNorActOnWhatTheyCannotMean) {
     OpenWithStock({{20, 255}, {25, 6}});
