@@ -84,6 +84,14 @@ TEST_F(RefineDlgTest, AnEmptyStockShowsEveryRecipeUnknownAndASecondStockReplaces
         "expect-enabled dohecheng\n"
         "expect-text cailiao_0 \"好友徽章6/6\"");
     EXPECT_EQ(Label("cailiao_0").GetTextColor(), 0xFFFFFEC9);
+
+    // A stock that comes while an attempt is being prepared takes its row away, and the window with it.
+    Play("click dohecheng\nclick Dialog-Close\nexpect-shown win_refineWay");
+    Client().Push(RefineDataAck{3, {{25, 6}}});
+    Play(
+        "expect-hidden win_refineWay\n"
+        "expect-enabled win_refine\n"
+        "expect-text daojuname1 \"暗香发型\"");
 }
 
 TEST_F(RefineDlgTest, SlotsTakeOnlyTheStonesThatAreLeftAndAFailureKeepsWhatItsStoneProtects) {

@@ -136,6 +136,11 @@ void CRefineDlg::OnRefineData(const RefineDataAck& ack) {
     m_tab = kFood;
     m_nTabTop = 0;
     m_nSelectedRow = -1;
+    // The list starts again at the top, so the window of an attempt that is not under way closes with its row.
+    if (m_nAttemptRecipe < 0) {
+        HideCtrl("win_refineWay");
+        EnableCtrl("win_refine");
+    }
     Find<CCtlScrollBar>("ScrollR").With([](CCtlScrollBar& bar) {
         bar.SetRange(0, 0);
         bar.SetPageSize(kStockLines);
