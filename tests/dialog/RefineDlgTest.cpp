@@ -191,6 +191,21 @@ TEST_F(RefineDlgTest, TheHandbookBuysTheStoneOfTheRowAsTheBarPlacesIt) {
     Play("expect-text stonename1 \"初级炼金石\"\nexpect-text stonemany1 4");
 }
 
+// The server refuses an attempt whose row a new stock has taken from the list meanwhile: the window goes with the row.
+TEST_F(RefineDlgTest, ARefusalAfterANewStockLeavesNoWindowWithoutItsRecipe) {
+    OpenWithStock({{25, 6}});
+    ScrollRecipes(43);
+    Play("click check6\nclick dohecheng\nclick Dialog-Close\nclick hhecheng\nclick Dialog-Yes\nwait 1000");
+    Client().Push(RefineDataAck{0, {{25, 6}}});
+    Play("wait 4100\nexpect-sent 2136 u32:1000203 u8:0 u8:0 u8:0 u8:0 u8:0 u8:48");
+    Client().Push(RefineAck{RefineAck::kShortOfMaterials, 48, 0, RefineAck::kProgressUnchanged});
+    Play(
+        "expect-box \"材料不够\"\n"
+        "click Dialog-Close\n"
+        "expect-hidden win_refineWay\n"
+        "expect-enabled win_refine");
+}
+
 // Counts are single bytes: what a reply adds or takes stops at their ends.
 TEST_F(RefineDlgTest, RepliesNeitherWrapTheCountsNorActOnWhatTheyCannotMean) {
     OpenWithStock({{20, 255}, {25, 6}});
