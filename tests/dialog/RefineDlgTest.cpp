@@ -84,6 +84,14 @@ TEST_F(RefineDlgTest, AnEmptyStockShowsEveryRecipeUnknownAndASecondStockReplaces
         "expect-enabled dohecheng\n"
         "expect-text cailiao_0 \"好友徽章6/6\"");
     EXPECT_EQ(Label("cailiao_0").GetTextColor(), 0xFFFFFEC9);
+
+    // A stock that comes while an attempt is being prepared takes its row away, and the window with it.
+    Play("click dohecheng\nclick Dialog-Close\nexpect-shown win_refineWay");
+    Client().Push(RefineDataAck{3, {{25, 6}}});
+    Play(
+        "expect-hidden win_refineWay\n"
+        "expect-enabled win_refine\n"
+        "expect-text daojuname1 \"暗香发型\"");
 }
 
 TEST_F(RefineDlgTest, SlotsTakeOnlyTheStonesThatAreLeftAndAFailureKeepsWhatItsStoneProtects) {
@@ -156,6 +164,46 @@ TEST_F(RefineDlgTest, SlotsTakeOnlyTheStonesThatAreLeftAndAFailureKeepsWhatItsSt
         "expect-text stonemany2 1\n"
         "expect-text stonename3 \"保留石\"\n"
         "expect-text stonemany3 0");
+}
+
+// The handbook's rows follow its bar: the last row at the bottom buys the keep stone, and a stone bought while its row
+// is out of sight shows its new count when the bar brings it back.
+TEST_F(RefineDlgTest, TheHandbookBuysTheStoneOfTheRowAsTheBarPlacesIt) {
+    OpenWithStock({{20, 3}, {24, 1}});
+    Play("mute 5002\nclick cailiao4\nexpect-text stonename1 \"初级炼金石\"\nexpect-text stonemany1 3");
+    Scroll("ScrollR", 2);
+    Play(
+        "expect-text stonename1 \"高级炼金石\"\n"
+        "expect-text stonename3 \"保留石\"\n"
+        "expect-text stonemany3 1\n"
+        "expect-text stoneprice3 600M\n"
+        "click buy3\n"
+        "expect-box \"您确定要购买保留石吗？\"\n"
+        "click Dialog-Yes\n"
+        "expect-sent 5002 u32:101199 u8:0 u8:0");
+    Client().Push(BuyAck{0, 0, 101183});
+    Play(
+        "expect-box \"购买 初级炼金石成功\"\n"
+        "click Dialog-Close\n"
+        "expect-text stonename1 \"高级炼金石\"\n"
+        "expect-text stonemany3 1");
+    Scroll("ScrollR", 0);
+    Play("expect-text stonename1 \"初级炼金石\"\nexpect-text stonemany1 4");
+}
+
+// The server refuses an attempt whose row a new stock has taken from the list meanwhile: the window goes with the row.
+TEST_F(RefineDlgTest, ARefusalAfterANewStockLeavesNoWindowWithoutItsRecipe) {
+    OpenWithStock({{25, 6}});
+    ScrollRecipes(43);
+    Play("click check6\nclick dohecheng\nclick Dialog-Close\nclick hhecheng\nclick Dialog-Yes\nwait 1000");
+    Client().Push(RefineDataAck{0, {{25, 6}}});
+    Play("wait 4100\nexpect-sent 2136 u32:1000203 u8:0 u8:0 u8:0 u8:0 u8:0 u8:48");
+    Client().Push(RefineAck{RefineAck::kShortOfMaterials, 48, 0, RefineAck::kProgressUnchanged});
+    Play(
+        "expect-box \"材料不够\"\n"
+        "click Dialog-Close\n"
+        "expect-hidden win_refineWay\n"
+        "expect-enabled win_refine");
 }
 
 // Counts are single bytes: what a reply adds or takes stops at their ends.

@@ -2,7 +2,10 @@
 
 #include "2DControl/CtlBase.h"
 #include "2DControl/QelUIMgr.h"
+#include "dialog/refine/RefineDlg.h"
 #include "drive/Harness.h"
+#include "state/State.h"
+#include "state/StateMgr.h"
 
 namespace {
 
@@ -12,6 +15,11 @@ constexpr uint32_t kMatchMs = 70'000;
 /// The hall's dance place, which opens its room list once the opening flight has landed and the halos have come on.
 constexpr Point kDancePlace = {440, 300};
 constexpr const char* kLanded = "guangyun0";
+
+/// What the player card's alchemy request will do on the screen that owns the card.
+void OpenRefine() {
+    CStateMgr::Get().GetCurrentState()->Open<CRefineDlg>();
+}
 
 }  // namespace
 
@@ -44,6 +52,7 @@ std::span<const ScreenWay> ScreenWays() {
          {"server0", WayClick(kDancePlace, kLanded), WayClick::Hidden("lobbypieces")},
          StateId::CommunityHall,
          "WinPiecesSys"},
+        {"the alchemy", StateId::CommunityHall, {}, StateId::CommunityHall, "win_refine", 3000, OpenRefine},
     };
     return ways;
 }
@@ -66,6 +75,7 @@ bool FollowWay(CHarness& client, const ScreenWay& way) {
     }
     const auto isThere = [&] { return IScreens::Get().GetCurrentId() == way.screen && !IScreens::Get().IsLoading(); };
     if (!client.WaitUntil(isThere, way.reachMs)) return false;
+    if (way.open) way.open();
     // A song is played to its end in about a minute of the stepped clock.
     return !way.awaited || client.WaitUntil([&] { return client.IsShown(way.awaited); }, 200000);
 }

@@ -29,8 +29,8 @@ struct WayClick {
 
 /// A screen, or a dialog of it, that a request alone does not give as a player meets it: where the way begins, the
 /// controls clicked on the way, the screen it ends on, how long it may take to get there (a match's countdown is half
-/// a minute) and a control that comes in time there. The tests that try every screen under bad input also take these
-/// ways.
+/// a minute), a control that comes in time there and, for a dialog that no control of the game opens yet, what opens it
+/// on the screen that the way ends on. The tests that try every screen under bad input also take these ways.
 struct ScreenWay {
     const char* name;
     StateId from;
@@ -38,12 +38,14 @@ struct ScreenWay {
     StateId screen;
     const char* awaited = nullptr;
     uint32_t reachMs = 3000;
+    void (*open)() = nullptr;
 };
 
 /// The own room, made in the lobby, where the master's controls are enabled; the dialogs that only they open; the
 /// mailbox at the hall's dance place, past the reward notice that greets a newcomer there; the
 /// results of a game played to its end, of a key-sequence game, and of the games that the matches of the match
-/// channels and of the stage match start; the puzzle pieces, open over the hall's room list.
+/// channels and of the stage match start; the puzzle pieces, open over the hall's room list; the alchemy on the
+/// community hall, where the player card will open it.
 std::span<const ScreenWay> ScreenWays();
 
 /// On a client that has logged in: requests the first screen and takes the way. False if it did not end on its screen.

@@ -2,6 +2,12 @@
 
 #include "2DControl/dialog/DlgBase.h"
 
+/// Whether what an alchemy recipe makes comes as a number of pieces ("5个", "10个") rather than for days ("7天",
+/// "30天"), as the prize box and the question before an attempt both say.
+constexpr bool IsCountedInPieces(int recipe) {
+    return (recipe >= 30 && recipe <= 33) || recipe == 46;
+}
+
 /// The message box: a text with a set of buttons, or one of the reward panels in the same layout. Only the UI manager
 /// makes one, and it is loaded and opening when that call returns.
 class CNoticeDlg final : public CDlgBase {

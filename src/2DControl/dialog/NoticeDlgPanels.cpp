@@ -56,7 +56,7 @@ std::optional<float> DiscountForLevel(int level) {
 }
 
 const char* PrizeAmount(int kind, int type) {
-    const bool counted = (type >= 30 && type <= 33) || type == 46;
+    const bool counted = IsCountedInPieces(type);
     if (kind == 1) return counted ? "10个" : "30天";
     return counted ? "5个" : "7天";
 }

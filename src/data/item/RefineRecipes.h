@@ -32,11 +32,6 @@ struct RefineRecipeRow {
 const RefineRecipeRow* FindRefineRecipe(int index);
 const RefineRecipeRow& RefineRecipe(int index);
 
-/// Whether the recipe's prize is a number of pieces ("5个", "10个") rather than days ("7天", "30天").
-constexpr bool IsCountedInPieces(int recipe) {
-    return (recipe >= 30 && recipe <= 33) || recipe == 46;
-}
-
 /// How an item is previewed: codes of the items that both sexes share are shown on the male body.
 struct RefinePreview {
     int32_t code;

@@ -136,6 +136,11 @@ void CRefineDlg::OnRefineData(const RefineDataAck& ack) {
     m_tab = kFood;
     m_nTabTop = 0;
     m_nSelectedRow = -1;
+    // The list starts again at the top, so the window of an attempt that is not under way closes with its row.
+    if (m_nAttemptRecipe < 0) {
+        HideCtrl("win_refineWay");
+        EnableCtrl("win_refine");
+    }
     Find<CCtlScrollBar>("ScrollR").With([](CCtlScrollBar& bar) {
         bar.SetRange(0, 0);
         bar.SetPageSize(kStockLines);
@@ -345,10 +350,7 @@ void CRefineDlg::OnTabScroll(int position) {
 void CRefineDlg::OnRefineResult(const RefineAck& ack) {
     const RefineRecipeRow* recipe = FindRefineRecipe(ack.recipe);
     const bool failed = ack.result == RefineAck::kFailed;
-    if (!recipe || !m_bHasData) {
-        EnableCtrl("win_refineWay");
-        return EnableCtrl("win_refine");
-    }
+    if (!recipe || !m_bHasData) return EnableWindows();
     if (ack.result == RefineAck::kMade) {
         PlaySE(kMadeSound);
         if (ack.progress != RefineAck::kProgressUnchanged) ShowProgress(m_byProgress = ack.progress);
@@ -371,8 +373,7 @@ void CRefineDlg::OnRefineResult(const RefineAck& ack) {
                                              {RefineAck::kShortOfStones, "所选石头不够"},
                                              {RefineAck::kShortOfMagicStones, "神奇石头不够"}});
         kRefusals.Show(ack.result);
-        EnableCtrl("win_refineWay");
-        return EnableCtrl("win_refine");
+        return EnableWindows();
     }
 
     // What the attempt spent, as the server will have counted it.
@@ -401,6 +402,12 @@ void CRefineDlg::OnRefineResult(const RefineAck& ack) {
     ClearStockLines();
     if (m_tab == kHandbook) WriteHandbookRows();
     else WriteStockLines(m_tab, 0);
+    EnableWindows();
+}
+
+void CRefineDlg::EnableWindows() {
+    // A new stock during the attempt has taken its row from the list, and the window can do nothing more.
+    if (SelectedRecipe() < 0) HideCtrl("win_refineWay");
     EnableCtrl("win_refineWay");
     EnableCtrl("win_refine");
 }

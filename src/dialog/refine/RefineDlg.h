@@ -53,6 +53,8 @@ private:
     void ClearStockLines();
     void WriteStockLines(Tab tab, int first);
     void ShowProgress(uint8_t progress);
+    /// After an answer to an attempt.
+    void EnableWindows();
     /// Checks box `chosen` (from 0; -1 for none) of the boxes named `prefix` and 1 to `count`.
     void CheckOne(std::string_view prefix, int count, int chosen) const;
 

@@ -3,6 +3,7 @@
 #include "2DControl/controls/CtlButton.h"
 #include "2DControl/controls/CtlLabel.h"
 #include "2DControl/controls/CtlNumLabel.h"
+#include "2DControl/dialog/NoticeDlg.h"
 #include "2DControl/effects/CircumgyrateEffect.h"
 #include "2DControl/effects/TweenEffects.h"
 #include "data/player/PlayerInfoMgr.h"
