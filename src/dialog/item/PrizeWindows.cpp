@@ -129,13 +129,8 @@ void CLuckyBagWindow::OnCheck(int box) {
     for (int other = 0; other < kBags; ++other) {
         if (other != box) Find<Ctl2D::CCtlButton>(Format("ConfirmChangeCheck%d", other + 1)).SetChecked(false);
     }
-    if (box == m_nChoice) {
-        const auto clicked = Find<Ctl2D::CCtlButton>(Format("ConfirmChangeCheck%d", box + 1));
-        clicked.SetChecked(!clicked.IsChecked());
-        m_nChoice = kBags;
-    } else {
-        m_nChoice = box;
-    }
+    // The click itself has turned the box over: the chosen bag clicked again is no longer chosen.
+    m_nChoice = box == m_nChoice ? kBags : box;
     const CPlayerInfo* own = OwnPlayer();
     EnableCtrl("ConfirmChange", own && own->m_nLuckyCoins >= kBagCosts[box]);
 }
