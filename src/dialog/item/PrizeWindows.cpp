@@ -129,8 +129,7 @@ void CLuckyBagWindow::OnCheck(int box) {
     for (int other = 0; other < kBags; ++other) {
         if (other != box) Find<Ctl2D::CCtlButton>(Format("ConfirmChangeCheck%d", other + 1)).SetChecked(false);
     }
-    // The click itself has turned the box over: the chosen bag clicked again is no longer chosen.
-    m_nChoice = box == m_nChoice ? kBags : box;
+    // The click itself has turned the box over, so a chosen bag clicked again is no longer chosen.
     const CPlayerInfo* own = OwnPlayer();
     EnableCtrl("ConfirmChange", own && own->m_nLuckyCoins >= kBagCosts[box]);
 }

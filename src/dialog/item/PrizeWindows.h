@@ -29,8 +29,6 @@ private:
     void OnConfirm();
     void CloseWindow();
     void OnPrize(int32_t code);
-
-    int m_nChoice = kBags;  ///< kBags while none is chosen.
 };
 
 /// The fruit lottery: the prizes that a fruit of its level can give, and the draw, after which the bag closes.
