@@ -5,8 +5,11 @@
 #include "dialog/item/EquippedPanel.h"
 #include "dialog/item/ItemDlg.h"
 #include "dialog/item/PrizeWindows.h"
+#include "platform/FileSystem.h"
 #include "state/State.h"
 #include "support/ClientTest.h"
+#include "support/LogCapture.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -82,14 +85,40 @@ TEST(ItemBagRules, WhatThePanelTakesOffAndWhenItAsksFirst) {
 
 TEST(ItemBagRules, TheFruitLotteryTableByLevelAndSex) {
     const std::vector<std::string> lines = {"3000", "Level 2", "3001 3002", "", "  3003  "};
-    const std::optional<LotteryTable> men = ParseLotteryTable(lines, true);
-    const std::optional<LotteryTable> women = ParseLotteryTable(lines, false);
-    ASSERT_TRUE(men && women);
-    EXPECT_EQ(*men, (LotteryTable{{0, {3000}}, {2, {3001, 3003}}}));
-    EXPECT_EQ(women->at(2), (std::vector<int32_t>{3002, 3003}));
-    // A line that names no prize spoils the whole file, so no half of it is kept.
-    for (const char* damaged : {"Level two", "3001 x", "3001 3002 3003", "Levels 3"})
-        EXPECT_EQ(ParseLotteryTable({"Level 1", "3001", damaged}, true), std::nullopt) << damaged;
+    EXPECT_EQ(ParseLotteryTable(lines, true), (LotteryTable{{0, {3000}}, {2, {3001, 3003}}}));
+    EXPECT_EQ(ParseLotteryTable(lines, false).at(2), (std::vector<int32_t>{3002, 3003}));
+}
+
+TEST(ItemBagRules, ADamagedLotteryLineIsNamedAndTheLinesAfterItKeepTheirPrizes) {
+    const struct {
+        const char* line;
+        LotteryTable table;
+    } cases[] = {
+        // A level that is not a number is level 0, a token that is not a number the code 0, a third token unread.
+        {"Level two", {{0, {4001}}, {1, {3001}}}}, {"3001 x", {{1, {3001, 3001, 4001}}}},
+        {"x 3002", {{1, {3001, 0, 4001}}}},        {"3001 3002 3003", {{1, {3001, 3001, 4001}}}},
+        {"Levels 3", {{1, {3001, 0, 4001}}}},      {"   ", {{1, {3001, 0, 4001}}}},
+    };
+    for (const auto& [line, table] : cases) {
+        std::vector<std::string> logged;
+        CLogger logger;
+        logger.AddTarget(std::make_unique<CLogCapture>(logged));
+        EXPECT_EQ(ParseLotteryTable({"Level 1", "3001", line, "4001"}, true), table) << line;
+        EXPECT_EQ(logged, (std::vector<std::string>{"GrowLotteryAward.txt, line 3: not a prize"})) << line;
+    }
+}
+
+TEST(ItemBagRules, TheLotteryFileIsReadFromTheTablePackAndADamagedLineNamed) {
+    const CTempDir installation;
+    FileSystem::SetRoot(installation.Path());
+    EXPECT_EQ(LoadLotteryTable(true), std::nullopt);
+    const std::string_view file = "Level 1\r\n3001 x\r\n\r\n3003 3004\n";
+    ASSERT_TRUE(FileSystem::Save("Datas\\GrowLotteryAward.txt", AsBytes(file)));
+    std::vector<std::string> logged;
+    CLogger logger;
+    logger.AddTarget(std::make_unique<CLogCapture>(logged));
+    EXPECT_EQ(LoadLotteryTable(false), (LotteryTable{{1, {0, 3004}}}));
+    EXPECT_EQ(logged, (std::vector<std::string>{"GrowLotteryAward.txt, line 2: not a prize"}));
 }
 
 /// A bag on a blank screen, with the own record and a bag list of `items`.

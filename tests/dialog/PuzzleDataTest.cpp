@@ -7,6 +7,7 @@
 #include "base/Format.h"
 #include "base/Log.h"
 #include "platform/FileSystem.h"
+#include "support/LogCapture.h"
 #include "support/TestPaths.h"
 
 namespace {
@@ -39,16 +40,6 @@ TEST(PuzzleDataTest, ALineThatLacksANumberKeepsItsKeyWithZeros) {
         EXPECT_EQ(table.at(2), (TaskInfo{"下一行", 1, 1})) << each.line;
     }
 }
-
-/// Keeps the texts of what is logged.
-class CLogCapture final : public ILogTarget {
-public:
-    explicit CLogCapture(std::vector<std::string>& texts) : ILogTarget(LogLevel::Normal), m_texts(texts) {}
-    void WriteEvent(const LogEvent& event) override { m_texts.emplace_back(event.message); }
-
-private:
-    std::vector<std::string>& m_texts;
-};
 
 TEST(PuzzleDataTest, ADamagedLineIsNamedInTheLogWithItsFile) {
     // The table pack without an archive is its folder in the installation.

@@ -43,6 +43,7 @@ constexpr std::pair<std::string_view, std::string_view> kMemberSeeds[] = {
     {"SHITFITER.TXT", "tables"},
     {"COHABITHOUSESET.DAT", "tables"},
     {"TASKINFO.TXT", "taskinfo"},
+    {"GROWLOTTERYAWARD.TXT", "lottery"},
 };
 
 /// The three picture lists of a folder, as the picture-list target takes them.

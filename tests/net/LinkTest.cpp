@@ -9,19 +9,10 @@
 #include "platform/Clock.h"
 #include "standin/Listener.h"
 #include "standin/StandIn.h"
+#include "support/LogCapture.h"
 #include "support/TestPaths.h"
 
 namespace {
-
-/// Keeps the texts of what is logged.
-class CLogCapture final : public ILogTarget {
-public:
-    explicit CLogCapture(std::vector<std::string>& texts) : ILogTarget(LogLevel::Easy), m_texts(texts) {}
-    void WriteEvent(const LogEvent& event) override { m_texts.emplace_back(event.message); }
-
-private:
-    std::vector<std::string>& m_texts;
-};
 
 TEST(Frames, SurviveBeingSplitAtAnyByte) {
     const Bytes wire{7, 0, 0xE8, 3, 'a', 'b', 0, /**/ 4, 0, 0x34, 8, /**/ 5, 0, 1, 0, 9};
@@ -173,7 +164,7 @@ TEST_F(Link, EndsWhenTooManyMessagesAreWaiting) {
 TEST_F(Link, EndsWhenTheServerStopsReadingAndSaysWhy) {
     std::vector<std::string> logged;
     CLogger logger;
-    logger.AddTarget(std::make_unique<CLogCapture>(logged));
+    logger.AddTarget(std::make_unique<CLogCapture>(logged, LogLevel::Easy));
     std::shared_ptr<CTlsLink> link;
     CListener server(0, [&](std::shared_ptr<CTlsLink> accepted) { link = std::move(accepted); });
     ASSERT_EQ(ConnectTo(server, server.CertificatePem()), LinkState::Connected);

@@ -57,25 +57,38 @@ std::string_view PrizeName(int32_t code, int firstChecked) {
 
 }  // namespace
 
-std::optional<LotteryTable> ParseLotteryTable(const std::vector<std::string>& lines, bool male) {
+LotteryTable ParseLotteryTable(const std::vector<std::string>& lines, bool male) {
     LotteryTable table;
     int32_t level = 0;
     for (size_t row = 0; row < lines.size(); ++row) {
+        // The reader skips empty lines, but one of blanks is read.
+        if (lines[row].empty()) continue;
         const std::vector<std::string_view> tokens = Tokens(lines[row]);
-        if (tokens.empty()) continue;
-        const std::optional<int32_t> first = tokens[0] == "Level" ? std::nullopt : Number(tokens[0]);
+        // Only the first two tokens count, and one that is not a number stands for 0; such a line is named.
+        const std::optional<int32_t> first = tokens.empty() ? std::nullopt : Number(tokens[0]);
         const std::optional<int32_t> second = tokens.size() > 1 ? Number(tokens[1]) : std::nullopt;
-        if (tokens[0] == "Level" && second) {
-            level = *second;
+        const bool isLevel = !tokens.empty() && tokens[0] == "Level";
+        if (tokens.empty() || (!isLevel && !first) || (tokens.size() > 1 && !second) || tokens.size() > 2 ||
+            (isLevel && !second))
+            LogWarning("ParseLotteryTable", "%s, line %d: not a prize", kLotteryFile, static_cast<int>(row + 1));
+        if (isLevel) {
+            level = second.value_or(0);
             continue;
         }
-        if (!first || (tokens.size() > 1 && !second) || tokens.size() > 2) {
-            LogError("ParseLotteryTable", "%s, line %d: not a prize", kLotteryFile, static_cast<int>(row + 1));
-            return std::nullopt;
-        }
-        table[level].push_back(male || !second ? *first : *second);
+        table[level].push_back(male || tokens.size() < 2 ? first.value_or(0) : second.value_or(0));
     }
     return table;
+}
+
+std::optional<LotteryTable> LoadLotteryTable(bool male) {
+    const CPackScope pack("Datas.bin");
+    if (!PackFileExists(kLotteryFile)) return std::nullopt;
+    const std::optional<std::vector<std::string>> lines = ReadPackLines(kLotteryFile);
+    if (!lines) {
+        LogWarning("LoadLotteryTable", "%s cannot be read", kLotteryFile);
+        return std::nullopt;
+    }
+    return ParseLotteryTable(*lines, male);
 }
 
 void CLuckyBagWindow::Bind() {
@@ -116,13 +129,7 @@ void CLuckyBagWindow::OnCheck(int box) {
     for (int other = 0; other < kBags; ++other) {
         if (other != box) Find<Ctl2D::CCtlButton>(Format("ConfirmChangeCheck%d", other + 1)).SetChecked(false);
     }
-    if (box == m_nChoice) {
-        const auto clicked = Find<Ctl2D::CCtlButton>(Format("ConfirmChangeCheck%d", box + 1));
-        clicked.SetChecked(!clicked.IsChecked());
-        m_nChoice = kBags;
-    } else {
-        m_nChoice = box;
-    }
+    // The click itself has turned the box over, so a chosen bag clicked again is no longer chosen.
     const CPlayerInfo* own = OwnPlayer();
     EnableCtrl("ConfirmChange", own && own->m_nLuckyCoins >= kBagCosts[box]);
 }
@@ -165,12 +172,8 @@ void CFruitLottery::Bind() {
         constexpr std::string_view kTexts[] = {"抽奖完成,请去邮件接收奖品", "要抽奖的果实的ITEMCODE错误", "没有果实"};
         Notice(ack.result >= 0 && ack.result < std::ssize(kTexts) ? kTexts[ack.result] : std::string_view());
     });
-    const CPackScope pack("Datas.bin");
-    if (!PackFileExists(kLotteryFile)) return;
-    const std::optional<std::vector<std::string>> lines = ReadPackLines(kLotteryFile);
     const CPlayerInfo* own = OwnPlayer();
-    if (std::optional<LotteryTable> table = lines ? ParseLotteryTable(*lines, own && own->IsMale()) : std::nullopt)
-        m_table = std::move(*table);
+    if (std::optional<LotteryTable> table = LoadLotteryTable(own && own->IsMale())) m_table = std::move(*table);
 }
 
 void CFruitLottery::Open(int32_t fruit, int level) {

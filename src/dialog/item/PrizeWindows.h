@@ -8,8 +8,11 @@
 /// The prizes of each fruit level, in the order of "GrowLotteryAward.txt".
 using LotteryTable = std::map<int32_t, std::vector<int32_t>>;
 /// A line "Level N" starts a level; any other holds the code for a man and, after a blank, the code for a woman, or
-/// one code for both. Lines before the first level belong to level 0. Nothing for a damaged file, which is logged.
-std::optional<LotteryTable> ParseLotteryTable(const std::vector<std::string>& lines, bool male);
+/// one code for both. Lines before the first level belong to level 0. A token that is not a number counts as 0, a
+/// third is not read, and such a line is named in the log; the lines after it keep their prizes.
+LotteryTable ParseLotteryTable(const std::vector<std::string>& lines, bool male);
+/// The table of "GrowLotteryAward.txt" in the table pack; nothing when the file is missing or cannot be read.
+std::optional<LotteryTable> LoadLotteryTable(bool male);
 
 /// The lucky-bag window: three bags for lucky coins, one of which the server opens.
 class CLuckyBagWindow final : public CUiComponent {
@@ -26,8 +29,6 @@ private:
     void OnConfirm();
     void CloseWindow();
     void OnPrize(int32_t code);
-
-    int m_nChoice = kBags;  ///< kBags while none is chosen.
 };
 
 /// The fruit lottery: the prizes that a fruit of its level can give, and the draw, after which the bag closes.
