@@ -15,6 +15,9 @@ constexpr uint32_t kMatchMs = 70'000;
 /// The hall's dance place, which opens its room list once the opening flight has landed and the halos have come on.
 constexpr Point kDancePlace = {440, 300};
 constexpr const char* kLanded = "guangyun0";
+/// The room list's first room, once the list has come; its panels slide in after it.
+constexpr const char* kRoomListed = "roomname0";
+constexpr uint32_t kPanelsInMs = 1000;
 
 /// What the player card's alchemy request will do on the screen that owns the card.
 void OpenRefine() {
@@ -53,6 +56,11 @@ std::span<const ScreenWay> ScreenWays() {
          StateId::CommunityHall,
          "WinPiecesSys"},
         {"the alchemy", StateId::CommunityHall, {}, StateId::CommunityHall, "win_refine", 3000, OpenRefine},
+        {"the item bag",
+         StateId::LobbySel,
+         {"server0", WayClick(kDancePlace, kLanded), WayClick::After(kRoomListed, kPanelsInMs, "ItemsButton")},
+         StateId::CommunityHall,
+         "WinItemMain"},
     };
     return ways;
 }
@@ -60,7 +68,8 @@ std::span<const ScreenWay> ScreenWays() {
 bool FollowWay(CHarness& client, const ScreenWay& way) {
     client.RequestState(way.from);
     for (const WayClick& click : way.clicks) {
-        client.Wait(500);
+        if (click.after) client.WaitUntil([&] { return client.IsShown(click.after); });
+        client.Wait(click.waitMs);
         if (click.at) {
             client.WaitUntil([&] { return client.IsShown(click.control); });
             client.ClickAt(*click.at);

@@ -20,11 +20,20 @@ struct WayClick {
         click.hidden = true;
         return click;
     }
+    /// A click once another control has come and what slides in with it has had its time.
+    static WayClick After(const char* shown, uint32_t waitMs, const char* control) {
+        WayClick click(control);
+        click.after = shown;
+        click.waitMs = waitMs;
+        return click;
+    }
 
     const char* control = nullptr;
     int row = -1;
     std::optional<Point> at;
     bool hidden = false;
+    const char* after = nullptr;
+    uint32_t waitMs = 500;
 };
 
 /// A screen, or a dialog of it, that a request alone does not give as a player meets it: where the way begins, the
@@ -44,8 +53,8 @@ struct ScreenWay {
 /// The own room, made in the lobby, where the master's controls are enabled; the dialogs that only they open; the
 /// mailbox at the hall's dance place, past the reward notice that greets a newcomer there; the
 /// results of a game played to its end, of a key-sequence game, and of the games that the matches of the match
-/// channels and of the stage match start; the puzzle pieces, open over the hall's room list; the alchemy on the
-/// community hall, where the player card will open it.
+/// channels and of the stage match start; the puzzle pieces and the item bag, open over the hall's room list; the
+/// alchemy on the community hall, where the player card will open it.
 std::span<const ScreenWay> ScreenWays();
 
 /// On a client that has logged in: requests the first screen and takes the way. False if it did not end on its screen.

@@ -14,18 +14,18 @@ void CBagUpkeep::Bind() {
             Send(OwnRecordReq{});
         });
     });
-    OnClick("DeleteItem", [this] { OnDelete(); });
+    OnClick("DeleteItem", [this] { OnDeleteItem(); });
     DisableCtrl("DeleteItem");
-    OnMessage(this, &CBagUpkeep::OnSpace);
+    OnMessage(this, &CBagUpkeep::OnSpaceResult);
     OnMessage<DeleteItemAck>([this](const DeleteItemAck& ack) {
         if (ack.result != 0) return;
         Send(BagListReq{});
         m_pages.ClearSelection();
     });
-    OnMessage(this, &CBagUpkeep::OnPrice);
+    OnMessage(this, &CBagUpkeep::OnSellPrice);
 }
 
-void CBagUpkeep::OnSpace(const ExpandBagAck& ack) {
+void CBagUpkeep::OnSpaceResult(const ExpandBagAck& ack) {
     if (ack.result != 0) return Notice("G币不足或空间已达到最大数量，购买空间失败");
     CPlayerInfo* own = OwnPlayer();
     if (ack.space == static_cast<int32_t>(BagSpace::Items)) {
@@ -41,7 +41,7 @@ void CBagUpkeep::OnSpace(const ExpandBagAck& ack) {
     }
 }
 
-void CBagUpkeep::OnDelete() {
+void CBagUpkeep::OnDeleteItem() {
     CSecurityPassword& gate = CSecurityPassword::Get();
     if (!gate.HasPassword()) return gate.ShowCreateBeforeDelete();
     Ask(MessageKind::OkCancel, "是否确认删除？", [this] {
@@ -52,7 +52,7 @@ void CBagUpkeep::OnDelete() {
     });
 }
 
-void CBagUpkeep::OnPrice(const SellPriceNotice& notice) {
+void CBagUpkeep::OnSellPrice(const SellPriceNotice& notice) {
     if (notice.result != 0) return;
     m_session.sellPrice = notice.price;
     ShowMsgBox(MessageKind::OkCancel, Format("%s出售价格：%dG币", notice.name, notice.price), [this](Answer answer) {

@@ -17,9 +17,9 @@ public:
     void Bind();
 
 private:
-    void OnSpace(const ExpandBagAck& ack);
-    void OnDelete();
-    void OnPrice(const SellPriceNotice& notice);
+    void OnSpaceResult(const ExpandBagAck& ack);
+    void OnDeleteItem();
+    void OnSellPrice(const SellPriceNotice& notice);
 
     BagSession& m_session;
     CBagPages& m_pages;
