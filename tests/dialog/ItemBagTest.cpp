@@ -232,6 +232,14 @@ TEST_F(ItemBagTest, SellsOnlyTheItemTheSelectionStillNames) {
     Play("expect-box \"超级雷达出售价格：10G币\"\nforget-sent\nclick Dialog-OK\nwait 100\nexpect-not-sent 5004");
 }
 
+TEST_F(ItemBagTest, BoughtSpaceTakesItsCostFromTheCoinsWithinTheirRange) {
+    OpenBag({Entry(22, 100141)});
+    OwnPlayer()->m_nGCoin = 100;
+    // A cost that the coins cannot hold leaves them at their bound rather than wrapping round.
+    Play("push 7009 i32:400 i32:0 i32:-2147483648 i32:88\nexpect-box \"道具空间增加到88格\"");
+    EXPECT_EQ(OwnPlayer()->m_nGCoin, INT32_MAX);
+}
+
 TEST_F(ItemBagTest, DeletingNeedsAPasswordAndDeletesTheSelectedItem) {
     OpenBag({Entry(22, 100141), Entry(23, 101000)});
     CSecurityPassword::Get().OnLoggedIn(false);

@@ -151,6 +151,11 @@ void CPlayerInfo::AddItemCount(int32_t code, int32_t amount) {
     m_mapItemCount[CountedCode(code)] += amount;
 }
 
+void CPlayerInfo::PayGCoins(int32_t cost) {
+    const int64_t left = int64_t{m_nGCoin} - cost;
+    m_nGCoin = static_cast<int32_t>(std::clamp<int64_t>(left, INT32_MIN, INT32_MAX));
+}
+
 void CPlayerInfo::UseHornItem(HornSize size) {
     const int32_t horn = size == HornSize::Small ? ItemCode::kSmallHorn : ItemCode::kBigHorn;
     if (m_inEffect[BagPosition::Horn] == horn) UseUp(BagPosition::Horn);

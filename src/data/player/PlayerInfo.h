@@ -80,6 +80,8 @@ public:
     int32_t FlowerGiftCode() const { return IsMale() ? ItemCode::kRose : ItemCode::kChocolate; }
     /// Counts down the horn, if one of that size is in effect, and the pen; the last of each leaves its position empty.
     void UseHornItem(HornSize size);
+    /// Takes a cost that the server reports from the G coins; one beyond what they can hold leaves them at their bound.
+    void PayGCoins(int32_t cost);
     /// The card that allows a chat interaction, or kNoItem.
     int32_t GetInteractionItem(size_t interaction) const;
     bool HasMonkeySet(size_t set) const;

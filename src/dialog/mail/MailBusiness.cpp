@@ -202,9 +202,7 @@ void CMailDlg::OnBuySpaceResult(const ExpandBagAck& ack) {
     CPlayerInfo* own = OwnPlayer();
     const auto capacity = static_cast<uint16_t>(std::clamp(ack.capacity, 0, int32_t{UINT16_MAX}));
     if (own) {
-        // A cost beyond what the coins can hold leaves them at their bound rather than overflowing.
-        const int64_t left = int64_t{own->m_nGCoin} - ack.cost;
-        own->m_nGCoin = static_cast<int32_t>(std::clamp<int64_t>(left, INT32_MIN, INT32_MAX));
+        own->PayGCoins(ack.cost);
         (ack.space == kItemSpace ? own->m_wItemSpace : own->m_wWardrobeSpace) = capacity;
     }
     if (ack.space == kItemSpace) Notice(Format("花费 %d G币\r\n道具空间增加到%d格", ack.cost, capacity));
