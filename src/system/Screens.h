@@ -48,6 +48,31 @@ constexpr bool IsDebugState(StateId id) {
     return id >= StateId::DbgMenu && id <= StateId::SceneTest;
 }
 
+/// Which dialog a screen opens after one of the angel module's, the bag or the player card has closed. It lives for the
+/// whole run, so the gift showcase opens on the first entry to the wish pool only.
+struct CAngelDlgMgr {
+    bool m_bGiftFirst = true;  ///< The next entry to the wish pool shows the gift showcase first.
+    int32_t m_nNextDlg = 0;    ///< A `NextDialog` value; 0 is none.
+    uint8_t m_byPool = 2;      ///< Pool picked on the wish pool's figures: 0 light, 1 dark, 2 none.
+    uint8_t m_byAngel = 2;     ///< Angel picked for wishing: 0 light, 1 dark, 2 none.
+};
+
+/// Values of `CAngelDlgMgr::m_nNextDlg`.
+namespace NextDialog {
+constexpr int32_t kNone = 0;
+constexpr int32_t kWishPoolEntry = 1;  ///< The gift showcase while `m_bGiftFirst` is set, else the wish pool.
+constexpr int32_t kAngel = 2;
+constexpr int32_t kGiftShowcase = 3;
+constexpr int32_t kWishList = 4;
+constexpr int32_t kWishGiftList = 5;
+constexpr int32_t kRefine = 6;
+constexpr int32_t kPuzzlePieces = 7;
+constexpr int32_t kTreasureHouse = 8;
+constexpr int32_t kRightsGame = 9;
+constexpr int32_t kRainbowTasks = 10;
+constexpr int32_t kCoupleCertificate = 11;
+}  // namespace NextDialog
+
 /// What screens and dialogs leave for each other across a switch.
 struct ScreenHandOver {
     /// While set, every request leads to the community hall, which passes the player on to `redirectedTarget`.
@@ -56,14 +81,8 @@ struct ScreenHandOver {
     int32_t hallDestination = 0;    ///< Where the player and the camera go in the hall; 0 is nowhere.
     bool partnerChallenge = false;  ///< The selection screen is to go straight on to the saved match lobby.
     bool miniGame = false;          ///< The plant or worm game is open: no notices or invitations.
-    /// The dialog that a closing dialog asks its screen to open next; 0 is none.
-    int32_t nextDialog = 0;
+    CAngelDlgMgr angelDlgs;
 };
-
-/// Values of `ScreenHandOver::nextDialog`.
-namespace NextDialog {
-constexpr int32_t kCoupleCertificate = 11;
-}
 
 /// What the folders below state/ may ask of the state manager. Main thread; a screen's loader may read the ids.
 class IScreens {

@@ -4,6 +4,7 @@
 #include "2DControl/controls/CtlButton.h"
 #include "2DControl/controls/CtlEdit.h"
 #include "data/player/PlayerInfoMgr.h"
+#include "dialog/angel/AngelNavigation.h"
 #include "system/InstanceMgr.h"
 #include "system/Screens.h"
 
@@ -71,7 +72,7 @@ void CItemDlg::Load() {
     m_use.Bind();
     m_use.m_openTitles = [this](int32_t card) { m_titles.Open(card); };
     m_use.m_closeForCertificate = [this] {
-        IScreens::Get().HandOver().nextDialog = NextDialog::kCoupleCertificate;
+        AngelDlgMgr().m_nNextDlg = NextDialog::kCoupleCertificate;
         Close();
     };
     m_upkeep.Bind();
@@ -117,9 +118,4 @@ void CItemDlg::ShowMoney() {
 
 void CItemDlg::HideSubWindows() {
     for (const char* window : kSubWindows) Find(window).SetActive(false);
-}
-
-void CItemDlg::OpenNextDialog() {
-    int32_t& next = IScreens::Get().HandOver().nextDialog;
-    if (std::exchange(next, 0) == NextDialog::kCoupleCertificate) NotBuiltYet("couple certificate");
 }

@@ -14,13 +14,10 @@
 
 /// The item bag: what the player owns besides clothes, by category and page, what is in effect, and what can be done
 /// with either. It keeps nothing between openings; every list comes from the server when it has opened. A closing bag
-/// may leave `ScreenHandOver::nextDialog` for its owner to open.
+/// may leave `CAngelDlgMgr::m_nNextDlg` for its owner to open (`OpenNextDialog`).
 class CItemDlg final : public CDlgBase {
 public:
     CItemDlg();
-
-    /// What the screens that own a bag do once it has closed.
-    static void OpenNextDialog();
 
 private:
     void Load() override;

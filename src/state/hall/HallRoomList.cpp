@@ -4,6 +4,7 @@
 #include "data/mail/MailList.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomData.h"
+#include "dialog/angel/AngelNavigation.h"
 #include "dialog/item/ItemDlg.h"
 #include "dialog/options/OptionDlg.h"
 #include "dialog/pieces/PiecesDlg.h"
@@ -177,7 +178,7 @@ void CStateCommunityHall::OpenPetInfo() {
 }
 
 void CStateCommunityHall::OpenItemBag() {
-    Open<CItemDlg>().Then([] { CItemDlg::OpenNextDialog(); });
+    Open<CItemDlg>().Then([this] { OpenNextDialog(*this, ClosedDlg::Other); });
 }
 
 void CStateCommunityHall::OpenActivity() {

@@ -8,6 +8,7 @@
 #include "data/partner/PartnerTeamMgr.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomData.h"
+#include "dialog/angel/AngelNavigation.h"
 #include "dialog/item/ItemDlg.h"
 #include "dialog/mail/MailDlg.h"
 #include "dialog/options/OptionDlg.h"
@@ -131,7 +132,7 @@ void CStateMatchLobby::BindPanelButtons() {
     OnClick("SignUp", [] { NotBuiltYet("match inquiry"); }).SetTipText("赛事查询");
     OnClick("PartnerButton", [] { NotBuiltYet("partner information"); }).SetVisible(IsPartnerMatch(m_wKind));
     OnClick("DetailButton", [] { NotBuiltYet("player card"); });
-    OnClick("ItemsButton", [this] { Open<CItemDlg>().Then([] { CItemDlg::OpenNextDialog(); }); });
+    OnClick("ItemsButton", [this] { Open<CItemDlg>().Then([this] { OpenNextDialog(*this, ClosedDlg::Other); }); });
     m_mail.Bind();
     Find("NotesButtonFlash").Hide().Disable();
     Listen(m_mail.OnClosed, [this] { m_bUnreadMail = HasUnreadMail(); });

@@ -9,6 +9,7 @@
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RandomSong.h"
 #include "data/room/RoomData.h"
+#include "dialog/angel/AngelNavigation.h"
 #include "dialog/item/ItemDlg.h"
 #include "dialog/options/OptionDlg.h"
 #include "sound/PlaySE.h"
@@ -118,7 +119,7 @@ void CRoomScreen::BindShared() {
     Find<CCtlLabel>("roomname").SetText(room.m_strRoomName);
     OnClick("leaveroom", [this] { OnLeaveRoomButton(); });
     OnClick("setting", [this] { OnSettingButton(); });
-    OnClick("tools", [this] { Open<CItemDlg>().Then([] { CItemDlg::OpenNextDialog(); }); });
+    OnClick("tools", [this] { Open<CItemDlg>().Then([this] { OpenNextDialog(*this, ClosedDlg::Other); }); });
     OnClick("RoomPet", [] { NotBuiltYet("pet information"); });
     OnMessage<RoomNameNotice>([this] { OnRoomNameBC(); });
     OnMessage<LeaveRoomAck>([this](const LeaveRoomAck& ack) {
