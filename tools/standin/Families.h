@@ -7,6 +7,7 @@
 class CStandIn;
 struct CBagItem;
 struct GradeTallies;
+struct StandInPlayer;
 struct StandInRoom;
 
 // Each message family adds its handlers to the server, from a file of its own in families/.
@@ -50,3 +51,7 @@ void ServeRefine(CStandIn& server);
 void AddAlchemyItems(std::vector<CBagItem>& bag);
 /// The item bag's uses, space, deleting and selling.
 void ServeBag(CStandIn& server);
+/// The babies: their records, breeding, naming, carrying and items; and the room item's use.
+void ServeBabies(CStandIn& server);
+/// A newcomer's unborn baby, the breeding and baby items, and a room item in effect.
+void AddBabyItems(StandInPlayer& player);
