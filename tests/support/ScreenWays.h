@@ -20,6 +20,12 @@ struct WayClick {
         click.hidden = true;
         return click;
     }
+    /// A right click on a row of a list, which opens a menu.
+    static WayClick RightRow(const char* control, int row) {
+        WayClick click(control, row);
+        click.right = true;
+        return click;
+    }
     /// A click once another control has come and what slides in with it has had its time.
     static WayClick After(const char* shown, uint32_t waitMs, const char* control) {
         WayClick click(control);
@@ -32,6 +38,7 @@ struct WayClick {
     int row = -1;
     std::optional<Point> at;
     bool hidden = false;
+    bool right = false;
     const char* after = nullptr;
     uint32_t waitMs = 500;
 };
@@ -54,7 +61,8 @@ struct ScreenWay {
 /// mailbox at the hall's dance place, past the reward notice that greets a newcomer there; the
 /// results of a game played to its end, of a key-sequence game, and of the games that the matches of the match
 /// channels and of the stage match start; the puzzle pieces and the item bag, open over the hall's room list; the
-/// alchemy on the community hall, where the player card will open it.
+/// alchemy on the community hall, where the player card will open it; the baby dialog from the own entry of the
+/// lobby's player menu; the cheer band of the own room's item button.
 std::span<const ScreenWay> ScreenWays();
 
 /// On a client that has logged in: requests the first screen and takes the way. False if it did not end on its screen.
