@@ -9,7 +9,6 @@
 #include "avatar/AvatarPacks.h"
 #include "avatar/CompanionBuilder.h"
 #include "avatar/motion/MotionLists.h"
-#include "avatar/view/CtlAvtShow.h"
 #include "data/item/BabyLevels.h"
 #include "data/item/BabyMgr.h"
 #include "data/player/PlayerInfoMgr.h"
@@ -164,7 +163,7 @@ void CBabyInfoDlg::BindBabyPage() {
     HideCtrl("winBaby");
     Find<CCtlStatic>("winBaby").Call(&CCtlStatic::EnableWheelScroll, true);
     HideCtrl("Bubble");
-    Find<CCtlAvtShow>("babyavt").With([](CCtlAvtShow& view) {
+    m_babyView = Find<CCtlAvtShow>("babyavt").With([](CCtlAvtShow& view) {
         view.SetLayoutMode(ShowLayout::Companion);
         view.SetViewScale(7);
         view.SetViewOffset(5, 112, 0);
@@ -286,7 +285,7 @@ void CBabyInfoDlg::ShowModel() {
     if (!shown) return;
     CBabyInfo baby = *shown;
     const CPackScope pack(AvatarPack::kBabies);
-    Find<CCtlAvtShow>("babyavt").With([&](CCtlAvtShow& view) { view.SetModelNode(CreateBabyAvatar(baby)); });
+    m_babyView.With([&](CCtlAvtShow& view) { view.SetModelNode(CreateBabyAvatar(baby)); });
 }
 
 void CBabyInfoDlg::ShowBreedingItems() {
@@ -338,7 +337,7 @@ void CBabyInfoDlg::Update() {
     if (const CBabyInfo* baby = ShownBaby()) {
         const CPackScope pack(MotionPack::kBaby);
         const int motions = static_cast<int>(baby->m_byStamina >= kTiredBelow ? BabyList::Wait : BabyList::Weak);
-        Find<CCtlAvtShow>("babyavt").Call(&CCtlAvtShow::SetBaby, motions, baby->m_nKind, true, true);
+        m_babyView.Call(&CCtlAvtShow::SetBaby, motions, baby->m_nKind, true, true);
     }
     AskStatus();
     if (m_bBubblePending) StepBubble();

@@ -2,6 +2,7 @@
 
 #include "2DControl/controls/CtlEdit.h"
 #include "2DControl/dialog/DlgBase.h"
+#include "avatar/view/CtlAvtShow.h"
 #include "data/chat/WordFilter.h"
 #include "dialog/baby/BabyItemGrid.h"
 
@@ -46,6 +47,7 @@ private:
     const CBabyInfo* ShownBaby() const;
 
     CtlHandle<Ctl2D::CCtlEdit> m_editName;
+    CtlHandle<Ctl2D::CCtlAvtShow> m_babyView;
     CBabyItemGrid m_grid{*this};
     CWordFilter m_filter;
     int m_nCurBaby = 0;
