@@ -3,6 +3,7 @@
 #include "2DControl/dialog/UiScope.h"
 #include "dialog/pieces/PiecesDlg.h"
 #include "dialog/refine/RefineDlg.h"
+#include "dialog/rights/RightsGameDlg.h"
 
 #include <utility>
 
@@ -18,7 +19,7 @@ void OpenFeature(CUiScope& host, int32_t next) {
     case NextDialog::kRefine: host.Open<CRefineDlg>(); break;
     case NextDialog::kPuzzlePieces: host.Open<CPiecesDlg>(); break;
     case NextDialog::kTreasureHouse: NotBuiltYet("treasure house"); break;
-    case NextDialog::kRightsGame: NotBuiltYet("rights game"); break;
+    case NextDialog::kRightsGame: host.Open<CRightsGameDlg>(); break;
     case NextDialog::kRainbowTasks: NotBuiltYet("rainbow tasks"); break;
     default: break;
     }

@@ -11,6 +11,7 @@
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomData.h"
 #include "data/shop/ItemInfoMgr.h"
+#include "dialog/rights/RightsGameDlg.h"
 #include "net/msg/Baby.h"
 #include "net/msg/Cohabit.h"
 #include "net/msg/Family.h"
@@ -260,7 +261,7 @@ void CStateCommunityHall::BindHallControls() {
     OnClick("hallset", [this] { OpenEventEnquiry(); }).SetTipText("赛事查询").SetVisible(false);
     OnClick("hallwedding", [] { NotBuiltYet("message box"); }).SetTipText("消息盒子").SetEnabled(false);
     OnClick("hallRainbow", [] { Send(RainbowTasksReq{}); }).SetTipText("七彩任务").SetVisible(false);
-    OnClick("lobbyrightsgame", [] { NotBuiltYet("rights game"); }).SetTipText("权利的游戏").SetVisible(false);
+    OnClick("lobbyrightsgame", [this] { Open<CRightsGameDlg>(); }).SetTipText("权利的游戏").SetVisible(false);
     OnClick("lobbyTHouse", [] { NotBuiltYet("treasure house"); }).SetTipText("藏宝屋").SetVisible(false);
     OnClick("hallexit", [this] { GoBack(); }).SetTipText("返回");
     OnClick("BnBubble", [this] { ShowFamilyItems(); }).SetVisible(false);
