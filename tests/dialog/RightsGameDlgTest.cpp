@@ -85,6 +85,7 @@ TEST_F(RightsGameDlgTest, AnAttemptIsBoughtAtItsPriceAShieldThroughTheGateAndFri
         expect-text ConfuseNum "6"
         click Confuseadd
         expect-box "这是你今天第2次购买迷惑次数，是否花费10000G币购买一次"
+        wait 400
         shot rights-attempt-price.png
         click Dialog-No
         expect-not-sent 63411
