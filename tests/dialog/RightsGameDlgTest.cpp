@@ -231,6 +231,7 @@ TEST_F(RightsGameDlgTest, AMasterInteractsWithAndReleasesAnAttendant) {
         expect-disabled change
     )");
     EXPECT_EQ(RowCount("AllUserList"), 0);
+    Play("wait 500\nkey Escape\nexpect-hidden WinCapture");
 }
 
 TEST_F(RightsGameDlgTest, RepliesRemoveTheAttendantTheyAnswerEvenAfterTwoQuickClicks) {
@@ -296,7 +297,13 @@ TEST_F(RightsGameDlgTest, ACountdownOfZeroIsReportedOnceAndTheSixthInteractionDi
 
 TEST_F(RightsGameDlgTest, TheShieldAndTheEscapeAreCutOnArrivalAndShownInWholeSeconds) {
     OpenSilenced();
-    Client().Push(RightsSelfStatusAck{.role = RightsRole::Commoner});
+    Client().Push(RightsSelfStatusAck{.role = RightsRole::Commoner, .rescuesBought = 7});
+    // From the fifth purchase of a day on, the price stays.
+    Play(R"(
+        click Rescueadd
+        expect-box "这是你今天第8次购买解救次数，是否花费50000G币购买一次"
+        click Dialog-No
+    )");
     Client().Push(RightsDetailAck::Of({.shieldSeconds = 3640}, RightsRole::Commoner));
     Play(R"(
         wait 1100
@@ -334,6 +341,10 @@ TEST_F(RightsGameDlgTest, CountsBeyondTheirEntriesAreDroppedAndChangeNothing) {
         wait 200
         expect-text AllUserList "甲"
         expect-text MyAttendantsNum "1/5"
+        forget-sent
+        push 63402 i32:-1
+        wait 100
+        expect-not-sent 63403
         push 63431 i32:77 str:"x"
         push 5003 i32:-20
         expect-no-box

@@ -148,21 +148,16 @@ struct RightsFriendsAck {
 using RescueFriendReq = NameMsg<63425, kRightsTextBytes>;
 using RescueFriendAck = ResultMsg<63426>;
 
-/// Comes whenever something happens to the player; no result.
-struct RightsEventNotice {
-    static constexpr MsgId kId = 63431;
-    RightsEvent event;
+/// Comes, without a result, whenever something happens to the player or to a friend.
+template <MsgId Id, class Event>
+struct RightsEventMsg {
+    static constexpr MsgId kId = Id;
+    Event event;
 
     void Fields(CFieldIo& io) { io(event); }
 };
-
-/// Comes whenever something happens to a friend; no result.
-struct FriendRightsEventNotice {
-    static constexpr MsgId kId = 63432;
-    FriendRightsEvent event;
-
-    void Fields(CFieldIo& io) { io(event); }
-};
+using RightsEventNotice = RightsEventMsg<63431, RightsEvent>;
+using FriendRightsEventNotice = RightsEventMsg<63432, FriendRightsEvent>;
 
 /// The own escape time has run out.
 using EscapeReq = EmptyMsg<63433>;
