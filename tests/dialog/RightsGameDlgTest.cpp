@@ -2,7 +2,9 @@
 
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/controls/CtlListCtrl.h"
+#include "dialog/angel/AngelNavigation.h"
 #include "net/msg/Rights.h"
+#include "state/State.h"
 #include "support/ClientTest.h"
 #include "support/Peer.h"
 #include "system/InstanceMgr.h"
@@ -388,6 +390,13 @@ TEST_F(RightsGameDlgTest, FriendsArePagedByNineAndARescueOnTheLastPageGoesBackOn
     EXPECT_EQ(LastLine("FriendInteractive"), "");
     EXPECT_EQ(AllText("FriendInteractive"), "【解救】阿峰大发慈悲解救了奄奄一息的小月。整行");
     EXPECT_EQ(AllText("MyInteractive"), "【解救】你大发慈悲解救了奄奄一息的友9。");
+}
+
+TEST_F(RightsGameDlgTest, TheCarnivalHubOpensItToo) {
+    IState& hall = StartOnBlankScreen();
+    AngelDlgMgr().m_nNextDlg = NextDialog::kRightsGame;
+    OpenNextDialog(hall, ClosedDlg::Hub);
+    Play("expect-sent 63401\nexpect-shown WinCapture\nexpect-text ConfuseNum \"5\"");
 }
 
 }  // namespace
