@@ -36,9 +36,6 @@ public:
     /// CloseBT's action.
     void Bind(Action close);
 
-    /// 63402's part; a summary that succeeded asks for the details.
-    void OnRightsInfo(const RightsSelfStatusAck& ack);
-
 private:
     struct PendingInteraction {
         std::string name;
@@ -84,6 +81,8 @@ private:
 
     // Replies (RightsReplies.cpp).
     void BindReplies();
+    /// A summary that succeeded asks for the details.
+    void OnRightsInfo(const RightsSelfStatusAck& ack);
     void OnRightsDetail(const RightsDetailAck& ack);
     void OnBuyCharmCountAck(const BuyConfusionAck& ack);
     void OnBuyRescueCountAck(const BuyRescueAck& ack);
