@@ -65,6 +65,14 @@ protected:
         return texts;
     }
 
+    /// The dark angel's list, as the blank screen's navigation state gives, with a first page of the test's own.
+    void OpenListWith(const WishListAck& firstPage) {
+        OpenOnBlankScreen<CWishListDlg>();
+        Play("mute 57011");
+        Client().ExpectSent(WishListReq::kId);
+        Client().Push(firstPage);
+    }
+
     /// A page of a test's own, the rows named by the page's letter.
     static WishListAck Page(int32_t total, char letter, int rows) {
         WishListAck ack{.total = total};
@@ -125,10 +133,7 @@ TEST_F(AngelDlgTest, TheAngelShowsNoHeartForALevelItCannotMean) {
 
 // The server names a count of rows; a page shows as many as it has, and the rest are not written past its end.
 TEST_F(AngelDlgTest, APageOfTwentyRowsShowsAndKeepsSeven) {
-    OpenOnBlankScreen<CWishListDlg>();
-    Play("mute 57011");
-    Client().ExpectSent(WishListReq::kId);
-    Client().Push(Page(20, 'a', 20));
+    OpenListWith(Page(20, 'a', 20));
     Play(R"~(
         expect-text WishReportList "a6"
         expect-text WishNum2 "3"
@@ -143,10 +148,7 @@ TEST_F(AngelDlgTest, APageOfTwentyRowsShowsAndKeepsSeven) {
 // Replies come in the order of the requests, so each is kept as the page that was asked for, even when the player
 // has moved on meanwhile; and with three pages the jumps stay on pages that exist.
 TEST_F(AngelDlgTest, RepliesAreKeptAsThePagesAskedForAndJumpsStayOnPagesThatExist) {
-    OpenOnBlankScreen<CWishListDlg>();
-    Play("mute 57011");
-    Client().ExpectSent(WishListReq::kId);
-    Client().Push(Page(17, 'a', 7));
+    OpenListWith(Page(17, 'a', 7));
     Play(R"~(
         expect-text WishReportList "a0"
         click WishNum1

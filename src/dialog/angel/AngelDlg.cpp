@@ -4,6 +4,7 @@
 #include "2DControl/controls/CtlEdit.h"
 #include "2DControl/controls/CtlLabel.h"
 #include "2DControl/dialog/NoticeDlg.h"
+#include "2DControl/dialog/ResultTexts.h"
 #include "data/chat/WordFilter.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "dialog/angel/AngelNavigation.h"
@@ -14,17 +15,12 @@ using namespace Ctl2D;
 
 namespace {
 
-struct WishRefusal {
-    int32_t result;
-    std::string_view text;
-};
-
 /// Other refusals show nothing.
-constexpr WishRefusal kRefusals[] = {
+const CResultTexts kRefusals({
     {WishAck::kNoBouquets, "您的天使花束数量不足，请检查。"},
     {WishAck::kTooLong, "许愿内容过长"},
     {WishAck::kBouquetPack, "天使花束礼包"},
-};
+});
 
 }  // namespace
 
@@ -113,8 +109,7 @@ void CAngelDlg::ConfirmWish(WishReq wish) {
 
 void CAngelDlg::OnWishAck(const WishAck& ack) {
     if (ack.result != 0) {
-        const auto refusal = std::ranges::find(kRefusals, ack.result, &WishRefusal::result);
-        if (refusal != std::end(kRefusals)) Notice(refusal->text);
+        kRefusals.Show(ack.result);
         return;
     }
     const std::string text = WishResultText(ack, m_angel, m_status.penalty);
