@@ -2,13 +2,17 @@
 
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/controls/CtlReportList.h"
+#include "avatar/view/CtlAvtShow.h"
 #include "data/player/PlayerInfo.h"
 #include "data/room/RoomData.h"
+#include "data/shop/ItemInfoMgr.h"
+#include "dialog/angel/AngelGiftDlg.h"
 #include "dialog/angel/AngelNavigation.h"
 #include "dialog/angel/AngelRules.h"
 #include "dialog/angel/CarnieDlg.h"
 #include "dialog/angel/WishDlg.h"
 #include "dialog/angel/WishListDlg.h"
+#include "drive/Controls.h"
 #include "state/State.h"
 #include "state/StateMgr.h"
 #include "support/ClientTest.h"
@@ -131,6 +135,75 @@ TEST_F(AngelDlgTest, TheAngelShowsNoHeartForALevelItCannotMean) {
     )~");
 }
 
+// With a partner the wish may be for two, and silent; the composer's text goes as typed.
+TEST_F(AngelDlgTest, AWishForTwoNamesThePartnerAndGoesSilently) {
+    StartOnBlankScreen();
+    FetchOwnRecord().m_szPartnerName = "小月";
+    AngelDlgMgr().m_byAngel = 1;
+    CStateMgr::Get().GetCurrentState()->Open<CAngelDlg>();
+    Play(R"~(
+        expect-text AngelMyMoney "3"
+        click MakeOneWish
+        expect-enabled couplecheck
+        click couplecheck
+        expect-text nickname "tester,小月"
+        click couplecheck
+        expect-text nickname "tester"
+        click couplecheck
+        click wishsilently
+        click content
+        type "一起跳舞"
+        click wishput
+        expect-box "许愿后将得到暗天使的回馈大礼，许愿会消耗1朵天使花束"
+        click Dialog-Cancel
+        expect-not-sent 57007
+        expect-shown WinMakeWish
+        click wishput
+        click Dialog-OK
+        expect-sent 57007 u8:1 u8:3 u8:0 u8:1 u8:1 str:"一起跳舞"
+        expect-hidden WinMakeWish
+        expect-text LabelAngel "暗天使虔诚度增加1点，光天使虔诚度降低5点"
+    )~");
+}
+
+// The tips name what the catalogue knows; a gift hovered grows, and only a model turns.
+TEST_F(AngelDlgTest, TheShowcaseTipsWhatItKnowsAndTurnsOnlyModels) {
+    StartOnBlankScreen();
+    FetchOwnRecord();
+    CItemInfoMgr::Get().SyncItemInfo();
+    ASSERT_TRUE(Client().WaitUntil([] { return CItemInfoMgr::Get().IsReady(); }));
+    Play("mute 57019");
+    CStateMgr::Get().GetCurrentState()->Open<CAngelGiftDlg>();
+    Client().ExpectSent(AngelGiftsReq::kId);
+    AngelGiftsAck gifts;
+    gifts.gifts.fill({30101, 31101});
+    gifts.gifts[1] = {1000001, 1000003};
+    Client().Push(gifts);
+    Play("wait 800");
+    const auto tip = [](const char* button) {
+        const Ctl2D::CCtlBase* control = CQelUIMgr::Get().FindControl(button);
+        return control && control->GetTipWindow() ? VisibleText(*control->GetTipWindow()) : std::string("none");
+    };
+    EXPECT_EQ(tip("AvatarButton0"), "Blaze Spikes");
+    EXPECT_EQ(tip("AvatarButton1"), "");
+    const auto view = [](const char* name) -> Ctl2D::CCtlAvtShow& {
+        return dynamic_cast<Ctl2D::CCtlAvtShow&>(*CQelUIMgr::Get().FindControl(name));
+    };
+    Play("hover AvatarButton0\nwait 300");
+    EXPECT_FLOAT_EQ(view("Avatar0").GetOrbit().zoom, 1 + CAngelGiftDlg::kHoverGrowth);
+    EXPECT_NE(view("Avatar0").GetOrbit().yaw, 0);
+    Play("hover AvatarButton1\nwait 300");
+    EXPECT_FLOAT_EQ(view("Avatar0").GetOrbit().zoom, 1);
+    EXPECT_EQ(view("Avatar0").GetOrbit().yaw, 0);
+    EXPECT_FLOAT_EQ(view("Avatar1").GetOrbit().zoom, 1 + CAngelGiftDlg::kHoverGrowth);
+    EXPECT_EQ(view("Avatar1").GetOrbit().yaw, 0);
+
+    gifts.gifts[0] = {31101, 31102};
+    Client().Push(gifts);
+    Play("wait 100");
+    EXPECT_EQ(tip("AvatarButton0"), "Candy Twin Tails");
+}
+
 // The server names a count of rows; a page shows as many as it has, and the rest are not written past its end.
 TEST_F(AngelDlgTest, APageOfTwentyRowsShowsAndKeepsSeven) {
     OpenListWith(Page(20, 'a', 20));
@@ -190,6 +263,23 @@ TEST_F(AngelDlgTest, AnEmptyListShowsOnePageOfEmptyRows) {
         "push 57014 i32:0 i32:0 u8:0 i32:0\nwait 100\nclick WishGiftNum1\nclick WishGiftListNext\nclick WishGiftListR");
     EXPECT_EQ(Column("WishGiftReportList", 2), std::vector<std::string>(10));
     Play("expect-not-sent 57013");
+}
+
+TEST_F(AngelDlgTest, TheLargestTotalStillReachesItsLastPage) {
+    OpenOnBlankScreen<CWishGiftListDlg>();
+    Play(R"~(
+        mute 57013
+        push 57014 i32:0 i32:2147483647 u8:0 i32:1 str:a str:b str:c
+        expect-text WishGiftReportList "a"
+        click WishGiftListR
+        expect-sent 57013 i32:214748360
+        expect-text WishGiftNum4 "214748365"
+        click WishGiftListNext
+        expect-sent 57013 i32:214748364
+        push 57014 i32:0 i32:2147483647 u8:0 i32:0
+        push 57014 i32:0 i32:2147483647 u8:0 i32:10 str:l str:m str:n str:o str:p str:q str:r str:s str:t str:u str:v str:w str:x str:y str:z str:0 str:1 str:2 str:3 str:4 str:5 str:6 str:7 str:8 str:9 str:z str:y str:x str:w str:last
+        expect-text WishGiftReportList "last"
+    )~");
 }
 
 // The carnival in a room: a guest who is ready may not leave for the star agency.

@@ -29,7 +29,7 @@ void CWishListPager::Bind() {
 }
 
 void CWishListPager::ShowPage() {
-    m_nFirstRow = ShownPage() * m_setup.rows;
+    m_nFirstRow = FirstRowOf(ShownPage());
     ShowBoxes();
     if (m_cache.contains(m_nFirstRow)) return FillFromCache(ShownPage());
     m_asked.push_back(ShownPage());
@@ -39,7 +39,7 @@ void CWishListPager::ShowPage() {
 void CWishListPager::FillFromCache(int page) {
     Find<CCtlReportList>(m_setup.list).With([&](CCtlReportList& list) {
         for (int row = 0; row < m_setup.rows; ++row) {
-            const auto cached = m_cache.find(page * m_setup.rows + row);
+            const auto cached = m_cache.find(FirstRowOf(page) + row);
             const WishRow shown = cached != m_cache.end() ? cached->second : WishRow{};
             const std::string* texts[] = {&shown.text1, &shown.text2, &shown.text3};
             for (int column = 0; column < m_setup.columns; ++column) list.SetItemText(row, column, *texts[column]);
@@ -55,7 +55,7 @@ void CWishListPager::OnPage(int32_t total, std::span<const WishRow> rows) {
         m_asked.pop_front();
     }
     m_nTotal = std::max(total, 0);
-    const int first = page * m_setup.rows;
+    const int64_t first = FirstRowOf(page);
     const int count = std::min(static_cast<int>(rows.size()), m_setup.rows);
     for (int row = 0; row < m_setup.rows; ++row)
         m_cache[first + row] = row < count ? rows[static_cast<size_t>(row)] : WishRow{};
@@ -75,7 +75,7 @@ void CWishListPager::ShowBoxes() {
 }
 
 void CWishListPager::OnBox(int box) {
-    if ((box - m_nSel) * m_setup.rows + m_nFirstRow < m_nTotal) m_nSel = box;
+    if (FirstRowOf(box - m_nSel) + m_nFirstRow < m_nTotal) m_nSel = box;
     ShowPage();
 }
 

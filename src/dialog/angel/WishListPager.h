@@ -31,6 +31,7 @@ public:
     void OnPage(int32_t total, std::span<const WishRow> rows);
 
     int ShownPage() const { return m_nPageBase + m_nSel; }
+    int64_t FirstRowOf(int page) const { return int64_t{page} * m_setup.rows; }
     int PageCount() const { return (m_nTotal - 1) / m_setup.rows + 1; }
 
 private:
@@ -47,10 +48,11 @@ private:
 
     Setup m_setup;
     std::function<void(int32_t)> m_ask;
-    std::map<int32_t, WishRow> m_cache;  ///< By row, from 0.
-    std::deque<int32_t> m_asked;         ///< The pages asked for and not yet arrived.
+    /// By row, from 0; a server's total may put rows past the reach of 32 bits.
+    std::map<int64_t, WishRow> m_cache;
+    std::deque<int32_t> m_asked;  ///< The pages asked for and not yet arrived.
     int m_nSel = 0;
-    int m_nFirstRow = 0;
+    int64_t m_nFirstRow = 0;
     int m_nPageBase = 0;
     int32_t m_nTotal = 0;
 };
