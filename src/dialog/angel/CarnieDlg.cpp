@@ -29,6 +29,8 @@ CCarnieDlg::CCarnieDlg()
     : CDlgBase({.layout = "angel\\carnie.xml", .effects = DlgEffect::All, .closeOnEscape = true}) {}
 
 void CCarnieDlg::Load() {
+    // A close without a choice, by the escape key, leads nowhere, whatever the last dialog of the module left.
+    AngelDlgMgr().m_nNextDlg = NextDialog::kNone;
     OnClick("carnieCancel", [this] { Choose(NextDialog::kNone); });
     OnClick("carnieClose", [this] { Choose(NextDialog::kNone); });
     OnClick("carnieCheck", [this] { Choose(NextDialog::kWishPoolEntry); });
