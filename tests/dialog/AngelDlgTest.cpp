@@ -4,6 +4,7 @@
 #include "2DControl/controls/CtlReportList.h"
 #include "avatar/view/CtlAvtShow.h"
 #include "data/player/PlayerInfo.h"
+#include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomData.h"
 #include "data/shop/ItemInfoMgr.h"
 #include "dialog/angel/AngelGiftDlg.h"
@@ -301,6 +302,25 @@ TEST_F(AngelDlgTest, AReadyGuestIsToldToTakeBackTheReadyBeforeTheStarAgency) {
     own.m_byReady = 0;
     Play("click SuperStarCheck\nexpect-box \"此功能尚未完成：star agency\"\nexpect-not-sent 3005");
     room.m_apPlayer[1] = nullptr;
+}
+
+// While the carnival is open it keeps the rainbow state that its request brings, as the screens do.
+TEST_F(AngelDlgTest, TheCarnivalKeepsTheRainbowStateAndTellsOfADatabaseError) {
+    StartOnBlankScreen();
+    FetchOwnRecord();
+    CStateMgr::Get().GetCurrentState()->Open<CCarnieDlg>();
+    Play(R"~(
+        expect-shown wincarnieCheck
+        push 63301 i32:-1
+        expect-box "数据库错误"
+        click Dialog-Close
+        push 63301 i32:-2
+        wait 100
+        expect-no-box
+        push 63301 i32:0 u8:4 u8:1 u8:3 u8:0 i32:0 i32:0 i32:0
+        wait 100
+    )~");
+    EXPECT_EQ(CPlayerInfoMgr::Get().Rainbow().m_byRainbowTask, 4);
 }
 
 }  // namespace
