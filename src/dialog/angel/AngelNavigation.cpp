@@ -23,11 +23,38 @@ void End(const Ended& ended) {
 }
 
 /// One of the module's own dialogs, opened with `next` stored first; its close runs the navigation again.
-template <class Dialog>
-void OpenInModule(CUiScope& host, ClosedDlg kind, int32_t next, Ended ended) {
+template <class Dialog, ClosedDlg kKind>
+void OpenInModule(CUiScope& host, int32_t next, Ended ended) {
     AngelDlgMgr().m_nNextDlg = next;
-    host.Open<Dialog>().Then([&host, kind, ended = std::move(ended)] { OpenNextDialog(host, kind, ended); });
+    host.Open<Dialog>().Then([&host, ended = std::move(ended)] { OpenNextDialog(host, kKind, ended); });
 }
+
+using Opener = void (*)(CUiScope& host, int32_t next, Ended ended);
+constexpr Opener kGiftShowcase = &OpenInModule<CAngelGiftDlg, ClosedDlg::GiftShowcase>;
+constexpr Opener kWishPool = &OpenInModule<CWishDlg, ClosedDlg::WishPool>;
+constexpr Opener kAngel = &OpenInModule<CAngelDlg, ClosedDlg::Angel>;
+constexpr Opener kWishList = &OpenInModule<CWishListDlg, ClosedDlg::WishList>;
+constexpr Opener kWishGiftList = &OpenInModule<CWishGiftListDlg, ClosedDlg::WishList>;
+
+/// Within the module: after `closed` left `next`, `open` with `stored`. A list returns to whoever opened it.
+struct Step {
+    ClosedDlg closed;
+    int32_t next;
+    Opener open;
+    int32_t stored;
+};
+
+constexpr Step kSteps[] = {
+    {ClosedDlg::WishPool, NextDialog::kGiftShowcase, kGiftShowcase, NextDialog::kNone},
+    {ClosedDlg::WishPool, NextDialog::kAngel, kAngel, NextDialog::kWishPoolEntry},
+    {ClosedDlg::WishPool, NextDialog::kWishList, kWishList, NextDialog::kWishPoolEntry},
+    {ClosedDlg::WishPool, NextDialog::kWishGiftList, kWishGiftList, NextDialog::kWishPoolEntry},
+    {ClosedDlg::Angel, NextDialog::kWishPoolEntry, kWishPool, NextDialog::kNone},
+    {ClosedDlg::Angel, NextDialog::kWishList, kWishList, NextDialog::kAngel},
+    {ClosedDlg::Angel, NextDialog::kWishGiftList, kWishGiftList, NextDialog::kAngel},
+    {ClosedDlg::WishList, NextDialog::kWishPoolEntry, kWishPool, NextDialog::kNone},
+    {ClosedDlg::WishList, NextDialog::kAngel, kAngel, NextDialog::kWishPoolEntry},
+};
 
 /// The hub's features past the wish pool. Their dialogs are not part of the module: nothing follows them.
 void OpenFeature(CUiScope& host, int32_t next) {
@@ -50,47 +77,18 @@ void OpenFeatureThenEnd(CUiScope& host, int32_t next, Ended ended) {
     if (ended) opened->OnClosed.Add(host.Lifetime(), std::move(ended));
 }
 
+/// The showcase first on the run's first entry; the value stays for the pool that follows.
 void OpenWishPoolEntry(CUiScope& host, Ended ended) {
     CAngelDlgMgr& mgr = AngelDlgMgr();
-    if (std::exchange(mgr.m_bGiftFirst, false))
-        return OpenInModule<CAngelGiftDlg>(host, ClosedDlg::GiftShowcase, mgr.m_nNextDlg, std::move(ended));
-    OpenInModule<CWishDlg>(host, ClosedDlg::WishPool, mgr.m_nNextDlg, std::move(ended));
+    (std::exchange(mgr.m_bGiftFirst, false) ? kGiftShowcase : kWishPool)(host, mgr.m_nNextDlg, std::move(ended));
 }
 
-void AfterWishPool(CUiScope& host, Ended ended) {
-    switch (AngelDlgMgr().m_nNextDlg) {
-    case NextDialog::kGiftShowcase:
-        return OpenInModule<CAngelGiftDlg>(host, ClosedDlg::GiftShowcase, NextDialog::kNone, std::move(ended));
-    case NextDialog::kAngel:
-        return OpenInModule<CAngelDlg>(host, ClosedDlg::Angel, NextDialog::kWishPoolEntry, std::move(ended));
-    case NextDialog::kWishList:
-        return OpenInModule<CWishListDlg>(host, ClosedDlg::WishList, NextDialog::kWishPoolEntry, std::move(ended));
-    case NextDialog::kWishGiftList:
-        return OpenInModule<CWishGiftListDlg>(host, ClosedDlg::WishList, NextDialog::kWishPoolEntry, std::move(ended));
-    default: return End(ended);
+void TakeStep(CUiScope& host, ClosedDlg closed, Ended ended) {
+    const int32_t next = AngelDlgMgr().m_nNextDlg;
+    for (const Step& step : kSteps) {
+        if (step.closed == closed && step.next == next) return step.open(host, step.stored, std::move(ended));
     }
-}
-
-void AfterAngel(CUiScope& host, Ended ended) {
-    switch (AngelDlgMgr().m_nNextDlg) {
-    case NextDialog::kWishPoolEntry:
-        return OpenInModule<CWishDlg>(host, ClosedDlg::WishPool, NextDialog::kNone, std::move(ended));
-    case NextDialog::kWishList:
-        return OpenInModule<CWishListDlg>(host, ClosedDlg::WishList, NextDialog::kAngel, std::move(ended));
-    case NextDialog::kWishGiftList:
-        return OpenInModule<CWishGiftListDlg>(host, ClosedDlg::WishList, NextDialog::kAngel, std::move(ended));
-    default: return End(ended);
-    }
-}
-
-void AfterWishList(CUiScope& host, Ended ended) {
-    switch (AngelDlgMgr().m_nNextDlg) {
-    case NextDialog::kWishPoolEntry:
-        return OpenInModule<CWishDlg>(host, ClosedDlg::WishPool, NextDialog::kNone, std::move(ended));
-    case NextDialog::kAngel:
-        return OpenInModule<CAngelDlg>(host, ClosedDlg::Angel, NextDialog::kWishPoolEntry, std::move(ended));
-    default: return End(ended);
-    }
+    End(ended);
 }
 
 }  // namespace
@@ -104,12 +102,10 @@ void OpenNextDialog(CUiScope& host, ClosedDlg closed, std::function<void()> ende
             OpenFeatureThenEnd(host, mgr.m_nNextDlg, std::move(ended));
         else End(ended);
         break;
-    case ClosedDlg::GiftShowcase:
-        OpenInModule<CWishDlg>(host, ClosedDlg::WishPool, mgr.m_nNextDlg, std::move(ended));
-        break;
-    case ClosedDlg::WishPool: AfterWishPool(host, std::move(ended)); break;
-    case ClosedDlg::Angel: AfterAngel(host, std::move(ended)); break;
-    case ClosedDlg::WishList: AfterWishList(host, std::move(ended)); break;
+    case ClosedDlg::GiftShowcase: kWishPool(host, mgr.m_nNextDlg, std::move(ended)); break;
+    case ClosedDlg::WishPool:
+    case ClosedDlg::Angel:
+    case ClosedDlg::WishList: TakeStep(host, closed, std::move(ended)); break;
     case ClosedDlg::Other:
         if (std::exchange(mgr.m_nNextDlg, NextDialog::kNone) == NextDialog::kCoupleCertificate)
             NotBuiltYet("couple certificate");
