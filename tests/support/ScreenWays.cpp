@@ -18,6 +18,9 @@ constexpr const char* kLanded = "guangyun0";
 /// The room list's first room, once the list has come; its panels slide in after it.
 constexpr const char* kRoomListed = "roomname0";
 constexpr uint32_t kPanelsInMs = 1000;
+/// The carnival, which the play zone opens; its dialogs open with effects that take their time.
+constexpr const char* kCarnival = "wincarnieCheck";
+constexpr uint32_t kDialogInMs = 800;
 
 /// What the player card's alchemy request will do on the screen that owns the card.
 void OpenRefine() {
@@ -61,6 +64,25 @@ std::span<const ScreenWay> ScreenWays() {
          {"server0", WayClick::Hidden("lobbyrightsgame")},
          StateId::CommunityHall,
          "WinCapture"},
+        {"the carnival", StateId::CommunityHall, {"hallrank", "Apply_Pop3"}, StateId::CommunityHall, kCarnival},
+        {"the angel gifts",
+         StateId::CommunityHall,
+         {"hallrank", "Apply_Pop3", WayClick::After(kCarnival, kDialogInMs, "carnieCheck")},
+         StateId::CommunityHall,
+         "GiftOK"},
+        {"the angel",
+         StateId::CommunityHall,
+         {"hallrank", "Apply_Pop3", WayClick::After(kCarnival, kDialogInMs, "carnieCheck"),
+          WayClick::After("GiftOK", kDialogInMs, "GiftOK"), WayClick::After("WinWish", kDialogInMs, "EnterPool"),
+          "poolwcheck", "wishpoolok"},
+         StateId::CommunityHall,
+         "AngelbgW"},
+        {"the wish list",
+         StateId::CommunityHall,
+         {"hallrank", "Apply_Pop3", WayClick::After(kCarnival, kDialogInMs, "carnieCheck"),
+          WayClick::After("GiftOK", kDialogInMs, "GiftOK"), WayClick::After("WinWish", kDialogInMs, "AngelW")},
+         StateId::CommunityHall,
+         "WishReportList"},
         {"the item bag",
          StateId::LobbySel,
          {"server0", WayClick(kDancePlace, kLanded), WayClick::After(kRoomListed, kPanelsInMs, "ItemsButton")},

@@ -1,6 +1,8 @@
 #include "state/hall/StateCommunityHall.h"
 
 #include "data/house/CohabitHouseData.h"
+#include "dialog/angel/AngelNavigation.h"
+#include "dialog/angel/CarnieDlg.h"
 #include "net/msg/Item.h"
 #include "state/hall/HallShared.h"
 #include "system/InstanceMgr.h"
@@ -75,9 +77,12 @@ void CStateCommunityHall::EnterLoveHouse() {
 }
 
 void CStateCommunityHall::OpenCarnival() {
-    NotBuiltYet("carnival");
-    // Back from the play zone, as the carnival does when it closes.
-    if (m_view == HallView::PlayZone) TravelTo(HallCode::kPlayZoneBack);
+    // Once the carnival's way has ended the player leaves the play zone.
+    Open<CCarnieDlg>().Then([this] {
+        OpenNextDialog(*this, ClosedDlg::Hub, [this] {
+            if (m_view == HallView::PlayZone) TravelTo(HallCode::kPlayZoneBack);
+        });
+    });
 }
 
 void CStateCommunityHall::OpenEventEnquiry() {

@@ -322,6 +322,19 @@ void AddElves(CInstallation& game) {
     game.AddToPack(kTablePack, "Baby\\ZodiacAngel\\angeldress.txt", ToBytes(table));
 }
 
+/// The wedding hall's fox and the intimate friends' flying companion: a pet's shapes, the second with wings.
+void AddCompanions(CInstallation& game) {
+    const auto add = [&](const std::string& pack, const std::string& stem, const FigurePart& part) {
+        game.AddToPack(pack, stem + ".hrc", MakeSkeleton(kPetPhysique).Write());
+        AddMesh(game, pack, stem + ".msh", part, kPetPhysique);
+    };
+    FigurePart fox = MakePetHead(kSamplePets[1]);
+    add(kPlayerPack, "dance0001_fox", fox += MakePetBody(kSamplePets[1]));
+    FigurePart flyer = MakePetHead(kSamplePets[0]);
+    flyer += MakePetBody(kSamplePets[0]);
+    add(kPetPack, "1000238_feixing_one_1", flyer += MakeGarment(17287));
+}
+
 }  // namespace
 
 void AddFigures(CInstallation& game) {
@@ -332,5 +345,6 @@ void AddFigures(CInstallation& game) {
     AddPets(game);
     AddBabies(game);
     AddElves(game);
+    AddCompanions(game);
     game.AddToPack(kTablePack, "SuperStar.txt", ToBytes("The sample has no star costumes.\r\n"));
 }
