@@ -192,6 +192,17 @@ TEST_F(ItemBagTest, WhatItemsAddIsTold) {
     }
 }
 
+TEST_F(ItemBagTest, AWindowOverTheBagLiesOverAllOfItsMainWindow) {
+    // The horn is in effect at its position.
+    OpenBag({Entry(4, 100000, 1, true), Entry(23, 100935)});
+    Play("expect-shown EquipFlagBack1\nclick CabinetButton2 double\nexpect-shown WinChooseChenghao");
+    // The items and their marks stay as they are, under the window.
+    Play("expect-shown CabinetItem1\nexpect-shown EquipFlagBack1\nexpect-shown ItemEquipped1");
+    const auto depth = [](const char* name) { return CQelUIMgr::Get().FindControl(name)->GetDepth(); };
+    for (const char* under : {"EquipFlagBack1", "CabinetItem1", "ItemEquipped1", "ItemEquippedCate1", "ItemDesc"})
+        EXPECT_GT(depth("WinChooseChenghao"), depth(under)) << under;
+}
+
 TEST_F(ItemBagTest, ThePanelPagesKindsRoundAndCardsToTheirLastPage) {
     std::vector<CBagItem> cards;
     for (int16_t position = 24; position <= 32; ++position)

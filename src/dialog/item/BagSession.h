@@ -25,8 +25,7 @@ void LockBag();
 void UnlockBag();
 
 class CUiScope;
-/// A window over the bag, shown and taking input: the bag's main window takes none, and its item views, which would
-/// be drawn over the window, hide.
+/// A window over the bag, shown and taking input, and drawn over all of the bag's main window, which takes none.
 void OpenOverBag(const CUiScope& bag, std::string_view window);
 /// The window hidden and disabled, and the bag as it was.
 void CloseOverBag(const CUiScope& bag, std::string_view window);
