@@ -203,6 +203,19 @@ TEST_F(ItemBagTest, AWindowOverTheBagLiesOverAllOfItsMainWindow) {
         EXPECT_GT(depth("WinChooseChenghao"), depth(under)) << under;
 }
 
+TEST_F(ItemBagTest, ThePagesAndKindsAreDrawnOverWhatLiesBesideThem) {
+    OpenBag({Entry(22, 100141)});
+    const auto depth = [](const std::string& name) { return CQelUIMgr::Get().FindControl(name)->GetDepth(); };
+    for (const auto& [label, beside] : {std::pair{"ItemEquippedCate1", "ItemEquippedButton1"},
+                                        {"ItemEquippedCate8", "ItemEquippedButton8"},
+                                        {"ItemEquippedCurrentPage", "ItemEquippedPageUp"},
+                                        {"ItemEquippedTotalPage", "ItemEquippedPageDown"},
+                                        {"ItemCurrentPage", "ItemPageUp"},
+                                        {"ItemTotalPage", "ItemPageDown"},
+                                        {"PrizeExplain3", "ConfirmChangeCheck3"}})
+        EXPECT_EQ(depth(label), depth(beside) + 2) << label;
+}
+
 TEST_F(ItemBagTest, ThePanelPagesKindsRoundAndCardsToTheirLastPage) {
     std::vector<CBagItem> cards;
     for (int16_t position = 24; position <= 32; ++position)

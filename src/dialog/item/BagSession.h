@@ -29,3 +29,7 @@ class CUiScope;
 void OpenOverBag(const CUiScope& bag, std::string_view window);
 /// The window hidden and disabled, and the bag as it was.
 void CloseOverBag(const CUiScope& bag, std::string_view window);
+/// The control drawn after what lies beside it, by that many levels: the bag's labels that lie over its buttons and
+/// item views go kLabelDepth deeper.
+void RaiseDrawingDepth(const CUiScope& bag, std::string_view control, uint32_t levels);
+constexpr uint32_t kLabelDepth = 2;

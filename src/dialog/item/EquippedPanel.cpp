@@ -108,9 +108,12 @@ void CEquippedPanel::Bind() {
         OnDoubleClick(button, [this, row] { OnRowAction(row); });
         OnRightDown(button, [this, row] { OnRowRightPress(row); });
         Find<Ctl2D::CCtlLabel>(Format("ItemEquippedCate%d", row + 1)).SetTextColor(0xFF0B527B);
+        RaiseDrawingDepth(*this, Format("ItemEquippedCate%d", row + 1), kLabelDepth);
     }
-    for (const char* label : {"ItemEquippedCurrentPage", "ItemEquippedTotalPage"})
+    for (const char* label : {"ItemEquippedCurrentPage", "ItemEquippedTotalPage"}) {
         Find<Ctl2D::CCtlLabel>(label).SetTextColor(0xFFFFF3F3);
+        RaiseDrawingDepth(*this, label, kLabelDepth);
+    }
     OnClick("ItemEquippedPageUp", [this] { Turn(-1); });
     OnClick("ItemEquippedPageDown", [this] { Turn(1); });
     OnClick("SelMCard", [this] { SetMode(Mode::MotionCards); });

@@ -56,6 +56,10 @@ void CloseOverBag(const CUiScope& bag, std::string_view window) {
     bag.EnableCtrl("WinItemMain");
 }
 
+void RaiseDrawingDepth(const CUiScope& bag, std::string_view control, uint32_t levels) {
+    if (auto* found = bag.Find(control).Get()) found->SetDepth(found->GetDepth() + levels);
+}
+
 CItemDlg::CItemDlg()
     : CDlgBase({.layout = "ItemDlg\\ItemDlg.xml",
                 .effects = DlgEffect::Fade | DlgEffect::Rotate | DlgEffect::Scale,
