@@ -1,4 +1,5 @@
 #include "2DControl/QelUIMgr.h"
+#include "2DControl/controls/CtlReportList.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/security/SecurityPassword.h"
 #include "dialog/item/BagLists.h"
@@ -214,6 +215,18 @@ TEST_F(ItemBagTest, ThePagesAndKindsAreDrawnOverWhatLiesBesideThem) {
                                         {"ItemTotalPage", "ItemPageDown"},
                                         {"PrizeExplain3", "ConfirmChangeCheck3"}})
         EXPECT_EQ(depth(label), depth(beside) + 2) << label;
+}
+
+TEST_F(ItemBagTest, TheWheelScrollsTheTitlesOnceTheirWindowIsPressed) {
+    // Fifteen titles, more than the list shows.
+    OpenBag({Entry(22, 100943)});
+    const auto top = [] {
+        return static_cast<Ctl2D::CCtlReportList*>(CQelUIMgr::Get().FindControl("ChooseChenghaolist"))->GetTopIndex();
+    };
+    Play("click CabinetButton1 double\nexpect-shown WinChooseChenghao\nwheel -3\nwait 100");
+    EXPECT_EQ(top(), 0);
+    Play("click WinChooseChenghao\nwheel -3\nwait 100");
+    EXPECT_GT(top(), 0);
 }
 
 TEST_F(ItemBagTest, ThePanelPagesKindsRoundAndCardsToTheirLastPage) {

@@ -14,7 +14,10 @@ public:
     void Open(int32_t card);
 
 private:
-    void OnChoose();
+    void OnChooseTitle();
+    void OnCloseTitle();
+    /// The wheel scrolls the titles once the window has been pressed.
+    void OnTitleWindowPress(Ctl2D::CCtlBase* pressed);
 
     int32_t m_nCard = kNoItem;
     size_t m_nUnlocked = 0;
