@@ -45,14 +45,16 @@ void CBagUse::OnItemDoubleClick(int slot) {
     if (!item) return;
     const bool replacesCertificate =
         IsOneOf(kCertificates, item->code) && item->code != CPlayerInfoMgr::Get().m_nItemInUse;
-    if (!replacesCertificate) return Use(slot);
-    Ask(MessageKind::OkCancel, "会替换当前情侣登记证，是否替换", [this] {
-        Use(m_nSlotToUse);
-        if (m_closeForCertificate) m_closeForCertificate();
-    });
+    if (!replacesCertificate) return UseBagItem(slot);
+    Ask(MessageKind::OkCancel, "会替换当前情侣登记证，是否替换", [this] { OnCertificateReplaceConfirmed(); });
 }
 
-void CBagUse::Use(int slot) {
+void CBagUse::OnCertificateReplaceConfirmed() {
+    UseBagItem(m_nSlotToUse);
+    if (m_closeForCertificate) m_closeForCertificate();
+}
+
+void CBagUse::UseBagItem(int slot) {
     const CBagItem* found = m_session.lists.At(m_session.firstIndex + slot);
     if (!found) return;
     const CBagItem item = *found;

@@ -31,7 +31,8 @@ public:
 
 private:
     void OnItemDoubleClick(int slot);
-    void Use(int slot);
+    void OnCertificateReplaceConfirmed();
+    void UseBagItem(int slot);
     /// By the item's code; false when no rule took it.
     bool OpenWindowFor(const CBagItem& item);
     void OpenEventPage(std::string_view setting);

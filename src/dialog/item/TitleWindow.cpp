@@ -20,12 +20,14 @@ void CTitleWindow::Bind() {
     OnClick("CloseChenghao", [this] { OnCloseTitle(); });
     Listen(Find<Ctl2D::CCtlStatic>("WinChooseChenghao"), &Ctl2D::CCtlBase::OnGroupClick,
            [this](Ctl2D::CCtlBase* pressed) { OnTitleWindowPress(pressed); });
-    OnMessage<OwnTitleAck>([](const OwnTitleAck& ack) {
-        if (ack.result != 0) return;
-        if (CPlayerInfo* own = OwnPlayer()) own->m_byTitle = ack.title;
-        Send(OwnRecordReq{});
-        Send(BagListReq{});
-    });
+    OnMessage(this, &CTitleWindow::OnTitleChanged);
+}
+
+void CTitleWindow::OnTitleChanged(const OwnTitleAck& ack) {
+    if (ack.result != 0) return;
+    if (CPlayerInfo* own = OwnPlayer()) own->m_byTitle = ack.title;
+    Send(OwnRecordReq{});
+    Send(BagListReq{});
 }
 
 void CTitleWindow::Open(int32_t card) {
