@@ -252,6 +252,11 @@ TEST_F(ItemBagTest, ThePanelPagesKindsRoundAndCardsToTheirLastPage) {
             expect-text ItemEquippedTotalPage 1
             expect-shown PreCard
             expect-hidden MotionCard)");
+    // The page count follows a new bag list.
+    Play("click SelMCard\nexpect-text ItemEquippedTotalPage 2");
+    cards.resize(8);
+    Client().Push(BagListAck{0, cards});
+    Play("expect-text ItemEquippedTotalPage 1\nexpect-enabled ItemEquippedButton8");
 }
 
 TEST_F(ItemBagTest, SellsOnlyTheItemTheSelectionStillNames) {

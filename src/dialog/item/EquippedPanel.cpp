@@ -196,8 +196,10 @@ void CEquippedPanel::ShowModeOf(int16_t position) {
 void CEquippedPanel::Redraw() {
     if (!OwnPlayer()) return;
     DrawCommon();
-    if (m_mode == Mode::Kinds) ShowKindPage();
-    else DrawCards(Cards(), m_nFirstCard, m_mode == Mode::PCards);
+    if (m_mode == Mode::Kinds) return ShowKindPage();
+    // A new bag list may hold more or fewer cards.
+    Find<Ctl2D::CCtlLabel>("ItemEquippedTotalPage").SetNumber(CardPageCount());
+    DrawCards(Cards(), m_nFirstCard, m_mode == Mode::PCards);
 }
 
 void CEquippedPanel::DrawCommon() {
