@@ -252,6 +252,16 @@ TEST_F(ItemBagTest, ThePanelPagesKindsRoundAndCardsToTheirLastPage) {
             expect-text ItemEquippedTotalPage 1
             expect-shown PreCard
             expect-hidden MotionCard)");
+    // Back to the kinds from the cards' second page: the first page of kinds, then the second.
+    Play(R"(click SelMCard
+            click ItemEquippedPageDown
+            expect-text ItemEquippedCurrentPage 2
+            click CloseCard
+            expect-text ItemEquippedCurrentPage 1
+            expect-text ItemEquippedCate1 "喇叭"
+            click ItemEquippedPageDown
+            expect-text ItemEquippedCurrentPage 2
+            expect-text ItemEquippedCate1 "双倍热量卡")");
     // The page count follows a new bag list.
     Play("click SelMCard\nexpect-text ItemEquippedTotalPage 2");
     cards.resize(8);

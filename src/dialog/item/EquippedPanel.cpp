@@ -179,6 +179,9 @@ void CEquippedPanel::SetMode(Mode mode) {
 void CEquippedPanel::OnCloseCard() {
     for (const char* control : {"MotionCard", "PreCard", "CloseCard"}) HideCtrl(control);
     m_mode = Mode::Kinds;
+    // The cards' pages have left the page number, which then named another page than the kinds shown.
+    m_nPage = m_nFirstKind / kRows + 1;
+    Find<Ctl2D::CCtlLabel>("ItemEquippedCurrentPage").SetNumber(m_nPage);
     Find<Ctl2D::CCtlLabel>("ItemEquippedTotalPage").SetNumber(kKindPages);
     Redraw();
 }
