@@ -138,6 +138,15 @@ protected:
     static bool IsLocked() { return CQelUIMgr::Get().GetLayer(UiLayer::Dialog)->IsDisabled(); }
 };
 
+TEST_F(ItemBagTest, ThePanelTakesNothingOffBeforeTheBagListHasCome) {
+    IState& screen = StartOnBlankScreen();
+    FetchOwnRecord();
+    Play("mute 7017");
+    screen.Open<CItemDlg>();
+    Client().ExpectSent(BagListReq::kId);
+    Play("wait 100\nexpect-text ItemEquippedCate1 \"喇叭\"\nexpect-disabled ItemEquippedButton1");
+}
+
 TEST_F(ItemBagTest, EveryAnswerToAUseUnlocksTheBagEvenOneTooShortToRead) {
     OpenBag({Entry(22, 101000, 2)});
     Play("click CabinetButton1 double");

@@ -105,6 +105,8 @@ void CEquippedPanel::Bind() {
     for (int row = 0; row < kRows; ++row) {
         const std::string button = Format("ItemEquippedButton%d", row + 1);
         Find<Ctl2D::CCtlButton>(button).Call(&Ctl2D::CCtlButton::EnableClickSound, false);
+        // Nothing to take off before the bag list has drawn the rows.
+        DisableCtrl(button);
         OnDoubleClick(button, [this, row] { OnEquippedItemAction(row); });
         OnRightDown(button, [this, row] { OpenRadarFromEquipped(row); });
         Find<Ctl2D::CCtlLabel>(Format("ItemEquippedCate%d", row + 1)).SetTextColor(0xFF0B527B);
