@@ -6,7 +6,9 @@
 #include "dialog/item/EquippedPanel.h"
 #include "dialog/item/ItemDlg.h"
 #include "dialog/item/PrizeWindows.h"
+#include "platform/Desktop.h"
 #include "platform/FileSystem.h"
+#include "platform/PlatformIni.h"
 #include "state/State.h"
 #include "support/ClientTest.h"
 #include "support/LogCapture.h"
@@ -276,6 +278,18 @@ TEST_F(ItemBagTest, ThePanelPagesKindsRoundAndCardsToTheirLastPage) {
     cards.resize(8);
     Client().Push(BagListAck{0, cards});
     Play("expect-text ItemEquippedTotalPage 1\nexpect-enabled ItemEquippedButton8");
+}
+
+TEST_F(ItemBagTest, TheEventPagesOpenOnlyAtTheirWebAddresses) {
+    OpenBag({Entry(22, 101240), Entry(23, 101288)});
+    Play("forget-sent\nclick CabinetButton1 double\nexpect-box \"活动页面暂未开放\"\nclick Dialog-Close");
+    PlatformIni::Set("web.vote_event_page", "file:///etc/passwd");
+    Play("click CabinetButton1 double\nexpect-box \"活动页面暂未开放\"\nclick Dialog-Close");
+    Play("expect-error \"Refused a link that is not http or https\"");
+    PlatformIni::Set("web.payment_event_page", "https://events.example/pay");
+    TakeHeadlessRecord();
+    Play("click CabinetButton2 double\nwait 100\nexpect-no-box\nexpect-not-sent 7002");
+    EXPECT_EQ(TakeHeadlessRecord().links, (std::vector<std::string>{"https://events.example/pay"}));
 }
 
 TEST_F(ItemBagTest, SellsOnlyTheItemTheSelectionStillNames) {
