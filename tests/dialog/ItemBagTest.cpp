@@ -292,6 +292,21 @@ TEST_F(ItemBagTest, TheEventPagesOpenOnlyAtTheirWebAddresses) {
     EXPECT_EQ(TakeHeadlessRecord().links, (std::vector<std::string>{"https://events.example/pay"}));
 }
 
+TEST_F(ItemBagTest, ACertificateConfirmedAfterANewListUsesThatCertificate) {
+    OpenBag({Entry(22, 101272), Entry(23, 101000)});
+    Play("click CabinetButton1 double\nexpect-box \"会替换当前情侣登记证，是否替换\"");
+    // Meanwhile a new list puts another item where the certificate was.
+    Client().Push(BagListAck{0, {Entry(23, 101000), Entry(22, 101272)}});
+    Play("wait 100\nforget-sent\nclick Dialog-OK\nexpect-sent 7002 i32:101272\nexpect-hidden WinItemMain");
+}
+
+TEST_F(ItemBagTest, ACertificateGoneWhileItsQuestionWasOpenIsNotUsed) {
+    OpenBag({Entry(22, 101272), Entry(23, 101000)});
+    Play("click CabinetButton1 double\nexpect-box \"会替换当前情侣登记证，是否替换\"");
+    Client().Push(BagListAck{0, {Entry(23, 101000)}});
+    Play("wait 100\nforget-sent\nclick Dialog-OK\nwait 100\nexpect-not-sent 7002\nexpect-shown WinItemMain");
+}
+
 TEST_F(ItemBagTest, SellsOnlyTheItemTheSelectionStillNames) {
     OpenBag({Entry(22, 100141), Entry(23, 101000)});
     Play("click CabinetButton2");
