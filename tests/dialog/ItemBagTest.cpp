@@ -124,6 +124,14 @@ TEST(ItemBagRules, TheLotteryFileIsReadFromTheTablePackAndADamagedLineNamed) {
     EXPECT_EQ(logged, (std::vector<std::string>{"GrowLotteryAward.txt, line 2: not a prize"}));
 }
 
+/// The texts of every label under the window.
+void CollectTexts(const CSpriteWindow& window, std::vector<std::string>& texts) {
+    for (const CSpriteWindow* child = window.GetFirstChild(); child; child = child->GetNextSibling()) {
+        if (const auto* label = dynamic_cast<const Ctl2D::CCtlLabel*>(child)) texts.push_back(label->GetText());
+        CollectTexts(*child, texts);
+    }
+}
+
 /// A bag on a blank screen, with the own record and a bag list of `items`.
 class ItemBagTest : public CClientTest {
 protected:
@@ -278,6 +286,27 @@ TEST_F(ItemBagTest, ThePanelPagesKindsRoundAndCardsToTheirLastPage) {
     cards.resize(8);
     Client().Push(BagListAck{0, cards});
     Play("expect-text ItemEquippedTotalPage 1\nexpect-enabled ItemEquippedButton8");
+}
+
+TEST_F(ItemBagTest, ATitleChosenFromThePanelShowsOverTheHeadInTheRoom) {
+    Play(R"(include to-room.txt
+            click tools
+            expect-enabled ItemPageDown
+            wait 600
+            click ItemEquippedPageDown
+            click ItemEquippedPageDown
+            click ItemEquippedButton3 double
+            click-row ChooseChenghaolist 2
+            click ChooseChenghao
+            expect-sent 4092 i32:100935 u8:2
+            key Escape
+            wait 800)");
+    // The seats' heads are the overlay's windows.
+    std::vector<std::string> overheads;
+    for (int window = 0; window < 16; ++window) {
+        if (const auto* head = CQelUIMgr::Get().GetSubWindow(window)) CollectTexts(*head, overheads);
+    }
+    EXPECT_NE(std::ranges::find(overheads, "小试牛刀"), overheads.end());
 }
 
 TEST_F(ItemBagTest, TheEventPagesOpenOnlyAtTheirWebAddresses) {
