@@ -359,6 +359,31 @@ TEST_F(ItemBagTest, BoughtSpaceTakesItsCostFromTheCoinsWithinTheirRange) {
     EXPECT_EQ(OwnPlayer()->m_nGCoin, INT32_MAX);
 }
 
+TEST_F(ItemBagTest, ATitleCardOpenedFromThePanelLeavesTheSelectedItemToDelete) {
+    OpenBag({Entry(44, 100935, 1, true), Entry(23, 101000)});
+    CSecurityPassword::Get().OnLoggedIn(true);
+    CSecurityPassword::Get().Cancel();
+    Play(R"(click CabinetButton2
+            click ItemEquippedPageDown
+            click ItemEquippedPageDown
+            expect-text ItemEquippedCate4 "活动道具"
+            forget-sent
+            click ItemEquippedButton4 double
+            wait 100
+            expect-not-sent 7002
+            expect-enabled ItemEquippedButton3
+            click ItemEquippedButton3 double
+            expect-shown WinChooseChenghao
+            click CloseChenghao
+            click DeleteItem
+            click Dialog-OK
+            expect-shown SecPassword
+            type "abc"
+            key Enter)");
+    // The drink, not the card.
+    Client().ExpectSent(DeleteItemReq::kId, Bytes{0x88, 0x8A, 0x01, 0x00});
+}
+
 TEST_F(ItemBagTest, DeletingNeedsAPasswordAndDeletesTheSelectedItem) {
     OpenBag({Entry(22, 100141), Entry(23, 101000)});
     CSecurityPassword::Get().OnLoggedIn(false);
