@@ -281,6 +281,20 @@ TEST_F(ItemBagTest, ThePanelPagesKindsRoundAndCardsToTheirLastPage) {
             click ItemEquippedPageDown
             expect-text ItemEquippedCurrentPage 2
             expect-text ItemEquippedCate1 "双倍热量卡")");
+    // A tool used from the bag sends the panel back to its kinds, on the page that they are shown on.
+    cards.push_back(Entry(4, 100000));
+    Client().Push(BagListAck{0, cards});
+    // The own record that would bring the panel to the horn's page stays away.
+    Play(R"(mute 2000
+            click SelMCard
+            click ItemEquippedPageDown
+            expect-text ItemEquippedCurrentPage 2
+            click ItemPageDown
+            click CabinetButton3 double)");
+    Client().ExpectSent(UseItemReq::kId);
+    Client().Push(UseItemAck{0, {{4, 100000, 1, "永久", "Tool", 1, 1}}});
+    Play("expect-hidden MotionCard\nexpect-text ItemEquippedCurrentPage 1\nunmute 2000");
+    cards.pop_back();
     // The page count follows a new bag list.
     Play("click SelMCard\nexpect-text ItemEquippedTotalPage 2");
     cards.resize(8);

@@ -178,13 +178,17 @@ void CEquippedPanel::SetMode(Mode mode) {
     Redraw();
 }
 
-void CEquippedPanel::OnCloseCard() {
+void CEquippedPanel::LeaveCards() {
     for (const char* control : {"MotionCard", "PreCard", "CloseCard"}) HideCtrl(control);
     m_mode = Mode::Kinds;
     // The cards' pages have left the page number, which then named another page than the kinds shown.
     m_nPage = m_nFirstKind / kRows + 1;
     Find<Ctl2D::CCtlLabel>("ItemEquippedCurrentPage").SetNumber(m_nPage);
     Find<Ctl2D::CCtlLabel>("ItemEquippedTotalPage").SetNumber(kKindPages);
+}
+
+void CEquippedPanel::OnCloseCard() {
+    LeaveCards();
     Redraw();
 }
 
@@ -193,9 +197,7 @@ void CEquippedPanel::ShowModeOf(int16_t position) {
     const auto holds = [at](std::span<const BagPosition> positions) { return std::ranges::count(positions, at) != 0; };
     if (holds(MotionCardPositions())) return SetMode(Mode::MotionCards);
     if (holds(PCardPositions())) return SetMode(Mode::PCards);
-    for (const char* control : {"MotionCard", "PreCard", "CloseCard"}) HideCtrl(control);
-    m_mode = Mode::Kinds;
-    Find<Ctl2D::CCtlLabel>("ItemEquippedTotalPage").SetNumber(kKindPages);
+    LeaveCards();
 }
 
 void CEquippedPanel::Redraw() {

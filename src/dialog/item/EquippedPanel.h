@@ -44,6 +44,8 @@ public:
 
 private:
     void SetMode(Mode mode);
+    /// The kinds again, on the page of the first kind; drawn by the caller.
+    void LeaveCards();
     void OnCloseCard();
     void DrawCommon();
     void ShowKindPage();
