@@ -323,6 +323,23 @@ TEST_F(ItemBagTest, ATitleChosenFromThePanelShowsOverTheHeadInTheRoom) {
     EXPECT_NE(std::ranges::find(overheads, "小试牛刀"), overheads.end());
 }
 
+TEST_F(ItemBagTest, WhatADoubleClickSendsDependsOnTheItem) {
+    OpenBag({Entry(22, 350000), Entry(23, 101256), Entry(24, 101115), Entry(25, 101000)});
+    Play("mute 2126\nmute 63502");
+    // A motion of the 300000s is only selected and let go.
+    Play("forget-sent\nclick CabinetButton1 double\nwait 100\nexpect-disabled DeleteItem\nexpect-not-sent 7002");
+    EXPECT_FALSE(IsLocked());
+    // The snowflakes ask for their prize, and only that.
+    Play("click CabinetButton2 double\nexpect-sent 63502\nwait 100\nexpect-not-sent 7002");
+    EXPECT_FALSE(IsLocked());
+    // The event gift asks for its gift and is used as well, which waits for the answer.
+    Play("click CabinetButton3 double\nexpect-sent 2126\nexpect-sent 7002 i32:101115");
+    EXPECT_TRUE(IsLocked());
+    Client().Push(UseItemAck{0, {}});
+    Play("wait 100\nforget-sent\nclick CabinetButton4 double\nexpect-sent 7002 i32:101000");
+    EXPECT_TRUE(IsLocked());
+}
+
 TEST_F(ItemBagTest, TheEventPagesOpenOnlyAtTheirWebAddresses) {
     OpenBag({Entry(22, 101240), Entry(23, 101288)});
     Play("forget-sent\nclick CabinetButton1 double\nexpect-box \"活动页面暂未开放\"\nclick Dialog-Close");
