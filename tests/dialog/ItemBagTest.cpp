@@ -340,6 +340,28 @@ TEST_F(ItemBagTest, WhatADoubleClickSendsDependsOnTheItem) {
     EXPECT_TRUE(IsLocked());
 }
 
+TEST_F(ItemBagTest, TheBackgroundsComeOffFromAboveThePanel) {
+    // The sample has no pictures of backgrounds in use.
+    Play("allow-missing \"picture Item2D_PackUse\\Bag_100050.an\"");
+    OpenBag({Entry(1, 100141, 1, true), Entry(69, 100050, 1, true)});
+    Play("expect-shown CharBackEquipped\nexpect-shown ListBackEquipped\nforget-sent");
+    // The character's background goes without waiting; the list's waits for the answer.
+    Play("click ButtonCharBack double\nexpect-sent 7002 i32:100141");
+    EXPECT_FALSE(IsLocked());
+    Play("click ButtonListBack double\nexpect-sent 7002 i32:100050");
+    EXPECT_TRUE(IsLocked());
+    Client().Push(UseItemAck{0, {}});
+    Client().Push(BagListAck{0, {}});
+    Play("wait 100\nexpect-hidden CharBackEquipped\nexpect-disabled ButtonListBack");
+
+    Client().Push(BackgroundCardAck{101300});
+    Play("wait 100");
+    EXPECT_EQ(OwnPlayer()->m_inEffect[BagPosition::BackgroundCard], 101300);
+    Client().Push(BackgroundCardAck{-1});
+    Play("wait 100");
+    EXPECT_FALSE(OwnPlayer()->m_inEffect.Has(BagPosition::BackgroundCard));
+}
+
 TEST_F(ItemBagTest, TheEventPagesOpenOnlyAtTheirWebAddresses) {
     OpenBag({Entry(22, 101240), Entry(23, 101288)});
     Play("forget-sent\nclick CabinetButton1 double\nexpect-box \"活动页面暂未开放\"\nclick Dialog-Close");
