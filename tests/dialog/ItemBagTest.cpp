@@ -1,11 +1,14 @@
 #include "2DControl/QelUIMgr.h"
+#include "2DControl/controls/CtlReportList.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/security/SecurityPassword.h"
 #include "dialog/item/BagLists.h"
 #include "dialog/item/EquippedPanel.h"
 #include "dialog/item/ItemDlg.h"
 #include "dialog/item/PrizeWindows.h"
+#include "platform/Desktop.h"
 #include "platform/FileSystem.h"
+#include "platform/PlatformIni.h"
 #include "state/State.h"
 #include "support/ClientTest.h"
 #include "support/LogCapture.h"
@@ -121,6 +124,14 @@ TEST(ItemBagRules, TheLotteryFileIsReadFromTheTablePackAndADamagedLineNamed) {
     EXPECT_EQ(logged, (std::vector<std::string>{"GrowLotteryAward.txt, line 2: not a prize"}));
 }
 
+/// The texts of every label under the window.
+void CollectTexts(const CSpriteWindow& window, std::vector<std::string>& texts) {
+    for (const CSpriteWindow* child = window.GetFirstChild(); child; child = child->GetNextSibling()) {
+        if (const auto* label = dynamic_cast<const Ctl2D::CCtlLabel*>(child)) texts.push_back(label->GetText());
+        CollectTexts(*child, texts);
+    }
+}
+
 /// A bag on a blank screen, with the own record and a bag list of `items`.
 class ItemBagTest : public CClientTest {
 protected:
@@ -136,6 +147,15 @@ protected:
     }
     static bool IsLocked() { return CQelUIMgr::Get().GetLayer(UiLayer::Dialog)->IsDisabled(); }
 };
+
+TEST_F(ItemBagTest, ThePanelTakesNothingOffBeforeTheBagListHasCome) {
+    IState& screen = StartOnBlankScreen();
+    FetchOwnRecord();
+    Play("mute 7017");
+    screen.Open<CItemDlg>();
+    Client().ExpectSent(BagListReq::kId);
+    Play("wait 100\nexpect-text ItemEquippedCate1 \"喇叭\"\nexpect-disabled ItemEquippedButton1");
+}
 
 TEST_F(ItemBagTest, EveryAnswerToAUseUnlocksTheBagEvenOneTooShortToRead) {
     OpenBag({Entry(22, 101000, 2)});
@@ -192,6 +212,42 @@ TEST_F(ItemBagTest, WhatItemsAddIsTold) {
     }
 }
 
+TEST_F(ItemBagTest, AWindowOverTheBagLiesOverAllOfItsMainWindow) {
+    // The horn is in effect at its position.
+    OpenBag({Entry(4, 100000, 1, true), Entry(23, 100935)});
+    Play("expect-shown EquipFlagBack1\nclick CabinetButton2 double\nexpect-shown WinChooseChenghao");
+    // The items and their marks stay as they are, under the window.
+    Play("expect-shown CabinetItem1\nexpect-shown EquipFlagBack1\nexpect-shown ItemEquipped1");
+    const auto depth = [](const char* name) { return CQelUIMgr::Get().FindControl(name)->GetDepth(); };
+    for (const char* under : {"EquipFlagBack1", "CabinetItem1", "ItemEquipped1", "ItemEquippedCate1", "ItemDesc"})
+        EXPECT_GT(depth("WinChooseChenghao"), depth(under)) << under;
+}
+
+TEST_F(ItemBagTest, ThePagesAndKindsAreDrawnOverWhatLiesBesideThem) {
+    OpenBag({Entry(22, 100141)});
+    const auto depth = [](const std::string& name) { return CQelUIMgr::Get().FindControl(name)->GetDepth(); };
+    for (const auto& [label, beside] : {std::pair{"ItemEquippedCate1", "ItemEquippedButton1"},
+                                        {"ItemEquippedCate8", "ItemEquippedButton8"},
+                                        {"ItemEquippedCurrentPage", "ItemEquippedPageUp"},
+                                        {"ItemEquippedTotalPage", "ItemEquippedPageDown"},
+                                        {"ItemCurrentPage", "ItemPageUp"},
+                                        {"ItemTotalPage", "ItemPageDown"},
+                                        {"PrizeExplain3", "ConfirmChangeCheck3"}})
+        EXPECT_EQ(depth(label), depth(beside) + 2) << label;
+}
+
+TEST_F(ItemBagTest, TheWheelScrollsTheTitlesOnceTheirWindowIsPressed) {
+    // Fifteen titles, more than the list shows.
+    OpenBag({Entry(22, 100943)});
+    const auto top = [] {
+        return static_cast<Ctl2D::CCtlReportList*>(CQelUIMgr::Get().FindControl("ChooseChenghaolist"))->GetTopIndex();
+    };
+    Play("click CabinetButton1 double\nexpect-shown WinChooseChenghao\nwheel -3\nwait 100");
+    EXPECT_EQ(top(), 0);
+    Play("click WinChooseChenghao\nwheel -3\nwait 100");
+    EXPECT_GT(top(), 0);
+}
+
 TEST_F(ItemBagTest, ThePanelPagesKindsRoundAndCardsToTheirLastPage) {
     std::vector<CBagItem> cards;
     for (int16_t position = 24; position <= 32; ++position)
@@ -215,6 +271,122 @@ TEST_F(ItemBagTest, ThePanelPagesKindsRoundAndCardsToTheirLastPage) {
             expect-text ItemEquippedTotalPage 1
             expect-shown PreCard
             expect-hidden MotionCard)");
+    // Back to the kinds from the cards' second page: the first page of kinds, then the second.
+    Play(R"(click SelMCard
+            click ItemEquippedPageDown
+            expect-text ItemEquippedCurrentPage 2
+            click CloseCard
+            expect-text ItemEquippedCurrentPage 1
+            expect-text ItemEquippedCate1 "喇叭"
+            click ItemEquippedPageDown
+            expect-text ItemEquippedCurrentPage 2
+            expect-text ItemEquippedCate1 "双倍热量卡")");
+    // A tool used from the bag sends the panel back to its kinds, on the page that they are shown on.
+    cards.push_back(Entry(4, 100000));
+    Client().Push(BagListAck{0, cards});
+    // The own record that would bring the panel to the horn's page stays away.
+    Play(R"(mute 2000
+            click SelMCard
+            click ItemEquippedPageDown
+            expect-text ItemEquippedCurrentPage 2
+            click ItemPageDown
+            click CabinetButton3 double)");
+    Client().ExpectSent(UseItemReq::kId);
+    Client().Push(UseItemAck{0, {{4, 100000, 1, "永久", "Tool", 1, 1}}});
+    Play("expect-hidden MotionCard\nexpect-text ItemEquippedCurrentPage 1\nunmute 2000");
+    cards.pop_back();
+    // The page count follows a new bag list.
+    Play("click SelMCard\nexpect-text ItemEquippedTotalPage 2");
+    cards.resize(8);
+    Client().Push(BagListAck{0, cards});
+    Play("expect-text ItemEquippedTotalPage 1\nexpect-enabled ItemEquippedButton8");
+}
+
+TEST_F(ItemBagTest, ATitleChosenFromThePanelShowsOverTheHeadInTheRoom) {
+    Play(R"(include to-room.txt
+            click tools
+            expect-enabled ItemPageDown
+            wait 600
+            click ItemEquippedPageDown
+            click ItemEquippedPageDown
+            click ItemEquippedButton3 double
+            click-row ChooseChenghaolist 2
+            click ChooseChenghao
+            expect-sent 4092 i32:100935 u8:2
+            key Escape
+            wait 800)");
+    // The seats' heads are the overlay's windows.
+    std::vector<std::string> overheads;
+    for (int window = 0; window < 16; ++window) {
+        if (const auto* head = CQelUIMgr::Get().GetSubWindow(window)) CollectTexts(*head, overheads);
+    }
+    EXPECT_NE(std::ranges::find(overheads, "小试牛刀"), overheads.end());
+}
+
+TEST_F(ItemBagTest, WhatADoubleClickSendsDependsOnTheItem) {
+    OpenBag({Entry(22, 350000), Entry(23, 101256), Entry(24, 101115), Entry(25, 101000)});
+    Play("mute 2126\nmute 63502");
+    // A motion of the 300000s is only selected and let go.
+    Play("forget-sent\nclick CabinetButton1 double\nwait 100\nexpect-disabled DeleteItem\nexpect-not-sent 7002");
+    EXPECT_FALSE(IsLocked());
+    // The snowflakes ask for their prize, and only that.
+    Play("click CabinetButton2 double\nexpect-sent 63502\nwait 100\nexpect-not-sent 7002");
+    EXPECT_FALSE(IsLocked());
+    // The event gift asks for its gift and is used as well, which waits for the answer.
+    Play("click CabinetButton3 double\nexpect-sent 2126\nexpect-sent 7002 i32:101115");
+    EXPECT_TRUE(IsLocked());
+    Client().Push(UseItemAck{0, {}});
+    Play("wait 100\nforget-sent\nclick CabinetButton4 double\nexpect-sent 7002 i32:101000");
+    EXPECT_TRUE(IsLocked());
+}
+
+TEST_F(ItemBagTest, TheBackgroundsComeOffFromAboveThePanel) {
+    // The sample has no pictures of backgrounds in use.
+    Play("allow-missing \"picture Item2D_PackUse\\Bag_100050.an\"");
+    OpenBag({Entry(1, 100141, 1, true), Entry(69, 100050, 1, true)});
+    Play("expect-shown CharBackEquipped\nexpect-shown ListBackEquipped\nforget-sent");
+    // The character's background goes without waiting; the list's waits for the answer.
+    Play("click ButtonCharBack double\nexpect-sent 7002 i32:100141");
+    EXPECT_FALSE(IsLocked());
+    Play("click ButtonListBack double\nexpect-sent 7002 i32:100050");
+    EXPECT_TRUE(IsLocked());
+    Client().Push(UseItemAck{0, {}});
+    Client().Push(BagListAck{0, {}});
+    Play("wait 100\nexpect-hidden CharBackEquipped\nexpect-disabled ButtonListBack");
+
+    Client().Push(BackgroundCardAck{101300});
+    Play("wait 100");
+    EXPECT_EQ(OwnPlayer()->m_inEffect[BagPosition::BackgroundCard], 101300);
+    Client().Push(BackgroundCardAck{-1});
+    Play("wait 100");
+    EXPECT_FALSE(OwnPlayer()->m_inEffect.Has(BagPosition::BackgroundCard));
+}
+
+TEST_F(ItemBagTest, TheEventPagesOpenOnlyAtTheirWebAddresses) {
+    OpenBag({Entry(22, 101240), Entry(23, 101288)});
+    Play("forget-sent\nclick CabinetButton1 double\nexpect-box \"活动页面暂未开放\"\nclick Dialog-Close");
+    PlatformIni::Set("web.vote_event_page", "file:///etc/passwd");
+    Play("click CabinetButton1 double\nexpect-box \"活动页面暂未开放\"\nclick Dialog-Close");
+    Play("expect-error \"Refused a link that is not http or https\"");
+    PlatformIni::Set("web.payment_event_page", "https://events.example/pay");
+    TakeHeadlessRecord();
+    Play("click CabinetButton2 double\nwait 100\nexpect-no-box\nexpect-not-sent 7002");
+    EXPECT_EQ(TakeHeadlessRecord().links, (std::vector<std::string>{"https://events.example/pay"}));
+}
+
+TEST_F(ItemBagTest, ACertificateConfirmedAfterANewListUsesThatCertificate) {
+    OpenBag({Entry(22, 101272), Entry(23, 101000)});
+    Play("click CabinetButton1 double\nexpect-box \"会替换当前情侣登记证，是否替换\"");
+    // Meanwhile a new list puts another item where the certificate was.
+    Client().Push(BagListAck{0, {Entry(23, 101000), Entry(22, 101272)}});
+    Play("wait 100\nforget-sent\nclick Dialog-OK\nexpect-sent 7002 i32:101272\nexpect-hidden WinItemMain");
+}
+
+TEST_F(ItemBagTest, ACertificateGoneWhileItsQuestionWasOpenIsNotUsed) {
+    OpenBag({Entry(22, 101272), Entry(23, 101000)});
+    Play("click CabinetButton1 double\nexpect-box \"会替换当前情侣登记证，是否替换\"");
+    Client().Push(BagListAck{0, {Entry(23, 101000)}});
+    Play("wait 100\nforget-sent\nclick Dialog-OK\nwait 100\nexpect-not-sent 7002\nexpect-shown WinItemMain");
 }
 
 TEST_F(ItemBagTest, SellsOnlyTheItemTheSelectionStillNames) {
@@ -238,6 +410,31 @@ TEST_F(ItemBagTest, BoughtSpaceTakesItsCostFromTheCoinsWithinTheirRange) {
     // A cost that the coins cannot hold leaves them at their bound rather than wrapping round.
     Play("push 7009 i32:400 i32:0 i32:-2147483648 i32:88\nexpect-box \"道具空间增加到88格\"");
     EXPECT_EQ(OwnPlayer()->m_nGCoin, INT32_MAX);
+}
+
+TEST_F(ItemBagTest, ATitleCardOpenedFromThePanelLeavesTheSelectedItemToDelete) {
+    OpenBag({Entry(44, 100935, 1, true), Entry(23, 101000)});
+    CSecurityPassword::Get().OnLoggedIn(true);
+    CSecurityPassword::Get().Cancel();
+    Play(R"(click CabinetButton2
+            click ItemEquippedPageDown
+            click ItemEquippedPageDown
+            expect-text ItemEquippedCate4 "活动道具"
+            forget-sent
+            click ItemEquippedButton4 double
+            wait 100
+            expect-not-sent 7002
+            expect-enabled ItemEquippedButton3
+            click ItemEquippedButton3 double
+            expect-shown WinChooseChenghao
+            click CloseChenghao
+            click DeleteItem
+            click Dialog-OK
+            expect-shown SecPassword
+            type "abc"
+            key Enter)");
+    // The drink, not the card.
+    Client().ExpectSent(DeleteItemReq::kId, Bytes{0x88, 0x8A, 0x01, 0x00});
 }
 
 TEST_F(ItemBagTest, DeletingNeedsAPasswordAndDeletesTheSelectedItem) {

@@ -43,8 +43,10 @@ void CBagPages::Bind() {
     }
     OnClick("ItemPageUp", [this] { TurnPage(-1); });
     OnClick("ItemPageDown", [this] { TurnPage(1); });
-    for (const char* label : {"ItemCurrentPage", "ItemTotalPage"})
+    for (const char* label : {"ItemCurrentPage", "ItemTotalPage"}) {
         Find<Ctl2D::CCtlLabel>(label).SetTextColor(0xFFFFF3F3);
+        RaiseDrawingDepth(*this, label, kLabelDepth);
+    }
     for (const char* label : {"ItemName", "LimitLevel", "LimitTime"})
         Find<Ctl2D::CCtlLabel>(label).SetTextColor(0xFF0B527B);
     Find<Ctl2D::CCtlLabel>("ItemDesc").SetTextColor(0xFFBAFFFD);
