@@ -51,7 +51,7 @@ TEST(ItemBagRules, ListsFollowTheBagAndTheRecordsItemsInEffect) {
     EXPECT_EQ(lists.whole.size(), 7u);  // Not the garment.
     EXPECT_EQ(lists.page.size(), 7u);
     lists.category = 24000;
-    lists.RebuildPage();
+    lists.RebuildPageList();
     ASSERT_EQ(lists.page.size(), 1u);
     EXPECT_EQ(lists.page[0].code, 202093);
     EXPECT_EQ(lists.At(1), nullptr);

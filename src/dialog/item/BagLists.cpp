@@ -62,10 +62,10 @@ void BagLists::Fill(const std::vector<CBagItem>& items, CPlayerInfo* own) {
         if (item.code == kBirthdayCard)
             birthdayCards = static_cast<uint16_t>(birthdayCards + std::max<int16_t>(item.count, 0));
     }
-    RebuildPage();
+    RebuildPageList();
 }
 
-void BagLists::RebuildPage() {
+void BagLists::RebuildPageList() {
     page.clear();
     for (const CBagItem& item : whole) {
         if (category == 0 || GetItemCategory(item.code) == category) page.push_back(item);

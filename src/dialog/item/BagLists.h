@@ -28,7 +28,7 @@ struct BagLists {
 
     /// From a bag list. The licensed expression card's state goes into the own record.
     void Fill(const std::vector<CBagItem>& items, CPlayerInfo* own);
-    void RebuildPage();
+    void RebuildPageList();
     /// Of `page`; null past its end.
     const CBagItem* At(int index) const;
 };
