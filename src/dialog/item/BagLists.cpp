@@ -52,7 +52,7 @@ void BagLists::Fill(const std::vector<CBagItem>& items, CPlayerInfo* own) {
     for (const CBagItem& item : items) {
         if (item.code != kNoItem && heldAt(MotionCardPositions(), item.code)) motionCards.push_back(item);
         if (item.code != kNoItem && heldAt(PCardPositions(), item.code)) pCards.push_back(item);
-        if (item.code == kLicensedExpressionCard) {
+        if (item.code == ItemCode::kExpressionCard) {
             if (own) own->m_bExpressionCard = item.equipped;
             if (item.equipped) pCards.push_back(item);
         }
