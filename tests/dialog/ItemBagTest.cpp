@@ -48,6 +48,9 @@ TEST(ItemBagRules, ListsFollowTheBagAndTheRecordsItemsInEffect) {
     ASSERT_EQ(lists.motionCards.size(), 1u);
     EXPECT_EQ(lists.pCards.size(), 2u);  // The licensed expression card joins while it is in use.
     EXPECT_TRUE(own.m_bExpressionCard);
+    // It is marked in effect though its position holds nothing in effect; another item there is not.
+    EXPECT_TRUE(IsMarkedInEffect(own, 100985));
+    EXPECT_FALSE(IsMarkedInEffect(own, 100052));
     EXPECT_EQ(lists.whole.size(), 7u);  // Not the garment.
     EXPECT_EQ(lists.page.size(), 7u);
     lists.category = 24000;
@@ -56,6 +59,9 @@ TEST(ItemBagRules, ListsFollowTheBagAndTheRecordsItemsInEffect) {
     EXPECT_EQ(lists.page[0].code, 202093);
     EXPECT_EQ(lists.At(1), nullptr);
     EXPECT_EQ(lists.At(-1), nullptr);
+    lists.Fill({Entry(22, 100985, 1, false)}, &own);
+    EXPECT_TRUE(lists.pCards.empty());
+    EXPECT_FALSE(IsMarkedInEffect(own, 100985));
 }
 
 TEST(ItemBagRules, WhatThePanelTakesOffAndWhenItAsksFirst) {

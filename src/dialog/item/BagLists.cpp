@@ -36,6 +36,8 @@ bool IsShownInBag(int32_t code) {
 bool IsMarkedInEffect(const CPlayerInfo& own, int32_t code) {
     if (code == kNoItem || code == 0) return false;
     if (code == own.m_nRedBagInEffect) return true;
+    // In use, the licensed expression card is in effect wherever the bag keeps it.
+    if (code == ItemCode::kExpressionCard && own.m_bExpressionCard) return true;
     // The level-hiding card and the hunting items carry no mark.
     return code != own.m_inEffect[BagPosition::LevelHiding] && own.m_inEffect.Contains(code);
 }
