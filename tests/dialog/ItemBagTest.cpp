@@ -4,6 +4,7 @@
 #include "dialog/item/BagLists.h"
 #include "dialog/item/EquippedPanel.h"
 #include "dialog/item/ItemDlg.h"
+#include "dialog/item/ItemViews.h"
 #include "dialog/item/PrizeWindows.h"
 #include "platform/FileSystem.h"
 #include "state/State.h"
@@ -33,6 +34,32 @@ TEST(ItemBagRules, CategoriesAndWhatTheBagShows) {
     }
     for (const auto& [slots, pages] : {std::pair{0, 1}, {40, 5}, {41, 6}, {60, 8}, {68, 9}})
         EXPECT_EQ(PageCountOf(static_cast<uint16_t>(slots)), pages) << slots;
+}
+
+TEST(ItemBagRules, HowAButtonAndTheSelectedItemsViewShowAnItem) {
+    using enum ItemViewUse;
+    const BagItemLook picture{.picture = true};
+    const struct {
+        int32_t code;
+        ItemViewUse use;
+        BagItemLook look;
+    } cases[] = {
+        // A flat tool shows its picture over the item on its button, and only the picture when selected.
+        {101145, Button, {.skeleton = "daoju.hrc", .item = true, .picture = true}},
+        {101145, Selected, picture},
+        {202093, Button, {.skeleton = "daoju.hrc", .picture = true}},
+        {202093, Selected, picture},
+        // The baby's things are shown as items on their buttons, and as the props' mesh when selected.
+        {1120005, Button, {.skeleton = "daoju.hrc", .item = true}},
+        {1120005, Selected, {.mesh = true}},
+        {100990, Button, {.skeleton = "daoju.hrc", .fresh = true, .item = true}},
+        {100990, Selected, {.fresh = true, .item = true}},
+        {101053, Button, {.skeleton = "101013_hua10.hrc", .item = true}},
+        {100141, Selected, {.item = true}},
+        {1130000, Button, {.skeleton = "daoju.hrc", .mesh = true}},
+    };
+    for (const auto& [code, use, look] : cases)
+        EXPECT_EQ(LookOfBagItem(code, use), look) << code << (use == Button ? " button" : " selected");
 }
 
 TEST(ItemBagRules, ListsFollowTheBagAndTheRecordsItemsInEffect) {
