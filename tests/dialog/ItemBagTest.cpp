@@ -1,4 +1,5 @@
 #include "2DControl/QelUIMgr.h"
+#include "2DControl/controls/CtlButton.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/security/SecurityPassword.h"
 #include "dialog/item/BagLists.h"
@@ -248,6 +249,60 @@ TEST_F(ItemBagTest, ThePanelPagesKindsRoundAndCardsToTheirLastPage) {
             expect-text ItemEquippedTotalPage 1
             expect-shown PreCard
             expect-hidden MotionCard)");
+}
+
+std::string TextOf(std::string_view label) {
+    const auto* control = dynamic_cast<const Ctl2D::CCtlLabel*>(CQelUIMgr::Get().FindControl(label));
+    return control ? std::string(control->GetText()) : "(none)";
+}
+
+TEST_F(ItemBagTest, PagesShowWhatThePageListHoldsAndTheSelectionFillsThePanel) {
+    std::vector<CBagItem> items;
+    for (int16_t i = 0; i < 13; ++i) items.push_back(Entry(static_cast<int16_t>(60 + i), 101000 + i));
+    items[8].count = CBagItem::kNotCounted;
+    items[9].count = 0;
+    items[9].priceKind = Currency::MCoins;
+    items[9].levelLimit = 12;
+    items[9].expiry = "2027-01-01";
+    OpenBag(items);
+    ASSERT_GE(OwnPlayer()->m_wItemSpace, 17);
+    Play(R"(expect-enabled CabinetButton8
+            click CabinetButton2
+            click ItemPageDown
+            expect-text ItemCurrentPage 2
+            expect-enabled CabinetButton5
+            expect-disabled CabinetButton6
+            click CabinetButton1)");
+    EXPECT_EQ(TextOf("ItemAmount"), "");
+    Play(R"(click CabinetButton2
+            expect-shown MoneyMPic
+            expect-hidden MoneyGPic)");
+    EXPECT_EQ(TextOf("ItemAmount"), "X0");
+    EXPECT_EQ(TextOf("LimitLevel"), "等级限制：12级");
+    EXPECT_EQ(TextOf("LimitTime"), "到期时间：\r\n2027-01-01");
+    // A page past the last entry shows nothing; turning back marks the selection kept on its page.
+    Play(R"(click ItemPageDown
+            expect-text ItemCurrentPage 3
+            expect-disabled CabinetButton1
+            click ItemPageUp
+            expect-enabled CabinetButton5)");
+    const auto* kept = dynamic_cast<const Ctl2D::CCtlButton*>(CQelUIMgr::Get().FindControl("CabinetButton2"));
+    ASSERT_TRUE(kept);
+    EXPECT_TRUE(kept->IsChecked());
+}
+
+TEST_F(ItemBagTest, TheOwnRecordAfterAUseBringsThePanelToThePageOfTheItemUsed) {
+    OpenBag({Entry(22, 100990), Entry(23, 100200)});
+    Play("click CabinetButton1 double");
+    Client().ExpectSent(UseItemReq::kId, Bytes{0x7E, 0x8A, 0x01, 0x00});
+    // The answer asks for the own record, which the server sends.
+    Client().Push(UseItemAck{0, {}});
+    Play("wait 100\nexpect-text ItemEquippedCurrentPage 3\nexpect-text ItemEquippedCate5 \"特效卡\"");
+    // An item that no kind of the panel names brings it back to its first page.
+    Play("click CabinetButton2 double");
+    Client().ExpectSent(UseItemReq::kId);
+    Client().Push(UseItemAck{0, {}});
+    Play("wait 100\nexpect-text ItemEquippedCurrentPage 1");
 }
 
 TEST_F(ItemBagTest, SellsOnlyTheItemTheSelectionStillNames) {
