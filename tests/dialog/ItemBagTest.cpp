@@ -251,11 +251,6 @@ TEST_F(ItemBagTest, ThePanelPagesKindsRoundAndCardsToTheirLastPage) {
             expect-hidden MotionCard)");
 }
 
-std::string TextOf(std::string_view label) {
-    const auto* control = dynamic_cast<const Ctl2D::CCtlLabel*>(CQelUIMgr::Get().FindControl(label));
-    return control ? std::string(control->GetText()) : "(none)";
-}
-
 TEST_F(ItemBagTest, PagesShowWhatThePageListHoldsAndTheSelectionFillsThePanel) {
     std::vector<CBagItem> items;
     for (int16_t i = 0; i < 13; ++i) items.push_back(Entry(static_cast<int16_t>(60 + i), 101000 + i));
@@ -273,13 +268,13 @@ TEST_F(ItemBagTest, PagesShowWhatThePageListHoldsAndTheSelectionFillsThePanel) {
             expect-enabled CabinetButton5
             expect-disabled CabinetButton6
             click CabinetButton1)");
-    EXPECT_EQ(TextOf("ItemAmount"), "");
+    EXPECT_EQ(Client().TextOf("ItemAmount"), "");
     Play(R"(click CabinetButton2
             expect-shown MoneyMPic
             expect-hidden MoneyGPic)");
-    EXPECT_EQ(TextOf("ItemAmount"), "X0");
-    EXPECT_EQ(TextOf("LimitLevel"), "等级限制：12级");
-    EXPECT_EQ(TextOf("LimitTime"), "到期时间：\r\n2027-01-01");
+    EXPECT_EQ(Client().TextOf("ItemAmount"), "X0");
+    EXPECT_EQ(Client().TextOf("LimitLevel"), "等级限制：12级");
+    EXPECT_EQ(Client().TextOf("LimitTime"), "到期时间：\r\n2027-01-01");
     // A page past the last entry shows nothing; turning back marks the selection kept on its page.
     Play(R"(click ItemPageDown
             expect-text ItemCurrentPage 3
@@ -303,6 +298,15 @@ TEST_F(ItemBagTest, TheOwnRecordAfterAUseBringsThePanelToThePageOfTheItemUsed) {
     Client().ExpectSent(UseItemReq::kId);
     Client().Push(UseItemAck{0, {}});
     Play("wait 100\nexpect-text ItemEquippedCurrentPage 1");
+}
+
+TEST_F(ItemBagTest, OnlyTheBagsManagerAsksForTheNextPartOfTheClothes) {
+    OpenBag({Entry(22, 100141)});
+    Play("mute 7000");
+    Client().Push(ItemListAck{true, {Entry(-1, 1234)}, true});
+    Client().ExpectSent(ItemListReq::kId, Bytes{0xD2, 0x04, 0x00, 0x00});
+    Play("wait 100");
+    EXPECT_FALSE(Client().WasSent(ItemListReq::kId));
 }
 
 TEST_F(ItemBagTest, SellsOnlyTheItemTheSelectionStillNames) {
