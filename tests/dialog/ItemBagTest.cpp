@@ -165,6 +165,8 @@ protected:
         Play("mute 7017\nmute 7002\nmute 5004\nmute 7019");
         screen.Open<CItemDlg>();
         Client().ExpectSent(BagListReq::kId);
+        // Nothing to turn to or to choose before the first list.
+        Play("expect-disabled ItemPageUp\nexpect-disabled ItemPageDown\nexpect-disabled CabinetButton1");
         Client().Push(BagListAck{0, std::move(items)});
         Play("expect-enabled ItemPageDown\nwait 100");
     }
