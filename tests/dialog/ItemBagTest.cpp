@@ -286,6 +286,9 @@ TEST_F(ItemBagTest, PagesShowWhatThePageListHoldsAndTheSelectionFillsThePanel) {
     const auto* kept = dynamic_cast<const Ctl2D::CCtlButton*>(CQelUIMgr::Get().FindControl("CabinetButton2"));
     ASSERT_TRUE(kept);
     EXPECT_TRUE(kept->IsChecked());
+    // An empty list leaves every button empty, and the pages can still be turned.
+    Client().Push(BagListAck{0, {}});
+    Play("wait 100\nexpect-disabled CabinetButton1\nexpect-enabled ItemPageDown\nexpect-enabled ItemPageUp");
 }
 
 TEST_F(ItemBagTest, TheOwnRecordAfterAUseBringsThePanelToThePageOfTheItemUsed) {
@@ -324,6 +327,18 @@ TEST_F(ItemBagTest, SellsOnlyTheItemTheSelectionStillNames) {
     Client().Push(BagListAck{0, {Entry(22, 100141)}});
     Client().Push(SellPriceNotice{0, "超级雷达", 10});
     Play("expect-box \"超级雷达出售价格：10G币\"\nforget-sent\nclick Dialog-OK\nwait 100\nexpect-not-sent 5004");
+}
+
+TEST_F(ItemBagTest, ASaleAnsweredAfterANewListStillPaysThePrice) {
+    OpenBag({Entry(22, 100141), Entry(23, 101000)});
+    const int32_t coins = OwnPlayer()->m_nGCoin;
+    Play("click CabinetButton2");
+    Client().Push(SellPriceNotice{0, "苹果汁", 30});
+    Play("expect-box \"苹果汁出售价格：30G币\"\nclick Dialog-OK");
+    Client().ExpectSent(SellItemReq::kId, Bytes{23, 0});
+    Client().Push(BagListAck{0, {Entry(22, 100141)}});
+    Client().Push(SellItemAck{23, 0});
+    Play("wait 100\nexpect-text Money_G " + std::to_string(coins + 30) + "\nexpect-enabled CabinetButton1");
 }
 
 TEST_F(ItemBagTest, BoughtSpaceTakesItsCostFromTheCoinsWithinTheirRange) {
