@@ -361,4 +361,15 @@ TEST_F(ItemBagTest, DeletingNeedsAPasswordAndDeletesTheSelectedItem) {
     Client().ExpectSent(DeleteItemReq::kId, Bytes{0x88, 0x8A, 0x01, 0x00});
 }
 
+TEST_F(ItemBagTest, ThePuzzleTitleCardIsNeverOfferedForDeleting) {
+    OpenBag({Entry(22, 100054), Entry(44, 100935)});
+    Play(R"(expect-disabled DeleteItem
+            click CabinetButton1
+            expect-disabled DeleteItem
+            click CabinetButton2
+            expect-enabled DeleteItem
+            click CabinetButton1
+            expect-disabled DeleteItem)");
+}
+
 }  // namespace
