@@ -166,7 +166,10 @@ protected:
         screen.Open<CItemDlg>();
         Client().ExpectSent(BagListReq::kId);
         // Nothing to turn to or to choose before the first list.
-        Play("expect-disabled ItemPageUp\nexpect-disabled ItemPageDown\nexpect-disabled CabinetButton1");
+        Play(R"(expect-disabled ItemPageUp
+                expect-disabled ItemPageDown
+                expect-disabled CabinetButton1
+                expect-disabled ItemEquippedButton1)");
         Client().Push(BagListAck{0, std::move(items)});
         Play("expect-enabled ItemPageDown\nwait 100");
     }

@@ -104,6 +104,8 @@ void CEquippedPanel::Bind() {
     for (int row = 0; row < kRows; ++row) {
         const std::string button = Format("ItemEquippedButton%d", row + 1);
         Find<Ctl2D::CCtlButton>(button).Call(&Ctl2D::CCtlButton::EnableClickSound, false);
+        // Until the first bag list draws the panel, there is nothing to take off.
+        DisableCtrl(button);
         OnDoubleClick(button, [this, row] { OnRowAction(row); });
         OnRightDown(button, [this, row] { OnRowRightPress(row); });
         Find<Ctl2D::CCtlLabel>(Format("ItemEquippedCate%d", row + 1)).SetTextColor(0xFF0B527B);
