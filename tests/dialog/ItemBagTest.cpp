@@ -1,10 +1,12 @@
 #include "2DControl/QelUIMgr.h"
+#include "2DControl/controls/CtlButton.h"
 #include "2DControl/controls/CtlReportList.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/security/SecurityPassword.h"
 #include "dialog/item/BagLists.h"
 #include "dialog/item/EquippedPanel.h"
 #include "dialog/item/ItemDlg.h"
+#include "dialog/item/ItemViews.h"
 #include "dialog/item/PrizeWindows.h"
 #include "platform/Desktop.h"
 #include "platform/FileSystem.h"
@@ -38,6 +40,32 @@ TEST(ItemBagRules, CategoriesAndWhatTheBagShows) {
         EXPECT_EQ(PageCountOf(static_cast<uint16_t>(slots)), pages) << slots;
 }
 
+TEST(ItemBagRules, HowAButtonAndTheSelectedItemsViewShowAnItem) {
+    using enum ItemViewUse;
+    const BagItemLook picture{.picture = true};
+    const struct {
+        int32_t code;
+        ItemViewUse use;
+        BagItemLook look;
+    } cases[] = {
+        // A flat tool shows its picture over the item on its button, and only the picture when selected.
+        {101145, Button, {.skeleton = "daoju.hrc", .item = true, .picture = true}},
+        {101145, Selected, picture},
+        {202093, Button, {.skeleton = "daoju.hrc", .picture = true}},
+        {202093, Selected, picture},
+        // The baby's things are shown as items on their buttons, and as the props' mesh when selected.
+        {1120005, Button, {.skeleton = "daoju.hrc", .item = true}},
+        {1120005, Selected, {.mesh = true}},
+        {100990, Button, {.skeleton = "daoju.hrc", .fresh = true, .item = true}},
+        {100990, Selected, {.fresh = true, .item = true}},
+        {101053, Button, {.skeleton = "101013_hua10.hrc", .item = true}},
+        {100141, Selected, {.item = true}},
+        {1130000, Button, {.skeleton = "daoju.hrc", .mesh = true}},
+    };
+    for (const auto& [code, use, look] : cases)
+        EXPECT_EQ(LookOfBagItem(code, use), look) << code << (use == Button ? " button" : " selected");
+}
+
 TEST(ItemBagRules, ListsFollowTheBagAndTheRecordsItemsInEffect) {
     CPlayerInfo own("Ann");
     own.m_inEffect[MotionCardPositions()[0]] = 101284;
@@ -51,14 +79,20 @@ TEST(ItemBagRules, ListsFollowTheBagAndTheRecordsItemsInEffect) {
     ASSERT_EQ(lists.motionCards.size(), 1u);
     EXPECT_EQ(lists.pCards.size(), 2u);  // The licensed expression card joins while it is in use.
     EXPECT_TRUE(own.m_bExpressionCard);
+    // It is marked in effect though its position holds nothing in effect; another item there is not.
+    EXPECT_TRUE(IsMarkedInEffect(own, 100985));
+    EXPECT_FALSE(IsMarkedInEffect(own, 100052));
     EXPECT_EQ(lists.whole.size(), 7u);  // Not the garment.
     EXPECT_EQ(lists.page.size(), 7u);
     lists.category = 24000;
-    lists.RebuildPage();
+    lists.RebuildPageList();
     ASSERT_EQ(lists.page.size(), 1u);
     EXPECT_EQ(lists.page[0].code, 202093);
     EXPECT_EQ(lists.At(1), nullptr);
     EXPECT_EQ(lists.At(-1), nullptr);
+    lists.Fill({Entry(22, 100985, 1, false)}, &own);
+    EXPECT_TRUE(lists.pCards.empty());
+    EXPECT_FALSE(IsMarkedInEffect(own, 100985));
 }
 
 TEST(ItemBagRules, WhatThePanelTakesOffAndWhenItAsksFirst) {
@@ -142,6 +176,11 @@ protected:
         Play("mute 7017\nmute 7002\nmute 5004\nmute 7019");
         screen.Open<CItemDlg>();
         Client().ExpectSent(BagListReq::kId);
+        // Nothing to turn to or to choose before the first list.
+        Play(R"(expect-disabled ItemPageUp
+                expect-disabled ItemPageDown
+                expect-disabled CabinetButton1
+                expect-disabled ItemEquippedButton1)");
         Client().Push(BagListAck{0, std::move(items)});
         Play("expect-enabled ItemPageDown\nwait 100");
     }
@@ -389,6 +428,67 @@ TEST_F(ItemBagTest, ACertificateGoneWhileItsQuestionWasOpenIsNotUsed) {
     Play("wait 100\nforget-sent\nclick Dialog-OK\nwait 100\nexpect-not-sent 7002\nexpect-shown WinItemMain");
 }
 
+TEST_F(ItemBagTest, PagesShowWhatThePageListHoldsAndTheSelectionFillsThePanel) {
+    std::vector<CBagItem> items;
+    for (int16_t i = 0; i < 13; ++i) items.push_back(Entry(static_cast<int16_t>(60 + i), 101000 + i));
+    items[8].count = CBagItem::kNotCounted;
+    items[9].count = 0;
+    items[9].priceKind = Currency::MCoins;
+    items[9].levelLimit = 12;
+    items[9].expiry = "2027-01-01";
+    OpenBag(items);
+    ASSERT_GE(OwnPlayer()->m_wItemSpace, 17);
+    Play(R"(expect-enabled CabinetButton8
+            click CabinetButton2
+            click ItemPageDown
+            expect-text ItemCurrentPage 2
+            expect-enabled CabinetButton5
+            expect-disabled CabinetButton6
+            click CabinetButton1)");
+    EXPECT_EQ(Client().TextOf("ItemAmount"), "");
+    Play(R"(click CabinetButton2
+            expect-shown MoneyMPic
+            expect-hidden MoneyGPic)");
+    EXPECT_EQ(Client().TextOf("ItemAmount"), "X0");
+    EXPECT_EQ(Client().TextOf("LimitLevel"), "等级限制：12级");
+    EXPECT_EQ(Client().TextOf("LimitTime"), "到期时间：\r\n2027-01-01");
+    // A page past the last entry shows nothing; turning back marks the selection kept on its page.
+    Play(R"(click ItemPageDown
+            expect-text ItemCurrentPage 3
+            expect-disabled CabinetButton1
+            click ItemPageUp
+            expect-enabled CabinetButton5)");
+    const auto* kept = dynamic_cast<const Ctl2D::CCtlButton*>(CQelUIMgr::Get().FindControl("CabinetButton2"));
+    ASSERT_TRUE(kept);
+    EXPECT_TRUE(kept->IsChecked());
+    // An empty list leaves every button empty, and the pages can still be turned.
+    Client().Push(BagListAck{0, {}});
+    Play("wait 100\nexpect-disabled CabinetButton1\nexpect-enabled ItemPageDown\nexpect-enabled ItemPageUp");
+}
+
+TEST_F(ItemBagTest, TheOwnRecordAfterAUseBringsThePanelToThePageOfTheItemUsed) {
+    OpenBag({Entry(22, 100990), Entry(23, 100200)});
+    Play("click CabinetButton1 double");
+    Client().ExpectSent(UseItemReq::kId, Bytes{0x7E, 0x8A, 0x01, 0x00});
+    // The answer asks for the own record, which the server sends.
+    Client().Push(UseItemAck{0, {}});
+    Play("wait 100\nexpect-text ItemEquippedCurrentPage 3\nexpect-text ItemEquippedCate5 \"特效卡\"");
+    // An item that no kind of the panel names brings it back to its first page.
+    Play("click CabinetButton2 double");
+    Client().ExpectSent(UseItemReq::kId);
+    Client().Push(UseItemAck{0, {}});
+    Play("wait 100\nexpect-text ItemEquippedCurrentPage 1");
+}
+
+TEST_F(ItemBagTest, OnlyTheBagsManagerAsksForTheNextPartOfTheClothes) {
+    OpenBag({Entry(22, 100141)});
+    Play("mute 7000");
+    Client().Push(ItemListAck{true, {Entry(-1, 1234)}, true});
+    Client().ExpectSent(ItemListReq::kId, Bytes{0xD2, 0x04, 0x00, 0x00});
+    Play("wait 100");
+    EXPECT_FALSE(Client().WasSent(ItemListReq::kId));
+}
+
 TEST_F(ItemBagTest, SellsOnlyTheItemTheSelectionStillNames) {
     OpenBag({Entry(22, 100141), Entry(23, 101000)});
     Play("click CabinetButton2");
@@ -402,6 +502,18 @@ TEST_F(ItemBagTest, SellsOnlyTheItemTheSelectionStillNames) {
     Client().Push(BagListAck{0, {Entry(22, 100141)}});
     Client().Push(SellPriceNotice{0, "超级雷达", 10});
     Play("expect-box \"超级雷达出售价格：10G币\"\nforget-sent\nclick Dialog-OK\nwait 100\nexpect-not-sent 5004");
+}
+
+TEST_F(ItemBagTest, ASaleAnsweredAfterANewListStillPaysThePrice) {
+    OpenBag({Entry(22, 100141), Entry(23, 101000)});
+    const int32_t coins = OwnPlayer()->m_nGCoin;
+    Play("click CabinetButton2");
+    Client().Push(SellPriceNotice{0, "苹果汁", 30});
+    Play("expect-box \"苹果汁出售价格：30G币\"\nclick Dialog-OK");
+    Client().ExpectSent(SellItemReq::kId, Bytes{23, 0});
+    Client().Push(BagListAck{0, {Entry(22, 100141)}});
+    Client().Push(SellItemAck{23, 0});
+    Play("wait 100\nexpect-text Money_G " + std::to_string(coins + 30) + "\nexpect-enabled CabinetButton1");
 }
 
 TEST_F(ItemBagTest, BoughtSpaceTakesItsCostFromTheCoinsWithinTheirRange) {
@@ -447,6 +559,17 @@ TEST_F(ItemBagTest, DeletingNeedsAPasswordAndDeletesTheSelectedItem) {
     Play("click CabinetButton2\nclick DeleteItem\nexpect-box \"是否确认删除？\"\nclick Dialog-OK");
     Play("expect-shown SecPassword\ntype \"abc\"\nkey Enter");
     Client().ExpectSent(DeleteItemReq::kId, Bytes{0x88, 0x8A, 0x01, 0x00});
+}
+
+TEST_F(ItemBagTest, ThePuzzleTitleCardIsNeverOfferedForDeleting) {
+    OpenBag({Entry(22, 100054), Entry(44, 100935)});
+    Play(R"(expect-disabled DeleteItem
+            click CabinetButton1
+            expect-disabled DeleteItem
+            click CabinetButton2
+            expect-enabled DeleteItem
+            click CabinetButton1
+            expect-disabled DeleteItem)");
 }
 
 }  // namespace

@@ -18,7 +18,6 @@ constexpr size_t kInvisibilityKind = 10, kEventKind = 19;
 constexpr size_t kFirstHuntKind = 21, kHuntKinds = 3;
 constexpr int kFirstHuntItem = 3;  ///< Of the hunt's items in use.
 constexpr int32_t kFirstHuntCode = 101028;
-constexpr int32_t kLicensedExpressionCard = 100985;
 
 constexpr std::string_view kKindNames[kPanelKindCount] = {
     "喇叭",           "雷达",       "消费卡",   "体型药丸",   "彩色铅笔",   "双倍积分卡", "肤色药丸",   "特效",
@@ -250,7 +249,7 @@ void CEquippedPanel::DrawCards(const std::vector<CBagItem>& cards, int firstRow,
     for (int row = 0; row < kRows && firstRow + row < std::ssize(cards); ++row) {
         const int32_t code = cards[static_cast<size_t>(firstRow + row)].code;
         if (code == kNoItem) continue;
-        const bool mesh = pCards && code != kLicensedExpressionCard && (code < 100000 || code > 399999);
+        const bool mesh = pCards && code != ItemCode::kExpressionCard && (code < 100000 || code > 399999);
         ShowPanelItem(RowView(*this, row), code, mesh ? PanelLook::Mesh : PanelLook::CloseUp, male);
         EnableCtrl(Format("ItemEquippedButton%d", row + 1));
     }
