@@ -22,4 +22,5 @@ void ServeAllFamilies(CStandIn& server) {
     ServePieces(server);
     ServeRefine(server);
     ServeBag(server);
+    ServeTasks(server);
 }

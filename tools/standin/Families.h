@@ -50,3 +50,5 @@ void ServeRefine(CStandIn& server);
 void AddAlchemyItems(std::vector<CBagItem>& bag);
 /// The item bag's uses, space, deleting and selling.
 void ServeBag(CStandIn& server);
+/// The daily tasks, their awards and the ranking's reward packs.
+void ServeTasks(CStandIn& server);

@@ -24,7 +24,7 @@ constexpr TaskRewardItem kRewards[] = {
     {5, 100953, 7, -1, 15, 15, Both, "手上粒子卡（红色）"},
     {6, 100960, -1, 5, 15, 25, Both, "普通礼堂房主卡"},
     {11, 1000126, 30, -1, 50, 50, Both, "宠物 小绒球"},
-    {12, 1000128, 30, -1, 80, 80, Both, "宠物 小星星"},
+    {12, 1000128, 30, -1, 80, 80, Both, "宝宝兔 冬己"},
     {21, 1090003, -1, 10, 1, 0, Both, "小饼干"},
     {22, 15524, 3, -1, 2, 1, Male, "CoolBoy皮帽"},
     {23, 15615, 3, -1, 3, 3, Male, "黄色飘然发型"},
@@ -36,7 +36,7 @@ constexpr TaskRewardItem kRewards[] = {
     {29, 15435, 7, -1, 20, 15, Male, "可爱小鸡男帽"},
     {30, 14448, 7, -1, 15, 20, Male, "樱花飞舞扇"},
     {31, 1000141, 30, -1, 30, 30, Both, "宠物 小云朵"},
-    {32, 1000131, 30, -1, 60, 60, Both, "宠物 小月牙"},
+    {32, 1000131, 30, -1, 60, 60, Both, "小嘻哈冬己"},
     {33, 15476, 3, -1, 2, 1, Female, "俏丽卷发妹妹"},
     {34, 15627, 3, -1, 3, 3, Female, "金色马尾"},
     {35, 15379, 3, -1, 3, 4, Female, "黑色星星吊带"},
@@ -50,6 +50,10 @@ constexpr TaskRewardItem kRewards[] = {
 };
 
 }  // namespace
+
+std::span<const TaskRewardItem> TaskRewardRows() {
+    return kRewards;
+}
 
 CTaskItemTable::CTaskItemTable() {
     for (const TaskRewardItem& reward : kRewards) {

@@ -1,6 +1,7 @@
 #include "state/hall/StateCommunityHall.h"
 
 #include "data/house/CohabitHouseData.h"
+#include "dialog/task/ExchangeAwardDlg.h"
 #include "net/msg/Item.h"
 #include "state/hall/HallShared.h"
 #include "system/InstanceMgr.h"
@@ -124,7 +125,7 @@ void CStateCommunityHall::OnPlaceEntry(PlaceEntry entry) {
     }
     switch (entry.index) {
     case 0: return travel({kWeddingToFamily, kShopToFamily, kHouseToFamily, kToFamily});
-    case 1: return NotBuiltYet("exchange awards");
+    case 1: Open<CExchangeAwardDlg>(); return;
     case 2: Send(ItemListReq{}); return travel({kToWedding, kShopToWedding, kHouseToWedding, kToWedding});
     case 3: return travel({kWeddingToRanking, kShopToRanking, kHouseToRanking, kToRanking});
     default: return OpenOptions();
@@ -142,7 +143,7 @@ void CStateCommunityHall::OnPlaceEntryInRoomList(PlaceEntry entry) {
     }
     switch (entry.index) {
     case 0: return GoToFamilyCentre();
-    case 1: return NotBuiltYet("exchange awards");
+    case 1: Open<CExchangeAwardDlg>(); return;
     case 2: Send(ItemListReq{}); return LeaveRoomList(HallCode::kDanceToWedding);
     case 3:
         CClientConfig::Get().Session().webPageKind = HallWebPage::kRankings;
