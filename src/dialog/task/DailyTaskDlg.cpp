@@ -4,7 +4,6 @@
 #include "data/player/PlayerInfoMgr.h"
 #include "dialog/task/TaskRewards.h"
 #include "net/msg/Hall.h"
-#include "net/msg/Player.h"
 #include "system/InstanceMgr.h"
 
 using namespace Ctl2D;
@@ -68,13 +67,5 @@ void CDailyTaskDlg::OnAcceptResult(const DailyTaskAcceptAck& ack) {
 }
 
 void CDailyTaskDlg::OnSubmitResult(const DailyTaskSubmitAck& ack) {
-    if (ack.result != 0) {
-        kSubmitRefusals.Show(ack.result);
-        return;
-    }
-    HideCtrl("WinDailyTask");
-    ShowCtrl("WinNotice");
-    Find<CCtlLabel>("NoticeInfo").SetText(TaskRewardNotice(static_cast<CohabitPrize>(ack.value)));
-    Send(DailyTaskStatesReq{});
-    Send(OwnRecordReq{});
+    if (TakeSubmitResult(*this, ack)) HideCtrl("WinDailyTask");
 }

@@ -8,7 +8,6 @@
 #include "base/Gbk.h"
 #include "data/security/SecurityPassword.h"
 #include "dialog/task/TaskRewards.h"
-#include "net/msg/Hall.h"
 #include "net/msg/Player.h"
 #include "system/InstanceMgr.h"
 
@@ -210,15 +209,7 @@ void CExchangeAwardDlg::OnTaskSubmit(int row) {
 }
 
 void CExchangeAwardDlg::OnSubmitResult(const DailyTaskSubmitAck& ack) {
-    if (ack.result != 0) {
-        kSubmitRefusals.Show(ack.result);
-        return;
-    }
-    DisableCtrl("WinExchangeAward");
-    ShowCtrl("WinNotice");
-    Find<CCtlLabel>("NoticeInfo").SetText(TaskRewardNotice(static_cast<CohabitPrize>(ack.value)));
-    Send(DailyTaskStatesReq{});
-    Send(OwnRecordReq{});
+    if (TakeSubmitResult(*this, ack)) DisableCtrl("WinExchangeAward");
 }
 
 void CExchangeAwardDlg::OnNoticeOk() {

@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "2DControl/dialog/ResultTexts.h"
 #include "2DControl/dialog/UiScope.h"
 #include "data/player/CohabitTasks.h"
+#include "net/msg/Task.h"
 
 // What the daily-task dialog and the award exchange share: the two star items that tasks reward and awards cost, and
 // the answers to handing a task in.
@@ -23,11 +23,9 @@ constexpr std::string_view StarItemName(CohabitPrize kind) {
     }
 }
 
-/// Refusals of a task handed in.
-extern const CResultTexts kSubmitRefusals;
-
-/// What a task handed in has brought, for the notice page.
-std::string TaskRewardNotice(CohabitPrize kind);
+/// The answer to handing a task in. A refusal tells its text and gives false; a task handed in shows the notice page,
+/// "WinNotice" with "NoticeInfo", and asks for the tasks and the own record, which it has changed.
+bool TakeSubmitResult(CUiScope& dialog, const DailyTaskSubmitAck& ack);
 
 /// The two icons, drawn smaller than their pictures: the one of the kind is shown, the other hidden.
 void ShowStarIcon(const CUiScope& scope, std::string_view star, std::string_view cupidHeart, CohabitPrize kind);
