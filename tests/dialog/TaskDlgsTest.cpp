@@ -117,7 +117,7 @@ TEST_F(TaskDlgsTest, TheExchangeShowsTheWomensAwardsAndEveryAnswer) {
         click hallhouse
         click Formal_Pop1
         expect-text AwardName_0 "甜美卷发"
-        expect-text AwardName_1 "俏皮短发"
+        expect-text AwardName_1 "俏皮套装"
         expect-text CurExchangeANum " x 20"
         expect-disabled TaskSubmit_0
         expect-hidden TaskCry_0
