@@ -23,4 +23,5 @@ void ServeAllFamilies(CStandIn& server) {
     ServeRefine(server);
     ServeBag(server);
     ServeAngels(server);
+    ServeTasks(server);
 }

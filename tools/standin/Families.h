@@ -52,3 +52,5 @@ void AddAlchemyItems(std::vector<CBagItem>& bag);
 void ServeBag(CStandIn& server);
 /// The angels: bouquets and devotion, wishes, the public lists and the gift showcase.
 void ServeAngels(CStandIn& server);
+/// The daily tasks, their awards and the ranking's reward packs.
+void ServeTasks(CStandIn& server);

@@ -12,6 +12,8 @@
 #include "data/room/RoomData.h"
 #include "data/shop/ItemInfoMgr.h"
 #include "dialog/rights/RightsGameDlg.h"
+#include "dialog/task/DailyTaskDlg.h"
+#include "dialog/task/TaskRewards.h"
 #include "net/msg/Baby.h"
 #include "net/msg/Cohabit.h"
 #include "net/msg/Family.h"
@@ -637,8 +639,8 @@ void CStateCommunityHall::OpenDailyTask(int object) {
     if (!slot) return;
     const DailyTask& task = CPlayerInfoMgr::Get().m_aDailyTask[*slot];
     if (task.m_nId < 1 || task.m_nId > 499) return;
-    if (task.m_byState == DailyTask::kSubmitted) return Notice("任务已经完成，不能重复接受．");
-    NotBuiltYet("daily task");
+    if (task.m_byState == DailyTask::kSubmitted) return Notice(kTaskHandedInText);
+    Open<CDailyTaskDlg>(task.m_nId);
 }
 
 void CStateCommunityHall::OnFamilyItemsAck(const FamilyItemsAck& ack) {
