@@ -22,5 +22,7 @@ void ServeAllFamilies(CStandIn& server) {
     ServePieces(server);
     ServeRefine(server);
     ServeBag(server);
+    ServeAngels(server);
+    ServeTasks(server);
     ServeBabies(server);
 }

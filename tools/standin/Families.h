@@ -51,6 +51,10 @@ void ServeRefine(CStandIn& server);
 void AddAlchemyItems(std::vector<CBagItem>& bag);
 /// The item bag's uses, space, deleting and selling.
 void ServeBag(CStandIn& server);
+/// The angels: bouquets and devotion, wishes, the public lists and the gift showcase.
+void ServeAngels(CStandIn& server);
+/// The daily tasks, their awards and the ranking's reward packs.
+void ServeTasks(CStandIn& server);
 /// The babies: their records, breeding, naming, carrying and items; and the room item's use.
 void ServeBabies(CStandIn& server);
 /// A newcomer's unborn baby, the breeding and baby items, and a room item in effect.
