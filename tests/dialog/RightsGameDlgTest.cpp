@@ -361,7 +361,7 @@ TEST_F(RightsGameDlgTest, FriendsArePagedByNineAndARescueOnTheLastPageGoesBackOn
     RightsFriendsAck friends;
     for (int i = 0; i < 10; ++i) friends.friends.push_back({Format("友%d", i), "侍从"});
     friends.events = {{9, "小月", "阿峰"}, {3, "整行", "不读"}, {12, "一个"}};
-    Play("mute 63423\nclick RescueBT\nexpect-sent 63423");
+    Play("mute 63423\nclick RescueBT\nexpect-sent 63423\nexpect-disabled UseProps0\nexpect-disabled UseProps8");
     Client().Push(friends);
     Play(R"(
         expect-text RCLB "2"

@@ -76,6 +76,8 @@ void CRightsPanel::Bind(Action close) {
         DisableCtrl(Format("Torment%d", row));
         DisableCtrl(Format("Release%d", row));
     }
+    // Until the friend list has come, no row holds a friend.
+    for (int row = 0; row < kFriendRows; ++row) DisableCtrl(Format("UseProps%d", row));
     m_attendantList = Find<CCtlReportList>("AllUserList");
     Listen(m_attendantList, &CCtlReportList::OnScroll, [this](CCtlBase*, int top) { OnServantListScroll(top); });
     m_ownLog = Find<CCtlTextList>("MyInteractive");
