@@ -347,13 +347,30 @@ TEST_F(RightsGameDlgTest, CountsBeyondTheirEntriesAreDroppedAndChangeNothing) {
         push 63402 i32:-1
         wait 100
         expect-not-sent 63403
-        push 63431 i32:77 str:"x"
+        push 63431 i32:0 i32:77 str:"x"
         push 5003 i32:-20
         expect-no-box
         push 5003 i32:-4
         expect-box "空间不足 请检查"
     )");
     EXPECT_EQ(LastLine("MyInteractive"), "");
+}
+
+TEST_F(RightsGameDlgTest, EventsAndPointsComeUnaskedBehindAResult) {
+    OpenSilenced();
+    Play(R"(
+        push 63431 i32:0 i32:2 str:"小月"
+        push 63431 i32:-1 i32:2 str:"阿峰"
+        push 63432 i32:0 i32:1 str:"小月" str:"阿峰"
+        push 63432 i32:1 i32:1 str:"阿峰" str:"小月"
+        push 63439 i32:0 i32:800
+        push 63439 i32:-1 i32:5
+        wait 100
+        expect-text score "800"
+        expect-enabled change
+    )");
+    EXPECT_EQ(AllText("MyInteractive"), "【迷惑】你成功迷惑小月成为你的侍从。");
+    EXPECT_EQ(AllText("FriendInteractive"), "【迷惑】你的好友小月被阿峰迷惑成为他的侍从。");
 }
 
 TEST_F(RightsGameDlgTest, FriendsArePagedByNineAndARescueOnTheLastPageGoesBackOne) {
