@@ -2,6 +2,7 @@
 
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/controls/CtlListCtrl.h"
+#include "data/security/SecurityPassword.h"
 #include "dialog/angel/AngelNavigation.h"
 #include "net/msg/Rights.h"
 #include "state/State.h"
@@ -139,6 +140,26 @@ TEST_F(RightsGameDlgTest, AnAttemptIsBoughtAtItsPriceAShieldThroughTheGateAndFri
         expect-hidden WinXinzi
         click CloseBT
         expect-hidden WinRescue
+    )");
+}
+
+TEST_F(RightsGameDlgTest, AnItemWaitsForTheSecurityPasswordAndIsBoughtOnce) {
+    OpenFromTheHall();
+    CSecurityPassword::Get().OnLoggedIn(true);
+    CSecurityPassword::Get().SwitchOn();
+    Play(R"(
+        click buybutton2
+        expect-shown SecPassword
+        wait 300
+        expect-not-sent 5002
+        type "abc"
+        key Enter
+        expect-sent 2155
+        expect-sent 5002 u32:101248 u8:0 u8:0
+        expect-text buynum2 "拥有此道具6个"
+        forget-sent
+        wait 500
+        expect-not-sent 5002
     )");
 }
 
