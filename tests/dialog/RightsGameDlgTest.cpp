@@ -51,10 +51,12 @@ protected:
 
     /// The server's own answers stay away, so that the test says what the dialog hears.
     void OpenSilenced() { OpenFromTheHall("mute 63401\nmute 63403"); }
-    void PushMaster(std::vector<RightsAttendant> attendants, int32_t interactions = 0) {
+    void PushMaster(std::vector<RightsAttendant> attendants, int32_t interactions = 0,
+                    std::vector<RightsEvent> events = {}) {
         Client().Push(RightsSelfStatusAck{.role = RightsRole::Master, .confusionsLeft = 2, .rescuesLeft = 1});
         RightsDetailAck::Detail detail{.interactions = interactions, .attendantCapacity = 5};
         detail.attendants = std::move(attendants);
+        detail.events = std::move(events);
         Client().Push(RightsDetailAck::Of(std::move(detail), RightsRole::Master));
         Client().Wait(100);
     }
@@ -290,9 +292,10 @@ TEST_F(RightsGameDlgTest, RepliesRemoveTheAttendantTheyAnswerEvenAfterTwoQuickCl
 
 TEST_F(RightsGameDlgTest, ASecondDetailReplacesTheAttendantsAndTheLog) {
     OpenSilenced();
-    PushMaster({{"甲", 5000}, {"乙", 5000}});
-    PushMaster({{"丙", 5000}});
+    PushMaster({{"甲", 5000}, {"乙", 5000}}, 0, {{2, "甲"}, {2, "乙"}});
+    PushMaster({{"丙", 5000}}, 0, {{2, "丙"}});
     EXPECT_EQ(RowCount("AllUserList"), 1);
+    EXPECT_EQ(AllText("MyInteractive"), "【迷惑】你成功迷惑丙成为你的侍从。");
     Client().ExpectText("MyAttendantsNum", "1/5");
     Play("expect-disabled Torment1\nclick Torment0\nexpect-sent 63417 str:\"丙\"");
 }
@@ -422,12 +425,23 @@ TEST_F(RightsGameDlgTest, FriendsArePagedByNineAndARescueOnTheLastPageGoesBackOn
         expect-text RCLB "1"
         expect-text friend8 "友8"
         click UseProps0
+        click UseProps1
+        push 63426 i32:0
+        push 63426 i32:0
+        expect-box "您成功解救了好友"
+        click Dialog-Close
+        expect-text friend0 "友2"
+        expect-text friend6 "友8"
+        expect-disabled UseProps7
+        click UseProps0
         push 63426 i32:-3
         expect-box "清醒药个数不够"
     )");
     EXPECT_EQ(LastLine("FriendInteractive"), "");
     EXPECT_EQ(AllText("FriendInteractive"), "【解救】阿峰大发慈悲解救了奄奄一息的小月。整行");
-    EXPECT_EQ(AllText("MyInteractive"), "【解救】你大发慈悲解救了奄奄一息的友9。");
+    EXPECT_EQ(AllText("MyInteractive"),
+              "【解救】你大发慈悲解救了奄奄一息的友9。【解救】你大发慈悲解救了奄奄一息的友0。"
+              "【解救】你大发慈悲解救了奄奄一息的友1。");
 }
 
 TEST_F(RightsGameDlgTest, TheCarnivalHubOpensItToo) {
