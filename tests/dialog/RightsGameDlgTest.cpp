@@ -2,6 +2,7 @@
 
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/controls/CtlListCtrl.h"
+#include "base/Random.h"
 #include "data/security/SecurityPassword.h"
 #include "dialog/angel/AngelNavigation.h"
 #include "net/msg/Rights.h"
@@ -442,6 +443,23 @@ TEST_F(RightsGameDlgTest, FriendsArePagedByNineAndARescueOnTheLastPageGoesBackOn
     EXPECT_EQ(AllText("MyInteractive"),
               "【解救】你大发慈悲解救了奄奄一息的友9。【解救】你大发慈悲解救了奄奄一息的友0。"
               "【解救】你大发慈悲解救了奄奄一息的友1。");
+}
+
+// On a screen where nothing else draws, the game's generator goes on as seeded.
+TEST_F(RightsGameDlgTest, ItsDrawsLeaveTheGamesGeneratorAlone) {
+    IState& screen = StartOnBlankScreen();
+    Play("mute 63401\nmute 63403");
+    AngelDlgMgr().m_nNextDlg = NextDialog::kRightsGame;
+    OpenNextDialog(screen, ClosedDlg::Hub);
+    Play("expect-sent 63401");
+    PushMaster({{"甲", 5000}});
+    SeedRand(7);
+    Play("mute 63417\nclick Torment0\nexpect-sent 63417 str:\"甲\"");
+    Client().Push(RightsSelfStatusAck{.role = RightsRole::Slave});
+    Client().Push(RightsDetailAck::Of({.master = "阿峰", .escapeSeconds = 5000}, RightsRole::Slave));
+    Play("mute 63421\nclick Curse\nclick Dialog-Yes\nexpect-sent 63421");
+    CRand seeded(7);
+    EXPECT_EQ(Rand(), seeded.Next());
 }
 
 TEST_F(RightsGameDlgTest, TheCarnivalHubOpensItToo) {
