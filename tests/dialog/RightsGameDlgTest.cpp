@@ -99,6 +99,12 @@ TEST_F(RightsGameDlgTest, AnAttemptIsBoughtAtItsPriceAShieldThroughTheGateAndFri
         expect-box "这是你今天第1次购买解救次数，是否花费5000G币购买一次"
         click Dialog-Yes
         expect-text RescueNum "6"
+        click Attendantadd
+        expect-box "花费500M币扩充1个侍从数量（永久），是否扩充（最多扩充至7个名额）？"
+        click Dialog-Yes
+        expect-sent 63415
+        expect-text MyAttendantsNum "0/4"
+        expect-enabled Attendantadd
 
         click buybutton1
         expect-sent 5002 u32:101246 u8:0 u8:0
