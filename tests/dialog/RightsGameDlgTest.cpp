@@ -152,7 +152,7 @@ TEST_F(RightsGameDlgTest, AnAttemptIsBoughtAtItsPriceAShieldThroughTheGateAndFri
     )");
 }
 
-TEST_F(RightsGameDlgTest, AnItemWaitsForTheSecurityPasswordAndIsBoughtOnce) {
+TEST_F(RightsGameDlgTest, AnItemOrASlotWaitsForTheSecurityPasswordAndIsBoughtOnce) {
     OpenFromTheHall();
     CSecurityPassword::Get().OnLoggedIn(true);
     CSecurityPassword::Get().SwitchOn();
@@ -169,6 +169,20 @@ TEST_F(RightsGameDlgTest, AnItemWaitsForTheSecurityPasswordAndIsBoughtOnce) {
         forget-sent
         wait 500
         expect-not-sent 5002
+        click Dialog-Close
+
+        click Attendantadd
+        click Dialog-Yes
+        expect-shown SecPassword
+        wait 300
+        expect-not-sent 63415
+        type "abc"
+        key Enter
+        expect-sent 63415
+        expect-text MyAttendantsNum "0/4"
+        forget-sent
+        wait 500
+        expect-not-sent 63415
     )");
 }
 

@@ -165,7 +165,8 @@ void CRightsPanel::OnAddSlotClick() {
 }
 
 void CRightsPanel::OnAddSlotConfirm() {
-    Send(AddAttendantSlotReq{});
+    // A slot costs M coins, which only go behind the security password.
+    CSecurityPassword::Get().Send(AddAttendantSlotReq{});
 }
 
 void CRightsPanel::OnCurseClick() {
