@@ -177,6 +177,10 @@ TEST_F(TaskDlgsTest, ATaskIsHandedInFromTheExchange) {
         expect-text NoticeInfo "任务完成,获得物品【Tarvio之星】,请到兑换界面查看."
         expect-sent 12102
         expect-sent 2000
+        wait 300
+    )");
+    Shot("exchange-task-notice");
+    Play(R"(
         click NoticeOK
         expect-hidden WinNotice
         expect-enabled WinExchangeAward
