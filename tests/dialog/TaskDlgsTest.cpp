@@ -102,7 +102,8 @@ TEST_F(TaskDlgsTest, TheTaskDialogAnswersEachResult) {
     )");
 }
 
-// A girl sees the women's awards. Every answer to an exchange opens a box, with a text only for those it knows.
+// A girl sees the women's awards. Every answer to an exchange opens a box, with a text only for those it knows. An
+// award that lasts for a number of uses says so.
 TEST_F(TaskDlgsTest, TheExchangeShowsTheWomensAwardsAndEveryAnswer) {
     Play(R"(
         wait-state 1
@@ -139,6 +140,11 @@ TEST_F(TaskDlgsTest, TheExchangeShowsTheWomensAwardsAndEveryAnswer) {
         expect-box ""
         expect-not-sent 2000
         click Dialog-Close
+        expect-no-box
+        move 400 300
+        wheel -4
+        expect-text AwardName_1 "普通礼堂房主卡"
+        expect-text AwardCurStyle_1 "5 次"
     )");
 }
 
@@ -171,6 +177,10 @@ TEST_F(TaskDlgsTest, ATaskIsHandedInFromTheExchange) {
         expect-text NoticeInfo "任务完成,获得物品【Tarvio之星】,请到兑换界面查看."
         expect-sent 12102
         expect-sent 2000
+        wait 300
+    )");
+    Shot("exchange-task-notice");
+    Play(R"(
         click NoticeOK
         expect-hidden WinNotice
         expect-enabled WinExchangeAward

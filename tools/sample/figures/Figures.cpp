@@ -283,7 +283,8 @@ void AddPets(CInstallation& game) {
         game.AddToPack(kPetPack, name, MakeSkeleton(kPetPhysique).Write());
     for (const auto& [body, kind] : {std::pair{1051013, 1}, {1051017, 2}, {1051020, 3}, {1051030, 0}}) {
         const std::string name = Format("%d_award_one_1.msh", body);
-        AddMesh(game, kPetPack, name, MakePetBody(kSamplePets[kind]), kPetPhysique);
+        FigurePart whole = MakePetHead(kSamplePets[kind]);
+        AddMesh(game, kPetPack, name, whole += MakePetBody(kSamplePets[kind]), kPetPhysique);
         table += Format("%d %s\r\n", body, name);
     }
     // What a pet brings home from an outing is only a picture; Item2D_Pack's picture list paints them.
