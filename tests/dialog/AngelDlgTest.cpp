@@ -256,6 +256,24 @@ TEST_F(AngelDlgTest, RepliesAreKeptAsThePagesAskedForAndJumpsStayOnPagesThatExis
     )~");
 }
 
+// A refused page still answers its request: the page asked after it is kept as its own, and the refused one is
+// asked for again when it is shown.
+TEST_F(AngelDlgTest, ARefusedPageLeavesThePagesAfterItInTheirPlaces) {
+    OpenListWith(Page(30, 'a', 7));
+    Play(R"~(
+        expect-text WishReportList "a0"
+        click WishNum1
+        expect-sent 57011 u8:1 i32:1
+        click WishNum2
+        expect-sent 57011 u8:1 i32:2
+        push 57012 i32:-1
+    )~");
+    Client().Push(Page(30, 'c', 7));
+    Play("expect-text WishReportList c0\nclick WishNum1\nexpect-sent 57011 u8:1 i32:1");
+    Client().Push(Page(30, 'b', 7));
+    Play("expect-text WishReportList b0");
+}
+
 TEST_F(AngelDlgTest, AnEmptyListShowsOnePageOfEmptyRows) {
     OpenOnBlankScreen<CWishGiftListDlg>();
     Play("mute 57013");
