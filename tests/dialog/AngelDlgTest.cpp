@@ -14,6 +14,7 @@
 #include "dialog/angel/WishDlg.h"
 #include "dialog/angel/WishListDlg.h"
 #include "drive/Controls.h"
+#include "net/msg/Hall.h"
 #include "state/State.h"
 #include "state/StateMgr.h"
 #include "support/ClientTest.h"
@@ -339,6 +340,15 @@ TEST_F(AngelDlgTest, TheCarnivalKeepsTheRainbowStateAndTellsOfADatabaseError) {
         wait 100
     )~");
     EXPECT_EQ(CPlayerInfoMgr::Get().Rainbow().m_byRainbowTask, 4);
+}
+
+// The game room answers the state that its carnival asked for as the hall does: it keeps it for the rainbow tasks.
+TEST_F(AngelDlgTest, TheGameRoomKeepsTheRainbowStateItsCarnivalBrings) {
+    Play("include to-room.txt");
+    Client().Push(RainbowTasksAck{.bytes = {5, 1, 2, 0}, .values = {0, 3, 0}});
+    Play("expect-box \"此功能尚未完成：rainbow tasks\"");
+    EXPECT_EQ(CPlayerInfoMgr::Get().Rainbow().m_byRainbowTask, 5);
+    EXPECT_EQ(CPlayerInfoMgr::Get().Rainbow().m_byRing, 2);
 }
 
 }  // namespace
