@@ -275,6 +275,19 @@ TEST_F(AngelDlgTest, ARefusedPageLeavesThePagesAfterItInTheirPlaces) {
     Play("expect-text WishReportList b0");
 }
 
+// Each list's layout has room for every row of its page.
+TEST_F(AngelDlgTest, EachListShowsAWholePage) {
+    const auto shownRows = [](std::string_view list) {
+        return dynamic_cast<const Ctl2D::CCtlReportList&>(*CQelUIMgr::Get().FindControl(list)).GetVisibleRows();
+    };
+    OpenOnBlankScreen<CWishListDlg>();
+    Play("expect-shown WishReportList");
+    EXPECT_EQ(shownRows("WishReportList"), CWishListDlg::kRows);
+    CStateMgr::Get().GetCurrentState()->Open<CWishGiftListDlg>();
+    Play("expect-shown WishGiftReportList");
+    EXPECT_EQ(shownRows("WishGiftReportList"), CWishGiftListDlg::kRows);
+}
+
 TEST_F(AngelDlgTest, AnEmptyListShowsOnePageOfEmptyRows) {
     OpenOnBlankScreen<CWishGiftListDlg>();
     Play("mute 57013");
