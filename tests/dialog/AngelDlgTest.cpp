@@ -71,6 +71,12 @@ protected:
         return texts;
     }
 
+    /// What a control's tip says, or "none" without one.
+    static std::string TipOf(std::string_view name) {
+        const Ctl2D::CCtlBase* control = CQelUIMgr::Get().FindControl(name);
+        return control && control->GetTipWindow() ? VisibleText(*control->GetTipWindow()) : std::string("none");
+    }
+
     /// The dark angel's list, as the blank screen's navigation state gives, with a first page of the test's own.
     void OpenListWith(const WishListAck& firstPage) {
         OpenOnBlankScreen<CWishListDlg>();
@@ -121,10 +127,21 @@ TEST_F(AngelDlgTest, TheAngelShowsNoHeartForALevelItCannotMean) {
         push 57001 i32:0 u8:1 i32:0 u8:3 i32:320 i32:2 u8:1
         expect-shown AngelHeart2
         expect-hidden AngelHeart3
+    )~");
+    EXPECT_EQ(TipOf("AngelHeartTip"), "等级：3（320），升级需要280");
+    EXPECT_EQ(TipOf("AngelMyMoneyTip"), "天使花束：2");
+    Play(R"~(
         push 57001 i32:0 u8:1 i32:0 u8:9 i32:900 i32:5 u8:1
         expect-text AngelMyMoney "5"
         expect-shown AngelHeart2
         expect-hidden AngelHeart3
+    )~");
+    EXPECT_EQ(TipOf("AngelHeartTip"), "等级：3（320），升级需要280");
+    EXPECT_EQ(TipOf("AngelMyMoneyTip"), "天使花束：5");
+    Play(R"~(
+        push 57008 i32:-5
+        expect-box "天使花束礼包"
+        click Dialog-Close
         push 57008 i32:-3
         wait 100
         expect-no-box
@@ -182,12 +199,8 @@ TEST_F(AngelDlgTest, TheShowcaseTipsWhatItKnowsAndTurnsOnlyModels) {
     gifts.gifts[1] = {1000001, 1000003};
     Client().Push(gifts);
     Play("wait 800");
-    const auto tip = [](const char* button) {
-        const Ctl2D::CCtlBase* control = CQelUIMgr::Get().FindControl(button);
-        return control && control->GetTipWindow() ? VisibleText(*control->GetTipWindow()) : std::string("none");
-    };
-    EXPECT_EQ(tip("AvatarButton0"), "Blaze Spikes");
-    EXPECT_EQ(tip("AvatarButton1"), "");
+    EXPECT_EQ(TipOf("AvatarButton0"), "Blaze Spikes");
+    EXPECT_EQ(TipOf("AvatarButton1"), "");
     const auto view = [](const char* name) -> Ctl2D::CCtlAvtShow& {
         return dynamic_cast<Ctl2D::CCtlAvtShow&>(*CQelUIMgr::Get().FindControl(name));
     };
@@ -203,7 +216,7 @@ TEST_F(AngelDlgTest, TheShowcaseTipsWhatItKnowsAndTurnsOnlyModels) {
     gifts.gifts[0] = {31101, 31102};
     Client().Push(gifts);
     Play("wait 100");
-    EXPECT_EQ(tip("AvatarButton0"), "Candy Twin Tails");
+    EXPECT_EQ(TipOf("AvatarButton0"), "Candy Twin Tails");
 }
 
 // The server names a count of rows; a page shows as many as it has, and the rest are not written past its end.
