@@ -85,6 +85,18 @@ protected:
         Client().Push(firstPage);
     }
 
+    /// A first page of `total` rows, then the second and third asked for before either has arrived.
+    void AskTwoPagesAhead(int32_t total) {
+        OpenListWith(Page(total, 'a', 7));
+        Play(R"~(
+        expect-text WishReportList "a0"
+        click WishNum1
+        expect-sent 57011 u8:1 i32:1
+        click WishNum2
+        expect-sent 57011 u8:1 i32:2
+        )~");
+    }
+
     /// A page of a test's own, the rows named by the page's letter.
     static WishListAck Page(int32_t total, char letter, int rows) {
         WishListAck ack{.total = total};
@@ -236,14 +248,7 @@ TEST_F(AngelDlgTest, APageOfTwentyRowsShowsAndKeepsSeven) {
 // Replies come in the order of the requests, so each is kept as the page that was asked for, even when the player
 // has moved on meanwhile; and with three pages the jumps stay on pages that exist.
 TEST_F(AngelDlgTest, RepliesAreKeptAsThePagesAskedForAndJumpsStayOnPagesThatExist) {
-    OpenListWith(Page(17, 'a', 7));
-    Play(R"~(
-        expect-text WishReportList "a0"
-        click WishNum1
-        expect-sent 57011 u8:1 i32:1
-        click WishNum2
-        expect-sent 57011 u8:1 i32:2
-    )~");
+    AskTwoPagesAhead(17);
     Client().Push(Page(17, 'b', 7));
     Play("wait 100");
     EXPECT_EQ(Column("WishReportList", 0).front(), "a0");
@@ -273,15 +278,8 @@ TEST_F(AngelDlgTest, RepliesAreKeptAsThePagesAskedForAndJumpsStayOnPagesThatExis
 // A refused page still answers its request: the page asked after it is kept as its own, and the refused one is
 // asked for again when it is shown.
 TEST_F(AngelDlgTest, ARefusedPageLeavesThePagesAfterItInTheirPlaces) {
-    OpenListWith(Page(30, 'a', 7));
-    Play(R"~(
-        expect-text WishReportList "a0"
-        click WishNum1
-        expect-sent 57011 u8:1 i32:1
-        click WishNum2
-        expect-sent 57011 u8:1 i32:2
-        push 57012 i32:-1
-    )~");
+    AskTwoPagesAhead(30);
+    Play("push 57012 i32:-1");
     Client().Push(Page(30, 'c', 7));
     Play("expect-text WishReportList c0\nclick WishNum1\nexpect-sent 57011 u8:1 i32:1");
     Client().Push(Page(30, 'b', 7));
