@@ -14,6 +14,7 @@
 #include "dialog/angel/WishDlg.h"
 #include "dialog/angel/WishListDlg.h"
 #include "drive/Controls.h"
+#include "net/msg/Hall.h"
 #include "state/State.h"
 #include "state/StateMgr.h"
 #include "support/ClientTest.h"
@@ -70,12 +71,30 @@ protected:
         return texts;
     }
 
+    /// What a control's tip says, or "none" without one.
+    static std::string TipOf(std::string_view name) {
+        const Ctl2D::CCtlBase* control = CQelUIMgr::Get().FindControl(name);
+        return control && control->GetTipWindow() ? VisibleText(*control->GetTipWindow()) : std::string("none");
+    }
+
     /// The dark angel's list, as the blank screen's navigation state gives, with a first page of the test's own.
     void OpenListWith(const WishListAck& firstPage) {
         OpenOnBlankScreen<CWishListDlg>();
         Play("mute 57011");
         Client().ExpectSent(WishListReq::kId);
         Client().Push(firstPage);
+    }
+
+    /// A first page of `total` rows, then the second and third asked for before either has arrived.
+    void AskTwoPagesAhead(int32_t total) {
+        OpenListWith(Page(total, 'a', 7));
+        Play(R"~(
+        expect-text WishReportList "a0"
+        click WishNum1
+        expect-sent 57011 u8:1 i32:1
+        click WishNum2
+        expect-sent 57011 u8:1 i32:2
+        )~");
     }
 
     /// A page of a test's own, the rows named by the page's letter.
@@ -120,10 +139,21 @@ TEST_F(AngelDlgTest, TheAngelShowsNoHeartForALevelItCannotMean) {
         push 57001 i32:0 u8:1 i32:0 u8:3 i32:320 i32:2 u8:1
         expect-shown AngelHeart2
         expect-hidden AngelHeart3
+    )~");
+    EXPECT_EQ(TipOf("AngelHeartTip"), "等级：3（320），升级需要280");
+    EXPECT_EQ(TipOf("AngelMyMoneyTip"), "天使花束：2");
+    Play(R"~(
         push 57001 i32:0 u8:1 i32:0 u8:9 i32:900 i32:5 u8:1
         expect-text AngelMyMoney "5"
         expect-shown AngelHeart2
         expect-hidden AngelHeart3
+    )~");
+    EXPECT_EQ(TipOf("AngelHeartTip"), "等级：3（320），升级需要280");
+    EXPECT_EQ(TipOf("AngelMyMoneyTip"), "天使花束：5");
+    Play(R"~(
+        push 57008 i32:-5
+        expect-box "天使花束礼包"
+        click Dialog-Close
         push 57008 i32:-3
         wait 100
         expect-no-box
@@ -181,12 +211,8 @@ TEST_F(AngelDlgTest, TheShowcaseTipsWhatItKnowsAndTurnsOnlyModels) {
     gifts.gifts[1] = {1000001, 1000003};
     Client().Push(gifts);
     Play("wait 800");
-    const auto tip = [](const char* button) {
-        const Ctl2D::CCtlBase* control = CQelUIMgr::Get().FindControl(button);
-        return control && control->GetTipWindow() ? VisibleText(*control->GetTipWindow()) : std::string("none");
-    };
-    EXPECT_EQ(tip("AvatarButton0"), "Blaze Spikes");
-    EXPECT_EQ(tip("AvatarButton1"), "");
+    EXPECT_EQ(TipOf("AvatarButton0"), "Blaze Spikes");
+    EXPECT_EQ(TipOf("AvatarButton1"), "");
     const auto view = [](const char* name) -> Ctl2D::CCtlAvtShow& {
         return dynamic_cast<Ctl2D::CCtlAvtShow&>(*CQelUIMgr::Get().FindControl(name));
     };
@@ -202,7 +228,7 @@ TEST_F(AngelDlgTest, TheShowcaseTipsWhatItKnowsAndTurnsOnlyModels) {
     gifts.gifts[0] = {31101, 31102};
     Client().Push(gifts);
     Play("wait 100");
-    EXPECT_EQ(tip("AvatarButton0"), "Candy Twin Tails");
+    EXPECT_EQ(TipOf("AvatarButton0"), "Candy Twin Tails");
 }
 
 // The server names a count of rows; a page shows as many as it has, and the rest are not written past its end.
@@ -222,14 +248,7 @@ TEST_F(AngelDlgTest, APageOfTwentyRowsShowsAndKeepsSeven) {
 // Replies come in the order of the requests, so each is kept as the page that was asked for, even when the player
 // has moved on meanwhile; and with three pages the jumps stay on pages that exist.
 TEST_F(AngelDlgTest, RepliesAreKeptAsThePagesAskedForAndJumpsStayOnPagesThatExist) {
-    OpenListWith(Page(17, 'a', 7));
-    Play(R"~(
-        expect-text WishReportList "a0"
-        click WishNum1
-        expect-sent 57011 u8:1 i32:1
-        click WishNum2
-        expect-sent 57011 u8:1 i32:2
-    )~");
+    AskTwoPagesAhead(17);
     Client().Push(Page(17, 'b', 7));
     Play("wait 100");
     EXPECT_EQ(Column("WishReportList", 0).front(), "a0");
@@ -254,6 +273,30 @@ TEST_F(AngelDlgTest, RepliesAreKeptAsThePagesAskedForAndJumpsStayOnPagesThatExis
         expect-text WishReportList "a0"
         expect-not-sent 57011
     )~");
+}
+
+// A refused page still answers its request: the page asked after it is kept as its own, and the refused one is
+// asked for again when it is shown.
+TEST_F(AngelDlgTest, ARefusedPageLeavesThePagesAfterItInTheirPlaces) {
+    AskTwoPagesAhead(30);
+    Play("push 57012 i32:-1");
+    Client().Push(Page(30, 'c', 7));
+    Play("expect-text WishReportList c0\nclick WishNum1\nexpect-sent 57011 u8:1 i32:1");
+    Client().Push(Page(30, 'b', 7));
+    Play("expect-text WishReportList b0");
+}
+
+// Each list's layout has room for every row of its page.
+TEST_F(AngelDlgTest, EachListShowsAWholePage) {
+    const auto shownRows = [](std::string_view list) {
+        return dynamic_cast<const Ctl2D::CCtlReportList&>(*CQelUIMgr::Get().FindControl(list)).GetVisibleRows();
+    };
+    OpenOnBlankScreen<CWishListDlg>();
+    Play("expect-shown WishReportList");
+    EXPECT_EQ(shownRows("WishReportList"), CWishListDlg::kRows);
+    CStateMgr::Get().GetCurrentState()->Open<CWishGiftListDlg>();
+    Play("expect-shown WishGiftReportList");
+    EXPECT_EQ(shownRows("WishGiftReportList"), CWishGiftListDlg::kRows);
 }
 
 TEST_F(AngelDlgTest, AnEmptyListShowsOnePageOfEmptyRows) {
@@ -321,6 +364,15 @@ TEST_F(AngelDlgTest, TheCarnivalKeepsTheRainbowStateAndTellsOfADatabaseError) {
         wait 100
     )~");
     EXPECT_EQ(CPlayerInfoMgr::Get().Rainbow().m_byRainbowTask, 4);
+}
+
+// The game room answers the state that its carnival asked for as the hall does: it keeps it for the rainbow tasks.
+TEST_F(AngelDlgTest, TheGameRoomKeepsTheRainbowStateItsCarnivalBrings) {
+    Play("include to-room.txt");
+    Client().Push(RainbowTasksAck{.bytes = {5, 1, 2, 0}, .values = {0, 3, 0}});
+    Play("expect-box \"此功能尚未完成：rainbow tasks\"");
+    EXPECT_EQ(CPlayerInfoMgr::Get().Rainbow().m_byRainbowTask, 5);
+    EXPECT_EQ(CPlayerInfoMgr::Get().Rainbow().m_byRing, 2);
 }
 
 }  // namespace

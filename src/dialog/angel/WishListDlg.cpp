@@ -39,9 +39,7 @@ void CWishListDlg::Load() {
     OnClick("WishListX", [this] { Close(); });
     ShowCtrl("WishListBbg", m_side == AngelSide::Dark);
     ShowCtrl("WishListWbg", m_side != AngelSide::Dark);
-    OnMessage<WishListAck>([this](const WishListAck& ack) {
-        if (ack.result == 0) m_pager.OnPage(ack.total, ack.rows);
-    });
+    OnMessage<WishListAck>([this](const WishListAck& ack) { m_pager.OnReply(ack); });
     m_pager.Bind();
 }
 
@@ -60,8 +58,6 @@ CWishGiftListDlg::CWishGiftListDlg()
 
 void CWishGiftListDlg::Load() {
     OnClick("WishGiftListClose", [this] { Close(); });
-    OnMessage<WishGiftListAck>([this](const WishGiftListAck& ack) {
-        if (ack.result == 0) m_pager.OnPage(ack.total, ack.rows);
-    });
+    OnMessage<WishGiftListAck>([this](const WishGiftListAck& ack) { m_pager.OnReply(ack); });
     m_pager.Bind();
 }

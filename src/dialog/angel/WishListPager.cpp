@@ -49,11 +49,7 @@ void CWishListPager::FillFromCache(int page) {
 
 void CWishListPager::OnPage(int32_t total, std::span<const WishRow> rows) {
     // Keyed by the page that was asked for, which may no longer be the one shown.
-    int page = ShownPage();
-    if (!m_asked.empty()) {
-        page = m_asked.front();
-        m_asked.pop_front();
-    }
+    const int page = TakeAsked();
     m_nTotal = std::max(total, 0);
     const int64_t first = FirstRowOf(page);
     const int count = std::min(static_cast<int>(rows.size()), m_setup.rows);
@@ -61,6 +57,13 @@ void CWishListPager::OnPage(int32_t total, std::span<const WishRow> rows) {
         m_cache[first + row] = row < count ? rows[static_cast<size_t>(row)] : WishRow{};
     ShowBoxes();
     if (page == ShownPage()) FillFromCache(page);
+}
+
+int CWishListPager::TakeAsked() {
+    if (m_asked.empty()) return ShownPage();
+    const int page = m_asked.front();
+    m_asked.pop_front();
+    return page;
 }
 
 void CWishListPager::ShowBoxes() {

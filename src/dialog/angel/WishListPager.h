@@ -27,14 +27,22 @@ public:
 
     /// Once the layout is loaded: binds the controls and asks for the first page.
     void Bind();
-    /// A page that has arrived. Replies come in the order of the requests.
-    void OnPage(int32_t total, std::span<const WishRow> rows);
+    /// The answer to the oldest page asked for; replies come in the order of the requests. A refused page keeps the
+    /// rows shown and stays unknown.
+    template <class Ack>
+    void OnReply(const Ack& ack) {
+        if (ack.result == 0) OnPage(ack.total, ack.rows);
+        else TakeAsked();
+    }
 
     int ShownPage() const { return m_nPageBase + m_nSel; }
     int64_t FirstRowOf(int page) const { return int64_t{page} * m_setup.rows; }
     int PageCount() const { return (m_nTotal - 1) / m_setup.rows + 1; }
 
 private:
+    void OnPage(int32_t total, std::span<const WishRow> rows);
+    /// The page that a reply answers.
+    int TakeAsked();
     void ShowPage();
     void FillFromCache(int page);
     void ShowBoxes();

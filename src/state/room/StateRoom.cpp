@@ -1,6 +1,7 @@
 #include "state/room/StateRoom.h"
 
 #include "2DControl/controls/CtlButton.h"
+#include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomData.h"
 #include "dialog/angel/AngelNavigation.h"
 #include "dialog/angel/CarnieDlg.h"
@@ -9,6 +10,7 @@
 #include "net/msg/Hall.h"
 #include "sound/SoundEffectMgr.h"
 #include "state/room/RoomItemUse.h"
+#include "system/InstanceMgr.h"
 
 using namespace Ctl2D;
 
@@ -49,8 +51,12 @@ void CStateRoom::BindPanel() {
     OnClick("roomangel", [this] { Open<CCarnieDlg>().Then([this] { OpenNextDialog(*this, ClosedDlg::Hub); }); });
     OnClick("roomitem", [this] { UseRoomItem(*this); });
     OnMessage<RainbowTasksAck>([this](const RainbowTasksAck& ack) {
-        if (ack.result == 0) NotBuiltYet("rainbow tasks");
-        else if (ack.result == -1) Notice("数据库错误");
+        if (ack.result == 0) {
+            CPlayerInfoMgr::Get().Rainbow().SetState(ack.bytes, ack.values, LocalTime().Now());
+            NotBuiltYet("rainbow tasks");
+        } else if (ack.result == -1) {
+            Notice("数据库错误");
+        }
     });
     ShowRoomSettings();
 }
