@@ -3,6 +3,7 @@
 #include "2DControl/dialog/UiScope.h"
 #include "dialog/pieces/PiecesDlg.h"
 #include "dialog/refine/RefineDlg.h"
+#include "dialog/wedding/CertificateDlg.h"
 
 #include <utility>
 
@@ -39,7 +40,7 @@ void OpenNextDialog(CUiScope& host, ClosedDlg closed) {
     case ClosedDlg::WishList: NotBuiltYet("angel wish pool"); break;
     case ClosedDlg::Other:
         if (std::exchange(mgr.m_nNextDlg, NextDialog::kNone) == NextDialog::kCoupleCertificate)
-            NotBuiltYet("couple certificate");
+            host.Open<CCertificateDlg>();
         break;
     }
 }

@@ -322,6 +322,23 @@ void AddElves(CInstallation& game) {
     game.AddToPack(kTablePack, "Baby\\ZodiacAngel\\angeldress.txt", ToBytes(table));
 }
 
+/// The little creatures that keep the wedding hall's dialogs company: a fox, and a winged pet.
+void AddWeddingCompanions(CInstallation& game) {
+    const struct {
+        const std::string& pack;
+        std::string stem;
+        int32_t look;
+    } companions[] = {{kPlayerPack, "dance0001_fox", kSamplePets[1]},
+                      {kPetPack, "1000238_feixing_one_1", kSamplePets[2]}};
+    for (const auto& [pack, stem, look] : companions) {
+        if (game.IsInPack(pack, stem + ".hrc")) continue;
+        game.AddToPack(pack, stem + ".hrc", MakeSkeleton(kPetPhysique).Write());
+        FigurePart figure = MakePetHead(look);
+        figure += MakePetBody(look);
+        AddMesh(game, pack, stem + ".msh", figure, kPetPhysique);
+    }
+}
+
 }  // namespace
 
 void AddFigures(CInstallation& game) {
@@ -332,5 +349,6 @@ void AddFigures(CInstallation& game) {
     AddPets(game);
     AddBabies(game);
     AddElves(game);
+    AddWeddingCompanions(game);
     game.AddToPack(kTablePack, "SuperStar.txt", ToBytes("The sample has no star costumes.\r\n"));
 }

@@ -136,6 +136,7 @@ struct BondAnswerBytes {
 };
 
 void AnswerBond(CSession& session, const BondAnswerBytes& raw) {
+    if (AwaitsScreenAnswer(session, BondAnswerBytes::kId)) return;
     CByteReader reader(raw.bytes);
     const auto answer = ReadRecord<MailBondAnswerReq>(reader);
     Mailbox& box = OwnBox(session);
@@ -159,7 +160,18 @@ void AnswerBond(CSession& session, const BondAnswerBytes& raw) {
     session.Send(LoverApplyResult{answer.accepted, BondKind::Couple, kBondSuccess, requester->Name()});
 }
 
-void AnswerRingChange(CSession& session, const MailRingAnswerReq& answer) {
+/// 6510 too: this form answers a mail.
+struct RingAnswerBytes {
+    static constexpr MsgId kId = MailRingAnswerReq::kId;
+    Bytes bytes;
+
+    void Fields(CFieldIo& io) { io.Rest(bytes); }
+};
+
+void AnswerRingChange(CSession& session, const RingAnswerBytes& raw) {
+    if (AwaitsScreenAnswer(session, RingAnswerBytes::kId)) return;
+    CByteReader reader(raw.bytes);
+    const auto answer = ReadRecord<MailRingAnswerReq>(reader);
     Mailbox& box = OwnBox(session);
     if (!box.Find(answer.mailId)) return;
     const bool accepted = answer.answer == MailRingAnswerReq::kAccept;
@@ -179,6 +191,11 @@ void ExpandBag(CSession& session, const ExpandBagReq& request) {
 }
 
 }  // namespace
+
+void PostMail(CSession& session, StandInPlayer& to, std::string sender, std::string title, std::string content,
+              int32_t item, std::string itemName) {
+    BoxOf(session, to).Add(std::move(sender), std::move(title), std::move(content), item, 0, std::move(itemName));
+}
 
 void ServeMail(CStandIn& server) {
     server.On<MailListReq>(SendList);
@@ -212,6 +229,6 @@ void ServeMail(CStandIn& server) {
     server.On<MailSaveReq>(Save);
     server.On<BillAnswerReq>(AnswerBill);
     server.On<BondAnswerBytes>(AnswerBond);
-    server.On<MailRingAnswerReq>(AnswerRingChange);
+    server.On<RingAnswerBytes>(AnswerRingChange);
     server.On<ExpandBagReq>(ExpandBag);
 }

@@ -1,4 +1,4 @@
-#include "state/common/NowPlayingCaption.h"
+#include "dialog/common/NowPlayingCaption.h"
 
 #include "sound/SoundTables.h"
 #include "sound/SysMusic.h"
