@@ -3,6 +3,8 @@
 #include "2DControl/CtlBase.h"
 #include "2DControl/QelUIMgr.h"
 #include "dialog/refine/RefineDlg.h"
+#include "dialog/wedding/CertificateDlg.h"
+#include "dialog/wedding/IntimateFriendDlg.h"
 #include "drive/Harness.h"
 #include "state/State.h"
 #include "state/StateMgr.h"
@@ -22,6 +24,16 @@ constexpr uint32_t kPanelsInMs = 1000;
 /// What the player card's alchemy request will do on the screen that owns the card.
 void OpenRefine() {
     CStateMgr::Get().GetCurrentState()->Open<CRefineDlg>();
+}
+
+/// A girl's way into the intimate friends' dialog, which the hall opens for her.
+void OpenIntimateFriends() {
+    CStateMgr::Get().GetCurrentState()->Open<CIntimateFriendDlg>();
+}
+
+/// What the bag's and the card's certificate requests will open, with nobody's certificate remembered.
+void OpenCertificate() {
+    CStateMgr::Get().GetCurrentState()->Open<CCertificateDlg>();
 }
 
 }  // namespace
@@ -56,6 +68,26 @@ std::span<const ScreenWay> ScreenWays() {
          StateId::CommunityHall,
          "WinPiecesSys"},
         {"the alchemy", StateId::CommunityHall, {}, StateId::CommunityHall, "win_refine", 3000, OpenRefine},
+        {"the wedding hall",
+         StateId::LobbySel,
+         {"server0", WayClick::After(kLanded, 500, "hallhouse"), "Formal_Pop2",
+          WayClick::After("wedding1", 500, "wedding1")},
+         StateId::CommunityHall,
+         "merry0"},
+        {"the intimate friends",
+         StateId::CommunityHall,
+         {},
+         StateId::CommunityHall,
+         "merry0",
+         3000,
+         OpenIntimateFriends},
+        {"the couple certificate",
+         StateId::CommunityHall,
+         {},
+         StateId::CommunityHall,
+         "CateQuitBtn",
+         3000,
+         OpenCertificate},
         {"the item bag",
          StateId::LobbySel,
          {"server0", WayClick(kDancePlace, kLanded), WayClick::After(kRoomListed, kPanelsInMs, "ItemsButton")},

@@ -54,7 +54,8 @@ struct ScreenWay {
 /// mailbox at the hall's dance place, past the reward notice that greets a newcomer there; the
 /// results of a game played to its end, of a key-sequence game, and of the games that the matches of the match
 /// channels and of the stage match start; the puzzle pieces and the item bag, open over the hall's room list; the
-/// alchemy on the community hall, where the player card will open it.
+/// alchemy on the community hall, where the player card will open it; the wedding hall's two dialogs and the
+/// couple certificate.
 std::span<const ScreenWay> ScreenWays();
 
 /// On a client that has logged in: requests the first screen and takes the way. False if it did not end on its screen.

@@ -67,7 +67,9 @@ void CIntimateFriendDlg::Load() {
         FillRingList("Ring_List2", m_ownedRings);
     };
     listRings();
+    // The rings come with the bag, which the way here did not ask for.
     OnMessage<BagListAck>(listRings);
+    Send(BagListReq{});
     HideCtrl("Ring_List2");
     if (OwnRing() != 0) Find<CCtlLabel>("RingNameNow").SetText(OwnRingTitle());
     BindFriendPage();
@@ -146,7 +148,7 @@ void CIntimateFriendDlg::AskForRingChange() {
     if (*ring == OwnRing()) return Notice("请选择与当前使用的不同的戒指");
     Ask(MessageKind::OkCancel, "确定要换戒指吗？", [this, chosenKind] {
         if (const std::optional<uint8_t> kind = chosenKind())
-            Send(RingChangeReq{BondKind::IntimateFriends, *kind, GetEditText("FingerRingNameChange")});
+            Send(RingChangeReq{BondKind::IntimateFriends, *kind, Find<CCtlLabel>("FingerRingNameChange").GetText()});
     });
 }
 

@@ -124,8 +124,10 @@ struct RingChangeReq {
             // The server tells the forms apart by their length.
             kind = io.HasAtLeast(sizeof(int32_t)) ? BondKind::Couple : BondKind::IntimateFriends;
         }
-        if (kind == BondKind::Couple) io.Skip(sizeof(int32_t));
-        else io.Skip(1);
+        int32_t coupleEnd = 0;
+        uint8_t intimateEnd = 1;
+        if (kind == BondKind::Couple) io(coupleEnd);
+        else io(intimateEnd);
     }
 };
 
