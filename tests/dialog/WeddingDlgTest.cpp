@@ -10,7 +10,10 @@
 #include "dialog/wedding/BondTexts.h"
 #include "dialog/wedding/CertificateDlg.h"
 #include "dialog/wedding/IntimateFriendDlg.h"
+#include "dialog/wedding/MerryDlg.h"
+#include "drive/Harness.h"
 #include "net/msg/Couple.h"
+#include "net/msg/Item.h"
 #include "net/msg/Player.h"
 #include "standin/Players.h"
 #include "standin/StandIn.h"
@@ -187,6 +190,65 @@ TEST_F(IntimateFriendPage, TheFriendIsDressedFromThePageAndNamed) {
     EXPECT_EQ(ringView.GetModel(), nullptr);
 }
 
+struct ReplyCase {
+    CMsg reply;
+    std::string_view text;  ///< Empty for none.
+    const char* closer = "Dialog-Close";
+};
+
+/// Each reply on its own, with no box before it.
+void ExpectReplies(CHarness& client, std::span<const ReplyCase> cases) {
+    for (const ReplyCase& test : cases) {
+        client.Push(test.reply);
+        client.Wait(50);
+        const std::optional<std::string> box = client.BoxText();
+        if (test.text.empty()) EXPECT_FALSE(box) << test.reply.Id() << ": " << box.value_or("");
+        else EXPECT_EQ(box.value_or(""), test.text) << test.reply.Id();
+        if (box) client.Click(test.closer);
+        client.Wait(300);
+    }
+}
+
+// The two dialogs tell an application's result by different tables, as they do a ring change's.
+TEST_F(CClientTest, EachWeddingDialogTellsTheRepliesByItsOwnTable) {
+    Play("include to-hall.txt");
+    CStateMgr::Get().GetCurrentState()->Open<CMerryDlg>();
+    Play("expect-shown merry0");
+    const ReplyCase merry[] = {
+        {LoverApplyNotice{BondKind::Couple, -4}, "您的还没有情侣戒指"},
+        {LoverApplyNotice{BondKind::Couple, -9}, "未知错误。"},
+        {LoverApplyNotice{BondKind::Couple, 0}, "您的情侣申请已发送,请耐心等待回复"},
+        {LoverApplyNotice{BondKind::IntimateFriends, -19}, "双方性别不一致 或非女女"},
+        {LoverApplyNotice{BondKind::IntimateFriends, -2}, "未知错误。"},
+        {LoverApplyNotice{static_cast<BondKind>(2), -4}, ""},
+        {BreakUpAck{BondKind::Couple, -1}, "解除情侣必须拥有忘情水,请去商城购买"},
+        {BreakUpAck{BondKind::IntimateFriends, 0}, "您的解除密友申请已递交，解除情侣成功"},
+        {BreakUpAck{BondKind::Couple, 5}, ""},
+        {RingChangeNotice{-5}, "对方没有您所指定的情侣戒指，不能更换"},
+        {RingChangeNotice{7}, "未知错误。"},
+        {CoupleEventNotice{.kind = 4}, "未知错误。"},
+        {CoupleEventNotice{.kind = 1, .first = "小月", .second = "阿峰"}, ""},
+    };
+    ExpectReplies(Client(), merry);
+    EXPECT_TRUE(Client().WasSent(ItemListReq::kId));
+
+    Play("click quit1\nwait 1000");
+    CStateMgr::Get().GetCurrentState()->Open<CIntimateFriendDlg>();
+    Play("expect-shown merry0");
+    const ReplyCase intimate[] = {
+        {LoverApplyNotice{BondKind::IntimateFriends, -2}, "同性别不能成为密友"},
+        {LoverApplyNotice{BondKind::IntimateFriends, -9}, ""},
+        {LoverApplyNotice{BondKind::Couple, -10}, "未知错误。"},
+        {RingChangeNotice{-5}, "对方没有您所指定的密友戒指，不能更换。"},
+        {RingChangeNotice{kBondSuccess, BondKind::IntimateFriends, 3}, "您的另一半希望把戒指换为K-GOLD纯金戒",
+         "Dialog-No"},
+    };
+    ExpectReplies(Client(), intimate);
+    Play("expect-sent 6510 u8:0 u8:3 u8:1");
+    // The stand-in asked nothing, so it takes the answer for the mailbox's and finds it short.
+    Client().ExpectError("message 6510 dropped");
+}
+
 // The server puts a person's application to that person's screen, and the answer back to the applicant.
 TEST_F(CClientTest, APersonAnswersAnApplicationOnTheScreenAndARingOfferInTheDialog) {
     Play("include to-hall.txt");
@@ -282,6 +344,8 @@ TEST_F(CClientTest, TheBagsCertificateQuestionOpensTheRememberedCertificate) {
 // Bad input: a ring index past the table shows no ring, and the error results close the dialog after their text.
 TEST_F(CClientTest, ACertificateWithoutARingOrWithAnErrorIsHandledSoundly) {
     StartOnBlankScreen(StateId::CommunityHall, "girlAnn");
+    // A gender remembered without a name asks for nobody's certificate.
+    CPlayerInfoMgr::Get().m_nVisitSex = 0;
     CStateMgr::Get().GetCurrentState()->Open<CCertificateDlg>();
     Play("wait 100\nexpect-not-sent 6518");
     CertificateAck ack{.number = 3, .item = 555, .ring = 23, .name = "名", .content = "文"};

@@ -14,6 +14,15 @@ struct StandInRoom;
 
 // Each message family adds its handlers to the server, from a file of its own in families/.
 
+/// A request of an id that has two forms, kept unread until its handler knows which form it is.
+template <MsgId Id>
+struct TwoFormMsg {
+    static constexpr MsgId kId = Id;
+    Bytes bytes;
+
+    void Fields(CFieldIo& io) { io.Rest(bytes); }
+};
+
 void ServeAllFamilies(CStandIn& server);
 
 /// Whether a client may send this before it has logged in.

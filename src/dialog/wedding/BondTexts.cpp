@@ -4,12 +4,13 @@
 
 namespace {
 
-struct ApplyRow {
+/// A result's text for each relation.
+struct BondRow {
     int32_t result;
     std::string_view couple, intimate;
 };
 
-constexpr ApplyRow kApplyResults[] = {
+constexpr BondRow kApplyResults[] = {
     {0, "您的情侣申请已发送,请耐心等待回复", "您的密友申请已发送,请耐心等待回复"},
     {-1, "昵称或誓言过长", "同样为昵称或信件内容错误"},
     {-2, "同性别不能成为情侣", "同性别不能成为密友"},
@@ -28,20 +29,15 @@ constexpr ApplyRow kApplyResults[] = {
     {-19, "", "双方性别不一致 或非女女"},
 };
 
-struct BreakUpRow {
-    int32_t result;
-    std::string_view couple, intimate;
-};
-
-constexpr BreakUpRow kBreakUpResults[] = {
+constexpr BondRow kBreakUpResults[] = {
     {0, "您的解除情侣申请已递交，解除情侣成功。", "您的解除密友申请已递交，解除情侣成功"},
     {-1, "解除情侣必须拥有忘情水,请去商城购买", "没有忘情水"},
     {-2, "您没有情侣,不能解除情侣", "没结婚或密友"},
 };
 
-template <class Row, size_t N>
-std::string_view TextOf(const Row (&rows)[N], BondKind kind, int32_t result) {
-    const auto* found = std::ranges::find(rows, result, &Row::result);
+template <size_t N>
+std::string_view TextOf(const BondRow (&rows)[N], BondKind kind, int32_t result) {
+    const auto* found = std::ranges::find(rows, result, &BondRow::result);
     if (found == std::end(rows)) return {};
     if (kind == BondKind::Couple) return found->couple;
     return kind == BondKind::IntimateFriends ? found->intimate : std::string_view{};

@@ -127,13 +127,9 @@ void AnswerBill(CSession& session, const BillAnswerReq& request) {
     session.Send(BillAnswerAck{0, request.pay ? kFameOfBill : 0});
 }
 
-/// 6504 has two forms: this one answers a mail. The screens' form answers a question that a screen asked.
-struct BondAnswerBytes {
-    static constexpr MsgId kId = MailBondAnswerReq::kId;
-    Bytes bytes;
-
-    void Fields(CFieldIo& io) { io.Rest(bytes); }
-};
+/// 6504 and 6510 have two forms: these answer a mail. The screens' forms answer a question that a screen was asked.
+using BondAnswerBytes = TwoFormMsg<MailBondAnswerReq::kId>;
+using RingAnswerBytes = TwoFormMsg<MailRingAnswerReq::kId>;
 
 void AnswerBond(CSession& session, const BondAnswerBytes& raw) {
     if (AwaitsScreenAnswer(session, BondAnswerBytes::kId)) return;
@@ -159,14 +155,6 @@ void AnswerBond(CSession& session, const BondAnswerBytes& raw) {
     std::erase_if(box.mails, [id = answer.mailId](const MailRecord& kept) { return kept.id == id; });
     session.Send(LoverApplyResult{answer.accepted, BondKind::Couple, kBondSuccess, requester->Name()});
 }
-
-/// 6510 too: this form answers a mail.
-struct RingAnswerBytes {
-    static constexpr MsgId kId = MailRingAnswerReq::kId;
-    Bytes bytes;
-
-    void Fields(CFieldIo& io) { io.Rest(bytes); }
-};
 
 void AnswerRingChange(CSession& session, const RingAnswerBytes& raw) {
     if (AwaitsScreenAnswer(session, RingAnswerBytes::kId)) return;

@@ -227,17 +227,9 @@ void WearBadge(CSession& session, const HonourWearReq& request) {
     session.Send(HonourWearAck{0, request.honour, request.wear});
 }
 
-/// An id that both the screens and the mailbox answer with, read only once it is known to be the screens' form.
+/// The screens' form of an id that the mailbox answers too, read only once it is known to be theirs.
 template <class Record>
-struct ScreenAnswerBytes {
-    static constexpr MsgId kId = Record::kId;
-    Bytes bytes;
-
-    void Fields(CFieldIo& io) { io.Rest(bytes); }
-};
-
-template <class Record>
-void Answer(CSession& session, const ScreenAnswerBytes<Record>& raw, void (*handle)(CSession&, const Record&)) {
+void Answer(CSession& session, const TwoFormMsg<Record::kId>& raw, void (*handle)(CSession&, const Record&)) {
     if (!AwaitsScreenAnswer(session, Record::kId)) return;
     CByteReader reader(raw.bytes);
     handle(session, ReadRecord<Record>(reader));
@@ -282,8 +274,9 @@ void ServeWedding(CStandIn& server) {
     });
     server.On<HonourWearReq>(WearBadge);
     // The screens' answers; the mailbox's forms of the same ids are the mail family's.
-    server.On<ScreenAnswerBytes<LoverApplyAnswer>>(
-        [](CSession& session, const auto& raw) { Answer(session, raw, AnswerApplication); });
-    server.On<ScreenAnswerBytes<RingChangeAnswer>>(
-        [](CSession& session, const auto& raw) { Answer(session, raw, AnswerRingOffer); });
+    server.On<TwoFormMsg<LoverApplyAnswer::kId>>([](CSession& session, const TwoFormMsg<LoverApplyAnswer::kId>& raw) {
+        Answer(session, raw, AnswerApplication);
+    });
+    server.On<TwoFormMsg<RingChangeAnswer::kId>>(
+        [](CSession& session, const TwoFormMsg<RingChangeAnswer::kId>& raw) { Answer(session, raw, AnswerRingOffer); });
 }
