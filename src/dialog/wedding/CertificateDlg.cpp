@@ -75,10 +75,7 @@ void CCertificateDlg::Load() {
     CUIPicMgr::Get().LoadPics(kPictures);
     LoadDlgLayout("CertificateDlg\\CertificateDlg.xml");
     OnMessage(this, &CCertificateDlg::OnCertificate);
-    OnMessage<CertificateTextAck>([this](const CertificateTextAck& ack) {
-        kTextResults.Show(ack.result);
-        if (ack.result == 1) Close();
-    });
+    OnMessage(this, &CCertificateDlg::OnTextChangeAck);
     CPlayerInfoMgr::Get().RequestCertificate();
 }
 
@@ -87,7 +84,7 @@ void CCertificateDlg::OnCertificate(const CertificateAck& ack) {
         if (kErrors.Show(ack.result)) Close();
         return;
     }
-    ShowBackground(ack.item);
+    PickBackground(ack.item);
 
     m_name = Find<CCtlEdit>("CateEdtLoversName");
     m_content = Find<CCtlEdit>("CateEdtContent");
@@ -102,7 +99,7 @@ void CCertificateDlg::OnCertificate(const CertificateAck& ack) {
     ShowPartners(ack);
 
     OnClick("CateAcceptBtn", [this] { OnAcceptClick(); });
-    const auto modify = OnClick("CateModifyBtn", [this] { SetEditing(true); }).Disable();
+    const auto modify = OnClick("CateModifyBtn", [this] { OnModifyClick(); }).Disable();
     SetCloseControl(OnClick("CateQuitBtn", [this] { Close(); }));
     SetEditing(false);
 
@@ -111,7 +108,7 @@ void CCertificateDlg::OnCertificate(const CertificateAck& ack) {
     if (own && cache.GetVisitName() == own->m_szName && cache.m_nVisitSex == kFemale) modify.Enable();
 }
 
-void CCertificateDlg::ShowBackground(int32_t item) {
+void CCertificateDlg::PickBackground(int32_t item) {
     const auto* found = std::ranges::find(kBackgrounds, item, &Background::item);
     const Background& background = found == std::end(kBackgrounds) ? kOtherBackground : *found;
     m_bAnimated = background.frames > 0;
@@ -149,6 +146,11 @@ void CCertificateDlg::SetEditing(bool editing) {
         edit.SetEnabled(editing);
         edit.SetTextColor(editing ? kEditColor : kReadColor);
     }
+}
+
+void CCertificateDlg::OnTextChangeAck(const CertificateTextAck& ack) {
+    kTextResults.Show(ack.result);
+    if (ack.result == 1) Close();
 }
 
 void CCertificateDlg::OnTextChanged() {

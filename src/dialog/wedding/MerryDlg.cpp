@@ -53,9 +53,8 @@ void CMerryDlg::Load() {
 
     OnClick("Ring", [this] { Find("Ring_List").SetVisible(!Find("Ring_List").IsVisible()); });
     OnClick("Ring1", [this] { Find("Ring_List1").SetVisible(!Find("Ring_List1").IsVisible()); });
-    OnItemClick("Ring_List", [this](int row) { ChooseRing(static_cast<size_t>(row), "RingName", "Ring_List"); });
-    OnItemClick("Ring_List1",
-                [this](int row) { ChooseRing(static_cast<size_t>(row), "RingNameChange", "Ring_List1"); });
+    OnItemClick("Ring_List", [this](int row) { OnRingListSelect(row); });
+    OnItemClick("Ring_List1", [this](int row) { OnChangeListSelect(row); });
     HideCtrl("Ring_List");
     HideCtrl("Ring_List1");
 
@@ -102,8 +101,17 @@ void CMerryDlg::OnMenuButton(int button) {
     ShowPage(button + 1);
 }
 
-void CMerryDlg::ChooseRing(size_t entry, std::string_view label, std::string_view list) {
-    if (entry >= m_ownedRings.size()) return;
+void CMerryDlg::OnRingListSelect(int row) {
+    ChooseRing(row, "RingName", "Ring_List");
+}
+
+void CMerryDlg::OnChangeListSelect(int row) {
+    ChooseRing(row, "RingNameChange", "Ring_List1");
+}
+
+void CMerryDlg::ChooseRing(int row, std::string_view label, std::string_view list) {
+    if (row < 0 || static_cast<size_t>(row) >= m_ownedRings.size()) return;
+    const auto entry = static_cast<size_t>(row);
     m_byRing = m_ownedRings[entry].kind;
     Find<CCtlLabel>(label).SetText(m_ownedRings[entry].name);
     HideCtrl(list);

@@ -14,7 +14,10 @@ private:
     void OnMenuButton(int button) override;
     void OnSendClick() override;
     void ListRings();
-    void ChooseRing(size_t entry, std::string_view label, std::string_view list);
+    void OnRingListSelect(int row);
+    void OnChangeListSelect(int row);
+    /// Both lists choose the one ring.
+    void ChooseRing(int row, std::string_view label, std::string_view list);
 
     void OnApplyAck(const LoverApplyNotice& ack);
     void OnRingChangeAck(const RingChangeNotice& ack);

@@ -67,7 +67,7 @@ void CWeddingDlg::BindWedding(const WeddingFigure& figure) {
         view->PlayAction(figure.action, true);
     }
     m_tuneName.Bind();
-    OnMessage(this, &CWeddingDlg::OnBreakUpAck);
+    OnMessage(this, &CWeddingDlg::OnDissolveAck);
 }
 
 void CWeddingDlg::BindHotspots() {
@@ -158,7 +158,7 @@ void CWeddingDlg::AskToSend(const CMsg& request, std::string_view question) {
     });
 }
 
-void CWeddingDlg::OnBreakUpAck(const BreakUpAck& ack) {
+void CWeddingDlg::OnDissolveAck(const BreakUpAck& ack) {
     if (const std::string_view text = BreakUpResultText(ack.kind, ack.result); !text.empty()) Notice(text);
     // The forgetting potion is gone.
     if (ack.result == 0 && ack.kind <= BondKind::IntimateFriends) Send(ItemListReq{});

@@ -59,7 +59,7 @@ protected:
     /// The request goes out if the player says OK; one asked for later takes its place.
     void AskToSend(const CMsg& request, std::string_view question);
     /// 2000, and the item list again after a relation has ended.
-    void OnBreakUpAck(const BreakUpAck& ack);
+    void OnDissolveAck(const BreakUpAck& ack);
 
     std::string GetEditText(std::string_view edit) const;
 
