@@ -47,7 +47,7 @@ void CWeddingDlg::BindWedding(const WeddingFigure& figure) {
     ShowCtrl("merry0");
     OnClickEach("button%d", m_nPageCount - 1, [this](int button) { OnMenuButton(button); });
     OnClick("back", [this] { ShowPage(0); });
-    for (const char* quit : {"quit", "quit1", "close", "weddingexit"}) OnClick(quit, [this] { LeaveByQuit(); });
+    for (const char* quit : {"quit", "quit1", "close"}) OnClick(quit, [this] { LeaveByQuit(); });
     OnClick("send", [this] { OnSendClick(); });
     m_friends.Bind();
     BindHotspots();
@@ -75,6 +75,8 @@ void CWeddingDlg::BindHotspots() {
     OnClick("weddingfamily", [this] { Leave(HallCode::kWeddingToFamily, true); }).Disable();
     OnClick("weddingrank", [this] { Leave(HallCode::kWeddingToRanking, true); }).Disable().Hide();
     OnClick("weddinghouse", [this] { OpenPlaceMenu(true); });
+    // A hotspot: it plays the closing transition even where the quit buttons do not.
+    OnClick("weddingexit", [this] { Leave(HallCode::kWeddingBack, true); });
     OnClick("weddingwedding", [this] { OpenPlaceMenu(false); });
 }
 
