@@ -15,12 +15,15 @@
 #include "net/msg/Couple.h"
 #include "net/msg/Item.h"
 #include "net/msg/Player.h"
+#include "sound/SoundTables.h"
+#include "sound/SysMusic.h"
 #include "standin/Players.h"
 #include "standin/StandIn.h"
 #include "state/State.h"
 #include "state/StateMgr.h"
 #include "support/ClientTest.h"
 #include "support/Peer.h"
+#include "system/InstanceMgr.h"
 
 namespace {
 
@@ -247,6 +250,27 @@ TEST_F(CClientTest, EachWeddingDialogTellsTheRepliesByItsOwnTable) {
     Play("expect-sent 6510 u8:0 u8:3 u8:1");
     // The stand-in asked nothing, so it takes the answer for the mailbox's and finds it short.
     Client().ExpectError("message 6510 dropped");
+}
+
+// Opening shows the name of the tune that plays; a new tune shows its own once.
+TEST_F(CClientTest, TheWeddingHallNamesTheTuneThatPlays) {
+    Play("include to-hall.txt");
+    NowPlaying& playing = CSysMusic::Get().GetNowPlaying();
+    playing.tune = 1;
+    CStateMgr::Get().GetCurrentState()->Open<CMerryDlg>();
+    Play("expect-shown merry0");
+    // The hall has a label of that name too.
+    const auto shownName = [] {
+        const CMerryDlg* dialog = CStateMgr::Get().GetCurrentState()->Dialogs().Find<CMerryDlg>();
+        return dialog ? dialog->Find<Ctl2D::CCtlLabel>("MusicName").GetText() : std::string("no dialog");
+    };
+    Client().Wait(300);
+    EXPECT_EQ(shownName(), TuneName(1));
+    Client().Wait(NowPlaying::kShownMs + 500);
+    playing.tune = 2;
+    playing.Announce(LocalTime().Now());
+    Client().Wait(100);
+    EXPECT_EQ(shownName(), TuneName(2));
 }
 
 // The server puts a person's application to that person's screen, and the answer back to the applicant.
