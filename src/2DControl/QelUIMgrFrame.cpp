@@ -80,7 +80,7 @@ bool CQelUIMgr::IsLayerActive(UiLayer layer) const {
 }
 
 UiLayer CQelUIMgr::FindEscapeLayer() const {
-    for (UiLayer layer : {UiLayer::Password, UiLayer::Message, UiLayer::Dialog, UiLayer::Screen}) {
+    for (UiLayer layer : {UiLayer::Password, UiLayer::Message, UiLayer::Dialog, UiLayer::Reward, UiLayer::Screen}) {
         if (IsLayerActive(layer)) return layer;
     }
     return UiLayer::Background;

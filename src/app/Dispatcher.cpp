@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "2DControl/QelUIMgr.h"
+#include "2DControl/dialog/DlgBase.h"
 #include "data/activity/ActAddPrizeMgr.h"
 #include "data/chat/ChatSysMgr.h"
 #include "data/family/FamilyMgr.h"
@@ -135,4 +136,6 @@ void CDispatcher::OnNetMessage(const CMsg& msg) const {
         else screen->OnNetMsg(msg);
     }
     states.ActivityHost().OnNetMsg(msg);
+    // The screens' dialogs have their own; this one outlasts them.
+    if (CDlgBase* reward = CQelUIMgr::Get().GetOwnedDialog(OwnedDialog::RankReward)) reward->OnNetMsg(msg);
 }

@@ -11,6 +11,7 @@
 #include "data/player/RecommendMgr.h"
 #include "data/room/RoomData.h"
 #include "dialog/chat/LoudSpeakerDlg.h"
+#include "dialog/reward/RankRewardDlg.h"
 #include "dialog/security/SecurityPasswordDlg.h"
 #include "note/script/JudgeScript.h"
 #include "sound/SoundEffectMgr.h"
@@ -44,6 +45,7 @@ void ConnectPlayer() {
     CQelUIMgr::Get().Services().getBigBadge = [](int index) { return CAngelBadgeMgr::Get().GetBigBadge(index); };
     CQelUIMgr::Get().Services().makeSecurityPasswordDlg = [] { return std::make_unique<CSecurityPasswordDlg>(); };
     CQelUIMgr::Get().Services().isOwnPlayerMale = [] { return OwnPlayer() && OwnPlayer()->IsMale(); };
+    CQelUIMgr::Get().Services().makeRankRewardDlg = [] { return std::make_unique<CRankRewardDlg>(); };
     CPlayerInfoMgr::Get().m_onOwnRecord.Add([](CPlayerInfo& own) { CRecommendMgr::Get().StartLogin(own.m_szUserId); });
 }
 

@@ -135,6 +135,10 @@ TEST_F(SampleFigures, ModelsLoadForTheContactSheets) {
     }
     Show("Datas\\Baby\\ZodiacAngel\\Avatar.bin", "1051102_jingling_one_1.hrc", {"1051102_jingling_one_1.msh"},
          Motion("xingzuo_xiaotianshi_wait", MotionPack::kElf), 0, {135, 82});
+    Show(kPlayerPack, "dance0001_fox.hrc", {"dance0001_fox.msh"}, Motion("pshop001_mao", MotionPack::kPet), 0.15f,
+         {12, 40});
+    Show("Datas\\PetAvatar.bin", "1000238_feixing_one_1.hrc", {"1000238_feixing_one_1.msh"},
+         Motion("pshop001_mao", MotionPack::kPet), 0.15f, {145, 40});
     Show("Datas\\Baby\\BabyAvatar.bin", "1100000_baobaoman.hrc",
          {"1110000_baobao_hair.msh", "1110001_baobao_face.msh", "1110002_baobao_hand.msh", "1110003_baobao_coat.msh",
           "1110004_baobao_pant.msh", "1110005_baobao_shoes.msh"},

@@ -23,6 +23,9 @@ TEST_F(OwnedItems, ClothesArriveInParts) {
     Receive(7001, Wire().I({1}).B({0}).Add(Item(-2, 13, -1)).B({0}));
     EXPECT_TRUE(m_bag.GetRecords().size() == 3 && m_players.m_nWardrobeCount == 2);
     EXPECT_EQ(m_bag.GetPermanentCodes(), std::vector{11});
+    // A part without entries asks for what follows the last entry received.
+    Receive(7001, Wire().I({0}).B({0, 1}));
+    EXPECT_TRUE(WasSent(7000, Wire().I({13})));
 
     Receive(7001, Wire().I({0}).B({1, 0}));
     EXPECT_TRUE(m_bag.GetRecords().empty() && m_bag.GetPermanentCodes().empty());

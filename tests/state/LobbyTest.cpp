@@ -68,7 +68,13 @@ TEST(RoomSearch, TakesTheFirstRoomThatSuits) {
 TEST(RightsGame, OffersWhatRolesAndLimitsAllow) {
     using enum RightsRole;
     const auto own = [](RightsRole role, int32_t attendants) {
-        return RightsSelfStatusAck{0, role, 1, 1, 1, 1, 2, attendants};
+        return RightsSelfStatusAck{.role = role,
+                                   .confusionsLeft = 1,
+                                   .rescuesLeft = 1,
+                                   .confusionPotions = 1,
+                                   .soberPotions = 1,
+                                   .attendantCapacity = 2,
+                                   .attendants = attendants};
     };
     EXPECT_TRUE(MayConfuse(own(Commoner, 2), {0, Commoner, 6}));
     EXPECT_FALSE(MayConfuse(own(Commoner, 2), {0, Commoner, 7}));

@@ -20,10 +20,20 @@ constexpr const char* kLanded = "guangyun0";
 /// The room list's first room, once the list has come; its panels slide in after it.
 constexpr const char* kRoomListed = "roomname0";
 constexpr uint32_t kPanelsInMs = 1000;
+/// The carnival, which the play zone opens; its dialogs open with effects that take their time.
+constexpr const char* kCarnival = "wincarnieCheck";
+constexpr uint32_t kDialogInMs = 800;
+/// The hall's figure of the first daily task, an ice cream stall in the square.
+constexpr Point kFirstTaskFigure = {300, 535};
 
 /// What the player card's alchemy request will do on the screen that owns the card.
 void OpenRefine() {
     CStateMgr::Get().GetCurrentState()->Open<CRefineDlg>();
+}
+
+/// What the web screen's ranking pages will do.
+void OpenRankReward() {
+    CQelUIMgr::Get().OpenRankRewardDlg();
 }
 
 /// A girl's way into the intimate friends' dialog, which the hall opens for her.
@@ -68,6 +78,41 @@ std::span<const ScreenWay> ScreenWays() {
          StateId::CommunityHall,
          "WinPiecesSys"},
         {"the alchemy", StateId::CommunityHall, {}, StateId::CommunityHall, "win_refine", 3000, OpenRefine},
+        {"the rights game",
+         StateId::LobbySel,
+         {"server0", WayClick::Hidden("lobbyrightsgame")},
+         StateId::CommunityHall,
+         "WinCapture"},
+        {"the carnival", StateId::CommunityHall, {"hallrank", "Apply_Pop3"}, StateId::CommunityHall, kCarnival},
+        {"the angel gifts",
+         StateId::CommunityHall,
+         {"hallrank", "Apply_Pop3", WayClick::After(kCarnival, kDialogInMs, "carnieCheck")},
+         StateId::CommunityHall,
+         "GiftOK"},
+        {"the angel",
+         StateId::CommunityHall,
+         {"hallrank", "Apply_Pop3", WayClick::After(kCarnival, kDialogInMs, "carnieCheck"),
+          WayClick::After("GiftOK", kDialogInMs, "GiftOK"), WayClick::After("WinWish", kDialogInMs, "EnterPool"),
+          "poolwcheck", "wishpoolok"},
+         StateId::CommunityHall,
+         "AngelbgW"},
+        {"the wish list",
+         StateId::CommunityHall,
+         {"hallrank", "Apply_Pop3", WayClick::After(kCarnival, kDialogInMs, "carnieCheck"),
+          WayClick::After("GiftOK", kDialogInMs, "GiftOK"), WayClick::After("WinWish", kDialogInMs, "AngelW")},
+         StateId::CommunityHall,
+         "WishReportList"},
+        {"the daily task",
+         StateId::LobbySel,
+         {"server0", WayClick(kFirstTaskFigure, kLanded)},
+         StateId::CommunityHall,
+         "WinDailyTask"},
+        {"the award exchange",
+         StateId::LobbySel,
+         {"server0", WayClick::After(kLanded, 500, "hallhouse"), "Formal_Pop1"},
+         StateId::CommunityHall,
+         "WinExchangeAward"},
+        {"the rank reward", StateId::CommunityHall, {}, StateId::CommunityHall, "GetReward", 3000, OpenRankReward},
         {"the wedding hall",
          StateId::LobbySel,
          {"server0", WayClick::After(kLanded, 500, "hallhouse"), "Formal_Pop2",

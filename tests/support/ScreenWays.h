@@ -54,8 +54,10 @@ struct ScreenWay {
 /// mailbox at the hall's dance place, past the reward notice that greets a newcomer there; the
 /// results of a game played to its end, of a key-sequence game, and of the games that the matches of the match
 /// channels and of the stage match start; the puzzle pieces and the item bag, open over the hall's room list; the
-/// alchemy on the community hall, where the player card will open it; the wedding hall's two dialogs and the
-/// couple certificate.
+/// alchemy on the community hall, where the player card will open it; the rights game, from the hall's hidden button;
+/// the carnival of the hall's play zone, and the angels' gift showcase, angel dialog and wish list that it leads to;
+/// the hall's first daily task and its award exchange; the rank reward, on the hall until the web screen opens it; the
+/// wedding hall's two dialogs and the couple certificate.
 std::span<const ScreenWay> ScreenWays();
 
 /// On a client that has logged in: requests the first screen and takes the way. False if it did not end on its screen.

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "2DControl/CtlBase.h"
+#include "2DControl/QelUIMgr.h"
 #include "base/Gbk.h"
 #include "drive/Controls.h"
 #include "drive/Words.h"
@@ -154,6 +155,7 @@ const std::map<std::string_view, Command> kCommands = {
     {"drop-link", [](CHarness& c, CWords&) { c.DropLink(); }},
     {"forget-sent", [](CHarness& c, CWords&) { c.Link().ForgetSent(); }},
     {"replay", ChooseReplay},
+    {"open-rank-reward", [](CHarness&, CWords&) { CQelUIMgr::Get().OpenRankRewardDlg(); }},
 
     {"expect-sent", ExpectSent},
     {"expect-not-sent", ExpectNotSent},

@@ -23,4 +23,6 @@ void ServeAllFamilies(CStandIn& server) {
     ServePieces(server);
     ServeRefine(server);
     ServeBag(server);
+    ServeAngels(server);
+    ServeTasks(server);
 }

@@ -72,3 +72,7 @@ void ServeRefine(CStandIn& server);
 void AddAlchemyItems(std::vector<CBagItem>& bag);
 /// The item bag's uses, space, deleting and selling.
 void ServeBag(CStandIn& server);
+/// The angels: bouquets and devotion, wishes, the public lists and the gift showcase.
+void ServeAngels(CStandIn& server);
+/// The daily tasks, their awards and the ranking's reward packs.
+void ServeTasks(CStandIn& server);

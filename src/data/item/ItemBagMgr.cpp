@@ -52,14 +52,17 @@ void CItemBagMgr::OnBagList(const ItemListAck& ack) {
         m_records.clear();
         m_permanentCodes.clear();
         players.m_nWardrobeCount = 0;
+        m_nLastListedCode = 0;
     }
     for (const CBagItem& item : ack.items) {
         m_records.push_back(item);
+        m_nLastListedCode = item.code;
         if (Gbk::Contains(item.expiry, "永久")) m_permanentCodes.push_back(item.code);
         if (item.IsInWardrobe()) ++players.m_nWardrobeCount;
     }
     if (CPlayerInfo* own = players.GetOwn()) own->FillDefaultAvatar();
-    if (ack.more) Send(ItemListReq{ack.items.empty() ? 0 : ack.items.back().code});
+    // A part without entries goes on after the last entry of an earlier one, rather than from the start again.
+    if (ack.more) Send(ItemListReq{m_nLastListedCode});
 }
 
 void CItemBagMgr::OnBagAppend(const BagListAck& ack) {

@@ -25,6 +25,7 @@ private:
     CMessageTable m_messages;
     std::vector<int32_t> m_permanentCodes;
     std::vector<CBagItem> m_records;
+    int32_t m_nLastListedCode = 0;  ///< Of the list of clothes; 0 before its first entry.
 };
 
 /// What the chat's send button says about the own player's horns.

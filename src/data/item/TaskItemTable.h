@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -16,6 +17,9 @@ struct TaskRewardItem {
     ItemGender gender;
     std::string_view name;
 };
+
+/// Every award, in the table's order; each list takes the rows of its gender and those of both.
+std::span<const TaskRewardItem> TaskRewardRows();
 
 /// The awards for daily tasks. Any thread.
 class CTaskItemTable final : public CSingleton<CTaskItemTable> {

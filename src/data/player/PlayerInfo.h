@@ -11,8 +11,8 @@ namespace ItemCode {
 constexpr int32_t kSmallHorn = 100000;
 constexpr int32_t kBigHorn = 100140;
 constexpr std::array<int32_t, 4> kPens = {100070, 100072, 100071, 100891};
-constexpr int32_t kPlayCharge = 100876;  ///< Used up during play.
-constexpr int32_t kExpressionCard = 100985;
+constexpr int32_t kPlayCharge = 100876;      ///< Used up during play.
+constexpr int32_t kExpressionCard = 100985;  ///< The expressions of a licensed character.
 /// What players give each other after a game in a festival: red bags, and roses from men and chocolate from women.
 constexpr int32_t kRedBag = 100965;
 constexpr int32_t kBigRedBag = 100966;

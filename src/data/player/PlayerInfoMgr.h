@@ -98,7 +98,7 @@ public:
     PlayTime m_playTime;
     std::array<DailyTask, DailyTask::kCount> m_aDailyTask;
     std::map<int32_t, CCohabitTaskInfo> m_mapLoveTasks;
-    CohabitPrize m_byTaskMark = CohabitPrize::None;  ///< The extra prize of today's love-house tasks.
+    CohabitPrize m_byTaskMark = CohabitPrize::None;  ///< The star item of today's daily tasks, and of the love house's.
     bool m_bTasksPending = true;                     ///< They have yet to be asked for.
     bool m_bTasksLocked = false;                     ///< The guide tasks are running in their place.
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "system/Screens.h"
 
 class CUiScope;
@@ -18,5 +20,6 @@ enum class ClosedDlg {
 CAngelDlgMgr& AngelDlgMgr();
 
 /// What every screen that owns these dialogs runs when one has closed: opens on `host` the dialog that the closed one
-/// left in `CAngelDlgMgr`, and runs again when that one closes. Any other value opens nothing.
-void OpenNextDialog(CUiScope& host, ClosedDlg closed);
+/// left in `CAngelDlgMgr`, and runs again when that one closes. `ended` runs once the way comes to an end: at once when
+/// nothing opens, or when a feature that the hub opened has closed. The bag and the card have no way to end.
+void OpenNextDialog(CUiScope& host, ClosedDlg closed, std::function<void()> ended = {});

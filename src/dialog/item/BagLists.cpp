@@ -36,6 +36,8 @@ bool IsShownInBag(int32_t code) {
 bool IsMarkedInEffect(const CPlayerInfo& own, int32_t code) {
     if (code == kNoItem || code == 0) return false;
     if (code == own.m_nRedBagInEffect) return true;
+    // In use, the licensed expression card is in effect wherever the bag keeps it.
+    if (code == ItemCode::kExpressionCard && own.m_bExpressionCard) return true;
     // The level-hiding card and the hunting items carry no mark.
     return code != own.m_inEffect[BagPosition::LevelHiding] && own.m_inEffect.Contains(code);
 }
@@ -52,7 +54,7 @@ void BagLists::Fill(const std::vector<CBagItem>& items, CPlayerInfo* own) {
     for (const CBagItem& item : items) {
         if (item.code != kNoItem && heldAt(MotionCardPositions(), item.code)) motionCards.push_back(item);
         if (item.code != kNoItem && heldAt(PCardPositions(), item.code)) pCards.push_back(item);
-        if (item.code == kLicensedExpressionCard) {
+        if (item.code == ItemCode::kExpressionCard) {
             if (own) own->m_bExpressionCard = item.equipped;
             if (item.equipped) pCards.push_back(item);
         }
@@ -62,10 +64,10 @@ void BagLists::Fill(const std::vector<CBagItem>& items, CPlayerInfo* own) {
         if (item.code == kBirthdayCard)
             birthdayCards = static_cast<uint16_t>(birthdayCards + std::max<int16_t>(item.count, 0));
     }
-    RebuildPage();
+    RebuildPageList();
 }
 
-void BagLists::RebuildPage() {
+void BagLists::RebuildPageList() {
     page.clear();
     for (const CBagItem& item : whole) {
         if (category == 0 || GetItemCategory(item.code) == category) page.push_back(item);

@@ -18,7 +18,6 @@ bool IsMarkedInEffect(const CPlayerInfo& own, int32_t code);
 struct BagLists {
     static constexpr int kPageSize = 8;
     static constexpr int32_t kWeddingCard = 100052, kBirthdayCard = 100725;
-    static constexpr int32_t kLicensedExpressionCard = 100985;
 
     std::vector<CBagItem> whole;                ///< In the message's order, without what the bag does not show.
     std::vector<CBagItem> page;                 ///< Those of the category.
@@ -28,7 +27,7 @@ struct BagLists {
 
     /// From a bag list. The licensed expression card's state goes into the own record.
     void Fill(const std::vector<CBagItem>& items, CPlayerInfo* own);
-    void RebuildPage();
+    void RebuildPageList();
     /// Of `page`; null past its end.
     const CBagItem* At(int index) const;
 };

@@ -37,14 +37,16 @@ void CBagPages::Bind() {
     Button(*this, kTabs[0]).SetChecked(true);
     for (int slot = 1; slot <= BagLists::kPageSize; ++slot) {
         Button(*this, Format("CabinetButton%d", slot)).Call(&Ctl2D::CCtlButton::EnableClickSound, false);
-        OnClick(Format("CabinetButton%d", slot), [this, slot] { Select(slot - 1); });
+        OnClick(Format("CabinetButton%d", slot), [this, slot] { OnItemClick(slot - 1); });
         OnHover(Format("CabinetButton%d", slot), [this, slot](bool entering) { OnItemHover(slot - 1, entering); });
         HideCtrl(Format("EquipFlagBack%d", slot));
     }
-    OnClick("ItemPageUp", [this] { TurnPage(-1); });
-    OnClick("ItemPageDown", [this] { TurnPage(1); });
-    for (const char* label : {"ItemCurrentPage", "ItemTotalPage"})
+    OnClick("ItemPageUp", [this] { OnItemPageUp(); });
+    OnClick("ItemPageDown", [this] { OnItemPageDown(); });
+    for (const char* label : {"ItemCurrentPage", "ItemTotalPage"}) {
         Find<Ctl2D::CCtlLabel>(label).SetTextColor(0xFFFFF3F3);
+        RaiseDrawingDepth(*this, label, kLabelDepth);
+    }
     for (const char* label : {"ItemName", "LimitLevel", "LimitTime"})
         Find<Ctl2D::CCtlLabel>(label).SetTextColor(0xFF0B527B);
     Find<Ctl2D::CCtlLabel>("ItemDesc").SetTextColor(0xFFBAFFFD);
@@ -62,9 +64,9 @@ void CBagPages::Bind() {
     ClearItemViews();
     ClearItemDetails();
 
-    OnMessage(this, &CBagPages::OnBagList);
-    OnMessage(this, &CBagPages::OnOwnRecord);
-    OnMessage(this, &CBagPages::OnSold);
+    OnMessage(this, &CBagPages::OnBagListAck);
+    OnMessage(this, &CBagPages::OnPlayerRecordAck);
+    OnMessage(this, &CBagPages::OnSellAck);
 }
 
 void CBagPages::ShowPageCount() {
@@ -73,7 +75,7 @@ void CBagPages::ShowPageCount() {
 
 void CBagPages::ChooseCategory(const std::string& tab) {
     DisableCtrl("DeleteItem");
-    for (const char* other : kTabs) Button(*this, other).SetChecked(false);
+    UncheckTabs();
     const CtlHandle<Ctl2D::CCtlButton> clicked = Button(*this, tab);
     clicked.SetChecked(true);
     m_session.lists.category = clicked.Get() ? std::atoi(std::string(clicked.Get()->GetTagText()).c_str()) : 0;
@@ -82,7 +84,7 @@ void CBagPages::ChooseCategory(const std::string& tab) {
     m_session.firstIndex = 0;
     // A new page list leaves nothing selected: an index into the old one would name another item.
     ClearSelection();
-    m_session.lists.RebuildPage();
+    m_session.lists.RebuildPageList();
     Find<Ctl2D::CCtlLabel>("ItemCurrentPage").SetNumber(m_session.pageNumber);
     ClearItemDetails();
     ClearItemViews();
@@ -130,7 +132,7 @@ void CBagPages::ClearSelection() {
     m_session.selectedCode = kNoItem;
 }
 
-void CBagPages::Select(int slot) {
+void CBagPages::OnItemClick(int slot) {
     EnableCtrl("DeleteItem");
     ClearItemDetails();
     UncheckButtons();
@@ -152,6 +154,18 @@ void CBagPages::Select(int slot) {
     Find<Ctl2D::CCtlLabel>("ItemDesc").SetText(text ? *text : std::string());
 }
 
+void CBagPages::UncheckTabs() {
+    for (const char* tab : kTabs) Button(*this, tab).SetChecked(false);
+}
+
+void CBagPages::OnItemPageUp() {
+    TurnPage(-1);
+}
+
+void CBagPages::OnItemPageDown() {
+    TurnPage(1);
+}
+
 void CBagPages::TurnPage(int step) {
     const int page = m_session.pageNumber + step;
     if (page < 1 || page > m_session.pageCount) return;
@@ -167,7 +181,7 @@ void CBagPages::TurnPage(int step) {
 }
 
 void CBagPages::RedrawAll() {
-    m_session.lists.RebuildPage();
+    m_session.lists.RebuildPageList();
     Find<Ctl2D::CCtlLabel>("ItemCurrentPage").SetNumber(m_session.pageNumber);
     ClearItemDetails();
     ClearSelection();
@@ -175,7 +189,7 @@ void CBagPages::RedrawAll() {
     RefreshItemPage();
 }
 
-void CBagPages::OnBagList(const BagListAck& ack) {
+void CBagPages::OnBagListAck(const BagListAck& ack) {
     m_session.lists.Fill(ack.items, OwnPlayer());
     RedrawAll();
     m_panel.Redraw();
@@ -183,7 +197,7 @@ void CBagPages::OnBagList(const BagListAck& ack) {
     EnableCtrl("ItemPageDown");
 }
 
-void CBagPages::OnOwnRecord(const OwnRecordAck& ack) {
+void CBagPages::OnPlayerRecordAck(const OwnRecordAck& ack) {
     const CPlayerInfo* own = OwnPlayer();
     if (!own) return;
     if (ack.result == 0) {
@@ -195,7 +209,7 @@ void CBagPages::OnOwnRecord(const OwnRecordAck& ack) {
     Find<Ctl2D::CCtlLabel>("Money_G").SetNumber(own->m_nGCoin);
 }
 
-void CBagPages::OnSold(const SellItemAck& ack) {
+void CBagPages::OnSellAck(const SellItemAck& ack) {
     if (ack.result != 0) return;
     CPlayerInfo* own = OwnPlayer();
     std::vector<CBagItem>& page = m_session.lists.page;

@@ -26,11 +26,14 @@ public:
 
 private:
     void ChooseCategory(const std::string& tab);
-    void Select(int slot);
+    void UncheckTabs();
+    void OnItemClick(int slot);
+    void OnItemPageUp();
+    void OnItemPageDown();
     void TurnPage(int step);
-    void OnBagList(const BagListAck& ack);
-    void OnOwnRecord(const OwnRecordAck& ack);
-    void OnSold(const SellItemAck& ack);
+    void OnBagListAck(const BagListAck& ack);
+    void OnPlayerRecordAck(const OwnRecordAck& ack);
+    void OnSellAck(const SellItemAck& ack);
     void OnItemHover(int slot, bool entering);
     void RedrawAll();
 

@@ -25,8 +25,11 @@ void LockBag();
 void UnlockBag();
 
 class CUiScope;
-/// A window over the bag, shown and taking input: the bag's main window takes none, and its item views, which would
-/// be drawn over the window, hide.
+/// A window over the bag, shown and taking input, and drawn over all of the bag's main window, which takes none.
 void OpenOverBag(const CUiScope& bag, std::string_view window);
 /// The window hidden and disabled, and the bag as it was.
 void CloseOverBag(const CUiScope& bag, std::string_view window);
+/// The control drawn after what lies beside it, by that many levels: the bag's labels that lie over its buttons and
+/// item views go kLabelDepth deeper.
+void RaiseDrawingDepth(const CUiScope& bag, std::string_view control, uint32_t levels);
+constexpr uint32_t kLabelDepth = 2;

@@ -40,22 +40,29 @@ void CBagUse::Bind() {
 }
 
 void CBagUse::OnItemDoubleClick(int slot) {
-    m_nSlotToUse = slot;
     const CBagItem* item = m_session.lists.At(m_session.firstIndex + slot);
     if (!item) return;
     const bool replacesCertificate =
         IsOneOf(kCertificates, item->code) && item->code != CPlayerInfoMgr::Get().m_nItemInUse;
-    if (!replacesCertificate) return Use(slot);
-    Ask(MessageKind::OkCancel, "会替换当前情侣登记证，是否替换", [this] {
-        Use(m_nSlotToUse);
-        if (m_closeForCertificate) m_closeForCertificate();
-    });
+    if (!replacesCertificate) return UseBagItem(*item);
+    m_certificate = *item;
+    Ask(MessageKind::OkCancel, "会替换当前情侣登记证，是否替换", [this] { OnCertificateReplaceConfirmed(); });
 }
 
-void CBagUse::Use(int slot) {
-    const CBagItem* found = m_session.lists.At(m_session.firstIndex + slot);
-    if (!found) return;
-    const CBagItem item = *found;
+void CBagUse::OnCertificateReplaceConfirmed() {
+    // A list that came while the question was open may have moved the certificate, or taken it.
+    const std::vector<CBagItem>& page = m_session.lists.page;
+    const auto certificate = std::ranges::find_if(page, [this](const CBagItem& item) {
+        return item.slot == m_certificate.slot && item.code == m_certificate.code;
+    });
+    if (certificate == page.end()) return;
+    UseBagItem(*certificate);
+    if (m_closeForCertificate) m_closeForCertificate();
+}
+
+void CBagUse::UseBagItem(const CBagItem& entry) {
+    // What it opens or sends may change the lists.
+    const CBagItem item = entry;
     const int32_t code = item.code;
     DisableCtrl("DeleteItem");
     PlaySE(kUseSound);

@@ -31,7 +31,9 @@ public:
 
 private:
     void OnItemDoubleClick(int slot);
-    void Use(int slot);
+    void OnCertificateReplaceConfirmed();
+    /// An entry of the page list.
+    void UseBagItem(const CBagItem& entry);
     /// By the item's code; false when no rule took it.
     bool OpenWindowFor(const CBagItem& item);
     void OpenEventPage(std::string_view setting);
@@ -46,5 +48,5 @@ private:
     BagSession& m_session;
     CBagPages& m_pages;
     CEquippedPanel& m_panel;
-    int m_nSlotToUse = 0;
+    CBagItem m_certificate;  ///< That the player was asked to put in place of the one in use.
 };

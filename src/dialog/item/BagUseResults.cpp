@@ -195,7 +195,7 @@ void CBagUse::OnUseResult(const UseItemAck& ack) {
         else own->m_inEffect.Clear(BagPosition::MoodCard);
         Send(BackgroundCardReq{own->m_szName});
         for (const ChangedBagItem& entry : ack.changed) {
-            if (entry.code == BagLists::kLicensedExpressionCard) own->m_bExpressionCard = entry.flag != 0;
+            if (entry.code == ItemCode::kExpressionCard) own->m_bExpressionCard = entry.flag != 0;
         }
     }
     m_panel.ShowModeOf(m_session.positionInUse);

@@ -18,7 +18,6 @@ constexpr size_t kInvisibilityKind = 10, kEventKind = 19;
 constexpr size_t kFirstHuntKind = 21, kHuntKinds = 3;
 constexpr int kFirstHuntItem = 3;  ///< Of the hunt's items in use.
 constexpr int32_t kFirstHuntCode = 101028;
-constexpr int32_t kLicensedExpressionCard = 100985;
 
 constexpr std::string_view kKindNames[kPanelKindCount] = {
     "喇叭",           "雷达",       "消费卡",   "体型药丸",   "彩色铅笔",   "双倍积分卡", "肤色药丸",   "特效",
@@ -105,42 +104,28 @@ void CEquippedPanel::Bind() {
     for (int row = 0; row < kRows; ++row) {
         const std::string button = Format("ItemEquippedButton%d", row + 1);
         Find<Ctl2D::CCtlButton>(button).Call(&Ctl2D::CCtlButton::EnableClickSound, false);
-        OnDoubleClick(button, [this, row] { OnRowAction(row); });
-        OnRightDown(button, [this, row] { OnRowRightPress(row); });
+        // Nothing to take off before the bag list has drawn the rows.
+        DisableCtrl(button);
+        OnDoubleClick(button, [this, row] { OnEquippedItemAction(row); });
+        OnRightDown(button, [this, row] { OpenRadarFromEquipped(row); });
         Find<Ctl2D::CCtlLabel>(Format("ItemEquippedCate%d", row + 1)).SetTextColor(0xFF0B527B);
+        RaiseDrawingDepth(*this, Format("ItemEquippedCate%d", row + 1), kLabelDepth);
     }
-    for (const char* label : {"ItemEquippedCurrentPage", "ItemEquippedTotalPage"})
+    for (const char* label : {"ItemEquippedCurrentPage", "ItemEquippedTotalPage"}) {
         Find<Ctl2D::CCtlLabel>(label).SetTextColor(0xFFFFF3F3);
-    OnClick("ItemEquippedPageUp", [this] { Turn(-1); });
-    OnClick("ItemEquippedPageDown", [this] { Turn(1); });
+        RaiseDrawingDepth(*this, label, kLabelDepth);
+    }
+    OnClick("ItemEquippedPageUp", [this] { OnPanelPage(-1); });
+    OnClick("ItemEquippedPageDown", [this] { OnPanelPage(1); });
     OnClick("SelMCard", [this] { SetMode(Mode::MotionCards); });
     OnClick("SelPCard", [this] { SetMode(Mode::PCards); });
-    OnClick("CloseCard", [this] {
-        for (const char* control : {"MotionCard", "PreCard", "CloseCard"}) HideCtrl(control);
-        m_mode = Mode::Kinds;
-        Find<Ctl2D::CCtlLabel>("ItemEquippedTotalPage").SetNumber(kKindPages);
-        Redraw();
-    });
+    OnClick("CloseCard", [this] { OnCloseCard(); });
     for (const char* control : {"MotionCard", "PreCard", "CloseCard"}) HideCtrl(control);
     DisableCtrl("CharBackEquipped");
     DisableCtrl("ListBackEquipped");
-    OnDoubleClick("ButtonCharBack", [] {
-        const CPlayerInfo* own = OwnPlayer();
-        if (own && own->m_inEffect.Has(BagPosition::CharacterBackground))
-            Send(UseItemReq{own->m_inEffect[BagPosition::CharacterBackground]});
-    });
-    OnDoubleClick("ButtonListBack", [] {
-        const CPlayerInfo* own = OwnPlayer();
-        if (!own || !own->m_inEffect.Has(BagPosition::ListBackground)) return;
-        Send(UseItemReq{own->m_inEffect[BagPosition::ListBackground]});
-        LockBag();
-    });
-    OnMessage<BackgroundCardAck>([](const BackgroundCardAck& ack) {
-        CPlayerInfo* own = OwnPlayer();
-        if (!own) return;
-        if (ack.code == -1 || ack.code == 0) own->m_inEffect.Clear(BagPosition::BackgroundCard);
-        else own->m_inEffect[BagPosition::BackgroundCard] = ack.code;
-    });
+    OnDoubleClick("ButtonCharBack", [this] { OnCharBack(); });
+    OnDoubleClick("ButtonListBack", [this] { OnListBack(); });
+    OnMessage(this, &CEquippedPanel::OnBackgroundCard);
 
     m_nPage = 1;
     m_nFirstKind = 0;
@@ -148,6 +133,26 @@ void CEquippedPanel::Bind() {
     Find<Ctl2D::CCtlLabel>("ItemEquippedTotalPage").SetNumber(kKindPages);
     for (int row = 0; row < kRows; ++row)
         Find<Ctl2D::CCtlLabel>(Format("ItemEquippedCate%d", row + 1)).SetText(PanelKindName(row));
+}
+
+void CEquippedPanel::OnCharBack() {
+    const CPlayerInfo* own = OwnPlayer();
+    if (own && own->m_inEffect.Has(BagPosition::CharacterBackground))
+        Send(UseItemReq{own->m_inEffect[BagPosition::CharacterBackground]});
+}
+
+void CEquippedPanel::OnListBack() {
+    const CPlayerInfo* own = OwnPlayer();
+    if (!own || !own->m_inEffect.Has(BagPosition::ListBackground)) return;
+    Send(UseItemReq{own->m_inEffect[BagPosition::ListBackground]});
+    LockBag();
+}
+
+void CEquippedPanel::OnBackgroundCard(const BackgroundCardAck& ack) {
+    CPlayerInfo* own = OwnPlayer();
+    if (!own) return;
+    if (ack.code == -1 || ack.code == 0) own->m_inEffect.Clear(BagPosition::BackgroundCard);
+    else own->m_inEffect[BagPosition::BackgroundCard] = ack.code;
 }
 
 const std::vector<CBagItem>& CEquippedPanel::Cards() const {
@@ -172,21 +177,35 @@ void CEquippedPanel::SetMode(Mode mode) {
     Redraw();
 }
 
+void CEquippedPanel::LeaveCards() {
+    for (const char* control : {"MotionCard", "PreCard", "CloseCard"}) HideCtrl(control);
+    m_mode = Mode::Kinds;
+    // The cards' pages have left the page number, which then named another page than the kinds shown.
+    m_nPage = m_nFirstKind / kRows + 1;
+    Find<Ctl2D::CCtlLabel>("ItemEquippedCurrentPage").SetNumber(m_nPage);
+    Find<Ctl2D::CCtlLabel>("ItemEquippedTotalPage").SetNumber(kKindPages);
+}
+
+void CEquippedPanel::OnCloseCard() {
+    LeaveCards();
+    Redraw();
+}
+
 void CEquippedPanel::ShowModeOf(int16_t position) {
     const auto at = static_cast<BagPosition>(position);
     const auto holds = [at](std::span<const BagPosition> positions) { return std::ranges::count(positions, at) != 0; };
     if (holds(MotionCardPositions())) return SetMode(Mode::MotionCards);
     if (holds(PCardPositions())) return SetMode(Mode::PCards);
-    for (const char* control : {"MotionCard", "PreCard", "CloseCard"}) HideCtrl(control);
-    m_mode = Mode::Kinds;
-    Find<Ctl2D::CCtlLabel>("ItemEquippedTotalPage").SetNumber(kKindPages);
+    LeaveCards();
 }
 
 void CEquippedPanel::Redraw() {
     if (!OwnPlayer()) return;
     DrawCommon();
-    if (m_mode == Mode::Kinds) DrawKinds();
-    else DrawCards(Cards(), m_nFirstCard, m_mode == Mode::PCards);
+    if (m_mode == Mode::Kinds) return ShowKindPage();
+    // A new bag list may hold more or fewer cards.
+    Find<Ctl2D::CCtlLabel>("ItemEquippedTotalPage").SetNumber(CardPageCount());
+    DrawCards(Cards(), m_nFirstCard, m_mode == Mode::PCards);
 }
 
 void CEquippedPanel::DrawCommon() {
@@ -206,7 +225,7 @@ void CEquippedPanel::DrawCommon() {
     showBackground(BagPosition::ListBackground, "ListBackEquipped", "ButtonListBack", "Item2D_PackUse\\");
 }
 
-void CEquippedPanel::DrawKinds() {
+void CEquippedPanel::ShowKindPage() {
     const CPlayerInfo& own = *OwnPlayer();
     for (int row = 0; row < kRows; ++row) {
         const auto kind = static_cast<size_t>(m_nFirstKind + row);
@@ -230,13 +249,13 @@ void CEquippedPanel::DrawCards(const std::vector<CBagItem>& cards, int firstRow,
     for (int row = 0; row < kRows && firstRow + row < std::ssize(cards); ++row) {
         const int32_t code = cards[static_cast<size_t>(firstRow + row)].code;
         if (code == kNoItem) continue;
-        const bool mesh = pCards && code != kLicensedExpressionCard && (code < 100000 || code > 399999);
+        const bool mesh = pCards && code != ItemCode::kExpressionCard && (code < 100000 || code > 399999);
         ShowPanelItem(RowView(*this, row), code, mesh ? PanelLook::Mesh : PanelLook::CloseUp, male);
         EnableCtrl(Format("ItemEquippedButton%d", row + 1));
     }
 }
 
-void CEquippedPanel::Turn(int step) {
+void CEquippedPanel::OnPanelPage(int step) {
     if (m_mode == Mode::Kinds) {
         m_nPage = (m_nPage - 1 + step + kKindPages) % kKindPages + 1;
         m_nFirstKind = (m_nPage - 1) * kRows;
@@ -259,7 +278,7 @@ void CEquippedPanel::BringToPageOf(int32_t code) {
     Find<Ctl2D::CCtlLabel>("ItemEquippedCurrentPage").SetNumber(m_nPage);
 }
 
-void CEquippedPanel::OnRowAction(int row) {
+void CEquippedPanel::OnEquippedItemAction(int row) {
     PlaySE(kClickSound);
     const CPlayerInfo* own = OwnPlayer();
     if (!own) return;
@@ -289,12 +308,14 @@ void CEquippedPanel::TakeOff(int32_t code) {
     }
     const bool antiKick = code == own->m_inEffect[BagPosition::AntiKick];
     Ask(antiKick ? "防踢卡取下后即消失，是否确定取下防踢卡？" : "经验翻倍卡取下后即消失，是否确定取下经验翻倍卡？",
-        [code] {
-            Send(UseItemReq{code});
-            LockBag();
-        });
+        [this, code] { OnTakeOffConfirmed(code); });
 }
 
-void CEquippedPanel::OnRowRightPress(int row) {
+void CEquippedPanel::OnTakeOffConfirmed(int32_t code) {
+    Send(UseItemReq{code});
+    LockBag();
+}
+
+void CEquippedPanel::OpenRadarFromEquipped(int row) {
     if (m_mode == Mode::Kinds && static_cast<size_t>(m_nFirstKind + row) == kRadarKind && m_openRadar) m_openRadar();
 }

@@ -5,6 +5,7 @@
 #include "2DControl/controls/CtlLabel.h"
 #include "2DControl/dialog/UiScope.h"
 #include "dialog/item/BagSession.h"
+#include "net/msg/Item.h"
 
 /// The names of the panel's kinds of item in effect, in its order.
 std::string_view PanelKindName(size_t kind);
@@ -43,12 +44,19 @@ public:
 
 private:
     void SetMode(Mode mode);
+    /// The kinds again, on the page of the first kind; drawn by the caller.
+    void LeaveCards();
+    void OnCloseCard();
     void DrawCommon();
-    void DrawKinds();
+    void ShowKindPage();
     void DrawCards(const std::vector<CBagItem>& cards, int firstRow, bool pCards);
-    void Turn(int step);
-    void OnRowAction(int row);
-    void OnRowRightPress(int row);
+    void OnPanelPage(int step);
+    void OnEquippedItemAction(int row);
+    void OpenRadarFromEquipped(int row);
+    void OnTakeOffConfirmed(int32_t code);
+    void OnCharBack();
+    void OnListBack();
+    void OnBackgroundCard(const BackgroundCardAck& ack);
     const std::vector<CBagItem>& Cards() const;
     int CardPageCount() const;
 

@@ -1,5 +1,7 @@
 #include "dialog/item/ItemDlg.h"
 
+#include <algorithm>
+
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/controls/CtlButton.h"
 #include "2DControl/controls/CtlEdit.h"
@@ -32,18 +34,30 @@ void ShowMainViews(const CUiScope& bag, bool visible) {
     bag.ShowCtrl("ItemSel", visible);
 }
 
+uint32_t DeepestDepth(const CSpriteWindow& window) {
+    uint32_t deepest = window.GetDepth();
+    for (const CSpriteWindow* child = window.GetFirstChild(); child; child = child->GetNextSibling())
+        deepest = std::max(deepest, DeepestDepth(*child));
+    return deepest;
+}
+
 }  // namespace
 
 void OpenOverBag(const CUiScope& bag, std::string_view window) {
+    // What is deeper is drawn later, the main window's item views included, so the window goes deeper than all of it.
+    const auto* main = bag.Find("WinItemMain").Get();
+    if (auto* over = bag.Find(window).Get(); main && over) over->SetDepth(DeepestDepth(*main) + 1);
     bag.Find(window).SetActive(true);
     bag.DisableCtrl("WinItemMain");
-    ShowMainViews(bag, false);
 }
 
 void CloseOverBag(const CUiScope& bag, std::string_view window) {
     bag.Find(window).SetActive(false);
     bag.EnableCtrl("WinItemMain");
-    ShowMainViews(bag, true);
+}
+
+void RaiseDrawingDepth(const CUiScope& bag, std::string_view control, uint32_t levels) {
+    if (auto* found = bag.Find(control).Get()) found->SetDepth(found->GetDepth() + levels);
 }
 
 CItemDlg::CItemDlg()

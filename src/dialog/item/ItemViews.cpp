@@ -41,20 +41,29 @@ const std::string& ItemPicture(int32_t code) {
     return GetDressTable()[code].model;
 }
 
+BagItemLook LookOfBagItem(int32_t code, ItemViewUse use) {
+    const bool button = use == ItemViewUse::Button;
+    BagItemLook look;
+    if (button) look.skeleton = code == 101053 || code == 101054 ? kFlowerSkeleton : kPropSkeleton;
+    look.picture = IsFlatItem(code);
+    // A flat picture, and on its button a flat tool too, is all there is to see.
+    if (look.picture && (kPictures.Has(code) || !button)) return look;
+    look.fresh = kBadges.Has(code);
+    look.item = kTools.Has(code) || (button && kBabyTools.Has(code));
+    look.mesh = !look.item;
+    return look;
+}
+
 void ShowBagItem(Ctl2D::CCtlAvtShow* view, int32_t code, ItemViewUse use, bool male) {
     if (!view || code == kNoItem) return;
     const CPackScope pack(AvatarPack::kProps);
-    const bool button = use == ItemViewUse::Button;
-    if (button) view->LoadModel(code == 101053 || code == 101054 ? kFlowerSkeleton : kPropSkeleton, male);
-    if (IsFlatItem(code) && (kPictures.Has(code) || !button)) return view->SetOverlayPicture(ItemPicture(code));
-    if (kBadges.Has(code)) view->Clear();
-    if (kTools.Has(code) || (button && kBabyTools.Has(code))) {
-        view->ShowItem(code, male);
-        // The picture of a flat tool lies over the item on its button.
-        if (IsFlatItem(code)) view->SetOverlayPicture(ItemPicture(code));
-        return;
-    }
-    ShowCloseUpMesh(view, code);
+    const BagItemLook look = LookOfBagItem(code, use);
+    if (!look.skeleton.empty()) view->LoadModel(look.skeleton, male);
+    if (look.fresh) view->Clear();
+    if (look.item) view->ShowItem(code, male);
+    if (look.mesh) ShowCloseUpMesh(view, code);
+    // After the item, which takes any picture away.
+    if (look.picture) view->SetOverlayPicture(ItemPicture(code));
 }
 
 void ShowPanelItem(Ctl2D::CCtlAvtShow* view, int32_t code, PanelLook look, bool male) {

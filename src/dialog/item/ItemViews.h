@@ -17,6 +17,18 @@ enum class ItemViewUse { Button, Selected };
 /// emptied first, or the item's mesh on the props' skeleton.
 enum class PanelLook { CloseUp, Picture, Fresh, Mesh };
 
+/// What a view of the bag does to show an item, in this order.
+struct BagItemLook {
+    std::string_view skeleton;  ///< Loaded first; empty keeps the view's model.
+    bool fresh = false;         ///< The models released.
+    bool item = false;          ///< Shown by the avatar control.
+    bool mesh = false;          ///< The dress table's mesh on the props' skeleton, close up.
+    bool picture = false;       ///< The flat picture, over what else is shown.
+
+    bool operator==(const BagItemLook&) const = default;
+};
+BagItemLook LookOfBagItem(int32_t code, ItemViewUse use);
+
 bool IsFlatItem(int32_t code);
 /// The picture of a flat item, in Item2D_Pack or Item2D_PackUse.
 const std::string& ItemPicture(int32_t code);

@@ -98,6 +98,7 @@ void CLuckyBagWindow::Bind() {
             .SetTextColor(0xFF3E074C)
             .SetText(Format("所需福币%d", kBagCosts[box - 1]))
             .Hide();
+        RaiseDrawingDepth(*this, Format("PrizeExplain%d", box), kLabelDepth);
         DisableCtrl(Format("GetPrizeAvt%d", box));
     }
     OnClick("ConfirmChange", [this] { OnConfirm(); });

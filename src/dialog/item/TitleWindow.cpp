@@ -16,14 +16,18 @@ constexpr Color kLockedRow = 0xFF808080;
 }  // namespace
 
 void CTitleWindow::Bind() {
-    OnClick("ChooseChenghao", [this] { OnChoose(); });
-    OnClick("CloseChenghao", [this] { CloseOverBag(*this, "WinChooseChenghao"); });
-    OnMessage<OwnTitleAck>([](const OwnTitleAck& ack) {
-        if (ack.result != 0) return;
-        if (CPlayerInfo* own = OwnPlayer()) own->m_byTitle = ack.title;
-        Send(OwnRecordReq{});
-        Send(BagListReq{});
-    });
+    OnClick("ChooseChenghao", [this] { OnChooseTitle(); });
+    OnClick("CloseChenghao", [this] { OnCloseTitle(); });
+    Listen(Find<Ctl2D::CCtlStatic>("WinChooseChenghao"), &Ctl2D::CCtlBase::OnGroupClick,
+           [this](Ctl2D::CCtlBase* pressed) { OnTitleWindowPress(pressed); });
+    OnMessage(this, &CTitleWindow::OnTitleChanged);
+}
+
+void CTitleWindow::OnTitleChanged(const OwnTitleAck& ack) {
+    if (ack.result != 0) return;
+    if (CPlayerInfo* own = OwnPlayer()) own->m_byTitle = ack.title;
+    Send(OwnRecordReq{});
+    Send(BagListReq{});
 }
 
 void CTitleWindow::Open(int32_t card) {
@@ -47,7 +51,16 @@ void CTitleWindow::Open(int32_t card) {
     list->UpdateScrollBar();
 }
 
-void CTitleWindow::OnChoose() {
+void CTitleWindow::OnTitleWindowPress(Ctl2D::CCtlBase* pressed) {
+    const auto window = Find<Ctl2D::CCtlStatic>("WinChooseChenghao");
+    window.Call(&Ctl2D::CCtlStatic::EnableWheelScroll, pressed == window.Get());
+}
+
+void CTitleWindow::OnCloseTitle() {
+    CloseOverBag(*this, "WinChooseChenghao");
+}
+
+void CTitleWindow::OnChooseTitle() {
     auto* list = Find<Ctl2D::CCtlReportList>("ChooseChenghaolist").Get();
     std::optional<uint8_t> row;
     for (size_t at = 0; list && at < m_nUnlocked; ++at) {
@@ -56,5 +69,5 @@ void CTitleWindow::OnChoose() {
         break;
     }
     Send(TitleChoiceReq{m_nCard, row});
-    CloseOverBag(*this, "WinChooseChenghao");
+    OnCloseTitle();
 }

@@ -13,8 +13,8 @@ using namespace Ctl2D;
 
 namespace {
 
-const CResultTexts kBuyRefusals({{-4, "空间不足 请检查"}, {-18, "您所购买的炼金石数量已达到上限,不能继续购买"}},
-                                SharedBuyRefusals(), "未知错误");
+const CResultTexts kBuyRefusals({{-18, "您所购买的炼金石数量已达到上限,不能继续购买"}}, SharedBuyRefusals(),
+                                "未知错误");
 
 const char* const kRowParts[] = {"stonedi", "stonename", "stonedes", "stonemany", "stoneprice", "buy", "showstone"};
 

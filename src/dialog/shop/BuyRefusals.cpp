@@ -3,10 +3,11 @@
 #include <array>
 
 std::span<const CResultTexts::Row> SharedBuyRefusals() {
-    static constexpr std::array<CResultTexts::Row, 16> kRows{{
+    static constexpr std::array<CResultTexts::Row, 17> kRows{{
         {-1, "商品信息错误,请检查"},
         {-2, "密码错误 请检查"},
         {-3, "G币/M币/积分不足 请检查"},
+        {-4, "空间不足 请检查"},
         {-5, "未知错误"},
         {-8, "不能购买异性服装 请检查"},
         {-13, "已经有这样的物品"},

@@ -19,8 +19,9 @@ struct TaskStatesMsg {
     void Fields(CFieldIo& io) { ListOf<uint8_t>(io, tasks); }
 };
 
+/// A message that names one task.
 template <MsgId Id>
-struct TaskDoneMsg {
+struct TaskIdMsg {
     static constexpr MsgId kId = Id;
     int32_t id = 0;
 
@@ -28,7 +29,22 @@ struct TaskDoneMsg {
 };
 
 using DailyTaskStatesAck = TaskStatesMsg<12103>;
-using DailyTaskDoneNotice = TaskDoneMsg<12110>;
+using DailyTaskAcceptReq = TaskIdMsg<12104>;
+using DailyTaskAcceptAck = ResultMsg<12105>;
+using DailyTaskSubmitReq = TaskIdMsg<12106>;
+/// The star item that the task was rewarded with.
+using DailyTaskSubmitAck = ResultValueMsg<12107, uint8_t>;
+using DailyTaskDoneNotice = TaskIdMsg<12110>;
+
+/// An award, bought with the star items that daily tasks bring.
+struct AwardExchangeReq {
+    static constexpr MsgId kId = 12108;
+    uint8_t award = 0;
+
+    void Fields(CFieldIo& io) { io(award); }
+};
+
+using AwardExchangeAck = ResultMsg<12109>;
 
 struct LoveTaskListAck {
     static constexpr MsgId kId = 13032;
@@ -38,5 +54,5 @@ struct LoveTaskListAck {
 };
 
 using LoveTaskStatesAck = TaskStatesMsg<13034>;
-using LoveTaskDoneNotice = TaskDoneMsg<13060>;
-using LoveTaskDoneSecondNotice = TaskDoneMsg<13061>;
+using LoveTaskDoneNotice = TaskIdMsg<13060>;
+using LoveTaskDoneSecondNotice = TaskIdMsg<13061>;

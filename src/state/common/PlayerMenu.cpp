@@ -4,6 +4,7 @@
 #include "2DControl/controls/CtlPopMenu.h"
 #include "2DControl/dialog/ResultTexts.h"
 #include "data/player/PlayerInfoMgr.h"
+#include "dialog/rights/RightsTexts.h"
 #include "net/msg/Friend.h"
 #include "net/msg/Promoter.h"
 #include "state/common/PromoterExchange.h"
@@ -24,11 +25,7 @@ const CResultTexts kConfuseResults({{0, "恭喜你迷惑成功！"},
                                     {-5, "对方不是平民，无法迷惑"},
                                     {-6, "今天迷惑次数用完，明天再试吧"},
                                     {-7, "对方使用金刚罩，迷魂失败"}});
-const CResultTexts kRescueResults({{0, "恭喜你成功解救了他！"},
-                                   {-1, "对方不是奴隶"},
-                                   {-2, "今天已经被解救了3次，不能再被解救"},
-                                   {-3, "清醒药个数不够"},
-                                   {-5, "您今天的解救次数已用完"}});
+const CResultTexts kRescueResults({{0, "恭喜你成功解救了他！"}}, RescueRefusals());
 
 bool MayStudyUnder(const CPlayerInfo& student, const CPlayerInfo& promoter) {
     return promoter.m_byPromoter && student.m_byMayBecomeStudent && !student.m_byStudent;

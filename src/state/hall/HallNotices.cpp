@@ -53,6 +53,7 @@ CHallNotices::CHallNotices(CUiScope& screen, const HallView& view) : CUiComponen
             cache.m_aDailyTask[slot].m_nId = id;
             cache.m_aDailyTask[slot].m_szText = DailyTaskName(id);
         }
+        cache.m_byTaskMark = static_cast<CohabitPrize>(ack.marker);
         OnTasks.Invoke();
     });
     OnMessage<MailListAck>([this](const MailListAck& ack) {

@@ -1,6 +1,9 @@
 #include "state/hall/StateCommunityHall.h"
 
 #include "data/house/CohabitHouseData.h"
+#include "dialog/angel/AngelNavigation.h"
+#include "dialog/angel/CarnieDlg.h"
+#include "dialog/task/ExchangeAwardDlg.h"
 #include "net/msg/Item.h"
 #include "state/hall/HallShared.h"
 #include "system/InstanceMgr.h"
@@ -75,9 +78,12 @@ void CStateCommunityHall::EnterLoveHouse() {
 }
 
 void CStateCommunityHall::OpenCarnival() {
-    NotBuiltYet("carnival");
-    // Back from the play zone, as the carnival does when it closes.
-    if (m_view == HallView::PlayZone) TravelTo(HallCode::kPlayZoneBack);
+    // Once the carnival's way has ended the player leaves the play zone.
+    Open<CCarnieDlg>().Then([this] {
+        OpenNextDialog(*this, ClosedDlg::Hub, [this] {
+            if (m_view == HallView::PlayZone) TravelTo(HallCode::kPlayZoneBack);
+        });
+    });
 }
 
 void CStateCommunityHall::OpenEventEnquiry() {
@@ -124,7 +130,7 @@ void CStateCommunityHall::OnPlaceEntry(PlaceEntry entry) {
     }
     switch (entry.index) {
     case 0: return travel({kWeddingToFamily, kShopToFamily, kHouseToFamily, kToFamily});
-    case 1: return NotBuiltYet("exchange awards");
+    case 1: Open<CExchangeAwardDlg>(); return;
     case 2: Send(ItemListReq{}); return travel({kToWedding, kShopToWedding, kHouseToWedding, kToWedding});
     case 3: return travel({kWeddingToRanking, kShopToRanking, kHouseToRanking, kToRanking});
     default: return OpenOptions();
@@ -142,7 +148,7 @@ void CStateCommunityHall::OnPlaceEntryInRoomList(PlaceEntry entry) {
     }
     switch (entry.index) {
     case 0: return GoToFamilyCentre();
-    case 1: return NotBuiltYet("exchange awards");
+    case 1: Open<CExchangeAwardDlg>(); return;
     case 2: Send(ItemListReq{}); return LeaveRoomList(HallCode::kDanceToWedding);
     case 3:
         CClientConfig::Get().Session().webPageKind = HallWebPage::kRankings;

@@ -11,6 +11,9 @@
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomData.h"
 #include "data/shop/ItemInfoMgr.h"
+#include "dialog/rights/RightsGameDlg.h"
+#include "dialog/task/DailyTaskDlg.h"
+#include "dialog/task/TaskRewards.h"
 #include "net/msg/Baby.h"
 #include "net/msg/Cohabit.h"
 #include "net/msg/Family.h"
@@ -260,7 +263,7 @@ void CStateCommunityHall::BindHallControls() {
     OnClick("hallset", [this] { OpenEventEnquiry(); }).SetTipText("赛事查询").SetVisible(false);
     OnClick("hallwedding", [] { NotBuiltYet("message box"); }).SetTipText("消息盒子").SetEnabled(false);
     OnClick("hallRainbow", [] { Send(RainbowTasksReq{}); }).SetTipText("七彩任务").SetVisible(false);
-    OnClick("lobbyrightsgame", [] { NotBuiltYet("rights game"); }).SetTipText("权利的游戏").SetVisible(false);
+    OnClick("lobbyrightsgame", [this] { Open<CRightsGameDlg>(); }).SetTipText("权利的游戏").SetVisible(false);
     OnClick("lobbyTHouse", [] { NotBuiltYet("treasure house"); }).SetTipText("藏宝屋").SetVisible(false);
     OnClick("hallexit", [this] { GoBack(); }).SetTipText("返回");
     OnClick("BnBubble", [this] { ShowFamilyItems(); }).SetVisible(false);
@@ -636,8 +639,8 @@ void CStateCommunityHall::OpenDailyTask(int object) {
     if (!slot) return;
     const DailyTask& task = CPlayerInfoMgr::Get().m_aDailyTask[*slot];
     if (task.m_nId < 1 || task.m_nId > 499) return;
-    if (task.m_byState == DailyTask::kSubmitted) return Notice("任务已经完成，不能重复接受．");
-    NotBuiltYet("daily task");
+    if (task.m_byState == DailyTask::kSubmitted) return Notice(kTaskHandedInText);
+    Open<CDailyTaskDlg>(task.m_nId);
 }
 
 void CStateCommunityHall::OnFamilyItemsAck(const FamilyItemsAck& ack) {

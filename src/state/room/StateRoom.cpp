@@ -2,6 +2,8 @@
 
 #include "2DControl/controls/CtlButton.h"
 #include "data/room/RoomData.h"
+#include "dialog/angel/AngelNavigation.h"
+#include "dialog/angel/CarnieDlg.h"
 #include "dialog/invite/InviteDlg.h"
 #include "dialog/room/MusicSelDlg.h"
 #include "net/msg/Hall.h"
@@ -43,6 +45,7 @@ void CStateRoom::BindPanel() {
     OnClick("start", [this] { OnStartButtonClick(); });
     OnClick("songselect", [this] { OnSongSelectButton(); });
     OnClick("invite", [this] { Open<CInviteDlg>(); });
+    OnClick("roomangel", [this] { Open<CCarnieDlg>().Then([this] { OpenNextDialog(*this, ClosedDlg::Hub); }); });
     OnMessage<RainbowTasksAck>([this](const RainbowTasksAck& ack) {
         if (ack.result == 0) NotBuiltYet("rainbow tasks");
         else if (ack.result == -1) Notice("数据库错误");

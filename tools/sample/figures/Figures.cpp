@@ -278,6 +278,14 @@ void AddPets(CInstallation& game) {
         add(kind + kBodyCodes, "coat", MakePetBody(kind));
     }
     add(kMannequin, "coat", MakePetBody(kSamplePets[0]));
+    // The daily tasks' award pets are of one piece, on skeletons of their own names.
+    for (const char* name : {"liumanggou_bone_1.hrc", "dongji1_bone_1.hrc", "1051030_award_one_1.hrc"})
+        game.AddToPack(kPetPack, name, MakeSkeleton(kPetPhysique).Write());
+    for (const auto& [body, kind] : {std::pair{1051013, 1}, {1051017, 2}, {1051020, 3}, {1051030, 0}}) {
+        const std::string name = Format("%d_award_one_1.msh", body);
+        AddMesh(game, kPetPack, name, MakePetBody(kSamplePets[kind]), kPetPhysique);
+        table += Format("%d %s\r\n", body, name);
+    }
     // What a pet brings home from an outing is only a picture; Item2D_Pack's picture list paints them.
     for (const int32_t found :
          {101127, 101133, 101136, 101139, 101142, 1090000, 1090001, 1090002, 1090004, 1090900, 1090901, 1090902})
@@ -322,21 +330,17 @@ void AddElves(CInstallation& game) {
     game.AddToPack(kTablePack, "Baby\\ZodiacAngel\\angeldress.txt", ToBytes(table));
 }
 
-/// The little creatures that keep the wedding hall's dialogs company: a fox, and a winged pet.
-void AddWeddingCompanions(CInstallation& game) {
-    const struct {
-        const std::string& pack;
-        std::string stem;
-        int32_t look;
-    } companions[] = {{kPlayerPack, "dance0001_fox", kSamplePets[1]},
-                      {kPetPack, "1000238_feixing_one_1", kSamplePets[2]}};
-    for (const auto& [pack, stem, look] : companions) {
-        if (game.IsInPack(pack, stem + ".hrc")) continue;
+/// The wedding hall's fox and the intimate friends' flying companion: a pet's shapes, the second with wings.
+void AddCompanions(CInstallation& game) {
+    const auto add = [&](const std::string& pack, const std::string& stem, const FigurePart& part) {
         game.AddToPack(pack, stem + ".hrc", MakeSkeleton(kPetPhysique).Write());
-        FigurePart figure = MakePetHead(look);
-        figure += MakePetBody(look);
-        AddMesh(game, pack, stem + ".msh", figure, kPetPhysique);
-    }
+        AddMesh(game, pack, stem + ".msh", part, kPetPhysique);
+    };
+    FigurePart fox = MakePetHead(kSamplePets[1]);
+    add(kPlayerPack, "dance0001_fox", fox += MakePetBody(kSamplePets[1]));
+    FigurePart flyer = MakePetHead(kSamplePets[0]);
+    flyer += MakePetBody(kSamplePets[0]);
+    add(kPetPack, "1000238_feixing_one_1", flyer += MakeGarment(17287));
 }
 
 }  // namespace
@@ -349,6 +353,6 @@ void AddFigures(CInstallation& game) {
     AddPets(game);
     AddBabies(game);
     AddElves(game);
-    AddWeddingCompanions(game);
+    AddCompanions(game);
     game.AddToPack(kTablePack, "SuperStar.txt", ToBytes("The sample has no star costumes.\r\n"));
 }

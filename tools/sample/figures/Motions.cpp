@@ -219,6 +219,9 @@ void AddMotions(CInstallation& game) {
     AddCompanions(game, MotionPack::kPet, PetListNames(), kPetPhysique, {Groove, Walk, Run, Groove, Lose, Win, Wave});
     AddCompanions(game, MotionPack::kBaby, BabyListNames(), kBabyPhysique, {Lose, LookAround, Run, Win, Lose, Clap});
     AddCompanions(game, MotionPack::kElf, ElfListNames(), kBabyPhysique, {Hover, Fly, Wave});
+    // The daily tasks' award pets wait in the award exchange.
+    for (const char* name : {"1000126_daiji.mot", "pwait001_dongji.mot", "pwait001_1000141.mot"})
+        AddClip(game, MotionPack::kPet, name, ActClip(Groove, true), kPetPhysique);
     AddSequenceSteps(game);
     AddDances(game);
 

@@ -6,6 +6,7 @@
 #include "net/msg/Shop.h"
 #include "standin/Families.h"
 #include "standin/Players.h"
+#include "standin/Sales.h"
 #include "standin/StandIn.h"
 
 // Alchemy. Materials that have an item code are the bag's entries; the two that have none, and the recipes made, are
@@ -123,17 +124,17 @@ void AnswerAttempt(CSession& session, const RefineReq& request) {
         RefineAck{result, request.recipe, 0, result == RefineAck::kMade ? progress : RefineAck::kProgressUnchanged});
 }
 
-void SellStone(CSession& session, const BuyReq& request) {
-    constexpr int32_t kUnknownProduct = -1, kTooPoor = -3;
+std::optional<BuyAck> SellStone(CSession& session, const BuyReq& request) {
+    constexpr int32_t kTooPoor = -3;
     for (const HandbookStone& stone : HandbookStones()) {
         if (MaterialKinds()[stone.kind].code != request.productCode) continue;
         PlayerSheet& sheet = PlayerOf(session).sheet;
-        if (sheet.m_nMCoin < stone.priceM) return session.Send(BuyAck{kTooPoor});
+        if (sheet.m_nMCoin < stone.priceM) return BuyAck{kTooPoor};
         sheet.m_nMCoin -= stone.priceM;
         Receive(session, stone.kind);
-        return session.Send(BuyAck{0, 0, request.productCode});
+        return BuyAck{0, 0, request.productCode};
     }
-    session.Send(BuyAck{kUnknownProduct});
+    return std::nullopt;
 }
 
 }  // namespace
@@ -148,5 +149,5 @@ void AddAlchemyItems(std::vector<CBagItem>& bag) {
 void ServeRefine(CStandIn& server) {
     server.On<RefineDataReq>(SendStock);
     server.On<RefineReq>(AnswerAttempt);
-    server.On<BuyReq>(SellStone);
+    AddSeller(server, SellStone);
 }

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+
+#include "2DControl/dialog/UiScope.h"
+#include "net/msg/Angel.h"
+
+/// The pages of a public list of wishes, shown through five numbered boxes and four buttons that jump to the first
+/// page or by five pages. Each page that arrives is kept, so a page seen once is not asked for again.
+class CWishListPager final : public CUiComponent {
+public:
+    struct Setup {
+        std::string list;
+        std::string boxFormat;  ///< Of the five page boxes, numbered 0 to 4.
+        std::string first, back, forward, last;
+        int rows;     ///< On each page.
+        int columns;  ///< Shown of each row's three texts.
+    };
+    static constexpr int kBoxes = 5;
+    static constexpr uint32_t kNormalColor = 0xFFFFFCA5, kShownColor = 0xFFFF7E00, kNoPageColor = 0xFFC4C4C4;
+    static constexpr uint32_t kShadowColor = 0xFF5E242A;
+
+    /// `ask` requests a page, counted from 0.
+    CWishListPager(CUiScope& owner, Setup setup, std::function<void(int32_t)> ask);
+
+    /// Once the layout is loaded: binds the controls and asks for the first page.
+    void Bind();
+    /// A page that has arrived. Replies come in the order of the requests.
+    void OnPage(int32_t total, std::span<const WishRow> rows);
+
+    int ShownPage() const { return m_nPageBase + m_nSel; }
+    int64_t FirstRowOf(int page) const { return int64_t{page} * m_setup.rows; }
+    int PageCount() const { return (m_nTotal - 1) / m_setup.rows + 1; }
+
+private:
+    void ShowPage();
+    void FillFromCache(int page);
+    void ShowBoxes();
+    void OnBox(int box);
+    void OnFirst();
+    void OnBack();
+    void OnForward();
+    void OnLast();
+    /// The last five pages, or all when there are fewer; the shown page stays one that exists.
+    void ToLastBoxes();
+
+    Setup m_setup;
+    std::function<void(int32_t)> m_ask;
+    /// By row, from 0; a server's total may put rows past the reach of 32 bits.
+    std::map<int64_t, WishRow> m_cache;
+    std::deque<int32_t> m_asked;  ///< The pages asked for and not yet arrived.
+    int m_nSel = 0;
+    int64_t m_nFirstRow = 0;
+    int m_nPageBase = 0;
+    int32_t m_nTotal = 0;
+};
