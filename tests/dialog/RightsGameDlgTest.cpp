@@ -2,6 +2,8 @@
 
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/controls/CtlListCtrl.h"
+#include "base/Random.h"
+#include "data/security/SecurityPassword.h"
 #include "dialog/angel/AngelNavigation.h"
 #include "net/msg/Rights.h"
 #include "state/State.h"
@@ -50,10 +52,12 @@ protected:
 
     /// The server's own answers stay away, so that the test says what the dialog hears.
     void OpenSilenced() { OpenFromTheHall("mute 63401\nmute 63403"); }
-    void PushMaster(std::vector<RightsAttendant> attendants, int32_t interactions = 0) {
+    void PushMaster(std::vector<RightsAttendant> attendants, int32_t interactions = 0,
+                    std::vector<RightsEvent> events = {}) {
         Client().Push(RightsSelfStatusAck{.role = RightsRole::Master, .confusionsLeft = 2, .rescuesLeft = 1});
         RightsDetailAck::Detail detail{.interactions = interactions, .attendantCapacity = 5};
         detail.attendants = std::move(attendants);
+        detail.events = std::move(events);
         Client().Push(RightsDetailAck::Of(std::move(detail), RightsRole::Master));
         Client().Wait(100);
     }
@@ -95,6 +99,12 @@ TEST_F(RightsGameDlgTest, AnAttemptIsBoughtAtItsPriceAShieldThroughTheGateAndFri
         expect-box "这是你今天第1次购买解救次数，是否花费5000G币购买一次"
         click Dialog-Yes
         expect-text RescueNum "6"
+        click Attendantadd
+        expect-box "花费500M币扩充1个侍从数量（永久），是否扩充（最多扩充至7个名额）？"
+        click Dialog-Yes
+        expect-sent 63415
+        expect-text MyAttendantsNum "0/4"
+        expect-enabled Attendantadd
 
         click buybutton1
         expect-sent 5002 u32:101246 u8:0 u8:0
@@ -139,6 +149,40 @@ TEST_F(RightsGameDlgTest, AnAttemptIsBoughtAtItsPriceAShieldThroughTheGateAndFri
         expect-hidden WinXinzi
         click CloseBT
         expect-hidden WinRescue
+    )");
+}
+
+TEST_F(RightsGameDlgTest, AnItemOrASlotWaitsForTheSecurityPasswordAndIsBoughtOnce) {
+    OpenFromTheHall();
+    CSecurityPassword::Get().OnLoggedIn(true);
+    CSecurityPassword::Get().SwitchOn();
+    Play(R"(
+        click buybutton2
+        expect-shown SecPassword
+        wait 300
+        expect-not-sent 5002
+        type "abc"
+        key Enter
+        expect-sent 2155
+        expect-sent 5002 u32:101248 u8:0 u8:0
+        expect-text buynum2 "拥有此道具6个"
+        forget-sent
+        wait 500
+        expect-not-sent 5002
+        click Dialog-Close
+
+        click Attendantadd
+        click Dialog-Yes
+        expect-shown SecPassword
+        wait 300
+        expect-not-sent 63415
+        type "abc"
+        key Enter
+        expect-sent 63415
+        expect-text MyAttendantsNum "0/4"
+        forget-sent
+        wait 500
+        expect-not-sent 63415
     )");
 }
 
@@ -269,9 +313,10 @@ TEST_F(RightsGameDlgTest, RepliesRemoveTheAttendantTheyAnswerEvenAfterTwoQuickCl
 
 TEST_F(RightsGameDlgTest, ASecondDetailReplacesTheAttendantsAndTheLog) {
     OpenSilenced();
-    PushMaster({{"甲", 5000}, {"乙", 5000}});
-    PushMaster({{"丙", 5000}});
+    PushMaster({{"甲", 5000}, {"乙", 5000}}, 0, {{2, "甲"}, {2, "乙"}});
+    PushMaster({{"丙", 5000}}, 0, {{2, "丙"}});
     EXPECT_EQ(RowCount("AllUserList"), 1);
+    EXPECT_EQ(AllText("MyInteractive"), "【迷惑】你成功迷惑丙成为你的侍从。");
     Client().ExpectText("MyAttendantsNum", "1/5");
     Play("expect-disabled Torment1\nclick Torment0\nexpect-sent 63417 str:\"丙\"");
 }
@@ -347,7 +392,7 @@ TEST_F(RightsGameDlgTest, CountsBeyondTheirEntriesAreDroppedAndChangeNothing) {
         push 63402 i32:-1
         wait 100
         expect-not-sent 63403
-        push 63431 i32:77 str:"x"
+        push 63431 i32:0 i32:77 str:"x"
         push 5003 i32:-20
         expect-no-box
         push 5003 i32:-4
@@ -356,12 +401,29 @@ TEST_F(RightsGameDlgTest, CountsBeyondTheirEntriesAreDroppedAndChangeNothing) {
     EXPECT_EQ(LastLine("MyInteractive"), "");
 }
 
+TEST_F(RightsGameDlgTest, EventsAndPointsComeUnaskedBehindAResult) {
+    OpenSilenced();
+    Play(R"(
+        push 63431 i32:0 i32:2 str:"小月"
+        push 63431 i32:-1 i32:2 str:"阿峰"
+        push 63432 i32:0 i32:1 str:"小月" str:"阿峰"
+        push 63432 i32:1 i32:1 str:"阿峰" str:"小月"
+        push 63439 i32:0 i32:800
+        push 63439 i32:-1 i32:5
+        wait 100
+        expect-text score "800"
+        expect-enabled change
+    )");
+    EXPECT_EQ(AllText("MyInteractive"), "【迷惑】你成功迷惑小月成为你的侍从。");
+    EXPECT_EQ(AllText("FriendInteractive"), "【迷惑】你的好友小月被阿峰迷惑成为他的侍从。");
+}
+
 TEST_F(RightsGameDlgTest, FriendsArePagedByNineAndARescueOnTheLastPageGoesBackOne) {
     OpenSilenced();
     RightsFriendsAck friends;
     for (int i = 0; i < 10; ++i) friends.friends.push_back({Format("友%d", i), "侍从"});
     friends.events = {{9, "小月", "阿峰"}, {3, "整行", "不读"}, {12, "一个"}};
-    Play("mute 63423\nclick RescueBT\nexpect-sent 63423");
+    Play("mute 63423\nclick RescueBT\nexpect-sent 63423\nexpect-disabled UseProps0\nexpect-disabled UseProps8");
     Client().Push(friends);
     Play(R"(
         expect-text RCLB "2"
@@ -384,12 +446,40 @@ TEST_F(RightsGameDlgTest, FriendsArePagedByNineAndARescueOnTheLastPageGoesBackOn
         expect-text RCLB "1"
         expect-text friend8 "友8"
         click UseProps0
+        click UseProps1
+        push 63426 i32:0
+        push 63426 i32:0
+        expect-box "您成功解救了好友"
+        click Dialog-Close
+        expect-text friend0 "友2"
+        expect-text friend6 "友8"
+        expect-disabled UseProps7
+        click UseProps0
         push 63426 i32:-3
         expect-box "清醒药个数不够"
     )");
     EXPECT_EQ(LastLine("FriendInteractive"), "");
     EXPECT_EQ(AllText("FriendInteractive"), "【解救】阿峰大发慈悲解救了奄奄一息的小月。整行");
-    EXPECT_EQ(AllText("MyInteractive"), "【解救】你大发慈悲解救了奄奄一息的友9。");
+    EXPECT_EQ(AllText("MyInteractive"),
+              "【解救】你大发慈悲解救了奄奄一息的友9。【解救】你大发慈悲解救了奄奄一息的友0。"
+              "【解救】你大发慈悲解救了奄奄一息的友1。");
+}
+
+// On a screen where nothing else draws, the game's generator goes on as seeded.
+TEST_F(RightsGameDlgTest, ItsDrawsLeaveTheGamesGeneratorAlone) {
+    IState& screen = StartOnBlankScreen();
+    Play("mute 63401\nmute 63403");
+    AngelDlgMgr().m_nNextDlg = NextDialog::kRightsGame;
+    OpenNextDialog(screen, ClosedDlg::Hub);
+    Play("expect-sent 63401");
+    PushMaster({{"甲", 5000}});
+    SeedRand(7);
+    Play("mute 63417\nclick Torment0\nexpect-sent 63417 str:\"甲\"");
+    Client().Push(RightsSelfStatusAck{.role = RightsRole::Slave});
+    Client().Push(RightsDetailAck::Of({.master = "阿峰", .escapeSeconds = 5000}, RightsRole::Slave));
+    Play("mute 63421\nclick Curse\nclick Dialog-Yes\nexpect-sent 63421");
+    CRand seeded(7);
+    EXPECT_EQ(Rand(), seeded.Next());
 }
 
 TEST_F(RightsGameDlgTest, TheCarnivalHubOpensItToo) {

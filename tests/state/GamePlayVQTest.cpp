@@ -11,6 +11,7 @@
 #include "2DControl/effects/AnimationEffect.h"
 #include "avatar/view/CtlAvtShow.h"
 #include "data/activity/ActAddPrizeMgr.h"
+#include "data/item/BabyLevels.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomData.h"
 #include "dialog/play/StatisticDlgVQ.h"
@@ -95,10 +96,10 @@ TEST(VQRules, WinsPetBarsVariantsAndCeremonyPlaces) {
     EXPECT_TRUE(IsVQWin(false, 4, 2, 1));
     EXPECT_FALSE(IsVQWin(false, 4, 2, 2));
     // Level 0 needs no experience: the bar is empty rather than a division by zero.
-    EXPECT_EQ(PetExperiencePercent(0, 50), 0);
-    EXPECT_EQ(PetExperiencePercent(1, 15), 50);
-    EXPECT_EQ(PetExperiencePercent(1, 90), 100);
-    EXPECT_EQ(PetExperiencePercent(99, 90), 0);
+    EXPECT_EQ(LevelExpPercent(0, 50), 0);
+    EXPECT_EQ(LevelExpPercent(1, 15), 50);
+    EXPECT_EQ(LevelExpPercent(1, 90), 100);
+    EXPECT_EQ(LevelExpPercent(99, 90), 0);
     // Levels with a task; a game there earns nothing until it is done.
     EXPECT_FALSE(IsOrdinaryLevel(3));
     EXPECT_FALSE(IsOrdinaryLevel(98));

@@ -138,6 +138,12 @@ std::span<const ScreenWay> ScreenWays() {
          {"server0", WayClick(kDancePlace, kLanded), WayClick::After(kRoomListed, kPanelsInMs, "ItemsButton")},
          StateId::CommunityHall,
          "WinItemMain"},
+        {"the baby dialog",
+         StateId::Lobby,
+         {WayClick::RightRow("AllUserList", 0), "Pop_BabyInfo"},
+         StateId::Lobby,
+         "winGetbaby"},
+        {"the cheer band", StateId::Lobby, {"createroom", "Dialog-OK", "roomitem"}, StateId::Room, "CheckList"},
     };
     return ways;
 }
@@ -156,7 +162,7 @@ bool FollowWay(CHarness& client, const ScreenWay& way) {
             client.WaitUntil([&] { return CQelUIMgr::Get().FindControl(click.control) != nullptr; }, 3000);
             if (Ctl2D::CCtlBase* control = CQelUIMgr::Get().FindControl(click.control)) control->SetVisible(true);
         }
-        if (click.row >= 0) client.ClickRow(click.control, click.row);
+        if (click.row >= 0) client.ClickRow(click.control, click.row, click.right ? ClickKind::Right : ClickKind::Left);
         else client.Click(click.control);
     }
     const auto isThere = [&] { return IScreens::Get().GetCurrentId() == way.screen && !IScreens::Get().IsLoading(); };

@@ -20,6 +20,12 @@ struct WayClick {
         click.hidden = true;
         return click;
     }
+    /// A right click on a row of a list, which opens a menu.
+    static WayClick RightRow(const char* control, int row) {
+        WayClick click(control, row);
+        click.right = true;
+        return click;
+    }
     /// A click once another control has come and what slides in with it has had its time.
     static WayClick After(const char* shown, uint32_t waitMs, const char* control) {
         WayClick click(control);
@@ -32,6 +38,7 @@ struct WayClick {
     int row = -1;
     std::optional<Point> at;
     bool hidden = false;
+    bool right = false;
     const char* after = nullptr;
     uint32_t waitMs = 500;
 };
@@ -57,6 +64,7 @@ struct ScreenWay {
 /// alchemy on the community hall, where the player card will open it; the rights game, from the hall's hidden button;
 /// the carnival of the hall's play zone, and the angels' gift showcase, angel dialog and wish list that it leads to;
 /// the hall's first daily task and its award exchange; the rank reward, on the hall until the web screen opens it; the
+/// baby dialog from the own entry of the lobby's player menu; the cheer band of the own room's item button; the
 /// wedding hall's two dialogs and the couple certificate.
 std::span<const ScreenWay> ScreenWays();
 

@@ -25,4 +25,5 @@ void ServeAllFamilies(CStandIn& server) {
     ServeBag(server);
     ServeAngels(server);
     ServeTasks(server);
+    ServeBabies(server);
 }

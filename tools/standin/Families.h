@@ -76,3 +76,7 @@ void ServeBag(CStandIn& server);
 void ServeAngels(CStandIn& server);
 /// The daily tasks, their awards and the ranking's reward packs.
 void ServeTasks(CStandIn& server);
+/// The babies: their records, breeding, naming, carrying and items; and the room item's use.
+void ServeBabies(CStandIn& server);
+/// A newcomer's unborn baby, the breeding and baby items, and a room item in effect.
+void AddBabyItems(StandInPlayer& player);

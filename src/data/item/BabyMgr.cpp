@@ -1,11 +1,14 @@
 #include "data/item/BabyMgr.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int32_t kFirstClothesCode = 1110000;
 constexpr int32_t kFirstItemCode = 1120000;
 constexpr int32_t kFatherItem = 1120001;
 constexpr int32_t kMotherItem = 1120002;
+constexpr uint8_t kBorn = 2;
 
 }  // namespace
 
@@ -33,4 +36,8 @@ void CBabyMgr::OnBabyItems(const BabyItemsAck& ack) {
         else if (item.code >= kFirstItemCode) m_items.push_back(item);
         else if (item.code >= kFirstClothesCode) m_clothes.push_back(item);
     }
+}
+
+int CBabyMgr::CountBorn() const {
+    return static_cast<int>(std::ranges::count(m_babies, kBorn, &CBabyInfo::m_byState));
 }

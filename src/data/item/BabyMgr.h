@@ -24,6 +24,11 @@ public:
     /// How many breeding items there are for each parent.
     uint16_t GetFatherItemCount() const { return m_wFatherItems; }
     uint16_t GetMotherItemCount() const { return m_wMotherItems; }
+    /// How many of the records are of babies that have been born.
+    int CountBorn() const;
+
+    /// When the carried baby's status was last asked for; every baby dialog of the run shares it.
+    uint32_t m_dwStatusStamp = 0;
 
 private:
     void OnBabyList(const BabyListAck& ack);

@@ -8,6 +8,7 @@
 #include "avatar/AvatarPacks.h"
 #include "avatar/view/CtlAvtShow.h"
 #include "base/Random.h"
+#include "data/item/BabyLevels.h"
 #include "data/player/PlayerInfo.h"
 #include "data/room/RoomData.h"
 #include "net/msg/Hall.h"
@@ -115,7 +116,7 @@ void CStatisticDlg_VQ::AddRow(const VQResultRow& row, int index, const std::stri
         Find<CCtlLabel>(Format("petscore%d", number)).SetNumber(row.petScore);
         if (own) {
             Find<CCtlProgressBar>("pro_exp").With(
-                [&](CCtlProgressBar& bar) { bar.SetPos(PetExperiencePercent(row.petLevel, row.petExperience)); });
+                [&](CCtlProgressBar& bar) { bar.SetPos(LevelExpPercent(row.petLevel, row.petExperience)); });
             Find<CCtlLabel>("petexp_num").SetTextF("%d EXP", row.petExperience);
         }
     }

@@ -76,6 +76,8 @@ void CRightsPanel::Bind(Action close) {
         DisableCtrl(Format("Torment%d", row));
         DisableCtrl(Format("Release%d", row));
     }
+    // Until the friend list has come, no row holds a friend.
+    for (int row = 0; row < kFriendRows; ++row) DisableCtrl(Format("UseProps%d", row));
     m_attendantList = Find<CCtlReportList>("AllUserList");
     Listen(m_attendantList, &CCtlReportList::OnScroll, [this](CCtlBase*, int top) { OnServantListScroll(top); });
     m_ownLog = Find<CCtlTextList>("MyInteractive");
@@ -141,17 +143,30 @@ void CRightsPanel::OnExchangeClick() {
 
 void CRightsPanel::OnBuyCharmCountClick() {
     Ask(MessageKind::YesNo, AttemptQuestion("这是你今天第%d次购买迷惑次数，是否花费%dG币购买一次", m_nConfusionsBought),
-        [] { Send(BuyConfusionReq{}); });
+        [this] { OnBuyCharmCountConfirm(); });
+}
+
+void CRightsPanel::OnBuyCharmCountConfirm() {
+    Send(BuyConfusionReq{});
 }
 
 void CRightsPanel::OnBuyRescueCountClick() {
     Ask(MessageKind::YesNo, AttemptQuestion("这是你今天第%d次购买解救次数，是否花费%dG币购买一次", m_nRescuesBought),
-        [] { Send(BuyRescueReq{}); });
+        [this] { OnBuyRescueCountConfirm(); });
+}
+
+void CRightsPanel::OnBuyRescueCountConfirm() {
+    Send(BuyRescueReq{});
 }
 
 void CRightsPanel::OnAddSlotClick() {
     Ask(MessageKind::YesNo, "花费500M币扩充1个侍从数量（永久），是否扩充（最多扩充至7个名额）？",
-        [] { Send(AddAttendantSlotReq{}); });
+        [this] { OnAddSlotConfirm(); });
+}
+
+void CRightsPanel::OnAddSlotConfirm() {
+    // A slot costs M coins, which only go behind the security password.
+    CSecurityPassword::Get().Send(AddAttendantSlotReq{});
 }
 
 void CRightsPanel::OnCurseClick() {

@@ -52,8 +52,11 @@ private:
     void OnXinziCloseClick();
     void OnExchangeClick();
     void OnBuyCharmCountClick();
+    void OnBuyCharmCountConfirm();
     void OnBuyRescueCountClick();
+    void OnBuyRescueCountConfirm();
     void OnAddSlotClick();
+    void OnAddSlotConfirm();
     void OnCurseClick();
     void OnCurseConfirm();
     void OnTormentClick(int row);

@@ -235,11 +235,13 @@ void CRightsPanel::OnRescueFriendAck(const RescueFriendAck& ack) {
 }
 
 void CRightsPanel::OnRightsEvent(const RightsEventNotice& notice) {
+    if (notice.result != 0) return;
     m_events.push_back(notice.event);
     AppendOwnLine(notice.event);
 }
 
 void CRightsPanel::OnFriendEvent(const FriendRightsEventNotice& notice) {
+    if (notice.result != 0) return;
     m_friendEvents.push_back(notice.event);
     AppendLine(m_friendLog, FormatFriendEvent(notice.event, FriendEventSource::Live));
 }
@@ -264,6 +266,7 @@ void CRightsPanel::StartAgain() {
 }
 
 void CRightsPanel::OnExchangePoints(const RightsPointsNotice& notice) {
+    if (notice.result != 0) return;
     m_nPoints = notice.points;
     ShowPoints();
 }

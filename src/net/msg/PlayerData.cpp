@@ -7,7 +7,6 @@ namespace {
 
 constexpr size_t kMaxPetNameBytes = 15;
 constexpr size_t kMaxPetExpiryBytes = 31;
-constexpr size_t kMaxBabyNameBytes = 19;
 constexpr size_t kMaxOwnFamilyNameBytes = 13;
 constexpr size_t kMaxFamilyTextBytes = 259;
 
@@ -21,7 +20,7 @@ constexpr auto P(int16_t position) {
 constexpr std::optional<BagPosition> kPanelKindPositions[kPanelKindCount] = {
     BagPosition::Horn, BagPosition::Radar, P(6), P(7), BagPosition::Pen, BagPosition::DoubleCard, P(9), P(10),
     P(11), P(12), P(13), BagPosition::LetterPaper, P(14), P(17), BagPosition::AntiKick, P(19),
-    P(20), P(42), BagPosition::TitleCard, P(45), P(46), std::nullopt, std::nullopt, std::nullopt,
+    P(20), BagPosition::RoomItem, BagPosition::TitleCard, P(45), P(46), std::nullopt, std::nullopt, std::nullopt,
     P(56), P(57), P(61), BagPosition::LevelHiding, BagPosition::RecordHiding, BagPosition::Magnifier, P(62), P(63),
     P(64), BagPosition::PartnerCard, P(65), P(66), BagPosition::MoodCard, BagPosition::BackgroundCard};
 // clang-format on

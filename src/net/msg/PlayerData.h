@@ -26,6 +26,7 @@ constexpr uint16_t kUnknownLevel = 0xFFFF;
 constexpr uint8_t kInLobby = 255;
 constexpr int32_t kNoPet = -1;
 constexpr int32_t kNoBaby = -1;
+constexpr size_t kMaxBabyNameBytes = 19;
 
 using Outfit = std::array<int32_t, kAvatarSlotCount>;
 /// Four flags, each 1 while the player's plants want that kind of tending.
@@ -44,7 +45,8 @@ enum class BagPosition : int16_t {
     HandTrail = 15,
     LetterPaper = 16,
     AntiKick = 18,
-    Counted = 38,  ///< The one whose count is kept with it.
+    Counted = 38,   ///< The one whose count is kept with it.
+    RoomItem = 42,  ///< Used on other players of the game room.
     TitleCard = 44,
     PartnerCard = 48,
     LevelHiding = 58,

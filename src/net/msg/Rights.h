@@ -148,13 +148,17 @@ struct RightsFriendsAck {
 using RescueFriendReq = NameMsg<63425, kRightsTextBytes>;
 using RescueFriendAck = ResultMsg<63426>;
 
-/// Comes, without a result, whenever something happens to the player or to a friend.
+/// Comes unasked whenever something happens to the player or to a friend; like the replies, it begins with a result.
 template <MsgId Id, class Event>
 struct RightsEventMsg {
     static constexpr MsgId kId = Id;
+    int32_t result = 0;
     Event event;
 
-    void Fields(CFieldIo& io) { io(event); }
+    void Fields(CFieldIo& io) {
+        io(result);
+        if (result == 0) io(event);
+    }
 };
 using RightsEventNotice = RightsEventMsg<63431, RightsEvent>;
 using FriendRightsEventNotice = RightsEventMsg<63432, FriendRightsEvent>;
@@ -177,12 +181,16 @@ struct AttendantEscapeAck {
     }
 };
 
-/// No result.
+/// Comes unasked; like the replies, it begins with a result.
 struct RightsPointsNotice {
     static constexpr MsgId kId = 63439;
+    int32_t result = 0;
     int32_t points = 0;
 
-    void Fields(CFieldIo& io) { io(points); }
+    void Fields(CFieldIo& io) {
+        io(result);
+        if (result == 0) io(points);
+    }
 };
 
 using PointsExchangeReq = EmptyMsg<63440>;

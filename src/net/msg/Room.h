@@ -329,6 +329,15 @@ struct ChallengeTaskAck {
     void Fields(CFieldIo& io) { io(task); }
 };
 
+/// Uses the room item in effect on one player of the room, the user included. No answer comes.
+struct RoomItemUseReq {
+    static constexpr MsgId kId = 3044;
+    std::string target;
+    int32_t itemCode = 0;
+
+    void Fields(CFieldIo& io) { io.Text(target, kMaxNicknameBytes)(itemCode); }
+};
+
 struct IntimacyEntry {
     std::string name;
     int32_t value = 0;

@@ -20,11 +20,6 @@ constexpr VariantFiles kLayouts[kVariantCount] = {
     {"VQ_Crazy8", "GamePlay_VQ_Crazy8", "WinLogoCrazy8"},      {"VQ_PET", "GamePlay_VQ_Pet", "WinLogoPetNormal"},
     {"VQ_PET_HARD", "GamePlay_VQ_PET_HARD", "WinLogoPetHard"}, {"VQ_FAMILY", "GamePlay_VQ_Family", "WinLogoVQFMWAR"}};
 
-constexpr int32_t kPetLevelExperience[] = {0,    30,   48,   66,   84,   102,  120,  138,  156,  174,  204,  234,  264,
-                                           294,  324,  354,  384,  414,  444,  474,  522,  570,  618,  666,  720,  780,
-                                           840,  900,  960,  1020, 1080, 1140, 1200, 1260, 1320, 1380, 1440, 1500, 1560,
-                                           1620, 1680, 1740, 1800, 1860, 1920, 1980, 2040, 2100, 2160, 2220};
-
 constexpr float kMoveLead = 0.1f;
 
 using Places = std::vector<Vec2>;
@@ -132,13 +127,6 @@ bool IsVQWin(bool freeLayout, int players, int teams, uint8_t placement) {
     if (placement == VQResultRow::kNoPlacement) return false;
     if (freeLayout) return players < 2 || players / 2 >= placement;
     return teams / 2 >= placement;
-}
-
-int PetExperiencePercent(int level, int32_t experience) {
-    if (level < 0 || level >= static_cast<int>(std::size(kPetLevelExperience))) return 0;
-    const int32_t needed = kPetLevelExperience[level];
-    if (needed <= 0) return 0;
-    return static_cast<int>(std::clamp<int64_t>(int64_t{experience} * 100 / needed, 0, 100));
 }
 
 std::span<const Vec2> CeremonyPlaces(size_t dancers) {

@@ -52,10 +52,6 @@ std::vector<VQResultRow> OrderVQResults(std::vector<VQTeamRow> rows);
 /// the better half of the teams. No placement never wins.
 bool IsVQWin(bool freeLayout, int players, int teams, uint8_t placement);
 
-/// The bar of the pet's experience in percent of what its level needs, 0 to 100. A level that needs nothing, or that
-/// the table does not have, shows an empty bar.
-int PetExperiencePercent(int level, int32_t experience);
-
 /// The two lines of a level's task, shown when a game brought no level. A line that is null stays as it was.
 struct MissionHint {
     const char* first = nullptr;

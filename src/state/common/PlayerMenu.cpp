@@ -4,6 +4,7 @@
 #include "2DControl/controls/CtlPopMenu.h"
 #include "2DControl/dialog/ResultTexts.h"
 #include "data/player/PlayerInfoMgr.h"
+#include "dialog/baby/BabyInfoDlg.h"
 #include "dialog/rights/RightsTexts.h"
 #include "net/msg/Friend.h"
 #include "net/msg/Promoter.h"
@@ -76,7 +77,7 @@ void CPlayerMenu::OpenPlayerPopMenu(const std::string& name, bool rightsGame) {
 
     const bool isOther = !OwnPlayer() || name != OwnPlayer()->m_szName;
     AddEntry("PopBtn_Info", true, [] { NotBuiltYet("player card"); });
-    if (m_style.hallEntries) AddEntry("Pop_BabyInfo", !isOther, [] { NotBuiltYet("baby card"); });
+    if (m_style.hallEntries) AddEntry("Pop_BabyInfo", !isOther, [this] { Open<CBabyInfoDlg>(); });
     AddEntry("PopBtn_PrivateChat", isOther, [this, name] { OnWhisper.Invoke(name); });
     AddEntry("PopBtn_SendMail", isOther, [this, name] { m_sendMail(name); });
     BindRelations(name, isOther);

@@ -8,6 +8,7 @@
 #include "dialog/room/MusicSelDlg.h"
 #include "net/msg/Hall.h"
 #include "sound/SoundEffectMgr.h"
+#include "state/room/RoomItemUse.h"
 
 using namespace Ctl2D;
 
@@ -46,6 +47,7 @@ void CStateRoom::BindPanel() {
     OnClick("songselect", [this] { OnSongSelectButton(); });
     OnClick("invite", [this] { Open<CInviteDlg>(); });
     OnClick("roomangel", [this] { Open<CCarnieDlg>().Then([this] { OpenNextDialog(*this, ClosedDlg::Hub); }); });
+    OnClick("roomitem", [this] { UseRoomItem(*this); });
     OnMessage<RainbowTasksAck>([this](const RainbowTasksAck& ack) {
         if (ack.result == 0) NotBuiltYet("rainbow tasks");
         else if (ack.result == -1) Notice("数据库错误");

@@ -310,6 +310,9 @@ void AddBabies(CInstallation& game) {
         AddMesh(game, kBabyPack, name, Dressed(part.garments), kBabyPhysique);
         table += Format("%d %s\r\n", part.code, name);
     }
+    // The babies' tools are only pictures, which Item2D_Pack's picture list paints.
+    for (const int32_t tool : {1120000, 1120001, 1120002, 1120003, 1120004, 1120005})
+        table += Format("%d BabyTool_%d.an\r\n", tool, tool);
     for (const char* name : {"1100000_baobaoman.hrc", "1100001_baobaowoman.hrc"})
         game.AddToPack(kBabyPack, name, MakeSkeleton(kBabyPhysique).Write());
     AddPlainSkin(game, kBabyPack);

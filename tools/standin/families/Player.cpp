@@ -1,4 +1,3 @@
-#include "net/msg/Baby.h"
 #include "standin/Families.h"
 #include "standin/Players.h"
 #include "standin/StandIn.h"
@@ -59,5 +58,4 @@ void ServePlayers(CStandIn& server) {
     server.On<BagListReq>([](CSession& session) {
         session.Send(BagListAck{PlayerOf(session).certificate, PlayerOf(session).bag});
     });
-    server.On<BabyListReq>([](CSession& session) { session.Send(BabyListAck{0, PlayerOf(session).babies}); });
 }

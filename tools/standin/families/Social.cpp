@@ -70,7 +70,7 @@ RightsRole RoleOf(CSession& session, const StandInPlayer* player) {
 
 /// Kept in the player's log, and sent at once while they are online.
 void Tell(CSession& session, StandInPlayer& player, RightsEvent event, bool live = true) {
-    if (live && player.session) player.session->Send(RightsEventNotice{event});
+    if (live && player.session) player.session->Send(RightsEventNotice{0, event});
     SheetOf(session, player).events.push_back(std::move(event));
 }
 
@@ -78,14 +78,14 @@ void Tell(CSession& session, StandInPlayer& player, RightsEvent event, bool live
 void TellFriendsOf(CSession& session, const StandInPlayer& player, const FriendRightsEvent& event) {
     for (StandInPlayer& other : PlayersOf(session).All()) {
         if (!other.friends.contains(player.Name())) continue;
-        if (other.session) other.session->Send(FriendRightsEventNotice{event});
+        if (other.session) other.session->Send(FriendRightsEventNotice{0, event});
         SheetOf(session, other).friendEvents.push_back(event);
     }
 }
 
 void AddPoints(CSession& session, RightsSheet& sheet) {
     sheet.points += kPointsPerInteraction;
-    session.Send(RightsPointsNotice{sheet.points});
+    session.Send(RightsPointsNotice{0, sheet.points});
 }
 
 void SetFree(CSession& session, StandInPlayer& attendant) {
@@ -284,7 +284,7 @@ int32_t Exchange(CSession& session) {
     RightsSheet& sheet = SheetOf(session, PlayerOf(session));
     if (sheet.points < kVoucherPoints) return kTooFewPoints;
     sheet.points -= kVoucherPoints;
-    session.Send(RightsPointsNotice{sheet.points});
+    session.Send(RightsPointsNotice{0, sheet.points});
     return 0;
 }
 
