@@ -3,6 +3,8 @@
 #include "2DControl/CtlBase.h"
 #include "2DControl/QelUIMgr.h"
 #include "dialog/refine/RefineDlg.h"
+#include "dialog/wedding/CertificateDlg.h"
+#include "dialog/wedding/IntimateFriendDlg.h"
 #include "drive/Harness.h"
 #include "state/State.h"
 #include "state/StateMgr.h"
@@ -32,6 +34,16 @@ void OpenRefine() {
 /// What the web screen's ranking pages will do.
 void OpenRankReward() {
     CQelUIMgr::Get().OpenRankRewardDlg();
+}
+
+/// A girl's way into the intimate friends' dialog, which the hall opens for her.
+void OpenIntimateFriends() {
+    CStateMgr::Get().GetCurrentState()->Open<CIntimateFriendDlg>();
+}
+
+/// What the bag's and the card's certificate requests will open, with nobody's certificate remembered.
+void OpenCertificate() {
+    CStateMgr::Get().GetCurrentState()->Open<CCertificateDlg>();
 }
 
 }  // namespace
@@ -101,6 +113,26 @@ std::span<const ScreenWay> ScreenWays() {
          StateId::CommunityHall,
          "WinExchangeAward"},
         {"the rank reward", StateId::CommunityHall, {}, StateId::CommunityHall, "GetReward", 3000, OpenRankReward},
+        {"the wedding hall",
+         StateId::LobbySel,
+         {"server0", WayClick::After(kLanded, 500, "hallhouse"), "Formal_Pop2",
+          WayClick::After("wedding1", 500, "wedding1")},
+         StateId::CommunityHall,
+         "merry0"},
+        {"the intimate friends",
+         StateId::CommunityHall,
+         {},
+         StateId::CommunityHall,
+         "merry0",
+         3000,
+         OpenIntimateFriends},
+        {"the couple certificate",
+         StateId::CommunityHall,
+         {},
+         StateId::CommunityHall,
+         "CateQuitBtn",
+         3000,
+         OpenCertificate},
         {"the item bag",
          StateId::LobbySel,
          {"server0", WayClick(kDancePlace, kLanded), WayClick::After(kRoomListed, kPanelsInMs, "ItemsButton")},

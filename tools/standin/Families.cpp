@@ -15,6 +15,7 @@ void ServeAllFamilies(CStandIn& server) {
     ServeMatches(server);
     ServeSocial(server);
     ServeMail(server);
+    ServeWedding(server);
     ServeFamilyLookups(server);
     ServePlay(server);
     ServeStageMatch(server);

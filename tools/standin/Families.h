@@ -1,9 +1,11 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "net/Msg.h"
 
+class CSession;
 class CStandIn;
 struct CBagItem;
 struct GradeTallies;
@@ -11,6 +13,15 @@ struct StandInPlayer;
 struct StandInRoom;
 
 // Each message family adds its handlers to the server, from a file of its own in families/.
+
+/// A request of an id that has two forms, kept unread until its handler knows which form it is.
+template <MsgId Id>
+struct TwoFormMsg {
+    static constexpr MsgId kId = Id;
+    Bytes bytes;
+
+    void Fields(CFieldIo& io) { io.Rest(bytes); }
+};
 
 void ServeAllFamilies(CStandIn& server);
 
@@ -28,6 +39,16 @@ void ServeFriends(CStandIn& server);
 void ServeSocial(CStandIn& server);
 /// The mailboxes, and what mails bring: gifts, bills and requests.
 void ServeMail(CStandIn& server);
+/// Into the player's mailbox.
+void PostMail(CSession& session, StandInPlayer& to, std::string sender, std::string title, std::string content,
+              int32_t item, std::string itemName);
+/// Lovers and intimate friends, their rings, badges and certificates. Registered after the mail, whose forms of 6504
+/// and 6510 it leaves alone.
+void ServeWedding(CStandIn& server);
+/// Whether the player's 6504 or 6510 answers a question that the server put to a screen, rather than a mail.
+bool AwaitsScreenAnswer(CSession& session, MsgId id);
+/// The rings and the forgetting potion of a newcomer's bag.
+void AddWeddingItems(StandInPlayer& player);
 void ServeLobby(CStandIn& server);
 void ServeRoom(CStandIn& server);
 void ServeMatches(CStandIn& server);

@@ -113,6 +113,7 @@ StandInPlayer MakeNewcomer(const std::string& account, std::string_view name) {
     AddBagItems(player);
     AddAlchemyItems(player.bag);
     AddBabyItems(player);
+    AddWeddingItems(player);
     return player;
 }
 

@@ -18,3 +18,9 @@ std::optional<size_t> AvatarSlotOfItem(int32_t code) {
     if (!dress || code == kNoItem) return std::nullopt;
     return AvatarSlotOfKind(dress->GetPartKind(code));
 }
+
+std::optional<size_t> PartnerSlotOfKind(int32_t partKind) {
+    constexpr int32_t kRingKind = 63;
+    if (partKind % 100 == kRingKind) return std::nullopt;
+    return AvatarSlotOfKind(partKind);
+}

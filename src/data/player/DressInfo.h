@@ -24,3 +24,6 @@ public:
 /// The avatar slot that parts of this kind fill, if any.
 std::optional<size_t> AvatarSlotOfKind(int32_t partKind);
 std::optional<size_t> AvatarSlotOfItem(int32_t code);
+/// Where the figures of a certificate and of the intimate friend wear parts of this kind: as a player does, but rings
+/// are left off.
+std::optional<size_t> PartnerSlotOfKind(int32_t partKind);

@@ -177,6 +177,8 @@ void CPlayerInfoMgr::Load3DEffectTable() {
 }
 
 void CPlayerInfoMgr::RequestCertificate() const {
+    // Nobody remembered is nobody to ask for.
+    if (m_strVisitName.empty()) return;
     if (m_nVisitSex == kFemale || m_nVisitSex == kMale) Send(CertificateReq{m_strVisitName});
 }
 

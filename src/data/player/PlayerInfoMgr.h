@@ -68,7 +68,7 @@ public:
     /// Whose house or certificate is about to be shown.
     void SetVisitName(const std::string& name) { m_strVisitName = name; }
     const std::string& GetVisitName() const { return m_strVisitName; }
-    /// Does nothing until m_nVisitSex is set.
+    /// Does nothing until a name and m_nVisitSex are set.
     void RequestCertificate() const;
     /// Does nothing unless both texts are given.
     static void SendCertificateText(const std::string& title, const std::string& content);

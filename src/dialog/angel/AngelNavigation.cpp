@@ -8,6 +8,7 @@
 #include "dialog/pieces/PiecesDlg.h"
 #include "dialog/refine/RefineDlg.h"
 #include "dialog/rights/RightsGameDlg.h"
+#include "dialog/wedding/CertificateDlg.h"
 
 #include <utility>
 
@@ -109,7 +110,7 @@ void OpenNextDialog(CUiScope& host, ClosedDlg closed, std::function<void()> ende
     case ClosedDlg::WishList: TakeStep(host, closed, std::move(ended)); break;
     case ClosedDlg::Other:
         if (std::exchange(mgr.m_nNextDlg, NextDialog::kNone) == NextDialog::kCoupleCertificate)
-            NotBuiltYet("couple certificate");
+            host.Open<CCertificateDlg>();
         break;
     }
 }

@@ -99,3 +99,26 @@ struct CertificateTextReq {
 
     void Fields(CFieldIo& io) { io(title, content); }
 };
+
+/// Puts on an honour badge, or takes it off.
+struct HonourWearReq {
+    static constexpr MsgId kId = 14002;
+    int32_t honour = 0;
+    bool wear = true;
+
+    void Fields(CFieldIo& io) { io(honour, wear); }
+};
+
+struct HonourWearAck {
+    static constexpr MsgId kId = 14003;
+    static constexpr int32_t kOtherWorn = -6;
+    int32_t result = 0;
+    int32_t honour = 0;  ///< After 0 the badge asked for; after kOtherWorn the one worn now.
+    bool worn = false;   ///< After 0 only.
+
+    void Fields(CFieldIo& io) {
+        io(result);
+        if (result == 0) io(honour, worn);
+        else if (result == kOtherWorn) io(honour);
+    }
+};

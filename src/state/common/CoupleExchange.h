@@ -3,9 +3,6 @@
 #include "2DControl/dialog/UiScope.h"
 #include "net/msg/Couple.h"
 
-/// Empty for a code that is no ring.
-std::string_view BondRingName(BondKind kind, uint8_t ring);
-
 /// Puts applications to become a couple or intimate friends, and changes of ring, to the player, and reports how the
 /// player's own have ended. Each question keeps its own data, so an answer is always to the one that is shown.
 class CCoupleExchange final : public CUiComponent {

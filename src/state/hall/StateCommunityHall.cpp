@@ -286,10 +286,10 @@ void CStateCommunityHall::BindHallControls() {
 void CStateCommunityHall::BindPanels() {
     OnClick("shop1", [this] { LeaveTo(StateId::Shop, {.fadeMs = HallTiming::kFadeMs}); }).SetVisible(true);
     OnClick("shop2", [] { NotBuiltYet("merchandise page"); }).SetVisible(false);
-    OnClick("wedding1", [] { NotBuiltYet("wedding"); });
-    OnClick("wedding2", [] {
+    OnClick("wedding1", [this] { OpenWedding(HallView::WeddingMerry); });
+    OnClick("wedding2", [this] {
         if (OwnPlayer() && OwnPlayer()->IsMale()) return ::Notice("男生不能使用");
-        NotBuiltYet("intimate friends");
+        OpenWedding(HallView::WeddingIntimate);
     });
     OnClick("MyHouse", [this] { LeaveTo(StateId::MyHouse, {.fadeMs = HallTiming::kFadeMs}); });
     OnClick("Createhouse", [] { NotBuiltYet("love house invitation"); });

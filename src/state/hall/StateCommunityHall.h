@@ -3,10 +3,10 @@
 #include <array>
 #include <memory>
 
+#include "dialog/common/NowPlayingCaption.h"
 #include "state/common/CohabitExchange.h"
 #include "state/common/CoupleExchange.h"
 #include "state/common/MailButtons.h"
-#include "state/common/NowPlayingCaption.h"
 #include "state/common/PetOuting.h"
 #include "state/common/PlaceMenus.h"
 #include "state/common/PromoterExchange.h"
@@ -80,6 +80,8 @@ private:
     void ClosePanel();
     void OpenShopPanel();
     void OpenWeddingPanel();
+    /// One of the wedding hall's dialogs, in place of its panel; the dialog's way out is a trip (HallWedding.cpp).
+    void OpenWedding(HallView area);
     /// `enterIfAsked`: into the love house instead, when the player has asked to go in. Until the server has told
     /// of the own house, a trip of the player's own offers the way in and one through the hall neither button.
     void OpenHousePanel(bool enterIfAsked, bool unknownOffersEntry = true);

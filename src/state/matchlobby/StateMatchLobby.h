@@ -3,11 +3,11 @@
 #include <optional>
 
 #include "data/chat/ChatBar.h"
+#include "dialog/common/NowPlayingCaption.h"
 #include "net/msg/Mail.h"
 #include "net/msg/Match.h"
 #include "state/common/MailButtons.h"
 #include "state/common/MatchCountdown.h"
-#include "state/common/NowPlayingCaption.h"
 #include "state/common/OwnPanel.h"
 #include "state/common/PetOuting.h"
 #include "state/common/PlayerLists.h"

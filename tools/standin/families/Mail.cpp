@@ -127,15 +127,12 @@ void AnswerBill(CSession& session, const BillAnswerReq& request) {
     session.Send(BillAnswerAck{0, request.pay ? kFameOfBill : 0});
 }
 
-/// 6504 has two forms: this one answers a mail. The screens' form answers a question that a screen asked.
-struct BondAnswerBytes {
-    static constexpr MsgId kId = MailBondAnswerReq::kId;
-    Bytes bytes;
-
-    void Fields(CFieldIo& io) { io.Rest(bytes); }
-};
+/// 6504 and 6510 have two forms: these answer a mail. The screens' forms answer a question that a screen was asked.
+using BondAnswerBytes = TwoFormMsg<MailBondAnswerReq::kId>;
+using RingAnswerBytes = TwoFormMsg<MailRingAnswerReq::kId>;
 
 void AnswerBond(CSession& session, const BondAnswerBytes& raw) {
+    if (AwaitsScreenAnswer(session, BondAnswerBytes::kId)) return;
     CByteReader reader(raw.bytes);
     const auto answer = ReadRecord<MailBondAnswerReq>(reader);
     Mailbox& box = OwnBox(session);
@@ -159,7 +156,10 @@ void AnswerBond(CSession& session, const BondAnswerBytes& raw) {
     session.Send(LoverApplyResult{answer.accepted, BondKind::Couple, kBondSuccess, requester->Name()});
 }
 
-void AnswerRingChange(CSession& session, const MailRingAnswerReq& answer) {
+void AnswerRingChange(CSession& session, const RingAnswerBytes& raw) {
+    if (AwaitsScreenAnswer(session, RingAnswerBytes::kId)) return;
+    CByteReader reader(raw.bytes);
+    const auto answer = ReadRecord<MailRingAnswerReq>(reader);
     Mailbox& box = OwnBox(session);
     if (!box.Find(answer.mailId)) return;
     const bool accepted = answer.answer == MailRingAnswerReq::kAccept;
@@ -179,6 +179,11 @@ void ExpandBag(CSession& session, const ExpandBagReq& request) {
 }
 
 }  // namespace
+
+void PostMail(CSession& session, StandInPlayer& to, std::string sender, std::string title, std::string content,
+              int32_t item, std::string itemName) {
+    BoxOf(session, to).Add(std::move(sender), std::move(title), std::move(content), item, 0, std::move(itemName));
+}
 
 void ServeMail(CStandIn& server) {
     server.On<MailListReq>(SendList);
@@ -212,6 +217,6 @@ void ServeMail(CStandIn& server) {
     server.On<MailSaveReq>(Save);
     server.On<BillAnswerReq>(AnswerBill);
     server.On<BondAnswerBytes>(AnswerBond);
-    server.On<MailRingAnswerReq>(AnswerRingChange);
+    server.On<RingAnswerBytes>(AnswerRingChange);
     server.On<ExpandBagReq>(ExpandBag);
 }

@@ -1,4 +1,4 @@
-#include "state/common/NowPlayingCaption.h"
+#include "dialog/common/NowPlayingCaption.h"
 
 #include "sound/SoundTables.h"
 #include "sound/SysMusic.h"
@@ -9,6 +9,13 @@ using namespace Ctl2D;
 namespace {
 
 constexpr Color kCaptionColor = 0xFF335400;
+
+bool IsOnScreen(const CCtlBase* control) {
+    for (const CSpriteWindow* window = control; window; window = window->GetParent()) {
+        if (!window->IsVisible()) return false;
+    }
+    return control != nullptr;
+}
 
 }  // namespace
 
@@ -21,6 +28,8 @@ void CNowPlayingCaption::Bind() {
 }
 
 void CNowPlayingCaption::Update() {
+    // A caption out of sight leaves the tune's news to one that is in sight, such as a dialog's over the screen's.
+    if (!IsOnScreen(m_label.Get())) return;
     NowPlaying& playing = CSysMusic::Get().GetNowPlaying();
     const bool recent = LocalTime().Now() - playing.startTime <= NowPlaying::kShownMs;
     const bool shownBefore = m_style.oncePerTune && m_nShownTune == playing.tune;
