@@ -75,6 +75,24 @@ TEST_F(BabyInfoDlgTest, NoRecordAtAllClosesTheDialogWithItsText) {
     Play("expect-box \"对不起，宝宝信息错误\"\nexpect-hidden winmain");
 }
 
+TEST_F(BabyInfoDlgTest, OpenedBeforeAnyListTheBornBabiesAreCountedFromTheFirstThatComes) {
+    StartOnBlankScreen();
+    FetchOwnRecord();
+    Play("mute 11500\nmute 11512\nmute 11506");
+    CStateMgr::Get().GetCurrentState()->Open<CBabyInfoDlg>();
+    Play("expect-shown winmain\nexpect-disabled MyBaby");
+    Client().Push(BabyListAck{0, {Baby(5, "大宝", {}), Unborn(30, 20)}});
+    // The second record is the one bred, and the first may be looked at.
+    Play("expect-enabled MyBaby");
+    EXPECT_EQ(Bar("breedTotal"), 50);
+    EXPECT_EQ(Tip("breedTotal"), "男:30/100    女:20/100");
+    // Later lists do not count again: only a naming moves on to the next record.
+    Client().Push(BabyListAck{0, {Baby(5, "大宝", {}), Baby(8, "小宝", {.father = 60, .mother = 40})}});
+    Play("wait 20");
+    EXPECT_EQ(Bar("breedTotal"), 100);
+    Play("click MyBaby\nexpect-text BabyName \"大宝\"\nclick Next\nexpect-text BabyName \"大宝\"");
+}
+
 TEST_F(BabyInfoDlgTest, TheBreedingValuesAddUpToOneHundredBeforeTheNameMayBeGiven) {
     const struct {
         uint8_t father, mother;

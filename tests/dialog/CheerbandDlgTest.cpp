@@ -63,6 +63,20 @@ TEST_F(CheerbandDlgTest, TheListFollowsTheRoomAndIgnoresSlotsThatAreNoSeatOrList
     Play(Format("expect-sent 3044 str:\"Ann\" i32:%d\nexpect-hidden CheckList", kCheerStick));
 }
 
+TEST_F(CheerbandDlgTest, OkWithNoRowLeftSendsNothingWhoeverHasTakenASeatSince) {
+    Play("include to-room.txt\nclick roomitem\nexpect-shown CheckList\nwait 500");
+    // A spectator is never listed; once the last row has gone, it moves to the seat that row named.
+    Enter(6, "夜风");
+    Leave(0);
+    PlayerMovedNotice moved;
+    moved.change = {.from = 6, .to = 0, .masterPlace = CRoomData::Get().m_byMasterSlot};
+    Client().Push(moved);
+    Play("wait 100");
+    EXPECT_EQ(Rows(), std::vector<std::string>{});
+    ASSERT_NE(CRoomData::Get().GetPlayer(0), nullptr);
+    Play("click OK\nexpect-hidden CheckList\nexpect-not-sent 3044");
+}
+
 TEST_F(CheerbandDlgTest, TheRoomItemButtonRefusesSpectatorsAndTreatsTheTwoSpecialItemsItsOwnWay) {
     Play("include to-room.txt");
     HoldRoomItem(100956);
