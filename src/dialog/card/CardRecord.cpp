@@ -4,7 +4,6 @@
 
 #include "base/Format.h"
 #include "data/item/ItemGradeTable.h"
-#include "data/player/PlayerInfoMgr.h"
 #include "dialog/lobby/PlayerRow.h"
 
 namespace {
@@ -22,7 +21,7 @@ constexpr CardLadder kLadders[] = {{0, 1, 19},      {20, 21, 39},    {40, 41, 59
 
 }  // namespace
 
-CPlayerInfo CardRecordOf(const PlayerCardAck& ack) {
+CPlayerInfo CardRecordOf(const PlayerCardAck& ack, const CPlayerInfo* cached) {
     const PlayerSheet& sheet = ack.sheet;
     const CardValues& card = ack.card;
     CPlayerInfo record(static_cast<const PlayerData&>(sheet));
@@ -50,7 +49,7 @@ CPlayerInfo CardRecordOf(const PlayerCardAck& ack) {
     if (sheet.m_nBabyCode != kNoBaby) record.m_pBaby = sheet.baby;
     record.SetRanks(sheet.ranks);
 
-    if (const CPlayerInfo* cached = CPlayerInfoMgr::Get().FindPlayer(record.m_szName)) {
+    if (cached) {
         record.m_bFriend = cached->m_bFriend;
         record.m_bBlacklisted = cached->m_bBlacklisted;
     }

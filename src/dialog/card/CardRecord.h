@@ -6,8 +6,9 @@
 
 // What the player card makes of its reply: the record, the title and the level, as functions of their values.
 
-/// A record filled from nothing by the card's reply; the friend and blacklist marks come from the player cache.
-CPlayerInfo CardRecordOf(const PlayerCardAck& ack);
+/// A record filled from nothing by the card's reply; the friend and blacklist marks come from the player's record in
+/// the player cache, if it has one.
+CPlayerInfo CardRecordOf(const PlayerCardAck& ack, const CPlayerInfo* cached);
 
 /// The card's title: its own bounds over the room's ladders, then the graded title that the record shows.
 TitleLook CardTitleOf(const CPlayerInfo& record);

@@ -171,7 +171,7 @@ void CPlayerInformationDlg::OnCardReply(const PlayerCardReply& reply) {
 
 void CPlayerInformationDlg::ShowShownPlayer(const PlayerCardAck& ack) {
     if (ack.sheet.m_szName != m_shown.m_szName) return;
-    m_shown = CardRecordOf(ack);
+    m_shown = CardRecordOf(ack, CPlayerInfoMgr::Get().FindPlayer(ack.sheet.m_szName));
     m_shownValues = ack.card;
     ShowTitle(m_shown, "chenghao");
     ShowName(m_shown, "name");
@@ -196,7 +196,7 @@ void CPlayerInformationDlg::ShowShownPlayer(const PlayerCardAck& ack) {
 void CPlayerInformationDlg::ShowPartner(const PlayerCardAck& ack) {
     const std::string& name = ack.sheet.m_szName;
     if (name.empty() || (name != m_shown.m_szPartnerName && name != m_shown.m_szLoverName)) return;
-    m_partner = CardRecordOf(ack);
+    m_partner = CardRecordOf(ack, CPlayerInfoMgr::Get().FindPlayer(ack.sheet.m_szName));
     m_partnerValues = ack.card;
     ++m_byReplyStage;
     ShowTitle(m_partner, "couplechenghao");
