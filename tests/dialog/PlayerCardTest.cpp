@@ -192,4 +192,35 @@ TEST_F(PlayerCardTest, TheOwnProfileIsKeptForTheNextCard) {
     )");
 }
 
+TEST_F(PlayerCardTest, TheRoomInformationHandsTheCardsWhisperAndMailOn) {
+    Play(R"(
+        include to-hall-rooms.txt
+        click roomchk1 right
+        expect-text RoomPlayerList "夜风"
+        click-row RoomPlayerList 0
+        wait 100
+        click Pop_Button1
+        expect-sent 2037 str:"夜风"
+        expect-shown AddFriend
+        click Dialog
+        expect-text ChatEdit "[夜风] "
+        click SendMail
+        expect-hidden RoomPlayerList
+        expect-shown WinSendMail
+        expect-text EditMailAddress "夜风"
+    )");
+}
+
+TEST_F(PlayerCardTest, ASeatOpensItsPlayersCardAndTheCardsAlchemyOpensOnTheRoom) {
+    Play(R"(
+        include to-room.txt
+        click AvatarCtl1 right
+        expect-sent 2037 str:"Ann"
+        expect-enabled hechengshu
+        click hechengshu
+        expect-hidden WinPlayerInfo
+        expect-shown win_refine
+    )");
+}
+
 }  // namespace
