@@ -64,8 +64,9 @@ struct ScreenWay {
 /// alchemy on the community hall, where the player card will open it; the rights game, from the hall's hidden button;
 /// the carnival of the hall's play zone, and the angels' gift showcase, angel dialog and wish list that it leads to;
 /// the hall's first daily task and its award exchange; the rank reward, on the hall until the web screen opens it; the
-/// baby dialog from the own entry of the lobby's player menu; the cheer band of the own room's item button; the
-/// wedding hall's two dialogs and the couple certificate.
+/// baby dialog from the own entry of the lobby's player menu; the player card from the lobby's player menu, and the
+/// own card from the hall's room list; the cheer band of the own room's item button; the wedding hall's two dialogs
+/// and the couple certificate.
 std::span<const ScreenWay> ScreenWays();
 
 /// On a client that has logged in: requests the first screen and takes the way. False if it did not end on its screen.

@@ -10,6 +10,7 @@ void ServeAllFamilies(CStandIn& server) {
     ServePastimes(server);
     ServeChat(server);
     ServeFriends(server);
+    ServeCard(server);
     ServeLobby(server);
     ServeRoom(server);
     ServeMatches(server);

@@ -36,6 +36,8 @@ void ServeChannels(CStandIn& server);
 void ServeServerList(CStandIn& server);
 void ServePlayers(CStandIn& server);
 void ServeFriends(CStandIn& server);
+/// The player card: every player's record, and the own profile kept for the next card.
+void ServeCard(CStandIn& server);
 void ServeSocial(CStandIn& server);
 /// The mailboxes, and what mails bring: gifts, bills and requests.
 void ServeMail(CStandIn& server);

@@ -21,6 +21,16 @@ std::string PlaceOf(const RadarAck& ack) {
 
 }  // namespace
 
+std::string RadarText(const RadarAck& ack) {
+    switch (ack.result) {
+    case RadarAck::kFound: return "超级雷达搜索到玩家" + ack.name + "在\r\n" + PlaceOf(ack);
+    case RadarAck::kOffline: return "超级雷达搜索到玩家" + ack.name + "不在线";
+    case RadarAck::kUnknown: return "超级雷达未搜索到玩家" + ack.name;
+    case RadarAck::kNoRadar: return "请去商城购买超级雷达";
+    default: return {};
+    }
+}
+
 void CRadarWindow::Bind() {
     OnClick("UseRadar", [this] {
         const std::string name = Find<Ctl2D::CCtlEdit>("RadarObj").GetText();
@@ -30,13 +40,7 @@ void CRadarWindow::Bind() {
     });
     OnClick("CloseRadar", [this] { CloseWindow(); });
     OnMessage<RadarAck>([this](const RadarAck& ack) {
-        switch (ack.result) {
-        case RadarAck::kFound: Notice("超级雷达搜索到玩家" + ack.name + "在\r\n" + PlaceOf(ack)); break;
-        case RadarAck::kOffline: Notice("超级雷达搜索到玩家" + ack.name + "不在线"); break;
-        case RadarAck::kUnknown: Notice("超级雷达未搜索到玩家" + ack.name); break;
-        case RadarAck::kNoRadar: Notice("请去商城购买超级雷达"); break;
-        default: Notice("");
-        }
+        Notice(RadarText(ack));
         Send(OwnRecordReq{});
         Send(BagListReq{});
         CloseWindow();

@@ -4,6 +4,7 @@
 #include "2DControl/controls/CtlButton.h"
 #include "2DControl/controls/CtlPopMenu.h"
 #include "data/room/RoomModeName.h"
+#include "dialog/card/CardOpener.h"
 #include "dialog/lobby/PlayerRow.h"
 #include "net/msg/Friend.h"
 #include "system/InstanceMgr.h"
@@ -82,6 +83,17 @@ void CRoomInFormationDlg::ShowPlayers(const RoomInfoRecord& room) {
     }
 }
 
+// The card's whisper and mail are this dialog's own.
+void CRoomInFormationDlg::OpenCard(const std::string& name) {
+    OpenPlayerCard(*this, name, kMale,
+                   {.whisper = [this](const std::string& to) { OnWhisper.Invoke(to); },
+                    .mail =
+                        [this](const std::string& to) {
+                            m_mailTo = to;
+                            Close();
+                        }});
+}
+
 // The chat's menus use the same layer, so the layout is loaded anew for each use.
 void CRoomInFormationDlg::OpenMenu(const std::string& name) {
     const CPackScope pack(kUiPack);
@@ -91,7 +103,7 @@ void CRoomInFormationDlg::OpenMenu(const std::string& name) {
         OnClick(Find<CCtlButton>(Format("Pop_Button%d", index++)).SetText(caption), std::move(action));
     };
     addEntry("添加好友", [this, name] { name.empty() ? Notice("请选择邀请对象") : Send(AddFriendReq{name}); });
-    addEntry("玩家信息", [] { NotBuiltYet("player card"); });
+    addEntry("玩家信息", [this, name] { OpenCard(name); });
     addEntry("玩家私聊", [this, name] { OnWhisper.Invoke(name); });
     addEntry("发送短信", [this, name] {
         m_mailTo = name;

@@ -24,6 +24,7 @@ private:
     void OnRoomInfo(const RoomInfoRecord& room);
     void ShowPlayers(const RoomInfoRecord& room);
     void OpenMenu(const std::string& name);
+    void OpenCard(const std::string& name);
 
     uint8_t m_byRoom;
     CtlHandle<Ctl2D::CCtlReportList> m_list;

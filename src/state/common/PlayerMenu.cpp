@@ -5,6 +5,7 @@
 #include "2DControl/dialog/ResultTexts.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "dialog/baby/BabyInfoDlg.h"
+#include "dialog/card/CardOpener.h"
 #include "dialog/rights/RightsTexts.h"
 #include "net/msg/Friend.h"
 #include "net/msg/Promoter.h"
@@ -76,7 +77,10 @@ void CPlayerMenu::OpenPlayerPopMenu(const std::string& name, bool rightsGame) {
     m_bEverOpened = true;
 
     const bool isOther = !OwnPlayer() || name != OwnPlayer()->m_szName;
-    AddEntry("PopBtn_Info", true, [] { NotBuiltYet("player card"); });
+    AddEntry("PopBtn_Info", true, [this, name] {
+        OpenPlayerCard(*this, name, KnownGenderOf(name),
+                       {.whisper = [this](const std::string& to) { OnWhisper.Invoke(to); }, .mail = m_sendMail});
+    });
     if (m_style.hallEntries) AddEntry("Pop_BabyInfo", !isOther, [this] { Open<CBabyInfoDlg>(); });
     AddEntry("PopBtn_PrivateChat", isOther, [this, name] { OnWhisper.Invoke(name); });
     AddEntry("PopBtn_SendMail", isOther, [this, name] { m_sendMail(name); });

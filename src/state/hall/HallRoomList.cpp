@@ -5,6 +5,7 @@
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomData.h"
 #include "dialog/angel/AngelNavigation.h"
+#include "dialog/card/CardOpener.h"
 #include "dialog/item/ItemDlg.h"
 #include "dialog/options/OptionDlg.h"
 #include "dialog/pieces/PiecesDlg.h"
@@ -58,7 +59,9 @@ void CStateCommunityHall::LoadLobbyInterface() {
     });
     OnClick("Pet", [this] { OpenPetInfo(); }).SetTipText("伙伴");
     OnClick("ItemsButton", [this] { OpenItemBag(); });
-    OnClick("DetailButton", [] { NotBuiltYet("player card"); });
+    OnClick("DetailButton", [this] {
+        OpenOwnCard(*this, {.whisper = [this](const std::string& to) { m_roomList.Chat().StartWhisper(to); }});
+    });
     m_mail.Bind();
     HideCtrl("NotesButtonFlash");
     DisableCtrl("NotesButtonFlash");

@@ -1,4 +1,5 @@
 #include "state/matchlobby/StateMatchLobby.h"
+#include "dialog/card/CardOpener.h"
 
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/controls/CtlNumLabel.h"
@@ -131,7 +132,8 @@ void CStateMatchLobby::BindPanelButtons() {
     OnClick("setting", [this] { OnSettingClick(); }).SetTipText("选项");
     OnClick("SignUp", [] { NotBuiltYet("match inquiry"); }).SetTipText("赛事查询");
     OnClick("PartnerButton", [] { NotBuiltYet("partner information"); }).SetVisible(IsPartnerMatch(m_wKind));
-    OnClick("DetailButton", [] { NotBuiltYet("player card"); });
+    OnClick("DetailButton",
+            [this] { OpenOwnCard(*this, {.whisper = [this](const std::string& to) { m_chat.StartWhisper(to); }}); });
     OnClick("ItemsButton", [this] { Open<CItemDlg>().Then([this] { OpenNextDialog(*this, ClosedDlg::Other); }); });
     m_mail.Bind();
     Find("NotesButtonFlash").Hide().Disable();

@@ -7,6 +7,7 @@
 #include "base/Log.h"
 #include "data/chat/ChatSysMgr.h"
 #include "data/room/RoomData.h"
+#include "dialog/card/CardOpener.h"
 #include "state/room/RoomScreen.h"
 #include "state/room/RoomTitles.h"
 #include "system/InstanceMgr.h"
@@ -64,7 +65,11 @@ void CRoomScreen::SendSeatRequest(uint8_t place, bool wide) {
 }
 
 void CRoomScreen::OnSeatMenu(size_t seat) {
-    if (CRoomData::Get().GetPlayer(seat)) NotBuiltYet("player card");
+    const CPlayerInfo* player = CRoomData::Get().GetPlayer(seat);
+    if (!player) return;
+    OpenPlayerCard(*this, player->m_szName, player->m_bySex,
+                   {.whisper = [this](const std::string& to) { m_chat.StartWhisper(to); },
+                    .mail = [this](const std::string&) { OnSendMailButton(); }});
 }
 
 void CRoomScreen::HideTeamMarks() {

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "2DControl/dialog/DlgBase.h"
+#include "data/player/PlayerInfo.h"
+#include "dialog/card/CardMainPage.h"
+#include "net/msg/Card.h"
+
+/// Why the card closed, for its screen to act on once it has.
+enum class CardCloseRequest { None, Mail, HouseVisit, Refine, Certificate };
+
+/// The player card: one player, and beside him his spouse or intimate friend, on a frame of tabbed pages. It asks for
+/// the player's record on showing and for the partner's when the first reply names one; each page is a component
+/// with its own controls and messages. What the player wants of the screen (a whisper, mail, a house visit, alchemy,
+/// the couple certificate) is said by `OnWhisper` while it is open and by `GetCloseRequest` once it has closed.
+class CPlayerInformationDlg final : public CDlgBase {
+public:
+    /// The gender is the one the screen knows, or 1.
+    CPlayerInformationDlg(std::string name, uint8_t gender = kMale);
+
+    const std::string& GetShownName() const { return m_strName; }
+    uint8_t GetShownGender() const { return m_byGender; }
+    bool IsOwnCard() const;
+
+    /// The player whom the actions address: the shown one while "checkme" is checked, else the partner while
+    /// "checkcouple" is; null with neither.
+    const CPlayerInfo* GetTarget() const;
+    CPlayerInfo* GetTarget();
+    CPlayerInfo& Shown() { return m_shown; }
+    CPlayerInfo& Partner() { return m_partner; }
+
+    CardCloseRequest GetCloseRequest() const { return m_closeRequest; }
+    /// To whom the mail goes; the target when the mail button closed the card.
+    const std::string& GetMailRequest() const { return m_strMailTo; }
+    const std::string& GetHouseOwnerName() const { return m_strName; }
+    /// Closes the card for its screen to do what is asked.
+    void CloseFor(CardCloseRequest request);
+
+    /// The whisper button was checked: the target's nickname, empty without a target. The card stays open.
+    CDelegateList<const std::string&> OnWhisper;
+
+    /// The pages call it when the data they show has arrived.
+    CDelegateList<const CPlayerInfo&> OnRecordShown;
+
+private:
+    void Load() override;
+    void Update() override;
+    void OnShow() override;
+    void OnHide() override;
+
+    void BindTabs();
+    void OnCardReply(const PlayerCardReply& reply);
+    void ShowShownPlayer(const PlayerCardAck& ack);
+    void ShowPartner(const PlayerCardAck& ack);
+    void ShowLevel(const CPlayerInfo& record, std::string_view label, std::string_view emblem) const;
+    void ShowTitle(const CPlayerInfo& record, std::string_view label) const;
+    void ShowName(const CPlayerInfo& record, std::string_view label) const;
+    void ShowFigures();
+    void ShowPetOrBaby(const CPlayerInfo& record);
+    void ShowSkin(int32_t skin);
+
+    std::string m_strName;
+    uint8_t m_byGender;
+    CPlayerInfo m_shown, m_partner;
+    CardValues m_shownValues, m_partnerValues;
+    /// Which record the next reply fills: 0 the shown one, 1 the partner; another value fills none.
+    uint8_t m_byReplyStage = 0;
+    int32_t m_nSkin = -1;
+    CardCloseRequest m_closeRequest = CardCloseRequest::None;
+    std::string m_strMailTo;
+    CCardMainPage m_main{*this};
+};
