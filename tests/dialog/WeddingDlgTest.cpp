@@ -3,6 +3,7 @@
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/controls/CtlComboButton.h"
 #include "avatar/view/CtlAvtShow.h"
+#include "data/chat/WordFilter.h"
 #include "data/item/BondRings.h"
 #include "data/player/DressInfo.h"
 #include "data/player/FriendBadges.h"
@@ -250,6 +251,25 @@ TEST_F(CClientTest, EachWeddingDialogTellsTheRepliesByItsOwnTable) {
     Play("expect-sent 6510 u8:0 u8:3 u8:1");
     // The stand-in asked nothing, so it takes the answer for the mailbox's and finds it short.
     Client().ExpectError("message 6510 dropped");
+}
+
+// A vow goes to the other player masked where the word filter says; the name goes as typed, to find that player.
+TEST_F(CClientTest, AnApplicationsVowIsMaskedByTheWordFilter) {
+    Play("include to-hall.txt");
+    CWordFilter::SetWordList({"坏蛋"});
+    CStateMgr::Get().GetCurrentState()->Open<CIntimateFriendDlg>();
+    Play(R"(click button3
+            click EditMailAddress
+            type 小月坏蛋
+            click EditMailText
+            type 你这个坏蛋
+            click send
+            click Dialog-OK)");
+    const auto request = Client().ExpectSent<LoverApplyReq>();
+    CWordFilter::SetWordList({});
+    EXPECT_EQ(request.name, "小月坏蛋");
+    EXPECT_EQ(request.vow.find("坏蛋"), std::string::npos) << request.vow;
+    EXPECT_EQ(request.vow.substr(0, 6), "你这个");
 }
 
 // Opening shows the name of the tune that plays; a new tune shows its own once.
