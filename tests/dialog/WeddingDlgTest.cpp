@@ -293,6 +293,26 @@ TEST_F(CClientTest, TheWeddingHallNamesTheTuneThatPlays) {
     EXPECT_EQ(shownName(), TuneName(2));
 }
 
+Rect ScreenRectOf(const CWeddingDlg& dialog, std::string_view name) {
+    const Ctl2D::CCtlBase* control = dialog.Find(name).Get();
+    if (!control) return {};
+    return control->LocalRectToScreen({0, 0, control->GetWidth(), control->GetHeight()});
+}
+
+// Once the tune's name has slid in, it covers no part of the pages, whose headings are at their top.
+TEST_F(CClientTest, TheTunesNameLeavesTheWeddingPagesClear) {
+    Play("include to-hall.txt");
+    const auto expectClear = [this](const CWeddingDlg& dialog) {
+        Client().Wait(1500);
+        const Rect caption = ScreenRectOf(dialog, "MusicName");
+        ASSERT_FALSE(caption.IsEmpty());
+        EXPECT_TRUE(caption.Intersect(ScreenRectOf(dialog, "merry0")).IsEmpty());
+    };
+    expectClear(*CStateMgr::Get().GetCurrentState()->Open<CMerryDlg>().operator->());
+    Play("click quit1\nwait 1000");
+    expectClear(*CStateMgr::Get().GetCurrentState()->Open<CIntimateFriendDlg>().operator->());
+}
+
 // The server puts a person's application to that person's screen, and the answer back to the applicant.
 TEST_F(CClientTest, APersonAnswersAnApplicationOnTheScreenAndARingOfferInTheDialog) {
     Play("include to-hall.txt");
