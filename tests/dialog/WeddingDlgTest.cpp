@@ -2,6 +2,7 @@
 
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/controls/CtlComboButton.h"
+#include "2DControl/effects/AnimationEffect.h"
 #include "avatar/view/CtlAvtShow.h"
 #include "data/chat/WordFilter.h"
 #include "data/item/BondRings.h"
@@ -25,6 +26,7 @@
 #include "support/ClientTest.h"
 #include "support/Peer.h"
 #include "system/InstanceMgr.h"
+#include "system/render/UIPicMgr.h"
 
 namespace {
 
@@ -162,6 +164,23 @@ TEST_F(IntimateFriendPage, TheTitleRowsFollowTheLevelWithinOneAndFive) {
         Client().Push(FriendPage(level, 1));
         Client().Wait(50);
         EXPECT_EQ(ShownTitleRows(), rows) << int{level};
+    }
+}
+
+// The stars go up one for each four levels, to six.
+TEST_F(IntimateFriendPage, TheStarsFollowTheLevel) {
+    OpenPage();
+    const std::pair<uint8_t, std::string_view> cases[] = {{0, "empty"},       {3, "empty"},       {4, "PatchStar1"},
+                                                          {11, "PatchStar2"}, {12, "PatchStar3"}, {19, "PatchStar4"},
+                                                          {23, "PatchStar5"}, {24, "PatchStar6"}, {255, "PatchStar6"}};
+    for (const auto& [level, stars] : cases) {
+        Client().Push(FriendPage(level, 1));
+        Client().Wait(50);
+        const Ctl2D::CCtlBase* shown = CQelUIMgr::Get().FindControl("GGPoint");
+        ASSERT_TRUE(shown && shown->GetBackground() && !shown->GetBackground()->GetFrames().empty());
+        EXPECT_EQ(shown->GetBackground()->GetFrames().front(),
+                  CUIPicMgr::Get().GetPic(Format("IntimateFriend\\%s.an", stars)))
+            << int{level};
     }
 }
 
