@@ -103,6 +103,28 @@ TEST_F(SampleFigures, DancersNeitherSinkNorFloat) {
     }
 }
 
+// The wedding hall's two figures have a pet's build, though they play players' lists: their moves keep that build.
+TEST_F(SampleFigures, TheWeddingHallsFiguresMoveInTheirOwnBuild) {
+    const struct {
+        std::string_view pack, skeleton, motion;
+    } figures[] = {{kPlayerPack, "dance0001_fox.hrc", "dance0001_fox"},
+                   {"Datas\\PetAvatar.bin", "1000238_feixing_one_1.hrc", "flycw_daiji"}};
+    for (const auto& figure : figures) {
+        const MotionPtr motion = Motion(figure.motion);
+        SelectPack(figure.pack);
+        const auto skeleton = m_resources.GetHierarchy(figure.skeleton);
+        ASSERT_TRUE(skeleton && motion) << figure.skeleton;
+        skeleton->UpdateBones({});
+        const float restHeight = skeleton->FindBone("Bip01_Head")->world.Position().y;
+        for (int frame = 0; frame <= 60; frame += 10) {
+            motion->Apply(static_cast<float>(frame), 0, *skeleton, false);
+            skeleton->UpdateBones({});
+            EXPECT_NEAR(skeleton->FindBone("Bip01_Head")->world.Position().y, restHeight, restHeight * 0.3f)
+                << figure.motion << " at " << frame;
+        }
+    }
+}
+
 // The pictures are for a person to judge; the test itself only sees that every model loads.
 TEST_F(SampleFigures, ModelsLoadForTheContactSheets) {
     for (const bool male : {false, true}) {

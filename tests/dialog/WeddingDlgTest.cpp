@@ -2,7 +2,9 @@
 
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/controls/CtlComboButton.h"
+#include "2DControl/effects/AnimationEffect.h"
 #include "avatar/view/CtlAvtShow.h"
+#include "data/chat/WordFilter.h"
 #include "data/item/BondRings.h"
 #include "data/player/DressInfo.h"
 #include "data/player/FriendBadges.h"
@@ -24,6 +26,7 @@
 #include "support/ClientTest.h"
 #include "support/Peer.h"
 #include "system/InstanceMgr.h"
+#include "system/render/UIPicMgr.h"
 
 namespace {
 
@@ -164,6 +167,23 @@ TEST_F(IntimateFriendPage, TheTitleRowsFollowTheLevelWithinOneAndFive) {
     }
 }
 
+// The stars go up one for each four levels, to six.
+TEST_F(IntimateFriendPage, TheStarsFollowTheLevel) {
+    OpenPage();
+    const std::pair<uint8_t, std::string_view> cases[] = {{0, "empty"},       {3, "empty"},       {4, "PatchStar1"},
+                                                          {11, "PatchStar2"}, {12, "PatchStar3"}, {19, "PatchStar4"},
+                                                          {23, "PatchStar5"}, {24, "PatchStar6"}, {255, "PatchStar6"}};
+    for (const auto& [level, stars] : cases) {
+        Client().Push(FriendPage(level, 1));
+        Client().Wait(50);
+        const Ctl2D::CCtlBase* shown = CQelUIMgr::Get().FindControl("GGPoint");
+        ASSERT_TRUE(shown && shown->GetBackground() && !shown->GetBackground()->GetFrames().empty());
+        EXPECT_EQ(shown->GetBackground()->GetFrames().front(),
+                  CUIPicMgr::Get().GetPic(Format("IntimateFriend\\%s.an", stars)))
+            << int{level};
+    }
+}
+
 // A title that there is not, in the page or in the answer to a choice, leaves the one shown.
 TEST_F(IntimateFriendPage, ATitleOutsideOneToFiveChangesNothing) {
     OpenPage();
@@ -252,6 +272,25 @@ TEST_F(CClientTest, EachWeddingDialogTellsTheRepliesByItsOwnTable) {
     Client().ExpectError("message 6510 dropped");
 }
 
+// A vow goes to the other player masked where the word filter says; the name goes as typed, to find that player.
+TEST_F(CClientTest, AnApplicationsVowIsMaskedByTheWordFilter) {
+    Play("include to-hall.txt");
+    CWordFilter::SetWordList({"坏蛋"});
+    CStateMgr::Get().GetCurrentState()->Open<CIntimateFriendDlg>();
+    Play(R"(click button3
+            click EditMailAddress
+            type 小月坏蛋
+            click EditMailText
+            type 你这个坏蛋
+            click send
+            click Dialog-OK)");
+    const auto request = Client().ExpectSent<LoverApplyReq>();
+    CWordFilter::SetWordList({});
+    EXPECT_EQ(request.name, "小月坏蛋");
+    EXPECT_EQ(request.vow.find("坏蛋"), std::string::npos) << request.vow;
+    EXPECT_EQ(request.vow.substr(0, 6), "你这个");
+}
+
 // Opening shows the name of the tune that plays; a new tune shows its own once.
 TEST_F(CClientTest, TheWeddingHallNamesTheTuneThatPlays) {
     Play("include to-hall.txt");
@@ -271,6 +310,26 @@ TEST_F(CClientTest, TheWeddingHallNamesTheTuneThatPlays) {
     playing.Announce(LocalTime().Now());
     Client().Wait(100);
     EXPECT_EQ(shownName(), TuneName(2));
+}
+
+Rect ScreenRectOf(const CWeddingDlg& dialog, std::string_view name) {
+    const Ctl2D::CCtlBase* control = dialog.Find(name).Get();
+    if (!control) return {};
+    return control->LocalRectToScreen({0, 0, control->GetWidth(), control->GetHeight()});
+}
+
+// Once the tune's name has slid in, it covers no part of the pages, whose headings are at their top.
+TEST_F(CClientTest, TheTunesNameLeavesTheWeddingPagesClear) {
+    Play("include to-hall.txt");
+    const auto expectClear = [this](const CWeddingDlg& dialog) {
+        Client().Wait(1500);
+        const Rect caption = ScreenRectOf(dialog, "MusicName");
+        ASSERT_FALSE(caption.IsEmpty());
+        EXPECT_TRUE(caption.Intersect(ScreenRectOf(dialog, "merry0")).IsEmpty());
+    };
+    expectClear(*CStateMgr::Get().GetCurrentState()->Open<CMerryDlg>().operator->());
+    Play("click quit1\nwait 1000");
+    expectClear(*CStateMgr::Get().GetCurrentState()->Open<CIntimateFriendDlg>().operator->());
 }
 
 // The server puts a person's application to that person's screen, and the answer back to the applicant.

@@ -125,11 +125,10 @@ void CIntimateFriendDlg::ChooseRing(size_t entry) {
 void CIntimateFriendDlg::OnSendClick() {
     switch (GetPage()) {
     case kApplyPage: {
-        // The server alone judges the name and the text.
+        // The server alone judges the name and the length of the text.
         const std::string name = GetEditText("EditMailAddress");
-        return AskToSend(
-            LoverApplyReq{name, GetEditText("EditMailText"), 0, static_cast<int32_t>(BondKind::IntimateFriends)},
-            Format("确定要向%s申请密友吗？", name));
+        return AskToSend(LoverApplyReq{name, GetVow(), 0, static_cast<int32_t>(BondKind::IntimateFriends)},
+                         Format("确定要向%s申请密友吗？", name));
     }
     case kBreakUpPage: return AskToSend(BreakUpReq{}, Format("确定要和%s解除密友吗？", FriendName()));
     case kRingPage: return AskForRingChange();

@@ -122,7 +122,7 @@ void CMerryDlg::OnSendClick() {
     case kApplyPage: {
         const std::string name = GetEditText("EditMailAddress");
         if (name.empty()) return Notice("收件人不能为空");
-        const std::string vow = GetEditText("EditMailText");
+        const std::string vow = GetVow();
         if (m_byRing == 0) return Notice("请选择申请情侣用的对戒");
         return AskToSend(LoverApplyReq{name, vow, m_byRing, static_cast<int32_t>(BondKind::Couple)},
                          Format("确定要向%s申请情侣吗？", name));

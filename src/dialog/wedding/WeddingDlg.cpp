@@ -3,6 +3,7 @@
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/controls/CtlPopMenu.h"
 #include "avatar/view/CtlAvtShow.h"
+#include "data/chat/WordFilter.h"
 #include "data/item/BondRings.h"
 #include "data/item/ItemBagMgr.h"
 #include "dialog/wedding/BondTexts.h"
@@ -169,6 +170,10 @@ void CWeddingDlg::OnDissolveAck(const BreakUpAck& ack) {
 
 std::string CWeddingDlg::GetEditText(std::string_view edit) const {
     return Find<CCtlEdit>(edit).GetText();
+}
+
+std::string CWeddingDlg::GetVow() const {
+    return CWordFilter().Filter(GetEditText("EditMailText"));
 }
 
 void CWeddingDlg::OnShow() {

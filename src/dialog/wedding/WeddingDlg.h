@@ -62,6 +62,8 @@ protected:
     void OnDissolveAck(const BreakUpAck& ack);
 
     std::string GetEditText(std::string_view edit) const;
+    /// What the player wrote to go with an application, masked where the word filter says.
+    std::string GetVow() const;
 
     CtlHandle<> m_figure;  ///< "AvatarFox".
 

@@ -213,6 +213,10 @@ void AddDances(CInstallation& game) {
 
 void AddMotions(CInstallation& game) {
     using enum Act;
+    // The wedding hall's fox and flying companion play two of the players' lists, but have a pet's build; made for a
+    // player's, the moves would stretch their legs to a player's length.
+    AddClip(game, MotionPack::kPlayer, "dance0001_fox.mot", DanceClip(26), kPetPhysique);
+    AddClip(game, MotionPack::kPlayer, "flycw_daiji.mot", ActClip(Hover, true), kPetPhysique);
     AddPlayerLists(game, true);
     AddPlayerLists(game, false);
     AddMascots(game);

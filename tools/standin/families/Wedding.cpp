@@ -140,12 +140,12 @@ void BreakUp(CSession& session) {
 }
 
 void ChangeRing(CSession& session, const RingChangeReq& request) {
-    constexpr int32_t kNoPartner = -1, kNoNewRing = -2;
+    constexpr int32_t kNoPartner = -1, kNoNewRing = -2, kPartnerAway = -3;
     StandInPlayer& player = PlayerOf(session);
     StandInPlayer* partner = PlayersOf(session).Find(PartnerOf(player, request.kind));
     if (!partner) return session.Send(RingChangeNotice{kNoPartner});
     if (!OwnsRing(player, request.kind, request.ring)) return session.Send(RingChangeNotice{kNoNewRing});
-    if (!partner->IsOnline()) return session.Send(RingChangeNotice{kNotOnline});
+    if (!partner->IsOnline()) return session.Send(RingChangeNotice{kPartnerAway});
     session.Send(RingChangeNotice{kPassedOn});
     if (partner->IsComputer()) {
         RingOf(player, request.kind) = RingOf(*partner, request.kind) = request.ring;
