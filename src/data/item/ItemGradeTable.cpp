@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "data/item/TitleCards.h"
 #include "data/player/PlayerInfo.h"
 
 namespace {
@@ -67,4 +66,11 @@ const ItemGradeEntry* CItemGradeTable::FindEntry() const {
     if (!own.empty() && own.data() != table.data()) return nullptr;
     const size_t row = title % kTitlesPerTable;
     return row < table.size() ? &table[row] : nullptr;
+}
+
+TitleLook CardTitleOf(const CPlayerInfo& player) {
+    const ItemGradeEntry* graded = CItemGradeTable(&player, kNoItem).FindEntry();
+    if (!graded) return CardTitleOf(player.m_byTitle);
+    const TitleCard& puzzles = *FindTitleCard(TitleCode::kPuzzles);
+    return {graded->title, puzzles.color, puzzles.shadow};
 }
