@@ -43,6 +43,8 @@ constexpr std::pair<std::string_view, std::string_view> kMemberSeeds[] = {
     {"SHITFITER.TXT", "tables"},
     {"COHABITHOUSESET.DAT", "tables"},
     {"TASKINFO.TXT", "taskinfo"},
+    {"EFFORT.TXT", "effort"},
+    {"HONOURINFO.TXT", "effort"},
     {"GROWLOTTERYAWARD.TXT", "lottery"},
 };
 

@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "data/item/TitleCards.h"
 #include "data/player/PlayerInfo.h"
 
 namespace {
 
 constexpr uint8_t kFirstGradedTitle = 180;
 constexpr uint8_t kTitlesPerTable = 20;
+constexpr Color kGradedColor = 0xFFFF7487, kGradedShadow = 0xFF6D001A;
 
 /// The puzzle card's titles as a graded table.
 std::span<const ItemGradeEntry> PuzzleGrades() {
@@ -67,4 +67,12 @@ const ItemGradeEntry* CItemGradeTable::FindEntry() const {
     if (!own.empty() && own.data() != table.data()) return nullptr;
     const size_t row = title % kTitlesPerTable;
     return row < table.size() ? &table[row] : nullptr;
+}
+
+TitleLook CardTitleOf(const CPlayerInfo& player) {
+    // A record that lists its titles shows none of the title byte's ladders.
+    TitleLook look = player.m_bHasRanks ? TitleLook{} : CardTitleOf(player.m_byTitle);
+    if (const ItemGradeEntry* graded = CItemGradeTable(&player, TitleCode::kPuzzles).FindEntry())
+        look = {graded->title, kGradedColor, kGradedShadow};
+    return look;
 }

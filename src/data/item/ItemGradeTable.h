@@ -4,6 +4,8 @@
 #include <span>
 #include <string_view>
 
+#include "data/item/TitleCards.h"
+
 class CPlayerInfo;
 
 /// One row of a graded title table; a threshold of kEndOfTable marks the row after the last.
@@ -33,3 +35,7 @@ private:
     const CPlayerInfo* m_pPlayer;
     int32_t m_nCode;
 };
+
+/// The title that the player card shows for the player: `CardTitleOf` his title byte (none while the record lists its
+/// titles), unless the graded table has a row for the byte, whose title then stands in the graded colours.
+TitleLook CardTitleOf(const CPlayerInfo& player);

@@ -133,16 +133,25 @@ constexpr Color kRed = 0xFFFF7487, kDarkRed = 0xFF6D001A;
 
 // Some neighbouring tables share a bound byte; the later table owns it.
 constexpr TitleCard kCards[] = {
-    {100935, TitleMeasure::Level, 2, kDanceSteps, kDance, 0, 19, 0xFF9CF558, kBlack},
-    {100936, TitleMeasure::PartnerLevel, 2, kPetSteps, kPet, 20, 39, 0xFFFFC871, kBlack},
-    {100937, TitleMeasure::MvpDiamonds, 2, kEveryTwo, kAngel, 40, 59, 0xFF83F3E9, kBlack},
-    {100938, TitleMeasure::CharmHearts, 2, kEveryTwo, kLove, 60, 80, 0xFFFF88F5, kBlack},
-    {100942, TitleMeasure::Grade, 2, kCareerSteps, kCareer, 100, 120, 0xFF98BAFF, 0xFF001E8C},
-    {100943, TitleMeasure::FameLevel, 2, kWealthSteps, kWealth, 120, 140, kRed, kDarkRed},
-    {100959, TitleMeasure::RedPacketsGiven, 1, kFestivalSteps, kFestival, 140, 160, kRed, kDarkRed},
-    {100958, TitleMeasure::FlowersReceived, 1, kCharmSteps, kCharm, 160, 180, kRed, kDarkRed},
-    {TitleCode::kPuzzles, TitleMeasure::PuzzlesExchanged, 0, kPuzzleSteps, kPuzzle, 180, 199, kRed, kDarkRed},
+    {100935, TitleMeasure::Level, 2, kDanceSteps, kDance, 0, 19, 1, 19, 0xFF9CF558, kBlack},
+    {100936, TitleMeasure::PartnerLevel, 2, kPetSteps, kPet, 20, 39, 21, 39, 0xFFFFC871, kBlack},
+    {100937, TitleMeasure::MvpDiamonds, 2, kEveryTwo, kAngel, 40, 59, 41, 59, 0xFF83F3E9, kBlack},
+    {100938, TitleMeasure::CharmHearts, 2, kEveryTwo, kLove, 60, 80, 61, 79, 0xFFFF88F5, kBlack},
+    {100942, TitleMeasure::Grade, 2, kCareerSteps, kCareer, 100, 120, 101, 119, 0xFF98BAFF, 0xFF001E8C},
+    {100943, TitleMeasure::FameLevel, 2, kWealthSteps, kWealth, 120, 140, 121, 139, kRed, kDarkRed},
+    {100959, TitleMeasure::RedPacketsGiven, 1, kFestivalSteps, kFestival, 140, 160, 140, 160, kRed, kDarkRed},
+    {100958, TitleMeasure::FlowersReceived, 1, kCharmSteps, kCharm, 160, 180, 160, 180, kRed, kDarkRed},
+    {TitleCode::kPuzzles, TitleMeasure::PuzzlesExchanged, 0, kPuzzleSteps, kPuzzle, 180, 199, 1, 0, kRed, kDarkRed},
 };
+
+/// The last card whose bounds, as the two members give them, hold `title`.
+const TitleCard* LastCardHolding(uint8_t title, uint8_t TitleCard::*first, uint8_t TitleCard::*last) {
+    const TitleCard* found = nullptr;
+    for (const TitleCard& card : kCards) {
+        if (title >= card.*first && title <= card.*last) found = &card;
+    }
+    return found;
+}
 
 }  // namespace
 
@@ -156,11 +165,7 @@ const TitleCard* FindTitleCard(int32_t code) {
 }
 
 const TitleCard* FindTitleCardOf(uint8_t title) {
-    const TitleCard* found = nullptr;
-    for (const TitleCard& card : kCards) {
-        if (title >= card.firstTitle && title <= card.lastTitle) found = &card;
-    }
-    return found;
+    return LastCardHolding(title, &TitleCard::firstTitle, &TitleCard::lastTitle);
 }
 
 int32_t TitleMeasureOf(const CPlayerInfo& player, TitleMeasure measure) {
@@ -197,4 +202,11 @@ TitleLook TitleOf(uint8_t title) {
     const size_t row = title - card->firstTitle;
     const bool shown = title != 0 && row < card->rows.size();
     return {shown ? card->rows[row].name : std::string_view{}, card->color, card->shadow};
+}
+
+TitleLook CardTitleOf(uint8_t title) {
+    const TitleCard* card = LastCardHolding(title, &TitleCard::cardFirst, &TitleCard::cardLast);
+    if (!card) return {};
+    const size_t row = title - card->firstTitle;
+    return {row < card->rows.size() ? card->rows[row].name : std::string_view{}, card->color, card->shadow};
 }

@@ -39,6 +39,10 @@ struct TitleCard {
     /// The title bytes of the table: row r is `firstTitle + r`; a byte up to `lastTitle` belongs to the table.
     uint8_t firstTitle = 0;
     uint8_t lastTitle = 0;
+    /// The bytes that the player card takes for the table, rows counted from `firstTitle` all the same. Mostly the
+    /// card leaves row 0 ("不显示") to no title at all; a table that the card does not show has last below first.
+    uint8_t cardFirst = 0;
+    uint8_t cardLast = 0;
     Color color = kWhite;
     Color shadow = kBlack;
 };
@@ -71,3 +75,6 @@ struct TitleLook {
 };
 /// 0 and 255 are no title; so is a byte past the end of its card's rows, or in no card's bytes.
 TitleLook TitleOf(uint8_t title);
+/// How the player card shows a title byte: the same tables within the card's own bounds, where 20, 40, 60, 80 to 100
+/// and 120 are no title. The puzzle card's bytes are the graded table's (`CardTitleOf` of ItemGradeTable.h).
+TitleLook CardTitleOf(uint8_t title);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Gbk.h"
+#include "base/Log.h"
 #include "data/DataTables.h"
 #include "net/msg/Player.h"
 
@@ -10,8 +11,16 @@ namespace {
 
 constexpr int32_t kFinished = 100;
 
-bool HasNoText(int32_t id) {
-    return id > 100100 && id <= 100111;
+constexpr std::string_view kHonourTable = "HonourInfo.txt";
+
+bool IsIn(std::span<const HonourIdRange> ranges, int32_t id) {
+    return std::ranges::any_of(ranges,
+                               [id](const HonourIdRange& range) { return id >= range.first && id <= range.last; });
+}
+
+bool StartsWithNumber(std::string_view word) {
+    if (word.starts_with('-') || word.starts_with('+')) word.remove_prefix(1);
+    return !word.empty() && word.front() >= '0' && word.front() <= '9';
 }
 
 int32_t PercentOf(const HonourRow& row) {
@@ -27,20 +36,24 @@ auto* FindIn(Map& map, const typename Map::key_type& key) {
 
 }  // namespace
 
-void CHonours::LoadHonourTable() {
-    const auto lines = ReadDataTable("HonourInfo.txt");
+void CHonours::LoadHonourTable(std::span<const HonourIdRange> blankTexts) {
+    const auto lines = ReadDataTable(kHonourTable);
     if (!lines) return;
     ClearHonours();
     m_vecHonourSeries.clear();
 
     // A short line repeats the last words of the line before it.
     std::array<std::string, 4> words;
-    for (const std::string& line : *lines) {
-        const auto tokens = Gbk::Tokens(line);
+    for (size_t number = 0; number < lines->size(); ++number) {
+        const auto tokens = Gbk::Tokens((*lines)[number]);
+        if (tokens.empty() || !StartsWithNumber(tokens[0])) {
+            LogWarning("CHonours::LoadHonourTable", "%s: line %d has no honour id", kHonourTable, number + 1);
+            continue;
+        }
         std::copy_n(tokens.begin(), std::min(tokens.size(), words.size()), words.begin());
         const int32_t id = LeadingInt(words[0]);
         const int32_t series = LeadingInt(words[1]);
-        const std::string text = HasNoText(id) ? "" : words[3];
+        const std::string text = IsIn(blankTexts, id) ? "" : words[3];
         AddHonour(id, words[2], text);
         AddHonour(series, words[2], text);
         AddHonourSeries(id, series);

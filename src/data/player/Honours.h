@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,16 @@ struct HonourLists {
     std::vector<HonourEntry> m_vecDone;
 };
 
+/// Honour ids from `first` to `last`.
+struct HonourIdRange {
+    int32_t first = 0, last = 0;
+};
+
+/// The honours whose texts the hall's screens leave out.
+constexpr HonourIdRange kHallBlankHonours[] = {{100101, 100111}};
+/// Those whose texts the player card leaves out.
+constexpr HonourIdRange kCardBlankHonours[] = {{100101, 100127}, {100157, 100162}};
+
 struct HonourTexts {
     std::string name;
     std::string text;
@@ -35,8 +46,9 @@ struct HonourTexts {
 /// The honours (badges) that exist and those that each player has. Nicknames are compared exactly. Main thread.
 class CHonours {
 public:
-    /// Reads HonourInfo.txt; without the file nothing changes.
-    void LoadHonourTable();
+    /// Reads HonourInfo.txt, with an empty text for the honours in `blankTexts`; without the file nothing changes. A
+    /// line whose id is no number is named in the log and left out.
+    void LoadHonourTable(std::span<const HonourIdRange> blankTexts);
     void ClearHonours() { m_mapHonourTexts.clear(); }
     /// The first texts and the first series given for an id hold.
     void AddHonour(int32_t id, const std::string& name, const std::string& text);

@@ -4,6 +4,7 @@
 #include <array>
 #include <span>
 
+#include "base/Format.h"
 #include "net/msg/PlayerData.h"
 
 namespace {
@@ -75,4 +76,13 @@ int32_t FameThreshold(int fameLevel) {
 
 int32_t GradeThreshold(int grade) {
     return EndOf(kGradeEnds, grade);
+}
+
+bool IsMasterLevel(uint16_t level) {
+    return level > kLastEmblemLevel && level != kUnknownLevel;
+}
+
+std::string LevelText(uint16_t level) {
+    if (level == kUnknownLevel) return "???";
+    return IsMasterLevel(level) ? Format("S%d", level - kLastEmblemLevel) : Format("%d", level);
 }

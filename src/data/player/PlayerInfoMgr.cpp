@@ -161,7 +161,7 @@ void CPlayerInfoMgr::SetLoveTaskState(int32_t id, CohabitTaskState state) {
 
 void CPlayerInfoMgr::LoadTables() {
     Load3DEffectTable();
-    m_honours.LoadHonourTable();
+    m_honours.LoadHonourTable(kHallBlankHonours);
     m_rainbow.LoadRainbowMissions();
     m_rainbow.LoadRainbowSingle();
     m_rainbow.LoadRainbowColor();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Format.h"
 #include "base/Gbk.h"
 #include "data/player/DressInfo.h"
 
@@ -66,7 +67,43 @@ std::string_view PetClass(int32_t code) {
     return code >= 1000133 && code <= 1000136 ? "国际巨星" : "全部";
 }
 
+/// Kinds that last until they are used up, so their offers never say they last for ever.
+bool IsSpentKind(int32_t kind) {
+    return kind == kTool || kind == kPill || kind == kRoomTool;
+}
+
+void AppendPiecesAndDays(std::string& text, int16_t pieces, int16_t days, bool showForEver) {
+    if (pieces != -1) text += Format("%d个装  ", pieces);
+    if (days != -1) text += Format("%d天  ", days);
+    else if (showForEver) text += "永久  ";
+}
+
+/// Computed as the server's price lists are, in single precision.
+int32_t DiscountedPrice(int32_t price, float discount) {
+    return static_cast<int32_t>(discount * static_cast<float>(price) * 0.1f);
+}
+
 }  // namespace
+
+std::string CItemInfo::FormatPriceText(int option, float discount) const {
+    std::string text;
+    if (option < 0) {
+        AppendPiecesAndDays(text, pieces, days,
+                            !IsSpentKind(kind) && kind != kPetGoods && currency != Currency::GoldLeaves);
+        text += Format("%d", DiscountedPrice(price, discount));
+        if (currency == Currency::Points) text += "点";
+        if (currency == Currency::GoldLeaves) text += "金叶";
+        return text;
+    }
+    const bool inM = currency == Currency::MCoins;
+    const auto& options = inM ? mOptions : gOptions;
+    if (static_cast<size_t>(option) >= options.size()) return text;
+    const CItemPriceOption& offer = options[option];
+    AppendPiecesAndDays(text, offer.pieces, offer.days, !IsSpentKind(offer.kind) && kind != kPetGoods);
+    int32_t cost = DiscountedPrice(offer.price, discount);
+    if (cost == 0 && discount != 0) cost = 1;
+    return text + Format("%d", cost) + (inM ? "M" : "G");
+}
 
 CItemPriceOption CItemInfo::OwnOption() const {
     return {rowId, days, pieces, LeadingInt(numberText), price, kind, currency};

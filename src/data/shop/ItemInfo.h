@@ -12,6 +12,7 @@ constexpr int32_t kSpecialPair = 206;
 constexpr int32_t kBundle = 14000;
 constexpr int32_t kTool = 21000;
 constexpr int32_t kPill = 22000;
+constexpr int32_t kRoomTool = 23000;
 constexpr int32_t kFurnishing = 24000;
 constexpr int32_t kMotionCard = 25000;  ///< Only as a category: a tool that has a preview motion.
 constexpr int32_t kPet = 41000;
@@ -66,6 +67,10 @@ struct CItemInfo {
     std::vector<CItemPriceOption> gOptions, mOptions;
 
     bool IsSuit() const { return ItemKind::IsSuit(kind); }
+    /// What a purchase gives, for how long and at what price: of the row's own offer for an option below 0, else of
+    /// that option of the list in the row's currency (M coins, or G for any other); empty for an option past its end.
+    /// `discount` is in tenths of the price: 10 is the whole of it.
+    std::string FormatPriceText(int option, float discount) const;
     CItemPriceOption OwnOption() const;
     void AddOwnPriceOption() { AddPriceOption(*this); }
     /// Goes before those of the same price. Only offers in G or M coins are kept.

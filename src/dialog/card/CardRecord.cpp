@@ -8,16 +8,7 @@
 
 namespace {
 
-constexpr uint16_t kFirstPictureLevel = 191, kLastPictureLevel = 195;
 constexpr int32_t kNoFamily = 65535;
-constexpr Color kGradedColor = 0xFFFF7487, kGradedShadow = 0xFF6D001A;
-
-/// The first title byte of the ladder, and the bounds that the card gives it; later ladders win a shared byte.
-struct CardLadder {
-    uint8_t first, low, high;
-};
-constexpr CardLadder kLadders[] = {{0, 1, 19},      {20, 21, 39},    {40, 41, 59},    {60, 61, 79},
-                                   {100, 101, 119}, {120, 121, 139}, {140, 140, 160}, {160, 160, 180}};
 
 }  // namespace
 
@@ -56,25 +47,8 @@ CPlayerInfo CardRecordOf(const PlayerCardAck& ack, const CPlayerInfo* cached) {
     return record;
 }
 
-TitleLook CardTitleOf(const CPlayerInfo& record) {
-    TitleLook look;
-    const uint8_t code = record.m_byTitle;
-    if (!record.m_bHasRanks) {
-        for (const CardLadder& ladder : kLadders) {
-            if (code < ladder.low || code > ladder.high) continue;
-            const TitleCard* card = FindTitleCardOf(ladder.first);
-            const size_t row = code - ladder.first;
-            look = {card && row < card->rows.size() ? card->rows[row].name : std::string_view{},
-                    card ? card->color : kWhite, card ? card->shadow : kBlack};
-        }
-    }
-    if (const ItemGradeEntry* graded = CItemGradeTable(&record, TitleCode::kPuzzles).FindEntry())
-        look = {graded->title, kGradedColor, kGradedShadow};
-    return look;
-}
-
 CardLevel CardLevelOf(uint16_t level) {
-    if (level >= kFirstPictureLevel && level <= kLastPictureLevel) return {"", level - kFirstPictureLevel};
+    if (level >= kFirstEmblemLevel && level <= kLastEmblemLevel) return {"", level - kFirstEmblemLevel};
     return {"Level:" + LevelText(level), std::nullopt};
 }
 

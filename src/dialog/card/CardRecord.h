@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/item/TitleCards.h"
+#include "data/item/ItemGradeTable.h"
 #include "data/player/PlayerInfo.h"
 #include "net/msg/Card.h"
 
@@ -9,9 +9,6 @@
 /// A record filled from nothing by the card's reply; the friend and blacklist marks come from the player's record in
 /// the player cache, if it has one.
 CPlayerInfo CardRecordOf(const PlayerCardAck& ack, const CPlayerInfo* cached);
-
-/// The card's title: its own bounds over the room's ladders, then the graded title that the record shows.
-TitleLook CardTitleOf(const CPlayerInfo& record);
 
 /// The level label and, for the five levels drawn as a picture, which of them.
 struct CardLevel {

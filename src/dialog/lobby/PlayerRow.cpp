@@ -8,21 +8,11 @@ using namespace Ctl2D;
 
 namespace {
 
-constexpr uint16_t kFirstEmblemLevel = 191, kLastEmblemLevel = 195;
 constexpr int32_t kFirstStatusItem = 200000, kLastStatusItem = 299999;
 constexpr std::string_view kEmblems = "levelEmblem\\", kItems = "Item2D_PackUse\\";
 constexpr Color kRowTipColor = 0xFF661BE4;
 
 }  // namespace
-
-bool IsMasterLevel(uint16_t level) {
-    return level > kLastEmblemLevel && level != kUnknownLevel;
-}
-
-std::string LevelText(uint16_t level) {
-    if (level == kUnknownLevel) return "???";
-    return IsMasterLevel(level) ? Format("S%d", level - kLastEmblemLevel) : Format("%d", level);
-}
 
 CPlayerRow CPlayerRow::Append(CCtlReportList* list, std::string_view name, const RowPictures& pictures) {
     return {list, list ? list->InsertItem(name) : CCtlListCtrl::kNoRow, pictures};

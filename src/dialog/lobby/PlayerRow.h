@@ -1,15 +1,11 @@
 #pragma once
 
 #include "2DControl/controls/CtlReportList.h"
+#include "data/player/Levels.h"
 
 struct PlayerData;
 
 constexpr Color kMasterNameColor = 0xFFFF7600;
-
-/// One of the levels that are shown as "S1" and up, whose players' names stand out.
-bool IsMasterLevel(uint16_t level);
-/// "12", "S1" or "???".
-std::string LevelText(uint16_t level);
 
 /// Where a list finds the pictures of its rows, and which stand for the genders.
 struct RowPictures {

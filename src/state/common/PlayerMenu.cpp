@@ -4,6 +4,7 @@
 #include "2DControl/controls/CtlPopMenu.h"
 #include "2DControl/dialog/ResultTexts.h"
 #include "data/player/PlayerInfoMgr.h"
+#include "data/player/PromoterTexts.h"
 #include "dialog/baby/BabyInfoDlg.h"
 #include "dialog/card/CardOpener.h"
 #include "dialog/rights/RightsTexts.h"
@@ -60,7 +61,7 @@ CPlayerMenu::CPlayerMenu(CUiScope& screen, const PlayerMenuStyle& style) : CUiCo
     OnMessage<ConfuseAck>([](const ConfuseAck& ack) { kConfuseResults.Show(ack.result); });
     OnMessage<RescueAck>([](const RescueAck& ack) { kRescueResults.Show(ack.result); });
     OnMessage<InviteStudentAck>([this](const InviteStudentAck& ack) {
-        OnPromoterRequestAck(ack.result == 0 ? "招募请求已发送，等待对方答复" : PromoterErrorText(ack.result));
+        OnPromoterRequestAck(ack.result == 0 ? "招募请求已发送，等待对方答复" : kPromoterErrors.TextFor(ack.result));
     });
     OnMessage<ApplyStudentAck>([this](const ApplyStudentAck& ack) {
         OnPromoterRequestAck(ack.result == 0 ? "学员申请已经发送，请等待推广员回应" : "学员申请失败");

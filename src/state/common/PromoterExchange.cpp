@@ -1,17 +1,10 @@
 #include "state/common/PromoterExchange.h"
 
-#include "2DControl/dialog/ResultTexts.h"
 #include "data/player/PlayerInfoMgr.h"
+#include "data/player/PromoterTexts.h"
 #include "system/InstanceMgr.h"
 
 namespace {
-
-const CResultTexts kErrors({{1, "学员已满"},
-                            {2, "该玩家不是Tarvio推广员"},
-                            {3, "被申请玩家需处于同一频道中"},
-                            {4, "只有距离第一次登录2个月内的玩家才能作为学员"},
-                            {5, "不满足学员条件"},
-                            {6, "您只能加入一个推广员系统"}});
 
 void BecomeStudent() {
     if (CPlayerInfo* own = OwnPlayer()) own->m_byStudent = 1;
@@ -23,15 +16,11 @@ bool Report(const Verdict& verdict, std::string_view acceptedFormat, std::string
     if (verdict.answer == Verdict::kDeclined) Notice(Format(declinedFormat, verdict.name));
     if (verdict.answer != Verdict::kAccepted) return false;
     if (verdict.error == 0) Notice(Format(acceptedFormat, verdict.name));
-    else kErrors.Show(verdict.error);
+    else kPromoterErrors.Show(verdict.error);
     return verdict.error == 0;
 }
 
 }  // namespace
-
-std::string_view PromoterErrorText(int32_t code) {
-    return kErrors.TextFor(code);
-}
 
 CPromoterExchange::CPromoterExchange(CUiScope& screen) : CUiComponent(screen) {
     OnMessage(this, &CPromoterExchange::OnPromoterInviteNotify);

@@ -3,9 +3,6 @@
 #include "2DControl/dialog/UiScope.h"
 #include "net/msg/Promoter.h"
 
-/// Why a promoter's or a student's request came to nothing; empty for a code that has no text.
-std::string_view PromoterErrorText(int32_t code);
-
 /// Puts other players' invitations and applications to the player, and reports the answers to the player's own.
 class CPromoterExchange final : public CUiComponent {
 public:

@@ -1,6 +1,6 @@
 #include "state/room/RoomTitles.h"
 
-#include "dialog/lobby/PlayerRow.h"
+#include "data/player/Levels.h"
 
 namespace {
 

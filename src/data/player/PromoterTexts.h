@@ -1,0 +1,10 @@
+#pragma once
+
+#include "2DControl/dialog/ResultTexts.h"
+
+// Why a promoter's or a student's request came to nothing; a code without a text passes in silence.
+
+/// As the screens tell it.
+extern const CResultTexts kPromoterErrors;
+/// As the player card tells it, which knows one refusal more: the student has been recruited before.
+extern const CResultTexts kCardPromoterErrors;
