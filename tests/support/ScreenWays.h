@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "base/Geometry.h"
@@ -66,6 +67,10 @@ struct ScreenWay {
 /// the hall's first daily task and its award exchange; the rank reward, on the hall until the web screen opens it; the
 /// baby dialog from the own entry of the lobby's player menu; the cheer band of the own room's item button.
 std::span<const ScreenWay> ScreenWays();
+
+/// The screens that a request alone gives, then every way, for the tests that try them all under bad input. With
+/// TARVIO_WAYS set to names of ways, joined by commas, only the ways whose names contain one of them.
+std::vector<std::pair<StateId, const ScreenWay*>> BadInputRuns();
 
 /// On a client that has logged in: requests the first screen and takes the way. False if it did not end on its screen.
 bool FollowWay(CHarness& client, const ScreenWay& way);
