@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <memory>
 #include <random>
@@ -141,45 +142,61 @@ std::vector<CMsg> Sweep(const KnownMessage& known) {
     return shapes;
 }
 
-// The long ways open dialogs whose records no screen of their own receives; each of them gets every record swept. A
-// record that rightly leads elsewhere, as a kick to the login, is followed by a fresh client on the way again.
-TEST(MessageStormTest, NoDialogBreaksUnderItsRecordsCutAndOutOfRange) {
-    for (const auto& [screen, way] : BadInputRuns()) {
-        if (!way) continue;
-        std::unique_ptr<CHarness> client;
-        size_t sent = 0, restarts = 0;
-        try {
-            const auto reach = [&, way = way] {
-                client.reset();
-                client = std::make_unique<CHarness>(SampleGameDir(), HarnessSetup{});
-                client->LogIn("sweep");
-                if (!FollowWay(*client, *way)) FailScenario(Format("%s was not reached", way->name));
-                client->Wait(200);
-            };
-            reach();
-            const size_t heapBefore = HeapBytesInUse();
-            for (const KnownMessage& known : KnownMessages()) {
-                const std::vector<CMsg> shapes = Sweep(known);
-                for (const CMsg& shape : shapes) client->Link().Push(shape);
-                client->Step();
-                sent += shapes.size();
-                if (IScreens::Get().GetCurrentId() != screen || client->HasQuit()) {
-                    ++restarts;
-                    reach();
-                }
-            }
-            client->Wait(500);
-            EXPECT_LT(HeapBytesInUse(), heapBefore + kGrowthLimit) << way->name;
-        } catch (const CScenarioFailure& failure) {
-            ADD_FAILURE() << way->name << ": " << failure.what();
-        } catch (const CBadInput& error) {
-            ADD_FAILURE() << "a bad message ended the game on " << way->name << ": " << error.what();
-        } catch (const CQelException& error) {
-            std::printf("%s: fatal: %s\n", way->name, error.what());
-        }
-        std::printf("%s: %zu messages, %zu times led away\n", way->name, sent, restarts);
+std::string TestName(std::string_view wayName) {
+    std::string name;
+    for (const char c : wayName) {
+        if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+        else if (!name.empty() && name.back() != '_') name += '_';
     }
+    return name;
 }
+
+// The long ways open dialogs whose records no screen of their own receives; each way, in a process of its own, gets
+// every record that its screen and dialogs know swept. A record that rightly leads elsewhere, as a kick to the login,
+// is followed by a fresh client on the way again.
+class WaySweepTest : public testing::TestWithParam<size_t> {};
+
+TEST_P(WaySweepTest, NoDialogBreaksUnderItsRecordsCutAndOutOfRange) {
+    const ScreenWay& way = ScreenWays()[GetParam()];
+    if (std::ranges::none_of(BadInputRuns(), [&](const auto& run) { return run.second == &way; }))
+        GTEST_SKIP() << "TARVIO_WAYS leaves out " << way.name;
+    std::unique_ptr<CHarness> client;
+    size_t sent = 0, restarts = 0;
+    try {
+        const auto reach = [&] {
+            client.reset();
+            client = std::make_unique<CHarness>(SampleGameDir(), HarnessSetup{});
+            client->LogIn("sweep");
+            if (!FollowWay(*client, way)) FailScenario(Format("%s was not reached", way.name));
+            client->Wait(200);
+        };
+        reach();
+        const size_t heapBefore = HeapBytesInUse();
+        for (const KnownMessage& known : KnownMessages()) {
+            const std::vector<CMsg> shapes = Sweep(known);
+            for (const CMsg& shape : shapes) client->Link().Push(shape);
+            client->Step();
+            sent += shapes.size();
+            if (IScreens::Get().GetCurrentId() == way.screen && !client->HasQuit()) continue;
+            ++restarts;
+            reach();
+        }
+        client->Wait(500);
+        EXPECT_LT(HeapBytesInUse(), heapBefore + kGrowthLimit);
+    } catch (const CScenarioFailure& failure) {
+        ADD_FAILURE() << failure.what();
+    } catch (const CBadInput& error) {
+        ADD_FAILURE() << "a bad message ended the game: " << error.what();
+    } catch (const CQelException& error) {
+        std::printf("fatal: %s\n", error.what());
+    }
+    std::printf("%s: %zu messages, %zu times led away\n", way.name, sent, restarts);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, WaySweepTest, testing::Range(size_t{0}, ScreenWays().size()),
+                         [](const testing::TestParamInfo<size_t>& info) {
+                             return TestName(ScreenWays()[info.param].name);
+                         });
 
 TEST(MessageStormTest, NoScreenBreaksUnderBadMessages) {
     std::mt19937 random(Setting("TARVIO_STORM_SEED", 1));
