@@ -1,7 +1,8 @@
 // Every screen under a player who does anything at all: random clicks on what is shown and anywhere else, the wheel,
 // the pointer and random keys, in whatever dialogs open on the way. And the link dropped, and the window closed, on
 // every screen and while it loads. None may crash, hang or keep growing; a dropped link leads through its notice to the
-// login, and a closed window asks and quits. TARVIO_MONKEY_SEED and TARVIO_MONKEY_ACTIONS make other and longer runs.
+// login, and a closed window asks and quits. TARVIO_MONKEY_SEED and TARVIO_MONKEY_ACTIONS make other and longer runs,
+// and TARVIO_WAYS keeps them to the ways it names.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -36,14 +37,6 @@ uint32_t Setting(const char* name, uint32_t fallback) {
     return value ? static_cast<uint32_t>(std::strtoul(value, nullptr, 10)) : fallback;
 }
 
-std::vector<StateId> Screens() {
-    std::vector<StateId> screens;
-    for (int id = 1; id <= static_cast<int>(StateId::SceneTest); ++id) {
-        if (HasState(static_cast<StateId>(id))) screens.push_back(static_cast<StateId>(id));
-    }
-    return screens;
-}
-
 std::string Name(StateId screen) {
     return std::to_string(static_cast<int>(screen));
 }
@@ -69,14 +62,6 @@ void Reach(std::unique_ptr<CHarness>& client, StateId screen, const ScreenWay* w
                    [screen] { return IScreens::Get().GetCurrentId() == screen && !IScreens::Get().IsLoading(); }, 3000))
         FailScenario(Format("screen %d was not reached", screen));
     client->Wait(200);
-}
-
-/// Every screen as a request gives it, and then the long ways.
-std::vector<std::pair<StateId, const ScreenWay*>> Runs() {
-    std::vector<std::pair<StateId, const ScreenWay*>> runs;
-    for (const StateId screen : Screens()) runs.emplace_back(screen, nullptr);
-    for (const ScreenWay& way : ScreenWays()) runs.emplace_back(way.screen, &way);
-    return runs;
 }
 
 std::string Name(StateId screen, const ScreenWay* way) {
@@ -160,7 +145,7 @@ void OnScreen(const std::string& screen, const char* what,
 TEST(BadInputTest, NoScreenBreaksUnderRandomInput) {
     std::mt19937 random(Setting("TARVIO_MONKEY_SEED", 1));
     const uint32_t actions = Setting("TARVIO_MONKEY_ACTIONS", 120);
-    for (const auto& [screen, way] : Runs()) {
+    for (const auto& [screen, way] : BadInputRuns()) {
         OnScreen(Name(screen, way), "random input", [&](std::unique_ptr<CHarness>& client) {
             Reach(client, screen, way);
             const size_t heapBefore = HeapBytesInUse();
@@ -202,7 +187,7 @@ void ExpectLostLink(CHarness& client, StateId screen) {
 
 // On the login there is no link to drop but the one of a login under way, which has its own scenario.
 TEST(BadInputTest, DroppedLinkLeadsToTheLoginFromEveryScreen) {
-    for (const auto& [screen, way] : Runs()) {
+    for (const auto& [screen, way] : BadInputRuns()) {
         if (screen == StateId::Login) continue;
         OnScreen(Name(screen, way), "a link dropped", [&](std::unique_ptr<CHarness>& client) {
             Reach(client, screen, way);
@@ -226,7 +211,7 @@ void ExpectQuit(CHarness& client) {
 }
 
 TEST(BadInputTest, ClosedWindowQuitsFromEveryScreen) {
-    for (const auto& [screen, way] : Runs()) {
+    for (const auto& [screen, way] : BadInputRuns()) {
         OnScreen(Name(screen, way), "the window closed", [&](std::unique_ptr<CHarness>& client) {
             Reach(client, screen, way);
             ExpectQuit(*client);

@@ -1,13 +1,15 @@
 // Every screen, with every message that it or the managers have a handler for arriving cut short, with extreme values,
 // repeated and out of order. The game may end on a fatal error with its text; it must not crash, hang, let a bad
-// message end it or keep growing. TARVIO_STORM_SEED and TARVIO_STORM_ROUNDS make other and longer storms.
+// message end it or keep growing. TARVIO_STORM_SEED and TARVIO_STORM_ROUNDS make other and longer storms, and
+// TARVIO_WAYS keeps them to the ways it names.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
+#include <memory>
 #include <random>
 
-#include "app/StateTable.h"
 #include "base/Error.h"
 #include "drive/Harness.h"
 #include "drive/SteppedLink.h"
@@ -120,15 +122,86 @@ ScreenStorm Storm(StateId screen, const ScreenWay* way, std::mt19937& random, ui
     return storm;
 }
 
+/// Each record as its table knows it, cut at every length, and with every byte in turn set to a small value that a
+/// level, a slot, an index or a kind may not take, or to a count with nothing behind it.
+std::vector<CMsg> Sweep(const KnownMessage& known) {
+    constexpr uint8_t kValues[] = {1, 6, 7, 9, 20, 23, 50, 100, 255};
+    const Bytes& example = known.example;
+    std::vector<CMsg> shapes;
+    for (size_t cut = 0; cut < example.size(); ++cut)
+        shapes.emplace_back(known.id, Bytes(example.begin(), example.begin() + static_cast<ptrdiff_t>(cut)));
+    Bytes wide = example;
+    wide.resize(std::max<size_t>(wide.size(), 16));
+    for (size_t at = 0; at < wide.size() && at < 64; ++at) {
+        for (const uint8_t value : kValues) {
+            Bytes changed = wide;
+            changed[at] = value;
+            shapes.emplace_back(known.id, std::move(changed));
+        }
+    }
+    return shapes;
+}
+
+std::string TestName(std::string_view wayName) {
+    std::string name;
+    for (const char c : wayName) {
+        if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+        else if (!name.empty() && name.back() != '_') name += '_';
+    }
+    return name;
+}
+
+// The long ways open dialogs whose records no screen of their own receives; each way, in a process of its own, gets
+// every record that its screen and dialogs know swept. A record that rightly leads elsewhere, as a kick to the login,
+// is followed by a fresh client on the way again.
+class WaySweepTest : public testing::TestWithParam<size_t> {};
+
+TEST_P(WaySweepTest, NoDialogBreaksUnderItsRecordsCutAndOutOfRange) {
+    const ScreenWay& way = ScreenWays()[GetParam()];
+    if (std::ranges::none_of(BadInputRuns(), [&](const auto& run) { return run.second == &way; }))
+        GTEST_SKIP() << "TARVIO_WAYS leaves out " << way.name;
+    std::unique_ptr<CHarness> client;
+    size_t sent = 0, restarts = 0;
+    try {
+        const auto reach = [&] {
+            client.reset();
+            client = std::make_unique<CHarness>(SampleGameDir(), HarnessSetup{});
+            client->LogIn("sweep");
+            if (!FollowWay(*client, way)) FailScenario(Format("%s was not reached", way.name));
+            client->Wait(200);
+        };
+        reach();
+        const size_t heapBefore = HeapBytesInUse();
+        for (const KnownMessage& known : KnownMessages()) {
+            const std::vector<CMsg> shapes = Sweep(known);
+            for (const CMsg& shape : shapes) client->Link().Push(shape);
+            client->Step();
+            sent += shapes.size();
+            if (IScreens::Get().GetCurrentId() == way.screen && !client->HasQuit()) continue;
+            ++restarts;
+            reach();
+        }
+        client->Wait(500);
+        EXPECT_LT(HeapBytesInUse(), heapBefore + kGrowthLimit);
+    } catch (const CScenarioFailure& failure) {
+        ADD_FAILURE() << failure.what();
+    } catch (const CBadInput& error) {
+        ADD_FAILURE() << "a bad message ended the game: " << error.what();
+    } catch (const CQelException& error) {
+        std::printf("fatal: %s\n", error.what());
+    }
+    std::printf("%s: %zu messages, %zu times led away\n", way.name, sent, restarts);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, WaySweepTest, testing::Range(size_t{0}, ScreenWays().size()),
+                         [](const testing::TestParamInfo<size_t>& info) {
+                             return TestName(ScreenWays()[info.param].name);
+                         });
+
 TEST(MessageStormTest, NoScreenBreaksUnderBadMessages) {
     std::mt19937 random(Setting("TARVIO_STORM_SEED", 1));
     const uint32_t rounds = Setting("TARVIO_STORM_ROUNDS", 1);
-    std::vector<std::pair<StateId, const ScreenWay*>> storms;
-    for (int id = 1; id <= static_cast<int>(StateId::SceneTest); ++id) {
-        if (HasState(static_cast<StateId>(id))) storms.emplace_back(static_cast<StateId>(id), nullptr);
-    }
-    for (const ScreenWay& way : ScreenWays()) storms.emplace_back(way.screen, &way);
-    for (const auto& [screen, way] : storms) {
+    for (const auto& [screen, way] : BadInputRuns()) {
         const ScreenStorm storm = Storm(screen, way, random, rounds);
         std::printf("screen %2d%s%s (on %2d): %zu ids, %zu messages, %zu errors%s%s\n", static_cast<int>(screen),
                     way ? ", " : "", way ? way->name : "", static_cast<int>(storm.reached), storm.ids, storm.sent,

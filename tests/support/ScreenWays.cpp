@@ -1,7 +1,12 @@
 #include "support/ScreenWays.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <string_view>
+
 #include "2DControl/CtlBase.h"
 #include "2DControl/QelUIMgr.h"
+#include "app/StateTable.h"
 #include "dialog/refine/RefineDlg.h"
 #include "dialog/wedding/CertificateDlg.h"
 #include "dialog/wedding/IntimateFriendDlg.h"
@@ -156,6 +161,29 @@ std::span<const ScreenWay> ScreenWays() {
         {"the cheer band", StateId::Lobby, {"createroom", "Dialog-OK", "roomitem"}, StateId::Room, "CheckList"},
     };
     return ways;
+}
+
+std::vector<std::pair<StateId, const ScreenWay*>> BadInputRuns() {
+    std::vector<std::pair<StateId, const ScreenWay*>> runs;
+    const char* chosen = std::getenv("TARVIO_WAYS");
+    if (!chosen) {
+        for (int id = 1; id <= static_cast<int>(StateId::SceneTest); ++id) {
+            if (HasState(static_cast<StateId>(id))) runs.emplace_back(static_cast<StateId>(id), nullptr);
+        }
+    }
+    std::vector<std::string_view> names;
+    for (std::string_view rest = chosen ? chosen : ""; !rest.empty();) {
+        const size_t comma = std::min(rest.find(','), rest.size());
+        if (comma > 0) names.push_back(rest.substr(0, comma));
+        rest.remove_prefix(std::min(comma + 1, rest.size()));
+    }
+    for (const ScreenWay& way : ScreenWays()) {
+        const std::string_view name = way.name;
+        if (!chosen || std::ranges::any_of(
+                           names, [&](std::string_view part) { return name.find(part) != std::string_view::npos; }))
+            runs.emplace_back(way.screen, &way);
+    }
+    return runs;
 }
 
 bool FollowWay(CHarness& client, const ScreenWay& way) {

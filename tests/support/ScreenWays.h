@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "base/Geometry.h"
@@ -68,6 +69,10 @@ struct ScreenWay {
 /// own card from the hall's room list; the cheer band of the own room's item button; the wedding hall's two dialogs
 /// and the couple certificate.
 std::span<const ScreenWay> ScreenWays();
+
+/// The screens that a request alone gives, then every way, for the tests that try them all under bad input. With
+/// TARVIO_WAYS set to names of ways, joined by commas, only the ways whose names contain one of them.
+std::vector<std::pair<StateId, const ScreenWay*>> BadInputRuns();
 
 /// On a client that has logged in: requests the first screen and takes the way. False if it did not end on its screen.
 bool FollowWay(CHarness& client, const ScreenWay& way);
