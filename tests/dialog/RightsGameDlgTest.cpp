@@ -232,9 +232,9 @@ TEST_F(RightsGameDlgTest, ConfusedByAnotherPlayerTheAttendantCountsDownAndCurses
     // The master hears of it as an event of the other side.
     Exchange(bea);
     const RightsEventNotice heard = bea.Expect<RightsEventNotice>();
-    EXPECT_GE(heard.event.code, 41);
-    EXPECT_LE(heard.event.code, 50);
-    EXPECT_EQ(heard.event.name, "Ann");
+    EXPECT_GE(heard.value.code, 41);
+    EXPECT_LE(heard.value.code, 50);
+    EXPECT_EQ(heard.value.name, "Ann");
 }
 
 TEST_F(RightsGameDlgTest, AMasterInteractsWithAndReleasesAnAttendant) {

@@ -236,14 +236,14 @@ void CRightsPanel::OnRescueFriendAck(const RescueFriendAck& ack) {
 
 void CRightsPanel::OnRightsEvent(const RightsEventNotice& notice) {
     if (notice.result != 0) return;
-    m_events.push_back(notice.event);
-    AppendOwnLine(notice.event);
+    m_events.push_back(notice.value);
+    AppendOwnLine(notice.value);
 }
 
 void CRightsPanel::OnFriendEvent(const FriendRightsEventNotice& notice) {
     if (notice.result != 0) return;
-    m_friendEvents.push_back(notice.event);
-    AppendLine(m_friendLog, FormatFriendEvent(notice.event, FriendEventSource::Live));
+    m_friendEvents.push_back(notice.value);
+    AppendLine(m_friendLog, FormatFriendEvent(notice.value, FriendEventSource::Live));
 }
 
 void CRightsPanel::OnEscaped(const EscapeAck& ack) {
@@ -267,7 +267,7 @@ void CRightsPanel::StartAgain() {
 
 void CRightsPanel::OnExchangePoints(const RightsPointsNotice& notice) {
     if (notice.result != 0) return;
-    m_nPoints = notice.points;
+    m_nPoints = notice.value;
     ShowPoints();
 }
 

@@ -149,19 +149,8 @@ using RescueFriendReq = NameMsg<63425, kRightsTextBytes>;
 using RescueFriendAck = ResultMsg<63426>;
 
 /// Comes unasked whenever something happens to the player or to a friend; like the replies, it begins with a result.
-template <MsgId Id, class Event>
-struct RightsEventMsg {
-    static constexpr MsgId kId = Id;
-    int32_t result = 0;
-    Event event;
-
-    void Fields(CFieldIo& io) {
-        io(result);
-        if (result == 0) io(event);
-    }
-};
-using RightsEventNotice = RightsEventMsg<63431, RightsEvent>;
-using FriendRightsEventNotice = RightsEventMsg<63432, FriendRightsEvent>;
+using RightsEventNotice = ResultValueMsg<63431, RightsEvent>;
+using FriendRightsEventNotice = ResultValueMsg<63432, FriendRightsEvent>;
 
 /// The own escape time has run out.
 using EscapeReq = EmptyMsg<63433>;
@@ -181,17 +170,8 @@ struct AttendantEscapeAck {
     }
 };
 
-/// Comes unasked; like the replies, it begins with a result.
-struct RightsPointsNotice {
-    static constexpr MsgId kId = 63439;
-    int32_t result = 0;
-    int32_t points = 0;
-
-    void Fields(CFieldIo& io) {
-        io(result);
-        if (result == 0) io(points);
-    }
-};
+/// Comes unasked with the new exchange points; like the replies, it begins with a result.
+using RightsPointsNotice = ResultValueMsg<63439, int32_t>;
 
 using PointsExchangeReq = EmptyMsg<63440>;
 /// 0 sent, 1 too few points, 2 a voucher in the bag is to be used first.
