@@ -7,6 +7,7 @@
 #include "avatar/CompanionBuilder.h"
 #include "avatar/view/CtlAvtShow.h"
 #include "data/player/PlayerInfoMgr.h"
+#include "dialog/card/CardPages.h"
 #include "dialog/card/CardRecord.h"
 #include "dialog/lobby/PlayerRow.h"
 #include "net/msg/Item.h"
@@ -28,8 +29,10 @@ constexpr int kStandAction = 3, kHusbandAction = 136, kWifeAction = 137, kFriend
 constexpr Vec3 kPetOffset{-10.0f, 20.0f, 0.0f}, kFigureBesidePet{20.0f, -5.0f, 0.0f};
 constexpr float kPetScale = 4.3f, kFigureScale = 2.7f;
 
-/// The pages of the tab bar; their own Parts fill them.
-constexpr std::string_view kTabPages[] = {"player profile", "player statistics", "achievements", "honours", "zodiac"};
+constexpr int kTabCount = 5;
+/// The tabs whose pages are not built yet, by tab.
+constexpr std::pair<int, std::string_view> kUnbuiltTabs[] = {
+    {0, "player profile"}, {1, "player statistics"}, {2, "achievements"}, {3, "honours"}, {4, "zodiac"}};
 
 /// What opens the card's other pages from its main window.
 constexpr std::pair<std::string_view, std::string_view> kPageOpeners[] = {
@@ -121,17 +124,20 @@ void CPlayerInformationDlg::Load() {
         HideCtrl(promoter);
     BindTabs();
     m_main.Bind();
+    m_pages = CreateCardPages(*this);
+    for (const auto& page : m_pages) page->Bind();
     OnMessage(this, &CPlayerInformationDlg::OnCardReply);
     OnMessage<BackgroundCardAck>([this](const BackgroundCardAck& ack) { ShowSkin(ack.code); });
 }
 
 void CPlayerInformationDlg::BindTabs() {
     OnClickEach(
-        "playerTabCheck%d", static_cast<int>(std::size(kTabPages)),
+        "playerTabCheck%d", kTabCount,
         [this](int tab) {
             for (const char* button : {"OpenBill", "OpenInvite", "OpenInfo"})
                 Find(button).SetVisible(tab != kPrivacyTab).SetEnabled(tab != kPrivacyTab && IsOwnCard());
-            NotBuiltYet(kTabPages[tab]);
+            for (const auto& [unbuilt, page] : kUnbuiltTabs)
+                if (unbuilt == tab) NotBuiltYet(page);
         },
         0);
 }
@@ -150,6 +156,11 @@ void CPlayerInformationDlg::OnShow() {
     m_byReplyStage = 0;
     ShowCtrl("AvatarShow");
     ShowCtrl("PetShow");
+}
+
+void CPlayerInformationDlg::AskShownRecordAgain() {
+    m_byReplyStage = 0;
+    Send(PlayerCardReq{m_shown.m_szName});
 }
 
 void CPlayerInformationDlg::OnHide() {

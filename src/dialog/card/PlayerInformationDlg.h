@@ -3,6 +3,7 @@
 #include "2DControl/dialog/DlgBase.h"
 #include "data/player/PlayerInfo.h"
 #include "dialog/card/CardMainPage.h"
+#include "dialog/card/CardPage.h"
 #include "net/msg/Card.h"
 
 /// Why the card closed, for its screen to act on once it has.
@@ -27,6 +28,11 @@ public:
     CPlayerInfo* GetTarget();
     CPlayerInfo& Shown() { return m_shown; }
     CPlayerInfo& Partner() { return m_partner; }
+    /// What the last replies said beside the records.
+    const CardValues& ShownValues() const { return m_shownValues; }
+    const CardValues& PartnerValues() const { return m_partnerValues; }
+    /// Asks for the shown player's record again; its reply fills the card from the start, partner and all.
+    void AskShownRecordAgain();
 
     CardCloseRequest GetCloseRequest() const { return m_closeRequest; }
     /// To whom the mail goes; the target when the mail button closed the card.
@@ -68,4 +74,5 @@ private:
     CardCloseRequest m_closeRequest = CardCloseRequest::None;
     std::string m_strMailTo;
     CCardMainPage m_main{*this};
+    std::vector<std::unique_ptr<CCardPage>> m_pages;
 };

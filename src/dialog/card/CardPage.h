@@ -1,0 +1,19 @@
+#pragma once
+
+#include "2DControl/dialog/UiScope.h"
+
+class CPlayerInformationDlg;
+
+/// One page or sub-window of the player card: its controls, bound by the card's Load in the order of
+/// `CreateCardPages`, and its own messages. A page learns that the shown player's data has arrived from the card's
+/// `OnRecordShown`, and is ticked after the card's own step.
+class CCardPage : public CUiComponent {
+public:
+    /// Finds and binds the page's controls, then sends the requests the page opens with.
+    virtual void Bind() = 0;
+
+protected:
+    explicit CCardPage(CPlayerInformationDlg& card);
+
+    CPlayerInformationDlg& m_card;
+};
