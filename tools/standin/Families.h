@@ -38,6 +38,8 @@ void ServePlayers(CStandIn& server);
 void ServeFriends(CStandIn& server);
 /// The player card: every player's record, and the own profile kept for the next card.
 void ServeCard(CStandIn& server);
+/// The own card's promoter windows: applications, students, the own promoter and study points.
+void ServeCardPromoter(CStandIn& server);
 void ServeSocial(CStandIn& server);
 /// The mailboxes, and what mails bring: gifts, bills and requests.
 void ServeMail(CStandIn& server);

@@ -92,6 +92,7 @@ StandInPlayer MakeNewcomer(const std::string& account, std::string_view name) {
     player.sheet.m_nLuckyCoins = 3000;
     player.sheet.m_nPuzzlesExchanged = 7;
     player.sheet.m_nFlowersReceived = 120;
+    player.sheet.m_byMayBecomeStudent = 1;  // A newcomer may still study under a promoter.
     player.friends = {"小月", "阿峰"};
     player.bag = {
         Tool(BagPosition::Horn, 100000, 10, "小喇叭", true), Tool(BagPosition::Horn, 100140, 3, "大喇叭", false),

@@ -9,6 +9,10 @@
 void OpenPlayerCard(CUiScope& screen, const std::string& name, uint8_t gender, CardHandling handling) {
     const auto opened = screen.Open<CPlayerInformationDlg>(name, gender);
     if (handling.whisper) screen.Listen(opened->OnWhisper, handling.whisper);
+    if (handling.studentInfo) {
+        screen.Listen(opened->OnStudentInfo,
+                      [card = opened.operator->(), show = handling.studentInfo] { show(card->GetChosenStudent()); });
+    }
     opened.Then([&screen, handling = std::move(handling)](CPlayerInformationDlg& card) {
         switch (card.GetCloseRequest()) {
         case CardCloseRequest::None: break;

@@ -11,6 +11,8 @@ struct CardHandling {
     std::function<void(const std::string&)> whisper;
     /// Writes to the nickname; the mail dialog when null. The waiting rooms refuse.
     std::function<void(const std::string&)> mail;
+    /// Shows the card of the own student whom the card's student menu chose; nothing when null.
+    std::function<void(const std::string&)> studentInfo;
 };
 
 /// Opens the card on `name` in `screen`'s dialogs and, once it has closed, does what it was closed for. The gender is

@@ -1,5 +1,6 @@
 #include "dialog/card/CardPages.h"
 
+#include "dialog/card/CardPromoter.h"
 #include "dialog/card/PlayerInformationDlg.h"
 
 CCardPage::CCardPage(CPlayerInformationDlg& card) : CUiComponent(card), m_card(card) {}
@@ -11,6 +12,7 @@ std::vector<std::unique_ptr<CCardPage>> CreateCardPages(CPlayerInformationDlg& c
     // The outfit bag (its Bind sends 5023).
 
     // The promoter windows and the point exchange.
+    pages.push_back(std::make_unique<CCardPromoter>(card));
 
     // The profile and statistics pages.
 
@@ -24,6 +26,5 @@ std::vector<std::unique_ptr<CCardPage>> CreateCardPages(CPlayerInformationDlg& c
 
     // The rights page.
 
-    (void)card;
     return pages;
 }

@@ -31,6 +31,11 @@ public:
     /// What the last replies said beside the records.
     const CardValues& ShownValues() const { return m_shownValues; }
     const CardValues& PartnerValues() const { return m_partnerValues; }
+    /// The student chosen last in the promoter's list of the own card.
+    const std::string& GetChosenStudent() const { return m_strChosenStudent; }
+    void SetChosenStudent(std::string name) { m_strChosenStudent = std::move(name); }
+    /// The student menu asks for the chosen student's card; the community hall opens it in place of this one.
+    CDelegateList<> OnStudentInfo;
     /// Asks for the shown player's record again; its reply fills the card from the start, partner and all.
     void AskShownRecordAgain();
 
@@ -73,6 +78,7 @@ private:
     int32_t m_nSkin = -1;
     CardCloseRequest m_closeRequest = CardCloseRequest::None;
     std::string m_strMailTo;
+    std::string m_strChosenStudent;
     CCardMainPage m_main{*this};
     std::vector<std::unique_ptr<CCardPage>> m_pages;
 };
