@@ -114,7 +114,8 @@ void CCardPromoter::BindPromoterWindow() {
     });
     OnClick("A_quit", [this] {
         DisableCtrl("AccepterWindow");
-        Ask("辞去推广员会解除与所有学员的关系，您确定要辞去推广员身份吗？",
+        Ask(
+            "辞去推广员会解除与所有学员的关系，您确定要辞去推广员身份吗？",
             [this] {
                 Send(ResignPromoterReq{});
                 EnableCtrl("AccepterWindow");

@@ -84,7 +84,9 @@ struct StudentListAck {
         if (result != 0) return;
         ListOf<int32_t>(
             io, students,
-            [](Student& student, CFieldIo& to) { to.Text(student.name, kMaxTextBytes).Text(student.note, kMaxTextBytes); },
+            [](Student& student, CFieldIo& to) {
+                to.Text(student.name, kMaxTextBytes).Text(student.note, kMaxTextBytes);
+            },
             mcount);
     }
 };
@@ -101,7 +103,8 @@ struct OwnPromoterAck {
 
     void Fields(CFieldIo& io) {
         io(result);
-        if (result == 0) io(yesterdayPoints, yesterdayHours, totalPoints).Text(promoter, kMaxNicknameBytes)(pointsFromMe);
+        if (result == 0)
+            io(yesterdayPoints, yesterdayHours, totalPoints).Text(promoter, kMaxNicknameBytes)(pointsFromMe);
     }
 };
 

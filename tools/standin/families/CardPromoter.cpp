@@ -84,7 +84,8 @@ void InviteStudent(CSession& session, const InviteStudentReq& request) {
 
 void DismissStudent(CSession& session, const DismissStudentReq& request) {
     PromoterRecord& record = RecordOf(session);
-    const size_t erased = std::erase_if(record.students, [&](const auto& student) { return student.name == request.name; });
+    const size_t erased =
+        std::erase_if(record.students, [&](const auto& student) { return student.name == request.name; });
     session.Send(DismissStudentAck{erased ? 0 : kFailed});
 }
 
@@ -121,8 +122,11 @@ void SendStudents(CSession& session) {
 void SendOwnPromoter(CSession& session) {
     const PromoterRecord& record = RecordOf(session);
     if (record.teacher.empty()) return session.Send(OwnPromoterAck{.result = kFailed});
-    session.Send(OwnPromoterAck{.yesterdayPoints = 60, .yesterdayHours = 3, .totalPoints = 860,
-                                .promoter = record.teacher, .pointsFromMe = 240});
+    session.Send(OwnPromoterAck{.yesterdayPoints = 60,
+                                .yesterdayHours = 3,
+                                .totalPoints = 860,
+                                .promoter = record.teacher,
+                                .pointsFromMe = 240});
 }
 
 void ExchangePoints(CSession& session, const PointExchangeReq& request) {
@@ -146,7 +150,6 @@ void ServeCardPromoter(CStandIn& server) {
     server.On<StudentListReq>(SendStudents);
     server.On<OwnPromoterReq>(SendOwnPromoter);
     server.On<PointExchangeReq>(ExchangePoints);
-    server.On<StudyPointsReq>([](CSession& session) {
-        session.Send(StudyPointsAck{.value = RecordOf(session).studyPoints});
-    });
+    server.On<StudyPointsReq>(
+        [](CSession& session) { session.Send(StudyPointsAck{.value = RecordOf(session).studyPoints}); });
 }

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include "data/player/PlayerInfoMgr.h"
+#include "dialog/card/PointExchange.h"
+#include "net/msg/Promoter.h"
+#include "support/ClientTest.h"
+
+namespace {
+
+TEST(PointExchangeTest, TheKindButtonsStartTheStepsAgainAndOnlyNextKindKeepsTheBlank) {
+    struct Case {
+        ExchangeChoice (ExchangeChoice::*step)() const;
+        ExchangeChoice from;
+        std::string_view label, gain, cost;
+        uint8_t kindId, costId;
+    };
+    const Case cases[] = {
+        {&ExchangeChoice::NextKind, {0, 2}, "魅力", "+5 魅力", "500", 2, 1},
+        {&ExchangeChoice::NextKind, {3, 1}, "经验", "+500 经验", "500", 1, 1},
+        {&ExchangeChoice::PreviousKind, {0, 3}, "幸运", "+2幸运", "500", 4, 1},
+        {&ExchangeChoice::NextStep, {1, 0}, "魅力", "+10魅力", "1000", 2, 2},
+        {&ExchangeChoice::NextStep, {2, 3}, "MVP", "+2MVP", "500", 3, 1},
+        {&ExchangeChoice::PreviousStep, {0, 0}, "经验", "+2000经验", "2000", 1, 4},
+        {&ExchangeChoice::PreviousStep, {3, 2}, "幸运", "+4幸运", "1000", 4, 2},
+    };
+    for (const Case& c : cases) {
+        const ExchangeChoice chosen = (c.from.*c.step)();
+        EXPECT_EQ(chosen.Kind().name, c.label);
+        EXPECT_EQ(chosen.GainText(), c.gain) << c.label;
+        EXPECT_EQ(chosen.Cost(), c.cost) << c.label;
+        EXPECT_EQ(chosen.Kind().id, c.kindId) << c.label;
+        EXPECT_EQ(chosen.CostId(), c.costId) << c.label;
+    }
+    EXPECT_EQ(ExchangeChoice{}.GainText(), "+500 经验") << "the first state";
+}
+
+TEST(PointExchangeTest, OnlyLevelsWithAnUpgradeTaskStopTheExperience) {
+    struct Case {
+        uint16_t level;
+        int32_t exp, gain;
+        bool capped;
+    };
+    const Case cases[] = {{10, 10800, 500, true},  {11, 10800, 500, false},  {10, 10499, 500, false},
+                          {10, 10500, 500, true},  {12, 21000, 2000, false}, {12, 21400, 2000, true},
+                          {21, 126000, 300, true}, {21, 125999, 300, false}, {97, 0, 2000, false},
+                          {99, 0, 2000, false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(IsExperienceCapReached(c.level, c.exp, c.gain), c.capped) << c.level << " " << c.exp;
+}
+
+TEST(PromoterRecordsTest, AForgedStudentCountRunsIntoTheEndOfTheReply) {
+    const Bytes forged = CByteWriter().I32(0).I32(3).I32(1000000).WriteText("小月").WriteText("x").Take();
+    EXPECT_THROW(CMsg(StudentListAck::kId, forged).As<StudentListAck>(), CBadInput);
+    const auto refused = CMsg(StudentListAck::kId, CByteWriter().I32(1).Take()).As<StudentListAck>();
+    EXPECT_TRUE(refused.students.empty());
+    const auto nobody = CMsg(OwnPromoterAck::kId, CByteWriter().I32(1).Take()).As<OwnPromoterAck>();
+    EXPECT_EQ(nobody.result, 1);
+}
+
+class CardPromoterTest : public CClientTest {
+protected:
+    /// The own card in the hall, then `more`.
+    void PlayOnOwnCard(std::string_view more) {
+        Play("include to-hall-rooms.txt\nclick DetailButton\nexpect-sent 2037");
+        Play(more);
+    }
+};
+
+TEST_F(CardPromoterTest, OutsideTheHallAndTheRoomTheOwnCardHasNoRoleButtons) {
+    Play(R"(
+        include to-lobby.txt
+        click-row AllUserList 0 right
+        click PopBtn_Info
+        expect-enabled Confirm
+        wait 50
+        expect-hidden PointChange
+        expect-hidden SpreaderApply
+    )");
+}
+
+TEST_F(CardPromoterTest, TheRoleButtonsFollowTheOwnRecordOnTheOwnCardInTheHall) {
+    PlayOnOwnCard(R"(
+        expect-shown PointChange
+        expect-shown SpreaderApply
+        expect-shown AccepterApply
+        expect-hidden Accepter
+        expect-hidden Spreader
+    )");
+    // The buttons follow the own record from frame to frame; the first byte that is set decides.
+    OwnPlayer()->m_byPromoter = 1;
+    OwnPlayer()->m_byStudent = 1;
+    Play(
+        "wait 50\nexpect-shown Accepter\nexpect-hidden Spreader\nexpect-hidden AccepterApply\nexpect-shown "
+        "PointChange");
+    OwnPlayer()->m_byPromoter = 0;
+    Play("wait 50\nexpect-shown Spreader\nexpect-hidden Accepter\nexpect-hidden SpreaderApply");
+    OwnPlayer()->m_byStudent = 0;
+    OwnPlayer()->m_byMayBecomeStudent = 0;
+    Play("wait 50\nexpect-shown SpreaderApply\nexpect-hidden AccepterApply");
+}
+
+TEST_F(CardPromoterTest, RefusalsAreToldByTheCardsOwnTextsAndUnknownOnesPassInSilence) {
+    PlayOnOwnCard(R"(
+        click AccepterApply
+        click SpreaderName
+        type 无名
+        mute 4512
+        click AccepterApplyWindow_OK
+        expect-sent 4512 str:"无名"
+    )");
+    Client().Push(ApplyStudentAck{7});
+    Play("expect-box \"您已经招募过此学员\"\nclick Dialog-Close\nexpect-hidden AccepterApplyWindow");
+    Client().Push(ApplyStudentAck{99});
+    Client().Push(StudyPointsAck{.result = 2});
+    Play("wait 100\nexpect-no-box\nexpect-hidden PointChangeWindow");
+    Client().Push(StudyPointsAck{.result = 1});
+    Play("expect-box \"学习点数查询失败！\"\nclick Dialog-Close\nexpect-hidden PointChangeWindow");
+}
+
+TEST_F(CardPromoterTest, ExperienceAtTheLimitOfATaskLevelIsNotExchanged) {
+    PlayOnOwnCard("click PointChange\nexpect-shown PointChangeWindow");
+    OwnPlayer()->m_wLevel = 10;
+    OwnPlayer()->m_nExp = 10800;
+    Play(R"(
+        forget-sent
+        click PC_Change
+        expect-box "您的经验值已达到上限，请先完成升级任务"
+        click Dialog-Close
+        wait 100
+        expect-not-sent 4524
+    )");
+    OwnPlayer()->m_wLevel = 11;
+    Play(R"(
+        click PC_Change
+        expect-box "确定要花费 500 点学习点数兑换 500 点 经验 值吗?"
+        click Dialog-No
+        wait 100
+        expect-not-sent 4524
+        click PC_Change
+        click Dialog-Yes
+        expect-sent 4524 u8:1 u8:1
+    )");
+}
+
+}  // namespace
