@@ -75,7 +75,7 @@ void CCardZodiacPage::BindStarBoard() {
                 const ZodiacStars& stars = m_shownStars;
                 const int next = stars.lit[static_cast<size_t>(sign)] == kZodiacNone ? 0 : stars.lit[sign] + 1;
                 if (star != next) return;
-                const auto effect = FindOptionalEffect(StarName("StarEft", sign, star));
+                const auto effect = FindEffect(StarName("StarEft", sign, star));
                 entered ? effect.Restart() : effect.Reset();
             });
         }
@@ -127,12 +127,12 @@ void CCardZodiacPage::CloseSign() {
     m_bySign = 0;
     EnableCtrl("playerTab");
     EnableCtrl("WinPlayerInfo");
-    for (int star = 0; star < StarCount(0); ++star) FindOptionalEffect(StarName("StarEft", 0, star)).Reset();
+    for (int star = 0; star < StarCount(0); ++star) FindEffect(StarName("StarEft", 0, star)).Reset();
 }
 
 void CCardZodiacPage::LightStar(int star) {
     const uint8_t sign = m_bySign;
-    FindOptionalEffect(StarName("StarEft", sign, star)).Reset();
+    FindEffect(StarName("StarEft", sign, star)).Reset();
     Ask(MessageKind::OkCancel, Format("你确定要点亮这颗星星吗？需要消耗%d星座精灵。", StarCostOf(sign)), [sign, star] {
         Send(StarLightReq{sign, static_cast<uint8_t>(star)});
     });
@@ -228,7 +228,7 @@ void CCardZodiacPage::LayOutSign(int sign, const CPlayerInfo& record) {
     const int next = lit == kZodiacNone ? 0 : lit + 1;
     int counted = 0;
     for (int star = 0; star < StarCount(sign); ++star) {
-        FindOptionalEffect(StarName("StarEft", sign, star)).Reset();
+        FindEffect(StarName("StarEft", sign, star)).Reset();
         const bool isLit = lit != kZodiacNone && star <= lit;
         ShowCtrl(StarName("Stararrow", sign, star), star == next);
         Find(StarName("Star", sign, star)).SetVisible(star <= next).SetEnabled(star == next);
@@ -236,7 +236,7 @@ void CCardZodiacPage::LayOutSign(int sign, const CPlayerInfo& record) {
         counted += isLit;
     }
     if (counted == StarCount(sign)) {
-        for (int star = 0; star < StarCount(sign); ++star) FindOptionalEffect(StarName("StarEft", sign, star)).Start();
+        for (int star = 0; star < StarCount(sign); ++star) FindEffect(StarName("StarEft", sign, star)).Start();
     }
     if (IsOwn(record)) return;
     for (const char* button : kActions) HideCtrl(button);
