@@ -12,6 +12,7 @@ void ServeAllFamilies(CStandIn& server) {
     ServeFriends(server);
     ServeCard(server);
     ServeCardPromoter(server);
+    ServeCardZodiac(server);
     ServeLobby(server);
     ServeRoom(server);
     ServeMatches(server);

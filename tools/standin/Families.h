@@ -40,6 +40,8 @@ void ServeFriends(CStandIn& server);
 void ServeCard(CStandIn& server);
 /// The own card's promoter windows: applications, students, the own promoter and study points.
 void ServeCardPromoter(CStandIn& server);
+/// The card's zodiac: stars, trials and the guardians and angels that they let a player call.
+void ServeCardZodiac(CStandIn& server);
 void ServeSocial(CStandIn& server);
 /// The mailboxes, and what mails bring: gifts, bills and requests.
 void ServeMail(CStandIn& server);

@@ -1,6 +1,7 @@
 #include "dialog/card/CardPages.h"
 
 #include "dialog/card/CardPromoter.h"
+#include "dialog/card/CardZodiacPage.h"
 #include "dialog/card/PlayerInformationDlg.h"
 
 CCardPage::CCardPage(CPlayerInformationDlg& card) : CUiComponent(card), m_card(card) {}
@@ -23,6 +24,7 @@ std::vector<std::unique_ptr<CCardPage>> CreateCardPages(CPlayerInformationDlg& c
     // The puzzle and angel pages (the angel page's Bind sends 57009).
 
     // The constellation page and its stars.
+    pages.push_back(std::make_unique<CCardZodiacPage>(card));
 
     // The rights page.
 

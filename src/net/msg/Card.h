@@ -5,8 +5,6 @@
 // The player card: one player's whole record as others may see it, and the own profile.
 
 using PlayerCardReq = NameMsg<2037>;
-/// The zodiac stars of a player whose card is open.
-using ZodiacStarsReq = NameMsg<56000>;
 
 /// What the card shows and the rest of the client keeps nowhere. Members named by a letter travel with the rest.
 struct CardValues {
