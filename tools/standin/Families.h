@@ -39,6 +39,9 @@ void ServeFriends(CStandIn& server);
 /// The player card: every player's record, and the own profile kept for the next card.
 void ServeCard(CStandIn& server);
 void ServeSocial(CStandIn& server);
+/// The rights status of the player whose card asks for its background; registered after the bag, whose answer goes
+/// first.
+void ServeCardRights(CStandIn& server);
 /// The mailboxes, and what mails bring: gifts, bills and requests.
 void ServeMail(CStandIn& server);
 /// Into the player's mailbox.

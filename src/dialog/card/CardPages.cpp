@@ -1,5 +1,6 @@
 #include "dialog/card/CardPages.h"
 
+#include "dialog/card/CardRightsPage.h"
 #include "dialog/card/PlayerInformationDlg.h"
 
 CCardPage::CCardPage(CPlayerInformationDlg& card) : CUiComponent(card), m_card(card) {}
@@ -23,7 +24,7 @@ std::vector<std::unique_ptr<CCardPage>> CreateCardPages(CPlayerInformationDlg& c
     // The constellation page and its stars.
 
     // The rights page.
+    pages.push_back(std::make_unique<CCardRightsPage>(card));
 
-    (void)card;
     return pages;
 }
