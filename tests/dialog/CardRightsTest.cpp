@@ -106,7 +106,12 @@ TEST_F(CardRightsTest, TheDialogsRepliesReachThePageAndAPurchaseGoesThroughThePa
     OpenPage();
     // A summary that reaches the card asks for the details, as the dialog's does.
     Client().Push(RightsSelfStatusAck{.role = RightsRole::Commoner, .soberPotions = 2});
-    Play("expect-sent 63403\nexpect-text buynum2 \"拥有此道具2个\"\npush 63439 i32:0 i32:800\nexpect-text score \"800\"");
+    Play(R"(
+        expect-sent 63403
+        expect-text buynum2 "拥有此道具2个"
+        push 63439 i32:0 i32:800
+        expect-text score "800"
+    )");
     PushMaster({{"甲", 5000}});
     Play("expect-text score \"800\"\nexpect-text buynum2 \"拥有此道具2个\"");
 

@@ -379,7 +379,6 @@ void ServeSocial(CStandIn& server) {
 }
 
 void ServeCardRights(CStandIn& server) {
-    server.On<BackgroundCardReq>([](CSession& session, const BackgroundCardReq& request) {
-        session.Send(StatusOf(session, request.name));
-    });
+    server.On<BackgroundCardReq>(
+        [](CSession& session, const BackgroundCardReq& request) { session.Send(StatusOf(session, request.name)); });
 }
