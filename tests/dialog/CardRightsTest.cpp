@@ -121,12 +121,11 @@ TEST_F(CardRightsTest, TheDialogsRepliesReachThePageAndAPurchaseGoesThroughThePa
         forget-sent
         click buybutton2
         expect-shown SecPassword
-        wait 300
         expect-not-sent 5002
         type "abc"
         key Enter
-        expect-sent 5002 u32:101248 u8:0 u8:0
         expect-box "购买清醒药成功"
+        expect-sent 5002 u32:101248 u8:0 u8:0
         click Dialog-Close
         expect-text buynum2 "拥有此道具3个"
         expect-shown winRightGames
