@@ -184,6 +184,7 @@ struct RightsStatusNotice {
     int32_t result = 0;  ///< 1: the player is offline.
     /// Only the role, the attempts and the potions travel.
     RightsSelfStatusAck summary;
+    /// Only what comes before the points travels.
     RightsDetailAck::Detail holding;
 
     void Fields(CFieldIo& io) {
