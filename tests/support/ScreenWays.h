@@ -65,9 +65,9 @@ struct ScreenWay {
 /// alchemy on the community hall, where the player card will open it; the rights game, from the hall's hidden button;
 /// the carnival of the hall's play zone, and the angels' gift showcase, angel dialog and wish list that it leads to;
 /// the hall's first daily task and its award exchange; the rank reward, on the hall until the web screen opens it; the
-/// baby dialog from the own entry of the lobby's player menu; the player card from the lobby's player menu, and the
-/// own card from the hall's room list; the zodiac board of the own card; the cheer band of the own room's item
-/// button; the wedding hall's two dialogs and the couple certificate.
+/// baby dialog from the own entry of the lobby's player menu; the player card from the lobby's player menu, with its
+/// rights page open on a master, and the own card from the hall's room list; the zodiac board of the own card; the
+/// cheer band of the own room's item button; the wedding hall's two dialogs and the couple certificate.
 std::span<const ScreenWay> ScreenWays();
 
 /// The screens that a request alone gives, then every way, for the tests that try them all under bad input. With

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "StandInClientTest.h"
+#include "net/msg/Item.h"
 #include "net/msg/Rights.h"
 #include "net/msg/Shop.h"
+#include "standin/Players.h"
 
 namespace {
 
@@ -49,6 +51,27 @@ TEST_F(StandInRights, EachPurchaseIsAnsweredOnceByWhoeverSellsIt) {
     Ask<RightsSelfStatusAck>(RightsSelfStatusReq{});
     EXPECT_EQ(answers, 3);
     EXPECT_EQ(Ask<RightsDetailAck>(RightsDetailReq{}).ReadDetail(RightsRole::Commoner).shields, 1);
+}
+
+TEST_F(StandInRights, TheCardsBackgroundRequestBringsTheShownPlayersStatus) {
+    const RightsStatusNotice master = Ask<RightsStatusNotice>(BackgroundCardReq{"夜风"});
+    ASSERT_EQ(master.result, 0);
+    EXPECT_EQ(master.summary.role, RightsRole::Master);
+    EXPECT_EQ(master.holding.interactions, 2);
+    ASSERT_EQ(master.holding.attendants.size(), 2u);
+    EXPECT_EQ(master.holding.attendants[0].name, "Mika");
+    EXPECT_EQ(master.holding.attendants[1].name, "糖糖");
+
+    const RightsStatusNotice attendant = Ask<RightsStatusNotice>(BackgroundCardReq{"Mika"});
+    EXPECT_EQ(attendant.summary.role, RightsRole::Slave);
+    EXPECT_EQ(attendant.holding.master, "夜风");
+    EXPECT_GT(attendant.holding.escapeSeconds, 17 * 3600);
+    EXPECT_LE(attendant.holding.escapeSeconds, 18 * 3600);
+    EXPECT_EQ(Ask<RightsStatusNotice>(BackgroundCardReq{"leo2"}).summary.role, RightsRole::Commoner);
+
+    m_server.State<CPlayerDirectory>().OfAccount("gone");
+    EXPECT_EQ(Ask<RightsStatusNotice>(BackgroundCardReq{"gone"}).result, 1) << "offline";
+    EXPECT_EQ(Ask<RightsStatusNotice>(BackgroundCardReq{"nobody"}).result, 1);
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ void ServeAllFamilies(CStandIn& server) {
     ServePieces(server);
     ServeRefine(server);
     ServeBag(server);
+    ServeCardRights(server);
     ServeAngels(server);
     ServeTasks(server);
     ServeBabies(server);

@@ -43,6 +43,9 @@ void ServeCardPromoter(CStandIn& server);
 /// The card's zodiac: stars, trials and the guardians and angels that they let a player call.
 void ServeCardZodiac(CStandIn& server);
 void ServeSocial(CStandIn& server);
+/// The rights status of the player whose card asks for its background; registered after the bag, whose answer goes
+/// first.
+void ServeCardRights(CStandIn& server);
 /// The mailboxes, and what mails bring: gifts, bills and requests.
 void ServeMail(CStandIn& server);
 /// Into the player's mailbox.

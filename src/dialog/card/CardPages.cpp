@@ -2,6 +2,7 @@
 
 #include "dialog/card/CardPromoter.h"
 #include "dialog/card/CardZodiacPage.h"
+#include "dialog/card/CardRightsPage.h"
 #include "dialog/card/PlayerInformationDlg.h"
 
 CCardPage::CCardPage(CPlayerInformationDlg& card) : CUiComponent(card), m_card(card) {}
@@ -27,6 +28,7 @@ std::vector<std::unique_ptr<CCardPage>> CreateCardPages(CPlayerInformationDlg& c
     pages.push_back(std::make_unique<CCardZodiacPage>(card));
 
     // The rights page.
+    pages.push_back(std::make_unique<CCardRightsPage>(card));
 
     return pages;
 }

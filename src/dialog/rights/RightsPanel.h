@@ -14,8 +14,8 @@ class CCtlTextList;
 }  // namespace Ctl2D
 
 /// The rights game's controls, state and replies: the attendant page and the friend page, the counters, the three
-/// items, the exchange and both logs. The rights game dialog holds it, and so will the player card's rights page,
-/// which gives CloseBT its own action and handles its own status message; only the dialog counts down.
+/// items, the exchange and both logs. The rights game dialog holds it, and so does the player card's rights page,
+/// which gives CloseBT its own action and hands it its own status message; only the dialog counts down.
 /// The server decides every rule: the panel only shows, enables by a few limits, asks and applies. Main thread.
 class CRightsPanel final : public CUiComponent {
 public:
@@ -35,6 +35,9 @@ public:
     /// Once the owner's layout is there: finds and binds the controls and sets their start states. `close` is
     /// CloseBT's action.
     void Bind(Action close);
+    /// The player card's status of a player that has come (result 0): the summary and what is held, shown as a
+    /// summary and a detail are, with no request after them; the points, the items owned and the log stay.
+    void ShowStatus(const RightsStatusNotice& status);
 
 private:
     struct PendingInteraction {
@@ -87,6 +90,9 @@ private:
     /// A summary that succeeded asks for the details.
     void OnRightsInfo(const RightsSelfStatusAck& ack);
     void OnRightsDetail(const RightsDetailAck& ack);
+    void ShowSummary(const RightsSelfStatusAck& summary);
+    /// The attendants or the master, the counters, the shield and the countdowns that have run out.
+    void ShowHolding(const RightsDetailAck::Detail& detail);
     void OnBuyCharmCountAck(const BuyConfusionAck& ack);
     void OnBuyRescueCountAck(const BuyRescueAck& ack);
     void OnAddSlotAck(const AddAttendantSlotAck& ack);

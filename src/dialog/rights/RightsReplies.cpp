@@ -92,6 +92,16 @@ void CRightsPanel::BindReplies() {
 
 void CRightsPanel::OnRightsInfo(const RightsSelfStatusAck& ack) {
     if (ack.result != 0) return;
+    ShowSummary(ack);
+    Send(RightsDetailReq{});
+}
+
+void CRightsPanel::ShowStatus(const RightsStatusNotice& status) {
+    ShowSummary(status.summary);
+    ShowHolding(status.holding);
+}
+
+void CRightsPanel::ShowSummary(const RightsSelfStatusAck& ack) {
     m_role = ack.role;
     m_nConfusionsLeft = ack.confusionsLeft;
     m_nConfusionsBought = ack.confusionsBought;
@@ -107,24 +117,35 @@ void CRightsPanel::OnRightsInfo(const RightsSelfStatusAck& ack) {
     m_attendantList.SetEnabled(IsMaster());
     Find<CCtlLabel>("ConfuseNum").SetNumber(m_nConfusionsLeft);
     Find<CCtlLabel>("RescueNum").SetNumber(m_nRescuesLeft);
-    Send(RightsDetailReq{});
 }
 
 void CRightsPanel::OnRightsDetail(const RightsDetailAck& ack) {
     if (ack.result != 0) return;
-    // Read whole before anything changes. A second detail, as after the hall's own summary, replaces the first.
+    // Read whole before anything changes.
     RightsDetailAck::Detail detail = ack.ReadDetail(m_role);
+    ShowHolding(detail);
+    m_nPoints = detail.points;
+    ShowPoints();
+    ClearOwnLog();
+    m_events = std::move(detail.events);
+    for (const RightsEvent& event : m_events) AppendOwnLine(event);
+    m_nShields = detail.shields;
+    ShowItemCount(1, m_nShields);
+    ShowItemCount(2, m_nSoberPotions);
+    ShowItemCount(3, m_nConfusionPotions);
+}
+
+void CRightsPanel::ShowHolding(const RightsDetailAck::Detail& detail) {
+    // A second detail or status, as after the hall's own summary, replaces the attendants of the first.
     m_nInteractions = detail.interactions;
     m_nSlots = detail.attendantCapacity;
     m_nAttendantCount = detail.attendantCount;
-    m_attendants = std::move(detail.attendants);
+    m_attendants = detail.attendants;
     if (IsSlave()) {
-        m_strMaster = std::move(detail.master);
+        m_strMaster = detail.master;
         m_nEscapeSeconds =
             detail.escapeSeconds >= kLongEscape ? detail.escapeSeconds - kEscapeCut : detail.escapeSeconds;
     }
-    m_nPoints = detail.points;
-    ShowPoints();
     m_nShieldSeconds = detail.shieldSeconds > kLongShield ? detail.shieldSeconds - kShieldCut : detail.shieldSeconds;
     if (m_nShieldSeconds != 0) m_bShieldRunning = true;
     ShowRowButtons();
@@ -132,10 +153,6 @@ void CRightsPanel::OnRightsDetail(const RightsDetailAck& ack) {
     ShowAttendantCount();
     RefillAttendantList();
     m_masterName.SetText(IsSlave() ? m_strMaster : "");
-
-    ClearOwnLog();
-    m_events = std::move(detail.events);
-    for (const RightsEvent& event : m_events) AppendOwnLine(event);
 
     if (IsMaster()) {
         for (RightsAttendant& attendant : m_attendants) {
@@ -153,10 +170,6 @@ void CRightsPanel::OnRightsDetail(const RightsDetailAck& ack) {
     } else {
         m_escapeCountdown.SetText("");
     }
-    m_nShields = detail.shields;
-    ShowItemCount(1, m_nShields);
-    ShowItemCount(2, m_nSoberPotions);
-    ShowItemCount(3, m_nConfusionPotions);
 }
 
 void CRightsPanel::OnBuyCharmCountAck(const BuyConfusionAck& ack) {

@@ -1,6 +1,12 @@
 #include "net/msg/Rights.h"
 
 void RightsDetailAck::Detail::Fields(CFieldIo& io, RightsRole shape) {
+    HoldingFields(io, shape);
+    io(points, shields);
+    ListOf<int32_t>(io, events);
+}
+
+void RightsDetailAck::Detail::HoldingFields(CFieldIo& io, RightsRole shape) {
     if (!io.IsReading() && shape == RightsRole::Master) attendantCount = static_cast<int32_t>(attendants.size());
     io(interactions, attendantCapacity, attendantCount);
     if (shape == RightsRole::Master) {
@@ -13,8 +19,7 @@ void RightsDetailAck::Detail::Fields(CFieldIo& io, RightsRole shape) {
         }
     }
     if (shape == RightsRole::Slave) io.Text(master, kRightsTextBytes)(escapeSeconds);
-    io(shieldSeconds, points, shields);
-    ListOf<int32_t>(io, events);
+    io(shieldSeconds);
 }
 
 RightsDetailAck::Detail RightsDetailAck::ReadDetail(RightsRole shape) const {

@@ -33,8 +33,13 @@ struct RightsSelfStatusAck {
     void Fields(CFieldIo& io) {
         io(result);
         if (result != 0) return;
+        AllowanceFields(io);
+        io(attendantCapacity, attendants);
+    }
+    /// The role, the attempts and the potions, which the player card's status carries too.
+    void AllowanceFields(CFieldIo& io) {
         io(role, confusionsLeft, confusionsBought, rescuesLeft, rescuesBought, confusionPotions, soberPotions);
-        io(reserved1, reserved2, attendantCapacity, attendants);
+        io(reserved1, reserved2);
     }
 };
 
@@ -85,6 +90,8 @@ struct RightsDetailAck {
         std::vector<RightsEvent> events;
 
         void Fields(CFieldIo& io, RightsRole shape);
+        /// All but the points, the shields owned and the log: what the player card's status carries too.
+        void HoldingFields(CFieldIo& io, RightsRole shape);
     };
 
     void Fields(CFieldIo& io) { io(result).Rest(rest); }
@@ -167,6 +174,24 @@ struct AttendantEscapeAck {
     void Fields(CFieldIo& io) {
         io(result);
         if (result == 0) io.Text(name, kRightsTextBytes);
+    }
+};
+
+/// Comes unasked to the player card, for the player that it shows: the summary and what the details hold but the
+/// points, the shields owned and the log. Its shape follows the role that it carries itself.
+struct RightsStatusNotice {
+    static constexpr MsgId kId = 63438;
+    int32_t result = 0;  ///< 1: the player is offline.
+    /// Only the role, the attempts and the potions travel.
+    RightsSelfStatusAck summary;
+    /// Only what comes before the points travels.
+    RightsDetailAck::Detail holding;
+
+    void Fields(CFieldIo& io) {
+        io(result);
+        if (result != 0) return;
+        summary.AllowanceFields(io);
+        holding.HoldingFields(io, summary.role);
     }
 };
 

@@ -1,6 +1,7 @@
 #include <map>
 
 #include "net/msg/Cohabit.h"
+#include "net/msg/Item.h"
 #include "net/msg/Rights.h"
 #include "platform/Clock.h"
 #include "standin/Families.h"
@@ -51,7 +52,23 @@ struct RightsSheet {
     std::vector<FriendRightsEvent> friendEvents;
 };
 
+/// The card's sample players have a game going: 夜风 is the master of Mika and 糖糖.
 struct RightsWorld {
+    explicit RightsWorld(CStandIn& server) {
+        CPlayerDirectory& players = server.State<CPlayerDirectory>();
+        StandInPlayer* master = players.Find("夜风");
+        const std::pair<std::string_view, int64_t> attendants[] = {{"Mika", 30 * 60 * 60}, {"糖糖", 6 * 60 * 60}};
+        for (const auto& [name, served] : attendants) {
+            StandInPlayer* attendant = players.Find(name);
+            if (!master || !attendant) continue;
+            RightsSheet& sheet = sheets[attendant];
+            sheet.master = master;
+            sheet.servingSince = Clock::UnixTime() - served;
+            sheets[master].attendants.push_back(attendant);
+        }
+        if (master) sheets[master].interactions = 2;
+    }
+
     std::map<const StandInPlayer*, RightsSheet> sheets;
 };
 
@@ -100,8 +117,8 @@ int32_t EscapeSecondsOf(CSession& session, const StandInPlayer& attendant) {
     return static_cast<int32_t>(std::clamp<int64_t>(kServiceSeconds - served, 0, kServiceSeconds));
 }
 
-RightsSelfStatusAck Summary(CSession& session) {
-    const RightsSheet& sheet = SheetOf(session, PlayerOf(session));
+RightsSelfStatusAck Summary(CSession& session, const StandInPlayer& player) {
+    const RightsSheet& sheet = SheetOf(session, player);
     return {.role = RoleOf(sheet),
             .confusionsLeft = sheet.confusionsLeft,
             .confusionsBought = sheet.confusionsBought,
@@ -113,8 +130,8 @@ RightsSelfStatusAck Summary(CSession& session) {
             .attendants = static_cast<int32_t>(sheet.attendants.size())};
 }
 
-RightsDetailAck Detail(CSession& session) {
-    const RightsSheet& sheet = SheetOf(session, PlayerOf(session));
+RightsDetailAck::Detail DetailOf(CSession& session, const StandInPlayer& player) {
+    const RightsSheet& sheet = SheetOf(session, player);
     RightsDetailAck::Detail detail{
         .interactions = sheet.interactions,
         .attendantCapacity = sheet.slots,
@@ -127,9 +144,22 @@ RightsDetailAck Detail(CSession& session) {
         detail.attendants.push_back({attendant->Name(), EscapeSecondsOf(session, *attendant)});
     if (sheet.master) {
         detail.master = sheet.master->Name();
-        detail.escapeSeconds = EscapeSecondsOf(session, PlayerOf(session));
+        detail.escapeSeconds = EscapeSecondsOf(session, player);
     }
-    return RightsDetailAck::Of(std::move(detail), RoleOf(sheet));
+    return detail;
+}
+
+RightsDetailAck Detail(CSession& session) {
+    const StandInPlayer& own = PlayerOf(session);
+    return RightsDetailAck::Of(DetailOf(session, own), RoleOf(SheetOf(session, own)));
+}
+
+/// The card's status of the player that it shows.
+RightsStatusNotice StatusOf(CSession& session, const std::string& name) {
+    constexpr int32_t kOffline = 1;
+    const StandInPlayer* player = PlayersOf(session).Find(name);
+    if (!player || !player->IsOnline()) return {kOffline};
+    return {.summary = Summary(session, *player), .holding = DetailOf(session, *player)};
 }
 
 int32_t Confuse(CSession& session, StandInPlayer* target) {
@@ -306,7 +336,7 @@ std::optional<BuyAck> SellItem(CSession& session, const BuyReq& request) {
 }  // namespace
 
 void ServeSocial(CStandIn& server) {
-    server.On<RightsSelfStatusReq>([](CSession& session) { session.Send(Summary(session)); });
+    server.On<RightsSelfStatusReq>([](CSession& session) { session.Send(Summary(session, PlayerOf(session))); });
     server.On<RightsDetailReq>([](CSession& session) { session.Send(Detail(session)); });
     server.On<RightsTargetStatusReq>([](CSession& session, const RightsTargetStatusReq& request) {
         const StandInPlayer* target = PlayersOf(session).Find(request.name);
@@ -346,4 +376,9 @@ void ServeSocial(CStandIn& server) {
     server.On<PointsExchangeReq>([](CSession& session) { session.Send(PointsExchangeAck{Exchange(session)}); });
     AddSeller(server, SellItem);
     server.On<RoommatePostsReq>([](CSession& session) { session.Send(RoommatePostsAck{}); });
+}
+
+void ServeCardRights(CStandIn& server) {
+    server.On<BackgroundCardReq>(
+        [](CSession& session, const BackgroundCardReq& request) { session.Send(StatusOf(session, request.name)); });
 }
