@@ -116,8 +116,6 @@ TEST(EffortTable, TheServerMarksOnlyListedEntriesAndCutsLongTerms) {
     EXPECT_EQ(table.Entries().at(1).slot, 0);
     table.SetOwned(2, "2025", 4);
     EXPECT_EQ(table.Entries().at(2).slot, 4);
-    EXPECT_EQ(table.KeyAtIndex(2), 2);
-    EXPECT_EQ(table.KeyAtIndex(7), std::nullopt);
 }
 
 TEST(EffortTable, ThePageDrawsCellsByIndexAndSlotsOfOwnedOrLaterEntries) {

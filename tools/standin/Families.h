@@ -38,6 +38,8 @@ void ServePlayers(CStandIn& server);
 void ServeFriends(CStandIn& server);
 /// The player card: every player's record, and the own profile kept for the next card.
 void ServeCard(CStandIn& server);
+/// The card's achievements: what each player owns and the own player's six slots.
+void ServeCardEfforts(CStandIn& server);
 void ServeSocial(CStandIn& server);
 /// The mailboxes, and what mails bring: gifts, bills and requests.
 void ServeMail(CStandIn& server);

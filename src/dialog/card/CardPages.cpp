@@ -1,5 +1,6 @@
 #include "dialog/card/CardPages.h"
 
+#include "dialog/card/CardEffortPage.h"
 #include "dialog/card/PlayerInformationDlg.h"
 
 CCardPage::CCardPage(CPlayerInformationDlg& card) : CUiComponent(card), m_card(card) {}
@@ -15,6 +16,7 @@ std::vector<std::unique_ptr<CCardPage>> CreateCardPages(CPlayerInformationDlg& c
     // The profile and statistics pages.
 
     // The achievement and skill page.
+    pages.push_back(std::make_unique<CCardEffortPage>(card));
 
     // The honour page, its slots, the badge and family-badge pages.
 
@@ -24,6 +26,5 @@ std::vector<std::unique_ptr<CCardPage>> CreateCardPages(CPlayerInformationDlg& c
 
     // The rights page.
 
-    (void)card;
     return pages;
 }
