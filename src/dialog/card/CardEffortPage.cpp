@@ -145,7 +145,7 @@ void CCardEffortPage::Equip(int32_t key) {
         ShowMsgBox(MessageKind::OkCancel, "所装备的成就数已满，请先卸下当前装备的成就图标");
         return;
     }
-    Send(EffortEquipReq{key, *slot});
+    Send(EffortEquipReq{{key, *slot}});
 }
 
 void CCardEffortPage::TakeOff() {

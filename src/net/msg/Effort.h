@@ -41,10 +41,9 @@ struct EffortInSlot {
 /// Into a free slot; the own player's only.
 struct EffortEquipReq {
     static constexpr MsgId kId = 54122;
-    int32_t key = 0;
-    uint8_t slot = 0;
+    EffortInSlot effort;
 
-    void Fields(CFieldIo& io) { io(key, slot); }
+    void Fields(CFieldIo& io) { io(effort); }
 };
 using EffortEquipAck = ResultValueMsg<54123, EffortInSlot>;
 

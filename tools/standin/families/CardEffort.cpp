@@ -1,5 +1,6 @@
 #include "net/msg/Effort.h"
 
+#include <algorithm>
 #include <map>
 
 #include "standin/Families.h"
@@ -50,7 +51,8 @@ void SendList(CSession& session, const EffortListReq& request) {
 }
 
 /// Into a free slot, if the player owns the achievement and it is not worn already.
-void Equip(CSession& session, const EffortEquipReq& request) {
+void Equip(CSession& session, const EffortEquipReq& equip) {
+    const EffortInSlot& request = equip.effort;
     CCardEfforts::Owned& owned = EffortsOf(session).Of(PlayerOf(session).Name());
     const bool slotTaken =
         std::ranges::any_of(owned, [&](const OwnedEffort& each) { return each.slot == request.slot; });
