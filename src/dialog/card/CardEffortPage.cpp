@@ -41,19 +41,22 @@ void CCardEffortPage::Bind() {
     DisableCtrl("EffortOk");
     DisableCtrl("EffortUninstall");
 
-    // Without its table the page stays empty; the rest of the card does not need it.
-    if (m_table.Load()) {
-        Find<CCtlScrollBar>("Effort_scroll").With([this](CCtlScrollBar& bar) {
-            bar.SetRange(0, m_table.ScrollMax());
-            m_nOffset = bar.GetPos();
-        });
-    }
+    LoadEffortTable();
     Listen(Find<CCtlScrollBar>("Effort_scroll"), &CCtlScrollBar::OnPosChanged,
-           [this](CCtlBase*, int position) { OnScroll(position); });
+           [this](CCtlBase*, int position) { OnEffortScroll(position); });
     OnMessage(this, &CCardEffortPage::OnList);
     OnMessage(this, &CCardEffortPage::OnEquipped);
     OnMessage(this, &CCardEffortPage::OnTakenOff);
     Send(EffortListReq{m_card.GetShownName()});
+}
+
+void CCardEffortPage::LoadEffortTable() {
+    // The rest of the card does without it.
+    if (!m_table.Load()) return;
+    Find<CCtlScrollBar>("Effort_scroll").With([this](CCtlScrollBar& bar) {
+        bar.SetRange(0, m_table.ScrollMax());
+        m_nOffset = bar.GetPos();
+    });
 }
 
 void CCardEffortPage::BindSubPages() {
@@ -73,14 +76,12 @@ void CCardEffortPage::ShowSubPage(bool skills) const {
 }
 
 void CCardEffortPage::BindChoices() {
-    OnClickEach(kSlotButtons, kSlots, [this](int button) { ChooseSlot(button); });
-    OnClickEach(kCellButtons, kCells, [this](int cell) { ChooseCell(cell); });
+    OnClickEach(kSlotButtons, kSlots, [this](int button) { OnEquippedEffortClick(button); });
+    OnClickEach(kCellButtons, kCells, [this](int cell) { OnEffortClick(cell); });
     for (int cell = 0; cell < kCells; ++cell)
-        OnDoubleClick(Format(kCellButtons, cell), [this, cell] { QuickEquip(cell); });
-    OnClick("EffortOk", [this] {
-        if (const auto key = KeyInCell(m_nChosenCell)) Equip(*key);
-    });
-    OnClick("EffortUninstall", [this] { TakeOff(); });
+        OnDoubleClick(Format(kCellButtons, cell), [this, cell] { OnEffortDoubleClick(cell); });
+    OnClick("EffortOk", [this] { OnEffortEquipClick(); });
+    OnClick("EffortUninstall", [this] { OnEffortUnloadClick(); });
 }
 
 void CCardEffortPage::UncheckAll(std::string_view format, int count, int except) const {
@@ -89,13 +90,13 @@ void CCardEffortPage::UncheckAll(std::string_view format, int count, int except)
     }
 }
 
-void CCardEffortPage::OnScroll(int position) {
+void CCardEffortPage::OnEffortScroll(int position) {
     if (position == m_nOffset) return;
     m_nOffset = position;
-    Refresh();
+    RefreshEffortPage();
 }
 
-void CCardEffortPage::ChooseSlot(int button) {
+void CCardEffortPage::OnEquippedEffortClick(int button) {
     UncheckAll(kCellButtons, kCells);
     UncheckAll(kSlotButtons, kSlots, button);
     if (m_nChosenSlot == button + 1) {
@@ -113,7 +114,7 @@ void CCardEffortPage::ChooseSlot(int button) {
     EnableCtrl("EffortUninstall");
 }
 
-void CCardEffortPage::ChooseCell(int cell) {
+void CCardEffortPage::OnEffortClick(int cell) {
     UncheckAll(kSlotButtons, kSlots);
     UncheckAll(kCellButtons, kCells, cell);
     Find<CCtlButton>(Format(kCellButtons, cell)).SetChecked(true);
@@ -130,13 +131,17 @@ void CCardEffortPage::ChooseCell(int cell) {
     EnableCtrl("EffortUninstall", worn);
 }
 
-void CCardEffortPage::QuickEquip(int cell) {
+void CCardEffortPage::OnEffortDoubleClick(int cell) {
     if (!m_card.IsOwnCard()) return;
     const auto key = KeyInCell(cell);
     if (!key || !m_table.Entries().at(*key).owned) return;
     if (m_nChosenSlot != -1) return Send(EffortTakeOffReq{static_cast<uint8_t>(m_nChosenSlot)});
     Equip(*key);
     m_nChosenCell = cell;
+}
+
+void CCardEffortPage::OnEffortEquipClick() {
+    if (const auto key = KeyInCell(m_nChosenCell)) Equip(*key);
 }
 
 void CCardEffortPage::Equip(int32_t key) {
@@ -148,7 +153,7 @@ void CCardEffortPage::Equip(int32_t key) {
     Send(EffortEquipReq{{key, *slot}});
 }
 
-void CCardEffortPage::TakeOff() {
+void CCardEffortPage::OnEffortUnloadClick() {
     if (m_nChosenSlot == -1) return;
     DisableCtrl("EffortUninstall");
     Send(EffortTakeOffReq{static_cast<uint8_t>(m_nChosenSlot)});
@@ -159,14 +164,14 @@ void CCardEffortPage::OnList(const EffortListAck& ack) {
         // A slot that the card does not have leaves the achievement owned but in none.
         m_table.SetOwned(effort.key, effort.term, IsSlot(effort.slot) ? effort.slot : 0);
     }
-    Refresh();
+    RefreshEffortPage();
 }
 
 void CCardEffortPage::OnEquipped(const EffortEquipAck& ack) {
     if (ack.result != 0) return;
     Require(IsSlot(ack.value.slot), "the slot is not one of the six");
     m_table.SetSlot(ack.value.key, ack.value.slot);
-    Refresh();
+    RefreshEffortPage();
 }
 
 void CCardEffortPage::OnTakenOff(const EffortTakeOffAck& ack) {
@@ -178,10 +183,10 @@ void CCardEffortPage::OnTakenOff(const EffortTakeOffAck& ack) {
     Find(Format(kSlotButtons, button)).SetTipText("").Disable();
     if (m_nChosenSlot == ack.value.slot) m_nChosenSlot = -1;
     m_table.SetSlot(ack.value.key, 0);
-    Refresh();
+    RefreshEffortPage();
 }
 
-void CCardEffortPage::Refresh() {
+void CCardEffortPage::RefreshEffortPage() {
     for (int cell = 0; cell < kCells; ++cell) {
         Find<CCtlButton>(Format(kCellButtons, cell)).SetChecked(false).Disable();
         Find(Format("AvtEffortTip%d", cell)).Hide();

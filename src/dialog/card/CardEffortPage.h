@@ -14,20 +14,24 @@ public:
     void Bind() override;
 
 private:
+    /// Effort.txt, and the scroll bar's range over it; without the table the page stays empty.
+    void LoadEffortTable();
     void BindSubPages();
     void BindChoices();
     void ShowSubPage(bool skills) const;
-    void OnScroll(int position);
-    void ChooseSlot(int button);
-    void ChooseCell(int cell);
+    void OnEffortScroll(int position);
+    void OnEquippedEffortClick(int button);
+    void OnEffortClick(int cell);
     /// A double click on a cell of the own card: in or out, as the click before it chose.
-    void QuickEquip(int cell);
+    void OnEffortDoubleClick(int cell);
+    void OnEffortEquipClick();
+    /// Into the lowest free slot.
     void Equip(int32_t key);
-    void TakeOff();
+    void OnEffortUnloadClick();
     void OnList(const EffortListAck& ack);
     void OnEquipped(const EffortEquipAck& ack);
     void OnTakenOff(const EffortTakeOffAck& ack);
-    void Refresh();
+    void RefreshEffortPage();
     void ShowSlotPicture(int button, std::string_view picture) const;
     std::optional<int32_t> KeyInCell(int cell) const;
     void UncheckAll(std::string_view format, int count, int except = -1) const;
