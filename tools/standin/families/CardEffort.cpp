@@ -46,7 +46,8 @@ CCardEfforts& EffortsOf(CSession& session) {
 
 void SendList(CSession& session, const EffortListReq& request) {
     EffortListAck ack;
-    if (PlayersOf(session).Find(request.name)) ack.efforts = EffortsOf(session).Of(request.name);
+    if (const StandInPlayer* player = PlayersOf(session).Find(request.name))
+        ack.efforts = EffortsOf(session).Of(player->Name());
     session.Send(ack);
 }
 
