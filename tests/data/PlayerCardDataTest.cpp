@@ -116,8 +116,6 @@ TEST(EffortTable, TheServerMarksOnlyListedEntriesAndCutsLongTerms) {
     EXPECT_EQ(table.Entries().at(1).slot, 0);
     table.SetOwned(2, "2025", 4);
     EXPECT_EQ(table.Entries().at(2).slot, 4);
-    EXPECT_EQ(table.KeyAtIndex(2), 2);
-    EXPECT_EQ(table.KeyAtIndex(7), std::nullopt);
 }
 
 TEST(EffortTable, ThePageDrawsCellsByIndexAndSlotsOfOwnedOrLaterEntries) {
@@ -131,6 +129,7 @@ TEST(EffortTable, ThePageDrawsCellsByIndexAndSlotsOfOwnedOrLaterEntries) {
     const EffortPageView page = table.LayoutPage(3);
     ASSERT_EQ(page.cells.size(), kEffortCells);
     EXPECT_EQ(page.cells[2].cell, 2u);
+    EXPECT_EQ(page.cells[2].key, 5);
     EXPECT_EQ(page.cells[2].pictureItem, 505);
     EXPECT_TRUE(page.cells[2].enabled);
     EXPECT_EQ(page.cells[0].pictureItem, kLockedEffortItem);
@@ -152,6 +151,14 @@ TEST(EffortTable, ALockedLookOfZeroAndCellsOutsideTheGridAreEmpty) {
     EXPECT_EQ(page.cells[1].cell, 1u);
     EXPECT_EQ(page.cells[1].pictureItem, kLockedEffortItem);
     EXPECT_TRUE(table.LayoutPage(9).cells.empty());
+
+    // Two entries for one cell: the later key is what the cell shows, and what a choice of it acts on.
+    table = TableOf({"0 20 7", "0 21 8"});
+    table.SetOwned(20, "", 0);
+    const EffortPageView shared = table.LayoutPage(0);
+    ASSERT_EQ(shared.cells.size(), 1u);
+    EXPECT_EQ(shared.cells[0].key, 21);
+    EXPECT_FALSE(shared.cells[0].enabled);
 }
 
 TEST(EffortTips, NameCategoryConditionAndTerm) {

@@ -13,6 +13,7 @@ void ServeAllFamilies(CStandIn& server) {
     ServeCard(server);
     ServeCardPromoter(server);
     ServeCardZodiac(server);
+    ServeCardEfforts(server);
     ServeLobby(server);
     ServeRoom(server);
     ServeMatches(server);

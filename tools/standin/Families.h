@@ -42,6 +42,8 @@ void ServeCard(CStandIn& server);
 void ServeCardPromoter(CStandIn& server);
 /// The card's zodiac: stars, trials and the guardians and angels that they let a player call.
 void ServeCardZodiac(CStandIn& server);
+/// The card's achievements: what each player owns and the own player's six slots.
+void ServeCardEfforts(CStandIn& server);
 void ServeSocial(CStandIn& server);
 /// The rights status of the player whose card asks for its background; registered after the bag, whose answer goes
 /// first.

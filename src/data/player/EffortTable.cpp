@@ -68,11 +68,6 @@ std::optional<uint8_t> CEffortTable::FreeSlot() const {
     return std::nullopt;
 }
 
-std::optional<int32_t> CEffortTable::KeyAtIndex(int32_t index) const {
-    const auto found = std::ranges::find(m_entries, index, [](const auto& pair) { return pair.second.index; });
-    return found == m_entries.end() ? std::nullopt : std::optional(found->first);
-}
-
 std::optional<int32_t> CEffortTable::KeyInSlot(uint8_t slot) const {
     const auto found = std::ranges::find(m_entries, slot, [](const auto& pair) { return pair.second.slot; });
     return found == m_entries.end() ? std::nullopt : std::optional(found->first);
@@ -92,7 +87,10 @@ EffortPageView CEffortTable::LayoutPage(int32_t offset) const {
             std::optional<int32_t> picture;
             if (entry.owned) picture = entry.itemCode;
             else if (entry.lockedLook != 0) picture = kLockedEffortItem;
-            page.cells.push_back({static_cast<size_t>(cell), tip, picture, entry.owned});
+            const EffortCellView view{static_cast<size_t>(cell), key, tip, picture, entry.owned};
+            const auto earlier = std::ranges::find(page.cells, view.cell, &EffortCellView::cell);
+            if (earlier == page.cells.end()) page.cells.push_back(view);
+            else *earlier = view;
         }
         // A slot shows what sits in it once its entry is owned, or lies past the grid.
         if ((entry.owned || !inGrid) && entry.slot >= 1 && entry.slot <= kEffortSlots) {

@@ -37,6 +37,7 @@ struct EffortEntry {
 /// What one cell of the grid shows.
 struct EffortCellView {
     size_t cell = 0;
+    int32_t key = 0;
     std::string tip;
     std::optional<int32_t> pictureItem;  ///< None: "empty.an".
     bool enabled = false;                ///< Only an owned achievement can be chosen.
@@ -73,12 +74,11 @@ public:
 
     /// The lowest slot that no achievement holds; none when all are held.
     std::optional<uint8_t> FreeSlot() const;
-    /// The key of the entry drawn in `index`'s cell, counted from the top of the list.
-    std::optional<int32_t> KeyAtIndex(int32_t index) const;
     /// The achievement in that slot.
     std::optional<int32_t> KeyInSlot(uint8_t slot) const;
 
-    /// The grid scrolled past `offset` entries, and the slots of the entries that it reaches.
+    /// The grid scrolled past `offset` entries, and the slots of the entries that it reaches. Of two entries for one
+    /// cell, the later in key order is the one drawn and listed.
     EffortPageView LayoutPage(int32_t offset) const;
 
 private:

@@ -3,6 +3,7 @@
 #include "dialog/card/CardPromoter.h"
 #include "dialog/card/CardZodiacPage.h"
 #include "dialog/card/CardRightsPage.h"
+#include "dialog/card/CardEffortPage.h"
 #include "dialog/card/PlayerInformationDlg.h"
 
 CCardPage::CCardPage(CPlayerInformationDlg& card) : CUiComponent(card), m_card(card) {}
@@ -19,6 +20,7 @@ std::vector<std::unique_ptr<CCardPage>> CreateCardPages(CPlayerInformationDlg& c
     // The profile and statistics pages.
 
     // The achievement and skill page.
+    pages.push_back(std::make_unique<CCardEffortPage>(card));
 
     // The honour page, its slots, the badge and family-badge pages.
 

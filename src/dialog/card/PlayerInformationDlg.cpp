@@ -33,7 +33,7 @@ constexpr float kPetScale = 4.3f, kFigureScale = 2.7f;
 constexpr int kTabCount = 5;
 /// The tabs whose pages are not built yet, by tab.
 constexpr std::pair<int, std::string_view> kUnbuiltTabs[] = {
-    {0, "player profile"}, {1, "player statistics"}, {2, "achievements"}, {3, "honours"}};
+    {0, "player profile"}, {1, "player statistics"}, {3, "honours"}};
 
 /// What opens the card's other pages from its main window.
 constexpr std::pair<std::string_view, std::string_view> kPageOpeners[] = {
