@@ -6,6 +6,7 @@
 #include "avatar/AvatarPacks.h"
 #include "avatar/CompanionBuilder.h"
 #include "avatar/view/CtlAvtShow.h"
+#include "data/player/PetSkillText.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "dialog/card/CardPages.h"
 #include "dialog/card/CardRecord.h"
@@ -23,9 +24,9 @@ namespace {
 constexpr std::string_view kLayout = "PlayerInformationDlg\\PlayerInformationDlg_man.xml";
 constexpr std::string_view kEmptyEmblem = "PlayerInformationDlg\\empty.an";
 constexpr Color kLabelColor = 0xFF5D1F00;
-constexpr uint32_t kPetStatusPeriodMs = 300000;
 constexpr int kPrivacyTab = 4;
 constexpr int kStandAction = 3, kHusbandAction = 136, kWifeAction = 137, kFriendsAction = 80;
+constexpr Vec3 kFigureOffset{0.0f, -4.0f, 50.0f}, kCouplePetOffset{0.0f, -50.0f, -50.0f};
 constexpr Vec3 kPetOffset{-10.0f, 20.0f, 0.0f}, kFigureBesidePet{20.0f, -5.0f, 0.0f};
 constexpr float kPetScale = 4.3f, kFigureScale = 2.7f;
 
@@ -43,6 +44,20 @@ constexpr std::pair<std::string_view, std::string_view> kPageOpeners[] = {
     {"PointChange", "point exchange"}};
 
 constexpr const char* kLabels[] = {"name", "level", "chenghao", "couplename", "couplelevel", "couplechenghao"};
+
+void ShowLevelOn(const CUiScope& card, const CPlayerInfo& record, std::string_view label, std::string_view emblem) {
+    const CardLevel level = CardLevelOf(record.m_wLevel);
+    card.Find<CCtlLabel>(label).SetText(level.label);
+    card.Find(emblem).SetPicture(level.picture ? Format("PlayerInformationDlg\\level_pic%d.an", 191 + *level.picture)
+                                               : std::string(kEmptyEmblem));
+}
+
+/// The companion's name, level and skill; a baby has no skill.
+std::string CompanionTip(const CPlayerInfo& record) {
+    if (const CPetInfo* pet = record.GetCurPet())
+        return Format("%s\nLV:%d\n%s", pet->m_szName, pet->m_byLevel, PetSkillText(*pet));
+    return Format("%s\nLV:%d\n%s", record.m_pBaby->m_szName, record.m_pBaby->m_byLevel, "");
+}
 
 }  // namespace
 
@@ -95,13 +110,16 @@ void CPlayerInformationDlg::Load() {
         HideCtrl(hidden);
     Find<CCtlLabel>("SendNum").SetText("");
     Find<CCtlLabel>("coupleSendNum").SetText("");
-    for (const char* view : {"AvatarShow", "PetShow", "CouplePetShow"}) {
-        Find<CCtlAvtShow>(view).With([](CCtlAvtShow& show) {
-            show.SetViewOffset(0.0f, -4.0f, 50.0f);
+    const std::pair<const char*, Vec3> views[] = {
+        {"AvatarShow", kFigureOffset}, {"PetShow", kFigureOffset}, {"CouplePetShow", kCouplePetOffset}};
+    for (const auto& [view, offset] : views) {
+        Find<CCtlAvtShow>(view).With([offset](CCtlAvtShow& show) {
+            show.SetViewOffset(offset.x, offset.y, offset.z);
             show.SetViewScale(kFigureScale);
         });
     }
     HideCtrl("CouplePetShow");
+    HideCtrl("coupleSendNum");
     DisableCtrl("PetTipShow");
     DisableCtrl("CouplePetTipShow");
     Find("Showpet").SetTipText("显示伙伴");
@@ -127,7 +145,10 @@ void CPlayerInformationDlg::Load() {
     m_pages = CreateCardPages(*this);
     for (const auto& page : m_pages) page->Bind();
     OnMessage(this, &CPlayerInformationDlg::OnCardReply);
-    OnMessage<BackgroundCardAck>([this](const BackgroundCardAck& ack) { ShowSkin(ack.code); });
+    OnMessage<BackgroundCardAck>([this](const BackgroundCardAck& ack) { OnSkinReply(ack.code); });
+    OnMessage<PetStatusAck>([](const PetStatusAck& status) {
+        if (CPlayerInfo* own = OwnPlayer()) own->ApplyPetStatus(status);
+    });
 }
 
 void CPlayerInformationDlg::BindTabs() {
@@ -143,12 +164,7 @@ void CPlayerInformationDlg::BindTabs() {
 }
 
 void CPlayerInformationDlg::Update() {
-    CPlayerInfoMgr& players = CPlayerInfoMgr::Get();
-    const uint32_t now = Clock::Now();
-    if (now - players.m_dwStamp > kPetStatusPeriodMs && OwnPlayer() && OwnPlayer()->GetCurPet()) {
-        Send(PetStatusReq{});
-        players.m_dwStamp = now;
-    }
+    if (CPlayerInfoMgr::Get().TakePetStatusTurn(LocalTime().Now())) Send(PetStatusReq{});
 }
 
 void CPlayerInformationDlg::OnShow() {
@@ -186,22 +202,22 @@ void CPlayerInformationDlg::ShowShownPlayer(const PlayerCardAck& ack) {
     m_shownValues = ack.card;
     ShowTitle(m_shown, "chenghao");
     ShowName(m_shown, "name");
-    ShowLevel(m_shown, "level", "levelEmblem");
+    SetLevelText(m_shown);
     Find("marker").SetVisible(ack.card.marker == 0);
     Find<CCtlLabel>("SendNum").SetNumber(ack.card.sendCount);
     ShowPetOrBaby(m_shown);
     m_main.ShowShownPlayer(m_shown, m_shownValues);
 
     const std::string& partner = !m_shown.m_szPartnerName.empty() ? m_shown.m_szPartnerName : m_shown.m_szLoverName;
-    Send(ZodiacStarsReq{m_shown.m_szName});
     if (!partner.empty()) {
         EnableCtrl("checkcouple");
         ++m_byReplyStage;
         Send(PlayerCardReq{partner});
-        return;
+    } else {
+        OnRecordShown.Invoke(m_shown);
+        ShowFigures();
     }
-    OnRecordShown.Invoke(m_shown);
-    ShowFigures();
+    Send(ZodiacStarsReq{m_shown.m_szName});
 }
 
 void CPlayerInformationDlg::ShowPartner(const PlayerCardAck& ack) {
@@ -212,20 +228,21 @@ void CPlayerInformationDlg::ShowPartner(const PlayerCardAck& ack) {
     ++m_byReplyStage;
     ShowTitle(m_partner, "couplechenghao");
     ShowName(m_partner, "couplename");
-    ShowLevel(m_partner, "couplelevel", "couplelevelEmblem");
+    SetCoupleLevelText(m_partner);
     Find("couplemarker").SetVisible(ack.card.marker == 0);
+    ShowPartnerPet(m_partner);
     Find<CCtlLabel>("SendNum").SetNumber(m_shownValues.sendCount);
     OnRecordShown.Invoke(m_shown);
     ShowFigures();
     Send(ZodiacStarsReq{m_partner.m_szName});
 }
 
-void CPlayerInformationDlg::ShowLevel(const CPlayerInfo& record, std::string_view label,
-                                      std::string_view emblem) const {
-    const CardLevel level = CardLevelOf(record.m_wLevel);
-    Find<CCtlLabel>(label).SetText(level.label);
-    Find(emblem).SetPicture(level.picture ? Format("PlayerInformationDlg\\level_pic%d.an", 191 + *level.picture)
-                                          : std::string(kEmptyEmblem));
+void CPlayerInformationDlg::SetLevelText(const CPlayerInfo& record) const {
+    ShowLevelOn(*this, record, "level", "levelEmblem");
+}
+
+void CPlayerInformationDlg::SetCoupleLevelText(const CPlayerInfo& record) const {
+    ShowLevelOn(*this, record, "couplelevel", "couplelevelEmblem");
 }
 
 void CPlayerInformationDlg::ShowTitle(const CPlayerInfo& record, std::string_view label) const {
@@ -248,9 +265,7 @@ void CPlayerInformationDlg::ShowPetOrBaby(const CPlayerInfo& record) {
     const CPetInfo* pet = record.GetCurPet();
     const bool baby = !pet && record.m_nBabyCode != kNoBaby && record.m_pBaby;
     if (!petView || (!pet && !baby)) return;
-    const std::string tip = pet ? Format("%s\nLV:%d\n%s", pet->m_szName, pet->m_byLevel, "")
-                                : Format("%s\nLV:%d\n%s", record.m_pBaby->m_szName, record.m_pBaby->m_byLevel, "");
-    Find("PetTipShow").SetTipText(tip).Enable();
+    Find("PetTipShow").SetTipText(CompanionTip(record)).Enable();
     Find("Showpet").Show().Enable();
     if (paired) {
         HideCtrl("PetTipShow");
@@ -287,7 +302,8 @@ void CPlayerInformationDlg::ShowFigures() {
     }
     if (m_partner.m_szName == m_shown.m_szPartnerName) {
         view->SetCouple(CreateAvatar(m_shown), CreateAvatar(m_partner), m_shown.IsMale());
-        // The couple stands with the husband on the left, so the labels change places with the figures.
+        // The couple's pose puts the shown player on the right, under the partner's labels, so the labels change
+        // places with the figures.
         if (m_shown.m_bySex <= kMale) {
             Find<CCtlLabel>("couplename").SetText(m_shown.m_szName);
             Find<CCtlLabel>("name").SetText(m_partner.m_szName);
@@ -301,7 +317,25 @@ void CPlayerInformationDlg::ShowFigures() {
     view->PlayAction(kFriendsAction, true);
 }
 
-void CPlayerInformationDlg::ShowSkin(int32_t skin) {
+void CPlayerInformationDlg::ShowPartnerPet(const CPlayerInfo& partner) {
+    // The partner's pet is told of, not shown; the partner's baby neither.
+    if (!partner.GetCurPet()) return;
+    Find("CouplePetTipShow").SetTipText(CompanionTip(partner)).Enable();
+    Find<CCtlAvtShow>("PetShow").With([](CCtlAvtShow& view) {
+        view.SetViewOffset(0.0f, 0.0f, 0.0f);
+        view.SetViewScale(1.0f);
+    });
+}
+
+void CPlayerInformationDlg::SetVisible(bool visible) {
+    ShowCtrl("WinPlayerInfo", visible);
+}
+
+void CPlayerInformationDlg::SetEnabled(bool enabled) {
+    EnableCtrl("WinPlayerInfo", enabled);
+}
+
+void CPlayerInformationDlg::OnSkinReply(int32_t skin) {
     m_nSkin = skin;
     const auto background = Find("DailogBg");
     if (skin != -1 && skin != 0) {
