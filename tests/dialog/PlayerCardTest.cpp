@@ -233,7 +233,7 @@ TEST_F(PlayerCardTest, AnotherPlayersCardOffersTheSocialActionsAndHidesTheOwnSwi
         expect-disabled Confirm
         expect-disabled hechengshu
     )");
-    EXPECT_EQ(Tip("PetTipShow"), "小白\nLV:12\n增加百分之9的经验获取");
+    EXPECT_EQ(Tip("PetTipShow"), "宝宝\nLV:3\n") << "the baby takes the pet's place";
     Play(R"(
         click AddFriend
         expect-sent 2033 str:"糖糖"

@@ -5,6 +5,8 @@
 #include "avatar/AvatarBuilder.h"
 #include "avatar/AvatarPacks.h"
 #include "avatar/CompanionBuilder.h"
+#include "avatar/motion/MotionLists.h"
+#include "avatar/motion/PetMotionNames.h"
 #include "avatar/view/CtlAvtShow.h"
 #include "data/player/PetSkillText.h"
 #include "data/player/PlayerInfoMgr.h"
@@ -25,6 +27,7 @@ constexpr std::string_view kLayout = "PlayerInformationDlg\\PlayerInformationDlg
 constexpr std::string_view kEmptyEmblem = "PlayerInformationDlg\\empty.an";
 constexpr Color kLabelColor = 0xFF5D1F00;
 constexpr int kPrivacyTab = 4;
+constexpr int kBabyIdleAction = 1;
 constexpr int kStandAction = 3, kHusbandAction = 136, kWifeAction = 137, kFriendsAction = 80;
 constexpr Vec3 kFigureOffset{0.0f, -4.0f, 50.0f}, kCouplePetOffset{0.0f, -50.0f, -50.0f};
 constexpr Vec3 kPetOffset{-10.0f, 20.0f, 0.0f}, kFigureBesidePet{20.0f, -5.0f, 0.0f};
@@ -52,11 +55,9 @@ void ShowLevelOn(const CUiScope& card, const CPlayerInfo& record, std::string_vi
                                                : std::string(kEmptyEmblem));
 }
 
-/// The companion's name, level and skill; a baby has no skill.
-std::string CompanionTip(const CPlayerInfo& record) {
-    if (const CPetInfo* pet = record.GetCurPet())
-        return Format("%s\nLV:%d\n%s", pet->m_szName, pet->m_byLevel, PetSkillText(*pet));
-    return Format("%s\nLV:%d\n%s", record.m_pBaby->m_szName, record.m_pBaby->m_byLevel, "");
+/// The pet's name, level and skill; a baby's tip is the same with no skill.
+std::string PetTip(const CPetInfo& pet) {
+    return Format("%s\nLV:%d\n%s", pet.m_szName, pet.m_byLevel, PetSkillText(pet));
 }
 
 }  // namespace
@@ -263,9 +264,12 @@ void CPlayerInformationDlg::ShowPetOrBaby(const CPlayerInfo& record) {
     const bool paired = !record.m_szPartnerName.empty() || !record.m_szLoverName.empty();
     CCtlAvtShow* petView = Find<CCtlAvtShow>("PetShow").Get();
     const CPetInfo* pet = record.GetCurPet();
-    const bool baby = !pet && record.m_nBabyCode != kNoBaby && record.m_pBaby;
+    // A baby takes the pet's place, as it follows the pets in the reply.
+    const bool baby = record.m_nBabyCode != kNoBaby && record.m_pBaby;
     if (!petView || (!pet && !baby)) return;
-    Find("PetTipShow").SetTipText(CompanionTip(record)).Enable();
+    const std::string tip =
+        baby ? Format("%s\nLV:%d\n%s", record.m_pBaby->m_szName, record.m_pBaby->m_byLevel, "") : PetTip(*pet);
+    Find("PetTipShow").SetTipText(tip).Enable();
     Find("Showpet").Show().Enable();
     if (paired) {
         HideCtrl("PetTipShow");
@@ -280,14 +284,20 @@ void CPlayerInformationDlg::ShowPetOrBaby(const CPlayerInfo& record) {
     Find<CCtlAvtShow>("AvatarShow").With([](CCtlAvtShow& view) {
         view.SetViewOffset(kFigureBesidePet.x, kFigureBesidePet.y, kFigureBesidePet.z);
     });
-    if (pet) {
+    if (!baby) {
         CPetInfo copy = *pet;
         const CPackScope pack(AvatarPack::kPets);
         petView->SetModelNode(CreatePetAvatar(copy));
+        // The growing kinds loop the moves of their stage; another pet moves only at its first stage.
+        if (pet->m_nKind > PetKind::kPanda)
+            petView->SetPetWithStage(PetAction::kIdle, pet->m_nKind, true, false, pet->m_byStage);
+        else if (pet->m_byStage == 0) petView->SetPet(PetAction::kIdle, pet->m_nKind, true, false);
     } else {
         CBabyInfo copy = *record.m_pBaby;
         const CPackScope pack(AvatarPack::kBabies);
         petView->SetModelNode(CreateBabyAvatar(copy));
+        const CPackScope motions(MotionPack::kBaby);
+        petView->SetBaby(kBabyIdleAction, copy.m_nKind, true, false);
     }
 }
 
@@ -319,8 +329,9 @@ void CPlayerInformationDlg::ShowFigures() {
 
 void CPlayerInformationDlg::ShowPartnerPet(const CPlayerInfo& partner) {
     // The partner's pet is told of, not shown; the partner's baby neither.
-    if (!partner.GetCurPet()) return;
-    Find("CouplePetTipShow").SetTipText(CompanionTip(partner)).Enable();
+    const CPetInfo* pet = partner.GetCurPet();
+    if (!pet) return;
+    Find("CouplePetTipShow").SetTipText(PetTip(*pet)).Enable();
     Find<CCtlAvtShow>("PetShow").With([](CCtlAvtShow& view) {
         view.SetViewOffset(0.0f, 0.0f, 0.0f);
         view.SetViewScale(1.0f);
