@@ -195,6 +195,19 @@ TEST_F(PlayerCardTest, AFailedReplyIsToldAndClosesTheCard) {
     )");
 }
 
+TEST_F(PlayerCardTest, AFailedReplyForThePartnerClosesTheCardButNoneAfterBothRecords) {
+    Play("include to-lobby.txt\nmute 2037\nclick-row AllUserList 1 right\nclick PopBtn_Info\nexpect-sent 2037");
+    Client().Push(Married("小月", "夜风", 0));
+    Client().Push(Married("夜风", "小月", 1));
+    Client().Push(PlayerCardAck{.result = 1});
+    Play("wait 100\nexpect-no-box\nexpect-shown WinPlayerInfo\nclick close\nexpect-hidden WinPlayerInfo");
+    Play("click-row AllUserList 1 right\nclick PopBtn_Info\nexpect-sent 2037 str:\"小月\"");
+    Client().Push(Married("小月", "夜风", 0));
+    Play("expect-sent 2037 str:\"夜风\"");
+    Client().Push(PlayerCardAck{.result = 1});
+    Play("expect-box \"读取用户信息失败\"\nclick Dialog-Close\nexpect-hidden WinPlayerInfo");
+}
+
 TEST_F(PlayerCardTest, WithNoTargetTheActionsSendNothing) {
     Play(R"(
         include to-lobby.txt

@@ -188,13 +188,14 @@ void CPlayerInformationDlg::OnHide() {
 void CPlayerInformationDlg::OnCardReply(const PlayerCardReply& reply) {
     const CPlayerInfo* own = OwnPlayer();
     const PlayerCardAck ack = reply.Read(own ? own->m_szName : std::string());
+    // Once both records are filled, replies are another's, failed or not.
+    if (m_byReplyStage > 1) return;
     if (ack.result != 0) {
-        if (m_byReplyStage != 0) return;
         Notice("读取用户信息失败");
         return Close();
     }
     if (m_byReplyStage == 0) ShowShownPlayer(ack);
-    else if (m_byReplyStage == 1) ShowPartner(ack);
+    else ShowPartner(ack);
 }
 
 void CPlayerInformationDlg::ShowShownPlayer(const PlayerCardAck& ack) {
