@@ -2,6 +2,7 @@
 
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/controls/CtlButton.h"
+#include "avatar/view/CtlAvtShow.h"
 #include "data/player/PetSkillText.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "dialog/card/CardOpener.h"
@@ -169,6 +170,18 @@ TEST_F(PlayerCardTest, ASpousesPetIsToldOfAndEachPlayersStarsAreAskedForAfterHis
     Client().Push(spouse);
     Play("expect-sent 56000 str:\"夜风\"\nexpect-enabled CouplePetTipShow\nexpect-text name \"夜风\"");
     EXPECT_EQ(Tip("CouplePetTipShow"), "豆豆\nLV:50\n25%概率将Bad或Miss替换成Perfect。");
+}
+
+TEST_F(PlayerCardTest, BesideASpouseThePetWaitsForItsButton) {
+    Play("include to-lobby.txt\nmute 2037\nclick-row AllUserList 1 right\nclick PopBtn_Info\nexpect-sent 2037");
+    PlayerCardAck shown = Married("小月", "夜风", 0);
+    shown.sheet.pets.push_back({.m_nCode = 2, .m_szName = "小白", .m_nKind = 1000001, .m_state = PetState::Carried});
+    Client().Push(shown);
+    Client().Push(Married("夜风", "小月", 1));
+    Play("expect-text couplename \"小月\"\nexpect-hidden PetShow\nexpect-shown Showpet\nclick Showpet\nexpect-shown PetShow");
+    const auto* pet = dynamic_cast<const Ctl2D::CCtlAvtShow*>(CQelUIMgr::Get().FindControl("PetShow"));
+    ASSERT_NE(pet, nullptr);
+    EXPECT_NE(pet->GetModel(), nullptr);
 }
 
 TEST_F(PlayerCardTest, TheOwnPetsStateFromTheServerReachesTheOwnRecordUnderTheCard) {

@@ -272,19 +272,20 @@ void CPlayerInformationDlg::ShowPetOrBaby(const CPlayerInfo& record) {
         baby ? Format("%s\nLV:%d\n%s", record.m_pBaby->m_szName, record.m_pBaby->m_byLevel, "") : PetTip(*pet);
     Find("PetTipShow").SetTipText(tip).Enable();
     Find("Showpet").Show().Enable();
+    petView->SetLayoutMode(ShowLayout::Companion);
+    // Beside a partner the companion waits hidden for "Showpet"; beside a lone player it stands out at once.
     if (paired) {
         HideCtrl("PetTipShow");
         HideCtrl("PetShow");
-        return;
+    } else {
+        HideCtrl("Showpet");
+        EnableCtrl("NoShowpet");
+        petView->SetViewOffset(kPetOffset.x, kPetOffset.y, kPetOffset.z);
+        petView->SetViewScale(kPetScale);
+        Find<CCtlAvtShow>("AvatarShow").With([](CCtlAvtShow& view) {
+            view.SetViewOffset(kFigureBesidePet.x, kFigureBesidePet.y, kFigureBesidePet.z);
+        });
     }
-    HideCtrl("Showpet");
-    EnableCtrl("NoShowpet");
-    petView->SetLayoutMode(ShowLayout::Companion);
-    petView->SetViewOffset(kPetOffset.x, kPetOffset.y, kPetOffset.z);
-    petView->SetViewScale(kPetScale);
-    Find<CCtlAvtShow>("AvatarShow").With([](CCtlAvtShow& view) {
-        view.SetViewOffset(kFigureBesidePet.x, kFigureBesidePet.y, kFigureBesidePet.z);
-    });
     if (!baby) {
         CPetInfo copy = *pet;
         const CPackScope pack(AvatarPack::kPets);
