@@ -178,7 +178,9 @@ TEST_F(PlayerCardTest, BesideASpouseThePetWaitsForItsButton) {
     shown.sheet.pets.push_back({.m_nCode = 2, .m_szName = "小白", .m_nKind = 1000001, .m_state = PetState::Carried});
     Client().Push(shown);
     Client().Push(Married("夜风", "小月", 1));
-    Play("expect-text couplename \"小月\"\nexpect-hidden PetShow\nexpect-shown Showpet\nclick Showpet\nexpect-shown PetShow");
+    Play(
+        "expect-text couplename \"小月\"\nexpect-hidden PetShow\nexpect-shown Showpet\nclick Showpet\nexpect-shown "
+        "PetShow");
     const auto* pet = dynamic_cast<const Ctl2D::CCtlAvtShow*>(CQelUIMgr::Get().FindControl("PetShow"));
     ASSERT_NE(pet, nullptr);
     EXPECT_NE(pet->GetModel(), nullptr);
