@@ -2,8 +2,13 @@
 
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/controls/CtlButton.h"
+#include "avatar/view/CtlAvtShow.h"
+#include "data/player/PetSkillText.h"
+#include "data/player/PlayerInfoMgr.h"
 #include "dialog/card/CardOpener.h"
 #include "dialog/card/CardRecord.h"
+#include "drive/Controls.h"
+#include "net/msg/Pet.h"
 #include "state/State.h"
 #include "support/ClientTest.h"
 
@@ -63,6 +68,31 @@ TEST(CardAgeTest, TheAgeIsItsLeadingDigitsCutToAByte) {
     for (const auto& [text, age] : cases) EXPECT_EQ(AgeByteOf(text), age) << text;
 }
 
+TEST(PetSkillTextTest, MostSkillsGrowByBandsOfFiveLevelsToFifty) {
+    struct Case {
+        int32_t kind;
+        uint8_t level;
+        std::string_view text;
+    };
+    const Case cases[] = {{1000000, 4, "增加百分之5的经验获取"},
+                          {1000001, 5, "增加百分之7的经验获取"},
+                          {1000310, 50, "增加百分之25的经验获取"},
+                          {1000015, 51, ""},
+                          {1000017, 30, "Showtime蓄力所需notes减少12%"},
+                          {1000009, 12, "9%概率将Bad或Miss替换成Perfect。"},
+                          {1000016, 0, "5%机率抵挡道具攻击"},
+                          {1000006, 47, "购物时享受9折。"},
+                          {1000007, 50, "购物时享受88折。"},
+                          {1000018, 99, "开朗活泼，心情值减少速度减半"},
+                          {1000122, 1, "性感妖娆的猫女，可以进化2次"},
+                          {1000123, 60, "可爱无敌的小公主，可以进化2次"},
+                          {1000120, 10, ""}};
+    for (const Case& c : cases) {
+        const CPetInfo pet{.m_nKind = c.kind, .m_byLevel = c.level};
+        EXPECT_EQ(PetSkillText(pet), c.text) << c.kind << " at " << int{c.level};
+    }
+}
+
 PlayerCardAck SampleCard(std::string_view name) {
     PlayerCardAck ack;
     ack.sheet.m_szName = name;
@@ -107,7 +137,68 @@ protected:
         for (const char* check : {"checkme", "checkcouple"})
             dynamic_cast<Ctl2D::CCtlButton&>(*CQelUIMgr::Get().FindControl(check)).SetChecked(false);
     }
+    static std::string Tip(std::string_view name) {
+        const Ctl2D::CCtlBase* control = CQelUIMgr::Get().FindControl(name);
+        return control && control->GetTipWindow() ? VisibleText(*control->GetTipWindow()) : std::string("none");
+    }
+    static PlayerCardAck Married(std::string_view name, std::string_view spouse, uint8_t sex) {
+        PlayerCardAck ack;
+        ack.sheet.m_szName = name;
+        ack.sheet.m_szPartnerName = spouse;
+        ack.sheet.m_bySex = sex;
+        ack.sheet.m_nExp = 100;
+        return ack;
+    }
 };
+
+TEST_F(PlayerCardTest, ASpousesPetIsToldOfAndEachPlayersStarsAreAskedForAfterHisRecord) {
+    Play(R"(
+        include to-lobby.txt
+        mute 2037
+        click-row AllUserList 1 right
+        click PopBtn_Info
+        expect-sent 2037 str:"小月"
+        expect-hidden coupleSendNum
+        expect-hidden CouplePetShow
+        expect-disabled CouplePetTipShow
+    )");
+    Client().Push(Married("小月", "夜风", 0));
+    Play("expect-sent 2037 str:\"夜风\"\nexpect-sent 56000 str:\"小月\"");
+    PlayerCardAck spouse = Married("夜风", "小月", 1);
+    spouse.sheet.pets.push_back(
+        {.m_nCode = 7, .m_szName = "豆豆", .m_nKind = 1000003, .m_state = PetState::Carried, .m_byLevel = 50});
+    Client().Push(spouse);
+    Play("expect-sent 56000 str:\"夜风\"\nexpect-enabled CouplePetTipShow\nexpect-text name \"夜风\"");
+    EXPECT_EQ(Tip("CouplePetTipShow"), "豆豆\nLV:50\n25%概率将Bad或Miss替换成Perfect。");
+}
+
+TEST_F(PlayerCardTest, BesideASpouseThePetWaitsForItsButton) {
+    Play("include to-lobby.txt\nmute 2037\nclick-row AllUserList 1 right\nclick PopBtn_Info\nexpect-sent 2037");
+    PlayerCardAck shown = Married("小月", "夜风", 0);
+    shown.sheet.pets.push_back({.m_nCode = 2, .m_szName = "小白", .m_nKind = 1000001, .m_state = PetState::Carried});
+    Client().Push(shown);
+    Client().Push(Married("夜风", "小月", 1));
+    Play(
+        "expect-text couplename \"小月\"\nexpect-hidden PetShow\nexpect-shown Showpet\nclick Showpet\nexpect-shown "
+        "PetShow");
+    const auto* pet = dynamic_cast<const Ctl2D::CCtlAvtShow*>(CQelUIMgr::Get().FindControl("PetShow"));
+    ASSERT_NE(pet, nullptr);
+    EXPECT_NE(pet->GetModel(), nullptr);
+}
+
+TEST_F(PlayerCardTest, TheOwnPetsStateFromTheServerReachesTheOwnRecordUnderTheCard) {
+    Play("include to-lobby.txt\nclick-row AllUserList 3 right\nclick PopBtn_Info\nexpect-sent 2037");
+    CPlayerInfo* own = OwnPlayer();
+    ASSERT_NE(own, nullptr);
+    own->m_apPet[0] = {.m_nCode = 3, .m_szName = "小黑", .m_nKind = 1000001, .m_state = PetState::Carried};
+    own->m_byPetCount = 1;
+    own->SetCurPet(0);
+    Client().Push(PetStatusAck{.level = 33, .exp = 900, .satiety = 50, .mood = 60, .actionPoints = 7});
+    Play("wait 100");
+    ASSERT_NE(own->GetCurPet(), nullptr);
+    EXPECT_EQ(own->GetCurPet()->m_byLevel, 33);
+    EXPECT_EQ(own->GetCurPet()->m_wMood, 60);
+}
 
 TEST_F(PlayerCardTest, AFailedReplyIsToldAndClosesTheCard) {
     Play("include to-lobby.txt\nmute 2037\nclick-row AllUserList 1 right\nclick PopBtn_Info\nexpect-sent 2037");
@@ -117,6 +208,19 @@ TEST_F(PlayerCardTest, AFailedReplyIsToldAndClosesTheCard) {
         click Dialog-Close
         expect-hidden WinPlayerInfo
     )");
+}
+
+TEST_F(PlayerCardTest, AFailedReplyForThePartnerClosesTheCardButNoneAfterBothRecords) {
+    Play("include to-lobby.txt\nmute 2037\nclick-row AllUserList 1 right\nclick PopBtn_Info\nexpect-sent 2037");
+    Client().Push(Married("小月", "夜风", 0));
+    Client().Push(Married("夜风", "小月", 1));
+    Client().Push(PlayerCardAck{.result = 1});
+    Play("wait 100\nexpect-no-box\nexpect-shown WinPlayerInfo\nclick close\nexpect-hidden WinPlayerInfo");
+    Play("click-row AllUserList 1 right\nclick PopBtn_Info\nexpect-sent 2037 str:\"小月\"");
+    Client().Push(Married("小月", "夜风", 0));
+    Play("expect-sent 2037 str:\"夜风\"");
+    Client().Push(PlayerCardAck{.result = 1});
+    Play("expect-box \"读取用户信息失败\"\nclick Dialog-Close\nexpect-hidden WinPlayerInfo");
 }
 
 TEST_F(PlayerCardTest, WithNoTargetTheActionsSendNothing) {
@@ -156,6 +260,9 @@ TEST_F(PlayerCardTest, AnotherPlayersCardOffersTheSocialActionsAndHidesTheOwnSwi
         expect-disabled OpenBill
         expect-disabled Confirm
         expect-disabled hechengshu
+    )");
+    EXPECT_EQ(Tip("PetTipShow"), "宝宝\nLV:3\n") << "the baby takes the pet's place";
+    Play(R"(
         click AddFriend
         expect-sent 2033 str:"糖糖"
         expect-box "已将糖糖添加到好友列表"

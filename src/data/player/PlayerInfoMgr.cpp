@@ -189,3 +189,11 @@ void CPlayerInfoMgr::SendCertificateText(const std::string& title, const std::st
 void CPlayerInfoMgr::UseHornItem(HornSize size) {
     if (GetOwn()) GetOwn()->UseHornItem(size);
 }
+
+bool CPlayerInfoMgr::TakePetStatusTurn(uint32_t now) {
+    constexpr uint32_t kPetStatusPeriodMs = 300'000;
+    const CPlayerInfo* own = OwnPlayer();
+    if (now - m_dwStamp <= kPetStatusPeriodMs || !own || !own->GetCurPet()) return false;
+    m_dwStamp = now;
+    return true;
+}

@@ -5,7 +5,10 @@
 #include "avatar/AvatarBuilder.h"
 #include "avatar/AvatarPacks.h"
 #include "avatar/CompanionBuilder.h"
+#include "avatar/motion/MotionLists.h"
+#include "avatar/motion/PetMotionNames.h"
 #include "avatar/view/CtlAvtShow.h"
+#include "data/player/PetSkillText.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "dialog/card/CardPages.h"
 #include "dialog/card/CardRecord.h"
@@ -24,9 +27,10 @@ namespace {
 constexpr std::string_view kLayout = "PlayerInformationDlg\\PlayerInformationDlg_man.xml";
 constexpr std::string_view kEmptyEmblem = "PlayerInformationDlg\\empty.an";
 constexpr Color kLabelColor = 0xFF5D1F00;
-constexpr uint32_t kPetStatusPeriodMs = 300000;
 constexpr int kPrivacyTab = 4;
+constexpr int kBabyIdleAction = 1;
 constexpr int kStandAction = 3, kHusbandAction = 136, kWifeAction = 137, kFriendsAction = 80;
+constexpr Vec3 kFigureOffset{0.0f, -4.0f, 50.0f}, kCouplePetOffset{0.0f, -50.0f, -50.0f};
 constexpr Vec3 kPetOffset{-10.0f, 20.0f, 0.0f}, kFigureBesidePet{20.0f, -5.0f, 0.0f};
 constexpr float kPetScale = 4.3f, kFigureScale = 2.7f;
 
@@ -40,6 +44,18 @@ constexpr std::pair<std::string_view, std::string_view> kPageOpeners[] = {
     {"BuyOtherEquipedButton", "outfit bag"}, {"Angel", "angel page"}, {"btn_ec", "monster handbook"}};
 
 constexpr const char* kLabels[] = {"name", "level", "chenghao", "couplename", "couplelevel", "couplechenghao"};
+
+void ShowLevelOn(const CUiScope& card, const CPlayerInfo& record, std::string_view label, std::string_view emblem) {
+    const CardLevel level = CardLevelOf(record.m_wLevel);
+    card.Find<CCtlLabel>(label).SetText(level.label);
+    card.Find(emblem).SetPicture(level.picture ? Format("PlayerInformationDlg\\level_pic%d.an", 191 + *level.picture)
+                                               : std::string(kEmptyEmblem));
+}
+
+/// The pet's name, level and skill; a baby's tip is the same with no skill.
+std::string PetTip(const CPetInfo& pet) {
+    return Format("%s\nLV:%d\n%s", pet.m_szName, pet.m_byLevel, PetSkillText(pet));
+}
 
 }  // namespace
 
@@ -92,13 +108,16 @@ void CPlayerInformationDlg::Load() {
         HideCtrl(hidden);
     Find<CCtlLabel>("SendNum").SetText("");
     Find<CCtlLabel>("coupleSendNum").SetText("");
-    for (const char* view : {"AvatarShow", "PetShow", "CouplePetShow"}) {
-        Find<CCtlAvtShow>(view).With([](CCtlAvtShow& show) {
-            show.SetViewOffset(0.0f, -4.0f, 50.0f);
+    const std::pair<const char*, Vec3> views[] = {
+        {"AvatarShow", kFigureOffset}, {"PetShow", kFigureOffset}, {"CouplePetShow", kCouplePetOffset}};
+    for (const auto& [view, offset] : views) {
+        Find<CCtlAvtShow>(view).With([offset](CCtlAvtShow& show) {
+            show.SetViewOffset(offset.x, offset.y, offset.z);
             show.SetViewScale(kFigureScale);
         });
     }
     HideCtrl("CouplePetShow");
+    HideCtrl("coupleSendNum");
     DisableCtrl("PetTipShow");
     DisableCtrl("CouplePetTipShow");
     Find("Showpet").SetTipText("显示伙伴");
@@ -122,7 +141,10 @@ void CPlayerInformationDlg::Load() {
     m_pages = CreateCardPages(*this);
     for (const auto& page : m_pages) page->Bind();
     OnMessage(this, &CPlayerInformationDlg::OnCardReply);
-    OnMessage<BackgroundCardAck>([this](const BackgroundCardAck& ack) { ShowSkin(ack.code); });
+    OnMessage<BackgroundCardAck>([this](const BackgroundCardAck& ack) { OnSkinReply(ack.code); });
+    OnMessage<PetStatusAck>([](const PetStatusAck& status) {
+        if (CPlayerInfo* own = OwnPlayer()) own->ApplyPetStatus(status);
+    });
 }
 
 void CPlayerInformationDlg::BindTabs() {
@@ -138,12 +160,7 @@ void CPlayerInformationDlg::BindTabs() {
 }
 
 void CPlayerInformationDlg::Update() {
-    CPlayerInfoMgr& players = CPlayerInfoMgr::Get();
-    const uint32_t now = Clock::Now();
-    if (now - players.m_dwStamp > kPetStatusPeriodMs && OwnPlayer() && OwnPlayer()->GetCurPet()) {
-        Send(PetStatusReq{});
-        players.m_dwStamp = now;
-    }
+    if (CPlayerInfoMgr::Get().TakePetStatusTurn(LocalTime().Now())) Send(PetStatusReq{});
 }
 
 void CPlayerInformationDlg::OnShow() {
@@ -166,13 +183,14 @@ void CPlayerInformationDlg::OnHide() {
 void CPlayerInformationDlg::OnCardReply(const PlayerCardReply& reply) {
     const CPlayerInfo* own = OwnPlayer();
     const PlayerCardAck ack = reply.Read(own ? own->m_szName : std::string());
+    // Once both records are filled, replies are another's, failed or not.
+    if (m_byReplyStage > 1) return;
     if (ack.result != 0) {
-        if (m_byReplyStage != 0) return;
         Notice("读取用户信息失败");
         return Close();
     }
     if (m_byReplyStage == 0) ShowShownPlayer(ack);
-    else if (m_byReplyStage == 1) ShowPartner(ack);
+    else ShowPartner(ack);
 }
 
 void CPlayerInformationDlg::ShowShownPlayer(const PlayerCardAck& ack) {
@@ -181,22 +199,22 @@ void CPlayerInformationDlg::ShowShownPlayer(const PlayerCardAck& ack) {
     m_shownValues = ack.card;
     ShowTitle(m_shown, "chenghao");
     ShowName(m_shown, "name");
-    ShowLevel(m_shown, "level", "levelEmblem");
+    SetLevelText(m_shown);
     Find("marker").SetVisible(ack.card.marker == 0);
     Find<CCtlLabel>("SendNum").SetNumber(ack.card.sendCount);
     ShowPetOrBaby(m_shown);
     m_main.ShowShownPlayer(m_shown, m_shownValues);
 
     const std::string& partner = !m_shown.m_szPartnerName.empty() ? m_shown.m_szPartnerName : m_shown.m_szLoverName;
-    Send(ZodiacStarsReq{m_shown.m_szName});
     if (!partner.empty()) {
         EnableCtrl("checkcouple");
         ++m_byReplyStage;
         Send(PlayerCardReq{partner});
-        return;
+    } else {
+        OnRecordShown.Invoke(m_shown);
+        ShowFigures();
     }
-    OnRecordShown.Invoke(m_shown);
-    ShowFigures();
+    Send(ZodiacStarsReq{m_shown.m_szName});
 }
 
 void CPlayerInformationDlg::ShowPartner(const PlayerCardAck& ack) {
@@ -207,20 +225,21 @@ void CPlayerInformationDlg::ShowPartner(const PlayerCardAck& ack) {
     ++m_byReplyStage;
     ShowTitle(m_partner, "couplechenghao");
     ShowName(m_partner, "couplename");
-    ShowLevel(m_partner, "couplelevel", "couplelevelEmblem");
+    SetCoupleLevelText(m_partner);
     Find("couplemarker").SetVisible(ack.card.marker == 0);
+    ShowPartnerPet(m_partner);
     Find<CCtlLabel>("SendNum").SetNumber(m_shownValues.sendCount);
     OnRecordShown.Invoke(m_shown);
     ShowFigures();
     Send(ZodiacStarsReq{m_partner.m_szName});
 }
 
-void CPlayerInformationDlg::ShowLevel(const CPlayerInfo& record, std::string_view label,
-                                      std::string_view emblem) const {
-    const CardLevel level = CardLevelOf(record.m_wLevel);
-    Find<CCtlLabel>(label).SetText(level.label);
-    Find(emblem).SetPicture(level.picture ? Format("PlayerInformationDlg\\level_pic%d.an", 191 + *level.picture)
-                                          : std::string(kEmptyEmblem));
+void CPlayerInformationDlg::SetLevelText(const CPlayerInfo& record) const {
+    ShowLevelOn(*this, record, "level", "levelEmblem");
+}
+
+void CPlayerInformationDlg::SetCoupleLevelText(const CPlayerInfo& record) const {
+    ShowLevelOn(*this, record, "couplelevel", "couplelevelEmblem");
 }
 
 void CPlayerInformationDlg::ShowTitle(const CPlayerInfo& record, std::string_view label) const {
@@ -241,33 +260,41 @@ void CPlayerInformationDlg::ShowPetOrBaby(const CPlayerInfo& record) {
     const bool paired = !record.m_szPartnerName.empty() || !record.m_szLoverName.empty();
     CCtlAvtShow* petView = Find<CCtlAvtShow>("PetShow").Get();
     const CPetInfo* pet = record.GetCurPet();
-    const bool baby = !pet && record.m_nBabyCode != kNoBaby && record.m_pBaby;
+    // A baby takes the pet's place, as it follows the pets in the reply.
+    const bool baby = record.m_nBabyCode != kNoBaby && record.m_pBaby;
     if (!petView || (!pet && !baby)) return;
-    const std::string tip = pet ? Format("%s\nLV:%d\n%s", pet->m_szName, pet->m_byLevel, "")
-                                : Format("%s\nLV:%d\n%s", record.m_pBaby->m_szName, record.m_pBaby->m_byLevel, "");
+    const std::string tip =
+        baby ? Format("%s\nLV:%d\n%s", record.m_pBaby->m_szName, record.m_pBaby->m_byLevel, "") : PetTip(*pet);
     Find("PetTipShow").SetTipText(tip).Enable();
     Find("Showpet").Show().Enable();
+    petView->SetLayoutMode(ShowLayout::Companion);
+    // Beside a partner the companion waits hidden for "Showpet"; beside a lone player it stands out at once.
     if (paired) {
         HideCtrl("PetTipShow");
         HideCtrl("PetShow");
-        return;
+    } else {
+        HideCtrl("Showpet");
+        EnableCtrl("NoShowpet");
+        petView->SetViewOffset(kPetOffset.x, kPetOffset.y, kPetOffset.z);
+        petView->SetViewScale(kPetScale);
+        Find<CCtlAvtShow>("AvatarShow").With([](CCtlAvtShow& view) {
+            view.SetViewOffset(kFigureBesidePet.x, kFigureBesidePet.y, kFigureBesidePet.z);
+        });
     }
-    HideCtrl("Showpet");
-    EnableCtrl("NoShowpet");
-    petView->SetLayoutMode(ShowLayout::Companion);
-    petView->SetViewOffset(kPetOffset.x, kPetOffset.y, kPetOffset.z);
-    petView->SetViewScale(kPetScale);
-    Find<CCtlAvtShow>("AvatarShow").With([](CCtlAvtShow& view) {
-        view.SetViewOffset(kFigureBesidePet.x, kFigureBesidePet.y, kFigureBesidePet.z);
-    });
-    if (pet) {
+    if (!baby) {
         CPetInfo copy = *pet;
         const CPackScope pack(AvatarPack::kPets);
         petView->SetModelNode(CreatePetAvatar(copy));
+        // The growing kinds loop the moves of their stage; another pet moves only at its first stage.
+        if (pet->m_nKind > PetKind::kPanda)
+            petView->SetPetWithStage(PetAction::kIdle, pet->m_nKind, true, false, pet->m_byStage);
+        else if (pet->m_byStage == 0) petView->SetPet(PetAction::kIdle, pet->m_nKind, true, false);
     } else {
         CBabyInfo copy = *record.m_pBaby;
         const CPackScope pack(AvatarPack::kBabies);
         petView->SetModelNode(CreateBabyAvatar(copy));
+        const CPackScope motions(MotionPack::kBaby);
+        petView->SetBaby(kBabyIdleAction, copy.m_nKind, true, false);
     }
 }
 
@@ -282,7 +309,8 @@ void CPlayerInformationDlg::ShowFigures() {
     }
     if (m_partner.m_szName == m_shown.m_szPartnerName) {
         view->SetCouple(CreateAvatar(m_shown), CreateAvatar(m_partner), m_shown.IsMale());
-        // The couple stands with the husband on the left, so the labels change places with the figures.
+        // The couple's pose puts the shown player on the right, under the partner's labels, so the labels change
+        // places with the figures.
         if (m_shown.m_bySex <= kMale) {
             Find<CCtlLabel>("couplename").SetText(m_shown.m_szName);
             Find<CCtlLabel>("name").SetText(m_partner.m_szName);
@@ -296,7 +324,26 @@ void CPlayerInformationDlg::ShowFigures() {
     view->PlayAction(kFriendsAction, true);
 }
 
-void CPlayerInformationDlg::ShowSkin(int32_t skin) {
+void CPlayerInformationDlg::ShowPartnerPet(const CPlayerInfo& partner) {
+    // The partner's pet is told of, not shown; the partner's baby neither.
+    const CPetInfo* pet = partner.GetCurPet();
+    if (!pet) return;
+    Find("CouplePetTipShow").SetTipText(PetTip(*pet)).Enable();
+    Find<CCtlAvtShow>("PetShow").With([](CCtlAvtShow& view) {
+        view.SetViewOffset(0.0f, 0.0f, 0.0f);
+        view.SetViewScale(1.0f);
+    });
+}
+
+void CPlayerInformationDlg::SetVisible(bool visible) {
+    ShowCtrl("WinPlayerInfo", visible);
+}
+
+void CPlayerInformationDlg::SetEnabled(bool enabled) {
+    EnableCtrl("WinPlayerInfo", enabled);
+}
+
+void CPlayerInformationDlg::OnSkinReply(int32_t skin) {
     m_nSkin = skin;
     const auto background = Find("DailogBg");
     if (skin != -1 && skin != 0) {

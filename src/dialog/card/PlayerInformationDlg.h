@@ -36,6 +36,9 @@ public:
     void SetChosenStudent(std::string name) { m_strChosenStudent = std::move(name); }
     /// The student menu asks for the chosen student's card; the community hall opens it in place of this one.
     CDelegateList<> OnStudentInfo;
+    /// Show or hide, enable or disable the information window: a sub-window disables it while it is open.
+    void SetVisible(bool visible);
+    void SetEnabled(bool enabled);
     /// Asks for the shown player's record again; its reply fills the card from the start, partner and all.
     void AskShownRecordAgain();
 
@@ -62,12 +65,14 @@ private:
     void OnCardReply(const PlayerCardReply& reply);
     void ShowShownPlayer(const PlayerCardAck& ack);
     void ShowPartner(const PlayerCardAck& ack);
-    void ShowLevel(const CPlayerInfo& record, std::string_view label, std::string_view emblem) const;
+    void SetLevelText(const CPlayerInfo& record) const;
+    void SetCoupleLevelText(const CPlayerInfo& record) const;
     void ShowTitle(const CPlayerInfo& record, std::string_view label) const;
     void ShowName(const CPlayerInfo& record, std::string_view label) const;
     void ShowFigures();
     void ShowPetOrBaby(const CPlayerInfo& record);
-    void ShowSkin(int32_t skin);
+    void ShowPartnerPet(const CPlayerInfo& partner);
+    void OnSkinReply(int32_t skin);
 
     std::string m_strName;
     uint8_t m_byGender;

@@ -25,7 +25,6 @@ using namespace Ctl2D;
 
 namespace {
 
-constexpr uint32_t kPetStatusPeriodMs = 300'000;
 constexpr uint32_t kMailPeriodMs = 300'000;
 
 }  // namespace
@@ -162,11 +161,7 @@ void CStateCommunityHall::OnRoomListClosed() {
 
 void CStateCommunityHall::UpdateRoomList() {
     const uint32_t now = LocalTime().Now();
-    CPlayerInfoMgr& cache = CPlayerInfoMgr::Get();
-    if (now - cache.m_dwStamp > kPetStatusPeriodMs && OwnPlayer() && OwnPlayer()->GetCurPet()) {
-        Send(PetStatusReq{});
-        cache.m_dwStamp = now;
-    }
+    if (CPlayerInfoMgr::Get().TakePetStatusTurn(now)) Send(PetStatusReq{});
     if (!m_mail.IsMailOpen() && now - m_nMailStamp > kMailPeriodMs) {
         Send(MailListReq{});
         m_nMailStamp = now;

@@ -15,6 +15,9 @@ constexpr int kDanceFrames = 60;
 constexpr int kStepMotionLists = 4, kStepMotionsPerList = 102;
 constexpr float kStepFramesPerBeat = 20;
 constexpr float kCoupleGap = 22;
+/// The player card's couple, on one spot as well, with the card's player on the right: the husband's card and, with
+/// the two changing sides, the wife's.
+constexpr int kCardCouple = 136, kCardCoupleTurned = 137;
 
 /// Several lists name one file; the first to ask decides what it shows.
 void AddClip(CInstallation& game, std::string_view pack, const std::string& name, const Clip& clip,
@@ -92,7 +95,9 @@ void AddPlayerLists(CInstallation& game, bool male) {
         for (size_t i = 0; i < lists[list].size(); ++i) {
             const std::vector<Act> acts = ActsOf(list, lists[list][i]);
             Clip clip = acts.empty() ? DanceClip(list) : ActClip(acts[i % acts.size()], male);
-            if (IsCoupleDance(list)) clip.place.x = male ? -kCoupleGap / 2 : kCoupleGap / 2;
+            if (IsCoupleDance(list) || list == kCardCoupleTurned)
+                clip.place.x = male ? -kCoupleGap / 2 : kCoupleGap / 2;
+            if (list == kCardCouple) clip.place.x = male ? kCoupleGap / 2 : -kCoupleGap / 2;
             AddClip(game, MotionPack::kPlayer, lists[list][i], clip);
         }
     }

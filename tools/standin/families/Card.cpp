@@ -62,6 +62,16 @@ void AddCompanions(PlayerSheet& sheet) {
     sheet.baby = {.m_szName = "宝宝", .m_nCode = 1, .m_nKind = kSampleBoy, .m_byLevel = 3};
 }
 
+/// 夜风 has a pet out, which his wife's card tells of and his own keeps behind its button beside her.
+void AddHusbandsPet(PlayerSheet& sheet) {
+    CPetInfo& pet = sheet.pets.emplace_back();
+    pet.m_nCode = 1;
+    pet.m_nKind = kSamplePets[3];
+    pet.m_szName = "闪电";
+    pet.m_byLevel = 27;
+    pet.m_state = PetState::Carried;
+}
+
 PlayerCardAck CardOf(CSession& session, const StandInPlayer& player) {
     CCardProfiles& profiles = session.Server().State<CCardProfiles>();
     const CardProfile& profile = profiles.Of(player.Name());
@@ -70,6 +80,7 @@ PlayerCardAck CardOf(CSession& session, const StandInPlayer& player) {
     if (!player.IsComputer() || sheet.m_szPartnerName.empty()) sheet.m_szPartnerName = profile.spouse;
     if (sheet.m_szLoverName.empty()) sheet.m_szLoverName = profile.intimate;
     if (player.Name() == "糖糖" && sheet.pets.empty()) AddCompanions(sheet);
+    if (player.Name() == "夜风" && sheet.pets.empty()) AddHusbandsPet(sheet);
     for (const CBagItem& garment : player.clothes) {
         if (garment.equipped) sheet.worn.push_back(garment.code);
     }
