@@ -1,5 +1,7 @@
 #include "dialog/card/CardPages.h"
 
+#include "dialog/card/CardProfilePage.h"
+#include "dialog/card/CardStatsPage.h"
 #include "dialog/card/PlayerInformationDlg.h"
 
 CCardPage::CCardPage(CPlayerInformationDlg& card) : CUiComponent(card), m_card(card) {}
@@ -13,6 +15,8 @@ std::vector<std::unique_ptr<CCardPage>> CreateCardPages(CPlayerInformationDlg& c
     // The promoter windows and the point exchange.
 
     // The profile and statistics pages.
+    pages.push_back(std::make_unique<CCardProfilePage>(card));
+    pages.push_back(std::make_unique<CCardStatsPage>(card));
 
     // The achievement and skill page.
 
@@ -24,6 +28,5 @@ std::vector<std::unique_ptr<CCardPage>> CreateCardPages(CPlayerInformationDlg& c
 
     // The rights page.
 
-    (void)card;
     return pages;
 }
