@@ -89,17 +89,21 @@ void CCardProfilePage::ShowPersonalData(const CPlayerInfo& record, const CardVal
         if (own && own->m_byOnlineUnlimited != 0) online.SetText("N/A");
         else if (own) online.SetTextF("%d小时", own->m_nOnlineMinutes / 60);
         Find<CCtlLabel>("SendNum").SetNumber(values.sendCount);
+        for (const char* button : kPrivacySwitches) EnableCtrl(button);
         EnableCtrl("btn_ec");
         return;
     }
-    // Another record's switches say what that player allows; nobody but he may change them.
-    const auto check = [this](const char* control, uint8_t state, uint8_t checkedAt) {
-        if (state == checkedAt) Find<CCtlButton>(control).SetChecked(true);
-        else if (state == 1 - checkedAt) Find<CCtlButton>(control).SetChecked(false);
-    };
-    check("OpenBill", values.billsRefused, 0);
-    check("OpenInvite", values.invitesRefused, 0);
-    check("OpenInfo", values.infoOpen, 1);
+    // Another player's switches say what he allows. On the own card they keep the own choices, which Confirm saves,
+    // and only rest while the partner is shown.
+    if (!m_card.IsOwnCard()) {
+        const auto check = [this](const char* control, uint8_t state, uint8_t checkedAt) {
+            if (state == checkedAt) Find<CCtlButton>(control).SetChecked(true);
+            else if (state == 1 - checkedAt) Find<CCtlButton>(control).SetChecked(false);
+        };
+        check("OpenBill", values.billsRefused, 0);
+        check("OpenInvite", values.invitesRefused, 0);
+        check("OpenInfo", values.infoOpen, 1);
+    }
     for (const char* button : kPrivacySwitches) DisableCtrl(button);
     const std::string texts[] = {AgeText(values.age), values.city, values.qq, values.constellation};
     for (size_t edit = 0; edit < std::size(kProfileEdits); ++edit)
