@@ -1,7 +1,6 @@
 #include "dialog/card/CardMainPage.h"
 
 #include "2DControl/controls/CtlButton.h"
-#include "2DControl/controls/CtlEdit.h"
 #include "data/house/CohabitHouseData.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "dialog/card/CardRecord.h"
@@ -18,7 +17,6 @@ namespace {
 constexpr const char* kOtherPlayerButtons[] = {"Dialog",   "AddFriend", "DelFriend", "AddEnemy",
                                                "DelEnemy", "Radar",     "SendMail"};
 constexpr const char* kPrivacySwitches[] = {"OpenBill", "OpenInvite", "OpenInfo"};
-constexpr const char* kProfileEdits[] = {"age_edit", "city_edit", "QQ_edit", "constellation_edit"};
 
 /// The reply names no love house; the client knows only the own one, which the own player's partners share.
 int32_t LoveHouseOf(const std::string& name) {
@@ -35,7 +33,6 @@ CCardMainPage::CCardMainPage(CPlayerInformationDlg& card) : CUiComponent(card), 
 void CCardMainPage::Bind() {
     for (const char* button : kOtherPlayerButtons) Find(button).Hide().Disable();
     for (const char* button : kPrivacySwitches) Find(button).Disable();
-    for (const char* edit : kProfileEdits) Find(edit).Disable();
     DisableCtrl("Confirm");
     DisableCtrl("CohabitInfo");
     Find("hechengshu").SetEnabled(m_card.IsOwnCard());
@@ -91,10 +88,7 @@ void CCardMainPage::ShowShownPlayer(const CPlayerInfo& shown, const CardValues& 
     const std::pair<const char*, bool> switches[] = {
         {"OpenBill", m_bBillsOpen}, {"OpenInvite", m_bInvitesOpen}, {"OpenInfo", m_bInfoOpen}};
     for (const auto& [control, open] : switches) Find<CCtlButton>(control).SetChecked(open).Enable();
-    const std::string texts[] = {values.age == 0 ? std::string() : std::to_string(values.age), values.city, values.qq,
-                                 values.constellation};
-    for (size_t edit = 0; edit < std::size(kProfileEdits); ++edit)
-        Find<CCtlEdit>(kProfileEdits[edit]).SetText(texts[edit]).Enable();
+    // The profile page fills the edits from the card's profile texts, which are what Confirm saves.
     EnableCtrl("Confirm");
     (void)shown;
 }
@@ -161,14 +155,12 @@ void CCardMainPage::OnCohabitInfo() {
 }
 
 void CCardMainPage::SaveProfile() {
-    const auto text = [this](const char* edit) {
-        return Find<CCtlEdit>(edit).Get() ? Find<CCtlEdit>(edit).Get()->GetText() : std::string();
-    };
+    const CardProfileTexts& profile = m_card.ProfileTexts();
     Send(ProfileSaveReq{.billsOpen = m_bBillsOpen,
                         .invitesOpen = m_bInvitesOpen,
                         .infoOpen = m_bInfoOpen,
-                        .age = AgeByteOf(text("age_edit")),
-                        .city = text("city_edit"),
-                        .qq = text("QQ_edit"),
-                        .constellation = text("constellation_edit")});
+                        .age = AgeByteOf(profile.age),
+                        .city = profile.city,
+                        .qq = profile.qq,
+                        .constellation = profile.constellation});
 }

@@ -1,9 +1,11 @@
 #include "dialog/card/CardPages.h"
 
-#include "dialog/card/CardPromoter.h"
-#include "dialog/card/CardZodiacPage.h"
-#include "dialog/card/CardRightsPage.h"
 #include "dialog/card/CardEffortPage.h"
+#include "dialog/card/CardProfilePage.h"
+#include "dialog/card/CardPromoter.h"
+#include "dialog/card/CardRightsPage.h"
+#include "dialog/card/CardStatsPage.h"
+#include "dialog/card/CardZodiacPage.h"
 #include "dialog/card/PlayerInformationDlg.h"
 
 CCardPage::CCardPage(CPlayerInformationDlg& card) : CUiComponent(card), m_card(card) {}
@@ -18,6 +20,8 @@ std::vector<std::unique_ptr<CCardPage>> CreateCardPages(CPlayerInformationDlg& c
     pages.push_back(std::make_unique<CCardPromoter>(card));
 
     // The profile and statistics pages.
+    pages.push_back(std::make_unique<CCardProfilePage>(card));
+    pages.push_back(std::make_unique<CCardStatsPage>(card));
 
     // The achievement and skill page.
     pages.push_back(std::make_unique<CCardEffortPage>(card));

@@ -36,8 +36,7 @@ constexpr float kPetScale = 4.3f, kFigureScale = 2.7f;
 
 constexpr int kTabCount = 5;
 /// The tabs whose pages are not built yet, by tab.
-constexpr std::pair<int, std::string_view> kUnbuiltTabs[] = {
-    {0, "player profile"}, {1, "player statistics"}, {3, "honours"}};
+constexpr std::pair<int, std::string_view> kUnbuiltTabs[] = {{3, "honours"}};
 
 /// What opens the card's other pages from its main window.
 constexpr std::pair<std::string_view, std::string_view> kPageOpeners[] = {
@@ -197,6 +196,8 @@ void CPlayerInformationDlg::ShowShownPlayer(const PlayerCardAck& ack) {
     if (ack.sheet.m_szName != m_shown.m_szName) return;
     m_shown = CardRecordOf(ack, CPlayerInfoMgr::Get().FindPlayer(ack.sheet.m_szName));
     m_shownValues = ack.card;
+    const CardValues& kept = ack.card;
+    m_profileTexts = {kept.age == 0 ? std::string() : std::to_string(kept.age), kept.city, kept.qq, kept.constellation};
     ShowTitle(m_shown, "chenghao");
     ShowName(m_shown, "name");
     SetLevelText(m_shown);

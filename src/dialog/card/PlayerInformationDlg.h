@@ -9,6 +9,11 @@
 /// Why the card closed, for its screen to act on once it has.
 enum class CardCloseRequest { None, Mail, HouseVisit, Refine, Certificate };
 
+/// The own profile as the card keeps it: from the reply, then as the player edits it; what Confirm saves.
+struct CardProfileTexts {
+    std::string age, city, qq, constellation;
+};
+
 /// The player card: one player, and beside him his spouse or intimate friend, on a frame of tabbed pages. It asks for
 /// the player's record on showing and for the partner's when the first reply names one; each page is a component
 /// with its own controls and messages. What the player wants of the screen (a whisper, mail, a house visit, alchemy,
@@ -39,6 +44,7 @@ public:
     /// Show or hide, enable or disable the information window: a sub-window disables it while it is open.
     void SetVisible(bool visible);
     void SetEnabled(bool enabled);
+    CardProfileTexts& ProfileTexts() { return m_profileTexts; }
     /// Asks for the shown player's record again; its reply fills the card from the start, partner and all.
     void AskShownRecordAgain();
 
@@ -78,6 +84,7 @@ private:
     uint8_t m_byGender;
     CPlayerInfo m_shown, m_partner;
     CardValues m_shownValues, m_partnerValues;
+    CardProfileTexts m_profileTexts;
     /// Which record the next reply fills: 0 the shown one, 1 the partner; another value fills none.
     uint8_t m_byReplyStage = 0;
     int32_t m_nSkin = -1;

@@ -26,7 +26,7 @@ void PlayerCardAck::Fields(CFieldIo& io) {
     io(s.m_nExp, s.m_nGCoin, s.m_nMCoin, c.charm, s.m_byCharmLevel, c.mvp, s.m_byMvpLevel, c.marker);
     io(s.m_nWins, s.m_nLosses, s.m_nWins2, s.m_nLosses2, c.teamWins, c.teamLosses);
     io(s.m_nPerfects, s.m_nGoods, s.m_nBads, s.m_nMisses, s.m_byBodySize, c.byteA, c.valueA);
-    io(s.m_nGradePoints, s.m_nWeeklyScore, s.m_wBadgeBits, c.valuesC);
+    io(s.m_nGradePoints, s.m_nWeeklyScore, s.m_wBadgeBits, c.energy, c.rapport, c.background);
     ListOf<int32_t>(io, s.worn);
     FamilyFields(io, s);
     io(c.billsRefused, c.invitesRefused, c.infoOpen);

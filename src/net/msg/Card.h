@@ -6,7 +6,8 @@
 
 using PlayerCardReq = NameMsg<2037>;
 
-/// What the card shows and the rest of the client keeps nowhere. Members named by a letter travel with the rest.
+/// What the card shows and the rest of the client keeps nowhere. Members named by a letter travel with the rest and
+/// are shown nowhere.
 struct CardValues {
     static constexpr size_t kMaxCityBytes = 12, kMaxQqBytes = 12, kMaxConstellationBytes = 6;
 
@@ -19,7 +20,10 @@ struct CardValues {
     int32_t teamWins = 0, teamLosses = 0;
     uint8_t byteA = 0;
     int32_t valueA = 0;
-    std::array<int32_t, 4> valuesC{};  ///< C to F.
+    /// Spent in the key-sequence mode, then in the other dance modes.
+    std::array<int32_t, 2> energy{};
+    int32_t rapport = 0;     ///< Between the player and the partner.
+    int32_t background = 0;  ///< The item whose picture stands behind the figure.
     // The wire says refused for the first two and open for the third.
     bool billsRefused = false, invitesRefused = false, infoOpen = false;
     uint8_t age = 0;

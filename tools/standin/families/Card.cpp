@@ -1,5 +1,6 @@
 #include "net/msg/Card.h"
 
+#include <algorithm>
 #include <map>
 
 #include "sample/figures/Wardrobe.h"
@@ -29,6 +30,10 @@ public:
         CardProfile& hidden = Seed("Leo", {}, 30, "深圳", "10006", "金牛座");
         hidden.values.infoOpen = false;
         hidden.values.billsRefused = hidden.values.invitesRefused = true;
+        // The profile page's backgrounds: the couple's own, and the intimate friends' with its stars.
+        for (const char* spouse : {"小月", "夜风"}) m_profiles[spouse].values.coupleBackground = 1;
+        for (const char* intimate : {"阿峰", "Mika"}) m_profiles[intimate].values.coupleBackground = 10;
+        m_profiles["阿峰"].values.performance = 1;
     }
 
     CardProfile& Of(const std::string& name) {
@@ -46,6 +51,26 @@ private:
 
     std::map<std::string, CardProfile> m_profiles;
 };
+
+/// The profile and statistics pages' figures, which grow with the level, so that every card has some to show.
+void AddFigures(PlayerSheet& sheet, CardValues& values) {
+    const int32_t level = sheet.m_wLevel;
+    sheet.m_nWins2 = level * 2;
+    sheet.m_nLosses2 = level;
+    sheet.m_nPerfects = level * 300;
+    sheet.m_nGoods = level * 120;
+    sheet.m_nBads = level * 30;
+    sheet.m_nMisses = level * 15;
+    sheet.m_byCharmLevel = static_cast<uint8_t>(std::min(96, level + 3));
+    sheet.m_byMvpLevel = static_cast<uint8_t>(std::min(40, level / 2));
+    sheet.m_wLuck = static_cast<int16_t>(std::min(998, level * 20));
+    sheet.m_nWeeklyScore = level * 25;
+    sheet.m_byAngelLevel = static_cast<uint8_t>(std::min(10, level / 5));
+    sheet.m_nAngelExp = level * 100;
+    values.energy = {level * 7, level * 11};
+    values.rapport = level * 5;
+    values.miniDancerTime = level * 150;
+}
 
 /// 糖糖 keeps two pets, one of them out, and a baby: the card's view of a player with companions.
 void AddCompanions(PlayerSheet& sheet) {
@@ -84,6 +109,7 @@ PlayerCardAck CardOf(CSession& session, const StandInPlayer& player) {
     for (const CBagItem& garment : player.clothes) {
         if (garment.equipped) sheet.worn.push_back(garment.code);
     }
+    AddFigures(sheet, ack.card);
     ack.card.sendCount = sheet.m_nFlowersReceived;
     ack.card.charm = sheet.m_wLevel * 12;
     ack.card.mvp = sheet.m_wLevel * 3;

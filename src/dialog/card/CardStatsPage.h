@@ -1,0 +1,20 @@
+#pragma once
+
+#include "dialog/card/CardPage.h"
+
+class CPlayerInfo;
+
+/// The card's statistics page: the tallies of both dance modes, the win, hit and judgement rates with their bars,
+/// the family contribution and rapport, and the rank with its points, tier and weekly score.
+class CCardStatsPage final : public CCardPage {
+public:
+    explicit CCardStatsPage(CPlayerInformationDlg& card) : CCardPage(card) {}
+
+    void Bind() override;
+
+private:
+    void Fill(const CPlayerInfo& record);
+    void ShowTallies(const CPlayerInfo& record);
+    void ShowRates(const CPlayerInfo& record);
+    void ShowGrade(const CPlayerInfo& record);
+};
