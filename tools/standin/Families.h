@@ -8,6 +8,7 @@
 class CSession;
 class CStandIn;
 struct CBagItem;
+struct ItemOffer;
 struct GradeTallies;
 struct StandInPlayer;
 struct StandInRoom;
@@ -30,6 +31,8 @@ bool IsLoginRequest(MsgId id);
 
 void ServeLogin(CStandIn& server);
 void ServeCatalogue(CStandIn& server);
+/// Every row of the sale list, by row id from 1.
+std::vector<ItemOffer> CatalogueOffers();
 void ServePastimes(CStandIn& server);
 void ServeChat(CStandIn& server);
 void ServeChannels(CStandIn& server);
@@ -38,6 +41,8 @@ void ServePlayers(CStandIn& server);
 void ServeFriends(CStandIn& server);
 /// The player card: every player's record, and the own profile kept for the next card.
 void ServeCard(CStandIn& server);
+/// The card's outfit bag: the discount on a whole outfit, and its purchase into the own wardrobe.
+void ServeCardOutfit(CStandIn& server);
 void ServeSocial(CStandIn& server);
 /// The mailboxes, and what mails bring: gifts, bills and requests.
 void ServeMail(CStandIn& server);

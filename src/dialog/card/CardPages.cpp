@@ -1,5 +1,6 @@
 #include "dialog/card/CardPages.h"
 
+#include "dialog/card/CardOutfitBag.h"
 #include "dialog/card/PlayerInformationDlg.h"
 
 CCardPage::CCardPage(CPlayerInformationDlg& card) : CUiComponent(card), m_card(card) {}
@@ -9,6 +10,7 @@ std::vector<std::unique_ptr<CCardPage>> CreateCardPages(CPlayerInformationDlg& c
     // The order is Load's: each page sends its opening requests once it is bound.
 
     // The outfit bag (its Bind sends 5023).
+    pages.push_back(std::make_unique<CCardOutfitBag>(card));
 
     // The promoter windows and the point exchange.
 
@@ -24,6 +26,5 @@ std::vector<std::unique_ptr<CCardPage>> CreateCardPages(CPlayerInformationDlg& c
 
     // The rights page.
 
-    (void)card;
     return pages;
 }

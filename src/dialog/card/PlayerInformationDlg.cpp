@@ -35,12 +35,14 @@ constexpr std::pair<int, std::string_view> kUnbuiltTabs[] = {
     {0, "player profile"}, {1, "player statistics"}, {2, "achievements"}, {3, "honours"}, {4, "zodiac"}};
 
 /// What opens the card's other pages from its main window.
-constexpr std::pair<std::string_view, std::string_view> kPageOpeners[] = {
-    {"BuyOtherEquipedButton", "outfit bag"}, {"Angel", "angel page"},
-    {"btn_ec", "monster handbook"},          {"RightsGameBtn", "rights page"},
-    {"Spreader", "promoter page"},           {"Accepter", "promoter page"},
-    {"SpreaderApply", "promoter page"},      {"AccepterApply", "promoter page"},
-    {"PointChange", "point exchange"}};
+constexpr std::pair<std::string_view, std::string_view> kPageOpeners[] = {{"Angel", "angel page"},
+                                                                          {"btn_ec", "monster handbook"},
+                                                                          {"RightsGameBtn", "rights page"},
+                                                                          {"Spreader", "promoter page"},
+                                                                          {"Accepter", "promoter page"},
+                                                                          {"SpreaderApply", "promoter page"},
+                                                                          {"AccepterApply", "promoter page"},
+                                                                          {"PointChange", "point exchange"}};
 
 constexpr const char* kLabels[] = {"name", "level", "chenghao", "couplename", "couplelevel", "couplechenghao"};
 
