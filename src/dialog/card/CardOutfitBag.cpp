@@ -46,12 +46,12 @@ void CCardOutfitBag::Bind() {
     });
     Find<CCtlLabel>("curpayment").Hide().SetText(kPayers[0]);
 
-    OnClick("BuyOtherEquipedButton", [this] { Open(); });
+    OnClick("BuyOtherEquipedButton", [this] { OnBuyOutfitClick(); });
     OnClick("ok", [this] { Buy(); });
-    OnClick("cancel", [this] { Close(); });
-    OnClick("bagClose", [this] { Close(); });
+    OnClick("cancel", [this] { OnShoppingBagClose(); });
+    OnClick("bagClose", [this] { OnShoppingBagClose(); });
     Listen(Find<CCtlScrollBar>("ItemScroll"), &CCtlScrollBar::OnPosChanged,
-           [this](CCtlBase*, int position) { OnScroll(position); });
+           [this](CCtlBase*, int position) { OnBagScroll(position); });
     Listen(CSecurityPassword::Get().OnHeldDropped, [this] {
         m_bAwaitingReply = false;
         ShowOk();
@@ -61,7 +61,7 @@ void CCardOutfitBag::Bind() {
     OnMessage(this, &CCardOutfitBag::OnPurchased);
     // What the own player keeps follows the balances that the purchase asks for.
     OnMessage<BalancesAck>([this] {
-        if (!m_rows.empty()) UpdateTotals();
+        if (!m_rows.empty()) UpdateBagTotals();
     });
     Send(OutfitDiscountReq{});
 }
@@ -72,14 +72,14 @@ void CCardOutfitBag::BindRows() {
         Find<CCtlAvtShow>(Format("ItemShow%d", row)).Hide().Call(&CCtlAvtShow::SetLayoutMode, ShowLayout::Item);
         HideCtrl(Format("price_list%d", row));
         const std::string select = Format("select%d", row);
-        OnClick(select, [this, row] { OnRowSelect(row); });
-        OnDoubleClick(select, [this, row] { OnSelectAll(row); });
+        OnClick(select, [this, row] { OnBagRowSelect(row); });
+        OnDoubleClick(select, [this, row] { OnBagSelectAll(row); });
         OnClick(Format("price%d", row), [this, row] { OnPriceButton(row); });
-        OnItemClick(Format("price_list%d", row), [this, row](int option) { OnPriceChosen(row, option); });
+        OnItemClick(Format("price_list%d", row), [this, row](int option) { OnBagPriceChosen(row, option); });
     }
 }
 
-void CCardOutfitBag::Open() {
+void CCardOutfitBag::OnBuyOutfitClick() {
     const CPlayerInfo* own = OwnPlayer();
     std::vector<const CItemInfo*> items;
     for (const int32_t code : m_card.Shown().m_anEquip) {
@@ -98,15 +98,16 @@ void CCardOutfitBag::Open() {
         bar.SetRange(0, last);
         bar.SetPos(bar.GetPos());
     });
-    OnScroll(ScrollPosition());
-    UpdateTotals();
+    OnBagScroll(ScrollPosition());
+    UpdateBagTotals();
     ShowOk();
     DisableCtrl("WinPlayerInfo");
 }
 
-void CCardOutfitBag::Close() {
+void CCardOutfitBag::OnShoppingBagClose() {
     m_rows.clear();
     m_bAwaitingReply = false;
+    for (int row = 0; row < kShownRows; ++row) HideCtrl(Format("price_list%d", row));
     ShowOk();
     Find(kBag).Hide().Disable();
     EnableCtrl("WinPlayerInfo");
@@ -122,7 +123,7 @@ OutfitBagRow* CCardOutfitBag::RowAt(int row) {
     return index < m_rows.size() ? &m_rows[index] : nullptr;
 }
 
-void CCardOutfitBag::OnScroll(int position) {
+void CCardOutfitBag::OnBagScroll(int position) {
     for (int row = 0; row < kShownRows; ++row) FillRow(row, position);
 }
 
@@ -134,7 +135,7 @@ void CCardOutfitBag::FillRow(int row, int position) {
     OutfitBagRow& shown = m_rows[index];
     if (shown.chosen >= shown.options.size()) {
         shown.chosen = 0;
-        UpdateTotals();
+        UpdateBagTotals();
     }
     Find<CCtlLabel>(Format("ItemName%d", row)).SetText(shown.name);
     Find<CCtlLabel>(Format("CurPrice%d", row)).SetText(shown.Chosen().text);
@@ -145,21 +146,21 @@ void CCardOutfitBag::FillRow(int row, int position) {
     });
 }
 
-void CCardOutfitBag::OnRowSelect(int row) {
+void CCardOutfitBag::OnBagRowSelect(int row) {
     if (OutfitBagRow* selected = RowAt(row)) {
         const CCtlButton* button = Find<CCtlButton>(Format("select%d", row)).Get();
         selected->selected = button && button->IsChecked();
     }
     HideCtrl("payment");
-    UpdateTotals();
+    UpdateBagTotals();
 }
 
-void CCardOutfitBag::OnSelectAll(int row) {
+void CCardOutfitBag::OnBagSelectAll(int row) {
     const CCtlButton* button = Find<CCtlButton>(Format("select%d", row)).Get();
     const bool select = !(button && button->IsChecked());
     for (OutfitBagRow& each : m_rows) each.selected = select;
-    OnScroll(ScrollPosition());
-    UpdateTotals();
+    OnBagScroll(ScrollPosition());
+    UpdateBagTotals();
 }
 
 void CCardOutfitBag::OnPriceButton(int row) {
@@ -172,17 +173,17 @@ void CCardOutfitBag::OnPriceButton(int row) {
     HideCtrl("payment_list");
 }
 
-void CCardOutfitBag::OnPriceChosen(int row, int option) {
+void CCardOutfitBag::OnBagPriceChosen(int row, int option) {
     if (OutfitBagRow* chosen = RowAt(row)) {
         chosen->chosen =
             option >= 0 && static_cast<size_t>(option) < chosen->options.size() ? static_cast<size_t>(option) : 0;
         Find<CCtlLabel>(Format("CurPrice%d", row)).SetText(chosen->Chosen().text);
-        UpdateTotals();
+        UpdateBagTotals();
     }
     HideCtrl(Format("price_list%d", row));
 }
 
-void CCardOutfitBag::UpdateTotals() {
+void CCardOutfitBag::UpdateBagTotals() {
     const CPlayerInfo* own = OwnPlayer();
     const OutfitBagTotals totals = TotalOutfitBag(m_rows, m_discount, own ? own->m_nGCoin : 0, own ? own->m_nMCoin : 0);
     const bool discounted = totals.discountedM.has_value();
@@ -218,7 +219,7 @@ void CCardOutfitBag::ShowOk() {
 void CCardOutfitBag::OnDiscount(const OutfitDiscountAck& ack) {
     m_discount = OutfitDiscount{ack.percent, ack.threshold};
     Find<CCtlLabel>("bulletin").SetText(ack.notice);
-    if (!m_rows.empty()) UpdateTotals();
+    if (!m_rows.empty()) UpdateBagTotals();
 }
 
 void CCardOutfitBag::OnPurchased(const OutfitPurchaseAck& ack) {

@@ -19,15 +19,15 @@ public:
 
 private:
     void BindRows();
-    void Open();
-    void Close();
-    void OnScroll(int position);
+    void OnBuyOutfitClick();
+    void OnShoppingBagClose();
+    void OnBagScroll(int position);
     void FillRow(int row, int position);
-    void OnRowSelect(int row);
-    void OnSelectAll(int row);
+    void OnBagRowSelect(int row);
+    void OnBagSelectAll(int row);
     void OnPriceButton(int row);
-    void OnPriceChosen(int row, int option);
-    void UpdateTotals();
+    void OnBagPriceChosen(int row, int option);
+    void UpdateBagTotals();
     void Buy();
     void OnDiscount(const OutfitDiscountAck& ack);
     void OnPurchased(const OutfitPurchaseAck& ack);
