@@ -9,8 +9,9 @@
 
 namespace {
 
-/// The lobby's list: 阿峰 wears hair, a coat in M coins, trousers and shoes; Leo nobody's partner.
-constexpr int kAFengRow = 2, kLeoRow = 6;
+/// The lobby's list, seen by Ann, a man: 小月 wears women's clothes, 阿峰 wears hair, a coat in M coins, trousers and
+/// shoes; Leo nobody's partner.
+constexpr int kXiaoYueRow = 1, kAFengRow = 2, kLeoRow = 6;
 
 class CardOutfitBagTest : public CClientTest {
 protected:
@@ -66,6 +67,17 @@ TEST_F(CardOutfitBagTest, ACancelledPasswordOrClosingTheBagGivesOkBack) {
         expect-enabled WinPlayerInfo
         click BuyOtherEquipedButton
         expect-enabled ok
+    )");
+}
+
+TEST_F(CardOutfitBagTest, AnOutfitOfTheOtherSexIsListedButNotSoldForAsLongAsTheCardLives) {
+    OpenBag(kXiaoYueRow);
+    Play(R"(
+        expect-shown WinItem0
+        expect-disabled ok
+        click bagClose
+        click BuyOtherEquipedButton
+        expect-disabled ok
     )");
 }
 
