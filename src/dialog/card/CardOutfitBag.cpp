@@ -53,6 +53,7 @@ void CCardOutfitBag::Bind() {
     Listen(Find<CCtlScrollBar>("ItemScroll"), &CCtlScrollBar::OnPosChanged,
            [this](CCtlBase*, int position) { OnBagScroll(position); });
     Listen(CSecurityPassword::Get().OnHeldDropped, [this] {
+        if (!std::exchange(m_bHeldByGate, false)) return;
         m_bAwaitingReply = false;
         ShowOk();
     });
@@ -209,7 +210,9 @@ void CCardOutfitBag::Buy() {
     // The screen under the card is already disabled; the bag's own button keeps a second purchase from going out.
     m_bAwaitingReply = true;
     ShowOk();
-    CSecurityPassword::Get().Send(OutfitPurchaseReq{goods});
+    CSecurityPassword& gate = CSecurityPassword::Get();
+    gate.Send(OutfitPurchaseReq{goods});
+    m_bHeldByGate = !gate.IsIdle();
 }
 
 void CCardOutfitBag::ShowOk() {
@@ -223,7 +226,7 @@ void CCardOutfitBag::OnDiscount(const OutfitDiscountAck& ack) {
 }
 
 void CCardOutfitBag::OnPurchased(const OutfitPurchaseAck& ack) {
-    m_bAwaitingReply = false;
+    m_bAwaitingReply = m_bHeldByGate = false;
     ShowOk();
     if (ack.result != 0) return (void)kRefusals.Show(ack.result);
     PlaySE(kPaySound);

@@ -41,4 +41,5 @@ private:
     std::optional<OutfitDiscount> m_discount;
     bool m_bOtherSex = false;
     bool m_bAwaitingReply = false;
+    bool m_bHeldByGate = false;  ///< The purchase waits for the security password.
 };
