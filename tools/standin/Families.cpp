@@ -14,6 +14,7 @@ void ServeAllFamilies(CStandIn& server) {
     ServeCardPromoter(server);
     ServeCardZodiac(server);
     ServeCardEfforts(server);
+    ServeCardOutfit(server);
     ServeLobby(server);
     ServeRoom(server);
     ServeMatches(server);

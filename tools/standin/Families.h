@@ -8,6 +8,7 @@
 class CSession;
 class CStandIn;
 struct CBagItem;
+struct ItemOffer;
 struct GradeTallies;
 struct StandInPlayer;
 struct StandInRoom;
@@ -30,6 +31,8 @@ bool IsLoginRequest(MsgId id);
 
 void ServeLogin(CStandIn& server);
 void ServeCatalogue(CStandIn& server);
+/// Every row of the sale list, by row id from 1.
+std::vector<ItemOffer> CatalogueOffers();
 void ServePastimes(CStandIn& server);
 void ServeChat(CStandIn& server);
 void ServeChannels(CStandIn& server);
@@ -44,6 +47,8 @@ void ServeCardPromoter(CStandIn& server);
 void ServeCardZodiac(CStandIn& server);
 /// The card's achievements: what each player owns and the own player's six slots.
 void ServeCardEfforts(CStandIn& server);
+/// The card's outfit bag: the discount on a whole outfit, and its purchase into the own wardrobe.
+void ServeCardOutfit(CStandIn& server);
 void ServeSocial(CStandIn& server);
 /// The rights status of the player whose card asks for its background; registered after the bag, whose answer goes
 /// first.

@@ -76,7 +76,7 @@ void CSecurityPassword::SendPassword(const std::string& digest) {
 
 void CSecurityPassword::Cancel() {
     m_bIdle = true;
-    m_heldMsg.reset();
+    if (std::exchange(m_heldMsg, std::nullopt)) OnHeldDropped.Invoke();
 }
 
 void CSecurityPassword::AskForPassword() {

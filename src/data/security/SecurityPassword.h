@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "2DControl/dialog/MessageKind.h"
+#include "base/Delegate.h"
 #include "net/MessageTable.h"
 #include "net/msg/Login.h"
 
@@ -38,6 +39,9 @@ public:
     bool IsIdle() const { return m_bIdle; }
     static void SendPassword(const std::string& digest);
     void Cancel();
+
+    /// A held request will never go out: the password was cancelled, or a new login began.
+    CDelegateList<> OnHeldDropped;
 
 private:
     CSecurityPassword();

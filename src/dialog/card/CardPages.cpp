@@ -1,6 +1,7 @@
 #include "dialog/card/CardPages.h"
 
 #include "dialog/card/CardEffortPage.h"
+#include "dialog/card/CardOutfitBag.h"
 #include "dialog/card/CardProfilePage.h"
 #include "dialog/card/CardPromoter.h"
 #include "dialog/card/CardRightsPage.h"
@@ -15,6 +16,7 @@ std::vector<std::unique_ptr<CCardPage>> CreateCardPages(CPlayerInformationDlg& c
     // The order is Load's: each page sends its opening requests once it is bound.
 
     // The outfit bag (its Bind sends 5023).
+    pages.push_back(std::make_unique<CCardOutfitBag>(card));
 
     // The promoter windows and the point exchange.
     pages.push_back(std::make_unique<CCardPromoter>(card));

@@ -39,8 +39,8 @@ constexpr int kTabCount = 5;
 constexpr std::pair<int, std::string_view> kUnbuiltTabs[] = {{3, "honours"}};
 
 /// What opens the card's other pages from its main window.
-constexpr std::pair<std::string_view, std::string_view> kPageOpeners[] = {
-    {"BuyOtherEquipedButton", "outfit bag"}, {"Angel", "angel page"}, {"btn_ec", "monster handbook"}};
+constexpr std::pair<std::string_view, std::string_view> kPageOpeners[] = {{"Angel", "angel page"},
+                                                                          {"btn_ec", "monster handbook"}};
 
 constexpr const char* kLabels[] = {"name", "level", "chenghao", "couplename", "couplelevel", "couplechenghao"};
 

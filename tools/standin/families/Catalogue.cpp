@@ -11,7 +11,11 @@ constexpr size_t kRowsPerChunk = 16;
 constexpr int32_t kFirstBodyCode = 900000;
 constexpr int32_t kMaleSuitCode = 500001, kFemaleSuitCode = 550001;
 
-std::vector<ItemOffer> AllOffers() {
+constexpr int kCoatSlot = 2;
+
+}  // namespace
+
+std::vector<ItemOffer> CatalogueOffers() {
     std::vector<ItemOffer> offers;
     const auto offer = [&](int32_t code, Currency currency, int32_t price, std::string name, int16_t days) {
         offers.push_back(
@@ -19,6 +23,12 @@ std::vector<ItemOffer> AllOffers() {
     };
     for (const SampleGarment& garment : kSampleGarments) {
         if (garment.code >= kFirstBodyCode) continue;
+        // Coats sell in M coins, and for ever at more than a newcomer has, so that an outfit can be too dear.
+        if (garment.slot == kCoatSlot) {
+            offer(garment.code, Currency::MCoins, 60, std::string(garment.name), 30);
+            offer(garment.code, Currency::MCoins, 30000, std::string(garment.name), -1);
+            continue;
+        }
         offer(garment.code, Currency::GCoins, 600, std::string(garment.name), 30);
         offer(garment.code, Currency::GCoins, 2400, std::string(garment.name), -1);
     }
@@ -27,9 +37,11 @@ std::vector<ItemOffer> AllOffers() {
     return offers;
 }
 
+namespace {
+
 void SendRows(CSession& session, const ItemChunkReq& request) {
     ItemChunkAck chunk;
-    for (const ItemOffer& offer : AllOffers()) {
+    for (const ItemOffer& offer : CatalogueOffers()) {
         if (offer.rowId <= request.afterRowId) continue;
         if (chunk.offers.size() == kRowsPerChunk) chunk.more = true;
         else chunk.offers.push_back(offer);
