@@ -11,6 +11,7 @@ void ServeAllFamilies(CStandIn& server) {
     ServeChat(server);
     ServeFriends(server);
     ServeCard(server);
+    ServeCardHonour(server);
     ServeLobby(server);
     ServeRoom(server);
     ServeMatches(server);

@@ -38,6 +38,9 @@ void ServePlayers(CStandIn& server);
 void ServeFriends(CStandIn& server);
 /// The player card: every player's record, and the own profile kept for the next card.
 void ServeCard(CStandIn& server);
+/// The card's collections: badges, family badges, puzzle sets and angel levels of the sample players, merging a
+/// set and the angel certification.
+void ServeCardHonour(CStandIn& server);
 void ServeSocial(CStandIn& server);
 /// The mailboxes, and what mails bring: gifts, bills and requests.
 void ServeMail(CStandIn& server);

@@ -1,5 +1,10 @@
 #include "dialog/card/CardPages.h"
 
+#include "dialog/card/CardAngelPage.h"
+#include "dialog/card/CardBadgePage.h"
+#include "dialog/card/CardFamilyBadgePage.h"
+#include "dialog/card/CardHonourPage.h"
+#include "dialog/card/CardPuzzlePage.h"
 #include "dialog/card/PlayerInformationDlg.h"
 
 CCardPage::CCardPage(CPlayerInformationDlg& card) : CUiComponent(card), m_card(card) {}
@@ -17,13 +22,17 @@ std::vector<std::unique_ptr<CCardPage>> CreateCardPages(CPlayerInformationDlg& c
     // The achievement and skill page.
 
     // The honour page, its slots, the badge and family-badge pages.
+    pages.push_back(std::make_unique<CCardBadgePage>(card));
+    pages.push_back(std::make_unique<CCardFamilyBadgePage>(card));
+    pages.push_back(std::make_unique<CCardHonourPage>(card));
 
     // The puzzle and angel pages (the angel page's Bind sends 57009).
+    pages.push_back(std::make_unique<CCardPuzzlePage>(card));
+    pages.push_back(std::make_unique<CCardAngelPage>(card));
 
     // The constellation page and its stars.
 
     // The rights page.
 
-    (void)card;
     return pages;
 }

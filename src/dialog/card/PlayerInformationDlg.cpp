@@ -32,11 +32,11 @@ constexpr float kPetScale = 4.3f, kFigureScale = 2.7f;
 constexpr int kTabCount = 5;
 /// The tabs whose pages are not built yet, by tab.
 constexpr std::pair<int, std::string_view> kUnbuiltTabs[] = {
-    {0, "player profile"}, {1, "player statistics"}, {2, "achievements"}, {3, "honours"}, {4, "zodiac"}};
+    {0, "player profile"}, {1, "player statistics"}, {2, "achievements"}, {4, "zodiac"}};
 
 /// What opens the card's other pages from its main window.
 constexpr std::pair<std::string_view, std::string_view> kPageOpeners[] = {
-    {"BuyOtherEquipedButton", "outfit bag"}, {"Angel", "angel page"},
+    {"BuyOtherEquipedButton", "outfit bag"},
     {"btn_ec", "monster handbook"},          {"RightsGameBtn", "rights page"},
     {"Spreader", "promoter page"},           {"Accepter", "promoter page"},
     {"SpreaderApply", "promoter page"},      {"AccepterApply", "promoter page"},
