@@ -2,12 +2,12 @@
 
 #include "2DControl/controls/CtlLabel.h"
 #include "base/Log.h"
-#include "data/player/PlayerInfoMgr.h"
 #include "data/angel/AngelBadgeMgr.h"
+#include "data/player/PlayerInfoMgr.h"
 #include "dialog/card/PlayerInformationDlg.h"
-#include "system/InstanceMgr.h"
 #include "net/msg/Angel.h"
 #include "net/msg/Match.h"
+#include "system/InstanceMgr.h"
 #include "system/Screens.h"
 #include "system/render/UIPicMgr.h"
 
@@ -21,7 +21,8 @@ constexpr int kLovePerLevel = 150;
 
 void CCardAngelPage::Bind() {
     SetCtrlTip("LBAngelName", "    完成天使认证后获得至高无上的天使称号，每完成一级天使认证后还将获得精美天使礼包 ");
-    SetCtrlTip("pro_angel", "    即天使点数，在天舞模式中获胜将获得TP值，失败将减少TP值。累计TP值可获得天使认证的资格 ");
+    SetCtrlTip("pro_angel",
+               "    即天使点数，在天舞模式中获胜将获得TP值，失败将减少TP值。累计TP值可获得天使认证的资格 ");
     HideCtrl("LBAngelBadge");
     EnableCertification();
     OnClick("Angel", [] {
@@ -81,9 +82,11 @@ void CCardAngelPage::ShowAngel(const CPlayerInfo& record) {
         level = 0;
     }
     PictureFrames frames;
-    const char* names = record.m_bySex == kMale ? "PlayerInformationDlg\\AngelName_man.an" : "PlayerInformationDlg\\AngelName.an";
+    const char* names =
+        record.m_bySex == kMale ? "PlayerInformationDlg\\AngelName_man.an" : "PlayerInformationDlg\\AngelName.an";
     CUIPicMgr::Get().GetPic(names, &frames);
-    if (static_cast<size_t>(level) < frames.size()) Find("LBAngelName").SetBackgroundFrames({frames[static_cast<size_t>(level)]});
+    if (static_cast<size_t>(level) < frames.size())
+        Find("LBAngelName").SetBackgroundFrames({frames[static_cast<size_t>(level)]});
     const auto badge = Find("LBAngelBadge");
     badge.SetVisible(level > 0 && CAngelBadgeMgr::Get().SetBadgePicture(level, badge));
     EnableCertification();

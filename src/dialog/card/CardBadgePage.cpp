@@ -7,9 +7,9 @@
 
 using namespace Ctl2D;
 
-const std::array<std::string_view, 16> kCardBadgeNames = {
-    "白羊座", "金牛座", "双子座", "巨蟹座", "狮子座", "处女座", "天秤座", "天蝎座",
-    "射手座", "摩羯座", "水瓶座", "双鱼座", "小熊",   "小老鼠", "小猴哥", "小猴妹"};
+const std::array<std::string_view, 16> kCardBadgeNames = {"白羊座", "金牛座", "双子座", "巨蟹座", "狮子座", "处女座",
+                                                          "天秤座", "天蝎座", "射手座", "摩羯座", "水瓶座", "双鱼座",
+                                                          "小熊",   "小老鼠", "小猴哥", "小猴妹"};
 
 namespace {
 

@@ -58,7 +58,9 @@ void CCardFamilyBadgePage::OnScroll(int first) {
 
 void CCardFamilyBadgePage::ClearSlots() {
     for (int slot = 1; slot <= kShown; ++slot) {
-        Find<CCtlAvtShow>(Format("Avtfamilly%d", slot)).With([](CCtlAvtShow& view) { view.SetOverlayPicture("", kFolder); });
+        Find<CCtlAvtShow>(Format("Avtfamilly%d", slot)).With([](CCtlAvtShow& view) {
+            view.SetOverlayPicture("", kFolder);
+        });
         Find<CCtlLabel>(Format("emblemnum%d", slot)).SetText("");
     }
 }

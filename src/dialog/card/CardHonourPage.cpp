@@ -11,8 +11,8 @@
 #include "data/player/FriendBadges.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "dialog/card/PlayerInformationDlg.h"
-#include "system/InstanceMgr.h"
 #include "net/msg/Player.h"
+#include "system/InstanceMgr.h"
 
 using namespace Ctl2D;
 
@@ -75,7 +75,8 @@ void CCardHonourPage::Bind() {
     FindOptional("Win_Equip7").SetTipText(kPanelTip);
     HideCtrl("playerHonour");
     EnableCtrl("WinPlayerInfo");
-    for (const char* button : {"Btn_HonourEquip", "Btn_HonourUnlade"}) FindOptional(button).Disable().SetTipText(kWearTip);
+    for (const char* button : {"Btn_HonourEquip", "Btn_HonourUnlade"})
+        FindOptional(button).Disable().SetTipText(kWearTip);
     OnClick(FindOptional("Btn_HonourEquip"), [this] { Wear(true); });
     OnClick(FindOptional("Btn_HonourUnlade"), [this] { Wear(false); });
     ResetDetails();
@@ -92,8 +93,10 @@ void CCardHonourPage::Bind() {
         ClearCells();
         FillCells();
     });
-    for (int cell = 0; cell < kGridCells; ++cell) OnClick(GridName("Btn", cell), [this, cell] { Choose(From::Grid, cell); });
-    for (int slot = 0; slot < kMaxSlots; ++slot) OnClick(SlotName("Btn", slot), [this, slot] { Choose(From::Slots, slot); });
+    for (int cell = 0; cell < kGridCells; ++cell)
+        OnClick(GridName("Btn", cell), [this, cell] { Choose(From::Grid, cell); });
+    for (int slot = 0; slot < kMaxSlots; ++slot)
+        OnClick(SlotName("Btn", slot), [this, slot] { Choose(From::Slots, slot); });
     OnMessage(this, &CCardHonourPage::OnWearAck);
     OnMessage(this, &CCardHonourPage::OnHonours);
 
@@ -148,9 +151,11 @@ void CCardHonourPage::ClearCells() {
         ShowHonourPicture(view, id = 0);
     };
     for (int cell = 0; cell < kGridCells; ++cell)
-        clear(Find(GridName("Btn", cell)), Find<CCtlAvtShow>(GridName("Avt", cell)), m_anGrid[static_cast<size_t>(cell)]);
+        clear(Find(GridName("Btn", cell)), Find<CCtlAvtShow>(GridName("Avt", cell)),
+              m_anGrid[static_cast<size_t>(cell)]);
     for (int slot = 0; slot < kMaxSlots; ++slot)
-        clear(Find(SlotName("Btn", slot)), Find<CCtlAvtShow>(SlotName("Avt", slot)), m_anSlots[static_cast<size_t>(slot)]);
+        clear(Find(SlotName("Btn", slot)), Find<CCtlAvtShow>(SlotName("Avt", slot)),
+              m_anSlots[static_cast<size_t>(slot)]);
 }
 
 void CCardHonourPage::FillCells() {

@@ -8,9 +8,9 @@
 #include "avatar/dress/DressTables.h"
 #include "avatar/view/CtlAvtShow.h"
 #include "dialog/card/PlayerInformationDlg.h"
-#include "system/InstanceMgr.h"
 #include "net/msg/Mail.h"
 #include "net/msg/Pieces.h"
+#include "system/InstanceMgr.h"
 
 using namespace Ctl2D;
 
@@ -61,7 +61,8 @@ void CCardPuzzlePage::ShowPuzzles(const CPlayerInfo& record) {
         const int pieces = PieceCount(set);
         const uint16_t counted = mask & static_cast<uint16_t>((1u << pieces) - 1);
         ShowCtrl(Format("PinTuTabCheck%d", set));
-        for (int piece = 0; piece < pieces; ++piece) ShowCtrl(Format("PinTu%d_%d", set, piece), (counted >> piece) & 1u);
+        for (int piece = 0; piece < pieces; ++piece)
+            ShowCtrl(Format("PinTu%d_%d", set, piece), (counted >> piece) & 1u);
         Find<CCtlLabel>(Format("Complete%d", set)).SetTextF("%d", std::popcount(counted));
         Find<CCtlLabel>(Format("All%d", set)).SetTextF("%d", pieces);
         ShowCtrl(Format("PinTuNotComplete%d", set));

@@ -36,11 +36,9 @@ constexpr std::pair<int, std::string_view> kUnbuiltTabs[] = {
 
 /// What opens the card's other pages from its main window.
 constexpr std::pair<std::string_view, std::string_view> kPageOpeners[] = {
-    {"BuyOtherEquipedButton", "outfit bag"},
-    {"btn_ec", "monster handbook"},          {"RightsGameBtn", "rights page"},
-    {"Spreader", "promoter page"},           {"Accepter", "promoter page"},
-    {"SpreaderApply", "promoter page"},      {"AccepterApply", "promoter page"},
-    {"PointChange", "point exchange"}};
+    {"BuyOtherEquipedButton", "outfit bag"}, {"btn_ec", "monster handbook"},   {"RightsGameBtn", "rights page"},
+    {"Spreader", "promoter page"},           {"Accepter", "promoter page"},    {"SpreaderApply", "promoter page"},
+    {"AccepterApply", "promoter page"},      {"PointChange", "point exchange"}};
 
 constexpr const char* kLabels[] = {"name", "level", "chenghao", "couplename", "couplelevel", "couplechenghao"};
 

@@ -216,7 +216,8 @@ void WearBadge(CSession& session, const HonourWearReq& request) {
     if (isFriendBadge && !player.sheet.m_szLoverName.empty() && row == player.honours.end())
         row = player.honours.insert(row, {request.honour, 100, 0, 1});
     const bool earned = row != player.honours.end() && row->target > 0 && row->progress >= row->target;
-    if (!earned || (isFriendBadge && player.sheet.m_szLoverName.empty())) return session.Send(HonourWearAck{kNotEarned});
+    if (!earned || (isFriendBadge && player.sheet.m_szLoverName.empty()))
+        return session.Send(HonourWearAck{kNotEarned});
     if (request.wear) {
         const auto other = std::ranges::find_if(player.honours, [&](const HonourRow& worn) {
             return worn.equipped && worn.id != request.honour && worn.id >= kFirstFriendBadge &&
