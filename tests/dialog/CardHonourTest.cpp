@@ -40,6 +40,11 @@ TEST(CardPuzzleSets, TheLastSetHasTwelvePiecesFromItsOwnCodes) {
 
 class CardHonourTest : public CClientTest {
 protected:
+    /// The card of a row of the lobby's player list: 0 is the own player, 1 小月 beside her husband.
+    static std::string CardFromLobby(int row) {
+        return Format("include to-lobby.txt\nclick-row AllUserList %d right\nclick PopBtn_Info\n", row);
+    }
+
     /// The own card on a hall of its own, the server's answers to 2037 left to the test.
     void OpenOwnCardByHand() {
         StartOnBlankScreen();
@@ -61,10 +66,7 @@ protected:
 };
 
 TEST_F(CardHonourTest, OnTheOwnCardAnHonourIsPutOnAndTakenOffAgain) {
-    Play(R"(
-        include to-lobby.txt
-        click-row AllUserList 0 right
-        click PopBtn_Info
+    Play(CardFromLobby(0) + R"(
         expect-sent 2037
         click playerTabCheck3
         click BtnHonourShow
@@ -96,10 +98,7 @@ TEST_F(CardHonourTest, OnTheOwnCardAnHonourIsPutOnAndTakenOffAgain) {
 }
 
 TEST_F(CardHonourTest, AnotherPlayersHonoursAreShownButNotWorn) {
-    Play(R"(
-        include to-lobby.txt
-        click-row AllUserList 1 right
-        click PopBtn_Info
+    Play(CardFromLobby(1) + R"(
         expect-sent 2037 str:"夜风"
         click playerTabCheck3
         click BtnHonourShow
@@ -114,10 +113,7 @@ TEST_F(CardHonourTest, AnotherPlayersHonoursAreShownButNotWorn) {
 }
 
 TEST_F(CardHonourTest, WearRefusalsAreToldAndChangeNothing) {
-    Play(R"(
-        include to-lobby.txt
-        click-row AllUserList 0 right
-        click PopBtn_Info
+    Play(CardFromLobby(0) + R"(
         click playerTabCheck3
         click BtnHonourShow
         expect-enabled Btn_Equip7Item_0
@@ -134,10 +130,7 @@ TEST_F(CardHonourTest, WearRefusalsAreToldAndChangeNothing) {
 }
 
 TEST_F(CardHonourTest, TheBadgePagesShowTwelveBadgesThenFourAndOwnedOnesAreEnabled) {
-    Play(R"(
-        include to-lobby.txt
-        click-row AllUserList 1 right
-        click PopBtn_Info
+    Play(CardFromLobby(1) + R"(
         expect-sent 2037 str:"夜风"
         click playerTabCheck3
         expect-shown playerfamilly
@@ -160,10 +153,7 @@ TEST_F(CardHonourTest, TheBadgePagesShowTwelveBadgesThenFourAndOwnedOnesAreEnabl
 }
 
 TEST_F(CardHonourTest, TheCertificateButtonClosesTheCardForTheCertificate) {
-    Play(R"(
-        include to-lobby.txt
-        click-row AllUserList 1 right
-        click PopBtn_Info
+    Play(CardFromLobby(1) + R"(
         expect-sent 2037 str:"夜风"
         click playerTabCheck3
         click BtnCertificateDlg
@@ -173,10 +163,7 @@ TEST_F(CardHonourTest, TheCertificateButtonClosesTheCardForTheCertificate) {
 }
 
 TEST_F(CardHonourTest, FamilyBadgesShowTenAtATimeAndAForgedCountIsDropped) {
-    Play(R"(
-        include to-lobby.txt
-        click-row AllUserList 1 right
-        click PopBtn_Info
+    Play(CardFromLobby(1) + R"(
         expect-sent 7597 str:"小月"
         click playerTabCheck3
         expect-text nownum "12"
@@ -198,10 +185,7 @@ TEST_F(CardHonourTest, FamilyBadgesShowTenAtATimeAndAForgedCountIsDropped) {
 }
 
 TEST_F(CardHonourTest, APuzzleSetIsMergedOnTheOwnCardAndTheSeventhHasTwelvePieces) {
-    Play(R"(
-        include to-lobby.txt
-        click-row AllUserList 0 right
-        click PopBtn_Info
+    Play(CardFromLobby(0) + R"(
         click playerTabCheck3
         click PinTuShow
         expect-shown PinTuWin
@@ -274,10 +258,7 @@ TEST_F(CardHonourTest, AFailedMergeShowsTheSetAgainBesideAPartner) {
 }
 
 TEST_F(CardHonourTest, TheAngelPageShowsTheLoveAndItsWindows) {
-    Play(R"(
-        include to-lobby.txt
-        click-row AllUserList 0 right
-        click PopBtn_Info
+    Play(CardFromLobby(0) + R"(
         expect-sent 57009 str:""
         expect-disabled Angel
         click playerTabCheck3

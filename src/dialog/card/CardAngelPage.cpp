@@ -47,24 +47,8 @@ void CCardAngelPage::Bind() {
 }
 
 void CCardAngelPage::BindWindows() {
-    HideCtrl("PlayerAngelWin");
-    HideCtrl("PlayerAngelInfo");
-    OnClick("PlayerAngelButton", [this] {
-        DisableCtrl("WinPlayerInfo");
-        ShowCtrl("PlayerAngelWin");
-    });
-    OnClick("PlayerAngelClose", [this] {
-        EnableCtrl("WinPlayerInfo");
-        HideCtrl("PlayerAngelWin");
-    });
-    OnClick("PlayerAngelHelp", [this] {
-        DisableCtrl("PlayerAngelWin");
-        ShowCtrl("PlayerAngelInfo");
-    });
-    OnClick("PlayerAngelInfoClose", [this] {
-        EnableCtrl("PlayerAngelWin");
-        HideCtrl("PlayerAngelInfo");
-    });
+    BindSubWindow("PlayerAngelButton", "PlayerAngelWin", "PlayerAngelClose");
+    BindSubWindow("PlayerAngelHelp", "PlayerAngelInfo", "PlayerAngelInfoClose", "PlayerAngelWin");
 }
 
 void CCardAngelPage::EnableCertification() {

@@ -70,9 +70,11 @@ void CCardHonourPage::Bind() {
     CPlayerInfoMgr& players = CPlayerInfoMgr::Get();
     m_bTableRead = players.Honours().LoadHonourTable(kCardBlankHonours);
     Find("BtnCertificateDlg").SetTipText("情侣登记证");
-    OnClick(FindOptional("BtnHonourShow").SetTipText("徽章系统"), [this] { Open(); });
-    OnClick(FindOptional("Btn_HonourClose"), [this] { Close(); });
+    FindOptional("BtnHonourShow").SetTipText("徽章系统");
     FindOptional("Win_Equip7").SetTipText(kPanelTip);
+    // The layout may lack the buttons; the page then has no way in or out.
+    if (FindOptional("BtnHonourShow").Get() && FindOptional("Btn_HonourClose").Get())
+        BindSubWindow("BtnHonourShow", "playerHonour", "Btn_HonourClose", "WinPlayerInfo", [this] { OnOpened(); });
     HideCtrl("playerHonour");
     EnableCtrl("WinPlayerInfo");
     for (const char* button : {"Btn_HonourEquip", "Btn_HonourUnlade"})
@@ -104,16 +106,9 @@ void CCardHonourPage::Bind() {
     if (!players.Honours().GetHonourLists(ShownName())) CPlayerInfoMgr::RequestPlayerInfo(ShownName());
 }
 
-void CCardHonourPage::Open() {
-    ShowCtrl("playerHonour");
-    DisableCtrl("WinPlayerInfo");
+void CCardHonourPage::OnOpened() {
     if (!m_bTableRead) Notice(kTableFailure);
     RefreshSlotPanel();
-}
-
-void CCardHonourPage::Close() {
-    HideCtrl("playerHonour");
-    EnableCtrl("WinPlayerInfo");
 }
 
 void CCardHonourPage::RefreshSlotPanel() {

@@ -26,8 +26,7 @@ private:
     /// The grid, or the equipment slots.
     enum class From { Grid, Slots };
 
-    void Open();
-    void Close();
+    void OnOpened();
     /// Sizes the slot panel for the shown player's slots, then fills slots and grid again.
     void RefreshSlotPanel();
     void LayoutSlots(int slots);

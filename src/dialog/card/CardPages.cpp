@@ -9,6 +9,20 @@
 
 CCardPage::CCardPage(CPlayerInformationDlg& card) : CUiComponent(card), m_card(card) {}
 
+void CCardPage::BindSubWindow(std::string_view opener, std::string_view window, std::string_view closer,
+                              std::string_view under, Action opened) {
+    HideCtrl(window);
+    OnClick(opener, [this, window, under, opened = std::move(opened)] {
+        ShowCtrl(window);
+        DisableCtrl(under);
+        if (opened) opened();
+    });
+    OnClick(closer, [this, window, under] {
+        HideCtrl(window);
+        EnableCtrl(under);
+    });
+}
+
 std::vector<std::unique_ptr<CCardPage>> CreateCardPages(CPlayerInformationDlg& card) {
     std::vector<std::unique_ptr<CCardPage>> pages;
     // The order is Load's: each page sends its opening requests once it is bound.

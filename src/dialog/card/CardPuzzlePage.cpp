@@ -32,15 +32,7 @@ void CCardPuzzlePage::Bind() {
         }
         OnClick(Format("PinTu%d", set), [this, set] { AskMerge(set); });
     }
-    OnClick("PinTuShow", [this] {
-        ShowCtrl("PinTuWin");
-        DisableCtrl("WinPlayerInfo");
-    });
-    OnClick("PinTuClose", [this] {
-        HideCtrl("PinTuWin");
-        EnableCtrl("WinPlayerInfo");
-    });
-    HideCtrl("PinTuWin");
+    BindSubWindow("PinTuShow", "PinTuWin", "PinTuClose");
     Listen(m_card.OnRecordShown, [this](const CPlayerInfo& record) { ShowPuzzles(record); });
     OnMessage(this, &CCardPuzzlePage::OnMerged);
 }
