@@ -206,8 +206,11 @@ TEST_F(CardTables, HonourTextsAreLeftOutByTheRangesOfTheScreenThatReads) {
                                                   "HonourInfo.txt: line 6 has no honour id"}));
 
     FileSystem::Remove("Datas\\HonourInfo.txt");
-    card.LoadHonourTable(kCardBlankHonours);
+    EXPECT_FALSE(card.LoadHonourTable(kCardBlankHonours)) << "a missing table";
     EXPECT_EQ(card.GetHonourTexts(100100)->name, "甲");
+    Put("HonourInfo.txt", "\x01\x02 garbage\r\n-\r\n");
+    EXPECT_FALSE(card.LoadHonourTable(kCardBlankHonours)) << "a table without one honour";
+    EXPECT_EQ(card.GetHonourTexts(100100), nullptr);
 }
 
 TEST(DiamondRanks, ByPartnerCardTheTeamLevelOfTheFirstGreenIsEmpty) {

@@ -15,6 +15,7 @@ void ServeAllFamilies(CStandIn& server) {
     ServeCardZodiac(server);
     ServeCardEfforts(server);
     ServeCardOutfit(server);
+    ServeCardHonour(server);
     ServeLobby(server);
     ServeRoom(server);
     ServeMatches(server);

@@ -49,6 +49,9 @@ void ServeCardZodiac(CStandIn& server);
 void ServeCardEfforts(CStandIn& server);
 /// The card's outfit bag: the discount on a whole outfit, and its purchase into the own wardrobe.
 void ServeCardOutfit(CStandIn& server);
+/// The card's collections: badges, family badges, puzzle sets and angel levels of the sample players, merging a
+/// set and the angel certification.
+void ServeCardHonour(CStandIn& server);
 void ServeSocial(CStandIn& server);
 /// The rights status of the player whose card asks for its background; registered after the bag, whose answer goes
 /// first.

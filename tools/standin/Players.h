@@ -3,6 +3,7 @@
 #include <list>
 #include <set>
 
+#include "net/msg/Family.h"
 #include "net/msg/Item.h"
 #include "net/msg/Player.h"
 
@@ -21,6 +22,8 @@ struct StandInPlayer {
     int32_t certificate = 0;  ///< The couple certificate in use.
     std::vector<CBabyInfo> babies;
     std::vector<HonourRow> honours;
+    uint8_t honourSlots = 5;  ///< How many honours the player can show at once.
+    std::vector<FamilyBadge> familyBadges;
     std::set<std::string> friends, blacklist;
 
     const std::string& Name() const { return sheet.m_szName; }

@@ -36,9 +36,9 @@ auto* FindIn(Map& map, const typename Map::key_type& key) {
 
 }  // namespace
 
-void CHonours::LoadHonourTable(std::span<const HonourIdRange> blankTexts) {
+bool CHonours::LoadHonourTable(std::span<const HonourIdRange> blankTexts) {
     const auto lines = ReadDataTable(kHonourTable);
-    if (!lines) return;
+    if (!lines) return false;
     ClearHonours();
     m_vecHonourSeries.clear();
 
@@ -59,6 +59,7 @@ void CHonours::LoadHonourTable(std::span<const HonourIdRange> blankTexts) {
         AddHonourSeries(id, series);
         m_vecHonourSeries.push_back(series);
     }
+    return !m_vecHonourSeries.empty();
 }
 
 void CHonours::AddHonour(int32_t id, const std::string& name, const std::string& text) {

@@ -47,8 +47,8 @@ struct HonourTexts {
 class CHonours {
 public:
     /// Reads HonourInfo.txt, with an empty text for the honours in `blankTexts`; without the file nothing changes. A
-    /// line whose id is no number is named in the log and left out.
-    void LoadHonourTable(std::span<const HonourIdRange> blankTexts);
+    /// line whose id is no number is named in the log and left out. False when the file is missing or names no honour.
+    bool LoadHonourTable(std::span<const HonourIdRange> blankTexts);
     void ClearHonours() { m_mapHonourTexts.clear(); }
     /// The first texts and the first series given for an id hold.
     void AddHonour(int32_t id, const std::string& name, const std::string& text);

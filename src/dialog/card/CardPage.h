@@ -15,5 +15,10 @@ public:
 protected:
     explicit CCardPage(CPlayerInformationDlg& card);
 
+    /// A sub-window of the card: `opener` shows `window` and disables `under` until `closer` hides it again, and runs
+    /// `opened` once the window shows.
+    void BindSubWindow(std::string_view opener, std::string_view window, std::string_view closer,
+                       std::string_view under = "WinPlayerInfo", Action opened = {});
+
     CPlayerInformationDlg& m_card;
 };

@@ -7,9 +7,28 @@
 #include "dialog/card/CardRightsPage.h"
 #include "dialog/card/CardStatsPage.h"
 #include "dialog/card/CardZodiacPage.h"
+#include "dialog/card/CardAngelPage.h"
+#include "dialog/card/CardBadgePage.h"
+#include "dialog/card/CardFamilyBadgePage.h"
+#include "dialog/card/CardHonourPage.h"
+#include "dialog/card/CardPuzzlePage.h"
 #include "dialog/card/PlayerInformationDlg.h"
 
 CCardPage::CCardPage(CPlayerInformationDlg& card) : CUiComponent(card), m_card(card) {}
+
+void CCardPage::BindSubWindow(std::string_view opener, std::string_view window, std::string_view closer,
+                              std::string_view under, Action opened) {
+    HideCtrl(window);
+    OnClick(opener, [this, window, under, opened = std::move(opened)] {
+        ShowCtrl(window);
+        DisableCtrl(under);
+        if (opened) opened();
+    });
+    OnClick(closer, [this, window, under] {
+        HideCtrl(window);
+        EnableCtrl(under);
+    });
+}
 
 std::vector<std::unique_ptr<CCardPage>> CreateCardPages(CPlayerInformationDlg& card) {
     std::vector<std::unique_ptr<CCardPage>> pages;
@@ -29,8 +48,13 @@ std::vector<std::unique_ptr<CCardPage>> CreateCardPages(CPlayerInformationDlg& c
     pages.push_back(std::make_unique<CCardEffortPage>(card));
 
     // The honour page, its slots, the badge and family-badge pages.
+    pages.push_back(std::make_unique<CCardBadgePage>(card));
+    pages.push_back(std::make_unique<CCardFamilyBadgePage>(card));
+    pages.push_back(std::make_unique<CCardHonourPage>(card));
 
     // The puzzle and angel pages (the angel page's Bind sends 57009).
+    pages.push_back(std::make_unique<CCardPuzzlePage>(card));
+    pages.push_back(std::make_unique<CCardAngelPage>(card));
 
     // The constellation page and its stars.
     pages.push_back(std::make_unique<CCardZodiacPage>(card));

@@ -35,12 +35,9 @@ constexpr Vec3 kPetOffset{-10.0f, 20.0f, 0.0f}, kFigureBesidePet{20.0f, -5.0f, 0
 constexpr float kPetScale = 4.3f, kFigureScale = 2.7f;
 
 constexpr int kTabCount = 5;
-/// The tabs whose pages are not built yet, by tab.
-constexpr std::pair<int, std::string_view> kUnbuiltTabs[] = {{3, "honours"}};
 
 /// What opens the card's other pages from its main window.
-constexpr std::pair<std::string_view, std::string_view> kPageOpeners[] = {{"Angel", "angel page"},
-                                                                          {"btn_ec", "monster handbook"}};
+constexpr std::pair<std::string_view, std::string_view> kPageOpeners[] = {{"btn_ec", "monster handbook"}};
 
 constexpr const char* kLabels[] = {"name", "level", "chenghao", "couplename", "couplelevel", "couplechenghao"};
 
@@ -152,8 +149,6 @@ void CPlayerInformationDlg::BindTabs() {
         [this](int tab) {
             for (const char* button : {"OpenBill", "OpenInvite", "OpenInfo"})
                 Find(button).SetVisible(tab != kPrivacyTab).SetEnabled(tab != kPrivacyTab && IsOwnCard());
-            for (const auto& [unbuilt, page] : kUnbuiltTabs)
-                if (unbuilt == tab) NotBuiltYet(page);
         },
         0);
 }

@@ -131,3 +131,14 @@ struct AngelGiftsAck {
 
     void Fields(CFieldIo& io) { io(gifts); }
 };
+
+/// Asks to be certified at the next angel level.
+struct AngelCertifyReq {
+    static constexpr MsgId kId = 12202;
+    uint8_t level = 0;
+
+    void Fields(CFieldIo& io) { io(level); }
+};
+
+/// 1: the points are too few.
+using AngelCertifyAck = ResultMsg<12203>;

@@ -189,3 +189,25 @@ struct FamilyItemsAck {
         if (result == 0) ListOf<int32_t>(io, codes);
     }
 };
+
+/// The family badges a player has collected; the player card asks with its player's nickname.
+using FamilyBadgesReq = NameMsg<7597>;
+
+struct FamilyBadge {
+    uint8_t badge = 0;
+    uint16_t count = 0;
+
+    void Fields(CFieldIo& io) { io(badge, count); }
+    bool operator==(const FamilyBadge&) const = default;
+};
+
+struct FamilyBadgesAck {
+    static constexpr MsgId kId = 7598;
+    int32_t result = 0;
+    std::vector<FamilyBadge> badges;
+
+    void Fields(CFieldIo& io) {
+        io(result);
+        if (result == 0) ListOf<int32_t>(io, badges);
+    }
+};

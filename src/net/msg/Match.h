@@ -33,12 +33,13 @@ using GradeReq = NameMsg<57009>;
 struct GradeAck {
     static constexpr MsgId kId = 57010;
     int32_t result = 0;
+    int32_t love = 0;  ///< The angel's love, which the player card shows.
     int32_t grade = 0;
     std::string name;  ///< Empty for the own grade.
 
     void Fields(CFieldIo& io) {
         io(result);
-        if (result == 0) io.Skip(4)(grade).Text(name, kMaxNicknameBytes);
+        if (result == 0) io(love, grade).Text(name, kMaxNicknameBytes);
     }
 };
 

@@ -137,3 +137,14 @@ struct PuzzleTitleReq {
 
     void Fields(CFieldIo& io) { io(table, row); }
 };
+
+/// Merges the pieces of one of the player card's eight puzzle sets into its prize, which goes by mail.
+struct CardPuzzleMergeReq {
+    static constexpr MsgId kId = 3502;
+    uint8_t set = 0;
+
+    void Fields(CFieldIo& io) { io(set); }
+};
+
+/// 1 pieces missing, 2 the bag is full, others a database error.
+using CardPuzzleMergeAck = ResultMsg<3503>;

@@ -13,6 +13,8 @@ namespace {
 constexpr uint32_t kPeriodMs = 20'000;
 constexpr int32_t kBonus = 5000;
 constexpr int32_t kGrade = 3;
+/// The angel's love that the player card shows, out of 150.
+constexpr int32_t kAngelLove = 88;
 
 /// By channel: when its match begins, for those who have asked.
 struct MatchPeriods {
@@ -72,7 +74,7 @@ void ServeMatches(CStandIn& server) {
     server.On<PartnerCancelSignUpReq>([](CSession& session) { session.Send(PartnerCancelSignUpAck{}); });
     server.On<MatchBonusReq>([](CSession& session) { session.Send(MatchBonusAck{kBonus}); });
     server.On<GradeReq>([](CSession& session, const GradeReq& request) {
-        session.Send(GradeAck{0, kGrade, request.name});
+        session.Send(GradeAck{.love = kAngelLove, .grade = kGrade, .name = request.name});
     });
     server.On<NameSlotsReq>([](CSession& session) { session.Send(NameSlotsAck{}); });
 }

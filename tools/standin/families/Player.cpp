@@ -4,7 +4,6 @@
 
 namespace {
 
-constexpr uint8_t kHonourSlots = 5;
 constexpr ptrdiff_t kItemsPerPart = 100;
 
 void SendOwnRecord(CSession& session) {
@@ -28,7 +27,7 @@ void SendPlayerList(CSession& session) {
 void SendHonours(CSession& session, const PlayerInfoReq& request) {
     const StandInPlayer* player = PlayersOf(session).Find(request.name);
     if (!player) return session.Send(PlayerInfoAck{PlayerInfoAck::kUnknownPlayer});
-    session.Send(PlayerInfoAck{0, player->Name(), kHonourSlots, player->honours});
+    session.Send(PlayerInfoAck{0, player->Name(), player->honourSlots, player->honours});
 }
 
 void SendClothes(CSession& session, const ItemListReq& request) {

@@ -207,14 +207,17 @@ void SendCertificate(CSession& session, const CertificateReq& request) {
 }
 
 void WearBadge(CSession& session, const HonourWearReq& request) {
-    constexpr int32_t kNotEarned = -1, kWornAlready = -2, kOffAlready = -3;
+    constexpr int32_t kNotEarned = -1, kWornAlready = -2, kOffAlready = -3, kSlotsFull = -5;
     StandInPlayer& player = PlayerOf(session);
     const bool isFriendBadge = request.honour >= kFirstFriendBadge &&
                                request.honour < kFirstFriendBadge + static_cast<int32_t>(kFriendTitles.size());
-    // Intimate friends have earned every friendship badge.
-    if (!isFriendBadge || player.sheet.m_szLoverName.empty()) return session.Send(HonourWearAck{kNotEarned});
     auto row = std::ranges::find(player.honours, request.honour, &HonourRow::id);
-    if (row == player.honours.end()) row = player.honours.insert(row, {request.honour, 100, 0, 1});
+    // Intimate friends have earned every friendship badge; other badges are earned when their progress is full.
+    if (isFriendBadge && !player.sheet.m_szLoverName.empty() && row == player.honours.end())
+        row = player.honours.insert(row, {request.honour, 100, 0, 1});
+    const bool earned = row != player.honours.end() && row->target > 0 && row->progress >= row->target;
+    if (!earned || (isFriendBadge && player.sheet.m_szLoverName.empty()))
+        return session.Send(HonourWearAck{kNotEarned});
     if (request.wear) {
         const auto other = std::ranges::find_if(player.honours, [&](const HonourRow& worn) {
             return worn.equipped && worn.id != request.honour && worn.id >= kFirstFriendBadge &&
@@ -223,6 +226,8 @@ void WearBadge(CSession& session, const HonourWearReq& request) {
         if (other != player.honours.end()) return session.Send(HonourWearAck{HonourWearAck::kOtherWorn, other->id});
     }
     if (row->equipped == request.wear) return session.Send(HonourWearAck{request.wear ? kWornAlready : kOffAlready});
+    const auto worn = std::ranges::count_if(player.honours, [](const HonourRow& shown) { return shown.equipped != 0; });
+    if (request.wear && worn >= player.honourSlots) return session.Send(HonourWearAck{kSlotsFull});
     row->equipped = request.wear;
     session.Send(HonourWearAck{0, request.honour, request.wear});
 }

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+#include <span>
+
+#include "data/player/Honours.h"
+#include "dialog/card/CardPage.h"
+
+struct HonourWearAck;
+struct PlayerInfoAck;
+
+/// The x of each shown equipment slot for a player with that many slots; none for another count.
+std::span<const float> HonourSlotPlaces(int slots);
+
+/// The honour page ("徽章系统"): the shown player's honours in a grid of three rows of seven, the ones he wears in
+/// five to seven equipment slots, and on the own card the buttons that put an honour on or take it off.
+class CCardHonourPage final : public CCardPage {
+public:
+    explicit CCardHonourPage(CPlayerInformationDlg& card) : CCardPage(card) {}
+
+    void Bind() override;
+
+    static constexpr int kColumns = 7, kRows = 3, kGridCells = kColumns * kRows, kMaxSlots = 7;
+
+private:
+    /// The grid, or the equipment slots.
+    enum class From { Grid, Slots };
+
+    void OnOpened();
+    /// Sizes the slot panel for the shown player's slots, then fills slots and grid again.
+    void RefreshSlotPanel();
+    void LayoutSlots(int slots);
+    void ClearCells();
+    void FillCells();
+    void ResetDetails();
+    void Choose(From from, int cell);
+    void Wear(bool wear);
+    void OnWearAck(const HonourWearAck& ack);
+    void OnHonours(const PlayerInfoAck& ack);
+    const std::string& ShownName() const;
+
+    bool m_bTableRead = false;
+    int m_nScrollRow = 0;
+    int32_t m_nChosen = 0;
+    std::array<int32_t, kGridCells> m_anGrid{};
+    std::array<int32_t, kMaxSlots> m_anSlots{};
+};
