@@ -71,9 +71,11 @@ TEST_F(CardRightsTest, EachStatusReplacesTheAttendantsOfTheLastAndAsksForNothing
 TEST_F(CardRightsTest, CountdownsThatHaveRunOutAreReportedAndTheOthersStayAsTheyCame) {
     OpenPage();
     PushMaster({{"甲", 5000}, {"乙", 0}});
-    Play("expect-sent 63435 str:\"乙\"\nexpect-text FledCountdown \"\"");
+    Play("expect-sent 63435 str:\"乙\"");
+    EXPECT_EQ(Client().TextOf("FledCountdown"), "");
     PushStatus(RightsRole::Slave, {.master = "阿峰", .escapeSeconds = 0});
-    Play("expect-sent 63433\nexpect-text MyNobility \"阿峰\"\nexpect-text FledCountdown \"\"");
+    Play("expect-sent 63433\nexpect-text MyNobility \"阿峰\"");
+    EXPECT_EQ(Client().TextOf("FledCountdown"), "") << "a countdown that has run out is shown no more";
     // 152,420 seconds or more lose a minute on arrival.
     PushStatus(RightsRole::Slave, {.master = "阿峰", .escapeSeconds = 152420, .shieldSeconds = 3640});
     Play(R"(
@@ -85,6 +87,35 @@ TEST_F(CardRightsTest, CountdownsThatHaveRunOutAreReportedAndTheOthersStayAsThey
         expect-hidden JGZleft
     )");
     EXPECT_EQ(RowCount("AllUserList"), 0);
+}
+
+TEST_F(CardRightsTest, AStatusLeavesThePointsAndTheLogAndACommonersTakesTheMastersRowsAway) {
+    OpenPage();
+    Play(R"(
+        push 63439 i32:0 i32:800
+        push 63431 i32:0 i32:2 str:"小月"
+        expect-text MyInteractive "小月"
+        expect-enabled change
+    )");
+    PushMaster({{"甲", 5000}, {"乙", 5000}});
+    PushStatus(RightsRole::Slave, {.master = "阿峰", .escapeSeconds = 5000});
+    EXPECT_EQ(Client().TextOf("MyNobility"), "阿峰");
+    PushStatus(RightsRole::Commoner, {.interactions = 3, .attendantCapacity = 4, .attendantCount = 2});
+    EXPECT_EQ(RowCount("AllUserList"), 0) << "a commoner carries no attendants, whatever his count says";
+    EXPECT_EQ(RowCount("MyInteractive"), 1);
+    EXPECT_EQ(Client().TextOf("MyNobility"), "");
+    EXPECT_EQ(Client().TextOf("FledCountdown"), "");
+    Play(R"(
+        expect-text score "800"
+        expect-enabled change
+        expect-text MyAttendantsNum "2/4"
+        expect-text InteractiveNum "3"
+        expect-disabled AllUserList
+        expect-disabled Torment0
+        expect-disabled Release0
+        expect-disabled Curse
+        expect-hidden JGZleft
+    )");
 }
 
 TEST_F(CardRightsTest, AnOfflinePlayerClosesThePageAndLeavesTheCardUsable) {
