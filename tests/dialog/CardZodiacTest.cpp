@@ -221,4 +221,36 @@ TEST_F(CardZodiacTest, WhatIsCalledSetsTheAngelButtonAndTheBoard) {
     )");
 }
 
+TEST_F(CardZodiacTest, APassedTrialIsToldByTheCountAndAsksForTheTrialAndBothPlayersStarsAgain) {
+    Play(R"(
+        include to-lobby.txt
+        click-row AllUserList 1 right
+        click PopBtn_Info
+        expect-sent 56000 str:"小月"
+        expect-sent 56000 str:"夜风"
+        click playerTabCheck4
+        click ZoTabCheck3
+    )");
+    const std::string passed = "恭喜你通过了本星座的考验！你获得了10个星座精灵，你现在可以召唤本星座的守护神了！";
+    const std::string angel = passed + "你累计通过了6个星座考验，可以召唤星座小天使！";
+    // Six and twelve both tell of the small angel.
+    const std::pair<int, const std::string*> cases[] = {{5, &passed}, {6, &angel}, {7, &passed}, {12, &angel}};
+    for (const auto& [count, text] : cases) {
+        Play(Format(R"(
+            forget-sent
+            push 56011 i32:0 u8:%d
+            expect-box "%s"
+        )",
+                    count, *text));
+        ASSERT_TRUE(Client().BoxText()) << count;
+        EXPECT_EQ(*Client().BoxText(), *text) << count;
+        Play(R"(
+            click Dialog-Close
+            expect-sent 56006 u8:3
+            expect-sent 56000 str:"小月"
+            expect-sent 56000 str:"夜风"
+        )");
+    }
+}
+
 }  // namespace
