@@ -151,4 +151,106 @@ TEST_F(CardZodiacTest, RefusedRepliesAreToldAndStartNothing) {
     )");
 }
 
+TEST_F(CardZodiacTest, AConstellationWithNothingLitOffersItsFirstStarAndAFullOneOnlyShowsItsStars) {
+    OpenOwnZodiac();
+    // Lit stars in the wire order 8-11, 4-7, 0-3: Sagittarius has none, Taurus all ten.
+    Play(R"(
+        push 56001 i32:0 str:"Ann" hex:ffffffffffffffffff09ffff hex:000000000000000000000000 u8:255 i32:40
+        click ZoTabGrayCheck8
+        expect-shown Stararrow80
+        expect-enabled Star80
+        expect-hidden StarBG80
+        expect-hidden Star81
+        expect-hidden Stararrow81
+        expect-hidden StarBG81
+        click ZoZodiacClose
+        click ZoTabGrayCheck1
+        expect-shown StarBG10
+        expect-shown StarBG19
+        expect-disabled Star19
+        expect-hidden Stararrow19
+        expect-shown StarTask
+    )");
+}
+
+TEST_F(CardZodiacTest, FreshStarsKeepTheOpenBoardsCallOrHideForItsOwnConstellation) {
+    OpenOwnZodiac();
+    // Virgo and Pisces passed; Virgo's board is open when the stars come again, as after lighting a star.
+    const std::pair<uint8_t, std::string_view> cases[] = {{11, "StarCall"}, {5, "StarHide"}};
+    for (const auto& [called, shown] : cases) {
+        const std::string stars =
+            Format("push 56001 i32:0 str:\"Ann\" hex:%s hex:000000000001000000000001 u8:%d i32:40\n",
+                   std::string(24, 'f'), called);
+        Play(stars + "click ZoTabCheck5\n" + stars +
+             Format("expect-shown %s\nexpect-hidden %s\nclick ZoZodiacClose\n", shown,
+                    shown == "StarCall" ? "StarHide" : "StarCall"));
+    }
+}
+
+TEST_F(CardZodiacTest, WhatIsCalledSetsTheAngelButtonAndTheBoard) {
+    OpenOwnZodiac();
+    Play("click ZoTabGrayCheck0");
+    struct Case {
+        uint8_t called;
+        std::string_view angel, board, notice;
+    };
+    // Five trials passed: the small angel's button is the one to call with.
+    const Case cases[] = {
+        {kZodiacNone, "ZoCallAngelX", "StarCall", "隐藏成功！"},
+        {4, "ZoCallAngelX", "StarHide", "成功召唤星座守护神！你同时只能召唤1个星座守护神或星座天使。"},
+        {kSmallAngel, "ZoHideAngelX", "StarCall", "成功召唤星座小天使！你同时只能召唤1个星座守护神或星座天使。"},
+        {kBigAngel, "ZoHideAngelD", "StarCall", "成功召唤星座大天使！你同时只能召唤1个星座守护神或星座天使。"},
+    };
+    constexpr std::string_view kButtons[] = {"ZoCallAngelD", "ZoCallAngelX", "ZoHideAngelD", "ZoHideAngelX"};
+    for (const Case& c : cases) {
+        std::string script =
+            Format("push 56016 i32:0 u8:%d\nexpect-box \"%s\"\nclick Dialog-Close\n", c.called, c.notice);
+        for (const std::string_view button : kButtons)
+            script += Format("expect-%s %s\n", button == c.angel ? "shown" : "hidden", button);
+        script +=
+            Format("expect-shown %s\nexpect-hidden %s\n", c.board, c.board == "StarCall" ? "StarHide" : "StarCall");
+        Play(script);
+    }
+    // Nothing that can be called: nothing changes.
+    Play(R"(
+        push 56016 i32:0 u8:20
+        wait 100
+        expect-no-box
+        expect-shown ZoHideAngelD
+        expect-shown StarCall
+    )");
+}
+
+TEST_F(CardZodiacTest, APassedTrialIsToldByTheCountAndAsksForTheTrialAndBothPlayersStarsAgain) {
+    Play(R"(
+        include to-lobby.txt
+        click-row AllUserList 1 right
+        click PopBtn_Info
+        expect-sent 56000 str:"小月"
+        expect-sent 56000 str:"夜风"
+        click playerTabCheck4
+        click ZoTabCheck3
+    )");
+    const std::string passed = "恭喜你通过了本星座的考验！你获得了10个星座精灵，你现在可以召唤本星座的守护神了！";
+    const std::string angel = passed + "你累计通过了6个星座考验，可以召唤星座小天使！";
+    // Six and twelve both tell of the small angel.
+    const std::pair<int, const std::string*> cases[] = {{5, &passed}, {6, &angel}, {7, &passed}, {12, &angel}};
+    for (const auto& [count, text] : cases) {
+        Play(Format(R"(
+            forget-sent
+            push 56011 i32:0 u8:%d
+            expect-box "%s"
+        )",
+                    count, *text));
+        ASSERT_TRUE(Client().BoxText()) << count;
+        EXPECT_EQ(*Client().BoxText(), *text) << count;
+        Play(R"(
+            click Dialog-Close
+            expect-sent 56006 u8:3
+            expect-sent 56000 str:"小月"
+            expect-sent 56000 str:"夜风"
+        )");
+    }
+}
+
 }  // namespace

@@ -207,7 +207,9 @@ void CCardZodiacPage::ShowAngelButton(int passed, uint8_t called) {
 void CCardZodiacPage::ShowStarsOf(const CPlayerInfo& record) {
     const ZodiacStars& stars = StarsOf(record);
     ShowAngelButton(stars.PassedCount(), stars.guardian);
-    for (int sign = 0; sign < kSigns; ++sign) {
+    // The board's call and hide buttons follow the constellation laid out last: that is the open one.
+    for (int step = 1; step <= kSigns; ++step) {
+        const int sign = (m_bySign + step) % kSigns;
         const bool passed = stars.passed[static_cast<size_t>(sign)] != 0;
         ShowCtrl(Format("ZoTabCheck%d", sign), passed);
         ShowCtrl(Format("ZoTabGrayCheck%d", sign), !passed);
