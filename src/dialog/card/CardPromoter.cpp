@@ -1,10 +1,13 @@
 #include "dialog/card/CardPromoter.h"
 
+#include <algorithm>
+
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/UiLayer.h"
 #include "2DControl/controls/CtlEdit.h"
 #include "2DControl/controls/CtlLabel.h"
 #include "2DControl/controls/CtlPopMenu.h"
+#include "2DControl/controls/CtlProgressBar.h"
 #include "2DControl/controls/CtlReportList.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/player/PromoterTexts.h"
@@ -22,6 +25,8 @@ constexpr const char* kRoleButtons[] = {"Spreader", "Accepter", "SpreaderApply",
 constexpr const char* kWindows[] = {"SpreaderApplyWindow", "AccepterApplyWindow", "SpreaderWindow", "AccepterWindow",
                                     "PointChangeWindow"};
 constexpr const char* kCloseButtons[] = {"SAColse", "AAClose", "AClose", "SClose", "PCClose"};
+/// Yesterday's online time counts up to four hours.
+constexpr int32_t kOnlineHoursShown = 4;
 
 /// The role buttons that fit the own player: the first of his promoter bytes that is set decides.
 std::vector<const char*> RoleButtonsOf(const CPlayerInfo& own) {
@@ -99,9 +104,13 @@ void CCardPromoter::BindApplications() {
 
 void CCardPromoter::BindPromoterWindow() {
     ShowStudentPage(true);
-    OnClick("A_MyAccepter", [this] { ShowStudentPage(true); });
-    OnClick("A_SpreaderDetail", [this] { ShowStudentPage(false); });
     HideCtrl("EnlistWindow");
+    for (const bool students : {true, false}) {
+        OnClick(students ? "A_MyAccepter" : "A_SpreaderDetail", [this, students] {
+            ShowStudentPage(students);
+            HideCtrl("EnlistWindow");
+        });
+    }
     OnClick("A_ShowEnlist", [this] {
         DisableCtrl("AccepterWindow");
         ShowCtrl("EnlistWindow");
@@ -133,7 +142,6 @@ void CCardPromoter::ShowStudentPage(bool students) const {
     ShowCtrl("SpreaderDetailWindow", !students);
     ShowCtrl("A_MyAccepter", !students);
     ShowCtrl("A_SpreaderDetailBG", !students);
-    HideCtrl("EnlistWindow");
 }
 
 void CCardPromoter::OnStudentChosen(int row) {
@@ -273,7 +281,8 @@ void CCardPromoter::OnStudentList(const StudentListAck& ack) {
         }
     });
     OpenPromoterWindow("AccepterWindow");
-    ShowCtrl("MyAccepterWindow");
+    // On its students, with the tabs to match, whichever page it was closed on.
+    ShowStudentPage(true);
 }
 
 void CCardPromoter::OnOwnPromoter(const OwnPromoterAck& ack) {
@@ -281,7 +290,10 @@ void CCardPromoter::OnOwnPromoter(const OwnPromoterAck& ack) {
         if (CPlayerInfo* own = OwnPlayer()) own->m_byStudent = 0;
         return Notice("推广员信息查询失败");
     }
-    Find<CCtlLabel>("MS_OnlineTime").SetNumber(ack.yesterdayPoints);
+    Find<CCtlProgressBar>("MS_OnlineTime").With([&](CCtlProgressBar& online) {
+        online.SetPos(std::clamp(ack.yesterdayHours, 0, kOnlineHoursShown));
+        online.SetText(std::to_string(ack.yesterdayPoints));
+    });
     Find<CCtlLabel>("S_TotalPoint").SetNumber(ack.totalPoints);
     Find<CCtlLabel>("S_YesterdayPoint").SetNumber(ack.yesterdayPoints);
     Find<CCtlLabel>("S_YesterdayHours").SetNumber(ack.yesterdayHours);
