@@ -80,6 +80,31 @@ TEST_F(CardPromoterTest, OutsideTheHallAndTheRoomTheOwnCardHasNoRoleButtons) {
     )");
 }
 
+TEST_F(CardPromoterTest, InTheGameRoomTheOwnCardHasItsRoleButtons) {
+    Play(R"(
+        include to-room.txt
+        click AvatarCtl1 right
+        expect-sent 2037 str:"Ann"
+        expect-shown PointChange
+        expect-shown AccepterApply
+    )");
+}
+
+TEST_F(CardPromoterTest, AnotherPlayersCardInTheHallHasNoRoleButtons) {
+    Play(R"(
+        include to-hall-rooms.txt
+        click ListShow
+        wait 800
+        click-row AllUserList 1 right
+        click PopBtn_Info
+        expect-sent 2037
+        expect-enabled AddFriend
+        wait 50
+        expect-hidden PointChange
+        expect-hidden SpreaderApply
+    )");
+}
+
 TEST_F(CardPromoterTest, TheRoleButtonsFollowTheOwnRecordOnTheOwnCardInTheHall) {
     PlayOnOwnCard(R"(
         expect-shown PointChange

@@ -93,13 +93,22 @@ void CCardPromoter::BindApplications() {
         HideCtrl("SpreaderApplyWindow");
         EnableCtrl("WinPlayerInfo");
     });
-    // The names go as typed: the server judges them.
-    OnClick("AccepterApplyWindow_OK", [this] { Send(ApplyStudentReq{Find<CCtlEdit>("SpreaderName").GetText()}); });
+    OnClick("AccepterApplyWindow_OK", [this] { OnApplyToPromoter(); });
     OnClick("AccepterApplyWindow_Cancel", [this] {
         Find<CCtlEdit>("SpreaderName").SetText("");
         EnableCtrl("WinPlayerInfo");
         HideCtrl("AccepterApplyWindow");
     });
+}
+
+// The names go as typed: the server judges them.
+
+void CCardPromoter::OnApplyToPromoter() {
+    Send(ApplyStudentReq{Find<CCtlEdit>("SpreaderName").GetText()});
+}
+
+void CCardPromoter::OnEnlistStudent() {
+    Send(InviteStudentReq{Find<CCtlEdit>("E_AccepterName").GetText()});
 }
 
 void CCardPromoter::BindPromoterWindow() {
@@ -116,7 +125,7 @@ void CCardPromoter::BindPromoterWindow() {
         ShowCtrl("EnlistWindow");
         EnableCtrl("EnlistWindow");
     });
-    OnClick("E_Enlist", [this] { Send(InviteStudentReq{Find<CCtlEdit>("E_AccepterName").GetText()}); });
+    OnClick("E_Enlist", [this] { OnEnlistStudent(); });
     OnClick("E_Cancel", [this] {
         HideCtrl("EnlistWindow");
         EnableCtrl("AccepterWindow");
@@ -193,12 +202,28 @@ void CCardPromoter::ShowPromoterPage(bool promoter) const {
 }
 
 void CCardPromoter::BindExchange() {
-    OnClick("PC_TypeNext", [this] { Choose(m_choice.NextKind(), true); });
-    OnClick("PC_TypePrevious", [this] { Choose(m_choice.PreviousKind(), true); });
-    OnClick("PC_CountNext", [this] { Choose(m_choice.NextStep(), false); });
-    OnClick("PC_CountPrevious", [this] { Choose(m_choice.PreviousStep(), false); });
+    OnClick("PC_TypeNext", [this] { OnPointTypeNext(); });
+    OnClick("PC_TypePrevious", [this] { OnPointTypePrevious(); });
+    OnClick("PC_CountNext", [this] { OnPointCountNext(); });
+    OnClick("PC_CountPrevious", [this] { OnPointCountPrevious(); });
     OnClick("PC_Change", [this] { OnExchangeClick(); });
     Choose({}, true);
+}
+
+void CCardPromoter::OnPointTypeNext() {
+    Choose(m_choice.NextKind(), true);
+}
+
+void CCardPromoter::OnPointTypePrevious() {
+    Choose(m_choice.PreviousKind(), true);
+}
+
+void CCardPromoter::OnPointCountNext() {
+    Choose(m_choice.NextStep(), false);
+}
+
+void CCardPromoter::OnPointCountPrevious() {
+    Choose(m_choice.PreviousStep(), false);
 }
 
 void CCardPromoter::Choose(ExchangeChoice choice, bool pictureToo) {
