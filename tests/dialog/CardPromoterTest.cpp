@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "2DControl/QelUIMgr.h"
+#include "2DControl/controls/CtlProgressBar.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "dialog/card/PointExchange.h"
 #include "net/msg/Promoter.h"
@@ -78,6 +80,31 @@ TEST_F(CardPromoterTest, OutsideTheHallAndTheRoomTheOwnCardHasNoRoleButtons) {
     )");
 }
 
+TEST_F(CardPromoterTest, InTheGameRoomTheOwnCardHasItsRoleButtons) {
+    Play(R"(
+        include to-room.txt
+        click AvatarCtl1 right
+        expect-sent 2037 str:"Ann"
+        expect-shown PointChange
+        expect-shown AccepterApply
+    )");
+}
+
+TEST_F(CardPromoterTest, AnotherPlayersCardInTheHallHasNoRoleButtons) {
+    Play(R"(
+        include to-hall-rooms.txt
+        click ListShow
+        wait 800
+        click-row AllUserList 1 right
+        click PopBtn_Info
+        expect-sent 2037
+        expect-enabled AddFriend
+        wait 50
+        expect-hidden PointChange
+        expect-hidden SpreaderApply
+    )");
+}
+
 TEST_F(CardPromoterTest, TheRoleButtonsFollowTheOwnRecordOnTheOwnCardInTheHall) {
     PlayOnOwnCard(R"(
         expect-shown PointChange
@@ -140,6 +167,89 @@ TEST_F(CardPromoterTest, ExperienceAtTheLimitOfATaskLevelIsNotExchanged) {
         click Dialog-Yes
         expect-sent 4524 u8:1 u8:1
     )");
+}
+
+TEST_F(CardPromoterTest, YesterdaysOnlineTimeShowsUpToFourHoursWithThePointsOnIt) {
+    PlayOnOwnCard("wait 50");
+    const std::pair<int32_t, int> cases[] = {{0, 0}, {3, 3}, {4, 4}, {7, 4}, {-2, 0}};
+    for (const auto& [hours, shown] : cases) {
+        Client().Push(OwnPromoterAck{.yesterdayPoints = 60 + hours, .yesterdayHours = hours, .promoter = "夜风"});
+        Play("expect-shown SpreaderWindow\nwait 50");
+        EXPECT_EQ(Client().TextOf("S_YesterdayHours"), std::to_string(hours));
+        const auto& bar = dynamic_cast<const Ctl2D::CCtlProgressBar&>(Client().Control("MS_OnlineTime"));
+        EXPECT_EQ(bar.GetPos(), shown) << hours;
+        EXPECT_EQ(Client().TextOf("MS_OnlineTime"), std::to_string(60 + hours)) << hours;
+    }
+}
+
+TEST_F(CardPromoterTest, TheStudentListOpensOnItsStudentsWhicheverPageWasLeftOpen) {
+    PlayOnOwnCard("wait 50");
+    const StudentListAck students{.mcount = 1, .students = {{"小月", "本周在线8小时"}}};
+    Client().Push(students);
+    Play("expect-shown AccepterWindow\nclick A_SpreaderDetail\nexpect-shown SpreaderDetailWindow\nclick AClose");
+    Client().Push(students);
+    Play(R"(
+        expect-shown AccepterWindow
+        expect-shown MyAccepterWindow
+        expect-hidden SpreaderDetailWindow
+        expect-hidden A_MyAccepter
+        expect-shown A_SpreaderDetail
+        expect-shown A_MyAccepterBG
+        expect-hidden A_SpreaderDetailBG
+        expect-text AccepterList "小月"
+    )");
+}
+
+class CardPromoterHallTest : public CardPromoterTest {
+protected:
+    /// The own card opened from the hall's player list, which builds the hall's player menu on the way.
+    void OpenOwnCardFromTheList() {
+        Play("include to-hall-rooms.txt");
+        const std::string own = OwnPlayer()->m_szName;
+        Play(
+            "click ListShow\nwait 800\nclick-row AllUserList 0 right\nexpect-shown Pop_SPMenu\nclick "
+            "PopBtn_Info\nexpect-sent 2037");
+        Play("expect-text name \"" + own + "\"\nexpect-shown PointChange");
+    }
+};
+
+TEST_F(CardPromoterHallTest, TheStudentMenuOfACardFromTheHallsListOpensTheStudentsCard) {
+    OpenOwnCardFromTheList();
+    Client().Push(StudentListAck{.mcount = 1, .students = {{"小月", "本周在线8小时"}}});
+    Play(R"(
+        expect-shown AccepterWindow
+        click-row AccepterList 0
+        expect-shown Pop_Menu
+        expect-hidden PopBtn_SpInfo
+        forget-sent
+        click PopBtn_AccepterInfo
+        expect-sent 2037 str:"小月"
+        expect-text name "小月"
+        expect-hidden PointChange
+        expect-hidden AccepterWindow
+    )");
+}
+
+TEST_F(CardPromoterHallTest, WhileTheCardIsOpenItsAnswerIsTheOneBoxThatShows) {
+    OpenOwnCardFromTheList();
+    struct Case {
+        int32_t result;
+        std::string_view box;
+    };
+    // The hall's player menu answers too, but the card hears after it and its box takes the place of the hall's;
+    // where the card has no text the hall's stays.
+    const Case cases[] = {{0, "学员申请已经发送，请等待推广员回应"},
+                          {4, "只有距离第一次登录2个月内的玩家才能作为学员"},
+                          {99, "学员申请失败"}};
+    for (const Case& c : cases) {
+        Client().Push(ApplyStudentAck{c.result});
+        Play("wait 50");
+        EXPECT_EQ(Client().BoxText(), std::string(c.box)) << c.result;
+        Play("click Dialog-Close\nwait 50");
+    }
+    Client().Push(InviteStudentAck{7});
+    Play("wait 50");
+    EXPECT_EQ(Client().BoxText(), std::string("您已经招募过此学员"));
 }
 
 }  // namespace

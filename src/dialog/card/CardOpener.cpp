@@ -34,6 +34,13 @@ void OpenOwnCard(CUiScope& screen, CardHandling handling) {
     if (const CPlayerInfo* own = OwnPlayer()) OpenPlayerCard(screen, own->m_szName, own->m_bySex, std::move(handling));
 }
 
+CardHandling WithStudentCards(CUiScope& screen, CardHandling handling) {
+    handling.studentInfo = [&screen, handling](const std::string& student) {
+        OpenPlayerCard(screen, student, KnownGenderOf(student), handling);
+    };
+    return handling;
+}
+
 uint8_t KnownGenderOf(const std::string& name) {
     const CPlayerInfo* player = CPlayerInfoMgr::Get().FindPlayer(name);
     return player ? player->m_bySex : kMale;

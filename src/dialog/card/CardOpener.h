@@ -20,5 +20,8 @@ struct CardHandling {
 void OpenPlayerCard(CUiScope& screen, const std::string& name, uint8_t gender, CardHandling handling = {});
 /// The own card.
 void OpenOwnCard(CUiScope& screen, CardHandling handling = {});
+/// The community hall's way with its cards: the own card's student menu replaces the card with the chosen student's,
+/// which `handling` serves as well.
+CardHandling WithStudentCards(CUiScope& screen, CardHandling handling);
 /// The cached gender, or 1 for a player the client does not know.
 uint8_t KnownGenderOf(const std::string& name);

@@ -1,10 +1,13 @@
 #include "dialog/card/CardPromoter.h"
 
+#include <algorithm>
+
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/UiLayer.h"
 #include "2DControl/controls/CtlEdit.h"
 #include "2DControl/controls/CtlLabel.h"
 #include "2DControl/controls/CtlPopMenu.h"
+#include "2DControl/controls/CtlProgressBar.h"
 #include "2DControl/controls/CtlReportList.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/player/PromoterTexts.h"
@@ -22,6 +25,8 @@ constexpr const char* kRoleButtons[] = {"Spreader", "Accepter", "SpreaderApply",
 constexpr const char* kWindows[] = {"SpreaderApplyWindow", "AccepterApplyWindow", "SpreaderWindow", "AccepterWindow",
                                     "PointChangeWindow"};
 constexpr const char* kCloseButtons[] = {"SAColse", "AAClose", "AClose", "SClose", "PCClose"};
+/// Yesterday's online time counts up to four hours.
+constexpr int32_t kOnlineHoursShown = 4;
 
 /// The role buttons that fit the own player: the first of his promoter bytes that is set decides.
 std::vector<const char*> RoleButtonsOf(const CPlayerInfo& own) {
@@ -88,8 +93,7 @@ void CCardPromoter::BindApplications() {
         HideCtrl("SpreaderApplyWindow");
         EnableCtrl("WinPlayerInfo");
     });
-    // The names go as typed: the server judges them.
-    OnClick("AccepterApplyWindow_OK", [this] { Send(ApplyStudentReq{Find<CCtlEdit>("SpreaderName").GetText()}); });
+    OnClick("AccepterApplyWindow_OK", [this] { OnApplyToPromoter(); });
     OnClick("AccepterApplyWindow_Cancel", [this] {
         Find<CCtlEdit>("SpreaderName").SetText("");
         EnableCtrl("WinPlayerInfo");
@@ -97,17 +101,31 @@ void CCardPromoter::BindApplications() {
     });
 }
 
+// The names go as typed: the server judges them.
+
+void CCardPromoter::OnApplyToPromoter() {
+    Send(ApplyStudentReq{Find<CCtlEdit>("SpreaderName").GetText()});
+}
+
+void CCardPromoter::OnEnlistStudent() {
+    Send(InviteStudentReq{Find<CCtlEdit>("E_AccepterName").GetText()});
+}
+
 void CCardPromoter::BindPromoterWindow() {
     ShowStudentPage(true);
-    OnClick("A_MyAccepter", [this] { ShowStudentPage(true); });
-    OnClick("A_SpreaderDetail", [this] { ShowStudentPage(false); });
     HideCtrl("EnlistWindow");
+    for (const bool students : {true, false}) {
+        OnClick(students ? "A_MyAccepter" : "A_SpreaderDetail", [this, students] {
+            ShowStudentPage(students);
+            HideCtrl("EnlistWindow");
+        });
+    }
     OnClick("A_ShowEnlist", [this] {
         DisableCtrl("AccepterWindow");
         ShowCtrl("EnlistWindow");
         EnableCtrl("EnlistWindow");
     });
-    OnClick("E_Enlist", [this] { Send(InviteStudentReq{Find<CCtlEdit>("E_AccepterName").GetText()}); });
+    OnClick("E_Enlist", [this] { OnEnlistStudent(); });
     OnClick("E_Cancel", [this] {
         HideCtrl("EnlistWindow");
         EnableCtrl("AccepterWindow");
@@ -133,7 +151,6 @@ void CCardPromoter::ShowStudentPage(bool students) const {
     ShowCtrl("SpreaderDetailWindow", !students);
     ShowCtrl("A_MyAccepter", !students);
     ShowCtrl("A_SpreaderDetailBG", !students);
-    HideCtrl("EnlistWindow");
 }
 
 void CCardPromoter::OnStudentChosen(int row) {
@@ -185,12 +202,28 @@ void CCardPromoter::ShowPromoterPage(bool promoter) const {
 }
 
 void CCardPromoter::BindExchange() {
-    OnClick("PC_TypeNext", [this] { Choose(m_choice.NextKind(), true); });
-    OnClick("PC_TypePrevious", [this] { Choose(m_choice.PreviousKind(), true); });
-    OnClick("PC_CountNext", [this] { Choose(m_choice.NextStep(), false); });
-    OnClick("PC_CountPrevious", [this] { Choose(m_choice.PreviousStep(), false); });
+    OnClick("PC_TypeNext", [this] { OnPointTypeNext(); });
+    OnClick("PC_TypePrevious", [this] { OnPointTypePrevious(); });
+    OnClick("PC_CountNext", [this] { OnPointCountNext(); });
+    OnClick("PC_CountPrevious", [this] { OnPointCountPrevious(); });
     OnClick("PC_Change", [this] { OnExchangeClick(); });
     Choose({}, true);
+}
+
+void CCardPromoter::OnPointTypeNext() {
+    Choose(m_choice.NextKind(), true);
+}
+
+void CCardPromoter::OnPointTypePrevious() {
+    Choose(m_choice.PreviousKind(), true);
+}
+
+void CCardPromoter::OnPointCountNext() {
+    Choose(m_choice.NextStep(), false);
+}
+
+void CCardPromoter::OnPointCountPrevious() {
+    Choose(m_choice.PreviousStep(), false);
 }
 
 void CCardPromoter::Choose(ExchangeChoice choice, bool pictureToo) {
@@ -273,7 +306,8 @@ void CCardPromoter::OnStudentList(const StudentListAck& ack) {
         }
     });
     OpenPromoterWindow("AccepterWindow");
-    ShowCtrl("MyAccepterWindow");
+    // On its students, with the tabs to match, whichever page it was closed on.
+    ShowStudentPage(true);
 }
 
 void CCardPromoter::OnOwnPromoter(const OwnPromoterAck& ack) {
@@ -281,7 +315,10 @@ void CCardPromoter::OnOwnPromoter(const OwnPromoterAck& ack) {
         if (CPlayerInfo* own = OwnPlayer()) own->m_byStudent = 0;
         return Notice("推广员信息查询失败");
     }
-    Find<CCtlLabel>("MS_OnlineTime").SetNumber(ack.yesterdayPoints);
+    Find<CCtlProgressBar>("MS_OnlineTime").With([&](CCtlProgressBar& online) {
+        online.SetPos(std::clamp(ack.yesterdayHours, 0, kOnlineHoursShown));
+        online.SetText(std::to_string(ack.yesterdayPoints));
+    });
     Find<CCtlLabel>("S_TotalPoint").SetNumber(ack.totalPoints);
     Find<CCtlLabel>("S_YesterdayPoint").SetNumber(ack.yesterdayPoints);
     Find<CCtlLabel>("S_YesterdayHours").SetNumber(ack.yesterdayHours);

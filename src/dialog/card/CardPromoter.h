@@ -33,6 +33,13 @@ private:
     void OnStudentChosen(int row);
     void OpenStudentMenu();
 
+    void OnApplyToPromoter();
+    void OnEnlistStudent();
+
+    void OnPointTypeNext();
+    void OnPointTypePrevious();
+    void OnPointCountNext();
+    void OnPointCountPrevious();
     void Choose(ExchangeChoice choice, bool pictureToo);
     void OnExchangeClick();
 

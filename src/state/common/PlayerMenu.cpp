@@ -12,6 +12,7 @@
 #include "net/msg/Promoter.h"
 #include "state/common/PromoterExchange.h"
 #include "system/InstanceMgr.h"
+#include "system/Screens.h"
 #include "system/files/Pack.h"
 
 using namespace Ctl2D;
@@ -79,8 +80,9 @@ void CPlayerMenu::OpenPlayerPopMenu(const std::string& name, bool rightsGame) {
 
     const bool isOther = !OwnPlayer() || name != OwnPlayer()->m_szName;
     AddEntry("PopBtn_Info", true, [this, name] {
-        OpenPlayerCard(*this, name, KnownGenderOf(name),
-                       {.whisper = [this](const std::string& to) { OnWhisper.Invoke(to); }, .mail = m_sendMail});
+        CardHandling handling{.whisper = [this](const std::string& to) { OnWhisper.Invoke(to); }, .mail = m_sendMail};
+        if (IScreens::Get().GetCurrentId() == StateId::CommunityHall) handling = WithStudentCards(*this, handling);
+        OpenPlayerCard(*this, name, KnownGenderOf(name), std::move(handling));
     });
     if (m_style.hallEntries) AddEntry("Pop_BabyInfo", !isOther, [this] { Open<CBabyInfoDlg>(); });
     AddEntry("PopBtn_PrivateChat", isOther, [this, name] { OnWhisper.Invoke(name); });

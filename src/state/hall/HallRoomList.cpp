@@ -59,11 +59,9 @@ void CStateCommunityHall::LoadLobbyInterface() {
     OnClick("Pet", [this] { OpenPetInfo(); }).SetTipText("伙伴");
     OnClick("ItemsButton", [this] { OpenItemBag(); });
     OnClick("DetailButton", [this] {
-        const auto whisper = [this](const std::string& to) { m_roomList.Chat().StartWhisper(to); };
-        // The own card's student menu replaces the card with the student's.
-        OpenOwnCard(*this, {.whisper = whisper, .studentInfo = [this, whisper](const std::string& student) {
-                                OpenPlayerCard(*this, student, KnownGenderOf(student), {.whisper = whisper});
-                            }});
+        OpenOwnCard(*this, WithStudentCards(*this, {.whisper = [this](const std::string& to) {
+            m_roomList.Chat().StartWhisper(to);
+        }}));
     });
     m_mail.Bind();
     HideCtrl("NotesButtonFlash");
