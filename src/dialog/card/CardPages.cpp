@@ -1,9 +1,9 @@
 #include "dialog/card/CardPages.h"
 
-#include "dialog/card/CardPromoter.h"
-#include "dialog/card/CardZodiacPage.h"
-#include "dialog/card/CardRightsPage.h"
 #include "dialog/card/CardEffortPage.h"
+#include "dialog/card/CardPromoter.h"
+#include "dialog/card/CardRightsPage.h"
+#include "dialog/card/CardZodiacPage.h"
 #include "dialog/card/PlayerInformationDlg.h"
 
 CCardPage::CCardPage(CPlayerInformationDlg& card) : CUiComponent(card), m_card(card) {}
