@@ -75,6 +75,29 @@ TEST_F(CardTables, EffortLinesKeepDefaultsForWhatTheyLackAndALaterKeyReplaces) {
     EXPECT_TRUE(table.Entries().empty());
 }
 
+TEST(EffortTable, ALineIsReadAsFarAsItsNumbersGo) {
+    struct Case {
+        std::string_view line;
+        int32_t key, index, itemCode, spare, lockedLook;
+    };
+    const Case cases[] = {
+        {"3 102 301107x 9 0", 102, 3, 301107, -1, 1},     {"4 120,301109 1 0", 120, 4, -1, -1, 1},
+        {"5\t140\t301110\t-1\t0", 140, 5, 301110, -1, 0}, {"+6 160+301111-2", 160, 6, 301111, -2, 1},
+        {"7 180 99999999999 1 0", 180, 7, -1, -1, 1},
+    };
+    for (const Case& each : cases) {
+        const CEffortTable table = TableOf({std::string(each.line)});
+        ASSERT_EQ(table.Entries().size(), 1u) << each.line;
+        const auto& [key, entry] = *table.Entries().begin();
+        EXPECT_EQ(key, each.key) << each.line;
+        EXPECT_EQ(entry.index, each.index) << each.line;
+        EXPECT_EQ(entry.itemCode, each.itemCode) << each.line;
+        EXPECT_EQ(entry.spare, each.spare) << each.line;
+        EXPECT_EQ(entry.lockedLook, each.lockedLook) << each.line;
+    }
+    for (const char* line : {"12abc 5 6", "+-4 5"}) EXPECT_TRUE(TableOf({line}).Entries().empty()) << line;
+}
+
 TEST(EffortTable, TheSampleFillsMoreThanOneGrid) {
     const CSampleContent sample;
     CEffortTable table;

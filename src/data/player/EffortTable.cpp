@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cstdlib>
+#include <span>
 
 #include "base/Gbk.h"
 #include "base/Log.h"
@@ -11,6 +13,20 @@
 namespace {
 
 constexpr std::string_view kEffortTable = "Effort.txt";
+
+/// The numbers at the start of the line, each after blanks, as far as they go: a word that does not begin with one
+/// ends the line, and a number ends where its digits do. One that does not fit 32 bits ends the line too.
+size_t ScanNumbers(const std::string& line, std::span<int32_t> numbers) {
+    size_t read = 0;
+    for (const char* at = line.c_str(); read < numbers.size();) {
+        char* end = nullptr;
+        const long long value = std::strtoll(at, &end, 10);
+        if (end == at || value < INT32_MIN || value > INT32_MAX) break;
+        numbers[read++] = static_cast<int32_t>(value);
+        at = end;
+    }
+    return read;
+}
 
 }  // namespace
 
@@ -26,13 +42,7 @@ void CEffortTable::Parse(const std::vector<std::string>& lines) {
     for (size_t number = 0; number < lines.size(); ++number) {
         // Index, key, item code, spare value, locked look; those that a line lacks keep their defaults.
         std::array<int32_t, 5> fields{-1, 0, -1, -1, 1};
-        size_t read = 0;
-        for (const std::string_view word : Gbk::Tokens(lines[number])) {
-            const auto value = ParseInt(word);
-            if (!value || *value < INT32_MIN || *value > INT32_MAX || read == fields.size()) break;
-            fields[read++] = static_cast<int32_t>(*value);
-        }
-        if (read < 2) {
+        if (ScanNumbers(lines[number], fields) < 2) {
             LogWarning("CEffortTable::Parse", "%s: line %d has no index and key", kEffortTable, number + 1);
             continue;
         }
