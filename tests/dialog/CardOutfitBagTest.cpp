@@ -130,6 +130,19 @@ TEST_F(CardOutfitBagTest, RowsScrollAndTickOneOrAllByADoubleClick) {
     )");
 }
 
+TEST_F(CardOutfitBagTest, OnlyTheShownPlayersOwnRecordOffersHisOutfit) {
+    Play(Format("include to-lobby.txt\nclick-row AllUserList %d right\nclick PopBtn_Info", kXiaoYueRow));
+    Play(R"(
+        expect-enabled checkcouple
+        expect-shown BuyOtherEquipedButton
+        click checkcouple
+        expect-hidden BuyOtherEquipedButton
+        click checkme
+        expect-shown BuyOtherEquipedButton
+        expect-enabled BuyOtherEquipedButton
+    )");
+}
+
 TEST_F(CardOutfitBagTest, TheAnswersTellTheirResults) {
     OpenBag(kAFengRow, "mute 5020");
     const std::pair<OutfitPurchaseAck, std::string_view> cases[] = {
