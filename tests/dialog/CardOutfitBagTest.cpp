@@ -102,6 +102,7 @@ TEST_F(CardOutfitBagTest, NoDiscountIsShownBeforeTheServersOfferAndTheOfferLower
     )");
     Client().Push(OutfitDiscountAck{.percent = 90, .threshold = 61});
     Play("expect-hidden lblDiscountM\nexpect-text M_count 19940");
+    EXPECT_EQ(Client().TextOf("bulletin"), "") << "an offer without a notice leaves the last one nowhere";
 }
 
 TEST_F(CardOutfitBagTest, RowsScrollAndTickOneOrAllByADoubleClick) {
