@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "2DControl/QelUIMgr.h"
+#include "2DControl/controls/CtlScrollBar.h"
 #include "2DControl/controls/CtlStatic.h"
 #include "data/security/SecurityPassword.h"
 #include "net/msg/Card.h"
@@ -101,6 +102,7 @@ TEST_F(CardOutfitBagTest, NoDiscountIsShownBeforeTheServersOfferAndTheOfferLower
     )");
     Client().Push(OutfitDiscountAck{.percent = 90, .threshold = 61});
     Play("expect-hidden lblDiscountM\nexpect-text M_count 19940");
+    EXPECT_EQ(Client().TextOf("bulletin"), "") << "an offer without a notice leaves the last one nowhere";
 }
 
 TEST_F(CardOutfitBagTest, RowsScrollAndTickOneOrAllByADoubleClick) {
@@ -127,6 +129,26 @@ TEST_F(CardOutfitBagTest, RowsScrollAndTickOneOrAllByADoubleClick) {
         expect-shown price_list2
         click price2
         expect-hidden price_list2
+    )");
+    // Four rows: the bar goes one row down, and the rows follow it with their ticks.
+    auto& bar = dynamic_cast<Ctl2D::CCtlScrollBar&>(*CQelUIMgr::Get().FindControl("ItemScroll"));
+    bar.SetPos(5);
+    Play("expect-text ItemName0 \"Sailor Stripes\"\nclick select0\nexpect-text M_Total 0\nexpect-text G_Total 1800");
+    EXPECT_EQ(bar.GetPos(), 1);
+    bar.SetPos(0);
+    Play("expect-text ItemName0 \"Midnight Tail\"\nexpect-text M_Total 0\nexpect-shown WinItem2");
+}
+
+TEST_F(CardOutfitBagTest, OnlyTheShownPlayersOwnRecordOffersHisOutfit) {
+    Play(Format("include to-lobby.txt\nclick-row AllUserList %d right\nclick PopBtn_Info", kXiaoYueRow));
+    Play(R"(
+        expect-enabled checkcouple
+        expect-shown BuyOtherEquipedButton
+        click checkcouple
+        expect-hidden BuyOtherEquipedButton
+        click checkme
+        expect-shown BuyOtherEquipedButton
+        expect-enabled BuyOtherEquipedButton
     )");
 }
 

@@ -57,7 +57,10 @@ void CCardOutfitBag::Bind() {
         m_bAwaitingReply = false;
         ShowOk();
     });
-    Listen(m_card.OnRecordShown, [this] { Find("BuyOtherEquipedButton").SetActive(!m_card.IsOwnCard()); });
+    // Only what the card's own player wears is sold, never his partner's outfit.
+    Listen(m_card.OnRecordShown, [this](const CPlayerInfo& record) {
+        Find("BuyOtherEquipedButton").SetActive(!m_card.IsOwnCard() && &record == &m_card.Shown());
+    });
     OnMessage(this, &CCardOutfitBag::OnDiscount);
     OnMessage(this, &CCardOutfitBag::OnPurchased);
     // What the own player keeps follows the balances that the purchase asks for.
