@@ -195,6 +195,7 @@ TEST_F(CardProfileTest, AnotherPlayersPagesAreFilledAndHisDataCannotBeEdited) {
         expect-text perfectrate "64.52%"
         expect-text privity "40"
         expect-text weeklyscore "200"
+        expect-hidden weeklywin
     )");
 }
 
@@ -217,6 +218,36 @@ TEST_F(CardProfileTest, ASpousesCardShowsTheCoupleBackgroundAndFriendsTheirOwn) 
         expect-shown CoupleForeBF
         click playerTabCheck1
         expect-text performance "???"
+    )");
+}
+
+TEST_F(CardProfileTest, FiguresAtAndPastTheEndsOfTheirScalesFillThePagesSoundly) {
+    Play("include to-lobby.txt\nmute 2037\nclick-row AllUserList 3 right\nclick PopBtn_Info\nexpect-sent 2037");
+    PlayerCardAck forged;
+    forged.sheet.m_szName = "糖糖";
+    forged.sheet.m_nExp = INT32_MAX;
+    forged.sheet.m_nFamePoints = INT32_MAX;
+    forged.sheet.m_nGradePoints = INT32_MAX;
+    forged.sheet.m_byCharmLevel = 255;
+    forged.sheet.m_byMvpLevel = 255;
+    forged.sheet.m_wLuck = INT16_MIN;
+    forged.sheet.m_byBodySize = 200;
+    forged.sheet.m_byAngelLevel = 50;
+    forged.sheet.m_nAngelExp = -1;
+    forged.sheet.m_nWins = -3;
+    forged.sheet.m_nPerfects = 5;
+    forged.sheet.m_nMisses = -5;
+    Client().Push(forged);
+    Play(R"(
+        expect-text exp "2147483647"
+        expect-shown Charm96
+        expect-hidden Charm95
+        expect-hidden lucky1
+        expect-text luckvalue "-32768"
+        click playerTabCheck1
+        expect-text hitrate "0.00%"
+        expect-text duanwei "100"
+        expect-no-box
     )");
 }
 
