@@ -18,7 +18,7 @@ using namespace Ctl2D;
 namespace {
 
 constexpr Color kFigureColor = 0xFF395F86;
-constexpr Color kBoyExpColor = 0xFFB65100, kGirlExpColor = 0xFF990497, kAngelColor = 0xFF990497;
+constexpr Color kFemaleExpColor = 0xFFB65100, kMaleExpColor = 0xFF990497, kAngelColor = 0xFF990497;
 constexpr std::string_view kFolder = "PlayerInformationDlg\\";
 constexpr std::string_view kEmpty = "PlayerInformationDlg\\empty.an";
 constexpr std::string_view kItemFolder = "Item2D\\";
@@ -129,7 +129,7 @@ void CCardProfilePage::ShowProgress(const CPlayerInfo& record, const CardValues&
         // The "???" of a level not known does not outlast it.
         bar.SetText(position ? "" : "???");
         if (position) bar.SetPos(*position);
-        bar.SetTextColor(m_card.GetShownGender() == kFemale ? kBoyExpColor : kGirlExpColor);
+        bar.SetTextColor(m_card.GetShownGender() == kFemale ? kFemaleExpColor : kMaleExpColor);
     });
     // The angel page's bar, where the layout has one.
     FindOptional<CCtlProgressBar>("pro_angel").With([&](CCtlProgressBar& bar) {
