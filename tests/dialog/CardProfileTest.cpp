@@ -124,8 +124,10 @@ TEST_F(CardProfileTest, TheCompanionButtonsBringThePagesBackToTheCardsPlayer) {
     OpenCouplesCard(shown, Married("夜风", "小月", 5000));
     Play(R"(
         expect-text exp "100"
+        forget-sent
         click checkcouple
         expect-text exp "5000"
+        expect-sent 7597 str:"小月"
         click Showpet
         expect-text exp "100"
         click checkcouple

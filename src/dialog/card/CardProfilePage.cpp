@@ -10,6 +10,8 @@
 #include "dialog/card/PlayerInformationDlg.h"
 #include "dialog/card/ProfileFigures.h"
 #include "dialog/item/ItemViews.h"
+#include "net/msg/Family.h"
+#include "system/InstanceMgr.h"
 #include "system/files/Pack.h"
 #include "system/render/UIPicMgr.h"
 
@@ -74,6 +76,8 @@ void CCardProfilePage::Fill(const CPlayerInfo& record) {
     ShowTimesAndFamily(record, values);
     ShowCoupleBackground(record, values);
     ShowCharBackground(first, values);
+    // The badges are always the card's own player's, whichever record the pages show.
+    Send(FamilyBadgesReq{m_card.Shown().m_szName});
 }
 
 void CCardProfilePage::ShowPersonalData(const CPlayerInfo& record, const CardValues& values) {

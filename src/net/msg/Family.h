@@ -86,6 +86,9 @@ constexpr int32_t kFamilyDatabaseError = -1;
 
 using FamilySearchReq = NameMsg<7527, kMaxFamilyNameBytes>;
 
+/// Asks for the family badges that the named player holds.
+using FamilyBadgesReq = NameMsg<7597>;
+
 struct FamilySearchAck {
     static constexpr MsgId kId = 7528;
     std::vector<FamilyRecord> families;
