@@ -1,5 +1,6 @@
 #include "data/player/Levels.h"
 #include "dialog/card/ProfileFigures.h"
+#include "net/msg/Card.h"
 #include "net/msg/PlayerData.h"
 #include "support/ClientTest.h"
 
@@ -65,6 +66,14 @@ TEST(CardGaugesTest, CharmLuckFameAndGradePictures) {
     EXPECT_EQ(std::tie(fame.suns, fame.moons, fame.stars), std::make_tuple(2, 1, 1));
     EXPECT_EQ(FameGaugeOf(80).suns, 5);
 
+    const std::pair<uint8_t, std::optional<std::string_view>> charmBacks[] = {
+        {0, "PlayerInformationDlg\\PlayerInformationDlg42.an"},
+        {48, "PlayerInformationDlg\\PlayerInformationDlg42.an"},
+        {49, "PlayerInformationDlg\\CharmLevel3_4BK.an"},
+        {96, "PlayerInformationDlg\\CharmLevel3_4BK.an"},
+        {97, std::nullopt}};
+    for (const auto& [level, back] : charmBacks) EXPECT_EQ(CharmBackOf(level), back) << int{level};
+
     EXPECT_EQ(GradePicturesOf(0), 0);
     EXPECT_EQ(GradePicturesOf(50), 12);
     EXPECT_EQ(GradePicturesOf(100), 24);
@@ -82,13 +91,87 @@ TEST(CardBackgroundsTest, CouplePrefixesAndBackgroundItems) {
     EXPECT_EQ(CoupleBackPrefix(10), "202010_CoupleBack10_");
     EXPECT_EQ(CoupleBackPrefix(0), "");
     EXPECT_EQ(CoupleBackPrefix(11), "");
+    const std::pair<int, std::string> stars[] = {{1, "Star1.an"}, {2, "Star1.an"}, {4, "Star2.an"}, {6, "Star3.an"}};
+    for (const auto& [star, picture] : stars) EXPECT_EQ(FriendsStarPicture(star), picture) << "not the kind's own";
     for (const int32_t item : {200000, 200999, 101262, 101269, 101290}) EXPECT_TRUE(IsOwnCharBackground(item)) << item;
     for (const int32_t item : {199999, 201000, 101270, 101283}) EXPECT_FALSE(IsOwnCharBackground(item)) << item;
     for (const int32_t item : {101283, 101287, 101308, 101310}) EXPECT_TRUE(IsSharedCharBackground(item)) << item;
     EXPECT_FALSE(IsSharedCharBackground(101288));
 }
 
-class CardProfileTest : public CClientTest {};
+class CardProfileTest : public CClientTest {
+protected:
+    static PlayerCardAck Married(std::string_view name, std::string_view spouse, int32_t exp) {
+        PlayerCardAck ack;
+        ack.sheet.m_szName = name;
+        ack.sheet.m_szPartnerName = spouse;
+        ack.sheet.m_bySex = kMale;
+        ack.sheet.m_nExp = exp;
+        return ack;
+    }
+    /// Opens 小月's card and answers it for her and her spouse.
+    void OpenCouplesCard(const PlayerCardAck& shown, const PlayerCardAck& spouse) {
+        Play("include to-lobby.txt\nmute 2037\nclick-row AllUserList 1 right\nclick PopBtn_Info\nexpect-sent 2037");
+        Client().Push(shown);
+        Client().Push(spouse);
+        Play("wait 100");
+    }
+};
+
+TEST_F(CardProfileTest, TheCompanionButtonsBringThePagesBackToTheCardsPlayer) {
+    PlayerCardAck shown = Married("小月", "夜风", 100);
+    shown.sheet.pets.push_back({.m_nCode = 2, .m_szName = "小白", .m_nKind = 1000001, .m_state = PetState::Carried});
+    OpenCouplesCard(shown, Married("夜风", "小月", 5000));
+    Play(R"(
+        expect-text exp "100"
+        forget-sent
+        click checkcouple
+        expect-text exp "5000"
+        expect-sent 7597 str:"小月"
+        click Showpet
+        expect-text exp "100"
+        click checkcouple
+        expect-text exp "5000"
+        click NoShowpet
+        expect-text exp "100"
+    )");
+}
+
+TEST_F(CardProfileTest, WhoseRecordIsShownDecidesWhatTheCardOffers) {
+    // Another couple: the outfits of the card's own player are on offer, his spouse's are not.
+    OpenCouplesCard(Married("小月", "夜风", 100), Married("夜风", "小月", 5000));
+    Play(R"(
+        expect-enabled Confirm
+        expect-shown Radar
+        expect-shown BuyOtherEquipedButton
+        click checkcouple
+        expect-shown Radar
+        expect-shown SendMail
+        expect-hidden BuyOtherEquipedButton
+        click checkme
+        expect-shown BuyOtherEquipedButton
+        click Confirm
+        expect-hidden WinPlayerInfo
+    )");
+}
+
+TEST_F(CardProfileTest, TheOwnRecordBesideAnotherOffersNothingToDoToHimself) {
+    PlayerCardAck own = Married("Ann", "小月", 100);
+    own.card.city = "杭州";
+    own.card.infoOpen = true;
+    OpenCouplesCard(Married("小月", "Ann", 200), own);
+    Play(R"(
+        expect-shown Radar
+        click checkcouple
+        expect-hidden Radar
+        expect-hidden SendMail
+        expect-text city_edit "杭州"
+        expect-disabled city_edit
+        expect-disabled OpenInfo
+        click checkme
+        expect-shown SendMail
+    )");
+}
 
 TEST_F(CardProfileTest, AnotherPlayersPagesAreFilledAndHisDataCannotBeEdited) {
     Play(R"(
@@ -114,6 +197,7 @@ TEST_F(CardProfileTest, AnotherPlayersPagesAreFilledAndHisDataCannotBeEdited) {
         expect-text perfectrate "64.52%"
         expect-text privity "40"
         expect-text weeklyscore "200"
+        expect-hidden weeklywin
     )");
 }
 
@@ -136,6 +220,36 @@ TEST_F(CardProfileTest, ASpousesCardShowsTheCoupleBackgroundAndFriendsTheirOwn) 
         expect-shown CoupleForeBF
         click playerTabCheck1
         expect-text performance "???"
+    )");
+}
+
+TEST_F(CardProfileTest, FiguresAtAndPastTheEndsOfTheirScalesFillThePagesSoundly) {
+    Play("include to-lobby.txt\nmute 2037\nclick-row AllUserList 3 right\nclick PopBtn_Info\nexpect-sent 2037");
+    PlayerCardAck forged;
+    forged.sheet.m_szName = "糖糖";
+    forged.sheet.m_nExp = INT32_MAX;
+    forged.sheet.m_nFamePoints = INT32_MAX;
+    forged.sheet.m_nGradePoints = INT32_MAX;
+    forged.sheet.m_byCharmLevel = 255;
+    forged.sheet.m_byMvpLevel = 255;
+    forged.sheet.m_wLuck = INT16_MIN;
+    forged.sheet.m_byBodySize = 200;
+    forged.sheet.m_byAngelLevel = 50;
+    forged.sheet.m_nAngelExp = -1;
+    forged.sheet.m_nWins = -3;
+    forged.sheet.m_nPerfects = 5;
+    forged.sheet.m_nMisses = -5;
+    Client().Push(forged);
+    Play(R"(
+        expect-text exp "2147483647"
+        expect-shown Charm96
+        expect-hidden Charm95
+        expect-hidden lucky1
+        expect-text luckvalue "-32768"
+        click playerTabCheck1
+        expect-text hitrate "0.00%"
+        expect-text duanwei "100"
+        expect-no-box
     )");
 }
 

@@ -258,7 +258,7 @@ TEST_F(PlayerCardTest, AnotherPlayersCardOffersTheSocialActionsAndHidesTheOwnSwi
         expect-enabled NoShowpet
         expect-enabled PetTipShow
         expect-disabled OpenBill
-        expect-disabled Confirm
+        expect-enabled Confirm
         expect-disabled hechengshu
     )");
     EXPECT_EQ(Tip("PetTipShow"), "宝宝\nLV:3\n") << "the baby takes the pet's place";

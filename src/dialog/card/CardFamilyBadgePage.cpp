@@ -33,8 +33,7 @@ void CCardFamilyBadgePage::Bind() {
         });
     }
     OnMessage(this, &CCardFamilyBadgePage::OnBadges);
-    // Each fill of the profile asks again, for whichever record it shows.
-    Listen(m_card.OnRecordShown, [this](const CPlayerInfo& record) { Send(FamilyBadgesReq{record.m_szName}); });
+    // The profile page asks for them with each of its fills.
 }
 
 void CCardFamilyBadgePage::OnBadges(const FamilyBadgesAck& ack) {

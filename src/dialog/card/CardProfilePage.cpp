@@ -10,6 +10,8 @@
 #include "dialog/card/PlayerInformationDlg.h"
 #include "dialog/card/ProfileFigures.h"
 #include "dialog/item/ItemViews.h"
+#include "net/msg/Family.h"
+#include "system/InstanceMgr.h"
 #include "system/files/Pack.h"
 #include "system/render/UIPicMgr.h"
 
@@ -18,7 +20,7 @@ using namespace Ctl2D;
 namespace {
 
 constexpr Color kFigureColor = 0xFF395F86;
-constexpr Color kBoyExpColor = 0xFFB65100, kGirlExpColor = 0xFF990497, kAngelColor = 0xFF990497;
+constexpr Color kFemaleExpColor = 0xFFB65100, kMaleExpColor = 0xFF990497, kAngelColor = 0xFF990497;
 constexpr std::string_view kFolder = "PlayerInformationDlg\\";
 constexpr std::string_view kEmpty = "PlayerInformationDlg\\empty.an";
 constexpr std::string_view kItemFolder = "Item2D\\";
@@ -74,20 +76,30 @@ void CCardProfilePage::Fill(const CPlayerInfo& record) {
     ShowTimesAndFamily(record, values);
     ShowCoupleBackground(record, values);
     ShowCharBackground(first, values);
+    // The badges are always the card's own player's, whichever record the pages show.
+    Send(FamilyBadgesReq{m_card.Shown().m_szName});
 }
 
 void CCardProfilePage::ShowPersonalData(const CPlayerInfo& record, const CardValues& values) {
     const bool first = &record == &m_card.Shown();
-    const bool ownData = m_card.IsOwnCard() && first;
-    if (ownData) {
+    const CPlayerInfo* own = OwnPlayer();
+    // The player's own record, wherever it is shown, offers nothing to do to himself.
+    const bool ownRecord = own && own->m_szName == record.m_szName;
+    EnableCtrl("Confirm");
+    if (ownRecord) {
+        for (const char* button : {"Radar", "SendMail"}) Find(button).SetActive(false);
+    } else {
+        for (const char* button : {"Radar", "SendMail", "BuyOtherEquipedButton"}) Find(button).SetActive(true);
+        if (!first) HideCtrl("BuyOtherEquipedButton");
+    }
+    if (ownRecord && first) {
         const CardProfileTexts& kept = m_card.ProfileTexts();
         const std::string* texts[] = {&kept.age, &kept.city, &kept.qq, &kept.constellation};
         for (size_t edit = 0; edit < std::size(kProfileEdits); ++edit)
             Find<CCtlEdit>(kProfileEdits[edit]).SetText(*texts[edit]).Enable();
-        const CPlayerInfo* own = OwnPlayer();
         auto online = Find<CCtlLabel>("zaixiantime");
-        if (own && own->m_byOnlineUnlimited != 0) online.SetText("N/A");
-        else if (own) online.SetTextF("%d小时", own->m_nOnlineMinutes / 60);
+        if (own->m_byOnlineUnlimited != 0) online.SetText("N/A");
+        else online.SetTextF("%d小时", own->m_nOnlineMinutes / 60);
         Find<CCtlLabel>("SendNum").SetNumber(values.sendCount);
         for (const char* button : kPrivacySwitches) EnableCtrl(button);
         EnableCtrl("btn_ec");
@@ -108,7 +120,7 @@ void CCardProfilePage::ShowPersonalData(const CPlayerInfo& record, const CardVal
     const std::string texts[] = {AgeText(values.age), values.city, values.qq, values.constellation};
     for (size_t edit = 0; edit < std::size(kProfileEdits); ++edit)
         Find<CCtlEdit>(kProfileEdits[edit]).SetText(texts[edit]).Disable();
-    if (!first) Find<CCtlLabel>("SendNum").SetNumber(values.sendCount);
+    if (!first && !ownRecord) Find<CCtlLabel>("SendNum").SetNumber(values.sendCount);
     DisableCtrl("btn_ec");
 }
 
@@ -118,9 +130,10 @@ void CCardProfilePage::ShowProgress(const CPlayerInfo& record, const CardValues&
     SetCtrlTip("explabel", Format("经验值:%d", record.m_nExp));
     Find<CCtlProgressBar>("pro_exp").With([&](CCtlProgressBar& bar) {
         const std::optional<int> position = ExpBarOf(record.m_nExp, record.m_wLevel);
+        // The "???" of a level not known does not outlast it.
+        bar.SetText(position ? "" : "???");
         if (position) bar.SetPos(*position);
-        else bar.SetText("???");
-        bar.SetTextColor(m_card.GetShownGender() == kFemale ? kBoyExpColor : kGirlExpColor);
+        bar.SetTextColor(m_card.GetShownGender() == kFemale ? kFemaleExpColor : kMaleExpColor);
     });
     // The angel page's bar, where the layout has one.
     FindOptional<CCtlProgressBar>("pro_angel").With([&](CCtlProgressBar& bar) {
@@ -144,11 +157,9 @@ void CCardProfilePage::ShowGauges(const CPlayerInfo& record, const CardValues& v
 
     const auto charm = CharmPicturesOf(record.m_byCharmLevel);
     for (int n = 1; n <= kCharmPictures; ++n) ShowCtrl(Format("Charm%d", n), charm.test(n - 1));
-    constexpr uint8_t kLastLightRow = 48;
-    Find("charmlabel")
-        .SetPicture(record.m_byCharmLevel <= kLastLightRow ? "PlayerInformationDlg\\PlayerInformationDlg42.an"
-                                                           : "PlayerInformationDlg\\CharmLevel3_4BK.an")
-        .SetTipText(Format("魅力值 LV：%d(%d)", record.m_byCharmLevel, values.charm));
+    const auto charmLabel = Find("charmlabel");
+    if (const std::optional<std::string_view> back = CharmBackOf(record.m_byCharmLevel)) charmLabel.SetPicture(*back);
+    charmLabel.SetTipText(Format("魅力值 LV：%d(%d)", record.m_byCharmLevel, values.charm));
 
     const int luck = LuckPicturesOf(record.m_wLuck);
     for (int n = 1; n <= kLuckPictures; ++n) ShowCtrl(Format("lucky%d", n), n <= luck);
@@ -211,7 +222,7 @@ void CCardProfilePage::ShowCoupleBackground(const CPlayerInfo& record, const Car
         ShowCtrl("CoupleForeBF");
         for (int star = 1; star <= 6; ++star) {
             const std::string control = Format("CoupleBackBFStar%d", star);
-            ShowPicture(control, Format("%sStar%d.an", prefix, (star + 1) / 2));
+            ShowPicture(control, FriendsStarPicture(star));
             ShowCtrl(control);
         }
     } else {

@@ -19,6 +19,8 @@ void CCardStatsPage::Bind() {
     for (const char* rate : kRates) Find<CCtlLabel>(rate).SetTextColor(kRateColor);
     for (const char* label : {"familyoffer", "privity"}) Find<CCtlLabel>(label).SetTextColor(kFigureColor);
     Find<CCtlProgressBar>("pro_duanwei").Call(&CCtlProgressBar::SetRange, 0, 99);
+    // The week's wins and the best score are kept by no record the card is sent.
+    for (const char* label : {"weeklywin", "bestscore"}) HideCtrl(label);
     for (const char* rate : kRates)
         Find<CCtlProgressBar>(Format("pro_%s", rate)).Call(&CCtlProgressBar::SetRange, 0, 99);
     Listen(m_card.OnRecordShown, [this](const CPlayerInfo& record) { Fill(record); });

@@ -120,8 +120,18 @@ void CPlayerInformationDlg::Load() {
     Find("NoShowpet").SetTipText("隐藏伙伴");
     HideCtrl("marker");
     HideCtrl("couplemarker");
-    OnClick("Showpet", [this] { ShowCtrl("PetShow"); });
-    OnClick("NoShowpet", [this] { HideCtrl("PetShow"); });
+    // Beside a partner the pages come back to the card's own player whichever way the companion turns.
+    const auto refillBesidePartner = [this] {
+        if (!m_shown.m_szPartnerName.empty() || !m_shown.m_szLoverName.empty()) OnRecordShown.Invoke(m_shown);
+    };
+    OnClick("Showpet", [this, refillBesidePartner] {
+        ShowCtrl("PetShow");
+        refillBesidePartner();
+    });
+    OnClick("NoShowpet", [this, refillBesidePartner] {
+        HideCtrl("PetShow");
+        refillBesidePartner();
+    });
     OnClick("close", [this] { Close(); });
     for (const char* check : {"checkme", "checkcouple"}) {
         OnClick(check, [this, check] {

@@ -75,6 +75,12 @@ std::bitset<kCharmPictures> CharmPicturesOf(uint8_t charmLevel) {
     return shown;
 }
 
+std::optional<std::string_view> CharmBackOf(uint8_t charmLevel) {
+    if (charmLevel <= 2 * kCharmRow) return "PlayerInformationDlg\\PlayerInformationDlg42.an";
+    if (charmLevel <= kCharmPictures) return "PlayerInformationDlg\\CharmLevel3_4BK.an";
+    return std::nullopt;
+}
+
 int LuckPicturesOf(int16_t luck) {
     if (luck <= 0) return 0;
     const float share = static_cast<float>(luck) * kLuckScale;
@@ -111,6 +117,10 @@ int RateBarOf(double percent) {
 std::string CoupleBackPrefix(uint8_t kind) {
     if (kind < 1 || kind > 10) return {};
     return Format("2020%02d_CoupleBack%d_", kind, kind);
+}
+
+std::string FriendsStarPicture(int star) {
+    return Format("Star%d.an", (star + 1) / 2);
 }
 
 bool IsOwnCharBackground(int32_t item) {

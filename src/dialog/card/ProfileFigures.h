@@ -28,6 +28,8 @@ int GradeBarOf(int32_t gradePoints, uint16_t grade);
 constexpr int kCharmPictures = 96, kLuckPictures = 24, kGradePictures = 24, kFamePictures = 10;
 /// Bit n - 1 for the charm picture numbered n. Each row of 24 shows only its newest half of a pair.
 std::bitset<kCharmPictures> CharmPicturesOf(uint8_t charmLevel);
+/// The picture behind the charm gauge: one for the first two rows, another for the last two, none past them.
+std::optional<std::string_view> CharmBackOf(uint8_t charmLevel);
 int LuckPicturesOf(int16_t luck);
 int GradePicturesOf(uint16_t grade);
 
@@ -48,6 +50,8 @@ int RateBarOf(double percent);
 
 /// The prefix of the couple's background pictures, or empty for a kind that has none.
 std::string CoupleBackPrefix(uint8_t kind);
+/// The star picture of intimate friends' background, numbered 1 to 6; the stars are shared by every background.
+std::string FriendsStarPicture(int star);
 /// A character background that the card draws for the shown player only, unless a couple background covers it.
 bool IsOwnCharBackground(int32_t item);
 /// A character background that the card draws for either record.
