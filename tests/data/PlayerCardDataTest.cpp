@@ -192,9 +192,9 @@ TEST_F(CardTables, HonourTextsAreLeftOutByTheRangesOfTheScreenThatReads) {
         {100100, "一", "一"}, {100111, "", ""},     {100127, "三", ""},
         {100157, "四", ""},   {100163, "五", "五"}, {100162, "五", ""},
     };
-    CHonours hall, card;
-    hall.LoadHonourTable(kHallBlankHonours);
-    card.LoadHonourTable(kCardBlankHonours);
+    CHonourTable hall, card;
+    hall.Load(kHallBlankHonours);
+    card.Load(kCardBlankHonours);
     for (const Case& each : cases) {
         ASSERT_TRUE(hall.GetHonourTexts(each.id) && card.GetHonourTexts(each.id)) << each.id;
         EXPECT_EQ(hall.GetHonourTexts(each.id)->text, each.hall) << each.id;
@@ -202,14 +202,18 @@ TEST_F(CardTables, HonourTextsAreLeftOutByTheRangesOfTheScreenThatReads) {
     }
     EXPECT_EQ(card.GetHonourTexts(100162)->name, "戊");
     EXPECT_EQ(card.GetHonourTexts(3)->name, "丙");
+    EXPECT_EQ(card.GetHonourTexts(0), nullptr) << "series 0 is none";
+    EXPECT_EQ(card.Series(), (std::vector<int32_t>{0, 0, 3, 0, 0, 0}));
+    ASSERT_TRUE(card.FindSeries(100111));
+    EXPECT_EQ(*card.FindSeries(100111), 0);
     EXPECT_EQ(m_logged, (std::vector<std::string>{"HonourInfo.txt: line 6 has no honour id",
                                                   "HonourInfo.txt: line 6 has no honour id"}));
 
     FileSystem::Remove("Datas\\HonourInfo.txt");
-    EXPECT_FALSE(card.LoadHonourTable(kCardBlankHonours)) << "a missing table";
+    EXPECT_FALSE(card.Load(kCardBlankHonours)) << "a missing table";
     EXPECT_EQ(card.GetHonourTexts(100100)->name, "甲");
     Put("HonourInfo.txt", "\x01\x02 garbage\r\n-\r\n");
-    EXPECT_FALSE(card.LoadHonourTable(kCardBlankHonours)) << "a table without one honour";
+    EXPECT_FALSE(card.Load(kCardBlankHonours)) << "a table without one honour";
     EXPECT_EQ(card.GetHonourTexts(100100), nullptr);
 }
 

@@ -18,9 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         (void)efforts.FreeSlot();
 
-        CHonours honours;
-        honours.LoadHonourTable(kCardBlankHonours);
-        honours.LoadHonourTable(kHallBlankHonours);
+        CHonourTable honours;
+        honours.Load(kCardBlankHonours);
+        honours.Load(kHallBlankHonours);
     });
     return 0;
 }

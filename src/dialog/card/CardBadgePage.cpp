@@ -48,9 +48,10 @@ void CCardBadgePage::ShowPage(int page) {
     for (int i = 0; i < 3; ++i) Find<CCtlButton>(kPageChecks[i]).SetChecked(i == page);
     ShowCtrl("playerxunzhang");
     HideCtrl("playerfamilly");
+    // A badge that the player shown before owned is not this player's.
     for (int badge = 1; badge <= kBadgeCount; ++badge) {
         HideCtrl(Format("AvtXunzhang%d", badge));
-        if (m_wBadgeBits & (1u << (badge - 1))) EnableCtrl(Format("BtnXunzhang%d", badge));
+        Find(Format("BtnXunzhang%d", badge)).SetEnabled((m_wBadgeBits & (1u << (badge - 1))) != 0);
     }
     const bool first = page == 0;
     for (int badge = 1; badge <= kBadgeCount; ++badge) {

@@ -39,6 +39,7 @@ private:
     void OnHonours(const PlayerInfoAck& ack);
     const std::string& ShownName() const;
 
+    CHonourTable m_table;
     bool m_bTableRead = false;
     int m_nScrollRow = 0;
     int32_t m_nChosen = 0;
