@@ -193,8 +193,8 @@ TEST_F(CardTables, HonourTextsAreLeftOutByTheRangesOfTheScreenThatReads) {
         {100157, "四", ""},   {100163, "五", "五"}, {100162, "五", ""},
     };
     CHonourTable hall, card;
-    hall.Load(kHallBlankHonours);
-    card.Load(kCardBlankHonours);
+    hall.LoadHonourTable(kHallBlankHonours);
+    card.LoadHonourTable(kCardBlankHonours);
     for (const Case& each : cases) {
         ASSERT_TRUE(hall.GetHonourTexts(each.id) && card.GetHonourTexts(each.id)) << each.id;
         EXPECT_EQ(hall.GetHonourTexts(each.id)->text, each.hall) << each.id;
@@ -210,10 +210,10 @@ TEST_F(CardTables, HonourTextsAreLeftOutByTheRangesOfTheScreenThatReads) {
                                                   "HonourInfo.txt: line 6 has no honour id"}));
 
     FileSystem::Remove("Datas\\HonourInfo.txt");
-    EXPECT_FALSE(card.Load(kCardBlankHonours)) << "a missing table";
+    EXPECT_FALSE(card.LoadHonourTable(kCardBlankHonours)) << "a missing table";
     EXPECT_EQ(card.GetHonourTexts(100100)->name, "甲");
     Put("HonourInfo.txt", "\x01\x02 garbage\r\n-\r\n");
-    EXPECT_FALSE(card.Load(kCardBlankHonours)) << "a table without one honour";
+    EXPECT_FALSE(card.LoadHonourTable(kCardBlankHonours)) << "a table without one honour";
     EXPECT_EQ(card.GetHonourTexts(100100), nullptr);
 }
 

@@ -19,8 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         (void)efforts.FreeSlot();
 
         CHonourTable honours;
-        honours.Load(kCardBlankHonours);
-        honours.Load(kHallBlankHonours);
+        honours.LoadHonourTable(kCardBlankHonours);
+        honours.LoadHonourTable(kHallBlankHonours);
     });
     return 0;
 }

@@ -36,10 +36,10 @@ auto* FindIn(Map& map, const typename Map::key_type& key) {
 
 }  // namespace
 
-bool CHonourTable::Load(std::span<const HonourIdRange> blankTexts) {
+bool CHonourTable::LoadHonourTable(std::span<const HonourIdRange> blankTexts) {
     const auto lines = ReadDataTable(kHonourTable);
     if (!lines) return false;
-    m_mapHonourTexts.clear();
+    ClearHonours();
     m_vecHonourSeries.clear();
 
     // A short line repeats the last words of the line before it.
@@ -47,7 +47,7 @@ bool CHonourTable::Load(std::span<const HonourIdRange> blankTexts) {
     for (size_t number = 0; number < lines->size(); ++number) {
         const auto tokens = Gbk::Tokens((*lines)[number]);
         if (tokens.empty() || !StartsWithNumber(tokens[0])) {
-            LogWarning("CHonourTable::Load", "%s: line %d has no honour id", kHonourTable, number + 1);
+            LogWarning("CHonourTable::LoadHonourTable", "%s: line %d has no honour id", kHonourTable, number + 1);
             continue;
         }
         std::copy_n(tokens.begin(), std::min(tokens.size(), words.size()), words.begin());

@@ -49,7 +49,8 @@ class CHonourTable {
 public:
     /// Reads HonourInfo.txt, with an empty text for the honours in `blankTexts`; without the file nothing changes. A
     /// line whose id is no number is named in the log and left out. False when the file is missing or names no honour.
-    bool Load(std::span<const HonourIdRange> blankTexts);
+    bool LoadHonourTable(std::span<const HonourIdRange> blankTexts);
+    void ClearHonours() { m_mapHonourTexts.clear(); }
     /// The first texts given for an id hold.
     void AddHonour(int32_t id, const std::string& name, const std::string& text);
     /// Of an honour or a series; null if it is unknown.
@@ -69,7 +70,7 @@ private:
 /// exactly. Main thread.
 class CHonours {
 public:
-    bool LoadHonourTable(std::span<const HonourIdRange> blankTexts) { return m_table.Load(blankTexts); }
+    bool LoadHonourTable(std::span<const HonourIdRange> blankTexts) { return m_table.LoadHonourTable(blankTexts); }
     const CHonourTable& Table() const { return m_table; }
 
     /// Null until the player has been looked up.

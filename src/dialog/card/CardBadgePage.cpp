@@ -36,12 +36,14 @@ void CCardBadgePage::Bind() {
         m_wBadgeBits = record.m_wBadgeBits;
         if (Find("playerxunzhang").IsVisible()) ShowPage(Find<CCtlButton>("xunzhang1").IsChecked() ? 1 : 0);
     });
-    OnClick("BtnCertificateDlg", [this] {
-        CPlayerInfoMgr& players = CPlayerInfoMgr::Get();
-        players.SetVisitName(m_card.GetShownName());
-        players.m_nVisitSex = m_card.GetShownGender();
-        m_card.CloseFor(CardCloseRequest::Certificate);
-    });
+    OnClick("BtnCertificateDlg", [this] { OnCertificateClick(); });
+}
+
+void CCardBadgePage::OnCertificateClick() {
+    CPlayerInfoMgr& players = CPlayerInfoMgr::Get();
+    players.SetVisitName(m_card.GetShownName());
+    players.m_nVisitSex = m_card.GetShownGender();
+    m_card.CloseFor(CardCloseRequest::Certificate);
 }
 
 void CCardBadgePage::ShowPage(int page) {

@@ -69,22 +69,22 @@ const std::string& CCardHonourPage::ShownName() const {
 }
 
 void CCardHonourPage::Bind() {
-    CPlayerInfoMgr& players = CPlayerInfoMgr::Get();
     // The card's texts leave out more than the hall's, so it reads the table for itself.
-    m_bTableRead = m_table.Load(kCardBlankHonours);
+    m_bTableRead = m_table.LoadHonourTable(kCardBlankHonours);
     Find("BtnCertificateDlg").SetTipText("情侣登记证");
     FindOptional("BtnHonourShow").SetTipText("徽章系统");
     FindOptional("Win_Equip7").SetTipText(kPanelTip);
     // The layout may lack the buttons; the page then has no way in or out.
     if (FindOptional("BtnHonourShow").Get() && FindOptional("Btn_HonourClose").Get())
-        BindSubWindow("BtnHonourShow", "playerHonour", "Btn_HonourClose", "WinPlayerInfo", [this] { OnOpened(); });
+        BindSubWindow("BtnHonourShow", "playerHonour", "Btn_HonourClose", "WinPlayerInfo",
+                      [this] { OnHonourShowClick(); });
     HideCtrl("playerHonour");
     EnableCtrl("WinPlayerInfo");
     for (const char* button : {"Btn_HonourEquip", "Btn_HonourUnlade"})
         FindOptional(button).Disable().SetTipText(kWearTip);
     OnClick(FindOptional("Btn_HonourEquip"), [this] { Wear(true); });
     OnClick(FindOptional("Btn_HonourUnlade"), [this] { Wear(false); });
-    ResetDetails();
+    ResetHonourDetails();
 
     const auto scroll = Find<CCtlScrollBar>("Scr_HonourList");
     scroll.With([](CCtlScrollBar& bar) {
@@ -105,17 +105,21 @@ void CCardHonourPage::Bind() {
     OnMessage(this, &CCardHonourPage::OnWearAck);
     OnMessage(this, &CCardHonourPage::OnHonours);
 
+    RequestHonourData();
+}
+
+void CCardHonourPage::RequestHonourData() {
     // A player of the lists is asked for afresh; of anyone else the card shows what the cache has.
-    if (const CPlayerInfo* shown = players.FindPlayer(ShownName()); shown && shown->m_bOnline)
-        CPlayerInfoMgr::RequestPlayerInfo(ShownName());
+    const CPlayerInfo* shown = CPlayerInfoMgr::Get().FindPlayer(ShownName());
+    if (shown && shown->m_bOnline) CPlayerInfoMgr::RequestPlayerInfo(ShownName());
 }
 
-void CCardHonourPage::OnOpened() {
+void CCardHonourPage::OnHonourShowClick() {
     if (!m_bTableRead) Notice(kTableFailure);
-    RefreshSlotPanel();
+    RefreshHonourSlotPanel();
 }
 
-void CCardHonourPage::RefreshSlotPanel() {
+void CCardHonourPage::RefreshHonourSlotPanel() {
     const int slots = CPlayerInfoMgr::Get().Honours().GetHonourSlots(ShownName()).value_or(kDefaultSlots);
     const auto panel = std::ranges::find(kSlotPanels, slots, &SlotPanel::slots);
     const auto label = Find("Lab_Equip7Panel").SetTipText(kPanelTip);
@@ -124,13 +128,13 @@ void CCardHonourPage::RefreshSlotPanel() {
             .SetPicture(Format("PlayerInformationDlg\\%s", panel->picture))
             .With([&](CCtlBase& shown) { shown.SetSize(panel->right - panel->left, panel->bottom - panel->top); });
     }
-    LayoutSlots(slots);
-    ResetDetails();
+    LayoutEquipRow(slots);
+    ResetHonourDetails();
     ClearCells();
     FillCells();
 }
 
-void CCardHonourPage::LayoutSlots(int slots) {
+void CCardHonourPage::LayoutEquipRow(int slots) {
     // A count the panel has no places for puts its slots at the panel's left edge.
     const std::span<const float> places = HonourSlotPlaces(slots);
     for (int slot = 0; slot < kMaxSlots; ++slot) {
@@ -184,7 +188,7 @@ void CCardHonourPage::FillCells() {
     }
 }
 
-void CCardHonourPage::ResetDetails() {
+void CCardHonourPage::ResetHonourDetails() {
     Find<CCtlProgressBar>("Pro_HonourPlan").With([](CCtlProgressBar& bar) { bar.SetPos(bar.GetMin()); });
     FindOptional<CCtlLabel>("HonourName").SetText("");
     FindOptional<CCtlLabel>("HonourDesc").SetText("");
@@ -229,7 +233,7 @@ void CCardHonourPage::OnWearAck(const HonourWearAck& ack) {
     if (!own) return;
     CPlayerInfoMgr& players = CPlayerInfoMgr::Get();
     if (players.Honours().SetHonourEquipped(own->m_szName, ack.honour, ack.worn)) {
-        RefreshSlotPanel();
+        RefreshHonourSlotPanel();
         players.m_bHonourChanged = true;
     }
     CPlayerInfoMgr::RequestPlayerInfo(own->m_szName);
@@ -237,5 +241,5 @@ void CCardHonourPage::OnWearAck(const HonourWearAck& ack) {
 
 void CCardHonourPage::OnHonours(const PlayerInfoAck& ack) {
     // The cache has taken the lists in already.
-    if (ack.result == 0 && ack.name == ShownName() && Find("playerHonour").IsVisible()) RefreshSlotPanel();
+    if (ack.result == 0 && ack.name == ShownName() && Find("playerHonour").IsVisible()) RefreshHonourSlotPanel();
 }

@@ -26,13 +26,14 @@ private:
     /// The grid, or the equipment slots.
     enum class From { Grid, Slots };
 
-    void OnOpened();
+    void RequestHonourData();
+    void OnHonourShowClick();
     /// Sizes the slot panel for the shown player's slots, then fills slots and grid again.
-    void RefreshSlotPanel();
-    void LayoutSlots(int slots);
+    void RefreshHonourSlotPanel();
+    void LayoutEquipRow(int slots);
     void ClearCells();
     void FillCells();
-    void ResetDetails();
+    void ResetHonourDetails();
     void Choose(From from, int cell);
     void Wear(bool wear);
     void OnWearAck(const HonourWearAck& ack);
