@@ -85,8 +85,8 @@ TEST_F(PlayerCache, TasksTakeOnlyIdsThatHaveAnEntry) {
 TEST_F(PlayerCache, HonoursFollowTheSampleTable) {
     m_players.LoadTables();
     const CHonours& honours = m_players.Honours();
-    EXPECT_EQ(honours.GetHonourTexts(100101)->text, "");
-    EXPECT_EQ(honours.GetHonourTexts(1002)->name, "百战百胜");
+    EXPECT_EQ(honours.Table().GetHonourTexts(100101)->text, "");
+    EXPECT_EQ(honours.Table().GetHonourTexts(1002)->name, "百战百胜");
 
     Wire ack = Wire().I({0}).S("a").B({6}).I({4}).I({100168, 3}).B({1}).I({3}).I({100002, 1}).B({0}).I({3});
     Receive(14001, ack.I({100003, 7}).B({0}).I({0}).I({4242, 1}).B({1}).I({1}));

@@ -215,7 +215,7 @@ TEST_F(CardTables, HonourTextsAreLeftOutByTheRangesOfTheScreenThatReads) {
         {100100, "一", "一"}, {100111, "", ""},     {100127, "三", ""},
         {100157, "四", ""},   {100163, "五", "五"}, {100162, "五", ""},
     };
-    CHonours hall, card;
+    CHonourTable hall, card;
     hall.LoadHonourTable(kHallBlankHonours);
     card.LoadHonourTable(kCardBlankHonours);
     for (const Case& each : cases) {
@@ -225,6 +225,10 @@ TEST_F(CardTables, HonourTextsAreLeftOutByTheRangesOfTheScreenThatReads) {
     }
     EXPECT_EQ(card.GetHonourTexts(100162)->name, "戊");
     EXPECT_EQ(card.GetHonourTexts(3)->name, "丙");
+    EXPECT_EQ(card.GetHonourTexts(0), nullptr) << "series 0 is none";
+    EXPECT_EQ(card.Series(), (std::vector<int32_t>{0, 0, 3, 0, 0, 0}));
+    ASSERT_TRUE(card.FindSeries(100111));
+    EXPECT_EQ(*card.FindSeries(100111), 0);
     EXPECT_EQ(m_logged, (std::vector<std::string>{"HonourInfo.txt: line 6 has no honour id",
                                                   "HonourInfo.txt: line 6 has no honour id"}));
 

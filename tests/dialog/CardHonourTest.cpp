@@ -1,7 +1,9 @@
 // The player card's collections: the honour page and its slots, the badge and family-badge pages, the puzzle sets
 // and the angel page.
 #include "2DControl/QelUIMgr.h"
+#include "2DControl/controls/CtlLabel.h"
 #include "2DControl/controls/CtlScrollBar.h"
+#include "data/player/PlayerInfoMgr.h"
 #include "dialog/card/CardBadgePage.h"
 #include "dialog/card/CardHonourPage.h"
 #include "dialog/card/CardPuzzlePage.h"
@@ -126,6 +128,95 @@ TEST_F(CardHonourTest, WearRefusalsAreToldAndChangeNothing) {
         click Dialog-Close
         expect-not-sent 14000
         expect-enabled Btn_Equip7Item_0
+    )");
+}
+
+TEST_F(CardHonourTest, TheCardLeavesOutMoreHonourTextsThanTheHallAndLeavesTheHallsOwn) {
+    Play(CardFromLobby(0) + R"(
+        click playerTabCheck3
+        click BtnHonourShow
+        click Btn_HonourItem_0_2
+        expect-text HonourDesc "拥有20位好友"
+        click Btn_HonourItem_2_0
+        expect-text HonourName "情深意长"
+    )");
+    EXPECT_EQ(dynamic_cast<Ctl2D::CCtlLabel&>(*CQelUIMgr::Get().FindControl("HonourDesc")).GetText(), "");
+    const CHonourTable& hall = CPlayerInfoMgr::Get().Honours().Table();
+    for (const int32_t honour : {100115, 100160}) {
+        ASSERT_TRUE(hall.GetHonourTexts(honour)) << honour;
+        EXPECT_NE(hall.GetHonourTexts(honour)->text, "") << honour;
+    }
+}
+
+TEST_F(CardHonourTest, TheSlotPanelAndTheSlotsFollowTheSlotCountAndTheArrowsMoveSevenRows) {
+    Play(CardFromLobby(0) + R"(
+        click playerTabCheck3
+        click BtnHonourShow
+        expect-shown Btn_Equip7Item_5
+    )");
+    CQelUIMgr& ui = CQelUIMgr::Get();
+    const Ctl2D::CCtlBase& panel = *ui.FindControl("Lab_Equip7Panel");
+    EXPECT_EQ(panel.GetPosition(), Vec2(25, 95));
+    EXPECT_EQ(std::pair(panel.GetWidth(), panel.GetHeight()), std::pair(259, 5));
+
+    // A count without places of its own puts its slots at the left edge.
+    Play(R"(
+        push 14001 i32:0 str:"Ann" u8:4 i32:0
+        expect-shown Btn_Equip7Item_3
+        expect-hidden Btn_Equip7Item_4
+    )");
+    for (const int slot : {0, 3}) {
+        EXPECT_EQ(ui.FindControlIndexed("Btn_Equip7Item_", slot)->GetPosition(), Vec2(0, -1)) << slot;
+        EXPECT_EQ(ui.FindControlIndexed("Avt_Equip7Item_", slot)->GetPosition(), Vec2(6, 5)) << slot;
+    }
+    EXPECT_EQ(std::pair(panel.GetWidth(), panel.GetHeight()), std::pair(259, 5)) << "the panel stays";
+
+    auto& scroll = dynamic_cast<Ctl2D::CCtlScrollBar&>(*ui.FindControl("Scr_HonourList"));
+    EXPECT_EQ(scroll.GetPageSize(), 3);
+    scroll.LineDown();
+    EXPECT_EQ(scroll.GetPos(), 7);
+    scroll.LineDown();
+    EXPECT_EQ(scroll.GetPos(), 10);
+}
+
+TEST_F(CardHonourTest, TheCardAsksAfreshForTheHonoursOfAListedPlayerOnly) {
+    Play(R"(
+        include to-lobby.txt
+        wait 300
+        forget-sent
+        click-row AllUserList 1 right
+        click PopBtn_Info
+        expect-sent 14000 str:"小月"
+        expect-sent 2037 str:"小月"
+    )");
+}
+
+TEST_F(CardHonourTest, TheCardOfAPlayerOutsideTheListsAsksForNoHonours) {
+    StartOnBlankScreen();
+    FetchOwnRecord();
+    Play("forget-sent");
+    CStateMgr::Get().GetCurrentState()->Open<CPlayerInformationDlg>("路人", kMale);
+    Play(R"(
+        wait 300
+        expect-not-sent 14000
+        expect-sent 2037 str:"路人"
+    )");
+}
+
+TEST_F(CardHonourTest, TheBadgesOfThePartnerReplaceThoseOfThePlayerShownBefore) {
+    Play(CardFromLobby(1) + R"(
+        expect-sent 2037 str:"夜风"
+        click playerTabCheck3
+        click xunzhang0
+        expect-enabled BtnXunzhang3
+        expect-enabled checkcouple
+        click checkcouple
+        expect-disabled BtnXunzhang3
+        expect-enabled BtnXunzhang2
+        click xunzhang1
+        expect-enabled BtnXunzhang13
+        click checkme
+        expect-disabled BtnXunzhang13
     )");
 }
 

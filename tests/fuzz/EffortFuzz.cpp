@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         (void)efforts.FreeSlot();
 
-        CHonours honours;
+        CHonourTable honours;
         honours.LoadHonourTable(kCardBlankHonours);
         honours.LoadHonourTable(kHallBlankHonours);
     });

@@ -36,7 +36,7 @@ auto* FindIn(Map& map, const typename Map::key_type& key) {
 
 }  // namespace
 
-bool CHonours::LoadHonourTable(std::span<const HonourIdRange> blankTexts) {
+bool CHonourTable::LoadHonourTable(std::span<const HonourIdRange> blankTexts) {
     const auto lines = ReadDataTable(kHonourTable);
     if (!lines) return false;
     ClearHonours();
@@ -47,7 +47,7 @@ bool CHonours::LoadHonourTable(std::span<const HonourIdRange> blankTexts) {
     for (size_t number = 0; number < lines->size(); ++number) {
         const auto tokens = Gbk::Tokens((*lines)[number]);
         if (tokens.empty() || !StartsWithNumber(tokens[0])) {
-            LogWarning("CHonours::LoadHonourTable", "%s: line %d has no honour id", kHonourTable, number + 1);
+            LogWarning("CHonourTable::LoadHonourTable", "%s: line %d has no honour id", kHonourTable, number + 1);
             continue;
         }
         std::copy_n(tokens.begin(), std::min(tokens.size(), words.size()), words.begin());
@@ -55,19 +55,24 @@ bool CHonours::LoadHonourTable(std::span<const HonourIdRange> blankTexts) {
         const int32_t series = LeadingInt(words[1]);
         const std::string text = IsIn(blankTexts, id) ? "" : words[3];
         AddHonour(id, words[2], text);
-        AddHonour(series, words[2], text);
-        AddHonourSeries(id, series);
+        // Series 0 is none: it has no texts of its own, but the players' lists still count its honours under it.
+        if (series != 0) AddHonour(series, words[2], text);
+        m_mapHonourSeries.emplace(id, series);
         m_vecHonourSeries.push_back(series);
     }
     return !m_vecHonourSeries.empty();
 }
 
-void CHonours::AddHonour(int32_t id, const std::string& name, const std::string& text) {
+void CHonourTable::AddHonour(int32_t id, const std::string& name, const std::string& text) {
     m_mapHonourTexts.emplace(id, HonourTexts{name, text});
 }
 
-const HonourTexts* CHonours::GetHonourTexts(int32_t id) const {
+const HonourTexts* CHonourTable::GetHonourTexts(int32_t id) const {
     return FindIn(m_mapHonourTexts, id);
+}
+
+const int32_t* CHonourTable::FindSeries(int32_t id) const {
+    return FindIn(m_mapHonourSeries, id);
 }
 
 const HonourLists* CHonours::GetHonourLists(const std::string& player) const {
@@ -91,7 +96,7 @@ void CHonours::Apply(const PlayerInfoAck& ack) {
     ResetHonourLists(ack.name);
     SetHonourSlots(ack.name, ack.honourSlots);
     for (const HonourRow& row : ack.honours) {
-        if (const int32_t* series = FindIn(m_mapHonourSeries, row.id)) {
+        if (const int32_t* series = m_table.FindSeries(row.id)) {
             SetHonourProgress(ack.name, row.id, *series, PercentOf(row), row.equipped);
         }
     }
@@ -99,7 +104,7 @@ void CHonours::Apply(const PlayerInfoAck& ack) {
 
 void CHonours::ResetHonourLists(const std::string& player) {
     HonourLists& lists = m_mapHonours[player] = {};
-    for (const int32_t series : m_vecHonourSeries) lists.m_vecAll.push_back({series});
+    for (const int32_t series : m_table.Series()) lists.m_vecAll.push_back({series});
 }
 
 void CHonours::SetHonourProgress(const std::string& player, int32_t id, int32_t series, int32_t percent,

@@ -43,18 +43,35 @@ struct HonourTexts {
     std::string text;
 };
 
-/// The honours (badges) that exist and those that each player has. Nicknames are compared exactly. Main thread.
-class CHonours {
+/// The honours that exist, from HonourInfo.txt, as one screen reads it: each screen that shows honour texts keeps its
+/// own, read with its own blank ranges. Main thread.
+class CHonourTable {
 public:
     /// Reads HonourInfo.txt, with an empty text for the honours in `blankTexts`; without the file nothing changes. A
     /// line whose id is no number is named in the log and left out. False when the file is missing or names no honour.
     bool LoadHonourTable(std::span<const HonourIdRange> blankTexts);
     void ClearHonours() { m_mapHonourTexts.clear(); }
-    /// The first texts and the first series given for an id hold.
+    /// The first texts given for an id hold.
     void AddHonour(int32_t id, const std::string& name, const std::string& text);
-    bool AddHonourSeries(int32_t id, int32_t series) { return m_mapHonourSeries.emplace(id, series).second; }
     /// Of an honour or a series; null if it is unknown.
     const HonourTexts* GetHonourTexts(int32_t id) const;
+    /// The series of every line, repeats too, in the file's order.
+    const std::vector<int32_t>& Series() const { return m_vecHonourSeries; }
+    /// The first series given for the honour; null if it is unknown.
+    const int32_t* FindSeries(int32_t id) const;
+
+private:
+    std::map<int32_t, HonourTexts> m_mapHonourTexts;
+    std::vector<int32_t> m_vecHonourSeries;
+    std::map<int32_t, int32_t> m_mapHonourSeries;
+};
+
+/// The honours (badges) that exist, as the hall reads them, and those that each player has. Nicknames are compared
+/// exactly. Main thread.
+class CHonours {
+public:
+    bool LoadHonourTable(std::span<const HonourIdRange> blankTexts) { return m_table.LoadHonourTable(blankTexts); }
+    const CHonourTable& Table() const { return m_table; }
 
     /// Null until the player has been looked up.
     const HonourLists* GetHonourLists(const std::string& player) const;
@@ -73,9 +90,7 @@ private:
     void ResetHonourLists(const std::string& player);
     void SetHonourProgress(const std::string& player, int32_t id, int32_t series, int32_t percent, uint8_t equipped);
 
-    std::map<int32_t, HonourTexts> m_mapHonourTexts;
-    std::vector<int32_t> m_vecHonourSeries;  ///< Of every line of the table, repeats too.
-    std::map<int32_t, int32_t> m_mapHonourSeries;
+    CHonourTable m_table;
     std::map<std::string, HonourLists> m_mapHonours;
     std::map<std::string, int32_t> m_mapHonourSlots;
 };

@@ -36,21 +36,24 @@ void CCardBadgePage::Bind() {
         m_wBadgeBits = record.m_wBadgeBits;
         if (Find("playerxunzhang").IsVisible()) ShowPage(Find<CCtlButton>("xunzhang1").IsChecked() ? 1 : 0);
     });
-    OnClick("BtnCertificateDlg", [this] {
-        CPlayerInfoMgr& players = CPlayerInfoMgr::Get();
-        players.SetVisitName(m_card.GetShownName());
-        players.m_nVisitSex = m_card.GetShownGender();
-        m_card.CloseFor(CardCloseRequest::Certificate);
-    });
+    OnClick("BtnCertificateDlg", [this] { OnCertificateClick(); });
+}
+
+void CCardBadgePage::OnCertificateClick() {
+    CPlayerInfoMgr& players = CPlayerInfoMgr::Get();
+    players.SetVisitName(m_card.GetShownName());
+    players.m_nVisitSex = m_card.GetShownGender();
+    m_card.CloseFor(CardCloseRequest::Certificate);
 }
 
 void CCardBadgePage::ShowPage(int page) {
     for (int i = 0; i < 3; ++i) Find<CCtlButton>(kPageChecks[i]).SetChecked(i == page);
     ShowCtrl("playerxunzhang");
     HideCtrl("playerfamilly");
+    // A badge that the player shown before owned is not this player's.
     for (int badge = 1; badge <= kBadgeCount; ++badge) {
         HideCtrl(Format("AvtXunzhang%d", badge));
-        if (m_wBadgeBits & (1u << (badge - 1))) EnableCtrl(Format("BtnXunzhang%d", badge));
+        Find(Format("BtnXunzhang%d", badge)).SetEnabled((m_wBadgeBits & (1u << (badge - 1))) != 0);
     }
     const bool first = page == 0;
     for (int badge = 1; badge <= kBadgeCount; ++badge) {

@@ -21,6 +21,8 @@ public:
 private:
     /// Page 0 shows badges 1 to 12, page 1 badges 13 to 16.
     void ShowPage(int page);
+    /// Closes the card so that its screen opens the couple certificate of the card's player.
+    void OnCertificateClick();
 
     uint16_t m_wBadgeBits = 0;
 };

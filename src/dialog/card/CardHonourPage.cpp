@@ -23,21 +23,23 @@ constexpr std::string_view kPanelTip = "商城购买扩充卡可以扩充装备�
 constexpr std::string_view kTableFailure = "徽章表 HonourInfo.txt 缺失或损坏，无法显示徽章";
 constexpr int kDefaultSlots = 5;
 constexpr int kLastScrollRow = 10;
+/// What an arrow moves the list by, in rows.
+constexpr int kScrollLineStep = 7;
 constexpr float kSlotY = -1.0f, kPictureDx = 6.0f, kPictureY = 5.0f;
 
 constexpr float kFiveSlots[] = {-1, 53, 108, 162, 216};
 constexpr float kSixSlots[] = {-1, 46, 93, 139, 186, 233};
 constexpr float kSevenSlots[] = {-1, 46, 93, 139, 186, 233, 281};
 
-/// The panel behind the slots: where it lies and its picture, by slot count.
+/// The panel behind the slots: its rectangle and its picture, by slot count.
 struct SlotPanel {
     int slots;
-    float x, y;
+    int left, top, right, bottom;
     std::string_view picture;
 };
-constexpr SlotPanel kSlotPanels[] = {{5, 45, 95, "HonourDlgEquip5Panel.an"},
-                                     {6, 25, 95, "HonourDlgEquip6Panel.an"},
-                                     {7, 25, 95, "HonourDlgEquip7Panel.an"}};
+constexpr SlotPanel kSlotPanels[] = {{5, 45, 95, 304, 100, "HonourDlgEquip5Panel.an"},
+                                     {6, 25, 95, 284, 100, "HonourDlgEquip6Panel.an"},
+                                     {7, 25, 95, 284, 100, "HonourDlgEquip7Panel.an"}};
 
 std::string GridName(std::string_view kind, int cell) {
     return Format("%s_HonourItem_%d_%d", kind, cell / CCardHonourPage::kColumns, cell % CCardHonourPage::kColumns);
@@ -67,26 +69,27 @@ const std::string& CCardHonourPage::ShownName() const {
 }
 
 void CCardHonourPage::Bind() {
-    CPlayerInfoMgr& players = CPlayerInfoMgr::Get();
-    m_bTableRead = players.Honours().LoadHonourTable(kCardBlankHonours);
+    // The card's texts leave out more than the hall's, so it reads the table for itself.
+    m_bTableRead = m_table.LoadHonourTable(kCardBlankHonours);
     Find("BtnCertificateDlg").SetTipText("情侣登记证");
     FindOptional("BtnHonourShow").SetTipText("徽章系统");
     FindOptional("Win_Equip7").SetTipText(kPanelTip);
     // The layout may lack the buttons; the page then has no way in or out.
     if (FindOptional("BtnHonourShow").Get() && FindOptional("Btn_HonourClose").Get())
-        BindSubWindow("BtnHonourShow", "playerHonour", "Btn_HonourClose", "WinPlayerInfo", [this] { OnOpened(); });
+        BindSubWindow("BtnHonourShow", "playerHonour", "Btn_HonourClose", "WinPlayerInfo",
+                      [this] { OnHonourShowClick(); });
     HideCtrl("playerHonour");
     EnableCtrl("WinPlayerInfo");
     for (const char* button : {"Btn_HonourEquip", "Btn_HonourUnlade"})
         FindOptional(button).Disable().SetTipText(kWearTip);
     OnClick(FindOptional("Btn_HonourEquip"), [this] { Wear(true); });
     OnClick(FindOptional("Btn_HonourUnlade"), [this] { Wear(false); });
-    ResetDetails();
+    ResetHonourDetails();
 
     const auto scroll = Find<CCtlScrollBar>("Scr_HonourList");
     scroll.With([](CCtlScrollBar& bar) {
         bar.SetRange(0, kLastScrollRow);
-        bar.SetLineStep(1);
+        bar.SetLineStep(kScrollLineStep);
         bar.SetPageSize(kRows);
         bar.SetPos(bar.GetPos());
     });
@@ -102,39 +105,48 @@ void CCardHonourPage::Bind() {
     OnMessage(this, &CCardHonourPage::OnWearAck);
     OnMessage(this, &CCardHonourPage::OnHonours);
 
-    // The hall asks for the honours of the players it lists; the card asks for anyone else's.
-    if (!players.Honours().GetHonourLists(ShownName())) CPlayerInfoMgr::RequestPlayerInfo(ShownName());
+    RequestHonourData();
 }
 
-void CCardHonourPage::OnOpened() {
+void CCardHonourPage::RequestHonourData() {
+    // A player of the lists is asked for afresh; of anyone else the card shows what the cache has.
+    const CPlayerInfo* shown = CPlayerInfoMgr::Get().FindPlayer(ShownName());
+    if (shown && shown->m_bOnline) CPlayerInfoMgr::RequestPlayerInfo(ShownName());
+}
+
+void CCardHonourPage::OnHonourShowClick() {
     if (!m_bTableRead) Notice(kTableFailure);
-    RefreshSlotPanel();
+    RefreshHonourSlotPanel();
 }
 
-void CCardHonourPage::RefreshSlotPanel() {
+void CCardHonourPage::RefreshHonourSlotPanel() {
     const int slots = CPlayerInfoMgr::Get().Honours().GetHonourSlots(ShownName()).value_or(kDefaultSlots);
     const auto panel = std::ranges::find(kSlotPanels, slots, &SlotPanel::slots);
     const auto label = Find("Lab_Equip7Panel").SetTipText(kPanelTip);
     if (panel != std::end(kSlotPanels)) {
-        label.SetPosition(panel->x, panel->y).SetPicture(Format("PlayerInformationDlg\\%s", panel->picture));
+        label.SetPosition(static_cast<float>(panel->left), static_cast<float>(panel->top))
+            .SetPicture(Format("PlayerInformationDlg\\%s", panel->picture))
+            .With([&](CCtlBase& shown) { shown.SetSize(panel->right - panel->left, panel->bottom - panel->top); });
     }
-    LayoutSlots(slots);
-    ResetDetails();
+    LayoutEquipRow(slots);
+    ResetHonourDetails();
     ClearCells();
     FillCells();
 }
 
-void CCardHonourPage::LayoutSlots(int slots) {
+void CCardHonourPage::LayoutEquipRow(int slots) {
+    // A count the panel has no places for puts its slots at the panel's left edge.
     const std::span<const float> places = HonourSlotPlaces(slots);
     for (int slot = 0; slot < kMaxSlots; ++slot) {
         const auto button = Find(SlotName("Btn", slot));
         const auto picture = Find(SlotName("Avt", slot));
-        if (static_cast<size_t>(slot) >= places.size()) {
+        if (slot >= slots) {
             button.Hide();
             picture.Hide();
             continue;
         }
-        const float x = places[static_cast<size_t>(slot)];
+        const auto index = static_cast<size_t>(slot);
+        const float x = index < places.size() ? places[index] : 0.0f;
         button.SetPosition(x, kSlotY).Show();
         picture.SetPosition(x + kPictureDx, kPictureY).Show();
     }
@@ -176,7 +188,7 @@ void CCardHonourPage::FillCells() {
     }
 }
 
-void CCardHonourPage::ResetDetails() {
+void CCardHonourPage::ResetHonourDetails() {
     Find<CCtlProgressBar>("Pro_HonourPlan").With([](CCtlProgressBar& bar) { bar.SetPos(bar.GetMin()); });
     FindOptional<CCtlLabel>("HonourName").SetText("");
     FindOptional<CCtlLabel>("HonourDesc").SetText("");
@@ -192,7 +204,7 @@ void CCardHonourPage::Choose(From from, int cell) {
     for (int i = 0; i < kGridCells; ++i) Find<CCtlButton>(GridName("Btn", i)).SetChecked(false);
     for (int i = 0; i < kMaxSlots; ++i) Find<CCtlButton>(SlotName("Btn", i)).SetChecked(false);
     Find<CCtlButton>(grid ? GridName("Btn", cell) : SlotName("Btn", cell)).SetChecked(true);
-    if (const HonourTexts* texts = honours.GetHonourTexts(id)) {
+    if (const HonourTexts* texts = m_table.GetHonourTexts(id)) {
         FindOptional<CCtlLabel>("HonourName").SetText(texts->name);
         FindOptional<CCtlLabel>("HonourDesc").SetText(texts->text);
     }
@@ -221,7 +233,7 @@ void CCardHonourPage::OnWearAck(const HonourWearAck& ack) {
     if (!own) return;
     CPlayerInfoMgr& players = CPlayerInfoMgr::Get();
     if (players.Honours().SetHonourEquipped(own->m_szName, ack.honour, ack.worn)) {
-        RefreshSlotPanel();
+        RefreshHonourSlotPanel();
         players.m_bHonourChanged = true;
     }
     CPlayerInfoMgr::RequestPlayerInfo(own->m_szName);
@@ -229,5 +241,5 @@ void CCardHonourPage::OnWearAck(const HonourWearAck& ack) {
 
 void CCardHonourPage::OnHonours(const PlayerInfoAck& ack) {
     // The cache has taken the lists in already.
-    if (ack.result == 0 && ack.name == ShownName() && Find("playerHonour").IsVisible()) RefreshSlotPanel();
+    if (ack.result == 0 && ack.name == ShownName() && Find("playerHonour").IsVisible()) RefreshHonourSlotPanel();
 }

@@ -26,19 +26,21 @@ private:
     /// The grid, or the equipment slots.
     enum class From { Grid, Slots };
 
-    void OnOpened();
+    void RequestHonourData();
+    void OnHonourShowClick();
     /// Sizes the slot panel for the shown player's slots, then fills slots and grid again.
-    void RefreshSlotPanel();
-    void LayoutSlots(int slots);
+    void RefreshHonourSlotPanel();
+    void LayoutEquipRow(int slots);
     void ClearCells();
     void FillCells();
-    void ResetDetails();
+    void ResetHonourDetails();
     void Choose(From from, int cell);
     void Wear(bool wear);
     void OnWearAck(const HonourWearAck& ack);
     void OnHonours(const PlayerInfoAck& ack);
     const std::string& ShownName() const;
 
+    CHonourTable m_table;
     bool m_bTableRead = false;
     int m_nScrollRow = 0;
     int32_t m_nChosen = 0;

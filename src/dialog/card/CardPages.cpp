@@ -47,10 +47,9 @@ std::vector<std::unique_ptr<CCardPage>> CreateCardPages(CPlayerInformationDlg& c
     // The achievement and skill page.
     pages.push_back(std::make_unique<CCardEffortPage>(card));
 
-    // The honour page, its slots, the badge and family-badge pages.
+    // The badge and family-badge pages.
     pages.push_back(std::make_unique<CCardBadgePage>(card));
     pages.push_back(std::make_unique<CCardFamilyBadgePage>(card));
-    pages.push_back(std::make_unique<CCardHonourPage>(card));
 
     // The puzzle and angel pages (the angel page's Bind sends 57009).
     pages.push_back(std::make_unique<CCardPuzzlePage>(card));
@@ -61,6 +60,9 @@ std::vector<std::unique_ptr<CCardPage>> CreateCardPages(CPlayerInformationDlg& c
 
     // The rights page.
     pages.push_back(std::make_unique<CCardRightsPage>(card));
+
+    // Last, the honour page and its slots.
+    pages.push_back(std::make_unique<CCardHonourPage>(card));
 
     return pages;
 }
