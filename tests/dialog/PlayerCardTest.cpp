@@ -8,6 +8,7 @@
 #include "dialog/card/CardOpener.h"
 #include "dialog/card/CardRecord.h"
 #include "drive/Controls.h"
+#include "net/msg/Item.h"
 #include "net/msg/Pet.h"
 #include "state/State.h"
 #include "support/ClientTest.h"
@@ -221,6 +222,18 @@ TEST_F(PlayerCardTest, AFailedReplyForThePartnerClosesTheCardButNoneAfterBothRec
     Play("expect-sent 2037 str:\"夜风\"");
     Client().Push(PlayerCardAck{.result = 1});
     Play("expect-box \"读取用户信息失败\"\nclick Dialog-Close\nexpect-hidden WinPlayerInfo");
+}
+
+TEST_F(PlayerCardTest, ARadarAnswerFromAnAreaThatDoesNotExistNamesNoPlaceAndLeavesTheCardInUse) {
+    Play("include to-lobby.txt\nclick-row AllUserList 3 right\nclick PopBtn_Info\nmute 2050\nclick Radar");
+    Client().Push(RadarAck{"Mika", RadarAck::kFound, 99, 3});
+    Play(R"(
+        expect-box "超级雷达搜索到玩家Mika在"
+        click Dialog-Close
+        expect-no-box
+        expect-enabled WinPlayerInfo
+        expect-enabled Radar
+    )");
 }
 
 TEST_F(PlayerCardTest, WithNoTargetTheActionsSendNothing) {
