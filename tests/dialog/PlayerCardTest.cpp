@@ -2,6 +2,7 @@
 
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/controls/CtlButton.h"
+#include "2DControl/effects/AnimationEffect.h"
 #include "avatar/view/CtlAvtShow.h"
 #include "data/player/PetSkillText.h"
 #include "data/player/PlayerInfoMgr.h"
@@ -234,6 +235,23 @@ TEST_F(PlayerCardTest, ARadarAnswerFromAnAreaThatDoesNotExistNamesNoPlaceAndLeav
         expect-enabled WinPlayerInfo
         expect-enabled Radar
     )");
+}
+
+TEST_F(PlayerCardTest, ASkinThatTheGameHasNoPictureForKeepsTheCardsOwnBackground) {
+    Play("include to-lobby.txt\nclick-row AllUserList 3 right\nclick PopBtn_Info\nexpect-sent 2169\nwait 100");
+    const auto frames = [] {
+        const auto* background = dynamic_cast<const Ctl2D::CCtlBase*>(CQelUIMgr::Get().FindControl("DailogBg"));
+        return background && background->GetBackground() ? background->GetBackground()->GetFrames().size() : 0;
+    };
+    const size_t own = frames();
+    ASSERT_GT(own, 0u);
+    // A skin from the item bag's background cards, which the card has no picture for.
+    Client().Push(BackgroundCardAck{101300});
+    Play("wait 100");
+    EXPECT_EQ(frames(), own);
+    Client().Push(BackgroundCardAck{1});
+    Play("wait 100");
+    EXPECT_GT(frames(), 0u) << "the numbered skin that the game has";
 }
 
 TEST_F(PlayerCardTest, WithNoTargetTheActionsSendNothing) {
