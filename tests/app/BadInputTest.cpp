@@ -149,7 +149,7 @@ TEST(BadInputTest, NoScreenBreaksUnderRandomInput) {
         OnScreen(Name(screen, way), "random input", [&](std::unique_ptr<CHarness>& client) {
             Reach(client, screen, way);
             const size_t heapBefore = HeapBytesInUse();
-            uint32_t quits = 0;
+            uint32_t quits = 0, reopened = 0;
             for (uint32_t done = 0; done < actions; ++done) {
                 // A game that the input has ended starts again on the screen.
                 if (client->HasQuit()) {
@@ -157,17 +157,23 @@ TEST(BadInputTest, NoScreenBreaksUnderRandomInput) {
                     client.reset();
                     Reach(client, screen, way);
                 }
-                // Back to the screen now and then, when the input has led away from it, but not past a logout.
+                // Back to the screen now and then, when the input has led away from it, but not past a logout; and
+                // along the way again when the input has closed its dialog, as the player card's close button does.
                 const StateId now = IScreens::Get().GetCurrentId();
                 if (done % 40 == 39 && now != screen && now != StateId::Login && !IScreens::Get().IsLoading())
                     client->RequestState(screen);
+                else if (done % 40 == 39 && now == screen && way && way->awaited && !client->IsShown(way->awaited)) {
+                    client.reset();
+                    Reach(client, screen, way);
+                    ++reopened;
+                }
                 Act(*client, random);
             }
             if (!client->HasQuit()) client->Wait(500);
             EXPECT_LT(HeapBytesInUse(), heapBefore + kGrowthLimit) << "on screen " << Name(screen);
-            std::printf("screen %2s: %u actions, %u quits, ends on %2d, %zu errors\n", Name(screen, way).c_str(),
-                        actions, quits, static_cast<int>(IScreens::Get().GetCurrentId()),
-                        client->Problems().List().size());
+            std::printf("screen %2s: %u actions, %u quits, %u times reopened, ends on %2d, %zu errors\n",
+                        Name(screen, way).c_str(), actions, quits, reopened,
+                        static_cast<int>(IScreens::Get().GetCurrentId()), client->Problems().List().size());
         });
     }
 }

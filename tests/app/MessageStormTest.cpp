@@ -75,25 +75,37 @@ struct ScreenStorm {
     size_t ids = 0;
     std::optional<std::string> fatalText;  ///< GBK.
     size_t sent = 0;
-    size_t refused = 0;  ///< Messages dropped, and other errors logged.
+    size_t refused = 0;   ///< Messages dropped, and other errors logged.
+    size_t reopened = 0;  ///< Rounds that began by taking the way again.
 };
 
-/// Runs the storm on the screen; the screen may move on to another in its course.
+/// Runs the storm on the screen; the screen may move on to another in its course. A way's dialog that the storm has
+/// closed, as a failed reply closes the player card, is opened again by a fresh client for the next round.
 ScreenStorm Storm(StateId screen, const ScreenWay* way, std::mt19937& random, uint32_t rounds) {
     ScreenStorm storm{screen, way};
-    CHarness client(SampleGameDir(), {.startState = screen == StateId::Login ? StateId::Login : StateId::None});
+    std::unique_ptr<CHarness> client;
+    const auto reach = [&] {
+        client.reset();
+        client = std::make_unique<CHarness>(
+            SampleGameDir(), HarnessSetup{.startState = screen == StateId::Login ? StateId::Login : StateId::None});
+        if (screen != StateId::Login) client->LogIn("storm");
+        if (way) EXPECT_TRUE(FollowWay(*client, *way)) << way->name << " was not reached";
+        else if (screen != StateId::Login) client->RequestState(screen);
+        client->WaitUntil([screen] { return IScreens::Get().GetCurrentId() == screen; }, 3000);
+        client->Wait(200);
+    };
     try {
-        if (screen != StateId::Login) client.LogIn("storm");
-        if (way) EXPECT_TRUE(FollowWay(client, *way)) << way->name << " was not reached";
-        else if (screen != StateId::Login) client.RequestState(screen);
-        client.WaitUntil([screen] { return IScreens::Get().GetCurrentId() == screen; }, 3000);
-        client.Wait(200);
+        reach();
         storm.reached = IScreens::Get().GetCurrentId();
         EXPECT_EQ(storm.reached, screen) << "the storm did not reach its screen";
         storm.ids = KnownMessages().size();
 
         const size_t heapBefore = HeapBytesInUse();
         for (uint32_t round = 0; round < rounds; ++round) {
+            if (round > 0 && way && way->awaited && !client->IsShown(way->awaited)) {
+                reach();
+                ++storm.reopened;
+            }
             std::vector<CMsg> messages;
             for (const KnownMessage& known : KnownMessages()) {
                 for (CMsg& shape : Shapes(known, random)) {
@@ -104,13 +116,13 @@ ScreenStorm Storm(StateId screen, const ScreenWay* way, std::mt19937& random, ui
             std::shuffle(messages.begin(), messages.end(), random);
             for (size_t next = 0; next < messages.size(); next += kBatch) {
                 for (size_t i = next; i < std::min(next + kBatch, messages.size()); ++i)
-                    client.Link().Push(messages[i]);
-                client.Step();
+                    client->Link().Push(messages[i]);
+                client->Step();
                 storm.sent = std::min(next + kBatch, messages.size());
             }
         }
-        client.Wait(500);
-        storm.refused = client.Problems().List().size();
+        client->Wait(500);
+        storm.refused = client->Problems().List().size();
         EXPECT_LT(HeapBytesInUse(), heapBefore + kGrowthLimit) << "on screen " << static_cast<int>(screen);
     } catch (const CScenarioFailure& failure) {
         ADD_FAILURE() << "screen " << static_cast<int>(screen) << ": " << failure.what();
@@ -153,7 +165,7 @@ std::string TestName(std::string_view wayName) {
 
 // The long ways open dialogs whose records no screen of their own receives; each way, in a process of its own, gets
 // every record that its screen and dialogs know swept. A record that rightly leads elsewhere, as a kick to the login,
-// is followed by a fresh client on the way again.
+// or closes the way's dialog is followed by a fresh client on the way again.
 class WaySweepTest : public testing::TestWithParam<size_t> {};
 
 TEST_P(WaySweepTest, NoDialogBreaksUnderItsRecordsCutAndOutOfRange) {
@@ -177,7 +189,11 @@ TEST_P(WaySweepTest, NoDialogBreaksUnderItsRecordsCutAndOutOfRange) {
             for (const CMsg& shape : shapes) client->Link().Push(shape);
             client->Step();
             sent += shapes.size();
-            if (IScreens::Get().GetCurrentId() == way.screen && !client->HasQuit()) continue;
+            // A record that closes the way's dialog, as a failed reply closes the player card, is followed likewise,
+            // so that the records after it reach the dialog.
+            if (IScreens::Get().GetCurrentId() == way.screen && !client->HasQuit() &&
+                (!way.awaited || client->IsShown(way.awaited)))
+                continue;
             ++restarts;
             reach();
         }
@@ -203,9 +219,10 @@ TEST(MessageStormTest, NoScreenBreaksUnderBadMessages) {
     const uint32_t rounds = Setting("TARVIO_STORM_ROUNDS", 1);
     for (const auto& [screen, way] : BadInputRuns()) {
         const ScreenStorm storm = Storm(screen, way, random, rounds);
-        std::printf("screen %2d%s%s (on %2d): %zu ids, %zu messages, %zu errors%s%s\n", static_cast<int>(screen),
-                    way ? ", " : "", way ? way->name : "", static_cast<int>(storm.reached), storm.ids, storm.sent,
-                    storm.refused, storm.fatalText ? ", fatal: " : "", storm.fatalText ? storm.fatalText->c_str() : "");
+        std::printf("screen %2d%s%s (on %2d): %zu ids, %zu messages, %zu errors, %zu rounds reopened%s%s\n",
+                    static_cast<int>(screen), way ? ", " : "", way ? way->name : "", static_cast<int>(storm.reached),
+                    storm.ids, storm.sent, storm.refused, storm.reopened, storm.fatalText ? ", fatal: " : "",
+                    storm.fatalText ? storm.fatalText->c_str() : "");
     }
 }
 

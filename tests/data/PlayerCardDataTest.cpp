@@ -73,6 +73,7 @@ TEST_F(CardTables, EffortLinesKeepDefaultsForWhatTheyLackAndALaterKeyReplaces) {
     FileSystem::Remove("Datas\\Effort.txt");
     EXPECT_FALSE(table.Load());
     EXPECT_TRUE(table.Entries().empty());
+    EXPECT_EQ(m_logged.back(), "missing file DATAS\\Effort.txt");
 }
 
 TEST(EffortTable, ALineIsReadAsFarAsItsNumbersGo) {

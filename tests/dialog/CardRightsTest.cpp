@@ -169,4 +169,33 @@ TEST_F(CardRightsTest, TheDialogsRepliesReachThePageAndAPurchaseGoesThroughThePa
     )");
 }
 
+TEST_F(CardRightsTest, CountsAtTheEndsOfTheirRangeStayThereWhenAttemptsAreBoughtOrUsed) {
+    OpenPage();
+    RightsStatusNotice status{.holding = {.interactions = INT32_MAX, .attendantCapacity = INT32_MAX}};
+    status.summary.role = RightsRole::Master;
+    status.summary.soberPotions = INT32_MIN;
+    status.summary.confusionsLeft = INT32_MAX;
+    status.summary.confusionsBought = INT32_MAX;
+    status.summary.rescuesLeft = INT32_MIN;
+    status.summary.rescuesBought = INT32_MAX;
+    Client().Push(status);
+    Client().Push(BuyConfusionAck{});
+    Client().Push(RescueFriendAck{});
+    Client().Push(InteractAck{});
+    Client().Push(AddAttendantSlotAck{});
+    Play(R"(
+        expect-box "您成功解救了好友"
+        click Dialog-Close
+        expect-text ConfuseNum "2147483647"
+        expect-text RescueNum "-2147483648"
+        expect-text buynum2 "拥有此道具-2147483648个"
+        expect-text InteractiveNum "2147483647"
+        expect-text MyAttendantsNum "0/2147483647"
+    )");
+    status.summary.rescuesLeft = INT32_MAX;
+    Client().Push(status);
+    Client().Push(BuyRescueAck{});
+    Play("expect-text RescueNum \"2147483647\"");
+}
+
 }  // namespace

@@ -2,12 +2,14 @@
 
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/controls/CtlButton.h"
+#include "2DControl/effects/AnimationEffect.h"
 #include "avatar/view/CtlAvtShow.h"
 #include "data/player/PetSkillText.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "dialog/card/CardOpener.h"
 #include "dialog/card/CardRecord.h"
 #include "drive/Controls.h"
+#include "net/msg/Item.h"
 #include "net/msg/Pet.h"
 #include "state/State.h"
 #include "support/ClientTest.h"
@@ -221,6 +223,35 @@ TEST_F(PlayerCardTest, AFailedReplyForThePartnerClosesTheCardButNoneAfterBothRec
     Play("expect-sent 2037 str:\"夜风\"");
     Client().Push(PlayerCardAck{.result = 1});
     Play("expect-box \"读取用户信息失败\"\nclick Dialog-Close\nexpect-hidden WinPlayerInfo");
+}
+
+TEST_F(PlayerCardTest, ARadarAnswerFromAnAreaThatDoesNotExistNamesNoPlaceAndLeavesTheCardInUse) {
+    Play("include to-lobby.txt\nclick-row AllUserList 3 right\nclick PopBtn_Info\nmute 2050\nclick Radar");
+    Client().Push(RadarAck{"Mika", RadarAck::kFound, 99, 3});
+    Play(R"(
+        expect-box "超级雷达搜索到玩家Mika在"
+        click Dialog-Close
+        expect-no-box
+        expect-enabled WinPlayerInfo
+        expect-enabled Radar
+    )");
+}
+
+TEST_F(PlayerCardTest, ASkinThatTheGameHasNoPictureForKeepsTheCardsOwnBackground) {
+    Play("include to-lobby.txt\nclick-row AllUserList 3 right\nclick PopBtn_Info\nexpect-sent 2169\nwait 100");
+    const auto frames = [] {
+        const auto* background = dynamic_cast<const Ctl2D::CCtlBase*>(CQelUIMgr::Get().FindControl("DailogBg"));
+        return background && background->GetBackground() ? background->GetBackground()->GetFrames().size() : 0;
+    };
+    const size_t own = frames();
+    ASSERT_GT(own, 0u);
+    // A skin from the item bag's background cards, which the card has no picture for.
+    Client().Push(BackgroundCardAck{101300});
+    Play("wait 100");
+    EXPECT_EQ(frames(), own);
+    Client().Push(BackgroundCardAck{1});
+    Play("wait 100");
+    EXPECT_GT(frames(), 0u) << "the numbered skin that the game has";
 }
 
 TEST_F(PlayerCardTest, WithNoTargetTheActionsSendNothing) {

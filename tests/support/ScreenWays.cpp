@@ -51,6 +51,14 @@ void OpenCertificate() {
     CStateMgr::Get().GetCurrentState()->Open<CCertificateDlg>();
 }
 
+/// The own card, from the hall's room list, then `more`.
+std::vector<WayClick> OnOwnCard(std::initializer_list<WayClick> more) {
+    std::vector<WayClick> clicks{"server0", WayClick(kDancePlace, kLanded),
+                                 WayClick::After(kRoomListed, kPanelsInMs, "DetailButton")};
+    clicks.insert(clicks.end(), more);
+    return clicks;
+}
+
 }  // namespace
 
 std::span<const ScreenWay> ScreenWays() {
@@ -172,27 +180,36 @@ std::span<const ScreenWay> ScreenWays() {
           WayClick::After("BuyOtherEquipedButton", 100, "BuyOtherEquipedButton")},
          StateId::Lobby,
          "PlayerShoppingBag"},
-        {"the own player card",
-         StateId::LobbySel,
-         {"server0", WayClick(kDancePlace, kLanded), WayClick::After(kRoomListed, kPanelsInMs, "DetailButton")},
-         StateId::CommunityHall,
-         "WinPlayerInfo"},
-        {"the own card's point exchange",
-         StateId::LobbySel,
-         {"server0", WayClick(kDancePlace, kLanded), WayClick::After(kRoomListed, kPanelsInMs, "DetailButton"),
-          "PointChange"},
-         StateId::CommunityHall,
+        {"the own player card", StateId::LobbySel, OnOwnCard({}), StateId::CommunityHall, "WinPlayerInfo"},
+        {"the own card's point exchange", StateId::LobbySel, OnOwnCard({"PointChange"}), StateId::CommunityHall,
          "PointChangeWindow"},
+        {"the own card's achievements", StateId::LobbySel,
+         OnOwnCard({WayClick::After("WinPlayerInfo", kDialogInMs, "playerTabCheck2")}), StateId::CommunityHall,
+         "EffortBtn"},
+        {"the own card's skills", StateId::LobbySel,
+         OnOwnCard({WayClick::After("WinPlayerInfo", kDialogInMs, "playerTabCheck2"), "SkillBtn"}),
+         StateId::CommunityHall, "SkillStat"},
+        {"the own card's student application", StateId::LobbySel,
+         OnOwnCard({WayClick::After("AccepterApply", kDialogInMs, "AccepterApply")}), StateId::CommunityHall,
+         "AccepterApplyWindow"},
+        // A newcomer who applies becomes a promoter at once, and the stand-in gives him two students to enlist.
+        {"the own card's promoter window", StateId::LobbySel,
+         OnOwnCard({WayClick::After("SpreaderApply", kDialogInMs, "SpreaderApply"), "SpreaderApplyWindow_OK",
+                    WayClick::After("Dialog-Close", kDialogInMs, "Dialog-Close"),
+                    WayClick::After("Accepter", kDialogInMs, "Accepter"),
+                    WayClick::After("AccepterWindow", kDialogInMs, "A_ShowEnlist")}),
+         StateId::CommunityHall, "EnlistWindow"},
         {"the own zodiac board",
          StateId::Lobby,
          {WayClick::RightRow("AllUserList", 0), "PopBtn_Info", "playerTabCheck4", "ZoTabGrayCheck0"},
          StateId::Lobby,
          "ZoStar"},
-        {"the own card's achievements",
+        // Every star of the second constellation is lit and its trial done, so that the trial window offers to finish.
+        {"the own zodiac trial",
          StateId::Lobby,
-         {WayClick::RightRow("AllUserList", 0), "PopBtn_Info", "playerTabCheck2"},
+         {WayClick::RightRow("AllUserList", 0), "PopBtn_Info", "playerTabCheck4", "ZoTabGrayCheck1", "StarTask"},
          StateId::Lobby,
-         "EffortStat"},
+         "ZoTask"},
         {"the baby dialog",
          StateId::Lobby,
          {WayClick::RightRow("AllUserList", 0), "Pop_BabyInfo"},

@@ -66,8 +66,10 @@ struct ScreenWay {
 /// the carnival of the hall's play zone, and the angels' gift showcase, angel dialog and wish list that it leads to;
 /// the hall's first daily task and its award exchange; the rank reward, on the hall until the web screen opens it; the
 /// baby dialog from the own entry of the lobby's player menu; the player card from the lobby's player menu, with its
-/// rights page open on a master, and the own card from the hall's room list; the zodiac board of the own card; the
-/// cheer band of the own room's item button; the wedding hall's two dialogs and the couple certificate.
+/// rights page, its outfit bag or its statistics open, and the own card from the hall's room list, with its point
+/// exchange, its achievements, its skills, its student application or its promoter window open; the zodiac board of the
+/// own card and its trial window; the cheer band of the own room's item button; the wedding hall's two dialogs and the
+/// couple certificate.
 std::span<const ScreenWay> ScreenWays();
 
 /// The screens that a request alone gives, then every way, for the tests that try them all under bad input. With

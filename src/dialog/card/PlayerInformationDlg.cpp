@@ -19,6 +19,7 @@
 #include "platform/Clock.h"
 #include "system/InstanceMgr.h"
 #include "system/files/Pack.h"
+#include "system/render/UIPicMgr.h"
 
 using namespace Ctl2D;
 
@@ -352,8 +353,10 @@ void CPlayerInformationDlg::SetEnabled(bool enabled) {
 void CPlayerInformationDlg::OnSkinReply(int32_t skin) {
     m_nSkin = skin;
     const auto background = Find("DailogBg");
-    if (skin != -1 && skin != 0) {
-        background.SetPicture(Format("PlayerInformationDlg\\%d%s", skin, ".an")).SetPosition(0.0f, 0.0f);
+    const std::string numbered = Format("PlayerInformationDlg\\%d%s", skin, ".an");
+    // A skin that the game has no picture for leaves the card its own background.
+    if (skin != -1 && skin != 0 && CUIPicMgr::Get().HasPic(numbered)) {
+        background.SetPicture(numbered).SetPosition(0.0f, 0.0f);
     } else {
         background.SetPicture(Format("PlayerInformationDlg\\%s", "PlayerInformationDlg0_man.an"));
     }
