@@ -181,7 +181,12 @@ TEST_F(CardHonourTest, FamilyBadgesShowTenAtATimeAndAForgedCountIsDropped) {
         expect-text emblemnum1 "X 7"
     )");
     Scroll("emblem_scroll", 3);
-    Play("expect-text emblemnum1 \"X 7\"");
+    Play(R"(
+        expect-text emblemnum1 "X 7"
+        forget-sent
+        click checkcouple
+        expect-sent 7597 str:"小月"
+    )");
 }
 
 TEST_F(CardHonourTest, APuzzleSetIsMergedOnTheOwnCardAndTheSeventhHasTwelvePieces) {
@@ -211,7 +216,7 @@ TEST_F(CardHonourTest, APuzzleSetIsMergedOnTheOwnCardAndTheSeventhHasTwelvePiece
         expect-hidden PinTu7_11
         expect-hidden PinTuTabCheck7
         expect-box "碎片拼合成功,请至短信收件箱查收"
-        expect-sent 6000
+        expect-sent 6000 i32:0
         expect-sent 2037
         click Dialog-Close
         expect-hidden PinTuTabCheck7
@@ -254,6 +259,35 @@ TEST_F(CardHonourTest, AFailedMergeShowsTheSetAgainBesideAPartner) {
         expect-shown PinTuTabCheck0
         expect-shown PinTu0
         expect-text Complete0 "6"
+    )");
+}
+
+// Beside a partner the own card shows the partner's sets as well, but only the own ones can be merged.
+TEST_F(CardHonourTest, OnlyTheOwnCompleteSetsOfferTheMerge) {
+    OpenOwnCardByHand();
+    PlayerCardAck own = CardOf("tester");
+    own.sheet.m_szPartnerName = "小月";
+    own.sheet.m_awPuzzlePieces[0] = 0x3F;
+    Client().Push(own);
+    Play("expect-sent 2037 str:\"小月\"");
+    PlayerCardAck partner = CardOf("小月");
+    partner.sheet.m_awPuzzlePieces[1] = 0x3F;
+    Client().Push(partner);
+    Play(R"(
+        click playerTabCheck3
+        click PinTuShow
+        expect-shown PinTu0
+        expect-hidden BtnDuiHuanGray
+        click PinTuClose
+        click checkcouple
+        click PinTuShow
+        expect-shown PinTuComplete1
+        expect-hidden PinTu1
+        expect-shown BtnDuiHuanGray
+        click PinTuClose
+        click checkme
+        click PinTuShow
+        expect-shown PinTu0
     )");
 }
 

@@ -33,8 +33,8 @@ void CCardFamilyBadgePage::Bind() {
         });
     }
     OnMessage(this, &CCardFamilyBadgePage::OnBadges);
-    // Each fill of the profile asks again, for whichever record it shows.
-    Listen(m_card.OnRecordShown, [this](const CPlayerInfo& record) { Send(FamilyBadgesReq{record.m_szName}); });
+    // Each fill of the profile asks again, always for the card's own player, whichever record it shows.
+    Listen(m_card.OnRecordShown, [this] { Send(FamilyBadgesReq{m_card.Shown().m_szName}); });
 }
 
 void CCardFamilyBadgePage::OnBadges(const FamilyBadgesAck& ack) {
