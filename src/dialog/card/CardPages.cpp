@@ -1,17 +1,17 @@
 #include "dialog/card/CardPages.h"
 
+#include "dialog/card/CardAngelPage.h"
+#include "dialog/card/CardBadgePage.h"
 #include "dialog/card/CardEffortPage.h"
+#include "dialog/card/CardFamilyBadgePage.h"
+#include "dialog/card/CardHonourPage.h"
 #include "dialog/card/CardOutfitBag.h"
 #include "dialog/card/CardProfilePage.h"
 #include "dialog/card/CardPromoter.h"
+#include "dialog/card/CardPuzzlePage.h"
 #include "dialog/card/CardRightsPage.h"
 #include "dialog/card/CardStatsPage.h"
 #include "dialog/card/CardZodiacPage.h"
-#include "dialog/card/CardAngelPage.h"
-#include "dialog/card/CardBadgePage.h"
-#include "dialog/card/CardFamilyBadgePage.h"
-#include "dialog/card/CardHonourPage.h"
-#include "dialog/card/CardPuzzlePage.h"
 #include "dialog/card/PlayerInformationDlg.h"
 
 CCardPage::CCardPage(CPlayerInformationDlg& card) : CUiComponent(card), m_card(card) {}
