@@ -60,6 +60,22 @@ protected:
         return ack;
     }
 
+    /// The own card beside his wife 小月, the own first puzzle set whole. Returns the own record, to send again.
+    PlayerCardAck OpenOwnCardBesideWife(const PlayerCardAck& wife) {
+        OpenOwnCardByHand();
+        PlayerCardAck own = CardOf("tester");
+        own.sheet.m_szPartnerName = "小月";
+        own.sheet.m_awPuzzlePieces[0] = 0x3F;
+        ShowBesideWife(own, wife);
+        return own;
+    }
+
+    void ShowBesideWife(const PlayerCardAck& own, const PlayerCardAck& wife) {
+        Client().Push(own);
+        Play("expect-sent 2037 str:\"小月\"");
+        Client().Push(wife);
+    }
+
     static void Scroll(std::string_view bar, int position) {
         dynamic_cast<Ctl2D::CCtlScrollBar&>(*CQelUIMgr::Get().FindControl(bar)).SetPos(position);
     }
@@ -229,13 +245,7 @@ TEST_F(CardHonourTest, APuzzleSetIsMergedOnTheOwnCardAndTheSeventhHasTwelvePiece
 // A failed merge asks for the own record again, which must fill the card from the start even beside a partner: the
 // set that the merge cleared shows again.
 TEST_F(CardHonourTest, AFailedMergeShowsTheSetAgainBesideAPartner) {
-    OpenOwnCardByHand();
-    PlayerCardAck own = CardOf("tester");
-    own.sheet.m_szPartnerName = "小月";
-    own.sheet.m_awPuzzlePieces[0] = 0x3F;
-    Client().Push(own);
-    Play("expect-sent 2037 str:\"小月\"");
-    Client().Push(CardOf("小月"));
+    const PlayerCardAck own = OpenOwnCardBesideWife(CardOf("小月"));
     Play(R"(
         expect-enabled checkcouple
         click playerTabCheck3
@@ -252,9 +262,7 @@ TEST_F(CardHonourTest, AFailedMergeShowsTheSetAgainBesideAPartner) {
         expect-sent 2037 str:"tester"
         click Dialog-Close
     )");
-    Client().Push(own);
-    Play("expect-sent 2037 str:\"小月\"");
-    Client().Push(CardOf("小月"));
+    ShowBesideWife(own, CardOf("小月"));
     Play(R"(
         expect-shown PinTuTabCheck0
         expect-shown PinTu0
@@ -264,15 +272,9 @@ TEST_F(CardHonourTest, AFailedMergeShowsTheSetAgainBesideAPartner) {
 
 // Beside a partner the own card shows the partner's sets as well, but only the own ones can be merged.
 TEST_F(CardHonourTest, OnlyTheOwnCompleteSetsOfferTheMerge) {
-    OpenOwnCardByHand();
-    PlayerCardAck own = CardOf("tester");
-    own.sheet.m_szPartnerName = "小月";
-    own.sheet.m_awPuzzlePieces[0] = 0x3F;
-    Client().Push(own);
-    Play("expect-sent 2037 str:\"小月\"");
-    PlayerCardAck partner = CardOf("小月");
-    partner.sheet.m_awPuzzlePieces[1] = 0x3F;
-    Client().Push(partner);
+    PlayerCardAck wife = CardOf("小月");
+    wife.sheet.m_awPuzzlePieces[1] = 0x3F;
+    OpenOwnCardBesideWife(wife);
     Play(R"(
         click playerTabCheck3
         click PinTuShow
