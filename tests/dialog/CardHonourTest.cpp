@@ -62,6 +62,22 @@ protected:
         return ack;
     }
 
+    /// The own card beside his wife 小月, the own first puzzle set whole. Returns the own record, to send again.
+    PlayerCardAck OpenOwnCardBesideWife(const PlayerCardAck& wife) {
+        OpenOwnCardByHand();
+        PlayerCardAck own = CardOf("tester");
+        own.sheet.m_szPartnerName = "小月";
+        own.sheet.m_awPuzzlePieces[0] = 0x3F;
+        ShowBesideWife(own, wife);
+        return own;
+    }
+
+    void ShowBesideWife(const PlayerCardAck& own, const PlayerCardAck& wife) {
+        Client().Push(own);
+        Play("expect-sent 2037 str:\"小月\"");
+        Client().Push(wife);
+    }
+
     static void Scroll(std::string_view bar, int position) {
         dynamic_cast<Ctl2D::CCtlScrollBar&>(*CQelUIMgr::Get().FindControl(bar)).SetPos(position);
     }
@@ -272,7 +288,12 @@ TEST_F(CardHonourTest, FamilyBadgesShowTenAtATimeAndAForgedCountIsDropped) {
         expect-text emblemnum1 "X 7"
     )");
     Scroll("emblem_scroll", 3);
-    Play("expect-text emblemnum1 \"X 7\"");
+    Play(R"(
+        expect-text emblemnum1 "X 7"
+        forget-sent
+        click checkcouple
+        expect-sent 7597 str:"小月"
+    )");
 }
 
 TEST_F(CardHonourTest, APuzzleSetIsMergedOnTheOwnCardAndTheSeventhHasTwelvePieces) {
@@ -302,7 +323,7 @@ TEST_F(CardHonourTest, APuzzleSetIsMergedOnTheOwnCardAndTheSeventhHasTwelvePiece
         expect-hidden PinTu7_11
         expect-hidden PinTuTabCheck7
         expect-box "碎片拼合成功,请至短信收件箱查收"
-        expect-sent 6000
+        expect-sent 6000 i32:0
         expect-sent 2037
         click Dialog-Close
         expect-hidden PinTuTabCheck7
@@ -315,13 +336,7 @@ TEST_F(CardHonourTest, APuzzleSetIsMergedOnTheOwnCardAndTheSeventhHasTwelvePiece
 // A failed merge asks for the own record again, which must fill the card from the start even beside a partner: the
 // set that the merge cleared shows again.
 TEST_F(CardHonourTest, AFailedMergeShowsTheSetAgainBesideAPartner) {
-    OpenOwnCardByHand();
-    PlayerCardAck own = CardOf("tester");
-    own.sheet.m_szPartnerName = "小月";
-    own.sheet.m_awPuzzlePieces[0] = 0x3F;
-    Client().Push(own);
-    Play("expect-sent 2037 str:\"小月\"");
-    Client().Push(CardOf("小月"));
+    const PlayerCardAck own = OpenOwnCardBesideWife(CardOf("小月"));
     Play(R"(
         expect-enabled checkcouple
         click playerTabCheck3
@@ -338,13 +353,34 @@ TEST_F(CardHonourTest, AFailedMergeShowsTheSetAgainBesideAPartner) {
         expect-sent 2037 str:"tester"
         click Dialog-Close
     )");
-    Client().Push(own);
-    Play("expect-sent 2037 str:\"小月\"");
-    Client().Push(CardOf("小月"));
+    ShowBesideWife(own, CardOf("小月"));
     Play(R"(
         expect-shown PinTuTabCheck0
         expect-shown PinTu0
         expect-text Complete0 "6"
+    )");
+}
+
+// Beside a partner the own card shows the partner's sets as well, but only the own ones can be merged.
+TEST_F(CardHonourTest, OnlyTheOwnCompleteSetsOfferTheMerge) {
+    PlayerCardAck wife = CardOf("小月");
+    wife.sheet.m_awPuzzlePieces[1] = 0x3F;
+    OpenOwnCardBesideWife(wife);
+    Play(R"(
+        click playerTabCheck3
+        click PinTuShow
+        expect-shown PinTu0
+        expect-hidden BtnDuiHuanGray
+        click PinTuClose
+        click checkcouple
+        click PinTuShow
+        expect-shown PinTuComplete1
+        expect-hidden PinTu1
+        expect-shown BtnDuiHuanGray
+        click PinTuClose
+        click checkme
+        click PinTuShow
+        expect-shown PinTu0
     )");
 }
 

@@ -8,7 +8,6 @@
 #include "avatar/dress/DressTables.h"
 #include "avatar/view/CtlAvtShow.h"
 #include "dialog/card/PlayerInformationDlg.h"
-#include "net/msg/Mail.h"
 #include "net/msg/Pieces.h"
 #include "system/InstanceMgr.h"
 
@@ -60,7 +59,8 @@ void CCardPuzzlePage::ShowPuzzles(const CPlayerInfo& record) {
         ShowCtrl(Format("PinTuNotComplete%d", set));
         if (std::popcount(counted) != pieces) continue;
         ShowCtrl(Format("PinTuComplete%d", set));
-        if (m_card.IsOwnCard()) {
+        // Only the own pieces can be merged: beside a partner the own card shows the partner's sets greyed too.
+        if (m_card.IsOwnCard() && record.m_szName == m_card.Shown().m_szName) {
             ShowCtrl(Format("PinTu%d", set));
             HideCtrl("BtnDuiHuanGray");
         } else {
@@ -93,7 +93,7 @@ void CCardPuzzlePage::SelectFirstTab() {
 void CCardPuzzlePage::OnMerged(const CardPuzzleMergeAck& ack) {
     if (ack.result == 0) {
         Notice("碎片拼合成功,请至短信收件箱查收");
-        Send(MailListReq{});
+        Send(CardMailListReq{});
     } else {
         kMergeFailures.Show(ack.result);
     }

@@ -148,3 +148,11 @@ struct CardPuzzleMergeReq {
 
 /// 1 pieces missing, 2 the bag is full, others a database error.
 using CardPuzzleMergeAck = ResultMsg<3503>;
+
+/// After a merge the card asks for the mailbox, where the prize waits, with an int32 0 (the screens send a byte).
+struct CardMailListReq {
+    static constexpr MsgId kId = 6000;
+    int32_t zero = 0;
+
+    void Fields(CFieldIo& io) { io(zero); }
+};
