@@ -63,6 +63,8 @@ StandInPlayer MakePlayer(const Persona& persona) {
     sheet.m_nOnlineMinutes = persona.level * 90;
     sheet.m_wItemSpace = sheet.m_wWardrobeSpace = 60;
     player.clothes = Outfit(persona.sex == kMale, persona.level / 4);
+    // What the player wears travels with his record wherever it goes: the own record, the rooms, the card.
+    for (const CBagItem& garment : player.clothes) sheet.worn.push_back(garment.code);
     player.honours = {{.id = 100001, .progress = 1, .equipped = 1, .target = 1},
                       {.id = 100002, .progress = sheet.m_nWins, .target = 100}};
     sheet.m_abyPlantTip = persona.plants;

@@ -106,9 +106,6 @@ PlayerCardAck CardOf(CSession& session, const StandInPlayer& player) {
     if (sheet.m_szLoverName.empty()) sheet.m_szLoverName = profile.intimate;
     if (player.Name() == "糖糖" && sheet.pets.empty()) AddCompanions(sheet);
     if (player.Name() == "夜风" && sheet.pets.empty()) AddHusbandsPet(sheet);
-    for (const CBagItem& garment : player.clothes) {
-        if (garment.equipped) sheet.worn.push_back(garment.code);
-    }
     AddFigures(sheet, ack.card);
     ack.card.sendCount = sheet.m_nFlowersReceived;
     ack.card.charm = sheet.m_wLevel * 12;
