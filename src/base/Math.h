@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 // Left-handed space, row vectors, depth from 0 to 1. `a * b`, of matrices or quaternions, applies a first and then b.
@@ -19,6 +20,12 @@ constexpr int TruncToInt(double value) {
     if (value >= 2147483647.0) return 2147483647;
     if (value <= -2147483648.0) return -2147483647 - 1;
     return value == value ? static_cast<int>(value) : 0;
+}
+
+/// The sum of two int32 values from the wire; at the end of the range it stays there.
+constexpr int32_t SaturatingAdd(int32_t a, int32_t b) {
+    const int64_t sum = int64_t{a} + b;
+    return sum > INT32_MAX ? INT32_MAX : sum < INT32_MIN ? INT32_MIN : static_cast<int32_t>(sum);
 }
 
 template <class T>

@@ -133,6 +133,13 @@ TEST(Math, IsLeftHandedAndAppliesTheLeftFactorFirst) {
     ExpectNear(TransformCoord({800, 0, 1}, Matrix::OrthoOffCenter(0, 800, 600, 0, 0, 2)), {1, 1, 0.5f});
 }
 
+TEST(Math, SumsFromTheWireStayAtTheEndsOfTheRange) {
+    static_assert(SaturatingAdd(1677721600, 1977145559) == INT32_MAX);
+    static_assert(SaturatingAdd(INT32_MIN, -1) == INT32_MIN);
+    static_assert(SaturatingAdd(INT32_MAX, -1) == INT32_MAX - 1);
+    static_assert(SaturatingAdd(-5, 3) == -2);
+}
+
 TEST(Math, RaysHitTrianglesInFrontOnly) {
     const Vec3 a{0, 0, 4}, b{2, 0, 4}, c{0, 2, 4};
     EXPECT_EQ(IntersectTriangle({{0.5f, 0.5f, 0}, {0, 0, 2}}, a, b, c), 2.0f);

@@ -5,6 +5,7 @@
 #include "2DControl/controls/CtlLabel.h"
 #include "2DControl/controls/CtlReportList.h"
 #include "2DControl/controls/CtlTextList.h"
+#include "base/Math.h"
 #include "dialog/rights/RightsEvents.h"
 #include "dialog/rights/RightsPanel.h"
 #include "dialog/rights/RightsTexts.h"
@@ -57,11 +58,6 @@ bool RemoveNamed(std::vector<T>& entries, const std::string& name) {
     if (entry == entries.end()) return false;
     entries.erase(entry);
     return true;
-}
-
-/// A count that the server gave, one up or down; at the end of its range it stays there.
-int32_t Stepped(int32_t count, int32_t step) {
-    return static_cast<int32_t>(std::clamp<int64_t>(int64_t{count} + step, INT32_MIN, INT32_MAX));
 }
 
 }  // namespace
@@ -180,21 +176,21 @@ void CRightsPanel::ShowHolding(const RightsDetailAck::Detail& detail) {
 
 void CRightsPanel::OnBuyCharmCountAck(const BuyConfusionAck& ack) {
     if (ack.result != 0) return (void)kAttemptRefusals.Show(ack.result);
-    m_nConfusionsLeft = Stepped(m_nConfusionsLeft, 1);
-    m_nConfusionsBought = Stepped(m_nConfusionsBought, 1);
+    m_nConfusionsLeft = SaturatingAdd(m_nConfusionsLeft, 1);
+    m_nConfusionsBought = SaturatingAdd(m_nConfusionsBought, 1);
     Find<CCtlLabel>("ConfuseNum").SetNumber(m_nConfusionsLeft);
 }
 
 void CRightsPanel::OnBuyRescueCountAck(const BuyRescueAck& ack) {
     if (ack.result != 0) return (void)kAttemptRefusals.Show(ack.result);
-    m_nRescuesLeft = Stepped(m_nRescuesLeft, 1);
-    m_nRescuesBought = Stepped(m_nRescuesBought, 1);
+    m_nRescuesLeft = SaturatingAdd(m_nRescuesLeft, 1);
+    m_nRescuesBought = SaturatingAdd(m_nRescuesBought, 1);
     Find<CCtlLabel>("RescueNum").SetNumber(m_nRescuesLeft);
 }
 
 void CRightsPanel::OnAddSlotAck(const AddAttendantSlotAck& ack) {
     if (ack.result != 0) return (void)kSlotRefusals.Show(ack.result);
-    m_nSlots = Stepped(m_nSlots, 1);
+    m_nSlots = SaturatingAdd(m_nSlots, 1);
     if (!IsSlave()) ShowAttendantCount();
     EnableCtrl("Attendantadd", m_nSlots < kMaxAttendantSlots);
 }
@@ -202,7 +198,7 @@ void CRightsPanel::OnAddSlotAck(const AddAttendantSlotAck& ack) {
 void CRightsPanel::OnTormentAck(const InteractAck& ack) {
     const std::optional<PendingInteraction> sent = TakeOldest(m_pendingInteractions);
     if (ack.result != 0) return (void)kInteractionRefusals.Show(ack.result);
-    m_nInteractions = Stepped(m_nInteractions, 1);
+    m_nInteractions = SaturatingAdd(m_nInteractions, 1);
     Find<CCtlLabel>("InteractiveNum").SetNumber(m_nInteractions);
     ShowRowButtons();
     if (sent) AppendOwnLine({sent->code, sent->name});
@@ -224,7 +220,7 @@ void CRightsPanel::OnReleaseAck(const ReleaseAttendantAck& ack) {
 void CRightsPanel::OnCurseAck(const CurseAck& ack) {
     const std::optional<int32_t> code = TakeOldest(m_pendingCurses);
     if (ack.result != 0) return (void)kCurseRefusals.Show(ack.result);
-    m_nInteractions = Stepped(m_nInteractions, 1);
+    m_nInteractions = SaturatingAdd(m_nInteractions, 1);
     Find<CCtlLabel>("InteractiveNum").SetNumber(m_nInteractions);
     ShowCurse();
     if (code) AppendOwnLine({*code, m_strMaster});
@@ -243,13 +239,13 @@ void CRightsPanel::OnFriendList(const RightsFriendsAck& ack) {
 void CRightsPanel::OnRescueFriendAck(const RescueFriendAck& ack) {
     const std::optional<std::string> rescued = TakeOldest(m_pendingRescues);
     if (ack.result != 0) return (void)kRescueRefusals.Show(ack.result);
-    m_nRescuesLeft = Stepped(m_nRescuesLeft, -1);
+    m_nRescuesLeft = SaturatingAdd(m_nRescuesLeft, -1);
     Find<CCtlLabel>("RescueNum").SetNumber(m_nRescuesLeft);
     Notice("您成功解救了好友");
     if (rescued && RemoveNamed(m_friends, *rescued)) m_friendPager.SetItemCount(m_friends.size());
     constexpr int32_t kRescued = 3;
     if (rescued) AppendOwnLine({kRescued, *rescued});
-    m_nSoberPotions = Stepped(m_nSoberPotions, -1);
+    m_nSoberPotions = SaturatingAdd(m_nSoberPotions, -1);
     ShowItemCount(2, m_nSoberPotions);
 }
 

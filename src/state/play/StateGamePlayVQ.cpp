@@ -8,6 +8,7 @@
 #include "avatar/motion/MotionDb.h"
 #include "avatar/motion/MotionLists.h"
 #include "base/Error.h"
+#include "base/Math.h"
 #include "base/Random.h"
 #include "data/activity/ActAddPrizeMgr.h"
 #include "data/player/PlayerInfoMgr.h"
@@ -416,7 +417,7 @@ void CStateGamePlay_VQ::OnFreeStyle(uint8_t kind) {
 void CStateGamePlay_VQ::AddScore(uint8_t slot, int32_t score) {
     CStageDancer* dancer = m_pCast ? m_pCast->DancerOfSlot(slot) : nullptr;
     if (!dancer) return;
-    OnProgress({.place = slot, .step = -1, .score = dancer->m_nScore + score, .life = dancer->m_nLife});
+    OnProgress({.place = slot, .step = -1, .score = SaturatingAdd(dancer->m_nScore, score), .life = dancer->m_nLife});
 }
 
 void CStateGamePlay_VQ::OnJudgeResult(const VQBarFields& bar) {
@@ -472,7 +473,7 @@ void CStateGamePlay_VQ::OnPetJudgeResult(const VQPetBarNotice& bar) {
         if (player) dancer->ShowPetSkillEffect(*player);
         AddScore(bar.slot, bar.score);
         if (bar.slot == m_nOwnSlot) {
-            m_nOwnPetScore += bar.score;
+            m_nOwnPetScore = SaturatingAdd(m_nOwnPetScore, bar.score);
             Find<CCtlNumLabel>("mypetscore").With([this](CCtlNumLabel& label) { label.RollTo(m_nOwnPetScore); });
         }
     }
