@@ -20,6 +20,7 @@
 #include "state/play/StateTeaching.h"
 #include "state/room/StateMatchRoom.h"
 #include "state/room/StateRoom.h"
+#include "state/shop/StateShop.h"
 
 namespace {
 
@@ -50,6 +51,8 @@ constexpr Row kStates[] = {
     {StateId::MatchRoom, Make<CStateMatchRoom>},
     {StateId::MatchRoomStage, Make<CStateMatchRoom_Stage>},
     {StateId::CommunityHall, Make<CStateCommunityHall>},
+    {StateId::Shop, Make<CStateShop>},
+    {StateId::ShopSecondEntry, Make<CStateShop>},
     {StateId::DbgMenu, Make<CStateDbgMenu>},
     {StateId::AvatarView, Make<CStateAvatarView>},
     {StateId::Note, Make<CStateNote>},

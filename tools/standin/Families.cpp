@@ -33,4 +33,11 @@ void ServeAllFamilies(CStandIn& server) {
     ServeAngels(server);
     ServeTasks(server);
     ServeBabies(server);
+    ServeMallBuy(server);
+    ServeMallGifts(server);
+    ServeMallBills(server);
+    ServeMallMessages(server);
+    ServeMallPets(server);
+    ServeMallSale(server);
+    ServeMallStars(server);
 }

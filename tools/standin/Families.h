@@ -31,7 +31,7 @@ bool IsLoginRequest(MsgId id);
 
 void ServeLogin(CStandIn& server);
 void ServeCatalogue(CStandIn& server);
-/// Every row of the sale list, by row id from 1.
+/// Every row of the sale list, by rising row id; the mall's rows keep to ranges of their own (families/MallRows.h).
 std::vector<ItemOffer> CatalogueOffers();
 void ServePastimes(CStandIn& server);
 void ServeChat(CStandIn& server);
@@ -99,3 +99,23 @@ void ServeTasks(CStandIn& server);
 void ServeBabies(CStandIn& server);
 /// A newcomer's unborn baby, the breeding and baby items, and a room item in effect.
 void AddBabyItems(StandInPlayer& player);
+/// The item mall's purchases for oneself: items, pets, gold leaves (MallBuy.cpp).
+void ServeMallBuy(CStandIn& server);
+/// Gifts with a letter: items, pets and bundles (MallGifts.cpp).
+void ServeMallGifts(CStandIn& server);
+/// Bills that a friend pays, and the whole outfit and cart (MallBills.cpp).
+void ServeMallBills(CStandIn& server);
+/// What the mall is told: money, discounts, vouchers, equipment and levels (MallMessages.cpp).
+void ServeMallMessages(CStandIn& server);
+/// The pets' status and outings as the mall asks for them (MallPets.cpp).
+void ServeMallPets(CStandIn& server);
+/// The flash sale on its repeating period (MallSale.cpp).
+void ServeMallSale(CStandIn& server);
+/// The own stars' costumes: what they wear and what they buy (MallStars.cpp).
+void ServeMallStars(CStandIn& server);
+/// The mall's accounts by the prefix of their names: the level, the discount card (MallMessages.cpp).
+void ShapeMallAccount(StandInPlayer& player);
+/// A pet, by the prefix of the account (MallPets.cpp).
+void AddMallPets(StandInPlayer& player);
+/// Stars of the own agency, by the prefix of the account (MallStars.cpp).
+void AddMallStars(StandInPlayer& player);

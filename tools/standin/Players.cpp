@@ -117,6 +117,9 @@ StandInPlayer MakeNewcomer(const std::string& account, std::string_view name) {
     AddAlchemyItems(player.bag);
     AddBabyItems(player);
     AddWeddingItems(player);
+    ShapeMallAccount(player);
+    AddMallPets(player);
+    AddMallStars(player);
     return player;
 }
 

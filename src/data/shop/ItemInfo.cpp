@@ -19,10 +19,10 @@ struct KindRange {
 };
 
 constexpr KindRange kKindRanges[] = {
-    {1000000, 1009999, kPet},      {1030000, 1039999, kPetClothes}, {1040000, 1049999, kPetHeadwear},
-    {1090000, 1099999, kPetGoods}, {100000, 199999, kTool},         {1120000, 1129999, kTool},
-    {200000, 299999, kFurnishing}, {300000, 539999, kMaleSuit},     {540000, 549999, kSharedSuit},
-    {550000, 589999, kFemaleSuit}, {590000, 599999, kSharedSuit},   {600000, 999999, kBundle},
+    {1000000, 1009999, kPet},      {1030000, 1039999, kPetHeadwear}, {1040000, 1049999, kPetClothes},
+    {1090000, 1099999, kPetGoods}, {100000, 199999, kTool},          {1120000, 1129999, kTool},
+    {200000, 299999, kFurnishing}, {300000, 539999, kMaleSuit},      {540000, 549999, kSharedSuit},
+    {550000, 589999, kFemaleSuit}, {590000, 599999, kSharedSuit},    {600000, 999999, kBundle},
     {8365, 8366, kSpecialPair},
 };
 
@@ -121,7 +121,7 @@ int32_t ClassifyItemCode(int32_t code) {
     }
     const IDressInfo* dress = IDressInfo::TryGet();
     if (code >= kFirstEvolvingPart && code <= 1053999)
-        return dress && dress->GetPetPart(code).kind != 0 ? kPetHeadwear : kPetClothes;
+        return dress && dress->GetPetPart(code).kind != 0 ? kPetClothes : kPetHeadwear;
     return dress ? dress->GetPartKind(code) : IDressInfo::kUnknownKind;
 }
 
@@ -141,7 +141,7 @@ CItemInfo MakeItemInfo(const ItemOffer& offer, const BrandWords& brands) {
 
     if (row.style == "药丸") row.kind = kPill;
     else if (row.kind == kPet) row.style = PetClass(row.code);
-    else if (row.kind == kPetClothes || row.kind == kPetHeadwear)
+    else if (row.kind == kPetHeadwear || row.kind == kPetClothes)
         row.style = row.code < kFirstEvolvingPart ? "可爱型" : "进化型";
     return row;
 }

@@ -16,8 +16,8 @@ constexpr int32_t kRoomTool = 23000;
 constexpr int32_t kFurnishing = 24000;
 constexpr int32_t kMotionCard = 25000;  ///< Only as a category: a tool that has a preview motion.
 constexpr int32_t kPet = 41000;
-constexpr int32_t kPetClothes = 42000;
-constexpr int32_t kPetHeadwear = 43000;
+constexpr int32_t kPetHeadwear = 42000;
+constexpr int32_t kPetClothes = 43000;
 constexpr int32_t kPetGoods = 44000;
 
 constexpr bool IsSuit(int32_t kind) {

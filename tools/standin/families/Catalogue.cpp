@@ -3,6 +3,7 @@
 #include "sample/figures/Wardrobe.h"
 #include "standin/Families.h"
 #include "standin/StandIn.h"
+#include "standin/families/MallRows.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ std::vector<ItemOffer> CatalogueOffers() {
     }
     offer(kMaleSuitCode, Currency::MCoins, 120, "最新%Street Set", -1);
     offer(kFemaleSuitCode, Currency::MCoins, 120, "最新%Idol Set", -1);
+    for (const auto add : {AddBrowsingRows, AddPetRows, AddStarRows, AddSaleRows}) add(offers);
     return offers;
 }
 

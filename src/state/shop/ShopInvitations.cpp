@@ -1,0 +1,5 @@
+#include "state/shop/ShopInvitations.h"
+
+#include "state/shop/StateShop.h"
+
+void CShopInvitations::Bind() {}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "state/shop/ShopPart.h"
+
+/// The two preview avatars, the pet with its speech bubble, the baby, and the recommendations.
+class CShopPreview final : public CShopPart {
+public:
+    explicit CShopPreview(CStateShop& shop) : CShopPart(shop) {}
+
+    void Bind() override;
+    void Start() override;
+    void Update() override;
+    void OnGenderButton(bool male);
+    void ShowRecommendations(int32_t itemCode);
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <array>
+
+#include "dialog/shop/ShopContext.h"
+#include "state/shop/ShopPart.h"
+
+/// Opens the mall's purchase and gift dialogs, one at a time, with what each takes; the buttons of the grids, the
+/// boutique, the flash sale, the cart and the whole outfit all come here.
+class CShopPurchases final : public CShopPart {
+public:
+    explicit CShopPurchases(CStateShop& shop) : CShopPart(shop) {}
+
+    /// A purchase for oneself; a pet asks for its name, an item of the flash sale costs `salePrice` M coins.
+    void OpenBuy(const CItemInfo& item, bool fromRecommend, int32_t salePrice = 0);
+    void OpenOnsale(const CItemInfo& item, bool fromRecommend);
+    /// A suit or a package.
+    void OpenPack(const CItemInfo& suit, int32_t topTab);
+    void OpenGift(const CItemInfo& item, int32_t salePrice = 0);
+    void OpenPetGift(const CItemInfo& item);
+    void OpenPackGift(const CItemInfo& suit);
+    /// What is tried on: a suit, or the items of the twenty parts (null for an empty part).
+    void OpenBuyAll(const CItemInfo* suit, const std::array<const CItemInfo*, CShopContext::kParts>& items);
+    void OpenCart();
+    /// A purchase or gift dialog is open.
+    bool IsOpen() const;
+};

@@ -1,0 +1,9 @@
+#include "state/shop/ShopTryOn.h"
+
+#include "state/shop/StateShop.h"
+
+void CShopTryOn::Bind() {}
+
+void CShopTryOn::OnUndoTryOn() {}
+
+void CShopTryOn::SetPetSpecies(const CPetInfo& /*pet*/) {}

@@ -1,0 +1,3 @@
+#include "standin/Families.h"
+
+void ServeMallBills(CStandIn& /*server*/) {}

@@ -1,0 +1,3 @@
+#include "standin/Families.h"
+
+void ServeMallBuy(CStandIn& /*server*/) {}

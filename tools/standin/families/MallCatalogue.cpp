@@ -1,0 +1,3 @@
+#include "standin/families/MallRows.h"
+
+void AddBrowsingRows(OfferList& /*offers*/) {}

@@ -1,0 +1,5 @@
+#include "standin/Families.h"
+
+void ServeMallMessages(CStandIn& /*server*/) {}
+
+void ShapeMallAccount(StandInPlayer& /*player*/) {}
