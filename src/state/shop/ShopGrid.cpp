@@ -11,3 +11,7 @@ void CShopGrid::ClearGrid() {}
 void CShopGrid::FillGrid(int /*position*/) {}
 
 void CShopGrid::ClearRecommended() {}
+
+void CShopGrid::FillBoutique() {}
+
+void CShopGrid::ReleasePreviews() {}

@@ -16,4 +16,8 @@ public:
     /// Fills the next slots of the page that starts at `position`.
     void FillGrid(int position);
     void ClearRecommended();
+    /// The four boutique slots.
+    void FillBoutique();
+    /// Releases the previews loaded for the grid and forgets which records were preloaded.
+    void ReleasePreviews();
 };

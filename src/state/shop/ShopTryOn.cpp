@@ -7,3 +7,15 @@ void CShopTryOn::Bind() {}
 void CShopTryOn::OnUndoTryOn() {}
 
 void CShopTryOn::SetPetSpecies(const CPetInfo& /*pet*/) {}
+
+int32_t CShopTryOn::PetSpecies() const {
+    return -1;
+}
+
+const CPetInfo* CShopTryOn::CurrentPet() const {
+    return nullptr;
+}
+
+int32_t CShopTryOn::TriedCode(int32_t /*gender*/, int /*part*/) const {
+    return 0;
+}
