@@ -7,3 +7,5 @@ void CShopTryOn::Bind() {}
 void CShopTryOn::OnUndoTryOn() {}
 
 void CShopTryOn::SetPetSpecies(const CPetInfo& /*pet*/) {}
+
+void CShopTryOn::OnBoutiqueSlot(int /*slot*/) {}

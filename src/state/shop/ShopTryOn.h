@@ -13,4 +13,6 @@ public:
     /// Dresses the preview again in what the player wears.
     void OnUndoTryOn();
     void SetPetSpecies(const CPetInfo& pet);
+    /// The try-on that follows the selection of a boutique slot.
+    void OnBoutiqueSlot(int slot);
 };
