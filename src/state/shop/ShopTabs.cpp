@@ -169,7 +169,7 @@ void CShopTabs::EndCategoryChange(int32_t previousCategory) {
         if (!goldLeaves && ReselectsSubType(context.category)) OnSubTypeTab(0);
         return;
     }
-    m_shop.Grid().ReleasePreviews();
+    m_shop.Grid().ReleaseGridResources();
     if (!goldLeaves) OnSubTypeTab(0);
 }
 

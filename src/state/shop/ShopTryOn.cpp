@@ -19,3 +19,5 @@ const CPetInfo* CShopTryOn::CurrentPet() const {
 int32_t CShopTryOn::TriedCode(int32_t /*gender*/, int /*part*/) const {
     return 0;
 }
+
+void CShopTryOn::OnBoutiqueSlot(int /*slot*/) {}

@@ -19,4 +19,6 @@ public:
     const CPetInfo* CurrentPet() const;
     /// What was last tried on in that part for that gender (0 female, 1 male); 0 for nothing.
     int32_t TriedCode(int32_t gender, int part) const;
+    /// The try-on that follows the selection of a boutique slot.
+    void OnBoutiqueSlot(int slot);
 };

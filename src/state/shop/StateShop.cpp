@@ -95,6 +95,7 @@ void CStateShop::MainStep() {
 }
 
 void CStateShop::Leave() {
+    m_grid.ReleaseGridResources();
     m_shopSkeletons = {};
     for (const char* folder : kPictureFolders) CUIPicMgr::Get().UnloadPics(folder);
 }
