@@ -9,3 +9,7 @@ void CShopBrowser::Bind() {}
 void CShopBrowser::ResetCategoryTabs() {}
 
 void CShopBrowser::SetGridMode(bool /*normal*/) {}
+
+bool CShopBrowser::IsSearching() const {
+    return false;
+}

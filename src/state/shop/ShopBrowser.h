@@ -16,6 +16,8 @@ public:
     void SetGridMode(bool normal);
     /// The records that the grid pages through; empty when none.
     const ItemList& CurrentList() const { return m_current; }
+    /// The grid shows the results of a search.
+    bool IsSearching() const;
 
 private:
     ItemList m_current;
