@@ -156,7 +156,7 @@ void CShopTryOn::OnSlotTryOn(const CItemInfo* record, bool normalGrid) {
 
 void CShopTryOn::OnSuitTryOn(const CItemInfo* suit) {
     if (!suit || !Preview()) return;
-    Preview()->ShowBodyOnly();
+    ResetToBaseParts();
     m_dressWorn[Side(Gender())] = false;
     if (CollectsOutfit()) {
         m_tryOnItems = {};
@@ -181,7 +181,7 @@ void CShopTryOn::OnBoutiqueTryOn(int slot, const CItemInfo* record) {
     const int32_t g = Gender();
 
     if (record->IsSuit()) {
-        view->ShowBodyOnly();
+        ResetToBaseParts();
         m_dressWorn[Side(g)] = false;
         if (CollectsOutfit()) {
             m_tryOnItems = {};
@@ -359,6 +359,11 @@ void CShopTryOn::DressSuitParts(const CItemInfo& suit, bool withExpression) {
         m_suitParts[*slot] = true;
     }
     ApplySkin(withExpression);
+}
+
+void CShopTryOn::ResetToBaseParts() {
+    const CPackScope pack(AvatarPack::kPlayers);
+    if (CCtlAvtShow* view = Preview()) view->ShowBodyOnly();
 }
 
 void CShopTryOn::ForgetOutfitEntry(size_t part) {

@@ -81,6 +81,8 @@ private:
     void ForgetOutfitEntry(size_t part);
 
     // Parts of the shown preview.
+    /// The bare body, before a suit.
+    void ResetToBaseParts();
     void SetPart(size_t part, int32_t code);
     void EmptyPart(size_t part);
     void PutBack(size_t part);
