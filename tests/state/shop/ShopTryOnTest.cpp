@@ -201,7 +201,10 @@ TEST_F(ShopTryOnTest, TheHungryPetSpeaksUpInThePetShop) {
     EXPECT_TRUE(bubble.IsVisible());
     Play("wait 5300");
     EXPECT_EQ(text.GetText(), "");
+    EXPECT_TRUE(m_shop->Find("expre").IsVisible());
+    Shot("mall-tryon-hungry-face");
     Play("wait 300");
+    EXPECT_FALSE(m_shop->Find("expre").IsVisible());
     EXPECT_EQ(text.GetText(), "主人，我好饿啊!\n去商城给我买点吃的好吗~ ");
     Shot("mall-tryon-hungry-pet");
     Play("wait 3000");
