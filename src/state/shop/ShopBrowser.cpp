@@ -162,10 +162,10 @@ void CShopBrowser::ShowPetList(bool clothes) {
     const CPetInfo* pet = tryOn.CurrentPet();
     if (pet) tryOn.SetPetSpecies(*pet);
     const auto currency = SearchCurrency(m_shop.Context().priceKind);
-    m_petList = pet && currency
-                    ? CItemInfoMgr::Get().Lists().CollectPetItems(
-                          clothes ? ItemKind::kPetClothes : ItemKind::kPetHeadwear, tryOn.PetSpecies(), *currency, *pet)
-                    : ItemList{};
+    m_petList = pet && currency ? CItemInfoMgr::Get().Lists().CollectPetItems(
+                                      clothes ? ItemKind::kPetClothes : ItemKind::kPetHeadwear,
+                                      tryOn.PetSpecies().value_or(-1), *currency, *pet)
+                                : ItemList{};
     m_current = m_petList;
     ScrollBar().Call(&Ctl2D::CCtlScrollBar::EnableMouseWheel, true);
     SetScrollRange(static_cast<int>(m_petList.size()), kItemPage);

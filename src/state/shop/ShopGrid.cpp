@@ -79,11 +79,18 @@ void CShopGrid::Bind() {
         for (int i = 0; i < std::ssize(grid->slots); ++i) {
             CShopSlot& slot = grid->slots[static_cast<size_t>(i)];
             OnHover(slot.tryOn, [this, grid, i](bool enter) { HoverSlot(*grid, i, !enter); });
+            OnClick(slot.tryOn, [this, grid, &slot] {
+                if (grid->kind == ShopGridKind::Suit) return m_shop.TryOn().OnSuitTryOn(slot.record);
+                m_shop.TryOn().OnSlotTryOn(slot.record, grid->kind == ShopGridKind::Normal);
+            });
             // Taking an item out of the cart is done in the cart.
             slot.cartCancel.Disable();
         }
     }
-    m_boutique.Bind(*this, [this](int slot) { m_shop.TryOn().OnBoutiqueSlot(slot); });
+    m_boutique.Bind(*this, [this](int slot) {
+        const CShopBoutique::Offer offer = m_boutique.FindBoutiqueItem();
+        m_shop.TryOn().OnBoutiqueTryOn(slot, offer.suit ? offer.suit : offer.item);
+    });
     for (CShopSlot& slot : m_recommended.slots) slot.frame.Hide();
 }
 

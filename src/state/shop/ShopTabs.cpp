@@ -12,7 +12,6 @@ using namespace ShopTab;
 namespace {
 
 constexpr Color kPickedText = 0xffffedf0, kTabText = 0xff340855, kShownText = 0xffffffff;
-constexpr float kViewX = -37.0f, kPetViewX = -45.0f, kViewZ = 510.0f;
 
 /// The part of the outfit that a category sells, whose last try-on the grid opens at.
 std::optional<int> PartOfCategory(int32_t category) {
@@ -68,16 +67,12 @@ void CShopTabs::OnTopTab(int tab) {
     for (const auto& other : m_topTabs) other.SetChecked(false);
     m_topTabs.at(tab).SetChecked(true);
 
-    float viewX = kViewX;
     if (tab == kPetTopTab) {
         FindOptional("AvtPet").Show();
         const CPlayerInfo* own = OwnPlayer();
         if (own && own->GetCurPet()) FindOptional("AvtBaby").Hide();
-        viewX = kPetViewX;
     }
-    for (const char* view : {"AvtMan", "AvtWoman"}) {
-        FindOptional<Ctl2D::CCtlAvtShow>(view).Call(&Ctl2D::CCtlAvtShow::SetViewOffset, viewX, 0.0f, kViewZ);
-    }
+    m_shop.Preview().PlaceForTopTab(tab);
     ApplyTopTab();
 }
 
@@ -260,7 +255,7 @@ void CShopTabs::RefreshList() {
 int CShopTabs::StartPosition() const {
     const CShopContext& context = m_shop.Context();
     const auto part = PartOfCategory(context.category);
-    const int32_t tried = part ? m_shop.TryOn().TriedCode(context.gender, *part) : 0;
+    const int32_t tried = part ? m_shop.TryOn().TriedCodes(context.gender)[*part] : 0;
     if (tried == 0) return 0;
     const ItemList& list = m_shop.Browser().CurrentList();
     const auto found = std::ranges::find(list, tried, &CItemInfo::code);
