@@ -129,6 +129,10 @@ TEST_F(ShopBuyTest, APetIsNamedBeforeItIsBoughtAndAPetThatCannotBePaidForIsNot) 
         expect-hidden buypet
         click Petname
         type "ab"
+        wait 300
+    )");
+    Shot("shop-buy-pet-name");
+    Play(R"(
         click nameok
         expect-box "伙伴名过短 "
         click Dialog-Close
@@ -138,7 +142,6 @@ TEST_F(ShopBuyTest, APetIsNamedBeforeItIsBoughtAndAPetThatCannotBePaidForIsNot) 
         expect-box "伙伴名过长 "
         click Dialog-Close
     )");
-    Shot("shop-buy-pet-name");
     Play("click Petname\nkey End");
     for (int i = 0; i < 15; ++i) Play("key Backspace");
     Play(R"(
