@@ -24,6 +24,8 @@ public:
     CDelegateList<>& ReadyListeners() { return m_pCatalogue->readyListeners; }
 
     const CShopLists& Lists() const { return m_pCatalogue->lists; }
+    /// The row of a product, listed or not; null for none.
+    const CItemInfo* FindRow(int32_t rowId) const;
     /// The first row of an item that is no suit.
     const CItemInfo* FindItemByCode(int32_t code) const;
     bool IsPillItem(int32_t code) const;
