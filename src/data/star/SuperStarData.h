@@ -78,6 +78,9 @@ public:
     /// An empty table for an owner without stars.
     StarTable& StarsOf(const std::string& owner);
     StarTable& OwnStars();
+    size_t GetStarCount(const std::string& owner) { return StarsOf(owner).GetCount(); }
+    /// In the order of the names; null past the end.
+    StarInfo* GetStarAt(const std::string& owner, size_t index) { return StarsOf(owner).GetAt(index); }
 
     // By id, whoever the owner is.
     StarInfo* FindStarById(int32_t id) { return TableOfStar(id).FindById(id); }

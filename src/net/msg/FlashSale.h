@@ -1,6 +1,6 @@
 #pragma once
 
-#include "net/msg/Shapes.h"
+#include "net/msg/Shop.h"
 
 // The item mall's flash sale: one product at a time at a price of its own, for a period that the server keeps.
 
@@ -74,16 +74,8 @@ struct SaleBuyReq {
     void Fields(CFieldIo& io) { io(productCode); }
 };
 
-struct SaleBuyAck {
+struct SaleBuyAck : BuyAck {
     static constexpr MsgId kId = 59001;
-    int32_t result = 0;
-    int32_t fameGained = 0;
-    int32_t itemCode = 0;
-
-    void Fields(CFieldIo& io) {
-        io(result);
-        if (result == 0) io(fameGained, itemCode);
-    }
 };
 
 /// Goes through the security-password gate.

@@ -55,13 +55,13 @@ void CShopStarView::Bind() {
         slot.price = Find<Ctl2D::CCtlLabel>(Format("StarPricenormal_%d", number));
         for (const std::string_view mark : kUnusedMarks) HideCtrl(Format(mark, number));
     }
-    OnClick("Shop_9", [this] { EnterStarShop(); });
+    OnClick("Shop_9", [this] { OnStarTab(); });
     for (const char* name : {"Star", "win_SuperStar", "WinStar"}) HideCtrl(name);
     BuildStarCostumeLists();
 }
 
 StarInfo* CShopStarView::ShownStar() const {
-    return m_starIndex < m_starCount ? CSuperStarData::Get().StarsOf(OwnName()).GetAt(m_starIndex) : nullptr;
+    return m_starIndex < m_starCount ? CSuperStarData::Get().GetStarAt(OwnName(), m_starIndex) : nullptr;
 }
 
 void CShopStarView::EnterStarShop() {
@@ -79,7 +79,7 @@ void CShopStarView::EnterStarShop() {
     m_partTabs[kUpperTab].SetChecked(true);
     m_shop.Context().topTab = kTopTab;
 
-    m_starCount = static_cast<int>(CSuperStarData::Get().StarsOf(OwnName()).GetCount());
+    m_starCount = static_cast<int>(CSuperStarData::Get().GetStarCount(OwnName()));
     ShowStar(0);
 }
 
@@ -168,10 +168,15 @@ void CShopStarView::OnStarTryOn(int slot) {
 void CShopStarView::OnStarBuy(int slot) {
     const StarInfo* star = ShownStar();
     if (!star) return;
-    const StarCostume costume = m_slots[slot].costume;
-    const std::string starName = m_starName;
-    Ask(Format("是否要为 %s 购买 %s ？购买的道具只能给此明星一人使用。", star->name, costume.name),
-        [costume, starName] { CSuperStarData::RequestBuyItem(costume.catalogueId, starName); });
+    m_starBuyId = m_slots[slot].costume.catalogueId;
+    m_starBuyName = m_slots[slot].costume.name;
+    ShowMsgBox(MessageKind::YesNo,
+               Format("是否要为 %s 购买 %s ？购买的道具只能给此明星一人使用。", star->name, m_starBuyName),
+               [this](Answer answer) { OnStarBuyConfirm(answer); });
+}
+
+void CShopStarView::OnStarBuyConfirm(Answer answer) {
+    if (answer == Answer::Yes) CSuperStarData::RequestBuyItem(m_starBuyId, m_starName);
 }
 
 void CShopStarView::OnStarPartTab(size_t tab) {

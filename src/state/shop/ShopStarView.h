@@ -23,6 +23,7 @@ public:
     explicit CShopStarView(CStateShop& shop) : CShopPart(shop) {}
 
     void Bind() override;
+    void OnStarTab() { EnterStarShop(); }
     /// Opens the view on the first star.
     void EnterStarShop();
     void HideStarGrid();
@@ -53,6 +54,7 @@ private:
     void OnStarScroll(int position);
     void OnStarTryOn(int slot);
     void OnStarBuy(int slot);
+    void OnStarBuyConfirm(Answer answer);
     void OnStarPartTab(size_t tab);
 
     int m_starIndex = 0;
@@ -60,6 +62,8 @@ private:
     int m_starPage = 0;
     std::map<int32_t, int32_t> m_starTryOn;  ///< Costume code by costume type.
     std::string m_starName;                  ///< Of the figure shown.
+    int32_t m_starBuyId = 0;                 ///< The costume asked about: its catalogue product.
+    std::string m_starBuyName;
     std::vector<StarCostume> m_starCostumes;
 
     CtlHandle<Ctl2D::CCtlAvtShow> m_view;

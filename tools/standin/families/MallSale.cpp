@@ -149,7 +149,11 @@ void ServeMallSale(CStandIn& server) {
     server.On<SaleBuyReq>([](CSession& session, const SaleBuyReq& request) {
         const auto [result, fame] = Sell(session, request.productCode, PlayerOf(session));
         const ItemOffer* offer = FindOffer(CatalogueOffers(), request.productCode);
-        session.Send(SaleBuyAck{result, fame, result == 0 && offer ? offer->code : 0});
+        SaleBuyAck ack;
+        ack.result = result;
+        ack.fameGained = fame;
+        ack.itemCode = result == 0 && offer ? offer->code : 0;
+        session.Send(ack);
     });
     server.On<SaleGiftReq>([](CSession& session, const SaleGiftReq& request) {
         StandInPlayer* recipient = PlayersOf(session).Find(request.recipient);
