@@ -11,6 +11,7 @@
 #include "dialog/mail/MailRules.h"
 #include "dialog/shop/BuyChecks.h"
 #include "dialog/shop/ShopDlg.h"
+#include "net/msg/FlashSale.h"
 #include "net/msg/Shop.h"
 #include "system/config/ClientConfig.h"
 

@@ -4,6 +4,7 @@
 
 #include "data/player/PlayerInfoMgr.h"
 #include "dialog/shop/ShopDlg.h"
+#include "net/msg/FlashSale.h"
 #include "net/msg/Item.h"
 #include "net/msg/Player.h"
 #include "net/msg/Shop.h"

@@ -29,18 +29,6 @@ struct BuyAck {
     }
 };
 
-/// The flash sale's product; through the security-password gate.
-struct SaleBuyReq {
-    static constexpr MsgId kId = 59000;
-    int32_t productCode = 0;
-
-    void Fields(CFieldIo& io) { io(productCode); }
-};
-
-struct SaleBuyAck : BuyAck {
-    static constexpr MsgId kId = 59001;
-};
-
 /// A friend is to pay: the server mails them the bill. Through the security-password gate.
 struct BillReq {
     static constexpr MsgId kId = 5016;

@@ -26,7 +26,7 @@ void CShopPurchases::OpenPack(const CItemInfo& /*suit*/, int32_t /*topTab*/) {}
 
 void CShopPurchases::OpenGift(const CItemInfo& /*item*/, int32_t /*salePrice*/) {}
 
-void CShopPurchases::OpenPetGift(const CItemInfo& /*item*/) {}
+void CShopPurchases::OpenPetGift(const CItemInfo& /*item*/, int32_t /*salePrice*/) {}
 
 void CShopPurchases::OpenPackGift(const CItemInfo& /*suit*/) {}
 

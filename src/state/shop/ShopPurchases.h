@@ -17,7 +17,7 @@ public:
     /// A suit or a package.
     void OpenPack(const CItemInfo& suit, int32_t topTab);
     void OpenGift(const CItemInfo& item, int32_t salePrice = 0);
-    void OpenPetGift(const CItemInfo& item);
+    void OpenPetGift(const CItemInfo& item, int32_t salePrice = 0);
     void OpenPackGift(const CItemInfo& suit);
     /// What is tried on: a suit, or the items of the twenty parts (null for an empty part).
     void OpenBuyAll(const CItemInfo* suit, const std::array<const CItemInfo*, CShopContext::kParts>& items);
