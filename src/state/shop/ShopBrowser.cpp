@@ -302,7 +302,9 @@ void CShopBrowser::WaitForCatalogue() {
 
 void CShopBrowser::OnCatalogueReady() {
     const CShopContext& context = m_shop.Context();
-    UpdateListKey();
+    // The key of the list shown, points' as well: the catalogue may be built again while the mall shows them.
+    if (context.priceKind == PriceKind::kPoints) UpdateListKeyForPoints();
+    else UpdateListKey();
     m_loadIndex = 0;
     if (context.category != Category::kBoutique || !ListsByCategory()) {
         if (!ChooseList()) return;

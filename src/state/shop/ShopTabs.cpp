@@ -103,7 +103,8 @@ void CShopTabs::ApplyTopTab() {
         FindOptional(Format("fitnormal_%d", slot)).SetEnabled(!stars);
         FindOptional(Format("bagcancel_%d", slot)).SetEnabled(stars);
     }
-    for (const char* button : {"G", "M"}) EnableCtrl(button, !stars);
+    // The boutique keeps its price kinds disabled, opened at load as by its tab.
+    for (const char* button : {"G", "M"}) EnableCtrl(button, !stars && context.category != Category::kBoutique);
     for (const char* gender : {"male", "female"}) FindOptional(gender).SetEnabled(!stars);
 }
 

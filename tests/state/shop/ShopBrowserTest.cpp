@@ -76,15 +76,21 @@ TEST_F(ShopBrowserTest, EightRecordsFitAPageAndTwoSuitsFitTheirs) {
 TEST_F(ShopBrowserTest, PointsAndGoldLeavesTakeTheTabsAndGAndMGiveThemBack) {
     CStateShop& shop = EnterMall();
     CShopBrowser& browser = shop.Browser();
-    // The boutique has no price kinds.
+    // The boutique has no price kinds, when the mall opens on it as when its tab is clicked.
+    for (const char* button : {"G", "M", "P", "jj"}) EXPECT_FALSE(IsEnabled(button) || IsChecked(button)) << button;
     Play("click Shop_6");
-    for (const char* button : {"G", "M", "P", "jj"}) EXPECT_FALSE(IsEnabled(button)) << button;
+    for (const char* button : {"G", "M", "P", "jj"}) EXPECT_FALSE(IsEnabled(button) || IsChecked(button)) << button;
     browser.OnPriceKindButton(kG);
     EXPECT_EQ(shop.Context().priceKind, 255);
 
     Play("click Shop_1\nclick P\nwait 50\nexpect-hidden Shop_7");
     for (int tab = 0; tab < 9; ++tab) EXPECT_FALSE(IsEnabled(Format("Shop_%d", tab))) << tab;
     EXPECT_EQ(browser.CurrentList(), CatalogueList(1020 + Gender()));
+    // The catalogue built again while points are shown leaves them shown.
+    CItemInfoMgr::Get().ReadyListeners().Invoke();
+    EXPECT_EQ(browser.ListKey(), 1020 + Gender());
+    EXPECT_EQ(browser.CurrentList(), CatalogueList(1020 + Gender()));
+    EXPECT_FALSE(browser.CurrentList().empty());
 
     Play("click jj\nwait 50\nexpect-shown Shop_7\nexpect-shown Shop_8\nexpect-enabled Shop_8\nexpect-disabled Shop_1");
     EXPECT_TRUE(IsChecked("Shop_7"));
