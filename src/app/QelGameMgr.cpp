@@ -104,7 +104,7 @@ void CQelGameMgr::Shutdown() {
 
 void CQelGameMgr::Release() {
     m_lifetime.Reset();
-    if (CCallCardMgr* cards = CCallCardMgr::TryGet()) cards->Shutdown();
+    if (CCallCardMgr* cards = CCallCardMgr::TryGet()) cards->DismissCard();
     m_pStateMgr.reset();
     m_managers.Clear();
     FreeDomTables();

@@ -12,8 +12,8 @@ public:
 
     void OnNetMsg(const CMsg& msg) { m_messages.Dispatch(msg); }
     void Update();
-    /// Before the interface goes.
-    void Shutdown() { m_card.DismissAll(); }
+    /// Takes the card away at once: before the interface goes, or before a screen unloads the card's pictures.
+    void DismissCard() { m_card.DismissAll(); }
 
 private:
     enum class Phase { SlideIn, Hold, FadeOut };

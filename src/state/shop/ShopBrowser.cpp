@@ -1,6 +1,7 @@
 #include "state/shop/ShopBrowser.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "2DControl/QelUIMgr.h"
 #include "data/shop/ItemInfoMgr.h"
@@ -97,22 +98,28 @@ bool CShopBrowser::ChooseList() {
     const CShopContext& context = m_shop.Context();
     const CShopLists& lists = CItemInfoMgr::Get().Lists();
     const ItemList* chosen = nullptr;
+    // Gold leaves, like points, have lists of their own whatever the category, even when it is that of the suits.
     if (m_searchMode) chosen = &m_searchResults;
     else if (IsPetListShown()) chosen = &m_petList;
     else if (context.priceKind == PriceKind::kPoints) chosen = lists.FindItemList(m_listKey);
-    else if (IsSuitCategory(context.category) || context.category == Category::kPackages) {
+    else if (context.priceKind == PriceKind::kGoldLeaves) {
+        chosen = &lists.SelectGoldLeafList(FindOptional<Ctl2D::CCtlButton>("female").IsChecked(),
+                                           m_shop.Tabs().TopTab(kGoldLeafMenTopTab).IsChecked());
+    } else if (IsSuitCategory(context.category) || context.category == Category::kPackages) {
         chosen = lists.FindSuitList(m_listKey - m_subCategory);
     } else if (context.category == Category::kBoutique) {
         static const ItemList s_none;
         chosen = &s_none;
-    } else if (context.priceKind == PriceKind::kGoldLeaves) {
-        chosen = &lists.SelectGoldLeafList(FindOptional<Ctl2D::CCtlButton>("female").IsChecked(),
-                                           m_shop.Tabs().TopTab(kGoldLeafMenTopTab).IsChecked());
     } else if (m_listKey >= 0) {
         chosen = lists.FindItemList(m_listKey - m_subCategory, m_subCategory / kSubTypeStep);
     }
     m_current = chosen ? *chosen : ItemList{};
     return chosen != nullptr;
+}
+
+bool CShopBrowser::ListsByCategory() const {
+    const int32_t kind = m_shop.Context().priceKind;
+    return kind != PriceKind::kPoints && kind != PriceKind::kGoldLeaves;
 }
 
 int CShopBrowser::ScrollPosition() const {
@@ -144,7 +151,8 @@ void CShopBrowser::OnSearchButton() {
     if (m_searchResults.empty()) {
         Notice("未找到您要查找的物品");
         ScrollBar().Call(&Ctl2D::CCtlScrollBar::SetPos, 0);
-        m_current.clear();
+        // The results shown before are gone; a list of the tabs stays.
+        if (m_searchMode) m_current.clear();
         return m_shop.Grid().ClearGrid();
     }
     m_searchMode = true;
@@ -238,7 +246,11 @@ bool CShopBrowser::SwitchToCoins(int32_t kind, int32_t previous) {
     CShopContext& context = m_shop.Context();
     CShopTabs& tabs = m_shop.Tabs();
     for (const int tab : {kGoldLeafTopTab, kGoldLeafMenTopTab}) tabs.TopTab(tab).SetChecked(false).Hide();
-    if (m_rememberedTopTab >= 0) tabs.TopTab(m_rememberedTopTab).SetChecked(true);
+    // The tab chosen before the gold leaves comes back once; later price kinds leave the tabs as they are.
+    if (m_rememberedTopTab >= 0) {
+        tabs.TopTab(m_rememberedTopTab).SetChecked(true);
+        context.topTab = std::exchange(m_rememberedTopTab, -1);
+    }
     context.priceKind = kind;
     if (kind == previous) return false;
 
@@ -250,6 +262,7 @@ bool CShopBrowser::SwitchToCoins(int32_t kind, int32_t previous) {
     if (selected >= 0 && selected < static_cast<int>(kGroupWindows.size())) ShowCtrl(kGroupWindows[selected]);
     if (selected == kBoutiqueTopTab) {
         for (const char* grid : {"normalwin", "suitwin"}) HideCtrl(grid);
+        ShowSlotFrames(false, false);
         m_shop.Grid().ClearGrid();
     }
     EndPetLists();
@@ -258,6 +271,7 @@ bool CShopBrowser::SwitchToCoins(int32_t kind, int32_t previous) {
     if (tabs.IsCategoryTabSelected("suit")) {
         ShowCtrl("suitwin");
         HideCtrl("normalwin");
+        ShowSlotFrames(false, true);
     }
     return true;
 }
@@ -266,6 +280,12 @@ void CShopBrowser::HideSubTypesAndShowItemGrid() {
     m_shop.Tabs().HideSubTypeTabs();
     HideCtrl("suitwin");
     ShowCtrl("normalwin");
+    ShowSlotFrames(true, false);
+}
+
+void CShopBrowser::ShowSlotFrames(bool items, bool suits) {
+    for (int slot = 1; slot <= kItemPage; ++slot) FindOptional(Format("normal_%d", slot)).SetVisible(items);
+    for (int slot = 1; slot <= kSuitPage; ++slot) FindOptional(Format("suit_%d", slot)).SetVisible(suits);
 }
 
 void CShopBrowser::PageCosmetology(bool second) {
@@ -282,11 +302,13 @@ void CShopBrowser::WaitForCatalogue() {
 
 void CShopBrowser::OnCatalogueReady() {
     const CShopContext& context = m_shop.Context();
-    UpdateListKey();
+    // The key of the list shown, points' as well: the catalogue may be built again while the mall shows them.
+    if (context.priceKind == PriceKind::kPoints) UpdateListKeyForPoints();
+    else UpdateListKey();
     m_loadIndex = 0;
-    if (context.category != Category::kBoutique || context.priceKind == PriceKind::kPoints) {
+    if (context.category != Category::kBoutique || !ListsByCategory()) {
         if (!ChooseList()) return;
-        const bool suits = IsSuitCategory(context.category) && context.priceKind != PriceKind::kPoints;
+        const bool suits = IsSuitCategory(context.category) && ListsByCategory();
         SetScrollRange(static_cast<int>(m_current.size()), suits ? kSuitPage : kItemPage);
     }
     m_bWaitingCatalogue = false;

@@ -36,6 +36,8 @@ public:
     void UpdateListKeyForPoints();
     /// Takes the list that the current state chooses. False when that list has not arrived yet.
     bool ChooseList();
+    /// G and M coins show the category's list; points and gold leaves have lists of their own.
+    bool ListsByCategory() const;
 
     /// Records that the grid has preloaded since the last list change.
     int32_t LoadIndex() const { return m_loadIndex; }
@@ -76,6 +78,8 @@ private:
     bool SwitchToGoldLeaves(int32_t previous);
     bool SwitchToCoins(int32_t kind, int32_t previous);
     void HideSubTypesAndShowItemGrid();
+    /// The frames of the eight item slots and of the two suit slots.
+    void ShowSlotFrames(bool items, bool suits);
 
     std::array<CtlHandle<Ctl2D::CCtlButton>, 4> m_priceKindButtons;
     CtlHandle<Ctl2D::CCtlScrollBar> m_itemScroll, m_suitScroll;

@@ -135,7 +135,8 @@ void CShopGrid::ClearGrid() {
     HideCtrl("Elaboratewin");
 
     const CShopContext& context = m_shop.Context();
-    if (context.priceKind == kPoints) return;
+    // Points and gold leaves have lists of their own, shown in the item grid.
+    if (!m_shop.Browser().ListsByCategory()) return;
     if (IsSuitCategory(context.category)) {
         HideCtrl("normalwin");
         ShowCtrl("suitwin");
@@ -154,19 +155,20 @@ void CShopGrid::ClearRecommended() {
 
 bool CShopGrid::IsSuitList() const {
     const CShopContext& context = m_shop.Context();
-    return context.priceKind != kPoints && IsSuitCategory(context.category);
+    return m_shop.Browser().ListsByCategory() && IsSuitCategory(context.category);
 }
 
 bool CShopGrid::IsPackageList() const {
     const CShopContext& context = m_shop.Context();
-    return context.priceKind != kPoints && context.category == kPackageCategory && !m_shop.Browser().IsSearchMode();
+    return m_shop.Browser().ListsByCategory() && context.category == kPackageCategory &&
+           !m_shop.Browser().IsSearchMode();
 }
 
 void CShopGrid::FillGrid(int position) {
     CShopBrowser& browser = m_shop.Browser();
     if (!browser.IsNormalGrid()) return;
     const CShopContext& context = m_shop.Context();
-    if (!browser.IsSearchMode() && !browser.IsPetListShown() && context.priceKind != kPoints) {
+    if (!browser.IsSearchMode() && !browser.IsPetListShown() && browser.ListsByCategory()) {
         if (IsSuitCategory(context.category) || context.category == kPackageCategory)
             return FillSuitOrPackGrid(position);
         if (context.category == kBoutiqueCategory) return;

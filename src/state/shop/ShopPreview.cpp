@@ -60,7 +60,6 @@ void CShopPreview::Bind() {
 
     OnClick("male", [this] { OnGenderButton(true); });
     OnClick("female", [this] { OnGenderButton(false); });
-    Find<Ctl2D::CCtlButton>(ownGender ? "male" : "female").SetChecked(true);
 
     PlaceViews(false, false);
     for (const AvtShow& view : m_views) view.With([](CCtlAvtShow& avatar) { avatar.SetViewScale(kPreviewScale); });

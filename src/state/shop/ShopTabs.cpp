@@ -98,7 +98,8 @@ void CShopTabs::ApplyTopTab() {
         FindOptional(Format("fitnormal_%d", slot)).SetEnabled(!stars);
         FindOptional(Format("bagcancel_%d", slot)).SetEnabled(stars);
     }
-    for (const char* button : {"G", "M"}) EnableCtrl(button, !stars);
+    // The boutique keeps its price kinds disabled, opened at load as by its tab.
+    for (const char* button : {"G", "M"}) EnableCtrl(button, !stars && context.category != Category::kBoutique);
     for (const char* gender : {"male", "female"}) FindOptional(gender).SetEnabled(!stars);
 }
 
@@ -199,7 +200,9 @@ void CShopTabs::OnSubTypeTab(int pair) {
     StyleTab(m_itemTabs[pair].SetChecked(true).SetTextColor(kPickedText), OutlineKind::None, kPickedText);
     StyleTab(m_setTabs[pair].SetChecked(true), OutlineKind::Thin, kPickedText);
 
-    if (m_shop.Context().topTab == kPetTopTab) SelectPetLists(pair);
+    // The pet lists belong to the pet window: another window's list replaces them.
+    if (m_topTabs[kPetTopTab].IsChecked()) SelectPetLists(pair);
+    else browser.EndPetLists();
     browser.UpdateListKey();
     RefreshList();
 }
@@ -207,8 +210,10 @@ void CShopTabs::OnSubTypeTab(int pair) {
 void CShopTabs::SelectPetLists(int pair) {
     constexpr int kCurrentPetPair = 3;
     CShopBrowser& browser = m_shop.Browser();
-    const bool ends = m_petTab == PetTab::Avatar || (m_petTab == PetTab::Clothes && (pair == 0 || pair == 2)) ||
-                      (m_petTab == PetTab::Head && pair <= 2) || (m_petTab == PetTab::Prop && pair <= kCurrentPetPair);
+    // Every other sub-type of the clothes and the headwear names a list of its own, as every one of the others does.
+    const bool ends = m_petTab == PetTab::Avatar ||
+                      ((m_petTab == PetTab::Clothes || m_petTab == PetTab::Head) && pair < kCurrentPetPair) ||
+                      (m_petTab == PetTab::Prop && pair <= kCurrentPetPair);
     if (ends) browser.EndPetLists();
     if (pair != kCurrentPetPair) return;
     if (m_petTab == PetTab::Clothes) browser.ShowPetList(true);
@@ -232,16 +237,19 @@ void CShopTabs::RefreshList() {
         }
     }
     browser.SetLoadIndex(0);
+    // The list of the tabs replaces the search results, for the grid as for the scroll range.
+    browser.EndSearch();
 
-    const bool points = context.priceKind == PriceKind::kPoints;
-    if (!points && context.category == Category::kBoutique) {
+    const bool byCategory = browser.ListsByCategory();
+    if (byCategory && context.category == Category::kBoutique) {
         m_shop.Grid().ClearGrid();
         return m_shop.Grid().FillBoutique();
     }
-    const bool suits = !points && (context.category == Category::kSuits || context.category == Category::kRecentSets);
+    const bool suits =
+        byCategory && (context.category == Category::kSuits || context.category == Category::kRecentSets);
     if (suits) browser.UseSuitScrollBar(true);
     const bool chosen = browser.ChooseList();
-    const bool packOrSuit = suits || (!points && context.category == Category::kPackages);
+    const bool packOrSuit = suits || (byCategory && context.category == Category::kPackages);
     if ((!chosen && packOrSuit) || (browser.IsPetListShown() && browser.CurrentList().empty())) return;
 
     browser.SetScrollRange(static_cast<int>(browser.CurrentList().size()), suits ? 2 : 8);
@@ -249,7 +257,6 @@ void CShopTabs::RefreshList() {
 
     m_shop.ReloadSlotSkeletons();
     m_shop.Grid().ClearGrid();
-    browser.EndSearch();
 }
 
 int CShopTabs::StartPosition() const {

@@ -112,10 +112,6 @@ void CShopTryOn::Bind() {
     OnClick("undochange", [this] { OnUndoTryOn(); });
 }
 
-void CShopTryOn::Start() {
-    OnUndoTryOn();
-}
-
 int32_t CShopTryOn::Gender() const {
     return m_shop.Context().gender;
 }

@@ -32,7 +32,6 @@ public:
     explicit CShopTryOn(CStateShop& shop);
 
     void Bind() override;
-    void Start() override;
 
     /// A slot's try-on area: `record` is the slot's record, null for an empty list. The recommended grid passes
     /// `normalGrid` false.

@@ -5,6 +5,7 @@
 #include "2DControl/controls/CtlStatic.h"
 #include "base/Random.h"
 #include "data/player/PlayerInfoMgr.h"
+#include "dialog/chat/CallCardMgr.h"
 #include "platform/Clock.h"
 #include "sound/SoundEffectMgr.h"
 #include "state/hall/HallShared.h"
@@ -15,7 +16,9 @@
 
 namespace {
 
-constexpr std::array kPictureFolders = {"shop\\", "shopdlg\\", "Item2D_Pack_In_Shop\\", "SuperCallDlg\\"};
+constexpr std::array kPictureFolders = {"shop\\", "shopdlg\\", "Item2D_Pack_In_Shop\\"};
+/// The call card's pictures, which go with the card.
+constexpr const char* kCallCardPictures = "SuperCallDlg\\";
 constexpr std::array<std::string_view, 6> kSkeletonFiles = {"wshop0002.hrc", "mshop0002.hrc", "wshop0001.hrc",
                                                             "mshop0001.hrc", "mshop0003.hrc", "mshop0003.hrc"};
 constexpr size_t kEverySkeleton[] = {0, 1, 2, 3, 4, 5};
@@ -49,6 +52,7 @@ int32_t CStateShop::PlayerGender() {
 
 void CStateShop::PreLoad() {
     for (const char* folder : kPictureFolders) CUIPicMgr::Get().LoadPics(folder);
+    CUIPicMgr::Get().LoadPics(kCallCardPictures);
 }
 
 void CStateShop::Load2DInterface() {
@@ -59,6 +63,8 @@ void CStateShop::Load2DInterface() {
     Find<Ctl2D::CCtlStatic>("WinShop").Call(&Ctl2D::CCtlStatic::EnableWheelScroll, true);
     Find<Ctl2D::CCtlLabel>("lblTitle").Call(&Ctl2D::CCtlLabel::SetShadow, OutlineKind::Thin, kTitleShadow);
     ShowMoney();
+    FindOptional<Ctl2D::CCtlButton>("male").SetChecked(m_context.gender == 1);
+    FindOptional<Ctl2D::CCtlButton>("female").SetChecked(m_context.gender == 0);
     for (CShopPart* part : Parts()) {
         part->Bind();
     }
@@ -73,12 +79,14 @@ void CStateShop::Load2DInterface() {
 
 void CStateShop::Initialize() {
     CPlayerInfoMgr::Get().Load3DEffectTable();
+    m_tryOn.OnUndoTryOn();
     CQelUIMgr::Get().FadeBack();
     CSoundEffectMgr::Get().RequestNewTune();
+    m_initTime = Clock::Now();
+    // The other gender's view, the first requests and the music title.
     for (CShopPart* part : Parts()) {
         part->Start();
     }
-    m_initTime = Clock::Now();
 }
 
 void CStateShop::MainStep() {
@@ -98,6 +106,8 @@ void CStateShop::Leave() {
     m_grid.ReleaseGridResources();
     m_shopSkeletons = {};
     for (const char* folder : kPictureFolders) CUIPicMgr::Get().UnloadPics(folder);
+    if (CCallCardMgr* cards = CCallCardMgr::TryGet()) cards->DismissCard();
+    CUIPicMgr::Get().UnloadPics(kCallCardPictures);
 }
 
 void CStateShop::ReloadSlotSkeletons() {

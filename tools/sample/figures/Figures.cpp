@@ -201,8 +201,8 @@ std::string AddPresetOutfits(CInstallation& game) {
 
 void AddWardrobe(CInstallation& game) {
     // By slot: the word in a file name, and the viewer's words for its list and its first figure.
-    constexpr const char* kFileWords[] = {"face", "hair",  "coat",    "pant", "hand", "shoes",
-                                          "",     "glass", "chibang", "",     "",     "tail"};
+    constexpr const char* kFileWords[] = {"face",  "hair",    "coat", "pant", "hand", "shoes", "",
+                                          "glass", "chibang", "",     "",     "tail", "one",   "starface"};
     constexpr const char* kViewerTypes[] = {"head", "hair", "body", "leg", "hand", "foot"};
     constexpr const char* kViewerWords[] = {"head", "hair", "upper", "under", "glove", "foot"};
     constexpr int32_t kFirstBodyPart = 900001;
@@ -214,7 +214,8 @@ void AddWardrobe(CInstallation& game) {
         const FigurePart part = MakeGarment(garment.code);
         AddMesh(game, kPlayerPack, stem + ".msh", part);
         table += Format("%d %s.msh\r\n", garment.code, stem);
-        if (slot == 2 || slot == 3 || slot == 5) AddMesh(game, kPlayerPack, stem + "_.msh", part);
+        if (slot == 2 || slot == 3 || slot == 5 || slot == kSampleOnePieceSlot)
+            AddMesh(game, kPlayerPack, stem + "_.msh", part);
         if (slot == kWingSlot || slot == kTailSlot) AddMovingModel(game, garment, stem);
         if (slot < std::ssize(kViewerTypes))
             viewerList += Format("%s.msh %s %s 0\r\n", stem, garment.male ? "boy" : "girl", kViewerTypes[slot]);

@@ -124,6 +124,9 @@ constexpr struct Coat {
     {29040, {0xFF601830, 0xFFE8C8A0, Print::Suit}, 34.5f, -15.8f},
     {29024, {0xFFE8487C, 0xFFFFE0EC, Print::Star}, 36, -3.5f},
     {29043, {0xFF3C3C90, 0xFFD8E0FF, Print::Stripes}, 36, -15.8f},
+    // The tops of the one-piece dresses.
+    {29101, {0xFF202024, 0xFFE8C040, Print::Zip}, 35.5f, -15.8f},
+    {29102, {0xFFFF9CC8, kWhite, Print::Sailor}, 38.4f, -4.5f},
 };
 
 FigurePart MakeCoat(const Coat& coat, bool male) {
@@ -163,6 +166,9 @@ constexpr struct Pants {
     {31301, {0xFF3454A8, kWhite, Print::Pleats}, 28, 0, 7.4f, 0xFF2C2848},
     {31302, {0xFFFF78B0, kWhite, Print::Pleats}, 28.5f, 0, 8.8f, 0xFFFFF0F8},
     {31303, {0xFF342C58, 0xFFFF70C0, Print::Seams}, 8, 0.08f},
+    // The lower halves of the one-piece dresses, in the colours of their tops.
+    {29101, {0xFF202024, 0xFFE8C040, Print::Seams}, 4.6f, 0.7f},
+    {29102, {0xFFFF9CC8, kWhite, Print::Pleats}, 28, 0, 8.2f, 0xFFFFF0F8},
 };
 
 FigurePart MakePants(const Pants& pants, bool male) {
@@ -279,6 +285,9 @@ FigurePart MakeGarment(int32_t code) {
         if (garment.name == "Hands") return FigurePart().Add(Hands(male), SkinTextureName(male));
         return FigurePart().Add(Hands(male), male ? Swatch(8, 0xFF484058, 0xFF282030) : Swatch(8, kWhite, kWhite));
     case 5: return MakeShoes(RowOf(kShoes, &Shoes::code, code), male);
+    case kSampleOnePieceSlot:
+        return MakeCoat(RowOf(kCoats, &Coat::code, code), male) += MakePants(RowOf(kPants, &Pants::code, code), male);
+    case kSampleFullHeadSlot: return FigurePart().Add(HeadShape(), FaceTextureName(male)) += MakeHair(code);
     case 7: return MakeGlasses(male);
     case 8: return MakeWings(male);
     default: return MakeTail();

@@ -12,10 +12,17 @@ constexpr struct HairStyle {
     float sideEnd, backEnd;  ///< Heights.
     Extra extra;
 } kStyles[] = {
-    {900002, 0xFF6A4630, 55.2f, 53, Extra::Sweep},   {30101, 0xFFE85A2A, 55.5f, 53, Extra::Spikes},
-    {30102, 0xFFC4CCE0, 53.5f, 52, Extra::Sweep},    {30103, 0xFF2C3C78, 54, 53, Extra::LowTail},
-    {900008, 0xFF8A5236, 50.8f, 50.6f, Extra::None}, {31101, 0xFFFF86B8, 51.5f, 52.5f, Extra::TwinTails},
-    {31102, 0xFFF6C850, 51.5f, 53, Extra::Ponytail}, {31103, 0xFF8458CC, 49.5f, 42, Extra::None},
+    {900002, 0xFF6A4630, 55.2f, 53, Extra::Sweep},
+    {30101, 0xFFE85A2A, 55.5f, 53, Extra::Spikes},
+    {30102, 0xFFC4CCE0, 53.5f, 52, Extra::Sweep},
+    {30103, 0xFF2C3C78, 54, 53, Extra::LowTail},
+    {900008, 0xFF8A5236, 50.8f, 50.6f, Extra::None},
+    {31101, 0xFFFF86B8, 51.5f, 52.5f, Extra::TwinTails},
+    {31102, 0xFFF6C850, 51.5f, 53, Extra::Ponytail},
+    {31103, 0xFF8458CC, 49.5f, 42, Extra::None},
+    // The hair of the full heads.
+    {29201, 0xFF30D0A0, 55.5f, 53, Extra::Spikes},
+    {29202, 0xFFFF5070, 51.5f, 52.5f, Extra::TwinTails},
 };
 
 /// A shell whose hem is cut into points: a fringe in front, and locks that fall from the temples round the back.

@@ -12,7 +12,9 @@
 struct SampleGarment {
     int32_t code;
     bool male;
-    int slot;  ///< 0 face, 1 hair, 2 coat, 3 pants, 4 hands, 5 shoes, 7 glasses, 8 wings, 11 tail.
+    /// 0 face, 1 hair, 2 coat, 3 pants, 4 hands, 5 shoes, 7 glasses, 8 wings, 11 tail; 12 a one-piece dress, worn for
+    /// coat and pants, and 13 a full head, worn for face and hair.
+    int slot;
     std::string_view name;
 };
 
@@ -68,12 +70,20 @@ inline constexpr SampleGarment kSampleGarments[] = {
     {29024, false, 2, "Rose Gown Top"},
     {29043, false, 2, "Moonlight Top"},
 
+    // One piece for coat and pants, and one for face and hair.
+    {29101, true, 12, "Stage Jumpsuit"},
+    {29102, false, 12, "Ribbon Dress"},
+    {29201, true, 13, "Rocker Head"},
+    {29202, false, 13, "Idol Head"},
+
     // These have item effects.
     {16425, true, 4, "Stardust Gloves"},
     {25868, true, 5, "Stardust Trainers"},
     {16427, false, 4, "Stardust Gloves"},
     {20768, false, 5, "Stardust Boots"},
 };
+
+inline constexpr int kSampleOnePieceSlot = 12, kSampleFullHeadSlot = 13;
 
 /// Slots 0 to 5 of looks that go well together. The first is what a new player wears.
 using SampleOutfit = std::array<int32_t, 6>;

@@ -23,7 +23,10 @@ std::vector<ItemOffer> CatalogueOffers() {
             {static_cast<int32_t>(offers.size()) + 1, true, code, currency, price, std::move(name), -1, days});
     };
     for (const SampleGarment& garment : kSampleGarments) {
-        if (garment.code >= kFirstBodyCode) continue;
+        // The mall's own rows sell the one-piece dresses and the full heads.
+        if (garment.code >= kFirstBodyCode || garment.slot == kSampleOnePieceSlot ||
+            garment.slot == kSampleFullHeadSlot)
+            continue;
         // Coats sell in M coins, and for ever at more than a newcomer has, so that an outfit can be too dear.
         if (garment.slot == kCoatSlot) {
             offer(garment.code, Currency::MCoins, 60, std::string(garment.name), 30);

@@ -58,6 +58,16 @@ void AddBrowsingRows(OfferList& offers) {
     offer(kSmallHorn, Currency::GoldLeaves, 5, "小喇叭", -1, 1);
 
     for (const BoutiqueSuit& suit : kBoutiqueSuits) offer(suit.code, Currency::MCoins, 888, suit.name, -1);
+
+    // One-piece dresses (the coats' list) and full heads (the face list's), one of each for either gender; a dress
+    // also for gold leaves, among the gold-leaf garments.
+    for (const Garment& piece :
+         {Garment{29101, "Stage Jumpsuit"}, {29102, "Ribbon Dress"}, {29201, "Rocker Head"}, {29202, "Idol Head"}}) {
+        offer(piece.code, Currency::MCoins, 90, piece.name, 30);
+        offer(piece.code, Currency::MCoins, 450, piece.name, -1);
+    }
+    offer(29101, Currency::GoldLeaves, 80, "Stage Jumpsuit", 30);
+    offer(29102, Currency::GoldLeaves, 80, "Ribbon Dress", 30);
 }
 
 void AddBrowsingSuits(std::vector<SuitOffer>& suits) {
