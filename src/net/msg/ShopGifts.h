@@ -48,15 +48,8 @@ struct SaleGiftReq {
     }
 };
 
-/// Also refuses with the flash sale's own codes: sold out, or the player's share bought.
-struct SaleGiftAck {
+/// As a gift's answer; it also refuses with the flash sale's own codes: sold out, or the player's share bought.
+struct SaleGiftAck : GiftAck {
     static constexpr MsgId kId = 59007;
     static constexpr int32_t kSoldOut = -102, kLimitReached = -103;
-    int32_t result = 0;
-    int32_t fameGained = 0;
-
-    void Fields(CFieldIo& io) {
-        io(result);
-        if (result == 0) io(fameGained);
-    }
 };
