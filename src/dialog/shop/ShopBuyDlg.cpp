@@ -105,10 +105,7 @@ void CShopDlg::ShowOption(int option, bool chosen) {
 void CShopDlg::LoadSalePrice() {
     DisableCtrl("price");
     DisableCtrl("payment");
-    std::string text;
-    if (m_item->pieces != -1) text += Format("%d个装  ", m_item->pieces);
-    text += m_item->days == -1 ? std::string("永久  ") : Format("%d天  ", m_item->days);
-    Find<CCtlLabel>("CurPrice").SetText(text + Format("%dM", m_order.salePrice));
+    Find<CCtlLabel>("CurPrice").SetText(FormatSalePriceText(*m_item, m_order.salePrice));
     const CPlayerInfo* own = OwnPlayer();
     Find<CCtlLabel>("M_count").SetTextF("%lld M",
                                         static_cast<long long>(int64_t{own ? own->m_nMCoin : 0} - m_order.salePrice));

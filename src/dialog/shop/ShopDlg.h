@@ -133,7 +133,7 @@ private:
     void OnSaleBuyReply(const SaleBuyAck& ack);
 
     bool IsBuyDialog() const { return m_setup.goods != ShopGoods::Bundle; }
-    bool OffersVouchers() const { return m_setup.goods == ShopGoods::Item; }
+    bool OffersVouchers() const { return m_setup.goods == ShopGoods::Item || m_setup.goods == ShopGoods::Sale; }
 
     CShopContext& m_mall;
     ShopDlgSetup m_setup;

@@ -173,6 +173,10 @@ std::optional<OptionPrice> PriceOption(const CItemInfo& item, OptionSet set, int
     return priced;
 }
 
+std::string FormatSalePriceText(const CItemInfo& item, int32_t salePrice) {
+    return PiecesAndDays(item.pieces, item.days, true) + Format("%dM", salePrice);
+}
+
 std::string FormatOriginalPriceText(const CItemInfo& item, int option) {
     if (option < 0) return PiecesAndDays(item.pieces, item.days, ShowsForEver(item.kind)) + Format("%d点", item.price);
     const bool inM = item.currency == Currency::MCoins;
