@@ -2,7 +2,6 @@
 
 #include "2DControl/controls/CtlEdit.h"
 #include "2DControl/controls/CtlLabel.h"
-#include "base/Format.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "dialog/shop/BuyChecks.h"
 #include "net/msg/Player.h"
@@ -67,13 +66,9 @@ std::optional<OptionPrice> CShopGiftDlgBase::PriceOf(OptionSet set, int option) 
     return PriceGiftOption(m_goods, Goods(), set, option, Terms(), Mall().discountCard);
 }
 
-// The sale's one price: for as long as it lasts, however the product is sold otherwise.
 void CShopGiftDlgBase::LoadSalePrice() {
     DisableCtrl("price");
-    const CItemInfo& item = Goods();
-    std::string text = item.pieces != -1 ? Format("%d个装  ", item.pieces) : std::string();
-    text += item.days == -1 ? std::string("永久  ") : Format("%d天  ", item.days);
-    Find<CCtlLabel>("CurPrice").SetText(text + Format("%dM", m_salePrice));
+    Find<CCtlLabel>("CurPrice").SetText(FormatSalePriceText(Goods(), m_salePrice));
     const CPlayerInfo* own = OwnPlayer();
     const int64_t left = int64_t{own ? own->m_nMCoin : 0} - m_salePrice;
     Find<CCtlLabel>("M_count").SetTextF("%lld M", static_cast<long long>(left));

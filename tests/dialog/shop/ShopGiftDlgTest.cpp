@@ -4,33 +4,8 @@
 
 namespace {
 
+// The letter to a friend, the bundle gift and a lost link are in the scenario mall-gift.txt.
 using ShopGiftDlgTest = CMallTest;
-
-TEST_F(ShopGiftDlgTest, AGiftWithALetterGoesToTheFriendPickedFromTheList) {
-    CStateShop& mall = EnterMall();
-    mall.Purchases().OpenGift(RowOf(kCropTop));
-    Play(R"(
-        expect-text ItemName "Star Crop Top"
-        expect-text CurPrice "30天  60M"
-        expect-text M_count "19940 M"
-        click FriendList
-        click-row Friend_List 1
-        expect-text PlayerName "小月"
-        expect-hidden Map1
-        click Title
-        type "生日快乐"
-        click Content
-        type "送你一件新衣服，希望你喜欢！"
-        wait 500
-        shot mall-gift.png
-        click ok
-        expect-sent 5008 str:"小月" str:"生日快乐" str:"送你一件新衣服，希望你喜欢！"
-        expect-box "赠送成功!"
-        expect-box "恭喜您与该好友的亲密度增加1点！"
-        expect-sent 2086
-        expect-hidden ok
-    )");
-}
 
 TEST_F(ShopGiftDlgTest, ARefusedGiftKeepsTheDialogOpenOverADisabledMallAndOneRequestIsOutAtATime) {
     CStateShop& mall = EnterMall();
@@ -150,26 +125,6 @@ TEST_F(ShopGiftDlgTest, APetGiftTellsWhatThePetIsGoodFor) {
     )");
 }
 
-TEST_F(ShopGiftDlgTest, ABundleGiftShowsItsMembers) {
-    CStateShop& mall = EnterMall();
-    mall.Purchases().OpenPackGift(SuitOf(kIdolSet));
-    Play(R"(
-        expect-text ItemName "Idol Set"
-        expect-text CurPrice "永久  120M"
-        expect-shown AvatarItem1
-        expect-hidden num_1
-        click PlayerName
-        type "小月"
-        click Title
-        type "一整套"
-        wait 500
-        shot mall-pack-gift.png
-        click ok
-        expect-sent 5008 str:"小月" str:"一整套"
-        expect-box "赠送成功!"
-    )");
-}
-
 TEST_F(ShopGiftDlgTest, AFlashSaleGiftIsAskedForAtTheSalesPrice) {
     CStateShop& mall = EnterMall();
     mall.Context().saleLimit = 2;
@@ -189,19 +144,6 @@ TEST_F(ShopGiftDlgTest, AFlashSaleGiftIsAskedForAtTheSalesPrice) {
         push 59007 i32:-103
         expect-box "每人限购2件，请等待下件商品"
         expect-shown ok
-    )");
-}
-
-TEST_F(ShopGiftDlgTest, ALostLinkInAGiftLeadsBackToTheLogin) {
-    CStateShop& mall = EnterMall();
-    mall.Purchases().OpenGift(RowOf(kCropTop));
-    Play(R"(
-        expect-shown ok
-        drop-link
-        expect-box "与服务器连接中断!"
-        click Dialog-Close
-        wait-state 1
-        expect-hidden Content
     )");
 }
 
