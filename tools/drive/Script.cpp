@@ -114,19 +114,26 @@ void ExpectQuit(CHarness& client, CWords&) {
     client.Expect("the client to quit", [&] { return client.HasQuit(); });
 }
 
-/// What the house's television leaves for a replay screen: the file, `newest` for the last one kept, and whether to
-/// record it to a video.
-// The buy dialog of an item of the catalogue, as the mall's buy buttons open it.
-void OpenBuy(CHarness& client, CWords& words) {
+// A purchase or gift dialog of a row of the catalogue, as the mall's buttons open it; a suit's row when `suit`.
+template <class Open>
+void OpenInMall(CHarness& client, CWords& words, bool suit, Open open) {
     const auto code = static_cast<int32_t>(words.Number(0, INT32_MAX));
     client.Expect("the item mall", [] { return dynamic_cast<CStateShop*>(CStateMgr::Get().GetCurrentState()); });
     CStateShop& mall = dynamic_cast<CStateShop&>(*CStateMgr::Get().GetCurrentState());
-    const CItemInfo* item = CItemInfoMgr::Get().FindItemByCode(code);
-    if (!item) FailScenario(Format("the catalogue has no item %d", code));
+    const CShopLists& lists = CItemInfoMgr::Get().Lists();
+    const CItemInfo* row = suit ? lists.FindByCode(code, Currency::MCoins) : CItemInfoMgr::Get().FindItemByCode(code);
+    if (suit && !row) row = lists.FindByCode(code, Currency::GCoins);
+    if (!row) FailScenario(Format("the catalogue has no item %d", code));
     client.Expect("no purchase dialog", [&] { return !mall.Purchases().IsOpen(); });
-    mall.Purchases().OpenBuy(*item, false);
+    open(mall.Purchases(), *row);
 }
 
+void OpenBuy(CHarness& client, CWords& words) {
+    OpenInMall(client, words, false, [](CShopPurchases& mall, const CItemInfo& item) { mall.OpenBuy(item, false); });
+}
+
+/// What the house's television leaves for a replay screen: the file, `newest` for the last one kept, and whether to
+/// record it to a video.
 void ChooseReplay(CHarness& client, CWords& words) {
     std::string name = words.Text();
     if (name == "newest") {
@@ -176,6 +183,26 @@ const std::map<std::string_view, Command> kCommands = {
     {"replay", ChooseReplay},
     {"open-rank-reward", [](CHarness&, CWords&) { CQelUIMgr::Get().OpenRankRewardDlg(); }},
     {"open-buy", OpenBuy},
+    {"open-onsale",
+     [](CHarness& c, CWords& w) {
+         OpenInMall(c, w, false, [](CShopPurchases& mall, const CItemInfo& item) { mall.OpenOnsale(item, false); });
+     }},
+    {"open-pack",
+     [](CHarness& c, CWords& w) {
+         OpenInMall(c, w, true, [](CShopPurchases& mall, const CItemInfo& suit) { mall.OpenPack(suit, 0); });
+     }},
+    {"open-gift",
+     [](CHarness& c, CWords& w) {
+         OpenInMall(c, w, false, [](CShopPurchases& mall, const CItemInfo& item) { mall.OpenGift(item); });
+     }},
+    {"open-pet-gift",
+     [](CHarness& c, CWords& w) {
+         OpenInMall(c, w, false, [](CShopPurchases& mall, const CItemInfo& pet) { mall.OpenPetGift(pet); });
+     }},
+    {"open-pack-gift",
+     [](CHarness& c, CWords& w) {
+         OpenInMall(c, w, true, [](CShopPurchases& mall, const CItemInfo& suit) { mall.OpenPackGift(suit); });
+     }},
 
     {"expect-sent", ExpectSent},
     {"expect-not-sent", ExpectNotSent},

@@ -78,20 +78,7 @@ struct SaleBuyAck : BuyAck {
     static constexpr MsgId kId = 59001;
 };
 
-/// Goes through the security-password gate.
-struct SaleGiftReq {
-    static constexpr MsgId kId = 59006;
-    std::string recipient;
-    std::string title;
-    std::string message;
-    int32_t productCode = 0;
-
-    void Fields(CFieldIo& io) { io.Text(recipient, kMaxNicknameBytes).Text(title, 64).Text(message, 150)(productCode); }
-};
-
-using SaleGiftAck = ResultValueMsg<59007, int32_t>;  ///< The fame gained.
-
-/// What a sold-out or limited sale refuses with, in 59001 and 59007.
+/// What a sold-out or limited sale refuses with, in 59001 and 59007 (`SaleGiftAck`).
 namespace SaleRefusal {
 constexpr int32_t kSoldOut = -102;
 constexpr int32_t kLimitReached = -103;

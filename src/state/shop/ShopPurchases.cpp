@@ -1,6 +1,8 @@
 #include "state/shop/ShopPurchases.h"
 
 #include "dialog/shop/ShopDlg.h"
+#include "dialog/shop/ShopGiftDlg.h"
+#include "dialog/shop/ShopPackDlg.h"
 #include "state/shop/StateShop.h"
 
 namespace {
@@ -20,15 +22,26 @@ void CShopPurchases::OpenBuy(const CItemInfo& item, bool fromRecommend, int32_t 
                                             .fromRecommend = fromRecommend});
 }
 
-void CShopPurchases::OpenOnsale(const CItemInfo& /*item*/, bool /*fromRecommend*/) {}
+void CShopPurchases::OpenOnsale(const CItemInfo& item, bool fromRecommend) {
+    OpenOne<CShopOnsaleDlg>(item, fromRecommend);
+}
 
-void CShopPurchases::OpenPack(const CItemInfo& /*suit*/, int32_t /*topTab*/) {}
+// A bundle's prices do not depend on the tab that it was found under.
+void CShopPurchases::OpenPack(const CItemInfo& suit, int32_t /*topTab*/) {
+    OpenOne<CShopPackDlg>(suit);
+}
 
-void CShopPurchases::OpenGift(const CItemInfo& /*item*/, int32_t /*salePrice*/) {}
+void CShopPurchases::OpenGift(const CItemInfo& item, int32_t salePrice) {
+    OpenOne<CShopGiftDlg>(item, salePrice);
+}
 
-void CShopPurchases::OpenPetGift(const CItemInfo& /*item*/, int32_t /*salePrice*/) {}
+void CShopPurchases::OpenPetGift(const CItemInfo& item, int32_t salePrice) {
+    OpenOne<CShopPetGiftDlg>(item, salePrice);
+}
 
-void CShopPurchases::OpenPackGift(const CItemInfo& /*suit*/) {}
+void CShopPurchases::OpenPackGift(const CItemInfo& suit) {
+    OpenOne<CShopPackGiftDlg>(suit);
+}
 
 void CShopPurchases::OpenBuyAll(const CItemInfo* /*suit*/,
                                 const std::array<const CItemInfo*, CShopContext::kParts>& /*items*/) {}

@@ -1,6 +1,7 @@
 #include <map>
 
 #include "net/msg/FlashSale.h"
+#include "net/msg/ShopGifts.h"
 #include "platform/Clock.h"
 #include "standin/Families.h"
 #include "standin/MallStore.h"
@@ -157,8 +158,9 @@ void ServeMallSale(CStandIn& server) {
     });
     server.On<SaleGiftReq>([](CSession& session, const SaleGiftReq& request) {
         StandInPlayer* recipient = PlayersOf(session).Find(request.recipient);
-        if (!recipient) return session.Send(SaleGiftAck{kUnknownRecipient});
-        const auto [result, fame] = Sell(session, request.productCode, *recipient);
-        session.Send(SaleGiftAck{result, fame});
+        SaleGiftAck ack;
+        ack.result = kUnknownRecipient;
+        if (recipient) std::tie(ack.result, ack.fameGained) = Sell(session, request.productCode, *recipient);
+        session.Send(ack);
     });
 }

@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "StandInClientTest.h"
+#include "net/msg/Catalogue.h"
+#include "net/msg/Mail.h"
+#include "net/msg/ShopGifts.h"
+#include "standin/Families.h"
+#include "standin/Players.h"
+
+namespace {
+
+using StandInMallGifts = CStandInClientTest;
+
+int32_t RowOf(int32_t code, Currency currency, int16_t days) {
+    const std::vector<ItemOffer> offers = CatalogueOffers();
+    const auto offer = std::ranges::find_if(
+        offers, [&](const ItemOffer& o) { return o.code == code && o.currency == currency && o.days == days; });
+    return offer != offers.end() ? offer->rowId : -1;
+}
+
+constexpr int32_t kTrackJacket = 30201, kStarCropTop = 31202, kBlazeSpikes = 30101;
+
+TEST_F(StandInMallGifts, AGiftTakesTheGiversCoinsAndReachesTheRecipientsMailboxWithItsLetter) {
+    StandInPlayer& giver = *m_server.State<CPlayerDirectory>().Find("leo2");
+    // A gift to oneself lands in the one mailbox that this client can read.
+    const GiftAck ack =
+        Ask<GiftAck>(GiftReq{"leo2", "生日快乐", "送你一件外套。", RowOf(kTrackJacket, Currency::MCoins, 30)});
+    EXPECT_EQ(ack.result, 0);
+    EXPECT_EQ(ack.fameGained, 2);
+    EXPECT_EQ(giver.sheet.m_nMCoin, 20000 - 60);
+
+    const MailListAck box = Ask<MailListAck>(MailListReq{});
+    ASSERT_EQ(box.mails.size(), 1u);
+    EXPECT_EQ(box.mails[0].sender, "leo2");
+    EXPECT_EQ(box.mails[0].title, "生日快乐");
+    EXPECT_EQ(box.mails[0].attachedItem, kTrackJacket);
+}
+
+TEST_F(StandInMallGifts, RefusalsTakeNoCoins) {
+    StandInPlayer& giver = *m_server.State<CPlayerDirectory>().Find("leo2");
+    const std::pair<GiftReq, int32_t> cases[] = {
+        {{"nobody", "", "", RowOf(kTrackJacket, Currency::MCoins, 30)}, GiftAck::kNoSuchPlayer},
+        // 小月 cannot wear a man's jacket.
+        {{"小月", "", "", RowOf(kTrackJacket, Currency::MCoins, 30)}, GiftAck::kNoSuchPlayer},
+        {{"阿峰", "", "", RowOf(kBlazeSpikes, Currency::GCoins, 30)}, GiftAck::kGCoinProduct},
+        {{"小月", "", "", RowOf(kStarCropTop, Currency::MCoins, -1)}, GiftAck::kTooFewCoins},
+        {{"小月", "", "", 999999}, GiftAck::kUnknownProduct},
+    };
+    for (const auto& [request, result] : cases) {
+        EXPECT_EQ(Ask<GiftAck>(request).result, result) << request.recipient << " " << request.productCode;
+        EXPECT_EQ(giver.sheet.m_nMCoin, 20000);
+        EXPECT_EQ(giver.sheet.m_nGCoin, 50000);
+    }
+}
+
+}  // namespace
