@@ -5,7 +5,6 @@
 #include <span>
 
 #include "base/Format.h"
-#include "dialog/shop/ShopAmounts.h"
 
 namespace {
 

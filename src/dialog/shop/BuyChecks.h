@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "dialog/shop/ShopAmounts.h"
+
 // What the buy dialog tells and refuses before anything is sent.
 
 /// What a pet is good for, by its item code; empty for one without a gift.
