@@ -152,11 +152,13 @@ LayoutId CQelUIMgr::LoadLayout(UiLayer layer, std::string_view path, bool disabl
     if (layer == UiLayer::Dialog) {
         if (disableBelow) EnableScreenLayer(false);
         m_dialogBackdrop = AddBackdrop(layer);
-    } else if (layer == UiLayer::Message) {
+    } else if (layer == UiLayer::Message || layer == UiLayer::Password) {
+        // A dialog that waits for the box or the password must not be closed or used meanwhile.
         if (disableBelow) EnableDialogLayer(false);
         if (disableBelow) EnableScreenLayer(false);
         // Over a dialog the screen is dimmed already.
-        if (!m_dialogBackdrop) m_messageBackdrop = AddBackdrop(layer).With([](CCtlBase& c) { c.SetName("Notice_BG"); });
+        if (layer == UiLayer::Message && !m_dialogBackdrop)
+            m_messageBackdrop = AddBackdrop(layer).With([](CCtlBase& c) { c.SetName("Notice_BG"); });
     } else if (layer == UiLayer::Top) {
         AddBackdrop(layer);
     }
@@ -167,10 +169,12 @@ void CQelUIMgr::CloseLayout(UiLayer layer) {
     const Lock lock(m_mutex);
     if (!GetLayer(layer)) return;
     EmptyLayer(layer);
-    if (layer != UiLayer::Message && layer != UiLayer::Dialog) return;
-    // Also after a dialog that had disabled its own layer, or the next one would be deaf.
-    if (!HasContent(UiLayer::Message)) EnableDialogLayer(true);
-    if (!IsDialogOpen()) EnableScreenLayer(true);
+    if (layer != UiLayer::Message && layer != UiLayer::Dialog && layer != UiLayer::Password) return;
+    // Also after a dialog that had disabled its own layer, or the next one would be deaf; but never under what is
+    // still open above.
+    const bool password = HasContent(UiLayer::Password);
+    if (!HasContent(UiLayer::Message) && !password) EnableDialogLayer(true);
+    if (!IsDialogOpen() && !password) EnableScreenLayer(true);
 }
 
 CtlHandle<> CQelUIMgr::AddBackdrop(UiLayer layer) {

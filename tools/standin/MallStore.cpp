@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Format.h"
+#include "dialog/shop/ShopAmounts.h"
 #include "sample/figures/Wardrobe.h"
 #include "standin/Players.h"
 
@@ -40,6 +41,15 @@ int32_t FameOf(const ItemOffer& offer) {
 const ItemOffer* FindOffer(const std::vector<ItemOffer>& offers, int32_t productCode) {
     const auto offer = std::ranges::find(offers, productCode, &ItemOffer::rowId);
     return offer != offers.end() ? &*offer : nullptr;
+}
+
+int32_t PriceToPay(const ItemOffer& offer, const MallTerms& terms) {
+    const bool inM = offer.currency == Currency::MCoins;
+    if (inM && terms.vouchers > 0) return AmountAfterVouchers(offer.price, terms.vouchers);
+    // The new player's discount goes before the card's, and lowers G coins too; nothing lowers points or gold leaves.
+    if (terms.levelDiscount > 0 && (inM || offer.currency == Currency::GCoins))
+        return LevelAmount(terms.levelDiscount, offer.price);
+    return inM ? DiscountedAmount(offer.price, terms.card) : offer.price;
 }
 
 bool Charge(StandInPlayer& payer, Currency currency, int32_t price) {

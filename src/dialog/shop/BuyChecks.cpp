@@ -69,7 +69,7 @@ std::string_view SexRefusal(uint8_t sex, int32_t productCode) {
 }
 
 std::string VoucherQuestion(int32_t price, int vouchers) {
-    const int32_t covered = kVoucherWorth * vouchers;
-    if (price <= covered) return "代金券总额大于购买物品金额，不找零，是否继续";
-    return Format("代金券总额小于购买物品金额，仍需扣除%dM币，是否继续", price - covered);
+    const int32_t left = AmountAfterVouchers(price, vouchers);
+    if (left == 0) return "代金券总额大于购买物品金额，不找零，是否继续";
+    return Format("代金券总额小于购买物品金额，仍需扣除%dM币，是否继续", left);
 }

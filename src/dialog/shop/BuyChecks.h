@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "dialog/shop/ShopAmounts.h"
+
 // What the buy dialog tells and refuses before anything is sent.
 
 /// What a pet is good for, by its item code; empty for one without a gift.
@@ -15,7 +17,5 @@ std::string_view EventRefusal(int32_t eventKind, int32_t productCode);
 /// Why an item for the other sex is refused to a player of `sex` (0 female), or empty.
 std::string_view SexRefusal(uint8_t sex, int32_t productCode);
 
-/// Vouchers are worth 500 M coins each and give no change.
-constexpr int32_t kVoucherWorth = 500;
 /// The question before paying `price` with `vouchers` vouchers.
 std::string VoucherQuestion(int32_t price, int vouchers);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <limits>
 
 #include "base/Format.h"
 #include "base/Gbk.h"
@@ -14,24 +13,6 @@ namespace {
 /// Kinds that a pet's discount never lowers.
 constexpr std::array kPetUndiscounted = {kFemaleSuit, kMaleSuit, int32_t{202}, kTool,       kPill,     kRoomTool,
                                          kFurnishing, kPet,      kPetHeadwear, kPetClothes, kPetGoods, int32_t{45000}};
-
-struct CardRow {
-    int32_t code;
-    float factor;
-};
-
-constexpr std::array<CardRow, 10> kCards{{
-    {100065, 7.0f},
-    {100785, 7.0f},
-    {100067, 9.0f},
-    {100787, 9.0f},
-    {100069, 0.0f},
-    {100790, 0.0f},
-    {100781, 3.0f},
-    {100783, 5.0f},
-    {101036, 5.0f},
-    {101037, 8.0f},
-}};
 
 constexpr int kFirstNewPlayerLevel = 1, kLastNewPlayerLevel = 10;
 constexpr int32_t kPropertyTab = 3, kPetsTab = 5;
@@ -99,25 +80,6 @@ float ApplyDiscountRule(float factor, const CItemInfo& item, bool petDiscount) {
     }
     const bool kept = std::ranges::find(kPetUndiscounted, item.kind) != kPetUndiscounted.end();
     return kept || IsNotInCoins(item.currency) ? 10.0f : factor;
-}
-
-int32_t DiscountedAmount(int32_t price, float factor) {
-    const float amount = static_cast<float>(price) * factor * 0.1f;
-    // Beyond what an int holds only a corrupt price gets; it is held at the bound.
-    if (!(amount < static_cast<float>(std::numeric_limits<int32_t>::max()))) return std::numeric_limits<int32_t>::max();
-    if (amount <= static_cast<float>(std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(amount);
-}
-
-int32_t LevelAmount(int32_t percent, int32_t price) {
-    const int64_t amount = int64_t{percent} * price / 100;
-    return static_cast<int32_t>(
-        std::clamp<int64_t>(amount, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
-
-float CardFactor(int32_t cardCode) {
-    const auto card = std::ranges::find(kCards, cardCode, &CardRow::code);
-    return card != kCards.end() ? card->factor : 10.0f;
 }
 
 MallDiscount MallDiscountOf(int32_t cardCode, bool hasCurrentPet, uint8_t petState, int32_t petPercent) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/shop/ItemInfo.h"
+#include "dialog/shop/ShopAmounts.h"
 
 // The mall's price rules. A factor is in tenths of the full price: 10 is all of it, 8 is 80 per cent, 0 nothing.
 
@@ -27,14 +28,6 @@ struct PriceTerms {
 
 /// Where a discount of `factor` does not apply to `item`, the full price.
 float ApplyDiscountRule(float factor, const CItemInfo& item, bool petDiscount);
-/// What `price` comes to at `factor`, worked out in single precision as the server does.
-int32_t DiscountedAmount(int32_t price, float factor);
-/// What `price` comes to for a player who pays `percent` of it.
-int32_t LevelAmount(int32_t percent, int32_t price);
-
-/// The factor of an equipped discount card; 10 for any other code.
-float CardFactor(int32_t cardCode);
-
 struct MallDiscount {
     float factor = 10.0f;
     bool fromPet = false;

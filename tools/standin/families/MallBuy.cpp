@@ -23,7 +23,10 @@ std::optional<BuyAck> SellMallProduct(CSession& session, const BuyReq& request) 
             return BuyAck{kPetNameTaken};
         if (player.sheet.pets.size() >= kPetSlotCount) return BuyAck{kPetsFull};
     }
-    if (!Charge(player, offer->currency, offer->price)) return BuyAck{kTooPoor};
+    // The account's card and new player's discount are the mall messages' to keep; the vouchers come with the
+    // purchase.
+    const int32_t price = PriceToPay(*offer, {.vouchers = request.vouchers});
+    if (!Charge(player, offer->currency, price)) return BuyAck{kTooPoor};
     const int32_t fame = IsPet(*offer) ? AdoptPet(player, *offer, *request.petName) : Deliver(player, *offer);
     return BuyAck{0, fame, offer->code};
 }
