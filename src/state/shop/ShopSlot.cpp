@@ -5,6 +5,7 @@
 #include "2DControl/dialog/UiScope.h"
 #include "avatar/CodeList.h"
 #include "avatar/dress/DressRecords.h"
+#include "data/shop/ItemInfoMgr.h"
 
 namespace {
 
@@ -174,6 +175,11 @@ SlotPrices SlotPricesOf(const CItemInfo& record, int32_t priceKind) {
 
 std::string PackagePriceOf(const CItemInfo& record) {
     return Format("%d %s", record.price, record.currency == Currency::GCoins ? "G" : "M");
+}
+
+void ShowDescription(const CtlHandle<Ctl2D::CCtlButton>& control, int32_t code) {
+    const std::string_view description = CItemInfoMgr::Get().GetDescription(code);
+    control.SetTipText(description).With([&](Ctl2D::CCtlButton& button) { button.ShowTip(!description.empty()); });
 }
 
 bool TurnsOnHover(const CItemInfo& record, ShopGridKind grid) {

@@ -73,6 +73,9 @@ SlotPrices SlotPricesOf(const CItemInfo& record, int32_t priceKind);
 /// Of a package: its one price.
 std::string PackagePriceOf(const CItemInfo& record);
 
+/// Gives the control the item's description as its tooltip, and shows the tip only for an item that has one.
+void ShowDescription(const CtlHandle<Ctl2D::CCtlButton>& control, int32_t code);
+
 /// Whether hovering a slot of the grid turns the model that it shows.
 bool TurnsOnHover(const CItemInfo& record, ShopGridKind grid);
 /// Codes whose grid preview is no model: nothing is loaded for them ahead.
