@@ -310,7 +310,7 @@ void CShopGrid::ShowSuit(CShopSlot& slot, const CItemInfo& suit) {
     slot.gift.SetVisible(context.priceKind != kGCoins);
     slot.tryOn.Enable();
     ShowTexts(slot, suit);
-    const SlotPrices prices = SlotPricesOf(suit, context.priceKind);
+    const SlotPrices prices = SlotPricesOf(suit, context.priceKind, true);
     slot.price.SetText(prices.price).SetTextColor(kWhite);
 }
 

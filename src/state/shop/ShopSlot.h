@@ -69,7 +69,7 @@ struct SlotPrices {
 };
 /// Of an item or a suit at full price. With the G (0) or M (255) filter the slot offers the first 30-day option of that
 /// list, if the record has one.
-SlotPrices SlotPricesOf(const CItemInfo& record, int32_t priceKind);
+SlotPrices SlotPricesOf(const CItemInfo& record, int32_t priceKind, bool suit = false);
 /// Of a package: its one price.
 std::string PackagePriceOf(const CItemInfo& record);
 

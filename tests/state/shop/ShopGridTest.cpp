@@ -58,6 +58,10 @@ TEST(ShopGrid, PricesOfferTheMonthOfTheChosenCoinsAndTheOldPriceOfASale) {
     const SlotPrices sale = SlotPricesOf(jeans, 0);
     EXPECT_EQ(sale.price, "现价： 30天  600G");
     EXPECT_EQ(sale.oldPrice, "原价： 30天  1200G");
+    // A suit on sale shows its first option as it is, when the coins offer no month of it.
+    EXPECT_EQ(SlotPricesOf(jeans, 1530, true).price, "7天  140G");
+    EXPECT_EQ(SlotPricesOf(jeans, 1530).price, "现价： 7天  140G");
+    EXPECT_EQ(SlotPricesOf(jeans, 0, true).price, "现价： 30天  600G");
 
     CItemInfo points{.code = 30302, .kind = 3, .currency = Currency::Points, .price = 90, .days = 7};
     EXPECT_EQ(SlotPricesOf(points, 255).price, "7天  90点");
