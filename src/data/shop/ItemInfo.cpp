@@ -86,20 +86,26 @@ int32_t DiscountedPrice(int32_t price, float discount) {
 
 }  // namespace
 
-std::string CItemInfo::FormatPriceText(int option, float discount) const {
-    return FormatOption(option, discount, false);
-}
-
 std::string CItemInfo::FormatOriginalPriceText(int option) const {
-    return FormatOption(option, kFullPrice, true);
+    std::string text;
+    const auto lastsForEver = [](int32_t kind) { return !IsSpentKind(kind) && kind != kPetGoods; };
+    if (option < 0) {
+        AppendPiecesAndDays(text, pieces, days, lastsForEver(kind));
+        return text + Format("%d点", price);
+    }
+    const auto& options = currency == Currency::MCoins ? mOptions : gOptions;
+    if (static_cast<size_t>(option) >= options.size()) return text;
+    const CItemPriceOption& offer = options[static_cast<size_t>(option)];
+    AppendPiecesAndDays(text, offer.pieces, offer.days, lastsForEver(offer.kind));
+    return text + Format("%d", offer.number) + (currency == Currency::MCoins ? "M" : "G");
 }
 
-std::string CItemInfo::FormatOption(int option, float discount, bool original) const {
+std::string CItemInfo::FormatPriceText(int option, float discount) const {
     std::string text;
     if (option < 0) {
         AppendPiecesAndDays(text, pieces, days,
                             !IsSpentKind(kind) && kind != kPetGoods && currency != Currency::GoldLeaves);
-        text += Format("%d", DiscountedPrice(original ? LeadingInt(numberText) : price, discount));
+        text += Format("%d", DiscountedPrice(price, discount));
         if (currency == Currency::Points) text += "点";
         if (currency == Currency::GoldLeaves) text += "金叶";
         return text;
@@ -109,7 +115,7 @@ std::string CItemInfo::FormatOption(int option, float discount, bool original) c
     if (static_cast<size_t>(option) >= options.size()) return text;
     const CItemPriceOption& offer = options[option];
     AppendPiecesAndDays(text, offer.pieces, offer.days, !IsSpentKind(offer.kind) && kind != kPetGoods);
-    int32_t cost = DiscountedPrice(original ? offer.number : offer.price, discount);
+    int32_t cost = DiscountedPrice(offer.price, discount);
     if (cost == 0 && discount != 0) cost = 1;
     return text + Format("%d", cost) + (inM ? "M" : "G");
 }

@@ -55,7 +55,7 @@ std::optional<OptionPrice> CShopOnsaleDlg::PriceOf(OptionSet set, int option) co
 
 void CShopOnsaleDlg::ShowChosen(OptionSet set, int option, const OptionPrice& priced) {
     CShopOfferDlg::ShowChosen(set, option, priced);
-    Find<CCtlLabel>("NormalPrice").SetText(FormatOriginalPriceText(Goods(), set == OptionSet::Own ? -1 : option));
+    Find<CCtlLabel>("NormalPrice").SetText(Goods().FormatOriginalPriceText(set == OptionSet::Own ? -1 : option));
 }
 
 void CShopOnsaleDlg::OnOk() {

@@ -33,11 +33,6 @@ bool IsNotInCoins(Currency currency) {
     return currency == Currency::Points || currency == Currency::GCoins || currency == Currency::GoldLeaves;
 }
 
-/// Kinds that last until they are used up never say that they last for ever.
-bool ShowsForEver(int32_t kind) {
-    return kind != kTool && kind != kPill && kind != kRoomTool && kind != kPetGoods;
-}
-
 std::string PiecesAndDays(int16_t pieces, int16_t days, bool showForEver) {
     std::string text;
     if (pieces != -1) text += Format("%d个装  ", pieces);
@@ -137,14 +132,4 @@ std::optional<OptionPrice> PriceOption(const CItemInfo& item, OptionSet set, int
 
 std::string FormatSalePriceText(const CItemInfo& item, int32_t salePrice) {
     return PiecesAndDays(item.pieces, item.days, true) + Format("%dM", salePrice);
-}
-
-std::string FormatOriginalPriceText(const CItemInfo& item, int option) {
-    if (option < 0) return PiecesAndDays(item.pieces, item.days, ShowsForEver(item.kind)) + Format("%d点", item.price);
-    const bool inM = item.currency == Currency::MCoins;
-    const auto& options = inM ? item.mOptions : item.gOptions;
-    if (static_cast<size_t>(option) >= options.size()) return {};
-    const CItemPriceOption& offer = options[static_cast<size_t>(option)];
-    return PiecesAndDays(offer.pieces, offer.days, ShowsForEver(offer.kind)) + Format("%d", offer.number) +
-           (inM ? "M" : "G");
 }

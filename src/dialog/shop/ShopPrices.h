@@ -64,6 +64,3 @@ std::optional<OptionPrice> PriceOption(const CItemInfo& item, OptionSet set, int
 
 /// The flash sale's product: its pieces, its days and its own price in M coins.
 std::string FormatSalePriceText(const CItemInfo& item, int32_t salePrice);
-
-/// The option's validity and original price: the item's points price for an option below 0.
-std::string FormatOriginalPriceText(const CItemInfo& item, int option);

@@ -4,6 +4,7 @@
 
 #include "2DControl/dialog/UiScope.h"
 #include "data/shop/ItemInfoMgr.h"
+#include "state/shop/ShopSlot.h"
 
 namespace {
 
@@ -50,8 +51,7 @@ void CShopBoutique::FillBoutique() const {
     m_buy.Show();
     m_gift.Show();
     for (int slot = 0; slot < kSlots; ++slot) {
-        const std::string_view description = CItemInfoMgr::Get().GetDescription(kBoutiqueCodes[slot]);
-        m_buttons[slot].Enable().SetTipText(description);
+        ShowDescription(m_buttons[slot].Enable(), kBoutiqueCodes[slot]);
         ShowBoutiqueLayer(slot == m_boutiqueSlot ? kSelected : kNormal, true, slot);
     }
 }

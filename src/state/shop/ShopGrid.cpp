@@ -33,7 +33,7 @@ constexpr uint32_t kZoomPeriodMs = 15;
 /// Takes the face off the suit's default body.
 constexpr int32_t kBareHead = 3090;
 constexpr float kSuitViewHeight = 10;
-constexpr float kSuitViewScale = 1.9f;
+constexpr float kSuitViewScale = 1.6f;
 constexpr int kStandAction = 3;
 
 std::string_view PackOfCode(int32_t code) {
@@ -81,7 +81,10 @@ void CShopGrid::Bind() {
             OnHover(slot.tryOn, [this, grid, i](bool enter) { HoverSlot(*grid, i, !enter); });
             OnClick(slot.tryOn, [this, grid, &slot] {
                 if (grid->kind == ShopGridKind::Suit) return m_shop.TryOn().OnSuitTryOn(slot.record);
-                m_shop.TryOn().OnSlotTryOn(slot.record, grid->kind == ShopGridKind::Normal);
+                const bool normal = grid->kind == ShopGridKind::Normal;
+                m_shop.TryOn().OnSlotTryOn(slot.record, normal);
+                // Trying on an item of the grid asks for what goes with it.
+                if (normal) ShowRecommended(m_shop.Preview().Recommended());
             });
             // Taking an item out of the cart is done in the cart.
             slot.cartCancel.Disable();
@@ -153,6 +156,12 @@ void CShopGrid::ClearRecommended() {
     m_recommended.turning = -1;
 }
 
+void CShopGrid::ShowRecommended(const ItemList& records) {
+    ClearRecommended();
+    for (const CItemInfo* record : records) Preload(*record);
+    FillSlots(m_recommended, records, 0);
+}
+
 bool CShopGrid::IsSuitList() const {
     const CShopContext& context = m_shop.Context();
     return m_shop.Browser().ListsByCategory() && IsSuitCategory(context.category);
@@ -193,14 +202,14 @@ void CShopGrid::FillSuitOrPackGrid(int position) {
 
 void CShopGrid::FillSlots(CShopSlotSet& grid, const ItemList& list, int position) {
     const CPackScope pack(AvatarPack::kPlayers);
+    const bool packages = &grid == &m_normal && IsPackageList();
     for (size_t i = 0; i < grid.slots.size(); ++i) {
         const size_t index = static_cast<size_t>(std::max(position, 0)) + i;
         if (index >= list.size()) break;
         CShopSlot& slot = grid.slots[i];
         const CItemInfo& record = *list[index];
         if (grid.kind == ShopGridKind::Suit) ShowSuit(slot, record);
-        else if (&grid == &m_normal && IsPackageList()) ShowPackage(slot, record);
-        else ShowItem(slot, record);
+        else ShowItem(slot, record, packages);
     }
     const int32_t topTab = m_shop.Context().topTab;
     if (grid.kind != ShopGridKind::Suit && topTab != kPropertyTab && topTab != kPetTab) EnableCartButtons(grid);
@@ -253,7 +262,7 @@ void CShopGrid::ReleaseGridResources() {
     m_loadedCodes.clear();
 }
 
-void CShopGrid::ShowItem(CShopSlot& slot, const CItemInfo& record) {
+void CShopGrid::ShowItem(CShopSlot& slot, const CItemInfo& record, bool package) {
     const CShopContext& context = m_shop.Context();
     slot.record = &record;
     slot.frame.Show();
@@ -269,27 +278,10 @@ void CShopGrid::ShowItem(CShopSlot& slot, const CItemInfo& record) {
     ShowTexts(slot, record);
     slot.upMark.SetVisible(record.upgrade);
     slot.evolveMark.SetVisible(IsEvolvingPet(record.code));
-    const SlotPrices prices = SlotPricesOf(record, context.priceKind);
+    // A package has its one price.
+    const SlotPrices prices = package ? SlotPrices{PackagePriceOf(record)} : SlotPricesOf(record, context.priceKind);
     slot.price.SetText(prices.price).SetTextColor(kWhite);
     slot.oldPrice.SetText(prices.oldPrice);
-}
-
-void CShopGrid::ShowPackage(CShopSlot& slot, const CItemInfo& record) {
-    const CShopContext& context = m_shop.Context();
-    slot.record = &record;
-    slot.frame.Show();
-    slot.tryOn.Enable();
-    slot.cartCancel.Disable();
-    slot.preview.Show();
-    slot.gift.SetEnabled(!IsItemSetB(record.code));
-    if (!IsLoaded(record.code)) return;
-
-    slot.preview.With([&](Ctl2D::CCtlAvtShow& preview) { preview.ShowItem(record.code, IsMale(context)); });
-    slot.buy.Show();
-    slot.gift.SetVisible(context.priceKind != kGCoins);
-    ShowTexts(slot, record);
-    slot.upMark.SetVisible(record.upgrade);
-    slot.price.SetText(PackagePriceOf(record)).SetTextColor(kWhite);
 }
 
 void CShopGrid::ShowSuit(CShopSlot& slot, const CItemInfo& suit) {
@@ -320,13 +312,12 @@ void CShopGrid::ShowSuit(CShopSlot& slot, const CItemInfo& suit) {
     slot.gift.SetVisible(context.priceKind != kGCoins);
     slot.tryOn.Enable();
     ShowTexts(slot, suit);
-    const SlotPrices prices = SlotPricesOf(suit, context.priceKind);
+    const SlotPrices prices = SlotPricesOf(suit, context.priceKind, true);
     slot.price.SetText(prices.price).SetTextColor(kWhite);
 }
 
 void CShopGrid::ShowTexts(CShopSlot& slot, const CItemInfo& record) const {
-    const std::string_view description = CItemInfoMgr::Get().GetDescription(record.code);
-    slot.tryOn.Enable().SetTipText(description);
+    ShowDescription(slot.tryOn.Enable(), record.code);
     slot.name.SetText(record.name);
     slot.saleMark.SetVisible(record.numbered);
     slot.hotMark.SetVisible(record.hot);

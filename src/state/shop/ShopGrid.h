@@ -30,6 +30,8 @@ public:
     /// Empties the slots and puts the mannequins of the category back; shows the window of the category's grid.
     void ClearGrid();
     void ClearRecommended();
+    /// Shows the first three of `records` in the recommended slots, their models loaded at once.
+    void ShowRecommended(const ItemList& records);
     /// One round: loads the models of the next record ahead and fills the slots of the page at `position` whose
     /// models are loaded.
     void FillGrid(int position);
@@ -55,8 +57,8 @@ private:
     void StopTurning(CShopSlotSet& grid) const;
     bool IsLoaded(int32_t code) const;
     void LoadModel(int32_t code, std::string_view packName);
-    void ShowItem(CShopSlot& slot, const CItemInfo& record);
-    void ShowPackage(CShopSlot& slot, const CItemInfo& record);
+    /// An item, or a package in the item slots.
+    void ShowItem(CShopSlot& slot, const CItemInfo& record, bool package);
     void ShowSuit(CShopSlot& slot, const CItemInfo& suit);
     void ShowTexts(CShopSlot& slot, const CItemInfo& record) const;
     void EnableCartButtons(const CShopSlotSet& grid) const;

@@ -5,6 +5,7 @@
 #include "2DControl/dialog/UiScope.h"
 #include "avatar/CodeList.h"
 #include "avatar/dress/DressRecords.h"
+#include "data/shop/ItemInfoMgr.h"
 
 namespace {
 
@@ -156,24 +157,30 @@ int CShopSlotSet::SlotOf(const Ctl2D::CCtlBase* control) const {
     return found == slots.end() ? -1 : static_cast<int>(found - slots.begin());
 }
 
-SlotPrices SlotPricesOf(const CItemInfo& record, int32_t priceKind) {
+SlotPrices SlotPricesOf(const CItemInfo& record, int32_t priceKind, bool suit) {
     constexpr int32_t kGFilter = 0, kMFilter = 255;
     if (record.currency == Currency::Points || record.currency == Currency::GoldLeaves)
         return {record.FormatPriceText(-1, kFullPrice), {}};
 
-    SlotPrices prices = PricesOfOption(record, 0);
-    if (priceKind != kGFilter && priceKind != kMFilter) return prices;
+    // A suit shows its first option as it is; the texts of a sale are for the month that the coin buttons offer.
+    const SlotPrices first = suit ? SlotPrices{record.FormatPriceText(0, kFullPrice)} : PricesOfOption(record, 0);
+    if (priceKind != kGFilter && priceKind != kMFilter) return first;
     // FormatPriceText counts the options of the list in the record's own currency.
     const bool inM = record.currency == Currency::MCoins;
-    if (inM != (priceKind == kMFilter)) return prices;
+    if (inM != (priceKind == kMFilter)) return first;
     const auto& options = inM ? record.mOptions : record.gOptions;
     const auto month = std::ranges::find(options, kMonth, &CItemPriceOption::days);
-    if (month == options.end()) return prices;
+    if (month == options.end()) return first;
     return PricesOfOption(record, static_cast<int>(month - options.begin()));
 }
 
 std::string PackagePriceOf(const CItemInfo& record) {
     return Format("%d %s", record.price, record.currency == Currency::GCoins ? "G" : "M");
+}
+
+void ShowDescription(const CtlHandle<Ctl2D::CCtlButton>& control, int32_t code) {
+    const std::string_view description = CItemInfoMgr::Get().GetDescription(code);
+    control.SetTipText(description).With([&](Ctl2D::CCtlButton& button) { button.ShowTip(!description.empty()); });
 }
 
 bool TurnsOnHover(const CItemInfo& record, ShopGridKind grid) {

@@ -69,9 +69,12 @@ struct SlotPrices {
 };
 /// Of an item or a suit at full price. With the G (0) or M (255) filter the slot offers the first 30-day option of that
 /// list, if the record has one.
-SlotPrices SlotPricesOf(const CItemInfo& record, int32_t priceKind);
+SlotPrices SlotPricesOf(const CItemInfo& record, int32_t priceKind, bool suit = false);
 /// Of a package: its one price.
 std::string PackagePriceOf(const CItemInfo& record);
+
+/// Gives the control the item's description as its tooltip, and shows the tip only for an item that has one.
+void ShowDescription(const CtlHandle<Ctl2D::CCtlButton>& control, int32_t code);
 
 /// Whether hovering a slot of the grid turns the model that it shows.
 bool TurnsOnHover(const CItemInfo& record, ShopGridKind grid);

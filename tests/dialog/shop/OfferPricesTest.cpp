@@ -61,7 +61,7 @@ TEST(OfferPrices, AnItemOnSaleTakesTheCardWhereItAppliesAndANewPlayersDiscountOn
     for (const Case& c : cases) ExpectPriced(PriceOnsaleOption(Offer(c.kind), OptionSet::M, 0, c.terms), c);
     ExpectPriced(PriceOnsaleOption(Offer(2, Currency::GCoins), OptionSet::G, 0, {.card = 8.0f}),
                  {"G coins keep their price", 2, {}, "7天  100G", 100});
-    EXPECT_EQ(FormatOriginalPriceText(Offer(2), 1), "永久  1500M");
+    EXPECT_EQ(Offer(2).FormatOriginalPriceText(1), "永久  1500M");
 }
 
 TEST(OfferPrices, AGiftIsListedInFullAndItsBalanceTakesTheCardOfEachDialog) {

@@ -156,13 +156,13 @@ TEST(ShopPrices, VouchersPayGarmentsForAWhileWithoutAnyDiscount) {
 }
 
 TEST(ShopPrices, OriginalPricesTellWhatTheOptionCostBefore) {
-    EXPECT_EQ(FormatOriginalPriceText(Garment(), 1), "30天  600M");
-    EXPECT_EQ(FormatOriginalPriceText(Garment(), 2), "永久  900M");
-    EXPECT_EQ(FormatOriginalPriceText(GItem(), 0), "30天  700G");
-    EXPECT_EQ(FormatOriginalPriceText(Garment(), 3), "");
+    EXPECT_EQ(Garment().FormatOriginalPriceText(1), "30天  600M");
+    EXPECT_EQ(Garment().FormatOriginalPriceText(2), "永久  900M");
+    EXPECT_EQ(GItem().FormatOriginalPriceText(0), "30天  700G");
+    EXPECT_EQ(Garment().FormatOriginalPriceText(3), "");
     CItemInfo tool{.rowId = 1, .code = 100001, .kind = kTool, .currency = Currency::Points, .price = 40};
     tool.pieces = 3;
-    EXPECT_EQ(FormatOriginalPriceText(tool, -1), "3个装  40点");
+    EXPECT_EQ(tool.FormatOriginalPriceText(-1), "3个装  40点");
     EXPECT_EQ(FormatSalePriceText(tool, 9), "3个装  永久  9M") << "the sale's products may last for ever";
 }
 

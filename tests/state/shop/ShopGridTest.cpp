@@ -58,6 +58,10 @@ TEST(ShopGrid, PricesOfferTheMonthOfTheChosenCoinsAndTheOldPriceOfASale) {
     const SlotPrices sale = SlotPricesOf(jeans, 0);
     EXPECT_EQ(sale.price, "现价： 30天  600G");
     EXPECT_EQ(sale.oldPrice, "原价： 30天  1200G");
+    // A suit on sale shows its first option as it is, when the coins offer no month of it.
+    EXPECT_EQ(SlotPricesOf(jeans, 1530, true).price, "7天  140G");
+    EXPECT_EQ(SlotPricesOf(jeans, 1530).price, "现价： 7天  140G");
+    EXPECT_EQ(SlotPricesOf(jeans, 0, true).price, "现价： 30天  600G");
 
     CItemInfo points{.code = 30302, .kind = 3, .currency = Currency::Points, .price = 90, .days = 7};
     EXPECT_EQ(SlotPricesOf(points, 255).price, "7天  90点");
@@ -214,6 +218,52 @@ TEST_F(CShopGridTest, APageOfEightDressedItemsWithMarksAndPrices) {
     EXPECT_TRUE(slots.slots[2].frame.IsVisible());
     EXPECT_FALSE(slots.slots[3].frame.IsVisible());
     EXPECT_EQ(slots.slots[3].record, nullptr);
+}
+
+TEST_F(CShopGridTest, TheRecommendedSlotsShowWhatGoesWithTheTriedItemAndItsDescription) {
+    CStateShop& shop = EnterMall();
+    const CItemInfoMgr& catalogue = CItemInfoMgr::Get();
+    const CItemInfo* horn = catalogue.FindItemByCode(100000);
+    const CItemInfo* jacket = catalogue.FindItemByCode(29020);
+    // The sample's one record on sale, at 80 M before.
+    const auto sale = std::ranges::find_if(catalogue.Rows(), [](const CItemInfo& row) { return row.numbered; });
+    ASSERT_NE(sale, catalogue.Rows().end());
+    CItemInfo onSale = *sale;
+    ASSERT_FALSE(onSale.mOptions.empty());
+    onSale.mOptions[0].number = 80;
+    const CItemInfo* shades = &onSale;
+    ASSERT_TRUE(horn && jacket);
+    CShopContext& context = shop.Context();
+    context.category = 2000;
+    context.gender = 1;
+    context.priceKind = 255;
+
+    CShopGrid& grid = shop.Grid();
+    grid.ShowRecommended({jacket, horn, shades, horn});
+    const CShopSlotSet& slots = grid.Slots(ShopGridKind::Recommended);
+    ASSERT_EQ(slots.slots.size(), 3u);
+    for (const CShopSlot& slot : slots.slots) {
+        EXPECT_TRUE(slot.frame.IsVisible());
+        EXPECT_TRUE(slot.buy.IsVisible()) << "the models of a recommendation are loaded at once";
+        EXPECT_TRUE(slot.gift.IsVisible());
+    }
+    EXPECT_EQ(slots.slots[0].name.GetText(), "Star Jacket");
+    EXPECT_EQ(slots.slots[2].oldPrice.GetText(), "原价： 30天  80M");
+    EXPECT_EQ(slots.slots[2].level.GetText(), "等级限制：LV3");
+
+    // The tip shows only for an item that has a description.
+    const auto tipShown = [](const CShopSlot& slot) {
+        const Ctl2D::CCtlBase* tip = slot.tryOn.Get() ? slot.tryOn.Get()->GetTipWindow() : nullptr;
+        return tip && tip->IsVisible();
+    };
+    EXPECT_TRUE(tipShown(slots.slots[0]));
+    EXPECT_TRUE(tipShown(slots.slots[1]));
+    EXPECT_FALSE(tipShown(slots.slots[2]));
+    Shot("mall-grid-recommended");
+
+    // Another gender clears them until the next try-on.
+    shop.Preview().OnGenderButton(false);
+    for (const CShopSlot& slot : slots.slots) EXPECT_FALSE(slot.frame.IsVisible());
 }
 
 TEST_F(CShopGridTest, ASuitPageAndTheBoutique) {

@@ -66,9 +66,9 @@ inline constexpr SampleGarment kSampleGarments[] = {
 
     // The boutique's tops.
     {29020, true, 2, "Star Jacket"},
-    {29040, true, 2, "Velvet Blazer"},
+    {29043, true, 2, "Velvet Blazer"},
     {29024, false, 2, "Rose Gown Top"},
-    {29043, false, 2, "Moonlight Top"},
+    {29040, false, 2, "Moonlight Top"},
 
     // One piece for coat and pants, and one for face and hair.
     {29101, true, 12, "Stage Jumpsuit"},

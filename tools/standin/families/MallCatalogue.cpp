@@ -14,9 +14,9 @@ struct BoutiqueSuit {
 };
 constexpr BoutiqueSuit kBoutiqueSuits[] = {
     {kFirstBoutiqueSuit, {29024, 31102, 31301, 31502, -1, -1}, "最新%Rose Gala"},
-    {kFirstBoutiqueSuit + 1, {29043, 31103, 31303, 31501, -1, -1}, "Moonlight Waltz"},
+    {kFirstBoutiqueSuit + 1, {29040, 31103, 31303, 31501, -1, -1}, "Moonlight Waltz"},
     {kFirstBoutiqueSuit + 2, {29020, 30102, 30302, 30502, -1, -1}, "最新%Star Captain"},
-    {kFirstBoutiqueSuit + 3, {29040, 30103, 30301, 30501, -1, -1}, "Velvet Night"},
+    {kFirstBoutiqueSuit + 3, {29043, 30103, 30301, 30501, -1, -1}, "Velvet Night"},
 };
 
 }  // namespace
@@ -33,15 +33,15 @@ void AddBrowsingRows(OfferList& offers) {
         const char* name;
     };
     constexpr Garment kGarments[] = {{17285, "热销%Frost Wings"}, {7006, "升级%Fox Tail"},  {17287, "热销%Angel Wings"},
-                                     {7007, "最新%Fox Tail"},     {29024, "Rose Gown Top"}, {29043, "Moonlight Top"},
-                                     {29020, "Star Jacket"},      {29040, "Velvet Blazer"}};
+                                     {7007, "最新%Fox Tail"},     {29024, "Rose Gown Top"}, {29040, "Moonlight Top"},
+                                     {29020, "Star Jacket"},      {29043, "Velvet Blazer"}};
     for (const Garment& garment : kGarments) {
         offer(garment.code, Currency::MCoins, 20, garment.name, 7);
         offer(garment.code, Currency::MCoins, 60, garment.name, 30);
         offer(garment.code, Currency::MCoins, 300, garment.name, -1);
     }
     // On sale: a numbered offer, whose number is its former price.
-    offer(31701, Currency::MCoins, 40, "限量100#Rose Shades", 30);
+    offer(31701, Currency::MCoins, 40, "100#Rose Shades", 30);
     offers.back().level = 3;
 
     offer(kSmallHorn, Currency::MCoins, 10, "小喇叭", -1, 1);
