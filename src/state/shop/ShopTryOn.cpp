@@ -113,6 +113,7 @@ void CShopTryOn::Bind() {
 }
 
 void CShopTryOn::Start() {
+    DressBareBody(1 - Gender());
     OnUndoTryOn();
 }
 
@@ -139,6 +140,7 @@ CCtlAvtShow* CShopTryOn::Preview() const {
 }
 
 void CShopTryOn::OnSlotTryOn(const CItemInfo* record, bool normalGrid) {
+    for (const CShopSlot& slot : m_shop.Grid().Slots(ShopGridKind::Recommended).slots) slot.cart.Enable();
     PlaySE(kTryOnSound);
     if (!record) return;
     const int32_t code = record->code;
@@ -215,7 +217,7 @@ void CShopTryOn::OnSaleTryOn(const CItemInfo* product, ItemGender gender) {
         m_shop.Preview().PetView().SetVisible(true);
     } else if (code < kPets.first || code > kPets.last) {
         m_shop.Preview().PetView().SetVisible(false);
-        SetShownGender(gender == ItemGender::Male ? 1 : 0);
+        if (gender != ItemGender::Both) SetShownGender(gender == ItemGender::Male ? 1 : 0);
     }
     Dress(*product, kSalePetAction);
 }
@@ -422,36 +424,41 @@ void CShopTryOn::PlayPreviewMotion(int32_t code) {
 }
 
 void CShopTryOn::OnUndoTryOn() {
-    CPlayerInfo* own = OwnPlayer();
+    const CPlayerInfo* own = OwnPlayer();
     if (!own) return;
-    CShopPreview& preview = m_shop.Preview();
     ShowPlayerPet();
 
     const int32_t g = Gender();
-    const bool male = g != 0;
-    CPlayerInfo record;
-    record.m_bySex = male ? kMale : kFemale;
-    record.m_byBodySize = 1;
-    if (IsOwnGender()) {
-        record = *own;
-    } else {
-        for (size_t part = 0; part < PartSlot::kBodyCount; ++part) record.m_anEquip[part] = DefaultBodyPart(part, male);
-    }
-    m_wornCodes[Side(g)] = m_shownCodes[Side(g)] = record.m_anEquip;
-
-    preview.View(g).With([&](CCtlAvtShow& view) {
-        const CPackScope pack(AvatarPack::kPlayers);
-        view.AttachModel(CreateAvatar(record), male);
-        view.PlayAction(MotionList::kIdle, true);
-        preview.FaceForward(view);
-    });
-    m_dressWorn[Side(g)] = DressKind(record.m_anEquip[kCoat]) == PartKind::kOnePiece;
-    m_headWorn[Side(g)] = DressKind(record.m_anEquip[kHair]) == PartKind::kStarFace;
+    if (IsOwnGender()) DressPreview(g, *own);
+    else DressBareBody(g);
+    m_shop.Preview().View(g).With([this](CCtlAvtShow& view) { m_shop.Preview().FaceForward(view); });
+    const Codes& worn = m_wornCodes[Side(g)];
+    m_dressWorn[Side(g)] = DressKind(worn[kCoat]) == PartKind::kOnePiece;
+    m_headWorn[Side(g)] = DressKind(worn[kHair]) == PartKind::kStarFace;
     if (IsOwnGender()) {
         m_tryOnItems = {};
         m_suitParts = {};
         m_tryOnSuit = nullptr;
     }
+}
+
+void CShopTryOn::DressBareBody(int32_t g) {
+    const bool male = g != 0;
+    CPlayerInfo record;
+    record.m_bySex = male ? kMale : kFemale;
+    record.m_bySkinTone = 0;
+    record.m_byBodySize = 1;
+    for (size_t part = 0; part < PartSlot::kBodyCount; ++part) record.m_anEquip[part] = DefaultBodyPart(part, male);
+    DressPreview(g, record);
+}
+
+void CShopTryOn::DressPreview(int32_t g, const CPlayerInfo& record) {
+    m_wornCodes[Side(g)] = m_shownCodes[Side(g)] = record.m_anEquip;
+    m_shop.Preview().View(g).With([&](CCtlAvtShow& view) {
+        const CPackScope pack(AvatarPack::kPlayers);
+        view.AttachModel(CreateAvatar(record), g != 0);
+        view.PlayAction(MotionList::kIdle, true);
+    });
 }
 
 bool CShopTryOn::ShowPlayerPet() {
