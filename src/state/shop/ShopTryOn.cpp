@@ -36,7 +36,9 @@ constexpr int32_t kLastPetItem = 1119999;
 
 /// Pets from this code on have growth stages and motions of their own; the two before it have neither.
 constexpr int32_t kFirstStagedPet = 1000120, kLastUnstagedPet = 1000121;
+/// The lucky cat plays its own motion when it is tried from the lists or put back.
 constexpr int32_t kLuckyCat = 1000308;
+constexpr int kLuckyCatAction = 1;
 
 // A boutique item that is not a garment shows in the part that suits it.
 const CodeList kBoutiqueHandItems = {17376, 17717};
@@ -314,7 +316,6 @@ bool CShopTryOn::TryOnPetItem(int32_t code) {
 }
 
 void CShopTryOn::TryOnPet(int32_t code, int petAction) {
-    constexpr int kLuckyCatAction = 1;
     if (code == kLuckyCat) petAction = kLuckyCatAction;
     m_triedPet = {};
     m_triedPet.m_nKind = code;
@@ -426,7 +427,7 @@ void CShopTryOn::PlayPreviewMotion(int32_t code) {
 void CShopTryOn::OnUndoTryOn() {
     const CPlayerInfo* own = OwnPlayer();
     if (!own) return;
-    ShowPlayerPet();
+    ShowPlayerPet(true);
 
     const int32_t g = Gender();
     if (IsOwnGender()) DressPreview(g, *own);
@@ -461,12 +462,12 @@ void CShopTryOn::DressPreview(int32_t g, const CPlayerInfo& record) {
     });
 }
 
-bool CShopTryOn::ShowPlayerPet() {
+bool CShopTryOn::ShowPlayerPet(bool undo) {
     CPlayerInfo* own = OwnPlayer();
     CPetInfo* pet = own ? own->GetCurPet() : nullptr;
     if (!pet) return false;
     m_currentPet = pet;
-    ShowPet(*pet, 0);
+    ShowPet(*pet, undo && pet->m_nKind == kLuckyCat ? kLuckyCatAction : 0);
     return true;
 }
 

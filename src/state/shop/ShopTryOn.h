@@ -45,8 +45,9 @@ public:
     void OnSaleTryOn(const CItemInfo* product, ItemGender gender);
     /// Dresses the preview again in what the player wears, and the pet preview in the player's pet.
     void OnUndoTryOn();
-    /// Shows the player's pet in the pet preview; false when the player has none.
-    bool ShowPlayerPet();
+    /// Shows the player's pet in the pet preview, as the mall opens or, with `undo`, as a tried pet makes way for it;
+    /// false when the player has none.
+    bool ShowPlayerPet(bool undo = false);
     /// Shows the preview of gender `g` (0 female, 1 male).
     void SetShownGender(int32_t g);
     void PlacePetPreview(Ctl2D::CCtlAvtShow& view, const CPetInfo& pet);
