@@ -88,6 +88,7 @@ void CShopPreview::ShowBaby() {
             const CPackScope pack(AvatarPack::kBabies);
             view.SetLayoutMode(ShowLayout::Companion);
             view.SetModelNode(CreateBabyAvatar(baby));
+            view.PlaceBaby();
         }
         const CPackScope motions("Datas\\Baby\\BabyMotion.bin");
         view.SetBaby(0, baby.m_nKind, true, true);

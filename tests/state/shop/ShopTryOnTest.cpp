@@ -75,12 +75,14 @@ TEST(ShopRecommendations, TakeTheFirstRowForSaleOfEachCodeUpToThree) {
 class ShopTryOnTest : public CClientTest {
 protected:
     virtual std::string_view Account() const { return "petowner"; }
+    virtual void BeforeMall() {}
 
     void SetUp() override {
         Client().LogIn(Account());
         Client().RequestState(StateId::CommunityHall);
         Client().WaitState(StateId::CommunityHall);
         Play("wait 2000");
+        BeforeMall();
         Client().RequestState(StateId::Shop);
         Client().WaitState(StateId::Shop);
         m_shop = &dynamic_cast<CStateShop&>(*CStateMgr::Get().GetCurrentState());
@@ -245,10 +247,15 @@ TEST_F(ShopTryOnTest, APetDiscountRefusalShowsSixSecondsAfterTheLastReply) {
     EXPECT_FALSE(Client().BoxText());
 }
 
-/// A woman's mall, without a pet.
+/// A woman's mall, with a baby and without a pet.
 class ShopTryOnWomanTest : public ShopTryOnTest {
 protected:
     std::string_view Account() const override { return "girl-shopper"; }
+    void BeforeMall() override {
+        CPlayerInfo& own = *OwnPlayer();
+        own.m_nBabyCode = 1;
+        own.m_pBaby = CBabyInfo{.m_nCode = 1, .m_nKind = 1100001, .m_byCarried = 1, .m_byState = 2};
+    }
 };
 
 TEST_F(ShopTryOnWomanTest, TheOwnGenderIsTheFirstPreviewAndTheManIsBare) {
@@ -265,12 +272,13 @@ TEST_F(ShopTryOnWomanTest, TheOwnGenderIsTheFirstPreviewAndTheManIsBare) {
     EXPECT_EQ(TryOn().WornCodes(kMale)[6], kNoItem);
     EXPECT_FALSE(m_shop->Find("shoppingbag_1").IsEnabled());
 
-    // Without a pet there is no pet preview, and the pet shop is silent.
+    // Without a pet there is no pet preview, and the pet shop is silent; the baby stays.
     EXPECT_FALSE(TryOn().CurrentPet());
-    m_shop->Context().topTab = 5;
-    Play("wait 70000");
+    Play("click Shop_5\nwait 70000");
     EXPECT_FALSE(m_shop->Find("Bubble").IsVisible());
-    EXPECT_FALSE(m_shop->Find("AvtPet").IsVisible());
+    EXPECT_FALSE(m_shop->Preview().PetView().Get()->GetModel());
+    EXPECT_TRUE(m_shop->Find("AvtBaby").IsVisible());
+    Shot("mall-tryon-baby");
 }
 
 TEST_F(ShopTryOnTest, APetIsTriedBesideTheAvatarAndWearsWhatFitsIt) {
