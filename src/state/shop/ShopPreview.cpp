@@ -1,10 +1,8 @@
 #include "state/shop/ShopPreview.h"
 
 #include "2DControl/controls/CtlButton.h"
-#include "avatar/AvatarBuilder.h"
 #include "avatar/AvatarPacks.h"
 #include "avatar/CompanionBuilder.h"
-#include "avatar/motion/MotionLists.h"
 #include "avatar/view/CtlAvtShow.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/player/RecommendMgr.h"
@@ -22,11 +20,10 @@ namespace {
 
 constexpr int32_t kPetTab = 5;
 /// Where the previews stand in their view: in its middle, or moved aside where the pet shop shows the pet, and a
-/// little smaller beside a pet. The views are tall enough for an avatar half as large again as the view's own.
-constexpr float kPreviewX = 0, kPetShopX = -20, kPreviewScale = 1.5f, kBesidePetScale = kPreviewScale * 0.9f;
+/// little smaller beside a pet. The views are narrow and tall, for an avatar almost twice as large as the view's own.
+constexpr float kPreviewX = 0, kPetShopX = -20, kPreviewScale = 1.9f, kBesidePetScale = kPreviewScale * 0.9f;
 /// The previews look down on the avatar a little, turned a third of the way to the side.
 constexpr float kPitch = -10.0f, kYaw = -30.0f;
-constexpr int kCartButtons = 8;
 constexpr size_t kRecommendedCount = 3;
 constexpr uint32_t kPetNoticeDelayMs = 6000;
 
@@ -40,6 +37,16 @@ bool IsForSale(const CItemInfo& row) {
 }
 
 }  // namespace
+
+ItemList PickRecommended(std::span<const int32_t> codes, const std::list<CItemInfo>& rows) {
+    ItemList picked;
+    for (const int32_t code : codes) {
+        if (picked.size() >= kRecommendedCount) break;
+        const auto row = std::ranges::find_if(rows, [&](const CItemInfo& r) { return r.code == code && IsForSale(r); });
+        if (row != rows.end()) picked.push_back(&*row);
+    }
+    return picked;
+}
 
 void CShopPreview::Bind() {
     const CPlayerInfo* own = OwnPlayer();
@@ -80,6 +87,7 @@ void CShopPreview::ShowBaby() {
             const CPackScope pack(AvatarPack::kBabies);
             view.SetLayoutMode(ShowLayout::Companion);
             view.SetModelNode(CreateBabyAvatar(baby));
+            view.PlaceBaby();
         }
         const CPackScope motions("Datas\\Baby\\BabyMotion.bin");
         view.SetBaby(0, baby.m_nKind, true, true);
@@ -88,23 +96,7 @@ void CShopPreview::ShowBaby() {
 }
 
 void CShopPreview::Start() {
-    DressOtherGender();
     m_chatter.Start(LocalTime().Now());
-}
-
-void CShopPreview::DressOtherGender() {
-    const int32_t other = 1 - m_shop.Context().gender;
-    const bool male = other != 0;
-    CPlayerInfo record;
-    record.m_bySex = male ? kMale : kFemale;
-    record.m_bySkinTone = 0;
-    record.m_byBodySize = 1;
-    for (size_t part = 0; part < PartSlot::kBodyCount; ++part) record.m_anEquip[part] = DefaultBodyPart(part, male);
-    View(other).With([&](CCtlAvtShow& view) {
-        const CPackScope pack(AvatarPack::kPlayers);
-        view.AttachModel(CreateAvatar(record), male);
-        view.PlayAction(MotionList::kIdle, true);
-    });
 }
 
 void CShopPreview::Update() {
@@ -121,6 +113,10 @@ void CShopPreview::Update() {
                                     .mood = static_cast<int16_t>(pet->m_wMood)};
         }
         m_chatter.Step(now, chatter ? &*chatter : nullptr, *this);
+    } else {
+        // The pet speaks only where it is seen: the other tabs leave its bubble and face behind.
+        HideBubble();
+        HideExpression();
     }
     if (CPlayerInfoMgr::Get().TakePetStatusTurn(now)) Send(PetStatusReq{});
 }
@@ -150,7 +146,7 @@ void CShopPreview::OnGenderButton(bool male) {
     // Only what the player's own gender wears goes into the cart.
     const CPlayerInfo* own = OwnPlayer();
     const bool ownGender = own && own->IsMale() == male;
-    for (int slot = 0; slot < kCartButtons; ++slot) FindOptional(Format("shoppingbag_%d", slot)).SetEnabled(ownGender);
+    for (const CShopSlot& slot : m_shop.Grid().Slots(ShopGridKind::Normal).slots) slot.cart.SetEnabled(ownGender);
 
     if (changed) ShowView(gender);
     if (!m_shop.Tabs().IsSaleTabSelected()) m_shop.Tabs().RefreshList();
@@ -192,16 +188,8 @@ void CShopPreview::ShowRecommendations(int32_t itemCode) {
     const CRecommendMgr* library = CRecommendMgr::TryGet();
     const std::vector<int32_t> codes =
         library ? library->GetRecommendations(itemCode, m_shop.Context().gender != 0) : std::vector<int32_t>{};
-    if (!codes.empty()) {
-        m_recommended.clear();
-        const std::list<CItemInfo>& rows = CItemInfoMgr::Get().Rows();
-        for (const int32_t code : codes) {
-            if (m_recommended.size() >= kRecommendedCount) break;
-            const auto row =
-                std::ranges::find_if(rows, [&](const CItemInfo& r) { return r.code == code && IsForSale(r); });
-            if (row != rows.end()) m_recommended.push_back(&*row);
-        }
-    }
+    // Without an answer the last recommendations stay.
+    if (!codes.empty()) m_recommended = PickRecommended(codes, CItemInfoMgr::Get().Rows());
     m_shop.Browser().SetGridMode(true);
 }
 

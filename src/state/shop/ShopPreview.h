@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <list>
+#include <span>
 
 #include "2DControl/controls/CtlLabel.h"
 #include "data/shop/ShopLists.h"
@@ -13,6 +15,10 @@ struct CPetInfo;
 namespace Ctl2D {
 class CCtlAvtShow;
 }
+
+/// The records recommended for the answer `codes` of the recommendation library: for each code in turn, the first
+/// row of that item that is for sale, at most three.
+ItemList PickRecommended(std::span<const int32_t> codes, const std::list<CItemInfo>& rows);
 
 /// The two preview avatars, the pet with its speech bubble, the baby, and the recommendations.
 ///
@@ -51,7 +57,6 @@ public:
 
 private:
     void ShowBaby();
-    void DressOtherGender();
     void StepPetNotice(uint32_t now);
 
     // IPetBubble

@@ -36,7 +36,9 @@ constexpr int32_t kLastPetItem = 1119999;
 
 /// Pets from this code on have growth stages and motions of their own; the two before it have neither.
 constexpr int32_t kFirstStagedPet = 1000120, kLastUnstagedPet = 1000121;
+/// The lucky cat plays its own motion when it is tried from the lists or put back.
 constexpr int32_t kLuckyCat = 1000308;
+constexpr int kLuckyCatAction = 1;
 
 // A boutique item that is not a garment shows in the part that suits it.
 const CodeList kBoutiqueHandItems = {17376, 17717};
@@ -112,6 +114,11 @@ void CShopTryOn::Bind() {
     OnClick("undochange", [this] { OnUndoTryOn(); });
 }
 
+// The screen has put back what the player wears; the other gender starts in its bare body.
+void CShopTryOn::Start() {
+    DressBareBody(1 - Gender());
+}
+
 int32_t CShopTryOn::Gender() const {
     return m_shop.Context().gender;
 }
@@ -135,6 +142,7 @@ CCtlAvtShow* CShopTryOn::Preview() const {
 }
 
 void CShopTryOn::OnSlotTryOn(const CItemInfo* record, bool normalGrid) {
+    for (const CShopSlot& slot : m_shop.Grid().Slots(ShopGridKind::Recommended).slots) slot.cart.Enable();
     PlaySE(kTryOnSound);
     if (!record) return;
     const int32_t code = record->code;
@@ -211,7 +219,7 @@ void CShopTryOn::OnSaleTryOn(const CItemInfo* product, ItemGender gender) {
         m_shop.Preview().PetView().SetVisible(true);
     } else if (code < kPets.first || code > kPets.last) {
         m_shop.Preview().PetView().SetVisible(false);
-        SetShownGender(gender == ItemGender::Male ? 1 : 0);
+        if (gender != ItemGender::Both) SetShownGender(gender == ItemGender::Male ? 1 : 0);
     }
     Dress(*product, kSalePetAction);
 }
@@ -308,7 +316,6 @@ bool CShopTryOn::TryOnPetItem(int32_t code) {
 }
 
 void CShopTryOn::TryOnPet(int32_t code, int petAction) {
-    constexpr int kLuckyCatAction = 1;
     if (code == kLuckyCat) petAction = kLuckyCatAction;
     m_triedPet = {};
     m_triedPet.m_nKind = code;
@@ -418,31 +425,17 @@ void CShopTryOn::PlayPreviewMotion(int32_t code) {
 }
 
 void CShopTryOn::OnUndoTryOn() {
-    CPlayerInfo* own = OwnPlayer();
+    const CPlayerInfo* own = OwnPlayer();
     if (!own) return;
-    CShopPreview& preview = m_shop.Preview();
-    ShowPlayerPet();
+    ShowPlayerPet(true);
 
     const int32_t g = Gender();
-    const bool male = g != 0;
-    CPlayerInfo record;
-    record.m_bySex = male ? kMale : kFemale;
-    record.m_byBodySize = 1;
-    if (IsOwnGender()) {
-        record = *own;
-    } else {
-        for (size_t part = 0; part < PartSlot::kBodyCount; ++part) record.m_anEquip[part] = DefaultBodyPart(part, male);
-    }
-    m_wornCodes[Side(g)] = m_shownCodes[Side(g)] = record.m_anEquip;
-
-    preview.View(g).With([&](CCtlAvtShow& view) {
-        const CPackScope pack(AvatarPack::kPlayers);
-        view.AttachModel(CreateAvatar(record), male);
-        view.PlayAction(MotionList::kIdle, true);
-        preview.FaceForward(view);
-    });
-    m_dressWorn[Side(g)] = DressKind(record.m_anEquip[kCoat]) == PartKind::kOnePiece;
-    m_headWorn[Side(g)] = DressKind(record.m_anEquip[kHair]) == PartKind::kStarFace;
+    if (IsOwnGender()) DressPreview(g, *own);
+    else DressBareBody(g);
+    m_shop.Preview().View(g).With([this](CCtlAvtShow& view) { m_shop.Preview().FaceForward(view); });
+    const Codes& worn = m_wornCodes[Side(g)];
+    m_dressWorn[Side(g)] = DressKind(worn[kCoat]) == PartKind::kOnePiece;
+    m_headWorn[Side(g)] = DressKind(worn[kHair]) == PartKind::kStarFace;
     if (IsOwnGender()) {
         m_tryOnItems = {};
         m_suitParts = {};
@@ -450,12 +443,31 @@ void CShopTryOn::OnUndoTryOn() {
     }
 }
 
-bool CShopTryOn::ShowPlayerPet() {
+void CShopTryOn::DressBareBody(int32_t g) {
+    const bool male = g != 0;
+    CPlayerInfo record;
+    record.m_bySex = male ? kMale : kFemale;
+    record.m_bySkinTone = 0;
+    record.m_byBodySize = 1;
+    for (size_t part = 0; part < PartSlot::kBodyCount; ++part) record.m_anEquip[part] = DefaultBodyPart(part, male);
+    DressPreview(g, record);
+}
+
+void CShopTryOn::DressPreview(int32_t g, const CPlayerInfo& record) {
+    m_wornCodes[Side(g)] = m_shownCodes[Side(g)] = record.m_anEquip;
+    m_shop.Preview().View(g).With([&](CCtlAvtShow& view) {
+        const CPackScope pack(AvatarPack::kPlayers);
+        view.AttachModel(CreateAvatar(record), g != 0);
+        view.PlayAction(MotionList::kIdle, true);
+    });
+}
+
+bool CShopTryOn::ShowPlayerPet(bool undo) {
     CPlayerInfo* own = OwnPlayer();
     CPetInfo* pet = own ? own->GetCurPet() : nullptr;
     if (!pet) return false;
     m_currentPet = pet;
-    ShowPet(*pet, 0);
+    ShowPet(*pet, undo && pet->m_nKind == kLuckyCat ? kLuckyCatAction : 0);
     return true;
 }
 

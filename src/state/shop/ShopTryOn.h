@@ -9,6 +9,7 @@
 #include "state/shop/ShopPart.h"
 
 struct CItemInfo;
+class CPlayerInfo;
 
 namespace Ctl2D {
 class CCtlAvtShow;
@@ -32,6 +33,7 @@ public:
     explicit CShopTryOn(CStateShop& shop);
 
     void Bind() override;
+    void Start() override;
 
     /// A slot's try-on area: `record` is the slot's record, null for an empty list. The recommended grid passes
     /// `normalGrid` false.
@@ -39,12 +41,13 @@ public:
     void OnSuitTryOn(const CItemInfo* suit);
     /// The try-on half of a boutique slot's click: slots 0 and 3 show the woman, 1 and 2 the man.
     void OnBoutiqueTryOn(int slot, const CItemInfo* record);
-    /// A product of the flash sale.
+    /// A product of the flash sale: the preview of its gender is shown, or the one shown for a product for both.
     void OnSaleTryOn(const CItemInfo* product, ItemGender gender);
     /// Dresses the preview again in what the player wears, and the pet preview in the player's pet.
     void OnUndoTryOn();
-    /// Shows the player's pet in the pet preview; false when the player has none.
-    bool ShowPlayerPet();
+    /// Shows the player's pet in the pet preview, as the mall opens or, with `undo`, as a tried pet makes way for it;
+    /// false when the player has none.
+    bool ShowPlayerPet(bool undo = false);
     /// Shows the preview of gender `g` (0 female, 1 male).
     void SetShownGender(int32_t g);
     void PlacePetPreview(Ctl2D::CCtlAvtShow& view, const CPetInfo& pet);
@@ -91,6 +94,10 @@ private:
     /// Shows the pet in the pet preview with its motion.
     void ShowPet(CPetInfo& pet, int petAction);
     void PlayPreviewMotion(int32_t code);
+    /// Dresses the preview of gender `g` in the bare body of that gender.
+    void DressBareBody(int32_t g);
+    /// Dresses the preview of gender `g` in what `record` wears, which is then what it wears and shows.
+    void DressPreview(int32_t g, const CPlayerInfo& record);
 
     std::array<Codes, 2> m_wornCodes{}, m_triedCodes{};
     /// The codes that each preview's avatar last showed in its parts; emptying a part keeps them.

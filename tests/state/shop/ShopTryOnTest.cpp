@@ -1,5 +1,7 @@
+#include "2DControl/QelUIMgr.h"
 #include "avatar/dress/DressTables.h"
 #include "avatar/view/CtlAvtShow.h"
+#include "base/Format.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/shop/ItemInfoMgr.h"
 #include "state/StateMgr.h"
@@ -53,14 +55,34 @@ TEST(ShopRecentLists, HoldTwentyNewestFirstAndMoveATriedAgainItem) {
     EXPECT_EQ(lists.FindSuitList(31001)->size(), 1u);
 }
 
+TEST(ShopRecommendations, TakeTheFirstRowForSaleOfEachCodeUpToThree) {
+    const CItemPriceOption option{};
+    std::list<CItemInfo> rows = {
+        {.code = 1, .currency = Currency::GCoins}, {.code = 1, .currency = Currency::GCoins, .gOptions = {option}},
+        {.code = 2, .currency = Currency::MCoins}, {.code = 3, .currency = Currency::MCoins, .mOptions = {option}},
+        {.code = 4, .currency = Currency::Points}, {.code = 5, .currency = Currency::GCoins, .gOptions = {option}}};
+    const auto row = [&](size_t index) { return &*std::next(rows.begin(), static_cast<long>(index)); };
+    const std::pair<std::vector<int32_t>, ItemList> cases[] = {
+        {{9, 1, 2, 3, 4, 5}, {row(1), row(3), row(4)}},
+        {{5, 5}, {row(5), row(5)}},
+        {{2, 8}, {}},
+        {{}, {}},
+    };
+    for (const auto& [codes, picked] : cases) EXPECT_EQ(PickRecommended(codes, rows), picked) << codes.size();
+}
+
 /// The mall of "petowner", a man whose hungry pet is out, with garments of kinds that the sample lacks.
 class ShopTryOnTest : public CClientTest {
 protected:
+    virtual std::string_view Account() const { return "petowner"; }
+    virtual void BeforeMall() {}
+
     void SetUp() override {
-        Client().LogIn("petowner");
+        Client().LogIn(Account());
         Client().RequestState(StateId::CommunityHall);
         Client().WaitState(StateId::CommunityHall);
         Play("wait 2000");
+        BeforeMall();
         Client().RequestState(StateId::Shop);
         Client().WaitState(StateId::Shop);
         m_shop = &dynamic_cast<CStateShop&>(*CStateMgr::Get().GetCurrentState());
@@ -71,6 +93,7 @@ protected:
         dress.Set(kDress, {.model = GetDressTable()[30202].model, .partKind = 50});
         dress.Set(kFullHead, {.model = GetDressTable()[30101].model, .partKind = 51});
         dress.Set(kOddPart, {.model = GetDressTable()[30701].model, .partKind = 70});
+        dress.Set(kWomansDress, {.model = GetDressTable()[31202].model, .partKind = 150});
     }
 
     CShopTryOn& TryOn() { return m_shop->TryOn(); }
@@ -78,7 +101,7 @@ protected:
     CAvatar& Avatar() { return *m_shop->Preview().CurrentView().Get()->GetModel(); }
     const ItemList& Recent(int32_t key) { return *CItemInfoMgr::Get().Lists().FindItemList(key); }
 
-    static constexpr int32_t kDress = 30290, kFullHead = 30190, kOddPart = 30790;
+    static constexpr int32_t kDress = 30290, kFullHead = 30190, kOddPart = 30790, kWomansDress = 31290;
     CStateShop* m_shop = nullptr;
 };
 
@@ -169,6 +192,95 @@ TEST_F(ShopTryOnTest, ASuitReplacesTheOutfitAndPassesOverAPartWithoutASlot) {
     EXPECT_EQ(TryOn().TryOnSuit(), nullptr);
 }
 
+TEST_F(ShopTryOnTest, TheOtherGenderStartsInItsBareBodyAndPutsItBackAfterADress) {
+    EXPECT_EQ(TryOn().WornCodes(kFemale)[3], 900010);
+    m_shop->Preview().OnGenderButton(false);
+    const CItemInfo dress{.code = kWomansDress, .kind = 150, .currency = Currency::MCoins};
+    TryOn().OnSlotTryOn(&dress);
+    EXPECT_TRUE(TryOn().IsDressWorn(kFemale));
+    EXPECT_FALSE(Avatar().GetPart(3));
+
+    TryOn().OnSlotTryOn(Row(31201));
+    EXPECT_FALSE(TryOn().IsDressWorn(kFemale));
+    EXPECT_TRUE(Avatar().GetPart(3));
+    EXPECT_EQ(TryOn().WornCodes(kFemale)[3], 900010);
+    // Nothing of it is the player's to buy.
+    EXPECT_TRUE(std::ranges::all_of(TryOn().TryOnItems(), [](const CItemInfo* item) { return !item; }));
+}
+
+TEST_F(ShopTryOnTest, OnlyTheOwnGenderFillsTheCart) {
+    const auto cartButtons = [&](bool enabled) {
+        for (int slot = 1; slot <= 8; ++slot) {
+            EXPECT_EQ(m_shop->Find(Format("shoppingbag_%d", slot)).IsEnabled(), enabled) << slot;
+        }
+    };
+    m_shop->Preview().OnGenderButton(false);
+    cartButtons(false);
+    m_shop->Preview().OnGenderButton(true);
+    cartButtons(true);
+}
+
+TEST_F(ShopTryOnTest, AFlashSaleProductShowsItsGenderUnlessItIsForBoth) {
+    TryOn().OnSaleTryOn(Row(30201), ItemGender::Both);
+    EXPECT_EQ(m_shop->Context().gender, kMale);
+    EXPECT_EQ(TryOn().WornCodes(kMale)[2], 30201);
+    TryOn().OnSaleTryOn(Row(31201), ItemGender::Female);
+    EXPECT_EQ(m_shop->Context().gender, kFemale);
+    EXPECT_TRUE(m_shop->Preview().View(kFemale).IsVisible());
+    EXPECT_EQ(TryOn().WornCodes(kFemale)[2], 31201);
+    // It is not remembered with what was tried from the lists.
+    EXPECT_TRUE(Recent(kMCoins + 32000).empty());
+}
+
+TEST_F(ShopTryOnTest, APetDiscountRefusalShowsSixSecondsAfterTheLastReply) {
+    m_shop->Preview().PostPetNotice(1);
+    Play("wait 3000");
+    m_shop->Preview().PostPetNotice(2);
+    Play("wait 5000");
+    EXPECT_FALSE(Client().BoxText());
+    Play("wait 1100");
+    EXPECT_EQ(Client().BoxText(), "您的伙伴行动力不高于50，无法再次打折 ");
+
+    CQelUIMgr::Get().CloseMessageBox();
+    m_shop->Preview().PostPetNotice(0);
+    Play("wait 6100");
+    EXPECT_FALSE(Client().BoxText());
+}
+
+/// A woman's mall, with a baby and without a pet.
+class ShopTryOnWomanTest : public ShopTryOnTest {
+protected:
+    std::string_view Account() const override { return "girl-shopper"; }
+    void BeforeMall() override {
+        CPlayerInfo& own = *OwnPlayer();
+        own.m_nBabyCode = 1;
+        own.m_pBaby = CBabyInfo{.m_nCode = 1, .m_nKind = 1100001, .m_byCarried = 1, .m_byState = 2};
+    }
+};
+
+TEST_F(ShopTryOnWomanTest, TheOwnGenderIsTheFirstPreviewAndTheManIsBare) {
+    EXPECT_EQ(m_shop->Preview().View(kFemale).Get(), m_shop->Find<CCtlAvtShow>("AvtMan").Get());
+    EXPECT_EQ(m_shop->Preview().View(kMale).Get(), m_shop->Find<CCtlAvtShow>("AvtWoman").Get());
+    EXPECT_TRUE(m_shop->Find("AvtMan").IsVisible());
+    EXPECT_EQ(TryOn().WornCodes(kFemale), OwnPlayer()->m_anEquip);
+
+    m_shop->Preview().OnGenderButton(true);
+    EXPECT_TRUE(m_shop->Find("AvtWoman").IsVisible());
+    EXPECT_FALSE(m_shop->Find("AvtMan").IsVisible());
+    EXPECT_EQ(TryOn().WornCodes(kMale)[0], 900001);
+    EXPECT_EQ(TryOn().WornCodes(kMale)[5], 900006);
+    EXPECT_EQ(TryOn().WornCodes(kMale)[6], kNoItem);
+    EXPECT_FALSE(m_shop->Find("shoppingbag_1").IsEnabled());
+
+    // Without a pet there is no pet preview, and the pet shop is silent; the baby stays.
+    EXPECT_FALSE(TryOn().CurrentPet());
+    Play("click Shop_5\nwait 70000");
+    EXPECT_FALSE(m_shop->Find("Bubble").IsVisible());
+    EXPECT_FALSE(m_shop->Preview().PetView().Get()->GetModel());
+    EXPECT_TRUE(m_shop->Find("AvtBaby").IsVisible());
+    Shot("mall-tryon-baby");
+}
+
 TEST_F(ShopTryOnTest, APetIsTriedBesideTheAvatarAndWearsWhatFitsIt) {
     ASSERT_TRUE(TryOn().CurrentPet());
     EXPECT_EQ(TryOn().CurrentPet()->m_nKind, 1000006);
@@ -208,6 +320,13 @@ TEST_F(ShopTryOnTest, TheHungryPetSpeaksUpInThePetShop) {
     EXPECT_EQ(text.GetText(), "主人，我好饿啊!\n去商城给我买点吃的好吗~ ");
     Shot("mall-tryon-hungry-pet");
     Play("wait 3000");
+    EXPECT_FALSE(bubble.IsVisible());
+
+    // The next cycle's bubble goes when the pet shop is left.
+    Play("wait 90000");
+    EXPECT_TRUE(bubble.IsVisible());
+    m_shop->Context().topTab = 1;
+    Play("wait 100");
     EXPECT_FALSE(bubble.IsVisible());
 }
 

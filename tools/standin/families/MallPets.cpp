@@ -14,8 +14,10 @@ constexpr uint16_t kHungrySatiety = 20, kPlainMood = 50, kActionPoints = 80;
 }  // namespace
 
 void AddPetRows(OfferList& offers) {
-    const std::pair<int32_t, std::string_view> rows[] = {
-        {kHungryPet, "小狐狸"}, {kSecondPet, "小白兔"}, {kSamplePetHat, "伙伴小礼帽"}, {kSamplePetShirt, "伙伴小T恤"}};
+    const std::pair<int32_t, std::string_view> rows[] = {{kHungryPet, "熊猫宝宝"},
+                                                         {kSecondPet, "小花猫"},
+                                                         {kSamplePetHat, "伙伴小礼帽"},
+                                                         {kSamplePetShirt, "伙伴小T恤"}};
     int32_t rowId = MallRows::kPets;
     for (const auto& [code, name] : rows) {
         offers.push_back({.rowId = ++rowId,
