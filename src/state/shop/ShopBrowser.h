@@ -16,6 +16,13 @@ public:
     void SetGridMode(bool normal);
     /// The records that the grid pages through; empty when none.
     const ItemList& CurrentList() const { return m_current; }
+    /// The record that a slot of the page shows: the scroll position plus the slot, or the last record past the end;
+    /// a recommended slot counts from the first recommendation. Null when the list is empty.
+    const CItemInfo* SlotRecord(int slot, bool recommended) const;
+    /// The same for the suit or package slots, from the suit list of the chosen keys.
+    const CItemInfo* SuitSlotRecord(int slot) const;
+    /// The grid shows the search results.
+    bool IsSearching() const;
 
 private:
     ItemList m_current;

@@ -11,3 +11,8 @@ void CShopGrid::ClearGrid() {}
 void CShopGrid::FillGrid(int /*position*/) {}
 
 void CShopGrid::ClearRecommended() {}
+
+void CShopGrid::FindBoutiqueItem(const CItemInfo*& item, const CItemInfo*& suit) const {
+    item = nullptr;
+    suit = nullptr;
+}

@@ -16,4 +16,6 @@ public:
     /// Fills the next slots of the page that starts at `position`.
     void FillGrid(int position);
     void ClearRecommended();
+    /// The boutique's selected slot as a suit that holds its code, else as an item; both null when neither is found.
+    void FindBoutiqueItem(const CItemInfo*& item, const CItemInfo*& suit) const;
 };

@@ -11,3 +11,5 @@ void CShopPreview::Update() {}
 void CShopPreview::OnGenderButton(bool /*male*/) {}
 
 void CShopPreview::ShowRecommendations(int32_t /*itemCode*/) {}
+
+void CShopPreview::RebuildPreviewAvatar() {}

@@ -12,4 +12,6 @@ public:
     void Update() override;
     void OnGenderButton(bool male);
     void ShowRecommendations(int32_t itemCode);
+    /// Builds the preview of the shown gender again: the own record for the player's gender, else a bare body.
+    void RebuildPreviewAvatar();
 };

@@ -38,6 +38,9 @@ public:
 
     /// Back to the hall's shop place.
     void GoBack();
+    using CScreen::EnterJoinedRoom;
+    using CScreen::IsLeaving;
+    using CScreen::LeaveTo;
 
 private:
     void PreLoad() override;
