@@ -145,6 +145,11 @@ const std::map<std::string_view, Command> kCommands = {
     {"click-at", ClickAt},
     {"hover", [](CHarness& c, CWords& w) { c.Hover(w.Text()); }},
     {"move", [](CHarness& c, CWords& w) { c.MoveMouse(ReadPoint(w)); }},
+    {"drag",
+     [](CHarness& c, CWords& w) {
+         const Point from = ReadPoint(w);
+         c.Drag(from, ReadPoint(w));
+     }},
     {"wheel", [](CHarness& c, CWords& w) { c.Wheel(ReadInt(w)); }},
     {"close-window", [](CHarness& c, CWords&) { c.CloseWindow(); }},
 

@@ -1,7 +1,6 @@
 #include "state/shop/ShopInvitations.h"
 
 #include "data/house/CohabitHouseData.h"
-#include "data/shop/ItemInfoMgr.h"
 #include "net/msg/LoveHouse.h"
 #include "state/hall/HallShared.h"
 #include "state/shop/StateShop.h"
@@ -16,7 +15,7 @@ constexpr uint32_t kFadeMs = 1000;
 
 void CShopInvitations::Bind() {
     // While the mall waits for its catalogue, behind its wait box, invitations into rooms pass unseen.
-    m_stages.IgnoreWhile([] { return !CItemInfoMgr::Get().IsReady(); });
+    m_stages.IgnoreWhile([this] { return m_shop.Browser().IsWaitingCatalogue(); });
     Listen(m_stages.OnEntered, [this] { m_shop.EnterJoinedRoom({.fadeMs = kFadeMs}); });
     Listen(m_cohabitation.OnEntered, [this] { EnterLoveHouse(); });
 }

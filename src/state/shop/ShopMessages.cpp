@@ -29,7 +29,6 @@ constexpr CardRow kDiscountCards[] = {
 
 constexpr float kFullPrice = 10.0f;
 constexpr int kLevelDiscountSound = 296;
-constexpr uint32_t kPetNoticeDelayMs = 6000;
 
 }  // namespace
 
@@ -52,10 +51,6 @@ CShopMessages::CShopMessages(CStateShop& shop)
                           }}) {}
 
 void CShopMessages::Bind() {
-    constexpr std::array kMoneyLabels = {"Gmine", "Mmine", "Pmine", "Jmine"};
-    for (size_t i = 0; i < kMoneyLabels.size(); ++i) m_money[i] = Find<Ctl2D::CCtlLabel>(kMoneyLabels[i]);
-    ShowMoney();
-
     OnMessage(this, &CShopMessages::OnOwnRecord);
     OnMessage(this, &CShopMessages::OnMoneyUpdate);
     OnMessage(this, &CShopMessages::OnPetDiscountState);
@@ -75,23 +70,6 @@ void CShopMessages::Start() {
     Send(VoucherCountReq{});
 }
 
-void CShopMessages::Update() {
-    if (!m_petNoticeStamp || LocalTime().Now() - *m_petNoticeStamp < kPetNoticeDelayMs) return;
-    m_petNoticeStamp.reset();
-    if (m_petDiscount.state == PetDiscountNotice::kUsedToday) {
-        Notice("您距离上次伙伴打折消费未满24小时，无法再次使用伙伴打折 ");
-    } else if (m_petDiscount.state == PetDiscountNotice::kTooTired) {
-        Notice("您的伙伴行动力不高于50，无法再次打折 ");
-    }
-}
-
-void CShopMessages::ShowMoney() {
-    const CPlayerInfo* own = OwnPlayer();
-    if (!own) return;
-    const std::array amounts = {own->m_nGCoin, own->m_nMCoin, own->m_nPPoint, own->m_nYPoint};
-    for (size_t i = 0; i < amounts.size(); ++i) m_money[i].SetNumber(amounts[i]);
-}
-
 void CShopMessages::UpdateDiscount() {
     const CPlayerInfo* own = OwnPlayer();
     const ShopDiscount discount = DiscountOf(own ? own->m_nDiscountCard : kNoItem, own && own->GetCurPet(),
@@ -101,20 +79,20 @@ void CShopMessages::UpdateDiscount() {
 }
 
 void CShopMessages::OnOwnRecord(const OwnRecordAck& /*ack*/) {
-    ShowMoney();
+    m_shop.ShowMoney();
     UpdateDiscount();
-    m_shop.Preview().RebuildPreviewAvatar();
+    m_shop.TryOn().OnOwnRecord();
 }
 
 void CShopMessages::OnMoneyUpdate(const BalancesAck& /*ack*/) {
     // The player cache has written the balances and the card into the own record.
-    ShowMoney();
+    m_shop.ShowMoney();
     UpdateDiscount();
 }
 
 void CShopMessages::OnPetDiscountState(const PetDiscountNotice& notice) {
     m_petDiscount = notice;
-    m_petNoticeStamp = LocalTime().Now();
+    m_shop.Preview().PostPetNotice(notice.state);
     UpdateDiscount();
 }
 
@@ -128,7 +106,7 @@ void CShopMessages::OnEquippedList(const EquippedListAck& ack) {
     // A piece of a kind that has no slot is passed over.
     own->SetWornItems(ack.codes);
     own->FillDefaultAvatar();
-    m_shop.Preview().RebuildPreviewAvatar();
+    m_shop.TryOn().RebuildPreviewAvatar();
 }
 
 void CShopMessages::OnLevelDiscount(const LevelDiscountNotice& notice) {
@@ -147,7 +125,7 @@ void CShopMessages::OnUseItemResult(const UseItemAck& ack) {
 
 void CShopMessages::OnSpaceBought(const ExpandBagAck& ack) {
     ApplySpaceBought(ack);
-    ShowMoney();
+    m_shop.ShowMoney();
 }
 
 void CShopMessages::OnPetStatus(const PetStatusAck& ack) {

@@ -1,9 +1,5 @@
 #pragma once
 
-#include <array>
-#include <optional>
-
-#include "2DControl/controls/CtlLabel.h"
 #include "net/msg/ShopNotices.h"
 #include "state/common/PetOuting.h"
 #include "state/shop/ShopPart.h"
@@ -33,7 +29,6 @@ public:
 
     void Bind() override;
     void Start() override;
-    void Update() override;
 
     /// The context's discount, from the own card and the pet's state.
     void UpdateDiscount();
@@ -53,12 +48,7 @@ private:
     void OnOwnedVouchers(const VoucherCountAck& ack);
     /// The catalogue has changed under the list that the grid shows.
     void OnCatalogueNotice();
-    /// The own G and M coins, points and gold leaves.
-    void ShowMoney();
 
     PetDiscountNotice m_petDiscount;
-    /// When the pet's state came; why it gives no discount is told a while later.
-    std::optional<uint32_t> m_petNoticeStamp;
     CPetOuting m_petOuting;
-    std::array<CtlHandle<Ctl2D::CCtlLabel>, 4> m_money;
 };

@@ -18,7 +18,6 @@ namespace {
 constexpr int32_t kPoints = 1020, kGoldLeaves = 1530;
 constexpr int32_t kPropertyTab = 3, kPetTab = 5;
 constexpr uint8_t kTopUpPage = 9;
-constexpr int kNormalSlots = 8, kRecommendedSlots = 3, kSuitSlots = 2;
 
 // The venue menu's dance and shop entries and the information menu's options are not for the mall.
 const std::set<PlaceEntry> kVenueGrey = {{PlaceMenu::Venue, 1}, {PlaceMenu::Venue, 3}};
@@ -43,125 +42,96 @@ void CShopNavigation::Bind() {
     OnClick("gouwuche", [this] { OnCartButton(); });
     OnClick("BuyAll", [this] { OnBuyAll(); });
 
-    // The slots are the grid's; their buttons are bound wherever its layout has them, numbered from 1.
-    const auto eachSlot = [this](std::string_view format, int count, auto action) {
-        for (int slot = 0; slot < count; ++slot) {
-            OnClick(FindOptional(Format(format, slot + 1)), [action, slot] { action(slot); });
-        }
-    };
-    for (const bool recommended : {false, true}) {
-        const int count = recommended ? kRecommendedSlots : kNormalSlots;
-        eachSlot(recommended ? "rmd_buy_%d" : "buynormal_%d", count,
-                 [this, recommended](int slot) { OnSlotBuy(slot, recommended); });
-        eachSlot(recommended ? "rmd_present_%d" : "presentnormal_%d", count,
-                 [this, recommended](int slot) { OnSlotGift(slot, recommended); });
-        const char* cart = recommended ? "rmd_shoppingbag_%d" : "shoppingbag_%d";
-        eachSlot(cart, count, [this, recommended](int slot) { OnSlotAddToCart(slot, recommended); });
-        for (int slot = 0; slot < count; ++slot) {
-            m_cartButtons.push_back({FindOptional(Format(cart, slot + 1)), slot, recommended});
+    // The grids' slots, which know the records they show; the boutique's buttons act on its selected slot.
+    for (const ShopGridKind kind : {ShopGridKind::Normal, ShopGridKind::Recommended}) {
+        const bool recommended = kind == ShopGridKind::Recommended;
+        for (const CShopSlot& slot : m_shop.Grid().Slots(kind).slots) {
+            const CShopSlot* bound = &slot;
+            OnClick(slot.buy, [this, recommended, bound] { OnSlotBuy(bound->record, recommended); });
+            OnClick(slot.gift, [this, bound] { OnSlotGift(bound->record); });
+            OnClick(slot.cart, [this, bound] { OnSlotAddToCart(bound->record); });
         }
     }
-    eachSlot("buysuit_%d", kSuitSlots, [this](int slot) { OnSuitBuy(slot); });
-    eachSlot("presentsuit_%d", kSuitSlots, [this](int slot) { OnSuitGift(slot); });
-    eachSlot("shoppingsuitbag_%d", kSuitSlots, [this](int slot) { OnSuitAddToCart(slot); });
-    OnClick(FindOptional("buyElaborate"), [this] { OnBoutiqueBuy(); });
-    OnClick(FindOptional("presentElaborate"), [this] { OnBoutiqueGift(); });
+    for (const CShopSlot& slot : m_shop.Grid().Slots(ShopGridKind::Suit).slots) {
+        const CShopSlot* bound = &slot;
+        OnClick(slot.buy, [this, bound] { OnSuitBuy(bound->record); });
+        OnClick(slot.gift, [this, bound] { OnSuitGift(bound->record); });
+        OnClick(slot.cart, [this, bound] { OnSuitAddToCart(bound->record); });
+    }
+    OnClick("buyElaborate", [this] { OnBoutiqueBuy(); });
+    OnClick("presentElaborate", [this] { OnBoutiqueGift(); });
 }
 
 void CShopNavigation::Start() {
     m_tuneName.Bind();
 }
 
-bool CShopNavigation::ShowsOwnGender() const {
-    const CPlayerInfo* own = OwnPlayer();
-    return own && (own->IsMale() ? 1 : 0) == m_shop.Context().gender;
-}
-
 bool CShopNavigation::ShowsPackages() const {
     const CShopContext& context = m_shop.Context();
-    return context.category == ItemKind::kBundle && context.priceKind != kPoints && !m_shop.Browser().IsSearching();
+    return context.category == ItemKind::kBundle && context.priceKind != kPoints && !m_shop.Browser().IsSearchMode();
 }
 
-void CShopNavigation::OnSlotBuy(int slot, bool recommended) {
-    if (ShowsPackages()) {
-        if (const CItemInfo* pack = m_shop.Browser().SuitSlotRecord(slot)) {
-            m_shop.Purchases().OpenPack(*pack, m_shop.Context().topTab);
-        }
-        return;
-    }
-    const CItemInfo* item = m_shop.Browser().SlotRecord(slot, recommended);
-    if (!item) return;
-    if (item->numbered) m_shop.Purchases().OpenOnsale(*item, recommended);
-    else m_shop.Purchases().OpenBuy(*item, recommended);
+void CShopNavigation::OnSlotBuy(const CItemInfo* record, bool recommended) {
+    if (!record) return;
+    if (ShowsPackages()) return OnSuitBuy(record);
+    if (record->numbered) return m_shop.Purchases().OpenOnsale(*record, recommended);
+    m_shop.Purchases().OpenBuy(*record, recommended);
 }
 
-void CShopNavigation::OnSlotGift(int slot, bool recommended) {
-    if (m_shop.Context().priceKind == kGoldLeaves) return;
-    if (ShowsPackages()) {
-        if (const CItemInfo* pack = m_shop.Browser().SuitSlotRecord(slot)) m_shop.Purchases().OpenPackGift(*pack);
-        return;
-    }
-    const CItemInfo* item = m_shop.Browser().SlotRecord(slot, recommended);
-    if (!item) return;
-    if (m_shop.Context().category == ItemKind::kPet) m_shop.Purchases().OpenPetGift(*item);
-    else m_shop.Purchases().OpenGift(*item);
+void CShopNavigation::OnSlotGift(const CItemInfo* record) {
+    if (!record || m_shop.Context().priceKind == kGoldLeaves) return;
+    if (ShowsPackages()) return OnSuitGift(record);
+    if (m_shop.Context().category == ItemKind::kPet) m_shop.Purchases().OpenPetGift(*record);
+    else m_shop.Purchases().OpenGift(*record);
 }
 
-void CShopNavigation::OnSlotAddToCart(int slot, bool recommended) {
+bool CShopNavigation::TakesCart() const {
+    const CShopContext& context = m_shop.Context();
+    return m_shop.ShowsPlayerGender() && context.priceKind != kPoints && context.priceKind != kGoldLeaves;
+}
+
+void CShopNavigation::OnSlotAddToCart(const CItemInfo* record) {
+    if (!record || !TakesCart()) return;
+    if (ShowsPackages()) return OnSuitAddToCart(record);
     CShopContext& context = m_shop.Context();
-    if (!ShowsOwnGender() || context.priceKind == kPoints || context.priceKind == kGoldLeaves) return;
-    if (ShowsPackages()) {
-        if (const CItemInfo* pack = m_shop.Browser().SuitSlotRecord(slot)) context.cartSuits.push_back(pack);
-        return;
-    }
-    if (context.topTab != kPropertyTab && context.topTab != kPetTab) {
-        const CItemInfo* item = m_shop.Browser().SlotRecord(slot, recommended);
-        if (!item) return;
-        if (!AddToCart(context.cart, *item, CItemBagMgr::Get().GetPermanentCodes())) {
-            return Notice("您已永久的拥有该物品");
-        }
+    if (context.topTab != kPropertyTab && context.topTab != kPetTab &&
+        !AddToCart(context.cart, *record, CItemBagMgr::Get().GetPermanentCodes())) {
+        return Notice("您已永久的拥有该物品");
     }
     DisableCartButtons();
 }
 
+void CShopNavigation::OnSuitBuy(const CItemInfo* suit) {
+    if (suit) m_shop.Purchases().OpenPack(*suit, m_shop.Context().topTab);
+}
+
+void CShopNavigation::OnSuitGift(const CItemInfo* suit) {
+    if (suit) m_shop.Purchases().OpenPackGift(*suit);
+}
+
+void CShopNavigation::OnSuitAddToCart(const CItemInfo* suit) {
+    if (suit && TakesCart()) m_shop.Context().cartSuits.push_back(suit);
+}
+
 void CShopNavigation::DisableCartButtons() {
     const std::vector<const CItemInfo*>& cart = m_shop.Context().cart;
-    for (const CartButton& entry : m_cartButtons) {
-        const CItemInfo* item = m_shop.Browser().SlotRecord(entry.slot, entry.recommended);
-        if (item && std::ranges::count(cart, item) != 0) entry.button.SetEnabled(false);
+    for (const ShopGridKind kind : {ShopGridKind::Normal, ShopGridKind::Recommended}) {
+        for (const CShopSlot& slot : m_shop.Grid().Slots(kind).slots) {
+            if (slot.record && std::ranges::count(cart, slot.record) != 0) slot.cart.Disable();
+        }
     }
-}
-
-void CShopNavigation::OnSuitBuy(int slot) {
-    if (const CItemInfo* suit = m_shop.Browser().SuitSlotRecord(slot)) {
-        m_shop.Purchases().OpenPack(*suit, m_shop.Context().topTab);
-    }
-}
-
-void CShopNavigation::OnSuitGift(int slot) {
-    if (const CItemInfo* suit = m_shop.Browser().SuitSlotRecord(slot)) m_shop.Purchases().OpenPackGift(*suit);
-}
-
-void CShopNavigation::OnSuitAddToCart(int slot) {
-    CShopContext& context = m_shop.Context();
-    if (!ShowsOwnGender() || context.priceKind == kPoints || context.priceKind == kGoldLeaves) return;
-    if (const CItemInfo* suit = m_shop.Browser().SuitSlotRecord(slot)) context.cartSuits.push_back(suit);
 }
 
 void CShopNavigation::OnBoutiqueBuy() {
-    const CItemInfo* item = nullptr;
-    const CItemInfo* suit = nullptr;
-    m_shop.Grid().FindBoutiqueItem(item, suit);
-    if (suit) m_shop.Purchases().OpenPack(*suit, 0);
-    else if (item) m_shop.Purchases().OpenBuy(*item, false);
+    const CShopBoutique::Offer offer = m_shop.Grid().Boutique().FindBoutiqueItem();
+    if (offer.suit) m_shop.Purchases().OpenPack(*offer.suit, 0);
+    else if (offer.item) m_shop.Purchases().OpenBuy(*offer.item, false);
 }
 
 void CShopNavigation::OnBoutiqueGift() {
-    const CItemInfo* item = nullptr;
-    const CItemInfo* suit = nullptr;
-    m_shop.Grid().FindBoutiqueItem(item, suit);
-    if (suit) m_shop.Purchases().OpenPackGift(*suit);
-    else if (item) m_shop.Purchases().OpenGift(*item);
+    const CShopBoutique::Offer offer = m_shop.Grid().Boutique().FindBoutiqueItem();
+    if (offer.suit) m_shop.Purchases().OpenPackGift(*offer.suit);
+    else if (offer.item) m_shop.Purchases().OpenGift(*offer.item);
 }
 
 void CShopNavigation::OnCartButton() {
@@ -171,9 +141,9 @@ void CShopNavigation::OnCartButton() {
 
 void CShopNavigation::OnBuyAll() {
     // The whole outfit is the tried items; a tried suit alone has cleared them and buys nothing here.
-    const auto& tried = m_shop.TryOn().TriedItems();
+    const auto& tried = m_shop.TryOn().TryOnItems();
     const bool anyTried = std::ranges::any_of(tried, [](const CItemInfo* item) { return item != nullptr; });
-    if (ShowsOwnGender() && anyTried) m_shop.Purchases().OpenBuyAll(nullptr, tried);
+    if (m_shop.ShowsPlayerGender() && anyTried) m_shop.Purchases().OpenBuyAll(nullptr, tried);
 }
 
 void CShopNavigation::LeaveThroughHall(StateId next, int32_t code) {

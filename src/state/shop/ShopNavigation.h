@@ -25,13 +25,14 @@ public:
     void Bind() override;
     void Start() override;
 
-    // The buttons of a grid's slot; `slot` counts from 0.
-    void OnSlotBuy(int slot, bool recommended);
-    void OnSlotGift(int slot, bool recommended);
-    void OnSlotAddToCart(int slot, bool recommended);
-    void OnSuitBuy(int slot);
-    void OnSuitGift(int slot);
-    void OnSuitAddToCart(int slot);
+    // The buttons of a slot, with the record that the slot shows (null for an empty slot). The item grid's slots
+    // show packages too, which the suits' buttons take.
+    void OnSlotBuy(const CItemInfo* record, bool recommended);
+    void OnSlotGift(const CItemInfo* record);
+    void OnSlotAddToCart(const CItemInfo* record);
+    void OnSuitBuy(const CItemInfo* suit);
+    void OnSuitGift(const CItemInfo* suit);
+    void OnSuitAddToCart(const CItemInfo* suit);
     void OnBoutiqueBuy();
     void OnBoutiqueGift();
     void OnCartButton();
@@ -48,14 +49,8 @@ public:
     void OpenExchangeAward();
 
 private:
-    struct CartButton {
-        CtlHandle<> button;
-        int slot;
-        bool recommended;
-    };
-
-    /// The preview shows the player's own gender, so that what it wears can be bought for them.
-    bool ShowsOwnGender() const;
+    /// The cart takes what the preview's gender may wear, in coins.
+    bool TakesCart() const;
     /// The grid pages through packages rather than items.
     bool ShowsPackages() const;
     /// Greys the cart button of every slot whose record is in the cart already.
@@ -68,5 +63,4 @@ private:
 
     CPlaceMenus m_menus{*this};
     CNowPlayingCaption m_tuneName{*this};
-    std::vector<CartButton> m_cartButtons;
 };
