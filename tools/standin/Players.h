@@ -6,6 +6,7 @@
 #include "net/msg/Family.h"
 #include "net/msg/Item.h"
 #include "net/msg/Player.h"
+#include "net/msg/Star.h"
 
 class CSession;
 class CStandIn;
@@ -25,6 +26,8 @@ struct StandInPlayer {
     uint8_t honourSlots = 5;  ///< How many honours the player can show at once.
     std::vector<FamilyBadge> familyBadges;
     std::set<std::string> friends, blacklist;
+    std::vector<StarSheet> stars;        ///< Of the player's star agency.
+    std::vector<StarItemRow> starItems;  ///< What those stars own and wear.
 
     const std::string& Name() const { return sheet.m_szName; }
     bool IsComputer() const { return account.empty(); }

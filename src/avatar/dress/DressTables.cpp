@@ -75,6 +75,10 @@ int32_t FindStarCostumeCode(int32_t catalogueId) {
     return FindStarCostume([=](const StarCostume& costume) { return costume.catalogueId == catalogueId; }).code;
 }
 
+int32_t CDressTables::GetStarCostumeCode(int32_t productId) const {
+    return FindStarCostumeCode(productId);
+}
+
 int32_t FindStarCostumeCatalogueId(int32_t code) {
     return FindStarCostume([=](const StarCostume& costume) { return costume.code == code; }).catalogueId;
 }

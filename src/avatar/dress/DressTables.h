@@ -45,6 +45,7 @@ struct CDressTables final : CSingleton<CDressTables>, IDressInfo {
     bool Load();
     int32_t GetPartKind(int32_t code) const override { return dress[code].partKind; }
     PetPart GetPetPart(int32_t code) const override { return {pet[code].partKind, pet[code].petKind}; }
+    int32_t GetStarCostumeCode(int32_t productId) const override;
 
     CDressTable<DressRecord> dress;
     CDressTable<CompanionDressRecord> pet, baby, angel;

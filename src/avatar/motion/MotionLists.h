@@ -51,6 +51,7 @@ constexpr std::string_view kSequence = "Datas\\VQMotion.bin";
 constexpr std::string_view kPet = "Datas\\petmotion.bin";
 constexpr std::string_view kBaby = "Datas\\Baby\\BabyMotion.bin";
 constexpr std::string_view kElf = "Datas\\Baby\\ZodiacAngel\\mot.bin";
+constexpr std::string_view kStars = "Datas\\SuperStarMotion.bin";
 }  // namespace MotionPack
 
 /// File names, ".mot" included.

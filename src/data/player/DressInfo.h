@@ -19,6 +19,8 @@ public:
         int32_t species = 0;  ///< Of the pets that can wear it; 100 for all.
     };
     virtual PetPart GetPetPart(int32_t /*code*/) const { return {}; }
+    /// The item code of the star costume that a catalogue product sells; 0 for none. Main thread.
+    virtual int32_t GetStarCostumeCode(int32_t /*productId*/) const { return 0; }
 };
 
 /// The avatar slot that parts of this kind fill, if any.

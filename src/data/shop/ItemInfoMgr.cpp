@@ -25,6 +25,12 @@ void CItemInfoMgr::SyncItemInfo() {
     Send(ItemVersionReq{catalogue.items.version});
 }
 
+const CItemInfo* CItemInfoMgr::FindRow(int32_t rowId) const {
+    const auto& rows = m_pCatalogue->items.rows;
+    const auto found = std::ranges::find(rows, rowId, &CItemInfo::rowId);
+    return found == rows.end() ? nullptr : &*found;
+}
+
 const CItemInfo* CItemInfoMgr::FindItemByCode(int32_t code) const {
     const auto& rows = m_pCatalogue->items.rows;
     const auto found =

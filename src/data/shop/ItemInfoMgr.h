@@ -28,6 +28,8 @@ public:
     CShopLists& Lists() { return m_pCatalogue->lists; }
     /// Every row, in the order of the sale list.
     const std::list<CItemInfo>& Rows() const { return m_pCatalogue->items.rows; }
+    /// The row of a product, listed or not; null for none.
+    const CItemInfo* FindRow(int32_t rowId) const;
     /// The first row of an item that is no suit.
     const CItemInfo* FindItemByCode(int32_t code) const;
     bool IsPillItem(int32_t code) const;

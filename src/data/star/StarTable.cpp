@@ -14,6 +14,22 @@ Color StarInfo::GetGradeColor() const {
     return kGrades[std::min(static_cast<size_t>(grade), std::size(kGrades) - 1)];
 }
 
+StarItem& StarInfo::SetItem(int32_t slot, int32_t itemCode, int32_t worn, int32_t remaining) {
+    const auto found = std::ranges::find(items, itemCode, &StarItem::code);
+    StarItem& item = found != items.end() ? *found : items.emplace_back(StarItem{.code = itemCode});
+    item.slot = slot;
+    item.worn = worn;
+    item.remaining = remaining;
+    return item;
+}
+
+bool StarInfo::GetItems(int32_t slot, std::vector<StarItem>& out) const {
+    for (const StarItem& item : items) {
+        if (slot == StarCostumeType::kAll || item.slot == slot) out.push_back(item);
+    }
+    return !out.empty();
+}
+
 StarInfo& StarTable::Insert(StarInfo star) {
     const std::string name = star.name;
     Remove(name);

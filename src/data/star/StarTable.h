@@ -9,14 +9,26 @@
 enum class ProductKind : int32_t { None, Record, Film, Magazine };
 
 struct StarItem {
-    int32_t slot = 0;
+    int32_t slot = 0;  ///< Modulo 100, the costume's type.
     int32_t code = 0;
-    bool worn = false;
+    int32_t worn = 0;       ///< 1 worn, 0 only owned.
     int32_t remaining = 0;  ///< 0 or less has expired.
 };
 
+/// The costume types that a star's figure shows, and their places among its parts.
+namespace StarCostumeType {
+constexpr int32_t kCount = 4;
+constexpr int32_t kAll = 255;  ///< Of a slot filter.
+/// Of head, upper clothes, lower clothes and shoes.
+constexpr std::array<size_t, kCount> kFigurePositions = {1, 2, 3, 5};
+constexpr int32_t Of(int32_t slotCode) {
+    return slotCode % 100;
+}
+}  // namespace StarCostumeType
+
 /// Its name, id and state change only through its table.
 struct StarInfo : StarSheet {
+    /// What the figure wears, by figure position; the costume types fill positions 1, 2, 3 and 5.
     std::array<int32_t, 6> wear{};
     int32_t bodySize = 0;
     int32_t studyHours = 0, studyKind = 0;
@@ -25,10 +37,15 @@ struct StarInfo : StarSheet {
     int32_t remainSeconds = 0;
     ProductKind shelfKind = ProductKind::None;
     std::array<int32_t, 4> stock{};  ///< By ProductKind.
-    std::vector<StarItem> items;
+    std::vector<StarItem> items;     ///< At most one of each item code.
 
     /// By how fast the star grows.
     Color GetGradeColor() const;
+    bool IsMale() const { return gender == 1; }
+    /// Files the item, or changes the entry that has its code.
+    StarItem& SetItem(int32_t slot, int32_t itemCode, int32_t worn, int32_t remaining);
+    /// Appends the items of that slot code, or all for StarCostumeType::kAll. True when `out` then holds any.
+    bool GetItems(int32_t slot, std::vector<StarItem>& out) const;
 };
 
 /// The stars of one owner. They are numbered in the order of their names; those in one state keep the order in which

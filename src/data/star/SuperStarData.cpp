@@ -1,10 +1,21 @@
 #include "data/star/SuperStarData.h"
 
+#include "2DControl/dialog/Notices.h"
 #include "base/Gbk.h"
+#include "data/player/DressInfo.h"
 #include "data/player/PlayerInfoMgr.h"
-#include "system/InstanceMgr.h"
 
 namespace {
+
+// The fixed parts of a star's figure.
+constexpr int32_t kStarFace = 900001;
+constexpr int32_t kMaleStarHands = 900005, kOtherStarHands = 900011;
+constexpr size_t kFacePosition = 0, kHandsPosition = 4;
+constexpr uint8_t kMaleStarHeight = 110, kOtherStarHeight = 90;
+
+constexpr int32_t kWorn = 1;
+constexpr int32_t kNeedsRenewal = 2;
+constexpr int32_t kNoSuchStar = 1, kTooLittleMoney = 2;
 
 /// The value under a position that is below the number of values held; an empty one if it was never set.
 template <class T>
@@ -27,8 +38,25 @@ bool StarRanking::IsOwnRankBeyondList() const {
     return LeadingInt(own.rankText) > total;
 }
 
+CPlayerInfo MakeStarFigure(const StarInfo& star, const StarOutfit& outfit) {
+    CPlayerInfo figure(star.name);
+    figure.m_bySex = star.IsMale() ? kMale : kFemale;
+    figure.m_byBodySize = star.IsMale() ? kMaleStarHeight : kOtherStarHeight;
+    figure.m_anEquip.fill(kNoItem);
+    figure.m_anEquip[kFacePosition] = kStarFace;
+    figure.m_anEquip[kHandsPosition] = star.IsMale() ? kMaleStarHands : kOtherStarHands;
+    for (int32_t type = 0; type < StarCostumeType::kCount; ++type) {
+        figure.m_anEquip[StarCostumeType::kFigurePositions[type]] = outfit[type] != 0 ? outfit[type] : kNoItem;
+    }
+    return figure;
+}
+
 CSuperStarData::CSuperStarData() {
     m_messages.On(this, &CSuperStarData::OnStarList);
+    m_messages.On(this, &CSuperStarData::OnStarItems);
+    m_messages.On(this, &CSuperStarData::OnWearResult);
+    m_messages.On(this, &CSuperStarData::OnTakeOffResult);
+    m_messages.On(this, &CSuperStarData::OnBuyItemResult);
     CPlayerInfoMgr::Get().m_onOwnRecordCreated.Add(m_lifetime, RequestStars);
     CPlayerInfoMgr::Get().m_onCleared.Add(m_lifetime, [this] { ClearStars(); });
 }
@@ -115,5 +143,131 @@ void CSuperStarData::OnStarList(const StarListAck& ack) {
     if (const CPlayerInfo* own = OwnPlayer()) {
         for (const StarSheet& sheet : ack.stars) AddStar(own->m_szName, {sheet});
     }
-    Send(StarItemsReq{});
+    RequestStarItems();
+}
+
+void CSuperStarData::SetDefaultWear(int32_t gender, const StarOutfit& outfit) {
+    m_defaultWear[gender == 1] = outfit;
+    StarTable& stars = OwnStars();
+    for (size_t index = 0; index < stars.GetCount(); ++index) {
+        StarInfo& star = *stars.GetAt(index);
+        star.bodySize = star.IsMale() ? kMaleStarHeight : kOtherStarHeight;
+        const StarOutfit& own = m_defaultWear[star.IsMale()];
+        for (int32_t type = 0; type < StarCostumeType::kCount; ++type) {
+            star.wear[StarCostumeType::kFigurePositions[type]] = own[type];
+        }
+    }
+}
+
+int32_t CSuperStarData::GetDefaultWear(int32_t gender, int32_t index) const {
+    if (index < 0 || index >= StarCostumeType::kCount) return 0;
+    return m_defaultWear[gender == 1][index];
+}
+
+void CSuperStarData::ClearOwnStarItems() {
+    StarTable& stars = OwnStars();
+    for (size_t index = 0; index < stars.GetCount(); ++index) stars.GetAt(index)->items.clear();
+}
+
+void CSuperStarData::SetOwnStarItem(const std::string& starName, int32_t slot, int32_t itemCode, int32_t worn,
+                                    int32_t remaining) {
+    StarInfo* star = OwnStars().Find(starName);
+    if (!star) return;
+    const int32_t type = StarCostumeType::Of(slot);
+    if (worn == kWorn && type >= 0 && type < StarCostumeType::kCount) {
+        star->wear[StarCostumeType::kFigurePositions[type]] = itemCode;
+    }
+    star->SetItem(slot, itemCode, worn, remaining);
+}
+
+bool CSuperStarData::GetOwnStarItems(size_t index, int32_t slot, std::vector<StarItem>& out) {
+    const StarInfo* star = OwnStars().GetAt(index);
+    return star && star->GetItems(slot, out);
+}
+
+bool CSuperStarData::GetOwnStarItemsWorn(size_t index, int32_t type, int32_t worn, std::vector<StarItem>& out) {
+    out.clear();
+    const StarInfo* star = OwnStars().GetAt(index);
+    if (!star) return false;
+    for (const StarItem& item : star->items) {
+        if (item.worn == worn && (type == StarCostumeType::kAll || StarCostumeType::Of(item.slot) == type)) {
+            out.push_back(item);
+        }
+    }
+    return !out.empty();
+}
+
+void CSuperStarData::RequestWear(int32_t itemCode, int32_t slot, const std::string& starName) {
+    Send(StarWearReq{starName, itemCode, slot});
+    m_pendingItemCode = itemCode;
+    m_pendingSlot = slot;
+}
+
+void CSuperStarData::RequestTakeOff(int32_t itemCode, int32_t slot, const std::string& starName) {
+    StarTakeOffReq request;
+    request.starName = starName;
+    request.itemCode = itemCode;
+    request.slot = slot;
+    Send(request);
+    m_pendingItemCode = itemCode;
+}
+
+void CSuperStarData::RequestBuyItem(int32_t productId, const std::string& starName) {
+    if (productId <= 0) return Notice("请去商城获得商品信息");
+    Send(StarBuyItemReq{starName, productId});
+}
+
+void CSuperStarData::OnStarItems(const StarItemsAck& ack) {
+    if (ack.result != 0) return;
+    SetDefaultWear(1, ack.maleOutfit);
+    SetDefaultWear(0, ack.otherOutfit);
+    ClearOwnStarItems();
+    for (const StarItemRow& row : ack.items) {
+        SetOwnStarItem(row.starName, row.slot, row.itemCode, row.worn, row.remaining);
+        if (row.remaining <= 0) RequestTakeOff(row.itemCode, row.slot, row.starName);
+    }
+}
+
+void CSuperStarData::OnWearResult(const StarWearAck& ack) {
+    if (ack.result == 0) {
+        TakeOffPendingSlot();
+        SetPendingItemWorn(m_pendingItemCode, kWorn);
+    } else if (ack.result == kNeedsRenewal) {
+        Notice("请续费");
+    }
+}
+
+void CSuperStarData::OnTakeOffResult(const StarTakeOffAck& ack) {
+    if (ack.result == 0) SetPendingItemWorn(m_pendingItemCode, 0);
+}
+
+void CSuperStarData::TakeOffPendingSlot() {
+    StarInfo* star = OwnStars().GetAt(static_cast<size_t>(dressStarIndex));
+    if (!star) return;
+    for (StarItem& item : star->items) {
+        if (StarCostumeType::Of(item.slot) == StarCostumeType::Of(m_pendingSlot)) item.worn = 0;
+    }
+}
+
+bool CSuperStarData::SetPendingItemWorn(int32_t itemCode, int32_t worn) {
+    StarInfo* star = OwnStars().GetAt(static_cast<size_t>(dressStarIndex));
+    if (!star) return false;
+    if (const auto item = std::ranges::find(star->items, itemCode, &StarItem::code); item != star->items.end()) {
+        item->worn = worn;
+    }
+    return true;
+}
+
+void CSuperStarData::OnBuyItemResult(const StarBuyItemAck& ack) {
+    if (ack.result == kNoSuchStar) return Notice("该人物未找到");
+    if (ack.result == kTooLittleMoney) return Notice("账号余额不足");
+    if (ack.result != 0) return;
+
+    StarInfo* star = OwnStars().Find(ack.starName);
+    if (!star) return;
+    const IDressInfo* dress = IDressInfo::TryGet();
+    const int32_t code = dress ? dress->GetStarCostumeCode(ack.productId) : 0;
+    if (code == 0) return Notice("该物品ID错误,请去商城购买");
+    star->SetItem(ack.slot, code, ack.worn, ack.remaining);
+    Notice("购买或续费成功,请去背包查看");
 }

@@ -4,6 +4,7 @@
 #include "base/Singleton.h"
 #include "data/star/StarTable.h"
 #include "net/MessageTable.h"
+#include "system/InstanceMgr.h"
 
 struct StarLevelRow {
     int32_t level = 0, expBase = 0, studyExp = 0, studyCost = 0, fastStudyCost = 0;
@@ -27,6 +28,12 @@ struct StarRanking {
     int32_t total = 0;
 };
 
+struct CPlayerInfo;
+
+/// A player record that dresses a star's figure: the star's name and gender, the fixed face and hands, and `outfit` by
+/// costume type (0 for none).
+CPlayerInfo MakeStarFigure(const StarInfo& star, const StarOutfit& outfit);
+
 /// The star agency's stars, by owner, with its level tables and rankings. Create it after the player cache. Main
 /// thread.
 class CSuperStarData final : public CSingleton<CSuperStarData> {
@@ -42,6 +49,28 @@ public:
     void OnNetMessage(const CMsg& msg) { m_messages.Dispatch(msg); }
     static void RequestStars();
 
+    // What the own stars wear and own. An own star's index is its place in the order of their names.
+
+    static void RequestStarItems() { Send(StarItemsReq{}); }
+    /// Stores the default outfit of gender 1, or of every other gender, and dresses every own star of it in it.
+    void SetDefaultWear(int32_t gender, const StarOutfit& outfit);
+    /// Of costume type `index`; 0 for an index outside 0 to 3.
+    int32_t GetDefaultWear(int32_t gender, int32_t index) const;
+    void ClearOwnStarItems();
+    /// Nothing for a name that is not an own star's. A worn costume of types 0 to 3 also dresses the figure.
+    void SetOwnStarItem(const std::string& starName, int32_t slot, int32_t itemCode, int32_t worn, int32_t remaining);
+    /// The items of that slot code, or all for 255; false also when there is no such star.
+    bool GetOwnStarItems(size_t index, int32_t slot, std::vector<StarItem>& out);
+    /// Empties `out`, then the items whose worn flag is `worn` and whose costume type is `type`, or of any type for
+    /// 255.
+    bool GetOwnStarItemsWorn(size_t index, int32_t type, int32_t worn, std::vector<StarItem>& out);
+    void RequestWear(int32_t itemCode, int32_t slot, const std::string& starName);
+    void RequestTakeOff(int32_t itemCode, int32_t slot, const std::string& starName);
+    /// Asks for the costume of that catalogue product for the star; refuses a product id that is not positive.
+    static void RequestBuyItem(int32_t productId, const std::string& starName);
+    /// The wardrobe's star: the wear and take-off results change its items.
+    int32_t dressStarIndex = 0;
+
     void AddStar(const std::string& owner, StarInfo star);
     void RemoveStarByName(const std::string& owner, const std::string& name) { StarsOf(owner).Remove(name); }
     void RemoveStarById(const std::string& owner, int32_t id);
@@ -49,6 +78,9 @@ public:
     /// An empty table for an owner without stars.
     StarTable& StarsOf(const std::string& owner);
     StarTable& OwnStars();
+    size_t GetStarCount(const std::string& owner) { return StarsOf(owner).GetCount(); }
+    /// In the order of the names; null past the end.
+    StarInfo* GetStarAt(const std::string& owner, size_t index) { return StarsOf(owner).GetAt(index); }
 
     // By id, whoever the owner is.
     StarInfo* FindStarById(int32_t id) { return TableOfStar(id).FindById(id); }
@@ -82,8 +114,18 @@ public:
 
 private:
     void OnStarList(const StarListAck& ack);
+    void OnStarItems(const StarItemsAck& ack);
+    void OnWearResult(const StarWearAck& ack);
+    void OnTakeOffResult(const StarTakeOffAck& ack);
+    void OnBuyItemResult(const StarBuyItemAck& ack);
+    /// Every item of the wardrobe's star of the pending slot's costume type is taken off.
+    void TakeOffPendingSlot();
+    /// The first item of that code of the wardrobe's star. False when there is no such star.
+    bool SetPendingItemWorn(int32_t itemCode, int32_t worn);
     StarTable& TableOfStar(int32_t id);
 
+    std::array<StarOutfit, 2> m_defaultWear{};  ///< Of every other gender, and of gender 1.
+    int32_t m_pendingItemCode = 0, m_pendingSlot = 0;
     std::map<std::string, StarTable> m_tables;
     std::map<int32_t, std::string> m_ownerOfStar;
     StarTable m_noStars;

@@ -29,6 +29,8 @@ struct CShopContext {
     int32_t voucherCount = 0;
     /// Pieces of the flash-sale product that the player may still buy.
     int32_t saleLimit = 0;
+    /// Purchase dialogs alive: the mall opens one at a time.
+    int32_t openDialogs = 0;
     /// What the player has put in the cart, and the suits and packages put there.
     std::vector<const CItemInfo*> cart, cartSuits;
     /// The cart's promotion, as the server last told; a percentage of 0 grants nothing.

@@ -1,17 +1,20 @@
 #pragma once
 
+#include <optional>
+
 #include "net/msg/Shapes.h"
 
 // Buying from the sale list.
 
-/// Goes through the security-password gate.
+/// Goes through the security-password gate. A pet bought with a name carries it at the end.
 struct BuyReq {
     static constexpr MsgId kId = 5002;
     int32_t productCode = 0;
     uint8_t fromRecommendation = 0;
     uint8_t vouchers = 0;
+    std::optional<std::string> petName;
 
-    void Fields(CFieldIo& io) { io(productCode, fromRecommendation, vouchers); }
+    void Fields(CFieldIo& io) { io(productCode, fromRecommendation, vouchers).Trailing(petName); }
 };
 
 struct BuyAck {
@@ -25,3 +28,18 @@ struct BuyAck {
         if (result == 0) io(fameGained, itemCode);
     }
 };
+
+/// A friend is to pay: the server mails them the bill. Through the security-password gate.
+struct BillReq {
+    static constexpr MsgId kId = 5016;
+    std::string payer;
+    int32_t productCode = 0;
+    std::optional<std::string> petName;
+
+    void Fields(CFieldIo& io) { io(payer, productCode).Trailing(petName); }
+};
+
+struct BillAck : ResultMsg<5017> {};
+
+/// How many vouchers the player owns; asked again after each purchase.
+using VoucherCountReq = EmptyMsg<63442>;

@@ -65,6 +65,8 @@ void CShopMessages::Bind() {
 }
 
 void CShopMessages::Start() {
+    // A level gained elsewhere has left its discount in the own record.
+    if (const CPlayerInfo* own = OwnPlayer()) m_shop.Context().levelDiscount = own->m_byLevelDiscount;
     UpdateDiscount();
     Send(OutfitDiscountReq{});
     Send(VoucherCountReq{});

@@ -1,8 +1,24 @@
 #include "state/shop/ShopPurchases.h"
 
+#include "dialog/shop/ShopDlg.h"
 #include "state/shop/StateShop.h"
 
-void CShopPurchases::OpenBuy(const CItemInfo& /*item*/, bool /*fromRecommend*/, int32_t /*salePrice*/) {}
+namespace {
+
+constexpr int32_t kPropertyTab = 3, kPetsTab = 5;
+
+}  // namespace
+
+void CShopPurchases::OpenBuy(const CItemInfo& item, bool fromRecommend, int32_t salePrice) {
+    const CShopContext& mall = Mall();
+    const bool sale = salePrice != 0;
+    const bool keptTab = mall.topTab == kPropertyTab || mall.topTab == kPetsTab;
+    OpenOne<CShopDlg>(item, CShopDlg::Order{.pet = !sale && item.kind == ItemKind::kPet,
+                                            .goldLeaf = !sale && mall.priceKind == PriceKind::kGoldLeaves,
+                                            .topTab = !sale && keptTab ? mall.topTab : 0,
+                                            .salePrice = salePrice,
+                                            .fromRecommend = fromRecommend});
+}
 
 void CShopPurchases::OpenOnsale(const CItemInfo& /*item*/, bool /*fromRecommend*/) {}
 
@@ -10,7 +26,7 @@ void CShopPurchases::OpenPack(const CItemInfo& /*suit*/, int32_t /*topTab*/) {}
 
 void CShopPurchases::OpenGift(const CItemInfo& /*item*/, int32_t /*salePrice*/) {}
 
-void CShopPurchases::OpenPetGift(const CItemInfo& /*item*/) {}
+void CShopPurchases::OpenPetGift(const CItemInfo& /*item*/, int32_t /*salePrice*/) {}
 
 void CShopPurchases::OpenPackGift(const CItemInfo& /*suit*/) {}
 
@@ -20,5 +36,9 @@ void CShopPurchases::OpenBuyAll(const CItemInfo* /*suit*/,
 void CShopPurchases::OpenCart() {}
 
 bool CShopPurchases::IsOpen() const {
-    return false;
+    return Mall().openDialogs > 0;
+}
+
+CShopContext& CShopPurchases::Mall() const {
+    return m_shop.Context();
 }

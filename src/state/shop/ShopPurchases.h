@@ -17,11 +17,19 @@ public:
     /// A suit or a package.
     void OpenPack(const CItemInfo& suit, int32_t topTab);
     void OpenGift(const CItemInfo& item, int32_t salePrice = 0);
-    void OpenPetGift(const CItemInfo& item);
+    void OpenPetGift(const CItemInfo& item, int32_t salePrice = 0);
     void OpenPackGift(const CItemInfo& suit);
     /// What is tried on: a suit, or the items of the twenty parts (null for an empty part).
     void OpenBuyAll(const CItemInfo* suit, const std::array<const CItemInfo*, CShopContext::kParts>& items);
     void OpenCart();
     /// A purchase or gift dialog is open.
     bool IsOpen() const;
+
+private:
+    /// Unless a purchase or gift dialog is open already; each takes the mall's context first.
+    template <class Dialog, class... Args>
+    void OpenOne(Args&&... args) {
+        if (!IsOpen()) Open<Dialog>(Mall(), std::forward<Args>(args)...);
+    }
+    CShopContext& Mall() const;
 };

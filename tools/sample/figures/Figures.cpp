@@ -12,6 +12,7 @@ const std::string kPetPack = "Datas\\PetAvatar.bin";
 const std::string kBabyPack = "Datas\\Baby\\BabyAvatar.bin";
 const std::string kPropPack = "Datas\\daoju.bin";
 const std::string kElfPack = "Datas\\Baby\\ZodiacAngel\\Avatar.bin";
+const std::string kStarPack = "Datas\\SuperStarAvatar.bin";
 
 constexpr int kWingSlot = 8, kTailSlot = 11;
 constexpr int kFacePixels = 128;
@@ -347,6 +348,31 @@ void AddCompanions(CInstallation& game) {
     add(kPetPack, "1000238_feixing_one_1", flyer += MakeGarment(17287));
 }
 
+/// The star agency's figures: a player's build, with the star costumes and the fixed face and hands.
+void AddStars(CInstallation& game) {
+    constexpr const char* kTypeWords[] = {"hair", "coat", "pant", "shoes"};
+    for (const bool male : {true, false}) {
+        game.AddToPack(kStarPack, male ? "male.hrc" : "female.hrc", MakeSkeleton(kPlayerPhysique).Write());
+    }
+    AddPlainSkin(game, kStarPack);
+    std::string table;
+    const auto add = [&](int32_t code, const std::string& stem, int32_t garment, bool preview) {
+        const FigurePart part = MakeGarment(garment);
+        AddMesh(game, kStarPack, stem + ".msh", part);
+        if (preview) AddMesh(game, kStarPack, stem + "_.msh", part);
+        table += Format("%d %s.msh\r\n", code, stem);
+    };
+    add(900001, "900001_man_face", 900001, false);
+    add(900005, "900005_man_hand", 900005, false);
+    add(900011, "900011_woman_hand", 900011, false);
+    for (const SampleStarCostume& costume : kSampleStarCostumes) {
+        const std::string stem =
+            Format("%d_%sstar_%s", costume.code, costume.male ? "man" : "woman", kTypeWords[costume.type]);
+        add(costume.code, stem, costume.garment, costume.type != 0);
+    }
+    game.AddToPack(kTablePack, "SuperStar.txt", ToBytes(table));
+}
+
 }  // namespace
 
 void AddFigures(CInstallation& game) {
@@ -358,5 +384,5 @@ void AddFigures(CInstallation& game) {
     AddBabies(game);
     AddElves(game);
     AddCompanions(game);
-    game.AddToPack(kTablePack, "SuperStar.txt", ToBytes("The sample has no star costumes.\r\n"));
+    AddStars(game);
 }

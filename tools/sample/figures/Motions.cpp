@@ -234,6 +234,10 @@ void AddMotions(CInstallation& game) {
     AddSequenceSteps(game);
     AddDances(game);
 
+    // The star agency's stars wait in the item mall.
+    AddClip(game, MotionPack::kStars, "mingxing01_m_wait.mot", ActClip(Groove, true));
+    AddClip(game, MotionPack::kStars, "mingxing02_w_wait.mot", ActClip(Groove, false));
+
     // The disc jockey and the backing dancers of some stages.
     AddClip(game, MotionPack::kPlayer, "mdance0001_changjing.mot", ActClip(Groove, true));
     AddClip(game, MotionPack::kPlayer, "mdance0002_changjing.mot", Routine(0, 2));

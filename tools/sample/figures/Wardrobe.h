@@ -109,3 +109,44 @@ inline std::string SampleDanceName(int move) {
 inline std::string SampleStepName(int move, bool eightBeats) {
     return Format("w_%06d", move + (eightBeats ? 101 : 1));
 }
+
+/// What the star agency's stars wear: the costumes on sale, and the default outfits that the stand-in dresses them in.
+struct SampleStarCostume {
+    int32_t code;
+    bool male;
+    int type;         ///< 0 hair, 1 coat, 2 pants, 3 shoes.
+    int32_t garment;  ///< The players' garment that it looks like.
+    bool onSale;
+    std::string_view name;
+};
+
+inline constexpr SampleStarCostume kSampleStarCostumes[] = {
+    {1130001, true, 0, 30102, true, "Star Sweep"},
+    {1130002, true, 1, 30202, true, "Star Stage Suit"},
+    {1130003, true, 2, 30302, true, "Star Slacks"},
+    {1130004, true, 3, 30502, true, "Star Boots"},
+    {1130005, true, 0, 30103, true, "Star Tail"},
+    {1130006, true, 1, 30203, true, "Star Stripes"},
+    {1130007, true, 2, 30303, true, "Star Cargo"},
+    {1130008, true, 3, 30501, true, "Star Trainers"},
+    {1130009, true, 1, 30201, true, "Star Track Top"},
+    {1130101, false, 0, 31101, true, "Star Twin Tails"},
+    {1130102, false, 1, 31202, true, "Star Crop Top"},
+    {1130103, false, 2, 31302, true, "Star Frills"},
+    {1130104, false, 3, 31501, true, "Star White Boots"},
+    {1130105, false, 0, 31103, true, "Star Cascade"},
+    {1130106, false, 1, 31203, true, "Star Mint Jacket"},
+
+    {1130090, true, 0, 900002, false, "Short Hair"},
+    {1130091, true, 1, 900003, false, "Plain Tee"},
+    {1130092, true, 2, 900004, false, "Plain Shorts"},
+    {1130093, true, 3, 900006, false, "Plimsolls"},
+    {1130190, false, 0, 900008, false, "Bob"},
+    {1130191, false, 1, 900009, false, "Plain Top"},
+    {1130192, false, 2, 900010, false, "Plain Skirt"},
+    {1130193, false, 3, 900012, false, "Plimsolls"},
+};
+
+/// The default outfits, by costume type: of the male stars and of the others.
+inline constexpr std::array<int32_t, 4> kSampleStarMaleOutfit = {1130090, 1130091, 1130092, 1130093};
+inline constexpr std::array<int32_t, 4> kSampleStarFemaleOutfit = {1130190, 1130191, 1130192, 1130193};

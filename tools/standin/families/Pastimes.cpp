@@ -2,7 +2,6 @@
 #include "net/msg/Activity.h"
 #include "net/msg/Hunt.h"
 #include "net/msg/LoveHouse.h"
-#include "net/msg/Star.h"
 #include "standin/Families.h"
 #include "standin/StandIn.h"
 
@@ -32,6 +31,4 @@ void ServePastimes(CStandIn& server) {
     server.On<ActPrizeFileReq>(SendPrizeFile);
     AnswerWithNothing<LoveHouseInfo, LoveHouseInfoReply>(server);
     AnswerWithNothing<MonsterBookReq, MonsterBookAck>(server);
-    AnswerWithNothing<StarListReq, StarListAck>(server);
-    server.Accept<StarItemsReq>();
 }
