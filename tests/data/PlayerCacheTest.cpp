@@ -115,4 +115,25 @@ TEST_F(PlayerCache, RainbowRewardsAreWordedFromTheSampleTables) {
     EXPECT_TRUE(m_players.Has3DEffect(100953));
 }
 
+TEST_F(PlayerCache, ThePurseAndTheLevelDiscountGoIntoTheOwnRecordAndFlagsIntoAnyone) {
+    // Before the own record there is nowhere to keep them.
+    Receive(2087, Wire().I({101037, 1, 2, 3, 4}));
+    Receive(5027, Wire().B({70}));
+    CPlayerInfo& own = AddOwn();
+    EXPECT_EQ(own.m_nDiscountCard, kNoItem);
+
+    ReceiveAfterEveryCut(2087, Wire().I({101037, 20000, 50000, 1000, 100}), [&] { return own.m_nYPoint == 0; });
+    EXPECT_EQ(std::tuple(own.m_nDiscountCard, own.m_nMCoin, own.m_nGCoin, own.m_nPPoint),
+              std::tuple(101037, 20000, 50000, 1000));
+    ReceiveAfterEveryCut(5027, Wire().B({70}), [&] { return own.m_byLevelDiscount == 0; });
+    EXPECT_EQ(own.m_byLevelDiscount, 70);
+
+    m_players.FindOrAddPlayer("Mika");
+    ReceiveAfterEveryCut(4528, Wire().S("mika").B({1, 0}),
+                         [&] { return m_players.FindPlayer("Mika")->m_byStudent == 0; });
+    EXPECT_EQ(m_players.FindPlayer("Mika")->m_byPromoter, 0);
+    Receive(4528, Wire().S("nobody").B({1, 1}));
+    EXPECT_FALSE(m_players.FindPlayer("nobody"));
+}
+
 }  // namespace

@@ -121,6 +121,8 @@ public:
     bool m_bExpressionCard = false;
     int32_t m_nRedBagInEffect = kNoItem;  ///< The red bag in use, ItemCode::kRedBag or kBigRedBag.
     uint32_t m_nOptionCards = 0;          ///< The ring flags of the option cards that the player holds.
+    int32_t m_nDiscountCard = kNoItem;    ///< The discount card that the player has equipped.
+    uint8_t m_byLevelDiscount = 0;        ///< Per cent of the price that a new level gives off the next purchase.
 
 private:
     void MergeRanks(std::span<const RankEntry> ranks);

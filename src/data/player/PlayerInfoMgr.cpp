@@ -6,8 +6,10 @@
 #include "data/family/FamilyMgr.h"
 #include "data/partner/PartnerTeamMgr.h"
 #include "net/msg/Friend.h"
+#include "net/msg/Lobby.h"
 #include "net/msg/Player.h"
 #include "net/msg/RoomGame.h"
+#include "net/msg/ShopNotices.h"
 #include "net/msg/Task.h"
 #include "system/InstanceMgr.h"
 
@@ -25,6 +27,30 @@ CPlayerInfoMgr::CPlayerInfoMgr() : m_dwStamp(Clock::Now()) {
     });
     ListenForFriends();
     ListenForTasks();
+    ListenForPurse();
+    m_messages.On(this, &CPlayerInfoMgr::UpdatePromoterFlags);
+}
+
+void CPlayerInfoMgr::UpdatePromoterFlags(const PromoterFlagsNotice& notice) {
+    CPlayerInfo* player = FindPlayer(notice.name);
+    if (!player) return;
+    player->m_byStudent = notice.student;
+    player->m_byPromoter = notice.promoter;
+}
+
+void CPlayerInfoMgr::ListenForPurse() {
+    m_messages.On<BalancesAck>([this](const BalancesAck& ack) {
+        CPlayerInfo* own = GetOwn();
+        if (!own) return;
+        own->m_nDiscountCard = ack.discountCard;
+        own->m_nMCoin = ack.mCoins;
+        own->m_nGCoin = ack.gCoins;
+        own->m_nPPoint = ack.points;
+        own->m_nYPoint = ack.goldLeaves;
+    });
+    m_messages.On<LevelDiscountNotice>([this](const LevelDiscountNotice& notice) {
+        if (CPlayerInfo* own = GetOwn()) own->m_byLevelDiscount = notice.percent;
+    });
 }
 
 void CPlayerInfoMgr::OnOwnRecord(const OwnRecordAck& ack) {

@@ -10,6 +10,7 @@
 #include "net/MessageTable.h"
 
 struct HonourEquipNotice;
+struct PromoterFlagsNotice;
 struct OwnRecordAck;
 struct PlayerListAck;
 struct FriendRow;
@@ -52,7 +53,8 @@ class CPlayerInfoMgr final : public CPlayerCache, public CSingleton<CPlayerInfoM
 public:
     CPlayerInfoMgr();
 
-    /// Own record, player list, friends, blacklist, honours and tasks; other messages are ignored.
+    /// Own record, player list, friends, blacklist, honours, tasks, the purse and the promoter flags; other messages
+    /// are ignored.
     void OnNetMessage(const CMsg& msg) { m_messages.Dispatch(msg); }
 
     /// Asks for the player's honours.
@@ -108,10 +110,13 @@ public:
 private:
     void ListenForFriends();
     void ListenForTasks();
+    /// The money, the discount card and the level's discount of the own record.
+    void ListenForPurse();
     void OnOwnRecord(const OwnRecordAck& ack);
     void OnPlayerList(const PlayerListAck& ack);
     void OnPlayerInfo(const PlayerInfoAck& ack);
     void OnHonourEquip(const HonourEquipNotice& notice);
+    void UpdatePromoterFlags(const PromoterFlagsNotice& notice);
     void OnLoveTaskList(const LoveTaskListAck& ack);
     void MarkFriend(const FriendRow& row);
     void MarkBlacklisted(const std::string& name);

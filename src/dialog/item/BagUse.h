@@ -10,6 +10,10 @@ struct ChestAck;
 struct UseItemAck;
 struct ValueGainAck;
 
+/// Tells in a notice why an item could not be used or worn; a result that has no text shows `unlisted`. The results
+/// that mail the player something ask for the bag again.
+void ShowUseFailure(CUiScope& scope, int32_t result, std::string_view unlisted = {});
+
 /// What a double click on an item of the bag does: open the window in which it is used, ask, or send the use; and
 /// how the bag shows what the use did.
 class CBagUse final : public CUiComponent {
@@ -41,7 +45,6 @@ private:
     // What came back; in BagUseResults.cpp.
     void BindResults();
     void OnUseResult(const UseItemAck& ack);
-    void ShowUseFailure(int32_t result);
     void OnChestResult(const ChestAck& ack);
     void OnValueGain(const ValueGainAck& ack);
 

@@ -60,6 +60,7 @@ constexpr CodeText kUseFailures[] = {
     {-5, "不能装备异性服装"},
     {-6, "日卡只能在凌晨5:00-晚上17:00之间使用"},
     {-7, "夜卡只能在晚上17:00-凌晨5:00之间使用"},
+    {-8, "佩戴情侣戒指失败，请检查您是否满足佩带该戒指的条件"},
     {-9, "您不是族长，不能使用家族扩展卡"},
     {-10, "您的家族人口已足够多，无法再用此扩充卡扩充"},
     {-11, "数据库错误"},
@@ -176,7 +177,7 @@ void CBagUse::OnUseResult(const UseItemAck& ack) {
     CPlayerInfo* own = OwnPlayer();
     const int32_t code = m_session.codeInUse;
     if (ack.result == -1) return;
-    if (ack.result != 0) return ShowUseFailure(ack.result);
+    if (ack.result != 0) return ShowUseFailure(*this, ack.result);
 
     // What the item adds is read before anything changes.
     std::string notice(TextOf(kChestNotices, code));
@@ -203,9 +204,10 @@ void CBagUse::OnUseResult(const UseItemAck& ack) {
     RefreshOwnAndBag();
 }
 
-void CBagUse::ShowUseFailure(int32_t result) {
-    CNoticeDlg& box = ShowMsgBox(MessageKind::Close);
-    box.SetText(TextOf(kUseFailures, result));
+void ShowUseFailure(CUiScope& scope, int32_t result, std::string_view unlisted) {
+    const std::string_view text = TextOf(kUseFailures, result);
+    CNoticeDlg& box = scope.ShowMsgBox(MessageKind::Close);
+    box.SetText(text.empty() ? unlisted : text);
     if (std::ranges::count(kResultsThatChangeTheBag, result) != 0) Send(BagListReq{});
 }
 

@@ -43,8 +43,6 @@ const CResultTexts kPayRefusals({{kMailboxFull, "对方邮箱已满，支付失�
 const CResultTexts kRefuseRefusals({{kMailboxFull, "对方邮箱已满，拒付失败"}, {kTooFewCoins, ""}}, "数据库错误");
 const CResultTexts kStrayRefusals({{kMailboxFull, ""}, {kTooFewCoins, ""}}, "数据库错误");
 
-constexpr uint16_t kItemSpace = 400;
-
 }  // namespace
 
 void CMailDlg::OnSaveAttachment() {
@@ -195,16 +193,4 @@ void CMailDlg::OnBillResult(const BillAnswerAck& ack) {
     }
     m_nBillMail = -1;
     Send(OwnRecordReq{});
-}
-
-void CMailDlg::OnBuySpaceResult(const ExpandBagAck& ack) {
-    if (ack.result != 0) return Notice("G币不足或空间已达到最大数量，购买空间失败");
-    CPlayerInfo* own = OwnPlayer();
-    const auto capacity = static_cast<uint16_t>(std::clamp(ack.capacity, 0, int32_t{UINT16_MAX}));
-    if (own) {
-        own->PayGCoins(ack.cost);
-        (ack.space == kItemSpace ? own->m_wItemSpace : own->m_wWardrobeSpace) = capacity;
-    }
-    if (ack.space == kItemSpace) Notice(Format("花费 %d G币\r\n道具空间增加到%d格", ack.cost, capacity));
-    else Notice(Format("花费 %d G币\r\n衣柜容量已扩充至%d格", ack.cost, capacity));
 }

@@ -11,6 +11,7 @@
 #include "data/item/ItemBagMgr.h"
 #include "data/mail/MailList.h"
 #include "data/player/PlayerInfoMgr.h"
+#include "dialog/common/SpaceBought.h"
 #include "dialog/mail/MailRules.h"
 #include "net/msg/Player.h"
 #include "system/InstanceMgr.h"
@@ -94,7 +95,7 @@ void CMailDlg::Load() {
     OnMessage<MailDeleteAllAck>([this] { OnDeleteAllResult(); });
     OnMessage(this, &CMailDlg::OnSaveResult);
     OnMessage(this, &CMailDlg::OnBillResult);
-    OnMessage(this, &CMailDlg::OnBuySpaceResult);
+    OnMessage<ExpandBagAck>(ApplySpaceBought);
 
     Send(MailListReq{std::nullopt});
     CQelUIMgr::Get().EnableScreenLayer(false);

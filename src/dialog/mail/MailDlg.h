@@ -78,7 +78,6 @@ private:
     void AskToSend(const CMsg& request, std::string_view question);
     void OnRequestConfirmed();
     void OnBillResult(const BillAnswerAck& ack);
-    void OnBuySpaceResult(const ExpandBagAck& ack);
 
     // The attachment view (MailPreview.cpp).
     void EmptyAttachmentView();

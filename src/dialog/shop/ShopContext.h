@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "net/msg/OutfitBag.h"
+
 struct CItemInfo;
 
 /// What the item mall's purchase dialogs read of the mall: its buttons and the values that the server feeds it. The
@@ -33,4 +35,6 @@ struct CShopContext {
     int32_t openDialogs = 0;
     /// What the player has put in the cart, and the suits and packages put there.
     std::vector<const CItemInfo*> cart, cartSuits;
+    /// The cart's promotion, as the server last told; a percentage of 0 grants nothing.
+    OutfitDiscountAck cartPromotion{.percent = 0};
 };

@@ -11,15 +11,6 @@
 
 namespace {
 
-/// The applicant hears of every refusal of a lover, but only of some of an intimate friend.
-void ShowApplyRefusal(BondKind kind, int32_t result) {
-    constexpr int32_t kToldToIntimates[] = {-15, -8, -7, -4, -3};
-    if (result == 0) return;
-    const std::string_view text = ApplyResultText(kind, result);
-    if (kind == BondKind::Couple) Notice(text.empty() ? "未知错误。" : text);
-    else if (std::ranges::count(kToldToIntimates, result) != 0) Notice(text);
-}
-
 const CResultTexts kCoupleRingRefusals({{0, ""}, {-1, "情侣双方需同时在线且处于同一频道中"}}, "未知错误。");
 const CResultTexts kIntimateRingRefusals({{0, ""}, {-1, "密友双方需同时在线且处于同一频道中"}}, "未知错误。");
 
@@ -43,11 +34,22 @@ const BondTexts* TextsOf(BondKind kind) {
 
 }  // namespace
 
-CCoupleExchange::CCoupleExchange(CUiScope& screen) : CUiComponent(screen) {
+CCoupleExchange::CCoupleExchange(CUiScope& screen, CoupleExchangeStyle style) : CUiComponent(screen), m_style(style) {
     OnMessage(this, &CCoupleExchange::OnLoverApplyNotify);
     OnMessage(this, &CCoupleExchange::OnLoverApplyResult);
     OnMessage(this, &CCoupleExchange::OnRingChangeNotify);
     OnMessage(this, &CCoupleExchange::OnRingChangeResult);
+}
+
+/// The applicant hears of every refusal of a lover, but only of some of an intimate friend.
+void CCoupleExchange::ShowApplyRefusal(BondKind kind, int32_t result) {
+    constexpr int32_t kToldToIntimates[] = {-15, -8, -7, -4, -3};
+    if (result == 0) return;
+    const bool listed = std::ranges::count(kToldToIntimates, result) != 0;
+    const std::string_view text = ApplyResultText(kind, result);
+    if (kind == BondKind::Couple) Notice(text.empty() ? "未知错误。" : text);
+    else if (listed) Notice(text);
+    else if (m_style.explainsEveryRefusal) Notice("未知错误。");
 }
 
 void CCoupleExchange::OnLoverApplyNotify(const LoverApplyNotice& notice) {

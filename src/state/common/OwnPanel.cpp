@@ -102,14 +102,9 @@ void COwnPanel::Bind() {
     OnMessage<PartnerCreateAck>([this] {
         if (const CPlayerInfo* own = OwnPlayer()) Find<CCtlLabel>("charM").SetNumber(own->m_nMCoin);
     });
-    OnMessage<BalancesAck>([this](const BalancesAck& ack) {
-        CPlayerInfo* own = OwnPlayer();
-        if (!own) return;
-        own->m_nMCoin = ack.mCoins;
-        own->m_nGCoin = ack.gCoins;
-        own->m_nPPoint = ack.points;
-        own->m_nYPoint = ack.goldLeaves;
-        ShowMoney(*own);
+    // The player cache has taken the balances into the own record.
+    OnMessage<BalancesAck>([this] {
+        if (const CPlayerInfo* own = OwnPlayer()) ShowMoney(*own);
     });
 }
 

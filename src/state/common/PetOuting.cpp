@@ -53,7 +53,8 @@ void CPetOuting::OnPetOutingResult(const PetOutingNotice& notice) {
 }
 
 void CPetOuting::Update() {
-    if (m_pending.empty() || !Dialogs().IsEmpty()) return;
+    const bool busy = m_style.busy ? m_style.busy() : !Dialogs().IsEmpty();
+    if (m_pending.empty() || busy) return;
     Open<CRiskResultDlg>(std::move(m_pending.front()));
     m_pending.pop_front();
 }

@@ -12,10 +12,12 @@ std::vector<int32_t> PetOutingRewards(const PetOutingNotice& notice);
 struct PetOutingStyle {
     bool queueFinds = false;  ///< Every find waits its turn; otherwise the latest replaces one that waits.
     bool addsMoney = false;   ///< The money found counts into the own coins at once.
+    /// While this holds, what was found waits; by default it waits while any dialog of the screen is open.
+    std::function<bool()> busy = {};
 };
 
-/// Tells the player what their pet met or found on an outing. What it found waits until no dialog of the screen is
-/// open. Every answer asks for the own record again, since the outing changes it.
+/// Tells the player what their pet met or found on an outing. What it found waits until the screen is free for it.
+/// Every answer asks for the own record again, since the outing changes it.
 class CPetOuting final : public CUiComponent {
 public:
     explicit CPetOuting(CUiScope& screen, PetOutingStyle style = {});

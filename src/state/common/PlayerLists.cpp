@@ -104,7 +104,7 @@ void CPlayerLists::Bind() {
     OnMessage(this, &CPlayerLists::OnChannelLeaveAck);
     OnMessage(this, &CPlayerLists::OnUserStatusAck);
     OnMessage(this, &CPlayerLists::OnLevelHiding);
-    OnMessage(this, &CPlayerLists::UpdatePromoterFlags);
+    OnMessage(this, &CPlayerLists::OnPromoterFlags);
     OnMessage(this, &CPlayerLists::OnFriendList);
     OnMessage<FamilyMembersAck>([this] { RebuildFamilyList(); });
     OnMessage<BlacklistAck>([this](const BlacklistAck& ack) {
@@ -248,13 +248,10 @@ void CPlayerLists::OnLevelHiding(const LevelHidingNotice& notice) {
         .SetLevelCell(m_style.relations ? UserColumn::kLevel : Column::kLevel, *player);
 }
 
-void CPlayerLists::UpdatePromoterFlags(const PromoterFlagsNotice& notice) {
-    CPlayerInfo* player = CPlayerInfoMgr::Get().FindPlayer(notice.name);
-    if (!player) return;
-    player->m_byStudent = notice.student;
-    player->m_byPromoter = notice.promoter;
-    // Without relations the column holds the gender.
-    if (m_style.relations) RowOf(PlayerTab::All, player->m_szName).SetRolePicture(UserColumn::kRole, *player);
+void CPlayerLists::OnPromoterFlags(const PromoterFlagsNotice& notice) {
+    // The player cache has taken the flags; without relations the column holds the gender.
+    const CPlayerInfo* player = CPlayerInfoMgr::Get().FindPlayer(notice.name);
+    if (player && m_style.relations) RowOf(PlayerTab::All, player->m_szName).SetRolePicture(UserColumn::kRole, *player);
 }
 
 void CPlayerLists::OnFriendList(const FriendListAck& ack) {

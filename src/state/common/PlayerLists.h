@@ -58,7 +58,7 @@ private:
     void OnChannelLeaveAck(const ChannelLeaveNotice& notice);
     void OnUserStatusAck(const UserStatusNotice& notice);
     void OnLevelHiding(const LevelHidingNotice& notice);
-    void UpdatePromoterFlags(const PromoterFlagsNotice& notice);
+    void OnPromoterFlags(const PromoterFlagsNotice& notice);
     void OnFriendList(const FriendListAck& ack);
     void RebuildFamilyList();
     void AppendToBlacklist(const std::string& name);

@@ -6,15 +6,11 @@
 #include "dialog/lobby/RoomCreateDlg.h"
 #include "dialog/lobby/RoomInFormationDlg.h"
 #include "dialog/mail/MailDlg.h"
+#include "state/common/StageInvitation.h"
 #include "system/InstanceMgr.h"
 
 namespace {
 
-const CResultTexts kJoinRefusals({{JoinRefusal::kNoSuchRoom, "该舞台不存在"},
-                                  {JoinRefusal::kFull, "该舞台已满"},
-                                  {JoinRefusal::kWrongPassword, "密码输入错误"},
-                                  {JoinRefusal::kPlaying, "该舞台正在游戏中"},
-                                  {JoinRefusal::kLevelTooLow, "至少需要10级才可进入该房间，请继续加油吧"}});
 const CResultTexts kCreateRefusals({{CreateRefusal::kLevelTooLow, "至少需要10级才可创建此房间，请继续加油吧"},
                                     {CreateRefusal::kHouseDissolving,
                                      "您的同屋伙伴已经申请解散爱的小屋了，您现在无法创建爱的小屋等待房间"}});
@@ -104,7 +100,7 @@ void CRoomJoin::OnJoinStageAck(const IntoRoomAck& ack) {
     } else if (m_search) {
         SearchStage();
     } else if (ack.reason != JoinRefusal::kLevelTooLow || m_roomsShown()) {
-        kJoinRefusals.Show(ack.reason);
+        ShowJoinRefusal(ack.reason);
     }
 }
 
@@ -114,8 +110,5 @@ void CRoomJoin::OnCreateStageAck(const CreateRoomAck& ack) {
 }
 
 void CRoomJoin::OnStageInviteNotify(const StageInviteNotice& notice) {
-    const CPlayerInfo* inviter = CPlayerInfoMgr::Get().FindPlayer(notice.inviter);
-    if (notice.number == kNoRoom || (inviter && inviter->m_bBlacklisted)) return;
-    Ask(MessageKind::OkCancel, Format("玩家%s邀请你进入舞台%d游戏，是否同意？", notice.inviter, notice.number),
-        [this, number = notice.number] { Request({.number = number, .invited = true}); });
+    AskStageInvite(*this, notice, [this](uint8_t number) { Request({.number = number, .invited = true}); });
 }

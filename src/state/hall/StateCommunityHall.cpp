@@ -421,7 +421,13 @@ void CStateCommunityHall::UpdateArrival() {
 void CStateCommunityHall::OnArrive() {
     const int32_t code = std::exchange(HallDestination(), HallCode::kNone);
     if (code >= HallCode::kToRanking && code <= HallCode::kToHouse) SetView(static_cast<HallView>(code - 1));
-    if (HallHandOver().hallRedirect) return ArriveThroughHall(code);
+    ScreenHandOver& handOver = HallHandOver();
+    // A trip that was to end in the hall itself arrives as any other; the hall never leaves for itself.
+    if (handOver.hallRedirect && handOver.redirectedTarget == StateId::CommunityHall) {
+        handOver.hallRedirect = false;
+        handOver.redirectedTarget = StateId::None;
+    }
+    if (handOver.hallRedirect) return ArriveThroughHall(code);
 
     switch (ArrivalOf(code)) {
     case HallArrival::WebPages:

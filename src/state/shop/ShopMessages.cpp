@@ -1,7 +1,143 @@
 #include "state/shop/ShopMessages.h"
 
+#include <algorithm>
+
+#include "2DControl/dialog/NoticeDlg.h"
+#include "data/player/PlayerInfoMgr.h"
+#include "dialog/common/SpaceBought.h"
+#include "dialog/item/BagUse.h"
+#include "dialog/task/ExchangeAwardDlg.h"
+#include "net/msg/Item.h"
+#include "net/msg/Mail.h"
+#include "net/msg/OutfitBag.h"
+#include "net/msg/Player.h"
+#include "sound/PlaySE.h"
 #include "state/shop/StateShop.h"
+#include "system/InstanceMgr.h"
 
-void CShopMessages::Bind() {}
+namespace {
 
-void CShopMessages::Start() {}
+struct CardRow {
+    int32_t code;
+    float factor;
+};
+
+constexpr CardRow kDiscountCards[] = {
+    {100065, 7}, {100785, 7}, {100067, 9}, {100787, 9}, {100069, 0},
+    {100790, 0}, {100781, 3}, {100783, 5}, {101036, 5}, {101037, 8},
+};
+
+constexpr float kFullPrice = 10.0f;
+constexpr int kLevelDiscountSound = 296;
+
+}  // namespace
+
+float CardDiscountFactor(int32_t card) {
+    const auto* row = std::ranges::find(kDiscountCards, card, &CardRow::code);
+    return row != std::end(kDiscountCards) ? row->factor : kFullPrice;
+}
+
+ShopDiscount DiscountOf(int32_t card, bool hasPet, uint8_t petState, int32_t petPercent) {
+    const float factor = CardDiscountFactor(card);
+    if (factor != kFullPrice || !hasPet || petState != PetDiscountNotice::kUsable) return {factor, false};
+    return {static_cast<float>(petPercent) * 0.1f, true};
+}
+
+CShopMessages::CShopMessages(CStateShop& shop)
+    : CShopPart(shop),
+      // What the pet found waits for the purchase dialogs and the awards, not for the cart; the latest outing counts.
+      m_petOuting(*this, {.addsMoney = true, .busy = [this] {
+                              return m_shop.Purchases().IsOpen() || Dialogs().Find<CExchangeAwardDlg>() != nullptr;
+                          }}) {}
+
+void CShopMessages::Bind() {
+    OnMessage(this, &CShopMessages::OnOwnRecord);
+    OnMessage(this, &CShopMessages::OnMoneyUpdate);
+    OnMessage(this, &CShopMessages::OnPetDiscountState);
+    OnMessage(this, &CShopMessages::OnCartPromotion);
+    OnMessage(this, &CShopMessages::OnEquippedList);
+    OnMessage(this, &CShopMessages::OnLevelDiscount);
+    OnMessage(this, &CShopMessages::OnUseItemResult);
+    OnMessage(this, &CShopMessages::OnSpaceBought);
+    OnMessage(this, &CShopMessages::OnPetStatus);
+    OnMessage(this, &CShopMessages::OnOwnedVouchers);
+    OnMessage<CatalogueNotice>([this] { OnCatalogueNotice(); });
+}
+
+void CShopMessages::Start() {
+    // A level gained elsewhere has left its discount in the own record.
+    if (const CPlayerInfo* own = OwnPlayer()) m_shop.Context().levelDiscount = own->m_byLevelDiscount;
+    UpdateDiscount();
+    Send(OutfitDiscountReq{});
+    Send(VoucherCountReq{});
+}
+
+void CShopMessages::UpdateDiscount() {
+    const CPlayerInfo* own = OwnPlayer();
+    const ShopDiscount discount = DiscountOf(own ? own->m_nDiscountCard : kNoItem, own && own->GetCurPet(),
+                                             m_petDiscount.state, m_petDiscount.percent);
+    m_shop.Context().fDiscount = discount.factor;
+    m_shop.Context().bPetDiscount = discount.fromPet;
+}
+
+void CShopMessages::OnOwnRecord(const OwnRecordAck& /*ack*/) {
+    m_shop.ShowMoney();
+    UpdateDiscount();
+    m_shop.TryOn().OnOwnRecord();
+}
+
+void CShopMessages::OnMoneyUpdate(const BalancesAck& /*ack*/) {
+    // The player cache has written the balances and the card into the own record.
+    m_shop.ShowMoney();
+    UpdateDiscount();
+}
+
+void CShopMessages::OnPetDiscountState(const PetDiscountNotice& notice) {
+    m_petDiscount = notice;
+    m_shop.Preview().PostPetNotice(notice.state);
+    UpdateDiscount();
+}
+
+void CShopMessages::OnCartPromotion(const OutfitDiscountAck& ack) {
+    m_shop.Context().cartPromotion = ack;
+}
+
+void CShopMessages::OnEquippedList(const EquippedListAck& ack) {
+    CPlayerInfo* own = OwnPlayer();
+    if (!own) return;
+    // A piece of a kind that has no slot is passed over.
+    own->SetWornItems(ack.codes);
+    own->FillDefaultAvatar();
+    m_shop.TryOn().RebuildPreviewAvatar();
+}
+
+void CShopMessages::OnLevelDiscount(const LevelDiscountNotice& notice) {
+    // The player cache has kept it in the own record.
+    m_shop.Context().levelDiscount = notice.percent;
+    if (notice.percent == 0) return;
+    ShowMsgBox(MessageKind::Rebate).SetDiscountText(static_cast<float>(notice.percent) * 0.1f);
+    PlaySE(kLevelDiscountSound);
+}
+
+void CShopMessages::OnUseItemResult(const UseItemAck& ack) {
+    constexpr int32_t kNothingToTell = -1;
+    if (ack.result == 0) return Send(EquippedListReq{});
+    if (ack.result != kNothingToTell) ShowUseFailure(*this, ack.result, "未知错误");
+}
+
+void CShopMessages::OnSpaceBought(const ExpandBagAck& ack) {
+    ApplySpaceBought(ack);
+    m_shop.ShowMoney();
+}
+
+void CShopMessages::OnPetStatus(const PetStatusAck& ack) {
+    if (CPlayerInfo* own = OwnPlayer()) own->ApplyPetStatus(ack);
+}
+
+void CShopMessages::OnCatalogueNotice() {
+    m_shop.Tabs().RefreshList();
+}
+
+void CShopMessages::OnOwnedVouchers(const VoucherCountAck& ack) {
+    m_shop.Context().voucherCount = ack.result == 0 ? ack.count : 0;
+}

@@ -1,12 +1,54 @@
 #pragma once
 
+#include "net/msg/ShopNotices.h"
+#include "state/common/PetOuting.h"
 #include "state/shop/ShopPart.h"
+
+struct BalancesAck;
+struct ExpandBagAck;
+struct OutfitDiscountAck;
+struct OwnRecordAck;
+struct PetStatusAck;
+struct UseItemAck;
+
+/// What the next purchase costs, in tenths of the price: 10 is the whole price, 0 nothing.
+struct ShopDiscount {
+    float factor = 10.0f;
+    bool fromPet = false;  ///< The pet gives it.
+};
+
+/// The factor of a discount card; 10 for a code that is no such card.
+float CardDiscountFactor(int32_t card);
+/// The card's discount, else the pet's while the player has one that may give it.
+ShopDiscount DiscountOf(int32_t card, bool hasPet, uint8_t petState, int32_t petPercent);
 
 /// What the server tells the mall: money, discounts, the equipment, vouchers, pets and their outings.
 class CShopMessages final : public CShopPart {
 public:
-    explicit CShopMessages(CStateShop& shop) : CShopPart(shop) {}
+    explicit CShopMessages(CStateShop& shop);
 
     void Bind() override;
     void Start() override;
+
+    /// The context's discount, from the own card and the pet's state.
+    void UpdateDiscount();
+    /// As 5022 last told: one of PetDiscountNotice's states, or 254 before it.
+    uint8_t PetDiscountState() const { return m_petDiscount.state; }
+
+private:
+    void OnOwnRecord(const OwnRecordAck& ack);
+    void OnMoneyUpdate(const BalancesAck& ack);
+    void OnPetDiscountState(const PetDiscountNotice& notice);
+    void OnCartPromotion(const OutfitDiscountAck& ack);
+    void OnEquippedList(const EquippedListAck& ack);
+    void OnLevelDiscount(const LevelDiscountNotice& notice);
+    void OnUseItemResult(const UseItemAck& ack);
+    void OnSpaceBought(const ExpandBagAck& ack);
+    void OnPetStatus(const PetStatusAck& ack);
+    void OnOwnedVouchers(const VoucherCountAck& ack);
+    /// The catalogue has changed under the list that the grid shows.
+    void OnCatalogueNotice();
+
+    PetDiscountNotice m_petDiscount;
+    CPetOuting m_petOuting;
 };

@@ -425,10 +425,28 @@ void CShopTryOn::PlayPreviewMotion(int32_t code) {
 }
 
 void CShopTryOn::OnUndoTryOn() {
+    if (!OwnPlayer()) return;
+    ShowPlayerPet(true);
+    RebuildPreviewAvatar();
+    if (IsOwnGender()) {
+        m_tryOnItems = {};
+        m_suitParts = {};
+        m_tryOnSuit = nullptr;
+    }
+}
+
+void CShopTryOn::OnOwnRecord() {
+    // A tried pet stays in the preview; otherwise it shows the player's, whose record has just been replaced.
+    if (m_currentPet != &m_triedPet) {
+        CPlayerInfo* own = OwnPlayer();
+        m_currentPet = own ? own->GetCurPet() : nullptr;
+    }
+    RebuildPreviewAvatar();
+}
+
+void CShopTryOn::RebuildPreviewAvatar() {
     const CPlayerInfo* own = OwnPlayer();
     if (!own) return;
-    ShowPlayerPet(true);
-
     const int32_t g = Gender();
     if (IsOwnGender()) DressPreview(g, *own);
     else DressBareBody(g);
@@ -436,11 +454,6 @@ void CShopTryOn::OnUndoTryOn() {
     const Codes& worn = m_wornCodes[Side(g)];
     m_dressWorn[Side(g)] = DressKind(worn[kCoat]) == PartKind::kOnePiece;
     m_headWorn[Side(g)] = DressKind(worn[kHair]) == PartKind::kStarFace;
-    if (IsOwnGender()) {
-        m_tryOnItems = {};
-        m_suitParts = {};
-        m_tryOnSuit = nullptr;
-    }
 }
 
 void CShopTryOn::DressBareBody(int32_t g) {

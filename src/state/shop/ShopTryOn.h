@@ -45,6 +45,11 @@ public:
     void OnSaleTryOn(const CItemInfo* product, ItemGender gender);
     /// Dresses the preview again in what the player wears, and the pet preview in the player's pet.
     void OnUndoTryOn();
+    /// Builds the shown preview again from what the player wears (a bare body for the other gender), leaving what the
+    /// whole outfit would buy.
+    void RebuildPreviewAvatar();
+    /// The own record has been replaced: the preview and, unless a pet is tried, the pet that it shows follow it.
+    void OnOwnRecord();
     /// Shows the player's pet in the pet preview, as the mall opens or, with `undo`, as a tried pet makes way for it;
     /// false when the player has none.
     bool ShowPlayerPet(bool undo = false);

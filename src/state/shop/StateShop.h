@@ -43,12 +43,17 @@ public:
 
     /// Back to the hall's shop place.
     void GoBack();
+    using CScreen::EnterJoinedRoom;
+    using CScreen::IsLeaving;
+    using CScreen::LeaveTo;
 
     /// 0 female, 1 male, as the gender buttons.
     static int32_t PlayerGender();
     bool ShowsPlayerGender() const { return m_context.gender == PlayerGender(); }
     /// The preview skeletons of the grid's slots, released and loaded again for a new list.
     void ReloadSlotSkeletons();
+    /// The own G and M coins, points and gold leaves.
+    void ShowMoney();
 
 private:
     void PreLoad() override;
@@ -59,7 +64,6 @@ private:
     void OnEscape() override { GoBack(); }
     std::array<CShopPart*, 11> Parts();
     void LoadSkeletons(std::span<const size_t> which);
-    void ShowMoney();
 
     CShopContext m_context;
     /// The preview skeletons, women's and men's of each pair; the third pair is the men's for both.

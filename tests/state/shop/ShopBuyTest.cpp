@@ -80,7 +80,8 @@ TEST_F(ShopBuyTest, APurchaseIsPaidAndKeptAndWhatIsWornAlreadyIsNotPutOnAgain) {
     EXPECT_TRUE(std::ranges::any_of(Ann().clothes, [](const CBagItem& item) { return item.code == kStripes; }));
     Play("click Dialog-Yes\nexpect-sent 7002 i32:30203\nexpect-hidden ok");
 
-    OpenBuy(kJacket);
+    // The stripes are worn now.
+    OpenBuy(kStripes);
     Play("click ok\nexpect-box \"购买成功，是否要立即穿戴？\"\nclick Dialog-Yes\nexpect-hidden ok\nexpect-no-box");
     EXPECT_FALSE(Client().WasSent(7002));
     EXPECT_FALSE(mall.Purchases().IsOpen());

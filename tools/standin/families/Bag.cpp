@@ -7,6 +7,7 @@
 #include "net/msg/Item.h"
 #include "net/msg/Mail.h"
 #include "net/msg/RoomGame.h"
+#include "sample/figures/Wardrobe.h"
 #include "standin/Families.h"
 #include "standin/Players.h"
 #include "standin/Rooms.h"
@@ -45,10 +46,30 @@ void Toggle(StandInPlayer& player, CBagItem& item) {
     else player.sheet.m_inEffect.Clear(position);
 }
 
+/// The slot of the figure that a sample garment dresses, -1 for a code that is none.
+int GarmentSlotOf(int32_t code) {
+    const auto garment = std::ranges::find(kSampleGarments, code, &SampleGarment::code);
+    return garment != std::end(kSampleGarments) ? garment->slot : -1;
+}
+
+/// Puts on a garment of the wardrobe (one that the mall has just sold), in place of what its slot held.
+void WearGarment(StandInPlayer& player, CBagItem& garment) {
+    const int slot = GarmentSlotOf(garment.code);
+    std::erase_if(player.sheet.worn, [slot](int32_t worn) { return GarmentSlotOf(worn) == slot; });
+    player.sheet.worn.push_back(garment.code);
+    for (CBagItem& other : player.clothes)
+        other.equipped = &other == &garment || (other.equipped && GarmentSlotOf(other.code) != slot);
+}
+
 void Use(CSession& session, const UseItemReq& request) {
     StandInPlayer& player = PlayerOf(session);
     const auto item = std::ranges::find(player.bag, request.code, &CBagItem::code);
-    if (item == player.bag.end()) return session.Send(UseItemAck{-3});
+    if (item == player.bag.end()) {
+        const auto garment = std::ranges::find(player.clothes, request.code, &CBagItem::code);
+        if (garment == player.clothes.end() || GarmentSlotOf(garment->code) < 0) return session.Send(UseItemAck{-3});
+        WearGarment(player, *garment);
+        return session.Send(UseItemAck{0, {Changed(*garment)}});
+    }
     Toggle(player, *item);
     UseItemAck ack{0, {Changed(*item)}};
     CByteWriter trailing;

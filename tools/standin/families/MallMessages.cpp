@@ -1,5 +1,60 @@
+#include "net/msg/OutfitBag.h"
+#include "net/msg/Pet.h"
+#include "net/msg/Player.h"
+#include "net/msg/ShopNotices.h"
 #include "standin/Families.h"
+#include "standin/Players.h"
+#include "standin/StandIn.h"
 
-void ServeMallMessages(CStandIn& /*server*/) {}
+namespace {
 
-void ShapeMallAccount(StandInPlayer& /*player*/) {}
+// Accounts by prefix: one that wears a discount card, one at a low level that a new level has given a discount.
+constexpr std::string_view kCardAccount = "discount-", kLevelAccount = "level5-";
+/// A pet owner (see AddMallPets) whose pet comes back from an outing as the mall opens.
+constexpr std::string_view kOutingAccount = "petowner-outing";
+constexpr int32_t kWornCard = 101037;  ///< Eight tenths of the price.
+constexpr uint16_t kLowLevel = 5;
+constexpr int32_t kLowLevelExp = 2000;  ///< Where level 5 begins.
+constexpr uint8_t kLevelDiscount = 70;
+constexpr int32_t kPetDiscountPercent = 85;
+constexpr uint8_t kVouchers = 1;
+constexpr int32_t kOutingCoins = 150;  ///< Shown as the middle one of the three bags of coins.
+
+int32_t DiscountCardOf(const StandInPlayer& player) {
+    return player.account.starts_with(kCardAccount) ? kWornCard : kNoItem;
+}
+
+/// What the mall is told beside the cart's promotion as it opens: the pet's discount, the coins that it brings back
+/// from an outing, and the level's discount.
+void OnMallOpened(CSession& session) {
+    StandInPlayer& player = PlayerOf(session);
+    if (!player.sheet.pets.empty()) session.Send(PetDiscountNotice{PetDiscountNotice::kUsable, kPetDiscountPercent});
+    if (!player.sheet.pets.empty() && player.account.starts_with(kOutingAccount)) {
+        player.sheet.m_nGCoin += kOutingCoins;
+        session.Send(PetOutingNotice{.kind = PetOutingNotice::kFinds, .money = kOutingCoins});
+    }
+    if (player.account.starts_with(kLevelAccount)) session.Send(LevelDiscountNotice{kLevelDiscount});
+}
+
+/// Asked as the mall opens and after every purchase: the vouchers, and the money with the card worn.
+void SendVouchers(CSession& session) {
+    const StandInPlayer& player = PlayerOf(session);
+    const PlayerSheet& sheet = player.sheet;
+    session.Send(BalancesAck{DiscountCardOf(player), sheet.m_nMCoin, sheet.m_nGCoin, sheet.m_nPPoint, sheet.m_nYPoint});
+    session.Send(VoucherCountAck{0, kVouchers});
+}
+
+}  // namespace
+
+void ServeMallMessages(CStandIn& server) {
+    // The card's outfit bag answers the same request with the cart's promotion.
+    server.On<OutfitDiscountReq>(OnMallOpened);
+    server.On<EquippedListReq>([](CSession& session) { session.Send(EquippedListAck{PlayerOf(session).sheet.worn}); });
+    server.On<VoucherCountReq>(SendVouchers);
+}
+
+void ShapeMallAccount(StandInPlayer& player) {
+    if (!player.account.starts_with(kLevelAccount)) return;
+    player.sheet.m_wLevel = kLowLevel;
+    player.sheet.m_nExp = kLowLevelExp;
+}
