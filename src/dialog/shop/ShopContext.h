@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 struct CItemInfo;
@@ -29,4 +30,9 @@ struct CShopContext {
     int32_t saleLimit = 0;
     /// What the player has put in the cart, and the suits and packages put there.
     std::vector<const CItemInfo*> cart, cartSuits;
+    /// The cart's promotion, as the server last told: from an M-coin total of the threshold on, the cart costs the
+    /// percentage of its price; 0 is no promotion. The notice runs over the cart.
+    uint8_t cartRebatePercent = 0;
+    int32_t cartRebateThreshold = 0;
+    std::string cartNotice;
 };

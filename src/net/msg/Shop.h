@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "net/msg/Shapes.h"
 
 // Buying from the sale list.
@@ -25,3 +27,15 @@ struct BuyAck {
         if (result == 0) io(fameGained, itemCode);
     }
 };
+
+/// A friend is to pay: the server mails them the bill. Through the security-password gate.
+struct BillReq {
+    static constexpr MsgId kId = 5016;
+    std::string payer;
+    int32_t productCode = 0;
+    std::optional<std::string> petName;
+
+    void Fields(CFieldIo& io) { io(payer, productCode).Trailing(petName); }
+};
+
+using BillAck = ResultMsg<5017>;

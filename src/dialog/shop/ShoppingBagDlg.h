@@ -1,0 +1,14 @@
+#pragma once
+
+#include "dialog/shop/ShopListDlg.h"
+
+/// Buys what the player has put in the cart, suits and packages first, with the cart's promotion; the player pays.
+/// A purchase empties the cart.
+class CShoppingBagDlg final : public CShopListDlg {
+public:
+    explicit CShoppingBagDlg(CShopContext& context);
+
+private:
+    void OnShow() override { m_rows.ShowFilledRows(); }
+    void OnHide() override { m_rows.HideRows(); }
+};
