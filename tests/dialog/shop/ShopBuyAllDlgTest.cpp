@@ -41,6 +41,20 @@ protected:
         Play("mute 5020\nmute 5016\nexpect-shown WinItem0");
     }
 
+    /// Chooses a friend's payment, names 小月 and orders: the chain starts with the first product.
+    void BillXiaoYue() {
+        Play(R"(
+            click payment
+            click-at 545 479
+            expect-text curpayment 好友支付
+            expect-enabled PlayerName
+            click PlayerName
+            type 小月
+            click ok
+            expect-sent 5016 str:小月 i32:11
+        )");
+    }
+
     IState* m_pScreen = nullptr;
     CShopContext m_context;
     CItemInfo m_coat = Item("Coat", Currency::MCoins, {{11, 100}, {12, 300}});
@@ -108,15 +122,8 @@ TEST_F(ShopBuyAllDlgTest, AFriendPaysOnlyForMCoinsAndIsBilledOnceForEachProduct)
     Play(R"(
         click select2
         expect-shown payment
-        click payment
-        click-at 545 479
-        expect-text curpayment 好友支付
-        expect-enabled PlayerName
-        click PlayerName
-        type 小月
-        click ok
-        expect-sent 5016 str:小月 i32:11
     )");
+    BillXiaoYue();
     Client().Push(BillAck{0});
     Play("expect-sent 5016 str:小月 i32:31\nexpect-no-box");
     Client().Push(BillAck{0});
@@ -127,14 +134,7 @@ TEST_F(ShopBuyAllDlgTest, AFriendPaysOnlyForMCoinsAndIsBilledOnceForEachProduct)
 TEST_F(ShopBuyAllDlgTest, AChainStopsAtItsFirstRefusalAndSaysHowManyWentOut) {
     m_shoes = Item("Shoes", Currency::MCoins, {{41, 200}});
     Open();
-    Play(R"(
-        click payment
-        click-at 545 479
-        click PlayerName
-        type 小月
-        click ok
-        expect-sent 5016 str:小月 i32:11
-    )");
+    BillXiaoYue();
     Client().Push(BillAck{0});
     Play("expect-sent 5016 str:小月 i32:31\nforget-sent");
     Client().Push(BillAck{-4});

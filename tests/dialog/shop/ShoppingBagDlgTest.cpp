@@ -68,6 +68,7 @@ TEST_F(ShoppingBagDlgTest, AtTheThresholdBothCoinsAreDiscounted) {
         expect-text G_discount 270
         expect-text M_count 4101
         expect-text G_count 230
+        wait 1000
         shot shop-cart.png
     )");
 }
