@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/item/ItemGradeTable.h"
+#include "data/item/ItemKindNames.h"
 #include "data/item/Materials.h"
 #include "data/item/TitleCards.h"
 #include "data/player/PlayerInfo.h"
@@ -44,6 +45,35 @@ TEST(TitleCards, RowsKeepTheirNamesConditionsAndTitleBytes) {
     player.m_nFlowersReceived = 600;
     EXPECT_EQ(UnlockedTitleRows(dance, player), 5u);
     EXPECT_EQ(UnlockedTitleRows(charm, player), 3u);
+}
+
+TEST(TitleCards, EveryTableWearsNoTitleFirstAndOnlyTheRankedOnesHaveADefault) {
+    struct Case {
+        int32_t card;
+        size_t rows;
+        std::string_view first, last;
+    };
+    const Case cases[] = {
+        {100935, 12, "新新人类", "真*鬼舞圣人"}, {100936, 7, "宠物主人", "宠爱一生"},
+        {100937, 14, "小神降生", "天神宙斯"},    {100938, 14, "寻找知己", "情圣"},
+        {100942, 12, "入门舞者", "国际巨星"},    {100943, 15, "默默无闻", "Tarvio国王"},
+        {100958, 4, "人见人爱 ", "MVP情人"},     {100959, 4, "牛年吉祥", "财神降临"},
+    };
+    for (const Case& test : cases) {
+        const TitleCard& card = *FindTitleCard(test.card);
+        ASSERT_EQ(card.rows.size(), test.rows) << test.card;
+        EXPECT_EQ(card.rows[0].name, "不显示");
+        EXPECT_EQ(card.rows[0].condition, "无");
+        EXPECT_EQ(card.rows[1].name, test.first) << test.card;
+        EXPECT_EQ(card.rows.back().name, test.last) << test.card;
+        const bool ranked = test.card != 100958 && test.card != 100959;
+        EXPECT_EQ(card.rows[1].condition == "默认", ranked) << test.card;
+    }
+    EXPECT_EQ(ItemKindNames.size(), 38u);
+    EXPECT_EQ(ItemKindNames[0], "喇叭");
+    EXPECT_EQ(ItemKindNames[18], "称号卡");
+    EXPECT_EQ(ItemKindNames[24], "同居房间改名卡");
+    EXPECT_EQ(ItemKindNames[37], "背景卡");
 }
 
 TEST(TitleCards, OverheadsShowTheRowOfTheTitleByte) {

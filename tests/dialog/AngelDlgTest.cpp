@@ -208,7 +208,7 @@ TEST_F(AngelDlgTest, TheShowcaseTipsWhatItKnowsAndTurnsOnlyModels) {
     Client().ExpectSent(AngelGiftsReq::kId);
     AngelGiftsAck gifts;
     gifts.gifts.fill({30101, 31101});
-    gifts.gifts[1] = {1000001, 1000003};
+    gifts.gifts[1] = {1000008, 1000003};  // Pets that the mall does not sell.
     Client().Push(gifts);
     Play("wait 800");
     EXPECT_EQ(TipOf("AvatarButton0"), "Blaze Spikes");

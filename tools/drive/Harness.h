@@ -98,6 +98,8 @@ public:
     void ClickAt(Point point, ClickKind kind = ClickKind::Left);
     void Hover(std::string_view control);
     void MoveMouse(Point point);
+    /// With the left button held, in ten steps.
+    void Drag(Point from, Point to);
     void Wheel(int notches);
     void CloseWindow();
 

@@ -82,6 +82,20 @@ void CHarness::MoveMouse(Point point) {
     Step();
 }
 
+void CHarness::Drag(Point from, Point to) {
+    constexpr int kSteps = 10;
+    MoveMouse(from);
+    Inject({.kind = InputKind::MouseDown, .button = MouseButton::Left, .x = from.x, .y = from.y});
+    Step();
+    for (int i = 1; i <= kSteps; ++i) {
+        m_mouse = {from.x + (to.x - from.x) * i / kSteps, from.y + (to.y - from.y) * i / kSteps};
+        Inject({.kind = InputKind::MouseMove, .x = m_mouse.x, .y = m_mouse.y});
+        Step();
+    }
+    Inject({.kind = InputKind::MouseUp, .button = MouseButton::Left, .x = to.x, .y = to.y});
+    Step();
+}
+
 void CHarness::Wheel(int notches) {
     Inject({.kind = InputKind::Wheel, .x = m_mouse.x, .y = m_mouse.y, .wheel = notches * InputEvent::kWheelNotch});
     Step();

@@ -8,9 +8,12 @@
 #include "2DControl/CtlBase.h"
 #include "2DControl/QelUIMgr.h"
 #include "base/Gbk.h"
+#include "data/shop/ItemInfoMgr.h"
 #include "drive/Controls.h"
 #include "drive/Words.h"
 #include "platform/FileSystem.h"
+#include "state/StateMgr.h"
+#include "state/shop/StateShop.h"
 #include "system/config/ClientConfig.h"
 
 namespace {
@@ -113,6 +116,17 @@ void ExpectQuit(CHarness& client, CWords&) {
 
 /// What the house's television leaves for a replay screen: the file, `newest` for the last one kept, and whether to
 /// record it to a video.
+// The buy dialog of an item of the catalogue, as the mall's buy buttons open it.
+void OpenBuy(CHarness& client, CWords& words) {
+    const auto code = static_cast<int32_t>(words.Number(0, INT32_MAX));
+    client.Expect("the item mall", [] { return dynamic_cast<CStateShop*>(CStateMgr::Get().GetCurrentState()); });
+    CStateShop& mall = dynamic_cast<CStateShop&>(*CStateMgr::Get().GetCurrentState());
+    const CItemInfo* item = CItemInfoMgr::Get().FindItemByCode(code);
+    if (!item) FailScenario(Format("the catalogue has no item %d", code));
+    client.Expect("no purchase dialog", [&] { return !mall.Purchases().IsOpen(); });
+    mall.Purchases().OpenBuy(*item, false);
+}
+
 void ChooseReplay(CHarness& client, CWords& words) {
     std::string name = words.Text();
     if (name == "newest") {
@@ -145,6 +159,11 @@ const std::map<std::string_view, Command> kCommands = {
     {"click-at", ClickAt},
     {"hover", [](CHarness& c, CWords& w) { c.Hover(w.Text()); }},
     {"move", [](CHarness& c, CWords& w) { c.MoveMouse(ReadPoint(w)); }},
+    {"drag",
+     [](CHarness& c, CWords& w) {
+         const Point from = ReadPoint(w);
+         c.Drag(from, ReadPoint(w));
+     }},
     {"wheel", [](CHarness& c, CWords& w) { c.Wheel(ReadInt(w)); }},
     {"close-window", [](CHarness& c, CWords&) { c.CloseWindow(); }},
 
@@ -156,6 +175,7 @@ const std::map<std::string_view, Command> kCommands = {
     {"forget-sent", [](CHarness& c, CWords&) { c.Link().ForgetSent(); }},
     {"replay", ChooseReplay},
     {"open-rank-reward", [](CHarness&, CWords&) { CQelUIMgr::Get().OpenRankRewardDlg(); }},
+    {"open-buy", OpenBuy},
 
     {"expect-sent", ExpectSent},
     {"expect-not-sent", ExpectNotSent},

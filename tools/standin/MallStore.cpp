@@ -28,6 +28,13 @@ std::string NameOf(const ItemOffer& offer) {
     return tags == std::string::npos ? offer.taggedName : offer.taggedName.substr(tags + 1);
 }
 
+constexpr int32_t kFirstPetCode = 1000000, kLastPetCode = 1009999;
+
+/// Whatever is bought with M coins brings a point of fame.
+int32_t FameOf(const ItemOffer& offer) {
+    return offer.currency == Currency::MCoins ? 1 : 0;
+}
+
 }  // namespace
 
 const ItemOffer* FindOffer(const std::vector<ItemOffer>& offers, int32_t productCode) {
@@ -40,6 +47,24 @@ bool Charge(StandInPlayer& payer, Currency currency, int32_t price) {
     if (!purse || *purse < price) return false;
     *purse -= price;
     return true;
+}
+
+bool IsPet(const ItemOffer& offer) {
+    return offer.code >= kFirstPetCode && offer.code <= kLastPetCode;
+}
+
+int32_t AdoptPet(StandInPlayer& owner, const ItemOffer& offer, std::string name) {
+    int32_t code = 1;
+    for (const CPetInfo& pet : owner.sheet.pets) code = std::max(code, pet.m_nCode + 1);
+    owner.sheet.pets.push_back({.m_nCode = code,
+                                .m_szName = std::move(name),
+                                .m_nKind = offer.code,
+                                .m_szExpiry = offer.days == -1 ? std::string("永久") : Format("%d天", offer.days),
+                                .m_state = PetState::Resting,
+                                .m_byLevel = 1});
+    const int32_t fame = FameOf(offer);
+    owner.sheet.m_nFamePoints += fame;
+    return fame;
 }
 
 int32_t Deliver(StandInPlayer& receiver, const ItemOffer& offer) {
@@ -57,7 +82,7 @@ int32_t Deliver(StandInPlayer& receiver, const ItemOffer& offer) {
         item.slot = slot;
         receiver.bag.push_back(std::move(item));
     }
-    const int32_t fame = offer.currency == Currency::MCoins ? 1 : 0;
+    const int32_t fame = FameOf(offer);
     receiver.sheet.m_nFamePoints += fame;
     return fame;
 }

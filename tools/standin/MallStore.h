@@ -15,3 +15,7 @@ const ItemOffer* FindOffer(const std::vector<ItemOffer>& offers, int32_t product
 bool Charge(StandInPlayer& payer, Currency currency, int32_t price);
 /// Avatar parts and suits go into the wardrobe, everything else into the bag. Returns the fame that it brings.
 int32_t Deliver(StandInPlayer& receiver, const ItemOffer& offer);
+/// A pet is delivered with a name of its own.
+bool IsPet(const ItemOffer& offer);
+/// Into the first free slot, resting. Returns the fame that it brings.
+int32_t AdoptPet(StandInPlayer& owner, const ItemOffer& offer, std::string name);

@@ -6,7 +6,10 @@
 
 namespace {
 
-constexpr TitleRow kDance[] = {
+// Each table pairs a title with the condition that opens it. Row 0 wears no title; the ranked tables open row 1 for
+// everyone, the two event tables have no such row.
+
+constexpr TitleRow kLevelTitles[] = {
     {"不显示", "无"},
     {"新新人类", "默认"},
     {"小试牛刀", "人物等级达到10级"},
@@ -20,9 +23,9 @@ constexpr TitleRow kDance[] = {
     {"鬼舞圣人", "人物等级达到160级"},
     {"真*鬼舞圣人", "人物等级达到180级"},
 };
-constexpr int32_t kDanceSteps[] = {10, 20, 40, 60, 80, 100, 120, 140, 160, 180};
+constexpr int32_t kLevelSteps[] = {10, 20, 40, 60, 80, 100, 120, 140, 160, 180};
 
-constexpr TitleRow kPet[] = {
+constexpr TitleRow kPetTitles[] = {
     {"不显示", "无"},
     {"宠物主人", "默认"},
     {"宠物伙伴", "伙伴等级达到10级"},
@@ -32,9 +35,9 @@ constexpr TitleRow kPet[] = {
     {"宠爱一生", "伙伴等级达到50级"},
 };
 // From 50 on every row is open: a higher level must not leave the count of an earlier card.
-constexpr int32_t kPetSteps[] = {10, 20, 30, 40, 50};
+constexpr int32_t kPetLevelSteps[] = {10, 20, 30, 40, 50};
 
-constexpr TitleRow kAngel[] = {
+constexpr TitleRow kMvpTitles[] = {
     {"不显示", "无"},
     {"小神降生", "默认"},
     {"精灵使者", "拥有MVP1颗钻石"},
@@ -52,7 +55,7 @@ constexpr TitleRow kAngel[] = {
 };
 constexpr int32_t kEveryTwo[] = {2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24};
 
-constexpr TitleRow kLove[] = {
+constexpr TitleRow kCharmTitles[] = {
     {"不显示", "无"},
     {"寻找知己", "默认"},
     {"有一点动心", "拥有魅力值1颗爱心"},
@@ -69,7 +72,7 @@ constexpr TitleRow kLove[] = {
     {"情圣", "拥有魅力值12颗爱心"},
 };
 
-constexpr TitleRow kCareer[] = {
+constexpr TitleRow kDanTitles[] = {
     {"不显示", "无"},
     {"入门舞者", "默认"},
     {"初段舞者", "段位达到5级"},
@@ -83,9 +86,9 @@ constexpr TitleRow kCareer[] = {
     {"奥运会冠军", "段位达到80级"},
     {"国际巨星", "段位达到90级"},
 };
-constexpr int32_t kCareerSteps[] = {5, 10, 20, 30, 40, 50, 60, 70, 80, 90};
+constexpr int32_t kDanSteps[] = {5, 10, 20, 30, 40, 50, 60, 70, 80, 90};
 
-constexpr TitleRow kWealth[] = {
+constexpr TitleRow kFameTitles[] = {
     {"不显示", "无"},
     {"默默无闻", "默认"},
     {"崭露头角", "知名度达到5级"},
@@ -102,25 +105,25 @@ constexpr TitleRow kWealth[] = {
     {"齐天大圣", "知名度达到70级"},
     {"Tarvio国王", "知名度达到80级"},
 };
-constexpr int32_t kWealthSteps[] = {5, 10, 15, 20, 25, 30, 35, 40, 45, 50, 60, 70, 80};
+constexpr int32_t kFameSteps[] = {5, 10, 15, 20, 25, 30, 35, 40, 45, 50, 60, 70, 80};
 
-constexpr TitleRow kFestival[] = {
+constexpr TitleRow kRedPacketTitles[] = {
     {"不显示", "无"},
     {"牛年吉祥", "赠送200个红包即可开启"},
     {"红包大使", "赠送1000个红包即可开启"},
     {"财神降临", "赠送3000个红包即可开启"},
 };
-constexpr int32_t kFestivalSteps[] = {200, 1000, 3000};
+constexpr int32_t kRedPacketSteps[] = {200, 1000, 3000};
 
-constexpr TitleRow kCharm[] = {
+constexpr TitleRow kValentineTitles[] = {
     {"不显示", "无"},
     {"人见人爱 ", "获得99个巧克力/玫瑰即可开启"},
     {"车见车载", "获得520个巧克力/玫瑰即可开启"},
     {"MVP情人", "获得1314个巧克力/玫瑰即可开启"},
 };
-constexpr int32_t kCharmSteps[] = {99, 520, 1314};
+constexpr int32_t kValentineSteps[] = {99, 520, 1314};
 
-constexpr TitleRow kPuzzle[] = {
+constexpr TitleRow kPuzzleTitles[] = {
     {"不显示", "无"},
     {"碎片收集者", "成功兑换5个拼图"},
     {"拼拼更健康", "成功兑换30个拼图"},
@@ -133,15 +136,16 @@ constexpr Color kRed = 0xFFFF7487, kDarkRed = 0xFF6D001A;
 
 // Some neighbouring tables share a bound byte; the later table owns it.
 constexpr TitleCard kCards[] = {
-    {100935, TitleMeasure::Level, 2, kDanceSteps, kDance, 0, 19, 1, 19, 0xFF9CF558, kBlack},
-    {100936, TitleMeasure::PartnerLevel, 2, kPetSteps, kPet, 20, 39, 21, 39, 0xFFFFC871, kBlack},
-    {100937, TitleMeasure::MvpDiamonds, 2, kEveryTwo, kAngel, 40, 59, 41, 59, 0xFF83F3E9, kBlack},
-    {100938, TitleMeasure::CharmHearts, 2, kEveryTwo, kLove, 60, 80, 61, 79, 0xFFFF88F5, kBlack},
-    {100942, TitleMeasure::Grade, 2, kCareerSteps, kCareer, 100, 120, 101, 119, 0xFF98BAFF, 0xFF001E8C},
-    {100943, TitleMeasure::FameLevel, 2, kWealthSteps, kWealth, 120, 140, 121, 139, kRed, kDarkRed},
-    {100959, TitleMeasure::RedPacketsGiven, 1, kFestivalSteps, kFestival, 140, 160, 140, 160, kRed, kDarkRed},
-    {100958, TitleMeasure::FlowersReceived, 1, kCharmSteps, kCharm, 160, 180, 160, 180, kRed, kDarkRed},
-    {TitleCode::kPuzzles, TitleMeasure::PuzzlesExchanged, 0, kPuzzleSteps, kPuzzle, 180, 199, 1, 0, kRed, kDarkRed},
+    {100935, TitleMeasure::Level, 2, kLevelSteps, kLevelTitles, 0, 19, 1, 19, 0xFF9CF558, kBlack},
+    {100936, TitleMeasure::PartnerLevel, 2, kPetLevelSteps, kPetTitles, 20, 39, 21, 39, 0xFFFFC871, kBlack},
+    {100937, TitleMeasure::MvpDiamonds, 2, kEveryTwo, kMvpTitles, 40, 59, 41, 59, 0xFF83F3E9, kBlack},
+    {100938, TitleMeasure::CharmHearts, 2, kEveryTwo, kCharmTitles, 60, 80, 61, 79, 0xFFFF88F5, kBlack},
+    {100942, TitleMeasure::Grade, 2, kDanSteps, kDanTitles, 100, 120, 101, 119, 0xFF98BAFF, 0xFF001E8C},
+    {100943, TitleMeasure::FameLevel, 2, kFameSteps, kFameTitles, 120, 140, 121, 139, kRed, kDarkRed},
+    {100959, TitleMeasure::RedPacketsGiven, 1, kRedPacketSteps, kRedPacketTitles, 140, 160, 140, 160, kRed, kDarkRed},
+    {100958, TitleMeasure::FlowersReceived, 1, kValentineSteps, kValentineTitles, 160, 180, 160, 180, kRed, kDarkRed},
+    {TitleCode::kPuzzles, TitleMeasure::PuzzlesExchanged, 0, kPuzzleSteps, kPuzzleTitles, 180, 199, 1, 0, kRed,
+     kDarkRed},
 };
 
 /// The last card whose bounds, as the two members give them, hold `title`.

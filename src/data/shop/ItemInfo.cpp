@@ -13,6 +13,7 @@ namespace {
 constexpr size_t kMaxNameBytes = 49;
 constexpr size_t kMaxNumberBytes = 9;
 constexpr int32_t kFirstEvolvingPart = 1051000;
+constexpr float kFullPrice = 10;
 
 struct KindRange {
     int32_t first, last, kind;
@@ -86,11 +87,19 @@ int32_t DiscountedPrice(int32_t price, float discount) {
 }  // namespace
 
 std::string CItemInfo::FormatPriceText(int option, float discount) const {
+    return FormatOption(option, discount, false);
+}
+
+std::string CItemInfo::FormatOriginalPriceText(int option) const {
+    return FormatOption(option, kFullPrice, true);
+}
+
+std::string CItemInfo::FormatOption(int option, float discount, bool original) const {
     std::string text;
     if (option < 0) {
         AppendPiecesAndDays(text, pieces, days,
                             !IsSpentKind(kind) && kind != kPetGoods && currency != Currency::GoldLeaves);
-        text += Format("%d", DiscountedPrice(price, discount));
+        text += Format("%d", DiscountedPrice(original ? LeadingInt(numberText) : price, discount));
         if (currency == Currency::Points) text += "点";
         if (currency == Currency::GoldLeaves) text += "金叶";
         return text;
@@ -100,7 +109,7 @@ std::string CItemInfo::FormatPriceText(int option, float discount) const {
     if (static_cast<size_t>(option) >= options.size()) return text;
     const CItemPriceOption& offer = options[option];
     AppendPiecesAndDays(text, offer.pieces, offer.days, !IsSpentKind(offer.kind) && kind != kPetGoods);
-    int32_t cost = DiscountedPrice(offer.price, discount);
+    int32_t cost = DiscountedPrice(original ? offer.number : offer.price, discount);
     if (cost == 0 && discount != 0) cost = 1;
     return text + Format("%d", cost) + (inM ? "M" : "G");
 }

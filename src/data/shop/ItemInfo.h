@@ -71,10 +71,15 @@ struct CItemInfo {
     /// that option of the list in the row's currency (M coins, or G for any other); empty for an option past its end.
     /// `discount` is in tenths of the price: 10 is the whole of it.
     std::string FormatPriceText(int option, float discount) const;
+    /// The same at the price before the sale: a numbered row's number, or its option's.
+    std::string FormatOriginalPriceText(int option) const;
     CItemPriceOption OwnOption() const;
     void AddOwnPriceOption() { AddPriceOption(*this); }
     /// Goes before those of the same price. Only offers in G or M coins are kept.
     void AddPriceOption(const CItemInfo& other);
+
+private:
+    std::string FormatOption(int option, float discount, bool original) const;
 };
 
 /// Asks the dress tables for the kinds of parts.

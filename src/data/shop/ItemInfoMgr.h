@@ -24,6 +24,10 @@ public:
     CDelegateList<>& ReadyListeners() { return m_pCatalogue->readyListeners; }
 
     const CShopLists& Lists() const { return m_pCatalogue->lists; }
+    /// For the mall's lists of what was tried recently, which last as long as the catalogue.
+    CShopLists& Lists() { return m_pCatalogue->lists; }
+    /// Every row, in the order of the sale list.
+    const std::list<CItemInfo>& Rows() const { return m_pCatalogue->items.rows; }
     /// The first row of an item that is no suit.
     const CItemInfo* FindItemByCode(int32_t code) const;
     bool IsPillItem(int32_t code) const;

@@ -49,7 +49,31 @@ bool FitsPet(int32_t code, int32_t species, Currency currency, const CPetInfo& p
            wearer == species;
 }
 
+bool IsRecentKey(int32_t key, int32_t first, int32_t last) {
+    for (const int32_t priceKind : {0, 255}) {
+        if (key >= first + priceKind && key <= last + priceKind) return true;
+    }
+    return false;
+}
+
 }  // namespace
+
+void PushRecentItem(ItemList& list, const CItemInfo& record) {
+    constexpr size_t kRecentCount = 20;
+    const auto same = std::ranges::find_if(list, [&](const CItemInfo* entry) { return entry->code == record.code; });
+    if (same != list.end()) list.erase(same);
+    list.insert(list.begin(), &record);
+    if (list.size() > kRecentCount) list.resize(kRecentCount);
+}
+
+void CShopLists::PushRecentItem(int32_t key, const CItemInfo& record) {
+    if (!IsRecentKey(key, 32000, 34001)) return;
+    if (const auto owner = ItemListOwner(key)) ::PushRecentItem(m_itemLists[*owner], record);
+}
+
+void CShopLists::PushRecentSuit(int32_t key, const CItemInfo& suit) {
+    if (IsRecentKey(key, 31000, 31001)) ::PushRecentItem(m_suitLists[key], suit);
+}
 
 void CShopLists::BuildCategories(std::list<CItemInfo>& rows) {
     *this = {};

@@ -9,6 +9,10 @@ struct CPetInfo;
 
 using ItemList = std::vector<const CItemInfo*>;
 
+/// Puts `record` at the front of a list of what was tried recently, newest first and at most 20 long; an entry of the
+/// same code moves rather than repeats.
+void PushRecentItem(ItemList& list, const CItemInfo& record);
+
 /// The lists that the mall browses. They point into the catalogue's rows.
 class CShopLists {
 public:
@@ -21,6 +25,12 @@ public:
     /// The row on which the item's offers in that currency are gathered.
     const CItemInfo* FindByCode(int32_t code, Currency currency, bool listed = true) const;
     const ItemList& SelectGoldLeafList(bool female, bool first) const { return m_goldLeaf[female][first]; }
+
+    // What the player has tried on in the mall, kept until the next login: the item lists 32000 to 34001 and the
+    // suit lists 31000 and 31001, each plus a price kind of 0 or 255. Other keys are left alone.
+
+    void PushRecentItem(int32_t key, const CItemInfo& record);
+    void PushRecentSuit(int32_t key, const CItemInfo& suit);
 
     /// Among the listed items in G or M coins. Tools, pets and the like are found whatever the gender.
     ItemList SearchByName(std::string_view text, ItemGender gender, Currency currency) const;

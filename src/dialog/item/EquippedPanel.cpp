@@ -5,6 +5,7 @@
 #include "2DControl/controls/CtlButton.h"
 #include "base/Format.h"
 #include "data/hunt/MonsterHuntMgr.h"
+#include "data/item/ItemKindNames.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "dialog/item/ItemViews.h"
 #include "sound/PlaySE.h"
@@ -18,13 +19,6 @@ constexpr size_t kInvisibilityKind = 10, kEventKind = 19;
 constexpr size_t kFirstHuntKind = 21, kHuntKinds = 3;
 constexpr int kFirstHuntItem = 3;  ///< Of the hunt's items in use.
 constexpr int32_t kFirstHuntCode = 101028;
-
-constexpr std::string_view kKindNames[kPanelKindCount] = {
-    "喇叭",           "雷达",       "消费卡",   "体型药丸",   "彩色铅笔",   "双倍积分卡", "肤色药丸",   "特效",
-    "双倍热量卡",     "房主卡",     "隐身药水", "信纸",       "大头贴",     "保命卡",     "防踢卡",     "情侣动作卡",
-    "彩虹卡",         "房间道具",   "称号卡",   "活动道具",   "特效卡",     "攻击加成卡", "额外攻击卡", "防御道具卡",
-    "同居房间改名卡", "花盆",       "化肥",     "等级隐藏卡", "战绩隐藏卡", "世界放大镜", "精灵翻倍卡", "心想事成卡",
-    "普通寻宝袋",     "搭档道具卡", "恭贺新春", "脚底光环",   "心情卡",     "背景卡"};
 
 struct KindCodes {
     size_t kind;
@@ -79,7 +73,7 @@ Ctl2D::CCtlAvtShow* RowView(const CUiScope& scope, int row) {
 }  // namespace
 
 std::string_view PanelKindName(size_t kind) {
-    return kind < kPanelKindCount ? kKindNames[kind] : std::string_view();
+    return kind < kPanelKindCount ? ItemKindNames[kind] : std::string_view();
 }
 
 std::optional<size_t> PanelKindOfCode(int32_t code) {

@@ -1,4 +1,4 @@
 #include "dialog/shop/ShopBuyAllDlg.h"
 
-CShopBuyAllDlg::CShopBuyAllDlg(const std::array<const CItemInfo*, CShopContext::kParts>& items, CShopContext& context)
-    : CShopListDlg(ShopListKind::WholeOutfit, context, MakeShopListEntries(items)) {}
+CShopBuyAllDlg::CShopBuyAllDlg(CShopContext& mall, const std::array<const CItemInfo*, CShopContext::kParts>& items)
+    : CShopListDlg(mall, ShopListKind::WholeOutfit, MakeShopListEntries(items)) {}

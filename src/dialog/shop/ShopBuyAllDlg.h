@@ -8,5 +8,5 @@
 class CShopBuyAllDlg final : public CShopListDlg {
 public:
     /// The items tried on the twenty parts, null for an empty part.
-    CShopBuyAllDlg(const std::array<const CItemInfo*, CShopContext::kParts>& items, CShopContext& context);
+    CShopBuyAllDlg(CShopContext& mall, const std::array<const CItemInfo*, CShopContext::kParts>& items);
 };

@@ -2,8 +2,9 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
 #include <vector>
+
+#include "net/msg/OutfitBag.h"
 
 struct CItemInfo;
 
@@ -28,11 +29,10 @@ struct CShopContext {
     int32_t voucherCount = 0;
     /// Pieces of the flash-sale product that the player may still buy.
     int32_t saleLimit = 0;
+    /// Purchase dialogs alive: the mall opens one at a time.
+    int32_t openDialogs = 0;
     /// What the player has put in the cart, and the suits and packages put there.
     std::vector<const CItemInfo*> cart, cartSuits;
-    /// The cart's promotion, as the server last told: from an M-coin total of the threshold on, the cart costs the
-    /// percentage of its price; 0 is no promotion. The notice runs over the cart.
-    uint8_t cartRebatePercent = 0;
-    int32_t cartRebateThreshold = 0;
-    std::string cartNotice;
+    /// The cart's promotion, as the server last told; a percentage of 0 grants nothing.
+    OutfitDiscountAck cartPromotion{.percent = 0};
 };

@@ -1,12 +1,13 @@
 #include "dialog/shop/ShopListDlg.h"
 
+#include <algorithm>
+
 #include "2DControl/controls/CtlButton.h"
 #include "2DControl/controls/CtlComboButton.h"
 #include "2DControl/controls/CtlEdit.h"
 #include "2DControl/controls/CtlLabel.h"
-#include "data/player/PlayerInfoMgr.h"
-#include "data/security/SecurityPassword.h"
 #include "dialog/shop/BillTexts.h"
+#include "dialog/shop/BuyRefusals.h"
 #include "net/msg/OutfitBag.h"
 #include "net/msg/Player.h"
 #include "net/msg/Shop.h"
@@ -18,29 +19,29 @@ using namespace Ctl2D;
 namespace {
 
 constexpr int kPaySound = 242;
-constexpr uint32_t kFriendColor = 0xFF7B0B42;
 constexpr float kFullPrice = 10.0f;
 constexpr uint8_t kSelfPays = 0, kFriendPays = 1;
 constexpr std::string_view kPayers[] = {"自己支付", "好友支付"};
-
-const CResultTexts kOrderRefusals(
-    {
-        {-1, "商品信息错误,请检查"},
-        {-2, "密码错误 请检查"},
-        {-3, "G币/M币/积分不足 请检查"},
-        {-5, "未知错误"},
-        {-8, "不能购买异性服装 请检查"},
-        {-13, "已经有这样的物品"},
-        {-14, "道具个数达到上限，不能再购买"},
-    },
-    "未知错误");
-
 constexpr int32_t kWardrobeFull = -4, kItemBagFull = -17;
+/// The purchase's shared refusals from here down are those of a single purchase, which an order never meets.
+constexpr int32_t kFirstBuyOnlyCode = -30;
 
-DlgSetup SetupOf(ShopListKind kind) {
-    return {.layout = kind == ShopListKind::Cart ? "ShopDlg\\ShoppingBagDlg.xml" : "ShopDlg\\ShopBuyAllDlg.xml",
-            .effects = DlgEffect::All,
-            .closeButton = "cancel"};
+/// What an order is refused with; a code that nobody has described is told as unknown.
+const CResultTexts& OrderRefusals() {
+    static const std::vector<CResultTexts::Row> kShared = [] {
+        std::vector<CResultTexts::Row> rows;
+        std::ranges::copy_if(SharedBuyRefusals(), std::back_inserter(rows),
+                             [](const CResultTexts::Row& row) { return row.code > kFirstBuyOnlyCode; });
+        return rows;
+    }();
+    static const CResultTexts kTexts({}, kShared, "未知错误");
+    return kTexts;
+}
+
+ShopDlgSetup SetupOf(ShopListKind kind) {
+    // The cart tells fame only when there is some to gain.
+    if (kind == ShopListKind::Cart) return {.layout = "ShopDlg\\ShoppingBagDlg.xml", .fame = FameRule::Positive};
+    return {.layout = "ShopDlg\\ShopBuyAllDlg.xml"};
 }
 
 ShopListSetup RowsSetupOf(ShopListKind kind) {
@@ -50,9 +51,8 @@ ShopListSetup RowsSetupOf(ShopListKind kind) {
 
 }  // namespace
 
-CShopListDlg::CShopListDlg(ShopListKind kind, CShopContext& context, std::vector<ShopListEntry> entries)
-    : CDlgBase(SetupOf(kind)),
-      m_context(context),
+CShopListDlg::CShopListDlg(CShopContext& mall, ShopListKind kind, std::vector<ShopListEntry> entries)
+    : CShopDlg(mall, SetupOf(kind), nullptr),
       m_rows(*this,
              [this, kind] {
                  ShopListSetup setup = RowsSetupOf(kind);
@@ -61,25 +61,20 @@ CShopListDlg::CShopListDlg(ShopListKind kind, CShopContext& context, std::vector
                  return setup;
              }()),
       m_kind(kind),
-      m_entries(std::move(entries)),
-      m_friends(*this, {.button = "FriendList",
-                        .frame = "Friend",
-                        .list = "Friend_List",
-                        .target = "PlayerName",
-                        .color = kFriendColor}) {}
+      m_entries(std::move(entries)) {}
 
 void CShopListDlg::Load() {
-    const CPlayerInfo* own = OwnPlayer();
-    Find<CCtlLabel>("G_count").SetTextF("%d G", own ? own->m_nGCoin : 0);
-    Find<CCtlLabel>("M_count").SetTextF("%d M", own ? own->m_nMCoin : 0);
-    OnClick("close", [this] { Close(); });
-
-    m_friends.Bind();
-    OnClick("FriendList", [this] { OnFriendBtn(); });
-    Find("FriendList").Disable().SetVisible(!IsCart());
-    Find("PlayerName").Disable().SetVisible(!IsCart());
-    if (IsCart() && !m_context.cartNotice.empty()) {
-        Find<CCtlLabel>("bulletin").SetText(m_context.cartNotice).Call(&CCtlLabel::SetScrollMode, ScrollMode::Marquee);
+    BindCommonControls();
+    const FriendPickerControls& friends = Setup().friends;
+    Friends().Bind();
+    OnClick(friends.button, [this] { OnFriendBtn(); });
+    // The cart always pays itself, so it names nobody.
+    Find(friends.button).Disable().SetVisible(!IsCart());
+    Find(friends.target).Disable().SetVisible(!IsCart());
+    if (IsCart()) {
+        const auto bulletin = Find<CCtlLabel>("bulletin");
+        if (!Mall().cartPromotion.notice.empty()) bulletin.SetText(Mall().cartPromotion.notice);
+        bulletin.Call(&CCtlLabel::SetScrollMode, ScrollMode::Marquee);
     }
 
     OnClick("ok", [this] { OnOk(); });
@@ -98,40 +93,40 @@ void CShopListDlg::Load() {
 
     m_rows.Bind();
     if (IsCart()) {
-        m_rows.SetMaleViews(m_context.gender == 1);
-        m_rows.SetDiscount(ShopListDiscount{m_context.cartRebatePercent, m_context.cartRebateThreshold});
+        m_rows.SetMaleViews(IsMaleShown());
+        m_rows.SetDiscount(ShopListDiscount{Mall().cartPromotion.percent, Mall().cartPromotion.threshold});
     }
     m_rows.SetEntries(std::move(m_entries));
     UpdatePayChoice();
 
-    Listen(CSecurityPassword::Get().OnHeldDropped, [this] {
-        if (std::exchange(m_bHeldByGate, false)) AwaitReply(false);
-    });
     OnMessage(this, &CShopListDlg::OnOrderReply);
     OnMessage(this, &CShopListDlg::OnBillReply);
+}
+
+// The whole outfit shows no preview of its own; the cart's rows show theirs.
+void CShopListDlg::OnShow() {
+    if (IsCart()) m_rows.ShowFilledRows();
+}
+
+void CShopListDlg::OnHide() {
+    if (IsCart()) m_rows.HideRows();
 }
 
 void CShopListDlg::UpdatePayChoice() {
     if (!AllSelectedInMCoins(m_rows.Entries())) {
         if (!Find("payment").IsVisible()) return;
         HideCtrl("payment");
-        m_friends.CloseList();
+        Friends().CloseList();
         OnPayChosen(kSelfPays);
         return;
     }
-    // The cart always pays itself.
     ShowCtrl("payment", !IsCart());
 }
 
 void CShopListDlg::OnPayChosen(int mode) {
-    if (mode == kSelfPays) {
-        Find<CCtlEdit>("PlayerName").SetText("");
-        SetFriendNameEnabled(false);
-    } else if (mode == kFriendPays) {
-        SetFriendNameEnabled(true);
-    } else {
-        return;
-    }
+    if (mode != kSelfPays && mode != kFriendPays) return;
+    if (mode == kSelfPays) Find<CCtlEdit>(Setup().friends.target).SetText("");
+    EnablePayer(mode == kFriendPays);
     Find<CCtlLabel>("curpayment").SetText(kPayers[mode]);
     m_payMode = static_cast<uint8_t>(mode);
     Find<CCtlButton>("payment").SetChecked(false);
@@ -142,25 +137,20 @@ void CShopListDlg::OnPayChosen(int mode) {
     }
 }
 
-void CShopListDlg::SetFriendNameEnabled(bool enabled) {
-    EnableCtrl("PlayerName", enabled);
-    EnableCtrl("FriendList", enabled);
-}
-
 void CShopListDlg::OnPayBtn() {
     const bool open = !Find("payment_list").IsVisible();
     ShowCtrl("payment_list", open);
     Find<CCtlButton>("payment").SetChecked(open);
     m_rows.HidePriceLists();
-    m_friends.CloseList();
-    SetFriendNameEnabled(!open && m_payMode == kFriendPays);
+    Friends().CloseList();
+    EnablePayer(!open && m_payMode == kFriendPays);
 }
 
 void CShopListDlg::OnPriceListToggled() {
     HideCtrl("payment_list");
-    m_friends.CloseList();
+    Friends().CloseList();
     Find<CCtlButton>("payment").SetChecked(false);
-    if (m_payMode == kFriendPays) SetFriendNameEnabled(true);
+    if (m_payMode == kFriendPays) EnablePayer(true);
 }
 
 void CShopListDlg::OnFriendBtn() {
@@ -169,45 +159,32 @@ void CShopListDlg::OnFriendBtn() {
 }
 
 void CShopListDlg::OnOk() {
-    if (m_bAwaitingReply) return;
+    if (IsAwaitingReply()) return;
     m_codes = m_rows.TakeChosenCodes();
     if (m_codes.empty()) return Notice("请选择至少一件商品");
     // The discount card and the pet's discount do not apply to a purchase of several items.
-    if (m_payMode == kFriendPays || m_context.fDiscount == kFullPrice) return SendOrder();
+    if (m_payMode == kFriendPays || Mall().fDiscount == kFullPrice) return SendOrder();
     Ask("您装备有打折卡或者免费卡，全身购买将无法使用这些道具，确定按原价购买吗？", [this] { SendOrder(); });
 }
 
 void CShopListDlg::SendOrder() {
-    if (m_bAwaitingReply || m_codes.empty()) return;
-    AwaitReply(true);
-    CSecurityPassword& gate = CSecurityPassword::Get();
-    if (m_payMode == kFriendPays) {
-        m_payer = Find<CCtlEdit>("PlayerName").GetText();
-        m_billIndex = m_billSuccesses = 0;
-        gate.Send(BillReq{.payer = m_payer, .productCode = m_codes.front()});
-    } else {
-        gate.Send(OutfitPurchaseReq{m_codes});
-    }
-    m_bHeldByGate = !gate.IsIdle();
-}
-
-void CShopListDlg::AwaitReply(bool awaiting) {
-    m_bAwaitingReply = awaiting;
-    EnableCtrl("ok", !awaiting);
+    if (m_codes.empty()) return;
+    if (m_payMode != kFriendPays) return (void)SendRequest(OutfitPurchaseReq{m_codes});
+    // The chain's first bill goes through the security password; the rest follow its answers.
+    if (IsAwaitingReply()) return;
+    m_payer = Find<CCtlEdit>(Setup().friends.target).GetText();
+    m_billIndex = m_billSuccesses = 0;
+    SendRequest(BillReq{.payer = m_payer, .productCode = m_codes.front()});
 }
 
 void CShopListDlg::OnOrderReply(const OutfitPurchaseAck& ack) {
-    AwaitReply(false);
-    m_bHeldByGate = false;
+    ReplyArrived();
     if (ack.result == 0) {
         PlaySE(kPaySound);
-        std::string text = "购买成功 请去我的小屋查收";
-        const bool fameShown = IsCart() ? ack.fameGained > 0 : ack.fameGained != 0;
-        if (fameShown) text += Format("\n(本次购买使您获得%d知名度)", ack.fameGained);
-        Notice(text);
+        Notice(FameText("购买成功 请去我的小屋查收", ack.fameGained));
         if (IsCart()) {
-            m_context.cart.clear();
-            m_context.cartSuits.clear();
+            Mall().cart.clear();
+            Mall().cartSuits.clear();
         }
         Send(BalancesReq{});
     } else if (ack.result == kWardrobeFull) {
@@ -215,21 +192,20 @@ void CShopListDlg::OnOrderReply(const OutfitPurchaseAck& ack) {
     } else if (ack.result == kItemBagFull) {
         ShowMsgBox(MessageKind::ItemBagFull);
     } else {
-        kOrderRefusals.Show(ack.result);
+        OrderRefusals().Show(ack.result);
     }
     Close();
 }
 
 void CShopListDlg::OnBillReply(const BillAck& ack) {
     // Only the bills of a chain that this dialog started are answered here.
-    if (!m_bAwaitingReply || m_payMode != kFriendPays) return;
-    m_bHeldByGate = false;
+    if (!IsAwaitingReply() || m_payMode != kFriendPays) return;
     ++m_billIndex;
     const auto billCount = static_cast<uint8_t>(m_codes.size());
     if (ack.result == 0) {
         ++m_billSuccesses;
         if (m_billIndex < billCount) {
-            // The password has been asked for the chain's first bill.
+            // The password was asked for the chain's first bill; the next ones go at once.
             Send(BillReq{.payer = m_payer, .productCode = m_codes[m_billIndex]});
             return;
         }
@@ -240,6 +216,6 @@ void CShopListDlg::OnBillReply(const BillAck& ack) {
     } else {
         BillReplyTexts().Show(ack.result);
     }
-    AwaitReply(false);
+    ReplyArrived();
     Close();
 }

@@ -6,9 +6,5 @@
 /// A purchase empties the cart.
 class CShoppingBagDlg final : public CShopListDlg {
 public:
-    explicit CShoppingBagDlg(CShopContext& context);
-
-private:
-    void OnShow() override { m_rows.ShowFilledRows(); }
-    void OnHide() override { m_rows.HideRows(); }
+    explicit CShoppingBagDlg(CShopContext& mall);
 };

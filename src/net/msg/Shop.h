@@ -6,14 +6,15 @@
 
 // Buying from the sale list.
 
-/// Goes through the security-password gate.
+/// Goes through the security-password gate. A pet bought with a name carries it at the end.
 struct BuyReq {
     static constexpr MsgId kId = 5002;
     int32_t productCode = 0;
     uint8_t fromRecommendation = 0;
     uint8_t vouchers = 0;
+    std::optional<std::string> petName;
 
-    void Fields(CFieldIo& io) { io(productCode, fromRecommendation, vouchers); }
+    void Fields(CFieldIo& io) { io(productCode, fromRecommendation, vouchers).Trailing(petName); }
 };
 
 struct BuyAck {
@@ -28,6 +29,18 @@ struct BuyAck {
     }
 };
 
+/// The flash sale's product; through the security-password gate.
+struct SaleBuyReq {
+    static constexpr MsgId kId = 59000;
+    int32_t productCode = 0;
+
+    void Fields(CFieldIo& io) { io(productCode); }
+};
+
+struct SaleBuyAck : BuyAck {
+    static constexpr MsgId kId = 59001;
+};
+
 /// A friend is to pay: the server mails them the bill. Through the security-password gate.
 struct BillReq {
     static constexpr MsgId kId = 5016;
@@ -38,4 +51,7 @@ struct BillReq {
     void Fields(CFieldIo& io) { io(payer, productCode).Trailing(petName); }
 };
 
-using BillAck = ResultMsg<5017>;
+struct BillAck : ResultMsg<5017> {};
+
+/// How many vouchers the player owns; asked again after each purchase.
+using VoucherCountReq = EmptyMsg<63442>;

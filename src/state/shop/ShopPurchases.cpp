@@ -1,13 +1,26 @@
 #include "state/shop/ShopPurchases.h"
 
-#include <algorithm>
-
-#include "data/player/PlayerInfoMgr.h"
 #include "dialog/shop/ShopBuyAllDlg.h"
+#include "dialog/shop/ShopDlg.h"
 #include "dialog/shop/ShoppingBagDlg.h"
 #include "state/shop/StateShop.h"
 
-void CShopPurchases::OpenBuy(const CItemInfo& /*item*/, bool /*fromRecommend*/, int32_t /*salePrice*/) {}
+namespace {
+
+constexpr int32_t kPropertyTab = 3, kPetsTab = 5;
+
+}  // namespace
+
+void CShopPurchases::OpenBuy(const CItemInfo& item, bool fromRecommend, int32_t salePrice) {
+    const CShopContext& mall = Mall();
+    const bool sale = salePrice != 0;
+    const bool keptTab = mall.topTab == kPropertyTab || mall.topTab == kPetsTab;
+    OpenOne<CShopDlg>(item, CShopDlg::Order{.pet = !sale && item.kind == ItemKind::kPet,
+                                            .goldLeaf = !sale && mall.priceKind == PriceKind::kGoldLeaves,
+                                            .topTab = !sale && keptTab ? mall.topTab : 0,
+                                            .salePrice = salePrice,
+                                            .fromRecommend = fromRecommend});
+}
 
 void CShopPurchases::OpenOnsale(const CItemInfo& /*item*/, bool /*fromRecommend*/) {}
 
@@ -19,20 +32,20 @@ void CShopPurchases::OpenPetGift(const CItemInfo& /*item*/) {}
 
 void CShopPurchases::OpenPackGift(const CItemInfo& /*suit*/) {}
 
+// A tried suit is not listed: the whole outfit buys the items of the parts.
 void CShopPurchases::OpenBuyAll(const CItemInfo* /*suit*/,
                                 const std::array<const CItemInfo*, CShopContext::kParts>& items) {
-    // What the other sex's preview wears is not for sale, and a tried suit alone has no items to list.
-    const CPlayerInfo* own = OwnPlayer();
-    if (IsOpen() || !own || m_shop.Context().gender != own->m_bySex) return;
-    if (std::ranges::none_of(items, [](const CItemInfo* item) { return item != nullptr; })) return;
-    Open<CShopBuyAllDlg>(items, m_shop.Context());
+    OpenOne<CShopBuyAllDlg>(items);
 }
 
 void CShopPurchases::OpenCart() {
-    if (IsOpen()) return;
-    Open<CShoppingBagDlg>(m_shop.Context());
+    OpenOne<CShoppingBagDlg>();
 }
 
 bool CShopPurchases::IsOpen() const {
-    return false;
+    return Mall().openDialogs > 0;
+}
+
+CShopContext& CShopPurchases::Mall() const {
+    return m_shop.Context();
 }

@@ -24,4 +24,12 @@ public:
     void OpenCart();
     /// A purchase or gift dialog is open.
     bool IsOpen() const;
+
+private:
+    /// Unless a purchase or gift dialog is open already; each takes the mall's context first.
+    template <class Dialog, class... Args>
+    void OpenOne(Args&&... args) {
+        if (!IsOpen()) Open<Dialog>(Mall(), std::forward<Args>(args)...);
+    }
+    CShopContext& Mall() const;
 };

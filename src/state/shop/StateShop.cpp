@@ -1,21 +1,38 @@
 #include "state/shop/StateShop.h"
 
 #include "2DControl/QelUIMgr.h"
+#include "2DControl/controls/CtlNumLabel.h"
+#include "2DControl/controls/CtlStatic.h"
 #include "base/Random.h"
+#include "data/player/PlayerInfoMgr.h"
+#include "platform/Clock.h"
+#include "sound/SoundEffectMgr.h"
 #include "state/hall/HallShared.h"
 #include "system/HallCodes.h"
 #include "system/files/Pack.h"
+#include "system/render/ResourceMgr.h"
 #include "system/render/UIPicMgr.h"
 
 namespace {
 
 constexpr std::array kPictureFolders = {"shop\\", "shopdlg\\", "Item2D_Pack_In_Shop\\", "SuperCallDlg\\"};
+constexpr std::array<std::string_view, 6> kSkeletonFiles = {"wshop0002.hrc", "mshop0002.hrc", "wshop0001.hrc",
+                                                            "mshop0001.hrc", "mshop0003.hrc", "mshop0003.hrc"};
+constexpr size_t kEverySkeleton[] = {0, 1, 2, 3, 4, 5};
+/// The pair that the grid's slots show their items on.
+constexpr size_t kSlotSkeletons[] = {2, 3};
+
+/// The grid preloads one record a round and is complete after nine.
+constexpr int32_t kFillRounds = 9;
+
+constexpr Color kTitleShadow = 0xff5cb1b9;
 
 }  // namespace
 
 CShopPart::CShopPart(CStateShop& shop) : CUiComponent(shop), m_shop(shop) {}
 
 CStateShop::CStateShop() {
+    m_context.gender = PlayerGender();
     {
         const CPackScope pack("Datas\\Loading.bin");
         AddLoadingPicture(Format("LoadingS_%d.png", Rand() % 4 + 1));
@@ -25,29 +42,83 @@ CStateShop::CStateShop() {
 
 CStateShop::~CStateShop() = default;
 
+int32_t CStateShop::PlayerGender() {
+    const CPlayerInfo* own = OwnPlayer();
+    return own && own->IsMale() ? 1 : 0;
+}
+
 void CStateShop::PreLoad() {
     for (const char* folder : kPictureFolders) CUIPicMgr::Get().LoadPics(folder);
 }
 
 void CStateShop::Load2DInterface() {
+    LoadSkeletons(kEverySkeleton);
     LoadLayout("Shop\\Shop.xml");
     CQelUIMgr::Get().CloseMessageBox();
+
+    Find<Ctl2D::CCtlStatic>("WinShop").Call(&Ctl2D::CCtlStatic::EnableWheelScroll, true);
+    Find<Ctl2D::CCtlLabel>("lblTitle").Call(&Ctl2D::CCtlLabel::SetShadow, OutlineKind::Thin, kTitleShadow);
+    ShowMoney();
     for (CShopPart* part : Parts()) {
         part->Bind();
     }
+
+    // The mall opens on the boutique.
+    for (int tab = 0; tab <= ShopTab::kPropertyTopTab; ++tab)
+        m_tabs.TopTab(tab).Call(&Ctl2D::CCtlButton::SetChecked, false);
+    m_tabs.TopTab(ShopTab::kBoutiqueTopTab).Call(&Ctl2D::CCtlButton::SetChecked, true);
+    m_tabs.ApplyTopTab();
+    m_browser.WaitForCatalogue();
 }
 
 void CStateShop::Initialize() {
+    CPlayerInfoMgr::Get().Load3DEffectTable();
     CQelUIMgr::Get().FadeBack();
+    CSoundEffectMgr::Get().RequestNewTune();
     for (CShopPart* part : Parts()) {
         part->Start();
     }
+    m_initTime = Clock::Now();
 }
 
-void CStateShop::MainStep() {}
+void CStateShop::MainStep() {
+    CSoundEffectMgr::Get().PlayScreenBgm(BgmKind::kLobby);
+    m_frameTime = Clock::Now();
+
+    // The grid preloads its page a record at a time, in any frame in which the clock has moved on.
+    const bool filling = m_context.topTab != ShopTab::kStarTopTab && m_browser.LoadIndex() < kFillRounds &&
+                         !m_browser.IsWaitingCatalogue();
+    if (filling && m_frameTime != m_fillStamp) {
+        m_fillStamp = m_frameTime;
+        m_grid.FillGrid(m_browser.ScrollPosition());
+    }
+}
 
 void CStateShop::Leave() {
+    m_grid.ReleaseGridResources();
+    m_shopSkeletons = {};
     for (const char* folder : kPictureFolders) CUIPicMgr::Get().UnloadPics(folder);
+}
+
+void CStateShop::ReloadSlotSkeletons() {
+    for (const size_t slot : kSlotSkeletons) m_shopSkeletons[slot].reset();
+    LoadSkeletons(kSlotSkeletons);
+}
+
+void CStateShop::LoadSkeletons(std::span<const size_t> which) {
+    const CPackScope pack("Datas\\Avatar.bin");
+    for (const size_t slot : which) {
+        if (!m_shopSkeletons[slot]) m_shopSkeletons[slot] = CResourceMgr::Get().GetHierarchy(kSkeletonFiles[slot]);
+    }
+}
+
+void CStateShop::ShowMoney() {
+    const CPlayerInfo* own = OwnPlayer();
+    if (!own) return;
+    const std::pair<const char*, int32_t> money[] = {
+        {"Gmine", own->m_nGCoin}, {"Mmine", own->m_nMCoin}, {"Pmine", own->m_nPPoint}, {"Jmine", own->m_nYPoint}};
+    for (const auto& [name, amount] : money)
+        Find<Ctl2D::CCtlNumLabel>(name).Call(&Ctl2D::CCtlNumLabel::SetNumber, amount);
 }
 
 std::array<CShopPart*, 11> CStateShop::Parts() {

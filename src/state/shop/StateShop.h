@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <span>
+
 #include "dialog/shop/ShopContext.h"
 #include "state/common/Screen.h"
 #include "state/shop/ShopBrowser.h"
@@ -19,6 +22,8 @@
 ///
 /// The screen is a set of parts; each binds its own controls and hears its own messages, and reaches the others
 /// through the accessors below. What the purchase dialogs read of the mall is its context.
+class CHierarchyRes;
+
 class CStateShop final : public CScreen {
 public:
     CStateShop();
@@ -39,6 +44,12 @@ public:
     /// Back to the hall's shop place.
     void GoBack();
 
+    /// 0 female, 1 male, as the gender buttons.
+    static int32_t PlayerGender();
+    bool ShowsPlayerGender() const { return m_context.gender == PlayerGender(); }
+    /// The preview skeletons of the grid's slots, released and loaded again for a new list.
+    void ReloadSlotSkeletons();
+
 private:
     void PreLoad() override;
     void Load2DInterface() override;
@@ -47,8 +58,14 @@ private:
     void Leave() override;
     void OnEscape() override { GoBack(); }
     std::array<CShopPart*, 11> Parts();
+    void LoadSkeletons(std::span<const size_t> which);
+    void ShowMoney();
 
     CShopContext m_context;
+    /// The preview skeletons, women's and men's of each pair; the third pair is the men's for both.
+    std::array<std::shared_ptr<CHierarchyRes>, 6> m_shopSkeletons;
+    uint32_t m_frameTime = 0, m_initTime = 0;
+    uint32_t m_fillStamp = 0;
 
     // Declared in the order of the screen's step: their frames run in this order, and they bind in it.
     CShopFlashSale m_flashSale{*this};

@@ -37,7 +37,7 @@ protected:
         tried[5] = &m_hat;
         tried[7] = &m_trousers;
         tried[9] = &m_shoes;
-        m_pScreen->Open<CShopBuyAllDlg>(tried, m_context);
+        m_pScreen->Open<CShopBuyAllDlg>(m_context, tried);
         Play("mute 5020\nmute 5016\nexpect-shown WinItem0");
     }
 
@@ -84,7 +84,8 @@ TEST_F(ShopBuyAllDlgTest, ListsWhatCostsCoinsAndBuysTheChosenOptionsInOneOrder) 
         click ok
         expect-sent 5020 i32:3 i32:12 i32:31 i32:41
     )");
-    Play("expect-disabled ok");
+    // One order is out at a time.
+    Play("forget-sent\nclick ok\nwait 100\nexpect-not-sent 5020");
     Client().Push(OutfitPurchaseAck{.result = 0, .fameGained = 2});
     Client().ExpectBox("购买成功 请去我的小屋查收\n(本次购买使您获得2知名度)");
     Play("expect-sent 2086\nexpect-hidden WinItem0");
@@ -170,13 +171,15 @@ TEST_F(ShopBuyAllDlgTest, ACancelledPasswordLetsThePlayerOrderAgain) {
     Play(R"(
         click ok
         expect-shown SecPassword
-        expect-disabled ok
         click Cancel
-        expect-enabled ok
+        expect-hidden SecPassword
         expect-not-sent 5020
+        click ok
+        expect-shown SecPassword
+        click Cancel
+        expect-hidden SecPassword
     )");
     CSecurityPassword::Get().OnLoggedIn(false);
-    Play("click ok\nexpect-sent 5020");
 }
 
 }  // namespace

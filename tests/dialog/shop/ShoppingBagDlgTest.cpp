@@ -27,9 +27,7 @@ protected:
         own.m_nMCoin = 5000;
         own.m_nGCoin = 500;
         m_context.gender = own.m_bySex;
-        m_context.cartRebatePercent = percent;
-        m_context.cartRebateThreshold = threshold;
-        m_context.cartNotice = "满1000M币打9折";
+        m_context.cartPromotion = {.percent = percent, .threshold = threshold, .notice = "满1000M币打9折"};
         m_context.cart = {&m_jacket, &m_spikes, &m_shorts};
         m_context.cartSuits = {&m_suit};
         screen.Open<CShoppingBagDlg>(m_context);

@@ -120,6 +120,10 @@ constexpr struct Coat {
     {31201, {0xFFFAFAFF, 0xFF3454A8, Print::Sailor}, 38.4f, -4.5f},
     {31202, {0xFFFF5C9C, 0xFFFFF4B0, Print::Star}, 41.6f, -2.5f},
     {31203, {0xFF58DCB8, kWhite, Print::Zip}, 38, -15.8f},
+    {29020, {0xFF1C2A58, 0xFFFFD040, Print::Star}, 34.5f, -15.8f},
+    {29040, {0xFF601830, 0xFFE8C8A0, Print::Suit}, 34.5f, -15.8f},
+    {29024, {0xFFE8487C, 0xFFFFE0EC, Print::Star}, 36, -3.5f},
+    {29043, {0xFF3C3C90, 0xFFD8E0FF, Print::Stripes}, 36, -15.8f},
 };
 
 FigurePart MakeCoat(const Coat& coat, bool male) {

@@ -62,6 +62,12 @@ inline constexpr SampleGarment kSampleGarments[] = {
     {17287, false, 8, "Angel Wings"},
     {7007, false, 11, "Fox Tail"},
 
+    // The boutique's tops.
+    {29020, true, 2, "Star Jacket"},
+    {29040, true, 2, "Velvet Blazer"},
+    {29024, false, 2, "Rose Gown Top"},
+    {29043, false, 2, "Moonlight Top"},
+
     // These have item effects.
     {16425, true, 4, "Stardust Gloves"},
     {25868, true, 5, "Stardust Trainers"},

@@ -51,12 +51,23 @@ void SendRows(CSession& session, const ItemChunkReq& request) {
     session.Send(chunk);
 }
 
+std::vector<SuitOffer> CatalogueSuits() {
+    std::vector<SuitOffer> suits;
+    for (const auto& [code, outfit] :
+         {std::pair(kMaleSuitCode, kSampleMaleOutfits[1]), std::pair(kFemaleSuitCode, kSampleFemaleOutfits[1])}) {
+        SuitOffer& suit = suits.emplace_back(SuitOffer{code});
+        for (size_t part = 0; part < kSuitPartCount; ++part) suit.parts[part] = {outfit[part], -1, -1};
+    }
+    AddBrowsingSuits(suits);
+    return suits;
+}
+
+/// One suit a chunk.
 void SendSuit(CSession& session, const SuitChunkReq& request) {
-    const bool first = request.index == 0;
-    SuitOffer suit{first ? kMaleSuitCode : kFemaleSuitCode};
-    const SampleOutfit& outfit = first ? kSampleMaleOutfits[1] : kSampleFemaleOutfits[1];
-    for (size_t part = 0; part < kSuitPartCount; ++part) suit.parts[part] = {outfit[part], -1, -1};
-    session.Send(SuitChunkAck{request.index, first, {suit}});
+    const std::vector<SuitOffer> suits = CatalogueSuits();
+    const size_t index = request.index < 0 ? suits.size() : static_cast<size_t>(request.index);
+    if (index >= suits.size()) return session.Send(SuitChunkAck{request.index, false, {}});
+    session.Send(SuitChunkAck{request.index, index + 1 < suits.size(), {suits[index]}});
 }
 
 }  // namespace

@@ -15,6 +15,8 @@ using OfferList = std::vector<ItemOffer>;
 
 /// Garments with their options and marks, tools, pet food, points and gold leaves (MallCatalogue.cpp).
 void AddBrowsingRows(OfferList& offers);
+/// What the boutique's suits and the package hold (MallCatalogue.cpp).
+void AddBrowsingSuits(std::vector<SuitOffer>& suits);
 /// The pets and the pet items (MallPets.cpp).
 void AddPetRows(OfferList& offers);
 /// The star agency's costumes (MallStars.cpp).

@@ -296,7 +296,7 @@ void ServeRoom(CStandIn& server) {
     server.On<CoupleStartReq>(StartGame);
     server.On<RoomRefreshReq>(RefreshRoom);
     server.On<MatchTimeReq>(CountDown);
-    server.Accept<MatchSignalReq, MatchRoomInfoReq, PetStatusReq>();
+    server.Accept<MatchSignalReq, MatchRoomInfoReq>();
     server.On<FavouriteSongsReq>([](CSession& session) {
         const int32_t first = session.Server().State<CStandInSongs>().Of(ChartFamily::Normal).front().id;
         session.Send(FavouriteSongsAck{{SongIdToWire(first)}});

@@ -1,0 +1,268 @@
+#include <algorithm>
+
+#include "2DControl/controls/CtlComboButton.h"
+#include "data/security/SecurityPassword.h"
+#include "data/shop/ItemInfoMgr.h"
+#include "drive/Controls.h"
+#include "net/msg/Shop.h"
+#include "standin/Players.h"
+#include "standin/StandIn.h"
+#include "state/StateMgr.h"
+#include "state/shop/StateShop.h"
+#include "support/ClientTest.h"
+
+namespace {
+
+/// Coats: 30 days for 60 M coins, or for ever for 30000, more than a newcomer has. Ann wears the jacket.
+constexpr int32_t kJacket = 30201, kStripes = 30203;
+constexpr int32_t kCoats = 1002;
+
+class ShopBuyTest : public CClientTest {
+protected:
+    void TearDown() override {
+        CSecurityPassword::Get().OnLoggedIn(false);
+        CClientTest::TearDown();
+    }
+
+    /// From the hall's shop panel, as a player goes.
+    CStateShop& EnterMall() {
+        Play(R"(
+            include to-hall.txt
+            click hallrank
+            click Apply_Pop1
+            wait 3000
+            click shop1
+            wait-state 14
+        )");
+        return dynamic_cast<CStateShop&>(*CStateMgr::Get().GetCurrentState());
+    }
+
+    /// As the mall's buy buttons open it, once the last dialog has gone.
+    void OpenBuy(CStateShop& mall, const CItemInfo& item) {
+        Client().Expect("no purchase dialog", [&] { return !mall.Purchases().IsOpen(); });
+        mall.Purchases().OpenBuy(item, false);
+        Play("expect-shown ok\nwait 300");
+    }
+    void OpenBuy(int32_t code) { Play(Format("open-buy %d\nwait 300", code)); }
+
+    /// A choice of a drop-down's list, as the player clicks it.
+    Ctl2D::CCtlButton& ChoiceOf(std::string_view list, int index) {
+        Ctl2D::CCtlButton* choice = dynamic_cast<Ctl2D::CCtlComboButton&>(Client().Control(list)).GetButton(index);
+        if (!choice) throw std::runtime_error(Format("%s has no choice %d", list, index));
+        return *choice;
+    }
+    void Choose(std::string_view list, int index) { Client().ClickAt(ScreenRect(ChoiceOf(list, index)).Center()); }
+
+    static int32_t OptionOf(int32_t code, size_t option) {
+        return CItemInfoMgr::Get().FindItemByCode(code)->mOptions.at(option).rowId;
+    }
+
+    StandInPlayer& Ann() { return *Client().Server().State<CPlayerDirectory>().Find("Ann"); }
+
+    /// A pet in M coins that the sale list does not have.
+    static CItemInfo Pet(int32_t price) {
+        CItemInfo pet{.rowId = 99001, .code = 1000006, .kind = ItemKind::kPet, .currency = Currency::MCoins};
+        pet.name = "Lucky";
+        pet.mOptions = {{.rowId = 99001, .days = -1, .price = price, .kind = ItemKind::kPet}};
+        return pet;
+    }
+};
+
+TEST_F(ShopBuyTest, APurchaseIsPaidAndKeptAndWhatIsWornAlreadyIsNotPutOnAgain) {
+    CStateShop& mall = EnterMall();
+    OpenBuy(kStripes);
+    Play("click price");
+    Choose("price_list", 0);
+    Play("expect-hidden price_list\nclick ok");
+    Play(Format("expect-sent 5002 i32:%d u8:0 u8:0", OptionOf(kStripes, 0)));
+    Play("expect-box \"购买成功，是否要立即穿戴？\"");
+    EXPECT_EQ(Ann().sheet.m_nMCoin, 19940);
+    EXPECT_TRUE(std::ranges::any_of(Ann().clothes, [](const CBagItem& item) { return item.code == kStripes; }));
+    Play("click Dialog-Yes\nexpect-sent 7002 i32:30203\nexpect-hidden ok");
+
+    OpenBuy(kJacket);
+    Play("click ok\nexpect-box \"购买成功，是否要立即穿戴？\"\nclick Dialog-Yes\nexpect-hidden ok\nexpect-no-box");
+    EXPECT_FALSE(Client().WasSent(7002));
+    EXPECT_FALSE(mall.Purchases().IsOpen());
+}
+
+TEST_F(ShopBuyTest, ThePasswordComesFirstACancelSendsNothingAndOneRequestIsOutAtATime) {
+    CStateShop& mall = EnterMall();
+    CSecurityPassword::Get().OnLoggedIn(true);
+    CSecurityPassword::Get().SwitchOn();
+    OpenBuy(kJacket);
+    Play(R"(
+        mute 5002
+        click ok
+        expect-shown SecPassword
+    )");
+    Shot("shop-buy-password");
+    Play(R"(
+        click Cancel
+        expect-hidden SecPassword
+        expect-not-sent 5002
+        click ok
+        expect-shown SecPassword
+        type "abc"
+        key Enter
+        expect-sent 2155
+        push 2156 u8:0
+        expect-sent 5002
+        click Dialog-Close
+        forget-sent
+        click ok
+        wait 100
+        expect-not-sent 5002
+        expect-hidden SecPassword
+    )");
+    EXPECT_TRUE(mall.Purchases().IsOpen());
+}
+
+TEST_F(ShopBuyTest, APetIsNamedBeforeItIsBoughtAndAPetThatCannotBePaidForIsNot) {
+    CStateShop& mall = EnterMall();
+    OpenBuy(mall, Pet(100));
+    Play(R"(
+        expect-text function "购物折扣 "
+        expect-hidden namepet
+        click ok
+        expect-shown namepet
+        expect-hidden buypet
+        click Petname
+        type "ab"
+        wait 300
+    )");
+    Shot("shop-buy-pet-name");
+    Play(R"(
+        click nameok
+        expect-box "伙伴名过短 "
+        click Dialog-Close
+        click Petname
+        type "cdefghijklmno"
+        click nameok
+        expect-box "伙伴名过长 "
+        click Dialog-Close
+    )");
+    Play("click Petname\nkey End");
+    for (int i = 0; i < 15; ++i) Play("key Backspace");
+    Play(R"(
+        click nameok
+        expect-box "伙伴名不能为空! "
+        click Dialog-Close
+        click Petname
+        type "$cat"
+        click nameok
+        expect-box "伙伴名含有非法字符 "
+        click Dialog-Close
+        click Petname
+        key Backspace
+        key Backspace
+        key Backspace
+        key Backspace
+        type "Kitty"
+        click nameok
+        expect-sent 5002 i32:99001 u8:0 u8:0 str:"Kitty"
+        expect-box "商品信息错误,请检查"
+        click Dialog-Close
+    )");
+
+    OpenBuy(mall, Pet(30000));
+    Play(R"(
+        expect-text M_count "-10000 M"
+        click ok
+        expect-box "G币/M币/积分不足 请检查"
+        expect-hidden namepet
+        expect-hidden ok
+    )");
+}
+
+TEST_F(ShopBuyTest, VouchersArePaidOnlyByTheQuestionsOk) {
+    CStateShop& mall = EnterMall();
+    mall.Context().voucherCount = 1;
+    // Browsing coats: what the full-price category lists is never paid with vouchers.
+    mall.Context().category = kCoats;
+    OpenBuy(kJacket);
+    Play("mute 5002\nclick payment\nexpect-shown payment_list");
+    EXPECT_FALSE(ChoiceOf("payment_list", 2).IsDisabled());
+    Choose("payment_list", 2);
+    Play(R"(
+        expect-text curpayment "代金券支付"
+        expect-shown djq
+        expect-disabled price
+        expect-enabled djq1
+        expect-disabled djq2
+        click djq1
+        expect-box "代金券总额大于购买物品金额，不找零，是否继续"
+        click Dialog-Cancel
+        click cancle
+        expect-hidden djq
+        click ok
+    )");
+    Play(Format("expect-sent 5002 i32:%d u8:0 u8:0", OptionOf(kJacket, 0)));
+    Client().Push(BuyAck{.result = -21});
+    Play("expect-box \"所需代金券数量不足\"\nclick Dialog-Close");
+
+    OpenBuy(kJacket);
+    Play("click payment");
+    Choose("payment_list", 2);
+    Play("click djq1\nclick Dialog-OK");
+    Play(Format("expect-sent 5002 i32:%d u8:0 u8:1", OptionOf(kJacket, 0)));
+}
+
+TEST_F(ShopBuyTest, TheFlashSalesProductHasItsOwnPriceAndItsOwnAnswers) {
+    CStateShop& mall = EnterMall();
+    mall.Context().saleLimit = 2;
+    CItemInfo product{.rowId = 4001, .code = 30203, .kind = 2, .currency = Currency::MCoins, .price = 600, .days = 30};
+    product.name = "Sailor Stripes";
+    Client().Expect("no purchase dialog", [&] { return !mall.Purchases().IsOpen(); });
+    mall.Purchases().OpenBuy(product, false, 50);
+    Play(R"(
+        wait 300
+        expect-text CurPrice "30天  50M"
+        expect-text M_count "19950 M"
+        expect-disabled price
+        expect-disabled payment
+        click ok
+        expect-sent 59000 i32:4001
+        push 59001 i32:-103
+        expect-box "每人限购2件，请等待下件商品"
+        expect-hidden ok
+        click Dialog-Close
+    )");
+    product.code = 1000006;
+    product.kind = ItemKind::kPet;
+    Client().Expect("no purchase dialog", [&] { return !mall.Purchases().IsOpen(); });
+    mall.Purchases().OpenBuy(product, false, 50);
+    Play(R"(
+        wait 300
+        click ok
+        expect-sent 59000 i32:4001
+        push 59001 i32:0 i32:3 i32:1000006
+        expect-box "购买成功 请去邮件查收"
+        expect-sent 2086
+        expect-not-sent 63442
+    )");
+}
+
+TEST_F(ShopBuyTest, AFriendPaysByABillWithTheNamePicked) {
+    EnterMall();
+    OpenBuy(kJacket);
+    Play(R"(
+        mute 5016
+        expect-disabled PlayerName
+        click payment
+    )");
+    Choose("payment_list", 1);
+    Play(R"(
+        expect-text curpayment "好友支付"
+        expect-enabled PlayerName
+        click FriendList
+        expect-shown Friend_List
+        click-row Friend_List 0
+        expect-hidden Friend_List
+        expect-text PlayerName "阿峰"
+        click ok
+        expect-sent 5016 str:"阿峰"
+    )");
+}
+
+}  // namespace
