@@ -2,9 +2,12 @@
 
 #include "data/player/PlayerInfo.h"
 #include "data/security/SecurityPassword.h"
+#include "data/shop/ItemInfoMgr.h"
 #include "net/msg/OutfitBag.h"
 #include "net/msg/Shop.h"
 #include "state/State.h"
+#include "state/StateMgr.h"
+#include "state/shop/StateShop.h"
 #include "support/ClientTest.h"
 #include "system/render/UIPicMgr.h"
 
@@ -180,6 +183,41 @@ TEST_F(ShopBuyAllDlgTest, ACancelledPasswordLetsThePlayerOrderAgain) {
         expect-hidden SecPassword
     )");
     CSecurityPassword::Get().OnLoggedIn(false);
+}
+
+// In the mall, as its "BuyAll" button will open it: what the own preview wears, billed to 小月 through the stand-in.
+TEST_F(ShopBuyAllDlgTest, InTheMallWhatWasTriedOnIsBilledToAFriend) {
+    Play(R"(
+        include to-hall.txt
+        click hallrank
+        click Apply_Pop1
+        wait 3000
+        click shop1
+        wait-state 14
+    )");
+    auto& mall = dynamic_cast<CStateShop&>(*CStateMgr::Get().GetCurrentState());
+    const CItemInfo* jacket = CItemInfoMgr::Get().FindItemByCode(29020);
+    ASSERT_NE(jacket, nullptr);
+    mall.TryOn().OnSlotTryOn(jacket);
+    mall.Purchases().OpenBuyAll(nullptr, mall.TryOn().TryOnItems());
+    Play(R"(
+        expect-text ItemName0 "Star Jacket"
+        expect-hidden WinItem1
+        expect-shown payment
+        click payment
+        click-at 545 479
+        click FriendList
+        click-row Friend_List 1
+        expect-text PlayerName 小月
+        wait 300
+        shot shop-buy-all-bill.png
+        click ok
+        expect-sent 5016 str:小月
+        expect-box "帐单已经成功寄出，请耐心等待对方回复"
+        click Dialog-Close
+        expect-hidden WinItem0
+    )");
+    EXPECT_FALSE(mall.Purchases().IsOpen());
 }
 
 }  // namespace
