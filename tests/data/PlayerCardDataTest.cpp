@@ -371,10 +371,16 @@ TEST(ShopList, OnlyAShareOfOneToAHundredPerCentAtTheThresholdIsAnOffer) {
         EXPECT_EQ(totals.leftM, each.leftM) << int{each.percent} << " " << each.mPrice;
         EXPECT_EQ(totals.m, each.mPrice);
     }
+    // Prices past what a total can hold are shown at its end, and leave nothing to spend.
+    cart = {entry(Currency::MCoins, INT32_MAX), entry(Currency::MCoins, INT32_MAX), entry(Currency::GCoins, 100)};
+    const ShopListTotals huge = TotalShopList(cart, ShopListDiscount{90, 1000}, 500, 1000);
+    EXPECT_EQ(huge.m, INT32_MAX);
+    EXPECT_EQ(huge.leftM, INT32_MIN);
+    EXPECT_EQ(huge.discountedG, 90);
     EXPECT_FALSE(AllSelectedInMCoins(cart));
-    cart[1].selected = false;
+    cart[2].selected = false;
     EXPECT_TRUE(AllSelectedInMCoins(cart));
-    cart[0].selected = false;
+    cart[0].selected = cart[1].selected = false;
     EXPECT_TRUE(AllSelectedInMCoins(cart)) << "nothing ticked needs nobody's coins";
 }
 

@@ -1,10 +1,16 @@
 #include "data/shop/ShopList.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
 constexpr float kFullPrice = 10.0f;
+
+int32_t Saturated(int64_t amount) {
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(amount, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
 
 }  // namespace
 
@@ -26,29 +32,30 @@ std::vector<ShopListEntry> MakeShopListEntries(std::span<const CItemInfo* const>
 
 ShopListTotals TotalShopList(std::span<const ShopListEntry> entries, const std::optional<ShopListDiscount>& discount,
                              int32_t ownG, int32_t ownM) {
-    ShopListTotals totals;
-    int32_t discountedG = 0, discountedM = 0;
+    // The catalogue's prices are the server's: summed wide, and shown at the end of the range should they pass it.
+    int64_t g = 0, m = 0, discountedG = 0, discountedM = 0;
     const bool offered = discount && discount->IsOffer();
-    const int32_t percent = offered ? discount->percent : 100;
+    const int64_t percent = offered ? discount->percent : 100;
     for (const ShopListEntry& entry : entries) {
         if (!entry.selected || entry.options.empty()) continue;
-        const int32_t price = entry.Chosen().price;
-        const int32_t reduced = static_cast<int32_t>(int64_t{price} * percent / 100);
+        const int64_t price = entry.Chosen().price;
+        const int64_t reduced = price * percent / 100;
         if (entry.currency == Currency::MCoins) {
-            totals.m += price;
+            m += price;
             discountedM += reduced;
         } else {
-            totals.g += price;
+            g += price;
             discountedG += reduced;
         }
     }
-    const bool applies = offered && totals.m >= discount->threshold;
+    ShopListTotals totals{.g = Saturated(g), .m = Saturated(m)};
+    const bool applies = offered && m >= discount->threshold;
     if (applies) {
-        totals.discountedG = discountedG;
-        totals.discountedM = discountedM;
+        totals.discountedG = Saturated(discountedG);
+        totals.discountedM = Saturated(discountedM);
     }
-    totals.leftG = ownG - (applies ? discountedG : totals.g);
-    totals.leftM = ownM - (applies ? discountedM : totals.m);
+    totals.leftG = Saturated(ownG - (applies ? discountedG : g));
+    totals.leftM = Saturated(ownM - (applies ? discountedM : m));
     return totals;
 }
 
