@@ -187,14 +187,7 @@ TEST_F(ShopBuyAllDlgTest, ACancelledPasswordLetsThePlayerOrderAgain) {
 
 // In the mall, as its "BuyAll" button will open it: what the own preview wears, billed to 小月 through the stand-in.
 TEST_F(ShopBuyAllDlgTest, InTheMallWhatWasTriedOnIsBilledToAFriend) {
-    Play(R"(
-        include to-hall.txt
-        click hallrank
-        click Apply_Pop1
-        wait 3000
-        click shop1
-        wait-state 14
-    )");
+    Play("include to-mall.txt");
     auto& mall = dynamic_cast<CStateShop&>(*CStateMgr::Get().GetCurrentState());
     const CItemInfo* jacket = CItemInfoMgr::Get().FindItemByCode(29020);
     ASSERT_NE(jacket, nullptr);
