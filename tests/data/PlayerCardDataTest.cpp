@@ -11,7 +11,7 @@
 #include "data/player/PlayerInfo.h"
 #include "data/player/PromoterTexts.h"
 #include "data/shop/ItemInfo.h"
-#include "data/shop/OutfitBag.h"
+#include "data/shop/ShopList.h"
 #include "platform/FileSystem.h"
 #include "support/LogCapture.h"
 #include "support/SampleContent.h"
@@ -298,7 +298,7 @@ TEST(PriceText, PetGoodsAndSpentKindsNeverLastForEver) {
     EXPECT_EQ(pill.FormatPriceText(0, 10), "10M");
 }
 
-TEST(OutfitBag, RowsOfItemsSoldInCoinsWithTheirOptionsAtTheFullPrice) {
+TEST(ShopList, RowsOfItemsSoldInCoinsWithTheirOptionsAtTheFullPrice) {
     CItemInfo coat{.currency = Currency::MCoins, .name = "coat"}, shoes{.currency = Currency::GCoins, .name = "shoes"};
     coat.mOptions = {Option(-1, 7, 50), Option(-1, 30, 150)};
     coat.mOptions[1].rowId = 12;
@@ -307,24 +307,25 @@ TEST(OutfitBag, RowsOfItemsSoldInCoinsWithTheirOptionsAtTheFullPrice) {
     CItemInfo points{.currency = Currency::Points}, none{.currency = Currency::MCoins};
     points.gOptions = {Option(-1, 1, 1)};
     const CItemInfo* items[] = {&points, &coat, nullptr, &none, &shoes};
-    const std::vector<OutfitBagRow> rows = MakeOutfitBagRows(items);
+    const std::vector<ShopListEntry> rows = MakeShopListEntries(items);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].name, "coat");
     ASSERT_EQ(rows[0].options.size(), 2u);
-    EXPECT_EQ(rows[0].options[1].id, 12);
+    EXPECT_EQ(rows[0].options[1].productCode, 12);
     EXPECT_EQ(rows[0].options[1].text, "30天  150M");
     EXPECT_EQ(rows[1].options[0].text, "永久  900G");
     EXPECT_TRUE(rows[1].selected);
     EXPECT_EQ(rows[1].currency, Currency::GCoins);
 }
 
-TEST(OutfitBag, TheDiscountCoversBothCoinsOnceTheMCoinsReachItsThresholdAndNotBeforeItIsKnown) {
+TEST(ShopList, TheDiscountCoversBothCoinsOnceTheMCoinsReachItsThresholdAndNotBeforeItIsKnown) {
     const auto row = [](Currency currency, int32_t price, bool selected = true) {
-        return OutfitBagRow{.options = {{.id = price, .price = price}}, .selected = selected, .currency = currency};
+        return ShopListEntry{
+            .options = {{.productCode = price, .price = price}}, .selected = selected, .currency = currency};
     };
-    std::vector<OutfitBagRow> rows = {row(Currency::MCoins, 5), row(Currency::MCoins, 5), row(Currency::GCoins, 10),
-                                      row(Currency::GCoins, 1000, false)};
-    OutfitBagTotals totals = TotalOutfitBag(rows, OutfitDiscount{90, 10}, 100, 200);
+    std::vector<ShopListEntry> rows = {row(Currency::MCoins, 5), row(Currency::MCoins, 5), row(Currency::GCoins, 10),
+                                       row(Currency::GCoins, 1000, false)};
+    ShopListTotals totals = TotalShopList(rows, ShopListDiscount{90, 10}, 100, 200);
     EXPECT_EQ(totals.m, 10);
     EXPECT_EQ(totals.g, 10);
     EXPECT_EQ(totals.discountedM, 8);
@@ -332,21 +333,55 @@ TEST(OutfitBag, TheDiscountCoversBothCoinsOnceTheMCoinsReachItsThresholdAndNotBe
     EXPECT_EQ(totals.leftM, 192);
     EXPECT_EQ(totals.leftG, 91);
 
-    totals = TotalOutfitBag(rows, OutfitDiscount{90, 11}, 100, 200);
+    totals = TotalShopList(rows, ShopListDiscount{90, 11}, 100, 200);
     EXPECT_EQ(totals.discountedM, std::nullopt);
     EXPECT_EQ(totals.discountedG, std::nullopt);
     EXPECT_EQ(totals.leftM, 190);
-    totals = TotalOutfitBag(rows, std::nullopt, 100, 200);
+    totals = TotalShopList(rows, std::nullopt, 100, 200);
     EXPECT_EQ(totals.discountedM, std::nullopt);
     EXPECT_EQ(totals.leftG, 90);
 
-    rows[0].options.push_back({.id = 77, .price = 70});
+    rows[0].options.push_back({.productCode = 77, .price = 70});
     rows[0].chosen = 1;
     rows[1].chosen = 4;
-    EXPECT_EQ(OutfitBagPurchase(rows), (std::vector<int32_t>{77, 5, 10}));
-    EXPECT_EQ(TotalOutfitBag(rows, std::nullopt, 0, 0).m, 75);
-    for (OutfitBagRow& each : rows) each.selected = false;
-    EXPECT_TRUE(OutfitBagPurchase(rows).empty());
+    EXPECT_EQ(ChosenProductCodes(rows), (std::vector<int32_t>{77, 5, 10}));
+    EXPECT_EQ(TotalShopList(rows, std::nullopt, 0, 0).m, 75);
+    for (ShopListEntry& each : rows) each.selected = false;
+    EXPECT_TRUE(ChosenProductCodes(rows).empty());
+}
+
+TEST(ShopList, OnlyAShareOfOneToAHundredPerCentAtTheThresholdIsAnOffer) {
+    const auto entry = [](Currency currency, int32_t price) {
+        return ShopListEntry{.options = {{.productCode = 1, .price = price}}, .currency = currency};
+    };
+    std::vector<ShopListEntry> cart = {entry(Currency::MCoins, 999), entry(Currency::GCoins, 100)};
+    const struct {
+        uint8_t percent;
+        int32_t mPrice;
+        std::optional<int32_t> discountedM;
+        int32_t leftM;
+    } cases[] = {
+        {90, 999, std::nullopt, 1}, {90, 1000, 900, 100},       {100, 1000, 1000, 0},
+        {1, 1000, 10, 990},         {0, 1000, std::nullopt, 0}, {101, 1000, std::nullopt, 0},
+    };
+    for (const auto& each : cases) {
+        cart[0].options[0].price = each.mPrice;
+        const ShopListTotals totals = TotalShopList(cart, ShopListDiscount{each.percent, 1000}, 500, 1000);
+        EXPECT_EQ(totals.discountedM, each.discountedM) << int{each.percent} << " " << each.mPrice;
+        EXPECT_EQ(totals.leftM, each.leftM) << int{each.percent} << " " << each.mPrice;
+        EXPECT_EQ(totals.m, each.mPrice);
+    }
+    // Prices past what a total can hold are shown at its end, and leave nothing to spend.
+    cart = {entry(Currency::MCoins, INT32_MAX), entry(Currency::MCoins, INT32_MAX), entry(Currency::GCoins, 100)};
+    const ShopListTotals huge = TotalShopList(cart, ShopListDiscount{90, 1000}, 500, 1000);
+    EXPECT_EQ(huge.m, INT32_MAX);
+    EXPECT_EQ(huge.leftM, INT32_MIN);
+    EXPECT_EQ(huge.discountedG, 90);
+    EXPECT_FALSE(AllSelectedInMCoins(cart));
+    cart[2].selected = false;
+    EXPECT_TRUE(AllSelectedInMCoins(cart));
+    cart[0].selected = cart[1].selected = false;
+    EXPECT_TRUE(AllSelectedInMCoins(cart)) << "nothing ticked needs nobody's coins";
 }
 
 TEST(PromoterTexts, OnlyTheCardKnowsARecruitedStudent) {

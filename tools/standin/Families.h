@@ -105,6 +105,8 @@ void ServeMallBuy(CStandIn& server);
 void ServeMallGifts(CStandIn& server);
 /// Bills that a friend pays, and the whole outfit and cart (MallBills.cpp).
 void ServeMallBills(CStandIn& server);
+/// A bill from `from` for an item, into the payer's mailbox (Mail.cpp).
+void PostBill(CSession& session, StandInPlayer& to, const StandInPlayer& from, int32_t item, std::string itemName);
 /// What the mall is told: money, discounts, vouchers, equipment and levels (MallMessages.cpp).
 void ServeMallMessages(CStandIn& server);
 /// The pets' status and outings as the mall asks for them (MallPets.cpp).

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <optional>
-
-#include "data/shop/OutfitBag.h"
 #include "dialog/card/CardPage.h"
+#include "dialog/shop/ShopListRows.h"
 
 struct OutfitDiscountAck;
 struct OutfitPurchaseAck;
@@ -13,32 +11,20 @@ struct OutfitPurchaseAck;
 /// viewer keeps. It disables the information window while it is open.
 class CCardOutfitBag final : public CCardPage {
 public:
-    explicit CCardOutfitBag(CPlayerInformationDlg& card) : CCardPage(card) {}
+    explicit CCardOutfitBag(CPlayerInformationDlg& card);
 
     void Bind() override;
 
 private:
-    void BindRows();
     void OnBuyOutfitClick();
     void OnShoppingBagClose();
-    void OnBagScroll(int position);
-    void FillRow(int row, int position);
-    void OnBagRowSelect(int row);
-    void OnBagSelectAll(int row);
-    void OnPriceButton(int row);
-    void OnBagPriceChosen(int row, int option);
-    void UpdateBagTotals();
     void Buy();
     void OnDiscount(const OutfitDiscountAck& ack);
     void OnPurchased(const OutfitPurchaseAck& ack);
     /// The bag's "ok" waits for the purchase's answer, and stays off while the outfit has a piece of the other sex's.
     void ShowOk();
-    OutfitBagRow* RowAt(int row);
-    int ScrollPosition() const;
 
-    std::vector<OutfitBagRow> m_rows;
-    /// None until the server has made its offer.
-    std::optional<OutfitDiscount> m_discount;
+    CShopListRows m_rows;
     bool m_bOtherSex = false;
     bool m_bAwaitingReply = false;
     bool m_bHeldByGate = false;  ///< The purchase waits for the security password.

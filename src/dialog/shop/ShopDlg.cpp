@@ -64,7 +64,7 @@ void CShopDlg::OnHide() {
 
 void CShopDlg::BindCommonControls() {
     const CPlayerInfo* own = OwnPlayer();
-    Find<CCtlLabel>("ItemName").SetText(m_item ? m_item->name : std::string());
+    if (m_item) Find<CCtlLabel>("ItemName").SetText(m_item->name);
     if (m_setup.goods == ShopGoods::GoldLeaf)
         Find<CCtlLabel>("G_count").SetTextF("%d 金叶子", own ? own->m_nYPoint : 0);
     else Find<CCtlLabel>("G_count").SetTextF("%d G", own ? own->m_nGCoin : 0);

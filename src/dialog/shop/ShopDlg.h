@@ -65,7 +65,8 @@ protected:
 
     // For every dialog's Load.
 
-    /// The item's name, the balances, "cancel" and "close", and the gate's word that a held request was dropped.
+    /// The item's name (when it sells one), the balances, "cancel" and "close", and the gate's word that a held request
+    /// was dropped.
     void BindCommonControls();
     /// The price and payment drop-downs and the friend picker, each folding the others as it opens.
     void BindDropDowns();
@@ -80,7 +81,9 @@ protected:
     PriceTerms Terms() const;
     CShopContext& Mall() const { return m_mall; }
     const ShopDlgSetup& Setup() const { return m_setup; }
-    /// The item on sale; null for a bundle dialog.
+    /// The picker of the setup's friend controls, for a dialog whose drop-downs are its own.
+    CFriendPicker& Friends() { return m_friends; }
+    /// The item on sale; null for a bundle dialog and for those that list several.
     const CItemInfo* Item() const { return m_item ? &*m_item : nullptr; }
     bool IsMaleShown() const { return m_mall.gender == 1; }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/player/PlayerInfoMgr.h"
+#include "dialog/shop/BillTexts.h"
 #include "dialog/shop/ShopDlg.h"
 #include "net/msg/FlashSale.h"
 #include "net/msg/Item.h"
@@ -62,7 +63,9 @@ void CShopDlg::OnWearAnswer(Answer answer) {
     Close();
 }
 
-void CShopDlg::OnBillReply(const BillAck& /*ack*/) {
+// One bill: whatever the server says of it is told, and the dialog has done its work.
+void CShopDlg::OnBillReply(const BillAck& ack) {
     ReplyArrived();
+    BillReplyTexts().Show(ack.result);
     Close();
 }

@@ -1,8 +1,10 @@
 #include "state/shop/ShopPurchases.h"
 
+#include "dialog/shop/ShopBuyAllDlg.h"
 #include "dialog/shop/ShopDlg.h"
 #include "dialog/shop/ShopGiftDlg.h"
 #include "dialog/shop/ShopPackDlg.h"
+#include "dialog/shop/ShoppingBagDlg.h"
 #include "state/shop/StateShop.h"
 
 namespace {
@@ -43,10 +45,15 @@ void CShopPurchases::OpenPackGift(const CItemInfo& suit) {
     OpenOne<CShopPackGiftDlg>(suit);
 }
 
+// A tried suit is not listed: the whole outfit buys the items of the parts.
 void CShopPurchases::OpenBuyAll(const CItemInfo* /*suit*/,
-                                const std::array<const CItemInfo*, CShopContext::kParts>& /*items*/) {}
+                                const std::array<const CItemInfo*, CShopContext::kParts>& items) {
+    OpenOne<CShopBuyAllDlg>(items);
+}
 
-void CShopPurchases::OpenCart() {}
+void CShopPurchases::OpenCart() {
+    OpenOne<CShoppingBagDlg>();
+}
 
 bool CShopPurchases::IsOpen() const {
     return Mall().openDialogs > 0;

@@ -185,6 +185,12 @@ void PostMail(CSession& session, StandInPlayer& to, std::string sender, std::str
     BoxOf(session, to).Add(std::move(sender), std::move(title), std::move(content), item, 0, std::move(itemName));
 }
 
+void PostBill(CSession& session, StandInPlayer& to, const StandInPlayer& from, int32_t item, std::string itemName) {
+    BoxOf(session, to)
+        .Add(from.Name(), from.Name() + "的帐单", from.Name() + "请你为TA支付一件商品。", item, MailKind::kUnpaidBill,
+             std::move(itemName));
+}
+
 void ServeMail(CStandIn& server) {
     server.On<MailListReq>(SendList);
     server.On<MailReadReq>([](CSession& session, const MailReadReq& request) {
