@@ -55,6 +55,11 @@ void CShopFlashSale::Bind() {
     m_nextTime = Find<Ctl2D::CCtlLabel>("NextProductTime");
     m_nextCount = Find<Ctl2D::CCtlLabel>("NextProductBuyCount");
     HideCtrl("SpecialBuyWin");
+    // The panel would cover the grid's last slots: it stays closed until the player opens it from its tab.
+    m_panel = Find("SpecialPanel");
+    m_panel.Hide();
+    const CtlHandle<Ctl2D::CCtl3StateButton> tab = Find<Ctl2D::CCtl3StateButton>("SpecialPanelTab");
+    OnClick(tab, [this, tab] { m_panel.SetVisible(tab.IsChecked()); });
 
     OnClick("SpecialBuy", [this] { OnSaleBuy(); });
     OnClick("SpecialSend", [this] { OnSaleGift(); });
