@@ -63,6 +63,13 @@ void CShopFlashSale::Bind() {
 
     OnClick("SpecialBuy", [this] { OnSaleBuy(); });
     OnClick("SpecialSend", [this] { OnSaleGift(); });
+    // A click on a product tries it on the preview.
+    for (ProductArea* area : {&m_current, &m_next}) {
+        OnClick(area->area, [this, area] {
+            const CItemInfo* row = area == &m_current ? Product() : NextProduct();
+            m_shop.TryOn().OnSaleTryOn(row, row ? row->gender : ItemGender::Both);
+        });
+    }
     OnHover(m_current.area, [this](bool entered) { OnSaleProductHover(m_current, Product(), !entered); });
     OnHover(m_next.area, [this](bool entered) { OnSaleProductHover(m_next, NextProduct(), !entered); });
     OnMessage(this, &CShopFlashSale::OnSaleState);
