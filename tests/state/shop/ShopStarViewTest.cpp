@@ -10,20 +10,7 @@ protected:
     /// The mall of a player with two stars, on its star view.
     CStateShop& EnterStarView() {
         Play(R"(
-            wait-state 1
-            type "starsAnn"
-            key Enter
-            type "secret"
-            key Enter
-            wait-state 2
-            click server0
-            wait-state 16
-            wait 1000
-            click hallrank
-            click Apply_Pop1
-            wait 3000
-            click shop1
-            wait-state 14
+            include to-mall-stars.txt
             click Shop_9
             expect-shown WinStar
         )");
