@@ -55,9 +55,21 @@ void CShopFlashSale::Bind() {
     m_nextTime = Find<Ctl2D::CCtlLabel>("NextProductTime");
     m_nextCount = Find<Ctl2D::CCtlLabel>("NextProductBuyCount");
     HideCtrl("SpecialBuyWin");
+    // The panel would cover the grid's last slots: it stays closed until the player opens it from its tab.
+    m_panel = Find("SpecialPanel");
+    m_panel.Hide();
+    const CtlHandle<Ctl2D::CCtl3StateButton> tab = Find<Ctl2D::CCtl3StateButton>("SpecialPanelTab");
+    OnClick(tab, [this, tab] { m_panel.SetVisible(tab.IsChecked()); });
 
     OnClick("SpecialBuy", [this] { OnSaleBuy(); });
     OnClick("SpecialSend", [this] { OnSaleGift(); });
+    // A click on a product tries it on the preview.
+    for (ProductArea* area : {&m_current, &m_next}) {
+        OnClick(area->area, [this, area] {
+            const CItemInfo* row = area == &m_current ? Product() : NextProduct();
+            m_shop.TryOn().OnSaleTryOn(row, row ? row->gender : ItemGender::Both);
+        });
+    }
     OnHover(m_current.area, [this](bool entered) { OnSaleProductHover(m_current, Product(), !entered); });
     OnHover(m_next.area, [this](bool entered) { OnSaleProductHover(m_next, NextProduct(), !entered); });
     OnMessage(this, &CShopFlashSale::OnSaleState);

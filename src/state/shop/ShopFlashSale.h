@@ -1,5 +1,6 @@
 #pragma once
 
+#include "2DControl/controls/Ctl3StateButton.h"
 #include "2DControl/controls/CtlNumLabel.h"
 #include "avatar/view/CtlAvtShow.h"
 #include "data/shop/FlashSale.h"
@@ -53,6 +54,7 @@ private:
 
     CFlashSale m_sale;
     ProductArea m_current, m_next;
+    CtlHandle<> m_panel;
     CtlHandle<> m_waitingWin, m_buyingWin, m_beginTime, m_leaveTime;
     CtlHandle<Ctl2D::CCtlLabel> m_waitLabel;
     std::array<CtlHandle<Ctl2D::CCtlNumLabel>, 3> m_clock;  ///< Hours, minutes, seconds.

@@ -72,7 +72,7 @@ void CShopStarView::EnterStarShop() {
 
     for (const auto& tab : m_partTabs) tab.SetChecked(false);
     for (int tab = 0; tab < kMallTopTabs; ++tab) {
-        FindOptional<Ctl2D::CCtl3StateButton>(Format("Shop_%d", tab)).SetChecked(false);
+        FindOptional<Ctl2D::CCtlButton>(Format("Shop_%d", tab)).SetChecked(false);
     }
     for (const int tab : kGoldLeafTabs) FindOptional(Format("Shop_%d", tab)).Hide();
     Find<Ctl2D::CCtl3StateButton>("Shop_9").SetChecked(true);
