@@ -106,6 +106,7 @@ protected:
     void OnPayBtn();
     void OnFriendBtn();
     void EnablePayer(bool enabled);
+    void OnPayChosen(int choice);
 
     /// The mall's top tab when it is 3 (property) or 5 (pets), else 0: what the new player's discount leaves alone.
     int32_t m_topTab = 0;
@@ -128,7 +129,6 @@ private:
     void OnOk();
     void OnPetNameOk();
     void OnPriceChosen(int option);
-    void OnPayChosen(int choice);
     void OnVoucher(int vouchers);
     void OnVoucherConfirm(Answer answer, int vouchers);
     void OnVoucherCancel();

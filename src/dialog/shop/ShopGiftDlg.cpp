@@ -36,12 +36,11 @@ CShopGiftDlgBase::CShopGiftDlgBase(CShopContext& mall, const GiftSetup& setup, c
                                    int32_t salePrice)
     : CShopOfferDlg(mall, ShopSetupOf(setup), goods),
       m_goods(setup.goods),
-      m_salePrice(setup.goods == GiftGoods::Bundle ? 0 : salePrice),
-      m_picker(*this, Setup().friends) {}
+      m_salePrice(setup.goods == GiftGoods::Bundle ? 0 : salePrice) {}
 
 void CShopGiftDlgBase::Load() {
     BindCommonControls();
-    m_picker.Bind();
+    Friends().Bind();
     ShowCtrl("FriendList");
     OnClick("FriendList", [this] { HideCtrl("price_list"); });
     for (const char* edit : {"PlayerName", "Title", "Content"}) EnableCtrl(edit);
@@ -76,7 +75,7 @@ void CShopGiftDlgBase::LoadSalePrice() {
 
 void CShopGiftDlgBase::OnPriceClick() {
     ShowCtrl("price_list", !Find("price_list").IsVisible());
-    m_picker.CloseList();
+    Friends().CloseList();
 }
 
 void CShopGiftDlgBase::OnOk() {

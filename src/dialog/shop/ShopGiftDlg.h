@@ -1,6 +1,5 @@
 #pragma once
 
-#include "dialog/common/FriendPicker.h"
 #include "dialog/shop/GiftRules.h"
 #include "dialog/shop/ShopOfferDlg.h"
 
@@ -34,7 +33,6 @@ private:
 
     GiftGoods m_goods;
     int32_t m_salePrice;
-    CFriendPicker m_picker;
 };
 
 class CShopGiftDlg final : public CShopGiftDlgBase {

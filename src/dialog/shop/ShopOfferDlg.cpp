@@ -1,6 +1,5 @@
 #include "dialog/shop/ShopOfferDlg.h"
 
-#include "2DControl/controls/CtlButton.h"
 #include "2DControl/controls/CtlComboButton.h"
 #include "2DControl/controls/CtlEdit.h"
 #include "2DControl/controls/CtlLabel.h"
@@ -80,18 +79,6 @@ void CShopOfferDlg::LoadPayer() {
     OnItemClick("payment_list", [this](int choice) { OnPayChosen(choice); });
     ShowCtrl("Win_BG_PayWithoutRoll");
     HideCtrl("Win_BG_PayWithRoll");
-}
-
-void CShopOfferDlg::OnPayChosen(int choice) {
-    if (choice != kSelf && choice != kFriend) return;
-    if (choice == kSelf) Find<CCtlEdit>(Setup().friends.target).SetText("");
-    EnablePayer(choice == kFriend);
-    Find<CCtlLabel>("curpayment").SetText(choice == kSelf ? kSelfPays : kFriendPays);
-    ShowCtrl("Win_BG_PayWithoutRoll");
-    HideCtrl("Win_BG_PayWithRoll");
-    m_payMode = static_cast<uint8_t>(choice);
-    Find<CCtlButton>("payment").SetChecked(false);
-    HideCtrl("payment_list");
 }
 
 void CShopOfferDlg::SendPurchase(uint8_t fromRecommend) {

@@ -26,7 +26,6 @@ protected:
 
     /// The drop-downs, and who pays: only what costs M coins can be billed to a friend.
     void LoadPayer();
-    void OnPayChosen(int choice);
     /// 5002 when the player pays, else the bill to the friend in the payer's box.
     void SendPurchase(uint8_t fromRecommend);
 
