@@ -4,10 +4,12 @@
 
 #include "StandInClientTest.h"
 #include "net/msg/Catalogue.h"
+#include "net/msg/FlashSale.h"
 #include "net/msg/Mail.h"
 #include "net/msg/ShopGifts.h"
 #include "standin/Families.h"
 #include "standin/Players.h"
+#include "standin/families/MallRows.h"
 
 namespace {
 
@@ -53,6 +55,38 @@ TEST_F(StandInMallGifts, RefusalsTakeNoCoins) {
         EXPECT_EQ(giver.sheet.m_nMCoin, 20000);
         EXPECT_EQ(giver.sheet.m_nGCoin, 50000);
     }
+}
+
+/// The flash sale runs on the stand-in's clock, which passes only when a test says so.
+struct SteppedClock {
+    SteppedClock() { Clock::UseSteppedTime(); }
+    ~SteppedClock() { Clock::UseRealTime(); }
+};
+
+class StandInMallSaleGifts : private SteppedClock, public CStandInClientTest {};
+
+// The first round sells a man's jacket at 120 M: it goes to the mailbox with the letter, as any gift does, and clothes
+// of the other sex are refused without taking a coin.
+TEST_F(StandInMallSaleGifts, AFlashSaleGiftTakesTheSalesPriceAndReachesTheRecipientsMailboxWithItsLetter) {
+    constexpr int32_t kStageJacket = 30202, kJacketRow = MallRows::kSale + 1;
+    StandInPlayer& giver = *m_server.State<CPlayerDirectory>().Find("leo2");
+    Ask<SaleStateAck>(SaleStateReq{});
+    Clock::Advance(31'000);
+
+    EXPECT_EQ(Ask<SaleGiftAck>(SaleGiftReq{"小月", "", "", kJacketRow}).result, GiftAck::kNoSuchPlayer);
+    EXPECT_EQ(Ask<SaleGiftAck>(SaleGiftReq{"nobody", "", "", kJacketRow}).result, GiftAck::kNoSuchPlayer);
+    EXPECT_EQ(giver.sheet.m_nMCoin, 20000);
+
+    const SaleGiftAck ack = Ask<SaleGiftAck>(SaleGiftReq{"leo2", "抢到了", "给你的西装。", kJacketRow});
+    EXPECT_EQ(ack.result, 0);
+    EXPECT_EQ(ack.fameGained, 2);
+    EXPECT_EQ(giver.sheet.m_nMCoin, 20000 - 120);
+    EXPECT_TRUE(std::ranges::none_of(giver.clothes, [](const CBagItem& item) { return item.code == kStageJacket; }))
+        << "a gift goes by mail, not to the giver's wardrobe";
+    const MailListAck box = Ask<MailListAck>(MailListReq{});
+    ASSERT_EQ(box.mails.size(), 1u);
+    EXPECT_EQ(box.mails[0].title, "抢到了");
+    EXPECT_EQ(box.mails[0].attachedItem, kStageJacket);
 }
 
 }  // namespace

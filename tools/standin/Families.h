@@ -103,6 +103,12 @@ void AddBabyItems(StandInPlayer& player);
 void ServeMallBuy(CStandIn& server);
 /// Gifts with a letter: items, pets and bundles (MallGifts.cpp).
 void ServeMallGifts(CStandIn& server);
+/// Whether `recipient` may be given the item `code`: clothes only of their own sex (MallGifts.cpp).
+bool CanBeGiven(const StandInPlayer& recipient, int32_t code);
+/// Mails `offer` to `recipient` with the giver's letter, as a gift bought in the mall; gives the fame that it brings
+/// the giver (MallGifts.cpp).
+int32_t MailGift(CSession& session, StandInPlayer& recipient, std::string title, std::string message,
+                 const ItemOffer& offer);
 /// Bills that a friend pays, and the whole outfit and cart (MallBills.cpp).
 void ServeMallBills(CStandIn& server);
 /// A bill from `from` for an item, into the payer's mailbox (Mail.cpp).

@@ -11,6 +11,8 @@ struct StandInPlayer;
 
 /// The row of the sale list that sells `productCode`; null for a product that it does not have.
 const ItemOffer* FindOffer(const std::vector<ItemOffer>& offers, int32_t productCode);
+/// The row would outlive a list made for the call.
+const ItemOffer* FindOffer(std::vector<ItemOffer>&& offers, int32_t productCode) = delete;
 /// What the mall takes off a row's price for a player.
 struct MallTerms {
     /// The discount card's factor in tenths of the full price; it lowers M coins alone.

@@ -101,18 +101,21 @@ int32_t RefusalOf(CSession& session, int32_t productCode, const SalePhase& phase
     return 0;
 }
 
-/// Takes the sale price from the buyer and hands the product to `receiver`. Gives the result and the fame.
-std::pair<int32_t, int32_t> Sell(CSession& session, int32_t productCode, StandInPlayer& receiver) {
+/// Takes the sale price from the buyer and hands the product over by `handOver`, which gives the fame that it brings.
+/// Gives the result and the fame.
+template <class HandOver>
+std::pair<int32_t, int32_t> Sell(CSession& session, int32_t productCode, HandOver handOver) {
     const SalePhase phase = session.State<SaleClock>().Now();
     if (const int32_t refusal = RefusalOf(session, productCode, phase)) return {refusal, 0};
-    const ItemOffer* offer = FindOffer(CatalogueOffers(), productCode);
+    const std::vector<ItemOffer> offers = CatalogueOffers();
+    const ItemOffer* offer = FindOffer(offers, productCode);
     StandInPlayer& buyer = PlayerOf(session);
     if (!offer) return {kNoSuchProduct, 0};
     if (!Charge(buyer, Currency::MCoins, ProductOf(phase.round).salePrice)) return {kTooLittleMoney, 0};
     SaleRound& round = RoundOf(session.Server(), phase.round);
     ++round.sold;
     ++round.boughtBy[buyer.accountId];
-    return {0, Deliver(receiver, *offer)};
+    return {0, handOver(*offer)};
 }
 
 ItemOffer OfferOf(const SaleProduct& product) {
@@ -148,8 +151,10 @@ void ServeMallSale(CStandIn& server) {
         session.Send(SaleListAck{.state = phase.state, .products = ProductsOf(session, phase)});
     });
     server.On<SaleBuyReq>([](CSession& session, const SaleBuyReq& request) {
-        const auto [result, fame] = Sell(session, request.productCode, PlayerOf(session));
-        const ItemOffer* offer = FindOffer(CatalogueOffers(), request.productCode);
+        const auto [result, fame] = Sell(session, request.productCode,
+                                         [&](const ItemOffer& offer) { return Deliver(PlayerOf(session), offer); });
+        const std::vector<ItemOffer> offers = CatalogueOffers();
+        const ItemOffer* offer = FindOffer(offers, request.productCode);
         SaleBuyAck ack;
         ack.result = result;
         ack.fameGained = fame;
@@ -157,10 +162,17 @@ void ServeMallSale(CStandIn& server) {
         session.Send(ack);
     });
     server.On<SaleGiftReq>([](CSession& session, const SaleGiftReq& request) {
+        // As any gift, the product reaches the friend's mailbox with the letter; clothes only of the friend's sex.
         StandInPlayer* recipient = PlayersOf(session).Find(request.recipient);
+        const std::vector<ItemOffer> offers = CatalogueOffers();
+        const ItemOffer* offer = FindOffer(offers, request.productCode);
         SaleGiftAck ack;
         ack.result = kUnknownRecipient;
-        if (recipient) std::tie(ack.result, ack.fameGained) = Sell(session, request.productCode, *recipient);
+        if (recipient && (!offer || CanBeGiven(*recipient, offer->code))) {
+            std::tie(ack.result, ack.fameGained) = Sell(session, request.productCode, [&](const ItemOffer& sold) {
+                return MailGift(session, *recipient, request.title, request.message, sold);
+            });
+        }
         session.Send(ack);
     });
 }
