@@ -241,6 +241,21 @@ TEST_F(ShopBuyTest, TheFlashSalesProductHasItsOwnPriceAndItsOwnAnswers) {
         expect-box "购买成功 请去邮件查收"
         expect-sent 2086
         expect-not-sent 63442
+        click Dialog-Close
+    )");
+    // Given away: still the sale's product, at its price of nothing, and asked for as the sale's.
+    product.code = 30203;
+    product.kind = 2;
+    Client().Expect("no purchase dialog", [&] { return !mall.Purchases().IsOpen(); });
+    mall.Purchases().OpenBuy(product, false, 0);
+    Play(R"(
+        wait 300
+        expect-text CurPrice "30天  0M"
+        expect-text M_count "20000 M"
+        expect-disabled price
+        click ok
+        expect-sent 59000 i32:4001
+        expect-not-sent 5002
     )");
 }
 
