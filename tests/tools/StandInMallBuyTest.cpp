@@ -4,6 +4,7 @@
 
 #include "StandInClientTest.h"
 #include "net/msg/Catalogue.h"
+#include "net/msg/Login.h"
 #include "net/msg/Shop.h"
 #include "standin/Families.h"
 #include "standin/MallStore.h"
@@ -22,20 +23,50 @@ const ItemOffer& OfferOf(const std::vector<ItemOffer>& offers, int32_t code, int
     return *offer;
 }
 
-TEST_F(StandInMallBuy, VouchersPayWithoutChangeAndThePurseTheRest) {
-    const std::vector<ItemOffer> offers = CatalogueOffers();
+class StandInMallAccounts : public StandInMallBuy {
+protected:
+    /// Another account, on a link of its own; returns its player.
+    StandInPlayer& LogInAs(const std::string& account) {
+        m_pClient = CreateNC(*m_pTimer);
+        m_pClient->Handlers().Add([this](const CMsg& msg) { m_answer = msg; });
+        m_pClient->Connect("127.0.0.1", m_server.Port(), m_server.CertificatePem());
+        while (m_pClient->State() == LinkState::Connecting) m_server.Poll(1);
+        Ask<LoginAck>(LoginReq{account, "secret"});
+        return m_server.State<CPlayerDirectory>().OfAccount(account);
+    }
+    /// What buying `rowId` takes off the player's M coins; -1 when it is refused.
+    int32_t Paid(StandInPlayer& buyer, int32_t rowId, uint8_t vouchers = 0) {
+        const int32_t before = buyer.sheet.m_nMCoin;
+        return Ask<BuyAck>(BuyReq{rowId, 0, vouchers}).result == 0 ? before - buyer.sheet.m_nMCoin : -1;
+    }
+    const std::vector<ItemOffer> m_offers = CatalogueOffers();
+    /// 60 M coins for 30 days.
+    const int32_t m_jacket = OfferOf(m_offers, kStarJacket, 30).rowId;
+};
+
+TEST_F(StandInMallAccounts, VouchersPayWithoutChangeAndOnlyThoseOwned) {
     StandInPlayer& buyer = *m_server.State<CPlayerDirectory>().Find("leo2");
     const int32_t before = buyer.sheet.m_nMCoin;
-    // 60 M coins for 30 days: one voucher pays all of it.
-    EXPECT_EQ(Ask<BuyAck>(BuyReq{OfferOf(offers, kStarJacket, 30).rowId, 0, 1}).result, 0);
+    EXPECT_EQ(Ask<BuyAck>(BuyReq{m_jacket, 0, 2}).result, -21) << "the player owns one voucher";
     EXPECT_EQ(buyer.sheet.m_nMCoin, before);
-    EXPECT_EQ(Ask<BuyAck>(BuyReq{OfferOf(offers, kStarJacket, 30).rowId, 0, 0}).result, 0);
-    EXPECT_EQ(buyer.sheet.m_nMCoin, before - 60);
+    EXPECT_EQ(Paid(buyer, m_jacket, 1), 0) << "one voucher pays all of 60 M coins";
+    EXPECT_EQ(Ask<BuyAck>(BuyReq{m_jacket, 0, 1}).result, -21) << "and is spent";
+    EXPECT_EQ(Paid(buyer, m_jacket), 60);
+}
+
+TEST_F(StandInMallAccounts, TheCardAndTheLevelsDiscountAreChargedAsTheDialogShowsThem) {
+    StandInPlayer& carded = LogInAs("discount-zoe");
+    EXPECT_EQ(Paid(carded, m_jacket), 48) << "the card 101037 takes two tenths off";
+    EXPECT_EQ(Paid(carded, m_jacket), 48) << "for as long as it is worn";
+    StandInPlayer& risen = LogInAs("level5-kit");
+    EXPECT_EQ(Paid(risen, m_jacket), 42) << "a new level's 70 per cent";
+    EXPECT_EQ(Paid(risen, m_jacket), 60) << "is spent by the first purchase";
 }
 
 TEST(StandInMallStore, ChargesWhatTheDialogsShow) {
     const ItemOffer inM{.currency = Currency::MCoins, .price = 800}, inG{.currency = Currency::GCoins, .price = 800},
-        inPoints{.currency = Currency::Points, .price = 800};
+        inPoints{.currency = Currency::Points, .price = 800},
+        toolInM{.code = 100100, .currency = Currency::MCoins, .price = 800};
     struct Case {
         const ItemOffer* offer;
         MallTerms terms;
@@ -51,6 +82,10 @@ TEST(StandInMallStore, ChargesWhatTheDialogsShow) {
         {&inM, {.vouchers = 1}, 300},
         {&inM, {.vouchers = 2}, 0},
         {&inG, {.vouchers = 1}, 800},
+        {&inM, {.card = 8.5f, .petDiscount = true}, 680},
+        {&inG, {.card = 8.5f, .petDiscount = true}, 800},
+        {&toolInM, {.card = 8.5f, .petDiscount = true}, 800},
+        {&toolInM, {.card = 8.0f}, 640},
     };
     for (const Case& each : cases) {
         EXPECT_EQ(PriceToPay(*each.offer, each.terms), each.paid)

@@ -1,11 +1,13 @@
 #include "standin/MallStore.h"
 
 #include <algorithm>
+#include <map>
 
 #include "base/Format.h"
 #include "dialog/shop/ShopAmounts.h"
 #include "sample/figures/Wardrobe.h"
 #include "standin/Players.h"
+#include "standin/StandIn.h"
 
 namespace {
 
@@ -31,6 +33,23 @@ std::string NameOf(const ItemOffer& offer) {
 
 constexpr int32_t kFirstPetCode = 1000000, kLastPetCode = 1009999;
 
+constexpr std::string_view kCardAccount = "discount-", kLevelAccount = "level5-";
+constexpr int32_t kWornCard = 101037;
+constexpr uint8_t kLevelDiscount = 70, kOwnedVouchers = 1;
+
+/// What the accounts have spent of their discounts and vouchers, by account id.
+struct MallPurses {
+    struct Spent {
+        bool levelDiscount = false;
+        uint8_t vouchers = 0;
+    };
+    std::map<int32_t, Spent> spent;
+};
+
+MallPurses::Spent& SpentOf(CSession& session) {
+    return session.Server().State<MallPurses>().spent[PlayerOf(session).accountId];
+}
+
 /// Whatever is bought with M coins brings a point of fame.
 int32_t FameOf(const ItemOffer& offer) {
     return offer.currency == Currency::MCoins ? 1 : 0;
@@ -49,7 +68,37 @@ int32_t PriceToPay(const ItemOffer& offer, const MallTerms& terms) {
     // The new player's discount goes before the card's, and lowers G coins too; nothing lowers points or gold leaves.
     if (terms.levelDiscount > 0 && (inM || offer.currency == Currency::GCoins))
         return LevelAmount(terms.levelDiscount, offer.price);
-    return inM ? DiscountedAmount(offer.price, terms.card) : offer.price;
+    return DiscountedAmount(offer.price, ApplyDiscountRule(terms.card, MakeItemInfo(offer, {}), terms.petDiscount));
+}
+
+int32_t DiscountCardOf(const StandInPlayer& player) {
+    return player.account.starts_with(kCardAccount) ? kWornCard : kNoItem;
+}
+
+uint8_t LevelDiscountOf(CSession& session) {
+    const bool has = PlayerOf(session).account.starts_with(kLevelAccount);
+    return has && !SpentOf(session).levelDiscount ? kLevelDiscount : 0;
+}
+
+uint8_t VouchersOf(CSession& session) {
+    const uint8_t spent = SpentOf(session).vouchers;
+    return spent < kOwnedVouchers ? kOwnedVouchers - spent : 0;
+}
+
+MallTerms TermsOf(CSession& session, uint8_t vouchers) {
+    const StandInPlayer& player = PlayerOf(session);
+    const MallDiscount discount =
+        MallDiscountOf(DiscountCardOf(player), !player.sheet.pets.empty(), 0, kPetDiscountPercent);
+    return {.card = discount.factor,
+            .petDiscount = discount.fromPet,
+            .levelDiscount = LevelDiscountOf(session),
+            .vouchers = vouchers};
+}
+
+void SpendTerms(CSession& session, const MallTerms& terms) {
+    MallPurses::Spent& spent = SpentOf(session);
+    if (terms.levelDiscount > 0) spent.levelDiscount = true;
+    spent.vouchers = static_cast<uint8_t>(spent.vouchers + terms.vouchers);
 }
 
 bool Charge(StandInPlayer& payer, Currency currency, int32_t price) {

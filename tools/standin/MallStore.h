@@ -4,6 +4,7 @@
 
 #include "net/msg/Catalogue.h"
 
+class CSession;
 struct StandInPlayer;
 
 // What the mall's purchases, gifts and bills have in common: finding the product, taking its price and handing over
@@ -15,8 +16,10 @@ const ItemOffer* FindOffer(const std::vector<ItemOffer>& offers, int32_t product
 const ItemOffer* FindOffer(std::vector<ItemOffer>&& offers, int32_t productCode) = delete;
 /// What the mall takes off a row's price for a player.
 struct MallTerms {
-    /// The discount card's factor in tenths of the full price; it lowers M coins alone.
+    /// The discount card's factor in tenths of the full price; it lowers M coins alone. Without a card, the pet's.
     float card = 10.0f;
+    /// The factor is the pet's, which leaves suits, tools and the pets' own goods at their full price.
+    bool petDiscount = false;
     /// The new player's discount: the per cent of the price paid, 0 for none.
     int32_t levelDiscount = 0;
     /// Vouchers that pay M coins: the full price less 500 each, with no change.
@@ -24,6 +27,24 @@ struct MallTerms {
 };
 /// What `offer` costs on `terms`, as the mall's purchase dialogs show it.
 int32_t PriceToPay(const ItemOffer& offer, const MallTerms& terms);
+
+// What the accounts are told of their discounts and vouchers, and what a purchase spends of them. By the prefix of the
+// account: "discount-" wears the card 101037 (eight tenths); "level5-" has a level's discount of 70 per cent until its
+// first purchase; an account with a pet has the pet's discount of 85 per cent when it wears no card. Everyone owns
+// one voucher until it is spent.
+
+/// The discount card that the player wears; kNoItem for none.
+int32_t DiscountCardOf(const StandInPlayer& player);
+/// The level's discount in per cent while it lasts, 0 when there is none or it was spent.
+uint8_t LevelDiscountOf(CSession& session);
+/// The pet's discount in per cent of the price.
+constexpr int32_t kPetDiscountPercent = 85;
+/// The vouchers that the player owns.
+uint8_t VouchersOf(CSession& session);
+/// What the player's purchase of `vouchers` vouchers is charged on: the card, the pet or the level, and the vouchers.
+MallTerms TermsOf(CSession& session, uint8_t vouchers);
+/// A purchase has been paid on `terms`: the level's discount and the vouchers are spent.
+void SpendTerms(CSession& session, const MallTerms& terms);
 /// Takes `price` from the player's money of that currency; false, and nothing taken, when it is short.
 bool Charge(StandInPlayer& payer, Currency currency, int32_t price);
 /// Avatar parts and suits go into the wardrobe, everything else into the bag. Returns the fame that it brings.

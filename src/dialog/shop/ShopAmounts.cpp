@@ -4,6 +4,8 @@
 #include <array>
 #include <limits>
 
+using namespace ItemKind;
+
 namespace {
 
 struct CardRow {
@@ -23,6 +25,14 @@ constexpr std::array<CardRow, 10> kCards{{
     {101036, 5.0f},
     {101037, 8.0f},
 }};
+
+/// Kinds that a pet's discount never lowers.
+constexpr std::array kPetUndiscounted = {kFemaleSuit, kMaleSuit, int32_t{202}, kTool,       kPill,     kRoomTool,
+                                         kFurnishing, kPet,      kPetHeadwear, kPetClothes, kPetGoods, int32_t{45000}};
+
+bool IsNotInCoins(Currency currency) {
+    return currency == Currency::Points || currency == Currency::GCoins || currency == Currency::GoldLeaves;
+}
 
 }  // namespace
 
@@ -48,4 +58,19 @@ float CardFactor(int32_t cardCode) {
 int32_t AmountAfterVouchers(int32_t price, int vouchers) {
     const int64_t left = int64_t{price} - int64_t{kVoucherWorth} * vouchers;
     return static_cast<int32_t>(std::clamp<int64_t>(left, 0, std::numeric_limits<int32_t>::max()));
+}
+
+float ApplyDiscountRule(float factor, const CItemInfo& item, bool petDiscount) {
+    if (!petDiscount) {
+        const bool cardRange = (factor >= 3.0f && factor <= 9.0f) || factor == 0.0f;
+        return cardRange && IsNotInCoins(item.currency) ? 10.0f : factor;
+    }
+    const bool kept = std::ranges::find(kPetUndiscounted, item.kind) != kPetUndiscounted.end();
+    return kept || IsNotInCoins(item.currency) ? 10.0f : factor;
+}
+
+MallDiscount MallDiscountOf(int32_t cardCode, bool hasCurrentPet, uint8_t petState, int32_t petPercent) {
+    const float card = CardFactor(cardCode);
+    if (card != 10.0f || !hasCurrentPet || petState != 0) return {card, false};
+    return {static_cast<float>(petPercent) * 0.1f, true};
 }

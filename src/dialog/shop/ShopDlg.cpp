@@ -22,7 +22,7 @@ std::string_view LayoutOf(const CShopDlg::Order& order) {
 }
 
 ShopGoods GoodsOf(const CShopDlg::Order& order) {
-    if (order.salePrice != 0) return ShopGoods::Sale;
+    if (order.sale) return ShopGoods::Sale;
     if (order.goldLeaf) return ShopGoods::GoldLeaf;
     return order.pet ? ShopGoods::Pet : ShopGoods::Item;
 }

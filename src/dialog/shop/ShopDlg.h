@@ -46,7 +46,8 @@ public:
         bool goldLeaf = false;
         /// The mall's top tab when it is 3 (property) or 5 (pets), else 0.
         int32_t topTab = 0;
-        /// M coins of the flash sale's product; 0 for an ordinary purchase.
+        /// The flash sale's product, which costs `salePrice` M coins: 0 among them, when the sale gives it away.
+        bool sale = false;
         int32_t salePrice = 0;
         /// From a recommended slot: the purchase says so.
         bool fromRecommend = false;

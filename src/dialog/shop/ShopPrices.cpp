@@ -10,10 +10,6 @@ using namespace ItemKind;
 
 namespace {
 
-/// Kinds that a pet's discount never lowers.
-constexpr std::array kPetUndiscounted = {kFemaleSuit, kMaleSuit, int32_t{202}, kTool,       kPill,     kRoomTool,
-                                         kFurnishing, kPet,      kPetHeadwear, kPetClothes, kPetGoods, int32_t{45000}};
-
 constexpr int kFirstNewPlayerLevel = 1, kLastNewPlayerLevel = 10;
 constexpr int32_t kPropertyTab = 3, kPetsTab = 5;
 constexpr int32_t kLastGarmentKind = 200;
@@ -27,10 +23,6 @@ bool IsNewPlayer(int level) {
 
 bool KeptFromNewPlayerDiscount(int32_t topTab) {
     return topTab == kPropertyTab || topTab == kPetsTab;
-}
-
-bool IsNotInCoins(Currency currency) {
-    return currency == Currency::Points || currency == Currency::GCoins || currency == Currency::GoldLeaves;
 }
 
 std::string PiecesAndDays(int16_t pieces, int16_t days, bool showForEver) {
@@ -67,21 +59,6 @@ int32_t LevelOrDiscounted(int32_t price, float factor, const PriceTerms& terms) 
 }
 
 }  // namespace
-
-float ApplyDiscountRule(float factor, const CItemInfo& item, bool petDiscount) {
-    if (!petDiscount) {
-        const bool cardRange = (factor >= 3.0f && factor <= 9.0f) || factor == 0.0f;
-        return cardRange && IsNotInCoins(item.currency) ? 10.0f : factor;
-    }
-    const bool kept = std::ranges::find(kPetUndiscounted, item.kind) != kPetUndiscounted.end();
-    return kept || IsNotInCoins(item.currency) ? 10.0f : factor;
-}
-
-MallDiscount MallDiscountOf(int32_t cardCode, bool hasCurrentPet, uint8_t petState, int32_t petPercent) {
-    const float card = CardFactor(cardCode);
-    if (card != 10.0f || !hasCurrentPet || petState != 0) return {card, false};
-    return {static_cast<float>(petPercent) * 0.1f, true};
-}
 
 OptionSet OptionSetOf(int32_t priceKind, int32_t category) {
     if (priceKind == PriceKind::kPoints || priceKind == PriceKind::kGoldLeaves) return OptionSet::Own;

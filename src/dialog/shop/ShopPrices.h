@@ -26,16 +26,6 @@ struct PriceTerms {
     bool gift = false;          ///< A gift is listed at its full price.
 };
 
-/// Where a discount of `factor` does not apply to `item`, the full price.
-float ApplyDiscountRule(float factor, const CItemInfo& item, bool petDiscount);
-struct MallDiscount {
-    float factor = 10.0f;
-    bool fromPet = false;
-};
-
-/// The mall's discount: the card's, or else the current pet's while it may give one (state 0), in per cent.
-MallDiscount MallDiscountOf(int32_t cardCode, bool hasCurrentPet, uint8_t petState, int32_t petPercent);
-
 /// What the balance labels show after a purchase.
 struct BalancePreview {
     Currency currency = Currency::MCoins;  ///< G or M coins.

@@ -13,14 +13,15 @@ constexpr int32_t kPropertyTab = 3, kPetsTab = 5;
 
 }  // namespace
 
-void CShopPurchases::OpenBuy(const CItemInfo& item, bool fromRecommend, int32_t salePrice) {
+void CShopPurchases::OpenBuy(const CItemInfo& item, bool fromRecommend, std::optional<int32_t> salePrice) {
     const CShopContext& mall = Mall();
-    const bool sale = salePrice != 0;
+    const bool sale = salePrice.has_value();
     const bool keptTab = mall.topTab == kPropertyTab || mall.topTab == kPetsTab;
     OpenOne<CShopDlg>(item, CShopDlg::Order{.pet = !sale && item.kind == ItemKind::kPet,
                                             .goldLeaf = !sale && mall.priceKind == PriceKind::kGoldLeaves,
                                             .topTab = !sale && keptTab ? mall.topTab : 0,
-                                            .salePrice = salePrice,
+                                            .sale = sale,
+                                            .salePrice = salePrice.value_or(0),
                                             .fromRecommend = fromRecommend});
 }
 
@@ -33,12 +34,12 @@ void CShopPurchases::OpenPack(const CItemInfo& suit, int32_t /*topTab*/) {
     OpenOne<CShopPackDlg>(suit);
 }
 
-void CShopPurchases::OpenGift(const CItemInfo& item, int32_t salePrice) {
-    OpenOne<CShopGiftDlg>(item, salePrice);
+void CShopPurchases::OpenGift(const CItemInfo& item, std::optional<int32_t> salePrice) {
+    OpenOne<CShopGiftDlg>(item, salePrice.value_or(0));
 }
 
-void CShopPurchases::OpenPetGift(const CItemInfo& item, int32_t salePrice) {
-    OpenOne<CShopPetGiftDlg>(item, salePrice);
+void CShopPurchases::OpenPetGift(const CItemInfo& item, std::optional<int32_t> salePrice) {
+    OpenOne<CShopPetGiftDlg>(item, salePrice.value_or(0));
 }
 
 void CShopPurchases::OpenPackGift(const CItemInfo& suit) {

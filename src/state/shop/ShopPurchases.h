@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "dialog/shop/ShopContext.h"
 #include "state/shop/ShopPart.h"
@@ -11,13 +12,14 @@ class CShopPurchases final : public CShopPart {
 public:
     explicit CShopPurchases(CStateShop& shop) : CShopPart(shop) {}
 
-    /// A purchase for oneself; a pet asks for its name, an item of the flash sale costs `salePrice` M coins.
-    void OpenBuy(const CItemInfo& item, bool fromRecommend, int32_t salePrice = 0);
+    /// A purchase for oneself; a pet asks for its name. The flash sale's buttons give its price, which may be 0: the
+    /// product is then the sale's all the same.
+    void OpenBuy(const CItemInfo& item, bool fromRecommend, std::optional<int32_t> salePrice = std::nullopt);
     void OpenOnsale(const CItemInfo& item, bool fromRecommend);
     /// A suit or a package.
     void OpenPack(const CItemInfo& suit, int32_t topTab);
-    void OpenGift(const CItemInfo& item, int32_t salePrice = 0);
-    void OpenPetGift(const CItemInfo& item, int32_t salePrice = 0);
+    void OpenGift(const CItemInfo& item, std::optional<int32_t> salePrice = std::nullopt);
+    void OpenPetGift(const CItemInfo& item, std::optional<int32_t> salePrice = std::nullopt);
     void OpenPackGift(const CItemInfo& suit);
     /// What is tried on: a suit, or the items of the twenty parts (null for an empty part).
     void OpenBuyAll(const CItemInfo* suit, const std::array<const CItemInfo*, CShopContext::kParts>& items);

@@ -214,9 +214,13 @@ TEST_F(ShopBuyTest, TheFlashSalesProductHasItsOwnPriceAndItsOwnAnswers) {
     mall.Context().saleLimit = 2;
     CItemInfo product{.rowId = 4001, .code = 30203, .kind = 2, .currency = Currency::MCoins, .price = 600, .days = 30};
     product.name = "Sailor Stripes";
-    Client().Expect("no purchase dialog", [&] { return !mall.Purchases().IsOpen(); });
-    mall.Purchases().OpenBuy(product, false, 50);
-    Play(R"(
+    // As the flash sale's buy button opens it, at the sale's price.
+    const auto sell = [&](int32_t salePrice, std::string_view script) {
+        Client().Expect("no purchase dialog", [&] { return !mall.Purchases().IsOpen(); });
+        mall.Purchases().OpenBuy(product, false, salePrice);
+        Play(script);
+    };
+    sell(50, R"(
         wait 300
         expect-text CurPrice "30天  50M"
         expect-text M_count "19950 M"
@@ -231,9 +235,7 @@ TEST_F(ShopBuyTest, TheFlashSalesProductHasItsOwnPriceAndItsOwnAnswers) {
     )");
     product.code = 1000006;
     product.kind = ItemKind::kPet;
-    Client().Expect("no purchase dialog", [&] { return !mall.Purchases().IsOpen(); });
-    mall.Purchases().OpenBuy(product, false, 50);
-    Play(R"(
+    sell(50, R"(
         wait 300
         click ok
         expect-sent 59000 i32:4001
@@ -241,6 +243,19 @@ TEST_F(ShopBuyTest, TheFlashSalesProductHasItsOwnPriceAndItsOwnAnswers) {
         expect-box "购买成功 请去邮件查收"
         expect-sent 2086
         expect-not-sent 63442
+        click Dialog-Close
+    )");
+    // Given away: still the sale's product, at its price of nothing, and asked for as the sale's.
+    product.code = 30203;
+    product.kind = 2;
+    sell(0, R"(
+        wait 300
+        expect-text CurPrice "30天  0M"
+        expect-text M_count "20000 M"
+        expect-disabled price
+        click ok
+        expect-sent 59000 i32:4001
+        expect-not-sent 5002
     )");
 }
 

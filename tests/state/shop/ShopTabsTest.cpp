@@ -1,3 +1,5 @@
+#include <list>
+
 #include "state/shop/ShopFixture.h"
 
 namespace {
@@ -97,6 +99,41 @@ TEST_F(ShopTabsTest, LeavingTheMallLetsGoOfTheCatalogue) {
     Play("key Escape\nwait-state 16\nwait 500");
     EXPECT_EQ(listeners.IsEmpty(), emptyBefore);
     listeners.Invoke();
+}
+
+TEST_F(ShopTabsTest, APartCategoryReopensAtTheRecordLastTriedOnInItsPart) {
+    CStateShop& shop = EnterMall();
+    CShopTabs& tabs = shop.Tabs();
+    const bool male = Gender() == 1;
+    const int32_t dress = male ? 29101 : 29102, coat = male ? 29020 : 29024;
+    // More coats than a page holds, listed after the dress, so that the list can open at it.
+    std::list<CItemInfo> rows = CItemInfoMgr::Get().Rows();
+    const CItemInfo model = *std::ranges::find(rows, coat, &CItemInfo::code);
+    for (int32_t extra = 1; extra <= 8; ++extra) {
+        CItemInfo& row = rows.emplace_back(model);
+        row.rowId = 990000 + extra;
+        row.code = coat - 100 - extra;
+    }
+    CItemInfoMgr::Get().Lists().BuildCategories(rows);
+
+    tabs.OnTopTab(1);
+    tabs.OnCategoryTab("upper");
+    const ItemList list = shop.Browser().CurrentList();
+    const auto tried = std::ranges::find(list, dress, [](const CItemInfo* row) { return row->code; });
+    ASSERT_NE(tried, list.end());
+    const int index = static_cast<int>(tried - list.begin());
+    const Ctl2D::CCtlScrollBar& scroll = *shop.Browser().ScrollBar().Get();
+    ASSERT_GT(index, 0);
+    ASSERT_LE(index, scroll.GetMax()) << "the dress can be the first record of the page";
+    EXPECT_EQ(scroll.GetPos(), 0) << "nothing is tried yet";
+
+    shop.TryOn().OnSlotTryOn(*tried);
+    tabs.OnCategoryTab("under");
+    tabs.OnCategoryTab("upper");
+    EXPECT_EQ(scroll.GetPos(), index) << "the list opens at the dress tried on in the coats' part";
+    tabs.OnTopTab(0);
+    tabs.OnTopTab(1);
+    EXPECT_EQ(scroll.GetPos(), index) << "and again from another top tab";
 }
 
 }  // namespace

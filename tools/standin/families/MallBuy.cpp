@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int32_t kTooPoor = -3, kPetNameTaken = -9, kPetsFull = -10, kPetNameInvalid = -11;
+constexpr int32_t kTooPoor = -3, kPetNameTaken = -9, kPetsFull = -10, kPetNameInvalid = -11, kTooFewVouchers = -21;
 
 /// The purchases of the mall's own rows; what other families sell is theirs.
 std::optional<BuyAck> SellMallProduct(CSession& session, const BuyReq& request) {
@@ -23,10 +23,10 @@ std::optional<BuyAck> SellMallProduct(CSession& session, const BuyReq& request) 
             return BuyAck{kPetNameTaken};
         if (player.sheet.pets.size() >= kPetSlotCount) return BuyAck{kPetsFull};
     }
-    // The account's card and new player's discount are the mall messages' to keep; the vouchers come with the
-    // purchase.
-    const int32_t price = PriceToPay(*offer, {.vouchers = request.vouchers});
-    if (!Charge(player, offer->currency, price)) return BuyAck{kTooPoor};
+    if (request.vouchers > VouchersOf(session)) return BuyAck{kTooFewVouchers};
+    const MallTerms terms = TermsOf(session, request.vouchers);
+    if (!Charge(player, offer->currency, PriceToPay(*offer, terms))) return BuyAck{kTooPoor};
+    SpendTerms(session, terms);
     const int32_t fame = IsPet(*offer) ? AdoptPet(player, *offer, *request.petName) : Deliver(player, *offer);
     return BuyAck{0, fame, offer->code};
 }
