@@ -115,7 +115,7 @@ TEST_F(PlayerCache, RainbowRewardsAreWordedFromTheSampleTables) {
     EXPECT_TRUE(m_players.Has3DEffect(100953));
 }
 
-TEST_F(PlayerCache, ThePurseAndTheLevelDiscountGoIntoTheOwnRecordAndFlagsIntoAnyone) {
+TEST_F(PlayerCache, ThePurseAndTheLevelDiscountGoIntoTheOwnRecordUntilAPurchaseAndFlagsIntoAnyone) {
     // Before the own record there is nowhere to keep them.
     Receive(2087, Wire().I({101037, 1, 2, 3, 4}));
     Receive(5027, Wire().B({70}));
@@ -127,6 +127,14 @@ TEST_F(PlayerCache, ThePurseAndTheLevelDiscountGoIntoTheOwnRecordAndFlagsIntoAny
               std::tuple(101037, 20000, 50000, 1000));
     ReceiveAfterEveryCut(5027, Wire().B({70}), [&] { return own.m_byLevelDiscount == 0; });
     EXPECT_EQ(own.m_byLevelDiscount, 70);
+    // The first purchase spends it, in the mall or at the flash sale; a refused one does not.
+    Receive(5003, Wire().I({-3}));
+    EXPECT_EQ(own.m_byLevelDiscount, 70);
+    Receive(5003, Wire().I({0, 0, 30201}));
+    EXPECT_EQ(own.m_byLevelDiscount, 0);
+    Receive(5027, Wire().B({70}));
+    Receive(59001, Wire().I({0, 5, 30201}));
+    EXPECT_EQ(own.m_byLevelDiscount, 0);
 
     m_players.FindOrAddPlayer("Mika");
     ReceiveAfterEveryCut(4528, Wire().S("mika").B({1, 0}),

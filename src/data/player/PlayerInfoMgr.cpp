@@ -5,10 +5,12 @@
 #include "data/DataTables.h"
 #include "data/family/FamilyMgr.h"
 #include "data/partner/PartnerTeamMgr.h"
+#include "net/msg/FlashSale.h"
 #include "net/msg/Friend.h"
 #include "net/msg/Lobby.h"
 #include "net/msg/Player.h"
 #include "net/msg/RoomGame.h"
+#include "net/msg/Shop.h"
 #include "net/msg/ShopNotices.h"
 #include "net/msg/Task.h"
 #include "system/InstanceMgr.h"
@@ -51,6 +53,12 @@ void CPlayerInfoMgr::ListenForPurse() {
     m_messages.On<LevelDiscountNotice>([this](const LevelDiscountNotice& notice) {
         if (CPlayerInfo* own = GetOwn()) own->m_byLevelDiscount = notice.percent;
     });
+    // The level's discount goes with the first purchase that succeeds, in the mall or at the flash sale.
+    const auto spendLevelDiscount = [this](const BuyAck& ack) {
+        if (CPlayerInfo* own = GetOwn(); own && ack.result == 0) own->m_byLevelDiscount = 0;
+    };
+    m_messages.On<BuyAck>(spendLevelDiscount);
+    m_messages.On<SaleBuyAck>(spendLevelDiscount);
 }
 
 void CPlayerInfoMgr::OnOwnRecord(const OwnRecordAck& ack) {

@@ -23,8 +23,8 @@ struct CShopContext {
     float fDiscount = 10.0f;
     /// The pet has made the discount possible.
     bool bPetDiscount = false;
-    /// The discount card that the player wears, as the server last told; 0 for none.
-    int32_t discountCard = 0;
+    /// The discount card that the player wears, as the server last told; kNoItem for none.
+    int32_t discountCard = kNoItem;
     /// The level-up discount in per cent, 0 for none.
     int32_t levelDiscount = 0;
     /// Vouchers the player owns, as the server last told.

@@ -33,10 +33,10 @@ ShopDlgSetup ShopSetupOf(const GiftSetup& gift) {
 }  // namespace
 
 CShopGiftDlgBase::CShopGiftDlgBase(CShopContext& mall, const GiftSetup& setup, const CItemInfo& goods,
-                                   int32_t salePrice)
+                                   std::optional<int32_t> salePrice)
     : CShopOfferDlg(mall, ShopSetupOf(setup), goods),
       m_goods(setup.goods),
-      m_salePrice(setup.goods == GiftGoods::Bundle ? 0 : salePrice) {}
+      m_salePrice(setup.goods == GiftGoods::Bundle ? std::nullopt : salePrice) {}
 
 void CShopGiftDlgBase::Load() {
     BindCommonControls();
@@ -53,7 +53,7 @@ void CShopGiftDlgBase::Load() {
     const bool item = m_goods == GiftGoods::Item;
     LoadOptions(OfferOptionSet(Mall().priceKind, Mall().category, item, m_goods != GiftGoods::Pet));
     if (!IsBundle()) LoadPreview();
-    if (m_salePrice != 0) LoadSalePrice();
+    if (m_salePrice) LoadSalePrice();
 
     OnMessage<GiftAck>([this](const GiftAck& ack) { OnGiftAnswered(ack.result, ack.fameGained, false); });
     if (!IsBundle()) {
@@ -67,9 +67,9 @@ std::optional<OptionPrice> CShopGiftDlgBase::PriceOf(OptionSet set, int option) 
 
 void CShopGiftDlgBase::LoadSalePrice() {
     DisableCtrl("price");
-    Find<CCtlLabel>("CurPrice").SetText(FormatSalePriceText(Goods(), m_salePrice));
+    Find<CCtlLabel>("CurPrice").SetText(FormatSalePriceText(Goods(), *m_salePrice));
     const CPlayerInfo* own = OwnPlayer();
-    const int64_t left = int64_t{own ? own->m_nMCoin : 0} - m_salePrice;
+    const int64_t left = int64_t{own ? own->m_nMCoin : 0} - *m_salePrice;
     Find<CCtlLabel>("M_count").SetTextF("%lld M", static_cast<long long>(left));
 }
 
@@ -90,7 +90,7 @@ void CShopGiftDlgBase::OnOk() {
 void CShopGiftDlgBase::SendGift() {
     std::string recipient = Find<CCtlEdit>("PlayerName").GetText(), title = Find<CCtlEdit>("Title").GetText(),
                 message = Find<CCtlEdit>("Content").GetText();
-    const bool sale = m_salePrice != 0;
+    const bool sale = m_salePrice.has_value();
     if (const auto refusal = CheckGift(m_goods, m_productCode, sale, recipient, message)) {
         Notice(refusal->text);
         if (refusal->closes) Close();

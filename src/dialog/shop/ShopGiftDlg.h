@@ -16,10 +16,11 @@ struct GiftSetup {
 
 /// Buys an item, a pet or a bundle for another player, who receives it with a letter: a recipient picked from the
 /// friends or typed, a title and a message. A gift is always paid by the player, and a new player's discount never
-/// lowers it. A flash-sale gift (`salePrice` M coins) is asked for as the sale's own.
+/// lowers it. A flash-sale gift (`salePrice` M coins, perhaps none) is asked for as the sale's own.
 class CShopGiftDlgBase : public CShopOfferDlg {
 protected:
-    CShopGiftDlgBase(CShopContext& mall, const GiftSetup& setup, const CItemInfo& goods, int32_t salePrice = 0);
+    CShopGiftDlgBase(CShopContext& mall, const GiftSetup& setup, const CItemInfo& goods,
+                     std::optional<int32_t> salePrice = std::nullopt);
 
 private:
     void Load() override;
@@ -32,19 +33,20 @@ private:
     void OnGiftAnswered(int32_t result, int32_t fame, bool sale);
 
     GiftGoods m_goods;
-    int32_t m_salePrice;
+    /// The flash sale's price, for the sale's own product (which may be free).
+    std::optional<int32_t> m_salePrice;
 };
 
 class CShopGiftDlg final : public CShopGiftDlgBase {
 public:
-    CShopGiftDlg(CShopContext& mall, const CItemInfo& item, int32_t salePrice = 0)
+    CShopGiftDlg(CShopContext& mall, const CItemInfo& item, std::optional<int32_t> salePrice = std::nullopt)
         : CShopGiftDlgBase(mall, {.layout = "ShopDlg\\ShopGiftDlg.xml"}, item, salePrice) {}
 };
 
 /// Shows what the pet is good for.
 class CShopPetGiftDlg final : public CShopGiftDlgBase {
 public:
-    CShopPetGiftDlg(CShopContext& mall, const CItemInfo& pet, int32_t salePrice = 0)
+    CShopPetGiftDlg(CShopContext& mall, const CItemInfo& pet, std::optional<int32_t> salePrice = std::nullopt)
         : CShopGiftDlgBase(mall, {.goods = GiftGoods::Pet, .layout = "ShopDlg\\ShopPetGift.xml"}, pet, salePrice) {}
 };
 

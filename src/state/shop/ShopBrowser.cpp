@@ -300,17 +300,22 @@ void CShopBrowser::WaitForCatalogue() {
     if (m_bWaitingCatalogue) ShowMsgBox(MessageKind::Wait, "请稍候……");
 }
 
-void CShopBrowser::OnCatalogueReady() {
+bool CShopBrowser::RecountList() {
     const CShopContext& context = m_shop.Context();
     // The key of the list shown, points' as well: the catalogue may be built again while the mall shows them.
     if (context.priceKind == PriceKind::kPoints) UpdateListKeyForPoints();
     else UpdateListKey();
     m_loadIndex = 0;
     if (context.category != Category::kBoutique || !ListsByCategory()) {
-        if (!ChooseList()) return;
+        if (!ChooseList()) return false;
         const bool suits = IsSuitCategory(context.category) && ListsByCategory();
         SetScrollRange(static_cast<int>(m_current.size()), suits ? kSuitPage : kItemPage);
     }
+    return true;
+}
+
+void CShopBrowser::OnCatalogueReady() {
+    if (!RecountList()) return;
     m_bWaitingCatalogue = false;
     CQelUIMgr::Get().CloseMessageBox();
 }

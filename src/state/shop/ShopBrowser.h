@@ -72,6 +72,9 @@ public:
     void WaitForCatalogue();
     bool IsWaitingCatalogue() const { return m_bWaitingCatalogue; }
     void OnCatalogueReady();
+    /// The key, the list and its scroll range again, the position kept inside and the grid refilled from its first
+    /// slot; false while the key has no list, which leaves them as they were.
+    bool RecountList();
 
 private:
     void SwitchToPoints();

@@ -1,11 +1,10 @@
 #include "state/shop/ShopMessages.h"
 
-#include <algorithm>
-
 #include "2DControl/dialog/NoticeDlg.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "dialog/common/SpaceBought.h"
 #include "dialog/item/BagUse.h"
+#include "dialog/shop/ShopPrices.h"
 #include "dialog/task/ExchangeAwardDlg.h"
 #include "net/msg/Item.h"
 #include "net/msg/Mail.h"
@@ -17,35 +16,14 @@
 
 namespace {
 
-struct CardRow {
-    int32_t code;
-    float factor;
-};
-
-constexpr CardRow kDiscountCards[] = {
-    {100065, 7}, {100785, 7}, {100067, 9}, {100787, 9}, {100069, 0},
-    {100790, 0}, {100781, 3}, {100783, 5}, {101036, 5}, {101037, 8},
-};
-
-constexpr float kFullPrice = 10.0f;
 constexpr int kLevelDiscountSound = 296;
 
 }  // namespace
 
-float CardDiscountFactor(int32_t card) {
-    const auto* row = std::ranges::find(kDiscountCards, card, &CardRow::code);
-    return row != std::end(kDiscountCards) ? row->factor : kFullPrice;
-}
-
-ShopDiscount DiscountOf(int32_t card, bool hasPet, uint8_t petState, int32_t petPercent) {
-    const float factor = CardDiscountFactor(card);
-    if (factor != kFullPrice || !hasPet || petState != PetDiscountNotice::kUsable) return {factor, false};
-    return {static_cast<float>(petPercent) * 0.1f, true};
-}
-
 CShopMessages::CShopMessages(CStateShop& shop)
     : CShopPart(shop),
-      // What the pet found waits for the purchase dialogs and the awards, not for the cart; the latest outing counts.
+      // What the pet found waits for the purchase dialogs, the cart's among them since one layout shows at a time,
+      // and for the awards; the latest outing counts.
       m_petOuting(*this, {.addsMoney = true, .busy = [this] {
                               return m_shop.Purchases().IsOpen() || Dialogs().Find<CExchangeAwardDlg>() != nullptr;
                           }}) {}
@@ -74,10 +52,14 @@ void CShopMessages::Start() {
 
 void CShopMessages::UpdateDiscount() {
     const CPlayerInfo* own = OwnPlayer();
-    const ShopDiscount discount = DiscountOf(own ? own->m_nDiscountCard : kNoItem, own && own->GetCurPet(),
-                                             m_petDiscount.state, m_petDiscount.percent);
-    m_shop.Context().fDiscount = discount.factor;
-    m_shop.Context().bPetDiscount = discount.fromPet;
+    if (!own) return;
+    CShopContext& context = m_shop.Context();
+    // The gift dialogs keep some cards from a gift's price, so they read the card beside its factor.
+    context.discountCard = own->m_nDiscountCard;
+    const MallDiscount discount =
+        MallDiscountOf(own->m_nDiscountCard, own->GetCurPet() != nullptr, m_petDiscount.state, m_petDiscount.percent);
+    context.fDiscount = discount.factor;
+    context.bPetDiscount = discount.fromPet;
 }
 
 void CShopMessages::OnOwnRecord(const OwnRecordAck& /*ack*/) {
@@ -87,7 +69,8 @@ void CShopMessages::OnOwnRecord(const OwnRecordAck& /*ack*/) {
 }
 
 void CShopMessages::OnMoneyUpdate(const BalancesAck& /*ack*/) {
-    // The player cache has written the balances and the card into the own record.
+    // The player cache has written the balances and the card into the own record, if there is one.
+    if (!OwnPlayer()) return;
     m_shop.ShowMoney();
     UpdateDiscount();
 }
@@ -135,7 +118,8 @@ void CShopMessages::OnPetStatus(const PetStatusAck& ack) {
 }
 
 void CShopMessages::OnCatalogueNotice() {
-    m_shop.Tabs().RefreshList();
+    // The player stays where they were in the list, and in the search results.
+    m_shop.Browser().RecountList();
 }
 
 void CShopMessages::OnOwnedVouchers(const VoucherCountAck& ack) {

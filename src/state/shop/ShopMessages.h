@@ -11,17 +11,6 @@ struct OwnRecordAck;
 struct PetStatusAck;
 struct UseItemAck;
 
-/// What the next purchase costs, in tenths of the price: 10 is the whole price, 0 nothing.
-struct ShopDiscount {
-    float factor = 10.0f;
-    bool fromPet = false;  ///< The pet gives it.
-};
-
-/// The factor of a discount card; 10 for a code that is no such card.
-float CardDiscountFactor(int32_t card);
-/// The card's discount, else the pet's while the player has one that may give it.
-ShopDiscount DiscountOf(int32_t card, bool hasPet, uint8_t petState, int32_t petPercent);
-
 /// What the server tells the mall: money, discounts, the equipment, vouchers, pets and their outings.
 class CShopMessages final : public CShopPart {
 public:
@@ -30,7 +19,7 @@ public:
     void Bind() override;
     void Start() override;
 
-    /// The context's discount, from the own card and the pet's state.
+    /// The context's discount and the card that it comes from, from the own record and the pet's state.
     void UpdateDiscount();
     /// As 5022 last told: one of PetDiscountNotice's states, or 254 before it.
     uint8_t PetDiscountState() const { return m_petDiscount.state; }

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int32_t kPoints = 1020, kGoldLeaves = 1530;
+constexpr int32_t kGoldLeaves = 1530;
 constexpr int32_t kPropertyTab = 3, kPetTab = 5;
 constexpr uint8_t kTopUpPage = 9;
 
@@ -67,8 +67,9 @@ void CShopNavigation::Start() {
 }
 
 bool CShopNavigation::ShowsPackages() const {
-    const CShopContext& context = m_shop.Context();
-    return context.category == ItemKind::kBundle && context.priceKind != kPoints && !m_shop.Browser().IsSearchMode();
+    // Points and gold leaves list their own items under any category, the packages' too.
+    const CShopBrowser& browser = m_shop.Browser();
+    return m_shop.Context().category == ItemKind::kBundle && browser.ListsByCategory() && !browser.IsSearchMode();
 }
 
 void CShopNavigation::OnSlotBuy(const CItemInfo* record, bool recommended) {
@@ -86,8 +87,7 @@ void CShopNavigation::OnSlotGift(const CItemInfo* record) {
 }
 
 bool CShopNavigation::TakesCart() const {
-    const CShopContext& context = m_shop.Context();
-    return m_shop.ShowsPlayerGender() && context.priceKind != kPoints && context.priceKind != kGoldLeaves;
+    return m_shop.ShowsPlayerGender() && m_shop.Browser().ListsByCategory();
 }
 
 void CShopNavigation::OnSlotAddToCart(const CItemInfo* record) {
@@ -110,7 +110,10 @@ void CShopNavigation::OnSuitGift(const CItemInfo* suit) {
 }
 
 void CShopNavigation::OnSuitAddToCart(const CItemInfo* suit) {
-    if (suit && TakesCart()) m_shop.Context().cartSuits.push_back(suit);
+    if (!suit || !TakesCart()) return;
+    // The cart lists each suit once.
+    std::vector<const CItemInfo*>& suits = m_shop.Context().cartSuits;
+    if (std::ranges::count(suits, suit) == 0) suits.push_back(suit);
 }
 
 void CShopNavigation::DisableCartButtons() {

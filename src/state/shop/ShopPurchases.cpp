@@ -35,11 +35,11 @@ void CShopPurchases::OpenPack(const CItemInfo& suit, int32_t /*topTab*/) {
 }
 
 void CShopPurchases::OpenGift(const CItemInfo& item, std::optional<int32_t> salePrice) {
-    OpenOne<CShopGiftDlg>(item, salePrice.value_or(0));
+    OpenOne<CShopGiftDlg>(item, salePrice);
 }
 
 void CShopPurchases::OpenPetGift(const CItemInfo& item, std::optional<int32_t> salePrice) {
-    OpenOne<CShopPetGiftDlg>(item, salePrice.value_or(0));
+    OpenOne<CShopPetGiftDlg>(item, salePrice);
 }
 
 void CShopPurchases::OpenPackGift(const CItemInfo& suit) {

@@ -147,4 +147,20 @@ TEST_F(ShopGiftDlgTest, AFlashSaleGiftIsAskedForAtTheSalesPrice) {
     )");
 }
 
+TEST_F(ShopGiftDlgTest, AFreeFlashSaleProductIsStillGivenAsTheSales) {
+    CStateShop& mall = EnterMall();
+    const CItemInfo jacket = RowOf(kJacket);
+    mall.Purchases().OpenGift(jacket, 0);
+    Play(R"(
+        expect-text CurPrice "30天  0M"
+        expect-disabled price
+        click PlayerName
+        type "阿峰"
+        mute 59006
+        click ok
+    )");
+    EXPECT_EQ(Client().ExpectSent<SaleGiftReq>().productCode, jacket.rowId);
+    Play("expect-not-sent 5008");
+}
+
 }  // namespace

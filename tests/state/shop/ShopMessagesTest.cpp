@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "state/shop/ShopMessages.h"
+#include "dialog/shop/ShopPrices.h"
+#include "net/msg/ShopNotices.h"
+#include "state/shop/ShopFixture.h"
 
 namespace {
 
@@ -25,10 +27,52 @@ TEST(ShopDiscount, TheCardCountsBeforeThePetAndThePetOnlyWhileItMay) {
         {100066, true, 0, 90, 9, true},
     };
     for (const Case& c : cases) {
-        const ShopDiscount discount = DiscountOf(c.card, c.hasPet, c.petState, c.percent);
+        const MallDiscount discount = MallDiscountOf(c.card, c.hasPet, c.petState, c.percent);
         EXPECT_FLOAT_EQ(discount.factor, c.factor) << c.card << " " << int{c.petState};
         EXPECT_EQ(discount.fromPet, c.fromPet) << c.card << " " << int{c.petState};
     }
+}
+
+using ShopMessagesTest = ShopTest;
+
+// The stand-in's "discount-" accounts wear the card 101037, which lowers what the player buys but not a gift.
+TEST_F(ShopMessagesTest, TheCardWornLowersAPurchaseButNotAGiftInMCoins) {
+    Client().LogIn("discount-bo");
+    Client().RequestState(StateId::CommunityHall);
+    Client().WaitState(StateId::CommunityHall);
+    Play("wait 2000");
+    CStateShop& shop = EnterFromHall();
+    CShopContext& context = shop.Context();
+    EXPECT_EQ(context.discountCard, 101037);
+    EXPECT_FLOAT_EQ(context.fDiscount, 8.0f);
+    EXPECT_FALSE(context.bPetDiscount);
+
+    // Coats of 60 M coins for 30 days, priced as any category but the boutique's.
+    context.category = 1000;
+    const CItemInfo& coat = *CItemInfoMgr::Get().FindItemByCode(30201);
+    shop.Purchases().OpenBuy(coat, false);
+    Play("expect-text M_count \"19952 M\"\nclick cancel\nwait 300");
+    shop.Purchases().OpenGift(coat);
+    Play("expect-text CurPrice \"30天  60M\"\nexpect-text M_count \"19940 M\"");
+}
+
+// A notice that the catalogue has changed leaves the player where they were, in the search results too.
+TEST_F(ShopMessagesTest, ACatalogueNoticeKeepsTheSearchAndThePlace) {
+    CStateShop& shop = EnterMall();
+    CShopBrowser& browser = shop.Browser();
+    browser.OnPriceKindButton(kM);
+    shop.Tabs().OnTopTab(1);
+    shop.Tabs().OnCategoryTab("upper");
+    Play("click SearchEdit\ntype \"a\"\nclick chakan\nwait 300");
+    ASSERT_TRUE(browser.IsSearchMode());
+    const ItemList found = browser.CurrentList();
+    browser.ScrollBar().Call(&Ctl2D::CCtlScrollBar::SetPos, browser.ScrollBar().Get()->GetMax());
+    const int position = browser.ScrollPosition();
+
+    Play("push 5001\nwait 300");
+    EXPECT_TRUE(browser.IsSearchMode());
+    EXPECT_EQ(browser.CurrentList(), found);
+    EXPECT_EQ(browser.ScrollPosition(), position);
 }
 
 }  // namespace
