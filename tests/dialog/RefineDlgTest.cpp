@@ -358,17 +358,7 @@ TEST_F(RefineDlgTest, MakesARiceBallFailsTheNextAndBuysAStone) {
 
 // With the account's security password switched on, each purchase waits for it and goes out once it is right.
 TEST_F(RefineDlgTest, AStoneIsBoughtOnlyWithTheSecurityPassword) {
-    Play(
-        "wait-state 1\n"
-        "type secure-bo\n"
-        "key Enter\n"
-        "type secret\n"
-        "key Enter\n"
-        "wait-state 2\n"
-        "expect-box 您已经设置了安全密码\n"
-        "click Dialog-Open\n"
-        "click server0\n"
-        "wait-state 16");
+    Play("include to-hall-secure.txt");
     OpenOnCurrentScreen();
     Play(
         "click cailiao4\n"

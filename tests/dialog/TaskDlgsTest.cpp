@@ -192,16 +192,7 @@ TEST_F(TaskDlgsTest, ATaskIsHandedInFromTheExchange) {
 // With the account's security password switched on, an exchange waits for it and goes out once.
 TEST_F(TaskDlgsTest, AnAwardIsExchangedOnlyWithTheSecurityPassword) {
     Play(R"(
-        wait-state 1
-        type secure-bo
-        key Enter
-        type secret
-        key Enter
-        wait-state 2
-        expect-box 您已经设置了安全密码
-        click Dialog-Open
-        click server0
-        wait-state 16
+        include to-hall-secure.txt
         expect-shown guangyun0
         click hallhouse
         click Formal_Pop1

@@ -15,16 +15,7 @@ protected:
     CStateShop& EnterMall(bool secure = false) {
         if (secure) {
             Play(R"(
-                wait-state 1
-                type secure-bo
-                key Enter
-                type secret
-                key Enter
-                wait-state 2
-                expect-box 您已经设置了安全密码
-                click Dialog-Open
-                click server0
-                wait-state 16
+                include to-hall-secure.txt
                 expect-shown hallwin0
             )");
         } else {

@@ -3,38 +3,25 @@
 #include "2DControl/controls/CtlComboButton.h"
 #include "data/security/SecurityPassword.h"
 #include "data/shop/ItemInfoMgr.h"
+#include "dialog/shop/MallFixture.h"
 #include "drive/Controls.h"
 #include "net/msg/Shop.h"
 #include "standin/Players.h"
 #include "standin/StandIn.h"
 #include "state/StateMgr.h"
 #include "state/shop/StateShop.h"
-#include "support/ClientTest.h"
 
 namespace {
 
-/// Coats: 30 days for 60 M coins, or for ever for 30000, more than a newcomer has. Ann wears the jacket.
-constexpr int32_t kJacket = 30201, kStripes = 30203;
+/// Ann wears the stripes, a coat as the jacket is.
+constexpr int32_t kStripes = 30203;
 constexpr int32_t kCoats = 1002;
 
-class ShopBuyTest : public CClientTest {
+class ShopBuyTest : public CMallTest {
 protected:
     void TearDown() override {
         CSecurityPassword::Get().OnLoggedIn(false);
-        CClientTest::TearDown();
-    }
-
-    /// From the hall's shop panel, as a player goes.
-    CStateShop& EnterMall() {
-        Play(R"(
-            include to-hall.txt
-            click hallrank
-            click Apply_Pop1
-            wait 3000
-            click shop1
-            wait-state 14
-        )");
-        return dynamic_cast<CStateShop&>(*CStateMgr::Get().GetCurrentState());
+        CMallTest::TearDown();
     }
 
     /// As the mall's buy buttons open it, once the last dialog has gone.
