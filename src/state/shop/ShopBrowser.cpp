@@ -297,10 +297,15 @@ void CShopBrowser::PageCosmetology(bool second) {
 
 void CShopBrowser::WaitForCatalogue() {
     m_bWaitingCatalogue = !CItemInfoMgr::Get().IsReady();
-    if (m_bWaitingCatalogue) ShowMsgBox(MessageKind::Wait, "请稍候……");
+    if (!m_bWaitingCatalogue) return;
+    ShowMsgBox(MessageKind::Wait, "请稍候……");
+    // The hall asks for the catalogue; a mall entered another way asks itself, or it would wait for ever.
+    CItemInfoMgr::Get().SyncItemInfo();
 }
 
 void CShopBrowser::OnCatalogueReady() {
+    // The wait ends even when the category has no list; a catalogue built again closes no other box.
+    if (std::exchange(m_bWaitingCatalogue, false)) CQelUIMgr::Get().CloseMessageBox();
     const CShopContext& context = m_shop.Context();
     // The key of the list shown, points' as well: the catalogue may be built again while the mall shows them.
     if (context.priceKind == PriceKind::kPoints) UpdateListKeyForPoints();
@@ -311,6 +316,4 @@ void CShopBrowser::OnCatalogueReady() {
         const bool suits = IsSuitCategory(context.category) && ListsByCategory();
         SetScrollRange(static_cast<int>(m_current.size()), suits ? kSuitPage : kItemPage);
     }
-    m_bWaitingCatalogue = false;
-    CQelUIMgr::Get().CloseMessageBox();
 }
