@@ -17,6 +17,7 @@
 #include "drive/Harness.h"
 #include "platform/Window.h"
 #include "state/StateMgr.h"
+#include "state/shop/StateShop.h"
 #include "support/HeapUse.h"
 #include "support/ScreenWays.h"
 #include "support/TestPaths.h"
@@ -142,6 +143,22 @@ void OnScreen(const std::string& screen, const char* what,
     }
 }
 
+/// After the input, the item mall's boxes and purchase dialogs close to Escape and their own close buttons, and leave
+/// the mall open to the player again.
+void ExpectMallUsable(CHarness& client) {
+    auto* mall = dynamic_cast<CStateShop*>(CStateMgr::Get().GetCurrentState());
+    if (client.HasQuit() || !mall || IScreens::Get().IsLoading()) return;
+    for (int tries = 0; tries < 20 && (client.BoxText() || mall->Purchases().IsOpen()); ++tries) {
+        if (client.BoxText() && client.IsShown("Dialog-Close")) client.Click("Dialog-Close");
+        else client.Key(kKeyEscape);
+        client.Wait(300);
+        if (CStateMgr::Get().GetCurrentState() != mall) return;
+    }
+    if (client.BoxText()) FailScenario("a box in the mall that nothing closes");
+    if (mall->Purchases().IsOpen()) FailScenario("a purchase dialog that Escape does not close");
+    if (client.Control("WinShop").IsDisabled()) FailScenario("the mall left disabled with no dialog open");
+}
+
 TEST(BadInputTest, NoScreenBreaksUnderRandomInput) {
     std::mt19937 random(Setting("TARVIO_MONKEY_SEED", 1));
     const uint32_t actions = Setting("TARVIO_MONKEY_ACTIONS", 120);
@@ -170,6 +187,7 @@ TEST(BadInputTest, NoScreenBreaksUnderRandomInput) {
                 Act(*client, random);
             }
             if (!client->HasQuit()) client->Wait(500);
+            ExpectMallUsable(*client);
             EXPECT_LT(HeapBytesInUse(), heapBefore + kGrowthLimit) << "on screen " << Name(screen);
             std::printf("screen %2s: %u actions, %u quits, %u times reopened, ends on %2d, %zu errors\n",
                         Name(screen, way).c_str(), actions, quits, reopened,

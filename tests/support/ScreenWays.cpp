@@ -59,6 +59,24 @@ std::vector<WayClick> OnOwnCard(std::initializer_list<WayClick> more) {
     return clicks;
 }
 
+/// The item mall, from the hall's shop panel once the hall has landed, and what is clicked in it once its pages have
+/// filled.
+constexpr uint32_t kMallFilledMs = 1500;
+std::vector<WayClick> InMall(std::initializer_list<WayClick> more) {
+    std::vector<WayClick> clicks{"hallrank", "Apply_Pop1", WayClick::After("shop1", 3000, "shop1")};
+    clicks.insert(clicks.end(), more);
+    return clicks;
+}
+/// A page of the mall's grid, then a button of its first slot once the page has filled, then `then`.
+std::vector<WayClick> OnMallPage(std::initializer_list<WayClick> page, const char* button,
+                                 std::initializer_list<WayClick> then = {}) {
+    std::vector<WayClick> clicks = InMall({WayClick::After("Shop_1", kMallFilledMs, "Shop_1")});
+    clicks.insert(clicks.end(), page);
+    clicks.push_back(WayClick::After("namenormal_1", kMallFilledMs, button));
+    clicks.insert(clicks.end(), then);
+    return clicks;
+}
+
 }  // namespace
 
 std::span<const ScreenWay> ScreenWays() {
@@ -221,6 +239,30 @@ std::span<const ScreenWay> ScreenWays() {
          StateId::Lobby,
          "winGetbaby"},
         {"the cheer band", StateId::Lobby, {"createroom", "Dialog-OK", "roomitem"}, StateId::Room, "CheckList"},
+        {"the item mall", StateId::CommunityHall, InMall({}), StateId::Shop, "Elaboratewin"},
+        {"the mall's purchase", StateId::CommunityHall, OnMallPage({"upper"}, "buynormal_1"), StateId::Shop, "ok"},
+        {"the mall's gold-leaf purchase", StateId::CommunityHall, OnMallPage({"upper", "jj"}, "buynormal_1"),
+         StateId::Shop, "ok"},
+        {"the mall's pet purchase", StateId::CommunityHall, OnMallPage({"Shop_5", "Petavt"}, "buynormal_1"),
+         StateId::Shop, "buypet"},
+        {"the mall's offer on sale", StateId::CommunityHall, OnMallPage({"female", "glasses"}, "buynormal_1"),
+         StateId::Shop, "NormalPrice"},
+        {"the mall's gift", StateId::CommunityHall, OnMallPage({"upper"}, "presentnormal_1"), StateId::Shop,
+         "PlayerName"},
+        {"the mall's pet gift", StateId::CommunityHall, OnMallPage({"Shop_5", "Petavt"}, "presentnormal_1"),
+         StateId::Shop, "PlayerName"},
+        {"the mall's bundle", StateId::CommunityHall,
+         InMall({WayClick::After("Shop_1", kMallFilledMs, "Shop_1"), "suit",
+                 WayClick::After("suit_1", kMallFilledMs, "buysuit_1")}),
+         StateId::Shop, "CurPrice"},
+        {"the mall's bundle gift", StateId::CommunityHall,
+         InMall({WayClick::After("Shop_1", kMallFilledMs, "Shop_1"), "suit",
+                 WayClick::After("suit_1", kMallFilledMs, "presentsuit_1")}),
+         StateId::Shop, "CurPrice"},
+        {"the mall's whole outfit", StateId::CommunityHall, OnMallPage({"upper"}, "fitnormal_1", {"BuyAll"}),
+         StateId::Shop, "WinItem0"},
+        {"the mall's cart", StateId::CommunityHall, OnMallPage({"upper"}, "shoppingbag_1", {"gouwuche"}), StateId::Shop,
+         "bulletin"},
     };
     return ways;
 }

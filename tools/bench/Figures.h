@@ -5,6 +5,7 @@
 #include <vector>
 
 class CDevice;
+class CHarness;
 class CVirtualDisplay;
 class CWindow;
 struct InputEvent;
@@ -30,5 +31,11 @@ void SlowFrame(CWindow& window, CDevice& device, std::vector<InputEvent>& events
 /// Part of the keys group, on its display, window and device: the error of the delta that real presses are judged at.
 void MeasureJudgeError(const CVirtualDisplay& display, CWindow& window, CDevice& device);
 void MeasureDevice();
+/// Types the account's name and password into the login screen, and waits for the channel selection.
+void TypeLogIn(CHarness& client, std::string_view account);
+/// Clear, three blended quads over the whole frame, present: the least that a frame of the game does. The median, in
+/// ms.
+double MeasureFloor();
 void MeasurePlayFigures();
 void MeasureMemory();
+void MeasureMall();

@@ -24,6 +24,7 @@ constexpr Group kGroups[] = {
     {"device", "frames of sprites and of skinned meshes, offscreen", MeasureDevice},
     {"play", "the start, and a game of six dancers in each dance mode, on the real clock", MeasurePlayFigures},
     {"memory", "the memory that 20 games of six dancers take", MeasureMemory},
+    {"mall", "a page of the item mall full of try-on views, on the real clock", MeasureMall},
 };
 
 const Group* FindGroup(std::string_view name) {

@@ -41,34 +41,6 @@ constexpr uint32_t kNominalFrameMs = 10;
 /// Presses and releases of every lane, as a player who hits every beat.
 constexpr uint32_t kPressMs = 250, kHoldMs = 60;
 
-/// Clear, three blended quads over the whole frame, present: the least that a frame of the game does.
-double MeasureFloor() {
-    CDevice device;
-    device.SetMaxFps(0);
-    device.SetProjection(Matrix::OrthoOffCenter(0, kScreenWidth, kScreenHeight, 0, 0, 1));
-    const TexturePtr texture = CTexture::FromImage(Image::Filled(256, 256, 0x80FFFFFF));
-    device.State() = kBlended2D;
-    device.SetTexture(texture);
-    constexpr float kLeft = -0.5f, kTop = -0.5f, kRight = kScreenWidth - 0.5f, kBottom = kScreenHeight - 0.5f;
-    std::vector<double> frames;
-    for (int frame = 0; frame < kFloorFrames; ++frame) {
-        const uint64_t start = Clock::NowMicros();
-        device.ClearColor(kBlack);
-        device.ClearDepth();
-        for (const Color colour : {Color{0x80FF4040}, Color{0x8040FF40}, Color{0x804040FF}}) {
-            const VertexPCT quad[] = {{kLeft, kTop, 0, colour, 0, 0},
-                                      {kRight, kTop, 0, colour, 1, 0},
-                                      {kLeft, kBottom, 0, colour, 0, 1},
-                                      {kRight, kBottom, 0, colour, 1, 1}};
-            device.Draw(Primitive::TriangleStrip, quad);
-        }
-        device.Present();
-        device.Finish();
-        frames.push_back(static_cast<double>(Clock::NowMicros() - start) / 1000);
-    }
-    return Median(frames);
-}
-
 /// Resident and peak memory, in MB.
 double MemoryMb(std::string_view field) {
     std::ifstream status("/proc/self/status");
@@ -104,13 +76,8 @@ int SeatedPlayers() {
 
 /// Logs in, opens a room on a screen that stands for the room's, and fills its seats with the computer players.
 void FillRoom(CHarness& client) {
-    client.WaitState(StateId::Login);
-    client.Type(kAccount);
-    client.Key(kKeyEnter);
-    client.Type("secret");
-    client.Key(kKeyEnter);
     // The selection screen fetches the player's keys and the judge script.
-    client.WaitState(StateId::LobbySel);
+    TypeLogIn(client, kAccount);
     client.RequestState(StateId::Room);
     client.WaitState(StateId::Room);
     // The hall, which this way leaves out, would have asked for the own record.
@@ -232,6 +199,42 @@ void UseBlankRoom(CScript& script) {
 }
 
 }  // namespace
+
+void TypeLogIn(CHarness& client, std::string_view account) {
+    client.WaitState(StateId::Login);
+    client.Type(account);
+    client.Key(kKeyEnter);
+    client.Type("secret");
+    client.Key(kKeyEnter);
+    client.WaitState(StateId::LobbySel);
+}
+
+double MeasureFloor() {
+    CDevice device;
+    device.SetMaxFps(0);
+    device.SetProjection(Matrix::OrthoOffCenter(0, kScreenWidth, kScreenHeight, 0, 0, 1));
+    const TexturePtr texture = CTexture::FromImage(Image::Filled(256, 256, 0x80FFFFFF));
+    device.State() = kBlended2D;
+    device.SetTexture(texture);
+    constexpr float kLeft = -0.5f, kTop = -0.5f, kRight = kScreenWidth - 0.5f, kBottom = kScreenHeight - 0.5f;
+    std::vector<double> frames;
+    for (int frame = 0; frame < kFloorFrames; ++frame) {
+        const uint64_t start = Clock::NowMicros();
+        device.ClearColor(kBlack);
+        device.ClearDepth();
+        for (const Color colour : {Color{0x80FF4040}, Color{0x8040FF40}, Color{0x804040FF}}) {
+            const VertexPCT quad[] = {{kLeft, kTop, 0, colour, 0, 0},
+                                      {kRight, kTop, 0, colour, 1, 0},
+                                      {kLeft, kBottom, 0, colour, 0, 1},
+                                      {kRight, kBottom, 0, colour, 1, 1}};
+            device.Draw(Primitive::TriangleStrip, quad);
+        }
+        device.Present();
+        device.Finish();
+        frames.push_back(static_cast<double>(Clock::NowMicros() - start) / 1000);
+    }
+    return Median(frames);
+}
 
 void MeasurePlayFigures() {
     const double floor = MeasureFloor();

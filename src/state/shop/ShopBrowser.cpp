@@ -297,25 +297,27 @@ void CShopBrowser::PageCosmetology(bool second) {
 
 void CShopBrowser::WaitForCatalogue() {
     m_bWaitingCatalogue = !CItemInfoMgr::Get().IsReady();
-    if (m_bWaitingCatalogue) ShowMsgBox(MessageKind::Wait, "请稍候……");
+    if (!m_bWaitingCatalogue) return;
+    ShowMsgBox(MessageKind::Wait, "请稍候……");
+    // The hall asks for the catalogue; a mall entered another way asks itself, or it would wait for ever.
+    CItemInfoMgr::Get().SyncItemInfo();
 }
 
-bool CShopBrowser::RecountList() {
+void CShopBrowser::RecountList() {
     const CShopContext& context = m_shop.Context();
     // The key of the list shown, points' as well: the catalogue may be built again while the mall shows them.
     if (context.priceKind == PriceKind::kPoints) UpdateListKeyForPoints();
     else UpdateListKey();
     m_loadIndex = 0;
     if (context.category != Category::kBoutique || !ListsByCategory()) {
-        if (!ChooseList()) return false;
+        if (!ChooseList()) return;
         const bool suits = IsSuitCategory(context.category) && ListsByCategory();
         SetScrollRange(static_cast<int>(m_current.size()), suits ? kSuitPage : kItemPage);
     }
-    return true;
 }
 
 void CShopBrowser::OnCatalogueReady() {
-    if (!RecountList()) return;
-    m_bWaitingCatalogue = false;
-    CQelUIMgr::Get().CloseMessageBox();
+    // The wait ends even when the category has no list; a catalogue built again closes no other box.
+    if (std::exchange(m_bWaitingCatalogue, false)) CQelUIMgr::Get().CloseMessageBox();
+    RecountList();
 }

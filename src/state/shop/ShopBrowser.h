@@ -73,8 +73,8 @@ public:
     bool IsWaitingCatalogue() const { return m_bWaitingCatalogue; }
     void OnCatalogueReady();
     /// The key, the list and its scroll range again, the position kept inside and the grid refilled from its first
-    /// slot; false while the key has no list, which leaves them as they were.
-    bool RecountList();
+    /// slot; a key without a list leaves them as they were.
+    void RecountList();
 
 private:
     void SwitchToPoints();

@@ -189,3 +189,19 @@ TEST_F(ShopBrowserTest, AMallThatFindsNoCatalogueWaitsForTheDownload) {
 }
 
 }  // namespace
+
+// Entered other than through the hall, which asks for the catalogue, the mall asks for it while it shows its wait, and
+// the wait ends with the answer.
+TEST_F(ShopBrowserTest, AMallEnteredWithoutTheHallAsksForTheCatalogueAndEndsItsWait) {
+    Play(R"(
+        login direct
+        request-state 14
+        wait-state 14
+        expect-box 请稍候……
+        expect-sent 5012
+        wait 1000
+        expect-no-box
+        expect-enabled shopexit
+    )");
+    EXPECT_TRUE(CItemInfoMgr::Get().IsReady());
+}
