@@ -1,4 +1,5 @@
 #include "2DControl/QelUIMgr.h"
+#include "2DControl/controls/CtlPopMenu.h"
 #include "2DControl/controls/CtlStatic.h"
 #include "2DControl/dialog/DlgBase.h"
 #include "2DControl/text/RichText.h"
@@ -25,6 +26,22 @@ constexpr UiLayer LayerAt(int index) {
 
 bool IsScreenLoading() {
     return IScreens::Get().IsLoading();
+}
+
+/// Calls `visit` on each pop-up menu under `window` that is up; gives their number.
+template <class Visit>
+int VisitOpenPopMenus(CSpriteWindow& window, const Visit& visit) {
+    int count = 0;
+    for (CSpriteWindow* child = window.GetFirstChild(); child; child = child->GetNextSibling()) {
+        if (auto* menu = dynamic_cast<Ctl2D::CCtlPopMenu*>(child)) {
+            if (!menu->IsOpen()) continue;
+            ++count;
+            visit(*menu);
+        } else {
+            count += VisitOpenPopMenus(*child, visit);
+        }
+    }
+    return count;
 }
 
 }  // namespace
@@ -80,14 +97,25 @@ bool CQelUIMgr::IsLayerActive(UiLayer layer) const {
 }
 
 UiLayer CQelUIMgr::FindEscapeLayer() const {
-    for (UiLayer layer : {UiLayer::Password, UiLayer::Message, UiLayer::Dialog, UiLayer::Reward, UiLayer::Screen}) {
-        if (IsLayerActive(layer)) return layer;
+    // A menu beside a dialog leaves the key to the dialog; over the screen alone it takes it.
+    for (UiLayer layer :
+         {UiLayer::Password, UiLayer::Message, UiLayer::Dialog, UiLayer::Reward, UiLayer::PopMenu, UiLayer::Screen}) {
+        if (!IsLayerActive(layer)) continue;
+        // The pop-up layer keeps its closed menus; it counts only while one of them is up.
+        if (layer != UiLayer::PopMenu || VisitOpenPopMenus(*GetLayer(layer), [](Ctl2D::CCtlPopMenu&) {}) > 0) {
+            return layer;
+        }
     }
     return UiLayer::Background;
 }
 
 void CQelUIMgr::OnEscapeKey(UiLayer layer) {
     if (layer == UiLayer::Screen) return IScreens::Get().OnEscape();
+    // An open menu closes as a click beside it would close it, and the screen under it stays.
+    if (layer == UiLayer::PopMenu) {
+        VisitOpenPopMenus(*GetLayer(layer), [](Ctl2D::CCtlPopMenu& menu) { menu.Close(); });
+        return HideTooltip();
+    }
     // The message box is not on the stack: its buttons listen for the key themselves.
     for (auto dialog = m_dialogStack.rbegin(); dialog != m_dialogStack.rend(); ++dialog) {
         if ((*dialog)->GetLayer() == layer) return (*dialog)->OnEscape();

@@ -150,6 +150,16 @@ TEST_F(DialogTest, EscapeGoesToTheNewestDialogEvenUnderAMenu) {
     EXPECT_EQ(TakeEvents(), (Events{"child closed", "2 deleted", "1 deleted"}));
 }
 
+TEST_F(DialogTest, EscapeClosesAMenuOverTheScreenBeforeItReachesTheScreen) {
+    AddFile("Test\\Menu.xml", "<Screen><PopMenu name='menu' x='0' y='0' w='9' h='9'/></Screen>");
+    Ui().CreatePopMenu("Test\\Menu.xml");
+    Key(kKeyEscape);
+    EXPECT_FALSE(IsShown("menu"));
+    EXPECT_EQ(m_screens.escapes, 0);
+    Key(kKeyEscape);
+    EXPECT_EQ(m_screens.escapes, 1) << "the closed menu is left alone";
+}
+
 TEST_F(DialogTest, WhatLiesAboveTheDialogsDoesNotPassEscapeToTheScreenBeneathThem) {
     // As with a menu (above): a tooltip, the recording panel, a notice or a broadcast over an open dialog leaves the
     // key to the dialog, and never hands it to the screen beneath.

@@ -1,5 +1,6 @@
 #include "2DControl/controls/CtlPopMenu.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "2DControl/QelUIMgr.h"
@@ -34,6 +35,13 @@ void CCtlPopMenu::MoveToMouse() {
 
 void CCtlPopMenu::ResetPosition() {
     SetPosition(kStartPosition);
+}
+
+void CCtlPopMenu::MoveUnder(const CSpriteWindow& anchor) {
+    const Rect below = anchor.LocalRectToScreen({0, 0, anchor.GetWidth(), anchor.GetHeight()});
+    const int left = std::clamp(below.left, 0, std::max(0, kScreenWidth - GetWidth()));
+    const int top = below.bottom + GetHeight() <= kScreenHeight ? below.bottom : below.top - GetHeight();
+    SetPosition({static_cast<float>(left), static_cast<float>(std::max(0, top))});
 }
 
 void CCtlPopMenu::BindButtons() {

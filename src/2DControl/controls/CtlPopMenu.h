@@ -13,13 +13,18 @@ public:
     /// Puts a corner at the pointer, so that the menu stays on the screen.
     void MoveToMouse();
     void ResetPosition();
+    /// Hangs the menu from the bottom of `anchor`, the button that opens it, within the screen.
+    void MoveUnder(const CSpriteWindow& anchor);
+    /// Whether the menu is up and takes clicks.
+    bool IsOpen() const { return IsVisible() && !IsDisabled(); }
+    /// Hides and disables it, as a click outside does.
+    void Close();
     /// The next click on one of its buttons leaves the menu open.
     void KeepOpenOnce() { m_bKeepOpen = true; }
 
 private:
     void BindButtons();
     void OnButtonClick();
-    void Close();
 
     bool m_bButtonsBound = false;
     bool m_bKeepOpen = false;

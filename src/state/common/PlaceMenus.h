@@ -23,6 +23,7 @@ public:
 
     explicit CPlaceMenus(CUiScope& screen) : CUiComponent(screen) {}
 
-    /// At its fixed place; `disabled` entries are shown grey. A click on an entry reports it and closes the menu.
+    /// Under the button whose click opens it (at the menus' fixed place without one); `disabled` entries are shown
+    /// grey. A click on an entry reports it and closes the menu.
     void Open(PlaceMenu menu, const std::set<PlaceEntry>& disabled, Choice choice);
 };

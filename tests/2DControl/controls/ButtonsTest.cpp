@@ -175,14 +175,23 @@ TEST_F(ButtonsTest, ATabShowsOnePage) {
     EXPECT_THROW(Control<CCtlTab>("U").Initialize(), CQelException);
 }
 
-TEST_F(ButtonsTest, APopMenuClosesOnAChoiceOrAPressOutside) {
+TEST_F(ButtonsTest, APopMenuHangsUnderItsButtonAndClosesOnAChoiceOrAPressOutside) {
     LoadScreen(
-        R"(<PopMenu name="m" x="0" y="0" w="100" h="50"><Button name="b" x="0" y="0" bgnormal="red.an"/></PopMenu>)");
+        R"(<PopMenu name="m" x="0" y="0" w="100" h="50"><Button name="b" x="0" y="0" bgnormal="red.an"/></PopMenu>)"
+        R"(<Button name="opener" x="0" y="0" w="40" h="22" bgnormal="red.an"/>)");
     const CtlHandle<CCtlPopMenu> menu = &Control<CCtlPopMenu>("m");
     MoveTo({790, 590});
     menu.Get()->MoveToMouse();
     EXPECT_EQ(menu.Get()->GetPosition(), (Vec2{690, 540}));
 
+    CCtlBase& opener = Control<CCtlBase>("opener");
+    for (const auto& [at, expected] :
+         {std::pair{Vec2{300, 200}, Vec2{300, 222}}, {{760, 200}, {700, 222}}, {{300, 570}, {300, 520}}}) {
+        opener.SetPosition(at);
+        menu.Get()->MoveUnder(opener);
+        EXPECT_EQ(menu.Get()->GetPosition(), expected) << "under, kept on the screen";
+    }
+    menu.Get()->ResetPosition();
     menu.Get()->KeepOpenOnce();
     Click("b");
     EXPECT_TRUE(menu.IsVisible());

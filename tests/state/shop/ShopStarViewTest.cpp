@@ -34,6 +34,12 @@ TEST_F(ShopStarViewTest, TheStarTabIsTheOnlyTopTabSelectedAndThePartTabsAreOneGr
     for (const char* other : {"Star_upper", "Star_under", "Star_shoe", "Star_hand", "Star_expr", "Star_wing"}) {
         EXPECT_FALSE(IsChecked(other)) << other;
     }
+    // The tabs only mark a part: the page of the star's costumes stays as it was.
+    Play(R"(
+        click Star_shoe
+        expect-text StarNamenormal_1 "Star Sweep"
+        expect-shown StarAvtnormal_8
+    )");
 }
 
 }  // namespace
