@@ -5,7 +5,27 @@
 namespace {
 
 // The letter to a friend, the bundle gift and a lost link are in the scenario mall-gift.txt.
-using ShopGiftDlgTest = CMallTest;
+class ShopGiftDlgTest : public CMallTest {
+protected:
+    /// Gives the jacket from the flash sale at `price` M coins, as its gift button does: the sale's request goes out,
+    /// not a gift's, whatever the price.
+    void GiveFromTheSale(CStateShop& mall, int32_t price) {
+        const CItemInfo jacket = RowOf(kJacket);
+        mall.Purchases().OpenGift(jacket, price);
+        Play(Format(R"(
+            expect-text CurPrice "30天  %dM"
+            expect-disabled price
+            expect-text M_count "%d M"
+            click PlayerName
+            type "阿峰"
+            mute 59006
+            click ok
+            expect-not-sent 5008
+        )",
+                    price, 20000 - price));
+        EXPECT_EQ(Client().ExpectSent<SaleGiftReq>().productCode, jacket.rowId);
+    }
+};
 
 TEST_F(ShopGiftDlgTest, ARefusedGiftKeepsTheDialogOpenOverADisabledMallAndOneRequestIsOutAtATime) {
     CStateShop& mall = EnterMall();
@@ -125,42 +145,19 @@ TEST_F(ShopGiftDlgTest, APetGiftTellsWhatThePetIsGoodFor) {
     )");
 }
 
-TEST_F(ShopGiftDlgTest, AFlashSaleGiftIsAskedForAtTheSalesPrice) {
+TEST_F(ShopGiftDlgTest, AFlashSaleGiftIsAskedForAtTheSalesPriceEvenWhenItIsFree) {
     CStateShop& mall = EnterMall();
     mall.Context().saleLimit = 2;
-    const CItemInfo jacket = RowOf(kJacket);
-    mall.Purchases().OpenGift(jacket, 25);
-    Play(R"(
-        expect-text CurPrice "30天  25M"
-        expect-disabled price
-        expect-text M_count "19975 M"
-        click PlayerName
-        type "阿峰"
-        mute 59006
-        click ok
-    )");
-    EXPECT_EQ(Client().ExpectSent<SaleGiftReq>().productCode, jacket.rowId);
+    GiveFromTheSale(mall, 25);
     Play(R"(
         push 59007 i32:-103
         expect-box "每人限购2件，请等待下件商品"
         expect-shown ok
+        click Dialog-Close
+        click cancel
+        expect-hidden ok
     )");
-}
-
-TEST_F(ShopGiftDlgTest, AFreeFlashSaleProductIsStillGivenAsTheSales) {
-    CStateShop& mall = EnterMall();
-    const CItemInfo jacket = RowOf(kJacket);
-    mall.Purchases().OpenGift(jacket, 0);
-    Play(R"(
-        expect-text CurPrice "30天  0M"
-        expect-disabled price
-        click PlayerName
-        type "阿峰"
-        mute 59006
-        click ok
-    )");
-    EXPECT_EQ(Client().ExpectSent<SaleGiftReq>().productCode, jacket.rowId);
-    Play("expect-not-sent 5008");
+    GiveFromTheSale(mall, 0);
 }
 
 }  // namespace
