@@ -40,4 +40,12 @@ void ServeAllFamilies(CStandIn& server) {
     ServeMallPets(server);
     ServeMallSale(server);
     ServeMallStars(server);
+    ServePets(server);
+    ServePetCabinet(server);
+    ServeMonsterBook(server);
+    ServePartners(server);
+    ServeWings(server);
+    ServeRainbowTasks(server);
+    ServeActivities(server);
+    ServeCohabitInvitation(server);
 }

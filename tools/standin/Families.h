@@ -127,3 +127,25 @@ void ShapeMallAccount(StandInPlayer& player);
 void AddMallPets(StandInPlayer& player);
 /// Stars of the own agency, by the prefix of the account (MallStars.cpp).
 void AddMallStars(StandInPlayer& player);
+/// The pet window's requests: the pet list, carrying, resting, outings, recall, abandoning, renewal (Pets.cpp).
+void ServePets(CStandIn& server);
+/// A newcomer's pets (Pets.cpp).
+void AddPets(StandInPlayer& player);
+/// The pets' cabinet: clothes, items, motions, evolution, the renewal of pet clothes (PetCabinet.cpp).
+void ServePetCabinet(CStandIn& server);
+/// A newcomer's pet clothes and pet items (PetCabinet.cpp).
+void AddPetCabinet(StandInPlayer& player);
+/// The monster handbook: the list of monsters and taming (MonsterBook.cpp).
+void ServeMonsterBook(CStandIn& server);
+/// Partner teams: creation, members, sign-up, rewards (Partners.cpp).
+void ServePartners(CStandIn& server);
+/// Growth wings: their levels and tasks (Wings.cpp).
+void ServeWings(CStandIn& server);
+/// A newcomer's growth wings (Wings.cpp).
+void AddWings(StandInPlayer& player);
+/// The rainbow tasks and their changes (RainbowTasks.cpp).
+void ServeRainbowTasks(CStandIn& server);
+/// The running activities, their prize file and the prizes' exchange (Activities.cpp).
+void ServeActivities(CStandIn& server);
+/// Invitations to live together in a love house (CohabitInvitation.cpp).
+void ServeCohabitInvitation(CStandIn& server);

@@ -120,6 +120,9 @@ StandInPlayer MakeNewcomer(const std::string& account, std::string_view name) {
     ShapeMallAccount(player);
     AddMallPets(player);
     AddMallStars(player);
+    AddPets(player);
+    AddPetCabinet(player);
+    AddWings(player);
     return player;
 }
 
