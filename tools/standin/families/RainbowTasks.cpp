@@ -35,7 +35,7 @@ struct Task {
     uint32_t CooldownMinutes() const {
         const uint32_t now = Clock::Now();
         if (cooldownEnd == 0 || static_cast<int32_t>(cooldownEnd - now) <= 0) return 0;
-        return (cooldownEnd - stateTime + kMinuteMs - 1) / kMinuteMs;
+        return (cooldownEnd - stateTime + kMinuteMs / 2) / kMinuteMs;
     }
 };
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <map>
+#include <span>
 
 #include "net/msg/Wing.h"
 #include "standin/Families.h"
@@ -72,11 +73,12 @@ int32_t Complete(StandInPlayer& player, Wing& wing, int32_t task) {
     if (wing.level >= kTopLevel) return Result::kTaken;
     const int32_t price = kCompletePrices[wing.Index()];
     if (task == WingCompleteReq::kAllMainTasks) {
-        const auto open = std::ranges::count_if(wing.main.begin(), wing.main.begin() + wing.TaskCount(),
-                                                [](int32_t state) { return state != TaskState::kCompleted; });
+        // Only the open ones: a task that has not begun stays.
+        const auto tasks = std::span(wing.main).first(static_cast<size_t>(wing.TaskCount()));
+        const auto open = std::ranges::count(tasks, TaskState::kOpen);
         if (open == 0) return Result::kTaken;
         if (!Pay(player, static_cast<int32_t>(open) * price)) return Result::kShortOfCoins;
-        for (int32_t i = 0; i < wing.TaskCount(); ++i) wing.main[static_cast<size_t>(i)] = TaskState::kCompleted;
+        std::ranges::replace(tasks, TaskState::kOpen, TaskState::kCompleted);
         wing.growth += static_cast<int32_t>(open) * kTaskGrowth;
         return Result::kDone;
     }
