@@ -2,8 +2,8 @@
 
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/controls/CtlButton.h"
-#include "2DControl/controls/CtlProgressBar.h"
 #include "2DControl/controls/CtlLabel.h"
+#include "2DControl/controls/CtlProgressBar.h"
 #include "2DControl/controls/CtlScrollBar.h"
 #include "2DControl/effects/AnimationEffect.h"
 #include "data/player/PlayerInfoMgr.h"

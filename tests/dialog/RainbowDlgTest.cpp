@@ -83,9 +83,9 @@ TEST_F(RainbowDlgTest, RefusalsChangeNothingAndEveryTransformAnswerAsksForTheCoo
         const char* push;
         const char* box;
     } refusals[] = {
-        {"63303 i32:-3", "该任务已经接受"},   {"63305 i32:-9", "小任务编号不对"},
-        {"63307 i32:-4", "当前没有接任务"},   {"63309 i32:-4", "冷却时间未到"},
-        {"63311 i32:-3", "冷却时间已过"},     {"63313 i32:-4", "颜色不对，紫色不需要保留"},
+        {"63303 i32:-3", "该任务已经接受"}, {"63305 i32:-9", "小任务编号不对"},
+        {"63307 i32:-4", "当前没有接任务"}, {"63309 i32:-4", "冷却时间未到"},
+        {"63311 i32:-3", "冷却时间已过"},   {"63313 i32:-4", "颜色不对，紫色不需要保留"},
     };
     for (const auto& refusal : refusals) {
         Play(Format("push %s\nexpect-box %s\nclick Dialog-Close", refusal.push, refusal.box));

@@ -247,8 +247,10 @@ void CRainbowDlg::OnTransform() {
     const std::optional<int32_t> price = rainbow.GetRainbowColorValue();
     std::string question;
     if (mode == RainbowTransform::Free) question = "免费的七彩变幻任务,是否继续?";
-    else if (mode == RainbowTransform::GCoins && price) question = Format("七彩变幻任务需要花费%dG币,是否继续?", *price);
-    else if (mode == RainbowTransform::MCoins && price) question = Format("七彩变幻任务需要花费%dM币,是否继续?", *price);
+    else if (mode == RainbowTransform::GCoins && price)
+        question = Format("七彩变幻任务需要花费%dG币,是否继续?", *price);
+    else if (mode == RainbowTransform::MCoins && price)
+        question = Format("七彩变幻任务需要花费%dM币,是否继续?", *price);
     // Without a price there is nothing to agree to.
     if (question.empty()) return;
     Ask(MessageKind::YesNo, question, [mode] { Send(RainbowTransformReq{static_cast<uint32_t>(mode)}); });
@@ -257,7 +259,8 @@ void CRainbowDlg::OnTransform() {
 void CRainbowDlg::OnConfirmSubmit() {
     const CRainbow& rainbow = Rainbow();
     if (rainbow.m_byRainbowTask > kLastColour) return;
-    Send(RainbowSubmitReq{rainbow.m_byRainbowTask, static_cast<uint8_t>(m_bFast), m_bFast ? uint8_t{0} : rainbow.m_byRing});
+    Send(RainbowSubmitReq{rainbow.m_byRainbowTask, static_cast<uint8_t>(m_bFast),
+                          m_bFast ? uint8_t{0} : rainbow.m_byRing});
 }
 
 void CRainbowDlg::OnClose() {

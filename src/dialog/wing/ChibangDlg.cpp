@@ -257,11 +257,14 @@ void CChibangDlg::OnTaskRow(int row) {
     if (*state == TaskState::kCompleted) return Notice("你已经完成该任务");
     if (!m_bMainTab && *state == TaskState::kNotBought) {
         return Ask(MessageKind::OkCancel, Format("是否花费%d%s", GetExtraTaskPrice(m_nLevel), "M币购买任务"),
-                   [kind, task] { Send(WingBuyReq{kind, task}); });
+                   [kind, task] {
+                       Send(WingBuyReq{kind, task});
+                   });
     }
     const int32_t sent = m_bMainTab ? task : WingCompleteReq::kFirstExtraTask + task;
-    Ask(MessageKind::OkCancel, Format("是否花费%d%s", GetCompletePrice(m_nLevel), "M币完成此任务"),
-        [kind, sent] { Send(WingCompleteReq{kind, sent}); });
+    Ask(MessageKind::OkCancel, Format("是否花费%d%s", GetCompletePrice(m_nLevel), "M币完成此任务"), [kind, sent] {
+        Send(WingCompleteReq{kind, sent});
+    });
 }
 
 void CChibangDlg::OnCompleteAll() {
@@ -271,8 +274,9 @@ void CChibangDlg::OnCompleteAll() {
     }
     if (sum == 0) return Notice("任务已经全部完成");
     const int32_t kind = ShownKind();
-    Ask(MessageKind::OkCancel, Format("一共需要%d%s", sum, "M币,是否全部完成(额外任务除外)"),
-        [kind] { Send(WingCompleteReq{kind, WingCompleteReq::kAllMainTasks}); });
+    Ask(MessageKind::OkCancel, Format("一共需要%d%s", sum, "M币,是否全部完成(额外任务除外)"), [kind] {
+        Send(WingCompleteReq{kind, WingCompleteReq::kAllMainTasks});
+    });
 }
 
 void CChibangDlg::OnTaskAnswer(int32_t result, bool bought) {

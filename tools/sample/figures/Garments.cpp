@@ -254,7 +254,8 @@ FigurePart MakeGrowthWings(int32_t code) {
     Shape wing;
     for (const Vec2 tip : {Vec2{21, 15}, {22, 7}, {19, 0}, {15, -6}, {9, -10}}) {
         const Vec2 reach{tip.x * span, tip.y * span};
-        const Shape feather = Tuft({1, 0, 0}, {reach.x * 0.45f, reach.y * 0.4f + 5, 0}, {reach.x, reach.y, 0}, 2.4f, 4, 4);
+        const Shape feather =
+            Tuft({1, 0, 0}, {reach.x * 0.45f, reach.y * 0.4f + 5, 0}, {reach.x, reach.y, 0}, 2.4f, 4, 4);
         wing += feather.Scaled({1, 1, 0.25f}).Transformed(Matrix::RotationY(-0.35f)).Moved({0, 45, 3});
     }
     return FigurePart().Add(WithTwin(wing).BoundTo(kChest), Swatch(32, kWhite, kTips[level]));

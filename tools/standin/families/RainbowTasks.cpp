@@ -14,8 +14,8 @@ namespace {
 
 constexpr uint8_t kLastColour = 6, kRings = 20;
 constexpr uint32_t kMinuteMs = 60000, kFreeCooldownMinutes = 5;
-constexpr int32_t kTransformGCoins = 500, kTransformMCoins = 50, kFastPrice = 1500, kSavePrice = 500,
-                  kResetPrice = 500, kSkipPrice = 500;
+constexpr int32_t kTransformGCoins = 500, kTransformMCoins = 50, kFastPrice = 1500, kSavePrice = 500, kResetPrice = 500,
+                  kSkipPrice = 500;
 constexpr uint32_t kBonus = 5;
 
 enum Stage : uint8_t { kRunning, kReady, kCompleted };

@@ -113,8 +113,7 @@ void ShowInBag(StandInPlayer& player, int32_t was, int32_t now) {
 }
 
 WingLevelUpAck LevelUp(StandInPlayer& player, Wing& wing) {
-    if (wing.level >= kTopLevel || wing.growth < kGrowthNeeded[wing.Index()])
-        return {WingLevelUpAck::kShortOfGrowth};
+    if (wing.level >= kTopLevel || wing.growth < kGrowthNeeded[wing.Index()]) return {WingLevelUpAck::kShortOfGrowth};
     const int32_t was = wing.ItemCode();
     wing.growth -= kGrowthNeeded[wing.Index()];
     ++wing.level;
@@ -168,7 +167,6 @@ void ServeWings(CStandIn& server) {
     server.On<WingBuyReq>(ForWing<WingBuyReq>([](CSession& session, Wing& wing, const WingBuyReq& request) {
         session.Send(WingBuyAck{Buy(PlayerOf(session), wing, request.task)});
     }));
-    server.On<WingLevelUpReq>(ForWing<WingLevelUpReq>([](CSession& session, Wing& wing, const WingLevelUpReq&) {
-        session.Send(LevelUp(PlayerOf(session), wing));
-    }));
+    server.On<WingLevelUpReq>(ForWing<WingLevelUpReq>(
+        [](CSession& session, Wing& wing, const WingLevelUpReq&) { session.Send(LevelUp(PlayerOf(session), wing)); }));
 }
