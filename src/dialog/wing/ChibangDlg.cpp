@@ -72,7 +72,7 @@ void CChibangDlg::Load() {
 }
 
 void CChibangDlg::BindControls() {
-    OnClick("upButton", [this] { Send(WingLevelUpReq{ShownKind()}); });
+    OnClick("upButton", [this] { OnLevelUp(); });
     OnClick("NextButton", [this] { OnNext(); });
     OnClick("BackButton", [this] { OnBack(); });
     OnClick("immediacyButton", [this] { OnCompleteAll(); });
@@ -89,8 +89,8 @@ void CChibangDlg::ListenForReplies() {
     OnMessage(this, &CChibangDlg::OnMainTasks);
     OnMessage(this, &CChibangDlg::OnExtraTasks);
     OnMessage(this, &CChibangDlg::OnLevelUpAnswer);
-    OnMessage<WingCompleteAck>([this](const WingCompleteAck& ack) { OnTaskAnswer(ack.result, false); });
-    OnMessage<WingBuyAck>([this](const WingBuyAck& ack) { OnTaskAnswer(ack.result, true); });
+    OnMessage<WingCompleteAck>([this](const WingCompleteAck& ack) { OnCompleteAnswer(ack.result); });
+    OnMessage<WingBuyAck>([this](const WingBuyAck& ack) { OnBuyAnswer(ack.result); });
 }
 
 void CChibangDlg::OnShow() {
@@ -279,10 +279,14 @@ void CChibangDlg::OnCompleteAll() {
     });
 }
 
-void CChibangDlg::OnTaskAnswer(int32_t result, bool bought) {
+void CChibangDlg::OnCompleteAnswer(int32_t result) {
     kTaskAnswers.Show(result);
-    if (bought) Send(WingExtraTasksReq{ShownKind()});
-    else Send(WingInfoReq{ShownKind()});
+    Send(WingInfoReq{ShownKind()});
+}
+
+void CChibangDlg::OnBuyAnswer(int32_t result) {
+    kTaskAnswers.Show(result);
+    Send(WingExtraTasksReq{ShownKind()});
 }
 
 void CChibangDlg::OnMainTab() {
@@ -295,6 +299,10 @@ void CChibangDlg::OnExtraTab() {
     ShowTab(false);
     DisableCtrl("immediacyButton");
     Send(WingExtraTasksReq{ShownKind()});
+}
+
+void CChibangDlg::OnLevelUp() {
+    Send(WingLevelUpReq{ShownKind()});
 }
 
 void CChibangDlg::OnLevelUpAnswer(const WingLevelUpAck& ack) {

@@ -35,7 +35,9 @@ private:
     void OnWingInfo(const WingInfoAck& ack);
     void OnMainTasks(const WingMainTasksAck& ack);
     void OnExtraTasks(const WingExtraTasksAck& ack);
-    void OnTaskAnswer(int32_t result, bool bought);
+    void OnCompleteAnswer(int32_t result);
+    void OnBuyAnswer(int32_t result);
+    void OnLevelUp();
     void OnLevelUpAnswer(const WingLevelUpAck& ack);
 
     void OnBack();
