@@ -366,11 +366,12 @@ TEST_F(AngelDlgTest, TheCarnivalKeepsTheRainbowStateAndTellsOfADatabaseError) {
     EXPECT_EQ(CPlayerInfoMgr::Get().Rainbow().m_byRainbowTask, 4);
 }
 
-// The game room answers the state that its carnival asked for as the hall does: it keeps it for the rainbow tasks.
+// The game room answers the state that its carnival asked for as the hall does: it keeps it and opens the rainbow
+// tasks.
 TEST_F(AngelDlgTest, TheGameRoomKeepsTheRainbowStateItsCarnivalBrings) {
     Play("include to-room.txt");
     Client().Push(RainbowTasksAck{.bytes = {5, 1, 2, 0}, .values = {0, 3, 0}});
-    Play("expect-box \"此功能尚未完成：rainbow tasks\"");
+    Play("expect-shown RainbowMissionABGRoot\nexpect-text RainbowMissionNumBG 3");
     EXPECT_EQ(CPlayerInfoMgr::Get().Rainbow().m_byRainbowTask, 5);
     EXPECT_EQ(CPlayerInfoMgr::Get().Rainbow().m_byRing, 2);
 }

@@ -10,6 +10,7 @@
 #include "dialog/refine/RefineDlg.h"
 #include "dialog/wedding/CertificateDlg.h"
 #include "dialog/wedding/IntimateFriendDlg.h"
+#include "dialog/wing/ChibangDlg.h"
 #include "drive/Harness.h"
 #include "state/State.h"
 #include "state/StateMgr.h"
@@ -34,6 +35,11 @@ constexpr Point kFirstTaskFigure = {300, 535};
 /// What the player card's alchemy request will do on the screen that owns the card.
 void OpenRefine() {
     CStateMgr::Get().GetCurrentState()->Open<CRefineDlg>();
+}
+
+/// What the single house's wing button will do.
+void OpenWings() {
+    CStateMgr::Get().GetCurrentState()->Open<CChibangDlg>();
 }
 
 /// What the web screen's ranking pages will do.
@@ -115,6 +121,12 @@ std::span<const ScreenWay> ScreenWays() {
          StateId::CommunityHall,
          "WinCapture"},
         {"the carnival", StateId::CommunityHall, {"hallrank", "Apply_Pop3"}, StateId::CommunityHall, kCarnival},
+        {"the rainbow tasks",
+         StateId::CommunityHall,
+         {"hallrank", "Apply_Pop3", WayClick::After(kCarnival, kDialogInMs, "carnieCheck1")},
+         StateId::CommunityHall,
+         "RainbowTransformBGRoot"},
+        {"the growth wings", StateId::CommunityHall, {}, StateId::CommunityHall, "ServerState0", 3000, OpenWings},
         {"the angel gifts",
          StateId::CommunityHall,
          {"hallrank", "Apply_Pop3", WayClick::After(kCarnival, kDialogInMs, "carnieCheck")},

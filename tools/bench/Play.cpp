@@ -59,6 +59,8 @@ void DressEveryone(CStandIn& server) {
         player.sheet.worn.clear();
         for (const SampleGarment& garment : kSampleGarments) {
             const bool hasEffects = garment.name.starts_with("Stardust");
+            // One pair of wings each, as before the growth wings came.
+            if (garment.name == "Growth Wings") continue;
             if (garment.male == player.sheet.IsMale() &&
                 (garment.slot == kWings || garment.slot == kTail || hasEffects))
                 player.sheet.worn.push_back(garment.code);

@@ -6,6 +6,7 @@
 #include "dialog/angel/WishDlg.h"
 #include "dialog/angel/WishListDlg.h"
 #include "dialog/pieces/PiecesDlg.h"
+#include "dialog/rainbow/RainbowDlg.h"
 #include "dialog/refine/RefineDlg.h"
 #include "dialog/rights/RightsGameDlg.h"
 #include "dialog/wedding/CertificateDlg.h"
@@ -65,7 +66,7 @@ void OpenFeature(CUiScope& host, int32_t next) {
     case NextDialog::kPuzzlePieces: host.Open<CPiecesDlg>(); break;
     case NextDialog::kTreasureHouse: NotBuiltYet("treasure house"); break;
     case NextDialog::kRightsGame: host.Open<CRightsGameDlg>(); break;
-    case NextDialog::kRainbowTasks: NotBuiltYet("rainbow tasks"); break;
+    case NextDialog::kRainbowTasks: host.Open<CRainbowDlg>(); break;
     default: break;
     }
 }

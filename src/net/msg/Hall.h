@@ -92,6 +92,85 @@ struct RainbowTasksAck {
     }
 };
 
+struct RainbowAcceptReq {
+    static constexpr MsgId kId = 63302;
+    uint8_t colour = 0;
+
+    void Fields(CFieldIo& io) { io(colour); }
+};
+
+struct RainbowAcceptAck {
+    static constexpr MsgId kId = 63303;
+    int32_t result = 0;
+    uint8_t colour = 0;
+
+    void Fields(CFieldIo& io) {
+        io(result);
+        if (result == 0) io(colour);
+    }
+};
+
+/// A ring handed in, or with `fast` all twenty at once, for M coins (the ring is then 0).
+struct RainbowSubmitReq {
+    static constexpr MsgId kId = 63304;
+    uint8_t colour = 0;
+    uint8_t fast = 0;
+    uint8_t ring = 0;
+
+    void Fields(CFieldIo& io) { io(colour, fast, ring); }
+};
+
+struct RainbowSubmitAck {
+    static constexpr MsgId kId = 63305;
+    int32_t result = 0;
+    uint8_t colour = 0;
+    uint8_t fast = 0;
+    uint8_t ring = 0;
+
+    void Fields(CFieldIo& io) {
+        io(result);
+        if (result == 0) io(colour, fast, ring);
+    }
+};
+
+using RainbowResetReq = EmptyMsg<63306>;
+using RainbowResetAck = ResultMsg<63307>;
+
+/// Draws another colour, paid for as `mode` says (RainbowTransform).
+struct RainbowTransformReq {
+    static constexpr MsgId kId = 63308;
+    uint32_t mode = 0;
+
+    void Fields(CFieldIo& io) { io(mode); }
+};
+
+struct RainbowTransformAck {
+    static constexpr MsgId kId = 63309;
+    int32_t result = 0;
+    uint8_t mode = 0;
+    uint8_t colour = 0;
+    uint32_t bonus = 0;  ///< Percent, added to the colour's.
+    uint32_t cooldownMinutes = 0;
+
+    void Fields(CFieldIo& io) {
+        io(result);
+        if (result == 0) io(mode, colour, bonus, cooldownMinutes);
+    }
+};
+
+using RainbowSkipWaitReq = EmptyMsg<63310>;
+using RainbowSkipWaitAck = ResultMsg<63311>;
+using RainbowSaveReq = EmptyMsg<63312>;
+using RainbowSaveAck = ResultMsg<63313>;
+using RainbowCooldownReq = EmptyMsg<63314>;
+
+struct RainbowCooldownAck {
+    static constexpr MsgId kId = 63315;
+    uint32_t minutes = 0;
+
+    void Fields(CFieldIo& io) { io(minutes); }
+};
+
 /// The love house's plants, as the hall hears of them.
 struct PlantListAck {
     static constexpr MsgId kId = 13042;

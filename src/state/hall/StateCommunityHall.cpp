@@ -11,6 +11,7 @@
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomData.h"
 #include "data/shop/ItemInfoMgr.h"
+#include "dialog/rainbow/RainbowDlg.h"
 #include "dialog/rights/RightsGameDlg.h"
 #include "dialog/task/DailyTaskDlg.h"
 #include "dialog/task/TaskRewards.h"
@@ -269,10 +270,10 @@ void CStateCommunityHall::BindHallControls() {
     OnClick("BnBubble", [this] { ShowFamilyItems(); }).SetVisible(false);
     OnMessage(this, &CStateCommunityHall::OnFamilyItemsAck);
     OnMessage<DailyTaskStatesAck>([this] { ShowTaskButtons(); });
-    OnMessage<RainbowTasksAck>([](const RainbowTasksAck& ack) {
+    OnMessage<RainbowTasksAck>([this](const RainbowTasksAck& ack) {
         if (ack.result == 0) {
             CPlayerInfoMgr::Get().Rainbow().SetState(ack.bytes, ack.values, LocalTime().Now());
-            NotBuiltYet("rainbow tasks");
+            Open<CRainbowDlg>();
         } else if (ack.result == -1) {
             ::Notice("数据库错误");
         }

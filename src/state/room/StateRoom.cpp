@@ -6,6 +6,7 @@
 #include "dialog/angel/AngelNavigation.h"
 #include "dialog/angel/CarnieDlg.h"
 #include "dialog/invite/InviteDlg.h"
+#include "dialog/rainbow/RainbowDlg.h"
 #include "dialog/room/MusicSelDlg.h"
 #include "net/msg/Hall.h"
 #include "sound/SoundEffectMgr.h"
@@ -53,7 +54,7 @@ void CStateRoom::BindPanel() {
     OnMessage<RainbowTasksAck>([this](const RainbowTasksAck& ack) {
         if (ack.result == 0) {
             CPlayerInfoMgr::Get().Rainbow().SetState(ack.bytes, ack.values, LocalTime().Now());
-            NotBuiltYet("rainbow tasks");
+            Open<CRainbowDlg>();
         } else if (ack.result == -1) {
             Notice("数据库错误");
         }

@@ -246,6 +246,21 @@ FigurePart MakeWings(bool male) {
     return FigurePart().Add(WithTwin(wing).BoundTo(kChest), Swatch(32, kWhite, male ? 0xFF60C0FF : 0xFFFFC0E0));
 }
 
+/// Wider and warmer in colour with every level.
+FigurePart MakeGrowthWings(int32_t code) {
+    constexpr Color kTips[kSampleGrowthWingLevels] = {0xFFA0E0FF, 0xFF80FFB0, 0xFFFFE060, 0xFFFF9040, 0xFFFF4080};
+    const int level = code - kSampleGrowthWings;
+    const float span = 0.8f + 0.15f * static_cast<float>(level);
+    Shape wing;
+    for (const Vec2 tip : {Vec2{21, 15}, {22, 7}, {19, 0}, {15, -6}, {9, -10}}) {
+        const Vec2 reach{tip.x * span, tip.y * span};
+        const Shape feather =
+            Tuft({1, 0, 0}, {reach.x * 0.45f, reach.y * 0.4f + 5, 0}, {reach.x, reach.y, 0}, 2.4f, 4, 4);
+        wing += feather.Scaled({1, 1, 0.25f}).Transformed(Matrix::RotationY(-0.35f)).Moved({0, 45, 3});
+    }
+    return FigurePart().Add(WithTwin(wing).BoundTo(kChest), Swatch(32, kWhite, kTips[level]));
+}
+
 FigurePart MakeTail() {
     CCanvas fur = Swatch(32, 0xFFE07828, 0xFFFFA850);
     fur.RoundRect({0, 68, 100, 32}, 0).Fill(kWhite);
@@ -289,7 +304,10 @@ FigurePart MakeGarment(int32_t code) {
         return MakeCoat(RowOf(kCoats, &Coat::code, code), male) += MakePants(RowOf(kPants, &Pants::code, code), male);
     case kSampleFullHeadSlot: return FigurePart().Add(HeadShape(), FaceTextureName(male)) += MakeHair(code);
     case 7: return MakeGlasses(male);
-    case 8: return MakeWings(male);
+    case 8:
+        if (code >= kSampleGrowthWings && code < kSampleGrowthWings + kSampleGrowthWingLevels)
+            return MakeGrowthWings(code);
+        return MakeWings(male);
     default: return MakeTail();
     }
 }

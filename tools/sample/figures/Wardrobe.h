@@ -81,7 +81,16 @@ inline constexpr SampleGarment kSampleGarments[] = {
     {25868, true, 5, "Stardust Trainers"},
     {16427, false, 4, "Stardust Gloves"},
     {20768, false, 5, "Stardust Boots"},
+
+    // Growth wings at their five levels: each level is a look of its own.
+    {28317, true, 8, "Growth Wings"},
+    {28318, true, 8, "Growth Wings"},
+    {28319, true, 8, "Growth Wings"},
+    {28320, true, 8, "Growth Wings"},
+    {28321, true, 8, "Growth Wings"},
 };
+
+inline constexpr int32_t kSampleGrowthWings = 28317, kSampleGrowthWingLevels = 5;
 
 inline constexpr int kSampleOnePieceSlot = 12, kSampleFullHeadSlot = 13;
 
