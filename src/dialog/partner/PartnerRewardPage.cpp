@@ -63,7 +63,7 @@ void CPartnerRewardPage::Bind() {
         HideCtrl(Format("blackbg%d", entry));
     }
     OnClick("btn8", [this] { OnPageClick(-1); }).Disable();
-    OnClick("btn9", [this] { OnPageClick(1); });
+    OnClick("btn9", [this] { OnPageClick(1); }).SetEnabled(m_nPageEnd < ListLength() - 1);
     OnClick("btn10", [this] { OnExchangeClick(); }).Disable();
     OnMessage(this, &CPartnerRewardPage::OnExchangeAck);
     OnMessage<BagListAck>([this] { ShowRewards(CPartnerTeamMgr::Get().GetOwnTeam()); });
