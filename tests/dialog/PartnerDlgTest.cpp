@@ -14,7 +14,7 @@ namespace {
 
 TEST(PartnerDlgTest, ANameIsRefusedForItsOwnCharactersNotForTheSecondBytesOfChineseOnes) {
     const std::pair<std::string_view, bool> cases[] = {
-        {"#dance", false}, {"da#nce", false}, {"星*光", false}, {"a$", false}, {"a@b", false}, {"100%", false},
+        {"#dance", false}, {"da#nce", false}, {"星*光", false}, {"a$", false}, {"a@b", false},     {"100%", false},
         {"a|b", false},    {"a~", false},     {"a^", false},    {"   ", true}, {"丂亅乛亊", true}, {"舞星光", true},
     };
     for (const auto& [name, sound] : cases) EXPECT_EQ(CPartnerDlg::IsSoundTeamName(name), sound) << name;
@@ -149,7 +149,8 @@ TEST_F(PartnerInfoDlgTest, ASecondExchangeClickAsksForTheSameReward) {
 TEST_F(PartnerInfoDlgTest, LevelsLockTheRewardsBeyondThem) {
     StartWithTeam("tester", 760);
     OpenDialog({.result = PartnerInfoAck::kNoPartner});
-    for (int page = 0; page < 10; ++page) Play("expect-hidden lbl18\nexpect-hidden lbl19\nexpect-hidden lbl20\nclick btn9");
+    for (int page = 0; page < 10; ++page)
+        Play("expect-hidden lbl18\nexpect-hidden lbl19\nexpect-hidden lbl20\nclick btn9");
     Play("expect-disabled btn9\nexpect-hidden lbl20\nclick btn_tip2\nclick btn10\nexpect-box \"确定要兑换 天使 吗？\"");
 
     // At 250 the fourth reward is the last one open.

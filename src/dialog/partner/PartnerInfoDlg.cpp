@@ -70,7 +70,8 @@ CPartnerInfoDlg::~CPartnerInfoDlg() {
 
 void CPartnerInfoDlg::Load() {
     BindTeamButtons();
-    for (const char* line : {"lbl14", "lbl15"}) Find<CCtlLabel>(line).Call(&CCtlLabel::SetShadow, OutlineKind::Shadow, kLineShadow);
+    for (const char* line : {"lbl14", "lbl15"})
+        Find<CCtlLabel>(line).Call(&CCtlLabel::SetShadow, OutlineKind::Shadow, kLineShadow);
     for (const int hidden : {23, 26, 29, 32, 35, 38, 40, 41, 42}) HideCtrl(Format("lbl%d", hidden));
     Find<CCtlAvtShow>("avt_show").With([](CCtlAvtShow& view) {
         view.SetViewOffset(0, -4, 50);
@@ -290,7 +291,9 @@ void CPartnerInfoDlg::ShowMemberLevel(const CPlayerInfo& record, std::string_vie
     const auto label = Find<CCtlLabel>(line).SetText("").SetTextColor(IsMasterLevel(level) ? kMasterColor : kLineColor);
     if (hasEmblem) label.SetText(record.m_szName);
     else label.SetTextF("%s\nLevel: %s", record.m_szName, LevelText(level));
-    label.With([&](CCtlLabel& control) { control.SetPosition({control.GetPosition().x, hasEmblem ? kEmblemLineY : kLineY}); });
+    label.With([&](CCtlLabel& control) {
+        control.SetPosition({control.GetPosition().x, hasEmblem ? kEmblemLineY : kLineY});
+    });
 }
 
 void CPartnerInfoDlg::OnHandOverAck() {

@@ -151,7 +151,8 @@ void CPartnerRewardPage::HideEntry(int entry) {
 
 void CPartnerRewardPage::FillRewardTip(int entry, int reward, int needed, int32_t neededKey) {
     const auto ranks = DiamondRanks();
-    const DiamondRank rank = reward >= 0 && reward < std::ssize(ranks) ? ranks[static_cast<size_t>(reward)] : DiamondRank{};
+    const DiamondRank rank =
+        reward >= 0 && reward < std::ssize(ranks) ? ranks[static_cast<size_t>(reward)] : DiamondRank{};
     Find<CCtlLabel>(TipPart(entry, "name")).SetText(rank.name);
     Find<CCtlLabel>(TipPart(entry, "term")).SetText(rank.term);
     Find<CCtlLabel>(TipPart(entry, "level")).SetText(rank.teamLevel);

@@ -220,8 +220,8 @@ void Exchange(CSession& session, const PartnerExchangeReq& request) {
     StandInPlayer& own = PlayerOf(session);
     const DiamondRank* rank = FindDiamondRank(request.prizeId);
     PartnerTeamBlock& team = TeamOf(own);
-    const std::array<uint16_t, 2> cost = rank ? std::array{CountOf(rank->firstCount), CountOf(rank->secondCount)}
-                                              : std::array<uint16_t, 2>{};
+    const std::array<uint16_t, 2> cost =
+        rank ? std::array{CountOf(rank->firstCount), CountOf(rank->secondCount)} : std::array<uint16_t, 2>{};
     const bool affordable = rank && HasTeam(own) && team.points >= CountOf(rank->teamLevel) &&
                             team.exchangeCounters[0] >= cost[0] && team.exchangeCounters[1] >= cost[1] &&
                             Owns(own, rank->needsFirst);
