@@ -158,7 +158,8 @@ TEST_F(CClientTest, ThePartnerMatchShowsTheTeamWithItsButtonsDisabled) {
     Play("mute 12000\nwait 1500\nclick PartnerButton\nexpect-sent 12000\nwait 500");
     Client().Push(PartnerInfoAck{.result = PartnerInfoAck::kNoPartner});
     for (int button = 1; button <= 7; ++button) Play(Format("expect-disabled btn%d", button));
-    Play("expect-enabled btn0");
+    Play("expect-enabled btn0\nwait 500");
+    Shot("partner-match-team");
 }
 
 }  // namespace

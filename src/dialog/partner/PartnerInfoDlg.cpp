@@ -75,7 +75,7 @@ void CPartnerInfoDlg::Load() {
     for (const int hidden : {23, 26, 29, 32, 35, 38, 40, 41, 42}) HideCtrl(Format("lbl%d", hidden));
     Find<CCtlAvtShow>("avt_show").With([](CCtlAvtShow& view) {
         view.SetViewOffset(0, -4, 50);
-        view.SetViewScale(2.4f);
+        view.SetViewScale(2.1f);
     });
     m_rewards.Bind();
     BindInvite();
