@@ -5,6 +5,7 @@
 #include "dialog/lobby/RiskResultDlg.h"
 #include "net/msg/Lobby.h"
 #include "net/msg/Match.h"
+#include "net/msg/Partner.h"
 #include "net/msg/Player.h"
 #include "state/common/OwnPanel.h"
 #include "state/common/PetOuting.h"
@@ -148,6 +149,17 @@ TEST_F(CClientTest, ThePartnerMatchSignsUpOnEntryAndWithdrawsBeforeLeaving) {
     Play("click area0\nclick server0\nwait-state 16");
     EnterPartnerMatch(Client());
     Play("expect-not-sent 2500\nwait 20000\nwait-state 6");
+}
+
+// The team may be looked at here, but not changed.
+TEST_F(CClientTest, ThePartnerMatchShowsTheTeamWithItsButtonsDisabled) {
+    Play("include to-lobby.txt");
+    EnterPartnerMatch(Client());
+    Play("mute 12000\nwait 1500\nclick PartnerButton\nexpect-sent 12000\nwait 500");
+    Client().Push(PartnerInfoAck{.result = PartnerInfoAck::kNoPartner});
+    for (int button = 1; button <= 7; ++button) Play(Format("expect-disabled btn%d", button));
+    Play("expect-enabled btn0\nwait 500");
+    Shot("partner-match-team");
 }
 
 }  // namespace

@@ -63,6 +63,13 @@ bool CPartnerPrize::CheckRequirements(const PartnerTeamInfo& team, Missing* miss
     return lacking.none();
 }
 
+bool CPartnerPrize::Lacks(const Missing& missing, int32_t type) {
+    constexpr auto kCounterCount = static_cast<int32_t>(std::tuple_size_v<decltype(PartnerTeamInfo::exchangeCounters)>);
+    if (type >= 0 && type < kCounterCount) return missing[static_cast<size_t>(type)];
+    if (!IsPartnerCard(type)) return false;
+    return missing[static_cast<size_t>(kCounterCount + type - kFirstPartnerCard)];
+}
+
 bool CPartnerPrizeTable::Load(std::string_view name) {
     const auto bytes = ReadPackFile(name);
     if (bytes) Parse(AsText(*bytes));

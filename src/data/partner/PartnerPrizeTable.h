@@ -20,6 +20,8 @@ struct CPartnerPrize {
     std::vector<int32_t> usedKeys;                   ///< In the file's order.
 
     bool CheckRequirements(const PartnerTeamInfo& team, Missing* missing = nullptr) const;
+    /// Whether CheckRequirements found a requirement of this type missing.
+    static bool Lacks(const Missing& missing, int32_t type);
 };
 
 /// What a team can exchange its counters for. A prize is open to teams whose level is at least its position.

@@ -48,6 +48,7 @@ public:
     /// The team that has invited the player, with the inviter first; the second member is whom the player invited.
     PartnerTeamInfo& GetInvitationTeam() { return m_invitation; }
     const CPartnerPrizeTable& GetPrizeTable() const { return m_prizes; }
+    CPartnerPrizeTable& GetPrizeTable() { return m_prizes; }
 
     void ResetTeams();
     /// Starts afresh from the own record.

@@ -18,6 +18,7 @@ struct PartnerInfoAck {
     static constexpr MsgId kId = 12001;
     static constexpr int32_t kNoTeam = -1;
     static constexpr int32_t kNoPartner = -2;
+    static constexpr int32_t kDatabaseError = -3;
     int32_t result = 0;
     PlayerSheet partner;
     bool partnerIsFirst = false;

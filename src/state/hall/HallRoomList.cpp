@@ -2,12 +2,15 @@
 
 #include "2DControl/QelUIMgr.h"
 #include "data/mail/MailList.h"
+#include "data/partner/PartnerTeamMgr.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomData.h"
 #include "dialog/angel/AngelNavigation.h"
 #include "dialog/card/CardOpener.h"
 #include "dialog/item/ItemDlg.h"
 #include "dialog/options/OptionDlg.h"
+#include "dialog/partner/PartnerDlg.h"
+#include "dialog/partner/PartnerInfoDlg.h"
 #include "dialog/pieces/PiecesDlg.h"
 #include "net/msg/Hall.h"
 #include "net/msg/Item.h"
@@ -74,7 +77,8 @@ void CStateCommunityHall::LoadLobbyInterface() {
     const bool open = CRoomData::Get().m_wAreaId != Area::kContest;
     OnClick("lobbywedding", [] { NotBuiltYet("activity degree"); }).SetTipText("消息盒子").SetEnabled(open);
     OnClick("lobbypieces", [this] { Open<CPiecesDlg>(); }).SetTipText("碎片系统").SetVisible(false).SetEnabled(open);
-    OnClick("partner", [] { NotBuiltYet("partner team"); }).SetVisible(false).SetEnabled(open);
+    // The only way to found a team, so it is shown.
+    OnClick("partner", [this] { OpenPartnerTeam(); }).SetEnabled(open);
     OnClick("help", [this] {
         CClientConfig::Get().Session().webPageKind = HallWebPage::kRoomListHelp;
         CSoundEffectMgr::Get().PlaySE(Se::kInterfaceOut);
@@ -175,6 +179,11 @@ void CStateCommunityHall::UpdateRoomList() {
 
 void CStateCommunityHall::OpenPetInfo() {
     NotBuiltYet("pet");
+}
+
+void CStateCommunityHall::OpenPartnerTeam() {
+    if (CPartnerTeamMgr::Get().HasTeam()) Open<CPartnerInfoDlg>();
+    else Open<CPartnerDlg>();
 }
 
 void CStateCommunityHall::OpenItemBag() {

@@ -112,6 +112,8 @@ private:
     void OpenListPanel();
     void OpenPetInfo();
     void OpenItemBag();
+    /// The team, or the founding of one for a player without.
+    void OpenPartnerTeam();
     void OpenActivity();
     void OpenOptions();
     void RequestBossInfo();

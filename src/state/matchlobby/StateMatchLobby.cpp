@@ -13,6 +13,7 @@
 #include "dialog/item/ItemDlg.h"
 #include "dialog/mail/MailDlg.h"
 #include "dialog/options/OptionDlg.h"
+#include "dialog/partner/PartnerInfoDlg.h"
 #include "net/msg/Friend.h"
 #include "net/msg/Mail.h"
 #include "net/msg/Partner.h"
@@ -131,7 +132,7 @@ void CStateMatchLobby::BindPanelButtons() {
     OnClick("returnlubbysel", [this] { OnReturnClick(); }).SetTipText("返回");
     OnClick("setting", [this] { OnSettingClick(); }).SetTipText("选项");
     OnClick("SignUp", [] { NotBuiltYet("match inquiry"); }).SetTipText("赛事查询");
-    OnClick("PartnerButton", [] { NotBuiltYet("partner information"); }).SetVisible(IsPartnerMatch(m_wKind));
+    OnClick("PartnerButton", [this] { Open<CPartnerInfoDlg>(); }).SetVisible(IsPartnerMatch(m_wKind));
     OnClick("DetailButton",
             [this] { OpenOwnCard(*this, {.whisper = [this](const std::string& to) { m_chat.StartWhisper(to); }}); });
     OnClick("ItemsButton", [this] { Open<CItemDlg>().Then([this] { OpenNextDialog(*this, ClosedDlg::Other); }); });
