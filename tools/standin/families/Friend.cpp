@@ -7,6 +7,8 @@
 namespace {
 
 constexpr int32_t kRefused = 1;
+/// An account whose name begins with "lover" is married to her, who is in the lobby beside its two friends.
+constexpr std::string_view kLoverAccounts = "lover", kSpouse = "Mika";
 
 using NameList = std::set<std::string> StandInPlayer::*;
 
@@ -46,6 +48,11 @@ void AddToBlacklist(CSession& session, const AddToBlacklistReq& request) {
 }  // namespace
 
 void ServeFriends(CStandIn& server) {
+    server.LoggedIn.Add([](CSession& session) {
+        StandInPlayer& player = PlayerOf(session);
+        if (player.account.starts_with(kLoverAccounts) && player.sheet.m_szPartnerName.empty())
+            player.sheet.m_szPartnerName = kSpouse;
+    });
     server.On<FriendListReq>(SendFriends);
     server.On<AddFriendReq>([](CSession& session, const AddFriendReq& request) {
         const int32_t result = Enlist(session, request.name, &StandInPlayer::friends, &StandInPlayer::blacklist);
