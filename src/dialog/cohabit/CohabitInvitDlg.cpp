@@ -5,7 +5,6 @@
 #include "net/msg/Friend.h"
 #include "net/msg/Player.h"
 #include "system/InstanceMgr.h"
-#include "system/render/UIPicMgr.h"
 
 using namespace Ctl2D;
 
@@ -40,7 +39,6 @@ const Page& PageOf(PlayerPage page) {
 CCohabitInvitDlg::CCohabitInvitDlg() : CDlgBase({.closeOnEscape = true}), m_players(kListStyle) {}
 
 void CCohabitInvitDlg::Load() {
-    CUIPicMgr::Get().LoadPics(kRowPictures.folder);
     LoadDlgLayout("CohabitDlg\\CohabitInvitDlg\\CohabitInvitDlg.xml");
     OnClick("close", [this] { Close(); });
     OnClick("bnt_OK", [this] { OnInvite(); });
