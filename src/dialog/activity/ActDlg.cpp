@@ -214,6 +214,11 @@ void CActDlg::OnProgressAck(const ActivityProgressAck& ack) {
     HideCtrl("Labelmisic3");
     const auto drum = m_progress.find(kDrumKey);
     Find<CCtlLabel>("Labeldrum").SetNumber(drum == m_progress.end() ? 0 : static_cast<int>(drum->second));
+    // The answer follows every exchange: the tab is drawn again, but the prize that the exchange window shows stays
+    // the one that the next exchange asks for.
+    const int32_t prize = m_nPrize;
     if (Find<CCtlButton>("act1").IsChecked()) ShowTab1();
     else if (Find<CCtlButton>("act2").IsChecked()) ShowTab2();
+    m_nPrize = prize;
+    UpdateExchangeKind();
 }
