@@ -61,11 +61,9 @@ void CActDlg::Load() {
     Listen(m_prizeList, &CCtlListCtrl::OnSelect, [this](CCtlBase*, int row) { OnPrizeListClick(row); });
     Find<CCtlLabel>("NameOfPrize").SetTextColor(kPrizeNameColor);
     Find<CCtlEdit>("EdtExplanation").SetText(kExplanation).Disable().Call(&CCtlEdit::SetSingleLine, false);
-    // The wheel scrolls the explanation only while the pointer is on its window.
     if (const auto scroll = FindOptional<CCtlStatic>("winForscrollInAct")) {
         scroll.Show();
-        Listen(scroll, &CCtlBase::OnGroupClick,
-               [scroll](CCtlBase* clicked) { scroll.Call(&CCtlStatic::EnableWheelScroll, clicked == scroll.Get()); });
+        Listen(scroll, &CCtlBase::OnGroupClick, [this](CCtlBase* control) { OnScrollWindowEvent(control); });
     }
     // There is no page of the activity's own to show.
     Find<CCtlWebBrowse>("WinWeb_Velmora").Call(&CCtlWebBrowse::CloseBrowser);
@@ -93,7 +91,7 @@ void CActDlg::Load() {
     }
 
     OnMessage(this, &CActDlg::OnProgressAck);
-    OnMessage(this, &CActDlg::OnExchangeAck);
+    OnMessage(this, &CActDlg::OnExchangeAnswer);
     OnMessage<ActivityPrizeAck>([this](const ActivityPrizeAck& ack) {
         OnPrizeAnswer(ack);
         ShowPrizeAnswer();
@@ -102,7 +100,7 @@ void CActDlg::Load() {
     Send(BagListReq{});
     Send(ActivityListReq{});
     UpdateExchangeKind();
-    if (count > 0) ShowActivity(0);
+    if (count > 0) ShowActivityInfo(0);
 }
 
 void CActDlg::HideAtLoad() const {
@@ -130,6 +128,11 @@ void CActDlg::OnHide() {
     m_prizeView.Hide();
     m_claimView.Hide();
     HideCtrlRange("ItemLetter", 1, kLetterCount);
+}
+
+void CActDlg::OnScrollWindowEvent(CCtlBase* control) const {
+    const auto scroll = FindOptional<CCtlStatic>("winForscrollInAct");
+    scroll.Call(&CCtlStatic::EnableWheelScroll, control && control == scroll.Get());
 }
 
 void CActDlg::OnActivitySelect(int tag) {
@@ -175,7 +178,7 @@ void CActDlg::ShowTab(Page page) {
     Find<CCtlButton>("act1").SetChecked(page == kFirstActivity);
     Find<CCtlButton>("act2").SetChecked(page == kSecondActivity);
     Find<CCtlButton>("BtnActOnline").SetChecked(false);
-    ShowActivity(page);
+    ShowActivityInfo(page);
     for (const char* row : kShownRows) ShowCtrl(row);
 }
 
@@ -190,7 +193,7 @@ void CActDlg::OnOnlinePage() {
     UpdateExchangeKind();
 }
 
-void CActDlg::ShowActivity(int index) const {
+void CActDlg::ShowActivityInfo(int index) const {
     const std::vector<ActPrizeActivity>& activities = CActAddPrizeMgr::Get().GetTable().activities;
     if (index < 0 || static_cast<size_t>(index) >= activities.size()) return;
     const ActPrizeActivity& activity = activities[static_cast<size_t>(index)];

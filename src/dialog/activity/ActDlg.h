@@ -45,6 +45,8 @@ private:
     void HideAtLoad() const;
     void BindExchangeWindows();
     void BindLetters();
+    /// The wheel scrolls the explanation only while the pointer is on its window.
+    void OnScrollWindowEvent(Ctl2D::CCtlBase* control) const;
 
     // The pages.
     void OnActivitySelect(int tag);
@@ -54,7 +56,7 @@ private:
     void ShowTab(Page page);
     void OnOnlinePage();
     /// The dates, hours and level limit of that activity.
-    void ShowActivity(int index) const;
+    void ShowActivityInfo(int index) const;
     void OnProgressAck(const ActivityProgressAck& ack);
 
     // The prizes and their exchange.
@@ -77,7 +79,7 @@ private:
     void OnCloseMoShi();
     void OnCloseSportsPrize() const;
     void OnConfirmGetPrize();
-    void OnExchangeAck(const ActivityExchangeAck& ack);
+    void OnExchangeAnswer(const ActivityExchangeAck& ack);
     void OnPrizeAnswer(const ActivityPrizeAck& ack);
     void ShowPrizeAnswer();
 

@@ -245,7 +245,7 @@ void CActDlg::OnConfirmGetPrize() {
     Send(BagListReq{});
 }
 
-void CActDlg::OnExchangeAck(const ActivityExchangeAck& ack) {
+void CActDlg::OnExchangeAnswer(const ActivityExchangeAck& ack) {
     if (ack.result != 0) kExchangeRefusals.Show(ack.result);
     else
         Notice(ack.kind == ActivityExchangeAck::kCharmKind ? "活动魅力值奖励兑换成功" : "系统已送出奖品，请去邮箱查看");
