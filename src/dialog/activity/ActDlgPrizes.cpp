@@ -222,6 +222,7 @@ void CActDlg::CloseWindow(std::string_view window) const {
 void CActDlg::OnCloseMoShi() {
     Find<CCtlLabel>("Labelidx").SetTextF("奖品%d", 1).Show();
     m_nPrize = 0;
+    UpdateExchangeKind();
     CloseWindow("MoShiClass");
 }
 
