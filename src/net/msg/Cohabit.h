@@ -4,6 +4,15 @@
 
 // Finding someone to share a love house with.
 
+/// Asks a player in the lobby to share a new love house of that type.
+struct CohabitInviteReq {
+    static constexpr MsgId kId = 13000;
+    std::string name;
+    uint8_t houseType = 1;  ///< 1 to 3.
+
+    void Fields(CFieldIo& io) { io.Text(name, kMaxNicknameBytes)(houseType); }
+};
+
 struct CohabitInviteResult {
     static constexpr MsgId kId = 13001;
     static constexpr int32_t kAccepted = 0, kDeclined = 1;

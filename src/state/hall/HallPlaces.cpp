@@ -3,6 +3,9 @@
 #include "data/house/CohabitHouseData.h"
 #include "dialog/angel/AngelNavigation.h"
 #include "dialog/angel/CarnieDlg.h"
+#include "dialog/card/CardOpener.h"
+#include "dialog/cohabit/CohabitInvitDlg.h"
+#include "dialog/cohabit/CreateCohabitionDlg.h"
 #include "dialog/task/ExchangeAwardDlg.h"
 #include "net/msg/Item.h"
 #include "state/hall/HallShared.h"
@@ -61,6 +64,21 @@ void CStateCommunityHall::OpenHousePanel(bool enterIfAsked, bool unknownOffersEn
     ShowCtrl("Createhouse", house.m_nHouseId == 0);
     ShowCtrl("Intohouse", house.m_nHouseId != 0 && (known || unknownOffersEntry));
     SetView(HallView::House);
+}
+
+void CStateCommunityHall::OpenCreateCohabitation() {
+    Open<CCreateCohabitionDlg>().Then([this](const CCreateCohabitionDlg& choice) {
+        if (choice.IsInviteChosen()) OpenCohabitInvitation();
+        else if (choice.IsSearchChosen()) NotBuiltYet("roommate search");
+    });
+}
+
+void CStateCommunityHall::OpenCohabitInvitation() {
+    Open<CCohabitInvitDlg>().Then([this](const CCohabitInvitDlg& invitation) {
+        if (!invitation.IsCardRequested()) return;
+        const std::string name = invitation.GetSelectedName();
+        OpenPlayerCard(*this, name, KnownGenderOf(name));
+    });
 }
 
 void CStateCommunityHall::EnterLoveHouse() {

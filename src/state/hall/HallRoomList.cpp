@@ -5,6 +5,7 @@
 #include "data/partner/PartnerTeamMgr.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomData.h"
+#include "dialog/activity/ActDlg.h"
 #include "dialog/angel/AngelNavigation.h"
 #include "dialog/card/CardOpener.h"
 #include "dialog/item/ItemDlg.h"
@@ -193,7 +194,7 @@ void CStateCommunityHall::OpenItemBag() {
 void CStateCommunityHall::OpenActivity() {
     Send(ActivityListReq{});
     Send(ActivityCounterReq{});
-    NotBuiltYet("activities");
+    Open<CActDlg>();
 }
 
 void CStateCommunityHall::OpenOptions() {

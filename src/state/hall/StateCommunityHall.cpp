@@ -293,7 +293,7 @@ void CStateCommunityHall::BindPanels() {
         OpenWedding(HallView::WeddingIntimate);
     });
     OnClick("MyHouse", [this] { LeaveTo(StateId::MyHouse, {.fadeMs = HallTiming::kFadeMs}); });
-    OnClick("Createhouse", [] { NotBuiltYet("love house invitation"); });
+    OnClick("Createhouse", [this] { OpenCreateCohabitation(); });
     OnClick("Intohouse", [] {
         CCohabitHouseData::Get().m_bEntryRequested = true;
         Send(LoveHouseEnter{});

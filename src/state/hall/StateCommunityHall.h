@@ -86,6 +86,9 @@ private:
     /// of the own house, a trip of the player's own offers the way in and one through the hall neither button.
     void OpenHousePanel(bool enterIfAsked, bool unknownOffersEntry = true);
     void EnterLoveHouse();
+    /// The love-house button's choice, and the invitation or the roommate search that it leads to.
+    void OpenCreateCohabitation();
+    void OpenCohabitInvitation();
     /// Goes on to `next`; without a screen for it, tells the player so and flies back by `returnCode`.
     void LeaveOrReturn(StateId next, int32_t returnCode, Departure departure = {});
     /// At the rooms, the dance place's own entry is grey.

@@ -8,6 +8,43 @@ namespace {
 
 constexpr int32_t kRefused = 1;
 
+// An account whose name begins with "lover" is married, and his wife and two friends wait in the lobby, where the
+// computer players never are; one of the friends belongs to his family.
+constexpr std::string_view kLoverAccounts = "lover";
+struct Companion {
+    std::string_view name;
+    uint8_t sex;
+    uint16_t level;
+};
+constexpr Companion kSpouse{"晓晴", kFemale, 195}, kFamilyFriend{"阿杰", kMale, 30}, kFriend{"Coco", kFemale, 196};
+
+StandInPlayer& LobbyPlayer(CPlayerDirectory& players, const Companion& companion) {
+    if (StandInPlayer* known = players.Find(companion.name)) return *known;
+    int32_t lastId = 0;
+    for (const StandInPlayer& player : players.All()) lastId = std::max(lastId, player.accountId);
+    StandInPlayer& added = players.All().emplace_back();
+    added.accountId = lastId + 1;
+    added.sheet.m_szName = companion.name;
+    added.sheet.m_bySex = companion.sex;
+    added.sheet.m_wLevel = companion.level;
+    return added;
+}
+
+void BringCompanions(CSession& session) {
+    StandInPlayer& player = PlayerOf(session);
+    if (!player.account.starts_with(kLoverAccounts)) return;
+    CPlayerDirectory& players = PlayersOf(session);
+    player.sheet.m_szPartnerName = LobbyPlayer(players, kSpouse).Name();
+    PlayerSheet& family = LobbyPlayer(players, kFamilyFriend).sheet;
+    family.m_nFamilyId = player.sheet.m_nFamilyId;
+    family.m_szFamilyName = player.sheet.m_szFamilyName;
+    family.m_bFamilyMember = player.sheet.m_bFamilyMember;
+    family.m_wFamilyEmblem = player.sheet.m_wFamilyEmblem;
+    for (const Companion& friendly : {kFamilyFriend, kFriend}) {
+        player.friends.insert(LobbyPlayer(players, friendly).Name());
+    }
+}
+
 using NameList = std::set<std::string> StandInPlayer::*;
 
 /// Nobody is on both lists, and nobody on their own. Gives the result.
@@ -46,6 +83,7 @@ void AddToBlacklist(CSession& session, const AddToBlacklistReq& request) {
 }  // namespace
 
 void ServeFriends(CStandIn& server) {
+    server.LoggedIn.Add(BringCompanions);
     server.On<FriendListReq>(SendFriends);
     server.On<AddFriendReq>([](CSession& session, const AddFriendReq& request) {
         const int32_t result = Enlist(session, request.name, &StandInPlayer::friends, &StandInPlayer::blacklist);

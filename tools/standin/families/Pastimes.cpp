@@ -1,5 +1,3 @@
-#include "data/activity/ActPrizeTable.h"
-#include "net/msg/Activity.h"
 #include "net/msg/Hunt.h"
 #include "net/msg/LoveHouse.h"
 #include "standin/Families.h"
@@ -7,18 +5,6 @@
 
 // What the client asks for by itself about the features beside the dancing. Nobody here has any of them yet.
 namespace {
-
-void SendPrizeFile(CSession& session, const ActPrizeFileReq& request) {
-    const ActPrizeTable table{"1"};
-    ActPrizeFileAck piece;
-    if (request.name == table.version) return session.Send(CMsg(ActPrizeFileAck::kId, CByteWriter().I32(0).Take()));
-
-    CByteWriter file;
-    WriteRecord(file, table);
-    piece.totalSize = static_cast<int32_t>(file.Size());
-    piece.bytes = file.Take();
-    session.Send(piece);
-}
 
 template <class Request, class Reply>
 void AnswerWithNothing(CStandIn& server) {
@@ -28,7 +14,6 @@ void AnswerWithNothing(CStandIn& server) {
 }  // namespace
 
 void ServePastimes(CStandIn& server) {
-    server.On<ActPrizeFileReq>(SendPrizeFile);
     AnswerWithNothing<LoveHouseInfo, LoveHouseInfoReply>(server);
     AnswerWithNothing<MonsterBookReq, MonsterBookAck>(server);
 }
