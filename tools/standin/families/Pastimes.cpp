@@ -1,6 +1,5 @@
 #include "data/activity/ActPrizeTable.h"
 #include "net/msg/Activity.h"
-#include "net/msg/Hunt.h"
 #include "net/msg/LoveHouse.h"
 #include "standin/Families.h"
 #include "standin/StandIn.h"
@@ -30,5 +29,4 @@ void AnswerWithNothing(CStandIn& server) {
 void ServePastimes(CStandIn& server) {
     server.On<ActPrizeFileReq>(SendPrizeFile);
     AnswerWithNothing<LoveHouseInfo, LoveHouseInfoReply>(server);
-    AnswerWithNothing<MonsterBookReq, MonsterBookAck>(server);
 }
