@@ -179,6 +179,8 @@ void CPlayerInformationDlg::AskShownRecordAgain() {
 void CPlayerInformationDlg::OnHide() {
     HideCtrl("AvatarShow");
     HideCtrl("PetShow");
+    // The monster handbook's models, if the card closes over it.
+    if (IsClosing()) HideCtrl("win_ec");
 }
 
 void CPlayerInformationDlg::OnCardReply(const PlayerCardReply& reply) {
