@@ -1,5 +1,6 @@
 #include "avatar/CodeList.h"
 #include "avatar/CompanionBuilder.h"
+#include "avatar/MonsterPets.h"
 #include "avatar/dress/DressTables.h"
 #include "base/Format.h"
 #include "base/Gbk.h"
@@ -59,13 +60,7 @@ constexpr std::pair<CodeRun, std::string_view> kSkeletons[] = {
 constexpr CodeRun kOneCharacterPets{1000133, 1000136};
 constexpr int32_t kOneCharacterBody = 1051022;
 
-constexpr CodeRun kMonsterPets{1000145, 1000167};
-constexpr std::string_view kMonsterWords[kMonsterPets.last - kMonsterPets.first + 1] = {
-    "aijiaotuo",        "shitoupangxie",    "xiaozhu",         "fuguicaored",     "fuguicaogold",   "aijiaoxiang",
-    "tubaobaowoman",    "tubaobaoman",      "soujiuquan",      "xiaopanghou",     "heilingmao",     "xiaomianyang",
-    "changbihou",       "xiaoxianrenlv",    "xiaoxianrenhe",   "bianselonghuang", "bianselonghong", "shamohema",
-    "fanshurenzhehong", "fanshurenzheqing", "xiaoliebinghong", "xiaoliebingyin",  "jiqiboss",
-};
+constexpr CodeRun kMonsterPets{kFirstMonsterPet, kFirstMonsterPet + kMonsterPetCount - 1};
 
 constexpr CodeRun kGlowingPets{1000308, 1000310};
 
@@ -160,7 +155,7 @@ std::optional<size_t> StageOfPetItem(int32_t code) {
 std::string PetSkeletonFile(int32_t kind, int stage) {
     if (kind < kFirstNewStylePet) return "chongwu.hrc";
     if (const GrowingPet* pet = FindGrowingPet(kind)) return Format("%s_bone_%d.hrc", pet->word, stage);
-    if (kMonsterPets.Has(kind)) return Format("%d_%s_one_1.hrc", kind, kMonsterWords[kind - kMonsterPets.first]);
+    if (kMonsterPets.Has(kind)) return Format("%d_%s_one_1.hrc", kind, kMonsterPetWords[kind - kMonsterPets.first]);
     for (const auto& [kinds, file] : kSkeletons) {
         if (kinds.Has(kind)) return std::string(file);
     }

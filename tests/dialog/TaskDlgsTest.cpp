@@ -114,6 +114,7 @@ TEST_F(TaskDlgsTest, TheExchangeShowsTheWomensAwardsAndEveryAnswer) {
         wait-state 2
         click server0
         wait-state 16
+        click TheBossDlg_Btn_OK
         expect-shown guangyun0
         click hallhouse
         click Formal_Pop1

@@ -31,6 +31,11 @@ constexpr const char* kCarnival = "wincarnieCheck";
 constexpr uint32_t kDialogInMs = 800;
 /// The hall's figure of the first daily task, an ice cream stall in the square.
 constexpr Point kFirstTaskFigure = {300, 535};
+/// The world boss's notice greets the first entry into the hall of a run, and is in the way until it is closed.
+void CloseBossNotice(CHarness& client) {
+    constexpr const char* kOk = "TheBossDlg_Btn_OK";
+    if (client.IsShown(kOk)) client.Click(kOk);
+}
 
 /// What the player card's alchemy request will do on the screen that owns the card.
 void OpenRefine() {
@@ -326,6 +331,7 @@ bool FollowWay(CHarness& client, const ScreenWay& way) {
         client.Wait(click.waitMs);
         if (click.at) {
             client.WaitUntil([&] { return client.IsShown(click.control); });
+            CloseBossNotice(client);
             client.ClickAt(*click.at);
             continue;
         }
@@ -333,6 +339,7 @@ bool FollowWay(CHarness& client, const ScreenWay& way) {
             client.WaitUntil([&] { return CQelUIMgr::Get().FindControl(click.control) != nullptr; }, 3000);
             if (Ctl2D::CCtlBase* control = CQelUIMgr::Get().FindControl(click.control)) control->SetVisible(true);
         }
+        CloseBossNotice(client);
         if (click.row >= 0) client.ClickRow(click.control, click.row, click.right ? ClickKind::Right : ClickKind::Left);
         else client.Click(click.control);
     }

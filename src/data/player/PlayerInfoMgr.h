@@ -106,6 +106,8 @@ public:
     CohabitPrize m_byTaskMark = CohabitPrize::None;  ///< The star item of today's daily tasks, and of the love house's.
     bool m_bTasksPending = true;                     ///< They have yet to be asked for.
     bool m_bTasksLocked = false;                     ///< The guide tasks are running in their place.
+    /// The hall shows the world boss's notice on its first entry of a run, and clears it.
+    bool m_bBossNoticePending = true;
 
 private:
     void ListenForFriends();

@@ -12,6 +12,7 @@
 #include "dialog/card/CardRightsPage.h"
 #include "dialog/card/CardStatsPage.h"
 #include "dialog/card/CardZodiacPage.h"
+#include "dialog/card/MonsterHandbookPanel.h"
 #include "dialog/card/PlayerInformationDlg.h"
 
 CCardPage::CCardPage(CPlayerInformationDlg& card) : CUiComponent(card), m_card(card) {}
@@ -54,6 +55,9 @@ std::vector<std::unique_ptr<CCardPage>> CreateCardPages(CPlayerInformationDlg& c
     // The puzzle and angel pages (the angel page's Bind sends 57009).
     pages.push_back(std::make_unique<CCardPuzzlePage>(card));
     pages.push_back(std::make_unique<CCardAngelPage>(card));
+
+    // The monster handbook, opened by "btn_ec".
+    pages.push_back(std::make_unique<CMonsterHandbookPanel>(card));
 
     // The constellation page and its stars.
     pages.push_back(std::make_unique<CCardZodiacPage>(card));

@@ -37,9 +37,6 @@ constexpr float kPetScale = 4.3f, kFigureScale = 2.7f;
 
 constexpr int kTabCount = 5;
 
-/// What opens the card's other pages from its main window.
-constexpr std::pair<std::string_view, std::string_view> kPageOpeners[] = {{"btn_ec", "monster handbook"}};
-
 constexpr const char* kLabels[] = {"name", "level", "chenghao", "couplename", "couplelevel", "couplechenghao"};
 
 void ShowLevelOn(const CUiScope& card, const CPlayerInfo& record, std::string_view label, std::string_view emblem) {
@@ -142,7 +139,6 @@ void CPlayerInformationDlg::Load() {
             OnRecordShown.Invoke(me ? m_shown : m_partner);
         });
     }
-    for (const auto& [control, page] : kPageOpeners) OnClick(control, [page] { NotBuiltYet(page); });
     BindTabs();
     m_main.Bind();
     m_pages = CreateCardPages(*this);
@@ -183,6 +179,8 @@ void CPlayerInformationDlg::AskShownRecordAgain() {
 void CPlayerInformationDlg::OnHide() {
     HideCtrl("AvatarShow");
     HideCtrl("PetShow");
+    // The monster handbook's models, if the card closes over it.
+    if (IsClosing()) HideCtrl("win_ec");
 }
 
 void CPlayerInformationDlg::OnCardReply(const PlayerCardReply& reply) {

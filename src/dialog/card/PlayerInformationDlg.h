@@ -44,6 +44,10 @@ public:
     /// Show or hide, enable or disable the information window: a sub-window disables it while it is open.
     void SetVisible(bool visible);
     void SetEnabled(bool enabled);
+    /// A panel that covers the card tells it so: the card hides its figures beneath, and when the panel goes shows
+    /// them again and asks for the shown player's record anew, as on opening.
+    void NotifyHidden() { OnHide(); }
+    void NotifyShown() { OnShow(); }
     CardProfileTexts& ProfileTexts() { return m_profileTexts; }
     /// Asks for the shown player's record again; its reply fills the card from the start, partner and all.
     void AskShownRecordAgain();

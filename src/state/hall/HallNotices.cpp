@@ -6,6 +6,7 @@
 #include "data/mail/MailList.h"
 #include "data/notice/FriendAddedQueue.h"
 #include "data/player/PlayerInfoMgr.h"
+#include "dialog/boss/TheBossDlg.h"
 #include "dialog/lobby/RiskResultDlg.h"
 #include "dialog/mail/MailDlg.h"
 #include "net/msg/Chat.h"
@@ -98,12 +99,12 @@ CHallNotices::CHallNotices(CUiScope& screen, const HallView& view) : CUiComponen
     });
     OnMessage<PlayTimeSecondValue>(
         [](const PlayTimeSecondValue& value) { CPlayerInfoMgr::Get().m_playTime.b = value.b; });
-    OnMessage<WorldBossAck>([](const WorldBossAck& ack) {
+    OnMessage<WorldBossAck>([this](const WorldBossAck& ack) {
         PlayTime& time = CPlayerInfoMgr::Get().m_playTime;
         time.a = ack.a;
         time.b = ack.b;
         time.SetSeconds(ack.seconds, LocalTime().Now());
-        NotBuiltYet("world boss");
+        Open<CTheBossDlg>();
     });
 }
 

@@ -11,6 +11,7 @@
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomData.h"
 #include "data/shop/ItemInfoMgr.h"
+#include "dialog/boss/TheBossDlg.h"
 #include "dialog/rainbow/RainbowDlg.h"
 #include "dialog/rights/RightsGameDlg.h"
 #include "dialog/task/DailyTaskDlg.h"
@@ -180,6 +181,7 @@ void CStateCommunityHall::Initialize() {
     }
     Send(HallEventsReq{});
     cache.LoadTables();
+    if (std::exchange(cache.m_bBossNoticePending, false)) Open<CTheBossPopupDlg>();
 }
 
 void CStateCommunityHall::TakeScene() {

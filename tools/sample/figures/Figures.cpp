@@ -289,6 +289,16 @@ void AddPets(CInstallation& game) {
         AddMesh(game, kPetPack, name, whole += MakePetBody(kSamplePets[kind]), kPetPhysique);
         table += Format("%d %s\r\n", body, name);
     }
+    // The monster pets are one piece each, on skeletons of their own names.
+    for (int32_t index = 0; index < kMonsterPetCount; ++index) {
+        const int32_t kind = kFirstMonsterPet + index;
+        const std::string_view word = kMonsterPetWords[index];
+        game.AddToPack(kPetPack, Format("%d_%s_one_1.hrc", kind, word), MakeSkeleton(kPetPhysique).Write());
+        const int32_t body = kind + kMonsterPetBodyOffset;
+        const std::string name = Format("%d_%s_one_1.msh", body, word);
+        AddMesh(game, kPetPack, name, MakeMonsterPet(kind), kPetPhysique);
+        table += Format("%d %s\r\n", body, name);
+    }
     // What a pet brings home from an outing is only a picture; Item2D_Pack's picture list paints them.
     for (const int32_t found :
          {101127, 101133, 101136, 101139, 101142, 1090000, 1090001, 1090002, 1090004, 1090900, 1090901, 1090902})

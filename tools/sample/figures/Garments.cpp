@@ -286,6 +286,27 @@ const Row& RowOf(const Row (&rows)[N], int32_t Row::*key, int32_t code) {
     return *row;
 }
 
+FigurePart AnimalHead(const Animal& animal) {
+    const Shape ear = Tuft({2.8f, 60.5f, 0}, animal.earVia, animal.earTip, animal.earRadius).Scaled({1, 1, 0.6f});
+    const Shape head = HeadShape().Scaled({1.22f, 1, 1.1f});
+    return FigurePart()
+        .Add(head, PaintAnimalFace(animal.fur, animal.patches))
+        .Add(WithTwin(ear).BoundTo(kHead), Swatch(8, animal.limbs, animal.limbs));
+}
+
+FigurePart AnimalBody(const Animal& animal) {
+    CCanvas belly = Swatch(32, animal.fur, animal.fur);
+    belly.RoundRect({38, 25, 24, 55}, 12).Fill(Lighter(animal.fur, 0.75));
+    const Shape trunk = OnTrunk({{54, 2, 2}, {48, 4.4f, 3.6f}, {41, 5.4f, 4.8f}, {34, 5.2f, 4.6f}, {29.5f, 0, 0}});
+    Shape limbs =
+        OnArms(Loft({{1.3f, 0, 0}, {0, 1.7f, 1.7f}, {-8.6f, 1.7f, 1.7f}, {-17.2f, 1.7f, 1.7f}, {-18.6f, 0, 0}}, 6));
+    limbs += OnLegs({{35, 2.2f, 2.4f}, {19, 2.2f, 2.3f}, {8, 2.1f, 2.4f, -0.3f}, {0.1f, 2.2f, 3, -0.9f}, {0, 0, 0}});
+    limbs += Tuft({0, 36, 3}, {0, 34, 4 + animal.tailLength / 2},
+                  {0, 36 + 1.5f * animal.tailLength, 5 + animal.tailLength / 2}, 1.6f)
+                 .BoundTo(kPelvis);
+    return FigurePart().Add(trunk, belly).Add(limbs, Swatch(8, animal.limbs, animal.limbs));
+}
+
 }  // namespace
 
 FigurePart MakeGarment(int32_t code) {
@@ -313,24 +334,26 @@ FigurePart MakeGarment(int32_t code) {
 }
 
 FigurePart MakePetHead(int32_t kind) {
-    const Animal& animal = RowOf(kAnimals, &Animal::kind, kind);
-    const Shape ear = Tuft({2.8f, 60.5f, 0}, animal.earVia, animal.earTip, animal.earRadius).Scaled({1, 1, 0.6f});
-    const Shape head = HeadShape().Scaled({1.22f, 1, 1.1f});
-    return FigurePart()
-        .Add(head, PaintAnimalFace(animal.fur, animal.patches))
-        .Add(WithTwin(ear).BoundTo(kHead), Swatch(8, animal.limbs, animal.limbs));
+    return AnimalHead(RowOf(kAnimals, &Animal::kind, kind));
 }
 
 FigurePart MakePetBody(int32_t kind) {
-    const Animal& animal = RowOf(kAnimals, &Animal::kind, kind);
-    CCanvas belly = Swatch(32, animal.fur, animal.fur);
-    belly.RoundRect({38, 25, 24, 55}, 12).Fill(Lighter(animal.fur, 0.75));
-    const Shape trunk = OnTrunk({{54, 2, 2}, {48, 4.4f, 3.6f}, {41, 5.4f, 4.8f}, {34, 5.2f, 4.6f}, {29.5f, 0, 0}});
-    Shape limbs =
-        OnArms(Loft({{1.3f, 0, 0}, {0, 1.7f, 1.7f}, {-8.6f, 1.7f, 1.7f}, {-17.2f, 1.7f, 1.7f}, {-18.6f, 0, 0}}, 6));
-    limbs += OnLegs({{35, 2.2f, 2.4f}, {19, 2.2f, 2.3f}, {8, 2.1f, 2.4f, -0.3f}, {0.1f, 2.2f, 3, -0.9f}, {0, 0, 0}});
-    limbs += Tuft({0, 36, 3}, {0, 34, 4 + animal.tailLength / 2},
-                  {0, 36 + 1.5f * animal.tailLength, 5 + animal.tailLength / 2}, 1.6f)
-                 .BoundTo(kPelvis);
-    return FigurePart().Add(trunk, belly).Add(limbs, Swatch(8, animal.limbs, animal.limbs));
+    return AnimalBody(RowOf(kAnimals, &Animal::kind, kind));
+}
+
+FigurePart MakeMonsterPet(int32_t kind) {
+    // The hunt's monsters are the sample's animals in coats of their own: the ears and tail of one of the four, the
+    // colours of the monster's row.
+    constexpr Color kFurs[kMonsterPetCount] = {0xFFD8A060, 0xFFE05040, 0xFFFFB0C0, 0xFFE04848, 0xFFFFD040, 0xFF9098B0,
+                                               0xFFFFE0F0, 0xFFB0D8FF, 0xFFB08050, 0xFFC08858, 0xFF383848, 0xFFF8F8F0,
+                                               0xFF907058, 0xFF70C070, 0xFF987050, 0xFFE8D840, 0xFFE86050, 0xFFA08878,
+                                               0xFFD04838, 0xFF40A8A0, 0xFFD03030, 0xFFC0C8D0, 0xFF707880};
+    const int32_t index = kind - kFirstMonsterPet;
+    if (index < 0 || index >= kMonsterPetCount) ThrowError("MakeMonsterPet", "no model for %d", kind);
+    Animal animal = kAnimals[static_cast<size_t>(index) % std::size(kAnimals)];
+    animal.kind = kind;
+    animal.fur = kFurs[index];
+    animal.limbs = Lighter(animal.fur, 0.5);
+    animal.patches = 0xFF282030;
+    return AnimalHead(animal) += AnimalBody(animal);
 }

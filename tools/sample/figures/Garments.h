@@ -1,5 +1,6 @@
 #pragma once
 
+#include "avatar/MonsterPets.h"
 #include "sample/figures/Modelling.h"
 #include "sample/figures/Wardrobe.h"
 
@@ -17,3 +18,5 @@ FigurePart MakeHair(int32_t code);
 /// Of one of kSamplePets, at a player's size.
 FigurePart MakePetHead(int32_t kind);
 FigurePart MakePetBody(int32_t kind);
+/// Of one of the monster pets, head and body in one.
+FigurePart MakeMonsterPet(int32_t kind);

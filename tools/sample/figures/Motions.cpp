@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "avatar/MonsterPets.h"
 #include "avatar/motion/MotionLists.h"
 #include "base/Gbk.h"
 #include "sample/Installation.h"
@@ -231,6 +232,12 @@ void AddMotions(CInstallation& game) {
     // The daily tasks' award pets wait in the award exchange.
     for (const char* name : {"1000126_daiji.mot", "pwait001_dongji.mot", "pwait001_1000141.mot"})
         AddClip(game, MotionPack::kPet, name, ActClip(Groove, true), kPetPhysique);
+    // The monster pets wait and walk by their kinds' names.
+    for (int32_t index = 0; index < kMonsterPetCount; ++index) {
+        const int32_t kind = kFirstMonsterPet + index;
+        AddClip(game, MotionPack::kPet, Format("%d_wait.mot", kind), ActClip(Groove, true), kPetPhysique);
+        AddClip(game, MotionPack::kPet, Format("%d_move.mot", kind), ActClip(Walk, true), kPetPhysique);
+    }
     AddSequenceSteps(game);
     AddDances(game);
 

@@ -1,4 +1,3 @@
-#include "net/msg/Hunt.h"
 #include "net/msg/LoveHouse.h"
 #include "standin/Families.h"
 #include "standin/StandIn.h"
@@ -15,5 +14,4 @@ void AnswerWithNothing(CStandIn& server) {
 
 void ServePastimes(CStandIn& server) {
     AnswerWithNothing<LoveHouseInfo, LoveHouseInfoReply>(server);
-    AnswerWithNothing<MonsterBookReq, MonsterBookAck>(server);
 }
