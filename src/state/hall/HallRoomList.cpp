@@ -8,6 +8,7 @@
 #include "dialog/card/CardOpener.h"
 #include "dialog/item/ItemDlg.h"
 #include "dialog/options/OptionDlg.h"
+#include "dialog/pet/PetInfoDlg.h"
 #include "dialog/pieces/PiecesDlg.h"
 #include "net/msg/Hall.h"
 #include "net/msg/Item.h"
@@ -174,7 +175,7 @@ void CStateCommunityHall::UpdateRoomList() {
 }
 
 void CStateCommunityHall::OpenPetInfo() {
-    NotBuiltYet("pet");
+    Open<CPetInfoDlg>().Then([this] { OpenNextDialog(*this, ClosedDlg::Other); });
 }
 
 void CStateCommunityHall::OpenItemBag() {
