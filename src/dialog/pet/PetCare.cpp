@@ -28,6 +28,7 @@ const CResultTexts kStateRefusals({{-1, "状态切换错误"},
                                   "未知错误。");
 const CResultTexts kRenewRefusals(
     {{1, "续费失败!"}, {2, "没有这个伙伴"}, {3, "没有过期!"}, {4, "钱不够! "}, {5, "没有这种伙伴"}, {6, "币种不对"}});
+const CResultTexts kAbandonRefusals({{-1, "没有这样的伙伴"}, {-2, "伙伴状态不对"}, {-3, "数据库错误"}}, "未知错误。");
 const CResultTexts kPaymentRefusals(
     {{-1, "M币不够"}, {-2, "没有这样的伙伴"}, {-3, "伙伴状态不对"}, {-4, "数据库错误"}});
 
@@ -56,6 +57,8 @@ void CPetInfoDlg::BindCare() {
     OnClick("callback", [this] { OnRecallClick(); });
     OnClick("yiqi", [this] { OnAbandonClick(); });
     OnClick("xufei", [this] { OnRenewPetClick(); });
+    // An abandon whose password is cancelled never goes out, so nothing would answer the locked window.
+    Listen(CSecurityPassword::Get().OnHeldDropped, [] { CQelUIMgr::Get().EnableDialogLayer(true); });
     for (const char* name : {"claim", "yiqi", "xufei", "callback"}) HideCtrl(name);
     for (const char* name : {"gorest", "takeon", "goRisk"}) EnableCtrl(name);
 }
@@ -77,27 +80,35 @@ void CPetInfoDlg::OnCarryClick() {
 
 void CPetInfoDlg::OnExploreClick() {
     if (!CurrentPet()) return;
-    Ask(MessageKind::OkCancel, "确定要让伙伴外出探宝吗？（每次探宝需耗费30分钟） ",
-        [this] { SendState(PetState::Exploring); });
+    Ask(MessageKind::OkCancel, "确定要让伙伴外出探宝吗？（每次探宝需耗费30分钟） ", [this] { OnExploreConfirm(); });
+}
+
+void CPetInfoDlg::OnExploreConfirm() {
+    SendState(PetState::Exploring);
 }
 
 void CPetInfoDlg::OnRecallClick() {
-    Ask(MessageKind::OkCancel, "您的伙伴正在探险,确定召回吗?  ", [] { Send(PetRecallReq{}); });
+    Ask(MessageKind::OkCancel, "您的伙伴正在探险,确定召回吗?  ", &CPetInfoDlg::OnRecallConfirm);
+}
+
+void CPetInfoDlg::OnRecallConfirm() {
+    Send(PetRecallReq{});
 }
 
 void CPetInfoDlg::OnAbandonClick() {
     const CPetInfo* pet = CurrentPet();
     if (!pet) return;
     const int32_t id = pet->m_nCode;
-    const auto release = [this] { EnableCtrl("PetInfo"); };
     Ask(
-        MessageKind::OkCancel, Format("确定要遗弃伙伴%s吗?", pet->m_szName),
-        [release, id] {
-            release();
-            LockWindow();
-            CSecurityPassword::Get().Send(PetAbandonReq{id});
-        },
-        release);
+        MessageKind::OkCancel, Format("确定要遗弃伙伴%s吗?", pet->m_szName), [this, id] { OnAbandonConfirm(id, true); },
+        [this, id] { OnAbandonConfirm(id, false); });
+}
+
+void CPetInfoDlg::OnAbandonConfirm(int32_t pet, bool confirmed) {
+    EnableCtrl("PetInfo");
+    if (!confirmed) return;
+    LockWindow();
+    CSecurityPassword::Get().Send(PetAbandonReq{pet});
 }
 
 void CPetInfoDlg::OnRenewPetClick() {
@@ -106,7 +117,11 @@ void CPetInfoDlg::OnRenewPetClick() {
     const int32_t id = pet->m_nCode;
     Ask(MessageKind::OkCancel,
         Format("您的伙伴已到期，花费%dM币，就能永久拥有伙伴%s!", PetRenewalPrice(pet->m_nKind), pet->m_szName),
-        [id] { CSecurityPassword::Get().Send(PetRenewReq{id}); });
+        [id] { OnRenewPetConfirm(id); });
+}
+
+void CPetInfoDlg::OnRenewPetConfirm(int32_t pet) {
+    CSecurityPassword::Get().Send(PetRenewReq{pet});
 }
 
 void CPetInfoDlg::OnPetStatusAck(const PetStatusAck& ack) {
@@ -126,6 +141,17 @@ void CPetInfoDlg::OnStateSwitchAck(const PetStateAck& ack) {
     }
     kStateRefusals.Show(ack.result);
     CQelUIMgr::Get().EnableDialogLayer(true);
+}
+
+void CPetInfoDlg::OnRecallAck(const PetRecallAck& ack) {
+    if (ack.result == 0) Send(PetListReq{});
+}
+
+void CPetInfoDlg::OnAbandonAck(const PetAbandonAck& ack) {
+    CQelUIMgr::Get().EnableDialogLayer(true);
+    if (ack.result != 0) return static_cast<void>(kAbandonRefusals.Show(ack.result));
+    Send(PetListReq{});
+    m_nCurPet = 0;
 }
 
 void CPetInfoDlg::OnRenewPetAck(const PetRenewAck& ack) {

@@ -2,7 +2,6 @@
 
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/controls/CtlLabel.h"
-#include "2DControl/dialog/ResultTexts.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "dialog/pet/PetRules.h"
 #include "net/msg/Hall.h"
@@ -51,8 +50,8 @@ void CPetInfoDlg::Load() {
     ShowCtrl("WinNormal");
     HideCtrl("WinPetJinghua");
     Find("PetInfo").Show().Enable();
-    OnClick("close", [this] { CloseWindow(); });
-    OnClick("ok", [this] { CloseWindow(); });
+    OnClick("close", [this] { OnCloseClick(); });
+    OnClick("ok", [this] { OnCloseClick(); });
     BindPage();
     BindCare();
     ListenForReplies();
@@ -76,20 +75,11 @@ void CPetInfoDlg::Load() {
 void CPetInfoDlg::ListenForReplies() {
     OnMessage(this, &CPetInfoDlg::OnPetListAck);
     OnMessage(this, &CPetInfoDlg::OnPetStatusAck);
-    // The pets have changed on an outing: the list is asked for again, whatever the notice says.
-    OnMessage<PetOutingNotice>([] { Send(PetListReq{}); });
+    // An outing has changed the pets: the list is asked for again, whatever the notice says.
+    OnMessage<PetOutingNotice>(&CPetInfoDlg::OnPetsChanged);
     OnMessage(this, &CPetInfoDlg::OnStateSwitchAck);
-    OnMessage<PetRecallAck>([](const PetRecallAck& ack) {
-        if (ack.result == 0) Send(PetListReq{});
-    });
-    OnMessage<PetAbandonAck>([this](const PetAbandonAck& ack) {
-        CQelUIMgr::Get().EnableDialogLayer(true);
-        static const CResultTexts kRefusals({{-1, "没有这样的伙伴"}, {-2, "伙伴状态不对"}, {-3, "数据库错误"}},
-                                            "未知错误。");
-        if (ack.result != 0) return static_cast<void>(kRefusals.Show(ack.result));
-        Send(PetListReq{});
-        m_nCurPet = 0;
-    });
+    OnMessage<PetRecallAck>(&CPetInfoDlg::OnRecallAck);
+    OnMessage(this, &CPetInfoDlg::OnAbandonAck);
     OnMessage(this, &CPetInfoDlg::OnRenewPetAck);
     OnMessage(this, &CPetInfoDlg::OnExpandAck);
     OnMessage<PetPaymentAck>(&CPetInfoDlg::OnPetPaymentAck);
@@ -114,10 +104,14 @@ void CPetInfoDlg::ShowCabinetViews(bool visible) const {
 }
 
 void CPetInfoDlg::OnEscape() {
-    CloseWindow();
+    OnCloseClick();
 }
 
-void CPetInfoDlg::CloseWindow() {
+void CPetInfoDlg::OnPetsChanged() {
+    Send(PetListReq{});
+}
+
+void CPetInfoDlg::OnCloseClick() {
     m_cabinet.StopEffects();
     Close();
 }

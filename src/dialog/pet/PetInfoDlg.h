@@ -37,11 +37,16 @@ private:
     void BindPage();
     void BindCare();
     void ListenForReplies();
-    void CloseWindow();
+    /// "close" and "ok".
+    void OnCloseClick();
 
     // The list, and which pet is on show.
     void OnPetListAck(const PetListAck& ack);
+    void OnPrevPet() { StepPet(-1); }
+    void OnNextPet() { StepPet(1); }
     void StepPet(int step);
+    /// The pets have changed elsewhere.
+    static void OnPetsChanged();
     void PlayVoice();
     void ShowOnlyView(int slot) const;
     void ShowCabinetViews(bool visible) const;
@@ -61,12 +66,18 @@ private:
     void OnRestClick();
     void OnCarryClick();
     void OnExploreClick();
+    void OnExploreConfirm();
     void OnRecallClick();
+    static void OnRecallConfirm();
     void OnAbandonClick();
+    void OnAbandonConfirm(int32_t pet, bool confirmed);
     void OnRenewPetClick();
+    static void OnRenewPetConfirm(int32_t pet);
     void SendState(PetState state);
     void OnPetStatusAck(const PetStatusAck& ack);
     void OnStateSwitchAck(const PetStateAck& ack);
+    static void OnRecallAck(const PetRecallAck& ack);
+    void OnAbandonAck(const PetAbandonAck& ack);
     void OnRenewPetAck(const PetRenewAck& ack);
     void OnExpandAck(const PetExpandAck& ack);
     static void OnPetPaymentAck(const PetPaymentAck& ack);

@@ -58,8 +58,8 @@ void SetBar(const CtlHandle<CCtlProgressBar>& bar, int value) {
 }  // namespace
 
 void CPetInfoDlg::BindPage() {
-    OnClick("prev", [this] { StepPet(-1); });
-    OnClick("next", [this] { StepPet(1); });
+    OnClick("prev", [this] { OnPrevPet(); });
+    OnClick("next", [this] { OnNextPet(); });
     for (int label = 0; label < kLevelLabels; ++label) {
         Find<CCtlLabel>(Format("lev%d", label)).With([](CCtlLabel& control) {
             control.SetTextColor(kNameColor);
