@@ -75,19 +75,23 @@ int32_t SwitchState(StandInPlayer& player, const PetStateReq& request) {
     }
 }
 
-CPetInfo MakePet(int32_t id, std::string_view name, int32_t kind, PetState state, std::string_view expiry) {
-    CPetInfo pet;
-    pet.m_nCode = id;
-    pet.m_szName = name;
-    pet.m_nKind = kind;
-    pet.m_state = state;
-    pet.m_szExpiry = expiry;
-    pet.m_byStage = 0;
-    pet.m_nLearnedMotions = 0;
-    pet.m_nValueH = 0;
-    pet.m_bMonster = IsMonsterPetKind(kind);
-    return pet;
-}
+struct KeptPet {
+    std::string_view name;
+    int32_t kind;
+    PetState state;
+    std::string_view expiry;
+    uint8_t level, stage;
+    int32_t exp;
+    uint16_t satiety, mood, actionPoints;
+    bool expired;
+};
+
+constexpr KeptPet kKeptPets[] = {
+    {"豆豆", kCarriedKind, PetState::Carried, kForever, 10, 0, 102, 30, 80, kFullActionPoints, false},
+    {"喵喵", kCatGirlKind, PetState::Resting, kSoon, 20, 1, 300, 70, 50, 60, false},
+    {"小黑", kExplorerKind, PetState::Exploring, kSoon, 6, 0, 40, 60, 60, 20, false},
+    {"矮脚驼", kMonsterKind, PetState::Resting, kPast, 3, 1, 0, 50, 50, 50, true},
+};
 
 }  // namespace
 
@@ -128,31 +132,22 @@ void ServePets(CStandIn& server) {
 void AddPets(StandInPlayer& player) {
     std::vector<CPetInfo>& pets = player.sheet.pets;
     if (!player.account.starts_with(kKeeperAccount) || !pets.empty()) return;
-    CPetInfo& carried = pets.emplace_back(MakePet(1, "豆豆", kCarriedKind, PetState::Carried, kForever));
-    carried.m_byLevel = 10;
-    carried.m_nExp = 102;
-    carried.m_wSatiety = 30;
-    carried.m_wMood = 80;
-    carried.m_wActionPoints = kFullActionPoints;
-    CPetInfo& catGirl = pets.emplace_back(MakePet(2, "喵喵", kCatGirlKind, PetState::Resting, kSoon));
-    catGirl.m_byLevel = 20;
-    catGirl.m_byStage = 1;
-    catGirl.m_nExp = 300;
-    catGirl.m_wSatiety = 70;
-    catGirl.m_wMood = 50;
-    catGirl.m_wActionPoints = 60;
-    CPetInfo& explorer = pets.emplace_back(MakePet(3, "小黑", kExplorerKind, PetState::Exploring, kSoon));
-    explorer.m_byLevel = 6;
-    explorer.m_nExp = 40;
-    explorer.m_wSatiety = 60;
-    explorer.m_wMood = 60;
-    explorer.m_wActionPoints = 20;
-    CPetInfo& monster = pets.emplace_back(MakePet(4, "矮脚驼", kMonsterKind, PetState::Resting, kPast));
-    monster.m_byLevel = 3;
-    monster.m_byStage = 1;
-    monster.m_bExpired = true;
-    monster.m_wSatiety = 50;
-    monster.m_wMood = 50;
-    monster.m_wActionPoints = 50;
-    player.sheet.m_nPetCode = carried.m_nCode;
+    for (const KeptPet& kept : kKeptPets) {
+        pets.push_back({.m_nCode = static_cast<int32_t>(pets.size() + 1),
+                        .m_szName = std::string(kept.name),
+                        .m_nKind = kept.kind,
+                        .m_szExpiry = std::string(kept.expiry),
+                        .m_state = kept.state,
+                        .m_byLevel = kept.level,
+                        .m_nExp = kept.exp,
+                        .m_wSatiety = kept.satiety,
+                        .m_wMood = kept.mood,
+                        .m_wActionPoints = kept.actionPoints,
+                        .m_bExpired = kept.expired,
+                        .m_byStage = kept.stage,
+                        .m_nLearnedMotions = 0,
+                        .m_nValueH = 0,
+                        .m_bMonster = IsMonsterPetKind(kept.kind)});
+        if (kept.state == PetState::Carried) player.sheet.m_nPetCode = pets.back().m_nCode;
+    }
 }
