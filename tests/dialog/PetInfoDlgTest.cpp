@@ -279,6 +279,7 @@ TEST_F(PetInfoDlgTest, ASenselessListChangesNothingAndAnEmptyOneAsksForTheRecord
     EXPECT_EQ(Own().GetCurPet(), nullptr);
 }
 
+// A cancelled password sends nothing and leaves the window as it was, to be asked again.
 TEST_F(PetInfoDlgTest, AbandonWaitsForTheSecurityPasswordAndResetsTheSelection) {
     Open(std::vector{Pet(7, "团团", 1000001, {.state = PetState::Carried}),
                      Pet(8, "圆圆", 1000003, {.state = PetState::Away})},
@@ -290,6 +291,15 @@ TEST_F(PetInfoDlgTest, AbandonWaitsForTheSecurityPasswordAndResetsTheSelection) 
         expect-text petname "圆圆"
         expect-hidden PetShow2
         expect-shown claim
+        click yiqi
+        expect-box "确定要遗弃伙伴圆圆吗?"
+        click Dialog-OK
+        expect-shown SecPassword
+        wait 300
+        click Cancel
+        expect-hidden SecPassword
+        wait 300
+        expect-not-sent 11002
         click yiqi
         expect-box "确定要遗弃伙伴圆圆吗?"
         click Dialog-OK

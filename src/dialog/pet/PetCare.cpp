@@ -57,8 +57,6 @@ void CPetInfoDlg::BindCare() {
     OnClick("callback", [this] { OnRecallClick(); });
     OnClick("yiqi", [this] { OnAbandonClick(); });
     OnClick("xufei", [this] { OnRenewPetClick(); });
-    // An abandon whose password is cancelled never goes out, so nothing would answer the locked window.
-    Listen(CSecurityPassword::Get().OnHeldDropped, [] { CQelUIMgr::Get().EnableDialogLayer(true); });
     for (const char* name : {"claim", "yiqi", "xufei", "callback"}) HideCtrl(name);
     for (const char* name : {"gorest", "takeon", "goRisk"}) EnableCtrl(name);
 }
