@@ -106,6 +106,8 @@ public:
     std::array<std::optional<CPetInfo>, kPetSlotCount> m_apPet;
     uint8_t m_byPetCount = 0;
     uint8_t m_byMaxPetLevel = 0;
+    /// What the storages of the kinds 1100, 1200, 1300 and 1000 hold, as their last expansion said.
+    std::array<int32_t, 4> m_anStorageCapacity{};
     std::optional<CBabyInfo> m_pBaby;  ///< May outlast m_nBabyCode, which says whether it is carried.
 
     bool m_bHasRanks = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 struct CPetInfo;
 
 /// What the parts of the pet window ask of the window that holds them. Main thread.
@@ -13,6 +15,10 @@ public:
     virtual void RebuildCurrentPetView() = 0;
     /// The pet's delight after eating sweets, over its head.
     virtual void StartFeedingReaction() = 0;
+    /// The highest page start that the cabinet's scroll bar may ask for: 320 after load and after a tab is chosen,
+    /// the storage's new capacity once it has grown.
+    virtual int32_t GetScrollMaximum() const = 0;
+    virtual void SetScrollMaximum(int32_t maximum) = 0;
 
 protected:
     ~IPetWindow() = default;

@@ -12,6 +12,7 @@
 #include "dialog/options/OptionDlg.h"
 #include "dialog/partner/PartnerDlg.h"
 #include "dialog/partner/PartnerInfoDlg.h"
+#include "dialog/pet/PetInfoDlg.h"
 #include "dialog/pieces/PiecesDlg.h"
 #include "net/msg/Hall.h"
 #include "net/msg/Item.h"
@@ -179,7 +180,7 @@ void CStateCommunityHall::UpdateRoomList() {
 }
 
 void CStateCommunityHall::OpenPetInfo() {
-    NotBuiltYet("pet");
+    Open<CPetInfoDlg>().Then([this] { OpenNextDialog(*this, ClosedDlg::Other); });
 }
 
 void CStateCommunityHall::OpenPartnerTeam() {

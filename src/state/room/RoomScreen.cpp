@@ -12,6 +12,7 @@
 #include "dialog/angel/AngelNavigation.h"
 #include "dialog/item/ItemDlg.h"
 #include "dialog/options/OptionDlg.h"
+#include "dialog/pet/PetInfoDlg.h"
 #include "sound/PlaySE.h"
 #include "sound/SoundEffectMgr.h"
 #include "state/common/RelationAnswers.h"
@@ -120,7 +121,7 @@ void CRoomScreen::BindShared() {
     OnClick("leaveroom", [this] { OnLeaveRoomButton(); });
     OnClick("setting", [this] { OnSettingButton(); });
     OnClick("tools", [this] { Open<CItemDlg>().Then([this] { OpenNextDialog(*this, ClosedDlg::Other); }); });
-    OnClick("RoomPet", [] { NotBuiltYet("pet information"); });
+    OnClick("RoomPet", [this] { Open<CPetInfoDlg>().Then([this] { OpenNextDialog(*this, ClosedDlg::Other); }); });
     OnMessage<RoomNameNotice>([this] { OnRoomNameBC(); });
     OnMessage<LeaveRoomAck>([this](const LeaveRoomAck& ack) {
         if (ack.result != 0) return CQelUIMgr::Get().CloseMessageBox();
