@@ -95,7 +95,7 @@ void CInviteDlg::FillLists() {
     // The family keeps the order of its members.
     const CPlayerInfo* own = OwnPlayer();
     if (own && own->m_bFamilyMember) {
-        for (const FamilyMemberEntry& member : CFamilyMgr::Get().m_ownFamily.members) {
+        for (const FamilyMember& member : CFamilyMgr::Get().m_ownFamily.members) {
             const CPlayerInfo* cached = CPlayerInfoMgr::Get().FindPlayer(member.name);
             const CPlayerInfo* kept = FindPlayerByName(m_players, member.name);
             if (cached && kept && IsInLobby(*cached)) AppendRow(kFamily, *cached, kept->m_szName);

@@ -11,12 +11,12 @@ const std::vector<FamilyRecord>& FamiliesOf(CSession& session) {
     return session.Server().State<StandInClans>().families;
 }
 
-std::vector<FamilyMemberEntry> PeopleOf(CSession& session, int32_t familyId, bool members) {
-    std::vector<FamilyMemberEntry> people;
+std::vector<FamilyMember> PeopleOf(CSession& session, int32_t familyId, bool members) {
+    std::vector<FamilyMember> people;
     for (const StandInPlayer& player : PlayersOf(session).All()) {
         const PlayerSheet& sheet = player.sheet;
         if (sheet.m_szFamilyName.empty() || sheet.m_nFamilyId != familyId || sheet.m_bFamilyMember != members) continue;
-        const bool isLeader = sheet.m_byFamilyRole == FamilyMemberEntry::kLeaderDuty;
+        const bool isLeader = sheet.m_byFamilyRole == FamilyMember::kLeaderDuty;
         people.push_back({sheet.m_szName, sheet.m_wLevel, sheet.m_nFamilyContribution, sheet.m_bySex,
                           sheet.m_byFamilyRole, isLeader ? "家族长" : ""});
     }
