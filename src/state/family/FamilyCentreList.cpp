@@ -15,6 +15,7 @@ namespace {
 
 constexpr const char* kFolder = "FamilyCenter\\";
 constexpr Color kTopShadow = 0xFF865ADB;
+constexpr uint16_t kFamilyBadges = 50;
 
 const CResultTexts kApplyReplies({{0, "您的申请已经提交给家族族长,请耐心等待回复"},
                                   {1, "您已经有一个家族"},
@@ -190,7 +191,9 @@ void CFamilyCentreList::ShowFamilyDetail(const FamilyRecord& family) {
     Find<CCtlLabel>("Info4").SetText(Format("%d/%d", family.memberCount, family.capacity));
     Find("Info5").SetPicture(folder + Format("familylevel%d.an", family.level));
     Find<CCtlLabel>("Info6").SetText(family.open || ownFamily ? family.introduction : "未开放");
-    Find("Info7").SetPicture(folder + Format("Emblem\\big%d.an", family.emblem));
+    // No badge, or one that the client does not know, shows none.
+    const bool badge = family.emblem < kFamilyBadges;
+    Find("Info7").SetPicture(folder + (badge ? Format("Emblem\\big%d.an", family.emblem) : "empty.an"));
 }
 
 void CFamilyCentreList::ClearDetail() {

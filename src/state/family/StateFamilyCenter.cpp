@@ -21,6 +21,8 @@ constexpr const char* kPictures = "FamilyCenter\\";
 constexpr int kTabs = 3;
 constexpr int kOwnAction = 3;
 constexpr float kOwnYaw = -30;
+constexpr float kOwnScale = 2.6f;
+constexpr Vec3 kOwnOffset{-5, 2, 0};
 // The opening and closing transitions of the three panels.
 constexpr std::array kPanelIn = {"tranwin21", "tranwin31", "tranwin41"};
 constexpr std::array kPanelOut = {"tranwin22", "tranwin32", "tranwin42"};
@@ -77,6 +79,8 @@ void CStateFamilyCenter::ShowOwnAvatar() {
         const CPackScope pack(AvatarPack::kPlayers);
         view->AttachModel(CreateAvatar(*own), own->IsMale());
     }
+    view->SetViewOffset(kOwnOffset.x, kOwnOffset.y, kOwnOffset.z);
+    view->SetViewScale(kOwnScale);
     view->SetOrbit({.yaw = kOwnYaw});
     view->PlayAction(kOwnAction, true);
 }
