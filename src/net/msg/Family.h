@@ -267,8 +267,10 @@ struct FamilyTitleReq {
     std::string name, title;
 
     void Fields(CFieldIo& io) {
-        io.Text(name, kMaxNicknameBytes).Text(title, FamilyMember::kMaxTitleBytes);
+        io.Text(name, kMaxNicknameBytes).Text(title, kMaxSentTitleBytes);
     }
+    /// The server judges the title's length.
+    static constexpr size_t kMaxSentTitleBytes = 40;
 };
 struct FamilyTitleAck {
     static constexpr MsgId kId = 7568;
