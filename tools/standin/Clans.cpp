@@ -45,7 +45,7 @@ FamilyRecord HomeFamily() {
 
 FamilyRecord DawnFamily() {
     FamilyRecord dawn{.name = std::string(kDawnFamilyName),
-                      .leader = "",
+                      .leader = "晨星",
                       .slogan = "追着晨光起舞",
                       .introduction = "早起的舞者有节奏。",
                       .emblem = 12,
