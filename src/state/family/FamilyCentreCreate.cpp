@@ -84,9 +84,10 @@ void CFamilyCentreCreate::OnCreateAck(int32_t result) {
         return;
     }
     Notice("家族创建成功！");
+    // The own record does not know the new family yet; when it comes again it asks for its members itself, and a
+    // request now would bring those of the family the record still names.
     Send(OwnRecordReq{});
     CFamilyMgr::Get().m_ownFamily.members.clear();
-    if (const CPlayerInfo* own = OwnPlayer()) Send(FamilyMembersReq{own->m_nFamilyId});
     m_centre.ShowJoinButton(CStateFamilyCenter::JoinButton::SeeOwn);
     ShowCtrl("dibandfamily");
     HideCtrl("exitfamily");

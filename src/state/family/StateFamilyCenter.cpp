@@ -156,7 +156,7 @@ void CStateFamilyCenter::ShowTab() {
     ShowCtrl("bg01", m_nTab != kOwnTab);
     const auto index = static_cast<size_t>(m_nTab);
     FindEffect(kPanelOut[index]).Reset();
-    FindEffect<CTransformEffect>(kPanelIn[index]).Restart();
+    FindEffect(kPanelIn[index]).Restart();
     switch (m_nTab) {
     case kCreateTab: HideCtrl("Family0.1"); break;
     case kListTab:
