@@ -11,7 +11,8 @@ using FamilyDutyByte = uint8_t;
 constexpr FamilyDutyByte kHead = 255, kVice = 2, kManager = 1, kMember = 0;
 constexpr size_t kFamilies = 57;
 
-FamilyMember Person(std::string_view name, int32_t level, uint8_t sex, FamilyDutyByte duty, std::string_view title = {}) {
+FamilyMember Person(std::string_view name, int32_t level, uint8_t sex, FamilyDutyByte duty,
+                    std::string_view title = {}) {
     return {.name = std::string(name),
             .level = level,
             .points = level * 10,
@@ -34,10 +35,14 @@ FamilyRecord HomeFamily() {
                       .honour = 640,
                       .mCoins = 5000};
     // Beside the directory's three and the account, enough for a second page, two managers among them.
-    home.members = {Person("晴天", 40, kFemale, kManager, "管理员"), Person("阿杰", 26, kMale, kManager, "管理员"),
-                    Person("米粒", 18, kFemale, kMember),           Person("Coco", 197, kFemale, kMember, "舞王"),
-                    Person("豆豆", 9, kMale, kMember),              Person("小鱼", 14, kFemale, kMember),
-                    Person("大熊", 33, kMale, kMember),             Person("Kiki", 5, kFemale, kMember),
+    home.members = {Person("晴天", 40, kFemale, kManager, "管理员"),
+                    Person("阿杰", 26, kMale, kManager, "管理员"),
+                    Person("米粒", 18, kFemale, kMember),
+                    Person("Coco", 197, kFemale, kMember, "舞王"),
+                    Person("豆豆", 9, kMale, kMember),
+                    Person("小鱼", 14, kFemale, kMember),
+                    Person("大熊", 33, kMale, kMember),
+                    Person("Kiki", 5, kFemale, kMember),
                     Person("阿宝", -1, kMale, kMember)};
     home.applicants = {Person("路人甲", 7, kMale, kMember), Person("Lily", 11, kFemale, kMember)};
     return home;

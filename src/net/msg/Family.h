@@ -266,9 +266,7 @@ struct FamilyTitleReq {
     static constexpr MsgId kId = 7567;
     std::string name, title;
 
-    void Fields(CFieldIo& io) {
-        io.Text(name, kMaxNicknameBytes).Text(title, kMaxSentTitleBytes);
-    }
+    void Fields(CFieldIo& io) { io.Text(name, kMaxNicknameBytes).Text(title, kMaxSentTitleBytes); }
     /// The server judges the title's length.
     static constexpr size_t kMaxSentTitleBytes = 40;
 };

@@ -39,7 +39,8 @@ void CFamilyCentreCreate::Bind() {
     OnClick("CreatFamily", [] { Send(FamilyFoundCheckReq{}); });
     OnClick("checkname", [this] { OnCheckNameClick(); });
     OnClick("submitcreate", [this] { OnSubmitCreateClick(); });
-    OnClick("cancelcreate", [this] { m_centre.SwitchTab(CStateFamilyCenter::kCreateTab, CStateFamilyCenter::kListTab); });
+    OnClick("cancelcreate",
+            [this] { m_centre.SwitchTab(CStateFamilyCenter::kCreateTab, CStateFamilyCenter::kListTab); });
     OnMessage<FamilyFoundCheckAck>([this](const FamilyFoundCheckAck& ack) {
         if (ack.result != 0) {
             kFoundCheckRefusals.Show(ack.result);

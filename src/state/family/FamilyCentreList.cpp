@@ -25,10 +25,8 @@ const CResultTexts kCancelReplies({{0, "您已经成功取消申请，现在可�
                                    {1, "您已经是家族正式成员，不能取消申请"},
                                    {2, "您的申请已被拒绝"},
                                    {-100, "数据库错误"}});
-const CResultTexts kEnterRefusals({{-5, "对不起，该家族未开放!"},
-                                   {-3, "没有这样的家族!"},
-                                   {-2, "已在某个会所当中"},
-                                   {-1, "数据库错误"}});
+const CResultTexts kEnterRefusals(
+    {{-5, "对不起，该家族未开放!"}, {-3, "没有这样的家族!"}, {-2, "已在某个会所当中"}, {-1, "数据库错误"}});
 
 int PagesOf(size_t count) {
     return static_cast<int>((count + CFamilyCentreList::kRowsPerPage - 1) / CFamilyCentreList::kRowsPerPage);

@@ -29,8 +29,8 @@ struct ActionEntry {
 };
 
 constexpr ActionEntry kActionCaptions[] = {
-    {MemberAction::PlayerInfo, "玩家信息"},       {MemberAction::ChangeTitle, "修改头衔"},
-    {MemberAction::TransferHead, "转让族长"},     {MemberAction::DemoteViceHead, "罢免副族长"},
+    {MemberAction::PlayerInfo, "玩家信息"},        {MemberAction::ChangeTitle, "修改头衔"},
+    {MemberAction::TransferHead, "转让族长"},      {MemberAction::DemoteViceHead, "罢免副族长"},
     {MemberAction::AppointViceHead, "任命副族长"}, {MemberAction::AppointManager, "任命管理员"},
     {MemberAction::DemoteManager, "罢免管理员"},   {MemberAction::Expel, "开除成员"},
 };
@@ -44,10 +44,8 @@ const CResultTexts kTitleRefusals({{-1, "头衔长度不对！"}, {-2, "对不�
 const CResultTexts kTransferRefusals({{-1, "数据库错误"},
                                       {-2, "对不起，您不具有转让家族长的权限！"},
                                       {-3, "目标不是副族长，无法转让！"}});
-const CResultTexts kExpelRefusals({{-1, "对不起，您没有这项权限"},
-                                   {-2, "对不起，未找到该成员"},
-                                   {-3, "删除错误,无法删除"},
-                                   {-5, "数据库错误"}});
+const CResultTexts kExpelRefusals(
+    {{-1, "对不起，您没有这项权限"}, {-2, "对不起，未找到该成员"}, {-3, "删除错误,无法删除"}, {-5, "数据库错误"}});
 const CResultTexts kApproveRefusals({{-1, "对不起，您没有这项权限"},
                                      {-3, "对不起已经达到家族人口上限,请购买家族扩充卡"},
                                      {-5, "数据库错误"}});
@@ -79,7 +77,8 @@ struct DutyChange {
 std::optional<DutyChange> DutyChangeOf(MemberAction action) {
     using FamilyDuty::kManager, FamilyDuty::kMember, FamilyDuty::kViceHead;
     switch (action) {
-    case MemberAction::AppointViceHead: return DutyChange{"确定要将%s任命为副族长吗？", kViceHead, "副族长", true, true};
+    case MemberAction::AppointViceHead:
+        return DutyChange{"确定要将%s任命为副族长吗？", kViceHead, "副族长", true, true};
     case MemberAction::DemoteViceHead: return DutyChange{"确定要将%s降职为管理员吗？", kManager, "管理员", true, false};
     case MemberAction::AppointManager: return DutyChange{"确定要将%s任命为管理员吗？", kManager, "管理员", false, true};
     case MemberAction::DemoteManager: return DutyChange{"确定要将%s降职为普通成员吗？", kMember, "", false, false};
@@ -92,7 +91,9 @@ std::optional<DutyChange> DutyChangeOf(MemberAction action) {
 std::vector<MemberAction> MemberActionsFor(uint8_t ownDuty, uint8_t targetDuty) {
     using enum MemberAction;
     using FamilyDuty::kHead, FamilyDuty::kManager, FamilyDuty::kMember, FamilyDuty::kViceHead;
-    const auto known = [](uint8_t duty) { return duty == kHead || duty == kViceHead || duty == kManager || duty == kMember; };
+    const auto known = [](uint8_t duty) {
+        return duty == kHead || duty == kViceHead || duty == kManager || duty == kMember;
+    };
     if (!known(ownDuty) || !known(targetDuty)) return {};
     if (ownDuty == kHead) {
         switch (targetDuty) {

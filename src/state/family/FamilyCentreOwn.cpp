@@ -22,7 +22,9 @@ constexpr Color kCounterShadow = 0xFFFAFFF2;
 constexpr RowPictures kMemberPictures{"FamilyCenter\\", "sex0.an", "sex1.an"};
 constexpr LevelStyle kMemberLevels{};
 
-const CResultTexts kSaveReplies({{0, "家族信息修改成功！"}, {-1, "对不起，您不是族长！"}, {-2, "对不起，您的家族介绍过长！"}});
+const CResultTexts kSaveReplies({{0, "家族信息修改成功！"},
+                                 {-1, "对不起，您不是族长！"},
+                                 {-2, "对不起，您的家族介绍过长！"}});
 const CResultTexts kQuitRefusals({{-2, "没有家族解散卡,请去商城购买"},
                                   {-3, "数据库错误"},
                                   {-4, "家族中还有其他成员，无法解散！"}});
@@ -74,18 +76,19 @@ void CFamilyCentreOwn::Bind() {
     HideCtrl("dibandfamily");
     OnClick("exitfamily", [this] {
         const CPlayerInfo* own = OwnPlayer();
-        if (own && own->m_bFamilyMember) Ask(MessageKind::OkCancel, "确定要退出家族吗？", [] { Send(FamilyQuitReq{}); });
+        if (own && own->m_bFamilyMember)
+            Ask(MessageKind::OkCancel, "确定要退出家族吗？", [] { Send(FamilyQuitReq{}); });
     });
     OnClick("dibandfamily", [this] {
         if (!IsHead()) return;
         // Dismissing gives up the family: it waits for the security password.
-        Ask(MessageKind::OkCancel, "确定要解散该家族？",
-            [] { CSecurityPassword::Get().Send(FamilyQuitReq{}); });
+        Ask(MessageKind::OkCancel, "确定要解散该家族？", [] { CSecurityPassword::Get().Send(FamilyQuitReq{}); });
     });
     for (const char* counter : {"memberlistcur", "memberlisttotal", "applylistcur", "applylisttotal"}) {
         Find<CCtlLabel>(counter).With([](CCtlLabel& label) { label.SetShadow(OutlineKind::Thin, kCounterShadow); });
     }
-    m_memberPages.Bind({.previous = "memberpageup", .next = "memberpagedown", .wraps = true}, [this] { RefreshMembers(); });
+    m_memberPages.Bind({.previous = "memberpageup", .next = "memberpagedown", .wraps = true},
+                       [this] { RefreshMembers(); });
     m_applicantPages.Bind({.previous = "applypageup", .next = "applypagedown", .wraps = true},
                           [this] { RefreshApplicants(); });
     const auto members = Find<CCtlReportList>("formalmember");

@@ -12,8 +12,16 @@ void SortFamilyApplicants(std::vector<FamilyMember>& applicants);
 
 /// The entries of the member menu that a player of one duty sees on the row of another; none for a pair of duties
 /// that the family does not know.
-enum class MemberAction { PlayerInfo, ChangeTitle, TransferHead, DemoteViceHead, AppointViceHead, AppointManager,
-                          DemoteManager, Expel };
+enum class MemberAction {
+    PlayerInfo,
+    ChangeTitle,
+    TransferHead,
+    DemoteViceHead,
+    AppointViceHead,
+    AppointManager,
+    DemoteManager,
+    Expel
+};
 std::vector<MemberAction> MemberActionsFor(uint8_t ownDuty, uint8_t targetDuty);
 
 /// The own family's page: its data, introduction, slogan and open switch; its members and applicants, ten to a page,

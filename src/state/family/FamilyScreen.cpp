@@ -30,8 +30,9 @@ bool CFamilyScreen::RefuseWithoutFamily() {
 
 void CFamilyScreen::BindPlaceMenus() {
     const auto choose = [this](PlaceEntry entry) { OnPlaceEntry(entry); };
-    OnClick("familyhouse", [this, choose] { m_menus.Open(PlaceMenu::Venue, kVenueGrey, choose); })
-        .SetTipText("娱乐场所");
+    OnClick("familyhouse", [this, choose] {
+        m_menus.Open(PlaceMenu::Venue, kVenueGrey, choose);
+    }).SetTipText("娱乐场所");
     const auto openInfo = [this, choose] {
         std::set<PlaceEntry> grey = kInfoGrey;
         if (!m_traits.offersAwards) grey.insert({PlaceMenu::Info, 1});

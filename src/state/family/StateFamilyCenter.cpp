@@ -163,7 +163,10 @@ void CStateFamilyCenter::ShowTab() {
         m_list.ShowFirstPage();
         m_list.ClearDetail();
         break;
-    default: m_own.ShowDataView(); m_own.SortAndRefreshMembers(); break;
+    default:
+        m_own.ShowDataView();
+        m_own.SortAndRefreshMembers();
+        break;
     }
 }
 
