@@ -23,8 +23,12 @@ TEST_F(StandInPlayers, ANewAccountGetsANameOfItsOwnAndAFamily) {
     EXPECT_EQ(own.m_nLuckyCoins, 3000);
     EXPECT_EQ(own.m_nFlowersReceived, 120);
     EXPECT_EQ(Ask<PlayerListAck>(PlayerListReq{}).players.size(), 7u);
-    EXPECT_EQ(Ask<FamilyDetailAck>(FamilyDetailReq{own.m_szFamilyName}).family.memberCount, 4);
-    EXPECT_EQ(Ask<FamilyMembersAck>(FamilyMembersReq{own.m_nFamilyId}).people.back().name, "leo2");
+    // Four of the directory, and nine whom the channel's lists do not show.
+    EXPECT_EQ(Ask<FamilyDetailAck>(FamilyDetailReq{own.m_szFamilyName}).family.memberCount, 13);
+    const FamilyMembersAck members = Ask<FamilyMembersAck>(FamilyMembersReq{own.m_nFamilyId});
+    // The list comes in two parts, the directory's players first.
+    EXPECT_TRUE(members.more);
+    EXPECT_EQ(std::ranges::count(members.people, "leo2", &FamilyMember::name), 1);
 }
 
 TEST_F(StandInPlayers, BlacklistingEndsAFriendship) {

@@ -77,7 +77,6 @@ void CFamilyPageBar::Bind(Setup setup, Shown shown) {
     for (const auto& [name, turn] : buttons) {
         if (!name.empty()) OnClick(name, [this, turn] { Turn((m_pages.*turn)()); });
     }
-    Draw();
 }
 
 void CFamilyPageBar::Reset(int pageCount) {

@@ -90,7 +90,8 @@ public:
 
     explicit CFamilyPageBar(CUiScope& owner) : CUiComponent(owner) {}
 
-    /// Once the layout is loaded; `shown` shows a page after every turn.
+    /// Once the layout is loaded; `shown` shows a page after every turn. The labels keep the layout's look until the
+    /// first Reset or SetPageCount.
     void Bind(Setup setup, Shown shown);
 
     /// The first page of the list, labelled from 1; the labels are drawn, the page is not shown.

@@ -1,5 +1,6 @@
 #include "dialog/family/FamilyTextDlg.h"
 
+#include "2DControl/controls/CtlButton.h"
 #include "2DControl/controls/CtlEdit.h"
 #include "data/family/FamilyMgr.h"
 #include "system/InstanceMgr.h"
@@ -28,6 +29,12 @@ void CFamilyTextDlg::Load() {
         Close();
     });
     OnClick("cancel", [this] { Close(); });
+    for (const char* name : {"save", "cancel"}) {
+        Find<CCtlButton>(name).With([](CCtlButton& button) {
+            button.EnableHoverSound(true);
+            button.EnableClickSound(false);
+        });
+    }
 }
 
 CAfficheAmendDlg::CAfficheAmendDlg()

@@ -166,6 +166,19 @@ using FamilyApplicantsAck = FamilyPeopleMsg<7548, &FamilyMember::ApplicantFields
 using FamilyMembersReq = FamilyIdMsg<7549>;
 using FamilyMembersAck = FamilyPeopleMsg<7550, &FamilyMember::Fields>;
 
+/// A result, and a text when it is 0.
+template <MsgId Id, size_t MaxBytes>
+struct ResultTextMsg {
+    static constexpr MsgId kId = Id;
+    int32_t result = 0;
+    std::string text;
+
+    void Fields(CFieldIo& io) {
+        io(result);
+        if (result == 0) io.Text(text, MaxBytes);
+    }
+};
+
 // Founding, joining and leaving a family.
 
 using FamilyFoundCheckReq = EmptyMsg<7500>;
@@ -191,16 +204,8 @@ using FamilyApplyReq = NameMsg<7510, kMaxFamilyNameBytes>;
 using FamilyApplyAck = ResultMsg<7511>;
 
 using FamilyExpelReq = NameMsg<7512>;
-struct FamilyExpelAck {
-    static constexpr MsgId kId = 7513;
-    int32_t result = 0;
-    std::string name;
-
-    void Fields(CFieldIo& io) {
-        io(result);
-        if (result == 0) io.Text(name, kMaxNicknameBytes);
-    }
-};
+/// The expelled member's name on success.
+using FamilyExpelAck = ResultTextMsg<7513, kMaxNicknameBytes>;
 
 struct FamilyApplicationReq {
     static constexpr MsgId kId = 7514;
@@ -270,16 +275,8 @@ struct FamilyTitleReq {
     /// The server judges the title's length.
     static constexpr size_t kMaxSentTitleBytes = 40;
 };
-struct FamilyTitleAck {
-    static constexpr MsgId kId = 7568;
-    int32_t result = 0;
-    std::string title;
-
-    void Fields(CFieldIo& io) {
-        io(result);
-        if (result == 0) io.Text(title, FamilyMember::kMaxTitleBytes);
-    }
-};
+/// The new title on success.
+using FamilyTitleAck = ResultTextMsg<7568, FamilyMember::kMaxTitleBytes>;
 
 using FamilyHeadTransferReq = NameMsg<7569>;
 using FamilyHeadTransferAck = ResultMsg<7570>;

@@ -229,10 +229,10 @@ void CFamilyCentreOwn::OnTitleChangeAck(const FamilyTitleAck& ack) {
         kTitleRefusals.Show(ack.result);
         return;
     }
-    m_selected.title = ack.title;
+    m_selected.title = ack.text;
     std::vector<FamilyMember>& members = CFamilyMgr::Get().m_ownFamily.members;
     if (FamilyMember* member = FindIn(members, m_selected.name)) {
-        member->title = ack.title;
+        member->title = ack.text;
         SortFamilyMembers(members);
         ShowMembersFrom(m_memberPages.GetPage());
     }
@@ -267,7 +267,7 @@ void CFamilyCentreOwn::OnExpelAck(const FamilyExpelAck& ack) {
         kExpelRefusals.Show(ack.result);
         return;
     }
-    Notice(Format("开除%s成功", ack.name));
+    Notice(Format("开除%s成功", ack.text));
     std::vector<FamilyMember>& members = CFamilyMgr::Get().m_ownFamily.members;
     EraseFirst(members, m_expelTarget);
     SortFamilyMembers(members);

@@ -26,6 +26,12 @@ constexpr Vec3 kOwnOffset{-5, 2, 0};
 // The opening and closing transitions of the three panels.
 constexpr std::array kPanelIn = {"tranwin21", "tranwin31", "tranwin41"};
 constexpr std::array kPanelOut = {"tranwin22", "tranwin32", "tranwin42"};
+/// They sound when the pointer comes over them, not when they are clicked.
+constexpr std::array kQuietButtons = {
+    "ReturnToHall",      "familyhouse",     "familywedding", "familyfamily",    "familyrank",   "Button0",
+    "Button1",           "Button2",         "CreatFamily",   "checkname",       "submitcreate", "cancelcreate",
+    "ApplyJoin",         "CancelApplyJoin", "seemyfamily",   "EnterFamilyRoom", "Search",       "SaveInfo",
+    "enterfrommyfamily", "exitfamily",      "dibandfamily",  "familyinfo",      "memberadmin"};
 
 }  // namespace
 
@@ -69,6 +75,12 @@ void CStateFamilyCenter::Load2DInterface() {
         CQelUIMgr::Get().CreatePopMenu("FamilyCenter\\PopMenu.xml");
     }
     for (const char* menu : {"Formal_Pop_Menu", "Apply_Pop_Menu"}) HideCtrl(menu);
+    for (const char* name : kQuietButtons) {
+        Find<CCtlButton>(name).With([](CCtlButton& button) {
+            button.EnableHoverSound(true);
+            button.EnableClickSound(false);
+        });
+    }
     ShowOwnAvatar();
 }
 
@@ -119,6 +131,10 @@ void CStateFamilyCenter::Initialize() {
     }
     m_list.RefreshRankList();
     if (m_nTab == kOwnTab) m_own.ShowDataView();
+}
+
+void CStateFamilyCenter::MainStep() {
+    CSoundEffectMgr::Get().PlayScreenBgm(BgmKind::kLobby);
 }
 
 void CStateFamilyCenter::Leave() {

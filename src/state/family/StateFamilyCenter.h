@@ -40,6 +40,7 @@ private:
     void PreLoad() override;
     void Load2DInterface() override;
     void Initialize() override;
+    void MainStep() override;
     void Leave() override;
     void OnEscape() override { ExitToHall(HallCode::kFamilyBack); }
     EffectRef<> StartClosing() override;
