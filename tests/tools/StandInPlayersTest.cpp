@@ -25,10 +25,7 @@ TEST_F(StandInPlayers, ANewAccountGetsANameOfItsOwnAndAFamily) {
     EXPECT_EQ(Ask<PlayerListAck>(PlayerListReq{}).players.size(), 7u);
     // Four of the directory, and nine whom the channel's lists do not show.
     EXPECT_EQ(Ask<FamilyDetailAck>(FamilyDetailReq{own.m_szFamilyName}).family.memberCount, 13);
-    const FamilyMembersAck members = Ask<FamilyMembersAck>(FamilyMembersReq{own.m_nFamilyId});
-    // The list comes in two parts, the directory's players first.
-    EXPECT_TRUE(members.more);
-    EXPECT_EQ(std::ranges::count(members.people, "leo2", &FamilyMember::name), 1);
+    EXPECT_EQ(Ask<FamilyApplicantsAck>(FamilyApplicantsReq{own.m_nFamilyId}).people.size(), 2u);
 }
 
 TEST_F(StandInPlayers, BlacklistingEndsAFriendship) {
