@@ -209,18 +209,24 @@ void CFamilyCentreOwn::BindMemberReplies() {
     OnMessage(this, &CFamilyCentreOwn::OnApproveAck);
 }
 
+void CFamilyCentreOwn::EditMember(std::string_view name, const std::function<void(FamilyMember&)>& edit) {
+    std::vector<FamilyMember>& members = CFamilyMgr::Get().m_ownFamily.members;
+    FamilyMember* member = FindIn(members, name);
+    if (!member) return;
+    edit(*member);
+    SortFamilyMembers(members);
+    ShowMembersFrom(m_memberPages.GetPage());
+}
+
 void CFamilyCentreOwn::OnDutyChangeAck(int32_t result) {
     if (result != 0) {
         kDutyRefusals.Show(result);
         return;
     }
-    std::vector<FamilyMember>& members = CFamilyMgr::Get().m_ownFamily.members;
-    if (FamilyMember* member = FindIn(members, m_selected.name)) {
-        member->duty = m_selected.duty;
-        member->title = m_selected.title;
-        SortFamilyMembers(members);
-        ShowMembersFrom(m_memberPages.GetPage());
-    }
+    EditMember(m_selected.name, [this](FamilyMember& member) {
+        member.duty = m_selected.duty;
+        member.title = m_selected.title;
+    });
     Notice("操作成功！");
 }
 
@@ -230,12 +236,7 @@ void CFamilyCentreOwn::OnTitleChangeAck(const FamilyTitleAck& ack) {
         return;
     }
     m_selected.title = ack.text;
-    std::vector<FamilyMember>& members = CFamilyMgr::Get().m_ownFamily.members;
-    if (FamilyMember* member = FindIn(members, m_selected.name)) {
-        member->title = ack.text;
-        SortFamilyMembers(members);
-        ShowMembersFrom(m_memberPages.GetPage());
-    }
+    EditMember(m_selected.name, [&ack](FamilyMember& member) { member.title = ack.text; });
     Notice("头衔修改成功！");
 }
 

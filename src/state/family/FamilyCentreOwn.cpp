@@ -187,31 +187,28 @@ void CFamilyCentreOwn::OnQuitAck(const FamilyQuitAck& ack) {
 }
 
 void CFamilyCentreOwn::RefreshMembers() {
-    const std::vector<FamilyMember>& members = CFamilyMgr::Get().m_ownFamily.members;
-    const auto list = Find<CCtlReportList>("formalmember");
-    list.Call(&CCtlReportList::DeleteAllItems);
-    Find<CCtlLabel>("memberlistcur").SetNumber(m_memberPages.GetPage() + 1);
-    Find<CCtlLabel>("memberlisttotal").SetNumber(m_memberPages.GetPageCount());
-    for (int slot = 0; slot < kRowsPerPage; ++slot) {
-        const auto index = m_memberPages.ItemAt(slot);
-        if (!index) break;
-        const FamilyMember& member = members[*index];
-        const CPlayerRow row = AppendPerson(list.Get(), member, 2);
-        if (!member.title.empty()) row.SetText(1, member.title);
-        row.SetText(4, Format("%d", member.points));
-        row.SetPicture(5, Format("duty%d.an", member.duty));
-    }
+    FillPeople(CFamilyMgr::Get().m_ownFamily.members, m_memberPages, "formalmember", "memberlist", 2,
+               [](const CPlayerRow& row, const FamilyMember& member) {
+                   if (!member.title.empty()) row.SetText(1, member.title);
+                   row.SetText(4, Format("%d", member.points));
+                   row.SetPicture(5, Format("duty%d.an", member.duty));
+               });
 }
 
 void CFamilyCentreOwn::RefreshApplicants() {
-    const std::vector<FamilyMember>& applicants = CFamilyMgr::Get().m_ownFamily.applicants;
-    const auto list = Find<CCtlReportList>("applymember");
-    list.Call(&CCtlReportList::DeleteAllItems);
-    Find<CCtlLabel>("applylistcur").SetNumber(m_applicantPages.GetPage() + 1);
-    Find<CCtlLabel>("applylisttotal").SetNumber(m_applicantPages.GetPageCount());
+    FillPeople(CFamilyMgr::Get().m_ownFamily.applicants, m_applicantPages, "applymember", "applylist", 1, {});
+}
+
+void CFamilyCentreOwn::FillPeople(const std::vector<FamilyMember>& people, const CPager& pages, std::string_view list,
+                                  std::string_view counters, int nameColumn, const RowFiller& extra) {
+    const auto rows = Find<CCtlReportList>(list);
+    rows.Call(&CCtlReportList::DeleteAllItems);
+    Find<CCtlLabel>(Format("%scur", counters)).SetNumber(pages.GetPage() + 1);
+    Find<CCtlLabel>(Format("%stotal", counters)).SetNumber(pages.GetPageCount());
     for (int slot = 0; slot < kRowsPerPage; ++slot) {
-        const auto index = m_applicantPages.ItemAt(slot);
+        const auto index = pages.ItemAt(slot);
         if (!index) break;
-        AppendPerson(list.Get(), applicants[*index], 1);
+        const CPlayerRow row = AppendPerson(rows.Get(), people[*index], nameColumn);
+        if (extra) extra(row, people[*index]);
     }
 }

@@ -5,6 +5,8 @@
 #include "data/family/FamilyMgr.h"
 #include "state/family/FamilyCentrePart.h"
 
+class CPlayerRow;
+
 /// Members first by duty, then by level, both falling.
 void SortFamilyMembers(std::vector<FamilyMember>& members);
 /// By level, falling.
@@ -49,6 +51,10 @@ private:
     void ShowApplicantsFrom(int page);
     void RefreshMembers();
     void RefreshApplicants();
+    /// One page of a list and its counters; `extra` fills a row's own cells.
+    using RowFiller = std::function<void(const CPlayerRow&, const FamilyMember&)>;
+    void FillPeople(const std::vector<FamilyMember>& people, const CPager& pages, std::string_view list,
+                    std::string_view counters, int nameColumn, const RowFiller& extra);
 
     // The menus of the two lists (FamilyCentreMembers.cpp).
     void OpenFormalPopMenu(int row);
@@ -59,6 +65,8 @@ private:
     void ConfirmDuty(std::string_view question, const std::string& name, uint8_t duty, std::string title,
                      std::function<void()> send);
     void AnswerApplication(bool approve);
+    /// The member of that name, if still there, is changed and the list shown again.
+    void EditMember(std::string_view name, const std::function<void(FamilyMember&)>& edit);
     void OnDutyChangeAck(int32_t result);
     void OnTitleChangeAck(const FamilyTitleAck& ack);
     void OnTransferHeadAck(const FamilyHeadTransferAck& ack);
