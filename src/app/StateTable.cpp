@@ -8,6 +8,7 @@
 #include "state/debug/StateSceneTest.h"
 #include "state/entry/StateLobbySel.h"
 #include "state/entry/StateLogin.h"
+#include "state/family/StateFamilyCenter.h"
 #include "state/hall/StateCommunityHall.h"
 #include "state/lobby/StateLobby.h"
 #include "state/matchlobby/StateMatchLobby.h"
@@ -53,6 +54,7 @@ constexpr Row kStates[] = {
     {StateId::CommunityHall, Make<CStateCommunityHall>},
     {StateId::Shop, Make<CStateShop>},
     {StateId::ShopSecondEntry, Make<CStateShop>},
+    {StateId::FamilyCenter, Make<CStateFamilyCenter>},
     {StateId::DbgMenu, Make<CStateDbgMenu>},
     {StateId::AvatarView, Make<CStateAvatarView>},
     {StateId::Note, Make<CStateNote>},

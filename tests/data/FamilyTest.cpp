@@ -65,3 +65,27 @@ TEST_F(Family, TheShopKeepsWhatItReadBeforeAFault) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FamilyTexts, DatesAreShownFromFourteenDigits) {
+    EXPECT_EQ(FamilyDateText("20260314093005"), "2026-03-14  09:30");
+    EXPECT_EQ(FamilyDateText("20260314093005", false), "2026-03-14");
+    // Anything else is shown as it came.
+    for (const std::string_view odd : {"", "2026031409300", "202603140930051", "2026-03-14 09:3"}) {
+        EXPECT_EQ(FamilyDateText(odd), odd) << odd;
+    }
+}
+
+TEST_F(Family, TheOwnDetailKeepsTheRostersAndTheNotice) {
+    m_family.m_ownFamily = {.slogan = "old", .notice = "meet at eight", .members = {{.name = "abc"}}};
+    const FamilyRecord detail{.name = "home", .slogan = "new", .notice = "", .emblem = 4, .id = 7, .open = false};
+    m_family.AdoptOwnDetail(detail, false);
+    EXPECT_EQ(m_family.m_ownFamily.name + m_family.m_ownFamily.slogan + m_family.m_ownFamily.notice,
+              "homeoldmeet at eight");
+    EXPECT_TRUE(m_family.m_ownFamily.id == 7 && !m_family.m_ownFamily.open && m_family.FindMember("abc"));
+    m_family.AdoptOwnDetail(detail, true);
+    EXPECT_EQ(m_family.m_ownFamily.slogan, "new");
+}
+
+}  // namespace

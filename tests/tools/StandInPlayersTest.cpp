@@ -23,8 +23,9 @@ TEST_F(StandInPlayers, ANewAccountGetsANameOfItsOwnAndAFamily) {
     EXPECT_EQ(own.m_nLuckyCoins, 3000);
     EXPECT_EQ(own.m_nFlowersReceived, 120);
     EXPECT_EQ(Ask<PlayerListAck>(PlayerListReq{}).players.size(), 7u);
-    EXPECT_EQ(Ask<FamilyDetailAck>(FamilyDetailReq{own.m_szFamilyName}).family.memberCount, 4);
-    EXPECT_EQ(Ask<FamilyMembersAck>(FamilyMembersReq{own.m_nFamilyId}).people.back().name, "leo2");
+    // Four of the directory, and nine whom the channel's lists do not show.
+    EXPECT_EQ(Ask<FamilyDetailAck>(FamilyDetailReq{own.m_szFamilyName}).family.memberCount, 13);
+    EXPECT_EQ(Ask<FamilyApplicantsAck>(FamilyApplicantsReq{own.m_nFamilyId}).people.size(), 2u);
 }
 
 TEST_F(StandInPlayers, BlacklistingEndsAFriendship) {

@@ -3,30 +3,28 @@
 #include "net/msg/Family.h"
 #include "standin/Players.h"
 
-/// The players' families; who belongs to one is in each player's sheet. Reach them as `server.State<StandInClans>()`.
+/// The players' families. Who belongs to one is in each player's sheet; a family's record also keeps the members and
+/// applicants who are not players of the directory, so that the channel's lists stay as they are. Reach them as
+/// `server.State<StandInClans>()`.
 struct StandInClans {
-    std::vector<FamilyRecord> families = {
-        {.name = std::string(kHomeFamilyName),
-         .leader = "小月",
-         .slogan = "一起跳到天亮",
-         .introduction = "欢迎每一位喜欢跳舞的朋友。",
-         .capacity = 30,
-         .id = kHomeFamilyId,
-         .level = 3,
-         .popularity = 1280,
-         .honour = 640,
-         .place = 0,
-         .mCoins = 5000},
-        {.name = std::string(kRivalFamilyName),
-         .leader = "夜风",
-         .slogan = "节拍不停",
-         .introduction = "只收高手。",
-         .capacity = 20,
-         .id = kRivalFamilyId,
-         .level = 2,
-         .popularity = 860,
-         .honour = 910,
-         .place = 1,
-         .mCoins = 1200},
-    };
+    StandInClans();
+
+    FamilyRecord* Find(int32_t id);
+    FamilyRecord* FindByName(std::string_view name);
+    int32_t NextId() { return m_nNextId++; }
+
+    std::vector<FamilyRecord> families;
+
+private:
+    int32_t m_nNextId = 100;
 };
+
+/// The family that an account beginning with "head" leads, with a vice head, managers and members of its own.
+constexpr int32_t kDawnFamilyId = 3;
+constexpr std::string_view kDawnFamilyName = "晨曦之舞";
+/// Closed to visitors.
+constexpr std::string_view kClosedFamilyName = "星光秘境";
+
+/// What an account's name makes of its family: "solo" none, "vice" the home family's vice head, "head" the head of
+/// its own family; everyone else is a member of the home family.
+void ShapeFamilyAccount(StandInPlayer& player);

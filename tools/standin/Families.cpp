@@ -23,6 +23,7 @@ void ServeAllFamilies(CStandIn& server) {
     ServeMail(server);
     ServeWedding(server);
     ServeFamilyLookups(server);
+    ServeFamilyCentre(server);
     ServePlay(server);
     ServeStageMatch(server);
     ServeKeySequence(server);

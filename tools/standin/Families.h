@@ -72,6 +72,8 @@ void ServeLobby(CStandIn& server);
 void ServeRoom(CStandIn& server);
 void ServeMatches(CStandIn& server);
 void ServeFamilyLookups(CStandIn& server);
+/// Founding, joining and leaving families, and what their heads and managers change.
+void ServeFamilyCentre(CStandIn& server);
 void ServePlay(CStandIn& server);
 /// Between the last player's 4027, or a round's end, and the song.
 constexpr uint32_t kStartDelayMs = 3000;

@@ -2,6 +2,7 @@
 
 #include "base/Gbk.h"
 #include "sample/figures/Wardrobe.h"
+#include "standin/Clans.h"
 #include "standin/Families.h"
 #include "standin/StandIn.h"
 
@@ -86,6 +87,7 @@ StandInPlayer MakeNewcomer(const std::string& account, std::string_view name) {
     const uint8_t sex = Gbk::StartsWithNoCase(account, "girl") ? kFemale : kMale;
     StandInPlayer player = MakePlayer({name, sex, 12, 21000, kHomeFamilyId, kMember});
     player.account = account;
+    ShapeFamilyAccount(player);
     player.sheet.m_nGCoin = 50000;
     player.sheet.m_nMCoin = 20000;
     player.sheet.m_nPPoint = 1000;

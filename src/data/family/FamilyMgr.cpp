@@ -51,9 +51,9 @@ void CFamilyMgr::RefreshOwnFamily(const std::string& name, int32_t id) {
     Send(FamilyMembersReq{id});
 }
 
-FamilyMemberEntry* CFamilyMgr::FindMember(std::string_view name) {
+FamilyMember* CFamilyMgr::FindMember(std::string_view name) {
     for (auto* list : {&m_ownFamily.members, &m_ownFamily.applicants}) {
-        const auto found = std::ranges::find(*list, name, &FamilyMemberEntry::name);
+        const auto found = std::ranges::find(*list, name, &FamilyMember::name);
         if (found != list->end()) return &*found;
     }
     return nullptr;
@@ -88,7 +88,7 @@ void CFamilyMgr::OnApplicants(const FamilyApplicantsAck& ack) {
 
 void CFamilyMgr::OnMembers(const FamilyMembersAck& ack) {
     Append(m_ownFamily.members, ack.people);
-    for (const FamilyMemberEntry& member : ack.people) CPlayerInfoMgr::Get().FindOrAddPlayer(member.name);
+    for (const FamilyMember& member : ack.people) CPlayerInfoMgr::Get().FindOrAddPlayer(member.name);
     m_bMoreMembers = ack.more;
 }
 
@@ -99,4 +99,28 @@ void CFamilyMgr::OnFamilyRoomList(const FamilyRoomListAck& ack) {
     }
     std::ranges::stable_sort(m_roomList, FamilyRoomOrder);
     m_bMoreInRoom = ack.more;
+}
+
+bool IsInFamily(const CPlayerInfo* player) {
+    return player && !player->m_szFamilyName.empty() && player->m_bFamilyMember;
+}
+
+std::string FamilyDateText(std::string_view stamp, bool withTime) {
+    constexpr size_t kDigits = 14;
+    if (stamp.size() != kDigits || !std::ranges::all_of(stamp, [](char c) { return c >= '0' && c <= '9'; })) {
+        return std::string(stamp);
+    }
+    const auto part = [stamp](size_t from, size_t length) { return std::string(stamp.substr(from, length)); };
+    std::string text = part(0, 4) + "-" + part(4, 2) + "-" + part(6, 2);
+    if (withTime) text += "  " + part(8, 2) + ":" + part(10, 2);
+    return text;
+}
+
+void CFamilyMgr::AdoptOwnDetail(const FamilyRecord& detail, bool withSlogan) {
+    FamilyRecord adopted = detail;
+    adopted.notice = m_ownFamily.notice;
+    if (!withSlogan) adopted.slogan = m_ownFamily.slogan;
+    adopted.members = std::move(m_ownFamily.members);
+    adopted.applicants = std::move(m_ownFamily.applicants);
+    m_ownFamily = std::move(adopted);
 }

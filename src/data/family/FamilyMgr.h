@@ -5,10 +5,24 @@
 #include "net/MessageTable.h"
 #include "net/msg/Family.h"
 
+class CPlayerInfo;
+
 /// The hosts first, by duty and then by level, both falling; then the guests.
 bool FamilyRoomOrder(const FamilyRoomEntry& a, const FamilyRoomEntry& b);
 
 enum class FamilyCentreTab : int32_t { AllFamilies = 1, OwnFamily = 2 };
+
+/// The duties of a family's members, highest last.
+namespace FamilyDuty {
+constexpr uint8_t kMember = 0, kManager = 1, kViceHead = 2, kHead = 255;
+}
+
+/// A formal member of a family, not an applicant; false without an own record.
+bool IsInFamily(const CPlayerInfo* player);
+
+/// A date and time as the family server writes it, "20260314093000", for a list: "2026-03-14  09:30", or the date
+/// alone. A text that is not fourteen digits is shown as it came.
+std::string FamilyDateText(std::string_view stamp, bool withTime = true);
 
 /// What the server says about families. Replies add to the lists: a screen empties a list before it asks for it, and
 /// shows it once no more parts follow. Main thread.
@@ -28,8 +42,10 @@ public:
     void ResetOwnFamily();
     /// Asks for the own family's details and, anew, its members.
     void RefreshOwnFamily(const std::string& name, int32_t id);
+    /// A detail of the own family (7546) becomes the own record; its members and applicants stay.
+    void AdoptOwnDetail(const FamilyRecord& detail, bool withSlogan);
     /// Among the members, then the applicants; the name must match exactly.
-    FamilyMemberEntry* FindMember(std::string_view name);
+    FamilyMember* FindMember(std::string_view name);
 
     /// Lobbies put their earlier selection back only if the player returns to the same channel.
     void NoteChannel(uint16_t areaId, uint16_t channel);

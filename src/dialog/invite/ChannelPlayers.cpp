@@ -75,7 +75,7 @@ bool CChannelPlayers::Fill() const {
     if (!own) return false;
     // The family keeps the order of its members.
     if (own->m_bFamilyMember) {
-        for (const FamilyMemberEntry& member : CFamilyMgr::Get().m_ownFamily.members) {
+        for (const FamilyMember& member : CFamilyMgr::Get().m_ownFamily.members) {
             const CPlayerInfo* cached = CPlayerInfoMgr::Get().FindPlayer(member.name);
             const CPlayerInfo* kept = FindPlayerByName(m_players, member.name);
             if (!cached || !IsListable(*cached) || (m_style.familyListed && !kept)) continue;

@@ -59,6 +59,16 @@ void CPlayerRow::SetLevelCell(int column, uint16_t level) const {
     SetText(column, emblem ? "" : LevelText(level));
 }
 
+void CPlayerRow::SetLevelCell(int column, int32_t level, const LevelStyle& style) const {
+    const bool emblem = style.emblems && level >= kFirstEmblemLevel && level <= kLastEmblemLevel;
+    if (style.emblems) SetPicture(column, emblem ? Format("level_pic%d.an", level) : "empty.an", kEmblems);
+    SetText(column, emblem ? "" : LevelText(level, style));
+}
+
+void CPlayerRow::SetNameCell(int column, std::string_view name, int32_t level, const LevelStyle& style) const {
+    SetText(column, name, IsMasterLevel(level, style) ? kMasterNameColor : 0);
+}
+
 void CPlayerRow::SetLevelCell(int column, const PlayerData& player) const {
     SetLevelCell(column, player.IsLevelHidden() ? kUnknownLevel : player.m_wLevel);
 }
@@ -88,4 +98,14 @@ void CPlayerRow::SetStatusPicture(int column, const PlayerData& player) const {
     if (item >= kFirstStatusItem && item <= kLastStatusItem) SetPicture(column, GetDressTable()[item].preview, kItems);
     else if (player.m_byDevice == InputDeviceMode::DanceMat) SetDanceMatMark(column, player);
     else SetPicture(column, "empty.an", kItems);
+}
+
+bool IsMasterLevel(int32_t level, const LevelStyle& style) {
+    return level > kLastEmblemLevel && level != style.unknown;
+}
+
+std::string LevelText(int32_t level, const LevelStyle& style) {
+    if (level == style.unknown) return "???";
+    if (!IsMasterLevel(level, style)) return Format("%d", level);
+    return Format(style.masterMark ? "S%d" : "%d", level - kLastEmblemLevel);
 }

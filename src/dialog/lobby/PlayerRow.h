@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "2DControl/controls/CtlReportList.h"
 #include "data/player/Levels.h"
 
@@ -14,6 +16,18 @@ struct RowPictures {
 };
 
 constexpr RowPictures kHallRowPictures{"StateCommunityHall\\", "player_female.an", "player_male.an"};
+
+/// How a list writes a level that its message carries as a 32-bit number; each family list has its own rule.
+struct LevelStyle {
+    std::optional<int32_t> unknown = -1;  ///< The value that is written "???", if any.
+    bool masterMark = true;               ///< Level 197 is "S2", or only "2".
+    bool emblems = false;                 ///< Levels 191 to 195 are pictures.
+};
+
+/// Above the emblem levels, and known.
+bool IsMasterLevel(int32_t level, const LevelStyle& style);
+/// "12", "S1" (or "1") or "???".
+std::string LevelText(int32_t level, const LevelStyle& style);
 
 /// Writes the cells of one row of a list of players. Without a list or a row it does nothing. Not to be kept.
 class CPlayerRow {
@@ -42,6 +56,9 @@ public:
     /// In the colour of the level.
     void SetNameCell(int column, std::string_view name, uint16_t level) const;
     void SetLevelCell(int column, uint16_t level) const;
+    void SetLevelCell(int column, int32_t level, const LevelStyle& style) const;
+    /// In the colour of the level.
+    void SetNameCell(int column, std::string_view name, int32_t level, const LevelStyle& style) const;
     /// The same, unless the player hides the level.
     void SetLevelCell(int column, const PlayerData& player) const;
     void SetLocationCell(int column, const PlayerData& player) const;

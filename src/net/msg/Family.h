@@ -4,7 +4,7 @@
 
 // Families: rankings, search, members and the family room.
 
-struct FamilyMemberEntry {
+struct FamilyMember {
     static constexpr uint8_t kLeaderDuty = 255;
     static constexpr size_t kMaxTitleBytes = 12;
 
@@ -45,7 +45,7 @@ struct FamilyRecord {
     int32_t mCoins = -1;        ///< In the treasury.
     bool open = true;           ///< To visitors.
     /// Only in the record of the own family.
-    std::vector<FamilyMemberEntry> members, applicants;
+    std::vector<FamilyMember> members, applicants;
 
     template <int32_t FamilyRecord::*Score>
     void RankingFields(CFieldIo& io) {
@@ -151,7 +151,7 @@ struct FamilyIdMsg {
 template <MsgId Id, auto Layout>
 struct FamilyPeopleMsg {
     static constexpr MsgId kId = Id;
-    std::vector<FamilyMemberEntry> people;
+    std::vector<FamilyMember> people;
     bool more = false;
 
     void Fields(CFieldIo& io) {
@@ -162,9 +162,124 @@ struct FamilyPeopleMsg {
 };
 
 using FamilyApplicantsReq = FamilyIdMsg<7547>;
-using FamilyApplicantsAck = FamilyPeopleMsg<7548, &FamilyMemberEntry::ApplicantFields>;
+using FamilyApplicantsAck = FamilyPeopleMsg<7548, &FamilyMember::ApplicantFields>;
 using FamilyMembersReq = FamilyIdMsg<7549>;
-using FamilyMembersAck = FamilyPeopleMsg<7550, &FamilyMemberEntry::Fields>;
+using FamilyMembersAck = FamilyPeopleMsg<7550, &FamilyMember::Fields>;
+
+/// A result, and a text when it is 0.
+template <MsgId Id, size_t MaxBytes>
+struct ResultTextMsg {
+    static constexpr MsgId kId = Id;
+    int32_t result = 0;
+    std::string text;
+
+    void Fields(CFieldIo& io) {
+        io(result);
+        if (result == 0) io.Text(text, MaxBytes);
+    }
+};
+
+// Founding, joining and leaving a family.
+
+using FamilyFoundCheckReq = EmptyMsg<7500>;
+using FamilyFoundCheckAck = ResultMsg<7501>;
+
+struct FamilyFoundReq {
+    static constexpr MsgId kId = 7502;
+    std::string name, slogan, introduction;
+    uint16_t badge = 0;
+
+    void Fields(CFieldIo& io) {
+        io.Text(name, kMaxFamilyNameBytes).Text(slogan, FamilyRecord::kMaxSloganBytes);
+        io.Text(introduction, FamilyRecord::kMaxIntroductionBytes)(badge);
+    }
+};
+using FamilyFoundAck = ResultMsg<7503>;
+
+/// Sent by the head, it dismisses the family.
+using FamilyQuitReq = EmptyMsg<7506>;
+using FamilyQuitAck = ResultMsg<7507>;
+
+using FamilyApplyReq = NameMsg<7510, kMaxFamilyNameBytes>;
+using FamilyApplyAck = ResultMsg<7511>;
+
+using FamilyExpelReq = NameMsg<7512>;
+/// The expelled member's name on success.
+using FamilyExpelAck = ResultTextMsg<7513, kMaxNicknameBytes>;
+
+struct FamilyApplicationReq {
+    static constexpr MsgId kId = 7514;
+    uint16_t count = 1;
+    bool approve = false;
+    std::string name;
+
+    void Fields(CFieldIo& io) { io(count, approve).Text(name, kMaxNicknameBytes); }
+};
+
+struct FamilyApplicationAck {
+    static constexpr MsgId kId = 7515;
+    int32_t count = 0;  ///< Negative for a refusal.
+    bool approved = false;
+
+    void Fields(CFieldIo& io) {
+        io(count);
+        if (count >= 0) io(approved);
+    }
+};
+
+using FamilyNameCheckReq = NameMsg<7525, kMaxFamilyNameBytes>;
+using FamilyNameCheckAck = ResultMsg<7526>;
+
+using FamilyCancelApplyReq = EmptyMsg<7531>;
+using FamilyCancelApplyAck = ResultMsg<7532>;
+
+using FamilyNoticeReq = NameMsg<7533, FamilyRecord::kMaxNoticeBytes>;
+using FamilyNoticeAck = ResultMsg<7534>;
+
+using FamilyEnterRoomReq = FamilyIdMsg<7541>;
+using FamilyEnterRoomAck = ResultMsg<7542>;
+/// No answer.
+using FamilyLeaveRoomReq = FamilyIdMsg<7543>;
+
+// The own family's page.
+
+struct FamilySaveInfoReq {
+    static constexpr MsgId kId = 7551;
+    bool open = true;
+    std::string introduction, slogan;
+
+    void Fields(CFieldIo& io) {
+        io(open).Text(introduction, FamilyRecord::kMaxIntroductionBytes).Text(slogan, FamilyRecord::kMaxSloganBytes);
+    }
+};
+using FamilySaveInfoAck = ResultMsg<7552>;
+
+template <MsgId Id>
+struct FamilyDutyMsg {
+    static constexpr MsgId kId = Id;
+    bool appoint = false;  ///< Or dismiss.
+    std::string name;
+
+    void Fields(CFieldIo& io) { io(appoint).Text(name, kMaxNicknameBytes); }
+};
+using FamilyManagerReq = FamilyDutyMsg<7563>;
+using FamilyManagerAck = ResultMsg<7564>;
+using FamilyViceHeadReq = FamilyDutyMsg<7565>;
+using FamilyViceHeadAck = ResultMsg<7566>;
+
+struct FamilyTitleReq {
+    static constexpr MsgId kId = 7567;
+    std::string name, title;
+
+    void Fields(CFieldIo& io) { io.Text(name, kMaxNicknameBytes).Text(title, kMaxSentTitleBytes); }
+    /// The server judges the title's length.
+    static constexpr size_t kMaxSentTitleBytes = 40;
+};
+/// The new title on success.
+using FamilyTitleAck = ResultTextMsg<7568, FamilyMember::kMaxTitleBytes>;
+
+using FamilyHeadTransferReq = NameMsg<7569>;
+using FamilyHeadTransferAck = ResultMsg<7570>;
 
 using FamilyRoomListReq = EmptyMsg<7585>;
 

@@ -281,11 +281,11 @@ void CPlayerLists::RebuildFamilyList() {
     const CFamilyMgr& family = CFamilyMgr::Get();
     if (family.m_bMoreMembers) return;
     Clear(PlayerTab::Family);
-    for (const FamilyMemberEntry& member : family.m_ownFamily.members) {
+    for (const FamilyMember& member : family.m_ownFamily.members) {
         if (const CPlayerInfo* player = FindOnline(member.name))
             FillMemberRow(Append(PlayerTab::Family, player->m_szName), *player);
     }
-    for (const FamilyMemberEntry& member : family.m_ownFamily.members) {
+    for (const FamilyMember& member : family.m_ownFamily.members) {
         if (!FindOnline(member.name)) AppendOffline(PlayerTab::Family, member.name, m_style.offlineOther);
     }
 }

@@ -31,6 +31,7 @@ constexpr ScreenName kScreenNames[] = {
     {StateId::MatchLobby, "match lobby"},  {StateId::Room, "game room"},
     {StateId::Shop, "item mall"},          {StateId::MyHouse, "house"},
     {StateId::Web, "web pages"},           {StateId::FamilyCenter, "family centre"},
+    {StateId::FamilyRoom, "family room"},  {StateId::FamilyShop, "family shop"},
     {StateId::CohabitHouse, "love house"}, {StateId::SuperStar, "star agency"},
 };
 

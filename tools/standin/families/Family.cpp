@@ -1,33 +1,22 @@
 #include "base/Gbk.h"
 #include "standin/Clans.h"
 #include "standin/Families.h"
+#include "standin/FamilyPeople.h"
 #include "standin/StandIn.h"
 
 namespace {
 
 constexpr int32_t kNoSuchFamily = 1;
 
-const std::vector<FamilyRecord>& FamiliesOf(CSession& session) {
-    return session.Server().State<StandInClans>().families;
-}
-
-std::vector<FamilyMemberEntry> PeopleOf(CSession& session, int32_t familyId, bool members) {
-    std::vector<FamilyMemberEntry> people;
-    for (const StandInPlayer& player : PlayersOf(session).All()) {
-        const PlayerSheet& sheet = player.sheet;
-        if (sheet.m_szFamilyName.empty() || sheet.m_nFamilyId != familyId || sheet.m_bFamilyMember != members) continue;
-        const bool isLeader = sheet.m_byFamilyRole == FamilyMemberEntry::kLeaderDuty;
-        people.push_back({sheet.m_szName, sheet.m_wLevel, sheet.m_nFamilyContribution, sheet.m_bySex,
-                          sheet.m_byFamilyRole, isLeader ? "家族长" : ""});
-    }
-    return people;
-}
-
 std::vector<FamilyRecord> Ranking(CSession& session, int32_t FamilyRecord::*score) {
-    std::vector<FamilyRecord> families = FamiliesOf(session);
+    std::vector<FamilyRecord> families = ClansOf(session).families;
     std::ranges::stable_sort(families, std::greater{}, score);
     uint8_t place = 0;
-    for (FamilyRecord& family : families) family.place = place++;
+    for (FamilyRecord& family : families) {
+        family.place = place++;
+        family.members.clear();
+        family.applicants.clear();
+    }
     return families;
 }
 
@@ -40,21 +29,63 @@ void SendTopFamily(CSession& session) {
 
 void Search(CSession& session, const FamilySearchReq& request) {
     FamilySearchAck ack;
-    for (const FamilyRecord& family : FamiliesOf(session)) {
+    for (const FamilyRecord& family : ClansOf(session).families) {
         if (Gbk::Contains(family.name, request.name)) ack.families.push_back(family);
     }
-    session.Send(ack);
+    // In two parts, as a long list comes.
+    const size_t half = ack.families.size() / 2;
+    FamilySearchAck first{{ack.families.begin(), ack.families.begin() + static_cast<ptrdiff_t>(half)}, true};
+    if (half > 0) session.Send(first);
+    session.Send(FamilySearchAck{{ack.families.begin() + static_cast<ptrdiff_t>(half), ack.families.end()}, false});
 }
 
 void SendDetail(CSession& session, const FamilyDetailReq& request) {
-    const auto found = std::ranges::find(FamiliesOf(session), request.name, &FamilyRecord::name);
-    if (found == FamiliesOf(session).end()) return session.Send(FamilyDetailAck{kNoSuchFamily});
-    FamilyDetailAck ack{0, *found};
-    ack.family.memberCount = static_cast<uint16_t>(PeopleOf(session, found->id, true).size());
-    session.Send(ack);
+    const FamilyRecord* found = ClansOf(session).FindByName(request.name);
+    if (!found) return session.Send(FamilyDetailAck{kNoSuchFamily});
+    session.Send(FamilyDetailAck{0, DetailOf(session, *found)});
 }
 
 }  // namespace
+
+StandInClans& ClansOf(CSession& session) {
+    return session.Server().State<StandInClans>();
+}
+
+FamilyRecord DetailOf(CSession& session, const FamilyRecord& family) {
+    FamilyRecord detail = family;
+    detail.members.clear();
+    detail.applicants.clear();
+    const std::vector<FamilyMember> members = PeopleOf(session, family.id, true);
+    // A family without a roster keeps its own count.
+    if (!members.empty()) detail.memberCount = static_cast<uint16_t>(members.size());
+    const auto head = std::ranges::find(members, FamilyMember::kLeaderDuty, &FamilyMember::duty);
+    if (head != members.end()) detail.leader = head->name;
+    return detail;
+}
+
+std::vector<FamilyMember> PeopleOf(CSession& session, int32_t familyId, bool members) {
+    std::vector<FamilyMember> people;
+    for (const StandInPlayer& player : PlayersOf(session).All()) {
+        const PlayerSheet& sheet = player.sheet;
+        if (sheet.m_szFamilyName.empty() || sheet.m_nFamilyId != familyId || sheet.m_bFamilyMember != members) continue;
+        people.push_back({sheet.m_szName, sheet.m_wLevel, sheet.m_nFamilyContribution, sheet.m_bySex,
+                          sheet.m_byFamilyRole, members ? std::string(DutyTitle(sheet.m_byFamilyRole)) : ""});
+    }
+    if (const FamilyRecord* family = ClansOf(session).Find(familyId)) {
+        const auto& roster = members ? family->members : family->applicants;
+        people.insert(people.end(), roster.begin(), roster.end());
+    }
+    return people;
+}
+
+std::string_view DutyTitle(uint8_t duty) {
+    switch (duty) {
+    case FamilyMember::kLeaderDuty: return "家族长";
+    case 2: return "副族长";
+    case 1: return "管理员";
+    default: return "";
+    }
+}
 
 void ServeFamilyLookups(CStandIn& server) {
     server.On<FamilySearchReq>(Search);
@@ -67,7 +98,11 @@ void ServeFamilyLookups(CStandIn& server) {
         session.Send(FamilyHonourAck{0, Ranking(session, &FamilyRecord::honour)});
     });
     server.On<FamilyMembersReq>([](CSession& session, const FamilyMembersReq& request) {
-        session.Send(FamilyMembersAck{PeopleOf(session, request.familyId, true)});
+        // In two parts, as a long list comes.
+        std::vector<FamilyMember> people = PeopleOf(session, request.familyId, true);
+        const auto half = people.begin() + static_cast<ptrdiff_t>(people.size() / 2);
+        if (half != people.begin()) session.Send(FamilyMembersAck{{people.begin(), half}, true});
+        session.Send(FamilyMembersAck{{half, people.end()}, false});
     });
     server.On<FamilyApplicantsReq>([](CSession& session, const FamilyApplicantsReq& request) {
         session.Send(FamilyApplicantsAck{PeopleOf(session, request.familyId, false)});
