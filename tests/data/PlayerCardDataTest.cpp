@@ -259,6 +259,14 @@ TEST(DiamondRanks, ByPartnerCardTheTeamLevelOfTheFirstGreenIsEmpty) {
     EXPECT_FALSE(FindDiamondRank(100999));
 }
 
+// The angel has an effect of its own; the diamonds' follow their codes.
+TEST(DiamondRanks, EachCardShowsOffWithItsOwnEffect) {
+    EXPECT_EQ(DiamondRankEffect(100986), 104);
+    EXPECT_EQ(DiamondRankEffect(100987), 92);
+    EXPECT_EQ(DiamondRankEffect(100992), 97);
+    EXPECT_EQ(DiamondRankEffect(100998), 103);
+}
+
 CItemPriceOption Option(int16_t pieces, int16_t days, int32_t price, int32_t kind = 0) {
     return {.days = days, .pieces = pieces, .price = price, .kind = kind};
 }

@@ -9,6 +9,8 @@
 #include "avatar/motion/PetMotionNames.h"
 #include "avatar/view/CtlAvtShow.h"
 #include "base/Error.h"
+#include "data/partner/DiamondRanks.h"
+#include "data/partner/PartnerTeamInfo.h"
 #include "net/msg/PlayerData.h"
 #include "system/files/Pack.h"
 
@@ -24,8 +26,6 @@ constexpr CodeRun kBabies{1100000, 1109999};
 constexpr CodeRun kBabyTools{1120000, 1129999};
 constexpr CodeRun kStarCostumes{1130000, 1139999};
 
-constexpr CodeRun kBadges{100986, 100998};
-constexpr int kBadgeEffects[] = {104, 92, 93, 94, 95, 96, 97, 98, 99, 100, 101, 102, 103};
 constexpr float kBadgeSize = 5;
 
 /// Codes, and the item whose mesh they are shown as.
@@ -97,9 +97,9 @@ void CCtlAvtShow::ShowItem(int32_t code, bool male) {
     m_nShownItem = code;
     SetLayoutMode(ShowLayout::Item);
 
-    if (kBadges.Has(code)) {
+    if (IsPartnerCard(code)) {
         SetLayoutMode(ShowLayout::Single);
-        return ShowEffectPreview(kBadgeEffects[code - kBadges.first], kBadgeSize, true);
+        return ShowEffectPreview(DiamondRankEffect(code), kBadgeSize, true);
     }
     for (const auto& [codes, shownAs] : kProps) {
         if (codes.Has(code)) return ShowCloseUp(AvatarPack::kProps, "daoju.hrc", GetDressTable()[shownAs].preview);

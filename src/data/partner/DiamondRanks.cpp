@@ -15,6 +15,8 @@ constexpr DiamondRank kRanks[] = {
 };
 static_assert(std::size(kRanks) == kPartnerCardCount);
 
+constexpr int kAngelEffect = 104, kFirstDiamondEffect = 92;
+
 }  // namespace
 
 std::span<const DiamondRank> DiamondRanks() {
@@ -23,4 +25,8 @@ std::span<const DiamondRank> DiamondRanks() {
 
 const DiamondRank* FindDiamondRank(int32_t code) {
     return IsPartnerCard(code) ? &kRanks[code - kFirstPartnerCard] : nullptr;
+}
+
+int DiamondRankEffect(int32_t code) {
+    return code == kFirstPartnerCard ? kAngelEffect : kFirstDiamondEffect + (code - kFirstPartnerCard - 1);
 }

@@ -19,3 +19,6 @@ struct DiamondRank {
 std::span<const DiamondRank> DiamondRanks();
 /// Null for a code that is no partner card.
 const DiamondRank* FindDiamondRank(int32_t code);
+/// The effect that a rank's card shows off with: the angel's, then the diamonds' in the order of their codes. The
+/// code must be a partner card's.
+int DiamondRankEffect(int32_t code);

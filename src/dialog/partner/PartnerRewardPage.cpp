@@ -18,9 +18,7 @@ constexpr std::string_view kGems = "Partner\\PartnerInfoDlg\\gems.an";
 constexpr int kRequirementsShown = 3;
 constexpr int kFirstLock = 18, kFirstNeedPicture = 21, kFirstNeedCount = 30, kFirstFrame = 40;
 constexpr Color kMetColor = 0xFF000000, kLackColor = 0xFFFF0000;
-constexpr int kAngelEffect = 104, kFirstDiamondEffect = 92;
-constexpr int32_t kFirstDiamond = kFirstPartnerCard + 1;
-constexpr float kEffectSize = 1.5f;
+constexpr float kEffectSize = 6.0f;
 
 /// By position in the exchange list.
 constexpr std::string_view kRewardNames[] = {"绿钻",   "双绿钻", "超绿钻", "红钻",   "双红钻", "超红钻", "银钻",
@@ -44,10 +42,6 @@ std::vector<PictureRecord> GemFrame(int32_t key) {
     CUIPicMgr::Get().GetPic(kGems, &frames);
     if (key < 0 || key >= std::ssize(frames)) return {};
     return {frames[static_cast<size_t>(key)]};
-}
-
-int RewardEffect(int32_t code) {
-    return code == kFirstPartnerCard ? kAngelEffect : kFirstDiamondEffect + (code - kFirstDiamond);
 }
 
 }  // namespace
@@ -130,7 +124,7 @@ void CPartnerRewardPage::ShowEntry(int entry, int position, const PartnerTeamInf
     ShowCtrl(Label(kFirstLock + entry), locked);
     Find<CCtlAvtShow>(Format("eft%d", entry)).SetVisible(!locked).With([&](CCtlAvtShow& view) {
         view.StopEffectPreview();
-        if (!locked && IsPartnerCard(prize.id)) view.ShowEffectPreview(RewardEffect(prize.id), kEffectSize, false);
+        if (!locked && IsPartnerCard(prize.id)) view.ShowEffectPreview(DiamondRankEffect(prize.id), kEffectSize, false);
     });
     Find<CCtlLabel>(TipPart(entry, "level")).SetTextColor(locked ? kLackColor : kMetColor);
     ShowCtrl(Format("blackbg%d", entry), !locked);
