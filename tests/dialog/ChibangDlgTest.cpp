@@ -167,6 +167,24 @@ TEST_F(ChibangDlgTest, ABoughtExtraTaskIsOfferedWhateverTheMainTaskBesideItIs) {
     )~");
 }
 
+// An extra task is bought (1) or done (2) or not bought (0); any other state offers nothing.
+TEST_F(ChibangDlgTest, AnExtraTaskInAnUnknownStateOffersNothing) {
+    Open();
+    Play(R"~(
+        click ServerNow1
+        expect-sent 7029 i32:1
+        mute 7029
+        push 7030 i32:3 i32:0
+        wait 100
+        click ServerState0
+        wait 100
+        expect-no-box
+        click ServerState1
+        expect-box 是否花费500M币购买任务
+        click Dialog-Cancel
+    )~");
+}
+
 TEST_F(ChibangDlgTest, AWingWithGrowthEnoughRisesAndIsWornAtItsNewLevel) {
     Open();
     Play(R"~(

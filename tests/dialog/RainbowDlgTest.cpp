@@ -95,6 +95,21 @@ TEST_F(RainbowDlgTest, RefusalsChangeNothingAndEveryTransformAnswerAsksForTheCoo
     Play("expect-shown RainbowTransformBGRoot\nexpect-shown RainbowCup3BG\nexpect-hidden RainbowCup4BG");
 }
 
+// A colour that the reward table lacks has no price for a paid change: it is still asked, without words, and sent.
+TEST_F(RainbowDlgTest, AChangeWithoutAKnownPriceIsAskedWithoutATextAndSent) {
+    OpenWith({9, 0, 0, 0}, {0, 0, 0});
+    Play(R"~(
+        click RainbowDlg_GB_Transform_chk
+        click RainbowDlg_Transform
+        expect-box ""
+        click Dialog-No
+        expect-not-sent 63308
+        click RainbowDlg_Transform
+        click Dialog-Yes
+        expect-sent 63308 u32:1
+    )~");
+}
+
 // A state the window cannot make sense of shows no panel, and what it would send for it is not sent.
 TEST_F(RainbowDlgTest, AColourOrStageOutOfRangeSendsNothing) {
     Play("include to-hall.txt\npush 63301 i32:0 u8:9 u8:1 u8:0 u8:9 i32:0 i32:0 i32:0\nexpect-shown RainbowDlg_Close");

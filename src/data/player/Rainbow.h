@@ -61,7 +61,7 @@ public:
     int32_t m_nRedTimes = 0;
     int32_t m_nStateValue = 0;  ///< Comes with the state and is kept as it came.
     /// In M coins.
-    int32_t m_nFastCompletePrice = 1500, m_nSavePrice = 500, m_nResetPrice = 500, m_nSkipWaitPrice = 500;
+    int32_t m_nFastCompletePrice = 1500, m_nSaveResetPrice = 500, m_nSkipWaitPrice = 500;
 
 private:
     const RainbowColorReward* CurrentColor() const;

@@ -97,23 +97,37 @@ void CRainbowDlg::BindButtons() {
             [this] { OnFastBox("RainbowDlg_FastMissionA_GB_chk", "RainbowDlg_Mission_FastA"); });
     OnClick("RainbowDlg_FastMissionB_GB_chk",
             [this] { OnFastBox("RainbowDlg_FastMissionB_GB_chk", "RainbowDlg_Mission_FastB"); });
-    OnClick(kAccept, [] {
-        if (Rainbow().m_byRainbowTask <= kLastColour) Send(RainbowAcceptReq{Rainbow().m_byRainbowTask});
-    });
+    OnClick(kAccept, [this] { OnAccept(); });
     OnClick(kSave, [this] {
         Ask(MessageKind::YesNo,
             Format("是否愿意花费%dM币保留当前进度？第二天可以从保留处继续变幻任务直到红色为止哦！",
-                   Rainbow().m_nSavePrice),
-            [] { Send(RainbowSaveReq{}); });
+                   Rainbow().m_nSaveResetPrice),
+            [this] { OnConfirmSave(); });
     });
     OnClick(kReset, [this] {
-        Ask(MessageKind::YesNo, Format("重置任务需要花费%dM币,是否继续?", Rainbow().m_nResetPrice),
-            [] { Send(RainbowResetReq{}); });
+        Ask(MessageKind::YesNo, Format("重置任务需要花费%dM币,是否继续?", Rainbow().m_nSaveResetPrice),
+            [this] { OnConfirmReset(); });
     });
     OnClick("RainbowDlg_Add", [this] {
         Ask(MessageKind::YesNo, Format("是否花费%dM币跳过等待时间？", Rainbow().m_nSkipWaitPrice),
-            [] { Send(RainbowSkipWaitReq{}); });
+            [this] { OnConfirmSkipWait(); });
     });
+}
+
+void CRainbowDlg::OnAccept() {
+    if (Rainbow().m_byRainbowTask <= kLastColour) Send(RainbowAcceptReq{Rainbow().m_byRainbowTask});
+}
+
+void CRainbowDlg::OnConfirmSave() {
+    Send(RainbowSaveReq{});
+}
+
+void CRainbowDlg::OnConfirmReset() {
+    Send(RainbowResetReq{});
+}
+
+void CRainbowDlg::OnConfirmSkipWait() {
+    Send(RainbowSkipWaitReq{});
 }
 
 void CRainbowDlg::ListenForReplies() {
@@ -123,21 +137,27 @@ void CRainbowDlg::ListenForReplies() {
     OnMessage(this, &CRainbowDlg::OnTransformed);
     OnMessage<RainbowSkipWaitAck>([this](const RainbowSkipWaitAck& ack) { OnWaitSkipped(ack.result); });
     OnMessage<RainbowSaveAck>([this](const RainbowSaveAck& ack) { OnSaved(ack.result); });
-    OnMessage<RainbowCooldownAck>([this](const RainbowCooldownAck& ack) {
-        Rainbow().m_nCooldownMinutes = static_cast<int32_t>(ack.minutes);
-        ShowCooldown();
-    });
+    OnMessage(this, &CRainbowDlg::OnWaitTime);
+}
+
+void CRainbowDlg::OnWaitTime(const RainbowCooldownAck& ack) {
+    Rainbow().m_nCooldownMinutes = static_cast<int32_t>(ack.minutes);
+    ShowTimer();
 }
 
 void CRainbowDlg::Update() {
-    if (m_bCooldownRunning) ShowCooldown();
+    if (m_bCooldownRunning) ShowTimer();
 }
 
 void CRainbowDlg::Refresh() {
     ShowCups();
     ShowCupRewards();
     ShowStagePanel();
-    ShowCooldown();
+    ShowTimer();
+    ShowRedTimes();
+}
+
+void CRainbowDlg::ShowRedTimes() {
     Find<CCtlLabel>("RainbowDlgRedTimesBG").SetTextF("%d", Rainbow().m_nRedTimes);
 }
 
@@ -204,7 +224,7 @@ void CRainbowDlg::ShowCompletedPanel() {
     for (const std::string_view button : {kSubmit, kSave, kAccept, kReset}) DisableCtrl(button);
 }
 
-void CRainbowDlg::ShowCooldown() {
+void CRainbowDlg::ShowTimer() {
     const CRainbow& rainbow = Rainbow();
     uint32_t minutes = 0, seconds = 0;
     m_bCooldownRunning = rainbow.m_nWaitStart != 0;
@@ -245,15 +265,20 @@ void CRainbowDlg::OnTransform() {
     const CRainbow& rainbow = Rainbow();
     const RainbowTransform mode = rainbow.m_nRainbowColumn;
     const std::optional<int32_t> price = rainbow.GetRainbowColorValue();
+    // A price that the tables do not know, and a way that has no words, leave the question without a text.
     std::string question;
     if (mode == RainbowTransform::Free) question = "免费的七彩变幻任务,是否继续?";
     else if (mode == RainbowTransform::GCoins && price)
         question = Format("七彩变幻任务需要花费%dG币,是否继续?", *price);
     else if (mode == RainbowTransform::MCoins && price)
         question = Format("七彩变幻任务需要花费%dM币,是否继续?", *price);
-    // Without a price there is nothing to agree to.
-    if (question.empty()) return;
-    Ask(MessageKind::YesNo, question, [mode] { Send(RainbowTransformReq{static_cast<uint32_t>(mode)}); });
+    Ask(MessageKind::YesNo, question, [this] { OnConfirmTransform(); });
+}
+
+void CRainbowDlg::OnConfirmTransform() {
+    constexpr uint32_t kLastWay = 3;
+    const auto mode = static_cast<uint32_t>(Rainbow().m_nRainbowColumn);
+    if (mode <= kLastWay) Send(RainbowTransformReq{mode});
 }
 
 void CRainbowDlg::OnConfirmSubmit() {

@@ -5,6 +5,7 @@
 #include "2DControl/dialog/DlgBase.h"
 
 struct RainbowAcceptAck;
+struct RainbowCooldownAck;
 struct RainbowSubmitAck;
 struct RainbowTransformAck;
 
@@ -29,13 +30,20 @@ private:
     void ShowTransformPanel();
     void ShowMissionPanel(bool readyToSubmit);
     void ShowCompletedPanel();
-    void ShowCooldown();
+    /// The cooldown left, counted from the moment the state arrived.
+    void ShowTimer();
+    void ShowRedTimes();
     void ShowBonus();
 
     void OnModeBox(int tag);
     void OnFastBox(std::string_view box, std::string_view button);
+    void OnAccept();
     void OnTransform();
+    void OnConfirmTransform();
     void OnConfirmSubmit();
+    void OnConfirmSave();
+    void OnConfirmReset();
+    void OnConfirmSkipWait();
     void OnClose();
 
     void OnAccepted(const RainbowAcceptAck& ack);
@@ -44,6 +52,7 @@ private:
     void OnTransformed(const RainbowTransformAck& ack);
     void OnWaitSkipped(int32_t result);
     void OnSaved(int32_t result);
+    void OnWaitTime(const RainbowCooldownAck& ack);
 
     using Cups = std::map<int, CtlHandle<>>;
     Cups m_cups, m_nowCups, m_nextCups;

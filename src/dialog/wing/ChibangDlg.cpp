@@ -164,17 +164,21 @@ void CChibangDlg::OnWingInfo(const WingInfoAck& ack) {
     } else {
         EnableCtrl("upButton");
     }
-    const bool male = !OwnPlayer() || OwnPlayer()->IsMale();
-    Find<CCtlAvtShow>("Avt_ChiBang").Call(&CCtlAvtShow::ShowItem, GetWingItemCode(ack.baseCode, m_nLevel), male);
+    // The wing is shown on the men's figure, whoever wears it.
+    Find<CCtlAvtShow>("Avt_ChiBang").Call(&CCtlAvtShow::ShowItem, GetWingItemCode(ack.baseCode, m_nLevel), true);
     const auto percent = static_cast<int64_t>(static_cast<double>(ack.growth) / needed * 100);
     Find<CCtlLabel>("experienceTxt").SetTextF("%d%s%d", ack.growth, "/", needed);
     Find<CCtlProgressBar>("experienceMap").With([percent](CCtlProgressBar& bar) {
         bar.SetPos(static_cast<int>(std::clamp<int64_t>(percent, bar.GetMin(), bar.GetMax())));
     });
     Find<CCtlLabel>("LevelTxt").SetNumber(m_nLevel);
-    m_texts = GetWingTaskTexts(m_nLevel, ShownKind());
+    FillTaskTexts(m_nLevel, ShownKind());
     if (m_bMainTab) Send(WingMainTasksReq{ShownKind()});
     else Send(WingExtraTasksReq{ShownKind()});
+}
+
+void CChibangDlg::FillTaskTexts(int32_t level, int32_t kind) {
+    m_texts = GetWingTaskTexts(level, kind);
 }
 
 void CChibangDlg::OnMainTasks(const WingMainTasksAck& ack) {
@@ -253,18 +257,23 @@ void CChibangDlg::OnTaskRow(int row) {
     m_nSelected = m_nScroll + row;
     const std::optional<int32_t> state = TaskState(m_nSelected);
     if (!state) return;
-    const int32_t kind = ShownKind(), task = m_nSelected;
     if (*state == TaskState::kCompleted) return Notice("你已经完成该任务");
     if (!m_bMainTab && *state == TaskState::kNotBought) {
         return Ask(MessageKind::OkCancel, Format("是否花费%d%s", GetExtraTaskPrice(m_nLevel), "M币购买任务"),
-                   [kind, task] {
-                       Send(WingBuyReq{kind, task});
-                   });
+                   [this] { OnConfirmBuy(); });
     }
-    const int32_t sent = m_bMainTab ? task : WingCompleteReq::kFirstExtraTask + task;
-    Ask(MessageKind::OkCancel, Format("是否花费%d%s", GetCompletePrice(m_nLevel), "M币完成此任务"), [kind, sent] {
-        Send(WingCompleteReq{kind, sent});
-    });
+    // An extra task in a state that it does not have offers nothing.
+    if (!m_bMainTab && *state != TaskState::kOpen) return;
+    Ask(MessageKind::OkCancel, Format("是否花费%d%s", GetCompletePrice(m_nLevel), "M币完成此任务"),
+        [this] { OnConfirmComplete(); });
+}
+
+void CChibangDlg::OnConfirmBuy() {
+    Send(WingBuyReq{ShownKind(), m_nSelected});
+}
+
+void CChibangDlg::OnConfirmComplete() {
+    Send(WingCompleteReq{ShownKind(), m_bMainTab ? m_nSelected : WingCompleteReq::kFirstExtraTask + m_nSelected});
 }
 
 void CChibangDlg::OnCompleteAll() {
@@ -273,10 +282,12 @@ void CChibangDlg::OnCompleteAll() {
         if (m_mainStates[static_cast<size_t>(task)] == TaskState::kOpen) sum += GetCompletePrice(m_nLevel);
     }
     if (sum == 0) return Notice("任务已经全部完成");
-    const int32_t kind = ShownKind();
-    Ask(MessageKind::OkCancel, Format("一共需要%d%s", sum, "M币,是否全部完成(额外任务除外)"), [kind] {
-        Send(WingCompleteReq{kind, WingCompleteReq::kAllMainTasks});
-    });
+    Ask(MessageKind::OkCancel, Format("一共需要%d%s", sum, "M币,是否全部完成(额外任务除外)"),
+        [this] { OnConfirmCompleteAll(); });
+}
+
+void CChibangDlg::OnConfirmCompleteAll() {
+    Send(WingCompleteReq{ShownKind(), WingCompleteReq::kAllMainTasks});
 }
 
 void CChibangDlg::OnCompleteAnswer(int32_t result) {

@@ -46,9 +46,15 @@ private:
     void OnExtraTab();
     void ShowTab(bool main);
     void OnTaskRow(int row);
+    /// The answers to the questions of a row and of "immediacyButton", for the row selected last.
+    void OnConfirmBuy();
+    void OnConfirmComplete();
     void OnCompleteAll();
+    void OnConfirmCompleteAll();
     void OnScroll(int position);
 
+    /// The texts of the main and the extra tasks of that kind of wing at that level.
+    void FillTaskTexts(int32_t level, int32_t kind);
     void ClearRows();
     void DisableRows();
     void StartLevelUpEffect();
