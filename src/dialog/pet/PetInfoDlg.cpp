@@ -12,8 +12,14 @@ CPetInfo* CPetInfoDlg::CurrentPet() {
     return nullptr;
 }
 
+Ctl2D::CCtlAvtShow* CPetInfoDlg::CurrentPetView() {
+    return nullptr;
+}
+
 void CPetInfoDlg::ShowCurrentPet() {}
 
 void CPetInfoDlg::RebuildCurrentPetView() {}
 
 void CPetInfoDlg::StartFeedingReaction() {}
+
+void CPetInfoDlg::RequestPetList() {}

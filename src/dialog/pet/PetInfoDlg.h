@@ -12,9 +12,11 @@ public:
     ~CPetInfoDlg() override;
 
     CPetInfo* CurrentPet() override;
+    Ctl2D::CCtlAvtShow* CurrentPetView() override;
     void ShowCurrentPet() override;
     void RebuildCurrentPetView() override;
     void StartFeedingReaction() override;
+    void RequestPetList() override;
 
 private:
     void Load() override;
