@@ -1,5 +1,7 @@
 #include "dialog/pet/PetCabinet.h"
 
+#include <utility>
+
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/controls/CtlButton.h"
 #include "2DControl/controls/CtlLabel.h"
@@ -116,9 +118,10 @@ void CPetCabinet::OnTab(Tab tab) {
     for (const char* name : kTabNames) Find<CCtlButton>(name).SetChecked(false);
     m_tab = tab;
     // The page start of each tab is kept; the bar starts again at the top.
-    Find<CCtlScrollBar>("pet_scroll").With([tab](CCtlScrollBar& scroll) {
+    Find<CCtlScrollBar>("pet_scroll").With([this, tab](CCtlScrollBar& scroll) {
         scroll.SetRange(0, tab == Tab::Motion ? kMotionScrollRange : kListScrollRange);
         scroll.SetPos(0);
+        m_bMovingBar = true;
     });
     ClearCabinet();
     Find<CCtlButton>(kTabNames[static_cast<int>(tab)]).SetChecked(true);
@@ -127,6 +130,8 @@ void CPetCabinet::OnTab(Tab tab) {
 }
 
 void CPetCabinet::OnScroll(int position) {
+    // A tab puts the bar back at the top and keeps its own page start.
+    if (std::exchange(m_bMovingBar, false) && position == 0) return;
     if (position < 0 || position > m_nScrollMax) return;
     ClearCabinet();
     UncheckSlots();
