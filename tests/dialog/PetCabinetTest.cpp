@@ -180,6 +180,7 @@ TEST_F(PetCabinetTest, TheMotionPageShowsLocksLearnableAndLearnedMotions) {
         expect-text levelL5 " 限制35LV "
         expect-shown yuanquan5
         expect-text levelL8 " 限制45LV "
+        shot pet-cabinet-motions.png
     )");
     // A page that starts at 8 has four motions.
     Scroll(8);
@@ -232,6 +233,7 @@ TEST_F(PetCabinetTest, EvolutionAsksTheFeeShowsThePreviewAndEveryAnswerClosesThe
         expect-text labelevolution "伙伴进化需要500M币，确定要进化吗？"
         expect-shown maonv2
         expect-hidden maonv3
+        shot pet-cabinet-evolution.png
         expect-disabled PetInfo
         click evolutioncancel
         expect-hidden Petevolution
@@ -255,8 +257,20 @@ TEST_F(PetCabinetTest, EvolutionAsksTheFeeShowsThePreviewAndEveryAnswerClosesThe
 TEST_F(PetCabinetTest, ClothesAreWornAtOnceAndNeedAPet) {
     CBagItem middle = Entry(1052005, 2, "裙");
     middle.priceKind = Currency::GoldLeaves;
-    Open({Entry(1030001, -1, "伙伴小礼帽", false, true), Entry(1040001, -1, "伙伴小T恤", true), middle});
+    // The cat of the sample wears the hat; only the views of what it wears are enabled.
+    Open({Entry(1030001, -1, "伙伴小礼帽", false, true), Entry(1040001, -1, "伙伴小T恤", true), middle},
+         [](CPetInfo& pet) {
+             pet.m_nKind = 1000001;
+             pet.m_anPart[0] = 1030001;
+             pet.m_anPart[1] = 1040001;
+         });
     Play("expect-shown EquipFlagBack1\nexpect-shown ExpireFlag2\nexpect-hidden ExpireFlag1");
+    // The buttons over the views stay hidden; they only take their state from what is worn.
+    const auto enabled = [](std::string_view name) { return !CQelUIMgr::Get().FindControl(name)->IsDisabled(); };
+    EXPECT_TRUE(enabled("EquipButton0"));
+    EXPECT_TRUE(enabled("EquipButton1"));
+    EXPECT_FALSE(enabled("EquipButton2"));
+    Play("shot pet-cabinet-clothes.png");
     EXPECT_EQ(Tip("CabinetButton3"), "裙X2\r\n适用伙伴：\r\n等级限制：中级\r\n到期时间：2027-06-30");
     EXPECT_EQ(Tip("CabinetButton1"), "(M币)伙伴小礼帽\r\n适用伙伴：可爱型\r\n等级限制：3级\r\n到期时间：2027-06-30");
     Play("click CabinetButton1 double\nexpect-sent 11004 i32:1030001 i32:1");
@@ -281,6 +295,7 @@ TEST_F(PetCabinetTest, AnExpiredPieceIsRenewedFromTheCatalogueAtEightyEightPerCe
         expect-shown RenewWin
         expect-hidden PetInfo
         expect-text ItemName "伙伴小T恤"
+        shot pet-cabinet-renewal.png
     )");
     Client().ExpectText("CurPrice", shirt->FormatPriceText(0, 8.8f));
     Client().ExpectText("M_count", Format("%d M", BalanceAfterRenewal(mCoins, option.price)));
@@ -295,6 +310,7 @@ TEST_F(PetCabinetTest, ItemsAskFirstAndEachAnswerHasItsText) {
     Play(R"(
         click item
         expect-text CabinetLabel1 "X3"
+        shot pet-cabinet-items.png
         expect-hidden CabinetButton3
         click CabinetButton1 double
         expect-box "要给乐乐使用甜甜糖果吗? "

@@ -55,7 +55,6 @@ void CPetCabinet::Bind() {
         OnDoubleClick(button, [this, slot] { OnCabinetDoubleClick(slot); });
         Find<CCtlLabel>(Format("CabinetLabel%d", slot + 1))
             .Hide()
-            .SetTextColor(0xFF252525)
             .Call(&CCtlLabel::SetShadow, OutlineKind::Thin, Color{0xFF252525});
     }
     for (const char* marks : {"yuanquan%d", "gou%d", "motion%d", "levelL%d", "zhuazi%d", "EquipFlagBack%d",
