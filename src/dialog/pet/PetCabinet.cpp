@@ -63,7 +63,7 @@ void CPetCabinet::Bind() {
     }
     for (int view = 0; view < kEquipViews; ++view) Find(Format("EquipButton%d", view)).Hide().Disable();
 
-    OnMessage(this, &CPetCabinet::OnItemList);
+    OnMessage(this, &CPetCabinet::OnPetItemListAck);
     BindGrowth();
     BindItems();
 }
@@ -91,7 +91,7 @@ void CPetCabinet::ResetSlots(bool hasPets) {
 }
 
 void CPetCabinet::OnPetChanged() {
-    ClearCabinet();
+    ClearCabinetRows();
     ShowPetModels();
     ShowCheckedPage();
 }
@@ -122,7 +122,7 @@ void CPetCabinet::OnTab(Tab tab) {
         scroll.SetPos(0);
         m_bMovingBar = true;
     });
-    ClearCabinet();
+    ClearCabinetRows();
     Find<CCtlButton>(kTabNames[static_cast<int>(tab)]).SetChecked(true);
     m_nScrollMax = kScrollMax;
     ShowCheckedPage();
@@ -132,7 +132,7 @@ void CPetCabinet::OnScroll(int position) {
     // A tab puts the bar back at the top and keeps its own page start.
     if (std::exchange(m_bMovingBar, false) && position == 0) return;
     if (position < 0 || position > m_nScrollMax) return;
-    ClearCabinet();
+    ClearCabinetRows();
     UncheckSlots();
     PageStart(m_tab) = position;
     ShowCheckedPage();
@@ -140,7 +140,7 @@ void CPetCabinet::OnScroll(int position) {
 
 void CPetCabinet::ShowCheckedPage() {
     switch (m_tab) {
-    case Tab::Motion: ShowMotionsPage(); break;
+    case Tab::Motion: ShowMotionPage(); break;
     case Tab::Cloth:
         if (m_nClothesStart < std::ssize(m_clothes)) ShowClothesPage();
         break;
@@ -150,7 +150,7 @@ void CPetCabinet::ShowCheckedPage() {
     }
 }
 
-void CPetCabinet::OnItemList(const PetItemListAck& ack) {
+void CPetCabinet::OnPetItemListAck(const PetItemListAck& ack) {
     m_allItems.clear();
     m_clothes.clear();
     m_items.clear();
@@ -160,12 +160,12 @@ void CPetCabinet::OnItemList(const PetItemListAck& ack) {
         const bool consumable = kConsumableCodes.Has(item.code) || item.code == PetItemCode::kMonsterTimeCard;
         if (consumable && item.count > 0) m_items.push_back(item);
     }
-    ClearCabinet();
+    ClearCabinetRows();
     ShowPetModels();
     ShowCheckedPage();
 }
 
-void CPetCabinet::ClearCabinet() {
+void CPetCabinet::ClearCabinetRows() {
     for (int slot = 1; slot <= kSlots; ++slot) {
         for (const char* marks :
              {"gou%d", "yuanquan%d", "zhuazi%d", "levelL%d", "EquipFlagBack%d", "ExpireFlag%d", "ExpireText%d"}) {

@@ -38,10 +38,10 @@ private:
     // The cabinet's pages (PetCabinet.cpp).
     void OnTab(Tab tab);
     void OnScroll(int position);
-    void OnItemList(const PetItemListAck& ack);
+    void OnPetItemListAck(const PetItemListAck& ack);
     /// The page of the checked tab, drawn into the cleared cabinet.
     void ShowCheckedPage();
-    void ClearCabinet();
+    void ClearCabinetRows();
     void CheckSlotAlone(int slot);
     void UncheckSlots();
     void OnCabinetClick(int slot);
@@ -50,7 +50,7 @@ private:
     bool HasPets() const;
 
     // What the pages and the equipment views show (PetCabinetPages.cpp).
-    void ShowMotionsPage();
+    void ShowMotionPage();
     int ShowClothesPage();
     int ShowItemsPage();
     void ShowPetModels();
@@ -58,25 +58,33 @@ private:
     // Motions and evolution (PetCabinetGrowth.cpp).
     void BindGrowth();
     void AskToLearn(int slot);
-    void OnLearnAck(const PetMotionLearnAck& ack);
+    void OnLearnMotionConfirm(const PetMotionLearnReq& request);
+    void OnLearnMotionAck(const PetMotionLearnAck& ack);
     void OnEvolveClick();
     void OnEvolveConfirm();
-    void CloseEvolution();
+    void OnEvolveCancel();
     void OnEvolveAck(const PetUpdateAck& ack);
 
     // Items, renaming, renewal and selling (PetCabinetItems.cpp).
     void BindItems();
     void UseItem(int slot);
+    void OnUseItemConfirm(const PetItemUseReq& request);
     void WearClothes(int slot);
+    void OnRenameOpen(const CPetInfo& pet);
     void OnRenameOk();
-    void CloseRename();
-    void OnUseAck(const PetItemUseAck& ack);
+    void OnRenameCancel();
+    void OnUseItemAck(const PetItemUseAck& ack);
     void OpenRenewWindow(const CItemInfo& item);
-    void ChooseRenewOption(int row);
-    void CloseRenewWindow();
-    void OnRenewAck(const PetClothesRenewAck& ack);
-    void OnQuote(const PetItemQuoteAck& ack);
-    void OnSellAck(const PetItemSellAck& ack);
+    void SetPriceListColour(Color colour);
+    void OnPriceButton();
+    void OnPriceChosen(int row);
+    void OnRenewItemClick();
+    void OnNotRenewClick();
+    void OnRenewItemAck(const PetClothesRenewAck& ack);
+    void OnItemQuoteAck(const PetItemQuoteAck& ack);
+    void OnRenewQuoteConfirm(Answer answer, int32_t code);
+    void OnSellConfirm(Answer answer, int32_t code);
+    void OnSellItemAck(const PetItemSellAck& ack);
 
     IPetWindow& m_window;
     CWordFilter m_filter;

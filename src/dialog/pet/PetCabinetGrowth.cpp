@@ -35,11 +35,11 @@ constexpr std::string_view kPreviews[] = {"maonv2", "maonv3", "girl2", "girl3"};
 void CPetCabinet::BindGrowth() {
     OnClick("elevel1", [this] { OnEvolveClick(); });
     OnClick("evolutionok", [this] { OnEvolveConfirm(); });
-    OnClick("evolutioncancel", [this] { CloseEvolution(); });
+    OnClick("evolutioncancel", [this] { OnEvolveCancel(); });
     Find("Petevolution").Hide().Disable();
     for (const std::string_view preview : kPreviews) HideCtrl(preview);
     OnMessage(this, &CPetCabinet::OnEvolveAck);
-    OnMessage(this, &CPetCabinet::OnLearnAck);
+    OnMessage(this, &CPetCabinet::OnLearnMotionAck);
 }
 
 void CPetCabinet::OnEvolveClick() {
@@ -60,13 +60,13 @@ void CPetCabinet::OnEvolveClick() {
 
 void CPetCabinet::OnEvolveConfirm() {
     const CPetInfo* pet = m_window.CurrentPet();
-    CloseEvolution();
+    OnEvolveCancel();
     if (!pet) return;
     Send(PetEvolveReq{pet->m_nCode});
     ShowMsgBox(MessageKind::Wait, "请稍候……");
 }
 
-void CPetCabinet::CloseEvolution() {
+void CPetCabinet::OnEvolveCancel() {
     Find("Petevolution").Hide().Disable();
     EnableCtrl("PetInfo");
 }
@@ -116,10 +116,14 @@ void CPetCabinet::AskToLearn(int slot) {
     if (PetGrowth::LearnsForFee(pet->m_nKind))
         text += Format("\n学费为%d M币", PetGrowth::MotionFee(*motion, pet->m_nKind));
     const PetMotionLearnReq request{pet->m_nCode, static_cast<uint8_t>(index)};
-    Ask(MessageKind::OkCancel, text, [this, request] { Send(request); });
+    Ask(MessageKind::OkCancel, text, [this, request] { OnLearnMotionConfirm(request); });
 }
 
-void CPetCabinet::OnLearnAck(const PetMotionLearnAck& ack) {
+void CPetCabinet::OnLearnMotionConfirm(const PetMotionLearnReq& request) {
+    Send(request);
+}
+
+void CPetCabinet::OnLearnMotionAck(const PetMotionLearnAck& ack) {
     if (ack.result != 0) {
         kLearnRefusals.Show(ack.result);
         return;

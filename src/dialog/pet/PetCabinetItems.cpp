@@ -69,11 +69,11 @@ int32_t BalanceAfterRenewal(int32_t balance, int32_t price) {
 }
 
 void CPetCabinet::BindItems() {
-    OnClick("price", [this] { ShowCtrl("price_list", !Find("price_list").IsVisible()); });
+    OnClick("price", [this] { OnPriceButton(); });
     const auto list = Find<CCtlReportList>("price_list").Hide();
-    Listen(list, &CCtlReportList::OnSelect, [this](CCtlBase*, int row) { ChooseRenewOption(row); });
-    OnClick("renew", [this] { Send(PetClothesRenewReq{m_nRenewOption}); });
-    OnClick("notrenew", [this] { CloseRenewWindow(); });
+    Listen(list, &CCtlReportList::OnSelect, [this](CCtlBase*, int row) { OnPriceChosen(row); });
+    OnClick("renew", [this] { OnRenewItemClick(); });
+    OnClick("notrenew", [this] { OnNotRenewClick(); });
     HideCtrl("RenewWin");
     Find<CCtlAvtShow>("AvatarItem").Call(&CCtlAvtShow::SetLayoutMode, ShowLayout::Item);
     const CPlayerInfo* own = OwnPlayer();
@@ -81,7 +81,7 @@ void CPetCabinet::BindItems() {
     Find<CCtlLabel>("M_count").SetTextF("%d M", own ? own->m_nMCoin : 0);
 
     OnClick("Changenameok", [this] { OnRenameOk(); });
-    OnClick("Changenamecancel", [this] { CloseRename(); });
+    OnClick("Changenamecancel", [this] { OnRenameCancel(); });
     HideCtrl("PetChangename");
 
     // The motion window's two prices; nothing opens the window.
@@ -98,10 +98,10 @@ void CPetCabinet::BindItems() {
         });
     }
 
-    OnMessage(this, &CPetCabinet::OnUseAck);
-    OnMessage(this, &CPetCabinet::OnRenewAck);
-    OnMessage(this, &CPetCabinet::OnQuote);
-    OnMessage(this, &CPetCabinet::OnSellAck);
+    OnMessage(this, &CPetCabinet::OnUseItemAck);
+    OnMessage(this, &CPetCabinet::OnRenewItemAck);
+    OnMessage(this, &CPetCabinet::OnItemQuoteAck);
+    OnMessage(this, &CPetCabinet::OnSellItemAck);
 }
 
 void CPetCabinet::UseItem(int slot) {
@@ -112,16 +112,23 @@ void CPetCabinet::UseItem(int slot) {
     const CBagItem& item = m_items[static_cast<size_t>(index)];
     if (item.code == PetItemCode::kRenameCard) {
         if (!pet) return Notice("当前宠物不存在");
-        ShowCtrl("PetChangename");
-        DisableCtrl("PetInfo");
-        Find<CCtlLabel>("lastpetname").SetText(pet->m_szName);
-        return;
+        return OnRenameOpen(*pet);
     }
     if (!pet) return;
     // The lists may be renewed before the answer; the request is the one that was asked about.
     const PetItemUseReq request{item.code, pet->m_nCode, std::nullopt};
     Ask(MessageKind::OkCancel, Format("要给%s使用%s吗? ", pet->m_szName, item.name),
-        [this, request] { Send(request); });
+        [this, request] { OnUseItemConfirm(request); });
+}
+
+void CPetCabinet::OnUseItemConfirm(const PetItemUseReq& request) {
+    Send(request);
+}
+
+void CPetCabinet::OnRenameOpen(const CPetInfo& pet) {
+    ShowCtrl("PetChangename");
+    DisableCtrl("PetInfo");
+    Find<CCtlLabel>("lastpetname").SetText(pet.m_szName);
 }
 
 void CPetCabinet::WearClothes(int slot) {
@@ -154,14 +161,14 @@ void CPetCabinet::OnRenameOk() {
     Send(PetItemUseReq{PetItemCode::kRenameCard, pet->m_nCode, name});
 }
 
-void CPetCabinet::CloseRename() {
+void CPetCabinet::OnRenameCancel() {
     HideCtrl("PetChangename");
     EnableCtrl("PetInfo");
     Find<CCtlLabel>("lastpetname").SetText("");
     Find<CCtlEdit>("Petname").SetText("");
 }
 
-void CPetCabinet::OnUseAck(const PetItemUseAck& ack) {
+void CPetCabinet::OnUseItemAck(const PetItemUseAck& ack) {
     CQelUIMgr::Get().EnableDialogLayer(true);
     const CPackScope pack(kItemPack);
     if (ack.result == PetItemUseAck::kCakeTooSoon) {
@@ -193,7 +200,7 @@ void CPetCabinet::OnUseAck(const PetItemUseAck& ack) {
         text = Format("%s吃了蛋糕后经验值增长了%d\n（1小时内不能再次食用）", name, exp);
     } else if (code == PetItemCode::kRenameCard) {
         text = "恭喜!伙伴改名成功!";
-        CloseRename();
+        OnRenameCancel();
     } else if (code == PetItemCode::kMonsterTimeCard) {
         text = Format("您的%s怪兽携带时间延长了%d分钟。", name, kMonsterCardMinutes);
     }
@@ -227,14 +234,14 @@ void CPetCabinet::OpenRenewWindow(const CItemInfo& goods) {
     }
     list.With([&](CCtlReportList& prices) {
         for (int option = 0; option < std::ssize(*options); ++option) {
-            const int row = prices.InsertItem(goods.FormatPriceText(option, kRenewDiscountTenths));
-            prices.SetCellColor(row, 0, kPriceListColour);
+            prices.InsertItem(goods.FormatPriceText(option, kRenewDiscountTenths));
         }
     });
-    if (!options->empty()) ChooseRenewOption(0);
+    SetPriceListColour(kPriceListColour);
+    if (!options->empty()) OnPriceChosen(0);
 }
 
-void CPetCabinet::ChooseRenewOption(int row) {
+void CPetCabinet::OnPriceChosen(int row) {
     const std::vector<CItemPriceOption>* options = m_pRenewGoods ? RenewOptions(*m_pRenewGoods) : nullptr;
     HideCtrl("price_list");
     if (!options || row < 0 || row >= std::ssize(*options)) return;
@@ -247,21 +254,35 @@ void CPetCabinet::ChooseRenewOption(int row) {
     else Find<CCtlLabel>("G_count").SetTextF("%d G", BalanceAfterRenewal(own ? own->m_nGCoin : 0, option.price));
 }
 
-void CPetCabinet::CloseRenewWindow() {
+void CPetCabinet::SetPriceListColour(Color colour) {
+    Find<CCtlReportList>("price_list").With([colour](CCtlReportList& prices) {
+        for (int row = 0; row < prices.GetRowCount(); ++row) prices.SetCellColor(row, 0, colour);
+    });
+}
+
+void CPetCabinet::OnPriceButton() {
+    ShowCtrl("price_list", !Find("price_list").IsVisible());
+}
+
+void CPetCabinet::OnRenewItemClick() {
+    Send(PetClothesRenewReq{m_nRenewOption});
+}
+
+void CPetCabinet::OnNotRenewClick() {
     HideCtrl("RenewWin");
     Find("PetInfo").Enable().Show();
 }
 
-void CPetCabinet::OnRenewAck(const PetClothesRenewAck& ack) {
+void CPetCabinet::OnRenewItemAck(const PetClothesRenewAck& ack) {
     if (ack.result != 0) kRenewRefusals.Show(ack.result);
     else {
         Send(PetGrowthReq{});
         Send(BalancesReq{});
     }
-    CloseRenewWindow();
+    OnNotRenewClick();
 }
 
-void CPetCabinet::OnQuote(const PetItemQuoteAck& ack) {
+void CPetCabinet::OnItemQuoteAck(const PetItemQuoteAck& ack) {
     if (ack.result != 0) return;
     if (m_bRenewRequest) {
         m_bRenewRequest = false;
@@ -275,14 +296,7 @@ void CPetCabinet::OnQuote(const PetItemQuoteAck& ack) {
             Format("该物品已到期，花费%d%s可继续使用%d天", ack.price, CurrencyWord(m_byQuotedCurrency), ack.days);
         // The piece that the double click found, not whatever the list holds at its place now.
         const int32_t code = m_nRenewCode;
-        ShowMsgBox(MessageKind::OkCancel, text, [this, code](Answer answer) {
-            if (answer != Answer::Ok) {
-                m_nQuotedPrice = 0;
-                return;
-            }
-            Send(PetClothesRenewReq{code});
-            UncheckSlots();
-        });
+        ShowMsgBox(MessageKind::OkCancel, text, [this, code](Answer answer) { OnRenewQuoteConfirm(answer, code); });
         return;
     }
 
@@ -298,17 +312,28 @@ void CPetCabinet::OnQuote(const PetItemQuoteAck& ack) {
         break;
     }
     ShowMsgBox(MessageKind::OkCancel, Format("%s出售价格：%dG币", ack.name, ack.salePrice),
-               [this, code](Answer answer) {
-                   if (answer != Answer::Ok) {
-                       m_nQuotedSalePrice = 0;
-                       return;
-                   }
-                   if (code == kNoItem) return;
-                   Send(PetItemSellReq{code});
-                   UncheckSlots();
-               });
+               [this, code](Answer answer) { OnSellConfirm(answer, code); });
 }
 
-void CPetCabinet::OnSellAck(const PetItemSellAck& ack) {
+void CPetCabinet::OnRenewQuoteConfirm(Answer answer, int32_t code) {
+    if (answer != Answer::Ok) {
+        m_nQuotedPrice = 0;
+        return;
+    }
+    Send(PetClothesRenewReq{code});
+    UncheckSlots();
+}
+
+void CPetCabinet::OnSellConfirm(Answer answer, int32_t code) {
+    if (answer != Answer::Ok) {
+        m_nQuotedSalePrice = 0;
+        return;
+    }
+    if (code == kNoItem) return;
+    Send(PetItemSellReq{code});
+    UncheckSlots();
+}
+
+void CPetCabinet::OnSellItemAck(const PetItemSellAck& ack) {
     if (ack.result == 0) Send(PetGrowthReq{});
 }

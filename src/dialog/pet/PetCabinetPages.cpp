@@ -82,7 +82,7 @@ std::string PetClothesTip(const CBagItem& entry) {
     return tip + "级\r\n到期时间：" + entry.expiry;
 }
 
-void CPetCabinet::ShowMotionsPage() {
+void CPetCabinet::ShowMotionPage() {
     for (int slot = 1; slot <= kSlots; ++slot) {
         Find<CCtlLabel>(Format("motion%d", slot)).SetText("");
         for (const char* marks : {"yuanquan%d", "zhuazi%d", "levelL%d"}) HideCtrl(Format(marks, slot));
