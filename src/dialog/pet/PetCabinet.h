@@ -4,13 +4,13 @@
 
 #include "2DControl/dialog/UiScope.h"
 #include "data/chat/WordFilter.h"
+#include "net/msg/Hall.h"
 #include "net/msg/PetItems.h"
 #include "system/effect/EffectHandle.h"
 
 class IPetWindow;
 struct CItemInfo;
 struct CPetInfo;
-struct PetUpdateAck;
 
 /// The lower half of the pet window: the six equipment views, the cabinet of eight slots with its motion, clothes and
 /// item pages, what a double click on a slot does, the renewal window for expired clothes, renaming and evolution.

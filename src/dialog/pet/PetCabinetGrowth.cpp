@@ -78,7 +78,7 @@ void CPetCabinet::OnEvolveAck(const PetUpdateAck& ack) {
         kEvolveRefusals.Show(ack.result);
         return;
     }
-    if (CPetInfo* pet = m_window.CurrentPet()) pet->m_byStage = ack.state;
+    if (CPetInfo* pet = m_window.CurrentPet()) pet->m_byStage = ack.value;
     {
         const CPackScope pack(AvatarPack::kPets);
         CSoundEffectMgr::Get().PlaySE(kEvolutionSound);
@@ -130,9 +130,9 @@ void CPetCabinet::OnLearnMotionAck(const PetMotionLearnAck& ack) {
     }
     const CPetInfo* pet = m_window.CurrentPet();
     std::string text = "您的伙伴：";
-    if (pet && pet->m_nCode == ack.petId) text += pet->m_szName;
+    if (pet && pet->m_nCode == ack.pet) text += pet->m_szName;
     text += "已经学会了动作：";
-    if (const PetGrowth::Motion* motion = PetGrowth::FindMotion(ack.motion)) text += motion->name;
+    if (const PetGrowth::Motion* motion = PetGrowth::FindMotion(ack.value)) text += motion->name;
     Notice(text);
     m_window.RequestPetList();
     Send(BalancesReq{});

@@ -4,7 +4,7 @@
 
 // The pets' cabinet: the clothes and items owned for pets, their use on a pet, renaming, selling and renewing, and
 // the pets that grow: evolution and the motions that they learn. The cabinet list is asked for with PetGrowthReq
-// (11014, Hall.h), and the evolution's answer is PetUpdateAck (11025, Hall.h).
+// (11014, Hall.h).
 
 namespace PetItemCode {
 constexpr int32_t kUpsettingFood = 1090000;  ///< Its use says whether the pet's stomach took it badly.
@@ -126,14 +126,18 @@ struct PetMotionLearnReq {
     void Fields(CFieldIo& io) { io(petId, motion); }
 };
 
-struct PetMotionLearnAck {
-    static constexpr MsgId kId = 11027;
+/// What became of a pet: its state or its new stage (11025, which the hall hears too), or the motion that it learned.
+template <MsgId Id>
+struct PetChangeAck {
+    static constexpr MsgId kId = Id;
     int32_t result = 0;
-    int32_t petId = 0;
-    uint8_t motion = 0;
+    int32_t pet = 0;
+    uint8_t value = 0;
 
     void Fields(CFieldIo& io) {
         io(result);
-        if (result == 0) io(petId, motion);
+        if (result == 0) io(pet, value);
     }
 };
+
+using PetMotionLearnAck = PetChangeAck<11027>;
