@@ -1,8 +1,11 @@
 #include "dialog/pet/PetCabinet.h"
 
 #include "2DControl/QelUIMgr.h"
+#include "2DControl/controls/CtlButton.h"
 #include "2DControl/controls/CtlScrollBar.h"
 #include "2DControl/dialog/DlgBase.h"
+#include "avatar/AvatarPacks.h"
+#include "avatar/CompanionBuilder.h"
 #include "avatar/view/CtlAvtShow.h"
 #include "data/chat/WordFilter.h"
 #include "data/player/PlayerInfo.h"
@@ -26,6 +29,7 @@ constexpr std::string_view kFixtureLayout = "PetInfoDlg\\CabinetFixture.xml";
 /// What the cabinet asks of its window, counted; the window's own controls are a stand-in panel and one pet view.
 struct WindowCalls {
     int rebuilt = 0, fed = 0, listed = 0;
+    bool withModel = false;  ///< The pet view gets the pet's model: the sample has the cat girl's.
 };
 
 class CCabinetWindow final : public CDlgBase, public IPetWindow {
@@ -45,6 +49,12 @@ public:
 
 private:
     void Load() override {
+        if (CPetInfo* pet = CurrentPet(); pet && m_calls.withModel) {
+            const CPackScope pack(AvatarPack::kPets);
+            Find<Ctl2D::CCtlAvtShow>("PetShow1").With([pet](Ctl2D::CCtlAvtShow& view) {
+                view.SetModelNode(CreatePetAvatar(*pet));
+            });
+        }
         m_cabinet.Bind();
         m_cabinet.ResetSlots(CurrentPet() != nullptr);
         m_cabinet.OnPetChanged();
@@ -222,6 +232,27 @@ TEST_F(PetCabinetTest, LearningAsksOnlyWhatTheLevelAllowsAndTheAnswerNamesTheMot
     Play("wait 50\nexpect-no-box");
     Client().Push(PetMotionLearnAck{6, 0, 0});
     Play("expect-box \"伙伴已学会该动作，动作可在等待舞台播放\"");
+}
+
+TEST_F(PetCabinetTest, AClickOnAMotionThatTheLevelAllowsPreviewsItOnThePet) {
+    m_calls.withModel = true;
+    OpenGrowing(1000122, 20, 1);
+    const auto playing = [] {
+        const auto* view = dynamic_cast<const Ctl2D::CCtlAvtShow*>(CQelUIMgr::Get().FindControl("PetShow1"));
+        CAvatar* model = view ? view->GetModel() : nullptr;
+        return model && model->GetMotionPlayer().GetMotion() != nullptr;
+    };
+    const auto checked = [](std::string_view name) {
+        return dynamic_cast<const Ctl2D::CCtlButton&>(*CQelUIMgr::Get().FindControl(name)).IsChecked();
+    };
+    // "求爱" wants level 21: the row is checked, and nothing plays.
+    Play("click motion\nclick CabinetButton5\nwait 20");
+    EXPECT_TRUE(checked("CabinetButton5"));
+    EXPECT_FALSE(playing());
+    Play("click CabinetButton1\nwait 500\nshot pet-cabinet-preview.png");
+    EXPECT_TRUE(checked("CabinetButton1"));
+    EXPECT_FALSE(checked("CabinetButton5"));
+    EXPECT_TRUE(playing());
 }
 
 TEST_F(PetCabinetTest, EvolutionAsksTheFeeShowsThePreviewAndEveryAnswerClosesTheWaitingBox) {

@@ -270,6 +270,7 @@ std::string AddCatGirl(CInstallation& game) {
     constexpr int32_t kCatGirlBody = 1051003;
     for (int stage = 1; stage <= 2; ++stage)
         game.AddToPack(kPetPack, Format("maonv_bone_%d.hrc", stage), MakeSkeleton(kBabyPhysique).Write());
+    AddPlainSkin(game, kPetPack);
     for (int stage = 1; stage <= 3; ++stage) {
         AddMesh(game, kPetPack, Format("%d_maonv_one_%d.msh", kCatGirlBody, stage),
                 Dressed(kSampleFemaleOutfits[static_cast<size_t>(stage)]), kBabyPhysique);

@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <span>
 
 #include "avatar/motion/MotionLists.h"
+#include "base/Format.h"
 #include "base/Gbk.h"
 #include "sample/Installation.h"
 #include "sample/Modules.h"
@@ -231,6 +233,23 @@ void AddMotions(CInstallation& game) {
     // The daily tasks' award pets wait in the award exchange.
     for (const char* name : {"1000126_daiji.mot", "pwait001_dongji.mot", "pwait001_1000141.mot"})
         AddClip(game, MotionPack::kPet, name, ActClip(Groove, true), kPetPhysique);
+    // The cat girl, pet 003, waits and shows her motions at each of her three stages; "w" is a lady owner's form.
+    for (int stage = 1; stage <= 3; ++stage) {
+        const std::pair<std::string_view, Act> young[] = {
+            {"Game_mo_open_w", Wave}, {"Game_mo_win_w", Win}, {"Game_mo_lose_w", Lose}};
+        const std::pair<std::string_view, Act> grown[] = {
+            {"mo_008_w", Wave}, {"mo_009_w", Win}, {"mo_013_w", Lose}, {"mo_006", Bow}, {"pe_017", Clap}};
+        const std::pair<std::string_view, Act> always[] = {
+            {"wait", Groove}, {"person", LookAround}, {"run", Run},   {"Game_rest", Stand},
+            {"mo_001", Clap}, {"mo_002", Wave},       {"mo_004", Bow}};
+        const auto add = [&](std::string_view word, Act act) {
+            AddClip(game, MotionPack::kPet, Format("003_%d_%s.mot", stage, word), ActClip(act, false), kBabyPhysique);
+        };
+        for (const auto& [word, act] : always) add(word, act);
+        using Words = std::span<const std::pair<std::string_view, Act>>;
+        const Words shown = stage == 1 ? Words(young) : Words(grown).first(stage == 3 ? 5 : 4);
+        for (const auto& [word, act] : shown) add(word, act);
+    }
     AddSequenceSteps(game);
     AddDances(game);
 
