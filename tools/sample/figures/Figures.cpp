@@ -265,15 +265,16 @@ std::string AddPetShirt(CInstallation& game) {
 }
 
 /// The cat girl (kind 1000122) grows through three stages, each on a skeleton of its own and in a dress of its own;
-/// a stage's dress is its body part. Gives its lines of the pets' dress table.
+/// a stage's dress is its body part. She is a pet's size until the last stage, which has a child's build (its
+/// skeleton is the shop's). Gives its lines of the pets' dress table.
 std::string AddCatGirl(CInstallation& game) {
     constexpr int32_t kCatGirlBody = 1051003;
     for (int stage = 1; stage <= 2; ++stage)
-        game.AddToPack(kPetPack, Format("maonv_bone_%d.hrc", stage), MakeSkeleton(kBabyPhysique).Write());
+        game.AddToPack(kPetPack, Format("maonv_bone_%d.hrc", stage), MakeSkeleton(kPetPhysique).Write());
     AddPlainSkin(game, kPetPack);
     for (int stage = 1; stage <= 3; ++stage) {
         AddMesh(game, kPetPack, Format("%d_maonv_one_%d.msh", kCatGirlBody, stage),
-                Dressed(kSampleFemaleOutfits[static_cast<size_t>(stage)]), kBabyPhysique);
+                Dressed(kSampleFemaleOutfits[static_cast<size_t>(stage)]), stage < 3 ? kPetPhysique : kBabyPhysique);
     }
     return Format("%d %d_maonv_one_1.msh\r\n", kCatGirlBody, kCatGirlBody);
 }

@@ -243,7 +243,8 @@ void AddMotions(CInstallation& game) {
             {"wait", Groove}, {"person", LookAround}, {"run", Run},   {"Game_rest", Stand},
             {"mo_001", Clap}, {"mo_002", Wave},       {"mo_004", Bow}};
         const auto add = [&](std::string_view word, Act act) {
-            AddClip(game, MotionPack::kPet, Format("003_%d_%s.mot", stage, word), ActClip(act, false), kBabyPhysique);
+            AddClip(game, MotionPack::kPet, Format("003_%d_%s.mot", stage, word), ActClip(act, false),
+                    stage < 3 ? kPetPhysique : kBabyPhysique);
         };
         for (const auto& [word, act] : always) add(word, act);
         using Words = std::span<const std::pair<std::string_view, Act>>;
