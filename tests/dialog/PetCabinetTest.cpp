@@ -92,8 +92,14 @@ protected:
         evolve.replace(evolve.find("name=\"close\""), 12, "name=\"elevel1\"");
         const size_t x = evolve.find(" x=\"") + 4;
         evolve.replace(x, evolve.find('"', x) - x, "400");
-        xml.insert(end, evolve + R"(<Window name="PetInfo" x="10" y="40" w="300" h="230"/>)"
-                                 R"(<AvtShow name="PetShow1" x="320" y="40" w="200" h="190"/>)");
+        // The pet's view is the first equipment view's twin, above the cabinet.
+        const size_t equip = xml.rfind("<AvtShow", xml.find("name=\"Equip0\""));
+        ASSERT_NE(equip, std::string::npos);
+        std::string view = xml.substr(equip, xml.find('>', equip) + 1 - equip);
+        view.replace(view.find("name=\"Equip0\""), 13, "name=\"PetShow1\"");
+        const size_t y = view.find(" y=\"") + 4;
+        view.replace(y, view.find('"', y) - y, "60");
+        xml.insert(end, evolve + view + R"(<Window name="PetInfo" x="10" y="40" w="300" h="230"/>)");
         ASSERT_TRUE(FileSystem::Save("Datas\\UI\\" + std::string(kFixtureLayout), Bytes(xml.begin(), xml.end())));
     }
 
@@ -249,7 +255,7 @@ TEST_F(PetCabinetTest, AClickOnAMotionThatTheLevelAllowsPreviewsItOnThePet) {
     Play("click motion\nclick CabinetButton5\nwait 20");
     EXPECT_TRUE(checked("CabinetButton5"));
     EXPECT_FALSE(playing());
-    Play("click CabinetButton1\nwait 500\nshot pet-cabinet-preview.png");
+    Play("click CabinetButton1\nwait 20");
     EXPECT_TRUE(checked("CabinetButton1"));
     EXPECT_FALSE(checked("CabinetButton5"));
     EXPECT_TRUE(playing());
