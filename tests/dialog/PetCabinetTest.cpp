@@ -77,6 +77,18 @@ CBagItem Entry(int32_t code, int16_t count, std::string name, bool expired = fal
 
 class PetCabinetTest : public CClientTest {
 protected:
+    /// A copy of the element `kind` named `name`, renamed, with one attribute (written with its leading blank) changed.
+    static std::string Twin(const std::string& xml, std::string_view kind, std::string_view name,
+                            std::string_view rename, std::string_view attribute, std::string_view value) {
+        const std::string named = Format("name=\"%s\"", name);
+        const size_t start = xml.rfind(Format("<%s", kind), xml.find(named));
+        if (start == std::string::npos) return {};
+        std::string twin = xml.substr(start, xml.find('>', start) + 1 - start);
+        twin.replace(twin.find(named), named.size(), Format("name=\"%s\"", rename));
+        const size_t at = twin.find(attribute) + attribute.size();
+        return twin.replace(at, twin.find('"', at) - at, value);
+    }
+
     /// The pet window's layout with a panel and a pet view of the window's half, saved where the fixture finds it.
     static void WriteFixtureLayout() {
         const CPackScope pack("Datas\\UI.bin");
@@ -85,20 +97,10 @@ protected:
         std::string xml(bytes->begin(), bytes->end());
         const size_t end = xml.rfind("</WinMainEffect>");
         ASSERT_NE(end, std::string::npos);
-        // The evolution button is the close button's twin, further left.
-        const size_t close = xml.rfind("<Button", xml.find("name=\"close\""));
-        ASSERT_NE(close, std::string::npos);
-        std::string evolve = xml.substr(close, xml.find('>', close) + 1 - close);
-        evolve.replace(evolve.find("name=\"close\""), 12, "name=\"elevel1\"");
-        const size_t x = evolve.find(" x=\"") + 4;
-        evolve.replace(x, evolve.find('"', x) - x, "400");
-        // The pet's view is the first equipment view's twin, above the cabinet.
-        const size_t equip = xml.rfind("<AvtShow", xml.find("name=\"Equip0\""));
-        ASSERT_NE(equip, std::string::npos);
-        std::string view = xml.substr(equip, xml.find('>', equip) + 1 - equip);
-        view.replace(view.find("name=\"Equip0\""), 13, "name=\"PetShow1\"");
-        const size_t y = view.find(" y=\"") + 4;
-        view.replace(y, view.find('"', y) - y, "60");
+        // The evolution button is the close button's twin, further left; the pet's view is the first equipment
+        // view's, above the cabinet.
+        const std::string evolve = Twin(xml, "Button", "close", "elevel1", " x=\"", "400");
+        const std::string view = Twin(xml, "AvtShow", "Equip0", "PetShow1", " y=\"", "60");
         xml.insert(end, evolve + view + R"(<Window name="PetInfo" x="10" y="40" w="300" h="230"/>)");
         ASSERT_TRUE(FileSystem::Save("Datas\\UI\\" + std::string(kFixtureLayout), Bytes(xml.begin(), xml.end())));
     }
