@@ -293,6 +293,15 @@ TEST_F(PetCabinetTest, EvolutionAsksTheFeeShowsThePreviewAndEveryAnswerClosesThe
     EXPECT_EQ(m_calls.rebuilt, 1);
 }
 
+TEST_F(PetCabinetTest, TheStandInEvolvesAndTeachesOnlyWhatItsOwnRecordAllows) {
+    // The client believes the stand-in's panda to be a cat girl ready to grow; the stand-in knows better.
+    OpenGrowing(1000122, 40, 2);
+    Play("click elevel1\nclick evolutionok\nexpect-box \"未满足进化条件\"\nclick Dialog-Close");
+    Play("click motion\nclick CabinetButton1 double\nclick Dialog-OK\nexpect-sent 11026 i32:1 u8:0");
+    Play("expect-box \"已经学会了动作：高兴\"\nclick Dialog-Close\nclick CabinetButton1 double\nclick Dialog-OK");
+    Play("expect-box \"伙伴已学会该动作，动作可在等待舞台播放\"");
+}
+
 TEST_F(PetCabinetTest, ClothesAreWornAtOnceAndNeedAPet) {
     CBagItem middle = Entry(1052005, 2, "裙");
     middle.priceKind = Currency::GoldLeaves;
