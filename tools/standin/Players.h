@@ -20,7 +20,8 @@ struct StandInPlayer {
     /// Goes into messages as it is. Whoever changes the experience keeps the level in step.
     PlayerSheet sheet;
     std::vector<CBagItem> clothes, bag;
-    int32_t certificate = 0;  ///< The couple certificate in use.
+    std::vector<CBagItem> petItems;  ///< The pets' clothes and items (families/PetCabinet.cpp).
+    int32_t certificate = 0;         ///< The couple certificate in use.
     std::vector<CBabyInfo> babies;
     std::vector<HonourRow> honours;
     uint8_t honourSlots = 5;  ///< How many honours the player can show at once.

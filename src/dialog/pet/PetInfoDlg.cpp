@@ -135,6 +135,14 @@ void CPetInfoDlg::ShowCurrentPet() {
     ShowPetPage(CurrentPet());
 }
 
+Ctl2D::CCtlAvtShow* CPetInfoDlg::CurrentPetView() {
+    return CurrentPet() ? m_views[static_cast<size_t>(m_nCurPet)].Get() : nullptr;
+}
+
+void CPetInfoDlg::RequestPetList() {
+    Send(PetListReq{});
+}
+
 void CPetInfoDlg::RebuildCurrentPetView() {
     if (const CPetInfo* pet = CurrentPet()) BuildPetView(m_views[static_cast<size_t>(m_nCurPet)], *pet);
 }

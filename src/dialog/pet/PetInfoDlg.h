@@ -15,6 +15,7 @@ public:
     ~CPetInfoDlg() override;
 
     CPetInfo* CurrentPet() override;
+    Ctl2D::CCtlAvtShow* CurrentPetView() override;
     void ShowCurrentPet() override;
     void RebuildCurrentPetView() override;
     void StartFeedingReaction() override;
@@ -25,6 +26,7 @@ public:
 
     /// The slot of the pet on show, 0 to 15.
     int GetCurrentSlot() const { return m_nCurPet; }
+    void RequestPetList() override;
 
 private:
     using PetView = CtlHandle<Ctl2D::CCtlAvtShow>;
