@@ -16,7 +16,6 @@
 #include "drive/Controls.h"
 #include "net/msg/Hall.h"
 #include "net/msg/PetItems.h"
-#include "platform/FileSystem.h"
 #include "state/State.h"
 #include "state/StateMgr.h"
 #include "support/ClientTest.h"
@@ -24,9 +23,8 @@
 
 namespace {
 
-constexpr std::string_view kFixtureLayout = "PetInfoDlg\\CabinetFixture.xml";
-
-/// What the cabinet asks of its window, counted; the window's own controls are a stand-in panel and one pet view.
+/// What the cabinet asks of its window, counted. The window shows the pet window's layout and fills only the first
+/// pet view.
 struct WindowCalls {
     int rebuilt = 0, fed = 0, listed = 0;
     bool withModel = false;  ///< The pet view gets the pet's model: the sample has the cat girl's.
@@ -35,7 +33,7 @@ struct WindowCalls {
 class CCabinetWindow final : public CDlgBase, public IPetWindow {
 public:
     explicit CCabinetWindow(WindowCalls& calls)
-        : CDlgBase({.layout = std::string(kFixtureLayout), .closeButton = "close"}), m_calls(calls) {}
+        : CDlgBase({.layout = "PetInfoDlg\\PetInfoDlg.xml", .closeButton = "close"}), m_calls(calls) {}
 
     CPetInfo* CurrentPet() override {
         CPlayerInfo* own = OwnPlayer();
@@ -46,6 +44,8 @@ public:
     void RebuildCurrentPetView() override { ++m_calls.rebuilt; }
     void StartFeedingReaction() override { ++m_calls.fed; }
     void RequestPetList() override { ++m_calls.listed; }
+    int32_t GetScrollMaximum() const override { return m_nScrollMax; }
+    void SetScrollMaximum(int32_t maximum) override { m_nScrollMax = maximum; }
 
 private:
     void Load() override {
@@ -61,6 +61,7 @@ private:
     }
 
     WindowCalls& m_calls;
+    int32_t m_nScrollMax = kDefaultScrollMaximum;
     CPetCabinet m_cabinet{*this, *this};
 };
 
@@ -77,39 +78,10 @@ CBagItem Entry(int32_t code, int16_t count, std::string name, bool expired = fal
 
 class PetCabinetTest : public CClientTest {
 protected:
-    /// A copy of the element `kind` named `name`, renamed, with one attribute (written with its leading blank) changed.
-    static std::string Twin(const std::string& xml, std::string_view kind, std::string_view name,
-                            std::string_view rename, std::string_view attribute, std::string_view value) {
-        const std::string named = Format("name=\"%s\"", name);
-        const size_t start = xml.rfind(Format("<%s", kind), xml.find(named));
-        if (start == std::string::npos) return {};
-        std::string twin = xml.substr(start, xml.find('>', start) + 1 - start);
-        twin.replace(twin.find(named), named.size(), Format("name=\"%s\"", rename));
-        const size_t at = twin.find(attribute) + attribute.size();
-        return twin.replace(at, twin.find('"', at) - at, value);
-    }
-
-    /// The pet window's layout with a panel and a pet view of the window's half, saved where the fixture finds it.
-    static void WriteFixtureLayout() {
-        const CPackScope pack("Datas\\UI.bin");
-        const auto bytes = ReadPackFile("PetInfoDlg\\PetInfoDlg.xml");
-        ASSERT_TRUE(bytes);
-        std::string xml(bytes->begin(), bytes->end());
-        const size_t end = xml.rfind("</WinMainEffect>");
-        ASSERT_NE(end, std::string::npos);
-        // The evolution button is the close button's twin, further left; the pet's view is the first equipment
-        // view's, above the cabinet.
-        const std::string evolve = Twin(xml, "Button", "close", "elevel1", " x=\"", "400");
-        const std::string view = Twin(xml, "AvtShow", "Equip0", "PetShow1", " y=\"", "60");
-        xml.insert(end, evolve + view + R"(<Window name="PetInfo" x="10" y="40" w="300" h="230"/>)");
-        ASSERT_TRUE(FileSystem::Save("Datas\\UI\\" + std::string(kFixtureLayout), Bytes(xml.begin(), xml.end())));
-    }
-
     /// Logged in as an owner of the stand-in's pet 1; its record in the client is `pet`, alone.
     CPetInfo& Open(std::vector<CBagItem> items, const std::function<void(CPetInfo&)>& shape = {}) {
         StartOnBlankScreen(StateId::CommunityHall, "petowner1");
         CPlayerInfo& own = FetchOwnRecord();
-        WriteFixtureLayout();
         if (!own.m_apPet[0]) own.m_apPet[0].emplace();
         own.m_byPetCount = 1;
         CPetInfo& pet = *own.m_apPet[0];

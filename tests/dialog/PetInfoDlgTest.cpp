@@ -41,17 +41,11 @@ CPetInfo Pet(int32_t id, std::string name, int32_t kind, PetValues values = {}) 
     return pet;
 }
 
-constexpr const char* kAbsentFigures = R"(
-    allow-missing "file DATAS\PETAVATAR\maonv_bone_1.hrc"
-    allow-missing "file DATAS\PETAVATAR\1000145_aijiaotuo_one_1.hrc"
-)";
-
 class PetInfoDlgTest : public CClientTest {
 protected:
     /// The window on a screen of its own, for the newcomer's four pets from the stand-in; with `pets` the stand-in is
     /// silent and the window gets those.
     void Open(std::optional<std::vector<CPetInfo>> pets = std::nullopt, std::string_view account = "petkeeper") {
-        Play(kAbsentFigures);
         StartOnBlankScreen(StateId::CommunityHall, account);
         FetchOwnRecord();
         if (pets) Play("mute 11010");

@@ -25,7 +25,6 @@ constexpr CodeRun kClothesCodes{1030000, 1059999};
 constexpr CodeRun kConsumableCodes{1090000, 1099998};
 constexpr int kMotionScrollRange = 20;
 constexpr int kListScrollRange = 316;
-constexpr int kScrollMax = 320;
 
 constexpr const char* kTabNames[] = {"motion", "cloth", "item"};
 
@@ -36,7 +35,6 @@ CPetCabinet::CPetCabinet(CUiScope& owner, IPetWindow& window) : CUiComponent(own
 CPetCabinet::~CPetCabinet() = default;
 
 void CPetCabinet::Bind() {
-    m_nScrollMax = kScrollMax;
     m_tab = Tab::Cloth;
     for (const Tab tab : {Tab::Motion, Tab::Cloth, Tab::Item}) {
         const char* name = kTabNames[static_cast<int>(tab)];
@@ -124,14 +122,14 @@ void CPetCabinet::OnTab(Tab tab) {
     });
     ClearCabinetRows();
     Find<CCtlButton>(kTabNames[static_cast<int>(tab)]).SetChecked(true);
-    m_nScrollMax = kScrollMax;
+    m_window.SetScrollMaximum(IPetWindow::kDefaultScrollMaximum);
     ShowCheckedPage();
 }
 
 void CPetCabinet::OnScroll(int position) {
     // A tab puts the bar back at the top and keeps its own page start.
     if (std::exchange(m_bMovingBar, false) && position == 0) return;
-    if (position < 0 || position > m_nScrollMax) return;
+    if (position < 0 || position > m_window.GetScrollMaximum()) return;
     ClearCabinetRows();
     UncheckSlots();
     PageStart(m_tab) = position;

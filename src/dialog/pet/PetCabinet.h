@@ -92,7 +92,6 @@ private:
     std::vector<CBagItem> m_allItems, m_clothes, m_items;
     Tab m_tab = Tab::Cloth;
     int m_nMotionStart = 0, m_nClothesStart = 0, m_nItemsStart = 0;
-    int m_nScrollMax = 320;
     bool m_bMovingBar = false;  ///< The bar's next move is the tab's own.
 
     int m_nUsedSlot = -1;    ///< The items page's slot of the last double click.

@@ -57,7 +57,7 @@ void CPetInfoDlg::Load() {
     ListenForReplies();
     m_cabinet.Bind();
 
-    m_nScrollMax = kDefaultScrollMax;
+    m_nScrollMax = kDefaultScrollMaximum;
     const CPlayerInfo* own = OwnPlayer();
     m_byPetCount = own ? own->m_byPetCount : 0;
     m_nCurPet = FirstCarried(kPetSlotCount).value_or(0);

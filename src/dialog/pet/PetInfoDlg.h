@@ -30,7 +30,6 @@ public:
 
 private:
     using PetView = CtlHandle<Ctl2D::CCtlAvtShow>;
-    static constexpr int32_t kDefaultScrollMax = 320;
 
     void Load() override;
     void Update() override;
@@ -91,7 +90,7 @@ private:
     uint8_t m_byPetCount = 0;
     bool m_bCarriedShown = true;  ///< The pet on show is the carried one: only then does it speak.
     int32_t m_nExploreMinutes = -1;
-    int32_t m_nScrollMax = kDefaultScrollMax;
+    int32_t m_nScrollMax = kDefaultScrollMaximum;
 
     // The countdown of the kept monster, started by the first list that has one.
     bool m_bGiftRunning = false;

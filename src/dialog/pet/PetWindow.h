@@ -11,6 +11,9 @@ class CCtlAvtShow;
 /// What the parts of the pet window ask of the window that holds them. Main thread.
 class IPetWindow {
 public:
+    /// The scroll maximum after load and after a tab is chosen.
+    static constexpr int32_t kDefaultScrollMaximum = 320;
+
     /// The pet on show; null while the player has none.
     virtual CPetInfo* CurrentPet() = 0;
     /// The 3D view of the pet on show; null while the player has none.
