@@ -34,6 +34,8 @@ struct StandInPlayer {
     bool IsComputer() const { return account.empty(); }
     /// Computer players always are.
     bool IsOnline() const { return IsComputer() || session; }
+    /// Null if the player keeps no pet of that id.
+    CPetInfo* FindPet(int32_t id);
 };
 
 /// The computer players, then everyone who has ever logged in. Reach it as `server.State<CPlayerDirectory>()`.

@@ -4,6 +4,7 @@
 #include "2DControl/controls/CtlLabel.h"
 #include "2DControl/controls/CtlReportList.h"
 #include "2DControl/dialog/ResultTexts.h"
+#include "avatar/AvatarPacks.h"
 #include "avatar/view/CtlAvtShow.h"
 #include "base/Format.h"
 #include "data/player/PlayerInfoMgr.h"
@@ -19,7 +20,6 @@ using namespace Ctl2D;
 
 namespace {
 
-constexpr std::string_view kItemPack = "Datas\\petdaoju.bin";
 /// Renewals cost 88 per cent of the catalogue's price.
 constexpr float kRenewDiscountTenths = 8.8f;
 constexpr double kRenewFactor = 0.88;
@@ -170,7 +170,7 @@ void CPetCabinet::OnRenameCancel() {
 
 void CPetCabinet::OnUseItemAck(const PetItemUseAck& ack) {
     CQelUIMgr::Get().EnableDialogLayer(true);
-    const CPackScope pack(kItemPack);
+    const CPackScope pack(AvatarPack::kPetProps);
     if (ack.result == PetItemUseAck::kCakeTooSoon) {
         Notice(Format("您的伙伴刚吃过蛋糕\n请过%d分钟后再试试", ack.minutes));
         return;
@@ -221,7 +221,7 @@ void CPetCabinet::OpenRenewWindow(const CItemInfo& goods) {
     Find("PetInfo").Disable().Hide();
     CQelUIMgr::Get().HideTooltip();
     Find<CCtlLabel>("ItemName").SetText(goods.name);
-    Find<CCtlAvtShow>("AvatarItem").Call(&CCtlAvtShow::ShowItem, goods.code, false);
+    Find<CCtlAvtShow>("AvatarItem").Show().Call(&CCtlAvtShow::ShowItem, goods.code, false);
 
     const auto list = Find<CCtlReportList>("price_list");
     list.Call(&CCtlReportList::DeleteAllItems);

@@ -19,7 +19,6 @@ using namespace Ctl2D;
 
 namespace {
 
-constexpr std::string_view kItemPack = "Datas\\petdaoju.bin";
 constexpr std::string_view kShopBody = "chongwu_shop.hrc";
 constexpr std::string_view kMotionHint = "在等待房间中输入“动作名”触发动作，或右键伙伴在动作菜单中选择播放";
 
@@ -152,7 +151,7 @@ int CPetCabinet::ShowClothesPage() {
 }
 
 int CPetCabinet::ShowItemsPage() {
-    const CPackScope pack(kItemPack);
+    const CPackScope pack(AvatarPack::kPetProps);
     const int shown = std::clamp<int>(static_cast<int>(std::ssize(m_items)) - m_nItemsStart, 0, kSlots);
     for (int slot = 1; slot <= shown; ++slot) {
         const CBagItem& entry = m_items[static_cast<size_t>(m_nItemsStart + slot - 1)];

@@ -68,8 +68,8 @@ void CPetInfoDlg::Load() {
         PlayVoice();
         m_mood.Restart(LocalTime().Now());
     }
+    // The pages follow the pet list and the cabinet's own list, both asked for once the window shows.
     m_cabinet.ResetSlots(hasPets);
-    if (hasPets) m_cabinet.OnPetChanged();
 }
 
 void CPetInfoDlg::ListenForReplies() {
@@ -101,6 +101,8 @@ void CPetInfoDlg::ShowCabinetViews(bool visible) const {
     // The cabinet's views are 3D too, and do not follow the window either.
     for (int view = 0; view < kEquipViews; ++view) FindOptional(Format("Equip%d", view)).SetVisible(visible);
     for (int slot = 1; slot <= kCabinetSlots; ++slot) FindOptional(Format("CabinetItem%d", slot)).SetVisible(visible);
+    // The renewal window's piece shows only while that window is open.
+    if (!visible) FindOptional("AvatarItem").Hide();
 }
 
 void CPetInfoDlg::OnEscape() {

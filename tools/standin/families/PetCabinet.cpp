@@ -40,11 +40,6 @@ struct CakeTimes {
     std::map<int32_t, uint32_t> byAccount;
 };
 
-CPetInfo* FindPet(StandInPlayer& player, int32_t id) {
-    const auto found = std::ranges::find(player.sheet.pets, id, &CPetInfo::m_nCode);
-    return found == player.sheet.pets.end() ? nullptr : &*found;
-}
-
 CBagItem* FindItem(StandInPlayer& player, int32_t code) {
     const auto found = std::ranges::find(player.petItems, code, &CBagItem::code);
     return found == player.petItems.end() ? nullptr : &*found;
@@ -84,7 +79,7 @@ void Wear(StandInPlayer& player, CPetInfo& pet, const CBagItem& worn) {
 
 PetItemUseAck UseItem(CSession& session, const PetItemUseReq& request) {
     StandInPlayer& player = PlayerOf(session);
-    CPetInfo* pet = FindPet(player, request.petId);
+    CPetInfo* pet = player.FindPet(request.petId);
     CBagItem* item = FindItem(player, request.itemCode);
     if (!pet) return {Use::kNoPet};
     if (!item || item->count == 0) return {Use::kNoItem};
@@ -141,7 +136,7 @@ PetItemUseAck UseItem(CSession& session, const PetItemUseReq& request) {
 }
 
 int32_t Evolve(StandInPlayer& player, int32_t petId) {
-    CPetInfo* pet = FindPet(player, petId);
+    CPetInfo* pet = player.FindPet(petId);
     if (!pet) return 1;
     if (pet->m_bExpired) return 2;
     const bool grows = pet->m_nKind >= kFirstGrowing && pet->m_nKind <= kLastGrowing;
@@ -155,7 +150,7 @@ int32_t Evolve(StandInPlayer& player, int32_t petId) {
 }
 
 int32_t Learn(StandInPlayer& player, int32_t petId, uint8_t motion) {
-    CPetInfo* pet = FindPet(player, petId);
+    CPetInfo* pet = player.FindPet(petId);
     if (!pet) return 1;
     if (pet->m_bExpired) return 2;
     if (motion >= std::size(kMotionLevels) || pet->m_byLevel < kMotionLevels[motion]) return 3;
@@ -198,7 +193,7 @@ void ServePetCabinet(CStandIn& server) {
     server.On<PetEvolveReq>([](CSession& session, const PetEvolveReq& request) {
         StandInPlayer& player = PlayerOf(session);
         const int32_t result = Evolve(player, request.petId);
-        const CPetInfo* pet = FindPet(player, request.petId);
+        const CPetInfo* pet = player.FindPet(request.petId);
         session.Send(PetUpdateAck{result, request.petId, pet ? pet->m_byStage : uint8_t{0}});
     });
     server.On<PetMotionLearnReq>([](CSession& session, const PetMotionLearnReq& request) {
