@@ -11,4 +11,5 @@ constexpr std::string_view kElves = "Datas\\Baby\\ZodiacAngel\\Avatar.bin";
 constexpr std::string_view kCustomers = "Datas\\customeravatar.bin";
 constexpr std::string_view kStars = "Datas\\SuperStarAvatar.bin";
 constexpr std::string_view kProps = "Datas\\daoju.bin";
+constexpr std::string_view kPetProps = "Datas\\petdaoju.bin";
 }  // namespace AvatarPack

@@ -2,6 +2,7 @@
 
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/controls/CtlProgressBar.h"
+#include "2DControl/controls/CtlScrollBar.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/security/SecurityPassword.h"
 #include "drive/Controls.h"
@@ -41,17 +42,11 @@ CPetInfo Pet(int32_t id, std::string name, int32_t kind, PetValues values = {}) 
     return pet;
 }
 
-constexpr const char* kAbsentFigures = R"(
-    allow-missing "file DATAS\PETAVATAR\maonv_bone_1.hrc"
-    allow-missing "file DATAS\PETAVATAR\1000145_aijiaotuo_one_1.hrc"
-)";
-
 class PetInfoDlgTest : public CClientTest {
 protected:
     /// The window on a screen of its own, for the newcomer's four pets from the stand-in; with `pets` the stand-in is
     /// silent and the window gets those.
     void Open(std::optional<std::vector<CPetInfo>> pets = std::nullopt, std::string_view account = "petkeeper") {
-        Play(kAbsentFigures);
         StartOnBlankScreen(StateId::CommunityHall, account);
         FetchOwnRecord();
         if (pets) Play("mute 11010");
@@ -363,3 +358,25 @@ TEST_F(PetInfoDlgTest, TheCarriedPetsNewValuesReachThePage) {
 }
 
 }  // namespace
+
+TEST_F(PetInfoDlgTest, TheCabinetScrollsAsFarAsTheWindowsStorageAllows) {
+    Open();
+    // The stand-in's clothes are the hat and the expired shirt: a page from 1 starts with the shirt.
+    const auto scroll = [this](int position) {
+        dynamic_cast<Ctl2D::CCtlScrollBar&>(*CQelUIMgr::Get().FindControl("pet_scroll")).SetPos(position);
+        Play("wait 50");
+    };
+    Play("expect-hidden ExpireFlag1\nexpect-shown ExpireFlag2");
+    scroll(1);
+    Play("expect-shown ExpireFlag1\nexpect-hidden CabinetButton2");
+    // Grown storage lets the bar go past the first maximum, and the cabinet follows it there.
+    Client().Push(PetExpandAck{.storage = 1100, .result = 0, .cost = 0, .capacity = 400});
+    Play("expect-box \"空间扩充至400栏 \"");
+    CQelUIMgr::Get().CloseMessageBox();
+    scroll(396);
+    Play("expect-hidden CabinetButton1");
+    // A tab keeps the page's start and puts the bar back at the top.
+    Play("click item\nclick cloth\nexpect-hidden CabinetButton1");
+    scroll(1);
+    Play("expect-shown ExpireFlag1");
+}

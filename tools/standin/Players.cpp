@@ -1,5 +1,7 @@
 #include "standin/Players.h"
 
+#include <algorithm>
+
 #include "base/Gbk.h"
 #include "sample/figures/Wardrobe.h"
 #include "standin/Clans.h"
@@ -147,6 +149,11 @@ CPlayerDirectory::CPlayerDirectory() {
 StandInPlayer& CPlayerDirectory::Add(StandInPlayer player) {
     player.accountId = kFirstAccountId + static_cast<int32_t>(m_players.size());
     return m_players.emplace_back(std::move(player));
+}
+
+CPetInfo* StandInPlayer::FindPet(int32_t id) {
+    const auto found = std::ranges::find(sheet.pets, id, &CPetInfo::m_nCode);
+    return found == sheet.pets.end() ? nullptr : &*found;
 }
 
 StandInPlayer* CPlayerDirectory::Find(std::string_view name) {

@@ -20,7 +20,8 @@ struct StandInPlayer {
     /// Goes into messages as it is. Whoever changes the experience keeps the level in step.
     PlayerSheet sheet;
     std::vector<CBagItem> clothes, bag;
-    int32_t certificate = 0;  ///< The couple certificate in use.
+    std::vector<CBagItem> petItems;  ///< The pets' clothes and items (families/PetCabinet.cpp).
+    int32_t certificate = 0;         ///< The couple certificate in use.
     std::vector<CBabyInfo> babies;
     std::vector<HonourRow> honours;
     uint8_t honourSlots = 5;  ///< How many honours the player can show at once.
@@ -33,6 +34,8 @@ struct StandInPlayer {
     bool IsComputer() const { return account.empty(); }
     /// Computer players always are.
     bool IsOnline() const { return IsComputer() || session; }
+    /// Null if the player keeps no pet of that id.
+    CPetInfo* FindPet(int32_t id);
 };
 
 /// The computer players, then everyone who has ever logged in. Reach it as `server.State<CPlayerDirectory>()`.

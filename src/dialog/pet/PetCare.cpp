@@ -162,7 +162,7 @@ void CPetInfoDlg::OnRenewPetAck(const PetRenewAck& ack) {
 void CPetInfoDlg::OnExpandAck(const PetExpandAck& ack) {
     if (ack.result == kMaxSpaceResult) return Notice("已达到最大空间 ");
     if (ack.result != 0) return;
-    m_nScrollMax = ack.capacity;
+    SetScrollMaximum(ack.capacity);
     Notice(Format("空间扩充至%d栏 ", ack.capacity));
     FindOptional<Ctl2D::CCtlScrollBar>("pet_scroll").With([&](Ctl2D::CCtlScrollBar& scroll) {
         scroll.SetRange(0, std::max(ack.capacity - kScrollPage, 0));

@@ -57,7 +57,7 @@ void CPetInfoDlg::Load() {
     ListenForReplies();
     m_cabinet.Bind();
 
-    m_nScrollMax = kDefaultScrollMax;
+    m_nScrollMax = kDefaultScrollMaximum;
     const CPlayerInfo* own = OwnPlayer();
     m_byPetCount = own ? own->m_byPetCount : 0;
     m_nCurPet = FirstCarried(kPetSlotCount).value_or(0);
@@ -68,8 +68,8 @@ void CPetInfoDlg::Load() {
         PlayVoice();
         m_mood.Restart(LocalTime().Now());
     }
+    // The pages follow the pet list and the cabinet's own list, both asked for once the window shows.
     m_cabinet.ResetSlots(hasPets);
-    if (hasPets) m_cabinet.OnPetChanged();
 }
 
 void CPetInfoDlg::ListenForReplies() {
@@ -101,6 +101,8 @@ void CPetInfoDlg::ShowCabinetViews(bool visible) const {
     // The cabinet's views are 3D too, and do not follow the window either.
     for (int view = 0; view < kEquipViews; ++view) FindOptional(Format("Equip%d", view)).SetVisible(visible);
     for (int slot = 1; slot <= kCabinetSlots; ++slot) FindOptional(Format("CabinetItem%d", slot)).SetVisible(visible);
+    // The renewal window's piece shows only while that window is open.
+    if (!visible) FindOptional("AvatarItem").Hide();
 }
 
 void CPetInfoDlg::OnEscape() {
@@ -133,6 +135,14 @@ CPetInfo* CPetInfoDlg::CurrentPet() {
 
 void CPetInfoDlg::ShowCurrentPet() {
     ShowPetPage(CurrentPet());
+}
+
+Ctl2D::CCtlAvtShow* CPetInfoDlg::CurrentPetView() {
+    return CurrentPet() ? m_views[static_cast<size_t>(m_nCurPet)].Get() : nullptr;
+}
+
+void CPetInfoDlg::RequestPetList() {
+    Send(PetListReq{});
 }
 
 void CPetInfoDlg::RebuildCurrentPetView() {

@@ -15,6 +15,7 @@ public:
     ~CPetInfoDlg() override;
 
     CPetInfo* CurrentPet() override;
+    Ctl2D::CCtlAvtShow* CurrentPetView() override;
     void ShowCurrentPet() override;
     void RebuildCurrentPetView() override;
     void StartFeedingReaction() override;
@@ -25,10 +26,10 @@ public:
 
     /// The slot of the pet on show, 0 to 15.
     int GetCurrentSlot() const { return m_nCurPet; }
+    void RequestPetList() override;
 
 private:
     using PetView = CtlHandle<Ctl2D::CCtlAvtShow>;
-    static constexpr int32_t kDefaultScrollMax = 320;
 
     void Load() override;
     void Update() override;
@@ -89,7 +90,7 @@ private:
     uint8_t m_byPetCount = 0;
     bool m_bCarriedShown = true;  ///< The pet on show is the carried one: only then does it speak.
     int32_t m_nExploreMinutes = -1;
-    int32_t m_nScrollMax = kDefaultScrollMax;
+    int32_t m_nScrollMax = kDefaultScrollMaximum;
 
     // The countdown of the kept monster, started by the first list that has one.
     bool m_bGiftRunning = false;

@@ -3,6 +3,7 @@
 #include "net/msg/HouseBlock.h"
 #include "net/msg/Match.h"
 #include "net/msg/Pet.h"
+#include "net/msg/PetItems.h"
 #include "net/msg/Shapes.h"
 
 // What the community hall asks for on entry, and the small notices that it shows.
@@ -59,17 +60,7 @@ struct WorldBossAck {
     void Fields(CFieldIo& io) { io(a, b, seconds); }
 };
 
-struct PetUpdateAck {
-    static constexpr MsgId kId = 11025;
-    int32_t result = 0;
-    int32_t pet = 0;
-    uint8_t state = 0;
-
-    void Fields(CFieldIo& io) {
-        io(result);
-        if (result == 0) io(pet, state);
-    }
-};
+using PetUpdateAck = PetChangeAck<11025>;
 
 /// Today's three daily tasks.
 struct DailyTasksAck {

@@ -42,7 +42,7 @@ CHallNotices::CHallNotices(CUiScope& screen, const HallView& view) : CUiComponen
         CPlayerInfo* own = OwnPlayer();
         std::optional<CPetInfo>* first = own ? &own->m_apPet.front() : nullptr;
         if (ack.result != 0 || !first || !*first || (*first)->m_nCode != ack.pet) return;
-        (*first)->m_state = static_cast<PetState>(ack.state);
+        (*first)->m_state = static_cast<PetState>(ack.value);
         if (own->GetCurPet() == &**first) OnOwnFigure.Invoke();
     });
     OnMessage<DailyTasksAck>([this](const DailyTasksAck& ack) {

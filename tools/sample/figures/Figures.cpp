@@ -264,12 +264,28 @@ std::string AddPetShirt(CInstallation& game) {
     return Format("%d %s\r\n", kSamplePetShirt, name);
 }
 
+/// The cat girl (kind 1000122) grows through three stages, each on a skeleton of its own and in a dress of its own;
+/// a stage's dress is its body part. She is a pet's size until the last stage, which has a child's build (its
+/// skeleton is the shop's). Gives its lines of the pets' dress table.
+std::string AddCatGirl(CInstallation& game) {
+    constexpr int32_t kCatGirlBody = 1051003;
+    for (int stage = 1; stage <= 2; ++stage)
+        game.AddToPack(kPetPack, Format("maonv_bone_%d.hrc", stage), MakeSkeleton(kPetPhysique).Write());
+    AddPlainSkin(game, kPetPack);
+    for (int stage = 1; stage <= 3; ++stage) {
+        AddMesh(game, kPetPack, Format("%d_maonv_one_%d.msh", kCatGirlBody, stage),
+                Dressed(kSampleFemaleOutfits[static_cast<size_t>(stage)]), stage < 3 ? kPetPhysique : kBabyPhysique);
+    }
+    return Format("%d %d_maonv_one_1.msh\r\n", kCatGirlBody, kCatGirlBody);
+}
+
 void AddPets(CInstallation& game) {
     constexpr int32_t kFaceCodes = 10000, kBodyCodes = 20000, kMannequin = 1041000;
     for (const char* name : {"chongwu.hrc", "chongwu_shop.hrc"})
         game.AddToPack(kPetPack, name, MakeSkeleton(kPetPhysique).Write());
     std::string table = AddPetHat(game);
     table += AddPetShirt(game);
+    table += AddCatGirl(game);
     const auto add = [&](int32_t code, const char* word, const FigurePart& part) {
         const std::string name = Format("%d_all_%s.msh", code, word);
         AddMesh(game, kPetPack, name, part, kPetPhysique);
@@ -303,6 +319,8 @@ void AddPets(CInstallation& game) {
     for (const int32_t found :
          {101127, 101133, 101136, 101139, 101142, 1090000, 1090001, 1090002, 1090004, 1090900, 1090901, 1090902})
         table += Format("%d PetFind_%d.an\r\n", found, found);
+    // So are the cabinet's sweets, rice dumpling, cake and rename card.
+    for (const int32_t tool : {1090005, 1090006, 1090007, 1090011}) table += Format("%d PetTool_%d.an\r\n", tool, tool);
     game.AddToPack(kTablePack, "petdress.txt", ToBytes(table));
 }
 

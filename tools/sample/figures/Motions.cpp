@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <span>
 
 #include "avatar/MonsterPets.h"
 #include "avatar/motion/MotionLists.h"
+#include "base/Format.h"
 #include "base/Gbk.h"
 #include "sample/Installation.h"
 #include "sample/Modules.h"
@@ -237,6 +239,24 @@ void AddMotions(CInstallation& game) {
         const int32_t kind = kFirstMonsterPet + index;
         AddClip(game, MotionPack::kPet, Format("%d_wait.mot", kind), ActClip(Groove, true), kPetPhysique);
         AddClip(game, MotionPack::kPet, Format("%d_move.mot", kind), ActClip(Walk, true), kPetPhysique);
+    }
+    // The cat girl, pet 003, waits and shows her motions at each of her three stages; "w" is a lady owner's form.
+    for (int stage = 1; stage <= 3; ++stage) {
+        const std::pair<std::string_view, Act> young[] = {
+            {"Game_mo_open_w", Wave}, {"Game_mo_win_w", Win}, {"Game_mo_lose_w", Lose}};
+        const std::pair<std::string_view, Act> grown[] = {
+            {"mo_008_w", Wave}, {"mo_009_w", Win}, {"mo_013_w", Lose}, {"mo_006", Bow}, {"pe_017", Clap}};
+        const std::pair<std::string_view, Act> always[] = {
+            {"wait", Groove}, {"person", LookAround}, {"run", Run},   {"Game_rest", Stand},
+            {"mo_001", Clap}, {"mo_002", Wave},       {"mo_004", Bow}};
+        const auto add = [&](std::string_view word, Act act) {
+            AddClip(game, MotionPack::kPet, Format("003_%d_%s.mot", stage, word), ActClip(act, false),
+                    stage < 3 ? kPetPhysique : kBabyPhysique);
+        };
+        for (const auto& [word, act] : always) add(word, act);
+        using Words = std::span<const std::pair<std::string_view, Act>>;
+        const Words shown = stage == 1 ? Words(young) : Words(grown).first(stage == 3 ? 5 : 4);
+        for (const auto& [word, act] : shown) add(word, act);
     }
     AddSequenceSteps(game);
     AddDances(game);

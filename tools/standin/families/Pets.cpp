@@ -24,11 +24,6 @@ constexpr int32_t kDone = 0, kCannotCarry = -2, kAlreadyExploring = -3, kNoSuchP
 constexpr int32_t kNotCarried = -7, kTired = -8, kHungry = -9;
 }  // namespace StateResult
 
-CPetInfo* FindPet(StandInPlayer& player, int32_t id) {
-    const auto found = std::ranges::find(player.sheet.pets, id, &CPetInfo::m_nCode);
-    return found == player.sheet.pets.end() ? nullptr : &*found;
-}
-
 bool AnyExploring(const StandInPlayer& player) {
     return std::ranges::any_of(player.sheet.pets, [](const CPetInfo& p) { return p.m_state == PetState::Exploring; });
 }
@@ -50,7 +45,7 @@ void Carry(StandInPlayer& player, CPetInfo& pet) {
 }
 
 int32_t SwitchState(StandInPlayer& player, const PetStateReq& request) {
-    CPetInfo* pet = FindPet(player, request.pet);
+    CPetInfo* pet = player.FindPet(request.pet);
     if (!pet) return StateResult::kNoSuchPet;
     switch (request.state) {
     case PetState::Resting:
@@ -110,7 +105,7 @@ void ServePets(CStandIn& server) {
     });
     server.On<PetAbandonReq>([](CSession& session, const PetAbandonReq& request) {
         StandInPlayer& player = PlayerOf(session);
-        const CPetInfo* pet = FindPet(player, request.pet);
+        const CPetInfo* pet = player.FindPet(request.pet);
         if (!pet) return session.Send(PetAbandonAck{-1});
         if (pet->m_state == PetState::Exploring) return session.Send(PetAbandonAck{-2});
         if (pet->m_nCode == player.sheet.m_nPetCode) player.sheet.m_nPetCode = kNoPet;
@@ -119,7 +114,7 @@ void ServePets(CStandIn& server) {
     });
     server.On<PetRenewReq>([](CSession& session, const PetRenewReq& request) {
         StandInPlayer& player = PlayerOf(session);
-        CPetInfo* pet = FindPet(player, request.pet);
+        CPetInfo* pet = player.FindPet(request.pet);
         if (!pet) return session.Send(PetRenewAck{.result = 2});
         if (!pet->m_bExpired) return session.Send(PetRenewAck{.result = 3});
         pet->m_bExpired = false;
