@@ -40,7 +40,7 @@ protected:
     }
 
     /// Gives the prize manager these activities, as a download would, and opens the dialog on them.
-    const CActDlg& Open(std::vector<ActPrizeActivity> activities) {
+    CActDlg& Open(std::vector<ActPrizeActivity> activities) {
         CByteWriter file;
         WriteRecord(file, ActPrizeTable{std::to_string(++m_nVersion), std::move(activities)});
         ActPrizeFileAck piece;
@@ -74,7 +74,6 @@ TEST(ActDlgDates, AreWrittenWithPointsWhenTheyAreEightDigits) {
 
 TEST_F(ActDlgTest, OffersTheActivitiesAfterTheFirstAndShowsTheProgressOfEach) {
     const CActDlg& dialog = Open({Activity("春", 1, {Prize(3, {0, 2})}), Activity("夏", 1, {Prize(5)})});
-    // An answer that comes before the dialog's first frame is not lost.
     Client().Push(ActivityProgressAck{0, 12 * 1000000 + 34 * 1000 + 56});
     Client().ExpectSent(BagListReq::kId);
     Client().ExpectSent(ActivityListReq::kId);
@@ -92,6 +91,23 @@ TEST_F(ActDlgTest, OffersTheActivitiesAfterTheFirstAndShowsTheProgressOfEach) {
     Play("click ActSelBtn1\nexpect-shown ActDlg_Event\nexpect-hidden ActDlg_Sel");
     EXPECT_EQ(dialog.GetPage(), CActDlg::kFirstActivity);
     Play("key Escape\nwait 500\nexpect-hidden ActDlg_Event");
+}
+
+TEST_F(ActDlgTest, AnswersThatComeBeforeTheFirstFrameWaitAndAreHandledOneAFrameInTheirOrder) {
+    CActDlg& dialog = Open({Activity("春", 1, {Prize(1)}), Activity("夏", 1, {Prize(1)})});
+    dialog.OnNetMsg(ActivityProgressAck{0, 1 * 1000000});
+    dialog.OnNetMsg(ActivityExchangeAck{-2});
+    dialog.OnNetMsg(ActivityProgressAck{0, 2 * 1000000});
+    Play("wait 10");
+    ASSERT_TRUE(dialog.IsLoaded());
+    EXPECT_EQ(TextOf("Labelziyou"), "");
+    Play("wait 10");
+    EXPECT_EQ(TextOf("Labelziyou"), "完成: 1盘");
+    Play("expect-no-box\nwait 10");
+    Client().ExpectBox("每天最多只能兑换2次");
+    EXPECT_EQ(TextOf("Labelziyou"), "完成: 1盘");
+    Play("wait 10");
+    EXPECT_EQ(TextOf("Labelziyou"), "完成: 2盘");
 }
 
 TEST_F(ActDlgTest, WithoutActivitiesOffersNothingAndItsPrizesDoNotPage) {

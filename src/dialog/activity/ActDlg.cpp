@@ -103,6 +103,18 @@ void CActDlg::Load() {
     if (count > 0) ShowActivityInfo(0);
 }
 
+void CActDlg::OnNetMsg(const CMsg& msg) {
+    if (!IsLoaded()) return m_queued.push_back(msg);
+    CDlgBase::OnNetMsg(msg);
+}
+
+void CActDlg::Update() {
+    if (m_queued.empty()) return;
+    const CMsg msg = std::move(m_queued.front());
+    m_queued.pop_front();
+    CDlgBase::OnNetMsg(msg);
+}
+
 void CActDlg::HideAtLoad() const {
     HideCtrl("jileishuzhi");
     for (const char* label : kRewardLabels) HideCtrl(label);

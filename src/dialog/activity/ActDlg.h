@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <map>
 
 #include "2DControl/controls/CtlReportList.h"
@@ -24,6 +25,9 @@ public:
 
     CActDlg();
 
+    /// Until the dialog has loaded, messages wait; then they are handled one a frame, in the order they came.
+    void OnNetMsg(const CMsg& msg) override;
+
     int32_t GetPage() const { return m_nPage; }
     int32_t GetPrizeIndex() const { return m_nPrize; }
     int32_t GetExchangeKind() const { return m_nExchangeKind; }
@@ -41,6 +45,7 @@ private:
     };
 
     void Load() override;
+    void Update() override;
     void OnHide() override;
     void HideAtLoad() const;
     void BindExchangeWindows();
@@ -87,6 +92,7 @@ private:
     void OnItemList(const BagListAck& ack);
     void ShowLetters() const;
 
+    std::deque<CMsg> m_queued;
     Page m_nPage = kFirstActivity;
     int32_t m_nPrize = 0;
     int32_t m_nExchangeKind = 0;
