@@ -149,6 +149,30 @@ TEST_F(MonsterHandbookTest, CancellingTheNameSendsNothingAndGivesTheHandbookBack
     )");
 }
 
+TEST_F(MonsterHandbookTest, AMonsterMetSinceTheLastListIsAnnouncedOnceWhenTheBookIsShown) {
+    OpenHandbook();
+    Play(R"(
+        click btn_ec
+        expect-text lbl_name02 "矮脚驼"
+        expect-no-box
+    )");
+    // Monster 4 met for the first time since the stand-in's list.
+    MonsterBookAck book = FirstTamed();
+    book.values[3] = 0;
+    Client().Push(book);
+    Play(R"(
+        expect-text lbl_name31 "富贵草（红）"
+        expect-box 您的怪兽大图鉴中有新的怪兽显示了，请赶快去查看一下吧！
+        click Dialog-Close
+        click btn_pg_next
+        click btn_pg_prev
+        wait 200
+        expect-no-box
+    )");
+    Client().Push(book);
+    Play("wait 200\nexpect-no-box");
+}
+
 TEST_F(MonsterHandbookTest, TheHuntPointsStayPutWhenShownAgainAndTheOwnRecordShowsTheTopMaximum) {
     OpenHandbook();
     Play("click btn_ec");

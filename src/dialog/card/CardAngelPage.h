@@ -1,14 +1,14 @@
 #pragma once
 
-#include "dialog/card/CardPage.h"
+#include "dialog/card/CardPanel.h"
 
 class CPlayerInfo;
 
 /// The angel page: the shown player's angel title and badge, the love of his angel, and on the own card the request
 /// for the next angel certification.
-class CCardAngelPage final : public CCardPage {
+class CCardAngelPage final : public CCardPanel {
 public:
-    explicit CCardAngelPage(CPlayerInformationDlg& card) : CCardPage(card) {}
+    explicit CCardAngelPage(CPlayerInformationDlg& card) : CCardPanel(card) {}
 
     /// Sends the request for the angel's love.
     void Bind() override;

@@ -3,16 +3,16 @@
 #include <array>
 #include <string_view>
 
-#include "dialog/card/CardPage.h"
+#include "dialog/card/CardPanel.h"
 
 /// The names of the sixteen badges, badge 1 first: the twelve constellations, then four cartoon friends.
 extern const std::array<std::string_view, 16> kCardBadgeNames;
 
 /// The badge pages of the information window: the shown player's sixteen badges on two pages, and the button that
 /// closes the card for the couple certificate of its player.
-class CCardBadgePage final : public CCardPage {
+class CCardBadgePage final : public CCardPanel {
 public:
-    explicit CCardBadgePage(CPlayerInformationDlg& card) : CCardPage(card) {}
+    explicit CCardBadgePage(CPlayerInformationDlg& card) : CCardPanel(card) {}
 
     void Bind() override;
 

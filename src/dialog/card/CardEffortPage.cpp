@@ -31,7 +31,7 @@ std::string_view PictureOf(std::optional<int32_t> item) {
 
 }  // namespace
 
-CCardEffortPage::CCardEffortPage(CPlayerInformationDlg& card) : CCardPage(card) {}
+CCardEffortPage::CCardEffortPage(CPlayerInformationDlg& card) : CCardPanel(card) {}
 
 void CCardEffortPage::Bind() {
     BindSubPages();

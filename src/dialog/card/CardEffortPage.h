@@ -1,13 +1,13 @@
 #pragma once
 
 #include "data/player/EffortTable.h"
-#include "dialog/card/CardPage.h"
+#include "dialog/card/CardPanel.h"
 #include "net/msg/Effort.h"
 
 /// The card's achievement page: a grid of twelve achievements from Effort.txt that scrolls, marked by what the shown
 /// player owns, and six slots. On the own card the player puts an owned achievement into the lowest free slot and
 /// takes one out again; on another player's card he only looks. Beside it, the skill page.
-class CCardEffortPage final : public CCardPage {
+class CCardEffortPage final : public CCardPanel {
 public:
     explicit CCardEffortPage(CPlayerInformationDlg& card);
 

@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "dialog/card/CardPage.h"
+#include "dialog/card/CardPanel.h"
 #include "net/msg/Family.h"
 
 /// The family-badge page: the family badges the shown player has collected, ten at a time with a count each.
-class CCardFamilyBadgePage final : public CCardPage {
+class CCardFamilyBadgePage final : public CCardPanel {
 public:
-    explicit CCardFamilyBadgePage(CPlayerInformationDlg& card) : CCardPage(card) {}
+    explicit CCardFamilyBadgePage(CPlayerInformationDlg& card) : CCardPanel(card) {}
 
     void Bind() override;
 

@@ -4,7 +4,7 @@
 #include <span>
 
 #include "data/player/Honours.h"
-#include "dialog/card/CardPage.h"
+#include "dialog/card/CardPanel.h"
 
 struct HonourWearAck;
 struct PlayerInfoAck;
@@ -14,9 +14,9 @@ std::span<const float> HonourSlotPlaces(int slots);
 
 /// The honour page ("徽章系统"): the shown player's honours in a grid of three rows of seven, the ones he wears in
 /// five to seven equipment slots, and on the own card the buttons that put an honour on or take it off.
-class CCardHonourPage final : public CCardPage {
+class CCardHonourPage final : public CCardPanel {
 public:
-    explicit CCardHonourPage(CPlayerInformationDlg& card) : CCardPage(card) {}
+    explicit CCardHonourPage(CPlayerInformationDlg& card) : CCardPanel(card) {}
 
     void Bind() override;
 

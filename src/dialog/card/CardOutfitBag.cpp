@@ -27,7 +27,7 @@ const CResultTexts kRefusals({}, SharedBuyRefusals(), "未知错误");
 }  // namespace
 
 CCardOutfitBag::CCardOutfitBag(CPlayerInformationDlg& card)
-    : CCardPage(card),
+    : CCardPanel(card),
       m_rows(*this, {.selectAll = true,
                      .discountG = "lblDiscountG",
                      .discountM = "lblDiscountM",

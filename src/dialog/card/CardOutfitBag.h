@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialog/card/CardPage.h"
+#include "dialog/card/CardPanel.h"
 #include "dialog/shop/ShopListRows.h"
 
 struct OutfitDiscountAck;
@@ -9,7 +9,7 @@ struct OutfitPurchaseAck;
 /// The bag on another player's card in which the viewer buys, at one go, what that player wears: three rows at a
 /// time, each with its price options and a tick, the totals in G and M coins, the server's discount and what the
 /// viewer keeps. It disables the information window while it is open.
-class CCardOutfitBag final : public CCardPage {
+class CCardOutfitBag final : public CCardPanel {
 public:
     explicit CCardOutfitBag(CPlayerInformationDlg& card);
 

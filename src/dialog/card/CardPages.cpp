@@ -15,10 +15,10 @@
 #include "dialog/card/MonsterHandbookPanel.h"
 #include "dialog/card/PlayerInformationDlg.h"
 
-CCardPage::CCardPage(CPlayerInformationDlg& card) : CUiComponent(card), m_card(card) {}
+CCardPanel::CCardPanel(CPlayerInformationDlg& card) : CUiComponent(card), m_card(card) {}
 
-void CCardPage::BindSubWindow(std::string_view opener, std::string_view window, std::string_view closer,
-                              std::string_view under, Action opened) {
+void CCardPanel::BindSubWindow(std::string_view opener, std::string_view window, std::string_view closer,
+                               std::string_view under, Action opened) {
     HideCtrl(window);
     OnClick(opener, [this, window, under, opened = std::move(opened)] {
         ShowCtrl(window);
@@ -31,8 +31,8 @@ void CCardPage::BindSubWindow(std::string_view opener, std::string_view window, 
     });
 }
 
-std::vector<std::unique_ptr<CCardPage>> CreateCardPages(CPlayerInformationDlg& card) {
-    std::vector<std::unique_ptr<CCardPage>> pages;
+std::vector<std::unique_ptr<CCardPanel>> CreateCardPages(CPlayerInformationDlg& card) {
+    std::vector<std::unique_ptr<CCardPanel>> pages;
     // The order is Load's: each page sends its opening requests once it is bound.
 
     // The outfit bag (its Bind sends 5023).

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "dialog/card/CardPage.h"
+#include "dialog/card/CardPanel.h"
 
 /// The card's pages, in the order its Load binds them.
-std::vector<std::unique_ptr<CCardPage>> CreateCardPages(CPlayerInformationDlg& card);
+std::vector<std::unique_ptr<CCardPanel>> CreateCardPages(CPlayerInformationDlg& card);

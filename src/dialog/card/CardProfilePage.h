@@ -1,15 +1,15 @@
 #pragma once
 
-#include "dialog/card/CardPage.h"
+#include "dialog/card/CardPanel.h"
 
 class CPlayerInfo;
 struct CardValues;
 
 /// The card's profile page: the personal data and the edits of the own profile, experience, angel points, body size,
 /// the MVP, charm, luck and fame gauges, times, family and intimacy, and the backgrounds behind the figures.
-class CCardProfilePage final : public CCardPage {
+class CCardProfilePage final : public CCardPanel {
 public:
-    explicit CCardProfilePage(CPlayerInformationDlg& card) : CCardPage(card) {}
+    explicit CCardProfilePage(CPlayerInformationDlg& card) : CCardPanel(card) {}
 
     void Bind() override;
 

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "dialog/card/CardPage.h"
+#include "dialog/card/CardPanel.h"
 #include "dialog/card/PointExchange.h"
 #include "net/msg/Promoter.h"
 
 /// The own card's way into the promoter system: the role buttons, the two application windows, the promoter's
 /// window with his students and their menu, the student's window of his promoter, and the study-point exchange.
 /// The role buttons show only on the own card in the community hall and the game room.
-class CCardPromoter final : public CCardPage {
+class CCardPromoter final : public CCardPanel {
 public:
-    explicit CCardPromoter(CPlayerInformationDlg& card) : CCardPage(card) {}
+    explicit CCardPromoter(CPlayerInformationDlg& card) : CCardPanel(card) {}
 
     void Bind() override;
 

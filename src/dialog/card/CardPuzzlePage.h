@@ -2,16 +2,16 @@
 
 #include <array>
 
-#include "dialog/card/CardPage.h"
+#include "dialog/card/CardPanel.h"
 
 class CPlayerInfo;
 #include "net/msg/Pieces.h"
 
 /// The puzzle page: the shown player's pieces of eight puzzle sets, and on the own card the merge of a whole set into
 /// its prize.
-class CCardPuzzlePage final : public CCardPage {
+class CCardPuzzlePage final : public CCardPanel {
 public:
-    explicit CCardPuzzlePage(CPlayerInformationDlg& card) : CCardPage(card) {}
+    explicit CCardPuzzlePage(CPlayerInformationDlg& card) : CCardPanel(card) {}
 
     void Bind() override;
 

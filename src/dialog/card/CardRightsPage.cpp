@@ -10,7 +10,7 @@ constexpr int32_t kOffline = 1;
 
 }  // namespace
 
-CCardRightsPage::CCardRightsPage(CPlayerInformationDlg& card) : CCardPage(card) {}
+CCardRightsPage::CCardRightsPage(CPlayerInformationDlg& card) : CCardPanel(card) {}
 
 void CCardRightsPage::Bind() {
     // The card's Load has hidden the page.

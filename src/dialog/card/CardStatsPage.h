@@ -1,14 +1,14 @@
 #pragma once
 
-#include "dialog/card/CardPage.h"
+#include "dialog/card/CardPanel.h"
 
 class CPlayerInfo;
 
 /// The card's statistics page: the tallies of both dance modes, the win, hit and judgement rates with their bars,
 /// the family contribution and rapport, and the rank with its points, tier and weekly score.
-class CCardStatsPage final : public CCardPage {
+class CCardStatsPage final : public CCardPanel {
 public:
-    explicit CCardStatsPage(CPlayerInformationDlg& card) : CCardPage(card) {}
+    explicit CCardStatsPage(CPlayerInformationDlg& card) : CCardPanel(card) {}
 
     void Bind() override;
 

@@ -34,7 +34,7 @@ int StarCount(int sign) {
 
 }  // namespace
 
-CCardZodiacPage::CCardZodiacPage(CPlayerInformationDlg& card) : CCardPage(card), m_trial(card, m_bySign) {}
+CCardZodiacPage::CCardZodiacPage(CPlayerInformationDlg& card) : CCardPanel(card), m_trial(card, m_bySign) {}
 
 void CCardZodiacPage::Bind() {
     m_trial.Bind();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialog/card/CardPage.h"
+#include "dialog/card/CardPanel.h"
 #include "dialog/card/CardZodiacTrial.h"
 #include "net/msg/Zodiac.h"
 
@@ -9,7 +9,7 @@ class CPlayerInfo;
 /// The card's zodiac: the twelve constellations on the fifth tab, and over the card the star board of the one that
 /// is open. The own player lights its stars, takes its trial and calls its guardian or an angel; another player's
 /// stars are only shown. Every change is followed by asking the server for the stars again.
-class CCardZodiacPage final : public CCardPage {
+class CCardZodiacPage final : public CCardPanel {
 public:
     explicit CCardZodiacPage(CPlayerInformationDlg& card);
 

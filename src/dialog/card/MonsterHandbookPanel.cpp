@@ -135,7 +135,7 @@ void CMonsterHandbookPanel::ShowHuntPoints(int32_t points, int32_t maximum) {
 }
 
 void CMonsterHandbookPanel::ShowPage(int start) {
-    const CMonsterBook& book = CMonsterHuntMgr::Get().GetMonsterBook();
+    CMonsterBook& book = CMonsterHuntMgr::Get().GetMonsterBook();
     const std::span<const CMonsterBookEntry> entries = book.Collect(start, kCardsPerPage);
     for (int card = 0; card < kCardsPerPage; ++card) {
         const auto index = static_cast<size_t>(card);
@@ -144,6 +144,8 @@ void CMonsterHandbookPanel::ShowPage(int start) {
     EnableCtrl("btn_pg_prev", start > 0);
     EnableCtrl("btn_pg_next", start < static_cast<int>(book.GetCount()) - kCardsPerPage);
     EnableCtrl("win_ec");
+    // A monster that the last list showed for the first time is announced now that the player sees the book.
+    book.NotifyNew();
 }
 
 void CMonsterHandbookPanel::ShowCard(int card, const CMonsterBookEntry* entry) {

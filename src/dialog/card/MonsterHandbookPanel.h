@@ -3,7 +3,7 @@
 #include <array>
 
 #include "2DControl/CtlHandle.h"
-#include "dialog/card/CardPage.h"
+#include "dialog/card/CardPanel.h"
 
 struct CMonsterBookEntry;
 struct CPetInfo;
@@ -24,11 +24,11 @@ bool MayExtendMonsterPet(const CPetInfo& pet);
 /// four at a time, each with its number, name, model and taming progress. A monster whose taming is full becomes a pet,
 /// named by the player; one already kept gets more carrying time. While it is open the card beneath is disabled and its
 /// figures hidden.
-class CMonsterHandbookPanel final : public CCardPage {
+class CMonsterHandbookPanel final : public CCardPanel {
 public:
     static constexpr int kCardsPerPage = 4;
 
-    explicit CMonsterHandbookPanel(CPlayerInformationDlg& card) : CCardPage(card) {}
+    explicit CMonsterHandbookPanel(CPlayerInformationDlg& card) : CCardPanel(card) {}
 
     void Bind() override;
     void Show();

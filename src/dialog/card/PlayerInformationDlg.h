@@ -3,7 +3,7 @@
 #include "2DControl/dialog/DlgBase.h"
 #include "data/player/PlayerInfo.h"
 #include "dialog/card/CardMainPage.h"
-#include "dialog/card/CardPage.h"
+#include "dialog/card/CardPanel.h"
 #include "net/msg/Card.h"
 
 /// Why the card closed, for its screen to act on once it has.
@@ -96,5 +96,5 @@ private:
     std::string m_strMailTo;
     std::string m_strChosenStudent;
     CCardMainPage m_main{*this};
-    std::vector<std::unique_ptr<CCardPage>> m_pages;
+    std::vector<std::unique_ptr<CCardPanel>> m_pages;
 };
