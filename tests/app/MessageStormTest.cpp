@@ -214,16 +214,25 @@ INSTANTIATE_TEST_SUITE_P(Ways, WaySweepTest, testing::Range(size_t{0}, ScreenWay
                              return TestName(ScreenWays()[info.param].name);
                          });
 
-TEST(MessageStormTest, NoScreenBreaksUnderBadMessages) {
-    std::mt19937 random(Setting("TARVIO_STORM_SEED", 1));
+// Each screen, and each way to a dialog, is stormed in a process of its own, with a seed of its own.
+class MessageStormTest : public testing::TestWithParam<size_t> {};
+
+TEST_P(MessageStormTest, NoScreenBreaksUnderBadMessages) {
+    const auto [screen, way] = BadInputRuns().at(GetParam());
+    std::mt19937 random(Setting("TARVIO_STORM_SEED", 1) + static_cast<uint32_t>(GetParam()));
     const uint32_t rounds = Setting("TARVIO_STORM_ROUNDS", 1);
-    for (const auto& [screen, way] : BadInputRuns()) {
-        const ScreenStorm storm = Storm(screen, way, random, rounds);
-        std::printf("screen %2d%s%s (on %2d): %zu ids, %zu messages, %zu errors, %zu rounds reopened%s%s\n",
-                    static_cast<int>(screen), way ? ", " : "", way ? way->name : "", static_cast<int>(storm.reached),
-                    storm.ids, storm.sent, storm.refused, storm.reopened, storm.fatalText ? ", fatal: " : "",
-                    storm.fatalText ? storm.fatalText->c_str() : "");
-    }
+    const ScreenStorm storm = Storm(screen, way, random, rounds);
+    std::printf("screen %2d%s%s (on %2d): %zu ids, %zu messages, %zu errors, %zu rounds reopened%s%s\n",
+                static_cast<int>(screen), way ? ", " : "", way ? way->name : "", static_cast<int>(storm.reached),
+                storm.ids, storm.sent, storm.refused, storm.reopened, storm.fatalText ? ", fatal: " : "",
+                storm.fatalText ? storm.fatalText->c_str() : "");
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, MessageStormTest, testing::Range(size_t{0}, BadInputRuns().size()),
+                         [](const testing::TestParamInfo<size_t>& info) {
+                             const auto run = BadInputRuns().at(info.param);
+                             return TestName(run.second ? std::string(run.second->name)
+                                                        : "screen " + std::to_string(static_cast<int>(run.first)));
+                         });
 
 }  // namespace

@@ -63,7 +63,11 @@ protected:
 
 TEST_F(CohabitInvitDlgTest, ListsThoseInTheLobbyButThePlayerOnceTheLastPartHasCome) {
     m_pOwn->m_szPartnerName.clear();
-    const CCohabitInvitDlg& dialog = Open();
+    CCohabitInvitDlg& dialog = Open();
+    // The dialog is gone once it has closed, so what it asked for is read as it closes.
+    std::optional<bool> cardRequested;
+    const CLifetime watcher;
+    dialog.OnClosed.Add(watcher, [&] { cardRequested = dialog.IsCardRequested(); });
     Client().Push(PlayerListAck{true, {Listed("Master", 196), Listed("InRoom", 20, 3), Listed(m_pOwn->m_szName)}});
     Play("wait 300\nexpect-hidden AllUserList");
     EXPECT_EQ(dialog.GetPlayers().size(), 2u);
@@ -101,7 +105,7 @@ TEST_F(CohabitInvitDlgTest, ListsThoseInTheLobbyButThePlayerOnceTheLastPartHasCo
         "click Dialog-Cancel\nexpect-not-sent 13000\nclick bnt_OK\nclick Dialog-OK\nexpect-sent 13000 str:\"Top\" "
         "u8:3");
     Play("wait 300\nexpect-hidden AllUserList");
-    EXPECT_FALSE(dialog.IsCardRequested());
+    EXPECT_EQ(cardRequested, std::optional<bool>(false));
 }
 
 TEST_F(CohabitInvitDlgTest, OpensOnTheLoverWhenSheIsInTheLobbyAndActivatingARowAsksForTheCard) {

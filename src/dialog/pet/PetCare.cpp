@@ -2,6 +2,7 @@
 // an expired pet for good, and the storage and payment answers that come to the window.
 
 #include <algorithm>
+#include <cstdint>
 
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/controls/CtlScrollBar.h"
@@ -177,5 +178,9 @@ void CPetInfoDlg::OnPetPaymentAck(const PetPaymentAck& ack) {
     if (ack.result == 0) Send(PetListReq{});
     else kPaymentRefusals.Show(ack.result);
     // The server has taken the amount whatever came of it.
-    if (CPlayerInfo* own = OwnPlayer()) own->m_nMCoin -= ack.amount;
+    // A senseless amount must not wrap the balance round.
+    if (CPlayerInfo* own = OwnPlayer()) {
+        own->m_nMCoin =
+            static_cast<int32_t>(std::clamp<int64_t>(int64_t{own->m_nMCoin} - ack.amount, INT32_MIN, INT32_MAX));
+    }
 }
