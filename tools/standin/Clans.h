@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <map>
+
 #include "net/msg/Family.h"
 #include "standin/Players.h"
 
@@ -14,6 +17,19 @@ struct StandInClans {
     int32_t NextId() { return m_nNextId++; }
 
     std::vector<FamilyRecord> families;
+
+    /// What a family has bought in the family shop and placed in its room.
+    struct Goods {
+        /// Furniture and props by item code, in the order bought.
+        std::vector<int32_t> owned;
+        /// By furniture kind (sign-in board, message board, notice board, clock, treasury): the placed item code, or
+        /// none for the piece that every family has.
+        std::array<int32_t, 5> placed{};
+    };
+    /// By family id; a family without an entry owns nothing.
+    std::map<int32_t, Goods> goods;
+    /// Which family's room each player of the directory is in, by nickname.
+    std::map<std::string, int32_t> inRoom;
 
 private:
     int32_t m_nNextId = 100;

@@ -24,6 +24,12 @@ void ServeAllFamilies(CStandIn& server) {
     ServeWedding(server);
     ServeFamilyLookups(server);
     ServeFamilyCentre(server);
+    ServeFamilyRoom(server);
+    ServeFamilyFurniture(server);
+    ServeFamilyShop(server);
+    ServeFamilyBoard(server);
+    ServeFamilyTreasury(server);
+    ServeBadgeExchange(server);
     ServePlay(server);
     ServeStageMatch(server);
     ServeKeySequence(server);

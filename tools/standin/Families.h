@@ -74,6 +74,18 @@ void ServeMatches(CStandIn& server);
 void ServeFamilyLookups(CStandIn& server);
 /// Founding, joining and leaving families, and what their heads and managers change.
 void ServeFamilyCentre(CStandIn& server);
+/// Coming into and leaving family rooms, their notice, clock and chat.
+void ServeFamilyRoom(CStandIn& server);
+/// Who is in a family room, and the furniture a family owns and places.
+void ServeFamilyFurniture(CStandIn& server);
+/// The family shop: buying furniture and props, and the family mail.
+void ServeFamilyShop(CStandIn& server);
+/// The family message board.
+void ServeFamilyBoard(CStandIn& server);
+/// The family's sign-in board and treasury.
+void ServeFamilyTreasury(CStandIn& server);
+/// The special and family badges that a player exchanges.
+void ServeBadgeExchange(CStandIn& server);
 void ServePlay(CStandIn& server);
 /// Between the last player's 4027, or a round's end, and the song.
 constexpr uint32_t kStartDelayMs = 3000;

@@ -326,3 +326,27 @@ struct FamilyBadgesAck {
         if (result == 0) ListOf<int32_t>(io, badges);
     }
 };
+
+// The family room: coming in and going out, its notice, clock and chat.
+
+// end of the family room's messages
+
+// Who is in a family room, and the furniture that a family owns and places.
+
+// end of the furniture's messages
+
+// The family shop and the family mail.
+
+// end of the shop's messages
+
+// The family message board.
+
+// end of the message board's messages
+
+// The family's sign-in board and treasury.
+
+// end of the sign-in board's and treasury's messages
+
+// Exchanging badges.
+
+// end of the badges' messages

@@ -1,0 +1,5 @@
+#include "dialog/family/MessageBoardDlg.h"
+
+CMessageBoardDlg::CMessageBoardDlg() : CDlgBase({.layout = "MessageBoardDlg\\MessageBoardDlg.xml"}) {}
+
+void CMessageBoardDlg::Load() {}

@@ -1,0 +1,7 @@
+#include "state/family/FamilyRoomFurniture.h"
+
+#include "state/family/StateFamilyRoom.h"
+
+void CFamilyRoomFurniture::Bind() {}
+
+void CFamilyRoomFurniture::Start() {}

@@ -1,0 +1,5 @@
+#include "standin/Families.h"
+#include "standin/FamilyPeople.h"
+#include "standin/StandIn.h"
+
+void ServeFamilyShop(CStandIn&) {}
