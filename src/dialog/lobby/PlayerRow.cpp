@@ -101,7 +101,7 @@ void CPlayerRow::SetStatusPicture(int column, const PlayerData& player) const {
 }
 
 bool IsMasterLevel(int32_t level, const LevelStyle& style) {
-    return level > kLastEmblemLevel && level != style.unknown;
+    return level > kLastEmblemLevel && level != style.unknown && level != style.plain;
 }
 
 std::string LevelText(int32_t level, const LevelStyle& style) {

@@ -22,6 +22,7 @@ struct LevelStyle {
     std::optional<int32_t> unknown = -1;  ///< The value that is written "???", if any.
     bool masterMark = true;               ///< Level 197 is "S2", or only "2".
     bool emblems = false;                 ///< Levels 191 to 195 are pictures.
+    std::optional<int32_t> plain = {};    ///< A value above the emblems that is written as it is, unmarked.
 };
 
 /// Above the emblem levels, and known.

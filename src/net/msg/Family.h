@@ -345,6 +345,101 @@ struct FamilyBadgesAck {
 
 // The family's sign-in board and treasury.
 
+/// The 14-digit date-time of a member who never signed in.
+inline constexpr std::string_view kNeverSignedIn = "00000000000000";
+/// Room for the family server's 14 digits and one more: a longer text is cut.
+constexpr size_t kMaxFamilyStampBytes = 15;
+
+struct CheckInMember {
+    std::string name;
+    int32_t level = -1;
+    std::string signedAt = std::string(kNeverSignedIn);
+
+    void Fields(CFieldIo& io) { io.Text(name, kMaxNicknameBytes)(level).Text(signedAt, kMaxFamilyStampBytes); }
+};
+
+using FamilyCheckInListReq = FamilyIdMsg<7553>;
+
+/// One packet of the sign-in list. The first carries today's date and time; the others only their members. A
+/// continuation may not hold exactly kFirstPart members, which would read as a first packet.
+struct FamilyCheckInListAck {
+    static constexpr MsgId kId = 7554;
+    static constexpr int32_t kFirstPart = 255;
+
+    bool first = true;
+    std::string today;
+    int32_t unused = 0;
+    bool more = false;
+    std::vector<CheckInMember> members;
+
+    void Fields(CFieldIo& io) {
+        int32_t count = static_cast<int32_t>(members.size());
+        int32_t tag = first ? kFirstPart : count;
+        io(tag);
+        first = tag == kFirstPart;
+        if (first) io.Text(today, kMaxFamilyStampBytes)(unused, count);
+        else count = tag;
+        io(more);
+        if (io.IsReading()) members.clear();
+        // Grown one at a time, so that a false count runs into the end of the data first.
+        for (int32_t i = 0; i < count; ++i) {
+            io(io.IsReading() ? members.emplace_back() : members[static_cast<size_t>(i)]);
+        }
+    }
+};
+
+using FamilySignInReq = EmptyMsg<7555>;
+/// The sign-in's date and time on success.
+using FamilySignInAck = ResultTextMsg<7556, kMaxFamilyStampBytes>;
+
+struct FamilyDonation {
+    std::string name;
+    int32_t amount = 0;  ///< In M coins.
+    std::string time;
+
+    void Fields(CFieldIo& io) { io.Text(name, kMaxNicknameBytes)(amount).Text(time, kMaxFamilyStampBytes); }
+};
+
+/// A purchase of the family shop paid from the treasury.
+struct FamilyPurchase {
+    std::string name;
+    int32_t item = 0;
+    int32_t amount = 0;  ///< In M coins.
+    std::string time;
+
+    void Fields(CFieldIo& io) { io.Text(name, kMaxNicknameBytes)(item, amount).Text(time, kMaxFamilyStampBytes); }
+};
+
+template <MsgId Id, class Record>
+struct FamilyLedgerMsg {
+    static constexpr MsgId kId = Id;
+    int32_t result = 0;
+    int32_t unused = 0;
+    std::vector<Record> records;
+
+    void Fields(CFieldIo& io) {
+        io(result);
+        if (result != 0) return;
+        io(unused);
+        ListOf<int32_t>(io, records);
+    }
+};
+
+using FamilyDonationsReq = FamilyIdMsg<7557>;
+using FamilyDonationsAck = FamilyLedgerMsg<7558, FamilyDonation>;
+using FamilyPurchasesReq = FamilyIdMsg<7559>;
+using FamilyPurchasesAck = FamilyLedgerMsg<7560, FamilyPurchase>;
+
+struct FamilyDonateReq {
+    static constexpr MsgId kId = 7561;
+    int32_t familyId = 0;
+    int32_t amount = 0;  ///< In M coins.
+
+    void Fields(CFieldIo& io) { io(familyId, amount); }
+};
+/// The donor's M coins afterwards.
+using FamilyDonateAck = ResultValueMsg<7562, int32_t>;
+
 // end of the sign-in board's and treasury's messages
 
 // Exchanging badges.
