@@ -27,9 +27,11 @@ TEST(CheckInRules, MidnightDividesYesterdayFromToday) {
 }
 
 TEST(CheckInRules, TheListSplitsAtMidnightAndFindsTheOwnSeal) {
-    const std::vector<CheckInMember> members = {
-        {"a", 1, "20260314000000"}, {"b", 1, "20260313235959"}, {"me", 1, "20260314080000"},
-        {"c", 1, "00000000000000"}, {"d", 1, "20260314235959"}};
+    const std::vector<CheckInMember> members = {{"a", 1, "20260314000000"},
+                                                {"b", 1, "20260313235959"},
+                                                {"me", 1, "20260314080000"},
+                                                {"c", 1, "00000000000000"},
+                                                {"d", 1, "20260314235959"}};
     const int32_t today = CheckInTimeValue(kToday, true);
     CheckInLists lists = SplitCheckIns(members, today, "me");
     std::string order;
@@ -87,18 +89,23 @@ protected:
 
 TEST_F(CheckInDlgTest, TwelveMembersInTwoPacketsPageBySignedAndUnsigned) {
     Open(true);
-    std::vector<CheckInMember> first = {Member("甲", -1, "20260314000000"), Member("乙", 12, "20260314080000"),
+    std::vector<CheckInMember> first = {Member("甲", -1, "20260314000000"),  Member("乙", 12, "20260314080000"),
                                         Member("丙", 191, "20260314090000"), Member("丁", 195, "20260314091000"),
                                         Member("戊", 196, "20260314092000"), Member("己", 250, "20260313235959")};
-    std::vector<CheckInMember> second = {Member("庚", 0xFFFF, "20260314100000"), Member("辛", 30, "20260314101000"),
-                                         Member("壬", 3), Member("癸", 4, "20260312120000"), Member("子", 5),
+    std::vector<CheckInMember> second = {Member("庚", 0xFFFF, "20260314100000"),
+                                         Member("辛", 30, "20260314101000"),
+                                         Member("壬", 3),
+                                         Member("癸", 4, "20260312120000"),
+                                         Member("子", 5),
                                          Member("丑", 6, "20260313000000")};
     Client().Push(FamilyCheckInListAck{.today = std::string(kToday), .more = true, .members = first});
     // Nothing is shown, and the box waits, until the last packet.
     Play("wait 100\nexpect-box 请稍候……");
     EXPECT_EQ(List().GetRowCount(), 0);
     Client().Push(FamilyCheckInListAck{.first = false, .members = second});
-    Play("expect-no-box\nexpect-text LabelScale 07/12\nexpect-text NumLabelScale 58\nexpect-text LabelCurDate 2026-03-14");
+    Play(
+        "expect-no-box\nexpect-text LabelScale 07/12\nexpect-text NumLabelScale 58\nexpect-text LabelCurDate "
+        "2026-03-14");
     Play("expect-shown percentSn\nexpect-hidden allSigned\nexpect-shown BnSignIn");
     ASSERT_EQ(List().GetRowCount(), 5);
     EXPECT_EQ(Cell(0, 0) + Cell(0, 1) + Cell(0, 2) + Cell(0, 3), "1???甲2026-03-14  00:00");
@@ -132,7 +139,9 @@ TEST_F(CheckInDlgTest, EveryoneSignedAndNobodyAtAll) {
     Play("expect-text LabelScale 05/05\nexpect-shown allSigned\nexpect-hidden NumLabelScale\nexpect-hidden percentSn");
     EXPECT_EQ(Scroll().GetMax(), 0);
     Client().Push(FamilyCheckInListAck{.today = std::string(kToday)});
-    Play("expect-text LabelScale 00/00\nexpect-shown NumLabelScale\nexpect-text NumLabelScale 0\nexpect-hidden allSigned");
+    Play(
+        "expect-text LabelScale 00/00\nexpect-shown NumLabelScale\nexpect-text NumLabelScale 0\nexpect-hidden "
+        "allSigned");
     EXPECT_EQ(List().GetRowCount(), 0);
 }
 
@@ -140,10 +149,10 @@ TEST_F(CheckInDlgTest, RefusalsAreShownAndTheDialogStays) {
     Open();
     Play("expect-no-box");
     const std::pair<int32_t, const char*> refusals[] = {{-1, "数据库错误"},
-                                                         {-2, "你不是该家族成员"},
-                                                         {-3, "你已经签过到！"},
-                                                         {-4, "对不起，您刚加入家族，当天内不能签到"},
-                                                         {-5, "在线10分钟以上才可签到，请稍后再来吧~"}};
+                                                        {-2, "你不是该家族成员"},
+                                                        {-3, "你已经签过到！"},
+                                                        {-4, "对不起，您刚加入家族，当天内不能签到"},
+                                                        {-5, "在线10分钟以上才可签到，请稍后再来吧~"}};
     for (const auto& [result, text] : refusals) {
         Client().Push(FamilySignInAck{result});
         Client().ExpectBox(text);

@@ -24,8 +24,8 @@ FamilyShopCatalogue Catalogue() {
 TEST(FamilyFortune, ItemCodesNameTheirArticles) {
     const FamilyShopCatalogue catalogue = Catalogue();
     const std::pair<int32_t, std::string_view> codes[] = {
-        {1, "s1n1"},   {5, "s1n5"}, {6, ""},     {200, ""},  {205, "s2n5"}, {301, "s3n1"}, {405, "s4n5"},
-        {501, "s5n1"}, {601, "s6n1"}, {605, "s6n5"}, {700, ""}, {0, ""},      {-5, ""},      {9999, ""}};
+        {1, "s1n1"},   {5, "s1n5"},   {6, ""},       {200, ""}, {205, "s2n5"}, {301, "s3n1"}, {405, "s4n5"},
+        {501, "s5n1"}, {601, "s6n1"}, {605, "s6n5"}, {700, ""}, {0, ""},       {-5, ""},      {9999, ""}};
     for (const auto& [code, name] : codes) EXPECT_EQ(FamilyArticleName(catalogue, code), name) << code;
     EXPECT_EQ(FamilyArticleName({}, 1), "");
 }
@@ -138,7 +138,9 @@ TEST_F(FamilyFortuneDlgTest, ADonationIsCheckedHereForZeroAndByTheServerForTheRe
     Play("expect-hidden WinComeDown\nclick Dialog-Close\nexpect-enabled WinFamFortune");
     Client().Push(FamilyDonateAck{-3});
     Client().ExpectBox("不是本家族成员或职能不符");
-    Play("click Dialog-Close\nkey Escape\nwait 300\nexpect-shown WinFamFortune\nclick BnLeaveFamFortune\nexpect-hidden WinFamFortune");
+    Play(
+        "click Dialog-Close\nkey Escape\nwait 300\nexpect-shown WinFamFortune\nclick BnLeaveFamFortune\nexpect-hidden "
+        "WinFamFortune");
 }
 
 }  // namespace

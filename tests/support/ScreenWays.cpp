@@ -7,6 +7,8 @@
 #include "2DControl/CtlBase.h"
 #include "2DControl/QelUIMgr.h"
 #include "app/StateTable.h"
+#include "dialog/family/CheckInDlg.h"
+#include "dialog/family/FamilyFortuneDlg.h"
 #include "dialog/refine/RefineDlg.h"
 #include "dialog/wedding/CertificateDlg.h"
 #include "dialog/wedding/IntimateFriendDlg.h"
@@ -60,6 +62,14 @@ void OpenIntimateFriends() {
 /// What the bag's and the card's certificate requests will open, with nobody's certificate remembered.
 void OpenCertificate() {
     CStateMgr::Get().GetCurrentState()->Open<CCertificateDlg>();
+}
+
+/// What the family room's sign-in board and treasury will open for a member of the room's family.
+void OpenCheckIn() {
+    CStateMgr::Get().GetCurrentState()->Open<CCheckInDlg>();
+}
+void OpenFortune() {
+    CStateMgr::Get().GetCurrentState()->Open<CFamilyFortuneDlg>();
 }
 
 /// The own card, from the hall's room list, then `more`.
@@ -161,6 +171,14 @@ std::span<const ScreenWay> ScreenWays() {
          StateId::CommunityHall,
          "WinExchangeAward"},
         {"the rank reward", StateId::CommunityHall, {}, StateId::CommunityHall, "GetReward", 3000, OpenRankReward},
+        {"the family sign-in board",
+         StateId::CommunityHall,
+         {},
+         StateId::CommunityHall,
+         "WinCheckIn",
+         3000,
+         OpenCheckIn},
+        {"the family treasury", StateId::CommunityHall, {}, StateId::CommunityHall, "WinFamFortune", 3000, OpenFortune},
         {"the wedding hall",
          StateId::LobbySel,
          {"server0", WayClick::After(kLanded, 500, "hallhouse"), "Formal_Pop2",

@@ -24,8 +24,9 @@ constexpr std::string_view kShopFile = ".\\FamilyShop.dat";
 constexpr Color kLabelShadow = 0xFF6146C5;
 constexpr const char* kWaiting = "请稍候……";
 
-const CResultTexts kDonationRefusals(
-    {{-1, "数据库错误"}, {-2, "对不起，你拥有的M币不够"}, {-3, "不是本家族成员或职能不符"}});
+const CResultTexts kDonationRefusals({{-1, "数据库错误"},
+                                      {-2, "对不起，你拥有的M币不够"},
+                                      {-3, "不是本家族成员或职能不符"}});
 
 int PagesOf(size_t count) {
     const size_t rows = CFamilyFortuneDlg::kRowsPerPage;
@@ -121,8 +122,10 @@ void CFamilyFortuneDlg::Load() {
     }
 
     OnMessage<FamilyDetailAck>(AdoptOwnFamilyDetail);
-    OnMessage(this, &CFamilyFortuneDlg::OnDonations);
-    OnMessage(this, &CFamilyFortuneDlg::OnPurchases);
+    OnMessage<FamilyDonationsAck>(
+        [this](const FamilyDonationsAck& ack) { TakeLedger(ack.result, ack.records, m_donations); });
+    OnMessage<FamilyPurchasesAck>(
+        [this](const FamilyPurchasesAck& ack) { TakeLedger(ack.result, ack.records, m_purchases); });
     OnMessage(this, &CFamilyFortuneDlg::OnDonated);
     Send(FamilyDonationsReq{OwnFamilyId()});
     ShowWaiting(kWaiting);
@@ -162,21 +165,13 @@ void CFamilyFortuneDlg::CloseDonation() {
     EnableCtrl("WinFamFortune");
 }
 
-void CFamilyFortuneDlg::OnDonations(const FamilyDonationsAck& ack) {
+template <class Record>
+void CFamilyFortuneDlg::TakeLedger(int32_t result, const std::vector<Record>& records, std::vector<Record>& kept) {
     // Whatever the answer, the box that waited for it goes: a code that means nothing would leave it for ever.
-    if (ack.result == kFamilyDatabaseError) return Notice("数据库错误");
+    if (result == kFamilyDatabaseError) return Notice("数据库错误");
     CQelUIMgr::Get().CloseMessageBox();
-    if (ack.result != 0) return;
-    m_donations = ack.records;
-    m_pages.SetPageCount(PagesOf(ShownCount()));
-    m_pages.Show();
-}
-
-void CFamilyFortuneDlg::OnPurchases(const FamilyPurchasesAck& ack) {
-    if (ack.result == kFamilyDatabaseError) return Notice("数据库错误");
-    CQelUIMgr::Get().CloseMessageBox();
-    if (ack.result != 0) return;
-    m_purchases = ack.records;
+    if (result != 0) return;
+    kept = records;
     m_pages.SetPageCount(PagesOf(ShownCount()));
     m_pages.Show();
 }

@@ -27,8 +27,9 @@ public:
 private:
     void Load() override;
     void BindDonation();
-    void OnDonations(const FamilyDonationsAck& ack);
-    void OnPurchases(const FamilyPurchasesAck& ack);
+    /// A list reply: the list it carries replaces the kept one.
+    template <class Record>
+    void TakeLedger(int32_t result, const std::vector<Record>& records, std::vector<Record>& kept);
     void OnDonated(const FamilyDonateAck& ack);
     void ShowTab(Tab tab);
     void FillPage(int page);

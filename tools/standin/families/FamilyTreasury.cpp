@@ -32,11 +32,13 @@ struct Ledger {
 struct StandInTreasuries {
     StandInTreasuries() {
         Ledger& home = ledgers[kHomeFamilyId];
-        home.signIns = {{"晴天", std::string(kToday) + "000000"}, {"阿杰", std::string(kToday) + "081500"},
-                        {"米粒", std::string(kYesterday) + "235959"}, {"Coco", std::string(kToday) + "093000"},
+        home.signIns = {{"晴天", std::string(kToday) + "000000"},
+                        {"阿杰", std::string(kToday) + "081500"},
+                        {"米粒", std::string(kYesterday) + "235959"},
+                        {"Coco", std::string(kToday) + "093000"},
                         {"豆豆", "00000000000000"}};
         const std::pair<std::string_view, int32_t> gifts[] = {
-            {"晴天", 500}, {"阿杰", 120}, {"Coco", 2000}, {"米粒", 10}, {"小鱼", 60}, {"大熊", 300},
+            {"晴天", 500}, {"阿杰", 120}, {"Coco", 2000}, {"米粒", 10},  {"小鱼", 60},  {"大熊", 300},
             {"晴天", 80},  {"Kiki", 5},   {"豆豆", 40},   {"阿杰", 700}, {"Coco", 150}, {"小鱼", 35}};
         int day = 1;
         for (const auto& [name, amount] : gifts) {
@@ -72,7 +74,8 @@ void SendCheckIns(CSession& session, const FamilyCheckInListReq& request) {
     }
     const auto half = members.begin() + static_cast<ptrdiff_t>(members.size() / 2);
     const bool twoParts = members.size() > 4;
-    FamilyCheckInListAck first{.today = Now(), .more = twoParts, .members = {members.begin(), twoParts ? half : members.end()}};
+    FamilyCheckInListAck first{
+        .today = Now(), .more = twoParts, .members = {members.begin(), twoParts ? half : members.end()}};
     session.Send(first);
     if (twoParts) session.Send(FamilyCheckInListAck{.first = false, .members = {half, members.end()}});
 }
