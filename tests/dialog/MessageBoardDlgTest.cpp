@@ -120,6 +120,7 @@ TEST_F(MessageBoardDlgTest, AMemberReadsPagesRepliesAndSearchesTheFamilyBoard) {
     EXPECT_EQ(*List().GetCellText(0, 3), "2026-12-30  20:00");
     Play("expect-shown LBSnPutter_0\nexpect-hidden LBSnPutter_1\nexpect-hidden CancelPutter");
     ExpectLabels(2);
+    Shot("message-board");
     EXPECT_EQ(Button("PGRankNum0").GetTextColor(), 0xFFFFFB8A);
     EXPECT_EQ(Button("PGRankNum1").GetTextColor(), 0xFFBB2077);
     Play("expect-disabled BnNextInMesBdDlg\nexpect-disabled BnPrimeInMesBdDlg\nclick PGRankNum1");
@@ -138,6 +139,7 @@ TEST_F(MessageBoardDlgTest, AMemberReadsPagesRepliesAndSearchesTheFamilyBoard) {
         "expect-text Edit_FMBdReply_Content \"周六晚上八点\"\n"
         "expect-text LB_FMBdReply_Name 晴天\n"
         "expect-disabled Edit_FMBdReply_Content\n"
+        "shot message-board-reading.png\n"
         "click BnReply_inReplyDlg\n"
         "expect-hidden WinReply\n"
         "expect-text Edit_FMBdIssue_Title \"RE:周末舞会时间\"\n"
