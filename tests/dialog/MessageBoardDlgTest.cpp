@@ -2,6 +2,7 @@
 
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/controls/CtlButton.h"
+#include "2DControl/controls/CtlStatic.h"
 #include "base/Format.h"
 #include "state/State.h"
 #include "state/StateMgr.h"
@@ -185,6 +186,10 @@ TEST_F(MessageBoardDlgTest, AMemberReadsPagesRepliesAndSearchesTheFamilyBoard) {
         "expect-not-sent 7571\n"
         "click BnCancel_inIssueDlg\n"
         "expect-enabled WinMessageBoard\n"
+        // Escape leaves the board open.
+        "key Escape\n"
+        "wait 300\n"
+        "expect-shown FamMesList\n"
         "click GetBack\n"
         "expect-hidden FamMesList");
 }
@@ -287,6 +292,10 @@ TEST_F(MessageBoardDlgTest, EveryRefusalClosesTheWaitingBoxAndSaysWhy) {
     Client().Push(FamilyBoardDeleteAck{7});
     Play("expect-no-box\nexpect-not-sent 7579");
     EXPECT_EQ(Rows().size(), 2u);
+    // The screen under the board stays off, so that nothing there opens a second dialog over it.
+    const CCtlStatic* screen = CQelUIMgr::Get().GetLayer(UiLayer::Screen);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->IsDisabled());
 }
 
 }  // namespace

@@ -111,6 +111,7 @@ void CMessageBoardDlg::Load() {
     for (int label = 0; label < kPageLabelCount; ++label) {
         const bool first = label == 0;
         labels[static_cast<size_t>(label)].With([&](CCtlButton& button) {
+            button.EnableHoverSound(true);
             button.SetText(Format("%d", label + 1));
             button.SetChecked(first);
             button.SetTextColor(first ? kFamilyDlgPageLook.selected : kFirstLabelColor);
