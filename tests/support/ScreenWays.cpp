@@ -9,6 +9,7 @@
 #include "app/StateTable.h"
 #include "dialog/family/CheckInDlg.h"
 #include "dialog/family/FamilyFortuneDlg.h"
+#include "dialog/family/MessageBoardDlg.h"
 #include "dialog/refine/RefineDlg.h"
 #include "dialog/wedding/CertificateDlg.h"
 #include "dialog/wedding/IntimateFriendDlg.h"
@@ -57,6 +58,11 @@ void OpenRankReward() {
 /// A girl's way into the intimate friends' dialog, which the hall opens for her.
 void OpenIntimateFriends() {
     CStateMgr::Get().GetCurrentState()->Open<CIntimateFriendDlg>();
+}
+
+/// What the family room's message boards will open.
+void OpenMessageBoard() {
+    CStateMgr::Get().GetCurrentState()->Open<CMessageBoardDlg>();
 }
 
 /// What the bag's and the card's certificate requests will open, with nobody's certificate remembered.
@@ -199,6 +205,13 @@ std::span<const ScreenWay> ScreenWays() {
          "CateQuitBtn",
          3000,
          OpenCertificate},
+        {"the family message board",
+         StateId::CommunityHall,
+         {},
+         StateId::CommunityHall,
+         "FamMesList",
+         3000,
+         OpenMessageBoard},
         {"the item bag",
          StateId::LobbySel,
          {"server0", WayClick(kDancePlace, kLanded), WayClick::After(kRoomListed, kPanelsInMs, "ItemsButton")},

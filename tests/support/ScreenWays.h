@@ -62,7 +62,8 @@ struct ScreenWay {
 /// mailbox at the hall's dance place, past the reward notice that greets a newcomer there; the
 /// results of a game played to its end, of a key-sequence game, and of the games that the matches of the match
 /// channels and of the stage match start; the puzzle pieces and the item bag, open over the hall's room list; the
-/// alchemy on the community hall, where the player card will open it; the rights game, from the hall's hidden button;
+/// alchemy on the community hall, where the player card will open it; the family message board, on the hall until the
+/// family room's boards open it; the rights game, from the hall's hidden button;
 /// the carnival of the hall's play zone, and the angels' gift showcase, angel dialog and wish list that it leads to;
 /// the hall's first daily task and its award exchange; the rank reward, on the hall until the web screen opens it; the
 /// baby dialog from the own entry of the lobby's player menu; the player card from the lobby's player menu, with its

@@ -341,6 +341,69 @@ struct FamilyBadgesAck {
 
 // The family message board.
 
+/// A post as the board lists it; its text comes one post at a time.
+struct FamilyBoardPost {
+    static constexpr size_t kMaxTitleBytes = 40, kMaxTimeBytes = 14, kMaxTextBytes = 150;
+
+    int32_t id = 0;
+    int32_t serial = 0;  ///< A second number of the server's, kept and never shown.
+    std::string author, title;
+    bool pinned = false;
+    std::string time;  ///< "20260314093005"
+
+    void Fields(CFieldIo& io) {
+        io(id, serial).Text(author, kMaxNicknameBytes).Text(title, kMaxTitleBytes)(pinned).Text(time, kMaxTimeBytes);
+    }
+};
+
+struct FamilyBoardPostReq {
+    static constexpr MsgId kId = 7571;
+    std::string title, text;
+
+    void Fields(CFieldIo& io) {
+        io.Text(title, FamilyBoardPost::kMaxTitleBytes).Text(text, FamilyBoardPost::kMaxTextBytes);
+    }
+};
+/// 1: the board is full.
+using FamilyBoardPostAck = ResultMsg<7572>;
+
+struct FamilyBoardPinReq {
+    static constexpr MsgId kId = 7575;
+    int32_t postId = 0;
+    int32_t pin = 1;  ///< Or 0 to unpin.
+
+    void Fields(CFieldIo& io) { io(postId, pin); }
+};
+/// Any result but 0: no right.
+using FamilyBoardPinAck = ResultMsg<7576>;
+
+template <MsgId Id>
+struct FamilyPostIdMsg {
+    static constexpr MsgId kId = Id;
+    int32_t postId = 0;
+
+    void Fields(CFieldIo& io) { io(postId); }
+};
+
+using FamilyBoardDeleteReq = FamilyPostIdMsg<7577>;
+/// 1 no such post, 2 a bad argument, 3 not a member of the family or not a duty that may.
+using FamilyBoardDeleteAck = ResultMsg<7578>;
+
+using FamilyBoardListReq = EmptyMsg<7579>;
+
+/// A part of the board's posts; the list is whole once a part says that no more follow.
+struct FamilyBoardListAck {
+    static constexpr MsgId kId = 7580;
+    std::vector<FamilyBoardPost> posts;
+    bool more = false;
+
+    void Fields(CFieldIo& io) { ListOf<int32_t>(io, posts, &FamilyBoardPost::Fields, more); }
+};
+
+using FamilyBoardTextReq = FamilyPostIdMsg<7581>;
+/// The post's text; 1 no such post, 2 a bad argument.
+using FamilyBoardTextAck = ResultTextMsg<7582, FamilyBoardPost::kMaxTextBytes>;
+
 // end of the message board's messages
 
 // The family's sign-in board and treasury.
