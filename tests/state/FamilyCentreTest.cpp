@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "dialog/card/PlayerInformationDlg.h"
+#include "state/State.h"
+#include "state/StateMgr.h"
 #include "state/family/FamilyCentreOwn.h"
+#include "support/ClientTest.h"
 
 namespace {
 
@@ -42,6 +46,37 @@ TEST(FamilyCentre, MembersGoByDutyThenLevelAndApplicantsByLevel) {
     order.clear();
     for (const FamilyMember& member : members) order += member.name;
     EXPECT_EQ(order, "dacfbe");
+}
+
+class FamilyCentreClientTest : public CClientTest {};
+
+// Applicants are in no player list of the channel: only the family's list knows that Lily is a woman.
+TEST_F(FamilyCentreClientTest, TheCardOfAnApplicantTakesTheGenderOfTheFamilysList) {
+    Play(R"(
+        wait-state 1
+        type vice-bo
+        key Enter
+        type secret
+        key Enter
+        wait-state 2
+        click server0
+        wait-state 16
+        click TheBossDlg_Btn_OK
+        click hallhouse
+        click Formal_Pop0
+        wait-state 23
+        wait 1500
+        click Button2
+        wait 1200
+        click memberadmin
+        expect-text applymember "Lily"
+        click-row applymember 0 right
+        click Apply_Pop0
+        expect-shown WinPlayerInfo
+    )");
+    const auto* card = CStateMgr::Get().GetCurrentState()->Dialogs().Find<CPlayerInformationDlg>();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->GetShownGender(), kFemale);
 }
 
 }  // namespace

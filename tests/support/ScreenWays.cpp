@@ -7,6 +7,7 @@
 #include "2DControl/CtlBase.h"
 #include "2DControl/QelUIMgr.h"
 #include "app/StateTable.h"
+#include "dialog/family/BadgeExchangeDlg.h"
 #include "dialog/family/CheckInDlg.h"
 #include "dialog/family/FamilyFortuneDlg.h"
 #include "dialog/family/MessageBoardDlg.h"
@@ -43,6 +44,11 @@ void CloseBossNotice(CHarness& client) {
 /// What the player card's alchemy request will do on the screen that owns the card.
 void OpenRefine() {
     CStateMgr::Get().GetCurrentState()->Open<CRefineDlg>();
+}
+
+/// What the family room's badge button will do.
+void OpenBadgeExchange() {
+    CStateMgr::Get().GetCurrentState()->Open<CBadgeExchangeDlg>();
 }
 
 /// What the single house's wing button will do.
@@ -308,6 +314,13 @@ std::span<const ScreenWay> ScreenWays() {
          {"server0", WayClick(kDancePlace, kLanded), WayClick::After(kRoomListed, kPanelsInMs, "partner")},
          StateId::CommunityHall,
          "group_name"},
+        {"the badge exchange",
+         StateId::CommunityHall,
+         {},
+         StateId::CommunityHall,
+         "SpecialExchangeWin",
+         3000,
+         OpenBadgeExchange},
         {"the cheer band", StateId::Lobby, {"createroom", "Dialog-OK", "roomitem"}, StateId::Room, "CheckList"},
         {"the item mall", StateId::CommunityHall, InMall({}), StateId::Shop, "Elaboratewin"},
         {"the mall's purchase", StateId::CommunityHall, OnMallPage({"upper"}, "buynormal_1"), StateId::Shop, "ok"},

@@ -70,10 +70,10 @@ struct ScreenWay {
 /// rights page, its outfit bag or its statistics open, and the own card from the hall's room list, with its point
 /// exchange, its achievements, its skills, its student application or its promoter window open; the zodiac board of the
 /// own card and its trial window; the cheer band of the own room's item button; the wedding hall's two dialogs and the
-/// couple certificate; the family's sign-in board and treasury, on the hall until the family room opens them; the item
-/// mall from the hall's shop panel, and each of its purchase and gift dialogs by what opens it on a page of the grid.
-/// Also the rainbow tasks that the carnival asks for, and the growth wings on the hall, where the single house's wing
-/// button will open them.
+/// couple certificate; the family's sign-in board, treasury, message board and badge exchange, on the hall until the
+/// family room opens them; the item mall from the hall's shop panel, and each of its purchase and gift dialogs by what
+/// opens it on a page of the grid. Also the rainbow tasks that the carnival asks for, and the growth wings on the hall,
+/// where the single house's wing button will open them.
 std::span<const ScreenWay> ScreenWays();
 
 /// The screens that a request alone gives, then every way, for the tests that try them all under bad input. With

@@ -94,7 +94,10 @@ void CNoticeDlg::DressPanels() {
 
     if (m_kind != MessageKind::Badge) return;
     SetCurrentUIFolder("Emblem\\");
-    Find("BadgeExchanged").With([&](CCtlBase& picture) { picture.SetBackground(Format("Big%d.an", m_nBadge)); });
+    // A badge that has no picture is told of by the text alone.
+    if (CUIPicMgr::Get().HasPic(Format("Emblem\\Big%d.an", m_nBadge))) {
+        Find("BadgeExchanged").With([&](CCtlBase& picture) { picture.SetBackground(Format("Big%d.an", m_nBadge)); });
+    }
     SetLabel("ExchangeResult", Format("成功获得第%d种徽章", int64_t{m_nBadge} + 1));
 }
 

@@ -507,4 +507,14 @@ using FamilyDonateAck = ResultValueMsg<7562, int32_t>;
 
 // Exchanging badges.
 
+/// Gives family badges of one number for a badge of another.
+struct BadgeExchangeReq {
+    static constexpr MsgId kId = 7601;
+    int32_t badge = 0;
+
+    void Fields(CFieldIo& io) { io(badge); }
+};
+/// On success, the number of the badge obtained.
+using BadgeExchangeAck = ResultValueMsg<7602, uint8_t>;
+
 // end of the badges' messages

@@ -60,6 +60,12 @@ FamilyMember* FindIn(std::vector<FamilyMember>& people, std::string_view name) {
     return found != people.end() ? &*found : nullptr;
 }
 
+/// The card takes the gender that the family's lists give, or 1 for a name they do not hold.
+uint8_t GenderInLists(std::string_view name) {
+    const FamilyMember* person = CFamilyMgr::Get().FindMember(name);
+    return person ? person->sex : uint8_t{1};
+}
+
 void EraseFirst(std::vector<FamilyMember>& people, std::string_view name) {
     const auto found = std::ranges::find(people, name, &FamilyMember::name);
     if (found != people.end()) people.erase(found);
@@ -151,7 +157,7 @@ void CFamilyCentreOwn::OpenApplyPopMenu(int row) {
         duty != FamilyDuty::kHead) {
         return;
     }
-    ShowEntry("Apply_Pop0", "玩家信息", [this, name] { OpenPlayerCard(*this, name, KnownGenderOf(name)); });
+    ShowEntry("Apply_Pop0", "玩家信息", [this, name] { OpenPlayerCard(*this, name, GenderInLists(name)); });
     if (duty == FamilyDuty::kMember) return;
     const auto answer = [this, name](bool approve) {
         const FamilyMember* applicant = FindIn(CFamilyMgr::Get().m_ownFamily.applicants, name);
@@ -171,7 +177,7 @@ void CFamilyCentreOwn::RunMemberAction(MemberAction action, const std::string& n
     HideCtrl("Apply_Pop_Menu");
     const FamilyMember chosen{.name = name, .level = 0, .points = -1, .sex = 255, .duty = FamilyDuty::kHead};
     switch (action) {
-    case MemberAction::PlayerInfo: return OpenPlayerCard(*this, name, KnownGenderOf(name));
+    case MemberAction::PlayerInfo: return OpenPlayerCard(*this, name, GenderInLists(name));
     case MemberAction::ChangeTitle:
         m_selected = chosen;
         Open<CFamilyNickNameAmendDlg>(name);
