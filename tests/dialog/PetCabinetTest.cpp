@@ -72,8 +72,7 @@ protected:
             },
             before);
     }
-    static constexpr std::string_view kNoBear = R"(allow-missing "file DATAS\PETAVATAR\tianshixiong_bone_1.hrc"
-allow-missing "file DATAS\PETMOTION\003_1_person.mot")";
+    static constexpr std::string_view kNoBear = R"(allow-missing "file DATAS\PETAVATAR\tianshixiong_bone_1.hrc")";
 
     static std::string Tip(std::string_view name) {
         const Ctl2D::CCtlBase* control = CQelUIMgr::Get().FindControl(name);
