@@ -45,7 +45,9 @@ protected:
         pet.m_szName = "乐乐";
         pet.m_nKind = 1000006;
         pet.m_szExpiry = "2027年3月1日";
+        pet.m_state = PetState::Resting;
         pet.m_byLevel = 8;
+        pet.m_byStage = 0;
         pet.m_wSatiety = pet.m_wMood = 60;
         pet.m_nLearnedMotions = 0;
         if (shape) shape(pet);
