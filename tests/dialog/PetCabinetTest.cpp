@@ -1,10 +1,9 @@
 #include "dialog/pet/PetCabinet.h"
+#include "dialog/pet/PetInfoDlg.h"
 
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/controls/CtlButton.h"
 #include "2DControl/controls/CtlScrollBar.h"
-#include "2DControl/dialog/DlgBase.h"
-#include "avatar/AvatarPacks.h"
 #include "avatar/CompanionBuilder.h"
 #include "avatar/view/CtlAvtShow.h"
 #include "data/chat/WordFilter.h"
@@ -12,58 +11,15 @@
 #include "data/player/PlayerInfoMgr.h"
 #include "data/shop/ItemInfoMgr.h"
 #include "dialog/pet/PetGrowth.h"
-#include "dialog/pet/PetWindow.h"
 #include "drive/Controls.h"
 #include "net/msg/Hall.h"
+#include "net/msg/Pet.h"
 #include "net/msg/PetItems.h"
 #include "state/State.h"
 #include "state/StateMgr.h"
 #include "support/ClientTest.h"
-#include "system/files/Pack.h"
 
 namespace {
-
-/// What the cabinet asks of its window, counted. The window shows the pet window's layout and fills only the first
-/// pet view.
-struct WindowCalls {
-    int rebuilt = 0, fed = 0, listed = 0;
-    bool withModel = false;  ///< The pet view gets the pet's model: the sample has the cat girl's.
-};
-
-class CCabinetWindow final : public CDlgBase, public IPetWindow {
-public:
-    explicit CCabinetWindow(WindowCalls& calls)
-        : CDlgBase({.layout = "PetInfoDlg\\PetInfoDlg.xml", .closeButton = "close"}), m_calls(calls) {}
-
-    CPetInfo* CurrentPet() override {
-        CPlayerInfo* own = OwnPlayer();
-        return own && own->m_apPet[0] ? &*own->m_apPet[0] : nullptr;
-    }
-    Ctl2D::CCtlAvtShow* CurrentPetView() override { return Find<Ctl2D::CCtlAvtShow>("PetShow1").Get(); }
-    void ShowCurrentPet() override {}
-    void RebuildCurrentPetView() override { ++m_calls.rebuilt; }
-    void StartFeedingReaction() override { ++m_calls.fed; }
-    void RequestPetList() override { ++m_calls.listed; }
-    int32_t GetScrollMaximum() const override { return m_nScrollMax; }
-    void SetScrollMaximum(int32_t maximum) override { m_nScrollMax = maximum; }
-
-private:
-    void Load() override {
-        if (CPetInfo* pet = CurrentPet(); pet && m_calls.withModel) {
-            const CPackScope pack(AvatarPack::kPets);
-            Find<Ctl2D::CCtlAvtShow>("PetShow1").With([pet](Ctl2D::CCtlAvtShow& view) {
-                view.SetModelNode(CreatePetAvatar(*pet));
-            });
-        }
-        m_cabinet.Bind();
-        m_cabinet.ResetSlots(CurrentPet() != nullptr);
-        m_cabinet.OnPetChanged();
-    }
-
-    WindowCalls& m_calls;
-    int32_t m_nScrollMax = kDefaultScrollMaximum;
-    CPetCabinet m_cabinet{*this, *this};
-};
 
 CBagItem Entry(int32_t code, int16_t count, std::string name, bool expired = false, bool equipped = false) {
     return {.code = code,
@@ -78,34 +34,47 @@ CBagItem Entry(int32_t code, int16_t count, std::string name, bool expired = fal
 
 class PetCabinetTest : public CClientTest {
 protected:
-    /// Logged in as an owner of the stand-in's pet 1; its record in the client is `pet`, alone.
-    CPetInfo& Open(std::vector<CBagItem> items, const std::function<void(CPetInfo&)>& shape = {}) {
+    /// The pet window of an owner of the stand-in's pet 1, which the client is told is `pet` alone, resting; the lists
+    /// are the test's, the other answers the stand-in's. `before` is played as the window opens.
+    CPetInfo& Open(std::vector<CBagItem> items, const std::function<void(CPetInfo&)>& shape = {},
+                   std::string_view before = {}) {
         StartOnBlankScreen(StateId::CommunityHall, "petowner1");
-        CPlayerInfo& own = FetchOwnRecord();
-        if (!own.m_apPet[0]) own.m_apPet[0].emplace();
-        own.m_byPetCount = 1;
-        CPetInfo& pet = *own.m_apPet[0];
+        FetchOwnRecord();
+        CPetInfo pet;
         pet.m_nCode = 1;
         pet.m_szName = "乐乐";
         pet.m_nKind = 1000006;
+        pet.m_szExpiry = "2027年3月1日";
+        pet.m_state = PetState::Resting;
         pet.m_byLevel = 8;
         pet.m_byStage = 0;
+        pet.m_wSatiety = pet.m_wMood = 60;
         pet.m_nLearnedMotions = 0;
         if (shape) shape(pet);
-        CStateMgr::Get().GetCurrentState()->Open<CCabinetWindow>(m_calls);
-        Play("expect-shown pet_scroll");
+        Play("mute 11010\nmute 11014");
+        if (!before.empty()) Play(before);
+        CStateMgr::Get().GetCurrentState()->Open<CPetInfoDlg>();
+        Play("expect-sent 11010");
+        Client().Push(PetListAck{.pets = {pet}});
+        Play("expect-sent 11014");
         Client().Push(PetItemListAck{std::move(items)});
-        Play("wait 20");
-        return pet;
+        Play("expect-shown pet_scroll\nwait 20");
+        return *OwnPlayer()->m_apPet[0];
     }
     CPetInfo& OpenGrowing(int32_t kind, uint8_t level, uint8_t stage, int32_t learned = 0) {
-        return Open({}, [&](CPetInfo& pet) {
-            pet.m_nKind = kind;
-            pet.m_byLevel = level;
-            pet.m_byStage = stage;
-            pet.m_nLearnedMotions = learned;
-        });
+        // The sample has no figure of the angel bear.
+        const std::string_view before = kind == PetKind::kAngelBear ? kNoBear : std::string_view();
+        return Open(
+            {},
+            [&](CPetInfo& pet) {
+                pet.m_nKind = kind;
+                pet.m_byLevel = level;
+                pet.m_byStage = stage;
+                pet.m_nLearnedMotions = learned;
+            },
+            before);
     }
+    static constexpr std::string_view kNoBear = R"(allow-missing "file DATAS\PETAVATAR\tianshixiong_bone_1.hrc")";
 
     static std::string Tip(std::string_view name) {
         const Ctl2D::CCtlBase* control = CQelUIMgr::Get().FindControl(name);
@@ -115,8 +84,12 @@ protected:
         dynamic_cast<Ctl2D::CCtlScrollBar&>(*CQelUIMgr::Get().FindControl("pet_scroll")).SetPos(position);
         Play("wait 20");
     }
-
-    WindowCalls m_calls;
+    /// The motion that the pet on show plays; null for none.
+    static const void* PetMotion() {
+        const auto* view = dynamic_cast<const Ctl2D::CCtlAvtShow*>(CQelUIMgr::Get().FindControl("PetShow1"));
+        CAvatar* model = view ? view->GetModel() : nullptr;
+        return model ? model->GetMotionPlayer().GetMotion().get() : nullptr;
+    }
 };
 
 TEST(PetGrowthTest, OnlyTheGrowingKindsEvolveAtTheirLevelsForTheirFees) {
@@ -126,9 +99,9 @@ TEST(PetGrowthTest, OnlyTheGrowingKindsEvolveAtTheirLevelsForTheirFees) {
         bool may;
         int fee;
     } cases[] = {
-        {1000122, 1, 19, false, 500}, {1000122, 1, 20, true, 500}, {1000123, 2, 40, true, 1000},
-        {1000120, 2, 40, true, 100},  {1000120, 3, 60, false, -1}, {1000121, 0, 50, false, 0},
-        {1000006, 1, 60, false, -1},
+        {1000122, 1, 19, false, 500},  {1000122, 1, 20, true, 500}, {1000123, 2, 40, true, 1000},
+        {1000120, 2, 40, true, 100},   {1000120, 3, 60, false, -1}, {1000121, 0, 50, false, 0},
+        {1000123, 2, 39, false, 1000}, {1000006, 1, 60, false, -1},
     };
     for (const auto& c : cases) {
         CPetInfo pet;
@@ -204,10 +177,9 @@ TEST_F(PetCabinetTest, LearningAsksOnlyWhatTheLevelAllowsAndTheAnswerNamesTheMot
     // The pet's name is only text, and another pet's answer leaves it out.
     pet.m_szName = "%d%s";
     Client().Push(PetMotionLearnAck{0, 1, 4});
-    Play("expect-box \"您的伙伴：%d%s已经学会了动作：求爱\"\nclick Dialog-Close");
+    Play("expect-box \"您的伙伴：%d%s已经学会了动作：求爱\"\nexpect-sent 11010\nexpect-sent 2086\nclick Dialog-Close");
     Client().Push(PetMotionLearnAck{0, 9, 6});
-    Play("expect-box \"您的伙伴：已经学会了动作：胜利\"\nclick Dialog-Close\nexpect-sent 2086");
-    EXPECT_EQ(m_calls.listed, 2);
+    Play("expect-box \"您的伙伴：已经学会了动作：胜利\"\nexpect-sent 11010\nexpect-sent 2086\nclick Dialog-Close");
     Client().Push(PetMotionLearnAck{5, 0, 0});
     Play("wait 50\nexpect-no-box");
     Client().Push(PetMotionLearnAck{6, 0, 0});
@@ -215,28 +187,29 @@ TEST_F(PetCabinetTest, LearningAsksOnlyWhatTheLevelAllowsAndTheAnswerNamesTheMot
 }
 
 TEST_F(PetCabinetTest, AClickOnAMotionThatTheLevelAllowsPreviewsItOnThePet) {
-    m_calls.withModel = true;
     OpenGrowing(1000122, 20, 1);
-    const auto playing = [] {
-        const auto* view = dynamic_cast<const Ctl2D::CCtlAvtShow*>(CQelUIMgr::Get().FindControl("PetShow1"));
-        CAvatar* model = view ? view->GetModel() : nullptr;
-        return model && model->GetMotionPlayer().GetMotion() != nullptr;
-    };
+    // The cat girl stands idle in her view.
+    const void* idle = PetMotion();
+    ASSERT_NE(idle, nullptr);
     const auto checked = [](std::string_view name) {
         return dynamic_cast<const Ctl2D::CCtlButton&>(*CQelUIMgr::Get().FindControl(name)).IsChecked();
     };
     // "求爱" wants level 21: the row is checked, and nothing plays.
     Play("click motion\nclick CabinetButton5\nwait 20");
     EXPECT_TRUE(checked("CabinetButton5"));
-    EXPECT_FALSE(playing());
+    EXPECT_EQ(PetMotion(), idle);
     Play("click CabinetButton1\nwait 20");
     EXPECT_TRUE(checked("CabinetButton1"));
     EXPECT_FALSE(checked("CabinetButton5"));
-    EXPECT_TRUE(playing());
+    EXPECT_NE(PetMotion(), idle);
+    EXPECT_NE(PetMotion(), nullptr);
 }
 
 TEST_F(PetCabinetTest, EvolutionAsksTheFeeShowsThePreviewAndEveryAnswerClosesTheWaitingBox) {
     CPetInfo& pet = OpenGrowing(1000122, 20, 1);
+    // The preview plays on the pet until its figure is built again for its new stage.
+    Play("click motion\nclick CabinetButton1\nwait 20\nclick cloth");
+    const void* preview = PetMotion();
     Play(R"(
         mute 11024
         click elevel1
@@ -262,7 +235,7 @@ TEST_F(PetCabinetTest, EvolutionAsksTheFeeShowsThePreviewAndEveryAnswerClosesThe
     Client().Push(PetUpdateAck{0, 1, 2});
     Play("expect-no-box\nexpect-sent 2086\nexpect-disabled elevel1");
     EXPECT_EQ(pet.m_byStage, 2);
-    EXPECT_EQ(m_calls.rebuilt, 1);
+    EXPECT_NE(PetMotion(), preview);
 }
 
 TEST_F(PetCabinetTest, TheStandInEvolvesAndTeachesOnlyWhatItsOwnRecordAllows) {
@@ -337,18 +310,22 @@ TEST_F(PetCabinetTest, ItemsAskFirstAndEachAnswerHasItsText) {
         click Dialog-OK
         expect-sent 11004 i32:1090005 i32:1
         expect-box "您的伙伴乐滋滋的吃了糖果，心情值上升10"
+        expect-sent 11010
+        expect-shown Bubble
         click Dialog-Close
+        wait 3100
+        expect-hidden Bubble
         click CabinetButton2 double
         click Dialog-OK
         expect-box "乐乐吃了蛋糕后经验值增长了120"
+        expect-sent 11010
+        expect-hidden Bubble
         click Dialog-Close
         click CabinetButton2 double
         click Dialog-OK
         expect-box "请过60分钟后再试试"
         click Dialog-Close
     )");
-    EXPECT_EQ(m_calls.fed, 1);
-    EXPECT_EQ(m_calls.listed, 2);
 
     // The upsetting food's news follows the box of its answer; codes without a text show none.
     PetItemUseAck food{0, {{.code = 1090000, .upset = 1}, {.code = 1090005}}};

@@ -272,6 +272,11 @@ TEST_F(PetInfoDlgTest, ASenselessListChangesNothingAndAnEmptyOneAsksForTheRecord
     )");
     EXPECT_EQ(Own().m_byPetCount, 0);
     EXPECT_EQ(Own().GetCurPet(), nullptr);
+    // Pets that come back bring back what the empty list had hidden.
+    Client().Push(PetListAck{.pets = {Pet(7, "团团", 1000001), Pet(8, "圆圆", 1000003)}});
+    Play(
+        "expect-text petname \"团团\"\nexpect-shown pro_exp\nexpect-shown pro_pow\nexpect-shown prev\nexpect-shown "
+        "next");
 }
 
 // A cancelled password sends nothing and leaves the window as it was, to be asked again.

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "net/msg/PlayerData.h"
-
 namespace {
 
 TEST(PetRulesTest, TheExperienceBarIsTheShareOfTheLevelsNeed) {
@@ -30,19 +28,6 @@ TEST(PetRulesTest, TheExpiryIsForGoodFromTheYear2031) {
     EXPECT_EQ(PetExpiryTip("2099年12月31日"), "到期日期：永久");
     EXPECT_EQ(PetExpiryTip("2030年12月31日"), "到期日期：2030年12月31日");
     EXPECT_EQ(PetExpiryTip("不限"), "到期日期：不限");
-}
-
-TEST(PetRulesTest, OnlyTheGrowingKindsEvolveAndOnlyFromTheirLevel) {
-    const struct {
-        int32_t kind;
-        uint8_t stage, level;
-        bool may;
-    } cases[] = {{1000122, 1, 19, false}, {1000122, 1, 20, true},  {1000123, 2, 39, false}, {1000120, 2, 40, true},
-                 {1000121, 3, 60, false}, {1000122, 0, 60, false}, {1000001, 1, 60, false}};
-    for (const auto& c : cases) {
-        CPetInfo pet{.m_nKind = c.kind, .m_byLevel = c.level, .m_byStage = c.stage};
-        EXPECT_EQ(PetMayEvolve(pet), c.may) << c.kind << " " << int{c.stage} << " " << int{c.level};
-    }
 }
 
 }  // namespace

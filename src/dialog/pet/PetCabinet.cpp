@@ -38,14 +38,14 @@ void CPetCabinet::Bind() {
     m_tab = Tab::Cloth;
     for (const Tab tab : {Tab::Motion, Tab::Cloth, Tab::Item}) {
         const char* name = kTabNames[static_cast<int>(tab)];
-        OnClick(name, [this, tab] { OnTab(tab); });
+        OnClick(name, [this, tab] { OnCabinetTab(tab); });
         Find<CCtlButton>(name).SetChecked(tab == Tab::Cloth).Show();
     }
     const auto bar = Find<CCtlScrollBar>("pet_scroll").With([](CCtlScrollBar& scroll) {
         scroll.SetRange(0, kListScrollRange);
         scroll.EnableMouseWheel(true);
     });
-    Listen(bar, &CCtlScrollBar::OnPosChanged, [this](CCtlBase*, int position) { OnScroll(position); });
+    Listen(bar, &CCtlScrollBar::OnPosChanged, [this](CCtlBase*, int position) { OnCabinetScroll(position); });
 
     for (int slot = 0; slot < kSlots; ++slot) {
         const std::string button = Format("CabinetButton%d", slot + 1);
@@ -111,7 +111,7 @@ int& CPetCabinet::PageStart(Tab tab) {
     }
 }
 
-void CPetCabinet::OnTab(Tab tab) {
+void CPetCabinet::OnCabinetTab(Tab tab) {
     for (const char* name : kTabNames) Find<CCtlButton>(name).SetChecked(false);
     m_tab = tab;
     // The page start of each tab is kept; the bar starts again at the top.
@@ -126,7 +126,7 @@ void CPetCabinet::OnTab(Tab tab) {
     ShowCheckedPage();
 }
 
-void CPetCabinet::OnScroll(int position) {
+void CPetCabinet::OnCabinetScroll(int position) {
     // A tab puts the bar back at the top and keeps its own page start.
     if (std::exchange(m_bMovingBar, false) && position == 0) return;
     if (position < 0 || position > m_window.GetScrollMaximum()) return;

@@ -36,8 +36,8 @@ public:
 
 private:
     // The cabinet's pages (PetCabinet.cpp).
-    void OnTab(Tab tab);
-    void OnScroll(int position);
+    void OnCabinetTab(Tab tab);
+    void OnCabinetScroll(int position);
     void OnPetItemListAck(const PetItemListAck& ack);
     /// The page of the checked tab, drawn into the cleared cabinet.
     void ShowCheckedPage();

@@ -194,12 +194,11 @@ void CPetInfoDlg::OnPetListAck(const PetListAck& ack) {
         if (!CurrentPet()) m_nCurPet = FirstCarried(m_byPetCount).value_or(m_nCurPet);
         ShowOnlyView(m_nCurPet);
         ShowPetPage(CurrentPet());
-        if (m_byPetCount == 1) {
-            HideCtrl("prev");
-            HideCtrl("next");
-        }
-        m_cabinet.OnPetChanged();
+        // One pet has nothing to page through; the buttons come back for more, as after a list without pets.
+        ShowCtrl("prev", m_byPetCount > 1);
+        ShowCtrl("next", m_byPetCount > 1);
     }
+    // The cabinet's list follows, and its answer draws the equipment views and the page for the pet on show.
     Send(PetGrowthReq{});
     CQelUIMgr::Get().EnableDialogLayer(true);
 }

@@ -9,6 +9,7 @@
 #include "avatar/motion/PetMotionNames.h"
 #include "data/hunt/MonsterPlacement.h"
 #include "data/player/PetSkillText.h"
+#include "dialog/pet/PetGrowth.h"
 #include "dialog/pet/PetInfoDlg.h"
 #include "dialog/pet/PetRules.h"
 #include "system/InstanceMgr.h"
@@ -135,7 +136,7 @@ void CPetInfoDlg::ShowPetPage(const CPetInfo* pet) {
     const bool evolved = pet->m_byStage != 0;
     ShowCtrl("WinNormal", !evolved);
     ShowCtrl("WinPetJinghua", evolved);
-    if (evolved && PetMayEvolve(*pet)) EnableCtrl("elevel1");
+    if (evolved && PetGrowth::MayEvolve(*pet)) EnableCtrl("elevel1");
 
     for (const char* button : {"takeon", "goRisk", "gorest"}) EnableCtrl(button);
     for (const char* hidden : {"pro_hunger", "pro_hunger2", "pro_happy", "pro_happy2", "xufei", "claim", "xiedaiing",
@@ -147,6 +148,9 @@ void CPetInfoDlg::ShowPetPage(const CPetInfo* pet) {
     ShowCtrl("takeon");
     ShowCtrl("goRisk");
 
+    // A list without pets has hidden them.
+    ShowCtrl("pro_exp");
+    ShowCtrl("pro_pow");
     for (const char* name : {"petname", "level"}) {
         Find<CCtlLabel>(name).Show().With([](CCtlLabel& label) {
             label.SetTextColor(kNameColor);

@@ -6,7 +6,6 @@
 
 #include "base/Format.h"
 #include "base/Gbk.h"
-#include "net/msg/PlayerData.h"
 
 namespace {
 
@@ -44,10 +43,6 @@ constexpr PriceRun kRenewalPrices[] = {
 };
 
 constexpr int kFirstPermanentYear = 2031;
-
-/// Indexed by the stage from which the pet evolves.
-constexpr std::array<int, 3> kEvolutionLevels = {0, 20, 40};
-constexpr int32_t kFirstGrowingKind = 1000120, kLastGrowingKind = 1000123;
 
 }  // namespace
 
@@ -87,16 +82,6 @@ std::string PetExpiryTip(std::string_view expiry) {
     int year = 0;
     if (yearEnd != std::string_view::npos) std::from_chars(expiry.data(), expiry.data() + yearEnd, year);
     return Format("到期日期：%s", year >= kFirstPermanentYear ? std::string_view("永久") : expiry);
-}
-
-std::optional<int> PetEvolutionLevel(int32_t kind, int stage) {
-    if (kind < kFirstGrowingKind || kind > kLastGrowingKind || stage < 0 || stage >= 3) return std::nullopt;
-    return kEvolutionLevels[static_cast<size_t>(stage)];
-}
-
-bool PetMayEvolve(const CPetInfo& pet) {
-    const std::optional<int> level = PetEvolutionLevel(pet.m_nKind, pet.m_byStage);
-    return pet.m_byStage >= 1 && level && pet.m_byLevel >= *level;
 }
 
 BubbleHeights BubbleHeightsForStage(int stage) {

@@ -1,11 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
-
-struct CPetInfo;
 
 // The rules of the pet window, each a function of its arguments.
 
@@ -23,12 +20,6 @@ std::string_view MoodTip(int mood);
 
 /// The expiry tooltip: "永久" for a date whose year is 2031 or later.
 std::string PetExpiryTip(std::string_view expiry);
-
-/// The level at which a growing pet may evolve from its stage; nothing for a kind that does not grow or a stage that
-/// cannot.
-std::optional<int> PetEvolutionLevel(int32_t kind, int stage);
-/// Whether the pet may evolve now: one of the four growing kinds at stage 1 or 2 with the level for it.
-bool PetMayEvolve(const CPetInfo& pet);
 
 /// How high the bubble's text, the bubble and the expression stand over a pet of that stage; they rise as it grows.
 struct BubbleHeights {
