@@ -77,6 +77,13 @@ protected:
         return book;
     }
 
+    /// Monster 2 tamed full as well: the newcomer keeps monster 1 as a pet already, so a new pet comes of monster 2.
+    static MonsterBookAck SecondTamed() {
+        MonsterBookAck book = FirstTamed();
+        book.values[1] = 100;
+        return book;
+    }
+
     void KeepMonsterPet(uint16_t mood) {
         CPetInfo pet{.m_nCode = 9, .m_szName = "驼驼", .m_nKind = 1000145};
         pet.m_wMood = mood;
@@ -117,14 +124,14 @@ TEST_F(MonsterHandbookTest, AKeptMonsterInABadMoodCannotBeTamedAgain) {
 TEST_F(MonsterHandbookTest, ARefusedTamingShowsOnlyTheRefusalAndAsksForTheListAgain) {
     OpenHandbook();
     Play("click btn_ec");
-    Client().Push(FirstTamed());
+    Client().Push(SecondTamed());
     Play(R"(
-        click btn_tame0
+        click btn_tame1
         click Petname
         type 小驼
         click nameok
         click Dialog-OK
-        expect-sent 12307 u8:1 str:"小驼"
+        expect-sent 12307 u8:2 str:"小驼"
         forget-sent
     )");
     Client().Push(TameAck{-5});
@@ -138,9 +145,9 @@ TEST_F(MonsterHandbookTest, ARefusedTamingShowsOnlyTheRefusalAndAsksForTheListAg
 TEST_F(MonsterHandbookTest, CancellingTheNameSendsNothingAndGivesTheHandbookBack) {
     OpenHandbook();
     Play("click btn_ec");
-    Client().Push(FirstTamed());
+    Client().Push(SecondTamed());
     Play(R"(
-        click btn_tame0
+        click btn_tame1
         expect-disabled win_ec
         click namecancel
         expect-hidden namepet

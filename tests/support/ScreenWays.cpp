@@ -7,6 +7,7 @@
 #include "2DControl/CtlBase.h"
 #include "2DControl/QelUIMgr.h"
 #include "app/StateTable.h"
+#include "dialog/boss/TheBossDlg.h"
 #include "dialog/family/BadgeExchangeDlg.h"
 #include "dialog/family/CheckInDlg.h"
 #include "dialog/family/FamilyFortuneDlg.h"
@@ -39,6 +40,11 @@ constexpr Point kFirstTaskFigure = {300, 535};
 void CloseBossNotice(CHarness& client) {
     constexpr const char* kOk = "TheBossDlg_Btn_OK";
     if (client.IsShown(kOk)) client.Click(kOk);
+}
+
+/// What the hall does when the server tells it of the world boss.
+void OpenBossNotice() {
+    CStateMgr::Get().GetCurrentState()->Open<CTheBossDlg>();
 }
 
 /// What the player card's alchemy request will do on the screen that owns the card.
@@ -309,6 +315,30 @@ std::span<const ScreenWay> ScreenWays() {
          {WayClick::RightRow("AllUserList", 0), "Pop_BabyInfo"},
          StateId::Lobby,
          "winGetbaby"},
+        // The first entry of a run greets the player with the notice, which is left open here.
+        {"the boss pop-up", StateId::LobbySel, {"server0"}, StateId::CommunityHall, "TheBossDlg_Btn_OK"},
+        {"the boss notice",
+         StateId::CommunityHall,
+         {},
+         StateId::CommunityHall,
+         "TheBossDlg_Btn_OK",
+         3000,
+         OpenBossNotice},
+        {"the own monster handbook", StateId::LobbySel, OnOwnCard({WayClick::After("btn_ec", kDialogInMs, "btn_ec")}),
+         StateId::CommunityHall, "win_ec"},
+        {"the partner team",
+         StateId::LobbySel,
+         {"server0", WayClick(kDancePlace, kLanded), WayClick::After(kRoomListed, kPanelsInMs, "partner"),
+          WayClick::Typed("group_name", "星光"), "create_group", "Dialog-OK",
+          WayClick::After("Dialog-Close", kDialogInMs, "Dialog-Close"),
+          WayClick::After("partner", kDialogInMs, "partner")},
+         StateId::CommunityHall,
+         "win_partner_info"},
+        {"the love-house choice",
+         StateId::CommunityHall,
+         {"hallrank", "Apply_Pop2", WayClick::After("housepanel", 3000, "Createhouse")},
+         StateId::CommunityHall,
+         "collection"},
         {"the partner team's founding",
          StateId::LobbySel,
          {"server0", WayClick(kDancePlace, kLanded), WayClick::After(kRoomListed, kPanelsInMs, "partner")},
@@ -391,6 +421,7 @@ bool FollowWay(CHarness& client, const ScreenWay& way) {
         CloseBossNotice(client);
         if (click.row >= 0) client.ClickRow(click.control, click.row, click.right ? ClickKind::Right : ClickKind::Left);
         else client.Click(click.control);
+        if (click.typed) client.Type(click.typed);
     }
     const auto isThere = [&] { return IScreens::Get().GetCurrentId() == way.screen && !IScreens::Get().IsLoading(); };
     if (!client.WaitUntil(isThere, way.reachMs)) return false;

@@ -27,6 +27,12 @@ struct WayClick {
         click.right = true;
         return click;
     }
+    /// A click on an edit box, then the text typed into it.
+    static WayClick Typed(const char* control, const char* text) {
+        WayClick click(control);
+        click.typed = text;
+        return click;
+    }
     /// A click once another control has come and what slides in with it has had its time.
     static WayClick After(const char* shown, uint32_t waitMs, const char* control) {
         WayClick click(control);
@@ -40,6 +46,7 @@ struct WayClick {
     std::optional<Point> at;
     bool hidden = false;
     bool right = false;
+    const char* typed = nullptr;
     const char* after = nullptr;
     uint32_t waitMs = 500;
 };
@@ -73,7 +80,9 @@ struct ScreenWay {
 /// couple certificate; the family's sign-in board, treasury, message board and badge exchange, on the hall until the
 /// family room opens them; the item mall from the hall's shop panel, and each of its purchase and gift dialogs by what
 /// opens it on a page of the grid. Also the rainbow tasks that the carnival asks for, and the growth wings on the hall,
-/// where the single house's wing button will open them.
+/// where the single house's wing button will open them. Also the world boss's notice as the hall's first entry shows
+/// it and as the server's news of the boss opens it, the own card's monster handbook, the partner team that a newcomer
+/// founds from the hall's room list, and the love-house choice of the hall's home panel.
 std::span<const ScreenWay> ScreenWays();
 
 /// The screens that a request alone gives, then every way, for the tests that try them all under bad input. With

@@ -33,7 +33,7 @@ std::string NameOf(const ItemOffer& offer) {
 
 constexpr int32_t kFirstPetCode = 1000000, kLastPetCode = 1009999;
 
-constexpr std::string_view kCardAccount = "discount-", kLevelAccount = "level5-";
+constexpr std::string_view kCardAccount = "discount-", kLevelAccount = "level5-", kPetOwnerAccount = "petowner";
 constexpr int32_t kWornCard = 101037;
 constexpr uint8_t kLevelDiscount = 70, kOwnedVouchers = 1;
 
@@ -75,6 +75,10 @@ int32_t DiscountCardOf(const StandInPlayer& player) {
     return player.account.starts_with(kCardAccount) ? kWornCard : kNoItem;
 }
 
+bool HasPetDiscount(const StandInPlayer& player) {
+    return !player.sheet.pets.empty() && player.account.starts_with(kPetOwnerAccount);
+}
+
 uint8_t LevelDiscountOf(CSession& session) {
     const bool has = PlayerOf(session).account.starts_with(kLevelAccount);
     return has && !SpentOf(session).levelDiscount ? kLevelDiscount : 0;
@@ -88,7 +92,7 @@ uint8_t VouchersOf(CSession& session) {
 MallTerms TermsOf(CSession& session, uint8_t vouchers) {
     const StandInPlayer& player = PlayerOf(session);
     const MallDiscount discount =
-        MallDiscountOf(DiscountCardOf(player), !player.sheet.pets.empty(), 0, kPetDiscountPercent);
+        MallDiscountOf(DiscountCardOf(player), HasPetDiscount(player), 0, kPetDiscountPercent);
     return {.card = discount.factor,
             .petDiscount = discount.fromPet,
             .levelDiscount = LevelDiscountOf(session),

@@ -30,8 +30,8 @@ int32_t PriceToPay(const ItemOffer& offer, const MallTerms& terms);
 
 // What the accounts are told of their discounts and vouchers, and what a purchase spends of them. By the prefix of the
 // account: "discount-" wears the card 101037 (eight tenths); "level5-" has a level's discount of 70 per cent until its
-// first purchase; an account with a pet has the pet's discount of 85 per cent when it wears no card. Everyone owns
-// one voucher until it is spent.
+// first purchase; "petowner", whose pet is out, has the pet's discount of 85 per cent when it wears no card (the other
+// newcomers keep pets too, but pay the full price). Everyone owns one voucher until it is spent.
 
 /// The discount card that the player wears; kNoItem for none.
 int32_t DiscountCardOf(const StandInPlayer& player);
@@ -39,6 +39,8 @@ int32_t DiscountCardOf(const StandInPlayer& player);
 uint8_t LevelDiscountOf(CSession& session);
 /// The pet's discount in per cent of the price.
 constexpr int32_t kPetDiscountPercent = 85;
+/// Whether the player is offered the pet's discount.
+bool HasPetDiscount(const StandInPlayer& player);
 /// The vouchers that the player owns.
 uint8_t VouchersOf(CSession& session);
 /// What the player's purchase of `vouchers` vouchers is charged on: the card, the pet or the level, and the vouchers.

@@ -247,12 +247,13 @@ TEST_F(ShopTryOnTest, APetDiscountRefusalShowsSixSecondsAfterTheLastReply) {
     EXPECT_FALSE(Client().BoxText());
 }
 
-/// A woman's mall, with a baby and without a pet.
+/// A woman's mall, with a baby and without a pet: the newcomer's carried pet is put to rest.
 class ShopTryOnWomanTest : public ShopTryOnTest {
 protected:
     std::string_view Account() const override { return "girl-shopper"; }
     void BeforeMall() override {
         CPlayerInfo& own = *OwnPlayer();
+        own.CarryPet(CPetInfo{.m_nCode = kNoPet});
         own.m_nBabyCode = 1;
         own.m_pBaby = CBabyInfo{.m_nCode = 1, .m_nKind = 1100001, .m_byCarried = 1, .m_byState = 2};
     }

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "base/Gbk.h"
 #include "standin/Clans.h"
 #include "standin/Families.h"
@@ -72,8 +74,11 @@ std::vector<FamilyMember> PeopleOf(CSession& session, int32_t familyId, bool mem
                           sheet.m_byFamilyRole, members ? std::string(DutyTitle(sheet.m_byFamilyRole)) : ""});
     }
     if (const FamilyRecord* family = ClansOf(session).Find(familyId)) {
-        const auto& roster = members ? family->members : family->applicants;
-        people.insert(people.end(), roster.begin(), roster.end());
+        // A player of the roster's name who is here already stands for it.
+        for (const FamilyMember& person : members ? family->members : family->applicants) {
+            if (std::ranges::none_of(people, [&](const FamilyMember& listed) { return listed.name == person.name; }))
+                people.push_back(person);
+        }
     }
     return people;
 }

@@ -16,7 +16,7 @@ struct Companion {
     uint8_t sex;
     uint16_t level;
 };
-constexpr Companion kSpouse{"晓晴", kFemale, 195}, kFamilyFriend{"阿杰", kMale, 30}, kFriend{"Coco", kFemale, 196};
+constexpr Companion kSpouse{"晓晴", kFemale, 195}, kFamilyFriend{"阿杰", kMale, 30}, kFriend{"Mimi", kFemale, 196};
 
 StandInPlayer& LobbyPlayer(CPlayerDirectory& players, const Companion& companion) {
     if (StandInPlayer* known = players.Find(companion.name)) return *known;

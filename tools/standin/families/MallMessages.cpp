@@ -3,32 +3,27 @@
 #include "net/msg/Player.h"
 #include "net/msg/ShopNotices.h"
 #include "standin/Families.h"
+#include "standin/MallStore.h"
 #include "standin/Players.h"
 #include "standin/StandIn.h"
 
 namespace {
 
-// Accounts by prefix: one that wears a discount card, one at a low level that a new level has given a discount.
-constexpr std::string_view kCardAccount = "discount-", kLevelAccount = "level5-";
+// An account at a low level, which a new level has given a discount (see MallStore for the others).
+constexpr std::string_view kLevelAccount = "level5-";
 /// A pet owner (see AddMallPets) whose pet comes back from an outing as the mall opens.
 constexpr std::string_view kOutingAccount = "petowner-outing";
-constexpr int32_t kWornCard = 101037;  ///< Eight tenths of the price.
 constexpr uint16_t kLowLevel = 5;
 constexpr int32_t kLowLevelExp = 2000;  ///< Where level 5 begins.
 constexpr uint8_t kLevelDiscount = 70;
-constexpr int32_t kPetDiscountPercent = 85;
 constexpr uint8_t kVouchers = 1;
 constexpr int32_t kOutingCoins = 150;  ///< Shown as the middle one of the three bags of coins.
-
-int32_t DiscountCardOf(const StandInPlayer& player) {
-    return player.account.starts_with(kCardAccount) ? kWornCard : kNoItem;
-}
 
 /// What the mall is told beside the cart's promotion as it opens: the pet's discount, the coins that it brings back
 /// from an outing, and the level's discount.
 void OnMallOpened(CSession& session) {
     StandInPlayer& player = PlayerOf(session);
-    if (!player.sheet.pets.empty()) session.Send(PetDiscountNotice{PetDiscountNotice::kUsable, kPetDiscountPercent});
+    if (HasPetDiscount(player)) session.Send(PetDiscountNotice{PetDiscountNotice::kUsable, kPetDiscountPercent});
     if (!player.sheet.pets.empty() && player.account.starts_with(kOutingAccount)) {
         player.sheet.m_nGCoin += kOutingCoins;
         session.Send(PetOutingNotice{.kind = PetOutingNotice::kFinds, .money = kOutingCoins});

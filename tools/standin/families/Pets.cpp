@@ -6,12 +6,11 @@
 #include "standin/Players.h"
 #include "standin/StandIn.h"
 
-// The pet window's requests. An account whose name begins with "petkeeper" starts with four pets that show their
-// states: a hungry carried one, a cat girl that may evolve, one out exploring and an expired monster. Other newcomers
-// have none, as the mall's prices and the rooms expect. The server's rules are checked in the order of its refusals.
+// The pet window's requests. A newcomer starts with four pets that show their states: a hungry carried one, a cat girl
+// that may evolve, one out exploring and an expired monster; the mall's pet owners keep only their own pet. The
+// server's rules are checked in the order of its refusals.
 namespace {
 
-constexpr std::string_view kKeeperAccount = "petkeeper";
 constexpr int32_t kCarriedKind = 1000001, kCatGirlKind = 1000122, kExplorerKind = 1000003, kMonsterKind = 1000145;
 constexpr std::string_view kForever = "2031年1月1日", kSoon = "2027年3月1日", kPast = "2026年12月1日";
 constexpr int32_t kExploreMinutes = 30, kMonsterMinutes = 5;
@@ -126,7 +125,7 @@ void ServePets(CStandIn& server) {
 
 void AddPets(StandInPlayer& player) {
     std::vector<CPetInfo>& pets = player.sheet.pets;
-    if (!player.account.starts_with(kKeeperAccount) || !pets.empty()) return;
+    if (!pets.empty()) return;
     for (const KeptPet& kept : kKeptPets) {
         pets.push_back({.m_nCode = static_cast<int32_t>(pets.size() + 1),
                         .m_szName = std::string(kept.name),

@@ -1,0 +1,137 @@
+// Every spend of the mall's purchase and gift dialogs, each opened by the mall's own buttons, and of the hall's pet
+// window waits for the security password of an account that has one: the password dialog comes first, a cancel sends
+// nothing, and the password lets the spend go once.
+#include <functional>
+
+#include "dialog/pet/PetInfoDlg.h"
+#include "net/msg/OutfitBag.h"
+#include "net/msg/Pet.h"
+#include "net/msg/Shop.h"
+#include "net/msg/ShopGifts.h"
+#include "shop/MallFixture.h"
+
+namespace {
+
+/// Where the spend is made: a dialog of the mall, or the hall's pet window.
+enum class Place { Mall, Pets };
+
+struct GateCase {
+    const char* name;
+    Place place;
+    /// From the mall's first page to the open dialog; the pet window opens on its one pet.
+    const char* open;
+    /// What the player does to spend, the first time and once the password has been cancelled.
+    const char* spend;
+    const char* again;
+    MsgId sent;
+    /// The pet window's one pet.
+    CPetInfo (*pet)() = nullptr;
+};
+
+constexpr const char* kCoats = "click Shop_1\nclick upper\nwait 1500\n";
+constexpr const char* kPets = "click Shop_5\nclick Petavt\nwait 1500\n";
+constexpr const char* kSuits = "click Shop_1\nclick suit\nwait 1500\n";
+constexpr const char* kToFriend = "click PlayerName\ntype 小月\nclick ok";
+// The pets of the server's lists for the pet window's spends, which none of the newcomer's allows: one that waits to be
+// claimed, and one whose time has run out (the newcomer's expired pet is a monster, which is not kept for good).
+CPetInfo AwayPet() {
+    return {
+        .m_nCode = 3, .m_szName = "圆圆", .m_nKind = 1000003, .m_szExpiry = "2027年3月1日", .m_state = PetState::Away};
+}
+CPetInfo ExpiredPet() {
+    return {.m_nCode = 5,
+            .m_szName = "团团",
+            .m_nKind = 1000001,
+            .m_szExpiry = "2026年12月1日",
+            .m_state = PetState::Resting,
+            .m_bExpired = true};
+}
+
+const GateCase kCases[] = {
+    {"Buy", Place::Mall, "{coats}click buynormal_1", "click ok", "click ok", BuyReq::kId},
+    {"GoldLeafBuy", Place::Mall, "{coats}click jj\nwait 1500\nclick buynormal_1", "click ok", "click ok", BuyReq::kId},
+    {"PetBuy", Place::Mall, "{pets}click buynormal_1", "click ok\nclick Petname\ntype Lucky\nclick nameok",
+     "click nameok", BuyReq::kId},
+    {"OnsaleBuy", Place::Mall, "click female\nwait 500\nclick Shop_1\nclick glasses\nwait 1500\nclick buynormal_1",
+     "click ok", "click ok", BuyReq::kId},
+    {"PackBuy", Place::Mall, "{suits}click buysuit_1", "click ok", "click ok", BuyReq::kId},
+    {"Gift", Place::Mall, "{coats}click presentnormal_1", kToFriend, "click ok", GiftReq::kId},
+    {"PetGift", Place::Mall, "{pets}click presentnormal_1", kToFriend, "click ok", GiftReq::kId},
+    {"PackGift", Place::Mall, "{suits}click presentsuit_1", kToFriend, "click ok", GiftReq::kId},
+    {"BuyAll", Place::Mall, "{coats}click fitnormal_1\nwait 300\nclick BuyAll", "click ok", "click ok",
+     OutfitPurchaseReq::kId},
+    {"Cart", Place::Mall, "{coats}click shoppingbag_2\nwait 300\nclick gouwuche", "click ok", "click ok",
+     OutfitPurchaseReq::kId},
+    {"PetAbandon", Place::Pets, "", "click yiqi\nclick Dialog-OK", "click yiqi\nclick Dialog-OK", PetAbandonReq::kId,
+     AwayPet},
+    {"PetRenewal", Place::Pets, "", "click xufei\nclick Dialog-OK", "click xufei\nclick Dialog-OK", PetRenewReq::kId,
+     ExpiredPet},
+};
+
+std::string Script(std::string_view text) {
+    std::string script(text);
+    for (const auto& [mark, page] : {std::pair{"{coats}", kCoats}, {"{pets}", kPets}, {"{suits}", kSuits}}) {
+        if (const size_t at = script.find(mark); at != std::string::npos)
+            script.replace(at, std::string_view(mark).size(), page);
+    }
+    return script;
+}
+
+class PasswordGateTest : public CMallTest, public testing::WithParamInterface<GateCase> {
+protected:
+    /// Opens the case's dialog; then says whether it is still open.
+    std::function<bool()> Open(const GateCase& gate) {
+        if (gate.place == Place::Pets) {
+            Play(R"(
+                include to-hall-secure.txt
+                expect-shown guangyun0
+                click-at 440 300
+                expect-text roomname0 "一起来跳舞"
+                wait 1000
+            )");
+            Play("mute 11010\nclick Pet\nexpect-sent 11010");
+            Client().Push(PetListAck{.pets = {gate.pet()}});
+            Play("expect-shown PetInfo");
+            return [] { return CStateMgr::Get().GetCurrentState()->Dialogs().Find<CPetInfoDlg>() != nullptr; };
+        }
+        CStateShop& mall = EnterMall(true);
+        Play("wait 1500\n" + Script(gate.open) + "\nwait 300");
+        return [&mall] { return mall.Purchases().IsOpen(); };
+    }
+};
+
+TEST_P(PasswordGateTest, ThePasswordComesFirstACancelSendsNothingAndThePasswordSendsOnce) {
+    const GateCase& gate = GetParam();
+    const std::function<bool()> isOpen = Open(gate);
+    ASSERT_TRUE(isOpen());
+    Play(gate.spend);
+    Play(R"(
+        expect-shown SecPassword
+        wait 300
+        click Cancel
+        expect-hidden SecPassword
+        wait 300
+        expect-not-sent 2155
+    )");
+    EXPECT_FALSE(Client().WasSent(gate.sent));
+    ASSERT_TRUE(isOpen()) << "a cancelled password closed the dialog";
+
+    Play(gate.again);
+    Play(R"(
+        expect-shown SecPassword
+        wait 300
+        type abc
+        key Enter
+        expect-sent 2155
+        expect-hidden SecPassword
+    )");
+    Client().ExpectSent(gate.sent);
+    Play("wait 500");
+    EXPECT_FALSE(Client().WasSent(gate.sent)) << "sent twice";
+    EXPECT_FALSE(Client().IsShown("SecPassword")) << "the password was asked again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, PasswordGateTest, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<GateCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
