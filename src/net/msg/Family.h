@@ -333,9 +333,45 @@ struct FamilyBadgesAck {
 
 // Who is in a family room, and the furniture that a family owns and places.
 
+/// The room asks for the family whose room it is, the shop for the own family.
+using FamilyFurnitureReq = FamilyIdMsg<7587>;
+
+/// A piece of furniture that the family owns.
+struct FamilyFurnitureEntry {
+    int32_t code = 0;
+    bool placed = false;  ///< In the room; otherwise only owned.
+
+    void Fields(CFieldIo& io) { io(code, placed); }
+};
+
+struct FamilyFurnitureAck {
+    static constexpr MsgId kId = 7588;
+    int32_t result = 0;
+    std::vector<FamilyFurnitureEntry> entries;
+
+    void Fields(CFieldIo& io) {
+        io(result);
+        if (result == 0) ListOf<int32_t>(io, entries);
+    }
+};
+
 // end of the furniture's messages
 
 // The family shop and the family mail.
+
+/// Who pays for what the family shop sells.
+enum class FamilyPayer : uint8_t { Self = 0, Treasury = 1 };
+
+struct FamilyBuyReq {
+    static constexpr MsgId kId = 7595;
+    int32_t code = 0;
+    FamilyPayer payer = FamilyPayer::Self;
+
+    void Fields(CFieldIo& io) { io(code, payer); }
+};
+
+/// The article bought, on success.
+using FamilyBuyAck = ResultValueMsg<7596, int32_t>;
 
 // end of the shop's messages
 
