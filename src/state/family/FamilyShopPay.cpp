@@ -198,8 +198,8 @@ void CStateFamilyShop::OnCancelMailClick() {
 
 void CStateFamilyShop::OnFamilyMailAck(const FamilyMailAck& ack) {
     CQelUIMgr& ui = CQelUIMgr::Get();
-    ui.EnableScreenLayer(true);
     ui.CloseMessageBox();
+    ui.EnableScreenLayer(true);
     if (ack.result != 0) {
         kMailRefusals.Show(ack.result);
         return;

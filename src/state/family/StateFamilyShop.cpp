@@ -320,8 +320,8 @@ void CStateFamilyShop::OnFamilyDetail(const FamilyDetailAck& ack) {
 void CStateFamilyShop::OnFurnitureListAck(const FamilyFurnitureAck& ack) {
     CQelUIMgr::Get().EnableScreenLayer(true);
     if (ack.result != 0) return;
-    for (const FamilyFurnitureEntry& entry : ack.entries) {
-        MarkOwned(entry.code, entry.placed ? FamilyOwnership::Placed : FamilyOwnership::Owned);
+    for (const FamilyFurniture& piece : ack.pieces) {
+        MarkOwned(piece.code, piece.placed ? FamilyOwnership::Placed : FamilyOwnership::Owned);
     }
     RefreshSlots();
 }
