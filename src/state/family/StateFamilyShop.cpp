@@ -73,12 +73,10 @@ void CStateFamilyShop::Load2DInterface() {
     for (const char* window : {"WinSawPre", "WinPay", "WinFamMessage", "FamilyMailBG1"}) HideCtrl(window);
 
     OnClick("leaveFamilyShopBn", [this] { OnLeaveClick(); }).SetTipText("返回");
-    OnClick("Go2FamCenter", [this] { ExitToCentre(FamilyCentreTab::AllFamilies); });
-    OnClick("Go2MyFam", [this] {
-        if (!RefuseWithoutFamily()) ExitToCentre(FamilyCentreTab::OwnFamily);
-    });
+    OnClick("Go2FamCenter", [this] { OnFamilyCenterClick(); });
+    OnClick("Go2MyFam", [this] { OnMyFamilyClick(); });
     BindPlaceMenus();
-    OnClick("familyrank", [] { NotBuiltYet("event enquiry"); }).SetTipText("赛事查询").SetVisible(false);
+    OnClick("familyrank", [this] { OnEventInquiryClick(); }).SetTipText("赛事查询").SetVisible(false);
     m_tabs.Bind({kTabBoxes.begin(), kTabBoxes.end()}, [this](int index) { OnTabClick(index + 1); });
     BindSlots();
     BindPreview();
@@ -179,6 +177,18 @@ EffectRef<> CStateFamilyShop::StartClosing() {
 void CStateFamilyShop::OnLeaveClick() {
     for (const char* window : {"WinSawPre", "WinPay", "WinFamMessage"}) HideCtrl(window);
     ExitToHall(HallCode::kFamilyBack);
+}
+
+void CStateFamilyShop::OnFamilyCenterClick() {
+    ExitToCentre(FamilyCentreTab::AllFamilies);
+}
+
+void CStateFamilyShop::OnMyFamilyClick() {
+    if (!RefuseWithoutFamily()) ExitToCentre(FamilyCentreTab::OwnFamily);
+}
+
+void CStateFamilyShop::OnEventInquiryClick() {
+    NotBuiltYet("event enquiry");
 }
 
 void CStateFamilyShop::EnableMainWindows(bool enabled) {

@@ -38,6 +38,9 @@ private:
     void BindSlots();
     void BindPreview();
     void OnLeaveClick();
+    void OnFamilyCenterClick();
+    void OnMyFamilyClick();
+    void OnEventInquiryClick();
     void OnTabClick(int tab);
     void OnPageScroll(int page);
     void OnSlotClick(int slot);
