@@ -46,12 +46,13 @@ TEST_F(Family, TheShopKeepsWhatItReadBeforeAFault) {
     Bytes file = FileSystem::ReadPath(SampleGameDir() / "FamilyShop.dat").value();
     WriteFile("FamilyShop.dat", file);
     ASSERT_TRUE(m_family.LoadShopFile(".\\FamilyShop.dat"));
-    EXPECT_EQ(m_family.m_shop[5].at(1).name, "华丽盆栽");
+    EXPECT_EQ(m_family.m_shop[5].at(1).name, "聚会彩灯");
 
     FamilyShopCatalogue shop;
     EXPECT_FALSE(ParseFamilyShop(ByteView(file).first(file.size() - 1), shop));
-    EXPECT_EQ(shop[5].size(), 1u);
-    file[4 + 3 * (8 + 2 * 168)] = 5;
+    EXPECT_EQ(shop[5].size(), 10u);
+    // The clocks' section number, after four sign-in boards, four message boards and two notice boards.
+    file[4 + 2 * (8 + 4 * 168) + (8 + 2 * 168)] = 5;
     EXPECT_FALSE(ParseFamilyShop(file, shop));
     EXPECT_TRUE(shop[2].size() == 2 && shop[3].empty());
 

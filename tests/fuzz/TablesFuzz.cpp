@@ -57,6 +57,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         LoadCohabitHouseSet();
         FamilyShopCatalogue shop;
         (void)ParseFamilyShop(input, shop);
+        // What the family shop makes of a catalogue: every page's locks, and the articles that codes name.
+        const std::vector<int32_t> owned = {606, 607, 608, 609, 610};
+        for (size_t section = 0; section < kFamilyShopSectionCount; ++section) {
+            const auto kind = static_cast<FamilyShopSection>(section);
+            for (int page = 0; page <= FamilyShopLastPage(shop[section].size()) && page < 64; ++page) {
+                (void)FamilyShopBuyLocks(shop, kind, page, {.inFamily = true, .familyLevel = 255, .ownedProps = owned});
+            }
+            for (size_t index = 0; index < shop[section].size() && index < 64; ++index) {
+                (void)FindFamilyShopItem(shop, FamilyItemCode(kind, index));
+            }
+        }
     });
     return 0;
 }

@@ -36,6 +36,8 @@ constexpr const char* kCarnival = "wincarnieCheck";
 constexpr uint32_t kDialogInMs = 800;
 /// The hall's figure of the first daily task, an ice cream stall in the square.
 constexpr Point kFirstTaskFigure = {300, 535};
+/// The family shop's panels slide in as its first page fills.
+constexpr uint32_t kFamilyShopInMs = 1000;
 /// The world boss's notice greets the first entry into the hall of a run, and is in the way until it is closed.
 void CloseBossNotice(CHarness& client) {
     constexpr const char* kOk = "TheBossDlg_Btn_OK";
@@ -376,6 +378,13 @@ std::span<const ScreenWay> ScreenWays() {
          StateId::Shop, "WinItem0"},
         {"the mall's cart", StateId::CommunityHall, OnMallPage({"upper"}, "shoppingbag_1", {"gouwuche"}), StateId::Shop,
          "bulletin"},
+        // The family shop's room preview, once its first page has come in. Its pay and mail windows need the own
+        // record, which the hall asks for: their ways will go through the family room.
+        {"the family shop's room preview",
+         StateId::FamilyShop,
+         {WayClick::After("namenormal_4", kFamilyShopInMs, "CBChoseElem_4"), "previewBn"},
+         StateId::FamilyShop,
+         "sawPre"},
     };
     return ways;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "base/FieldIo.h"
 
 enum class FamilyShopSection { CheckInBoards, MessageBoards, NoticeBoards, Clocks, CashBoxes, Props };
@@ -33,3 +35,27 @@ struct FamilyArticle {
 FamilyArticle FamilyArticleOfCode(int32_t code);
 /// The name of its small picture.
 std::string FamilyArticlePicture(FamilyArticle article);
+
+/// The item code of the article at `index` (from 0) of a section: 1 for the first sign-in board, 601 for the first
+/// prop.
+int32_t FamilyItemCode(FamilyShopSection section, size_t index);
+/// The article of an item code, if the catalogue has it.
+FamilyShopItem* FindFamilyShopItem(FamilyShopCatalogue& catalogue, int32_t code);
+
+/// The shop shows its articles four at a time.
+constexpr int kFamilyShopPageSize = 4;
+/// From 0; a section of four or fewer has one page.
+int FamilyShopLastPage(size_t articles);
+
+/// What the shop needs to know to lock its buy buttons.
+struct FamilyShopBuyer {
+    bool inFamily = false;  ///< A formal member.
+    uint8_t familyLevel = 0;
+    std::span<const int32_t> ownedProps;
+};
+
+/// The buy buttons of a page that the family may not use, beyond those of what it owns: a sign-in board above its
+/// level, the smaller prop of one that it has, everything for a player without a family.
+std::array<bool, kFamilyShopPageSize> FamilyShopBuyLocks(const FamilyShopCatalogue& catalogue,
+                                                         FamilyShopSection section, int page,
+                                                         const FamilyShopBuyer& buyer);

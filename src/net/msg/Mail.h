@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "net/msg/Family.h"
 #include "net/msg/Shapes.h"
 
 // The mailbox, and the business that arrives by mail: gifts to save, bills to pay, requests to answer.
@@ -164,14 +165,35 @@ struct MailSaveReq {
 
 using MailSaveAck = MailResultMsg<6013>;
 
+/// To every member of the own family. The mail dialog sends the two texts; the family shop also says who pays for the
+/// prop that sends it.
 struct FamilyMailReq {
     static constexpr MsgId kId = 7520;
-    std::string title, content;
+    struct Payment {
+        FamilyPayer payer = FamilyPayer::Self;
+        int32_t prop = 0;
 
-    void Fields(CFieldIo& io) { io(title, content); }
+        void Fields(CFieldIo& io) { io(payer, prop); }
+    };
+
+    std::string title, content;
+    std::optional<Payment> payment;
+
+    void Fields(CFieldIo& io) { io(title, content).Trailing(payment); }
 };
 
-using FamilyMailAck = ResultMsg<7521>;
+/// The mail dialog reads only the result.
+struct FamilyMailAck {
+    static constexpr MsgId kId = 7521;
+    int32_t result = 0;
+    int32_t unused = 0;
+    int32_t treasury = 0;  ///< What the family's treasury holds after the payment.
+
+    void Fields(CFieldIo& io) {
+        io(result);
+        if (io.HasMore()) io(unused, treasury);
+    }
+};
 
 struct BillAnswerReq {
     static constexpr MsgId kId = 5018;

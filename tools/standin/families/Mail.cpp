@@ -208,7 +208,9 @@ void ServeMail(CStandIn& server) {
                  std::min(request.kind, static_cast<uint8_t>(MailKind::kLastBackground)));
         session.Send(MailSendAck{0});
     });
-    server.On<FamilyMailReq>([](CSession& session) {
+    server.On<FamilyMailReq>([](CSession& session, const FamilyMailReq& request) {
+        // The family shop's form is answered there.
+        if (request.payment) return;
         session.Send(FamilyMailAck{PlayerOf(session).sheet.m_byFamilyRole == kFamilyHead ? 0 : kNotHead});
     });
     server.On<MailDeleteReq>([](CSession& session, const MailDeleteReq& request) {
