@@ -114,7 +114,7 @@ TEST_F(FamilyFortuneDlgTest, EveryListReplyLeavesTheWaitingBox) {
     Client().Push(FamilyPurchasesAck{0, 0, {{"买家", 202, 800, "20260302193000"}, {"买家", 9999, 5, "x"}}});
     Play("click CBConsume\nexpect-text FamConsumeList 买家");
     // Names come from the shop's own file; an article it lacks has none.
-    EXPECT_EQ(Cell("FamConsumeList", 0, 1), "购买华丽留言板");
+    EXPECT_EQ(Cell("FamConsumeList", 0, 1), "购买软木留言板");
     EXPECT_EQ(Cell("FamConsumeList", 0, 2) + Cell("FamConsumeList", 0, 3), "800 M币2026-03-02");
     EXPECT_EQ(Cell("FamConsumeList", 1, 1) + Cell("FamConsumeList", 1, 3), "购买x");
 }
