@@ -9,6 +9,7 @@
 #include "state/entry/StateLobbySel.h"
 #include "state/entry/StateLogin.h"
 #include "state/family/StateFamilyCenter.h"
+#include "state/family/StateFamilyRoom.h"
 #include "state/hall/StateCommunityHall.h"
 #include "state/lobby/StateLobby.h"
 #include "state/matchlobby/StateMatchLobby.h"
@@ -55,6 +56,7 @@ constexpr Row kStates[] = {
     {StateId::Shop, Make<CStateShop>},
     {StateId::ShopSecondEntry, Make<CStateShop>},
     {StateId::FamilyCenter, Make<CStateFamilyCenter>},
+    {StateId::FamilyRoom, Make<CStateFamilyRoom>},
     {StateId::DbgMenu, Make<CStateDbgMenu>},
     {StateId::AvatarView, Make<CStateAvatarView>},
     {StateId::Note, Make<CStateNote>},
