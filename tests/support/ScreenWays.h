@@ -71,7 +71,8 @@ struct ScreenWay {
 /// own card and its trial window; the cheer band of the own room's item button; the wedding hall's two dialogs and the
 /// couple certificate; the item mall from the hall's shop panel, and each of its purchase and gift dialogs by what
 /// opens it on a page of the grid. Also the rainbow tasks that the carnival asks for, and the growth wings on the
-/// hall, where the single house's wing button will open them.
+/// hall, where the single house's wing button will open them; the family room, entered from the family centre's list,
+/// and the notice editor that its button opens there for the head and the vice head.
 std::span<const ScreenWay> ScreenWays();
 
 /// The screens that a request alone gives, then every way, for the tests that try them all under bad input. With
