@@ -315,8 +315,8 @@ std::span<const ScreenWay> ScreenWays() {
         {"the mall's whole outfit", StateId::CommunityHall, OnMallPage({"upper"}, "fitnormal_1", {"BuyAll"}),
          StateId::Shop, "WinItem0"},
         {"the family room", StateId::CommunityHall, IntoFamilyRoom(), StateId::FamilyRoom, "HouseUserShape"},
-        {"the family notice edit", StateId::CommunityHall, IntoFamilyRoom(), StateId::FamilyRoom, "amendaffiche",
-         3000, OpenNoticeEdit},
+        {"the family notice edit", StateId::CommunityHall, IntoFamilyRoom(), StateId::FamilyRoom, "amendaffiche", 3000,
+         OpenNoticeEdit},
         {"the mall's cart", StateId::CommunityHall, OnMallPage({"upper"}, "shoppingbag_1", {"gouwuche"}), StateId::Shop,
          "bulletin"},
     };
