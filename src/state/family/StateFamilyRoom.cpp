@@ -4,9 +4,6 @@
 #include "2DControl/controls/CtlButton.h"
 #include "2DControl/controls/CtlLabel.h"
 #include "2DControl/dialog/ResultTexts.h"
-#include "avatar/AvatarBuilder.h"
-#include "avatar/AvatarPacks.h"
-#include "avatar/view/CtlAvtShow.h"
 #include "data/chat/ChatSysMgr.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "dialog/family/BadgeExchangeDlg.h"
@@ -17,7 +14,6 @@
 #include "dialog/lobby/PlayerRow.h"
 #include "sound/SoundEffectMgr.h"
 #include "system/InstanceMgr.h"
-#include "system/files/Pack.h"
 #include "system/render/UIPicMgr.h"
 
 using namespace Ctl2D;
@@ -43,10 +39,7 @@ constexpr std::array<Color, kNoticeBoards> kNoticeShadows = {0xFF002F08, 0xFF2D0
 constexpr Color kHeadNameShadow = 0xFF86B544;
 constexpr std::array kProfileNumbers = {"ShapeLevel", "ShapeGMoney", "ShapeMMoney", "ShapeHonor"};
 
-constexpr int kOwnAction = 3;
-constexpr float kOwnYaw = -20;
-constexpr float kOwnScale = 2.4f;
-constexpr Vec3 kOwnOffset{-5, 2, 0};
+constexpr CFamilyScreen::OwnFigureView kOwnFigure{.offset = {-5, 2, 0}, .scale = 2.4f, .yaw = -20};
 
 /// They sound when the pointer comes over them, not when they are clicked.
 constexpr std::array kQuietButtons = {"FamilyCenter",  "MyFamily",   "FamilyShop",  "ReturnToHall",  "afficheamend",
@@ -117,46 +110,76 @@ void CStateFamilyRoom::Load2DInterface() {
     for (const char* name : kQuietButtons) Find<CCtlButton>(name).With(Quieten);
     m_furniture.Bind();
     m_people.Bind();
-    ShowOwnAvatar();
+    ShowOwnAvatar(kOwnFigure);
 }
 
 void CStateFamilyRoom::BindNavigation() {
-    OnClick("ReturnToHall", [this] { ExitToHall(HallCode::kFamilyBack); }).SetTipText("返回");
-    OnClick("FamilyCenter", [this] { ExitToCentre(FamilyCentreTab::AllFamilies); });
-    OnClick("MyFamily", [this] {
-        if (!RefuseWithoutFamily()) ExitToCentre(FamilyCentreTab::OwnFamily);
-    });
-    OnClick("FamilyShop", [this] { ExitTo(StateId::FamilyShop); });
+    OnClick("ReturnToHall", [this] { OnReturnToHallClick(); }).SetTipText("返回");
+    OnClick("FamilyCenter", [this] { OnFamilyCenterClick(); });
+    OnClick("MyFamily", [this] { OnMyFamilyClick(); });
+    OnClick("FamilyShop", [this] { OnFamilyShopClick(); });
 }
 
 void CStateFamilyRoom::BindDialogButtons() {
-    const auto board = [this] { Open<CMessageBoardDlg>(); };
-    const auto signIn = [this] {
-        if (!IsOwnFamily()) return Notice("对不起，无法查看其它家族点将台！");
-        Open<CCheckInDlg>();
-    };
-    const auto treasury = [this] {
-        if (!IsOwnFamily()) return Notice("对不起，无法查看其它家族金库！");
-        // The treasury may have taken the player's coins.
-        Open<CFamilyFortuneDlg>().Then([this] { ShowMCoins(); });
-    };
-    OnClickEach("BnFamBBS%d", kMessageBoards, [board](int) { board(); });
-    OnClickEach("BnFamCheckIn%d", kSignInBoards, [signIn](int) { signIn(); });
-    OnClickEach("BnFamFortune%d", kTreasuries, [treasury](int) { treasury(); });
-    OnClickEach("clockshow%d", kClocks, [](int) { Send(FamilyClockReq{}); });
+    OnClickEach("BnFamBBS%d", kMessageBoards, [this](int) { OnMessageBoardClick(); });
+    OnClickEach("BnFamCheckIn%d", kSignInBoards, [this](int) { OnCheckInClick(); });
+    OnClickEach("BnFamFortune%d", kTreasuries, [this](int) { OnFortuneClick(); });
+    OnClickEach("clockshow%d", kClocks, [this](int) { OnClockClick(); });
     for (const auto& [group, count] : kFurnitureButtons) {
         for (const auto& button : FindAll<CCtlButton>(group, count)) button.With(Quieten);
     }
+    OnClick("afficheamend", [this] { OnNoticeEditClick(); });
+    OnClick("BadgeExchange", [this] { OnBadgeExchangeClick(); });
+    OnClick("familyrank", [this] { OnEventInquiryClick(); }).SetTipText("赛事查询").SetVisible(false);
+}
 
-    OnClick("afficheamend", [this] {
-        if (!IsOwnManager()) return Notice("对不起，您没有相应权限！");
-        Open<CAfficheAmendDlg>();
-    });
-    OnClick("BadgeExchange", [this] {
-        Find<CCtlButton>("BadgeExchange").SetChecked(true);
-        Open<CBadgeExchangeDlg>().Then([this] { Find<CCtlButton>("BadgeExchange").SetChecked(false); });
-    });
-    OnClick("familyrank", [] { NotBuiltYet("event enquiry"); }).SetTipText("赛事查询").SetVisible(false);
+void CStateFamilyRoom::OnReturnToHallClick() {
+    ExitToHall(HallCode::kFamilyBack);
+}
+
+void CStateFamilyRoom::OnFamilyCenterClick() {
+    ExitToCentre(FamilyCentreTab::AllFamilies);
+}
+
+void CStateFamilyRoom::OnMyFamilyClick() {
+    if (!RefuseWithoutFamily()) ExitToCentre(FamilyCentreTab::OwnFamily);
+}
+
+void CStateFamilyRoom::OnFamilyShopClick() {
+    ExitTo(StateId::FamilyShop);
+}
+
+void CStateFamilyRoom::OnMessageBoardClick() {
+    Open<CMessageBoardDlg>();
+}
+
+void CStateFamilyRoom::OnCheckInClick() {
+    if (!IsOwnFamily()) return Notice("对不起，无法查看其它家族点将台！");
+    Open<CCheckInDlg>();
+}
+
+void CStateFamilyRoom::OnFortuneClick() {
+    if (!IsOwnFamily()) return Notice("对不起，无法查看其它家族金库！");
+    // A donation takes the player's coins.
+    Open<CFamilyFortuneDlg>().Then([this] { ShowMCoins(); });
+}
+
+void CStateFamilyRoom::OnNoticeEditClick() {
+    if (!IsOwnManager()) return Notice("对不起，您没有相应权限！");
+    Open<CAfficheAmendDlg>();
+}
+
+void CStateFamilyRoom::OnBadgeExchangeClick() {
+    Find<CCtlButton>("BadgeExchange").SetChecked(true);
+    Open<CBadgeExchangeDlg>().Then([this] { Find<CCtlButton>("BadgeExchange").SetChecked(false); });
+}
+
+void CStateFamilyRoom::OnEventInquiryClick() {
+    NotBuiltYet("event enquiry");
+}
+
+void CStateFamilyRoom::OnClockClick() {
+    Send(FamilyClockReq{});
 }
 
 void CStateFamilyRoom::BindNotice() {
@@ -175,11 +198,8 @@ void CStateFamilyRoom::BindNotice() {
 
 void CStateFamilyRoom::BindViews() {
     for (const char* effect : kViewOut) OnEffectFinish(effect, [this] { OnViewClosed(); });
-    OnClick("roomlist", [this] {
-        m_people.ShowFirstPage();
-        SwitchView(kPeopleView);
-    });
-    OnClick("usershape", [this] { SwitchView(kProfileView); });
+    OnClick("roomlist", [this] { OnRoomListClick(); });
+    OnClick("usershape", [this] { OnUserShapeClick(); });
     HideCtrl("DisposalWin");
     HideCtrl("HouseListWin");
     ShowCtrl("HouseUserShape");
@@ -188,19 +208,6 @@ void CStateFamilyRoom::BindViews() {
     for (const char* name : kProfileNumbers) {
         Find<CCtlLabel>(name).With([](CCtlLabel& label) { label.SetShadow(OutlineKind::Thin, 0xFF000000); });
     }
-}
-
-void CStateFamilyRoom::ShowOwnAvatar() {
-    CCtlAvtShow* view = Find<CCtlAvtShow>("AvatarShow").Get();
-    if (!view) return;
-    if (CPlayerInfo* own = OwnPlayer()) {
-        const CPackScope pack(AvatarPack::kPlayers);
-        view->AttachModel(CreateAvatar(*own), own->IsMale());
-    }
-    view->SetViewOffset(kOwnOffset.x, kOwnOffset.y, kOwnOffset.z);
-    view->SetViewScale(kOwnScale);
-    view->SetOrbit({.yaw = kOwnYaw});
-    view->PlayAction(kOwnAction, true);
 }
 
 void CStateFamilyRoom::Initialize() {
@@ -246,6 +253,15 @@ void CStateFamilyRoom::SwitchView(int view) {
     m_nPreviousView = m_nView;
     m_nView = view;
     if (m_nPreviousView != m_nView) FindEffect(kViewOut[static_cast<size_t>(m_nPreviousView)]).Start();
+}
+
+void CStateFamilyRoom::OnRoomListClick() {
+    m_people.ShowFirstPage();
+    SwitchView(kPeopleView);
+}
+
+void CStateFamilyRoom::OnUserShapeClick() {
+    SwitchView(kProfileView);
 }
 
 void CStateFamilyRoom::OnViewClosed() {

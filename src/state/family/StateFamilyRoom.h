@@ -39,7 +39,7 @@ private:
     void Initialize() override;
     void MainStep() override;
     void Leave() override;
-    void OnEscape() override { ExitToHall(HallCode::kFamilyBack); }
+    void OnEscape() override { OnReturnToHallClick(); }
     void OnExit() override;
     EffectRef<> StartClosing() override;
 
@@ -47,8 +47,24 @@ private:
     void BindDialogButtons();
     void BindNotice();
     void BindViews();
+    void OnReturnToHallClick();
+    void OnFamilyCenterClick();
+    /// Only for a member of a family.
+    void OnMyFamilyClick();
+    void OnFamilyShopClick();
+    void OnMessageBoardClick();
+    /// The sign-in board and the treasury are for the family's own members.
+    void OnCheckInClick();
+    void OnFortuneClick();
+    /// For the head and the vice head in their own room.
+    void OnNoticeEditClick();
+    void OnBadgeExchangeClick();
+    void OnEventInquiryClick();
+    void OnClockClick();
+    void OnRoomListClick();
+    void OnUserShapeClick();
+
     void ShowProfile();
-    void ShowOwnAvatar();
     void ShowMCoins();
     void OnViewClosed();
     void ShowNotice(const std::string& notice);
