@@ -9,6 +9,7 @@
 #include "state/entry/StateLobbySel.h"
 #include "state/entry/StateLogin.h"
 #include "state/family/StateFamilyCenter.h"
+#include "state/family/StateFamilyRoom.h"
 #include "state/family/StateFamilyShop.h"
 #include "state/hall/StateCommunityHall.h"
 #include "state/lobby/StateLobby.h"
@@ -57,6 +58,7 @@ constexpr Row kStates[] = {
     {StateId::ShopSecondEntry, Make<CStateShop>},
     {StateId::FamilyCenter, Make<CStateFamilyCenter>},
     {StateId::FamilyShop, Make<CStateFamilyShop>},
+    {StateId::FamilyRoom, Make<CStateFamilyRoom>},
     {StateId::DbgMenu, Make<CStateDbgMenu>},
     {StateId::AvatarView, Make<CStateAvatarView>},
     {StateId::Note, Make<CStateNote>},

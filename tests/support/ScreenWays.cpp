@@ -11,6 +11,7 @@
 #include "dialog/family/BadgeExchangeDlg.h"
 #include "dialog/family/CheckInDlg.h"
 #include "dialog/family/FamilyFortuneDlg.h"
+#include "dialog/family/FamilyTextDlg.h"
 #include "dialog/family/MessageBoardDlg.h"
 #include "dialog/refine/RefineDlg.h"
 #include "dialog/wedding/CertificateDlg.h"
@@ -116,6 +117,19 @@ std::vector<WayClick> OnMallPage(std::initializer_list<WayClick> page, const cha
     clicks.push_back(WayClick::After("namenormal_1", kMallFilledMs, button));
     clicks.insert(clicks.end(), then);
     return clicks;
+}
+
+/// The home family's room, from the family centre's list once it has come: its first row, then the way in.
+std::vector<WayClick> IntoFamilyRoom() {
+    WayClick firstRow("RankList", 0);
+    firstRow.after = "Family1";
+    firstRow.waitMs = 1500;
+    return {"hallhouse", "Formal_Pop0", firstRow, "EnterFamilyRoom"};
+}
+
+/// What the family room's notice button opens for the head and the vice head.
+void OpenNoticeEdit() {
+    CStateMgr::Get().GetCurrentState()->Open<CAfficheAmendDlg>();
 }
 
 }  // namespace
@@ -376,6 +390,9 @@ std::span<const ScreenWay> ScreenWays() {
          StateId::Shop, "CurPrice"},
         {"the mall's whole outfit", StateId::CommunityHall, OnMallPage({"upper"}, "fitnormal_1", {"BuyAll"}),
          StateId::Shop, "WinItem0"},
+        {"the family room", StateId::CommunityHall, IntoFamilyRoom(), StateId::FamilyRoom, "HouseUserShape"},
+        {"the family notice edit", StateId::CommunityHall, IntoFamilyRoom(), StateId::FamilyRoom, "amendaffiche", 3000,
+         OpenNoticeEdit},
         {"the mall's cart", StateId::CommunityHall, OnMallPage({"upper"}, "shoppingbag_1", {"gouwuche"}), StateId::Shop,
          "bulletin"},
         // The family shop's room preview, once its first page has come in. Its pay and mail windows need the own

@@ -329,6 +329,21 @@ struct FamilyBadgesAck {
 
 // The family room: coming in and going out, its notice, clock and chat.
 
+/// The notice of the family whose room the player is in.
+using FamilyRoomNoticeReq = EmptyMsg<7593>;
+using FamilyRoomNoticeAck = ResultTextMsg<7594, FamilyRecord::kMaxNoticeBytes>;
+
+/// A click on the room's clock; the server answers with a line to show.
+using FamilyClockReq = EmptyMsg<2104>;
+
+struct FamilyClockAck {
+    static constexpr MsgId kId = 2105;
+    static constexpr size_t kMaxTextBytes = 26;
+    std::string text;
+
+    void Fields(CFieldIo& io) { io.Text(text, kMaxTextBytes); }
+};
+
 // end of the family room's messages
 
 // Who is in a family room, and the furniture that a family owns and places.

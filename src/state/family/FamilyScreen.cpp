@@ -1,12 +1,16 @@
 #include "state/family/FamilyScreen.h"
 
 #include "2DControl/QelUIMgr.h"
+#include "avatar/AvatarBuilder.h"
+#include "avatar/AvatarPacks.h"
+#include "avatar/view/CtlAvtShow.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "dialog/chat/CallCardMgr.h"
 #include "dialog/task/ExchangeAwardDlg.h"
 #include "state/hall/HallShared.h"
 #include "system/HallCodes.h"
 #include "system/config/ClientConfig.h"
+#include "system/files/Pack.h"
 #include "system/render/UIPicMgr.h"
 
 namespace {
@@ -14,6 +18,7 @@ namespace {
 /// The call card's pictures, which go with the card.
 constexpr const char* kCallCardPictures = "SuperCallDlg\\";
 constexpr uint32_t kHouseFadeMs = 1000;
+constexpr int kOwnFigureAction = 3;
 
 // The dance, shop and house places, the wedding and the rankings are reached through the hall; the play zone, the
 // family, the awards (but from the centre) and the options are not offered.
@@ -44,6 +49,19 @@ void CFamilyScreen::BindPlaceMenus() {
         // The hall takes the player on into the house, for which the request stays set.
         Exit(StateId::CohabitHouse, HallCode::kFamilyToHouse, true, true);
     });
+}
+
+void CFamilyScreen::ShowOwnAvatar(const OwnFigureView& framing) {
+    auto* view = Find<Ctl2D::CCtlAvtShow>("AvatarShow").Get();
+    if (!view) return;
+    if (CPlayerInfo* own = OwnPlayer()) {
+        const CPackScope pack(AvatarPack::kPlayers);
+        view->AttachModel(CreateAvatar(*own), own->IsMale());
+    }
+    view->SetViewOffset(framing.offset.x, framing.offset.y, framing.offset.z);
+    view->SetViewScale(framing.scale);
+    view->SetOrbit({.yaw = framing.yaw});
+    view->PlayAction(kOwnFigureAction, true);
 }
 
 void CFamilyScreen::OnPlaceEntry(PlaceEntry entry) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Math.h"
 #include "data/family/FamilyMgr.h"
 #include "state/common/CohabitExchange.h"
 #include "state/common/PlaceMenus.h"
@@ -25,6 +26,13 @@ public:
         FamilyCentreTab CFamilyMgr::*centreTab = nullptr;
     };
 
+    /// How the own figure stands in "AvatarShow".
+    struct OwnFigureView {
+        Vec3 offset;
+        float scale;
+        float yaw;
+    };
+
     /// A formal member; otherwise the player is told that they have no family.
     bool RefuseWithoutFamily();
 
@@ -38,6 +46,8 @@ protected:
 
     /// The menus' buttons, once the layout is loaded.
     void BindPlaceMenus();
+    /// The own figure in "AvatarShow", dancing.
+    void ShowOwnAvatar(const OwnFigureView& framing);
 
     void ExitTo(StateId next) { Exit(next, HallCode::kNone, false); }
     /// To the hall, which takes the trip `code`.

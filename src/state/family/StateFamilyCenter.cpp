@@ -19,10 +19,7 @@ namespace {
 
 constexpr const char* kPictures = "FamilyCenter\\";
 constexpr int kTabs = 3;
-constexpr int kOwnAction = 3;
-constexpr float kOwnYaw = -30;
-constexpr float kOwnScale = 2.6f;
-constexpr Vec3 kOwnOffset{-5, 2, 0};
+constexpr CFamilyScreen::OwnFigureView kOwnFigure{.offset = {-5, 2, 0}, .scale = 2.6f, .yaw = -30};
 // The opening and closing transitions of the three panels.
 constexpr std::array kPanelIn = {"tranwin21", "tranwin31", "tranwin41"};
 constexpr std::array kPanelOut = {"tranwin22", "tranwin32", "tranwin42"};
@@ -81,20 +78,7 @@ void CStateFamilyCenter::Load2DInterface() {
             button.EnableClickSound(false);
         });
     }
-    ShowOwnAvatar();
-}
-
-void CStateFamilyCenter::ShowOwnAvatar() {
-    CCtlAvtShow* view = Find<CCtlAvtShow>("AvatarShow").Get();
-    if (!view) return;
-    if (CPlayerInfo* own = OwnPlayer()) {
-        const CPackScope pack(AvatarPack::kPlayers);
-        view->AttachModel(CreateAvatar(*own), own->IsMale());
-    }
-    view->SetViewOffset(kOwnOffset.x, kOwnOffset.y, kOwnOffset.z);
-    view->SetViewScale(kOwnScale);
-    view->SetOrbit({.yaw = kOwnYaw});
-    view->PlayAction(kOwnAction, true);
+    ShowOwnAvatar(kOwnFigure);
 }
 
 void CStateFamilyCenter::Initialize() {

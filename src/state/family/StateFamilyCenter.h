@@ -45,7 +45,6 @@ private:
     void OnEscape() override { ExitToHall(HallCode::kFamilyBack); }
     EffectRef<> StartClosing() override;
 
-    void ShowOwnAvatar();
     void OnTabButtonClick(int tab);
     void OnPanelEffectEnd(int tab);
     void ShowTab();
