@@ -333,6 +333,38 @@ struct FamilyBadgesAck {
 
 // Who is in a family room, and the furniture that a family owns and places.
 
+/// The furniture of the family whose id it carries.
+using FamilyFurnitureReq = FamilyIdMsg<7587>;
+
+/// A piece of furniture that a family owns, by its item code.
+struct FamilyFurniture {
+    int32_t code = 0;
+    bool placed = false;  ///< In the room, rather than only owned.
+
+    void Fields(CFieldIo& io) { io(code, placed); }
+};
+
+struct FamilyFurnitureAck {
+    static constexpr MsgId kId = 7588;
+    int32_t result = 0;
+    std::vector<FamilyFurniture> pieces;
+
+    void Fields(CFieldIo& io) {
+        io(result);
+        if (result == 0) ListOf<int32_t>(io, pieces);
+    }
+};
+
+/// The piece to place of each kind, by item code; a kind's first code is the piece that every family has.
+struct FamilyDisposalReq {
+    static constexpr MsgId kId = 7591;
+    int32_t noticeBoard = 300, treasury = 500, clock = 400, messageBoard = 200, signInBoard = 0;
+
+    void Fields(CFieldIo& io) { io(noticeBoard, treasury, clock, messageBoard, signInBoard); }
+};
+/// 1: not the head or the vice head.
+using FamilyDisposalAck = ResultMsg<7592>;
+
 // end of the furniture's messages
 
 // The family shop and the family mail.
