@@ -86,7 +86,8 @@ void SendFurniture(CSession& session, const FamilyFurnitureReq& request) {
 /// as it was.
 void Place(StandInClans::Goods& goods, size_t kind, int32_t code) {
     if (code == kKindBases[kind]) goods.placed[kind] = 0;
-    else if (KindOf(code) == kind && std::ranges::find(goods.owned, code) != goods.owned.end()) goods.placed[kind] = code;
+    else if (KindOf(code) == kind && std::ranges::find(goods.owned, code) != goods.owned.end())
+        goods.placed[kind] = code;
 }
 
 void SaveDisposal(CSession& session, const FamilyDisposalReq& request) {
