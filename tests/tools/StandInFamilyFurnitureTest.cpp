@@ -6,7 +6,7 @@
 
 namespace {
 
-using StandInFamilyRoom = CStandInClientTest;
+using StandInFamilyFurniture = CStandInClientTest;
 
 std::string Placed(const FamilyFurnitureAck& ack) {
     std::string placed;
@@ -16,7 +16,7 @@ std::string Placed(const FamilyFurnitureAck& ack) {
     return placed;
 }
 
-TEST_F(StandInFamilyRoom, TheHeadsAndViceHeadsPlaceWhatTheFamilyOwns) {
+TEST_F(StandInFamilyFurniture, TheHeadsAndViceHeadsPlaceWhatTheFamilyOwns) {
     const FamilyFurnitureAck home = Ask<FamilyFurnitureAck>(FamilyFurnitureReq{kHomeFamilyId});
     EXPECT_EQ(home.pieces.size(), 10u);
     EXPECT_EQ(Placed(home), "1 201 301 501 ");
@@ -33,7 +33,7 @@ TEST_F(StandInFamilyRoom, TheHeadsAndViceHeadsPlaceWhatTheFamilyOwns) {
     EXPECT_EQ(Placed(Ask<FamilyFurnitureAck>(FamilyFurnitureReq{kHomeFamilyId})), "1 202 301 401 ");
 }
 
-TEST_F(StandInFamilyRoom, TheHomeRoomHasItsRosterAndGuestsInTwoParts) {
+TEST_F(StandInFamilyFurniture, TheHomeRoomHasItsRosterAndGuestsInTwoParts) {
     const std::string own = Ask<OwnRecordAck>(OwnRecordReq{}).player.m_szName;
     std::vector<FamilyRoomListAck> parts;
     m_pClient->Handlers().Add([&parts](const CMsg& msg) {
