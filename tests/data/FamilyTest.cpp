@@ -43,6 +43,9 @@ TEST_F(Family, TheRoomListsHostsFirst) {
     for (const FamilyRoomEntry& entry : m_family.m_roomList) order += entry.name;
     // The guests are sorted as the hosts are.
     EXPECT_EQ(order, "abcdef");
+    // A part that counts more rows than it has is dropped whole.
+    Receive(7586, Wire().I({3}).B({0}).Add(person(5, 0, "g", 1)).Add(person(5, 0, "h", 1)));
+    EXPECT_EQ(m_family.m_roomList.size(), 6u);
 }
 
 TEST_F(Family, TheShopKeepsWhatItReadBeforeAFault) {

@@ -138,8 +138,8 @@ TEST(FamilyRoomFurniture, CodesFindTheirPlaceOrNone) {
 
 TEST_F(CFamilyRoomPartsTest, TheViceHeadArrangesTheRoomAndSavesIt) {
     CStateFamilyRoom& room = EnterRoom("vicefurniture");
-    // The clock is owned but not placed.
-    Client().Expect("the placed pieces", [&] { return ShownPieces() == "11101"; });
+    // The notice board and the clock are owned but not placed.
+    Client().Expect("the placed pieces", [&] { return ShownPieces() == "11001"; });
     const size_t signInBoards = std::min<size_t>(Catalogue()[0].size(), 4);
     EXPECT_EQ(room.Furniture().Owned(0).size(), signInBoards);
     EXPECT_EQ(room.Furniture().Owned(3).size(), 1u);
@@ -156,20 +156,20 @@ TEST_F(CFamilyRoomPartsTest, TheViceHeadArrangesTheRoomAndSavesIt) {
     // A preview shows on this client at once; the second sign-in board is placed by the save.
     Client().Click("DisposalType0");
     Client().Click("itemcheck1");
-    EXPECT_EQ(ShownPieces(), "21101");
+    EXPECT_EQ(ShownPieces(), "21001");
     Client().Click("SaveDisposal");
     const auto saved = Client().ExpectSent<FamilyDisposalReq>();
-    EXPECT_TRUE(saved.signInBoard == 2 && saved.messageBoard == 201 && saved.noticeBoard == 301 && saved.clock == 400 &&
+    EXPECT_TRUE(saved.signInBoard == 2 && saved.messageBoard == 201 && saved.noticeBoard == 300 && saved.clock == 400 &&
                 saved.treasury == 501);
     EXPECT_EQ(room.GetView(), CStateFamilyRoom::kProfileView);
     Client().ExpectBox("会所布置成功");
     Client().ExpectSent(7587);
-    Client().Expect("the saved pieces", [&] { return ShownPieces() == "21101"; });
+    Client().Expect("the saved pieces", [&] { return ShownPieces() == "21001"; });
 }
 
 TEST_F(CFamilyRoomPartsTest, EachKindShowsExactlyWhatTheListPlaces) {
     CStateFamilyRoom& room = EnterRoom("vicefurniture");
-    Client().Expect("the placed pieces", [&] { return ShownPieces() == "11101"; });
+    Client().Expect("the placed pieces", [&] { return ShownPieces() == "11001"; });
     // Codes of nothing, props and pieces past the catalogue are passed over; kinds without a placed piece go back to
     // the one that every family has.
     Client().Push(

@@ -19,7 +19,7 @@ std::string Placed(const FamilyFurnitureAck& ack) {
 TEST_F(StandInFamilyFurniture, TheHeadsAndViceHeadsPlaceWhatTheFamilyOwns) {
     const FamilyFurnitureAck home = Ask<FamilyFurnitureAck>(FamilyFurnitureReq{kHomeFamilyId});
     EXPECT_EQ(home.pieces.size(), 10u);
-    EXPECT_EQ(Placed(home), "1 201 301 501 ");
+    EXPECT_EQ(Placed(home), "1 201 501 ");
     EXPECT_EQ(Ask<FamilyFurnitureAck>(FamilyFurnitureReq{kRivalFamilyId}).pieces.size(), 0u);
     EXPECT_EQ(Ask<FamilyFurnitureAck>(FamilyFurnitureReq{9999}).result, -1);
     EXPECT_EQ(Ask<FamilyItemsAck>(FamilyItemsReq{}).codes.size(), 10u);
@@ -30,7 +30,7 @@ TEST_F(StandInFamilyFurniture, TheHeadsAndViceHeadsPlaceWhatTheFamilyOwns) {
     EXPECT_EQ(Ask<FamilyDisposalAck>(arrangement).result, 1);
     m_server.State<CPlayerDirectory>().OfAccount("leo").sheet.m_byFamilyRole = 2;
     EXPECT_EQ(Ask<FamilyDisposalAck>(arrangement).result, 0);
-    EXPECT_EQ(Placed(Ask<FamilyFurnitureAck>(FamilyFurnitureReq{kHomeFamilyId})), "1 202 301 401 ");
+    EXPECT_EQ(Placed(Ask<FamilyFurnitureAck>(FamilyFurnitureReq{kHomeFamilyId})), "1 202 401 ");
 }
 
 TEST_F(StandInFamilyFurniture, TheHomeRoomHasItsRosterAndGuestsInTwoParts) {
