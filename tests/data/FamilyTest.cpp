@@ -36,10 +36,16 @@ TEST_F(Family, TheRoomListsHostsFirst) {
     };
     m_family.m_nVisitedId = 5;
     Receive(7586, Wire().I({2}).B({1}).Add(person(5, 1, "c", 3)).Add(person(6, 255, "d", 90)));
-    Receive(7586, Wire().I({2}).B({0}).Add(person(5, 1, "b", 8)).Add(person(5, 255, "a", 1)));
+    Receive(7586,
+            Wire().I({3}).B({0}).Add(person(5, 1, "b", 8)).Add(person(7, 0, "f", 50)).Add(person(5, 255, "a", 1)));
+    Receive(7586, Wire().I({1}).B({0}).Add(person(8, 1, "e", 2)));
     std::string order;
     for (const FamilyRoomEntry& entry : m_family.m_roomList) order += entry.name;
-    EXPECT_EQ(order, "abcd");
+    // The guests are sorted as the hosts are.
+    EXPECT_EQ(order, "abcdef");
+    // A part that counts more rows than it has is dropped whole.
+    Receive(7586, Wire().I({3}).B({0}).Add(person(5, 0, "g", 1)).Add(person(5, 0, "h", 1)));
+    EXPECT_EQ(m_family.m_roomList.size(), 6u);
 }
 
 TEST_F(Family, TheShopKeepsWhatItReadBeforeAFault) {

@@ -22,7 +22,7 @@ bool Succeeded(int32_t result) {
 }  // namespace
 
 bool FamilyRoomOrder(const FamilyRoomEntry& a, const FamilyRoomEntry& b) {
-    return a.isHost && (!b.isHost || std::tie(a.duty, a.level) > std::tie(b.duty, b.level));
+    return std::tie(a.isHost, a.duty, a.level) > std::tie(b.isHost, b.duty, b.level);
 }
 
 CFamilyMgr::CFamilyMgr() {

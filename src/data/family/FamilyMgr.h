@@ -7,7 +7,7 @@
 
 class CPlayerInfo;
 
-/// The hosts first, by duty and then by level, both falling; then the guests.
+/// The hosts first, then the guests, each by duty and then by level, both falling.
 bool FamilyRoomOrder(const FamilyRoomEntry& a, const FamilyRoomEntry& b);
 
 enum class FamilyCentreTab : int32_t { AllFamilies = 1, OwnFamily = 2 };

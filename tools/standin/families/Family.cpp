@@ -112,5 +112,4 @@ void ServeFamilyLookups(CStandIn& server) {
     server.On<FamilyApplicantsReq>([](CSession& session, const FamilyApplicantsReq& request) {
         session.Send(FamilyApplicantsAck{PeopleOf(session, request.familyId, false)});
     });
-    server.On<FamilyItemsReq>([](CSession& session) { session.Send(FamilyItemsAck{}); });
 }
