@@ -22,7 +22,8 @@ TEST_F(StandInFamilyFurniture, TheHeadsAndViceHeadsPlaceWhatTheFamilyOwns) {
     EXPECT_EQ(Placed(home), "1 201 501 ");
     EXPECT_EQ(Ask<FamilyFurnitureAck>(FamilyFurnitureReq{kRivalFamilyId}).pieces.size(), 0u);
     EXPECT_EQ(Ask<FamilyFurnitureAck>(FamilyFurnitureReq{9999}).result, -1);
-    EXPECT_EQ(Ask<FamilyItemsAck>(FamilyItemsReq{}).codes.size(), 10u);
+    // The props alone.
+    EXPECT_EQ(Ask<FamilyItemsAck>(FamilyItemsReq{}).codes, std::vector<int32_t>{602});
 
     // A member may not; a vice head may, and only with what the family owns.
     const FamilyDisposalReq arrangement{

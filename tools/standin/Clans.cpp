@@ -71,10 +71,10 @@ FamilyRecord DawnFamily() {
 constexpr std::string_view kFirstHalves[] = {"星光", "月影", "彩虹", "流云", "樱花", "海风", "雪舞", "烈焰", "梦幻"};
 constexpr std::string_view kSecondHalves[] = {"之翼", "乐团", "天团", "战队", "舞社", "联盟"};
 
-/// The home family has something of every kind, two sign-in boards more than the sample's catalogue and the family
-/// mail; its notice board and clock are only owned. The head's family has a notice board and a treasury.
+/// The home family has something of every kind, two sign-in boards more than the sample's catalogue and a prop; its
+/// notice board and clock are only owned. The head's family has a notice board and a treasury.
 void SeedGoods(std::map<int32_t, StandInClans::Goods>& goods) {
-    goods[kHomeFamilyId] = {.owned = {1, 2, 3, 4, 201, 202, 301, 401, 501, 601}, .placed = {1, 201, 0, 0, 501}};
+    goods[kHomeFamilyId] = {.owned = {1, 2, 3, 4, 201, 202, 301, 401, 501, 602}, .placed = {1, 201, 0, 0, 501}};
     goods[kDawnFamilyId] = {.owned = {302, 502}, .placed = {0, 0, 302, 0, 502}};
 }
 

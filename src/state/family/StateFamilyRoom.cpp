@@ -22,7 +22,8 @@ namespace {
 
 constexpr const char* kPictures = "FamilyRoom\\";
 /// The room's own pictures and those of the dialogs that it opens.
-constexpr std::array kPictureFolders = {kPictures, "AfficheAmend\\"};
+constexpr std::array kPictureFolders = {"MessageBoardDlg\\", "CheckInDlg\\",    "FamilyFortuneDlg\\",
+                                        "AfficheAmend\\",    "BadgeExchange\\", kPictures};
 
 // The closing and opening transitions of the three side views, and the windows that they show.
 constexpr std::array kViewOut = {"tranwin12", "tranwin22", "tranwin32"};
@@ -292,19 +293,12 @@ EffectRef<> CStateFamilyRoom::StartClosing() {
 
 // The notice.
 
-void CStateFamilyRoom::ShowNotice(const std::string& notice) {
-    for (int board = 0; board < kNoticeBoards; ++board) {
-        const auto label = Find<CCtlLabel>(Format("affichedetail%d", board));
-        label.SetText(Find(Format("affiche%d", board)).IsVisible() ? std::string_view(notice) : std::string_view());
-    }
-}
-
 void CStateFamilyRoom::OnNoticeAck(const FamilyRoomNoticeAck& ack) {
     if (ack.result != 0) {
         kNoticeRefusals.Show(ack.result);
         return;
     }
-    ShowNotice(ack.text);
+    m_furniture.ShowNotice(ack.text);
     CFamilyMgr::Get().m_ownFamily.notice = ack.text;
 }
 

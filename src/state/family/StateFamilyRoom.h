@@ -67,7 +67,6 @@ private:
     void ShowProfile();
     void ShowMCoins();
     void OnViewClosed();
-    void ShowNotice(const std::string& notice);
 
     void OnNoticeAck(const FamilyRoomNoticeAck& ack);
     void OnNoticeEditAck(const FamilyNoticeAck& ack);

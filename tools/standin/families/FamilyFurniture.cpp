@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <iterator>
+
 #include "standin/Families.h"
 #include "standin/FamilyPeople.h"
 #include "standin/StandIn.h"
@@ -115,6 +118,12 @@ void ServeFamilyFurniture(CStandIn& server) {
         const auto& goods = ClansOf(session).goods;
         const auto found = goods.find(sheet.m_nFamilyId);
         const bool member = !sheet.m_szFamilyName.empty() && sheet.m_bFamilyMember;
-        session.Send(FamilyItemsAck{0, member && found != goods.end() ? found->second.owned : std::vector<int32_t>{}});
+        // The props alone; furniture is the 7588 list's.
+        std::vector<int32_t> props;
+        if (member && found != goods.end()) {
+            std::ranges::copy_if(found->second.owned, std::back_inserter(props),
+                                 [](int32_t code) { return code > 600; });
+        }
+        session.Send(FamilyItemsAck{0, std::move(props)});
     });
 }
