@@ -129,6 +129,16 @@ TEST_F(CheckInDlgTest, TwelveMembersInTwoPacketsPageBySignedAndUnsigned) {
     EXPECT_EQ(Cell(1, 3), "0000-00-00  00:00");
     Play("click CBSignedIn");
     EXPECT_EQ(Cell(0, 2), "甲");
+
+    // A list that no longer fills the second page, as it comes while that page is shown, shows the first.
+    Scroll().SetPos(1);
+    Play("wait 100");
+    Client().Push(FamilyCheckInListAck{.today = std::string(kToday), .members = first});
+    Play("wait 100");
+    EXPECT_EQ(Scroll().GetPos(), 0);
+    EXPECT_EQ(Scroll().GetMax(), 0);
+    ASSERT_EQ(List().GetRowCount(), 5);
+    EXPECT_EQ(Cell(0, 2) + Cell(4, 2), "甲戊");
 }
 
 TEST_F(CheckInDlgTest, EveryoneSignedAndNobodyAtAll) {

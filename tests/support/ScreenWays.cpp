@@ -8,11 +8,7 @@
 #include "2DControl/QelUIMgr.h"
 #include "app/StateTable.h"
 #include "dialog/boss/TheBossDlg.h"
-#include "dialog/family/BadgeExchangeDlg.h"
-#include "dialog/family/CheckInDlg.h"
-#include "dialog/family/FamilyFortuneDlg.h"
 #include "dialog/family/FamilyTextDlg.h"
-#include "dialog/family/MessageBoardDlg.h"
 #include "dialog/refine/RefineDlg.h"
 #include "dialog/wedding/CertificateDlg.h"
 #include "dialog/wedding/IntimateFriendDlg.h"
@@ -37,6 +33,8 @@ constexpr const char* kCarnival = "wincarnieCheck";
 constexpr uint32_t kDialogInMs = 800;
 /// The hall's figure of the first daily task, an ice cream stall in the square.
 constexpr Point kFirstTaskFigure = {300, 535};
+/// The family room's panels slide in as its furniture comes.
+constexpr uint32_t kFamilyRoomInMs = 1500;
 /// The family shop's panels slide in as its first page fills.
 constexpr uint32_t kFamilyShopInMs = 1000;
 /// The world boss's notice greets the first entry into the hall of a run, and is in the way until it is closed.
@@ -55,11 +53,6 @@ void OpenRefine() {
     CStateMgr::Get().GetCurrentState()->Open<CRefineDlg>();
 }
 
-/// What the family room's badge button will do.
-void OpenBadgeExchange() {
-    CStateMgr::Get().GetCurrentState()->Open<CBadgeExchangeDlg>();
-}
-
 /// What the single house's wing button will do.
 void OpenWings() {
     CStateMgr::Get().GetCurrentState()->Open<CChibangDlg>();
@@ -75,22 +68,9 @@ void OpenIntimateFriends() {
     CStateMgr::Get().GetCurrentState()->Open<CIntimateFriendDlg>();
 }
 
-/// What the family room's message boards will open.
-void OpenMessageBoard() {
-    CStateMgr::Get().GetCurrentState()->Open<CMessageBoardDlg>();
-}
-
 /// What the bag's and the card's certificate requests will open, with nobody's certificate remembered.
 void OpenCertificate() {
     CStateMgr::Get().GetCurrentState()->Open<CCertificateDlg>();
-}
-
-/// What the family room's sign-in board and treasury will open for a member of the room's family.
-void OpenCheckIn() {
-    CStateMgr::Get().GetCurrentState()->Open<CCheckInDlg>();
-}
-void OpenFortune() {
-    CStateMgr::Get().GetCurrentState()->Open<CFamilyFortuneDlg>();
 }
 
 /// The own card, from the hall's room list, then `more`.
@@ -125,6 +105,13 @@ std::vector<WayClick> IntoFamilyRoom() {
     firstRow.after = "Family1";
     firstRow.waitMs = 1500;
     return {"hallhouse", "Formal_Pop0", firstRow, "EnterFamilyRoom"};
+}
+
+/// The home family's room, then a click on what opens a dialog there once the room's furniture has come in.
+std::vector<WayClick> IntoFamilyDialog(const char* button) {
+    std::vector<WayClick> clicks = IntoFamilyRoom();
+    clicks.push_back(WayClick::After(button, kFamilyRoomInMs, button));
+    return clicks;
 }
 
 /// What the family room's notice button opens for the head and the vice head.
@@ -205,14 +192,6 @@ std::span<const ScreenWay> ScreenWays() {
          StateId::CommunityHall,
          "WinExchangeAward"},
         {"the rank reward", StateId::CommunityHall, {}, StateId::CommunityHall, "GetReward", 3000, OpenRankReward},
-        {"the family sign-in board",
-         StateId::CommunityHall,
-         {},
-         StateId::CommunityHall,
-         "WinCheckIn",
-         3000,
-         OpenCheckIn},
-        {"the family treasury", StateId::CommunityHall, {}, StateId::CommunityHall, "WinFamFortune", 3000, OpenFortune},
         {"the wedding hall",
          StateId::LobbySel,
          {"server0", WayClick::After(kLanded, 500, "hallhouse"), "Formal_Pop2",
@@ -233,13 +212,6 @@ std::span<const ScreenWay> ScreenWays() {
          "CateQuitBtn",
          3000,
          OpenCertificate},
-        {"the family message board",
-         StateId::CommunityHall,
-         {},
-         StateId::CommunityHall,
-         "FamMesList",
-         3000,
-         OpenMessageBoard},
         {"the item bag",
          StateId::LobbySel,
          {"server0", WayClick(kDancePlace, kLanded), WayClick::After(kRoomListed, kPanelsInMs, "ItemsButton")},
@@ -360,13 +332,6 @@ std::span<const ScreenWay> ScreenWays() {
          {"server0", WayClick(kDancePlace, kLanded), WayClick::After(kRoomListed, kPanelsInMs, "partner")},
          StateId::CommunityHall,
          "group_name"},
-        {"the badge exchange",
-         StateId::CommunityHall,
-         {},
-         StateId::CommunityHall,
-         "SpecialExchangeWin",
-         3000,
-         OpenBadgeExchange},
         {"the cheer band", StateId::Lobby, {"createroom", "Dialog-OK", "roomitem"}, StateId::Room, "CheckList"},
         {"the item mall", StateId::CommunityHall, InMall({}), StateId::Shop, "Elaboratewin"},
         {"the mall's purchase", StateId::CommunityHall, OnMallPage({"upper"}, "buynormal_1"), StateId::Shop, "ok"},
@@ -393,6 +358,15 @@ std::span<const ScreenWay> ScreenWays() {
         {"the family room", StateId::CommunityHall, IntoFamilyRoom(), StateId::FamilyRoom, "HouseUserShape"},
         {"the family notice edit", StateId::CommunityHall, IntoFamilyRoom(), StateId::FamilyRoom, "amendaffiche", 3000,
          OpenNoticeEdit},
+        // The home family's dialogs, from the pieces that it has placed in its room and from the badge button.
+        {"the family sign-in board", StateId::CommunityHall, IntoFamilyDialog("BnFamCheckIn1"), StateId::FamilyRoom,
+         "WinCheckIn"},
+        {"the family treasury", StateId::CommunityHall, IntoFamilyDialog("BnFamFortune1"), StateId::FamilyRoom,
+         "WinFamFortune"},
+        {"the family message board", StateId::CommunityHall, IntoFamilyDialog("BnFamBBS1"), StateId::FamilyRoom,
+         "FamMesList"},
+        {"the badge exchange", StateId::CommunityHall, IntoFamilyDialog("BadgeExchange"), StateId::FamilyRoom,
+         "SpecialExchangeWin"},
         {"the mall's cart", StateId::CommunityHall, OnMallPage({"upper"}, "shoppingbag_1", {"gouwuche"}), StateId::Shop,
          "bulletin"},
         // The family shop's room preview, once its first page has come in. Its pay and mail windows need the own

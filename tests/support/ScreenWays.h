@@ -69,22 +69,21 @@ struct ScreenWay {
 /// mailbox at the hall's dance place, past the reward notice that greets a newcomer there; the
 /// results of a game played to its end, of a key-sequence game, and of the games that the matches of the match
 /// channels and of the stage match start; the puzzle pieces and the item bag, open over the hall's room list; the
-/// alchemy on the community hall, where the player card will open it; the family message board, on the hall until the
-/// family room's boards open it; the rights game, from the hall's hidden button;
+/// alchemy on the community hall, where the player card will open it; the rights game, from the hall's hidden button;
 /// the carnival of the hall's play zone, and the angels' gift showcase, angel dialog and wish list that it leads to;
 /// the hall's first daily task and its award exchange; the rank reward, on the hall until the web screen opens it; the
 /// baby dialog from the own entry of the lobby's player menu; the player card from the lobby's player menu, with its
 /// rights page, its outfit bag or its statistics open, and the own card from the hall's room list, with its point
 /// exchange, its achievements, its skills, its student application or its promoter window open; the zodiac board of the
 /// own card and its trial window; the cheer band of the own room's item button; the wedding hall's two dialogs and the
-/// couple certificate; the family's sign-in board, treasury, message board and badge exchange, on the hall until the
-/// family room opens them; the item mall from the hall's shop panel, and each of its purchase and gift dialogs by what
+/// couple certificate; the item mall from the hall's shop panel, and each of its purchase and gift dialogs by what
 /// opens it on a page of the grid. Also the rainbow tasks that the carnival asks for, and the growth wings on the hall,
 /// where the single house's wing button will open them. Also the world boss's notice as the hall's first entry shows
 /// it and as the server's news of the boss opens it, the own card's monster handbook, the partner team that a newcomer
 /// founds from the hall's room list, and the love-house choice of the hall's home panel; the family shop's room
-/// preview; the family room, entered from the family centre's list, and the notice editor that its button opens there
-/// for the head and the vice head.
+/// preview; the family room, entered from the family centre's list, the notice editor that its button opens there
+/// for the head and the vice head, and the sign-in board, treasury and message board that its placed pieces open and
+/// the badge exchange of its button.
 std::span<const ScreenWay> ScreenWays();
 
 /// The screens that a request alone gives, then every way, for the tests that try them all under bad input. With

@@ -218,6 +218,14 @@ void CCheckInDlg::ShowTab(Tab tab) {
 void CCheckInDlg::FillPage() {
     m_tabs.Select(static_cast<int>(m_tab));
     const std::vector<CheckInMember>& shown = m_tab == Tab::SignedIn ? m_lists.signedIn : m_lists.toSignIn;
+    // A shorter list than the page showed moves the bar back, and the page that it then stands on is the one filled.
+    // The bar is only moved when its range or place changes, as a move fills the page again.
+    m_scroll.With([&](CCtlScrollBar& bar) {
+        const int last = LastCheckInPage(shown.size()), before = bar.GetPos();
+        if (bar.GetMax() == last && bar.GetMin() == 0) return;
+        bar.SetRange(0, last);
+        bar.SetPos(std::min(before, last));
+    });
     CCtlReportList* list = m_list.Get();
     if (list) list->DeleteAllItems();
     const int page = m_scroll ? m_scroll.Get()->GetPos() : 0;
@@ -230,10 +238,6 @@ void CCheckInDlg::FillPage() {
         row.SetNameCell(2, member.name, member.level, kCheckInLevels);
         row.SetText(3, FamilyDateText(member.signedAt));
     }
-    m_scroll.With([&](CCtlScrollBar& bar) {
-        bar.SetRange(0, LastCheckInPage(shown.size()));
-        bar.SetPos(bar.GetPos());
-    });
 }
 
 void CCheckInDlg::ShowLabels() {
