@@ -40,6 +40,7 @@ std::string RoomLayout() {
     add("Button", "clockshow%d", 3, 550);
     add("Button", "BnFamFortune%d", 3, 600);
     layout += R"(<CheckBox name="RoomDisposal" x="300" y="500" w="40" h="20"/>)";
+    layout += R"(<EditBox name="ChatEdit" x="300" y="540" w="200" h="20"/>)";
     layout += FragmentBody("FamilyRoomDisposal.xml") + FragmentBody("FamilyRoomPeople.xml") + "</Screen>";
     // Buttons need a picture, which the sample's theme would draw.
     for (const std::string_view button : {"<Button ", "<CheckBox "}) {
@@ -245,6 +246,9 @@ TEST_F(CFamilyRoomPartsTest, ThePeopleComeTenToAPageAndAtMostOnceInFiveSeconds) 
     Client().Expect("the list again", [] { return !CQelUIMgr::Get().FindControl("updatelist")->IsDisabled(); });
     Client().ClickRow("memberlist", 0);
     Client().Expect("the card", [&] { return room.Dialogs().IsOpen<CPlayerInformationDlg>(); });
+    // A whisper begun on the card goes into the room's chat line.
+    room.Dialogs().Find<CPlayerInformationDlg>()->OnWhisper.Invoke("路过的");
+    EXPECT_EQ(Client().TextOf("ChatEdit"), "[路过的] ");
 }
 
 TEST_F(CFamilyRoomPartsTest, TheSummaryIsTheViewedFamilysOnly) {

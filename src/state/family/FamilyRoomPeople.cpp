@@ -91,7 +91,9 @@ void CFamilyRoomPeople::OnMemberListClick(int row) {
     const std::optional<std::string> name = m_list ? m_list.Get()->GetCellText(row, kNameColumn) : std::nullopt;
     if (!name || name->empty()) return;
     const FamilyMember* member = CFamilyMgr::Get().FindMember(*name);
-    OpenPlayerCard(*this, *name, member ? member->sex : kMale);
+    // A whisper begun on the card goes into the room's chat line.
+    OpenPlayerCard(*this, *name, member ? member->sex : kMale,
+                   {.whisper = [this](const std::string& to) { m_room.Chat().StartWhisper(to); }});
 }
 
 void CFamilyRoomPeople::OnFamilyInfoAck(const FamilyDetailAck& ack) {

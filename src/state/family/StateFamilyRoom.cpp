@@ -43,9 +43,10 @@ constexpr std::array kProfileNumbers = {"ShapeLevel", "ShapeGMoney", "ShapeMMone
 constexpr CFamilyScreen::OwnFigureView kOwnFigure{.offset = {-5, 2, 0}, .scale = 2.4f, .yaw = -20};
 
 /// They sound when the pointer comes over them, not when they are clicked.
-constexpr std::array kQuietButtons = {"FamilyCenter",  "MyFamily",   "FamilyShop",  "ReturnToHall",  "afficheamend",
-                                      "BadgeExchange", "familyrank", "familyhouse", "familywedding", "familyfamily",
-                                      "RoomDisposal",  "roomlist",   "usershape"};
+constexpr std::array kQuietButtons = {"FamilyCenter",  "MyFamily",      "FamilyShop",   "ReturnToHall",  "afficheamend",
+                                      "BadgeExchange", "familyrank",    "familyhouse",  "familywedding", "familyfamily",
+                                      "RoomDisposal",  "CloseDisposal", "SaveDisposal", "roomlist",      "usershape",
+                                      "updatelist",    "listpageup",    "listpagedown"};
 
 const CResultTexts kNoticeRefusals = {{kFamilyDatabaseError, "数据库错误"}, {1, "当前家族信息错误"}};
 const CResultTexts kNoticeEditResults = {{0, "公告已修改"}, {-1, "您不是族长，不可以修改"}, {-2, "您输入的字符过长"}};

@@ -32,6 +32,7 @@ public:
 
     CFamilyRoomFurniture& Furniture() { return m_furniture; }
     CFamilyRoomPeople& People() { return m_people; }
+    CChatBar& Chat() { return m_chat; }
 
 private:
     void PreLoad() override;
