@@ -61,8 +61,11 @@ TEST(HallTrips, ArrivalsFollowTheirCodes) {
     EXPECT_EQ(ArrivalOf(16), HallArrival::House);
     EXPECT_EQ(ArrivalOf(42), HallArrival::HousePanel);
     EXPECT_EQ(ArrivalOf(47), HallArrival::Selection);
-    // The returns to the square end on the way, and 27, 32, 33, 43 and 45 only lead on through the hall.
-    for (const int32_t none : {0, 9, 15, 27, 32, 33, 43, 45, 46, 48}) EXPECT_EQ(ArrivalOf(none), HallArrival::None);
+    // The family screens' ways to the house place and the rankings end in the hall while those screens are missing.
+    EXPECT_EQ(ArrivalOf(32), HallArrival::House);
+    EXPECT_EQ(ArrivalOf(33), HallArrival::WebPages);
+    // The returns to the square end on the way, and 27, 43 and 45 only lead on through the hall.
+    for (const int32_t none : {0, 9, 15, 27, 43, 45, 46, 48}) EXPECT_EQ(ArrivalOf(none), HallArrival::None);
 }
 
 TEST(HallTrips, TheCameraIsPlacedByWhereThePlayerComesFrom) {

@@ -114,6 +114,20 @@ std::vector<WayClick> IntoFamilyDialog(const char* button) {
     return clicks;
 }
 
+/// The own family's shop, from its room once the room has come in, and what is clicked there once its first page has
+/// filled: the shop locks its screen until the family's replies have come.
+std::vector<WayClick> InFamilyShop(std::initializer_list<WayClick> more) {
+    std::vector<WayClick> clicks = IntoFamilyRoom();
+    clicks.push_back(WayClick::After("HouseUserShape", kFamilyRoomInMs, "FamilyShop"));
+    std::vector<WayClick> inShop(more);
+    if (!inShop.empty()) {
+        inShop.front().after = "normal_1";
+        inShop.front().waitMs = kFamilyShopInMs;
+    }
+    clicks.insert(clicks.end(), inShop.begin(), inShop.end());
+    return clicks;
+}
+
 /// What the family room's notice button opens for the head and the vice head.
 void OpenNoticeEdit() {
     CStateMgr::Get().GetCurrentState()->Open<CAfficheAmendDlg>();
@@ -369,13 +383,14 @@ std::span<const ScreenWay> ScreenWays() {
          "SpecialExchangeWin"},
         {"the mall's cart", StateId::CommunityHall, OnMallPage({"upper"}, "shoppingbag_1", {"gouwuche"}), StateId::Shop,
          "bulletin"},
-        // The family shop's room preview, once its first page has come in. Its pay and mail windows need the own
-        // record, which the hall asks for: their ways will go through the family room.
-        {"the family shop's room preview",
-         StateId::FamilyShop,
-         {WayClick::After("namenormal_4", kFamilyShopInMs, "CBChoseElem_4"), "previewBn"},
-         StateId::FamilyShop,
-         "sawPre"},
+        // The family shop's room preview, the pay window of a message board that the home family lacks, and the
+        // family mail that its first prop opens.
+        {"the family shop's room preview", StateId::CommunityHall, InFamilyShop({"CBChoseElem_4", "previewBn"}),
+         StateId::FamilyShop, "sawPre"},
+        {"the family shop's pay window", StateId::CommunityHall, InFamilyShop({"CBMessageBoard_InFS", "buynormal_4"}),
+         StateId::FamilyShop, "confirmPay"},
+        {"the family mail", StateId::CommunityHall, InFamilyShop({"CBProp_InFS", "buynormal_1", "confirmPay"}),
+         StateId::FamilyShop, "confirmSendFM"},
     };
     return ways;
 }

@@ -81,9 +81,9 @@ struct ScreenWay {
 /// where the single house's wing button will open them. Also the world boss's notice as the hall's first entry shows
 /// it and as the server's news of the boss opens it, the own card's monster handbook, the partner team that a newcomer
 /// founds from the hall's room list, and the love-house choice of the hall's home panel; the family shop's room
-/// preview; the family room, entered from the family centre's list, the notice editor that its button opens there
-/// for the head and the vice head, and the sign-in board, treasury and message board that its placed pieces open and
-/// the badge exchange of its button.
+/// preview, pay window and family mail, reached from the family room; the family room, entered from the family
+/// centre's list, the notice editor that its button opens there for the head and the vice head, and the sign-in
+/// board, treasury and message board that its placed pieces open and the badge exchange of its button.
 std::span<const ScreenWay> ScreenWays();
 
 /// The screens that a request alone gives, then every way, for the tests that try them all under bad input. With

@@ -7,6 +7,7 @@
 #include "2DControl/controls/CtlEdit.h"
 #include "2DControl/controls/CtlLabel.h"
 #include "2DControl/controls/CtlScrollBar.h"
+#include "avatar/view/CtlAvtShow.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "platform/FileSystem.h"
 #include "system/InstanceMgr.h"
@@ -43,11 +44,10 @@ constexpr std::array<PreviewPieces, CStateFamilyShop::kFurnitureTabs> kPreviewPi
 constexpr std::array kMainWindows = {"WinFamilyShop", "WinPreview", "WinLeave"};
 constexpr std::array kComing = {"tranwinComeUp", "tranwinComeLeft", "tranwinComeRight"};
 constexpr std::array kLeaving = {"tranwinLeaveUp", "tranwinLeaveRight", "tranwinLeaveLeft"};
-/// They sound when the pointer comes over them, not when they are clicked.
-constexpr std::array kQuietButtons = {
-    "leaveFamilyShopBn", "Go2FamCenter", "Go2MyFam",      "familyhouse",  "familywedding",
-    "familyfamily",      "familyrank",   "previewBn",     "sawPre",       "confirmPay",
-    "cancelPay",         "payClose",     "confirmSendFM", "cancelSendFM", "leaveSendFM"};
+/// The ways out, the preview's, pay window's and mail window's buttons sound when the pointer comes over them too.
+constexpr std::array kHoverButtons = {"leaveFamilyShopBn", "Go2FamCenter", "Go2MyFam", "previewBn",     "sawPre",
+                                      "confirmPay",        "cancelPay",    "payClose", "confirmSendFM", "cancelSendFM",
+                                      "leaveSendFM"};
 
 constexpr uint32_t kMoneyShadow = 0xFF000000, kTitleShadow = 0xFF86B544;
 
@@ -88,16 +88,17 @@ void CStateFamilyShop::Load2DInterface() {
         Find<CCtlLabel>(label).With([](CCtlLabel& money) { money.SetShadow(OutlineKind::Thin, kMoneyShadow); });
     }
     Find<CCtlLabel>("lblTitle").With([](CCtlLabel& title) { title.SetShadow(OutlineKind::Thin, kTitleShadow); });
-    for (const char* name : kQuietButtons) {
-        Find<CCtlButton>(name).With([](CCtlButton& button) {
-            button.EnableHoverSound(true);
-            button.EnableClickSound(false);
-        });
+    for (const char* name : kHoverButtons) {
+        Find<CCtlButton>(name).With([](CCtlButton& button) { button.EnableHoverSound(true); });
     }
+    // The buy buttons make no sound of their own; the avatar views frame one article close up.
     for (int slot = 1; slot <= kSlots; ++slot) {
         Find<CCtlButton>(Format("buynormal_%d", slot)).With([](CCtlButton& buy) { buy.EnableClickSound(false); });
+        Find<CCtlAvtShow>(Format("avtnormal_%d", slot)).With([](CCtlAvtShow& view) {
+            view.SetLayoutMode(ShowLayout::Item);
+        });
     }
-    DisableCtrl("AvtShowPreview");
+    Find<CCtlAvtShow>("AvtShowPreview").Disable().With([](CCtlAvtShow& view) { view.SetLayoutMode(ShowLayout::Item); });
 }
 
 void CStateFamilyShop::BindSlots() {

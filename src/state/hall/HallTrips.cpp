@@ -79,9 +79,10 @@ struct ArrivalRow {
     HallArrival arrival;
 };
 
-// Unused places in a row are kNone, which no trip has.
+// Unused places in a row are kNone, which no trip has. The family screens' ways to the rankings and the house pass
+// through the hall; while those screens are not there, the hall is where they end, and it arrives as for its own trips.
 constexpr ArrivalRow kArrivals[] = {
-    {{kToRanking, kShopToRanking, kHouseToRanking, kWeddingToRanking}, HallArrival::WebPages},
+    {{kToRanking, kShopToRanking, kHouseToRanking, kWeddingToRanking, kFamilyToRanking}, HallArrival::WebPages},
     {{kToPlayZone}, HallArrival::Carnival},
     {{kToWedding}, HallArrival::WeddingRecord},
     {{kShopToWedding, kHouseToWedding, kRankingToWedding, kFamilyToWedding, kDanceToWedding},
@@ -89,7 +90,7 @@ constexpr ArrivalRow kArrivals[] = {
     {{kToShop, kHouseToShop, kRankingToShop, kFamilyToShop, kWeddingToShop, kDanceToShop}, HallArrival::ShopPanel},
     {{kToDance, kShopToDance, kHouseToDance, kRankingToDance, kFamilyToDance, kWeddingToDance}, HallArrival::RoomList},
     {{kToFamily, kShopToFamily, kHouseToFamily, kWeddingToFamily}, HallArrival::FamilyCentre},
-    {{kToHouse, kShopToHouse, kWeddingToHouse}, HallArrival::House},
+    {{kToHouse, kShopToHouse, kWeddingToHouse, kFamilyToHouse}, HallArrival::House},
     {{kDanceToHouse}, HallArrival::HousePanel},
     {{kToFar}, HallArrival::Selection},
 };
