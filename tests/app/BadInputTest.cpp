@@ -159,41 +159,49 @@ void ExpectMallUsable(CHarness& client) {
     if (client.Control("WinShop").IsDisabled()) FailScenario("the mall left disabled with no dialog open");
 }
 
-TEST(BadInputTest, NoScreenBreaksUnderRandomInput) {
-    std::mt19937 random(Setting("TARVIO_MONKEY_SEED", 1));
+// Each screen, and each way to a dialog, is a test of its own, in a process of its own; the random input has a seed of
+// its own for each.
+class BadInputTest : public testing::TestWithParam<size_t> {
+protected:
+    StateId Screen() const { return BadInputRuns().at(GetParam()).first; }
+    const ScreenWay* Way() const { return BadInputRuns().at(GetParam()).second; }
+};
+
+TEST_P(BadInputTest, NoScreenBreaksUnderRandomInput) {
+    const StateId screen = Screen();
+    const ScreenWay* way = Way();
+    std::mt19937 random(Setting("TARVIO_MONKEY_SEED", 1) + static_cast<uint32_t>(GetParam()));
     const uint32_t actions = Setting("TARVIO_MONKEY_ACTIONS", 120);
-    for (const auto& [screen, way] : BadInputRuns()) {
-        OnScreen(Name(screen, way), "random input", [&](std::unique_ptr<CHarness>& client) {
-            Reach(client, screen, way);
-            const size_t heapBefore = HeapBytesInUse();
-            uint32_t quits = 0, reopened = 0;
-            for (uint32_t done = 0; done < actions; ++done) {
-                // A game that the input has ended starts again on the screen.
-                if (client->HasQuit()) {
-                    ++quits;
-                    client.reset();
-                    Reach(client, screen, way);
-                }
-                // Back to the screen now and then, when the input has led away from it, but not past a logout; and
-                // along the way again when the input has closed its dialog, as the player card's close button does.
-                const StateId now = IScreens::Get().GetCurrentId();
-                if (done % 40 == 39 && now != screen && now != StateId::Login && !IScreens::Get().IsLoading())
-                    client->RequestState(screen);
-                else if (done % 40 == 39 && now == screen && way && way->awaited && !client->IsShown(way->awaited)) {
-                    client.reset();
-                    Reach(client, screen, way);
-                    ++reopened;
-                }
-                Act(*client, random);
+    OnScreen(Name(screen, way), "random input", [&](std::unique_ptr<CHarness>& client) {
+        Reach(client, screen, way);
+        const size_t heapBefore = HeapBytesInUse();
+        uint32_t quits = 0, reopened = 0;
+        for (uint32_t done = 0; done < actions; ++done) {
+            // A game that the input has ended starts again on the screen.
+            if (client->HasQuit()) {
+                ++quits;
+                client.reset();
+                Reach(client, screen, way);
             }
-            if (!client->HasQuit()) client->Wait(500);
-            ExpectMallUsable(*client);
-            EXPECT_LT(HeapBytesInUse(), heapBefore + kGrowthLimit) << "on screen " << Name(screen);
-            std::printf("screen %2s: %u actions, %u quits, %u times reopened, ends on %2d, %zu errors\n",
-                        Name(screen, way).c_str(), actions, quits, reopened,
-                        static_cast<int>(IScreens::Get().GetCurrentId()), client->Problems().List().size());
-        });
-    }
+            // Back to the screen now and then, when the input has led away from it, but not past a logout; and
+            // along the way again when the input has closed its dialog, as the player card's close button does.
+            const StateId now = IScreens::Get().GetCurrentId();
+            if (done % 40 == 39 && now != screen && now != StateId::Login && !IScreens::Get().IsLoading())
+                client->RequestState(screen);
+            else if (done % 40 == 39 && now == screen && way && way->awaited && !client->IsShown(way->awaited)) {
+                client.reset();
+                Reach(client, screen, way);
+                ++reopened;
+            }
+            Act(*client, random);
+        }
+        if (!client->HasQuit()) client->Wait(500);
+        ExpectMallUsable(*client);
+        EXPECT_LT(HeapBytesInUse(), heapBefore + kGrowthLimit) << "on screen " << Name(screen);
+        std::printf("screen %2s: %u actions, %u quits, %u times reopened, ends on %2d, %zu errors\n",
+                    Name(screen, way).c_str(), actions, quits, reopened,
+                    static_cast<int>(IScreens::Get().GetCurrentId()), client->Problems().List().size());
+    });
 }
 
 /// The notice of the lost connection, and the login after it. The debug screens need no link and stay.
@@ -210,20 +218,20 @@ void ExpectLostLink(CHarness& client, StateId screen) {
 }
 
 // On the login there is no link to drop but the one of a login under way, which has its own scenario.
-TEST(BadInputTest, DroppedLinkLeadsToTheLoginFromEveryScreen) {
-    for (const auto& [screen, way] : BadInputRuns()) {
-        if (screen == StateId::Login) continue;
-        OnScreen(Name(screen, way), "a link dropped", [&](std::unique_ptr<CHarness>& client) {
-            Reach(client, screen, way);
-            ExpectLostLink(*client, screen);
-        });
-        if (way) continue;
-        OnScreen(Name(screen), "a link dropped while loading", [&](std::unique_ptr<CHarness>& client) {
-            client = Start(screen);
-            BeginLoading(*client, screen);
-            ExpectLostLink(*client, screen);
-        });
-    }
+TEST_P(BadInputTest, DroppedLinkLeadsToTheLogin) {
+    const StateId screen = Screen();
+    const ScreenWay* way = Way();
+    if (screen == StateId::Login) GTEST_SKIP() << "the login has no link to drop";
+    OnScreen(Name(screen, way), "a link dropped", [&](std::unique_ptr<CHarness>& client) {
+        Reach(client, screen, way);
+        ExpectLostLink(*client, screen);
+    });
+    if (way) return;
+    OnScreen(Name(screen), "a link dropped while loading", [&](std::unique_ptr<CHarness>& client) {
+        client = Start(screen);
+        BeginLoading(*client, screen);
+        ExpectLostLink(*client, screen);
+    });
 }
 
 /// A screen that is loading quits at once; another asks first.
@@ -234,19 +242,22 @@ void ExpectQuit(CHarness& client) {
     client.Expect("the game to quit", [&] { return client.HasQuit(); });
 }
 
-TEST(BadInputTest, ClosedWindowQuitsFromEveryScreen) {
-    for (const auto& [screen, way] : BadInputRuns()) {
-        OnScreen(Name(screen, way), "the window closed", [&](std::unique_ptr<CHarness>& client) {
-            Reach(client, screen, way);
-            ExpectQuit(*client);
-        });
-        if (way) continue;
-        OnScreen(Name(screen), "the window closed while loading", [&](std::unique_ptr<CHarness>& client) {
-            client = Start(screen);
-            BeginLoading(*client, screen);
-            ExpectQuit(*client);
-        });
-    }
+TEST_P(BadInputTest, ClosedWindowQuits) {
+    const StateId screen = Screen();
+    const ScreenWay* way = Way();
+    OnScreen(Name(screen, way), "the window closed", [&](std::unique_ptr<CHarness>& client) {
+        Reach(client, screen, way);
+        ExpectQuit(*client);
+    });
+    if (way) return;
+    OnScreen(Name(screen), "the window closed while loading", [&](std::unique_ptr<CHarness>& client) {
+        client = Start(screen);
+        BeginLoading(*client, screen);
+        ExpectQuit(*client);
+    });
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, BadInputTest, testing::Range(size_t{0}, BadInputRuns().size()),
+                         [](const testing::TestParamInfo<size_t>& info) { return BadInputRunName(info.param); });
 
 }  // namespace

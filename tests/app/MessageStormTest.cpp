@@ -154,15 +154,6 @@ std::vector<CMsg> Sweep(const KnownMessage& known) {
     return shapes;
 }
 
-std::string TestName(std::string_view wayName) {
-    std::string name;
-    for (const char c : wayName) {
-        if (std::isalnum(static_cast<unsigned char>(c))) name += c;
-        else if (!name.empty() && name.back() != '_') name += '_';
-    }
-    return name;
-}
-
 // The long ways open dialogs whose records no screen of their own receives; each way, in a process of its own, gets
 // every record that its screen and dialogs know swept. A record that rightly leads elsewhere, as a kick to the login,
 // or closes the way's dialog is followed by a fresh client on the way again.
@@ -211,7 +202,7 @@ TEST_P(WaySweepTest, NoDialogBreaksUnderItsRecordsCutAndOutOfRange) {
 
 INSTANTIATE_TEST_SUITE_P(Ways, WaySweepTest, testing::Range(size_t{0}, ScreenWays().size()),
                          [](const testing::TestParamInfo<size_t>& info) {
-                             return TestName(ScreenWays()[info.param].name);
+                             return TestNameOf(ScreenWays()[info.param].name);
                          });
 
 // Each screen, and each way to a dialog, is stormed in a process of its own, with a seed of its own.
@@ -229,10 +220,6 @@ TEST_P(MessageStormTest, NoScreenBreaksUnderBadMessages) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MessageStormTest, testing::Range(size_t{0}, BadInputRuns().size()),
-                         [](const testing::TestParamInfo<size_t>& info) {
-                             const auto run = BadInputRuns().at(info.param);
-                             return TestName(run.second ? std::string(run.second->name)
-                                                        : "screen " + std::to_string(static_cast<int>(run.first)));
-                         });
+                         [](const testing::TestParamInfo<size_t>& info) { return BadInputRunName(info.param); });
 
 }  // namespace

@@ -1,9 +1,10 @@
-// Every spend of the mall's purchase and gift dialogs, each opened by the mall's own buttons, and of the hall's pet
-// window waits for the security password of an account that has one: the password dialog comes first, a cancel sends
-// nothing, and the password lets the spend go once.
+// Every spend of the mall's purchase and gift dialogs, each opened by the mall's own buttons, of the hall's pet
+// window and of the family shop waits for the security password of an account that has one: the password dialog comes
+// first, a cancel sends nothing, and the password lets the spend go once.
 #include <functional>
 
 #include "dialog/pet/PetInfoDlg.h"
+#include "net/msg/Family.h"
 #include "net/msg/OutfitBag.h"
 #include "net/msg/Pet.h"
 #include "net/msg/Shop.h"
@@ -12,8 +13,8 @@
 
 namespace {
 
-/// Where the spend is made: a dialog of the mall, or the hall's pet window.
-enum class Place { Mall, Pets };
+/// Where the spend is made: a dialog of the mall, the hall's pet window, or the family shop.
+enum class Place { Mall, Pets, FamilyShop };
 
 struct GateCase {
     const char* name;
@@ -66,6 +67,8 @@ const GateCase kCases[] = {
      AwayPet},
     {"PetRenewal", Place::Pets, "", "click xufei\nclick Dialog-OK", "click xufei\nclick Dialog-OK", PetRenewReq::kId,
      ExpiredPet},
+    {"FamilyBuy", Place::FamilyShop, "", "click buynormal_3\nclick confirmPay", "click buynormal_3\nclick confirmPay",
+     FamilyBuyReq::kId},
 };
 
 std::string Script(std::string_view text) {
@@ -93,6 +96,26 @@ protected:
             Client().Push(PetListAck{.pets = {gate.pet()}});
             Play("expect-shown PetInfo");
             return [] { return CStateMgr::Get().GetCurrentState()->Dialogs().Find<CPetInfoDlg>() != nullptr; };
+        }
+        if (gate.place == Place::FamilyShop) {
+            // The own family's shop, from its room, on the message boards that the home family does not own yet.
+            Play(R"(
+                include to-hall-secure.txt
+                click hallhouse
+                click Formal_Pop0
+                wait-state 23
+                expect-shown Family1
+                wait 1500
+                click-row RankList 0 double
+                wait-state 24
+                wait 1500
+                click FamilyShop
+                wait-state 25
+                wait 1000
+                click CBMessageBoard_InFS
+                expect-enabled buynormal_3
+            )");
+            return [] { return CStateMgr::Get().GetCurrentId() == StateId::FamilyShop; };
         }
         CStateShop& mall = EnterMall(true);
         Play("wait 1500\n" + Script(gate.open) + "\nwait 300");

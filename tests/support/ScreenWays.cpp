@@ -1,6 +1,7 @@
 #include "support/ScreenWays.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <string_view>
 
@@ -416,6 +417,21 @@ std::vector<std::pair<StateId, const ScreenWay*>> BadInputRuns() {
             runs.emplace_back(way.screen, &way);
     }
     return runs;
+}
+
+std::string TestNameOf(std::string_view text) {
+    std::string name;
+    for (const char c : text) {
+        if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+        else if (!name.empty() && name.back() != '_') name += '_';
+    }
+    return name;
+}
+
+std::string BadInputRunName(size_t index) {
+    const auto [screen, way] = BadInputRuns().at(index);
+    if (way) return TestNameOf(way->name);
+    return TestNameOf("screen " + std::to_string(static_cast<int>(screen)));
 }
 
 bool FollowWay(CHarness& client, const ScreenWay& way) {

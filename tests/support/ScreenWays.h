@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -89,6 +90,10 @@ std::span<const ScreenWay> ScreenWays();
 /// The screens that a request alone gives, then every way, for the tests that try them all under bad input. With
 /// TARVIO_WAYS set to names of ways, joined by commas, only the ways whose names contain one of them.
 std::vector<std::pair<StateId, const ScreenWay*>> BadInputRuns();
+/// Letters and digits of `text`, with one '_' for each run of anything else: a name that a parameterised test can take.
+std::string TestNameOf(std::string_view text);
+/// The test name of the run at `index` of BadInputRuns: the way's, or the screen's number.
+std::string BadInputRunName(size_t index);
 
 /// On a client that has logged in: requests the first screen and takes the way. False if it did not end on its screen.
 bool FollowWay(CHarness& client, const ScreenWay& way);
