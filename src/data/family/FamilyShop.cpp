@@ -1,6 +1,7 @@
 #include "data/family/FamilyShop.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/Format.h"
 
@@ -64,12 +65,16 @@ int32_t FamilyItemCode(FamilyShopSection section, size_t index) {
     return kFirstCodes.at(static_cast<size_t>(section)) + static_cast<int32_t>(index);
 }
 
-FamilyShopItem* FindFamilyShopItem(FamilyShopCatalogue& catalogue, int32_t code) {
+const FamilyShopItem* FindFamilyShopItem(const FamilyShopCatalogue& catalogue, int32_t code) {
     if (code < 1) return nullptr;
     const FamilyArticle article = FamilyArticleOfCode(code);
-    auto& section = catalogue.at(static_cast<size_t>(article.section));
+    const auto& section = catalogue.at(static_cast<size_t>(article.section));
     if (article.number < 1 || article.number > std::ssize(section)) return nullptr;
     return &section[static_cast<size_t>(article.number - 1)];
+}
+
+FamilyShopItem* FindFamilyShopItem(FamilyShopCatalogue& catalogue, int32_t code) {
+    return const_cast<FamilyShopItem*>(FindFamilyShopItem(std::as_const(catalogue), code));
 }
 
 int FamilyShopLastPage(size_t articles) {

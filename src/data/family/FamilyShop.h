@@ -40,6 +40,7 @@ std::string FamilyArticlePicture(FamilyArticle article);
 /// prop.
 int32_t FamilyItemCode(FamilyShopSection section, size_t index);
 /// The article of an item code, if the catalogue has it.
+const FamilyShopItem* FindFamilyShopItem(const FamilyShopCatalogue& catalogue, int32_t code);
 FamilyShopItem* FindFamilyShopItem(FamilyShopCatalogue& catalogue, int32_t code);
 
 /// The shop shows its articles four at a time.

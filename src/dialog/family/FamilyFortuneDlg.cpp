@@ -41,11 +41,8 @@ int32_t OwnFamilyId() {
 }  // namespace
 
 std::string FamilyArticleName(const FamilyShopCatalogue& catalogue, int32_t code) {
-    if (code <= 0) return {};
-    const FamilyArticle article = FamilyArticleOfCode(code);
-    const std::vector<FamilyShopItem>& section = catalogue[static_cast<size_t>(article.section)];
-    if (article.number < 1 || static_cast<size_t>(article.number) > section.size()) return {};
-    return section[static_cast<size_t>(article.number - 1)].name;
+    const FamilyShopItem* item = FindFamilyShopItem(catalogue, code);
+    return item ? item->name : std::string();
 }
 
 int32_t DonationAmount(std::string_view text) {
