@@ -163,15 +163,15 @@ TEST_F(CClientTest, APetsOutingWaitsForTheOpenDialog) {
 
 TEST_F(CClientTest, TheHallKeepsTheLoveHousesPlantsAndPassesOverStrangePots) {
     Play("include to-hall.txt");
-    PlantListAck list;
-    list.entries = {{.slot = 3, .plant = {.kind = 2, .stage = 1, .growth = 40}}, {.slot = 9, .plant = {.kind = 5}}};
+    PlantInfoReply list;
+    list.entries = {{.pot = 3, .plant = {.kind = 2, .stage = 1, .growth = 40}}, {.pot = 9, .plant = {.kind = 5}}};
     Client().Push(list);
     Play("wait 50");
     const auto& pots = CCohabitHouseData::Get().m_aPlant;
     EXPECT_EQ(pots[2].kind, 2);
     EXPECT_EQ(pots[2].growth, 40);
     EXPECT_TRUE(std::ranges::none_of(pots, [](const PlantSlot& pot) { return pot.kind == 5; }));
-    Client().Push(PlantListAck{.result = PlantListAck::kBusy});
+    Client().Push(PlantInfoReply{.result = PlantInfoReply::kBusy});
     Client().ExpectBox("准备状态不可操作植物");
 }
 

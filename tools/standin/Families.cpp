@@ -30,6 +30,9 @@ void ServeAllFamilies(CStandIn& server) {
     ServeFamilyBoard(server);
     ServeFamilyTreasury(server);
     ServeBadgeExchange(server);
+    ServePlants(server);
+    ServeWardrobe(server);
+    ServePhotoBooth(server);
     ServePlay(server);
     ServeStageMatch(server);
     ServeKeySequence(server);

@@ -163,3 +163,10 @@ void ServeRainbowTasks(CStandIn& server);
 void ServeActivities(CStandIn& server);
 /// Invitations to live together in a love house (CohabitInvitation.cpp).
 void ServeCohabitInvitation(CStandIn& server);
+/// The own house's plant and the love houses' pots: sowing, care, games, harvest and its draw, the grow log and the
+/// friends' gardens.
+void ServePlants(CStandIn& server);
+/// The house wardrobe's wear, renewal, sale, split and more room.
+void ServeWardrobe(CStandIn& server);
+/// The love house's photo booth: the invitation, each change passed to the other resident, and the photo.
+void ServePhotoBooth(CStandIn& server);

@@ -4,6 +4,7 @@
 #include "net/msg/Match.h"
 #include "net/msg/Pet.h"
 #include "net/msg/PetItems.h"
+#include "net/msg/Plant.h"
 #include "net/msg/Shapes.h"
 
 // What the community hall asks for on entry, and the small notices that it shows.
@@ -21,13 +22,6 @@ using WorldBossReq = EmptyMsg<2167>;
 using RainbowTasksReq = EmptyMsg<63300>;
 using ActivityWindowClosed = EmptyMsg<61006>;
 using PetChangedNotice = EmptyMsg<11015>;
-
-struct PlantLogReq {
-    static constexpr MsgId kId = 13041;
-    uint8_t house = 1;
-
-    void Fields(CFieldIo& io) { io(house); }
-};
 
 struct EventTextsNotice {
     static constexpr MsgId kId = 2118;
@@ -160,25 +154,4 @@ struct RainbowCooldownAck {
     uint32_t minutes = 0;
 
     void Fields(CFieldIo& io) { io(minutes); }
-};
-
-/// The love house's plants, as the hall hears of them.
-struct PlantListAck {
-    static constexpr MsgId kId = 13042;
-    static constexpr int32_t kBadPlant = -1, kBusy = -2;
-
-    struct Entry {
-        uint8_t slot = 0;  ///< From 1.
-        PlantSlot plant;
-
-        void Fields(CFieldIo& io) { io(slot, plant.kind, plant.stage, plant.growth, plant.conditions).Skip(4 + 1); }
-    };
-
-    int32_t result = 0;
-    std::vector<Entry> entries;
-
-    void Fields(CFieldIo& io) {
-        io(result);
-        if (result == 0) ListOf<int32_t>(io, entries, &Entry::Fields);
-    }
 };

@@ -409,3 +409,7 @@ void RefillKeySequenceRecorder(CPlayRecorder& recorder, const ReplayGame& game) 
     }
     recorder.EndRecording();
 }
+
+StateId ReplayScreenOf(std::string_view, int) {
+    return StateId::Replay;
+}

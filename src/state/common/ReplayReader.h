@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "state/common/PlayRecorder.h"
+#include "system/Screens.h"
 
 /// Everything that a replay file holds, read from any of its thirteen layouts.
 struct ReplayGame {
@@ -53,3 +54,7 @@ void RefillRecorderPlayers(CPlayRecorder& recorder, const ReplayGame& game, cons
 /// Fills a recorder with a key-sequence game's header, players and events, each event appended by its kind as the
 /// recording screen appended it; the recorder then takes no more and waits for its playback.
 void RefillKeySequenceRecorder(CPlayRecorder& recorder, const ReplayGame& game);
+/// The replay screen that plays a file of the record folder: the key-sequence one for a file whose layout lies between
+/// 5 and `lastVersion` and whose header says that it is one, else the note-chart one, which refuses what it cannot
+/// play.
+StateId ReplayScreenOf(std::string_view name, int lastVersion);

@@ -77,15 +77,15 @@ CHallNotices::CHallNotices(CUiScope& screen, const HallView& view) : CUiComponen
         session.eventKind = kMarkedNotesEvent;
         session.eventTexts = {notice.first, notice.second};
     });
-    OnMessage<PlantListAck>([](const PlantListAck& ack) {
-        if (ack.result == PlantListAck::kBadPlant) return ::Notice("植物信息错误");
-        if (ack.result == PlantListAck::kBusy) return ::Notice("准备状态不可操作植物");
+    OnMessage<PlantInfoReply>([](const PlantInfoReply& ack) {
+        if (ack.result == PlantInfoReply::kBadPlant) return ::Notice("植物信息错误");
+        if (ack.result == PlantInfoReply::kBusy) return ::Notice("准备状态不可操作植物");
         if (ack.result != 0) return;
         auto& pots = CCohabitHouseData::Get().m_aPlant;
         pots.front() = {};
         // A pot that the house does not have is the server's mistake, and passed over.
-        for (const PlantListAck::Entry& entry : ack.entries) {
-            if (entry.slot >= 1 && entry.slot <= pots.size()) pots[entry.slot - 1] = entry.plant;
+        for (const PotEntry& entry : ack.entries) {
+            if (entry.pot >= 1 && entry.pot <= pots.size()) pots[entry.pot - 1] = entry.plant;
         }
     });
     OnMessage<PlayTimeValues>([](const PlayTimeValues& values) {

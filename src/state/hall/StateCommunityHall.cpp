@@ -172,7 +172,7 @@ void CStateCommunityHall::Initialize() {
     if (previous == StateId::LobbySel) {
         Send(ItemListReq{});
         Send(BagListReq{});
-        Send(PlantLogReq{});
+        Send(PlantInfoRequest{});
     }
     if (HallDestination() == HallCode::kShopDirect) {
         OpenShopPanel();

@@ -1,0 +1,5 @@
+#include "dialog/house/HouseCabinetDlg.h"
+
+CHouseCabinetDlg::CHouseCabinetDlg() : CDlgBase({.layout = "MyHouseDlg\\HouseCabinetDlg.xml"}) {}
+
+void CHouseCabinetDlg::Load() {}

@@ -1,0 +1,5 @@
+#include "dialog/plant/LingquDlg.h"
+
+CLingquDlg::CLingquDlg(int32_t) : CDlgBase() {}
+
+void CLingquDlg::Load() {}

@@ -1,0 +1,5 @@
+#include "dialog/plant/OtherCheckoutDlg.h"
+
+COtherCheckoutDlg::COtherCheckoutDlg(int32_t) : CDlgBase() {}
+
+void COtherCheckoutDlg::Load() {}

@@ -1,0 +1,5 @@
+#include "dialog/plant/PlantDoDlg.h"
+
+CPlantDoDlg::CPlantDoDlg(uint8_t) : CDlgBase() {}
+
+void CPlantDoDlg::Load() {}

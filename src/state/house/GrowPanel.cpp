@@ -1,0 +1,5 @@
+#include "state/house/GrowPanel.h"
+
+void CGrowPanel::Bind() {}
+
+void CGrowPanel::OpenPlantMenu() {}

@@ -1,0 +1,4 @@
+#include "standin/Families.h"
+#include "standin/StandIn.h"
+
+void ServePhotoBooth(CStandIn&) {}
