@@ -206,13 +206,15 @@ struct PlantHarvest {
     uint8_t kind = 0;
     PlantHouse house = PlantHouse::Single;
 
-    /// Writing only: the server tells the forms apart by their length.
+    /// The server tells the forms apart by their length. Read in the own harvest's form, `nickname` is the first
+    /// name whatever the form: the friend's for a friend's plant.
     void Fields(CFieldIo& io) {
         io(nickname, pot, kind);
-        if (form == HarvestForm::OwnHarvest) io.As<uint8_t>(house)(nickname);
+        std::string again = nickname;  // The forms that name the player twice; read, it is passed over.
+        if (form == HarvestForm::OwnHarvest) io.As<uint8_t>(house)(again);
         else io.As<int32_t>(house);
         if (form == HarvestForm::FriendPick) io.Skip(2);
-        if (form == HarvestForm::Machine) io(nickname);
+        if (form == HarvestForm::Machine) io(again);
     }
 };
 

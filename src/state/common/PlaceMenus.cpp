@@ -32,11 +32,14 @@ void CPlaceMenus::Open(PlaceMenu menu, const std::set<PlaceEntry>& disabled, Cho
             choice(entry);
         }).SetEnabled(!disabled.contains(entry));
     }
-    const auto shown = Find<CCtlPopMenu>(venue ? "Apply_Pop_Menu" : "Formal_Pop_Menu");
-    shown.With([](CCtlPopMenu& popup) {
+    ShowPopMenu(Find<CCtlPopMenu>(venue ? "Apply_Pop_Menu" : "Formal_Pop_Menu"));
+    Find(venue ? "Formal_Pop_Menu" : "Apply_Pop_Menu").SetVisible(false);
+}
+
+void ShowPopMenu(const CtlHandle<CCtlPopMenu>& menu) {
+    menu.With([](CCtlPopMenu& popup) {
         if (const CSpriteWindow* button = ClickedButton()) return popup.MoveUnder(*button);
         popup.ResetPosition();
     });
-    shown.SetActive(true);
-    Find(venue ? "Formal_Pop_Menu" : "Apply_Pop_Menu").SetVisible(false);
+    menu.SetActive(true);
 }

@@ -1,24 +1,330 @@
 #include "state/house/HouseGarden.h"
 
+#include "2DControl/QelUIMgr.h"
+#include "2DControl/dialog/ResultTexts.h"
+#include "base/Log.h"
+#include "data/house/CohabitHouseData.h"
+#include "data/house/GrowLog.h"
+#include "data/house/PlantTables.h"
+#include "data/player/PlayerInfoMgr.h"
+#include "dialog/plant/GetPlantDlg.h"
+#include "dialog/plant/LingquDlg.h"
+#include "dialog/plant/MyCheckoutDlg.h"
+#include "dialog/plant/PlantDlg.h"
+#include "dialog/plant/PlantDoDlg.h"
+#include "dialog/plant/PlantGameDlg.h"
+#include "scene/stage/HousePlants.h"
+#include "scene/stage/StageScene.h"
 #include "system/InstanceMgr.h"
 
-CHouseGarden::CHouseGarden(CUiScope& screen, PlantHouse house) : CUiComponent(screen), m_house(house) {}
+namespace {
+
+using Row = CResultTexts::Row;
+
+constexpr uint8_t kRipe = 3;
+constexpr uint8_t kPeachTree = 9;
+constexpr uint8_t kFirstFlower = 19, kLastFlower = 22;
+constexpr int32_t kFertiliserPrice = 500;
+
+const CResultTexts kInfoRefusals({{-1, "植物信息错误"}, {-2, "准备状态不可操作植物"}});
+
+constexpr Row kSowRefusals[] = {
+    {-1, "申请的植物类型不对"},
+    {-2, "植物的位置不正确，或该花盆已有花，请刷新"},
+    {-3, "社交值或钱不够"},
+    {-4, "玩家不是该小屋主人"},
+    {-5, "数据库错误"},
+    {-6, "不可在等待状态下操作植物"},
+    {-7, "没有接种植引导任务，不能种植新手桃树"},
+};
+const CResultTexts kLoveSowRefusals(std::initializer_list<Row>{}, kSowRefusals);
+const CResultTexts kSingleSowRefusals({{-8, "你需要该植物的种子"}}, kSowRefusals);
+
+constexpr Row kCareRefusals[] = {
+    {-1, "今天已完成该培育，别忘了明天再来哦~"},
+    {-2, "所需G币不够"},
+    {-3, "培育信息错误"},
+    {-4, "当天已为该植物浇过水"},
+    {-5, "数据库操作失败"},
+    {-6, "植物已成熟"},
+    {-7, "等待状态下不可以培育植物"},
+    {-8, "今天水已足够，无须浇水"},
+    {-9, "请携带伙伴之后，再一起培养~"},
+    {-10, "伙伴的饱食度、心情值或者行动力不足！"},
+};
+const CResultTexts kLoveCareRefusals(std::initializer_list<Row>{}, kCareRefusals);
+const CResultTexts kSingleCareRefusals(
+    {{-11, "已没有浇水器,请去商城购买"}, {-12, "已没有施肥剂,请去商城购买"}, {-13, "浇水已满"}, {-14, "浇水已满"}},
+    kCareRefusals);
+
+const CResultTexts kCareGameRefusals({{-1, "植物信息错误"}, {-2, "培育失败"}});
+
+constexpr Row kHarvestRefusals[] = {{-1, "植物信息错误,或该植物已收获，请刷新"}, {-2, "未成熟"}};
+const CResultTexts kLoveHarvestRefusals(std::initializer_list<Row>{}, kHarvestRefusals);
+const CResultTexts kSingleHarvestRefusals({{-3, "没有收获器,请去商城购买"}, {-4, "已经被收获"}, {-5, "玩家信息错误"}},
+                                          kHarvestRefusals);
+
+const CResultTexts kRemoveRefusals({{-1, "植物不存在，可能已收获或删除"}, {-2, "植物已成熟，不可删除"}});
+
+constexpr std::string_view kFruitNotices[] = {
+    "恭喜你获得一品梅果实,请去背包查看",
+    "恭喜你获得三色堇果实,请去背包查看",
+    "恭喜你获得五色菊果实,请去背包查看",
+    "恭喜你获得七色花果实,请去背包查看",
+};
+
+/// The price in per cent for a discount code; codes past the table stand for themselves.
+int32_t PercentOf(uint8_t discountCode) {
+    constexpr int32_t kPercents[] = {100, 90, 80, 70};
+    return discountCode < std::size(kPercents) ? kPercents[discountCode] : discountCode;
+}
+
+const std::string& OwnNickname() {
+    static const std::string kNobody;
+    const CPlayerInfo* own = OwnPlayer();
+    return own ? own->m_szName : kNobody;
+}
+
+/// Takes a new plant's price from what it was paid with.
+void Pay(int32_t price, uint8_t payment) {
+    CPlayerInfo* own = OwnPlayer();
+    if (!own) return;
+    if (payment == PlantPayment::kGCoins) own->m_nGCoin -= price;
+    else if (payment == PlantPayment::kMCoins) own->m_nMCoin -= price;
+    else if (payment == PlantPayment::kGoldLeaves) own->m_nYPoint -= price;
+}
+
+}  // namespace
+
+CHouseGarden::CHouseGarden(CUiScope& screen, PlantHouse house) : CUiComponent(screen), m_house(house) {
+    OnMessage(this, &CHouseGarden::OnPlantInfo);
+    OnMessage(this, &CHouseGarden::OnSown);
+    OnMessage(this, &CHouseGarden::OnCared);
+    OnMessage(this, &CHouseGarden::OnCareFinished);
+    OnMessage(this, &CHouseGarden::OnHarvested);
+    OnMessage(this, &CHouseGarden::OnPlantChanged);
+    OnMessage(this, &CHouseGarden::OnRemoved);
+    OnMessage(this, &CHouseGarden::OnClaimOffer);
+}
+
+PlantSlot* CHouseGarden::SlotOf(PlantHouse house, int pot) {
+    if (house == PlantHouse::Single) return pot == 1 ? &CGrowLog::Get().m_plant : nullptr;
+    auto& pots = CCohabitHouseData::Get().m_aPlant;
+    return pot >= 1 && pot <= static_cast<int>(pots.size()) ? &pots[SceneSlot(pot)] : nullptr;
+}
 
 void CHouseGarden::Attach(CStageScene& scene) {
     m_pScene = &scene;
 }
 
 void CHouseGarden::Start() {
+    m_bRefreshOnly = true;
     Send(PlantInfoRequest{m_house});
 }
 
-void CHouseGarden::OnScenePick(int, int, bool) {}
+void CHouseGarden::OnScenePick(int x, int y, bool hover) {
+    if (!m_pScene) return;
+    const int picked = m_pScene->PickObject(x, y, hover);
+    // Object 0 is the house itself.
+    if (!hover && picked > 0) SelectPot(picked);
+}
 
 void CHouseGarden::SelectPot(int pot) {
     m_nSelectedPot = pot;
     Send(PlantInfoRequest{m_house});
 }
 
-bool CHouseGarden::IsGameOpen() const {
-    return false;
+bool CHouseGarden::IsGameOpen() {
+    return Dialogs().IsOpen<CPlantGameDlg>();
+}
+
+void CHouseGarden::OnPlantInfo(const PlantInfoReply& reply) {
+    if (reply.result != 0) return static_cast<void>(kInfoRefusals.Show(reply.result));
+    const std::optional<PlantInfoReply::Tail> tail = reply.ReadTail(m_house);
+    if (!tail) return LogWarning("CHouseGarden::OnPlantInfo", "13042 ends before its tail");
+
+    CGrowLog& log = CGrowLog::Get();
+    if (IsSingle()) {
+        log.m_plant = {};
+        if (!reply.entries.empty()) log.m_byWetness = tail->wetness;
+        log.m_anSeedCount = tail->seeds;
+    } else {
+        for (PlantSlot& pot : CCohabitHouseData::Get().m_aPlant) pot.kind = 0;
+    }
+    for (const PotEntry& entry : reply.entries) {
+        if (PlantSlot* slot = Slot(entry.pot)) *slot = entry.plant;
+    }
+    log.m_byGardenStyle = tail->style;
+
+    if (std::exchange(m_bRefreshOnly, false)) return;
+    OfferSelectedPot(*tail);
+}
+
+void CHouseGarden::OfferSelectedPot(const PlantInfoReply::Tail& tail) {
+    const PlantSlot* slot = Slot(m_nSelectedPot);
+    if (!slot) return;
+    const auto pot = static_cast<uint8_t>(m_nSelectedPot);
+    if (slot->kind == 0) {
+        const CPlayerInfo* own = OwnPlayer();
+        Open<CPlantDlg>(pot, own ? own->m_nMCoin : 0, own ? own->m_nGCoin : 0, own ? own->m_nYPoint : 0,
+                        PercentOf(tail.discountCode), tail.richTree);
+    } else if (slot->stage == kRipe) {
+        Ask("您确定要收获该植物吗？", [this] { Harvest(); });
+    } else {
+        Open<CPlantDoDlg>(pot);
+    }
+}
+
+void CHouseGarden::Harvest() {
+    const PlantSlot* slot = Slot(m_nSelectedPot);
+    if (!slot) return;
+    Send(PlantHarvest{.form = IsSingle() ? HarvestForm::OwnHarvest : HarvestForm::LoveHouse,
+                      .nickname = OwnNickname(),
+                      .pot = static_cast<uint8_t>(m_nSelectedPot),
+                      .kind = slot->kind,
+                      .house = m_house});
+}
+
+void CHouseGarden::OnSown(const PlantSowReply& reply) {
+    if (reply.result != 0)
+        return static_cast<void>((IsSingle() ? kSingleSowRefusals : kLoveSowRefusals).Show(reply.result));
+    PlantSlot* slot = Slot(reply.entry.pot);
+    if (!slot) return;
+    *slot = reply.entry.plant;
+    Pay(reply.price, reply.payment);
+    if (IsSingle() && m_pScene) m_pScene->Plants().ResetHousePlant(SceneSlot(reply.entry.pot));
+}
+
+void CHouseGarden::OnCared(const PlantCareReply& reply) {
+    if (reply.result != 0) {
+        const CResultTexts& refusals = IsSingle() ? kSingleCareRefusals : kLoveCareRefusals;
+        if (refusals.TextFor(reply.result).empty()) return;
+        Dialogs().Dismiss<CPlantDoDlg>();
+        refusals.Show(reply.result);
+        return;
+    }
+    // The single house's reply ends with the wetness and the carer, whose care it was.
+    if (IsSingle() && !(reply.wetness && reply.carer)) {
+        return LogWarning("CHouseGarden::OnCared", "13044 ends before the carer");
+    }
+    if (!Slot(reply.pot)) return;
+    if (IsSingle()) CGrowLog::Get().m_byWetness = *reply.wetness;
+    const bool ownWatering = IsSingle() && *reply.carer == OwnNickname();
+
+    switch (reply.care) {
+    case PlantCareCode::kKillInsects:
+        Dialogs().Dismiss<CPlantDoDlg, CPlantGameDlg>();
+        NotBuiltYet("worm game");
+        break;
+    case PlantCareCode::kCheerUp:
+        Dialogs().Dismiss<CPlantDoDlg>();
+        Open<CPlantGameDlg>(reply.pot, uint8_t{0});
+        break;
+    case PlantCareCode::kFertilise: ShowCareResult(reply, PlantCue::Fertilizing, true); break;
+    case PlantCareCode::kWater:
+        if (!ownWatering) return ShowCareResult(reply, PlantCue::Watering, false);
+        Dialogs().Dismiss<CPlantDoDlg, CMyCheckoutDlg>();
+        Notice("浇水成功。");
+        break;
+    case PlantCareCode::kFriendWater:
+        // A friend's watering, told to the owner: no badge plays for it.
+        if (IsSingle()) ShowCareResult(reply, std::nullopt, false);
+        break;
+    default: break;
+    }
+}
+
+void CHouseGarden::ShowCareResult(const PlantCareReply& reply, std::optional<PlantCue> cue, bool charge) {
+    Dialogs().Dismiss<CPlantDoDlg>();
+    Open<CMyCheckoutDlg>(reply.gained, uint8_t{0}, static_cast<uint8_t>(reply.pot - 1), reply.growth, reply.doubled);
+    if (CPlayerInfo* own = OwnPlayer(); own && charge) own->m_nGCoin -= kFertiliserPrice;
+    if (!m_pScene) return;
+    m_pScene->Plants().RestartPlantAnimation(SceneSlot(reply.pot));
+    if (cue) m_pScene->Plants().StartPlantTimer(*cue, SceneSlot(reply.pot));
+}
+
+void CHouseGarden::OnCareFinished(const PlantCareFinished& reply) {
+    if (reply.result != 0) {
+        if (kCareGameRefusals.TextFor(reply.result).empty()) return;
+        Dialogs().Dismiss<CPlantGameDlg>();
+        kCareGameRefusals.Show(reply.result);
+        return;
+    }
+    if (!Slot(reply.pot)) return;
+    const size_t slot = SceneSlot(reply.pot);
+    if (m_pScene) m_pScene->Plants().RestartPlantAnimation(slot);
+
+    const bool together = reply.twoPerson == 1;
+    bool timer = together;
+    switch (reply.care) {
+    case PlantCareCode::kKillInsects: timer = true; break;  // The worm game closes itself once it exists.
+    case PlantCareCode::kCheerUp:
+        Dialogs().Dismiss<CPlantGameDlg>();
+        timer = true;
+        break;
+    case PlantCareCode::kFertilise:
+    case PlantCareCode::kWater:
+        if (together) CQelUIMgr::Get().CloseMessageBox();
+        break;
+    default: timer = false; break;
+    }
+    if (timer && m_pScene) m_pScene->Plants().StartPlantTimer(static_cast<PlantCue>(reply.care), slot);
+    Open<CMyCheckoutDlg>(reply.gained, together ? uint8_t{1} : uint8_t{0}, static_cast<uint8_t>(slot), reply.growth,
+                         reply.doubled);
+}
+
+void CHouseGarden::OnHarvested(const PlantHarvestReply& reply) {
+    if (reply.result != 0) {
+        const CResultTexts& refusals = IsSingle() ? kSingleHarvestRefusals : kLoveHarvestRefusals;
+        if (refusals.TextFor(reply.result).empty()) return;
+        Dialogs().Dismiss<CPlantDoDlg>();
+        refusals.Show(reply.result);
+        return;
+    }
+    const bool flower = IsSingle() && reply.kind >= kFirstFlower && reply.kind <= kLastFlower;
+    if (flower) {
+        Dialogs().Dismiss<CPlantDoDlg, CGetPlantDlg>();
+        Notice(kFruitNotices[reply.kind - kFirstFlower]);
+    }
+    if (reply.mode == PlantHarvestReply::kNormal) {
+        if (flower) return;
+        if (reply.kind == kPeachTree) {
+            Dialogs().Dismiss<CPlantDoDlg>();
+            return Notice("您收获了小桃树，获得了100经验值");
+        }
+        Dialogs().Dismiss<CPlantDoDlg>();
+        // A kind without a product still gets its dialog, with no item, so that the claim can be made.
+        Open<CGetPlantDlg>(HarvestProductOf(reply.kind), reply.kind, reply.mode);
+    } else if (reply.mode == PlantHarvestReply::kFruitBadge) {
+        Dialogs().Dismiss<CPlantDoDlg>();
+        Open<CGetPlantDlg>(MysteryFruitOf(reply.kind), reply.kind, reply.mode);
+    }
+}
+
+void CHouseGarden::OnPlantChanged(const PlantUpdateNotice& notice) {
+    const std::optional<uint8_t> previous = notice.PreviousStage(m_house);
+    if (!previous) return LogWarning("CHouseGarden::OnPlantChanged", "13062 ends before the previous stage");
+    PlantSlot* slot = Slot(notice.pot);
+    if (!slot) return;
+    slot->kind = notice.kind;
+    slot->stage = notice.stage;
+    slot->growth = notice.growth;
+    if (!m_pScene || notice.stage <= *previous) return;
+    CHousePlants& plants = m_pScene->Plants();
+    if (notice.stage == 1) plants.ResetHousePlant(SceneSlot(notice.pot));
+    else plants.SetHousePlant(SceneSlot(notice.pot), *previous, notice.stage);
+}
+
+void CHouseGarden::OnRemoved(const PlantRemoveReply& reply) {
+    if (reply.result != 0) return static_cast<void>(kRemoveRefusals.Show(reply.result));
+    PlantSlot* slot = Slot(reply.pot);
+    if (!slot) return;
+    if (m_pScene) m_pScene->Plants().LoadPlantPot(SceneSlot(reply.pot));
+    *slot = {};
+}
+
+void CHouseGarden::OnClaimOffer(const PlantClaimOffer& offer) {
+    // A refused claim must not leave the player shut in by the harvest dialog, which has no way out of its own.
+    Dialogs().Dismiss<CGetPlantDlg>();
+    if (offer.result == 0) Open<CLingquDlg>(offer.value);
 }

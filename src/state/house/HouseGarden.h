@@ -2,12 +2,16 @@
 
 #include "2DControl/dialog/UiScope.h"
 #include "net/msg/Plant.h"
+#include "scene/stage/SceneIds.h"
+
+#include <optional>
 
 class CStageScene;
 
 /// A house's flower pots as the screen tends them: a click asks the server about the pot, and the plant replies keep
 /// the pots' records and models current and open, replace and close the plant dialogs and the care games. The single
-/// house has one pot and keeps it in the grow log; the love house has six in its own data.
+/// house has one pot and keeps it in the grow log; the love house has six in its own data. Replies about a pot that
+/// the house does not have are passed over.
 class CHouseGarden final : public CUiComponent {
 public:
     CHouseGarden(CUiScope& screen, PlantHouse house);
@@ -23,10 +27,34 @@ public:
     /// Selects a pot and asks for its state.
     void SelectPot(int pot);
     /// The flower game or the worm game is open.
-    bool IsGameOpen() const;
+    bool IsGameOpen();
+
+    PlantHouse House() const { return m_house; }
+    /// The record of a pot of this house; null for a number that it has no pot for.
+    static PlantSlot* SlotOf(PlantHouse house, int pot);
 
 private:
+    void OnPlantInfo(const PlantInfoReply& reply);
+    void OfferSelectedPot(const PlantInfoReply::Tail& tail);
+    void OnSown(const PlantSowReply& reply);
+    void OnCared(const PlantCareReply& reply);
+    void OnCareFinished(const PlantCareFinished& reply);
+    void OnHarvested(const PlantHarvestReply& reply);
+    void OnPlantChanged(const PlantUpdateNotice& notice);
+    void OnRemoved(const PlantRemoveReply& reply);
+    void OnClaimOffer(const PlantClaimOffer& offer);
+
+    /// Opens the result of a care that gave growth, after the care dialog and the last result.
+    void ShowCareResult(const PlantCareReply& reply, std::optional<PlantCue> cue, bool charge);
+    void Harvest();
+    bool IsSingle() const { return m_house == PlantHouse::Single; }
+    PlantSlot* Slot(int pot) const { return SlotOf(m_house, pot); }
+    /// The scene's slot of a pot that the caller has checked.
+    static size_t SceneSlot(int pot) { return static_cast<size_t>(pot - 1); }
+
     PlantHouse m_house;
     CStageScene* m_pScene = nullptr;
     int m_nSelectedPot = 1;
+    /// Set by the entry's request: its answer opens nothing.
+    bool m_bRefreshOnly = false;
 };

@@ -28,5 +28,5 @@ private:
     std::shared_ptr<CStageScene> m_pScene;
     CHouseResident m_resident{*this};
     CHouseGarden m_garden{*this, PlantHouse::Single};
-    CGrowPanel m_growPanel{*this};
+    CGrowPanel m_growPanel{*this, m_garden};
 };

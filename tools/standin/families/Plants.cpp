@@ -1,4 +1,310 @@
+#include <algorithm>
+#include <deque>
+#include <map>
+#include <set>
+
+#include "net/msg/Plant.h"
 #include "standin/Families.h"
+#include "standin/Players.h"
 #include "standin/StandIn.h"
 
-void ServePlants(CStandIn&) {}
+// One plant a player, in the own house's pot. It is sown with coins, gold leaves or one of the flower seeds, grows a
+// stage with each 25 points of care and ripens at stage 3; a harvest leaves a sprout that grows again. Friends water it
+// or pick its fruit, and the owner's grow log tells of them. The computer players' plants wait to be watered and
+// picked. The love house's pots are not kept here: its request is answered with none.
+namespace {
+
+constexpr uint8_t kPot = 1;
+constexpr uint8_t kSeedling = 1, kRipe = 3;
+constexpr int32_t kGrowthPerStage = 25;
+constexpr uint8_t kFirstFlower = 19, kLastFlower = 22;
+constexpr uint8_t kDefaultKind = 1;  ///< What the server picks when the player leaves the kind to it.
+constexpr int32_t kClaimAmount = 50;
+constexpr int32_t kFertiliserPrice = 500;
+
+/// By payment code.
+constexpr int32_t kGCoinPrice = 200, kMCoinPrice = 10, kGoldLeafPrice = 5;
+
+/// Gains of the cares, by care code.
+constexpr int32_t kWaterGain = 10, kFertiliseGain = 15, kGameGain = 20, kFriendWaterGain = 5;
+
+namespace Condition {
+constexpr size_t kInsects = 0, kUnhappy = 1, kFertiliser = 2, kWater = 3;
+}
+
+namespace Sow {
+constexpr int32_t kBadKind = -1, kTaken = -2, kTooPoor = -3, kNoSeed = -8;
+}
+namespace Care {
+constexpr int32_t kDoneToday = -1, kTooPoor = -2, kBadPlant = -3, kRipe = -6, kEnoughWater = -8;
+}
+namespace Harvest {
+constexpr int32_t kBadPlant = -1, kUnripe = -2, kPicked = -4, kNoPlayer = -5;
+}
+
+struct Garden {
+    PlantSlot plant;
+    uint8_t wetness = 0;
+    std::array<int32_t, PlantInfoReply::kSeededFlowers> seeds{1, 0, 0, 0};
+    std::deque<GrowLogReply::Entry> log;  ///< Newest first.
+    std::set<std::string> pickedBy;       ///< Since the plant last ripened.
+};
+
+/// Every player's garden, by account id.
+struct Gardens {
+    std::map<int32_t, Garden> byAccount;
+};
+
+bool IsKnownKind(uint8_t kind) {
+    return (kind >= 1 && kind <= 10) || (kind >= 17 && kind <= kLastFlower);
+}
+
+/// A plant that has just been sown, or has sprouted again after its harvest: thirsty, sad and hungry.
+PlantSlot Sprout(uint8_t kind) {
+    return {.kind = kind, .stage = kSeedling, .growth = 0, .conditions = {0, 1, 1, 1}};
+}
+
+Garden& GardenOf(CSession& session, StandInPlayer& player) {
+    auto& gardens = session.Server().State<Gardens>().byAccount;
+    auto [found, made] = gardens.try_emplace(player.accountId);
+    if (made && player.IsComputer()) {
+        // Their plants are there to be tended by visitors: ripe or nearly, and dry.
+        const bool ripe = player.accountId % 2 == 0;
+        found->second.plant = {.kind = static_cast<uint8_t>(1 + player.accountId % 10),
+                               .stage = ripe ? kRipe : uint8_t{2},
+                               .growth = ripe ? 2 * kGrowthPerStage : kGrowthPerStage,
+                               .conditions = {0, 0, 0, 1}};
+    }
+    if (made && !player.IsComputer()) {
+        // Who came by before: enough visits for two pages of the log.
+        const char* visitors[] = {"小月", "阿峰", "糖糖", "夜风", "Mika", "Leo", "小月", "阿峰"};
+        for (size_t i = 0; i < std::size(visitors); ++i) {
+            found->second.log.push_back(
+                {"", static_cast<uint8_t>(kFirstFlower + i % 4), static_cast<uint8_t>(i % 3 == 0), visitors[i]});
+        }
+    }
+    return found->second;
+}
+
+Garden& OwnGarden(CSession& session) {
+    return GardenOf(session, PlayerOf(session));
+}
+
+PotEntry EntryOf(const Garden& garden) {
+    return {kPot, garden.plant};
+}
+
+/// Adds care points; a plant that passes a stage wants all its care again. Tells the owner, if online.
+void Grow(CSession& session, Garden& garden, int32_t gain) {
+    PlantSlot& plant = garden.plant;
+    const uint8_t previous = plant.stage;
+    plant.growth += gain;
+    const auto stage = static_cast<uint8_t>(std::min<int32_t>(kSeedling + plant.growth / kGrowthPerStage, kRipe));
+    if (stage != previous) {
+        plant.stage = stage;
+        plant.conditions = stage == kRipe ? std::array<uint8_t, 4>{} : std::array<uint8_t, 4>{0, 1, 1, 1};
+        garden.pickedBy.clear();
+    }
+    PlantUpdateNotice notice{kPot, plant.kind, plant.stage, plant.growth, {}};
+    notice.WritePreviousStage(PlantHouse::Single, previous);
+    session.Send(notice);
+}
+
+PlantInfoReply InfoFor(CSession& session, PlantHouse house) {
+    PlantInfoReply reply;
+    PlantInfoReply::Tail tail;
+    if (house == PlantHouse::Single) {
+        const Garden& garden = OwnGarden(session);
+        if (garden.plant.kind != 0) reply.entries.push_back(EntryOf(garden));
+        tail.wetness = garden.wetness;
+        tail.seeds = garden.seeds;
+    }
+    reply.WriteTail(house, tail);
+    return reply;
+}
+
+PlantSowReply SowFor(CSession& session, const PlantSeed& request) {
+    Garden& garden = OwnGarden(session);
+    PlayerSheet& sheet = PlayerOf(session).sheet;
+    const uint8_t kind = request.kind == PlantSeed::kAnyKind ? kDefaultKind : request.kind;
+    if (!IsKnownKind(kind)) return {Sow::kBadKind};
+    if (request.pot != kPot || request.house != PlantHouse::Single || garden.plant.kind != 0) return {Sow::kTaken};
+
+    int32_t price = 0;
+    switch (request.payment) {
+    case PlantPayment::kSeed: {
+        if (kind < kFirstFlower || garden.seeds[kind - kFirstFlower] <= 0) return {Sow::kNoSeed};
+        --garden.seeds[kind - kFirstFlower];
+        break;
+    }
+    case PlantPayment::kGCoins:
+        if (sheet.m_nGCoin < kGCoinPrice) return {Sow::kTooPoor};
+        sheet.m_nGCoin -= price = kGCoinPrice;
+        break;
+    case PlantPayment::kMCoins:
+        if (sheet.m_nMCoin < kMCoinPrice) return {Sow::kTooPoor};
+        sheet.m_nMCoin -= price = kMCoinPrice;
+        break;
+    case PlantPayment::kGoldLeaves:
+        if (sheet.m_nYPoint < kGoldLeafPrice) return {Sow::kTooPoor};
+        sheet.m_nYPoint -= price = kGoldLeafPrice;
+        break;
+    default: return {Sow::kTooPoor};
+    }
+    garden.plant = Sprout(kind);
+    garden.pickedBy.clear();
+    return {.result = 0, .entry = EntryOf(garden), .price = price, .payment = request.payment};
+}
+
+PlantCareReply CareReply(const Garden& garden, uint8_t care, int32_t gain, const std::string& carer) {
+    return {.result = 0,
+            .pot = kPot,
+            .care = care,
+            .gained = gain,
+            .growth = garden.plant.growth,
+            .wetness = garden.wetness,
+            .carer = carer};
+}
+
+/// A friend's plant, watered from the grow panel: the owner's log hears of it.
+void WaterFriend(CSession& session, const PlantCare& request) {
+    StandInPlayer& own = PlayerOf(session);
+    StandInPlayer* owner = PlayersOf(session).Find(request.carer);
+    if (!owner || owner == &own) return session.Send(PlantCareReply{Care::kBadPlant});
+    Garden& garden = GardenOf(session, *owner);
+    if (garden.plant.kind == 0) return session.Send(PlantCareReply{Care::kBadPlant});
+    if (garden.plant.conditions[Condition::kWater] == 0) return session.Send(PlantCareReply{Care::kEnoughWater});
+    garden.plant.conditions[Condition::kWater] = 0;
+    garden.plant.growth += kFriendWaterGain;
+    garden.log.push_front({"", garden.plant.kind, 0, own.Name()});
+    const Garden& mine = OwnGarden(session);
+    PlantCareReply reply = CareReply(garden, PlantCareCode::kFriendWater, kFriendWaterGain, owner->Name());
+    reply.wetness = mine.wetness;
+    session.Send(reply);
+}
+
+void CareFor(CSession& session, const PlantCare& request) {
+    StandInPlayer& own = PlayerOf(session);
+    if (request.carer != own.Name()) return WaterFriend(session, request);
+    Garden& garden = OwnGarden(session);
+    PlantSlot& plant = garden.plant;
+    if (request.pot != kPot || plant.kind == 0) return session.Send(PlantCareReply{Care::kBadPlant});
+    if (plant.stage >= kRipe) return session.Send(PlantCareReply{Care::kRipe});
+
+    const auto needs = [&](size_t condition) { return plant.conditions[condition] != 0; };
+    switch (request.care) {
+    case PlantCareCode::kWater:
+        if (!needs(Condition::kWater)) return session.Send(PlantCareReply{Care::kEnoughWater});
+        plant.conditions[Condition::kWater] = 0;
+        garden.wetness = 100;
+        session.Send(CareReply(garden, request.care, kWaterGain, own.Name()));
+        return Grow(session, garden, kWaterGain);
+    case PlantCareCode::kFertilise:
+        if (!needs(Condition::kFertiliser)) return session.Send(PlantCareReply{Care::kDoneToday});
+        if (own.sheet.m_nGCoin < kFertiliserPrice) return session.Send(PlantCareReply{Care::kTooPoor});
+        own.sheet.m_nGCoin -= kFertiliserPrice;
+        plant.conditions[Condition::kFertiliser] = 0;
+        session.Send(CareReply(garden, request.care, kFertiliseGain, own.Name()));
+        return Grow(session, garden, kFertiliseGain);
+    case PlantCareCode::kCheerUp:
+    case PlantCareCode::kKillInsects:
+        // The game decides; its result comes with 13048.
+        if (!needs(request.care == PlantCareCode::kCheerUp ? Condition::kUnhappy : Condition::kInsects)) {
+            return session.Send(PlantCareReply{Care::kDoneToday});
+        }
+        return session.Send(CareReply(garden, request.care, 0, own.Name()));
+    default: return session.Send(PlantCareReply{Care::kBadPlant});
+    }
+}
+
+void GameResultFor(CSession& session, const PlantGameResult& result) {
+    Garden& garden = OwnGarden(session);
+    if (result.pot != kPot || garden.plant.kind == 0) return session.Send(PlantCareFinished{-1});
+    if (result.won == 0) return session.Send(PlantCareFinished{-2});
+    garden.plant.conditions[Condition::kUnhappy] = 0;
+    session.Send(PlantCareFinished{.result = 0,
+                                   .pot = kPot,
+                                   .care = PlantCareCode::kCheerUp,
+                                   .gained = kGameGain,
+                                   .growth = garden.plant.growth + kGameGain});
+    Grow(session, garden, kGameGain);
+}
+
+/// The friend's nickname comes first when the player picks a friend's fruit; otherwise the player's own.
+void HarvestFor(CSession& session, const PlantHarvest& request) {
+    StandInPlayer& own = PlayerOf(session);
+    const bool friendPick = request.nickname != own.Name();
+    StandInPlayer* owner = friendPick ? PlayersOf(session).Find(request.nickname) : &own;
+    if (!owner) return session.Send(PlantHarvestReply{Harvest::kNoPlayer});
+    Garden& garden = GardenOf(session, *owner);
+    PlantSlot& plant = garden.plant;
+    if (plant.kind == 0) return session.Send(PlantHarvestReply{Harvest::kBadPlant});
+    if (plant.stage != kRipe) return session.Send(PlantHarvestReply{Harvest::kUnripe});
+    if (friendPick && !garden.pickedBy.insert(own.Name()).second) {
+        return session.Send(PlantHarvestReply{Harvest::kPicked});
+    }
+    session.Send(PlantHarvestReply{.result = 0, .pot = kPot, .kind = plant.kind});
+    if (friendPick) return garden.log.push_front({"", plant.kind, 1, own.Name()});
+
+    // The plant sprouts again.
+    plant = Sprout(plant.kind);
+    PlantUpdateNotice notice{kPot, plant.kind, plant.stage, plant.growth, {}};
+    notice.WritePreviousStage(PlantHouse::Single, 0);
+    session.Send(notice);
+}
+
+PlantRemoveReply RemoveFor(CSession& session, const PlantDestroy& request) {
+    Garden& garden = OwnGarden(session);
+    if (request.pot != kPot || garden.plant.kind == 0) return {PlantRemoveReply::kNoPlant};
+    if (garden.plant.stage == kRipe) return {PlantRemoveReply::kRipe};
+    garden.plant = {};
+    return {.result = 0, .pot = kPot};
+}
+
+GrowFriendsReply FriendsOf(CSession& session) {
+    StandInPlayer& own = PlayerOf(session);
+    // The friends first, then everyone the stand-in plays for, as the game's neighbours.
+    std::vector<StandInPlayer*> neighbours;
+    for (const std::string& name : own.friends) {
+        if (StandInPlayer* player = PlayersOf(session).Find(name)) neighbours.push_back(player);
+    }
+    for (StandInPlayer& player : PlayersOf(session).All()) {
+        if (player.IsComputer() && std::ranges::find(neighbours, &player) == neighbours.end()) {
+            neighbours.push_back(&player);
+        }
+    }
+    GrowFriendsReply reply;
+    for (StandInPlayer* player : neighbours) {
+        const Garden& garden = GardenOf(session, *player);
+        const PlantSlot& plant = garden.plant;
+        reply.entries.push_back(
+            {.nickname = player->Name(),
+             .mayWater = static_cast<uint8_t>(plant.kind != 0 && plant.conditions[Condition::kWater] != 0),
+             .mayPick = static_cast<uint8_t>(plant.stage == kRipe && !garden.pickedBy.contains(own.Name())),
+             .growth = plant.growth});
+    }
+    return reply;
+}
+
+}  // namespace
+
+void ServePlants(CStandIn& server) {
+    server.On<PlantInfoRequest>(
+        [](CSession& session, const PlantInfoRequest& request) { session.Send(InfoFor(session, request.house)); });
+    server.On<PlantSeed>([](CSession& session, const PlantSeed& request) { session.Send(SowFor(session, request)); });
+    server.On<PlantCare>([](CSession& session, const PlantCare& request) { CareFor(session, request); });
+    server.On<PlantGameResult>(
+        [](CSession& session, const PlantGameResult& result) { GameResultFor(session, result); });
+    server.On<PlantHarvest>([](CSession& session, const PlantHarvest& request) { HarvestFor(session, request); });
+    server.On<PlantDestroy>(
+        [](CSession& session, const PlantDestroy& request) { session.Send(RemoveFor(session, request)); });
+    server.On<PlantHarvestClaim>([](CSession& session) { session.Send(PlantClaimOffer{0, kClaimAmount}); });
+    server.Accept<PlantDrawClaim>();
+    server.On<GrowLogRequest>([](CSession& session) {
+        GrowLogReply reply;
+        const Garden& garden = OwnGarden(session);
+        reply.entries.assign(garden.log.begin(), garden.log.end());
+        session.Send(reply);
+    });
+    server.On<GrowFriendsRequest>([](CSession& session) { session.Send(FriendsOf(session)); });
+}
