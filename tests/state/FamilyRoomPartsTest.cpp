@@ -10,18 +10,11 @@
 #include "state/StateMgr.h"
 #include "state/family/StateFamilyRoom.h"
 #include "support/ClientTest.h"
+#include "support/SampleContent.h"
 #include "support/TestPaths.h"
 #include "system/render/UIPicMgr.h"
 
 namespace {
-
-/// The fragment's elements, as GBK.
-std::string FragmentBody(const char* file) {
-    const Bytes bytes = FileSystem::ReadPath(SourceDir() / "sample" / "fragments" / file).value();
-    const std::string text(bytes.begin(), bytes.end());
-    const size_t open = text.find("<Fragment>") + std::string_view("<Fragment>").size();
-    return Gbk::FromUtf8(text.substr(open, text.rfind("</Fragment>") - open));
-}
 
 /// The furniture of the room, the side panel's switch and the two windows, where the room's own layout is not there.
 std::string RoomLayout() {

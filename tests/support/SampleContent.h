@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+#include "base/Gbk.h"
 #include "platform/FileSystem.h"
 #include "platform/PlatformIni.h"
 #include "support/TestPaths.h"
@@ -19,3 +22,11 @@ public:
     CSampleContent(const CSampleContent&) = delete;
     CSampleContent& operator=(const CSampleContent&) = delete;
 };
+
+/// The elements of a fragment of sample/fragments/, as GBK, for a test's own layout.
+inline std::string FragmentBody(const char* file) {
+    const Bytes bytes = FileSystem::ReadPath(SourceDir() / "sample" / "fragments" / file).value();
+    const std::string text(bytes.begin(), bytes.end());
+    const size_t open = text.find("<Fragment>") + std::string_view("<Fragment>").size();
+    return Gbk::FromUtf8(text.substr(open, text.rfind("</Fragment>") - open));
+}

@@ -134,7 +134,8 @@ void CGrowPanel::ShowLogPage() {
         const LogRow& row = m_logRows[i];
         const GrowLogEntry* entry = log.GetLogEntry(first + i);
         row.text.SetText(entry ? LogText(*entry) : "");
-        if (entry) row.picture.SetPicture(entry->stole ? "GrowSysLogUnHappy.an" : "GrowSysLogHappy.an");
+        if (entry)
+            row.picture.SetPicture(entry->stole ? "My3dHouse\\GrowSysLogUnHappy.an" : "My3dHouse\\GrowSysLogHappy.an");
         row.picture.SetVisible(entry != nullptr);
     }
     UpdatePageButtons("Btn_GrowSysLogUp", "Btn_GrowSysLogDown", log.m_log.page, log.m_log.lastPage);

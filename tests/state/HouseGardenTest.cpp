@@ -1,0 +1,321 @@
+#include "2DControl/QelUIMgr.h"
+#include "2DControl/controls/CtlProgressBar.h"
+#include "base/Gbk.h"
+#include "data/house/GrowLog.h"
+#include "data/player/PlayerInfoMgr.h"
+#include "dialog/plant/GetPlantDlg.h"
+#include "dialog/plant/LingquDlg.h"
+#include "dialog/plant/MyCheckoutDlg.h"
+#include "dialog/plant/PlantDlg.h"
+#include "dialog/plant/PlantDoDlg.h"
+#include "dialog/plant/PlantGameDlg.h"
+#include "platform/FileSystem.h"
+#include "state/StateMgr.h"
+#include "state/common/Screen.h"
+#include "state/house/GrowPanel.h"
+#include "state/house/HouseGarden.h"
+#include "support/ClientTest.h"
+#include "support/SampleContent.h"
+#include "system/render/UIPicMgr.h"
+
+namespace {
+
+/// The grow panel's controls and the plant menu's button, where the house's own layout is not there.
+std::string GardenLayout() {
+    std::string layout = R"(<?xml version="1.0" encoding="GB2312"?><Screen>)";
+    layout += R"(<Button name="plant" x="700" y="560" w="40" h="30"/>)";
+    layout += FragmentBody("GrowPanel.xml") + "</Screen>";
+    // Buttons and bars need pictures, which the sample's theme would draw; any of the folder's will do.
+    layout = Gbk::Replace(layout, "<Button ", R"(<Button bgnormal="GrowSysLogHappy.an" )");
+    return Gbk::Replace(layout, "<ProgressBar ",
+                        R"(<ProgressBar forename="GrowSysLogHappy.an" backname="GrowSysLogUnHappy.an" )");
+}
+
+/// The house's garden and grow panel on a screen of their own.
+class CGardenScreen final : public CScreen {
+public:
+    CHouseGarden garden{*this, PlantHouse::Single};
+    CGrowPanel panel{*this, garden};
+
+private:
+    void Load2DInterface() override { LoadLayout("My3dHouse\\GardenTest.xml"); }
+    void Initialize() override {
+        panel.Bind();
+        OnClick("plant", [this] { panel.OpenPlantMenu(); });
+        garden.Start();
+    }
+};
+
+PlantInfoReply Pots(std::vector<PotEntry> entries, PlantInfoReply::Tail tail = {}) {
+    PlantInfoReply reply{.entries = std::move(entries)};
+    reply.WriteTail(PlantHouse::Single, tail);
+    return reply;
+}
+
+PotEntry Pot(uint8_t kind, uint8_t stage, int32_t growth = 0, uint8_t number = 1) {
+    return {number, {.kind = kind, .stage = stage, .growth = growth, .conditions = {0, 0, 0, 1}}};
+}
+
+PlantCareReply Cared(uint8_t care, std::string carer, int32_t gained = 10) {
+    return {.pot = 1, .care = care, .gained = gained, .growth = 40, .wetness = 80, .carer = std::move(carer)};
+}
+
+class CHouseGardenTest : public CClientTest {
+protected:
+    CHouseGardenTest() {
+        Options().prepare = [] {
+            FileSystem::Save("Datas\\UI\\My3dHouse\\GardenTest.xml", AsBytes(GardenLayout()));
+            // Until the flower game's own layout is there; the archive's wins.
+            FileSystem::Save("Datas\\UI\\MiniGame\\PlantGameDlg.xml", AsBytes(std::string("<Screen></Screen>")));
+        };
+        Options().makeState = [](StateId id) -> std::unique_ptr<IState> {
+            if (id == StateId::MyHouse) return std::make_unique<CGardenScreen>();
+            return nullptr;
+        };
+    }
+
+    void SetUp() override {
+        StartOnBlankScreen(StateId::CommunityHall, "gardener");
+        FetchOwnRecord();
+        CUIPicMgr::Get().LoadPics("My3dHouse\\");
+        Client().RequestState(StateId::MyHouse);
+        Client().WaitState(StateId::MyHouse);
+        m_pScreen = &dynamic_cast<CGardenScreen&>(*CStateMgr::Get().GetCurrentState());
+        // The entry's question and its answer, which opens nothing.
+        EXPECT_EQ(Client().ExpectSent<PlantInfoRequest>().house, PlantHouse::Single);
+        Play("wait 100");
+    }
+
+    CHouseGarden& Garden() { return m_pScreen->garden; }
+    template <class Dialog>
+    bool IsOpen() {
+        return m_pScreen->Dialogs().IsOpen<Dialog>();
+    }
+    /// The answer to a pot click.
+    void Click(const PlantInfoReply& answer) {
+        Client().Mute(PlantInfoRequest::kId);
+        Garden().SelectPot(1);
+        Client().ExpectSent<PlantInfoRequest>();
+        Client().Push(answer);
+        Client().Mute(PlantInfoRequest::kId, false);
+    }
+    static PlantSlot& OwnPlant() { return CGrowLog::Get().m_plant; }
+
+    CGardenScreen* m_pScreen = nullptr;
+};
+
+TEST_F(CHouseGardenTest, TheEntrysAnswerOnlyRefreshesThenAClickOpensByWhatGrows) {
+    EXPECT_FALSE(IsOpen<CPlantDlg>());
+    Client().Mute(PlantInfoRequest::kId);
+    Garden().Start();
+    Client().Push(Pots({}, {.seeds = {3, 1, 0, 2}}));
+    EXPECT_FALSE(IsOpen<CPlantDlg>());
+    EXPECT_EQ(CGrowLog::Get().m_anSeedCount, (std::array<int32_t, 4>{3, 1, 0, 2}));
+
+    Click(Pots({}));
+    EXPECT_TRUE(IsOpen<CPlantDlg>());
+    Click(Pots({Pot(2, 1, 5)}, {.wetness = 70}));
+    EXPECT_TRUE(IsOpen<CPlantDoDlg>());
+    EXPECT_EQ(OwnPlant().kind, 2);
+    EXPECT_EQ(CGrowLog::Get().m_byWetness, 70);
+
+    // A ripe plant asks first; "no" sends nothing.
+    Click(Pots({Pot(2, 3, 60)}));
+    Client().ExpectBox("您确定要收获该植物吗？");
+    Play("forget-sent\nclick Dialog-No\nwait 100\nexpect-not-sent 13050");
+    Click(Pots({Pot(2, 3, 60)}));
+    Client().Mute(PlantHarvest::kId);
+    Play("click Dialog-Yes");
+    const PlantHarvest harvest = Client().ExpectSent<PlantHarvest>();
+    EXPECT_EQ(harvest.nickname, OwnPlayer()->m_szName);
+    EXPECT_EQ(harvest.kind, 2);
+    EXPECT_EQ(harvest.house, PlantHouse::Single);
+
+    Client().Push(PlantInfoReply{.result = PlantInfoReply::kBusy});
+    Client().ExpectBox("准备状态不可操作植物");
+}
+
+TEST_F(CHouseGardenTest, RepliesCutShortOrAboutPotsThatTheHouseHasNotChangeNothing) {
+    Client().Push(PlantSowReply{.entry = Pot(5, 1)});
+    ASSERT_EQ(OwnPlant().kind, 5);
+
+    PlantInfoReply cut = Pots({Pot(7, 2)});
+    cut.rest.resize(3);
+    Click(cut);
+    EXPECT_EQ(OwnPlant().kind, 5);
+    EXPECT_FALSE(IsOpen<CPlantDoDlg>());
+
+    Client().Push(PlantSowReply{.entry = Pot(8, 1, 0, 7)});
+    PlantUpdateNotice grown{.pot = 7, .kind = 9, .stage = 2};
+    grown.WritePreviousStage(PlantHouse::Single, 1);
+    Client().Push(grown);
+    PlantUpdateNotice love{.pot = 1, .kind = 9, .stage = 2};
+    love.WritePreviousStage(PlantHouse::Love, 1);  // Too short for the single house.
+    Client().Push(love);
+    Client().Push(PlantRemoveReply{.pot = 7});
+    EXPECT_EQ(OwnPlant().kind, 5);
+    EXPECT_EQ(OwnPlant().stage, 1);
+
+    // A care reply without the single house's carer.
+    PlantCareReply care = Cared(PlantCareCode::kFertilise, "");
+    care.carer.reset();
+    Client().Push(care);
+    EXPECT_FALSE(IsOpen<CMyCheckoutDlg>());
+
+    grown.pot = 1;
+    Client().Push(grown);
+    EXPECT_EQ(OwnPlant().kind, 9);
+    EXPECT_EQ(OwnPlant().stage, 2);
+}
+
+TEST_F(CHouseGardenTest, ACareOpensItsGameOrItsResultAndAnOwnWateringIsOnlyTold) {
+    Client().Push(PlantSowReply{.entry = Pot(1, 1)});
+    const int32_t gCoins = OwnPlayer()->m_nGCoin;
+
+    Client().Push(Cared(PlantCareCode::kCheerUp, OwnPlayer()->m_szName, 0));
+    EXPECT_TRUE(IsOpen<CPlantGameDlg>());
+    EXPECT_TRUE(Garden().IsGameOpen());
+    Client().Push(PlantCareFinished{.pot = 1, .care = PlantCareCode::kCheerUp, .gained = 20, .growth = 20});
+    EXPECT_FALSE(Garden().IsGameOpen());
+    EXPECT_TRUE(IsOpen<CMyCheckoutDlg>());
+
+    Client().Push(Cared(PlantCareCode::kFertilise, OwnPlayer()->m_szName));
+    EXPECT_TRUE(IsOpen<CMyCheckoutDlg>());
+    EXPECT_EQ(OwnPlayer()->m_nGCoin, gCoins - 500);
+
+    // The player's own watering; another's, told back, shows its result without a charge.
+    Client().Push(Cared(PlantCareCode::kWater, OwnPlayer()->m_szName));
+    Client().ExpectBox("浇水成功。");
+    EXPECT_FALSE(IsOpen<CMyCheckoutDlg>());
+    Play("click Dialog-Close");
+    Client().Push(Cared(PlantCareCode::kWater, "小月"));
+    EXPECT_TRUE(IsOpen<CMyCheckoutDlg>());
+    EXPECT_EQ(OwnPlayer()->m_nGCoin, gCoins - 500);
+    EXPECT_EQ(CGrowLog::Get().m_byWetness, 80);
+
+    Client().Push(Cared(PlantCareCode::kKillInsects, OwnPlayer()->m_szName));
+    Client().ExpectBox("worm game");
+    Play("click Dialog-Close");
+
+    Click(Pots({Pot(1, 1)}));
+    ASSERT_TRUE(IsOpen<CPlantDoDlg>());
+    Client().Push(PlantCareReply{.result = -11});
+    Client().ExpectBox("已没有浇水器,请去商城购买");
+    EXPECT_FALSE(IsOpen<CPlantDoDlg>());
+    Play("click Dialog-Close");
+    Client().Push(PlantCareFinished{.result = -2});
+    Client().ExpectBox("培育失败");
+}
+
+TEST_F(CHouseGardenTest, AHarvestLeadsToItsClaimAndARefusedClaimLetsThePlayerOut) {
+    Client().Push(PlantHarvestReply{.pot = 1, .kind = 9});
+    Client().ExpectBox("您收获了小桃树，获得了100经验值");
+    EXPECT_FALSE(IsOpen<CGetPlantDlg>());
+    Play("click Dialog-Close");
+    Client().Push(PlantHarvestReply{.pot = 1, .kind = 20});
+    Client().ExpectBox("恭喜你获得三色堇果实,请去背包查看");
+    EXPECT_FALSE(IsOpen<CGetPlantDlg>());
+    Play("click Dialog-Close");
+
+    Client().Push(PlantHarvestReply{.pot = 1, .kind = 1});
+    EXPECT_TRUE(IsOpen<CGetPlantDlg>());
+    Client().Push(PlantClaimOffer{.result = -1});
+    EXPECT_FALSE(IsOpen<CGetPlantDlg>());
+    Client().Push(PlantHarvestReply{.pot = 1, .kind = 14});  // No product: the dialog comes with none.
+    EXPECT_TRUE(IsOpen<CGetPlantDlg>());
+    Client().Push(PlantClaimOffer{.result = 0, .value = 50});
+    EXPECT_FALSE(IsOpen<CGetPlantDlg>());
+    EXPECT_TRUE(IsOpen<CLingquDlg>());
+
+    Client().Push(PlantHarvestReply{.result = -4});
+    Client().ExpectBox("已经被收获");
+}
+
+TEST_F(CHouseGardenTest, ARipePlantStaysUntilTheServerHasRemovedIt) {
+    Client().Push(PlantSowReply{.entry = Pot(3, 3)});
+    Client().Push(PlantRemoveReply{.result = PlantRemoveReply::kRipe});
+    Client().ExpectBox("植物已成熟，不可删除");
+    EXPECT_EQ(OwnPlant().kind, 3);
+    Play("click Dialog-Close");
+    Client().Push(PlantRemoveReply{.pot = 1});
+    EXPECT_EQ(OwnPlant().kind, 0);
+    EXPECT_EQ(OwnPlant().conditions, (std::array<uint8_t, 4>{255, 255, 255, 255}));
+    Client().Push(PlantSowReply{.result = -8});
+    Client().ExpectBox("你需要该植物的种子");
+}
+
+GrowLogReply Visits(int count) {
+    GrowLogReply reply;
+    for (int i = 0; i < count; ++i) {
+        reply.entries.push_back({"", static_cast<uint8_t>(19 + i % 5), static_cast<uint8_t>(i % 2), Format("v%d", i)});
+    }
+    return reply;
+}
+
+TEST_F(CHouseGardenTest, TheGrowLogPagesBySevenAndTellsWhatEachVisitorDid) {
+    Client().Mute(GrowLogRequest::kId);
+    Play("click plant\nclick plantLog\nexpect-shown Win_GrowSys\nexpect-shown Win_GrowSysLogPanel");
+    Client().ExpectSent<GrowLogRequest>();
+    Client().ExpectSent<GrowFriendsRequest>();
+
+    Client().Push(Visits(8));
+    Client().ExpectText("Lab_GrowSysLog_1", "v0: 来你的小屋给你的一品梅果树浇了水。");
+    Client().ExpectText("Lab_GrowSysLog_2", "v1: 来你的小屋偷了你的三色堇果实1个。");
+    Client().ExpectText("Lab_GrowSysLog_5", "v4: 来你的小屋给你的果树浇了水。");  // Kind 23 has no name.
+    Play("expect-disabled Btn_GrowSysLogUp\nclick Btn_GrowSysLogDown");
+    Client().ExpectText("Lab_GrowSysLog_1", "v7");
+    EXPECT_EQ(Client().TextOf("Lab_GrowSysLog_2"), "");
+    Play("expect-hidden Lab_GrowSysLogPicture_2\nexpect-disabled Btn_GrowSysLogDown\nexpect-enabled Btn_GrowSysLogUp");
+
+    Client().Push(Visits(7));
+    Play("expect-disabled Btn_GrowSysLogUp\nexpect-disabled Btn_GrowSysLogDown");
+    Client().Push(Visits(14));
+    Play("click Btn_GrowSysLogDown\nclick Btn_GrowSysLogDown\nexpect-hidden Lab_GrowSysLogPicture_1");
+    EXPECT_EQ(CGrowLog::Get().m_log.page, 2);
+}
+
+TEST_F(CHouseGardenTest, AFriendsPlantIsWateredOrPickedFromItsRow) {
+    Client().Mute(GrowLogRequest::kId);
+    Client().Mute(GrowFriendsRequest::kId);
+    Client().Push(PlantSowReply{.entry = Pot(4, 3)});
+    Play("click plant\nclick plantLog\nclick Btn_GrowFriend\nexpect-shown Win_GrowSysFriendPanel");
+    Play("expect-hidden Win_GrowSysLogPanel\nexpect-disabled Btn_GrowFriend");
+    Client().Push(GrowFriendsReply{{{"小月", 1, 0, 40}, {"阿峰", 0, 1, 500}, {"糖糖", 0, 0, -3}, {"夜风"}, {"Mika"}}});
+    Play("expect-disabled Btn_GrowSysFriendUp\nexpect-disabled Btn_GrowSysFriendDown");
+    Play("expect-enabled Btn_GrowSysFriendIrrigate_1\nexpect-disabled Btn_GrowSysFriendGain_1");
+    Play("expect-disabled Btn_GrowSysFriendIrrigate_2\nexpect-enabled Btn_GrowSysFriendGain_2");
+    const auto growth = [](int row) {
+        return dynamic_cast<Ctl2D::CCtlProgressBar*>(CQelUIMgr::Get().FindControl(Format("Pro_GrowSysFriend_%d", row)))
+            ->GetPos();
+    };
+    EXPECT_EQ(growth(1), 40);
+    EXPECT_EQ(growth(2), 100);
+    EXPECT_EQ(growth(3), 0);
+
+    Client().Mute(PlantCare::kId);
+    Play("click Btn_GrowSysFriendIrrigate_1\nexpect-hidden Win_GrowSys");
+    const PlantCare water = Client().ExpectSent<PlantCare>();
+    EXPECT_EQ(water.carer, "小月");
+    EXPECT_EQ(water.care, PlantCareCode::kWater);
+    EXPECT_FALSE(water.wideMachines);
+
+    Client().Mute(PlantHarvest::kId);
+    Play("click plant\nclick plantLog\nexpect-shown Win_GrowSysFriendPanel");
+    Client().Push(GrowFriendsReply{{{"小月", 1, 0, 40}, {"阿峰", 0, 1, 500}}});
+    Play("click Btn_GrowSysFriendGain_2\nexpect-hidden Win_GrowSys");
+    const CMsg pick = Client().ExpectSent(PlantHarvest::kId);
+    const PlantHarvest picked = pick.As<PlantHarvest>();
+    EXPECT_EQ(picked.nickname, "阿峰");
+    EXPECT_EQ(picked.kind, 4);
+    EXPECT_EQ(pick.Payload().size(), std::string_view("阿峰").size() + 1 + 2 + 4 + 2);
+
+    Client().Push(GrowFriendsReply{std::vector<GrowFriendsReply::Entry>(6)});
+    Play("click plant\nclick plantLog\nexpect-enabled Btn_GrowSysFriendDown");
+}
+
+TEST_F(CHouseGardenTest, ThePlantMenusOtherEntryAsksAboutThePot) {
+    Client().Mute(PlantInfoRequest::kId);
+    Play("forget-sent\nclick plant\nclick plantPlant\nexpect-sent 13041 u8:1");
+}
+
+}  // namespace
