@@ -1,0 +1,117 @@
+#include <algorithm>
+#include <set>
+
+#include "StandInClientTest.h"
+#include "net/msg/Plant.h"
+#include "net/msg/Player.h"
+
+namespace {
+
+class StandInPlants : public CStandInClientTest {
+protected:
+    StandInPlants() {
+        m_pClient->Handlers().Add([this](const CMsg& msg) { m_received.push_back(msg); });
+    }
+
+    /// Everything that came until an answer of id `last`.
+    std::vector<CMsg> Exchange(const CMsg& request, MsgId last) {
+        m_received.clear();
+        m_pClient->Send(request);
+        while (std::ranges::none_of(m_received, [last](const CMsg& msg) { return msg.Id() == last; })) {
+            m_server.Poll(1);
+            m_pClient->Poll();
+        }
+        return m_received;
+    }
+    template <MsgRecord Record>
+    static Record Find(const std::vector<CMsg>& messages) {
+        const auto found = std::ranges::find(messages, Record::kId, &CMsg::Id);
+        EXPECT_NE(found, messages.end()) << Record::kId;
+        return found == messages.end() ? Record{} : found->template As<Record>();
+    }
+    /// A care of the own plant, and the stage that it leaves.
+    uint8_t CareFor(uint8_t care) {
+        const auto answers = Exchange(PlantCare{.care = care, .carer = "leo2"}, PlantUpdateNotice::kId);
+        EXPECT_EQ(Find<PlantCareReply>(answers).result, 0) << int{care};
+        return Find<PlantUpdateNotice>(answers).stage;
+    }
+    PlantInfoReply Info() { return Ask<PlantInfoReply>(PlantInfoRequest{PlantHouse::Single}); }
+
+    std::vector<CMsg> m_received;
+};
+
+TEST_F(StandInPlants, APlantFromASeedRipensInFourCaresAndSproutsAgainWhenHarvested) {
+    PlantInfoReply info = Info();
+    EXPECT_TRUE(info.entries.empty());
+    ASSERT_TRUE(info.ReadTail(PlantHouse::Single));
+    EXPECT_EQ(info.ReadTail(PlantHouse::Single)->seeds, (std::array<int32_t, 4>{1, 0, 0, 0}));
+
+    const auto sow = [this](uint8_t kind, uint8_t payment) {
+        return Ask<PlantSowReply>(PlantSeed{.kind = kind, .payment = payment});
+    };
+    EXPECT_EQ(sow(20, PlantPayment::kSeed).result, -8);
+    EXPECT_EQ(sow(30, PlantPayment::kGCoins).result, -1);
+    const PlantSowReply sown = sow(19, PlantPayment::kSeed);
+    ASSERT_EQ(sown.result, 0);
+    EXPECT_EQ(sown.entry.plant.kind, 19);
+    EXPECT_EQ(sown.entry.plant.stage, 1);
+    EXPECT_EQ(sow(1, PlantPayment::kGCoins).result, -2);
+    info = Info();
+    ASSERT_EQ(info.entries.size(), 1u);
+    EXPECT_EQ(info.ReadTail(PlantHouse::Single)->seeds[0], 0);
+
+    EXPECT_EQ(CareFor(PlantCareCode::kWater), 1);
+    EXPECT_EQ(Ask<PlantCareReply>(PlantCare{.care = PlantCareCode::kWater, .carer = "leo2"}).result, -8);
+    EXPECT_EQ(CareFor(PlantCareCode::kFertilise), 2);
+    EXPECT_EQ(Ask<PlantCareReply>(PlantCare{.care = PlantCareCode::kCheerUp, .carer = "leo2"}).care, 2);
+    EXPECT_EQ(Ask<PlantCareFinished>(PlantGameResult{.won = 0}).result, -2);
+    const auto won = Exchange(PlantGameResult{.won = 1, .difficulty = 2}, PlantUpdateNotice::kId);
+    EXPECT_EQ(Find<PlantCareFinished>(won).gained, 20);
+    const PlantUpdateNotice ripe = Find<PlantUpdateNotice>(Exchange(
+        PlantCare{.care = PlantCareCode::kWater, .carer = "leo2", .wideMachines = true}, PlantUpdateNotice::kId));
+    EXPECT_EQ(ripe.stage, 3);
+    EXPECT_EQ(ripe.PreviousStage(PlantHouse::Single), 2);
+
+    EXPECT_EQ(Ask<PlantRemoveReply>(PlantDestroy{}).result, PlantRemoveReply::kRipe);
+    const auto harvest = Exchange(PlantHarvest{.nickname = "leo2", .kind = 19}, PlantUpdateNotice::kId);
+    EXPECT_EQ(Find<PlantHarvestReply>(harvest).kind, 19);
+    const PlantUpdateNotice sprout = Find<PlantUpdateNotice>(harvest);
+    EXPECT_EQ(sprout.stage, 1);
+    EXPECT_EQ(sprout.PreviousStage(PlantHouse::Single), 0);
+    EXPECT_EQ(Ask<PlantClaimOffer>(PlantHarvestClaim{19, 0}).value, 50);
+
+    EXPECT_EQ(Ask<PlantRemoveReply>(PlantDestroy{}).result, 0);
+    EXPECT_EQ(Ask<PlantRemoveReply>(PlantDestroy{}).result, PlantRemoveReply::kNoPlant);
+    EXPECT_TRUE(Info().entries.empty());
+}
+
+TEST_F(StandInPlants, FriendsPlantsAreWateredAndPickedOnceAndTheOwnLogHasTwoPages) {
+    EXPECT_EQ(Ask<GrowLogReply>(GrowLogRequest{}).entries.size(), 8u);
+    const GrowFriendsReply friends = Ask<GrowFriendsReply>(GrowFriendsRequest{});
+    ASSERT_GT(friends.entries.size(), 5u);
+    // The player's friends come first.
+    const std::set<std::string> first{friends.entries[0].nickname, friends.entries[1].nickname};
+    EXPECT_EQ(first, (std::set<std::string>{"小月", "阿峰"}));
+    const auto ripe = std::ranges::find(friends.entries, uint8_t{1}, &GrowFriendsReply::Entry::mayPick);
+    const auto dry = std::ranges::find(friends.entries, uint8_t{1}, &GrowFriendsReply::Entry::mayWater);
+    ASSERT_NE(ripe, friends.entries.end());
+    ASSERT_NE(dry, friends.entries.end());
+
+    const PlantHarvest pick{.form = HarvestForm::FriendPick, .nickname = ripe->nickname, .kind = 1};
+    EXPECT_EQ(Ask<PlantHarvestReply>(pick).result, 0);
+    EXPECT_EQ(Ask<PlantHarvestReply>(pick).result, -4);
+    const PlantCareReply watered = Ask<PlantCareReply>(PlantCare{.carer = dry->nickname});
+    EXPECT_EQ(watered.result, 0);
+    EXPECT_EQ(watered.care, PlantCareCode::kFriendWater);
+    EXPECT_EQ(watered.carer, dry->nickname);
+    EXPECT_EQ(Ask<PlantCareReply>(PlantCare{.carer = dry->nickname}).result, -8);
+
+    const GrowFriendsReply after = Ask<GrowFriendsReply>(GrowFriendsRequest{});
+    const auto row = [&](const std::string& name) {
+        return *std::ranges::find(after.entries, name, &GrowFriendsReply::Entry::nickname);
+    };
+    EXPECT_EQ(row(ripe->nickname).mayPick, 0);
+    EXPECT_EQ(row(dry->nickname).mayWater, 0);
+}
+
+}  // namespace
