@@ -16,6 +16,7 @@
 #include "state/house/HouseGarden.h"
 #include "support/ClientTest.h"
 #include "support/SampleContent.h"
+#include "system/InstanceMgr.h"
 #include "system/render/UIPicMgr.h"
 
 namespace {
@@ -316,6 +317,34 @@ TEST_F(CHouseGardenTest, AFriendsPlantIsWateredOrPickedFromItsRow) {
 TEST_F(CHouseGardenTest, ThePlantMenusOtherEntryAsksAboutThePot) {
     Client().Mute(PlantInfoRequest::kId);
     Play("forget-sent\nclick plant\nclick plantPlant\nexpect-sent 13041 u8:1");
+}
+
+TEST_F(CHouseGardenTest, TheStandInsPlantGrowsFromASeedUnderTheGardensCare) {
+    Garden().SelectPot(1);
+    Client().Expect("the plant choice", [this] { return IsOpen<CPlantDlg>(); });
+    EXPECT_EQ(CGrowLog::Get().m_anSeedCount[0], 1);
+    Send(PlantSeed{.kind = 19, .payment = PlantPayment::kSeed});
+    Client().Expect("the sown plant", [] { return OwnPlant().kind == 19; });
+
+    const std::string& own = OwnPlayer()->m_szName;
+    Send(PlantCare{.care = PlantCareCode::kWater, .carer = own});
+    Client().ExpectBox("浇水成功。");
+    Play("click Dialog-Close");
+    Send(PlantCare{.care = PlantCareCode::kFertilise, .carer = own, .wideMachines = true});
+    Client().Expect("the care's result", [this] { return IsOpen<CMyCheckoutDlg>(); });
+    Client().Expect("the second stage", [] { return OwnPlant().stage == 2; });
+    Send(PlantCare{.care = PlantCareCode::kCheerUp, .carer = own});
+    Client().Expect("the flower game", [this] { return Garden().IsGameOpen(); });
+    Send(PlantGameResult{.won = 1, .difficulty = 2});
+    Client().Expect("the game's end", [this] { return !Garden().IsGameOpen(); });
+    Send(PlantCare{.care = PlantCareCode::kWater, .carer = own});
+    Client().Expect("the ripe plant", [] { return OwnPlant().stage == 3; });
+
+    Garden().SelectPot(1);
+    Client().ExpectBox("您确定要收获该植物吗？");
+    Play("click Dialog-Yes");
+    Client().ExpectBox("恭喜你获得一品梅果实,请去背包查看");
+    Client().Expect("the new sprout", [] { return OwnPlant().stage == 1; });
 }
 
 }  // namespace
