@@ -107,6 +107,16 @@ CHouseGarden::CHouseGarden(CUiScope& screen, PlantHouse house) : CUiComponent(sc
     OnMessage(this, &CHouseGarden::OnClaimOffer);
 }
 
+template <class... Closed>
+bool CHouseGarden::Refused(int32_t result, const CResultTexts& refusals) {
+    if (result == 0) return false;
+    if (!refusals.TextFor(result).empty()) {
+        Dialogs().Dismiss<Closed...>();
+        refusals.Show(result);
+    }
+    return true;
+}
+
 PlantSlot* CHouseGarden::SlotOf(PlantHouse house, int pot) {
     if (house == PlantHouse::Single) return pot == 1 ? &CGrowLog::Get().m_plant : nullptr;
     auto& pots = CCohabitHouseData::Get().m_aPlant;
@@ -196,13 +206,7 @@ void CHouseGarden::OnSown(const PlantSowReply& reply) {
 }
 
 void CHouseGarden::OnCared(const PlantCareReply& reply) {
-    if (reply.result != 0) {
-        const CResultTexts& refusals = IsSingle() ? kSingleCareRefusals : kLoveCareRefusals;
-        if (refusals.TextFor(reply.result).empty()) return;
-        Dialogs().Dismiss<CPlantDoDlg>();
-        refusals.Show(reply.result);
-        return;
-    }
+    if (Refused<CPlantDoDlg>(reply.result, IsSingle() ? kSingleCareRefusals : kLoveCareRefusals)) return;
     // The single house's reply ends with the wetness and the carer, whose care it was.
     if (IsSingle() && !(reply.wetness && reply.carer)) {
         return LogWarning("CHouseGarden::OnCared", "13044 ends before the carer");
@@ -244,12 +248,7 @@ void CHouseGarden::ShowCareResult(const PlantCareReply& reply, std::optional<Pla
 }
 
 void CHouseGarden::OnCareFinished(const PlantCareFinished& reply) {
-    if (reply.result != 0) {
-        if (kCareGameRefusals.TextFor(reply.result).empty()) return;
-        Dialogs().Dismiss<CPlantGameDlg>();
-        kCareGameRefusals.Show(reply.result);
-        return;
-    }
+    if (Refused<CPlantGameDlg>(reply.result, kCareGameRefusals)) return;
     if (!Slot(reply.pot)) return;
     const size_t slot = SceneSlot(reply.pot);
     if (m_pScene) m_pScene->Plants().RestartPlantAnimation(slot);
@@ -274,13 +273,7 @@ void CHouseGarden::OnCareFinished(const PlantCareFinished& reply) {
 }
 
 void CHouseGarden::OnHarvested(const PlantHarvestReply& reply) {
-    if (reply.result != 0) {
-        const CResultTexts& refusals = IsSingle() ? kSingleHarvestRefusals : kLoveHarvestRefusals;
-        if (refusals.TextFor(reply.result).empty()) return;
-        Dialogs().Dismiss<CPlantDoDlg>();
-        refusals.Show(reply.result);
-        return;
-    }
+    if (Refused<CPlantDoDlg>(reply.result, IsSingle() ? kSingleHarvestRefusals : kLoveHarvestRefusals)) return;
     const bool flower = IsSingle() && reply.kind >= kFirstFlower && reply.kind <= kLastFlower;
     if (flower) {
         Dialogs().Dismiss<CPlantDoDlg, CGetPlantDlg>();

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+class CResultTexts;
 class CStageScene;
 
 /// A house's flower pots as the screen tends them: a click asks the server about the pot, and the plant replies keep
@@ -44,6 +45,9 @@ private:
     void OnRemoved(const PlantRemoveReply& reply);
     void OnClaimOffer(const PlantClaimOffer& offer);
 
+    /// A result that is not 0; one that has a text closes those dialogs first and shows it, others pass in silence.
+    template <class... Closed>
+    bool Refused(int32_t result, const CResultTexts& refusals);
     /// Opens the result of a care that gave growth, after the care dialog and the last result.
     void ShowCareResult(const PlantCareReply& reply, std::optional<PlantCue> cue, bool charge);
     void Harvest();
