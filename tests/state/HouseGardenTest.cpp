@@ -1,6 +1,7 @@
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/controls/CtlProgressBar.h"
 #include "base/Gbk.h"
+#include "data/house/CohabitHouseData.h"
 #include "data/house/GrowLog.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "dialog/plant/GetPlantDlg.h"
@@ -345,6 +346,47 @@ TEST_F(CHouseGardenTest, TheStandInsPlantGrowsFromASeedUnderTheGardensCare) {
     Play("click Dialog-Yes");
     Client().ExpectBox("恭喜你获得一品梅果实,请去背包查看");
     Client().Expect("the new sprout", [] { return OwnPlant().stage == 1; });
+}
+
+/// The love house's six pots, on a screen without a layout.
+class CLoveGardenScreen final : public CScreen {
+public:
+    CHouseGarden garden{*this, PlantHouse::Love};
+};
+
+TEST_F(CClientTest, TheLoveHousesGardenReadsItsOwnFormsForSixPots) {
+    Options().makeState = [](StateId id) -> std::unique_ptr<IState> {
+        if (id == StateId::CohabitHouse) return std::make_unique<CLoveGardenScreen>();
+        return nullptr;
+    };
+    StartOnBlankScreen();
+    Client().RequestState(StateId::CohabitHouse);
+    Client().WaitState(StateId::CohabitHouse);
+    auto& screen = dynamic_cast<CLoveGardenScreen&>(*CStateMgr::Get().GetCurrentState());
+    auto& pots = CCohabitHouseData::Get().m_aPlant;
+    pots[0] = {.kind = 4, .stage = 2};
+
+    PlantInfoReply info{.entries = {Pot(6, 2, 30, 3), Pot(7, 1, 0, 9)}};
+    info.WriteTail(PlantHouse::Love, {.discountCode = 2});
+    Client().Mute(PlantInfoRequest::kId);
+    screen.garden.SelectPot(3);
+    Client().Push(info);
+    EXPECT_EQ(pots[0].kind, 0);
+    EXPECT_EQ(pots[2].kind, 6);
+    EXPECT_TRUE(screen.Dialogs().IsOpen<CPlantDoDlg>());
+    screen.garden.SelectPot(2);
+    Client().Push(info);
+    EXPECT_TRUE(screen.Dialogs().IsOpen<CPlantDlg>());
+
+    PlantUpdateNotice grown{.pot = 3, .kind = 6, .stage = 3};
+    grown.WritePreviousStage(PlantHouse::Love, 2);
+    Client().Push(grown);
+    EXPECT_EQ(pots[2].stage, 3);
+    // The love house's care reply has no carer, and its watering always shows the result.
+    Client().Push(PlantCareReply{.pot = 3, .care = PlantCareCode::kWater, .gained = 5});
+    EXPECT_TRUE(screen.Dialogs().IsOpen<CMyCheckoutDlg>());
+    Client().Push(PlantSowReply{.result = -8});
+    Play("wait 100\nexpect-no-box");
 }
 
 }  // namespace
