@@ -269,6 +269,15 @@ TEST_F(CHouseGardenTest, TheGrowLogPagesBySevenAndTellsWhatEachVisitorDid) {
     EXPECT_EQ(Client().TextOf("Lab_GrowSysLog_2"), "");
     Play("expect-hidden Lab_GrowSysLogPicture_2\nexpect-disabled Btn_GrowSysLogDown\nexpect-enabled Btn_GrowSysLogUp");
 
+    // A count above the entries that follow: the message is dropped, the page stays.
+    const CMsg eight = Visits(8);
+    Bytes overstated(eight.Payload().begin(), eight.Payload().end());
+    overstated[0] = 9;
+    Client().Push(CMsg(GrowLogReply::kId, overstated));
+    Client().ExpectError("message 13093 dropped");
+    EXPECT_EQ(CGrowLog::Get().m_log.entries.size(), 8u);
+    Client().ExpectText("Lab_GrowSysLog_1", "v7");
+
     Client().Push(Visits(7));
     Play("expect-disabled Btn_GrowSysLogUp\nexpect-disabled Btn_GrowSysLogDown");
     Client().Push(Visits(14));
