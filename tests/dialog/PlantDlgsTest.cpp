@@ -256,7 +256,9 @@ TEST_F(PlantDlgsTest, TheHarvestNamesItsRewardAndARefusedClaimLetsThePlayerOut) 
         expect-box 恭喜您收获了三色堇果实
         click Dialog-Close
         expect-hidden close
-        expect-text GetPlantLabel ""
+    )~");
+    EXPECT_EQ(dynamic_cast<const Ctl2D::CCtlLabel&>(*CQelUIMgr::Get().FindControl("GetPlantLabel")).GetText(), "");
+    Play(R"~(
         click lingqu
         expect-sent 13082 u8:20 u8:0
         expect-shown lingqu
