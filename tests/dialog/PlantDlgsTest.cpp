@@ -140,6 +140,10 @@ TEST_F(PlantDlgsTest, TheLoveHouseListWrapsPastTheNewPlayersTreeAndShowsTheRichT
         click J
         expect-text CostMoney 0金叶子
         expect-text moneys "-140 金叶子"
+        wait 300
+    )~");
+    Shot("plant-choice-love");
+    Play(R"~(
         click leftarrow
         expect-text name 桃子树
         expect-hidden none1
@@ -238,6 +242,10 @@ TEST_F(PlantDlgsTest, CareResultsNeverCountBelowZero) {
         expect-shown double
         expect-shown luck
         expect-hidden normal
+        wait 300
+    )~");
+    Shot("plant-care-result");
+    Play(R"~(
         click btn_OK
         expect-hidden PlantGrow
     )~");
@@ -271,7 +279,9 @@ TEST_F(PlantDlgsTest, TheHarvestNamesItsRewardAndARefusedClaimLetsThePlayerOut) 
         expect-hidden apple
         expect-hidden GetPlant
         expect-text GetPlantLabel 恭喜您和室友收获了桃子头顶标识
+        wait 300
     )~");
+    Shot("plant-harvest");
     Client().Push(PlantClaimOffer{.result = 0, .value = 5});
     Play("expect-shown lingqu\nexpect-shown peach");
 }
