@@ -8,8 +8,13 @@
 #include "2DControl/CtlBase.h"
 #include "2DControl/QelUIMgr.h"
 #include "app/StateTable.h"
+#include "data/house/GrowLog.h"
 #include "dialog/boss/TheBossDlg.h"
 #include "dialog/family/FamilyTextDlg.h"
+#include "dialog/plant/GetPlantDlg.h"
+#include "dialog/plant/LingquDlg.h"
+#include "dialog/plant/PlantDlg.h"
+#include "dialog/plant/PlantDoDlg.h"
 #include "dialog/refine/RefineDlg.h"
 #include "dialog/wedding/CertificateDlg.h"
 #include "dialog/wedding/IntimateFriendDlg.h"
@@ -17,6 +22,7 @@
 #include "drive/Harness.h"
 #include "state/State.h"
 #include "state/StateMgr.h"
+#include "system/render/UIPicMgr.h"
 
 namespace {
 
@@ -57,6 +63,29 @@ void OpenRefine() {
 /// What the single house's wing button will do.
 void OpenWings() {
     CStateMgr::Get().GetCurrentState()->Open<CChibangDlg>();
+}
+
+/// What the single house does before it opens a plant dialog: it works on its own plant, whose pictures it has.
+template <class Dialog, class... Args>
+void OpenOwnPlantDialog(Args... args) {
+    CGrowLog& log = CGrowLog::Get();
+    log.m_bOwnHouse = true;
+    log.m_plant = {.kind = 20, .stage = 2, .growth = 60, .conditions = {0, 1, 0, 1}};
+    CUIPicMgr::Get().LoadPics("MyHousePlant\\");
+    CStateMgr::Get().GetCurrentState()->Open<Dialog>(args...);
+}
+
+void OpenPlantChoice() {
+    OpenOwnPlantDialog<CPlantDlg>(uint8_t{1}, 2000, 20000, 50, 100, uint8_t{1});
+}
+void OpenPlantCare() {
+    OpenOwnPlantDialog<CPlantDoDlg>(uint8_t{1});
+}
+void OpenHarvest() {
+    OpenOwnPlantDialog<CGetPlantDlg>(202094, uint8_t{20}, uint8_t{0});
+}
+void OpenDraw() {
+    OpenOwnPlantDialog<CLingquDlg>(120);
 }
 
 /// What the web screen's ranking pages will do.
@@ -178,6 +207,10 @@ std::span<const ScreenWay> ScreenWays() {
          StateId::CommunityHall,
          "RainbowTransformBGRoot"},
         {"the growth wings", StateId::CommunityHall, {}, StateId::CommunityHall, "ServerState0", 3000, OpenWings},
+        {"the plant choice", StateId::CommunityHall, {}, StateId::CommunityHall, "planting", 3000, OpenPlantChoice},
+        {"the plant care", StateId::CommunityHall, {}, StateId::CommunityHall, "SoloPlant", 3000, OpenPlantCare},
+        {"the harvest", StateId::CommunityHall, {}, StateId::CommunityHall, "lingqu", 3000, OpenHarvest},
+        {"the harvest draw", StateId::CommunityHall, {}, StateId::CommunityHall, "hua", 3000, OpenDraw},
         {"the angel gifts",
          StateId::CommunityHall,
          {"hallrank", "Apply_Pop3", WayClick::After(kCarnival, kDialogInMs, "carnieCheck")},

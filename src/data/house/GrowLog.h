@@ -44,10 +44,11 @@ struct CGrowLog final : CSingleton<CGrowLog> {
 
     int32_t m_nFruitCode = 0;  ///< Of the fruit whose lottery the item bag has opened.
 
-    // The plant dialog's.
-    bool m_bOwnHouse = false;  ///< It works on this plant rather than the love house's.
-    bool m_bRequesting = false;
-    std::array<uint8_t, 2> m_abyAction{};
+    // The plant dialogs'.
+    bool m_bOwnHouse = false;   ///< They work on this plant rather than the love house's.
+    bool m_bJointCare = false;  ///< Set before a care with the pet; the requests that follow clear it.
+    uint8_t m_byWateringMachine = 0;
+    uint8_t m_byFertilisingMachine = 0;
     int32_t m_nChosenItem = 0;
 
     // From the plant information.

@@ -1,7 +1,5 @@
 #include "data/house/PlantTables.h"
 
-#include <array>
-
 namespace {
 
 // By kind from 1; kinds above 16 share the rows of the six before them.
@@ -9,7 +7,50 @@ constexpr std::array<int32_t, 12> kHarvestProducts = {12839,  12837,  101000, 10
                                                       101003, 101002, 0,      101115, 101202, 101203};
 constexpr uint8_t kSharedKindsFrom = 17, kSharedKindsOffset = 6;
 
+constexpr uint8_t kLastOwnDisplayKind = 16, kLastKind = 22, kDisplayOffset = 4;
+constexpr uint8_t kFirstFlower = 19, kLastFlower = 22;
+constexpr std::array<int32_t, 3> kStylePercents = {100, 75, 50};
+
 }  // namespace
+
+std::optional<size_t> PlantDisplayIndex(uint8_t kind) {
+    if (kind == 0 || kind > kLastKind) return std::nullopt;
+    return kind <= kLastOwnDisplayKind ? kind : kind - kDisplayOffset;
+}
+
+std::string_view PlantKindName(uint8_t kind) {
+    const std::optional<size_t> index = PlantDisplayIndex(kind);
+    return index ? kPlantKindNames[*index - 1] : std::string_view{};
+}
+
+std::string_view PlantStageName(uint8_t stage) {
+    return stage >= 1 && stage <= kPlantStageNames.size() ? kPlantStageNames[stage - 1] : std::string_view{};
+}
+
+int32_t StylePercent(uint8_t style, uint8_t kind) {
+    if (kind >= kFirstFlower && kind <= kLastFlower) return 100;
+    return style < kStylePercents.size() ? kStylePercents[style] : kStylePercents.back();
+}
+
+int32_t PlantGrowthPointsOf(uint8_t kind, uint8_t style) {
+    const std::optional<size_t> index = PlantDisplayIndex(kind);
+    return index ? ScaledBy(kPlantGrowthPoints[*index - 1], StylePercent(style, kind)) : 0;
+}
+
+uint8_t PlantListKind(size_t listIndex) {
+    constexpr std::array<uint8_t, kPlantListSize> kKinds = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 255, 17, 18, 19, 20, 21, 22};
+    return listIndex < kKinds.size() ? kKinds[listIndex] : 0;
+}
+
+size_t PlantListDisplayIndex(size_t listIndex) {
+    return listIndex < kFirstGCoinEntry ? listIndex + 1 : listIndex + 2;
+}
+
+int32_t PlantListGrowthPoints(size_t listIndex, uint8_t style) {
+    const size_t display = PlantListDisplayIndex(listIndex);
+    if (display > kPlantDisplayCount) return 0;
+    return ScaledBy(kPlantGrowthPoints[display - 1], StylePercent(style, PlantListKind(listIndex)));
+}
 
 int32_t HarvestProductOf(uint8_t kind) {
     const int row = (kind >= kSharedKindsFrom ? kind - kSharedKindsOffset : kind) - 1;

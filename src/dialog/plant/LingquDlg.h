@@ -1,12 +1,24 @@
 #pragma once
 
 #include "2DControl/dialog/DlgBase.h"
+#include "base/Random.h"
 
-/// The draw after a harvest: the amount drawn, to claim or refuse.
+/// The draw after a harvest: numbers roll for a while and settle on the amount drawn, which the player then claims.
 class CLingquDlg final : public CDlgBase {
 public:
     explicit CLingquDlg(int32_t amount);
 
 private:
     void Load() override;
+    void Update() override;
+    void Step();
+    void Claim(bool claimed);
+
+    int32_t m_nAmount;
+    CRand m_rand;
+    uint32_t m_dwLoadStamp = 0;
+    uint32_t m_dwStepStamp = 0;
+    int m_nSteps = 0;
+    bool m_bRolling = false;
+    bool m_bFinished = false;
 };

@@ -9,4 +9,10 @@ public:
 
 private:
     void Load() override;
+
+    int32_t m_nGained;
+    bool m_bJoint;
+    int32_t m_nGrowth;
+    bool m_bDoubled;
+    int32_t m_nGrownAt;  ///< The growth at which the pot's plant is grown.
 };

@@ -9,4 +9,6 @@ public:
 
 private:
     void Load() override;
+
+    int32_t m_nGiven;
 };

@@ -1,3 +1,4 @@
+#include "dialog/plant/PlantViews.h"
 #include "sample/model/MotionBuilder.h"
 #include "sample/stages/Places.h"
 #include "scene/stage/SceneIds.h"
@@ -204,6 +205,13 @@ CInstallation::Files BuildPlants() {
                 Bytes& mesh = files[MeshFile(row.kind, stage, style)];
                 if (mesh.empty()) mesh = WritePlant(style, row.kind, stage);
             }
+        }
+    }
+    // The plant choice shows the mystery fruit tree, which no pot holds.
+    for (size_t entry = 0; entry < PlantViews::kPreviewMeshes.size(); ++entry) {
+        for (size_t style = 0; style < kPotStyleCount; ++style) {
+            Bytes& mesh = files[std::string(PlantViews::kPreviewMeshes[entry][style])];
+            if (mesh.empty()) mesh = WritePlant(style, static_cast<uint8_t>(entry + 1), kMature);
         }
     }
     return files;
