@@ -2,13 +2,13 @@
 
 #include <array>
 #include "2DControl/effects/TweenEffects.h"
+#include "sound/PlaySE.h"
 #include "sound/SoundEffectMgr.h"
 
 using namespace Ctl2D;
 
 namespace {
 
-constexpr int kSlideInSound = 231, kSlideOutSound = 230;
 constexpr std::array kSlidesIn = {"tranwin11", "tranwin21"};
 constexpr std::array kSlidesOut = {"tranwin12", "tranwin22"};
 
@@ -25,14 +25,14 @@ void CHouseToolbars::Toggle() {
         // A slide out that has not ended would pull the bars back out of view.
         for (const char* effect : kSlidesOut) FindEffect<CTweenEffect>(effect).Call(&CTweenEffect::SnapToEnd);
         for (const char* effect : kSlidesIn) FindEffect(effect).Restart();
-        CSoundEffectMgr::Get().PlaySE(kSlideInSound);
+        CSoundEffectMgr::Get().PlaySE(Se::kInterfaceIn);
         HideCtrl("uidisplay");
         DisableCtrl("uidisplay");
         ShowCtrl("uihide");
         EnableCtrl("uihide");
     } else {
         SlideOut();
-        CSoundEffectMgr::Get().PlaySE(kSlideOutSound);
+        CSoundEffectMgr::Get().PlaySE(Se::kInterfaceOut);
         ShowCtrl("uidisplay");
         EnableCtrl("uidisplay");
         HideCtrl("uihide");
@@ -45,7 +45,7 @@ void CHouseToolbars::SlideIn() {
     if (!m_bHidden) return;
     for (const char* effect : kSlidesIn) FindEffect(effect).Restart();
     m_bHidden = false;
-    CSoundEffectMgr::Get().PlaySE(kSlideInSound);
+    CSoundEffectMgr::Get().PlaySE(Se::kInterfaceIn);
 }
 
 void CHouseToolbars::SlideOut() const {
