@@ -25,15 +25,16 @@ void DismissRefine(CDlgHost& dialogs) {
 void CStateMyHouse::LeaveBy(HouseWay way) {
     if (IsLeaving()) return;
     const HouseWayRow& row = HouseWayOf(way);
-    // A place that has no screen yet is told of, and the player stays at home.
-    if (!IScreens::Get().HasScreen(row.target)) return LeaveTo(row.target);
+    // The hall flies the player to the place and passes them on to the screen asked for; a place that has no screen
+    // yet is reached in the hall, which tells the player so.
+    const bool passedOn = row.target != StateId::CommunityHall && IScreens::Get().HasScreen(row.target);
     m_toolbars.SlideOut();
     ScreenHandOver& handOver = IScreens::Get().HandOver();
     handOver.hallDestination = row.hallCode;
     if (row.target == StateId::Web) CClientConfig::Get().Session().webPageKind = kRankingsPage;
-    // The hall flies the player to the place and passes them on to the screen asked for.
-    if (row.target != StateId::CommunityHall) handOver.hallRedirect = true;
-    LeaveTo(row.target, {.fadeMs = kLeaveFadeMs, .lastStep = [this] { DismissRefine(Dialogs()); }});
+    if (passedOn) handOver.hallRedirect = true;
+    LeaveTo(passedOn ? row.target : StateId::CommunityHall,
+            {.fadeMs = kLeaveFadeMs, .lastStep = [this] { DismissRefine(Dialogs()); }});
 }
 
 void CStateMyHouse::OpenMenu(PlaceMenu menu) {
