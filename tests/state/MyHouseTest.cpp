@@ -3,6 +3,7 @@
 #include "dialog/mail/MailDlg.h"
 #include "net/msg/Couple.h"
 #include "net/msg/Lobby.h"
+#include "net/msg/LoveHouse.h"
 #include "net/msg/Pet.h"
 #include "state/State.h"
 #include "state/StateMgr.h"
@@ -70,6 +71,15 @@ TEST_F(MyHouseTest, InvitationsAndApplicationsPassUnseenWhileAPlantGameIsOpen) {
     Play("expect-box \"玩家Mika邀请你进入舞台3游戏\"\nclick Dialog-Cancel");
     Client().Push(LoverApplyNotice{.kind = BondKind::Couple, .result = 1, .applicant = "Leo", .vow = "Yes"});
     Play("expect-box \"玩家Leo向你申请情侣\"");
+}
+
+TEST_F(MyHouseTest, LetInToTheLoveHouseThePlayerAsksForItsState) {
+    Play("include to-house.txt");
+    Client().Push(LoveHouseEnterReply{.result = 0});
+    Client().ExpectSent(LoveHouseInfo::kId);
+    // The love house has no screen yet: the player is told so and stays at home.
+    Play("expect-box \"love house\"\nclick Dialog-Close\nwait 1500");
+    EXPECT_EQ(IScreens::Get().GetCurrentId(), StateId::MyHouse);
 }
 
 TEST_F(MyHouseTest, APetsFindsWaitUntilTheMailHasClosedAndItsMoneyCountsAtOnce) {
