@@ -84,7 +84,11 @@ void CStateMyHouse::OpenTelevision() {
 }
 
 void CStateMyHouse::OpenCarnival() {
-    Open<CCarnieDlg>().Then([this] { OpenNextDialog(*this, ClosedDlg::Hub); });
+    Open<CCarnieDlg>().Then([this] {
+        // The hub may also lead to the couple's certificate, which the house opens as it does after the bag.
+        if (AngelDlgMgr().m_nNextDlg == NextDialog::kCoupleCertificate) return OpenNextDialog(*this, ClosedDlg::Other);
+        OpenNextDialog(*this, ClosedDlg::Hub);
+    });
 }
 
 bool CStateMyHouse::IsBusyForFinds() {
