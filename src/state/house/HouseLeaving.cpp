@@ -61,6 +61,10 @@ void CStateMyHouse::StartReplay() {
 }
 
 void CStateMyHouse::OnRoomEntered() {
-    m_toolbars.SlideOut();
     EnterJoinedRoom({.fadeMs = kLeaveFadeMs});
+}
+
+void CStateMyHouse::EnterLoveHouse() {
+    if (IScreens::Get().HasScreen(StateId::CohabitHouse) && !IsLeaving()) m_toolbars.SlideOut();
+    LeaveTo(StateId::CohabitHouse, {.fadeMs = kLeaveFadeMs});
 }

@@ -126,7 +126,7 @@ void CStateMyHouse::BindShortcut() {
 void CStateMyHouse::BindReplies() {
     Listen(m_stageInvitation.OnEntered, [this] { OnRoomEntered(); });
     m_stageInvitation.IgnoreWhile([] { return IScreens::Get().HandOver().miniGame; });
-    Listen(m_cohabitation.OnEntered, [this] { LeaveTo(StateId::CohabitHouse, {.fadeMs = kLeaveFadeMs}); });
+    Listen(m_cohabitation.OnEntered, [this] { EnterLoveHouse(); });
     OnMessage<MailListAck>([](const MailListAck& ack) {
         for (const MailRecord& mail : ack.mails) CMailList::Get().Put(mail);
     });

@@ -51,6 +51,8 @@ private:
     /// The television has asked for a replay: its file decides which replay screen plays it.
     void StartReplay();
     void OnRoomEntered();
+    /// The server has let the player into the love house.
+    void EnterLoveHouse();
 
     // The dialogs (HouseDialogs.cpp).
     /// A toolbar button leaves its dialog open if it is.
