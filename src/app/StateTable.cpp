@@ -12,6 +12,7 @@
 #include "state/family/StateFamilyRoom.h"
 #include "state/family/StateFamilyShop.h"
 #include "state/hall/StateCommunityHall.h"
+#include "state/house/StateMyHouse.h"
 #include "state/lobby/StateLobby.h"
 #include "state/matchlobby/StateMatchLobby.h"
 #include "state/play/StateGamePlayVQ.h"
@@ -55,6 +56,7 @@ constexpr Row kStates[] = {
     {StateId::MatchRoomStage, Make<CStateMatchRoom_Stage>},
     {StateId::CommunityHall, Make<CStateCommunityHall>},
     {StateId::Shop, Make<CStateShop>},
+    {StateId::MyHouse, Make<CStateMyHouse>},
     {StateId::ShopSecondEntry, Make<CStateShop>},
     {StateId::FamilyCenter, Make<CStateFamilyCenter>},
     {StateId::FamilyShop, Make<CStateFamilyShop>},

@@ -80,7 +80,8 @@ void CCohabitExchange::OnCohabitInviteResult(const CohabitInviteResult& outcome)
 void CCohabitExchange::OnLoveHouseEnterAck(const LoveHouseEnterReply& reply) {
     if (reply.result != 0) return Notice(kEnterRefusals.TextFor(reply.result));
     OnEntered.Invoke();
-    RefreshHouse();
+    if (m_venue == CohabitVenue::House) Send(LoveHouseInfo{});
+    else RefreshHouse();
 }
 
 void CCohabitExchange::RefreshHouse() const {

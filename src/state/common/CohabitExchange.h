@@ -3,8 +3,9 @@
 #include "2DControl/dialog/UiScope.h"
 #include "net/msg/Cohabit.h"
 
-/// The family screens word the invitation differently, and leave the house's state and the roommate board alone.
-enum class CohabitVenue { Hall, Family };
+/// The family screens and the own house word the invitation differently, and leave the house's state and the roommate
+/// board alone; the own house asks for the love house's state once the player may go in.
+enum class CohabitVenue { Hall, Family, House };
 
 /// Invitations to share a love house, and the way into it, for the screens outside the house.
 class CCohabitExchange final : public CUiComponent {

@@ -8,6 +8,7 @@
 #include "dialog/wedding/BondTexts.h"
 #include "net/msg/Player.h"
 #include "system/InstanceMgr.h"
+#include "system/Screens.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ void CCoupleExchange::ShowApplyRefusal(BondKind kind, int32_t result) {
 
 void CCoupleExchange::OnLoverApplyNotify(const LoverApplyNotice& notice) {
     if (!notice.IsQuestion()) return;
+    if (m_style.quietDuringMiniGame && IScreens::Get().HandOver().miniGame) return;
     ShowMsgBox(
         MessageKind::YesNo, Format(TextsOf(notice.kind)->question, notice.applicant, notice.vow),
         [notice](Answer answer) {

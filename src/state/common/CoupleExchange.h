@@ -7,6 +7,8 @@
 struct CoupleExchangeStyle {
     /// An intimate friend's refusal that has no text of its own is told as an unknown error; else it passes unseen.
     bool explainsEveryRefusal = false;
+    /// While the plant or the worm game is open, applications pass unseen and unanswered.
+    bool quietDuringMiniGame = false;
 };
 
 /// Puts applications to become a couple or intimate friends, and changes of ring, to the player, and reports how the

@@ -86,7 +86,11 @@ void CStateCommunityHall::LoadLobbyInterface() {
         CSoundEffectMgr::Get().PlaySE(Se::kInterfaceOut);
         LeaveTo(StateId::Web, {.fadeMs = HallTiming::kFadeMs});
     }).SetTipText("帮助");
-    OnClick("3dentermyhouse", [] { NotBuiltYet("house"); });
+    OnClick("3dentermyhouse", [this] {
+        for (const char* effect : kRoomListPanelsOut) FindEffect(effect).Restart();
+        CSoundEffectMgr::Get().PlaySE(3);
+        LeaveTo(StateId::MyHouse, {.fadeMs = HallTiming::kFadeMs});
+    });
     OnClick("lobbyrank", [this] { OpenVenueMenu(); }).SetTipText("娱乐场所").SetEnabled(open);
     OnClick("lobbyhouse", [this] { OpenInfoMenu(); }).SetTipText("信息咨询").SetEnabled(open);
     OnClick("recordchatmode", [this] {

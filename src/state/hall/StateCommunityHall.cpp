@@ -12,7 +12,6 @@
 #include "data/room/RoomData.h"
 #include "data/shop/ItemInfoMgr.h"
 #include "dialog/boss/TheBossDlg.h"
-#include "dialog/rainbow/RainbowDlg.h"
 #include "dialog/rights/RightsGameDlg.h"
 #include "dialog/task/DailyTaskDlg.h"
 #include "dialog/task/TaskRewards.h"
@@ -28,6 +27,7 @@
 #include "sound/SoundEffectMgr.h"
 #include "sound/SysMusic.h"
 #include "state/StateMgr.h"
+#include "state/common/RainbowTasks.h"
 #include "state/hall/HallShared.h"
 #include "system/InstanceMgr.h"
 #include "system/config/ClientConfig.h"
@@ -272,14 +272,7 @@ void CStateCommunityHall::BindHallControls() {
     OnClick("BnBubble", [this] { ShowFamilyItems(); }).SetVisible(false);
     OnMessage(this, &CStateCommunityHall::OnFamilyItemsAck);
     OnMessage<DailyTaskStatesAck>([this] { ShowTaskButtons(); });
-    OnMessage<RainbowTasksAck>([this](const RainbowTasksAck& ack) {
-        if (ack.result == 0) {
-            CPlayerInfoMgr::Get().Rainbow().SetState(ack.bytes, ack.values, LocalTime().Now());
-            Open<CRainbowDlg>();
-        } else if (ack.result == -1) {
-            ::Notice("数据库错误");
-        }
-    });
+    OnMessage<RainbowTasksAck>([this](const RainbowTasksAck& ack) { OnRainbowTasks(*this, ack); });
     Listen(m_notices.OnTasks, [this] { ShowTaskButtons(); });
     ShowCtrl("hallwin0");
     Find<CCtlLabel>("CommunityName").SetTextColor(0xFF5CB1B9);

@@ -1,0 +1,98 @@
+#include "state/house/StateMyHouse.h"
+
+#include <array>
+
+#include "dialog/angel/AngelNavigation.h"
+#include "dialog/angel/CarnieDlg.h"
+#include "dialog/house/HouseCabinetDlg.h"
+#include "dialog/house/HousePlayerDlg.h"
+#include "dialog/house/HouseTvDlg.h"
+#include "dialog/item/ItemDlg.h"
+#include "dialog/lobby/RiskResultDlg.h"
+#include "dialog/mail/MailDlg.h"
+#include "dialog/pet/PetInfoDlg.h"
+#include "dialog/task/ExchangeAwardDlg.h"
+#include "dialog/wedding/CertificateDlg.h"
+#include "dialog/wing/ChibangDlg.h"
+
+// The dialogs that the house's toolbar and menus open, and what follows when they close.
+
+namespace {
+
+/// The buttons that "OnOpen" brings out and "OnClose" puts away.
+constexpr std::array kDialogButtons = {"wing", "plant", "mail", "yigui", "daoju", "changpianji", "dianshi", "chongwu"};
+
+}  // namespace
+
+template <class Dialog>
+void CStateMyHouse::OpenOnce() {
+    if (!Dialogs().Find<Dialog>()) Open<Dialog>();
+}
+
+void CStateMyHouse::BindToolbar() {
+    OnClick("OnOpen", [this] {
+        HideCtrl("OnOpen");
+        ShowCtrl("OnClose");
+        for (const char* button : kDialogButtons) ShowCtrl(button);
+    });
+    OnClick("OnClose", [this] {
+        ShowCtrl("OnOpen");
+        HideCtrl("OnClose");
+        for (const char* button : kDialogButtons) HideCtrl(button);
+    }).SetVisible(false);
+    for (const char* button : kDialogButtons) HideCtrl(button);
+
+    OnClick("wing", [this] { OpenOnce<CChibangDlg>(); });
+    OnClick("plant", [this] { m_growPanel.OpenPlantMenu(); });
+    OnClick("mail", [this] { OpenOnce<CMailDlg>(); });
+    OnClick("yigui", [this] { OpenWardrobe(); });
+    OnClick("daoju", [this] { OpenItemBag(); });
+    OnClick("changpianji", [this] { OpenOnce<CHousePlayerDlg>(); });
+    OnClick("dianshi", [this] { OpenTelevision(); });
+    OnClick("chongwu", [this] { OpenPetInfo(); });
+    OnClick("Visit", [this] { Notice("拜访功能尚未开放"); });
+
+    OnClick("houseexit", [this] { LeaveBy(HouseWay::Hall); }).SetTipText("返回");
+    OnClick("housefamily", [] { NotBuiltYet("activity degree"); }).SetTipText("消息盒子");
+    OnClick("houseangel", [this] { OpenMenu(PlaceMenu::Info); }).SetTipText("信息咨询").SetVisible(true);
+    OnClick("houserank", [] { NotBuiltYet("event enquiry"); }).SetTipText("赛事查询").SetVisible(false);
+    OnClick("housewedding", [this] { OpenMenu(PlaceMenu::Venue); }).SetTipText("娱乐场所");
+}
+
+void CStateMyHouse::OpenWardrobe() {
+    if (Dialogs().Find<CHouseCabinetDlg>()) return;
+    Open<CHouseCabinetDlg>().Then([](const CHouseCabinetDlg& wardrobe) {
+        if (wardrobe.IsSplitRequested()) NotBuiltYet("parting dialog");
+    });
+}
+
+void CStateMyHouse::OpenItemBag() {
+    if (Dialogs().Find<CItemDlg>()) return;
+    // The bag may ask for the couple's certificate.
+    Open<CItemDlg>().Then([this] { OpenNextDialog(*this, ClosedDlg::Other); });
+}
+
+void CStateMyHouse::OpenPetInfo() {
+    OpenOnce<CPetInfoDlg>();
+}
+
+void CStateMyHouse::OpenTelevision() {
+    if (Dialogs().Find<CHouseTvDlg>()) return;
+    Open<CHouseTvDlg>().Then([this](const CHouseTvDlg& television) {
+        if (television.IsPlayRequested()) StartReplay();
+    });
+}
+
+void CStateMyHouse::OpenCarnival() {
+    Open<CCarnieDlg>().Then([this] {
+        // The hub may also lead to the couple's certificate, which the house opens as it does after the bag.
+        if (AngelDlgMgr().m_nNextDlg == NextDialog::kCoupleCertificate) return OpenNextDialog(*this, ClosedDlg::Other);
+        OpenNextDialog(*this, ClosedDlg::Hub);
+    });
+}
+
+bool CStateMyHouse::IsBusyForFinds() {
+    return Dialogs()
+        .IsOpen<CHouseCabinetDlg, CHousePlayerDlg, CPetInfoDlg, CRiskResultDlg, CMailDlg, CHouseTvDlg, CItemDlg,
+                CExchangeAwardDlg, CCertificateDlg>();
+}

@@ -1,0 +1,70 @@
+#include "state/house/StateMyHouse.h"
+
+#include "dialog/refine/RefineDlg.h"
+#include "dialog/task/ExchangeAwardDlg.h"
+#include "sound/SoundEffectMgr.h"
+#include "state/common/ReplayReader.h"
+#include "system/config/ClientConfig.h"
+
+// The ways out of the house: through the hall to the places, to a game room, to the replay screens.
+
+namespace {
+
+/// The web pages' page of rankings.
+constexpr uint8_t kRankingsPage = 4;
+/// The newest replay layout that the house knows; the key-sequence replays begin at 5.
+constexpr int kLastReplayVersion = 13;
+
+/// The alchemy goes with the screen once the fade has ended.
+void DismissRefine(CDlgHost& dialogs) {
+    dialogs.Dismiss<CRefineDlg>();
+}
+
+}  // namespace
+
+void CStateMyHouse::LeaveBy(HouseWay way) {
+    if (IsLeaving()) return;
+    const HouseWayRow& row = HouseWayOf(way);
+    // The hall flies the player to the place and passes them on to the screen asked for; a place that has no screen
+    // yet is reached in the hall, which tells the player so.
+    const bool passedOn = row.target != StateId::CommunityHall && IScreens::Get().HasScreen(row.target);
+    m_toolbars.SlideOut();
+    ScreenHandOver& handOver = IScreens::Get().HandOver();
+    handOver.hallDestination = row.hallCode;
+    if (row.target == StateId::Web) CClientConfig::Get().Session().webPageKind = kRankingsPage;
+    if (passedOn) handOver.hallRedirect = true;
+    LeaveTo(passedOn ? row.target : StateId::CommunityHall,
+            {.fadeMs = kLeaveFadeMs, .lastStep = [this] { DismissRefine(Dialogs()); }});
+}
+
+void CStateMyHouse::OpenMenu(PlaceMenu menu) {
+    m_menus.Open(menu, kHouseMenuDisabled, [this](PlaceEntry entry) { OnMenuEntry(entry); });
+}
+
+void CStateMyHouse::OnMenuEntry(PlaceEntry entry) {
+    const HouseMenuChoice choice = HouseMenuChoiceOf(entry);
+    if (choice.way) return LeaveBy(*choice.way);
+    if (choice.exchangeAward) Open<CExchangeAwardDlg>();
+    if (choice.carnival) OpenCarnival();
+}
+
+void CStateMyHouse::OnEscape() {
+    if (CRefineDlg* refine = Dialogs().Find<CRefineDlg>()) refine->OnEscape();
+    LeaveBy(HouseWay::Hall);
+}
+
+void CStateMyHouse::StartReplay() {
+    if (IsLeaving()) return;
+    CSoundEffectMgr::Get().StopBgm();
+    const StateId next = ReplayScreenOf(CClientConfig::Get().Session().replayFile, kLastReplayVersion);
+    LeaveTo(next, {.fadeMs = kLeaveFadeMs});
+}
+
+void CStateMyHouse::OnRoomEntered() {
+    EnterJoinedRoom({.fadeMs = kLeaveFadeMs});
+}
+
+void CStateMyHouse::EnterLoveHouse() {
+    if (IScreens::Get().HasScreen(StateId::CohabitHouse) && !IsLeaving()) m_toolbars.SlideOut();
+    LeaveTo(StateId::CohabitHouse, {.fadeMs = kLeaveFadeMs});
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <set>
+
+#include "state/common/PlaceMenus.h"
+#include "system/HallCodes.h"
+#include "system/Screens.h"
+
+/// Where a house's buttons and menus lead: each way out is a trip of the hall, and some go on from there.
+enum class HouseWay { Hall, Shop, Dance, FamilyCentre, Rankings, Wedding };
+
+struct HouseWayRow {
+    HouseWay way;
+    int32_t hallCode;
+    /// The screen asked for; the hall carries the player on to it when it is not the hall.
+    StateId target;
+};
+
+/// The way's row; every way has one.
+const HouseWayRow& HouseWayOf(HouseWay way);
+
+/// What an entry of the two place menus does in a house.
+struct HouseMenuChoice {
+    std::optional<HouseWay> way = std::nullopt;
+    bool exchangeAward = false;
+    bool carnival = false;
+};
+HouseMenuChoice HouseMenuChoiceOf(PlaceEntry entry);
+
+/// The entries that lead to where the player already is, or that a house does not offer.
+inline const std::set<PlaceEntry> kHouseMenuDisabled = {{PlaceMenu::Venue, 2}, {PlaceMenu::Info, 4}};
