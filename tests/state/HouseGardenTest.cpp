@@ -40,6 +40,12 @@ public:
     CGrowPanel panel{*this, garden};
 
 private:
+    // As the house does: the plant dialogs work on the own plant and take the pictures of its folder.
+    void PreLoad() override {
+        CGrowLog::Get().m_bOwnHouse = true;
+        CUIPicMgr::Get().LoadPics("MyHousePlant\\");
+    }
+    void Leave() override { CGrowLog::Get().m_bOwnHouse = false; }
     void Load2DInterface() override { LoadLayout("My3dHouse\\GardenTest.xml"); }
     void Initialize() override {
         panel.Bind();
@@ -361,6 +367,9 @@ TEST_F(CHouseGardenTest, TheStandInsPlantGrowsFromASeedUnderTheGardensCare) {
 class CLoveGardenScreen final : public CScreen {
 public:
     CHouseGarden garden{*this, PlantHouse::Love};
+
+private:
+    void PreLoad() override { CUIPicMgr::Get().LoadPics("Plant\\"); }
 };
 
 TEST_F(CClientTest, TheLoveHousesGardenReadsItsOwnFormsForSixPots) {
