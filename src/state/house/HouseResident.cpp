@@ -312,16 +312,23 @@ void CHouseResident::ShowHonours(const CPlayerInfo& own) {
     const HonourLists* lists = CPlayerInfoMgr::Get().Honours().GetHonourLists(own.m_szName);
     if (!lists) return;
     for (const auto& view : m_card.honours) view.Call(&CCtlAvtShow::Clear);
+    m_card.honourIds.fill(kNoItem);
     const size_t count = std::min(lists->m_vecEquipped.size(), lists->m_vecAll.size());
     m_card.title.SetVisible(count == 0);
     std::optional<int32_t> large;
     size_t next = 0;
     for (size_t index = 0; index < count && next < kHonourViews; ++index) {
         const int32_t id = lists->m_vecEquipped[index].m_nId;
-        if (IsSpecialItemId(id)) large = id;
-        else m_card.honours[next++].Call(&CCtlAvtShow::ShowItem, id, true);
+        if (IsSpecialItemId(id)) {
+            large = id;
+            continue;
+        }
+        m_card.honourIds[next] = id;
+        m_card.honours[next++].Call(&CCtlAvtShow::ShowItem, id, true);
     }
-    if (large) m_card.largeHonour.Show().Call(&CCtlAvtShow::ShowItem, *large, true);
+    if (!large) return;
+    m_card.largeHonourId = *large;
+    m_card.largeHonour.Show().Call(&CCtlAvtShow::ShowItem, *large, true);
 }
 
 void CHouseResident::Redress() {

@@ -8,6 +8,7 @@
 #include "2DControl/dialog/UiScope.h"
 #include "avatar/view/CtlAvtShow.h"
 #include "base/Geometry.h"
+#include "net/msg/Shapes.h"
 #include "scene/Walking.h"
 #include "system/render/PictureRecord.h"
 
@@ -48,6 +49,9 @@ public:
         std::array<CtlHandle<Ctl2D::CCtlLabel>, kPlantTips> plantTips;
         std::array<CtlHandle<Ctl2D::CCtlAvtShow>, kHonourViews> honours;
         CtlHandle<Ctl2D::CCtlAvtShow> largeHonour;
+        /// What the honour views show; kNoItem where they show nothing.
+        std::array<int32_t, kHonourViews> honourIds = Filled<kHonourViews>(kNoItem);
+        int32_t largeHonourId = kNoItem;
     };
     const Card& GetCard() const { return m_card; }
     /// Whether the item pack takes turns with the card, and which of them shows now.

@@ -64,6 +64,8 @@ TEST_F(HouseResidentTest, TheCardNamesTheOwnPlayerAndTheFigureStaysWhereItStoodO
     EXPECT_EQ(Card().name.GetText(), m_pOwn->m_szName);
     EXPECT_EQ(Card().level.GetText(), "LV: 42");
     EXPECT_TRUE(Card().arrow.IsVisible());
+    Client().Wait(200);
+    Shot("house-card");
     // The level follows the name, four pixels a byte.
     const float gap = Card().level.Get()->GetPosition().x - Card().name.Get()->GetPosition().x;
     EXPECT_EQ(gap, 4.0f * static_cast<float>(m_pOwn->m_szName.size()));
@@ -179,6 +181,50 @@ TEST_F(HouseResidentTest, APetChangeBringsTheCurrentPetAlongAndAStrangePetIsIgno
     Client().Push(PetChangedNotice{});
     ASSERT_NE(m_pResident->Actor(), nullptr);
     EXPECT_EQ(Actor().GetPetAvatar() != nullptr, m_pOwn->GetCurPet() != nullptr);
+}
+
+TEST_F(HouseResidentTest, TheWornHonoursFillTheViewsAndASpecialOneTheLargeView) {
+    m_pOwn = &FetchOwnRecord();
+    CPlayerInfoMgr::Get().LoadTables();  // as the hall has done
+    PlayerInfoAck honours{.name = m_pOwn->m_szName, .honourSlots = 5};
+    for (const int32_t id : {100001, 100168, 100002}) honours.honours.push_back({id, 100, 1, 100});
+    Client().Push(honours);
+    Enter();
+    EXPECT_EQ(Card().honourIds[0], 100001);
+    EXPECT_EQ(Card().honourIds[1], 100002);
+    EXPECT_EQ(Card().honourIds[2], kNoItem);
+    EXPECT_EQ(Card().largeHonourId, 100168);
+    EXPECT_TRUE(Card().largeHonour.IsVisible());
+    EXPECT_FALSE(Card().title.IsVisible()) << "honours take the title's place";
+}
+
+TEST_F(HouseResidentTest, BadgesStandInARowInPlaceOfTheTitleAndWithoutThemTheChangedTitleShows) {
+    m_pOwn = &FetchOwnRecord();
+    m_pOwn->m_szFamilyName.clear();
+    m_pOwn->m_bHasRanks = true;
+    m_pOwn->m_byTitle = 20;
+    m_pOwn->m_anRank = {7, -1, 9, -1, -1, -1};
+    Enter();
+    const auto at = [this](size_t badge) { return Card().badges[badge].Get()->GetPosition(); };
+    EXPECT_EQ(at(0), (Vec2{-37, -45}));
+    EXPECT_EQ(at(1), (Vec2{-12, -45}));
+    EXPECT_EQ(at(2), (Vec2{13, -45}));
+    EXPECT_EQ(Card().title.GetText(), "");
+    EXPECT_EQ(Card().largeHonour.Get()->GetPosition().x, -16);
+
+    m_pOwn->m_anRank.fill(-1);
+    m_pResident->Build(*m_pScene);
+    EXPECT_EQ(Card().title.GetText(), "不显示");
+    EXPECT_EQ(Card().title.Get()->GetPosition(), (Vec2{-2.0f * (6 + 20), -44}));
+}
+
+TEST_F(HouseResidentTest, TheOwnedItemsListReDressesAndSetsTheLevelAgain) {
+    Enter();
+    m_pOwn->m_wLevel = 77;
+    Client().Push(BagListAck{});
+    EXPECT_EQ(Card().level.GetText(), "LV: 77");
+    ASSERT_NE(m_pResident->Actor(), nullptr);
+    EXPECT_NE(Actor().GetAvatar()->GetPart(0), nullptr) << "dressed again";
 }
 
 }  // namespace
