@@ -223,7 +223,8 @@ void CHouseResident::ShowCard(const CPlayerInfo& own) {
     ShowHonours(own);
     if (own.m_bHasRanks) ShowBadges(own);
     SetLevelLabel(own);
-    if (own.m_wLevel != kUnknownLevel && IsMasterLevel(own.m_wLevel)) m_card.name.SetTextColor(kMasterName);
+    const bool master = own.m_wLevel != kUnknownLevel && IsMasterLevel(own.m_wLevel);
+    m_card.name.SetTextColor(master ? kMasterName : kWhite);
     ShowFamily(own);
     ShowPlantTips(own);
     m_card.arrow.Show();
@@ -243,7 +244,7 @@ void CHouseResident::SetTitle(const CPlayerInfo& own, bool changed) {
 void CHouseResident::CentreTitle(const CPlayerInfo& own) {
     const bool emblem = !own.m_szFamilyName.empty() && own.m_wFamilyEmblem >= 0;
     const float x = -2.0f * static_cast<float>(m_card.title.GetText().size() + 20);
-    m_card.title.SetPosition(x, emblem ? PositionOf(m_card.title).y : -44.0f);
+    m_card.title.SetPosition(x, emblem ? static_cast<float>(kTitleRect.top) : -44.0f);
 }
 
 void CHouseResident::ShowBadges(const CPlayerInfo& own) {
@@ -269,8 +270,8 @@ void CHouseResident::ShowBadges(const CPlayerInfo& own) {
 
 void CHouseResident::ShowFamily(const CPlayerInfo& own) {
     if (!own.m_szFamilyName.empty() && own.m_wFamilyEmblem >= 0) {
-        const Vec2 arrow = PositionOf(m_card.arrow);
-        m_card.arrow.SetPosition(arrow.x, arrow.y - 25);
+        // A card built again must not climb further.
+        m_card.arrow.SetPosition(kArrowRect.left, kArrowRect.top - 25);
         const size_t frame = static_cast<size_t>(own.m_wFamilyEmblem);
         if (frame < m_emblems.size()) m_card.emblem.With([&](CCtlLabel& label) { label.SetFrame(m_emblems[frame]); });
         m_card.familyName.SetText(own.m_szFamilyName).Show();
@@ -279,6 +280,7 @@ void CHouseResident::ShowFamily(const CPlayerInfo& own) {
         m_card.largeHonour.SetPosition(PositionOf(m_card.emblem).x - 45, PositionOf(m_card.largeHonour).y);
         return;
     }
+    m_card.arrow.SetPosition(kArrowRect.left, kArrowRect.top);
     for (const auto& badge : m_card.badges) badge.SetPosition(PositionOf(badge).x, -45);
     if (!m_emblems.empty()) m_card.emblem.With([&](CCtlLabel& label) { label.SetFrame(m_emblems.back()); });
     m_card.largeHonour.SetPosition(-16, PositionOf(m_card.largeHonour).y);
@@ -313,8 +315,10 @@ void CHouseResident::ShowHonours(const CPlayerInfo& own) {
     if (!lists) return;
     for (const auto& view : m_card.honours) view.Call(&CCtlAvtShow::Clear);
     m_card.honourIds.fill(kNoItem);
+    m_card.largeHonourId = kNoItem;
     const size_t count = std::min(lists->m_vecEquipped.size(), lists->m_vecAll.size());
-    m_card.title.SetVisible(count == 0);
+    m_bHonoursShown = count > 0;
+    m_card.title.SetVisible(!m_bHonoursShown);
     std::optional<int32_t> large;
     size_t next = 0;
     for (size_t index = 0; index < count && next < kHonourViews; ++index) {
@@ -326,9 +330,11 @@ void CHouseResident::ShowHonours(const CPlayerInfo& own) {
         m_card.honourIds[next] = id;
         m_card.honours[next++].Call(&CCtlAvtShow::ShowItem, id, true);
     }
+    // A large honour that has been taken off goes with the others.
+    m_card.largeHonour.SetVisible(large.has_value());
     if (!large) return;
     m_card.largeHonourId = *large;
-    m_card.largeHonour.Show().Call(&CCtlAvtShow::ShowItem, *large, true);
+    m_card.largeHonour.Call(&CCtlAvtShow::ShowItem, *large, true);
 }
 
 void CHouseResident::Redress() {
@@ -424,11 +430,13 @@ void CHouseResident::OnItemPack(const ItemPackNotice& notice) {
 
 void CHouseResident::ShowPackOrCard(bool pack) {
     m_card.pack.SetVisible(pack);
-    for (const CtlHandle<CCtlLabel>* label : {&m_card.name, &m_card.title, &m_card.levelPicture, &m_card.level})
+    for (const CtlHandle<CCtlLabel>* label : {&m_card.name, &m_card.levelPicture, &m_card.level})
         label->SetVisible(!pack);
     for (const auto& badge : m_card.badges) badge.SetVisible(!pack);
     for (const auto& view : m_card.honours) view.SetVisible(!pack);
-    m_card.largeHonour.SetVisible(!pack);
+    // The card comes back as the honours left it.
+    m_card.title.SetVisible(!pack && !m_bHonoursShown);
+    m_card.largeHonour.SetVisible(!pack && m_card.largeHonourId != kNoItem);
 }
 
 void CHouseResident::AlternatePacks() {

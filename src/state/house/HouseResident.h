@@ -94,6 +94,7 @@ private:
     PictureFrames m_emblems, m_tips;
     std::array<PictureFrames, 5> m_levelPictures;
 
+    bool m_bHonoursShown = false;  ///< They take the title's place.
     bool m_bPackAlternates = false;
     PackMode m_nPackMode = PackMode::Pack;
     uint32_t m_nPackStamp = 0;

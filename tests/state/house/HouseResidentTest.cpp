@@ -70,10 +70,13 @@ TEST_F(HouseResidentTest, TheCardNamesTheOwnPlayerAndTheFigureStaysWhereItStoodO
     const float gap = Card().level.Get()->GetPosition().x - Card().name.Get()->GetPosition().x;
     EXPECT_EQ(gap, 4.0f * static_cast<float>(m_pOwn->m_szName.size()));
 
+    const Vec2 arrow = Card().arrow.Get()->GetPosition();
+    EXPECT_EQ(arrow.y, -90) << "a family lifts the arrow";
     const Vec3 elsewhere{100, 1, -150};
     Actor().SetPosition(elsewhere);
     m_pResident->Build(*m_pScene);
     EXPECT_EQ(Actor().GetPosition(), elsewhere);
+    EXPECT_EQ(Card().arrow.Get()->GetPosition(), arrow) << "and only once";
 }
 
 TEST_F(HouseResidentTest, EmblemLevelsShowAPictureAndMastersAColouredName) {
