@@ -82,8 +82,12 @@ TEST_F(HouseResidentTest, TheCardNamesTheOwnPlayerAndTheFigureStaysWhereItStoodO
 TEST_F(HouseResidentTest, EmblemLevelsShowAPictureAndMastersAColouredName) {
     m_pOwn = &FetchOwnRecord();
     m_pOwn->m_wLevel = 195;
+    m_pOwn->m_byTitle = 25;
+    m_pOwn->m_abyPlantTip = {1, 0, 2, 1};
     Enter();
     EXPECT_EQ(Card().level.GetText(), "");
+    Client().Wait(200);
+    Shot("house-card-marks");
     EXPECT_EQ(Card().name.Get()->GetTextColor(), kWhite);
     m_pOwn->m_wLevel = 196;
     m_pResident->Build(*m_pScene);
