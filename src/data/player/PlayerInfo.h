@@ -125,6 +125,8 @@ public:
     uint32_t m_nOptionCards = 0;          ///< The ring flags of the option cards that the player holds.
     int32_t m_nDiscountCard = kNoItem;    ///< The discount card that the player has equipped.
     uint8_t m_byLevelDiscount = 0;        ///< Per cent of the price that a new level gives off the next purchase.
+    bool m_bItemPackShown = false;        ///< The house shows the item pack over the head.
+    int32_t m_nItemPack = kNoItem;
     /// The special badge reached last, 1 to 5; 0 for none. No record of the server's carries it yet.
     uint8_t m_bySpecialBadge = 0;
 

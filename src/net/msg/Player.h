@@ -79,6 +79,16 @@ struct HonourEquipNotice {
     }
 };
 
+/// The item pack that a house resident shows over the head in turn with the card, or its end.
+struct ItemPackNotice {
+    static constexpr MsgId kId = 14006;
+    uint8_t seat = 0;
+    bool shown = false;
+    int32_t code = kNoItem;
+
+    void Fields(CFieldIo& io) { io(seat, shown, code); }
+};
+
 struct CallGuardianAck {
     static constexpr MsgId kId = 56016;
     int32_t result = 0;

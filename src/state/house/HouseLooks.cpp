@@ -1,0 +1,106 @@
+#include "state/house/HouseLooks.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "data/item/ItemGradeTable.h"
+#include "data/player/Levels.h"
+#include "data/player/PlayerInfo.h"
+
+namespace {
+
+constexpr size_t kHandPart = 4, kBackPart = 16;
+
+struct AuraRow {
+    enum Source { Hand, Back, Ring } source;
+    std::initializer_list<int32_t> codes;
+    int aura;
+};
+
+// The first row that matches wins; the level's aura comes last.
+const AuraRow kAuras[] = {
+    {AuraRow::Hand, {21042, 21044}, 13},   {AuraRow::Back, {12848}, 4},         {AuraRow::Back, {12849}, 5},
+    {AuraRow::Back, {16419, 16422}, 6},    {AuraRow::Back, {17279, 17282}, 7},  {AuraRow::Back, {17280, 17283}, 8},
+    {AuraRow::Back, {17281, 17284}, 9},    {AuraRow::Back, {21539}, 15},        {AuraRow::Back, {21540}, 14},
+    {AuraRow::Back, {23085, 23086}, 17},   {AuraRow::Back, {24742, 24743}, 19}, {AuraRow::Back, {24744, 24895}, 20},
+    {AuraRow::Back, {24745, 24746}, 21},   {AuraRow::Back, {25083, 25084}, 23}, {AuraRow::Back, {25085, 25086}, 22},
+    {AuraRow::Ring, {101245, 101249}, 18}, {AuraRow::Ring, {101258}, 25},       {AuraRow::Back, {26179, 26180}, 26},
+    {AuraRow::Back, {26197, 26198}, 27},   {AuraRow::Back, {26203, 26204}, 28}, {AuraRow::Back, {26205, 26206}, 29},
+    {AuraRow::Back, {26395, 26396}, 30},   {AuraRow::Back, {26397, 26398}, 31}, {AuraRow::Back, {26399, 26401}, 32},
+};
+constexpr uint16_t kAuraLevel = 196;
+constexpr int kLevelAura = 16;
+
+struct IdleRow {
+    size_t mark;  ///< A bit of Features.
+    int list;
+};
+
+// The marks in the order in which they choose: the wings, the three riding styles, the outfit styles, then gliding
+// and hovering. The wheels, the runs and the hand ride choose nothing.
+constexpr IdleRow kIdleLists[] = {
+    {0, 45},   {9, 46},   {10, 102}, {8, 48},   {11, 50},  {12, 108}, {13, 127}, {14, 130},
+    {15, 134}, {16, 132}, {17, 138}, {18, 140}, {19, 110}, {20, 125}, {21, 114}, {22, 116},
+    {23, 118}, {24, 120}, {25, 123}, {26, 52},  {27, 54},  {3, 105},  {2, 107},
+};
+
+/// 180 lies past the rows of its table; the puzzle titles above it are only the graded table's.
+constexpr uint8_t kFirstUntabledTitle = 180;
+constexpr Color kGradedColor = 0xffff7487, kGradedShadow = 0xff6d001a;
+
+constexpr uint16_t kFirstPictureLevel = 191, kLastPictureLevel = 195;
+constexpr int kBadgeStep = 25;
+
+}  // namespace
+
+std::optional<int> HouseAuraOf(const CPlayerInfo& player) {
+    for (const AuraRow& row : kAuras) {
+        int32_t worn = kNoItem;
+        switch (row.source) {
+        case AuraRow::Hand: worn = player.m_anEquip[kHandPart]; break;
+        case AuraRow::Back: worn = player.m_anEquip[kBackPart]; break;
+        case AuraRow::Ring: worn = player.m_inEffect[BagPosition::Ring]; break;
+        }
+        if (std::ranges::find(row.codes, worn) != row.codes.end()) return row.aura;
+    }
+    if (player.m_wLevel != kUnknownLevel && player.m_wLevel >= kAuraLevel) return kLevelAura;
+    return std::nullopt;
+}
+
+int HouseIdleListOf(const Features& marks, int otherwise) {
+    for (const IdleRow& row : kIdleLists) {
+        if (marks[row.mark]) return row.list;
+    }
+    return otherwise;
+}
+
+TitleLook HouseTitleOf(const CPlayerInfo& player, bool changed) {
+    const uint8_t title = player.m_byTitle;
+    TitleLook look;
+    // The player card's bounds are the house's at entry: they leave out each table's first byte.
+    if (title < kFirstUntabledTitle) look = changed ? TitleOf(title) : CardTitleOf(title);
+    if (const ItemGradeEntry* graded = CItemGradeTable(&player, TitleCode::kPuzzles).FindEntry())
+        look = {graded->title, kGradedColor, kGradedShadow};
+    return look;
+}
+
+std::string HouseLevelText(uint16_t level) {
+    return "LV: " + LevelText(level);
+}
+
+std::optional<size_t> LevelPictureOf(uint16_t level) {
+    if (level < kFirstPictureLevel || level > kLastPictureLevel) return std::nullopt;
+    return level - kFirstPictureLevel;
+}
+
+size_t BadgeRowLength(std::span<const int32_t> badges) {
+    const auto last = std::ranges::find_if(badges.rbegin(), badges.rend(), [](int32_t badge) { return badge != -1; });
+    return static_cast<size_t>(badges.rend() - last);
+}
+
+int BadgeRowX(size_t index, size_t count) {
+    const int w = static_cast<int>(count / 2), i = static_cast<int>(index) + 1;
+    if (count % 2 == 0) return i <= w ? -kBadgeStep * w + kBadgeStep * (i - 1) : kBadgeStep * (i - w - 1);
+    if (i == w + 1) return -12;
+    return i <= w ? -kBadgeStep * w - 12 + kBadgeStep * (i - 1) : 13 + kBadgeStep * (i - w - 2);
+}
