@@ -87,6 +87,9 @@ TEST_F(HouseTvDlgTest, ReplaysListNewestFirstTenToAPageAndATurnedPageSelectsItsF
         expect-text TvList "2026年01月01日 0:0:1"
         expect-text TvList "2025年12月31日 23:59:59"
         expect-enabled Play
+    )");
+    Shot("house-tv");
+    Play(R"(
         click PageRight
         click PageRight
         expect-text lblPage "3 / 3"
@@ -194,6 +197,9 @@ TEST_F(HouseTvDlgTest, ScreenshotsShowOnTheirTabAndDeletingTheLastHidesThePictur
         expect-shown LabelPhoto
         expect-disabled Play
         expect-disabled Avi
+    )");
+    Shot("house-tv-photo");
+    Play(R"(
         click-row TvList 1
         click Delete
         expect-text lblPage "1 / 1"

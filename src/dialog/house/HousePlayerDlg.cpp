@@ -6,6 +6,7 @@
 #include "sound/SoundEffectMgr.h"
 #include "system/InstanceMgr.h"
 #include "system/config/ServerConfig.h"
+#include "system/files/Pack.h"
 
 using namespace Ctl2D;
 
@@ -77,6 +78,7 @@ void CHousePlayerDlg::Load() {
             if (FindSongByCode(code, all)) m_favourites.push_back(code);
         }
     });
+    for (int n = 1; n <= kRows; ++n) Find(Format("musicpic%d", n)).With([](CCtlBase& icon) { icon.SetStretch(true); });
     HideCtrl("CurrentPage");
     HideCtrl("TotalPage");
     m_pager.Bind({.previous = "PageUp", .next = "PageDown", .label = "lblPage", .labelFormat = "%d / %d"},
@@ -124,7 +126,11 @@ void CHousePlayerDlg::FillRows() {
         Find<CCtlLabel>(Format("notenum%d", n)).SetText(Joined(header.noteCounts));
         Find<CCtlLabel>(Format("speed%d", n)).SetText(LengthText(header.durations[0]));
         auto& icon = m_icons[static_cast<size_t>(row)];
-        icon = CTextureRef(CTextureMgr::Get().LoadTexture("Music\\IconsS\\" + song.icon));
+        {
+            // The song pictures are loose files of the installation folder.
+            const CDefaultPackScope pack;
+            icon = CTextureRef(CTextureMgr::Get().LoadTexture("Music\\IconsS\\" + song.icon));
+        }
         if (icon.Get())
             Find(Format("musicpic%d", n)).SetBackgroundFrames({CTextureMgr::Get().FillPictureRect(icon)}).Show();
         for (size_t mark = 0; mark < std::size(kTabFlags); ++mark) {

@@ -87,6 +87,8 @@ void CHouseTvDlg::Load() {
     Find<CCtlLabel>("lblPage").SetTextColor(kPageColor);
     HideCtrl("WinPhoto");
     ShowCtrl("Avi");
+    // A screenshot is as large as the screen.
+    Find("LabelPhoto").With([](CCtlBase& picture) { picture.SetStretch(true); });
 
     m_replays = ListReplays();
     m_photos = ListScreenshots();
@@ -167,8 +169,7 @@ void CHouseTvDlg::ShowPhoto(const FileEntry& photo) {
     if (!FileSystem::IsFile(path)) return Notice(Format("找不到截图 %s", photo.name));
     {
         // Screenshots are loose files of the installation folder.
-        const CPackScope pack("");
-        SelectDefaultPack();
+        const CDefaultPackScope pack;
         m_photoPicture = CTextureRef(CTextureMgr::Get().LoadTexture(path));
     }
     if (!m_photoPicture.Get()) return Notice(Format("截图 %s 已损坏", photo.name));

@@ -33,6 +33,14 @@ CPackScope::~CPackScope() {
     t_packFolder = std::move(m_previousFolder);
 }
 
+CDefaultPackScope::CDefaultPackScope() : m_previousFolder(t_packFolder) {
+    SelectDefaultPack();
+}
+
+CDefaultPackScope::~CDefaultPackScope() {
+    t_packFolder = std::move(m_previousFolder);
+}
+
 std::string ResolvePackPath(std::string_view name) {
     if (!t_packFolder) return {};
     if (Gbk::Contains(Gbk::ToUpper(ExtractDirectory(name)), *t_packFolder)) return std::string(name);

@@ -26,6 +26,18 @@ private:
     std::optional<std::string> m_previousFolder;
 };
 
+/// Selects the loose files, as SelectDefaultPack does, and at the end of the scope goes back to the thread's pack.
+class CDefaultPackScope {
+public:
+    CDefaultPackScope();
+    ~CDefaultPackScope();
+    CDefaultPackScope(const CDefaultPackScope&) = delete;
+    CDefaultPackScope& operator=(const CDefaultPackScope&) = delete;
+
+private:
+    std::optional<std::string> m_previousFolder;
+};
+
 /// The path under which this thread would look `name` up; empty if it has no pack. Caches use it as their key.
 std::string ResolvePackPath(std::string_view name);
 
