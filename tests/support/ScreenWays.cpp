@@ -10,6 +10,8 @@
 #include "app/StateTable.h"
 #include "dialog/boss/TheBossDlg.h"
 #include "dialog/family/FamilyTextDlg.h"
+#include "dialog/house/HousePlayerDlg.h"
+#include "dialog/house/HouseTvDlg.h"
 #include "dialog/refine/RefineDlg.h"
 #include "dialog/wedding/CertificateDlg.h"
 #include "dialog/wedding/IntimateFriendDlg.h"
@@ -17,6 +19,7 @@
 #include "drive/Harness.h"
 #include "state/State.h"
 #include "state/StateMgr.h"
+#include "system/render/UIPicMgr.h"
 
 namespace {
 
@@ -52,6 +55,16 @@ void OpenBossNotice() {
 /// What the player card's alchemy request will do on the screen that owns the card.
 void OpenRefine() {
     CStateMgr::Get().GetCurrentState()->Open<CRefineDlg>();
+}
+
+/// What the house's television and record player buttons will do.
+void OpenTelevision() {
+    CUIPicMgr::Get().LoadPics("MyHouseDlg\\");
+    CStateMgr::Get().GetCurrentState()->Open<CHouseTvDlg>();
+}
+void OpenMusicPlayer() {
+    CUIPicMgr::Get().LoadPics("MyHouseDlg\\");
+    CStateMgr::Get().GetCurrentState()->Open<CHousePlayerDlg>();
 }
 
 /// What the single house's wing button will do.
@@ -178,6 +191,8 @@ std::span<const ScreenWay> ScreenWays() {
          StateId::CommunityHall,
          "RainbowTransformBGRoot"},
         {"the growth wings", StateId::CommunityHall, {}, StateId::CommunityHall, "ServerState0", 3000, OpenWings},
+        {"the television", StateId::CommunityHall, {}, StateId::CommunityHall, "TvList", 3000, OpenTelevision},
+        {"the music player", StateId::CommunityHall, {}, StateId::CommunityHall, "playmusic1", 3000, OpenMusicPlayer},
         {"the angel gifts",
          StateId::CommunityHall,
          {"hallrank", "Apply_Pop3", WayClick::After(kCarnival, kDialogInMs, "carnieCheck")},
