@@ -174,7 +174,7 @@ TEST_F(HouseTvDlgTest, AnEmptyListPlaysNothingAndFilesTooShortAreLeftOut) {
     Bytes cut = ReplayBytes({});
     cut.resize(12 + 187);
     ASSERT_TRUE(FileSystem::Save("record\\cut.rec", cut));
-    EXPECT_EQ(CHouseTvDlg::ListReplays().size(), 1u);
+    EXPECT_EQ(CHouseTvDlg::LoadReplayList().size(), 1u);
 
     RemoveAll("record");
     OpenTv();

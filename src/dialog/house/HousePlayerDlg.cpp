@@ -2,7 +2,6 @@
 
 #include "2DControl/controls/CtlLabel.h"
 #include "2DControl/controls/CtlNumLabel.h"
-#include "net/msg/RoomGame.h"
 #include "sound/SoundEffectMgr.h"
 #include "system/InstanceMgr.h"
 #include "system/config/ServerConfig.h"
@@ -70,26 +69,19 @@ void CHousePlayerDlg::Load() {
         "playmusic%d", kRows, [this](int row) { OnPlayClick(row - 1); }, 1);
     OnClickEach(
         "stopmusic%d", kRows, [this](int row) { OnStopClick(row - 1); }, 1);
-    OnMessage<FavouriteSongsAck>([this](const FavouriteSongsAck& ack) {
-        const SongList all = SongsOf(kAll, {});
-        m_favourites.clear();
-        for (const int32_t wire : ack.songs) {
-            const int32_t code = SongIdFromWire(wire);
-            if (FindSongByCode(code, all)) m_favourites.push_back(code);
-        }
-    });
+    OnMessage(this, &CHousePlayerDlg::OnFavourites);
     for (int n = 1; n <= kRows; ++n) Find(Format("musicpic%d", n)).With([](CCtlBase& icon) { icon.SetStretch(true); });
     HideCtrl("CurrentPage");
     HideCtrl("TotalPage");
     m_pager.Bind({.previous = "PageUp", .next = "PageDown", .label = "lblPage", .labelFormat = "%d / %d"},
                  [this] { FillRows(); });
     m_tabs.Bind(std::vector<std::string>(std::begin(kTabNames), std::end(kTabNames)),
-                [this](int tab) { ShowTab(tab); });
-    ShowTab(kAll);
+                [this](int tab) { OnTabClick(tab); });
+    OnTabClick(kAll);
     Send(FavouriteSongsReq{});
 }
 
-void CHousePlayerDlg::ShowTab(int tab) {
+void CHousePlayerDlg::OnTabClick(int tab) {
     if (tab < 0 || tab >= kTabCount) return;
     // A song started from another list stops, and the screen's music waits for a stop or the close.
     m_player.Stop();
@@ -99,6 +91,16 @@ void CHousePlayerDlg::ShowTab(int tab) {
     m_songs = SongsOf(static_cast<Tab>(tab), m_favourites);
     m_pager.SetItemCount(m_songs.size());
     m_pager.SetPage(0);
+}
+
+void CHousePlayerDlg::OnFavourites(const FavouriteSongsAck& ack) {
+    // Kept for the favourites tab's next click; the rows shown stay as they are.
+    const SongList all = SongsOf(kAll, {});
+    m_favourites.clear();
+    for (const int32_t wire : ack.songs) {
+        const int32_t code = SongIdFromWire(wire);
+        if (FindSongByCode(code, all)) m_favourites.push_back(code);
+    }
 }
 
 void CHousePlayerDlg::FillRows() {
@@ -128,7 +130,7 @@ void CHousePlayerDlg::FillRows() {
         auto& icon = m_icons[static_cast<size_t>(row)];
         {
             // The song pictures are loose files of the installation folder.
-            const CDefaultPackScope pack;
+            const CPackScope pack;
             icon = CTextureRef(CTextureMgr::Get().LoadTexture("Music\\IconsS\\" + song.icon));
         }
         if (icon.Get())

@@ -6,6 +6,7 @@
 #include "2DControl/dialog/DlgBase.h"
 #include "2DControl/dialog/Pager.h"
 #include "2DControl/dialog/RadioGroup.h"
+#include "net/msg/RoomGame.h"
 #include "sound/SoundPlayer.h"
 #include "system/config/SongInfo.h"
 #include "system/render/TextureMgr.h"
@@ -28,7 +29,8 @@ public:
 
 private:
     void Load() override;
-    void ShowTab(int tab);
+    void OnTabClick(int tab);
+    void OnFavourites(const FavouriteSongsAck& ack);
     void FillRows();
     void OnPlayClick(int row);
     void OnStopClick(int row);

@@ -53,7 +53,7 @@ bool CHouseTvDlg::IsNewer(const FileEntry& a, const FileEntry& b) {
     return a.date > b.date;
 }
 
-std::vector<CHouseTvDlg::FileEntry> CHouseTvDlg::ListReplays() {
+std::vector<CHouseTvDlg::FileEntry> CHouseTvDlg::LoadReplayList() {
     std::vector<FileEntry> replays;
     for (std::string& name : FileSystem::List(kReplayFolder, ".rec")) {
         const std::optional<ReplayPeek> peek = PeekReplayFile(name);
@@ -64,7 +64,7 @@ std::vector<CHouseTvDlg::FileEntry> CHouseTvDlg::ListReplays() {
     return replays;
 }
 
-std::vector<CHouseTvDlg::FileEntry> CHouseTvDlg::ListScreenshots() {
+std::vector<CHouseTvDlg::FileEntry> CHouseTvDlg::LoadScreenshotList() {
     std::vector<FileEntry> photos;
     for (std::string& name : FileSystem::List(kPhotoFolder, ".bmp")) {
         FileEntry photo{std::move(name)};
@@ -90,26 +90,19 @@ void CHouseTvDlg::Load() {
     // A screenshot is as large as the screen.
     Find("LabelPhoto").With([](CCtlBase& picture) { picture.SetStretch(true); });
 
-    m_replays = ListReplays();
-    m_photos = ListScreenshots();
+    m_replays = LoadReplayList();
+    m_photos = LoadScreenshotList();
     m_nReplaySel = m_replays.empty() ? -1 : 0;
     m_nPhotoSel = m_photos.empty() ? -1 : 0;
 
     m_pager.Bind({.previous = "PageLeft", .next = "PageRight", .label = "lblPage", .labelFormat = "%d / %d"},
                  [this] { FillPage(); });
-    // A page turned selects its first file.
-    for (const char* button : {"PageLeft", "PageRight"}) {
-        OnClick(button, [this] {
-            if (Shown().empty()) return;
-            Selection() = m_pager.GetPage() * kRowsPerPage;
-            FillPage();
-        });
-    }
-    m_tabs.Bind({"Movie", "Photo"}, [this](int tab) { ShowTab(tab); });
-    ShowTab(kReplays);
+    for (const char* button : {"PageLeft", "PageRight"}) OnClick(button, [this] { OnPage(); });
+    m_tabs.Bind({"Movie", "Photo"}, [this](int tab) { OnTab(tab); });
+    OnTab(kReplays);
 }
 
-void CHouseTvDlg::ShowTab(int tab) {
+void CHouseTvDlg::OnTab(int tab) {
     m_nTab = tab == kPhotos ? kPhotos : kReplays;
     m_tabs.Select(m_nTab);
     // One fill, of the selection's page.
@@ -117,6 +110,13 @@ void CHouseTvDlg::ShowTab(int tab) {
     m_pager.SetItemCount(Shown().size());
     m_bHoldFill = false;
     m_pager.SetPage(std::max(Selection(), 0) / kRowsPerPage);
+}
+
+void CHouseTvDlg::OnPage() {
+    // The pager has turned the page; the turn selects its first file.
+    if (Shown().empty()) return;
+    Selection() = m_pager.GetPage() * kRowsPerPage;
+    FillPage();
 }
 
 void CHouseTvDlg::FillPage() {
@@ -169,7 +169,7 @@ void CHouseTvDlg::ShowPhoto(const FileEntry& photo) {
     if (!FileSystem::IsFile(path)) return Notice(Format("找不到截图 %s", photo.name));
     {
         // Screenshots are loose files of the installation folder.
-        const CDefaultPackScope pack;
+        const CPackScope pack;
         m_photoPicture = CTextureRef(CTextureMgr::Get().LoadTexture(path));
     }
     if (!m_photoPicture.Get()) return Notice(Format("截图 %s 已损坏", photo.name));

@@ -28,9 +28,9 @@ public:
     bool IsPlayRequested() const { return m_bPlayRequested; }
 
     /// The replays of the record folder that can be read, newest first.
-    static std::vector<FileEntry> ListReplays();
+    static std::vector<FileEntry> LoadReplayList();
     /// The screenshots of their folder, newest first, dated by their names; a name that says no date sorts last.
-    static std::vector<FileEntry> ListScreenshots();
+    static std::vector<FileEntry> LoadScreenshotList();
     /// Whether `a` was made after `b`.
     static bool IsNewer(const FileEntry& a, const FileEntry& b);
 
@@ -38,7 +38,8 @@ private:
     enum Tab { kReplays, kPhotos };
 
     void Load() override;
-    void ShowTab(int tab);
+    void OnTab(int tab);
+    void OnPage();
     void FillPage();
     void OnRowSelect(int row);
     void ShowPhoto(const FileEntry& photo);

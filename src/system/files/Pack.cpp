@@ -29,15 +29,11 @@ CPackScope::CPackScope(std::string_view path) : m_previousFolder(t_packFolder) {
     SelectPack(path);
 }
 
-CPackScope::~CPackScope() {
-    t_packFolder = std::move(m_previousFolder);
-}
-
-CDefaultPackScope::CDefaultPackScope() : m_previousFolder(t_packFolder) {
+CPackScope::CPackScope() : m_previousFolder(t_packFolder) {
     SelectDefaultPack();
 }
 
-CDefaultPackScope::~CDefaultPackScope() {
+CPackScope::~CPackScope() {
     t_packFolder = std::move(m_previousFolder);
 }
 

@@ -18,21 +18,11 @@ void SelectDefaultPack();
 class CPackScope {
 public:
     explicit CPackScope(std::string_view path);
+    /// The loose files, as SelectDefaultPack gives them.
+    CPackScope();
     ~CPackScope();
     CPackScope(const CPackScope&) = delete;
     CPackScope& operator=(const CPackScope&) = delete;
-
-private:
-    std::optional<std::string> m_previousFolder;
-};
-
-/// Selects the loose files, as SelectDefaultPack does, and at the end of the scope goes back to the thread's pack.
-class CDefaultPackScope {
-public:
-    CDefaultPackScope();
-    ~CDefaultPackScope();
-    CDefaultPackScope(const CDefaultPackScope&) = delete;
-    CDefaultPackScope& operator=(const CDefaultPackScope&) = delete;
 
 private:
     std::optional<std::string> m_previousFolder;
