@@ -217,6 +217,13 @@ TEST_F(HouseTvDlgTest, ScreenshotsShowOnTheirTabAndDeletingTheLastHidesThePictur
     EXPECT_TRUE(FileSystem::List("record").empty());
 }
 
+TEST_F(HouseTvDlgTest, APrintedScreenIsFoundOnThePhotoTab) {
+    Play("key PrintScreen down\nwait 2000\nkey PrintScreen up");
+    ASSERT_EQ(FileSystem::List("screensave").size(), 1u);
+    OpenTv();
+    Play("click Photo\nexpect-text TvList \"2024年06月\"\nexpect-shown LabelPhoto\nexpect-no-box");
+}
+
 TEST_F(HouseTvDlgTest, ADamagedScreenshotIsNamed) {
     ASSERT_TRUE(FileSystem::Save("screensave\\20260101_000000.bmp", AsBytes(std::string_view("BM not a picture"))));
     OpenTv();

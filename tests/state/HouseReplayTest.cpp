@@ -2,6 +2,10 @@
 // back in the house. The house's screen is a blank one here; it follows the television's request as the house does.
 
 #include "dialog/house/HouseTvDlg.h"
+
+#include <cstring>
+
+#include "platform/FileSystem.h"
 #include "state/State.h"
 #include "state/StateMgr.h"
 #include "state/common/ReplayReader.h"
@@ -20,7 +24,7 @@ protected:
     }
 
     /// From the room's lobby into the house, and through its television to the replay screen that the file needs.
-    StateId WatchNewestOnTheTelevision(bool filmable) {
+    StateId WatchNewestOnTheTelevision(bool filmable, bool plays = true) {
         Client().RequestState(StateId::MyHouse);
         Client().WaitState(StateId::MyHouse);
         CUIPicMgr::Get().LoadPics("MyHouseDlg\\");
@@ -36,9 +40,11 @@ protected:
         const StateId screen = ReplayScreenOf(CClientConfig::Get().Session().replayFile, ReplayPeek::kLatestVersion);
         Client().RequestState(screen);
         Client().WaitState(screen);
-        // Playing, not refusing the file.
-        Play("wait 5000\nexpect-no-box");
-        EXPECT_EQ(CStateMgr::Get().GetCurrentId(), screen);
+        if (plays) {
+            // Playing, not refusing the file.
+            Play("wait 5000\nexpect-no-box");
+            EXPECT_EQ(CStateMgr::Get().GetCurrentId(), screen);
+        }
         return screen;
     }
 };
@@ -83,6 +89,17 @@ TEST_F(HouseReplayTest, AKeySequenceGamePlaysOnItsOwnScreenAndTheHouseComesBack)
     )");
     EXPECT_EQ(WatchNewestOnTheTelevision(false), StateId::ReplayVQ);
     Play("expect-shown ReplayExit\nwait 60000\nwait-state 15");
+}
+
+TEST_F(HouseReplayTest, AReplayCutShortIsRefusedByNameAndTheHouseComesBack) {
+    StartOnBlankScreen(StateId::MyHouse);
+    // A header whole enough to be listed, and nothing after it.
+    Bytes cut(12 + 376, 0);
+    std::memcpy(cut.data(), "REPLAY000013", 12);
+    cut[12 + 24] = 1;  // a song that is offered
+    ASSERT_TRUE(FileSystem::Save("record\\cut.rec", cut));
+    EXPECT_EQ(WatchNewestOnTheTelevision(true, false), StateId::Replay);
+    Play("expect-box \"录像文件 cut.rec 已损坏\"\nclick Dialog-Close\nwait-state 15");
 }
 
 }  // namespace
