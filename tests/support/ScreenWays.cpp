@@ -11,6 +11,8 @@
 #include "data/house/GrowLog.h"
 #include "dialog/boss/TheBossDlg.h"
 #include "dialog/family/FamilyTextDlg.h"
+#include "dialog/house/HousePlayerDlg.h"
+#include "dialog/house/HouseTvDlg.h"
 #include "dialog/plant/GetPlantDlg.h"
 #include "dialog/plant/LingquDlg.h"
 #include "dialog/plant/PlantDlg.h"
@@ -58,6 +60,16 @@ void OpenBossNotice() {
 /// What the player card's alchemy request will do on the screen that owns the card.
 void OpenRefine() {
     CStateMgr::Get().GetCurrentState()->Open<CRefineDlg>();
+}
+
+/// What the house's television and record player buttons will do.
+void OpenTelevision() {
+    CUIPicMgr::Get().LoadPics("MyHouseDlg\\");
+    CStateMgr::Get().GetCurrentState()->Open<CHouseTvDlg>();
+}
+void OpenMusicPlayer() {
+    CUIPicMgr::Get().LoadPics("MyHouseDlg\\");
+    CStateMgr::Get().GetCurrentState()->Open<CHousePlayerDlg>();
 }
 
 /// What the single house's wing button will do.
@@ -211,6 +223,8 @@ std::span<const ScreenWay> ScreenWays() {
         {"the plant care", StateId::CommunityHall, {}, StateId::CommunityHall, "SoloPlant", 3000, OpenPlantCare},
         {"the harvest", StateId::CommunityHall, {}, StateId::CommunityHall, "lingqu", 3000, OpenHarvest},
         {"the harvest draw", StateId::CommunityHall, {}, StateId::CommunityHall, "hua", 3000, OpenDraw},
+        {"the television", StateId::CommunityHall, {}, StateId::CommunityHall, "TvList", 3000, OpenTelevision},
+        {"the music player", StateId::CommunityHall, {}, StateId::CommunityHall, "playmusic1", 3000, OpenMusicPlayer},
         {"the angel gifts",
          StateId::CommunityHall,
          {"hallrank", "Apply_Pop3", WayClick::After(kCarnival, kDialogInMs, "carnieCheck")},

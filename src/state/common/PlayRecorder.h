@@ -8,6 +8,7 @@
 
 #include "data/player/PlayerInfo.h"
 #include "note/keyseq/KeyRow.h"
+#include "system/files/ReplayPeek.h"
 
 /// What a play screen knows of its game before it starts: the first 188 bytes of a replay's header.
 struct GameDescription {
@@ -113,7 +114,7 @@ public:
     static constexpr size_t kSections = 5;
     static constexpr size_t kSlots = 6;
     static constexpr const char* kMagic = "REPLAY000013";
-    static constexpr const char* kFolder = "record";
+    static constexpr const char* kFolder = kReplayFolder;
 
     enum State : int32_t { kConstructed = 0, kRecording = 2, kEnded = 3, kPlayback = 4, kAbandoned = 7 };
     /// Where a slot's player is in a recording being played back, as the slot's taken events have left it.

@@ -9,27 +9,14 @@
 #include "net/msg/RoomTypes.h"
 #include "platform/FileSystem.h"
 #include "state/common/ReplayLayout.h"
+#include "system/files/ReplayPeek.h"
 
 namespace {
 
-constexpr std::string_view kMagicStem = "REPLAY0000";
 constexpr size_t kMagicSize = 12;
-constexpr int kLatestVersion = 13;
-/// Key-sequence games were recorded from this version on.
-constexpr int kFirstKeySequenceVersion = 5;
+constexpr int kFirstKeySequenceVersion = ReplayPeek::kFirstKeySequenceVersion;
 constexpr size_t kHeaderSize = 376, kOldHeaderSize = 364;
 using namespace ReplayLayout;
-
-/// The version of a magic, or kNoMagic.
-int VersionOf(ByteView first) {
-    if (first.size() < kMagicSize) return ReplayGame::kNoMagic;
-    const std::string_view text(reinterpret_cast<const char*>(first.data()), kMagicSize);
-    if (!text.starts_with(kMagicStem)) return ReplayGame::kNoMagic;
-    const char tens = text[10], ones = text[11];
-    if (tens < '0' || tens > '9' || ones < '0' || ones > '9') return ReplayGame::kNoMagic;
-    const int version = (tens - '0') * 10 + (ones - '0');
-    return version >= 1 && version <= kLatestVersion ? version : ReplayGame::kNoMagic;
-}
 
 /// The old header's fields after the description, moved to where the current one has them. The description's last
 /// twelve bytes, which the old one lacks, stay zero.
@@ -273,7 +260,7 @@ int ReplayFileDate(std::string_view name) {
 ReplayGame ReadReplay(ByteView bytes, int fileDate, ReplayReader reader) {
     CByteReader in(bytes);
     ReplayGame game;
-    game.version = VersionOf(bytes);
+    game.version = ReplayVersionOf(bytes);
     const bool keySequence = reader == ReplayReader::KeySequence;
     if (keySequence) Require(game.version >= kFirstKeySequenceVersion, "this is not a replay of the key-sequence mode");
     if (game.version != ReplayGame::kNoMagic) {
@@ -347,9 +334,7 @@ ReplayGame ReadReplay(ByteView bytes, int fileDate, ReplayReader reader) {
 
 ReplayLoad LoadReplayFile(std::string_view name, ReplayReader reader) {
     constexpr const char* kSite = "LoadReplayFile";
-    const bool bare =
-        !name.empty() && name.find_first_of("\\/:") == std::string_view::npos && name != "." && name != "..";
-    if (!bare) {
+    if (!IsBareReplayName(name)) {
         LogWarning(kSite, "%s is not a replay's name", name);
         return {.error = Format("录像文件名 %s 无效", name)};
     }
@@ -410,6 +395,7 @@ void RefillKeySequenceRecorder(CPlayRecorder& recorder, const ReplayGame& game) 
     recorder.EndRecording();
 }
 
-StateId ReplayScreenOf(std::string_view, int) {
-    return StateId::Replay;
+StateId ReplayScreenOf(std::string_view name, int lastVersion) {
+    const std::optional<ReplayPeek> peek = PeekReplayFile(name);
+    return peek && peek->IsKeySequence(lastVersion) ? StateId::ReplayVQ : StateId::Replay;
 }

@@ -8,10 +8,11 @@
 
 #include "state/common/PlayRecorder.h"
 #include "system/Screens.h"
+#include "system/files/ReplayPeek.h"
 
 /// Everything that a replay file holds, read from any of its thirteen layouts.
 struct ReplayGame {
-    static constexpr int kNoMagic = 0;
+    static constexpr int kNoMagic = ReplayPeek::kNoMagic;
 
     int version = kNoMagic;  ///< 1 to 13; kNoMagic for a file that starts with its header.
     std::string versionTag;  ///< The file's first twelve bytes; empty without a magic.

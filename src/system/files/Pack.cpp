@@ -29,6 +29,10 @@ CPackScope::CPackScope(std::string_view path) : m_previousFolder(t_packFolder) {
     SelectPack(path);
 }
 
+CPackScope::CPackScope() : m_previousFolder(t_packFolder) {
+    SelectDefaultPack();
+}
+
 CPackScope::~CPackScope() {
     t_packFolder = std::move(m_previousFolder);
 }

@@ -18,6 +18,8 @@ void SelectDefaultPack();
 class CPackScope {
 public:
     explicit CPackScope(std::string_view path);
+    /// The loose files, as SelectDefaultPack gives them.
+    CPackScope();
     ~CPackScope();
     CPackScope(const CPackScope&) = delete;
     CPackScope& operator=(const CPackScope&) = delete;
