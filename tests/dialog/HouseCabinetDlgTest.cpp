@@ -9,6 +9,8 @@
 #include "data/shop/ItemInfoMgr.h"
 #include "drive/Controls.h"
 #include "net/msg/Mail.h"
+#include "standin/Players.h"
+#include "standin/StandIn.h"
 #include "state/State.h"
 #include "state/StateMgr.h"
 #include "support/ClientTest.h"
@@ -149,16 +151,20 @@ TEST_F(HouseCabinetDlgTest, AnExpiredPieceIsRenewedByAnOfferOrAtTheNoticesPrice)
     SyncCatalogue();
     const int32_t code = std::ranges::find_if(dlg.ShownClothes(), expired)->code;
     const CItemInfo* record = CItemInfoMgr::Get().FindItemByCode(code);
-    ASSERT_TRUE(record && record->mOptions.size() == 2);
+    ASSERT_TRUE(record && record->currency == Currency::GCoins && record->gOptions.size() == 2);
 
-    // The dearer offer is more than the newcomer has: the server offers its own price, paid in G coins.
+    // The dearer offer is more than the player has: the server offers its own price, which is within reach.
+    constexpr int32_t kCoins = 2000;
+    OwnPlayer()->m_nGCoin = Client().Server().State<CPlayerDirectory>().Find(OwnPlayer()->m_szName)->sheet.m_nGCoin =
+        kCoins;
     Play("click " + cell + " double\nexpect-shown RenewWin\nexpect-hidden HouseCabinetWin\nshot wardrobe-renewal.png");
     Client().ExpectText("CurPrice", record->FormatPriceText(0, 8.8f));
+    Client().ExpectText("G_count", Format("%d G", kCoins));
     Play("click price\nexpect-shown price_list");
     Play(Format("click-at %d %d\nexpect-hidden price_list", Centre(1).first, Centre(1).second));
     Client().ExpectText("CurPrice", record->FormatPriceText(1, 8.8f));
     Play("click renew");
-    Play(Format("expect-sent 7010 i32:%d", record->mOptions[1].rowId));
+    Play(Format("expect-sent 7010 i32:%d", record->gOptions[1].rowId));
     Play("expect-box \"该物品已到期，花费1500G币可继续使用30天\"\nexpect-shown HouseCabinetWin\nclick Dialog-OK");
     Play(
         "expect-sent 7010 u16:65535\nexpect-box \"续费成功\"\nexpect-sent 7000 i32:0\nexpect-sent 2086\nclick "

@@ -10,6 +10,7 @@
 #include "app/StateTable.h"
 #include "dialog/boss/TheBossDlg.h"
 #include "dialog/family/FamilyTextDlg.h"
+#include "dialog/house/HouseCabinetDlg.h"
 #include "dialog/refine/RefineDlg.h"
 #include "dialog/wedding/CertificateDlg.h"
 #include "dialog/wedding/IntimateFriendDlg.h"
@@ -17,6 +18,7 @@
 #include "drive/Harness.h"
 #include "state/State.h"
 #include "state/StateMgr.h"
+#include "system/render/UIPicMgr.h"
 
 namespace {
 
@@ -57,6 +59,12 @@ void OpenRefine() {
 /// What the single house's wing button will do.
 void OpenWings() {
     CStateMgr::Get().GetCurrentState()->Open<CChibangDlg>();
+}
+
+/// What the single house's wardrobe button will do, with the pictures that the house loads.
+void OpenWardrobe() {
+    CUIPicMgr::Get().LoadPics("MyHouseDlg\\");
+    CStateMgr::Get().GetCurrentState()->Open<CHouseCabinetDlg>();
 }
 
 /// What the web screen's ranking pages will do.
@@ -178,6 +186,7 @@ std::span<const ScreenWay> ScreenWays() {
          StateId::CommunityHall,
          "RainbowTransformBGRoot"},
         {"the growth wings", StateId::CommunityHall, {}, StateId::CommunityHall, "ServerState0", 3000, OpenWings},
+        {"the wardrobe", StateId::CommunityHall, {}, StateId::CommunityHall, "HouseCabinetWin", 3000, OpenWardrobe},
         {"the angel gifts",
          StateId::CommunityHall,
          {"hallrank", "Apply_Pop3", WayClick::After(kCarnival, kDialogInMs, "carnieCheck")},

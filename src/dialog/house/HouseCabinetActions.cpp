@@ -13,6 +13,7 @@
 #include "base/Gbk.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/shop/ItemInfoMgr.h"
+#include "data/shop/Renewal.h"
 #include "dialog/house/HouseCabinetDlg.h"
 #include "dialog/item/BagUse.h"
 #include "net/msg/Mail.h"
@@ -33,27 +34,6 @@ constexpr int kSplitMenuEntries = 5;
 constexpr std::string_view kMainWindow = "HouseCabinetWin";
 constexpr std::string_view kForever = "永久";
 constexpr std::string_view kCatalogueNotReady = "商品列表尚未下载完毕,请稍候再续费";
-
-const CResultTexts kRenewRefusals(
-    {{-1, "商城数据错误"}, {-2, "没有该物品的信息"}, {-3, "G币/M币不足，续费失败："}, {-4, "该商品没有过期"}});
-
-std::string_view CurrencyWord(Currency currency) {
-    switch (currency) {
-    case Currency::GCoins: return "G币";
-    case Currency::MCoins: return "M币";
-    case Currency::Points: return "积分";
-    default: return {};
-    }
-}
-
-/// The offers that the renewal window lists: those of the record's currency, or none for a single price.
-const std::vector<CItemPriceOption>* RenewOptions(const CItemInfo& record) {
-    switch (record.currency) {
-    case Currency::MCoins: return &record.mOptions;
-    case Currency::GCoins: return &record.gOptions;
-    default: return nullptr;
-    }
-}
 
 const CItemInfoMgr* ReadyCatalogue() {
     const CItemInfoMgr* catalogue = CItemInfoMgr::TryGet();
@@ -114,10 +94,14 @@ void CHouseCabinetDlg::OnCellRightPress(int cell) {
         CQelUIMgr::Get().CreatePopMenu("MyHouseDlg\\PopMenu.xml");
     }
     HideCtrlRange("Formal_Pop", 0, kSplitMenuEntries - 1);
-    OnClick("Formal_Pop0", [this] { OnSplitMenu(); });
-    Find<CCtlButton>("Formal_Pop0").SetText("拆分道具").Show();
+    SetupSplitMenuEntry();
     Find<CCtlPopMenu>("Formal_Pop_Menu").With([](CCtlPopMenu& menu) { menu.ResetPosition(); }).SetActive(true);
     HideCtrl("Apply_Pop_Menu");
+}
+
+void CHouseCabinetDlg::SetupSplitMenuEntry() {
+    OnClick("Formal_Pop0", [this] { OnSplitMenu(); });
+    Find<CCtlButton>("Formal_Pop0").SetText("拆分道具").Show();
 }
 
 void CHouseCabinetDlg::ShowPackageWindow(const CItemSetInfo& package) {
@@ -183,7 +167,7 @@ void CHouseCabinetDlg::ShowRenewWindow(const CItemInfo& record, bool goldLeaves)
     Find<CCtlLabel>("ItemName").SetText(record.name);
     Find<CCtlAvtShow>("AvatarItem").Call(&CCtlAvtShow::ShowItem, record.code, own && own->IsMale());
     m_pRenewRecord = &record;
-    const std::vector<CItemPriceOption>* options = RenewOptions(record);
+    const std::vector<CItemPriceOption>* options = RenewalOptions(record);
     const auto list = Find<CCtlComboButton>("price_list");
     if (!options) {
         m_nProductCode = record.rowId;
@@ -209,7 +193,7 @@ void CHouseCabinetDlg::OnPriceButton() {
 }
 
 void CHouseCabinetDlg::OnPriceOption(int option) {
-    const std::vector<CItemPriceOption>* options = m_pRenewRecord ? RenewOptions(*m_pRenewRecord) : nullptr;
+    const std::vector<CItemPriceOption>* options = m_pRenewRecord ? RenewalOptions(*m_pRenewRecord) : nullptr;
     if (options && option >= 0 && option < std::ssize(*options)) {
         m_nProductCode = (*options)[static_cast<size_t>(option)].rowId;
         Find<CCtlLabel>("CurPrice").SetText(m_pRenewRecord->FormatPriceText(option, kRenewDiscountTenths));
@@ -228,7 +212,7 @@ void CHouseCabinetDlg::OnRenewCancel() {
 void CHouseCabinetDlg::OnRenewAck(const RenewItemAck& ack) {
     CloseSideWindow("RenewWin");
     if (ack.result != 0) {
-        kRenewRefusals.Show(ack.result);
+        RenewalRefusals().Show(ack.result);
         return;
     }
     const CBagItem* renewed = ClothesAt(m_nRenewIndex);
@@ -252,7 +236,7 @@ void CHouseCabinetDlg::OnPriceNotice(const SellPriceNotice& notice) {
             return Notice("该物品不能续费");
         }
         const std::string text = Format("该物品已到期，花费%d%s可继续使用%d天", m_nRenewPrice,
-                                        CurrencyWord(m_renewPriceKind), notice.days.value_or(0));
+                                        CurrencyName(m_renewPriceKind), notice.days.value_or(0));
         ShowMsgBox(MessageKind::OkCancel, text, [this](Answer answer) { OnRenewAnswer(answer); });
         return;
     }

@@ -10,6 +10,7 @@
 #include "base/Format.h"
 #include "data/player/DressInfo.h"
 #include "data/player/PlayerInfoMgr.h"
+#include "data/shop/Renewal.h"
 #include "dialog/house/HouseCabinetDlg.h"
 #include "net/msg/PlayerData.h"
 #include "system/InstanceMgr.h"
@@ -21,15 +22,6 @@ namespace {
 
 /// Pieces whose tooltip tells of the motion that they bring instead of their price.
 constexpr int32_t kCandyPieces[] = {16565, 16568, 22955, 22958};
-
-std::string_view PriceTag(Currency currency) {
-    switch (currency) {
-    case Currency::GCoins: return "(G币)";
-    case Currency::MCoins: return "(M币)";
-    case Currency::Points: return "(积分)";
-    default: return {};
-    }
-}
 
 }  // namespace
 
@@ -55,13 +47,13 @@ std::string CellTip(const CBagItem& entry) {
     const std::string tail = Format("\r\n等级限制：%d级\r\n到期时间：", entry.levelLimit) + entry.expiry;
     if (std::ranges::count(kCandyPieces, entry.code) != 0)
         return "装备后在等待房间内输入“糖果”，角色会播放特殊动作" + tail;
-    std::string tip(PriceTag(entry.priceKind));
+    std::string tip(CurrencyTag(entry.priceKind));
     tip += entry.name;
     if (entry.count != CBagItem::kNotCounted) tip += Format("X%d", entry.count);
     return tip + tail;
 }
 
-std::vector<CBagItem> SortedByPart(const std::vector<CBagItem>& clothes) {
+std::vector<CBagItem> SortClothesByPart(const std::vector<CBagItem>& clothes) {
     std::vector<CBagItem> sorted;
     sorted.reserve(clothes.size());
     for (size_t slot = 0; slot < kAvatarSlotCount; ++slot) {

@@ -22,7 +22,8 @@ constexpr const char* kLoadingControls[] = {"coat", "gift", "leftarrow", "righta
 
 }  // namespace
 
-CHouseCabinetDlg::CHouseCabinetDlg() : CDlgBase({.layout = "MyHouseDlg\\HouseCabinetDlg.xml", .closeOnEscape = true}) {}
+CHouseCabinetDlg::CHouseCabinetDlg()
+    : CDlgBase({.layout = "MyHouseDlg\\HouseCabinetDlg.xml", .effects = DlgEffect::Fade, .closeOnEscape = true}) {}
 
 CHouseCabinetDlg::~CHouseCabinetDlg() = default;
 
@@ -161,7 +162,7 @@ void CHouseCabinetDlg::OnItemListAck(const ItemListAck& ack) {
     // The item bag asks for the rest of the list; the last part finishes it.
     if (ack.more) return;
     Send(BagListReq{});
-    m_allClothes = Wardrobe::SortedByPart(m_allClothes);
+    m_allClothes = Wardrobe::SortClothesByPart(m_allClothes);
     m_nItemsPages = Wardrobe::PagesFor(static_cast<int>(m_items.size()));
     m_nItemsPage = std::min(m_nItemsPage, m_nItemsPages);
     m_nItemsFirst = (m_nItemsPage - 1) * Wardrobe::kCells;

@@ -50,7 +50,7 @@ int CellsOnPage(int listSize, int first);
 /// What a cell's tooltip says of the piece.
 std::string CellTip(const CBagItem& entry);
 /// The clothes, put in the order of the avatar slots that they fill; pieces of no slot are left out.
-std::vector<CBagItem> SortedByPart(const std::vector<CBagItem>& clothes);
+std::vector<CBagItem> SortClothesByPart(const std::vector<CBagItem>& clothes);
 
 }  // namespace Wardrobe
 
@@ -116,6 +116,8 @@ private:
     void BindActions();
     void OnCellDoubleClick(int cell);
     void OnCellRightPress(int cell);
+    /// The menu's first entry splits; the others stay hidden.
+    void SetupSplitMenuEntry();
     void ShowPackageWindow(const CItemSetInfo& package);
     void OnOpen();
     void OnOpenCancel();

@@ -17,7 +17,7 @@ namespace {
 
 constexpr int16_t kClothesSlot = -1, kItemsSlot = -2;
 constexpr int32_t kFirstBodyCode = 900000;
-constexpr int kCoatSlot = 2;
+constexpr int kCoatSlot = 2, kPantsSlot = 3;
 constexpr std::string_view kForever = "永久";
 constexpr std::string_view kRenewedUntil = "2027-12-31";
 constexpr std::string_view kDatedUntil = "2027-06-30";
@@ -104,12 +104,14 @@ void RenewByNotice(CSession& session) {
 
 void AddWardrobe(StandInPlayer& player) {
     const bool male = player.sheet.IsMale();
+    // What the player keeps aside comes before what he wears; the extras follow.
+    std::ranges::stable_partition(player.clothes, [](const CBagItem& garment) { return !garment.equipped; });
     for (CBagItem& garment : player.clothes) garment.slot = kClothesSlot;
-    // A few more pieces than a page holds: one coat has run out, and one hairstyle lasts only until a date.
+    // A few more pieces than a page holds: one pair of trousers has run out, and one hairstyle lasts only until a date.
     constexpr int32_t kMaleExtras[] = {30101, 30102, 30103, 30201, 30203, 30301,
-                                       30302, 30303, 30501, 30502, 30701, 7006};
+                                       30303, 30302, 30501, 30502, 30701, 7006};
     constexpr int32_t kFemaleExtras[] = {31101, 31102, 31103, 31201, 31203, 31301,
-                                         31302, 31303, 31501, 31502, 31701, 7007};
+                                         31303, 31302, 31501, 31502, 31701, 7007};
     const std::span<const int32_t> extras = male ? std::span<const int32_t>(kMaleExtras) : kFemaleExtras;
     bool expiredGiven = false, datedGiven = false;
     for (const int32_t code : extras) {
@@ -122,21 +124,13 @@ void AddWardrobe(StandInPlayer& player) {
                        .expiry = std::string(kForever),
                        .name = std::string(garment->name),
                        .priceKind = garment->slot == kCoatSlot ? Currency::MCoins : Currency::GCoins};
-        if (garment->slot == kCoatSlot && !std::exchange(expiredGiven, true)) {
+        if (garment->slot == kPantsSlot && !std::exchange(expiredGiven, true)) {
             piece.expired = true;
             piece.expiry = kExpiredOn;
         } else if (garment->slot == 1 && !std::exchange(datedGiven, true)) {
             piece.expiry = kDatedUntil;
         }
         player.clothes.push_back(piece);
-    }
-    // Without a new coat, a spare one that is not worn has run out.
-    for (CBagItem& piece : player.clothes) {
-        const auto garment = std::ranges::find(kSampleGarments, piece.code, &SampleGarment::code);
-        if (expiredGiven || piece.equipped || garment == std::end(kSampleGarments) || garment->slot != kCoatSlot)
-            continue;
-        piece.expired = expiredGiven = true;
-        piece.expiry = kExpiredOn;
     }
     const auto tool = [](int32_t code, int16_t count, std::string name) {
         return CBagItem{
