@@ -27,8 +27,6 @@ using namespace Ctl2D;
 namespace {
 
 constexpr int kUseSound = 232;
-/// Renewals cost 88 per cent of the catalogue's price.
-constexpr float kRenewDiscountTenths = 8.8f;
 constexpr int kPackageContents = 6;
 constexpr int kSplitMenuEntries = 5;
 constexpr std::string_view kMainWindow = "HouseCabinetWin";
@@ -171,18 +169,18 @@ void CHouseCabinetDlg::ShowRenewWindow(const CItemInfo& record, bool goldLeaves)
     const auto list = Find<CCtlComboButton>("price_list");
     if (!options) {
         m_nProductCode = record.rowId;
-        Find<CCtlLabel>("CurPrice").SetText(record.FormatPriceText(-1, kRenewDiscountTenths));
+        Find<CCtlLabel>("CurPrice").SetText(record.FormatPriceText(-1, kRenewalDiscountTenths));
         HideCtrl("price");
     } else {
         list.With([&](CCtlComboButton& buttons) {
             buttons.SetCount(static_cast<int>(options->size()));
             for (int option = 0; option < std::ssize(*options); ++option)
-                buttons.SetItemText(option, record.FormatPriceText(option, kRenewDiscountTenths));
+                buttons.SetItemText(option, record.FormatPriceText(option, kRenewalDiscountTenths));
         });
         m_nOptionCount = static_cast<int>(options->size());
         if (!options->empty()) {
             m_nProductCode = options->front().rowId;
-            Find<CCtlLabel>("CurPrice").SetText(record.FormatPriceText(0, kRenewDiscountTenths));
+            Find<CCtlLabel>("CurPrice").SetText(record.FormatPriceText(0, kRenewalDiscountTenths));
         }
     }
     list.Call(&CCtlComboButton::SetCount, m_nOptionCount);
@@ -196,7 +194,7 @@ void CHouseCabinetDlg::OnPriceOption(int option) {
     const std::vector<CItemPriceOption>* options = m_pRenewRecord ? RenewalOptions(*m_pRenewRecord) : nullptr;
     if (options && option >= 0 && option < std::ssize(*options)) {
         m_nProductCode = (*options)[static_cast<size_t>(option)].rowId;
-        Find<CCtlLabel>("CurPrice").SetText(m_pRenewRecord->FormatPriceText(option, kRenewDiscountTenths));
+        Find<CCtlLabel>("CurPrice").SetText(m_pRenewRecord->FormatPriceText(option, kRenewalDiscountTenths));
     }
     HideCtrl("price_list");
 }

@@ -21,8 +21,6 @@ using namespace Ctl2D;
 
 namespace {
 
-/// Renewals cost 88 per cent of the catalogue's price.
-constexpr float kRenewDiscountTenths = 8.8f;
 constexpr double kRenewFactor = 0.88;
 constexpr Color kPriceListColour = 0xFF593E0A;
 constexpr int kMonsterCardMinutes = 10;
@@ -210,12 +208,12 @@ void CPetCabinet::OpenRenewWindow(const CItemInfo& goods) {
     ShowCtrl("price", options != nullptr);
     if (!options) {
         m_nRenewOption = goods.code;
-        Find<CCtlLabel>("CurPrice").SetText(goods.FormatPriceText(-1, kRenewDiscountTenths));
+        Find<CCtlLabel>("CurPrice").SetText(goods.FormatPriceText(-1, kRenewalDiscountTenths));
         return;
     }
     list.With([&](CCtlReportList& prices) {
         for (int option = 0; option < std::ssize(*options); ++option) {
-            prices.InsertItem(goods.FormatPriceText(option, kRenewDiscountTenths));
+            prices.InsertItem(goods.FormatPriceText(option, kRenewalDiscountTenths));
         }
     });
     SetPriceListColour(kPriceListColour);
@@ -228,7 +226,7 @@ void CPetCabinet::OnPriceChosen(int row) {
     if (!options || row < 0 || row >= std::ssize(*options)) return;
     const CItemPriceOption& option = (*options)[static_cast<size_t>(row)];
     m_nRenewOption = option.rowId;
-    Find<CCtlLabel>("CurPrice").SetText(m_pRenewGoods->FormatPriceText(row, kRenewDiscountTenths));
+    Find<CCtlLabel>("CurPrice").SetText(m_pRenewGoods->FormatPriceText(row, kRenewalDiscountTenths));
     const CPlayerInfo* own = OwnPlayer();
     if (m_pRenewGoods->currency == Currency::MCoins)
         Find<CCtlLabel>("M_count").SetTextF("%d M", BalanceAfterRenewal(own ? own->m_nMCoin : 0, option.price));
