@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "net/Msg.h"
+#include "net/msg/Item.h"
 
 class CSession;
 class CStandIn;
@@ -168,5 +170,16 @@ void ServeCohabitInvitation(CStandIn& server);
 void ServePlants(CStandIn& server);
 /// The house wardrobe's wear, renewal, sale, split and more room.
 void ServeWardrobe(CStandIn& server);
+/// Puts every garment into the wardrobe and adds the sample's pieces and tools there.
+void AddWardrobe(StandInPlayer& player);
+/// The use of a tool or package kept in the wardrobe; none for a code that is not kept there.
+std::optional<UseItemAck> UseWardrobeItem(StandInPlayer& player, int32_t code);
+/// After a piece has been put on: the dated piece is offered a price.
+void OfferWardrobeSale(CSession& session, const CBagItem& worn);
+/// A sale by one of the wardrobe's slots, of the piece whose price was told last; false for another slot.
+bool SellWardrobePiece(CSession& session, uint16_t slot);
+void RenewWardrobePiece(CSession& session, const RenewItemReq& request);
+/// The result of renewing a pet's piece by that offer or code; none when the pets own no such piece.
+std::optional<int32_t> RenewPetClothes(StandInPlayer& player, int32_t option);
 /// The love house's photo booth: the invitation, each change passed to the other resident, and the photo.
 void ServePhotoBooth(CStandIn& server);

@@ -117,6 +117,7 @@ StandInPlayer MakeNewcomer(const std::string& account, std::string_view name) {
         garment.priceKind = i == 0 ? Currency::MCoins : Currency::GCoins;
         player.clothes.push_back(garment);
     }
+    AddWardrobe(player);
     AddBagItems(player);
     AddAlchemyItems(player.bag);
     AddBabyItems(player);

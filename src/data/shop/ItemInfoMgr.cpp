@@ -38,6 +38,12 @@ const CItemInfo* CItemInfoMgr::FindItemByCode(int32_t code) const {
     return found == rows.end() ? nullptr : &*found;
 }
 
+const CItemSetInfo* CItemInfoMgr::FindPackage(int32_t code) const {
+    const auto& suits = m_pCatalogue->suits;
+    const auto found = std::ranges::find(suits, code, &CItemSetInfo::code);
+    return found == suits.end() ? nullptr : &*found;
+}
+
 bool CItemInfoMgr::IsPillItem(int32_t code) const {
     return IsBuiltInPill(code) || std::ranges::any_of(m_pCatalogue->items.rows, [code](const CItemInfo& row) {
                return row.code == code && row.kind == ItemKind::kPill;

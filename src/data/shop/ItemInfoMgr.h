@@ -32,6 +32,8 @@ public:
     const CItemInfo* FindRow(int32_t rowId) const;
     /// The first row of an item that is no suit.
     const CItemInfo* FindItemByCode(int32_t code) const;
+    /// The contents of a package, by its item code; null for an item that is none.
+    const CItemSetInfo* FindPackage(int32_t code) const;
     bool IsPillItem(int32_t code) const;
     /// Empty for an item without one.
     std::string_view GetDescription(int32_t code) const;

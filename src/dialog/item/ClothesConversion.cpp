@@ -7,6 +7,7 @@
 #include "base/Format.h"
 #include "base/Gbk.h"
 #include "data/player/PlayerInfoMgr.h"
+#include "data/shop/Renewal.h"
 #include "system/InstanceMgr.h"
 #include "system/files/Pack.h"
 
@@ -15,15 +16,6 @@ namespace {
 constexpr int16_t kInWardrobe = -1;
 constexpr const char* kMarks[] = {"AvatarEquipFlagBack%d", "AvatarEquipFlag%d", "AvatarExpireFlag%d",
                                   "AvatarExpireText%d"};
-
-std::string_view PriceMark(Currency price) {
-    switch (price) {
-    case Currency::GCoins: return "(G币)";
-    case Currency::MCoins: return "(M币)";
-    case Currency::Points: return "(积分)";
-    default: return "";
-    }
-}
 
 bool IsPermanent(const CBagItem& item) {
     return item.expiry.size() >= 4 && Gbk::Contains(item.expiry, "永久");
@@ -103,7 +95,7 @@ void CClothesConversion::ShowPage() {
         EnableCtrl(button);
         if (auto* view = Find<Ctl2D::CCtlAvtShow>(Format("AvatarCabinetWear%d", row)).Get())
             view->ShowItem(item.code, male);
-        std::string tip = std::string(PriceMark(item.priceKind)) + item.name;
+        std::string tip = std::string(CurrencyTag(item.priceKind)) + item.name;
         if (item.count != CBagItem::kNotCounted) tip += Format("X%d", item.count);
         tip += Format("\r\n等级限制：%d级\r\n到期时间：", item.levelLimit) + item.expiry;
         SetCtrlTip(button, tip);

@@ -9,6 +9,7 @@
 #include "base/Format.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/shop/ItemInfoMgr.h"
+#include "data/shop/Renewal.h"
 #include "dialog/pet/PetCabinet.h"
 #include "dialog/pet/PetWindow.h"
 #include "net/msg/Hall.h"
@@ -20,8 +21,6 @@ using namespace Ctl2D;
 
 namespace {
 
-/// Renewals cost 88 per cent of the catalogue's price.
-constexpr float kRenewDiscountTenths = 8.8f;
 constexpr double kRenewFactor = 0.88;
 constexpr Color kPriceListColour = 0xFF593E0A;
 constexpr int kMonsterCardMinutes = 10;
@@ -42,26 +41,6 @@ const CResultTexts kUseRefusals({{-17, "没有携带怪兽宠物或者怪兽宠�
                                  {-3, "道具数据错误 "},
                                  {-2, "没有道具"},
                                  {-1, "数据库错误"}});
-const CResultTexts kRenewRefusals(
-    {{-1, "商城数据错误"}, {-2, "没有该物品的信息"}, {-3, "G币/M币不足，续费失败："}, {-4, "该商品没有过期"}});
-
-std::string_view CurrencyWord(uint8_t currency) {
-    switch (static_cast<Currency>(currency)) {
-    case Currency::GCoins: return "G币";
-    case Currency::MCoins: return "M币";
-    case Currency::Points: return "积分";
-    default: return {};
-    }
-}
-
-const std::vector<CItemPriceOption>* RenewOptions(const CItemInfo& goods) {
-    switch (goods.currency) {
-    case Currency::MCoins: return &goods.mOptions;
-    case Currency::GCoins: return &goods.gOptions;
-    default: return nullptr;
-    }
-}
-
 }  // namespace
 
 int32_t BalanceAfterRenewal(int32_t balance, int32_t price) {
@@ -225,16 +204,16 @@ void CPetCabinet::OpenRenewWindow(const CItemInfo& goods) {
 
     const auto list = Find<CCtlReportList>("price_list");
     list.Call(&CCtlReportList::DeleteAllItems);
-    const std::vector<CItemPriceOption>* options = RenewOptions(goods);
+    const std::vector<CItemPriceOption>* options = RenewalOptions(goods);
     ShowCtrl("price", options != nullptr);
     if (!options) {
         m_nRenewOption = goods.code;
-        Find<CCtlLabel>("CurPrice").SetText(goods.FormatPriceText(-1, kRenewDiscountTenths));
+        Find<CCtlLabel>("CurPrice").SetText(goods.FormatPriceText(-1, kRenewalDiscountTenths));
         return;
     }
     list.With([&](CCtlReportList& prices) {
         for (int option = 0; option < std::ssize(*options); ++option) {
-            prices.InsertItem(goods.FormatPriceText(option, kRenewDiscountTenths));
+            prices.InsertItem(goods.FormatPriceText(option, kRenewalDiscountTenths));
         }
     });
     SetPriceListColour(kPriceListColour);
@@ -242,12 +221,12 @@ void CPetCabinet::OpenRenewWindow(const CItemInfo& goods) {
 }
 
 void CPetCabinet::OnPriceChosen(int row) {
-    const std::vector<CItemPriceOption>* options = m_pRenewGoods ? RenewOptions(*m_pRenewGoods) : nullptr;
+    const std::vector<CItemPriceOption>* options = m_pRenewGoods ? RenewalOptions(*m_pRenewGoods) : nullptr;
     HideCtrl("price_list");
     if (!options || row < 0 || row >= std::ssize(*options)) return;
     const CItemPriceOption& option = (*options)[static_cast<size_t>(row)];
     m_nRenewOption = option.rowId;
-    Find<CCtlLabel>("CurPrice").SetText(m_pRenewGoods->FormatPriceText(row, kRenewDiscountTenths));
+    Find<CCtlLabel>("CurPrice").SetText(m_pRenewGoods->FormatPriceText(row, kRenewalDiscountTenths));
     const CPlayerInfo* own = OwnPlayer();
     if (m_pRenewGoods->currency == Currency::MCoins)
         Find<CCtlLabel>("M_count").SetTextF("%d M", BalanceAfterRenewal(own ? own->m_nMCoin : 0, option.price));
@@ -274,7 +253,7 @@ void CPetCabinet::OnNotRenewClick() {
 }
 
 void CPetCabinet::OnRenewItemAck(const PetClothesRenewAck& ack) {
-    if (ack.result != 0) kRenewRefusals.Show(ack.result);
+    if (ack.result != 0) RenewalRefusals().Show(ack.result);
     else {
         Send(PetGrowthReq{});
         Send(BalancesReq{});
@@ -292,8 +271,8 @@ void CPetCabinet::OnItemQuoteAck(const PetItemQuoteAck& ack) {
             m_nRenewEntry = -1;
             return Notice("该物品不能续费");
         }
-        const std::string text =
-            Format("该物品已到期，花费%d%s可继续使用%d天", ack.price, CurrencyWord(m_byQuotedCurrency), ack.days);
+        const std::string text = Format("该物品已到期，花费%d%s可继续使用%d天", ack.price,
+                                        CurrencyName(static_cast<Currency>(m_byQuotedCurrency)), ack.days);
         // The piece that the double click found, not whatever the list holds at its place now.
         const int32_t code = m_nRenewCode;
         ShowMsgBox(MessageKind::OkCancel, text, [this, code](Answer answer) { OnRenewQuoteConfirm(answer, code); });

@@ -10,6 +10,7 @@
 #include "base/Format.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/shop/ItemInfoMgr.h"
+#include "data/shop/Renewal.h"
 #include "dialog/pet/PetCabinet.h"
 #include "dialog/pet/PetGrowth.h"
 #include "dialog/pet/PetWindow.h"
@@ -41,15 +42,6 @@ std::string OwnSkeleton(const CPetInfo& pet) {
     const bool grows = pet.m_nKind == PetKind::kCatGirl || pet.m_nKind == PetKind::kGirl;
     if (grows && (pet.m_byStage < 1 || pet.m_byStage > kLastPetStage)) return {};
     return PetSkeletonFile(pet.m_nKind, grows ? pet.m_byStage : 1);
-}
-
-std::string_view CurrencyTag(Currency currency) {
-    switch (currency) {
-    case Currency::GCoins: return "(G币)";
-    case Currency::MCoins: return "(M币)";
-    case Currency::Points: return "(积分)";
-    default: return {};
-    }
 }
 
 std::string_view SuitWord(int32_t code) {

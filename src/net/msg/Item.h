@@ -162,6 +162,37 @@ struct SellItemAck {
     void Fields(CFieldIo& io) { io(slot, result); }
 };
 
+/// Renews an expired piece of the wardrobe: by the catalogue offer chosen in the renewal window, or, answering a price
+/// notice, by the piece's slot. The two forms differ only in their size.
+struct RenewItemReq {
+    static constexpr MsgId kId = 7010;
+    std::optional<uint32_t> product;  ///< The offer's product code; none for the slot form.
+    uint16_t slot = 0;
+
+    void Fields(CFieldIo& io) {
+        if (!io.IsReading()) {
+            if (product) io(*product);
+            else io(slot);
+            return;
+        }
+        std::optional<uint16_t> high;
+        io(slot).Trailing(high);
+        if (high) product = slot | uint32_t{*high} << 16;
+    }
+};
+
+struct RenewItemAck {
+    static constexpr MsgId kId = 7011;
+    int32_t result = 0;
+    int32_t fame = 0;  ///< That the renewal gave.
+    int32_t code = kNoItem;
+
+    void Fields(CFieldIo& io) {
+        io(result);
+        if (result == 0) io(fame, code);
+    }
+};
+
 /// What the selected item would fetch. The wardrobe's form goes on with its days, currency and renewal price.
 struct SellPriceNotice {
     static constexpr MsgId kId = 5007;

@@ -63,12 +63,14 @@ void WearGarment(StandInPlayer& player, CBagItem& garment) {
 
 void Use(CSession& session, const UseItemReq& request) {
     StandInPlayer& player = PlayerOf(session);
+    if (const auto kept = UseWardrobeItem(player, request.code)) return session.Send(*kept);
     const auto item = std::ranges::find(player.bag, request.code, &CBagItem::code);
     if (item == player.bag.end()) {
         const auto garment = std::ranges::find(player.clothes, request.code, &CBagItem::code);
         if (garment == player.clothes.end() || GarmentSlotOf(garment->code) < 0) return session.Send(UseItemAck{-3});
         WearGarment(player, *garment);
-        return session.Send(UseItemAck{0, {Changed(*garment)}});
+        session.Send(UseItemAck{0, {Changed(*garment)}});
+        return OfferWardrobeSale(session, *garment);
     }
     Toggle(player, *item);
     UseItemAck ack{0, {Changed(*item)}};
@@ -96,6 +98,7 @@ void Delete(CSession& session, const DeleteItemReq& request) {
 }
 
 void Sell(CSession& session, const SellItemReq& request) {
+    if (SellWardrobePiece(session, request.slot)) return;
     std::vector<CBagItem>& bag = PlayerOf(session).bag;
     const auto item =
         std::ranges::find_if(bag, [&](const CBagItem& i) { return static_cast<uint16_t>(i.slot) == request.slot; });

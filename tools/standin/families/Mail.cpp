@@ -19,7 +19,7 @@ constexpr int32_t kNotFound = -1, kNoSuchMail = -5, kNoAttachment = -6, kBadPetN
 constexpr int32_t kWrongReceiver = 1, kNotHead = -1, kDatabaseError = 1, kTooFewCoins = 4;
 constexpr int32_t kBillPrice = 100, kFameOfBill = 5;
 constexpr int32_t kSpaceCost = 1000;
-constexpr uint16_t kSpaceStep = 20;
+constexpr uint16_t kSpaceStep = 9;
 constexpr uint16_t kItemSpaceStep = 8;  ///< The item bag's space grows by a page.
 constexpr uint8_t kFamilyHead = 255;
 constexpr int32_t kBoyClothes = 30201, kGirlClothes = 31202, kLetterPaper = 100731, kPet = 1000001;

@@ -165,12 +165,14 @@ int32_t Learn(StandInPlayer& player, int32_t petId, uint8_t motion) {
     return 0;
 }
 
-int32_t Renew(StandInPlayer& player, int32_t option) {
+}  // namespace
+
+std::optional<int32_t> RenewPetClothes(StandInPlayer& player, int32_t option) {
     const std::vector<ItemOffer> offers = CatalogueOffers();
     const auto offer = std::ranges::find_if(offers, [&](const ItemOffer& o) { return o.rowId == option; });
     const int32_t code = offer != offers.end() ? offer->code : option;
     CBagItem* item = FindItem(player, code);
-    if (!item) return -2;
+    if (!item) return std::nullopt;
     if (!item->expired) return -4;
     const auto cheapest = std::ranges::find(offers, code, &ItemOffer::code);
     const ItemOffer* priced = offer != offers.end() ? &*offer : cheapest != offers.end() ? &*cheapest : nullptr;
@@ -183,8 +185,6 @@ int32_t Renew(StandInPlayer& player, int32_t option) {
     item->expiry = "2027-12-31";
     return 0;
 }
-
-}  // namespace
 
 void ServePetCabinet(CStandIn& server) {
     server.On<PetGrowthReq>([](CSession& session) { session.Send(PetItemListAck{PlayerOf(session).petItems}); });
@@ -199,9 +199,6 @@ void ServePetCabinet(CStandIn& server) {
     server.On<PetMotionLearnReq>([](CSession& session, const PetMotionLearnReq& request) {
         session.Send(
             PetMotionLearnAck{Learn(PlayerOf(session), request.petId, request.motion), request.petId, request.motion});
-    });
-    server.On<PetClothesRenewReq>([](CSession& session, const PetClothesRenewReq& request) {
-        session.Send(PetClothesRenewAck{Renew(PlayerOf(session), request.optionId), 0});
     });
     server.On<PetItemSellReq>([](CSession& session, const PetItemSellReq& request) {
         StandInPlayer& player = PlayerOf(session);
