@@ -99,86 +99,88 @@ void OpenHarvest() {
 }
 void OpenDraw() {
     OpenOwnPlantDialog<CLingquDlg>(120);
-    /// What the single house's wardrobe button will do, with the pictures that the house loads.
-    void OpenWardrobe() {
-        CUIPicMgr::Get().LoadPics("MyHouseDlg\\");
-        CStateMgr::Get().GetCurrentState()->Open<CHouseCabinetDlg>();
-    }
+}
 
-    /// What the web screen's ranking pages will do.
-    void OpenRankReward() {
-        CQelUIMgr::Get().OpenRankRewardDlg();
-    }
+/// What the single house's wardrobe button will do, with the pictures that the house loads.
+void OpenWardrobe() {
+    CUIPicMgr::Get().LoadPics("MyHouseDlg\\");
+    CStateMgr::Get().GetCurrentState()->Open<CHouseCabinetDlg>();
+}
 
-    /// A girl's way into the intimate friends' dialog, which the hall opens for her.
-    void OpenIntimateFriends() {
-        CStateMgr::Get().GetCurrentState()->Open<CIntimateFriendDlg>();
-    }
+/// What the web screen's ranking pages will do.
+void OpenRankReward() {
+    CQelUIMgr::Get().OpenRankRewardDlg();
+}
 
-    /// What the bag's and the card's certificate requests will open, with nobody's certificate remembered.
-    void OpenCertificate() {
-        CStateMgr::Get().GetCurrentState()->Open<CCertificateDlg>();
-    }
+/// A girl's way into the intimate friends' dialog, which the hall opens for her.
+void OpenIntimateFriends() {
+    CStateMgr::Get().GetCurrentState()->Open<CIntimateFriendDlg>();
+}
 
-    /// The own card, from the hall's room list, then `more`.
-    std::vector<WayClick> OnOwnCard(std::initializer_list<WayClick> more) {
-        std::vector<WayClick> clicks{"server0", WayClick(kDancePlace, kLanded),
-                                     WayClick::After(kRoomListed, kPanelsInMs, "DetailButton")};
-        clicks.insert(clicks.end(), more);
-        return clicks;
-    }
+/// What the bag's and the card's certificate requests will open, with nobody's certificate remembered.
+void OpenCertificate() {
+    CStateMgr::Get().GetCurrentState()->Open<CCertificateDlg>();
+}
 
-    /// The item mall, from the hall's shop panel once the hall has landed, and what is clicked in it once its pages
-    /// have filled.
-    constexpr uint32_t kMallFilledMs = 1500;
-    std::vector<WayClick> InMall(std::initializer_list<WayClick> more) {
-        std::vector<WayClick> clicks{"hallrank", "Apply_Pop1", WayClick::After("shop1", 3000, "shop1")};
-        clicks.insert(clicks.end(), more);
-        return clicks;
-    }
-    /// A page of the mall's grid, then a button of its first slot once the page has filled, then `then`.
-    std::vector<WayClick> OnMallPage(std::initializer_list<WayClick> page, const char* button,
-                                     std::initializer_list<WayClick> then = {}) {
-        std::vector<WayClick> clicks = InMall({WayClick::After("Shop_1", kMallFilledMs, "Shop_1")});
-        clicks.insert(clicks.end(), page);
-        clicks.push_back(WayClick::After("namenormal_1", kMallFilledMs, button));
-        clicks.insert(clicks.end(), then);
-        return clicks;
-    }
+/// The own card, from the hall's room list, then `more`.
+std::vector<WayClick> OnOwnCard(std::initializer_list<WayClick> more) {
+    std::vector<WayClick> clicks{"server0", WayClick(kDancePlace, kLanded),
+                                 WayClick::After(kRoomListed, kPanelsInMs, "DetailButton")};
+    clicks.insert(clicks.end(), more);
+    return clicks;
+}
 
-    /// The home family's room, from the family centre's list once it has come: its first row, then the way in.
-    std::vector<WayClick> IntoFamilyRoom() {
-        WayClick firstRow("RankList", 0);
-        firstRow.after = "Family1";
-        firstRow.waitMs = 1500;
-        return {"hallhouse", "Formal_Pop0", firstRow, "EnterFamilyRoom"};
-    }
+/// The item mall, from the hall's shop panel once the hall has landed, and what is clicked in it once its pages
+/// have filled.
+constexpr uint32_t kMallFilledMs = 1500;
+std::vector<WayClick> InMall(std::initializer_list<WayClick> more) {
+    std::vector<WayClick> clicks{"hallrank", "Apply_Pop1", WayClick::After("shop1", 3000, "shop1")};
+    clicks.insert(clicks.end(), more);
+    return clicks;
+}
+/// A page of the mall's grid, then a button of its first slot once the page has filled, then `then`.
+std::vector<WayClick> OnMallPage(std::initializer_list<WayClick> page, const char* button,
+                                 std::initializer_list<WayClick> then = {}) {
+    std::vector<WayClick> clicks = InMall({WayClick::After("Shop_1", kMallFilledMs, "Shop_1")});
+    clicks.insert(clicks.end(), page);
+    clicks.push_back(WayClick::After("namenormal_1", kMallFilledMs, button));
+    clicks.insert(clicks.end(), then);
+    return clicks;
+}
 
-    /// The home family's room, then a click on what opens a dialog there once the room's furniture has come in.
-    std::vector<WayClick> IntoFamilyDialog(const char* button) {
-        std::vector<WayClick> clicks = IntoFamilyRoom();
-        clicks.push_back(WayClick::After(button, kFamilyRoomInMs, button));
-        return clicks;
-    }
+/// The home family's room, from the family centre's list once it has come: its first row, then the way in.
+std::vector<WayClick> IntoFamilyRoom() {
+    WayClick firstRow("RankList", 0);
+    firstRow.after = "Family1";
+    firstRow.waitMs = 1500;
+    return {"hallhouse", "Formal_Pop0", firstRow, "EnterFamilyRoom"};
+}
 
-    /// The own family's shop, from its room once the room has come in, and what is clicked there once its first page
-    /// has filled: the shop locks its screen until the family's replies have come.
-    std::vector<WayClick> InFamilyShop(std::initializer_list<WayClick> more) {
-        std::vector<WayClick> clicks = IntoFamilyRoom();
-        clicks.push_back(WayClick::After("HouseUserShape", kFamilyRoomInMs, "FamilyShop"));
-        std::vector<WayClick> inShop(more);
-        if (!inShop.empty()) {
-            inShop.front().after = "normal_1";
-            inShop.front().waitMs = kFamilyShopInMs;
-        }
-        clicks.insert(clicks.end(), inShop.begin(), inShop.end());
-        return clicks;
-    }
+/// The home family's room, then a click on what opens a dialog there once the room's furniture has come in.
+std::vector<WayClick> IntoFamilyDialog(const char* button) {
+    std::vector<WayClick> clicks = IntoFamilyRoom();
+    clicks.push_back(WayClick::After(button, kFamilyRoomInMs, button));
+    return clicks;
+}
 
-    /// What the family room's notice button opens for the head and the vice head.
-    void OpenNoticeEdit() {
-        CStateMgr::Get().GetCurrentState()->Open<CAfficheAmendDlg>();
+/// The own family's shop, from its room once the room has come in, and what is clicked there once its first page
+/// has filled: the shop locks its screen until the family's replies have come.
+std::vector<WayClick> InFamilyShop(std::initializer_list<WayClick> more) {
+    std::vector<WayClick> clicks = IntoFamilyRoom();
+    clicks.push_back(WayClick::After("HouseUserShape", kFamilyRoomInMs, "FamilyShop"));
+    std::vector<WayClick> inShop(more);
+    if (!inShop.empty()) {
+        inShop.front().after = "normal_1";
+        inShop.front().waitMs = kFamilyShopInMs;
     }
+    clicks.insert(clicks.end(), inShop.begin(), inShop.end());
+    return clicks;
+}
+
+/// What the family room's notice button opens for the head and the vice head.
+void OpenNoticeEdit() {
+    CStateMgr::Get().GetCurrentState()->Open<CAfficheAmendDlg>();
+}
 
 }  // namespace
 
