@@ -45,7 +45,8 @@ struct CGrowLog final : CSingleton<CGrowLog> {
     int32_t m_nFruitCode = 0;  ///< Of the fruit whose lottery the item bag has opened.
 
     // The plant dialog's.
-    bool m_bOwnHouse = false;  ///< It works on this plant rather than the love house's.
+    bool m_bOwnHouse = false;   ///< It works on this plant rather than the love house's.
+    bool m_bJointCare = false;  ///< Set before a care with the pet; the requests that follow clear it.
     bool m_bRequesting = false;
     std::array<uint8_t, 2> m_abyAction{};
     int32_t m_nChosenItem = 0;
