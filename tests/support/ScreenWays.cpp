@@ -8,8 +8,11 @@
 #include "2DControl/CtlBase.h"
 #include "2DControl/QelUIMgr.h"
 #include "app/StateTable.h"
+#include "data/player/PlayerInfo.h"
 #include "dialog/boss/TheBossDlg.h"
 #include "dialog/family/FamilyTextDlg.h"
+#include "dialog/house/PhotoSticker.h"
+#include "dialog/plant/PlantGameDlg.h"
 #include "dialog/refine/RefineDlg.h"
 #include "dialog/wedding/CertificateDlg.h"
 #include "dialog/wedding/IntimateFriendDlg.h"
@@ -57,6 +60,22 @@ void OpenRefine() {
 /// What the single house's wing button will do.
 void OpenWings() {
     CStateMgr::Get().GetCurrentState()->Open<CChibangDlg>();
+}
+
+/// What a cheer-up care will lead to in the houses.
+void OpenFlowerGame() {
+    CStateMgr::Get().GetCurrentState()->Open<CPlantGameDlg>(1, 0);
+}
+
+/// What the love house will open once both residents have agreed, here with residents of its own.
+void OpenPhotoBooth() {
+    static const std::array<CPlayerInfo, 2> residents = [] {
+        std::array<CPlayerInfo, 2> records{CPlayerInfo("Leo"), CPlayerInfo("Lily")};
+        records[0].m_bySex = kMale;
+        for (CPlayerInfo& record : records) record.FillDefaultAvatar();
+        return records;
+    }();
+    CStateMgr::Get().GetCurrentState()->Open<CPhotoSticker>(true, residents[0], residents[1]);
 }
 
 /// What the web screen's ranking pages will do.
@@ -178,6 +197,8 @@ std::span<const ScreenWay> ScreenWays() {
          StateId::CommunityHall,
          "RainbowTransformBGRoot"},
         {"the growth wings", StateId::CommunityHall, {}, StateId::CommunityHall, "ServerState0", 3000, OpenWings},
+        {"the flower game", StateId::CommunityHall, {}, StateId::CommunityHall, "winnormal", 3000, OpenFlowerGame},
+        {"the photo booth", StateId::CommunityHall, {}, StateId::CommunityHall, "btn_exit", 3000, OpenPhotoBooth},
         {"the angel gifts",
          StateId::CommunityHall,
          {"hallrank", "Apply_Pop3", WayClick::After(kCarnival, kDialogInMs, "carnieCheck")},
