@@ -222,7 +222,7 @@ void CPhotoSticker::BindControls() {
         if (ack.result == 0) m_own.view.Call(&Ctl2D::CCtlAvtShow::SetMirrorMotion, m_own.mirrored);
     });
     OnMessage<BoothPartnerMirror>([this](const BoothPartnerMirror& mirror) {
-        m_partner.mirrored = mirror.mirrored != 0;
+        m_partner.mirrored = mirror.value != 0;
         m_partner.view.Call(&Ctl2D::CCtlAvtShow::SetMirrorMotion, m_partner.mirrored);
     });
     OnMessage<BoothPartnerTurn>([this](const BoothPartnerTurn& turn) {
@@ -262,10 +262,6 @@ void CPhotoSticker::PlayPose(Figure& figure) const {
 void CPhotoSticker::ShowBackground() const {
     for (const char* label : {"lbl_AvtBg", "lbl_AvtBg_chose"})
         Find(label).SetBackgroundFrames({m_backgrounds[m_nBackground]});
-}
-
-void CPhotoSticker::Update() {
-    // Render targets survive on this platform, so there is no lost device to build the preview again after.
 }
 
 void CPhotoSticker::OnCatalogueReady() {

@@ -15,7 +15,8 @@ class CCtlAvtShow;
 
 /// The love house's photo booth: both residents dress and pose, and the host takes the photo that hangs in the house.
 /// Every change of the own figure goes to the server, which passes it on to the other booth; the own figure changes
-/// with the reply.
+/// with the reply. The preview is drawn into a texture once a click asks for it; textures outlast a lost device here,
+/// so nothing draws it again.
 class CPhotoSticker final : public CDlgBase {
 public:
     static constexpr int kBackgroundCount = 20;
@@ -45,7 +46,6 @@ private:
     };
 
     void Load() override;
-    void Update() override;
     /// The escape key leaves the booth as its exit button does.
     void OnEscape() override { Leave(); }
 

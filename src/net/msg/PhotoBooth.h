@@ -50,13 +50,19 @@ using BoothDressReq = BoothDressMsg<13107>;
 using BoothDressAck = ResultMsg<13108>;
 using BoothPartnerDress = BoothDressMsg<13109>;
 
-template <MsgId Id>
-struct BoothNumberMsg {
+/// A pose, a background, a place, a turn or the mirroring of a figure.
+template <MsgId Id, class T>
+struct BoothValueMsg {
     static constexpr MsgId kId = Id;
-    int32_t value = 0;
+    T value{};
 
     void Fields(CFieldIo& io) { io(value); }
 };
+template <MsgId Id>
+using BoothNumberMsg = BoothValueMsg<Id, int32_t>;
+template <MsgId Id>
+using BoothVectorMsg = BoothValueMsg<Id, Vec3>;
+
 using BoothPoseReq = BoothNumberMsg<13110>;
 using BoothPoseAck = ResultMsg<13111>;
 using BoothPartnerPose = BoothNumberMsg<13112>;
@@ -85,28 +91,15 @@ struct BoothPhotoAck {
 /// To the other resident: the host has taken the photo.
 using BoothPhotoTaken = EmptyMsg<13118>;
 
-template <MsgId Id>
-struct BoothVectorMsg {
-    static constexpr MsgId kId = Id;
-    Vec3 value{};
-
-    void Fields(CFieldIo& io) { io(value); }
-};
 /// Where the figure stands in its view.
 using BoothMoveReq = BoothVectorMsg<13119>;
 using BoothMoveAck = ResultMsg<13120>;
 using BoothPartnerMove = BoothVectorMsg<13121>;
 
-template <MsgId Id>
-struct BoothMirrorMsg {
-    static constexpr MsgId kId = Id;
-    uint8_t mirrored = 0;
-
-    void Fields(CFieldIo& io) { io(mirrored); }
-};
-using BoothMirrorReq = BoothMirrorMsg<13125>;
+/// 1 mirrored.
+using BoothMirrorReq = BoothValueMsg<13125, uint8_t>;
 using BoothMirrorAck = ResultMsg<13126>;
-using BoothPartnerMirror = BoothMirrorMsg<13127>;
+using BoothPartnerMirror = BoothValueMsg<13127, uint8_t>;
 
 /// Degrees about x and y, and the scale.
 using BoothTurnReq = BoothVectorMsg<13128>;

@@ -77,9 +77,9 @@ void Relay(CStandIn& server) {
     server.On<Request>([](CSession& session, const Request& request) {
         session.Send(Reply{0});
         Notice notice;
-        if constexpr (requires { request.value; }) notice.value = request.value;
-        else if constexpr (requires { request.mirrored; }) notice.mirrored = request.mirrored;
-        else {
+        if constexpr (requires { request.value; }) {
+            notice.value = request.value;
+        } else {
             notice.slot = request.slot;
             notice.itemCode = request.itemCode;
         }
