@@ -9,8 +9,6 @@
 namespace {
 
 constexpr int32_t kNotInHouse = -2;
-/// How long a computer housemate takes to say yes.
-constexpr uint32_t kComputerAnswerMs = 500;
 
 /// Who has invited whom, by the invited player's name.
 struct BoothInvitations {
@@ -35,13 +33,10 @@ void PassOn(CSession& session, const CMsg& notice) {
 void Invite(CStandIn& server, CSession& session) {
     StandInPlayer* housemate = HousemateOf(session);
     if (!housemate || !housemate->IsOnline()) return session.Send(BoothInviteAck{kNotInHouse});
+    if (housemate->sheet.m_byLocation != kInLobby) return session.Send(BoothInviteAck{BoothInviteAck::kPartnerPlaying});
     session.Send(BoothInviteAck{BoothInviteAck::kSent});
-    if (!housemate->session) {
-        server.After(kComputerAnswerMs, session.Lifetime(), [&session, name = housemate->Name()] {
-            session.Send(BoothAnswered{name, 1});
-        });
-        return;
-    }
+    // A computer housemate says yes at once.
+    if (!housemate->session) return session.Send(BoothAnswered{housemate->Name(), 1});
     server.State<BoothInvitations>().inviterOf[housemate->Name()] = PlayerOf(session).Name();
     housemate->session->Send(BoothInvitation{PlayerOf(session).Name()});
 }
