@@ -9,15 +9,18 @@
 #include "2DControl/QelUIMgr.h"
 #include "app/StateTable.h"
 #include "data/house/GrowLog.h"
+#include "data/player/PlayerInfo.h"
 #include "dialog/boss/TheBossDlg.h"
 #include "dialog/family/FamilyTextDlg.h"
 #include "dialog/house/HouseCabinetDlg.h"
 #include "dialog/house/HousePlayerDlg.h"
 #include "dialog/house/HouseTvDlg.h"
+#include "dialog/house/PhotoSticker.h"
 #include "dialog/plant/GetPlantDlg.h"
 #include "dialog/plant/LingquDlg.h"
 #include "dialog/plant/PlantDlg.h"
 #include "dialog/plant/PlantDoDlg.h"
+#include "dialog/plant/PlantGameDlg.h"
 #include "dialog/refine/RefineDlg.h"
 #include "dialog/wedding/CertificateDlg.h"
 #include "dialog/wedding/IntimateFriendDlg.h"
@@ -105,6 +108,22 @@ void OpenDraw() {
 void OpenWardrobe() {
     CUIPicMgr::Get().LoadPics("MyHouseDlg\\");
     CStateMgr::Get().GetCurrentState()->Open<CHouseCabinetDlg>();
+}
+
+/// What a cheer-up care will lead to in the houses.
+void OpenFlowerGame() {
+    CStateMgr::Get().GetCurrentState()->Open<CPlantGameDlg>(1, 0);
+}
+
+/// What the love house will open once both residents have agreed, here with residents of its own.
+void OpenPhotoBooth() {
+    static const std::array<CPlayerInfo, 2> residents = [] {
+        std::array<CPlayerInfo, 2> records{CPlayerInfo("Leo"), CPlayerInfo("Lily")};
+        records[0].m_bySex = kMale;
+        for (CPlayerInfo& record : records) record.FillDefaultAvatar();
+        return records;
+    }();
+    CStateMgr::Get().GetCurrentState()->Open<CPhotoSticker>(true, residents[0], residents[1]);
 }
 
 /// What the web screen's ranking pages will do.
@@ -233,6 +252,8 @@ std::span<const ScreenWay> ScreenWays() {
         {"the television", StateId::CommunityHall, {}, StateId::CommunityHall, "TvList", 3000, OpenTelevision},
         {"the music player", StateId::CommunityHall, {}, StateId::CommunityHall, "playmusic1", 3000, OpenMusicPlayer},
         {"the wardrobe", StateId::CommunityHall, {}, StateId::CommunityHall, "HouseCabinetWin", 3000, OpenWardrobe},
+        {"the flower game", StateId::CommunityHall, {}, StateId::CommunityHall, "winnormal", 3000, OpenFlowerGame},
+        {"the photo booth", StateId::CommunityHall, {}, StateId::CommunityHall, "btn_exit", 3000, OpenPhotoBooth},
         {"the angel gifts",
          StateId::CommunityHall,
          {"hallrank", "Apply_Pop3", WayClick::After(kCarnival, kDialogInMs, "carnieCheck")},

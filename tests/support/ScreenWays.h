@@ -79,8 +79,9 @@ struct ScreenWay {
 /// own card and its trial window; the cheer band of the own room's item button; the wedding hall's two dialogs and the
 /// couple certificate; the item mall from the hall's shop panel, and each of its purchase and gift dialogs by what
 /// opens it on a page of the grid. Also the rainbow tasks that the carnival asks for, and the growth wings on the hall,
-/// where the single house's wing button will open them. Also the world boss's notice as the hall's first entry shows
-/// it and as the server's news of the boss opens it, the own card's monster handbook, the partner team that a newcomer
+/// where the single house's wing button will open them, and the flower game and the photo booth on the hall, until the
+/// houses open them. Also the world boss's notice as the hall's first entry shows it and as the server's news of the
+/// boss opens it, the own card's monster handbook, the partner team that a newcomer
 /// founds from the hall's room list, and the love-house choice of the hall's home panel; the family shop's room
 /// preview, pay window and family mail, reached from the family room; the family room, entered from the family
 /// centre's list, the notice editor that its button opens there for the head and the vice head, and the sign-in

@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include "StandInClientTest.h"
+#include "net/msg/PhotoBooth.h"
+#include "standin/HousePhotos.h"
+#include "standin/Players.h"
+
+namespace {
+
+using StandInPhotoBooth = CStandInClientTest;
+
+TEST_F(StandInPhotoBooth, AComputerHousemateSaysYesAndThePhotoCostsAHundredMCoins) {
+    StandInPlayer& leo = m_server.State<CPlayerDirectory>().OfAccount("leo");
+    EXPECT_EQ(Ask<BoothInviteAck>(BoothInviteReq{}).result, -2) << "nobody to share a house with";
+    leo.sheet.m_szPartnerName = "小月";
+    StandInPlayer& wife = *m_server.State<CPlayerDirectory>().Find("小月");
+    wife.sheet.m_byLocation = 3;
+    EXPECT_EQ(Ask<BoothInviteAck>(BoothInviteReq{}).result, BoothInviteAck::kPartnerPlaying);
+    wife.sheet.m_byLocation = kInLobby;
+    const BoothAnswered answer = Ask<BoothAnswered>(BoothInviteReq{});
+    EXPECT_EQ(answer.partner, "小月");
+    EXPECT_EQ(answer.accepted, 1);
+
+    EXPECT_EQ(Ask<BoothPoseAck>(BoothPoseReq{7}).result, 0);
+    EXPECT_EQ(Ask<BoothMirrorAck>(BoothMirrorReq{1}).result, 0);
+    leo.sheet.m_nMCoin = 99;
+    EXPECT_EQ(Ask<BoothPhotoAck>(BoothPhotoReq{}).result, BoothPhotoAck::kTooPoor);
+    EXPECT_EQ(m_server.State<CHousePhotos>().Find(leo), nullptr);
+
+    leo.sheet.m_nMCoin = 100;
+    BoothPhotoReq photo;
+    photo.photo.background = 12;
+    EXPECT_EQ(Ask<BoothPhotoAck>(photo).result, BoothPhotoAck::kTaken);
+    EXPECT_EQ(leo.sheet.m_nMCoin, 0);
+    const HousePhoto* kept = m_server.State<CHousePhotos>().Find(wife);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->present, 1);
+    EXPECT_EQ(kept->background, 12);
+}
+
+}  // namespace
