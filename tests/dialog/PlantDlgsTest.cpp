@@ -62,7 +62,10 @@ TEST(PlantViewsTest, TheDialogsShowTheFlowersGrownInABoughtHouseAndNothingForUnk
     EXPECT_EQ(PlantMesh(22, 2, 7), "101235_hua08.msh");
     EXPECT_EQ(PlantMesh(10, 1, 2), "101105_hua07.msh");
     EXPECT_EQ(PlantMesh(17, 3, 9), "101209_hua04.msh");
-    for (const uint8_t kind : {0, 13, 23, 255}) EXPECT_EQ(PlantMesh(kind, 2, 0), "") << int{kind};
+    // Kinds 13 to 16 wear the flowers' looks.
+    EXPECT_EQ(PlantMesh(13, 2, 0), "101228_hua01.msh");
+    EXPECT_EQ(PlantMesh(16, 2, 1), "101235_hua08.msh");
+    for (const uint8_t kind : {0, 23, 255}) EXPECT_EQ(PlantMesh(kind, 2, 0), "") << int{kind};
     EXPECT_EQ(PlantMesh(1, 0, 0), "");
     EXPECT_EQ(PlantKindName(23), "");
     EXPECT_EQ(PlantGrowthPointsOf(23, 0), 0);
@@ -294,5 +297,48 @@ TEST_F(PlantDlgsTest, TheDrawRollsAndSettlesOnTheAmountBeforeItMayBeClaimed) {
     Shot("plant-draw");
     Play("click lingqu\nexpect-sent 13084 u8:1 u8:0\nexpect-hidden lingqu");
 }
+
+// Each house has the six layouts in its own folder, and every control the dialogs look for is in both.
+class PlantLayoutsTest : public PlantDlgsTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(PlantLayoutsTest, EveryPlantDialogHasItsLayout) {
+    const bool ownHouse = GetParam();
+    const std::string house = ownHouse ? "own" : "love";
+    Enter(ownHouse);
+    Grow(4, 2, 300, {1, 0, 0, 1});
+    CCohabitHouseData::Get().m_aPlant[1] = {.kind = 5, .stage = 1, .growth = 40, .conditions = {0, 1, 1, 0}};
+    Open<CPlantDoDlg>(ownHouse ? 1 : 2);
+    Play(ownHouse ? "expect-text plantname 橘子树\nwait 300" : "expect-text plantname 喇叭花树\nwait 300");
+    Shot("plant-care-" + house);
+    Play("click close");
+    Open<CMyCheckoutDlg>(30, 0, ownHouse ? 0 : 1, 330, 0);
+    Play("expect-text PlantGrow +30点\nwait 100");
+    Shot("plant-care-result-" + house);
+    Play("click btn_OK");
+    Open<COtherCheckoutDlg>(12);
+    Play("expect-text PlantGrow 12点\nwait 100");
+    Shot("plant-other-result-" + house);
+    Play("click btn_OK");
+    Open<CGetPlantDlg>(101001, 4, 0);
+    Play("wait 300");
+    EXPECT_EQ(dynamic_cast<const Ctl2D::CCtlLabel&>(*CQelUIMgr::Get().FindControl("GetPlantLabel")).GetText(),
+              "恭喜您和室友收获了橘子汁（1个）,\n请到邮件箱领取!");
+    Shot("plant-harvest-" + house);
+    Client().Push(PlantClaimOffer{.result = 1});
+    Play("expect-hidden lingqu");
+    Open<CLingquDlg>(7);
+    Play("wait 3000\nexpect-text bai 7");
+    Shot("plant-draw-" + house);
+    Play("click lingqu");
+    // One entry back from where each list opens.
+    Open<CPlantDlg>(1, kMCoins, kGCoins, kGoldLeaves, 100, 1);
+    Play(ownHouse ? "click leftarrow\nexpect-text name 星缘树\nwait 300"
+                  : "click leftarrow\nexpect-text name 许愿树\nwait 300");
+    Shot("plant-choice-back-" + house);
+    Play("click close");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothHouses, PlantLayoutsTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Own" : "Love"; });
 
 }  // namespace

@@ -113,10 +113,15 @@ void CPlantDlg::Load() {
 }
 
 void CPlantDlg::StyleLabels() const {
-    FontSpec bold;
-    bold.weight = FontSpec::kBold;
-    for (const char* name : {"name", "CostMoney", "SocialNum", "GetMoney"})
-        Find<CCtlLabel>(name).Call(&CCtlLabel::SetFontSpec, bold);
+    // The name keeps the size its layout gives it; the figures are all 12 pixels.
+    Find<CCtlLabel>("name").With([](CCtlLabel& label) {
+        FontSpec bold = label.GetFontSpec();
+        bold.weight = FontSpec::kBold;
+        label.SetFontSpec(bold);
+    });
+    const FontSpec figures{.height = 12, .weight = FontSpec::kBold};
+    for (const char* name : {"CostMoney", "SocialNum", "GetMoney"})
+        Find<CCtlLabel>(name).Call(&CCtlLabel::SetFontSpec, figures);
 }
 
 void CPlantDlg::BuildPreviews() {

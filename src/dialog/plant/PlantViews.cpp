@@ -14,6 +14,8 @@ namespace {
 constexpr uint8_t kLastStyle = 2;
 constexpr uint8_t kFirstFlower = 19, kLastFlower = 22;
 constexpr uint8_t kLastKind = 22;
+/// Kinds 13 to 16 look like the four flowers that came after them.
+constexpr uint8_t kFirstFlowerTwin = 13, kLastFlowerTwin = 16, kFlowerTwinOffset = kFirstFlower - kFirstFlowerTwin;
 
 uint8_t ClampedStyle(uint8_t style) {
     return style > kLastStyle ? kLastStyle : style;
@@ -29,6 +31,7 @@ std::string PlantMesh(uint8_t kind, uint8_t stage, uint8_t style) {
     using namespace PlantModels;
     if (kind == 0 || kind > kLastKind || stage < kSeedling || stage > kMature) return {};
     style = ClampedStyle(style);
+    if (kind >= kFirstFlowerTwin && kind <= kLastFlowerTwin) kind = static_cast<uint8_t>(kind + kFlowerTwinOffset);
     const bool grownLook = kind >= kFirstFlower && kind <= kLastFlower && stage == kGrowing && style != 0;
     return MeshFile(kind, grownLook ? uint8_t{kMature} : stage, style);
 }
