@@ -174,6 +174,14 @@ TEST_F(CHouseGardenTest, RepliesCutShortOrAboutPotsThatTheHouseHasNotChangeNothi
     Client().Push(grown);
     EXPECT_EQ(OwnPlant().kind, 9);
     EXPECT_EQ(OwnPlant().stage, 2);
+
+    // The entry's answer cut short still ends the entry: the next click's answer opens its dialog.
+    Client().Mute(PlantInfoRequest::kId);
+    Garden().Start();
+    Client().Push(cut);
+    Client().Mute(PlantInfoRequest::kId, false);
+    Click(Pots({Pot(9, 2)}));
+    EXPECT_TRUE(IsOpen<CPlantDoDlg>());
 }
 
 TEST_F(CHouseGardenTest, ACareOpensItsGameOrItsResultAndAnOwnWateringIsOnlyTold) {

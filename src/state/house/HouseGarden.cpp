@@ -150,6 +150,8 @@ bool CHouseGarden::IsGameOpen() {
 
 void CHouseGarden::OnPlantInfo(const PlantInfoReply& reply) {
     if (reply.result != 0) return static_cast<void>(kInfoRefusals.Show(reply.result));
+    // The entry's answer only refreshes, even one that is cut short: the next click's answer opens its dialog.
+    const bool refreshOnly = std::exchange(m_bRefreshOnly, false);
     const std::optional<PlantInfoReply::Tail> tail = reply.ReadTail(m_house);
     if (!tail) return LogWarning("CHouseGarden::OnPlantInfo", "13042 ends before its tail");
 
@@ -166,8 +168,7 @@ void CHouseGarden::OnPlantInfo(const PlantInfoReply& reply) {
     }
     log.m_byGardenStyle = tail->style;
 
-    if (std::exchange(m_bRefreshOnly, false)) return;
-    OfferSelectedPot(*tail);
+    if (!refreshOnly) OfferSelectedPot(*tail);
 }
 
 void CHouseGarden::OfferSelectedPot(const PlantInfoReply::Tail& tail) {

@@ -103,6 +103,8 @@ void Grow(CSession& session, Garden& garden, int32_t gain) {
     if (stage != previous) {
         plant.stage = stage;
         plant.conditions = stage == kRipe ? std::array<uint8_t, 4>{} : std::array<uint8_t, 4>{0, 1, 1, 1};
+        // The soil dries with each stage, so that a flower takes its water again.
+        garden.wetness = 0;
         garden.pickedBy.clear();
     }
     PlantUpdateNotice notice{kPot, plant.kind, plant.stage, plant.growth, {}};
