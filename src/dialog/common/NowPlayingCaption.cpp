@@ -20,7 +20,9 @@ bool IsOnScreen(const CCtlBase* control) {
 }  // namespace
 
 void CNowPlayingCaption::Bind() {
-    m_label = Find<CCtlLabel>("MusicName").SetTextColor(kCaptionColor);
+    m_label = Find<CCtlLabel>("MusicName");
+    if (m_style.shadowed) m_label.Call(&CCtlLabel::SetShadow, OutlineKind::Shadow, kCaptionColor);
+    else m_label.SetTextColor(kCaptionColor);
     if (m_style.marquee) m_label.Call(&CCtlLabel::SetScrollMode, ScrollMode::Marquee);
     m_slide = FindEffect("tranwin52");
     m_fade = FindEffect("AlphaTran");

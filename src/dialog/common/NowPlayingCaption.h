@@ -9,6 +9,8 @@ struct NowPlayingStyle {
     /// name shows on every announcement made in the first seconds of the tune.
     bool oncePerTune = true;
     bool marquee = true;
+    /// The name is drawn in its own colours with a shadow of the caption's colour; else in the caption's colour.
+    bool shadowed = false;
     /// Binding announces the tune that plays; else the screen announces it when the caption comes into sight.
     bool announceOnBind = true;
 };

@@ -42,7 +42,8 @@ void CStateMyHouse::BindToolbar() {
     }).SetVisible(false);
     for (const char* button : kDialogButtons) HideCtrl(button);
 
-    OnClick("wing", [this] { OpenOnce<CChibangDlg>(); });
+    // The wings' dialog starts afresh on every click.
+    OnClick("wing", [this] { Open<CChibangDlg>(); });
     OnClick("plant", [this] { m_growPanel.OpenPlantMenu(); });
     OnClick("mail", [this] { OpenOnce<CMailDlg>(); });
     OnClick("yigui", [this] { OpenWardrobe(); });

@@ -79,5 +79,5 @@ private:
     CCoupleExchange m_couples{*this, {.explainsEveryRefusal = true, .quietDuringMiniGame = true}};
     CCohabitExchange m_cohabitation{*this, CohabitVenue::House};
     CPetOuting m_petOuting{*this, {.addsMoney = true, .busy = [this] { return IsBusyForFinds(); }}};
-    CNowPlayingCaption m_tuneName{*this};
+    CNowPlayingCaption m_tuneName{*this, {.shadowed = true}};
 };
