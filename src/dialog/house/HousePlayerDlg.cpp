@@ -1,5 +1,6 @@
 #include "dialog/house/HousePlayerDlg.h"
 
+#include "2DControl/QelUIMgr.h"
 #include "2DControl/controls/CtlLabel.h"
 #include "2DControl/controls/CtlNumLabel.h"
 #include "sound/SoundEffectMgr.h"
@@ -79,6 +80,8 @@ void CHousePlayerDlg::Load() {
                 [this](int tab) { OnTabClick(tab); });
     OnTabClick(kAll);
     Send(FavouriteSongsReq{});
+    // A fade to black that is on turns back.
+    CQelUIMgr::Get().FadeBack();
 }
 
 void CHousePlayerDlg::OnTabClick(int tab) {

@@ -55,6 +55,8 @@ void CStateMyHouse::OnEscape() {
 
 void CStateMyHouse::StartReplay() {
     if (IsLeaving()) return;
+    // An empty box without buttons holds the screen while it fades out.
+    ShowMsgBox(MessageKind::Wait);
     CSoundEffectMgr::Get().StopBgm();
     const StateId next = ReplayScreenOf(CClientConfig::Get().Session().replayFile, kLastReplayVersion);
     LeaveTo(next, {.fadeMs = kLeaveFadeMs});
