@@ -157,6 +157,10 @@ TEST_F(HouseCabinetDlgTest, AnExpiredPieceIsRenewedByAnOfferOrAtTheNoticesPrice)
     constexpr int32_t kCoins = 2000;
     OwnPlayer()->m_nGCoin = Client().Server().State<CPlayerDirectory>().Find(OwnPlayer()->m_szName)->sheet.m_nGCoin =
         kCoins;
+    // A notice in the middle of a renewal asks at its own price, its days a 16-bit field.
+    Play("click " + cell + " double\nexpect-shown RenewWin\nexpect-shown back1\nexpect-hidden back2");
+    Play("push 5007 i32:0 str:\"裤\" i32:300 i16:7 u8:1 i32:60\nexpect-box \"该物品已到期，花费60M币可继续使用7天\"");
+    Play("click Dialog-Cancel\nclick notrenew\nexpect-shown HouseCabinetWin");
     Play("click " + cell + " double\nexpect-shown RenewWin\nexpect-hidden HouseCabinetWin\nshot wardrobe-renewal.png");
     Client().ExpectText("CurPrice", record->FormatPriceText(0, 8.8f));
     Client().ExpectText("G_count", Format("%d G", kCoins));

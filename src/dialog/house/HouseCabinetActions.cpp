@@ -147,7 +147,9 @@ void CHouseCabinetDlg::OnUseItemAck(const UseItemAck& ack) {
 }
 
 void CHouseCabinetDlg::ShowRenewWindow(const CItemInfo& record, bool goldLeaves) {
-    ShowCtrl(goldLeaves ? "back2" : "back1");
+    // The two backgrounds share one place: the one of the piece's currency alone.
+    ShowCtrl("back1", !goldLeaves);
+    ShowCtrl("back2", goldLeaves);
     Find<CCtlLabel>("CurPrice").SetText("");
     Find<CCtlLabel>("ItemName").SetText("");
     m_pRenewRecord = nullptr;

@@ -199,7 +199,7 @@ struct SellPriceNotice {
     int32_t result = 0;
     std::string name;
     int32_t price = 0;
-    std::optional<int32_t> days;
+    std::optional<int16_t> days;
     std::optional<uint8_t> currency;
     std::optional<int32_t> renewalPrice;
 
