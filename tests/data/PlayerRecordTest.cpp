@@ -1,4 +1,5 @@
 #include "data/DataFixture.h"
+#include "data/player/DressInfo.h"
 #include "data/player/Levels.h"
 
 namespace {
@@ -112,6 +113,30 @@ TEST_F(PlayerRecord, ARidingCostumeTakesTheHandItemOff) {
     player.SetWornItems(std::array{16569, 17379});
     EXPECT_EQ(player.m_anEquip[4], 900011);
     EXPECT_EQ(player.m_abyFeature, Features().set(6).set(9));
+}
+
+TEST(WornSlots, LaterKindsShareTheSlotsAndKindsWithoutOneAreLeftOff) {
+    // Women's kinds are the men's plus 100; the four accessory kinds from 58 fill the slots that follow the body's.
+    const std::pair<int32_t, std::optional<size_t>> kinds[] = {
+        {0, 0},
+        {4, 4},
+        {19, 19},
+        {116, 16},
+        {50, 2},
+        {151, 1},
+        {57, 7},
+        {58, 11},
+        {65, 18},
+        {165, 18},
+        {20, std::nullopt},
+        {49, std::nullopt},
+        {52, std::nullopt},
+        {56, std::nullopt},
+        {66, std::nullopt},
+        {99, std::nullopt},
+        {-1, std::nullopt},
+    };
+    for (const auto& [kind, slot] : kinds) EXPECT_EQ(AvatarSlotOfKind(kind), slot) << kind;
 }
 
 TEST(Ladders, StepsBeginAtTheirThresholds) {

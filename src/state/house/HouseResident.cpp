@@ -41,7 +41,8 @@ constexpr int kBadgeStep = 25, kPlantTipStep = 26;
 
 constexpr Color kCardOutline = 0xff2b2b2b, kMasterName = 0xffff7600;
 constexpr std::string_view kEmblems = "Emblem\\Emblem_Small.an", kPlantTipPictures = "PlantTip\\planttip.an";
-constexpr std::string_view kItemPictures = "Item2D_Pack\\";
+/// The badges' pictures, the achievements' of the player card, and their empty one.
+constexpr std::string_view kBadgePictures = "PlayerInformationDlg\\";
 
 constexpr float kModelScale = 1.1f;
 /// The marks that the first build gives the actor: the ten base marks and the first ten extended ones.
@@ -254,11 +255,11 @@ void CHouseResident::ShowBadges(const CPlayerInfo& own) {
     if (worn && !worn->empty()) return;
 
     const CPackScope pack(kUiPack);
-    for (const auto& badge : m_card.badges) badge.SetPicture("PlayerInformationDlg\\empty.an");
+    for (const auto& badge : m_card.badges) badge.SetPicture(std::string(kBadgePictures).append("empty.an"));
     for (size_t kind = 0; kind < kBadges; ++kind) {
         const std::optional<int32_t> item = own.m_anRank[kind] == -1 ? std::nullopt : BadgeItemOf(own.m_anRank[kind]);
         const DressRecord* dress = item ? GetDressTable().Find(*item) : nullptr;
-        if (dress) m_card.badges[kind].SetPicture(std::string(kItemPictures).append(dress->preview));
+        if (dress) m_card.badges[kind].SetPicture(std::string(kBadgePictures).append(dress->preview));
     }
     const size_t count = BadgeRowLength(own.m_anRank);
     const float y = PositionOf(m_card.badges[0]).y;

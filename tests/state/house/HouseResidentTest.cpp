@@ -1,5 +1,6 @@
 #include "state/house/HouseResident.h"
 
+#include "2DControl/effects/AnimationEffect.h"
 #include "data/player/DressInfo.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "net/msg/Hall.h"
@@ -218,11 +219,25 @@ TEST_F(HouseResidentTest, BadgesStandInARowInPlaceOfTheTitleAndWithoutThemTheCha
     EXPECT_EQ(at(2), (Vec2{13, -45}));
     EXPECT_EQ(Card().title.GetText(), "");
     EXPECT_EQ(Card().largeHonour.Get()->GetPosition().x, -16);
+    // The head-effect table names the achievement whose picture stands for each badge; a kind without one is empty.
+    const auto shows = [this](size_t badge, std::string_view picture) {
+        const Ctl2D::CCtlLabel* label = Card().badges[badge].Get();
+        const PictureRecord wanted = CUIPicMgr::Get().GetPic(picture);
+        return wanted.hasRect && label && label->GetBackground() && !label->GetBackground()->GetFrames().empty() &&
+               label->GetBackground()->GetFrames().front() == wanted;
+    };
+    EXPECT_TRUE(shows(0, "PlayerInformationDlg\\Effort301105.an"));
+    EXPECT_TRUE(shows(1, "PlayerInformationDlg\\empty.an"));
+    EXPECT_TRUE(shows(2, "PlayerInformationDlg\\Effort301106.an"));
+    Client().Wait(200);
+    Shot("house-card-badges");
 
     m_pOwn->m_anRank.fill(-1);
     m_pResident->Build(*m_pScene);
     EXPECT_EQ(Card().title.GetText(), "不显示");
     EXPECT_EQ(Card().title.Get()->GetPosition(), (Vec2{-2.0f * (6 + 20), -44}));
+    Client().Wait(200);
+    Shot("house-card-no-family");
 }
 
 TEST_F(HouseResidentTest, TheOwnedItemsListReDressesAndSetsTheLevelAgain) {
