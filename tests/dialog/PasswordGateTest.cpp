@@ -1,25 +1,41 @@
 // Every spend of the mall's purchase and gift dialogs, each opened by the mall's own buttons, of the hall's pet
-// window and of the family shop waits for the security password of an account that has one: the password dialog comes
-// first, a cancel sends nothing, and the password lets the spend go once.
+// window, of the family shop, of the own house's wardrobe and plant choice, and of the photo booth waits for the
+// security password of an account that has one: the password dialog comes first, a cancel sends nothing, and the
+// password lets the spend go once.
+#include <algorithm>
 #include <functional>
 
+#include "base/Format.h"
+#include "data/player/PlayerInfo.h"
+#include "data/security/SecurityPassword.h"
+#include "data/shop/ItemInfoMgr.h"
+#include "dialog/house/HouseCabinetDlg.h"
+#include "dialog/house/PhotoSticker.h"
 #include "dialog/pet/PetInfoDlg.h"
+#include "net/msg/BagSpace.h"
 #include "net/msg/Family.h"
+#include "net/msg/Item.h"
 #include "net/msg/OutfitBag.h"
 #include "net/msg/Pet.h"
+#include "net/msg/PhotoBooth.h"
+#include "net/msg/Plant.h"
 #include "net/msg/Shop.h"
 #include "net/msg/ShopGifts.h"
 #include "shop/MallFixture.h"
 
 namespace {
 
-/// Where the spend is made: a dialog of the mall, the hall's pet window, or the family shop.
-enum class Place { Mall, Pets, FamilyShop };
+/// Where the spend is made: a dialog of the mall, the hall's pet window, the family shop, the own house (reached from
+/// the hall by its "MyHouse"), or the photo booth, which the love house opens and which stands here on a screen of its
+/// own.
+enum class Place { Mall, Pets, FamilyShop, House, Booth };
 
 struct GateCase {
     const char* name;
     Place place;
-    /// From the mall's first page to the open dialog; the pet window opens on its one pet.
+    /// From the mall's first page, or the house's, to the open dialog; the pet window opens on its one pet. In the
+    /// house,
+    /// "{expired}" is the wardrobe cell of its expired piece.
     const char* open;
     /// What the player does to spend, the first time and once the password has been cancelled.
     const char* spend;
@@ -69,13 +85,35 @@ const GateCase kCases[] = {
      ExpiredPet},
     {"FamilyBuy", Place::FamilyShop, "", "click buynormal_3\nclick confirmPay", "click buynormal_3\nclick confirmPay",
      FamilyBuyReq::kId},
+    {"WardrobeRenewal", Place::House, "{wardrobe}click {expired} double\nexpect-shown RenewWin", "click renew",
+     "click renew", RenewItemReq::kId},
+    {"WardrobeRoom", Place::House, "{wardrobe}", "click other_all_coat\nclick Dialog-OK",
+     "click other_all_coat\nclick Dialog-OK", ExpandBagReq::kId},
+    // The own house's choice opens on a flower paid in G coins; the next entry is paid in M coins.
+    {"SowingWithMCoins", Place::House, "", "{sow}", "{sow}", PlantSeed::kId},
+    {"BoothPhoto", Place::Booth, "", "click btn_TakePhoto\nclick Dialog-OK", "click btn_TakePhoto\nclick Dialog-OK",
+     BoothPhotoReq::kId},
 };
 
-std::string Script(std::string_view text) {
+constexpr const char* kWardrobe = "click yigui\nexpect-shown HouseCabinetWin\nwait 1000\n";
+constexpr const char* kSow = R"(click plant
+click plantPlant
+expect-shown win_plantui
+expect-text name 一品梅
+click rightarrow
+click M
+click planting)";
+
+std::string Script(std::string_view text, std::string_view expiredCell = {}) {
     std::string script(text);
-    for (const auto& [mark, page] : {std::pair{"{coats}", kCoats}, {"{pets}", kPets}, {"{suits}", kSuits}}) {
-        if (const size_t at = script.find(mark); at != std::string::npos)
-            script.replace(at, std::string_view(mark).size(), page);
+    for (const auto& [mark, page] : {std::pair<std::string_view, std::string_view>{"{coats}", kCoats},
+                                     {"{pets}", kPets},
+                                     {"{suits}", kSuits},
+                                     {"{wardrobe}", kWardrobe},
+                                     {"{sow}", kSow},
+                                     {"{expired}", expiredCell}}) {
+        for (size_t at = script.find(mark); at != std::string::npos; at = script.find(mark, at + page.size()))
+            script.replace(at, mark.size(), page);
     }
     return script;
 }
@@ -117,17 +155,72 @@ protected:
             )");
             return [] { return CStateMgr::Get().GetCurrentId() == StateId::FamilyShop; };
         }
+        if (gate.place == Place::House) {
+            Play(R"(
+                include to-hall-secure.txt
+                click hallrank
+                click Apply_Pop2
+                wait 8000
+                expect-shown housepanel
+                click MyHouse
+                wait-state 15
+                expect-shown Win_help
+                wait 1000
+                click helpColse
+                click OnOpen
+                expect-shown yigui
+            )");
+            SyncCatalogue();
+            std::string open = gate.open;
+            if (constexpr std::string_view kMark = "{wardrobe}"; open.starts_with(kMark)) {
+                Play(kWardrobe);
+                m_expiredCell = ExpiredCell();
+                open.erase(0, kMark.size());
+            }
+            Play(Script(open, m_expiredCell) + "\nwait 300");
+            return [] { return CStateMgr::Get().GetCurrentId() == StateId::MyHouse; };
+        }
+        if (gate.place == Place::Booth) {
+            IState& screen = StartOnBlankScreen(StateId::MyHouse, "secure-bo");
+            CPlayerInfo& own = FetchOwnRecord();
+            CSecurityPassword::Get().OnLoggedIn(true);
+            SyncCatalogue();
+            m_partner.FillDefaultAvatar();
+            screen.Open<CPhotoSticker>(true, own, m_partner);
+            Play("expect-shown Window");
+            return [] { return CStateMgr::Get().GetCurrentState()->Dialogs().Find<CPhotoSticker>() != nullptr; };
+        }
         CStateShop& mall = EnterMall(true);
         Play("wait 1500\n" + Script(gate.open) + "\nwait 300");
         return [&mall] { return mall.Purchases().IsOpen(); };
     }
+
+    void SyncCatalogue() {
+        CItemInfoMgr::Get().SyncItemInfo();
+        EXPECT_TRUE(Client().WaitUntil([] { return CItemInfoMgr::Get().IsReady(); }));
+    }
+
+    /// The open wardrobe's cell that shows its expired piece, paged to.
+    std::string ExpiredCell() {
+        const auto* wardrobe = CStateMgr::Get().GetCurrentState()->Dialogs().Find<CHouseCabinetDlg>();
+        if (!wardrobe) return {};
+        const auto& shown = wardrobe->ShownClothes();
+        const auto found = std::ranges::find_if(shown, [](const CBagItem& e) { return e.expired; });
+        if (found == shown.end()) return {};
+        const auto index = static_cast<int>(found - shown.begin());
+        while (wardrobe->ClothesPage() - 1 < index / Wardrobe::kCells) Play("click rightarrow\nwait 20");
+        return Format("CabinetButton%d", index % Wardrobe::kCells + 1);
+    }
+
+    std::string m_expiredCell;
+    CPlayerInfo m_partner{"Lily"};
 };
 
 TEST_P(PasswordGateTest, ThePasswordComesFirstACancelSendsNothingAndThePasswordSendsOnce) {
     const GateCase& gate = GetParam();
     const std::function<bool()> isOpen = Open(gate);
     ASSERT_TRUE(isOpen());
-    Play(gate.spend);
+    Play(Script(gate.spend, m_expiredCell));
     Play(R"(
         expect-shown SecPassword
         wait 300
@@ -139,7 +232,7 @@ TEST_P(PasswordGateTest, ThePasswordComesFirstACancelSendsNothingAndThePasswordS
     EXPECT_FALSE(Client().WasSent(gate.sent));
     ASSERT_TRUE(isOpen()) << "a cancelled password closed the dialog";
 
-    Play(gate.again);
+    Play(Script(gate.again, m_expiredCell));
     Play(R"(
         expect-shown SecPassword
         wait 300

@@ -9,6 +9,7 @@
 #include "data/shop/CatalogueFiles.h"
 #include "note/chart/Container.h"
 #include "platform/FileSystem.h"
+#include "platform/Image.h"
 #include "platform/PlatformIni.h"
 #include "sample/music/Catalogue.h"
 #include "state/common/PlayRecorder.h"
@@ -182,8 +183,14 @@ void AddWrittenFiles(CSeeds& seeds, const fs::path& scratch) {
         const std::vector<std::vector<VQKeyRowSnapshot>> groups{{VQKeyRowSnapshot{}, VQKeyRowSnapshot{}}};
         const std::vector<VQKeyRowSnapshot> singles{VQKeyRowSnapshot{}};
         const bool rows = kind == GameDescription::kKeySequence;
-        seeds.Add("replay", recorder.Serialize(rows ? &groups : nullptr, rows ? &singles : nullptr));
+        const Bytes replay = recorder.Serialize(rows ? &groups : nullptr, rows ? &singles : nullptr);
+        seeds.Add("replay", replay);
+        seeds.Add("television", replay);
     }
+    // A screenshot as the client saves one, and a head-effect table of two badges.
+    seeds.Add("screenshot", EncodeImage(Image::Filled(8, 6, 0xff336699), ImageType::Bmp));
+    constexpr std::string_view kHeadEffects = "1 3 16501 0 0\r\n2 7 16502 0 0\r\n";
+    seeds.Add("headeffects", AsBytes(kHeadEffects));
 }
 
 }  // namespace

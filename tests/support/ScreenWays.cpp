@@ -12,19 +12,13 @@
 #include "data/player/PlayerInfo.h"
 #include "dialog/boss/TheBossDlg.h"
 #include "dialog/family/FamilyTextDlg.h"
-#include "dialog/house/HouseCabinetDlg.h"
-#include "dialog/house/HousePlayerDlg.h"
-#include "dialog/house/HouseTvDlg.h"
 #include "dialog/house/PhotoSticker.h"
 #include "dialog/plant/GetPlantDlg.h"
 #include "dialog/plant/LingquDlg.h"
-#include "dialog/plant/PlantDlg.h"
-#include "dialog/plant/PlantDoDlg.h"
 #include "dialog/plant/PlantGameDlg.h"
 #include "dialog/refine/RefineDlg.h"
 #include "dialog/wedding/CertificateDlg.h"
 #include "dialog/wedding/IntimateFriendDlg.h"
-#include "dialog/wing/ChibangDlg.h"
 #include "drive/Harness.h"
 #include "state/State.h"
 #include "state/StateMgr.h"
@@ -66,22 +60,7 @@ void OpenRefine() {
     CStateMgr::Get().GetCurrentState()->Open<CRefineDlg>();
 }
 
-/// What the house's television and record player buttons will do.
-void OpenTelevision() {
-    CUIPicMgr::Get().LoadPics("MyHouseDlg\\");
-    CStateMgr::Get().GetCurrentState()->Open<CHouseTvDlg>();
-}
-void OpenMusicPlayer() {
-    CUIPicMgr::Get().LoadPics("MyHouseDlg\\");
-    CStateMgr::Get().GetCurrentState()->Open<CHousePlayerDlg>();
-}
-
-/// What the single house's wing button will do.
-void OpenWings() {
-    CStateMgr::Get().GetCurrentState()->Open<CChibangDlg>();
-}
-
-/// What the single house does before it opens a plant dialog: it works on its own plant, whose pictures it has.
+/// What the single house opens once its plant has ripened: it works on its own plant, whose pictures it has.
 template <class Dialog, class... Args>
 void OpenOwnPlantDialog(Args... args) {
     CGrowLog& log = CGrowLog::Get();
@@ -91,23 +70,11 @@ void OpenOwnPlantDialog(Args... args) {
     CStateMgr::Get().GetCurrentState()->Open<Dialog>(args...);
 }
 
-void OpenPlantChoice() {
-    OpenOwnPlantDialog<CPlantDlg>(uint8_t{1}, 2000, 20000, 50, 100, uint8_t{1});
-}
-void OpenPlantCare() {
-    OpenOwnPlantDialog<CPlantDoDlg>(uint8_t{1});
-}
 void OpenHarvest() {
     OpenOwnPlantDialog<CGetPlantDlg>(202094, uint8_t{20}, uint8_t{0});
 }
 void OpenDraw() {
     OpenOwnPlantDialog<CLingquDlg>(120);
-}
-
-/// What the single house's wardrobe button will do, with the pictures that the house loads.
-void OpenWardrobe() {
-    CUIPicMgr::Get().LoadPics("MyHouseDlg\\");
-    CStateMgr::Get().GetCurrentState()->Open<CHouseCabinetDlg>();
 }
 
 /// What a cheer-up care will lead to in the houses.
@@ -182,6 +149,15 @@ std::vector<WayClick> IntoFamilyDialog(const char* button) {
     return clicks;
 }
 
+/// The own house, from the hall's home panel once it has slid in, past its help and with its dialog buttons out, and
+/// what is clicked there.
+std::vector<WayClick> IntoHouse(std::initializer_list<WayClick> then) {
+    std::vector<WayClick> clicks{"hallrank", "Apply_Pop2", WayClick::After("housepanel", 3000, "MyHouse"),
+                                 WayClick::After("Win_help", 1000, "helpColse"), "OnOpen"};
+    clicks.insert(clicks.end(), then);
+    return clicks;
+}
+
 /// The own family's shop, from its room once the room has come in, and what is clicked there once its first page
 /// has filled: the shop locks its screen until the family's replies have come.
 std::vector<WayClick> InFamilyShop(std::initializer_list<WayClick> more) {
@@ -244,14 +220,18 @@ std::span<const ScreenWay> ScreenWays() {
          {"hallrank", "Apply_Pop3", WayClick::After(kCarnival, kDialogInMs, "carnieCheck1")},
          StateId::CommunityHall,
          "RainbowTransformBGRoot"},
-        {"the growth wings", StateId::CommunityHall, {}, StateId::CommunityHall, "ServerState0", 3000, OpenWings},
-        {"the plant choice", StateId::CommunityHall, {}, StateId::CommunityHall, "planting", 3000, OpenPlantChoice},
-        {"the plant care", StateId::CommunityHall, {}, StateId::CommunityHall, "SoloPlant", 3000, OpenPlantCare},
-        {"the harvest", StateId::CommunityHall, {}, StateId::CommunityHall, "lingqu", 3000, OpenHarvest},
-        {"the harvest draw", StateId::CommunityHall, {}, StateId::CommunityHall, "hua", 3000, OpenDraw},
-        {"the television", StateId::CommunityHall, {}, StateId::CommunityHall, "TvList", 3000, OpenTelevision},
-        {"the music player", StateId::CommunityHall, {}, StateId::CommunityHall, "playmusic1", 3000, OpenMusicPlayer},
-        {"the wardrobe", StateId::CommunityHall, {}, StateId::CommunityHall, "HouseCabinetWin", 3000, OpenWardrobe},
+        {"the growth wings", StateId::CommunityHall, IntoHouse({"wing"}), StateId::MyHouse, "ServerState0"},
+        {"the plant choice", StateId::CommunityHall, IntoHouse({"plant", "plantPlant"}), StateId::MyHouse, "planting"},
+        // The stand-in's pot is empty until the player sows in it.
+        {"the plant care", StateId::CommunityHall,
+         IntoHouse({"plant", "plantPlant", WayClick::After("planting", 500, "planting"),
+                    WayClick::After("plant", 1000, "plant"), "plantPlant"}),
+         StateId::MyHouse, "SoloPlant"},
+        {"the harvest", StateId::CommunityHall, IntoHouse({}), StateId::MyHouse, "lingqu", 3000, OpenHarvest},
+        {"the harvest draw", StateId::CommunityHall, IntoHouse({}), StateId::MyHouse, "hua", 3000, OpenDraw},
+        {"the television", StateId::CommunityHall, IntoHouse({"dianshi"}), StateId::MyHouse, "TvList"},
+        {"the music player", StateId::CommunityHall, IntoHouse({"changpianji"}), StateId::MyHouse, "playmusic1"},
+        {"the wardrobe", StateId::CommunityHall, IntoHouse({"yigui"}), StateId::MyHouse, "HouseCabinetWin"},
         {"the flower game", StateId::CommunityHall, {}, StateId::CommunityHall, "winnormal", 3000, OpenFlowerGame},
         {"the photo booth", StateId::CommunityHall, {}, StateId::CommunityHall, "btn_exit", 3000, OpenPhotoBooth},
         {"the angel gifts",

@@ -78,14 +78,15 @@ struct ScreenWay {
 /// exchange, its achievements, its skills, its student application or its promoter window open; the zodiac board of the
 /// own card and its trial window; the cheer band of the own room's item button; the wedding hall's two dialogs and the
 /// couple certificate; the item mall from the hall's shop panel, and each of its purchase and gift dialogs by what
-/// opens it on a page of the grid. Also the rainbow tasks that the carnival asks for, and the growth wings on the hall,
-/// where the single house's wing button will open them, and the flower game and the photo booth on the hall, until the
-/// houses open them. Also the world boss's notice as the hall's first entry shows it and as the server's news of the
-/// boss opens it, the own card's monster handbook, the partner team that a newcomer
-/// founds from the hall's room list, and the love-house choice of the hall's home panel; the family shop's room
-/// preview, pay window and family mail, reached from the family room; the family room, entered from the family
-/// centre's list, the notice editor that its button opens there for the head and the vice head, and the sign-in
-/// board, treasury and message board that its placed pieces open and the badge exchange of its button.
+/// opens it on a page of the grid. Also the rainbow tasks that the carnival asks for; the own house's growth wings,
+/// wardrobe, television, music player and plant choice by its buttons, its plant care once the player has sown, and its
+/// harvest and harvest draw, opened there as a ripe plant would; the flower game and the photo booth on the hall, until
+/// the houses open them. Also the world boss's notice as the hall's first entry shows it and as the server's news of
+/// the boss opens it, the own card's monster handbook, the partner team that a newcomer founds from the hall's room
+/// list, and the love-house choice of the hall's home panel; the family shop's room preview, pay window and family
+/// mail, reached from the family room; the family room, entered from the family centre's list, the notice editor that
+/// its button opens there for the head and the vice head, and the sign-in board, treasury and message board that its
+/// placed pieces open and the badge exchange of its button.
 std::span<const ScreenWay> ScreenWays();
 
 /// The screens that a request alone gives, then every way, for the tests that try them all under bad input. With

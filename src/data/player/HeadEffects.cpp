@@ -1,7 +1,5 @@
 #include "data/player/HeadEffects.h"
 
-#include <map>
-
 #include "base/Gbk.h"
 #include "base/Log.h"
 #include "data/DataTables.h"
@@ -10,6 +8,8 @@ namespace {
 
 constexpr std::string_view kHeadEffectTable = "HeadEffort.txt";
 constexpr size_t kNumbersPerLine = 5;
+
+}  // namespace
 
 std::map<int32_t, int32_t> ReadHeadEffects() {
     std::map<int32_t, int32_t> items;
@@ -25,8 +25,6 @@ std::map<int32_t, int32_t> ReadHeadEffects() {
     }
     return items;
 }
-
-}  // namespace
 
 std::optional<int32_t> BadgeItemOf(int32_t badge) {
     static const std::map<int32_t, int32_t> items = ReadHeadEffects();

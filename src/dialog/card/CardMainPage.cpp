@@ -66,7 +66,7 @@ void CCardMainPage::BindOwnCard() {
     const std::pair<const char*, bool*> switches[] = {
         {"OpenBill", &m_bBillsOpen}, {"OpenInvite", &m_bInvitesOpen}, {"OpenInfo", &m_bInfoOpen}};
     for (const auto& [control, flag] : switches) {
-        OnClick(control, [this, flag] {
+        OnClick(control, [this, flag = flag] {
             if (m_card.IsOwnCard()) *flag = !*flag;
         });
     }

@@ -12,6 +12,7 @@
 #include "base/Format.h"
 #include "base/Gbk.h"
 #include "data/player/PlayerInfoMgr.h"
+#include "data/security/SecurityPassword.h"
 #include "data/shop/ItemInfoMgr.h"
 #include "data/shop/Renewal.h"
 #include "dialog/house/HouseCabinetDlg.h"
@@ -202,7 +203,7 @@ void CHouseCabinetDlg::OnPriceOption(int option) {
 }
 
 void CHouseCabinetDlg::OnRenew() {
-    Send(RenewItemReq{.product = static_cast<uint32_t>(m_nProductCode)});
+    CSecurityPassword::Get().Send(RenewItemReq{.product = static_cast<uint32_t>(m_nProductCode)});
 }
 
 void CHouseCabinetDlg::OnRenewCancel() {
@@ -252,7 +253,8 @@ void CHouseCabinetDlg::OnRenewAnswer(Answer answer) {
     }
     // Only a piece that is still listed is renewed.
     const CBagItem* renewed = ClothesAt(m_nRenewIndex);
-    if (IsClothesTab() && renewed) Send(RenewItemReq{.slot = static_cast<uint16_t>(renewed->slot)});
+    if (IsClothesTab() && renewed)
+        CSecurityPassword::Get().Send(RenewItemReq{.slot = static_cast<uint16_t>(renewed->slot)});
     UncheckCells();
 }
 
@@ -299,7 +301,7 @@ void CHouseCabinetDlg::OnExpand() {
 }
 
 void CHouseCabinetDlg::OnExpandAnswer(Answer answer) {
-    if (answer == Answer::Ok && m_bExpandAsked) Send(ExpandBagReq{BagSpace::Wardrobe});
+    if (answer == Answer::Ok && m_bExpandAsked) CSecurityPassword::Get().Send(ExpandBagReq{BagSpace::Wardrobe});
     m_bExpandAsked = false;
 }
 

@@ -12,6 +12,7 @@
 #include "data/chat/ChatSysMgr.h"
 #include "data/house/CohabitHouseData.h"
 #include "data/player/PlayerInfo.h"
+#include "data/security/SecurityPassword.h"
 #include "data/shop/ItemInfoMgr.h"
 #include "net/msg/LoveHouse.h"
 #include "sound/PlaySE.h"
@@ -407,7 +408,7 @@ void CPhotoSticker::DrawPreview() {
 void CPhotoSticker::TakePhoto() {
     if (!m_bHost) return Notice("摆好POSE后，通知邀请者进行拍摄哦");
     Ask(MessageKind::OkCancel, "拍摄照片并张贴至爱的小屋需要100M币 确定要拍摄吗？", [this] {
-        Send(MakePhoto());
+        CSecurityPassword::Get().Send(MakePhoto());
         PlaySE(kShutterSound);
     });
 }

@@ -7,6 +7,7 @@
 #include "avatar/view/CtlAvtShow.h"
 #include "data/house/GrowLog.h"
 #include "data/player/PlayerInfoMgr.h"
+#include "data/security/SecurityPassword.h"
 #include "dialog/plant/PlantStore.h"
 #include "dialog/plant/PlantViews.h"
 #include "system/InstanceMgr.h"
@@ -271,7 +272,10 @@ void CPlantDlg::Plant() {
     else if (Find<CCtlButton>("J").IsChecked()) m_byPayment = PlantPayment::kGoldLeaves;
     else if (FindOptional<CCtlButton>("Chk_Zhongzi").IsChecked()) m_byPayment = PlantPayment::kSeed;
     if (Find<CCtlButton>("M").IsChecked() && IsPaidInGCoins(m_nIndex)) m_byPayment = PlantPayment::kGCoins;
-    Send(PlantSeed{
-        .kind = PlantListKind(m_nIndex), .pot = m_byPot, .payment = m_byPayment, .house = PlantStore::House()});
+    const PlantSeed seed{
+        .kind = PlantListKind(m_nIndex), .pot = m_byPot, .payment = m_byPayment, .house = PlantStore::House()};
+    // A plant bought with M coins waits for the security password; the other payments go at once.
+    if (m_byPayment == PlantPayment::kMCoins) CSecurityPassword::Get().Send(seed);
+    else Send(seed);
     Close();
 }
