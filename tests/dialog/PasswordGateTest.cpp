@@ -12,7 +12,6 @@
 #include "dialog/house/HouseCabinetDlg.h"
 #include "dialog/house/PhotoSticker.h"
 #include "dialog/pet/PetInfoDlg.h"
-#include "net/msg/BagSpace.h"
 #include "net/msg/Family.h"
 #include "net/msg/Item.h"
 #include "net/msg/OutfitBag.h"
@@ -87,8 +86,6 @@ const GateCase kCases[] = {
      FamilyBuyReq::kId},
     {"WardrobeRenewal", Place::House, "{wardrobe}click {expired} double\nexpect-shown RenewWin", "click renew",
      "click renew", RenewItemReq::kId},
-    {"WardrobeRoom", Place::House, "{wardrobe}", "click other_all_coat\nclick Dialog-OK",
-     "click other_all_coat\nclick Dialog-OK", ExpandBagReq::kId},
     // The own house's choice opens on a flower paid in G coins; the next entry is paid in M coins.
     {"SowingWithMCoins", Place::House, "", "{sow}", "{sow}", PlantSeed::kId},
     {"BoothPhoto", Place::Booth, "", "click btn_TakePhoto\nclick Dialog-OK", "click btn_TakePhoto\nclick Dialog-OK",

@@ -301,7 +301,8 @@ void CHouseCabinetDlg::OnExpand() {
 }
 
 void CHouseCabinetDlg::OnExpandAnswer(Answer answer) {
-    if (answer == Answer::Ok && m_bExpandAsked) CSecurityPassword::Get().Send(ExpandBagReq{BagSpace::Wardrobe});
+    // More room costs G coins, which the security password does not guard, as in the item bag.
+    if (answer == Answer::Ok && m_bExpandAsked) Send(ExpandBagReq{BagSpace::Wardrobe});
     m_bExpandAsked = false;
 }
 
