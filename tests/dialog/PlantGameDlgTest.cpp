@@ -5,6 +5,7 @@
 #include "data/house/GrowLog.h"
 #include "net/msg/Plant.h"
 #include "platform/InputEvent.h"
+#include "sound/SoundEffectMgr.h"
 #include "state/State.h"
 #include "support/ClientTest.h"
 #include "system/Screens.h"
@@ -71,11 +72,16 @@ protected:
             20000);
         Client().SetKey(kKeySpace, true);
     }
-    /// Catches the next flower and lets go once the bar shows `release` or more; gives the track.
-    int Catch(int release) {
+    /// Presses as the next flower comes and waits until it grows.
+    int Grow() {
         const int track = NextFlower();
         Press(track);
         Client().Expect("the flower caught", [&] { return Shown(Format("Flower_progress%d", track)); });
+        return track;
+    }
+    /// Catches the next flower and lets go once the bar shows `release` or more; gives the track.
+    int Catch(int release) {
+        const int track = Grow();
         Client().Expect(
             "the flower grown", [&] { return Bar(track) >= release; }, 10000);
         Client().SetKey(kKeySpace, false);
@@ -83,6 +89,9 @@ protected:
         return track;
     }
     void LetPass() { WaitGone(NextFlower()); }
+    static bool GrowingHeard() { return CSoundEffectMgr::Get().IsEffectPlaying(kGrowingSound); }
+
+    static constexpr int kGrowingSound = 276;
 };
 
 TEST_F(PlantGameDlgTest, TheMiniGameMarkLastsAsLongAsTheDialogAndEscapeDoesNotEndIt) {
@@ -139,6 +148,23 @@ TEST_F(PlantGameDlgTest, LettingGoTooEarlyOrTooLateFailsAndAPressFarFromTheLineJ
     Press(third);
     Client().SetKey(kKeySpace, false);
     Client().Expect("missed", [&] { return Shown(Format("Bad%d", third)); });
+}
+
+TEST_F(PlantGameDlgTest, TheGrowingSoundEndsWithTheFlowerThoughAnotherSoundCameAfterItAndWithTheGame) {
+    Open(0);
+    Play("click start");
+    const int track = Grow();
+    EXPECT_TRUE(GrowingHeard());
+    CSoundEffectMgr::Get().PlaySE(281);
+    Client().SetKey(kKeySpace, false);
+    Client().Step();
+    EXPECT_FALSE(GrowingHeard());
+    WaitGone(track);
+
+    Grow();
+    EXPECT_TRUE(GrowingHeard());
+    Play("click BNclose\nexpect-hidden winnormal\nwait 100");
+    EXPECT_FALSE(GrowingHeard());
 }
 
 TEST_F(PlantGameDlgTest, TwelvePerfectFlowersWinAndTheResultGoesOutFiveSecondsLater) {
