@@ -17,11 +17,12 @@ constexpr std::array<float, 2> kHitOffset{65.0f, 46.0f};
 
 class PlantGameDlgTest : public CClientTest {
 protected:
-    void Open(uint8_t joint, bool ownHouse = true) {
+    IState& Open(uint8_t joint, bool ownHouse = true) {
         IState& screen = StartOnBlankScreen(StateId::MyHouse);
         CGrowLog::Get().m_bOwnHouse = ownHouse;
         screen.Open<CPlantGameDlg>(3, joint);
         Play("expect-shown winnormal\nexpect-hidden wingame\nexpect-disabled BNplayAgain");
+        return screen;
     }
 
     static const Ctl2D::CCtlBase* Control(std::string_view name) { return CQelUIMgr::Get().FindControl(name); }
@@ -100,6 +101,14 @@ TEST_F(PlantGameDlgTest, TheMiniGameMarkLastsAsLongAsTheDialogAndEscapeDoesNotEn
     Play("key Escape\nwait 100\nexpect-shown winnormal\nclick BNclose\nexpect-hidden winnormal\nwait 100");
     EXPECT_FALSE(IScreens::Get().HandOver().miniGame);
     Play("expect-not-sent 13048");
+}
+
+TEST_F(PlantGameDlgTest, AGameOpenedAgainKeepsTheMarkUntilItCloses) {
+    Open(0).Open<CPlantGameDlg>(4, 0);
+    Play("wait 100\nexpect-shown winnormal");
+    EXPECT_TRUE(IScreens::Get().HandOver().miniGame);
+    Play("click BNclose\nexpect-hidden winnormal\nwait 100");
+    EXPECT_FALSE(IScreens::Get().HandOver().miniGame);
 }
 
 TEST_F(PlantGameDlgTest, FiveMissedFlowersLoseBeforeTheTwelfthAndASingleCareReportsNothing) {

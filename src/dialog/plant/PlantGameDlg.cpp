@@ -39,6 +39,9 @@ constexpr int kOverFull = 105;
 constexpr float kGoodFrom = 97.0f, kPerfectFrom = 99.0f, kPerfectBelow = 101.0f;
 constexpr float kJudgedWithin = 80, kCaughtWithin = 15, kPerfectWithin = 5;
 constexpr uint32_t kReportAfterMs = 5000;
+/// A game opened again is built before the one it replaces is deleted: the last one gone clears the mark.
+int g_nGamesAlive = 0;
+
 /// Flowers and the target line show only inside the pond.
 constexpr Rect kPlayArea{67, 52, 705, 557};
 
@@ -51,11 +54,13 @@ constexpr std::array kTrackPictures{"flowerstart", "flowergood", "perfect", "Ful
 
 CPlantGameDlg::CPlantGameDlg(uint8_t pot, uint8_t joint)
     : CDlgBase({.layout = "MiniGame\\PlantGameDlg.xml"}), m_byPot(pot), m_byJoint(joint) {
+    ++g_nGamesAlive;
     IScreens::Get().HandOver().miniGame = true;
     CUIPicMgr::Get().LoadPics(kPictures);
 }
 
 CPlantGameDlg::~CPlantGameDlg() {
+    if (--g_nGamesAlive > 0) return;
     IScreens::Get().HandOver().miniGame = false;
     CUIPicMgr::Get().UnloadPics(kPictures);
     if (auto* sound = CSoundEffectMgr::TryGet()) {
