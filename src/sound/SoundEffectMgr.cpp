@@ -67,6 +67,7 @@ void CSoundEffectMgr::PlaySE(int index, bool loop) {
     m_nLastEffectSeconds = 0;
     if (!IsEffect(index)) return;
     m_nEffectTurn = (m_nEffectTurn + 1) % kEffectChannels;
+    m_effectOnChannel[m_nEffectTurn] = index;
     StartEffect(index, m_effects[m_nEffectTurn], loop);
     m_nLastEffectSeconds = m_effects[m_nEffectTurn].GetLengthSeconds();
 }
@@ -78,6 +79,19 @@ void CSoundEffectMgr::StopSE(StopScope scope) {
     } else if (m_nEffectTurn >= 0) {
         m_effects[m_nEffectTurn].Stop();
     }
+}
+
+void CSoundEffectMgr::StopEffect(int index) {
+    for (int channel = 0; channel < kEffectChannels; ++channel) {
+        if (m_effectOnChannel[channel] == index) m_effects[channel].Stop();
+    }
+}
+
+bool CSoundEffectMgr::IsEffectPlaying(int index) const {
+    for (int channel = 0; channel < kEffectChannels; ++channel) {
+        if (m_effectOnChannel[channel] == index && m_effects[channel].IsPlaying()) return true;
+    }
+    return false;
 }
 
 void CSoundEffectMgr::PlayPetSE(int petItemId, int variant) {

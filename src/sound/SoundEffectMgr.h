@@ -46,6 +46,9 @@ public:
     /// Ten effects sound at once; the eleventh replaces the first.
     void PlaySE(int index, bool loop = false);
     void StopSE(StopScope scope);
+    /// Stops the effect wherever it plays, whatever was started after it.
+    void StopEffect(int index);
+    bool IsEffectPlaying(int index) const;
     /// In whole seconds.
     uint32_t GetLastSELength() const { return m_nLastEffectSeconds; }
     void PlayPetSE(int petItemId, int variant);
@@ -117,6 +120,7 @@ private:
     std::atomic<int> m_nMusicVolume = kDefaultVolume;
 
     std::array<CSoundHandle, kEffectChannels> m_effects;
+    std::array<int, kEffectChannels> m_effectOnChannel{};  ///< The effect each channel last started.
     int m_nEffectTurn = -1;
     uint32_t m_nLastEffectSeconds = 0;
 

@@ -135,6 +135,12 @@ TEST_F(PhotoStickerTest, NumbersFromTheOtherBoothOutOfRangeAreIgnored) {
     EXPECT_EQ(booth.GetBackground(), 0);
     ASSERT_NE(PartnerModel(false), nullptr);
     EXPECT_NE(PartnerModel(false)->GetPart(3), nullptr);
+    EXPECT_EQ(booth.GetPartnerPose(), CPhotoSticker::kFirstPose);
+    // The partner is a woman: her last pose is 26.
+    Client().Push(BoothPartnerPose{27});
+    EXPECT_EQ(booth.GetPartnerPose(), CPhotoSticker::kFirstPose);
+    Client().Push(BoothPartnerPose{26});
+    EXPECT_EQ(booth.GetPartnerPose(), 26);
     Client().Push(BoothPartnerBackground{19});
     EXPECT_EQ(booth.GetBackground(), 19);
     Play("expect-shown Window");

@@ -5,6 +5,7 @@
 #include "data/house/GrowLog.h"
 #include "net/msg/Plant.h"
 #include "platform/InputEvent.h"
+#include "sound/SoundEffectMgr.h"
 #include "state/State.h"
 #include "support/ClientTest.h"
 #include "system/Screens.h"
@@ -16,11 +17,12 @@ constexpr std::array<float, 2> kHitOffset{65.0f, 46.0f};
 
 class PlantGameDlgTest : public CClientTest {
 protected:
-    void Open(uint8_t joint, bool ownHouse = true) {
+    IState& Open(uint8_t joint, bool ownHouse = true) {
         IState& screen = StartOnBlankScreen(StateId::MyHouse);
         CGrowLog::Get().m_bOwnHouse = ownHouse;
         screen.Open<CPlantGameDlg>(3, joint);
         Play("expect-shown winnormal\nexpect-hidden wingame\nexpect-disabled BNplayAgain");
+        return screen;
     }
 
     static const Ctl2D::CCtlBase* Control(std::string_view name) { return CQelUIMgr::Get().FindControl(name); }
@@ -71,11 +73,16 @@ protected:
             20000);
         Client().SetKey(kKeySpace, true);
     }
-    /// Catches the next flower and lets go once the bar shows `release` or more; gives the track.
-    int Catch(int release) {
+    /// Presses as the next flower comes and waits until it grows.
+    int Grow() {
         const int track = NextFlower();
         Press(track);
         Client().Expect("the flower caught", [&] { return Shown(Format("Flower_progress%d", track)); });
+        return track;
+    }
+    /// Catches the next flower and lets go once the bar shows `release` or more; gives the track.
+    int Catch(int release) {
+        const int track = Grow();
         Client().Expect(
             "the flower grown", [&] { return Bar(track) >= release; }, 10000);
         Client().SetKey(kKeySpace, false);
@@ -83,6 +90,9 @@ protected:
         return track;
     }
     void LetPass() { WaitGone(NextFlower()); }
+    static bool GrowingHeard() { return CSoundEffectMgr::Get().IsEffectPlaying(kGrowingSound); }
+
+    static constexpr int kGrowingSound = 276;
 };
 
 TEST_F(PlantGameDlgTest, TheMiniGameMarkLastsAsLongAsTheDialogAndEscapeDoesNotEndIt) {
@@ -91,6 +101,14 @@ TEST_F(PlantGameDlgTest, TheMiniGameMarkLastsAsLongAsTheDialogAndEscapeDoesNotEn
     Play("key Escape\nwait 100\nexpect-shown winnormal\nclick BNclose\nexpect-hidden winnormal\nwait 100");
     EXPECT_FALSE(IScreens::Get().HandOver().miniGame);
     Play("expect-not-sent 13048");
+}
+
+TEST_F(PlantGameDlgTest, AGameOpenedAgainKeepsTheMarkUntilItCloses) {
+    Open(0).Open<CPlantGameDlg>(4, 0);
+    Play("wait 100\nexpect-shown winnormal");
+    EXPECT_TRUE(IScreens::Get().HandOver().miniGame);
+    Play("click BNclose\nexpect-hidden winnormal\nwait 100");
+    EXPECT_FALSE(IScreens::Get().HandOver().miniGame);
 }
 
 TEST_F(PlantGameDlgTest, FiveMissedFlowersLoseBeforeTheTwelfthAndASingleCareReportsNothing) {
@@ -139,6 +157,23 @@ TEST_F(PlantGameDlgTest, LettingGoTooEarlyOrTooLateFailsAndAPressFarFromTheLineJ
     Press(third);
     Client().SetKey(kKeySpace, false);
     Client().Expect("missed", [&] { return Shown(Format("Bad%d", third)); });
+}
+
+TEST_F(PlantGameDlgTest, TheGrowingSoundEndsWithTheFlowerThoughAnotherSoundCameAfterItAndWithTheGame) {
+    Open(0);
+    Play("click start");
+    const int track = Grow();
+    EXPECT_TRUE(GrowingHeard());
+    CSoundEffectMgr::Get().PlaySE(281);
+    Client().SetKey(kKeySpace, false);
+    Client().Step();
+    EXPECT_FALSE(GrowingHeard());
+    WaitGone(track);
+
+    Grow();
+    EXPECT_TRUE(GrowingHeard());
+    Play("click BNclose\nexpect-hidden winnormal\nwait 100");
+    EXPECT_FALSE(GrowingHeard());
 }
 
 TEST_F(PlantGameDlgTest, TwelvePerfectFlowersWinAndTheResultGoesOutFiveSecondsLater) {

@@ -59,6 +59,11 @@ const ItemList* ListOf(int32_t category, uint8_t sex) {
     return kind ? CItemInfoMgr::Get().Lists().FindItemList(CategoryKey(*kind, Currency::MCoins)) : nullptr;
 }
 
+/// A button's data text names what it stands for.
+int NumberOf(const CtlHandle<>& button, int otherwise) {
+    return button ? std::atoi(button.Get()->GetTagText().c_str()) : otherwise;
+}
+
 int32_t Wrap(int32_t value, int32_t count) {
     return value < 0 ? count - 1 : value % count;
 }
@@ -166,12 +171,12 @@ void CPhotoSticker::BindControls() {
     });
     for (int i = 0; i < kThumbnails; ++i) {
         Find<Ctl2D::CCtlAvtShow>(Format("avt_normal_%d", i));
-        OnClick(Format("btn_normal_%d", i), [this, i] { TryOn(i); });
+        const auto button = Find(Format("btn_normal_%d", i));
+        OnClick(button, [this, thumbnail = NumberOf(button, i)] { TryOn(thumbnail); });
     }
     for (int i = 0; i < kCategoryButtons; ++i) {
         const auto button = Find(Format("btn_%d", i));
-        const int number = button ? std::atoi(button.Get()->GetTagText().c_str()) : i;
-        OnClick(button, [this, i, number] {
+        OnClick(button, [this, i, number = NumberOf(button, i)] {
             for (int other = 0; other < kCategoryButtons; ++other)
                 Find<Ctl2D::CCtl3StateButton>(Format("btn_%d", other)).SetChecked(other == i);
             ChooseCategory(number);

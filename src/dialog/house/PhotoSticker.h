@@ -29,6 +29,7 @@ public:
     ~CPhotoSticker() override;
 
     int GetOwnPose() const { return m_own.pose; }
+    int GetPartnerPose() const { return m_partner.pose; }
     int GetBackground() const { return m_nBackground; }
 
 private:

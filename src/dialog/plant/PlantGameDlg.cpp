@@ -37,8 +37,11 @@ constexpr float kGone = -50.0f;  ///< A flower this far left has left the track.
 constexpr float kGrowthRate = 0.02f;
 constexpr int kOverFull = 105;
 constexpr float kGoodFrom = 97.0f, kPerfectFrom = 99.0f, kPerfectBelow = 101.0f;
-constexpr int kJudgedWithin = 80, kCaughtWithin = 15, kPerfectWithin = 5;
+constexpr float kJudgedWithin = 80, kCaughtWithin = 15, kPerfectWithin = 5;
 constexpr uint32_t kReportAfterMs = 5000;
+/// A game opened again is built before the one it replaces is deleted: the last one gone clears the mark.
+int g_nGamesAlive = 0;
+
 /// Flowers and the target line show only inside the pond.
 constexpr Rect kPlayArea{67, 52, 705, 557};
 
@@ -51,14 +54,18 @@ constexpr std::array kTrackPictures{"flowerstart", "flowergood", "perfect", "Ful
 
 CPlantGameDlg::CPlantGameDlg(uint8_t pot, uint8_t joint)
     : CDlgBase({.layout = "MiniGame\\PlantGameDlg.xml"}), m_byPot(pot), m_byJoint(joint) {
+    ++g_nGamesAlive;
     IScreens::Get().HandOver().miniGame = true;
     CUIPicMgr::Get().LoadPics(kPictures);
 }
 
 CPlantGameDlg::~CPlantGameDlg() {
+    if (--g_nGamesAlive > 0) return;
     IScreens::Get().HandOver().miniGame = false;
     CUIPicMgr::Get().UnloadPics(kPictures);
     if (auto* sound = CSoundEffectMgr::TryGet()) {
+        // Closed while a flower grows: its loop would play on.
+        sound->StopEffect(Sound::kGrowing);
         sound->StopVoice();
         sound->SetBgmStopped(false);
     }
@@ -199,7 +206,7 @@ void CPlantGameDlg::Update() {
         const auto value = static_cast<int>(static_cast<float>(elapsed * track.growthSpeed) * kGrowthRate);
         SetBars(m_nTrack, value);
         if (value < kOverFull) break;
-        StopSE(StopScope::Last);
+        StopGrowingSound();
         TrackCtrl("Flower_progress").Hide();
         TrackCtrl("Full").SetPosition(m_flower.x, m_flower.y).Show();
         ShowCtrl("LabelGamestop");
@@ -234,7 +241,7 @@ void CPlantGameDlg::OnSpaceDown() {
 void CPlantGameDlg::JudgeCatch() {
     if (!m_bStarted) return;
     const int hit = static_cast<int>(m_flower.x + m_tracks[m_nTrack].hitOffset);
-    const int distance = std::abs(hit - static_cast<int>(m_fTargetX));
+    const float distance = std::abs(static_cast<float>(hit) - m_fTargetX);
     if (distance >= kJudgedWithin || m_bDecided) return;
     m_bDecided = true;
     HideCtrl("LabelGamestop");
@@ -261,7 +268,7 @@ void CPlantGameDlg::OnSpaceUp() {
     HideCtrl("LabelGamestart");
     if (m_phase != Phase::Growing) return;
 
-    StopSE(StopScope::Last);
+    StopGrowingSound();
     m_phase = Phase::Leaving;
     const float value = static_cast<float>(Elapsed() * m_tracks[m_nTrack].growthSpeed) * kGrowthRate;
     if (value >= kGoodFrom && value < static_cast<float>(kOverFull)) {
@@ -303,6 +310,10 @@ void CPlantGameDlg::Report() {
     log.m_bJointCare = false;
     m_bResultPending = false;
     Close();
+}
+
+void CPlantGameDlg::StopGrowingSound() {
+    if (auto* sound = CSoundEffectMgr::TryGet()) sound->StopEffect(Sound::kGrowing);
 }
 
 uint32_t CPlantGameDlg::Elapsed() const {

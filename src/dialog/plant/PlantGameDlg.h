@@ -41,6 +41,8 @@ private:
     void JudgeCatch();
     void PlayAgain();
     void Report();
+    /// Only the flower's loop: other effects may have started since.
+    static void StopGrowingSound();
 
     uint32_t Elapsed() const;
     void NewStamp();
