@@ -105,7 +105,7 @@ void CPlayerInformationDlg::Load() {
     const std::pair<const char*, Vec3> views[] = {
         {"AvatarShow", kFigureOffset}, {"PetShow", kFigureOffset}, {"CouplePetShow", kCouplePetOffset}};
     for (const auto& [view, offset] : views) {
-        Find<CCtlAvtShow>(view).With([offset](CCtlAvtShow& show) {
+        Find<CCtlAvtShow>(view).With([offset = offset](CCtlAvtShow& show) {
             show.SetViewOffset(offset.x, offset.y, offset.z);
             show.SetViewScale(kFigureScale);
         });

@@ -75,7 +75,7 @@ void CFamilyPageBar::Bind(Setup setup, Shown shown) {
         {m_setup.previousBlock, &FamilyPages::PreviousBlock},
         {m_setup.nextBlock, &FamilyPages::NextBlock}};
     for (const auto& [name, turn] : buttons) {
-        if (!name.empty()) OnClick(name, [this, turn] { Turn((m_pages.*turn)()); });
+        if (!name.empty()) OnClick(name, [this, turn = turn] { Turn((m_pages.*turn)()); });
     }
 }
 

@@ -60,7 +60,7 @@ std::string OwnName() {
 
 std::vector<FamilyBoardPost> BoardOrder(std::vector<FamilyBoardPost> posts) {
     std::ranges::stable_sort(posts, std::greater{}, &FamilyBoardPost::id);
-    std::ranges::stable_partition(posts, &FamilyBoardPost::pinned);
+    std::stable_partition(posts.begin(), posts.end(), [](const FamilyBoardPost& post) { return post.pinned; });
     return posts;
 }
 

@@ -73,7 +73,7 @@ void CPetInfoDlg::BindPage() {
                                                       {"pro_hunger2", 0xFFB65100}, {"pro_happy", 0xFF99042B},
                                                       {"pro_happy2", 0xFF99042B},  {"pro_pow", 0xFF198B7A}};
     for (const auto& [name, outline] : barLooks) {
-        Find<CCtlProgressBar>(name).With([outline](CCtlProgressBar& bar) {
+        Find<CCtlProgressBar>(name).With([outline = outline](CCtlProgressBar& bar) {
             bar.SetRange(0, 100);
             bar.SetTextColor(0xFFFFFFFF);
             bar.GetLabel().SetShadow(OutlineKind::Thin, outline);
@@ -123,7 +123,7 @@ void CPetInfoDlg::RaiseBubble(int stage) const {
     const float lift = std::min(kBubbleBase, heights.expression);
     for (const auto& [name, y] : {std::pair{"labeltext", heights.text}, std::pair{"Bubble", heights.bubble},
                                   std::pair{"expre", heights.expression}}) {
-        Find(name).With([y, lift](CCtlBase& control) { control.SetPosition({control.GetPosition().x, y - lift}); });
+        Find(name).With([y = y, lift](CCtlBase& control) { control.SetPosition({control.GetPosition().x, y - lift}); });
     }
 }
 
