@@ -12,6 +12,7 @@
 #include "state/family/StateFamilyRoom.h"
 #include "state/family/StateFamilyShop.h"
 #include "state/hall/StateCommunityHall.h"
+#include "state/house/StateCohabitHouse.h"
 #include "state/house/StateMyHouse.h"
 #include "state/lobby/StateLobby.h"
 #include "state/matchlobby/StateMatchLobby.h"
@@ -57,6 +58,7 @@ constexpr Row kStates[] = {
     {StateId::CommunityHall, Make<CStateCommunityHall>},
     {StateId::Shop, Make<CStateShop>},
     {StateId::MyHouse, Make<CStateMyHouse>},
+    {StateId::CohabitHouse, Make<CStateCohabitHouse>},
     {StateId::ShopSecondEntry, Make<CStateShop>},
     {StateId::FamilyCenter, Make<CStateFamilyCenter>},
     {StateId::FamilyShop, Make<CStateFamilyShop>},

@@ -4,6 +4,7 @@
 
 #include "dialog/angel/AngelNavigation.h"
 #include "dialog/angel/CarnieDlg.h"
+#include "dialog/house/AvtDepartDlg.h"
 #include "dialog/house/HouseCabinetDlg.h"
 #include "dialog/house/HousePlayerDlg.h"
 #include "dialog/house/HouseTvDlg.h"
@@ -61,10 +62,7 @@ void CStateMyHouse::BindToolbar() {
 }
 
 void CStateMyHouse::OpenWardrobe() {
-    if (Dialogs().Find<CHouseCabinetDlg>()) return;
-    Open<CHouseCabinetDlg>().Then([](const CHouseCabinetDlg& wardrobe) {
-        if (wardrobe.IsSplitRequested()) NotBuiltYet("parting dialog");
-    });
+    OpenHouseWardrobe(*this);
 }
 
 void CStateMyHouse::OpenItemBag() {

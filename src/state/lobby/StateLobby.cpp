@@ -57,9 +57,9 @@ void CStateLobby::BindControls() {
     Listen(m_view.OnConnected, [this] {
         if (std::exchange(CClientConfig::Get().Session().optionsRequested, false)) Open<COptionDlg>();
     });
-    Listen(m_cohabitation.OnEntered, [] {
+    Listen(m_cohabitation.OnEntered, [this] {
         CCohabitHouseData::Get().m_bEntryRequested = false;
-        NotBuiltYet("love house");
+        LeaveTo(StateId::CohabitHouse, {.fadeMs = kFadeMs});
     });
     OnClick("options", [this] { Open<COptionDlg>(); });
     OnClick("returnlubbysel", [this] { ReturnToSelection(); }).SetTipText("返回");

@@ -1,0 +1,3 @@
+#include "dialog/cohabit/CohabitTaskDlg.h"
+
+CCohabitTaskDlg::CCohabitTaskDlg() = default;

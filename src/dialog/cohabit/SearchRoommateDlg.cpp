@@ -1,0 +1,3 @@
+#include "dialog/cohabit/SearchRoommateDlg.h"
+
+CSearchRoommateDlg::CSearchRoommateDlg() = default;

@@ -1,0 +1,5 @@
+#include "dialog/house/CohabitHouseInfoDlg.h"
+
+CCohabitHouseInfoDlg::CCohabitHouseInfoDlg() = default;
+
+CCohabitHouseInfoDlg::CCohabitHouseInfoDlg(std::string) {}

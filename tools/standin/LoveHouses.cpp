@@ -1,0 +1,50 @@
+#include "standin/LoveHouses.h"
+
+#include "standin/Players.h"
+#include "standin/StandIn.h"
+
+namespace {
+
+/// The two accounts that share a house; everyone else lives with the computer housemate.
+constexpr std::string_view kPairedAccounts[] = {"x", "girl-x"};
+
+}  // namespace
+
+uint8_t StandInLoveHouse::ResidentOf(std::string_view name) const {
+    for (uint8_t i = 0; i < kResidentCount; ++i) {
+        if (residents[i] == name) return i;
+    }
+    return kNoResident;
+}
+
+const std::string& StandInLoveHouse::HousemateOf(std::string_view name) const {
+    return residents[0] == name ? residents[1] : residents[0];
+}
+
+StandInLoveHouse* CLoveHouses::Of(StandInPlayer& player) {
+    if (player.IsComputer() || player.account.starts_with("single-")) return nullptr;
+    for (StandInLoveHouse& house : m_houses) {
+        if (house.ResidentOf(player.Name()) != kNoResident) return &house;
+    }
+    std::string housemate(StandInLoveHouse::kComputerHousemate);
+    if (player.account == kPairedAccounts[0] || player.account == kPairedAccounts[1]) {
+        const std::string_view other = player.account == kPairedAccounts[0] ? kPairedAccounts[1] : kPairedAccounts[0];
+        housemate = m_server.State<CPlayerDirectory>().OfAccount(std::string(other)).Name();
+    }
+    StandInLoveHouse& house = m_houses.emplace_back();
+    house.id = static_cast<int32_t>(m_houses.size()) + 500;
+    // A partner of a pair who logs in first is resident 0.
+    house.residents = {player.Name(), housemate};
+    return &house;
+}
+
+StandInLoveHouse* CLoveHouses::Of(CSession& session) {
+    return Of(PlayerOf(session));
+}
+
+void CLoveHouses::ToHousemate(CSession& from, const CMsg& msg) {
+    StandInLoveHouse* house = Of(from);
+    if (!house) return;
+    StandInPlayer* housemate = PlayersOf(from).Find(house->HousemateOf(PlayerOf(from).Name()));
+    if (housemate && housemate->session && house->inside.contains(housemate->Name())) housemate->session->Send(msg);
+}

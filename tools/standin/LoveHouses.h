@@ -1,0 +1,57 @@
+#pragma once
+
+#include <array>
+#include <list>
+#include <set>
+#include <string>
+
+#include "base/Delegate.h"
+#include "net/msg/LoveHouse.h"
+
+class CMsg;
+class CSession;
+class CStandIn;
+struct StandInPlayer;
+
+/// A love house that the stand-in keeps. Every account but the "single-" ones shares one: "x" and "girl-x" share a
+/// house, everyone else lives with a computer player.
+struct StandInLoveHouse {
+    static constexpr std::string_view kComputerHousemate = "Mika";
+
+    int32_t id = 0;
+    uint8_t style = 0;
+    uint8_t district = 1;
+    std::string date = "2026-12-01", text = "甜蜜小窝";
+    HouseDecoration decoration{.type = 1, .wallpaper = 0, .effectItem = 0};
+    /// Nicknames by resident number.
+    std::array<std::string, kResidentCount> residents;
+    PotList garden;
+    bool dissolving = false;
+    /// The residents who are in the house now.
+    std::set<std::string> inside;
+
+    /// kNoResident for someone who does not live here.
+    uint8_t ResidentOf(std::string_view name) const;
+    /// The other resident of one who lives here.
+    const std::string& HousemateOf(std::string_view name) const;
+};
+
+/// The love houses, made on first use. Reach it as `server.State<CLoveHouses>()`.
+class CLoveHouses {
+public:
+    explicit CLoveHouses(CStandIn& server) : m_server(server) {}
+
+    /// Null for a player who lives alone.
+    StandInLoveHouse* Of(StandInPlayer& player);
+    /// The house of a logged-in session's player.
+    StandInLoveHouse* Of(CSession& session);
+    /// To the housemate of the session's player, if the housemate is a client inside the house.
+    void ToHousemate(CSession& from, const CMsg& msg);
+
+    /// The computer housemate has come in after the player; the families that make it act hook here.
+    CDelegateList<CSession&, StandInLoveHouse&> PartnerEntered;
+
+private:
+    CStandIn& m_server;
+    std::list<StandInLoveHouse> m_houses;
+};
