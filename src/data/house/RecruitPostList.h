@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "base/Singleton.h"
-#include "net/msg/LoveHouse.h"
+#include "net/msg/Cohabit.h"
 
-/// The roommate board's posts, oldest first. Main thread.
+/// The roommate board's posts, oldest first, and the own post if the player has one. Main thread.
 class CRecruitPostList final : public CSingleton<CRecruitPostList> {
 public:
     size_t GetCount() const { return m_posts.size(); }
@@ -24,6 +24,22 @@ public:
     void Clear() {
         m_posts.clear();
         m_ownPost.reset();
+    }
+
+    /// The player's new post: it becomes the own one and is listed last.
+    void PutUpOwn(RecruitPost post) {
+        m_ownPost = post;
+        Add(std::move(post));
+    }
+    /// The own post as edited: its id, time and title change, and it moves to the end. Nothing without an own post.
+    void ReviseOwn(int32_t id, std::string time, std::string title) {
+        if (!m_ownPost) return;
+        Remove(m_ownPost->id);
+        Remove(id);
+        m_ownPost->id = id;
+        m_ownPost->time = std::move(time);
+        m_ownPost->title = std::move(title);
+        m_posts.push_back(*m_ownPost);
     }
 
     std::optional<RecruitPost> m_ownPost;

@@ -12,6 +12,7 @@
 #include "data/mail/MailList.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "dialog/common/SpaceBought.h"
+#include "dialog/mail/Letters.h"
 #include "dialog/mail/MailRules.h"
 #include "net/msg/Player.h"
 #include "system/InstanceMgr.h"
@@ -27,12 +28,6 @@ constexpr int kPaperCount = 17;
 constexpr int kMarkerCount = 6;
 constexpr std::string_view kDecorationPack = "Datas.bin";
 constexpr int kSenderColumn = 1, kListTextColumn = 2, kTitleColumn = 3;
-
-const CResultTexts kSendResults({{0, "邮件已发送"},
-                                 {1, "邮件发送失败,收件人昵称不正确"},
-                                 {2, "信件Title或内容过长"},
-                                 {4, "发送失败，对方信箱已满"},
-                                 {-1, "非族长不能使用此功能"}});
 
 }  // namespace
 
@@ -283,9 +278,7 @@ void CMailDlg::OnNewMail() {
 }
 
 void CMailDlg::ChooseLetterPaper(bool showBackground) {
-    const CPlayerInfo* own = OwnPlayer();
-    const bool hasBag = !CItemBagMgr::Get().GetRecords().empty();
-    m_byPaper = own && hasBag ? LetterPaperIndex(own->m_inEffect[BagPosition::LetterPaper]) : 0;
+    m_byPaper = OwnLetterPaper();
     HideCtrlRange("NewMailBG", 0, kPaperCount - 1);
     if (showBackground) ShowCtrl(Format("NewMailBG%d", m_byPaper));
 }
@@ -319,19 +312,16 @@ void CMailDlg::CloseCompose() {
 
 void CMailDlg::OnSend() {
     const std::string receiver = m_address.GetText();
-    if (receiver.empty()) return Notice("收件人不能为空");
-    CWordFilter filter;
-    const std::string title = m_title.GetText();
-    if (filter.Filter(title) != title) return Notice("邮件主题包含非法字符，请重新输入");
-    const std::string content = filter.Filter(m_text.GetText());
+    const CheckedLetter letter = CheckLetter(receiver, m_title.GetText(), m_text.GetText());
+    if (!letter.refusal.empty()) return Notice(letter.refusal);
     m_friends.CloseList();
-    if (m_bFamilyMail) Send(FamilyMailReq{title, content});
-    else Send(MailSendReq{receiver, title, content, LetterPaperStyle(m_byPaper)});
+    if (!m_bFamilyMail) return SendLetter(receiver, letter, m_byPaper);
+    Send(FamilyMailReq{letter.title, letter.content});
     Send(OwnRecordReq{});
 }
 
 void CMailDlg::OnSendResult(int32_t result) {
-    kSendResults.Show(result);
+    ShowLetterResult(result);
     if (result == 0) CloseCompose();
 }
 

@@ -9,8 +9,6 @@
 
 // What the community hall asks for on entry, and the small notices that it shows.
 
-using CohabitPostsReq = EmptyMsg<13031>;
-using CohabitStateReq = EmptyMsg<13033>;
 using DailyTasksReq = EmptyMsg<12100>;
 using DailyTaskStatesReq = EmptyMsg<12102>;
 using HallEventsReq = EmptyMsg<2117>;

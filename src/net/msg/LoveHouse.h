@@ -119,14 +119,3 @@ struct LoveHouseDecorateReply {
 struct LoveHouseDecorateNotice : HouseDecoration {
     static constexpr MsgId kId = 13070;
 };
-
-/// A post on the board where players look for a roommate.
-struct RecruitPost {
-    static constexpr int32_t kNone = -1;
-    int32_t id = kNone;
-    std::string nickname;
-    uint8_t sex = kFemale;
-    std::string title, text;
-
-    void Fields(CFieldIo& io) { io(id).Text(nickname, kMaxNicknameBytes)(sex).Text(title, 16).Text(text, 40); }
-};

@@ -46,6 +46,15 @@ struct AwardExchangeReq {
 
 using AwardExchangeAck = ResultMsg<12109>;
 
+// The guide tasks that lead new residents through their garden, one after another.
+using GuideTaskAcceptReq = TaskIdMsg<13027>;
+/// -1 the wrong guide task, -2 the current one is not finished.
+using GuideTaskAcceptAck = ResultMsg<13028>;
+using GuideTaskSubmitReq = TaskIdMsg<13029>;
+using GuideTaskSubmitAck = ResultMsg<13030>;
+/// Asks for the love house's tasks (13032): on entering the hall, and when the guide tasks are all done.
+using LoveTaskListReq = EmptyMsg<13031>;
+
 struct LoveTaskListAck {
     static constexpr MsgId kId = 13032;
     std::array<int32_t, 3> ids{};
@@ -53,6 +62,11 @@ struct LoveTaskListAck {
     void Fields(CFieldIo& io) { io(ids); }
 };
 
+using LoveTaskStatesReq = EmptyMsg<13033>;
 using LoveTaskStatesAck = TaskStatesMsg<13034>;
+using LoveTaskAcceptReq = TaskIdMsg<13035>;
+using LoveTaskAcceptAck = ResultMsg<13036>;
+using LoveTaskSubmitReq = TaskIdMsg<13037>;
+using LoveTaskSubmitAck = ResultMsg<13038>;
 using LoveTaskDoneNotice = TaskIdMsg<13060>;
 using LoveTaskDoneSecondNotice = TaskIdMsg<13061>;

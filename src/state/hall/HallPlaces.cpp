@@ -6,6 +6,7 @@
 #include "dialog/card/CardOpener.h"
 #include "dialog/cohabit/CohabitInvitDlg.h"
 #include "dialog/cohabit/CreateCohabitionDlg.h"
+#include "dialog/cohabit/SearchRoommateDlg.h"
 #include "dialog/task/ExchangeAwardDlg.h"
 #include "net/msg/Item.h"
 #include "state/hall/HallShared.h"
@@ -69,7 +70,7 @@ void CStateCommunityHall::OpenHousePanel(bool enterIfAsked, bool unknownOffersEn
 void CStateCommunityHall::OpenCreateCohabitation() {
     Open<CCreateCohabitionDlg>().Then([this](const CCreateCohabitionDlg& choice) {
         if (choice.IsInviteChosen()) OpenCohabitInvitation();
-        else if (choice.IsSearchChosen()) NotBuiltYet("roommate search");
+        else if (choice.IsSearchChosen()) Open<CSearchRoommateDlg>();
     });
 }
 

@@ -152,8 +152,8 @@ void CStateCommunityHall::Initialize() {
         Send(DailyTaskStatesReq{});
     }
     if (CCohabitHouseData::Get().m_nHouseId > 0) {
-        Send(CohabitPostsReq{});
-        Send(CohabitStateReq{});
+        Send(LoveTaskListReq{});
+        Send(LoveTaskStatesReq{});
     }
     Send(BabyListReq{});
     Send(BabyItemsReq{});
