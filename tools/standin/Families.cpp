@@ -58,4 +58,6 @@ void ServeAllFamilies(CStandIn& server) {
     ServeRainbowTasks(server);
     ServeActivities(server);
     ServeCohabitInvitation(server);
+    ServeRoommates(server);
+    ServeLoveTasks(server);
 }

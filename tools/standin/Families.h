@@ -165,6 +165,10 @@ void ServeRainbowTasks(CStandIn& server);
 void ServeActivities(CStandIn& server);
 /// Invitations to live together in a love house (CohabitInvitation.cpp).
 void ServeCohabitInvitation(CStandIn& server);
+/// The roommate board: a few posts to begin with, one more of each player's, read and edited.
+void ServeRoommates(CStandIn& server);
+/// The love house's three tasks of each client, done a few seconds after they are accepted, and the guide tasks.
+void ServeLoveTasks(CStandIn& server);
 /// The own house's plant and the love houses' pots: sowing, care, games, harvest and its draw, the grow log and the
 /// friends' gardens.
 void ServePlants(CStandIn& server);

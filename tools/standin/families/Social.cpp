@@ -1,6 +1,5 @@
 #include <map>
 
-#include "net/msg/Cohabit.h"
 #include "net/msg/Item.h"
 #include "net/msg/Rights.h"
 #include "platform/Clock.h"
@@ -375,7 +374,6 @@ void ServeSocial(CStandIn& server) {
         [](CSession& session, const AttendantEscapeReq& request) { session.Send(LetGo(session, request.name)); });
     server.On<PointsExchangeReq>([](CSession& session) { session.Send(PointsExchangeAck{Exchange(session)}); });
     AddSeller(server, SellItem);
-    server.On<RoommatePostsReq>([](CSession& session) { session.Send(RoommatePostsAck{}); });
 }
 
 void ServeCardRights(CStandIn& server) {
