@@ -14,8 +14,8 @@ constexpr uint32_t kTaskTakesMs = 3000;
 /// The love house's tasks of one client: one of each kind, their states as the client's cache keeps them.
 struct LoveTaskSheet {
     std::map<int32_t, CohabitTaskState> tasks{{501, CohabitTaskState::NotAccepted},
-                                             {601, CohabitTaskState::NotAccepted},
-                                             {701, CohabitTaskState::NotAccepted}};
+                                              {601, CohabitTaskState::NotAccepted},
+                                              {701, CohabitTaskState::NotAccepted}};
 };
 
 LoveTaskSheet& SheetOf(CSession& session) {

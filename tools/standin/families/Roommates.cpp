@@ -21,8 +21,10 @@ struct BoardPost {
 struct RoommateBoard {
     RoommateBoard() {
         for (const auto& [nickname, sex, time, title, content] : {
-                 std::tuple{"小月", kFemale, "2026-12-27 20:15", "寻找一起种花的室友", "每天晚上都在线，喜欢种花和跳舞，想找一位温柔的室友。"},
-                 std::tuple{"阿峰", kMale, "2026-12-28 09:40", "招室友！爱的小屋等你", "周末一起去彩虹岛跳舞，平时帮忙浇水就好。"},
+                 std::tuple{"小月", kFemale, "2026-12-27 20:15", "寻找一起种花的室友",
+                            "每天晚上都在线，喜欢种花和跳舞，想找一位温柔的室友。"},
+                 std::tuple{"阿峰", kMale, "2026-12-28 09:40", "招室友！爱的小屋等你",
+                            "周末一起去彩虹岛跳舞，平时帮忙浇水就好。"},
                  std::tuple{"Leo", kMale, "2026-12-29 18:05", "新人求带", "刚来不久，想找一位有耐心的室友一起升级。"},
              }) {
             Put(RecruitPost{.id = m_nextId, .nickname = nickname, .sex = sex, .time = time, .title = title}, content);
@@ -38,8 +40,8 @@ struct RoommateBoard {
         return found == posts.end() ? nullptr : &*found;
     }
     BoardPost* Of(std::string_view nickname) {
-        const auto found =
-            std::ranges::find(posts, nickname, [](const BoardPost& entry) -> const std::string& { return entry.post.nickname; });
+        const auto found = std::ranges::find(
+            posts, nickname, [](const BoardPost& entry) -> const std::string& { return entry.post.nickname; });
         return found == posts.end() ? nullptr : &*found;
     }
     int32_t NextId() const { return m_nextId; }
