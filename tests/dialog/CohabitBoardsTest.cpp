@@ -185,6 +185,7 @@ TEST_F(CohabitTaskDlgTest, TheHeldKindsAreOfferedAndAnAcceptedTaskIsAskedForAgai
         expect-shown Type_1
         expect-hidden Type_0
         expect-shown Type_3
+        shot cohabit-task-kinds.png
         click Type_1
         click TaskListOk
         expect-shown WinCohabitTask
@@ -198,6 +199,7 @@ TEST_F(CohabitTaskDlgTest, TheHeldKindsAreOfferedAndAnAcceptedTaskIsAskedForAgai
         expect-hidden AvtItem
         expect-shown TaskAccept
         expect-hidden TaskSubmit
+        shot cohabit-task.png
         mute 13035
         click TaskAccept
         expect-sent 13035 i32:505

@@ -11,6 +11,7 @@
 #include "data/house/GrowLog.h"
 #include "data/player/PlayerInfo.h"
 #include "dialog/boss/TheBossDlg.h"
+#include "dialog/cohabit/CohabitTaskDlg.h"
 #include "dialog/family/FamilyTextDlg.h"
 #include "dialog/house/PhotoSticker.h"
 #include "dialog/plant/GetPlantDlg.h"
@@ -53,6 +54,11 @@ void CloseBossNotice(CHarness& client) {
 /// What the hall does when the server tells it of the world boss.
 void OpenBossNotice() {
     CStateMgr::Get().GetCurrentState()->Open<CTheBossDlg>();
+}
+
+/// What the love house's task board does, from any screen that has the tasks.
+void OpenCohabitTasks() {
+    CStateMgr::Get().GetCurrentState()->Open<CCohabitTaskDlg>();
 }
 
 /// What the player card's alchemy request will do on the screen that owns the card.
@@ -209,6 +215,13 @@ std::span<const ScreenWay> ScreenWays() {
          StateId::CommunityHall,
          "WinPiecesSys"},
         {"the alchemy", StateId::CommunityHall, {}, StateId::CommunityHall, "win_refine", 3000, OpenRefine},
+        {"the love-house tasks",
+         StateId::CommunityHall,
+         {},
+         StateId::CommunityHall,
+         "WinTaskList",
+         3000,
+         OpenCohabitTasks},
         {"the rights game",
          StateId::LobbySel,
          {"server0", WayClick::Hidden("lobbyrightsgame")},
@@ -300,6 +313,12 @@ std::span<const ScreenWay> ScreenWays() {
           WayClick::After("invition", kDialogInMs, "invition")},
          StateId::CommunityHall,
          "bnt_OK"},
+        {"the roommate board",
+         StateId::CommunityHall,
+         {"hallrank", "Apply_Pop2", WayClick::After("housepanel", 3000, "Createhouse"),
+          WayClick::After("collection", kDialogInMs, "collection")},
+         StateId::CommunityHall,
+         "CollectList"},
         {"the pet window",
          StateId::LobbySel,
          {"server0", WayClick(kDancePlace, kLanded), WayClick::After(kRoomListed, kPanelsInMs, "Pet")},
