@@ -2,6 +2,7 @@
 
 #include "2DControl/controls/CtlButton.h"
 #include "2DControl/controls/CtlLabel.h"
+#include "2DControl/dialog/ResultTexts.h"
 #include "avatar/view/CtlAvtShow.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "dialog/task/TaskRewards.h"
@@ -28,6 +29,12 @@ constexpr std::array kRewardControls = {"IconExp", "IconMoneyG", "IconVyoStar", 
                                         "TaskExp", "TaskMoneyG", "TaskItem",    "TaskStar"};
 
 constexpr int32_t kLastGuideTask = 3;
+
+const CResultTexts kAcceptTexts({{0, "任务接受成功"}, {1, "任务接受失败"}});
+const CResultTexts kSubmitTexts({{0, "任务提交成功"}, {1, "任务提交失败"}});
+const CResultTexts kGuideAcceptTexts({{0, "引导接受成功"},
+                                      {-1, "引导任务编号不对"},
+                                      {-2, "任务未完成，不能接受新任务"}});
 
 bool InGuideMode() {
     return CPlayerInfoMgr::Get().m_bTasksLocked;
@@ -143,35 +150,23 @@ void CCohabitTaskDlg::OnSubmitClick() const {
 }
 
 void CCohabitTaskDlg::OnAcceptResult(const LoveTaskAcceptAck& ack) {
-    if (ack.result == 0) {
-        Notice("任务接受成功");
-        Send(LoveTaskStatesReq{});
-    } else if (ack.result == 1) {
-        Notice("任务接受失败");
-    }
+    kAcceptTexts.Show(ack.result);
+    if (ack.result == 0) Send(LoveTaskStatesReq{});
     Close();
 }
 
 void CCohabitTaskDlg::OnSubmitResult(const LoveTaskSubmitAck& ack) {
+    kSubmitTexts.Show(ack.result);
     if (ack.result == 0) {
-        Notice("任务提交成功");
         Send(LoveTaskStatesReq{});
         Send(OwnRecordReq{});
-    } else if (ack.result == 1) {
-        Notice("任务提交失败");
     }
     Close();
 }
 
 void CCohabitTaskDlg::OnGuideAcceptResult(const GuideTaskAcceptAck& ack) {
-    if (ack.result == 0) {
-        Notice("引导接受成功");
-        if (m_task) SetCachedState(m_task->id, CohabitTaskState::Accepted);
-    } else if (ack.result == -1) {
-        Notice("引导任务编号不对");
-    } else if (ack.result == -2) {
-        Notice("任务未完成，不能接受新任务");
-    }
+    kGuideAcceptTexts.Show(ack.result);
+    if (ack.result == 0 && m_task) SetCachedState(m_task->id, CohabitTaskState::Accepted);
     Close();
 }
 

@@ -49,6 +49,7 @@ void CSearchRoommateDlg::Load() {
 
 void CSearchRoommateDlg::BindBoard() {
     for (const char* button : {"Close", "Close_x"}) OnClick(button, [this] { Close(); });
+    SetCloseControl("Close_x");
     OnClick("Launch", [this] { OnLaunchClick(); });
     OnClick("LaunchEdit", [this] { OnLaunchEditClick(); });
     ShowLaunchButtons();
@@ -67,7 +68,7 @@ void CSearchRoommateDlg::BindBoard() {
 void CSearchRoommateDlg::BindMail() {
     HideCtrl("WinSendMail");
     OnClick("SendMail", [this] { OnSendMail(); });
-    for (const char* button : {"CloseSend", "CloseSend1"}) OnClick(button, [this] { CloseMail(); });
+    for (const char* button : {"CloseSend", "CloseSend1"}) OnClick(button, [this] { OnMailClose(); });
     HideCtrlRange("NewMailBG", 0, kPaperCount - 1);
     m_friends.Bind();
     OnMessage(this, &CSearchRoommateDlg::OnMailResult);
@@ -209,7 +210,7 @@ void CSearchRoommateDlg::OnMailResult(const MailSendAck& ack) {
     for (const auto& edit : {m_address, m_mailTitle, m_mailText}) edit.SetText("");
 }
 
-void CSearchRoommateDlg::CloseMail() {
+void CSearchRoommateDlg::OnMailClose() {
     HideCtrl("WinSendMail");
     EnableCtrl("win1");
     HideCtrl("win_collectioncohabition");

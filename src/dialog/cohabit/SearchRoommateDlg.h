@@ -45,7 +45,7 @@ private:
     void OnReplyClick();
     void OnSendMail();
     void OnMailResult(const MailSendAck& ack);
-    void CloseMail();
+    void OnMailClose();
 
     bool m_bEditing = false;
     std::optional<RecruitPost> m_selected;
