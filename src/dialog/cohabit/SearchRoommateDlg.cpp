@@ -28,7 +28,9 @@ std::string OwnNickname() {
 }  // namespace
 
 CSearchRoommateDlg::CSearchRoommateDlg()
-    : CDlgBase({.layout = "CohabitDlg\\CohabitCollectDlg\\SearchRoommate.xml", .effects = DlgEffect::All}) {}
+    : CDlgBase({.layout = "CohabitDlg\\CohabitCollectDlg\\SearchRoommate.xml",
+                .effects = DlgEffect::All,
+                .closeOnEscape = true}) {}
 
 void CSearchRoommateDlg::Load() {
     m_list = Find<CCtlReportList>("CollectList");
@@ -49,7 +51,6 @@ void CSearchRoommateDlg::Load() {
 
 void CSearchRoommateDlg::BindBoard() {
     for (const char* button : {"Close", "Close_x"}) OnClick(button, [this] { Close(); });
-    SetCloseControl("Close_x");
     OnClick("Launch", [this] { OnLaunchClick(); });
     OnClick("LaunchEdit", [this] { OnLaunchEditClick(); });
     ShowLaunchButtons();
