@@ -6,7 +6,9 @@
 #include "net/msg/LoveHouse.h"
 #include "net/msg/Player.h"
 #include "state/State.h"
+#include "state/StateMgr.h"
 #include "support/ClientTest.h"
+#include "system/InstanceMgr.h"
 #include "system/render/UIPicMgr.h"
 
 namespace {
@@ -306,6 +308,45 @@ TEST_F(CohabitTaskDlgTest, NothingHeldShowsNothingToSend) {
         expect-shown WinTaskList
         expect-hidden WinCohabitTask
     )");
+}
+
+class CohabitTaskStandInTest : public CClientTest {
+protected:
+    void Open() {
+        CStateMgr::Get().GetCurrentState()->Open<CCohabitTaskDlg>();
+        Play("wait 500");
+    }
+};
+
+// Against the stand-in: the three tasks come, one is accepted, is done a little later and is handed in.
+TEST_F(CohabitTaskStandInTest, TheStandInsTaskIsAcceptedDoneAndHandedIn) {
+    Play("include to-hall.txt");
+    Send(LoveTaskListReq{});
+    Send(LoveTaskStatesReq{});
+    Play("wait 500");
+    const auto& tasks = CPlayerInfoMgr::Get().m_mapLoveTasks;
+    ASSERT_EQ(tasks.size(), 3u);
+    Open();
+    Play(R"(
+        expect-shown Type_1
+        expect-shown Type_0
+        click TaskListOk
+        expect-text TaskInfo "前往任意彩虹岛小区爱的小屋房间，为他人的植物浇水1次"
+        click TaskAccept
+        expect-box "任务接受成功"
+        click Dialog-Close
+        wait 3500
+    )");
+    EXPECT_EQ(tasks.at(701).state, CohabitTaskState::Done);
+    Open();
+    Play(R"(
+        click TaskListOk
+        click TaskSubmit
+        expect-box "任务提交成功"
+        click Dialog-Close
+        wait 300
+    )");
+    EXPECT_EQ(tasks.at(701).state, CohabitTaskState::HandedIn);
 }
 
 }  // namespace
