@@ -123,6 +123,12 @@ PlantSlot* CHouseGarden::SlotOf(PlantHouse house, int pot) {
     return pot >= 1 && pot <= static_cast<int>(pots.size()) ? &pots[SceneSlot(pot)] : nullptr;
 }
 
+void CHouseGarden::MeetNeed(int pot, uint8_t care) {
+    // Cares are numbered as the conditions that they take away, from 1.
+    PlantSlot* slot = Slot(pot);
+    if (slot && care >= PlantCareCode::kKillInsects && care <= PlantCareCode::kWater) slot->conditions[care - 1] = 0;
+}
+
 void CHouseGarden::Attach(CStageScene& scene) {
     m_pScene = &scene;
 }
@@ -167,6 +173,7 @@ void CHouseGarden::OnPlantInfo(const PlantInfoReply& reply) {
         if (PlantSlot* slot = Slot(entry.pot)) *slot = entry.plant;
     }
     log.m_byGardenStyle = tail->style;
+    if (m_pScene) m_pScene->Plants().RefreshHousePlants();
 
     if (!refreshOnly) OfferSelectedPot(*tail);
 }
@@ -214,6 +221,7 @@ void CHouseGarden::OnCared(const PlantCareReply& reply) {
     }
     if (!Slot(reply.pot)) return;
     if (IsSingle()) CGrowLog::Get().m_byWetness = *reply.wetness;
+    if (reply.care == PlantCareCode::kFertilise || reply.care == PlantCareCode::kWater) MeetNeed(reply.pot, reply.care);
     const bool ownWatering = IsSingle() && *reply.carer == OwnNickname();
 
     switch (reply.care) {
@@ -251,6 +259,7 @@ void CHouseGarden::ShowCareResult(const PlantCareReply& reply, std::optional<Pla
 void CHouseGarden::OnCareFinished(const PlantCareFinished& reply) {
     if (Refused<CPlantGameDlg>(reply.result, kCareGameRefusals)) return;
     if (!Slot(reply.pot)) return;
+    MeetNeed(reply.pot, reply.care);
     const size_t slot = SceneSlot(reply.pot);
     if (m_pScene) m_pScene->Plants().RestartPlantAnimation(slot);
 

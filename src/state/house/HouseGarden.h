@@ -51,6 +51,8 @@ private:
     /// Opens the result of a care that gave growth, after the care dialog and the last result.
     void ShowCareResult(const PlantCareReply& reply, std::optional<PlantCue> cue, bool charge);
     void Harvest();
+    /// A care has been done: the plant no longer wants it.
+    void MeetNeed(int pot, uint8_t care);
     bool IsSingle() const { return m_house == PlantHouse::Single; }
     PlantSlot* Slot(int pot) const { return SlotOf(m_house, pot); }
     /// The scene's slot of a pot that the caller has checked.
