@@ -44,6 +44,11 @@ private:
     void OnPlantChanged(const PlantUpdateNotice& notice);
     void OnRemoved(const PlantRemoveReply& reply);
     void OnClaimOffer(const PlantClaimOffer& offer);
+    void OnCoCareInviteSent(const PlantCoCareInviteReply& reply);
+    void OnCoCareInvite(const PlantCoCareInvite& invite);
+    void OnCoCareStart(const PlantCoCareStart& start);
+    void OnStyleChanged(const HouseStyleChanged& change);
+    void OnStages(const PlantStages& stages);
 
     /// A result that is not 0; one that has a text closes those dialogs first and shows it, others pass in silence.
     template <class... Closed>
