@@ -363,9 +363,8 @@ void CHouseGarden::OnCoCareInviteSent(const PlantCoCareInviteReply& reply) {
 void CHouseGarden::OnCoCareInvite(const PlantCoCareInvite& invite) {
     Dialogs().Dismiss<CPlantDoDlg>();
     ShowMsgBox(MessageKind::YesNo, "愿意一起培育吗？", [invite](Answer answer) {
-        Send(PlantCoCareAnswer{.accepted = answer == Answer::Yes ? uint8_t{1} : uint8_t{0},
-                               .pot = invite.pot,
-                               .care = invite.care});
+        Send(PlantCoCareAnswer{
+            .accepted = answer == Answer::Yes ? uint8_t{1} : uint8_t{0}, .pot = invite.pot, .care = invite.care});
     });
 }
 

@@ -308,6 +308,7 @@ void CHouseSeats::OnRestReply(const LoveHouseRestReply& reply) {
     // A place that no house has seats nobody.
     if (reply.result != 0 || !actor || !own || reply.place >= kPlaces) return;
     m_byOwnPlace = reply.place;
+    m_seats[*seat].seated = true;
     HoldMarks(*seat, *actor);
     Rest(*actor, reply.place, own->IsMale());
 }

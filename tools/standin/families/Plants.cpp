@@ -135,7 +135,8 @@ void GrowTogether(CSession& session, StandInLoveHouse& house, uint8_t pot, int32
     const uint8_t previous = plant.stage;
     plant.growth += gain;
     plant.stage = static_cast<uint8_t>(std::min<int32_t>(kSeedling + plant.growth / kGrowthPerStage, kRipe));
-    if (plant.stage != previous) plant.conditions = plant.stage == kRipe ? std::array<uint8_t, 4>{} : Sprout(1).conditions;
+    if (plant.stage != previous)
+        plant.conditions = plant.stage == kRipe ? std::array<uint8_t, 4>{} : Sprout(1).conditions;
     PlantUpdateNotice notice{pot, plant.kind, plant.stage, plant.growth, {}};
     notice.WritePreviousStage(PlantHouse::Love, previous);
     session.Send(notice);
@@ -392,9 +393,8 @@ void ServePlants(CStandIn& server) {
     server.Accept<PlantDrawClaim>();
     server.On<PlantJointCare>(JointCareFor);
     server.On<PlantCoCareAnswer>(JointCareAnswerFor);
-    server.On<PlantCoCareCancel>([](CSession& session) {
-        session.Server().State<CLoveHouses>().ToHousemate(session, PlantCoCareStart{-6});
-    });
+    server.On<PlantCoCareCancel>(
+        [](CSession& session) { session.Server().State<CLoveHouses>().ToHousemate(session, PlantCoCareStart{-6}); });
     server.On<GrowLogRequest>([](CSession& session) {
         GrowLogReply reply;
         const Garden& garden = OwnGarden(session);
