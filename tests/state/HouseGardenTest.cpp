@@ -380,15 +380,22 @@ private:
     void PreLoad() override { CUIPicMgr::Get().LoadPics("Plant\\"); }
 };
 
-TEST_F(CClientTest, TheLoveHousesGardenReadsItsOwnFormsForSixPots) {
-    Options().makeState = [](StateId id) -> std::unique_ptr<IState> {
-        if (id == StateId::CohabitHouse) return std::make_unique<CLoveGardenScreen>();
-        return nullptr;
-    };
-    StartOnBlankScreen();
-    Client().RequestState(StateId::CohabitHouse);
-    Client().WaitState(StateId::CohabitHouse);
-    auto& screen = dynamic_cast<CLoveGardenScreen&>(*CStateMgr::Get().GetCurrentState());
+class CLoveGardenTest : public CClientTest {
+protected:
+    CLoveGardenScreen& Enter() {
+        Options().makeState = [](StateId id) -> std::unique_ptr<IState> {
+            if (id == StateId::CohabitHouse) return std::make_unique<CLoveGardenScreen>();
+            return nullptr;
+        };
+        StartOnBlankScreen();
+        Client().RequestState(StateId::CohabitHouse);
+        Client().WaitState(StateId::CohabitHouse);
+        return dynamic_cast<CLoveGardenScreen&>(*CStateMgr::Get().GetCurrentState());
+    }
+};
+
+TEST_F(CLoveGardenTest, TheLoveHousesGardenReadsItsOwnFormsForSixPots) {
+    CLoveGardenScreen& screen = Enter();
     auto& pots = CCohabitHouseData::Get().m_aPlant;
     pots[0] = {.kind = 4, .stage = 2};
 
@@ -415,15 +422,8 @@ TEST_F(CClientTest, TheLoveHousesGardenReadsItsOwnFormsForSixPots) {
     Play("wait 100\nexpect-no-box");
 }
 
-TEST_F(CClientTest, TheLoveHousesPotsAreCaredForTogether) {
-    Options().makeState = [](StateId id) -> std::unique_ptr<IState> {
-        if (id == StateId::CohabitHouse) return std::make_unique<CLoveGardenScreen>();
-        return nullptr;
-    };
-    StartOnBlankScreen();
-    Client().RequestState(StateId::CohabitHouse);
-    Client().WaitState(StateId::CohabitHouse);
-    auto& screen = dynamic_cast<CLoveGardenScreen&>(*CStateMgr::Get().GetCurrentState());
+TEST_F(CLoveGardenTest, TheLoveHousesPotsAreCaredForTogether) {
+    CLoveGardenScreen& screen = Enter();
     CCohabitHouseData& house = CCohabitHouseData::Get();
     house.m_aPlant[1] = {.kind = 4, .stage = 2};
     for (const MsgId id : {PlantCoCareCancel::kId, PlantCoCareAnswer::kId}) Client().Mute(id);
