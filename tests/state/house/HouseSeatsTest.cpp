@@ -3,6 +3,7 @@
 #include "data/house/CohabitHouseData.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "net/msg/HouseSeats.h"
+#include "net/msg/Plant.h"
 #include "platform/InputEvent.h"
 #include "scene/actor/SceneActor.h"
 #include "scene/stage/StageScene.h"
@@ -10,6 +11,10 @@
 #include "state/common/Screen.h"
 #include "state/house/HouseGarden.h"
 #include "support/ClientTest.h"
+#include "system/render/Camera.h"
+#include "system/render/CameraMgr.h"
+#include "system/render/SceneMath.h"
+#include "system/render/SceneMgr.h"
 
 namespace {
 
@@ -161,6 +166,26 @@ TEST_F(HouseSeatsTest, AVisitorNeitherWalksNorStandsUp) {
     EXPECT_FALSE(Client().WasSent(LoveHouseMove::kId));
     Client().Push(LoveHouseRestReply{0, 3});
     EXPECT_EQ(Actor(0).GetPosition(), kStart);
+}
+
+TEST_F(HouseSeatsTest, AClickOnAPotAsksAboutItAndOneBesideThePotsAsksNothing) {
+    CSceneMgr::Get().GetRoot().AddChild(m_pScene->GetNode());
+    CCamera camera({0, 65, -240}, {0, 20, 200});
+    CCameraMgr::Get().ChangeCamera(&camera);
+    const auto pixel = [](const Vec3& point) {
+        const Vec3 at = ProjectToScreen(point, CCameraMgr::Get().GetViewMatrix(), CCameraMgr::Get().GetProjMatrix());
+        return Point{TruncToInt(at.x), TruncToInt(at.y)};
+    };
+    Client().Step();
+    const Point pot = pixel({-150.2f, 8, 166});
+    Seats().OnScenePointer(pot.x, pot.y, true);
+    EXPECT_EQ(Client().ExpectSent<PlantInfoRequest>().house, PlantHouse::Love);
+    EXPECT_EQ(m_pScreen->garden.SelectedPot(), 2);
+    const Point sky = pixel({0, 400, 400});
+    Seats().OnScenePointer(sky.x, sky.y, true);
+    Client().Step();
+    EXPECT_FALSE(Client().WasSent(PlantInfoRequest::kId));
+    CCameraMgr::Get().ClearCamera();
 }
 
 TEST(HouseSeatsTables, EachHouseHasItsPlacesAndEachWornItemItsRefusal) {
