@@ -410,6 +410,15 @@ TEST_F(CLoveGardenTest, TheLoveHousesGardenReadsItsOwnFormsForSixPots) {
     screen.garden.SelectPot(2);
     Client().Push(info);
     EXPECT_TRUE(screen.Dialogs().IsOpen<CPlantDlg>());
+    // Kinds that the love house has no row for open nothing.
+    screen.Dialogs().DismissAll();
+    for (const uint8_t kind : {uint8_t{14}, uint8_t{20}}) {
+        PlantInfoReply strange{.entries = {Pot(kind, 2, 30, 4)}};
+        strange.WriteTail(PlantHouse::Love, {});
+        screen.garden.SelectPot(4);
+        Client().Push(strange);
+        EXPECT_FALSE(screen.Dialogs().IsOpen<CPlantDoDlg>()) << int{kind};
+    }
 
     PlantUpdateNotice grown{.pot = 3, .kind = 6, .stage = 3};
     grown.WritePreviousStage(PlantHouse::Love, 2);

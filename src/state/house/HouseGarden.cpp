@@ -15,6 +15,7 @@
 #include "dialog/plant/PlantGameDlg.h"
 #include "scene/stage/HousePlants.h"
 #include "scene/stage/StageScene.h"
+#include "scene/stage/table/PlantModels.h"
 #include "system/InstanceMgr.h"
 
 namespace {
@@ -200,6 +201,10 @@ void CHouseGarden::OfferSelectedPot(const PlantInfoReply::Tail& tail) {
     const PlantSlot* slot = Slot(m_nSelectedPot);
     if (!slot) return;
     const auto pot = static_cast<uint8_t>(m_nSelectedPot);
+    // A kind that the love house has no row or model for opens nothing.
+    const bool known = IsSingle() || (slot->kind <= PlantModels::kLastLoveHouseKind &&
+                                      !PlantModels::MeshFile(slot->kind, PlantModels::kGrowing, 0).empty());
+    if (slot->kind != 0 && !known) return;
     if (slot->kind == 0) {
         const CPlayerInfo* own = OwnPlayer();
         Open<CPlantDlg>(pot, own ? own->m_nMCoin : 0, own ? own->m_nGCoin : 0, own ? own->m_nYPoint : 0,
