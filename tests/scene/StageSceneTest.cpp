@@ -20,6 +20,7 @@
 #include "system/render/ResourceMgr.h"
 #include "system/render/SceneMath.h"
 #include "system/render/SceneMgr.h"
+#include "system/render/UIPicMgr.h"
 
 namespace {
 
@@ -252,6 +253,31 @@ TEST_F(CStageSceneTest, PotsShowTheirRecordsAndReact) {
     Run(20);
     EXPECT_FALSE(m_pStage->GetProp(0));
     EXPECT_FALSE(m_pStage->GetProp(2));
+}
+
+TEST_F(CStageSceneTest, AGrowingPlantsBadgeShowsTheCareThatItWantsAndARefreshRebuildsOnlyWhatChanged) {
+    CCohabitHouseData& house = CCohabitHouseData::Get();
+    house.m_byStyle = 0;
+    house.m_aPlant = {PlantSlot{1, 2, 0, {0, 0, 0, 1}}, PlantSlot{2, 1, 0, {0, 0, 0, 0}}, PlantSlot{}};
+    house.m_nHouseId = CRoomData::Get().m_house.id = 7;
+    CHousePlants& plants = Show(39).Plants();
+    PictureFrames watering;
+    CUIPicMgr::Get().GetPicOrLoad("PlantExpr\\exprjiaoshui.an", &watering);
+    ASSERT_FALSE(watering.empty());
+    EXPECT_EQ(Badge(0).GetPicture(), watering.front());
+    EXPECT_EQ(Badge(1).GetPicture(), PictureRecord{});
+    // A cue over, the badge goes back to what the plant wants.
+    plants.StartPlantTimer(PlantCue::Watering, 1);
+    Run(200);
+    EXPECT_NE(Badge(1).GetPicture(), PictureRecord{});
+    Run(1000);
+    EXPECT_EQ(Badge(1).GetPicture(), PictureRecord{});
+
+    const CModelNode* unchanged = m_pStage->GetProp(0);
+    house.m_aPlant[2] = {3, 2};
+    plants.RefreshHousePlants();
+    EXPECT_EQ(m_pStage->GetProp(0), unchanged);
+    EXPECT_TRUE(PotShows(2, "101015_hua12.msh"));
 }
 
 TEST_F(CStageSceneTest, ASceneThatIsLoadedAgainGoesOnFromWhereItWas) {

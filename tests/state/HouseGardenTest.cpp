@@ -380,15 +380,22 @@ private:
     void PreLoad() override { CUIPicMgr::Get().LoadPics("Plant\\"); }
 };
 
-TEST_F(CClientTest, TheLoveHousesGardenReadsItsOwnFormsForSixPots) {
-    Options().makeState = [](StateId id) -> std::unique_ptr<IState> {
-        if (id == StateId::CohabitHouse) return std::make_unique<CLoveGardenScreen>();
-        return nullptr;
-    };
-    StartOnBlankScreen();
-    Client().RequestState(StateId::CohabitHouse);
-    Client().WaitState(StateId::CohabitHouse);
-    auto& screen = dynamic_cast<CLoveGardenScreen&>(*CStateMgr::Get().GetCurrentState());
+class CLoveGardenTest : public CClientTest {
+protected:
+    CLoveGardenScreen& Enter() {
+        Options().makeState = [](StateId id) -> std::unique_ptr<IState> {
+            if (id == StateId::CohabitHouse) return std::make_unique<CLoveGardenScreen>();
+            return nullptr;
+        };
+        StartOnBlankScreen();
+        Client().RequestState(StateId::CohabitHouse);
+        Client().WaitState(StateId::CohabitHouse);
+        return dynamic_cast<CLoveGardenScreen&>(*CStateMgr::Get().GetCurrentState());
+    }
+};
+
+TEST_F(CLoveGardenTest, TheLoveHousesGardenReadsItsOwnFormsForSixPots) {
+    CLoveGardenScreen& screen = Enter();
     auto& pots = CCohabitHouseData::Get().m_aPlant;
     pots[0] = {.kind = 4, .stage = 2};
 
@@ -403,6 +410,15 @@ TEST_F(CClientTest, TheLoveHousesGardenReadsItsOwnFormsForSixPots) {
     screen.garden.SelectPot(2);
     Client().Push(info);
     EXPECT_TRUE(screen.Dialogs().IsOpen<CPlantDlg>());
+    // Kinds that the love house has no row for open nothing.
+    screen.Dialogs().DismissAll();
+    for (const uint8_t kind : {uint8_t{14}, uint8_t{20}}) {
+        PlantInfoReply strange{.entries = {Pot(kind, 2, 30, 4)}};
+        strange.WriteTail(PlantHouse::Love, {});
+        screen.garden.SelectPot(4);
+        Client().Push(strange);
+        EXPECT_FALSE(screen.Dialogs().IsOpen<CPlantDoDlg>()) << int{kind};
+    }
 
     PlantUpdateNotice grown{.pot = 3, .kind = 6, .stage = 3};
     grown.WritePreviousStage(PlantHouse::Love, 2);
@@ -413,6 +429,48 @@ TEST_F(CClientTest, TheLoveHousesGardenReadsItsOwnFormsForSixPots) {
     EXPECT_TRUE(screen.Dialogs().IsOpen<CMyCheckoutDlg>());
     Client().Push(PlantSowReply{.result = -8});
     Play("wait 100\nexpect-no-box");
+}
+
+TEST_F(CLoveGardenTest, TheLoveHousesPotsAreCaredForTogether) {
+    CLoveGardenScreen& screen = Enter();
+    CCohabitHouseData& house = CCohabitHouseData::Get();
+    house.m_aPlant[1] = {.kind = 4, .stage = 2};
+    for (const MsgId id : {PlantCoCareCancel::kId, PlantCoCareAnswer::kId}) Client().Mute(id);
+
+    // The own invitation waits, and is cancelled by the box's Cancel.
+    Client().Push(PlantCoCareInviteReply{0});
+    Client().ExpectBox("您的邀请已发出，请等待,\n单击“取消”取消邀请");
+    Play("click Dialog-Cancel");
+    Client().ExpectSent(PlantCoCareCancel::kId);
+    // The housemate's, answered with either button.
+    for (const auto& [button, accepted] : {std::pair{"Dialog-No", 0}, std::pair{"Dialog-Yes", 1}}) {
+        Client().Push(PlantCoCareInvite{.pot = 2, .care = PlantCareCode::kCheerUp});
+        Client().ExpectBox("愿意一起培育吗？");
+        Play(std::string("click ") + button);
+        const PlantCoCareAnswer answer = Client().ExpectSent<PlantCoCareAnswer>();
+        EXPECT_EQ(answer.accepted, accepted);
+        EXPECT_EQ(answer.pot, 2);
+        EXPECT_EQ(answer.care, PlantCareCode::kCheerUp);
+    }
+
+    Client().Push(PlantCoCareStart{-3});
+    Client().ExpectBox("对方不在爱的小屋或小屋等待房间");
+    Play("click Dialog-Close");
+    // A pot that the house has not, or a game that is none, opens nothing.
+    Client().Push(PlantCoCareStart{.pot = 9, .game = 2});
+    Client().Push(PlantCoCareStart{.pot = 2, .game = 7});
+    EXPECT_FALSE(screen.garden.IsGameOpen());
+    Client().Push(PlantCoCareStart{.pot = 2, .game = PlantCoCareStart::kFlowerGame});
+    EXPECT_TRUE(screen.garden.IsGameOpen());
+
+    // The pot style follows the item that set it; an item that sets none leaves it.
+    Client().Push(HouseStyleChanged{101054});
+    EXPECT_EQ(house.m_byStyle, 2);
+    EXPECT_EQ(CGrowLog::Get().m_byGardenStyle, 2);
+    Client().Push(HouseStyleChanged{101099});
+    EXPECT_EQ(house.m_byStyle, 2);
+    Client().Push(PlantStages{{{0, 3}, {2, 3}, {9, 1}}});
+    EXPECT_EQ(house.m_aPlant[1].stage, 3);
 }
 
 }  // namespace

@@ -187,3 +187,5 @@ void RenewWardrobePiece(CSession& session, const RenewItemReq& request);
 std::optional<int32_t> RenewPetClothes(StandInPlayer& player, int32_t option);
 /// The love house's photo booth: the invitation, each change passed to the other resident, and the photo.
 void ServePhotoBooth(CStandIn& server);
+/// Walking and resting in the love house, and what the computer housemate does there.
+void ServeLoveHouseSeats(CStandIn& server);

@@ -30,13 +30,15 @@ constexpr int kFirstPotSound = 288;
 struct CuePictures {
     PlantCue cue;
     std::string_view file;
+    /// The plant's condition that the care meets.
+    size_t condition;
 };
-/// Of two cues at once, the later one shows.
+/// Of two cues at once, the later one shows. A resting badge shows the first care that the plant wants.
 constexpr CuePictures kCues[] = {
-    {PlantCue::Watering, "PlantExpr\\exprjiaoshui.an"},
-    {PlantCue::Fertilizing, "PlantExpr\\exprshifei.an"},
-    {PlantCue::Insects, "PlantExpr\\exprzhuochong.an"},
-    {PlantCue::Other, "PlantExpr\\exprother.an"},
+    {PlantCue::Watering, "PlantExpr\\exprjiaoshui.an", 3},
+    {PlantCue::Fertilizing, "PlantExpr\\exprshifei.an", 2},
+    {PlantCue::Insects, "PlantExpr\\exprzhuochong.an", 0},
+    {PlantCue::Other, "PlantExpr\\exprother.an", 1},
 };
 
 }  // namespace
@@ -84,10 +86,24 @@ const PictureFrames* CHousePlants::InvitationOf(uint8_t kind, uint8_t stage) con
     return kind == 0 ? &m_emptyPics : stage == kMature ? &m_harvestPics : nullptr;
 }
 
+PictureRecord CHousePlants::NeedOf(const PlantSlot& plant) const {
+    for (size_t i = 0; i < kCueCount; ++i) {
+        // A condition that is unknown is not asked for.
+        const bool wanted = plant.conditions[kCues[i].condition] == 1;
+        if (wanted && !m_cuePics[i].empty()) return m_cuePics[i].front();
+    }
+    return {};
+}
+
 void CHousePlants::LoadHousePlants() {
+    for (size_t slot = 0; slot < m_aPlantSlots.size(); ++slot) Rebuild(slot, RecordOf(slot).kind, RecordOf(slot).stage);
+}
+
+void CHousePlants::RefreshHousePlants() {
     for (size_t slot = 0; slot < m_aPlantSlots.size(); ++slot) {
         const PlantSlot& plant = RecordOf(slot);
-        Build(slot, plant.kind, plant.stage, kBadgeOffsets[plant.kind == 0 || plant.stage > kMature ? 0 : plant.stage]);
+        const Pot& pot = m_aPlantSlots[slot];
+        if (pot.kind != plant.kind || pot.stage != plant.stage) Rebuild(slot, plant.kind, plant.stage);
     }
 }
 
@@ -106,13 +122,18 @@ void CHousePlants::LoadPlantPot(size_t slot) {
 }
 
 void CHousePlants::Rebuild(size_t slot, uint8_t kind, uint8_t stage) {
-    Build(slot, kind, stage, kBadgeOffsets[m_bSingleHouse && stage != kGrowing ? uint8_t{kSeedling} : stage]);
+    size_t offset = kind == 0 || stage > kMature ? 0 : stage;
+    // The single house's badge stays low but while its plant grows.
+    if (m_bSingleHouse) offset = stage == kGrowing ? kGrowing : kSeedling;
+    Build(slot, kind, stage, kBadgeOffsets[offset]);
 }
 
 void CHousePlants::Build(size_t slot, uint8_t kind, uint8_t stage, const Vec3& badgeOffset) {
     Pot& pot = m_aPlantSlots[slot];
     std::unique_ptr<CModelNode>& node = m_props[pot.prop];
     pot.badge = nullptr;
+    pot.kind = kind;
+    pot.stage = stage;
     node.reset();
 
     const uint8_t style = m_bSingleHouse ? CGrowLog::Get().m_byGardenStyle : CCohabitHouseData::Get().m_byStyle;
@@ -131,7 +152,7 @@ void CHousePlants::Build(size_t slot, uint8_t kind, uint8_t stage, const Vec3& b
     pot.invitation = {0, LocalTime().Now()};
     pot.cues = {};
     if (const PictureFrames* frames = InvitationOf(kind, stage)) ShowOnBadge(pot, *frames, 0, frames->size() - 1);
-    else if (!m_cuePics[0].empty()) pot.badge->SetPicture(m_cuePics[0].front());
+    else pot.badge->SetPicture(NeedOf(RecordOf(slot)));
     m_sceneNode.AddChild(*node);
 }
 
@@ -206,9 +227,13 @@ void CHousePlants::UpdateBadge(size_t slot) {
         advance(pot.invitation, frames->size() - 1);
         ShowOnBadge(pot, *frames, pot.invitation.frame, frames->size() - 1);
     }
+    bool cued = false;
     for (size_t i = 0; i < kCueCount; ++i) {
         if (!pot.cues[i].playing) continue;
         advance(pot.cues[i], m_cuePics[i].size());
         ShowOnBadge(pot, m_cuePics[i], pot.cues[i].frame, 0);
+        cued = true;
     }
+    // Once its cues are over, a growing plant's badge tells again what it wants, or nothing.
+    if (!frames && !cued && pot.badge) pot.badge->SetPicture(NeedOf(RecordOf(slot)));
 }

@@ -26,6 +26,9 @@ public:
 
     /// Builds every pot from its record.
     void LoadHousePlants();
+    /// After the records have been read again: rebuilds the pots whose plant has changed and shows on every badge
+    /// what its plant needs now.
+    void RefreshHousePlants();
     /// A seedling has been planted.
     void ResetHousePlant(size_t slot);
     /// The plant has grown. Only from stage 1 to 2 or from 2 to 3.
@@ -59,6 +62,8 @@ private:
         Vec3 position;
         Motion motion;
         int plays = 0;
+        /// What the model shows.
+        uint8_t kind = 0, stage = 0;
         CBillboardSet* badge = nullptr;  ///< Owned by the prop.
         Flicker invitation = {};         ///< To plant or to harvest.
         std::array<Flicker, kCueCount> cues = {};
@@ -71,6 +76,8 @@ private:
     std::string_view GetPack() const;
     /// The badge's pictures while a pot is empty or ripe; otherwise null.
     const PictureFrames* InvitationOf(uint8_t kind, uint8_t stage) const;
+    /// The resting badge of a growing plant: the cue of the first care that it wants, none if it wants none.
+    PictureRecord NeedOf(const PlantSlot& plant) const;
     void LoadPicturesAndMotions();
     void Build(size_t slot, uint8_t kind, uint8_t stage, const Vec3& badgeOffset);
     void Rebuild(size_t slot, uint8_t kind, uint8_t stage);

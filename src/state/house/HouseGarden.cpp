@@ -15,6 +15,7 @@
 #include "dialog/plant/PlantGameDlg.h"
 #include "scene/stage/HousePlants.h"
 #include "scene/stage/StageScene.h"
+#include "scene/stage/table/PlantModels.h"
 #include "system/InstanceMgr.h"
 
 namespace {
@@ -64,6 +65,18 @@ const CResultTexts kLoveHarvestRefusals(std::initializer_list<Row>{}, kHarvestRe
 const CResultTexts kSingleHarvestRefusals({{-3, "没有收获器,请去商城购买"}, {-4, "已经被收获"}, {-5, "玩家信息错误"}},
                                           kHarvestRefusals);
 
+const CResultTexts kCoCareRefusals({
+    {-1, "培育信息错误"},
+    {-2, "今天已经培育过了"},
+    {-3, "对方不在爱的小屋或小屋等待房间"},
+    {-4, "对方不同意双人培育"},
+    {-5, "施肥培育时您的或您的同屋伙伴G币不够"},
+    {-6, "您的伙伴已取消双人培育邀请"},
+});
+
+/// The items that set the love house's pot style, by style.
+constexpr int32_t kStyleItems[] = {0, 101053, 101054};
+
 const CResultTexts kRemoveRefusals({{-1, "植物不存在，可能已收获或删除"}, {-2, "植物已成熟，不可删除"}});
 
 constexpr std::string_view kFruitNotices[] = {
@@ -105,6 +118,12 @@ CHouseGarden::CHouseGarden(CUiScope& screen, PlantHouse house) : CUiComponent(sc
     OnMessage(this, &CHouseGarden::OnPlantChanged);
     OnMessage(this, &CHouseGarden::OnRemoved);
     OnMessage(this, &CHouseGarden::OnClaimOffer);
+    if (IsSingle()) return;
+    OnMessage(this, &CHouseGarden::OnCoCareInviteSent);
+    OnMessage(this, &CHouseGarden::OnCoCareInvite);
+    OnMessage(this, &CHouseGarden::OnCoCareStart);
+    OnMessage(this, &CHouseGarden::OnStyleChanged);
+    OnMessage(this, &CHouseGarden::OnStages);
 }
 
 template <class... Closed>
@@ -121,6 +140,12 @@ PlantSlot* CHouseGarden::SlotOf(PlantHouse house, int pot) {
     if (house == PlantHouse::Single) return pot == 1 ? &CGrowLog::Get().m_plant : nullptr;
     auto& pots = CCohabitHouseData::Get().m_aPlant;
     return pot >= 1 && pot <= static_cast<int>(pots.size()) ? &pots[SceneSlot(pot)] : nullptr;
+}
+
+void CHouseGarden::MeetNeed(int pot, uint8_t care) {
+    // Cares are numbered as the conditions that they take away, from 1.
+    PlantSlot* slot = Slot(pot);
+    if (slot && care >= PlantCareCode::kKillInsects && care <= PlantCareCode::kWater) slot->conditions[care - 1] = 0;
 }
 
 void CHouseGarden::Attach(CStageScene& scene) {
@@ -167,6 +192,7 @@ void CHouseGarden::OnPlantInfo(const PlantInfoReply& reply) {
         if (PlantSlot* slot = Slot(entry.pot)) *slot = entry.plant;
     }
     log.m_byGardenStyle = tail->style;
+    if (m_pScene) m_pScene->Plants().RefreshHousePlants();
 
     if (!refreshOnly) OfferSelectedPot(*tail);
 }
@@ -175,6 +201,10 @@ void CHouseGarden::OfferSelectedPot(const PlantInfoReply::Tail& tail) {
     const PlantSlot* slot = Slot(m_nSelectedPot);
     if (!slot) return;
     const auto pot = static_cast<uint8_t>(m_nSelectedPot);
+    // A kind that the love house has no row or model for opens nothing.
+    const bool known = IsSingle() || (slot->kind <= PlantModels::kLastLoveHouseKind &&
+                                      !PlantModels::MeshFile(slot->kind, PlantModels::kGrowing, 0).empty());
+    if (slot->kind != 0 && !known) return;
     if (slot->kind == 0) {
         const CPlayerInfo* own = OwnPlayer();
         Open<CPlantDlg>(pot, own ? own->m_nMCoin : 0, own ? own->m_nGCoin : 0, own ? own->m_nYPoint : 0,
@@ -214,6 +244,7 @@ void CHouseGarden::OnCared(const PlantCareReply& reply) {
     }
     if (!Slot(reply.pot)) return;
     if (IsSingle()) CGrowLog::Get().m_byWetness = *reply.wetness;
+    if (reply.care == PlantCareCode::kFertilise || reply.care == PlantCareCode::kWater) MeetNeed(reply.pot, reply.care);
     const bool ownWatering = IsSingle() && *reply.carer == OwnNickname();
 
     switch (reply.care) {
@@ -251,6 +282,7 @@ void CHouseGarden::ShowCareResult(const PlantCareReply& reply, std::optional<Pla
 void CHouseGarden::OnCareFinished(const PlantCareFinished& reply) {
     if (Refused<CPlantGameDlg>(reply.result, kCareGameRefusals)) return;
     if (!Slot(reply.pot)) return;
+    MeetNeed(reply.pot, reply.care);
     const size_t slot = SceneSlot(reply.pot);
     if (m_pScene) m_pScene->Plants().RestartPlantAnimation(slot);
 
@@ -321,4 +353,56 @@ void CHouseGarden::OnClaimOffer(const PlantClaimOffer& offer) {
     // A refused claim must not leave the player shut in by the harvest dialog, which has no way out of its own.
     Dialogs().Dismiss<CGetPlantDlg>();
     if (offer.result == 0) Open<CLingquDlg>(offer.value);
+}
+
+// The love house's care together.
+
+void CHouseGarden::OnCoCareInviteSent(const PlantCoCareInviteReply& reply) {
+    if (reply.result != 0) return;
+    Dialogs().Dismiss<CPlantDoDlg>();
+    ShowMsgBox(MessageKind::OkCancel, "您的邀请已发出，请等待,\n单击“取消”取消邀请", [](Answer answer) {
+        if (answer == Answer::Cancel) Send(PlantCoCareCancel{});
+    });
+}
+
+void CHouseGarden::OnCoCareInvite(const PlantCoCareInvite& invite) {
+    Dialogs().Dismiss<CPlantDoDlg>();
+    ShowMsgBox(MessageKind::YesNo, "愿意一起培育吗？", [invite](Answer answer) {
+        Send(PlantCoCareAnswer{
+            .accepted = answer == Answer::Yes ? uint8_t{1} : uint8_t{0}, .pot = invite.pot, .care = invite.care});
+    });
+}
+
+void CHouseGarden::OnCoCareStart(const PlantCoCareStart& start) {
+    if (start.result != 0) {
+        if (kCoCareRefusals.TextFor(start.result).empty()) return;
+        CQelUIMgr::Get().CloseMessageBox();
+        return static_cast<void>(kCoCareRefusals.Show(start.result));
+    }
+    if (!Slot(start.pot)) return;
+    if (start.game == PlantCoCareStart::kWormGame) {
+        CQelUIMgr::Get().CloseMessageBox();
+        NotBuiltYet("worm game");
+    } else if (start.game == PlantCoCareStart::kFlowerGame) {
+        CQelUIMgr::Get().CloseMessageBox();
+        Dialogs().Dismiss<CPlantGameDlg>();
+        Open<CPlantGameDlg>(start.pot, uint8_t{1});
+    }
+}
+
+void CHouseGarden::OnStyleChanged(const HouseStyleChanged& change) {
+    // An item that sets no style leaves the pots as they are.
+    const auto* found = std::ranges::find(kStyleItems, change.styleItem);
+    if (found == std::end(kStyleItems)) return;
+    const auto style = static_cast<uint8_t>(found - std::begin(kStyleItems));
+    CCohabitHouseData::Get().m_byStyle = style;
+    CGrowLog::Get().m_byGardenStyle = style;
+    if (m_pScene) m_pScene->Plants().LoadHousePlants();
+}
+
+void CHouseGarden::OnStages(const PlantStages& stages) {
+    for (const PlantStages::Entry& entry : stages.entries) {
+        if (PlantSlot* slot = Slot(entry.pot)) slot->stage = entry.stage;
+    }
+    if (m_pScene) m_pScene->Plants().RefreshHousePlants();
 }

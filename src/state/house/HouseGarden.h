@@ -44,6 +44,11 @@ private:
     void OnPlantChanged(const PlantUpdateNotice& notice);
     void OnRemoved(const PlantRemoveReply& reply);
     void OnClaimOffer(const PlantClaimOffer& offer);
+    void OnCoCareInviteSent(const PlantCoCareInviteReply& reply);
+    void OnCoCareInvite(const PlantCoCareInvite& invite);
+    void OnCoCareStart(const PlantCoCareStart& start);
+    void OnStyleChanged(const HouseStyleChanged& change);
+    void OnStages(const PlantStages& stages);
 
     /// A result that is not 0; one that has a text closes those dialogs first and shows it, others pass in silence.
     template <class... Closed>
@@ -51,6 +56,8 @@ private:
     /// Opens the result of a care that gave growth, after the care dialog and the last result.
     void ShowCareResult(const PlantCareReply& reply, std::optional<PlantCue> cue, bool charge);
     void Harvest();
+    /// A care has been done: the plant no longer wants it.
+    void MeetNeed(int pot, uint8_t care);
     bool IsSingle() const { return m_house == PlantHouse::Single; }
     PlantSlot* Slot(int pot) const { return SlotOf(m_house, pot); }
     /// The scene's slot of a pot that the caller has checked.

@@ -1,21 +1,110 @@
 #pragma once
 
-#include "2DControl/dialog/UiScope.h"
+#include <array>
+#include <functional>
+#include <optional>
 
-class CLoveHouseResidents;
+#include "2DControl/dialog/UiScope.h"
+#include "base/Math.h"
+#include "data/player/Features.h"
+
+class CHouseGarden;
+class CSceneActor;
 class CStageScene;
+struct LoveHouseMoveNotice;
+struct LoveHouseRestNotice;
+struct LoveHouseRestReply;
+struct LoveHouseStandUpNotice;
+enum class RestKind : int32_t;
 
 /// Walking in the love house and its furniture: the arrows walk the own figure and tell the housemate, the
 /// housemate's steps are played back, and the bed and the sofa seat the residents. The scene's objects light up under
 /// the pointer and open what they stand for.
 class CHouseSeats final : public CUiComponent {
 public:
-    CHouseSeats(CUiScope& screen, CLoveHouseResidents& residents);
+    static constexpr uint8_t kSeats = 2;
+    static constexpr uint8_t kPlaces = 8;
+    static constexpr uint8_t kStanding = 255;
+
+    /// The figure of a resident number; null for one that has none.
+    using SeatActors = std::function<CSceneActor*(uint8_t seat)>;
+
+    CHouseSeats(CUiScope& screen, SeatActors actors, CHouseGarden& garden);
 
     /// Once the scene stands.
     void Attach(CStageScene& scene);
+    /// From the screen's full-screen catcher.
+    void OnKey(int key, bool down);
+    /// A click opens what lies under the pointer; a move only lights the pot under it.
+    void OnScenePointer(int x, int y, bool click);
+
+    bool IsSeated(uint8_t seat) const { return seat < kSeats && m_seats[seat].seated; }
+    /// While two figures play a motion together, the arrows do not walk; `keepSpot` leaves the own figure where it
+    /// stands when it next gets up.
+    void SetInteraction(bool running, bool keepSpot);
+    /// Remembers where a figure stood before an interaction moves it, to put it back afterwards.
+    void SaveSpot(uint8_t seat);
+
+    /// Where a place of a house scene is, and where one who gets up from it stands; none outside scenes 39 to 41 or
+    /// places 0 to 7.
+    static std::optional<Vec3> PlacePoint(int32_t scene, uint8_t place);
+    static std::optional<Vec3> StandUpPoint(int32_t scene, uint8_t place);
+    /// The refusal when the worn item of slot 8 keeps the player from resting; empty when nothing does.
+    static std::string_view WornRefusal(int32_t item, RestKind kind);
 
 private:
-    CLoveHouseResidents& m_residents;
+    /// What each resident's figure keeps while it rests.
+    struct Seat {
+        bool seated = false;
+        /// The marks that resting hides, in the order of kHoldMarks.
+        std::array<bool, 10> held{};
+        std::optional<Vec3> savedSpot;
+        float savedHeading = 0;
+    };
+
+    void Update() override;
+    void StandUpOwn(CSceneActor& actor);
+    void UpdateSeated(uint8_t seat, CSceneActor& actor);
+
+    void OnWalkKey(int key, bool down);
+    void OnEnter();
+    void ReportStop();
+    void ReportStart(uint8_t direction);
+    void OnSceneClick(int x, int y);
+    void OpenFurniture(int object);
+    void RequestRest(RestKind kind);
+
+    void OnRestReply(const LoveHouseRestReply& reply);
+    void OnRestNotice(const LoveHouseRestNotice& notice);
+    void OnStandUpNotice(const LoveHouseStandUpNotice& notice);
+    void OnResidentMove(const LoveHouseMoveNotice& notice);
+
+    /// Hides the marks that a resting figure does not show, keeping them for its getting up.
+    void HoldMarks(uint8_t seat, CSceneActor& actor);
+    void RestoreMarks(uint8_t seat, CSceneActor& actor);
+    /// Puts a figure on a place, turns it and plays the place's motion; nothing for a place outside the scene's.
+    void Rest(CSceneActor& actor, uint8_t place, bool male);
+    void PutBackSpots();
+
+    std::optional<uint8_t> OwnSeat() const;
+    CSceneActor* OwnActor() const;
+    /// The seat of the resident of that name, if they have a figure.
+    std::optional<uint8_t> SeatOf(std::string_view nickname) const;
+    int32_t SceneNum() const;
+    bool IsMoving(const CSceneActor& actor) const;
+
+    SeatActors m_actors;
+    CHouseGarden& m_garden;
     CStageScene* m_pScene = nullptr;
+    std::array<Seat, kSeats> m_seats;
+
+    std::optional<uint8_t> m_walkDirection;
+    bool m_bDirectionPressed = false;
+    /// The own figure has asked to walk and has not yet been told to stop.
+    bool m_bMoving = false;
+    bool m_bChatArmed = false, m_bChatFocused = false;
+    uint8_t m_byOwnPlace = kStanding;
+    uint8_t m_byPartnerPlace = kStanding;
+    bool m_bInteractionRunning = false;
+    bool m_bKeepSpot = false;
 };

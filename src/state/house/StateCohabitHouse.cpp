@@ -71,8 +71,13 @@ void CStateCohabitHouse::BuildScene() {
 }
 
 void CStateCohabitHouse::BindShortcut() {
+    const auto shortcut = Find("shortcut");
+    Listen(shortcut, &CCtlBase::OnKeyDown, [this](int key, int, CCtlBase*) { m_seats.OnKey(key, true); });
+    Listen(shortcut, &CCtlBase::OnKeyUp, [this](int key, int, CCtlBase*) { m_seats.OnKey(key, false); });
+    Listen(shortcut, &CCtlBase::OnMouseMove, [this](CCtlBase*, int x, int y) { m_seats.OnScenePointer(x, y, false); });
+    Listen(shortcut, &CCtlBase::OnMouseDown, [this](CCtlBase*, int x, int y) { m_seats.OnScenePointer(x, y, true); });
     // The arrows walk the own figure from the start, before anything has been clicked.
-    Find("shortcut").With([](CCtlBase& catcher) { catcher.SetFocus(); });
+    shortcut.With([](CCtlBase& catcher) { catcher.SetFocus(); });
 }
 
 void CStateCohabitHouse::MainStep() {

@@ -52,7 +52,7 @@ private:
     CPlaceMenus m_menus{*this};
     CLoveHouseResidents m_residents{*this};
     CHouseGarden m_garden{*this, PlantHouse::Love};
-    CHouseSeats m_seats{*this, m_residents};
+    CHouseSeats m_seats{*this, [this](uint8_t seat) { return m_residents.Actor(seat); }, m_garden};
     CHouseWallPhoto m_wallPhoto{*this};
     CHousePlayerMenu m_playerMenu{*this, m_residents};
     CHouseInvitations m_invitations{*this, m_residents};

@@ -172,12 +172,13 @@ void AddLampTextures(CInstallation::Files& pack, const TextureNames& names, cons
 
 Bytes WritePlant(size_t potStyle, uint8_t kind, uint8_t stage) {
     const ScenePalette& palette = StagePalette(kind % kStageLookCount);
-    const float height = 14 * static_cast<float>(stage);
+    // The pot is 15 high: even a seedling stands out of it, with its leaves above the rim.
+    const float height = 10 + 14 * static_cast<float>(stage);
     CMeshBuilder mesh;
     mesh.AddRigid(Column({}, 8, 12, 15, 8), {.color = LoungePalette(2).Light(static_cast<int>(potStyle))});
     if (stage != PlantModels::kEmpty) {
         Shape green = Strut({}, {0, height, 0}, 2);
-        green += Ball({}, 8, 6).Scaled({1, 0.3f, 0.5f}).Moved({0, height * 0.6f, 0});
+        green += Ball({}, 8, 6).Scaled({1, 0.3f, 0.5f}).Moved({0, height * 0.75f, 0});
         mesh.AddRigid(green, {.color = 0xFF50C864}, 1);
     }
     if (stage >= PlantModels::kGrowing)

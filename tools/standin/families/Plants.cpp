@@ -5,13 +5,15 @@
 
 #include "net/msg/Plant.h"
 #include "standin/Families.h"
+#include "standin/LoveHouses.h"
 #include "standin/Players.h"
 #include "standin/StandIn.h"
 
 // One plant a player, in the own house's pot. It is sown with coins, gold leaves or one of the flower seeds, grows a
 // stage with each 25 points of care and ripens at stage 3; a harvest leaves a sprout that grows again. Friends water it
 // or pick its fruit, and the owner's grow log tells of them. The computer players' plants wait to be watered and
-// picked. The love house's pots are not kept here: its request is answered with none.
+// picked. The love house's six pots are its own (CLoveHouses): they are cared for together, by the flower game, and
+// harvested by either resident.
 namespace {
 
 constexpr uint8_t kPot = 1;
@@ -112,9 +114,44 @@ void Grow(CSession& session, Garden& garden, int32_t gain) {
     session.Send(notice);
 }
 
+StandInLoveHouse* LoveHouseOf(CSession& session) {
+    return session.Server().State<CLoveHouses>().Of(session);
+}
+
+/// A love-house pot that exists and holds a plant.
+PlantSlot* LovePlant(StandInLoveHouse& house, uint8_t pot) {
+    if (pot < 1 || pot > kPotCount || house.garden.pots[pot - 1].kind == 0) return nullptr;
+    return &house.garden.pots[pot - 1];
+}
+
+/// The game names the care that it stands for: the insects' or the cheering up.
+uint8_t GameOf(uint8_t care) {
+    return care == PlantCareCode::kKillInsects ? PlantCoCareStart::kWormGame : PlantCoCareStart::kFlowerGame;
+}
+
+/// A love-house plant grows as the own one does; both residents hear of it.
+void GrowTogether(CSession& session, StandInLoveHouse& house, uint8_t pot, int32_t gain) {
+    PlantSlot& plant = house.garden.pots[pot - 1];
+    const uint8_t previous = plant.stage;
+    plant.growth += gain;
+    plant.stage = static_cast<uint8_t>(std::min<int32_t>(kSeedling + plant.growth / kGrowthPerStage, kRipe));
+    if (plant.stage != previous)
+        plant.conditions = plant.stage == kRipe ? std::array<uint8_t, 4>{} : Sprout(1).conditions;
+    PlantUpdateNotice notice{pot, plant.kind, plant.stage, plant.growth, {}};
+    notice.WritePreviousStage(PlantHouse::Love, previous);
+    session.Send(notice);
+    session.Server().State<CLoveHouses>().ToHousemate(session, notice);
+}
+
 PlantInfoReply InfoFor(CSession& session, PlantHouse house) {
     PlantInfoReply reply;
     PlantInfoReply::Tail tail;
+    if (StandInLoveHouse* love = LoveHouseOf(session); love && house == PlantHouse::Love) {
+        for (uint8_t pot = 1; pot <= kPotCount; ++pot) {
+            if (love->garden.pots[pot - 1].kind != 0) reply.entries.push_back({pot, love->garden.pots[pot - 1]});
+        }
+        tail.style = love->style;
+    }
     if (house == PlantHouse::Single) {
         const Garden& garden = OwnGarden(session);
         if (garden.plant.kind != 0) reply.entries.push_back(EntryOf(garden));
@@ -219,7 +256,57 @@ void CareFor(CSession& session, const PlantCare& request) {
     }
 }
 
+/// Either resident's game ends the care for both: the result names the two-person care.
+void LoveGameResultFor(CSession& session, const PlantGameResult& result) {
+    StandInLoveHouse* house = LoveHouseOf(session);
+    PlantSlot* plant = house ? LovePlant(*house, result.pot) : nullptr;
+    if (!plant) return session.Send(PlantCareFinished{-1});
+    if (result.won == 0) return session.Send(PlantCareFinished{-2});
+    plant->conditions[Condition::kUnhappy] = 0;
+    session.Send(PlantCareFinished{.result = 0,
+                                   .pot = result.pot,
+                                   .care = PlantCareCode::kCheerUp,
+                                   .twoPerson = result.joint,
+                                   .gained = kGameGain,
+                                   .growth = plant->growth + kGameGain});
+    GrowTogether(session, *house, result.pot, kGameGain);
+}
+
+/// The invitation goes to the housemate; the computer one agrees at once, and the game starts.
+void JointCareFor(CSession& session, const PlantJointCare& request) {
+    StandInLoveHouse* house = LoveHouseOf(session);
+    if (!house || !LovePlant(*house, request.pot)) return session.Send(PlantCoCareInviteReply{-1});
+    session.Send(PlantCoCareInviteReply{0});
+    const std::string& mate = house->HousemateOf(PlayerOf(session).Name());
+    if (mate == StandInLoveHouse::kComputerHousemate) {
+        return session.Send(PlantCoCareStart{.result = 0, .pot = request.pot, .game = GameOf(request.care)});
+    }
+    session.Server().State<CLoveHouses>().ToHousemate(session, PlantCoCareInvite{request.pot, request.care});
+}
+
+/// The answer to the housemate's invitation: both start the game, or the inviter hears the refusal.
+void JointCareAnswerFor(CSession& session, const PlantCoCareAnswer& answer) {
+    StandInLoveHouse* house = LoveHouseOf(session);
+    if (!house) return;
+    CLoveHouses& houses = session.Server().State<CLoveHouses>();
+    if (answer.accepted == 0) return houses.ToHousemate(session, PlantCoCareStart{-4});
+    if (!LovePlant(*house, answer.pot)) return session.Send(PlantCoCareStart{-1});
+    const PlantCoCareStart start{.result = 0, .pot = answer.pot, .game = GameOf(answer.care)};
+    session.Send(start);
+    houses.ToHousemate(session, start);
+}
+
+void LoveHarvestFor(CSession& session, const PlantHarvest& request) {
+    StandInLoveHouse* house = LoveHouseOf(session);
+    PlantSlot* plant = house ? LovePlant(*house, request.pot) : nullptr;
+    if (!plant) return session.Send(PlantHarvestReply{Harvest::kBadPlant});
+    if (plant->stage != kRipe) return session.Send(PlantHarvestReply{Harvest::kUnripe});
+    session.Send(PlantHarvestReply{.result = 0, .pot = request.pot, .kind = plant->kind});
+    *plant = {};
+}
+
 void GameResultFor(CSession& session, const PlantGameResult& result) {
+    if (result.house == PlantHouse::Love) return LoveGameResultFor(session, result);
     Garden& garden = OwnGarden(session);
     if (result.pot != kPot || garden.plant.kind == 0) return session.Send(PlantCareFinished{-1});
     if (result.won == 0) return session.Send(PlantCareFinished{-2});
@@ -234,6 +321,8 @@ void GameResultFor(CSession& session, const PlantGameResult& result) {
 
 /// The friend's nickname comes first when the player picks a friend's fruit; otherwise the player's own.
 void HarvestFor(CSession& session, const PlantHarvest& request) {
+    // The love house's form ends with an int32 house flag, whose first byte is read as the house.
+    if (request.house == PlantHouse::Love) return LoveHarvestFor(session, request);
     StandInPlayer& own = PlayerOf(session);
     const bool friendPick = request.nickname != own.Name();
     StandInPlayer* owner = friendPick ? PlayersOf(session).Find(request.nickname) : &own;
@@ -302,6 +391,10 @@ void ServePlants(CStandIn& server) {
         [](CSession& session, const PlantDestroy& request) { session.Send(RemoveFor(session, request)); });
     server.On<PlantHarvestClaim>([](CSession& session) { session.Send(PlantClaimOffer{0, kClaimAmount}); });
     server.Accept<PlantDrawClaim>();
+    server.On<PlantJointCare>(JointCareFor);
+    server.On<PlantCoCareAnswer>(JointCareAnswerFor);
+    server.On<PlantCoCareCancel>(
+        [](CSession& session) { session.Server().State<CLoveHouses>().ToHousemate(session, PlantCoCareStart{-6}); });
     server.On<GrowLogRequest>([](CSession& session) {
         GrowLogReply reply;
         const Garden& garden = OwnGarden(session);

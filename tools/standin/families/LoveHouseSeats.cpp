@@ -1,0 +1,119 @@
+#include <map>
+
+#include "net/msg/HouseSeats.h"
+#include "net/msg/Plant.h"
+#include "standin/Families.h"
+#include "standin/LoveHouses.h"
+#include "standin/Players.h"
+#include "standin/StandIn.h"
+
+// Walking and resting in the love house. Steps and rests go to the housemate; the bed has places 0 to 2 and the sofa
+// 3 to 7, each for one resident at a time. The computer housemate walks in, sits on the sofa for a while and gets up
+// again, and asks the player to care for the first pot together.
+namespace {
+
+constexpr uint8_t kPlaceCount = 8, kFirstSofaPlace = 3;
+constexpr uint8_t kHousemateSofaPlace = 6;
+constexpr Vec3 kHousemateEntrance{60, 0, -40};
+
+namespace Timing {
+constexpr uint32_t kWalkMs = 1500, kStopMs = 3000, kSitMs = 4000, kCareInviteMs = 6000, kStandMs = 30000;
+}
+
+/// Who rests where, by house id.
+struct Rests {
+    std::map<int32_t, std::array<std::string, kPlaceCount>> byHouse;
+
+    std::array<std::string, kPlaceCount>& Of(const StandInLoveHouse& house) { return byHouse[house.id]; }
+};
+
+/// The first free place of the bed or of the sofa; none if both residents' places are taken.
+std::optional<uint8_t> FreePlace(const std::array<std::string, kPlaceCount>& places, RestKind kind) {
+    const uint8_t first = kind == RestKind::Bed ? 0 : kFirstSofaPlace;
+    const uint8_t end = kind == RestKind::Bed ? kFirstSofaPlace : kPlaceCount;
+    for (uint8_t place = first; place < end; ++place) {
+        if (places[place].empty()) return place;
+    }
+    return std::nullopt;
+}
+
+void StandUp(std::array<std::string, kPlaceCount>& places, const std::string& name) {
+    for (std::string& place : places) {
+        if (place == name) place.clear();
+    }
+}
+
+void OnMove(CSession& session, const LoveHouseMove& move) {
+    CLoveHouses& houses = session.Server().State<CLoveHouses>();
+    const StandInLoveHouse* house = houses.Of(session);
+    if (!house) return;
+    houses.ToHousemate(session, LoveHouseMoveNotice{house->ResidentOf(PlayerOf(session).Name()), move});
+}
+
+void OnRest(CSession& session, const LoveHouseRest& request) {
+    CLoveHouses& houses = session.Server().State<CLoveHouses>();
+    const StandInLoveHouse* house = houses.Of(session);
+    if (!house) return session.Send(LoveHouseRestReply{LoveHouseRestReply::kNotWaiting});
+    auto& places = session.Server().State<Rests>().Of(*house);
+    const std::string& name = PlayerOf(session).Name();
+    StandUp(places, name);
+    const std::optional<uint8_t> place = FreePlace(places, request.kind);
+    if (!place) return session.Send(LoveHouseRestReply{LoveHouseRestReply::kNoFreePlace});
+    places[*place] = name;
+    session.Send(LoveHouseRestReply{0, *place});
+    houses.ToHousemate(session, LoveHouseRestNotice{name, *place});
+}
+
+void OnStandUp(CSession& session) {
+    CLoveHouses& houses = session.Server().State<CLoveHouses>();
+    const StandInLoveHouse* house = houses.Of(session);
+    if (!house) return;
+    const std::string& name = PlayerOf(session).Name();
+    StandUp(session.Server().State<Rests>().Of(*house), name);
+    houses.ToHousemate(session, LoveHouseStandUpNotice{{name}});
+}
+
+/// The computer housemate, once it has come in after the player: a walk to the sofa, a rest, a care invitation.
+void ActAsHousemate(CSession& session, StandInLoveHouse& house) {
+    const std::string mate = house.HousemateOf(PlayerOf(session).Name());
+    const uint8_t seat = house.ResidentOf(mate);
+    CStandIn& server = session.Server();
+    const auto inside = [&session, &house, mate] {
+        return house.inside.contains(PlayerOf(session).Name()) && house.inside.contains(mate);
+    };
+    const auto step = [seat](uint8_t mode, const Vec3& at) {
+        return LoveHouseMoveNotice{seat, {.direction = 1, .mode = mode, .position = at}};
+    };
+    server.After(Timing::kWalkMs, session.Lifetime(), [&session, inside, step] {
+        if (inside()) session.Send(step(LoveHouseMove::kStart, kHousemateEntrance));
+    });
+    server.After(Timing::kStopMs, session.Lifetime(), [&session, inside, step] {
+        if (inside()) session.Send(step(LoveHouseMove::kStop, kHousemateEntrance - Vec3{40, 0, 0}));
+    });
+    server.After(Timing::kSitMs, session.Lifetime(), [&session, &house, inside, mate] {
+        auto& places = session.Server().State<Rests>().Of(house);
+        if (!inside() || !places[kHousemateSofaPlace].empty()) return;
+        places[kHousemateSofaPlace] = mate;
+        session.Send(LoveHouseRestNotice{mate, kHousemateSofaPlace});
+    });
+    server.After(Timing::kCareInviteMs, session.Lifetime(), [&session, &house, inside] {
+        const PlantSlot& first = house.garden.pots[0];
+        if (inside() && first.kind != 0 && first.stage < 3)
+            session.Send(PlantCoCareInvite{.pot = 1, .care = PlantCareCode::kCheerUp});
+    });
+    server.After(Timing::kStandMs, session.Lifetime(), [&session, &house, inside, mate] {
+        auto& places = session.Server().State<Rests>().Of(house);
+        if (!inside() || places[kHousemateSofaPlace] != mate) return;
+        places[kHousemateSofaPlace].clear();
+        session.Send(LoveHouseStandUpNotice{{mate}});
+    });
+}
+
+}  // namespace
+
+void ServeLoveHouseSeats(CStandIn& server) {
+    server.On<LoveHouseMove>(OnMove);
+    server.On<LoveHouseRest>(OnRest);
+    server.On<LoveHouseStandUp>(OnStandUp);
+    server.State<CLoveHouses>().PartnerEntered.Add(ActAsHousemate);
+}
