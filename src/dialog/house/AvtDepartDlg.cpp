@@ -48,7 +48,7 @@ Table ReadTable(std::span<const std::string> lines) {
     return table;
 }
 
-Table LoadTable() {
+Table LoadYieldTable() {
     const CPackScope pack(kTablePack);
     if (!PackFileExists(kFile)) return {};
     const auto lines = ReadPackLines(kFile);
@@ -113,11 +113,11 @@ void CAvtDepartDlg::Load() {
     Find<CCtlAvtShow>("AvtDepartShow");
     Find<CCtlLabel>("AvtName");
     Find<CCtlLabel>("TimeLimit");
-    OnClick("Depart", [this] { Send(AvatarDepartReq{m_nItemCode}); });
+    OnClick("Depart", [this] { OnDepartClick(); });
     OnClick("Back", [this] { Close(); });
     Find<CCtlReportList>("AvtItemList");
-    OnMessage(this, &CAvtDepartDlg::OnDeparted);
-    m_yields = DepartYields::LoadTable();
+    OnMessage(this, &CAvtDepartDlg::OnDepartResult);
+    m_yields = DepartYields::LoadYieldTable();
     ShowItem();
 }
 
@@ -145,7 +145,11 @@ void CAvtDepartDlg::ShowItem() {
     Find<CCtlLabel>("TimeLimit").SetText("永久").SetTextColor(kTextColor);
 }
 
-void CAvtDepartDlg::OnDeparted(const AvatarDepartAck& ack) {
+void CAvtDepartDlg::OnDepartClick() {
+    Send(AvatarDepartReq{m_nItemCode});
+}
+
+void CAvtDepartDlg::OnDepartResult(const AvatarDepartAck& ack) {
     if (ack.result == 0) Notice("恭喜获得\n " + DepartYields::GainText(ack.materials));
     Close();
 }

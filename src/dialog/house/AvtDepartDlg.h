@@ -22,7 +22,7 @@ using Table = std::vector<std::vector<std::string>>;
 /// Line r becomes row r, split at commas, the empty pieces between two commas skipped.
 Table ReadTable(std::span<const std::string> lines);
 /// From the table pack; an empty table when the file is missing.
-Table LoadTable();
+Table LoadYieldTable();
 /// The row of a garment of that part kind: its kind modulo 100, save that the suits show 2 and 7.
 size_t RowOf(int32_t partKind);
 /// The four lines of a row; a row or a piece that the file does not have is an empty line.
@@ -43,7 +43,8 @@ public:
 private:
     void Load() override;
     void ShowItem();
-    void OnDeparted(const AvatarDepartAck& ack);
+    void OnDepartClick();
+    void OnDepartResult(const AvatarDepartAck& ack);
 
     int32_t m_nItemCode;
     std::vector<CBagItem> m_items;

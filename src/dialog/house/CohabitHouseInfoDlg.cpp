@@ -133,7 +133,7 @@ void CCohabitHouseInfoDlg::Load() {
         m_bDissolveChosen = true;
         Close();
     }).Hide();
-    OnClick("CHI_CancleDis", [this] { OnRestore(); }).Hide();
+    OnClick("CHI_CancleDis", [this] { OnRestoreClick(); }).Hide();
     ShowCtrl("HouseBase");
     HideCtrl("HousePlantInfo");
     OnClick("BaseInfo", [this] { ShowPage(false); }).Enable().Show();
@@ -154,7 +154,7 @@ void CCohabitHouseInfoDlg::Load() {
     HideCtrlRange("InfoPic_", 1, kLevelPictures);
     Find("planttip");
 
-    OnMessage(this, &CCohabitHouseInfoDlg::OnHouseFacts);
+    OnMessage(this, &CCohabitHouseInfoDlg::OnHouseInfo);
     OnMessage(this, &CCohabitHouseInfoDlg::OnResidentCard);
     Send(HouseFactsReq{m_strOwner});
 }
@@ -168,7 +168,7 @@ void CCohabitHouseInfoDlg::OnHide() {
     HideCtrlRange("Show", 1, static_cast<int>(kPotCount));
 }
 
-void CCohabitHouseInfoDlg::OnHouseFacts(const HouseFactsAck& ack) {
+void CCohabitHouseInfoDlg::OnHouseInfo(const HouseFactsAck& ack) {
     if (ack.result != 0) return;
     m_nHouse = ack.house;
     if (ack.house != 0) {
@@ -295,7 +295,7 @@ void CCohabitHouseInfoDlg::BuildPlantView(size_t pot) {
     });
 }
 
-void CCohabitHouseInfoDlg::OnRestore() {
+void CCohabitHouseInfoDlg::OnRestoreClick() {
     const int32_t asker = m_facts.word;
     if (asker != kNobody && asker == CPlayerInfoMgr::Get().m_nAccountId) {
         m_bRestoreChosen = true;

@@ -58,7 +58,7 @@ private:
     void OnShow() override;
     void OnHide() override;
 
-    void OnHouseFacts(const HouseFactsAck& ack);
+    void OnHouseInfo(const HouseFactsAck& ack);
     /// The pots of the reply; the love house's own garden learns them only when the house is the player's own.
     void ReadGarden(const HouseFactsAck& ack);
     void ShowHouseFacts();
@@ -70,7 +70,7 @@ private:
     /// The texts, the view and the growth bar of the shown pot.
     void ShowPlant();
     void BuildPlantView(size_t pot);
-    void OnRestore();
+    void OnRestoreClick();
 
     std::string m_strOwner;
     int32_t m_nHouse = -1;
