@@ -154,7 +154,8 @@ void CHouseWallPhoto::RenderWallPhoto(const HousePhoto& photo) {
 
 void CHouseWallPhoto::ClearPhotoViews() {
     for (const char* side : {"Avt_Host", "Avt_Partner"}) {
-        Find<CCtlAvtShow>(side).With([](CCtlAvtShow& view) {
+        // The views only pose the figures for the photo; the screen never shows them.
+        Find<CCtlAvtShow>(side).Hide().With([](CCtlAvtShow& view) {
             view.SetOverlayPicture({});
             view.SetHighlightPart(CCtlAvtShow::kNoHighlight);
             view.SetLayoutMode(ShowLayout::Item);
