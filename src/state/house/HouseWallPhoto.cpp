@@ -1,7 +1,6 @@
 #include "state/house/HouseWallPhoto.h"
 
 #include "2DControl/UiLayer.h"
-#include "2DControl/controls/CtlLabel.h"
 #include "avatar/AvatarBuilder.h"
 #include "avatar/AvatarPacks.h"
 #include "avatar/motion/MotionDb.h"
@@ -119,7 +118,6 @@ bool CHouseWallPhoto::BuildWallPhoto(const HousePhoto& photo) {
         view->SetMirrorMotion(figure.mirrored);
         view->SetViewScale(1.0f);
     }
-    Find<CCtlLabel>("lbl_Avt_photo");
     return built;
 }
 
