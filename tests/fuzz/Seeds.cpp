@@ -44,6 +44,7 @@ constexpr std::pair<std::string_view, std::string_view> kMemberSeeds[] = {
     {"SHITFITER.TXT", "tables"},
     {"COHABITHOUSESET.DAT", "tables"},
     {"TASKINFO.TXT", "taskinfo"},
+    {"AVATARDEPART.TXT", "avatardepart"},
     {"EFFORT.TXT", "effort"},
     {"HONOURINFO.TXT", "effort"},
     {"GROWLOTTERYAWARD.TXT", "lottery"},

@@ -13,6 +13,8 @@
 #include "dialog/boss/TheBossDlg.h"
 #include "dialog/cohabit/CohabitTaskDlg.h"
 #include "dialog/family/FamilyTextDlg.h"
+#include "dialog/house/AvtDepartDlg.h"
+#include "dialog/house/CohabitHouseInfoDlg.h"
 #include "dialog/house/PhotoSticker.h"
 #include "dialog/plant/GetPlantDlg.h"
 #include "dialog/plant/LingquDlg.h"
@@ -97,6 +99,17 @@ void OpenPhotoBooth() {
         return records;
     }();
     CStateMgr::Get().GetCurrentState()->Open<CPhotoSticker>(true, residents[0], residents[1]);
+}
+
+/// What the love house's "Visit" and a resident's card open.
+void OpenHouseInformation() {
+    CStateMgr::Get().GetCurrentState()->Open<CCohabitHouseInfoDlg>();
+}
+
+/// What splitting a permanent garment in the wardrobe opens, for a garment of the sample's.
+void OpenDeparting() {
+    constexpr int32_t kSampleCoat = 30201;
+    CStateMgr::Get().GetCurrentState()->Open<CAvtDepartDlg>(kSampleCoat, std::vector<CBagItem>{}, 0);
 }
 
 /// What the web screen's ranking pages will do.
@@ -247,6 +260,14 @@ std::span<const ScreenWay> ScreenWays() {
         {"the wardrobe", StateId::CommunityHall, IntoHouse({"yigui"}), StateId::MyHouse, "HouseCabinetWin"},
         {"the flower game", StateId::CommunityHall, {}, StateId::CommunityHall, "winnormal", 3000, OpenFlowerGame},
         {"the photo booth", StateId::CommunityHall, {}, StateId::CommunityHall, "btn_exit", 3000, OpenPhotoBooth},
+        {"the love house's information",
+         StateId::CommunityHall,
+         {},
+         StateId::CommunityHall,
+         "HouseBase",
+         3000,
+         OpenHouseInformation},
+        {"the parting dialog", StateId::CommunityHall, IntoHouse({}), StateId::MyHouse, "Depart", 3000, OpenDeparting},
         {"the angel gifts",
          StateId::CommunityHall,
          {"hallrank", "Apply_Pop3", WayClick::After(kCarnival, kDialogInMs, "carnieCheck")},

@@ -185,6 +185,8 @@ bool SellWardrobePiece(CSession& session, uint16_t slot);
 void RenewWardrobePiece(CSession& session, const RenewItemReq& request);
 /// The result of renewing a pet's piece by that offer or code; none when the pets own no such piece.
 std::optional<int32_t> RenewPetClothes(StandInPlayer& player, int32_t option);
+/// The facts of a love house and the parting of permanent garments (HouseInfo.cpp).
+void ServeHouseInfo(CStandIn& server);
 /// The love house's photo booth: the invitation, each change passed to the other resident, and the photo.
 void ServePhotoBooth(CStandIn& server);
 /// Walking and resting in the love house, and what the computer housemate does there.

@@ -80,6 +80,10 @@ public:
     void SetViewScale(float scale) { m_fViewScale = scale; }
     void PlaceBaby();
     void PlacePet(const CPetInfo& pet);
+    /// Puts the models where the control would draw them and poses them, for drawing them elsewhere.
+    void PlaceModels() {
+        if (m_pModel) PlaceRoot();
+    }
 
     // Motions. An action is a list of the motion database.
 

@@ -3,6 +3,7 @@
 #include "data/player/PlayerInfoMgr.h"
 #include "dialog/angel/AngelNavigation.h"
 #include "dialog/card/PlayerInformationDlg.h"
+#include "dialog/house/CohabitHouseInfoDlg.h"
 #include "dialog/mail/MailDlg.h"
 #include "dialog/refine/RefineDlg.h"
 
@@ -20,7 +21,7 @@ void OpenPlayerCard(CUiScope& screen, const std::string& name, uint8_t gender, C
             if (handling.mail) handling.mail(card.GetMailRequest());
             else CMailDlg::OpenFor(screen, card.GetMailRequest());
             break;
-        case CardCloseRequest::HouseVisit: NotBuiltYet("love house"); break;
+        case CardCloseRequest::HouseVisit: screen.Open<CCohabitHouseInfoDlg>(card.GetHouseOwnerName()); break;
         case CardCloseRequest::Refine: screen.Open<CRefineDlg>(); break;
         case CardCloseRequest::Certificate:
             AngelDlgMgr().m_nNextDlg = NextDialog::kCoupleCertificate;
