@@ -33,6 +33,7 @@ void ServeAllFamilies(CStandIn& server) {
     ServePlants(server);
     ServeWardrobe(server);
     ServePhotoBooth(server);
+    ServeInterMotion(server);
     ServePlay(server);
     ServeStageMatch(server);
     ServeKeySequence(server);

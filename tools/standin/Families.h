@@ -183,3 +183,5 @@ void RenewWardrobePiece(CSession& session, const RenewItemReq& request);
 std::optional<int32_t> RenewPetClothes(StandInPlayer& player, int32_t option);
 /// The love house's photo booth: the invitation, each change passed to the other resident, and the photo.
 void ServePhotoBooth(CStandIn& server);
+/// The love house's two-person motions: the computer housemate asks for one once it has come in.
+void ServeInterMotion(CStandIn& server);

@@ -208,8 +208,9 @@ void CHousePairMotion::Update(const std::array<CSceneActor*, 2>& actors) {
     }
     if (std::ranges::any_of(m_seats, &Seat::posed)) return;
     m_bRunning = false;
+    if (!m_seats[0].moved || !m_seats[1].moved) return;
     for (uint8_t seat = 0; seat < m_seats.size(); ++seat) {
-        if (actors[seat] && m_seats[0].moved && m_seats[1].moved) PutBack(seat, *actors[seat]);
+        if (actors[seat]) PutBack(seat, *actors[seat]);
     }
 }
 
