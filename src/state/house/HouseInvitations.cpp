@@ -19,12 +19,9 @@ struct RefusalRow {
     std::string_view text;
 };
 const RefusalRow kRefusals[] = {
-    {{11, 12, 19}, "请卸下吊篮之后，再做交互动作！"},
-    {{21, 22, 23, 24}, "请卸下吊篮之后，再做交互动作！"},
-    {{10}, "请卸下扫把之后，再做交互动作！"},
-    {{9}, "请卸下筋斗云之后，再做交互动作！"},
-    {{26}, "请卸下跷跷板之后，再做交互动作！"},
-    {{27}, "请卸下气球之后，再做交互动作！"},
+    {{11, 12, 19}, "请卸下吊篮之后，再做交互动作！"}, {{21, 22, 23, 24}, "请卸下吊篮之后，再做交互动作！"},
+    {{10}, "请卸下扫把之后，再做交互动作！"},         {{9}, "请卸下筋斗云之后，再做交互动作！"},
+    {{26}, "请卸下跷跷板之后，再做交互动作！"},       {{27}, "请卸下气球之后，再做交互动作！"},
 };
 
 constexpr std::string_view kNoWalking = "接受邀请的时候本人不能移动！", kSeated = "当前状态不能做交互动作！";
@@ -95,7 +92,8 @@ void CHouseInvitations::OnInterMotionInvite(const InterMotionInvite& invite) {
         Notice(*refusal);
         return;
     }
-    Ask(InterMotionQuestion(invite.inviter, invite.card), [this] { AnswerInterMotion(true); },
+    Ask(
+        InterMotionQuestion(invite.inviter, invite.card), [this] { AnswerInterMotion(true); },
         [this] { AnswerInterMotion(false); });
 }
 
@@ -137,7 +135,8 @@ void CHouseInvitations::OnPhotoInviteAck(const BoothInviteAck& ack) {
 
 void CHouseInvitations::OnPhotoInvitation(const std::string& inviter) {
     if (Dialogs().IsOpen<CPlantGameDlg>()) return;
-    Ask(Format("%s 想和你拍摄大头照，是否同意？", inviter), [] { Send(BoothInviteAnswer{1}); },
+    Ask(
+        Format("%s 想和你拍摄大头照，是否同意？", inviter), [] { Send(BoothInviteAnswer{1}); },
         [] { Send(BoothInviteAnswer{0}); });
 }
 

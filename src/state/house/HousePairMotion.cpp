@@ -21,9 +21,9 @@ constexpr CardRow kCards[] = {
 constexpr int kKinds = 20;
 
 constexpr std::string_view kMotionNames[kKinds] = {
-    "贴面舞步",     "乖乖听话",     "激情拥抱",     "嘻哈",         "友好拥抱",     "双手击掌",     "顶牛牛",
-    "扛起",         "不倒翁",       "双人舞动作卡", "双人舞动作卡", "双人舞动作卡", "双人舞动作卡", "双人舞动作卡",
-    "双人舞动作卡", "野蛮动作",     "甜蜜调皮",     "打雪仗",       "就是欺负你",   "你最漂亮",
+    "贴面舞步",     "乖乖听话", "激情拥抱",     "嘻哈",         "友好拥抱",     "双手击掌",     "顶牛牛",
+    "扛起",         "不倒翁",   "双人舞动作卡", "双人舞动作卡", "双人舞动作卡", "双人舞动作卡", "双人舞动作卡",
+    "双人舞动作卡", "野蛮动作", "甜蜜调皮",     "打雪仗",       "就是欺负你",   "你最漂亮",
 };
 
 /// Feature bits: the wings, the cloud, two rides, the seesaw, four mounts and the balloon.
@@ -202,8 +202,8 @@ void CHousePairMotion::Update(const std::array<CSceneActor*, 2>& actors) {
             continue;
         }
         CAvatar* model = actor->GetAvatar();
-        const bool ended = !m_seats[seat].playing || !actor->m_bHeldByScreen || !model ||
-                           !model->GetMotionPlayer().IsPlaying();
+        const bool ended =
+            !m_seats[seat].playing || !actor->m_bHeldByScreen || !model || !model->GetMotionPlayer().IsPlaying();
         if (ended) EndPose(seat, *actor);
     }
     if (std::ranges::any_of(m_seats, &Seat::posed)) return;

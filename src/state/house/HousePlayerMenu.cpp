@@ -82,8 +82,7 @@ void CHousePlayerMenu::OpenInteractionDialog() {
         const auto gender = [](const CPlayerInfo* record) { return record ? record->m_bySex : kMale; };
         if (OwnPlayer()->m_szName != first->m_szName)
             dialog->SetPair(second->m_szName, first->m_szName, gender(firstRecord), 0);
-        else
-            dialog->SetPair(first->m_szName, second->m_szName, gender(secondRecord), 1);
+        else dialog->SetPair(first->m_szName, second->m_szName, gender(secondRecord), 1);
     }
     dialog->SetLoveHouse(true);
 }

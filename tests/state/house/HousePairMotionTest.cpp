@@ -141,7 +141,8 @@ protected:
 
 TEST_F(HousePairMotionTest, TheSpotMotionsPlayAtOnePlaceAndTheFiguresComeBackWithTheirWings) {
     Own().m_styles.flags.set(0);
-    ASSERT_TRUE(m_pair.Start(Figures(), {.initiator = "Mika", .partner = Own().m_szName, .code = 101292, .variant = 0}));
+    ASSERT_TRUE(
+        m_pair.Start(Figures(), {.initiator = "Mika", .partner = Own().m_szName, .code = 101292, .variant = 0}));
     EXPECT_EQ(m_pair.GetKind(), 18);
     EXPECT_TRUE(m_pair.IsPosed(0) && m_pair.IsPosed(1));
     EXPECT_TRUE(Own().IsAtSeat());
@@ -161,7 +162,8 @@ TEST_F(HousePairMotionTest, TheSpotMotionsPlayAtOnePlaceAndTheFiguresComeBackWit
 
 TEST_F(HousePairMotionTest, ADanceCardPairsTheFiguresSideBySideUntilOneOfThemWalks) {
     Own().m_fFacing = 180;
-    ASSERT_TRUE(m_pair.Start(Figures(), {.initiator = Own().m_szName, .partner = "Mika", .code = 101195, .variant = 0}));
+    ASSERT_TRUE(
+        m_pair.Start(Figures(), {.initiator = Own().m_szName, .partner = "Mika", .code = 101195, .variant = 0}));
     EXPECT_EQ(m_pair.GetKind(), 11);
     EXPECT_TRUE(m_pair.IsPaired(0) && m_pair.IsPaired(1));
     EXPECT_EQ(Mika().GetPosition().x, Own().GetPosition().x + 2);
@@ -173,15 +175,18 @@ TEST_F(HousePairMotionTest, ADanceCardPairsTheFiguresSideBySideUntilOneOfThemWal
 }
 
 TEST_F(HousePairMotionTest, AMotionWithoutAClipEndsAtOnceAndAnUnknownCardOrAMissingFigureChangesNothing) {
-    ASSERT_TRUE(m_pair.Start(Figures(), {.initiator = Own().m_szName, .partner = "Mika", .code = 101291, .variant = 0}));
+    ASSERT_TRUE(
+        m_pair.Start(Figures(), {.initiator = Own().m_szName, .partner = "Mika", .code = 101291, .variant = 0}));
     EXPECT_EQ(m_pair.GetKind(), 17);
     EXPECT_EQ(Mika().GetPosition().x, Own().GetPosition().x + 2);
     RunMotion(40);
     EXPECT_FALSE(m_pair.IsRunning()) << "nothing holds the arrows";
 
     const Vec3 stood = Own().GetPosition();
-    EXPECT_FALSE(m_pair.Start(Figures(), {.initiator = Own().m_szName, .partner = "Mika", .code = 100893, .variant = 5}));
-    EXPECT_FALSE(m_pair.Start(Figures(), {.initiator = Own().m_szName, .partner = "Mika", .code = 55555, .variant = 0}));
+    EXPECT_FALSE(
+        m_pair.Start(Figures(), {.initiator = Own().m_szName, .partner = "Mika", .code = 100893, .variant = 5}));
+    EXPECT_FALSE(
+        m_pair.Start(Figures(), {.initiator = Own().m_szName, .partner = "Mika", .code = 55555, .variant = 0}));
     EXPECT_FALSE(m_pair.Start({{{&Own(), true}, {nullptr, false}}}, {.initiator = Own().m_szName, .code = 101182}));
     EXPECT_FALSE(m_pair.IsRunning());
     EXPECT_EQ(Own().GetPosition(), stood);

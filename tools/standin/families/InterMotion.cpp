@@ -24,12 +24,12 @@ void Answer(CStandIn& server, CSession& session, const InterMotionAnswer& answer
     if (!house) return;
     const std::string& name = PlayerOf(session).Name();
     const std::string& inviter = house->HousemateOf(name);
-    const InterMotionResult result{.name = name, .accepted = answer.accepted, .card = answer.card,
-                                   .resident = house->ResidentOf(name)};
+    const InterMotionResult result{
+        .name = name, .accepted = answer.accepted, .card = answer.card, .resident = house->ResidentOf(name)};
     if (StandInPlayer* other = PlayersOf(session).Find(inviter); other && other->session) other->session->Send(result);
     if (!answer.accepted) return;
-    const InterMotionStart start{.initiator = inviter, .partner = name, .code = answer.card.code,
-                                 .variant = answer.card.subIndex};
+    const InterMotionStart start{
+        .initiator = inviter, .partner = name, .code = answer.card.code, .variant = answer.card.subIndex};
     session.Send(start);
     server.State<CLoveHouses>().ToHousemate(session, start);
 }
