@@ -88,16 +88,16 @@ void CHouseInvitations::OnInterMotionInvite(const InterMotionInvite& invite) {
     const uint8_t own = OwnResident();
     const CSceneActor* partner = own < kResidentCount ? ActorOf(static_cast<uint8_t>(1 - own)) : nullptr;
     if (const auto refusal = InterMotionRefusal(ActorOf(own), partner, IsSeated(own))) {
-        AnswerInterMotion(false);
+        OnInterMotionAnswer(false);
         Notice(*refusal);
         return;
     }
     Ask(
-        InterMotionQuestion(invite.inviter, invite.card), [this] { AnswerInterMotion(true); },
-        [this] { AnswerInterMotion(false); });
+        InterMotionQuestion(invite.inviter, invite.card), [this] { OnInterMotionAnswer(true); },
+        [this] { OnInterMotionAnswer(false); });
 }
 
-void CHouseInvitations::AnswerInterMotion(bool accepted) {
+void CHouseInvitations::OnInterMotionAnswer(bool accepted) {
     Send(InterMotionAnswer{.accepted = accepted, .card = m_invitedCard, .resident = OwnResident()});
 }
 

@@ -40,7 +40,8 @@ public:
 private:
     void Update() override;
     void OnInterMotionInvite(const InterMotionInvite& invite);
-    void AnswerInterMotion(bool accepted);
+    /// Also the refusal that the client gives by itself.
+    void OnInterMotionAnswer(bool accepted);
     void OnInterMotionResult(const InterMotionResult& result);
     void OnInteractionStart(const InterMotionStart& start);
 

@@ -18,11 +18,13 @@ using namespace Ctl2D;
 CHousePlayerMenu::CHousePlayerMenu(CUiScope& screen, CLoveHouseResidents& residents)
     : CUiComponent(screen), m_residents(residents) {
     m_menu.m_interMotion = [this](const std::string&) { OpenInteractionDialog(); };
-    Listen(m_menu.OnWhisper, [this](const std::string& name) { Whisper(name); });
+    Listen(m_menu.OnWhisper, [this](const std::string& name) { OnWhisperClick(name); });
 }
 
-void CHousePlayerMenu::Pick(uint8_t resident) {
-    if (resident < kResidentCount) m_picks.push_back(resident);
+void CHousePlayerMenu::OnResidentClick(const CSceneActor& actor) {
+    for (uint8_t resident = 0; resident < kResidentCount; ++resident) {
+        if (m_residents.Actor(resident) == &actor) m_picks.push_back(resident);
+    }
 }
 
 void CHousePlayerMenu::Update() {
@@ -37,7 +39,7 @@ void CHousePlayerMenu::ListenToFigures() {
         // The token lives in the figure's list, so it lapses with the figure.
         auto token = std::make_shared<const char>();
         m_listening[resident] = token;
-        Listen(actor->onActorClick, [this, resident, token](CSceneActor&) { Pick(resident); });
+        Listen(actor->onActorClick, [this, token](const CSceneActor& clicked) { OnResidentClick(clicked); });
     }
 }
 
@@ -59,7 +61,7 @@ void CHousePlayerMenu::ShowPlayerMenu() {
     m_menu.OpenPlayerPopMenu(m_target, false);
 }
 
-void CHousePlayerMenu::Whisper(const std::string& name) {
+void CHousePlayerMenu::OnWhisperClick(const std::string& name) {
     if (OwnPlayer() && name == OwnPlayer()->m_szName) return;
     FindOptional<CCtlEdit>("ChatEdit").With([&name](CCtlEdit& edit) {
         edit.SetText(WhisperPrefix(name));

@@ -10,6 +10,7 @@
 #include "state/common/PlayerMenu.h"
 
 class CLoveHouseResidents;
+class CSceneActor;
 
 /// The menu that a click on a resident opens in the love house, and what its entries do: the card, the baby card,
 /// whispering, friends, the blacklist, mail, the interaction motions and the couple certificate.
@@ -17,8 +18,9 @@ class CHousePlayerMenu final : public CUiComponent {
 public:
     CHousePlayerMenu(CUiScope& screen, CLoveHouseResidents& residents);
 
-    /// A click on a resident's figure. Of the clicks of one frame, the figure nearest to the camera opens the menu.
-    void Pick(uint8_t resident);
+    /// A right click on a figure; only the residents' count. Of the clicks of one frame, the figure nearest to the
+    /// camera opens the menu.
+    void OnResidentClick(const CSceneActor& actor);
     /// Whom the menu was last opened for.
     const std::string& GetTarget() const { return m_target; }
     /// For the target, unless one of the dialogs that it would cover is open.
@@ -32,7 +34,8 @@ private:
     /// Hears the clicks on each figure, also once one has been built anew.
     void ListenToFigures();
     void ShowPlayerMenu();
-    void Whisper(const std::string& name);
+    /// Starts a line to the player, unless that is the own one.
+    void OnWhisperClick(const std::string& name);
 
     CLoveHouseResidents& m_residents;
     CPlayerMenu m_menu{*this, kLoveHouseMenu};

@@ -140,7 +140,7 @@ protected:
 };
 
 TEST_F(HousePairMotionTest, TheSpotMotionsPlayAtOnePlaceAndTheFiguresComeBackWithTheirWings) {
-    Own().m_styles.flags.set(0);
+    for (CSceneActor* actor : {&Own(), &Mika()}) actor->m_styles.flags.set(0);
     ASSERT_TRUE(
         m_pair.Start(Figures(), {.initiator = "Mika", .partner = Own().m_szName, .code = 101292, .variant = 0}));
     EXPECT_EQ(m_pair.GetKind(), 18);
@@ -158,6 +158,7 @@ TEST_F(HousePairMotionTest, TheSpotMotionsPlayAtOnePlaceAndTheFiguresComeBackWit
     EXPECT_EQ(Own().GetPosition(), kOwnSpot);
     EXPECT_EQ(Mika().GetPosition(), kMikaSpot);
     EXPECT_TRUE(Own().m_styles.flags[0]);
+    EXPECT_TRUE(Mika().m_styles.flags[0]) << "the one who leads gets them back as well";
 }
 
 TEST_F(HousePairMotionTest, ADanceCardPairsTheFiguresSideBySideUntilOneOfThemWalks) {
