@@ -11,6 +11,7 @@
 #include "dialog/item/ItemDlg.h"
 #include "dialog/pet/PetInfoDlg.h"
 #include "scene/actor/SceneActor.h"
+#include "state/common/RelationAnswers.h"
 #include "state/house/LoveHouseResidents.h"
 
 using namespace Ctl2D;
@@ -19,6 +20,10 @@ CHousePlayerMenu::CHousePlayerMenu(CUiScope& screen, CLoveHouseResidents& reside
     : CUiComponent(screen), m_residents(residents) {
     m_menu.m_interMotion = [this](const std::string&) { OpenInteractionDialog(); };
     Listen(m_menu.OnWhisper, [this](const std::string& name) { OnWhisperClick(name); });
+    OnMessage<AddFriendAck>(TellAddFriendResult);
+    OnMessage<RemoveFriendAck>(TellRemoveFriendResult);
+    OnMessage<AddToBlacklistAck>(TellAddToBlacklistResult);
+    OnMessage<RemoveFromBlacklistAck>(TellRemoveFromBlacklistResult);
 }
 
 void CHousePlayerMenu::OnResidentClick(const CSceneActor& actor) {

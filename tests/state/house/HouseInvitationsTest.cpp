@@ -6,6 +6,7 @@
 #include "dialog/baby/BabyInfoDlg.h"
 #include "dialog/house/InterMotionDlg.h"
 #include "dialog/house/PhotoSticker.h"
+#include "net/msg/Friend.h"
 #include "net/msg/PhotoBooth.h"
 #include "state/State.h"
 #include "state/common/PlayerMenu.h"
@@ -127,6 +128,24 @@ TEST_F(HouseInvitationsTest, TheMotionsDialogSaysItIsNotBuiltAndWaitsForNoOtherD
     EXPECT_EQ(dialog->GetSeated().size(), 2u);
     Client().ExpectBox("此功能尚未完成：interaction motions");
     Client().Expect("the dialog closed", [this] { return !m_pScreen->Dialogs().IsOpen<CInterMotionDlg>(); });
+}
+
+TEST_F(HouseInvitationsTest, TheMenusRequestsAreAnsweredInNotices) {
+    CHousePlayerMenu menu(*m_pScreen, *m_pResidents);
+    const struct {
+        CMsg reply;
+        std::string_view text;
+    } cases[] = {
+        {AddFriendAck{"Mika", 0}, "已将Mika添加到好友列表"},
+        {AddFriendAck{"Mika", 1}, "添加好友失败或该用户已在好友列表中"},
+        {RemoveFriendAck{"Mika", 0}, "已将Mika从好友列表删除"},
+        {AddToBlacklistAck{.result = 0, .name = "Mika"}, "已将Mika添加到黑名单"},
+        {RemoveFromBlacklistAck{"Mika", 2}, "删除黑名单失败"},
+    };
+    for (const auto& c : cases) {
+        Client().Push(c.reply);
+        Client().ExpectBox(c.text);
+    }
 }
 
 TEST(HouseMenuPlace, KeepsTheEntriesReachOnTheScreen) {
