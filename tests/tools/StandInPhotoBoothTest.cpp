@@ -9,17 +9,16 @@ namespace {
 
 using StandInPhotoBooth = CStandInClientTest;
 
-TEST_F(StandInPhotoBooth, AComputerHousemateSaysYesAndThePhotoCostsAHundredMCoins) {
+TEST_F(StandInPhotoBooth, TheComputerHousemateAgreesToTheFirstPhotoOnlyAndThePhotoCostsAHundredMCoins) {
     StandInPlayer& leo = m_server.State<CPlayerDirectory>().OfAccount("leo");
-    EXPECT_EQ(Ask<BoothInviteAck>(BoothInviteReq{}).result, -2) << "nobody to share a house with";
-    leo.sheet.m_szPartnerName = "小月";
-    StandInPlayer& wife = *m_server.State<CPlayerDirectory>().Find("小月");
-    wife.sheet.m_byLocation = 3;
+    StandInPlayer& mika = *m_server.State<CPlayerDirectory>().Find("Mika");
+    mika.sheet.m_byLocation = 3;
     EXPECT_EQ(Ask<BoothInviteAck>(BoothInviteReq{}).result, BoothInviteAck::kPartnerPlaying);
-    wife.sheet.m_byLocation = kInLobby;
+    mika.sheet.m_byLocation = kInLobby;
     const BoothAnswered answer = Ask<BoothAnswered>(BoothInviteReq{});
-    EXPECT_EQ(answer.partner, "小月");
+    EXPECT_EQ(answer.partner, "Mika");
     EXPECT_EQ(answer.accepted, 1);
+    EXPECT_EQ(Ask<BoothAnswered>(BoothInviteReq{}).accepted, 0) << "the next one";
 
     EXPECT_EQ(Ask<BoothPoseAck>(BoothPoseReq{7}).result, 0);
     EXPECT_EQ(Ask<BoothMirrorAck>(BoothMirrorReq{1}).result, 0);
@@ -32,7 +31,7 @@ TEST_F(StandInPhotoBooth, AComputerHousemateSaysYesAndThePhotoCostsAHundredMCoin
     photo.photo.background = 12;
     EXPECT_EQ(Ask<BoothPhotoAck>(photo).result, BoothPhotoAck::kTaken);
     EXPECT_EQ(leo.sheet.m_nMCoin, 0);
-    const HousePhoto* kept = m_server.State<CHousePhotos>().Find(wife);
+    const HousePhoto* kept = m_server.State<CHousePhotos>().Find(mika);
     ASSERT_NE(kept, nullptr);
     EXPECT_EQ(kept->present, 1);
     EXPECT_EQ(kept->background, 12);

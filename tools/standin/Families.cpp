@@ -34,6 +34,7 @@ void ServeAllFamilies(CStandIn& server) {
     ServeWardrobe(server);
     ServePhotoBooth(server);
     ServeHouseInfo(server);
+    ServeInterMotion(server);
     ServePlay(server);
     ServeStageMatch(server);
     ServeKeySequence(server);

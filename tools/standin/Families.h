@@ -191,3 +191,5 @@ void ServeHouseInfo(CStandIn& server);
 void ServePhotoBooth(CStandIn& server);
 /// Walking and resting in the love house, and what the computer housemate does there.
 void ServeLoveHouseSeats(CStandIn& server);
+/// The love house's two-person motions: the computer housemate asks for one once it has come in.
+void ServeInterMotion(CStandIn& server);

@@ -1,10 +1,13 @@
 #include "state/common/PlayerMenu.h"
 
+#include <cmath>
+
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/controls/CtlPopMenu.h"
 #include "2DControl/dialog/ResultTexts.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/player/PromoterTexts.h"
+#include "dialog/angel/AngelNavigation.h"
 #include "dialog/baby/BabyInfoDlg.h"
 #include "dialog/card/CardOpener.h"
 #include "dialog/rights/RightsTexts.h"
@@ -14,6 +17,7 @@
 #include "system/InstanceMgr.h"
 #include "system/Screens.h"
 #include "system/files/Pack.h"
+#include "system/input/InputMgrDInput.h"
 
 using namespace Ctl2D;
 
@@ -69,6 +73,14 @@ CPlayerMenu::CPlayerMenu(CUiScope& screen, const PlayerMenuStyle& style) : CUiCo
     });
 }
 
+Vec2 HouseMenuPlace(Point mouse, Vec2 reach) {
+    const auto placed = [](int pointer, float extent, int screenSize) {
+        const float overflow = extent + static_cast<float>(pointer - screenSize);
+        return static_cast<float>(pointer) - std::max(0.0f, std::trunc(overflow));
+    };
+    return {placed(mouse.x, reach.x, kScreenWidth), placed(mouse.y, reach.y, kScreenHeight)};
+}
+
 void CPlayerMenu::OpenPlayerPopMenu(const std::string& name, bool rightsGame) {
     if (rightsGame) {
         Send(RightsSelfStatusReq{});
@@ -77,28 +89,32 @@ void CPlayerMenu::OpenPlayerPopMenu(const std::string& name, bool rightsGame) {
     const CPackScope pack(kUiPack);
     CQelUIMgr::Get().CreatePopMenu(m_style.layout);
     m_bEverOpened = true;
+    m_entries.clear();
 
     const bool isOther = !OwnPlayer() || name != OwnPlayer()->m_szName;
-    AddEntry("PopBtn_Info", true, [this, name] {
+    // The house leaves the card and the mail entry to its layout for another player.
+    const std::optional<bool> laidOut = m_style.houseEntries ? std::nullopt : std::optional(true);
+    AddEntry("PopBtn_Info", isOther ? laidOut : true, [this, name] {
         CardHandling handling{.whisper = [this](const std::string& to) { OnWhisper.Invoke(to); }, .mail = m_sendMail};
         if (IScreens::Get().GetCurrentId() == StateId::CommunityHall) handling = WithStudentCards(*this, handling);
         OpenPlayerCard(*this, name, KnownGenderOf(name), std::move(handling));
     });
-    if (m_style.hallEntries) AddEntry("Pop_BabyInfo", !isOther, [this] { Open<CBabyInfoDlg>(); });
+    if (m_style.babyCard) AddEntry("Pop_BabyInfo", !isOther, [this] { Open<CBabyInfoDlg>(); });
     AddEntry("PopBtn_PrivateChat", isOther, [this, name] { OnWhisper.Invoke(name); });
-    AddEntry("PopBtn_SendMail", isOther, [this, name] { m_sendMail(name); });
-    BindRelations(name, isOther);
+    BindRelations(name, isOther, isOther ? laidOut : false);
     BindRightsGame(name, isOther && rightsGame);
+    if (m_style.houseEntries) BindHouseEntries(name);
 
     const auto menu = Find<CCtlPopMenu>("Pop_SPMenu");
     menu.Call(&CCtlPopMenu::MoveToMouse);
+    if (m_style.houseEntries) ArrangeHouseMenu(menu);
     m_menu = menu.SetActive(true);
 }
 
-void CPlayerMenu::BindRelations(const std::string& name, bool isOther) {
+void CPlayerMenu::BindRelations(const std::string& name, bool isOther, std::optional<bool> mail) {
     const CPlayerInfo* own = OwnPlayer();
     const CPlayerInfo* other = isOther ? CPlayerInfoMgr::Get().FindPlayer(name) : nullptr;
-    if (m_style.hallEntries) {
+    if (m_style.studentsAndRights) {
         const bool mayApply = own && other && MayStudyUnder(*own, *other) && !own->m_byPromoter;
         AddEntry("PopBtn_join", mayApply, [name] { Send(ApplyStudentReq{name}); });
         AddEntry("PopBtn_invite", own && other && MayStudyUnder(*other, *own),
@@ -108,6 +124,7 @@ void CPlayerMenu::BindRelations(const std::string& name, bool isOther) {
     const bool isFriend = other && other->m_bFriend;
     AddEntry("PopBtn_AddFriend", other && !isFriend, [name] { Send(AddFriendReq{name}); });
     AddEntry("PopBtn_DelFriend", isFriend, [name] { Send(RemoveFriendReq{name}); });
+    AddEntry("PopBtn_SendMail", mail, [this, name] { m_sendMail(name); });
     AddEntry("PopBtn_AddBlacklist", other && !other->m_bBlacklisted, [this, name, isFriend] {
         Ask(MessageKind::OkCancel, isFriend ? "确定要将该好友放入黑名单吗？" : "确定要将该玩家加入黑名单吗？",
             [name] { Send(AddToBlacklistReq{name}); });
@@ -118,13 +135,48 @@ void CPlayerMenu::BindRelations(const std::string& name, bool isOther) {
 }
 
 void CPlayerMenu::BindRightsGame(const std::string& name, bool offered) {
-    if (!m_style.hallEntries) return;
+    if (!m_style.studentsAndRights) return;
     m_confuse = OnClick("PopBtn_Confuse", [name] { Send(ConfuseReq{name}); }).SetVisible(offered).Disable();
     m_rescue = OnClick("PopBtn_Rescue", [name] { Send(RescueReq{name}); }).SetVisible(offered).Disable();
 }
 
-void CPlayerMenu::AddEntry(const char* control, bool shown, Action action) {
-    OnClick(control, std::move(action)).SetVisible(shown);
+void CPlayerMenu::BindHouseEntries(const std::string& name) {
+    AddEntry("PopBtn_InterMotion", true, [this, name] {
+        if (m_interMotion) m_interMotion(name);
+    });
+    AddEntry("PopBtn_Certificate", true, [this] {
+        AngelDlgMgr().m_nNextDlg = NextDialog::kCoupleCertificate;
+        OpenNextDialog(*this, ClosedDlg::Other);
+    });
+}
+
+void CPlayerMenu::ArrangeHouseMenu(const CtlHandle<>& menu) {
+    // The entries' reach as laid out, before they are stacked.
+    Vec2 reach{};
+    for (const CtlHandle<>& entry : m_entries) {
+        if (const CCtlBase* control = entry.Get()) {
+            reach.x = std::max(reach.x, control->GetPosition().x);
+            reach.y = std::max(reach.y, control->GetPosition().y);
+        }
+    }
+    if (const CCtlBase* widest = FindOptional("PopBtn_DelBlacklist").Get()) {
+        reach += Vec2{static_cast<float>(widest->GetWidth()), static_cast<float>(widest->GetHeight())};
+    }
+    const Vec2 place = HouseMenuPlace(CInputMgrDInput::Get().GetMousePos(), reach);
+    menu.SetPosition(place.x, place.y);
+
+    float y = 0;
+    for (const CtlHandle<>& entry : m_entries) {
+        if (!entry.IsVisible()) continue;
+        entry.With([y](CCtlBase& control) { control.SetPosition({control.GetPosition().x, y}); });
+        y += kHouseEntryStep;
+    }
+}
+
+void CPlayerMenu::AddEntry(const char* control, std::optional<bool> shown, Action action) {
+    const CtlHandle<> entry = OnClick(control, std::move(action));
+    if (shown) entry.SetVisible(*shown);
+    m_entries.push_back(entry);
 }
 
 void CPlayerMenu::OnPromoterRequestAck(std::string_view text) {

@@ -49,6 +49,7 @@ void CStateCohabitHouse::Initialize() {
     BindShortcut();
     m_toolbars.Bind();
     m_tuneName.Bind();
+    m_playerMenu.m_isSeated = [this](uint8_t resident) { return m_invitations.IsSeated(resident); };
     BuildScene();
     CQelUIMgr::Get().FadeBack();
     m_toolbars.SlideIn();

@@ -1,27 +1,30 @@
 #include <map>
+#include <set>
 
 #include "net/msg/PhotoBooth.h"
 #include "standin/Families.h"
 #include "standin/HousePhotos.h"
+#include "standin/LoveHouses.h"
 #include "standin/Players.h"
 #include "standin/StandIn.h"
 
 namespace {
 
 constexpr int32_t kNotInHouse = -2;
+/// After the player's first booth with the computer housemate, it asks for one of its own.
+constexpr uint32_t kComputerInviteMs = 3000;
 
-/// Who has invited whom, by the invited player's name.
+/// Who has invited whom, by the invited player's name, and how often each player has asked the computer housemate.
 struct BoothInvitations {
     std::map<std::string, std::string> inviterOf;
+    std::map<std::string, int> askedComputer;
+    std::set<std::string> invitedByComputer;
 };
 
-/// The spouse, or else the intimate friend, shares the love house.
+/// The other resident of the player's love house.
 StandInPlayer* HousemateOf(CSession& session) {
-    const StandInPlayer& player = PlayerOf(session);
-    for (const std::string* name : {&player.sheet.m_szPartnerName, &player.sheet.m_szLoverName}) {
-        if (!name->empty()) return PlayersOf(session).Find(*name);
-    }
-    return nullptr;
+    const StandInLoveHouse* house = session.Server().State<CLoveHouses>().Of(session);
+    return house ? PlayersOf(session).Find(house->HousemateOf(PlayerOf(session).Name())) : nullptr;
 }
 
 /// To the housemate's booth, if a client shows it.
@@ -35,10 +38,25 @@ void Invite(CStandIn& server, CSession& session) {
     if (!housemate || !housemate->IsOnline()) return session.Send(BoothInviteAck{kNotInHouse});
     if (housemate->sheet.m_byLocation != kInLobby) return session.Send(BoothInviteAck{BoothInviteAck::kPartnerPlaying});
     session.Send(BoothInviteAck{BoothInviteAck::kSent});
-    // A computer housemate says yes at once.
-    if (!housemate->session) return session.Send(BoothAnswered{housemate->Name(), 1});
+    // A computer housemate says yes to the first photo and no to the others.
+    if (!housemate->session) {
+        const bool agrees = server.State<BoothInvitations>().askedComputer[PlayerOf(session).Name()]++ == 0;
+        return session.Send(BoothAnswered{housemate->Name(), agrees});
+    }
     server.State<BoothInvitations>().inviterOf[housemate->Name()] = PlayerOf(session).Name();
     housemate->session->Send(BoothInvitation{PlayerOf(session).Name()});
+}
+
+/// Once the player has left a booth with the computer housemate for the first time, it invites the player.
+void InviteFromComputer(CStandIn& server, CSession& session) {
+    StandInPlayer* housemate = HousemateOf(session);
+    if (!housemate || housemate->session) return;
+    auto& invitations = server.State<BoothInvitations>();
+    if (!invitations.invitedByComputer.insert(PlayerOf(session).Name()).second) return;
+    server.After(kComputerInviteMs, session.Lifetime(), [&server, &session, name = housemate->Name()] {
+        server.State<BoothInvitations>().inviterOf[PlayerOf(session).Name()] = name;
+        session.Send(BoothInvitation{name});
+    });
 }
 
 void Answer(CStandIn& server, CSession& session, const BoothInviteAnswer& answer) {
@@ -47,12 +65,12 @@ void Answer(CStandIn& server, CSession& session, const BoothInviteAnswer& answer
     if (found == invitations.end()) return;
     StandInPlayer* inviter = PlayersOf(session).Find(found->second);
     invitations.erase(found);
-    if (!inviter || !inviter->session) {
+    if (!inviter || !inviter->IsOnline()) {
         if (answer.accepted) session.Send(BoothOpenAck{kNotInHouse});
         return;
     }
     if (answer.accepted) session.Send(BoothOpenAck{0});
-    inviter->session->Send(BoothAnswered{PlayerOf(session).Name(), answer.accepted});
+    if (inviter->session) inviter->session->Send(BoothAnswered{PlayerOf(session).Name(), answer.accepted});
 }
 
 void TakePhoto(CStandIn& server, CSession& session, const BoothPhotoReq& request) {
@@ -106,8 +124,9 @@ void ServePhotoBooth(CStandIn& server) {
     Relay<BoothTurnReq, BoothTurnAck, BoothPartnerTurn>(server);
     server.On<BoothPhotoReq>(
         [&server](CSession& session, const BoothPhotoReq& request) { TakePhoto(server, session, request); });
-    server.On<BoothLeaveReq>([](CSession& session) {
+    server.On<BoothLeaveReq>([&server](CSession& session) {
         session.Send(BoothLeaveAck{});
         PassOn(session, BoothPartnerLeft{});
+        InviteFromComputer(server, session);
     });
 }
