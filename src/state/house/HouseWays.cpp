@@ -3,9 +3,14 @@
 #include <algorithm>
 #include <array>
 
+#include "system/config/ClientConfig.h"
+
 namespace {
 
 using namespace HallCode;
+
+/// The web pages' page of rankings.
+constexpr uint8_t kRankingsPage = 4;
 
 constexpr std::array<HouseWayRow, 6> kWays = {{
     {HouseWay::Hall, kHouseBack, StateId::CommunityHall},
@@ -20,6 +25,16 @@ constexpr std::array<HouseWayRow, 6> kWays = {{
 
 const HouseWayRow& HouseWayOf(HouseWay way) {
     return *std::ranges::find(kWays, way, &HouseWayRow::way);
+}
+
+StateId PrepareHouseWay(HouseWay way) {
+    const HouseWayRow& row = HouseWayOf(way);
+    const bool passedOn = row.target != StateId::CommunityHall && IScreens::Get().HasScreen(row.target);
+    ScreenHandOver& handOver = IScreens::Get().HandOver();
+    handOver.hallDestination = row.hallCode;
+    if (row.target == StateId::Web) CClientConfig::Get().Session().webPageKind = kRankingsPage;
+    if (passedOn) handOver.hallRedirect = true;
+    return passedOn ? row.target : StateId::CommunityHall;
 }
 
 HouseMenuChoice HouseMenuChoiceOf(PlaceEntry entry) {

@@ -21,6 +21,14 @@ struct HouseWayRow {
 /// The way's row; every way has one.
 const HouseWayRow& HouseWayOf(HouseWay way);
 
+/// Tells the hall where the player goes by `way`, and gives the screen to leave for: the hall, or the place's own
+/// screen, which the hall passes the player on to. A place that has no screen yet is reached in the hall, which tells
+/// the player so.
+StateId PrepareHouseWay(HouseWay way);
+
+/// The newest replay layout that the houses' television plays; the key-sequence replays begin at 5.
+constexpr int kLastHouseReplayVersion = 13;
+
 /// What an entry of the two place menus does in a house.
 struct HouseMenuChoice {
     std::optional<HouseWay> way = std::nullopt;
