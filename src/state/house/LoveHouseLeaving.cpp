@@ -7,8 +7,8 @@
 #include "net/msg/LoveHouse.h"
 #include "sound/SoundEffectMgr.h"
 #include "state/common/ReplayReader.h"
-#include "system/config/ClientConfig.h"
 #include "system/InstanceMgr.h"
+#include "system/config/ClientConfig.h"
 
 // The ways out of the love house: the server lets the player out first, and then the hall takes them to the place
 // asked for. A room's invitation and the television's replays leave at once.

@@ -17,16 +17,11 @@
 
 namespace {
 
-const CResultTexts kDissolveResults({{0, "申请解散爱的小屋成功"},
-                                     {-1, "没有爱的小屋"},
-                                     {-2, "对不起，您的资金不足"},
-                                     {-3, "已经申请解散"}},
-                                    "未知错误");
-const CResultTexts kRestoreResults({{0, "取消解散爱的小屋成功"},
-                                    {-1, "没有爱的小屋"},
-                                    {-2, "没有申请解散"},
-                                    {-3, "申请人错误"}},
-                                   "未知错误");
+const CResultTexts kDissolveResults(
+    {{0, "申请解散爱的小屋成功"}, {-1, "没有爱的小屋"}, {-2, "对不起，您的资金不足"}, {-3, "已经申请解散"}},
+    "未知错误");
+const CResultTexts kRestoreResults(
+    {{0, "取消解散爱的小屋成功"}, {-1, "没有爱的小屋"}, {-2, "没有申请解散"}, {-3, "申请人错误"}}, "未知错误");
 
 }  // namespace
 

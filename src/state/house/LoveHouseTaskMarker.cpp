@@ -13,9 +13,8 @@ namespace {
 
 constexpr Vec2 kMarkSize{13, 13};
 /// Over the task board of each house type.
-constexpr std::array<Vec3, 3> kBoardTops = {{{-343.22f, 72.0f, -73.0f},
-                                             {-331.59f, 72.38f, -33.3f},
-                                             {-318.237f, 82.33f, -80.68f}}};
+constexpr std::array<Vec3, 3> kBoardTops = {
+    {{-343.22f, 72.0f, -73.0f}, {-331.59f, 72.38f, -33.3f}, {-318.237f, 82.33f, -80.68f}}};
 constexpr size_t kFrameCount = 3;
 
 }  // namespace

@@ -14,8 +14,8 @@
 #include "scene/stage/StageScene.h"
 #include "sound/SoundEffectMgr.h"
 #include "sound/SoundTables.h"
-#include "system/config/ClientConfig.h"
 #include "system/InstanceMgr.h"
+#include "system/config/ClientConfig.h"
 #include "system/files/Pack.h"
 #include "system/render/Camera.h"
 #include "system/render/CameraMgr.h"
@@ -29,9 +29,9 @@ namespace {
 
 /// The house's pictures and those of the dialogs that it opens. The pots' cues ("PlantExpr\\") are files of their
 /// own, which the pots load as they need them.
-constexpr std::array kPictureFolders = {"My3dHouse\\", "room\\",         "myhousedlg\\",  "arrow\\",
-                                        "Plant\\",     "Bubble2\\",      "CohabitHouseSetDlg\\", "PlantTip\\",
-                                        "InterMotion\\", "SuperCallDlg\\", "Baby\\"};
+constexpr std::array kPictureFolders = {
+    "My3dHouse\\",          "room\\",     "myhousedlg\\",  "arrow\\",        "Plant\\", "Bubble2\\",
+    "CohabitHouseSetDlg\\", "PlantTip\\", "InterMotion\\", "SuperCallDlg\\", "Baby\\"};
 /// Kept loaded after the house for the screens that follow.
 constexpr std::array kLastingFolders = {"arrow\\"};
 /// The district labels, by the house's district 1 to 4.

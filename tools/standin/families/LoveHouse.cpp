@@ -1,5 +1,5 @@
-#include "net/msg/Chat.h"
 #include "net/msg/LoveHouse.h"
+#include "net/msg/Chat.h"
 #include "standin/Families.h"
 #include "standin/HousePhotos.h"
 #include "standin/LoveHouses.h"
@@ -158,9 +158,8 @@ void Chat(CSession& session, const HouseChatReq& request) {
     session.Server().State<CLoveHouses>().ToHousemate(session, line);
 
     const std::string computer(StandInLoveHouse::kComputerHousemate);
-    const bool farewell = std::ranges::any_of(kFarewells, [&](std::string_view word) {
-        return request.line.find(word) != std::string::npos;
-    });
+    const bool farewell = std::ranges::any_of(
+        kFarewells, [&](std::string_view word) { return request.line.find(word) != std::string::npos; });
     if (!farewell || !house->inside.contains(computer)) return;
     session.Send(HouseChatNotice{{computer, "那我先出去一下，待会儿见！"}});
     house->inside.erase(computer);
