@@ -31,7 +31,7 @@ void CStateMyHouse::OnMenuEntry(PlaceEntry entry) {
     const HouseMenuChoice choice = HouseMenuChoiceOf(entry);
     if (choice.way) return LeaveBy(*choice.way);
     if (choice.exchangeAward) Open<CExchangeAwardDlg>();
-    if (choice.carnival) OpenCarnival();
+    if (choice.carnival) OpenHouseCarnival(*this);
 }
 
 void CStateMyHouse::OnEscape() {

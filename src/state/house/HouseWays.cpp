@@ -3,6 +3,13 @@
 #include <algorithm>
 #include <array>
 
+#include "dialog/angel/AngelNavigation.h"
+#include "dialog/angel/CarnieDlg.h"
+#include "net/msg/Item.h"
+#include "net/msg/Mail.h"
+#include "net/msg/Player.h"
+#include "sound/SoundEffectMgr.h"
+#include "system/InstanceMgr.h"
 #include "system/config/ClientConfig.h"
 
 namespace {
@@ -25,6 +32,24 @@ constexpr std::array<HouseWayRow, 6> kWays = {{
 
 const HouseWayRow& HouseWayOf(HouseWay way) {
     return *std::ranges::find(kWays, way, &HouseWayRow::way);
+}
+
+bool StartHouseVisit() {
+    const StateId previous = IScreens::Get().GetPreviousId();
+    const bool fromReplay = previous == StateId::Replay || previous == StateId::ReplayVQ;
+    if (fromReplay || previous == StateId::Shop) CSoundEffectMgr::Get().RequestNewTune();
+    Send(MailListReq{1});
+    Send(OwnRecordReq{});
+    Send(BagListReq{});
+    return fromReplay;
+}
+
+void OpenHouseCarnival(CUiScope& screen) {
+    screen.Open<CCarnieDlg>().Then([&screen] {
+        // The hub may also lead to the couple's certificate, which a house opens as it does after the bag.
+        if (AngelDlgMgr().m_nNextDlg == NextDialog::kCoupleCertificate) return OpenNextDialog(screen, ClosedDlg::Other);
+        OpenNextDialog(screen, ClosedDlg::Hub);
+    });
 }
 
 StateId PrepareHouseWay(HouseWay way) {

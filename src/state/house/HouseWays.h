@@ -26,6 +26,13 @@ const HouseWayRow& HouseWayOf(HouseWay way);
 /// the player so.
 StateId PrepareHouseWay(HouseWay way);
 
+/// A house's first requests: the mail list, the own record and the owned items, and a new tune after a replay or the
+/// shop. True when the player comes back from a replay, whose television the house opens again.
+bool StartHouseVisit();
+
+/// The carnival of a house's venue menu, and where its ways lead once it has closed.
+void OpenHouseCarnival(CUiScope& screen);
+
 /// The newest replay layout that the houses' television plays; the key-sequence replays begin at 5.
 constexpr int kLastHouseReplayVersion = 13;
 

@@ -2,7 +2,6 @@
 
 #include "data/house/CohabitHouseData.h"
 #include "dialog/angel/AngelNavigation.h"
-#include "dialog/angel/CarnieDlg.h"
 #include "dialog/house/AvtDepartDlg.h"
 #include "dialog/house/CohabitHouseInfoDlg.h"
 #include "dialog/house/CohabitHouseSetDlg.h"
@@ -68,14 +67,6 @@ void CStateCohabitHouse::OpenTelevision() {
     if (Dialogs().Find<CHouseTvDlg>()) return;
     Open<CHouseTvDlg>().Then([this](const CHouseTvDlg& television) {
         if (television.IsPlayRequested()) StartReplay();
-    });
-}
-
-void CStateCohabitHouse::OpenCarnival() {
-    Open<CCarnieDlg>().Then([this] {
-        // The hub may also lead to the couple's certificate, which the house opens as it does after the bag.
-        if (AngelDlgMgr().m_nNextDlg == NextDialog::kCoupleCertificate) return OpenNextDialog(*this, ClosedDlg::Other);
-        OpenNextDialog(*this, ClosedDlg::Hub);
     });
 }
 

@@ -34,7 +34,7 @@ void CStateCohabitHouse::OnMenuEntry(PlaceEntry entry) {
     const HouseMenuChoice choice = HouseMenuChoiceOf(entry);
     if (choice.way) return RequestLeave(*choice.way);
     if (choice.exchangeAward) Open<CExchangeAwardDlg>();
-    if (choice.carnival) OpenCarnival();
+    if (choice.carnival) OpenHouseCarnival(*this);
 }
 
 void CStateCohabitHouse::OnEscape() {

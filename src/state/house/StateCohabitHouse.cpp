@@ -6,8 +6,11 @@
 #include "data/house/CohabitHouseData.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomData.h"
+#include "dialog/cohabit/CohabitTaskDlg.h"
+#include "net/msg/Baby.h"
 #include "net/msg/Item.h"
 #include "net/msg/Mail.h"
+#include "net/msg/Pet.h"
 #include "net/msg/Player.h"
 #include "scene/actor/SceneActor.h"
 #include "scene/stage/SceneIds.h"
@@ -40,10 +43,6 @@ constexpr std::array kDistrictLabels = {"LabMoonCity", "LabAngelCounty", "LabSta
 constexpr Vec3 kCameraEye{0, 65, -240}, kCameraTarget{0, 20, 200};
 constexpr Color kPlaceColor = 0xFF1263A1;
 
-bool IsReplayScreen(StateId id) {
-    return id == StateId::Replay || id == StateId::ReplayVQ;
-}
-
 }  // namespace
 
 CStateCohabitHouse::CStateCohabitHouse() {
@@ -72,13 +71,9 @@ void CStateCohabitHouse::Initialize() {
     CQelUIMgr::Get().FadeBack();
     m_toolbars.SlideIn();
 
-    const StateId previous = IScreens::Get().GetPreviousId();
-    if (IsReplayScreen(previous) || previous == StateId::Shop) CSoundEffectMgr::Get().RequestNewTune();
-    Send(MailListReq{1});
     // Back from a replay, the player finds the television where they left it.
-    if (IsReplayScreen(previous)) OpenTelevision();
-    Send(OwnRecordReq{});
-    Send(BagListReq{});
+    if (StartHouseVisit()) OpenTelevision();
+    if (CPlayerInfoMgr::Get().m_bLoveTasksAsked && !Dialogs().Find<CCohabitTaskDlg>()) Open<CCohabitTaskDlg>();
     CSoundEffectMgr::Get().PreloadRoomEffects();
 }
 
@@ -148,7 +143,15 @@ void CStateCohabitHouse::BindChat() {
 }
 
 void CStateCohabitHouse::MainStep() {
+    AskAfterCompanions();
     CSoundEffectMgr::Get().PlayScreenBgm(BgmKind::kLobby);
+}
+
+void CStateCohabitHouse::AskAfterCompanions() {
+    const uint32_t now = LocalTime().Now();
+    if (CPlayerInfoMgr::Get().TakePetStatusTurn(now, kCompanionPeriodMs)) Send(PetStatusReq{});
+    const CPlayerInfo* own = OwnPlayer();
+    if (LocalTime().CheckElapsed(m_nBabyStamp, kCompanionPeriodMs, true) && own && own->m_pBaby) Send(BabyStatusReq{});
 }
 
 void CStateCohabitHouse::RenderScene() {

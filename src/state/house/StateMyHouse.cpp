@@ -37,10 +37,6 @@ constexpr std::array kLastingFolders = {"arrow\\", "ChibangDlg\\"};
 constexpr Vec3 kCameraEye{0, 65, -240}, kCameraTarget{0, 20, 200};
 constexpr Color kPlaceColor = 0xFF1263A1;
 
-bool IsReplayScreen(StateId id) {
-    return id == StateId::Replay || id == StateId::ReplayVQ;
-}
-
 }  // namespace
 
 CStateMyHouse::CStateMyHouse() {
@@ -71,13 +67,8 @@ void CStateMyHouse::Initialize() {
     CQelUIMgr::Get().FadeBack();
     m_toolbars.SlideIn();
 
-    const StateId previous = IScreens::Get().GetPreviousId();
-    if (IsReplayScreen(previous) || previous == StateId::Shop) CSoundEffectMgr::Get().RequestNewTune();
-    Send(MailListReq{1});
     // Back from a replay, the player finds the television where they left it.
-    if (IsReplayScreen(previous)) OpenTelevision();
-    Send(OwnRecordReq{});
-    Send(BagListReq{});
+    if (StartHouseVisit()) OpenTelevision();
     m_garden.Start();
 }
 
