@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "2DControl/controls/CtlLabel.h"
+#include "data/room/RoomData.h"
 #include "dialog/angel/AngelNavigation.h"
 #include "dialog/angel/CarnieDlg.h"
 #include "net/msg/Item.h"
@@ -16,6 +18,7 @@ namespace {
 
 using namespace HallCode;
 
+constexpr Color kPlaceColor = 0xFF1263A1;
 /// The web pages' page of rankings.
 constexpr uint8_t kRankingsPage = 4;
 
@@ -42,6 +45,17 @@ bool StartHouseVisit() {
     Send(OwnRecordReq{});
     Send(BagListReq{});
     return fromReplay;
+}
+
+void ShowHousePlace(CUiScope& screen) {
+    using Ctl2D::CCtlLabel;
+    const CRoomData& room = CRoomData::Get();
+    screen.Find<CCtlLabel>("servername")
+        .SetText(room.m_strAreaName)
+        .Call(&CCtlLabel::SetShadow, OutlineKind::Thin, kPlaceColor);
+    screen.Find<CCtlLabel>("channelnum")
+        .SetText(room.m_strServerName)
+        .Call(&CCtlLabel::SetShadow, OutlineKind::Thin, kPlaceColor);
 }
 
 void OpenHouseCarnival(CUiScope& screen) {

@@ -30,6 +30,9 @@ StateId PrepareHouseWay(HouseWay way);
 /// shop. True when the player comes back from a replay, whose television the house opens again.
 bool StartHouseVisit();
 
+/// The server's line and channel on a house's top bar.
+void ShowHousePlace(CUiScope& screen);
+
 /// The carnival of a house's venue menu, and where its ways lead once it has closed.
 void OpenHouseCarnival(CUiScope& screen);
 

@@ -41,7 +41,6 @@ constexpr std::array kLastingFolders = {"arrow\\"};
 constexpr std::array kDistrictLabels = {"LabMoonCity", "LabAngelCounty", "LabStarLight", "LabRainBow"};
 
 constexpr Vec3 kCameraEye{0, 65, -240}, kCameraTarget{0, 20, 200};
-constexpr Color kPlaceColor = 0xFF1263A1;
 
 }  // namespace
 
@@ -121,13 +120,7 @@ void CStateCohabitHouse::ShowPlaceTexts() {
     const CCohabitHouseData& house = CCohabitHouseData::Get();
     for (size_t i = 0; i < kDistrictLabels.size(); ++i) ShowCtrl(kDistrictLabels[i], house.m_byDistrict == i + 1);
 
-    const CRoomData& room = CRoomData::Get();
-    Find<CCtlLabel>("servername")
-        .SetText(room.m_strAreaName)
-        .Call(&CCtlLabel::SetShadow, OutlineKind::Thin, kPlaceColor);
-    Find<CCtlLabel>("channelnum")
-        .SetText(room.m_strServerName)
-        .Call(&CCtlLabel::SetShadow, OutlineKind::Thin, kPlaceColor);
+    ShowHousePlace(*this);
     Find<CCtlLabel>("housename").SetText(house.m_strText);
 }
 
