@@ -44,11 +44,11 @@ std::string Name(StateId screen) {
 
 /// A fresh client that has logged in (unless it is the login) and asked for the screen, if one is given; it may still
 /// be loading.
-std::unique_ptr<CHarness> Start(StateId screen) {
+std::unique_ptr<CHarness> Start(StateId screen, const char* account = "monkey") {
     auto client = std::make_unique<CHarness>(
         SampleGameDir(), HarnessSetup{.startState = screen == StateId::Login ? StateId::Login : StateId::None});
     if (screen != StateId::Login) {
-        client->LogIn("monkey");
+        client->LogIn(account);
         if (screen != StateId::None) client->RequestState(screen);
     }
     return client;
@@ -56,7 +56,7 @@ std::unique_ptr<CHarness> Start(StateId screen) {
 
 /// Into `client`, which stays for the report when the screen is not reached.
 void Reach(std::unique_ptr<CHarness>& client, StateId screen, const ScreenWay* way = nullptr) {
-    client = Start(way ? StateId::None : screen);
+    client = Start(way ? StateId::None : screen, AccountFor(way, "monkey"));
     if (way) {
         if (!FollowWay(*client, *way)) FailScenario(Format("%s was not reached", way->name));
     } else if (!client->WaitUntil(

@@ -88,7 +88,7 @@ ScreenStorm Storm(StateId screen, const ScreenWay* way, std::mt19937& random, ui
         client.reset();
         client = std::make_unique<CHarness>(
             SampleGameDir(), HarnessSetup{.startState = screen == StateId::Login ? StateId::Login : StateId::None});
-        if (screen != StateId::Login) client->LogIn("storm");
+        if (screen != StateId::Login) client->LogIn(AccountFor(way, "storm"));
         if (way) EXPECT_TRUE(FollowWay(*client, *way)) << way->name << " was not reached";
         else if (screen != StateId::Login) client->RequestState(screen);
         client->WaitUntil([screen] { return IScreens::Get().GetCurrentId() == screen; }, 3000);
@@ -169,7 +169,7 @@ TEST_P(WaySweepTest, NoDialogBreaksUnderItsRecordsCutAndOutOfRange) {
         const auto reach = [&] {
             client.reset();
             client = std::make_unique<CHarness>(SampleGameDir(), HarnessSetup{});
-            client->LogIn("sweep");
+            client->LogIn(AccountFor(&way, "sweep"));
             if (!FollowWay(*client, way)) FailScenario(Format("%s was not reached", way.name));
             client->Wait(200);
         };

@@ -22,9 +22,9 @@ void ClearRoomName() {
     edit->SetText("");
 }
 
-// The blank screen has no own record, so the name is the one for nobody.
+// The blank screen has no own record, so the name is the one for nobody. The player lives alone until told otherwise.
 TEST_F(CClientTest, ARoomGoesIntoTheLoveHouseOnlyWhileItIsOpen) {
-    IState& screen = StartOnBlankScreen();
+    IState& screen = StartOnBlankScreen(StateId::CommunityHall, "single-tester");
     screen.Open<CRoomCreateDlg>();
     // Until the server has answered, neither box can be chosen; without a house only the studio can.
     Play("expect-disabled NorHouse\nexpect-disabled CohHouse\nexpect-sent 13020\nexpect-enabled NorHouse");

@@ -77,9 +77,7 @@ TEST_F(MyHouseTest, LetInToTheLoveHouseThePlayerAsksForItsState) {
     Play("include to-house.txt");
     Client().Push(LoveHouseEnterReply{.result = 0});
     Client().ExpectSent(LoveHouseInfo::kId);
-    // The love house has no screen yet: the player is told so and stays at home.
-    Play("expect-box \"love house\"\nclick Dialog-Close\nwait 1500");
-    EXPECT_EQ(IScreens::Get().GetCurrentId(), StateId::MyHouse);
+    Play("wait-state 26");
 }
 
 TEST_F(MyHouseTest, APetsFindsWaitUntilTheMailHasClosedAndItsMoneyCountsAtOnce) {

@@ -177,6 +177,14 @@ std::vector<WayClick> IntoHouse(std::initializer_list<WayClick> then) {
     return clicks;
 }
 
+/// The love house, from the hall's home panel once it has slid in, past its help, and what is clicked there.
+std::vector<WayClick> IntoLoveHouse(std::initializer_list<WayClick> then) {
+    std::vector<WayClick> clicks{"hallrank", "Apply_Pop2", WayClick::After("housepanel", 3000, "Intohouse"),
+                                 WayClick::After("Win_help", 1000, "helpColse")};
+    clicks.insert(clicks.end(), then);
+    return clicks;
+}
+
 /// The own family's shop, from its room once the room has come in, and what is clicked there once its first page
 /// has filled: the shop locks its screen until the family's replies have come.
 std::vector<WayClick> InFamilyShop(std::initializer_list<WayClick> more) {
@@ -256,6 +264,9 @@ std::span<const ScreenWay> ScreenWays() {
         {"the harvest", StateId::CommunityHall, IntoHouse({}), StateId::MyHouse, "lingqu", 3000, OpenHarvest},
         {"the harvest draw", StateId::CommunityHall, IntoHouse({}), StateId::MyHouse, "hua", 3000, OpenDraw},
         {"the television", StateId::CommunityHall, IntoHouse({"dianshi"}), StateId::MyHouse, "TvList"},
+        {"the love house", StateId::CommunityHall, IntoLoveHouse({}), StateId::CohabitHouse, "houseexit"},
+        {"the love house's decoration", StateId::CommunityHall, IntoLoveHouse({"xiaowu"}), StateId::CohabitHouse,
+         "wallpaper"},
         {"the music player", StateId::CommunityHall, IntoHouse({"changpianji"}), StateId::MyHouse, "playmusic1"},
         {"the wardrobe", StateId::CommunityHall, IntoHouse({"yigui"}), StateId::MyHouse, "HouseCabinetWin"},
         {"the flower game", StateId::CommunityHall, {}, StateId::CommunityHall, "winnormal", 3000, OpenFlowerGame},
@@ -328,18 +339,25 @@ std::span<const ScreenWay> ScreenWays() {
           WayClick::After("ActSelBtn1", kDialogInMs, "ActSelBtn1"), "redeem"},
          StateId::CommunityHall,
          "PrizeList"},
+        // Only a player who lives alone is offered a new love house.
         {"the love-house invitation",
          StateId::CommunityHall,
          {"hallrank", "Apply_Pop2", WayClick::After("housepanel", 3000, "Createhouse"),
           WayClick::After("invition", kDialogInMs, "invition")},
          StateId::CommunityHall,
-         "bnt_OK"},
+         "bnt_OK",
+         3000,
+         nullptr,
+         "single-storm"},
         {"the roommate board",
          StateId::CommunityHall,
          {"hallrank", "Apply_Pop2", WayClick::After("housepanel", 3000, "Createhouse"),
           WayClick::After("collection", kDialogInMs, "collection")},
          StateId::CommunityHall,
-         "CollectList"},
+         "CollectList",
+         3000,
+         nullptr,
+         "single-storm"},
         {"the pet window",
          StateId::LobbySel,
          {"server0", WayClick(kDancePlace, kLanded), WayClick::After(kRoomListed, kPanelsInMs, "Pet")},
@@ -437,7 +455,10 @@ std::span<const ScreenWay> ScreenWays() {
          StateId::CommunityHall,
          {"hallrank", "Apply_Pop2", WayClick::After("housepanel", 3000, "Createhouse")},
          StateId::CommunityHall,
-         "collection"},
+         "collection",
+         3000,
+         nullptr,
+         "single-storm"},
         {"the partner team's founding",
          StateId::LobbySel,
          {"server0", WayClick(kDancePlace, kLanded), WayClick::After(kRoomListed, kPanelsInMs, "partner")},

@@ -55,7 +55,8 @@ struct WayClick {
 /// A screen, or a dialog of it, that a request alone does not give as a player meets it: where the way begins, the
 /// controls clicked on the way, the screen it ends on, how long it may take to get there (a match's countdown is half
 /// a minute), a control that comes in time there and, for a dialog that no control of the game opens yet, what opens it
-/// on the screen that the way ends on. The tests that try every screen under bad input also take these ways.
+/// on the screen that the way ends on. The tests that try every screen under bad input also take these ways. A way that
+/// only some players can take names an account of theirs.
 struct ScreenWay {
     const char* name;
     StateId from;
@@ -64,7 +65,13 @@ struct ScreenWay {
     const char* awaited = nullptr;
     uint32_t reachMs = 3000;
     void (*open)() = nullptr;
+    const char* account = nullptr;
 };
+
+/// The account that takes the way: its own, else the test's `usual` one.
+inline const char* AccountFor(const ScreenWay* way, const char* usual) {
+    return way && way->account ? way->account : usual;
+}
 
 /// The own room, made in the lobby, where the master's controls are enabled; the dialogs that only they open; the
 /// mailbox at the hall's dance place, past the reward notice that greets a newcomer there; the
@@ -80,13 +87,14 @@ struct ScreenWay {
 /// couple certificate; the item mall from the hall's shop panel, and each of its purchase and gift dialogs by what
 /// opens it on a page of the grid. Also the rainbow tasks that the carnival asks for; the own house's growth wings,
 /// wardrobe, television, music player and plant choice by its buttons, its plant care once the player has sown, and its
-/// harvest and harvest draw, opened there as a ripe plant would; the flower game and the photo booth on the hall, until
+/// harvest and harvest draw, opened there as a ripe plant would; the love house from the hall's home panel, and its
+/// decoration dialog by its button; the flower game and the photo booth on the hall, until
 /// the houses open them. Also the world boss's notice as the hall's first entry shows it and as the server's news of
 /// the boss opens it, the own card's monster handbook, the partner team that a newcomer founds from the hall's room
-/// list, and the love-house choice of the hall's home panel; the family shop's room preview, pay window and family
-/// mail, reached from the family room; the family room, entered from the family centre's list, the notice editor that
-/// its button opens there for the head and the vice head, and the sign-in board, treasury and message board that its
-/// placed pieces open and the badge exchange of its button.
+/// list, and the love-house choice of the hall's home panel, as a player who lives alone; the family shop's room
+/// preview, pay window and family mail, reached from the family room; the family room, entered from the family centre's
+/// list, the notice editor that its button opens there for the head and the vice head, and the sign-in board, treasury
+/// and message board that its placed pieces open and the badge exchange of its button.
 std::span<const ScreenWay> ScreenWays();
 
 /// The screens that a request alone gives, then every way, for the tests that try them all under bad input. With

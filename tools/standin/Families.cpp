@@ -7,7 +7,7 @@ void ServeAllFamilies(CStandIn& server) {
     ServeChannels(server);
     ServePlayers(server);
     ServeCatalogue(server);
-    ServePastimes(server);
+    ServeLoveHouse(server);
     ServeChat(server);
     ServeFriends(server);
     ServeCard(server);

@@ -35,7 +35,8 @@ void ServeLogin(CStandIn& server);
 void ServeCatalogue(CStandIn& server);
 /// Every row of the sale list, by rising row id; the mall's rows keep to ranges of their own (families/MallRows.h).
 std::vector<ItemOffer> CatalogueOffers();
-void ServePastimes(CStandIn& server);
+/// The love house: coming in and leaving, its facts, disbanding, decoration and the housemate's chat (LoveHouse.cpp).
+void ServeLoveHouse(CStandIn& server);
 void ServeChat(CStandIn& server);
 void ServeChannels(CStandIn& server);
 void ServeServerList(CStandIn& server);

@@ -89,9 +89,9 @@ public:
     int32_t m_nItemInUse = 0;      ///< The couple certificate.
     int32_t m_nVisitSex = -1;
     uint32_t m_dwStamp;  ///< Of the last request for the pet's state.
-    /// Whether the own pet's state is due to be asked for: five minutes after any screen last asked, while the own
-    /// player has a pet out. If so the stamp moves to `now`.
-    bool TakePetStatusTurn(uint32_t now);
+    /// Whether the own pet's state is due to be asked for: `periodMs` (five minutes unless a screen says) after any
+    /// screen last asked, while the own player has a pet out. If so the stamp moves to `now`.
+    bool TakePetStatusTurn(uint32_t now, uint32_t periodMs = 300'000);
     bool m_bHonourChanged = false;  ///< Cleared by the screen that redraws the badges.
 
     // Announcing the own player's arrival.
@@ -106,6 +106,7 @@ public:
     CohabitPrize m_byTaskMark = CohabitPrize::None;  ///< The star item of today's daily tasks, and of the love house's.
     bool m_bTasksPending = true;                     ///< They have yet to be asked for.
     bool m_bTasksLocked = false;                     ///< The guide tasks are running in their place.
+    bool m_bLoveTasksAsked = false;                  ///< The love house opens its task dialog on entry.
     /// The hall shows the world boss's notice on its first entry of a run, and clears it.
     bool m_bBossNoticePending = true;
 

@@ -4,6 +4,7 @@
 #include "2DControl/dialog/ResultTexts.h"
 #include "data/house/CohabitHouseData.h"
 #include "data/player/PlayerInfoMgr.h"
+#include "data/security/SecurityPassword.h"
 #include "net/msg/Player.h"
 #include "system/InstanceMgr.h"
 
@@ -74,7 +75,8 @@ void CCohabitHouseSetDlg::OnBuyClick() {
 
     LoveHouseDecorate request;
     request.styleIds[m_nSection] = style.id;
-    Ask(MessageKind::OkCancel, question, [request] { Send(request); });
+    // A decoration costs money, so the security password is asked for first.
+    Ask(MessageKind::OkCancel, question, [request] { CSecurityPassword::Get().Send(request); });
 }
 
 void CCohabitHouseSetDlg::OnBuyResult(int32_t result) {

@@ -88,6 +88,13 @@ struct LoveHouseInfoReply {
     }
 };
 
+// Disbanding the house, which the residents may take back within a day.
+using LoveHouseDissolve = EmptyMsg<13008>;
+using LoveHouseDissolveReply = ResultMsg<13009>;
+using LoveHouseCancelDissolve = EmptyMsg<13010>;
+using LoveHouseCancelDissolveReply = ResultMsg<13011>;
+
+using LoveHouseLeave = EmptyMsg<13022>;
 using LoveHouseLeaveReply = ResultMsg<13023>;
 
 struct LoveHousePartnerLeave {

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "dialog/angel/AngelNavigation.h"
-#include "dialog/angel/CarnieDlg.h"
 #include "dialog/house/AvtDepartDlg.h"
 #include "dialog/house/HouseCabinetDlg.h"
 #include "dialog/house/HousePlayerDlg.h"
@@ -79,14 +78,6 @@ void CStateMyHouse::OpenTelevision() {
     if (Dialogs().Find<CHouseTvDlg>()) return;
     Open<CHouseTvDlg>().Then([this](const CHouseTvDlg& television) {
         if (television.IsPlayRequested()) StartReplay();
-    });
-}
-
-void CStateMyHouse::OpenCarnival() {
-    Open<CCarnieDlg>().Then([this] {
-        // The hub may also lead to the couple's certificate, which the house opens as it does after the bag.
-        if (AngelDlgMgr().m_nNextDlg == NextDialog::kCoupleCertificate) return OpenNextDialog(*this, ClosedDlg::Other);
-        OpenNextDialog(*this, ClosedDlg::Hub);
     });
 }
 

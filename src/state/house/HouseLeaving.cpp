@@ -10,11 +10,6 @@
 
 namespace {
 
-/// The web pages' page of rankings.
-constexpr uint8_t kRankingsPage = 4;
-/// The newest replay layout that the house knows; the key-sequence replays begin at 5.
-constexpr int kLastReplayVersion = 13;
-
 /// The alchemy goes with the screen once the fade has ended.
 void DismissRefine(CDlgHost& dialogs) {
     dialogs.Dismiss<CRefineDlg>();
@@ -24,17 +19,8 @@ void DismissRefine(CDlgHost& dialogs) {
 
 void CStateMyHouse::LeaveBy(HouseWay way) {
     if (IsLeaving()) return;
-    const HouseWayRow& row = HouseWayOf(way);
-    // The hall flies the player to the place and passes them on to the screen asked for; a place that has no screen
-    // yet is reached in the hall, which tells the player so.
-    const bool passedOn = row.target != StateId::CommunityHall && IScreens::Get().HasScreen(row.target);
     m_toolbars.SlideOut();
-    ScreenHandOver& handOver = IScreens::Get().HandOver();
-    handOver.hallDestination = row.hallCode;
-    if (row.target == StateId::Web) CClientConfig::Get().Session().webPageKind = kRankingsPage;
-    if (passedOn) handOver.hallRedirect = true;
-    LeaveTo(passedOn ? row.target : StateId::CommunityHall,
-            {.fadeMs = kLeaveFadeMs, .lastStep = [this] { DismissRefine(Dialogs()); }});
+    LeaveTo(PrepareHouseWay(way), {.fadeMs = kLeaveFadeMs, .lastStep = [this] { DismissRefine(Dialogs()); }});
 }
 
 void CStateMyHouse::OpenMenu(PlaceMenu menu) {
@@ -45,7 +31,7 @@ void CStateMyHouse::OnMenuEntry(PlaceEntry entry) {
     const HouseMenuChoice choice = HouseMenuChoiceOf(entry);
     if (choice.way) return LeaveBy(*choice.way);
     if (choice.exchangeAward) Open<CExchangeAwardDlg>();
-    if (choice.carnival) OpenCarnival();
+    if (choice.carnival) OpenHouseCarnival(*this);
 }
 
 void CStateMyHouse::OnEscape() {
@@ -58,7 +44,7 @@ void CStateMyHouse::StartReplay() {
     // An empty box without buttons holds the screen while it fades out.
     ShowMsgBox(MessageKind::Wait);
     CSoundEffectMgr::Get().StopBgm();
-    const StateId next = ReplayScreenOf(CClientConfig::Get().Session().replayFile, kLastReplayVersion);
+    const StateId next = ReplayScreenOf(CClientConfig::Get().Session().replayFile, kLastHouseReplayVersion);
     LeaveTo(next, {.fadeMs = kLeaveFadeMs});
 }
 

@@ -21,6 +21,24 @@ struct HouseWayRow {
 /// The way's row; every way has one.
 const HouseWayRow& HouseWayOf(HouseWay way);
 
+/// Tells the hall where the player goes by `way`, and gives the screen to leave for: the hall, or the place's own
+/// screen, which the hall passes the player on to. A place that has no screen yet is reached in the hall, which tells
+/// the player so.
+StateId PrepareHouseWay(HouseWay way);
+
+/// A house's first requests: the mail list, the own record and the owned items, and a new tune after a replay or the
+/// shop. True when the player comes back from a replay, whose television the house opens again.
+bool StartHouseVisit();
+
+/// The server's line and channel on a house's top bar.
+void ShowHousePlace(CUiScope& screen);
+
+/// The carnival of a house's venue menu, and where its ways lead once it has closed.
+void OpenHouseCarnival(CUiScope& screen);
+
+/// The newest replay layout that the houses' television plays; the key-sequence replays begin at 5.
+constexpr int kLastHouseReplayVersion = 13;
+
 /// What an entry of the two place menus does in a house.
 struct HouseMenuChoice {
     std::optional<HouseWay> way = std::nullopt;

@@ -1,12 +1,24 @@
 #include "state/house/StateCohabitHouse.h"
 
 #include "2DControl/QelUIMgr.h"
+#include "2DControl/controls/CtlLabel.h"
 #include "base/Random.h"
 #include "data/house/CohabitHouseData.h"
+#include "data/player/PlayerInfoMgr.h"
+#include "data/room/RoomData.h"
+#include "dialog/cohabit/CohabitTaskDlg.h"
+#include "net/msg/Baby.h"
+#include "net/msg/Item.h"
+#include "net/msg/Mail.h"
+#include "net/msg/Pet.h"
+#include "net/msg/Player.h"
+#include "scene/actor/SceneActor.h"
 #include "scene/stage/SceneIds.h"
 #include "scene/stage/StageScene.h"
 #include "sound/SoundEffectMgr.h"
 #include "sound/SoundTables.h"
+#include "system/InstanceMgr.h"
+#include "system/config/ClientConfig.h"
 #include "system/files/Pack.h"
 #include "system/render/Camera.h"
 #include "system/render/CameraMgr.h"
@@ -18,11 +30,15 @@ using namespace Ctl2D;
 
 namespace {
 
-constexpr std::array kPictureFolders = {"My3dHouse\\", "room\\",        "myhousedlg\\",         "arrow\\",
-                                        "Plant\\",     "Bubble2\\",     "CohabitHouseSetDlg\\", "PlantExpr\\",
-                                        "PlantTip\\",  "InterMotion\\", "SuperCallDlg\\",       "Baby\\"};
+/// The house's pictures and those of the dialogs that it opens. The pots' cues ("PlantExpr\\") are files of their
+/// own, which the pots load as they need them.
+constexpr std::array kPictureFolders = {
+    "My3dHouse\\",          "room\\",     "myhousedlg\\",  "arrow\\",        "Plant\\", "Bubble2\\",
+    "CohabitHouseSetDlg\\", "PlantTip\\", "InterMotion\\", "SuperCallDlg\\", "Baby\\"};
 /// Kept loaded after the house for the screens that follow.
-constexpr std::array kLastingFolders = {"arrow\\", "PlantExpr\\"};
+constexpr std::array kLastingFolders = {"arrow\\"};
+/// The district labels, by the house's district 1 to 4.
+constexpr std::array kDistrictLabels = {"LabMoonCity", "LabAngelCounty", "LabStarLight", "LabRainBow"};
 
 constexpr Vec3 kCameraEye{0, 65, -240}, kCameraTarget{0, 20, 200};
 
@@ -43,16 +59,22 @@ void CStateCohabitHouse::PreLoad() {
 }
 
 void CStateCohabitHouse::Initialize() {
+    // The garden tells the residents' own pots from a visited house's by the house's id.
+    CRoomData::Get().m_house.id = CCohabitHouseData::Get().m_nHouseId;
     CQelUIMgr::Get().CloseMessageBox();
     CSceneMgr::Get().Clear();
     LoadLayout("My3dHouse\\MyCohabitHouseEx.xml");
-    BindShortcut();
-    m_toolbars.Bind();
+    BindControls();
     m_tuneName.Bind();
     m_playerMenu.m_isSeated = [this](uint8_t resident) { return m_invitations.IsSeated(resident); };
     BuildScene();
     CQelUIMgr::Get().FadeBack();
     m_toolbars.SlideIn();
+
+    // Back from a replay, the player finds the television where they left it.
+    if (StartHouseVisit()) OpenTelevision();
+    if (CPlayerInfoMgr::Get().m_bLoveTasksAsked && !Dialogs().Find<CCohabitTaskDlg>()) Open<CCohabitTaskDlg>();
+    CSoundEffectMgr::Get().PreloadRoomEffects();
 }
 
 void CStateCohabitHouse::BuildScene() {
@@ -65,6 +87,7 @@ void CStateCohabitHouse::BuildScene() {
     root.AddChild(*m_pLight);
     m_pCamera = std::make_unique<CCamera>(kCameraEye, kCameraTarget);
     CCameraMgr::Get().ChangeCamera(m_pCamera.get());
+    m_taskMarker.Attach(root, type);
     m_residents.Build(*m_pScene);
     m_seats.Attach(*m_pScene);
     m_garden.Attach(*m_pScene);
@@ -81,19 +104,61 @@ void CStateCohabitHouse::BindShortcut() {
     shortcut.With([](CCtlBase& catcher) { catcher.SetFocus(); });
 }
 
+void CStateCohabitHouse::BindControls() {
+    BindShortcut();
+    BindToolbar();
+    m_toolbars.Bind();
+    BindReplies();
+    ShowPlaceTexts();
+    BindChat();
+
+    ShowCtrl("Win_help", CClientConfig::Get().ShowsHelp(HelpPage::LoveHouse));
+    OnClick("helpOk", [this] {
+        CClientConfig& config = CClientConfig::Get();
+        config.SetShowsHelp(HelpPage::LoveHouse, false);
+        config.Save();
+        HideCtrl("Win_help");
+    });
+    OnClick("helpColse", [this] { HideCtrl("Win_help"); });
+}
+
+void CStateCohabitHouse::ShowPlaceTexts() {
+    const CCohabitHouseData& house = CCohabitHouseData::Get();
+    for (size_t i = 0; i < kDistrictLabels.size(); ++i) ShowCtrl(kDistrictLabels[i], house.m_byDistrict == i + 1);
+
+    ShowHousePlace(*this);
+    Find<CCtlLabel>("housename").SetText(house.m_strText);
+}
+
+void CStateCohabitHouse::BindChat() {
+    m_chat.Attach({.modes = false,
+                   .expressionButton = "expression1",
+                   .frameWindow = "win3",
+                   .loudSpeakerButton = "LoudSpeaker",
+                   .actorAt = [this](size_t place) -> IChatActor* {
+                       return place < kResidentCount ? m_residents.Actor(static_cast<uint8_t>(place)) : nullptr;
+                   }});
+    Listen(m_chat.OnSpeakerClick, [this](const std::string& name) { m_chat.StartWhisper(name); });
+}
+
 void CStateCohabitHouse::MainStep() {
+    AskAfterCompanions();
     CSoundEffectMgr::Get().PlayScreenBgm(BgmKind::kLobby);
+}
+
+void CStateCohabitHouse::AskAfterCompanions() {
+    const uint32_t now = LocalTime().Now();
+    if (CPlayerInfoMgr::Get().TakePetStatusTurn(now, kCompanionPeriodMs)) Send(PetStatusReq{});
+    const CPlayerInfo* own = OwnPlayer();
+    if (LocalTime().CheckElapsed(m_nBabyStamp, kCompanionPeriodMs, true) && own && own->m_pBaby) Send(BabyStatusReq{});
 }
 
 void CStateCohabitHouse::RenderScene() {
     if (m_pScene) m_pScene->Update();
 }
 
-void CStateCohabitHouse::OnEscape() {
-    LeaveTo(StateId::CommunityHall, {.fadeMs = kLeaveFadeMs});
-}
-
 void CStateCohabitHouse::Leave() {
+    m_taskMarker.Detach();
     CSceneNode& root = CSceneMgr::Get().GetRoot();
     if (m_pScene) root.RemoveChild(m_pScene->GetNode());
     if (m_pLight) root.RemoveChild(*m_pLight);

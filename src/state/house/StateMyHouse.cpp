@@ -35,11 +35,6 @@ constexpr std::array kPictureFolders = {"My3dHouse\\", "room\\",         "myhous
 constexpr std::array kLastingFolders = {"arrow\\", "ChibangDlg\\"};
 
 constexpr Vec3 kCameraEye{0, 65, -240}, kCameraTarget{0, 20, 200};
-constexpr Color kPlaceColor = 0xFF1263A1;
-
-bool IsReplayScreen(StateId id) {
-    return id == StateId::Replay || id == StateId::ReplayVQ;
-}
 
 }  // namespace
 
@@ -71,13 +66,8 @@ void CStateMyHouse::Initialize() {
     CQelUIMgr::Get().FadeBack();
     m_toolbars.SlideIn();
 
-    const StateId previous = IScreens::Get().GetPreviousId();
-    if (IsReplayScreen(previous) || previous == StateId::Shop) CSoundEffectMgr::Get().RequestNewTune();
-    Send(MailListReq{1});
     // Back from a replay, the player finds the television where they left it.
-    if (IsReplayScreen(previous)) OpenTelevision();
-    Send(OwnRecordReq{});
-    Send(BagListReq{});
+    if (StartHouseVisit()) OpenTelevision();
     m_garden.Start();
 }
 
@@ -102,13 +92,7 @@ void CStateMyHouse::BindControls() {
     ShowCtrl("Win_help");
     for (const char* button : {"helpOk", "helpColse"}) OnClick(button, [this] { HideCtrl("Win_help"); });
 
-    const CRoomData& room = CRoomData::Get();
-    Find<CCtlLabel>("servername")
-        .SetText(room.m_strAreaName)
-        .Call(&CCtlLabel::SetShadow, OutlineKind::Thin, kPlaceColor);
-    Find<CCtlLabel>("channelnum")
-        .SetText(room.m_strServerName)
-        .Call(&CCtlLabel::SetShadow, OutlineKind::Thin, kPlaceColor);
+    ShowHousePlace(*this);
     const CPlayerInfo* own = OwnPlayer();
     Find<CCtlLabel>("housename").SetText(Format("%s的小屋", own ? own->m_szName : std::string()));
 }

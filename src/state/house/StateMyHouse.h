@@ -62,7 +62,6 @@ private:
     void OpenItemBag();
     void OpenPetInfo();
     void OpenTelevision();
-    void OpenCarnival();
     /// Whether one of the dialogs is open that a pet's finds wait for.
     bool IsBusyForFinds();
 

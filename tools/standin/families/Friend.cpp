@@ -8,8 +8,8 @@ namespace {
 
 constexpr int32_t kRefused = 1;
 
-// An account whose name begins with "lover" is married, and his wife and two friends wait in the lobby, where the
-// computer players never are; one of the friends belongs to his family.
+// An account whose name begins with "lover" (or "single-lover", who has no love house) is married, and his wife and two
+// friends wait in the lobby, where the computer players never are; one of the friends belongs to his family.
 constexpr std::string_view kLoverAccounts = "lover";
 struct Companion {
     std::string_view name;
@@ -32,7 +32,9 @@ StandInPlayer& LobbyPlayer(CPlayerDirectory& players, const Companion& companion
 
 void BringCompanions(CSession& session) {
     StandInPlayer& player = PlayerOf(session);
-    if (!player.account.starts_with(kLoverAccounts)) return;
+    std::string_view account = player.account;
+    if (account.starts_with("single-")) account.remove_prefix(std::string_view("single-").size());
+    if (!account.starts_with(kLoverAccounts)) return;
     CPlayerDirectory& players = PlayersOf(session);
     player.sheet.m_szPartnerName = LobbyPlayer(players, kSpouse).Name();
     PlayerSheet& family = LobbyPlayer(players, kFamilyFriend).sheet;

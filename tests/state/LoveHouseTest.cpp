@@ -1,0 +1,140 @@
+#include "data/house/CohabitHouseData.h"
+#include "data/player/PlayerInfoMgr.h"
+#include "net/msg/LoveHouse.h"
+#include "net/msg/Task.h"
+#include "state/State.h"
+#include "state/house/LoveHouseTaskMarker.h"
+#include "support/ClientTest.h"
+#include "system/Screens.h"
+#include "system/config/ClientConfig.h"
+#include "system/render/SceneMgr.h"
+#include "system/render/UIPicMgr.h"
+
+namespace {
+
+std::map<int32_t, CCohabitTaskInfo> Tasks(std::initializer_list<CohabitTaskState> states) {
+    std::map<int32_t, CCohabitTaskInfo> tasks;
+    int32_t id = 501;
+    for (const CohabitTaskState state : states) tasks[id] = {.id = id, .state = state}, ++id;
+    return tasks;
+}
+
+TEST(LoveHouseTaskMark, ADoneTaskOutranksOneOnOfferWhichOutranksOneUnderWay) {
+    using enum CohabitTaskState;
+    struct Case {
+        std::initializer_list<CohabitTaskState> states;
+        TaskMarkState mark;
+    };
+    const Case cases[] = {
+        {{Accepted, NotAccepted}, TaskMarkState::Available},
+        {{Accepted, Done, NotAccepted}, TaskMarkState::Completed},
+        {{Accepted, HandedIn}, TaskMarkState::UnderWay},
+        {{HandedIn, HandedIn}, TaskMarkState::None},
+        {{}, TaskMarkState::None},
+    };
+    for (const Case& c : cases) EXPECT_EQ(TaskMarkStateOf(Tasks(c.states)), c.mark) << c.states.size();
+}
+
+class LoveHouseTest : public CClientTest {
+protected:
+    static std::map<int32_t, CCohabitTaskInfo>& LoveTasks() { return CPlayerInfoMgr::Get().m_mapLoveTasks; }
+};
+
+TEST_F(LoveHouseTest, TheTaskMarkBlinksByItsStateAndOnceGoneStaysGone) {
+    IState& screen = StartOnBlankScreen(StateId::CohabitHouse);
+    CUIPicMgr::Get().LoadPics("My3dHouse\\");
+    LoveTasks() = Tasks({CohabitTaskState::Accepted, CohabitTaskState::NotAccepted});
+    CLoveHouseTaskMarker marker(screen);
+    // A house type without a board has no mark.
+    marker.Attach(CSceneMgr::Get().GetRoot(), 7);
+    EXPECT_FALSE(marker.IsShown());
+
+    marker.Attach(CSceneMgr::Get().GetRoot(), 2);
+    ASSERT_TRUE(marker.IsShown());
+    EXPECT_EQ(marker.GetState(), TaskMarkState::Available);
+    Play("wait 160");
+    EXPECT_EQ(marker.GetFrame(), 1u);
+    Play("wait 300");
+    EXPECT_EQ(marker.GetFrame(), 0u) << "three frames, round again";
+
+    // The cache reads the list first; the mark follows it.
+    Client().Push(LoveTaskStatesAck{{{502, 0}}});
+    Play("wait 20");
+    EXPECT_EQ(marker.GetState(), TaskMarkState::UnderWay);
+    Client().Push(LoveTaskDoneSecondNotice{501});
+    Play("wait 20");
+    EXPECT_EQ(marker.GetState(), TaskMarkState::Completed);
+
+    // Without any task the mark goes, and a finished task does not bring it back.
+    LoveTasks().clear();
+    Client().Push(LoveTaskStatesAck{});
+    Play("wait 20");
+    EXPECT_FALSE(marker.IsShown());
+    Client().Push(LoveTaskDoneSecondNotice{501});
+    Play("wait 200");
+    EXPECT_FALSE(marker.IsShown());
+    EXPECT_EQ(marker.GetState(), TaskMarkState::None);
+    marker.Detach();
+}
+
+TEST_F(LoveHouseTest, EachDisbandingAnswerIsTold) {
+    Play("include to-love-house.txt\nclick helpColse");
+    struct Case {
+        int32_t result;
+        const char* dissolved;
+        const char* restored;
+    };
+    const Case cases[] = {
+        {0, "申请解散爱的小屋成功", "取消解散爱的小屋成功"},
+        {-1, "没有爱的小屋", "没有爱的小屋"},
+        {-2, "对不起，您的资金不足", "没有申请解散"},
+        {-3, "已经申请解散", "申请人错误"},
+        {5, "未知错误", "未知错误"},
+    };
+    for (const Case& c : cases) {
+        Client().Push(LoveHouseDissolveReply{c.result});
+        Play(Format("expect-box \"%s\"\nclick Dialog-Close", c.dissolved));
+        Client().Push(LoveHouseCancelDissolveReply{c.result});
+        Play(Format("expect-box \"%s\"\nclick Dialog-Close", c.restored));
+    }
+}
+
+TEST_F(LoveHouseTest, ANewDecorationDressesTheWallOnlyWhenItWasBought) {
+    Play("include to-love-house.txt\nclick helpColse");
+    CCohabitHouseData& house = CCohabitHouseData::Get();
+    Client().Push(LoveHouseDecorateReply{-2});
+    Play("wait 50");
+    EXPECT_EQ(house.m_decoration.wallpaper, 0);
+    Client().Push(LoveHouseDecorateReply{0, {.type = 1, .wallpaper = 400103, .effectItem = 0}});
+    Play("wait 50");
+    EXPECT_EQ(house.m_decoration.wallpaper, 400103);
+    LoveHouseDecorateNotice notice;
+    static_cast<HouseDecoration&>(notice) = {.type = 1, .wallpaper = 400103, .effectItem = 400202};
+    Client().Push(notice);
+    Play("wait 50\nshot love-house-decorated.png");
+    EXPECT_EQ(house.m_decoration.effectItem, 400202);
+}
+
+TEST_F(LoveHouseTest, TheRankingsAreReachedThroughTheHallOnceTheServerLetsThePlayerGo) {
+    Play("include to-love-house.txt\nclick helpColse\nmute 13022\nclick houseangel\nclick Formal_Pop3");
+    Client().ExpectSent(LoveHouseLeave::kId);
+    // A refusal keeps the player in the house.
+    Client().Push(LoveHouseLeaveReply{-1});
+    Play("wait 1500");
+    EXPECT_EQ(IScreens::Get().GetCurrentId(), StateId::CohabitHouse);
+
+    Play("click houseangel\nclick Formal_Pop3");
+    Client().Push(LoveHouseLeaveReply{0});
+    Play("wait-state 16");
+    EXPECT_EQ(CClientConfig::Get().Session().webPageKind, 4);
+    EXPECT_EQ(IScreens::Get().HandOver().hallDestination, 24);
+}
+
+TEST_F(LoveHouseTest, TheHelpThatIsAcknowledgedStaysAwayNextTime) {
+    Play("include to-love-house.txt\nexpect-shown Win_help\nclick helpOk\nexpect-hidden Win_help");
+    EXPECT_FALSE(CClientConfig::Get().ShowsHelp(HelpPage::LoveHouse));
+    Play("click houseexit\nwait-state 16\nwait 3000\nclick hallrank\nclick Apply_Pop2\nwait 8000\nclick Intohouse");
+    Play("wait-state 26\nwait 1000\nexpect-hidden Win_help");
+}
+
+}  // namespace

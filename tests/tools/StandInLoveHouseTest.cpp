@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "StandInClientTest.h"
+#include "net/msg/Chat.h"
+#include "net/msg/LoveHouse.h"
+#include "standin/LoveHouses.h"
+
+namespace {
+
+/// The housemate comes in on the stand-in's clock, which passes only when a test says so.
+struct SteppedClock {
+    SteppedClock() { Clock::UseSteppedTime(); }
+    ~SteppedClock() { Clock::UseRealTime(); }
+};
+
+class StandInLoveHouse : private SteppedClock, public CStandInClientTest {
+protected:
+    /// Lets the server's timers run until `Answer` has come.
+    template <class Answer>
+    Answer AwaitAfter(uint32_t ms) {
+        m_answer.reset();
+        Clock::Advance(ms);
+        while (!m_answer || m_answer->Id() != Answer::kId) {
+            m_server.Poll(1);
+            m_pClient->Poll();
+        }
+        return m_answer->As<Answer>();
+    }
+};
+
+TEST_F(StandInLoveHouse, TheComputerHousemateComesInAfterThePlayerAndGoesOnAGoodbye) {
+    int entries = 0;
+    m_server.State<CLoveHouses>().PartnerEntered.Add([&](CSession&, ::StandInLoveHouse&) { ++entries; });
+    const LoveHouseEnterReply entry = Ask<LoveHouseEnterReply>(LoveHouseEnter{});
+    ASSERT_EQ(entry.result, 0);
+    EXPECT_EQ(entry.ownIndex, 0);
+    EXPECT_FALSE(entry.partnerPresent) << "the housemate is never in before the player";
+    EXPECT_EQ(entry.decoration.type, 1);
+
+    const LoveHousePartnerEnter mate = AwaitAfter<LoveHousePartnerEnter>(3000);
+    EXPECT_EQ(mate.index, 1);
+    EXPECT_EQ(mate.partner.m_szName, "Mika");
+    EXPECT_EQ(entries, 1);
+    EXPECT_EQ(AwaitAfter<HouseChatNotice>(1500).sender, "Mika");
+
+    // A line is heard by its speaker too; a goodbye sends the housemate out.
+    EXPECT_EQ(Ask<HouseChatNotice>(HouseChatReq{"你好"}).text, "你好");
+    m_pClient->Send(HouseChatReq{"再见啦"});
+    EXPECT_EQ(AwaitAfter<LoveHousePartnerLeave>(0).index, 1);
+
+    EXPECT_EQ(Ask<LoveHouseLeaveReply>(LoveHouseLeave{}).result, 0);
+}
+
+TEST_F(StandInLoveHouse, TheFactsTellTheRoommateAndAPhotoAndTheDisbandingCanBeTakenBack) {
+    const LoveHouseInfoReply facts = Ask<LoveHouseInfoReply>(LoveHouseInfo{});
+    EXPECT_GT(facts.houseId, 0);
+    EXPECT_EQ(facts.information.roommate, "Mika");
+    EXPECT_EQ(facts.photo.present, 1);
+
+    EXPECT_EQ(Ask<LoveHouseCancelDissolveReply>(LoveHouseCancelDissolve{}).result, -2) << "none applied for";
+    EXPECT_EQ(Ask<LoveHouseDissolveReply>(LoveHouseDissolve{}).result, 0);
+    EXPECT_EQ(Ask<LoveHouseDissolveReply>(LoveHouseDissolve{}).result, -3) << "applied already";
+    EXPECT_EQ(Ask<LoveHouseCancelDissolveReply>(LoveHouseCancelDissolve{}).result, 0);
+}
+
+TEST_F(StandInLoveHouse, ADecorationIsBoughtOnceAndStaysWithTheHouse) {
+    LoveHouseDecorate wallpaper;
+    wallpaper.styleIds[1] = 400103;
+    const LoveHouseDecorateReply bought = Ask<LoveHouseDecorateReply>(wallpaper);
+    EXPECT_EQ(bought.result, 0);
+    EXPECT_EQ(bought.decoration.wallpaper, 400103);
+    EXPECT_EQ(bought.decoration.effectItem, 0);
+    EXPECT_EQ(Ask<LoveHouseDecorateReply>(wallpaper).result, -2) << "the house has it";
+    EXPECT_EQ(Ask<LoveHouseEnterReply>(LoveHouseEnter{}).decoration.wallpaper, 400103);
+}
+
+}  // namespace
