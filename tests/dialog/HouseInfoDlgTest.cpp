@@ -103,13 +103,14 @@ TEST_F(HouseInfoDlgTest, TheOwnHouseShowsItsFactsAndBothResidentsButNoDisbanding
     Play(Format("expect-text UserName2 %s\nexpect-text UserName1 Mika", own->m_szName));
     Play(Format("expect-sent 2037 str:%s\nexpect-sent 2037 str:Mika", own->m_szName));
     Play("wait 100\nexpect-shown AvatarShow\nexpect-shown InfoPic_1\nexpect-hidden InfoPic_2");
-    Play("expect-hidden disband\nexpect-hidden CHI_CancleDis\nexpect-disabled PlantInfo\nexpect-disabled BabyInfo");
+    Play("expect-hidden disband\nexpect-hidden CHI_CancleDis\nexpect-enabled PlantInfo\nexpect-disabled BabyInfo");
     auto* view = dynamic_cast<Ctl2D::CCtlAvtShow*>(CQelUIMgr::Get().FindControl("AvatarShow"));
     ASSERT_NE(view, nullptr);
     EXPECT_NE(view->GetModel(), nullptr);
     EXPECT_NE(view->GetSecondModel(), nullptr);
     Shot("house-info");
-    EXPECT_EQ(dlg.ShownPot(), std::nullopt);
+    // The house's garden holds plants, so the plant page starts at its first.
+    EXPECT_EQ(dlg.ShownPot(), 0u);
     Play("click confirm\nwait 400");
     EXPECT_FALSE(IsOpen());
 }

@@ -24,9 +24,10 @@ TEST_F(StandInHouseInfo, TheFactsOfTheOwnHouseAndOfItsHousemateAreOneHouse) {
     EXPECT_EQ(own.facts.date, house->date);
     EXPECT_EQ(own.facts.closed, 1);
     EXPECT_EQ(own.facts.word, m_server.State<CPlayerDirectory>().Find("leo2")->accountId);
-    ASSERT_EQ(own.plants.size(), 1u);
-    EXPECT_EQ(own.plants[0].pot, 3);
-    EXPECT_EQ(own.plants[0].plant.kind, 4);
+    // The house's first two pots are sown when it is made.
+    ASSERT_EQ(own.plants.size(), 3u);
+    EXPECT_EQ(own.plants[2].pot, 3);
+    EXPECT_EQ(own.plants[2].plant.kind, 4);
 
     const HouseFactsAck mates = Ask<HouseFactsAck>(HouseFactsReq{std::string(StandInLoveHouse::kComputerHousemate)});
     EXPECT_EQ(mates.house, house->id);

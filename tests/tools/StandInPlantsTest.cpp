@@ -117,9 +117,9 @@ TEST_F(StandInPlants, FriendsPlantsAreWateredAndPickedOnceAndTheOwnLogHasTwoPage
 
 /// "leo2" shares a love house with the computer housemate, whose garden holds a growing plant in pot 1 and a ripe one
 /// in pot 2.
-using StandInLoveHouse = StandInPlants;
+using StandInLoveGarden = StandInPlants;
 
-TEST_F(StandInLoveHouse, EachRestTakesTheFirstFreePlaceOfItsFurnitureAndLeavesTheLastOne) {
+TEST_F(StandInLoveGarden, EachRestTakesTheFirstFreePlaceOfItsFurnitureAndLeavesTheLastOne) {
     const auto rest = [this](RestKind kind) { return Ask<LoveHouseRestReply>(LoveHouseRest{kind}); };
     const LoveHouseRestReply sofa = rest(RestKind::Sofa);
     EXPECT_EQ(sofa.result, 0);
@@ -130,7 +130,7 @@ TEST_F(StandInLoveHouse, EachRestTakesTheFirstFreePlaceOfItsFurnitureAndLeavesTh
     EXPECT_EQ(rest(RestKind::Sofa).place, 3);
 }
 
-TEST_F(StandInLoveHouse, TheGardenIsCaredForTogetherAndHarvestedByItsOwnForm) {
+TEST_F(StandInLoveGarden, TheGardenIsCaredForTogetherAndHarvestedByItsOwnForm) {
     const PlantInfoReply info = Ask<PlantInfoReply>(PlantInfoRequest{PlantHouse::Love});
     ASSERT_EQ(info.entries.size(), 2u);
     EXPECT_EQ(info.entries[0].pot, 1);
