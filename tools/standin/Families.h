@@ -165,6 +165,9 @@ void ServeRainbowTasks(CStandIn& server);
 void ServeActivities(CStandIn& server);
 /// Invitations to live together in a love house (CohabitInvitation.cpp).
 void ServeCohabitInvitation(CStandIn& server);
+/// The love house's residents: their item packs, a change of dress for the housemate, and the computer housemate's
+/// pet, baby and badges.
+void ServeLoveHouseResidents(CStandIn& server);
 /// The own house's plant and the love houses' pots: sowing, care, games, harvest and its draw, the grow log and the
 /// friends' gardens.
 void ServePlants(CStandIn& server);
