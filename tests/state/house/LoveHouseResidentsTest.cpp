@@ -1,6 +1,7 @@
 #include "state/house/LoveHouseResidents.h"
 
 #include "2DControl/controls/ChatBubble.h"
+#include "base/Bytes.h"
 #include "data/house/CohabitHouseData.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "net/msg/Baby.h"
@@ -151,6 +152,12 @@ TEST_F(LoveHouseResidentsTest, BadgesOfTheFirstAndFourthKindsMakeARowOfThree) {
 
     Client().Push(ResidentBadgesNotice{.resident = 2, .badges = {{7, "", 2}}});
     EXPECT_EQ(m_pPartner->m_anRank[1], -1);
+    // A thousand badges announced and one sent: the message is dropped whole.
+    Client().Push(
+        CMsg(ResidentBadgesNotice::kId, CByteWriter().U8(kPartner).I32(1000).I32(9).WriteText("").U8(2).Take()));
+    Client().ExpectError("message 13081 dropped");
+    EXPECT_EQ(m_pPartner->m_anRank[0], 7);
+    EXPECT_EQ(m_pPartner->m_anRank[1], -1);
 }
 
 TEST_F(LoveHouseResidentsTest, ASettingHidesTheLevelAndReachesOnlyTheResidentOfThatName) {
@@ -166,6 +173,7 @@ TEST_F(LoveHouseResidentsTest, ASettingHidesTheLevelAndReachesOnlyTheResidentOfT
 }
 
 TEST_F(LoveHouseResidentsTest, PacksAreAskedForUntilOneComesAndEachGoesToItsOwnResident) {
+    Client().Mute(ItemPacksReq::kId);
     Enter();
     Client().ExpectSent<ItemPacksReq>();
     Client().Step();

@@ -42,14 +42,16 @@ void BringCompanions(CSession& session, const StandInLoveHouse& house) {
 }  // namespace
 
 void ServeLoveHouseResidents(CStandIn& server) {
-    // Nobody in the stand-in's houses shows a pack: each resident inside is told so at once.
+    // Nobody in the stand-in's houses shows a pack: the asker is told so at once, and of a housemate who is inside.
     server.On<ItemPacksReq>([](CSession& session) {
         const StandInLoveHouse* house = session.Server().State<CLoveHouses>().Of(session);
         if (!house) return session.Send(ItemPackNotice{.seat = 0, .shown = false, .code = 0});
-        for (uint8_t resident = 0; resident < kResidentCount; ++resident) {
-            if (house->inside.contains(house->residents[resident]))
-                session.Send(ItemPackNotice{.seat = resident, .shown = false, .code = 0});
-        }
+        const std::string& own = PlayerOf(session).Name();
+        const uint8_t self = house->ResidentOf(own);
+        session.Send(ItemPackNotice{.seat = self, .shown = false, .code = 0});
+        const std::string& housemate = house->HousemateOf(own);
+        if (house->inside.contains(housemate))
+            session.Send(ItemPackNotice{.seat = house->ResidentOf(housemate), .shown = false, .code = 0});
     });
     server.State<CLoveHouses>().PartnerEntered.Add([&server](CSession& session, StandInLoveHouse& house) {
         server.After(kCompanionsDelayMs, session.Lifetime(), [&session, &house] { BringCompanions(session, house); });
