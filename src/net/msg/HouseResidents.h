@@ -57,22 +57,27 @@ struct PlayerSettingsNotice {
     void Fields(CFieldIo& io) { io.Text(name, kMaxNicknameBytes)(values); }
 };
 
-/// A resident's carried pet has changed: none, or the pet with the flag whether it is out.
-struct ResidentPetNotice {
-    static constexpr MsgId kId = 13058;
+/// A resident's carried pet or baby has changed: none, or the companion as a player block carries it.
+template <MsgId Id, class Record, int32_t None>
+struct ResidentCompanionNotice {
+    static constexpr MsgId kId = Id;
     uint8_t resident = 0;
-    int32_t pet = kNoPet;
-    CPetInfo record;
+    int32_t id = None;
+    Record record;
 
     void Fields(CFieldIo& io) {
         io(resident);
         if (resident >= kHouseResidents) return;
-        io(pet);
-        if (pet == kNoPet) return;
-        record.m_nCode = pet;
+        io(id);
+        if (id == None) return;
+        record.m_nCode = id;
         record.BlockFields(io);
     }
 };
+
+/// The pet's state byte says whether it is out.
+using ResidentPetNotice = ResidentCompanionNotice<13058, CPetInfo, kNoPet>;
+using ResidentBabyNotice = ResidentCompanionNotice<13088, CBabyInfo, kNoBaby>;
 
 /// How a resident's pet feels.
 struct ResidentPetMoodNotice {
@@ -128,23 +133,6 @@ struct ResidentBabyMoodNotice {
     uint8_t value = 0, second = 0;
 
     void Fields(CFieldIo& io) { io(resident, value, second); }
-};
-
-/// A resident's carried baby has changed: none, or the baby.
-struct ResidentBabyNotice {
-    static constexpr MsgId kId = 13088;
-    uint8_t resident = 0;
-    int32_t baby = kNoBaby;
-    CBabyInfo record;
-
-    void Fields(CFieldIo& io) {
-        io(resident);
-        if (resident >= kHouseResidents) return;
-        io(baby);
-        if (baby == kNoBaby) return;
-        record.m_nCode = baby;
-        record.BlockFields(io);
-    }
 };
 
 /// A resident has called an elf; 12 and 13 have a model of their own.

@@ -75,7 +75,7 @@ void CHousePets::OnPetStatus(const PetStatusAck& ack) {
 void CHousePets::OnPetChanged(const ResidentPetNotice& notice) {
     const Seated seat = SeatOf(m_residents, notice.resident);
     if (!seat) return;
-    if (notice.pet == kNoPet) {
+    if (notice.id == kNoPet) {
         seat.record->CarryPet(CPetInfo{});
         return seat.resident->RefreshPet(false);
     }
@@ -102,13 +102,13 @@ void CHousePets::OnPetWord(CHouseResident* resident, uint8_t word) {
 void CHousePets::OnBabyChanged(const ResidentBabyNotice& notice) {
     const Seated seat = SeatOf(m_residents, notice.resident);
     if (!seat) return;
-    if (notice.baby == kNoBaby) {
+    if (notice.id == kNoBaby) {
         seat.actor->ReleaseBaby();
         seat.actor->CreateBabyLabel();
         return;
     }
     seat.record->m_pBaby = notice.record;
-    seat.record->m_nBabyCode = notice.baby;
+    seat.record->m_nBabyCode = notice.id;
     seat.resident->RefreshBaby(true);
 }
 
@@ -153,6 +153,11 @@ void CHousePets::PlayAction(CHouseResident* resident, uint8_t action) {
     if (!record || !actor) return;
     actor->PlayAction(action, record->IsMale());
     actor->m_nLastActionTime = NormalTimer().Now();
+}
+
+void CHousePets::NoteBuilt() {
+    const CSceneActor* own = m_residents.Actor(CCohabitHouseData::Get().m_byOwnIndex);
+    m_bOwnPetOut = own && own->GetPetAvatar();
 }
 
 void CHousePets::Update() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "2DControl/dialog/UiScope.h"
+#include "net/msg/HouseResidents.h"
 
 class CHouseResident;
 class CLoveHouseResidents;
@@ -8,10 +9,8 @@ struct ActionAck;
 struct BabyStatusAck;
 struct PetStatusAck;
 struct ResidentBabyMoodNotice;
-struct ResidentBabyNotice;
 struct ResidentElfNotice;
 struct ResidentPetMoodNotice;
-struct ResidentPetNotice;
 struct ResidentPetWordNotice;
 
 /// The residents' companions in the love house: pets and babies as they come and go and how they feel, the elves, the
@@ -19,6 +18,9 @@ struct ResidentPetWordNotice;
 class CHousePets final : public CUiComponent {
 public:
     CHousePets(CUiScope& owner, CLoveHouseResidents& residents);
+
+    /// Once the figures stand: whether the own one came with its pet.
+    void NoteBuilt();
 
 private:
     void OnPetStatus(const PetStatusAck& ack);

@@ -34,6 +34,7 @@ CLoveHouseResidents::~CLoveHouseResidents() = default;
 void CLoveHouseResidents::Build(CStageScene& scene) {
     m_pScene = &scene;
     for (CHouseResident& resident : m_residents) resident.Build(scene);
+    m_pets.NoteBuilt();
 }
 
 CHouseResident* CLoveHouseResidents::Resident(uint8_t resident) {

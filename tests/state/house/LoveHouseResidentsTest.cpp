@@ -195,7 +195,7 @@ TEST_F(LoveHouseResidentsTest, PacksAreAskedForUntilOneComesAndEachGoesToItsOwnR
 TEST_F(LoveHouseResidentsTest, PetsBabiesAndElvesComeAndGoAndAStrangeWordSaysNothing) {
     Enter();
     CPetInfo pet{.m_szName = "团团", .m_nKind = 1000122, .m_state = PetState::Carried, .m_byLevel = 5};
-    Client().Push(ResidentPetNotice{.resident = kPartner, .pet = 880001, .record = pet});
+    Client().Push(ResidentPetNotice{.resident = kPartner, .id = 880001, .record = pet});
     ASSERT_NE(m_pPartner->GetCurPet(), nullptr);
     EXPECT_EQ(m_pPartner->GetCurPet()->m_nCode, 880001);
     EXPECT_NE(m_pResidents->Actor(kPartner)->GetPetAvatar(), nullptr);
@@ -205,17 +205,17 @@ TEST_F(LoveHouseResidentsTest, PetsBabiesAndElvesComeAndGoAndAStrangeWordSaysNot
     Client().Push(ResidentPetWordNotice{.name = "Mika", .word = 0});
 
     pet.m_state = PetState::Resting;
-    Client().Push(ResidentPetNotice{.resident = kPartner, .pet = 880001, .record = pet});
+    Client().Push(ResidentPetNotice{.resident = kPartner, .id = 880001, .record = pet});
     EXPECT_EQ(m_pResidents->Actor(kPartner)->GetPetAvatar(), nullptr) << "a pet that is not out goes";
-    Client().Push(ResidentPetNotice{.resident = kPartner, .pet = kNoPet});
+    Client().Push(ResidentPetNotice{.resident = kPartner, .id = kNoPet});
     EXPECT_EQ(m_pPartner->GetCurPet(), nullptr);
 
     Client().Push(
-        ResidentBabyNotice{.resident = kPartner, .baby = 880002, .record = {.m_szName = "小米", .m_nKind = 1100001}});
+        ResidentBabyNotice{.resident = kPartner, .id = 880002, .record = {.m_szName = "小米", .m_nKind = 1100001}});
     EXPECT_EQ(m_pPartner->m_nBabyCode, 880002);
     Client().Push(ResidentBabyMoodNotice{.resident = kPartner, .value = 200, .second = 1});
     EXPECT_EQ(m_pResidents->Actor(kPartner)->m_babyMood.moodB, 100) << "capped";
-    Client().Push(ResidentBabyNotice{.resident = kPartner, .baby = kNoBaby});
+    Client().Push(ResidentBabyNotice{.resident = kPartner, .id = kNoBaby});
     EXPECT_EQ(m_pResidents->Actor(kPartner)->GetBabyAvatar(), nullptr);
 
     Client().Push(ResidentElfNotice{.resident = kPartner, .kind = 12});

@@ -27,11 +27,11 @@ ResidentDressNotice DressOf(const StandInPlayer& player, uint8_t resident) {
 void BringCompanions(CSession& session, const StandInLoveHouse& house) {
     const uint8_t housemate = house.ResidentOf(StandInLoveHouse::kComputerHousemate);
     if (housemate == kNoResident) return;
-    ResidentPetNotice pet{.resident = housemate, .pet = kHousematePet};
+    ResidentPetNotice pet{.resident = housemate, .id = kHousematePet};
     pet.record = {.m_szName = "团团", .m_nKind = kHousematePetKind, .m_state = PetState::Carried, .m_byLevel = 5};
     session.Send(pet);
     session.Send(ResidentPetMoodNotice{.resident = housemate, .first = 80, .second = 60});
-    ResidentBabyNotice baby{.resident = housemate, .baby = kHousemateBaby};
+    ResidentBabyNotice baby{.resident = housemate, .id = kHousemateBaby};
     baby.record = {.m_szName = "小米", .m_nKind = kBabyGirlKind, .m_byLevel = 2, .m_byCharm = 50, .m_byStamina = 90};
     session.Send(baby);
     session.Send(ResidentBabyMoodNotice{.resident = housemate, .value = 70, .second = 1});
