@@ -224,10 +224,9 @@ void CPlayerInfoMgr::UseHornItem(HornSize size) {
     if (GetOwn()) GetOwn()->UseHornItem(size);
 }
 
-bool CPlayerInfoMgr::TakePetStatusTurn(uint32_t now) {
-    constexpr uint32_t kPetStatusPeriodMs = 300'000;
+bool CPlayerInfoMgr::TakePetStatusTurn(uint32_t now, uint32_t periodMs) {
     const CPlayerInfo* own = OwnPlayer();
-    if (now - m_dwStamp <= kPetStatusPeriodMs || !own || !own->GetCurPet()) return false;
+    if (now - m_dwStamp <= periodMs || !own || !own->GetCurPet()) return false;
     m_dwStamp = now;
     return true;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/house/CohabitHouseData.h"
+#include "data/item/BabyMgr.h"
 #include "data/player/PlayerInfo.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "net/msg/Baby.h"
@@ -19,6 +20,7 @@ namespace {
 
 constexpr int16_t kMoodCap = 100;
 constexpr uint8_t kFirstModelElf = 12, kLastModelElf = 13;
+constexpr uint32_t kStatusPeriodMs = 60'000;
 
 /// The resident and their record, or nothing when either is missing.
 struct Seated {
@@ -161,6 +163,13 @@ void CHousePets::NoteBuilt() {
 }
 
 void CHousePets::Update() {
+    // The love house asks after the own pet and baby every minute.
+    const uint32_t now = LocalTime().Now();
+    if (CPlayerInfoMgr::Get().TakePetStatusTurn(now, kStatusPeriodMs)) Send(PetStatusReq{});
+    const CPlayerInfo* self = OwnPlayer();
+    if (LocalTime().CheckElapsed(CBabyMgr::Get().m_dwStatusStamp, kStatusPeriodMs, true) && self && self->m_pBaby)
+        Send(BabyStatusReq{});
+
     // A pet that the own player takes out or puts away elsewhere shows at once.
     CHouseResident* own = m_residents.Own();
     const CPlayerInfo* record = own ? own->Record() : nullptr;

@@ -8,6 +8,7 @@
 #include "net/msg/HouseResidents.h"
 #include "net/msg/Item.h"
 #include "net/msg/LoveHouse.h"
+#include "net/msg/Pet.h"
 #include "net/msg/Player.h"
 #include "scene/actor/SceneActor.h"
 #include "scene/stage/SceneIds.h"
@@ -224,6 +225,18 @@ TEST_F(LoveHouseResidentsTest, PetsBabiesAndElvesComeAndGoAndAStrangeWordSaysNot
     EXPECT_EQ(m_pResidents->Actor(kPartner)->GetElfAvatar(), nullptr);
     Client().Push(ResidentEmoteNotice{.resident = kPartner, .emote = kEmoteZeroOnLine});
     Client().Push(ResidentActionNotice{.resident = 9, .action = 1});
+}
+
+TEST_F(LoveHouseResidentsTest, TheOwnPetIsAskedAfterEveryMinute) {
+    ASSERT_NE(m_pOwn->GetCurPet(), nullptr) << "a newcomer carries a pet";
+    Enter();
+    Client().SetFrameLength(1000);
+    Client().Wait(61'000);
+    Client().ExpectSent<PetStatusReq>();
+    Client().Wait(30'000);
+    EXPECT_FALSE(Client().WasSent(PetStatusReq::kId));
+    Client().Wait(31'000);
+    Client().ExpectSent<PetStatusReq>();
 }
 
 TEST_F(LoveHouseResidentsTest, APlayerWithoutAPlaceIsNotReDressed) {
