@@ -63,4 +63,5 @@ void ServeAllFamilies(CStandIn& server) {
     ServeRoommates(server);
     ServeLoveTasks(server);
     ServeLoveHouseSeats(server);
+    ServeLoveHouseResidents(server);
 }

@@ -170,6 +170,9 @@ void ServeCohabitInvitation(CStandIn& server);
 void ServeRoommates(CStandIn& server);
 /// The love house's three tasks of each client, done a few seconds after they are accepted, and the guide tasks.
 void ServeLoveTasks(CStandIn& server);
+/// The love house's residents: their item packs, a change of dress for the housemate, and the computer housemate's
+/// pet, baby and badges.
+void ServeLoveHouseResidents(CStandIn& server);
 /// The own house's plant and the love houses' pots: sowing, care, games, harvest and its draw, the grow log and the
 /// friends' gardens.
 void ServePlants(CStandIn& server);

@@ -89,9 +89,10 @@ public:
     int32_t m_nItemInUse = 0;      ///< The couple certificate.
     int32_t m_nVisitSex = -1;
     uint32_t m_dwStamp;  ///< Of the last request for the pet's state.
-    /// Whether the own pet's state is due to be asked for: `periodMs` (five minutes unless a screen says) after any
-    /// screen last asked, while the own player has a pet out. If so the stamp moves to `now`.
-    bool TakePetStatusTurn(uint32_t now, uint32_t periodMs = 300'000);
+    /// Whether the own pet's state is due to be asked for: five minutes (or `periodMs`) after any screen last asked,
+    /// while the own player has a pet out. If so the stamp moves to `now`.
+    bool TakePetStatusTurn(uint32_t now, uint32_t periodMs = kPetStatusPeriodMs);
+    static constexpr uint32_t kPetStatusPeriodMs = 300'000;
     bool m_bHonourChanged = false;  ///< Cleared by the screen that redraws the badges.
 
     // Announcing the own player's arrival.

@@ -233,6 +233,8 @@ struct PlayerData {
     PlantTips m_abyPlantTip{};          ///< As the room was told on entry.
     int32_t m_nPhotoSticker = kNoItem;  ///< The photo sticker that the seat shows, as the last change of dress said.
     WalkPose m_pose;
+    /// Three settings of the player, as a house last heard them; unless 0, the first hides the level on the cards.
+    std::array<int32_t, 3> m_anHouseSetting{};
     std::array<uint8_t, 3> m_abyRoomByte{};
 
     uint8_t m_byStateH = 0;

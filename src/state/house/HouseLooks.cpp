@@ -1,6 +1,7 @@
 #include "state/house/HouseLooks.h"
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 
 #include "data/item/ItemGradeTable.h"
@@ -17,7 +18,7 @@ struct AuraRow {
     int aura;
 };
 
-// The first row that matches wins; the level's aura comes last.
+// Every aura once, in the single house's order; the first row that matches wins and the level's aura comes last.
 const AuraRow kAuras[] = {
     {AuraRow::Hand, {21042, 21044}, 13},   {AuraRow::Back, {12848}, 4},         {AuraRow::Back, {12849}, 5},
     {AuraRow::Back, {16419, 16422}, 6},    {AuraRow::Back, {17279, 17282}, 7},  {AuraRow::Back, {17280, 17283}, 8},
@@ -28,21 +29,80 @@ const AuraRow kAuras[] = {
     {AuraRow::Back, {26197, 26198}, 27},   {AuraRow::Back, {26203, 26204}, 28}, {AuraRow::Back, {26205, 26206}, 29},
     {AuraRow::Back, {26395, 26396}, 30},   {AuraRow::Back, {26397, 26398}, 31}, {AuraRow::Back, {26399, 26401}, 32},
 };
+constexpr size_t kAuraRows = std::size(kAuras);
+/// The rows of the two wing backs (21539, 21540) and of the hand.
+constexpr size_t kHandRow = 0, kFirstWingRow = 7, kSecondWingRow = 8;
 constexpr uint16_t kAuraLevel = 196;
 constexpr int kLevelAura = 16;
 
+using AuraOrder = std::array<uint8_t, kAuraRows>;
+
+constexpr AuraOrder InOrder() {
+    AuraOrder order{};
+    for (size_t row = 0; row < kAuraRows; ++row) order[row] = static_cast<uint8_t>(row);
+    return order;
+}
+
+/// The love house looks at the two wing backs before the hand.
+constexpr AuraOrder LoveAuraOrder() {
+    AuraOrder order{};
+    size_t next = 0;
+    order[next++] = kFirstWingRow;
+    order[next++] = kSecondWingRow;
+    for (size_t row = 0; row < kAuraRows; ++row) {
+        if (row != kFirstWingRow && row != kSecondWingRow) order[next++] = static_cast<uint8_t>(row);
+    }
+    return order;
+}
+
+constexpr AuraOrder kSingleAuraOrder = InOrder(), kLoveAuraOrder = LoveAuraOrder();
+static_assert(kLoveAuraOrder[2] == kHandRow);
+
 struct IdleRow {
     size_t mark;  ///< A bit of Features.
-    int list;
+    HouseIdle idle;
 };
 
-// The marks in the order in which they choose: the wings, the three riding styles, the outfit styles, then gliding
-// and hovering. The wheels, the runs and the hand ride choose nothing.
+constexpr HouseIdle Once(int list) {
+    return {list, false, true};
+}
+/// Gliding, hovering and the rides that stand in a pose keep it, without blending into it.
+constexpr HouseIdle Held(int list) {
+    return {list, true, false};
+}
+
+// The marks in the single house's order: the wings, the three riding styles, the outfit styles, then gliding and
+// hovering. The wheels, the runs and the hand ride choose nothing.
 constexpr IdleRow kIdleLists[] = {
-    {0, 45},   {9, 46},   {10, 102}, {8, 48},   {11, 50},  {12, 108}, {13, 127}, {14, 130},
-    {15, 134}, {16, 132}, {17, 138}, {18, 140}, {19, 110}, {20, 125}, {21, 114}, {22, 116},
-    {23, 118}, {24, 120}, {25, 123}, {26, 52},  {27, 54},  {3, 105},  {2, 107},
+    {0, Once(45)},   {9, Once(46)},   {10, Once(102)}, {8, Held(48)},   {11, Once(50)},  {12, Once(108)},
+    {13, Once(127)}, {14, Once(130)}, {15, Once(134)}, {16, Once(132)}, {17, Once(138)}, {18, Once(140)},
+    {19, Once(110)}, {20, Once(125)}, {21, Once(114)}, {22, Once(116)}, {23, Once(118)}, {24, Once(120)},
+    {25, Once(123)}, {26, Once(52)},  {27, Once(54)},  {3, Held(105)},  {2, Held(107)},
 };
+constexpr size_t kIdleRows = std::size(kIdleLists);
+/// The fifth outfit style, and the eighth after which the love house looks at it.
+constexpr size_t kFifthStyleRow = 8, kEighthStyleRow = 11;
+
+using IdleOrder = std::array<uint8_t, kIdleRows>;
+
+constexpr IdleOrder LoveIdleOrder() {
+    IdleOrder order{};
+    size_t next = 0;
+    for (size_t row = 0; row < kIdleRows; ++row) {
+        if (row == kFifthStyleRow) continue;
+        order[next++] = static_cast<uint8_t>(row);
+        if (row == kEighthStyleRow) order[next++] = kFifthStyleRow;
+    }
+    return order;
+}
+
+constexpr IdleOrder InIdleOrder() {
+    IdleOrder order{};
+    for (size_t row = 0; row < kIdleRows; ++row) order[row] = static_cast<uint8_t>(row);
+    return order;
+}
+
+constexpr IdleOrder kSingleIdleOrder = InIdleOrder(), kLoveIdleOrder = LoveIdleOrder();
 
 /// 180 lies past the rows of its table; the puzzle titles above it are only the graded table's.
 constexpr uint8_t kFirstUntabledTitle = 180;
@@ -53,8 +113,9 @@ constexpr int kBadgeStep = 25;
 
 }  // namespace
 
-std::optional<int> HouseAuraOf(const CPlayerInfo& player) {
-    for (const AuraRow& row : kAuras) {
+std::optional<int> HouseAuraOf(const CPlayerInfo& player, HouseOrder order) {
+    for (const uint8_t index : order == HouseOrder::Love ? kLoveAuraOrder : kSingleAuraOrder) {
+        const AuraRow& row = kAuras[index];
         int32_t worn = kNoItem;
         switch (row.source) {
         case AuraRow::Hand: worn = player.m_anEquip[kHandPart]; break;
@@ -67,11 +128,16 @@ std::optional<int> HouseAuraOf(const CPlayerInfo& player) {
     return std::nullopt;
 }
 
-int HouseIdleListOf(const Features& marks, int otherwise) {
-    for (const IdleRow& row : kIdleLists) {
-        if (marks[row.mark]) return row.list;
+std::optional<HouseIdle> HouseIdleOf(const Features& marks, HouseOrder order) {
+    for (const uint8_t index : order == HouseOrder::Love ? kLoveIdleOrder : kSingleIdleOrder) {
+        if (marks[kIdleLists[index].mark]) return kIdleLists[index].idle;
     }
-    return otherwise;
+    return std::nullopt;
+}
+
+int HouseIdleListOf(const Features& marks, int otherwise, HouseOrder order) {
+    const std::optional<HouseIdle> idle = HouseIdleOf(marks, order);
+    return idle ? idle->list : otherwise;
 }
 
 TitleLook HouseTitleOf(const CPlayerInfo& player, bool changed) {
@@ -93,9 +159,12 @@ std::optional<size_t> LevelPictureOf(uint16_t level) {
     return level - kFirstPictureLevel;
 }
 
-size_t BadgeRowLength(std::span<const int32_t> badges) {
+size_t BadgeRowLength(std::span<const int32_t> badges, HouseOrder order) {
     const auto last = std::ranges::find_if(badges.rbegin(), badges.rend(), [](int32_t badge) { return badge != -1; });
-    return static_cast<size_t>(badges.rend() - last);
+    const auto kinds = static_cast<size_t>(badges.rend() - last);
+    if (order == HouseOrder::Single || kinds == 0) return kinds;
+    constexpr size_t kLoveLengths[] = {1, 2, 3, 3, 4, 5};
+    return kLoveLengths[std::min(kinds, std::size(kLoveLengths)) - 1];
 }
 
 int BadgeRowX(size_t index, size_t count) {

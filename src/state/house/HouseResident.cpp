@@ -2,10 +2,11 @@
 
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/UiLayer.h"
+#include "2DControl/controls/ChatBubble.h"
 #include "2DControl/controls/CtlStatic.h"
 #include "avatar/AvatarBuilder.h"
 #include "avatar/AvatarPacks.h"
-#include "avatar/dress/DressTables.h"
+#include "data/house/CohabitHouseData.h"
 #include "data/player/HeadEffects.h"
 #include "data/player/Honours.h"
 #include "data/player/Levels.h"
@@ -29,85 +30,55 @@ using namespace Ctl2D;
 
 namespace {
 
-constexpr Rect kCardRect{-70, -35, 30, 15};
-constexpr Rect kNameRect{-60, -35, 40, 15}, kLevelRect{-70, -35, 100, 15}, kLevelPictureRect{-70, -35, -45, -10};
-constexpr Rect kTitleRect{-40, -70, 80, -45}, kFirstBadgeRect{-35, -70, -10, -45};
-constexpr Rect kEmblemRect{-20, -42, 0, -22}, kFamilyNameRect{8, -37, 28, -17};
-constexpr Rect kFirstPlantTipRect{-50, -57, -24, -31}, kArrowRect{-10, -65, 10, -45};
-constexpr Rect kPackRect{-107, -101, 107, 10}, kLargeHonourRect{-76, -47, -20, -17};
-constexpr int kHonourX[] = {-16, -52, 20, -88, 56, -124, 92};
-constexpr int kHonourY = -75, kHonourWidth = 32, kHonourHeight = 34;
-constexpr int kBadgeStep = 25, kPlantTipStep = 26;
-
-constexpr Color kCardOutline = 0xff2b2b2b, kMasterName = 0xffff7600;
 constexpr std::string_view kEmblems = "Emblem\\Emblem_Small.an", kPlantTipPictures = "PlantTip\\planttip.an";
-/// The badges' pictures, the achievements' of the player card, and their empty one.
-constexpr std::string_view kBadgePictures = "PlayerInformationDlg\\";
 
 constexpr float kModelScale = 1.1f;
-/// The marks that the first build gives the actor: the ten base marks and the first ten extended ones.
+/// The marks that the single house's first build gives the actor: the ten base marks and the first ten extended ones.
 constexpr size_t kMarksAtEntry = 21;
+/// The love house's: the base marks but the glide (bit 10), none of the extended ones.
+constexpr size_t kLoveMarksAtEntry = 10;
 constexpr int kEntryIdle = 0, kRedressIdle = 21;
-
-constexpr uint32_t kPackShownMs = 10'000, kCardShownMs = 40'000;
+/// The aura that a record with the held motion style shows last.
+constexpr uint8_t kNoMotionStyle = 255, kHeldMotionStyle = 254;
+constexpr int kHeldStyleAura = 0;
 
 /// By walking direction: up, left, down, right.
 constexpr int kWalkKeys[] = {kKeyUp, kKeyLeft, kKeyDown, kKeyRight};
 
-/// Four pixels for each byte of a text, as the card spaces its labels.
-float WidthOf(std::string_view text) {
-    return 4.0f * static_cast<float>(text.size());
-}
-
-CtlHandle<CCtlLabel> AddLabel(CCtlStatic& card, const Rect& rect) {
-    return CreateChild<CCtlLabel>(card, "empty.an", rect);
-}
-
-/// Bold white text in a dark outline.
-CtlHandle<CCtlLabel> AddTextLabel(CCtlStatic& card, const Rect& rect) {
-    return AddLabel(card, rect).With([](CCtlLabel& label) {
-        label.SetFontHeight(14);
-        label.SetBold();
-        label.SetTextColor(kWhite);
-        label.SetShadow(OutlineKind::Thick, kCardOutline);
-        label.SetText("");
-    });
-}
-
-Rect Shifted(const Rect& rect, int dx) {
-    return rect.Offset({dx, 0});
-}
-
-template <class Control>
-Vec2 PositionOf(const UiHandle<Control>& control) {
-    const Control* shown = control.Get();
-    return shown ? shown->GetPosition() : Vec2{};
-}
-
-Features MarksAtEntry(const Features& marks) {
+Features FirstMarks(const Features& marks, size_t count) {
     Features kept;
-    for (size_t mark = 0; mark < kMarksAtEntry; ++mark) kept[mark] = marks[mark];
+    for (size_t mark = 0; mark < count; ++mark) kept[mark] = marks[mark];
     return kept;
 }
 
 }  // namespace
 
-CHouseResident::CHouseResident(CUiScope& screen) : CUiComponent(screen) {
+CHouseResident::CHouseResident(CUiScope& screen, HouseSeat seat) : CUiComponent(screen), m_seat(seat) {
     OnMessage<OwnRecordAck>([this] {
+        if (!IsOwn()) return;
         if (!m_pActor && m_pScene) return Build(*m_pScene);
+        if (m_seat.love) return RefreshPet(true);
         RefreshPetAndBaby();
     });
-    OnMessage<PetChangedNotice>([this] { RefreshPetAndBaby(); });
+    OnMessage<PetChangedNotice>([this] {
+        if (!IsOwn()) return;
+        if (!m_seat.love) return RefreshPetAndBaby();
+        if (const CPlayerInfo* own = Record(); own && own->GetCurPet()) RefreshPet(true);
+    });
     OnMessage<PetUpdateAck>([this](const PetUpdateAck& ack) {
-        CPlayerInfo* own = OwnPlayer();
+        CPlayerInfo* own = IsOwn() ? Record() : nullptr;
         if (ack.result != 0 || !own) return;
         for (std::optional<CPetInfo>& pet : own->m_apPet) {
             if (!pet || pet->m_nCode != ack.pet) continue;
             pet->m_state = static_cast<PetState>(ack.value);
-            if (own->GetCurPet() == &*pet) {
-                const CPackScope pack(AvatarPack::kPets);
-                RefreshPetAndBaby();
+            if (own->GetCurPet() != &*pet) continue;
+            // The love house only counts the points again; the single house shows the pet anew.
+            if (m_seat.love) {
+                own->UpdatePointLevel();
+                continue;
             }
+            const CPackScope pack(AvatarPack::kPets);
+            RefreshPetAndBaby();
         }
     });
     OnMessage(this, &CHouseResident::OnWornItems);
@@ -122,52 +93,24 @@ CSceneActor* CHouseResident::Actor() const {
     return m_pActor.get();
 }
 
+CPlayerInfo* CHouseResident::Record() const {
+    if (!m_seat.love) return OwnPlayer();
+    const CCohabitHouseData& house = CCohabitHouseData::Get();
+    return m_seat.resident < kResidentCount ? house.m_apResident[m_seat.resident] : nullptr;
+}
+
+bool CHouseResident::IsOwn() const {
+    return !m_seat.love || CCohabitHouseData::Get().m_byOwnIndex == m_seat.resident;
+}
+
+HouseOrder CHouseResident::Order() const {
+    return m_seat.love ? HouseOrder::Love : HouseOrder::Single;
+}
+
 void CHouseResident::Build(CStageScene& scene) {
     m_pScene = &scene;
     if (!m_pCardWindow) CreateCard();
     BuildAvatar();
-}
-
-void CHouseResident::CreateCard() {
-    CCtlStatic* parent = CQelUIMgr::Get().GetSubWindow(0);
-    if (!parent) return;
-    const CPackScope pack(kUiPack);
-    const CUIFolderScope folder("Room\\");
-    m_pCardWindow = std::make_unique<CCtlStatic>();
-    m_pCardWindow->SetDepth(parent->GetDepth() + 1);
-    if (!m_pCardWindow->Create("empty.an", kCardRect)) return m_pCardWindow.reset();
-    parent->AddChild(*m_pCardWindow);
-    m_pCardWindow->SetVisible(false);
-    CCtlStatic& card = *m_pCardWindow;
-
-    m_card.name = AddTextLabel(card, kNameRect);
-    m_card.level = AddTextLabel(card, kLevelRect);
-    m_card.levelPicture = AddLabel(card, kLevelPictureRect);
-    m_card.title = AddLabel(card, kTitleRect).With([](CCtlLabel& label) {
-        label.SetFontHeight(14);
-        label.SetShadow(OutlineKind::Shadow, kBlack);
-        label.SetText("");
-    });
-    for (size_t badge = 0; badge < kBadges; ++badge)
-        m_card.badges[badge] = AddLabel(card, Shifted(kFirstBadgeRect, kBadgeStep * static_cast<int>(badge)));
-    m_card.emblem = AddLabel(card, kEmblemRect);
-    m_card.familyName = AddTextLabel(card, kFamilyNameRect);
-    m_card.familyName.Hide();
-    for (size_t tip = 0; tip < kPlantTips; ++tip)
-        m_card.plantTips[tip] = AddLabel(card, Shifted(kFirstPlantTipRect, kPlantTipStep * static_cast<int>(tip)));
-    {
-        const CUIFolderScope arrows("Arrow\\");
-        m_card.arrow = CreateChild<CCtlLabel>(card, "arrow.an", kArrowRect);
-        m_card.arrow.Hide();
-    }
-    for (size_t view = 0; view < kHonourViews; ++view) {
-        const Rect rect{kHonourX[view], kHonourY, kHonourX[view] + kHonourWidth, kHonourY + kHonourHeight};
-        m_card.honours[view] = CreateChild<CCtlAvtShow>(card, "empty.an", rect);
-    }
-    m_card.largeHonour = CreateChild<CCtlAvtShow>(card, "empty.an", kLargeHonourRect);
-    m_card.largeHonour.Hide();
-    m_card.pack = AddLabel(card, kPackRect);
-    m_card.pack.Hide();
 }
 
 void CHouseResident::BuildAvatar() {
@@ -181,177 +124,99 @@ void CHouseResident::BuildAvatar() {
     }
     if (m_pActor) m_position = m_pActor->GetPosition();
     m_pActor.reset();
-    CPlayerInfo* own = OwnPlayer();
-    if (!own || !m_pScene) return;
+    m_remembered.reset();
+    CPlayerInfo* record = Record();
+    if (!record || !m_pScene) return;
 
     const CPackScope pack(AvatarPack::kPlayers);
-    std::unique_ptr<CAvatar> avatar = CreateAvatar(*own, {.wingModels = true});
+    std::unique_ptr<CAvatar> avatar = CreateAvatar(*record, {.wingModels = true});
     if (!avatar) return;
     m_pActor =
-        std::make_unique<CSceneActor>(*own, std::move(avatar), &m_pScene->GetWalkMask(), m_pScene->GetSceneNum());
+        std::make_unique<CSceneActor>(*record, std::move(avatar), &m_pScene->GetWalkMask(), m_pScene->GetSceneNum());
     CSceneActor& actor = *m_pActor;
-    actor.SetModelScale(kModelScale, kModelScale, kModelScale);
-    actor.m_styles.flags = MarksAtEntry(own->m_abyFeature);
+    if (m_seat.love) {
+        actor.onActorClick.Add(Lifetime(), [this](CSceneActor&) { m_bClicked = true; });
+    } else {
+        actor.SetModelScale(kModelScale, kModelScale, kModelScale);
+    }
+    actor.m_styles.flags = FirstMarks(record->m_abyFeature, m_seat.love ? kLoveMarksAtEntry : kMarksAtEntry);
+    m_remembered = actor.m_styles.flags;
     CSceneNode& root = CSceneMgr::Get().GetRoot();
     root.AddChild(*actor.GetAvatar());
     if (CAvatar* pet = actor.GetPetAvatar()) root.AddChild(*pet);
     if (CAvatar* baby = actor.GetBabyAvatar()) root.AddChild(*baby);
-    actor.SetPosition(m_position);
+    PlaceAtEntry(actor, *record);
 
     CAvatar& model = *actor.GetAvatar();
     if (!model.GetMotionPlayer().IsPlaying()) {
-        const int list = HouseIdleListOf(actor.m_styles.flags, kEntryIdle);
-        model.PlayMotion(CMotionDb::Get().GetRandomMotion(list, own->IsMale()), true, false);
+        const int list = HouseIdleListOf(actor.m_styles.flags, kEntryIdle, Order());
+        model.PlayMotion(CMotionDb::Get().GetRandomMotion(list, record->IsMale()), true, false);
     }
-    actor.m_bOwn = true;
+    actor.m_bOwn = IsOwn();
     actor.m_extraWindow = m_pCardWindow.get();
-    ShowAuraAndAngel(*own);
-    ShowCard(*own);
+    ShowAuraAndAngel(*record);
+    ShowCard(*record);
+    if (m_seat.love) AttachBubble(*record);
+}
+
+void CHouseResident::PlaceAtEntry(CSceneActor& actor, const CPlayerInfo& record) {
+    if (!m_seat.love) return actor.SetPosition(m_position);
+    // The housemate stands where the server last saw them.
+    if (!IsOwn()) return actor.SetPosition(record.m_pose.position);
+    actor.SetPosition(kLoveEntrances[m_seat.resident]);
 }
 
 void CHouseResident::ShowAuraAndAngel(const CPlayerInfo& own) {
-    if (const std::optional<int> aura = HouseAuraOf(own)) m_pActor->ShowAura(*aura, false);
+    if (const std::optional<int> aura = HouseAuraOf(own, Order())) m_pActor->ShowAura(*aura, false);
     m_pActor->ShowAngelEffect(own.m_byAngelLevel);
 }
 
-void CHouseResident::ShowCard(const CPlayerInfo& own) {
-    if (!m_pCardWindow) return;
-    m_pCardWindow->SetVisible(true);
-    m_card.name.SetText(own.m_szName);
-    const Vec2 name = PositionOf(m_card.name);
-    m_card.level.SetPosition(name.x + WidthOf(own.m_szName), PositionOf(m_card.level).y);
-    if (!own.m_bHasRanks) SetTitle(own, false);
-    ShowHonours(own);
-    if (own.m_bHasRanks) ShowBadges(own);
-    SetLevelLabel(own);
-    const bool master = own.m_wLevel != kUnknownLevel && IsMasterLevel(own.m_wLevel);
-    m_card.name.SetTextColor(master ? kMasterName : kWhite);
-    ShowFamily(own);
-    ShowPlantTips(own);
-    m_card.arrow.Show();
-}
-
-void CHouseResident::SetTitle(const CPlayerInfo& own, bool changed) {
-    const TitleLook look = HouseTitleOf(own, changed);
-    m_card.title.With([&](CCtlLabel& label) {
-        label.SetFontHeight(14);
-        label.SetTextColor(look.color);
-        label.SetShadow(OutlineKind::Shadow, look.shadow);
-        label.SetText(look.text);
-    });
-    CentreTitle(own);
-}
-
-void CHouseResident::CentreTitle(const CPlayerInfo& own) {
-    const bool emblem = !own.m_szFamilyName.empty() && own.m_wFamilyEmblem >= 0;
-    const float x = -2.0f * static_cast<float>(m_card.title.GetText().size() + 20);
-    m_card.title.SetPosition(x, emblem ? static_cast<float>(kTitleRect.top) : -44.0f);
-}
-
-void CHouseResident::ShowBadges(const CPlayerInfo& own) {
-    const std::vector<HonourEntry>* worn = nullptr;
-    if (const HonourLists* lists = CPlayerInfoMgr::Get().Honours().GetHonourLists(own.m_szName))
-        worn = &lists->m_vecEquipped;
-    if (worn && !worn->empty()) return;
-
-    const CPackScope pack(kUiPack);
-    for (const auto& badge : m_card.badges) badge.SetPicture(std::string(kBadgePictures).append("empty.an"));
-    for (size_t kind = 0; kind < kBadges; ++kind) {
-        const std::optional<int32_t> item = own.m_anRank[kind] == -1 ? std::nullopt : BadgeItemOf(own.m_anRank[kind]);
-        const DressRecord* dress = item ? GetDressTable().Find(*item) : nullptr;
-        if (dress) m_card.badges[kind].SetPicture(std::string(kBadgePictures).append(dress->preview));
-    }
-    const size_t count = BadgeRowLength(own.m_anRank);
-    const float y = PositionOf(m_card.badges[0]).y;
-    for (size_t badge = 0; badge < count; ++badge)
-        m_card.badges[badge].SetPosition(static_cast<float>(BadgeRowX(badge, count)), y);
-    if (count > 0) m_card.title.SetText("");
-    else SetTitle(own, true);
-}
-
-void CHouseResident::ShowFamily(const CPlayerInfo& own) {
-    if (!own.m_szFamilyName.empty() && own.m_wFamilyEmblem >= 0) {
-        // A card built again must not climb further.
-        m_card.arrow.SetPosition(kArrowRect.left, kArrowRect.top - 25);
-        const size_t frame = static_cast<size_t>(own.m_wFamilyEmblem);
-        if (frame < m_emblems.size()) m_card.emblem.With([&](CCtlLabel& label) { label.SetFrame(m_emblems[frame]); });
-        m_card.familyName.SetText(own.m_szFamilyName).Show();
-        const Vec2 family = PositionOf(m_card.familyName);
-        m_card.emblem.SetPosition(family.x - (WidthOf(own.m_szFamilyName) + 20), family.y - 3);
-        m_card.largeHonour.SetPosition(PositionOf(m_card.emblem).x - 45, PositionOf(m_card.largeHonour).y);
-        return;
-    }
-    m_card.arrow.SetPosition(kArrowRect.left, kArrowRect.top);
-    for (const auto& badge : m_card.badges) badge.SetPosition(PositionOf(badge).x, -45);
-    if (!m_emblems.empty()) m_card.emblem.With([&](CCtlLabel& label) { label.SetFrame(m_emblems.back()); });
-    m_card.largeHonour.SetPosition(-16, PositionOf(m_card.largeHonour).y);
-}
-
-void CHouseResident::ShowPlantTips(const CPlayerInfo& own) {
-    for (size_t tip = 0; tip < kPlantTips; ++tip) {
-        const std::optional<size_t> frame = PlantTipFrameOf(tip, own.m_abyPlantTip);
-        if (frame && *frame < m_tips.size())
-            m_card.plantTips[tip].With([&](CCtlLabel& label) { label.SetFrame(m_tips[*frame]); });
-    }
-}
-
-void CHouseResident::SetLevelLabel(const CPlayerInfo& own) {
-    {
-        const CPackScope pack(kUiPack);
-        m_card.levelPicture.SetPicture("Room\\empty.an");
-    }
-    // The single house shows the level even to a player who hides it elsewhere.
-    m_card.level.SetText(HouseLevelText(own.m_wLevel));
-    if (own.m_wLevel == kUnknownLevel) return;
-    const Vec2 name = PositionOf(m_card.name);
-    m_card.levelPicture.SetPosition(name.x + WidthOf(own.m_szName) + 50, name.y + 20);
-    if (const std::optional<size_t> picture = LevelPictureOf(own.m_wLevel)) {
-        m_card.levelPicture.SetBackgroundFrames(m_levelPictures[*picture]);
-        m_card.level.SetText("");
-    }
-}
-
-void CHouseResident::ShowHonours(const CPlayerInfo& own) {
-    const HonourLists* lists = CPlayerInfoMgr::Get().Honours().GetHonourLists(own.m_szName);
-    if (!lists) return;
-    for (const auto& view : m_card.honours) view.Call(&CCtlAvtShow::Clear);
-    m_card.honourIds.fill(kNoItem);
-    m_card.largeHonourId = kNoItem;
-    const size_t count = std::min(lists->m_vecEquipped.size(), lists->m_vecAll.size());
-    m_bHonoursShown = count > 0;
-    m_card.title.SetVisible(!m_bHonoursShown);
-    std::optional<int32_t> large;
-    size_t next = 0;
-    for (size_t index = 0; index < count && next < kHonourViews; ++index) {
-        const int32_t id = lists->m_vecEquipped[index].m_nId;
-        if (IsSpecialItemId(id)) {
-            large = id;
-            continue;
-        }
-        m_card.honourIds[next] = id;
-        m_card.honours[next++].Call(&CCtlAvtShow::ShowItem, id, true);
-    }
-    // A large honour that has been taken off goes with the others.
-    m_card.largeHonour.SetVisible(large.has_value());
-    if (!large) return;
-    m_card.largeHonourId = *large;
-    m_card.largeHonour.Call(&CCtlAvtShow::ShowItem, *large, true);
-}
-
-void CHouseResident::Redress() {
-    CPlayerInfo* own = OwnPlayer();
+bool CHouseResident::DressAgain(const CPlayerInfo& record) {
     CAvatar* model = m_pActor ? m_pActor->GetAvatar() : nullptr;
-    if (!own || !model) return;
+    if (!model) return false;
     model->ReleaseParts();
     {
         const CPackScope pack(AvatarPack::kPlayers);
-        DressAvatar(*own, *model);
+        DressAvatar(record, *model);
     }
-    m_pActor->m_styles.flags = own->m_abyFeature;
+    m_pActor->m_styles.flags = record.m_abyFeature;
+    m_remembered = record.m_abyFeature;
+    return true;
+}
+
+void CHouseResident::Redress() {
+    if (m_seat.love) return RedressOwnResident();
+    CPlayerInfo* own = OwnPlayer();
+    if (!own || !DressAgain(*own)) return;
     m_pActor->HideAuras();
     ShowAuraAndAngel(*own);
     const int list = HouseIdleListOf(own->m_abyFeature, kRedressIdle);
-    model->PlayMotion(CMotionDb::Get().GetRandomMotion(list, own->IsMale()), false, true);
+    m_pActor->GetAvatar()->PlayMotion(CMotionDb::Get().GetRandomMotion(list, own->IsMale()), false, true);
+}
+
+void CHouseResident::RedressOwnResident() {
+    CPlayerInfo* own = IsOwn() ? Record() : nullptr;
+    if (!own || !DressAgain(*own)) return;
+    m_pActor->HideAuras();
+    if (const std::optional<int> aura = HouseAuraOf(*own, HouseOrder::Love)) m_pActor->ShowAura(*aura, false);
+    // Gliding, hovering and the standing rides hold their pose; the others play once into it.
+    const HouseIdle idle = HouseIdleOf(own->m_abyFeature, HouseOrder::Love).value_or(HouseIdle{kRedressIdle});
+    m_pActor->GetAvatar()->PlayMotion(CMotionDb::Get().GetRandomMotion(idle.list, own->IsMale()), idle.loop,
+                                      idle.blend);
+}
+
+void CHouseResident::RedressFromRecord() {
+    const CPlayerInfo* record = Record();
+    if (!record || !m_pActor) return;
+    // A figure that holds a motion style keeps its looks until it lets go of it.
+    if (record->m_byMotionStyle == kNoMotionStyle && DressAgain(*record)) {
+        const int list = HouseIdleListOf(record->m_abyFeature, kRedressIdle, HouseOrder::Love);
+        m_pActor->GetAvatar()->PlayMotion(CMotionDb::Get().GetRandomMotion(list, record->IsMale()), false, true);
+    }
+    m_pActor->HideAuras();
+    // The server's word of a change of dress looks at the hand first, as the single house does.
+    if (const std::optional<int> aura = HouseAuraOf(*record, HouseOrder::Single)) m_pActor->ShowAura(*aura, false);
+    if (record->m_byMotionStyle == kHeldMotionStyle) m_pActor->ShowAura(kHeldStyleAura, false);
 }
 
 void CHouseResident::RefreshPetAndBaby() {
@@ -378,9 +243,57 @@ void CHouseResident::RefreshPetAndBaby() {
     }
 }
 
+void CHouseResident::RefreshPet(bool show) {
+    const CPlayerInfo* record = Record();
+    if (!m_pActor || !record) return;
+    CSceneActor& actor = *m_pActor;
+    if (!show) {
+        actor.ReleasePet();
+        actor.CreatePetLabel();
+        return;
+    }
+    if (const CPetInfo* pet = record->GetCurPet()) {
+        actor.ReleasePet();
+        actor.CreatePetLabel();
+        const CPackScope pack(AvatarPack::kPets);
+        actor.SetPet(*pet);
+        actor.CreatePet();
+    }
+    if (CAvatar* model = actor.GetAvatar()) {
+        const int list = HouseIdleListOf(actor.m_styles.flags, kEntryIdle, Order());
+        model->PlayMotion(CMotionDb::Get().GetRandomMotion(list, record->IsMale()), false, true);
+    }
+    if (CAvatar* pet = actor.GetPetAvatar()) CSceneMgr::Get().GetRoot().AddChild(*pet);
+}
+
+void CHouseResident::RefreshBaby(bool show) {
+    const CPlayerInfo* record = Record();
+    if (!m_pActor || !record) return;
+    CSceneActor& actor = *m_pActor;
+    actor.ReleaseBaby();
+    actor.CreateBabyLabel();
+    if (!show) return;
+    if (record->m_pBaby) {
+        actor.SetBaby(*record->m_pBaby);
+        actor.CreateBaby();
+    }
+    if (CAvatar* model = actor.GetAvatar())
+        model->PlayMotion(CMotionDb::Get().GetRandomMotion(kEntryIdle, record->IsMale()), false, true);
+    if (CAvatar* baby = actor.GetBabyAvatar()) CSceneMgr::Get().GetRoot().AddChild(*baby);
+}
+
+void CHouseResident::Depart() {
+    if (m_pActor) m_pActor->SetLabelsVisible(false);
+    m_pActor.reset();
+    m_remembered.reset();
+    m_bPackAlternates = false;
+    if (m_pBubble) m_pBubble->Clear();
+    if (m_pCardWindow) m_pCardWindow->SetVisible(false);
+}
+
 void CHouseResident::OnWornItems(const ItemListAck& ack) {
     CPlayerInfo* own = OwnPlayer();
-    if (!own) return;
+    if (!own || !IsOwn()) return;
     if (ack.first) {
         own->m_anEquip.fill(kNoItem);
         own->m_abyFeature &= Features().set(Feature::kSetByScreens);
@@ -395,60 +308,18 @@ void CHouseResident::OnWornItems(const ItemListAck& ack) {
 
 void CHouseResident::OnOwnedItems(const BagListAck&) {
     CPlayerInfo* own = OwnPlayer();
-    if (!own) return;
+    if (!own || !IsOwn()) return;
     Redress();
     SetLevelLabel(*own);
+    // The single house leaves its honours as they are.
+    if (m_seat.love) ShowHonours(*own);
 }
 
 void CHouseResident::OnTitleChanged(const OwnTitleAck& ack) {
-    const CPlayerInfo* own = OwnPlayer();
+    const CPlayerInfo* own = IsOwn() ? Record() : nullptr;
     if (ack.result != 0 || !own || own->m_bHasRanks) return;
     SetTitle(*own, true);
     ShowHonours(*own);
-}
-
-void CHouseResident::OnItemPack(const ItemPackNotice& notice) {
-    // The single house has one card; another seat's pack has nowhere to show.
-    CPlayerInfo* own = OwnPlayer();
-    if (notice.seat != 0 || !own) return;
-    own->m_bItemPackShown = notice.shown;
-    if (notice.shown) own->m_nItemPack = notice.code;
-    if (!notice.shown) {
-        m_bPackAlternates = false;
-        return ShowPackOrCard(false);
-    }
-    m_bPackAlternates = true;
-    const CPackScope pack(kUiPack);
-    PictureFrames frames;
-    const int count = IState::GetItemAnimFrames(notice.code).frames;
-    for (int frame = 0; frame < count; ++frame)
-        frames.push_back(
-            CUIPicMgr::Get().GetPicFormat(nullptr, "Item2D_Pack\\%d%s%d%s", notice.code, "_", frame, ".an"));
-    m_card.pack.SetBackgroundFrames(std::move(frames));
-    m_nPackStamp = LocalTime().Now();
-    m_nPackMode = PackMode::Pack;
-}
-
-void CHouseResident::ShowPackOrCard(bool pack) {
-    m_card.pack.SetVisible(pack);
-    for (const CtlHandle<CCtlLabel>* label : {&m_card.name, &m_card.levelPicture, &m_card.level})
-        label->SetVisible(!pack);
-    for (const auto& badge : m_card.badges) badge.SetVisible(!pack);
-    for (const auto& view : m_card.honours) view.SetVisible(!pack);
-    // The card comes back as the honours left it.
-    m_card.title.SetVisible(!pack && !m_bHonoursShown);
-    m_card.largeHonour.SetVisible(!pack && m_card.largeHonourId != kNoItem);
-}
-
-void CHouseResident::AlternatePacks() {
-    if (!m_bPackAlternates) return;
-    const uint32_t now = LocalTime().Now();
-    const bool pack = m_nPackMode == PackMode::Pack;
-    ShowPackOrCard(pack);
-    if (now - m_nPackStamp > (pack ? kPackShownMs : kCardShownMs)) {
-        m_nPackMode = pack ? PackMode::Card : PackMode::Pack;
-        m_nPackStamp = now;
-    }
 }
 
 void CHouseResident::OnWalkKey(int key, bool down) {
@@ -475,4 +346,10 @@ void CHouseResident::Update() {
         m_pActor->UpdateMotions();
     }
     m_pActor->UpdateEffects();
+    if (!m_seat.love) return;
+    m_pActor->UpdatePetExpression();
+    m_pActor->UpdateBabyExpression();
+    if (!CQelUIMgr::Get().IsDialogOpen()) m_pActor->UpdateMouseHover();
+    // Told once the hover test is over: a listener may rebuild the figure.
+    if (std::exchange(m_bClicked, false)) onClicked.Invoke(m_seat.resident);
 }

@@ -4,9 +4,12 @@
 #include <memory>
 #include <optional>
 
+#include "data/player/Features.h"
+
 #include "2DControl/controls/CtlLabel.h"
 #include "2DControl/dialog/UiScope.h"
 #include "avatar/view/CtlAvtShow.h"
+#include "base/Delegate.h"
 #include "base/Geometry.h"
 #include "net/msg/Shapes.h"
 #include "scene/Walking.h"
@@ -14,33 +17,74 @@
 
 class CPlayerInfo;
 class CSceneActor;
+enum class HouseOrder;
 class CStageScene;
 struct BagListAck;
 struct ItemListAck;
 struct ItemPackNotice;
 struct OwnTitleAck;
 namespace Ctl2D {
+class CChatBubble;
 class CCtlStatic;
-}
+}  // namespace Ctl2D
 
-/// The own figure of a house screen: the walking actor with its pet, baby and aura, and the card over its head (name,
+/// Whose figure: the single house's own, or a love-house resident by number (0 or 1), the own or the housemate.
+struct HouseSeat {
+    bool love = false;
+    uint8_t resident = 0;
+};
+
+/// A figure of a house screen: the walking actor with its pet, baby and aura, and the card over its head (name,
 /// level, title or badges, honours, family, plant marks, item packs). It keeps both current as the own record, the
-/// pets, the worn items and the title change. The love house holds one for each resident.
+/// pets, the worn items and the title change. The single house holds one for the player; the love house one for each
+/// resident, whose record is the love-house data's and whose own messages only the player's own figure hears.
 class CHouseResident final : public CUiComponent {
 public:
     static constexpr size_t kHonourViews = 7, kBadges = 6, kPlantTips = 4;
-    /// Where the figure first stands.
+    /// Where the figure first stands in the single house.
     static constexpr Vec3 kEntrance{125, 1, -168};
+    /// Where the player's own figure stands in the love house, by resident number.
+    static constexpr Vec3 kLoveEntrances[] = {{-148, 1, -33}, {-30, 1, 1}};
 
-    explicit CHouseResident(CUiScope& screen);
+    explicit CHouseResident(CUiScope& screen, HouseSeat seat = {});
     ~CHouseResident() override;
 
-    /// Once the scene stands: the card's widgets, then the avatar, at the place where the last one stood.
+    /// Once the scene stands: the card's widgets, then the avatar. In the single house at the place where the last
+    /// one stood; in the love house the old figure goes first in any case.
     void Build(CStageScene& scene);
     /// From the screen's full-screen catcher: the arrow keys walk the figure.
     void OnWalkKey(int key, bool down);
-    /// Null until the own record has come.
+    /// Null until the record has come, or while the resident is away.
     CSceneActor* Actor() const;
+    /// The record that the figure shows: the own one in the single house, the love-house data's resident's in the
+    /// love house. Null while there is none.
+    CPlayerInfo* Record() const;
+    /// Whether this is the player's own figure.
+    bool IsOwn() const;
+    const HouseSeat& Seat() const { return m_seat; }
+
+    // What the love house tells of one resident.
+
+    /// The housemate has gone: the figure and the card go, the bubble is emptied.
+    void Depart();
+    /// The record has been re-dressed by the server's word: the figure follows unless it holds a motion style.
+    void RedressFromRecord();
+    /// The player's own figure after a change of the worn or owned items.
+    void RedressOwnResident();
+    /// The badges or the honours of the record have changed.
+    void RefreshBadges();
+    /// The record's level, or its hiding, has changed.
+    void RefreshLevel();
+    /// Shows the record's current pet, or takes the pet away.
+    void RefreshPet(bool show);
+    /// Shows the record's baby, or takes it away.
+    void RefreshBaby(bool show);
+    /// The bubble over the head that the resident's chat shows in; null outside the love house.
+    Ctl2D::CChatBubble* Bubble() const;
+    /// The marks that the figure stood with when it was built or last dressed, for standing up again.
+    const Features& RememberedMarks() const { return m_remembered; }
+    /// The love house's residents are clicked for their menu: told the resident number.
+    CDelegateList<uint8_t> onClicked;
 
     /// The card's widgets, for the screen's layout checks and the tests.
     struct Card {
@@ -62,7 +106,10 @@ private:
     enum class PackMode { Pack, Card };
 
     void CreateCard();
+    void CreateBubbles();
     void BuildAvatar();
+    void PlaceAtEntry(CSceneActor& actor, const CPlayerInfo& record);
+    void AttachBubble(const CPlayerInfo& record);
     void ShowCard(const CPlayerInfo& own);
     void SetTitle(const CPlayerInfo& own, bool changed);
     void CentreTitle(const CPlayerInfo& own);
@@ -72,7 +119,10 @@ private:
     void SetLevelLabel(const CPlayerInfo& own);
     void ShowHonours(const CPlayerInfo& own);
     void ShowAuraAndAngel(const CPlayerInfo& own);
+    HouseOrder Order() const;
 
+    /// The parts of the model again from the record, and every mark.
+    bool DressAgain(const CPlayerInfo& record);
     void Redress();
     void RefreshPetAndBaby();
     void OnWornItems(const ItemListAck& ack);
@@ -84,13 +134,19 @@ private:
     void AlternatePacks();
     void Update() override;
 
+    const HouseSeat m_seat;
     CStageScene* m_pScene = nullptr;
     std::unique_ptr<CSceneActor> m_pActor;
+    Features m_remembered;
+    bool m_bClicked = false;
     Vec3 m_position = kEntrance;
     std::optional<WalkDirection> m_walkDir;
 
     std::unique_ptr<Ctl2D::CCtlStatic> m_pCardWindow;
     Card m_card;
+    /// The love house's two bubbles: blue for a man, red for a woman.
+    std::array<std::unique_ptr<Ctl2D::CChatBubble>, 2> m_apBubble;
+    Ctl2D::CChatBubble* m_pBubble = nullptr;
     PictureFrames m_emblems, m_tips;
     std::array<PictureFrames, 5> m_levelPictures;
 

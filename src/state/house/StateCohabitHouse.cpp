@@ -142,15 +142,7 @@ void CStateCohabitHouse::BindChat() {
 }
 
 void CStateCohabitHouse::MainStep() {
-    AskAfterCompanions();
     CSoundEffectMgr::Get().PlayScreenBgm(BgmKind::kLobby);
-}
-
-void CStateCohabitHouse::AskAfterCompanions() {
-    const uint32_t now = LocalTime().Now();
-    if (CPlayerInfoMgr::Get().TakePetStatusTurn(now, kCompanionPeriodMs)) Send(PetStatusReq{});
-    const CPlayerInfo* own = OwnPlayer();
-    if (LocalTime().CheckElapsed(m_nBabyStamp, kCompanionPeriodMs, true) && own && own->m_pBaby) Send(BabyStatusReq{});
 }
 
 void CStateCohabitHouse::RenderScene() {

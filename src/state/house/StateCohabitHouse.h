@@ -36,8 +36,6 @@ public:
 
 private:
     static constexpr uint32_t kLeaveFadeMs = 1000;
-    /// How often the house asks after the own pet and baby, whose figures stand beside the own.
-    static constexpr uint32_t kCompanionPeriodMs = 60'000;
 
     void PreLoad() override;
     void Initialize() override;
@@ -52,7 +50,6 @@ private:
     void BindControls();
     void ShowPlaceTexts();
     void BindChat();
-    void AskAfterCompanions();
 
     // The dialogs (LoveHouseDialogs.cpp).
     void BindToolbar();
@@ -92,7 +89,6 @@ private:
     std::unique_ptr<CLight> m_pLight;
     /// Between the leave request and the server's answer.
     std::optional<HouseWay> m_pendingWay;
-    uint32_t m_nBabyStamp = 0;
 
     CHouseToolbars m_toolbars{*this};
     CPlaceMenus m_menus{*this};

@@ -82,6 +82,21 @@ TEST(HouseAuras, TheHandComesFirstThenTheBackThenTheRingAndTheLevelLast) {
     }
 }
 
+TEST(HouseAuras, TheLoveHouseLooksAtTheTwoWingBacksBeforeTheHand) {
+    CPlayerInfo player("tester");
+    player.m_anEquip[4] = 21042;
+    player.m_anEquip[16] = 21539;
+    EXPECT_EQ(HouseAuraOf(player, HouseOrder::Love), 15);
+    player.m_anEquip[16] = 21540;
+    EXPECT_EQ(HouseAuraOf(player, HouseOrder::Love), 14);
+    player.m_anEquip[16] = 12848;
+    EXPECT_EQ(HouseAuraOf(player, HouseOrder::Love), 13) << "the hand still comes before the other backs";
+    player.m_anEquip[4] = kNoItem;
+    player.m_wLevel = kUnknownLevel;
+    player.m_anEquip[16] = kNoItem;
+    EXPECT_EQ(HouseAuraOf(player, HouseOrder::Love), std::nullopt);
+}
+
 TEST(HouseIdle, TheFirstMarkInTheHousesOrderChoosesTheList) {
     const auto marks = [](std::initializer_list<int32_t> codes) {
         Features features;
@@ -97,6 +112,18 @@ TEST(HouseIdle, TheFirstMarkInTheHousesOrderChoosesTheList) {
     EXPECT_EQ(HouseIdleListOf(marks({21274, 20752}), 0), 105);
     // The marks of wheels, runs and the hand ride choose nothing.
     EXPECT_EQ(HouseIdleListOf(marks({11106, 18058, 11114, 16569}), 7), 7);
+
+    // The love house looks at the fifth outfit style after the eighth; gliding, hovering and the standing rides hold
+    // their pose after a change of dress.
+    EXPECT_EQ(HouseIdleListOf(marks({27737, 28345}), 0, HouseOrder::Love), 132);
+    EXPECT_EQ(HouseIdleListOf(marks({27737, 28477}), 0, HouseOrder::Love), 140);
+    EXPECT_EQ(HouseIdleListOf(marks({27737, 23982}), 0, HouseOrder::Love), 134);
+    const std::optional<HouseIdle> held = HouseIdleOf(marks({17592}), HouseOrder::Love);
+    ASSERT_TRUE(held.has_value());
+    EXPECT_EQ(held->list, 48);
+    EXPECT_TRUE(held->loop);
+    EXPECT_FALSE(held->blend);
+    EXPECT_FALSE(HouseIdleOf(marks({}), HouseOrder::Love).has_value());
 }
 
 TEST(HouseCardLevels, TheEmblemLevelsShowPicturesAndTheMastersAnS) {
@@ -114,6 +141,12 @@ TEST(HouseBadges, TheRowRunsToTheLastBadgeAndIsCentred) {
     EXPECT_EQ(BadgeRowLength(std::vector<int32_t>(6, -1)), 0u);
     EXPECT_EQ(BadgeRowLength(std::vector<int32_t>{-1, 5, -1, -1, -1, -1}), 2u);
     EXPECT_EQ(BadgeRowLength(std::vector<int32_t>{1, 2, 3, 4, 5, 6}), 6u);
+    // In the love house each kind gives a length of its own, and the fourth the third's.
+    const std::pair<std::vector<int32_t>, size_t> love[] = {{{1, -1, -1, 4, -1, -1}, 3},
+                                                            {{1, 2, 3, 4, 5, 6}, 5},
+                                                            {{-1, -1, -1, -1, 5, -1}, 4},
+                                                            {{-1, 2, -1, -1, -1, -1}, 2}};
+    for (const auto& [badges, length] : love) EXPECT_EQ(BadgeRowLength(badges, HouseOrder::Love), length);
     const std::pair<size_t, std::vector<int>> rows[] = {
         {1, {-12}},
         {2, {-25, 0}},
