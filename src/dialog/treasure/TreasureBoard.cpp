@@ -121,7 +121,7 @@ void CTreasureHouseDlg::OnInfo(const TreasureInfoAck& ack) {
 void CTreasureHouseDlg::OnFlip(const TreasureFlipAck& ack) {
     if (ack.result == 0) {
         HideCtrl("WinMainNoticeOK1");
-        m_jars = ack.jars;
+        m_jars = ack.value;
         for (int jar = 0; jar < kTreasureJars; ++jar) {
             const int32_t content = m_jars[static_cast<size_t>(jar)];
             // A prize without a picture of its own keeps the jar's disabled look.
@@ -152,7 +152,7 @@ void CTreasureHouseDlg::OnSmash(const TreasureSmashAck& ack) {
     default: return EnableBoard();
     }
 
-    m_nLastPrize = ack.prize;
+    m_nLastPrize = ack.value;
     m_bHammerArmed = true;
     ++m_nFinds;
     const auto& jar = m_jarButtons[static_cast<size_t>(m_nSmashedJar)];

@@ -72,7 +72,7 @@ void CTreasureHouseDlg::OnRefresh(const TreasureRefreshAck& ack) {
         EnableBoard();
         HideCtrl("WinMainNoticeOK2");
         ++m_nRefreshes;
-        m_jars = ack.jars;
+        m_jars = ack.value;
         for (int jar = 0; jar < kTreasureJars; ++jar) ShowWholeJar(jar, m_jars[static_cast<size_t>(jar)]);
         break;
     case TreasureRefreshAck::kTooPoor:

@@ -54,26 +54,15 @@ struct TreasureInfoAck {
     }
 };
 
-/// The nine jars after a flip or a refresh.
-template <MsgId Id>
-struct TreasureJarsAck {
-    static constexpr MsgId kId = Id;
-    int32_t result = 0;
-    TreasureJars jars{};
-
-    void Fields(CFieldIo& io) {
-        io(result);
-        if (result == 0) io(jars);
-    }
-};
-
 /// Reveals every jar and ends the board.
 using TreasureFlipReq = EmptyMsg<63203>;
-using TreasureFlipAck = TreasureJarsAck<63204>;
+/// The jars, every one opened.
+using TreasureFlipAck = ResultValueMsg<63204, TreasureJars>;
 
 /// Nine new jars, for 10000, 20000 and 40000 G coins and then 100 M coins a time.
 using TreasureRefreshReq = EmptyMsg<63205>;
-struct TreasureRefreshAck : TreasureJarsAck<63206> {
+/// The new jars.
+struct TreasureRefreshAck : ResultValueMsg<63206, TreasureJars> {
     static constexpr int32_t kTooPoor = 1;
     static constexpr int32_t kDevilThere = -1;
 };
@@ -117,17 +106,10 @@ struct TreasureSmashReq {
     void Fields(CFieldIo& io) { io(jar); }
 };
 
-struct TreasureSmashAck {
-    static constexpr MsgId kId = 63212;
+/// The prize found.
+struct TreasureSmashAck : ResultValueMsg<63212, int32_t> {
     static constexpr int32_t kNoChance = -1, kNoChanceLeft = -2, kChancesUsedUp = -3, kNoHammer = -4, kDevilThere = -5,
                              kNewDay = -6;
-    int32_t result = 0;
-    int32_t prize = 0;
-
-    void Fields(CFieldIo& io) {
-        io(result);
-        if (result == 0) io(prize);
-    }
 };
 
 /// Pays M coins to drive the devil away.

@@ -87,13 +87,19 @@ void SendInfo(CSession& session) {
     session.Send(ack);
 }
 
+TreasureSmashAck Refused(int32_t result) {
+    TreasureSmashAck ack;
+    ack.result = result;
+    return ack;
+}
+
 TreasureSmashAck Smash(CSession& session, int32_t jar) {
     TreasureDay& day = DayOf(session);
-    if (day.devil) return {TreasureSmashAck::kDevilThere};
+    if (day.devil) return Refused(TreasureSmashAck::kDevilThere);
     if (jar < 0 || jar >= kTreasureJars || day.flipped || day.opened[static_cast<size_t>(jar)])
-        return {TreasureSmashAck::kNoChance};
-    if (day.used >= day.available) return {TreasureSmashAck::kChancesUsedUp};
-    if (day.hammers <= 0) return {TreasureSmashAck::kNoHammer};
+        return Refused(TreasureSmashAck::kNoChance);
+    if (day.used >= day.available) return Refused(TreasureSmashAck::kChancesUsedUp);
+    if (day.hammers <= 0) return Refused(TreasureSmashAck::kNoHammer);
     --day.hammers;
     ++day.used;
     day.opened[static_cast<size_t>(jar)] = true;
@@ -102,7 +108,7 @@ TreasureSmashAck Smash(CSession& session, int32_t jar) {
     if (prize == TreasurePrize::kExtraChance) ++day.available;
     if (prize == TreasurePrize::kVoucher) ++day.vouchers;
     if (prize == TreasurePrize::kDevil) day.devil = true;
-    return {0, prize};
+    return {{0, prize}};
 }
 
 TreasureRefreshAck Refresh(CSession& session) {
@@ -123,7 +129,7 @@ TreasureRefreshAck Refresh(CSession& session) {
     purse -= price;
     ++day.refreshes;
     day.LayJars();
-    ack.jars = day.ShownJars();
+    ack.value = day.ShownJars();
     return ack;
 }
 
