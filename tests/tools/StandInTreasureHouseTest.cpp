@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "StandInClientTest.h"
+#include "net/msg/Mail.h"
 #include "net/msg/TreasureHouse.h"
 
 namespace {
@@ -44,6 +45,16 @@ TEST_F(StandInTreasureHouse, TheDayRefusesWhatItsCountersAndCoinsDoNotAllow) {
     EXPECT_EQ(after.bought, 1);
     EXPECT_EQ(after.finds[4], TreasurePrize::kDevil);
     EXPECT_EQ(after.vouchers, 0);
+
+    // The exchanged prize and the gold jar's wings come by mail.
+    EXPECT_EQ(Ask<TreasureSmashAck>(TreasureSmashReq{4}).value, TreasurePrize::kWings);
+    const MailListAck box = Ask<MailListAck>(MailListReq{});
+    const auto has = [&](std::initializer_list<int32_t> codes) {
+        return std::ranges::any_of(
+            box.mails, [&](const auto& mail) { return std::ranges::find(codes, mail.attachedItem) != codes.end(); });
+    };
+    EXPECT_TRUE(has({15641, 15636}));
+    EXPECT_TRUE(has({17285, 17287}));
 }
 
 }  // namespace

@@ -4,22 +4,6 @@
 
 namespace {
 
-constexpr std::array<TreasurePrizeRow, kTreasurePrizeCount> kMalePrizes{{
-    {15641, "Tarvio天使 男翼", "10张兑换卷", 10},
-    {15645, "Tarvio天使 男鞋", "10张兑换卷", 10},
-    {15644, "Tarvio天使 男裤", "15张兑换卷", 15},
-    {15642, "Tarvio天使 男衣", "20张兑换卷", 20},
-    {15643, "Tarvio天使 男发", "30张兑换卷", 30},
-}};
-
-constexpr std::array<TreasurePrizeRow, kTreasurePrizeCount> kFemalePrizes{{
-    {15636, "Tarvio天使 女翼", "10张兑换卷", 10},
-    {15640, "Tarvio天使 女鞋", "10张兑换卷", 10},
-    {15639, "Tarvio天使 女裙", "10张兑换卷", 10},
-    {15637, "Tarvio天使 女衣", "30张兑换卷", 30},
-    {15638, "Tarvio天使 女发", "30张兑换卷", 30},
-}};
-
 constexpr std::array<std::string_view, 3> kGCoinPrices{"刷新需要消耗10000G币", "刷新需要消耗20000G币",
                                                        "刷新需要消耗40000G币"};
 
@@ -40,10 +24,6 @@ constexpr std::array<std::string_view, 18> kRuleLines{
 constexpr std::array<int, 6> kRuleStarts{0, 3, 6, 8, 10, 12};
 
 }  // namespace
-
-const std::array<TreasurePrizeRow, kTreasurePrizeCount>& TreasurePrizes(bool male) {
-    return male ? kMalePrizes : kFemalePrizes;
-}
 
 std::string_view TreasureRefreshPriceText(int32_t refreshes) {
     if (TreasureRefreshCostsGCoins(refreshes)) return kGCoinPrices[static_cast<size_t>(refreshes)];

@@ -5,19 +5,7 @@
 #include <string_view>
 
 #include "base/Math.h"
-
-/// A prize of the exchange window: the item, the text of its cost, and the vouchers that it costs.
-struct TreasurePrizeRow {
-    int32_t code;
-    std::string_view name;
-    std::string_view costText;
-    int32_t vouchers;
-};
-
-constexpr int kTreasurePrizeCount = 5;
-
-/// The catalogue of the exchange window, fixed in the client, for a male or a female player.
-const std::array<TreasurePrizeRow, kTreasurePrizeCount>& TreasurePrizes(bool male);
+#include "data/item/TreasurePrizes.h"
 
 /// The question of the refresh confirmation after `refreshes` refreshes today.
 std::string_view TreasureRefreshPriceText(int32_t refreshes);

@@ -1,14 +1,17 @@
 #include <algorithm>
 #include <map>
 
+#include "data/item/TreasurePrizes.h"
 #include "net/msg/TreasureHouse.h"
+#include "sample/figures/Wardrobe.h"
 #include "standin/Families.h"
 #include "standin/Players.h"
 #include "standin/StandIn.h"
 
 // The treasure house. Each account keeps its own day: the jars with what lies hidden in them, the counters and today's
 // finds. The prizes come in a fixed cycle, so that a player meets each of them in a few smashes: an item, nothing, an
-// extra chance, a voucher and then the devil; the gold jar, in the middle of every board, holds the wings.
+// extra chance, a voucher and then the devil; the gold jar, in the middle of every board, holds the wings. The wings
+// and the exchanged prizes come by mail.
 namespace {
 
 constexpr int kGoldJar = 4;
@@ -20,8 +23,7 @@ constexpr int32_t kPrizeCycle[] = {kItemPrize, TreasurePrize::kNothing, Treasure
 constexpr int32_t kRefreshGCoins[] = {10000, 20000, 40000};
 constexpr int32_t kRefreshMCoins = 100;
 constexpr int32_t kDriveAwayMCoins = 100;
-/// The catalogue's costs in vouchers, the female row first.
-constexpr int32_t kPrizeVouchers[2][5] = {{10, 10, 10, 30, 30}, {10, 10, 15, 20, 30}};
+constexpr int32_t kMaleWings = 17285, kFemaleWings = 17287;
 
 struct TreasureDay {
     std::array<int32_t, kTreasureBadges> badges{1, 2, 3, 0, 0, 0, 0};
@@ -87,6 +89,15 @@ void SendInfo(CSession& session) {
     session.Send(ack);
 }
 
+/// The gold jar's prize: the sample's wings for the player's sex.
+void MailWings(CSession& session) {
+    StandInPlayer& player = PlayerOf(session);
+    const int32_t code = player.sheet.IsMale() ? kMaleWings : kFemaleWings;
+    const auto wings = std::ranges::find(kSampleGarments, code, &SampleGarment::code);
+    PostMail(session, player, "藏宝屋", "金罐子奖励", "恭喜你砸到了金罐子，翅膀送给你。", code,
+             std::string(wings->name));
+}
+
 TreasureSmashAck Refused(int32_t result) {
     TreasureSmashAck ack;
     ack.result = result;
@@ -108,6 +119,7 @@ TreasureSmashAck Smash(CSession& session, int32_t jar) {
     if (prize == TreasurePrize::kExtraChance) ++day.available;
     if (prize == TreasurePrize::kVoucher) ++day.vouchers;
     if (prize == TreasurePrize::kDevil) day.devil = true;
+    if (prize == TreasurePrize::kWings) MailWings(session);
     return {{0, prize}};
 }
 
@@ -150,10 +162,12 @@ TreasureBuyAck Buy(CSession& session, int32_t count) {
 
 int32_t Exchange(CSession& session, int32_t prize) {
     TreasureDay& day = DayOf(session);
-    if (prize < 0 || prize >= 5) return TreasureExchangeAck::kTooFewVouchers;
-    const int32_t cost = kPrizeVouchers[PlayerOf(session).sheet.IsMale() ? 1 : 0][prize];
-    if (day.vouchers < cost) return TreasureExchangeAck::kTooFewVouchers;
-    day.vouchers -= cost;
+    if (prize < 0 || prize >= kTreasurePrizeCount) return TreasureExchangeAck::kTooFewVouchers;
+    StandInPlayer& player = PlayerOf(session);
+    const TreasurePrizeRow& row = TreasurePrizes(player.sheet.IsMale())[static_cast<size_t>(prize)];
+    if (day.vouchers < row.vouchers) return TreasureExchangeAck::kTooFewVouchers;
+    day.vouchers -= row.vouchers;
+    PostMail(session, player, "藏宝屋", "兑换奖品", "你用兑换券兑换的道具到了。", row.code, std::string(row.name));
     return 0;
 }
 
