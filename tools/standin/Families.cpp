@@ -40,6 +40,7 @@ void ServeAllFamilies(CStandIn& server) {
     ServeKeySequence(server);
     ServePieces(server);
     ServeRefine(server);
+    ServeTreasureHouse(server);
     ServeBag(server);
     ServeCardRights(server);
     ServeAngels(server);

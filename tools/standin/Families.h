@@ -104,6 +104,8 @@ void ServeKeySequence(CStandIn& server);
 void ServePieces(CStandIn& server);
 /// Alchemy: the stock, attempts and the handbook's stones.
 void ServeRefine(CStandIn& server);
+/// The treasure house: each account's jars, counters and finds, and a cycle of prizes.
+void ServeTreasureHouse(CStandIn& server);
 /// The materials and stones of a newcomer's bag.
 void AddAlchemyItems(std::vector<CBagItem>& bag);
 /// The item bag's uses, space, deleting and selling.

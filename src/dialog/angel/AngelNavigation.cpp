@@ -9,6 +9,7 @@
 #include "dialog/rainbow/RainbowDlg.h"
 #include "dialog/refine/RefineDlg.h"
 #include "dialog/rights/RightsGameDlg.h"
+#include "dialog/treasure/TreasureHouseDlg.h"
 #include "dialog/wedding/CertificateDlg.h"
 
 #include <utility>
@@ -64,7 +65,7 @@ void OpenFeature(CUiScope& host, int32_t next) {
     switch (next) {
     case NextDialog::kRefine: host.Open<CRefineDlg>(); break;
     case NextDialog::kPuzzlePieces: host.Open<CPiecesDlg>(); break;
-    case NextDialog::kTreasureHouse: NotBuiltYet("treasure house"); break;
+    case NextDialog::kTreasureHouse: host.Open<CTreasureHouseDlg>(); break;
     case NextDialog::kRightsGame: host.Open<CRightsGameDlg>(); break;
     case NextDialog::kRainbowTasks: host.Open<CRainbowDlg>(); break;
     default: break;

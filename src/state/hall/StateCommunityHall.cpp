@@ -15,6 +15,7 @@
 #include "dialog/rights/RightsGameDlg.h"
 #include "dialog/task/DailyTaskDlg.h"
 #include "dialog/task/TaskRewards.h"
+#include "dialog/treasure/TreasureHouseDlg.h"
 #include "net/msg/Baby.h"
 #include "net/msg/Cohabit.h"
 #include "net/msg/Family.h"
@@ -267,7 +268,7 @@ void CStateCommunityHall::BindHallControls() {
     OnClick("hallwedding", [] { NotBuiltYet("message box"); }).SetTipText("消息盒子").SetEnabled(false);
     OnClick("hallRainbow", [] { Send(RainbowTasksReq{}); }).SetTipText("七彩任务").SetVisible(false);
     OnClick("lobbyrightsgame", [this] { Open<CRightsGameDlg>(); }).SetTipText("权利的游戏").SetVisible(false);
-    OnClick("lobbyTHouse", [] { NotBuiltYet("treasure house"); }).SetTipText("藏宝屋").SetVisible(false);
+    OnClick("lobbyTHouse", [this] { Open<CTreasureHouseDlg>(); }).SetTipText("藏宝屋").SetVisible(false);
     OnClick("hallexit", [this] { GoBack(); }).SetTipText("返回");
     OnClick("BnBubble", [this] { ShowFamilyItems(); }).SetVisible(false);
     OnMessage(this, &CStateCommunityHall::OnFamilyItemsAck);
