@@ -1,5 +1,7 @@
 #include "dialog/virus/ScanEngine.h"
 
+#include "platform/Clock.h"
+
 std::unique_ptr<IScanEngine> LoadScanEngine() {
     return nullptr;
 }
@@ -72,6 +74,8 @@ int32_t CScanHost::Clean(const std::string& path) {
 }
 
 std::vector<ScanEvent> CScanHost::TakeEvents() {
+    // On a stepped clock a scan takes no game time, so that a run goes the same on any machine.
+    if (Clock::IsStepped()) Join();
     const std::lock_guard lock(m_mutex);
     return std::exchange(m_events, {});
 }

@@ -71,6 +71,7 @@ public:
     /// CleanFile's result, or -1 without an engine.
     int32_t Clean(const std::string& path);
 
+    /// What the scan has told since the last call, oldest first.
     std::vector<ScanEvent> TakeEvents();
 
 private:
