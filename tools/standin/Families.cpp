@@ -60,4 +60,5 @@ void ServeAllFamilies(CStandIn& server) {
     ServeCohabitInvitation(server);
     ServeRoommates(server);
     ServeLoveTasks(server);
+    ServeWorldBoss(server);
 }

@@ -36,6 +36,8 @@ void ServeCatalogue(CStandIn& server);
 /// Every row of the sale list, by rising row id; the mall's rows keep to ranges of their own (families/MallRows.h).
 std::vector<ItemOffer> CatalogueOffers();
 void ServePastimes(CStandIn& server);
+/// The world boss's notice, when the hall asks for it.
+void ServeWorldBoss(CStandIn& server);
 void ServeChat(CStandIn& server);
 void ServeChannels(CStandIn& server);
 void ServeServerList(CStandIn& server);
