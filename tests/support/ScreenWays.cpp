@@ -19,7 +19,9 @@
 #include "dialog/plant/GetPlantDlg.h"
 #include "dialog/plant/LingquDlg.h"
 #include "dialog/plant/PlantGameDlg.h"
+#include "dialog/plant/WormGameDlg.h"
 #include "dialog/refine/RefineDlg.h"
+#include "dialog/virus/VirusDlg.h"
 #include "dialog/wedding/CertificateDlg.h"
 #include "dialog/wedding/IntimateFriendDlg.h"
 #include "drive/Harness.h"
@@ -88,6 +90,16 @@ void OpenDraw() {
 /// What a cheer-up care will lead to in the houses.
 void OpenFlowerGame() {
     CStateMgr::Get().GetCurrentState()->Open<CPlantGameDlg>(1, 0);
+}
+
+/// What an insect-killing care will lead to in the houses.
+void OpenWormGame() {
+    CStateMgr::Get().GetCurrentState()->Open<CWormGameDlg>(1, 0);
+}
+
+/// What the login's trojan scan opens, here on a screen that stays connected.
+void OpenVirusScan() {
+    CStateMgr::Get().GetCurrentState()->Open<CVirusDlg>();
 }
 
 /// What the love house will open once both residents have agreed, here with residents of its own.
@@ -275,6 +287,14 @@ std::span<const ScreenWay> ScreenWays() {
         {"the music player", StateId::CommunityHall, IntoHouse({"changpianji"}), StateId::MyHouse, "playmusic1"},
         {"the wardrobe", StateId::CommunityHall, IntoHouse({"yigui"}), StateId::MyHouse, "HouseCabinetWin"},
         {"the flower game", StateId::CommunityHall, {}, StateId::CommunityHall, "winnormal", 3000, OpenFlowerGame},
+        {"the worm game", StateId::CommunityHall, {}, StateId::CommunityHall, "BNStartGame", 3000, OpenWormGame},
+        {"the trojan scan",
+         StateId::CommunityHall,
+         {},
+         StateId::CommunityHall,
+         "ScanningFilename",
+         3000,
+         OpenVirusScan},
         {"the photo booth", StateId::CommunityHall, {}, StateId::CommunityHall, "btn_exit", 3000, OpenPhotoBooth},
         {"the love house's information",
          StateId::CommunityHall,

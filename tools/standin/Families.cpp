@@ -65,4 +65,5 @@ void ServeAllFamilies(CStandIn& server) {
     ServeLoveTasks(server);
     ServeLoveHouseSeats(server);
     ServeLoveHouseResidents(server);
+    ServeWorldBoss(server);
 }

@@ -37,6 +37,9 @@ void ServeCatalogue(CStandIn& server);
 std::vector<ItemOffer> CatalogueOffers();
 /// The love house: coming in and leaving, its facts, disbanding, decoration and the housemate's chat (LoveHouse.cpp).
 void ServeLoveHouse(CStandIn& server);
+void ServePastimes(CStandIn& server);
+/// The world boss's notice, when the hall asks for it.
+void ServeWorldBoss(CStandIn& server);
 void ServeChat(CStandIn& server);
 void ServeChannels(CStandIn& server);
 void ServeServerList(CStandIn& server);

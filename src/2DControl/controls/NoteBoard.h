@@ -41,6 +41,8 @@ public:
 
     explicit CNoteBoard(Setup setup) : m_setup(std::move(setup)) {}
 
+    /// How far apart the notes of a lane start.
+    int GetColumnWidth() const { return m_setup.columnWidth; }
     /// Pixels a second.
     void SetSpeed(float speed) { m_fSpeed = speed; }
     /// Multiplies the speed; 1 unless it is above 0.

@@ -5,12 +5,11 @@
 #include "2DControl/controls/Ctl3StateButton.h"
 #include "2DControl/controls/CtlProgressBar.h"
 #include "base/Random.h"
-#include "data/house/GrowLog.h"
+#include "dialog/plant/CareGame.h"
 #include "net/msg/Plant.h"
 #include "platform/InputEvent.h"
 #include "sound/SoundEffectMgr.h"
 #include "system/InstanceMgr.h"
-#include "system/Screens.h"
 #include "system/render/UIPicMgr.h"
 
 namespace {
@@ -39,8 +38,6 @@ constexpr int kOverFull = 105;
 constexpr float kGoodFrom = 97.0f, kPerfectFrom = 99.0f, kPerfectBelow = 101.0f;
 constexpr float kJudgedWithin = 80, kCaughtWithin = 15, kPerfectWithin = 5;
 constexpr uint32_t kReportAfterMs = 5000;
-/// A game opened again is built before the one it replaces is deleted: the last one gone clears the mark.
-int g_nGamesAlive = 0;
 
 /// Flowers and the target line show only inside the pond.
 constexpr Rect kPlayArea{67, 52, 705, 557};
@@ -54,14 +51,12 @@ constexpr std::array kTrackPictures{"flowerstart", "flowergood", "perfect", "Ful
 
 CPlantGameDlg::CPlantGameDlg(uint8_t pot, uint8_t joint)
     : CDlgBase({.layout = "MiniGame\\PlantGameDlg.xml"}), m_byPot(pot), m_byJoint(joint) {
-    ++g_nGamesAlive;
-    IScreens::Get().HandOver().miniGame = true;
+    EnterCareGame();
     CUIPicMgr::Get().LoadPics(kPictures);
 }
 
 CPlantGameDlg::~CPlantGameDlg() {
-    if (--g_nGamesAlive > 0) return;
-    IScreens::Get().HandOver().miniGame = false;
+    if (!LeaveCareGame()) return;
     CUIPicMgr::Get().UnloadPics(kPictures);
     if (auto* sound = CSoundEffectMgr::TryGet()) {
         // Closed while a flower grows: its loop would play on.
@@ -298,16 +293,9 @@ void CPlantGameDlg::PlayAgain() {
 }
 
 void CPlantGameDlg::Report() {
-    CGrowLog& log = CGrowLog::Get();
-    if ((m_byJoint == 0 && m_bWon) || m_byJoint == 1) {
-        Send(PlantGameResult{.pot = m_byPot,
-                             .joint = m_byJoint,
-                             .won = static_cast<uint8_t>(m_bWon),
-                             .difficulty = m_byDifficulty,
-                             .house = log.m_bOwnHouse ? PlantHouse::Single : PlantHouse::Love,
-                             .logJoint = static_cast<uint8_t>(log.m_bJointCare)});
+    if (auto report = TakeCareGameReport(m_byPot, PlantCareCode::kCheerUp, m_byJoint, m_bWon, m_byDifficulty)) {
+        Send(*report);
     }
-    log.m_bJointCare = false;
     m_bResultPending = false;
     Close();
 }

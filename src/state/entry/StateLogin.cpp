@@ -16,6 +16,7 @@
 #include "data/security/SecurityPassword.h"
 #include "data/shop/ItemInfoMgr.h"
 #include "dialog/login/SecondFactorDlgs.h"
+#include "dialog/virus/VirusDlg.h"
 #include "platform/FileSystem.h"
 #include "platform/PlatformIni.h"
 #include "sound/SoundEffectMgr.h"
@@ -87,6 +88,7 @@ void CStateLogin::Initialize() {
     Listen(m_editPassword, &CCtlEdit::OnEnter, [this] { BeginLogin(); });
     OnClick("login", [this] { BeginLogin(); });
     OnClick("Quit", [this] { Open<CQiutDlg>(); });
+    OnClick("virus", [this] { Open<CVirusDlg>(); });
     m_editAccount.Call(&CCtlEdit::SetFocus);
 
     // A second factor that is cancelled leaves no waiting box behind, and no answer will come.
