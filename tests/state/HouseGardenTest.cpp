@@ -10,6 +10,7 @@
 #include "dialog/plant/PlantDlg.h"
 #include "dialog/plant/PlantDoDlg.h"
 #include "dialog/plant/PlantGameDlg.h"
+#include "dialog/plant/WormGameDlg.h"
 #include "platform/FileSystem.h"
 #include "state/StateMgr.h"
 #include "state/common/Screen.h"
@@ -209,9 +210,12 @@ TEST_F(CHouseGardenTest, ACareOpensItsGameOrItsResultAndAnOwnWateringIsOnlyTold)
     EXPECT_EQ(OwnPlayer()->m_nGCoin, gCoins - 500);
     EXPECT_EQ(CGrowLog::Get().m_byWetness, 80);
 
+    // Killing the insects is the worm game, which its result closes.
     Client().Push(Cared(PlantCareCode::kKillInsects, OwnPlayer()->m_szName));
-    Client().ExpectBox("worm game");
-    Play("click Dialog-Close");
+    EXPECT_TRUE(IsOpen<CWormGameDlg>());
+    EXPECT_TRUE(Garden().IsGameOpen());
+    Client().Push(PlantCareFinished{.pot = 1, .care = PlantCareCode::kKillInsects, .gained = 20, .growth = 40});
+    EXPECT_FALSE(IsOpen<CWormGameDlg>());
 
     Click(Pots({Pot(1, 1)}));
     ASSERT_TRUE(IsOpen<CPlantDoDlg>());
@@ -460,6 +464,8 @@ TEST_F(CLoveGardenTest, TheLoveHousesPotsAreCaredForTogether) {
     Client().Push(PlantCoCareStart{.pot = 9, .game = 2});
     Client().Push(PlantCoCareStart{.pot = 2, .game = 7});
     EXPECT_FALSE(screen.garden.IsGameOpen());
+    Client().Push(PlantCoCareStart{.pot = 2, .game = PlantCoCareStart::kWormGame});
+    EXPECT_NE(screen.Dialogs().Find<CWormGameDlg>(), nullptr);
     Client().Push(PlantCoCareStart{.pot = 2, .game = PlantCoCareStart::kFlowerGame});
     EXPECT_TRUE(screen.garden.IsGameOpen());
 

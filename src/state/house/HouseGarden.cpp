@@ -13,6 +13,7 @@
 #include "dialog/plant/PlantDlg.h"
 #include "dialog/plant/PlantDoDlg.h"
 #include "dialog/plant/PlantGameDlg.h"
+#include "dialog/plant/WormGameDlg.h"
 #include "scene/stage/HousePlants.h"
 #include "scene/stage/StageScene.h"
 #include "scene/stage/table/PlantModels.h"
@@ -170,7 +171,7 @@ void CHouseGarden::SelectPot(int pot) {
 }
 
 bool CHouseGarden::IsGameOpen() {
-    return Dialogs().IsOpen<CPlantGameDlg>();
+    return Dialogs().IsOpen<CPlantGameDlg, CWormGameDlg>();
 }
 
 void CHouseGarden::OnPlantInfo(const PlantInfoReply& reply) {
@@ -249,8 +250,8 @@ void CHouseGarden::OnCared(const PlantCareReply& reply) {
 
     switch (reply.care) {
     case PlantCareCode::kKillInsects:
-        Dialogs().Dismiss<CPlantDoDlg, CPlantGameDlg>();
-        NotBuiltYet("worm game");
+        Dialogs().Dismiss<CWormGameDlg, CPlantDoDlg, CPlantGameDlg>();
+        Open<CWormGameDlg>(reply.pot, uint8_t{0});
         break;
     case PlantCareCode::kCheerUp:
         Dialogs().Dismiss<CPlantDoDlg>();
@@ -289,7 +290,10 @@ void CHouseGarden::OnCareFinished(const PlantCareFinished& reply) {
     const bool together = reply.twoPerson == 1;
     bool timer = together;
     switch (reply.care) {
-    case PlantCareCode::kKillInsects: timer = true; break;  // The worm game closes itself once it exists.
+    case PlantCareCode::kKillInsects:
+        Dialogs().Dismiss<CWormGameDlg>();
+        timer = true;
+        break;
     case PlantCareCode::kCheerUp:
         Dialogs().Dismiss<CPlantGameDlg>();
         timer = true;
@@ -382,7 +386,8 @@ void CHouseGarden::OnCoCareStart(const PlantCoCareStart& start) {
     if (!Slot(start.pot)) return;
     if (start.game == PlantCoCareStart::kWormGame) {
         CQelUIMgr::Get().CloseMessageBox();
-        NotBuiltYet("worm game");
+        Dialogs().Dismiss<CWormGameDlg>();
+        Open<CWormGameDlg>(start.pot, uint8_t{1});
     } else if (start.game == PlantCoCareStart::kFlowerGame) {
         CQelUIMgr::Get().CloseMessageBox();
         Dialogs().Dismiss<CPlantGameDlg>();

@@ -257,15 +257,24 @@ void CareFor(CSession& session, const PlantCare& request) {
 }
 
 /// Either resident's game ends the care for both: the result names the two-person care.
+/// The worm game kills the insects; every other game cheers the plant up.
+uint8_t GameCare(uint8_t care) {
+    return care == PlantCareCode::kKillInsects ? PlantCareCode::kKillInsects : PlantCareCode::kCheerUp;
+}
+
+size_t ConditionOfGame(uint8_t care) {
+    return GameCare(care) == PlantCareCode::kKillInsects ? Condition::kInsects : Condition::kUnhappy;
+}
+
 void LoveGameResultFor(CSession& session, const PlantGameResult& result) {
     StandInLoveHouse* house = LoveHouseOf(session);
     PlantSlot* plant = house ? LovePlant(*house, result.pot) : nullptr;
     if (!plant) return session.Send(PlantCareFinished{-1});
     if (result.won == 0) return session.Send(PlantCareFinished{-2});
-    plant->conditions[Condition::kUnhappy] = 0;
+    plant->conditions[ConditionOfGame(result.care)] = 0;
     session.Send(PlantCareFinished{.result = 0,
                                    .pot = result.pot,
-                                   .care = PlantCareCode::kCheerUp,
+                                   .care = GameCare(result.care),
                                    .twoPerson = result.joint,
                                    .gained = kGameGain,
                                    .growth = plant->growth + kGameGain});
@@ -310,10 +319,10 @@ void GameResultFor(CSession& session, const PlantGameResult& result) {
     Garden& garden = OwnGarden(session);
     if (result.pot != kPot || garden.plant.kind == 0) return session.Send(PlantCareFinished{-1});
     if (result.won == 0) return session.Send(PlantCareFinished{-2});
-    garden.plant.conditions[Condition::kUnhappy] = 0;
+    garden.plant.conditions[ConditionOfGame(result.care)] = 0;
     session.Send(PlantCareFinished{.result = 0,
                                    .pot = kPot,
-                                   .care = PlantCareCode::kCheerUp,
+                                   .care = GameCare(result.care),
                                    .gained = kGameGain,
                                    .growth = garden.plant.growth + kGameGain});
     Grow(session, garden, kGameGain);
