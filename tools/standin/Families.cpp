@@ -58,4 +58,5 @@ void ServeAllFamilies(CStandIn& server) {
     ServeRainbowTasks(server);
     ServeActivities(server);
     ServeCohabitInvitation(server);
+    ServeRankings(server);
 }

@@ -163,6 +163,9 @@ void AddWings(StandInPlayer& player);
 void ServeRainbowTasks(CStandIn& server);
 /// The running activities, their prize file and the prizes' exchange (Activities.cpp).
 void ServeActivities(CStandIn& server);
+/// The nine player rankings of the web-page screen: the overall one of 95 places, the level one of 500, and the own
+/// player placed in the overall, level and charm rankings only.
+void ServeRankings(CStandIn& server);
 /// Invitations to live together in a love house (CohabitInvitation.cpp).
 void ServeCohabitInvitation(CStandIn& server);
 /// The own house's plant and the love houses' pots: sowing, care, games, harvest and its draw, the grow log and the

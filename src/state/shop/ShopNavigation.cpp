@@ -9,6 +9,7 @@
 #include "net/msg/Item.h"
 #include "state/hall/HallShared.h"
 #include "state/shop/StateShop.h"
+#include "state/web/WebPages.h"
 #include "system/HallCodes.h"
 #include "system/InstanceMgr.h"
 #include "system/config/ClientConfig.h"
@@ -188,7 +189,7 @@ void CShopNavigation::GoToHallWithBag() {
 }
 
 void CShopNavigation::GoToWebPage() {
-    CClientConfig::Get().Session().webPageKind = HallWebPage::kRankings;
+    CClientConfig::Get().Session().webPageKind = WebPage::kRankings;
     LeaveThroughHall(StateId::Web, HallCode::kShopToRanking);
 }
 
