@@ -148,7 +148,9 @@ void CQelGameMgr::UpdateLocalTime() const {
 
 void CQelGameMgr::CheckConnection() {
     const StateId id = m_pStateMgr->GetCurrentId();
-    if (!IsOnlineState(id) || id == StateId::Web || m_pStateMgr->IsBusy() || !m_lostNotice.expired()) return;
+    // The registration page is opened from the login, before there is a link to lose.
+    const bool beforeLogin = id == StateId::Web && m_pStateMgr->GetPreviousId() == StateId::Login;
+    if (!IsOnlineState(id) || beforeLogin || m_pStateMgr->IsBusy() || !m_lostNotice.expired()) return;
     if (CInstanceMgr::Get().GetNetHandler().IsConnected() || m_pStateMgr->GetRequestedId() == StateId::Login) return;
 
     CQelUIMgr& ui = CQelUIMgr::Get();

@@ -18,7 +18,6 @@ namespace {
 
 constexpr int32_t kGoldLeaves = 1530;
 constexpr int32_t kPropertyTab = 3, kPetTab = 5;
-constexpr uint8_t kTopUpPage = 9;
 
 // The venue menu's dance and shop entries and the information menu's options are not for the mall.
 const std::set<PlaceEntry> kVenueGrey = {{PlaceMenu::Venue, 1}, {PlaceMenu::Venue, 3}};
@@ -160,7 +159,7 @@ void CShopNavigation::LeaveThroughHall(StateId next, int32_t code) {
 }
 
 void CShopNavigation::OnTopUp() {
-    CClientConfig::Get().Session().webPageKind = kTopUpPage;
+    CClientConfig::Get().Session().webPageKind = WebPage::kPayment;
     m_shop.LeaveTo(StateId::Web);
 }
 
