@@ -2,12 +2,12 @@
 
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/dialog/DlgBase.h"
-#include "2DControl/dialog/ResultTexts.h"
 #include "data/room/RoomData.h"
 #include "net/msg/Channel.h"
 #include "net/msg/Friend.h"
 #include "platform/Desktop.h"
 #include "sound/SoundEffectMgr.h"
+#include "state/common/ChannelRefusals.h"
 #include "state/common/RelationAnswers.h"
 #include "state/hall/HallShared.h"
 #include "state/web/WebPages.h"
@@ -23,12 +23,8 @@ constexpr uint32_t kFadeMs = 1000;
 /// The screen goes back only to screens of the game.
 constexpr StateId kFirstReturn = StateId::Login, kLastReturn = StateId::SuperStar;
 
-const CResultTexts kChannelRefusals({{EnterChannelAck::kFull, "频道已满"},
-                                     {EnterChannelAck::kNoSuchChannel, "频道不存在"},
-                                     {EnterChannelAck::kNotOpen, "非开放时间"},
-                                     {EnterChannelAck::kContestTime, "比赛时间不能进入"},
-                                     {EnterChannelAck::kTooPoor, "G币/M币不足,请检查"}},
-                                    "");
+/// Any other reason is shown as an empty notice.
+const CResultTexts kChannelRefusals({}, kChannelRefusalRows);
 
 uint8_t PageKind() {
     return CClientConfig::Get().Session().webPageKind;
