@@ -8,7 +8,7 @@ namespace {
 
 template <class Ack>
 void ReadPage(ByteView payload) {
-    const auto ack = CMsg(Ack::kId, Bytes(payload.begin(), payload.end())).template As<Ack>();
+    const auto ack = CMsg(Ack::kId, Bytes(payload.begin(), payload.end())).As<Ack>();
     if (ack.entries.size() > kRankPageSize) __builtin_trap();
 }
 
