@@ -14,6 +14,7 @@ TEST_F(WebRadioTest, TheMusicDipsWhileTheRadioPlaysAndComesBackWhenItCloses) {
     Play("click BroadStation\nexpect-shown BroadStationClose\nexpect-hidden BroadStation");
     EXPECT_EQ(config.GetBGVolume(), CWebRadio::kRadioVolume);
     EXPECT_FALSE(CWebRadio::Get().IsIdle());
+    Shot("lobby-radio-on");
 
     Play(
         "click BroadStationClose\nexpect-box \"电台在浏览器中继续播放\"\nclick Dialog-Close\nexpect-shown "
