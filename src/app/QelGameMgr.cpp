@@ -22,6 +22,7 @@
 #include "state/common/BGSceneMgr.h"
 #include "system/CursorMgr.h"
 #include "system/InstanceMgr.h"
+#include "system/WebRadio.h"
 #include "system/config/DomTable.h"
 #include "system/config/ServerConfig.h"
 #include "system/effect/Effect3DMgr.h"
@@ -95,10 +96,12 @@ void CQelGameMgr::Initialize(std::function<std::unique_ptr<IState>(StateId)> mak
     if (const CDomTable* music = GetDomTable(DomKind::Music))
         CServerConfig::Get().SetMusicTable(ReadMusicTable(*music));
     m_managers.Create<CGlowEffect>(kGlowTextureSize, kGlowTaps);
+    m_managers.Create<CWebRadio>().Setup();
 }
 
 void CQelGameMgr::Shutdown() {
     m_pStateMgr->Shutdown();
+    if (CWebRadio* radio = CWebRadio::TryGet()) radio->Close();
     Release();
 }
 
@@ -145,7 +148,9 @@ void CQelGameMgr::UpdateLocalTime() const {
 
 void CQelGameMgr::CheckConnection() {
     const StateId id = m_pStateMgr->GetCurrentId();
-    if (!IsOnlineState(id) || id == StateId::Web || m_pStateMgr->IsBusy() || !m_lostNotice.expired()) return;
+    // The registration page is opened from the login, before there is a link to lose.
+    const bool beforeLogin = id == StateId::Web && m_pStateMgr->GetPreviousId() == StateId::Login;
+    if (!IsOnlineState(id) || beforeLogin || m_pStateMgr->IsBusy() || !m_lostNotice.expired()) return;
     if (CInstanceMgr::Get().GetNetHandler().IsConnected() || m_pStateMgr->GetRequestedId() == StateId::Login) return;
 
     CQelUIMgr& ui = CQelUIMgr::Get();

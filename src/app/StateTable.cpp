@@ -26,6 +26,7 @@
 #include "state/room/StateMatchRoom.h"
 #include "state/room/StateRoom.h"
 #include "state/shop/StateShop.h"
+#include "state/web/StateWeb.h"
 
 namespace {
 
@@ -58,6 +59,7 @@ constexpr Row kStates[] = {
     {StateId::CommunityHall, Make<CStateCommunityHall>},
     {StateId::Shop, Make<CStateShop>},
     {StateId::MyHouse, Make<CStateMyHouse>},
+    {StateId::Web, Make<CStateWeb>},
     {StateId::CohabitHouse, Make<CStateCohabitHouse>},
     {StateId::ShopSecondEntry, Make<CStateShop>},
     {StateId::FamilyCenter, Make<CStateFamilyCenter>},

@@ -149,4 +149,13 @@ TEST(Ladders, StepsBeginAtTheirThresholds) {
     EXPECT_EQ(LevelThreshold(0) + LevelThreshold(198) + LevelThreshold(0xFFFF), 0);
 }
 
+TEST(Ladders, CharmAndIntimacyStartAtStepZero) {
+    const std::pair<int, int> charm[] = {{-5, 0},    {14, 0},     {15, 1},     {3639, 12},
+                                         {3640, 13}, {99039, 47}, {99040, 48}, {500000, 48}};
+    for (const auto& [points, level] : charm) EXPECT_EQ(CharmLevelOfPoints(points), level) << points;
+    const std::pair<int, int> intimacy[] = {{0, 0}, {29, 0}, {30, 1}, {2139, 14}, {2140, 15}, {7539, 23}, {7540, 24}};
+    for (const auto& [points, level] : intimacy) EXPECT_EQ(IntimacyLevelOfPoints(points), level) << points;
+    EXPECT_EQ(FameLevelOfPoints(0), 1);
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include "base/Gbk.h"
 #include "data/player/PlayerInfo.h"
 #include "data/shop/CatalogueFiles.h"
+#include "net/msg/Rankings.h"
 #include "note/chart/Container.h"
 #include "platform/FileSystem.h"
 #include "platform/Image.h"
@@ -192,6 +193,15 @@ void AddWrittenFiles(CSeeds& seeds, const fs::path& scratch) {
     seeds.Add("screenshot", EncodeImage(Image::Filled(8, 6, 0xff336699), ImageType::Bmp));
     constexpr std::string_view kHeadEffects = "1 3 16501 0 0\r\n2 7 16502 0 0\r\n";
     seeds.Add("headeffects", AsBytes(kHeadEffects));
+    // A page of two places and an own place in each ranking.
+    for (uint8_t kind = 0; kind < kRankKinds; ++kind) {
+        CByteWriter page;
+        page.Write(kind);
+        if (kind == static_cast<uint8_t>(RankKind::Intimate)) page.Write(int32_t{2});
+        else page.Write(uint8_t{2});
+        page.WriteZeros(kind == static_cast<uint8_t>(RankKind::Integrate) ? 120 : 72);
+        seeds.Add("rankings", page.Take());
+    }
 }
 
 }  // namespace

@@ -104,8 +104,8 @@ TEST_F(MyHouseTest, APetsFindsWaitUntilTheMailHasClosedAndItsMoneyCountsAtOnce) 
 TEST_F(MyHouseTest, TheBackKeyLeavesForTheHallAndTheRankingsAreSoughtThroughIt) {
     Play("include to-house.txt\nclick helpOk\nkey Escape\nwait 2000\nwait-state 16\nwait 8000\nexpect-shown hallwin0");
     Play("click hallrank\nclick Apply_Pop2\nwait 8000\nclick MyHouse\nwait-state 15\nwait 1000\nclick helpOk");
-    // The web pages have no screen yet: the hall flies to the rankings, tells the player and flies back.
-    Play("click houseangel\nclick Formal_Pop3\nwait-state 16\nexpect-box \"web pages\"");
+    // The hall flies to the rankings and passes the player on to them.
+    Play("click houseangel\nclick Formal_Pop3\nwait-state 16\nwait-state 17");
     EXPECT_EQ(CClientConfig::Get().Session().webPageKind, 4);
 }
 

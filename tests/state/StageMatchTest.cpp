@@ -143,7 +143,7 @@ TEST_F(CStageMatchTest, APlayerInASpectatorsSeatWatchesWithoutADancerOfTheirOwn)
     // Ctrl and Q take a player who watches out of the game.
     Client().Key(kKeyQ, kKeyLeftCtrl);
     Client().ExpectSent(LeaveRoomReq::kId);
-    Client().WaitState(StateId::LobbySel);
+    Client().WaitState(StateId::Web);
 }
 
 TEST_F(CStageMatchTest, AReversedMatchTellsTheNotesItPlaysMirroredAndTakesTheServers) {
@@ -209,9 +209,16 @@ TEST_F(CStageMatchTest, FiveStagesPassedWinTheChallenge) {
     Shot("stage-match-won");
     Client().Click("saverecord");
     Client().Click("ok");
-    Client().WaitState(StateId::LobbySel);
+    Client().WaitState(StateId::Web);
     Client().ExpectSent(LeaveChannelReq::kId);
     Client().ExpectSent(RoomRefreshReq::kId);
+    // The contest's page follows the match, and leads on to the choice of channels.
+    Client().ExpectBox("本轮大赛已经结束,相关大赛信息请关注官方公告");
+    Client().Click("Dialog-Close");
+    EXPECT_TRUE(Client().IsShown("MatchWebPos"));
+    Client().Wait(1000);
+    Client().Key(kKeyEscape);
+    Client().WaitState(StateId::LobbySel);
     Client().Wait(500);
     EXPECT_EQ(CRoomData::Get().m_byOwnSlot, kNoPlace);
     EXPECT_EQ(CRoomData::Get().m_byRoomNumber, kNoRoom);
@@ -297,7 +304,7 @@ TEST_F(CStageMatchTest, APlayerWhoseLifeRunsOutLosesTheChallenge) {
     Client().ExpectText("rank1", "1");
     Shot("stage-match-lost");
     Client().Click("ok");
-    Client().WaitState(StateId::LobbySel);
+    Client().WaitState(StateId::Web);
     Client().ExpectSent(LeaveChannelReq::kId);
 }
 
@@ -336,7 +343,7 @@ TEST_F(CStageMatchTest, AVerdictWaitsForThePlayersChoiceUnlessItPutsThemOut) {
 
     Client().Key(kKeyQ, kKeyLeftCtrl);
     Client().ExpectSent(LeaveRoomReq::kId);
-    Client().WaitState(StateId::LobbySel);
+    Client().WaitState(StateId::Web);
 }
 
 TEST_F(CStageMatchTest, APlayerWhoDoesNotChooseStopsAndMayLeave) {
@@ -350,7 +357,7 @@ TEST_F(CStageMatchTest, APlayerWhoDoesNotChooseStopsAndMayLeave) {
     Client().ExpectBox("要退出游戏么?");
     Client().Click("Dialog-Yes");
     Client().ExpectSent(LeaveRoomReq::kId);
-    Client().WaitState(StateId::LobbySel);
+    Client().WaitState(StateId::Web);
     Client().ExpectSent(LeaveChannelReq::kId);
 }
 

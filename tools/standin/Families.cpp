@@ -66,4 +66,5 @@ void ServeAllFamilies(CStandIn& server) {
     ServeLoveHouseSeats(server);
     ServeLoveHouseResidents(server);
     ServeWorldBoss(server);
+    ServeRankings(server);
 }

@@ -169,6 +169,9 @@ void AddWings(StandInPlayer& player);
 void ServeRainbowTasks(CStandIn& server);
 /// The running activities, their prize file and the prizes' exchange (Activities.cpp).
 void ServeActivities(CStandIn& server);
+/// The nine player rankings of the web-page screen: the overall one of 95 places, the level one of 500, and the own
+/// player placed in the overall, level and charm rankings only.
+void ServeRankings(CStandIn& server);
 /// Invitations to live together in a love house (CohabitInvitation.cpp).
 void ServeCohabitInvitation(CStandIn& server);
 /// The roommate board: a few posts to begin with, one more of each player's, read and edited.

@@ -44,6 +44,16 @@ constexpr auto kGradeEnds = [] {
     return ends;
 }();
 
+// Entry i ends step i; these ladders start at step 0.
+constexpr std::array<int32_t, 48> kCharmEnds = {
+    15,    90,    180,   300,   450,   630,   840,   1080,  1350,  1650,  1980,  2340,  3640,  4200,  4800,  5400,
+    6120,  6840,  7600,  8400,  9240,  10120, 11040, 12000, 13020, 14120, 15320, 16640, 18100, 19720, 21520, 23520,
+    25740, 28200, 30920, 33920, 37220, 40840, 44800, 49120, 53820, 58920, 64440, 70400, 76820, 83720, 91120, 99040};
+
+constexpr std::array<int32_t, 24> kIntimacyEnds = {30,   80,   140,  210,  290,  380,  480,  590,
+                                                   710,  840,  1000, 1180, 1380, 1600, 2140, 2480,
+                                                   2860, 3280, 3740, 4300, 4960, 5720, 6580, 7540};
+
 uint16_t StepOf(std::span<const int32_t> ends, int32_t amount) {
     return static_cast<uint16_t>(std::ranges::upper_bound(ends, amount) - ends.begin() + 1);
 }
@@ -64,6 +74,14 @@ uint16_t FameLevelOfPoints(int32_t points) {
 
 uint16_t GradeOfPoints(int32_t points) {
     return StepOf(kGradeEnds, points);
+}
+
+uint16_t CharmLevelOfPoints(int32_t points) {
+    return static_cast<uint16_t>(StepOf(kCharmEnds, points) - 1);
+}
+
+uint16_t IntimacyLevelOfPoints(int32_t points) {
+    return static_cast<uint16_t>(StepOf(kIntimacyEnds, points) - 1);
 }
 
 int32_t LevelThreshold(int level) {

@@ -14,6 +14,9 @@ constexpr uint16_t kTopGrade = 100;
 uint16_t LevelOfExp(int32_t exp);
 uint16_t FameLevelOfPoints(int32_t points);
 uint16_t GradeOfPoints(int32_t points);
+/// From 0 to 48 and 0 to 24, unlike the others.
+uint16_t CharmLevelOfPoints(int32_t points);
+uint16_t IntimacyLevelOfPoints(int32_t points);
 
 int32_t LevelThreshold(int level);
 int32_t FameThreshold(int fameLevel);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "2DControl/controls/CtlButton.h"
 #include "2DControl/controls/CtlReportList.h"
 
 using namespace Ctl2D;
@@ -15,12 +14,7 @@ void CWishListPager::Bind() {
         list.DeleteAllItems();
         for (int row = 0; row < m_setup.rows; ++row) list.InsertItem("");
     });
-    for (int box = 0; box < kBoxes; ++box) {
-        Find<CCtlButton>(Format(m_setup.boxFormat, box)).With([](CCtlButton& button) {
-            button.SetShadow(OutlineKind::Thin, kShadowColor);
-        });
-    }
-    OnClickEach(m_setup.boxFormat, kBoxes, [this](int box) { OnBox(box); });
+    m_boxes.Bind(m_setup.boxFormat, [this](int box) { OnBox(box); });
     OnClick(m_setup.first, [this] { OnFirst(); });
     OnClick(m_setup.back, [this] { OnBack(); });
     OnClick(m_setup.forward, [this] { OnForward(); });
@@ -67,14 +61,7 @@ int CWishListPager::TakeAsked() {
 }
 
 void CWishListPager::ShowBoxes() {
-    for (int box = 0; box < kBoxes; ++box) {
-        const int number = m_nPageBase + box + 1;
-        Find<CCtlButton>(Format(m_setup.boxFormat, box)).With([&](CCtlButton& button) {
-            button.SetText(Format("%d", number));
-            button.SetChecked(box == m_nSel);
-            button.SetTextColor(box == m_nSel ? kShownColor : number > PageCount() ? kNoPageColor : kNormalColor);
-        });
-    }
+    m_boxes.Draw(m_nPageBase, m_nSel, PageCount());
 }
 
 void CWishListPager::OnBox(int box) {

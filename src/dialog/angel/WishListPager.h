@@ -5,6 +5,7 @@
 #include <map>
 
 #include "2DControl/dialog/UiScope.h"
+#include "dialog/common/PageTabs.h"
 #include "net/msg/Angel.h"
 
 /// The pages of a public list of wishes, shown through five numbered boxes and four buttons that jump to the first
@@ -18,9 +19,7 @@ public:
         int rows;     ///< On each page.
         int columns;  ///< Shown of each row's three texts.
     };
-    static constexpr int kBoxes = 5;
-    static constexpr uint32_t kNormalColor = 0xFFFFFCA5, kShownColor = 0xFFFF7E00, kNoPageColor = 0xFFC4C4C4;
-    static constexpr uint32_t kShadowColor = 0xFF5E242A;
+    static constexpr int kBoxes = CPageTabs::kTabs;
 
     /// `ask` requests a page, counted from 0.
     CWishListPager(CUiScope& owner, Setup setup, std::function<void(int32_t)> ask);
@@ -56,6 +55,7 @@ private:
 
     Setup m_setup;
     std::function<void(int32_t)> m_ask;
+    CPageTabs m_boxes{*this};
     /// By row, from 0; a server's total may put rows past the reach of 32 bits.
     std::map<int64_t, WishRow> m_cache;
     std::deque<int32_t> m_asked;  ///< The pages asked for and not yet arrived.

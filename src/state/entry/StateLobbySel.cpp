@@ -12,6 +12,7 @@
 #include "scene/stage/StageScene.h"
 #include "sound/SoundEffectMgr.h"
 #include "state/StateMgr.h"
+#include "state/common/ChannelRefusals.h"
 #include "state/hall/HallTrips.h"
 #include "system/InstanceMgr.h"
 #include "system/config/ClientConfig.h"
@@ -27,12 +28,7 @@ constexpr std::string_view kPictures = "LobbySel\\";
 constexpr int32_t kMarkedStatus = 2;
 constexpr uint32_t kFadeMs = 400;
 
-const CResultTexts kRefusals({{EnterChannelAck::kFull, "频道已满"},
-                              {EnterChannelAck::kNoSuchChannel, "频道不存在"},
-                              {EnterChannelAck::kNotOpen, "非开放时间"},
-                              {EnterChannelAck::kContestTime, "比赛时间不能进入"},
-                              {EnterChannelAck::kTooPoor, "G币/M币不足,请检查"}},
-                             "The channel cannot be entered.");
+const CResultTexts kRefusals({}, kChannelRefusalRows, "The channel cannot be entered.");
 
 bool IsMatchArea(uint16_t areaId) {
     return areaId >= Area::kMatch && areaId <= Area::kPartnerMatch;

@@ -21,6 +21,7 @@
 #include "platform/PlatformIni.h"
 #include "sound/SoundEffectMgr.h"
 #include "state/StateMgr.h"
+#include "state/web/WebPages.h"
 #include "system/InstanceMgr.h"
 #include "system/config/ClientConfig.h"
 #include "system/render/UIPicMgr.h"
@@ -89,6 +90,10 @@ void CStateLogin::Initialize() {
     OnClick("login", [this] { BeginLogin(); });
     OnClick("Quit", [this] { Open<CQiutDlg>(); });
     OnClick("virus", [this] { Open<CVirusDlg>(); });
+    OnClick("register", [this] {
+        CClientConfig::Get().Session().webPageKind = WebPage::kRegistration;
+        LeaveTo(StateId::Web, {.fadeMs = 0});
+    });
     m_editAccount.Call(&CCtlEdit::SetFocus);
 
     // A second factor that is cancelled leaves no waiting box behind, and no answer will come.

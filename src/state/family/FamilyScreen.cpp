@@ -8,6 +8,7 @@
 #include "dialog/chat/CallCardMgr.h"
 #include "dialog/task/ExchangeAwardDlg.h"
 #include "state/hall/HallShared.h"
+#include "state/web/WebPages.h"
 #include "system/HallCodes.h"
 #include "system/config/ClientConfig.h"
 #include "system/files/Pack.h"
@@ -79,7 +80,7 @@ void CFamilyScreen::OnPlaceEntry(PlaceEntry entry) {
         return;
     case 2: return ExitToHall(HallCode::kFamilyToWedding);
     case 3:
-        CClientConfig::Get().Session().webPageKind = HallWebPage::kRankings;
+        CClientConfig::Get().Session().webPageKind = WebPage::kRankings;
         return ExitThroughHall(StateId::Web, HallCode::kFamilyToRanking);
     default: return;
     }

@@ -10,6 +10,7 @@
 #include "dialog/task/ExchangeAwardDlg.h"
 #include "net/msg/Item.h"
 #include "state/hall/HallShared.h"
+#include "state/web/WebPages.h"
 #include "system/InstanceMgr.h"
 #include "system/config/ClientConfig.h"
 
@@ -170,7 +171,7 @@ void CStateCommunityHall::OnPlaceEntryInRoomList(PlaceEntry entry) {
     case 1: Open<CExchangeAwardDlg>(); return;
     case 2: Send(ItemListReq{}); return LeaveRoomList(HallCode::kDanceToWedding);
     case 3:
-        CClientConfig::Get().Session().webPageKind = HallWebPage::kRankings;
+        CClientConfig::Get().Session().webPageKind = WebPage::kRankings;
         return LeaveRoomListFor(StateId::Web, HallCode::kDanceToRanking);
     default: return OpenOptions();
     }

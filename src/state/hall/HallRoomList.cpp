@@ -21,6 +21,7 @@
 #include "sound/SoundEffectMgr.h"
 #include "sound/SysMusic.h"
 #include "state/hall/HallShared.h"
+#include "state/web/WebPages.h"
 #include "system/InstanceMgr.h"
 #include "system/config/ClientConfig.h"
 #include "system/render/CameraMgr.h"
@@ -82,7 +83,7 @@ void CStateCommunityHall::LoadLobbyInterface() {
     // The only way to found a team, so it is shown.
     OnClick("partner", [this] { OpenPartnerTeam(); }).SetEnabled(open);
     OnClick("help", [this] {
-        CClientConfig::Get().Session().webPageKind = HallWebPage::kRoomListHelp;
+        CClientConfig::Get().Session().webPageKind = WebPage::kGuide;
         CSoundEffectMgr::Get().PlaySE(Se::kInterfaceOut);
         LeaveTo(StateId::Web, {.fadeMs = HallTiming::kFadeMs});
     }).SetTipText("帮助");

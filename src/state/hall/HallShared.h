@@ -10,11 +10,6 @@ namespace HallTiming {
 constexpr uint32_t kFadeMs = 1000;
 }
 
-/// The pages that the web-page screen shows for the hall.
-namespace HallWebPage {
-constexpr uint8_t kRankings = 4, kRoomListHelp = 5;
-}
-
 /// The room-list view's four panels: in, then out.
 inline constexpr std::array kRoomListPanelsIn = {"tranwin11", "tranwin21", "tranwin31", "tranwin41"};
 inline constexpr std::array kRoomListPanelsOut = {"tranwin12", "tranwin22", "tranwin32", "tranwin42"};

@@ -30,6 +30,7 @@
 #include "state/StateMgr.h"
 #include "state/common/RainbowTasks.h"
 #include "state/hall/HallShared.h"
+#include "state/web/WebPages.h"
 #include "system/InstanceMgr.h"
 #include "system/config/ClientConfig.h"
 #include "system/config/ServerConfig.h"
@@ -62,7 +63,7 @@ bool IsFamilyScreen(StateId id) {
 
 /// The web pages were showing the help on the room list.
 bool FromRoomListPage() {
-    return CClientConfig::Get().Session().webPageKind == HallWebPage::kRoomListHelp;
+    return CClientConfig::Get().Session().webPageKind == WebPage::kGuide;
 }
 
 bool IsHallState(const CStageScene& scene, HallState state) {
@@ -428,7 +429,7 @@ void CStateCommunityHall::OnArrive() {
 
     switch (ArrivalOf(code)) {
     case HallArrival::WebPages:
-        CClientConfig::Get().Session().webPageKind = HallWebPage::kRankings;
+        CClientConfig::Get().Session().webPageKind = WebPage::kRankings;
         return LeaveOrReturn(StateId::Web, HallCode::kRankingBack, {.fadeMs = HallTiming::kFadeMs});
     case HallArrival::Carnival: return OpenCarnival();
     case HallArrival::WeddingRecord: Send(OwnRecordReq{}); [[fallthrough]];

@@ -8,6 +8,7 @@
 #include "sound/PlaySE.h"
 #include "sound/SoundEffectMgr.h"
 #include "system/InstanceMgr.h"
+#include "system/WebRadio.h"
 #include "system/config/ClientConfig.h"
 #include "system/config/ServerConfig.h"
 #include "system/render/UIPicMgr.h"
@@ -63,6 +64,23 @@ void CStateLobby::BindControls() {
     });
     OnClick("options", [this] { Open<COptionDlg>(); });
     OnClick("returnlubbysel", [this] { ReturnToSelection(); }).SetTipText("返回");
+    OnClick("BroadStation", [this] {
+        if (!CWebRadio::Get().Start()) Notice("无法打开电台的网页");
+        ShowRadioButtons();
+    }).SetTipText("打开电台");
+    OnClick("BroadStationClose", [this] {
+        CWebRadio::Get().Close();
+        ShowRadioButtons();
+        // The browser is the desktop's, which the game cannot close.
+        Notice("游戏音乐已恢复。电台在浏览器中继续播放，请在浏览器中关闭它");
+    }).SetTipText("关闭电台");
+    ShowRadioButtons();
+}
+
+void CStateLobby::ShowRadioButtons() const {
+    const bool idle = CWebRadio::Get().IsIdle();
+    ShowCtrl("BroadStation", idle);
+    ShowCtrl("BroadStationClose", !idle);
 }
 
 void CStateLobby::ReturnToSelection() {

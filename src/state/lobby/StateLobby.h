@@ -18,6 +18,7 @@ private:
 
     void BindControls();
     void ReturnToSelection();
+    void ShowRadioButtons() const;
 
     CRoomListView m_view{*this};
     CCoupleExchange m_couples{*this};

@@ -22,6 +22,7 @@
 #include "sound/PlaySE.h"
 #include "sound/SoundEffectMgr.h"
 #include "sound/SoundTables.h"
+#include "state/web/WebPages.h"
 #include "system/InstanceMgr.h"
 #include "system/config/ClientConfig.h"
 #include "system/config/ServerConfig.h"
@@ -38,8 +39,6 @@ constexpr uint32_t kMailPollMs = 300'000;
 constexpr uint32_t kStageNoticeMs = 30'000;
 constexpr Color kStageNoticeColor = 0xFFFFFF00;
 constexpr int kConnectedSound = 3;
-/// Web pages.
-constexpr uint8_t kHelpPage = 5, kPlayerPage = 7;
 
 constexpr std::string_view kStageNotice =
     "即将举行NPC闯关大赛，战胜他们即可领取丰富奖品，连过五关还能获得精美大奖，请舞者们做好准备~！";
@@ -56,14 +55,6 @@ std::optional<StateId> RoomScreenOf(uint16_t kind) {
     case Area::kPartnerMatch: return StateId::Room;
     default: return std::nullopt;
     }
-}
-
-/// The web screen is still to come; the page is kept for it.
-void OpenWebPage(uint8_t kind, std::string query) {
-    SessionValues& session = CClientConfig::Get().Session();
-    session.webPageKind = kind;
-    session.webQuery = std::move(query);
-    NotBuiltYet("web pages");
 }
 
 }  // namespace
@@ -139,8 +130,8 @@ void CStateMatchLobby::BindPanelButtons() {
     m_mail.Bind();
     Find("NotesButtonFlash").Hide().Disable();
     Listen(m_mail.OnClosed, [this] { m_bUnreadMail = HasUnreadMail(); });
-    OnClick("help", [] { OnHelpClick(); }).Hide().Disable();
-    OnClick("web1", [] { OnWebClick(); }).Hide();
+    OnClick("help", [this] { OnHelpClick(); }).Hide().Disable();
+    OnClick("web1", [this] { OnWebClick(); }).Hide();
 }
 
 void CStateMatchLobby::ListenForServices() {
@@ -187,11 +178,18 @@ void CStateMatchLobby::OnSettingClick() {
 }
 
 void CStateMatchLobby::OnHelpClick() {
-    OpenWebPage(kHelpPage, {});
+    OpenWebPage(WebPage::kGuide, {});
+}
+
+void CStateMatchLobby::OpenWebPage(uint8_t kind, std::string query) {
+    SessionValues& session = CClientConfig::Get().Session();
+    session.webPageKind = kind;
+    session.webQuery = std::move(query);
+    LeaveTo(StateId::Web);
 }
 
 void CStateMatchLobby::OnWebClick() {
-    OpenWebPage(kPlayerPage, "id=" + EscapeQueryValue(CClientConfig::Get().Session().accountName));
+    OpenWebPage(WebPage::kMobile, "id=" + EscapeQueryValue(CClientConfig::Get().Session().accountName));
 }
 
 void CStateMatchLobby::OnPlayerInfoAck(const CPlayerInfo& own) {

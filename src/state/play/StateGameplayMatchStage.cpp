@@ -12,6 +12,7 @@
 #include "net/msg/ServerList.h"
 #include "sound/PlaySE.h"
 #include "sound/SoundEffectMgr.h"
+#include "state/web/WebPages.h"
 #include "system/InstanceMgr.h"
 #include "system/config/ClientConfig.h"
 #include "system/files/Pack.h"
@@ -36,8 +37,8 @@ constexpr Vec3 kFallenPlaces[] = {{-145, 0, 145}, {-114, 0, 189}, {-36, 0, 225},
 constexpr uint32_t kFallMs = 1000;
 constexpr float kFallStep = 0.1f;
 
-/// Where a stage match goes when it is over; the web pages are to take its place.
-constexpr StateId kAfterMatch = StateId::LobbySel;
+/// Where a stage match goes when it is over: the contest's page of rankings.
+constexpr StateId kAfterMatch = StateId::Web;
 
 /// The life that the recording gives the computer dancer's steps.
 constexpr int32_t kComputerRecordLife = 1500;
@@ -51,6 +52,8 @@ constexpr std::pair<const char*, int> kUnusedWindows[] = {
 CStateGameplayMatchStage::CStateGameplayMatchStage()
     : CMatchPlayScreen({.fatalSite = "CStateGameplayMatch_Stage::OnXGBATCHNMusicDataAck", .failedTo = kAfterMatch}) {
     m_nComputerSlot = kComputerSlot;
+    // Every way out of the match leads to the contest's page.
+    CClientConfig::Get().Session().webPageKind = WebPage::kContestRanking;
     // The stage has poses of its own after every song.
     m_bGameOver = false;
     // The stage shows its standings by the own place and the stage's progress, never by rows of names.

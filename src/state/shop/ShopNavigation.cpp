@@ -9,6 +9,7 @@
 #include "net/msg/Item.h"
 #include "state/hall/HallShared.h"
 #include "state/shop/StateShop.h"
+#include "state/web/WebPages.h"
 #include "system/HallCodes.h"
 #include "system/InstanceMgr.h"
 #include "system/config/ClientConfig.h"
@@ -17,7 +18,6 @@ namespace {
 
 constexpr int32_t kGoldLeaves = 1530;
 constexpr int32_t kPropertyTab = 3, kPetTab = 5;
-constexpr uint8_t kTopUpPage = 9;
 
 // The venue menu's dance and shop entries and the information menu's options are not for the mall.
 const std::set<PlaceEntry> kVenueGrey = {{PlaceMenu::Venue, 1}, {PlaceMenu::Venue, 3}};
@@ -159,7 +159,7 @@ void CShopNavigation::LeaveThroughHall(StateId next, int32_t code) {
 }
 
 void CShopNavigation::OnTopUp() {
-    CClientConfig::Get().Session().webPageKind = kTopUpPage;
+    CClientConfig::Get().Session().webPageKind = WebPage::kPayment;
     m_shop.LeaveTo(StateId::Web);
 }
 
@@ -188,7 +188,7 @@ void CShopNavigation::GoToHallWithBag() {
 }
 
 void CShopNavigation::GoToWebPage() {
-    CClientConfig::Get().Session().webPageKind = HallWebPage::kRankings;
+    CClientConfig::Get().Session().webPageKind = WebPage::kRankings;
     LeaveThroughHall(StateId::Web, HallCode::kShopToRanking);
 }
 

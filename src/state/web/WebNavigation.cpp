@@ -1,0 +1,69 @@
+#include "2DControl/QelUIMgr.h"
+#include "2DControl/controls/CtlLabel.h"
+#include "dialog/task/ExchangeAwardDlg.h"
+#include "platform/Desktop.h"
+#include "state/hall/HallShared.h"
+#include "state/web/StateWeb.h"
+#include "system/HallCodes.h"
+
+using namespace Ctl2D;
+
+// The rankings' bar of the hall's places, and the place of a page.
+
+namespace {
+
+// The play zone, and the information menu's rankings and options, are not offered.
+const std::set<PlaceEntry> kGreyEntries = {{PlaceMenu::Venue, 3}, {PlaceMenu::Info, 3}, {PlaceMenu::Info, 4}};
+
+}  // namespace
+
+void CStateWeb::BindNavigation() {
+    const auto choose = [this](PlaceEntry entry) { OnPlaceMenuItem(entry); };
+    OnClick("rankfamily", [this] { OnFamilyClick(); }).SetTipText("消息盒子");
+    OnClick("rankhouse", [this, choose] {
+        m_menus.Open(PlaceMenu::Venue, kGreyEntries, choose);
+    }).SetTipText("娱乐场所");
+    OnClick("rankrank", [] { NotBuiltYet("event enquiry"); }).SetTipText("赛事查询");
+    OnClick("rankwedding", [this, choose] {
+        m_menus.Open(PlaceMenu::Info, kGreyEntries, choose);
+    }).SetTipText("信息咨询");
+    OnClick("rankexit", [this] { LeaveWith(HallCode::kRankingBack); }).SetTipText("返回");
+}
+
+void CStateWeb::OnFamilyClick() {
+    LeaveWith(HallCode::kRankingToFamily, StateId::FamilyCenter, true);
+}
+
+void CStateWeb::OnPlaceMenuItem(PlaceEntry entry) {
+    if (entry.menu == PlaceMenu::Venue) {
+        switch (entry.index) {
+        case 0: return LeaveWith(HallCode::kRankingToDance);
+        case 1: return LeaveWith(HallCode::kRankingToShop, StateId::CommunityHall);
+        case 2: return LeaveWith(HallCode::kRankingToHouse, StateId::MyHouse, true);
+        default: return;
+        }
+    }
+    switch (entry.index) {
+    case 0: return OnFamilyClick();
+    case 1: Open<CExchangeAwardDlg>(); return;
+    case 2: return LeaveWith(HallCode::kRankingToWedding);
+    default: return;
+    }
+}
+
+void CStateWeb::BindPageArea() {
+    OnClick(m_strArea + "Open", [this] { OpenPageInBrowser(); }).Hide();
+}
+
+void CStateWeb::OpenPageInBrowser() {
+    Find<CCtlLabel>(m_strArea + "Address").SetText(m_strUrl);
+    Find(m_strArea + "Open").SetVisible(!m_strUrl.empty());
+    const char* note = m_strUrl.empty()     ? "这个网页的地址没有设置，无法打开"
+                       : OpenLink(m_strUrl) ? "网页已在浏览器中打开"
+                                            : "无法在浏览器中打开这个网页";
+    Find<CCtlLabel>(m_strArea + "Note").SetText(note);
+}
+
+void CStateWeb::ShowPageArea(bool shown) {
+    if (!m_bNoBrowser) m_pageArea.SetVisible(shown);
+}

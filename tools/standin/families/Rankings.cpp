@@ -1,0 +1,131 @@
+#include "net/msg/Rankings.h"
+
+#include "base/Format.h"
+#include "standin/Families.h"
+#include "standin/Players.h"
+#include "standin/StandIn.h"
+
+// The nine rankings: computer dancers by place, and the own player placed in some of them.
+
+namespace {
+
+constexpr int32_t kIntegrateTotal = 95;
+
+/// How many places a ranking has, and where the own player stands in it; 0 for not ranked.
+struct RankingSize {
+    int32_t places;
+    int32_t ownPlace;
+};
+
+constexpr std::array<RankingSize, kRankKinds> kSizes = {{
+    {kIntegrateTotal, 42},  // Integrate
+    {500, 123},             // Level
+    {60, 0},                // Angel
+    {30, 0},                // Win
+    {120, 7},               // Charm
+    {45, 0},                // Online
+    {80, 0},                // Famous
+    {23, 0},                // Admire
+    {40, 0},                // Intimate
+}};
+
+RankingSize SizeOf(RankKind kind) {
+    return kSizes[static_cast<size_t>(kind)];
+}
+
+struct Holder {
+    std::string name;
+    uint8_t gender;
+};
+
+Holder HolderOf(CSession& session, RankKind kind, int32_t place) {
+    if (place == SizeOf(kind).ownPlace) {
+        const StandInPlayer& own = PlayerOf(session);
+        return {own.Name(), own.sheet.m_bySex};
+    }
+    return {Format("舞者%d", place), static_cast<uint8_t>(place % 2)};
+}
+
+IntegrateRankEntry IntegrateAt(const Holder& holder, int32_t place) {
+    IntegrateRankEntry entry{.nickname = holder.name, .gender = holder.gender, .entryFlag = 1, .rank = place};
+    // Some have risen, some have fallen; the low rankings count 1000 for no place, the others 0.
+    entry.lastRank = std::max(place + place % 5 - 2, 1);
+    for (size_t index = 0; index < entry.standings.size(); ++index) {
+        const int32_t standing = (place * 7 + static_cast<int32_t>(index) * 13) % 60;
+        entry.standings[index] = standing != 0 ? standing : index < 5 ? 0 : 1000;
+    }
+    if (place % 3 == 0) entry.standings[6] = 1000;
+    return entry;
+}
+
+LevelRankEntry LevelAt(const Holder& holder, int32_t place) {
+    // The first places reach the master levels and the emblems, the rest fall off steeply.
+    constexpr int32_t kTopPlaces = 15;
+    const int32_t experience = place <= kTopPlaces ? 60'000'000 - (place - 1) * 2'000'000 : 480'000'000 / place;
+    return {.rank = place, .nickname = holder.name, .gender = holder.gender, .experience = experience, .entryFlag = 1};
+}
+
+TwoValueRankEntry TwoValuesAt(const Holder& holder, int32_t place) {
+    return {.rank = place,
+            .nickname = holder.name,
+            .gender = holder.gender,
+            .entryFlag = 1,
+            .value1 = 1000 - place * 3,
+            .value2 = 2000 - place * 5};
+}
+
+OneValueRankEntry OneValueAt(const Holder& holder, int32_t place) {
+    return {.rank = place, .nickname = holder.name, .gender = holder.gender, .entryFlag = 1, .value = 100'000 / place};
+}
+
+IntimateRankEntry IntimateAt(const Holder& holder, int32_t place) {
+    return {.rank = place,
+            .nickname1 = holder.name,
+            .nickname2 = Format("密友%d", place),
+            .gender = holder.gender,
+            .entryFlag = 1,
+            .intimacy = 8000 - place * 150};
+}
+
+template <class Req, class Ack, class Make>
+void ServePage(CStandIn& server, RankKind kind, Make make) {
+    server.On<Req>([kind, make](CSession& session, const Req& request) {
+        Ack ack;
+        const int64_t first = int64_t{std::max(request.page, 0)} * kRankPageSize + 1;
+        for (int64_t place = first; place < first + kRankPageSize && place <= SizeOf(kind).places; ++place) {
+            const auto number = static_cast<int32_t>(place);
+            ack.entries.push_back(make(HolderOf(session, kind, number), number));
+        }
+        session.Send(ack);
+    });
+}
+
+void SendOwnPlace(CSession& session, const OwnRankReq& request) {
+    const auto index = static_cast<size_t>(request.kind);
+    if (index >= kSizes.size() || kSizes[index].ownPlace == 0) return session.Send(OwnRankAck{1, {}});
+    const int32_t place = kSizes[index].ownPlace;
+    const Holder own = HolderOf(session, request.kind, place);
+    CByteWriter entry;
+    switch (request.kind) {
+    case RankKind::Integrate: WriteRecord(entry, IntegrateAt(own, place)); break;
+    case RankKind::Level: WriteRecord(entry, LevelAt(own, place)); break;
+    default: WriteRecord(entry, OneValueAt(own, place)); break;
+    }
+    session.Send(OwnRankAck{0, entry.Take()});
+}
+
+}  // namespace
+
+void ServeRankings(CStandIn& server) {
+    ServePage<IntegrateRankReq, IntegrateRankAck>(server, RankKind::Integrate, IntegrateAt);
+    ServePage<LevelRankReq, LevelRankAck>(server, RankKind::Level, LevelAt);
+    ServePage<AngelRankReq, AngelRankAck>(server, RankKind::Angel, TwoValuesAt);
+    ServePage<WinRankReq, WinRankAck>(server, RankKind::Win, TwoValuesAt);
+    ServePage<CharmRankReq, CharmRankAck>(server, RankKind::Charm, OneValueAt);
+    ServePage<OnlineRankReq, OnlineRankAck>(server, RankKind::Online, OneValueAt);
+    ServePage<FamousRankReq, FamousRankAck>(server, RankKind::Famous, OneValueAt);
+    ServePage<AdmireRankReq, AdmireRankAck>(server, RankKind::Admire, OneValueAt);
+    ServePage<IntimateRankReq, IntimateRankAck>(server, RankKind::Intimate, IntimateAt);
+    server.On<OwnRankReq>(SendOwnPlace);
+    server.On<RankTotalReq>([](CSession& session) { session.Send(RankTotalAck{kIntegrateTotal}); });
+}
