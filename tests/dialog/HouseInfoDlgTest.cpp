@@ -80,9 +80,8 @@ TEST(HouseFactsRules, RowsGrowthBadgesNamesAndTheNextPlant) {
     EXPECT_EQ(HouseFacts::LevelName(4), "");
     EXPECT_EQ(HouseFacts::AddressName(0), "");
 
-    // Plants in the pots numbered 4 and 6; one of a kind without a row in pot 1 is passed over.
+    // Plants in the pots numbered 4 and 6.
     std::array<PlantSlot, kPotCount> garden{};
-    garden[0] = Plant(14, 1, 0);
     garden[3] = Plant(1, 2, 100);
     garden[5] = Plant(2, 3, 100);
     EXPECT_EQ(HouseFacts::FirstPlant(garden), 3u);
@@ -91,6 +90,10 @@ TEST(HouseFactsRules, RowsGrowthBadgesNamesAndTheNextPlant) {
     EXPECT_EQ(HouseFacts::NextPlant(garden, 3, -1), 5u);
     garden[5] = {};
     EXPECT_EQ(HouseFacts::NextPlant(garden, 3, 1), 3u);
+    // A plant of a kind without a row is still a plant of the garden.
+    garden[0] = Plant(14, 1, 0);
+    EXPECT_EQ(HouseFacts::FirstPlant(garden), 0u);
+    EXPECT_EQ(HouseFacts::NextPlant(garden, 3, 1), 0u);
     EXPECT_EQ(HouseFacts::FirstPlant(std::array<PlantSlot, kPotCount>{}), std::nullopt);
 }
 
@@ -143,12 +146,15 @@ TEST_F(HouseInfoDlgTest, ThePlantPageStepsRoundThePotsThatHoldPlantsAndSkipsNumb
 TEST_F(HouseInfoDlgTest, AnotherCouplesHouseLeavesTheOwnGardenAndAFailedCardClosesTheDialog) {
     Open(StateId::CommunityHall, "阿峰", true);
     CCohabitHouseData::Get().m_aPlant = {};
-    HouseFactsAck other = Facts({{.pot = 2, .plant = Plant(5, 2, 10)}}, 12990);
+    // Their first pot holds a kind that the tables do not know: shown, with nothing to tell of it.
+    HouseFactsAck other = Facts({{.pot = 1, .plant = Plant(15, 2, 10)}, {.pot = 2, .plant = Plant(5, 2, 10)}}, 12990);
     other.facts.roommate = "糖糖";
     other.facts.district = 9;
     Play("mute 2037");
     Client().Push(other);
     Play("expect-sent 2037 str:阿峰\nexpect-text Address \"\"\nclick PlantInfo\nexpect-shown count12");
+    Play("expect-text PlantName \"\"\nexpect-text Income \"\"\nexpect-text progressbar \"\"");
+    Play("click rightarrow\nexpect-text PlantName 喇叭花树\nexpect-text progressbar 10/800");
     EXPECT_EQ(CCohabitHouseData::Get().m_aPlant[1].kind, 0);
     Client().Push(PlayerCardAck{.result = 1});
     Play("expect-box 读取用户信息失败\nwait 400");

@@ -39,8 +39,8 @@ std::string_view NumberedName(const std::string_view (&names)[N], uint8_t number
     return number >= 1 && number <= N ? names[number - 1] : std::string_view{};
 }
 
-bool HasRow(const PlantSlot& pot) {
-    return PlantRowOf(pot.kind).has_value();
+bool HoldsPlant(const PlantSlot& pot) {
+    return pot.kind != 0;
 }
 
 }  // namespace
@@ -79,13 +79,13 @@ std::optional<size_t> NextPlant(const std::array<PlantSlot, kPotCount>& garden, 
     size_t pot = from;
     for (size_t tried = 0; tried < kPotCount; ++tried) {
         pot = (pot + static_cast<size_t>(step + static_cast<int>(kPotCount))) % kPotCount;
-        if (HasRow(garden[pot])) return pot;
+        if (HoldsPlant(garden[pot])) return pot;
     }
     return std::nullopt;
 }
 
 std::optional<size_t> FirstPlant(const std::array<PlantSlot, kPotCount>& garden) {
-    const auto found = std::ranges::find_if(garden, HasRow);
+    const auto found = std::ranges::find_if(garden, HoldsPlant);
     return found == garden.end() ? std::nullopt : std::optional<size_t>(found - garden.begin());
 }
 
@@ -270,19 +270,19 @@ void CCohabitHouseInfoDlg::ShowPlant() {
     HideCtrlRange("Show", 1, static_cast<int>(kPotCount));
     if (!m_shownPot) return;
     const PlantSlot& plant = m_garden[*m_shownPot];
+    // A kind that the tables do not know has no name, no text, no product and no total.
     const std::optional<size_t> row = HouseFacts::PlantRowOf(plant.kind);
-    if (!row) return;
-    Find<CCtlLabel>("PlantName").SetText(kHousePlantNames[*row]);
-    Find<CCtlLabel>("PlantInfoLabel").SetText(kHousePlantDescriptions[*row]);
-    Find<CCtlLabel>("Income").SetText(kHousePlantProducts[*row]);
+    Find<CCtlLabel>("PlantName").SetText(row ? kHousePlantNames[*row] : std::string_view{});
+    Find<CCtlLabel>("PlantInfoLabel").SetText(row ? kHousePlantDescriptions[*row] : std::string_view{});
+    Find<CCtlLabel>("Income").SetText(row ? kHousePlantProducts[*row] : std::string_view{});
     ShowCtrl(Format("Show%d", *m_shownPot + 1), Find("HousePlantInfo").IsVisible());
 
-    const int32_t total = m_anGrowthTotal[*row];
+    const int32_t total = row ? m_anGrowthTotal[*row] : 0;
     const int32_t shown = std::min(plant.growth, total);
     Find<CCtlProgressBar>("progressbar").With([&](CCtlProgressBar& bar) {
         bar.SetRange(2, total);
         bar.SetPos(shown);
-        bar.SetText(Format("%d/%d", shown, total));
+        bar.SetText(row ? Format("%d/%d", shown, total) : std::string());
     });
 }
 

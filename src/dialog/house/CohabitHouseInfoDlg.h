@@ -28,10 +28,10 @@ size_t BadgesEarned(int32_t harvested);
 std::string_view LevelName(uint8_t level);
 std::string_view LevelBonus(uint8_t level);
 std::string_view AddressName(uint8_t address);
-/// The next pot from `from` in the direction of `step` (1 or -1), round the garden, that holds a plant of a row;
-/// `from` itself when no other does, none when not even that one does.
+/// The next pot from `from` in the direction of `step` (1 or -1), round the garden, that holds a plant; `from` itself
+/// when no other does, none when not even that one does.
 std::optional<size_t> NextPlant(const std::array<PlantSlot, kPotCount>& garden, size_t from, int step);
-/// The first pot that holds a plant of a row.
+/// The first pot that holds a plant. A plant of a kind that the tables do not know is shown with empty texts.
 std::optional<size_t> FirstPlant(const std::array<PlantSlot, kPotCount>& garden);
 
 }  // namespace HouseFacts
