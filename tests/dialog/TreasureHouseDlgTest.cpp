@@ -230,8 +230,8 @@ TEST_F(TreasureHouseDlgTest, ASenselessDayIsDroppedAndEscapeAsksForTheBalances) 
     )");
 }
 
-// With the account's security password switched on, what costs coins waits for it and goes out once it is right.
-TEST_F(TreasureHouseDlgTest, ItsSpendsWaitForTheSecurityPassword) {
+// The treasure house's spends are not among the security password's: with it switched on they still go out at once.
+TEST_F(TreasureHouseDlgTest, ItsSpendsGoOutAtOnceBesideTheSecurityPassword) {
     Play("include to-hall-secure.txt");
     CStateMgr::Get().GetCurrentState()->Open<CTreasureHouseDlg>();
     Play(R"(
@@ -239,26 +239,39 @@ TEST_F(TreasureHouseDlgTest, ItsSpendsWaitForTheSecurityPassword) {
         click AddHammer
         click BuyHammer1
         click Noticeokok3
-        expect-shown SecPassword
-        expect-not-sent 63209
-        wait 300
-        type abc
-        key Enter
         expect-sent 63209 i32:1
+        expect-hidden SecPassword
         expect-text NoticeTip11 "您成功购买了1次使用机会"
-        expect-box "密码正确,操作成功"
-        click Dialog-Close
         click Noticeclose1
         click Refresh
         click Noticeokok2
-        expect-shown SecPassword
-        key Escape
+        expect-sent 63205
         expect-hidden SecPassword
-        expect-not-sent 63205
-        # The confirmation stays, to be taken back.
-        expect-shown WinMainNoticeOK2
-        click Noticeokclose2
-        expect-enabled WinMainTH
+    )");
+}
+
+// A flip opens every jar; the next board's gold jar is whole again and takes the hammer like the others.
+TEST_F(TreasureHouseDlgTest, ARefreshAfterAFlipGivesEveryJarBackAndTheGoldJarToo) {
+    Open();
+    TreasureJars opened{};
+    opened.fill(TreasurePrize::kNothing);
+    Client().Push(TreasureFlipAck{0, opened});
+    TreasureJars fresh{};
+    fresh[4] = TreasurePrize::kGoldJar;
+    Play(R"(
+        expect-disabled jar5
+        click Refresh
+        click Noticeokok2
+        expect-sent 63205
+    )");
+    Client().Push(TreasureRefreshAck{{0, fresh}});
+    Play(R"(
+        expect-hidden WinMainNoticeOK2
+        expect-enabled jar1
+        expect-enabled jar5
+        click Play
+        click jar5
+        expect-sent 63211 i32:4
     )");
 }
 

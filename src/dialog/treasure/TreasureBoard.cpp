@@ -1,7 +1,6 @@
 #include "2DControl/controls/CtlButton.h"
 #include "2DControl/controls/CtlLabel.h"
 #include "base/Log.h"
-#include "data/security/SecurityPassword.h"
 #include "dialog/treasure/TreasureHouseDlg.h"
 #include "dialog/treasure/TreasureTables.h"
 #include "system/InstanceMgr.h"
@@ -55,7 +54,7 @@ void CTreasureHouseDlg::BindBoard() {
     Find("usenum");
     m_badgeSlots = FindAll("badgeempty%d", kTreasureBadges, 1);
     m_findSlots = FindAll("obtain%d", kTreasureFinds, 1);
-    OnClick("Devilok1", [this] { CSecurityPassword::Get().Send(TreasureDevilReq{}); });
+    OnClick("Devilok1", [] { Send(TreasureDevilReq{}); });
     OnClick("Devilclose1", [this] {
         HideCtrl("WinMainDevil1");
         ShowCtrl("WinMainDevil2");
@@ -210,9 +209,10 @@ void CTreasureHouseDlg::ShowDevil() {
 }
 
 void CTreasureHouseDlg::ShowWholeJar(int jar, int32_t content) const {
-    if (content == TreasurePrize::kGoldJar) return ShowGoldJar(jar);
+    // A new board can be laid where the last one was opened: the gold jar, too, takes the hammer again.
     m_jarButtons[static_cast<size_t>(jar)].Enable().With(
         [jar](CCtlButton& button) { SetJarPictures(button, Frames(Format("jar%d.an", jar + 1))); });
+    if (content == TreasurePrize::kGoldJar) ShowGoldJar(jar);
 }
 
 void CTreasureHouseDlg::ShowOpenedJar(int jar, int32_t content) const {
