@@ -230,8 +230,8 @@ TEST_F(TreasureHouseDlgTest, ASenselessDayIsDroppedAndEscapeAsksForTheBalances) 
     )");
 }
 
-// The treasure house's spends are not among the security password's: with it switched on they still go out at once.
-TEST_F(TreasureHouseDlgTest, ItsSpendsGoOutAtOnceBesideTheSecurityPassword) {
+// With the account's security password switched on, what costs coins waits for it and goes out once it is right.
+TEST_F(TreasureHouseDlgTest, ItsSpendsWaitForTheSecurityPassword) {
     Play("include to-hall-secure.txt");
     CStateMgr::Get().GetCurrentState()->Open<CTreasureHouseDlg>();
     Play(R"(
@@ -239,14 +239,26 @@ TEST_F(TreasureHouseDlgTest, ItsSpendsGoOutAtOnceBesideTheSecurityPassword) {
         click AddHammer
         click BuyHammer1
         click Noticeokok3
+        expect-shown SecPassword
+        expect-not-sent 63209
+        wait 300
+        type abc
+        key Enter
         expect-sent 63209 i32:1
-        expect-hidden SecPassword
         expect-text NoticeTip11 "您成功购买了1次使用机会"
+        expect-box "密码正确,操作成功"
+        click Dialog-Close
         click Noticeclose1
         click Refresh
         click Noticeokok2
-        expect-sent 63205
+        expect-shown SecPassword
+        key Escape
         expect-hidden SecPassword
+        expect-not-sent 63205
+        # The confirmation stays, to be taken back.
+        expect-shown WinMainNoticeOK2
+        click Noticeokclose2
+        expect-enabled WinMainTH
     )");
 }
 

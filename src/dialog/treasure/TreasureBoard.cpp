@@ -1,6 +1,7 @@
 #include "2DControl/controls/CtlButton.h"
 #include "2DControl/controls/CtlLabel.h"
 #include "base/Log.h"
+#include "data/security/SecurityPassword.h"
 #include "dialog/treasure/TreasureHouseDlg.h"
 #include "dialog/treasure/TreasureTables.h"
 #include "system/InstanceMgr.h"
@@ -54,7 +55,7 @@ void CTreasureHouseDlg::BindBoard() {
     Find("usenum");
     m_badgeSlots = FindAll("badgeempty%d", kTreasureBadges, 1);
     m_findSlots = FindAll("obtain%d", kTreasureFinds, 1);
-    OnClick("Devilok1", [] { Send(TreasureDevilReq{}); });
+    OnClick("Devilok1", [] { CSecurityPassword::Get().Send(TreasureDevilReq{}); });
     OnClick("Devilclose1", [this] {
         HideCtrl("WinMainDevil1");
         ShowCtrl("WinMainDevil2");

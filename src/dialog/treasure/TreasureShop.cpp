@@ -1,5 +1,6 @@
 #include "2DControl/controls/CtlButton.h"
 #include "2DControl/controls/CtlLabel.h"
+#include "data/security/SecurityPassword.h"
 #include "dialog/treasure/TreasureHouseDlg.h"
 #include "dialog/treasure/TreasureTables.h"
 #include "system/InstanceMgr.h"
@@ -35,8 +36,9 @@ void CTreasureHouseDlg::BindShop() {
         OnClick(Format("Noticeokclose%d", confirmation), [this, confirmation] { CloseConfirmation(confirmation); });
     }
     OnClick("Noticeokok1", [] { Send(TreasureFlipReq{}); });
-    OnClick("Noticeokok2", [] { Send(TreasureRefreshReq{}); });
-    OnClick("Noticeokok3", [this] { Send(TreasureBuyReq{m_nPurchaseSize}); });
+    // Both cost coins, and go through the security password.
+    OnClick("Noticeokok2", [] { CSecurityPassword::Get().Send(TreasureRefreshReq{}); });
+    OnClick("Noticeokok3", [this] { CSecurityPassword::Get().Send(TreasureBuyReq{m_nPurchaseSize}); });
 }
 
 void CTreasureHouseDlg::OnBuyClick(int size) {
