@@ -7,7 +7,6 @@
 #include "dialog/cohabit/CohabitTaskDlg.h"
 #include "dialog/house/AvtDepartDlg.h"
 #include "net/msg/HouseSeats.h"
-#include "net/msg/PhotoBooth.h"
 #include "platform/InputEvent.h"
 #include "scene/actor/SceneActor.h"
 #include "scene/stage/SceneIds.h"
@@ -236,7 +235,7 @@ void CHouseSeats::OpenFurniture(int object) {
     if (object == furniture.bed) RequestRest(RestKind::Bed);
     else if (object == furniture.sofa) RequestRest(RestKind::Sofa);
     else if (object == furniture.wardrobe) OpenHouseWardrobe(*this);
-    else if (object == furniture.booth) Send(BoothInviteReq{});
+    else if (object == furniture.booth) onBoothClick.Invoke();
     else if (object == furniture.baby) Open<CBabyInfoDlg>();
 }
 

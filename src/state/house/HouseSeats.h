@@ -44,6 +44,8 @@ public:
     bool IsSeated(uint8_t seat) const { return seat < kSeats && m_seats[seat].seated; }
     /// A resident has got up from the furniture: the screen shows its pet again.
     CDelegateList<uint8_t> onStoodUp;
+    /// The photo booth in the scene has been clicked: the housemate is to be asked to a photo.
+    CDelegateList<> onBoothClick;
 
     /// Where a place of a house scene is, and where one who gets up from it stands; none outside scenes 39 to 41 or
     /// places 0 to 7.
