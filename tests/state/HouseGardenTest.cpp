@@ -479,4 +479,30 @@ TEST_F(CLoveGardenTest, TheLoveHousesPotsAreCaredForTogether) {
     EXPECT_EQ(house.m_aPlant[1].stage, 3);
 }
 
+TEST_F(CLoveGardenTest, AnUnaskedAnswerOpensNothingAndEachGameGivesWayToTheNext) {
+    CLoveGardenScreen& screen = Enter();
+    PlantInfoReply info{.entries = {Pot(4, 2, 30, 2)}};
+    info.WriteTail(PlantHouse::Love, {});
+    Client().Push(info);
+    EXPECT_EQ(CCohabitHouseData::Get().m_aPlant[1].kind, 4);
+    EXPECT_TRUE(screen.Dialogs().IsEmpty()) << "no pot has been clicked";
+
+    // Cheering up after the insects closes the worm game; a failed game closes both.
+    Client().Push(PlantCoCareStart{.pot = 2, .game = PlantCoCareStart::kWormGame});
+    Client().Push(PlantCareReply{.pot = 2, .care = PlantCareCode::kCheerUp});
+    EXPECT_FALSE(screen.Dialogs().IsOpen<CWormGameDlg>());
+    EXPECT_TRUE(screen.Dialogs().IsOpen<CPlantGameDlg>());
+    Client().Push(PlantCoCareStart{.pot = 2, .game = PlantCoCareStart::kWormGame});
+    Client().Push(PlantCareFinished{.result = -2});
+    Client().ExpectBox("培育失败");
+    EXPECT_FALSE(screen.garden.IsGameOpen());
+    Play("click Dialog-Close");
+
+    // A kind without a harvest product has no harvest dialog here.
+    Client().Push(PlantHarvestReply{.pot = 2, .kind = 14});
+    EXPECT_FALSE(screen.Dialogs().IsOpen<CGetPlantDlg>());
+    Client().Push(PlantHarvestReply{.pot = 2, .kind = 4});
+    EXPECT_TRUE(screen.Dialogs().IsOpen<CGetPlantDlg>());
+}
+
 }  // namespace

@@ -110,7 +110,8 @@ void Pay(int32_t price, uint8_t payment) {
 
 }  // namespace
 
-CHouseGarden::CHouseGarden(CUiScope& screen, PlantHouse house) : CUiComponent(screen), m_house(house) {
+CHouseGarden::CHouseGarden(CUiScope& screen, PlantHouse house)
+    : CUiComponent(screen), m_house(house), m_nSelectedPot(house == PlantHouse::Single ? 1 : 0) {
     OnMessage(this, &CHouseGarden::OnPlantInfo);
     OnMessage(this, &CHouseGarden::OnSown);
     OnMessage(this, &CHouseGarden::OnCared);
@@ -254,7 +255,7 @@ void CHouseGarden::OnCared(const PlantCareReply& reply) {
         Open<CWormGameDlg>(reply.pot, uint8_t{0});
         break;
     case PlantCareCode::kCheerUp:
-        Dialogs().Dismiss<CPlantDoDlg>();
+        Dialogs().Dismiss<CWormGameDlg, CPlantDoDlg, CPlantGameDlg>();
         Open<CPlantGameDlg>(reply.pot, uint8_t{0});
         break;
     case PlantCareCode::kFertilise: ShowCareResult(reply, PlantCue::Fertilizing, true); break;
@@ -281,7 +282,7 @@ void CHouseGarden::ShowCareResult(const PlantCareReply& reply, std::optional<Pla
 }
 
 void CHouseGarden::OnCareFinished(const PlantCareFinished& reply) {
-    if (Refused<CPlantGameDlg>(reply.result, kCareGameRefusals)) return;
+    if (Refused<CWormGameDlg, CPlantGameDlg>(reply.result, kCareGameRefusals)) return;
     if (!Slot(reply.pot)) return;
     MeetNeed(reply.pot, reply.care);
     const size_t slot = SceneSlot(reply.pot);
@@ -323,8 +324,11 @@ void CHouseGarden::OnHarvested(const PlantHarvestReply& reply) {
             return Notice("您收获了小桃树，获得了100经验值");
         }
         Dialogs().Dismiss<CPlantDoDlg>();
-        // A kind without a product still gets its dialog, with no item, so that the claim can be made.
-        Open<CGetPlantDlg>(HarvestProductOf(reply.kind), reply.kind, reply.mode);
+        // In the single house a kind without a product still gets its dialog, with no item, so that the claim can
+        // be made; the love house has no row for such a kind and opens nothing.
+        const int32_t product = HarvestProductOf(reply.kind);
+        if (product == 0 && !IsSingle()) return;
+        Open<CGetPlantDlg>(product, reply.kind, reply.mode);
     } else if (reply.mode == PlantHarvestReply::kFruitBadge) {
         Dialogs().Dismiss<CPlantDoDlg>();
         Open<CGetPlantDlg>(MysteryFruitOf(reply.kind), reply.kind, reply.mode);

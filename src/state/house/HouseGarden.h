@@ -65,7 +65,8 @@ private:
 
     PlantHouse m_house;
     CStageScene* m_pScene = nullptr;
-    int m_nSelectedPot = 1;
+    /// The single house's one pot from the start; the love house's none until a pot is clicked.
+    int m_nSelectedPot;
     /// Set by the entry's request: its answer opens nothing.
     bool m_bRefreshOnly = false;
 };

@@ -11,6 +11,8 @@
 #include "data/player/Honours.h"
 #include "data/player/Levels.h"
 #include "data/player/PlayerInfoMgr.h"
+#include "dialog/plant/PlantGameDlg.h"
+#include "dialog/plant/WormGameDlg.h"
 #include "net/msg/Hall.h"
 #include "net/msg/Item.h"
 #include "net/msg/Player.h"
@@ -347,8 +349,11 @@ void CHouseResident::Update() {
     }
     m_pActor->UpdateEffects();
     if (!m_seat.love) return;
-    m_pActor->UpdatePetExpression();
-    m_pActor->UpdateBabyExpression();
+    // The care games cover the figures; their companions' faces wait for them.
+    if (!Dialogs().IsOpen<CPlantGameDlg, CWormGameDlg>()) {
+        m_pActor->UpdatePetExpression();
+        m_pActor->UpdateBabyExpression();
+    }
     if (!CQelUIMgr::Get().IsDialogOpen()) m_pActor->UpdateMouseHover();
     // Told once the hover test is over: a listener may rebuild the figure.
     if (std::exchange(m_bClicked, false)) onClicked.Invoke(m_seat.resident);

@@ -7,7 +7,6 @@
 #include "dialog/cohabit/CohabitTaskDlg.h"
 #include "dialog/house/AvtDepartDlg.h"
 #include "net/msg/HouseSeats.h"
-#include "net/msg/PhotoBooth.h"
 #include "platform/InputEvent.h"
 #include "scene/actor/SceneActor.h"
 #include "scene/stage/SceneIds.h"
@@ -19,10 +18,6 @@ namespace {
 
 /// By walking direction: up, left, down, right.
 constexpr int kWalkKeys[] = {kKeyUp, kKeyLeft, kKeyDown, kKeyRight};
-
-/// The marks that a resting figure hides, as bits of its marks: base marks 1, 10, 4 and 5, extended marks 16, 11,
-/// 12, 13, 14 and 17.
-constexpr std::array<size_t, 10> kHoldMarks = {0, 9, 3, 2, 26, 21, 22, 23, 24, 27};
 
 /// By scene 39 to 41, then by place.
 constexpr Vec3 kRestPoints[3][CHouseSeats::kPlaces] = {
@@ -97,8 +92,8 @@ std::optional<WalkDirection> DirectionOf(uint8_t direction) {
 
 }  // namespace
 
-CHouseSeats::CHouseSeats(CUiScope& screen, SeatActors actors, CHouseGarden& garden)
-    : CUiComponent(screen), m_actors(std::move(actors)), m_garden(garden) {
+CHouseSeats::CHouseSeats(CUiScope& screen, SeatActors actors, CHouseGarden& garden, CHousePairMotion& pairMotion)
+    : CUiComponent(screen), m_actors(std::move(actors)), m_garden(garden), m_pairMotion(pairMotion) {
     OnMessage(this, &CHouseSeats::OnRestReply);
     OnMessage(this, &CHouseSeats::OnRestNotice);
     OnMessage(this, &CHouseSeats::OnStandUpNotice);
@@ -157,33 +152,14 @@ bool CHouseSeats::IsMoving(const CSceneActor& actor) const {
     return actor.IsWalking() || (m_bMoving && &actor == OwnActor());
 }
 
-void CHouseSeats::SetInteraction(bool running, bool keepSpot) {
-    m_bInteractionRunning = running;
-    m_bKeepSpot = keepSpot;
-}
-
-void CHouseSeats::SaveSpot(uint8_t seat) {
-    const CSceneActor* actor = seat < kSeats ? m_actors(seat) : nullptr;
-    if (!actor) return;
-    m_seats[seat].savedSpot = actor->GetPosition();
-    m_seats[seat].savedHeading = actor->m_fFacing;
-}
-
-void CHouseSeats::PutBackSpots() {
-    for (uint8_t seat = 0; seat < kSeats; ++seat) {
-        CSceneActor* actor = m_actors(seat);
-        if (!actor || !m_seats[seat].savedSpot) continue;
-        actor->SetPosition(*std::exchange(m_seats[seat].savedSpot, std::nullopt));
-    }
-}
-
 // The keys and the pointer.
 
 void CHouseSeats::OnKey(int key, bool down) {
     if (down && CQelUIMgr::Get().IsDialogOpen()) return;
-    if (down && !m_bInteractionRunning) {
-        if (const std::optional<uint8_t> own = OwnSeat(); own && m_seats[*own].savedSpot) {
-            if (CSceneActor* actor = m_actors(*own)) actor->SetPosition(*std::exchange(m_seats[*own].savedSpot, {}));
+    if (down && !m_pairMotion.IsRunning()) {
+        // A figure that a motion moved goes back to where it stood before it does anything else.
+        if (const std::optional<uint8_t> own = OwnSeat()) {
+            if (CSceneActor* actor = m_actors(*own)) m_pairMotion.PutBack(*own, *actor);
         }
     }
     if (down && key == kKeyEnter) return OnEnter();
@@ -205,7 +181,9 @@ void CHouseSeats::OnWalkKey(int key, bool down) {
     if (found == std::end(kWalkKeys)) return;
     const auto direction = static_cast<uint8_t>(found - std::begin(kWalkKeys));
     if (down) {
-        if (m_bInteractionRunning) return;
+        if (m_pairMotion.IsRunning()) return;
+        if (const std::optional<uint8_t> own = OwnSeat(); own && m_pairMotion.IsPaired(*own))
+            m_pairMotion.CancelPairing(*own);
         m_walkDirection = direction;
         m_bDirectionPressed = true;
         return ReportStop();
@@ -257,7 +235,7 @@ void CHouseSeats::OpenFurniture(int object) {
     if (object == furniture.bed) RequestRest(RestKind::Bed);
     else if (object == furniture.sofa) RequestRest(RestKind::Sofa);
     else if (object == furniture.wardrobe) OpenHouseWardrobe(*this);
-    else if (object == furniture.booth) Send(BoothInviteReq{});
+    else if (object == furniture.booth) onBoothClick.Invoke();
     else if (object == furniture.baby) Open<CBabyInfoDlg>();
 }
 
@@ -270,7 +248,7 @@ void CHouseSeats::RequestRest(RestKind kind) {
     const std::optional<uint8_t> seat = OwnSeat();
     CSceneActor* actor = OwnActor();
     if (!actor || IsMoving(*actor) || actor->IsActionLocked() || actor->IsPoseLocked()) return;
-    if (m_bDirectionPressed || m_seats[*seat].seated) return;
+    if (m_bDirectionPressed || m_seats[*seat].seated || m_pairMotion.IsPosed(*seat)) return;
     m_seats[*seat].seated = true;
     Send(LoveHouseRest{kind});
 }
@@ -278,15 +256,11 @@ void CHouseSeats::RequestRest(RestKind kind) {
 // Resting.
 
 void CHouseSeats::HoldMarks(uint8_t seat, CSceneActor& actor) {
-    Features& marks = actor.m_styles.flags;
-    for (size_t i = 0; i < kHoldMarks.size(); ++i) {
-        m_seats[seat].held[i] = marks[kHoldMarks[i]];
-        marks.reset(kHoldMarks[i]);
-    }
+    m_seats[seat].held = TakeHoldMarks(actor.m_styles.flags);
 }
 
 void CHouseSeats::RestoreMarks(uint8_t seat, CSceneActor& actor) {
-    for (size_t i = 0; i < kHoldMarks.size(); ++i) actor.m_styles.flags[kHoldMarks[i]] = m_seats[seat].held[i];
+    RestoreHoldMarks(actor.m_styles.flags, m_seats[seat].held);
 }
 
 void CHouseSeats::Rest(CSceneActor& actor, uint8_t place, bool male) {
@@ -336,6 +310,7 @@ void CHouseSeats::OnStandUpNotice(const LoveHouseStandUpNotice& notice) {
     if (const std::optional<Vec3> point = StandUpPoint(SceneNum(), m_byPartnerPlace)) actor.SetPosition(*point);
     m_byPartnerPlace = kStanding;
     actor.PlayIdle();
+    onStoodUp.Invoke(*seat);
 }
 
 void CHouseSeats::OnResidentMove(const LoveHouseMoveNotice& notice) {
@@ -344,6 +319,7 @@ void CHouseSeats::OnResidentMove(const LoveHouseMoveNotice& notice) {
     CSceneActor* actor = m_actors(seat);
     CPlayerInfo* record = CCohabitHouseData::Get().m_apResident[seat];
     if (!actor || !record || actor->IsPoseLocked()) return;
+    if (m_pairMotion.IsPaired(seat)) m_pairMotion.CancelPairing(seat);
     const std::optional<WalkDirection> direction = DirectionOf(notice.move.direction);
     if (!direction) return;
     CCohabitHouseData::Get().m_byActingIndex = seat;
@@ -360,12 +336,10 @@ void CHouseSeats::OnResidentMove(const LoveHouseMoveNotice& notice) {
 // Each frame.
 
 void CHouseSeats::Update() {
-    for (uint8_t seat = 0; seat < kSeats; ++seat) {
-        if (CSceneActor* actor = m_actors(seat); actor && m_seats[seat].seated) UpdateSeated(seat, *actor);
-    }
+    // The poses of a pair motion end with their motions, in the pair motion's own step.
     CSceneActor* actor = OwnActor();
     if (!actor) return;
-    if (!m_walkDirection) return ReportStop();
+    if (!m_walkDirection || m_pairMotion.IsRunning()) return ReportStop();
     if (actor->IsActionLocked()) return;
     if (m_seats[*OwnSeat()].seated) return StandUpOwn(*actor);
     if ((actor->IsWalking() && m_bMoving) || !m_bDirectionPressed) return;
@@ -382,27 +356,15 @@ void CHouseSeats::StandUpOwn(CSceneActor& actor) {
     RestoreMarks(seat, actor);
     m_seats[seat].seated = false;
     actor.m_bHeldByScreen = false;
-    if (!actor.IsOnWalkableGround()) m_bKeepSpot = false;
+    // A pair motion leaves the figure where it played, unless that is off the floor.
+    const bool keepSpot = m_pairMotion.TakeKeepSpot() && actor.IsOnWalkableGround();
     // After a refused rest the figure has no place: it gets up where it is.
-    if (const std::optional<Vec3> point = StandUpPoint(SceneNum(), m_byOwnPlace); point && !m_bKeepSpot)
+    if (const std::optional<Vec3> point = StandUpPoint(SceneNum(), m_byOwnPlace); point && !keepSpot)
         actor.SetPosition(*point);
-    m_bKeepSpot = false;
     m_byOwnPlace = kStanding;
+    onStoodUp.Invoke(seat);
     Send(LoveHouseStandUp{});
     const CPlayerInfo* own = OwnPlayer();
     if (CAvatar* model = actor.GetAvatar(); model && own)
         model->PlayMotion(CMotionDb::Get().GetRandomMotion(kStandUpList, own->IsMale()), true, false);
-}
-
-void CHouseSeats::UpdateSeated(uint8_t seat, CSceneActor& actor) {
-    // An interaction's pose ends with its motion; a rest lasts until the figure gets up.
-    CAvatar* model = actor.GetAvatar();
-    if (!actor.IsAtSeat() || !model || model->GetMotionPlayer().IsPlaying()) return;
-    if (!m_bInteractionRunning && m_seats[0].savedSpot && m_seats[1].savedSpot) PutBackSpots();
-    actor.m_fFacing = m_seats[seat].savedHeading;
-    RestoreMarks(seat, actor);
-    actor.SetAtSeat(false);
-    actor.m_bHeldByScreen = false;
-    m_seats[seat].seated = false;
-    m_bInteractionRunning = false;
 }

@@ -5,8 +5,9 @@
 #include <optional>
 
 #include "2DControl/dialog/UiScope.h"
+#include "base/Delegate.h"
 #include "base/Math.h"
-#include "data/player/Features.h"
+#include "state/house/HousePairMotion.h"
 
 class CHouseGarden;
 class CSceneActor;
@@ -29,7 +30,8 @@ public:
     /// The figure of a resident number; null for one that has none.
     using SeatActors = std::function<CSceneActor*(uint8_t seat)>;
 
-    CHouseSeats(CUiScope& screen, SeatActors actors, CHouseGarden& garden);
+    /// While a pair motion runs the arrows do not walk, and a paired figure that walks ends its pairing.
+    CHouseSeats(CUiScope& screen, SeatActors actors, CHouseGarden& garden, CHousePairMotion& pairMotion);
 
     /// Once the scene stands.
     void Attach(CStageScene& scene);
@@ -38,12 +40,12 @@ public:
     /// A click opens what lies under the pointer; a move only lights the pot under it.
     void OnScenePointer(int x, int y, bool click);
 
+    /// Sits or lies on the furniture.
     bool IsSeated(uint8_t seat) const { return seat < kSeats && m_seats[seat].seated; }
-    /// While two figures play a motion together, the arrows do not walk; `keepSpot` leaves the own figure where it
-    /// stands when it next gets up.
-    void SetInteraction(bool running, bool keepSpot);
-    /// Remembers where a figure stood before an interaction moves it, to put it back afterwards.
-    void SaveSpot(uint8_t seat);
+    /// A resident has got up from the furniture: the screen shows its pet again.
+    CDelegateList<uint8_t> onStoodUp;
+    /// The photo booth in the scene has been clicked: the housemate is to be asked to a photo.
+    CDelegateList<> onBoothClick;
 
     /// Where a place of a house scene is, and where one who gets up from it stands; none outside scenes 39 to 41 or
     /// places 0 to 7.
@@ -56,15 +58,12 @@ private:
     /// What each resident's figure keeps while it rests.
     struct Seat {
         bool seated = false;
-        /// The marks that resting hides, in the order of kHoldMarks.
-        std::array<bool, 10> held{};
-        std::optional<Vec3> savedSpot;
-        float savedHeading = 0;
+        /// The marks that resting hides.
+        HoldMarks held{};
     };
 
     void Update() override;
     void StandUpOwn(CSceneActor& actor);
-    void UpdateSeated(uint8_t seat, CSceneActor& actor);
 
     void OnWalkKey(int key, bool down);
     void OnEnter();
@@ -84,7 +83,6 @@ private:
     void RestoreMarks(uint8_t seat, CSceneActor& actor);
     /// Puts a figure on a place, turns it and plays the place's motion; nothing for a place outside the scene's.
     void Rest(CSceneActor& actor, uint8_t place, bool male);
-    void PutBackSpots();
 
     std::optional<uint8_t> OwnSeat() const;
     CSceneActor* OwnActor() const;
@@ -95,6 +93,7 @@ private:
 
     SeatActors m_actors;
     CHouseGarden& m_garden;
+    CHousePairMotion& m_pairMotion;
     CStageScene* m_pScene = nullptr;
     std::array<Seat, kSeats> m_seats;
 
@@ -105,6 +104,4 @@ private:
     bool m_bChatArmed = false, m_bChatFocused = false;
     uint8_t m_byOwnPlace = kStanding;
     uint8_t m_byPartnerPlace = kStanding;
-    bool m_bInteractionRunning = false;
-    bool m_bKeepSpot = false;
 };

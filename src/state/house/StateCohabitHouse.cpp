@@ -67,6 +67,14 @@ void CStateCohabitHouse::Initialize() {
     BindControls();
     m_tuneName.Bind();
     m_playerMenu.m_isSeated = [this](uint8_t resident) { return m_invitations.IsSeated(resident); };
+    m_invitations.m_isOnFurniture = [this](uint8_t resident) { return m_seats.IsSeated(resident); };
+    Listen(m_seats.onBoothClick, [this] { m_invitations.InviteToPhoto(); });
+    // One who gets up from the furniture has their pet beside them again.
+    Listen(m_seats.onStoodUp, [this](uint8_t resident) {
+        CHouseResident* figure = m_residents.Resident(resident);
+        const CPlayerInfo* record = figure ? figure->Record() : nullptr;
+        if (record && record->GetCurPet()) figure->RefreshPet(true);
+    });
     BuildScene();
     CQelUIMgr::Get().FadeBack();
     m_toolbars.SlideIn();

@@ -94,10 +94,12 @@ private:
     CPlaceMenus m_menus{*this};
     CLoveHouseResidents m_residents{*this};
     CHouseGarden m_garden{*this, PlantHouse::Love};
-    CHouseSeats m_seats{*this, [this](uint8_t seat) { return m_residents.Actor(seat); }, m_garden};
+    /// Before the seats: a pose that ends this frame frees the arrows in the same frame.
+    CHouseInvitations m_invitations{*this, m_residents};
+    CHouseSeats m_seats{*this, [this](uint8_t seat) { return m_residents.Actor(seat); }, m_garden,
+                        m_invitations.PairMotion()};
     CHouseWallPhoto m_wallPhoto{*this};
     CHousePlayerMenu m_playerMenu{*this, m_residents};
-    CHouseInvitations m_invitations{*this, m_residents};
     CLoveHouseTaskMarker m_taskMarker{*this};
     CChatBar m_chat{*this};
     CStageInvitation m_stageInvitation{*this};

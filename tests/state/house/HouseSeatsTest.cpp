@@ -1,8 +1,11 @@
 #include "state/house/HouseSeats.h"
 
+#include "avatar/AvatarBuilder.h"
+#include "avatar/AvatarPacks.h"
 #include "data/house/CohabitHouseData.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "net/msg/HouseSeats.h"
+#include "net/msg/InterMotion.h"
 #include "net/msg/Plant.h"
 #include "platform/InputEvent.h"
 #include "scene/actor/SceneActor.h"
@@ -11,6 +14,7 @@
 #include "state/common/Screen.h"
 #include "state/house/HouseGarden.h"
 #include "support/ClientTest.h"
+#include "system/files/Pack.h"
 #include "system/render/Camera.h"
 #include "system/render/CameraMgr.h"
 #include "system/render/SceneMath.h"
@@ -24,7 +28,9 @@ constexpr std::string_view kPartner = "Mika";
 class CSeatsScreen final : public CScreen {
 public:
     CHouseGarden garden{*this, PlantHouse::Love};
-    CHouseSeats seats{*this, [this](uint8_t seat) { return seat < 2 ? actors[seat].get() : nullptr; }, garden};
+    CHousePairMotion pairMotion;
+    CHouseSeats seats{*this, [this](uint8_t seat) { return seat < 2 ? actors[seat].get() : nullptr; }, garden,
+                      pairMotion};
     std::array<std::unique_ptr<CSceneActor>, 2> actors;
 };
 
@@ -50,10 +56,12 @@ protected:
         Client().WaitState(StateId::CohabitHouse);
         m_pScreen = &dynamic_cast<CSeatsScreen&>(*CStateMgr::Get().GetCurrentState());
         m_pScene = std::make_unique<CStageScene>(SceneId::kFirstLoveHouse);
+        const CPackScope pack(AvatarPack::kPlayers);
         for (uint8_t seat = 0; seat < 2; ++seat) {
             CPlayerInfo& record = *house.m_apResident[seat];
             auto& actor = m_pScreen->actors[seat];
-            actor = std::make_unique<CSceneActor>(record, nullptr, &m_pScene->GetWalkMask(), m_pScene->GetSceneNum());
+            actor = std::make_unique<CSceneActor>(record, CreateAvatar(record), &m_pScene->GetWalkMask(),
+                                                  m_pScene->GetSceneNum());
             actor->m_szName = record.m_szName;
             actor->SetPosition(kStart);
         }
@@ -157,6 +165,18 @@ TEST_F(HouseSeatsTest, TheHousemateRestsOnItsPlaceAndGetsUpBesideIt) {
     EXPECT_FALSE(Seats().IsSeated(1));
     EXPECT_EQ(Actor(1).GetPosition(), (Vec3{-269, 0, 2}));
     EXPECT_TRUE(Actor(1).m_styles.flags[9]);
+}
+
+TEST_F(HouseSeatsTest, APairMotionHoldsTheArrowsAndAPairedHousemateWhoWalksLetsGo) {
+    CHousePairMotion& pair = m_pScreen->pairMotion;
+    ASSERT_TRUE(pair.Start({{{&Actor(0), true}, {&Actor(1), false}}},
+                           {.initiator = Actor(0).m_szName, .partner = std::string(kPartner), .code = 101195}));
+    Key(kKeyLeft, true);
+    EXPECT_FALSE(Actor(0).IsWalking());
+    EXPECT_FALSE(Client().WasSent(LoveHouseMove::kId));
+    ASSERT_TRUE(pair.IsPaired(1));
+    Client().Push(LoveHouseMoveNotice{1, {.direction = 3, .mode = LoveHouseMove::kStop, .position = {10, 0, 20}}});
+    EXPECT_FALSE(pair.IsPaired(0) || pair.IsPaired(1));
 }
 
 TEST_F(HouseSeatsTest, AVisitorNeitherWalksNorStandsUp) {
