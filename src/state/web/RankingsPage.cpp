@@ -30,6 +30,15 @@ const std::array<PopItem, 3> kPopItems = {{
     {"发送短信", [](CUiScope& page, const std::string& name) { CMailDlg::OpenFor(page, name); }},
 }};
 
+/// A reply as it came, read by its handler, which must know of a reply that cannot be read.
+template <MsgId Id>
+struct WholeReply {
+    static constexpr MsgId kId = Id;
+    Bytes payload;
+
+    void Fields(CFieldIo& io) { io.Rest(payload); }
+};
+
 int FirstIndexOf(int page) {
     return page * kRankPageSize;
 }
@@ -73,7 +82,20 @@ void CRankingsPage::Open() {
 
 template <class Ack>
 void CRankingsPage::ListenPage(RankKind kind) {
-    OnMessage<Ack>([this, kind](const Ack& ack) { OnRankListAck(kind, {ack.entries.begin(), ack.entries.end()}); });
+    OnMessage<WholeReply<Ack::kId>>([this, kind](const WholeReply<Ack::kId>& reply) {
+        std::vector<RankPlace> places;
+        try {
+            const Ack ack = CMsg(Ack::kId, reply.payload).template As<Ack>();
+            places.assign(ack.entries.begin(), ack.entries.end());
+        } catch (const CBadInput&) {
+            // It still answers the oldest request of its kind, so that the next reply is filed under the next one
+            // and the page may be asked for again.
+            std::deque<int>& asked = m_askedPages[static_cast<size_t>(kind)];
+            if (!asked.empty()) asked.pop_front();
+            throw;
+        }
+        OnRankListAck(kind, std::move(places));
+    });
 }
 
 void CRankingsPage::OnRankTab(RankKind kind) {
@@ -172,11 +194,12 @@ void CRankingsPage::FillRankList(RankKind kind) {
 
 void CRankingsPage::OnMyRankAck(const OwnRankAck& ack) {
     if (m_askedOwn.empty()) return LogWarning("CRankingsPage::OnMyRankAck", "an own place dropped: none was asked for");
+    // Even a reply whose entry is too short for its kind answers the oldest request: it is dropped then, and the
+    // next reply is read for the next request.
     const RankKind kind = m_askedOwn.front();
-    // Read before anything changes: a short entry drops the reply, and the request stays unanswered.
+    m_askedOwn.pop_front();
     std::optional<RankPlace> place;
     if (ack.notRanked == 0) place = ReadOwnRankEntry(kind, ack.entry);
-    m_askedOwn.pop_front();
     if (place) m_ownPlaces[static_cast<size_t>(kind)] = place;
     if (kind == m_nRankKind) DrawOwnRow(kind, place ? &*place : nullptr);
 }
