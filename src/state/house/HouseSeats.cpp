@@ -7,7 +7,6 @@
 #include "dialog/cohabit/CohabitTaskDlg.h"
 #include "dialog/house/AvtDepartDlg.h"
 #include "net/msg/HouseSeats.h"
-#include "net/msg/PhotoBooth.h"
 #include "platform/InputEvent.h"
 #include "scene/actor/SceneActor.h"
 #include "scene/stage/SceneIds.h"
@@ -159,7 +158,7 @@ bool CHouseSeats::IsMoving(const CSceneActor& actor) const {
 
 void CHouseSeats::SetInteraction(bool running, bool keepSpot) {
     m_bInteractionRunning = running;
-    m_bKeepSpot = keepSpot;
+    if (running) m_bKeepSpot = keepSpot;
 }
 
 void CHouseSeats::SaveSpot(uint8_t seat) {
@@ -206,6 +205,7 @@ void CHouseSeats::OnWalkKey(int key, bool down) {
     const auto direction = static_cast<uint8_t>(found - std::begin(kWalkKeys));
     if (down) {
         if (m_bInteractionRunning) return;
+        if (const std::optional<uint8_t> own = OwnSeat(); own && m_onWalk) m_onWalk(*own);
         m_walkDirection = direction;
         m_bDirectionPressed = true;
         return ReportStop();
@@ -257,7 +257,7 @@ void CHouseSeats::OpenFurniture(int object) {
     if (object == furniture.bed) RequestRest(RestKind::Bed);
     else if (object == furniture.sofa) RequestRest(RestKind::Sofa);
     else if (object == furniture.wardrobe) OpenHouseWardrobe(*this);
-    else if (object == furniture.booth) Send(BoothInviteReq{});
+    else if (object == furniture.booth && m_inviteToPhoto) m_inviteToPhoto();
     else if (object == furniture.baby) Open<CBabyInfoDlg>();
 }
 
@@ -344,6 +344,7 @@ void CHouseSeats::OnResidentMove(const LoveHouseMoveNotice& notice) {
     CSceneActor* actor = m_actors(seat);
     CPlayerInfo* record = CCohabitHouseData::Get().m_apResident[seat];
     if (!actor || !record || actor->IsPoseLocked()) return;
+    if (m_onWalk) m_onWalk(seat);
     const std::optional<WalkDirection> direction = DirectionOf(notice.move.direction);
     if (!direction) return;
     CCohabitHouseData::Get().m_byActingIndex = seat;

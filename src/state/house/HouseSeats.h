@@ -39,9 +39,14 @@ public:
     void OnScenePointer(int x, int y, bool click);
 
     bool IsSeated(uint8_t seat) const { return seat < kSeats && m_seats[seat].seated; }
-    /// While two figures play a motion together, the arrows do not walk; `keepSpot` leaves the own figure where it
-    /// stands when it next gets up.
+    /// While two figures play a motion together, the arrows do not walk; `keepSpot`, given as a motion starts, leaves
+    /// the own figure where it stands when it next gets up.
     void SetInteraction(bool running, bool keepSpot);
+
+    /// A figure starts walking or is moved: a pairing for a motion ends.
+    std::function<void(uint8_t seat)> m_onWalk;
+    /// The booth in the scene asks the housemate to a photo.
+    std::function<void()> m_inviteToPhoto;
     /// Remembers where a figure stood before an interaction moves it, to put it back afterwards.
     void SaveSpot(uint8_t seat);
 

@@ -67,6 +67,12 @@ void CStateCohabitHouse::Initialize() {
     BindControls();
     m_tuneName.Bind();
     m_playerMenu.m_isSeated = [this](uint8_t resident) { return m_invitations.IsSeated(resident); };
+    m_invitations.m_isOnFurniture = [this](uint8_t resident) { return m_seats.IsSeated(resident); };
+    m_invitations.m_onInteraction = [this](bool running) {
+        m_seats.SetInteraction(running, m_invitations.PairMotion().TakeKeepSpot());
+    };
+    m_seats.m_onWalk = [this](uint8_t seat) { m_invitations.PairMotion().CancelPairing(seat); };
+    m_seats.m_inviteToPhoto = [this] { m_invitations.InviteToPhoto(); };
     BuildScene();
     CQelUIMgr::Get().FadeBack();
     m_toolbars.SlideIn();
