@@ -36,9 +36,7 @@ void PassOn(CSession& session, const CMsg& notice) {
 void Invite(CStandIn& server, CSession& session) {
     StandInPlayer* housemate = HousemateOf(session);
     if (!housemate || !housemate->IsOnline()) return session.Send(BoothInviteAck{kNotInHouse});
-    // The computer housemate stays in the house, whatever room the directory seats it in.
-    if (housemate->session && housemate->sheet.m_byLocation != kInLobby)
-        return session.Send(BoothInviteAck{BoothInviteAck::kPartnerPlaying});
+    if (housemate->sheet.m_byLocation != kInLobby) return session.Send(BoothInviteAck{BoothInviteAck::kPartnerPlaying});
     session.Send(BoothInviteAck{BoothInviteAck::kSent});
     // A computer housemate says yes to the first photo and no to the others.
     if (!housemate->session) {
