@@ -130,6 +130,17 @@ TEST_F(LoveHouseTest, TheRankingsAreReachedThroughTheHallOnceTheServerLetsThePla
     EXPECT_EQ(IScreens::Get().HandOver().hallDestination, 24);
 }
 
+TEST_F(LoveHouseTest, ThePairMotionKeepsTheArrowsStillUntilItEnds) {
+    Play("include to-love-house.txt\nclick helpColse");
+    // The housemate asks for a hug; while both play it, the arrows do not walk.
+    Play("expect-box 交互动作\nclick Dialog-Yes\nexpect-sent 2130 u8:1\nwait 100\nexpect-no-box\nforget-sent");
+    Play("key Up down\nwait 300\nkey Up up\nexpect-not-sent 13025");
+    // The hug ends, and the arrows walk again.
+    Play(
+        "expect-box 愿意一起培育吗\nclick Dialog-No\nwait 8000\nforget-sent\nkey Up down\nexpect-sent 13025\nkey Up "
+        "up");
+}
+
 TEST_F(LoveHouseTest, TheHelpThatIsAcknowledgedStaysAwayNextTime) {
     Play("include to-love-house.txt\nexpect-shown Win_help\nclick helpOk\nexpect-hidden Win_help");
     EXPECT_FALSE(CClientConfig::Get().ShowsHelp(HelpPage::LoveHouse));

@@ -6,6 +6,7 @@
 #include "data/player/PlayerInfo.h"
 #include "dialog/house/PhotoSticker.h"
 #include "dialog/plant/PlantGameDlg.h"
+#include "dialog/plant/WormGameDlg.h"
 #include "net/msg/PhotoBooth.h"
 #include "scene/actor/SceneActor.h"
 #include "state/house/LoveHouseResidents.h"
@@ -80,7 +81,9 @@ bool CHouseInvitations::IsSeated(uint8_t resident) const {
 }
 
 void CHouseInvitations::Update() {
+    const bool wasRunning = m_pairMotion.IsRunning();
     m_pairMotion.Update({ActorOf(0), ActorOf(1)});
+    if (wasRunning && !m_pairMotion.IsRunning() && m_onInteraction) m_onInteraction(false);
 }
 
 void CHouseInvitations::OnInterMotionInvite(const InterMotionInvite& invite) {
@@ -118,7 +121,7 @@ void CHouseInvitations::OnInteractionStart(const InterMotionStart& start) {
         const CPlayerInfo* record = house.m_apResident[resident];
         figures[resident] = {ActorOf(resident), record && record->IsMale()};
     }
-    m_pairMotion.Start(figures, start);
+    if (m_pairMotion.Start(figures, start) && m_onInteraction) m_onInteraction(true);
 }
 
 void CHouseInvitations::InviteToPhoto() {
@@ -134,7 +137,7 @@ void CHouseInvitations::OnPhotoInviteAck(const BoothInviteAck& ack) {
 }
 
 void CHouseInvitations::OnPhotoInvitation(const std::string& inviter) {
-    if (Dialogs().IsOpen<CPlantGameDlg>()) return;
+    if (Dialogs().IsOpen<CPlantGameDlg, CWormGameDlg>()) return;
     Ask(
         Format("%s 想和你拍摄大头照，是否同意？", inviter), [] { Send(BoothInviteAnswer{1}); },
         [] { Send(BoothInviteAnswer{0}); });

@@ -14,8 +14,6 @@
 #include "dialog/pet/PetInfoDlg.h"
 #include "dialog/task/ExchangeAwardDlg.h"
 #include "dialog/wedding/CertificateDlg.h"
-#include "net/msg/PhotoBooth.h"
-#include "scene/actor/SceneActor.h"
 #include "system/InstanceMgr.h"
 
 // The dialogs that the love house's toolbar opens, and what follows when they close.
@@ -41,12 +39,12 @@ void CStateCohabitHouse::BindToolbar() {
     OnClick("Visit", [this] { OpenHouseInfo(); });
     OnClick("xiaowu", [this] { OpenOnce<CCohabitHouseSetDlg>(); });
     // The booth's invitation; its answers are the invitations' part.
-    OnClick("Btn_photo", [] { Send(BoothInviteReq{}); });
+    OnClick("Btn_photo", [this] { m_invitations.InviteToPhoto(); });
 }
 
 bool CStateCohabitHouse::IsOwnFigureSeated() const {
-    const CSceneActor* own = m_residents.Actor(CCohabitHouseData::Get().m_byOwnIndex);
-    return own && own->IsAtSeat();
+    // On the bed, the sofa or in a motion's pose.
+    return m_invitations.IsSeated(CCohabitHouseData::Get().m_byOwnIndex);
 }
 
 void CStateCohabitHouse::OpenWardrobe() {
