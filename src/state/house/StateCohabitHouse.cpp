@@ -2,6 +2,7 @@
 
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/controls/CtlLabel.h"
+#include "2DControl/controls/CtlTextList.h"
 #include "base/Random.h"
 #include "data/house/CohabitHouseData.h"
 #include "data/player/PlayerInfoMgr.h"
@@ -41,6 +42,8 @@ constexpr std::array kLastingFolders = {"arrow\\"};
 constexpr std::array kDistrictLabels = {"LabMoonCity", "LabAngelCounty", "LabStarLight", "LabRainBow"};
 
 constexpr Vec3 kCameraEye{0, 65, -240}, kCameraTarget{0, 20, 200};
+/// The chat's lines stand out from the room behind them.
+constexpr TextOutline kChatLineShadow{OutlineKind::Shadow, 0xFF373737};
 
 }  // namespace
 
@@ -146,6 +149,7 @@ void CStateCohabitHouse::BindChat() {
                    .actorAt = [this](size_t place) -> IChatActor* {
                        return place < kResidentCount ? m_residents.Actor(static_cast<uint8_t>(place)) : nullptr;
                    }});
+    Find<CCtlTextList>("AllChatList").With([](CCtlTextList& lines) { lines.SetTextOutline(kChatLineShadow); });
     Listen(m_chat.OnSpeakerClick, [this](const std::string& name) { m_chat.StartWhisper(name); });
 }
 
