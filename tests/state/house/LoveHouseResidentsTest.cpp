@@ -1,7 +1,6 @@
 #include "state/house/LoveHouseResidents.h"
 
 #include "2DControl/controls/ChatBubble.h"
-#include "2DControl/effects/AnimationEffect.h"
 #include "base/Bytes.h"
 #include "data/house/CohabitHouseData.h"
 #include "data/player/PlayerInfoMgr.h"
@@ -146,10 +145,7 @@ TEST_F(LoveHouseResidentsTest, BadgesOfTheFirstAndFourthKindsMakeARowOfThree) {
     EXPECT_EQ(m_pPartner->m_anRank[3], 301107);
     // The love house is told the badges' items, not their numbers in the head-effect table.
     const auto shows = [this](size_t badge, std::string_view picture) {
-        const Ctl2D::CCtlLabel* label = CardOf(kPartner).badges[badge].Get();
-        const PictureRecord wanted = CUIPicMgr::Get().GetPic(picture);
-        return wanted.hasRect && label && label->GetBackground() && !label->GetBackground()->GetFrames().empty() &&
-               label->GetBackground()->GetFrames().front() == wanted;
+        return ShowsPicture(CardOf(kPartner).badges[badge].Get(), picture);
     };
     EXPECT_TRUE(shows(0, "PlayerInformationDlg\\Effort301105.an"));
     EXPECT_TRUE(shows(1, "PlayerInformationDlg\\empty.an"));
