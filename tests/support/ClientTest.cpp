@@ -2,6 +2,7 @@
 
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/controls/CtlTextList.h"
+#include "2DControl/effects/AnimationEffect.h"
 #include "base/Gbk.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "net/msg/Player.h"
@@ -9,6 +10,7 @@
 #include "state/StateMgr.h"
 #include "support/TestPaths.h"
 #include "system/InstanceMgr.h"
+#include "system/render/UIPicMgr.h"
 
 CClientTest::CClientTest() : m_script(SampleGameDir()) {}
 
@@ -55,4 +57,11 @@ CPlayerInfo& CClientTest::FetchOwnRecord() {
     Send(OwnRecordReq{});
     Client().Expect("the own record", [] { return OwnPlayer() != nullptr; });
     return *OwnPlayer();
+}
+
+bool CClientTest::ShowsPicture(const Ctl2D::CCtlBase* control, std::string_view path) {
+    const PictureRecord wanted = CUIPicMgr::Get().GetPic(path);
+    const Ctl2D::CAnimationEffect* background = control ? control->GetBackground() : nullptr;
+    return wanted.hasRect && background && !background->GetFrames().empty() &&
+           background->GetFrames().front() == wanted;
 }

@@ -5,6 +5,9 @@
 #include "drive/Script.h"
 
 class CPlayerInfo;
+namespace Ctl2D {
+class CCtlBase;
+}  // namespace Ctl2D
 
 /// A test of the whole client (see CHarness). It fails, as a scenario does, on an unmet expectation, an Error event or
 /// missing content.
@@ -36,6 +39,8 @@ protected:
     /// The pictures that stand for expressions on the newest row of the text list `list` that contains `text` (GBK),
     /// in order; nothing if no row does.
     static std::optional<std::vector<std::string>> ExpressionsOnRow(std::string_view list, std::string_view text);
+    /// Whether the control's background starts with the picture `path` of the UI pack ("Room\\empty.an").
+    static bool ShowsPicture(const Ctl2D::CCtlBase* control, std::string_view path);
 
 private:
     CScript m_script;

@@ -191,7 +191,11 @@ void CHouseResident::ShowBadges(const CPlayerInfo& own) {
     const CPackScope pack(kUiPack);
     for (const auto& badge : m_card.badges) badge.SetPicture(std::string(kBadgePictures).append("empty.an"));
     for (size_t kind = 0; kind < kBadges; ++kind) {
-        const std::optional<int32_t> item = own.m_anRank[kind] == -1 ? std::nullopt : BadgeItemOf(own.m_anRank[kind]);
+        const int32_t badge = own.m_anRank[kind];
+        // The love house is told the badge's item itself; the single house its number in the head-effect table.
+        const std::optional<int32_t> item = badge == -1   ? std::nullopt
+                                            : m_seat.love ? std::optional(badge)
+                                                          : BadgeItemOf(badge);
         const DressRecord* dress = item ? GetDressTable().Find(*item) : nullptr;
         if (dress) m_card.badges[kind].SetPicture(std::string(kBadgePictures).append(dress->preview));
     }

@@ -55,8 +55,30 @@ constexpr AuraOrder LoveAuraOrder() {
     return order;
 }
 
+/// A resident re-dressed by the server's word: the first six backs, then the hand, then the rest in order.
+constexpr AuraOrder LoveRedressAuraOrder() {
+    AuraOrder order{};
+    size_t next = 0;
+    for (size_t row = 0; row < kAuraRows; ++row) {
+        if (row == kHandRow) continue;
+        order[next++] = static_cast<uint8_t>(row);
+        if (row == kFirstWingRow - 1) order[next++] = kHandRow;
+    }
+    return order;
+}
+
 constexpr AuraOrder kSingleAuraOrder = InOrder(), kLoveAuraOrder = LoveAuraOrder();
-static_assert(kLoveAuraOrder[2] == kHandRow);
+constexpr AuraOrder kLoveRedressAuraOrder = LoveRedressAuraOrder();
+static_assert(kLoveAuraOrder[2] == kHandRow && kLoveRedressAuraOrder[6] == kHandRow);
+
+const AuraOrder& AuraOrderOf(HouseOrder order) {
+    switch (order) {
+    case HouseOrder::Single: return kSingleAuraOrder;
+    case HouseOrder::Love: return kLoveAuraOrder;
+    case HouseOrder::LoveRedress: return kLoveRedressAuraOrder;
+    }
+    return kSingleAuraOrder;
+}
 
 struct IdleRow {
     size_t mark;  ///< A bit of Features.
@@ -114,7 +136,7 @@ constexpr int kBadgeStep = 25;
 }  // namespace
 
 std::optional<int> HouseAuraOf(const CPlayerInfo& player, HouseOrder order) {
-    for (const uint8_t index : order == HouseOrder::Love ? kLoveAuraOrder : kSingleAuraOrder) {
+    for (const uint8_t index : AuraOrderOf(order)) {
         const AuraRow& row = kAuras[index];
         int32_t worn = kNoItem;
         switch (row.source) {
@@ -129,7 +151,7 @@ std::optional<int> HouseAuraOf(const CPlayerInfo& player, HouseOrder order) {
 }
 
 std::optional<HouseIdle> HouseIdleOf(const Features& marks, HouseOrder order) {
-    for (const uint8_t index : order == HouseOrder::Love ? kLoveIdleOrder : kSingleIdleOrder) {
+    for (const uint8_t index : order == HouseOrder::Single ? kSingleIdleOrder : kLoveIdleOrder) {
         if (marks[kIdleLists[index].mark]) return kIdleLists[index].idle;
     }
     return std::nullopt;

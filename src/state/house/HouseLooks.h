@@ -14,11 +14,11 @@ class CPlayerInfo;
 // What a house shows of its resident: the aura and the standing motion that the worn items choose, and the title and
 // level over the head.
 
-/// The two orders in which the houses look at the worn items and the marks. The single house, and the love house
-/// when a resident re-dresses from the server's word, look at the hand before the two wing backs and at the fifth
-/// outfit style in its place; the love house otherwise looks at the wing backs first and at the fifth outfit style
-/// after the eighth.
-enum class HouseOrder { Single, Love };
+/// The orders in which the houses look at the worn items and the marks. The single house looks at the hand first and
+/// at the fifth outfit style in its place; the love house looks at the two wing backs first and at the fifth outfit
+/// style after the eighth. When the server re-dresses a love-house resident, its aura looks at the hand after the
+/// first six backs and before the two wings; its marks are the love house's.
+enum class HouseOrder { Single, Love, LoveRedress };
 
 /// The aura that the worn items and the level give, or none.
 std::optional<int> HouseAuraOf(const CPlayerInfo& player, HouseOrder order = HouseOrder::Single);

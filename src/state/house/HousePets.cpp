@@ -124,9 +124,13 @@ void CHousePets::OnBabyMood(const ResidentBabyMoodNotice& notice) {
 }
 
 void CHousePets::OnBabyStatus(const BabyStatusAck& ack) {
-    const CPlayerInfo* own = OwnPlayer();
+    CPlayerInfo* own = OwnPlayer();
     if (!own || !own->m_pBaby || own->m_nBabyCode == kNoBaby) return;
     if (ack.tired) Notice("您的宝宝已经很疲劳了，赶快回复他(她)的体力吧！");
+    // The values come in the order that a resident's baby record carries them.
+    own->m_pBaby->m_wExp = ack.first;
+    own->m_pBaby->m_byCharm = ack.second;
+    own->m_pBaby->m_byStamina = ack.third;
     if (CSceneActor* actor = m_residents.Actor(CCohabitHouseData::Get().m_byOwnIndex))
         actor->m_babyMood = {ack.first, std::min<int32_t>(ack.second, kMoodCap), ack.third, true};
 }

@@ -216,8 +216,8 @@ void CHouseResident::RedressFromRecord() {
         m_pActor->GetAvatar()->PlayMotion(CMotionDb::Get().GetRandomMotion(list, record->IsMale()), false, true);
     }
     m_pActor->HideAuras();
-    // The server's word of a change of dress looks at the hand first, as the single house does.
-    if (const std::optional<int> aura = HouseAuraOf(*record, HouseOrder::Single)) m_pActor->ShowAura(*aura, false);
+    // The server's word of a change of dress looks at the hand before the two wings.
+    if (const std::optional<int> aura = HouseAuraOf(*record, HouseOrder::LoveRedress)) m_pActor->ShowAura(*aura, false);
     if (record->m_byMotionStyle == kHeldMotionStyle) m_pActor->ShowAura(kHeldStyleAura, false);
 }
 

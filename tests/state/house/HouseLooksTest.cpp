@@ -97,6 +97,24 @@ TEST(HouseAuras, TheLoveHouseLooksAtTheTwoWingBacksBeforeTheHand) {
     EXPECT_EQ(HouseAuraOf(player, HouseOrder::Love), std::nullopt);
 }
 
+TEST(HouseAuras, AResidentReDressedByTheServerShowsTheFirstSixBacksThenTheHandThenTheWings) {
+    CPlayerInfo player("tester");
+    player.m_anEquip[4] = 21042;
+    struct Case {
+        int32_t back;
+        int aura, single;
+    };
+    const Case cases[] = {{12848, 4, 13}, {17284, 9, 13}, {21539, 13, 13}, {21540, 13, 13}, {26179, 13, 13}};
+    for (const Case& each : cases) {
+        player.m_anEquip[16] = each.back;
+        EXPECT_EQ(HouseAuraOf(player, HouseOrder::LoveRedress), each.aura) << each.back;
+        EXPECT_EQ(HouseAuraOf(player), each.single) << each.back;
+    }
+    player.m_anEquip[4] = kNoItem;
+    player.m_anEquip[16] = 21540;
+    EXPECT_EQ(HouseAuraOf(player, HouseOrder::LoveRedress), 14);
+}
+
 TEST(HouseIdle, TheFirstMarkInTheHousesOrderChoosesTheList) {
     const auto marks = [](std::initializer_list<int32_t> codes) {
         Features features;

@@ -1,6 +1,5 @@
 #include "state/house/HouseResident.h"
 
-#include "2DControl/effects/AnimationEffect.h"
 #include "data/player/DressInfo.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "net/msg/Hall.h"
@@ -221,10 +220,7 @@ TEST_F(HouseResidentTest, BadgesStandInARowInPlaceOfTheTitleAndWithoutThemTheCha
     EXPECT_EQ(Card().largeHonour.Get()->GetPosition().x, -16);
     // The head-effect table names the achievement whose picture stands for each badge; a kind without one is empty.
     const auto shows = [this](size_t badge, std::string_view picture) {
-        const Ctl2D::CCtlLabel* label = Card().badges[badge].Get();
-        const PictureRecord wanted = CUIPicMgr::Get().GetPic(picture);
-        return wanted.hasRect && label && label->GetBackground() && !label->GetBackground()->GetFrames().empty() &&
-               label->GetBackground()->GetFrames().front() == wanted;
+        return ShowsPicture(Card().badges[badge].Get(), picture);
     };
     EXPECT_TRUE(shows(0, "PlayerInformationDlg\\Effort301105.an"));
     EXPECT_TRUE(shows(1, "PlayerInformationDlg\\empty.an"));

@@ -139,9 +139,17 @@ TEST_F(LoveHouseResidentsTest, AChangeOfDressKeepsToKnownPartsAndAHeldMotionStyl
 TEST_F(LoveHouseResidentsTest, BadgesOfTheFirstAndFourthKindsMakeARowOfThree) {
     m_pPartner->m_szFamilyName.clear();
     Enter();
-    Client().Push(ResidentBadgesNotice{.resident = kPartner, .badges = {{7, "x", 1}, {12, "", 4}, {9, "", 7}}});
-    EXPECT_EQ(m_pPartner->m_anRank[0], 7);
-    EXPECT_EQ(m_pPartner->m_anRank[3], 12);
+    Client().Push(
+        ResidentBadgesNotice{.resident = kPartner, .badges = {{301105, "x", 1}, {301107, "", 4}, {9, "", 7}}});
+    EXPECT_EQ(m_pPartner->m_anRank[0], 301105);
+    EXPECT_EQ(m_pPartner->m_anRank[3], 301107);
+    // The love house is told the badges' items, not their numbers in the head-effect table.
+    const auto shows = [this](size_t badge, std::string_view picture) {
+        return ShowsPicture(CardOf(kPartner).badges[badge].Get(), picture);
+    };
+    EXPECT_TRUE(shows(0, "PlayerInformationDlg\\Effort301105.an"));
+    EXPECT_TRUE(shows(1, "PlayerInformationDlg\\empty.an"));
+    EXPECT_TRUE(shows(3, "PlayerInformationDlg\\Effort301107.an"));
     const auto at = [this](size_t badge) { return CardOf(kPartner).badges[badge].Get()->GetPosition(); };
     EXPECT_EQ(at(0), (Vec2{-37, -45}));
     EXPECT_EQ(at(1), (Vec2{-12, -45}));
@@ -157,7 +165,7 @@ TEST_F(LoveHouseResidentsTest, BadgesOfTheFirstAndFourthKindsMakeARowOfThree) {
     Client().Push(
         CMsg(ResidentBadgesNotice::kId, CByteWriter().U8(kPartner).I32(1000).I32(9).WriteText("").U8(2).Take()));
     Client().ExpectError("message 13081 dropped");
-    EXPECT_EQ(m_pPartner->m_anRank[0], 7);
+    EXPECT_EQ(m_pPartner->m_anRank[0], 301105);
     EXPECT_EQ(m_pPartner->m_anRank[1], -1);
 }
 
@@ -225,6 +233,21 @@ TEST_F(LoveHouseResidentsTest, PetsBabiesAndElvesComeAndGoAndAStrangeWordSaysNot
     EXPECT_EQ(m_pResidents->Actor(kPartner)->GetElfAvatar(), nullptr);
     Client().Push(ResidentEmoteNotice{.resident = kPartner, .emote = kEmoteZeroOnLine});
     Client().Push(ResidentActionNotice{.resident = 9, .action = 1});
+}
+
+TEST_F(LoveHouseResidentsTest, TheOwnBabysStatusGoesIntoItsRecordAndItsLooks) {
+    m_pOwn->m_pBaby = CBabyInfo{.m_szName = "小米", .m_nCode = 880003, .m_nKind = 1100001};
+    m_pOwn->m_nBabyCode = 880003;
+    Enter();
+    Client().Push(BabyStatusAck{.first = 300, .second = 120, .third = 40, .tired = true});
+    Client().ExpectBox("您的宝宝已经很疲劳了，赶快回复他(她)的体力吧！");
+    EXPECT_EQ(m_pOwn->m_pBaby->m_wExp, 300);
+    EXPECT_EQ(m_pOwn->m_pBaby->m_byCharm, 120);
+    EXPECT_EQ(m_pOwn->m_pBaby->m_byStamina, 40);
+    const CompanionMood& mood = m_pResidents->Actor(kOwn)->m_babyMood;
+    EXPECT_EQ(mood.moodA, 300);
+    EXPECT_EQ(mood.moodB, 100) << "capped";
+    EXPECT_TRUE(mood.requested);
 }
 
 TEST_F(LoveHouseResidentsTest, TheOwnPetIsAskedAfterEveryMinute) {

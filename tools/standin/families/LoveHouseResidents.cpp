@@ -12,8 +12,8 @@ namespace {
 
 constexpr int32_t kHousematePet = 880001, kHousematePetKind = 1000122;
 constexpr int32_t kHousemateBaby = 880002, kBabyGirlKind = 1100001;
-/// Badge numbers of the head-effect table, by kind: a first kind and a fourth.
-constexpr int32_t kFirstKindBadge = 7, kFourthKindBadge = 12;
+/// The badges' items, by kind: a first kind and a fourth.
+constexpr int32_t kFirstKindBadge = 301105, kFourthKindBadge = 301107;
 constexpr uint32_t kCompanionsDelayMs = 500;
 
 ResidentDressNotice DressOf(const StandInPlayer& player, uint8_t resident) {
