@@ -1,7 +1,9 @@
 #include "state/State.h"
 
 #include "2DControl/QelUIMgr.h"
+#include "base/Random.h"
 #include "data/UIPreloader.h"
+#include "system/files/Pack.h"
 #include "system/render/SceneMgr.h"
 
 IState::~IState() {
@@ -61,6 +63,14 @@ ItemAnimation IState::GetItemAnimFrames(int32_t itemCode) {
 
 void IState::AddLoadingPicture(std::string_view file) {
     m_loadingPictures.emplace_back(file);
+}
+
+void IState::ShowCornerLoadingPicture() {
+    {
+        const CPackScope pack("Datas\\Loading.bin");
+        AddLoadingPicture(Format("LoadingS_%d.png", Rand() % 4 + 1));
+    }
+    DrawLoadingPicture(0, HAlign::Right, VAlign::Bottom);
 }
 
 void IState::DrawLoadingPicture(size_t index, HAlign horizontal, VAlign vertical) const {

@@ -68,6 +68,8 @@ protected:
     void AddLoadingPicture(std::string_view file);
     /// Draws one of them and shows the frame at once. An index beyond the list draws nothing.
     void DrawLoadingPicture(size_t index, HAlign horizontal = HAlign::Center, VAlign vertical = VAlign::Center) const;
+    /// One of the four small loading pictures, drawn at once in the bottom right corner.
+    void ShowCornerLoadingPicture();
 
 private:
     void UpdateLoading();

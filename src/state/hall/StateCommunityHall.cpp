@@ -2,7 +2,6 @@
 
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/text/RichText.h"
-#include "base/Random.h"
 #include "data/angel/AngelBadgeMgr.h"
 #include "data/family/FamilyMgr.h"
 #include "data/house/CohabitHouseData.h"
@@ -93,11 +92,7 @@ CStateCommunityHall::CStateCommunityHall() {
     constexpr std::array kFarScreens = {StateId::Gameplay, StateId::GamePlayVQ, StateId::Shop,
                                         StateId::MyHouse,  StateId::Web,        StateId::CohabitHouse};
     if (std::ranges::find(kFarScreens, IScreens::Get().GetPreviousId()) == kFarScreens.end()) return;
-    {
-        const CPackScope pack("Datas\\Loading.bin");
-        AddLoadingPicture(Format("LoadingS_%d.png", Rand() % 4 + 1));
-    }
-    DrawLoadingPicture(0, HAlign::Right, VAlign::Bottom);
+    ShowCornerLoadingPicture();
 }
 
 CStateCommunityHall::~CStateCommunityHall() {

@@ -3,7 +3,6 @@
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/controls/CtlLabel.h"
 #include "2DControl/controls/CtlTextList.h"
-#include "base/Random.h"
 #include "data/house/CohabitHouseData.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomData.h"
@@ -20,7 +19,6 @@
 #include "sound/SoundTables.h"
 #include "system/InstanceMgr.h"
 #include "system/config/ClientConfig.h"
-#include "system/files/Pack.h"
 #include "system/render/Camera.h"
 #include "system/render/CameraMgr.h"
 #include "system/render/Light.h"
@@ -48,11 +46,7 @@ constexpr TextOutline kChatLineShadow{OutlineKind::Shadow, 0xFF373737};
 }  // namespace
 
 CStateCohabitHouse::CStateCohabitHouse() {
-    {
-        const CPackScope pack("Datas\\Loading.bin");
-        AddLoadingPicture(Format("LoadingS_%d.png", Rand() % 4 + 1));
-    }
-    DrawLoadingPicture(0, HAlign::Right, VAlign::Bottom);
+    ShowCornerLoadingPicture();
 }
 
 CStateCohabitHouse::~CStateCohabitHouse() = default;

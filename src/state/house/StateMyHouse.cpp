@@ -2,7 +2,6 @@
 
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/controls/CtlLabel.h"
-#include "base/Random.h"
 #include "data/house/GrowLog.h"
 #include "data/mail/MailList.h"
 #include "data/player/PlayerInfoMgr.h"
@@ -17,7 +16,6 @@
 #include "sound/SoundTables.h"
 #include "state/common/RainbowTasks.h"
 #include "system/InstanceMgr.h"
-#include "system/files/Pack.h"
 #include "system/render/Camera.h"
 #include "system/render/CameraMgr.h"
 #include "system/render/Light.h"
@@ -39,11 +37,7 @@ constexpr Vec3 kCameraEye{0, 65, -240}, kCameraTarget{0, 20, 200};
 }  // namespace
 
 CStateMyHouse::CStateMyHouse() {
-    {
-        const CPackScope pack("Datas\\Loading.bin");
-        AddLoadingPicture(Format("LoadingS_%d.png", Rand() % 4 + 1));
-    }
-    DrawLoadingPicture(0, HAlign::Right, VAlign::Bottom);
+    ShowCornerLoadingPicture();
 }
 
 CStateMyHouse::~CStateMyHouse() = default;

@@ -3,7 +3,6 @@
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/controls/CtlNumLabel.h"
 #include "2DControl/controls/CtlStatic.h"
-#include "base/Random.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "dialog/chat/CallCardMgr.h"
 #include "platform/Clock.h"
@@ -36,11 +35,7 @@ CShopPart::CShopPart(CStateShop& shop) : CUiComponent(shop), m_shop(shop) {}
 
 CStateShop::CStateShop() {
     m_context.gender = PlayerGender();
-    {
-        const CPackScope pack("Datas\\Loading.bin");
-        AddLoadingPicture(Format("LoadingS_%d.png", Rand() % 4 + 1));
-    }
-    DrawLoadingPicture(0, HAlign::Right, VAlign::Bottom);
+    ShowCornerLoadingPicture();
 }
 
 CStateShop::~CStateShop() = default;
