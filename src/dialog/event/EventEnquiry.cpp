@@ -1,0 +1,7 @@
+#include "dialog/event/EventEnquiry.h"
+
+#include "2DControl/dialog/Notices.h"
+
+void OpenEventEnquiry(CDlgHost& /*host*/) {
+    NotBuiltYet("event enquiry");
+}
