@@ -26,6 +26,7 @@
 #include "data/room/RoomData.h"
 #include "data/server/ServerListMgr.h"
 #include "data/shop/ItemInfoMgr.h"
+#include "data/star/SuperStarCompanyMgr.h"
 #include "data/star/SuperStarData.h"
 #include "data/timer/TimerMgr.h"
 #include "dialog/chat/CallCardMgr.h"
@@ -116,6 +117,7 @@ void CSysRoot::CreateManagers(RootOverrides& overrides) {
     m_managers.Create<CMonsterHuntMgr>();
     m_managers.Create<CAngelBadgeMgr>();
     m_managers.Create<CTimerMgr>();
+    m_managers.Create<CSuperStarCompanyMgr>();
 }
 
 void CSysRoot::Startup1(RootOverrides& overrides) {

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "dialog/star/AgencyDlg.h"
+
+/// The star agency's dialog of the book of the agency's customers. Being built.
+class CCustomerDlg final : public CAgencyDlg {};

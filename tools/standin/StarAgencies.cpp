@@ -1,0 +1,17 @@
+#include "standin/StarAgencies.h"
+
+#include "standin/Players.h"
+
+int32_t StandInCountdown::SecondsLeft(uint64_t nowMs) const {
+    if (!IsRunning(nowMs)) return 0;
+    return static_cast<int32_t>((endsMs - nowMs + 999) / 1000);
+}
+
+StandInAgency& CStarAgencies::Of(const StandInPlayer& player) {
+    return m_agencies[player.Name()];
+}
+
+StandInAgency* CStarAgencies::Find(const std::string& owner) {
+    const auto found = m_agencies.find(owner);
+    return found == m_agencies.end() ? nullptr : &found->second;
+}

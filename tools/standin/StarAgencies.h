@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "net/msg/StarAgency.h"
+
+struct StandInPlayer;
+
+/// A countdown on the stand-in's clock: it ends at a time in milliseconds, 0 when none runs.
+struct StandInCountdown {
+    uint64_t endsMs = 0;
+
+    bool IsRunning(uint64_t nowMs) const { return endsMs > nowMs; }
+    /// Whole seconds left, rounded up; 0 when none runs.
+    int32_t SecondsLeft(uint64_t nowMs) const;
+    void Start(uint64_t nowMs, int64_t seconds) {
+        endsMs = seconds > 0 ? nowMs + static_cast<uint64_t>(seconds) * 1000 : 0;
+    }
+};
+
+/// The star agency of one player, as the stand-in keeps it. Its stars are the player's (`StandInPlayer::stars`);
+/// every family of the agency keeps its part of the agency here, under its own heading.
+struct StandInAgency {
+    // The company.
+    int32_t takings = 0, level = 1, exp = 0, satisfaction = 0, evaluation = 0, popularity = 0;
+    std::array<int32_t, kFacilityCount> facilityLevel{1, 1, 1};
+    std::array<StandInCountdown, kFacilityCount> facilityUpgrade{};
+    std::vector<int32_t> techLevels;  ///< By technology, in the technology table's order.
+    int32_t researchTech = 0;         ///< Counted from 1; 0 none.
+    StandInCountdown research;
+};
+
+/// The agencies, made on first use with the sample's content. Reach it as `server.State<CStarAgencies>()`.
+class CStarAgencies {
+public:
+    StandInAgency& Of(const StandInPlayer& player);
+    /// Null for a player who has no agency.
+    StandInAgency* Find(const std::string& owner);
+
+private:
+    std::map<std::string, StandInAgency> m_agencies;  ///< By the owner's nickname.
+};
