@@ -1,0 +1,5 @@
+#include "state/star/AgencyClock.h"
+
+#include "state/star/StateSuperStar.h"
+
+CAgencyClock::CAgencyClock(CStateSuperStar& screen) : CUiComponent(screen), m_screen(screen) {}

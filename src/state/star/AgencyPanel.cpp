@@ -1,0 +1,5 @@
+#include "state/star/AgencyPanel.h"
+
+#include "state/star/StateSuperStar.h"
+
+CAgencyPanel::CAgencyPanel(CStateSuperStar& screen) : CUiComponent(screen), m_screen(screen) {}

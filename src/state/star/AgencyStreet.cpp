@@ -1,0 +1,5 @@
+#include "state/star/AgencyStreet.h"
+
+#include "state/star/StateSuperStar.h"
+
+CAgencyStreet::CAgencyStreet(CStateSuperStar& screen) : CUiComponent(screen), m_screen(screen) {}

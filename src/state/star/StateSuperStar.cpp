@@ -1,0 +1,118 @@
+#include "state/star/StateSuperStar.h"
+
+#include "2DControl/QelUIMgr.h"
+#include "data/player/PlayerInfoMgr.h"
+#include "data/star/SuperStarCompanyMgr.h"
+#include "data/star/SuperStarData.h"
+#include "dialog/star/AcademyDlg.h"
+#include "dialog/star/ApproveDlg.h"
+#include "dialog/star/CustomerDlg.h"
+#include "dialog/star/DailyGradeDlg.h"
+#include "dialog/star/DetectorDlg.h"
+#include "dialog/star/ManufactureDlg.h"
+#include "dialog/star/RankDlg.h"
+#include "dialog/star/RecordDlg.h"
+#include "dialog/star/ResearchRoomDlg.h"
+#include "dialog/star/SuperStarHelpDlg.h"
+#include "state/hall/HallShared.h"
+#include "system/HallCodes.h"
+#include "system/InstanceMgr.h"
+#include "system/render/UIPicMgr.h"
+
+namespace {
+
+constexpr std::array kPictureFolders = {"StateSuperStar\\",
+                                        "Room\\",
+                                        "SuperStarDialog\\SpeedUpDlg\\",
+                                        "SuperStarDialog\\DetectorDlg\\",
+                                        "SuperStarDialog\\RecordDlg\\",
+                                        "SuperStarDialog\\AcademyDlg\\",
+                                        "SuperStarDialog\\ManufactureDlg\\",
+                                        "SuperStarDialog\\DailyGradeDlg\\",
+                                        "SuperStarDialog\\ResearchRoomDlg\\",
+                                        "SuperStarDialog\\CustomerDlg\\",
+                                        "SuperStarDialog\\RankDlg\\",
+                                        "SuperStarDialog\\HelpDlg\\",
+                                        "SuperStarDialog\\ApproveDlg\\"};
+constexpr uint32_t kFadeMs = 1000;
+
+std::string OwnName() {
+    const CPlayerInfo* own = OwnPlayer();
+    return own ? own->m_szName : std::string();
+}
+
+}  // namespace
+
+CStateSuperStar::CStateSuperStar() = default;
+CStateSuperStar::~CStateSuperStar() = default;
+
+void CStateSuperStar::PreLoad() {
+    for (const char* folder : kPictureFolders) CUIPicMgr::Get().LoadPics(folder);
+}
+
+void CStateSuperStar::Initialize() {
+    CQelUIMgr::Get().CloseMessageBox();
+    LoadLayout("StateSuperStar\\StateSuperStar.xml");
+    OnClick("Close_btn", [this] {
+        CSuperStarData::Get().friendPage = 0;
+        HallDestination() = HallCode::kPlayZoneBack;
+        LeaveTo(StateId::CommunityHall, {.fadeMs = kFadeMs});
+    });
+    OnClick("School_btn", [this] { OpenAgencyDialog<CAcademyDlg>(); });
+    OnClick("Detective_btn", [this] { OpenAgencyDialog<CDetectorDlg>(); });
+    OnClick("Develop_btn", [this] { OpenAgencyDialog<CResearchRoomDlg>(); });
+    OnClick("REC_btn", [this] { OpenAgencyDialog<CManufactureDlg>(); });
+    OnClick("Client_btn", [this] { OpenAgencyDialog<CCustomerDlg>(); });
+    OnClick("Score_btn", [this] { OpenAgencyDialog<CDailyGradeDlg>(); });
+    OnClick("Record_btn", [this] { OpenAgencyDialog<CRecordDlg>(); });
+    OnClick("RecordUp_btn", [this] { OpenAgencyDialog<CRecordDlg>(); }).SetTipText("当前有明星已经可以升级");
+    OnClick("Rank_btn", [this] { OpenAgencyDialog<CRankDlg>(); });
+    OnClick("Help_btn", [this] { OpenAgencyDialog<CSuperStarHelpDlg>(); });
+    OnClick("BuyApprove", [this] { OpenAgencyDialog<CApproveDlg>(); });
+    CQelUIMgr::Get().FadeBack();
+}
+
+void CStateSuperStar::MainStep() {}
+
+void CStateSuperStar::Leave() {
+    for (const char* folder : kPictureFolders) CUIPicMgr::Get().UnloadPics(folder);
+    CSuperStarCompanyMgr& companies = CSuperStarCompanyMgr::Get();
+    if (!m_bVisitingFriend) {
+        companies.Clear();
+        Send(LeaveAgencyNotice{});
+    } else if (const SuperStarCompanyInfo* company = companies.GetCompany();
+               company && company->ownerName == OwnName()) {
+        Send(LeaveAgencyNotice{});
+    }
+}
+
+void CStateSuperStar::KeepAgencyDialog(CAgencyDlg& dialog) {
+    m_pDialog = &dialog;
+    Listen(dialog.OnClosed, [this] { m_pDialog = nullptr; });
+}
+
+void CStateSuperStar::PostFacilityUpgraded(FacilityKind facility) {
+    if (m_pDialog) m_pDialog->OnFacilityUpgraded(facility);
+}
+
+void CStateSuperStar::PostStudyChanged() {
+    if (m_pDialog) m_pDialog->OnStudyChanged();
+}
+
+void CStateSuperStar::PostResearchFinished(int32_t technology) {
+    if (m_pDialog) m_pDialog->OnResearchFinished(technology);
+}
+
+SuperStarCompanyInfo* CStateSuperStar::Company() const {
+    return CSuperStarCompanyMgr::Get().GetCompany();
+}
+
+bool CStateSuperStar::IsOwnAgency() const {
+    const SuperStarCompanyInfo* company = Company();
+    return !company || company->ownerName == OwnName();
+}
+
+void CStateSuperStar::Reload(bool visitingFriend) {
+    m_bVisitingFriend = visitingFriend;
+    LeaveTo(StateId::SuperStar, {.fadeMs = kFadeMs});
+}
