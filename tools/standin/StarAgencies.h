@@ -32,6 +32,20 @@ struct StandInAgency {
     std::vector<int32_t> techLevels;  ///< By technology, in the technology table's order.
     int32_t researchTech = 0;         ///< Counted from 1; 0 none.
     StandInCountdown research;
+
+    // What the stars do; a star's state is in its sheet.
+    struct Study {
+        int32_t hours = 0, kind = 0;
+        StandInCountdown countdown;
+    };
+    std::map<std::string, Study> studies;  ///< By the star's name.
+    struct Production {
+        int32_t kind = 0, amount = 0, minutes = 0;
+        StandInCountdown countdown;
+    };
+    std::map<int32_t, Production> productions;  ///< By the star's id.
+    /// The ten shelves; a shelf of star 0 is empty.
+    std::array<ShelfRow, 10> shelves{};
 };
 
 /// The agencies, made on first use with the sample's content. Reach it as `server.State<CStarAgencies>()`.
