@@ -3,8 +3,7 @@
 #include "net/msg/Star.h"
 
 // The star agency's company, shelves, productions, studies, research, customers and friends' agencies: the requests
-// and replies that its screen reads. A request n is answered by n + 1; the dialogs keep their
-// own pairs beside these.
+// and replies that its screen reads. A request n is answered by n + 1; the dialogs keep their own pairs elsewhere.
 
 /// The agency's facilities, and the agency itself for an upgrade.
 enum class FacilityKind : int32_t { TalentScout, Academy, ResearchRoom, Agency };
