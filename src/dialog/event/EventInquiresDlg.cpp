@@ -114,5 +114,6 @@ void CEventInquiresDlg::OnRefreshClick() {
 
 void CEventInquiresDlg::OnSignUp(const EventSignUpAck& ack) {
     kSignUpResults.Show(ack.result);
-    if (ack.result == 0) OnRefreshClick();
+    // Not the refresh button's limit: its complaint would take the place of the success, for a click never made.
+    if (ack.result == 0) Send(EventMatchListReq{});
 }
