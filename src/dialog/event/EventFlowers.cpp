@@ -70,15 +70,7 @@ void CEventInquiresDlg::BindFlowers() {
     for (const auto& text : m_recordTexts) text.With([](CCtlLabel& label) { label.SetSingleLine(false); });
     m_recordStates = FindAll("BetStatus%d", kRecordRows);
     for (const auto& state : m_recordStates) state.Call(&CCtlBase::SetStretch, true);
-    m_recordTabs.Bind("BuyNum%d", [](int) {});
-    m_recordTabs.Draw(0, 0, 1);
-    OnClick("LeftButton", [this] { MoveRecordPage(EventPageBack(m_recordPaging)); });
-    OnClick("RightButton",
-            [this] { MoveRecordPage(EventPageOn(m_recordPaging, LastEventPage(std::ssize(m_records), kRecordRows))); });
-    OnClick("LeftPage", [this] { MoveRecordPage(EventFivePagesBack(m_recordPaging)); });
-    OnClick("RightPage", [this] {
-        MoveRecordPage(EventFivePagesOn(m_recordPaging, LastEventPage(std::ssize(m_records), kRecordRows)));
-    });
+    m_recordPager.Bind([this] { return static_cast<int>(std::ssize(m_records)); }, [this] { DrawRecords(); });
 }
 
 void CEventInquiresDlg::OnBuyClick(int row) {
@@ -86,7 +78,7 @@ void CEventInquiresDlg::OnBuyClick(int row) {
     m_chosenPlayer.SetText("");
     m_flowerAmount.SetText("");
     ShowView("Gamble");
-    const int index = m_matchPaging.FirstIndex(kMatchRows) + row;
+    const int index = m_matchPager.FirstIndex() + row;
     if (index < std::ssize(m_matches)) {
         // The match's own number: a supporter list never changes which match the gift goes to.
         Send(EventSupportersReq{m_matches[static_cast<size_t>(index)].matchId});
@@ -164,19 +156,13 @@ void CEventInquiresDlg::OnRecords(const EventRecordsAck& ack) {
     DrawRecords();
 }
 
-void CEventInquiresDlg::MoveRecordPage(std::optional<EventPaging> paging) {
-    if (!paging) return;
-    m_recordPaging = *paging;
-    DrawRecords();
-}
-
 void CEventInquiresDlg::DrawRecords() const {
     const PictureFrames empty = RecordFrames("empty");
     for (int row = 0; row < kRecordRows; ++row) {
         m_recordTexts[static_cast<size_t>(row)].SetText("");
         m_recordStates[static_cast<size_t>(row)].SetBackgroundFrames(empty);
     }
-    const int first = m_recordPaging.FirstIndex(kRecordRows);
+    const int first = m_recordPager.FirstIndex();
     const int shown = std::clamp(static_cast<int>(std::ssize(m_records)) - first, 0, kRecordRows);
     for (int row = 0; row < shown; ++row) {
         const EventFlowerRecord& record = m_records[static_cast<size_t>(first + row)];
@@ -184,5 +170,5 @@ void CEventInquiresDlg::DrawRecords() const {
             Format("%s\n%s\n%d朵", record.recordText, record.supportedName, record.flowers));
         m_recordStates[static_cast<size_t>(row)].SetBackgroundFrames(RecordFrames(RecordPicture(record)));
     }
-    m_recordTabs.Draw(m_recordPaging.base, m_recordPaging.tab, LastEventPage(std::ssize(m_records), kRecordRows) + 1);
+    m_recordPager.DrawTabs();
 }

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "2DControl/dialog/DlgBase.h"
-#include "dialog/common/PageTabs.h"
 #include "dialog/event/EventPaging.h"
 #include "dialog/family/ClickThrottle.h"
 #include "net/msg/Events.h"
@@ -48,7 +47,6 @@ private:
     void BindMatchList();
     void OnMatchList(const EventMatchListAck& ack);
     void DrawMatchList() const;
-    void MoveMatchPage(std::optional<EventPaging> paging);
 
     // The flower view (EventFlowers.cpp).
     void BindFlowers();
@@ -62,7 +60,6 @@ private:
     const EventMatchEntry* SelectedMatch() const;
     void DrawSupporters() const;
     void DrawRecords() const;
-    void MoveRecordPage(std::optional<EventPaging> paging);
 
     std::vector<EventMatchEntry> m_matches;  ///< In the order shown: the reverse of the reply's.
     std::vector<EventSupporterEntry> m_supporters;
@@ -72,11 +69,11 @@ private:
     int32_t m_nSignUpTime = 0;
     int m_nSelectedMatch = 0;
     int m_nLastBuyRow = -1;  ///< The row whose flower button was used last, clicked again after a gift.
-    EventPaging m_matchPaging, m_recordPaging;
     CClickThrottle m_refresh{kRefreshMs};
     bool m_bMailRequested = false;
 
-    CPageTabs m_matchTabs{*this}, m_recordTabs{*this};
+    CEventPager m_matchPager{*this, {"InquireNum%d", "LeftBtn", "RightBtn", "LeftPageBtn", "RightPageBtn", kMatchRows}};
+    CEventPager m_recordPager{*this, {"BuyNum%d", "LeftButton", "RightButton", "LeftPage", "RightPage", kRecordRows}};
     CtlHandle<Ctl2D::CCtlReportList> m_matchList, m_supporterList, m_playerChooser;
     std::vector<CtlHandle<Ctl2D::CCtlButton>> m_buyButtons;
     std::vector<CtlHandle<Ctl2D::CCtlLabel>> m_recordTexts;

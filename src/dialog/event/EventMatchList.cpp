@@ -21,16 +21,7 @@ void CEventInquiresDlg::BindMatchList() {
     m_buyButtons = FindAll<CCtlButton>("Buy%d", kMatchRows);
     OnClickEach("Buy%d", kMatchRows, [this](int row) { OnBuyClick(row); });
     for (const auto& buy : m_buyButtons) buy.SetVisible(false);
-    // The tabs only show where the list stands; the arrows move it.
-    m_matchTabs.Bind("InquireNum%d", [](int) {});
-    m_matchTabs.Draw(0, 0, 1);
-    OnClick("LeftBtn", [this] { MoveMatchPage(EventPageBack(m_matchPaging)); });
-    OnClick("RightBtn",
-            [this] { MoveMatchPage(EventPageOn(m_matchPaging, LastEventPage(std::ssize(m_matches), kMatchRows))); });
-    OnClick("LeftPageBtn", [this] { MoveMatchPage(EventFivePagesBack(m_matchPaging)); });
-    OnClick("RightPageBtn", [this] {
-        MoveMatchPage(EventFivePagesOn(m_matchPaging, LastEventPage(std::ssize(m_matches), kMatchRows)));
-    });
+    m_matchPager.Bind([this] { return static_cast<int>(std::ssize(m_matches)); }, [this] { DrawMatchList(); });
     m_prizeCash = Find<CCtlLabel>("AllBetCash");
     m_prizeCash.With([](CCtlLabel& label) { label.SetShadow(OutlineKind::Thin, 0xFF350523); });
 }
@@ -46,15 +37,9 @@ void CEventInquiresDlg::OnMatchList(const EventMatchListAck& ack) {
     DrawMatchList();
 }
 
-void CEventInquiresDlg::MoveMatchPage(std::optional<EventPaging> paging) {
-    if (!paging) return;
-    m_matchPaging = *paging;
-    DrawMatchList();
-}
-
 void CEventInquiresDlg::DrawMatchList() const {
     for (const auto& buy : m_buyButtons) buy.SetVisible(false);
-    const int first = m_matchPaging.FirstIndex(kMatchRows);
+    const int first = m_matchPager.FirstIndex();
     const int shown = std::clamp(static_cast<int>(std::ssize(m_matches)) - first, 0, kMatchRows);
     m_matchList.With([&](CCtlReportList& list) {
         list.DeleteAllItems();
@@ -80,6 +65,6 @@ void CEventInquiresDlg::DrawMatchList() const {
             list.SetItemText(row, kSum, Format("%d", int64_t{match.redFlowers} + match.blueFlowers));
         }
     });
-    m_matchTabs.Draw(m_matchPaging.base, m_matchPaging.tab, LastEventPage(std::ssize(m_matches), kMatchRows) + 1);
+    m_matchPager.DrawTabs();
     m_prizeCash.SetText(Format("%d", EventPrizeCash(m_nFlowerTotal)));
 }
