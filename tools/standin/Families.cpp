@@ -67,4 +67,5 @@ void ServeAllFamilies(CStandIn& server) {
     ServeLoveHouseResidents(server);
     ServeWorldBoss(server);
     ServeRankings(server);
+    ServeEvents(server);
 }

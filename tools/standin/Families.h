@@ -172,6 +172,8 @@ void ServeActivities(CStandIn& server);
 /// The nine player rankings of the web-page screen: the overall one of 95 places, the level one of 500, and the own
 /// player placed in the overall, level and charm rankings only.
 void ServeRankings(CStandIn& server);
+/// The PK line's contest: its matches, the sign-up, the flowers given and who gave them (Events.cpp).
+void ServeEvents(CStandIn& server);
 /// Invitations to live together in a love house (CohabitInvitation.cpp).
 void ServeCohabitInvitation(CStandIn& server);
 /// The roommate board: a few posts to begin with, one more of each player's, read and edited.

@@ -1,7 +1,7 @@
 #include "dialog/event/EventEnquiry.h"
 
-#include "2DControl/dialog/Notices.h"
+#include "dialog/event/EventInquiresDlg.h"
 
-void OpenEventEnquiry(CDlgHost& /*host*/) {
-    NotBuiltYet("event enquiry");
+void OpenEventEnquiry(CDlgHost& host) {
+    host.Open<CEventInquiresDlg>();
 }

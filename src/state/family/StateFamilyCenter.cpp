@@ -8,6 +8,7 @@
 #include "avatar/AvatarPacks.h"
 #include "avatar/view/CtlAvtShow.h"
 #include "data/player/PlayerInfoMgr.h"
+#include "dialog/event/EventEnquiry.h"
 #include "sound/SoundEffectMgr.h"
 #include "system/InstanceMgr.h"
 #include "system/files/Pack.h"
@@ -62,7 +63,7 @@ void CStateFamilyCenter::Load2DInterface() {
     HideCtrl("bg01");
     HideCtrl("bg02");
     BindPlaceMenus();
-    OnClick("familyrank", [] { NotBuiltYet("event enquiry"); }).SetTipText("赛事查询").SetVisible(false);
+    OnClick("familyrank", [this] { OpenEventEnquiry(Dialogs()); }).SetTipText("赛事查询").SetVisible(false);
     for (const char* window : {"MyFamily", "JoinFamily", "CancelJoinFamily"}) HideCtrl(window);
     for (CFamilyCentrePart* part : std::initializer_list<CFamilyCentrePart*>{&m_create, &m_list, &m_own}) part->Bind();
     m_caption.Bind();

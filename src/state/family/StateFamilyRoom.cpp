@@ -6,6 +6,7 @@
 #include "2DControl/dialog/ResultTexts.h"
 #include "data/chat/ChatSysMgr.h"
 #include "data/player/PlayerInfoMgr.h"
+#include "dialog/event/EventEnquiry.h"
 #include "dialog/family/BadgeExchangeDlg.h"
 #include "dialog/family/CheckInDlg.h"
 #include "dialog/family/FamilyFortuneDlg.h"
@@ -177,7 +178,7 @@ void CStateFamilyRoom::OnBadgeExchangeClick() {
 }
 
 void CStateFamilyRoom::OnEventInquiryClick() {
-    NotBuiltYet("event enquiry");
+    OpenEventEnquiry(Dialogs());
 }
 
 void CStateFamilyRoom::OnClockClick() {

@@ -1,6 +1,7 @@
 // The family shop's browsing: tabs, pages, what the family owns, the room's preview and the ways out.
 
 #include "state/family/StateFamilyShop.h"
+#include "dialog/event/EventEnquiry.h"
 
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/controls/CtlButton.h"
@@ -189,7 +190,7 @@ void CStateFamilyShop::OnMyFamilyClick() {
 }
 
 void CStateFamilyShop::OnEventInquiryClick() {
-    NotBuiltYet("event enquiry");
+    OpenEventEnquiry(Dialogs());
 }
 
 void CStateFamilyShop::EnableMainWindows(bool enabled) {

@@ -7,6 +7,9 @@
 #include "dialog/cohabit/CohabitInvitDlg.h"
 #include "dialog/cohabit/CreateCohabitionDlg.h"
 #include "dialog/cohabit/SearchRoommateDlg.h"
+#include "dialog/event/EventEnquiry.h"
+#include "dialog/event/EventInquiresDlg.h"
+#include "dialog/mail/MailDlg.h"
 #include "dialog/task/ExchangeAwardDlg.h"
 #include "net/msg/Item.h"
 #include "state/hall/HallShared.h"
@@ -107,7 +110,15 @@ void CStateCommunityHall::OpenCarnival() {
 }
 
 void CStateCommunityHall::OpenEventEnquiry() {
-    NotBuiltYet("event enquiry");
+    ::OpenEventEnquiry(Dialogs());
+}
+
+void CStateCommunityHall::OpenMailForEvents() {
+    auto* events = Dialogs().Find<CEventInquiresDlg>();
+    if (!events || !events->IsMailRequested()) return;
+    events->SetMailRequest(false);
+    events->CloseAndUnload();
+    CMailDlg::OpenFor(*this);
 }
 
 void CStateCommunityHall::OpenVenueMenu() {

@@ -202,6 +202,7 @@ void CStateCommunityHall::MainStep() {
     UpdateTrip();
     UpdateArrival();
     UpdateHalos();
+    OpenMailForEvents();
 }
 
 void CStateCommunityHall::Leave() {

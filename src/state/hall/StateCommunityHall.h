@@ -98,6 +98,8 @@ private:
     void OnPlaceEntryInRoomList(PlaceEntry entry);
     void OpenCarnival();
     void OpenEventEnquiry();
+    /// The event dialog's mail button opens the mailbox in its place.
+    void OpenMailForEvents();
 
     // The room-list view.
     void LoadLobbyInterface();

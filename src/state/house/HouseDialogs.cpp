@@ -3,6 +3,7 @@
 #include <array>
 
 #include "dialog/angel/AngelNavigation.h"
+#include "dialog/event/EventEnquiry.h"
 #include "dialog/house/AvtDepartDlg.h"
 #include "dialog/house/HouseCabinetDlg.h"
 #include "dialog/house/HousePlayerDlg.h"
@@ -56,7 +57,7 @@ void CStateMyHouse::BindToolbar() {
     OnClick("houseexit", [this] { LeaveBy(HouseWay::Hall); }).SetTipText("返回");
     OnClick("housefamily", [] { NotBuiltYet("activity degree"); }).SetTipText("消息盒子");
     OnClick("houseangel", [this] { OpenMenu(PlaceMenu::Info); }).SetTipText("信息咨询").SetVisible(true);
-    OnClick("houserank", [] { NotBuiltYet("event enquiry"); }).SetTipText("赛事查询").SetVisible(false);
+    OnClick("houserank", [this] { OpenEventEnquiry(Dialogs()); }).SetTipText("赛事查询").SetVisible(false);
     OnClick("housewedding", [this] { OpenMenu(PlaceMenu::Venue); }).SetTipText("娱乐场所");
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/house/CohabitHouseData.h"
 #include "dialog/angel/AngelNavigation.h"
+#include "dialog/event/EventEnquiry.h"
 #include "dialog/house/AvtDepartDlg.h"
 #include "dialog/house/CohabitHouseInfoDlg.h"
 #include "dialog/house/CohabitHouseSetDlg.h"
@@ -27,7 +28,7 @@ void CStateCohabitHouse::BindToolbar() {
     OnClick("houseexit", [this] { RequestLeave(HouseWay::Hall); }).SetTipText("返回");
     OnClick("housefamily", [] { NotBuiltYet("activity degree"); }).SetTipText("消息盒子");
     OnClick("houseangel", [this] { OpenMenu(PlaceMenu::Info); }).SetTipText("信息咨询").SetVisible(true);
-    OnClick("houserank", [] { NotBuiltYet("event enquiry"); }).SetTipText("赛事查询").SetVisible(false);
+    OnClick("houserank", [this] { OpenEventEnquiry(Dialogs()); }).SetTipText("赛事查询").SetVisible(false);
     OnClick("housewedding", [this] { OpenMenu(PlaceMenu::Venue); }).SetTipText("娱乐场所");
 
     OnClick("mail", [this] { OpenOnce<CMailDlg>(); });

@@ -10,6 +10,7 @@
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomData.h"
 #include "dialog/angel/AngelNavigation.h"
+#include "dialog/event/EventEnquiry.h"
 #include "dialog/item/ItemDlg.h"
 #include "dialog/mail/MailDlg.h"
 #include "dialog/options/OptionDlg.h"
@@ -122,7 +123,7 @@ void CStateMatchLobby::BindControls() {
 void CStateMatchLobby::BindPanelButtons() {
     OnClick("returnlubbysel", [this] { OnReturnClick(); }).SetTipText("返回");
     OnClick("setting", [this] { OnSettingClick(); }).SetTipText("选项");
-    OnClick("SignUp", [] { NotBuiltYet("match inquiry"); }).SetTipText("赛事查询");
+    OnClick("SignUp", [this] { OpenEventEnquiry(Dialogs()); }).SetTipText("赛事查询");
     OnClick("PartnerButton", [this] { Open<CPartnerInfoDlg>(); }).SetVisible(IsPartnerMatch(m_wKind));
     OnClick("DetailButton",
             [this] { OpenOwnCard(*this, {.whisper = [this](const std::string& to) { m_chat.StartWhisper(to); }}); });

@@ -5,6 +5,7 @@
 #include "data/item/ItemBagMgr.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/shop/ItemInfo.h"
+#include "dialog/event/EventEnquiry.h"
 #include "dialog/task/ExchangeAwardDlg.h"
 #include "net/msg/Item.h"
 #include "state/hall/HallShared.h"
@@ -215,5 +216,5 @@ void CShopNavigation::OpenExchangeAward() {
 }
 
 void CShopNavigation::OnMatchQuery() {
-    NotBuiltYet("event enquiry");
+    OpenEventEnquiry(Dialogs());
 }

@@ -1,5 +1,6 @@
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/controls/CtlLabel.h"
+#include "dialog/event/EventEnquiry.h"
 #include "dialog/task/ExchangeAwardDlg.h"
 #include "platform/Desktop.h"
 #include "state/hall/HallShared.h"
@@ -23,7 +24,7 @@ void CStateWeb::BindNavigation() {
     OnClick("rankhouse", [this, choose] {
         m_menus.Open(PlaceMenu::Venue, kGreyEntries, choose);
     }).SetTipText("娱乐场所");
-    OnClick("rankrank", [] { NotBuiltYet("event enquiry"); }).SetTipText("赛事查询");
+    OnClick("rankrank", [this] { OpenEventEnquiry(Dialogs()); }).SetTipText("赛事查询");
     OnClick("rankwedding", [this, choose] {
         m_menus.Open(PlaceMenu::Info, kGreyEntries, choose);
     }).SetTipText("信息咨询");

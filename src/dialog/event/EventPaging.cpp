@@ -1,0 +1,57 @@
+#include "dialog/event/EventPaging.h"
+
+std::optional<EventPaging> EventPageBack(EventPaging paging) {
+    if (paging.Page() == 0) return std::nullopt;
+    if (paging.tab > 0) {
+        --paging.tab;
+    } else {
+        paging.base -= EventPaging::kTabs;
+        paging.tab = EventPaging::kTabs - 1;
+    }
+    return paging;
+}
+
+std::optional<EventPaging> EventPageOn(EventPaging paging, int lastPage) {
+    if (paging.Page() >= lastPage) return std::nullopt;
+    if (paging.tab < EventPaging::kTabs - 1) {
+        ++paging.tab;
+    } else {
+        paging.base += EventPaging::kTabs;
+        paging.tab = 0;
+    }
+    return paging;
+}
+
+std::optional<EventPaging> EventFivePagesBack(EventPaging paging) {
+    if (paging.Page() == 0) return std::nullopt;
+    if (paging.base == 0) return EventPaging{};
+    paging.base -= EventPaging::kTabs;
+    return paging;
+}
+
+std::optional<EventPaging> EventFivePagesOn(EventPaging paging, int lastPage) {
+    if (lastPage - paging.Page() < EventPaging::kTabs) return std::nullopt;
+    paging.base += EventPaging::kTabs;
+    return paging;
+}
+
+void CEventPager::Bind(std::function<int()> count, std::function<void()> draw) {
+    m_count = std::move(count);
+    m_draw = std::move(draw);
+    m_tabs.Bind(m_setup.tabs, [](int) {});
+    DrawTabs();
+    OnClick(m_setup.back, [this] { Move(EventPageBack(m_paging)); });
+    OnClick(m_setup.on, [this] { Move(EventPageOn(m_paging, LastPage())); });
+    OnClick(m_setup.fiveBack, [this] { Move(EventFivePagesBack(m_paging)); });
+    OnClick(m_setup.fiveOn, [this] { Move(EventFivePagesOn(m_paging, LastPage())); });
+}
+
+void CEventPager::DrawTabs() const {
+    m_tabs.Draw(m_paging.base, m_paging.tab, LastPage() + 1);
+}
+
+void CEventPager::Move(std::optional<EventPaging> paging) {
+    if (!paging) return;
+    m_paging = *paging;
+    if (m_draw) m_draw();
+}
