@@ -13,6 +13,7 @@
 #include "data/notice/Tickers.h"
 #include "data/partner/PartnerTeamMgr.h"
 #include "data/timer/TimerMgr.h"
+#include "dialog/activity/ActiveDegreeDlg.h"
 #include "dialog/chat/CallCardMgr.h"
 #include "note/script/JudgeScript.h"
 #include "platform/FileSystem.h"
@@ -82,6 +83,7 @@ void CQelGameMgr::Initialize(std::function<std::unique_ptr<IState>(StateId)> mak
                 return state ? std::move(state) : CreateState(id);
             },
         .hasState = [overridden](StateId id) { return overridden || HasState(id); },
+        .makeActivityDlg = [] { return std::make_unique<CActiveDegreeDlg>(); },
     });
     m_managers.Create<CDispatcher>();
     m_pStateMgr->Initialize(StateId(PlatformIni::Number("debug.start_state", static_cast<uint32_t>(StateId::Login))));

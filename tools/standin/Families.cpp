@@ -66,5 +66,6 @@ void ServeAllFamilies(CStandIn& server) {
     ServeLoveHouseSeats(server);
     ServeLoveHouseResidents(server);
     ServeWorldBoss(server);
+    ServeActivitySummary(server);
     ServeRankings(server);
 }

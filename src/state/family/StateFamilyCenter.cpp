@@ -9,6 +9,7 @@
 #include "avatar/view/CtlAvtShow.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "sound/SoundEffectMgr.h"
+#include "state/common/ActivityBox.h"
 #include "system/InstanceMgr.h"
 #include "system/files/Pack.h"
 #include "system/render/UIPicMgr.h"
@@ -119,6 +120,7 @@ void CStateFamilyCenter::Initialize() {
 
 void CStateFamilyCenter::MainStep() {
     CSoundEffectMgr::Get().PlayScreenBgm(BgmKind::kLobby);
+    ServeActivityBox(Dialogs());
 }
 
 void CStateFamilyCenter::Leave() {

@@ -13,6 +13,7 @@
 #include "dialog/family/MessageBoardDlg.h"
 #include "dialog/lobby/PlayerRow.h"
 #include "sound/SoundEffectMgr.h"
+#include "state/common/ActivityBox.h"
 #include "system/InstanceMgr.h"
 #include "system/render/UIPicMgr.h"
 
@@ -246,6 +247,7 @@ void CStateFamilyRoom::ShowMCoins() {
 
 void CStateFamilyRoom::MainStep() {
     CSoundEffectMgr::Get().PlayScreenBgm(BgmKind::kLobby);
+    ServeActivityBox(Dialogs());
 }
 
 // Views.

@@ -10,6 +10,7 @@
 #include "avatar/view/CtlAvtShow.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "platform/FileSystem.h"
+#include "state/common/ActivityBox.h"
 #include "system/InstanceMgr.h"
 #include "system/files/Pack.h"
 #include "system/render/UIPicMgr.h"
@@ -127,6 +128,10 @@ void CStateFamilyShop::BindPreview() {
         m_preview[kind].HideAll();
         HideCtrl(kPreviewBoxes[kind]);
     }
+}
+
+void CStateFamilyShop::MainStep() {
+    ServeActivityBox(Dialogs());
 }
 
 void CStateFamilyShop::Initialize() {
