@@ -124,6 +124,7 @@ protected:
                 include to-hall-secure.txt
                 expect-shown guangyun0
                 click-at 440 300
+                click ComeBack
                 expect-text roomname0 "一起来跳舞"
                 wait 1000
             )");

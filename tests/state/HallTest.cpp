@@ -134,7 +134,7 @@ TEST(PlayTime, SplitsTheSecondsAtTheEndOfTheFirstHour) {
 }
 
 TEST_F(CClientTest, TheHallWaitsWithItsNoticesUntilTheRoomListIsFree) {
-    Play("include to-hall.txt\nclick-at 440 300\nexpect-text roomname0 \"一起来跳舞\"");
+    Play("include to-hall.txt\nclick-at 440 300\nclick ComeBack\nexpect-text roomname0 \"一起来跳舞\"");
     Client().Push(LevelRewardNotice{.level = 20});
     Client().Push(BagListAck{});
     Client().ExpectBox("恭喜您，您的等级达到20级，我们已将您的奖品通过短信发送给您，请注意查收！");
@@ -152,6 +152,7 @@ TEST_F(CClientTest, TheHallWaitsWithItsNoticesUntilTheRoomListIsFree) {
 TEST_F(CClientTest, APetsOutingWaitsForTheOpenDialog) {
     Play(R"(include to-hall.txt
             click-at 440 300
+            click ComeBack
             expect-text roomname0 "一起来跳舞"
             wait 1000
             click createroom
@@ -184,6 +185,7 @@ TEST_F(CClientTest, ATripOfTheOwnToAnUnknownHouseOffersTheWayIn) {
 TEST_F(CClientTest, TheWayToTheWeddingAsksForTheItemsFromTheRoomsToo) {
     Play(R"(include to-hall.txt
             click-at 440 300
+            click ComeBack
             expect-text roomname0 "一起来跳舞"
             wait 1000
             forget-sent
@@ -212,6 +214,7 @@ TEST_F(CClientTest, AVisitThatOpensWithTheOptionsLeavesTheLevelRewardUnasked) {
             key Escape
             wait 1500
             click-at 440 300
+            click ComeBack
             expect-text roomname0 "一起来跳舞"
             expect-not-sent 2073)");
 }
@@ -230,7 +233,9 @@ TEST_F(CClientTest, AwayFromItsRoomsTheHallLeavesALevelRefusalUnexplained) {
     Play("wait 100\nexpect-no-box");
     Client().Push(IntoRoomAck{1, JoinRefusal::kNoSuchRoom});
     Client().ExpectBox("该舞台不存在");
-    Play("click Dialog-Close\nexpect-no-box\nwait 500\nclick-at 440 300\nexpect-text roomname0 \"一起来跳舞\"");
+    Play(
+        "click Dialog-Close\nexpect-no-box\nwait 500\nclick-at 440 300\nclick ComeBack\nexpect-text roomname0 "
+        "\"一起来跳舞\"");
     Client().Push(IntoRoomAck{1, JoinRefusal::kLevelTooLow});
     Client().ExpectBox("至少需要10级才可进入该房间，请继续加油吧");
 }

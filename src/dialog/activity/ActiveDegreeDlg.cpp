@@ -100,13 +100,8 @@ int MakeableRecipeCount(std::span<const RefineStockPair> stock) {
 }
 
 CActiveDegreeDlg::CActiveDegreeDlg() : CDlgBase({.closeOnEscape = true, .layer = UiLayer::Top}) {
-    CUIPicMgr::Get().LoadPics(kPictures);
     m_nLastRotation = LocalTime().Now();
     Send(ActiveDegreeReq{});
-}
-
-CActiveDegreeDlg::~CActiveDegreeDlg() {
-    CUIPicMgr::Get().UnloadPics(kPictures);
 }
 
 bool CActiveDegreeDlg::TakeRequest(ActivityRequest request) {
@@ -114,6 +109,9 @@ bool CActiveDegreeDlg::TakeRequest(ActivityRequest request) {
 }
 
 void CActiveDegreeDlg::Load() {
+    // The hall and the channel selection preload the folder; elsewhere its one picture stays once loaded, since a
+    // box that replaces another loads before the old one is gone.
+    CUIPicMgr::Get().LoadPics(kPictures);
     LoadDlgLayout("ActiveDegree\\ActiveDegree.xml");
     BindSummary();
     BindSale();

@@ -66,7 +66,6 @@ public:
     static constexpr int kCarouselButtons = 5;
 
     CActiveDegreeDlg();
-    ~CActiveDegreeDlg() override;
 
     /// Whether the request is set; clears it.
     bool TakeRequest(ActivityRequest request);
