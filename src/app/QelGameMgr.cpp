@@ -158,6 +158,8 @@ void CQelGameMgr::CheckConnection() {
     CQelUIMgr& ui = CQelUIMgr::Get();
     ui.HideTooltip();
     ui.HidePopMenu();
+    // Without a link the activity summary has nothing to show, and it would stand over the notice.
+    m_pStateMgr->ActivityHost().DismissAll();
     CNoticeDlg& box = ui.ShowMessageBox(MessageKind::Close);
     box.SetText("与服务器连接中断!");
     box.OnAnswer.Add(m_lifetime, [this](Answer) { OnConnectionLostOk(); });

@@ -124,8 +124,8 @@ protected:
                 include to-hall-secure.txt
                 expect-shown guangyun0
                 click-at 440 300
-                click ComeBack
                 expect-text roomname0 "一起来跳舞"
+                click ComeBack
                 wait 1000
             )");
             Play("mute 11010\nclick Pet\nexpect-sent 11010");

@@ -134,7 +134,7 @@ TEST(PlayTime, SplitsTheSecondsAtTheEndOfTheFirstHour) {
 }
 
 TEST_F(CClientTest, TheHallWaitsWithItsNoticesUntilTheRoomListIsFree) {
-    Play("include to-hall.txt\nclick-at 440 300\nclick ComeBack\nexpect-text roomname0 \"一起来跳舞\"");
+    Play("include to-hall.txt\nclick-at 440 300\nexpect-text roomname0 \"一起来跳舞\"\nclick ComeBack");
     Client().Push(LevelRewardNotice{.level = 20});
     Client().Push(BagListAck{});
     Client().ExpectBox("恭喜您，您的等级达到20级，我们已将您的奖品通过短信发送给您，请注意查收！");
@@ -152,8 +152,8 @@ TEST_F(CClientTest, TheHallWaitsWithItsNoticesUntilTheRoomListIsFree) {
 TEST_F(CClientTest, APetsOutingWaitsForTheOpenDialog) {
     Play(R"(include to-hall.txt
             click-at 440 300
-            click ComeBack
             expect-text roomname0 "一起来跳舞"
+            click ComeBack
             wait 1000
             click createroom
             expect-shown currmode)");
@@ -185,8 +185,8 @@ TEST_F(CClientTest, ATripOfTheOwnToAnUnknownHouseOffersTheWayIn) {
 TEST_F(CClientTest, TheWayToTheWeddingAsksForTheItemsFromTheRoomsToo) {
     Play(R"(include to-hall.txt
             click-at 440 300
-            click ComeBack
             expect-text roomname0 "一起来跳舞"
+            click ComeBack
             wait 1000
             forget-sent
             click lobbyhouse
@@ -214,8 +214,8 @@ TEST_F(CClientTest, AVisitThatOpensWithTheOptionsLeavesTheLevelRewardUnasked) {
             key Escape
             wait 1500
             click-at 440 300
-            click ComeBack
             expect-text roomname0 "一起来跳舞"
+            click ComeBack
             expect-not-sent 2073)");
 }
 

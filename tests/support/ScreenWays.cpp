@@ -46,7 +46,7 @@ constexpr uint32_t kDialogInMs = 800;
 
 /// The activity summary greets every arrival at the dance place; its way back to the game closes it.
 WayClick SummaryClosed() {
-    return WayClick::After("ComeBack", kDialogInMs, "ComeBack");
+    return WayClick::After(kRoomListed, kPanelsInMs, "ComeBack");
 }
 /// The hall's figure of the first daily task, an ice cream stall in the square.
 constexpr Point kFirstTaskFigure = {300, 535};
@@ -230,7 +230,7 @@ std::span<const ScreenWay> ScreenWays() {
         {"the invitation", StateId::Lobby, {"createroom", "Dialog-OK", "invite"}, StateId::Room},
         {"the mailbox",
          StateId::CommunityHall,
-         {"hallrank", "Apply_Pop0", "Dialog-No", "NotesButtonFlash"},
+         {"hallrank", "Apply_Pop0", SummaryClosed(), "Dialog-No", "NotesButtonFlash"},
          StateId::CommunityHall,
          "MailShowList"},
         {"the results", StateId::Lobby, {"createroom", "Dialog-OK", "start"}, StateId::Gameplay, "st_ok"},
