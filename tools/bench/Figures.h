@@ -39,3 +39,4 @@ double MeasureFloor();
 void MeasurePlayFigures();
 void MeasureMemory();
 void MeasureMall();
+void MeasureLoveHouse();

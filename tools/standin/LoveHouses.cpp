@@ -39,6 +39,15 @@ StandInLoveHouse* CLoveHouses::Of(StandInPlayer& player) {
     // has insects: killing them is the worm game.
     house.garden.pots[0] = {.kind = 3, .stage = 2, .growth = 30, .conditions = {1, 1, 0, 0}};
     house.garden.pots[1] = {.kind = 5, .stage = 3, .growth = 60, .conditions = {0, 0, 0, 0}};
+    // The largest houses have a full garden: all six pots grow something.
+    if (player.account.starts_with("house3-")) {
+        for (uint8_t pot = 2; pot < house.garden.pots.size(); ++pot) {
+            house.garden.pots[pot] = {.kind = static_cast<uint8_t>(pot + 4),
+                                      .stage = static_cast<uint8_t>(1 + pot % 3),
+                                      .growth = 20 * pot,
+                                      .conditions = {0, 0, 0, 1}};
+        }
+    }
     return &house;
 }
 
