@@ -6,7 +6,6 @@
 #include "data/house/CohabitHouseData.h"
 #include "drive/Script.h"
 #include "net/msg/HouseResidents.h"
-#include "platform/PlatformIni.h"
 #include "scene/actor/SceneActor.h"
 #include "state/StateMgr.h"
 
@@ -67,11 +66,8 @@ void CallCompanions(CHarness& client) {
 void MeasureLoveHouse() {
     const double floor = MeasureFloor();
 
-    setenv("ALSOFT_DRIVERS", "null", 0);
-    CScript script(BuiltGame());
-    script.Setup().realTime = true;
-    script.Setup().prepare = [] { PlatformIni::Set("client.max_fps", "0"); };
-    CHarness& client = script.Client();
+    const std::unique_ptr<CScript> script = RealClockScript();
+    CHarness& client = script->Client();
     EnterLoveHouse(client);
     CallCompanions(client);
     if (const char* shot = std::getenv("TARVIO_BENCH_SHOT")) client.Shot(shot);
