@@ -118,7 +118,10 @@ void CQelUIMgr::OnEscapeKey(UiLayer layer) {
     }
     // The message box is not on the stack: its buttons listen for the key themselves.
     for (auto dialog = m_dialogStack.rbegin(); dialog != m_dialogStack.rend(); ++dialog) {
-        if ((*dialog)->GetLayer() == layer) return (*dialog)->OnEscape();
+        if ((*dialog)->GetLayer() != layer) continue;
+        // A screen may hear the key over one of its dialogs; it hands the key on to that dialog itself.
+        if (layer == UiLayer::Dialog && IScreens::Get().TakesEscapeOver(**dialog)) return IScreens::Get().OnEscape();
+        return (*dialog)->OnEscape();
     }
 }
 

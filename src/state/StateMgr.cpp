@@ -96,6 +96,10 @@ void CStateMgr::OnEscape() {
     if (m_pCurrent) m_pCurrent->OnEscape();
 }
 
+bool CStateMgr::TakesEscapeOver(const CDlgBase& dialog) const {
+    return m_pCurrent && m_pCurrent->TakesEscapeOver(dialog);
+}
+
 void CStateMgr::OnLoggedIn() {
     m_nLoginTime = m_nKeepAliveStamp = LocalTime().Now();
     m_onlineNotice.Restart();

@@ -47,6 +47,7 @@ public:
     bool IsLoading() const override;
     bool IsBusy() const override;
     void OnEscape() override;
+    bool TakesEscapeOver(const CDlgBase& dialog) const override;
 
     /// The login screen reports both: the first starts the keep-alive and the online-time notices afresh.
     void OnLoggedIn();

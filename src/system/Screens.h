@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+class CDlgBase;
+
 enum class StateId : int32_t {
     None = 0,
     Login = 1,
@@ -108,6 +110,8 @@ public:
 
     /// Hands the escape key to the current screen.
     virtual void OnEscape() {}
+    /// Whether the current screen hears the escape key although that dialog is the newest.
+    virtual bool TakesEscapeOver(const CDlgBase&) const { return false; }
     /// One of the two quit dialogs is open.
     virtual bool IsQuitDialogOpen() const { return false; }
     /// Ends the client after this frame, without asking.

@@ -126,6 +126,7 @@ TEST(WornSlots, LaterKindsShareTheSlotsAndKindsWithoutOneAreLeftOff) {
         {151, 1},
         {57, 7},
         {58, 11},
+        {63, 16},
         {65, 18},
         {165, 18},
         {20, std::nullopt},

@@ -3,6 +3,7 @@
 #include "StandInClientTest.h"
 #include "net/msg/PhotoBooth.h"
 #include "standin/HousePhotos.h"
+#include "standin/LoveHouses.h"
 #include "standin/Players.h"
 
 namespace {
@@ -13,11 +14,15 @@ TEST_F(StandInPhotoBooth, TheComputerHousemateAgreesToTheFirstPhotoOnlyAndThePho
     StandInPlayer& leo = m_server.State<CPlayerDirectory>().OfAccount("leo");
     StandInPlayer& mika = *m_server.State<CPlayerDirectory>().Find("Mika");
     mika.sheet.m_byLocation = 3;
-    EXPECT_EQ(Ask<BoothInviteAck>(BoothInviteReq{}).result, BoothInviteAck::kPartnerPlaying);
-    mika.sheet.m_byLocation = kInLobby;
+    EXPECT_EQ(Ask<BoothInviteAck>(BoothInviteReq{}).result, BoothInviteAck::kPartnerPlaying) << "in a hall's room";
+    // At home she counts as in the lobby, whichever room of the hall has her.
+    StandInLoveHouse& house = *m_server.State<CLoveHouses>().Of(leo);
+    house.inside.insert("Mika");
     const BoothAnswered answer = Ask<BoothAnswered>(BoothInviteReq{});
     EXPECT_EQ(answer.partner, "Mika");
     EXPECT_EQ(answer.accepted, 1);
+    house.inside.erase("Mika");
+    mika.sheet.m_byLocation = kInLobby;
     EXPECT_EQ(Ask<BoothAnswered>(BoothInviteReq{}).accepted, 0) << "the next one";
 
     EXPECT_EQ(Ask<BoothPoseAck>(BoothPoseReq{7}).result, 0);

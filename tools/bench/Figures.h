@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
 class CDevice;
 class CHarness;
+class CScript;
 class CVirtualDisplay;
 class CWindow;
 struct InputEvent;
@@ -31,6 +33,8 @@ void SlowFrame(CWindow& window, CDevice& device, std::vector<InputEvent>& events
 /// Part of the keys group, on its display, window and device: the error of the delta that real presses are judged at.
 void MeasureJudgeError(const CVirtualDisplay& display, CWindow& window, CDevice& device);
 void MeasureDevice();
+/// The built game, offscreen on the real clock, without frame pacing and without a sound card.
+std::unique_ptr<CScript> RealClockScript();
 /// Types the account's name and password into the login screen, and waits for the channel selection.
 void TypeLogIn(CHarness& client, std::string_view account);
 /// Clear, three blended quads over the whole frame, present: the least that a frame of the game does. The median, in
@@ -39,3 +43,4 @@ double MeasureFloor();
 void MeasurePlayFigures();
 void MeasureMemory();
 void MeasureMall();
+void MeasureLoveHouse();

@@ -25,6 +25,8 @@ constexpr Group kGroups[] = {
     {"play", "the start, and a game of six dancers in each dance mode, on the real clock", MeasurePlayFigures},
     {"memory", "the memory that 20 games of six dancers take", MeasureMemory},
     {"mall", "a page of the item mall full of try-on views, on the real clock", MeasureMall},
+    {"house", "the love house with both residents, their pets, babies and elves, and six pots, on the real clock",
+     MeasureLoveHouse},
 };
 
 const Group* FindGroup(std::string_view name) {

@@ -7,7 +7,6 @@
 #include "drive/Script.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
-#include "platform/PlatformIni.h"
 #include "state/StateMgr.h"
 #include "state/shop/StateShop.h"
 
@@ -78,11 +77,8 @@ void FillPetShop(CHarness& client, const ItemList& garments) {
 void MeasureMall() {
     const double floor = MeasureFloor();
 
-    setenv("ALSOFT_DRIVERS", "null", 0);
-    CScript script(BuiltGame());
-    script.Setup().realTime = true;
-    script.Setup().prepare = [] { PlatformIni::Set("client.max_fps", "0"); };
-    CHarness& client = script.Client();
+    const std::unique_ptr<CScript> script = RealClockScript();
+    CHarness& client = script->Client();
     EnterMall(client);
     const ItemList garments = DressPreview(client);
     FillPetShop(client, garments);

@@ -35,9 +35,19 @@ StandInLoveHouse* CLoveHouses::Of(StandInPlayer& player) {
     house.id = static_cast<int32_t>(m_houses.size()) + 500;
     // A partner of a pair who logs in first is resident 0.
     house.residents = {player.Name(), housemate};
-    // Two plants to care for together, one of them ripe, and empty pots to sow.
-    house.garden.pots[0] = {.kind = 3, .stage = 2, .growth = 30, .conditions = {0, 1, 0, 1}};
+    // Two plants to care for together, one of them ripe, and empty pots to sow. The young one is watered, sad and
+    // has insects: killing them is the worm game.
+    house.garden.pots[0] = {.kind = 3, .stage = 2, .growth = 30, .conditions = {1, 1, 0, 0}};
     house.garden.pots[1] = {.kind = 5, .stage = 3, .growth = 60, .conditions = {0, 0, 0, 0}};
+    // The largest houses have a full garden: all six pots grow something.
+    if (player.account.starts_with("house3-")) {
+        for (uint8_t pot = 2; pot < house.garden.pots.size(); ++pot) {
+            house.garden.pots[pot] = {.kind = static_cast<uint8_t>(pot + 4),
+                                      .stage = static_cast<uint8_t>(1 + pot % 3),
+                                      .growth = 20 * pot,
+                                      .conditions = {0, 0, 0, 1}};
+        }
+    }
     return &house;
 }
 

@@ -48,6 +48,8 @@ public:
     /// To the housemate of the session's player, if the housemate is a client inside the house.
     void ToHousemate(CSession& from, const CMsg& msg);
 
+    /// The player is let in, just before the house opens; the families that tell the player more first hook here.
+    CDelegateList<CSession&, StandInLoveHouse&> PlayerEntering;
     /// The computer housemate has come in after the player; the families that make it act hook here.
     CDelegateList<CSession&, StandInLoveHouse&> PartnerEntered;
 

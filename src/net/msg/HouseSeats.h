@@ -5,6 +5,9 @@
 
 // Walking in the love house, and resting on its bed and sofa.
 
+/// Where each resident first stands, by resident number: nothing that the house's messages carry says where.
+inline constexpr Vec3 kLoveHouseEntrances[] = {{-148, 1, -33}, {-30, 1, 1}};
+
 /// A resident's step: 0 starts walking from the position, 1 has stopped at it.
 struct LoveHouseMove {
     static constexpr MsgId kId = 13025;

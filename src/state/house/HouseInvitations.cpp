@@ -81,9 +81,7 @@ bool CHouseInvitations::IsSeated(uint8_t resident) const {
 }
 
 void CHouseInvitations::Update() {
-    const bool wasRunning = m_pairMotion.IsRunning();
     m_pairMotion.Update({ActorOf(0), ActorOf(1)});
-    if (wasRunning && !m_pairMotion.IsRunning() && m_onInteraction) m_onInteraction(false);
 }
 
 void CHouseInvitations::OnInterMotionInvite(const InterMotionInvite& invite) {
@@ -121,7 +119,7 @@ void CHouseInvitations::OnInteractionStart(const InterMotionStart& start) {
         const CPlayerInfo* record = house.m_apResident[resident];
         figures[resident] = {ActorOf(resident), record && record->IsMale()};
     }
-    if (m_pairMotion.Start(figures, start) && m_onInteraction) m_onInteraction(true);
+    m_pairMotion.Start(figures, start);
 }
 
 void CHouseInvitations::InviteToPhoto() {

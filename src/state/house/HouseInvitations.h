@@ -30,8 +30,6 @@ public:
 
     /// Whether a resident sits or lies on the furniture; the seats tell.
     std::function<bool(uint8_t resident)> m_isOnFurniture;
-    /// A motion of the two starts (true) or has ended on both (false).
-    std::function<void(bool running)> m_onInteraction;
     /// On the furniture or in a motion's pose.
     bool IsSeated(uint8_t resident) const;
 

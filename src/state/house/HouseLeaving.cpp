@@ -34,7 +34,12 @@ void CStateMyHouse::OnMenuEntry(PlaceEntry entry) {
     if (choice.carnival) OpenHouseCarnival(*this);
 }
 
+bool CStateMyHouse::TakesEscapeOver(const CDlgBase& dialog) const {
+    return dynamic_cast<const CRefineDlg*>(&dialog) != nullptr;
+}
+
 void CStateMyHouse::OnEscape() {
+    // The alchemy hears the key first; the house is left all the same.
     if (CRefineDlg* refine = Dialogs().Find<CRefineDlg>()) refine->OnEscape();
     LeaveBy(HouseWay::Hall);
 }

@@ -14,6 +14,7 @@
 #include "dialog/plant/PlantGameDlg.h"
 #include "dialog/plant/WormGameDlg.h"
 #include "net/msg/Hall.h"
+#include "net/msg/HouseSeats.h"
 #include "net/msg/Item.h"
 #include "net/msg/Player.h"
 #include "net/msg/RoomGame.h"
@@ -147,7 +148,7 @@ void CHouseResident::BuildAvatar() {
     root.AddChild(*actor.GetAvatar());
     if (CAvatar* pet = actor.GetPetAvatar()) root.AddChild(*pet);
     if (CAvatar* baby = actor.GetBabyAvatar()) root.AddChild(*baby);
-    PlaceAtEntry(actor, *record);
+    PlaceAtEntry(actor);
 
     CAvatar& model = *actor.GetAvatar();
     if (!model.GetMotionPlayer().IsPlaying()) {
@@ -161,11 +162,11 @@ void CHouseResident::BuildAvatar() {
     if (m_seat.love) AttachBubble(*record);
 }
 
-void CHouseResident::PlaceAtEntry(CSceneActor& actor, const CPlayerInfo& record) {
+void CHouseResident::PlaceAtEntry(CSceneActor& actor) {
     if (!m_seat.love) return actor.SetPosition(m_position);
-    // The housemate stands where the server last saw them.
-    if (!IsOwn()) return actor.SetPosition(record.m_pose.position);
-    actor.SetPosition(kLoveEntrances[m_seat.resident]);
+    // Neither the entry nor the housemate's coming in says where the housemate stands, and the record's place is
+    // from wherever the server saw them last: each resident comes in on their own spot, until the first step.
+    actor.SetPosition(kLoveHouseEntrances[m_seat.resident]);
 }
 
 void CHouseResident::ShowAuraAndAngel(const CPlayerInfo& own) {

@@ -43,8 +43,6 @@ public:
     static constexpr size_t kHonourViews = 7, kBadges = 6, kPlantTips = 4;
     /// Where the figure first stands in the single house.
     static constexpr Vec3 kEntrance{125, 1, -168};
-    /// Where the player's own figure stands in the love house, by resident number.
-    static constexpr Vec3 kLoveEntrances[] = {{-148, 1, -33}, {-30, 1, 1}};
 
     explicit CHouseResident(CUiScope& screen, HouseSeat seat = {});
     ~CHouseResident() override;
@@ -108,7 +106,7 @@ private:
     void CreateCard();
     void CreateBubbles();
     void BuildAvatar();
-    void PlaceAtEntry(CSceneActor& actor, const CPlayerInfo& record);
+    void PlaceAtEntry(CSceneActor& actor);
     void AttachBubble(const CPlayerInfo& record);
     void ShowCard(const CPlayerInfo& own);
     void SetTitle(const CPlayerInfo& own, bool changed);

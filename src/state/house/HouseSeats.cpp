@@ -1,5 +1,7 @@
 #include "state/house/HouseSeats.h"
 
+#include <utility>
+
 #include "2DControl/QelUIMgr.h"
 #include "data/house/CohabitHouseData.h"
 #include "data/player/PlayerInfoMgr.h"
@@ -11,6 +13,7 @@
 #include "scene/actor/SceneActor.h"
 #include "scene/stage/SceneIds.h"
 #include "scene/stage/StageScene.h"
+#include "scene/stage/table/SceneNames.h"
 #include "state/house/HouseGarden.h"
 #include "system/InstanceMgr.h"
 
@@ -33,14 +36,14 @@ constexpr Vec3 kStandUpPoints[3][6] = {
 };
 constexpr int kFirstRestList = 66, kStandUpList = 82;
 
-/// The objects of each house type: what a click on them opens.
+/// The objects of each house type: what a click on them opens. The task board is the scene table's.
 struct Furniture {
-    int pots, taskBoard, bed, sofa, wardrobe, booth, baby;
+    int pots, bed, sofa, wardrobe, booth, baby;
 };
 constexpr Furniture kFurniture[3] = {
-    {3, 3, 4, 8, 5, 6, 7},
-    {4, 4, 5, 7, 8, 10, 6},
-    {6, 6, 8, 9, 12, 14, 10},
+    {3, 4, 8, 5, 6, 7},
+    {4, 5, 7, 8, 10, 6},
+    {6, 8, 9, 12, 14, 10},
 };
 
 struct CodeRange {
@@ -223,7 +226,7 @@ void CHouseSeats::OnSceneClick(int x, int y) {
     if (object < 0 || type < 1 || type > 3) return;
     const Furniture& furniture = kFurniture[type - 1];
     if (object < furniture.pots) return m_garden.SelectPot(object + 1);
-    if (object == furniture.taskBoard) {
+    if (std::cmp_equal(object, kLoveHouseProps[type - 1].taskBoard)) {
         if (!Dialogs().IsOpen<CCohabitTaskDlg>()) Open<CCohabitTaskDlg>();
         return;
     }

@@ -2,8 +2,11 @@
 
 #include "dialog/angel/CarnieDlg.h"
 #include "dialog/card/PlayerInformationDlg.h"
+#include "dialog/rainbow/RainbowDlg.h"
 #include "dialog/refine/RefineDlg.h"
+#include "dialog/rights/RightsGameDlg.h"
 #include "dialog/task/ExchangeAwardDlg.h"
+#include "dialog/treasure/TreasureHouseDlg.h"
 #include "net/msg/LoveHouse.h"
 #include "sound/SoundEffectMgr.h"
 #include "state/common/ReplayReader.h"
@@ -37,10 +40,30 @@ void CStateCohabitHouse::OnMenuEntry(PlaceEntry entry) {
     if (choice.carnival) OpenHouseCarnival(*this);
 }
 
+namespace {
+
+/// The dialogs that hear the back key before the house is left, in the order that they are asked.
+template <class... Dialog>
+struct EscapeHearers {
+    static bool Includes(const CDlgBase& dialog) { return (dynamic_cast<const Dialog*>(&dialog) || ...); }
+    static CDlgBase* FirstOpen(CDlgHost& dialogs) {
+        CDlgBase* first = nullptr;
+        ((first = first ? first : dialogs.Find<Dialog>()), ...);
+        return first;
+    }
+};
+using LoveHouseEscapeHearers =
+    EscapeHearers<CPlayerInformationDlg, CRefineDlg, CTreasureHouseDlg, CRightsGameDlg, CRainbowDlg>;
+
+}  // namespace
+
+bool CStateCohabitHouse::TakesEscapeOver(const CDlgBase& dialog) const {
+    return LoveHouseEscapeHearers::Includes(dialog);
+}
+
 void CStateCohabitHouse::OnEscape() {
-    // The card and the alchemy over it hear the key first; the house is left all the same.
-    if (CRefineDlg* refine = Dialogs().Find<CRefineDlg>()) refine->OnEscape();
-    else if (CPlayerInformationDlg* card = Dialogs().Find<CPlayerInformationDlg>()) card->OnEscape();
+    // The card and the dialogs that it or the carnival opens hear the key first; the house is left all the same.
+    if (CDlgBase* dialog = LoveHouseEscapeHearers::FirstOpen(Dialogs())) dialog->OnEscape();
     RequestLeave(HouseWay::Hall);
 }
 

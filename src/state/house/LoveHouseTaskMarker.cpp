@@ -1,10 +1,11 @@
 #include "state/house/LoveHouseTaskMarker.h"
 
 #include <algorithm>
-#include <array>
+#include <iterator>
 
 #include "data/player/PlayerInfoMgr.h"
 #include "net/msg/Task.h"
+#include "scene/stage/table/SceneNames.h"
 #include "system/InstanceMgr.h"
 #include "system/render/BillboardSet.h"
 #include "system/render/UIPicMgr.h"
@@ -12,9 +13,6 @@
 namespace {
 
 constexpr Vec2 kMarkSize{13, 13};
-/// Over the task board of each house type.
-constexpr std::array<Vec3, 3> kBoardTops = {
-    {{-343.22f, 72.0f, -73.0f}, {-331.59f, 72.38f, -33.3f}, {-318.237f, 82.33f, -80.68f}}};
 constexpr size_t kFrameCount = 3;
 
 }  // namespace
@@ -43,7 +41,7 @@ CLoveHouseTaskMarker::~CLoveHouseTaskMarker() {
 }
 
 void CLoveHouseTaskMarker::Attach(CSceneNode& root, uint8_t houseType) {
-    if (houseType < 1 || houseType > kBoardTops.size()) return;
+    if (houseType < 1 || houseType > std::size(kLoveHouseProps)) return;
     CUIPicMgr& pictures = CUIPicMgr::Get();
     pictures.GetPic("My3dHouse\\task.an", &m_available);
     pictures.GetPic("My3dHouse\\tasking.an", &m_underWay);
@@ -52,7 +50,8 @@ void CLoveHouseTaskMarker::Attach(CSceneNode& root, uint8_t houseType) {
     m_pMark = CBillboardSet::Create();
     m_pMark->CreateBillboard({}, kMarkSize);
     m_pMark->m_blend = kBlendAlpha;
-    m_pMark->SetPosition(kBoardTops[houseType - 1]);
+    m_pMark->m_eQueue = RenderQueue::FarthestFirst;
+    m_pMark->SetPosition(kLoveHouseProps[houseType - 1].taskMark);
     if (!m_available.empty()) m_pMark->SetPicture(m_available.front());
     m_pRoot = &root;
     root.AddChild(*m_pMark);

@@ -42,6 +42,7 @@ private:
     void MainStep() override;
     void Leave() override;
     void OnEscape() override;
+    bool TakesEscapeOver(const CDlgBase& dialog) const override;
     void RenderScene() override;
 
     /// The scene of the house's type; none for a type that has none.

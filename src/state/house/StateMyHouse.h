@@ -35,6 +35,7 @@ private:
     void MainStep() override;
     void Leave() override;
     void OnEscape() override;
+    bool TakesEscapeOver(const CDlgBase& dialog) const override;
     void RenderScene() override;
 
     void BuildScene();

@@ -4,12 +4,14 @@
 #include "avatar/AvatarPacks.h"
 #include "data/house/CohabitHouseData.h"
 #include "data/player/PlayerInfoMgr.h"
+#include "dialog/cohabit/CohabitTaskDlg.h"
 #include "net/msg/HouseSeats.h"
 #include "net/msg/InterMotion.h"
 #include "net/msg/Plant.h"
 #include "platform/InputEvent.h"
 #include "scene/actor/SceneActor.h"
 #include "scene/stage/StageScene.h"
+#include "scene/stage/table/SceneNames.h"
 #include "state/StateMgr.h"
 #include "state/common/Screen.h"
 #include "state/house/HouseGarden.h"
@@ -19,6 +21,7 @@
 #include "system/render/CameraMgr.h"
 #include "system/render/SceneMath.h"
 #include "system/render/SceneMgr.h"
+#include "system/render/UIPicMgr.h"
 
 namespace {
 
@@ -87,6 +90,17 @@ protected:
     static constexpr Vec3 kStart{0, 0, 0};
     CSeatsScreen* m_pScreen = nullptr;
     std::unique_ptr<CStageScene> m_pScene;
+    CCamera m_camera{{0, 65, -240}, {0, 20, 200}};
+
+    /// The scene in the screen's 3D view, under the house's camera.
+    void ShowScene() {
+        CSceneMgr::Get().GetRoot().AddChild(m_pScene->GetNode());
+        CCameraMgr::Get().ChangeCamera(&m_camera);
+    }
+    static Point Pixel(const Vec3& point) {
+        const Vec3 at = ProjectToScreen(point, CCameraMgr::Get().GetViewMatrix(), CCameraMgr::Get().GetProjMatrix());
+        return Point{TruncToInt(at.x), TruncToInt(at.y)};
+    }
 };
 
 TEST_F(HouseSeatsTest, AnArrowWalksTheOwnFigureAndTellsTheHousemateWhereItStartedAndStopped) {
@@ -189,22 +203,34 @@ TEST_F(HouseSeatsTest, AVisitorNeitherWalksNorStandsUp) {
 }
 
 TEST_F(HouseSeatsTest, AClickOnAPotAsksAboutItAndOneBesideThePotsAsksNothing) {
-    CSceneMgr::Get().GetRoot().AddChild(m_pScene->GetNode());
-    CCamera camera({0, 65, -240}, {0, 20, 200});
-    CCameraMgr::Get().ChangeCamera(&camera);
-    const auto pixel = [](const Vec3& point) {
-        const Vec3 at = ProjectToScreen(point, CCameraMgr::Get().GetViewMatrix(), CCameraMgr::Get().GetProjMatrix());
-        return Point{TruncToInt(at.x), TruncToInt(at.y)};
-    };
+    ShowScene();
     Client().Step();
-    const Point pot = pixel({-150.2f, 8, 166});
+    const Point pot = Pixel({-150.2f, 8, 166});
     Seats().OnScenePointer(pot.x, pot.y, true);
     EXPECT_EQ(Client().ExpectSent<PlantInfoRequest>().house, PlantHouse::Love);
     EXPECT_EQ(m_pScreen->garden.SelectedPot(), 2);
-    const Point sky = pixel({0, 400, 400});
+    const Point sky = Pixel({0, 400, 400});
     Seats().OnScenePointer(sky.x, sky.y, true);
     Client().Step();
     EXPECT_FALSE(Client().WasSent(PlantInfoRequest::kId));
+    CCameraMgr::Get().ClearCamera();
+}
+
+TEST_F(HouseSeatsTest, TheTaskBoardIsInViewUnderItsMarkOnceTheOwnFigureWalksUpToIt) {
+    ShowScene();
+    CUIPicMgr::Get().LoadPics("CohabitDlg\\");
+    const Vec3 mark = kLoveHouseProps[0].taskMark;
+    // The camera follows the own figure to the room's left end.
+    Actor(0).SetPosition({mark.x + 40, 0, mark.z + 40});
+    Actor(0).Update();
+    Client().Step();
+    const Point shown = Pixel(mark);
+    EXPECT_TRUE(shown.x > 0 && shown.x < 718 && shown.y > 46 && shown.y < 600) << shown.x << ", " << shown.y;
+    // The board stands under its mark.
+    const Point board = Pixel(mark - Vec3{0, 30, 0});
+    Seats().OnScenePointer(board.x, board.y, true);
+    Client().Step();
+    EXPECT_TRUE(m_pScreen->Dialogs().IsOpen<CCohabitTaskDlg>());
     CCameraMgr::Get().ClearCamera();
 }
 

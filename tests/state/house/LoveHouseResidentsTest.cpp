@@ -6,6 +6,7 @@
 #include "data/player/PlayerInfoMgr.h"
 #include "net/msg/Baby.h"
 #include "net/msg/HouseResidents.h"
+#include "net/msg/HouseSeats.h"
 #include "net/msg/Item.h"
 #include "net/msg/LoveHouse.h"
 #include "net/msg/Pet.h"
@@ -22,6 +23,7 @@
 namespace {
 
 constexpr uint8_t kOwn = 1, kPartner = 0;
+/// Where the record says she was last seen, in a room of the hall: nothing that the house has told.
 constexpr Vec3 kPartnerStands{-90, 1, -20};
 
 class LoveHouseResidentsTest : public CClientTest {
@@ -78,8 +80,9 @@ TEST_F(LoveHouseResidentsTest, BothResidentsStandWithTheirCardsAndOnlyTheOwnHasT
     ASSERT_NE(m_pResidents->Actor(kOwn), nullptr);
     ASSERT_NE(m_pResidents->Actor(kPartner), nullptr);
     EXPECT_EQ(m_pResidents->Actor(2), nullptr);
-    EXPECT_EQ(m_pResidents->Actor(kOwn)->GetPosition(), CHouseResident::kLoveEntrances[kOwn]);
-    EXPECT_EQ(m_pResidents->Actor(kPartner)->GetPosition(), kPartnerStands) << "where the server last saw her";
+    EXPECT_EQ(m_pResidents->Actor(kOwn)->GetPosition(), kLoveHouseEntrances[kOwn]);
+    EXPECT_EQ(m_pResidents->Actor(kPartner)->GetPosition(), kLoveHouseEntrances[kPartner])
+        << "on her own spot, not where a room saw her last nor on the player's";
     EXPECT_TRUE(m_pResidents->Actor(kOwn)->m_bOwn);
     EXPECT_FALSE(m_pResidents->Actor(kPartner)->m_bOwn);
     EXPECT_TRUE(CardOf(kOwn).arrow.IsVisible());
@@ -114,6 +117,7 @@ TEST_F(LoveHouseResidentsTest, TheHousemateLeavesAndComesBackAndStrangeNumbersCh
     Client().Push(back);
     ASSERT_NE(m_pResidents->Actor(kPartner), nullptr);
     EXPECT_EQ(CardOf(kPartner).level.GetText(), "LV: 31");
+    EXPECT_EQ(m_pResidents->Actor(kPartner)->GetPosition(), kLoveHouseEntrances[kPartner]);
 }
 
 TEST_F(LoveHouseResidentsTest, AChangeOfDressKeepsToKnownPartsAndAHeldMotionStyleKeepsTheLooks) {

@@ -71,6 +71,18 @@ SampleProp Television(const std::string& picture) {
     return prop;
 }
 
+/// A notice board on a post, its top just under the task mark that floats over it.
+SampleProp TaskBoard(const Vec3& mark) {
+    SampleProp prop{{}, {mark.x, 0, mark.z}};
+    const float top = mark.y - 10;
+    prop.scenery.Solid(Column({}, 3, 3, top - 24, 6), 0xFF7A5A3A)
+        .Solid(Block({0, top - 30, 0}, {34, 30, 4}), 0xFF9C6B3F)
+        .Solid(Block({0, top - 27, -2.5f}, {28, 24, 1}), 0xFFF2E6C8)
+        .Solid(Block({-6, top - 12, -3.2f}, {8, 6, 1}), 0xFFE86A6A)
+        .Solid(Block({6, top - 22, -3.2f}, {9, 7, 1}), 0xFF6AA8E8);
+    return prop;
+}
+
 SampleProp Panel(const Shape& shape, const std::string& picture) {
     SampleProp prop;
     prop.scenery.Textured(shape, picture);
@@ -103,6 +115,11 @@ public:
         if (IsLoveHouseScene(m_nScene)) {
             const LoveHouseProps& house = kLoveHouseProps[m_nScene - SceneId::kFirstLoveHouse];
             if (index == house.television) return Television(picture);
+            // The cabinets along the wall keep their places: the board's is left free.
+            if (index == house.taskBoard) {
+                ++m_nStills;
+                return TaskBoard(house.taskMark);
+            }
             const Shape wainscot = Shape::Quad(740, 52).Moved({-70, 31, kLoungeBackZ - 8}).Mapped({0, 0}, {14, 1});
             if (index == house.wall) return Panel(wainscot, picture);
         }

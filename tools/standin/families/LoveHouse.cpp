@@ -78,6 +78,7 @@ void Enter(CSession& session) {
     // The computer housemate is never inside before the player.
     house->inside.erase(std::string(StandInLoveHouse::kComputerHousemate));
     house->inside.insert(player.Name());
+    session.Server().State<CLoveHouses>().PlayerEntering.Invoke(session, *house);
     session.Send(reply);
     if (mateInside) {
         mate->session->Send(LoveHousePartnerEnter{house->ResidentOf(player.Name()), player.sheet});

@@ -13,8 +13,8 @@
 namespace {
 
 constexpr uint8_t kPlaceCount = 8, kFirstSofaPlace = 3;
-constexpr uint8_t kHousemateSofaPlace = 6;
-constexpr Vec3 kHousemateEntrance{60, 0, -40};
+/// The sofa's left end, in view beside the player rather than behind the toolbar.
+constexpr uint8_t kHousemateSofaPlace = kFirstSofaPlace;
 
 namespace Timing {
 constexpr uint32_t kWalkMs = 1500, kStopMs = 3000, kSitMs = 4000, kCareInviteMs = 6000, kStandMs = 30000;
@@ -84,11 +84,13 @@ void ActAsHousemate(CSession& session, StandInLoveHouse& house) {
     const auto step = [seat](uint8_t mode, const Vec3& at) {
         return LoveHouseMoveNotice{seat, {.direction = 1, .mode = mode, .position = at}};
     };
-    server.After(Timing::kWalkMs, session.Lifetime(), [&session, inside, step] {
-        if (inside()) session.Send(step(LoveHouseMove::kStart, kHousemateEntrance));
+    // From the spot where she came in, a few steps to the left.
+    const Vec3 entrance = seat < kResidentCount ? kLoveHouseEntrances[seat] : Vec3{};
+    server.After(Timing::kWalkMs, session.Lifetime(), [&session, inside, step, entrance] {
+        if (inside()) session.Send(step(LoveHouseMove::kStart, entrance));
     });
-    server.After(Timing::kStopMs, session.Lifetime(), [&session, inside, step] {
-        if (inside()) session.Send(step(LoveHouseMove::kStop, kHousemateEntrance - Vec3{40, 0, 0}));
+    server.After(Timing::kStopMs, session.Lifetime(), [&session, inside, step, entrance] {
+        if (inside()) session.Send(step(LoveHouseMove::kStop, entrance - Vec3{40, 0, 0}));
     });
     server.After(Timing::kSitMs, session.Lifetime(), [&session, &house, inside, mate] {
         auto& places = session.Server().State<Rests>().Of(house);

@@ -3,6 +3,7 @@
 #include "data/player/CohabitTasks.h"
 #include "net/msg/Task.h"
 #include "standin/Families.h"
+#include "standin/LoveHouses.h"
 #include "standin/StandIn.h"
 
 namespace {
@@ -65,6 +66,11 @@ void ServeLoveTasks(CStandIn& server) {
     server.On<LoveTaskStatesReq>(SendStates);
     server.On<LoveTaskAcceptReq>(Accept);
     server.On<LoveTaskSubmitReq>(Submit);
+    // The house's board shows at once what is on offer, as after a hall that has asked for the tasks.
+    server.State<CLoveHouses>().PlayerEntering.Add([](CSession& session, StandInLoveHouse&) {
+        SendList(session);
+        SendStates(session);
+    });
     // The guide tasks are taken and handed in as they come; the client keeps their order.
     server.On<GuideTaskAcceptReq>([](CSession& session) { session.Send(GuideTaskAcceptAck{kDone}); });
     server.On<GuideTaskSubmitReq>([](CSession& session) { session.Send(GuideTaskSubmitAck{kDone}); });

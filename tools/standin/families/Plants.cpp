@@ -104,7 +104,8 @@ void Grow(CSession& session, Garden& garden, int32_t gain) {
     const auto stage = static_cast<uint8_t>(std::min<int32_t>(kSeedling + plant.growth / kGrowthPerStage, kRipe));
     if (stage != previous) {
         plant.stage = stage;
-        plant.conditions = stage == kRipe ? std::array<uint8_t, 4>{} : std::array<uint8_t, 4>{0, 1, 1, 1};
+        // Insects come to the grown plant, for the worm game.
+        plant.conditions = stage == kRipe ? std::array<uint8_t, 4>{} : std::array<uint8_t, 4>{1, 1, 1, 1};
         // The soil dries with each stage, so that a flower takes its water again.
         garden.wetness = 0;
         garden.pickedBy.clear();

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "base/Math.h"
+
 // Names that the code of particular scenes looks for in their content.
 
 inline constexpr std::string_view kSceneMeshFile = "scene.msh";
@@ -31,11 +33,24 @@ struct LoveHouseProps {
     size_t television;
     size_t wall;
     std::string_view wallpapers[4];
+    size_t taskBoard;
+    /// Where the task mark floats, over the board.
+    Vec3 taskMark;
 };
 
 inline constexpr std::string_view kWallpaperPack = "Datas\\scene\\Mapobj\\CohabitSet\\wallpaper.bin";
 inline constexpr LoveHouseProps kLoveHouseProps[] = {
-    {9, 6, 9, {"wallpaper1.dds", "wallpaper2.dds", "wallpaper4.dds", "wallpaper3.dds"}},
-    {12, 10, 12, {"wallpaper8.dds", "wallpaper5.dds", "wallpaper7.dds", "wallpaper6.dds"}},
-    {15, 14, 15, {"wallpaper09.dds", "wallpaper11.dds", "wallpaper10.dds", "wallpaper12.dds"}},
+    {9, 6, 9, {"wallpaper1.dds", "wallpaper2.dds", "wallpaper4.dds", "wallpaper3.dds"}, 3, {-343.22f, 72.0f, -73.0f}},
+    {12,
+     10,
+     12,
+     {"wallpaper8.dds", "wallpaper5.dds", "wallpaper7.dds", "wallpaper6.dds"},
+     4,
+     {-331.59f, 72.38f, -33.3f}},
+    {15,
+     14,
+     15,
+     {"wallpaper09.dds", "wallpaper11.dds", "wallpaper10.dds", "wallpaper12.dds"},
+     6,
+     {-318.237f, 82.33f, -80.68f}},
 };
