@@ -36,20 +36,25 @@ void ReadNumberedWords(std::string_view file, Use use) {
 
 }  // namespace
 
-void LoadStarExpTable(CSuperStarData& data) {
-    for (const std::vector<int32_t>& row : ReadNumberRows("MingXingExpLst.txt", 2)) data.starLevelExp[row[0]] = row[1];
+std::map<int32_t, int32_t> ReadStarLevelExp() {
+    std::map<int32_t, int32_t> levels;
+    for (const std::vector<int32_t>& row : ReadNumberRows("MingXingExpLst.txt", 2)) levels[row[0]] = row[1];
+    return levels;
 }
 
-void LoadShopExpTable(CSuperStarData& data) {
-    data.levelRows.clear();
+std::vector<StarLevelRow> ReadShopLevels() {
+    std::vector<StarLevelRow> levels;
     for (const std::vector<int32_t>& row : ReadNumberRows("DianPuExpLst.txt", 5)) {
-        data.levelRows.push_back({row[0], row[1], row[2], row[3], row[4]});
+        levels.push_back({row[0], row[1], row[2], row[3], row[4]});
     }
+    return levels;
 }
 
-void LoadCustomerNames(CSuperStarData& data) {
+std::map<int32_t, std::string> ReadCustomerNames() {
+    std::map<int32_t, std::string> names;
     ReadNumberedWords("CustomerName.txt",
-                      [&](int32_t index, std::string_view name) { data.customerNames[index] = std::string(name); });
+                      [&](int32_t index, std::string_view name) { names[index] = std::string(name); });
+    return names;
 }
 
 std::vector<CompanyLevelRow> ReadCompanyLevels() {

@@ -1,24 +1,25 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "data/star/SuperStarCompanyMgr.h"
+#include "data/star/SuperStarData.h"
 
-class CSuperStarData;
 
 // The star agency's tables in the table pack, which its screen reads as it starts.
 
 /// Its star slots.
 constexpr size_t kAgencySlots = 10;
 
-/// MingXingExpLst.txt: the experience each star level needs.
-void LoadStarExpTable(CSuperStarData& data);
-/// DianPuExpLst.txt: the academy's row of each star level, read into a fresh list.
-void LoadShopExpTable(CSuperStarData& data);
-/// CustomerName.txt.
-void LoadCustomerNames(CSuperStarData& data);
+/// MingXingExpLst.txt: the experience each star level needs, by level.
+std::map<int32_t, int32_t> ReadStarLevelExp();
+/// DianPuExpLst.txt: the academy's row of each star level.
+std::vector<StarLevelRow> ReadShopLevels();
+/// CustomerName.txt, by customer.
+std::map<int32_t, std::string> ReadCustomerNames();
 /// CompanyInfo.txt, one row a line.
 std::vector<CompanyLevelRow> ReadCompanyLevels();
 

@@ -47,7 +47,7 @@ CAgencyClock::CAgencyClock(CStateSuperStar& screen) : CUiComponent(screen), m_sc
     OnMessage(this, &CAgencyClock::OnStarRefresh);
 }
 
-void CAgencyClock::Init() {
+void CAgencyClock::SetupTimerGroups() {
     CTimerMgr& timers = CTimerMgr::Get();
     for (int32_t group = 0; group < AgencyTimer::kGroups; ++group) {
         if (group == AgencyTimer::kProductions) timers.AddGroupWith(group, ProductionKeyLess);
@@ -67,7 +67,7 @@ void CAgencyClock::Init() {
     timers.AddListener(AgencyTimer::kRefresh, Lifetime(), [](const TimerKey&) { Send(StarRefreshReq{}); });
 }
 
-void CAgencyClock::Remove() {
+void CAgencyClock::RemoveTimerGroups() {
     for (int32_t group = 0; group < AgencyTimer::kGroups; ++group) CTimerMgr::Get().RemoveGroup(group, false);
 }
 
@@ -82,8 +82,7 @@ void CAgencyClock::OnFacilities(const FacilitiesAck& ack) {
             if (remaining > 0) CTimerMgr::Get().RestartCountdown(static_cast<int32_t>(facility), SecondsOf(remaining));
         }
     }
-    // The technologies' levels come in the order of their texts, so the texts are read first.
-    m_techTexts = ReadTechnologyEffects();
+    LoadTechnologyEffects();
     Send(TechnologyReq{});
 }
 

@@ -15,11 +15,13 @@ public:
     explicit CAgencyClock(CStateSuperStar& screen);
 
     /// Creates the timer groups, at the screen's start.
-    void Init();
+    void SetupTimerGroups();
     /// Removes them, as the screen leaves.
-    void Remove();
+    static void RemoveTimerGroups();
 
 private:
+    /// Read again with every facility list, for the technologies' levels come in the order of their texts.
+    void LoadTechnologyEffects() { m_techTexts = ReadTechnologyEffects(); }
     void OnFacilities(const FacilitiesAck& ack);
     void OnFacilityEnded(const FacilityEndedAck& ack);
     void OnTechnologies(const TechnologyAck& ack);

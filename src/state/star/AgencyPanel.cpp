@@ -30,16 +30,28 @@ constexpr std::array<const char*, kAgencySlots> kUnlockTexts = {
 /// What a product's shelf and collect button show.
 struct ProductLook {
     const char* shelf;
-    const char* button;  ///< Of the collect button's three pictures, with a, b or c.
+    /// The collect button's background, and its pictures when hovered and pushed.
+    std::array<const char*, 3> button;
     const char* name;
     const char* collected;
 };
 
 const ProductLook* LookOf(ProductKind kind) {
     static constexpr std::array<ProductLook, 3> kLooks = {{
-        {"StateSuperStar\\bg_changpiantu.an", "StateSuperStar\\produce_cd_%c.an", "唱片", "收取了唱片 %d"},
-        {"StateSuperStar\\bg_dianyingtu.an", "StateSuperStar\\produce_film_%c.an", "电影", "收取了电影 %d"},
-        {"StateSuperStar\\bg_zazhitu.an", "StateSuperStar\\produce_magazine_%c.an", "杂志", "收取了杂志 %d"},
+        {"StateSuperStar\\bg_changpiantu.an",
+         {"StateSuperStar\\produce_cd_a.an", "StateSuperStar\\produce_cd_b.an", "StateSuperStar\\produce_cd_c.an"},
+         "唱片",
+         "收取了唱片 %d"},
+        {"StateSuperStar\\bg_dianyingtu.an",
+         {"StateSuperStar\\produce_film_a.an", "StateSuperStar\\produce_film_b.an",
+          "StateSuperStar\\produce_film_c.an"},
+         "电影",
+         "收取了电影 %d"},
+        {"StateSuperStar\\bg_zazhitu.an",
+         {"StateSuperStar\\produce_magazine_a.an", "StateSuperStar\\produce_magazine_b.an",
+          "StateSuperStar\\produce_magazine_c.an"},
+         "杂志",
+         "收取了杂志 %d"},
     }};
     const auto index = static_cast<size_t>(kind) - 1;
     return index < kLooks.size() ? &kLooks[index] : nullptr;
@@ -76,12 +88,28 @@ CAgencyPanel::CAgencyPanel(CStateSuperStar& screen) : CUiComponent(screen), m_sc
     OnMessage(this, &CAgencyPanel::OnUpgrade);
 }
 
-void CAgencyPanel::Init() {
+void CAgencyPanel::LoadCompanyInfo() {
     CSuperStarCompanyMgr::Get().SetCompanyLevels(ReadCompanyLevels());
-    CSuperStarData& data = CSuperStarData::Get();
-    LoadStarExpTable(data);
-    LoadShopExpTable(data);
-    LoadCustomerNames(data);
+}
+
+void CAgencyPanel::LoadStarExpTable() {
+    for (const auto& [level, exp] : ReadStarLevelExp()) CSuperStarData::Get().starLevelExp[level] = exp;
+}
+
+void CAgencyPanel::LoadShopExpTable() {
+    // A fresh list each visit: rows appended to the last visit's would belong to levels beyond the file.
+    CSuperStarData::Get().levelRows = ReadShopLevels();
+}
+
+void CAgencyPanel::LoadCustomerNames() {
+    for (auto& [index, name] : ReadCustomerNames()) CSuperStarData::Get().customerNames[index] = std::move(name);
+}
+
+void CAgencyPanel::Init() {
+    LoadCompanyInfo();
+    LoadStarExpTable();
+    LoadShopExpTable();
+    LoadCustomerNames();
     for (size_t slot = 0; slot < kAgencySlots; ++slot) {
         SetCtrlTip(Format("Lock_Label_%d", slot), kUnlockTexts[slot]);
         ClearBar(Format("Progress_%d", slot));
@@ -220,9 +248,9 @@ void CAgencyPanel::ShowProductionPictures() {
         if (!look) continue;
         PictureFrames background, hover, pushed;
         const CUIPicMgr& pictures = CUIPicMgr::Get();
-        pictures.GetPicFormat(&background, look->button, 'a');
-        pictures.GetPicFormat(&hover, look->button, 'b');
-        pictures.GetPicFormat(&pushed, look->button, 'c');
+        pictures.GetPic(look->button[0], &background);
+        pictures.GetPic(look->button[1], &hover);
+        pictures.GetPic(look->button[2], &pushed);
         Find<CCtlButton>(Format("Produce_%d", i)).Show().SetTipText(look->name).With([&](CCtlButton& button) {
             button.SetBackgroundFrames(background);
             button.SetStatePictures(hover, ButtonState::Hover);

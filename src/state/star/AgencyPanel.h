@@ -24,6 +24,12 @@ public:
     void ShowProductionPictures();
 
 private:
+    // The tables, in the table pack.
+    static void LoadCompanyInfo();
+    static void LoadStarExpTable();
+    static void LoadShopExpTable();
+    static void LoadCustomerNames();
+
     void Update() override;
     /// Empty until the agency's figures come.
     void ClearBar(std::string_view name);

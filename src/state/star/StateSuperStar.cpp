@@ -88,7 +88,7 @@ void CStateSuperStar::Initialize() {
     OnClick("Help_btn", [this] { OpenAgencyDialog<CSuperStarHelpDlg>(); });
     OnClick("BuyApprove", [this] { OpenAgencyDialog<CApproveDlg>(); });
     m_panel.Init();
-    m_clock.Init();
+    m_clock.SetupTimerGroups();
     StartCompanyView();
     BuildStarCostumeLists();
     CQelUIMgr::Get().FadeBack();
@@ -122,7 +122,7 @@ void CStateSuperStar::Leave() {
                company && company->ownerName == OwnName()) {
         Send(LeaveAgencyNotice{});
     }
-    m_clock.Remove();
+    m_clock.RemoveTimerGroups();
 }
 
 void CStateSuperStar::KeepAgencyDialog(CAgencyDlg& dialog) {
