@@ -8,7 +8,6 @@
 #include "data/star/SuperStarCompanyMgr.h"
 #include "data/star/SuperStarData.h"
 
-
 // The star agency's tables in the table pack, which its screen reads as it starts.
 
 /// Its star slots.
