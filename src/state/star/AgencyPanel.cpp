@@ -57,11 +57,6 @@ const ProductLook* LookOf(ProductKind kind) {
     return index < kLooks.size() ? &kLooks[index] : nullptr;
 }
 
-std::string OwnName() {
-    const CPlayerInfo* own = OwnPlayer();
-    return own ? own->m_szName : std::string();
-}
-
 constexpr Color kBarTextColor = 0xFFFFFFFF;
 
 /// Sets a fill bar's range, position and text, which is "%d/%d" of the two.
@@ -201,7 +196,6 @@ void CAgencyPanel::EmptySlot(size_t slot) {
 
 size_t CAgencyPanel::ShowShelves(const std::vector<ShelfRow>& shelves) {
     CSuperStarData& data = CSuperStarData::Get();
-    const std::string own = OwnName();
     size_t filled = 0;
     for (size_t position = 0; position < shelves.size(); ++position) {
         const ShelfRow& shelf = shelves[position];
@@ -283,7 +277,7 @@ void CAgencyPanel::OnProduce(int button) {
 
 void CAgencyPanel::Collect(int32_t starId) {
     Send(StarRefreshReq{});
-    Send(CollectReq{{.owner = OwnName(), .starId = starId}});
+    Send(CollectReq{{.owner = CStateSuperStar::OwnName(), .starId = starId}});
 }
 
 void CAgencyPanel::HideProduceButton(int32_t starId) {
@@ -306,7 +300,7 @@ void CAgencyPanel::OnCollect(const CollectAck& ack) {
         if (const ProductLook* look = star ? LookOf(star->produceKind) : nullptr) {
             Find<CCtlLabel>("ProduceTip").SetTextF(look->collected, ack.amount);
         }
-        if (ack.owner == OwnName()) {
+        if (ack.owner == CStateSuperStar::OwnName()) {
             HideProduceButton(ack.starId);
             if (star) ClearProduction(*star);
             Send(StarSlotsReq{});
@@ -339,7 +333,7 @@ void CAgencyPanel::OnCollectAnyway(const CollectAnywayAck& ack) {
 void CAgencyPanel::OnCompanyInfo(const CompanyInfoAck& ack) {
     if (ack.result != 0) return;
     SuperStarCompanyInfo company;
-    company.ownerName = OwnName();
+    company.ownerName = CStateSuperStar::OwnName();
     company.takings = ack.takings;
     company.level = ack.level;
     company.exp = ack.exp;

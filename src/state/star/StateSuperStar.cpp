@@ -40,11 +40,6 @@ constexpr std::array kPictureFolders = {"StateSuperStar\\",
 constexpr uint32_t kFadeMs = 1000;
 constexpr int kStarSlots = 10;
 
-std::string OwnName() {
-    const CPlayerInfo* own = OwnPlayer();
-    return own ? own->m_szName : std::string();
-}
-
 }  // namespace
 
 CStateSuperStar::CStateSuperStar() = default;
@@ -140,6 +135,11 @@ void CStateSuperStar::PostStudyChanged() {
 
 void CStateSuperStar::PostResearchFinished(int32_t technology) {
     if (m_pDialog) m_pDialog->OnResearchFinished(technology);
+}
+
+std::string CStateSuperStar::OwnName() {
+    const CPlayerInfo* own = OwnPlayer();
+    return own ? own->m_szName : std::string();
 }
 
 SuperStarCompanyInfo* CStateSuperStar::Company() const {
