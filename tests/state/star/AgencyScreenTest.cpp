@@ -62,6 +62,11 @@ TEST_F(AgencyScreenTest, TheClocksStartFromTheChainAndAskTheServerAsTheyEnd) {
     Client().Push(FacilitiesAck{.facilities = {{{2, 1}, {3, 0}, {2, 0}}}});
     Play("expect-sent 63070 i32:0");
     Play("wait 300000\nexpect-sent 63058");
+
+    // The screen built again reads its tables afresh, once.
+    Play("request-state 27\nexpect-sent 63091\nwait-state 27\nexpect-shown Produce_1");
+    EXPECT_EQ(CSuperStarData::Get().levelRows.size(), 100u);
+    EXPECT_EQ(CSuperStarCompanyMgr::Get().GetTechs().size(), 10u);
 }
 
 TEST_F(AgencyScreenTest, UpgradesStudiesAndResearchThatEndReachTheOpenDialog) {
