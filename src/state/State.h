@@ -40,6 +40,8 @@ public:
     virtual void OnEscape() {}
     /// The few dialogs over which the screen's OnEscape hears the key, and hands it on to them itself.
     virtual bool TakesEscapeOver(const CDlgBase&) const { return false; }
+    /// The carnival hub's way to the star agency; a screen without one stays.
+    virtual void EnterStarAgency() {}
     /// The 3D pass, under the interface. Not called while the screen is busy.
     virtual void RenderScene() {}
     /// The pass over the interface. Called while the screen is loading, too.

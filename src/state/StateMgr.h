@@ -48,6 +48,7 @@ public:
     bool IsBusy() const override;
     void OnEscape() override;
     bool TakesEscapeOver(const CDlgBase& dialog) const override;
+    void EnterStarAgency() override;
 
     /// The login screen reports both: the first starts the keep-alive and the online-time notices afresh.
     void OnLoggedIn();

@@ -112,6 +112,8 @@ public:
     virtual void OnEscape() {}
     /// Whether the current screen hears the escape key although that dialog is the newest.
     virtual bool TakesEscapeOver(const CDlgBase&) const { return false; }
+    /// Asks the current screen to leave for the star agency, in its own way.
+    virtual void EnterStarAgency() {}
     /// One of the two quit dialogs is open.
     virtual bool IsQuitDialogOpen() const { return false; }
     /// Ends the client after this frame, without asking.

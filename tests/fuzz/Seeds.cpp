@@ -49,6 +49,11 @@ constexpr std::pair<std::string_view, std::string_view> kMemberSeeds[] = {
     {"EFFORT.TXT", "effort"},
     {"HONOURINFO.TXT", "effort"},
     {"GROWLOTTERYAWARD.TXT", "lottery"},
+    {"COMPANYINFO.TXT", "agencytables"},
+    {"MINGXINGEXPLST.TXT", "agencytables"},
+    {"DIANPUEXPLST.TXT", "agencytables"},
+    {"CUSTOMERNAME.TXT", "agencytables"},
+    {"TECHNOLOGYEFFECT.TXT", "agencytables"},
 };
 
 /// The three picture lists of a folder, as the picture-list target takes them.

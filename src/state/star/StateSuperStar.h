@@ -32,6 +32,8 @@ public:
     void PostStudyChanged();
     void PostResearchFinished(int32_t technology);
 
+    /// The own nickname, which names the own agency; empty before the own record has come.
+    static std::string OwnName();
     /// The company on screen: the own one, or the friend's being visited; null before the first company reply.
     SuperStarCompanyInfo* Company() const;
     /// The screen shows the own agency.
@@ -50,6 +52,8 @@ private:
     void MainStep() override;
     void Leave() override;
 
+    /// The own agency asks for its company; a friend's is in the store already.
+    void StartCompanyView();
     void KeepAgencyDialog(CAgencyDlg& dialog);
 
     CAgencyDlg* m_pDialog = nullptr;
