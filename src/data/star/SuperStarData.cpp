@@ -4,6 +4,7 @@
 #include "base/Gbk.h"
 #include "data/player/DressInfo.h"
 #include "data/player/PlayerInfoMgr.h"
+#include "data/security/SecurityPassword.h"
 
 namespace {
 
@@ -22,6 +23,15 @@ template <class T>
 std::optional<T> AtPosition(const std::map<int32_t, T>& values, int32_t position) {
     if (static_cast<size_t>(position) >= values.size()) return std::nullopt;
     return values.contains(position) ? values.at(position) : T{};
+}
+
+/// The oldest request, which the result answers; none for a result that nobody asked for.
+template <class Request>
+std::optional<Request> TakeOldest(std::deque<Request>& pending) {
+    if (pending.empty()) return std::nullopt;
+    Request oldest = std::move(pending.front());
+    pending.pop_front();
+    return oldest;
 }
 
 void SetRankEntry(StarRanking& ranking, int32_t value, int32_t position, std::string nameText, std::string extraText) {
@@ -77,6 +87,8 @@ void CSuperStarData::RemoveStarById(const std::string& owner, int32_t id) {
 void CSuperStarData::ClearStars() {
     m_tables.clear();
     m_ownerOfStar.clear();
+    m_pendingWears.clear();
+    m_pendingTakeOffs.clear();
 }
 
 StarTable& CSuperStarData::StarsOf(const std::string& owner) {
@@ -199,8 +211,7 @@ bool CSuperStarData::GetOwnStarItemsWorn(size_t index, int32_t type, int32_t wor
 
 void CSuperStarData::RequestWear(int32_t itemCode, int32_t slot, const std::string& starName) {
     Send(StarWearReq{starName, itemCode, slot});
-    m_pendingItemCode = itemCode;
-    m_pendingSlot = slot;
+    m_pendingWears.push_back({starName, itemCode, slot});
 }
 
 void CSuperStarData::RequestTakeOff(int32_t itemCode, int32_t slot, const std::string& starName) {
@@ -209,12 +220,12 @@ void CSuperStarData::RequestTakeOff(int32_t itemCode, int32_t slot, const std::s
     request.itemCode = itemCode;
     request.slot = slot;
     Send(request);
-    m_pendingItemCode = itemCode;
+    m_pendingTakeOffs.push_back({starName, itemCode, slot});
 }
 
 void CSuperStarData::RequestBuyItem(int32_t productId, const std::string& starName) {
     if (productId <= 0) return Notice("请去商城获得商品信息");
-    Send(StarBuyItemReq{starName, productId});
+    CSecurityPassword::Get().Send(StarBuyItemReq{starName, productId});
 }
 
 void CSuperStarData::OnStarItems(const StarItemsAck& ack) {
@@ -229,30 +240,34 @@ void CSuperStarData::OnStarItems(const StarItemsAck& ack) {
 }
 
 void CSuperStarData::OnWearResult(const StarWearAck& ack) {
+    const std::optional<PendingDress> request = TakeOldest(m_pendingWears);
     if (ack.result == 0) {
-        TakeOffPendingSlot();
-        SetPendingItemWorn(m_pendingItemCode, kWorn);
+        if (!request) return;
+        TakeOffPendingSlot(*request);
+        SetPendingItemWorn(*request, kWorn);
     } else if (ack.result == kNeedsRenewal) {
         Notice("请续费");
     }
 }
 
 void CSuperStarData::OnTakeOffResult(const StarTakeOffAck& ack) {
-    if (ack.result == 0) SetPendingItemWorn(m_pendingItemCode, 0);
+    const std::optional<PendingDress> request = TakeOldest(m_pendingTakeOffs);
+    if (ack.result == 0 && request) SetPendingItemWorn(*request, 0);
 }
 
-void CSuperStarData::TakeOffPendingSlot() {
-    StarInfo* star = OwnStars().GetAt(static_cast<size_t>(dressStarIndex));
+void CSuperStarData::TakeOffPendingSlot(const PendingDress& request) {
+    StarInfo* star = OwnStars().Find(request.starName);
     if (!star) return;
     for (StarItem& item : star->items) {
-        if (StarCostumeType::Of(item.slot) == StarCostumeType::Of(m_pendingSlot)) item.worn = 0;
+        if (StarCostumeType::Of(item.slot) == StarCostumeType::Of(request.slot)) item.worn = 0;
     }
 }
 
-bool CSuperStarData::SetPendingItemWorn(int32_t itemCode, int32_t worn) {
-    StarInfo* star = OwnStars().GetAt(static_cast<size_t>(dressStarIndex));
+bool CSuperStarData::SetPendingItemWorn(const PendingDress& request, int32_t worn) {
+    StarInfo* star = OwnStars().Find(request.starName);
     if (!star) return false;
-    if (const auto item = std::ranges::find(star->items, itemCode, &StarItem::code); item != star->items.end()) {
+    if (const auto item = std::ranges::find(star->items, request.itemCode, &StarItem::code);
+        item != star->items.end()) {
         item->worn = worn;
     }
     return true;
