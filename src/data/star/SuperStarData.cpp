@@ -2,6 +2,7 @@
 
 #include "2DControl/dialog/Notices.h"
 #include "base/Gbk.h"
+#include "base/Queue.h"
 #include "data/player/DressInfo.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/security/SecurityPassword.h"
@@ -23,15 +24,6 @@ template <class T>
 std::optional<T> AtPosition(const std::map<int32_t, T>& values, int32_t position) {
     if (static_cast<size_t>(position) >= values.size()) return std::nullopt;
     return values.contains(position) ? values.at(position) : T{};
-}
-
-/// The oldest request, which the result answers; none for a result that nobody asked for.
-template <class Request>
-std::optional<Request> TakeOldest(std::deque<Request>& pending) {
-    if (pending.empty()) return std::nullopt;
-    Request oldest = std::move(pending.front());
-    pending.pop_front();
-    return oldest;
 }
 
 void SetRankEntry(StarRanking& ranking, int32_t value, int32_t position, std::string nameText, std::string extraText) {

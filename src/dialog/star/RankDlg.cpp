@@ -3,6 +3,7 @@
 #include "2DControl/controls/CtlButton.h"
 #include "2DControl/controls/CtlLabel.h"
 #include "base/Log.h"
+#include "base/Queue.h"
 #include "data/star/SuperStarData.h"
 #include "net/msg/StarRecords.h"
 #include "system/InstanceMgr.h"
@@ -50,9 +51,7 @@ void CRankDlg::OnNetMsg(const CMsg& msg) {
     const bool level = msg.Id() == StarLevelRankAck::kId;
     if (level || msg.Id() == StarSellRankAck::kId) {
         const Kind kind = level ? Kind::Level : Kind::Sales;
-        std::deque<int32_t>& pending = PendingPages(kind);
-        const int32_t page = pending.empty() ? m_nPage : pending.front();
-        if (!pending.empty()) pending.pop_front();
+        const int32_t page = TakeOldest(PendingPages(kind)).value_or(m_nPage);
         try {
             OnRanking(kind, StarRankingAck::Read(msg, page));
         } catch (const CBadInput& error) {

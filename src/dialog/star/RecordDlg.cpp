@@ -5,6 +5,7 @@
 #include "2DControl/controls/CtlProgressBar.h"
 #include "avatar/dress/DressTables.h"
 #include "avatar/view/StarModel.h"
+#include "base/Queue.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/star/SuperStarData.h"
 #include "net/msg/StarRecords.h"
@@ -132,11 +133,7 @@ void CRecordDlg::BindReplies() {
     });
     OnMessage<StarCancelContractAck>([this](const StarCancelContractAck& ack) {
         // Each reply answers the oldest cancellation, whichever star is shown now.
-        std::string name;
-        if (!m_cancelled.empty()) {
-            name = m_cancelled.front();
-            m_cancelled.erase(m_cancelled.begin());
-        }
+        const std::string name = TakeOldest(m_cancelled).value_or(std::string());
         if (ack.result == 0) {
             CSuperStarData& agency = CSuperStarData::Get();
             if (const StarInfo* star = agency.OwnStars().Find(name)) {

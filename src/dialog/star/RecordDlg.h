@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "data/star/StarTable.h"
 #include "dialog/star/AgencyDlg.h"
 
@@ -61,7 +63,7 @@ private:
     int m_nPageCount = 0;
     int32_t m_nSelectedItem = 0;
     /// The name of each star whose contract is being cancelled, oldest first.
-    std::vector<std::string> m_cancelled;
+    std::deque<std::string> m_cancelled;
     std::vector<StarItem> m_items;
 
     CtlHandle<Ctl2D::CCtlAvtShow> m_avtStar;

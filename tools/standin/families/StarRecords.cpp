@@ -7,13 +7,14 @@
 #include "standin/StandIn.h"
 #include "standin/StarAgencies.h"
 
-// The stars' records and the agencies' rankings. A star levels up once its experience reaches a hundred times its
-// level, and may leave the agency only while idle. Each ranking has 25 agencies; the player is 57th in both.
+// The stars' records and the agencies' rankings. A star levels up once its experience reaches a hundred times the
+// square of its level, as the sample's table of star levels has it, and may leave the agency only while idle. Each
+// ranking has 25 agencies; the player is 57th in both.
 namespace {
 
 constexpr int32_t kNoSuchStar = 1, kTooLittleExp = 2, kNotIdle = 2;
 constexpr int32_t kTopLevel = 100;
-constexpr int32_t kExpPerLevel = 100;
+constexpr int64_t kExpPerLevelSquared = 100;
 constexpr int32_t kRankedAgencies = 25, kOwnRank = 57;
 
 StarSheet* FindStar(StandInPlayer& player, const std::string& name) {
@@ -24,7 +25,7 @@ StarSheet* FindStar(StandInPlayer& player, const std::string& name) {
 void LevelUp(CSession& session, const StarLevelUpReq& request) {
     StarSheet* star = FindStar(PlayerOf(session), request.starName);
     if (!star) return session.Send(StarLevelUpAck{.result = kNoSuchStar});
-    if (star->level >= kTopLevel || star->exp < star->level * kExpPerLevel) {
+    if (star->level >= kTopLevel || star->exp < kExpPerLevelSquared * star->level * star->level) {
         return session.Send(StarLevelUpAck{.result = kTooLittleExp});
     }
     ++star->level;
