@@ -39,8 +39,6 @@ protected:
 };
 
 TEST_F(RankDlgTest, TheLevelRankingPagesWithMarksAndTheOwnRowBeyondIt) {
-    Play("wait 500");
-    Shot("star-rank");
     EXPECT_TRUE(IsChecked("Btn_RankLevel"));
     Play(R"(
         expect-text Lab_RankPage 1/3

@@ -39,8 +39,6 @@ protected:
 };
 
 TEST_F(RecordDlgTest, AStarShowsItsValuesWornCostumesAndWardrobePages) {
-    Play("wait 500");
-    Shot("star-record");
     Play(R"(
         expect-text Lab_RecordStarNickname 星辰
         expect-text Lab_RecordStarLevel 3

@@ -18,8 +18,6 @@ TEST_F(CClientTest, TheAgencysHelpPagesFourPicturesAndClosesFromTheLast) {
         expect-hidden Btn_HelpClose
     )");
     EXPECT_TRUE(ShowsPicture(&Client().Control("Lab_Page_BG"), "SuperStarDialog\\HelpDlg\\help_LabPage_0.an"));
-    Play("wait 500");
-    Shot("star-help");
     Play("click Btn_HelpNext\nclick Btn_HelpNext\nexpect-shown Btn_HelpPre\nexpect-hidden Btn_HelpClose");
     Play("click Btn_HelpNext\nexpect-hidden Btn_HelpNext\nexpect-shown Btn_HelpClose\nexpect-shown Btn_HelpPre");
     EXPECT_TRUE(ShowsPicture(&Client().Control("Lab_Page_BG"), "SuperStarDialog\\HelpDlg\\help_LabPage_3.an"));

@@ -74,7 +74,11 @@ void SendRanking(CSession& session, int32_t page, bool sales) {
 
 }  // namespace
 
-void AddRecordCostumes(StandInPlayer& player) {
+void ShapeRecordStars(StandInPlayer& player) {
+    const auto woman = std::ranges::find_if(player.stars, [](const StarSheet& star) { return star.gender != 1; });
+    if (woman != player.stars.end()) {
+        woman->exp = static_cast<int32_t>(kExpPerLevelSquared * woman->level * woman->level);
+    }
     const auto man = std::ranges::find_if(player.stars, [](const StarSheet& star) { return star.gender == 1; });
     if (man == player.stars.end()) return;
     auto owned = [&](int32_t code) {
