@@ -12,7 +12,7 @@ using namespace Ctl2D;
 
 namespace {
 
-constexpr int32_t kPageSize = StarRanking::kPageSize;
+static_assert(CRankDlg::kPageSize == StarRanking::kPageSize);
 constexpr int kNameHeight = 15;
 /// Tabs of rankings that the agency has not got; hidden, and they only unselect the two it has.
 constexpr std::array<std::string_view, 5> kOtherTabs = {"Btn_RankAll", "Btn_RankMonth", "Btn_RankWeek", "Btn_RankDay",
@@ -34,14 +34,13 @@ void CRankDlg::Load() {
     HideCtrl("Lab_RankPage");
     for (std::string_view name : kOwnRow) HideCtrl(name);
     for (std::string_view tab : {"Btn_RankLevel", "Btn_RankSell"}) OnClick(tab, [this, tab] { OnTabClick(tab); });
-    OnClick("Btn_RankRef", [this] {
-        m_nPage = 0;
-        Request();
-    });
-    OnClick("Btn_RankPrePage", [this] { OnPrevPage(); });
-    OnClick("Btn_RankNextPage", [this] { OnNextPage(); });
+    OnClick("Btn_RankRef", [this] { RequestFirstPage(); });
+    m_pager.Bind(
+        {.previous = "Btn_RankPrePage", .next = "Btn_RankNextPage", .label = "Lab_RankPage", .emptyHasNoPages = true},
+        [this] { OnPageTurned(); });
     m_kind = Kind::Level;
     for (std::string_view tab : kOtherTabs) OnClick(tab, [this, tab] { OnTabClick(tab); }).Hide();
+    HideCtrl("Lab_RankPage");
     Request();
     Find<CCtlButton>("Btn_RankLevel").SetChecked(true);
 }
@@ -51,7 +50,7 @@ void CRankDlg::OnNetMsg(const CMsg& msg) {
     const bool level = msg.Id() == StarLevelRankAck::kId;
     if (level || msg.Id() == StarSellRankAck::kId) {
         const Kind kind = level ? Kind::Level : Kind::Sales;
-        const int32_t page = TakeOldest(PendingPages(kind)).value_or(m_nPage);
+        const int32_t page = TakeOldest(PendingPages(kind)).value_or(m_pager.GetPage());
         try {
             OnRanking(kind, StarRankingAck::Read(msg, page));
         } catch (const CBadInput& error) {
@@ -69,15 +68,21 @@ void CRankDlg::OnTabClick(std::string_view tab) {
         const bool isLevel = tab == "Btn_RankLevel";
         (isLevel ? levelTab : sellTab).SetChecked(true);
         m_kind = isLevel ? Kind::Level : Kind::Sales;
-        m_nPage = 0;
-        Request();
+        RequestFirstPage();
     }
 }
 
+void CRankDlg::RequestFirstPage() {
+    m_nListedPage = 0;
+    m_pager.SetPage(0);
+    Request();
+}
+
 void CRankDlg::Request() {
-    PendingPages(m_kind).push_back(m_nPage);
-    if (m_kind == Kind::Sales) Send(StarSellRankReq{m_nPage});
-    else Send(StarLevelRankReq{m_nPage});
+    const int32_t page = m_pager.GetPage();
+    PendingPages(m_kind).push_back(page);
+    if (m_kind == Kind::Sales) Send(StarSellRankReq{page});
+    else Send(StarLevelRankReq{page});
 }
 
 void CRankDlg::OnRanking(Kind kind, const StarRankingAck& ack) {
@@ -91,19 +96,19 @@ void CRankDlg::OnRanking(Kind kind, const StarRankingAck& ack) {
         else agency.SetLevelRankEntry(row.value, row.position, row.name, std::to_string(row.extra));
     }
     if (kind != m_kind) return;  // Another tab is shown now; the entries wait in the agency's data.
-    UpdatePageButtons();
+    m_pager.SetItemCount(static_cast<size_t>(std::max(ranking.total, 0)));
+    m_nListedPage = m_pager.GetPage();
+    ShowCtrl("Lab_RankPage");
     ShowList();
 }
 
-void CRankDlg::UpdatePageButtons() {
-    m_nPageCount = Shown().GetPages();
-    ShowPageLabel();
-    EnableCtrl("Btn_RankNextPage", m_nPage + 1 < m_nPageCount);
-    EnableCtrl("Btn_RankPrePage", m_nPage > 0);
-}
-
-void CRankDlg::ShowPageLabel() {
-    Find<CCtlLabel>("Lab_RankPage").SetTextF("%d/%d", m_nPage + 1, m_nPageCount).Show();
+void CRankDlg::OnPageTurned() {
+    const int page = m_pager.GetPage();
+    const bool forward = page > m_nListedPage;
+    m_nListedPage = page;
+    // A page back has come already; a page forward is asked for and shown when it comes.
+    if (forward) Request();
+    else ShowList();
 }
 
 void CRankDlg::ShowList() {
@@ -117,7 +122,7 @@ void CRankDlg::ShowList() {
     ShowCtrl("Lab_RankLevelTitle", m_kind == Kind::Level);
     if (ranking.total == 0) return;
 
-    const int64_t first = int64_t{m_nPage} * kPageSize;
+    const int64_t first = int64_t{m_pager.GetPage()} * kPageSize;
     const int64_t last = std::min<int64_t>(first + kPageSize, ranking.total);
     for (int64_t position = first; position < last; ++position) {
         const auto entry = ranking.GetRankEntry(static_cast<int32_t>(position));
@@ -144,22 +149,4 @@ void CRankDlg::ShowList() {
     Find<CCtlLabel>(kOwnRow[0]).SetText(ranking.own.rankText);
     Find<CCtlLabel>(kOwnRow[1]).SetText(ranking.own.nameText);
     Find<CCtlLabel>(kOwnRow[2]).SetText(ranking.own.extraText);
-}
-
-void CRankDlg::OnPrevPage() {
-    if (m_nPage <= 0) return;
-    --m_nPage;
-    EnableCtrl("Btn_RankNextPage");
-    if (m_nPage == 0) DisableCtrl("Btn_RankPrePage");
-    ShowPageLabel();
-    ShowList();
-}
-
-void CRankDlg::OnNextPage() {
-    if (m_nPage + 1 >= m_nPageCount) return;
-    ++m_nPage;
-    EnableCtrl("Btn_RankPrePage");
-    if (m_nPage + 1 == m_nPageCount) DisableCtrl("Btn_RankNextPage");
-    ShowPageLabel();
-    Request();
 }

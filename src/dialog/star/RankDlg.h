@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "2DControl/dialog/Pager.h"
 #include "dialog/star/AgencyDlg.h"
 
 struct StarRanking;
@@ -13,6 +14,8 @@ class CRankDlg final : public CAgencyDlg {
 public:
     enum class Kind : int32_t { Sales = 1, Level = 2 };
 
+    static constexpr int kPageSize = 10;
+
     CRankDlg();
 
     void OnNetMsg(const CMsg& msg) override;
@@ -20,20 +23,20 @@ public:
 private:
     void Load() override;
     void OnTabClick(std::string_view tab);
+    /// The shown ranking from its first page.
+    void RequestFirstPage();
     void Request();
     void OnRanking(Kind kind, const StarRankingAck& ack);
-    void UpdatePageButtons();
-    void ShowPageLabel();
+    void OnPageTurned();
     void ShowList();
-    void OnPrevPage();
-    void OnNextPage();
 
     StarRanking& Shown() const;
     std::deque<int32_t>& PendingPages(Kind kind) { return kind == Kind::Sales ? m_sellPages : m_levelPages; }
 
     Kind m_kind = Kind::Sales;
-    int32_t m_nPage = 0;
-    int32_t m_nPageCount = 0;
+    /// The rows come page by page: turning back shows what has come, turning forward asks for the page.
+    CPager m_pager{*this, kPageSize};
+    int m_nListedPage = 0;
     /// The page of each request that waits for its reply, oldest first: a reply does not say which page it is.
     std::deque<int32_t> m_levelPages, m_sellPages;
 };

@@ -100,8 +100,11 @@ void CRecordDlg::Load() {
     m_proLevel = Find<CCtlProgressBar>("Pro_RecordLevelUp");
     OnClick("Btn_RecordPre", [this] { StepStar(-1); });
     OnClick("Btn_RecordNext", [this] { StepStar(1); });
-    OnClick("Btn_RecordPageLeft", [this] { ShowOnePage(m_nPage - 1); });
-    OnClick("Btn_RecordPageRight", [this] { ShowOnePage(m_nPage + 1); });
+    m_pager.Bind({.previous = "Btn_RecordPageLeft",
+                  .next = "Btn_RecordPageRight",
+                  .label = "Lab_RecordPageNum",
+                  .labelFormat = "%d / %d"},
+                 [this] { ShowBagPage(); });
     OnClick("Btn_RecordUpgrade", [this] {
         if (const StarInfo* star = ShownStar()) Send(StarLevelUpReq{{star->name}});
     });
@@ -110,7 +113,8 @@ void CRecordDlg::Load() {
     });
     BindReplies();
 
-    m_nStarIndex = m_nPage = m_nPageCount = 0;
+    m_nStarIndex = 0;
+    m_pager.SetPage(0);
     Refresh();
 }
 
@@ -183,11 +187,7 @@ void CRecordDlg::Refresh() {
 }
 
 void CRecordDlg::ClearBag() {
-    for (const BagCell& cell : m_bag) {
-        ClearView(cell.view);
-        cell.fee.Hide();
-        cell.select.button.Hide();
-    }
+    ClearBagCells();
     Find<CCtlLabel>("Lab_RecordPageNum").SetText("");
     DisableCtrl("Btn_RecordPageLeft");
     DisableCtrl("Btn_RecordPageRight");
@@ -235,24 +235,33 @@ void CRecordDlg::ShowWorn() {
     }
 }
 
+void CRecordDlg::ClearBagCells() {
+    for (const BagCell& cell : m_bag) {
+        ClearView(cell.view);
+        cell.fee.Hide();
+        cell.select.button.Hide();
+    }
+}
+
 void CRecordDlg::FillBag() {
     CSuperStarData::Get().GetOwnStarItemsWorn(static_cast<size_t>(m_nStarIndex), m_nCategory, 0, m_items);
-    m_nPageCount = std::max<int>(1, static_cast<int>((m_items.size() + kBagSize - 1) / kBagSize));
-    // A star with fewer pages than the one before shows its last.
-    m_nPage = std::min(m_nPage, m_nPageCount - 1);
-    const size_t first = static_cast<size_t>(m_nPage) * kBagSize;
-    for (size_t j = 0; j < kBagSize && first + j < m_items.size(); ++j) {
-        const StarItem& item = m_items[first + j];
-        BagCell& cell = m_bag[j];
+    // The page stays, unless this star has fewer: then its last is shown.
+    m_pager.SetItemCount(m_items.size());
+}
+
+void CRecordDlg::ShowBagPage() {
+    ClearBagCells();
+    for (int j = 0; j < kBagSize; ++j) {
+        const std::optional<size_t> index = m_pager.ItemAt(j);
+        if (!index || *index >= m_items.size()) break;
+        const StarItem& item = m_items[*index];
+        BagCell& cell = m_bag[static_cast<size_t>(j)];
         cell.view.With([&](CCtlAvtShow& view) { view.ShowItem(item.code, true); });
         cell.fee.SetVisible(item.remaining < 1);
         cell.select.itemCode = item.code;
         cell.select.slot = item.slot;
         cell.select.button.Show().SetTipText(ItemTip(item));
     }
-    Find<CCtlLabel>("Lab_RecordPageNum").SetTextF("%d / %d", m_nPage + 1, m_nPageCount);
-    EnableCtrl("Btn_RecordPageLeft", m_nPage > 0);
-    EnableCtrl("Btn_RecordPageRight", m_nPage < m_nPageCount - 1);
 }
 
 void CRecordDlg::ShowFigure() {
@@ -285,20 +294,12 @@ void CRecordDlg::StepStar(int step) {
     Refresh();
 }
 
-void CRecordDlg::ShowOnePage(int page) {
-    if (page < 0 || page >= m_nPageCount) return;
-    m_nPage = page;
-    ClearBag();
-    FillBag();
-}
-
 void CRecordDlg::OnCategoryClick(int32_t category) {
-    m_nPage = 0;
     m_nCategory = category;
     for (const auto& [each, button] : m_categories) button.SetChecked(each == category);
-    m_items.clear();
     ClearBag();
     FillBag();
+    m_pager.SetPage(0);
 }
 
 void CRecordDlg::OnBagItemClick(const ItemButton& cell) {

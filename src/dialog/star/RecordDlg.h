@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "2DControl/dialog/Pager.h"
 #include "data/star/StarTable.h"
 #include "dialog/star/AgencyDlg.h"
 
@@ -39,12 +40,13 @@ private:
     void BindReplies();
     void Refresh();
     void ClearBag();
+    void ClearBagCells();
+    void ShowBagPage();
     void ShowValues();
     void ShowWorn();
     void FillBag();
     void ShowFigure();
     void ShowStarButtons();
-    void ShowOnePage(int page);
 
     void StepStar(int step);
     void OnCategoryClick(int32_t category);
@@ -59,12 +61,11 @@ private:
     int m_nStarIndex = 0;
     int m_nStarCount = 0;
     int32_t m_nCategory = kAllCategories;
-    int m_nPage = 0;
-    int m_nPageCount = 0;
     int32_t m_nSelectedItem = 0;
     /// The name of each star whose contract is being cancelled, oldest first.
     std::deque<std::string> m_cancelled;
     std::vector<StarItem> m_items;
+    CPager m_pager{*this, kBagSize};
 
     CtlHandle<Ctl2D::CCtlAvtShow> m_avtStar;
     std::array<CtlHandle<Ctl2D::CCtlAvtShow>, kDressSlots> m_partViews;
