@@ -1,4 +1,5 @@
 #include "data/player/PlayerInfoMgr.h"
+#include "data/security/SecurityPassword.h"
 #include "data/star/SuperStarData.h"
 #include "support/ClientTest.h"
 
@@ -118,6 +119,18 @@ TEST_F(StarItemsTest, EachResultChangesTheStarAndItemOfItsOwnRequest) {
     )");
     EXPECT_EQ(Worn(0, StarCostumeType::kAll), std::vector<int32_t>{500});
     EXPECT_EQ(Worn(1, StarCostumeType::kAll), std::vector<int32_t>{601});
+}
+
+TEST_F(StarItemsTest, ABuyOrRenewalWaitsForTheSecurityPassword) {
+    CSecurityPassword::Get().OnLoggedIn(true);
+    Play("forget-sent");
+    CSuperStarData::RequestBuyItem(3004, "Al");
+    Play(R"(
+        expect-shown SecPassword
+        expect-not-sent 63019
+        click Cancel
+        expect-not-sent 63019
+    )");
 }
 
 }  // namespace
