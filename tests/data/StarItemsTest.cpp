@@ -1,4 +1,5 @@
 #include "data/player/PlayerInfoMgr.h"
+#include "data/security/SecurityPassword.h"
 #include "data/star/SuperStarData.h"
 #include "support/ClientTest.h"
 
@@ -60,6 +61,8 @@ TEST_F(StarItemsTest, DefaultOutfitsDressTheStarsAndWornItemsReplaceTheirType) {
 
 TEST_F(StarItemsTest, WearingTakesOffTheRestOfTheTypeAndPurchasesFileTheCostume) {
     Play(R"(
+        mute 63013
+        mute 63015
         push 63006 i32:0 zero:32 i32:2 str:"Al" i32:1 i32:500 i32:1 i32:9 str:"Al" i32:101 i32:501 i32:0 i32:9
     )");
     CSuperStarData& agency = CSuperStarData::Get();
@@ -94,6 +97,39 @@ TEST_F(StarItemsTest, WearingTakesOffTheRestOfTheTypeAndPurchasesFileTheCostume)
         click Dialog-Close
         push 63020 i32:0 str:"Nobody" i32:1 i32:987654 i32:0 i32:30
         expect-no-box
+    )");
+}
+
+TEST_F(StarItemsTest, EachResultChangesTheStarAndItemOfItsOwnRequest) {
+    Play(R"(
+        mute 63013
+        mute 63015
+        push 63006 i32:0 zero:32 i32:3 str:"Al" i32:1 i32:500 i32:0 i32:9 str:"Zed" i32:1 i32:600 i32:1 i32:9 str:"Zed" i32:2 i32:601 i32:1 i32:9
+    )");
+    // The wardrobe has moved on to Zed while Al's costume is on its way.
+    CSuperStarData& agency = CSuperStarData::Get();
+    agency.RequestWear(500, 1, "Al");
+    agency.dressStarIndex = 1;
+    agency.RequestTakeOff(600, 1, "Zed");
+    agency.RequestTakeOff(601, 2, "Zed");
+    Play(R"(
+        push 63014 i32:0
+        push 63016 i32:0
+        push 63016 i32:1
+    )");
+    EXPECT_EQ(Worn(0, StarCostumeType::kAll), std::vector<int32_t>{500});
+    EXPECT_EQ(Worn(1, StarCostumeType::kAll), std::vector<int32_t>{601});
+}
+
+TEST_F(StarItemsTest, ABuyOrRenewalWaitsForTheSecurityPassword) {
+    CSecurityPassword::Get().OnLoggedIn(true);
+    Play("forget-sent");
+    CSuperStarData::RequestBuyItem(3004, "Al");
+    Play(R"(
+        expect-shown SecPassword
+        expect-not-sent 63019
+        click Cancel
+        expect-not-sent 63019
     )");
 }
 

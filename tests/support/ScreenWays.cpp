@@ -54,6 +54,14 @@ constexpr Point kFirstTaskFigure = {300, 535};
 constexpr uint32_t kFamilyRoomInMs = 1500;
 /// The family shop's panels slide in as its first page fills.
 constexpr uint32_t kFamilyShopInMs = 1000;
+/// The star agency, which the carnival leads to, and one of its dialog buttons once the screen has come.
+constexpr uint32_t kAgencyInMs = 5000;
+constexpr const char* kAgencyAccount = "starsWays";
+std::vector<WayClick> AgencyButton(WayClick button) {
+    button.after = "Rank_btn";
+    button.waitMs = kDialogInMs;
+    return {"hallrank", "Apply_Pop3", WayClick::After(kCarnival, kDialogInMs, "SuperStarCheck"), button};
+}
 /// The world boss's notice greets the first entry into the hall of a run, and is in the way until it is closed.
 void CloseBossNotice(CHarness& client) {
     constexpr const char* kOk = "TheBossDlg_Btn_OK";
@@ -319,6 +327,14 @@ std::span<const ScreenWay> ScreenWays() {
          3000,
          OpenHouseInformation},
         {"the parting dialog", StateId::CommunityHall, IntoHouse({}), StateId::MyHouse, "Depart", 3000, OpenDeparting},
+        // The star agency's dialogs, for a player whose agency has stars in its records; one of them can level up, so
+        // the record opens from the button that says so.
+        {"the star record", StateId::CommunityHall, AgencyButton("RecordUp_btn"), StateId::SuperStar, "Btn_RecordClose",
+         kAgencyInMs, nullptr, kAgencyAccount},
+        {"the star rankings", StateId::CommunityHall, AgencyButton("Rank_btn"), StateId::SuperStar, "Btn_RankCancel",
+         kAgencyInMs, nullptr, kAgencyAccount},
+        {"the star help", StateId::CommunityHall, AgencyButton("Help_btn"), StateId::SuperStar, "Btn_HelpNext",
+         kAgencyInMs, nullptr, kAgencyAccount},
         {"the angel gifts",
          StateId::CommunityHall,
          {"hallrank", "Apply_Pop3", WayClick::After(kCarnival, kDialogInMs, "carnieCheck")},

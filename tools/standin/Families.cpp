@@ -54,6 +54,7 @@ void ServeAllFamilies(CStandIn& server) {
     ServeMallSale(server);
     ServeMallStars(server);
     ServeStarAgency(server);
+    ServeStarRecords(server);
     ServePets(server);
     ServePetCabinet(server);
     ServeMonsterBook(server);

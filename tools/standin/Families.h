@@ -152,6 +152,11 @@ void ShapeMallAccount(StandInPlayer& player);
 void AddMallPets(StandInPlayer& player);
 /// Stars of the own agency, by the prefix of the account (MallStars.cpp).
 void AddMallStars(StandInPlayer& player);
+/// The stars' levels and contracts, and the agencies' rankings (StarRecords.cpp).
+void ServeStarRecords(CStandIn& server);
+/// A full wardrobe for the first male star, with two costumes that have run out, and the experience of a level for
+/// the first female star (StarRecords.cpp).
+void ShapeRecordStars(StandInPlayer& player);
 /// The pet window's requests: the pet list, carrying, resting, outings, recall, abandoning, renewal (Pets.cpp).
 void ServePets(CStandIn& server);
 /// A newcomer's pets (Pets.cpp).

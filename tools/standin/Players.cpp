@@ -125,6 +125,7 @@ StandInPlayer MakeNewcomer(const std::string& account, std::string_view name) {
     ShapeMallAccount(player);
     AddMallPets(player);
     AddMallStars(player);
+    ShapeRecordStars(player);
     AddPets(player);
     AddPetCabinet(player);
     AddWings(player);

@@ -32,8 +32,10 @@ void CPager::SetPage(int page) {
     m_nPage = std::clamp(page, 0, last);
     Resolve(m_setup.previous).SetEnabled(m_setup.wraps || m_nPage > 0);
     Resolve(m_setup.next).SetEnabled(m_setup.wraps || m_nPage < last);
-    if (!m_setup.label.empty())
-        Find<Ctl2D::CCtlLabel>(m_setup.label).SetTextF(m_setup.labelFormat, m_nPage + 1, last + 1);
+    if (!m_setup.label.empty()) {
+        const int shownCount = m_nItems == 0 && m_setup.emptyHasNoPages ? 0 : last + 1;
+        Find<Ctl2D::CCtlLabel>(m_setup.label).SetTextF(m_setup.labelFormat, m_nPage + 1, shownCount);
+    }
     if (m_fill) m_fill();
 }
 

@@ -13,6 +13,8 @@ public:
         std::string label = {};  ///< Shows the page and the page count, from 1.
         std::string labelFormat = "%d/%d";
         bool wraps = false;  ///< The buttons go round and stay enabled.
+        /// The label counts no pages for an empty list ("1/0"); the list still has its one page to stand on.
+        bool emptyHasNoPages = false;
     };
 
     CPager(CUiScope& owner, int pageSize) : CUiComponent(owner), m_nPageSize(std::max(pageSize, 1)) {}

@@ -2,8 +2,10 @@
 
 #include "2DControl/dialog/Notices.h"
 #include "base/Gbk.h"
+#include "base/Queue.h"
 #include "data/player/DressInfo.h"
 #include "data/player/PlayerInfoMgr.h"
+#include "data/security/SecurityPassword.h"
 
 namespace {
 
@@ -77,6 +79,8 @@ void CSuperStarData::RemoveStarById(const std::string& owner, int32_t id) {
 void CSuperStarData::ClearStars() {
     m_tables.clear();
     m_ownerOfStar.clear();
+    m_pendingWears.clear();
+    m_pendingTakeOffs.clear();
 }
 
 StarTable& CSuperStarData::StarsOf(const std::string& owner) {
@@ -199,8 +203,7 @@ bool CSuperStarData::GetOwnStarItemsWorn(size_t index, int32_t type, int32_t wor
 
 void CSuperStarData::RequestWear(int32_t itemCode, int32_t slot, const std::string& starName) {
     Send(StarWearReq{starName, itemCode, slot});
-    m_pendingItemCode = itemCode;
-    m_pendingSlot = slot;
+    m_pendingWears.push_back({starName, itemCode, slot});
 }
 
 void CSuperStarData::RequestTakeOff(int32_t itemCode, int32_t slot, const std::string& starName) {
@@ -209,12 +212,12 @@ void CSuperStarData::RequestTakeOff(int32_t itemCode, int32_t slot, const std::s
     request.itemCode = itemCode;
     request.slot = slot;
     Send(request);
-    m_pendingItemCode = itemCode;
+    m_pendingTakeOffs.push_back({starName, itemCode, slot});
 }
 
 void CSuperStarData::RequestBuyItem(int32_t productId, const std::string& starName) {
     if (productId <= 0) return Notice("请去商城获得商品信息");
-    Send(StarBuyItemReq{starName, productId});
+    CSecurityPassword::Get().Send(StarBuyItemReq{starName, productId});
 }
 
 void CSuperStarData::OnStarItems(const StarItemsAck& ack) {
@@ -229,30 +232,34 @@ void CSuperStarData::OnStarItems(const StarItemsAck& ack) {
 }
 
 void CSuperStarData::OnWearResult(const StarWearAck& ack) {
+    const std::optional<PendingDress> request = TakeOldest(m_pendingWears);
     if (ack.result == 0) {
-        TakeOffPendingSlot();
-        SetPendingItemWorn(m_pendingItemCode, kWorn);
+        if (!request) return;
+        TakeOffPendingSlot(*request);
+        SetPendingItemWorn(*request, kWorn);
     } else if (ack.result == kNeedsRenewal) {
         Notice("请续费");
     }
 }
 
 void CSuperStarData::OnTakeOffResult(const StarTakeOffAck& ack) {
-    if (ack.result == 0) SetPendingItemWorn(m_pendingItemCode, 0);
+    const std::optional<PendingDress> request = TakeOldest(m_pendingTakeOffs);
+    if (ack.result == 0 && request) SetPendingItemWorn(*request, 0);
 }
 
-void CSuperStarData::TakeOffPendingSlot() {
-    StarInfo* star = OwnStars().GetAt(static_cast<size_t>(dressStarIndex));
+void CSuperStarData::TakeOffPendingSlot(const PendingDress& request) {
+    StarInfo* star = OwnStars().Find(request.starName);
     if (!star) return;
     for (StarItem& item : star->items) {
-        if (StarCostumeType::Of(item.slot) == StarCostumeType::Of(m_pendingSlot)) item.worn = 0;
+        if (StarCostumeType::Of(item.slot) == StarCostumeType::Of(request.slot)) item.worn = 0;
     }
 }
 
-bool CSuperStarData::SetPendingItemWorn(int32_t itemCode, int32_t worn) {
-    StarInfo* star = OwnStars().GetAt(static_cast<size_t>(dressStarIndex));
+bool CSuperStarData::SetPendingItemWorn(const PendingDress& request, int32_t worn) {
+    StarInfo* star = OwnStars().Find(request.starName);
     if (!star) return false;
-    if (const auto item = std::ranges::find(star->items, itemCode, &StarItem::code); item != star->items.end()) {
+    if (const auto item = std::ranges::find(star->items, request.itemCode, &StarItem::code);
+        item != star->items.end()) {
         item->worn = worn;
     }
     return true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "base/Delegate.h"
 #include "base/Singleton.h"
 #include "data/star/StarTable.h"
@@ -66,9 +68,10 @@ public:
     bool GetOwnStarItemsWorn(size_t index, int32_t type, int32_t worn, std::vector<StarItem>& out);
     void RequestWear(int32_t itemCode, int32_t slot, const std::string& starName);
     void RequestTakeOff(int32_t itemCode, int32_t slot, const std::string& starName);
-    /// Asks for the costume of that catalogue product for the star; refuses a product id that is not positive.
+    /// Asks for the costume of that catalogue product for the star, through the security-password gate; refuses a
+    /// product id that is not positive.
     static void RequestBuyItem(int32_t productId, const std::string& starName);
-    /// The wardrobe's star: the wear and take-off results change its items.
+    /// The star that the wardrobe shows.
     int32_t dressStarIndex = 0;
 
     void AddStar(const std::string& owner, StarInfo star);
@@ -118,14 +121,20 @@ private:
     void OnWearResult(const StarWearAck& ack);
     void OnTakeOffResult(const StarTakeOffAck& ack);
     void OnBuyItemResult(const StarBuyItemAck& ack);
-    /// Every item of the wardrobe's star of the pending slot's costume type is taken off.
-    void TakeOffPendingSlot();
-    /// The first item of that code of the wardrobe's star. False when there is no such star.
-    bool SetPendingItemWorn(int32_t itemCode, int32_t worn);
+    /// A wear or take-off request that waits for its result, which names neither star nor item.
+    struct PendingDress {
+        std::string starName;
+        int32_t itemCode = 0, slot = 0;
+    };
+    /// Every item of the request's star of the request's costume type is taken off.
+    void TakeOffPendingSlot(const PendingDress& request);
+    /// The first item of the request's code of its star. False when there is no such star.
+    bool SetPendingItemWorn(const PendingDress& request, int32_t worn);
     StarTable& TableOfStar(int32_t id);
 
     std::array<StarOutfit, 2> m_defaultWear{};  ///< Of every other gender, and of gender 1.
-    int32_t m_pendingItemCode = 0, m_pendingSlot = 0;
+    // The server answers each kind of request in the order in which they went out.
+    std::deque<PendingDress> m_pendingWears, m_pendingTakeOffs;
     std::map<std::string, StarTable> m_tables;
     std::map<int32_t, std::string> m_ownerOfStar;
     StarTable m_noStars;

@@ -6,6 +6,7 @@
 #include "2DControl/controls/CtlReportList.h"
 #include "2DControl/controls/CtlTextList.h"
 #include "base/Math.h"
+#include "base/Queue.h"
 #include "dialog/rights/RightsEvents.h"
 #include "dialog/rights/RightsPanel.h"
 #include "dialog/rights/RightsTexts.h"
@@ -41,15 +42,6 @@ constexpr std::array<ItemBought, 3> kItemsBought{{
 /// The server's escape times are cut a little on arrival.
 constexpr int32_t kLongEscape = 152'420, kEscapeCut = 60;
 constexpr int32_t kLongShield = 200, kShieldCut = 40;
-
-/// The oldest request still unanswered, taken off the queue; nothing if there is none.
-template <class T>
-std::optional<T> TakeOldest(std::deque<T>& pending) {
-    if (pending.empty()) return std::nullopt;
-    T oldest = std::move(pending.front());
-    pending.pop_front();
-    return oldest;
-}
 
 /// Removes the entry named `name`, if there is one.
 template <class T>

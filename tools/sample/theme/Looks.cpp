@@ -78,6 +78,22 @@ void Panel(const Job& j) {
     j.c.Text(j.caption, {12, 4, j.box.width - 24, 22}, 13, 0).Fill(Lighter(j.tint, 0.7));
 }
 
+/// A page of text: the caption's parts, between " / ", are its heading and then its lines.
+void Page(const Job& j) {
+    std::vector<std::string> parts;
+    for (size_t from = 0;;) {
+        const size_t to = j.caption.find(" / ", from);
+        parts.push_back(j.caption.substr(from, to - from));
+        if (to == std::string::npos) break;
+        from = to + 3;
+    }
+    Panel({j.c, j.box, j.tint, parts.front(), j.state});
+    for (size_t line = 1; line < parts.size(); ++line) {
+        const Box row{24, 44 + (static_cast<double>(line) - 1) * 30, j.box.width - 48, 22};
+        j.c.Text(parts[line], row, 14, 0).Fill(kWhite);
+    }
+}
+
 void Dialog(const Job& j) {
     j.c.RoundRect(j.box.Inset(1.5), 14).Fill(0xFC33246F, 0xFC1A1142).Stroke(Lighter(j.tint, 0.35), 2.5);
     if (j.caption.empty()) return;
@@ -229,6 +245,7 @@ const Style kStyles[] = {
     {"radio", kPink, [](const Job& j) { Choice(j, true); }},
     {"flat", kViolet, Flat},
     {"panel", kViolet, Panel},
+    {"page", kViolet, Page},
     {"dialog", kViolet, Dialog},
     {"inset", kViolet, Inset},
     {"combo", kViolet, Combo},
