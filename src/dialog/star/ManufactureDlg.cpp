@@ -20,6 +20,7 @@ using namespace Ctl2D;
 namespace {
 
 constexpr std::string_view kFolder = "SuperStarDialog\\ManufactureDlg\\";
+constexpr std::string_view kSpeedUpFolder = "SuperStarDialog\\SpeedUpDlg\\";
 constexpr std::string_view kMainWindow = "WinManufactureDlg", kSettingWindow = "WinSettingDlg";
 constexpr std::array<std::string_view, 3> kLockedWindows = {kMainWindow, kSettingWindow, "SP"};
 constexpr std::array<std::string_view, 3> kProductButtons = {"Record", "Film", "Magazine"};
@@ -51,6 +52,10 @@ constexpr std::string_view kShelfTooSmall =
     "是否确定要生产？";
 constexpr std::string_view kNoFreeShelf =
     "您已经没有多余的货架栏位销售新的商品了。请确保生产完成后有空余的空间，否则收获后只能全部抛弃，是否确定要生产？";
+
+bool IsProduct(ProductKind kind) {
+    return kind >= ProductKind::Record && kind <= ProductKind::Magazine;
+}
 
 std::string OwnName() {
     const CPlayerInfo* own = OwnPlayer();
@@ -92,11 +97,14 @@ bool HasFreeStarSlot() {
 CManufactureDlg::CManufactureDlg() : CAgencyDlg({.effects = DlgEffect::All, .closeButton = "Close"}) {}
 
 CManufactureDlg::~CManufactureDlg() {
-    if (IsLoaded()) CUIPicMgr::Get().UnloadPics(kFolder);
+    if (!IsLoaded()) return;
+    CUIPicMgr::Get().UnloadPics(kFolder);
+    CUIPicMgr::Get().UnloadPics(kSpeedUpFolder);
 }
 
 void CManufactureDlg::Load() {
     CUIPicMgr::Get().LoadPics(kFolder);
+    CUIPicMgr::Get().LoadPics(kSpeedUpFolder);
     LoadDlgLayout("SuperStarDialog\\ManufactureDlg\\ManufactureDlg.xml");
 
     OnMessage(this, &CManufactureDlg::OnProduceReply);
@@ -161,7 +169,7 @@ void CManufactureDlg::AddStarRows(StarState state) {
             list->SetCellText(row, kRecords + static_cast<int>(kind) - 1,
                               Format("%d", star->stock[static_cast<size_t>(kind)]));
         }
-        if (state == StarState::Producing) {
+        if (state == StarState::Producing && IsProduct(star->produceKind)) {
             const int kind = static_cast<int>(star->produceKind);
             list->SetCellAnimation(row, kProduct, Format("Product%d.an", kind), kProductOffset);
             list->SetCellAnimation(row, kTimeLeft, Format("Word%d.an", kind), kWordOffset);
@@ -216,7 +224,9 @@ void CManufactureDlg::UpdateRow(int slot, StarInfo& star) {
         list->SetCellText(row, kMade, Format("+%d", ProducedSoFar(left, star.produceMinutes, star.produceAmount)));
         if (auto* bar = dynamic_cast<CCtlProgressBar*>(m_progressBars[static_cast<size_t>(slot)].Get())) {
             const int length = std::max(star.produceMinutes, 0) * 60;
-            bar->SetForePicture(Format("Progress%d.an", static_cast<int>(star.produceKind)));
+            if (IsProduct(star.produceKind)) {
+                bar->SetForePicture(Format("Progress%d.an", static_cast<int>(star.produceKind)));
+            }
             bar->SetRange(0, length);
             bar->SetPos(std::clamp(length - static_cast<int>(left), 0, length));
         }
