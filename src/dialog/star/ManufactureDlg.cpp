@@ -8,7 +8,6 @@
 #include "data/player/PlayerInfoMgr.h"
 #include "data/star/AgencyTimers.h"
 #include "data/star/SaleIncome.h"
-#include "data/star/StarLines.h"
 #include "data/star/SuperStarCompanyMgr.h"
 #include "data/star/SuperStarData.h"
 #include "dialog/star/StarStates.h"
@@ -30,11 +29,9 @@ constexpr Point kProductOffset{9, -1}, kWordOffset{12, -7};
 constexpr std::string_view kBusyTime = "---        ---", kBusyMade = "            ---";
 constexpr std::string_view kNotCollected = "未收获";
 
-// Technologies of the production's figures, by their place in the technology table.
-constexpr size_t kOutputTech = 4, kShelfTech = 5;
 /// Each kind's cost technology: records, films, magazines.
 constexpr size_t CostTechOf(ProductKind kind) {
-    return static_cast<size_t>(kind) - 1;
+    return AgencyTech::kRecordCost + static_cast<size_t>(kind) - 1;
 }
 
 const CResultTexts kProduceRefusals({
@@ -74,22 +71,6 @@ void ShowSubButton(const CtlHandle<CCtlComboButton>& combo, int slot, bool visib
 bool IsSubButtonShown(const CtlHandle<CCtlComboButton>& combo, int slot) {
     const CCtlButton* button = SubButton(combo, slot);
     return button && button->IsVisible();
-}
-
-// Until the screen's own are reachable.
-struct CompanyLevelRow {
-    int32_t shelfSize = 0, outputPerHalfHour = 0;
-};
-const CompanyLevelRow* FindCompanyLevelRow(int32_t level) {
-    static std::vector<CompanyLevelRow> rows = [] {
-        std::vector<CompanyLevelRow> read;
-        for (const auto& numbers : ReadNumberRows("CompanyInfo.txt", 6)) read.push_back({numbers[1], numbers[3]});
-        return read;
-    }();
-    return level >= 1 && static_cast<size_t>(level) <= rows.size() ? &rows[static_cast<size_t>(level) - 1] : nullptr;
-}
-bool HasFreeStarSlot() {
-    return true;
 }
 
 }  // namespace
@@ -191,8 +172,7 @@ StarInfo* CManufactureDlg::SettingStar() const {
 }
 
 uint32_t CManufactureDlg::SecondsLeft(int32_t starId) const {
-    return CTimerMgr::Get().GetRemainingSecondsOf(AgencyTimer::kProduction,
-                                                  AgencyTimer::ProductionKey(OwnName(), starId));
+    return CTimerMgr::Get().GetRemainingSecondsOf(AgencyTimer::kProductions, ProductionKey(OwnName(), starId));
 }
 
 void CManufactureDlg::Update() {
@@ -267,21 +247,12 @@ void CManufactureDlg::OpenSetting(const StarInfo& star, ProductKind kind) {
 }
 
 std::optional<ProductionTerms> CManufactureDlg::TermsOf(ProductKind kind) const {
-    const SuperStarCompanyInfo* company = CSuperStarCompanyMgr::Get().GetCompany();
-    const CompanyLevelRow* row = company ? FindCompanyLevelRow(company->level) : nullptr;
+    const CSuperStarCompanyMgr& company = CSuperStarCompanyMgr::Get();
+    const CompanyLevelRow* row = company.GetCurrentLevelRow();
     if (!row) return std::nullopt;
-    const CSuperStarCompanyMgr& techs = CSuperStarCompanyMgr::Get();
-    return ProductionTerms{.outputPerHalfHour = static_cast<uint32_t>(row->outputPerHalfHour),
-                           .outputBonus = techs.GetTechValue(kOutputTech, 0),
-                           .costCut = techs.GetTechValue(CostTechOf(kind), 0)};
-}
-
-std::optional<uint32_t> CManufactureDlg::ShelfCapacityNow() const {
-    const SuperStarCompanyInfo* company = CSuperStarCompanyMgr::Get().GetCompany();
-    const CompanyLevelRow* row = company ? FindCompanyLevelRow(company->level) : nullptr;
-    if (!row) return std::nullopt;
-    return ShelfCapacity(static_cast<uint32_t>(row->shelfSize),
-                         CSuperStarCompanyMgr::Get().GetTechValue(kShelfTech, 0));
+    return ProductionTerms{.outputPerHalfHour = static_cast<uint32_t>(row->output),
+                           .outputBonus = company.GetTechValue(AgencyTech::kOutput, 0),
+                           .costCut = company.GetTechValue(CostTechOf(kind), 0)};
 }
 
 void CManufactureDlg::ShowFigures(int durationRow) {
@@ -315,11 +286,11 @@ void CManufactureDlg::OnSettingEnter() {
     const StarInfo* star = SettingStar();
     if (!star) return;
     const int32_t stock = star->stock[static_cast<size_t>(m_productKind)];
-    if (stock == 0 && !HasFreeStarSlot()) {
+    if (stock == 0 && !CSuperStarCompanyMgr::Get().HasFreeStarSlot()) {
         Ask(kNoFreeShelf, [this] { Produce(); });
         return;
     }
-    const std::optional<uint32_t> capacity = ShelfCapacityNow();
+    const std::optional<uint32_t> capacity = CSuperStarCompanyMgr::Get().GetShelfCapacity();
     if (capacity && *capacity < m_nShownOutput + static_cast<uint32_t>(stock)) {
         Ask(kShelfTooSmall, [this] { Produce(); });
         return;
@@ -342,8 +313,8 @@ void CManufactureDlg::OnProduceReply(const ProduceAck& ack) {
         return;
     }
     CTimerMgr& timers = CTimerMgr::Get();
-    timers.RestartGroup(AgencyTimer::kProduction);
-    timers.SetCountdown(AgencyTimer::kProduction, AgencyTimer::ProductionKey(OwnName(), ack.starId),
+    timers.RestartGroup(AgencyTimer::kProductions);
+    timers.SetCountdown(AgencyTimer::kProductions, ProductionKey(OwnName(), ack.starId),
                         static_cast<uint32_t>(std::max(ack.remaining, 0)));
     if (SuperStarCompanyInfo* company = CSuperStarCompanyMgr::Get().GetCompany()) company->takings -= ack.cost;
     CSuperStarData& stars = CSuperStarData::Get();

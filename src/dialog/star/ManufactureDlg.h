@@ -50,7 +50,6 @@ private:
 
     /// The company's figures of its level and technologies; nothing without a row of its level.
     std::optional<ProductionTerms> TermsOf(ProductKind kind) const;
-    std::optional<uint32_t> ShelfCapacityNow() const;
 
     std::unique_ptr<CPager> m_pager;  ///< A page is what the list shows.
     CDropDown m_durations{*this};

@@ -13,10 +13,6 @@ ProductionFigures CalcProduction(int durationRow, const ProductionTerms& terms, 
     return figures;
 }
 
-uint32_t ShelfCapacity(uint32_t shelfSize, int32_t shelfBonus) {
-    return shelfSize * static_cast<uint32_t>(shelfBonus + 100) / 100;
-}
-
 int32_t ProducedSoFar(uint32_t secondsLeft, int32_t minutes, int32_t amount) {
     if (minutes <= 0) return 0;
     const double share = 1.0 - static_cast<double>(secondsLeft) / (minutes * 60.0);

@@ -26,9 +26,6 @@ struct ProductionFigures {
 /// `attribute` is the star's of the product's kind.
 ProductionFigures CalcProduction(int durationRow, const ProductionTerms& terms, float attribute);
 
-/// How many products a shelf holds at the company's shelf size, with the shelf technology's bonus in percent.
-uint32_t ShelfCapacity(uint32_t shelfSize, int32_t shelfBonus);
-
 /// The products made so far of a production of `minutes` and `amount` with `secondsLeft` to go; none of a
 /// production that has no length.
 int32_t ProducedSoFar(uint32_t secondsLeft, int32_t minutes, int32_t amount);

@@ -4,6 +4,7 @@
 #include "2DControl/controls/CtlComboButton.h"
 #include "2DControl/controls/CtlProgressBar.h"
 #include "2DControl/controls/CtlReportList.h"
+#include "data/star/AgencyTables.h"
 #include "data/star/AgencyTimers.h"
 #include "data/star/SuperStarCompanyMgr.h"
 #include "data/star/SuperStarData.h"
@@ -27,10 +28,13 @@ protected:
         FetchOwnRecord();
         Client().Push(StarListAck{0, std::move(stars)});
         Play("wait 50");
+        // Level 2: shelves of 30, three products a half hour; one of two slots is free.
+        CSuperStarCompanyMgr::Get().SetCompanyLevels(ReadCompanyLevels());
+        CSuperStarCompanyMgr::Get().SetFilledSlots(1, 2);
         SuperStarCompanyInfo& company = CSuperStarCompanyMgr::Get().MakeCompany();
         company.level = 2;
         company.takings = 5000;
-        CTimerMgr::Get().AddGroupWith(AgencyTimer::kProduction, AgencyTimer::ProductionKeyLess);
+        CTimerMgr::Get().AddGroupWith(AgencyTimer::kProductions, ProductionKeyLess);
         CStateMgr::Get().GetCurrentState()->Open<CManufactureDlg>();
         Play("expect-shown WinManufactureDlg\nwait 300");
     }
@@ -95,6 +99,28 @@ TEST_F(ManufactureDlgTest, ASettingShowsTheFiguresAndSendsTheChosenLength) {
     EXPECT_NEAR(bar.GetPos(), 2700, 2);  // a frame's worth of the countdown has gone
 }
 
+TEST_F(ManufactureDlgTest, BothShelfQuestionsAskBeforeAProductionAndNoSendsNothing) {
+    Open({Star(1, "阿星", StarState::Idle)});
+    CSuperStarData::Get().FindStarById(1)->stock[1] = 25;
+    Play("mute 63051");
+    // 25 records and three more do not fit a shelf of 30 once the hour's six come.
+    ClickRowButton("Record", 0);
+    Play("click Dropdown");
+    ClickRowButton("ProduceTimeList", 1);
+    Play("click SettingEnter\nexpect-box 您目前销售该商品的栏位不足以存放此次的产量\nclick Dialog-No");
+    Play("expect-not-sent 63051\nexpect-shown WinSettingDlg\nclick SettingEnter\nclick Dialog-Yes");
+    Play("expect-sent 63051 i32:1 i32:1 i32:60\nexpect-hidden WinSettingDlg");
+
+    // Without stock the star needs a slot of its own.
+    Client().Push(ProduceAck{3});
+    CSuperStarCompanyMgr::Get().SetFilledSlots(2, 2);
+    Play("expect-box 非空闲不能生产\nclick Dialog-Close\nwait 300");
+    ClickRowButton("Film", 0);
+    Play("click SettingEnter\nexpect-box 您已经没有多余的货架栏位销售新的商品了\nclick Dialog-No");
+    Play("expect-not-sent 63051\nexpect-shown WinSettingDlg\nclick SettingCancel\nexpect-hidden WinSettingDlg");
+    Play("expect-enabled WinManufactureDlg");
+}
+
 TEST_F(ManufactureDlgTest, ARefusalIsToldAndChangesNothing) {
     Open({Star(1, "阿星", StarState::Idle)});
     Play("mute 63051");
@@ -127,7 +153,7 @@ TEST_F(ManufactureDlgTest, TheSpeedUpSendsTheChosenRowForTheStarClicked) {
         star.produceMinutes = 60;
         star.produceAmount = 20;
         star.remainSeconds = 1000;
-        CTimerMgr::Get().SetCountdown(AgencyTimer::kProduction, AgencyTimer::ProductionKey("tester", id), 1000);
+        CTimerMgr::Get().SetCountdown(AgencyTimer::kProductions, ProductionKey("tester", id), 1000);
     }
     Play("wait 50");
     ClickRowButton("SpeedUp", 1);

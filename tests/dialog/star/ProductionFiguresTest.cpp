@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "data/star/AgencyTimers.h"
 #include "data/star/SaleIncome.h"
 #include "dialog/star/ProductionFigures.h"
 
@@ -24,7 +23,6 @@ TEST(ProductionFigures, OutputCostAndProfitOfADuration) {
     EXPECT_EQ(figures.profit, 36u * 42u);
     EXPECT_EQ(DurationMinutes(2), 90);
     EXPECT_EQ(DurationMinutes(kDurationCount - 1), 240);
-    EXPECT_EQ(ShelfCapacity(50, 10), 55u);
 }
 
 TEST(ProductionFigures, TheProductsMadeSoFar) {
@@ -33,15 +31,4 @@ TEST(ProductionFigures, TheProductsMadeSoFar) {
     EXPECT_EQ(ProducedSoFar(3600, 60, 200), 0);
     // A production without a length has made nothing, rather than dividing by zero.
     EXPECT_EQ(ProducedSoFar(100, 0, 200), 0);
-}
-
-TEST(ProductionFigures, ProductionKeysSortByOwnerThenByStar) {
-    using AgencyTimer::ProductionKey, AgencyTimer::ProductionKeyLess;
-    EXPECT_TRUE(ProductionKeyLess(ProductionKey("a", 9), ProductionKey("b", 1)));
-    EXPECT_TRUE(ProductionKeyLess(ProductionKey("a", -1), ProductionKey("a", 2)));
-    EXPECT_TRUE(ProductionKeyLess(ProductionKey("a", 2), ProductionKey("a", 256)));
-    EXPECT_FALSE(ProductionKeyLess(ProductionKey("a", 2), ProductionKey("a", 2)));
-    // Names compare by unsigned bytes: a Chinese name comes after a Latin one.
-    EXPECT_TRUE(ProductionKeyLess(ProductionKey("z", 1), ProductionKey("星", 1)));
-    EXPECT_NE(ProductionKey("a", 1), ProductionKey("a", 2));
 }
