@@ -107,7 +107,10 @@ void CManufactureDlg::Load() {
     const CCtlReportList* list = Find<CCtlReportList>("StarList").Get();
     const int rows = list ? list->GetVisibleRows() : 1;
     for (const std::string_view name : {"Record", "Film", "Magazine", "SpeedUp"}) {
-        for (int slot = 0; slot < rows; ++slot) ShowSubButton(Find<CCtlComboButton>(name), slot, false);
+        const CtlHandle<CCtlComboButton> buttons = Find<CCtlComboButton>(name);
+        for (int slot = 0; slot < (buttons ? buttons.Get()->GetButtonCount() : 0); ++slot) {
+            ShowSubButton(buttons, slot, false);
+        }
     }
     m_progressBars = FindAll("Progress%d", rows);
     for (const CtlHandle<>& bar : m_progressBars) bar.Hide();
@@ -209,6 +212,7 @@ void CManufactureDlg::UpdateRow(int slot, StarInfo& star) {
             }
             bar->SetRange(0, length);
             bar->SetPos(std::clamp(length - static_cast<int>(left), 0, length));
+            bar->SetText("");
         }
     }
     for (const ProductKind kind : {ProductKind::Record, ProductKind::Film, ProductKind::Magazine}) {

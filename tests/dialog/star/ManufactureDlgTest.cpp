@@ -83,9 +83,10 @@ TEST_F(ManufactureDlgTest, ASettingShowsTheFiguresAndSendsTheChosenLength) {
     Play("click Dropdown\nexpect-shown ProduceTimeList");
     ClickRowButton("ProduceTimeList", 2);
     Play("expect-text ProduceTime 1.5\nexpect-hidden ProduceTimeList");
-    const std::string output =
-        dynamic_cast<Ctl2D::CCtlLabel&>(*CQelUIMgr::Get().FindControl("ProduceOutput")).GetText();
-    EXPECT_FALSE(output.empty());
+    // Nine films of an actor of 20: 20 star coins each to make, 28 each sold.
+    Play("expect-text ProduceOutput 9\nexpect-text ProduceCost 180星币\nexpect-text ProduceProfit 252星币");
+    Shot("star-manufacture-setting");
+    Play("wait 50");
     Play("mute 63051\nclick SettingEnter\nexpect-sent 63051 i32:1 i32:2 i32:90\nexpect-hidden WinSettingDlg");
 
     Client().Push(ProduceAck{0, 1, 2, 30, 900, 60, 15 * 60});
@@ -156,6 +157,7 @@ TEST_F(ManufactureDlgTest, TheSpeedUpSendsTheChosenRowForTheStarClicked) {
         CTimerMgr::Get().SetCountdown(AgencyTimer::kProductions, ProductionKey("tester", id), 1000);
     }
     Play("wait 50");
+    Shot("star-manufacture-producing");
     ClickRowButton("SpeedUp", 1);
     Play("expect-shown SP\nmute 63088\nclick-row SP:CostList 1\nclick SP:SpeedUp");
     Play("expect-sent 63088 i32:2 i32:1\nexpect-hidden SP");
