@@ -163,4 +163,16 @@ TEST_F(ManufactureDlgTest, TheSpeedUpSendsTheChosenRowForTheStarClicked) {
     Play("expect-sent 63088 i32:2 i32:1\nexpect-hidden SP");
 }
 
+TEST_F(ManufactureDlgTest, TheStarClickedIsProducedEvenWhenTheListChangesMeanwhile) {
+    Open({Star(1, "阿星", StarState::Idle), Star(2, "小月", StarState::Idle)});
+    ClickRowButton("Record", 0);
+    EXPECT_EQ(Cell(0, 0), "阿星");
+    // A study ends while the setting window is open, and the other star now heads the list.
+    CSuperStarData::Get().SetStarState(2, StarState::Producing);
+    CAgencyDlg& dialog = *CStateMgr::Get().GetCurrentState()->Dialogs().Find<CManufactureDlg>();
+    dialog.OnStudyChanged();
+    EXPECT_EQ(Cell(0, 0), "小月");
+    Play("mute 63051\nclick SettingEnter\nexpect-sent 63051 i32:1 i32:1 i32:30");
+}
+
 }  // namespace
