@@ -98,7 +98,7 @@ void CManufactureDlg::Load() {
     }
     OnItemClick("SpeedUp", [this](int slot) { OnSpeedUpButton(slot); });
     OnClick("SettingEnter", [this] { OnSettingEnter(); });
-    OnClick("SettingCancel", [this] { CloseSetting(); });
+    OnClick("SettingCancel", [this] { OnSettingCancel(); });
 
     m_speedUp.Init();
     Listen(m_speedUp.listeners, [this](int row) { OnSpeedUpChosen(row); });
@@ -279,7 +279,7 @@ void CManufactureDlg::ShowFigures(int durationRow) {
     Find<CCtlLabel>("ProduceProfit").SetTextF("%d星币", figures.profit);
 }
 
-void CManufactureDlg::CloseSetting() {
+void CManufactureDlg::OnSettingCancel() {
     m_durations.Select(0);
     m_durations.SetUnfolded(false);
     HideCtrl(kSettingWindow);
@@ -306,7 +306,7 @@ void CManufactureDlg::Produce() {
     const StarInfo* star = SettingStar();
     if (!star) return;
     const int duration = m_durations.GetSelection();
-    CloseSetting();
+    OnSettingCancel();
     SendLocked(ProduceReq{star->id, static_cast<int32_t>(m_productKind), DurationMinutes(duration)});
 }
 

@@ -19,7 +19,9 @@ public:
     ~CManufactureDlg() override;
 
     /// A study has ended: the list shows the stars' states afresh.
-    void OnStudyChanged() override { RefreshStarList(); }
+    void OnStudyChanged() override {
+        if (IsLoaded()) RefreshStarList();
+    }
 
 private:
     void Load() override;
@@ -35,7 +37,7 @@ private:
     void OnProductButton(int slot, ProductKind kind);
     void OpenSetting(const StarInfo& star, ProductKind kind);
     void ShowFigures(int durationRow);
-    void CloseSetting();
+    void OnSettingCancel();
     void OnSettingEnter();
     void Produce();
     void OnProduceReply(const ProduceAck& ack);
