@@ -176,8 +176,8 @@ void CResearchRoomDlg::ShowTechnology(int row) {
 
 void CResearchRoomDlg::ShowResearch(size_t technology, uint32_t secondsLeft) {
     const CUIFolderScope folder(kFolder);
-    Find<CCtlLabel>("Icon").Call(&CCtlLabel::SetBackgroundPath,
-                                 Format("Technology%d.an", static_cast<int>(technology)));
+    const std::string icon = Format("Technology%d.an", static_cast<int>(technology));
+    Find("Icon").With([&icon](CCtlBase& picture) { picture.SetBackground(icon); });
     Find<CCtlLabel>("TechnologyName").SetText(RowOf(technology)->text);
     Find<CCtlLabel>("RemainingTime").SetText(CTimerMgr::FormatTime(secondsLeft));
 }
