@@ -72,6 +72,10 @@ int32_t CAcademyDlg::StudyHours() const {
 void CAcademyDlg::SetStudyHours(int32_t hours) {
     if (hours < 1 || hours > MaxStudyHours(m_studyKind)) return;
     Find<CCtlLabel>("StudyTime").SetNumber(hours);
+    UpdateClassroomTotals(hours);
+}
+
+void CAcademyDlg::UpdateClassroomTotals(int32_t hours) {
     CCtlReportList* classroom = Find<CCtlReportList>("ClassroomStarList").Get();
     if (!classroom) return;
     const CSuperStarCompanyMgr& companies = CSuperStarCompanyMgr::Get();
@@ -126,10 +130,10 @@ void CAcademyDlg::OnStudyReply(const StudyAck& ack) {
     case StudyAck::kTooLittleMoney: Notice(m_studyKind == StudyKind::Normal ? "星币不足！" : "M币不足！"); break;
     default: break;
     }
-    CloseClassroom();
+    OnClassroomClose();
 }
 
-void CAcademyDlg::CloseClassroom() {
+void CAcademyDlg::OnClassroomClose() {
     HideCtrl("WinClassroom");
     EnableCtrl("WinAcademyDlg");
 }

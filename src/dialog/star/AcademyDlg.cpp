@@ -27,7 +27,7 @@ const FacilityUpgradeLook kUpgradeLook{.facility = FacilityKind::Academy,
                                        .runningControls = {"Timer", "UpgradeTimer", "UpgradeSpeedUp"},
                                        .timeLabel = "UpgradeTimer"};
 
-std::vector<AcademyLevelRow> ReadLevelRows() {
+std::vector<AcademyLevelRow> LoadLevelRows() {
     std::vector<AcademyLevelRow> rows;
     for (const std::vector<int32_t>& row : ReadNumberRows("AcademyInfo.txt", 4)) {
         rows.push_back({{row[0], row[1], row[2]}, row[3]});
@@ -42,19 +42,20 @@ StudyKind KindOf(const StarInfo& star) {
 }  // namespace
 
 CAcademyDlg::CAcademyDlg()
-    : CAgencyWaitDlg(DlgSetup{}), m_upgrade(*this, kUpgradeLook, [this](const CMsg& request) { SendRequest(request); }) {}
+    : CAgencyWaitDlg(DlgSetup{}),
+      m_upgrade(*this, kUpgradeLook, [this](const CMsg& request) { SendRequest(request); }) {}
 
 void CAcademyDlg::RegisterReplies() {
     OnMessage<UpgradeAck>([this](const UpgradeAck& ack) { m_upgrade.OnUpgradeReply(ack); });
     OnMessage<FacilitySpeedUpAck>([this](const FacilitySpeedUpAck& ack) {
-        m_upgrade.OnSpeedUpReply(ack);
+        m_upgrade.OnUpgradeSpeedUpReply(ack);
         RefreshTip();
     });
     OnMessage(this, &CAcademyDlg::OnStopReply);
     OnMessage(this, &CAcademyDlg::OnStopAllReply);
     OnMessage(this, &CAcademyDlg::OnStudyReply);
     LockWhileWaiting({"WinAcademyDlg", "WinClassroom", "SP"});
-    m_levelRows = ReadLevelRows();
+    m_levelRows = LoadLevelRows();
     SetEffects(DlgEffect::All);
 }
 
@@ -66,15 +67,15 @@ void CAcademyDlg::LoadLayout() {
     OnClick("Next", [this] { OnNext(); });
     OnClick("SelectAll", [this] { OnSelectAll(); });
     OnClick("StopAll", [this] { OnStopAll(); });
-    OnClick("NormalClassroom", [this] { OpenClassroom(StudyKind::Normal); });
-    OnClick("EfficientClassroom", [this] { OpenClassroom(StudyKind::Efficient); });
+    OnClick("NormalClassroom", [this] { OnNormalClassroom(); });
+    OnClick("EfficientClassroom", [this] { OnEfficientClassroom(); });
     OnItemClick("Stop", [this](int button) { OnStop(button); });
     Listen(Find<CCtlReportList>("StarList"), &CCtlReportList::OnSelect,
            [this](CCtlBase*, int row) { OnStarRowClick(row); });
-    OnClick("TimeUp", [this] { SetStudyHours(StudyHours() + 1); });
-    OnClick("TimeDown", [this] { SetStudyHours(StudyHours() - 1); });
+    OnClick("TimeUp", [this] { OnTimeUp(); });
+    OnClick("TimeDown", [this] { OnTimeDown(); });
     OnClick("Study", [this] { OnStudy(); });
-    OnClick("ClassroomClose", [this] { CloseClassroom(); });
+    OnClick("ClassroomClose", [this] { OnClassroomClose(); });
 
     m_speedUp.Init();
     Listen(m_speedUp.listeners, [this](int row) { m_upgrade.OnSpeedUpChosen(row); });

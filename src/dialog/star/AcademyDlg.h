@@ -53,14 +53,21 @@ private:
     void ReadStoppedStar(const StoppedStudy& stopped);
 
     // The classroom window.
+    void OnNormalClassroom() { OpenClassroom(StudyKind::Normal); }
+    void OnEfficientClassroom() { OpenClassroom(StudyKind::Efficient); }
     void OpenClassroom(StudyKind kind);
     /// The cap's notice, or nothing when the star may study there.
     std::optional<std::string> RefusalOf(const StarInfo& star) const;
     int32_t StudyHours() const;
+    void OnTimeUp() { SetStudyHours(StudyHours() + 1); }
+    void OnTimeDown() { SetStudyHours(StudyHours() - 1); }
+    /// Within the classroom's hours; otherwise nothing changes.
     void SetStudyHours(int32_t hours);
+    /// What the study of each star of the classroom gives and costs for that many hours.
+    void UpdateClassroomTotals(int32_t hours);
     void OnStudy();
     void OnStudyReply(const StudyAck& ack);
-    void CloseClassroom();
+    void OnClassroomClose();
 
     /// The highest star level that normal study reaches now; nothing where the table lacks the row.
     std::optional<int32_t> NormalStudyCap() const;

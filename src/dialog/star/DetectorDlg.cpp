@@ -45,7 +45,7 @@ std::vector<ScoutLevelRow> ReadLevelRows() {
 
 }  // namespace
 
-StarInfo ToStarInfo(const ReportStar& report) {
+StarInfo ReadReportStar(const ReportStar& report) {
     StarInfo star;
     star.name = report.name;
     star.gender = report.gender;
@@ -69,7 +69,7 @@ void CDetectorDlg::Load() {
     OnMessage(this, &CDetectorDlg::OnSignReply);
     OnMessage(this, &CDetectorDlg::OnNewBatchReply);
     OnMessage<UpgradeAck>([this](const UpgradeAck& ack) { m_upgrade.OnUpgradeReply(ack); });
-    OnMessage<FacilitySpeedUpAck>([this](const FacilitySpeedUpAck& ack) { m_upgrade.OnSpeedUpReply(ack); });
+    OnMessage<FacilitySpeedUpAck>([this](const FacilitySpeedUpAck& ack) { m_upgrade.OnUpgradeSpeedUpReply(ack); });
     SetEffects(DlgEffect::All);
 
     LoadDlgLayout("SuperStarDialog\\DetectorDlg\\DetectorDlg.xml");
@@ -86,7 +86,7 @@ void CDetectorDlg::Load() {
     }
 
     m_speedUp.Init();
-    OnClick("SpeedUp", [this] { m_speedUp.Show(); });
+    OnClick("SpeedUp", [this] { OnSpeedUpButton(); });
     Listen(m_speedUp.listeners, [this](int row) { m_upgrade.OnSpeedUpChosen(row); });
     m_speedUp.Hide();
 
@@ -146,7 +146,7 @@ void CDetectorDlg::OnNewBatchReply(const NewBatchAck& ack) {
 }
 
 void CDetectorDlg::SetReports(const ReportStars& reports) {
-    for (size_t place = 0; place < kReportCount; ++place) m_reports[place] = ToStarInfo(reports[place]);
+    for (size_t place = 0; place < kReportCount; ++place) m_reports[place] = ReadReportStar(reports[place]);
 }
 
 void CDetectorDlg::ShowReports() {
@@ -184,7 +184,7 @@ void CDetectorDlg::OnSignReply(const SignStarAck& ack) {
         kSignRefusals.Show(ack.result);
         return;
     }
-    StarInfo star = ToStarInfo(ack.star);
+    StarInfo star = ReadReportStar(ack.star);
     star.id = ack.id;
     star.level = 1;
     star.exp = 0;

@@ -14,7 +14,7 @@ struct ScoutLevelRow : FacilityLevelRow {
 };
 
 /// The candidate as the agency keeps it: name, gender, attributes, growth and what it wears.
-StarInfo ToStarInfo(const ReportStar& report);
+StarInfo ReadReportStar(const ReportStar& report);
 
 /// The talent scout's office: four candidates with their previews, signing one, the next batch by its timer or at
 /// once for M coins, and the office's upgrade.
@@ -36,6 +36,7 @@ private:
     void SetReports(const ReportStars& reports);
     void ShowReports();
     void OnBuy(size_t place);
+    void OnSpeedUpButton() { m_speedUp.Show(); }
     void OnSignReply(const SignStarAck& ack);
 
     std::array<std::optional<StarInfo>, kReportCount> m_reports;

@@ -26,7 +26,7 @@ void CFacilityUpgrade::Init(std::vector<FacilityLevelRow> rows) {
     m_rows = std::move(rows);
     OnClick(m_look.upgradeButton, [this] { OnUpgrade(); });
     ShowRunning(SecondsLeft() > 0);
-    Refresh();
+    RefreshUpgrade();
 }
 
 int32_t CFacilityUpgrade::GetLevel() const {
@@ -43,7 +43,7 @@ const FacilityLevelRow* CFacilityUpgrade::NextRow() const {
     return level < m_rows.size() ? &m_rows[level] : nullptr;
 }
 
-void CFacilityUpgrade::Refresh() {
+void CFacilityUpgrade::RefreshUpgrade() {
     Find<Ctl2D::CCtlLabel>(m_look.levelLabel).SetNumber(GetLevel());
     bool possible = false;
     if (const FacilityLevelRow* row = NextRow()) {
@@ -86,7 +86,7 @@ void CFacilityUpgrade::OnSpeedUpChosen(int row) {
     m_send(FacilitySpeedUpReq{m_look.facility, row + 1});
 }
 
-void CFacilityUpgrade::OnSpeedUpReply(const FacilitySpeedUpAck& ack) {
+void CFacilityUpgrade::OnUpgradeSpeedUpReply(const FacilitySpeedUpAck& ack) {
     switch (ack.result) {
     case FacilitySpeedUpAck::kTooLittleMoney: Notice("M币不足！"); return;
     case FacilitySpeedUpAck::kEndedAlready:
@@ -108,13 +108,13 @@ void CFacilityUpgrade::OnSpeedUpReply(const FacilitySpeedUpAck& ack) {
 void CFacilityUpgrade::Finish() {
     CTimerMgr::Get().RemoveDefaultCountdown(Group());
     if (SuperStarCompanyInfo* company = Company()) ++company->facilityLevel[static_cast<size_t>(Group())];
-    Refresh();
+    RefreshUpgrade();
     ShowRunning(false);
 }
 
 void CFacilityUpgrade::OnFacilityUpgraded(FacilityKind facility) {
     if (facility != m_look.facility) return;
-    Refresh();
+    RefreshUpgrade();
     ShowRunning(false);
 }
 

@@ -32,12 +32,12 @@ public:
     bool IsAtTop() const { return !NextRow(); }
     uint32_t SecondsLeft() const;
     /// Why the button is enabled or not.
-    void Refresh();
+    void RefreshUpgrade();
 
     void OnUpgradeReply(const UpgradeAck& ack);
     /// The speed-up panel's row, or -1 for none.
     void OnSpeedUpChosen(int row);
-    void OnSpeedUpReply(const FacilitySpeedUpAck& ack);
+    void OnUpgradeSpeedUpReply(const FacilitySpeedUpAck& ack);
     void OnFacilityUpgraded(FacilityKind facility);
 
 private:

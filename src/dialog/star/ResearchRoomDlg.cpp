@@ -67,7 +67,7 @@ CResearchRoomDlg::CResearchRoomDlg()
 
 void CResearchRoomDlg::RegisterReplies() {
     OnMessage<UpgradeAck>([this](const UpgradeAck& ack) { m_upgrade.OnUpgradeReply(ack); });
-    OnMessage<FacilitySpeedUpAck>([this](const FacilitySpeedUpAck& ack) { m_upgrade.OnSpeedUpReply(ack); });
+    OnMessage<FacilitySpeedUpAck>([this](const FacilitySpeedUpAck& ack) { m_upgrade.OnUpgradeSpeedUpReply(ack); });
     OnMessage(this, &CResearchRoomDlg::OnResearchReply);
     // The screen reads what the research's speed-up did; here it only ends the wait.
     OnMessage<ResearchSpeedUpAck>([] {});
@@ -81,8 +81,8 @@ void CResearchRoomDlg::LoadLayout() {
     LoadDlgLayout("SuperStarDialog\\ResearchRoomDlg\\ResearchRoomDlg.xml");
     OnClick("Close", [this] { Close(); });
     OnClick("ResearchAndDevelopment", [this] { OnResearch(); });
-    OnClick("UpgradeSpeedUp", [this] { OpenSpeedUp(SpeedUpPurpose::Upgrade); });
-    OnClick("SpeedUp", [this] { OpenSpeedUp(SpeedUpPurpose::Research); });
+    OnClick("UpgradeSpeedUp", [this] { OnUpgradeSpeedUp(); });
+    OnClick("SpeedUp", [this] { OnResearchSpeedUp(); });
     OnClick("Cancel", [this] { OnCancel(); });
     Listen(Find<CCtlReportList>("TechnologyList"), &CCtlReportList::OnSelect,
            [this](CCtlBase*, int row) { ShowTechnology(row); });

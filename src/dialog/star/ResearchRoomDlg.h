@@ -56,6 +56,8 @@ private:
     void OnResearchReply(const ResearchAck& ack);
     void OnCancel();
     void OnCancelReply(const CancelResearchAck& ack);
+    void OnUpgradeSpeedUp() { OpenSpeedUp(SpeedUpPurpose::Upgrade); }
+    void OnResearchSpeedUp() { OpenSpeedUp(SpeedUpPurpose::Research); }
     void OpenSpeedUp(SpeedUpPurpose purpose);
     void OnSpeedUpChosen(int row);
 
