@@ -54,6 +54,7 @@ void ServeAllFamilies(CStandIn& server) {
     ServeMallSale(server);
     ServeMallStars(server);
     ServeStarFacilities(server);
+    ServeStarAgency(server);
     ServePets(server);
     ServePetCabinet(server);
     ServeMonsterBook(server);

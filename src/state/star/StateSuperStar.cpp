@@ -1,6 +1,7 @@
 #include "state/star/StateSuperStar.h"
 
 #include "2DControl/QelUIMgr.h"
+#include "avatar/dress/DressTables.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/star/SuperStarCompanyMgr.h"
 #include "data/star/SuperStarData.h"
@@ -14,6 +15,8 @@
 #include "dialog/star/RecordDlg.h"
 #include "dialog/star/ResearchRoomDlg.h"
 #include "dialog/star/SuperStarHelpDlg.h"
+#include "sound/SoundEffectMgr.h"
+#include "sound/SoundTables.h"
 #include "state/hall/HallShared.h"
 #include "system/HallCodes.h"
 #include "system/InstanceMgr.h"
@@ -35,6 +38,7 @@ constexpr std::array kPictureFolders = {"StateSuperStar\\",
                                         "SuperStarDialog\\HelpDlg\\",
                                         "SuperStarDialog\\ApproveDlg\\"};
 constexpr uint32_t kFadeMs = 1000;
+constexpr int kStarSlots = 10;
 
 std::string OwnName() {
     const CPlayerInfo* own = OwnPlayer();
@@ -51,8 +55,22 @@ void CStateSuperStar::PreLoad() {
 }
 
 void CStateSuperStar::Initialize() {
+    CSoundEffectMgr& sound = CSoundEffectMgr::Get();
+    sound.PlayBgm(BgmKind::kStarAgency, true);
     CQelUIMgr::Get().CloseMessageBox();
     LoadLayout("StateSuperStar\\StateSuperStar.xml");
+    for (const char* hidden : {"Win_SuperStarBtnLst2", "Back_btn", "Up_btn", "ProduceTipImage", "UpgradeEffect",
+                               "Win_HelpStudy", "win3", "win4"}) {
+        HideCtrl(hidden);
+    }
+    HideCtrlRange("Produce_", 0, kStarSlots - 1);
+    for (const char* waiting : {"Shop_btn", "Detective_btn", "School_btn", "Develop_btn", "REC_btn"}) {
+        DisableCtrl(waiting);
+    }
+    OnClick("Music_On", [] { CSoundEffectMgr::Get().PlayBgm(BgmKind::kStarAgency, true); });
+    OnClick("Music_Off", [] { CSoundEffectMgr::Get().StopBgm(); });
+    OnClick("Back_btn", [this] { Reload(false); });
+    OnClick("Shop_btn", [this] { LeaveTo(StateId::Shop, {.waitText = std::nullopt, .changeBackground = false}); });
     OnClick("Close_btn", [this] {
         CSuperStarData::Get().friendPage = 0;
         HallDestination() = HallCode::kPlayZoneBack;
@@ -69,13 +87,33 @@ void CStateSuperStar::Initialize() {
     OnClick("Rank_btn", [this] { OpenAgencyDialog<CRankDlg>(); });
     OnClick("Help_btn", [this] { OpenAgencyDialog<CSuperStarHelpDlg>(); });
     OnClick("BuyApprove", [this] { OpenAgencyDialog<CApproveDlg>(); });
+    m_panel.Init();
+    m_clock.Init();
+    StartCompanyView();
+    BuildStarCostumeLists();
     CQelUIMgr::Get().FadeBack();
 }
 
-void CStateSuperStar::MainStep() {}
+void CStateSuperStar::StartCompanyView() {
+    if (!Company()) {
+        Send(CompanyInfoReq{});
+        Send(StarRefreshReq{});
+        return;
+    }
+    // A friend's agency, which the friends' panel has put in the store: its street, customers and stars are the
+    // street's and the friends' to show.
+    HideCtrl("CompanyApprove");
+    m_panel.RefreshCompanyLabels();
+}
+
+void CStateSuperStar::MainStep() {
+    CSoundEffectMgr::Get().PlayScreenBgm(BgmKind::kStarAgency);
+}
 
 void CStateSuperStar::Leave() {
     for (const char* folder : kPictureFolders) CUIPicMgr::Get().UnloadPics(folder);
+    // The next screen starts its music afresh, even after Music_Off.
+    CSoundEffectMgr::Get().RequestNewTune();
     CSuperStarCompanyMgr& companies = CSuperStarCompanyMgr::Get();
     if (!m_bVisitingFriend) {
         companies.Clear();
@@ -84,6 +122,7 @@ void CStateSuperStar::Leave() {
                company && company->ownerName == OwnName()) {
         Send(LeaveAgencyNotice{});
     }
+    m_clock.Remove();
 }
 
 void CStateSuperStar::KeepAgencyDialog(CAgencyDlg& dialog) {

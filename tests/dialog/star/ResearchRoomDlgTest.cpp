@@ -44,7 +44,7 @@ TEST_F(ResearchRoomDlgTest, ListsTheTechnologiesByStateAndResearchesAndCancelsOn
     EXPECT_EQ(Cell("TechnologyList", 1, 2), "需要 5级研发室");
     EXPECT_EQ(Cell("TechnologyList", 2, 1), "杂志工艺Lv3（完成）");
     EXPECT_EQ(Cell("TechnologyList", 3, 2), "需要12级研发室");
-    EXPECT_EQ(Cell("TechnologyList", 6, 1), "明星包装Lv1（敬请期待）");
+    EXPECT_EQ(Cell("TechnologyList", 6, 1), "顾客关怀Lv1（敬请期待）");
     EXPECT_FALSE(List("TechnologyList").GetRow(6)->enabled);
     EXPECT_FALSE(List("TechnologyList").GetRow(8)->enabled);
     Play("expect-text Description 效果1\nexpect-text Money ＄50（M币）\nexpect-text Time 00:10:00");

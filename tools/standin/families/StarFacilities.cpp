@@ -40,7 +40,7 @@ constexpr int32_t TechPrice(size_t tech, int32_t level) {
 constexpr std::array<int32_t, 5> kSpeedUpPrices = {0, 100, 600, 3575, 13997};
 constexpr std::array<int32_t, 5> kSpeedUpSeconds = {0, 600, 3600, 21600, 86400};
 
-constexpr std::array<std::string_view, 8> kCandidateNames = {"晨曦", "夏雨", "白露", "青禾",
+constexpr std::array<std::string_view, 8> kCandidateNames = {"紫烟", "夏雨", "白露", "青禾",
                                                              "流星", "秋水", "冬阳", "若兰"};
 
 uint64_t NowMs() {
