@@ -54,6 +54,8 @@ void ServeAllFamilies(CStandIn& server) {
     ServeMallSale(server);
     ServeMallStars(server);
     ServeStarProduction(server);
+    ServeStarFacilities(server);
+    ServeStarAgency(server);
     ServePets(server);
     ServePetCabinet(server);
     ServeMonsterBook(server);

@@ -141,10 +141,14 @@ void ServeMallMessages(CStandIn& server);
 void ServeMallPets(CStandIn& server);
 /// The flash sale on its repeating period (MallSale.cpp).
 void ServeMallSale(CStandIn& server);
+/// The own star agency: its company, clocks and shelves (StarAgency.cpp).
+void ServeStarAgency(CStandIn& server);
 /// The own stars' costumes: what they wear and what they buy (MallStars.cpp).
 void ServeMallStars(CStandIn& server);
 /// The star agency's productions, their speed-ups and the daily report (StarProduction.cpp).
 void ServeStarProduction(CStandIn& server);
+/// The star agency's academy, research room and talent scout, and their upgrades (StarFacilities.cpp).
+void ServeStarFacilities(CStandIn& server);
 /// The mall's accounts by the prefix of their names: the level, the discount card (MallMessages.cpp).
 void ShapeMallAccount(StandInPlayer& player);
 /// A pet, by the prefix of the account (MallPets.cpp).

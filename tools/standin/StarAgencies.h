@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "net/msg/StarAgency.h"
+#include "net/msg/StarFacilities.h"
 
 struct StandInPlayer;
 
@@ -46,12 +46,24 @@ struct StandInAgency {
     std::map<int32_t, Production> productions;  ///< By the star's id.
     /// The ten shelves; a shelf of star 0 is empty.
     std::array<ShelfRow, 10> shelves{};
+
+    // The talent scout's candidates (families/StarFacilities.cpp).
+    ReportStars reports{};
+    int32_t batches = 0;  ///< Batches reported so far; none until the office is first opened.
+    StandInCountdown nextBatch;
+
+    // The agency's own family (families/StarAgency.cpp).
+    bool starListSent = false;  ///< The stars that the agency brought have been announced to the client.
 };
 
-/// The agencies, made on first use with the sample's content. Reach it as `server.State<CStarAgencies>()`.
+/// The sample agency of every account, with its six stars (families/StarAgency.cpp).
+void MakeSampleAgency(StandInPlayer& player, StandInAgency& agency);
+
+/// The agencies, made on first use. Reach it as `server.State<CStarAgencies>()`.
 class CStarAgencies {
 public:
-    StandInAgency& Of(const StandInPlayer& player);
+    /// Made with the sample's content the first time; the player's stars are those of the sample agency then.
+    StandInAgency& Of(StandInPlayer& player);
     /// Null for a player who has no agency.
     StandInAgency* Find(const std::string& owner);
 
