@@ -3,7 +3,6 @@
 #include "2DControl/controls/CtlLabel.h"
 #include "2DControl/controls/CtlReportList.h"
 #include "platform/Clock.h"
-#include "system/InstanceMgr.h"
 #include "system/render/UIPicMgr.h"
 
 using namespace Ctl2D;
@@ -26,17 +25,21 @@ CalendarDate Today() {
 
 }  // namespace
 
-CDailyGradeDlg::CDailyGradeDlg()
-    : CAgencyDlg({.effects = DlgEffect::All, .closeButton = "Close", .closeOnEscape = true}) {}
+CDailyGradeDlg::CDailyGradeDlg() : CAgencyWaitDlg({.closeButton = "Close", .closeOnEscape = true}) {}
 
 CDailyGradeDlg::~CDailyGradeDlg() {
     if (IsLoaded()) CUIPicMgr::Get().UnloadPics(kFolder);
 }
 
-void CDailyGradeDlg::Load() {
+void CDailyGradeDlg::RegisterReplies() {
+    OnMessage(this, &CDailyGradeDlg::OnDailyGrades);
+    LockWhileWaiting({std::string(kMainWindow)});
+    SetEffects(DlgEffect::All);
+}
+
+void CDailyGradeDlg::LoadLayout() {
     CUIPicMgr::Get().LoadPics(kFolder);
     LoadDlgLayout("SuperStarDialog\\DailyGradeDlg\\DailyGradeDlg.xml");
-    OnMessage(this, &CDailyGradeDlg::OnDailyGrades);
 
     OnClick("Record", [this] { ShowChart(Chart::Record); });
     OnClick("Film", [this] { ShowChart(Chart::Film); });
@@ -58,13 +61,10 @@ void CDailyGradeDlg::Load() {
     ShowCtrl("WinCalendar");
     HideCtrl("WinGradeStandard");
 
-    // The figures come once; the report stays locked until they do.
-    DisableCtrl(kMainWindow);
-    Send(DailyGradesReq{});
+    SendRequest(DailyGradesReq{});
 }
 
 void CDailyGradeDlg::OnDailyGrades(const DailyGradesAck& ack) {
-    EnableCtrl(kMainWindow);
     std::array<std::vector<int32_t>, 4> values;
     for (const DailyFigures& day : ack.days) {
         values[0].push_back(day.total);

@@ -8,7 +8,7 @@
 
 /// The agency's daily report: the takings of the last week as four charts (all, records, films, magazines) and a month
 /// calendar whose past days carry their grade, 1 to 8; a second page tells how grades are given.
-class CDailyGradeDlg final : public CAgencyDlg {
+class CDailyGradeDlg final : public CAgencyWaitDlg {
 public:
     CDailyGradeDlg();
     ~CDailyGradeDlg() override;
@@ -20,7 +20,8 @@ public:
 private:
     enum class Chart { Total, Record, Film, Magazine };
 
-    void Load() override;
+    void RegisterReplies() override;
+    void LoadLayout() override;
     void OnDailyGrades(const DailyGradesAck& ack);
     void ShowChart(Chart chart);
     void ShowMonth(int year, int month);

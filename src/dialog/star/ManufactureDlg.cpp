@@ -11,7 +11,6 @@
 #include "data/star/SuperStarCompanyMgr.h"
 #include "data/star/SuperStarData.h"
 #include "dialog/star/StarStates.h"
-#include "system/InstanceMgr.h"
 #include "system/render/UIPicMgr.h"
 
 using namespace Ctl2D;
@@ -21,7 +20,6 @@ namespace {
 constexpr std::string_view kFolder = "SuperStarDialog\\ManufactureDlg\\";
 constexpr std::string_view kSpeedUpFolder = "SuperStarDialog\\SpeedUpDlg\\";
 constexpr std::string_view kMainWindow = "WinManufactureDlg", kSettingWindow = "WinSettingDlg";
-constexpr std::array<std::string_view, 3> kLockedWindows = {kMainWindow, kSettingWindow, "SP"};
 constexpr std::array<std::string_view, 3> kProductButtons = {"Record", "Film", "Magazine"};
 
 enum Column { kName, kLevel, kState, kRecords, kFilms, kMagazines, kProduct, kTimeLeft, kMade };
@@ -75,7 +73,7 @@ bool IsSubButtonShown(const CtlHandle<CCtlComboButton>& combo, int slot) {
 
 }  // namespace
 
-CManufactureDlg::CManufactureDlg() : CAgencyDlg({.effects = DlgEffect::All, .closeButton = "Close"}) {}
+CManufactureDlg::CManufactureDlg() : CAgencyWaitDlg({.closeButton = "Close"}) {}
 
 CManufactureDlg::~CManufactureDlg() {
     if (!IsLoaded()) return;
@@ -83,14 +81,18 @@ CManufactureDlg::~CManufactureDlg() {
     CUIPicMgr::Get().UnloadPics(kSpeedUpFolder);
 }
 
-void CManufactureDlg::Load() {
+void CManufactureDlg::RegisterReplies() {
+    OnMessage(this, &CManufactureDlg::OnProduceReply);
+    // The screen reads the speed-up's answer; here it only ends the wait.
+    OnMessage<ProductionSpeedUpAck>([] {});
+    LockWhileWaiting({std::string(kMainWindow), std::string(kSettingWindow), "SP"});
+    SetEffects(DlgEffect::All);
+}
+
+void CManufactureDlg::LoadLayout() {
     CUIPicMgr::Get().LoadPics(kFolder);
     CUIPicMgr::Get().LoadPics(kSpeedUpFolder);
     LoadDlgLayout("SuperStarDialog\\ManufactureDlg\\ManufactureDlg.xml");
-
-    OnMessage(this, &CManufactureDlg::OnProduceReply);
-    // The screen reads the speed-up's answer; here it only ends the wait.
-    OnMessage<ProductionSpeedUpAck>([this] { Unlock(); });
 
     for (size_t i = 0; i < kProductButtons.size(); ++i) {
         const auto kind = static_cast<ProductKind>(i + 1);
@@ -307,11 +309,10 @@ void CManufactureDlg::Produce() {
     if (!star) return;
     const int duration = m_durations.GetSelection();
     OnSettingCancel();
-    SendLocked(ProduceReq{star->id, static_cast<int32_t>(m_productKind), DurationMinutes(duration)});
+    SendRequest(ProduceReq{star->id, static_cast<int32_t>(m_productKind), DurationMinutes(duration)});
 }
 
 void CManufactureDlg::OnProduceReply(const ProduceAck& ack) {
-    Unlock();
     if (ack.result != 0) {
         kProduceRefusals.Show(ack.result);
         return;
@@ -343,18 +344,5 @@ void CManufactureDlg::OnSpeedUpButton(int slot) {
 
 void CManufactureDlg::OnSpeedUpChosen(int row) {
     if (row < 0 || SecondsLeft(m_nSpeedUpStarId) == 0) return;
-    SendLocked(ProductionSpeedUpReq{m_nSpeedUpStarId, row});
-}
-
-void CManufactureDlg::SendLocked(const CMsg& request) {
-    m_bLocked = true;
-    for (const std::string_view name : kLockedWindows) {
-        if (Find(name).IsVisible()) DisableCtrl(name);
-    }
-    Send(request);
-}
-
-void CManufactureDlg::Unlock() {
-    if (!std::exchange(m_bLocked, false)) return;
-    for (const std::string_view name : kLockedWindows) EnableCtrl(name);
+    SendRequest(ProductionSpeedUpReq{m_nSpeedUpStarId, row});
 }

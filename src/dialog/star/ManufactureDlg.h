@@ -13,7 +13,7 @@
 /// The stars' productions: each idle star can make records, films or magazines for its shelf, for half an hour to
 /// four hours, with the output, cost and profit shown first; a running production shows its progress and can be sped
 /// up with M coins.
-class CManufactureDlg final : public CAgencyDlg {
+class CManufactureDlg final : public CAgencyWaitDlg {
 public:
     CManufactureDlg();
     ~CManufactureDlg() override;
@@ -24,7 +24,8 @@ public:
     }
 
 private:
-    void Load() override;
+    void RegisterReplies() override;
+    void LoadLayout() override;
     void Update() override;
 
     void RefreshStarList();
@@ -46,10 +47,6 @@ private:
     void OnSpeedUpChosen(int row);
     uint32_t SecondsLeft(int32_t starId) const;
 
-    /// Locks the windows until the reply comes.
-    void SendLocked(const CMsg& request);
-    void Unlock();
-
     /// The company's figures of its level and technologies; nothing without a row of its level.
     std::optional<ProductionTerms> TermsOf(ProductKind kind) const;
 
@@ -61,5 +58,4 @@ private:
     ProductKind m_productKind = ProductKind::Record;
     uint32_t m_nShownOutput = 0;
     int32_t m_nSpeedUpStarId = 0;
-    bool m_bLocked = false;
 };
