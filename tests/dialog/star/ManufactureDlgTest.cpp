@@ -175,4 +175,19 @@ TEST_F(ManufactureDlgTest, TheStarClickedIsProducedEvenWhenTheListChangesMeanwhi
     Play("mute 63051\nclick SettingEnter\nexpect-sent 63051 i32:1 i32:1 i32:30");
 }
 
+TEST_F(ManufactureDlgTest, ThePagesTurnByTheRowsTheListShows) {
+    std::vector<StarSheet> stars;
+    for (int32_t id = 1; id <= 8; ++id) stars.push_back(Star(id, Format("星%d", id), StarState::Idle));
+    Open(std::move(stars));
+    Play("expect-disabled Previous\nexpect-enabled Next\nexpect-text Page 1");
+    EXPECT_TRUE(IsShown("Record", 5));
+    Play("click Next\nexpect-text Page 2\nexpect-enabled Previous\nexpect-disabled Next\nwait 50");
+    // The last page shows the last rows, and each row's buttons are its star's.
+    const int top = List().GetTopIndex();
+    EXPECT_GT(top, 0);
+    const int32_t last = CSuperStarData::Get().OwnStars().Find(Cell(7, 0))->id;
+    ClickRowButton("Record", 7 - top);
+    Play(Format("mute 63051\nclick SettingEnter\nexpect-sent 63051 i32:%d i32:1 i32:30", last));
+}
+
 }  // namespace
