@@ -309,6 +309,7 @@ void CManufactureDlg::Produce() {
     if (!star) return;
     const int duration = m_durations.GetSelection();
     OnSettingCancel();
+    MarkRequestSent(AgencyTimer::kProductions);
     SendRequest(ProduceReq{star->id, static_cast<int32_t>(m_productKind), DurationMinutes(duration)});
 }
 
@@ -317,10 +318,11 @@ void CManufactureDlg::OnProduceReply(const ProduceAck& ack) {
         kProduceRefusals.Show(ack.result);
         return;
     }
+    // The server's countdown started when it answered: the time the answer took comes off.
+    const uint32_t left = LessReplyDelay(AgencyTimer::kProductions, static_cast<uint32_t>(std::max(ack.remaining, 0)));
     CTimerMgr& timers = CTimerMgr::Get();
     timers.RestartGroup(AgencyTimer::kProductions);
-    timers.SetCountdown(AgencyTimer::kProductions, ProductionKey(OwnName(), ack.starId),
-                        static_cast<uint32_t>(std::max(ack.remaining, 0)));
+    timers.SetCountdown(AgencyTimer::kProductions, ProductionKey(OwnName(), ack.starId), left);
     if (SuperStarCompanyInfo* company = CSuperStarCompanyMgr::Get().GetCompany()) company->takings -= ack.cost;
     CSuperStarData& stars = CSuperStarData::Get();
     StarInfo* star = stars.FindStarById(ack.starId);

@@ -190,4 +190,15 @@ TEST_F(ManufactureDlgTest, ThePagesTurnByTheRowsTheListShows) {
     Play(Format("mute 63051\nclick SettingEnter\nexpect-sent 63051 i32:%d i32:1 i32:30", last));
 }
 
+TEST_F(ManufactureDlgTest, ASlowAnswerShortensTheProductionsCountdownByHalfTheWait) {
+    Open({Star(1, "阿星", StarState::Idle)});
+    Play("mute 63051");
+    ClickRowButton("Record", 0);
+    Play("click SettingEnter\nexpect-sent 63051 i32:1 i32:1 i32:30\nwait 10000");
+    Client().Push(ProduceAck{0, 1, 1, 3, 30, 30, 1800});
+    Play("wait 50");
+    const uint32_t left = CTimerMgr::Get().GetRemainingSecondsOf(AgencyTimer::kProductions, ProductionKey("tester", 1));
+    EXPECT_NEAR(left, 1795, 1);
+}
+
 }  // namespace
