@@ -21,12 +21,14 @@
 #include "dialog/plant/PlantGameDlg.h"
 #include "dialog/plant/WormGameDlg.h"
 #include "dialog/refine/RefineDlg.h"
+#include "dialog/star/ManufactureDlg.h"
 #include "dialog/virus/VirusDlg.h"
 #include "dialog/wedding/CertificateDlg.h"
 #include "dialog/wedding/IntimateFriendDlg.h"
 #include "drive/Harness.h"
 #include "state/State.h"
 #include "state/StateMgr.h"
+#include "state/star/StateSuperStar.h"
 #include "system/render/UIPicMgr.h"
 
 namespace {
@@ -79,6 +81,13 @@ void OpenCohabitTasks() {
 }
 
 /// What the player card's alchemy request will do on the screen that owns the card.
+/// The star agency's manufacture, as its button opens it once the productions have come.
+void OpenManufacture() {
+    if (auto* agency = dynamic_cast<CStateSuperStar*>(CStateMgr::Get().GetCurrentState())) {
+        agency->OpenAgencyDialog<CManufactureDlg>();
+    }
+}
+
 void OpenRefine() {
     CStateMgr::Get().GetCurrentState()->Open<CRefineDlg>();
 }
@@ -294,6 +303,19 @@ std::span<const ScreenWay> ScreenWays() {
          {"hallrank", "Apply_Pop3", WayClick::After(kCarnival, kDialogInMs, "carnieCheck1")},
          StateId::CommunityHall,
          "RainbowTransformBGRoot"},
+        {"the star agency's daily grades",
+         StateId::CommunityHall,
+         {"hallrank", "Apply_Pop3", WayClick::After(kCarnival, kDialogInMs, "SuperStarCheck"),
+          WayClick::After("Score_btn", kDialogInMs, "Score_btn")},
+         StateId::SuperStar,
+         "WinDailyGradeDlg"},
+        {"the star agency's manufacture",
+         StateId::CommunityHall,
+         {"hallrank", "Apply_Pop3", WayClick::After(kCarnival, kDialogInMs, "SuperStarCheck")},
+         StateId::SuperStar,
+         "WinManufactureDlg",
+         3000,
+         OpenManufacture},
         {"the growth wings", StateId::CommunityHall, IntoHouse({"wing"}), StateId::MyHouse, "ServerState0"},
         {"the plant choice", StateId::CommunityHall, IntoHouse({"plant", "plantPlant"}), StateId::MyHouse, "planting"},
         // The stand-in's pot is empty until the player sows in it.

@@ -1,9 +1,11 @@
 #include "drive/Harness.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 
 #include "2DControl/QelUIMgr.h"
+#include "2DControl/controls/CtlComboButton.h"
 #include "2DControl/dialog/NoticeDlg.h"
 #include "app/SysRoot.h"
 #include "base/Gbk.h"
@@ -21,6 +23,19 @@
 namespace {
 
 constexpr const char* kHost = "127.0.0.1";
+
+/// A control of a layout by its name, or a button of a combo button, "Stop_2", which layouts do not name.
+Ctl2D::CCtlBase* FindNamed(std::string_view name) {
+    if (Ctl2D::CCtlBase* found = CQelUIMgr::Get().FindControl(name)) return found;
+    const size_t mark = name.rfind('_');
+    if (mark == std::string_view::npos) return nullptr;
+    const auto* combo = dynamic_cast<Ctl2D::CCtlComboButton*>(CQelUIMgr::Get().FindControl(name.substr(0, mark)));
+    int index = -1;
+    const std::string_view digits = name.substr(mark + 1);
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
+    if (!combo || error != std::errc() || end != digits.data() + digits.size()) return nullptr;
+    return combo->GetButton(index);
+}
 
 void AllowAbsentContent(CProblems& problems) {
     const Bytes list = FileSystem::Read("standin\\absent.txt").value_or(Bytes());
@@ -178,18 +193,18 @@ bool CHarness::WasSent(MsgId id) const {
 
 Ctl2D::CCtlBase& CHarness::Control(std::string_view name) {
     if (!WaitUntil([&] { return IsScreenReady() && IsShown(name); })) {
-        FailScenario(Format(CQelUIMgr::Get().FindControl(name) ? "%s is hidden" : "there is no control %s", name));
+        FailScenario(Format(FindNamed(name) ? "%s is hidden" : "there is no control %s", name));
     }
-    return *CQelUIMgr::Get().FindControl(name);
+    return *FindNamed(name);
 }
 
 bool CHarness::IsShown(std::string_view control) const {
-    const Ctl2D::CCtlBase* found = CQelUIMgr::Get().FindControl(control);
+    const Ctl2D::CCtlBase* found = FindNamed(control);
     return found && IsOnScreen(*found);
 }
 
 std::string CHarness::TextOf(std::string_view control) const {
-    const Ctl2D::CCtlBase* found = CQelUIMgr::Get().FindControl(control);
+    const Ctl2D::CCtlBase* found = FindNamed(control);
     return found ? VisibleText(*found) : std::string();
 }
 

@@ -53,6 +53,8 @@ void ServeAllFamilies(CStandIn& server) {
     ServeMallPets(server);
     ServeMallSale(server);
     ServeMallStars(server);
+    ServeStarProduction(server);
+    ServeStarFacilities(server);
     ServeStarAgency(server);
     ServeStarRecords(server);
     ServePets(server);

@@ -146,6 +146,10 @@ void ServeMallSale(CStandIn& server);
 void ServeStarAgency(CStandIn& server);
 /// The own stars' costumes: what they wear and what they buy (MallStars.cpp).
 void ServeMallStars(CStandIn& server);
+/// The star agency's productions, their speed-ups and the daily report (StarProduction.cpp).
+void ServeStarProduction(CStandIn& server);
+/// The star agency's academy, research room and talent scout, and their upgrades (StarFacilities.cpp).
+void ServeStarFacilities(CStandIn& server);
 /// The mall's accounts by the prefix of their names: the level, the discount card (MallMessages.cpp).
 void ShapeMallAccount(StandInPlayer& player);
 /// A pet, by the prefix of the account (MallPets.cpp).

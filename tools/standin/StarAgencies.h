@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "net/msg/StarAgency.h"
+#include "net/msg/StarFacilities.h"
 
 struct StandInPlayer;
 
@@ -46,6 +46,11 @@ struct StandInAgency {
     std::map<int32_t, Production> productions;  ///< By the star's id.
     /// The ten shelves; a shelf of star 0 is empty.
     std::array<ShelfRow, 10> shelves{};
+
+    // The talent scout's candidates (families/StarFacilities.cpp).
+    ReportStars reports{};
+    int32_t batches = 0;  ///< Batches reported so far; none until the office is first opened.
+    StandInCountdown nextBatch;
 
     // The agency's own family (families/StarAgency.cpp).
     bool starListSent = false;  ///< The stars that the agency brought have been announced to the client.

@@ -1,14 +1,25 @@
 #pragma once
 
+#include <algorithm>
+
 #include "2DControl/dialog/DlgBase.h"
+#include "system/InstanceMgr.h"
 
 /// A dialog that locks some of its controls while a request is unanswered. The reply to a request has the next id.
-/// There is no time-out.
-class CReplyWaitDlg : public CDlgBase {
+/// There is no time-out. `Base` is CDlgBase or a dialog base derived from it.
+template <class Base>
+class CReplyWaitOn : public Base {
 public:
-    using CDlgBase::CDlgBase;
+    using Base::Base;
 
-    void OnNetMsg(const CMsg& msg) override;
+    void OnNetMsg(const CMsg& msg) override {
+        Base::OnNetMsg(msg);
+        const auto awaited = std::ranges::find(m_awaited, msg.Id());
+        if (awaited == m_awaited.end() || !this->HandlesMessage(msg.Id())) return;
+        m_awaited.erase(awaited);
+        if (IsWaiting()) return;
+        for (const std::string& name : m_lockList) this->EnableCtrl(name);
+    }
     bool IsWaiting() const { return !m_awaited.empty(); }
 
 protected:
@@ -19,14 +30,26 @@ protected:
 
     void LockWhileWaiting(std::vector<std::string> controlNames) { m_lockList = std::move(controlNames); }
     /// Disables the visible controls of the lock list until every request has been answered.
-    void SendRequest(const CMsg& request);
+    void SendRequest(const CMsg& request) {
+        m_awaited.push_back(static_cast<MsgId>(request.Id() + 1));
+        for (const std::string& name : m_lockList) {
+            const CtlHandle<> control = this->Find(name);
+            if (control.IsVisible()) control.Disable();
+        }
+        ::Send(request);
+    }
 
 private:
-    void Load() final;
+    void Load() final {
+        RegisterReplies();
+        LoadLayout();
+    }
 
     std::vector<std::string> m_lockList;
     std::vector<MsgId> m_awaited;
 };
+
+using CReplyWaitDlg = CReplyWaitOn<CDlgBase>;
 
 /// Whether the reply begins with a 32-bit result code of 0.
 bool IsReplyOk(const CMsg& reply);

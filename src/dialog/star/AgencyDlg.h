@@ -1,6 +1,6 @@
 #pragma once
 
-#include "2DControl/dialog/DlgBase.h"
+#include "2DControl/dialog/ReplyWaitDlg.h"
 #include "net/msg/StarAgency.h"
 
 /// A dialog of the star agency's screen, which opens one at a time and tells it of what the screen's clocks see end.
@@ -15,3 +15,6 @@ public:
     /// The research of that technology, counted from 0, has ended.
     virtual void OnResearchFinished(int32_t /*technology*/) {}
 };
+
+/// An agency dialog that locks its windows while a request waits for its reply.
+using CAgencyWaitDlg = CReplyWaitOn<CAgencyDlg>;
