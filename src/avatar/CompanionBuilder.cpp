@@ -3,6 +3,7 @@
 #include "avatar/AvatarPacks.h"
 #include "avatar/dress/DressTables.h"
 #include "base/Format.h"
+#include "system/files/Pack.h"
 #include "net/msg/PlayerData.h"
 
 namespace {

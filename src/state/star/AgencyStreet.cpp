@@ -124,6 +124,9 @@ void CAgencyStreet::BuildScene() {
     CSceneMgr::Get().GetRoot().AddChild(m_pStage->GetNode());
     m_pLight = std::make_unique<CLight>(kLightDirection, ColorF{1, 1, 1, 1});
     CSceneMgr::Get().GetRoot().AddChild(*m_pLight);
+}
+
+void CAgencyStreet::Bind() {
     OnClick("shortcut", [this] { OnShortcut(); });
 }
 

@@ -51,6 +51,8 @@ public:
     explicit CAgencyStreet(CStateSuperStar& screen);
     ~CAgencyStreet() override;
 
+    /// Once the screen's layout is loaded.
+    void Bind();
     /// The camera, the scene of the company's level and the light.
     void BuildScene();
     /// The stars of the company on screen that stand on the street, at most four.

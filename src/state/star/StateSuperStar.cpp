@@ -69,6 +69,8 @@ void CStateSuperStar::Initialize() {
     OnClick("Rank_btn", [this] { OpenAgencyDialog<CRankDlg>(); });
     OnClick("Help_btn", [this] { OpenAgencyDialog<CSuperStarHelpDlg>(); });
     OnClick("BuyApprove", [this] { OpenAgencyDialog<CApproveDlg>(); });
+    m_street.Bind();
+    m_friends.Bind();
     CQelUIMgr::Get().FadeBack();
 }
 
