@@ -53,6 +53,7 @@ void ServeAllFamilies(CStandIn& server) {
     ServeMallPets(server);
     ServeMallSale(server);
     ServeMallStars(server);
+    ServeStarStreet(server);
     ServePets(server);
     ServePetCabinet(server);
     ServeMonsterBook(server);

@@ -143,6 +143,8 @@ void ServeMallPets(CStandIn& server);
 void ServeMallSale(CStandIn& server);
 /// The own stars' costumes: what they wear and what they buy (MallStars.cpp).
 void ServeMallStars(CStandIn& server);
+/// The star agency's street and the visits to friends' agencies (StarStreet.cpp).
+void ServeStarStreet(CStandIn& server);
 /// The mall's accounts by the prefix of their names: the level, the discount card (MallMessages.cpp).
 void ShapeMallAccount(StandInPlayer& player);
 /// A pet, by the prefix of the account (MallPets.cpp).

@@ -3,10 +3,12 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "net/msg/StarAgency.h"
+#include "net/msg/StarStreet.h"
 
 struct StandInPlayer;
 
@@ -46,6 +48,12 @@ struct StandInAgency {
     std::map<int32_t, Production> productions;  ///< By the star's id.
     /// The ten shelves; a shelf of star 0 is empty.
     std::array<ShelfRow, 10> shelves{};
+
+    // The street and the visits to friends' agencies (families/StarStreet.cpp).
+    std::vector<CustomerRow> customers;  ///< The kinds unlocked so far, by rising index.
+    /// The owner and star id of every production that this player has stolen from.
+    std::set<std::pair<std::string, int32_t>> stolen;
+    std::map<std::string, int32_t> helpsGiven;  ///< To each friend's stars, by the friend's name.
 };
 
 /// The agencies, made on first use with the sample's content. Reach it as `server.State<CStarAgencies>()`.
