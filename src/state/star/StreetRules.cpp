@@ -68,21 +68,23 @@ int32_t StreetSceneOfLevel(int32_t level) {
 
 LegStep StepAlongLeg(LegStep now, const Vec3& start, const Vec3& end, float speed, uint32_t elapsedMs) {
     const float d = kLegUnitsPerMs * static_cast<float>(elapsedMs);
+    // Each move stops at the leg's end: a long frame must not carry the walker past it, from where the next test
+    // would send it the other way for ever.
     if (now.position.x <= end.x - speed) {
         now.yaw = -90;
-        now.position.x = start.x + speed * d;
+        now.position.x = std::min(start.x + speed * d, end.x);
     }
     if (now.position.x >= end.x + speed) {
         now.yaw = 90;
-        now.position.x = start.x - speed * d;
+        now.position.x = std::max(start.x - speed * d, end.x);
     }
     if (now.position.z >= end.z + speed) {
         now.yaw = 0;
-        now.position.z = start.z - speed * d;
+        now.position.z = std::max(start.z - speed * d, end.z);
     }
     if (now.position.z <= end.z - speed) {
         now.yaw = 135;
-        now.position.z = start.z + speed * d;
+        now.position.z = std::min(start.z + speed * d, end.z);
     }
     return now;
 }
