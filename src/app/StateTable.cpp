@@ -26,6 +26,7 @@
 #include "state/room/StateMatchRoom.h"
 #include "state/room/StateRoom.h"
 #include "state/shop/StateShop.h"
+#include "state/star/StateSuperStar.h"
 #include "state/web/StateWeb.h"
 
 namespace {
@@ -65,6 +66,7 @@ constexpr Row kStates[] = {
     {StateId::FamilyCenter, Make<CStateFamilyCenter>},
     {StateId::FamilyShop, Make<CStateFamilyShop>},
     {StateId::FamilyRoom, Make<CStateFamilyRoom>},
+    {StateId::SuperStar, Make<CStateSuperStar>},
     {StateId::DbgMenu, Make<CStateDbgMenu>},
     {StateId::AvatarView, Make<CStateAvatarView>},
     {StateId::Note, Make<CStateNote>},

@@ -38,6 +38,8 @@ public:
     /// Runs the handlers given to OnMessage, then offers the message to the components and the dialogs.
     virtual void OnNetMsg(const CMsg& msg) { DeliverMessage(msg); }
     virtual void OnEscape() {}
+    /// The carnival hub's way to the star agency; a screen without one stays.
+    virtual void EnterStarAgency() {}
     /// The 3D pass, under the interface. Not called while the screen is busy.
     virtual void RenderScene() {}
     /// The pass over the interface. Called while the screen is loading, too.

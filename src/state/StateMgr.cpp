@@ -92,6 +92,10 @@ bool CStateMgr::IsBusy() const {
     return m_pCurrent && m_pCurrent->IsBusy();
 }
 
+void CStateMgr::EnterStarAgency() {
+    if (m_pCurrent) m_pCurrent->EnterStarAgency();
+}
+
 void CStateMgr::OnEscape() {
     if (m_pCurrent) m_pCurrent->OnEscape();
 }

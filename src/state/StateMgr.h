@@ -47,6 +47,7 @@ public:
     bool IsLoading() const override;
     bool IsBusy() const override;
     void OnEscape() override;
+    void EnterStarAgency() override;
 
     /// The login screen reports both: the first starts the keep-alive and the online-time notices afresh.
     void OnLoggedIn();

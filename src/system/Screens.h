@@ -108,6 +108,8 @@ public:
 
     /// Hands the escape key to the current screen.
     virtual void OnEscape() {}
+    /// Asks the current screen to leave for the star agency, in its own way.
+    virtual void EnterStarAgency() {}
     /// One of the two quit dialogs is open.
     virtual bool IsQuitDialogOpen() const { return false; }
     /// Ends the client after this frame, without asking.

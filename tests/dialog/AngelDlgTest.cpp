@@ -343,7 +343,8 @@ TEST_F(AngelDlgTest, AReadyGuestIsToldToTakeBackTheReadyBeforeTheStarAgency) {
         expect-shown wincarnieCheck
     )~");
     own.m_byReady = 0;
-    Play("click SuperStarCheck\nexpect-box \"此功能尚未完成：star agency\"\nexpect-not-sent 3005");
+    // The blank screen has no way to the agency, so nothing is given back.
+    Play("click SuperStarCheck\nexpect-no-box\nexpect-not-sent 3005");
     room.m_apPlayer[1] = nullptr;
 }
 

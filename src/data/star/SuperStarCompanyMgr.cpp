@@ -40,6 +40,28 @@ int32_t CSuperStarCompanyMgr::GetTechValue(size_t index, size_t n) const {
     return NumberInText(*m_techs[index].current, n);
 }
 
+const CompanyLevelRow* CSuperStarCompanyMgr::GetCompanyLevelRow(int64_t row) const {
+    return row >= 0 && static_cast<uint64_t>(row) < m_levels.size() ? &m_levels[static_cast<size_t>(row)] : nullptr;
+}
+
+const CompanyLevelRow* CSuperStarCompanyMgr::GetCurrentLevelRow() const {
+    return m_pCompany ? GetCompanyLevelRow(int64_t{m_pCompany->level} - 1) : nullptr;
+}
+
+std::optional<int32_t> CSuperStarCompanyMgr::GetExpToLevelUp() const {
+    const CompanyLevelRow* next = m_pCompany ? GetCompanyLevelRow(m_pCompany->level) : nullptr;
+    // Level 0 has no line of its own, so the first line's experience belongs to no level.
+    if (!next || m_pCompany->level < 1) return std::nullopt;
+    return next->exp;
+}
+
+std::optional<uint32_t> CSuperStarCompanyMgr::GetShelfCapacity() const {
+    const CompanyLevelRow* row = GetCurrentLevelRow();
+    if (!row) return std::nullopt;
+    const auto bonus = static_cast<uint32_t>(GetTechValue(AgencyTech::kShelf, 0));
+    return (bonus + 100) * static_cast<uint32_t>(row->shelfSize) / 100;
+}
+
 void CSuperStarCompanyMgr::AddFriendCompany(const SuperStarCompanyInfo& company) {
     if (std::ranges::find(m_friends, company.ownerName, &SuperStarCompanyInfo::ownerName) != m_friends.end()) return;
     m_friends.push_back(company);

@@ -38,6 +38,29 @@ struct TechEntry {
     std::optional<std::string> next;
 };
 
+/// The technologies whose effects the agency reads, by their place in the technology table; the numbers in their
+/// effect texts are percentages unless said otherwise.
+namespace AgencyTech {
+constexpr size_t kRecordCost = 0, kFilmCost = 1, kMagazineCost = 2;  ///< Less of the production's cost.
+constexpr size_t kUpgradeTime = 3;                                   ///< Faster facility upgrades.
+constexpr size_t kOutput = 4;                                        ///< More of each production.
+constexpr size_t kShelf = 5;                                         ///< Larger shelves.
+constexpr size_t kCustomers = 6;     ///< Its second number: the star coins of a fulfilled wish.
+constexpr size_t kStudy = 7;         ///< More experience of a study, and its cost.
+constexpr size_t kSatisfaction = 9;  ///< Points added to the satisfaction's maximum.
+}  // namespace AgencyTech
+
+/// A line of CompanyInfo.txt. The line `level - 1` describes a company of that level; the experience that it needs to
+/// leave its level is on the next line.
+struct CompanyLevelRow {
+    int32_t level = 0;
+    int32_t shelfSize = 0;        ///< Of each star's shelf.
+    int32_t satisfactionMax = 0;  ///< Before the technology's bonus.
+    int32_t output = 0;           ///< Of a production's half hour.
+    int32_t maxStars = 0;
+    int32_t exp = 0;  ///< Needed to leave the level of the line before.
+};
+
 /// The n-th number, from 0, written in an effect text: a run of the digits 0-9 (a minus sign is not part of it). 0
 /// when the text holds fewer.
 int32_t NumberInText(std::string_view text, size_t n);
@@ -65,6 +88,25 @@ public:
     /// The n-th number, from 0, of the technology's current effect text; 0 without one.
     int32_t GetTechValue(size_t index, size_t n) const;
 
+    /// The company-level table, which the screen reads as it starts.
+    void SetCompanyLevels(std::vector<CompanyLevelRow> rows) { m_levels = std::move(rows); }
+    /// Line `row` of it, from 0; null beyond it.
+    const CompanyLevelRow* GetCompanyLevelRow(int64_t row) const;
+    /// Of the company on screen: its level's row, or null for a level that the table lacks.
+    const CompanyLevelRow* GetCurrentLevelRow() const;
+    /// The experience that the company on screen needs to leave its level; nothing when the table lacks it.
+    std::optional<int32_t> GetExpToLevelUp() const;
+    /// What each star's shelf of the company on screen holds, with the technology's bonus.
+    std::optional<uint32_t> GetShelfCapacity() const;
+
+    /// The last star slot list: how many of its slots hold an own star.
+    void SetFilledSlots(size_t filled, size_t listed) {
+        m_nFilledSlots = filled;
+        m_nListedSlots = listed;
+    }
+    /// A slot of the last list holds no star.
+    bool HasFreeStarSlot() const { return m_nFilledSlots < m_nListedSlots; }
+
     /// Keeps a copy, unless a company of that owner is held.
     void AddFriendCompany(const SuperStarCompanyInfo& company);
     std::optional<SuperStarCompanyInfo> FindFriendCompany(std::string_view ownerName) const;
@@ -75,4 +117,6 @@ private:
     std::unique_ptr<SuperStarCompanyInfo> m_pCompany;
     std::vector<SuperStarCompanyInfo> m_friends;
     std::vector<TechEntry> m_techs;
+    std::vector<CompanyLevelRow> m_levels;
+    size_t m_nFilledSlots = 0, m_nListedSlots = 0;
 };

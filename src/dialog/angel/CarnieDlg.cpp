@@ -6,6 +6,7 @@
 #include "data/room/RoomData.h"
 #include "dialog/angel/AngelNavigation.h"
 #include "net/msg/Hall.h"
+#include "net/msg/LoveHouse.h"
 #include "system/InstanceMgr.h"
 #include "system/render/UIPicMgr.h"
 
@@ -106,6 +107,7 @@ void CCarnieDlg::OnStarAgency() {
         const CPlayerInfo* own = room.GetPlayerInOwnPlace();
         if (own && own->m_byReady && !room.IsMaster()) return Notice("准备状态下无法进入经纪公司，请先取消准备！");
     }
-    // Leaving for the agency (the room's 3005, the love house's 13022, the fade) comes with the agency's screen.
-    NotBuiltYet("star agency");
+    // The love house lets the player out before the fade; the hub stays open until the screen changes.
+    if (IScreens::Get().GetCurrentId() == StateId::CohabitHouse) Send(LoveHouseLeave{});
+    IScreens::Get().EnterStarAgency();
 }

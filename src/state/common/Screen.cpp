@@ -52,6 +52,10 @@ void CScreen::LeaveTo(StateId next, Departure departure) {
     RequestWhenReady(next, departure);
 }
 
+void CScreen::EnterStarAgency() {
+    LeaveTo(StateId::SuperStar, {.fadeMs = 1000});
+}
+
 void CScreen::EnterJoinedRoom(Departure departure) {
     if (IScreens::Get().HasScreen(StateId::Room)) return LeaveTo(StateId::Room, std::move(departure));
     // With no screen to show the room on, the seat is given back.

@@ -21,6 +21,10 @@ struct Departure {
 
 /// The base of the game's screens: a state that has a layout and leaves through a fade.
 class CScreen : public IState {
+public:
+    /// Leaves for the star agency through the usual fade.
+    void EnterStarAgency() override;
+
 protected:
     /// Selects the UI pack for the calling thread and replaces the screen's layout.
     void LoadLayout(std::string_view path);

@@ -140,6 +140,13 @@ bool CRoomScreen::MayLeave() const {
     return Find("leaveroom").IsEnabled() && !(own && own->m_byReady && !room.IsMaster()) && !m_bStarting;
 }
 
+void CRoomScreen::EnterStarAgency() {
+    // A room on its way to a game is locked against leaving; the carnival itself has dealt with a ready guest.
+    if (m_bStarting || IsLeaving()) return;
+    Send(LeaveRoomReq{});
+    CScreen::EnterStarAgency();
+}
+
 void CRoomScreen::OnLeaveRoomButton() {
     if (!MayLeave()) return;
     Send(LeaveRoomReq{});

@@ -31,6 +31,8 @@ struct RoomVariant {
 /// and rules through the hooks below.
 class CRoomScreen : public CScreen {
 public:
+    /// The room is given back first; nothing once a game is starting.
+    void EnterStarAgency() override;
     explicit CRoomScreen(RoomVariant variant) : m_variant(variant) {}
 
 protected:

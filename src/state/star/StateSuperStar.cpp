@@ -14,6 +14,8 @@
 #include "dialog/star/RecordDlg.h"
 #include "dialog/star/ResearchRoomDlg.h"
 #include "dialog/star/SuperStarHelpDlg.h"
+#include "sound/SoundEffectMgr.h"
+#include "sound/SoundTables.h"
 #include "state/hall/HallShared.h"
 #include "system/HallCodes.h"
 #include "system/InstanceMgr.h"
@@ -35,6 +37,7 @@ constexpr std::array kPictureFolders = {"StateSuperStar\\",
                                         "SuperStarDialog\\HelpDlg\\",
                                         "SuperStarDialog\\ApproveDlg\\"};
 constexpr uint32_t kFadeMs = 1000;
+constexpr int kStarSlots = 10;
 
 std::string OwnName() {
     const CPlayerInfo* own = OwnPlayer();
@@ -51,8 +54,22 @@ void CStateSuperStar::PreLoad() {
 }
 
 void CStateSuperStar::Initialize() {
+    CSoundEffectMgr& sound = CSoundEffectMgr::Get();
+    sound.PlayBgm(BgmKind::kStarAgency, true);
     CQelUIMgr::Get().CloseMessageBox();
     LoadLayout("StateSuperStar\\StateSuperStar.xml");
+    for (const char* hidden : {"Win_SuperStarBtnLst2", "Back_btn", "Up_btn", "ProduceTipImage", "UpgradeEffect",
+                               "Win_HelpStudy", "win3", "win4"}) {
+        HideCtrl(hidden);
+    }
+    HideCtrlRange("Produce_", 0, kStarSlots - 1);
+    for (const char* waiting : {"Shop_btn", "Detective_btn", "School_btn", "Develop_btn", "REC_btn"}) {
+        DisableCtrl(waiting);
+    }
+    OnClick("Music_On", [] { CSoundEffectMgr::Get().PlayBgm(BgmKind::kStarAgency, true); });
+    OnClick("Music_Off", [] { CSoundEffectMgr::Get().StopBgm(); });
+    OnClick("Back_btn", [this] { Reload(false); });
+    OnClick("Shop_btn", [this] { LeaveTo(StateId::Shop, {.waitText = std::nullopt, .changeBackground = false}); });
     OnClick("Close_btn", [this] {
         CSuperStarData::Get().friendPage = 0;
         HallDestination() = HallCode::kPlayZoneBack;
@@ -74,7 +91,9 @@ void CStateSuperStar::Initialize() {
     CQelUIMgr::Get().FadeBack();
 }
 
-void CStateSuperStar::MainStep() {}
+void CStateSuperStar::MainStep() {
+    CSoundEffectMgr::Get().PlayScreenBgm(BgmKind::kStarAgency);
+}
 
 void CStateSuperStar::Leave() {
     for (const char* folder : kPictureFolders) CUIPicMgr::Get().UnloadPics(folder);
