@@ -53,7 +53,11 @@ void ServeAllFamilies(CStandIn& server) {
     ServeMallPets(server);
     ServeMallSale(server);
     ServeMallStars(server);
+<<<<<<< HEAD
     ServeStarStreet(server);
+=======
+    ServeStarAgency(server);
+>>>>>>> wstar
     ServePets(server);
     ServePetCabinet(server);
     ServeMonsterBook(server);

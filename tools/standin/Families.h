@@ -141,6 +141,8 @@ void ServeMallMessages(CStandIn& server);
 void ServeMallPets(CStandIn& server);
 /// The flash sale on its repeating period (MallSale.cpp).
 void ServeMallSale(CStandIn& server);
+/// The own star agency: its company, clocks and shelves (StarAgency.cpp).
+void ServeStarAgency(CStandIn& server);
 /// The own stars' costumes: what they wear and what they buy (MallStars.cpp).
 void ServeMallStars(CStandIn& server);
 /// The star agency's street and the visits to friends' agencies (StarStreet.cpp).

@@ -7,8 +7,10 @@ int32_t StandInCountdown::SecondsLeft(uint64_t nowMs) const {
     return static_cast<int32_t>((endsMs - nowMs + 999) / 1000);
 }
 
-StandInAgency& CStarAgencies::Of(const StandInPlayer& player) {
-    return m_agencies[player.Name()];
+StandInAgency& CStarAgencies::Of(StandInPlayer& player) {
+    const auto [entry, made] = m_agencies.try_emplace(player.Name());
+    if (made) MakeSampleAgency(player, entry->second);
+    return entry->second;
 }
 
 StandInAgency* CStarAgencies::Find(const std::string& owner) {

@@ -49,6 +49,9 @@ struct StandInAgency {
     /// The ten shelves; a shelf of star 0 is empty.
     std::array<ShelfRow, 10> shelves{};
 
+    // The agency's own family (families/StarAgency.cpp).
+    bool starListSent = false;  ///< The stars that the agency brought have been announced to the client.
+
     // The street and the visits to friends' agencies (families/StarStreet.cpp).
     std::vector<CustomerRow> customers;  ///< The kinds unlocked so far, by rising index.
     /// The owner and star id of every production that this player has stolen from.
@@ -56,10 +59,14 @@ struct StandInAgency {
     std::map<std::string, int32_t> helpsGiven;  ///< To each friend's stars, by the friend's name.
 };
 
-/// The agencies, made on first use with the sample's content. Reach it as `server.State<CStarAgencies>()`.
+/// The sample agency of every account, with its six stars (families/StarAgency.cpp).
+void MakeSampleAgency(StandInPlayer& player, StandInAgency& agency);
+
+/// The agencies, made on first use. Reach it as `server.State<CStarAgencies>()`.
 class CStarAgencies {
 public:
-    StandInAgency& Of(const StandInPlayer& player);
+    /// Made with the sample's content the first time; the player's stars are those of the sample agency then.
+    StandInAgency& Of(StandInPlayer& player);
     /// Null for a player who has no agency.
     StandInAgency* Find(const std::string& owner);
 

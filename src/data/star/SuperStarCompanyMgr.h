@@ -82,6 +82,7 @@ public:
     void SetCompany(const SuperStarCompanyInfo& company) { MakeCompany() = company; }
 
     void AddTech(TechEntry entry) { m_techs.push_back(std::move(entry)); }
+    void ClearTechs() { m_techs.clear(); }
     /// Of technology `index`, from 0; nothing for one that is not held.
     void SetTech(size_t index, TechEntry entry);
     const std::vector<TechEntry>& GetTechs() const { return m_techs; }
@@ -99,11 +100,12 @@ public:
     /// What each star's shelf of the company on screen holds, with the technology's bonus.
     std::optional<uint32_t> GetShelfCapacity() const;
 
-    /// The last star slot list: how many of its slots hold an own star.
+    /// The star slot list: how many of its slots hold an own star. The star list's refresh gives the slots only.
     void SetFilledSlots(size_t filled, size_t listed) {
         m_nFilledSlots = filled;
         m_nListedSlots = listed;
     }
+    void SetListedSlots(size_t listed) { m_nListedSlots = listed; }
     /// A slot of the last list holds no star.
     bool HasFreeStarSlot() const { return m_nFilledSlots < m_nListedSlots; }
 

@@ -281,6 +281,8 @@ struct ProductionSpeedUpAck {
 
 // Customers and satisfaction.
 
+using CustomerListReq = EmptyMsg<63054>;
+
 enum class CustomerService : int32_t { SatisfactionPoint = 1, Wish = 2 };
 
 struct ServeCustomerReq {

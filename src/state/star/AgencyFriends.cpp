@@ -85,7 +85,6 @@ void CAgencyFriends::Bind() {
         Send(HelpStudyReq{OwnerOnScreen(), star->name});
         EnableHelpButtons(false);
     });
-    OnClick("Back_btn", [this] { m_screen.Reload(false); });
 }
 
 std::string CAgencyFriends::OwnerOnScreen() const {

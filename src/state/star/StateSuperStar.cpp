@@ -1,6 +1,7 @@
 #include "state/star/StateSuperStar.h"
 
 #include "2DControl/QelUIMgr.h"
+#include "avatar/dress/DressTables.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/star/SuperStarCompanyMgr.h"
 #include "data/star/SuperStarData.h"
@@ -86,9 +87,28 @@ void CStateSuperStar::Initialize() {
     OnClick("Rank_btn", [this] { OpenAgencyDialog<CRankDlg>(); });
     OnClick("Help_btn", [this] { OpenAgencyDialog<CSuperStarHelpDlg>(); });
     OnClick("BuyApprove", [this] { OpenAgencyDialog<CApproveDlg>(); });
+<<<<<<< HEAD
     m_street.Bind();
     m_friends.Bind();
+=======
+    m_panel.Init();
+    m_clock.Init();
+    StartCompanyView();
+    BuildStarCostumeLists();
+>>>>>>> wstar
     CQelUIMgr::Get().FadeBack();
+}
+
+void CStateSuperStar::StartCompanyView() {
+    if (!Company()) {
+        Send(CompanyInfoReq{});
+        Send(StarRefreshReq{});
+        return;
+    }
+    // A friend's agency, which the friends' panel has put in the store: its street, customers and stars are the
+    // street's and the friends' to show.
+    HideCtrl("CompanyApprove");
+    m_panel.RefreshCompanyLabels();
 }
 
 void CStateSuperStar::MainStep() {
@@ -97,6 +117,8 @@ void CStateSuperStar::MainStep() {
 
 void CStateSuperStar::Leave() {
     for (const char* folder : kPictureFolders) CUIPicMgr::Get().UnloadPics(folder);
+    // The next screen starts its music afresh, even after Music_Off.
+    CSoundEffectMgr::Get().RequestNewTune();
     CSuperStarCompanyMgr& companies = CSuperStarCompanyMgr::Get();
     if (!m_bVisitingFriend) {
         companies.Clear();
@@ -105,6 +127,7 @@ void CStateSuperStar::Leave() {
                company && company->ownerName == OwnName()) {
         Send(LeaveAgencyNotice{});
     }
+    m_clock.Remove();
 }
 
 void CStateSuperStar::KeepAgencyDialog(CAgencyDlg& dialog) {

@@ -50,6 +50,8 @@ private:
     void MainStep() override;
     void Leave() override;
 
+    /// The own agency asks for its company; a friend's is in the store already.
+    void StartCompanyView();
     void KeepAgencyDialog(CAgencyDlg& dialog);
 
     CAgencyDlg* m_pDialog = nullptr;

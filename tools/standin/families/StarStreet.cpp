@@ -62,7 +62,7 @@ struct SampleFriend {
 };
 constexpr SampleFriend kAgencyFriend{"小美", kFemale, 12}, kNewFriend{"阿强", kMale, 0};
 constexpr SampleFriend kMoreFriends[] = {
-    {"晨曦", kFemale, 3}, {"小雨", kFemale, 5}, {"丽丽", kFemale, 8}, {"大海", kMale, 2}, {"青青", kFemale, 6}, {"明明", kMale, 4},
+    {"晨光", kFemale, 3}, {"小雨", kFemale, 5}, {"丽丽", kFemale, 8}, {"大海", kMale, 2}, {"青青", kFemale, 6}, {"明明", kMale, 4},
 };
 
 StandInPlayer& FriendPlayer(CStandIn& server, const SampleFriend& sample) {
@@ -77,7 +77,10 @@ StandInPlayer& FriendPlayer(CStandIn& server, const SampleFriend& sample) {
     added.sheet.m_wLevel = 20;
     const SampleOutfit& outfit = sample.sex == kMale ? kSampleMaleOutfits[1] : kSampleFemaleOutfits[1];
     added.sheet.worn.assign(outfit.begin(), outfit.end());
+    // A friend's agency is not the sample agency that every account gets: it has only what is given here.
     StandInAgency& agency = server.State<CStarAgencies>().Of(added);
+    agency = StandInAgency{};
+    added.stars.clear();
     agency.level = sample.level;
     if (sample.level > 0) CustomersOf(agency);
     return added;
