@@ -53,11 +53,8 @@ void ServeAllFamilies(CStandIn& server) {
     ServeMallPets(server);
     ServeMallSale(server);
     ServeMallStars(server);
-<<<<<<< HEAD
-    ServeStarStreet(server);
-=======
     ServeStarAgency(server);
->>>>>>> wstar
+    ServeStarStreet(server);
     ServePets(server);
     ServePetCabinet(server);
     ServeMonsterBook(server);

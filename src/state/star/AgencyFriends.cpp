@@ -9,6 +9,7 @@
 #include "avatar/view/StarModel.h"
 #include "data/player/DressInfo.h"
 #include "data/player/PlayerInfoMgr.h"
+#include "data/star/AgencyTimers.h"
 #include "data/star/SuperStarCompanyMgr.h"
 #include "data/star/SuperStarData.h"
 #include "net/msg/Friend.h"
@@ -85,6 +86,14 @@ void CAgencyFriends::Bind() {
         Send(HelpStudyReq{OwnerOnScreen(), star->name});
         EnableHelpButtons(false);
     });
+}
+
+void CAgencyFriends::StartVisit() {
+    const SuperStarCompanyInfo* company = m_screen.Company();
+    if (!company) return;
+    m_screen.Street().BuildScene();
+    m_screen.Street().FillBlankCustomers(company->customerCount);
+    Send(FriendStarsReq{company->ownerName});
 }
 
 std::string CAgencyFriends::OwnerOnScreen() const {
@@ -203,6 +212,8 @@ void CAgencyFriends::OnFriendStars(const FriendStarsAck& ack) {
     CSuperStarData& data = CSuperStarData::Get();
     const std::string owner = OwnerOnScreen();
     const CPlayerInfo* own = OwnPlayer();
+    CTimerMgr& timers = CTimerMgr::Get();
+    timers.RestartGroup(AgencyTimer::kProductions);
     for (const FriendStarRow& row : ack.stars) {
         StarInfo star;
         star.id = row.starId;
@@ -219,13 +230,16 @@ void CAgencyFriends::OnFriendStars(const FriendStarsAck& ack) {
             if (type >= 0 && type < StarCostumeType::kCount)
                 star.wear[StarCostumeType::kFigurePositions[static_cast<size_t>(type)]] = item.itemCode;
         }
-        // WSTAR: group-5 countdown
+        if (star.state == StarState::Producing && star.remainSeconds > 0) {
+            timers.SetCountdown(AgencyTimer::kProductions, ProductionKey(owner, star.id),
+                                static_cast<uint32_t>(star.remainSeconds));
+        }
         if (!own || own->m_szName != owner) data.AddStar(owner, std::move(star));
     }
     StarTable& stars = data.StarsOf(owner);
     ShowCtrl("Win_HelpStudy", !stars.GetStarsInState(StarState::Studying).empty());
     ShowHelpStudyStar(stars.FirstInState(StarState::Studying, 0));
-    // WSTAR: production pictures
+    m_screen.Panel().ShowProductionPictures();
     m_screen.Street().WalkFriendCustomers();
     HideCtrl("Win_SuperStarBtnLst1");
     ShowFriendPage();

@@ -30,6 +30,8 @@ public:
 
     /// Once the screen's layout is loaded.
     void Bind();
+    /// The screen shows a friend's agency: its street with the friend's customers, and the friend's stars asked for.
+    void StartVisit();
     void RequestFriendPage();
     void ShowFriendPage();
 

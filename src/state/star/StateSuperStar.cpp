@@ -87,15 +87,12 @@ void CStateSuperStar::Initialize() {
     OnClick("Rank_btn", [this] { OpenAgencyDialog<CRankDlg>(); });
     OnClick("Help_btn", [this] { OpenAgencyDialog<CSuperStarHelpDlg>(); });
     OnClick("BuyApprove", [this] { OpenAgencyDialog<CApproveDlg>(); });
-<<<<<<< HEAD
     m_street.Bind();
     m_friends.Bind();
-=======
     m_panel.Init();
     m_clock.Init();
     StartCompanyView();
     BuildStarCostumeLists();
->>>>>>> wstar
     CQelUIMgr::Get().FadeBack();
 }
 
@@ -109,6 +106,7 @@ void CStateSuperStar::StartCompanyView() {
     // street's and the friends' to show.
     HideCtrl("CompanyApprove");
     m_panel.RefreshCompanyLabels();
+    m_friends.StartVisit();
 }
 
 void CStateSuperStar::MainStep() {
