@@ -2,9 +2,7 @@
 
 #include "net/msg/Shapes.h"
 
-// The star agency's customers: the list that its street and its customer book show.
-
-using CustomerListReq = EmptyMsg<63054>;
+// The star agency's customers: the list that its street and its customer book show, the answer to CustomerListReq.
 
 struct CustomerRow {
     int32_t index = 0;  ///< The customer's kind, 0 to 59.
