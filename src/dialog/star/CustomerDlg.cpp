@@ -17,8 +17,9 @@ using namespace Ctl2D;
 
 namespace {
 
+// Framed for this client's model views: the figure fills its seat from the feet to the head.
 constexpr float kModelScale = 3.5f;
-constexpr Vec3 kLargeViewOffset{0, 50, 0};
+constexpr Vec3 kSeatViewOffset{0, -90, 0}, kLargeViewOffset{0, -110, 0};
 constexpr uint32_t kCaptionColour = 0xFFFFFFFF;
 constexpr std::string_view kWaitMotion = "04000001_wait.mot";
 constexpr std::string_view kEmptySeat = "SuperStarDialog\\CustomerDlg\\bg_wuren.an";
@@ -114,7 +115,7 @@ void CCustomerDlg::ShowPage(int page) {
         }
         view.Show().With([&](CCtlAvtShow& show) {
             show.AttachModel(std::move(model), true);
-            show.SetViewOffset(0, 0, 0);
+            show.SetViewOffset(kSeatViewOffset.x, kSeatViewOffset.y, kSeatViewOffset.z);
         });
         HideCtrl(Format("CustomerPic_%d", i));
         EnableCtrl(Format("Customer_Btn_%d", i));

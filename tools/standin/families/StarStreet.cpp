@@ -13,7 +13,7 @@
 
 // The star agency's street: customers and their service, the stars sent to sign, bought satisfaction, and visits to
 // friends' agencies, with stealing and helping. Every agency starts with twelve customers of levels 1 to 4. An account
-// whose name begins with "starfan" has eight friends: 小美 runs an agency with customers, a studying star and a
+// whose name begins with "starfan" has these eight friends and no others: 小美 runs an agency with customers, a studying star and a
 // finished production, 阿强's agency is at level 0, and six more run small ones.
 namespace {
 
@@ -110,6 +110,7 @@ void BringAgencyFriends(CSession& session) {
     CStandIn& server = session.Server();
     StandInPlayer& agencyFriend = FriendPlayer(server, kAgencyFriend);
     StockAgencyFriend(server, agencyFriend);
+    player.friends.clear();
     player.friends.insert(agencyFriend.Name());
     player.friends.insert(FriendPlayer(server, kNewFriend).Name());
     for (const SampleFriend& sample : kMoreFriends) player.friends.insert(FriendPlayer(server, sample).Name());
