@@ -3,8 +3,8 @@
 #include "avatar/AvatarPacks.h"
 #include "avatar/dress/DressTables.h"
 #include "base/Format.h"
-#include "system/files/Pack.h"
 #include "net/msg/PlayerData.h"
+#include "system/files/Pack.h"
 
 namespace {
 

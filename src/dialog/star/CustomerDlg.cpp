@@ -48,7 +48,8 @@ std::array<bool, 3> KindsBoughtAtLevel(int32_t level) {
     return {};
 }
 
-CCustomerDlg::CCustomerDlg() : CAgencyDlg({.layout = "SuperStarDialog\\CustomerDlg\\CustomerDlg.xml", .closeButton = "Close"}) {}
+CCustomerDlg::CCustomerDlg()
+    : CAgencyDlg({.layout = "SuperStarDialog\\CustomerDlg\\CustomerDlg.xml", .closeButton = "Close"}) {}
 
 CCustomerDlg::~CCustomerDlg() = default;
 
@@ -62,7 +63,8 @@ void CCustomerDlg::Load() {
     Find<CCtlProgressBar>("Pro_CustomerLevel").Call(&CCtlProgressBar::SetTextColor, Color{kCaptionColour});
     Find<CCtlLabel>("Lab_CustomerName").SetText("");
     for (int i = 0; i < kPageSize; ++i) {
-        Find<CCtlProgressBar>(Format("Pro_CustomerLv_%d", i)).Call(&CCtlProgressBar::SetTextColor, Color{kCaptionColour});
+        Find<CCtlProgressBar>(Format("Pro_CustomerLv_%d", i))
+            .Call(&CCtlProgressBar::SetTextColor, Color{kCaptionColour});
     }
     OnClickEach("Customer_Btn_%d", kPageSize, [this](int slot) { OnCustomerClick(slot); });
     Find<CCtlButton>("Customer_Btn_0").SetChecked(true);
@@ -95,8 +97,9 @@ const CustomerRow* CCustomerDlg::ShownCustomer(int slot) const {
 }
 
 const CustomerThresholdRow* CCustomerDlg::ThresholdsOf(int32_t customer) const {
-    return customer >= 0 && static_cast<size_t>(customer) < m_thresholds.size() ? &m_thresholds[static_cast<size_t>(customer)]
-                                                                                : nullptr;
+    return customer >= 0 && static_cast<size_t>(customer) < m_thresholds.size()
+               ? &m_thresholds[static_cast<size_t>(customer)]
+               : nullptr;
 }
 
 void CCustomerDlg::ShowPage(int page) {

@@ -32,7 +32,8 @@ constexpr std::array<size_t, 5> kLookSlots = {1, 2, 3, 5, 0};
 const CResultTexts kStealTexts{{CollectAck::kStolenAlready, "已经偷过了该好友明星制作的产品，不能再偷"},
                                {CollectAck::kTooFewLeft, "该产品所剩无几，请手下留情..."},
                                {CollectAck::kNoShelf, "您没有货架可以摆放该产品，不能偷取"}};
-const CResultTexts kHelpTexts{{3, "今天该好友处获得的满意值已满，不能再帮助该好友"}, {6, "满意度已到上限！不能帮助好友！"}};
+const CResultTexts kHelpTexts{{3, "今天该好友处获得的满意值已满，不能再帮助该好友"},
+                              {6, "满意度已到上限！不能帮助好友！"}};
 
 }  // namespace
 
@@ -136,7 +137,8 @@ void CAgencyFriends::RequestFriendPage() {
 
 void CAgencyFriends::OnFriendCompanies(const FriendCompaniesAck& ack) {
     if (ack.result != 0) return;
-    for (const FriendCompanyRow& row : ack.companies) CSuperStarCompanyMgr::Get().AddFriendCompany(MakeFriendCompany(row));
+    for (const FriendCompanyRow& row : ack.companies)
+        CSuperStarCompanyMgr::Get().AddFriendCompany(MakeFriendCompany(row));
     ShowFriendPage();
     HideCtrl("Win_HelpStudy");
 }
@@ -182,7 +184,9 @@ void CAgencyFriends::ShowFriendAvatar(const CPlayerInfo& figure, int entry, int 
         view.SetViewScale(kViewScale);
     });
     m_entryPositions[static_cast<size_t>(entry)] = position;
-    Find<CCtlButton>(Format("FriendCheck_%d", entry)).SetEnabled(enabled).SetChecked(figure.m_szName == OwnerOnScreen());
+    Find<CCtlButton>(Format("FriendCheck_%d", entry))
+        .SetEnabled(enabled)
+        .SetChecked(figure.m_szName == OwnerOnScreen());
     Find<CCtlLabel>(Format("FriendName_%d", entry)).SetText(figure.m_szName);
 }
 

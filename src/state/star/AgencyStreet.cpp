@@ -143,7 +143,8 @@ void CAgencyStreet::BuildStarActors() {
         StarOutfit outfit{};
         for (int32_t type = 0; type < StarCostumeType::kCount; ++type) {
             const int32_t worn = star->wear[StarCostumeType::kFigurePositions[static_cast<size_t>(type)]];
-            outfit[static_cast<size_t>(type)] = worn != 0 && worn != kNoItem ? worn : data.GetDefaultWear(star->gender, type);
+            outfit[static_cast<size_t>(type)] =
+                worn != 0 && worn != kNoItem ? worn : data.GetDefaultWear(star->gender, type);
         }
         std::unique_ptr<CAvatar> model;
         {
@@ -243,7 +244,9 @@ void CAgencyStreet::CreateOverhead(StreetWalker& walker) {
     const EffectTiming rise{.stepPeriod = 20, .duration = kAddPictureMs / 2};
     walker.addEffects[0] = &AddEffect<CTransformEffect>(*add, {.start = {0, 0}, .target = {0, -20}, .timing = rise});
     walker.addEffects[1] = &AddEffect<CTransformEffect>(
-        *add, {.start = {0, -20}, .target = {0, -40}, .timing = {.stepPeriod = 20, .startDelay = kAddPictureMs / 2, .duration = kAddPictureMs / 2}});
+        *add, {.start = {0, -20},
+               .target = {0, -40},
+               .timing = {.stepPeriod = 20, .startDelay = kAddPictureMs / 2, .duration = kAddPictureMs / 2}});
     walker.addEffects[2] = &AddEffect<CAlphaBlendEffect>(
         *add, {.startAlpha = 1, .endAlpha = 0, .timing = {.stepPeriod = 20, .duration = kAddPictureMs}});
     Listen(walker.addEffects[2].Get()->OnFinish, [add = walker.addPicture] { add.Hide(); });
@@ -302,8 +305,8 @@ void CAgencyStreet::StepWalker(StreetWalker& walker) {
             SetLevelPicture(walker, walker.happy ? kHappy : kUnhappy);
         }
     }
-    if (walker.reachedShop && !walker.passedSigning && (Near(at.x, kSigningX, speed) || Near(at.x, -kSigningX, speed)) &&
-        Near(at.z, kSigningZ, speed)) {
+    if (walker.reachedShop && !walker.passedSigning &&
+        (Near(at.x, kSigningX, speed) || Near(at.x, -kSigningX, speed)) && Near(at.z, kSigningZ, speed)) {
         walker.passedSigning = true;
         if (own && walker.happy && !m_stars.empty()) SetLevelPicture(walker, kSigning);
     }
@@ -397,7 +400,8 @@ void CAgencyStreet::ShowSaleTip(int32_t income) {
 void CAgencyStreet::PlayTipEffect(int tip) {
     const int window = 3 + tip;
     ShowCtrl(Format("win%d", window));
-    for (const std::string& effect : {Format("tranwin%d1", window), Format("tranwin%d2", window), Format("AlphaTran%d", window)})
+    for (const std::string& effect :
+         {Format("tranwin%d1", window), Format("tranwin%d2", window), Format("AlphaTran%d", window)})
         FindEffect(effect).Restart();
 }
 

@@ -22,7 +22,7 @@ struct UIEvent;
 /// One customer walking the street: from its path's start to the shop, where it buys, past the signing stars and off
 /// at the other end, where it starts again as another customer.
 struct StreetWalker {
-    int number = 0;  ///< Its path, and the sub-window of its overhead pictures.
+    int number = 0;      ///< Its path, and the sub-window of its overhead pictures.
     int32_t index = -1;  ///< The customer it shows; -1 none.
     int32_t level = 0;   ///< 1 to 4; 0 shows no picture and buys nothing.
     std::unique_ptr<CAvatar> model;

@@ -38,7 +38,9 @@ TEST_F(AgencyDialogsTest, ApprovalAsksWithTheSatisfactionAndSendsTheChosenOfferO
     CSuperStarCompanyMgr::Get().MakeCompany().satisfaction = 7;
     Play("expect-shown Btn_ApproveAccept");
     EXPECT_TRUE(IsChecked("Chk_Item_0"));
-    Play("click Btn_ApproveAccept\nexpect-box \"当前满意值为7, 是否需要购买满意值?\"\nclick Dialog-Yes\nexpect-sent 63092 u8:0");
+    Play(
+        "click Btn_ApproveAccept\nexpect-box \"当前满意值为7, 是否需要购买满意值?\"\nclick Dialog-Yes\nexpect-sent "
+        "63092 u8:0");
     Play("click Chk_Item_2\nclick Btn_ApproveAccept\nclick Dialog-No\nexpect-no-box");
     EXPECT_FALSE(Client().WasSent(BuySatisfactionReq::kId));
     EXPECT_TRUE(IsChecked("Chk_Item_2"));

@@ -10,10 +10,11 @@ namespace {
 class AgencyStreetTest : public CClientTest {
 protected:
     CStateSuperStar& Enter(std::string_view account = "starfan") {
-        Play(Format("wait-state 1\ntype \"%s\"\nkey Enter\ntype secret\nkey Enter\nwait-state 2\nclick server0\n"
-                    "wait-state 16\nexpect-shown guangyun0\nclick TheBossDlg_Btn_OK\nexpect-hidden TheBossDlg_Btn_OK\n"
-                    "click hallrank\nclick Apply_Pop3\nclick SuperStarCheck\nwait-state 27\nexpect-sent 63054",
-                    account));
+        Play(
+            Format("wait-state 1\ntype \"%s\"\nkey Enter\ntype secret\nkey Enter\nwait-state 2\nclick server0\n"
+                   "wait-state 16\nexpect-shown guangyun0\nclick TheBossDlg_Btn_OK\nexpect-hidden TheBossDlg_Btn_OK\n"
+                   "click hallrank\nclick Apply_Pop3\nclick SuperStarCheck\nwait-state 27\nexpect-sent 63054",
+                   account));
         return dynamic_cast<CStateSuperStar&>(*CStateMgr::Get().GetCurrentState());
     }
 };
@@ -79,9 +80,13 @@ TEST_F(AgencyStreetTest, AtZeroSatisfactionTheClickOffersToBuySome) {
     Play("push 63090 i32:0");
     Client().Expect("no satisfaction", [&] { return screen.Company()->satisfaction == 0; });
     const StreetWalker& walker = ClickHappyWalker(Client(), screen);
-    Play("expect-box 满意值为零，是否需要购买满意值？\nexpect-not-sent 63056\nclick Dialog-Yes\nexpect-shown Chk_Item_1\nwait 500");
+    Play(
+        "expect-box 满意值为零，是否需要购买满意值？\nexpect-not-sent 63056\nclick Dialog-Yes\nexpect-shown "
+        "Chk_Item_1\nwait 500");
     EXPECT_FALSE(walker.served);
-    Play("click Chk_Item_1\nclick Btn_ApproveAccept\nexpect-box \"当前满意值为0, 是否需要购买满意值?\"\nclick Dialog-Yes");
+    Play(
+        "click Chk_Item_1\nclick Btn_ApproveAccept\nexpect-box \"当前满意值为0, 是否需要购买满意值?\"\nclick "
+        "Dialog-Yes");
     // The stand-in's agency had 30 points; the push spoke only to the client.
     Play("expect-sent 63092 u8:1\nexpect-box \"购买成功, 当前满意度为:80, 当前M币为:19955\"");
     EXPECT_EQ(screen.Company()->satisfaction, 80);

@@ -10,9 +10,8 @@ TEST(StreetRulesTest, SaleIncomeTakesTheFirstBandThatHoldsTheTruncatedValue) {
         int32_t income;
     };
     const Case cases[] = {
-        {0, 0},         {10, 15},       {10.9f, 15},    {11, 15}, {30, 42}, {31, 43}, {38.9f, 52},
-        {39, 53},       {79, 107},      {80, 104},      {200, 260}, {201, 261}, {299, 384}, {300, 385},
-        {1000, 1225},
+        {0, 0},    {10, 15},  {10.9f, 15}, {11, 15},   {30, 42},   {31, 43},   {38.9f, 52},  {39, 53},
+        {79, 107}, {80, 104}, {200, 260},  {201, 261}, {299, 384}, {300, 385}, {1000, 1225},
     };
     for (const Case& c : cases) EXPECT_EQ(CalcSaleIncome(c.value), c.income) << c.value;
 }
@@ -35,8 +34,17 @@ TEST(StreetRulesTest, PopularityGivesTheWalkersAndTheirSpeedUpTo320) {
 }
 
 TEST(StreetRulesTest, TheSceneFollowsTheLevelInStepsOfTen) {
-    for (const auto& [level, scene] : std::initializer_list<std::pair<int32_t, int32_t>>{
-             {0, 55}, {9, 55}, {10, 56}, {19, 56}, {20, 57}, {30, 58}, {39, 58}, {40, 59}, {50, 59}, {99, 59}, {-3, 55}}) {
+    for (const auto& [level, scene] : std::initializer_list<std::pair<int32_t, int32_t>>{{0, 55},
+                                                                                         {9, 55},
+                                                                                         {10, 56},
+                                                                                         {19, 56},
+                                                                                         {20, 57},
+                                                                                         {30, 58},
+                                                                                         {39, 58},
+                                                                                         {40, 59},
+                                                                                         {50, 59},
+                                                                                         {99, 59},
+                                                                                         {-3, 55}}) {
         EXPECT_EQ(StreetSceneOfLevel(level), scene) << level;
     }
 }

@@ -13,8 +13,8 @@
 
 // The star agency's street: customers and their service, the stars sent to sign, bought satisfaction, and visits to
 // friends' agencies, with stealing and helping. Every agency starts with twelve customers of levels 1 to 4. An account
-// whose name begins with "starfan" has these eight friends and no others: 小美 runs an agency with customers, a studying star and a
-// finished production, 阿强's agency is at level 0, and six more run small ones.
+// whose name begins with "starfan" has these eight friends and no others: 小美 runs an agency with customers, a
+// studying star and a finished production, 阿强's agency is at level 0, and six more run small ones.
 namespace {
 
 constexpr int32_t kCustomerKinds = 60, kFirstCustomers = 12;
@@ -62,7 +62,8 @@ struct SampleFriend {
 };
 constexpr SampleFriend kAgencyFriend{"小美", kFemale, 12}, kNewFriend{"阿强", kMale, 0};
 constexpr SampleFriend kMoreFriends[] = {
-    {"晨光", kFemale, 3}, {"小雨", kFemale, 5}, {"丽丽", kFemale, 8}, {"大海", kMale, 2}, {"青青", kFemale, 6}, {"明明", kMale, 4},
+    {"晨光", kFemale, 3}, {"小雨", kFemale, 5}, {"丽丽", kFemale, 8},
+    {"大海", kMale, 2},   {"青青", kFemale, 6}, {"明明", kMale, 4},
 };
 
 StandInPlayer& FriendPlayer(CStandIn& server, const SampleFriend& sample) {
@@ -123,7 +124,8 @@ void ServeCustomer(CSession& session, const ServeCustomerReq& request) {
     std::vector<CustomerRow>& customers = CustomersOf(agency);
     const auto customer = std::ranges::find(customers, request.index, &CustomerRow::index);
     if (customer == customers.end()) return session.Send(ServeCustomerAck{.result = 1, .index = request.index});
-    if (request.service == CustomerService::SatisfactionPoint) agency.satisfaction = std::max(agency.satisfaction - 1, 0);
+    if (request.service == CustomerService::SatisfactionPoint)
+        agency.satisfaction = std::max(agency.satisfaction - 1, 0);
     customer->progress += request.service == CustomerService::Wish ? kWishProgress : kPointProgress;
     bool unlocked = false;
     if (customer->level < 4 && customer->progress >= ThresholdOf(customer->index, customer->level)) {
@@ -231,11 +233,11 @@ void Steal(CSession& session, const CollectReq& request) {
         return session.Send(ack);
     }
     StandInAgency& own = server.State<CStarAgencies>().Of(thief);
-    if (own.stolen.contains({owner->Name(), request.starId})) return session.Send(CollectAck{CollectAck::kStolenAlready});
+    if (own.stolen.contains({owner->Name(), request.starId}))
+        return session.Send(CollectAck{CollectAck::kStolenAlready});
     if (production->second.amount < kFewestToSteal) return session.Send(CollectAck{CollectAck::kTooFewLeft});
-    const bool hasShelf = std::ranges::any_of(own.shelves, [&](const ShelfRow& shelf) {
-        return shelf.starId == 0 || shelf.kind == production->second.kind;
-    });
+    const bool hasShelf = std::ranges::any_of(
+        own.shelves, [&](const ShelfRow& shelf) { return shelf.starId == 0 || shelf.kind == production->second.kind; });
     if (!hasShelf) return session.Send(CollectAck{CollectAck::kNoShelf});
     ack.amount = std::max(production->second.amount / kStealShare, 1);
     production->second.amount -= ack.amount;
