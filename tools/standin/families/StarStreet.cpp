@@ -69,13 +69,7 @@ constexpr SampleFriend kMoreFriends[] = {
 StandInPlayer& FriendPlayer(CStandIn& server, const SampleFriend& sample) {
     CPlayerDirectory& players = server.State<CPlayerDirectory>();
     if (StandInPlayer* known = players.Find(sample.name)) return *known;
-    int32_t lastId = 0;
-    for (const StandInPlayer& player : players.All()) lastId = std::max(lastId, player.accountId);
-    StandInPlayer& added = players.All().emplace_back();
-    added.accountId = lastId + 1;
-    added.sheet.m_szName = sample.name;
-    added.sheet.m_bySex = sample.sex;
-    added.sheet.m_wLevel = 20;
+    StandInPlayer& added = FindOrAddOffline(players, sample.name, sample.sex, 20);
     const SampleOutfit& outfit = sample.sex == kMale ? kSampleMaleOutfits[1] : kSampleFemaleOutfits[1];
     added.sheet.worn.assign(outfit.begin(), outfit.end());
     // A friend's agency is not the sample agency that every account gets: it has only what is given here.
