@@ -92,7 +92,7 @@ void CAgencyFriends::Bind() {
 void CAgencyFriends::StartVisit() {
     const SuperStarCompanyInfo* company = m_screen.Company();
     if (!company) return;
-    m_screen.Street().BuildScene();
+    m_screen.Street().BuildStreetScene();
     m_screen.Street().FillBlankCustomers(company->customerCount);
     Send(FriendStarsReq{company->ownerName});
 }

@@ -88,7 +88,7 @@ CAgencyStreet::CAgencyStreet(CStateSuperStar& screen) : CUiComponent(screen), m_
     OnMessage(this, &CAgencyStreet::OnSatisfactionBought);
     OnMessage(this, &CAgencyStreet::OnStreetResult);
     OnMessage<CompanyInfoAck>([this](const CompanyInfoAck& ack) {
-        if (ack.result == 0) BuildScene();
+        if (ack.result == 0) BuildStreetScene();
     });
     OnMessage<StarRefreshAck>([this](const StarRefreshAck& ack) {
         if (ack.result == 0) SetWalkerCount(ack.popularity);
@@ -110,7 +110,7 @@ CAgencyStreet::~CAgencyStreet() {
     if (m_pCamera) CCameraMgr::Get().ClearCamera();
 }
 
-void CAgencyStreet::BuildScene() {
+void CAgencyStreet::BuildStreetScene() {
     const SuperStarCompanyInfo* company = m_screen.Company();
     for (StreetWalker& walker : m_walkers) walker.model.reset();
     m_stars.clear();
@@ -259,18 +259,13 @@ void CAgencyStreet::SetLevelPicture(StreetWalker& walker, std::string_view pictu
 void CAgencyStreet::Update() {
     if (m_pStage) m_pStage->Update();
     const bool own = m_screen.IsOwnAgency();
-    const std::vector<UIEvent> events = CKeyMapper::Get().GetEvents();
     for (int i = 0; i < m_pace.count; ++i) {
         StreetWalker& walker = m_walkers[static_cast<size_t>(i)];
-        if (own) {
-            for (const UIEvent& event : events) {
-                if (!event.IsKey() && event.kind != EventKind::Wheel) UpdateInput(walker, event);
-            }
-        }
+        if (own) UpdateWalkerInput(walker);
         StepWalker(walker);
-        MoveWalker(walker);
-        if (own) PlaceLabels(walker);
     }
+    MoveWalkers();
+    if (own) PlaceWalkerLabels();
 }
 
 void CAgencyStreet::StepWalker(StreetWalker& walker) {
@@ -318,12 +313,20 @@ void CAgencyStreet::StepWalker(StreetWalker& walker) {
     if (walker.model) walker.model->SetRotationAngles(0, walker.yaw, 0);
 }
 
+void CAgencyStreet::MoveWalkers() {
+    for (int i = 0; i < m_pace.count; ++i) MoveWalker(m_walkers[static_cast<size_t>(i)]);
+}
+
 void CAgencyStreet::MoveWalker(StreetWalker& walker) {
     const LegStep step = StepAlongLeg({walker.position, walker.yaw}, walker.legStart, walker.legEnd, m_pace.speed,
                                       LocalTime().Now() - walker.legStartMs);
     walker.position = step.position;
     walker.yaw = step.yaw;
     if (walker.model) walker.model->SetPosition(walker.position);
+}
+
+void CAgencyStreet::PlaceWalkerLabels() {
+    for (int i = 0; i < m_pace.count; ++i) PlaceLabels(m_walkers[static_cast<size_t>(i)]);
 }
 
 void CAgencyStreet::PlaceLabels(StreetWalker& walker) {
@@ -335,6 +338,13 @@ void CAgencyStreet::PlaceLabels(StreetWalker& walker) {
     walker.hitRect = {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
     walker.levelBox.SetPosition(static_cast<float>(above.x - 60), static_cast<float>(above.y - 20));
     walker.addBox.SetPosition(static_cast<float>(above.x - 45), static_cast<float>(above.y - 20));
+}
+
+void CAgencyStreet::UpdateWalkerInput(StreetWalker& walker) {
+    const std::vector<UIEvent> events = CKeyMapper::Get().GetEvents();
+    for (const UIEvent& event : events) {
+        if (!event.IsKey() && event.kind != EventKind::Wheel) UpdateInput(walker, event);
+    }
 }
 
 void CAgencyStreet::UpdateInput(StreetWalker& walker, const UIEvent& event) {

@@ -54,7 +54,7 @@ public:
     /// Once the screen's layout is loaded.
     void Bind();
     /// The camera, the scene of the company's level and the light.
-    void BuildScene();
+    void BuildStreetScene();
     /// The stars of the company on screen that stand on the street, at most four.
     void BuildStarActors();
     /// From the company's popularity.
@@ -93,8 +93,12 @@ private:
     void CreateOverhead(StreetWalker& walker);
     void SetLevelPicture(StreetWalker& walker, std::string_view picture);
     void StepWalker(StreetWalker& walker);
+    void MoveWalkers();
     void MoveWalker(StreetWalker& walker);
+    void PlaceWalkerLabels();
     void PlaceLabels(StreetWalker& walker);
+    /// The pointer's events of the frame: a click on the figure serves the customer.
+    void UpdateWalkerInput(StreetWalker& walker);
     void UpdateInput(StreetWalker& walker, const UIEvent& event);
     void ShowServed(StreetWalker& walker, bool sound);
     bool IsBusy() const;
