@@ -17,6 +17,14 @@ protected:
                    account));
         return dynamic_cast<CStateSuperStar&>(*CStateMgr::Get().GetCurrentState());
     }
+
+    /// Visits 阿强, whose company the test gives instead of the stand-in.
+    CStateSuperStar& VisitWithCustomers(int32_t customerCount) {
+        Play("mute 63066\nclick Friend_btn\nexpect-sent 63066");
+        Client().Push(FriendCompaniesAck{0, {{.owner = "阿强", .level = 3, .customerCount = customerCount}}});
+        Play("expect-enabled FriendCheck_0\nclick FriendCheck_0\nwait-state 27\nexpect-sent 63072 str:\"阿强\"");
+        return dynamic_cast<CStateSuperStar&>(*CStateMgr::Get().GetCurrentState());
+    }
 };
 
 TEST_F(AgencyStreetTest, TheCustomerListSendsItsCustomersWalking) {
@@ -90,6 +98,28 @@ TEST_F(AgencyStreetTest, AtZeroSatisfactionTheClickOffersToBuySome) {
     // The stand-in's agency had 30 points; the push spoke only to the client.
     Play("expect-sent 63092 u8:1\nexpect-box \"购买成功, 当前满意度为:80, 当前M币为:19955\"");
     EXPECT_EQ(screen.Company()->satisfaction, 80);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AgencyStreetTest, AFriendsCustomersAreAtMostTheSixtyKindsAndNoneIsDrawnFromNone) {
+    Enter();
+    CStateSuperStar& visit = VisitWithCustomers(2'000'000'000);
+    Play("wait 500");
+    EXPECT_EQ(visit.Street().Customers().size(), 60u);
+    EXPECT_EQ(visit.Street().GetWalkerCount(), 4);
+    EXPECT_FALSE(visit.IsOwnAgency());
+    Play("click Back_btn\nwait-state 27\nexpect-sent 63001");
+}
+
+TEST_F(AgencyStreetTest, AFriendWithoutCustomersHasNoneWalking) {
+    Enter();
+    CStateSuperStar& visit = VisitWithCustomers(0);
+    Play("wait 500");
+    EXPECT_TRUE(visit.Street().Customers().empty());
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(visit.Street().Walker(i).model) << i;
 }
 
 }  // namespace
