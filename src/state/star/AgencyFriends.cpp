@@ -76,8 +76,8 @@ CAgencyFriends::CAgencyFriends(CStateSuperStar& screen) : CUiComponent(screen), 
 
 void CAgencyFriends::Bind() {
     OnClick("Friend_btn", [] { Send(FriendListReq{}); });
-    OnClick("Pre_btn", [this] { TurnPage(-1); });
-    OnClick("Next_btn", [this] { TurnPage(1); });
+    m_pager.Bind({.previous = "Pre_btn", .next = "Next_btn", .label = "Page_Label", .labelFormat = "%d / %d"},
+                 [this] { OnPageTurned(); });
     OnClickEach("FriendCheck_%d", kPageSize, [this](int entry) { Visit(entry); });
     OnClick("Left_btn", [this] { StepStudyingStar(false); });
     OnClick("Right_btn", [this] { StepStudyingStar(true); });
@@ -102,20 +102,15 @@ std::string CAgencyFriends::OwnerOnScreen() const {
     return company ? company->ownerName : std::string();
 }
 
-int CAgencyFriends::PageCount() const {
-    return m_nFriendCount / kPageSize + (m_nFriendCount % kPageSize > 0);
-}
-
 void CAgencyFriends::OnFriendList(const FriendListAck& ack) {
     if (!m_screen.Company()) return;
     CSuperStarData& data = CSuperStarData::Get();
     CSuperStarCompanyMgr::Get().ClearFriendCompanies();
     data.friends.clear();
     if (ack.result != 0) return;
-    m_nFriendCount = static_cast<int>(ack.friends.size());
-    CPlayerInfoMgr::Get().m_nFriendCount = m_nFriendCount;
+    CPlayerInfoMgr::Get().m_nFriendCount = static_cast<int32_t>(ack.friends.size());
     for (const FriendRow& row : ack.friends) data.AddFriend(row.name);
-    if (m_nFriendCount == 0) {
+    if (ack.friends.empty()) {
         Notice("您目前没有好友");
         return;
     }
@@ -150,12 +145,11 @@ void CAgencyFriends::ShowFriendPage() {
         Find<CCtlLabel>(Format("FriendName_%d", j)).SetText("");
     }
     CSuperStarData& data = CSuperStarData::Get();
-    m_nFriendCount = static_cast<int>(data.friends.size());
-    const int page = data.friendPage;
-    Find<CCtlLabel>("Page_Label").SetTextF("%d / %d", page + 1, PageCount());
-    EnableCtrl("Pre_btn", page > 0);
-    EnableCtrl("Next_btn", page < PageCount() - 1);
-    const int last = std::min(data.friendLast, m_nFriendCount);
+    m_bShowingPage = true;
+    m_pager.SetItemCount(data.friends.size());
+    m_pager.SetPage(data.friendPage);
+    m_bShowingPage = false;
+    const int last = std::min(data.friendLast, static_cast<int>(data.friends.size()));
     for (int j = 0; j < kPageSize && data.friendFirst + j < last; ++j) {
         const int position = data.friendFirst + j;
         const std::string& name = data.friends[static_cast<size_t>(position)];
@@ -190,11 +184,10 @@ void CAgencyFriends::ShowFriendAvatar(const CPlayerInfo& figure, int entry, int 
     Find<CCtlLabel>(Format("FriendName_%d", entry)).SetText(figure.m_szName);
 }
 
-void CAgencyFriends::TurnPage(int step) {
+void CAgencyFriends::OnPageTurned() {
     CSuperStarData& data = CSuperStarData::Get();
-    const int page = data.friendPage + step;
-    if (page < 0 || page >= PageCount()) return;
-    data.friendPage = page;
+    if (m_bShowingPage || m_pager.GetPage() == data.friendPage) return;
+    data.friendPage = m_pager.GetPage();
     RequestFriendPage();
     for (int j = 0; j < kPageSize; ++j) Find<CCtlButton>(Format("FriendCheck_%d", j)).SetChecked(false);
 }

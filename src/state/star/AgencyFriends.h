@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "2DControl/dialog/Pager.h"
 #include "2DControl/dialog/UiScope.h"
 
 class CPlayerInfo;
@@ -40,16 +41,17 @@ private:
     void OnFriendCompanies(const FriendCompaniesAck& ack);
     void OnFriendStars(const FriendStarsAck& ack);
     void OnHelped(const HelpStudyAck& ack);
-    void TurnPage(int step);
+    /// The pager has turned to another page: it is asked for.
+    void OnPageTurned();
     void Visit(int entry);
     void ShowFriendAvatar(const CPlayerInfo& figure, int entry, int position, bool enabled);
     void ShowHelpStudyStar(const StarInfo* star);
     void StepStudyingStar(bool next);
     void EnableHelpButtons(bool enabled);
-    int PageCount() const;
     std::string OwnerOnScreen() const;
 
     CStateSuperStar& m_screen;
     std::array<int, kPageSize> m_entryPositions{};  ///< The friend's place in the list, by entry.
-    int m_nFriendCount = 0;
+    CPager m_pager{*this, kPageSize};
+    bool m_bShowingPage = false;  ///< The page shown is being set: the pager's turn is no request.
 };
