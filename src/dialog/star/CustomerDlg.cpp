@@ -54,12 +54,8 @@ CCustomerDlg::CCustomerDlg()
 CCustomerDlg::~CCustomerDlg() = default;
 
 void CCustomerDlg::Load() {
-    OnClick("Pre_Btn", [this] {
-        if (m_nPage > 0) GoToPage(m_nPage - 1);
-    });
-    OnClick("Next_Btn", [this] {
-        if (m_nPage < kPages - 1) GoToPage(m_nPage + 1);
-    });
+    m_pager.SetItemCount(static_cast<size_t>(kPageSize * kPages));
+    m_pager.Bind({.previous = "Pre_Btn", .next = "Next_Btn"}, [this] { GoToPage(m_pager.GetPage()); });
     Find<CCtlProgressBar>("Pro_CustomerLevel").Call(&CCtlProgressBar::SetTextColor, Color{kCaptionColour});
     Find<CCtlLabel>("Lab_CustomerName").SetText("");
     for (int i = 0; i < kPageSize; ++i) {
@@ -68,7 +64,7 @@ void CCustomerDlg::Load() {
     }
     OnClickEach("Customer_Btn_%d", kPageSize, [this](int slot) { OnCustomerClick(slot); });
     Find<CCtlButton>("Customer_Btn_0").SetChecked(true);
-    OnClickEach("Page_%d", kPages, [this](int page) { GoToPage(page); });
+    OnClickEach("Page_%d", kPages, [this](int page) { m_pager.SetPage(page); });
     Find<CCtlButton>("Page_0").SetChecked(true);
     for (const char* label : kKindLabels) HideCtrl(label);
 
@@ -87,11 +83,11 @@ void CCustomerDlg::OnCustomerList(const CustomerListAck& ack) {
     m_customers.clear();
     for (const CustomerRow& row : ack.customers) m_customers[row.index] = row;
     // A new list, also one that a new customer brings while another page is shown, starts again at page 0.
-    GoToPage(0);
+    m_pager.SetPage(0);
 }
 
 const CustomerRow* CCustomerDlg::ShownCustomer(int slot) const {
-    const int32_t index = m_nPage * kPageSize + slot;
+    const int32_t index = m_pager.GetPage() * kPageSize + slot;
     const auto found = m_customers.find(index);
     return found != m_customers.end() && found->second.index == index ? &found->second : nullptr;
 }
@@ -102,9 +98,8 @@ const CustomerThresholdRow* CCustomerDlg::ThresholdsOf(int32_t customer) const {
                : nullptr;
 }
 
-void CCustomerDlg::ShowPage(int page) {
+void CCustomerDlg::ShowPage() {
     if (!OwnPlayer()) return;
-    m_nPage = page;
     for (int i = 0; i < kPageSize; ++i) {
         const CtlHandle<CCtlAvtShow> view = Find<CCtlAvtShow>(Format("Customer_%d", i));
         view.Call(&CCtlAvtShow::Clear);
@@ -182,6 +177,6 @@ void CCustomerDlg::OnCustomerClick(int slot) {
 
 void CCustomerDlg::GoToPage(int page) {
     for (int i = 0; i < kPages; ++i) Find<CCtlButton>(Format("Page_%d", i)).SetChecked(i == page);
-    ShowPage(page);
+    ShowPage();
     OnCustomerClick(0);
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 
+#include "2DControl/dialog/Pager.h"
 #include "dialog/star/AgencyDlg.h"
 #include "net/msg/StarStreet.h"
 
@@ -29,16 +30,18 @@ public:
 private:
     void Load() override;
     void OnCustomerList(const CustomerListAck& ack);
-    void ShowPage(int page);
+    /// The pager's page.
+    void ShowPage();
     void ShowPageProgress();
     void ShowSelectedProgress(int slot);
     void OnCustomerClick(int slot);
+    /// Shows the pager's page, its button chosen, with its first customer.
     void GoToPage(int page);
     /// The customer of the current page's slot, if it has been opened.
     const CustomerRow* ShownCustomer(int slot) const;
     const CustomerThresholdRow* ThresholdsOf(int32_t customer) const;
 
-    int m_nPage = 0;
+    CPager m_pager{*this, kPageSize};
     std::map<int32_t, CustomerRow> m_customers;
     std::vector<CustomerThresholdRow> m_thresholds;
 };

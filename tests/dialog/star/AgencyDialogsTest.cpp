@@ -84,13 +84,15 @@ TEST_F(CustomerDlgTest, OpenedCustomersShowTheirProgressTowardsTheirLevelsThresh
 
 TEST_F(CustomerDlgTest, PagesGoFromOneToSixAndStopThere) {
     OpenWith({{11, 40, 3}, {59, 1, 1}});
-    Play("expect-shown CustomerPic_0\nclick Pre_Btn\nexpect-shown CustomerPic_0");
+    // The ends of the book have nowhere to turn.
+    Play("expect-shown CustomerPic_0\nexpect-disabled Pre_Btn");
     EXPECT_TRUE(IsChecked("Page_0"));
     Play("click Next_Btn\nexpect-shown Customer_1\nexpect-text Pro_CustomerLv_1 40/144");
     Play("click Customer_Btn_1\nexpect-text Lab_CustomerName 老王\nexpect-shown Film_Lab");
     EXPECT_TRUE(IsChecked("Page_1"));
     EXPECT_FALSE(IsChecked("Page_0"));
-    Play("click Page_5\nexpect-shown Customer_9\nclick Next_Btn\nexpect-shown Customer_9");
+    Play("click Page_5\nexpect-shown Customer_9\nexpect-disabled Next_Btn\nclick Pre_Btn\nexpect-hidden Customer_9");
+    Play("click Next_Btn\nexpect-shown Customer_9");
     // Customer 59 is past the names of the table: the label keeps the last.
     Play("click Customer_Btn_9\nexpect-text PlayerLevel \"LV 1\"\nexpect-text Lab_CustomerName 老王");
     EXPECT_TRUE(IsChecked("Page_5"));
