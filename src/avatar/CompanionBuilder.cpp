@@ -1,8 +1,10 @@
 #include "avatar/CompanionBuilder.h"
 
+#include "avatar/AvatarPacks.h"
 #include "avatar/dress/DressTables.h"
 #include "base/Format.h"
 #include "net/msg/PlayerData.h"
+#include "system/files/Pack.h"
 
 namespace {
 
@@ -77,5 +79,13 @@ std::unique_ptr<CAvatar> CreateCustomerAvatar(int index) {
     if (index < 0 || index >= kCustomerCount) return nullptr;
     std::unique_ptr<CAvatar> model = NewAvatar(Format("%06d_star.hrc", kFirstCustomer + index));
     if (model) model->SetPlainPart(kBodySlot, LoadPartMesh(Format("%06d_star.msh", kFirstCustomer + index)));
+    return model;
+}
+
+std::unique_ptr<CAvatar> CreateCustomerModel(int index) {
+    constexpr float kScale = 1.3f;
+    const CPackScope pack(AvatarPack::kCustomers);
+    std::unique_ptr<CAvatar> model = CreateCustomerAvatar(index);
+    if (model) model->SetScale(kScale, kScale, kScale);
     return model;
 }

@@ -24,6 +24,9 @@ std::unique_ptr<CAvatar> CreatePlantModel(std::string_view meshFile);
 
 constexpr int kCustomerCount = 60;
 std::unique_ptr<CAvatar> CreateCustomerAvatar(int index);
+/// A customer of the star agency at the size that it walks the street with, from the customer pack, whatever pack the
+/// caller has selected. Each walker and each view owns its own.
+std::unique_ptr<CAvatar> CreateCustomerModel(int index);
 
 /// The pets that have a body of their own kind; the two girls grow through the stages.
 namespace PetKind {

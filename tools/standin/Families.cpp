@@ -57,6 +57,7 @@ void ServeAllFamilies(CStandIn& server) {
     ServeStarFacilities(server);
     ServeStarAgency(server);
     ServeStarRecords(server);
+    ServeStarStreet(server);
     ServePets(server);
     ServePetCabinet(server);
     ServeMonsterBook(server);

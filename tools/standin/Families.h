@@ -150,6 +150,8 @@ void ServeMallStars(CStandIn& server);
 void ServeStarProduction(CStandIn& server);
 /// The star agency's academy, research room and talent scout, and their upgrades (StarFacilities.cpp).
 void ServeStarFacilities(CStandIn& server);
+/// The star agency's street and the visits to friends' agencies (StarStreet.cpp).
+void ServeStarStreet(CStandIn& server);
 /// The mall's accounts by the prefix of their names: the level, the discount card (MallMessages.cpp).
 void ShapeMallAccount(StandInPlayer& player);
 /// A pet, by the prefix of the account (MallPets.cpp).

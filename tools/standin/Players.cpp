@@ -188,3 +188,15 @@ CPlayerDirectory& PlayersOf(CSession& session) {
 StandInPlayer& PlayerOf(CSession& session) {
     return PlayersOf(session).OfAccount(session.Account());
 }
+
+StandInPlayer& FindOrAddOffline(CPlayerDirectory& players, std::string_view name, uint8_t sex, uint16_t level) {
+    if (StandInPlayer* known = players.Find(name)) return *known;
+    int32_t lastId = 0;
+    for (const StandInPlayer& player : players.All()) lastId = std::max(lastId, player.accountId);
+    StandInPlayer& added = players.All().emplace_back();
+    added.accountId = lastId + 1;
+    added.sheet.m_szName = name;
+    added.sheet.m_bySex = sex;
+    added.sheet.m_wLevel = level;
+    return added;
+}

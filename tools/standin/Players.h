@@ -58,6 +58,8 @@ private:
 };
 
 CPlayerDirectory& PlayersOf(CSession& session);
+/// The player of that name, or a new one who has no account and is never online, with the next account id.
+StandInPlayer& FindOrAddOffline(CPlayerDirectory& players, std::string_view name, uint8_t sex, uint16_t level);
 /// A permanent tool of the bag, bought with M coins unless `price` says otherwise.
 CBagItem Tool(BagPosition position, int32_t code, int16_t count, std::string name, bool inEffect = false,
               Currency price = Currency::MCoins);

@@ -3,10 +3,13 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "net/msg/StarFacilities.h"
+#include "net/msg/StarAgency.h"
+#include "net/msg/StarStreet.h"
 
 struct StandInPlayer;
 
@@ -54,6 +57,12 @@ struct StandInAgency {
 
     // The agency's own family (families/StarAgency.cpp).
     bool starListSent = false;  ///< The stars that the agency brought have been announced to the client.
+
+    // The street and the visits to friends' agencies (families/StarStreet.cpp).
+    std::vector<CustomerRow> customers;  ///< The kinds unlocked so far, by rising index.
+    /// The owner and star id of every production that this player has stolen from.
+    std::set<std::pair<std::string, int32_t>> stolen;
+    std::map<std::string, int32_t> helpsGiven;  ///< To each friend's stars, by the friend's name.
 };
 
 /// The sample agency of every account, with its six stars (families/StarAgency.cpp).

@@ -52,6 +52,7 @@ constexpr std::string_view kPet = "Datas\\petmotion.bin";
 constexpr std::string_view kBaby = "Datas\\Baby\\BabyMotion.bin";
 constexpr std::string_view kElf = "Datas\\Baby\\ZodiacAngel\\mot.bin";
 constexpr std::string_view kStars = "Datas\\SuperStarMotion.bin";
+constexpr std::string_view kCustomers = "Datas\\CustomerMotion.bin";
 }  // namespace MotionPack
 
 /// File names, ".mot" included.

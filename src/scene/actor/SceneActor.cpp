@@ -75,10 +75,7 @@ void CSceneActor::SetModelScale(float x, float y, float z) {
 }
 
 void CSceneActor::CreateCustomerModel(int index) {
-    constexpr float kScale = 1.3f;
-    const CPackScope pack(AvatarPack::kCustomers);
-    m_pCustomer = CreateCustomerAvatar(index);
-    if (m_pCustomer) m_pCustomer->SetScale(kScale, kScale, kScale);
+    m_pCustomer = ::CreateCustomerModel(index);
 }
 
 void CSceneActor::Update() {

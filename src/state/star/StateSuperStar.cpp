@@ -82,6 +82,8 @@ void CStateSuperStar::Initialize() {
     OnClick("Rank_btn", [this] { OpenAgencyDialog<CRankDlg>(); });
     OnClick("Help_btn", [this] { OpenAgencyDialog<CSuperStarHelpDlg>(); });
     OnClick("BuyApprove", [this] { OpenAgencyDialog<CApproveDlg>(); });
+    m_street.Bind();
+    m_friends.Bind();
     m_panel.Init();
     m_clock.SetupTimerGroups();
     StartCompanyView();
@@ -99,6 +101,7 @@ void CStateSuperStar::StartCompanyView() {
     // street's and the friends' to show.
     HideCtrl("CompanyApprove");
     m_panel.RefreshCompanyLabels();
+    m_friends.StartVisit();
 }
 
 void CStateSuperStar::MainStep() {

@@ -13,6 +13,7 @@ const std::string kBabyPack = "Datas\\Baby\\BabyAvatar.bin";
 const std::string kPropPack = "Datas\\daoju.bin";
 const std::string kElfPack = "Datas\\Baby\\ZodiacAngel\\Avatar.bin";
 const std::string kStarPack = "Datas\\SuperStarAvatar.bin";
+const std::string kCustomerPack = "Datas\\customeravatar.bin";
 
 constexpr int kWingSlot = 8, kTailSlot = 11;
 constexpr int kFacePixels = 128;
@@ -26,14 +27,20 @@ void AddOnce(CInstallation& game, const std::string& pack, const std::string& na
     if (!game.IsInPack(pack, name)) game.AddToPack(pack, name, std::move(bytes));
 }
 
-void AddMesh(CInstallation& game, const std::string& pack, const std::string& name, const FigurePart& part,
-             const Physique& physique = kPlayerPhysique) {
+/// The part's mesh; its textures go into the pack.
+Bytes SkinnedMesh(CInstallation& game, const std::string& pack, const FigurePart& part,
+                  const Physique& physique = kPlayerPhysique) {
     const CSkeletonBuilder skeleton = MakeSkeleton(physique);
     CMeshBuilder mesh;
     for (const auto& [shape, texture] : part.pieces)
         mesh.AddSkinned(Refitted(shape, physique), CartoonSurface(texture), skeleton);
-    game.AddToPack(pack, name, mesh.Write());
     for (const auto& [texture, bytes] : part.textures) AddOnce(game, pack, texture, bytes);
+    return mesh.Write();
+}
+
+void AddMesh(CInstallation& game, const std::string& pack, const std::string& name, const FigurePart& part,
+             const Physique& physique = kPlayerPhysique) {
+    game.AddToPack(pack, name, SkinnedMesh(game, pack, part, physique));
 }
 
 FigurePart Dressed(std::span<const int32_t> codes) {
@@ -402,6 +409,24 @@ void AddStars(CInstallation& game) {
     game.AddToPack(kTablePack, "SuperStar.txt", ToBytes(table));
 }
 
+constexpr int kSampleCustomers = 60;
+
+/// The star agency's sixty customers, each a skeleton and one mesh, in the sample looks taken in turn.
+void AddCustomers(CInstallation& game) {
+    const std::string& pack = kCustomerPack;
+    AddPlainSkin(game, pack);
+    std::vector<Bytes> looks;
+    for (const auto* outfits : {&kSampleMaleOutfits, &kSampleFemaleOutfits}) {
+        for (const SampleOutfit& outfit : *outfits) looks.push_back(SkinnedMesh(game, pack, Dressed(outfit)));
+    }
+    const Bytes skeleton = MakeSkeleton(kPlayerPhysique).Write();
+    for (int i = 0; i < kSampleCustomers; ++i) {
+        const int code = 22670 + i;
+        game.AddToPack(pack, Format("%06d_star.hrc", code), skeleton);
+        game.AddToPack(pack, Format("%06d_star.msh", code), looks[static_cast<size_t>(i) % looks.size()]);
+    }
+}
+
 }  // namespace
 
 void AddFigures(CInstallation& game) {
@@ -414,4 +439,5 @@ void AddFigures(CInstallation& game) {
     AddElves(game);
     AddCompanions(game);
     AddStars(game);
+    AddCustomers(game);
 }

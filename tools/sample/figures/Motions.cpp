@@ -264,6 +264,9 @@ void AddMotions(CInstallation& game) {
     // The star agency's stars wait in the item mall.
     AddClip(game, MotionPack::kStars, "mingxing01_m_wait.mot", ActClip(Groove, true));
     AddClip(game, MotionPack::kStars, "mingxing02_w_wait.mot", ActClip(Groove, false));
+    // Its customers walk the street and wait in its customer book.
+    AddClip(game, MotionPack::kCustomers, "04000001_walk.mot", ActClip(Walk, true));
+    AddClip(game, MotionPack::kCustomers, "04000001_wait.mot", ActClip(LookAround, false));
 
     // The disc jockey and the backing dancers of some stages.
     AddClip(game, MotionPack::kPlayer, "mdance0001_changjing.mot", ActClip(Groove, true));

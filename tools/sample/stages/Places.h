@@ -22,6 +22,10 @@ const ScenePalette& LoungePalette(int look);
 CScenery BuildLounge(int look, bool furnished);
 Bytes WriteLoungeMask(int32_t scene, bool furnished);
 
+// The star agency's street, by the step of the company's level, 1 to 5.
+
+CScenery BuildStarStreet(int level);
+
 // The community hall.
 
 const ScenePalette& PlazaPalette();

@@ -34,6 +34,8 @@ class CSceneModels {
 public:
     Files ModelOf(int32_t scene, const SceneRow& row) {
         if (scene == SceneId::kCommunityHall) return BuildPlaza().Write("scene");
+        if (scene >= SceneId::kFirstStarAgency && scene < SceneId::kFirstStarAgency + 5)
+            return BuildStarStreet(scene - SceneId::kFirstStarAgency + 1).Write("scene");
         if (const auto look = LoungeLookOf(scene)) {
             if (!m_lounges.contains(*look)) m_lounges[*look] = BuildLounge(*look, !IsHouse(scene)).Write("scene");
             return m_lounges[*look];

@@ -19,15 +19,7 @@ struct Companion {
 constexpr Companion kSpouse{"晓晴", kFemale, 195}, kFamilyFriend{"阿杰", kMale, 30}, kFriend{"Mimi", kFemale, 196};
 
 StandInPlayer& LobbyPlayer(CPlayerDirectory& players, const Companion& companion) {
-    if (StandInPlayer* known = players.Find(companion.name)) return *known;
-    int32_t lastId = 0;
-    for (const StandInPlayer& player : players.All()) lastId = std::max(lastId, player.accountId);
-    StandInPlayer& added = players.All().emplace_back();
-    added.accountId = lastId + 1;
-    added.sheet.m_szName = companion.name;
-    added.sheet.m_bySex = companion.sex;
-    added.sheet.m_wLevel = companion.level;
-    return added;
+    return FindOrAddOffline(players, companion.name, companion.sex, companion.level);
 }
 
 void BringCompanions(CSession& session) {

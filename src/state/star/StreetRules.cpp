@@ -1,0 +1,115 @@
+#include "state/star/StreetRules.h"
+
+#include <cmath>
+
+namespace {
+
+struct IncomeBand {
+    int32_t bound;
+    double multiplier;
+    int32_t addend;
+};
+constexpr IncomeBand kIncomeBands[] = {
+    {10, 1.5, 0}, {30, 1.4, 0}, {38, 1.35, 1}, {79, 1.35, 0}, {200, 1.3, 0}, {299, 1.25, 10}, {INT32_MAX, 1.2, 25},
+};
+
+constexpr int32_t kStreetScenes[] = {55, 56, 57, 58, 59};
+constexpr int32_t kLevelsPerScene = 10;
+
+constexpr float kFastPopularity = 160, kSteadyPopularity = 320;
+constexpr float kLegUnitsPerMs = 0.004f;
+
+}  // namespace
+
+const std::array<StreetPath, kMaxWalkers> kStreetPaths = [] {
+    constexpr Vec3 kShop{0, 0, 100};
+    constexpr std::array<std::array<float, 4>, kMaxWalkers> kEnds = {{
+        {150, -375, -150, -375},
+        {-200, -325, 200, -325},
+        {-250, -400, 250, -400},
+        {-300, -375, 300, -375},
+        {-150, -325, 150, -325},
+        {200, -350, -200, -350},
+        {250, -325, -250, -325},
+        {300, -375, -300, -375},
+    }};
+    std::array<StreetPath, kMaxWalkers> paths{};
+    for (size_t i = 0; i < paths.size(); ++i) {
+        paths[i] = {{kEnds[i][0], 0, kEnds[i][1]}, kShop, {kEnds[i][2], 0, kEnds[i][3]}};
+    }
+    return paths;
+}();
+
+const std::array<Vec3, 4> kStarSpots = {Vec3{80, 0, 20}, Vec3{-80, 0, 20}, Vec3{140, 0, 20}, Vec3{-140, 0, 20}};
+
+int32_t CalcSaleIncome(float value) {
+    const auto x = static_cast<int32_t>(value);
+    const IncomeBand* band = &kIncomeBands[std::size(kIncomeBands) - 1];
+    for (const IncomeBand& row : kIncomeBands) {
+        if (row.bound >= x) {
+            band = &row;
+            break;
+        }
+    }
+    return static_cast<int32_t>(std::trunc(x * band->multiplier + 0.5)) + band->addend;
+}
+
+WalkerPace WalkerPaceFor(int32_t popularity, WalkerPace current) {
+    if (popularity < 0) popularity = 0;
+    if (popularity < kFastPopularity) return {popularity / 20 + 1, 1.0f};
+    if (popularity < kSteadyPopularity) return {popularity / 40 + 1, 2.0f};
+    return current;
+}
+
+int32_t StreetSceneOfLevel(int32_t level) {
+    const int32_t band = std::clamp(level / kLevelsPerScene, 0, static_cast<int32_t>(std::size(kStreetScenes)) - 1);
+    return kStreetScenes[band];
+}
+
+LegStep StepAlongLeg(LegStep now, const Vec3& start, const Vec3& end, float speed, uint32_t elapsedMs) {
+    const float d = kLegUnitsPerMs * static_cast<float>(elapsedMs);
+    // Each move stops at the leg's end: a long frame must not carry the walker past it, from where the next test
+    // would send it the other way for ever.
+    if (now.position.x <= end.x - speed) {
+        now.yaw = -90;
+        now.position.x = std::min(start.x + speed * d, end.x);
+    }
+    if (now.position.x >= end.x + speed) {
+        now.yaw = 90;
+        now.position.x = std::max(start.x - speed * d, end.x);
+    }
+    if (now.position.z >= end.z + speed) {
+        now.yaw = 0;
+        now.position.z = std::max(start.z - speed * d, end.z);
+    }
+    if (now.position.z <= end.z - speed) {
+        now.yaw = 135;
+        now.position.z = std::min(start.z + speed * d, end.z);
+    }
+    return now;
+}
+
+std::vector<ShelfSale> PlanPurchase(int32_t level, std::array<bool, 4>& bought, std::span<const ShelfStock> shelves) {
+    std::vector<ShelfSale> sales;
+    if (level < 1 || level > 4) return sales;
+    // Levels 1 and 2 buy records only; 3 adds films and 4 magazines. Each shelf sells at most one product.
+    const int32_t lastKind = level <= 2 ? 1 : level - 1;
+    for (size_t slot = 0; slot < shelves.size(); ++slot) {
+        if (!shelves[slot]) continue;
+        const std::array<int32_t, 4>& stock = *shelves[slot];
+        for (int32_t kind = 1; kind <= lastKind; ++kind) {
+            if (stock[kind] <= 0 || bought[kind]) continue;
+            bought[kind] = true;
+            sales.push_back({slot, static_cast<ProductKind>(kind)});
+            break;
+        }
+        if (level <= 2 && !sales.empty()) break;
+    }
+    return sales;
+}
+
+const char* CustomerLevelPicture(int32_t level) {
+    if (level <= 2) return "StateSuperStar\\CustomerLv1.an";
+    if (level == 3) return "StateSuperStar\\CustomerLv2.an";
+    return "StateSuperStar\\CustomerLv3.an";
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "base/Math.h"
+#include "data/star/StarTable.h"
+
+// The rules of the agency's street: who walks, how fast, where, and what a customer buys. Functions of their arguments.
+
+/// Star coins that one sale of a product earns, by the star's value in that product's attribute.
+int32_t CalcSaleIncome(float value);
+
+struct WalkerPace {
+    int count = 1;  ///< Customers walking at once, 1 to 8.
+    float speed = 1.0f;
+};
+/// The pace that the company's popularity calls for; from 320 up the street keeps the pace it has.
+WalkerPace WalkerPaceFor(int32_t popularity, WalkerPace current);
+constexpr int kMaxWalkers = 8;
+constexpr int kFriendWalkers = 4;
+
+/// The street scene of a company level.
+int32_t StreetSceneOfLevel(int32_t level);
+
+/// A walker enters at `a`, buys at the shop `b` and leaves at `c`.
+struct StreetPath {
+    Vec3 a, b, c;
+};
+extern const std::array<StreetPath, kMaxWalkers> kStreetPaths;
+/// Where the stars on the street stand and sign.
+extern const std::array<Vec3, 4> kStarSpots;
+
+/// The customer that a walker shows: the draw-th key of the map, counting the draw round its size; none from an empty
+/// map.
+template <class Map>
+std::optional<int32_t> DrawCustomerKey(const Map& customers, int draw) {
+    if (customers.empty()) return std::nullopt;
+    auto key = customers.begin();
+    std::advance(key, static_cast<size_t>(draw < 0 ? -static_cast<int64_t>(draw) : draw) % customers.size());
+    return key->first;
+}
+
+/// A walker's place on its leg `elapsedMs` after the leg began, with the turn that it takes. Each of the four tests
+/// moves it along one axis; a leg that is at its end leaves the walker where it is.
+struct LegStep {
+    Vec3 position;
+    float yaw;
+};
+LegStep StepAlongLeg(LegStep now, const Vec3& start, const Vec3& end, float speed, uint32_t elapsedMs);
+
+/// What a shelf's star has to sell, by ProductKind; none for a slot without a star.
+using ShelfStock = std::optional<std::array<int32_t, 4>>;
+struct ShelfSale {
+    size_t slot;
+    ProductKind kind;
+};
+/// The sales that a customer of `level` makes going along the shelves in order. `bought` (by ProductKind) says what
+/// the customer has already and is updated. Only levels 1 to 4 buy.
+std::vector<ShelfSale> PlanPurchase(int32_t level, std::array<bool, 4>& bought, std::span<const ShelfStock> shelves);
+
+/// The overhead picture of a customer level, in the agency's pictures.
+const char* CustomerLevelPicture(int32_t level);
