@@ -211,6 +211,12 @@ std::vector<WayClick> IntoHouse(std::initializer_list<WayClick> then) {
     return clicks;
 }
 
+/// The star agency's dialog of that button, from the carnival of the hall's play zone once the screen has enabled it.
+std::vector<WayClick> IntoAgencyDialog(const char* button) {
+    return {"hallrank", "Apply_Pop3", WayClick::After(kCarnival, kDialogInMs, "SuperStarCheck"),
+            WayClick::After(button, 1000, button)};
+}
+
 /// The love house, from the hall's home panel once it has slid in, past its help, and what is clicked there.
 std::vector<WayClick> IntoLoveHouse(std::initializer_list<WayClick> then) {
     std::vector<WayClick> clicks{"hallrank", "Apply_Pop2", WayClick::After("housepanel", 3000, "Intohouse"),
@@ -298,6 +304,12 @@ std::span<const ScreenWay> ScreenWays() {
          {"hallrank", "Apply_Pop3", WayClick::After(kCarnival, kDialogInMs, "SuperStarCheck")},
          StateId::SuperStar,
          "Produce_1"},
+        {"the star academy", StateId::CommunityHall, IntoAgencyDialog("School_btn"), StateId::SuperStar,
+         "WinAcademyDlg", 8000},
+        {"the star research room", StateId::CommunityHall, IntoAgencyDialog("Develop_btn"), StateId::SuperStar,
+         "WinResearchRoomDlg", 8000},
+        {"the star talent scout", StateId::CommunityHall, IntoAgencyDialog("Detective_btn"), StateId::SuperStar,
+         "WinDetectorDlg", 8000},
         {"the rainbow tasks",
          StateId::CommunityHall,
          {"hallrank", "Apply_Pop3", WayClick::After(kCarnival, kDialogInMs, "carnieCheck1")},

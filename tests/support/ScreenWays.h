@@ -95,7 +95,7 @@ inline const char* AccountFor(const ScreenWay* way, const char* usual) {
 /// preview, pay window and family mail, reached from the family room; the family room, entered from the family centre's
 /// list, the notice editor that its button opens there for the head and the vice head, and the sign-in board, treasury
 /// and message board that its placed pieces open and the badge exchange of its button; the event enquiry of the hall's
-/// room list.
+/// room list. Also the star agency's academy, research room and talent scout, by their buttons on the agency's screen.
 std::span<const ScreenWay> ScreenWays();
 
 /// The screens that a request alone gives, then every way, for the tests that try them all under bad input. With

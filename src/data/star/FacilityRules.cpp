@@ -52,6 +52,7 @@ int32_t StudyProgressPercent(const std::vector<StarLevelRow>& levels, int32_t le
     const uint32_t base = static_cast<uint32_t>(levels[static_cast<size_t>(level) - 1].expBase);
     const uint32_t span = static_cast<uint32_t>(levels[static_cast<size_t>(level)].expBase) - base;
     if (span == 0) return kNoRoom;
-    const uint64_t done = uint64_t{static_cast<uint32_t>(exp) - base} + gained;
+    // A star below its level's experience has made no way yet.
+    const uint64_t done = (static_cast<uint32_t>(exp) > base ? static_cast<uint32_t>(exp) - base : 0) + gained;
     return static_cast<int32_t>(std::min<uint64_t>(done * 100 / span, 100));
 }

@@ -41,6 +41,6 @@ int64_t ClassroomExp(int32_t studyExp, StudyKind kind, int32_t studyBonus, int32
 int64_t ClassroomCost(const StarLevelRow& row, StudyKind kind, int32_t costBonus, int32_t hours);
 
 /// Of the way from the star's level to the next, with `gained` experience more, in percent: at most 100, and 99 where
-/// the level table has no room for it (level 0, the last level or past it, or two levels of the same experience).
-/// `levels` are the level table's rows, from level 1.
+/// the level table has no room for it (level 0, the last level or past it, or two levels of the same experience). A
+/// star with less experience than its level's stands at 0. `levels` are the level table's rows, from level 1.
 int32_t StudyProgressPercent(const std::vector<StarLevelRow>& levels, int32_t level, int32_t exp, uint64_t gained = 0);

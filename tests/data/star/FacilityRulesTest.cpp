@@ -39,6 +39,9 @@ TEST(FacilityRules, ProgressIsCappedAndWhereTheTableHasNoRoomItIs99) {
     EXPECT_EQ(StudyProgressPercent(levels, 2, 200), 50);
     EXPECT_EQ(StudyProgressPercent(levels, 2, 200, 500), 100);
     EXPECT_EQ(StudyProgressPercent(levels, 1, 30, 20), 50);
+    EXPECT_EQ(StudyProgressPercent(levels, 3, 100, 10), 99);
+    EXPECT_EQ(StudyProgressPercent(levels, 2, 0), 0);  // below its level's experience
+    EXPECT_EQ(StudyProgressPercent(levels, 2, 0, 50), 25);
     EXPECT_EQ(StudyProgressPercent(levels, 0, 30), 99);   // no level 0
     EXPECT_EQ(StudyProgressPercent(levels, 3, 300), 99);  // levels 3 and 4 need the same
     EXPECT_EQ(StudyProgressPercent(levels, 4, 300), 99);  // the last level

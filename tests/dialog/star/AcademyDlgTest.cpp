@@ -64,7 +64,7 @@ TEST_F(AcademyDlgTest, KeepsStarsAtTheCapOutOfNormalStudyButNotOfEfficientStudy)
     // Normal study reaches level 10 at academy level 1; this star has the experience of level 11.
     AddStar("高手", 11, StarState::Idle, 1000);
     Open();
-    Play("expect-text Tip 明星接受普通学习可修炼至Lv.10高效学习可修满至Lv.50");
+    Play("expect-text Tip 明星接受普通学习可修炼至Lv.10高效学习可修满至Lv.60");
     Play("click-row StarList 0\nclick NormalClassroom");
     Play(
         "expect-box 当前学院只有那些没实力晋升10级的明星才可以学习哦\nclick Dialog-Close\nexpect-no-box\nexpect-hidden "
@@ -105,14 +105,14 @@ TEST_F(AcademyDlgTest, UpgradesOnACountdownThatTheSpeedUpPanelEnds) {
     Play("expect-text Level 1\nexpect-enabled Upgrade\nexpect-hidden UpgradeTimer");
     Client().Mute(UpgradeReq::kId);
     Client().Mute(FacilitySpeedUpReq::kId);
-    Play("click Upgrade\nexpect-box 需要花费6000星币升级明星学院，是否升级？\nclick Dialog-Yes");
+    Play("click Upgrade\nexpect-box 需要花费5000星币升级明星学院，是否升级？\nclick Dialog-Yes");
     EXPECT_EQ(Client().ExpectSent<UpgradeReq>().what, FacilityKind::Academy);
     Play("wait 6000");  // The reply arrives 6 s later: the server started 3 s ago.
-    Client().Push(UpgradeAck{.value = 6000});
+    Client().Push(UpgradeAck{.value = 5000});
     Play("wait 100\nexpect-hidden Upgrade\nexpect-shown UpgradeTimer\nexpect-shown UpgradeSpeedUp");
     // 1800 s less half the reply's delay; the frames since then take a second at most.
     EXPECT_NEAR(CTimerMgr::Get().GetRemainingSeconds(1), 1800 - 3, 1);
-    EXPECT_EQ(CSuperStarCompanyMgr::Get().GetCompany()->takings, 44000);
+    EXPECT_EQ(CSuperStarCompanyMgr::Get().GetCompany()->takings, 45000);
 
     Play("click UpgradeSpeedUp\nexpect-shown SP\nclick SP:SpeedUp");
     const FacilitySpeedUpReq sent = Client().ExpectSent<FacilitySpeedUpReq>();
@@ -126,13 +126,13 @@ TEST_F(AcademyDlgTest, UpgradesOnACountdownThatTheSpeedUpPanelEnds) {
 }
 
 TEST_F(AcademyDlgTest, AtItsTopLevelTheAcademyCannotBeUpgradedAndItsStarsAtTheCapStudyNoMore) {
-    CSuperStarCompanyMgr::Get().GetCompany()->facilityLevel[1] = 5;
+    CSuperStarCompanyMgr::Get().GetCompany()->facilityLevel[1] = 6;
     AddStar("满级", 60, StarState::Idle, 9000);
     Open();
     Play("expect-disabled Upgrade\nexpect-enabled UpgradeTip");
     EXPECT_EQ(Cell("StarList", 0, 4), "99%");  // Past the level table.
     Play("click-row StarList 0\nclick EfficientClassroom");
-    Play("expect-box 有明星已经修满学业了，请选择那些未能晋升50级的明星进行修炼");
+    Play("expect-box 有明星已经修满学业了，请选择那些未能晋升60级的明星进行修炼");
 }
 
 }  // namespace

@@ -81,9 +81,9 @@ TEST_F(DetectorDlgTest, BatchesComeByTheTimerOrForMCoinsAndTheTimerGoesWithTheDi
     Client().Push(NewBatchAck{.result = 1});
     Play("wait 100\nexpect-box M币不足！\nclick Dialog-Close\nexpect-no-box\nexpect-text StarName_0 流星");
 
-    Play("click Update\nexpect-box 需要花费5000星币升级星探，是否升级？\nclick Dialog-Yes");
+    Play("click Update\nexpect-box 需要花费4000星币升级星探，是否升级？\nclick Dialog-Yes");
     EXPECT_EQ(Client().ExpectSent<UpgradeReq>().what, FacilityKind::TalentScout);
-    Client().Push(UpgradeAck{.value = 5000});
+    Client().Push(UpgradeAck{.value = 4000});
     Play("wait 100\nexpect-hidden Update\nexpect-shown Limit\nexpect-text Time 00:29:");
 
     Play("click Close\nwait 1000");

@@ -22,13 +22,13 @@ struct LevelRow {
     int32_t requiredAgencyLevel, cost, seconds;
 };
 /// By facility, then by the level that the upgrade starts from, less 1.
-constexpr std::array<std::array<LevelRow, 4>, kFacilityCount> kUpgrades = {{
-    {{{6, 5000, 1800}, {11, 12000, 3600}, {16, 25000, 7200}, {22, 50000, 14400}}},
-    {{{5, 6000, 1800}, {10, 15000, 3600}, {15, 30000, 7200}, {20, 60000, 14400}}},
-    {{{8, 8000, 2400}, {12, 20000, 5400}, {18, 40000, 10800}, {25, 80000, 21600}}},
+constexpr std::array<std::array<LevelRow, 5>, kFacilityCount> kUpgrades = {{
+    {{{4, 4000, 1800}, {9, 8000, 3600}, {16, 25000, 7200}, {22, 50000, 14400}, {28, 90000, 28800}}},
+    {{{3, 5000, 1800}, {6, 8000, 3600}, {9, 12000, 7200}, {15, 30000, 14400}, {20, 60000, 28800}}},
+    {{{5, 6000, 2400}, {9, 10000, 5400}, {12, 20000, 10800}, {18, 40000, 21600}, {25, 80000, 43200}}},
 }};
 /// By the office's level, less 1.
-constexpr std::array<int32_t, 5> kReportIntervals = {600, 480, 360, 300, 240};
+constexpr std::array<int32_t, 6> kReportIntervals = {600, 480, 360, 300, 240, 200};
 
 constexpr size_t kTechnologies = 10, kTechLevels = 3;
 constexpr std::array<int32_t, kTechLevels> kTechRoomLevels = {1, 5, 12};

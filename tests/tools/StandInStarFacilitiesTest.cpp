@@ -1,0 +1,60 @@
+#include "StandInClientTest.h"
+#include "net/msg/StarFacilities.h"
+
+namespace {
+
+using StandInStarFacilities = CStandInClientTest;
+
+TEST_F(StandInStarFacilities, UpgradesAreRefusedForMoneyForTheAgencysLevelAndWhileOneRuns) {
+    // The sample agency has 20000 star coins; the academy at level 3 asks 12000 of a level-9 agency.
+    const UpgradeAck academy = Ask<UpgradeAck>(UpgradeReq{FacilityKind::Academy});
+    EXPECT_EQ(academy.result, 0);
+    EXPECT_EQ(academy.value, 12000);
+    EXPECT_EQ(Ask<UpgradeAck>(UpgradeReq{FacilityKind::Academy}).result, 3);
+    EXPECT_EQ(Ask<UpgradeAck>(UpgradeReq{FacilityKind::ResearchRoom}).result, 1);
+    const FacilitySpeedUpAck finished = Ask<FacilitySpeedUpAck>(FacilitySpeedUpReq{FacilityKind::Academy, 1});
+    EXPECT_EQ(finished.result, 0);
+    EXPECT_EQ(finished.remaining, 0);
+    // At level 4 the next upgrade needs an agency of level 15.
+    EXPECT_EQ(Ask<UpgradeAck>(UpgradeReq{FacilityKind::Academy}).result, 2);
+    EXPECT_EQ(Ask<FacilitySpeedUpAck>(FacilitySpeedUpReq{FacilityKind::Academy, 1}).result, 1);
+}
+
+TEST_F(StandInStarFacilities, TheScoutsReportAnOwnStarFirstAndSellABatchButNotTheFreeOneEarly) {
+    const ScoutReportsAck first = Ask<ScoutReportsAck>(ScoutReportsReq{});
+    EXPECT_EQ(first.reports[0].name, "星辰");
+    EXPECT_EQ(Ask<SignStarAck>(SignStarReq{"星辰"}).result, 3);
+    const NewBatchAck early = Ask<NewBatchAck>(NewBatchReq{0});
+    EXPECT_EQ(early.result, NewBatchAck::kNotYet);
+    EXPECT_EQ(early.nextBatchSeconds, 480);  // The sample office has level 2.
+    const NewBatchAck bought = Ask<NewBatchAck>(NewBatchReq{1});
+    ASSERT_EQ(bought.result, 0);
+    EXPECT_EQ(bought.reports[0].name, "流星");
+    const SignStarAck signed_ = Ask<SignStarAck>(SignStarReq{bought.reports[1].name});
+    EXPECT_EQ(signed_.result, 0);
+    EXPECT_EQ(signed_.star.name, "秋水");
+    EXPECT_EQ(Ask<SignStarAck>(SignStarReq{"秋水"}).result, 3);
+}
+
+TEST_F(StandInStarFacilities, ResearchAndStudyAnswerTheirRefusals) {
+    // The sample's third technology is at level 0; the first at level 1 needs a room of level 5 for its second.
+    EXPECT_EQ(Ask<ResearchAck>(ResearchReq{1, 2}).result, 1);
+    EXPECT_EQ(Ask<ResearchAck>(ResearchReq{0, 1}).result, 3);
+    EXPECT_EQ(Ask<ResearchAck>(ResearchReq{3, 2}).result, 4);
+    EXPECT_EQ(Ask<ResearchAck>(ResearchReq{3, 1}).technology, 3);
+    EXPECT_EQ(Ask<ResearchAck>(ResearchReq{4, 2}).result, 5);
+    EXPECT_EQ(Ask<CancelResearchAck>(CancelResearchReq{}).result, 0);
+    EXPECT_EQ(Ask<CancelResearchAck>(CancelResearchReq{}).result, 1);
+
+    EXPECT_EQ(Ask<StudyAck>(StudyReq{static_cast<StudyKind>(2), 1, {"星辰"}}).result, StudyAck::kWrongKind);
+    EXPECT_EQ(Ask<StudyAck>(StudyReq{StudyKind::Normal, 300, {"星辰"}}).result, StudyAck::kTooLittleMoney);
+    const StudyAck study = Ask<StudyAck>(StudyReq{StudyKind::Normal, 3, {"星辰", "晨曦"}});
+    EXPECT_EQ(study.result, 0);
+    EXPECT_EQ(study.starCoinsSpent, 300);  // The studying star is passed over.
+    const StopStudyAck stopped = Ask<StopStudyAck>(StopStudyReq{"星辰"});
+    EXPECT_EQ(stopped.result, 0);
+    EXPECT_EQ(stopped.stopped.starName, "星辰");
+    EXPECT_EQ(Ask<StopStudyAck>(StopStudyReq{"星辰"}).result, 1);
+}
+
+}  // namespace
