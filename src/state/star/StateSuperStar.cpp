@@ -77,8 +77,8 @@ void CStateSuperStar::Initialize() {
     OnClick("REC_btn", [this] { OpenAgencyDialog<CManufactureDlg>(); });
     OnClick("Client_btn", [this] { OpenAgencyDialog<CCustomerDlg>(); });
     OnClick("Score_btn", [this] { OpenAgencyDialog<CDailyGradeDlg>(); });
-    OnClick("Record_btn", [this] { OpenAgencyDialog<CRecordDlg>(); });
-    OnClick("RecordUp_btn", [this] { OpenAgencyDialog<CRecordDlg>(); }).SetTipText("当前有明星已经可以升级");
+    OnClick("Record_btn", [this] { OpenRecord(); });
+    OnClick("RecordUp_btn", [this] { OpenRecord(); }).SetTipText("当前有明星已经可以升级");
     OnClick("Rank_btn", [this] { OpenAgencyDialog<CRankDlg>(); });
     OnClick("Help_btn", [this] { OpenAgencyDialog<CSuperStarHelpDlg>(); });
     OnClick("BuyApprove", [this] { OpenAgencyDialog<CApproveDlg>(); });
@@ -121,6 +121,13 @@ void CStateSuperStar::Leave() {
         Send(LeaveAgencyNotice{});
     }
     m_clock.RemoveTimerGroups();
+}
+
+void CStateSuperStar::OpenRecord() {
+    if (m_pDialog) return;
+    OpenAgencyDialog<CRecordDlg>();
+    // The record may have sent stars to the street or called them back.
+    if (m_pDialog) Listen(m_pDialog->OnClosed, [this] { m_street.BuildStarActors(); });
 }
 
 void CStateSuperStar::KeepAgencyDialog(CAgencyDlg& dialog) {

@@ -55,6 +55,8 @@ private:
     /// The own agency asks for its company; a friend's is in the store already.
     void StartCompanyView();
     void KeepAgencyDialog(CAgencyDlg& dialog);
+    /// The stars on the street are placed again once the record closes.
+    void OpenRecord();
 
     CAgencyDlg* m_pDialog = nullptr;
     bool m_bVisitingFriend = false;
