@@ -108,7 +108,8 @@ public:
 
     /// Hands the escape key to the current screen.
     virtual void OnEscape() {}
-    /// One of the two quit dialogs is open.
+    /// The quit confirmation is open, and the layers under it hear no input. The activity summary, the other quit
+    /// window, lies in the dialog layer and takes its input there.
     virtual bool IsQuitDialogOpen() const { return false; }
     /// Ends the client after this frame, without asking.
     virtual void Quit() {}
