@@ -158,7 +158,7 @@ void CQelGameMgr::CheckConnection() {
     CQelUIMgr& ui = CQelUIMgr::Get();
     ui.HideTooltip();
     ui.HidePopMenu();
-    // Without a link the activity summary has nothing to show, and it would stand over the notice.
+    // Without a link the activity summary has nothing to show.
     m_pStateMgr->ActivityHost().DismissAll();
     CNoticeDlg& box = ui.ShowMessageBox(MessageKind::Close);
     box.SetText("与服务器连接中断!");

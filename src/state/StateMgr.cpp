@@ -115,7 +115,7 @@ void CStateMgr::OnOnlineMinutes(int32_t minutes) {
 
 void CStateMgr::OnCloseRequest() {
     if (IsBusy()) return Quit();
-    if (IsQuitDialogOpen()) return;
+    if (IsQuitDialogOpen() || !m_activity.IsEmpty()) return;
 
     const StateId id = m_currentId;
     const bool beforeAnyActivity = !IsOnlineState(id) || id == StateId::LobbySel || id == StateId::MatchLobby;

@@ -61,7 +61,7 @@ public:
     void OnCloseRequest();
     /// What a screen's own quit button opens.
     void OpenActivityDlg();
-    bool IsQuitDialogOpen() const override { return !m_plainQuit.IsEmpty() || !m_activity.IsEmpty(); }
+    bool IsQuitDialogOpen() const override { return !m_plainQuit.IsEmpty(); }
     void Quit() override { m_bCloseRequested = true; }
     bool ShouldQuit() const { return m_bCloseRequested && !IsBusy(); }
 

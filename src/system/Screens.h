@@ -114,7 +114,8 @@ public:
     virtual bool TakesEscapeOver(const CDlgBase&) const { return false; }
     /// Asks the current screen to leave for the star agency, in its own way.
     virtual void EnterStarAgency() {}
-    /// One of the two quit dialogs is open.
+    /// The quit confirmation is open, and the layers under it hear no input. The activity summary, the other quit
+    /// window, lies in the dialog layer and takes its input there.
     virtual bool IsQuitDialogOpen() const { return false; }
     /// Ends the client after this frame, without asking.
     virtual void Quit() {}

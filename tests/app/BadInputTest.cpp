@@ -235,10 +235,20 @@ TEST_P(BadInputTest, DroppedLinkLeadsToTheLogin) {
 }
 
 /// A screen that is loading quits at once; another asks first, with the plain quit dialog or the activity summary.
-void ExpectQuit(CHarness& client) {
+void ExpectQuit(CHarness& client, bool again = true) {
     client.CloseWindow();
     client.Expect("the game to ask or quit",
                   [&] { return client.HasQuit() || client.IsShown("Dialog-OK") || client.IsShown("ExitGame"); });
+    // The activity summary lies under the message boxes: a box that the screen had opened goes first, and when the
+    // screen leaves on its answer the summary goes with it, so the window is closed once more.
+    if (!client.HasQuit() && client.IsShown("ExitGame") && client.BoxText()) {
+        for (std::string_view answer : {"Dialog-Close", "Dialog-OK", "Dialog-No"}) {
+            if (client.BoxText() && client.IsShown(answer)) client.Click(answer);
+        }
+        client.Expect("the message box to go", [&] { return !client.BoxText(); });
+        client.Wait(500);
+        if (again && !client.HasQuit() && !client.IsShown("ExitGame")) return ExpectQuit(client, false);
+    }
     if (!client.HasQuit()) client.Click(client.IsShown("ExitGame") ? "ExitGame" : "Dialog-OK");
     client.Expect("the game to quit", [&] { return client.HasQuit(); });
 }

@@ -1,6 +1,8 @@
 #include "dialog/activity/ActiveDegreeDlg.h"
 
+#include "2DControl/QelUIMgr.h"
 #include "2DControl/dialog/DlgHost.h"
+#include "2DControl/dialog/NoticeDlg.h"
 #include "data/item/RefineRecipes.h"
 #include "data/player/Levels.h"
 #include "state/StateMgr.h"
@@ -133,6 +135,22 @@ TEST_F(ActiveDegreeDlgTest, ARequestWithoutAnActionYetSaysSo) {
     const ActivityAction actions[] = {{ActivityRequest::Alchemy, {}}};
     EXPECT_TRUE(ServeActivityBox(dialogs, actions));
     Play("expect-box \"此功能尚未完成：炼金手册\"\nexpect-hidden ComeBack");
+}
+
+// The summary is a dialog like the others: its own buttons hear clicks, a message box that comes over it takes them
+// first, and the escape key closes it.
+TEST_F(ActiveDegreeDlgTest, TheBoxTakesClicksUnderTheMessageBoxesAndClosesOnEscape) {
+    Open(StateId::Room);
+    CQelUIMgr::Get().ShowMessageBox(MessageKind::Close).SetText("先看这里");
+    Play("expect-box \"先看这里\"\nexpect-disabled MsgBoxBtn4\nclick Dialog-Close\nexpect-no-box\nclick MsgBoxBtn6");
+    CDlgHost dialogs;
+    const ActivityAction actions[] = {{ActivityRequest::Community, [] {}}};
+    EXPECT_TRUE(ServeActivityBox(dialogs, actions));
+    Play("expect-hidden ComeBack");
+
+    OpenActivityBox();
+    Play("expect-shown ComeBack\nkey Escape\nexpect-hidden ComeBack");
+    EXPECT_TRUE(CStateMgr::Get().ActivityHost().IsEmpty());
 }
 
 TEST_F(ActiveDegreeDlgTest, TheWayOutEndsTheGameAndTheWayBackOnlyClosesTheBox) {

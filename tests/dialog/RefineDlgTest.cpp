@@ -267,7 +267,7 @@ TEST_F(RefineDlgTest, MakesARiceBallFailsTheNextAndBuysAStone) {
         "expect-shown win_refine\n"
         "expect-hidden win_refineWay\n"
         "expect-disabled dohecheng\n"
-        "expect-text text1 \"菊花蜜    X12\"");
+        "expect-text text1 \"菊花蜜    X20\"");
     ScrollRecipes(26);
     Play(
         "expect-text daojuname6 \"帅气饭团\"\n"

@@ -253,7 +253,7 @@ std::span<const ScreenWay> ScreenWays() {
         {"the invitation", StateId::Lobby, {"createroom", "Dialog-OK", "invite"}, StateId::Room},
         {"the mailbox",
          StateId::CommunityHall,
-         {"hallrank", "Apply_Pop0", SummaryClosed(), "Dialog-No", "NotesButtonFlash"},
+         {"hallrank", "Apply_Pop0", "Dialog-No", SummaryClosed(), "NotesButtonFlash"},
          StateId::CommunityHall,
          "MailShowList"},
         {"the results", StateId::Lobby, {"createroom", "Dialog-OK", "start"}, StateId::Gameplay, "st_ok"},

@@ -99,7 +99,7 @@ int MakeableRecipeCount(std::span<const RefineStockPair> stock) {
     return count;
 }
 
-CActiveDegreeDlg::CActiveDegreeDlg() : CDlgBase({.closeOnEscape = true, .layer = UiLayer::Top}) {
+CActiveDegreeDlg::CActiveDegreeDlg() : CDlgBase({.closeOnEscape = true}) {
     m_nLastRotation = LocalTime().Now();
     Send(ActiveDegreeReq{});
 }

@@ -140,8 +140,8 @@ std::optional<BuyAck> SellStone(CSession& session, const BuyReq& request) {
 }  // namespace
 
 void AddAlchemyItems(std::vector<CBagItem>& bag) {
-    // Twice what a rice ball takes, a little towards others, and every stone.
-    static constexpr RefineNeed kMaterials[] = {{0, 40}, {1, 40}, {19, 40}, {2, 12}, {7, 3}, {15, 2},
+    // Twice what the handsome rice ball takes and once the brave one, a little towards others, and every stone.
+    static constexpr RefineNeed kMaterials[] = {{0, 40}, {1, 40}, {19, 40}, {2, 20}, {7, 3}, {15, 2},
                                                 {20, 1}, {21, 1}, {22, 1},  {23, 1}, {24, 1}};
     for (const RefineNeed& need : kMaterials) bag.push_back(MaterialItem(need.kind, need.count));
 }
