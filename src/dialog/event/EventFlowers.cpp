@@ -49,7 +49,7 @@ std::string OwnNickname() {
 }  // namespace
 
 void CEventInquiresDlg::BindFlowers() {
-    OnClick("DownBtn", [this] { m_playerChooser.With([](CCtlBase& list) { list.SetVisible(!list.IsVisible()); }); });
+    OnClick("DownBtn", [this] { OnDropDownClick(); });
     m_playerChooser = Find<CCtlReportList>("Bet_list");
     Listen(m_playerChooser, &CCtlReportList::OnSelect, [this](CCtlBase*, int item) { OnPlayerSelect(item); });
     m_playerChooser.SetVisible(false);
@@ -84,6 +84,10 @@ void CEventInquiresDlg::OnBuyClick(int row) {
         m_nSelectedMatch = index;
     }
     Send(EventRecordsReq{OwnNickname()});
+}
+
+void CEventInquiresDlg::OnDropDownClick() const {
+    m_playerChooser.With([](CCtlBase& list) { list.SetVisible(!list.IsVisible()); });
 }
 
 void CEventInquiresDlg::OnPlayerSelect(int item) {
