@@ -13,6 +13,7 @@
 #include "data/notice/Tickers.h"
 #include "data/partner/PartnerTeamMgr.h"
 #include "data/timer/TimerMgr.h"
+#include "dialog/activity/ActiveDegreeDlg.h"
 #include "dialog/chat/CallCardMgr.h"
 #include "note/script/JudgeScript.h"
 #include "platform/FileSystem.h"
@@ -82,6 +83,7 @@ void CQelGameMgr::Initialize(std::function<std::unique_ptr<IState>(StateId)> mak
                 return state ? std::move(state) : CreateState(id);
             },
         .hasState = [overridden](StateId id) { return overridden || HasState(id); },
+        .makeActivityDlg = [] { return std::make_unique<CActiveDegreeDlg>(); },
     });
     m_managers.Create<CDispatcher>();
     m_pStateMgr->Initialize(StateId(PlatformIni::Number("debug.start_state", static_cast<uint32_t>(StateId::Login))));
@@ -156,6 +158,8 @@ void CQelGameMgr::CheckConnection() {
     CQelUIMgr& ui = CQelUIMgr::Get();
     ui.HideTooltip();
     ui.HidePopMenu();
+    // Without a link the activity summary has nothing to show, and it would stand over the notice.
+    m_pStateMgr->ActivityHost().DismissAll();
     CNoticeDlg& box = ui.ShowMessageBox(MessageKind::Close);
     box.SetText("与服务器连接中断!");
     box.OnAnswer.Add(m_lifetime, [this](Answer) { OnConnectionLostOk(); });

@@ -234,11 +234,12 @@ TEST_P(BadInputTest, DroppedLinkLeadsToTheLogin) {
     });
 }
 
-/// A screen that is loading quits at once; another asks first.
+/// A screen that is loading quits at once; another asks first, with the plain quit dialog or the activity summary.
 void ExpectQuit(CHarness& client) {
     client.CloseWindow();
-    client.Expect("the game to ask or quit", [&] { return client.HasQuit() || client.IsShown("Dialog-OK"); });
-    if (!client.HasQuit()) client.Click("Dialog-OK");
+    client.Expect("the game to ask or quit",
+                  [&] { return client.HasQuit() || client.IsShown("Dialog-OK") || client.IsShown("ExitGame"); });
+    if (!client.HasQuit()) client.Click(client.IsShown("ExitGame") ? "ExitGame" : "Dialog-OK");
     client.Expect("the game to quit", [&] { return client.HasQuit(); });
 }
 

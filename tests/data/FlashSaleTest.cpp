@@ -56,6 +56,15 @@ TEST(FlashSale, AsksOnceWhenTheCountdownRunsOutAndAgainEveryPollPeriod) {
     EXPECT_TRUE(sale.IsPollDue(kStart + 35001));
 }
 
+TEST(FlashSale, WithoutACountdownFromTheServerOnlyThePollPeriodAsks) {
+    // Before any 59005, or after a refused one, there is no countdown that could run out.
+    CFlashSale sale;
+    sale.PollSent(kStart);
+    sale.OnSaleState({.result = 1}, kStart + 100);
+    for (uint32_t later : {101u, 1000u, 15000u}) EXPECT_FALSE(sale.IsPollDue(kStart + later)) << later;
+    EXPECT_TRUE(sale.IsPollDue(kStart + 15001));
+}
+
 TEST(FlashSale, ListsFillTheProductsWhileThePeriodHasThem) {
     CFlashSale sale;
     const SaleProducts products{.productId = 4001, .left = 8, .canBuy = 2, .total = 10, .price = 80};

@@ -125,6 +125,7 @@ protected:
                 expect-shown guangyun0
                 click-at 440 300
                 expect-text roomname0 "一起来跳舞"
+                click ComeBack
                 wait 1000
             )");
             Play("mute 11010\nclick Pet\nexpect-sent 11010");

@@ -134,7 +134,7 @@ TEST(PlayTime, SplitsTheSecondsAtTheEndOfTheFirstHour) {
 }
 
 TEST_F(CClientTest, TheHallWaitsWithItsNoticesUntilTheRoomListIsFree) {
-    Play("include to-hall.txt\nclick-at 440 300\nexpect-text roomname0 \"一起来跳舞\"");
+    Play("include to-hall.txt\nclick-at 440 300\nexpect-text roomname0 \"一起来跳舞\"\nclick ComeBack");
     Client().Push(LevelRewardNotice{.level = 20});
     Client().Push(BagListAck{});
     Client().ExpectBox("恭喜您，您的等级达到20级，我们已将您的奖品通过短信发送给您，请注意查收！");
@@ -153,6 +153,7 @@ TEST_F(CClientTest, APetsOutingWaitsForTheOpenDialog) {
     Play(R"(include to-hall.txt
             click-at 440 300
             expect-text roomname0 "一起来跳舞"
+            click ComeBack
             wait 1000
             click createroom
             expect-shown currmode)");
@@ -185,6 +186,7 @@ TEST_F(CClientTest, TheWayToTheWeddingAsksForTheItemsFromTheRoomsToo) {
     Play(R"(include to-hall.txt
             click-at 440 300
             expect-text roomname0 "一起来跳舞"
+            click ComeBack
             wait 1000
             forget-sent
             click lobbyhouse
@@ -213,6 +215,7 @@ TEST_F(CClientTest, AVisitThatOpensWithTheOptionsLeavesTheLevelRewardUnasked) {
             wait 1500
             click-at 440 300
             expect-text roomname0 "一起来跳舞"
+            click ComeBack
             expect-not-sent 2073)");
 }
 
@@ -230,7 +233,9 @@ TEST_F(CClientTest, AwayFromItsRoomsTheHallLeavesALevelRefusalUnexplained) {
     Play("wait 100\nexpect-no-box");
     Client().Push(IntoRoomAck{1, JoinRefusal::kNoSuchRoom});
     Client().ExpectBox("该舞台不存在");
-    Play("click Dialog-Close\nexpect-no-box\nwait 500\nclick-at 440 300\nexpect-text roomname0 \"一起来跳舞\"");
+    Play(
+        "click Dialog-Close\nexpect-no-box\nwait 500\nclick-at 440 300\nclick ComeBack\nexpect-text roomname0 "
+        "\"一起来跳舞\"");
     Client().Push(IntoRoomAck{1, JoinRefusal::kLevelTooLow});
     Client().ExpectBox("至少需要10级才可进入该房间，请继续加油吧");
 }

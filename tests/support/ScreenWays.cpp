@@ -43,6 +43,11 @@ constexpr uint32_t kPanelsInMs = 1000;
 /// The carnival, which the play zone opens; its dialogs open with effects that take their time.
 constexpr const char* kCarnival = "wincarnieCheck";
 constexpr uint32_t kDialogInMs = 800;
+
+/// The activity summary greets every arrival at the dance place; its way back to the game closes it.
+WayClick SummaryClosed() {
+    return WayClick::After(kRoomListed, kPanelsInMs, "ComeBack");
+}
 /// The hall's figure of the first daily task, an ice cream stall in the square.
 constexpr Point kFirstTaskFigure = {300, 535};
 /// The family room's panels slide in as its furniture comes.
@@ -141,7 +146,7 @@ void OpenCertificate() {
 
 /// The own card, from the hall's room list, then `more`.
 std::vector<WayClick> OnOwnCard(std::initializer_list<WayClick> more) {
-    std::vector<WayClick> clicks{"server0", WayClick(kDancePlace, kLanded),
+    std::vector<WayClick> clicks{"server0", WayClick(kDancePlace, kLanded), SummaryClosed(),
                                  WayClick::After(kRoomListed, kPanelsInMs, "DetailButton")};
     clicks.insert(clicks.end(), more);
     return clicks;
@@ -225,7 +230,7 @@ std::span<const ScreenWay> ScreenWays() {
         {"the invitation", StateId::Lobby, {"createroom", "Dialog-OK", "invite"}, StateId::Room},
         {"the mailbox",
          StateId::CommunityHall,
-         {"hallrank", "Apply_Pop0", "Dialog-No", "NotesButtonFlash"},
+         {"hallrank", "Apply_Pop0", SummaryClosed(), "Dialog-No", "NotesButtonFlash"},
          StateId::CommunityHall,
          "MailShowList"},
         {"the results", StateId::Lobby, {"createroom", "Dialog-OK", "start"}, StateId::Gameplay, "st_ok"},
@@ -242,9 +247,14 @@ std::span<const ScreenWay> ScreenWays() {
          StateId::GameplayMatchStage,
          "ok",
          kMatchMs},
+        {"the activity summary",
+         StateId::LobbySel,
+         {"server0", WayClick(kDancePlace, kLanded)},
+         StateId::CommunityHall,
+         "ComeBack"},
         {"the puzzle pieces",
          StateId::LobbySel,
-         {"server0", WayClick(kDancePlace, kLanded), WayClick::Hidden("lobbypieces")},
+         {"server0", WayClick(kDancePlace, kLanded), SummaryClosed(), WayClick::Hidden("lobbypieces")},
          StateId::CommunityHall,
          "WinPiecesSys"},
         {"the alchemy", StateId::CommunityHall, {}, StateId::CommunityHall, "win_refine", 3000, OpenRefine},
@@ -340,7 +350,8 @@ std::span<const ScreenWay> ScreenWays() {
         {"the rank reward", StateId::CommunityHall, {}, StateId::CommunityHall, "GetReward", 3000, OpenRankReward},
         {"the event enquiry",
          StateId::LobbySel,
-         {"server0", WayClick(kDancePlace, kLanded), WayClick::After(kRoomListed, kPanelsInMs, "setting")},
+         {"server0", WayClick(kDancePlace, kLanded), SummaryClosed(),
+          WayClick::After(kRoomListed, kPanelsInMs, "setting")},
          StateId::CommunityHall,
          "MatchSearchList"},
         {"the wedding hall",
@@ -365,12 +376,14 @@ std::span<const ScreenWay> ScreenWays() {
          OpenCertificate},
         {"the item bag",
          StateId::LobbySel,
-         {"server0", WayClick(kDancePlace, kLanded), WayClick::After(kRoomListed, kPanelsInMs, "ItemsButton")},
+         {"server0", WayClick(kDancePlace, kLanded), SummaryClosed(),
+          WayClick::After(kRoomListed, kPanelsInMs, "ItemsButton")},
          StateId::CommunityHall,
          "WinItemMain"},
         {"the activities",
          StateId::LobbySel,
-         {"server0", WayClick(kDancePlace, kLanded), WayClick::After(kRoomListed, kPanelsInMs, "actandprize"),
+         {"server0", WayClick(kDancePlace, kLanded), SummaryClosed(),
+          WayClick::After(kRoomListed, kPanelsInMs, "actandprize"),
           WayClick::After("ActSelBtn1", kDialogInMs, "ActSelBtn1"), "redeem"},
          StateId::CommunityHall,
          "PrizeList"},
@@ -395,7 +408,7 @@ std::span<const ScreenWay> ScreenWays() {
          "single-storm"},
         {"the pet window",
          StateId::LobbySel,
-         {"server0", WayClick(kDancePlace, kLanded), WayClick::After(kRoomListed, kPanelsInMs, "Pet")},
+         {"server0", WayClick(kDancePlace, kLanded), SummaryClosed(), WayClick::After(kRoomListed, kPanelsInMs, "Pet")},
          StateId::CommunityHall,
          "PetInfo"},
         {"the player card",
@@ -480,9 +493,9 @@ std::span<const ScreenWay> ScreenWays() {
          StateId::CommunityHall, "win_ec"},
         {"the partner team",
          StateId::LobbySel,
-         {"server0", WayClick(kDancePlace, kLanded), WayClick::After(kRoomListed, kPanelsInMs, "partner"),
-          WayClick::Typed("group_name", "星光"), "create_group", "Dialog-OK",
-          WayClick::After("Dialog-Close", kDialogInMs, "Dialog-Close"),
+         {"server0", WayClick(kDancePlace, kLanded), SummaryClosed(),
+          WayClick::After(kRoomListed, kPanelsInMs, "partner"), WayClick::Typed("group_name", "星光"), "create_group",
+          "Dialog-OK", WayClick::After("Dialog-Close", kDialogInMs, "Dialog-Close"),
           WayClick::After("partner", kDialogInMs, "partner")},
          StateId::CommunityHall,
          "win_partner_info"},
@@ -496,7 +509,8 @@ std::span<const ScreenWay> ScreenWays() {
          "single-storm"},
         {"the partner team's founding",
          StateId::LobbySel,
-         {"server0", WayClick(kDancePlace, kLanded), WayClick::After(kRoomListed, kPanelsInMs, "partner")},
+         {"server0", WayClick(kDancePlace, kLanded), SummaryClosed(),
+          WayClick::After(kRoomListed, kPanelsInMs, "partner")},
          StateId::CommunityHall,
          "group_name"},
         {"the cheer band", StateId::Lobby, {"createroom", "Dialog-OK", "roomitem"}, StateId::Room, "CheckList"},

@@ -66,6 +66,7 @@ void ServeAllFamilies(CStandIn& server) {
     ServeLoveHouseSeats(server);
     ServeLoveHouseResidents(server);
     ServeWorldBoss(server);
+    ServeActivitySummary(server);
     ServeRankings(server);
     ServeEvents(server);
 }

@@ -40,6 +40,7 @@ void ServeLoveHouse(CStandIn& server);
 void ServePastimes(CStandIn& server);
 /// The world boss's notice, when the hall asks for it.
 void ServeWorldBoss(CStandIn& server);
+void ServeActivitySummary(CStandIn& server);
 void ServeChat(CStandIn& server);
 void ServeChannels(CStandIn& server);
 void ServeServerList(CStandIn& server);

@@ -23,6 +23,7 @@ bool CFlashSale::OnSaleState(const SaleStateAck& ack, uint32_t now) {
     if (HasSaleCountdown(m_state)) m_seconds = Magnitude(ack.seconds);
     else m_seconds = 0;
     m_stamp = m_pollStamp = now;
+    m_bCountdownSet = true;
     if (IsRunning()) {
         m_products.productId = ack.productId;
         m_products.left = ack.left;
@@ -39,7 +40,7 @@ bool CFlashSale::OnSaleList(const SaleListAck& ack) {
 }
 
 bool CFlashSale::HasRunOut(uint32_t now) const {
-    return HasSaleCountdown(m_state) && Clock::HasPassed(now, m_stamp) &&
+    return m_bCountdownSet && HasSaleCountdown(m_state) && Clock::HasPassed(now, m_stamp) &&
            int64_t{m_seconds} - (now - m_stamp) / 1000 < 0;
 }
 

@@ -18,8 +18,9 @@ public:
     /// 59003. True when it carried products.
     bool OnSaleList(const SaleListAck& ack);
 
-    /// Whether to ask for the state (59004) now: the countdown has run out while the period is waiting or running
-    /// and no question is out, or the last one is a poll period old. The caller sends it and calls PollSent.
+    /// Whether to ask for the state (59004) now: the countdown that a 59005 set has run out while the period is
+    /// waiting or running and no question is out, or the last one is a poll period old. The caller sends it and calls
+    /// PollSent.
     bool IsPollDue(uint32_t now) const;
     void PollSent(uint32_t now);
 
@@ -41,6 +42,7 @@ private:
     uint32_t m_stamp = 0;
     uint32_t m_pollStamp = 0;  ///< When the last question went out or was answered.
     bool m_bPollOut = false;
+    bool m_bCountdownSet = false;  ///< Before the first 59005 there is no countdown to run out.
     SaleProducts m_products;
 };
 

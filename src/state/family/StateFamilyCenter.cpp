@@ -10,6 +10,7 @@
 #include "data/player/PlayerInfoMgr.h"
 #include "dialog/event/EventEnquiry.h"
 #include "sound/SoundEffectMgr.h"
+#include "state/common/ActivityBox.h"
 #include "system/InstanceMgr.h"
 #include "system/files/Pack.h"
 #include "system/render/UIPicMgr.h"
@@ -120,6 +121,7 @@ void CStateFamilyCenter::Initialize() {
 
 void CStateFamilyCenter::MainStep() {
     CSoundEffectMgr::Get().PlayScreenBgm(BgmKind::kLobby);
+    ServeActivityBox(Dialogs());
 }
 
 void CStateFamilyCenter::Leave() {

@@ -14,6 +14,7 @@
 #include "dialog/family/MessageBoardDlg.h"
 #include "dialog/lobby/PlayerRow.h"
 #include "sound/SoundEffectMgr.h"
+#include "state/common/ActivityBox.h"
 #include "system/InstanceMgr.h"
 #include "system/render/UIPicMgr.h"
 
@@ -247,6 +248,7 @@ void CStateFamilyRoom::ShowMCoins() {
 
 void CStateFamilyRoom::MainStep() {
     CSoundEffectMgr::Get().PlayScreenBgm(BgmKind::kLobby);
+    ServeActivityBox(Dialogs());
 }
 
 // Views.

@@ -11,6 +11,7 @@
 #include "avatar/view/CtlAvtShow.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "platform/FileSystem.h"
+#include "state/common/ActivityBox.h"
 #include "system/InstanceMgr.h"
 #include "system/files/Pack.h"
 #include "system/render/UIPicMgr.h"
@@ -128,6 +129,10 @@ void CStateFamilyShop::BindPreview() {
         m_preview[kind].HideAll();
         HideCtrl(kPreviewBoxes[kind]);
     }
+}
+
+void CStateFamilyShop::MainStep() {
+    ServeActivityBox(Dialogs());
 }
 
 void CStateFamilyShop::Initialize() {

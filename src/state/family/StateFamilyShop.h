@@ -30,6 +30,7 @@ private:
     void PreLoad() override;
     void Load2DInterface() override;
     void Initialize() override;
+    void MainStep() override;
     void Leave() override;
     void OnEscape() override { OnLeaveClick(); }
     EffectRef<> StartClosing() override;

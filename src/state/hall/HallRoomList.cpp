@@ -14,12 +14,15 @@
 #include "dialog/partner/PartnerInfoDlg.h"
 #include "dialog/pet/PetInfoDlg.h"
 #include "dialog/pieces/PiecesDlg.h"
+#include "dialog/refine/RefineDlg.h"
 #include "net/msg/Hall.h"
 #include "net/msg/Item.h"
 #include "net/msg/Mail.h"
+#include "net/msg/ServerList.h"
 #include "scene/stage/StageScene.h"
 #include "sound/SoundEffectMgr.h"
 #include "sound/SysMusic.h"
+#include "state/common/ActivityBox.h"
 #include "state/hall/HallShared.h"
 #include "state/web/WebPages.h"
 #include "system/InstanceMgr.h"
@@ -78,7 +81,7 @@ void CStateCommunityHall::LoadLobbyInterface() {
     OnClick("setting", [this] { OpenEventEnquiry(); }).SetTipText("赛事查询");
     OnClick("lobbyBoss", [this] { RequestBossInfo(); }).SetTipText("世界boss").SetVisible(false);
     const bool open = CRoomData::Get().m_wAreaId != Area::kContest;
-    OnClick("lobbywedding", [] { NotBuiltYet("activity degree"); }).SetTipText("消息盒子").SetEnabled(open);
+    OnClick("lobbywedding", [] { OpenActivityBox(); }).SetTipText("消息盒子").SetEnabled(open);
     OnClick("lobbypieces", [this] { Open<CPiecesDlg>(); }).SetTipText("碎片系统").SetVisible(false).SetEnabled(open);
     // The only way to found a team, so it is shown.
     OnClick("partner", [this] { OpenPartnerTeam(); }).SetEnabled(open);
@@ -135,10 +138,13 @@ void CStateCommunityHall::EnterRoomListView() {
             CSoundEffectMgr::Get().RequestNewTune();
         }
     }
+    // The summary greets every arrival at the room list, except on the contest's line.
+    if (CRoomData::Get().m_wAreaId != Area::kContest) OpenActivityBox();
 }
 
 void CStateCommunityHall::LeaveRoomListView() {
     CMailList::Get().Clear();
+    CloseActivityBox();
 }
 
 void CStateCommunityHall::LeaveRoomList(int32_t code) {
@@ -201,6 +207,17 @@ void CStateCommunityHall::OpenActivity() {
     Send(ActivityListReq{});
     Send(ActivityCounterReq{});
     Open<CActDlg>();
+}
+
+void CStateCommunityHall::ServeActivityRequests() {
+    using enum ActivityRequest;
+    const ActivityAction actions[] = {
+        {PlayerList, [this] { OpenListPanel(); }},          {ItemBag, [this] { OpenItemBag(); }},
+        {PartnerInfo, [this] { OpenPetInfo(); }},           {Alchemy, [this] { Open<CRefineDlg>(); }},
+        {Community, [this] { ToPlainViewFromRoomList(); }}, {ActivityScreen, [this] { OpenActivity(); }},
+        {Shopping, [this] { GoToShopFromRoomList(); }},
+    };
+    ServeActivityBox(Dialogs(), actions);
 }
 
 void CStateCommunityHall::OpenOptions() {

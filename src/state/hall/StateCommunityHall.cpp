@@ -197,6 +197,7 @@ void CStateCommunityHall::TakeScene() {
 void CStateCommunityHall::MainStep() {
     CSoundEffectMgr::Get().PlayScreenBgm();
     if (m_view == HallView::RoomList) UpdateRoomList();
+    ServeActivityRequests();
     UpdateHoverPanels();
     StartTrip();
     UpdateTrip();

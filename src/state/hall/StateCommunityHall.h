@@ -120,6 +120,8 @@ private:
     /// The team, or the founding of one for a player without.
     void OpenPartnerTeam();
     void OpenActivity();
+    /// What the activity box asks for, in every view.
+    void ServeActivityRequests();
     void OpenOptions();
     void RequestBossInfo();
     void OpenAvatarPanel();

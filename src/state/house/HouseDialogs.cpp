@@ -15,6 +15,7 @@
 #include "dialog/task/ExchangeAwardDlg.h"
 #include "dialog/wedding/CertificateDlg.h"
 #include "dialog/wing/ChibangDlg.h"
+#include "state/common/ActivityBox.h"
 
 // The dialogs that the house's toolbar and menus open, and what follows when they close.
 
@@ -55,7 +56,16 @@ void CStateMyHouse::BindToolbar() {
     OnClick("Visit", [this] { Notice("拜访功能尚未开放"); });
 
     OnClick("houseexit", [this] { LeaveBy(HouseWay::Hall); }).SetTipText("返回");
-    OnClick("housefamily", [] { NotBuiltYet("activity degree"); }).SetTipText("消息盒子");
+    OnClick("housefamily", [] { OpenActivityBox(); }).SetTipText("消息盒子");
+    Every(0, [this] {
+        using enum ActivityRequest;
+        const ActivityAction actions[] = {
+            {Locker, [this] { OpenWardrobe(); }, true},      {ItemBag, [this] { OpenItemBag(); }},
+            {PartnerInfo, [this] { OpenPetInfo(); }},        {Community, [this] { LeaveBy(HouseWay::Hall); }},
+            {Shopping, [this] { LeaveBy(HouseWay::Shop); }}, {Planting, [this] { m_growPanel.OpenPlantMenu(); }},
+        };
+        ServeActivityBox(Dialogs(), actions);
+    });
     OnClick("houseangel", [this] { OpenMenu(PlaceMenu::Info); }).SetTipText("信息咨询").SetVisible(true);
     OnClick("houserank", [this] { OpenEventEnquiry(Dialogs()); }).SetTipText("赛事查询").SetVisible(false);
     OnClick("housewedding", [this] { OpenMenu(PlaceMenu::Venue); }).SetTipText("娱乐场所");

@@ -15,6 +15,7 @@
 #include "dialog/pet/PetInfoDlg.h"
 #include "dialog/task/ExchangeAwardDlg.h"
 #include "dialog/wedding/CertificateDlg.h"
+#include "state/common/ActivityBox.h"
 #include "system/InstanceMgr.h"
 
 // The dialogs that the love house's toolbar opens, and what follows when they close.
@@ -26,7 +27,18 @@ void CStateCohabitHouse::OpenOnce() {
 
 void CStateCohabitHouse::BindToolbar() {
     OnClick("houseexit", [this] { RequestLeave(HouseWay::Hall); }).SetTipText("返回");
-    OnClick("housefamily", [] { NotBuiltYet("activity degree"); }).SetTipText("消息盒子");
+    OnClick("housefamily", [] { OpenActivityBox(); }).SetTipText("消息盒子");
+    Every(0, [this] {
+        using enum ActivityRequest;
+        const ActivityAction actions[] = {
+            {Locker, [this] { OpenWardrobe(); }, true},
+            {ItemBag, [this] { OpenItemBag(); }},
+            {PartnerInfo, [this] { OpenPetInfo(); }},
+            {Community, [this] { RequestLeave(HouseWay::Hall); }},
+            {Shopping, [this] { RequestLeave(HouseWay::Shop); }},
+        };
+        ServeActivityBox(Dialogs(), actions);
+    });
     OnClick("houseangel", [this] { OpenMenu(PlaceMenu::Info); }).SetTipText("信息咨询").SetVisible(true);
     OnClick("houserank", [this] { OpenEventEnquiry(Dialogs()); }).SetTipText("赛事查询").SetVisible(false);
     OnClick("housewedding", [this] { OpenMenu(PlaceMenu::Venue); }).SetTipText("娱乐场所");

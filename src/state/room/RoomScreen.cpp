@@ -15,6 +15,7 @@
 #include "dialog/pet/PetInfoDlg.h"
 #include "sound/PlaySE.h"
 #include "sound/SoundEffectMgr.h"
+#include "state/common/ActivityBox.h"
 #include "state/common/RelationAnswers.h"
 #include "system/InstanceMgr.h"
 #include "system/config/ServerConfig.h"
@@ -65,6 +66,14 @@ void CRoomScreen::Initialize() {
 
 void CRoomScreen::MainStep() {
     if (!m_bStarting) CSoundEffectMgr::Get().PlayScreenBgm();
+    using enum ActivityRequest;
+    const ActivityAction actions[] = {
+        {Locker, {}},
+        {ItemBag, [this] { Open<CItemDlg>().Then([this] { OpenNextDialog(*this, ClosedDlg::Other); }); }},
+        {Community, {}},
+        {Alchemy, {}},
+    };
+    ServeActivityBox(Dialogs(), actions);
 }
 
 void CRoomScreen::Leave() {

@@ -7,6 +7,7 @@
 #include "dialog/chat/CallCardMgr.h"
 #include "platform/Clock.h"
 #include "sound/SoundEffectMgr.h"
+#include "state/common/ActivityBox.h"
 #include "state/hall/HallShared.h"
 #include "system/HallCodes.h"
 #include "system/files/Pack.h"
@@ -86,6 +87,7 @@ void CStateShop::Initialize() {
 
 void CStateShop::MainStep() {
     CSoundEffectMgr::Get().PlayScreenBgm(BgmKind::kLobby);
+    ServeActivityBox(Dialogs());
     m_frameTime = Clock::Now();
 
     // The grid preloads its page a record at a time, in any frame in which the clock has moved on.

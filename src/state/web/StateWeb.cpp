@@ -7,6 +7,7 @@
 #include "net/msg/Friend.h"
 #include "platform/Desktop.h"
 #include "sound/SoundEffectMgr.h"
+#include "state/common/ActivityBox.h"
 #include "state/common/ChannelRefusals.h"
 #include "state/common/RelationAnswers.h"
 #include "state/hall/HallShared.h"
@@ -91,6 +92,7 @@ void CStateWeb::BindFrame(uint8_t kind) {
 
 void CStateWeb::MainStep() {
     CSoundEffectMgr::Get().PlayScreenBgm();
+    ServeActivityBox(Dialogs());
     if (!m_bPageShown && !CQelUIMgr::Get().IsFading()) ShowPage();
 }
 

@@ -1,0 +1,39 @@
+#include <algorithm>
+
+#include "net/msg/ActiveDegree.h"
+#include "net/msg/ServerList.h"
+#include "standin/Channels.h"
+#include "standin/Families.h"
+#include "standin/Players.h"
+#include "standin/StandIn.h"
+
+// The activity summary: the player's own level and experience, a few things waiting in the game, and on the match
+// lines a next match of the knock-out and the round that draws the most players.
+namespace {
+
+constexpr std::array<uint8_t, ReminderCount::kCount> kWaiting = {3, 2, 0, 1, 4, 1, 2, 5};
+constexpr int32_t kSecondsToMatch = 754;
+constexpr int32_t kStageFrom = 16, kStageTo = 8;
+constexpr std::string_view kHottestRound = "星光舞台赛";
+
+bool IsMatchLine(uint16_t area) {
+    return area == Area::kMatch || area == Area::kContest;
+}
+
+}  // namespace
+
+void ServeActivitySummary(CStandIn& server) {
+    server.On<ActiveDegreeReq>([](CSession& session) {
+        const PlayerSheet& sheet = PlayerOf(session).sheet;
+        ActiveDegreeAck ack{.exp = std::max(sheet.m_nExp, 0),
+                            .levelIndex = static_cast<int16_t>(std::max<int>(sheet.m_wLevel, 1) - 1),
+                            .counts = kWaiting};
+        if (IsMatchLine(session.State<ChannelSeat>().areaId)) {
+            ack.nextMatchSeconds = kSecondsToMatch;
+            ack.hottestRound = kHottestRound;
+            ack.stageA = kStageFrom;
+            ack.stageB = kStageTo;
+        }
+        session.Send(ack);
+    });
+}
