@@ -2,7 +2,6 @@
 
 #include "2DControl/controls/CtlButton.h"
 #include "data/room/RoomData.h"
-#include "data/security/SecurityPassword.h"
 #include "dialog/event/EventPaging.h"
 #include "dialog/mail/MailDlg.h"
 #include "net/msg/Events.h"
@@ -76,8 +75,8 @@ EventMatchEntry Match(int32_t id, int32_t status, int32_t red = 0, int32_t blue 
 class EventInquiresDlgTest : public CClientTest {
 protected:
     /// The stand-in's contest stays away, so that the test says what the dialog hears.
-    void Open(uint16_t area = 0, uint16_t channel = 0, int32_t hallArea = 4, std::string_view account = "tester") {
-        StartOnBlankScreen(StateId::CommunityHall, account);
+    void Open(uint16_t area = 0, uint16_t channel = 0, int32_t hallArea = 4) {
+        StartOnBlankScreen();
         FetchOwnRecord();
         IScreens::Get().SetHallArea(hallArea);
         CRoomData::Get().m_wAreaId = area;
@@ -139,6 +138,38 @@ TEST_F(EventInquiresDlgTest, PagesOfEightWithTheTabsFollowing) {
     for (int32_t id = 1; id <= 140; ++id) many.matches.push_back(Match(id, 1));
     Client().Push(many);
     Play("click LeftPageBtn\nexpect-text MatchSearchList \"红128\"");
+}
+
+// The first five tabs keep their colour whatever the count; a later window greys those past the last page.
+TEST_F(EventInquiresDlgTest, OnlyALaterWindowGreysTheTabsPastTheEnd) {
+    const auto colours = [this] {
+        std::vector<Color> all;
+        for (int tab = 0; tab < 5; ++tab) {
+            all.push_back(
+                static_cast<Ctl2D::CCtlButton&>(Client().Control(Format("InquireNum%d", tab))).GetTextColor());
+        }
+        return all;
+    };
+    constexpr Color kNormal = 0xFFFFFCA5, kSelected = 0xFFFF7E00, kGrey = 0xFFC4C4C4;
+    Open();
+    const auto push = [this](int32_t count) {
+        EventMatchListAck ack{.signUpTime = 0};
+        for (int32_t id = 1; id <= count; ++id) ack.matches.push_back(Match(id, 1));
+        Client().Push(ack);
+        Play(Format("expect-text MatchSearchList \"红%d\"", count));
+        Client().Wait(50);
+    };
+    // Three pages.
+    push(20);
+    EXPECT_EQ(colours(), (std::vector<Color>{kSelected, kNormal, kNormal, kNormal, kNormal}));
+    // Seven pages: the second window holds two of them.
+    push(50);
+    Play("click RightBtn\nclick RightPageBtn\nexpect-text MatchSearchList \"红2\"");
+    Client().Wait(50);
+    EXPECT_EQ(colours(), (std::vector<Color>{kNormal, kSelected, kGrey, kGrey, kGrey}));
+    Play("click LeftPageBtn");
+    Client().Wait(50);
+    EXPECT_EQ(colours(), (std::vector<Color>{kNormal, kSelected, kNormal, kNormal, kNormal}));
 }
 
 TEST_F(EventInquiresDlgTest, TheSecondRefreshWithinFiveSecondsIsRefusedAndTheThirdPasses) {
@@ -269,26 +300,6 @@ TEST_F(EventInquiresDlgTest, GiftsGoInHundredsToTheChosenSideOfTheMatchsOwnNumbe
     EXPECT_EQ(supporters.GetCellText(1, 1), "");
     Play("click Cancel_2");
     EXPECT_EQ(Dialog(), nullptr);
-}
-
-TEST_F(EventInquiresDlgTest, AGiftWaitsForTheSecurityPassword) {
-    Open(0, 0, 4, "secure-bo");
-    CSecurityPassword::Get().OnLoggedIn(true);
-    Client().Push(EventMatchListAck{.signUpTime = 0, .matches = {Match(9, 0, 100, 0)}});
-    Play("click Buy0");
-    Client().Push(EventSupportersAck{.flowerTotal = 100});
-    Play(R"(
-        click DownBtn
-        click-row Bet_list 0
-        click BetPlayerCost
-        type "200"
-        click Ok
-        expect-shown SecPassword
-        expect-not-sent 61004
-        type "abc"
-        click OK
-        expect-sent 61004 i32:9 str:"红9" i32:200
-    )");
 }
 
 TEST_F(EventInquiresDlgTest, ASuccessfulGiftAsksForTheListAndTheSameRowsFlowersAgain) {

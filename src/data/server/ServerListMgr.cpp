@@ -11,6 +11,12 @@ constexpr uint16_t kDefaultAreaCount = 6;
 constexpr uint16_t kLastAreaId = 6;
 constexpr size_t kMaxAreaNameBytes = 259;
 
+/// The areas up to the stage match's, and the PK line, where alone the contest takes its sign-up: without it in the
+/// list no player could reach the line. The partner match's area is entered by its challenge, not from the list.
+bool IsKeptArea(size_t id) {
+    return id <= kLastAreaId || id == Area::kContest;
+}
+
 }  // namespace
 
 CServerListMgr::CServerListMgr() {
@@ -28,7 +34,7 @@ void CServerListMgr::OnServerList(const ServerListAck& ack) {
 }
 
 void CServerListMgr::AddServer(const ServerEntry& entry) {
-    if (entry.areaId > kLastAreaId) return;
+    if (!IsKeptArea(entry.areaId)) return;
     AddAreasUpTo(entry.areaId);
 
     std::vector<ServerEntry>& servers = m_areas[entry.areaId].servers;
@@ -43,16 +49,20 @@ void CServerListMgr::AddServer(const ServerEntry& entry) {
 
 void CServerListMgr::ClearServers() {
     for (size_t area = 0; area < kDefaultAreaCount; ++area) m_areas[area].servers.clear();
+    // The PK line is listed anew with the ordinary areas, so that a second visit to the selection shows its channels
+    // once.
+    if (m_areas.size() > Area::kContest) m_areas[Area::kContest].servers.clear();
 }
 
 void CServerListMgr::SetAreaName(size_t area, std::string_view name) {
     // The names come before the servers, so an area beyond the first ones is made for its name.
-    if (area > kLastAreaId) return;
+    if (!IsKeptArea(area)) return;
     AddAreasUpTo(static_cast<uint16_t>(area));
     m_areas[area].name = Gbk::Cut(name, kMaxAreaNameBytes);
 }
 
 void CServerListMgr::AddAreasUpTo(uint16_t id) {
+    // An area that is not kept, below a kept one, stays empty and is never found.
     while (m_areas.size() <= id) m_areas.push_back({static_cast<uint16_t>(m_areas.size())});
 }
 
@@ -67,7 +77,7 @@ const ServerEntry& CServerListMgr::GetServer(size_t area, size_t position) const
 }
 
 const ServerArea* CServerListMgr::FindArea(uint16_t id) const {
-    return id < m_areas.size() ? &m_areas[id] : nullptr;
+    return id < m_areas.size() && IsKeptArea(id) ? &m_areas[id] : nullptr;
 }
 
 bool CServerListMgr::IsServerOpen(uint16_t areaId, uint16_t serverIndex) const {

@@ -10,15 +10,15 @@ struct ServerArea {
     std::vector<ServerEntry> servers;
 };
 
-/// The areas and their servers. Areas 0 to 5 always exist, each at the index of its id; the server can add area 6. An
-/// index or position that does not exist gives 0 or an empty text. Main thread.
+/// The areas and their servers. Areas 0 to 5 always exist, each at the index of its id; the server can add area 6 and
+/// the PK line, area 8, and no other. An index or position that does not exist gives 0 or an empty text. Main thread.
 class CServerListMgr final : public CSingleton<CServerListMgr> {
 public:
     CServerListMgr();
 
     /// Adds to the lists; the selection screen passes the message on. The last part closes the message box.
     void OnServerList(const ServerListAck& ack);
-    /// Empties the lists of areas 0 to 5.
+    /// Empties the lists of areas 0 to 5 and of the PK line.
     void ClearServers();
     void SetAreaName(size_t area, std::string_view name);
 

@@ -4,7 +4,6 @@
 #include "2DControl/controls/CtlReportList.h"
 #include "2DControl/dialog/ResultTexts.h"
 #include "data/player/PlayerInfoMgr.h"
-#include "data/security/SecurityPassword.h"
 #include "dialog/event/EventInquiresDlg.h"
 #include "system/render/UIPicMgr.h"
 
@@ -50,7 +49,7 @@ std::string OwnNickname() {
 }  // namespace
 
 void CEventInquiresDlg::BindFlowers() {
-    OnClick("DownBtn", [this] { m_playerChooser.With([](CCtlBase& list) { list.SetVisible(!list.IsVisible()); }); });
+    OnClick("DownBtn", [this] { OnDropDownClick(); });
     m_playerChooser = Find<CCtlReportList>("Bet_list");
     Listen(m_playerChooser, &CCtlReportList::OnSelect, [this](CCtlBase*, int item) { OnPlayerSelect(item); });
     m_playerChooser.SetVisible(false);
@@ -87,6 +86,10 @@ void CEventInquiresDlg::OnBuyClick(int row) {
     Send(EventRecordsReq{OwnNickname()});
 }
 
+void CEventInquiresDlg::OnDropDownClick() const {
+    m_playerChooser.With([](CCtlBase& list) { list.SetVisible(!list.IsVisible()); });
+}
+
 void CEventInquiresDlg::OnPlayerSelect(int item) {
     if (const EventMatchEntry* match = SelectedMatch()) {
         m_chosenPlayer.SetText(item == 0 ? match->redName : match->blueName);
@@ -100,8 +103,7 @@ void CEventInquiresDlg::OnGiveClick() {
     const std::string player = m_chosenPlayer.GetText();
     const EventMatchEntry* match = SelectedMatch();
     if (player.empty() || !match) return Notice(kNoPlayer);
-    // The flowers are the player's to lose on the match, so the gift passes the security password.
-    CSecurityPassword::Get().Send(EventGiveReq{match->matchId, player, flowers});
+    Send(EventGiveReq{match->matchId, player, flowers});
 }
 
 void CEventInquiresDlg::OnGive(const EventGiveAck& ack) {

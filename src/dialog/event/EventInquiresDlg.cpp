@@ -81,7 +81,7 @@ void CEventInquiresDlg::BindViews() {
     OnClick("Cancel2", [this] { OnBackToListClick(); });
     OnClick("Refresh", [this] { OnRefreshClick(); });
     const bool mail = CRoomData::Get().m_wAreaId == Area::kContest && IScreens::Get().GetHallArea() == kNoHallArea;
-    OnClick("Mail", [this] { m_bMailRequested = true; }).SetVisible(mail);
+    OnClick("Mail", [this] { OnMailClick(); }).SetVisible(mail);
     m_signUpTime = Find<CCtlLabel>("BetTime");
     m_signUpTime.With([](CCtlLabel& label) { label.SetShadow(OutlineKind::Thin, 0xFF649022); });
 }

@@ -41,6 +41,7 @@ private:
     void OnSignUpClick();
     void OnBackToListClick();
     void OnRefreshClick();
+    void OnMailClick() { m_bMailRequested = true; }
     void OnSignUp(const EventSignUpAck& ack);
 
     // The list of matches (EventMatchList.cpp).
@@ -51,6 +52,7 @@ private:
     // The flower view (EventFlowers.cpp).
     void BindFlowers();
     void OnBuyClick(int row);
+    void OnDropDownClick() const;
     void OnPlayerSelect(int item);
     void OnGiveClick();
     void OnGive(const EventGiveAck& ack);

@@ -47,7 +47,8 @@ void CEventPager::Bind(std::function<int()> count, std::function<void()> draw) {
 }
 
 void CEventPager::DrawTabs() const {
-    m_tabs.Draw(m_paging.base, m_paging.tab, LastPage() + 1);
+    // Only a window that the arrows have moved on to greys the tabs past the last page; the first never does.
+    m_tabs.Draw(m_paging.base, m_paging.tab, m_paging.base == 0 ? EventPaging::kTabs : LastPage() + 1);
 }
 
 void CEventPager::Move(std::optional<EventPaging> paging) {

@@ -38,6 +38,10 @@ CFamilyCentrePart::CFamilyCentrePart(CStateFamilyCenter& centre) : CUiComponent(
 
 CStateFamilyCenter::CStateFamilyCenter() : CFamilyScreen({.fadesIntoHouse = true, .offersAwards = true}) {}
 
+void CStateFamilyCenter::OnEventQueryClick() {
+    OpenEventEnquiry(Dialogs());
+}
+
 void CStateFamilyCenter::PreLoad() {
     CUIPicMgr::Get().LoadPics(kPictures);
     CFamilyScreen::PreLoad();
@@ -64,7 +68,7 @@ void CStateFamilyCenter::Load2DInterface() {
     HideCtrl("bg01");
     HideCtrl("bg02");
     BindPlaceMenus();
-    OnClick("familyrank", [this] { OpenEventEnquiry(Dialogs()); }).SetTipText("赛事查询").SetVisible(false);
+    OnClick("familyrank", [this] { OnEventQueryClick(); }).SetTipText("赛事查询").SetVisible(false);
     for (const char* window : {"MyFamily", "JoinFamily", "CancelJoinFamily"}) HideCtrl(window);
     for (CFamilyCentrePart* part : std::initializer_list<CFamilyCentrePart*>{&m_create, &m_list, &m_own}) part->Bind();
     m_caption.Bind();

@@ -47,6 +47,8 @@ private:
 
     void OnTabButtonClick(int tab);
     void OnPanelEffectEnd(int tab);
+    /// The contest's event sign-up, opened anew.
+    void OnEventQueryClick();
     void ShowTab();
 
     int m_nTab = kListTab, m_nPreviousTab = kListTab;

@@ -120,10 +120,14 @@ void CStateMatchLobby::BindControls() {
     ListenForMatch();
 }
 
+void CStateMatchLobby::OnSignUpClick() {
+    OpenEventEnquiry(Dialogs());
+}
+
 void CStateMatchLobby::BindPanelButtons() {
     OnClick("returnlubbysel", [this] { OnReturnClick(); }).SetTipText("返回");
     OnClick("setting", [this] { OnSettingClick(); }).SetTipText("选项");
-    OnClick("SignUp", [this] { OpenEventEnquiry(Dialogs()); }).SetTipText("赛事查询");
+    OnClick("SignUp", [this] { OnSignUpClick(); }).SetTipText("赛事查询");
     OnClick("PartnerButton", [this] { Open<CPartnerInfoDlg>(); }).SetVisible(IsPartnerMatch(m_wKind));
     OnClick("DetailButton",
             [this] { OpenOwnCard(*this, {.whisper = [this](const std::string& to) { m_chat.StartWhisper(to); }}); });

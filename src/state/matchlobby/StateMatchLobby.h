@@ -33,6 +33,8 @@ private:
     void RequestChannel();
 
     void OnSettingClick();
+    /// The contest's event sign-up, opened anew.
+    void OnSignUpClick();
     void OnHelpClick();
     /// The player's own page, by the account's name.
     void OnWebClick();

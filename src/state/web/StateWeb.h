@@ -33,6 +33,8 @@ private:
     void OnChannelEnterAck(const EnterChannelAck& ack);
     void OnPlaceMenuItem(PlaceEntry entry);
     void OnFamilyClick();
+    /// The contest's event sign-up, opened anew.
+    void OnEventClick();
     /// Where a handler changes the way on, it does so even when the screen cannot leave.
     void LeaveWith(int32_t arrivalCode, StateId next = StateId::None, bool throughHall = false);
     /// The fade and the request, unless the screen came from none that it can go back to.

@@ -18,13 +18,17 @@ const std::set<PlaceEntry> kGreyEntries = {{PlaceMenu::Venue, 3}, {PlaceMenu::In
 
 }  // namespace
 
+void CStateWeb::OnEventClick() {
+    OpenEventEnquiry(Dialogs());
+}
+
 void CStateWeb::BindNavigation() {
     const auto choose = [this](PlaceEntry entry) { OnPlaceMenuItem(entry); };
     OnClick("rankfamily", [this] { OnFamilyClick(); }).SetTipText("消息盒子");
     OnClick("rankhouse", [this, choose] {
         m_menus.Open(PlaceMenu::Venue, kGreyEntries, choose);
     }).SetTipText("娱乐场所");
-    OnClick("rankrank", [this] { OpenEventEnquiry(Dialogs()); }).SetTipText("赛事查询");
+    OnClick("rankrank", [this] { OnEventClick(); }).SetTipText("赛事查询");
     OnClick("rankwedding", [this, choose] {
         m_menus.Open(PlaceMenu::Info, kGreyEntries, choose);
     }).SetTipText("信息咨询");
