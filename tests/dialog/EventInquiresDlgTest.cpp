@@ -2,6 +2,7 @@
 
 #include "2DControl/controls/CtlButton.h"
 #include "data/room/RoomData.h"
+#include "data/security/SecurityPassword.h"
 #include "dialog/event/EventPaging.h"
 #include "dialog/mail/MailDlg.h"
 #include "net/msg/Events.h"
@@ -75,8 +76,8 @@ EventMatchEntry Match(int32_t id, int32_t status, int32_t red = 0, int32_t blue 
 class EventInquiresDlgTest : public CClientTest {
 protected:
     /// The stand-in's contest stays away, so that the test says what the dialog hears.
-    void Open(uint16_t area = 0, uint16_t channel = 0, int32_t hallArea = 4) {
-        StartOnBlankScreen();
+    void Open(uint16_t area = 0, uint16_t channel = 0, int32_t hallArea = 4, std::string_view account = "tester") {
+        StartOnBlankScreen(StateId::CommunityHall, account);
         FetchOwnRecord();
         IScreens::Get().SetHallArea(hallArea);
         CRoomData::Get().m_wAreaId = area;
@@ -300,6 +301,26 @@ TEST_F(EventInquiresDlgTest, GiftsGoInHundredsToTheChosenSideOfTheMatchsOwnNumbe
     EXPECT_EQ(supporters.GetCellText(1, 1), "");
     Play("click Cancel_2");
     EXPECT_EQ(Dialog(), nullptr);
+}
+
+TEST_F(EventInquiresDlgTest, AGiftWaitsForTheSecurityPassword) {
+    Open(0, 0, 4, "secure-bo");
+    CSecurityPassword::Get().OnLoggedIn(true);
+    Client().Push(EventMatchListAck{.signUpTime = 0, .matches = {Match(9, 0, 100, 0)}});
+    Play("click Buy0");
+    Client().Push(EventSupportersAck{.flowerTotal = 100});
+    Play(R"(
+        click DownBtn
+        click-row Bet_list 0
+        click BetPlayerCost
+        type "200"
+        click Ok
+        expect-shown SecPassword
+        expect-not-sent 61004
+        type "abc"
+        click OK
+        expect-sent 61004 i32:9 str:"红9" i32:200
+    )");
 }
 
 TEST_F(EventInquiresDlgTest, ASuccessfulGiftAsksForTheListAndTheSameRowsFlowersAgain) {

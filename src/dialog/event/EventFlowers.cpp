@@ -4,6 +4,7 @@
 #include "2DControl/controls/CtlReportList.h"
 #include "2DControl/dialog/ResultTexts.h"
 #include "data/player/PlayerInfoMgr.h"
+#include "data/security/SecurityPassword.h"
 #include "dialog/event/EventInquiresDlg.h"
 #include "system/render/UIPicMgr.h"
 
@@ -103,7 +104,8 @@ void CEventInquiresDlg::OnGiveClick() {
     const std::string player = m_chosenPlayer.GetText();
     const EventMatchEntry* match = SelectedMatch();
     if (player.empty() || !match) return Notice(kNoPlayer);
-    Send(EventGiveReq{match->matchId, player, flowers});
+    // The flowers are the player's to lose on the match, so the gift passes the security password.
+    CSecurityPassword::Get().Send(EventGiveReq{match->matchId, player, flowers});
 }
 
 void CEventInquiresDlg::OnGive(const EventGiveAck& ack) {
