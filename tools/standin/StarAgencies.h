@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "net/msg/StarFacilities.h"
 #include "net/msg/StarAgency.h"
+#include "net/msg/StarFacilities.h"
 #include "net/msg/StarStreet.h"
 
 struct StandInPlayer;
