@@ -28,6 +28,12 @@ constexpr int32_t SaturatingAdd(int32_t a, int32_t b) {
     return sum > INT32_MAX ? INT32_MAX : sum < INT32_MIN ? INT32_MIN : static_cast<int32_t>(sum);
 }
 
+/// The difference of two int32 values from the wire; at the end of the range it stays there.
+constexpr int32_t SaturatingSub(int32_t a, int32_t b) {
+    const int64_t difference = int64_t{a} - b;
+    return difference > INT32_MAX ? INT32_MAX : difference < INT32_MIN ? INT32_MIN : static_cast<int32_t>(difference);
+}
+
 template <class T>
 constexpr T Lerp(const T& from, const T& to, float t) {
     return from + (to - from) * t;

@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 
+#include "base/Math.h"
+
 namespace {
 
 struct IncomeRow {
@@ -23,7 +25,7 @@ constexpr std::array<IncomeRow, 7> kIncomeRows = {{
 }  // namespace
 
 int32_t CalcSaleIncome(float attribute) {
-    const auto value = static_cast<int32_t>(attribute);
+    const int32_t value = TruncToInt(attribute);
     const IncomeRow* row = &kIncomeRows.back();
     for (const IncomeRow& candidate : kIncomeRows) {
         if (candidate.bound >= value) {
@@ -31,5 +33,5 @@ int32_t CalcSaleIncome(float attribute) {
             break;
         }
     }
-    return static_cast<int32_t>(std::trunc(value * row->multiplier + 0.5)) + row->addend;
+    return SaturatingAdd(TruncToInt(std::trunc(value * row->multiplier + 0.5)), row->addend);
 }

@@ -2,6 +2,7 @@
 
 #include "2DControl/controls/CtlLabel.h"
 #include "2DControl/controls/CtlReportList.h"
+#include "base/Math.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/star/SuperStarCompanyMgr.h"
 #include "data/star/SuperStarData.h"
@@ -104,7 +105,8 @@ void CAcademyDlg::OnStudy() {
 void CAcademyDlg::OnStudyReply(const StudyAck& ack) {
     switch (ack.result) {
     case 0: {
-        if (SuperStarCompanyInfo* company = Company()) company->takings -= ack.starCoinsSpent;
+        if (SuperStarCompanyInfo* company = Company())
+            company->takings = SaturatingSub(company->takings, ack.starCoinsSpent);
         if (CPlayerInfo* own = OwnPlayer()) own->m_nMCoin = ack.mcoins;
         CTimerMgr& timers = CTimerMgr::Get();
         const uint32_t delay = timers.GetElapsedSeconds(kStudyGroup);

@@ -2,6 +2,7 @@
 
 #include "2DControl/controls/CtlLabel.h"
 #include "2DControl/dialog/ResultTexts.h"
+#include "base/Math.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/star/SuperStarCompanyMgr.h"
 #include "data/timer/TimerMgr.h"
@@ -72,7 +73,7 @@ void CFacilityUpgrade::OnUpgradeReply(const UpgradeAck& ack) {
         kUpgradeRefusals.Show(ack.result);
         return;
     }
-    if (SuperStarCompanyInfo* company = Company()) company->takings -= ack.value;
+    if (SuperStarCompanyInfo* company = Company()) company->takings = SaturatingSub(company->takings, ack.value);
     const FacilityLevelRow* row = NextRow();
     if (!row) return;
     CTimerMgr& timers = CTimerMgr::Get();

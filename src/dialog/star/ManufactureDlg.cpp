@@ -5,6 +5,7 @@
 #include "2DControl/controls/CtlProgressBar.h"
 #include "2DControl/controls/CtlReportList.h"
 #include "2DControl/dialog/ResultTexts.h"
+#include "base/Math.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/star/AgencyTimers.h"
 #include "data/star/SaleIncome.h"
@@ -323,7 +324,8 @@ void CManufactureDlg::OnProduceReply(const ProduceAck& ack) {
     CTimerMgr& timers = CTimerMgr::Get();
     timers.RestartGroup(AgencyTimer::kProductions);
     timers.SetCountdown(AgencyTimer::kProductions, ProductionKey(OwnName(), ack.starId), left);
-    if (SuperStarCompanyInfo* company = CSuperStarCompanyMgr::Get().GetCompany()) company->takings -= ack.cost;
+    if (SuperStarCompanyInfo* company = CSuperStarCompanyMgr::Get().GetCompany())
+        company->takings = SaturatingSub(company->takings, ack.cost);
     CSuperStarData& stars = CSuperStarData::Get();
     StarInfo* star = stars.FindStarById(ack.starId);
     if (!star) return;

@@ -9,6 +9,7 @@
 #include "avatar/AvatarPacks.h"
 #include "avatar/CompanionBuilder.h"
 #include "avatar/motion/MotionLists.h"
+#include "base/Math.h"
 #include "base/Random.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/star/SuperStarCompanyMgr.h"
@@ -392,10 +393,10 @@ bool CAgencyStreet::TryCustomerPurchase(StreetWalker& walker) {
             bar.SetPos(star.stock[kind]);
             bar.SetText(Format("%d/%d", star.stock[kind], bar.GetMax()));
         });
-        income += CalcSaleIncome(star.attr[kind - 1]);
+        income = SaturatingAdd(income, CalcSaleIncome(star.attr[kind - 1]));
     }
     if (sales.empty()) return false;
-    if (company) company->takings += income;
+    if (company) company->takings = SaturatingAdd(company->takings, income);
     ShowSaleTip(income);
     PlaySE(kSaleSound);
     return true;
@@ -431,7 +432,7 @@ void CAgencyStreet::OnCustomerClick(StreetWalker& walker) {
         Send(ServeCustomerReq{walker.index, CustomerService::Wish});
         walker.levelPicture.Hide();
         const int32_t reward = CSuperStarCompanyMgr::Get().GetTechValue(kWishTech, 1);
-        company->takings += reward;
+        company->takings = SaturatingAdd(company->takings, reward);
         ShowSaleTip(reward);
         ShowServed(walker, false);
     }

@@ -4,15 +4,6 @@
 
 namespace {
 
-struct IncomeBand {
-    int32_t bound;
-    double multiplier;
-    int32_t addend;
-};
-constexpr IncomeBand kIncomeBands[] = {
-    {10, 1.5, 0}, {30, 1.4, 0}, {38, 1.35, 1}, {79, 1.35, 0}, {200, 1.3, 0}, {299, 1.25, 10}, {INT32_MAX, 1.2, 25},
-};
-
 constexpr int32_t kStreetScenes[] = {55, 56, 57, 58, 59};
 constexpr int32_t kLevelsPerScene = 10;
 
@@ -41,18 +32,6 @@ const std::array<StreetPath, kMaxWalkers> kStreetPaths = [] {
 }();
 
 const std::array<Vec3, 4> kStarSpots = {Vec3{80, 0, 20}, Vec3{-80, 0, 20}, Vec3{140, 0, 20}, Vec3{-140, 0, 20}};
-
-int32_t CalcSaleIncome(float value) {
-    const auto x = static_cast<int32_t>(value);
-    const IncomeBand* band = &kIncomeBands[std::size(kIncomeBands) - 1];
-    for (const IncomeBand& row : kIncomeBands) {
-        if (row.bound >= x) {
-            band = &row;
-            break;
-        }
-    }
-    return static_cast<int32_t>(std::trunc(x * band->multiplier + 0.5)) + band->addend;
-}
 
 WalkerPace WalkerPaceFor(int32_t popularity, WalkerPace current) {
     if (popularity < 0) popularity = 0;

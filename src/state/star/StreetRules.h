@@ -8,12 +8,10 @@
 #include <vector>
 
 #include "base/Math.h"
+#include "data/star/SaleIncome.h"
 #include "data/star/StarTable.h"
 
 // The rules of the agency's street: who walks, how fast, where, and what a customer buys. Functions of their arguments.
-
-/// Star coins that one sale of a product earns, by the star's value in that product's attribute.
-int32_t CalcSaleIncome(float value);
 
 struct WalkerPace {
     int count = 1;  ///< Customers walking at once, 1 to 8.
