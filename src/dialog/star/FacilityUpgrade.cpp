@@ -108,7 +108,10 @@ void CFacilityUpgrade::OnUpgradeSpeedUpReply(const FacilitySpeedUpAck& ack) {
 
 void CFacilityUpgrade::Finish() {
     CTimerMgr::Get().RemoveDefaultCountdown(Group());
-    if (SuperStarCompanyInfo* company = Company()) ++company->facilityLevel[static_cast<size_t>(Group())];
+    if (SuperStarCompanyInfo* company = Company()) {
+        int32_t& level = company->facilityLevel[static_cast<size_t>(Group())];
+        level = SaturatingAdd(level, 1);
+    }
     RefreshUpgrade();
     ShowRunning(false);
 }

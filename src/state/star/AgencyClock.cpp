@@ -1,5 +1,7 @@
 #include "state/star/AgencyClock.h"
 
+#include "base/Math.h"
+
 #include "data/player/PlayerInfoMgr.h"
 #include "data/star/AgencyTimers.h"
 #include "data/star/SuperStarData.h"
@@ -90,7 +92,10 @@ void CAgencyClock::OnFacilityEnded(const FacilityEndedAck& ack) {
         if (isFacility) CTimerMgr::Get().RestartCountdown(ack.facility, SecondsOf(ack.remaining));
         return;
     }
-    if (isFacility) ++company->facilityLevel[static_cast<size_t>(ack.facility)];
+    if (isFacility) {
+        int32_t& level = company->facilityLevel[static_cast<size_t>(ack.facility)];
+        level = SaturatingAdd(level, 1);
+    }
     m_screen.PostFacilityUpgraded(static_cast<FacilityKind>(ack.facility));
 }
 

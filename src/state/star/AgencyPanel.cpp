@@ -1,5 +1,7 @@
 #include "state/star/AgencyPanel.h"
 
+#include "base/Math.h"
+
 #include <algorithm>
 
 #include "2DControl/controls/CtlButton.h"
@@ -364,7 +366,7 @@ void CAgencyPanel::OnStarRefresh(const StarRefreshAck& ack) {
     company->exp = ack.exp;
     company->popularity = ack.popularity;
     if (ack.levelledUp == 0) return;
-    ++company->level;
+    company->level = SaturatingAdd(company->level, 1);
     Find<CCtlLabel>("CompanyLevel").SetTextF("%d", company->level);
     Find<CCtlStatic>("UpgradeEffect").Show().Call(&CCtlStatic::RestartAnimation);
     After(kUpgradeEffectMs, [this] { HideCtrl("UpgradeEffect"); });
