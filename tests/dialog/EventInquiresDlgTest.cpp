@@ -13,8 +13,8 @@
 
 namespace {
 
-TEST(EventPaging, TheButtonsMoveByOneAndByFivePagesWithinTheList) {
-    using P = EventPaging;
+TEST(PageTabPlace, TheButtonsMoveByOneAndByFivePagesWithinTheList) {
+    using P = PageTabPlace;
     const struct {
         const char* move;
         P from;

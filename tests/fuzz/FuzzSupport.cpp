@@ -119,6 +119,10 @@ void PutFile(std::string_view name, ByteView bytes) {
     if (!FileSystem::Save(name, bytes)) std::abort();
 }
 
+void PutFiles(std::span<const std::string_view> names, ByteView bytes) {
+    for (const std::string_view name : names) PutFile(name, bytes);
+}
+
 void Refusable(const std::function<void()>& read) {
     try {
         read();

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <span>
 #include <string_view>
 
 #include "base/Bytes.h"
@@ -32,6 +33,8 @@ void StepClock(uint32_t ms);
 
 /// Writes a file of the scratch installation.
 void PutFile(std::string_view name, ByteView bytes);
+/// Writes the same bytes into each of these files.
+void PutFiles(std::span<const std::string_view> names, ByteView bytes);
 /// Runs a reader, taking a refusal for an answer.
 void Refusable(const std::function<void()>& read);
 

@@ -33,7 +33,7 @@ constexpr std::array<std::string_view, 11> kFiles = {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Fuzz::PrepareInstallation();
     const ByteView input(data, size);
-    for (const std::string_view name : kFiles) Fuzz::PutFile(name, input);
+    Fuzz::PutFiles(kFiles, input);
     Fuzz::Refusable([&] {
         CDressTables dress;
         (void)dress.Load();

@@ -25,10 +25,6 @@ bool IsPlaying() {
     return id >= StateId::Gameplay && id <= StateId::GamePlayVQ;
 }
 
-std::string OwnName() {
-    return OwnPlayer() ? OwnPlayer()->m_szName : "";
-}
-
 CPlayerInfo MakePartner(const PlayerSheet& sheet) {
     CPlayerInfo partner(sheet);
     for (const int32_t code : sheet.worn) {

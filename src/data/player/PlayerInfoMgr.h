@@ -138,3 +138,9 @@ private:
 inline CPlayerInfo* OwnPlayer() {
     return CPlayerInfoMgr::Get().GetOwn();
 }
+
+/// Empty until the own record has arrived.
+inline std::string OwnName() {
+    const CPlayerInfo* own = OwnPlayer();
+    return own ? own->m_szName : std::string();
+}

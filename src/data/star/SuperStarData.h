@@ -30,7 +30,7 @@ struct StarRanking {
     int32_t total = 0;
 };
 
-struct CPlayerInfo;
+class CPlayerInfo;
 
 /// A player record that dresses a star's figure: the star's name and gender, the fixed face and hands, and `outfit` by
 /// costume type (0 for none).

@@ -21,7 +21,7 @@ void CActiveDegreeDlg::BindSale() {
                                                           {"Original", kPriceShadow},
                                                           {"discount", kPriceShadow}};
     for (const auto& [name, colour] : shadows) {
-        Find<CCtlLabel>(name).With([colour](CCtlLabel& label) { label.SetShadow(OutlineKind::Thin, colour); });
+        Find<CCtlLabel>(name).With([shadow = colour](CCtlLabel& label) { label.SetShadow(OutlineKind::Thin, shadow); });
     }
     Find<CCtlAvtShow>("Shopping").Hide().Call(&CCtlAvtShow::SetLayoutMode, ShowLayout::Item);
     m_time = Find<CCtlLabel>("Time").Hide();

@@ -1,37 +1,37 @@
 #include "dialog/event/EventPaging.h"
 
-std::optional<EventPaging> EventPageBack(EventPaging paging) {
+std::optional<PageTabPlace> EventPageBack(PageTabPlace paging) {
     if (paging.Page() == 0) return std::nullopt;
     if (paging.tab > 0) {
         --paging.tab;
     } else {
-        paging.base -= EventPaging::kTabs;
-        paging.tab = EventPaging::kTabs - 1;
+        paging.base -= PageTabPlace::kTabs;
+        paging.tab = PageTabPlace::kTabs - 1;
     }
     return paging;
 }
 
-std::optional<EventPaging> EventPageOn(EventPaging paging, int lastPage) {
+std::optional<PageTabPlace> EventPageOn(PageTabPlace paging, int lastPage) {
     if (paging.Page() >= lastPage) return std::nullopt;
-    if (paging.tab < EventPaging::kTabs - 1) {
+    if (paging.tab < PageTabPlace::kTabs - 1) {
         ++paging.tab;
     } else {
-        paging.base += EventPaging::kTabs;
+        paging.base += PageTabPlace::kTabs;
         paging.tab = 0;
     }
     return paging;
 }
 
-std::optional<EventPaging> EventFivePagesBack(EventPaging paging) {
+std::optional<PageTabPlace> EventFivePagesBack(PageTabPlace paging) {
     if (paging.Page() == 0) return std::nullopt;
-    if (paging.base == 0) return EventPaging{};
-    paging.base -= EventPaging::kTabs;
+    if (paging.base == 0) return PageTabPlace{};
+    paging.base -= PageTabPlace::kTabs;
     return paging;
 }
 
-std::optional<EventPaging> EventFivePagesOn(EventPaging paging, int lastPage) {
-    if (lastPage - paging.Page() < EventPaging::kTabs) return std::nullopt;
-    paging.base += EventPaging::kTabs;
+std::optional<PageTabPlace> EventFivePagesOn(PageTabPlace paging, int lastPage) {
+    if (lastPage - paging.Page() < PageTabPlace::kTabs) return std::nullopt;
+    paging.base += PageTabPlace::kTabs;
     return paging;
 }
 
@@ -48,10 +48,10 @@ void CEventPager::Bind(std::function<int()> count, std::function<void()> draw) {
 
 void CEventPager::DrawTabs() const {
     // Only a window that the arrows have moved on to greys the tabs past the last page; the first never does.
-    m_tabs.Draw(m_paging.base, m_paging.tab, m_paging.base == 0 ? EventPaging::kTabs : LastPage() + 1);
+    m_tabs.Draw(m_paging.base, m_paging.tab, m_paging.base == 0 ? PageTabPlace::kTabs : LastPage() + 1);
 }
 
-void CEventPager::Move(std::optional<EventPaging> paging) {
+void CEventPager::Move(std::optional<PageTabPlace> paging) {
     if (!paging) return;
     m_paging = *paging;
     if (m_draw) m_draw();

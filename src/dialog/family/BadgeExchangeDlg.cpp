@@ -22,11 +22,6 @@ constexpr Color kCountShadow = 0xFFFFFFFF;
 const CResultTexts kExchangeRefusals(
     {{1, "发送到服务器的数据出现错误！"}, {2, "没有记录!"}, {3, "个数不足"}, {-1, "数据库错误"}});
 
-std::string_view OwnName() {
-    const CPlayerInfo* own = OwnPlayer();
-    return own ? std::string_view(own->m_szName) : std::string_view();
-}
-
 }  // namespace
 
 CBadgeExchangeDlg::CBadgeExchangeDlg()

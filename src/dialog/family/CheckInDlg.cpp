@@ -36,11 +36,6 @@ int32_t OwnFamilyId() {
     return own ? own->m_nFamilyId : 0;
 }
 
-std::string OwnName() {
-    const CPlayerInfo* own = OwnPlayer();
-    return own ? own->m_szName : std::string();
-}
-
 }  // namespace
 
 int32_t CheckInTimeValue(std::string_view stamp, bool dayOnly) {

@@ -51,11 +51,6 @@ const char* const kButtons[] = {"GetBack",
                                 "BnSearch_inSearch",
                                 "BnCancel_inSearch"};
 
-std::string OwnName() {
-    const CPlayerInfo* own = OwnPlayer();
-    return own ? own->m_szName : std::string();
-}
-
 }  // namespace
 
 std::vector<FamilyBoardPost> BoardOrder(std::vector<FamilyBoardPost> posts) {

@@ -109,11 +109,6 @@ std::string PlantMeshOf(const PlantSlot& pot) {
     return PlantViews::PlantMesh(pot.kind, pot.stage, royal ? kRoyalStyle : kPlainStyle);
 }
 
-std::string OwnName() {
-    const CPlayerInfo* own = OwnPlayer();
-    return own ? own->m_szName : std::string();
-}
-
 }  // namespace
 
 CCohabitHouseInfoDlg::CCohabitHouseInfoDlg() : CCohabitHouseInfoDlg(OwnName()) {}

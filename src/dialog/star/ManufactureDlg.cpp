@@ -53,11 +53,6 @@ bool IsProduct(ProductKind kind) {
     return kind >= ProductKind::Record && kind <= ProductKind::Magazine;
 }
 
-std::string OwnName() {
-    const CPlayerInfo* own = OwnPlayer();
-    return own ? std::string(own->m_szName) : std::string();
-}
-
 CCtlButton* SubButton(const CtlHandle<CCtlComboButton>& combo, int slot) {
     const CCtlComboButton* buttons = combo.Get();
     return buttons ? buttons->GetButton(slot) : nullptr;

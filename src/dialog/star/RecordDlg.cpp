@@ -42,11 +42,6 @@ constexpr float kFigureHeight = 5.0f, kFigureDistance = 50.0f;
 
 constexpr int32_t kNoSuchName = 1, kWrongState = 2;
 
-std::string OwnName() {
-    const CPlayerInfo* own = OwnPlayer();
-    return own ? own->m_szName : std::string();
-}
-
 bool OwnPlayerIsMale() {
     const CPlayerInfo* own = OwnPlayer();
     return own && own->IsMale();
@@ -95,7 +90,7 @@ void CRecordDlg::Load() {
     }
     for (const auto& [category, name] : kCategoryButtons) {
         m_categories.emplace_back(category, Find<CCtlButton>(name));
-        OnClick(name, [this, category] { OnCategoryClick(category); });
+        OnClick(name, [this, chosen = category] { OnCategoryClick(chosen); });
     }
     m_proLevel = Find<CCtlProgressBar>("Pro_RecordLevelUp");
     OnClick("Btn_RecordPre", [this] { StepStar(-1); });

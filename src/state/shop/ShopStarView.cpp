@@ -22,12 +22,6 @@ constexpr std::string_view kCoveredWindows[] = {
 constexpr int kMallTopTabs = 9;
 constexpr int kGoldLeafTabs[] = {7, 8};
 
-const std::string& OwnName() {
-    static const std::string kNobody;
-    const CPlayerInfo* own = OwnPlayer();
-    return own ? own->m_szName : kNobody;
-}
-
 }  // namespace
 
 void CShopStarView::Bind() {

@@ -206,7 +206,7 @@ void CAgencyClock::OnProductions(const ProductionsAck& ack) {
     if (ack.result != 0) return;
     CTimerMgr& timers = CTimerMgr::Get();
     timers.RestartGroup(AgencyTimer::kProductions);
-    const std::string own = CStateSuperStar::OwnName();
+    const std::string own = OwnName();
     for (const ProductionRow& production : ack.productions) {
         if (production.remaining > 0) {
             timers.SetCountdown(AgencyTimer::kProductions, ProductionKey(own, production.starId),
@@ -268,7 +268,7 @@ void CAgencyClock::OnProductionSpeedUp(const ProductionSpeedUpAck& ack) {
         if (ack.remaining > 0) {
             CTimerMgr& timers = CTimerMgr::Get();
             timers.RestartGroup(AgencyTimer::kProductions);
-            timers.SetCountdown(AgencyTimer::kProductions, ProductionKey(CStateSuperStar::OwnName(), ack.starId),
+            timers.SetCountdown(AgencyTimer::kProductions, ProductionKey(OwnName(), ack.starId),
                                 SecondsOf(ack.remaining));
             return;
         }
@@ -283,7 +283,7 @@ void CAgencyClock::OnProductionSpeedUp(const ProductionSpeedUpAck& ack) {
 }
 
 void CAgencyClock::FinishProduction(int32_t starId) {
-    CTimerMgr::Get().RemoveCountdown(AgencyTimer::kProductions, ProductionKey(CStateSuperStar::OwnName(), starId));
+    CTimerMgr::Get().RemoveCountdown(AgencyTimer::kProductions, ProductionKey(OwnName(), starId));
     if (StarInfo* star = CSuperStarData::Get().FindStarById(starId)) star->remainSeconds = 0;
     m_screen.Panel().ShowProductionPictures();
 }

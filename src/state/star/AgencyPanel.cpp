@@ -279,7 +279,7 @@ void CAgencyPanel::OnProduce(int button) {
 
 void CAgencyPanel::Collect(int32_t starId) {
     Send(StarRefreshReq{});
-    Send(CollectReq{{.owner = CStateSuperStar::OwnName(), .starId = starId}});
+    Send(CollectReq{{.owner = OwnName(), .starId = starId}});
 }
 
 void CAgencyPanel::HideProduceButton(int32_t starId) {
@@ -302,7 +302,7 @@ void CAgencyPanel::OnCollect(const CollectAck& ack) {
         if (const ProductLook* look = star ? LookOf(star->produceKind) : nullptr) {
             Find<CCtlLabel>("ProduceTip").SetTextF(look->collected, ack.amount);
         }
-        if (ack.owner == CStateSuperStar::OwnName()) {
+        if (ack.owner == OwnName()) {
             HideProduceButton(ack.starId);
             if (star) ClearProduction(*star);
             Send(StarSlotsReq{});
@@ -335,7 +335,7 @@ void CAgencyPanel::OnCollectAnyway(const CollectAnywayAck& ack) {
 void CAgencyPanel::OnCompanyInfo(const CompanyInfoAck& ack) {
     if (ack.result != 0) return;
     SuperStarCompanyInfo company;
-    company.ownerName = CStateSuperStar::OwnName();
+    company.ownerName = OwnName();
     company.takings = ack.takings;
     company.level = ack.level;
     company.exp = ack.exp;

@@ -147,11 +147,6 @@ void CStateSuperStar::PostResearchFinished(int32_t technology) {
     if (m_pDialog) m_pDialog->OnResearchFinished(technology);
 }
 
-std::string CStateSuperStar::OwnName() {
-    const CPlayerInfo* own = OwnPlayer();
-    return own ? own->m_szName : std::string();
-}
-
 SuperStarCompanyInfo* CStateSuperStar::Company() const {
     return CSuperStarCompanyMgr::Get().GetCompany();
 }

@@ -32,8 +32,6 @@ public:
     void PostStudyChanged();
     void PostResearchFinished(int32_t technology);
 
-    /// The own nickname, which names the own agency; empty before the own record has come.
-    static std::string OwnName();
     /// The company on screen: the own one, or the friend's being visited; null before the first company reply.
     SuperStarCompanyInfo* Company() const;
     /// The screen shows the own agency.

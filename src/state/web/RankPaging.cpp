@@ -9,7 +9,7 @@ constexpr int kOtherPages = 50;
 
 /// The window of the last five pages, never starting before the first.
 int LastBase(int pageCount) {
-    return std::max(pageCount - RankPaging::kTabs, 0);
+    return std::max(pageCount - PageTabPlace::kTabs, 0);
 }
 
 }  // namespace
@@ -23,48 +23,48 @@ int64_t RankExtent::LastPlace() const {
     return kind == RankKind::Integrate ? integrateTotal : int64_t{kOtherPages} * kRankPageSize;
 }
 
-RankPaging ClickRankTab(RankPaging paging, int tab, RankExtent extent) {
-    if (tab < 0 || tab >= RankPaging::kTabs) return paging;
+PageTabPlace ClickRankTab(PageTabPlace paging, int tab, RankExtent extent) {
+    if (tab < 0 || tab >= PageTabPlace::kTabs) return paging;
     // A page is there while its first place is: with 91 places the tenth page holds one.
     const int64_t firstPlace = int64_t{paging.base + tab} * kRankPageSize + 1;
     if (firstPlace <= extent.LastPlace()) paging.tab = tab;
     return paging;
 }
 
-std::optional<RankPaging> FirstRankPage(RankPaging paging) {
+std::optional<PageTabPlace> FirstRankPage(PageTabPlace paging) {
     if (paging.Page() == 0) return std::nullopt;
-    return RankPaging{};
+    return PageTabPlace{};
 }
 
-std::optional<RankPaging> LeftRankPage(RankPaging paging) {
+std::optional<PageTabPlace> LeftRankPage(PageTabPlace paging) {
     if (paging.Page() == 0) return std::nullopt;
-    if (paging.Page() - RankPaging::kTabs < paging.tab) paging.base = 0;
-    else paging.base -= RankPaging::kTabs;
+    if (paging.Page() - PageTabPlace::kTabs < paging.tab) paging.base = 0;
+    else paging.base -= PageTabPlace::kTabs;
     return paging;
 }
 
-std::optional<RankPaging> RightRankPage(RankPaging paging, RankExtent extent) {
+std::optional<PageTabPlace> RightRankPage(PageTabPlace paging, RankExtent extent) {
     const int pages = extent.PageCount();
     if (extent.kind != RankKind::Integrate) {
-        if (paging.Page() + RankPaging::kTabs > pages - 1) return std::nullopt;
-        paging.base += RankPaging::kTabs;
+        if (paging.Page() + PageTabPlace::kTabs > pages - 1) return std::nullopt;
+        paging.base += PageTabPlace::kTabs;
         return paging;
     }
     if (pages == 0) return std::nullopt;
-    if (paging.Page() + RankPaging::kTabs >= pages - 1) {
+    if (paging.Page() + PageTabPlace::kTabs >= pages - 1) {
         paging.base = LastBase(pages);
         paging.tab = pages - 1 - paging.base;
     } else {
-        paging.base += RankPaging::kTabs;
+        paging.base += PageTabPlace::kTabs;
     }
     return paging;
 }
 
-std::optional<RankPaging> LastRankPage(RankPaging paging, RankExtent extent) {
+std::optional<PageTabPlace> LastRankPage(PageTabPlace paging, RankExtent extent) {
     const int pages = extent.PageCount();
     if (extent.kind != RankKind::Integrate) {
-        if (paging.Page() >= pages - RankPaging::kTabs) return std::nullopt;
-        paging.base = pages - RankPaging::kTabs;
+        if (paging.Page() >= pages - PageTabPlace::kTabs) return std::nullopt;
+        paging.base = pages - PageTabPlace::kTabs;
         return paging;
     }
     if (pages == 0) return std::nullopt;

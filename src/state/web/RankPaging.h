@@ -2,18 +2,8 @@
 
 #include <optional>
 
+#include "dialog/common/PageTabs.h"
 #include "net/msg/Rankings.h"
-
-/// Which five pages the rankings' page tabs show and which of them is selected: the shown page is `base` + `tab`.
-struct RankPaging {
-    static constexpr int kTabs = 5;
-
-    int base = 0;
-    int tab = 0;
-
-    int Page() const { return base + tab; }
-    bool operator==(const RankPaging&) const = default;
-};
 
 /// What paging knows of a ranking: the overall one has as many pages as its total fills, the others 50.
 struct RankExtent {
@@ -29,11 +19,11 @@ struct RankExtent {
 // gives, the caller shows the shown page again.
 
 /// Moves to tab `tab` while its page's first place is within the ranking; else keeps the selection.
-RankPaging ClickRankTab(RankPaging paging, int tab, RankExtent extent);
-std::optional<RankPaging> FirstRankPage(RankPaging paging);
+PageTabPlace ClickRankTab(PageTabPlace paging, int tab, RankExtent extent);
+std::optional<PageTabPlace> FirstRankPage(PageTabPlace paging);
 /// Five pages back with the same tab, or back to the first five.
-std::optional<RankPaging> LeftRankPage(RankPaging paging);
+std::optional<PageTabPlace> LeftRankPage(PageTabPlace paging);
 /// Five pages on with the same tab; the overall ranking stops at its last five pages, on the last.
-std::optional<RankPaging> RightRankPage(RankPaging paging, RankExtent extent);
+std::optional<PageTabPlace> RightRankPage(PageTabPlace paging, RankExtent extent);
 /// The last five pages with the same tab.
-std::optional<RankPaging> LastRankPage(RankPaging paging, RankExtent extent);
+std::optional<PageTabPlace> LastRankPage(PageTabPlace paging, RankExtent extent);

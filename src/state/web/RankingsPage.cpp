@@ -128,7 +128,7 @@ void CRankingsPage::OnRankNumClick(int tab) {
     ShowRankPage();
 }
 
-void CRankingsPage::Move(std::optional<RankPaging> paging) {
+void CRankingsPage::Move(std::optional<PageTabPlace> paging) {
     if (!paging) return DrawPageButtons();
     m_paging = *paging;
     ShowRankPage();

@@ -28,14 +28,14 @@ public:
     void Open();
 
     RankKind GetShownKind() const { return m_nRankKind; }
-    RankPaging GetPaging() const { return m_paging; }
+    PageTabPlace GetPaging() const { return m_paging; }
 
 private:
     void OnRankTab(RankKind kind);
     /// The tab's windows, on its first page; the rest hidden.
     void ShowTab(RankKind kind);
     void OnRankNumClick(int tab);
-    void Move(std::optional<RankPaging> paging);
+    void Move(std::optional<PageTabPlace> paging);
     void ShowRankPage();
     void ResetRankPageButtons() const;
     void DrawPageButtons() const;
@@ -55,7 +55,7 @@ private:
     RankExtent Extent() const { return {m_nRankKind, m_nIntegrateTotal}; }
 
     RankKind m_nRankKind = RankKind::Integrate;
-    RankPaging m_paging;
+    PageTabPlace m_paging;
     int32_t m_nIntegrateTotal = 0;
     /// By kind: the places by their index from 0, ten to a page.
     std::array<std::map<int, RankPlace>, kRankKinds> m_caches;

@@ -7,11 +7,7 @@ namespace {
 
 class AcademyDlgTest : public AgencyDlgTest {
 protected:
-    CAcademyDlg& Open() {
-        CAcademyDlg& dialog = *m_pScreen->Open<CAcademyDlg>().operator->();
-        Play("wait 500");
-        return dialog;
-    }
+    CAcademyDlg& Open() { return OpenDialog<CAcademyDlg>(); }
 };
 
 TEST_F(AcademyDlgTest, ListsStudiesFirstAndStudiesTheChosenIdleStarsForTheHoursChosen) {

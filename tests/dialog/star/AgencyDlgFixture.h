@@ -33,6 +33,14 @@ protected:
         for (int32_t group = 0; group < 8; ++group) CTimerMgr::Get().AddGroup(group);
     }
 
+    /// Opens the dialog on the blank screen and lets it load.
+    template <class Dialog>
+    Dialog& OpenDialog() {
+        Dialog& dialog = *m_pScreen->Open<Dialog>().operator->();
+        Play("wait 500");
+        return dialog;
+    }
+
     StarInfo& AddStar(std::string name, int32_t level, StarState state = StarState::Idle, int32_t exp = -1) {
         StarInfo star;
         star.id = ++m_nNextId;

@@ -21,9 +21,7 @@ protected:
     CResearchRoomDlg& Open(std::initializer_list<int32_t> levels) {
         size_t technology = 0;
         for (int32_t level : levels) CSuperStarCompanyMgr::Get().AddTech(Entry(technology++, level));
-        CResearchRoomDlg& dialog = *m_pScreen->Open<CResearchRoomDlg>().operator->();
-        Play("wait 500");
-        return dialog;
+        return OpenDialog<CResearchRoomDlg>();
     }
 };
 

@@ -11,16 +11,16 @@ RankExtent Overall(int32_t total) {
 }
 
 /// Pages from 1, as the tabs show them.
-RankPaging OnPage(int window, int tab) {
+PageTabPlace OnPage(int window, int tab) {
     return {.base = window - 1, .tab = tab};
 }
 
-TEST(RankPaging, PageTabsReachAsFarAsTheRankingsPlaces) {
+TEST(PageTabPlace, PageTabsReachAsFarAsTheRankingsPlaces) {
     struct Case {
-        RankPaging from;
+        PageTabPlace from;
         int tab;
         RankExtent extent;
-        RankPaging to;
+        PageTabPlace to;
     };
     const Case cases[] = {
         // The fiftieth page of the others starts at place 491; the fifty-first would start at 501.
@@ -39,16 +39,16 @@ TEST(RankPaging, PageTabsReachAsFarAsTheRankingsPlaces) {
     }
 }
 
-TEST(RankPaging, TheButtonsMoveByFiveAndStopAtTheEnds) {
-    using Move = std::optional<RankPaging> (*)(RankPaging, RankExtent);
-    const Move left = [](RankPaging from, RankExtent) { return LeftRankPage(from); };
-    const Move first = [](RankPaging from, RankExtent) { return FirstRankPage(from); };
+TEST(PageTabPlace, TheButtonsMoveByFiveAndStopAtTheEnds) {
+    using Move = std::optional<PageTabPlace> (*)(PageTabPlace, RankExtent);
+    const Move left = [](PageTabPlace from, RankExtent) { return LeftRankPage(from); };
+    const Move first = [](PageTabPlace from, RankExtent) { return FirstRankPage(from); };
     struct Case {
         const char* what;
         Move move;
-        RankPaging from;
+        PageTabPlace from;
         RankExtent extent;
-        std::optional<RankPaging> to;
+        std::optional<PageTabPlace> to;
     };
     const Case cases[] = {
         {"page 47, right", RightRankPage, OnPage(46, 1), kLevels, std::nullopt},
@@ -76,7 +76,7 @@ TEST(RankPaging, TheButtonsMoveByFiveAndStopAtTheEnds) {
     for (const Case& c : cases) EXPECT_EQ(c.move(c.from, c.extent), c.to) << c.what;
 }
 
-TEST(RankPaging, TheOverallRankingHasAsManyPagesAsItsPlacesFill) {
+TEST(PageTabPlace, TheOverallRankingHasAsManyPagesAsItsPlacesFill) {
     EXPECT_EQ(Overall(95).PageCount(), 10);
     EXPECT_EQ(Overall(100).PageCount(), 10);
     EXPECT_EQ(Overall(101).PageCount(), 11);
