@@ -1,5 +1,6 @@
 #include "dialog/star/AcademyDlg.h"
 
+#include "2DControl/controls/CtlLabel.h"
 #include "dialog/star/AgencyDlgFixture.h"
 #include "net/msg/StarFacilities.h"
 
@@ -129,6 +130,17 @@ TEST_F(AcademyDlgTest, AtItsTopLevelTheAcademyCannotBeUpgradedAndItsStarsAtTheCa
     EXPECT_EQ(Cell("StarList", 0, 4), "99%");  // Past the level table.
     Play("click-row StarList 0\nclick EfficientClassroom");
     Play("expect-box 有明星已经修满学业了，请选择那些未能晋升60级的明星进行修炼");
+}
+
+TEST_F(AcademyDlgTest, AnAcademyPastTheLastRowOfItsTableIsAtItsTopAndCapsNoStudy) {
+    // The table has six rows: level 9 has neither an upgrade nor a cap of its own.
+    CSuperStarCompanyMgr::Get().GetCompany()->facilityLevel[1] = 9;
+    AddStar("老将", 59, StarState::Idle, 9000);
+    Open();
+    Play("expect-text Level 9\nexpect-disabled Upgrade\nexpect-enabled UpgradeTip");
+    EXPECT_EQ(dynamic_cast<const Ctl2D::CCtlLabel*>(CQelUIMgr::Get().FindControl("Tip"))->GetText(), "");
+    Play("click-row StarList 0\nclick NormalClassroom\nexpect-no-box\nexpect-shown WinClassroom");
+    EXPECT_EQ(Cell("ClassroomStarList", 0, 0), "老将");
 }
 
 }  // namespace
