@@ -17,8 +17,7 @@ public:
         const auto awaited = std::ranges::find(m_awaited, msg.Id());
         if (awaited == m_awaited.end() || !this->HandlesMessage(msg.Id())) return;
         m_awaited.erase(awaited);
-        if (IsWaiting()) return;
-        for (const std::string& name : m_lockList) this->EnableCtrl(name);
+        if (!IsWaiting()) Unlock();
     }
     bool IsWaiting() const { return !m_awaited.empty(); }
 
@@ -31,18 +30,34 @@ protected:
     void LockWhileWaiting(std::vector<std::string> controlNames) { m_lockList = std::move(controlNames); }
     /// Disables the visible controls of the lock list until every request has been answered.
     void SendRequest(const CMsg& request) {
+        SendRequestBy(request, [](const CMsg& msg) { ::Send(msg); });
+    }
+    /// As SendRequest, through `send`, which may send the request later or never: then StopWaiting frees the lock.
+    template <class Sender>
+    void SendRequestBy(const CMsg& request, Sender&& send) {
         m_awaited.push_back(static_cast<MsgId>(request.Id() + 1));
         for (const std::string& name : m_lockList) {
             const CtlHandle<> control = this->Find(name);
             if (control.IsVisible()) control.Disable();
         }
-        ::Send(request);
+        send(request);
+    }
+    /// A request that will never go out: its reply is no longer awaited.
+    void StopWaiting(MsgId reply) {
+        const auto awaited = std::ranges::find(m_awaited, reply);
+        if (awaited == m_awaited.end()) return;
+        m_awaited.erase(awaited);
+        if (!IsWaiting()) Unlock();
     }
 
 private:
     void Load() final {
         RegisterReplies();
         LoadLayout();
+    }
+
+    void Unlock() {
+        for (const std::string& name : m_lockList) this->EnableCtrl(name);
     }
 
     std::vector<std::string> m_lockList;

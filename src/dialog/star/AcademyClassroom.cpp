@@ -98,7 +98,12 @@ void CAcademyDlg::OnStudy() {
     for (int row = 0; classroom && row < classroom->GetRowCount(); ++row) {
         request.starNames.push_back(classroom->GetCellText(row, kName).value_or(""));
     }
-    SendRequest(request);
+    // The efficient classroom is paid in M coins.
+    if (m_studyKind == StudyKind::Efficient) {
+        SendSpend(request);
+    } else {
+        SendRequest(request);
+    }
     CTimerMgr::Get().RestartGroup(kStudyGroup);
 }
 

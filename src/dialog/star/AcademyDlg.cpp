@@ -43,7 +43,9 @@ StudyKind KindOf(const StarInfo& star) {
 
 CAcademyDlg::CAcademyDlg()
     : CAgencyWaitDlg(DlgSetup{}),
-      m_upgrade(*this, kUpgradeLook, [this](const CMsg& request) { SendRequest(request); }) {}
+      m_upgrade(
+          *this, kUpgradeLook, [this](const CMsg& request) { SendRequest(request); },
+          [this](const CMsg& request) { SendSpend(request); }) {}
 
 void CAcademyDlg::RegisterReplies() {
     OnMessage<UpgradeAck>([this](const UpgradeAck& ack) { m_upgrade.OnUpgradeReply(ack); });

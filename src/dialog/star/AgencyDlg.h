@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "2DControl/dialog/ReplyWaitDlg.h"
 #include "net/msg/StarAgency.h"
 
@@ -17,4 +19,19 @@ public:
 };
 
 /// An agency dialog that locks its windows while a request waits for its reply.
-using CAgencyWaitDlg = CReplyWaitOn<CAgencyDlg>;
+class CAgencyWaitDlg : public CReplyWaitOn<CAgencyDlg> {
+public:
+    using CReplyWaitOn::CReplyWaitOn;
+
+    void OnNetMsg(const CMsg& msg) override;
+
+protected:
+    /// As SendRequest, for a request that spends M coins: it goes out once the security password is right. While the
+    /// password is asked the windows stay locked; a cancelled password frees them.
+    void SendSpend(const CMsg& request);
+
+private:
+    /// The reply to the request that the password holds back.
+    std::optional<MsgId> m_heldReply;
+    bool m_bListensToGate = false;
+};

@@ -4,6 +4,7 @@
 #include "2DControl/dialog/ResultTexts.h"
 #include "avatar/view/StarModel.h"
 #include "data/player/PlayerInfoMgr.h"
+#include "data/security/SecurityPassword.h"
 #include "data/star/StarLines.h"
 #include "data/star/SuperStarData.h"
 #include "data/timer/TimerMgr.h"
@@ -57,7 +58,10 @@ StarInfo ReadReportStar(const ReportStar& report) {
     return star;
 }
 
-CDetectorDlg::CDetectorDlg() : m_upgrade(*this, kUpgradeLook, [](const CMsg& request) { Send(request); }) {}
+CDetectorDlg::CDetectorDlg()
+    : m_upgrade(
+          *this, kUpgradeLook, [](const CMsg& request) { Send(request); },
+          [](const CMsg& request) { CSecurityPassword::Get().Send(request); }) {}
 
 CDetectorDlg::~CDetectorDlg() {
     CTimerMgr::Get().RemoveGroup(kBatchGroup, false);
@@ -118,7 +122,7 @@ void CDetectorDlg::OnReports(const ScoutReportsAck& ack) {
 
 void CDetectorDlg::OnNewBatch() {
     Ask(Format("需要花费%dM币，可立即查看新一轮星探的汇报情况，确定？取消？", kBatchPrice),
-        [] { Send(NewBatchReq{1}); });
+        [] { CSecurityPassword::Get().Send(NewBatchReq{1}); });
 }
 
 void CDetectorDlg::OnBatchTimerEnd() {
@@ -176,7 +180,8 @@ void CDetectorDlg::ShowReports() {
 // Signing.
 
 void CDetectorDlg::OnBuy(size_t place) {
-    if (m_reports[place]) Send(SignStarReq{m_reports[place]->name});
+    // Signing is paid in M coins.
+    if (m_reports[place]) CSecurityPassword::Get().Send(SignStarReq{m_reports[place]->name});
 }
 
 void CDetectorDlg::OnSignReply(const SignStarAck& ack) {

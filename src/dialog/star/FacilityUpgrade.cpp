@@ -20,8 +20,8 @@ SuperStarCompanyInfo* Company() {
 
 }  // namespace
 
-CFacilityUpgrade::CFacilityUpgrade(CUiScope& host, FacilityUpgradeLook look, Sender send)
-    : CUiComponent(host), m_look(std::move(look)), m_send(std::move(send)) {}
+CFacilityUpgrade::CFacilityUpgrade(CUiScope& host, FacilityUpgradeLook look, Sender send, Sender spend)
+    : CUiComponent(host), m_look(std::move(look)), m_send(std::move(send)), m_spend(std::move(spend)) {}
 
 void CFacilityUpgrade::Init(std::vector<FacilityLevelRow> rows) {
     m_rows = std::move(rows);
@@ -84,7 +84,7 @@ void CFacilityUpgrade::OnUpgradeReply(const UpgradeAck& ack) {
 
 void CFacilityUpgrade::OnSpeedUpChosen(int row) {
     if (row < 0 || SecondsLeft() == 0) return;
-    m_send(FacilitySpeedUpReq{m_look.facility, row + 1});
+    m_spend(FacilitySpeedUpReq{m_look.facility, row + 1});
 }
 
 void CFacilityUpgrade::OnUpgradeSpeedUpReply(const FacilitySpeedUpAck& ack) {

@@ -23,7 +23,8 @@ class CFacilityUpgrade final : public CUiComponent {
 public:
     using Sender = std::function<void(const CMsg&)>;
 
-    CFacilityUpgrade(CUiScope& host, FacilityUpgradeLook look, Sender send);
+    /// `send` sends the upgrade, paid in star coins; `spend` its speed-up, paid in M coins.
+    CFacilityUpgrade(CUiScope& host, FacilityUpgradeLook look, Sender send, Sender spend);
 
     /// Binds the button and shows the facility as it stands.
     void Init(std::vector<FacilityLevelRow> rows);
@@ -50,6 +51,6 @@ private:
     void Finish();
 
     FacilityUpgradeLook m_look;
-    Sender m_send;
+    Sender m_send, m_spend;
     std::vector<FacilityLevelRow> m_rows;
 };

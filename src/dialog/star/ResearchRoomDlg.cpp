@@ -63,7 +63,9 @@ std::vector<TechRow> ParseTechRows(const std::vector<std::string>& lines) {
 
 CResearchRoomDlg::CResearchRoomDlg()
     : CAgencyWaitDlg(DlgSetup{}),
-      m_upgrade(*this, kUpgradeLook, [this](const CMsg& request) { SendRequest(request); }) {}
+      m_upgrade(
+          *this, kUpgradeLook, [this](const CMsg& request) { SendRequest(request); },
+          [this](const CMsg& request) { SendSpend(request); }) {}
 
 void CResearchRoomDlg::RegisterReplies() {
     OnMessage<UpgradeAck>([this](const UpgradeAck& ack) { m_upgrade.OnUpgradeReply(ack); });
@@ -210,7 +212,7 @@ void CResearchRoomDlg::OnResearch() {
         const int selected = SelectedRow();
         const TechRow* chosen = selected >= 0 ? RowOf(static_cast<size_t>(selected)) : nullptr;
         if (!chosen) return;
-        SendRequest(ResearchReq{selected + 1, NumberInText(chosen->text, 0)});
+        SendSpend(ResearchReq{selected + 1, NumberInText(chosen->text, 0)});
         CTimerMgr::Get().RestartGroup(kResearchGroup);
     });
 }
@@ -275,6 +277,6 @@ void CResearchRoomDlg::OnSpeedUpChosen(int row) {
         m_upgrade.OnSpeedUpChosen(row);
     } else if (m_speedUpPurpose == SpeedUpPurpose::Research &&
                CTimerMgr::Get().GetRemainingSeconds(kResearchGroup) > 0) {
-        SendRequest(ResearchSpeedUpReq{row + 1});
+        SendSpend(ResearchSpeedUpReq{row + 1});
     }
 }

@@ -1,6 +1,7 @@
 #include "dialog/star/AcademyDlg.h"
 
 #include "2DControl/controls/CtlLabel.h"
+#include "data/security/SecurityPassword.h"
 #include "dialog/star/AgencyDlgFixture.h"
 #include "net/msg/StarFacilities.h"
 
@@ -130,6 +131,42 @@ TEST_F(AcademyDlgTest, AtItsTopLevelTheAcademyCannotBeUpgradedAndItsStarsAtTheCa
     EXPECT_EQ(Cell("StarList", 0, 4), "99%");  // Past the level table.
     Play("click-row StarList 0\nclick EfficientClassroom");
     Play("expect-box 有明星已经修满学业了，请选择那些未能晋升60级的明星进行修炼");
+}
+
+TEST_F(AcademyDlgTest, AnEfficientStudyIsPaidBehindTheSecurityPasswordAndACancelledOneFreesTheClassroom) {
+    CSecurityPassword::Get().OnLoggedIn(true);
+    AddStar("闲云", 3);
+    AddStar("星辰", 3);
+    Open();
+    Client().Mute(StudyReq::kId);
+    Play(R"(
+        forget-sent
+        click-row StarList 0
+        click EfficientClassroom
+        click Study
+        expect-shown SecPassword
+        expect-disabled WinClassroom
+        wait 300
+        click Cancel
+        expect-hidden SecPassword
+        expect-enabled WinClassroom
+        expect-not-sent 63023
+        click Study
+        expect-shown SecPassword
+        wait 300
+        type abc
+        key Enter
+        expect-sent 2155
+        expect-sent 63023 i32:1 i32:1 i32:1
+        expect-box 密码正确,操作成功
+        click Dialog-Close
+        expect-disabled WinClassroom
+    )");
+    Client().Push(StudyAck{.kind = StudyKind::Efficient, .mcoins = 4900});
+    Play("wait 100\nexpect-hidden WinClassroom");
+    // The normal classroom is paid in star coins.
+    Play(
+        "click-row StarList 1\nclick NormalClassroom\nclick Study\nexpect-sent 63023 i32:0\nexpect-hidden SecPassword");
 }
 
 TEST_F(AcademyDlgTest, AnAcademyPastTheLastRowOfItsTableIsAtItsTopAndCapsNoStudy) {

@@ -1,5 +1,6 @@
 #include "dialog/star/DetectorDlg.h"
 
+#include "data/security/SecurityPassword.h"
 #include "dialog/star/AgencyDlgFixture.h"
 #include "net/msg/StarFacilities.h"
 
@@ -88,6 +89,32 @@ TEST_F(DetectorDlgTest, BatchesComeByTheTimerOrForMCoinsAndTheTimerGoesWithTheDi
 
     Play("click Close\nwait 1000");
     EXPECT_FALSE(CTimerMgr::Get().HasGroup(3));
+}
+
+TEST_F(DetectorDlgTest, SigningAndABoughtBatchWaitForTheSecurityPassword) {
+    CSecurityPassword::Get().OnLoggedIn(true);
+    Open();
+    Client().Push(ScoutReportsAck{.nextBatchSeconds = 300, .reports = Batch("紫烟")});
+    Play(R"(
+        wait 100
+        forget-sent
+        click Buy_0
+        expect-shown SecPassword
+        expect-not-sent 63009
+        wait 300
+        type abc
+        key Enter
+        expect-sent 63009 str:"紫烟"
+        expect-box 密码正确,操作成功
+        click Dialog-Close
+        click Submit
+        click Dialog-Yes
+        expect-shown SecPassword
+        wait 300
+        click Cancel
+        expect-hidden SecPassword
+        expect-not-sent 63011
+    )");
 }
 
 }  // namespace

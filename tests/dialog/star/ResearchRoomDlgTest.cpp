@@ -1,5 +1,6 @@
 #include "dialog/star/ResearchRoomDlg.h"
 
+#include "data/security/SecurityPassword.h"
 #include "dialog/star/AgencyDlgFixture.h"
 #include "net/msg/StarFacilities.h"
 
@@ -106,6 +107,17 @@ TEST_F(ResearchRoomDlgTest, TheSpeedUpPanelSpeedsUpWhatItWasOpenedFor) {
     const FacilitySpeedUpReq upgrade = Client().ExpectSent<FacilitySpeedUpReq>();
     EXPECT_EQ(upgrade.facility, FacilityKind::ResearchRoom);
     EXPECT_EQ(upgrade.option, 1);
+}
+
+TEST_F(ResearchRoomDlgTest, AResearchIsPaidBehindTheSecurityPasswordAndACancelledOneFreesTheRoom) {
+    CSecurityPassword::Get().OnLoggedIn(true);
+    Open({0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    Play("forget-sent\nclick ResearchAndDevelopment\nclick Dialog-Yes\nexpect-shown SecPassword");
+    Play("expect-disabled WinResearchRoomDlg\nexpect-not-sent 63031");
+    CSecurityPassword::Get().Cancel();
+    Play("expect-hidden SecPassword\nexpect-enabled WinResearchRoomDlg\nexpect-not-sent 63031");
+    Play("click ResearchAndDevelopment\nclick Dialog-Yes\nexpect-shown SecPassword\nwait 300\ntype abc\nkey Enter");
+    Play("expect-sent 63031 i32:1 i32:1\nexpect-hidden SecPassword\nexpect-box 密码正确,操作成功");
 }
 
 }  // namespace
