@@ -144,3 +144,7 @@ void CAcademyDlg::OnClassroomClose() {
     HideCtrl("WinClassroom");
     EnableCtrl("WinAcademyDlg");
 }
+
+void CAcademyDlg::OnSpendDropped() {
+    if (Find("WinClassroom").IsVisible()) DisableCtrl("WinAcademyDlg");
+}

@@ -68,6 +68,8 @@ private:
     void OnStudy();
     void OnStudyReply(const StudyAck& ack);
     void OnClassroomClose();
+    /// The classroom stays open over the academy, which it keeps disabled.
+    void OnSpendDropped() override;
 
     /// The highest star level that normal study reaches now; nothing where the table lacks the row.
     std::optional<int32_t> NormalStudyCap() const;

@@ -12,7 +12,10 @@ void CAgencyWaitDlg::SendSpend(const CMsg& request) {
     CSecurityPassword& gate = CSecurityPassword::Get();
     if (!std::exchange(m_bListensToGate, true)) {
         Listen(gate.OnHeldDropped, [this] {
-            if (const std::optional<MsgId> reply = std::exchange(m_heldReply, std::nullopt)) StopWaiting(*reply);
+            const std::optional<MsgId> reply = std::exchange(m_heldReply, std::nullopt);
+            if (!reply) return;
+            StopWaiting(*reply);
+            OnSpendDropped();
         });
     }
     SendRequestBy(request, [&gate](const CMsg& msg) { gate.Send(msg); });

@@ -29,6 +29,8 @@ protected:
     /// As SendRequest, for a request that spends M coins: it goes out once the security password is right. While the
     /// password is asked the windows stay locked; a cancelled password frees them.
     void SendSpend(const CMsg& request);
+    /// After a cancelled password has freed the windows.
+    virtual void OnSpendDropped() {}
 
 private:
     /// The reply to the request that the password holds back.

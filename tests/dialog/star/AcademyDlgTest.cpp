@@ -150,6 +150,7 @@ TEST_F(AcademyDlgTest, AnEfficientStudyIsPaidBehindTheSecurityPasswordAndACancel
         click Cancel
         expect-hidden SecPassword
         expect-enabled WinClassroom
+        expect-disabled WinAcademyDlg
         expect-not-sent 63023
         click Study
         expect-shown SecPassword
