@@ -44,7 +44,6 @@ constexpr std::string_view kHeadBone = "Bip01_Head";
 constexpr float kHeadLift = 15;
 /// Past this depth a walker is too near the camera for its pictures.
 constexpr float kLabelDepth = 60;
-constexpr float kSigningX = 80, kSigningZ = -30;
 constexpr size_t kShelves = 10;
 constexpr int kSaleSound = 345, kServeSound = 344;
 constexpr size_t kWishTech = 6;
@@ -284,6 +283,7 @@ void CAgencyStreet::StepWalker(StreetWalker& walker) {
     }
     if (!walker.legOneStarted) {
         walker.legStartMs = LocalTime().Now();
+        if (!std::exchange(walker.entered, true)) walker.legStartMs -= FirstLegHeadStartMs(walker.number, speed);
         walker.legOneStarted = true;
         walker.legStart = path.a;
         walker.legEnd = path.b;
@@ -301,8 +301,7 @@ void CAgencyStreet::StepWalker(StreetWalker& walker) {
             SetLevelPicture(walker, walker.happy ? kHappy : kUnhappy);
         }
     }
-    if (walker.reachedShop && !walker.passedSigning &&
-        (Near(at.x, kSigningX, speed) || Near(at.x, -kSigningX, speed)) && Near(at.z, kSigningZ, speed)) {
+    if (walker.reachedShop && !walker.passedSigning && IsAtSigningSpot(at, speed)) {
         walker.passedSigning = true;
         if (own && walker.happy && !m_stars.empty()) SetLevelPicture(walker, kSigning);
     }
@@ -450,10 +449,12 @@ void CAgencyStreet::ShowServed(StreetWalker& walker, bool sound) {
 }
 
 void CAgencyStreet::OnServed(const ServeCustomerAck& ack) {
-    // The index names a customer kind; one that does not exist has no record to change.
+    if (ack.result != 0) return;
+    // The index names a customer kind; one that does not exist, or that the list has not opened, has no record to
+    // change.
     if (ack.index < 0 || ack.index >= kCustomerCount) return;
-    CustomerRow& row = m_customers[ack.index];
-    row = {ack.index, ack.progress, ack.level};
+    if (const auto customer = m_customers.find(ack.index); customer != m_customers.end())
+        customer->second = {ack.index, ack.progress, ack.level};
     for (StreetWalker& walker : m_walkers) {
         if (walker.index == ack.index) walker.level = ack.level;
     }
