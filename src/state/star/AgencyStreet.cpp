@@ -164,7 +164,20 @@ void CAgencyStreet::BuildStarActors() {
 }
 
 void CAgencyStreet::SetWalkerCount(int32_t popularity) {
+    const int before = m_pace.count;
     m_pace = WalkerPaceFor(popularity, m_pace);
+    // A walker that is no longer stepped would stand where it is for good: it leaves the street. One that joins it
+    // brings a customer along, if the list has come.
+    for (int i = m_pace.count; i < before; ++i) {
+        StreetWalker& walker = m_walkers[static_cast<size_t>(i)];
+        walker.Recycle();
+        walker.levelBox.Hide();
+        walker.labelHidden = false;
+    }
+    for (int i = before; i < m_pace.count; ++i) {
+        StreetWalker& walker = m_walkers[static_cast<size_t>(i)];
+        if (!walker.model) AssignCustomer(walker);
+    }
 }
 
 void CAgencyStreet::FillBlankCustomers(int32_t customerCount) {
@@ -222,6 +235,7 @@ void CAgencyStreet::SpawnCustomer(StreetWalker& walker) {
     }
     if (!m_screen.IsOwnAgency()) return;
     if (!walker.levelBox) CreateOverhead(walker);
+    if (!walker.labelHidden) walker.levelBox.Show();
     SetLevelPicture(walker, CustomerLevelPicture(walker.level));
 }
 

@@ -38,6 +38,14 @@ TEST_F(AgencyStreetTest, TheCustomerListSendsItsCustomersWalking) {
         EXPECT_TRUE(screen.Street().Walker(i).model) << i;
         EXPECT_GE(screen.Street().Walker(i).index, 0) << i;
     }
+    // Busier, the street has fewer and faster walkers: those it no longer moves leave it. Quieter again, the walkers
+    // that come back bring customers.
+    Client().Push(StarRefreshAck{.popularity = 160});
+    Client().Expect("five walkers", [&] { return screen.Street().GetWalkerCount() == 5; });
+    for (int i = 5; i < 7; ++i) EXPECT_FALSE(screen.Street().Walker(i).model) << i;
+    Client().Push(StarRefreshAck{.popularity = 120});
+    Client().Expect("seven walkers", [&] { return screen.Street().GetWalkerCount() == 7; });
+    for (int i = 5; i < 7; ++i) EXPECT_TRUE(screen.Street().Walker(i).model) << i;
     // Customers whose indexes are not 0 to n - 1: each walker still gets one of them, with its level.
     Client().Push(CustomerListAck{0, {{10, 5, 1}, {20, 7, 2}}});
     Client().Expect("the two customers", [&] { return screen.Street().Customers().size() == 2; });
