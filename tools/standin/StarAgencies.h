@@ -67,6 +67,8 @@ struct StandInAgency {
 
 /// The sample agency of every account, with its six stars (families/StarAgency.cpp).
 void MakeSampleAgency(StandInPlayer& player, StandInAgency& agency);
+/// The shelves that the agency's level has opened (families/StarAgency.cpp).
+std::vector<ShelfRow> OpenShelves(const StandInAgency& agency);
 
 /// The agencies, made on first use. Reach it as `server.State<CStarAgencies>()`.
 class CStarAgencies {

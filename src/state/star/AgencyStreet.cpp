@@ -44,7 +44,6 @@ constexpr std::string_view kHeadBone = "Bip01_Head";
 constexpr float kHeadLift = 15;
 /// Past this depth a walker is too near the camera for its pictures.
 constexpr float kLabelDepth = 60;
-constexpr float kSigningX = 80, kSigningZ = -30;
 constexpr size_t kShelves = 10;
 constexpr int kSaleSound = 345, kServeSound = 344;
 constexpr size_t kWishTech = 6;
@@ -165,7 +164,20 @@ void CAgencyStreet::BuildStarActors() {
 }
 
 void CAgencyStreet::SetWalkerCount(int32_t popularity) {
+    const int before = m_pace.count;
     m_pace = WalkerPaceFor(popularity, m_pace);
+    // A walker that is no longer stepped would stand where it is for good: it leaves the street. One that joins it
+    // brings a customer along, if the list has come.
+    for (int i = m_pace.count; i < before; ++i) {
+        StreetWalker& walker = m_walkers[static_cast<size_t>(i)];
+        walker.Recycle();
+        walker.levelBox.Hide();
+        walker.labelHidden = false;
+    }
+    for (int i = before; i < m_pace.count; ++i) {
+        StreetWalker& walker = m_walkers[static_cast<size_t>(i)];
+        if (!walker.model) AssignCustomer(walker);
+    }
 }
 
 void CAgencyStreet::FillBlankCustomers(int32_t customerCount) {
@@ -223,6 +235,7 @@ void CAgencyStreet::SpawnCustomer(StreetWalker& walker) {
     }
     if (!m_screen.IsOwnAgency()) return;
     if (!walker.levelBox) CreateOverhead(walker);
+    if (!walker.labelHidden) walker.levelBox.Show();
     SetLevelPicture(walker, CustomerLevelPicture(walker.level));
 }
 
@@ -284,6 +297,7 @@ void CAgencyStreet::StepWalker(StreetWalker& walker) {
     }
     if (!walker.legOneStarted) {
         walker.legStartMs = LocalTime().Now();
+        if (!std::exchange(walker.entered, true)) walker.legStartMs -= FirstLegHeadStartMs(walker.number, speed);
         walker.legOneStarted = true;
         walker.legStart = path.a;
         walker.legEnd = path.b;
@@ -301,8 +315,7 @@ void CAgencyStreet::StepWalker(StreetWalker& walker) {
             SetLevelPicture(walker, walker.happy ? kHappy : kUnhappy);
         }
     }
-    if (walker.reachedShop && !walker.passedSigning &&
-        (Near(at.x, kSigningX, speed) || Near(at.x, -kSigningX, speed)) && Near(at.z, kSigningZ, speed)) {
+    if (walker.reachedShop && !walker.passedSigning && IsAtSigningSpot(at, speed)) {
         walker.passedSigning = true;
         if (own && walker.happy && !m_stars.empty()) SetLevelPicture(walker, kSigning);
     }
@@ -450,10 +463,12 @@ void CAgencyStreet::ShowServed(StreetWalker& walker, bool sound) {
 }
 
 void CAgencyStreet::OnServed(const ServeCustomerAck& ack) {
-    // The index names a customer kind; one that does not exist has no record to change.
+    if (ack.result != 0) return;
+    // The index names a customer kind; one that does not exist, or that the list has not opened, has no record to
+    // change.
     if (ack.index < 0 || ack.index >= kCustomerCount) return;
-    CustomerRow& row = m_customers[ack.index];
-    row = {ack.index, ack.progress, ack.level};
+    if (const auto customer = m_customers.find(ack.index); customer != m_customers.end())
+        customer->second = {ack.index, ack.progress, ack.level};
     for (StreetWalker& walker : m_walkers) {
         if (walker.index == ack.index) walker.level = ack.level;
     }

@@ -31,6 +31,7 @@ struct StreetWalker {
     float yaw = 0;
     uint32_t legStartMs = 0;
     bool legOneStarted = false, legTwoRequested = false, reachedShop = false, passedSigning = false;
+    bool entered = false;  ///< Its first walk has begun; the later ones begin at the path's start.
     bool happy = false, served = false, labelHidden = false;
     std::array<bool, 4> bought{};  ///< By ProductKind, on this walk.
     bool hover = false, pressed = false;

@@ -9,6 +9,8 @@ constexpr int32_t kLevelsPerScene = 10;
 
 constexpr float kFastPopularity = 160, kSteadyPopularity = 320;
 constexpr float kLegUnitsPerMs = 0.004f;
+/// Between two walkers' first arrivals at the shop, at speed 1.
+constexpr float kShopGapMs = 12'000;
 
 }  // namespace
 
@@ -32,6 +34,24 @@ const std::array<StreetPath, kMaxWalkers> kStreetPaths = [] {
 }();
 
 const std::array<Vec3, 4> kStarSpots = {Vec3{80, 0, 20}, Vec3{-80, 0, 20}, Vec3{140, 0, 20}, Vec3{-140, 0, 20}};
+
+uint32_t FirstLegHeadStartMs(int number, float speed) {
+    if (number < 0 || number >= kMaxWalkers || speed <= 0) return 0;
+    const StreetPath& path = kStreetPaths[static_cast<size_t>(number)];
+    // Both axes move alike, so the longer one decides when the walker reaches the shop.
+    const float length = std::max(std::abs(path.b.x - path.a.x), std::abs(path.b.z - path.a.z));
+    const float walkMs = length / (kLegUnitsPerMs * speed);
+    const float arrivalMs = static_cast<float>(number + 1) * kShopGapMs / speed;
+    return walkMs > arrivalMs ? static_cast<uint32_t>(walkMs - arrivalMs) : 0;
+}
+
+bool IsAtSigningSpot(const Vec3& position, float speed) {
+    // The walk from the shop moves x and z alike, so a walker is 80 to the side just as it crosses the stars' row;
+    // a spot further down the street, such as z -30 at x 80, would lie off every path.
+    const Vec3& spot = kStarSpots[0];
+    const bool beside = std::abs(std::abs(position.x) - spot.x) <= speed;
+    return beside && std::abs(position.z - spot.z) <= speed;
+}
 
 WalkerPace WalkerPaceFor(int32_t popularity, WalkerPace current) {
     if (popularity < 0) popularity = 0;

@@ -32,6 +32,12 @@ struct StreetPath {
 extern const std::array<StreetPath, kMaxWalkers> kStreetPaths;
 /// Where the stars on the street stand and sign.
 extern const std::array<Vec3, 4> kStarSpots;
+/// How far into its first walk a walker starts, so that the walkers reach the shop one after another: walker `number`
+/// arrives (number + 1) gaps after the street starts. Started together from their paths' starts, the walkers of paths
+/// of one length would reach the shop and leave it as one figure, walk after walk.
+uint32_t FirstLegHeadStartMs(int number, float speed);
+/// A walker on its way from the shop passes the signing stars: it is beside the first two spots, within a step.
+bool IsAtSigningSpot(const Vec3& position, float speed);
 
 /// The customer that a walker shows: the draw-th key of the map, counting the draw round its size; none from an empty
 /// map.

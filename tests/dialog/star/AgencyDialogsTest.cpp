@@ -49,6 +49,19 @@ TEST_F(AgencyDialogsTest, ApprovalAsksWithTheSatisfactionAndSendsTheChosenOfferO
     Play("click Btn_ApproveClose\nexpect-hidden Btn_ApproveAccept");
 }
 
+// Satisfaction costs M coins: with the account's security password switched on, the purchase waits for it and goes out
+// once.
+TEST_F(AgencyDialogsTest, ApprovalBuysOnlyWithTheSecurityPassword) {
+    Play("include to-hall-secure.txt");
+    CUIPicMgr::Get().LoadPics("SuperStarDialog\\ApproveDlg\\");
+    CSuperStarCompanyMgr::Get().MakeCompany().satisfaction = 3;
+    CStateMgr::Get().GetCurrentState()->Open<CApproveDlg>();
+    Play(
+        "click Chk_Item_1\nclick Btn_ApproveAccept\nclick Dialog-Yes\nexpect-shown SecPassword\nexpect-not-sent "
+        "63092\nwait 300\ntype abc\nkey Enter\nexpect-sent 2155\nexpect-sent 63092 u8:1\nwait 500");
+    Play("expect-not-sent 63092");
+}
+
 class CustomerDlgTest : public AgencyDialogsTest {
 protected:
     void OpenWith(std::vector<CustomerRow> customers) {

@@ -1,4 +1,7 @@
+#include <functional>
+
 #include "data/star/SuperStarCompanyMgr.h"
+#include "data/star/SuperStarData.h"
 #include "net/msg/StarAgency.h"
 #include "net/msg/StarStreet.h"
 #include "state/StateMgr.h"
@@ -35,14 +38,33 @@ TEST_F(AgencyStreetTest, TheCustomerListSendsItsCustomersWalking) {
         EXPECT_TRUE(screen.Street().Walker(i).model) << i;
         EXPECT_GE(screen.Street().Walker(i).index, 0) << i;
     }
+    // Busier, the street has fewer and faster walkers: those it no longer moves leave it. Quieter again, the walkers
+    // that come back bring customers.
+    Client().Push(StarRefreshAck{.popularity = 160});
+    Client().Expect("five walkers", [&] { return screen.Street().GetWalkerCount() == 5; });
+    for (int i = 5; i < 7; ++i) EXPECT_FALSE(screen.Street().Walker(i).model) << i;
+    Client().Push(StarRefreshAck{.popularity = 120});
+    Client().Expect("seven walkers", [&] { return screen.Street().GetWalkerCount() == 7; });
+    for (int i = 5; i < 7; ++i) EXPECT_TRUE(screen.Street().Walker(i).model) << i;
+    // Customers whose indexes are not 0 to n - 1: each walker still gets one of them, with its level.
+    Client().Push(CustomerListAck{0, {{10, 5, 1}, {20, 7, 2}}});
+    Client().Expect("the two customers", [&] { return screen.Street().Customers().size() == 2; });
+    for (int i = 0; i < 7; ++i) {
+        const StreetWalker& walker = screen.Street().Walker(i);
+        EXPECT_TRUE(walker.index == 10 || walker.index == 20) << i;
+        EXPECT_EQ(walker.level, walker.index == 10 ? 1 : 2) << i;
+        EXPECT_TRUE(walker.model) << i;
+    }
 }
 
 }  // namespace
 
 namespace {
 
-/// Waits until a walker with a customer is back in front of the shop after buying, and clicks it.
-const StreetWalker& ClickHappyWalker(CHarness& client, CStateSuperStar& screen) {
+/// Waits until a walker with a customer is back in front of the shop after buying, before the signing stars or, for a
+/// wish, past them, and clicks it. `before` runs just before the click.
+const StreetWalker& ClickHappyWalker(CHarness& client, CStateSuperStar& screen, bool wish = false,
+                                     const std::function<void()>& before = {}) {
     const StreetWalker* chosen = nullptr;
     client.SetFrameLength(100);
     client.Expect(
@@ -50,13 +72,15 @@ const StreetWalker& ClickHappyWalker(CHarness& client, CStateSuperStar& screen) 
         [&] {
             for (int i = 0; i < screen.Street().GetWalkerCount(); ++i) {
                 const StreetWalker& walker = screen.Street().Walker(i);
-                if (walker.happy && !walker.served && !walker.labelHidden && walker.level < 4 && walker.position.z < 40)
+                if (walker.happy && !walker.served && !walker.labelHidden && walker.level < 4 &&
+                    walker.passedSigning == wish && walker.position.z < (wish ? 0 : 40))
                     chosen = &walker;
             }
             return chosen != nullptr;
         },
         400'000);
     client.SetFrameLength(10);
+    if (before) before();
     const Rect& hit = chosen->hitRect;
     // The middle of the figure, a little below the head.
     client.ClickAt({(hit.left + hit.right) / 2, hit.top + (hit.bottom - hit.top) * 3 / 4});
@@ -71,7 +95,7 @@ TEST_F(AgencyStreetTest, AServedCustomerCostsAPointAndANewCustomerOpensTheBook) 
     EXPECT_EQ(served.service, CustomerService::SatisfactionPoint);
     EXPECT_TRUE(walker.served);
     EXPECT_EQ(screen.Company()->satisfaction, 29);
-    Play("expect-shown win3");
+    Play("expect-shown win3\nshot star-street-served.png");
     // The server's word on the customer, with a new one: the list comes again, and the book opens.
     Client().Push(ServeCustomerAck{.index = walker.index, .progress = 0, .level = 3, .newCustomer = 1});
     Play("expect-sent 63054\nexpect-box 恭喜你，开启新顾客了！\nclick Dialog-Close\nexpect-shown Customer_Avt");
@@ -79,8 +103,26 @@ TEST_F(AgencyStreetTest, AServedCustomerCostsAPointAndANewCustomerOpensTheBook) 
     // Outside the sixty kinds nothing changes.
     Client().Push(ServeCustomerAck{.index = 99, .level = 4});
     Client().Push(ServeCustomerAck{.index = -1, .level = 4});
+    // A refusal changes no customer.
+    Client().Push(ServeCustomerAck{.result = 1, .index = walker.index, .level = 0});
     Play("wait 100");
     EXPECT_FALSE(screen.Street().Customers().contains(99));
+    EXPECT_EQ(walker.level, 3);
+}
+
+TEST_F(AgencyStreetTest, PastTheSigningStarsAClickFulfilsTheCustomersWishForTheTakings) {
+    CStateSuperStar& screen = Enter();
+    int32_t takings = 0;
+    const StreetWalker& walker = ClickHappyWalker(Client(), screen, true, [&] { takings = screen.Company()->takings; });
+    const ServeCustomerReq served = Client().ExpectSent<ServeCustomerReq>();
+    EXPECT_EQ(served.index, walker.index);
+    EXPECT_EQ(served.service, CustomerService::Wish);
+    // The wish earns what the sixth technology's level gives; a point is spent too.
+    const int32_t reward = CSuperStarCompanyMgr::Get().GetTechValue(6, 1);
+    ASSERT_GT(reward, 0);
+    EXPECT_GE(screen.Company()->takings, takings + reward);
+    EXPECT_TRUE(walker.served);
+    EXPECT_EQ(screen.Company()->satisfaction, 29);
 }
 
 TEST_F(AgencyStreetTest, AtZeroSatisfactionTheClickOffersToBuySome) {
@@ -120,6 +162,26 @@ TEST_F(AgencyStreetTest, AFriendWithoutCustomersHasNoneWalking) {
     Play("wait 500");
     EXPECT_TRUE(visit.Street().Customers().empty());
     for (int i = 0; i < 4; ++i) EXPECT_FALSE(visit.Street().Walker(i).model) << i;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AgencyStreetTest, HelpingTheLastStudyingStarToItsEndHidesTheStudyPanel) {
+    Enter();
+    Play(
+        "click Friend_btn\nexpect-enabled FriendCheck_6\nclick FriendCheck_6\nwait-state 27\nexpect-sent 63072 "
+        "str:\"小美\"\nexpect-shown Win_HelpStudy\nexpect-text Star_Name 莉莉");
+    Play("mute 63025\nclick HelpStudy_btn\nexpect-sent 63025 str:\"小美\" str:\"莉莉\"\nexpect-disabled HelpStudy_btn");
+    // A refusal gives the buttons back and leaves the star.
+    Client().Push(HelpStudyAck{.result = 3});
+    Play(
+        "expect-box 今天该好友处获得的满意值已满，不能再帮助该好友\nclick Dialog-Close\nexpect-enabled "
+        "HelpStudy_btn\nexpect-shown Win_HelpStudy");
+    Client().Push(HelpStudyAck{.result = 0, .finished = 1, .starName = "莉莉"});
+    Play("expect-box 由于你的帮助，莉莉顺利完成了学习！\nexpect-shown win4\nexpect-hidden Win_HelpStudy");
+    EXPECT_FALSE(CSuperStarData::Get().StarsOf("小美").Find("莉莉"));
 }
 
 }  // namespace

@@ -85,6 +85,49 @@ TEST(StreetRulesTest, AWalkerGoesAlongEachAxisFromTheLegsStartAndStopsAtItsEnd) 
     EXPECT_EQ(still.yaw, 7);
 }
 
+TEST(StreetRulesTest, EveryWalkFromTheShopPassesTheSigningStars) {
+    for (const float speed : {1.0f, 2.0f}) {
+        for (size_t number = 0; number < kStreetPaths.size(); ++number) {
+            const StreetPath& path = kStreetPaths[number];
+            LegStep step{path.b, 0};
+            int frames = 0, beside = 0;
+            const auto atEnd = [&] {
+                return std::abs(step.position.x - path.c.x) <= speed && std::abs(step.position.z - path.c.z) <= speed;
+            };
+            for (uint32_t ms = 0; !atEnd(); ms += 10, ++frames) {
+                ASSERT_LT(frames, 100'000) << number;
+                step = StepAlongLeg(step, path.b, path.c, speed, ms);
+                beside += IsAtSigningSpot(step.position, speed) ? 1 : 0;
+            }
+            EXPECT_GT(beside, 0) << "path " << number << " at speed " << speed;
+        }
+    }
+    EXPECT_FALSE(IsAtSigningSpot({80, 0, -30}, 1));
+    EXPECT_FALSE(IsAtSigningSpot({0, 0, 20}, 1));
+    EXPECT_TRUE(IsAtSigningSpot({-81, 0, 19}, 1));
+}
+
+TEST(StreetRulesTest, WalkersStartingTogetherReachTheShopOneAfterAnother) {
+    for (const float speed : {1.0f, 2.0f}) {
+        std::vector<uint32_t> arrivals;
+        for (int number = 0; number < kMaxWalkers; ++number) {
+            const StreetPath& path = kStreetPaths[static_cast<size_t>(number)];
+            const uint32_t headStart = FirstLegHeadStartMs(number, speed);
+            LegStep step{path.a, 0};
+            uint32_t ms = 0;
+            for (; std::abs(step.position.x - path.b.x) > speed || std::abs(step.position.z - path.b.z) > speed;
+                 ms += 10)
+                step = StepAlongLeg(step, path.a, path.b, speed, headStart + ms);
+            arrivals.push_back(ms);
+        }
+        // Paths 1, 4 and 6 are of one length, as are 0, 3 and 7: from their starts they would arrive together.
+        for (size_t i = 1; i < arrivals.size(); ++i)
+            EXPECT_GE(arrivals[i], arrivals[i - 1] + static_cast<uint32_t>(11'000 / speed)) << i << " at " << speed;
+    }
+    EXPECT_EQ(FirstLegHeadStartMs(8, 1), 0u);
+    EXPECT_EQ(FirstLegHeadStartMs(-1, 1), 0u);
+}
+
 ShelfStock Stock(int32_t records, int32_t films, int32_t magazines) {
     return std::array<int32_t, 4>{0, records, films, magazines};
 }

@@ -85,10 +85,14 @@ StarSheet* FindStar(StandInPlayer& player, const std::string& name) {
     return found == player.stars.end() ? nullptr : &*found;
 }
 
+}  // namespace
+
 std::vector<ShelfRow> OpenShelves(const StandInAgency& agency) {
     const size_t open = std::min(agency.shelves.size(), kOpenSlots + static_cast<size_t>(agency.level - kTierLevel));
     return {agency.shelves.begin(), agency.shelves.begin() + static_cast<ptrdiff_t>(open)};
 }
+
+namespace {
 
 // Shelves and collections.
 

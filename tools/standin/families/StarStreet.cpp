@@ -81,8 +81,8 @@ StandInPlayer& FriendPlayer(CStandIn& server, const SampleFriend& sample) {
     return added;
 }
 
-/// 小美's stars: one studying for hours, one whose records wait to be collected, one with too few left to steal from
-/// and one signing on the street.
+/// 小美's stars: one studying for hours, one whose records wait to be collected, one with too few left to steal from,
+/// one signing on the street and one whose magazines no shelf of the sample agency takes.
 void StockAgencyFriend(CStandIn& server, StandInPlayer& owner) {
     if (!owner.stars.empty()) return;
     StandInAgency& agency = server.State<CStarAgencies>().Of(owner);
@@ -92,11 +92,13 @@ void StockAgencyFriend(CStandIn& server, StandInPlayer& owner) {
         {.id = 602, .name = "乐乐", .attr = {40, 20, 30}, .gender = 1, .level = 3, .state = StarState::Producing},
         {.id = 603, .name = "天天", .attr = {20, 20, 20}, .gender = 1, .level = 1, .state = StarState::Producing},
         {.id = 604, .name = "星星", .attr = {30, 35, 25}, .gender = 0, .level = 2, .state = StarState::OnTheStreet},
+        {.id = 605, .name = "雪儿", .attr = {20, 25, 45}, .gender = 0, .level = 2, .state = StarState::Producing},
     };
     agency.studies["莉莉"].hours = 3;
     agency.studies["莉莉"].countdown.Start(now, 3 * 3600);
     agency.productions[602] = {.kind = 1, .amount = 40, .minutes = 60};
     agency.productions[603] = {.kind = 2, .amount = 3, .minutes = 30};
+    agency.productions[605] = {.kind = 3, .amount = 20, .minutes = 45};
 }
 
 void BringAgencyFriends(CSession& session) {
@@ -230,8 +232,10 @@ void Steal(CSession& session, const CollectReq& request) {
     if (own.stolen.contains({owner->Name(), request.starId}))
         return session.Send(CollectAck{CollectAck::kStolenAlready});
     if (production->second.amount < kFewestToSteal) return session.Send(CollectAck{CollectAck::kTooFewLeft});
-    const bool hasShelf = std::ranges::any_of(
-        own.shelves, [&](const ShelfRow& shelf) { return shelf.starId == 0 || shelf.kind == production->second.kind; });
+    // Only the shelves that the thief's level has opened take anything.
+    const bool hasShelf = std::ranges::any_of(OpenShelves(own), [&](const ShelfRow& shelf) {
+        return shelf.starId == 0 || shelf.kind == production->second.kind;
+    });
     if (!hasShelf) return session.Send(CollectAck{CollectAck::kNoShelf});
     ack.amount = std::max(production->second.amount / kStealShare, 1);
     production->second.amount -= ack.amount;
