@@ -88,7 +88,9 @@ StarSheet* FindStar(StandInPlayer& player, const std::string& name) {
 }  // namespace
 
 std::vector<ShelfRow> OpenShelves(const StandInAgency& agency) {
-    const size_t open = std::min(agency.shelves.size(), kOpenSlots + static_cast<size_t>(agency.level - kTierLevel));
+    // Below the first tier only the first shelves are open.
+    const size_t beyondTier = static_cast<size_t>(std::max(0, agency.level - kTierLevel));
+    const size_t open = std::min(agency.shelves.size(), kOpenSlots + beyondTier);
     return {agency.shelves.begin(), agency.shelves.begin() + static_cast<ptrdiff_t>(open)};
 }
 
