@@ -50,6 +50,8 @@ public:
     void StartTextInput(const Rect& caret);
     void StopTextInput();
     bool IsTextInputActive() const { return m_bTextInput; }
+    /// As last started.
+    const Rect& GetTextInputCaret() const { return m_rcCaret; }
     /// Makes the input method drop what it has not committed.
     void CancelComposition();
 

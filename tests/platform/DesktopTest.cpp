@@ -83,6 +83,13 @@ TEST_F(DesktopWindow, ACompositionEndsWhenItIsCommittedOrCancelled) {
         EXPECT_EQ(Await(Composition).text, "ba");
         window.CancelComposition();
         EXPECT_EQ(Await(Composition).text, "");
+
+        // One too long for the plain event comes whole in an event of its own.
+        const std::string longOne = "zhong hua ren min gong he guo 跳舞";
+        SDL_Event event{};
+        event.editExt = {.type = SDL_TEXTEDITING_EXT, .text = SDL_strdup(Gbk::ToUtf8(longOne).c_str())};
+        SDL_PushEvent(&event);
+        EXPECT_EQ(Await(Composition).text, longOne);
     });
 }
 

@@ -90,8 +90,10 @@ public:
     void Key(ScanCode key, ScanCode held = kKeyNone);
     void SetKey(ScanCode key, bool down);
     void SetMatButton(uint8_t button, bool down);
-    /// Into the edit box that has the focus.
+    /// Into the edit box that has the focus; it commits what the input method was composing.
     void Type(std::string_view text);
+    /// What the input method shows in the edit box that has the focus, before it commits; empty ends it.
+    void Compose(std::string_view text);
     /// Waits until the control is shown and enabled, and clicks its middle.
     void Click(std::string_view control, ClickKind kind = ClickKind::Left);
     void ClickRow(std::string_view list, int row, ClickKind kind = ClickKind::Left);

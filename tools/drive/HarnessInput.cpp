@@ -30,6 +30,12 @@ void CHarness::Type(std::string_view text) {
     Step();
 }
 
+void CHarness::Compose(std::string_view text) {
+    Expect("an edit box to have the focus", [] { return CWindow::Get().IsTextInputActive(); });
+    Inject({.kind = InputKind::Composition, .text = std::string(text)});
+    Step();
+}
+
 void CHarness::Click(std::string_view control, ClickKind kind) {
     if (!WaitUntil([&] { return !Control(control).IsDisabled(); })) FailScenario(Format("%s is disabled", control));
 

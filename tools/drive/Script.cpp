@@ -161,6 +161,7 @@ const std::map<std::string_view, Command> kCommands = {
     {"key", Key},
     {"mat", Mat},
     {"type", [](CHarness& c, CWords& w) { c.Type(w.Text()); }},
+    {"compose", [](CHarness& c, CWords& w) { c.Compose(w.Text()); }},
     {"click", Click},
     {"click-row", ClickRow},
     {"click-at", ClickAt},

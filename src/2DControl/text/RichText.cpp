@@ -86,7 +86,8 @@ void CRichText::SyncTextInput(bool allowed) {
     CWindow* window = CWindow::TryGet();
     if (!window) return;
     const CRichText* focused = allowed ? GetFocused() : nullptr;
-    if (focused && focused->HasFocus()) window->StartTextInput(focused->m_owner.LocalRectToScreen(focused->m_rect));
+    if (focused && focused->HasFocus())
+        window->StartTextInput(focused->m_owner.LocalRectToScreen(focused->GetInputPlace()));
     else window->StopTextInput();
     if (!allowed) return;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -95,9 +96,15 @@ private:
 
     int GetLineHeight() const;
     DrawnText PrepareDrawing() const;
-    void DrawSingleLine(const DrawnText& drawn) const;
+    void DrawSingleLine(const DrawnText& drawn);
     void DrawLines(const DrawnText& drawn);
-    void DrawLine(const DrawnText& drawn, size_t start, size_t end, int row, bool withCaret) const;
+    struct LineHolds {
+        bool caret = false;
+        bool input = false;  ///< The start of the composition, or the caret when there is none.
+    };
+    void DrawLine(const DrawnText& drawn, size_t start, size_t end, int row, LineHolds holds);
+    /// In the owner's pixels.
+    Rect GetInputPlace() const { return m_inputPlace.value_or(m_rect); }
 
     CCtlEdit& m_owner;
     CEditBuffer m_buffer;
@@ -107,6 +114,9 @@ private:
     int m_nMaxLength = 0;
     Color m_caretColor = kWhite;
     size_t m_nFirstLine = 0;
+    /// Where the input method puts its candidates: below the caret, or below the start of what is being composed, as
+    /// last drawn; the whole box before it is drawn.
+    std::optional<Rect> m_inputPlace;
 };
 
 }  // namespace Ctl2D

@@ -91,7 +91,7 @@ CRichText::DrawnText CRichText::PrepareDrawing() const {
     return drawn;
 }
 
-void CRichText::DrawSingleLine(const DrawnText& drawn) const {
+void CRichText::DrawSingleLine(const DrawnText& drawn) {
     const std::string_view text = drawn.text;
     const auto fits = [&](size_t start, size_t end) {
         return TextWidth(m_hFont, text.substr(start, end - start)) <= LineWidthIn(m_rect);
@@ -101,23 +101,26 @@ void CRichText::DrawSingleLine(const DrawnText& drawn) const {
     while (start < drawn.caret && !fits(start, drawn.caret)) start += Gbk::CharSize(text, start);
     size_t end = drawn.caret;
     while (end < text.size() && fits(start, end + Gbk::CharSize(text, end))) end += Gbk::CharSize(text, end);
-    DrawLine(drawn, start, end, 0, true);
+    DrawLine(drawn, start, end, 0, {.caret = true, .input = true});
 }
 
 void CRichText::DrawLines(const DrawnText& drawn) {
     const std::vector<size_t> lengths = BreakLines(drawn.text, m_rect);
     const auto visible = static_cast<size_t>(std::max((m_rect.Height() - 2 * kMargin) / GetLineHeight(), 1));
     const size_t caretLine = FindLine(lengths, drawn.caret).line;
+    // A composition may begin on a line above its end.
+    const size_t inputLine = FindLine(lengths, m_buffer.GetCaret()).line;
     m_nFirstLine = std::clamp(m_nFirstLine, caretLine + 1 - std::min(visible, caretLine + 1), caretLine);
 
     size_t start = 0;
     for (size_t line = 0; line < std::min(lengths.size(), m_nFirstLine + visible); start += lengths[line++]) {
         if (line >= m_nFirstLine)
-            DrawLine(drawn, start, start + lengths[line], static_cast<int>(line - m_nFirstLine), line == caretLine);
+            DrawLine(drawn, start, start + lengths[line], static_cast<int>(line - m_nFirstLine),
+                     {.caret = line == caretLine, .input = line == inputLine});
     }
 }
 
-void CRichText::DrawLine(const DrawnText& drawn, size_t start, size_t end, int row, bool withCaret) const {
+void CRichText::DrawLine(const DrawnText& drawn, size_t start, size_t end, int row, LineHolds holds) {
     const std::string_view text = drawn.text;
     const int height = GetLineHeight();
     const int top = m_rect.top + kMargin + row * height;
@@ -136,7 +139,11 @@ void CRichText::DrawLine(const DrawnText& drawn, size_t start, size_t end, int r
     print(markStart, markEnd, kBlack);
     print(markEnd, end, m_owner.GetTextColor());
 
-    if (!withCaret || !drawn.caretShown) return;
+    if (holds.input) {
+        const size_t inputAt = std::clamp(m_buffer.GetCaret(), start, end);
+        m_inputPlace = placeOf(inputAt, inputAt);
+    }
+    if (!holds.caret || !drawn.caretShown) return;
     const Rect caret = placeOf(drawn.caret, drawn.caret).Offset({-kCaretOffset, 0});
     m_owner.DrawText(m_hFont, "|", caret, TextFlags::SingleLine, m_caretColor);
 }

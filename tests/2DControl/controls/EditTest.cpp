@@ -1,6 +1,7 @@
 #include "2DControl/controls/CtlEdit.h"
 #include "ControlFixture.h"
 #include "platform/Window.h"
+#include "system/render/FontMgr.h"
 
 using namespace Ctl2D;
 
@@ -80,6 +81,37 @@ TEST_F(EditTest, ACompositionShowsAtTheCaretUntilItIsCommitted) {
     Compose("x");
     Click({500, 500});
     EXPECT_EQ(edit.GetText(), "[你好]") << "losing the focus drops it";
+}
+
+TEST_F(EditTest, TheCandidatesStandBelowTheCaretOrWhereTheCompositionBegan) {
+    CCtlEdit& edit = LoadEdit(R"(limittext="60")", 100);
+    const auto candidatesAt = [&] {
+        Draw();
+        Frame();
+        return Window().GetTextInputCaret();
+    };
+    const Rect empty = candidatesAt();
+    EXPECT_EQ(empty.Height(), CFontMgr::Get().MeasureText(edit.GetRichText().GetFont(), "1").height);
+    EXPECT_LT(empty.Width(), 2);
+
+    Type("ab");
+    const Rect typed = candidatesAt();
+    EXPECT_GT(typed.left, empty.left);
+    Compose("zhong");
+    EXPECT_EQ(candidatesAt(), typed) << "they stay where the composition began";
+    Compose("zhong wen");
+    EXPECT_EQ(candidatesAt(), typed);
+    Type("中文");
+    EXPECT_GT(candidatesAt().left, typed.left);
+
+    edit.SetSingleLine(false);
+    edit.SetText("一二三");
+    const Rect multi = candidatesAt();
+    Compose("zhong wen zhong wen zhong wen");
+    ASSERT_GT(edit.GetRichText().BreakLines(edit.GetText(), {0, 0, 100, 40}).size(), 1u);
+    EXPECT_EQ(candidatesAt(), multi) << "where the composition began, not on the line where it ends";
+    edit.SetText("一二三四五六七八九十");
+    EXPECT_EQ(candidatesAt().top, empty.top + empty.Height()) << "on the caret's line, the second";
 }
 
 TEST_F(EditTest, TheClipboardIsCutToFitAndClosedToPasswords) {
