@@ -19,7 +19,6 @@ using namespace Ctl2D;
 namespace {
 
 constexpr std::string_view kFolder = "SuperStarDialog\\ManufactureDlg\\";
-constexpr std::string_view kSpeedUpFolder = "SuperStarDialog\\SpeedUpDlg\\";
 constexpr std::string_view kMainWindow = "WinManufactureDlg", kSettingWindow = "WinSettingDlg";
 constexpr std::array<std::string_view, 3> kProductButtons = {"Record", "Film", "Magazine"};
 
@@ -71,11 +70,8 @@ bool IsSubButtonShown(const CtlHandle<CCtlComboButton>& combo, int slot) {
 
 CManufactureDlg::CManufactureDlg() : CAgencyWaitDlg({.closeButton = "Close"}) {}
 
-CManufactureDlg::~CManufactureDlg() {
-    if (!IsLoaded()) return;
-    CUIPicMgr::Get().UnloadPics(kFolder);
-    CUIPicMgr::Get().UnloadPics(kSpeedUpFolder);
-}
+// The agency's screen holds the pictures of its dialogs, and of the speed-up panel that four of them share.
+CManufactureDlg::~CManufactureDlg() = default;
 
 void CManufactureDlg::RegisterReplies() {
     OnMessage(this, &CManufactureDlg::OnProduceReply);
@@ -86,8 +82,6 @@ void CManufactureDlg::RegisterReplies() {
 }
 
 void CManufactureDlg::LoadLayout() {
-    CUIPicMgr::Get().LoadPics(kFolder);
-    CUIPicMgr::Get().LoadPics(kSpeedUpFolder);
     LoadDlgLayout("SuperStarDialog\\ManufactureDlg\\ManufactureDlg.xml");
 
     for (size_t i = 0; i < kProductButtons.size(); ++i) {

@@ -13,6 +13,7 @@
 #include "state/State.h"
 #include "state/StateMgr.h"
 #include "support/ClientTest.h"
+#include "system/render/UIPicMgr.h"
 
 namespace {
 
@@ -35,6 +36,10 @@ protected:
         company.level = 2;
         company.takings = 5000;
         CTimerMgr::Get().AddGroupWith(AgencyTimer::kProductions, ProductionKeyLess);
+        // As the agency's screen holds them.
+        for (const char* folder : {"SuperStarDialog\\ManufactureDlg\\", "SuperStarDialog\\SpeedUpDlg\\"}) {
+            CUIPicMgr::Get().LoadPics(folder);
+        }
         CStateMgr::Get().GetCurrentState()->Open<CManufactureDlg>();
         Play("expect-shown WinManufactureDlg\nwait 300");
     }
