@@ -198,12 +198,14 @@ void CManufactureDlg::UpdateRow(int slot, StarInfo& star) {
         list->SetCellText(row, kTimeLeft, left == 0 ? std::string(kNotCollected) : CTimerMgr::FormatTime(left));
         list->SetCellText(row, kMade, Format("+%d", ProducedSoFar(left, star.produceMinutes, star.produceAmount)));
         if (auto* bar = dynamic_cast<CCtlProgressBar*>(m_progressBars[static_cast<size_t>(slot)].Get())) {
-            const int length = std::max(star.produceMinutes, 0) * 60;
+            // The length comes from the server: a bar of any length, within the range of its type.
+            const auto length =
+                static_cast<int32_t>(std::min<int64_t>(int64_t{std::max(star.produceMinutes, 0)} * 60, INT32_MAX));
             if (IsProduct(star.produceKind)) {
                 bar->SetForePicture(Format("Progress%d.an", static_cast<int>(star.produceKind)));
             }
             bar->SetRange(0, length);
-            bar->SetPos(std::clamp(length - static_cast<int>(left), 0, length));
+            bar->SetPos(static_cast<int32_t>(std::clamp<int64_t>(int64_t{length} - left, 0, length)));
             bar->SetText("");
         }
     }

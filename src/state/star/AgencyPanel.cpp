@@ -146,7 +146,8 @@ void CAgencyPanel::RefreshPanel() {
     const CompanyLevelRow* row = companies.GetCurrentLevelRow();
     if (row) {
         const int32_t bonus = companies.GetTechValue(AgencyTech::kSatisfaction, 0);
-        Find<CCtlLabel>("CompanyApprove").SetTextF("%d / %d", company.satisfaction, bonus + row->satisfactionMax);
+        Find<CCtlLabel>("CompanyApprove")
+            .SetTextF("%d / %d", company.satisfaction, SaturatingAdd(bonus, row->satisfactionMax));
     }
     const CPlayerInfo* own = OwnPlayer();
     Find<CCtlLabel>("My_M_Money").SetText(own && m_screen.IsOwnAgency() ? Format("%d", own->m_nMCoin) : std::string());

@@ -149,6 +149,14 @@ TEST_F(ManufactureDlgTest, AnEndedProductionIsNotCollectedYetAndCannotBeSpedUp) 
     EXPECT_EQ(Cell(0, 8), "+10");
     Play("expect-shown Progress0");
     EXPECT_FALSE(IsShown("SpeedUp", 0));
+
+    // A length far beyond any production's, with more time left than it lasts: a full-length bar at its start.
+    star.produceMinutes = 2'000'000'000;
+    CTimerMgr::Get().SetCountdown(AgencyTimer::kProductions, ProductionKey("tester", 1), UINT32_MAX);
+    Play("wait 50");
+    const auto& bar = dynamic_cast<const Ctl2D::CCtlProgressBar&>(*CQelUIMgr::Get().FindControl("Progress0"));
+    EXPECT_EQ(bar.GetMax(), INT32_MAX);
+    EXPECT_EQ(bar.GetPos(), 0);
 }
 
 TEST_F(ManufactureDlgTest, TheSpeedUpSendsTheChosenRowForTheStarClicked) {
