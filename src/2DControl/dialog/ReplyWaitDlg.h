@@ -14,11 +14,7 @@ public:
 
     void OnNetMsg(const CMsg& msg) override {
         Base::OnNetMsg(msg);
-        const auto awaited = std::ranges::find(m_awaited, msg.Id());
-        if (awaited == m_awaited.end() || !this->HandlesMessage(msg.Id())) return;
-        m_awaited.erase(awaited);
-        if (IsWaiting()) return;
-        for (const std::string& name : m_lockList) this->EnableCtrl(name);
+        if (this->HandlesMessage(msg.Id())) StopAwaiting(msg.Id());
     }
     bool IsWaiting() const { return !m_awaited.empty(); }
 
@@ -31,12 +27,24 @@ protected:
     void LockWhileWaiting(std::vector<std::string> controlNames) { m_lockList = std::move(controlNames); }
     /// Disables the visible controls of the lock list until every request has been answered.
     void SendRequest(const CMsg& request) {
+        AwaitReplyTo(request);
+        ::Send(request);
+    }
+    /// As SendRequest, for a request that the caller sends another way.
+    void AwaitReplyTo(const CMsg& request) {
         m_awaited.push_back(static_cast<MsgId>(request.Id() + 1));
         for (const std::string& name : m_lockList) {
             const CtlHandle<> control = this->Find(name);
             if (control.IsVisible()) control.Disable();
         }
-        ::Send(request);
+    }
+    /// A request awaited that will not go out after all.
+    void StopAwaiting(MsgId reply) {
+        const auto awaited = std::ranges::find(m_awaited, reply);
+        if (awaited == m_awaited.end()) return;
+        m_awaited.erase(awaited);
+        if (IsWaiting()) return;
+        for (const std::string& name : m_lockList) this->EnableCtrl(name);
     }
 
 private:

@@ -7,6 +7,7 @@
 #include "2DControl/dialog/ResultTexts.h"
 #include "base/Math.h"
 #include "data/player/PlayerInfoMgr.h"
+#include "data/security/SecurityPassword.h"
 #include "data/star/AgencyTimers.h"
 #include "data/star/SaleIncome.h"
 #include "data/star/SuperStarCompanyMgr.h"
@@ -92,6 +93,7 @@ void CManufactureDlg::LoadLayout() {
     OnClick("SettingEnter", [this] { OnSettingEnter(); });
     OnClick("SettingCancel", [this] { OnSettingCancel(); });
 
+    Listen(CSecurityPassword::Get().OnHeldDropped, [this] { StopAwaiting(ProductionSpeedUpAck::kId); });
     m_speedUp.Init();
     Listen(m_speedUp.listeners, [this](int row) { OnSpeedUpChosen(row); });
     m_speedUp.Hide();
@@ -339,5 +341,8 @@ void CManufactureDlg::OnSpeedUpButton(int slot) {
 
 void CManufactureDlg::OnSpeedUpChosen(int row) {
     if (row < 0 || SecondsLeft(m_nSpeedUpStarId) == 0) return;
-    SendRequest(ProductionSpeedUpReq{m_nSpeedUpStarId, row});
+    // It costs M coins: it goes out once the security password has been given.
+    const ProductionSpeedUpReq request{m_nSpeedUpStarId, row};
+    AwaitReplyTo(request);
+    CSecurityPassword::Get().Send(request);
 }
