@@ -4,6 +4,7 @@
 #include "2DControl/controls/CtlLabel.h"
 #include "2DControl/controls/CtlProgressBar.h"
 #include "2DControl/controls/CtlReportList.h"
+#include "2DControl/controls/CtlStatic.h"
 #include "2DControl/dialog/ResultTexts.h"
 #include "base/Math.h"
 #include "data/player/PlayerInfoMgr.h"
@@ -239,6 +240,7 @@ void CManufactureDlg::OpenSetting(const StarInfo& star, ProductKind kind) {
     m_nSettingStarId = star.id;
     m_productKind = kind;
     Find("Product").SetPicture(std::string(kFolder).append(Format("Word%d.an", static_cast<int>(kind))));
+    Find<CCtlStatic>(kSettingWindow).Call(&CCtlStatic::EnableWheelScroll, true);
     m_durations.Select(0);
     m_durations.SetUnfolded(false);
     ShowFigures(0);
@@ -276,6 +278,7 @@ void CManufactureDlg::ShowFigures(int durationRow) {
 }
 
 void CManufactureDlg::OnSettingCancel() {
+    Find<CCtlStatic>(kSettingWindow).Call(&CCtlStatic::EnableWheelScroll, false);
     m_durations.Select(0);
     m_durations.SetUnfolded(false);
     HideCtrl(kSettingWindow);

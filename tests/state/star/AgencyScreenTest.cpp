@@ -167,7 +167,8 @@ TEST_F(AgencyScreenTest, WithoutTechnologiesAndBeyondTheLevelTableTheDialogsStil
     Play("expect-text ProduceTime \"0.5 小时\"\nmute 63051\nclick SettingEnter\nclick Dialog-Yes");
     Play("expect-sent 63051 i32:501 i32:1 i32:30\nclick Close\nexpect-hidden WinManufactureDlg");
     // The research room's speed-up panel finds its pictures after the manufacture has closed.
-    Play("click Develop_btn\nexpect-enabled WinResearchRoomDlg\nclick Close\nexpect-hidden WinResearchRoomDlg\nwait 500\nforget-sent");
+    Play("click Develop_btn\nexpect-enabled WinResearchRoomDlg\nclick Close\nexpect-hidden WinResearchRoomDlg");
+    Play("wait 500\nforget-sent");
     // The room has asked for the technologies again.
     CSuperStarCompanyMgr::Get().ClearTechs();
     Company().researchTech = 1;
