@@ -27,9 +27,8 @@ CalendarDate Today() {
 
 CDailyGradeDlg::CDailyGradeDlg() : CAgencyWaitDlg({.closeButton = "Close", .closeOnEscape = true}) {}
 
-CDailyGradeDlg::~CDailyGradeDlg() {
-    if (IsLoaded()) CUIPicMgr::Get().UnloadPics(kFolder);
-}
+// The agency's screen holds the pictures of its dialogs.
+CDailyGradeDlg::~CDailyGradeDlg() = default;
 
 void CDailyGradeDlg::RegisterReplies() {
     OnMessage(this, &CDailyGradeDlg::OnDailyGrades);
@@ -38,7 +37,6 @@ void CDailyGradeDlg::RegisterReplies() {
 }
 
 void CDailyGradeDlg::LoadLayout() {
-    CUIPicMgr::Get().LoadPics(kFolder);
     LoadDlgLayout("SuperStarDialog\\DailyGradeDlg\\DailyGradeDlg.xml");
 
     OnClick("Record", [this] { ShowChart(Chart::Record); });

@@ -4,6 +4,7 @@
 #include "2DControl/controls/CtlLabel.h"
 #include "2DControl/controls/CtlProgressBar.h"
 #include "2DControl/controls/CtlReportList.h"
+#include "2DControl/controls/CtlStatic.h"
 #include "2DControl/dialog/ResultTexts.h"
 #include "base/Math.h"
 #include "data/player/PlayerInfoMgr.h"
@@ -19,7 +20,6 @@ using namespace Ctl2D;
 namespace {
 
 constexpr std::string_view kFolder = "SuperStarDialog\\ManufactureDlg\\";
-constexpr std::string_view kSpeedUpFolder = "SuperStarDialog\\SpeedUpDlg\\";
 constexpr std::string_view kMainWindow = "WinManufactureDlg", kSettingWindow = "WinSettingDlg";
 constexpr std::array<std::string_view, 3> kProductButtons = {"Record", "Film", "Magazine"};
 
@@ -71,11 +71,8 @@ bool IsSubButtonShown(const CtlHandle<CCtlComboButton>& combo, int slot) {
 
 CManufactureDlg::CManufactureDlg() : CAgencyWaitDlg({.closeButton = "Close"}) {}
 
-CManufactureDlg::~CManufactureDlg() {
-    if (!IsLoaded()) return;
-    CUIPicMgr::Get().UnloadPics(kFolder);
-    CUIPicMgr::Get().UnloadPics(kSpeedUpFolder);
-}
+// The agency's screen holds the pictures of its dialogs, and of the speed-up panel that four of them share.
+CManufactureDlg::~CManufactureDlg() = default;
 
 void CManufactureDlg::RegisterReplies() {
     OnMessage(this, &CManufactureDlg::OnProduceReply);
@@ -86,8 +83,6 @@ void CManufactureDlg::RegisterReplies() {
 }
 
 void CManufactureDlg::LoadLayout() {
-    CUIPicMgr::Get().LoadPics(kFolder);
-    CUIPicMgr::Get().LoadPics(kSpeedUpFolder);
     LoadDlgLayout("SuperStarDialog\\ManufactureDlg\\ManufactureDlg.xml");
 
     for (size_t i = 0; i < kProductButtons.size(); ++i) {
@@ -204,12 +199,14 @@ void CManufactureDlg::UpdateRow(int slot, StarInfo& star) {
         list->SetCellText(row, kTimeLeft, left == 0 ? std::string(kNotCollected) : CTimerMgr::FormatTime(left));
         list->SetCellText(row, kMade, Format("+%d", ProducedSoFar(left, star.produceMinutes, star.produceAmount)));
         if (auto* bar = dynamic_cast<CCtlProgressBar*>(m_progressBars[static_cast<size_t>(slot)].Get())) {
-            const int length = std::max(star.produceMinutes, 0) * 60;
+            // The length comes from the server: a bar of any length, within the range of its type.
+            const auto length =
+                static_cast<int32_t>(std::min<int64_t>(int64_t{std::max(star.produceMinutes, 0)} * 60, INT32_MAX));
             if (IsProduct(star.produceKind)) {
                 bar->SetForePicture(Format("Progress%d.an", static_cast<int>(star.produceKind)));
             }
             bar->SetRange(0, length);
-            bar->SetPos(std::clamp(length - static_cast<int>(left), 0, length));
+            bar->SetPos(static_cast<int32_t>(std::clamp<int64_t>(int64_t{length} - left, 0, length)));
             bar->SetText("");
         }
     }
@@ -241,6 +238,7 @@ void CManufactureDlg::OpenSetting(const StarInfo& star, ProductKind kind) {
     m_nSettingStarId = star.id;
     m_productKind = kind;
     Find("Product").SetPicture(std::string(kFolder).append(Format("Word%d.an", static_cast<int>(kind))));
+    Find<CCtlStatic>(kSettingWindow).Call(&CCtlStatic::EnableWheelScroll, true);
     m_durations.Select(0);
     m_durations.SetUnfolded(false);
     ShowFigures(0);
@@ -278,6 +276,7 @@ void CManufactureDlg::ShowFigures(int durationRow) {
 }
 
 void CManufactureDlg::OnSettingCancel() {
+    Find<CCtlStatic>(kSettingWindow).Call(&CCtlStatic::EnableWheelScroll, false);
     m_durations.Select(0);
     m_durations.SetUnfolded(false);
     HideCtrl(kSettingWindow);
@@ -343,5 +342,6 @@ void CManufactureDlg::OnSpeedUpButton(int slot) {
 
 void CManufactureDlg::OnSpeedUpChosen(int row) {
     if (row < 0 || SecondsLeft(m_nSpeedUpStarId) == 0) return;
-    SendRequest(ProductionSpeedUpReq{m_nSpeedUpStarId, row});
+    // It costs M coins: it goes out once the security password has been given.
+    SendSpend(ProductionSpeedUpReq{m_nSpeedUpStarId, row});
 }

@@ -341,7 +341,11 @@ struct StarRefreshAck {
     int32_t popularity = 0, takings = 0, exp = 0;
     std::vector<ShelfRow> shelves;
 
-    void Fields(CFieldIo& io) { ListOf<int32_t>(io(result, levelledUp, popularity, takings, exp), shelves); }
+    /// A refusal may come without the rest: the refresh's clock restarts on any reply.
+    void Fields(CFieldIo& io) {
+        io(result);
+        if (result == 0) ListOf<int32_t>(io(levelledUp, popularity, takings, exp), shelves);
+    }
 };
 
 struct FacilityRow {
@@ -358,7 +362,11 @@ struct FacilitiesAck {
     int32_t result = 0;
     std::array<FacilityRow, kFacilityCount> facilities{};
 
-    void Fields(CFieldIo& io) { io(result, facilities); }
+    /// A refusal may come without the facilities: the start-up goes on with the technologies all the same.
+    void Fields(CFieldIo& io) {
+        io(result);
+        if (result == 0) io(facilities);
+    }
 };
 
 struct UpgradeReq {

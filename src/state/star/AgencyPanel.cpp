@@ -3,6 +3,7 @@
 #include "base/Math.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "2DControl/controls/CtlButton.h"
 #include "2DControl/controls/CtlLabel.h"
@@ -113,10 +114,7 @@ void CAgencyPanel::Init() {
     }
     ClearBar("StarLvProgress");
     OnClickEach("Produce_%d", kAgencySlots, [this](int button) { OnProduce(button); });
-    OnClick("Up_btn", [this] {
-        Send(UpgradeReq{FacilityKind::Agency});
-        m_screen.Reload(false);
-    });
+    OnClick("Up_btn", [this] { AskTierUpgrade(); });
 }
 
 void CAgencyPanel::ClearBar(std::string_view name) {
@@ -148,7 +146,8 @@ void CAgencyPanel::RefreshPanel() {
     const CompanyLevelRow* row = companies.GetCurrentLevelRow();
     if (row) {
         const int32_t bonus = companies.GetTechValue(AgencyTech::kSatisfaction, 0);
-        Find<CCtlLabel>("CompanyApprove").SetTextF("%d / %d", company.satisfaction, bonus + row->satisfactionMax);
+        Find<CCtlLabel>("CompanyApprove")
+            .SetTextF("%d / %d", company.satisfaction, SaturatingAdd(bonus, row->satisfactionMax));
     }
     const CPlayerInfo* own = OwnPlayer();
     Find<CCtlLabel>("My_M_Money").SetText(own && m_screen.IsOwnAgency() ? Format("%d", own->m_nMCoin) : std::string());
@@ -372,12 +371,29 @@ void CAgencyPanel::OnStarRefresh(const StarRefreshAck& ack) {
     After(kUpgradeEffectMs, [this] { HideCtrl("UpgradeEffect"); });
 }
 
+void CAgencyPanel::AskTierUpgrade() {
+    if (m_bTierAsked) return;
+    m_bTierAsked = true;
+    DisableCtrl("Up_btn");
+    Send(UpgradeReq{FacilityKind::Agency});
+}
+
 void CAgencyPanel::OnUpgrade(const UpgradeAck& ack) {
     // The dialogs that upgrade facilities answer their own.
     if (m_screen.GetAgencyDialog()) return;
-    if (ack.result == -1) return Notice("星币不足！");
-    if (ack.result != 0) return;
-    Notice("升级成功！");
+    // The screen is built again at its new tier once the answer has been read: reloading at once would close it.
+    const bool asked = std::exchange(m_bTierAsked, false);
+    if (ack.result == -1) {
+        EnableCtrl("Up_btn");
+        return Notice("星币不足！");
+    }
+    if (ack.result != 0) {
+        if (asked) m_screen.Reload(false);
+        return;
+    }
     PlaySE(kLevelUpSound);
     Send(StarSlotsReq{});
+    Notice("升级成功！", [this, asked] {
+        if (asked) m_screen.Reload(false);
+    });
 }

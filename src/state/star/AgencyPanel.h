@@ -54,6 +54,8 @@ private:
     void OnStarRefresh(const StarRefreshAck& ack);
     void OnCollect(const CollectAck& ack);
     void OnCollectAnyway(const CollectAnywayAck& ack);
+    /// Up_btn: the tier's upgrade, once until its answer comes.
+    void AskTierUpgrade();
     void OnUpgrade(const UpgradeAck& ack);
 
     CStateSuperStar& m_screen;
@@ -61,4 +63,5 @@ private:
     std::array<std::string, kAgencySlots> m_slotStars;
     /// The star whose collection waits for the player's answer.
     int32_t m_nPendingStar = 0;
+    bool m_bTierAsked = false;
 };

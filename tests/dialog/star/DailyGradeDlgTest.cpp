@@ -6,6 +6,7 @@
 #include "state/State.h"
 #include "state/StateMgr.h"
 #include "support/ClientTest.h"
+#include "system/render/UIPicMgr.h"
 
 namespace {
 
@@ -15,6 +16,8 @@ protected:
         StartOnBlankScreen();
         FetchOwnRecord();
         Play("mute 63074");
+        // As the agency's screen holds them.
+        CUIPicMgr::Get().LoadPics("SuperStarDialog\\DailyGradeDlg\\");
         CDailyGradeDlg& dialog = *CStateMgr::Get().GetCurrentState()->Open<CDailyGradeDlg>().operator->();
         Play("expect-sent 63074\nexpect-disabled WinDailyGradeDlg");
         return dialog;

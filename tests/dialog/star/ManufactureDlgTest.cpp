@@ -4,6 +4,8 @@
 #include "2DControl/controls/CtlComboButton.h"
 #include "2DControl/controls/CtlProgressBar.h"
 #include "2DControl/controls/CtlReportList.h"
+#include "data/player/PlayerInfoMgr.h"
+#include "data/security/SecurityPassword.h"
 #include "data/star/AgencyTables.h"
 #include "data/star/AgencyTimers.h"
 #include "data/star/SuperStarCompanyMgr.h"
@@ -13,6 +15,7 @@
 #include "state/State.h"
 #include "state/StateMgr.h"
 #include "support/ClientTest.h"
+#include "system/render/UIPicMgr.h"
 
 namespace {
 
@@ -23,8 +26,8 @@ StarSheet Star(int32_t id, std::string name, StarState state, float singing = 30
 class ManufactureDlgTest : public CClientTest {
 protected:
     /// On a screen of its own, with the own agency at level 2 and a production group as the agency's clock keeps it.
-    void Open(std::vector<StarSheet> stars) {
-        StartOnBlankScreen();
+    void Open(std::vector<StarSheet> stars, std::string_view account = "tester") {
+        StartOnBlankScreen(StateId::CommunityHall, account);
         FetchOwnRecord();
         Client().Push(StarListAck{0, std::move(stars)});
         Play("wait 50");
@@ -35,6 +38,10 @@ protected:
         company.level = 2;
         company.takings = 5000;
         CTimerMgr::Get().AddGroupWith(AgencyTimer::kProductions, ProductionKeyLess);
+        // As the agency's screen holds them.
+        for (const char* folder : {"SuperStarDialog\\ManufactureDlg\\", "SuperStarDialog\\SpeedUpDlg\\"}) {
+            CUIPicMgr::Get().LoadPics(folder);
+        }
         CStateMgr::Get().GetCurrentState()->Open<CManufactureDlg>();
         Play("expect-shown WinManufactureDlg\nwait 300");
     }
@@ -144,6 +151,14 @@ TEST_F(ManufactureDlgTest, AnEndedProductionIsNotCollectedYetAndCannotBeSpedUp) 
     EXPECT_EQ(Cell(0, 8), "+10");
     Play("expect-shown Progress0");
     EXPECT_FALSE(IsShown("SpeedUp", 0));
+
+    // A length far beyond any production's, with more time left than it lasts: a full-length bar at its start.
+    star.produceMinutes = 2'000'000'000;
+    CTimerMgr::Get().SetCountdown(AgencyTimer::kProductions, ProductionKey("tester", 1), UINT32_MAX);
+    Play("wait 50");
+    const auto& bar = dynamic_cast<const Ctl2D::CCtlProgressBar&>(*CQelUIMgr::Get().FindControl("Progress0"));
+    EXPECT_EQ(bar.GetMax(), INT32_MAX);
+    EXPECT_EQ(bar.GetPos(), 0);
 }
 
 TEST_F(ManufactureDlgTest, TheSpeedUpSendsTheChosenRowForTheStarClicked) {
@@ -161,6 +176,27 @@ TEST_F(ManufactureDlgTest, TheSpeedUpSendsTheChosenRowForTheStarClicked) {
     ClickRowButton("SpeedUp", 1);
     Play("expect-shown SP\nmute 63088\nclick-row SP:CostList 1\nclick SP:SpeedUp");
     Play("expect-sent 63088 i32:2 i32:1\nexpect-hidden SP");
+}
+
+// A speed-up costs M coins: it waits for the security password, and a cancelled one sends nothing and locks nothing.
+TEST_F(ManufactureDlgTest, ASpeedUpWaitsForTheSecurityPassword) {
+    Open({Star(1, "阿星", StarState::Producing)}, "secure-bo");
+    CSecurityPassword::Get().OnLoggedIn(true);
+    StarInfo& star = *CSuperStarData::Get().FindStarById(1);
+    star.produceKind = ProductKind::Film;
+    star.produceMinutes = 60;
+    star.produceAmount = 20;
+    star.remainSeconds = 1000;
+    CTimerMgr::Get().SetCountdown(AgencyTimer::kProductions, ProductionKey(OwnPlayer()->m_szName, 1), 1000);
+    Play("wait 50");
+    ClickRowButton("SpeedUp", 0);
+    Play("expect-shown SP\nmute 63088\nclick SP:SpeedUp\nexpect-shown SecPassword\nwait 300\nclick Cancel");
+    Play("expect-hidden SecPassword\nwait 300\nexpect-not-sent 63088\nexpect-enabled WinManufactureDlg");
+    ClickRowButton("SpeedUp", 0);
+    Play("click SP:SpeedUp\nexpect-shown SecPassword\nwait 300\ntype abc\nkey Enter");
+    Play("expect-sent 2155\nexpect-sent 63088 i32:1 i32:0\nexpect-disabled WinManufactureDlg");
+    Client().Push(ProductionSpeedUpAck{0, 1, 400, 4000});
+    Play("expect-box 密码正确\nclick Dialog-Close\nexpect-enabled WinManufactureDlg");
 }
 
 TEST_F(ManufactureDlgTest, TheStarClickedIsProducedEvenWhenTheListChangesMeanwhile) {

@@ -23,6 +23,12 @@ TEST(ProductionFigures, OutputCostAndProfitOfADuration) {
     EXPECT_EQ(figures.profit, 36u * 42u);
     EXPECT_EQ(DurationMinutes(2), 90);
     EXPECT_EQ(DurationMinutes(kDurationCount - 1), 240);
+
+    // Bonuses and attributes at the ends of their ranges: unsigned products that wrap, never an overflow.
+    const ProductionTerms extreme{.outputPerHalfHour = 10, .outputBonus = INT32_MAX, .costCut = INT32_MIN};
+    const ProductionFigures huge = CalcProduction(0, extreme, 3e30f);
+    EXPECT_EQ(huge.output, 10u * static_cast<uint32_t>(INT32_MAX) / 100u);
+    EXPECT_EQ(CalcProduction(0, terms, -3e30f).output, 12u);
 }
 
 TEST(ProductionFigures, TheProductsMadeSoFar) {
@@ -31,4 +37,6 @@ TEST(ProductionFigures, TheProductsMadeSoFar) {
     EXPECT_EQ(ProducedSoFar(3600, 60, 200), 0);
     // A production without a length has made nothing, rather than dividing by zero.
     EXPECT_EQ(ProducedSoFar(100, 0, 200), 0);
+    // Far more time left than the production lasts.
+    EXPECT_EQ(ProducedSoFar(UINT32_MAX, 1, 2'000'000'000), INT32_MIN);
 }

@@ -142,4 +142,39 @@ TEST_F(AgencyScreenTest, ALevelUpShowsItsEffectAndAStarFromNowhereJoinsItsOwner)
     EXPECT_EQ(CSuperStarData::Get().GetStarCount("Bob"), 0u);
 }
 
+TEST_F(AgencyScreenTest, BareRefusalsAndCutMessagesLeaveTheClocksAndTheChainGoing) {
+    EnterAgency();
+    Play("wait 10000\nforget-sent");
+    // Refusals that carry nothing but their result: the refresh is due in five minutes again, and the technologies
+    // are asked for after the facilities all the same.
+    Client().Push(CMsg(StarRefreshAck::kId, Bytes{1, 0, 0, 0}));
+    Client().Push(CMsg(FacilitiesAck::kId, Bytes{1, 0, 0, 0}));
+    Play("expect-sent 63029");
+    EXPECT_TRUE(LeftAbout(300, AgencyTimer::kRefresh));
+    // A friend's stars that stop short are dropped whole.
+    Client().Push(CMsg(FriendStarsAck::kId, Bytes{0, 0, 0, 0, 5, 0, 0, 0}));
+    Play("expect-error \"message 63073 dropped\"\nwait 100");
+    EXPECT_EQ(CSuperStarData::Get().GetStarCount("Ann"), 6u);
+}
+
+TEST_F(AgencyScreenTest, WithoutTechnologiesAndBeyondTheLevelTableTheDialogsStillWork) {
+    EnterAgency();
+    // As without the technology table, at a level that the company table lacks.
+    CSuperStarCompanyMgr::Get().ClearTechs();
+    Client().Push(CompanyInfoAck{.level = 99, .exp = 1'000'000});
+    Play("wait 100\nexpect-text CompanyLevel \"99\"");
+    Play("click REC_btn\nexpect-enabled WinManufactureDlg\nclick Record_2\nexpect-shown WinSettingDlg");
+    Play("expect-text ProduceTime \"0.5 小时\"\nmute 63051\nclick SettingEnter\nclick Dialog-Yes");
+    Play("expect-sent 63051 i32:501 i32:1 i32:30\nclick Close\nexpect-hidden WinManufactureDlg");
+    // The research room's speed-up panel finds its pictures after the manufacture has closed.
+    Play("click Develop_btn\nexpect-enabled WinResearchRoomDlg\nclick Close\nexpect-hidden WinResearchRoomDlg");
+    Play("wait 500\nforget-sent");
+    // The room has asked for the technologies again.
+    CSuperStarCompanyMgr::Get().ClearTechs();
+    Company().researchTech = 1;
+    Client().Push(ResearchEndedAck{.remaining = 0});
+    Play("wait 100\nexpect-not-sent 63035");
+    Play("click Produce_1\nexpect-sent 63047 str:\"Ann\" i32:504");
+}
+
 }  // namespace

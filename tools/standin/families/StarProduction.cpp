@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "dialog/star/ProductionFigures.h"
 #include "net/msg/StarProduction.h"
 #include "platform/Clock.h"
 #include "standin/Families.h"
@@ -8,14 +9,25 @@
 #include "standin/StandIn.h"
 #include "standin/StarAgencies.h"
 
-// The star agency's productions and its daily report. A production makes ten products a half hour and costs the
-// star's attribute of that kind in star coins for each; speeding one up costs M coins, finishing it at once as the
-// speed-up panel prices it.
+// The star agency's productions and its daily report. A production makes and costs what the manufacture's setting
+// window shows, by the sample's CompanyInfo.txt and TechnologyEffect.txt; speeding one up costs M coins, finishing it
+// at once as the speed-up panel prices it.
 namespace {
 
 constexpr int32_t kNoSuchStar = 1, kUncollected = 2, kNotIdle = 3, kTooLittleMoney = 4, kBadKind = 5, kBadLength = 6;
 constexpr int32_t kNotProducing = 2, kFinished = 3, kTooFewMCoins = 4, kBadOption = 5;
-constexpr int32_t kOutputPerHalfHour = 10;
+/// The sample's technologies of a production: its output, and the cost of records, films and magazines.
+constexpr size_t kOutputTech = 4;
+constexpr int32_t kOutputBonusPerLevel = 10, kCostCutPerLevel = 5;
+
+/// Column 3 of the sample's CompanyInfo.txt: the products of a half hour at a level.
+constexpr uint32_t OutputPerHalfHour(int32_t level) {
+    return level > 0 ? static_cast<uint32_t>(level / 2 + 2) : 0;
+}
+
+int32_t TechLevel(const StandInAgency& agency, size_t tech) {
+    return tech < agency.techLevels.size() ? agency.techLevels[tech] : 0;
+}
 
 struct SpeedUpOption {
     int32_t price;    ///< M coins; 0 for finishing at once, priced by the time left.
@@ -55,8 +67,13 @@ void Produce(CSession& session, const ProduceReq& request) {
     StandInAgency& agency = session.Server().State<CStarAgencies>().Of(player);
     StarSheet* star = FindStar(player, request.starId);
     if (const int32_t refusal = RefusalOf(agency, star, request)) return session.Send(ProduceAck{refusal});
-    const int32_t amount = request.minutes / 30 * kOutputPerHalfHour;
-    const int32_t cost = static_cast<int32_t>(star->attr[static_cast<size_t>(request.kind - 1)]) * amount;
+    const auto kind = static_cast<size_t>(request.kind - 1);
+    const ProductionTerms terms{.outputPerHalfHour = OutputPerHalfHour(agency.level),
+                                .outputBonus = kOutputBonusPerLevel * TechLevel(agency, kOutputTech),
+                                .costCut = kCostCutPerLevel * TechLevel(agency, kind)};
+    const ProductionFigures figures = CalcProduction(request.minutes / 30 - 1, terms, star->attr[kind]);
+    const auto amount = static_cast<int32_t>(figures.output);
+    const auto cost = static_cast<int32_t>(figures.cost);
     if (agency.takings < cost) return session.Send(ProduceAck{kTooLittleMoney});
 
     agency.takings -= cost;
