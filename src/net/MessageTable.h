@@ -35,6 +35,12 @@ public:
 
     /// Handlers of one id run in the order in which they were added.
     void On(MsgId id, Handler handler);
+    /// Makes known, with `example` as its shape, a record that its receiver reads by hand because its layout depends on
+    /// what was asked for.
+    template <MsgRecord Record>
+    static void Know(const Record& example) {
+        RememberExample(CMsg(example));
+    }
 
     /// Whether the message had a handler. The table must outlive the call.
     bool Dispatch(const CMsg& msg) const;

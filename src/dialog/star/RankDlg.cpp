@@ -20,6 +20,19 @@ constexpr std::array<std::string_view, 5> kOtherTabs = {"Btn_RankAll", "Btn_Rank
 constexpr std::array<std::string_view, 3> kOwnRow = {"Lab_RankList_NoName_No", "Lab_RankList_NoName_Name",
                                                      "Lab_RankList_NoName_Money"};
 
+/// A first page of a ranking of twelve, as the shape of the replies that the dialog reads by hand.
+template <class Ack>
+Ack ExampleReply() {
+    Ack ack;
+    ack.total = 12;
+    ack.ownName = "example";
+    ack.ownRank = 57;
+    for (int32_t position = 0; position < StarRankingAck::kPageSize; ++position) {
+        ack.rows.push_back({.name = "example", .position = position, .extra = 100 - position});
+    }
+    return ack;
+}
+
 }  // namespace
 
 CRankDlg::CRankDlg() : CAgencyDlg({.effects = DlgEffect::All, .closeButton = "Btn_RankCancel"}) {}
@@ -30,6 +43,9 @@ StarRanking& CRankDlg::Shown() const {
 }
 
 void CRankDlg::Load() {
+    static const bool known = (CMessageTable::Know(ExampleReply<StarLevelRankAck>()),
+                               CMessageTable::Know(ExampleReply<StarSellRankAck>()), true);
+    (void)known;
     LoadDlgLayout("SuperStarDialog\\RankDlg\\RankDlg.xml");
     HideCtrl("Lab_RankPage");
     for (std::string_view name : kOwnRow) HideCtrl(name);

@@ -215,15 +215,13 @@ void CRecordDlg::ShowValues() {
 void CRecordDlg::ShowWorn() {
     std::vector<StarItem> worn;
     if (!CSuperStarData::Get().GetOwnStarItemsWorn(static_cast<size_t>(m_nStarIndex), m_nCategory, 1, worn)) return;
-    for (size_t position = 0; position < worn.size(); ++position) {
-        const StarItem& item = worn[position];
+    for (const StarItem& item : worn) {
         const int32_t slot = StarCostumeType::Of(item.slot);
         if (slot < 0 || slot >= kDressSlots) continue;
+        // Whatever its place in the list, so that the button takes off the costume that it shows.
         ItemButton& dress = m_dress[static_cast<size_t>(slot)];
-        if (position < kDressSlots) {
-            dress.itemCode = item.code;
-            dress.slot = item.slot;
-        }
+        dress.itemCode = item.code;
+        dress.slot = item.slot;
         dress.button.Show().SetTipText(ItemTip(item));
         m_partViews[static_cast<size_t>(slot)].With(
             [&](CCtlAvtShow& view) { view.ShowItem(item.code, OwnPlayerIsMale()); });

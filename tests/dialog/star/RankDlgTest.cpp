@@ -107,6 +107,16 @@ TEST_F(RankDlgTest, TheSalesTabStartsAtItsFirstPageAndAnEmptyRankingShowsNoRows)
     )");
 }
 
+// Read by hand, since their rows depend on the page asked for; the storms still have to know them.
+TEST_F(RankDlgTest, BothRepliesAreKnownWithAShapeThatHasRows) {
+    const std::vector<KnownMessage> known = KnownMessages();
+    for (const MsgId id : {StarLevelRankAck::kId, StarSellRankAck::kId}) {
+        const auto found = std::ranges::find(known, id, &KnownMessage::id);
+        ASSERT_NE(found, known.end()) << id;
+        EXPECT_EQ(StarRankingAck::Read(CMsg(id, found->example), 0).rows.size(), 10u) << id;
+    }
+}
+
 TEST_F(RankDlgTest, EscapeClosesTheDialog) {
     Play("key Escape\nwait 500\nexpect-hidden WinMainEffect");
 }

@@ -107,6 +107,20 @@ TEST_F(RecordDlgTest, CostumesGoOnAndComeOffAndOnlyTheMallsCanBeRenewed) {
     )");
 }
 
+TEST_F(RecordDlgTest, AWornCostumeFarDownTheListIsTheOneItsButtonTakesOff) {
+    // Four worn costumes of the types without a place of their own come before his boots.
+    Play(R"(
+        push 63006 i32:0 zero:32 i32:5 str:"星辰" i32:4 i32:1130005 i32:1 i32:30 str:"星辰" i32:5 i32:1130006 i32:1 i32:30 str:"星辰" i32:6 i32:1130007 i32:1 i32:30 str:"星辰" i32:107 i32:1130009 i32:1 i32:30 str:"星辰" i32:103 i32:1130004 i32:1 i32:30
+        click Btn_RecordNext
+        click Btn_RecordPre
+        expect-shown Btn_RecordDress_3
+        expect-hidden Btn_RecordDress_0
+        forget-sent
+        click Btn_RecordDress_3
+        expect-sent 63015 str:"星辰" i32:1130004 i32:103
+    )");
+}
+
 TEST_F(RecordDlgTest, LevellingUpShowsTheNewLevelAndRefusalsTheirTexts) {
     CSuperStarData& agency = CSuperStarData::Get();
     agency.starLevelExp = {{1, 0}, {2, 100}, {3, 200}, {4, 300}, {5, 400}};
