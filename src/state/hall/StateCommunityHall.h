@@ -82,6 +82,8 @@ private:
     void OpenWeddingPanel();
     /// One of the wedding hall's dialogs, in place of its panel; the dialog's way out is a trip (HallWedding.cpp).
     void OpenWedding(HallView area);
+    /// A new account's first entry: the new-player dialog, which may lead to the tutorial.
+    void OfferTutorial();
     /// `enterIfAsked`: into the love house instead, when the player has asked to go in. Until the server has told
     /// of the own house, a trip of the player's own offers the way in and one through the hall neither button.
     void OpenHousePanel(bool enterIfAsked, bool unknownOffersEntry = true);
