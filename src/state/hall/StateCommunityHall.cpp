@@ -482,7 +482,7 @@ void CStateCommunityHall::ArriveThroughHall(int32_t code) {
 
 void CStateCommunityHall::LeaveOrReturn(StateId next, int32_t returnCode, Departure departure) {
     if (IScreens::Get().HasScreen(next)) return LeaveTo(next, std::move(departure));
-    LeaveTo(next);  // tells the player
+    LeaveTo(next);  // refused, and logged
     CQelUIMgr::Get().EnableScreenLayer(true);
     TravelTo(returnCode);
 }
