@@ -2,6 +2,7 @@
 #include "2DControl/controls/CtlStatic.h"
 #include "2DControl/dialog/FangChenMiDlg.h"
 #include "2DControl/dialog/NoticeDlg.h"
+#include "base/Log.h"
 
 CNoticeDlg& CQelUIMgr::ShowMessageBox(MessageKind kind, bool mainPanel, bool silent) {
     return ShowMessageBoxEx(kind, 0, mainPanel, silent);
@@ -27,7 +28,8 @@ void CQelUIMgr::SetMessageText(std::string_view text) {
 
 void CQelUIMgr::OpenOwned(OwnedDialog kind, const std::function<std::unique_ptr<CDlgBase>()>& make,
                           const char* feature) {
-    if (!make) return NotBuiltYet(feature);
+    // The application plugs every maker in; a client without one logs it and opens nothing.
+    if (!make) return LogWarning("CQelUIMgr::OpenOwned", "no maker for the %s dialog", feature);
     std::unique_ptr<CDlgBase>& slot = m_ownedDialogs[static_cast<size_t>(kind)];
     Discard(std::move(slot));
     slot = make();
@@ -35,7 +37,7 @@ void CQelUIMgr::OpenOwned(OwnedDialog kind, const std::function<std::unique_ptr<
 
 void CQelUIMgr::ShowPlayTimeNotice(std::string_view text) {
     OpenOwned(
-        OwnedDialog::PlayTimeNotice, [text] { return std::make_unique<CFangChenMiDlg>(text); }, "");
+        OwnedDialog::PlayTimeNotice, [text] { return std::make_unique<CFangChenMiDlg>(text); }, "play-time notice");
 }
 
 void CQelUIMgr::OpenLoudSpeakerDlg() {

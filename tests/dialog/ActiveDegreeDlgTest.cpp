@@ -79,7 +79,6 @@ TEST(ActiveDegree, EachScreenEnablesTheButtonsOfThePlacesItCanReach) {
     for (StateId house : {StateId::MyHouse, StateId::CohabitHouse})
         EXPECT_EQ(enabled(house, 0), (std::vector{Locker, ItemBag, PartnerInfo, Community, Shopping}));
     EXPECT_TRUE(enabled(StateId::Shop, 4).empty());
-    EXPECT_EQ(ActivityTargetName(Alchemy), "炼金手册");
 }
 
 class ActiveDegreeDlgTest : public CClientTest {
@@ -126,15 +125,6 @@ TEST_F(ActiveDegreeDlgTest, TheHoldingScreenServesTheFirstRequestWithTheWardrobe
     EXPECT_EQ(served, (std::vector<std::string>{"locker", "bag"}));
     EXPECT_FALSE(ServeActivityBox(dialogs, actions));
     Play("expect-hidden ComeBack");
-}
-
-TEST_F(ActiveDegreeDlgTest, ARequestWithoutAnActionYetSaysSo) {
-    Open(StateId::Room);
-    Play("click MsgBoxBtn7");
-    CDlgHost dialogs;
-    const ActivityAction actions[] = {{ActivityRequest::Alchemy, {}}};
-    EXPECT_TRUE(ServeActivityBox(dialogs, actions));
-    Play("expect-box \"此功能尚未完成：炼金手册\"\nexpect-hidden ComeBack");
 }
 
 // The summary is a dialog like the others: its own buttons hear clicks, a message box that comes over it takes them

@@ -50,13 +50,12 @@ TEST_F(ScreenTest, WaitsForItsExitEffect) {
     EXPECT_EQ(m_screens.requests, std::vector{StateId::Room});
 }
 
-TEST_F(ScreenTest, AScreenThatIsNotThereIsAnnouncedAndNotAskedFor) {
+TEST_F(ScreenTest, AScreenThatIsNotThereIsRefusedAndTheScreenStays) {
     m_screens.missing = {StateId::Shop};
-    m_screen.LeaveTo(StateId::Shop, {.fadeMs = 0});
+    m_screen.LeaveTo(StateId::Shop, {.waitText = "请稍候……", .fadeMs = 0});
     Run(100);
     EXPECT_TRUE(m_screens.requests.empty());
-    ASSERT_TRUE(Ui().GetMessageBox());
-    EXPECT_EQ(Ui().GetMessageBox()->GetText(), "此功能尚未完成：item mall");
+    EXPECT_FALSE(Ui().GetMessageBox()) << "refused before it blocks the screen, and no notice of what is missing";
 
     // The screen may still leave for another.
     m_screen.LeaveTo(StateId::Room, {.fadeMs = 0, .changeBackground = false});

@@ -129,6 +129,12 @@ StandInPlayer MakeNewcomer(const std::string& account, std::string_view name) {
     AddPets(player);
     AddPetCabinet(player);
     AddWings(player);
+    // An account named "newbie..." has never danced: no experience, and no game won or lost.
+    if (Gbk::StartsWithNoCase(account, "newbie")) {
+        player.sheet.m_wLevel = 1;
+        player.sheet.m_nExp = 0;
+        player.sheet.m_nWins = player.sheet.m_nLosses = 0;
+    }
     return player;
 }
 

@@ -10,7 +10,3 @@ void Notice(std::string_view text) {
 void ShowWaiting(std::string_view text) {
     CQelUIMgr::Get().ShowMessageBox(MessageKind::Wait, !text.empty()).SetText(text);
 }
-
-void NotBuiltYet(std::string_view feature) {
-    Notice(Format("此功能尚未完成：%s", feature));
-}

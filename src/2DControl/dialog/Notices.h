@@ -9,6 +9,3 @@ void Notice(std::string_view text);
 
 /// A box without buttons that blocks the screen until CloseMessageBox. With an empty text it shows no panel.
 void ShowWaiting(std::string_view text = {});
-
-/// Tells the player that a feature that can be reached does not exist yet.
-void NotBuiltYet(std::string_view feature);

@@ -57,14 +57,6 @@ constexpr int32_t kDancePlaceArea = 4;
 
 }  // namespace
 
-std::string_view ActivityTargetName(ActivityRequest request) {
-    switch (request) {
-    case Request::Shopping: return "GoShopping";
-    case Request::Event: return "MatchReq";
-    default: return kReminders.at(static_cast<size_t>(request)).target;
-    }
-}
-
 ActivityButtons ActivityButtonsFor(StateId screen, int32_t hallArea) {
     switch (screen) {
     case StateId::Room: return Enable({Request::Locker, Request::ItemBag, Request::Community, Request::Alchemy});

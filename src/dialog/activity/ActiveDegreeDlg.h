@@ -32,9 +32,6 @@ enum class ActivityRequest : uint8_t {
 constexpr size_t kActivityRequestCount = 10;
 constexpr int kReminderRows = 8;
 
-/// What the box calls the place, as its row shows it; the two hidden buttons have names of their own.
-std::string_view ActivityTargetName(ActivityRequest request);
-
 /// The requests whose buttons a screen enables; the others stay disabled.
 struct ActivityButtons {
     std::array<bool, kActivityRequestCount> enabled{};

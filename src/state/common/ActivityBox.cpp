@@ -1,6 +1,5 @@
 #include "state/common/ActivityBox.h"
 
-#include "2DControl/dialog/Notices.h"
 #include "dialog/event/EventEnquiry.h"
 #include "state/StateMgr.h"
 
@@ -9,11 +8,6 @@ namespace {
 CActiveDegreeDlg* HeldBox() {
     CActiveDegreeDlg* box = CStateMgr::Get().ActivityHost().Find<CActiveDegreeDlg>();
     return box && !box->IsClosing() ? box : nullptr;
-}
-
-void Act(const ActivityAction& action) {
-    if (action.act) action.act();
-    else NotBuiltYet(ActivityTargetName(action.request));
 }
 
 }  // namespace
@@ -38,7 +32,7 @@ bool ServeActivityBox(CDlgHost& dialogs, std::span<const ActivityAction> actions
         if (!box->TakeRequest(action.request)) continue;
         served = true;
         servedMain = servedMain || !action.alongside;
-        Act(action);
+        action.act();
     }
     if (!servedMain && box->TakeRequest(ActivityRequest::Event)) {
         served = true;

@@ -10,7 +10,6 @@ class CDlgHost;
 /// What a screen does for one of the activity box's requests.
 struct ActivityAction {
     ActivityRequest request;
-    /// Empty while the place is not built yet.
     std::function<void()> act;
     /// Served besides the first of the others, not in place of it.
     bool alongside = false;

@@ -103,7 +103,7 @@ void CPlayerMenu::OpenPlayerPopMenu(const std::string& name, bool rightsGame) {
     AddEntry("PopBtn_PrivateChat", isOther, [this, name] { OnWhisper.Invoke(name); });
     BindRelations(name, isOther, isOther ? laidOut : false);
     BindRightsGame(name, isOther && rightsGame);
-    if (m_style.houseEntries) BindHouseEntries(name);
+    if (m_style.houseEntries) BindHouseEntries();
 
     const auto menu = Find<CCtlPopMenu>("Pop_SPMenu");
     menu.Call(&CCtlPopMenu::MoveToMouse);
@@ -140,10 +140,9 @@ void CPlayerMenu::BindRightsGame(const std::string& name, bool offered) {
     m_rescue = OnClick("PopBtn_Rescue", [name] { Send(RescueReq{name}); }).SetVisible(offered).Disable();
 }
 
-void CPlayerMenu::BindHouseEntries(const std::string& name) {
-    AddEntry("PopBtn_InterMotion", true, [this, name] {
-        if (m_interMotion) m_interMotion(name);
-    });
+void CPlayerMenu::BindHouseEntries() {
+    // What the interaction motions' own dialog would show is not known, so its entry stays hidden.
+    FindOptional("PopBtn_InterMotion").SetVisible(false);
     AddEntry("PopBtn_Certificate", true, [this] {
         AngelDlgMgr().m_nNextDlg = NextDialog::kCoupleCertificate;
         OpenNextDialog(*this, ClosedDlg::Other);

@@ -44,8 +44,6 @@ public:
     std::function<void(const std::string&)> m_sendMail = [this](const std::string& name) {
         CMailDlg::OpenFor(*this, name);
     };
-    /// What the interaction-motion entry of the house's menu does with the player's name.
-    std::function<void(const std::string&)> m_interMotion;
 
     /// The shown entries of the house's menu stand this far apart.
     static constexpr float kHouseEntryStep = 27;
@@ -55,7 +53,7 @@ private:
     void BindRightsGame(const std::string& name, bool offered);
     /// Shows or hides the entry, or leaves it as laid out when `shown` is empty.
     void AddEntry(const char* control, std::optional<bool> shown, Action action);
-    void BindHouseEntries(const std::string& name);
+    void BindHouseEntries();
     /// The house's placement and stacking, once every entry is bound.
     void ArrangeHouseMenu(const CtlHandle<>& menu);
     void OnPromoterRequestAck(std::string_view text);

@@ -1,11 +1,10 @@
 #include "state/common/Screen.h"
 
 #include "2DControl/QelUIMgr.h"
+#include "base/Log.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomData.h"
-#include "net/msg/Room.h"
 #include "state/common/BGSceneMgr.h"
-#include "system/InstanceMgr.h"
 #include "system/files/Pack.h"
 
 void CScreen::LoadLayout(std::string_view path) {
@@ -20,32 +19,12 @@ void CScreen::EnterLobby() {
     CQelUIMgr::Get().FadeBack();
 }
 
-namespace {
-
-struct ScreenName {
-    StateId id;
-    std::string_view name;
-};
-
-constexpr ScreenName kScreenNames[] = {
-    {StateId::MatchLobby, "match lobby"},  {StateId::Room, "game room"},
-    {StateId::Shop, "item mall"},          {StateId::MyHouse, "house"},
-    {StateId::Web, "web pages"},           {StateId::FamilyCenter, "family centre"},
-    {StateId::FamilyRoom, "family room"},  {StateId::FamilyShop, "family shop"},
-    {StateId::CohabitHouse, "love house"}, {StateId::SuperStar, "star agency"},
-};
-
-std::string_view NameOf(StateId id) {
-    const auto row = std::ranges::find(kScreenNames, id, &ScreenName::id);
-    return row != std::end(kScreenNames) ? row->name : "screen";
-}
-
-}  // namespace
-
 void CScreen::LeaveTo(StateId next, Departure departure) {
     if (m_bLeaving) return;
-    // A request for an id that has no screen would leave the client with none.
-    if (!IScreens::Get().HasScreen(next)) return NotBuiltYet(NameOf(next));
+    // A request for an id that has no screen would leave the client with none, so it is refused.
+    if (!IScreens::Get().HasScreen(next)) {
+        return LogWarning("CScreen::LeaveTo", "screen %d does not exist; staying", static_cast<int>(next));
+    }
     m_bLeaving = true;
     if (departure.waitText) ShowWaiting(*departure.waitText);
     if (departure.fadeMs > 0) CQelUIMgr::Get().FadeOut(departure.fadeMs);
@@ -57,11 +36,7 @@ void CScreen::EnterStarAgency() {
 }
 
 void CScreen::EnterJoinedRoom(Departure departure) {
-    if (IScreens::Get().HasScreen(StateId::Room)) return LeaveTo(StateId::Room, std::move(departure));
-    // With no screen to show the room on, the seat is given back.
-    Send(LeaveRoomReq{});
-    CRoomData::Get().ResetRoom();
-    NotBuiltYet("game room");
+    LeaveTo(StateId::Room, std::move(departure));
 }
 
 void CScreen::RequestWhenReady(StateId next, const Departure& departure) {

@@ -89,7 +89,6 @@ void CStateCommunityHall::OpenCohabitInvitation() {
 void CStateCommunityHall::EnterLoveHouse() {
     CCohabitHouseData& house = CCohabitHouseData::Get();
     const bool asked = std::exchange(house.m_bEntryRequested, false);
-    if (!IScreens::Get().HasScreen(StateId::CohabitHouse)) return LeaveTo(StateId::CohabitHouse);  // tells the player
     if (!asked || m_view == HallView::House) {
         return LeaveOrReturn(StateId::CohabitHouse, HallCode::kHouseBack, {.fadeMs = HallTiming::kFadeMs});
     }
@@ -197,7 +196,7 @@ void CStateCommunityHall::GoToShopFromRoomList() {
 }
 
 void CStateCommunityHall::LeaveRoomListFor(StateId next, int32_t code) {
-    if (!IScreens::Get().HasScreen(next)) return LeaveTo(next);  // tells the player
+    if (!IScreens::Get().HasScreen(next)) return LeaveTo(next);  // refused, and logged
     HallHandOver().hallRedirect = true;
     HallHandOver().redirectedTarget = next;
     LeaveRoomList(code);

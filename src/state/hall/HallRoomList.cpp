@@ -247,10 +247,7 @@ void CStateCommunityHall::OpenAvatarPanel() {
 
 void CStateCommunityHall::OnRoomEntered() {
     if (m_view != HallView::RoomList) return EnterJoinedRoom({.fadeMs = HallTiming::kFadeMs});
-    // Without a room to go to, the panels stay where they are.
-    if (IScreens::Get().HasScreen(StateId::Room)) {
-        for (const char* effect : kRoomListPanelsOut) FindEffect(effect).Start();
-        CSoundEffectMgr::Get().PlaySE(Se::kInterfaceOut);
-    }
+    for (const char* effect : kRoomListPanelsOut) FindEffect(effect).Start();
+    CSoundEffectMgr::Get().PlaySE(Se::kInterfaceOut);
     EnterJoinedRoom({.waitText = "进入舞台中……", .fadeMs = HallTiming::kFadeMs});
 }

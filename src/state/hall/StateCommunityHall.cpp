@@ -23,6 +23,8 @@
 #include "net/msg/LoveHouse.h"
 #include "net/msg/ServerList.h"
 #include "net/msg/Task.h"
+#include "platform/Desktop.h"
+#include "platform/PlatformIni.h"
 #include "scene/stage/StageScene.h"
 #include "sound/SoundEffectMgr.h"
 #include "sound/SysMusic.h"
@@ -178,7 +180,15 @@ void CStateCommunityHall::Initialize() {
     }
     Send(HallEventsReq{});
     cache.LoadTables();
-    if (std::exchange(cache.m_bBossNoticePending, false)) Open<CTheBossPopupDlg>();
+    // A new account is offered the tutorial once the boss's notice, if any, has been read.
+    const bool fromSelection = previous == StateId::LobbySel;
+    if (std::exchange(cache.m_bBossNoticePending, false)) {
+        Open<CTheBossPopupDlg>().Then([this, fromSelection] {
+            if (fromSelection) OfferTutorial();
+        });
+    } else if (fromSelection) {
+        OfferTutorial();
+    }
 }
 
 void CStateCommunityHall::TakeScene() {
@@ -263,7 +273,7 @@ void CStateCommunityHall::BindHallControls() {
     OnClick("hallhouse", [this] { OpenInfoMenu(); }).SetTipText("信息咨询");
     OnClick("hallrank", [this] { OpenVenueMenu(); }).SetTipText("娱乐场所");
     OnClick("hallset", [this] { OpenEventEnquiry(); }).SetTipText("赛事查询").SetVisible(false);
-    OnClick("hallwedding", [] { NotBuiltYet("message box"); }).SetTipText("消息盒子").SetEnabled(false);
+    OnClick("hallwedding", [this] { OpenInfoMenu(); }).SetTipText("消息盒子").SetEnabled(false);
     OnClick("hallRainbow", [] { Send(RainbowTasksReq{}); }).SetTipText("七彩任务").SetVisible(false);
     OnClick("lobbyrightsgame", [this] { Open<CRightsGameDlg>(); }).SetTipText("权利的游戏").SetVisible(false);
     OnClick("lobbyTHouse", [this] { Open<CTreasureHouseDlg>(); }).SetTipText("藏宝屋").SetVisible(false);
@@ -280,7 +290,8 @@ void CStateCommunityHall::BindHallControls() {
 
 void CStateCommunityHall::BindPanels() {
     OnClick("shop1", [this] { LeaveTo(StateId::Shop, {.fadeMs = HallTiming::kFadeMs}); }).SetVisible(true);
-    OnClick("shop2", [] { NotBuiltYet("merchandise page"); }).SetVisible(false);
+    // The maker's merchandise page opens in the player's browser.
+    OnClick("shop2", [page = PlatformIni::Text("web.merchandise_site")] { OpenLink(page); }).SetVisible(false);
     OnClick("wedding1", [this] { OpenWedding(HallView::WeddingMerry); });
     OnClick("wedding2", [this] {
         if (OwnPlayer() && OwnPlayer()->IsMale()) return ::Notice("男生不能使用");
@@ -471,7 +482,7 @@ void CStateCommunityHall::ArriveThroughHall(int32_t code) {
 
 void CStateCommunityHall::LeaveOrReturn(StateId next, int32_t returnCode, Departure departure) {
     if (IScreens::Get().HasScreen(next)) return LeaveTo(next, std::move(departure));
-    LeaveTo(next);  // tells the player
+    LeaveTo(next);  // refused, and logged
     CQelUIMgr::Get().EnableScreenLayer(true);
     TravelTo(returnCode);
 }

@@ -82,6 +82,8 @@ private:
     void OpenWeddingPanel();
     /// One of the wedding hall's dialogs, in place of its panel; the dialog's way out is a trip (HallWedding.cpp).
     void OpenWedding(HallView area);
+    /// A new account's first entry: the new-player dialog, which may lead to the tutorial.
+    void OfferTutorial();
     /// `enterIfAsked`: into the love house instead, when the player has asked to go in. Until the server has told
     /// of the own house, a trip of the player's own offers the way in and one through the hall neither button.
     void OpenHousePanel(bool enterIfAsked, bool unknownOffersEntry = true);
@@ -89,7 +91,8 @@ private:
     /// The love-house button's choice, and the invitation or the roommate search that it leads to.
     void OpenCreateCohabitation();
     void OpenCohabitInvitation();
-    /// Goes on to `next`; without a screen for it, tells the player so and flies back by `returnCode`.
+    /// Goes on to `next`; for an id that has no screen (a queued one that names none), stays and flies back by
+    /// `returnCode`.
     void LeaveOrReturn(StateId next, int32_t returnCode, Departure departure = {});
     /// At the rooms, the dance place's own entry is grey.
     void OpenVenueMenu();
@@ -107,7 +110,7 @@ private:
     void LeaveRoomListView();
     /// Slides the room-list panels out and flies towards `code`.
     void LeaveRoomList(int32_t code);
-    /// The same, on through the hall to `next`; without a screen for it, tells the player and stays.
+    /// The same, on through the hall to `next`; for an id that has no screen, logs the refusal and stays.
     void LeaveRoomListFor(StateId next, int32_t code);
     void GoToFamilyCentre();
     void GoToShopFromRoomList();

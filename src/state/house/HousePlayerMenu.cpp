@@ -2,14 +2,8 @@
 
 #include "2DControl/controls/CtlEdit.h"
 #include "data/chat/ChatInput.h"
-#include "data/house/CohabitHouseData.h"
 #include "data/player/PlayerInfo.h"
 #include "data/player/PlayerInfoMgr.h"
-#include "dialog/baby/BabyInfoDlg.h"
-#include "dialog/card/PlayerInformationDlg.h"
-#include "dialog/house/InterMotionDlg.h"
-#include "dialog/item/ItemDlg.h"
-#include "dialog/pet/PetInfoDlg.h"
 #include "scene/actor/SceneActor.h"
 #include "state/common/RelationAnswers.h"
 #include "state/house/LoveHouseResidents.h"
@@ -18,7 +12,6 @@ using namespace Ctl2D;
 
 CHousePlayerMenu::CHousePlayerMenu(CUiScope& screen, CLoveHouseResidents& residents)
     : CUiComponent(screen), m_residents(residents) {
-    m_menu.m_interMotion = [this](const std::string&) { OpenInteractionDialog(); };
     Listen(m_menu.OnWhisper, [this](const std::string& name) { OnWhisperClick(name); });
     OnMessage<AddFriendAck>(TellAddFriendResult);
     OnMessage<RemoveFriendAck>(TellRemoveFriendResult);
@@ -72,24 +65,4 @@ void CHousePlayerMenu::OnWhisperClick(const std::string& name) {
         edit.SetText(WhisperPrefix(name));
         edit.SetFocus();
     });
-}
-
-void CHousePlayerMenu::OpenInteractionDialog() {
-    if (Dialogs().IsOpen<CPetInfoDlg, CItemDlg, CPlayerInformationDlg, CBabyInfoDlg>()) return;
-    for (uint8_t resident = 0; resident < kResidentCount; ++resident)
-        m_seated[resident] = m_isSeated && m_isSeated(resident);
-    const auto dialog = Open<CInterMotionDlg>(std::span<const bool>(m_seated), m_target);
-
-    const CCohabitHouseData& house = CCohabitHouseData::Get();
-    const CSceneActor* first = m_residents.Actor(0);
-    const CSceneActor* second = m_residents.Actor(1);
-    if (first && second && OwnPlayer()) {
-        const CPlayerInfo* firstRecord = house.m_apResident[0];
-        const CPlayerInfo* secondRecord = house.m_apResident[1];
-        const auto gender = [](const CPlayerInfo* record) { return record ? record->m_bySex : kMale; };
-        if (OwnPlayer()->m_szName != first->m_szName)
-            dialog->SetPair(second->m_szName, first->m_szName, gender(firstRecord), 0);
-        else dialog->SetPair(first->m_szName, second->m_szName, gender(secondRecord), 1);
-    }
-    dialog->SetLoveHouse(true);
 }

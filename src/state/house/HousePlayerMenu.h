@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -13,7 +12,7 @@ class CLoveHouseResidents;
 class CSceneActor;
 
 /// The menu that a click on a resident opens in the love house, and what its entries do: the card, the baby card,
-/// whispering, friends, the blacklist, mail, the interaction motions and the couple certificate.
+/// whispering, friends, the blacklist, mail and the couple certificate.
 class CHousePlayerMenu final : public CUiComponent {
 public:
     CHousePlayerMenu(CUiScope& screen, CLoveHouseResidents& residents);
@@ -23,11 +22,6 @@ public:
     void OnResidentClick(const CSceneActor& actor);
     /// Whom the menu was last opened for.
     const std::string& GetTarget() const { return m_target; }
-    /// For the target, unless one of the dialogs that it would cover is open.
-    void OpenInteractionDialog();
-
-    /// Whether a resident sits, lies or stands in a motion's pose; the interaction-motion dialog is told.
-    std::function<bool(uint8_t resident)> m_isSeated;
 
 private:
     void Update() override;
@@ -43,6 +37,4 @@ private:
     std::string m_target;
     /// Lapses when the figure that was listened to has gone.
     std::array<std::weak_ptr<const void>, kResidentCount> m_listening;
-    /// What the interaction-motion dialog reads.
-    std::array<bool, kResidentCount> m_seated{};
 };

@@ -63,7 +63,6 @@ void CStateCohabitHouse::Initialize() {
     LoadLayout("My3dHouse\\MyCohabitHouseEx.xml");
     BindControls();
     m_tuneName.Bind();
-    m_playerMenu.m_isSeated = [this](uint8_t resident) { return m_invitations.IsSeated(resident); };
     m_invitations.m_isOnFurniture = [this](uint8_t resident) { return m_seats.IsSeated(resident); };
     Listen(m_seats.onBoothClick, [this] { m_invitations.InviteToPhoto(); });
     // One who gets up from the furniture has their pet beside them again.

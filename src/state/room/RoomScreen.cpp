@@ -10,9 +10,11 @@
 #include "data/room/RandomSong.h"
 #include "data/room/RoomData.h"
 #include "dialog/angel/AngelNavigation.h"
+#include "dialog/house/AvtDepartDlg.h"
 #include "dialog/item/ItemDlg.h"
 #include "dialog/options/OptionDlg.h"
 #include "dialog/pet/PetInfoDlg.h"
+#include "dialog/refine/RefineDlg.h"
 #include "sound/PlaySE.h"
 #include "sound/SoundEffectMgr.h"
 #include "state/common/ActivityBox.h"
@@ -68,10 +70,10 @@ void CRoomScreen::MainStep() {
     if (!m_bStarting) CSoundEffectMgr::Get().PlayScreenBgm();
     using enum ActivityRequest;
     const ActivityAction actions[] = {
-        {Locker, {}},
+        {Locker, [this] { OpenWardrobe(); }, true},
         {ItemBag, [this] { Open<CItemDlg>().Then([this] { OpenNextDialog(*this, ClosedDlg::Other); }); }},
-        {Community, {}},
-        {Alchemy, {}},
+        {Community, [this] { LeaveForHall(); }},
+        {Alchemy, [this] { Open<CRefineDlg>(); }},
     };
     ServeActivityBox(Dialogs(), actions);
 }
@@ -146,7 +148,9 @@ void CRoomScreen::BindShared() {
 bool CRoomScreen::MayLeave() const {
     const CRoomData& room = CRoomData::Get();
     const CPlayerInfo* own = room.GetPlayerInOwnPlace();
-    return Find("leaveroom").IsEnabled() && !(own && own->m_byReady && !room.IsMaster()) && !m_bStarting;
+    // The room's rules disable the button itself; a dialog over the room only covers it.
+    const CCtlBase* button = Find("leaveroom").Get();
+    return button && !button->IsDisabledItself() && !(own && own->m_byReady && !room.IsMaster()) && !m_bStarting;
 }
 
 void CRoomScreen::EnterStarAgency() {
@@ -160,6 +164,19 @@ void CRoomScreen::OnLeaveRoomButton() {
     if (!MayLeave()) return;
     Send(LeaveRoomReq{});
     ShowWaiting("退回大厅……");
+}
+
+void CRoomScreen::OpenWardrobe() {
+    // The room has no wardrobe of its own: the house's comes, with its pictures.
+    CUIPicMgr::Get().LoadPics("MyHouseDlg\\");
+    OpenHouseWardrobe(*this);
+}
+
+void CRoomScreen::LeaveForHall() {
+    if (!MayLeave()) return;
+    // The seat is given back first; its answer leads to the hall, not to where the room was entered from.
+    m_variant.lobby = StateId::CommunityHall;
+    OnLeaveRoomButton();
 }
 
 void CRoomScreen::LeaveToLobby() {
@@ -293,12 +310,6 @@ void CRoomScreen::StartGame(StateId next, std::span<const uint8_t> groups) {
 }
 
 void CRoomScreen::GoToPlay(StateId next) {
-    if (!IScreens::Get().HasScreen(next)) {
-        // Nobody may play yet: the room stays as it is, and the server is asked for it again.
-        NotBuiltYet(next == StateId::GamePlayVQ ? "key-sequence play" : "game play");
-        Send(RoomRefreshReq{});
-        return;
-    }
     m_bStarting = true;
     LeaveTo(next, {.waitText = "游戏开始……", .fadeMs = kFadeMs});
 }

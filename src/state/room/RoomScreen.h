@@ -82,6 +82,10 @@ protected:
     /// The play screen that a started game leads to: the rooms of the note charts and the key-sequence mode.
     void GoToPlay(StateId next);
     void OnLeaveRoomButton();
+    /// The activity box's locker.
+    void OpenWardrobe();
+    /// The activity box's way to the community: out of the room and into the hall.
+    void LeaveForHall();
     void LeaveToLobby();
     bool MayLeave() const;
     void OnChatListClick();

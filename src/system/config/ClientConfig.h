@@ -33,6 +33,7 @@ struct SessionValues {
     std::array<std::string, 2> eventTexts;
     bool optionsRequested = false;  ///< The next lobby or hall opens the options dialog.
     uint8_t tutorialLesson = kNoLesson;
+    bool tutorialOffered = false;  ///< The new-player dialog has greeted the account once.
     uint8_t webPageKind = 0;
     std::string webQuery;
     std::string replayFile;  ///< In the folder "record".

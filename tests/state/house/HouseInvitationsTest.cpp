@@ -3,8 +3,6 @@
 #include "2DControl/QelUIMgr.h"
 #include "data/house/CohabitHouseData.h"
 #include "data/player/PlayerInfoMgr.h"
-#include "dialog/baby/BabyInfoDlg.h"
-#include "dialog/house/InterMotionDlg.h"
 #include "dialog/house/PhotoSticker.h"
 #include "net/msg/Friend.h"
 #include "net/msg/PhotoBooth.h"
@@ -113,23 +111,6 @@ TEST_F(HouseInvitationsTest, ThePhotoBoothOpensAsHostOrGuestOnlyWithBothResident
     Client().Expect("the guest's booth", [this] { return m_pScreen->Dialogs().IsOpen<CPhotoSticker>(); });
 }
 
-TEST_F(HouseInvitationsTest, TheMotionsDialogSaysItIsNotBuiltAndWaitsForNoOtherDialog) {
-    CHousePlayerMenu menu(*m_pScreen, *m_pResidents);
-    m_pScreen->Open<CBabyInfoDlg>();
-    menu.OpenInteractionDialog();
-    EXPECT_FALSE(m_pScreen->Dialogs().IsOpen<CInterMotionDlg>()) << "the baby card is open";
-    m_pScreen->Dialogs().DismissAll();
-    CQelUIMgr::Get().CloseMessageBox();
-
-    menu.OpenInteractionDialog();
-    const auto* dialog = m_pScreen->Dialogs().Find<CInterMotionDlg>();
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_TRUE(dialog->IsLoveHouse());
-    EXPECT_EQ(dialog->GetSeated().size(), 2u);
-    Client().ExpectBox("此功能尚未完成：interaction motions");
-    Client().Expect("the dialog closed", [this] { return !m_pScreen->Dialogs().IsOpen<CInterMotionDlg>(); });
-}
-
 TEST_F(HouseInvitationsTest, TheMenusRequestsAreAnsweredInNotices) {
     CHousePlayerMenu menu(*m_pScreen, *m_pResidents);
     const struct {
@@ -176,14 +157,12 @@ TEST_F(HouseInvitationsTest, TheHousesMenuStacksItsShownEntriesForAnotherPlayerA
                                                {"PopBtn_AddFriend", 54},
                                                {"PopBtn_SendMail", 81},
                                                {"PopBtn_DelBlacklist", 108},
-                                               {"PopBtn_InterMotion", 135},
-                                               {"PopBtn_Certificate", 162}}));
+                                               {"PopBtn_Certificate", 135}}));
     Shot("love-house-menu-other");
 
     menu.OpenPlayerPopMenu(m_pOwn->m_szName, false);
-    EXPECT_EQ(
-        ShownEntries(Client()),
-        (Entries{{"PopBtn_Info", 0}, {"Pop_BabyInfo", 27}, {"PopBtn_InterMotion", 54}, {"PopBtn_Certificate", 81}}));
+    // The interaction motions' entry stays hidden for either.
+    EXPECT_EQ(ShownEntries(Client()), (Entries{{"PopBtn_Info", 0}, {"Pop_BabyInfo", 27}, {"PopBtn_Certificate", 54}}));
     Shot("love-house-menu-own");
 }
 
