@@ -15,6 +15,7 @@
 #include "standin/StandIn.h"
 #include "state/State.h"
 #include "support/ClientTest.h"
+#include "support/SpendGate.h"
 #include "system/InstanceMgr.h"
 #include "system/files/Pack.h"
 
@@ -239,6 +240,27 @@ TEST_F(ChatTest, TheLoudspeakerAsksBeforeItSpendsAndStopsWhenItsCountIsUp) {
         wait 30000
         expect-sent 2056
     )");
+}
+
+// A paid run asks for the security password once: its first line waits for it, and the others follow.
+TEST_F(ChatTest, APaidLoudspeakerRunAsksForTheSecurityPasswordOnce) {
+    OwnPlayer()->m_inEffect.Clear(BagPosition::Horn);
+    SwitchSecurityPasswordOn();
+    Play(R"(
+        click LoudSpeaker
+        expect-text littleowntimes "3"
+        wait 300
+        click content
+        type "hello"
+        click submittimes
+        type "5"
+        click intervaltimes
+        type "1"
+    )");
+    Play(GatedSpend("click submit\nclick Dialog-Yes", "click submit\nclick Dialog-Yes", SmallHornReq::kId));
+    Play("wait 6000\nexpect-text submittimes \"0\"\nexpect-hidden SecPassword");
+    for (int line = 1; line < 5; ++line) Client().ExpectSent<SmallHornReq>();
+    Play("wait 2000\nexpect-not-sent 2045");
 }
 
 TEST_F(ChatTest, TheBlacklistedAreNotHeardButHornsAre) {
