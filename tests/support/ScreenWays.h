@@ -28,6 +28,17 @@ struct WayClick {
         click.right = true;
         return click;
     }
+    /// A right click on a control, or a double click.
+    static WayClick Right(const char* control) {
+        WayClick click(control);
+        click.right = true;
+        return click;
+    }
+    static WayClick Double(const char* control) {
+        WayClick click(control);
+        click.twice = true;
+        return click;
+    }
     /// A click on an edit box, then the text typed into it.
     static WayClick Typed(const char* control, const char* text) {
         WayClick click(control);
@@ -47,6 +58,7 @@ struct WayClick {
     std::optional<Point> at;
     bool hidden = false;
     bool right = false;
+    bool twice = false;
     const char* typed = nullptr;
     const char* after = nullptr;
     uint32_t waitMs = 500;
