@@ -195,6 +195,20 @@ TEST_F(ChatTest, EachModeHasItsOwnAudience) {
     )");
 }
 
+/// The loudspeaker opened, and a line that goes five times, a second apart, by small horns of which the player has
+/// three.
+constexpr const char* kLoudspeakerRun = R"(
+    click LoudSpeaker
+    expect-text littleowntimes "3"
+    wait 300
+    click content
+    type "hello"
+    click submittimes
+    type "5"
+    click intervaltimes
+    type "1"
+)";
+
 TEST_F(ChatTest, TheLoudspeakerAsksBeforeItSpendsAndStopsWhenItsCountIsUp) {
     OwnPlayer()->m_inEffect.Clear(BagPosition::Horn);
     Play(R"(
@@ -202,15 +216,9 @@ TEST_F(ChatTest, TheLoudspeakerAsksBeforeItSpendsAndStopsWhenItsCountIsUp) {
         expect-box "您没有装备喇叭道具"
         click Dialog-Close
         expect-no-box
-        click LoudSpeaker
-        expect-text littleowntimes "3"
-        wait 300
-        click content
-        type "hello"
-        click submittimes
-        type "5"
-        click intervaltimes
-        type "1"
+    )");
+    Play(kLoudspeakerRun);
+    Play(R"(
         shot loudspeaker.png
         click submit
         expect-box "总计花费20 M币"
@@ -246,17 +254,7 @@ TEST_F(ChatTest, TheLoudspeakerAsksBeforeItSpendsAndStopsWhenItsCountIsUp) {
 TEST_F(ChatTest, APaidLoudspeakerRunAsksForTheSecurityPasswordOnce) {
     OwnPlayer()->m_inEffect.Clear(BagPosition::Horn);
     SwitchSecurityPasswordOn();
-    Play(R"(
-        click LoudSpeaker
-        expect-text littleowntimes "3"
-        wait 300
-        click content
-        type "hello"
-        click submittimes
-        type "5"
-        click intervaltimes
-        type "1"
-    )");
+    Play(kLoudspeakerRun);
     Play(GatedSpend("click submit\nclick Dialog-Yes", "click submit\nclick Dialog-Yes", SmallHornReq::kId));
     Play("wait 6000\nexpect-text submittimes \"0\"\nexpect-hidden SecPassword");
     for (int line = 1; line < 5; ++line) Client().ExpectSent<SmallHornReq>();

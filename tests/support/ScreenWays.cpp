@@ -9,6 +9,7 @@
 #include "2DControl/QelUIMgr.h"
 #include "app/StateTable.h"
 #include "data/house/GrowLog.h"
+#include "data/notice/FriendAddedQueue.h"
 #include "data/player/PlayerInfo.h"
 #include "data/security/SecurityPassword.h"
 #include "dialog/boss/TheBossDlg.h"
@@ -18,6 +19,7 @@
 #include "dialog/house/AvtDepartDlg.h"
 #include "dialog/house/CohabitHouseInfoDlg.h"
 #include "dialog/house/PhotoSticker.h"
+#include "dialog/lobby/FriendDlgs.h"
 #include "dialog/plant/GetPlantDlg.h"
 #include "dialog/plant/LingquDlg.h"
 #include "dialog/plant/MyCheckoutDlg.h"
@@ -254,6 +256,12 @@ void OpenSecurityPassword() {
     gate.OnLoggedIn(true);
     gate.SwitchOn();
     if (Ctl2D::CCtlBase* ok = CQelUIMgr::Get().FindControl("ok")) ok->OnClick.Invoke(1, ok, 0);
+}
+
+/// What the lobby's "new friends" button opens once someone has added the player as a friend.
+void OpenFriendNotice() {
+    CFriendAddedQueue::Get().OnNetMsg(AddedAsFriendNotice{"小月"});
+    CStateMgr::Get().GetCurrentState()->Open<CFriendNoticeDlg>();
 }
 
 /// A friend's call card, as the hall opens it when one comes.
@@ -676,6 +684,8 @@ std::span<const ScreenWay> ScreenWays() {
         {"the room password", StateId::Lobby, {WayClick::Double("roomchk1")}, StateId::Lobby, "btn_cancel"},
         {"the room information", StateId::Lobby, {WayClick::Right("roomchk0")}, StateId::Lobby, "RoomPlayerList"},
         {"the options", StateId::Lobby, {"options"}, StateId::Lobby, "OptionKeyCheck"},
+        {"the friend adding", StateId::Lobby, {"AddFriend"}, StateId::Lobby, "playername"},
+        {"the friend notice", StateId::Lobby, {}, StateId::Lobby, "Confirm", 3000, OpenFriendNotice},
         // The security password that a purchase of the mall asks for.
         {"the security password", StateId::CommunityHall,
          OnMallPage({"upper"}, "buynormal_1", {WayClick::After("ok", kDialogInMs, "price"), "price"}), StateId::Shop,

@@ -108,6 +108,8 @@ inline const char* AccountFor(const ScreenWay* way, const char* usual) {
 /// list, the notice editor that its button opens there for the head and the vice head, and the sign-in board, treasury
 /// and message board that its placed pieces open and the badge exchange of its button; the event enquiry of the hall's
 /// room list. Also the star agency's academy, research room and talent scout, by their buttons on the agency's screen.
+/// Also the lobby's room creation, quick way in, room password, room information, options, friend adding and friend
+/// notice; the security password that a purchase of the mall asks for; a care's result in the own house; a call card.
 std::span<const ScreenWay> ScreenWays();
 
 /// The screens that a request alone gives, then every way, for the tests that try them all under bad input. With

@@ -38,10 +38,14 @@ bool CSecurityPassword::Send(const CMsg& request) {
         ::Send(request);
         return true;
     }
-    // Only the newer request can go out: whoever waits for the older one is told that it never will.
-    if (std::exchange(m_heldMsg, request)) OnHeldDropped.Invoke();
+    HoldRequest(request);
     AskForPassword();
     return false;
+}
+
+void CSecurityPassword::HoldRequest(const CMsg& request) {
+    // Only the newer request can go out: whoever waits for the older one is told that it never will.
+    if (std::exchange(m_heldMsg, request)) OnHeldDropped.Invoke();
 }
 
 void CSecurityPassword::OnStateAck(const SecurityPasswordAck& ack) {
@@ -108,7 +112,12 @@ void CSecurityPassword::OnPasswordAck(const SecurityPasswordAck& ack) {
 }
 
 void CSecurityPassword::ShowWrongPassword() {
-    ShowBox(MessageKind::Close, "密码错误，请重新输入", [this](Answer) { AskForPassword(); });
+    ShowBox(MessageKind::Close, "密码错误，请重新输入", [this](Answer) { OnWrongPasswordBoxButton(); });
+}
+
+// The held request stays: the next right password still sends it.
+void CSecurityPassword::OnWrongPasswordBoxButton() {
+    AskForPassword();
 }
 
 void CSecurityPassword::ShowSwitchPrompt() {

@@ -51,9 +51,11 @@ private:
     CSecurityPassword();
 
     void AskForPassword();
+    void HoldRequest(const CMsg& request);
     void ResendHeld();
     void OnPasswordAck(const SecurityPasswordAck& ack);
     void ShowWrongPassword();
+    void OnWrongPasswordBoxButton();
     void ShowSwitchPrompt();
     void OnSwitchPromptButton(Answer answer);
     static void OnCreateBoxButton(Answer answer);
