@@ -84,12 +84,18 @@ void CQelUIMgr::Initialize() {
 void CQelUIMgr::Shutdown() {
     const Lock lock(m_mutex);
     Discard(std::move(m_pMessageBox));
-    for (auto& dialog : m_ownedDialogs) Discard(std::move(dialog));
+    CloseOwnedDialogs();
     HideTooltip();
     DeleteDiscarded();
     for (Layer& layer : m_layers) layer = {};
     m_pFocusSink.reset();
     m_pBatch.reset();
+}
+
+void CQelUIMgr::CloseOwnedDialogs() {
+    const Lock lock(m_mutex);
+    for (auto& dialog : m_ownedDialogs) Discard(std::move(dialog));
+    DeleteDiscarded();
 }
 
 CCtlStatic* CQelUIMgr::GetLayer(UiLayer layer) const {

@@ -53,6 +53,8 @@ public:
     /// After the UI pictures are loaded. Until then, and after Shutdown, there are no layers and nothing happens.
     void Initialize();
     void Shutdown();
+    /// Deletes the dialogs that the manager owns, while the packs that they unload from are still open.
+    void CloseOwnedDialogs();
 
     /// For registering the elements of controls that live in higher folders.
     Ctl2D::CXMLInterfacePharse& GetLayoutReader() { return m_reader; }

@@ -12,6 +12,7 @@
 #include "data/house/HouseStyles.h"
 #include "data/notice/Tickers.h"
 #include "data/partner/PartnerTeamMgr.h"
+#include "data/security/SecurityPassword.h"
 #include "data/timer/TimerMgr.h"
 #include "dialog/activity/ActiveDegreeDlg.h"
 #include "dialog/chat/CallCardMgr.h"
@@ -108,6 +109,8 @@ void CQelGameMgr::Shutdown() {
 }
 
 void CQelGameMgr::Release() {
+    // The security password's dialog, among others, unloads its pictures from the packs that are closed below.
+    if (CQelUIMgr* ui = CQelUIMgr::TryGet()) ui->CloseOwnedDialogs();
     m_lifetime.Reset();
     if (CCallCardMgr* cards = CCallCardMgr::TryGet()) cards->DismissCard();
     m_pStateMgr.reset();
@@ -158,8 +161,10 @@ void CQelGameMgr::CheckConnection() {
     CQelUIMgr& ui = CQelUIMgr::Get();
     ui.HideTooltip();
     ui.HidePopMenu();
-    // Without a link the activity summary has nothing to show.
+    // Without a link the activity summary has nothing to show, and no answer can come to the security password, whose
+    // layer would keep the notice from being answered.
     m_pStateMgr->ActivityHost().DismissAll();
+    CSecurityPassword::Get().Cancel();
     CNoticeDlg& box = ui.ShowMessageBox(MessageKind::Close);
     box.SetText("与服务器连接中断!");
     box.OnAnswer.Add(m_lifetime, [this](Answer) { OnConnectionLostOk(); });

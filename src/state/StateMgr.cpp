@@ -3,6 +3,7 @@
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/dialog/QiutDlg.h"
 #include "data/UIPreloader.h"
+#include "data/security/SecurityPassword.h"
 #include "net/msg/Link.h"
 #include "platform/Memory.h"
 #include "state/State.h"
@@ -116,6 +117,9 @@ void CStateMgr::OnOnlineMinutes(int32_t minutes) {
 void CStateMgr::OnCloseRequest() {
     if (IsBusy()) return Quit();
     if (IsQuitDialogOpen() || !m_activity.IsEmpty()) return;
+    // The password's layer would keep the question from being answered: what waits for the password is dropped, as
+    // its cancel drops it.
+    CSecurityPassword::Get().Cancel();
 
     const StateId id = m_currentId;
     const bool beforeAnyActivity = !IsOnlineState(id) || id == StateId::LobbySel || id == StateId::MatchLobby;

@@ -15,6 +15,7 @@
 #include "standin/StandIn.h"
 #include "state/State.h"
 #include "support/ClientTest.h"
+#include "support/SpendGate.h"
 #include "system/InstanceMgr.h"
 #include "system/files/Pack.h"
 
@@ -194,6 +195,20 @@ TEST_F(ChatTest, EachModeHasItsOwnAudience) {
     )");
 }
 
+/// The loudspeaker opened, and a line that goes five times, a second apart, by small horns of which the player has
+/// three.
+constexpr const char* kLoudspeakerRun = R"(
+    click LoudSpeaker
+    expect-text littleowntimes "3"
+    wait 300
+    click content
+    type "hello"
+    click submittimes
+    type "5"
+    click intervaltimes
+    type "1"
+)";
+
 TEST_F(ChatTest, TheLoudspeakerAsksBeforeItSpendsAndStopsWhenItsCountIsUp) {
     OwnPlayer()->m_inEffect.Clear(BagPosition::Horn);
     Play(R"(
@@ -201,15 +216,9 @@ TEST_F(ChatTest, TheLoudspeakerAsksBeforeItSpendsAndStopsWhenItsCountIsUp) {
         expect-box "您没有装备喇叭道具"
         click Dialog-Close
         expect-no-box
-        click LoudSpeaker
-        expect-text littleowntimes "3"
-        wait 300
-        click content
-        type "hello"
-        click submittimes
-        type "5"
-        click intervaltimes
-        type "1"
+    )");
+    Play(kLoudspeakerRun);
+    Play(R"(
         shot loudspeaker.png
         click submit
         expect-box "总计花费20 M币"
@@ -239,6 +248,17 @@ TEST_F(ChatTest, TheLoudspeakerAsksBeforeItSpendsAndStopsWhenItsCountIsUp) {
         wait 30000
         expect-sent 2056
     )");
+}
+
+// A paid run asks for the security password once: its first line waits for it, and the others follow.
+TEST_F(ChatTest, APaidLoudspeakerRunAsksForTheSecurityPasswordOnce) {
+    OwnPlayer()->m_inEffect.Clear(BagPosition::Horn);
+    SwitchSecurityPasswordOn();
+    Play(kLoudspeakerRun);
+    Play(GatedSpend("click submit\nclick Dialog-Yes", "click submit\nclick Dialog-Yes", SmallHornReq::kId));
+    Play("wait 6000\nexpect-text submittimes \"0\"\nexpect-hidden SecPassword");
+    for (int line = 1; line < 5; ++line) Client().ExpectSent<SmallHornReq>();
+    Play("wait 2000\nexpect-not-sent 2045");
 }
 
 TEST_F(ChatTest, TheBlacklistedAreNotHeardButHornsAre) {

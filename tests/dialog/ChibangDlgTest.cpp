@@ -12,6 +12,7 @@
 #include "state/State.h"
 #include "state/StateMgr.h"
 #include "support/ClientTest.h"
+#include "support/SpendGate.h"
 #include "system/render/UIPicMgr.h"
 
 namespace {
@@ -241,6 +242,20 @@ TEST_F(ChibangDlgTest, BadAnswersChangeNothingAndNoWingsCloseTheWindow) {
         expect-box 你还未拥有成长翅膀
         expect-hidden xButton
     )~");
+}
+
+// Completing and buying tasks cost M coins: each waits for the security password, and an answer that comes again
+// asks nothing more.
+TEST_F(ChibangDlgTest, TasksPaidInMCoinsWaitForTheSecurityPassword) {
+    Open();
+    SwitchSecurityPasswordOn();
+    Play(GatedSpend("click ServerState1\nclick Dialog-OK", "click ServerState1\nclick Dialog-OK", 7023));
+    Play("expect-box 成功\nclick Dialog-Close\nexpect-sent 7021 i32:1\nforget-sent");
+    Client().Push(WingCompleteAck{0});
+    Play("wait 300\nexpect-not-sent 7021\nexpect-no-box");
+    Play(GatedSpend("click ServerNow1\nclick ServerState0\nclick Dialog-OK", "click ServerState0\nclick Dialog-OK",
+                    7025));
+    Play("expect-box 成功\nclick Dialog-Close\nexpect-sent 7029 i32:1");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "state/State.h"
 #include "state/StateMgr.h"
 #include "support/ClientTest.h"
+#include "support/SpendGate.h"
 
 namespace {
 
@@ -141,6 +142,18 @@ TEST_F(FamilyFortuneDlgTest, ADonationIsCheckedHereForZeroAndByTheServerForTheRe
     Play(
         "click Dialog-Close\nkey Escape\nwait 300\nexpect-shown WinFamFortune\nclick BnLeaveFamFortune\nexpect-hidden "
         "WinFamFortune");
+}
+
+TEST_F(FamilyFortuneDlgTest, ADonationWaitsForTheSecurityPasswordAndARepeatedAnswerChangesNoCoins) {
+    Open();
+    SwitchSecurityPasswordOn();
+    Play("click BnDonation\nclick Edit_HowMuch2ComeDown\ntype 100");
+    Play(GatedSpend("click BnConfirm_inFortune", "click BnConfirm_inFortune", FamilyDonateReq::kId));
+    Play("expect-hidden WinComeDown\nexpect-enabled WinFamFortune");
+    EXPECT_EQ(OwnPlayer()->m_nMCoin, 19900);
+    Client().Push(FamilyDonateAck{0, 5});
+    Play("wait 300\nexpect-not-sent 7561");
+    EXPECT_EQ(OwnPlayer()->m_nMCoin, 19900) << "a repeated answer set the coins";
 }
 
 }  // namespace

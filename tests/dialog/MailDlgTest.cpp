@@ -14,6 +14,7 @@
 #include "net/msg/Mail.h"
 #include "state/State.h"
 #include "support/ClientTest.h"
+#include "support/SpendGate.h"
 #include "system/render/UIPicMgr.h"
 
 namespace {
@@ -166,6 +167,22 @@ TEST_F(CClientTest, ABillIsPaidOnceTheSecurityPasswordIsRight) {
             expect-box "帐单支付成功"
             wait 300
             expect-not-sent 5018)");
+}
+
+// A second click before the answer pays no more; a cancelled password leaves the bill to be paid.
+TEST_F(CClientTest, ABillIsPaidOnceForTwoClicksAndStaysToPayAfterACancelledPassword) {
+    Play(kOpenMailbox);
+    Play(R"(mute 5018
+            click-row MailShowList 5
+            click Accept
+            expect-sent 5018 i32:6 u8:1
+            click Accept
+            wait 300
+            expect-not-sent 5018
+            push 5019 i32:1
+            click Dialog-Close)");
+    SwitchSecurityPasswordOn();
+    Play(GatedSpend("click Accept", "click Accept", BillAnswerReq::kId));
 }
 
 TEST_F(CClientTest, AMailIsSentOnlyToSomeoneAndUnderACleanTitle) {

@@ -21,6 +21,7 @@
 #include "net/msg/Shop.h"
 #include "net/msg/ShopGifts.h"
 #include "shop/MallFixture.h"
+#include "support/SpendGate.h"
 
 namespace {
 
@@ -218,31 +219,8 @@ TEST_P(PasswordGateTest, ThePasswordComesFirstACancelSendsNothingAndThePasswordS
     const GateCase& gate = GetParam();
     const std::function<bool()> isOpen = Open(gate);
     ASSERT_TRUE(isOpen());
-    Play(Script(gate.spend, m_expiredCell));
-    Play(R"(
-        expect-shown SecPassword
-        wait 300
-        click Cancel
-        expect-hidden SecPassword
-        wait 300
-        expect-not-sent 2155
-    )");
-    EXPECT_FALSE(Client().WasSent(gate.sent));
-    ASSERT_TRUE(isOpen()) << "a cancelled password closed the dialog";
-
-    Play(Script(gate.again, m_expiredCell));
-    Play(R"(
-        expect-shown SecPassword
-        wait 300
-        type abc
-        key Enter
-        expect-sent 2155
-        expect-hidden SecPassword
-    )");
-    Client().ExpectSent(gate.sent);
-    Play("wait 500");
-    EXPECT_FALSE(Client().WasSent(gate.sent)) << "sent twice";
-    EXPECT_FALSE(Client().IsShown("SecPassword")) << "the password was asked again";
+    // The second spend is made in the same dialog: a cancelled password that had closed it would fail there.
+    Play(GatedSpend(Script(gate.spend, m_expiredCell), Script(gate.again, m_expiredCell), gate.sent));
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, PasswordGateTest, testing::ValuesIn(kCases),

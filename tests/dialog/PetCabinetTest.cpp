@@ -18,6 +18,7 @@
 #include "state/State.h"
 #include "state/StateMgr.h"
 #include "support/ClientTest.h"
+#include "support/SpendGate.h"
 
 namespace {
 
@@ -386,6 +387,21 @@ TEST_F(PetCabinetTest, QuotesRenewTheRecordedPieceAndSellTheCheckedRow) {
     Play("click CabinetButton1 double\nclick notrenew");
     Client().Push(PetItemQuoteAck{0, "伙伴小T恤", 0, 30, Currency::MCoins, 0});
     Play("expect-box \"该物品不能续费\"");
+}
+
+// An evolution costs M coins: it waits for the security password, and an answer that comes again raises nothing.
+TEST_F(PetCabinetTest, EvolutionWaitsForTheSecurityPasswordAndARepeatedAnswerRaisesNothing) {
+    CPetInfo& pet = OpenGrowing(1000122, 20, 1);
+    SwitchSecurityPasswordOn();
+    Play("mute 11024");
+    Play(GatedSpend("click elevel1\nclick evolutionok", "expect-enabled PetInfo\nclick elevel1\nclick evolutionok",
+                    PetEvolveReq::kId));
+    Client().Push(PetUpdateAck{0, 1, 2});
+    Play("expect-no-box\nexpect-sent 2086");
+    EXPECT_EQ(pet.m_byStage, 2);
+    Client().Push(PetUpdateAck{0, 1, 3});
+    Play("wait 300\nexpect-not-sent 2086");
+    EXPECT_EQ(pet.m_byStage, 2) << "a repeated answer raised the pet";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "state/State.h"
 #include "state/StateMgr.h"
 #include "support/ClientTest.h"
+#include "support/SpendGate.h"
 
 namespace {
 
@@ -306,6 +307,19 @@ TEST_F(PiecesDlgTest, BadAnswersChangeNothingAndUnlockThePanel) {
         push 62004 i32:0 i32:99 i32:0 i32:0 i32:0 i32:10 i32:20 i32:30 i32:40 i32:50 i32:5
         expect-text Total "/0"
     )");
+}
+
+// Changing a task costs M coins and waits for the security password; a cancelled password leaves the panel open to
+// use. A taken task's answer that comes twice counts the task once.
+TEST_F(PiecesDlgTest, APaidChangeWaitsForTheSecurityPasswordAndARepeatedAnswerCountsOnce) {
+    OpenFromTheHall();
+    SwitchSecurityPasswordOn();
+    Play(GatedSpend("click Change\nclick Dialog-Yes", "expect-enabled Change\nclick Change\nclick Dialog-Yes", 62011));
+    Play(
+        "expect-text Content \"完成3首歌曲的舞\"\nexpect-box 密码正确\nclick Dialog-Close\nexpect-enabled "
+        "WinPiecesSys");
+    Play("click Accept\nexpect-sent 62005\nexpect-text NumAccept \"1\"\npush 62006 i32:0\nwait 300");
+    Play("expect-text NumAccept \"1\"");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "state/State.h"
 #include "state/StateMgr.h"
 #include "support/ClientTest.h"
+#include "support/SpendGate.h"
 #include "system/InstanceMgr.h"
 
 namespace {
@@ -127,6 +128,13 @@ TEST_F(RainbowDlgTest, AColourOrStageOutOfRangeSendsNothing) {
         expect-not-sent 63302
         expect-not-sent 63304
     )~");
+}
+
+// Skipping the wait costs M coins, so it waits for the security password.
+TEST_F(RainbowDlgTest, SkippingTheWaitWaitsForTheSecurityPassword) {
+    OpenWith({0, 0, 0, 0}, {0, 0, 5});
+    SwitchSecurityPasswordOn();
+    Play(GatedSpend("click RainbowDlg_Add\nclick Dialog-Yes", "click RainbowDlg_Add\nclick Dialog-Yes", 63310));
 }
 
 }  // namespace

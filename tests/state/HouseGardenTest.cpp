@@ -185,6 +185,17 @@ TEST_F(CHouseGardenTest, RepliesCutShortOrAboutPotsThatTheHouseHasNotChangeNothi
     EXPECT_TRUE(IsOpen<CPlantDoDlg>());
 }
 
+TEST_F(CHouseGardenTest, ASowingAnswerThatComesTwiceTakesItsPriceOnce) {
+    ASSERT_EQ(OwnPlant().kind, 0);
+    const int32_t mCoins = OwnPlayer()->m_nMCoin;
+    const PlantSowReply sown{.entry = Pot(5, 1), .price = 500, .payment = PlantPayment::kMCoins};
+    Client().Push(sown);
+    EXPECT_EQ(OwnPlant().kind, 5);
+    EXPECT_EQ(OwnPlayer()->m_nMCoin, mCoins - 500);
+    Client().Push(sown);
+    EXPECT_EQ(OwnPlayer()->m_nMCoin, mCoins - 500) << "the price was taken twice";
+}
+
 TEST_F(CHouseGardenTest, ACareOpensItsGameOrItsResultAndAnOwnWateringIsOnlyTold) {
     Client().Push(PlantSowReply{.entry = Pot(1, 1)});
     const int32_t gCoins = OwnPlayer()->m_nGCoin;

@@ -9,15 +9,20 @@
 #include "2DControl/QelUIMgr.h"
 #include "app/StateTable.h"
 #include "data/house/GrowLog.h"
+#include "data/notice/FriendAddedQueue.h"
 #include "data/player/PlayerInfo.h"
+#include "data/security/SecurityPassword.h"
 #include "dialog/boss/TheBossDlg.h"
+#include "dialog/chat/SuperCallDlg.h"
 #include "dialog/cohabit/CohabitTaskDlg.h"
 #include "dialog/family/FamilyTextDlg.h"
 #include "dialog/house/AvtDepartDlg.h"
 #include "dialog/house/CohabitHouseInfoDlg.h"
 #include "dialog/house/PhotoSticker.h"
+#include "dialog/lobby/FriendDlgs.h"
 #include "dialog/plant/GetPlantDlg.h"
 #include "dialog/plant/LingquDlg.h"
+#include "dialog/plant/MyCheckoutDlg.h"
 #include "dialog/plant/PlantGameDlg.h"
 #include "dialog/plant/WormGameDlg.h"
 #include "dialog/refine/RefineDlg.h"
@@ -237,6 +242,32 @@ std::vector<WayClick> InFamilyShop(std::initializer_list<WayClick> more) {
     }
     clicks.insert(clicks.end(), inShop.begin(), inShop.end());
     return clicks;
+}
+
+/// The result of an own care in the single house, as the garden opens it when the server has answered.
+void OpenCareResult() {
+    CStateMgr::Get().GetCurrentState()->Open<CMyCheckoutDlg>(20, uint8_t{0}, uint8_t{0}, 60, uint8_t{0});
+}
+
+/// The purchase's OK of an account that has switched its security password on. The way's login passes the login
+/// screen by, which would have told the password so.
+void OpenSecurityPassword() {
+    CSecurityPassword& gate = CSecurityPassword::Get();
+    gate.OnLoggedIn(true);
+    gate.SwitchOn();
+    if (Ctl2D::CCtlBase* ok = CQelUIMgr::Get().FindControl("ok")) ok->OnClick.Invoke(1, ok, 0);
+}
+
+/// What the lobby's "new friends" button opens once someone has added the player as a friend.
+void OpenFriendNotice() {
+    CFriendAddedQueue::Get().OnNetMsg(AddedAsFriendNotice{"小月"});
+    CStateMgr::Get().GetCurrentState()->Open<CFriendNoticeDlg>();
+}
+
+/// A friend's call card, as the hall opens it when one comes.
+void OpenSuperCall() {
+    CStateMgr::Get().GetCurrentState()->Open<CSuperCallDlg>(
+        CallCard{.from = "小月", .to = "tester", .picture = 1, .text = "快来跳舞"}, true);
 }
 
 /// What the family room's notice button opens for the head and the vice head.
@@ -646,6 +677,21 @@ std::span<const ScreenWay> ScreenWays() {
          StateId::FamilyShop, "confirmPay"},
         {"the family mail", StateId::CommunityHall, InFamilyShop({"CBProp_InFS", "buynormal_1", "confirmPay"}),
          StateId::FamilyShop, "confirmSendFM"},
+        // The lobby's dialogs: a new room, the quick way in, the password of the stand-in's locked room, a room's
+        // information, the options.
+        {"the room creation", StateId::Lobby, {"createroom"}, StateId::Lobby, "Dialog-OK"},
+        {"the quick enter", StateId::Lobby, {"qiuckintoroom"}, StateId::Lobby, "GameModeName"},
+        {"the room password", StateId::Lobby, {WayClick::Double("roomchk1")}, StateId::Lobby, "btn_cancel"},
+        {"the room information", StateId::Lobby, {WayClick::Right("roomchk0")}, StateId::Lobby, "RoomPlayerList"},
+        {"the options", StateId::Lobby, {"options"}, StateId::Lobby, "OptionKeyCheck"},
+        {"the friend adding", StateId::Lobby, {"AddFriend"}, StateId::Lobby, "playername"},
+        {"the friend notice", StateId::Lobby, {}, StateId::Lobby, "Confirm", 3000, OpenFriendNotice},
+        // The security password that a purchase of the mall asks for.
+        {"the security password", StateId::CommunityHall,
+         OnMallPage({"upper"}, "buynormal_1", {WayClick::After("ok", kDialogInMs, "price"), "price"}), StateId::Shop,
+         "SecPassword", 3000, OpenSecurityPassword},
+        {"the care result", StateId::CommunityHall, IntoHouse({}), StateId::MyHouse, "PlantGrow", 3000, OpenCareResult},
+        {"the call card", StateId::CommunityHall, {}, StateId::CommunityHall, "SuperCallDlg", 3000, OpenSuperCall},
     };
     return ways;
 }
@@ -704,8 +750,9 @@ bool FollowWay(CHarness& client, const ScreenWay& way) {
             if (Ctl2D::CCtlBase* control = CQelUIMgr::Get().FindControl(click.control)) control->SetVisible(true);
         }
         CloseBossNotice(client);
-        if (click.row >= 0) client.ClickRow(click.control, click.row, click.right ? ClickKind::Right : ClickKind::Left);
-        else client.Click(click.control);
+        const ClickKind kind = click.right ? ClickKind::Right : click.twice ? ClickKind::Double : ClickKind::Left;
+        if (click.row >= 0) client.ClickRow(click.control, click.row, kind);
+        else client.Click(click.control, kind);
         if (click.typed) client.Type(click.typed);
     }
     const auto isThere = [&] { return IScreens::Get().GetCurrentId() == way.screen && !IScreens::Get().IsLoading(); };

@@ -28,6 +28,17 @@ struct WayClick {
         click.right = true;
         return click;
     }
+    /// A right click on a control, or a double click.
+    static WayClick Right(const char* control) {
+        WayClick click(control);
+        click.right = true;
+        return click;
+    }
+    static WayClick Double(const char* control) {
+        WayClick click(control);
+        click.twice = true;
+        return click;
+    }
     /// A click on an edit box, then the text typed into it.
     static WayClick Typed(const char* control, const char* text) {
         WayClick click(control);
@@ -47,6 +58,7 @@ struct WayClick {
     std::optional<Point> at;
     bool hidden = false;
     bool right = false;
+    bool twice = false;
     const char* typed = nullptr;
     const char* after = nullptr;
     uint32_t waitMs = 500;
@@ -96,6 +108,8 @@ inline const char* AccountFor(const ScreenWay* way, const char* usual) {
 /// list, the notice editor that its button opens there for the head and the vice head, and the sign-in board, treasury
 /// and message board that its placed pieces open and the badge exchange of its button; the event enquiry of the hall's
 /// room list. Also the star agency's academy, research room and talent scout, by their buttons on the agency's screen.
+/// Also the lobby's room creation, quick way in, room password, room information, options, friend adding and friend
+/// notice; the security password that a purchase of the mall asks for; a care's result in the own house; a call card.
 std::span<const ScreenWay> ScreenWays();
 
 /// The screens that a request alone gives, then every way, for the tests that try them all under bad input. With

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 
 #include "2DControl/dialog/DlgBase.h"
 #include "system/InstanceMgr.h"
@@ -14,12 +15,11 @@ public:
 
     void OnNetMsg(const CMsg& msg) override {
         Base::OnNetMsg(msg);
-        const auto awaited = std::ranges::find(m_awaited, msg.Id());
-        if (awaited == m_awaited.end() || !this->HandlesMessage(msg.Id())) return;
-        m_awaited.erase(awaited);
-        if (!IsWaiting()) Unlock();
+        if (this->HandlesMessage(msg.Id())) TakeAwaited(msg.Id());
     }
     bool IsWaiting() const { return !m_awaited.empty(); }
+    /// For a reply's handler, which runs before the reply is taken: false for a repeated or late one.
+    bool IsAwaited(MsgId reply) const { return std::ranges::find(m_awaited, reply) != m_awaited.end(); }
 
 protected:
     /// Gives each reply its OnMessage handler (one without is never taken as the answer) and calls LockWhileWaiting.
@@ -30,11 +30,10 @@ protected:
     void LockWhileWaiting(std::vector<std::string> controlNames) { m_lockList = std::move(controlNames); }
     /// Disables the visible controls of the lock list until every request has been answered.
     void SendRequest(const CMsg& request) {
-        SendRequestBy(request, [](const CMsg& msg) { ::Send(msg); });
+        SendRequest(request, [](const CMsg& message) { ::Send(message); });
     }
-    /// As SendRequest, through `send`, which may send the request later or never: then StopWaiting frees the lock.
-    template <class Sender>
-    void SendRequestBy(const CMsg& request, Sender&& send) {
+    /// The same, through `send`, which may hold the request back (the security password).
+    void SendRequest(const CMsg& request, const std::function<void(const CMsg&)>& send) {
         m_awaited.push_back(static_cast<MsgId>(request.Id() + 1));
         for (const std::string& name : m_lockList) {
             const CtlHandle<> control = this->Find(name);
@@ -42,22 +41,21 @@ protected:
         }
         send(request);
     }
-    /// A request that will never go out: its reply is no longer awaited.
-    void StopWaiting(MsgId reply) {
+    /// A request that was held back and will never go out: its answer is not awaited any more.
+    void StopAwaiting(MsgId request) { TakeAwaited(static_cast<MsgId>(request + 1)); }
+
+private:
+    void TakeAwaited(MsgId reply) {
         const auto awaited = std::ranges::find(m_awaited, reply);
         if (awaited == m_awaited.end()) return;
         m_awaited.erase(awaited);
-        if (!IsWaiting()) Unlock();
+        if (IsWaiting()) return;
+        for (const std::string& name : m_lockList) this->EnableCtrl(name);
     }
 
-private:
     void Load() final {
         RegisterReplies();
         LoadLayout();
-    }
-
-    void Unlock() {
-        for (const std::string& name : m_lockList) this->EnableCtrl(name);
     }
 
     std::vector<std::string> m_lockList;

@@ -33,10 +33,19 @@ void CSecurityPassword::OnLoggedIn(bool hasPassword) {
     m_bAskPending = true;
 }
 
-void CSecurityPassword::Send(const CMsg& request) {
-    if (!m_bHasPassword || !m_bEnabled) return ::Send(request);
-    m_heldMsg = request;
+bool CSecurityPassword::Send(const CMsg& request) {
+    if (!m_bHasPassword || !m_bEnabled) {
+        ::Send(request);
+        return true;
+    }
+    HoldRequest(request);
     AskForPassword();
+    return false;
+}
+
+void CSecurityPassword::HoldRequest(const CMsg& request) {
+    // Only the newer request can go out: whoever waits for the older one is told that it never will.
+    if (std::exchange(m_heldMsg, request)) OnHeldDropped.Invoke();
 }
 
 void CSecurityPassword::OnStateAck(const SecurityPasswordAck& ack) {
@@ -86,7 +95,10 @@ void CSecurityPassword::AskForPassword() {
 
 // Taken out as it is sent, so that a repeated answer cannot buy twice.
 void CSecurityPassword::ResendHeld() {
-    if (const auto request = std::exchange(m_heldMsg, std::nullopt)) ::Send(*request);
+    const auto request = std::exchange(m_heldMsg, std::nullopt);
+    if (!request) return;
+    ::Send(*request);
+    OnHeldSent.Invoke();
 }
 
 void CSecurityPassword::OnPasswordAck(const SecurityPasswordAck& ack) {
@@ -100,7 +112,12 @@ void CSecurityPassword::OnPasswordAck(const SecurityPasswordAck& ack) {
 }
 
 void CSecurityPassword::ShowWrongPassword() {
-    ShowBox(MessageKind::Close, "密码错误，请重新输入", [this](Answer) { AskForPassword(); });
+    ShowBox(MessageKind::Close, "密码错误，请重新输入", [this](Answer) { OnWrongPasswordBoxButton(); });
+}
+
+// The held request stays: the next right password still sends it.
+void CSecurityPassword::OnWrongPasswordBoxButton() {
+    AskForPassword();
 }
 
 void CSecurityPassword::ShowSwitchPrompt() {

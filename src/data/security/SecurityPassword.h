@@ -18,7 +18,8 @@ public:
     void OnLoggedIn(bool hasPassword);
 
     /// The gate: the request goes out exactly once, now or after the right password, or never if the player cancels.
-    void Send(const CMsg& request);
+    /// True if it went out now.
+    bool Send(const CMsg& request);
     void OnNetMsg(const CMsg& msg) { m_messages.Dispatch(msg); }
     /// For whoever lets the player switch the gate off, after the answer has been handled here.
     void OnStateAck(const SecurityPasswordAck& ack);
@@ -40,16 +41,21 @@ public:
     static void SendPassword(const std::string& digest);
     void Cancel();
 
-    /// A held request will never go out: the password was cancelled, or a new login began.
+    /// A held request will never go out: the password was cancelled, a newer request took its place, or a new login
+    /// began.
     CDelegateList<> OnHeldDropped;
+    /// The held request has gone out after the right password.
+    CDelegateList<> OnHeldSent;
 
 private:
     CSecurityPassword();
 
     void AskForPassword();
+    void HoldRequest(const CMsg& request);
     void ResendHeld();
     void OnPasswordAck(const SecurityPasswordAck& ack);
     void ShowWrongPassword();
+    void OnWrongPasswordBoxButton();
     void ShowSwitchPrompt();
     void OnSwitchPromptButton(Answer answer);
     static void OnCreateBoxButton(Answer answer);

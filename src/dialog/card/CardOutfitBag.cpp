@@ -5,7 +5,6 @@
 #include "2DControl/controls/CtlLabel.h"
 #include "2DControl/dialog/ResultTexts.h"
 #include "data/player/PlayerInfoMgr.h"
-#include "data/security/SecurityPassword.h"
 #include "data/shop/ItemInfoMgr.h"
 #include "dialog/card/PlayerInformationDlg.h"
 #include "dialog/shop/BuyRefusals.h"
@@ -57,11 +56,6 @@ void CCardOutfitBag::Bind() {
     OnClick("ok", [this] { Buy(); });
     OnClick("cancel", [this] { OnShoppingBagClose(); });
     OnClick("bagClose", [this] { OnShoppingBagClose(); });
-    Listen(CSecurityPassword::Get().OnHeldDropped, [this] {
-        if (!std::exchange(m_bHeldByGate, false)) return;
-        m_bAwaitingReply = false;
-        ShowOk();
-    });
     // Only what the card's own player wears is sold, never his partner's outfit.
     Listen(m_card.OnRecordShown, [this](const CPlayerInfo& record) {
         Find("BuyOtherEquipedButton").SetActive(!m_card.IsOwnCard() && &record == &m_card.Shown());
@@ -95,7 +89,7 @@ void CCardOutfitBag::OnBuyOutfitClick() {
 
 void CCardOutfitBag::OnShoppingBagClose() {
     m_rows.SetEntries({});
-    m_bAwaitingReply = false;
+    m_purchase.Forget();
     m_rows.HidePriceLists();
     ShowOk();
     Find(kBag).Hide().Disable();
@@ -106,15 +100,12 @@ void CCardOutfitBag::Buy() {
     const std::vector<int32_t> goods = m_rows.TakeChosenCodes();
     if (goods.empty()) return (void)ShowMsgBox(MessageKind::Close, "请选择至少一件商品");
     // The screen under the card is already disabled; the bag's own button keeps a second purchase from going out.
-    m_bAwaitingReply = true;
+    m_purchase.Send(OutfitPurchaseReq{goods});
     ShowOk();
-    CSecurityPassword& gate = CSecurityPassword::Get();
-    gate.Send(OutfitPurchaseReq{goods});
-    m_bHeldByGate = !gate.IsIdle();
 }
 
 void CCardOutfitBag::ShowOk() {
-    EnableCtrl("ok", !m_bOtherSex && !m_bAwaitingReply);
+    EnableCtrl("ok", !m_bOtherSex && !m_purchase.IsPending());
 }
 
 void CCardOutfitBag::OnDiscount(const OutfitDiscountAck& ack) {
@@ -123,7 +114,7 @@ void CCardOutfitBag::OnDiscount(const OutfitDiscountAck& ack) {
 }
 
 void CCardOutfitBag::OnPurchased(const OutfitPurchaseAck& ack) {
-    m_bAwaitingReply = m_bHeldByGate = false;
+    m_purchase.TakeAnswer();
     ShowOk();
     if (ack.result != 0) return (void)kRefusals.Show(ack.result);
     PlaySE(kPaySound);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialog/card/CardPanel.h"
+#include "dialog/security/PendingSpend.h"
 #include "dialog/shop/ShopListRows.h"
 
 struct OutfitDiscountAck;
@@ -26,6 +27,5 @@ private:
 
     CShopListRows m_rows;
     bool m_bOtherSex = false;
-    bool m_bAwaitingReply = false;
-    bool m_bHeldByGate = false;  ///< The purchase waits for the security password.
+    CPendingSpend m_purchase{*this, [this] { ShowOk(); }};
 };

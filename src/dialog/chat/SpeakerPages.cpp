@@ -100,7 +100,7 @@ void CHornPage::OnSubmit() {
 
     if (const std::string_view objection = FindObjection(); !objection.empty()) Notice(objection);
     else if (GetTotal() > 0)
-        Ask(Format("您本次操作需要总计花费%d M币，是否确定继续？", GetTotal()), [this] { Start(); });
+        Ask(Format("您本次操作需要总计花费%d M币，是否确定继续？", GetTotal()), [this] { StartPaid(); });
     else Start();
 }
 
@@ -118,10 +118,31 @@ void CHornPage::Start() {
     SendLine();
 }
 
-void CHornPage::SendLine() {
+// The password is asked once for the whole run, as the cost was: its first line waits for it, and the others follow
+// it as those of a free run do.
+void CHornPage::StartPaid() {
+    if (m_bRunning || m_firstLine.IsPending()) return;
+    m_firstLine.Send(LineRequest());
+}
+
+void CHornPage::OnFirstLineSent() {
+    m_firstLine.Forget();
+    m_bRunning = true;
+    TakeLineCost();
+}
+
+CMsg CHornPage::LineRequest() const {
     const HornRequest request{kPens[m_nPen].code, m_strContent, 1};
-    if (m_size.GetSelection() == 0) Send(SmallHornReq{request});
-    else Send(BigHornReq{request});
+    if (m_size.GetSelection() == 0) return SmallHornReq{request};
+    return BigHornReq{request};
+}
+
+void CHornPage::SendLine() {
+    Send(LineRequest());
+    TakeLineCost();
+}
+
+void CHornPage::TakeLineCost() {
     if (Horn().owned <= 0) m_nCoins -= Horn().price;
     if (m_pens[m_nPen].owned <= 0) m_nCoins -= m_pens[m_nPen].price;
     m_nLastSend = LocalTime().Now();
@@ -174,7 +195,8 @@ void CBannerPage::Bind() {
     OnMessage(this, &CBannerPage::OnPrices);
     OnMessage(this, &CBannerPage::OnQueue);
     OnMessage<FriendListAck>([this] { ShowFriends(); });
-    OnMessage<BannerAck>([](const BannerAck& ack) {
+    OnMessage<BannerAck>([this](const BannerAck& ack) {
+        m_purchase.TakeAnswer();
         kBannerResults.Show(ack.result);
         if (ack.result == 0) Send(SpeakerPricesReq{SpeakerPage::Banner});
     });
@@ -220,26 +242,42 @@ void CBannerPage::OnQueue(const BannerQueueAck& ack) {
         [this] { SendBanner(); });
 }
 
-bool SendBannerRequest(BannerReq banner, std::string_view receiver, std::string_view text, size_t maxTextBytes) {
+std::optional<BannerReq> MakeBannerRequest(BannerReq banner, std::string_view receiver, std::string_view text,
+                                           size_t maxTextBytes) {
     CChatSysMgr& chat = CChatSysMgr::Get();
     const std::string to = chat.Filter(receiver);
     const std::string content = chat.Filter(text);
     if (to.empty()) {
         Notice("请输入对象");
-        return false;
+        return std::nullopt;
     }
     if (content.empty()) {
         Notice("输入内容不能为空");
-        return false;
+        return std::nullopt;
     }
     banner.recipient = to;
     banner.content = Gbk::Cut(content, maxTextBytes);
-    Send(banner);
+    return banner;
+}
+
+bool SendBannerRequest(BannerReq banner, std::string_view receiver, std::string_view text, size_t maxTextBytes) {
+    const std::optional<BannerReq> request = MakeBannerRequest(std::move(banner), receiver, text, maxTextBytes);
+    if (!request) return false;
+    Send(*request);
     CBannerMgr::Get().SetOwnBannerPending();
     return true;
 }
 
 void CBannerPage::SendBanner() {
-    SendBannerRequest({.code = kBanners[*m_banner].code}, Typed(*this, "PlayerName"), Typed(*this, "BannerContent"),
-                      kMaxContentBytes);
+    const size_t banner = *m_banner;
+    const std::optional<BannerReq> request = MakeBannerRequest(
+        {.code = kBanners[banner].code}, Typed(*this, "PlayerName"), Typed(*this, "BannerContent"), kMaxContentBytes);
+    if (!request) return;
+    // A banner that the player does not own is paid for in M coins.
+    if (m_prices.bannersOwned[banner] > 0) {
+        Send(*request);
+        CBannerMgr::Get().SetOwnBannerPending();
+    } else {
+        m_purchase.Send(*request);
+    }
 }

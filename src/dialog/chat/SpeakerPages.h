@@ -2,7 +2,9 @@
 
 #include "2DControl/dialog/RadioGroup.h"
 #include "data/chat/WordFilter.h"
+#include "data/notice/BannerMgr.h"
 #include "data/player/PlayerInfo.h"
+#include "dialog/security/PendingSpend.h"
 #include "net/msg/Chat.h"
 
 // The two pages of the loudspeaker dialog.
@@ -25,7 +27,12 @@ private:
     /// Empty if the run may start.
     std::string_view FindObjection() const;
     void Start();
+    void StartPaid();
+    void OnFirstLineSent();
+    CMsg LineRequest() const;
     void SendLine();
+    /// What a line has cost, and when it went.
+    void TakeLineCost();
     int64_t GetTotal() const;
     void ShowAmounts();
     const PricedStock& Horn() const { return m_horns[m_size.GetSelection() == 1]; }
@@ -42,6 +49,7 @@ private:
     int m_nIntervalSeconds = 0;
     bool m_bRunning = false;
     uint32_t m_nLastSend = 0;
+    CPendingSpend m_firstLine{*this, {}, [this] { OnFirstLineSent(); }};
 };
 
 /// Filters the receiver and the text into `banner`, sends it and takes the next banner shown for the player's own.
@@ -65,4 +73,5 @@ private:
 
     SpeakerPricesAck m_prices;
     std::optional<size_t> m_banner;
+    CPendingSpend m_purchase{*this, {}, [] { CBannerMgr::Get().SetOwnBannerPending(); }};
 };

@@ -152,8 +152,8 @@ void CFamilyFortuneDlg::BindDonation() {
         const int32_t amount = DonationAmount(Find<CCtlEdit>("Edit_HowMuch2ComeDown").GetText());
         // The server judges whether the player has as much.
         if (amount == 0) return Notice("最少捐款1M币");
-        Send(FamilyDonateReq{OwnFamilyId(), amount});
-        ShowWaiting(kWaiting);
+        // One donation at a time; while the security password is asked, its dialog is what the player waits on.
+        if (m_donation.Send(FamilyDonateReq{OwnFamilyId(), amount}) && !m_donation.IsHeld()) ShowWaiting(kWaiting);
     });
 }
 
@@ -174,12 +174,15 @@ void CFamilyFortuneDlg::TakeLedger(int32_t result, const std::vector<Record>& re
 }
 
 void CFamilyFortuneDlg::OnDonated(const FamilyDonateAck& ack) {
+    const bool awaited = m_donation.TakeAnswer();
     // Only the box: the dialog keeps the screen under it locked.
     CQelUIMgr::Get().CloseMessageBox();
     if (ack.result != 0) {
         if (kDonationRefusals.Show(ack.result)) CloseDonation();
         return;
     }
+    // A repeated or late answer must not set the coins back to what an earlier donation left.
+    if (!awaited) return;
     Notice("捐献成功");
     CloseDonation();
     if (CPlayerInfo* own = OwnPlayer()) {

@@ -5,6 +5,7 @@
 #include "2DControl/dialog/RadioGroup.h"
 #include "data/family/FamilyShop.h"
 #include "dialog/family/FamilyPageBar.h"
+#include "dialog/security/PendingSpend.h"
 #include "net/msg/Family.h"
 
 /// The name of a family shop article by its item code; empty for a code that the catalogue has no record for.
@@ -39,6 +40,7 @@ private:
     CtlHandle<Ctl2D::CCtlReportList> m_donationList, m_purchaseList;
     CRadioGroup m_tabs{*this};
     CFamilyPageBar m_pages{*this};
+    CPendingSpend m_donation{*this};
     std::vector<FamilyDonation> m_donations;
     std::vector<FamilyPurchase> m_purchases;
     FamilyShopCatalogue m_catalogue;

@@ -9,7 +9,6 @@
 #include "data/chat/WordFilter.h"
 #include "data/mail/MailList.h"
 #include "data/player/PlayerInfoMgr.h"
-#include "data/security/SecurityPassword.h"
 #include "dialog/mail/MailDlg.h"
 #include "dialog/mail/MailRules.h"
 #include "net/msg/Item.h"
@@ -101,10 +100,12 @@ void CMailDlg::OnAccept() {
     const uint8_t intimateRing = own ? own->m_byLoverState : 0;
     switch (RequestOfKind(mail->Kind())) {
     case MailRequest::Bill:
-        // Paying asks nothing: the gate asks for the second password if it is on.
+        // Paying asks nothing: the gate asks for the second password if it is on. A second click before the answer
+        // would pay again.
+        if (m_billPayment.IsPending()) break;
         m_billAction = BillAction::Pay;
         m_nBillMail = mail->id;
-        CSecurityPassword::Get().Send(BillAnswerReq{mail->id, true});
+        m_billPayment.Send(BillAnswerReq{mail->id, true});
         break;
     case MailRequest::Couple: {
         const std::string requester = RequesterOf(mail->title, MailRequest::Couple);
@@ -173,6 +174,7 @@ void CMailDlg::OnRequestConfirmed() {
 }
 
 void CMailDlg::OnBillResult(const BillAnswerAck& ack) {
+    m_billPayment.TakeAnswer();
     EnableCtrl("WinMailList");
     const BillAction action = std::exchange(m_billAction, BillAction::None);
     if (ack.result == 0 && action != BillAction::None) {

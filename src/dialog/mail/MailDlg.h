@@ -6,6 +6,7 @@
 #include "2DControl/controls/CtlReportList.h"
 #include "2DControl/dialog/DlgBase.h"
 #include "dialog/common/FriendPicker.h"
+#include "dialog/security/PendingSpend.h"
 #include "net/msg/Mail.h"
 #include "system/render/PictureRecord.h"
 
@@ -92,6 +93,11 @@ private:
     BillAction m_billAction = BillAction::None;
     /// The bill that the pending action answers: the list stays usable while it is paid, so the open mail may change.
     int32_t m_nBillMail = -1;
+    /// A bill paid behind the security password; a cancelled password leaves no action pending.
+    CPendingSpend m_billPayment{*this, [this] {
+                                    m_billAction = BillAction::None;
+                                    m_nBillMail = -1;
+                                }};
     PictureRecord m_readIcon, m_unreadIcon;
 
     CtlHandle<Ctl2D::CCtlReportList> m_list;

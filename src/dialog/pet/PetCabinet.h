@@ -4,6 +4,7 @@
 
 #include "2DControl/dialog/UiScope.h"
 #include "data/chat/WordFilter.h"
+#include "dialog/security/PendingSpend.h"
 #include "net/msg/Hall.h"
 #include "net/msg/PetItems.h"
 #include "system/effect/EffectHandle.h"
@@ -106,6 +107,7 @@ private:
     int32_t m_nSellCode = kNoItem;  ///< The checked entry of the shown page when its quote came.
 
     CEffectHandle m_evolutionEffect;
+    CPendingSpend m_evolution{*this}, m_renewal{*this};
 };
 
 /// What a piece of clothing's slot says of it in its tooltip.

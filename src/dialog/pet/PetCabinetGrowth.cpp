@@ -62,8 +62,9 @@ void CPetCabinet::OnEvolveConfirm() {
     const CPetInfo* pet = m_window.CurrentPet();
     OnEvolveCancel();
     if (!pet) return;
-    Send(PetEvolveReq{pet->m_nCode});
-    ShowMsgBox(MessageKind::Wait, "请稍候……");
+    // An evolution costs M coins; while the security password is asked, its dialog is what the player waits on.
+    if (m_evolution.Send(PetEvolveReq{pet->m_nCode}) && !m_evolution.IsHeld())
+        ShowMsgBox(MessageKind::Wait, "请稍候……");
 }
 
 void CPetCabinet::OnEvolveCancel() {
@@ -72,6 +73,8 @@ void CPetCabinet::OnEvolveCancel() {
 }
 
 void CPetCabinet::OnEvolveAck(const PetUpdateAck& ack) {
+    // A repeated answer would raise the pet again.
+    if (!m_evolution.TakeAnswer()) return;
     // The waiting box has no button: whatever the answer, it goes.
     CQelUIMgr::Get().CloseMessageBox();
     if (ack.result != 0) {

@@ -244,7 +244,7 @@ void CPetCabinet::OnPriceButton() {
 }
 
 void CPetCabinet::OnRenewItemClick() {
-    Send(PetClothesRenewReq{m_nRenewOption});
+    m_renewal.Send(PetClothesRenewReq{m_nRenewOption});
 }
 
 void CPetCabinet::OnNotRenewClick() {
@@ -253,6 +253,7 @@ void CPetCabinet::OnNotRenewClick() {
 }
 
 void CPetCabinet::OnRenewItemAck(const PetClothesRenewAck& ack) {
+    if (!m_renewal.TakeAnswer()) return;
     if (ack.result != 0) RenewalRefusals().Show(ack.result);
     else {
         Send(PetGrowthReq{});
@@ -299,7 +300,7 @@ void CPetCabinet::OnRenewQuoteConfirm(Answer answer, int32_t code) {
         m_nQuotedPrice = 0;
         return;
     }
-    Send(PetClothesRenewReq{code});
+    m_renewal.Send(PetClothesRenewReq{code});
     UncheckSlots();
 }
 

@@ -60,6 +60,12 @@ void CPiecesDlg::RegisterReplies() {
     SetEffects(DlgEffect::All);
 }
 
+void CPiecesDlg::SendSpend(const CMsg& request) {
+    if (m_spend.IsPending()) return;
+    SendRequest(request, [this](const CMsg& message) { m_spend.Send(message); });
+    if (m_spend.IsHeld()) m_nHeldRequest = request.Id();
+}
+
 void CPiecesDlg::OnButton(std::string_view name, Action action) {
     OnClick(name, [this, action = std::move(action)] {
         action();
@@ -75,8 +81,7 @@ void CPiecesDlg::LoadLayout() {
     OnButton("Accept", [this] { OnAccept(); });
     OnButton("Abandon", [this] { Ask("确定放弃任务", [this] { SendRequest(TaskAbandonReq{}); }); });
     OnButton("Change", [this] {
-        Ask(Format("更换任务花费%dM币，是否更换", m_anPrices[kPaidTaskCount]),
-            [this] { SendRequest(TaskChangeReq{}); });
+        Ask(Format("更换任务花费%dM币，是否更换", m_anPrices[kPaidTaskCount]), [this] { SendSpend(TaskChangeReq{}); });
     });
     OnButton("Submit", [this] { SendRequest(TaskSubmitReq{}); });
     for (int tab = 0; tab < kTabCount; ++tab) OnButton(Format("Puzzle%d", tab), [this, tab] { OnPuzzleTab(tab); });
@@ -173,7 +178,7 @@ void CPiecesDlg::OnAccept() {
     if (next > kMaxTasks) return;
     Ask(Format("今日免费任务已全部完成，要接受第%d个任务，需要花费%dM币，但获得碎片的机率有所提高，是否接受任务", next,
                m_anPrices[static_cast<size_t>(next - kFreeTasks - 1)]),
-        [this] { SendRequest(TaskAcceptReq{}); });
+        [this] { SendSpend(TaskAcceptReq{}); });
 }
 
 void CPiecesDlg::OnOpenReply(const PiecesOpenAck& ack) {
@@ -193,6 +198,9 @@ void CPiecesDlg::OnOpenReply(const PiecesOpenAck& ack) {
 }
 
 void CPiecesDlg::OnAcceptReply(const TaskAcceptAck& ack) {
+    m_spend.TakeAnswer();
+    // A repeated answer must not count the task twice.
+    if (!IsAwaited(TaskAcceptAck::kId)) return;
     if (ack.result == 1) return Notice(kNotEnoughCoins);
     if (ack.result != 0) return;
     ShowTakenToday(m_nTakenToday + 1);
@@ -216,6 +224,7 @@ void CPiecesDlg::OnAbandonReply(const TaskAbandonAck& ack) {
 }
 
 void CPiecesDlg::OnChangeReply(const TaskChangeAck& ack) {
+    m_spend.TakeAnswer();
     if (ack.result == 0) ShowTask(ack.task);
     else if (ack.result == 1) Notice(kNotEnoughCoins);
 }
@@ -368,7 +377,9 @@ void CPiecesDlg::OnTransform() {
     if (code == m_pieceCodes.end()) return;
     const auto target =
         m_nTransformTarget == 0 ? PieceTransformReq::kRandomPuzzle : static_cast<uint32_t>(m_nTransformTarget);
-    SendRequest(PieceTransformReq{code->second, target});
+    // A transform into a chosen puzzle costs M coins; the random one is free.
+    if (target == PieceTransformReq::kRandomPuzzle) SendRequest(PieceTransformReq{code->second, target});
+    else SendSpend(PieceTransformReq{code->second, target});
 }
 
 void CPiecesDlg::CloseTransform() {
@@ -391,6 +402,7 @@ void CPiecesDlg::OnCostsReply(const TransformCostsAck& ack) {
 }
 
 void CPiecesDlg::OnTransformReply(const PieceTransformAck& ack) {
+    m_spend.TakeAnswer();
     CloseTransform();
     if (ack.result == 1) return Notice(kNotEnoughCoins);
     if (ack.result != 0) return;

@@ -6,6 +6,7 @@
 
 #include "2DControl/dialog/ReplyWaitDlg.h"
 #include "dialog/pieces/PuzzleData.h"
+#include "dialog/security/PendingSpend.h"
 #include "net/msg/Pieces.h"
 
 /// The daily tasks that reward puzzle pieces, the seven puzzles with the pieces owned, turning five of a piece into an
@@ -61,6 +62,8 @@ private:
 
     /// A click that also folds the title list away.
     void OnButton(std::string_view name, Action action);
+    /// A request that costs M coins: through the security password, one at a time.
+    void SendSpend(const CMsg& request);
     const PuzzleInfo* Current() const;
     std::optional<int32_t> CountOf(uint32_t key) const;
 
@@ -77,4 +80,6 @@ private:
     std::map<uint32_t, int32_t> m_pieceCounts;
     std::map<uint32_t, uint32_t> m_pieceCodes;  ///< The server's code of each key.
     std::string m_strGenderFolder;
+    CPendingSpend m_spend{*this, [this] { StopAwaiting(m_nHeldRequest); }};
+    MsgId m_nHeldRequest = 0;
 };

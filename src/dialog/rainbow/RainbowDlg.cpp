@@ -118,16 +118,17 @@ void CRainbowDlg::OnAccept() {
     if (Rainbow().m_byRainbowTask <= kLastColour) Send(RainbowAcceptReq{Rainbow().m_byRainbowTask});
 }
 
+// Saving, resetting and skipping the wait cost M coins.
 void CRainbowDlg::OnConfirmSave() {
-    Send(RainbowSaveReq{});
+    m_spend.Send(RainbowSaveReq{});
 }
 
 void CRainbowDlg::OnConfirmReset() {
-    Send(RainbowResetReq{});
+    m_spend.Send(RainbowResetReq{});
 }
 
 void CRainbowDlg::OnConfirmSkipWait() {
-    Send(RainbowSkipWaitReq{});
+    m_spend.Send(RainbowSkipWaitReq{});
 }
 
 void CRainbowDlg::ListenForReplies() {
@@ -278,7 +279,9 @@ void CRainbowDlg::OnTransform() {
 void CRainbowDlg::OnConfirmTransform() {
     constexpr uint32_t kLastWay = 3;
     const auto mode = static_cast<uint32_t>(Rainbow().m_nRainbowColumn);
-    if (mode <= kLastWay) Send(RainbowTransformReq{mode});
+    if (mode > kLastWay) return;
+    if (Rainbow().m_nRainbowColumn == RainbowTransform::MCoins) m_spend.Send(RainbowTransformReq{mode});
+    else Send(RainbowTransformReq{mode});
 }
 
 void CRainbowDlg::OnConfirmSubmit() {
@@ -323,6 +326,7 @@ void CRainbowDlg::OnSubmitted(const RainbowSubmitAck& ack) {
 }
 
 void CRainbowDlg::OnReset(int32_t result) {
+    m_spend.TakeAnswer();
     if (result != 0) return static_cast<void>(kResetRefusals.Show(result));
     CRainbow& rainbow = Rainbow();
     rainbow.m_nCooldownMinutes = 0;
@@ -335,6 +339,7 @@ void CRainbowDlg::OnReset(int32_t result) {
 }
 
 void CRainbowDlg::OnTransformed(const RainbowTransformAck& ack) {
+    m_spend.TakeAnswer();
     if (ack.result == 0) {
         CRainbow& rainbow = Rainbow();
         rainbow.m_nRainbowColumn = static_cast<RainbowTransform>(ack.mode);
@@ -350,6 +355,7 @@ void CRainbowDlg::OnTransformed(const RainbowTransformAck& ack) {
 }
 
 void CRainbowDlg::OnWaitSkipped(int32_t result) {
+    m_spend.TakeAnswer();
     if (result != 0) return static_cast<void>(kSkipWaitRefusals.Show(result));
     Rainbow().m_nCooldownMinutes = 0;
     Refresh();
@@ -357,6 +363,7 @@ void CRainbowDlg::OnWaitSkipped(int32_t result) {
 }
 
 void CRainbowDlg::OnSaved(int32_t result) {
+    m_spend.TakeAnswer();
     if (result != 0) return static_cast<void>(kSaveRefusals.Show(result));
     Refresh();
     Notice("保留进度成功！");

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "2DControl/dialog/DlgBase.h"
+#include "dialog/security/PendingSpend.h"
 
 struct RainbowAcceptAck;
 struct RainbowCooldownAck;
@@ -58,4 +59,6 @@ private:
     Cups m_cups, m_nowCups, m_nextCups;
     bool m_bFast = false;
     bool m_bCooldownRunning = false;
+    /// What is paid in M coins, one at a time.
+    CPendingSpend m_spend{*this};
 };

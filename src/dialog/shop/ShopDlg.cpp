@@ -7,7 +7,6 @@
 #include "avatar/view/CtlAvtShow.h"
 #include "data/player/Levels.h"
 #include "data/player/PlayerInfoMgr.h"
-#include "data/security/SecurityPassword.h"
 #include "net/msg/Shop.h"
 
 using namespace Ctl2D;
@@ -70,9 +69,6 @@ void CShopDlg::BindCommonControls() {
     else Find<CCtlLabel>("G_count").SetTextF("%d G", own ? own->m_nGCoin : 0);
     Find<CCtlLabel>("M_count").SetTextF("%d M", own ? own->m_nMCoin : 0);
     OnClick("cancel", [this] { Close(); });
-    Listen(CSecurityPassword::Get().OnHeldDropped, [this] {
-        if (std::exchange(m_bHeldByGate, false)) ReplyArrived();
-    });
 }
 
 void CShopDlg::BindDropDowns() {
@@ -123,16 +119,11 @@ PriceTerms CShopDlg::Terms() const {
 }
 
 bool CShopDlg::SendRequest(const CMsg& request) {
-    if (m_bAwaitingReply) return false;
-    m_bAwaitingReply = true;
-    CSecurityPassword& gate = CSecurityPassword::Get();
-    gate.Send(request);
-    m_bHeldByGate = !gate.IsIdle();
-    return true;
+    return m_spend.Send(request);
 }
 
 void CShopDlg::ReplyArrived() {
-    m_bAwaitingReply = m_bHeldByGate = false;
+    m_spend.TakeAnswer();
 }
 
 void CShopDlg::EnablePayer(bool enabled) {

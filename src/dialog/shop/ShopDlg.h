@@ -5,6 +5,7 @@
 #include "2DControl/dialog/DlgBase.h"
 #include "data/shop/ItemInfo.h"
 #include "dialog/common/FriendPicker.h"
+#include "dialog/security/PendingSpend.h"
 #include "dialog/shop/ShopContext.h"
 #include "dialog/shop/ShopPrices.h"
 #include "dialog/shop/ShopResults.h"
@@ -90,7 +91,7 @@ protected:
 
     /// Through the security-password gate, unless a request is already out; false if one was.
     bool SendRequest(const CMsg& request);
-    bool IsAwaitingReply() const { return m_bAwaitingReply; }
+    bool IsAwaitingReply() const { return m_spend.IsPending(); }
     /// An answer has come: another request may go.
     void ReplyArrived();
     /// With the fame as this dialog tells it.
@@ -148,7 +149,6 @@ private:
     uint8_t m_voucherCount = 0;
     int32_t m_voucherPrice = 0;
     int32_t m_lastBought = 0;
-    bool m_bAwaitingReply = false;
-    bool m_bHeldByGate = false;
+    CPendingSpend m_spend{*this};
     CFriendPicker m_friends;
 };

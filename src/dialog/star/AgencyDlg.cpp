@@ -4,7 +4,7 @@
 
 void CAgencyWaitDlg::OnNetMsg(const CMsg& msg) {
     // The held request went out after all: its reply has come.
-    if (msg.Id() == m_heldReply) m_heldReply.reset();
+    if (m_heldRequest && msg.Id() == *m_heldRequest + 1) m_heldRequest.reset();
     CReplyWaitOn::OnNetMsg(msg);
 }
 
@@ -12,12 +12,12 @@ void CAgencyWaitDlg::SendSpend(const CMsg& request) {
     CSecurityPassword& gate = CSecurityPassword::Get();
     if (!std::exchange(m_bListensToGate, true)) {
         Listen(gate.OnHeldDropped, [this] {
-            const std::optional<MsgId> reply = std::exchange(m_heldReply, std::nullopt);
-            if (!reply) return;
-            StopWaiting(*reply);
+            const std::optional<MsgId> request = std::exchange(m_heldRequest, std::nullopt);
+            if (!request) return;
+            StopAwaiting(*request);
             OnSpendDropped();
         });
     }
-    SendRequestBy(request, [&gate](const CMsg& msg) { gate.Send(msg); });
-    if (!gate.IsIdle()) m_heldReply = static_cast<MsgId>(request.Id() + 1);
+    SendRequest(request, [&gate](const CMsg& msg) { gate.Send(msg); });
+    if (!gate.IsIdle()) m_heldRequest = request.Id();
 }

@@ -33,7 +33,7 @@ protected:
     virtual void OnSpendDropped() {}
 
 private:
-    /// The reply to the request that the password holds back.
-    std::optional<MsgId> m_heldReply;
+    /// The request that the password holds back.
+    std::optional<MsgId> m_heldRequest;
     bool m_bListensToGate = false;
 };

@@ -181,10 +181,11 @@ void CDetectorDlg::ShowReports() {
 
 void CDetectorDlg::OnBuy(size_t place) {
     // Signing is paid in M coins.
-    if (m_reports[place]) CSecurityPassword::Get().Send(SignStarReq{m_reports[place]->name});
+    if (m_reports[place]) m_signing.Send(SignStarReq{m_reports[place]->name});
 }
 
 void CDetectorDlg::OnSignReply(const SignStarAck& ack) {
+    if (!m_signing.TakeAnswer()) return;
     if (ack.result != 0) {
         kSignRefusals.Show(ack.result);
         return;

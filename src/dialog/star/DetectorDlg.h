@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "data/star/StarTable.h"
+#include "dialog/security/PendingSpend.h"
 #include "dialog/star/AgencyDlg.h"
 #include "dialog/star/FacilityUpgrade.h"
 #include "dialog/star/SpeedUpDlg.h"
@@ -44,4 +45,6 @@ private:
     std::vector<ScoutLevelRow> m_levelRows;
     CSpeedUpDlg m_speedUp{*this, "WinDetectorDlg"};
     CFacilityUpgrade m_upgrade;
+    /// A signing, paid in M coins: one at a time, and a repeated answer neither signs nor charges again.
+    CPendingSpend m_signing{*this};
 };

@@ -269,11 +269,12 @@ void CChibangDlg::OnTaskRow(int row) {
 }
 
 void CChibangDlg::OnConfirmBuy() {
-    Send(WingBuyReq{ShownKind(), m_nSelected});
+    m_spend.Send(WingBuyReq{ShownKind(), m_nSelected});
 }
 
 void CChibangDlg::OnConfirmComplete() {
-    Send(WingCompleteReq{ShownKind(), m_bMainTab ? m_nSelected : WingCompleteReq::kFirstExtraTask + m_nSelected});
+    m_spend.Send(
+        WingCompleteReq{ShownKind(), m_bMainTab ? m_nSelected : WingCompleteReq::kFirstExtraTask + m_nSelected});
 }
 
 void CChibangDlg::OnCompleteAll() {
@@ -287,15 +288,17 @@ void CChibangDlg::OnCompleteAll() {
 }
 
 void CChibangDlg::OnConfirmCompleteAll() {
-    Send(WingCompleteReq{ShownKind(), WingCompleteReq::kAllMainTasks});
+    m_spend.Send(WingCompleteReq{ShownKind(), WingCompleteReq::kAllMainTasks});
 }
 
 void CChibangDlg::OnCompleteAnswer(int32_t result) {
+    if (!m_spend.TakeAnswer()) return;
     kTaskAnswers.Show(result);
     Send(WingInfoReq{ShownKind()});
 }
 
 void CChibangDlg::OnBuyAnswer(int32_t result) {
+    if (!m_spend.TakeAnswer()) return;
     kTaskAnswers.Show(result);
     Send(WingExtraTasksReq{ShownKind()});
 }

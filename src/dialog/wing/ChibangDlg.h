@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "2DControl/dialog/DlgBase.h"
+#include "dialog/security/PendingSpend.h"
 #include "dialog/wing/WingTables.h"
 #include "system/effect/EffectHandle.h"
 
@@ -76,4 +77,6 @@ private:
     CEffectHandle m_levelUpEffect;
     bool m_bEffectPlaying = false;
     uint32_t m_dwEffectStart = 0;
+    /// A task bought or completed with M coins.
+    CPendingSpend m_spend{*this};
 };

@@ -233,8 +233,10 @@ void CHouseGarden::OnSown(const PlantSowReply& reply) {
         return static_cast<void>((IsSingle() ? kSingleSowRefusals : kLoveSowRefusals).Show(reply.result));
     PlantSlot* slot = Slot(reply.entry.pot);
     if (!slot) return;
+    // Only an empty pot is sown: a repeated answer finds the plant there already and takes its price no more.
+    const bool sownNow = slot->kind == 0;
     *slot = reply.entry.plant;
-    Pay(reply.price, reply.payment);
+    if (sownNow) Pay(reply.price, reply.payment);
     if (IsSingle() && m_pScene) m_pScene->Plants().ResetHousePlant(SceneSlot(reply.entry.pot));
 }
 

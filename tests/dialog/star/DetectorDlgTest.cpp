@@ -53,12 +53,22 @@ TEST_F(DetectorDlgTest, ShowsTheCandidatesAndSignsOneThatTheAgencyHasNot) {
     EXPECT_EQ(signed_->items[3].code, 1130093);
     EXPECT_EQ(signed_->wear[5], 1130093);
     EXPECT_EQ(OwnPlayer()->m_nMCoin, 4800);
+    Play("click Dialog-Close");
+
+    // A repeated answer neither signs nor charges again.
+    Client().Push(SignStarAck{.star = Report("夏雨", 0, 20), .id = 900});
+    Play("wait 100\nexpect-no-box");
+    EXPECT_EQ(OwnPlayer()->m_nMCoin, 4800);
 
     // Below 200 M coins the balance stays as it is.
     OwnPlayer()->m_nMCoin = 150;
+    Play("click Buy_2");
+    Client().ExpectSent<SignStarReq>();
     Client().Push(SignStarAck{.star = Report("白露", 2, 10), .id = 901});
     Play("wait 100");
     EXPECT_EQ(OwnPlayer()->m_nMCoin, 150);
+    Play("click Dialog-Close\nclick Buy_3");
+    Client().ExpectSent<SignStarReq>();
     Client().Push(SignStarAck{.result = 2});
     Play("wait 100\nexpect-box 明星到达上限");
 }
