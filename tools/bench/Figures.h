@@ -8,6 +8,7 @@
 class CDevice;
 class CHarness;
 class CScript;
+class CStandIn;
 class CVirtualDisplay;
 class CWindow;
 struct InputEvent;
@@ -37,9 +38,17 @@ void MeasureDevice();
 std::unique_ptr<CScript> RealClockScript();
 /// Types the account's name and password into the login screen, and waits for the channel selection.
 void TypeLogIn(CHarness& client, std::string_view account);
+/// Everyone wears wings, a tail, and gloves and shoes with item effects; the account is made if it is not there.
+void DressEveryone(CStandIn& server, std::string_view account);
+/// The computer players take the free seats of the account's room, and the client sees all six.
+void SeatComputerPlayers(CHarness& client, std::string_view account);
 /// Clear, three blended quads over the whole frame, present: the least that a frame of the game does. The median, in
 /// ms.
 double MeasureFloor();
+/// The geometry floor: the client's next frame is drawn and its draw calls captured, then replayed bare (the same
+/// buffers, triangles and textures, one shader, no game and no state filtering), as the floor is timed. Prints the
+/// calls and the median of the replays, and gives that median, in ms. Needs the client to be drawing.
+double MeasureGeometryFloor(CHarness& client, std::string_view what);
 void MeasurePlayFigures();
 void MeasureMemory();
 void MeasureMall();

@@ -78,6 +78,7 @@ void MeasureLoveHouse() {
         client.Step();
         frames.push_back(static_cast<double>(client.LastFrame().micros) / 1000);
     }
+    const double geometry = MeasureGeometryFloor(client, "love house");
     client.SetDrawing(false);
     client.Finish();
 
@@ -86,4 +87,6 @@ void MeasureLoveHouse() {
     PrintFigure("floor_frame_ms", floor);
     PrintFigure("love_house_frame_ms", Median(frames));
     PrintFigure("love_house_frame_p99_ms", Percentile99(frames));
+    PrintFigure("love_house_geometry_floor_ms", geometry);
+    PrintFigure("love_house_geometry_ratio", Median(frames) / geometry);
 }

@@ -95,6 +95,7 @@ void MeasureMall() {
         mainThread.push_back(static_cast<double>(client.LastFrame().cpuMicros) / 1000);
         drawCalls = std::max(drawCalls, CDevice::Get().LastFrameStats().drawCalls);
     }
+    const double geometry = MeasureGeometryFloor(client, "mall");
     client.SetDrawing(false);
     client.Finish();
 
@@ -105,4 +106,6 @@ void MeasureMall() {
     PrintFigure("floor_frame_ms", floor);
     PrintFigure("mall_frame_ms", Median(frames));
     PrintFigure("mall_frame_p99_ms", Percentile99(frames));
+    PrintFigure("mall_geometry_floor_ms", geometry);
+    PrintFigure("mall_geometry_ratio", Median(frames) / geometry);
 }
