@@ -53,3 +53,4 @@ void MeasurePlayFigures();
 void MeasureMemory();
 void MeasureMall();
 void MeasureLoveHouse();
+void MeasureStarStreet();

@@ -28,6 +28,8 @@ constexpr Group kGroups[] = {
     {"mall", "a page of the item mall full of try-on views, on the real clock", MeasureMall},
     {"house", "the love house with both residents, their pets, babies and elves, and six pots, on the real clock",
      MeasureLoveHouse},
+    {"street", "the star agency's street with its eight customers and three stars signing, on the real clock",
+     MeasureStarStreet},
 };
 
 const Group* FindGroup(std::string_view name) {
