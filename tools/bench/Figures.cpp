@@ -14,6 +14,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Image.h"
 #include "platform/PlatformIni.h"
+#include "system/Screens.h"
 
 namespace fs = std::filesystem;
 
@@ -54,24 +55,57 @@ std::unique_ptr<CScript> RealClockScript() {
     return script;
 }
 
-double MeasureGeometryFloor(CHarness& client, std::string_view what) {
-    constexpr int kWarmUp = 5, kReplays = 300;
+void EnterHall(CHarness& client, std::string_view account) {
+    TypeLogIn(client, account);
+    client.Click("server0");
+    client.WaitState(StateId::CommunityHall);
+    // The halos come on when the opening flight has landed.
+    client.Expect(
+        "the hall", [&] { return client.IsShown("guangyun0"); }, 30'000);
+    // The world boss's notice greets the first entry of a run.
+    if (client.WaitUntil([&] { return client.IsShown("TheBossDlg_Btn_OK"); }, 500)) client.Click("TheBossDlg_Btn_OK");
+}
+
+namespace {
+
+/// Clears the frame, draws the capture bare and presents it, as the floor is drawn: in ms, the whole and the main
+/// thread's share.
+std::pair<double, double> ReplayBare(CDevice& device) {
+    const uint64_t start = Clock::NowMicros(), startCpu = Clock::ThreadCpuMicros();
+    device.ReplayCapture();
+    device.Present();
+    device.Finish();
+    return {static_cast<double>(Clock::NowMicros() - start) / 1000,
+            static_cast<double>(Clock::ThreadCpuMicros() - startCpu) / 1000};
+}
+
+}  // namespace
+
+DrawnFrames MeasureDrawnFrames(CHarness& client, int count, const std::function<void()>& frame) {
+    constexpr int kWarmUp = 5;
     CDevice& device = CDevice::Get();
+    client.SetDrawing(true);
     device.CaptureNextFrame();
-    // The frame begins by presenting the one before, and is presented by the next.
-    client.Step();
-    client.Step();
-    const size_t calls = device.CapturedDrawCalls();
-    const uint32_t frameCalls = device.LastFrameStats().drawCalls;
-    if (calls == 0 || calls != frameCalls)
-        ThrowError("MeasureGeometryFloor", "Captured %zu calls of a frame of %u", calls, frameCalls);
-    std::vector<double> frames;
-    for (int i = 0; i < kWarmUp + kReplays; ++i) {
-        const uint64_t start = Clock::NowMicros();
-        device.ReplayCapture();
-        device.Present();
-        device.Finish();
-        if (i >= kWarmUp) frames.push_back(static_cast<double>(Clock::NowMicros() - start) / 1000);
+    // A frame begins by presenting the one before, and is presented by the next.
+    frame();
+    frame();
+    DrawnFrames drawn{.capturedCalls = device.CapturedDrawCalls()};
+    if (drawn.capturedCalls == 0 || drawn.capturedCalls != device.LastFrameStats().drawCalls) {
+        ThrowError("MeasureDrawnFrames", "Captured %zu calls of a frame of %u", drawn.capturedCalls,
+                   device.LastFrameStats().drawCalls);
+    }
+    // The first replay hands the driver the copies.
+    for (int i = 0; i < kWarmUp; ++i) ReplayBare(device);
+    for (int i = 0; i < count; ++i) {
+        frame();
+        drawn.frames.push_back(static_cast<double>(client.LastFrame().micros) / 1000);
+        drawn.mainThread.push_back(static_cast<double>(client.LastFrame().cpuMicros) / 1000);
+        const auto [bare, bareMainThread] = ReplayBare(device);
+        drawn.bare.push_back(bare);
+        drawn.bareMainThread.push_back(bareMainThread);
+        // The replay's present is the one that ends the client's frame, and counts it.
+        drawn.drawCalls = std::max(drawn.drawCalls, device.LastFrameStats().drawCalls);
+        drawn.triangles = std::max(drawn.triangles, device.LastFrameStats().triangles);
     }
     // Beside the group's own picture, to compare the bare frame with the game's.
     if (const char* shot = std::getenv("TARVIO_BENCH_SHOT")) {
@@ -79,10 +113,27 @@ double MeasureGeometryFloor(CHarness& client, std::string_view what) {
         fs::path bare(shot);
         bare.replace_filename(bare.stem().native() + "-bare.png");
         if (!FileSystem::SavePath(fs::absolute(bare), EncodeImage(device.ReadFrame(), ImageType::Png)))
-            ThrowError("MeasureGeometryFloor", "Cannot write %s", bare.native());
+            ThrowError("MeasureDrawnFrames", "Cannot write %s", bare.native());
     }
     device.DropCapture();
-    ReportFigure(Format("%s: the frame's calls, replayed bare", what), static_cast<double>(calls), "");
-    ReportSpread(Format("%s: geometry floor", what), frames, "ms");
-    return Median(frames);
+    client.SetDrawing(false);
+    return drawn;
+}
+
+void ReportDrawnFrames(std::string_view what, const DrawnFrames& drawn) {
+    ReportSpread(Format("%s: frame", what), drawn.frames, "ms");
+    ReportSpread(Format("%s: main thread of the drawn frames", what), drawn.mainThread, "ms");
+    ReportFigure(Format("%s: most draw calls in a frame", what), drawn.drawCalls, "");
+    ReportFigure(Format("%s: most triangles in a frame", what), drawn.triangles, "");
+    ReportFigure(Format("%s: calls of the captured frame", what), static_cast<double>(drawn.capturedCalls), "");
+    ReportSpread(Format("%s: geometry floor, the captured frame drawn bare", what), drawn.bare, "ms");
+    ReportSpread(Format("%s: main thread of the geometry floor", what), drawn.bareMainThread, "ms");
+}
+
+void PrintFrameFigures(std::string_view prefix, const DrawnFrames& drawn) {
+    const double frame = Median(drawn.frames), geometry = Median(drawn.bare);
+    PrintFigure(Format("%s_frame_ms", prefix), frame);
+    PrintFigure(Format("%s_frame_p99_ms", prefix), Percentile99(drawn.frames));
+    PrintFigure(Format("%s_geometry_floor_ms", prefix), geometry);
+    PrintFigure(Format("%s_geometry_ratio", prefix), frame / geometry);
 }

@@ -51,12 +51,12 @@ void Pass(CHarness& client, uint32_t ms) {
     client.SetFrameLength(10);
 }
 
-void EnterHall(CHarness& client) {
+/// From the channels, which leaving the lobby leads to.
+void BackToHall(CHarness& client) {
     client.Click("server0");
     client.WaitState(StateId::CommunityHall);
     client.Expect(
         "the hall", [&] { return client.IsShown("guangyun0"); }, 30'000);
-    // The world boss's notice greets the first entry of a run.
     ClickIfShown(client, "TheBossDlg_Btn_OK", 500);
 }
 
@@ -136,15 +136,28 @@ void PlayGames(CHarness& client) {
     client.WaitState(StateId::Lobby);
     client.Click("returnlubbysel");
     client.WaitState(StateId::LobbySel);
-    EnterHall(client);
+    BackToHall(client);
 }
 
-/// One walk over the heaviest screens, from the hall back to it.
-void Walk(CHarness& client) {
-    VisitMall(client);
-    VisitLoveHouse(client);
-    VisitStarAgency(client);
-    PlayGames(client);
+void ReportSample(std::string_view when, const Sample& sample) {
+    ReportFigure(Format("%s: resident, heap in use", when), sample.residentMb, Format("MB, %.2f MB", sample.heapMb));
+    std::fflush(stdout);
+}
+
+Sample Measure() {
+    return {StatusMb("VmRSS"), HeapMb()};
+}
+
+/// One walk over the heaviest screens, from the hall back to it; `report` names what each part leaves behind.
+void Walk(CHarness& client, bool report) {
+    constexpr std::pair<const char*, void (*)(CHarness&)> kParts[] = {{"the mall", VisitMall},
+                                                                      {"the love house", VisitLoveHouse},
+                                                                      {"the star agency", VisitStarAgency},
+                                                                      {"two games", PlayGames}};
+    for (const auto& [name, visit] : kParts) {
+        visit(client);
+        if (report) ReportSample(Format("  back in the hall from %s", name), Measure());
+    }
 }
 
 }  // namespace
@@ -157,8 +170,8 @@ void MeasureMemory() {
     CHarness& client = script.Client();
     DressEveryone(client.Server(), kAccount);
     client.SetDrawing(true);
-    TypeLogIn(client, kAccount);
-    EnterHall(client);
+    EnterHall(client, kAccount);
+    ReportSample("in the hall after the login", Measure());
 
     // The walks take the machine's own time, whatever the stepped clock says.
     const auto start = std::chrono::steady_clock::now();
@@ -168,12 +181,9 @@ void MeasureMemory() {
     std::vector<Sample> walks;
     // At least three walks, so that the second and the last differ.
     while (walks.size() < 3 || (minutes > 0 ? elapsedMinutes() < minutes : walks.size() < kWalks)) {
-        Walk(client);
-        walks.push_back({StatusMb("VmRSS"), HeapMb()});
-        const Sample& last = walks.back();
-        ReportFigure(Format("walk %zu after %.1f minutes: resident, heap in use", walks.size(), elapsedMinutes()),
-                     last.residentMb, Format("MB, %.2f MB", last.heapMb));
-        std::fflush(stdout);
+        Walk(client, walks.empty());
+        walks.push_back(Measure());
+        ReportSample(Format("walk %zu after %.1f minutes", walks.size(), elapsedMinutes()), walks.back());
     }
     const double peak = StatusMb("VmHWM");
     client.Finish();

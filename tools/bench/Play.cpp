@@ -87,11 +87,8 @@ double StartGame(CHarness& client, StateId screen) {
 struct PlayFigures {
     const char* mode;
     double roomToPlayMs;
-    std::vector<double> frames, logic;
-    std::vector<double> drawingCpu;  ///< The main thread's share of the drawn frames.
-    uint32_t drawCalls = 0;
-    uint32_t triangles = 0;
-    double geometryFloor = 0;  ///< One of the drawn frames, replayed bare.
+    DrawnFrames drawn;
+    std::vector<double> logic;
 };
 
 /// Keys that the mode takes, pressed together on every beat.
@@ -131,18 +128,9 @@ void MeasurePlay(CHarness& client, StateId screen, PlayFigures& figures) {
     const auto frame = [&] { presser.Frame(); };
     // Past the intro, into the dance.
     for (const uint32_t start = Clock::Now(); Clock::Now() - start < kIntroMs;) frame();
-    client.SetDrawing(true);
-    for (int i = 0; i < kPlayFrames; ++i) {
-        frame();
-        figures.frames.push_back(static_cast<double>(client.LastFrame().micros) / 1000);
-        figures.drawingCpu.push_back(static_cast<double>(client.LastFrame().cpuMicros) / 1000);
-        figures.drawCalls = std::max(figures.drawCalls, CDevice::Get().LastFrameStats().drawCalls);
-        figures.triangles = std::max(figures.triangles, CDevice::Get().LastFrameStats().triangles);
-    }
-    figures.geometryFloor = MeasureGeometryFloor(client, figures.mode);
+    figures.drawn = MeasureDrawnFrames(client, kPlayFrames, frame);
     // At the nominal rate, since the effects and some animations step by time: frames that follow each other at
     // once would mostly find nothing to do.
-    client.SetDrawing(false);
     for (int i = 0; i < kPlayFrames; ++i) {
         Clock::Sleep(kNominalFrameMs);
         frame();
@@ -152,12 +140,9 @@ void MeasurePlay(CHarness& client, StateId screen, PlayFigures& figures) {
 
 void ReportPlay(const PlayFigures& play) {
     ReportFigure(Format("%s: room to play", play.mode), play.roomToPlayMs, "ms");
-    ReportSpread(Format("%s: frame", play.mode), play.frames, "ms");
-    ReportSpread(Format("%s: main thread of the drawn frames", play.mode), play.drawingCpu, "ms");
+    ReportDrawnFrames(play.mode, play.drawn);
     ReportSpread(Format("%s: main thread without drawing", play.mode), play.logic, "ms");
     ReportFigure(Format("%s: main thread without drawing, mean", play.mode), Mean(play.logic), "ms");
-    ReportFigure(Format("%s: most draw calls in a frame", play.mode), play.drawCalls, "");
-    ReportFigure(Format("%s: most triangles in a frame", play.mode), play.triangles, "");
 }
 
 /// The room's screen stands in for it: a play screen is asked for as the room asks once the server has started.
@@ -270,16 +255,13 @@ void MeasurePlayFigures() {
     ReportFigure("start to the login screen", startToLogin, "ms");
     ReportPlay(chart);
     ReportPlay(keySeq);
-    const PlayFigures& slower = Median(chart.frames) >= Median(keySeq.frames) ? chart : keySeq;
+    const PlayFigures& slower = Median(chart.drawn.frames) >= Median(keySeq.drawn.frames) ? chart : keySeq;
     std::printf("  the slower mode: %s\n", slower.mode);
 
     PrintFigure("floor_frame_ms", floor);
-    PrintFigure("play_frame_ms", Median(slower.frames));
-    PrintFigure("play_frame_p99_ms", Percentile99(slower.frames));
-    PrintFigure("geometry_floor_ms", slower.geometryFloor);
-    PrintFigure("geometry_ratio", Median(slower.frames) / slower.geometryFloor);
+    PrintFrameFigures("play", slower.drawn);
     PrintFigure("play_logic_ms", Mean(slower.logic));
-    PrintFigure("play_draw_calls", slower.drawCalls);
+    PrintFigure("play_draw_calls", slower.drawn.drawCalls);
     PrintFigure("start_to_login_ms", startToLogin);
     PrintFigure("room_to_play_ms", std::max(chart.roomToPlayMs, keySeq.roomToPlayMs));
 }

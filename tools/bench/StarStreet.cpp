@@ -5,7 +5,6 @@
 #include "bench/Figures.h"
 #include "drive/Script.h"
 #include "net/msg/Star.h"
-#include "platform/Device.h"
 #include "standin/Players.h"
 #include "standin/StandIn.h"
 #include "standin/StarAgencies.h"
@@ -39,13 +38,7 @@ void CrowdStreet(CStandIn& server) {
 
 /// Into the star agency from the hall's carnival, as a player goes.
 void EnterAgency(CHarness& client) {
-    TypeLogIn(client, kAccount);
-    client.Click("server0");
-    client.WaitState(StateId::CommunityHall);
-    client.Expect(
-        "the hall", [&] { return client.IsShown("guangyun0"); }, 30'000);
-    client.Wait(500);
-    if (client.IsShown("TheBossDlg_Btn_OK")) client.Click("TheBossDlg_Btn_OK");
+    EnterHall(client, kAccount);
     client.Click("hallrank");
     client.Click("Apply_Pop3");
     client.Click("SuperStarCheck");
@@ -64,26 +57,11 @@ void MeasureStarStreet() {
     EnterAgency(client);
     if (const char* shot = std::getenv("TARVIO_BENCH_SHOT")) client.Shot(shot);
 
-    client.SetDrawing(true);
-    std::vector<double> frames, mainThread;
-    uint32_t drawCalls = 0;
-    for (int i = 0; i < kStreetFrames; ++i) {
-        client.Step();
-        frames.push_back(static_cast<double>(client.LastFrame().micros) / 1000);
-        mainThread.push_back(static_cast<double>(client.LastFrame().cpuMicros) / 1000);
-        drawCalls = std::max(drawCalls, CDevice::Get().LastFrameStats().drawCalls);
-    }
-    const double geometry = MeasureGeometryFloor(client, "street");
-    client.SetDrawing(false);
+    const DrawnFrames drawn = MeasureDrawnFrames(client, kStreetFrames, [&] { client.Step(); });
     client.Finish();
 
     ReportFigure("floor: clear, three blended quads, present", floor, "ms");
-    ReportSpread("street: frame", frames, "ms");
-    ReportSpread("street: main thread of the drawn frames", mainThread, "ms");
-    ReportFigure("street: most draw calls in a frame", drawCalls, "");
+    ReportDrawnFrames("street", drawn);
     PrintFigure("floor_frame_ms", floor);
-    PrintFigure("street_frame_ms", Median(frames));
-    PrintFigure("street_frame_p99_ms", Percentile99(frames));
-    PrintFigure("street_geometry_floor_ms", geometry);
-    PrintFigure("street_geometry_ratio", Median(frames) / geometry);
+    PrintFrameFigures("street", drawn);
 }
