@@ -14,12 +14,7 @@ constexpr int kMaxSkinMatrices = 4;
 
 // One shader for every call: the positions as the game's shaders place them, the texture times the vertex colour.
 // Nothing is lit, clipped or tested for alpha.
-constexpr const char* kVertexShader = R"(#version 330 core
-layout(location = 0) in vec4 aPosition;
-layout(location = 1) in vec4 aDiffuse;
-layout(location = 3) in vec2 aUv;
-layout(location = 5) in vec3 aWeights;
-layout(location = 6) in vec4 aIndices;
+constexpr const char* kVertexShader = R"(
 uniform mat4 uWorld;
 uniform mat4 uToClip;
 uniform int uSkin;
@@ -44,7 +39,7 @@ void main() {
 }
 )";
 
-constexpr const char* kFragmentShader = R"(#version 330 core
+constexpr const char* kFragmentShader = R"(
 uniform sampler2D uTexture;
 in vec4 vDiffuse;
 in vec2 vUv;
@@ -55,9 +50,10 @@ void main() {
 }
 )";
 
-void Attach(GLuint program, GLenum type, const char* source) {
+void Attach(GLuint program, GLenum type, const char* inputs, const char* body) {
     const GLuint shader = glCreateShader(type);
-    glShaderSource(shader, 1, &source, nullptr);
+    const char* sources[] = {"#version 330 core\n", inputs, body};
+    glShaderSource(shader, 3, sources, nullptr);
     glCompileShader(shader);
     glAttachShader(program, shader);
     glDeleteShader(shader);
@@ -65,8 +61,8 @@ void Attach(GLuint program, GLenum type, const char* source) {
 
 GLuint BareProgram() {
     const GLuint program = glCreateProgram();
-    Attach(program, GL_VERTEX_SHADER, kVertexShader);
-    Attach(program, GL_FRAGMENT_SHADER, kFragmentShader);
+    Attach(program, GL_VERTEX_SHADER, kVertexInputs, kVertexShader);
+    Attach(program, GL_FRAGMENT_SHADER, "", kFragmentShader);
     glLinkProgram(program);
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);

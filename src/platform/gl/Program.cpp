@@ -9,14 +9,6 @@ namespace {
 
 // Matrices are uploaded as they lie in memory, which makes a row-vector matrix a column-vector one.
 constexpr const char* kVertexShader = R"(
-layout(location = 0) in vec4 aPosition;
-layout(location = 1) in vec4 aDiffuse;
-layout(location = 2) in vec4 aSpecular;
-layout(location = 3) in vec2 aUv;
-layout(location = 4) in vec3 aNormal;
-layout(location = 5) in vec3 aWeights;
-layout(location = 6) in vec4 aIndices;
-
 uniform mat4 uWorld;
 uniform mat4 uToClip;
 uniform mat4 uUvTransform;
@@ -204,7 +196,7 @@ void AttachShader(GLuint program, GLenum type, const std::string& preamble, cons
 
 CProgram::CProgram(const ProgramKey& key) : m_nName(glCreateProgram()) {
     const std::string preamble = Preamble(key);
-    AttachShader(m_nName, GL_VERTEX_SHADER, preamble, kVertexShader);
+    AttachShader(m_nName, GL_VERTEX_SHADER, preamble + kVertexInputs, kVertexShader);
     AttachShader(m_nName, GL_FRAGMENT_SHADER, preamble, kFragmentShader);
     glLinkProgram(m_nName);
     GLint linked = GL_FALSE;

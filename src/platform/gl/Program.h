@@ -38,6 +38,17 @@ enum VertexAttribute : GLuint {
     kAttribIndices
 };
 
+/// The vertex shaders' inputs, declared at those locations.
+inline constexpr const char* kVertexInputs = R"(
+layout(location = 0) in vec4 aPosition;
+layout(location = 1) in vec4 aDiffuse;
+layout(location = 2) in vec4 aSpecular;
+layout(location = 3) in vec2 aUv;
+layout(location = 4) in vec3 aNormal;
+layout(location = 5) in vec3 aWeights;
+layout(location = 6) in vec4 aIndices;
+)";
+
 /// One light as the vertex shader reads it.
 struct ShaderLight {
     Vec4 diffuse;      ///< Times the material's.
