@@ -130,10 +130,10 @@ void ReportDrawnFrames(std::string_view what, const DrawnFrames& drawn) {
     ReportSpread(Format("%s: main thread of the geometry floor", what), drawn.bareMainThread, "ms");
 }
 
-void PrintFrameFigures(std::string_view prefix, const DrawnFrames& drawn) {
+void PrintFrameFigures(std::string_view frameName, std::string_view geometryName, const DrawnFrames& drawn) {
     const double frame = Median(drawn.frames), geometry = Median(drawn.bare);
-    PrintFigure(Format("%s_frame_ms", prefix), frame);
-    PrintFigure(Format("%s_frame_p99_ms", prefix), Percentile99(drawn.frames));
-    PrintFigure(Format("%s_geometry_floor_ms", prefix), geometry);
-    PrintFigure(Format("%s_geometry_ratio", prefix), frame / geometry);
+    PrintFigure(Format("%s_frame_ms", frameName), frame);
+    PrintFigure(Format("%s_frame_p99_ms", frameName), Percentile99(drawn.frames));
+    PrintFigure(Format("%s_floor_ms", geometryName), geometry);
+    PrintFigure(Format("%s_ratio", geometryName), frame / geometry);
 }

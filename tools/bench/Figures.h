@@ -64,8 +64,9 @@ struct DrawnFrames {
 DrawnFrames MeasureDrawnFrames(CHarness& client, int count, const std::function<void()>& frame);
 /// The spreads, the most calls and triangles, and the captured frame's.
 void ReportDrawnFrames(std::string_view what, const DrawnFrames& drawn);
-/// `PREFIX_frame_ms` (the median), `PREFIX_frame_p99_ms`, `PREFIX_geometry_floor_ms` and `PREFIX_geometry_ratio`.
-void PrintFrameFigures(std::string_view prefix, const DrawnFrames& drawn);
+/// `FRAME_frame_ms` (the median), `FRAME_frame_p99_ms`, `GEOMETRY_floor_ms` and `GEOMETRY_ratio`, the frame's median
+/// over the floor's.
+void PrintFrameFigures(std::string_view frameName, std::string_view geometryName, const DrawnFrames& drawn);
 void MeasurePlayFigures();
 void MeasureMemory();
 void MeasureMall();

@@ -71,5 +71,5 @@ void MeasureLoveHouse() {
     ReportFigure("floor: clear, three blended quads, present", floor, "ms");
     ReportDrawnFrames("love house", drawn);
     PrintFigure("floor_frame_ms", floor);
-    PrintFrameFigures("love_house", drawn);
+    PrintFrameFigures("love_house", "love_house_geometry", drawn);
 }

@@ -86,5 +86,5 @@ void MeasureMall() {
     ReportFigure("floor: clear, three blended quads, present", floor, "ms");
     ReportDrawnFrames("mall", drawn);
     PrintFigure("floor_frame_ms", floor);
-    PrintFrameFigures("mall", drawn);
+    PrintFrameFigures("mall", "mall_geometry", drawn);
 }

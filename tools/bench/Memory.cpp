@@ -103,6 +103,15 @@ void VisitStarAgency(CHarness& client) {
     client.WaitState(StateId::CommunityHall);
 }
 
+/// Starts the room's game, lets it play to the results and goes back to the room by their button.
+void PlayGame(CHarness& client, StateId screen, uint32_t ms, std::string_view back) {
+    client.Click("start");
+    client.WaitState(screen);
+    Pass(client, ms);
+    client.Click(back);
+    client.WaitState(StateId::Room);
+}
+
 /// Into a room of the dance place's, a game of each dance mode, and back to the hall through the channels.
 void PlayGames(CHarness& client) {
     client.RequestState(StateId::Lobby);
@@ -114,11 +123,7 @@ void PlayGames(CHarness& client) {
     client.WaitState(StateId::Room);
     SeatComputerPlayers(client, kAccount);
     client.Wait(1200);
-    client.Click("start");
-    client.WaitState(StateId::Gameplay);
-    Pass(client, kSongMs);
-    client.Click("st_ok");
-    client.WaitState(StateId::Room);
+    PlayGame(client, StateId::Gameplay, kSongMs, "st_ok");
 
     client.Wait(1200);
     client.Click("songselect");
@@ -126,11 +131,7 @@ void PlayGames(CHarness& client) {
     client.ClickRow("modelist", 10);
     client.Click("Dialog-OK");
     client.Wait(500);
-    client.Click("start");
-    client.WaitState(StateId::GamePlayVQ);
-    Pass(client, kKeySequenceMs);
-    client.Click("ok");
-    client.WaitState(StateId::Room);
+    PlayGame(client, StateId::GamePlayVQ, kKeySequenceMs, "ok");
 
     client.Click("leaveroom");
     client.WaitState(StateId::Lobby);

@@ -259,7 +259,7 @@ void MeasurePlayFigures() {
     std::printf("  the slower mode: %s\n", slower.mode);
 
     PrintFigure("floor_frame_ms", floor);
-    PrintFrameFigures("play", slower.drawn);
+    PrintFrameFigures("play", "geometry", slower.drawn);
     PrintFigure("play_logic_ms", Mean(slower.logic));
     PrintFigure("play_draw_calls", slower.drawn.drawCalls);
     PrintFigure("start_to_login_ms", startToLogin);

@@ -63,5 +63,5 @@ void MeasureStarStreet() {
     ReportFigure("floor: clear, three blended quads, present", floor, "ms");
     ReportDrawnFrames("street", drawn);
     PrintFigure("floor_frame_ms", floor);
-    PrintFrameFigures("street", drawn);
+    PrintFrameFigures("street", "street_geometry", drawn);
 }

@@ -1,8 +1,8 @@
 #include "platform/gl/DrawCapture.h"
 
 #include <algorithm>
+#include <string>
 
-#include "base/Error.h"
 #include "platform/gl/Program.h"
 #include "platform/gl/StateCache.h"
 #include "platform/gl/TextureStorage.h"
@@ -50,27 +50,20 @@ void main() {
 }
 )";
 
-void Attach(GLuint program, GLenum type, const char* inputs, const char* body) {
-    const GLuint shader = glCreateShader(type);
-    const char* sources[] = {"#version 330 core\n", inputs, body};
-    glShaderSource(shader, 3, sources, nullptr);
-    glCompileShader(shader);
-    glAttachShader(program, shader);
-    glDeleteShader(shader);
+std::string Joined(std::initializer_list<std::string_view> parts) {
+    std::string text;
+    for (const std::string_view part : parts) text.append(part);
+    return text;
 }
 
 GLuint BareProgram() {
+    constexpr std::string_view kVersion = "#version 330 core\n";
     const GLuint program = glCreateProgram();
-    Attach(program, GL_VERTEX_SHADER, kVertexInputs, kVertexShader);
-    Attach(program, GL_FRAGMENT_SHADER, "", kFragmentShader);
-    glLinkProgram(program);
-    GLint linked = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (!linked) {
-        char log[1024] = "";
-        glGetProgramInfoLog(program, sizeof log, nullptr, log);
+    try {
+        BuildProgram(program, Joined({kVersion, kVertexInputs, kVertexShader}), Joined({kVersion, kFragmentShader}));
+    } catch (...) {
         glDeleteProgram(program);
-        ThrowError("CDrawCapture::Replay", "Cannot link the bare shaders\n%s", log);
+        throw;
     }
     // The game's programs read their palette from binding 0.
     glUniformBlockBinding(program, glGetUniformBlockIndex(program, "Palette"), 1);

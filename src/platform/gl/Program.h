@@ -4,6 +4,7 @@
 
 #include <array>
 #include <compare>
+#include <string>
 #include <vector>
 
 #include "platform/RenderState.h"
@@ -48,6 +49,9 @@ layout(location = 4) in vec3 aNormal;
 layout(location = 5) in vec3 aWeights;
 layout(location = 6) in vec4 aIndices;
 )";
+
+/// Compiles the two shaders into the program and links it. Throws, with the driver's reasons, if it cannot.
+void BuildProgram(GLuint program, const std::string& vertexShader, const std::string& fragmentShader);
 
 /// One light as the vertex shader reads it.
 struct ShaderLight {
