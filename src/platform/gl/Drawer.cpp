@@ -152,16 +152,10 @@ void CDrawer::Issue(const Call& call, ByteView vertices, ByteView indices) {
     ++m_stats.drawCalls;
     if (!IsLines(call.primitive))
         m_stats.triangles += call.primitive == Primitive::TriangleList ? count / 3 : count - 2;
-    // A software driver draws nothing until it is flushed, and sets up every triangle on this thread; handing it
-    // the frame in parts lets its drawing threads start on one part while this thread sets up the next.
-    constexpr uint32_t kTrianglesPerSubmit = 2000;
-    if (m_stats.triangles - m_nSubmittedTriangles >= kTrianglesPerSubmit) {
-        glFlush();
-        m_nSubmittedTriangles = m_stats.triangles;
-    }
+    // No flush in the middle of a frame: a software driver then ends its pass over the frame's tiles and starts
+    // another, which cost a play frame more than its drawing threads gained by starting early.
 }
 
 DeviceStats CDrawer::TakeFrameStats() {
-    m_nSubmittedTriangles = 0;
     return std::exchange(m_stats, {});
 }

@@ -49,7 +49,6 @@ private:
     CStreamBuffer m_indexStream;
     DeviceStats m_stats;
     CDrawCapture* m_pCapture = nullptr;
-    uint32_t m_nSubmittedTriangles = 0;  ///< Of the frame's, those that the driver has been told to draw.
 
     CBatch m_batch;
     RenderState m_batchState;
