@@ -108,6 +108,8 @@ public:
     std::chrono::microseconds frameInterval{};
     std::chrono::steady_clock::time_point lastPresent;
     GLsync framesFence = nullptr;  ///< Passed once the driver has drawn the frame before the current one.
+    std::unique_ptr<CDrawCapture> capture;
+    bool captureArmed = false;  ///< The capture begins with the next frame.
 };
 
 CDevice::CDevice(int width, int height) : m_pImpl(std::make_unique<CImpl>(width, height)) {
@@ -261,6 +263,8 @@ void CDevice::Present() {
     impl.LimitQueuedFrames();
     if (CGlObject::DeleteOrphans()) impl.drawer.Cache().ForgetBindings();
     impl.lastFrameStats = impl.drawer.TakeFrameStats();
+    // A frame's draws come after the Present of the one before.
+    impl.drawer.SetCapture(std::exchange(impl.captureArmed, false) ? impl.capture.get() : nullptr);
 }
 
 void CDevice::Finish() {
@@ -279,4 +283,33 @@ const DeviceStats& CDevice::LastFrameStats() const {
 
 void CDevice::SetDiscardDraws(bool discard) {
     m_pImpl->discardDraws = discard;
+}
+
+void CDevice::CaptureNextFrame() {
+    m_pImpl->drawer.SetCapture(nullptr);
+    m_pImpl->capture = std::make_unique<CDrawCapture>();
+    m_pImpl->captureArmed = true;
+}
+
+size_t CDevice::CapturedDrawCalls() const {
+    return m_pImpl->capture ? m_pImpl->capture->DrawCalls() : 0;
+}
+
+void CDevice::ReplayCapture() {
+    CImpl& impl = *m_pImpl;
+    if (!impl.capture) return;
+    impl.drawer.Flush();
+    glBindFramebuffer(GL_FRAMEBUFFER, impl.frame->Storage().Framebuffer());
+    ClearBoundTarget(kBlack);
+    impl.drawer.Cache().SetDepthWrite(true);
+    constexpr float kFarthest = 1;
+    glClearBufferfv(GL_DEPTH, 0, &kFarthest);
+    impl.drawer.Replay(*impl.capture);
+    impl.BindTarget();
+}
+
+void CDevice::DropCapture() {
+    m_pImpl->drawer.SetCapture(nullptr);
+    m_pImpl->captureArmed = false;
+    m_pImpl->capture.reset();
 }

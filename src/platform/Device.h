@@ -132,6 +132,18 @@ public:
     /// for the frames that it looks at. Textures are still drawn into, since they may be drawn once and kept.
     void SetDiscardDraws(bool discard);
 
+    // For measuring what the game's own code adds to a frame. Capturing costs nothing until it is asked for.
+
+    /// The draw calls of the next frame, from the coming Present to the one after it, are kept with copies of what they
+    /// read; one capture at a time, and a new one replaces the old.
+    void CaptureNextFrame();
+    /// Calls in the capture so far; 0 without one.
+    size_t CapturedDrawCalls() const;
+    /// Clears the frame and draws the capture's calls into it again, bare: the same vertices, indices and textures, one
+    /// shader, no game and no state checks. Present it as any frame. Does nothing without a capture.
+    void ReplayCapture();
+    void DropCapture();
+
 private:
     class CImpl;
     std::unique_ptr<CImpl> m_pImpl;

@@ -441,4 +441,71 @@ TEST_F(Device, CopiesTheFrameIntoACompressedTexture) {
     EXPECT_EQ(Pixel(), kWhite);
 }
 
+TEST_F(Device, ReplaysACapturedFrameBareAndThenDrawsAsBefore) {
+    struct Skinned {
+        float x, y, z, weight;
+        uint8_t bones[4];
+    };
+    const Skinned square[] = {{-.5f, -.5f, 0, 1, {200}}, {1.5f, -.5f, 0, 1, {200}}, {-.5f, 1.5f, 0, 1, {200}}};
+    const auto skinned = BufferOf(square);
+    const auto quad = BufferOf(Quad({0, 0, 4, 4}, kWhite));
+    const BufferDraw skin{.primitive = Primitive::TriangleList,
+                          .format = Fvf::kXyzB2 | Fvf::kLastBetaUByte4,
+                          .stride = sizeof(Skinned),
+                          .vertices = skinned.get(),
+                          .count = 3,
+                          .matricesPerVertex = 1};
+    const BufferDraw model{.primitive = Primitive::TriangleStrip,
+                           .format = VertexPCT::kFormat,
+                           .stride = sizeof(VertexPCT),
+                           .vertices = quad.get(),
+                           .count = 4};
+    const TexturePtr red = Plain(kRed);
+    // Without a capture asked for, nothing is kept.
+    Fill(kBlue);
+    device.Present();
+    EXPECT_EQ(device.CapturedDrawCalls(), 0u);
+
+    device.CaptureNextFrame();
+    device.Draw(Primitive::TriangleStrip, Quad({0, 0, 2, 2}, kWhite));
+    EXPECT_EQ(device.CapturedDrawCalls(), 0u);
+    device.Present();
+    Clear();
+    device.SetTexture(red);
+    device.SetWorld(Matrix::Translation({1, 9, 0}));
+    device.Draw(Primitive::TriangleStrip, Quad({0, 0, 4, 4}, kWhite));
+    device.SetTexture(nullptr);
+    device.SetWorld(Matrix::Translation({9, 9, 0}));
+    device.Draw(model);
+    device.SetPaletteMatrix(200, Matrix::Translation({12, 1, 0}));
+    device.Draw(skin);
+    const Image frame = device.ReadFrame();
+    device.Present();
+    EXPECT_EQ(device.CapturedDrawCalls(), 3u);
+
+    // What is set now has no say in the replay.
+    device.SetWorld(Matrix::Translation({4, 0, 0}));
+    device.SetPaletteMatrix(200, {});
+    state.blend = true;
+    device.ReplayCapture();
+    const Image replayed = device.ReadFrame();
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) EXPECT_TRUE(IsNear(replayed.At(x, y), frame.At(x, y))) << x << ", " << y;
+    EXPECT_EQ(replayed.At(2, 10), kRed);
+    EXPECT_EQ(replayed.At(10, 10), kWhite);
+    EXPECT_EQ(replayed.At(12, 1), kWhite);
+
+    // The device's own drawing goes on as the driver was told before the replay.
+    state.blend = false;
+    Clear();
+    device.Draw(model);
+    EXPECT_EQ(Drawn(), (Rect{4, 0, 8, 4}));
+    Clear();
+    device.Draw(skin);
+    EXPECT_EQ(Pixel(0, 0), kWhite);
+    EXPECT_EQ(Pixel(12, 1), kBlack);
+    device.DropCapture();
+    EXPECT_EQ(device.CapturedDrawCalls(), 0u);
+}
+
 }  // namespace

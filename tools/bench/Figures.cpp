@@ -6,9 +6,17 @@
 #include <numeric>
 
 #include "base/Error.h"
+#include "base/Format.h"
 #include "drive/ScratchGame.h"
 #include "drive/Script.h"
+#include "platform/Clock.h"
+#include "platform/Device.h"
+#include "platform/FileSystem.h"
+#include "platform/Image.h"
 #include "platform/PlatformIni.h"
+#include "system/Screens.h"
+
+namespace fs = std::filesystem;
 
 void ReportFigure(std::string_view name, double value, std::string_view unit) {
     std::puts(Format("  %-56s %10.2f %s", name, value, unit).c_str());
@@ -45,4 +53,87 @@ std::unique_ptr<CScript> RealClockScript() {
     script->Setup().realTime = true;
     script->Setup().prepare = [] { PlatformIni::Set("client.max_fps", "0"); };
     return script;
+}
+
+void EnterHall(CHarness& client, std::string_view account) {
+    TypeLogIn(client, account);
+    client.Click("server0");
+    client.WaitState(StateId::CommunityHall);
+    // The halos come on when the opening flight has landed.
+    client.Expect(
+        "the hall", [&] { return client.IsShown("guangyun0"); }, 30'000);
+    // The world boss's notice greets the first entry of a run.
+    if (client.WaitUntil([&] { return client.IsShown("TheBossDlg_Btn_OK"); }, 500)) client.Click("TheBossDlg_Btn_OK");
+}
+
+namespace {
+
+/// Clears the frame, draws the capture bare and presents it, as the floor is drawn: in ms, the whole and the main
+/// thread's share.
+std::pair<double, double> ReplayBare(CDevice& device) {
+    const uint64_t start = Clock::NowMicros(), startCpu = Clock::ThreadCpuMicros();
+    device.ReplayCapture();
+    device.Present();
+    device.Finish();
+    return {static_cast<double>(Clock::NowMicros() - start) / 1000,
+            static_cast<double>(Clock::ThreadCpuMicros() - startCpu) / 1000};
+}
+
+}  // namespace
+
+DrawnFrames MeasureDrawnFrames(CHarness& client, int count, const std::function<void()>& frame) {
+    constexpr int kWarmUp = 5;
+    CDevice& device = CDevice::Get();
+    client.SetDrawing(true);
+    device.CaptureNextFrame();
+    // A frame begins by presenting the one before, and is presented by the next.
+    frame();
+    frame();
+    DrawnFrames drawn{.capturedCalls = device.CapturedDrawCalls()};
+    if (drawn.capturedCalls == 0 || drawn.capturedCalls != device.LastFrameStats().drawCalls) {
+        ThrowError("MeasureDrawnFrames", "Captured %zu calls of a frame of %u", drawn.capturedCalls,
+                   device.LastFrameStats().drawCalls);
+    }
+    // The first replay hands the driver the copies.
+    for (int i = 0; i < kWarmUp; ++i) ReplayBare(device);
+    for (int i = 0; i < count; ++i) {
+        frame();
+        drawn.frames.push_back(static_cast<double>(client.LastFrame().micros) / 1000);
+        drawn.mainThread.push_back(static_cast<double>(client.LastFrame().cpuMicros) / 1000);
+        const auto [bare, bareMainThread] = ReplayBare(device);
+        drawn.bare.push_back(bare);
+        drawn.bareMainThread.push_back(bareMainThread);
+        // The replay's present is the one that ends the client's frame, and counts it.
+        drawn.drawCalls = std::max(drawn.drawCalls, device.LastFrameStats().drawCalls);
+        drawn.triangles = std::max(drawn.triangles, device.LastFrameStats().triangles);
+    }
+    // Beside the group's own picture, to compare the bare frame with the game's.
+    if (const char* shot = std::getenv("TARVIO_BENCH_SHOT")) {
+        device.ReplayCapture();
+        fs::path bare(shot);
+        bare.replace_filename(bare.stem().native() + "-bare.png");
+        if (!FileSystem::SavePath(fs::absolute(bare), EncodeImage(device.ReadFrame(), ImageType::Png)))
+            ThrowError("MeasureDrawnFrames", "Cannot write %s", bare.native());
+    }
+    device.DropCapture();
+    client.SetDrawing(false);
+    return drawn;
+}
+
+void ReportDrawnFrames(std::string_view what, const DrawnFrames& drawn) {
+    ReportSpread(Format("%s: frame", what), drawn.frames, "ms");
+    ReportSpread(Format("%s: main thread of the drawn frames", what), drawn.mainThread, "ms");
+    ReportFigure(Format("%s: most draw calls in a frame", what), drawn.drawCalls, "");
+    ReportFigure(Format("%s: most triangles in a frame", what), drawn.triangles, "");
+    ReportFigure(Format("%s: calls of the captured frame", what), static_cast<double>(drawn.capturedCalls), "");
+    ReportSpread(Format("%s: geometry floor, the captured frame drawn bare", what), drawn.bare, "ms");
+    ReportSpread(Format("%s: main thread of the geometry floor", what), drawn.bareMainThread, "ms");
+}
+
+void PrintFrameFigures(std::string_view frameName, std::string_view geometryName, const DrawnFrames& drawn) {
+    const double frame = Median(drawn.frames), geometry = Median(drawn.bare);
+    PrintFigure(Format("%s_frame_ms", frameName), frame);
+    PrintFigure(Format("%s_frame_p99_ms", frameName), Percentile99(drawn.frames));
+    PrintFigure(Format("%s_floor_ms", geometryName), geometry);
+    PrintFigure(Format("%s_ratio", geometryName), frame / geometry);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -8,6 +9,7 @@
 class CDevice;
 class CHarness;
 class CScript;
+class CStandIn;
 class CVirtualDisplay;
 class CWindow;
 struct InputEvent;
@@ -37,10 +39,36 @@ void MeasureDevice();
 std::unique_ptr<CScript> RealClockScript();
 /// Types the account's name and password into the login screen, and waits for the channel selection.
 void TypeLogIn(CHarness& client, std::string_view account);
+/// Everyone wears wings, a tail, and gloves and shoes with item effects; the account is made if it is not there.
+void DressEveryone(CStandIn& server, std::string_view account);
+/// The computer players take the free seats of the account's room, and the client sees all six.
+void SeatComputerPlayers(CHarness& client, std::string_view account);
+/// Logs in, takes the first channel and waits until the hall's opening flight has landed and its greeting is closed.
+void EnterHall(CHarness& client, std::string_view account);
 /// Clear, three blended quads over the whole frame, present: the least that a frame of the game does. The median, in
 /// ms.
 double MeasureFloor();
+/// Drawn frames of the client, each followed by the geometry floor: one frame, captured at the start, drawn again
+/// bare (the same buffers, triangles and textures, one shader, no game and no state filtering) and presented as the
+/// floor is. Taking turns, both see the same load on the machine. Times in ms.
+struct DrawnFrames {
+    std::vector<double> frames;
+    std::vector<double> mainThread;  ///< The main thread's share of the frames.
+    std::vector<double> bare;        ///< The captured frame, replayed.
+    std::vector<double> bareMainThread;
+    uint32_t drawCalls = 0;
+    uint32_t triangles = 0;
+    size_t capturedCalls = 0;
+};
+/// `frame` steps the client once. Leaves the client drawing only the frames that are looked at.
+DrawnFrames MeasureDrawnFrames(CHarness& client, int count, const std::function<void()>& frame);
+/// The spreads, the most calls and triangles, and the captured frame's.
+void ReportDrawnFrames(std::string_view what, const DrawnFrames& drawn);
+/// `FRAME_frame_ms` (the median), `FRAME_frame_p99_ms`, `GEOMETRY_floor_ms` and `GEOMETRY_ratio`, the frame's median
+/// over the floor's.
+void PrintFrameFigures(std::string_view frameName, std::string_view geometryName, const DrawnFrames& drawn);
 void MeasurePlayFigures();
 void MeasureMemory();
 void MeasureMall();
 void MeasureLoveHouse();
+void MeasureStarStreet();

@@ -19,14 +19,7 @@ constexpr uint32_t kSettledMs = 1500;
 /// Into the love house from the hall's home panel, as a player goes, and until the housemate has come in and her
 /// two questions are answered.
 void EnterLoveHouse(CHarness& client) {
-    TypeLogIn(client, kAccount);
-    client.Click("server0");
-    client.WaitState(StateId::CommunityHall);
-    client.Expect(
-        "the hall", [&] { return client.IsShown("guangyun0"); }, 30'000);
-    // The world boss's notice greets the first entry of a run.
-    client.Wait(500);
-    if (client.IsShown("TheBossDlg_Btn_OK")) client.Click("TheBossDlg_Btn_OK");
+    EnterHall(client, kAccount);
     client.Click("hallrank");
     client.Expect("the home entry", [&] { return client.IsShown("Apply_Pop2"); });
     client.Click("Apply_Pop2");
@@ -72,18 +65,11 @@ void MeasureLoveHouse() {
     CallCompanions(client);
     if (const char* shot = std::getenv("TARVIO_BENCH_SHOT")) client.Shot(shot);
 
-    client.SetDrawing(true);
-    std::vector<double> frames;
-    for (int i = 0; i < kHouseFrames; ++i) {
-        client.Step();
-        frames.push_back(static_cast<double>(client.LastFrame().micros) / 1000);
-    }
-    client.SetDrawing(false);
+    const DrawnFrames drawn = MeasureDrawnFrames(client, kHouseFrames, [&] { client.Step(); });
     client.Finish();
 
     ReportFigure("floor: clear, three blended quads, present", floor, "ms");
-    ReportSpread("love house: frame", frames, "ms");
+    ReportDrawnFrames("love house", drawn);
     PrintFigure("floor_frame_ms", floor);
-    PrintFigure("love_house_frame_ms", Median(frames));
-    PrintFigure("love_house_frame_p99_ms", Percentile99(frames));
+    PrintFrameFigures("love_house", "love_house_geometry", drawn);
 }

@@ -23,10 +23,13 @@ constexpr Group kGroups[] = {
     {"keys", "real key presses while every frame takes 100 ms: their stamps, and the deltas judged", MeasureKeyStamps},
     {"device", "frames of sprites and of skinned meshes, offscreen", MeasureDevice},
     {"play", "the start, and a game of six dancers in each dance mode, on the real clock", MeasurePlayFigures},
-    {"memory", "the memory that 20 games of six dancers take", MeasureMemory},
+    {"memory", "the memory that walks over the mall, the love house, the star agency and two games of six take",
+     MeasureMemory},
     {"mall", "a page of the item mall full of try-on views, on the real clock", MeasureMall},
     {"house", "the love house with both residents, their pets, babies and elves, and six pots, on the real clock",
      MeasureLoveHouse},
+    {"street", "the star agency's street with its eight customers and three stars signing, on the real clock",
+     MeasureStarStreet},
 };
 
 const Group* FindGroup(std::string_view name) {

@@ -6,7 +6,6 @@
 #include "data/shop/ItemInfoMgr.h"
 #include "drive/Script.h"
 #include "platform/Clock.h"
-#include "platform/Device.h"
 #include "state/StateMgr.h"
 #include "state/shop/StateShop.h"
 
@@ -26,12 +25,7 @@ CStateShop& Mall() {
 
 /// Into the mall from the hall's shop panel, as a player goes.
 void EnterMall(CHarness& client) {
-    TypeLogIn(client, kAccount);
-    client.Click("server0");
-    client.WaitState(StateId::CommunityHall);
-    // The halos come on when the opening flight has landed.
-    client.Expect(
-        "the hall", [&] { return client.IsShown("guangyun0"); }, 30'000);
+    EnterHall(client, kAccount);
     client.Click("hallrank");
     client.Click("Apply_Pop1");
     client.Wait(3000);
@@ -86,23 +80,11 @@ void MeasureMall() {
 
     // The pointer rests on a slot, whose model zooms and turns, as a player looks at the page.
     client.Hover("fitnormal_2");
-    client.SetDrawing(true);
-    std::vector<double> frames, mainThread;
-    uint32_t drawCalls = 0;
-    for (int i = 0; i < kMallFrames; ++i) {
-        client.Step();
-        frames.push_back(static_cast<double>(client.LastFrame().micros) / 1000);
-        mainThread.push_back(static_cast<double>(client.LastFrame().cpuMicros) / 1000);
-        drawCalls = std::max(drawCalls, CDevice::Get().LastFrameStats().drawCalls);
-    }
-    client.SetDrawing(false);
+    const DrawnFrames drawn = MeasureDrawnFrames(client, kMallFrames, [&] { client.Step(); });
     client.Finish();
 
     ReportFigure("floor: clear, three blended quads, present", floor, "ms");
-    ReportSpread("mall: frame", frames, "ms");
-    ReportSpread("mall: main thread of the drawn frames", mainThread, "ms");
-    ReportFigure("mall: most draw calls in a frame", drawCalls, "");
+    ReportDrawnFrames("mall", drawn);
     PrintFigure("floor_frame_ms", floor);
-    PrintFigure("mall_frame_ms", Median(frames));
-    PrintFigure("mall_frame_p99_ms", Percentile99(frames));
+    PrintFrameFigures("mall", "mall_geometry", drawn);
 }

@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 
 #include "base/Bytes.h"
 #include "base/Error.h"
@@ -35,38 +34,10 @@ constexpr int32_t kSong = 1;
 constexpr int kFloorFrames = 300;
 /// Of each kind, drawn and not, in the middle of the song.
 constexpr int kPlayFrames = 600;
-constexpr int kGames = 20;
 constexpr uint32_t kIntroMs = 3000;
 constexpr uint32_t kNominalFrameMs = 10;
 /// Presses and releases of every lane, as a player who hits every beat.
 constexpr uint32_t kPressMs = 250, kHoldMs = 60;
-
-/// Resident and peak memory, in MB.
-double MemoryMb(std::string_view field) {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with(field)) return std::stod(line.substr(field.size() + 1)) / 1024;
-    }
-    ThrowError("MemoryMb", "No %s in /proc/self/status", field);
-}
-
-/// Everyone wears wings, a tail, and gloves and shoes with item effects.
-void DressEveryone(CStandIn& server) {
-    CPlayerDirectory& players = server.State<CPlayerDirectory>();
-    players.OfAccount(std::string(kAccount));
-    constexpr int kWings = 8, kTail = 11;
-    for (StandInPlayer& player : players.All()) {
-        player.sheet.worn.clear();
-        for (const SampleGarment& garment : kSampleGarments) {
-            const bool hasEffects = garment.name.starts_with("Stardust");
-            // One pair of wings each, as before the growth wings came.
-            if (garment.name == "Growth Wings") continue;
-            if (garment.male == player.sheet.IsMale() &&
-                (garment.slot == kWings || garment.slot == kTail || hasEffects))
-                player.sheet.worn.push_back(garment.code);
-        }
-    }
-}
 
 /// The own seat counts, though the room's own screen would fill it.
 int SeatedPlayers() {
@@ -88,15 +59,7 @@ void FillRoom(CHarness& client) {
     Send(CreateRoomReq{.name = "bench"});
     client.Expect("a seat", [] { return CRoomData::Get().m_byOwnSlot < kSeatCount; });
 
-    CStandIn& server = client.Server();
-    auto& rooms = server.State<CStandInRooms>();
-    StandInRoom& room = *rooms.RoomOf(server.State<CPlayerDirectory>().OfAccount(std::string(kAccount)));
-    for (StandInPlayer& player : server.State<CPlayerDirectory>().All()) {
-        if (!player.IsComputer() || !room.FreeSeat()) continue;
-        rooms.Unseat(player);
-        rooms.Seat(room, player, *room.FreeSeat());
-    }
-    client.Expect("six players", [] { return SeatedPlayers() == static_cast<int>(kSeatCount); });
+    SeatComputerPlayers(client, kAccount);
 }
 
 /// Asks for a play screen as the room does once the server has started, and measures the time until it is ready.
@@ -124,10 +87,8 @@ double StartGame(CHarness& client, StateId screen) {
 struct PlayFigures {
     const char* mode;
     double roomToPlayMs;
-    std::vector<double> frames, logic;
-    std::vector<double> drawingCpu;  ///< The main thread's share of the drawn frames.
-    uint32_t drawCalls = 0;
-    uint32_t triangles = 0;
+    DrawnFrames drawn;
+    std::vector<double> logic;
 };
 
 /// Keys that the mode takes, pressed together on every beat.
@@ -167,17 +128,9 @@ void MeasurePlay(CHarness& client, StateId screen, PlayFigures& figures) {
     const auto frame = [&] { presser.Frame(); };
     // Past the intro, into the dance.
     for (const uint32_t start = Clock::Now(); Clock::Now() - start < kIntroMs;) frame();
-    client.SetDrawing(true);
-    for (int i = 0; i < kPlayFrames; ++i) {
-        frame();
-        figures.frames.push_back(static_cast<double>(client.LastFrame().micros) / 1000);
-        figures.drawingCpu.push_back(static_cast<double>(client.LastFrame().cpuMicros) / 1000);
-        figures.drawCalls = std::max(figures.drawCalls, CDevice::Get().LastFrameStats().drawCalls);
-        figures.triangles = std::max(figures.triangles, CDevice::Get().LastFrameStats().triangles);
-    }
+    figures.drawn = MeasureDrawnFrames(client, kPlayFrames, frame);
     // At the nominal rate, since the effects and some animations step by time: frames that follow each other at
     // once would mostly find nothing to do.
-    client.SetDrawing(false);
     for (int i = 0; i < kPlayFrames; ++i) {
         Clock::Sleep(kNominalFrameMs);
         frame();
@@ -187,12 +140,9 @@ void MeasurePlay(CHarness& client, StateId screen, PlayFigures& figures) {
 
 void ReportPlay(const PlayFigures& play) {
     ReportFigure(Format("%s: room to play", play.mode), play.roomToPlayMs, "ms");
-    ReportSpread(Format("%s: frame", play.mode), play.frames, "ms");
-    ReportSpread(Format("%s: main thread of the drawn frames", play.mode), play.drawingCpu, "ms");
+    ReportDrawnFrames(play.mode, play.drawn);
     ReportSpread(Format("%s: main thread without drawing", play.mode), play.logic, "ms");
     ReportFigure(Format("%s: main thread without drawing, mean", play.mode), Mean(play.logic), "ms");
-    ReportFigure(Format("%s: most draw calls in a frame", play.mode), play.drawCalls, "");
-    ReportFigure(Format("%s: most triangles in a frame", play.mode), play.triangles, "");
 }
 
 /// The room's screen stands in for it: a play screen is asked for as the room asks once the server has started.
@@ -201,6 +151,36 @@ void UseBlankRoom(CScript& script) {
 }
 
 }  // namespace
+
+/// Everyone wears wings, a tail, and gloves and shoes with item effects.
+void DressEveryone(CStandIn& server, std::string_view account) {
+    CPlayerDirectory& players = server.State<CPlayerDirectory>();
+    players.OfAccount(std::string(account));
+    constexpr int kWings = 8, kTail = 11;
+    for (StandInPlayer& player : players.All()) {
+        player.sheet.worn.clear();
+        for (const SampleGarment& garment : kSampleGarments) {
+            const bool hasEffects = garment.name.starts_with("Stardust");
+            // One pair of wings each, as before the growth wings came.
+            if (garment.name == "Growth Wings") continue;
+            if (garment.male == player.sheet.IsMale() &&
+                (garment.slot == kWings || garment.slot == kTail || hasEffects))
+                player.sheet.worn.push_back(garment.code);
+        }
+    }
+}
+
+void SeatComputerPlayers(CHarness& client, std::string_view account) {
+    CStandIn& server = client.Server();
+    auto& rooms = server.State<CStandInRooms>();
+    StandInRoom& room = *rooms.RoomOf(server.State<CPlayerDirectory>().OfAccount(std::string(account)));
+    for (StandInPlayer& player : server.State<CPlayerDirectory>().All()) {
+        if (!player.IsComputer() || !room.FreeSeat()) continue;
+        rooms.Unseat(player);
+        rooms.Seat(room, player, *room.FreeSeat());
+    }
+    client.Expect("six players", [] { return SeatedPlayers() == static_cast<int>(kSeatCount); });
+}
 
 void TypeLogIn(CHarness& client, std::string_view account) {
     client.WaitState(StateId::Login);
@@ -253,7 +233,7 @@ void MeasurePlayFigures() {
         started = Clock::NowMicros();
     };
     CHarness& client = script.Client();
-    DressEveryone(client.Server());
+    DressEveryone(client.Server(), kAccount);
     client.WaitState(StateId::Login);
     const double startToLogin = static_cast<double>(Clock::NowMicros() - started) / 1000;
     FillRoom(client);
@@ -275,40 +255,13 @@ void MeasurePlayFigures() {
     ReportFigure("start to the login screen", startToLogin, "ms");
     ReportPlay(chart);
     ReportPlay(keySeq);
-    const PlayFigures& slower = Median(chart.frames) >= Median(keySeq.frames) ? chart : keySeq;
+    const PlayFigures& slower = Median(chart.drawn.frames) >= Median(keySeq.drawn.frames) ? chart : keySeq;
     std::printf("  the slower mode: %s\n", slower.mode);
 
     PrintFigure("floor_frame_ms", floor);
-    PrintFigure("play_frame_ms", Median(slower.frames));
-    PrintFigure("play_frame_p99_ms", Percentile99(slower.frames));
+    PrintFrameFigures("play", "geometry", slower.drawn);
     PrintFigure("play_logic_ms", Mean(slower.logic));
-    PrintFigure("play_draw_calls", slower.drawCalls);
+    PrintFigure("play_draw_calls", slower.drawn.drawCalls);
     PrintFigure("start_to_login_ms", startToLogin);
     PrintFigure("room_to_play_ms", std::max(chart.roomToPlayMs, keySeq.roomToPlayMs));
-}
-
-void MeasureMemory() {
-    // Memory does not depend on the clock, so the games go by on the stepped one, every frame drawn.
-    CScript script(BuiltGame());
-    UseBlankRoom(script);
-    CHarness& client = script.Client();
-    DressEveryone(client.Server());
-    FillRoom(client);
-    client.SetFrameLength(50);
-    client.SetDrawing(true);
-    double afterSecond = 0;
-    for (int game = 1; game <= kGames; ++game) {
-        StartGame(client, StateId::Gameplay);
-        CPresser presser(client, StateId::Gameplay);
-        while (!client.IsShown("st_ok")) presser.Frame();
-        client.Click("st_ok");
-        client.WaitState(StateId::Room);
-        if (game == 2) afterSecond = MemoryMb("VmRSS");
-    }
-    const double afterLast = MemoryMb("VmRSS"), peak = MemoryMb("VmHWM");
-    client.Finish();
-    ReportFigure("resident after game 2", afterSecond, "MB");
-    ReportFigure(Format("resident after game %d", kGames), afterLast, "MB");
-    PrintFigure("rss_mb", peak);
-    PrintFigure("rss_growth_mb", afterLast - afterSecond);
 }

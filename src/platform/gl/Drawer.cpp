@@ -51,8 +51,11 @@ void CDrawer::Draw(const RenderState& state, const TexturePtr& texture, const Bu
         source.indices = storage.Name(draw.indices->Bytes());
     }
     Flush();
-    Prepare(state, texture.get(), VertexSpace::Model, draw.matricesPerVertex);
-    Issue({draw.primitive, source, draw.indexSize, draw.firstIndex, draw.baseVertex, draw.count});
+    Prepare(state, texture, VertexSpace::Model, draw.matricesPerVertex);
+    const ByteView vertexBytes{vertices->data, vertices->count * vertices->stride};
+    const ByteView indexBytes{indices->data, indices->data ? indices->count * indices->indexSize : 0};
+    Issue({draw.primitive, source, draw.indexSize, draw.firstIndex, draw.baseVertex, draw.count}, vertexBytes,
+          indexBytes);
 }
 
 void CDrawer::Draw(const RenderState& state, const TexturePtr& texture, Primitive primitive, const VertexList& vertices,
@@ -70,8 +73,9 @@ void CDrawer::Draw(const RenderState& state, const TexturePtr& texture, Primitiv
             call.source.indices = m_indexStream.Name();
             call.firstIndex = m_indexStream.Append(indices.data, indices.count, indices.indexSize);
         }
-        Prepare(state, texture.get(), VertexSpace::Model, skinMatrices);
-        return Issue(call);
+        Prepare(state, texture, VertexSpace::Model, skinMatrices);
+        return Issue(call, {vertices.data, (size_t{used.highest} + 1) * vertices.stride},
+                     {indices.data, indices.data ? indices.count * indices.indexSize : 0});
     }
 
     const VertexSpace space = vertices.layout.pretransformed ? VertexSpace::Screen : VertexSpace::World;
@@ -94,25 +98,47 @@ void CDrawer::Flush() {
     // Clip planes lie in world space, which pre-transformed vertices are not in.
     RenderState state = m_batchState;
     if (m_batchSpace == VertexSpace::Screen) state.clipPlaneMask = 0;
-    Prepare(state, m_pBatchTexture.get(), m_batchSpace, 0);
+    Prepare(state, m_pBatchTexture, m_batchSpace, 0);
     Issue({.primitive = m_batchPrimitive,
            .source = {m_vertexStream.Name(), m_indexStream.Name(), CBatch::Vertex::kFormat, sizeof(CBatch::Vertex)},
            .indexSize = sizeof(uint32_t),
            .firstIndex = m_indexStream.Append(indices.data(), indices.size(), sizeof(uint32_t)),
            .baseVertex = m_vertexStream.Append(vertices.data(), vertices.size(), sizeof(CBatch::Vertex)),
-           .count = indices.size()});
+           .count = indices.size()},
+          {reinterpret_cast<const uint8_t*>(vertices.data()), vertices.size_bytes()},
+          {reinterpret_cast<const uint8_t*>(indices.data()), indices.size_bytes()});
     m_batch.Clear();
     m_pBatchTexture.reset();
 }
 
-void CDrawer::Prepare(const RenderState& state, CTexture* texture, VertexSpace space, int skinMatrices) {
+void CDrawer::Prepare(const RenderState& state, const TexturePtr& texture, VertexSpace space, int skinMatrices) {
     if (texture) m_cache.SetTexture(texture->Storage().Name(), texture->Storage().levels > 1, state);
     m_cache.SetSwitches(state);
     m_cache.SetViewport(m_shading.Current().viewport);
     m_shading.Apply(m_cache, state, space, skinMatrices, texture != nullptr);
+    if (!m_pCapture) return;
+    const CShading::Values& values = m_shading.Current();
+    m_pCapture->Prepare({.state = state,
+                         .texture = texture,
+                         .sampler = m_cache.BoundSampler(),
+                         .viewport = values.viewport,
+                         .world = space == VertexSpace::Model ? values.world : Matrix{},
+                         .toClip = m_shading.ToClip(space, state.depthBias),
+                         .skinMatrices = skinMatrices,
+                         .palette = &m_shading.Palette()});
 }
 
-void CDrawer::Issue(const Call& call) {
+void CDrawer::Replay(CDrawCapture& capture) {
+    Flush();
+    capture.Replay();
+    m_cache.Reapply();
+    m_shading.Reapply();
+}
+
+void CDrawer::Issue(const Call& call, ByteView vertices, ByteView indices) {
+    if (m_pCapture)
+        m_pCapture->Add(call.primitive, call.source.format, call.source.stride, vertices, indices, call.indexSize,
+                        call.count);
     m_cache.SetVertexSource(call.source);
     const GLenum mode = kPrimitives[static_cast<size_t>(call.primitive)];
     const auto count = static_cast<GLsizei>(call.count);
@@ -126,16 +152,10 @@ void CDrawer::Issue(const Call& call) {
     ++m_stats.drawCalls;
     if (!IsLines(call.primitive))
         m_stats.triangles += call.primitive == Primitive::TriangleList ? count / 3 : count - 2;
-    // A software driver draws nothing until it is flushed, and sets up every triangle on this thread; handing it
-    // the frame in parts lets its drawing threads start on one part while this thread sets up the next.
-    constexpr uint32_t kTrianglesPerSubmit = 2000;
-    if (m_stats.triangles - m_nSubmittedTriangles >= kTrianglesPerSubmit) {
-        glFlush();
-        m_nSubmittedTriangles = m_stats.triangles;
-    }
+    // No flush in the middle of a frame: a software driver then ends its pass over the frame's tiles and starts
+    // another, which cost a play frame more than its drawing threads gained by starting early.
 }
 
 DeviceStats CDrawer::TakeFrameStats() {
-    m_nSubmittedTriangles = 0;
     return std::exchange(m_stats, {});
 }

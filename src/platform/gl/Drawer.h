@@ -2,6 +2,7 @@
 
 #include "platform/gl/Batch.h"
 #include "platform/gl/BufferStorage.h"
+#include "platform/gl/DrawCapture.h"
 #include "platform/gl/Shading.h"
 #include "platform/gl/StateCache.h"
 
@@ -23,6 +24,11 @@ public:
     void Flush();
     bool HoldsBackDrawOf(const CTexture& texture) const { return m_pBatchTexture.get() == &texture; }
 
+    /// While set, every call handed to the driver is also kept there. Null, as at first, keeps nothing.
+    void SetCapture(CDrawCapture* capture) { m_pCapture = capture; }
+    /// Draws the captured calls bare into the bound target, and then tells the driver again what it was told before.
+    void Replay(CDrawCapture& capture);
+
 private:
     struct Call {
         Primitive primitive;
@@ -33,15 +39,16 @@ private:
         size_t count;
     };
 
-    void Prepare(const RenderState& state, CTexture* texture, VertexSpace space, int skinMatrices);
-    void Issue(const Call& call);
+    void Prepare(const RenderState& state, const TexturePtr& texture, VertexSpace space, int skinMatrices);
+    /// `vertices` and `indices` are what the call reads, from its first vertex and its first index on.
+    void Issue(const Call& call, ByteView vertices, ByteView indices);
 
     CStateCache m_cache;
     CShading m_shading;
     CStreamBuffer m_vertexStream;
     CStreamBuffer m_indexStream;
     DeviceStats m_stats;
-    uint32_t m_nSubmittedTriangles = 0;  ///< Of the frame's, those that the driver has been told to draw.
+    CDrawCapture* m_pCapture = nullptr;
 
     CBatch m_batch;
     RenderState m_batchState;

@@ -9,14 +9,6 @@ namespace {
 
 // Matrices are uploaded as they lie in memory, which makes a row-vector matrix a column-vector one.
 constexpr const char* kVertexShader = R"(
-layout(location = 0) in vec4 aPosition;
-layout(location = 1) in vec4 aDiffuse;
-layout(location = 2) in vec4 aSpecular;
-layout(location = 3) in vec2 aUv;
-layout(location = 4) in vec3 aNormal;
-layout(location = 5) in vec3 aWeights;
-layout(location = 6) in vec4 aIndices;
-
 uniform mat4 uWorld;
 uniform mat4 uToClip;
 uniform mat4 uUvTransform;
@@ -184,10 +176,10 @@ std::string Preamble(const ProgramKey& key) {
                          Pick(kStageOps, key.colorOp), Pick(kStageOps, key.alphaOp), Pick(kAlphaTests, key.alphaFunc));
 }
 
-void AttachShader(GLuint program, GLenum type, const std::string& preamble, const char* body) {
+void AttachShader(GLuint program, GLenum type, const std::string& source) {
     const GLuint shader = glCreateShader(type);
-    const char* sources[] = {preamble.c_str(), body};
-    glShaderSource(shader, 2, sources, nullptr);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
     glAttachShader(program, shader);
     glDeleteShader(shader);
@@ -197,23 +189,26 @@ void AttachShader(GLuint program, GLenum type, const std::string& preamble, cons
     if (compiled) return;
     char log[1024] = "";
     glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-    ThrowError("CProgram::CProgram", "Cannot compile a shader\n%s", log);
+    ThrowError("BuildProgram", "Cannot compile a shader\n%s", log);
 }
 
 }  // namespace
 
+void BuildProgram(GLuint program, const std::string& vertexShader, const std::string& fragmentShader) {
+    AttachShader(program, GL_VERTEX_SHADER, vertexShader);
+    AttachShader(program, GL_FRAGMENT_SHADER, fragmentShader);
+    glLinkProgram(program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (linked) return;
+    char log[1024] = "";
+    glGetProgramInfoLog(program, sizeof log, nullptr, log);
+    ThrowError("BuildProgram", "Cannot link the shaders\n%s", log);
+}
+
 CProgram::CProgram(const ProgramKey& key) : m_nName(glCreateProgram()) {
     const std::string preamble = Preamble(key);
-    AttachShader(m_nName, GL_VERTEX_SHADER, preamble, kVertexShader);
-    AttachShader(m_nName, GL_FRAGMENT_SHADER, preamble, kFragmentShader);
-    glLinkProgram(m_nName);
-    GLint linked = GL_FALSE;
-    glGetProgramiv(m_nName, GL_LINK_STATUS, &linked);
-    if (!linked) {
-        char log[1024] = "";
-        glGetProgramInfoLog(m_nName, sizeof log, nullptr, log);
-        ThrowError("CProgram::CProgram", "Cannot link the shaders\n%s", log);
-    }
+    BuildProgram(m_nName, preamble + kVertexInputs + kVertexShader, preamble + kFragmentShader);
     for (size_t i = 0; i < m_slots.size(); ++i) m_slots[i].location = glGetUniformLocation(m_nName, kUniformNames[i]);
 }
 

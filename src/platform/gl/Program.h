@@ -4,6 +4,7 @@
 
 #include <array>
 #include <compare>
+#include <string>
 #include <vector>
 
 #include "platform/RenderState.h"
@@ -37,6 +38,20 @@ enum VertexAttribute : GLuint {
     kAttribWeights,
     kAttribIndices
 };
+
+/// The vertex shaders' inputs, declared at those locations.
+inline constexpr const char* kVertexInputs = R"(
+layout(location = 0) in vec4 aPosition;
+layout(location = 1) in vec4 aDiffuse;
+layout(location = 2) in vec4 aSpecular;
+layout(location = 3) in vec2 aUv;
+layout(location = 4) in vec3 aNormal;
+layout(location = 5) in vec3 aWeights;
+layout(location = 6) in vec4 aIndices;
+)";
+
+/// Compiles the two shaders into the program and links it. Throws, with the driver's reasons, if it cannot.
+void BuildProgram(GLuint program, const std::string& vertexShader, const std::string& fragmentShader);
 
 /// One light as the vertex shader reads it.
 struct ShaderLight {

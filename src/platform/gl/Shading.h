@@ -29,10 +29,14 @@ public:
 
     /// Readies the driver for a draw. Only vertices in model space are lit or skinned.
     void Apply(CStateCache& cache, const RenderState& state, VertexSpace space, int skinMatrices, bool textured);
+    /// From the world, or from the viewport's pixels for vertices in screen space, to the driver's clip space.
+    Matrix ToClip(VertexSpace space, float depthBias) const;
+    const std::array<Matrix, CDevice::kMaxPalette>& Palette() const { return m_palette; }
+    /// Binds the palette again, after others have bound buffers of their own.
+    void Reapply() { glBindBuffer(GL_UNIFORM_BUFFER, m_paletteBuffer.Name()); }
 
 private:
     ProgramKey KeyFor(const RenderState& state, VertexSpace space, int skinMatrices, bool textured) const;
-    Matrix ToClip(VertexSpace space, float depthBias) const;
     void SetLighting(CProgram& program, const RenderState& state) const;
     void UploadPalette();
 

@@ -50,6 +50,35 @@ void SetAttribute(GLuint location, int offset, GLint size, GLenum type, size_t s
 
 }  // namespace
 
+void BindVertexSource(const VertexSource& source) {
+    const VertexLayout layout = VertexLayout::Of(source.format).value_or(VertexLayout{});
+    const size_t stride = source.stride;
+    glBindBuffer(GL_ARRAY_BUFFER, source.vertices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, source.indices);
+    SetAttribute(kAttribPosition, 0, layout.pretransformed ? 4 : 3, GL_FLOAT, stride);
+    SetAttribute(kAttribDiffuse, layout.diffuse, GL_BGRA, GL_UNSIGNED_BYTE, stride, {1, 1, 1, 1});
+    SetAttribute(kAttribSpecular, layout.specular, GL_BGRA, GL_UNSIGNED_BYTE, stride);
+    SetAttribute(kAttribUv, layout.uv, 2, GL_FLOAT, stride);
+    SetAttribute(kAttribNormal, layout.normal, 3, GL_FLOAT, stride);
+    SetAttribute(kAttribWeights, layout.weights, std::min(layout.weightCount, 3), GL_FLOAT, stride);
+    // A vertex that names no matrices takes the first four.
+    SetAttribute(kAttribIndices, layout.indices, layout.indicesAsColor ? GL_BGRA : 4, GL_UNSIGNED_BYTE, stride,
+                 {0, 1 / 255.0f, 2 / 255.0f, 3 / 255.0f});
+}
+
+void ApplyBlendDepthCull(const RenderState& state) {
+    if (state.blend) glEnable(GL_BLEND);
+    else glDisable(GL_BLEND);
+    glBlendFunc(ToGl(kBlendFactors, state.srcBlend), ToGl(kBlendFactors, state.destBlend));
+    glBlendEquation(ToGl(kBlendOps, state.blendOp));
+    if (state.depthTest) glEnable(GL_DEPTH_TEST);
+    else glDisable(GL_DEPTH_TEST);
+    glDepthMask(state.depthWrite);
+    if (state.cull == EngineCullMode::None) glDisable(GL_CULL_FACE);
+    else glEnable(GL_CULL_FACE);
+    glCullFace(state.cull == EngineCullMode::Clockwise ? GL_FRONT : GL_BACK);
+}
+
 CStateCache::CStateCache() {
     m_state.depthTest = false;
     m_state.cull = EngineCullMode::None;
@@ -122,24 +151,26 @@ GLuint CStateCache::Sampler(EngineTextureFilter mipFilter, const RenderState& st
 void CStateCache::SetVertexSource(const VertexSource& source) {
     if (source == m_source) return;
     m_source = source;
-    const VertexLayout layout = VertexLayout::Of(source.format).value_or(VertexLayout{});
-    const size_t stride = source.stride;
-    glBindBuffer(GL_ARRAY_BUFFER, source.vertices);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, source.indices);
-    SetAttribute(kAttribPosition, 0, layout.pretransformed ? 4 : 3, GL_FLOAT, stride);
-    SetAttribute(kAttribDiffuse, layout.diffuse, GL_BGRA, GL_UNSIGNED_BYTE, stride, {1, 1, 1, 1});
-    SetAttribute(kAttribSpecular, layout.specular, GL_BGRA, GL_UNSIGNED_BYTE, stride);
-    SetAttribute(kAttribUv, layout.uv, 2, GL_FLOAT, stride);
-    SetAttribute(kAttribNormal, layout.normal, 3, GL_FLOAT, stride);
-    SetAttribute(kAttribWeights, layout.weights, std::min(layout.weightCount, 3), GL_FLOAT, stride);
-    // A vertex that names no matrices takes the first four.
-    SetAttribute(kAttribIndices, layout.indices, layout.indicesAsColor ? GL_BGRA : 4, GL_UNSIGNED_BYTE, stride,
-                 {0, 1 / 255.0f, 2 / 255.0f, 3 / 255.0f});
+    BindVertexSource(source);
 }
 
 void CStateCache::UseProgram(GLuint program) {
     if (program != m_nProgram) glUseProgram(program);
     m_nProgram = program;
+}
+
+void CStateCache::Reapply() {
+    ApplyBlendDepthCull(m_state);
+    for (int i = 0; i < CDevice::kMaxClipPlanes; ++i)
+        Switch(GL_CLIP_DISTANCE0 + i, m_state.clipPlaneMask >> i & 1, false);
+    glViewport(m_viewport.x, m_viewport.y, m_viewport.width, m_viewport.height);
+    glDepthRange(m_viewport.minZ, m_viewport.maxZ);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, m_nTexture);
+    glBindSampler(0, m_nSampler);
+    glUseProgram(m_nProgram);
+    glBindVertexArray(m_vertexArray.Name());
+    glBindBuffer(GL_ARRAY_BUFFER, m_source.vertices);
 }
 
 void CStateCache::ForgetBindings() {

@@ -15,6 +15,11 @@ struct VertexSource {
     bool operator==(const VertexSource&) const = default;
 };
 
+/// Points the bound vertex array at the source's buffers, as its format lays them out.
+void BindVertexSource(const VertexSource& source);
+/// Blending, depth and culling as the state has them, whatever the driver was told before.
+void ApplyBlendDepthCull(const RenderState& state);
+
 /// Remembers what the driver has been told, and tells it only what differs.
 class CStateCache {
 public:
@@ -27,6 +32,9 @@ public:
     void SetTexture(GLuint texture, bool hasMips, const RenderState& state);
     void SetVertexSource(const VertexSource& source);
     void UseProgram(GLuint program);
+    GLuint BoundSampler() const { return m_nSampler; }
+    /// Tells the driver again all that it remembers, after others have changed it.
+    void Reapply();
     /// Names have been deleted, and may come back as other objects.
     void ForgetBindings();
 

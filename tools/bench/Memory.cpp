@@ -1,0 +1,195 @@
+#include <malloc.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+
+#include "base/Error.h"
+#include "bench/Figures.h"
+#include "drive/Script.h"
+#include "state/StateMgr.h"
+
+namespace {
+
+/// Ann shares a love house with the computer housemate, and has the sample agency.
+constexpr std::string_view kAccount = "Ann";
+/// Without TARVIO_BENCH_WALK_MINUTES, this many walks.
+constexpr int kWalks = 4;
+/// A long wait goes by in frames of this length, each drawn.
+constexpr uint32_t kLongFrameMs = 50;
+constexpr uint32_t kSongMs = 70'000, kKeySequenceMs = 44'000;
+
+/// Resident and peak memory, in MB.
+double StatusMb(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field)) return std::stod(line.substr(field.size() + 1)) / 1024;
+    }
+    ThrowError("StatusMb", "No %s in /proc/self/status", field);
+}
+
+/// What the heap holds in use, in MB: the allocator's arenas and its blocks of their own pages.
+double HeapMb() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd) / (1024 * 1024);
+}
+
+struct Sample {
+    double residentMb, heapMb;
+};
+
+/// Waits until the frame shows it, and clicks it if it came.
+void ClickIfShown(CHarness& client, std::string_view control, uint32_t ms) {
+    if (client.WaitUntil([&] { return client.IsShown(control); }, ms)) client.Click(control);
+}
+
+/// Game time goes by in long frames, every one drawn.
+void Pass(CHarness& client, uint32_t ms) {
+    client.SetFrameLength(kLongFrameMs);
+    client.Wait(ms);
+    client.SetFrameLength(10);
+}
+
+/// From the channels, which leaving the lobby leads to.
+void BackToHall(CHarness& client) {
+    client.Click("server0");
+    client.WaitState(StateId::CommunityHall);
+    client.Expect(
+        "the hall", [&] { return client.IsShown("guangyun0"); }, 30'000);
+    ClickIfShown(client, "TheBossDlg_Btn_OK", 500);
+}
+
+void VisitMall(CHarness& client) {
+    client.Click("hallrank");
+    client.Click("Apply_Pop1");
+    client.Wait(3000);
+    client.Click("shop1");
+    client.WaitState(StateId::Shop);
+    client.Wait(1500);
+    client.Click("Shop_1");
+    client.Click("upper");
+    client.Wait(1500);
+    client.Click("fitnormal_1");
+    client.Click("Shop_5");
+    client.Wait(1500);
+    client.Click("shopexit");
+    client.WaitState(StateId::CommunityHall);
+}
+
+void VisitLoveHouse(CHarness& client) {
+    client.Click("hallrank");
+    client.Click("Apply_Pop2");
+    client.Expect(
+        "the home panel", [&] { return client.IsShown("Intohouse"); }, 10'000);
+    client.Click("Intohouse");
+    client.WaitState(StateId::CohabitHouse);
+    ClickIfShown(client, "helpColse", 1000);
+    // The housemate comes in and may ask for a hug and for care together.
+    for (int question = 0; question < 2; ++question) ClickIfShown(client, "Dialog-No", 8000);
+    Pass(client, 5000);
+    client.Click("houseexit");
+    client.WaitState(StateId::CommunityHall);
+}
+
+void VisitStarAgency(CHarness& client) {
+    client.Click("hallrank");
+    client.Click("Apply_Pop3");
+    client.Click("SuperStarCheck");
+    client.WaitState(StateId::SuperStar);
+    // Long enough for the customers to reach the shop and buy.
+    Pass(client, 60'000);
+    client.Click("Close_btn");
+    client.WaitState(StateId::CommunityHall);
+}
+
+/// Starts the room's game, lets it play to the results and goes back to the room by their button.
+void PlayGame(CHarness& client, StateId screen, uint32_t ms, std::string_view back) {
+    client.Click("start");
+    client.WaitState(screen);
+    Pass(client, ms);
+    client.Click(back);
+    client.WaitState(StateId::Room);
+}
+
+/// Into a room of the dance place's, a game of each dance mode, and back to the hall through the channels.
+void PlayGames(CHarness& client) {
+    client.RequestState(StateId::Lobby);
+    client.WaitState(StateId::Lobby);
+    ClickIfShown(client, "ComeBack", 1000);
+    client.Click("createroom");
+    client.Wait(500);
+    client.Click("Dialog-OK");
+    client.WaitState(StateId::Room);
+    SeatComputerPlayers(client, kAccount);
+    client.Wait(1200);
+    PlayGame(client, StateId::Gameplay, kSongMs, "st_ok");
+
+    client.Wait(1200);
+    client.Click("songselect");
+    client.Wait(500);
+    client.ClickRow("modelist", 10);
+    client.Click("Dialog-OK");
+    client.Wait(500);
+    PlayGame(client, StateId::GamePlayVQ, kKeySequenceMs, "ok");
+
+    client.Click("leaveroom");
+    client.WaitState(StateId::Lobby);
+    client.Click("returnlubbysel");
+    client.WaitState(StateId::LobbySel);
+    BackToHall(client);
+}
+
+void ReportSample(std::string_view when, const Sample& sample) {
+    ReportFigure(Format("%s: resident, heap in use", when), sample.residentMb, Format("MB, %.2f MB", sample.heapMb));
+    std::fflush(stdout);
+}
+
+Sample Measure() {
+    return {StatusMb("VmRSS"), HeapMb()};
+}
+
+/// One walk over the heaviest screens, from the hall back to it; `report` names what each part leaves behind.
+void Walk(CHarness& client, bool report) {
+    constexpr std::pair<const char*, void (*)(CHarness&)> kParts[] = {{"the mall", VisitMall},
+                                                                      {"the love house", VisitLoveHouse},
+                                                                      {"the star agency", VisitStarAgency},
+                                                                      {"two games", PlayGames}};
+    for (const auto& [name, visit] : kParts) {
+        visit(client);
+        if (report) ReportSample(Format("  back in the hall from %s", name), Measure());
+    }
+}
+
+}  // namespace
+
+void MeasureMemory() {
+    const char* minutesSetting = std::getenv("TARVIO_BENCH_WALK_MINUTES");
+    const double minutes = minutesSetting ? std::atof(minutesSetting) : 0;
+    // Memory does not depend on the clock, so the walks go by on the stepped one, every frame drawn.
+    CScript script(BuiltGame());
+    CHarness& client = script.Client();
+    DressEveryone(client.Server(), kAccount);
+    client.SetDrawing(true);
+    EnterHall(client, kAccount);
+    ReportSample("in the hall after the login", Measure());
+
+    // The walks take the machine's own time, whatever the stepped clock says.
+    const auto start = std::chrono::steady_clock::now();
+    const auto elapsedMinutes = [&] {
+        return std::chrono::duration<double, std::ratio<60>>(std::chrono::steady_clock::now() - start).count();
+    };
+    std::vector<Sample> walks;
+    // At least three walks, so that the second and the last differ.
+    while (walks.size() < 3 || (minutes > 0 ? elapsedMinutes() < minutes : walks.size() < kWalks)) {
+        Walk(client, walks.empty());
+        walks.push_back(Measure());
+        ReportSample(Format("walk %zu after %.1f minutes", walks.size(), elapsedMinutes()), walks.back());
+    }
+    const double peak = StatusMb("VmHWM");
+    client.Finish();
+    ReportFigure("walks", static_cast<double>(walks.size()), Format("in %.1f minutes", elapsedMinutes()));
+    PrintFigure("rss_mb", peak);
+    PrintFigure("rss_growth_mb", walks.back().residentMb - walks[1].residentMb);
+    PrintFigure("heap_growth_mb", walks.back().heapMb - walks[1].heapMb);
+}
