@@ -137,3 +137,17 @@ void PrintFrameFigures(std::string_view frameName, std::string_view geometryName
     PrintFigure(Format("%s_floor_ms", geometryName), geometry);
     PrintFigure(Format("%s_ratio", geometryName), frame / geometry);
 }
+
+void MeasureScreenFrames(CHarness& client, int count, double floor, std::string_view what, std::string_view name) {
+    const DrawnFrames drawn = MeasureDrawnFrames(client, count, [&] { client.Step(); });
+    client.Finish();
+
+    ReportFigure("floor: clear, three blended quads, present", floor, "ms");
+    ReportDrawnFrames(what, drawn);
+    PrintFigure("floor_frame_ms", floor);
+    PrintFrameFigures(name, Format("%s_geometry", name), drawn);
+}
+
+void ShotIfAsked(CHarness& client) {
+    if (const char* shot = std::getenv("TARVIO_BENCH_SHOT")) client.Shot(shot);
+}

@@ -67,6 +67,11 @@ void ReportDrawnFrames(std::string_view what, const DrawnFrames& drawn);
 /// `FRAME_frame_ms` (the median), `FRAME_frame_p99_ms`, `GEOMETRY_floor_ms` and `GEOMETRY_ratio`, the frame's median
 /// over the floor's.
 void PrintFrameFigures(std::string_view frameName, std::string_view geometryName, const DrawnFrames& drawn);
+/// A screen's group: `count` frames of the client as it stands, measured against both floors, then the client
+/// finishes. `what` names the screen in the report; its figures are `NAME_frame_ms` and `NAME_geometry_ratio`.
+void MeasureScreenFrames(CHarness& client, int count, double floor, std::string_view what, std::string_view name);
+/// The screenshot that TARVIO_BENCH_SHOT asks for, if it does.
+void ShotIfAsked(CHarness& client);
 void MeasurePlayFigures();
 void MeasureMemory();
 void MeasureMall();

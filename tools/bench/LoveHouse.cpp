@@ -1,5 +1,4 @@
 #include <cstdio>
-#include <cstdlib>
 
 #include "base/Error.h"
 #include "bench/Figures.h"
@@ -63,13 +62,7 @@ void MeasureLoveHouse() {
     CHarness& client = script->Client();
     EnterLoveHouse(client);
     CallCompanions(client);
-    if (const char* shot = std::getenv("TARVIO_BENCH_SHOT")) client.Shot(shot);
+    ShotIfAsked(client);
 
-    const DrawnFrames drawn = MeasureDrawnFrames(client, kHouseFrames, [&] { client.Step(); });
-    client.Finish();
-
-    ReportFigure("floor: clear, three blended quads, present", floor, "ms");
-    ReportDrawnFrames("love house", drawn);
-    PrintFigure("floor_frame_ms", floor);
-    PrintFrameFigures("love_house", "love_house_geometry", drawn);
+    MeasureScreenFrames(client, kHouseFrames, floor, "love house", "love_house");
 }

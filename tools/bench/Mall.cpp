@@ -1,5 +1,4 @@
 #include <cstdio>
-#include <cstdlib>
 
 #include "base/Error.h"
 #include "bench/Figures.h"
@@ -76,15 +75,9 @@ void MeasureMall() {
     EnterMall(client);
     const ItemList garments = DressPreview(client);
     FillPetShop(client, garments);
-    if (const char* shot = std::getenv("TARVIO_BENCH_SHOT")) client.Shot(shot);
+    ShotIfAsked(client);
 
     // The pointer rests on a slot, whose model zooms and turns, as a player looks at the page.
     client.Hover("fitnormal_2");
-    const DrawnFrames drawn = MeasureDrawnFrames(client, kMallFrames, [&] { client.Step(); });
-    client.Finish();
-
-    ReportFigure("floor: clear, three blended quads, present", floor, "ms");
-    ReportDrawnFrames("mall", drawn);
-    PrintFigure("floor_frame_ms", floor);
-    PrintFrameFigures("mall", "mall_geometry", drawn);
+    MeasureScreenFrames(client, kMallFrames, floor, "mall", "mall");
 }

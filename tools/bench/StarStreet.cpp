@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cstdlib>
 
 #include "base/Error.h"
 #include "bench/Figures.h"
@@ -55,13 +54,7 @@ void MeasureStarStreet() {
     CHarness& client = script->Client();
     CrowdStreet(client.Server());
     EnterAgency(client);
-    if (const char* shot = std::getenv("TARVIO_BENCH_SHOT")) client.Shot(shot);
+    ShotIfAsked(client);
 
-    const DrawnFrames drawn = MeasureDrawnFrames(client, kStreetFrames, [&] { client.Step(); });
-    client.Finish();
-
-    ReportFigure("floor: clear, three blended quads, present", floor, "ms");
-    ReportDrawnFrames("street", drawn);
-    PrintFigure("floor_frame_ms", floor);
-    PrintFrameFigures("street", "street_geometry", drawn);
+    MeasureScreenFrames(client, kStreetFrames, floor, "street", "street");
 }

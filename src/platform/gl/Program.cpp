@@ -176,6 +176,17 @@ std::string Preamble(const ProgramKey& key) {
                          Pick(kStageOps, key.colorOp), Pick(kStageOps, key.alphaOp), Pick(kAlphaTests, key.alphaFunc));
 }
 
+// Throws with the driver's log unless the shader or program reached `status`.
+template <class GetStatus, class GetLog>
+void ThrowUnless(GLuint object, GLenum status, GetStatus getStatus, GetLog getLog, const char* what) {
+    GLint reached = GL_FALSE;
+    getStatus(object, status, &reached);
+    if (reached) return;
+    char log[1024] = "";
+    getLog(object, sizeof log, nullptr, log);
+    ThrowError("BuildProgram", "%s\n%s", what, log);
+}
+
 void AttachShader(GLuint program, GLenum type, const std::string& source) {
     const GLuint shader = glCreateShader(type);
     const char* text = source.c_str();
@@ -184,12 +195,7 @@ void AttachShader(GLuint program, GLenum type, const std::string& source) {
     glAttachShader(program, shader);
     glDeleteShader(shader);
 
-    GLint compiled = GL_FALSE;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-    if (compiled) return;
-    char log[1024] = "";
-    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-    ThrowError("BuildProgram", "Cannot compile a shader\n%s", log);
+    ThrowUnless(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog, "Cannot compile a shader");
 }
 
 }  // namespace
@@ -198,12 +204,7 @@ void BuildProgram(GLuint program, const std::string& vertexShader, const std::st
     AttachShader(program, GL_VERTEX_SHADER, vertexShader);
     AttachShader(program, GL_FRAGMENT_SHADER, fragmentShader);
     glLinkProgram(program);
-    GLint linked = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (linked) return;
-    char log[1024] = "";
-    glGetProgramInfoLog(program, sizeof log, nullptr, log);
-    ThrowError("BuildProgram", "Cannot link the shaders\n%s", log);
+    ThrowUnless(program, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, "Cannot link the shaders");
 }
 
 CProgram::CProgram(const ProgramKey& key) : m_nName(glCreateProgram()) {
