@@ -14,7 +14,6 @@
 #include "data/partner/PartnerTeamMgr.h"
 #include "data/security/SecurityPassword.h"
 #include "data/timer/TimerMgr.h"
-#include "dialog/activity/ActiveDegreeDlg.h"
 #include "dialog/chat/CallCardMgr.h"
 #include "note/script/JudgeScript.h"
 #include "platform/FileSystem.h"
@@ -84,7 +83,6 @@ void CQelGameMgr::Initialize(std::function<std::unique_ptr<IState>(StateId)> mak
                 return state ? std::move(state) : CreateState(id);
             },
         .hasState = [overridden](StateId id) { return overridden || HasState(id); },
-        .makeActivityDlg = [] { return std::make_unique<CActiveDegreeDlg>(); },
     });
     m_managers.Create<CDispatcher>();
     m_pStateMgr->Initialize(StateId(PlatformIni::Number("debug.start_state", static_cast<uint32_t>(StateId::Login))));

@@ -4,6 +4,7 @@
 #include "2DControl/dialog/QiutDlg.h"
 #include "data/UIPreloader.h"
 #include "data/security/SecurityPassword.h"
+#include "dialog/activity/ActiveDegreeDlg.h"
 #include "net/msg/Link.h"
 #include "platform/Memory.h"
 #include "state/State.h"
@@ -121,14 +122,15 @@ void CStateMgr::OnCloseRequest() {
     // its cancel drops it.
     CSecurityPassword::Get().Cancel();
 
+    // Before the player has done anything the plain question serves; everywhere else the summary of the day's
+    // activities stands between the player and leaving.
     const StateId id = m_currentId;
-    const bool beforeAnyActivity = !IsOnlineState(id) || id == StateId::LobbySel || id == StateId::MatchLobby;
+    const bool beforeAnyActivity = id == StateId::Login || id == StateId::LobbySel || id == StateId::MatchLobby;
     if (beforeAnyActivity || GetHallArea() == 1 || GetHallArea() == 2) m_plainQuit.Open<CQiutDlg>();
     else OpenActivityDlg();
 }
 
 void CStateMgr::OpenActivityDlg() {
     m_activity.DismissAll();
-    if (m_factories.makeActivityDlg) m_activity.Add(m_factories.makeActivityDlg());
-    else m_plainQuit.Open<CQiutDlg>();
+    m_activity.Open<CActiveDegreeDlg>();
 }

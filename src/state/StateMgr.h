@@ -17,8 +17,6 @@ struct StateFactories {
     std::function<std::unique_ptr<IState>(StateId)> makeState;
     /// Whether makeState gives a screen for the id; without it, every id has one.
     std::function<bool(StateId)> hasState;
-    /// The quit dialog that also offers the day's activities. Without one, the plain quit dialog serves.
-    std::function<std::unique_ptr<CDlgBase>()> makeActivityDlg;
 };
 
 /// Holds the current screen, switches to the next, and does what belongs to no screen: the quit dialogs, the

@@ -94,9 +94,6 @@ void CFamilyScreen::ExitToCentre(FamilyCentreTab tab) {
 
 void CFamilyScreen::Exit(StateId next, int32_t code, bool throughHall, bool intoHouse) {
     if (IsLeaving()) return;
-    // A place that has no screen yet is reached in the hall, which tells the player.
-    const StateId target = throughHall && !IScreens::Get().HasScreen(next) ? StateId::CommunityHall : next;
-    if (!IScreens::Get().HasScreen(target)) return LeaveTo(target);
     if (code != HallCode::kNone) HallDestination() = code;
     if (throughHall) HallHandOver().hallRedirect = true;
     CQelUIMgr::Get().EnableScreenLayer(false);
@@ -109,7 +106,7 @@ void CFamilyScreen::Exit(StateId next, int32_t code, bool throughHall, bool into
         departure.waitText = "";
         departure.fadeMs = kHouseFadeMs;
     }
-    LeaveTo(target, std::move(departure));
+    LeaveTo(next, std::move(departure));
 }
 
 void CFamilyScreen::PreLoad() {

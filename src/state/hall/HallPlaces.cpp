@@ -59,7 +59,7 @@ void CStateCommunityHall::OpenHousePanel(bool enterIfAsked, bool unknownOffersEn
     CCohabitHouseData& house = CCohabitHouseData::Get();
     if (enterIfAsked && house.m_bEntryRequested) {
         house.m_bEntryRequested = false;
-        return LeaveOrReturn(StateId::CohabitHouse, HallCode::kHouseBack, {.fadeMs = HallTiming::kFadeMs});
+        return LeaveTo(StateId::CohabitHouse, {.fadeMs = HallTiming::kFadeMs});
     }
     ShowHallWindow();
     ShowCtrl("housepanel");
@@ -90,7 +90,7 @@ void CStateCommunityHall::EnterLoveHouse() {
     CCohabitHouseData& house = CCohabitHouseData::Get();
     const bool asked = std::exchange(house.m_bEntryRequested, false);
     if (!asked || m_view == HallView::House) {
-        return LeaveOrReturn(StateId::CohabitHouse, HallCode::kHouseBack, {.fadeMs = HallTiming::kFadeMs});
+        return LeaveTo(StateId::CohabitHouse, {.fadeMs = HallTiming::kFadeMs});
     }
     // From the rooms the hall leaves for the house when the flight ends; from elsewhere the house's own arrival
     // goes in, and needs the request still set.
@@ -196,7 +196,6 @@ void CStateCommunityHall::GoToShopFromRoomList() {
 }
 
 void CStateCommunityHall::LeaveRoomListFor(StateId next, int32_t code) {
-    if (!IScreens::Get().HasScreen(next)) return LeaveTo(next);  // refused, and logged
     HallHandOver().hallRedirect = true;
     HallHandOver().redirectedTarget = next;
     LeaveRoomList(code);

@@ -438,7 +438,7 @@ void CStateCommunityHall::OnArrive() {
     switch (ArrivalOf(code)) {
     case HallArrival::WebPages:
         CClientConfig::Get().Session().webPageKind = WebPage::kRankings;
-        return LeaveOrReturn(StateId::Web, HallCode::kRankingBack, {.fadeMs = HallTiming::kFadeMs});
+        return LeaveTo(StateId::Web, {.fadeMs = HallTiming::kFadeMs});
     case HallArrival::Carnival: return OpenCarnival();
     case HallArrival::WeddingRecord: Send(OwnRecordReq{}); [[fallthrough]];
     case HallArrival::WeddingPanel: return OpenWeddingPanel();
@@ -446,7 +446,7 @@ void CStateCommunityHall::OnArrive() {
     case HallArrival::RoomList: return EnterRoomListView();
     case HallArrival::FamilyCentre:
         CQelUIMgr::Get().EnableScreenLayer(false);
-        return LeaveOrReturn(StateId::FamilyCenter, HallCode::kFamilyBack, {.fadeMs = 0});
+        return LeaveTo(StateId::FamilyCenter, {.fadeMs = 0});
     case HallArrival::House: return OpenHousePanel(true);
     case HallArrival::HousePanel: return OpenHousePanel(false);
     case HallArrival::Selection:
@@ -466,8 +466,7 @@ void CStateCommunityHall::ArriveThroughHall(int32_t code) {
         constexpr std::array kUnfaded = {HallCode::kShopToFamily, HallCode::kHouseToFamily, HallCode::kRankingToFamily,
                                          HallCode::kWeddingToFamily, HallCode::kDanceToFamily};
         const bool fades = std::ranges::find(kUnfaded, code) == kUnfaded.end();
-        const int32_t back = next == StateId::FamilyCenter ? HallCode::kFamilyBack : HallCode::kRankingBack;
-        return LeaveOrReturn(next, back, {.fadeMs = fades ? HallTiming::kFadeMs : 0});
+        return LeaveTo(next, {.fadeMs = fades ? HallTiming::kFadeMs : 0});
     }
     // The flight from the shop is an ordinary trip to the house as well: its arrival sets up the panel afterwards,
     // even while the love house is being entered.
@@ -478,13 +477,6 @@ void CStateCommunityHall::ArriveThroughHall(int32_t code) {
         if (!ordinary || !IsLeaving()) return;
     }
     OpenHousePanel(false, ordinary);
-}
-
-void CStateCommunityHall::LeaveOrReturn(StateId next, int32_t returnCode, Departure departure) {
-    if (IScreens::Get().HasScreen(next)) return LeaveTo(next, std::move(departure));
-    LeaveTo(next);  // refused, and logged
-    CQelUIMgr::Get().EnableScreenLayer(true);
-    TravelTo(returnCode);
 }
 
 void CStateCommunityHall::GoBack() {

@@ -91,9 +91,6 @@ private:
     /// The love-house button's choice, and the invitation or the roommate search that it leads to.
     void OpenCreateCohabitation();
     void OpenCohabitInvitation();
-    /// Goes on to `next`; for an id that has no screen (a queued one that names none), stays and flies back by
-    /// `returnCode`.
-    void LeaveOrReturn(StateId next, int32_t returnCode, Departure departure = {});
     /// At the rooms, the dance place's own entry is grey.
     void OpenVenueMenu();
     void OpenInfoMenu();
@@ -110,7 +107,7 @@ private:
     void LeaveRoomListView();
     /// Slides the room-list panels out and flies towards `code`.
     void LeaveRoomList(int32_t code);
-    /// The same, on through the hall to `next`; for an id that has no screen, logs the refusal and stays.
+    /// The same, on through the hall to `next`.
     void LeaveRoomListFor(StateId next, int32_t code);
     void GoToFamilyCentre();
     void GoToShopFromRoomList();

@@ -58,6 +58,6 @@ void CStateMyHouse::OnRoomEntered() {
 }
 
 void CStateMyHouse::EnterLoveHouse() {
-    if (IScreens::Get().HasScreen(StateId::CohabitHouse) && !IsLeaving()) m_toolbars.SlideOut();
+    if (!IsLeaving()) m_toolbars.SlideOut();
     LeaveTo(StateId::CohabitHouse, {.fadeMs = kLeaveFadeMs});
 }

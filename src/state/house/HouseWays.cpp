@@ -68,12 +68,11 @@ void OpenHouseCarnival(CUiScope& screen) {
 
 StateId PrepareHouseWay(HouseWay way) {
     const HouseWayRow& row = HouseWayOf(way);
-    const bool passedOn = row.target != StateId::CommunityHall && IScreens::Get().HasScreen(row.target);
     ScreenHandOver& handOver = IScreens::Get().HandOver();
     handOver.hallDestination = row.hallCode;
     if (row.target == StateId::Web) CClientConfig::Get().Session().webPageKind = kRankingsPage;
-    if (passedOn) handOver.hallRedirect = true;
-    return passedOn ? row.target : StateId::CommunityHall;
+    if (row.target != StateId::CommunityHall) handOver.hallRedirect = true;
+    return row.target;
 }
 
 HouseMenuChoice HouseMenuChoiceOf(PlaceEntry entry) {

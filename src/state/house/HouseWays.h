@@ -22,8 +22,7 @@ struct HouseWayRow {
 const HouseWayRow& HouseWayOf(HouseWay way);
 
 /// Tells the hall where the player goes by `way`, and gives the screen to leave for: the hall, or the place's own
-/// screen, which the hall passes the player on to. A place that has no screen yet is reached in the hall, which tells
-/// the player so.
+/// screen, which the hall passes the player on to.
 StateId PrepareHouseWay(HouseWay way);
 
 /// A house's first requests: the mail list, the own record and the owned items, and a new tune after a replay or the

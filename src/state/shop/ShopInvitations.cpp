@@ -25,6 +25,6 @@ void CShopInvitations::EnterLoveHouse() {
     if (m_shop.IsLeaving()) return;
     Send(LoveHouseInfo{});
     // The house sends the player back to the hall's house place.
-    if (IScreens::Get().HasScreen(StateId::CohabitHouse)) HallDestination() = HallCode::kShopToHouse;
+    HallDestination() = HallCode::kShopToHouse;
     m_shop.LeaveTo(StateId::CohabitHouse, {.fadeMs = kFadeMs});
 }

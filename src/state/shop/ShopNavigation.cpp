@@ -153,10 +153,9 @@ void CShopNavigation::OnBuyAll() {
 void CShopNavigation::LeaveThroughHall(StateId next, int32_t code) {
     if (m_shop.IsLeaving()) return;
     HallDestination() = code;
-    // The hall passes the player on once the trip has ended; to a place that has no screen yet it leads them itself,
-    // and tells them so.
+    // The hall passes the player on once the trip has ended.
     HallHandOver().hallRedirect = true;
-    m_shop.LeaveTo(IScreens::Get().HasScreen(next) ? next : StateId::CommunityHall);
+    m_shop.LeaveTo(next);
 }
 
 void CShopNavigation::OnTopUp() {

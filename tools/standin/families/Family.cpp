@@ -24,7 +24,8 @@ std::vector<FamilyRecord> Ranking(CSession& session, int32_t FamilyRecord::*scor
 
 void SendTopFamily(CSession& session) {
     const std::vector<FamilyRecord> ranking = Ranking(session, &FamilyRecord::popularity);
-    if (ranking.empty()) return session.Send(TopFamilyAck{kNoSuchFamily});
+    // Without any family the answer names none: the client knows no refusal of this request but the database's.
+    if (ranking.empty()) return session.Send(TopFamilyAck{});
     const FamilyRecord& top = ranking.front();
     session.Send(TopFamilyAck{0, {top.id, top.name, top.leader, static_cast<uint16_t>(top.popularity)}});
 }
