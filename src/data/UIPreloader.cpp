@@ -47,7 +47,8 @@ std::span<const Folder> FoldersOf(StateId id) {
     case StateId::Room: return kRoomFolders;
     case StateId::Gameplay: return kGamePlayFolders;
     case StateId::GamePlayVQ: return kKeySequenceFolders;
-    case StateId::Shop: return kShopFolders;
+    case StateId::Shop:
+    case StateId::ShopSecondEntry: return kShopFolders;
     case StateId::MyHouse: return kHouseFolders;
     case StateId::CommunityHall: return kCommunityHallFolders;
     case StateId::FamilyCenter: return kFamilyCenterFolders;

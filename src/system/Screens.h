@@ -45,6 +45,11 @@ constexpr bool IsRoomState(StateId id) {
     return id >= StateId::Room && id <= StateId::MatchRoomStage;
 }
 
+/// The item mall, which two ids build alike: whatever holds for the one holds for the other.
+constexpr bool IsItemMall(StateId id) {
+    return id == StateId::Shop || id == StateId::ShopSecondEntry;
+}
+
 /// The debug menu and the test screens behind it.
 constexpr bool IsDebugState(StateId id) {
     return id >= StateId::DbgMenu && id <= StateId::SceneTest;

@@ -72,6 +72,8 @@ TEST(HallTrips, TheCameraIsPlacedByWhereThePlayerComesFrom) {
     const auto room = PlaceCameraFor(StateId::Room, false, HallCode::kShopBack);
     EXPECT_EQ(room.eye, (Vec3{-22, 258, -145}));
     EXPECT_FALSE(room.view);
+    // The lobby shows the same rooms, so the hall opens at the dance place that shows them too.
+    EXPECT_EQ(PlaceCameraFor(StateId::Lobby, false, HallCode::kShopBack).eye, room.eye);
     EXPECT_EQ(PlaceCameraFor(StateId::Web, true, 0).target, (Vec3{5, 255, 7}));
     EXPECT_EQ(PlaceCameraFor(StateId::LobbySel, false, 0).eye, (Vec3{-193, 508, -674}));
 

@@ -55,6 +55,8 @@ constexpr uint32_t kDialogInMs = 800;
 WayClick SummaryClosed() {
     return WayClick::After(kRoomListed, kPanelsInMs, "ComeBack");
 }
+/// The ranking page's button that opens the rank reward, once the ranking has come.
+constexpr Point kRankRewardButton = {86, 537};
 /// The hall's figure of the first daily task, an ice cream stall in the square.
 constexpr Point kFirstTaskFigure = {300, 535};
 /// The family room's panels slide in as its furniture comes.
@@ -149,11 +151,6 @@ void OpenHouseInformation() {
 void OpenDeparting() {
     constexpr int32_t kSampleCoat = 30201;
     CStateMgr::Get().GetCurrentState()->Open<CAvtDepartDlg>(kSampleCoat, std::vector<CBagItem>{}, 0);
-}
-
-/// What the web screen's ranking pages will do.
-void OpenRankReward() {
-    CQelUIMgr::Get().OpenRankRewardDlg();
 }
 
 /// A girl's way into the intimate friends' dialog, which the hall opens for her.
@@ -466,7 +463,6 @@ std::span<const ScreenWay> ScreenWays() {
          {"server0", WayClick::After(kLanded, 500, "hallhouse"), "Formal_Pop3"},
          StateId::Web,
          "IntegrateRankList"},
-        {"the rank reward", StateId::CommunityHall, {}, StateId::CommunityHall, "GetReward", 3000, OpenRankReward},
         {"the event enquiry",
          StateId::LobbySel,
          {"server0", WayClick(kDancePlace, kLanded), SummaryClosed(),
@@ -692,6 +688,22 @@ std::span<const ScreenWay> ScreenWays() {
          "SecPassword", 3000, OpenSecurityPassword},
         {"the care result", StateId::CommunityHall, IntoHouse({}), StateId::MyHouse, "PlantGrow", 3000, OpenCareResult},
         {"the call card", StateId::CommunityHall, {}, StateId::CommunityHall, "SuperCallDlg", 3000, OpenSuperCall},
+        // The lobby, from the dance place's lobby button; the mall entered a second time, back from its top-up page;
+        // the rank reward, from the ranking page's button, which shares its name with the dialog's window.
+        {"the lobby",
+         StateId::LobbySel,
+         {"server0", WayClick(kDancePlace, kLanded), SummaryClosed(),
+          WayClick::After(kRoomListed, kPanelsInMs, "dancelobby")},
+         StateId::Lobby,
+         "communityhall"},
+        {"the mall's second entry", StateId::CommunityHall,
+         InMall({WayClick::After("m_fill", kMallFilledMs, "m_fill"), WayClick::After("close", kDialogInMs, "close")}),
+         StateId::ShopSecondEntry, "shopexit"},
+        {"the rank reward",
+         StateId::CommunityHall,
+         {"hallhouse", "Formal_Pop3", WayClick(kRankRewardButton, "IntegrateRankList")},
+         StateId::Web,
+         "GetRewardClose"},
     };
     return ways;
 }

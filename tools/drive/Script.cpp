@@ -6,7 +6,6 @@
 #include <sstream>
 
 #include "2DControl/CtlBase.h"
-#include "2DControl/QelUIMgr.h"
 #include "base/Gbk.h"
 #include "data/shop/ItemInfoMgr.h"
 #include "drive/Controls.h"
@@ -182,7 +181,6 @@ const std::map<std::string_view, Command> kCommands = {
     {"drop-link", [](CHarness& c, CWords&) { c.DropLink(); }},
     {"forget-sent", [](CHarness& c, CWords&) { c.Link().ForgetSent(); }},
     {"replay", ChooseReplay},
-    {"open-rank-reward", [](CHarness&, CWords&) { CQelUIMgr::Get().OpenRankRewardDlg(); }},
     {"open-buy", OpenBuy},
     {"open-onsale",
      [](CHarness& c, CWords& w) {

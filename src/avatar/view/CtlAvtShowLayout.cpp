@@ -136,7 +136,7 @@ void CCtlAvtShow::PlaceRoot() {
 
 std::optional<RootPlacement> CCtlAvtShow::ChooseRootPlacement() const {
     if (m_bCloseUp) return m_layout == ShowLayout::PetHeadPiece ? kHeadPieceCloseUp : kPropCloseUp;
-    const bool inShop = IScreens::Get().GetCurrentId() == StateId::Shop;
+    const bool inShop = IsItemMall(IScreens::Get().GetCurrentId());
     const PoseFlags& pose = m_pModel->m_itemFeatureFlags;
     const RootPlacement own{m_viewOffset, m_fViewScale};
 

@@ -72,7 +72,7 @@ void CCtlAvtShow::SetMirrorMotion(bool mirror) {
 void CCtlAvtShow::UpdateMotions() {
     CAvatar* model = m_pModel.get();
     CAvatar* second = m_pSecondModel.get();
-    m_nAction = IdleActionFor(m_nAction, model->m_itemFeatureFlags, IScreens::Get().GetCurrentId() == StateId::Shop);
+    m_nAction = IdleActionFor(m_nAction, model->m_itemFeatureFlags, IsItemMall(IScreens::Get().GetCurrentId()));
 
     if (m_layout == ShowLayout::Companion) {
         if (m_petPlay.play) StartPetMotion(model, m_petPlay.action, m_petPlay.code < kFirstNewStylePet);

@@ -29,7 +29,7 @@ void PlayTeamBadge(CEffectHandle& effect, int32_t card, bool inView, const void*
 }
 
 void PlaceTeamBadge(CEffectHandle& effect, const Vec3& avatarPosition, const Vec3& spine, bool inView) {
-    const bool inShop = IScreens::Get().GetCurrentId() == StateId::Shop;
+    const bool inShop = IsItemMall(IScreens::Get().GetCurrentId());
     const BadgeLook look = !inView ? kInScene : inShop ? kInShopView : kInView;
     const Vec3 offset{inView ? avatarPosition.x : 0, look.lift, 0};
     effect.SetTransform(spine + offset, {}, {look.scale, look.scale, look.scale});

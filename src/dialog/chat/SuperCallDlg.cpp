@@ -57,7 +57,7 @@ void CSuperCallDlg::Place() {
         position.x = kRightEdge;
         m_effectPosition = {340, 80, 0};
         m_fStep = kLeftwards;
-    } else if (screen == StateId::Shop ||
+    } else if (IsItemMall(screen) ||
                (screen == StateId::CommunityHall && IScreens::Get().GetHallArea() == kRoomListArea)) {
         position = {kRightEdge, 415};
         m_effectPosition = {340, -30, 0};

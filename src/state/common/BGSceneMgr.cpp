@@ -32,7 +32,8 @@ std::unique_ptr<CBGScene> CreateScene(StateId id) {
     switch (id) {
     case StateId::Lobby: return std::make_unique<CBGScene>("BG\\BG_Lobby\\", "BG_Lobby.xml");
     case StateId::Teaching: return std::make_unique<CBGScene>("BG\\BG_Teaching\\", "BG_Teaching.xml");
-    case StateId::Shop: return std::make_unique<CBGScene>("BG\\BG_Shop\\", "BG_Shop.xml");
+    case StateId::Shop:
+    case StateId::ShopSecondEntry: return std::make_unique<CBGScene>("BG\\BG_Shop\\", "BG_Shop.xml");
     case StateId::MatchLobby: {
         const uint16_t area = CRoomData::Get().m_wAreaId;
         if (area == Area::kMatch || area == Area::kPartnerMatch)

@@ -5,6 +5,7 @@
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomData.h"
 #include "state/common/BGSceneMgr.h"
+#include "system/config/ClientConfig.h"
 #include "system/files/Pack.h"
 
 void CScreen::LoadLayout(std::string_view path) {
@@ -29,6 +30,13 @@ void CScreen::LeaveTo(StateId next, Departure departure) {
     if (departure.waitText) ShowWaiting(*departure.waitText);
     if (departure.fadeMs > 0) CQelUIMgr::Get().FadeOut(departure.fadeMs);
     RequestWhenReady(next, departure);
+}
+
+void CScreen::OpenWebPage(uint8_t kind, std::string query, Departure departure) {
+    SessionValues& session = CClientConfig::Get().Session();
+    session.webPageKind = kind;
+    session.webQuery = std::move(query);
+    LeaveTo(StateId::Web, std::move(departure));
 }
 
 void CScreen::EnterStarAgency() {

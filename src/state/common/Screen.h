@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -33,6 +34,8 @@ protected:
     /// the box and fades back.
     void LeaveTo(StateId next, Departure departure = {});
     bool IsLeaving() const { return m_bLeaving; }
+    /// Leaves for the web-page screen, which shows that kind of page with that query and comes back here.
+    void OpenWebPage(uint8_t kind, std::string query = {}, Departure departure = {});
     /// The server has seated the player in a room, which the room data describes: on to the game room.
     void EnterJoinedRoom(Departure departure);
 

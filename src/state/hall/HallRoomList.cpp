@@ -77,6 +77,11 @@ void CStateCommunityHall::LoadLobbyInterface() {
     DisableCtrl("NotesButtonFlash");
     OnClick("LoudSpeaker", [] {});
     OnClick("returnlubbysel", [this] { ToPlainViewFromRoomList(); }).SetTipText("返回");
+    // The channel's lobby shows the same rooms, players and chat without the square around them.
+    OnClick("dancelobby", [this] {
+        CSoundEffectMgr::Get().PlaySE(Se::kInterfaceOut);
+        LeaveTo(StateId::Lobby, {.fadeMs = HallTiming::kFadeMs});
+    }).SetTipText("舞蹈大厅");
     OnClick("actandprize", [this] { OpenActivity(); });
     OnClick("setting", [this] { OpenEventEnquiry(); }).SetTipText("赛事查询");
     OnClick("lobbyBoss", [this] { RequestBossInfo(); }).SetTipText("世界boss").SetVisible(false);
@@ -134,7 +139,7 @@ void CStateCommunityHall::EnterRoomListView() {
         m_roomList.RequestLists(m_bOptionsRequested);
         CSoundEffectMgr::Get().PlaySE(3);
         const StateId previous = IScreens::Get().GetPreviousId();
-        if (previous == StateId::Room || previous == StateId::Gameplay || previous == StateId::Shop) {
+        if (previous == StateId::Room || previous == StateId::Gameplay || IsItemMall(previous)) {
             CSoundEffectMgr::Get().RequestNewTune();
         }
     }

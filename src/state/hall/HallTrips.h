@@ -49,9 +49,9 @@ struct HallCameraPlacement {
     std::optional<HallView> view = std::nullopt;
 };
 
-/// Coming from a room, or from the web pages with the room-list page, the hall opens at the dance place.
+/// Coming from a room or the lobby, or from the web pages with the room-list page, the hall opens at the dance place.
 constexpr bool OpensAtRoomList(StateId previous, bool fromRoomListPage) {
-    return previous == StateId::Room || (previous == StateId::Web && fromRoomListPage);
+    return previous == StateId::Room || previous == StateId::Lobby || (previous == StateId::Web && fromRoomListPage);
 }
 /// On entry.
 HallCameraPlacement PlaceCameraFor(StateId previous, bool fromRoomListPage, int32_t code);

@@ -91,9 +91,10 @@ std::optional<size_t> TaskSlotOf(int object) {
 
 CStateCommunityHall::CStateCommunityHall() {
     // Back from a screen of its own, the hall shows a small picture in the corner while it loads.
-    constexpr std::array kFarScreens = {StateId::Gameplay, StateId::GamePlayVQ, StateId::Shop,
-                                        StateId::MyHouse,  StateId::Web,        StateId::CohabitHouse};
-    if (std::ranges::find(kFarScreens, IScreens::Get().GetPreviousId()) == kFarScreens.end()) return;
+    constexpr std::array kFarScreens = {StateId::Gameplay, StateId::GamePlayVQ, StateId::MyHouse, StateId::Web,
+                                        StateId::CohabitHouse};
+    const StateId previous = IScreens::Get().GetPreviousId();
+    if (!IsItemMall(previous) && std::ranges::find(kFarScreens, previous) == kFarScreens.end()) return;
     ShowCornerLoadingPicture();
 }
 
@@ -260,7 +261,8 @@ void CStateCommunityHall::BindHallControls() {
     const int32_t code = HallDestination();
     const StateId previous = IScreens::Get().GetPreviousId();
     const bool haloShown = !(code >= HallCode::kShopBack && code <= HallCode::kPlayZoneBack) &&
-                           previous != StateId::LobbySel && previous != StateId::Room && previous != StateId::Web;
+                           previous != StateId::LobbySel && !OpensAtRoomList(previous, false) &&
+                           previous != StateId::Web;
     for (int i = 0; i < kHaloCount; ++i) {
         OnEffectFinish(Format("AlphaGuangyun%dShow", i), [this, i] { m_halos[i] = Halo::Shown; });
         OnEffectFinish(Format("AlphaGuangyun%dHide", i), [this, i] { m_halos[i] = Halo::Hidden; });

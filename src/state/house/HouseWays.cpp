@@ -40,7 +40,7 @@ const HouseWayRow& HouseWayOf(HouseWay way) {
 bool StartHouseVisit() {
     const StateId previous = IScreens::Get().GetPreviousId();
     const bool fromReplay = previous == StateId::Replay || previous == StateId::ReplayVQ;
-    if (fromReplay || previous == StateId::Shop) CSoundEffectMgr::Get().RequestNewTune();
+    if (fromReplay || IsItemMall(previous)) CSoundEffectMgr::Get().RequestNewTune();
     Send(MailListReq{1});
     Send(OwnRecordReq{});
     Send(BagListReq{});

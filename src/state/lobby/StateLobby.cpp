@@ -1,12 +1,14 @@
 #include "state/lobby/StateLobby.h"
 
 #include "2DControl/QelUIMgr.h"
+#include "base/Format.h"
 #include "data/house/CohabitHouseData.h"
 #include "dialog/options/OptionDlg.h"
 #include "net/msg/Item.h"
 #include "net/msg/ServerList.h"
 #include "sound/PlaySE.h"
 #include "sound/SoundEffectMgr.h"
+#include "state/web/WebPages.h"
 #include "system/InstanceMgr.h"
 #include "system/WebRadio.h"
 #include "system/config/ClientConfig.h"
@@ -64,6 +66,17 @@ void CStateLobby::BindControls() {
     });
     OnClick("options", [this] { Open<COptionDlg>(); });
     OnClick("returnlubbysel", [this] { ReturnToSelection(); }).SetTipText("返回");
+    // The hall opens at its dance place, the same channel's rooms in the square.
+    OnClick("communityhall", [this] {
+        PlaySE(Se::kInterfaceOut);
+        LeaveTo(StateId::CommunityHall, {.fadeMs = kFadeMs});
+    }).SetTipText("社区大厅");
+    OnClick("shop", [this] { LeaveTo(StateId::Shop, {.fadeMs = kFadeMs}); }).SetTipText("商城");
+    OnClick("help", [this] { OpenWebPage(WebPage::kGuide, {}, {.fadeMs = kFadeMs}); }).SetTipText("帮助");
+    OnClick("web1", [this] {
+        OpenWebPage(WebPage::kMobile, "id=" + EscapeQueryValue(CClientConfig::Get().Session().accountName),
+                    {.fadeMs = kFadeMs});
+    });
     OnClick("BroadStation", [this] {
         if (!CWebRadio::Get().Start()) Notice("无法打开电台的网页");
         ShowRadioButtons();

@@ -186,13 +186,6 @@ void CStateMatchLobby::OnHelpClick() {
     OpenWebPage(WebPage::kGuide, {});
 }
 
-void CStateMatchLobby::OpenWebPage(uint8_t kind, std::string query) {
-    SessionValues& session = CClientConfig::Get().Session();
-    session.webPageKind = kind;
-    session.webQuery = std::move(query);
-    LeaveTo(StateId::Web);
-}
-
 void CStateMatchLobby::OnWebClick() {
     OpenWebPage(WebPage::kMobile, "id=" + EscapeQueryValue(CClientConfig::Get().Session().accountName));
 }

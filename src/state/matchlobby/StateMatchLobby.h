@@ -38,7 +38,6 @@ private:
     void OnHelpClick();
     /// The player's own page, by the account's name.
     void OnWebClick();
-    void OpenWebPage(uint8_t kind, std::string query);
     static void OnPlayerInfoAck(const CPlayerInfo& own);
     void OnMailListAck(const MailListAck& ack);
     /// The own row's badge, the horns, and the news that waits: rewards first, then mail.

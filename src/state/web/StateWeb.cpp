@@ -175,5 +175,7 @@ void CStateWeb::LeaveSequence() {
 
 StateId CStateWeb::Target() const {
     if (PageKind() == WebPage::kBlog) return StateId::CommunityHall;
-    return m_nNextState != StateId::None ? m_nNextState : m_nPrevState;
+    if (m_nNextState != StateId::None) return m_nNextState;
+    // Back from the top-up page, the player enters the mall a second time, by the id that says so.
+    return IsItemMall(m_nPrevState) ? StateId::ShopSecondEntry : m_nPrevState;
 }
