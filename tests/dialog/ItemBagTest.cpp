@@ -1,6 +1,7 @@
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/controls/CtlButton.h"
 #include "2DControl/controls/CtlReportList.h"
+#include "data/house/CohabitHouseData.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/security/SecurityPassword.h"
 #include "dialog/item/BagLists.h"
@@ -248,6 +249,26 @@ TEST_F(ItemBagTest, WhatItemsAddIsTold) {
     for (const auto& [message, text] : cases) {
         Client().Push(message);
         Play(Format("expect-box \"%s\"\nclick Dialog-Close\nexpect-no-box", text));
+    }
+}
+
+TEST_F(ItemBagTest, APotRefusedForTheRoommatesPotNamesThePotTheyHaveOn) {
+    OpenBag({Entry(22, 100141)});
+    const struct {
+        uint8_t pot;
+        const char* text;
+    } cases[] = {
+        {1, "您的室友已装备了爱心花盆,请先卸下才可更换花盆"},
+        {2, "您的室友已装备了皇家花盆,请先卸下才可更换花盆"},
+        {0, ""},
+        {7, ""},
+    };
+    for (const auto& [pot, text] : cases) {
+        CCohabitHouseData::Get().m_byRoommatePot = pot;
+        Client().Push(UseItemAck{-21});
+        Play("wait 100");
+        EXPECT_EQ(Client().BoxText(), std::string(text)) << int{pot};
+        Play("click Dialog-Close\nexpect-no-box");
     }
 }
 

@@ -4,13 +4,19 @@
 #include "2DControl/effects/AnimationEffect.h"
 #include "avatar/dress/DressTables.h"
 #include "data/player/PlayerInfo.h"
+#include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomData.h"
 #include "drive/Controls.h"
+#include "net/msg/Hall.h"
 #include "net/msg/Lobby.h"
 #include "net/msg/RoomGame.h"
 #include "note/play/ScrollSpeed.h"
+#include "scene/actor/SceneActor.h"
+#include "sound/SoundTables.h"
+#include "sound/SysMusic.h"
 #include "standin/Rooms.h"
 #include "standin/StandIn.h"
+#include "state/StateMgr.h"
 #include "state/room/RoomCast.h"
 #include "state/room/StateMatchRoom.h"
 #include "support/ClientTest.h"
@@ -240,6 +246,54 @@ TEST_F(MatchRooms, ASeatMarksAPlayersPetAndShowsTheirPhotoSticker) {
     Play("wait 100");
     EXPECT_FALSE(Client().IsShown("havepet1"));
     EXPECT_FALSE(Client().IsShown("AvatarDatoutie2"));
+}
+
+TEST_F(MatchRooms, TheTuneThatPlaysIsNamedOverTheStageOnEntry) {
+    EnterMatchRoom(StateId::MatchRoom, {1});
+    const std::string tune(TuneName(CSysMusic::Get().GetNowPlaying().tune));
+    ASSERT_FALSE(tune.empty());
+    Play(Format("expect-text MusicName \"%s\"\nwait 800\nshot match-room-tune.png", tune));
+}
+
+TEST_F(MatchRooms, TheOwnFigureShowsTheCurrentPetWhenItOrItsStateChangesElsewhere) {
+    EnterMatchRoom(StateId::MatchRoomStage, {2, "1234"});
+    CPlayerInfo& own = FetchOwnRecord();
+    ASSERT_EQ(&own, CRoomData::Get().GetPlayer(CRoomData::Get().m_byOwnSlot));
+    const auto ownFigure = [] {
+        const auto& room = dynamic_cast<const CRoomScreen&>(*CStateMgr::Get().GetCurrentState());
+        return room.Cast().GetActor(CRoomData::Get().m_byOwnSlot);
+    };
+    const auto petShown = [&] { return ownFigure() && ownFigure()->GetPetAvatar(); };
+    // The current pet is the second record; the ninth record is not looked at.
+    ASSERT_NE(ownFigure(), nullptr);
+    own.m_apPet.fill(std::nullopt);
+    ownFigure()->ReleasePet();
+    own.m_apPet[0] = CPetInfo{.m_nCode = 5, .m_nKind = 1000001, .m_state = PetState::Resting};
+    own.m_apPet[1] = CPetInfo{.m_nCode = 7, .m_nKind = 1000001, .m_state = PetState::Carried};
+    own.m_apPet[8] = CPetInfo{.m_nCode = 9, .m_nKind = 1000001, .m_state = PetState::Resting};
+    own.SetCurPet(1);
+    ASSERT_FALSE(petShown());
+
+    // Another pet's new state, a refusal and a pet beyond the eighth leave the figure as it is.
+    Client().Push(PetUpdateAck{0, 5, 2});
+    Client().Push(PetUpdateAck{-1, 7, 2});
+    Client().Push(PetUpdateAck{0, 9, 2});
+    Play("wait 100");
+    EXPECT_EQ(own.m_apPet[0]->m_state, PetState::Away);
+    EXPECT_EQ(own.m_apPet[1]->m_state, PetState::Carried);
+    EXPECT_EQ(own.m_apPet[8]->m_state, PetState::Resting);
+    EXPECT_FALSE(petShown());
+    // The current pet's new state shows it.
+    Client().Push(PetUpdateAck{0, 7, 1});
+    Play("wait 100");
+    EXPECT_TRUE(petShown());
+
+    // So does the word that the own pets were changed elsewhere, while there is a current pet.
+    ownFigure()->ReleasePet();
+    ASSERT_FALSE(petShown());
+    Client().Push(PetChangedNotice{});
+    Play("wait 100");
+    EXPECT_TRUE(petShown());
 }
 
 TEST_F(MatchRooms, ASpectatorsArrowsMoveTheViewAndNotAFigure) {

@@ -33,6 +33,9 @@ public:
 
     /// Set by the screen that asks to enter, and cleared by the one that hears the answer.
     bool m_bEntryRequested = false;
+    /// The pot that the roommate has put on: 1 the love pot, 2 the royal pot, anything else none. The bag reads it
+    /// when the server refuses a pot; no answer that the client reads carries it yet.
+    uint8_t m_byRoommatePot = 0;
 
 private:
     void OnIntoRoomAck(const LoveHouseEnterReply& reply);

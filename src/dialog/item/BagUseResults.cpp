@@ -5,6 +5,7 @@
 #include "base/Bytes.h"
 #include "base/Format.h"
 #include "base/Log.h"
+#include "data/house/CohabitHouseData.h"
 #include "data/item/Materials.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "dialog/item/BagPages.h"
@@ -204,10 +205,24 @@ void CBagUse::OnUseResult(const UseItemAck& ack) {
     RefreshOwnAndBag();
 }
 
+namespace {
+
+/// A pot is refused while the roommate has one on; which one they have decides the text, and none gives no text.
+std::string_view RoommatePotText() {
+    switch (CCohabitHouseData::Get().m_byRoommatePot) {
+    case 1: return "您的室友已装备了爱心花盆,请先卸下才可更换花盆";
+    case 2: return "您的室友已装备了皇家花盆,请先卸下才可更换花盆";
+    default: return {};
+    }
+}
+
+}  // namespace
+
 void ShowUseFailure(CUiScope& scope, int32_t result, std::string_view unlisted) {
+    constexpr int32_t kRoommateHasAPot = -21;
     const std::string_view text = TextOf(kUseFailures, result);
     CNoticeDlg& box = scope.ShowMsgBox(MessageKind::Close);
-    box.SetText(text.empty() ? unlisted : text);
+    box.SetText(result == kRoommateHasAPot ? RoommatePotText() : text.empty() ? unlisted : text);
     if (std::ranges::count(kResultsThatChangeTheBag, result) != 0) Send(BagListReq{});
 }
 

@@ -34,6 +34,7 @@ public:
     /// The room is given back first; nothing once a game is starting.
     void EnterStarAgency() override;
     explicit CRoomScreen(RoomVariant variant) : m_variant(variant) {}
+    const CRoomCast& Cast() const { return m_cast; }
 
 protected:
     void Load2DInterface() override;

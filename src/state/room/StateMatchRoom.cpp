@@ -4,8 +4,10 @@
 #include "2DControl/controls/CtlComboButton.h"
 #include "2DControl/controls/CtlNumLabel.h"
 #include "base/Log.h"
+#include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomData.h"
 #include "dialog/room/MusicSelDlg.h"
+#include "net/msg/Hall.h"
 #include "note/play/ScrollSpeed.h"
 #include "platform/Clock.h"
 #include "sound/PlaySE.h"
@@ -52,6 +54,20 @@ std::optional<StartRule> MatchRule(bool showTimeAllowed) {
     }
 }
 
+/// A new state for one of the own pets; true when it is the current one, whose figure is then shown anew. Only the
+/// first eight of the own pets are looked at.
+bool TakeOwnPetState(const PetUpdateAck& ack) {
+    constexpr size_t kPetsLookedAt = 8;
+    CPlayerInfo* own = OwnPlayer();
+    if (ack.result != 0 || !own) return false;
+    for (std::optional<CPetInfo>& pet : std::span(own->m_apPet).first<kPetsLookedAt>()) {
+        if (!pet || pet->m_nCode != ack.pet) continue;
+        pet->m_state = static_cast<PetState>(ack.value);
+        return own->GetCurPet() == &*pet;
+    }
+    return false;
+}
+
 }  // namespace
 
 CStateMatchRoom::CStateMatchRoom() : CRoomScreen(kMatchRoom) {}
@@ -77,10 +93,23 @@ void CStateMatchRoom::BindPanel() {
     OnMessage<MatchStartAck>([this](const MatchStartAck& ack) {
         if (ack.result == 0) OnMatchStartAck(ack);
     });
+    ListenForOwnPets();
+    m_tuneName.Bind();
     BindNoteDirection();
     SetHitEffect(room.m_nHitEffect);
     ShowRoomSettings();
     AskForMatch();
+}
+
+void CStateMatchRoom::ListenForOwnPets() {
+    // The own pets changed elsewhere: the figure shows the current one again.
+    OnMessage<PetChangedNotice>([this] {
+        const CPlayerInfo* own = OwnPlayer();
+        if (own && own->GetCurPet()) m_cast.UpdatePet(CRoomData::Get().m_byOwnSlot, true);
+    });
+    OnMessage<PetUpdateAck>([this](const PetUpdateAck& ack) {
+        if (TakeOwnPetState(ack)) m_cast.UpdatePet(CRoomData::Get().m_byOwnSlot, true);
+    });
 }
 
 void CStateMatchRoom::ShowMatchModes() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialog/common/NowPlayingCaption.h"
 #include "state/common/MatchCountdown.h"
 #include "state/room/RoomScreen.h"
 
@@ -27,6 +28,8 @@ protected:
     /// The name of the channel's match mode.
     virtual void ShowMatchModes();
 
+    /// The answers about the own pets that change what the own figure shows.
+    void ListenForOwnPets();
     void ShowSongInfo();
     void BindNoteDirection();
     void OnChoseButton();
@@ -39,6 +42,7 @@ protected:
     void SetHitEffect(int32_t effect);
     void OnSongSpeedButton(int step);
 
+    CNowPlayingCaption m_tuneName{*this, {.shadowed = true}};
     bool m_bSceneFixed = false;  ///< The stage match sets its stage once.
     bool m_bCountdown = false;
     uint32_t m_nCountdownEnd = 0;
