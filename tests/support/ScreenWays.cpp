@@ -15,7 +15,6 @@
 #include "dialog/boss/TheBossDlg.h"
 #include "dialog/chat/SuperCallDlg.h"
 #include "dialog/cohabit/CohabitTaskDlg.h"
-#include "dialog/family/FamilyTextDlg.h"
 #include "dialog/house/AvtDepartDlg.h"
 #include "dialog/house/CohabitHouseInfoDlg.h"
 #include "dialog/house/PhotoSticker.h"
@@ -31,6 +30,8 @@
 #include "dialog/wedding/CertificateDlg.h"
 #include "dialog/wedding/IntimateFriendDlg.h"
 #include "drive/Harness.h"
+#include "sample/music/Catalogue.h"
+#include "state/ReplayTestFiles.h"
 #include "state/State.h"
 #include "state/StateMgr.h"
 #include "state/star/StateSuperStar.h"
@@ -270,9 +271,53 @@ void OpenSuperCall() {
         CallCard{.from = "小月", .to = "tester", .picture = 1, .text = "快来跳舞"}, true);
 }
 
-/// What the family room's notice button opens for the head and the vice head.
-void OpenNoticeEdit() {
-    CStateMgr::Get().GetCurrentState()->Open<CAfficheAmendDlg>();
+// The ways of the hall and the families.
+
+/// A member's row of the own family's roster in the family centre, as its head opens the row's menu.
+std::vector<WayClick> OnFamilyMember(int row, const char* entry) {
+    return {"hallhouse",
+            "Formal_Pop0",
+            WayClick::After("Family1", 1500, "Button2"),
+            WayClick::After("memberadmin", 1200, "memberadmin"),
+            WayClick::RightRow("formalmember", row),
+            entry};
+}
+
+// The ways of the houses and plants.
+
+/// A partner game's recording, as its results keep it in the record folder: its couple poses for the photo at once.
+void KeepPartnerReplay() {
+    const SampleSong& song = kSampleSongs[0];
+    CPlayRecorder recorder;
+    recorder.ResetHeader();
+    recorder.SetHeader({.playerCount = 2,
+                        .songId = 1,
+                        .ownSlot = 0,
+                        .songSeconds = song.Seconds(),
+                        .roomKind = static_cast<uint8_t>(RoomMode::Partner),
+                        .dateTime = {8, 12, 24, 19, 30, 5},
+                        .beatMs = 60000 / song.bpm});
+    recorder.AddMusic(0, 1);
+    for (size_t slot = 0; slot < 2; ++slot) {
+        recorder.AddPlayer(ReplayTestPlayer(slot), slot, nullptr);
+        recorder.SetCoupleSlot(slot, static_cast<uint8_t>(slot));
+    }
+    recorder.EditHeader().heartModes = {0, 255, 255};
+    recorder.StartRecording();
+    constexpr int32_t kPhotoAt = 1500;
+    recorder.SetStartOffset(1000);
+    recorder.AddEvent(kPhotoAt, -1, 14);
+    recorder.AddEvent(kPhotoAt + 100, 0, 15);
+    recorder.AddEvent(kPhotoAt + 200, -1, 16);
+    recorder.AddEvent(kPhotoAt + 300, -1, 17, 0, 0, 0, 0);
+    SaveReplayFile(recorder, "081224193005.rec");
+}
+
+/// The television's first row, the newest recording, once its list has come.
+WayClick NewestReplay() {
+    WayClick row("TvList", 0);
+    row.after = "TvList";
+    return row;
 }
 
 }  // namespace
@@ -656,8 +701,6 @@ std::span<const ScreenWay> ScreenWays() {
         {"the mall's whole outfit", StateId::CommunityHall, OnMallPage({"upper"}, "fitnormal_1", {"BuyAll"}),
          StateId::Shop, "WinItem0"},
         {"the family room", StateId::CommunityHall, IntoFamilyRoom(), StateId::FamilyRoom, "HouseUserShape"},
-        {"the family notice edit", StateId::CommunityHall, IntoFamilyRoom(), StateId::FamilyRoom, "amendaffiche", 3000,
-         OpenNoticeEdit},
         // The home family's dialogs, from the pieces that it has placed in its room and from the badge button.
         {"the family sign-in board", StateId::CommunityHall, IntoFamilyDialog("BnFamCheckIn1"), StateId::FamilyRoom,
          "WinCheckIn"},
@@ -677,6 +720,20 @@ std::span<const ScreenWay> ScreenWays() {
          StateId::FamilyShop, "confirmPay"},
         {"the family mail", StateId::CommunityHall, InFamilyShop({"CBProp_InFS", "buynormal_1", "confirmPay"}),
          StateId::FamilyShop, "confirmSendFM"},
+        // The hall and the families: the notice editor by the family room's button, for its vice head; a member's
+        // title, from the roster's menu of the family's head.
+        {"the family notice edit", StateId::CommunityHall, IntoFamilyDialog("afficheamend"), StateId::FamilyRoom,
+         "amendaffiche", 3000, nullptr, "vice-bo"},
+        {"the family member's title", StateId::CommunityHall, OnFamilyMember(2, "Formal_Pop1"), StateId::FamilyCenter,
+         "amend", 3000, nullptr, "head-cy"},
+        // The houses and plants: the result of a friend's plant watered from the own house's grow panel; the photo
+        // frame of a partner game's replay, from the house's television.
+        {"a friend's plant watered", StateId::CommunityHall,
+         IntoHouse({"plant", "plantLog", WayClick::After("Win_GrowSys", 500, "Btn_GrowFriend"),
+                    WayClick::After("Btn_GrowSysFriendIrrigate_1", 500, "Btn_GrowSysFriendIrrigate_1")}),
+         StateId::MyHouse, "charm"},
+        {"the photo frame", StateId::CommunityHall, IntoHouse({"dianshi", NewestReplay(), "Play"}), StateId::Replay,
+         "PhotoWin1", 10000, nullptr, nullptr, KeepPartnerReplay},
         // The lobby's dialogs: a new room, the quick way in, the password of the stand-in's locked room, a room's
         // information, the options.
         {"the room creation", StateId::Lobby, {"createroom"}, StateId::Lobby, "Dialog-OK"},
@@ -735,6 +792,7 @@ std::string BadInputRunName(size_t index) {
 }
 
 bool FollowWay(CHarness& client, const ScreenWay& way) {
+    if (way.prepare) way.prepare();
     client.RequestState(way.from);
     for (const WayClick& click : way.clicks) {
         if (click.after) client.WaitUntil([&] { return client.IsShown(click.after); });

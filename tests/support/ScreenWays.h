@@ -78,6 +78,9 @@ struct ScreenWay {
     uint32_t reachMs = 3000;
     void (*open)() = nullptr;
     const char* account = nullptr;
+    /// Files that the way needs in the client's installation, written before it sets out, as an earlier game would
+    /// have left them.
+    void (*prepare)() = nullptr;
 };
 
 /// The account that takes the way: its own, else the test's `usual` one.
@@ -110,6 +113,8 @@ inline const char* AccountFor(const ScreenWay* way, const char* usual) {
 /// room list. Also the star agency's academy, research room and talent scout, by their buttons on the agency's screen.
 /// Also the lobby's room creation, quick way in, room password, room information, options, friend adding and friend
 /// notice; the security password that a purchase of the mall asks for; a care's result in the own house; a call card.
+/// Also a member's title, from the roster's menu of a family's head; the result of a friend's plant watered from the
+/// own house's grow panel; the photo frame of a partner game's replay, from the house's television.
 std::span<const ScreenWay> ScreenWays();
 
 /// The screens that a request alone gives, then every way, for the tests that try them all under bad input. With
