@@ -10,21 +10,16 @@
 #include "app/StateTable.h"
 #include "data/house/GrowLog.h"
 #include "data/notice/FriendAddedQueue.h"
-#include "data/player/PlayerInfo.h"
 #include "data/security/SecurityPassword.h"
 #include "dialog/boss/TheBossDlg.h"
 #include "dialog/chat/SuperCallDlg.h"
 #include "dialog/cohabit/CohabitTaskDlg.h"
-#include "dialog/house/AvtDepartDlg.h"
-#include "dialog/house/CohabitHouseInfoDlg.h"
-#include "dialog/house/PhotoSticker.h"
 #include "dialog/lobby/FriendDlgs.h"
 #include "dialog/plant/GetPlantDlg.h"
 #include "dialog/plant/LingquDlg.h"
 #include "dialog/plant/MyCheckoutDlg.h"
 #include "dialog/plant/PlantGameDlg.h"
 #include "dialog/plant/WormGameDlg.h"
-#include "dialog/refine/RefineDlg.h"
 #include "dialog/star/ManufactureDlg.h"
 #include "dialog/virus/VirusDlg.h"
 #include "dialog/wedding/CertificateDlg.h"
@@ -86,16 +81,11 @@ void OpenCohabitTasks() {
     CStateMgr::Get().GetCurrentState()->Open<CCohabitTaskDlg>();
 }
 
-/// What the player card's alchemy request will do on the screen that owns the card.
 /// The star agency's manufacture, as its button opens it once the productions have come.
 void OpenManufacture() {
     if (auto* agency = dynamic_cast<CStateSuperStar*>(CStateMgr::Get().GetCurrentState())) {
         agency->OpenAgencyDialog<CManufactureDlg>();
     }
-}
-
-void OpenRefine() {
-    CStateMgr::Get().GetCurrentState()->Open<CRefineDlg>();
 }
 
 /// What the single house opens once its plant has ripened: it works on its own plant, whose pictures it has.
@@ -128,28 +118,6 @@ void OpenWormGame() {
 /// What the login's trojan scan opens, here on a screen that stays connected.
 void OpenVirusScan() {
     CStateMgr::Get().GetCurrentState()->Open<CVirusDlg>();
-}
-
-/// What the love house will open once both residents have agreed, here with residents of its own.
-void OpenPhotoBooth() {
-    static const std::array<CPlayerInfo, 2> residents = [] {
-        std::array<CPlayerInfo, 2> records{CPlayerInfo("Leo"), CPlayerInfo("Lily")};
-        records[0].m_bySex = kMale;
-        for (CPlayerInfo& record : records) record.FillDefaultAvatar();
-        return records;
-    }();
-    CStateMgr::Get().GetCurrentState()->Open<CPhotoSticker>(true, residents[0], residents[1]);
-}
-
-/// What the love house's "Visit" and a resident's card open.
-void OpenHouseInformation() {
-    CStateMgr::Get().GetCurrentState()->Open<CCohabitHouseInfoDlg>();
-}
-
-/// What splitting a permanent garment in the wardrobe opens, for a garment of the sample's.
-void OpenDeparting() {
-    constexpr int32_t kSampleCoat = 30201;
-    CStateMgr::Get().GetCurrentState()->Open<CAvtDepartDlg>(kSampleCoat, std::vector<CBagItem>{}, 0);
 }
 
 /// What the web screen's ranking pages will do.
@@ -356,7 +324,6 @@ std::span<const ScreenWay> ScreenWays() {
          {"server0", WayClick(kDancePlace, kLanded), SummaryClosed(), WayClick::Hidden("lobbypieces")},
          StateId::CommunityHall,
          "WinPiecesSys"},
-        {"the alchemy", StateId::CommunityHall, {}, StateId::CommunityHall, "win_refine", 3000, OpenRefine},
         {"the love-house tasks",
          StateId::CommunityHall,
          {},
@@ -428,15 +395,6 @@ std::span<const ScreenWay> ScreenWays() {
          "ScanningFilename",
          3000,
          OpenVirusScan},
-        {"the photo booth", StateId::CommunityHall, {}, StateId::CommunityHall, "btn_exit", 3000, OpenPhotoBooth},
-        {"the love house's information",
-         StateId::CommunityHall,
-         {},
-         StateId::CommunityHall,
-         "HouseBase",
-         3000,
-         OpenHouseInformation},
-        {"the parting dialog", StateId::CommunityHall, IntoHouse({}), StateId::MyHouse, "Depart", 3000, OpenDeparting},
         // The star agency's dialogs, for a player whose agency has stars in its records; one of them can level up, so
         // the record opens from the button that says so.
         {"the star record", StateId::CommunityHall, AgencyButton("RecordUp_btn"), StateId::SuperStar, "Btn_RecordClose",
@@ -720,20 +678,32 @@ std::span<const ScreenWay> ScreenWays() {
          StateId::FamilyShop, "confirmPay"},
         {"the family mail", StateId::CommunityHall, InFamilyShop({"CBProp_InFS", "buynormal_1", "confirmPay"}),
          StateId::FamilyShop, "confirmSendFM"},
-        // The hall and the families: the notice editor by the family room's button, for its vice head; a member's
-        // title, from the roster's menu of the family's head.
+        // The hall and the families, by the player's clicks: the notice editor by the family room's button, for its
+        // vice head; a member's title, from the roster's menu of the family's head.
         {"the family notice edit", StateId::CommunityHall, IntoFamilyDialog("afficheamend"), StateId::FamilyRoom,
          "amendaffiche", 3000, nullptr, "vice-bo"},
         {"the family member's title", StateId::CommunityHall, OnFamilyMember(2, "Formal_Pop1"), StateId::FamilyCenter,
          "amend", 3000, nullptr, "head-cy"},
-        // The houses and plants: the result of a friend's plant watered from the own house's grow panel; the photo
-        // frame of a partner game's replay, from the house's television.
+        // The shop and items, by the player's clicks: the alchemy, from the own card's button.
+        {"the alchemy", StateId::LobbySel, OnOwnCard({WayClick::After("WinPlayerInfo", kDialogInMs, "hechengshu")}),
+         StateId::CommunityHall, "win_refine"},
+        // The houses and plants, by the player's clicks: the result of a friend's plant watered from the own house's
+        // grow panel; the photo frame of a partner game's replay, from the house's television; the parting dialog of
+        // a permanent garment split in the wardrobe; the love house's information by its button, and its photo booth
+        // by the toolbar's photo button, which the housemate at home agrees to.
         {"a friend's plant watered", StateId::CommunityHall,
          IntoHouse({"plant", "plantLog", WayClick::After("Win_GrowSys", 500, "Btn_GrowFriend"),
                     WayClick::After("Btn_GrowSysFriendIrrigate_1", 500, "Btn_GrowSysFriendIrrigate_1")}),
          StateId::MyHouse, "charm"},
         {"the photo frame", StateId::CommunityHall, IntoHouse({"dianshi", NewestReplay(), "Play"}), StateId::Replay,
          "PhotoWin1", 10000, nullptr, nullptr, KeepPartnerReplay},
+        {"the parting dialog", StateId::CommunityHall,
+         IntoHouse({"yigui", WayClick::After("HouseCabinetWin", 500, "label_head"), "CabinetButton2", "DeleteCostume"}),
+         StateId::MyHouse, "Depart"},
+        {"the love house's information", StateId::CommunityHall, IntoLoveHouse({"Visit"}), StateId::CohabitHouse,
+         "HouseBase"},
+        {"the photo booth", StateId::CommunityHall, IntoLoveHouse({"Btn_photo"}), StateId::CohabitHouse,
+         "btn_TakePhoto"},
         // The lobby's dialogs: a new room, the quick way in, the password of the stand-in's locked room, a room's
         // information, the options.
         {"the room creation", StateId::Lobby, {"createroom"}, StateId::Lobby, "Dialog-OK"},
