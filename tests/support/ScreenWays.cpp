@@ -191,11 +191,20 @@ std::vector<WayClick> IntoAgencyDialog(const char* button) {
             WayClick::After(button, 1000, button)};
 }
 
+/// The computer housemate comes home a while after the player and asks for a hug, which the player gives, then to
+/// care for a plant together, which the player declines; then `then`.
+std::vector<WayClick> PastHousematesAsking(std::initializer_list<WayClick> then) {
+    std::vector<WayClick> clicks{WayClick::After("Dialog-Yes", 300, "Dialog-Yes"),
+                                 WayClick::After("Dialog-No", 300, "Dialog-No")};
+    clicks.insert(clicks.end(), then);
+    return clicks;
+}
+
 /// The love house, from the hall's home panel once it has slid in, past its help, and what is clicked there.
-std::vector<WayClick> IntoLoveHouse(std::initializer_list<WayClick> then) {
+std::vector<WayClick> IntoLoveHouse(const std::vector<WayClick>& then) {
     std::vector<WayClick> clicks{"hallrank", "Apply_Pop2", WayClick::After("housepanel", 3000, "Intohouse"),
                                  WayClick::After("Win_help", 1000, "helpColse")};
-    clicks.insert(clicks.end(), then);
+    clicks.insert(clicks.end(), then.begin(), then.end());
     return clicks;
 }
 
@@ -702,8 +711,8 @@ std::span<const ScreenWay> ScreenWays() {
          StateId::MyHouse, "Depart"},
         {"the love house's information", StateId::CommunityHall, IntoLoveHouse({"Visit"}), StateId::CohabitHouse,
          "HouseBase"},
-        {"the photo booth", StateId::CommunityHall, IntoLoveHouse({"Btn_photo"}), StateId::CohabitHouse,
-         "btn_TakePhoto"},
+        {"the photo booth", StateId::CommunityHall, IntoLoveHouse(PastHousematesAsking({"Btn_photo"})),
+         StateId::CohabitHouse, "btn_TakePhoto"},
         // The lobby's dialogs: a new room, the quick way in, the password of the stand-in's locked room, a room's
         // information, the options.
         {"the room creation", StateId::Lobby, {"createroom"}, StateId::Lobby, "Dialog-OK"},
