@@ -46,6 +46,13 @@ constexpr uint32_t kPanelsInMs = 1000;
 /// The carnival, which the play zone opens; its dialogs open with effects that take their time.
 constexpr const char* kCarnival = "wincarnieCheck";
 constexpr uint32_t kDialogInMs = 800;
+/// On the carnival's scroll bar, below its thumb, once the carnival has come in: the next page of features.
+WayClick CarnivalSecondPage() {
+    WayClick click({570, 300}, kCarnival);
+    click.after = kCarnival;
+    click.waitMs = kDialogInMs;
+    return click;
+}
 
 /// The activity summary greets every arrival at the dance place; its way back to the game closes it.
 WayClick SummaryClosed() {
@@ -328,11 +335,6 @@ std::span<const ScreenWay> ScreenWays() {
          {"server0", WayClick(kDancePlace, kLanded)},
          StateId::CommunityHall,
          "ComeBack"},
-        {"the puzzle pieces",
-         StateId::LobbySel,
-         {"server0", WayClick(kDancePlace, kLanded), SummaryClosed(), WayClick::Hidden("lobbypieces")},
-         StateId::CommunityHall,
-         "WinPiecesSys"},
         {"the love-house tasks",
          StateId::CommunityHall,
          {},
@@ -693,9 +695,15 @@ std::span<const ScreenWay> ScreenWays() {
          "amendaffiche", 3000, nullptr, "vice-bo"},
         {"the family member's title", StateId::CommunityHall, OnFamilyMember(2, "Formal_Pop1"), StateId::FamilyCenter,
          "amend", 3000, nullptr, "head-cy"},
-        // The shop and items, by the player's clicks: the alchemy, from the own card's button.
+        // The shop and items, by the player's clicks: the alchemy, from the own card's button; the puzzle pieces, from
+        // the carnival's second page, as the hall keeps its own button hidden.
         {"the alchemy", StateId::LobbySel, OnOwnCard({WayClick::After("WinPlayerInfo", kDialogInMs, "hechengshu")}),
          StateId::CommunityHall, "win_refine"},
+        {"the puzzle pieces",
+         StateId::CommunityHall,
+         {"hallrank", "Apply_Pop3", CarnivalSecondPage(), WayClick::After("carnieCheck2", kDialogInMs, "carnieCheck2")},
+         StateId::CommunityHall,
+         "WinPiecesSys"},
         // The houses and plants, by the player's clicks: the result of a friend's plant watered from the own house's
         // grow panel; the photo frame of a partner game's replay, from the house's television; the parting dialog of
         // a permanent garment split in the wardrobe; the love house's information by its button, and its photo booth
