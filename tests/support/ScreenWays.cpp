@@ -17,7 +17,6 @@
 #include "dialog/lobby/FriendDlgs.h"
 #include "dialog/plant/GetPlantDlg.h"
 #include "dialog/plant/LingquDlg.h"
-#include "dialog/plant/MyCheckoutDlg.h"
 #include "dialog/plant/PlantGameDlg.h"
 #include "dialog/plant/WormGameDlg.h"
 #include "dialog/star/ManufactureDlg.h"
@@ -185,10 +184,10 @@ std::vector<WayClick> IntoFamilyDialog(const char* button) {
 
 /// The own house, from the hall's home panel once it has slid in, past its help and with its dialog buttons out, and
 /// what is clicked there.
-std::vector<WayClick> IntoHouse(std::initializer_list<WayClick> then) {
+std::vector<WayClick> IntoHouse(const std::vector<WayClick>& then) {
     std::vector<WayClick> clicks{"hallrank", "Apply_Pop2", WayClick::After("housepanel", 3000, "MyHouse"),
                                  WayClick::After("Win_help", 1000, "helpColse"), "OnOpen"};
-    clicks.insert(clicks.end(), then);
+    clicks.insert(clicks.end(), then.begin(), then.end());
     return clicks;
 }
 
@@ -229,9 +228,19 @@ std::vector<WayClick> InFamilyShop(std::initializer_list<WayClick> more) {
     return clicks;
 }
 
-/// The result of an own care in the single house, as the garden opens it when the server has answered.
-void OpenCareResult() {
-    CStateMgr::Get().GetCurrentState()->Open<CMyCheckoutDlg>(20, uint8_t{0}, uint8_t{0}, 60, uint8_t{0});
+/// In the own house: a flower sown from the seed in the empty pot, watered, and, wet, fertilised; its result is open.
+std::vector<WayClick> FertilisedAfterWatering() {
+    return {"plant",
+            "plantPlant",
+            WayClick::After("planting", 500, "planting"),
+            WayClick::After("plant", 1000, "plant"),
+            "plantPlant",
+            WayClick::After("SoloPlant", 500, "SoloPlant"),
+            WayClick::After("Dialog-Close", 300, "Dialog-Close"),
+            "plant",
+            "plantPlant",
+            WayClick::After("CheckPlan2", 500, "CheckPlan2"),
+            "SoloPlant"};
 }
 
 /// The purchase's OK of an account that has switched its security password on. The way's login passes the login
@@ -714,6 +723,8 @@ std::span<const ScreenWay> ScreenWays() {
          StateId::MyHouse, "charm"},
         {"the photo frame", StateId::CommunityHall, IntoHouse({"dianshi", NewestReplay(), "Play"}), StateId::Replay,
          "PhotoWin1", 10000, nullptr, nullptr, KeepPartnerReplay},
+        {"the care result", StateId::CommunityHall, IntoHouse(FertilisedAfterWatering()), StateId::MyHouse,
+         "GrownUpTime"},
         {"the parting dialog", StateId::CommunityHall,
          IntoHouse({"yigui", WayClick::After("HouseCabinetWin", 500, "label_head"), "CabinetButton2", "DeleteCostume"}),
          StateId::MyHouse, "Depart"},
@@ -734,7 +745,6 @@ std::span<const ScreenWay> ScreenWays() {
         {"the security password", StateId::CommunityHall,
          OnMallPage({"upper"}, "buynormal_1", {WayClick::After("ok", kDialogInMs, "price"), "price"}), StateId::Shop,
          "SecPassword", 3000, OpenSecurityPassword},
-        {"the care result", StateId::CommunityHall, IntoHouse({}), StateId::MyHouse, "PlantGrow", 3000, OpenCareResult},
         {"the call card", StateId::CommunityHall, {}, StateId::CommunityHall, "SuperCallDlg", 3000, OpenSuperCall},
     };
     return ways;
