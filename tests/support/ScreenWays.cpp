@@ -17,8 +17,6 @@
 #include "dialog/lobby/FriendDlgs.h"
 #include "dialog/plant/GetPlantDlg.h"
 #include "dialog/plant/LingquDlg.h"
-#include "dialog/plant/PlantGameDlg.h"
-#include "dialog/plant/WormGameDlg.h"
 #include "dialog/star/ManufactureDlg.h"
 #include "dialog/virus/VirusDlg.h"
 #include "dialog/wedding/CertificateDlg.h"
@@ -111,16 +109,6 @@ void OpenDraw() {
     OpenOwnPlantDialog<CLingquDlg>(120);
 }
 
-/// What a cheer-up care will lead to in the houses.
-void OpenFlowerGame() {
-    CStateMgr::Get().GetCurrentState()->Open<CPlantGameDlg>(1, 0);
-}
-
-/// What an insect-killing care will lead to in the houses.
-void OpenWormGame() {
-    CStateMgr::Get().GetCurrentState()->Open<CWormGameDlg>(1, 0);
-}
-
 /// What the login's trojan scan opens, here on a screen that stays connected.
 void OpenVirusScan() {
     CStateMgr::Get().GetCurrentState()->Open<CVirusDlg>();
@@ -197,10 +185,10 @@ std::vector<WayClick> IntoAgencyDialog(const char* button) {
             WayClick::After(button, 1000, button)};
 }
 
-/// The computer housemate comes home a while after the player and asks for a hug, which the player gives, then to
-/// care for a plant together, which the player declines; then `then`.
+/// The computer housemate comes home a while after the player and asks for a hug, then to care for a plant together;
+/// the player declines both, then does `then`.
 std::vector<WayClick> PastHousematesAsking(std::initializer_list<WayClick> then) {
-    std::vector<WayClick> clicks{WayClick::After("Dialog-Yes", 300, "Dialog-Yes"),
+    std::vector<WayClick> clicks{WayClick::After("Dialog-No", 300, "Dialog-No"),
                                  WayClick::After("Dialog-No", 300, "Dialog-No")};
     clicks.insert(clicks.end(), then);
     return clicks;
@@ -225,6 +213,26 @@ std::vector<WayClick> InFamilyShop(std::initializer_list<WayClick> more) {
         inShop.front().waitMs = kFamilyShopInMs;
     }
     clicks.insert(clicks.end(), inShop.begin(), inShop.end());
+    return clicks;
+}
+
+/// The love house's young plant, which has insects.
+constexpr Point kLoveHousePot = {325, 400};
+
+/// In the own house: a tree sown for coins in the empty pot and grown by water, fertiliser and water again, until it
+/// wants cheering up; the care dialog's cheer-up is chosen.
+std::vector<WayClick> TreeToCheerUp() {
+    const auto care = [](std::vector<WayClick>& clicks, const char* choice, const char* closed) {
+        clicks.insert(clicks.end(), {"plant", "plantPlant"});
+        if (choice) clicks.push_back(WayClick::After(choice, 500, choice));
+        clicks.push_back(WayClick::After("SoloPlant", 300, "SoloPlant"));
+        if (closed) clicks.push_back(WayClick::After(closed, 300, closed));
+    };
+    std::vector<WayClick> clicks{"plant", "plantPlant", WayClick::After("leftarrow", 500, "leftarrow"), "planting"};
+    care(clicks, nullptr, "Dialog-Close");
+    care(clicks, "CheckPlan2", "btn_OK");
+    care(clicks, nullptr, "Dialog-Close");
+    care(clicks, "CheckPlan3", nullptr);
     return clicks;
 }
 
@@ -406,8 +414,6 @@ std::span<const ScreenWay> ScreenWays() {
          "wallpaper"},
         {"the music player", StateId::CommunityHall, IntoHouse({"changpianji"}), StateId::MyHouse, "playmusic1"},
         {"the wardrobe", StateId::CommunityHall, IntoHouse({"yigui"}), StateId::MyHouse, "HouseCabinetWin"},
-        {"the flower game", StateId::CommunityHall, {}, StateId::CommunityHall, "winnormal", 3000, OpenFlowerGame},
-        {"the worm game", StateId::CommunityHall, {}, StateId::CommunityHall, "BNStartGame", 3000, OpenWormGame},
         {"the trojan scan",
          StateId::CommunityHall,
          {},
@@ -725,6 +731,11 @@ std::span<const ScreenWay> ScreenWays() {
          "PhotoWin1", 10000, nullptr, nullptr, KeepPartnerReplay},
         {"the care result", StateId::CommunityHall, IntoHouse(FertilisedAfterWatering()), StateId::MyHouse,
          "GrownUpTime"},
+        {"the flower game", StateId::CommunityHall, IntoHouse(TreeToCheerUp()), StateId::MyHouse, "winnormal"},
+        {"the worm game", StateId::CommunityHall,
+         IntoLoveHouse(PastHousematesAsking(
+             {WayClick(kLoveHousePot, "houseexit"), WayClick::After("DoublePlant", 500, "CheckPlan4"), "DoublePlant"})),
+         StateId::CohabitHouse, "BNStartGame"},
         {"the parting dialog", StateId::CommunityHall,
          IntoHouse({"yigui", WayClick::After("HouseCabinetWin", 500, "label_head"), "CabinetButton2", "DeleteCostume"}),
          StateId::MyHouse, "Depart"},

@@ -103,19 +103,20 @@ inline const char* AccountFor(const ScreenWay* way, const char* usual) {
 /// opens it on a page of the grid. Also the rainbow tasks that the carnival asks for; the own house's growth wings,
 /// wardrobe, television, music player and plant choice by its buttons, its plant care once the player has sown, and its
 /// harvest and harvest draw, opened there as a ripe plant would; the love house from the hall's home panel, and its
-/// decoration dialog, information and photo booth by its buttons; the flower game on the hall, as a cheer-up care
-/// opens it in the houses. Also the world boss's notice as the hall's first entry shows it and as the server's news of
-/// the boss opens it, the own card's monster handbook, the partner team that a newcomer founds from the hall's room
-/// list, and the love-house choice of the hall's home panel, as a player who lives alone; the family shop's room
-/// preview, pay window and family mail, reached from the family room; the family room, entered from the family centre's
-/// list, the notice editor that its button opens there for the head and the vice head, and the sign-in board, treasury
-/// and message board that its placed pieces open and the badge exchange of its button; the event enquiry of the hall's
-/// room list. Also the star agency's academy, research room and talent scout, by their buttons on the agency's screen.
-/// Also the lobby's room creation, quick way in, room password, room information, options, friend adding and friend
-/// notice; the security password that a purchase of the mall asks for; a care's result in the own house; a call card.
-/// Also a member's title, from the roster's menu of a family's head; the result of a friend's plant watered from the
-/// own house's grow panel; the photo frame of a partner game's replay, from the house's television; the parting
-/// dialog of a garment split in the wardrobe.
+/// decoration dialog, information and photo booth by its buttons. Also the world boss's notice as the hall's first
+/// entry shows it and as the server's news of the boss opens it, the own card's monster handbook, the partner team that
+/// a newcomer founds from the hall's room list, and the love-house choice of the hall's home panel, as a player who
+/// lives alone; the family shop's room preview, pay window and family mail, reached from the family room; the family
+/// room, entered from the family centre's list, the notice editor that its button opens there for the head and the vice
+/// head, and the sign-in board, treasury and message board that its placed pieces open and the badge exchange of its
+/// button; the event enquiry of the hall's room list. Also the star agency's academy, research room and talent scout,
+/// by their buttons on the agency's screen. Also the lobby's room creation, quick way in, room password, room
+/// information, options, friend adding and friend notice; the security password that a purchase of the mall asks for; a
+/// care's result in the own house; a call card. Also a member's title, from the roster's menu of a family's head; the
+/// result of a friend's plant watered from the own house's grow panel; the photo frame of a partner game's replay, from
+/// the house's television; the parting dialog of a garment split in the wardrobe; the own house's flower game, which a
+/// tree grown until it wants cheering up leads to, and the love house's worm game, by the care dialog of its young
+/// plant.
 std::span<const ScreenWay> ScreenWays();
 
 /// The screens that a request alone gives, then every way, for the tests that try them all under bad input. With
