@@ -40,22 +40,39 @@ TEST(DepartYieldRules, TheFileTheRowsAndWhatTheNoticeLists) {
     EXPECT_EQ(DepartYields::MaterialName(27), "");
 }
 
-TEST_F(CClientTest, ASplitPieceDepartsForItsMaterialsAndANewWardrobeOpens) {
-    IState& screen = StartOnBlankScreen(StateId::MyHouse);
-    FetchOwnRecord();
-    CUIPicMgr::Get().LoadPics("MyHouseDlg\\");
-    OpenHouseWardrobe(screen);
-    Play("expect-sent 7000 i32:0\nwait 100");
-    const auto* wardrobe = screen.Dialogs().Find<CHouseCabinetDlg>();
-    ASSERT_NE(wardrobe, nullptr);
-    const auto& shown = wardrobe->ShownClothes();
-    const auto kept = std::ranges::find_if(shown, [](const CBagItem& e) { return e.expiry == "永久" && !e.equipped; });
-    ASSERT_NE(kept, shown.end());
-    ASSERT_LT(kept - shown.begin(), Wardrobe::kCells);
-    const CBagItem piece = *kept;
-    Play(Format("click CabinetButton%d\nclick DeleteCostume\nwait 500", static_cast<int>(kept - shown.begin()) + 1));
-    EXPECT_EQ(screen.Dialogs().Find<CHouseCabinetDlg>(), nullptr);
+/// The house's wardrobe, and in it the first permanent piece that is not worn split: the parting dialog is open.
+class CAvtDepartTest : public CClientTest {
+protected:
+    IState& Split() {
+        IState& screen = StartOnBlankScreen(StateId::MyHouse);
+        FetchOwnRecord();
+        CUIPicMgr::Get().LoadPics("MyHouseDlg\\");
+        OpenHouseWardrobe(screen);
+        Play("expect-sent 7000 i32:0\nwait 100");
+        const auto* wardrobe = screen.Dialogs().Find<CHouseCabinetDlg>();
+        EXPECT_NE(wardrobe, nullptr);
+        if (!wardrobe) return screen;
+        const auto& shown = wardrobe->ShownClothes();
+        const auto kept =
+            std::ranges::find_if(shown, [](const CBagItem& e) { return e.expiry == "永久" && !e.equipped; });
+        EXPECT_NE(kept, shown.end());
+        EXPECT_LT(kept - shown.begin(), Wardrobe::kCells);
+        if (kept == shown.end()) return screen;
+        m_piece = *kept;
+        Play(
+            Format("click CabinetButton%d\nclick DeleteCostume\nwait 500", static_cast<int>(kept - shown.begin()) + 1));
+        EXPECT_EQ(screen.Dialogs().Find<CHouseCabinetDlg>(), nullptr);
+        EXPECT_NE(screen.Dialogs().Find<CAvtDepartDlg>(), nullptr);
+        return screen;
+    }
+
+    CBagItem m_piece;
+};
+
+TEST_F(CAvtDepartTest, ASplitPieceDepartsForItsMaterialsAndANewWardrobeOpens) {
+    IState& screen = Split();
     ASSERT_NE(screen.Dialogs().Find<CAvtDepartDlg>(), nullptr);
+    const CBagItem& piece = m_piece;
 
     Play(Format("expect-text AvtName \"%s\"\nexpect-text TimeLimit 永久", piece.name));
     const auto* list = dynamic_cast<Ctl2D::CCtlReportList*>(CQelUIMgr::Get().FindControl("AvtItemList"));
@@ -67,6 +84,23 @@ TEST_F(CClientTest, ASplitPieceDepartsForItsMaterialsAndANewWardrobeOpens) {
     EXPECT_NE(screen.Dialogs().Find<CHouseCabinetDlg>(), nullptr);
     const CPlayerInfo* own = OwnPlayer();
     ASSERT_NE(own, nullptr);
+}
+
+TEST_F(CAvtDepartTest, TheQuestionWhetherToQuitIsNotCoveredByANewWardrobe) {
+    IState& screen = Split();
+    ASSERT_NE(screen.Dialogs().Find<CAvtDepartDlg>(), nullptr);
+    // The question takes the dialog layer, and with it the parting dialog's place.
+    Client().CloseWindow();
+    Play("wait 500");
+    EXPECT_EQ(screen.Dialogs().Find<CAvtDepartDlg>(), nullptr);
+    EXPECT_EQ(screen.Dialogs().Find<CHouseCabinetDlg>(), nullptr);
+    EXPECT_TRUE(Client().IsShown("Dialog-OK") || Client().IsShown("ExitGame"));
+}
+
+TEST_F(CAvtDepartTest, APieceKeptByTheBackButtonOpensANewWardrobe) {
+    IState& screen = Split();
+    Play("forget-sent\nclick Back\nwait 500\nexpect-sent 7000 i32:0\nexpect-not-sent 2143");
+    EXPECT_NE(screen.Dialogs().Find<CHouseCabinetDlg>(), nullptr);
 }
 
 }  // namespace

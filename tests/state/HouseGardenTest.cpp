@@ -7,6 +7,7 @@
 #include "dialog/plant/GetPlantDlg.h"
 #include "dialog/plant/LingquDlg.h"
 #include "dialog/plant/MyCheckoutDlg.h"
+#include "dialog/plant/OtherCheckoutDlg.h"
 #include "dialog/plant/PlantDlg.h"
 #include "dialog/plant/PlantDoDlg.h"
 #include "dialog/plant/PlantGameDlg.h"
@@ -338,6 +339,14 @@ TEST_F(CHouseGardenTest, AFriendsPlantIsWateredOrPickedFromItsRow) {
     EXPECT_EQ(water.carer, "小月");
     EXPECT_EQ(water.care, PlantCareCode::kWater);
     EXPECT_FALSE(water.wideMachines);
+    // Its answer tells what the care gave the friend's plant, not what the own pot still needs.
+    const int32_t gCoins = OwnPlayer()->m_nGCoin;
+    Client().Push(Cared(PlantCareCode::kFriendWater, "小月", 5));
+    EXPECT_TRUE(IsOpen<COtherCheckoutDlg>());
+    EXPECT_FALSE(IsOpen<CMyCheckoutDlg>());
+    Play("expect-text PlantGrow 5点\nexpect-text charm +1点\nclick btn_OK");
+    EXPECT_FALSE(IsOpen<COtherCheckoutDlg>());
+    EXPECT_EQ(OwnPlayer()->m_nGCoin, gCoins);
 
     Client().Mute(PlantHarvest::kId);
     Play("click plant\nclick plantLog\nexpect-shown Win_GrowSysFriendPanel");

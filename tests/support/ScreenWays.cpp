@@ -10,27 +10,20 @@
 #include "app/StateTable.h"
 #include "data/house/GrowLog.h"
 #include "data/notice/FriendAddedQueue.h"
-#include "data/player/PlayerInfo.h"
 #include "data/security/SecurityPassword.h"
 #include "dialog/boss/TheBossDlg.h"
 #include "dialog/chat/SuperCallDlg.h"
 #include "dialog/cohabit/CohabitTaskDlg.h"
-#include "dialog/family/FamilyTextDlg.h"
-#include "dialog/house/AvtDepartDlg.h"
-#include "dialog/house/CohabitHouseInfoDlg.h"
-#include "dialog/house/PhotoSticker.h"
 #include "dialog/lobby/FriendDlgs.h"
 #include "dialog/plant/GetPlantDlg.h"
 #include "dialog/plant/LingquDlg.h"
-#include "dialog/plant/MyCheckoutDlg.h"
-#include "dialog/plant/PlantGameDlg.h"
-#include "dialog/plant/WormGameDlg.h"
-#include "dialog/refine/RefineDlg.h"
 #include "dialog/star/ManufactureDlg.h"
 #include "dialog/virus/VirusDlg.h"
 #include "dialog/wedding/CertificateDlg.h"
 #include "dialog/wedding/IntimateFriendDlg.h"
 #include "drive/Harness.h"
+#include "sample/music/Catalogue.h"
+#include "state/ReplayTestFiles.h"
 #include "state/State.h"
 #include "state/StateMgr.h"
 #include "state/star/StateSuperStar.h"
@@ -50,6 +43,13 @@ constexpr uint32_t kPanelsInMs = 1000;
 /// The carnival, which the play zone opens; its dialogs open with effects that take their time.
 constexpr const char* kCarnival = "wincarnieCheck";
 constexpr uint32_t kDialogInMs = 800;
+/// On the carnival's scroll bar, below its thumb, once the carnival has come in: the next page of features.
+WayClick CarnivalSecondPage() {
+    WayClick click({570, 300}, kCarnival);
+    click.after = kCarnival;
+    click.waitMs = kDialogInMs;
+    return click;
+}
 
 /// The activity summary greets every arrival at the dance place; its way back to the game closes it.
 WayClick SummaryClosed() {
@@ -87,16 +87,11 @@ void OpenCohabitTasks() {
     CStateMgr::Get().GetCurrentState()->Open<CCohabitTaskDlg>();
 }
 
-/// What the player card's alchemy request will do on the screen that owns the card.
 /// The star agency's manufacture, as its button opens it once the productions have come.
 void OpenManufacture() {
     if (auto* agency = dynamic_cast<CStateSuperStar*>(CStateMgr::Get().GetCurrentState())) {
         agency->OpenAgencyDialog<CManufactureDlg>();
     }
-}
-
-void OpenRefine() {
-    CStateMgr::Get().GetCurrentState()->Open<CRefineDlg>();
 }
 
 /// What the single house opens once its plant has ripened: it works on its own plant, whose pictures it has.
@@ -116,41 +111,9 @@ void OpenDraw() {
     OpenOwnPlantDialog<CLingquDlg>(120);
 }
 
-/// What a cheer-up care will lead to in the houses.
-void OpenFlowerGame() {
-    CStateMgr::Get().GetCurrentState()->Open<CPlantGameDlg>(1, 0);
-}
-
-/// What an insect-killing care will lead to in the houses.
-void OpenWormGame() {
-    CStateMgr::Get().GetCurrentState()->Open<CWormGameDlg>(1, 0);
-}
-
 /// What the login's trojan scan opens, here on a screen that stays connected.
 void OpenVirusScan() {
     CStateMgr::Get().GetCurrentState()->Open<CVirusDlg>();
-}
-
-/// What the love house will open once both residents have agreed, here with residents of its own.
-void OpenPhotoBooth() {
-    static const std::array<CPlayerInfo, 2> residents = [] {
-        std::array<CPlayerInfo, 2> records{CPlayerInfo("Leo"), CPlayerInfo("Lily")};
-        records[0].m_bySex = kMale;
-        for (CPlayerInfo& record : records) record.FillDefaultAvatar();
-        return records;
-    }();
-    CStateMgr::Get().GetCurrentState()->Open<CPhotoSticker>(true, residents[0], residents[1]);
-}
-
-/// What the love house's "Visit" and a resident's card open.
-void OpenHouseInformation() {
-    CStateMgr::Get().GetCurrentState()->Open<CCohabitHouseInfoDlg>();
-}
-
-/// What splitting a permanent garment in the wardrobe opens, for a garment of the sample's.
-void OpenDeparting() {
-    constexpr int32_t kSampleCoat = 30201;
-    CStateMgr::Get().GetCurrentState()->Open<CAvtDepartDlg>(kSampleCoat, std::vector<CBagItem>{}, 0);
 }
 
 /// A girl's way into the intimate friends' dialog, which the hall opens for her.
@@ -206,10 +169,10 @@ std::vector<WayClick> IntoFamilyDialog(const char* button) {
 
 /// The own house, from the hall's home panel once it has slid in, past its help and with its dialog buttons out, and
 /// what is clicked there.
-std::vector<WayClick> IntoHouse(std::initializer_list<WayClick> then) {
+std::vector<WayClick> IntoHouse(const std::vector<WayClick>& then) {
     std::vector<WayClick> clicks{"hallrank", "Apply_Pop2", WayClick::After("housepanel", 3000, "MyHouse"),
                                  WayClick::After("Win_help", 1000, "helpColse"), "OnOpen"};
-    clicks.insert(clicks.end(), then);
+    clicks.insert(clicks.end(), then.begin(), then.end());
     return clicks;
 }
 
@@ -219,11 +182,20 @@ std::vector<WayClick> IntoAgencyDialog(const char* button) {
             WayClick::After(button, 1000, button)};
 }
 
+/// The computer housemate comes home a while after the player and asks for a hug, then to care for a plant together;
+/// the player declines both, then does `then`.
+std::vector<WayClick> PastHousematesAsking(std::initializer_list<WayClick> then) {
+    std::vector<WayClick> clicks{WayClick::After("Dialog-No", 300, "Dialog-No"),
+                                 WayClick::After("Dialog-No", 300, "Dialog-No")};
+    clicks.insert(clicks.end(), then);
+    return clicks;
+}
+
 /// The love house, from the hall's home panel once it has slid in, past its help, and what is clicked there.
-std::vector<WayClick> IntoLoveHouse(std::initializer_list<WayClick> then) {
+std::vector<WayClick> IntoLoveHouse(const std::vector<WayClick>& then) {
     std::vector<WayClick> clicks{"hallrank", "Apply_Pop2", WayClick::After("housepanel", 3000, "Intohouse"),
                                  WayClick::After("Win_help", 1000, "helpColse")};
-    clicks.insert(clicks.end(), then);
+    clicks.insert(clicks.end(), then.begin(), then.end());
     return clicks;
 }
 
@@ -241,9 +213,39 @@ std::vector<WayClick> InFamilyShop(std::initializer_list<WayClick> more) {
     return clicks;
 }
 
-/// The result of an own care in the single house, as the garden opens it when the server has answered.
-void OpenCareResult() {
-    CStateMgr::Get().GetCurrentState()->Open<CMyCheckoutDlg>(20, uint8_t{0}, uint8_t{0}, 60, uint8_t{0});
+/// The love house's young plant, which has insects.
+constexpr Point kLoveHousePot = {325, 400};
+
+/// In the own house: a tree sown for coins in the empty pot and grown by water, fertiliser and water again, until it
+/// wants cheering up; the care dialog's cheer-up is chosen.
+std::vector<WayClick> TreeToCheerUp() {
+    const auto care = [](std::vector<WayClick>& clicks, const char* choice, const char* closed) {
+        clicks.insert(clicks.end(), {"plant", "plantPlant"});
+        if (choice) clicks.push_back(WayClick::After(choice, 500, choice));
+        clicks.push_back(WayClick::After("SoloPlant", 300, "SoloPlant"));
+        if (closed) clicks.push_back(WayClick::After(closed, 300, closed));
+    };
+    std::vector<WayClick> clicks{"plant", "plantPlant", WayClick::After("leftarrow", 500, "leftarrow"), "planting"};
+    care(clicks, nullptr, "Dialog-Close");
+    care(clicks, "CheckPlan2", "btn_OK");
+    care(clicks, nullptr, "Dialog-Close");
+    care(clicks, "CheckPlan3", nullptr);
+    return clicks;
+}
+
+/// In the own house: a flower sown from the seed in the empty pot, watered, and, wet, fertilised; its result is open.
+std::vector<WayClick> FertilisedAfterWatering() {
+    return {"plant",
+            "plantPlant",
+            WayClick::After("planting", 500, "planting"),
+            WayClick::After("plant", 1000, "plant"),
+            "plantPlant",
+            WayClick::After("SoloPlant", 500, "SoloPlant"),
+            WayClick::After("Dialog-Close", 300, "Dialog-Close"),
+            "plant",
+            "plantPlant",
+            WayClick::After("CheckPlan2", 500, "CheckPlan2"),
+            "SoloPlant"};
 }
 
 /// The purchase's OK of an account that has switched its security password on. The way's login passes the login
@@ -267,9 +269,53 @@ void OpenSuperCall() {
         CallCard{.from = "小月", .to = "tester", .picture = 1, .text = "快来跳舞"}, true);
 }
 
-/// What the family room's notice button opens for the head and the vice head.
-void OpenNoticeEdit() {
-    CStateMgr::Get().GetCurrentState()->Open<CAfficheAmendDlg>();
+// The ways of the hall and the families.
+
+/// A member's row of the own family's roster in the family centre, as its head opens the row's menu.
+std::vector<WayClick> OnFamilyMember(int row, const char* entry) {
+    return {"hallhouse",
+            "Formal_Pop0",
+            WayClick::After("Family1", 1500, "Button2"),
+            WayClick::After("memberadmin", 1200, "memberadmin"),
+            WayClick::RightRow("formalmember", row),
+            entry};
+}
+
+// The ways of the houses and plants.
+
+/// A partner game's recording, as its results keep it in the record folder: its couple poses for the photo at once.
+void KeepPartnerReplay() {
+    const SampleSong& song = kSampleSongs[0];
+    CPlayRecorder recorder;
+    recorder.ResetHeader();
+    recorder.SetHeader({.playerCount = 2,
+                        .songId = 1,
+                        .ownSlot = 0,
+                        .songSeconds = song.Seconds(),
+                        .roomKind = static_cast<uint8_t>(RoomMode::Partner),
+                        .dateTime = {8, 12, 24, 19, 30, 5},
+                        .beatMs = 60000 / song.bpm});
+    recorder.AddMusic(0, 1);
+    for (size_t slot = 0; slot < 2; ++slot) {
+        recorder.AddPlayer(ReplayTestPlayer(slot), slot, nullptr);
+        recorder.SetCoupleSlot(slot, static_cast<uint8_t>(slot));
+    }
+    recorder.EditHeader().heartModes = {0, 255, 255};
+    recorder.StartRecording();
+    constexpr int32_t kPhotoAt = 1500;
+    recorder.SetStartOffset(1000);
+    recorder.AddEvent(kPhotoAt, -1, 14);
+    recorder.AddEvent(kPhotoAt + 100, 0, 15);
+    recorder.AddEvent(kPhotoAt + 200, -1, 16);
+    recorder.AddEvent(kPhotoAt + 300, -1, 17, 0, 0, 0, 0);
+    SaveReplayFile(recorder, "081224193005.rec");
+}
+
+/// The television's first row, the newest recording, once its list has come.
+WayClick NewestReplay() {
+    WayClick row("TvList", 0);
+    row.after = "TvList";
+    return row;
 }
 
 }  // namespace
@@ -303,12 +349,6 @@ std::span<const ScreenWay> ScreenWays() {
          {"server0", WayClick(kDancePlace, kLanded)},
          StateId::CommunityHall,
          "ComeBack"},
-        {"the puzzle pieces",
-         StateId::LobbySel,
-         {"server0", WayClick(kDancePlace, kLanded), SummaryClosed(), WayClick::Hidden("lobbypieces")},
-         StateId::CommunityHall,
-         "WinPiecesSys"},
-        {"the alchemy", StateId::CommunityHall, {}, StateId::CommunityHall, "win_refine", 3000, OpenRefine},
         {"the love-house tasks",
          StateId::CommunityHall,
          {},
@@ -371,8 +411,6 @@ std::span<const ScreenWay> ScreenWays() {
          "wallpaper"},
         {"the music player", StateId::CommunityHall, IntoHouse({"changpianji"}), StateId::MyHouse, "playmusic1"},
         {"the wardrobe", StateId::CommunityHall, IntoHouse({"yigui"}), StateId::MyHouse, "HouseCabinetWin"},
-        {"the flower game", StateId::CommunityHall, {}, StateId::CommunityHall, "winnormal", 3000, OpenFlowerGame},
-        {"the worm game", StateId::CommunityHall, {}, StateId::CommunityHall, "BNStartGame", 3000, OpenWormGame},
         {"the trojan scan",
          StateId::CommunityHall,
          {},
@@ -380,15 +418,6 @@ std::span<const ScreenWay> ScreenWays() {
          "ScanningFilename",
          3000,
          OpenVirusScan},
-        {"the photo booth", StateId::CommunityHall, {}, StateId::CommunityHall, "btn_exit", 3000, OpenPhotoBooth},
-        {"the love house's information",
-         StateId::CommunityHall,
-         {},
-         StateId::CommunityHall,
-         "HouseBase",
-         3000,
-         OpenHouseInformation},
-        {"the parting dialog", StateId::CommunityHall, IntoHouse({}), StateId::MyHouse, "Depart", 3000, OpenDeparting},
         // The star agency's dialogs, for a player whose agency has stars in its records; one of them can level up, so
         // the record opens from the button that says so.
         {"the star record", StateId::CommunityHall, AgencyButton("RecordUp_btn"), StateId::SuperStar, "Btn_RecordClose",
@@ -652,8 +681,6 @@ std::span<const ScreenWay> ScreenWays() {
         {"the mall's whole outfit", StateId::CommunityHall, OnMallPage({"upper"}, "fitnormal_1", {"BuyAll"}),
          StateId::Shop, "WinItem0"},
         {"the family room", StateId::CommunityHall, IntoFamilyRoom(), StateId::FamilyRoom, "HouseUserShape"},
-        {"the family notice edit", StateId::CommunityHall, IntoFamilyRoom(), StateId::FamilyRoom, "amendaffiche", 3000,
-         OpenNoticeEdit},
         // The home family's dialogs, from the pieces that it has placed in its room and from the badge button.
         {"the family sign-in board", StateId::CommunityHall, IntoFamilyDialog("BnFamCheckIn1"), StateId::FamilyRoom,
          "WinCheckIn"},
@@ -673,6 +700,45 @@ std::span<const ScreenWay> ScreenWays() {
          StateId::FamilyShop, "confirmPay"},
         {"the family mail", StateId::CommunityHall, InFamilyShop({"CBProp_InFS", "buynormal_1", "confirmPay"}),
          StateId::FamilyShop, "confirmSendFM"},
+        // The hall and the families, by the player's clicks: the notice editor by the family room's button, for its
+        // vice head; a member's title, from the roster's menu of the family's head.
+        {"the family notice edit", StateId::CommunityHall, IntoFamilyDialog("afficheamend"), StateId::FamilyRoom,
+         "amendaffiche", 3000, nullptr, "vice-bo"},
+        {"the family member's title", StateId::CommunityHall, OnFamilyMember(2, "Formal_Pop1"), StateId::FamilyCenter,
+         "amend", 3000, nullptr, "head-cy"},
+        // The shop and items, by the player's clicks: the alchemy, from the own card's button; the puzzle pieces, from
+        // the carnival's second page, as the hall keeps its own button hidden.
+        {"the alchemy", StateId::LobbySel, OnOwnCard({WayClick::After("WinPlayerInfo", kDialogInMs, "hechengshu")}),
+         StateId::CommunityHall, "win_refine"},
+        {"the puzzle pieces",
+         StateId::CommunityHall,
+         {"hallrank", "Apply_Pop3", CarnivalSecondPage(), WayClick::After("carnieCheck2", kDialogInMs, "carnieCheck2")},
+         StateId::CommunityHall,
+         "WinPiecesSys"},
+        // The houses and plants, by the player's clicks: the result of a friend's plant watered from the own house's
+        // grow panel; the photo frame of a partner game's replay, from the house's television; the parting dialog of
+        // a permanent garment split in the wardrobe; the love house's information by its button, and its photo booth
+        // by the toolbar's photo button, which the housemate at home agrees to.
+        {"a friend's plant watered", StateId::CommunityHall,
+         IntoHouse({"plant", "plantLog", WayClick::After("Win_GrowSys", 500, "Btn_GrowFriend"),
+                    WayClick::After("Btn_GrowSysFriendIrrigate_1", 500, "Btn_GrowSysFriendIrrigate_1")}),
+         StateId::MyHouse, "charm"},
+        {"the photo frame", StateId::CommunityHall, IntoHouse({"dianshi", NewestReplay(), "Play"}), StateId::Replay,
+         "PhotoWin1", 10000, nullptr, nullptr, KeepPartnerReplay},
+        {"the care result", StateId::CommunityHall, IntoHouse(FertilisedAfterWatering()), StateId::MyHouse,
+         "GrownUpTime"},
+        {"the flower game", StateId::CommunityHall, IntoHouse(TreeToCheerUp()), StateId::MyHouse, "winnormal"},
+        {"the worm game", StateId::CommunityHall,
+         IntoLoveHouse(PastHousematesAsking(
+             {WayClick(kLoveHousePot, "houseexit"), WayClick::After("DoublePlant", 500, "CheckPlan4"), "DoublePlant"})),
+         StateId::CohabitHouse, "BNStartGame"},
+        {"the parting dialog", StateId::CommunityHall,
+         IntoHouse({"yigui", WayClick::After("HouseCabinetWin", 500, "label_head"), "CabinetButton2", "DeleteCostume"}),
+         StateId::MyHouse, "Depart"},
+        {"the love house's information", StateId::CommunityHall, IntoLoveHouse({"Visit"}), StateId::CohabitHouse,
+         "HouseBase"},
+        {"the photo booth", StateId::CommunityHall, IntoLoveHouse(PastHousematesAsking({"Btn_photo"})),
+         StateId::CohabitHouse, "btn_TakePhoto"},
         // The lobby's dialogs: a new room, the quick way in, the password of the stand-in's locked room, a room's
         // information, the options.
         {"the room creation", StateId::Lobby, {"createroom"}, StateId::Lobby, "Dialog-OK"},
@@ -686,7 +752,6 @@ std::span<const ScreenWay> ScreenWays() {
         {"the security password", StateId::CommunityHall,
          OnMallPage({"upper"}, "buynormal_1", {WayClick::After("ok", kDialogInMs, "price"), "price"}), StateId::Shop,
          "SecPassword", 3000, OpenSecurityPassword},
-        {"the care result", StateId::CommunityHall, IntoHouse({}), StateId::MyHouse, "PlantGrow", 3000, OpenCareResult},
         {"the call card", StateId::CommunityHall, {}, StateId::CommunityHall, "SuperCallDlg", 3000, OpenSuperCall},
         // The lobby, from the dance place's lobby button; the mall entered a second time, back from its top-up page;
         // the rank reward, from the ranking page's button, which shares its name with the dialog's window.
@@ -747,6 +812,7 @@ std::string BadInputRunName(size_t index) {
 }
 
 bool FollowWay(CHarness& client, const ScreenWay& way) {
+    if (way.prepare) way.prepare();
     client.RequestState(way.from);
     for (const WayClick& click : way.clicks) {
         if (click.after) client.WaitUntil([&] { return client.IsShown(click.after); });

@@ -78,6 +78,9 @@ struct ScreenWay {
     uint32_t reachMs = 3000;
     void (*open)() = nullptr;
     const char* account = nullptr;
+    /// Files that the way needs in the client's installation, written before it sets out, as an earlier game would
+    /// have left them.
+    void (*prepare)() = nullptr;
 };
 
 /// The account that takes the way: its own, else the test's `usual` one.
@@ -89,7 +92,7 @@ inline const char* AccountFor(const ScreenWay* way, const char* usual) {
 /// mailbox at the hall's dance place, past the reward notice that greets a newcomer there; the
 /// results of a game played to its end, of a key-sequence game, and of the games that the matches of the match
 /// channels and of the stage match start; the puzzle pieces and the item bag, open over the hall's room list; the
-/// alchemy on the community hall, where the player card will open it; the rights game, from the hall's hidden button;
+/// alchemy from the own card's button; the rights game, from the hall's hidden button;
 /// the carnival of the hall's play zone, and the angels' gift showcase, angel dialog and wish list that it leads to;
 /// the hall's first daily task and its award exchange; the rank reward, on the hall until the web screen opens it; the
 /// baby dialog from the own entry of the lobby's player menu; the player card from the lobby's player menu, with its
@@ -100,16 +103,20 @@ inline const char* AccountFor(const ScreenWay* way, const char* usual) {
 /// opens it on a page of the grid. Also the rainbow tasks that the carnival asks for; the own house's growth wings,
 /// wardrobe, television, music player and plant choice by its buttons, its plant care once the player has sown, and its
 /// harvest and harvest draw, opened there as a ripe plant would; the love house from the hall's home panel, and its
-/// decoration dialog by its button; the flower game and the photo booth on the hall, until
-/// the houses open them. Also the world boss's notice as the hall's first entry shows it and as the server's news of
-/// the boss opens it, the own card's monster handbook, the partner team that a newcomer founds from the hall's room
-/// list, and the love-house choice of the hall's home panel, as a player who lives alone; the family shop's room
-/// preview, pay window and family mail, reached from the family room; the family room, entered from the family centre's
-/// list, the notice editor that its button opens there for the head and the vice head, and the sign-in board, treasury
-/// and message board that its placed pieces open and the badge exchange of its button; the event enquiry of the hall's
-/// room list. Also the star agency's academy, research room and talent scout, by their buttons on the agency's screen.
-/// Also the lobby's room creation, quick way in, room password, room information, options, friend adding and friend
-/// notice; the security password that a purchase of the mall asks for; a care's result in the own house; a call card.
+/// decoration dialog, information and photo booth by its buttons. Also the world boss's notice as the hall's first
+/// entry shows it and as the server's news of the boss opens it, the own card's monster handbook, the partner team that
+/// a newcomer founds from the hall's room list, and the love-house choice of the hall's home panel, as a player who
+/// lives alone; the family shop's room preview, pay window and family mail, reached from the family room; the family
+/// room, entered from the family centre's list, the notice editor that its button opens there for the head and the vice
+/// head, and the sign-in board, treasury and message board that its placed pieces open and the badge exchange of its
+/// button; the event enquiry of the hall's room list. Also the star agency's academy, research room and talent scout,
+/// by their buttons on the agency's screen. Also the lobby's room creation, quick way in, room password, room
+/// information, options, friend adding and friend notice; the security password that a purchase of the mall asks for; a
+/// care's result in the own house; a call card. Also a member's title, from the roster's menu of a family's head; the
+/// result of a friend's plant watered from the own house's grow panel; the photo frame of a partner game's replay, from
+/// the house's television; the parting dialog of a garment split in the wardrobe; the own house's flower game, which a
+/// tree grown until it wants cheering up leads to, and the love house's worm game, by the care dialog of its young
+/// plant.
 std::span<const ScreenWay> ScreenWays();
 
 /// The screens that a request alone gives, then every way, for the tests that try them all under bad input. With

@@ -114,7 +114,10 @@ void CAvtDepartDlg::Load() {
     Find<CCtlLabel>("AvtName");
     Find<CCtlLabel>("TimeLimit");
     OnClick("Depart", [this] { OnDepartClick(); });
-    OnClick("Back", [this] { Close(); });
+    OnClick("Back", [this] {
+        m_bAnswered = true;
+        Close();
+    });
     Find<CCtlReportList>("AvtItemList");
     OnMessage(this, &CAvtDepartDlg::OnDepartResult);
     m_yields = DepartYields::LoadYieldTable();
@@ -145,12 +148,18 @@ void CAvtDepartDlg::ShowItem() {
     Find<CCtlLabel>("TimeLimit").SetText("永久").SetTextColor(kTextColor);
 }
 
+void CAvtDepartDlg::OnEscape() {
+    m_bAnswered = true;
+    CDlgBase::OnEscape();
+}
+
 void CAvtDepartDlg::OnDepartClick() {
     Send(AvatarDepartReq{m_nItemCode});
 }
 
 void CAvtDepartDlg::OnDepartResult(const AvatarDepartAck& ack) {
     if (ack.result == 0) Notice("恭喜获得\n " + DepartYields::GainText(ack.materials));
+    m_bAnswered = true;
     Close();
 }
 
@@ -160,8 +169,10 @@ void OpenHouseWardrobe(CUiScope& screen) {
         const CBagItem* piece = wardrobe.IsSplitRequested() ? wardrobe.SplitPiece() : nullptr;
         if (!piece) return;
         const auto index = static_cast<int>(piece - wardrobe.ShownClothes().data());
-        screen.Open<CAvtDepartDlg>(piece->code, wardrobe.ShownClothes(), index).Then([&screen] {
-            OpenHouseWardrobe(screen);
-        });
+        screen.Open<CAvtDepartDlg>(piece->code, wardrobe.ShownClothes(), index)
+            .Then([&screen](const CAvtDepartDlg& parting) {
+                // Opened again over a question that has taken the dialog layer, it would take the question's place.
+                if (parting.IsAnswered()) OpenHouseWardrobe(screen);
+            });
     });
 }

@@ -40,6 +40,11 @@ public:
     /// The garment at `index` of the wardrobe's `items`.
     CAvtDepartDlg(int32_t itemCode, std::vector<CBagItem> items, int index);
 
+    void OnEscape() override;
+    /// The player has let the garment go or kept it. A dialog that another has taken the place of, as the question
+    /// whether to quit does, has had no answer.
+    bool IsAnswered() const { return m_bAnswered; }
+
 private:
     void Load() override;
     void ShowItem();
@@ -50,8 +55,9 @@ private:
     std::vector<CBagItem> m_items;
     int m_nIndex;
     DepartYields::Table m_yields;
+    bool m_bAnswered = false;
 };
 
 /// Opens the wardrobe unless it is open. When the player splits a piece in it, the parting dialog takes its place,
-/// and a new wardrobe opens once that has closed. The houses and the game room open their wardrobe so.
+/// and a new wardrobe opens once the player has answered that. The houses and the game room open their wardrobe so.
 void OpenHouseWardrobe(CUiScope& screen);

@@ -10,6 +10,7 @@
 #include "dialog/plant/GetPlantDlg.h"
 #include "dialog/plant/LingquDlg.h"
 #include "dialog/plant/MyCheckoutDlg.h"
+#include "dialog/plant/OtherCheckoutDlg.h"
 #include "dialog/plant/PlantDlg.h"
 #include "dialog/plant/PlantDoDlg.h"
 #include "dialog/plant/PlantGameDlg.h"
@@ -267,20 +268,23 @@ void CHouseGarden::OnCared(const PlantCareReply& reply) {
         Notice("浇水成功。");
         break;
     case PlantCareCode::kFriendWater:
-        // A friend's watering, told to the owner: no badge plays for it.
-        if (IsSingle()) ShowCareResult(reply, std::nullopt, false);
+        // The answer to the grow panel's watering of a friend's plant. That plant grows in the friend's house, not
+        // here: what the care gave it is shown, not the own pot's points, and no badge plays on the own pot.
+        if (!IsSingle()) break;
+        Dialogs().Dismiss<CPlantDoDlg, CMyCheckoutDlg, COtherCheckoutDlg>();
+        Open<COtherCheckoutDlg>(reply.gained);
         break;
     default: break;
     }
 }
 
-void CHouseGarden::ShowCareResult(const PlantCareReply& reply, std::optional<PlantCue> cue, bool charge) {
+void CHouseGarden::ShowCareResult(const PlantCareReply& reply, PlantCue cue, bool charge) {
     Dialogs().Dismiss<CPlantDoDlg>();
     Open<CMyCheckoutDlg>(reply.gained, uint8_t{0}, static_cast<uint8_t>(reply.pot - 1), reply.growth, reply.doubled);
     if (CPlayerInfo* own = OwnPlayer(); own && charge) own->m_nGCoin -= kFertiliserPrice;
     if (!m_pScene) return;
     m_pScene->Plants().RestartPlantAnimation(SceneSlot(reply.pot));
-    if (cue) m_pScene->Plants().StartPlantTimer(*cue, SceneSlot(reply.pot));
+    m_pScene->Plants().StartPlantTimer(cue, SceneSlot(reply.pot));
 }
 
 void CHouseGarden::OnCareFinished(const PlantCareFinished& reply) {

@@ -54,7 +54,7 @@ private:
     template <class... Closed>
     bool Refused(int32_t result, const CResultTexts& refusals);
     /// Opens the result of a care that gave growth, after the care dialog and the last result.
-    void ShowCareResult(const PlantCareReply& reply, std::optional<PlantCue> cue, bool charge);
+    void ShowCareResult(const PlantCareReply& reply, PlantCue cue, bool charge);
     void Harvest();
     /// A care has been done: the plant no longer wants it.
     void MeetNeed(int pot, uint8_t care);
