@@ -81,7 +81,7 @@ constexpr int32_t kCoupleCertificate = 11;
 }  // namespace NextDialog
 
 /// What screens and dialogs leave for each other across a switch.
-struct ScreenHandOver {
+struct CHandOverState {
     /// While set, every request leads to the community hall, which passes the player on to `redirectedTarget`.
     bool hallRedirect = false;
     StateId redirectedTarget = StateId::None;
@@ -125,7 +125,7 @@ public:
     /// Ends the client after this frame, without asking.
     virtual void Quit() {}
 
-    ScreenHandOver& HandOver() { return m_handOver; }
+    CHandOverState& HandOver() { return m_handOver; }
     /// The community hall's area, -1 to 10.
     int32_t GetHallArea() const { return m_nHallArea; }
     void SetHallArea(int32_t area) { m_nHallArea = area; }
@@ -137,6 +137,6 @@ protected:
 
 private:
     IScreens* m_pOuter;
-    ScreenHandOver m_handOver;
+    CHandOverState m_handOver;
     int32_t m_nHallArea = 0;
 };

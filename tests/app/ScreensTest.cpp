@@ -137,7 +137,7 @@ TEST_F(CScreensTest, OnlyScreensThatNeedNoServerOpenWithoutOne) {
 
 TEST_F(CScreensTest, RequestsAreRedirectedAndOnlyTheStarAgencyRebuildsItself) {
     Client().LogIn("anna");
-    ScreenHandOver& handOver = IScreens::Get().HandOver();
+    CHandOverState& handOver = IScreens::Get().HandOver();
     handOver.hallRedirect = true;
     EXPECT_EQ(IdAfterRequesting(StateId::Room), StateId::CommunityHall);
     EXPECT_EQ(handOver.redirectedTarget, StateId::Room);

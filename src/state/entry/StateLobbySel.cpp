@@ -137,7 +137,7 @@ void CStateLobbySel::OnServerList(const ServerListAck& ack) {
 
 void CStateLobbySel::OnEnterAck(const EnterChannelAck& ack) {
     if (!std::exchange(m_bEntering, false)) return;
-    ScreenHandOver& handOver = IScreens::Get().HandOver();
+    CHandOverState& handOver = IScreens::Get().HandOver();
     const bool challenged = std::exchange(handOver.partnerChallenge, false);
     if (ack.result != EnterChannelAck::kAdmitted) return Notice(kRefusals.TextFor(ack.reason));
 

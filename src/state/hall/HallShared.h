@@ -14,7 +14,7 @@ constexpr uint32_t kFadeMs = 1000;
 inline constexpr std::array kRoomListPanelsIn = {"tranwin11", "tranwin21", "tranwin31", "tranwin41"};
 inline constexpr std::array kRoomListPanelsOut = {"tranwin12", "tranwin22", "tranwin32", "tranwin42"};
 
-inline ScreenHandOver& HallHandOver() {
+inline CHandOverState& HallHandOver() {
     return IScreens::Get().HandOver();
 }
 

@@ -429,7 +429,7 @@ void CStateCommunityHall::UpdateArrival() {
 void CStateCommunityHall::OnArrive() {
     const int32_t code = std::exchange(HallDestination(), HallCode::kNone);
     if (code >= HallCode::kToRanking && code <= HallCode::kToHouse) SetView(static_cast<HallView>(code - 1));
-    ScreenHandOver& handOver = HallHandOver();
+    CHandOverState& handOver = HallHandOver();
     // A trip that was to end in the hall itself arrives as any other; the hall never leaves for itself.
     if (handOver.hallRedirect && handOver.redirectedTarget == StateId::CommunityHall) {
         handOver.hallRedirect = false;
@@ -458,7 +458,7 @@ void CStateCommunityHall::OnArrive() {
 }
 
 void CStateCommunityHall::ArriveThroughHall(int32_t code) {
-    ScreenHandOver& handOver = HallHandOver();
+    CHandOverState& handOver = HallHandOver();
     handOver.hallRedirect = false;
     const StateId next = std::exchange(handOver.redirectedTarget, StateId::None);
     const bool toHouse =

@@ -68,7 +68,7 @@ void OpenHouseCarnival(CUiScope& screen) {
 
 StateId PrepareHouseWay(HouseWay way) {
     const HouseWayRow& row = HouseWayOf(way);
-    ScreenHandOver& handOver = IScreens::Get().HandOver();
+    CHandOverState& handOver = IScreens::Get().HandOver();
     handOver.hallDestination = row.hallCode;
     if (row.target == StateId::Web) CClientConfig::Get().Session().webPageKind = kRankingsPage;
     if (row.target != StateId::CommunityHall) handOver.hallRedirect = true;
