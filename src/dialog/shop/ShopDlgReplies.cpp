@@ -9,6 +9,7 @@
 #include "net/msg/Item.h"
 #include "net/msg/Player.h"
 #include "net/msg/Shop.h"
+#include "net/msg/ShopNotices.h"
 #include "sound/PlaySE.h"
 #include "system/InstanceMgr.h"
 

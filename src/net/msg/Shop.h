@@ -40,6 +40,3 @@ struct BillReq {
 };
 
 struct BillAck : ResultMsg<5017> {};
-
-/// How many vouchers the player owns; asked again after each purchase.
-using VoucherCountReq = EmptyMsg<63442>;

@@ -36,6 +36,7 @@ struct LevelDiscountNotice {
     void Fields(CFieldIo& io) { io(percent); }
 };
 
+/// How many vouchers the player owns; asked again after each purchase.
 using VoucherCountReq = EmptyMsg<63442>;
 
 struct VoucherCountAck {
