@@ -24,8 +24,13 @@ TexturePtr MakeTexture(DdsPicture picture, int mipLevels, bool hasAlpha) {
 
 }  // namespace
 
-TexturePtr CTexture::FromFile(ByteView file, std::string_view name, int mipLevels) {
-    if (!IsDds(file)) return FromImage(DecodeImage(file, name), mipLevels);
+TexturePtr CTexture::FromFile(Bytes file, std::string_view name, int mipLevels) {
+    if (!IsDds(file)) {
+        // Decoded here all the same, so that a damaged file gives no texture, as it always did.
+        TexturePtr texture = FromImage(DecodeImage(file, name), mipLevels);
+        if (texture) texture->Storage().KeepFileOnly(std::move(file), name);
+        return texture;
+    }
     try {
         return MakeTexture(ReadDds(file), mipLevels, true);
     } catch (const CBadInput& error) {

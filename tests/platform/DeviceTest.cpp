@@ -7,6 +7,7 @@
 
 #include "base/Bytes.h"
 #include "base/Format.h"
+#include "platform/gl/TextureStorage.h"
 
 namespace {
 
@@ -92,6 +93,7 @@ TEST_F(Device, APictureLandsTexelOnPixel) {
 
     TexturePtr texture;
     std::thread([&] { texture = CTexture::FromFile(EncodeImage(picture, ImageType::Png), "a.png"); }).join();
+    EXPECT_TRUE(texture->Storage().picture.image.pixels.empty()) << "a picture that is not drawn keeps only its file";
     device.SetTexture(texture);
     device.Draw(Primitive::TriangleStrip, Quad({2, 1, 7, 4}, kWhite));
     device.SetWorld(Matrix::Translation({100, 0, 0}));
@@ -431,7 +433,8 @@ TEST_F(Device, CopiesTheFrameIntoACompressedTexture) {
     const TexturePtr texture = CTexture::FromFile(dds.Data(), "a.dds");
     EXPECT_EQ(device.ReadTexture(*texture).At(3, 0), kRed);
     EXPECT_EQ(device.ReadTexture(*texture).At(0, 1), kBlue);
-    EXPECT_THROW(CTexture::FromFile(ByteView(dds.Data()).first(dds.Size() - 1), "a.dds"), CQelException);
+    const ByteView cut = ByteView(dds.Data()).first(dds.Size() - 1);
+    EXPECT_THROW(CTexture::FromFile(Bytes(cut.begin(), cut.end()), "a.dds"), CQelException);
 
     device.Draw(Primitive::TriangleStrip, Quad({0, 0, 8, 4}, kGreen));
     device.CopyFrameToTexture(*texture);

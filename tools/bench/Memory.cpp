@@ -1,9 +1,13 @@
 #include <malloc.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "base/Error.h"
 #include "bench/Figures.h"
@@ -39,6 +43,31 @@ struct Sample {
     double residentMb, heapMb;
 };
 
+/// The main thread's time in the slowest frame of each screen's first second, the frames that decode the pictures it
+/// draws first; in ms, by the screen's name, for the first walk and for the last.
+struct FirstFrames {
+    std::vector<std::pair<std::string, double>> slowest;
+
+    double Worst() const {
+        double worst = 0;
+        for (const auto& [screen, ms] : slowest) worst = std::max(worst, ms);
+        return worst;
+    }
+};
+FirstFrames* g_pFirstFrames = nullptr;
+
+/// Waits for the screen, and times its first second of frames if the walk asks for that.
+void EnterScreen(CHarness& client, StateId id, std::string_view screen) {
+    client.WaitState(id);
+    if (!g_pFirstFrames) return;
+    double slowest = static_cast<double>(client.LastFrame().cpuMicros) / 1000;
+    for (int frame = 0; frame < 100; ++frame) {
+        client.Step();
+        slowest = std::max(slowest, static_cast<double>(client.LastFrame().cpuMicros) / 1000);
+    }
+    g_pFirstFrames->slowest.emplace_back(screen, slowest);
+}
+
 /// Waits until the frame shows it, and clicks it if it came.
 void ClickIfShown(CHarness& client, std::string_view control, uint32_t ms) {
     if (client.WaitUntil([&] { return client.IsShown(control); }, ms)) client.Click(control);
@@ -54,7 +83,7 @@ void Pass(CHarness& client, uint32_t ms) {
 /// From the channels, which leaving the lobby leads to.
 void BackToHall(CHarness& client) {
     client.Click("server0");
-    client.WaitState(StateId::CommunityHall);
+    EnterScreen(client, StateId::CommunityHall, "the hall from the channels");
     client.Expect(
         "the hall", [&] { return client.IsShown("guangyun0"); }, 30'000);
     ClickIfShown(client, "TheBossDlg_Btn_OK", 500);
@@ -65,7 +94,7 @@ void VisitMall(CHarness& client) {
     client.Click("Apply_Pop1");
     client.Wait(3000);
     client.Click("shop1");
-    client.WaitState(StateId::Shop);
+    EnterScreen(client, StateId::Shop, "the mall");
     client.Wait(1500);
     client.Click("Shop_1");
     client.Click("upper");
@@ -74,7 +103,7 @@ void VisitMall(CHarness& client) {
     client.Click("Shop_5");
     client.Wait(1500);
     client.Click("shopexit");
-    client.WaitState(StateId::CommunityHall);
+    EnterScreen(client, StateId::CommunityHall, "the hall from the mall");
 }
 
 void VisitLoveHouse(CHarness& client) {
@@ -83,30 +112,30 @@ void VisitLoveHouse(CHarness& client) {
     client.Expect(
         "the home panel", [&] { return client.IsShown("Intohouse"); }, 10'000);
     client.Click("Intohouse");
-    client.WaitState(StateId::CohabitHouse);
+    EnterScreen(client, StateId::CohabitHouse, "the love house");
     ClickIfShown(client, "helpColse", 1000);
     // The housemate comes in and may ask for a hug and for care together.
     for (int question = 0; question < 2; ++question) ClickIfShown(client, "Dialog-No", 8000);
     Pass(client, 5000);
     client.Click("houseexit");
-    client.WaitState(StateId::CommunityHall);
+    EnterScreen(client, StateId::CommunityHall, "the hall from the love house");
 }
 
 void VisitStarAgency(CHarness& client) {
     client.Click("hallrank");
     client.Click("Apply_Pop3");
     client.Click("SuperStarCheck");
-    client.WaitState(StateId::SuperStar);
+    EnterScreen(client, StateId::SuperStar, "the star agency");
     // Long enough for the customers to reach the shop and buy.
     Pass(client, 60'000);
     client.Click("Close_btn");
-    client.WaitState(StateId::CommunityHall);
+    EnterScreen(client, StateId::CommunityHall, "the hall from the star agency");
 }
 
 /// Starts the room's game, lets it play to the results and goes back to the room by their button.
-void PlayGame(CHarness& client, StateId screen, uint32_t ms, std::string_view back) {
+void PlayGame(CHarness& client, StateId screen, std::string_view name, uint32_t ms, std::string_view back) {
     client.Click("start");
-    client.WaitState(screen);
+    EnterScreen(client, screen, name);
     Pass(client, ms);
     client.Click(back);
     client.WaitState(StateId::Room);
@@ -115,15 +144,15 @@ void PlayGame(CHarness& client, StateId screen, uint32_t ms, std::string_view ba
 /// Into a room of the dance place's, a game of each dance mode, and back to the hall through the channels.
 void PlayGames(CHarness& client) {
     client.RequestState(StateId::Lobby);
-    client.WaitState(StateId::Lobby);
+    EnterScreen(client, StateId::Lobby, "the lobby");
     ClickIfShown(client, "ComeBack", 1000);
     client.Click("createroom");
     client.Wait(500);
     client.Click("Dialog-OK");
-    client.WaitState(StateId::Room);
+    EnterScreen(client, StateId::Room, "the room");
     SeatComputerPlayers(client, kAccount);
     client.Wait(1200);
-    PlayGame(client, StateId::Gameplay, kSongMs, "st_ok");
+    PlayGame(client, StateId::Gameplay, "the note-chart game", kSongMs, "st_ok");
 
     client.Wait(1200);
     client.Click("songselect");
@@ -131,7 +160,7 @@ void PlayGames(CHarness& client) {
     client.ClickRow("modelist", 10);
     client.Click("Dialog-OK");
     client.Wait(500);
-    PlayGame(client, StateId::GamePlayVQ, kKeySequenceMs, "ok");
+    PlayGame(client, StateId::GamePlayVQ, "the key-sequence game", kKeySequenceMs, "ok");
 
     client.Click("leaveroom");
     client.WaitState(StateId::Lobby);
@@ -180,16 +209,26 @@ void MeasureMemory() {
         return std::chrono::duration<double, std::ratio<60>>(std::chrono::steady_clock::now() - start).count();
     };
     std::vector<Sample> walks;
+    FirstFrames firstWalk, lastWalk;
     // At least three walks, so that the second and the last differ.
     while (walks.size() < 3 || (minutes > 0 ? elapsedMinutes() < minutes : walks.size() < kWalks)) {
+        lastWalk = {};
+        g_pFirstFrames = walks.empty() ? &firstWalk : &lastWalk;
         Walk(client, walks.empty());
         walks.push_back(Measure());
         ReportSample(Format("walk %zu after %.1f minutes", walks.size(), elapsedMinutes()), walks.back());
     }
+    g_pFirstFrames = nullptr;
     const double peak = StatusMb("VmHWM");
     client.Finish();
     ReportFigure("walks", static_cast<double>(walks.size()), Format("in %.1f minutes", elapsedMinutes()));
+    for (size_t i = 0; i < firstWalk.slowest.size() && i < lastWalk.slowest.size(); ++i) {
+        ReportFigure(Format("  first second of %s: slowest frame, first walk", firstWalk.slowest[i].first),
+                     firstWalk.slowest[i].second, Format("ms, %.2f ms in the last", lastWalk.slowest[i].second));
+    }
     PrintFigure("rss_mb", peak);
     PrintFigure("rss_growth_mb", walks.back().residentMb - walks[1].residentMb);
+    PrintFigure("heap_mb", walks.back().heapMb);
     PrintFigure("heap_growth_mb", walks.back().heapMb - walks[1].heapMb);
+    PrintFigure("first_frame_ms", firstWalk.Worst());
 }

@@ -17,6 +17,12 @@ GLenum GlFormatOf(BlockFormat format) {
 
 }  // namespace
 
+void TextureStorage::KeepFileOnly(Bytes encoded, std::string_view fileName) {
+    picture.image.pixels = std::vector<uint32_t>();
+    file = std::move(encoded);
+    name = fileName;
+}
+
 GLuint TextureStorage::Name() {
     if (!m_texture.Exists()) Upload();
     return m_texture.Name();
@@ -24,6 +30,10 @@ GLuint TextureStorage::Name() {
 
 void TextureStorage::Upload() {
     Image& image = picture.image;
+    if (!file.empty()) {
+        image.pixels = DecodeImage(file, name).pixels;
+        file = Bytes();
+    }
     BindForEditing(m_texture.Name());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
     if (picture.levels.empty()) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <span>
+#include <string>
+#include <string_view>
 
 #include "base/Geometry.h"
 #include "platform/Dds.h"
@@ -9,9 +11,13 @@
 /// The driver's side of a CTexture. Row 0 is the top row, also when it is drawn into. For the device's thread.
 struct TextureStorage {
     DdsPicture picture;  ///< The content until it is uploaded; the size and format stay.
+    Bytes file;          ///< In place of the pixels: the picture file, decoded when it is uploaded.
+    std::string name;    ///< The file's, for what the decoder says of it.
     int levels = 1;
     bool hasAlpha = true;
 
+    /// Frees the pixels; the upload decodes `file` again.
+    void KeepFileOnly(Bytes file, std::string_view name);
     /// Uploads the content if that has not been done.
     GLuint Name();
     /// The texture with a depth buffer, as a target. Changes the framebuffer binding.

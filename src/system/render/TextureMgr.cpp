@@ -30,16 +30,16 @@ std::string FileToOpen(std::string_view name) {
     return std::string(name);
 }
 
-/// Tools that pad an image leave its real size in the first two reserved words of the header.
-Size DdsPictureSize(ByteView file, Size textureSize) {
-    if (!AsText(file).starts_with("DDS ")) return textureSize;
+/// Tools that pad an image leave its real size in the first two reserved words of the header; none if they do not.
+std::optional<Size> DdsPictureSize(ByteView file) {
+    if (!AsText(file).starts_with("DDS ")) return std::nullopt;
     CByteReader header(file);
     header.Seek(kDdsPictureSizeOffset);
     const uint32_t width = header.U32();
     const uint32_t height = header.U32();
     // Some exporters sign their files in these words.
     const bool isSize = (width != 0 || height != 0) && width <= kMaxImageSide && height <= kMaxImageSide;
-    return isSize ? Size{static_cast<int>(width), static_cast<int>(height)} : textureSize;
+    return isSize ? std::optional(Size{static_cast<int>(width), static_cast<int>(height)}) : std::nullopt;
 }
 
 }  // namespace
@@ -53,12 +53,12 @@ TextureHandle CTextureMgr::LoadTexture(std::string_view name, TextureLoad how) {
 
     // Without the lock, so that a loader never holds up the frame.
     const std::string fileName = FileToOpen(name);
-    const std::optional<Bytes> file = ReadPackFile(fileName);
+    std::optional<Bytes> file = ReadPackFile(fileName);
     if (!file) return {};
     try {
-        TexturePtr texture = CTexture::FromFile(*file, fileName, how.mipLevels);
-        Size picture{texture->Width(), texture->Height()};
-        if (Gbk::EndsWithNoCase(name, ".dds")) picture = DdsPictureSize(*file, picture);
+        const std::optional<Size> ddsPicture = Gbk::EndsWithNoCase(name, ".dds") ? DdsPictureSize(*file) : std::nullopt;
+        TexturePtr texture = CTexture::FromFile(std::move(*file), fileName, how.mipLevels);
+        const Size picture = ddsPicture.value_or(Size{texture->Width(), texture->Height()});
         return Add(key, std::move(texture), picture, how.counted);
     } catch (const CQelException& error) {
         LogError("CTextureMgr::LoadTexture", "%s", error.what());
