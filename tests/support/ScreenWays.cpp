@@ -34,10 +34,13 @@
 #include "state/State.h"
 #include "state/StateMgr.h"
 #include "state/star/StateSuperStar.h"
+#include "support/WayOpeners.h"
 #include "system/render/UIPicMgr.h"
 
 namespace {
 
+/// Backspaces enough for any name that a way's edit box holds before the way types into it.
+constexpr int kClearedLetters = 24;
 /// The first key-sequence mode in the song dialog's list of modes.
 constexpr int kKeySequenceRow = 10;
 constexpr uint32_t kMatchMs = 70'000;
@@ -418,6 +421,59 @@ std::span<const ScreenWay> ScreenWays() {
           WayClick::After("GiftOK", kDialogInMs, "GiftOK"), WayClick::After("WinWish", kDialogInMs, "AngelW")},
          StateId::CommunityHall,
          "WishReportList"},
+        // Dialogs of the hall, the family centre, the star agency and the common ones that no way above reaches: the
+        // angels' wish pool and wish gifts, the loudspeaker of the hall's chat, a pet's return from its outing, the
+        // play-time notice, a manager's title in the family centre, the academy's upgrade sped up, and the login's
+        // second factors.
+        {"the wish pool",
+         StateId::CommunityHall,
+         {"hallrank", "Apply_Pop3", WayClick::After(kCarnival, kDialogInMs, "carnieCheck"),
+          WayClick::After("GiftOK", kDialogInMs, "GiftOK")},
+         StateId::CommunityHall,
+         "EnterPool"},
+        {"the wish gift list",
+         StateId::CommunityHall,
+         {"hallrank", "Apply_Pop3", WayClick::After(kCarnival, kDialogInMs, "carnieCheck"),
+          WayClick::After("GiftOK", kDialogInMs, "GiftOK"), WayClick::After("WinWish", kDialogInMs, "WishListB")},
+         StateId::CommunityHall,
+         "WishGiftReportList"},
+        {"the loudspeaker",
+         StateId::LobbySel,
+         {"server0", WayClick(kDancePlace, kLanded), SummaryClosed(),
+          WayClick::After(kRoomListed, kPanelsInMs, "LoudSpeaker")},
+         StateId::CommunityHall,
+         "submit"},
+        {"the pet outing's finds", StateId::CommunityHall, {}, StateId::CommunityHall, "next", 3000, OpenPetOutingResult},
+        {"the play-time notice", StateId::CommunityHall, {}, StateId::CommunityHall, "FangChenMi-OK", 3000,
+         OpenPlayTimeNotice},
+        {"the family title",
+         StateId::CommunityHall,
+         {"hallhouse", "Formal_Pop0", WayClick::After("Family1", 1500, "Button2"),
+          WayClick::After("familyinfo0", 1200, "memberadmin"), WayClick::RightRow("formalmember", 2), "Formal_Pop1"},
+         StateId::FamilyCenter,
+         "amend",
+         3000,
+         nullptr,
+         "head-cy"},
+        {"the star academy's speed-up", StateId::CommunityHall,
+         [] {
+             std::vector<WayClick> clicks = IntoAgencyDialog("School_btn");
+             clicks.insert(clicks.end(), {WayClick::After("WinAcademyDlg", kDialogInMs, "Upgrade"),
+                                          WayClick::After("Dialog-Yes", 300, "Dialog-Yes"),
+                                          WayClick::After("UpgradeTimer", 300, "UpgradeSpeedUp")});
+             return clicks;
+         }(),
+         StateId::SuperStar, "SP", 8000},
+        {"the token entry",
+         StateId::Login,
+         {WayClick::Typed("account", "token-ann"), WayClick::Typed("password", "secret"), "login"},
+         StateId::Login,
+         "EditLingPai"},
+        {"the matrix card",
+         StateId::Login,
+         {WayClick::Typed("account", "card-ann"), WayClick::Typed("password", "secret"), "login"},
+         StateId::Login,
+         "EditJuZhenKa1"},
         // The star agency's street and friends: the customer book, the satisfaction offers, the friends' panel and a
         // friend's agency, for the account with eight friends.
         {"the agency's customer book",
@@ -753,7 +809,12 @@ bool FollowWay(CHarness& client, const ScreenWay& way) {
         const ClickKind kind = click.right ? ClickKind::Right : click.twice ? ClickKind::Double : ClickKind::Left;
         if (click.row >= 0) client.ClickRow(click.control, click.row, kind);
         else client.Click(click.control, kind);
-        if (click.typed) client.Type(click.typed);
+        if (click.typed) {
+            // What the box holds already, as the login's account box the name of the last login, goes first.
+            client.Key(kKeyEnd);
+            for (int letter = 0; letter < kClearedLetters; ++letter) client.Key(kKeyBackspace);
+            client.Type(click.typed);
+        }
     }
     const auto isThere = [&] { return IScreens::Get().GetCurrentId() == way.screen && !IScreens::Get().IsLoading(); };
     if (!client.WaitUntil(isThere, way.reachMs)) return false;

@@ -39,7 +39,7 @@ struct WayClick {
         click.twice = true;
         return click;
     }
-    /// A click on an edit box, then the text typed into it.
+    /// A click on an edit box, then the text typed into it in place of what it held.
     static WayClick Typed(const char* control, const char* text) {
         WayClick click(control);
         click.typed = text;
@@ -110,6 +110,9 @@ inline const char* AccountFor(const ScreenWay* way, const char* usual) {
 /// room list. Also the star agency's academy, research room and talent scout, by their buttons on the agency's screen.
 /// Also the lobby's room creation, quick way in, room password, room information, options, friend adding and friend
 /// notice; the security password that a purchase of the mall asks for; a care's result in the own house; a call card.
+/// Also the angels' wish pool and wish gift list, the loudspeaker of the hall's chat, a pet outing's finds, the
+/// play-time notice, a manager's title in the family centre, the star academy's upgrade sped up, and the login's token
+/// and matrix card.
 std::span<const ScreenWay> ScreenWays();
 
 /// The screens that a request alone gives, then every way, for the tests that try them all under bad input. With
