@@ -177,6 +177,14 @@ std::vector<WayClick> OnOwnCard(std::initializer_list<WayClick> more) {
     return clicks;
 }
 
+/// The angels' wish pool, from the carnival past the gift showcase, then `more`.
+std::vector<WayClick> AtWishPool(std::initializer_list<WayClick> more) {
+    std::vector<WayClick> clicks{"hallrank", "Apply_Pop3", WayClick::After(kCarnival, kDialogInMs, "carnieCheck"),
+                                 WayClick::After("GiftOK", kDialogInMs, "GiftOK")};
+    clicks.insert(clicks.end(), more);
+    return clicks;
+}
+
 /// The item mall, from the hall's shop panel once the hall has landed, and what is clicked in it once its pages
 /// have filled.
 constexpr uint32_t kMallFilledMs = 1500;
@@ -410,15 +418,12 @@ std::span<const ScreenWay> ScreenWays() {
          "GiftOK"},
         {"the angel",
          StateId::CommunityHall,
-         {"hallrank", "Apply_Pop3", WayClick::After(kCarnival, kDialogInMs, "carnieCheck"),
-          WayClick::After("GiftOK", kDialogInMs, "GiftOK"), WayClick::After("WinWish", kDialogInMs, "EnterPool"),
-          "poolwcheck", "wishpoolok"},
+         AtWishPool({WayClick::After("WinWish", kDialogInMs, "EnterPool"), "poolwcheck", "wishpoolok"}),
          StateId::CommunityHall,
          "AngelbgW"},
         {"the wish list",
          StateId::CommunityHall,
-         {"hallrank", "Apply_Pop3", WayClick::After(kCarnival, kDialogInMs, "carnieCheck"),
-          WayClick::After("GiftOK", kDialogInMs, "GiftOK"), WayClick::After("WinWish", kDialogInMs, "AngelW")},
+         AtWishPool({WayClick::After("WinWish", kDialogInMs, "AngelW")}),
          StateId::CommunityHall,
          "WishReportList"},
         // Dialogs of the hall, the family centre, the star agency and the common ones that no way above reaches: the
@@ -427,14 +432,12 @@ std::span<const ScreenWay> ScreenWays() {
         // second factors.
         {"the wish pool",
          StateId::CommunityHall,
-         {"hallrank", "Apply_Pop3", WayClick::After(kCarnival, kDialogInMs, "carnieCheck"),
-          WayClick::After("GiftOK", kDialogInMs, "GiftOK")},
+         AtWishPool({}),
          StateId::CommunityHall,
          "EnterPool"},
         {"the wish gift list",
          StateId::CommunityHall,
-         {"hallrank", "Apply_Pop3", WayClick::After(kCarnival, kDialogInMs, "carnieCheck"),
-          WayClick::After("GiftOK", kDialogInMs, "GiftOK"), WayClick::After("WinWish", kDialogInMs, "WishListB")},
+         AtWishPool({WayClick::After("WinWish", kDialogInMs, "WishListB")}),
          StateId::CommunityHall,
          "WishGiftReportList"},
         {"the loudspeaker",
