@@ -132,12 +132,16 @@ TEST_F(TaskDlgsTest, TheExchangeShowsTheWomensAwardsAndEveryAnswer) {
         click Dialog-Close
         expect-no-box
         forget-sent
+        click Exchange_0
+        expect-sent 12108
         push 12109 i32:-2
         expect-box "物品已通过邮件发送到您的邮箱"
         expect-sent 2000
         click Dialog-Close
         expect-no-box
         forget-sent
+        click Exchange_0
+        expect-sent 12108
         push 12109 i32:3
         expect-box ""
         expect-not-sent 2000
