@@ -160,9 +160,11 @@ void CQelGameMgr::CheckConnection() {
     ui.HideTooltip();
     ui.HidePopMenu();
     // Without a link the activity summary has nothing to show, and no answer can come to the security password, whose
-    // layer would keep the notice from being answered.
+    // layer would keep the notice from being answered. The play-time notice lies in a layer above the notice too, and
+    // would take the click meant for it.
     m_pStateMgr->ActivityHost().DismissAll();
     CSecurityPassword::Get().Cancel();
+    if (CDlgBase* notice = ui.GetOwnedDialog(OwnedDialog::PlayTimeNotice)) notice->Dismiss();
     CNoticeDlg& box = ui.ShowMessageBox(MessageKind::Close);
     box.SetText("与服务器连接中断!");
     box.OnAnswer.Add(m_lifetime, [this](Answer) { OnConnectionLostOk(); });

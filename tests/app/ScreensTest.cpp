@@ -172,6 +172,16 @@ TEST_F(CScreensTest, ALostConnectionLeadsBackToTheLogin) {
     Play("expect-box 与服务器连接中断!\n click Dialog-Close\n wait-state 1\n expect-no-box");
 }
 
+// The play-time notice lies above the message boxes: once the link is lost it goes, so that the first click on the
+// notice of the loss answers it.
+TEST_F(CScreensTest, ALostConnectionPutsThePlayTimeNoticeAway) {
+    Client().LogIn("anna");
+    Enter(StateId::Lobby);
+    CQelUIMgr::Get().ShowPlayTimeNotice("您累计在线时间已满3小时");
+    Play("expect-shown FangChenMi-OK\ndrop-link\nexpect-box 与服务器连接中断!\nexpect-hidden FangChenMi-OK");
+    Play("click Dialog-Close\nwait-state 1\nexpect-no-box");
+}
+
 TEST_F(CScreensTest, TheBackgroundFollowsTheScreenAndTheArea) {
     for (const std::string name : {"BG_Lobby\\BG_Lobby", "BG_MatchLobby\\BG_Match"}) {
         // Only where the sample has no such layout: the archive comes first.

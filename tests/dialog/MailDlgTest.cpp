@@ -169,7 +169,8 @@ TEST_F(CClientTest, ABillIsPaidOnceTheSecurityPasswordIsRight) {
             expect-not-sent 5018)");
 }
 
-// A second click before the answer pays no more; a cancelled password leaves the bill to be paid.
+// A second click before the answer pays no more; a cancelled password leaves the bill to be paid; the answer to the
+// payment, come again, tells of no second payment.
 TEST_F(CClientTest, ABillIsPaidOnceForTwoClicksAndStaysToPayAfterACancelledPassword) {
     Play(kOpenMailbox);
     Play(R"(mute 5018
@@ -183,6 +184,18 @@ TEST_F(CClientTest, ABillIsPaidOnceForTwoClicksAndStaysToPayAfterACancelledPassw
             click Dialog-Close)");
     SwitchSecurityPasswordOn();
     Play(GatedSpend("click Accept", "click Accept", BillAnswerReq::kId));
+    Play(R"(expect-box 密码正确
+            click Dialog-Close
+            expect-no-box
+            push 5019 i32:0 i32:-3
+            expect-box "帐单支付成功"
+            click Dialog-Close
+            expect-no-box
+            forget-sent
+            push 5019 i32:0 i32:-3
+            wait 300
+            expect-no-box
+            expect-disabled Accept)");
 }
 
 TEST_F(CClientTest, AMailIsSentOnlyToSomeoneAndUnderACleanTitle) {

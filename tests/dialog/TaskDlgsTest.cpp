@@ -6,6 +6,7 @@
 #include "dialog/reward/RankRewardDlg.h"
 #include "dialog/task/ExchangeAwardDlg.h"
 #include "support/ClientTest.h"
+#include "support/SpendGate.h"
 
 namespace {
 
@@ -131,12 +132,16 @@ TEST_F(TaskDlgsTest, TheExchangeShowsTheWomensAwardsAndEveryAnswer) {
         click Dialog-Close
         expect-no-box
         forget-sent
+        click Exchange_0
+        expect-sent 12108
         push 12109 i32:-2
         expect-box "物品已通过邮件发送到您的邮箱"
         expect-sent 2000
         click Dialog-Close
         expect-no-box
         forget-sent
+        click Exchange_0
+        expect-sent 12108
         push 12109 i32:3
         expect-box ""
         expect-not-sent 2000
@@ -190,26 +195,35 @@ TEST_F(TaskDlgsTest, ATaskIsHandedInFromTheExchange) {
     Shot("exchange-task-handed-in");
 }
 
-// With the account's security password switched on, an exchange waits for it and goes out once.
-TEST_F(TaskDlgsTest, AnAwardIsExchangedOnlyWithTheSecurityPassword) {
+// With the account's security password switched on, an exchange waits for it and goes out once; a second click
+// before the answer sends no second one, and an answer that comes again mails nothing more.
+TEST_F(TaskDlgsTest, AnAwardIsExchangedOnceBehindTheSecurityPasswordAndARepeatedAnswerChangesNothing) {
     Play(R"(
         include to-hall-secure.txt
         expect-shown guangyun0
         click hallhouse
         click Formal_Pop1
-        click Exchange_0
-        expect-shown SecPassword
-        expect-not-sent 12108
-        wait 300
-        type abc
-        key Enter
-        expect-sent 2155
-        expect-sent 12108 u8:1
-        expect-box "物品已通过邮件发送到您的邮箱"
+        expect-shown Exchange_0
+        mute 12108
+    )");
+    Play(GatedSpend("click Exchange_0", "click Exchange_0", AwardExchangeReq::kId));
+    Play(R"(
+        expect-box 密码正确
         click Dialog-Close
         expect-no-box
-        wait 500
+        click Exchange_0
+        wait 300
         expect-not-sent 12108
+        push 12109 i32:0
+        expect-box "物品已通过邮件发送到您的邮箱"
+        expect-sent 2000
+        click Dialog-Close
+        expect-no-box
+        forget-sent
+        push 12109 i32:0
+        wait 300
+        expect-no-box
+        expect-not-sent 2000
     )");
 }
 

@@ -27,10 +27,13 @@
 #include "state/State.h"
 #include "state/StateMgr.h"
 #include "state/star/StateSuperStar.h"
+#include "support/WayOpeners.h"
 #include "system/render/UIPicMgr.h"
 
 namespace {
 
+/// Backspaces enough for any name that a way's edit box holds before the way types into it.
+constexpr int kClearedLetters = 24;
 /// The first key-sequence mode in the song dialog's list of modes.
 constexpr int kKeySequenceRow = 10;
 constexpr uint32_t kMatchMs = 70'000;
@@ -130,6 +133,14 @@ void OpenCertificate() {
 std::vector<WayClick> OnOwnCard(std::initializer_list<WayClick> more) {
     std::vector<WayClick> clicks{"server0", WayClick(kDancePlace, kLanded), SummaryClosed(),
                                  WayClick::After(kRoomListed, kPanelsInMs, "DetailButton")};
+    clicks.insert(clicks.end(), more);
+    return clicks;
+}
+
+/// The angels' wish pool, from the carnival past the gift showcase, then `more`.
+std::vector<WayClick> AtWishPool(std::initializer_list<WayClick> more) {
+    std::vector<WayClick> clicks{"hallrank", "Apply_Pop3", WayClick::After(kCarnival, kDialogInMs, "carnieCheck"),
+                                 WayClick::After("GiftOK", kDialogInMs, "GiftOK")};
     clicks.insert(clicks.end(), more);
     return clicks;
 }
@@ -431,19 +442,58 @@ std::span<const ScreenWay> ScreenWays() {
          {"hallrank", "Apply_Pop3", WayClick::After(kCarnival, kDialogInMs, "carnieCheck")},
          StateId::CommunityHall,
          "GiftOK"},
-        {"the angel",
+        {"the angel", StateId::CommunityHall,
+         AtWishPool({WayClick::After("WinWish", kDialogInMs, "EnterPool"), "poolwcheck", "wishpoolok"}),
+         StateId::CommunityHall, "AngelbgW"},
+        {"the wish list", StateId::CommunityHall, AtWishPool({WayClick::After("WinWish", kDialogInMs, "AngelW")}),
+         StateId::CommunityHall, "WishReportList"},
+        // Dialogs of the hall, the family centre, the star agency and the common ones that no way above reaches: the
+        // angels' wish pool and wish gifts, the loudspeaker of the hall's chat, a pet's return from its outing, the
+        // play-time notice, a manager's title in the family centre, the academy's upgrade sped up, and the login's
+        // second factors.
+        {"the wish pool", StateId::CommunityHall, AtWishPool({}), StateId::CommunityHall, "EnterPool"},
+        {"the wish gift list", StateId::CommunityHall,
+         AtWishPool({WayClick::After("WinWish", kDialogInMs, "WishListB")}), StateId::CommunityHall,
+         "WishGiftReportList"},
+        {"the loudspeaker",
+         StateId::LobbySel,
+         {"server0", WayClick(kDancePlace, kLanded), SummaryClosed(),
+          WayClick::After(kRoomListed, kPanelsInMs, "LoudSpeaker")},
          StateId::CommunityHall,
-         {"hallrank", "Apply_Pop3", WayClick::After(kCarnival, kDialogInMs, "carnieCheck"),
-          WayClick::After("GiftOK", kDialogInMs, "GiftOK"), WayClick::After("WinWish", kDialogInMs, "EnterPool"),
-          "poolwcheck", "wishpoolok"},
+         "submit"},
+        {"the pet outing's finds",
          StateId::CommunityHall,
-         "AngelbgW"},
-        {"the wish list",
+         {},
          StateId::CommunityHall,
-         {"hallrank", "Apply_Pop3", WayClick::After(kCarnival, kDialogInMs, "carnieCheck"),
-          WayClick::After("GiftOK", kDialogInMs, "GiftOK"), WayClick::After("WinWish", kDialogInMs, "AngelW")},
+         "next",
+         3000,
+         OpenPetOutingResult},
+        {"the play-time notice",
          StateId::CommunityHall,
-         "WishReportList"},
+         {},
+         StateId::CommunityHall,
+         "FangChenMi-OK",
+         3000,
+         OpenPlayTimeNotice},
+        {"the star academy's speed-up", StateId::CommunityHall,
+         [] {
+             std::vector<WayClick> clicks = IntoAgencyDialog("School_btn");
+             clicks.insert(clicks.end(), {WayClick::After("WinAcademyDlg", kDialogInMs, "Upgrade"),
+                                          WayClick::After("Dialog-Yes", 300, "Dialog-Yes"),
+                                          WayClick::After("UpgradeTimer", 300, "UpgradeSpeedUp")});
+             return clicks;
+         }(),
+         StateId::SuperStar, "SP", 8000},
+        {"the token entry",
+         StateId::Login,
+         {WayClick::Typed("account", "token-ann"), WayClick::Typed("password", "secret"), "login"},
+         StateId::Login,
+         "EditLingPai"},
+        {"the matrix card",
+         StateId::Login,
+         {WayClick::Typed("account", "card-ann"), WayClick::Typed("password", "secret"), "login"},
+         StateId::Login,
+         "EditJuZhenKa1"},
         // The star agency's street and friends: the customer book, the satisfaction offers, the friends' panel and a
         // friend's agency, for the account with eight friends.
         {"the agency's customer book",
@@ -831,7 +881,12 @@ bool FollowWay(CHarness& client, const ScreenWay& way) {
         const ClickKind kind = click.right ? ClickKind::Right : click.twice ? ClickKind::Double : ClickKind::Left;
         if (click.row >= 0) client.ClickRow(click.control, click.row, kind);
         else client.Click(click.control, kind);
-        if (click.typed) client.Type(click.typed);
+        if (click.typed) {
+            // What the box holds already, as the login's account box the name of the last login, goes first.
+            client.Key(kKeyEnd);
+            for (int letter = 0; letter < kClearedLetters; ++letter) client.Key(kKeyBackspace);
+            client.Type(click.typed);
+        }
     }
     const auto isThere = [&] { return IScreens::Get().GetCurrentId() == way.screen && !IScreens::Get().IsLoading(); };
     if (!client.WaitUntil(isThere, way.reachMs)) return false;

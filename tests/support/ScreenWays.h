@@ -39,7 +39,7 @@ struct WayClick {
         click.twice = true;
         return click;
     }
-    /// A click on an edit box, then the text typed into it.
+    /// A click on an edit box, then the text typed into it in place of what it held.
     static WayClick Typed(const char* control, const char* text) {
         WayClick click(control);
         click.typed = text;
@@ -116,7 +116,8 @@ inline const char* AccountFor(const ScreenWay* way, const char* usual) {
 /// result of a friend's plant watered from the own house's grow panel; the photo frame of a partner game's replay, from
 /// the house's television; the parting dialog of a garment split in the wardrobe; the own house's flower game, which a
 /// tree grown until it wants cheering up leads to, and the love house's worm game, by the care dialog of its young
-/// plant.
+/// plant. Also the angels' wish pool and wish gift list, the loudspeaker of the hall's chat, a pet
+/// outing's finds, the play-time notice, the star academy's upgrade sped up, and the login's token and matrix card.
 std::span<const ScreenWay> ScreenWays();
 
 /// The screens that a request alone gives, then every way, for the tests that try them all under bad input. With

@@ -122,8 +122,8 @@ bool CShopDlg::SendRequest(const CMsg& request) {
     return m_spend.Send(request);
 }
 
-void CShopDlg::ReplyArrived() {
-    m_spend.TakeAnswer();
+bool CShopDlg::ReplyArrived() {
+    return m_spend.TakeAnswer();
 }
 
 void CShopDlg::EnablePayer(bool enabled) {

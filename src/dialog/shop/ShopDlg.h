@@ -92,8 +92,9 @@ protected:
     /// Through the security-password gate, unless a request is already out; false if one was.
     bool SendRequest(const CMsg& request);
     bool IsAwaitingReply() const { return m_spend.IsPending(); }
-    /// An answer has come: another request may go.
-    void ReplyArrived();
+    /// An answer has come: another request may go. False for one that no request of this dialog is waiting for, a
+    /// repeated or late answer, which is to change nothing.
+    [[nodiscard]] bool ReplyArrived();
     /// With the fame as this dialog tells it.
     std::string FameText(std::string_view text, int32_t fame) const { return WithFame(text, fame, m_setup.fame); }
 

@@ -20,7 +20,7 @@ constexpr int kPaidSound = 242;
 }  // namespace
 
 void CShopDlg::OnBuyReply(const BuyAck& ack) {
-    ReplyArrived();
+    if (!ReplyArrived()) return;
     if (ack.result != 0) {
         ShowBuyRefusal(ack.result, false, m_mall.saleLimit);
         return Close();
@@ -30,7 +30,7 @@ void CShopDlg::OnBuyReply(const BuyAck& ack) {
 }
 
 void CShopDlg::OnSaleBuyReply(const SaleBuyAck& ack) {
-    ReplyArrived();
+    if (!ReplyArrived()) return;
     if (ack.result != 0) {
         ShowBuyRefusal(ack.result, true, m_mall.saleLimit);
         return Close();
@@ -66,7 +66,7 @@ void CShopDlg::OnWearAnswer(Answer answer) {
 
 // One bill: whatever the server says of it is told, and the dialog has done its work.
 void CShopDlg::OnBillReply(const BillAck& ack) {
-    ReplyArrived();
+    if (!ReplyArrived()) return;
     BillReplyTexts().Show(ack.result);
     Close();
 }

@@ -103,7 +103,7 @@ void CShopGiftDlgBase::SendGift() {
 // A refused gift keeps the dialog open, and the mall behind it stays out of reach, so that the player may put the
 // letter right.
 void CShopGiftDlgBase::OnGiftAnswered(int32_t result, int32_t fame, bool sale) {
-    ReplyArrived();
+    if (!ReplyArrived()) return;
     if (result != 0) return Notice(GiftRefusalText(result, sale, Mall().saleLimit));
     Notice(GiftSuccessText(fame));
     Send(BalancesReq{});

@@ -178,7 +178,7 @@ void CShopListDlg::SendOrder() {
 }
 
 void CShopListDlg::OnOrderReply(const OutfitPurchaseAck& ack) {
-    ReplyArrived();
+    if (!ReplyArrived()) return;
     if (ack.result == 0) {
         PlaySE(kPaySound);
         Notice(FameText("购买成功 请去我的小屋查收", ack.fameGained));
@@ -216,6 +216,7 @@ void CShopListDlg::OnBillReply(const BillAck& ack) {
     } else {
         BillReplyTexts().Show(ack.result);
     }
-    ReplyArrived();
+    // The chain is this dialog's, as asked above.
+    static_cast<void>(ReplyArrived());
     Close();
 }

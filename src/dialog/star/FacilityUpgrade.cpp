@@ -88,6 +88,9 @@ void CFacilityUpgrade::OnSpeedUpChosen(int row) {
 }
 
 void CFacilityUpgrade::OnUpgradeSpeedUpReply(const FacilitySpeedUpAck& ack) {
+    // An answer that finds no upgrade under way is a repeated or late one: the upgrade has ended, and its level is
+    // counted already.
+    if (SecondsLeft() == 0) return;
     switch (ack.result) {
     case FacilitySpeedUpAck::kTooLittleMoney: Notice("M币不足！"); return;
     case FacilitySpeedUpAck::kEndedAlready:

@@ -6,7 +6,6 @@
 #include "2DControl/controls/CtlScrollBar.h"
 #include "avatar/view/CtlAvtShow.h"
 #include "base/Gbk.h"
-#include "data/security/SecurityPassword.h"
 #include "dialog/task/TaskRewards.h"
 #include "net/msg/Player.h"
 #include "system/InstanceMgr.h"
@@ -190,10 +189,11 @@ void CExchangeAwardDlg::OnStylePicked(int row) {
 void CExchangeAwardDlg::OnExchange(int slot) {
     const int64_t index = int64_t{m_nScrollPos} + slot;
     if (index < 0 || index >= std::ssize(m_awards)) return;
-    CSecurityPassword::Get().Send(AwardExchangeReq{m_awards[static_cast<size_t>(index)].index});
+    m_exchange.Send(AwardExchangeReq{m_awards[static_cast<size_t>(index)].index});
 }
 
 void CExchangeAwardDlg::OnExchangeResult(const AwardExchangeAck& ack) {
+    if (!m_exchange.TakeAnswer()) return;
     if (ack.result == kMailed || ack.result == kMailedToo) {
         Notice("物品已通过邮件发送到您的邮箱");
         Send(OwnRecordReq{});

@@ -6,6 +6,7 @@
 #include "2DControl/dialog/DlgBase.h"
 #include "data/item/TaskItemTable.h"
 #include "data/player/PlayerInfoMgr.h"
+#include "dialog/security/PendingSpend.h"
 #include "net/msg/Task.h"
 
 /// Where the star items of daily tasks buy awards, four at a time and mailed by the server, and where the tasks taken
@@ -46,4 +47,6 @@ private:
     int m_nOpenStyle = 0;                     ///< The slot whose style list was opened last.
     std::array<int, kSlotCount> m_anStyle{};  ///< The row picked in each slot's style list.
     int m_nSubmittedRow = 0;
+    /// One exchange at a time; a repeated or late answer tells nothing and asks for nothing.
+    CPendingSpend m_exchange{*this};
 };

@@ -1,6 +1,7 @@
 #include "MallFixture.h"
 #include "dialog/shop/ShopGiftDlg.h"
 #include "net/msg/ShopGifts.h"
+#include "support/SpendGate.h"
 
 namespace {
 
@@ -88,6 +89,31 @@ TEST_F(ShopGiftDlgTest, AGiftGoesOnceTheSecurityPasswordIsRight) {
         expect-sent 5008 str:"小月"
         expect-box "赠送成功!"
     )");
+}
+
+// A gift asks for the password once. Its refusal, come again, is not told twice, and a late success after it neither
+// closes the letter nor looks at the balances: the player may still put the letter right.
+TEST_F(ShopGiftDlgTest, AGiftAsksThePasswordOnceAndARepeatedOrLateAnswerChangesNothing) {
+    CStateShop& mall = EnterMall(true);
+    mall.Purchases().OpenGift(RowOf(kCropTop));
+    Play("click PlayerName\ntype \"小月\"\nmute 5008");
+    Play(GatedSpend("click ok", "click ok", GiftReq::kId));
+    Play(R"(
+        push 5009 i32:1
+        expect-box "不能赠送异性服饰或者该昵称不存在，请检查后重新赠送"
+        click Dialog-Close
+        expect-no-box
+        forget-sent
+        push 5009 i32:1
+        wait 300
+        expect-no-box
+        push 5009 i32:0 i32:0
+        wait 300
+        expect-no-box
+        expect-not-sent 2086
+        expect-shown ok
+    )");
+    EXPECT_TRUE(mall.Purchases().IsOpen());
 }
 
 TEST_F(ShopGiftDlgTest, GoodsSoldInGCoinsCannotBeGiven) {

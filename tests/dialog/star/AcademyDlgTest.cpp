@@ -4,6 +4,7 @@
 #include "data/security/SecurityPassword.h"
 #include "dialog/star/AgencyDlgFixture.h"
 #include "net/msg/StarFacilities.h"
+#include "support/SpendGate.h"
 
 namespace {
 
@@ -121,6 +122,26 @@ TEST_F(AcademyDlgTest, UpgradesOnACountdownThatTheSpeedUpPanelEnds) {
     EXPECT_EQ(CSuperStarCompanyMgr::Get().GetCompany()->facilityLevel[1], 2);
     EXPECT_EQ(OwnPlayer()->m_nMCoin, 4800);
     Play("expect-text Tip 明星接受普通学习可修炼至Lv.20");
+}
+
+// Speeding the upgrade up costs M coins: the password is asked once, and the answer that ends the upgrade, come again,
+// raises the academy no further.
+TEST_F(AcademyDlgTest, ASpeedUpAsksThePasswordOnceAndARepeatedAnswerRaisesTheAcademyOnce) {
+    SwitchSecurityPasswordOn();
+    Open();
+    Client().Mute(UpgradeReq::kId);
+    Play("click Upgrade\nexpect-box 需要花费5000星币升级明星学院，是否升级？\nclick Dialog-Yes\nexpect-sent 63062");
+    Client().Push(UpgradeAck{.value = 5000});
+    Play("wait 100\nexpect-shown UpgradeSpeedUp");
+    Client().Mute(FacilitySpeedUpReq::kId);
+    const char* speedUp = "click UpgradeSpeedUp\nexpect-shown SP\nclick SP:SpeedUp";
+    Play(GatedSpend(speedUp, speedUp, FacilitySpeedUpReq::kId));
+    Client().Push(FacilitySpeedUpAck{.mcoins = 4800, .remaining = 0});
+    Play("wait 100\nexpect-text Level 2\nexpect-hidden UpgradeTimer");
+    Client().Push(FacilitySpeedUpAck{.mcoins = 4800, .remaining = 0});
+    Play("wait 100\nexpect-text Level 2");
+    EXPECT_EQ(CSuperStarCompanyMgr::Get().GetCompany()->facilityLevel[1], 2) << "a repeated answer raised it again";
+    EXPECT_EQ(OwnPlayer()->m_nMCoin, 4800);
 }
 
 TEST_F(AcademyDlgTest, AtItsTopLevelTheAcademyCannotBeUpgradedAndItsStarsAtTheCapStudyNoMore) {

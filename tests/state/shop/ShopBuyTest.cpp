@@ -10,6 +10,7 @@
 #include "standin/StandIn.h"
 #include "state/StateMgr.h"
 #include "state/shop/StateShop.h"
+#include "support/SpendGate.h"
 
 namespace {
 
@@ -104,6 +105,17 @@ TEST_F(ShopBuyTest, ThePasswordComesFirstACancelSendsNothingAndOneRequestIsOutAt
         expect-hidden SecPassword
     )");
     EXPECT_TRUE(mall.Purchases().IsOpen());
+}
+
+// A purchase asks for the password once; its answer, come again while the question to wear it is open, buys
+// nothing more: no second question, no second look at the balances.
+TEST_F(ShopBuyTest, APurchaseAsksThePasswordOnceAndARepeatedAnswerIsNotASecondPurchase) {
+    EnterMall(true);
+    OpenBuy(kJacket);
+    Play(GatedSpend("click ok", "click ok", BuyReq::kId));
+    Play("expect-box \"购买成功，是否要立即穿戴？\"");
+    Play(Format("forget-sent\npush 5003 i32:0 i32:0 i32:%d\nwait 300\nexpect-not-sent 2086", kJacket));
+    Play("click Dialog-Yes\nexpect-no-box\nexpect-hidden ok");
 }
 
 TEST_F(ShopBuyTest, APetIsNamedBeforeItIsBoughtAndAPetThatCannotBePaidForIsNot) {
@@ -213,6 +225,7 @@ TEST_F(ShopBuyTest, TheFlashSalesProductHasItsOwnPriceAndItsOwnAnswers) {
         expect-text M_count "19950 M"
         expect-disabled price
         expect-disabled payment
+        mute 59000
         click ok
         expect-sent 59000 i32:4001
         push 59001 i32:-103
@@ -224,6 +237,7 @@ TEST_F(ShopBuyTest, TheFlashSalesProductHasItsOwnPriceAndItsOwnAnswers) {
     product.kind = ItemKind::kPet;
     sell(50, R"(
         wait 300
+        mute 59000
         click ok
         expect-sent 59000 i32:4001
         push 59001 i32:0 i32:3 i32:1000006

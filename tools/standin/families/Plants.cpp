@@ -62,8 +62,17 @@ bool IsKnownKind(uint8_t kind) {
 }
 
 /// A plant that has just been sown, or has sprouted again after its harvest: thirsty, sad and hungry.
+/// A plant of that kind begins again, as a seedling that wants water.
+void SproutAgain(PlantSlot& plant) {
+    plant.stage = kSeedling;
+    plant.growth = 0;
+    plant.conditions = {0, 1, 1, 1};
+}
+
 PlantSlot Sprout(uint8_t kind) {
-    return {.kind = kind, .stage = kSeedling, .growth = 0, .conditions = {0, 1, 1, 1}};
+    PlantSlot plant{.kind = kind};
+    SproutAgain(plant);
+    return plant;
 }
 
 Garden& GardenOf(CSession& session, StandInPlayer& player) {
@@ -348,7 +357,7 @@ void HarvestFor(CSession& session, const PlantHarvest& request) {
     if (friendPick) return garden.log.push_front({"", plant.kind, 1, own.Name()});
 
     // The plant sprouts again.
-    plant = Sprout(plant.kind);
+    SproutAgain(plant);
     PlantUpdateNotice notice{kPot, plant.kind, plant.stage, plant.growth, {}};
     notice.WritePreviousStage(PlantHouse::Single, 0);
     session.Send(notice);
