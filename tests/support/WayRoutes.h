@@ -47,7 +47,7 @@ inline constexpr uint32_t kMallFilledMs = 1500;
 std::vector<WayClick> InMall(std::initializer_list<WayClick> more);
 /// A page of the mall's grid, then a button of its first slot once the page has filled, then `then`.
 std::vector<WayClick> OnMallPage(std::initializer_list<WayClick> page, const char* button,
-                                 std::initializer_list<WayClick> then =;
+                                 std::initializer_list<WayClick> then = {});
 /// The home family's room, from the family centre's list once it has come: its first row, then the way in.
 std::vector<WayClick> IntoFamilyRoom();
 /// The home family's room, then a click on what opens a dialog there once the room's furniture has come in.
