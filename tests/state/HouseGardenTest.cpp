@@ -208,9 +208,18 @@ TEST_F(CHouseGardenTest, ACareOpensItsGameOrItsResultAndAnOwnWateringIsOnlyTold)
     EXPECT_FALSE(Garden().IsGameOpen());
     EXPECT_TRUE(IsOpen<CMyCheckoutDlg>());
 
+    // The fertiliser, asked for in the care dialog, is paid for once: not again for a repeated answer.
+    Client().Mute(PlantCare::kId);
+    Click(Pots({Pot(1, 1)}));
+    ASSERT_TRUE(IsOpen<CPlantDoDlg>());
+    Play("click CheckPlan2");
+    Play("click SoloPlant");
     Client().Push(Cared(PlantCareCode::kFertilise, OwnPlayer()->m_szName));
     EXPECT_TRUE(IsOpen<CMyCheckoutDlg>());
     EXPECT_EQ(OwnPlayer()->m_nGCoin, gCoins - 500);
+    Client().Push(Cared(PlantCareCode::kFertilise, OwnPlayer()->m_szName));
+    EXPECT_EQ(OwnPlayer()->m_nGCoin, gCoins - 500) << "the fertiliser was paid for twice";
+    Client().Mute(PlantCare::kId, false);
 
     // The player's own watering; another's, told back, shows its result without a charge.
     Client().Push(Cared(PlantCareCode::kWater, OwnPlayer()->m_szName));

@@ -171,6 +171,7 @@ void CPlantDoDlg::ChooseCare(int choice) {
 
 void CPlantDoDlg::SendCare(uint8_t care, bool joint, uint8_t watering, uint8_t fertilising) const {
     const CPlayerInfo* own = OwnPlayer();
+    if (care == PlantCareCode::kFertilise) PlantStore::PaidCareSent();
     Send(PlantCare{.pot = m_byPot,
                    .care = care,
                    .house = PlantStore::House(),
@@ -182,8 +183,10 @@ void CPlantDoDlg::SendCare(uint8_t care, bool joint, uint8_t watering, uint8_t f
 
 void CPlantDoDlg::CareAlone() {
     const CPlayerInfo* own = OwnPlayer();
+    const uint8_t care = CareCodeOf(static_cast<uint8_t>(m_nCareChoice));
+    if (care == PlantCareCode::kFertilise) PlantStore::PaidCareSent();
     Send(PlantCare{.pot = m_byPot,
-                   .care = CareCodeOf(static_cast<uint8_t>(m_nCareChoice)),
+                   .care = care,
                    .house = PlantStore::House(),
                    .carer = own ? own->m_szName : std::string(),
                    .wideMachines = true});

@@ -5,6 +5,13 @@
 
 namespace PlantStore {
 
+namespace {
+
+/// Main thread only, as every dialog.
+int g_paidCaresOut = 0;
+
+}  // namespace
+
 bool IsOwnHouse() {
     return CGrowLog::Get().m_bOwnHouse;
 }
@@ -25,6 +32,20 @@ PlantSlot* SlotOf(uint8_t pot) {
 
 uint8_t Style() {
     return IsOwnHouse() ? CGrowLog::Get().m_byGardenStyle : CCohabitHouseData::Get().m_byStyle;
+}
+
+void PaidCareSent() {
+    ++g_paidCaresOut;
+}
+
+bool TakePaidCareAnswer() {
+    if (g_paidCaresOut == 0) return false;
+    --g_paidCaresOut;
+    return true;
+}
+
+void ForgetPaidCares() {
+    g_paidCaresOut = 0;
 }
 
 }  // namespace PlantStore

@@ -19,4 +19,12 @@ PlantSlot* SlotOf(uint8_t pot);
 /// 0 to 2, or 255 while the love house has not said.
 uint8_t Style();
 
+/// A care that costs the player (the fertiliser's 500 G coins) has gone out. Its answer takes the price once; a
+/// repeated or late answer, or one that tells of another player's care, takes nothing.
+void PaidCareSent();
+/// For a paid care's answer: true once for each such care that has gone out.
+bool TakePaidCareAnswer();
+/// A house is entered: what went out before will be answered no more.
+void ForgetPaidCares();
+
 }  // namespace PlantStore

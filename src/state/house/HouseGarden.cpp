@@ -14,6 +14,7 @@
 #include "dialog/plant/PlantDlg.h"
 #include "dialog/plant/PlantDoDlg.h"
 #include "dialog/plant/PlantGameDlg.h"
+#include "dialog/plant/PlantStore.h"
 #include "dialog/plant/WormGameDlg.h"
 #include "scene/stage/HousePlants.h"
 #include "scene/stage/StageScene.h"
@@ -113,6 +114,8 @@ void Pay(int32_t price, uint8_t payment) {
 
 CHouseGarden::CHouseGarden(CUiScope& screen, PlantHouse house)
     : CUiComponent(screen), m_house(house), m_nSelectedPot(house == PlantHouse::Single ? 1 : 0) {
+    // A care asked for in another house, or before, is answered here no more.
+    PlantStore::ForgetPaidCares();
     OnMessage(this, &CHouseGarden::OnPlantInfo);
     OnMessage(this, &CHouseGarden::OnSown);
     OnMessage(this, &CHouseGarden::OnCared);
@@ -281,7 +284,9 @@ void CHouseGarden::OnCared(const PlantCareReply& reply) {
 void CHouseGarden::ShowCareResult(const PlantCareReply& reply, PlantCue cue, bool charge) {
     Dialogs().Dismiss<CPlantDoDlg>();
     Open<CMyCheckoutDlg>(reply.gained, uint8_t{0}, static_cast<uint8_t>(reply.pot - 1), reply.growth, reply.doubled);
-    if (CPlayerInfo* own = OwnPlayer(); own && charge) own->m_nGCoin -= kFertiliserPrice;
+    // The fertiliser is paid for once for each that the player asked for: not again for a repeated answer.
+    if (CPlayerInfo* own = OwnPlayer(); own && charge && PlantStore::TakePaidCareAnswer())
+        own->m_nGCoin -= kFertiliserPrice;
     if (!m_pScene) return;
     m_pScene->Plants().RestartPlantAnimation(SceneSlot(reply.pot));
     m_pScene->Plants().StartPlantTimer(cue, SceneSlot(reply.pot));
