@@ -17,11 +17,15 @@ std::vector<WayClick> AgencyButton(WayClick button) {
     return {"hallrank", "Apply_Pop3", WayClick::After(kCarnival, kDialogInMs, "SuperStarCheck"), button};
 }
 
-std::vector<WayClick> OnOwnCard(std::initializer_list<WayClick> more) {
+std::vector<WayClick> AtRoomList(const char* button, std::initializer_list<WayClick> more) {
     std::vector<WayClick> clicks{"server0", WayClick(kDancePlace, kLanded), SummaryClosed(),
-                                 WayClick::After(kRoomListed, kPanelsInMs, "DetailButton")};
+                                 WayClick::After(kRoomListed, kPanelsInMs, button)};
     clicks.insert(clicks.end(), more);
     return clicks;
+}
+
+std::vector<WayClick> OnOwnCard(std::initializer_list<WayClick> more) {
+    return AtRoomList("DetailButton", more);
 }
 
 std::vector<WayClick> AtWishPool(std::initializer_list<WayClick> more) {

@@ -37,6 +37,9 @@ inline constexpr uint32_t kFamilyShopInMs = 1000;
 inline constexpr uint32_t kAgencyInMs = 5000;
 inline constexpr const char* kAgencyAccount = "starsWays";
 std::vector<WayClick> AgencyButton(WayClick button);
+/// From the channel selection to the hall's dance place, past the activity summary: a button of its room list once
+/// the list's panels have slid in, then `more`.
+std::vector<WayClick> AtRoomList(const char* button, std::initializer_list<WayClick> more = {});
 /// The own card, from the hall's room list, then `more`.
 std::vector<WayClick> OnOwnCard(std::initializer_list<WayClick> more);
 /// The angels' wish pool, from the carnival past the gift showcase, then `more`.
