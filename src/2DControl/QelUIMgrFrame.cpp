@@ -120,7 +120,7 @@ void CQelUIMgr::OnEscapeKey(UiLayer layer) {
     for (auto dialog = m_dialogStack.rbegin(); dialog != m_dialogStack.rend(); ++dialog) {
         if ((*dialog)->GetLayer() != layer) continue;
         // A screen may hear the key over one of its dialogs; it hands the key on to that dialog itself.
-        if (layer == UiLayer::Dialog && IScreens::Get().TakesEscapeOver(**dialog)) return IScreens::Get().OnEscape();
+        if (IScreens::Get().TakesEscapeOver(**dialog)) return IScreens::Get().OnEscape();
         return (*dialog)->OnEscape();
     }
 }

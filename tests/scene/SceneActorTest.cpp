@@ -280,3 +280,20 @@ TEST_F(CSceneActorTest, ALineInTheBubbleAsksForItsItemActionAndIsSaid) {
     EXPECT_EQ(Client().ExpectSent<ItemActionReq>().action, 100);
     Client().ExpectSent<RoomChatReq>();
 }
+
+TEST_F(CSceneActorTest, TheBubbleHangsAboveTheHeadWhereTheCardStandsOnIt) {
+    Ctl2D::CChatBubble bubble;
+    Ctl2D::CCtlStatic card;
+    m_pActor->AttachNameWindow(bubble);
+    m_pActor->m_extraWindow = &card;
+    m_pActor->Update();
+    const Vec2 head = m_pActor->GetHeadScreenPosition();
+    ASSERT_NE(head, (Vec2{}));
+    EXPECT_EQ(card.GetPosition(), head);
+    const Rect about = Ctl2D::CChatBubble::kOverHead;
+    EXPECT_EQ(bubble.GetPosition(),
+              (Vec2{head.x + static_cast<float>(about.left), head.y + static_cast<float>(about.top)}));
+    // It stays there frame after frame.
+    m_pActor->Update();
+    EXPECT_EQ(bubble.GetPosition().y, head.y + static_cast<float>(about.top));
+}

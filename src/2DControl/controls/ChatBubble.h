@@ -14,6 +14,9 @@ class CChatBubble final : public CCtlLabel {
 public:
     static constexpr int kMaxBubbles = 10;
     static constexpr int kNoFrame = -1;
+    /// Where the rooms and the love house hang a player's bubbles: the rectangle about the point over the head, so
+    /// that the stack stands above the name and the card rather than across them.
+    static constexpr Rect kOverHead{-20, -220, 151, -109};
 
     CChatBubble();
 

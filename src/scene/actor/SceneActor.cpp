@@ -110,7 +110,11 @@ void CSceneActor::FollowWithCamera() {
 
 void CSceneActor::MoveOverheadWindows() {
     const Vec2 head = GetHeadScreenPosition();
-    if (auto* window = m_nameWindow.Get()) window->SetPosition(head);
+    // The bubbles keep their place about the head point; the card's rectangle is laid out about it already.
+    if (auto* window = m_nameWindow.Get()) {
+        constexpr Rect kAbout = Ctl2D::CChatBubble::kOverHead;
+        window->SetPosition({head.x + static_cast<float>(kAbout.left), head.y + static_cast<float>(kAbout.top)});
+    }
     if (auto* window = m_extraWindow.Get()) window->SetPosition(head);
 }
 

@@ -30,7 +30,6 @@ constexpr Rect kTitleRect{-40, -70, 80, -45}, kFirstBadgeRect{-35, -70, -10, -45
 constexpr Rect kEmblemRect{-20, -42, 0, -22}, kFamilyNameRect{8, -37, 28, -17};
 constexpr Rect kFirstPlantTipRect{-50, -57, -24, -31}, kArrowRect{-10, -65, 10, -45};
 constexpr Rect kPackRect{-107, -101, 107, 10}, kLargeHonourRect{-76, -47, -20, -17};
-constexpr Rect kBubbleRect{-20, -220, 151, -109};
 constexpr int kHonourX[] = {-16, -52, 20, -88, 56, -124, 92};
 constexpr int kHonourY = -75, kHonourWidth = 32, kHonourHeight = 34;
 constexpr int kBadgeStep = 25, kPlantTipStep = 26;
@@ -125,7 +124,7 @@ void CHouseResident::CreateBubbles() {
         auto made = std::make_unique<CChatBubble>();
         made->SetPicFolder("Bubble2\\");
         made->SetDepth(parent->GetDepth() + 1);
-        if (!made->Create(kBubbleRect, false)) continue;
+        if (!made->Create(CChatBubble::kOverHead, false)) continue;
         made->SetTextColor(kBubbleColors[bubble]);
         parent->AddChild(*made);
         m_apBubble[bubble] = std::move(made);

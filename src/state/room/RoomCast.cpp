@@ -186,7 +186,7 @@ void CRoomCast::CreateOverheads(bool headMarks) {
         bubble->SetMaxBubbles(4);
         bubble->GetInput().SetTextLimit(50);
         bubble->SetDepth(window->GetDepth() + 1);
-        if (bubble->Create({-20, -220, 151, -109}, false)) m_bubbles[slot] = &window->AddChild(std::move(bubble));
+        if (bubble->Create(CChatBubble::kOverHead, false)) m_bubbles[slot] = &window->AddChild(std::move(bubble));
     }
 }
 

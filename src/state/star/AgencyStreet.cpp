@@ -1,5 +1,7 @@
 #include "state/star/AgencyStreet.h"
 
+#include <numeric>
+
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/controls/CtlLabel.h"
 #include "2DControl/controls/CtlProgressBar.h"
@@ -18,6 +20,7 @@
 #include "dialog/star/CustomerDlg.h"
 #include "scene/stage/StageScene.h"
 #include "sound/PlaySE.h"
+#include "state/common/DrawOrder.h"
 #include "state/star/StateSuperStar.h"
 #include "system/InstanceMgr.h"
 #include "system/files/Pack.h"
@@ -79,6 +82,7 @@ void StreetWalker::Recycle() {
 }
 
 CAgencyStreet::CAgencyStreet(CStateSuperStar& screen) : CUiComponent(screen), m_screen(screen) {
+    std::iota(m_drawOrder.begin(), m_drawOrder.end(), 0);
     for (int i = 0; i < kMaxWalkers; ++i) {
         m_walkers[static_cast<size_t>(i)].number = i;
         m_walkers[static_cast<size_t>(i)].position = kStreetPaths[static_cast<size_t>(i)].a;
@@ -341,12 +345,17 @@ void CAgencyStreet::MoveWalker(StreetWalker& walker) {
 
 void CAgencyStreet::PlaceWalkerLabels() {
     for (int i = 0; i < m_pace.count; ++i) PlaceLabels(m_walkers[static_cast<size_t>(i)]);
+    SortByDepth(m_drawOrder, [this](int window) -> std::optional<float> {
+        return window < m_pace.count ? m_walkers[static_cast<size_t>(window)].depth : std::nullopt;
+    });
+    CQelUIMgr::Get().SetSubWindowOrder(m_drawOrder);
 }
 
 void CAgencyStreet::PlaceLabels(StreetWalker& walker) {
     const Bone* bone = walker.model ? walker.model->FindBone(kHeadBone) : nullptr;
     if (!bone) return;
     const Vec3 head = bone->world.Position();
+    walker.depth = TransformCoord(head, CCameraMgr::Get().GetViewMatrix()).z;
     const Point above = ProjectPoint(head + Vec3{0, kHeadLift, 0});
     const Point topLeft = ProjectPoint(head + Vec3{-10, 100, 0}), bottomRight = ProjectPoint(head + Vec3{10, -35, 0});
     walker.hitRect = {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};

@@ -3,7 +3,9 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 
+#include "2DControl/QelUIMgr.h"
 #include "2DControl/controls/CtlStatic.h"
 #include "2DControl/dialog/UiScope.h"
 #include "avatar/Avatar.h"
@@ -36,6 +38,7 @@ struct StreetWalker {
     std::array<bool, 4> bought{};  ///< By ProductKind, on this walk.
     bool hover = false, pressed = false;
     Rect hitRect;
+    std::optional<float> depth;  ///< How far its head is from the camera, once its pictures have been placed.
 
     // The own agency's overhead pictures: the level picture, and over it the add-satisfaction picture.
     CtlHandle<Ctl2D::CCtlStatic> levelBox, levelPicture, addBox, addPicture;
@@ -111,6 +114,8 @@ private:
     std::vector<std::unique_ptr<CAvatar>> m_stars;
     std::map<int32_t, CustomerRow> m_customers;
     std::array<StreetWalker, kMaxWalkers> m_walkers;
+    /// The sub-windows of the overhead pictures, in the order they are drawn: a nearer customer's over a farther one's.
+    std::array<int, CQelUIMgr::kSubWindowCount> m_drawOrder{};
     WalkerPace m_pace;
     bool m_bNewCustomer = false;
 };

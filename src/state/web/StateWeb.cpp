@@ -100,6 +100,10 @@ void CStateWeb::Leave() {
     for (const char* folder : kPictureFolders) CUIPicMgr::Get().UnloadPics(folder);
 }
 
+bool CStateWeb::TakesEscapeOver(const CDlgBase& dialog) const {
+    return &dialog == CQelUIMgr::Get().GetOwnedDialog(OwnedDialog::RankReward);
+}
+
 void CStateWeb::OnEscape() {
     if (CDlgBase* reward = CQelUIMgr::Get().GetOwnedDialog(OwnedDialog::RankReward)) reward->SetClosed();
     OnCloseClick(false);

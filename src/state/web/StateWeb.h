@@ -19,6 +19,8 @@ private:
     void MainStep() override;
     void Leave() override;
     void OnEscape() override;
+    /// The rank reward: Escape over it puts it away and leaves the page as well.
+    bool TakesEscapeOver(const CDlgBase& dialog) const override;
 
     void BindFrame(uint8_t kind);
     void BindNavigation();

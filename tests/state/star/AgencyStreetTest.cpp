@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "2DControl/QelUIMgr.h"
 #include "data/star/SuperStarCompanyMgr.h"
 #include "data/star/SuperStarData.h"
 #include "net/msg/StarAgency.h"
@@ -29,6 +30,31 @@ protected:
         return dynamic_cast<CStateSuperStar&>(*CStateMgr::Get().GetCurrentState());
     }
 };
+
+/// The depths of the walkers whose level pictures the interface draws, in the order that it draws them.
+std::vector<float> LevelDepthsInDrawOrder(const CAgencyStreet& street) {
+    const CQelUIMgr& ui = CQelUIMgr::Get();
+    std::vector<float> depths;
+    for (const CSpriteWindow* child = ui.GetLayer(UiLayer::Overlay1)->GetFirstChild(); child;
+         child = child->GetNextSibling()) {
+        for (int number = 0; number < street.GetWalkerCount(); ++number) {
+            const StreetWalker& walker = street.Walker(number);
+            if (child == ui.GetSubWindow(number) && walker.depth) depths.push_back(*walker.depth);
+        }
+    }
+    return depths;
+}
+
+TEST_F(AgencyStreetTest, ANearerCustomersLevelLiesOverAFartherOnes) {
+    CStateSuperStar& screen = Enter();
+    Client().Expect("the customers", [&] { return screen.Street().Customers().size() == 12; });
+    for (int frames = 0; frames < 3; ++frames) {
+        Play("wait 1500");
+        const std::vector<float> depths = LevelDepthsInDrawOrder(screen.Street());
+        EXPECT_EQ(std::ssize(depths), screen.Street().GetWalkerCount());
+        EXPECT_TRUE(std::ranges::is_sorted(depths, std::greater<>())) << frames;
+    }
+}
 
 TEST_F(AgencyStreetTest, TheCustomerListSendsItsCustomersWalking) {
     CStateSuperStar& screen = Enter();
