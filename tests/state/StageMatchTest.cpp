@@ -186,6 +186,10 @@ TEST_F(CStageMatchTest, FiveStagesPassedWinTheChallenge) {
         Client().ExpectSent(SongEndReq::kId);
         Client().Expect("the round's result", [this] { return Client().IsShown("stage_continute"); });
         Client().ExpectSent(ResultRowsReq::kId);
+        // A stage passed wins a piece of the stage's set.
+        Client().Expect("the prize", [this] { return Client().IsShown("StageItemPic1"); });
+        EXPECT_TRUE(Screen().ResultDialog()->HasPrizeSetPiece());
+        EXPECT_FALSE(Screen().ResultDialog()->HasPrizeItem());
         if (round == 0) {
             Client().Wait(600);
             Shot("stage-match-passed-choice");

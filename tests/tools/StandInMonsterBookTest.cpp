@@ -1,6 +1,10 @@
 #include "StandInClientTest.h"
 #include "net/msg/Hunt.h"
+#include "net/msg/Lobby.h"
 #include "net/msg/Player.h"
+#include "net/msg/Room.h"
+#include "standin/Players.h"
+#include "standin/Rooms.h"
 
 namespace {
 
@@ -34,6 +38,22 @@ TEST_F(StandInMonsterBook, TamingIsRefusedUntilTheMonsterIsFullAndANamedOneJoins
     EXPECT_EQ(pets.back().m_nKind, 1000162);
     EXPECT_EQ(Ask<MonsterBookAck>(MonsterBookReq{}).values[17], 0) << "the points are spent";
     EXPECT_EQ(Ask<TameAck>(TameReq{18}).result, -2);
+}
+
+TEST_F(StandInMonsterBook, ABallIsEquippedOnlyInARoomAndFromTheBag) {
+    EXPECT_EQ(Ask<EquipBallAck>(EquipBallReq{kBallItems[0]}).result, -2) << "outside a room";
+    Ask<IntoRoomAck>(IntoRoomReq{m_server.State<CStandInRooms>().All().begin()->first});
+    StandInPlayer* player = m_server.State<CPlayerDirectory>().Find("leo2");
+    ASSERT_NE(player, nullptr);
+    player->bag.push_back({.slot = 40, .code = kBallItems[1], .count = 7});
+
+    const std::pair<int32_t, EquipBallAck> answers[] = {
+        {kBallItems[0], {-3}}, {kBallItems[1], {0, 7}}, {kNoItem, {0, 0}}, {101028, {-1}}};
+    for (const auto& [ball, answer] : answers) {
+        const EquipBallAck equipped = Ask<EquipBallAck>(EquipBallReq{ball});
+        EXPECT_EQ(equipped.result, answer.result) << ball;
+        EXPECT_EQ(equipped.ballCount, answer.ballCount) << ball;
+    }
 }
 
 }  // namespace

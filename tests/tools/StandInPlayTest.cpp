@@ -1,5 +1,4 @@
-#include <gtest/gtest.h>
-
+#include "StandInRoomPair.h"
 #include "net/msg/Lobby.h"
 #include "net/msg/Login.h"
 #include "net/msg/Play.h"
@@ -16,59 +15,7 @@
 
 namespace {
 
-/// One connected player who keeps what the server tells them.
-struct Player {
-    std::unique_ptr<INormalTimer> timer = CreateNormalTimer();
-    std::unique_ptr<INetHandler> link = CreateNC(*timer);
-    std::vector<CMsg> heard;
-    uint8_t slot = 0;
-
-    /// The messages of one id that have come, which are then forgotten.
-    template <class Record>
-    std::vector<Record> Take() {
-        std::vector<Record> taken;
-        std::erase_if(heard, [&](const CMsg& msg) {
-            if (msg.Id() != Record::kId) return false;
-            taken.push_back(msg.As<Record>());
-            return true;
-        });
-        return taken;
-    }
-};
-
-/// Two players in the first computer room, beside its two computer players.
-class StandInPlay : public testing::Test {
-protected:
-    StandInPlay() {
-        for (auto [player, account] : {std::pair{&m_first, "ann"}, std::pair{&m_second, "bob"}}) {
-            player->link->Handlers().Add([player](const CMsg& msg) { player->heard.push_back(msg); });
-            player->link->Connect("127.0.0.1", m_server.Port(), m_server.CertificatePem());
-            while (player->link->State() == LinkState::Connecting) m_server.Poll(1);
-            player->link->Send(LoginReq{account, "secret"});
-            player->link->Send(IntoRoomReq{m_server.State<CStandInRooms>().All().begin()->first});
-            std::vector<IntoRoomAck> entered;
-            Until([&] { return !(entered = player->Take<IntoRoomAck>()).empty(); });
-            player->slot = entered[0].settings.ownPlace;
-        }
-    }
-
-    /// CTest's time limit ends the wait for what never comes.
-    void Until(const std::function<bool()>& condition) {
-        while (!condition()) Exchange();
-    }
-    void Exchange() {
-        m_server.Poll(1);
-        m_first.link->Poll();
-        m_second.link->Poll();
-    }
-    /// Long enough for anything that was going to come.
-    void Settle() {
-        for (int i = 0; i < 20; ++i) Exchange();
-    }
-
-    CStandIn m_server{SampleGameDir(), 0};
-    Player m_first, m_second;
-};
+using StandInPlay = CStandInRoomPair;
 
 TEST_F(StandInPlay, TheGameStartsWhenBothHaveLoadedAndEveryReportIsScoredForBoth) {
     m_first.link->Send(GameReadyReq{});
@@ -115,7 +62,7 @@ TEST_F(StandInPlay, AMatchHandsOutFiveSongsAndGoesFromRoundToRound) {
     EXPECT_TRUE(m_first.Take<MatchStartNotice>().empty());
     m_second.link->Send(MatchReadyReq{});
     Until([this] { return !m_first.Take<MatchStartNotice>().empty(); });
-    for (Player* player : {&m_first, &m_second}) player->link->Send(GameReadyReq{});
+    for (RoomPlayer* player : {&m_first, &m_second}) player->link->Send(GameReadyReq{});
     Until([this] { return !m_second.Take<GameStartNotice>().empty(); });
 
     // A combo is told to the others only.
@@ -129,7 +76,7 @@ TEST_F(StandInPlay, AMatchHandsOutFiveSongsAndGoesFromRoundToRound) {
     Until([&] { return !(expressions = m_first.Take<ExpressionNotice>()).empty(); });
     EXPECT_EQ(expressions[0].value, 5);
 
-    for (Player* player : {&m_first, &m_second}) player->link->Send(SongEndReq{});
+    for (RoomPlayer* player : {&m_first, &m_second}) player->link->Send(SongEndReq{});
     Until([this] { return !m_first.Take<NextRoundNotice>().empty(); });
     EXPECT_TRUE(m_first.Take<GameResultsNotice>().empty());
 }
@@ -174,7 +121,7 @@ protected:
 
     CTempDir m_game;
     std::unique_ptr<CStandIn> m_pServer;
-    Player m_player;
+    RoomPlayer m_player;
 };
 
 TEST_F(StandInSongList, TheStandInPlaysTheSongsThatTheInstallationLists) {
@@ -204,7 +151,7 @@ struct SteppedClock {
 class StandInComputerMaster : private SteppedClock, public StandInPlay {};
 
 TEST_F(StandInComputerMaster, StartsAMomentAfterEveryPersonSeatedIsReadyUnlessOneChangesTheirMind) {
-    const auto started = [this](Player& player) { return player.Take<StartGameAck>().size(); };
+    const auto started = [this](RoomPlayer& player) { return player.Take<StartGameAck>().size(); };
     m_first.link->Send(ReadyReq{});
     Settle();
     Clock::Advance(10'000);
@@ -275,7 +222,7 @@ TEST_F(StandInPlay, AnItemBattleHasItemTablesAndItsItemsAndDancesReachThePlayers
     // An item reaches both, its user too; one that names another user is dropped.
     m_first.link->Send(ItemUseReq{m_second.slot, m_first.slot, 3, 0});
     m_first.link->Send(ItemUseReq{m_first.slot, m_second.slot, 3, 0});
-    for (Player* player : {&m_first, &m_second}) {
+    for (RoomPlayer* player : {&m_first, &m_second}) {
         std::vector<ItemUseNotice> used;
         Until([&] { return !(used = player->Take<ItemUseNotice>()).empty(); });
         ASSERT_EQ(used.size(), 1u);

@@ -17,8 +17,6 @@ HunterRank HunterRankOf(int32_t points);
 class CMonsterHuntMgr final : public CSingleton<CMonsterHuntMgr> {
 public:
     static constexpr int kNoBall = -1;
-    static constexpr int kBallKinds = 3;
-    static constexpr std::array<int32_t, kBallKinds> kBallItems = {101034, 101033, 101032};
 
     CMonsterHuntMgr();
     ~CMonsterHuntMgr();

@@ -2,6 +2,7 @@
 
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/dialog/NoticeDlg.h"
+#include "avatar/dress/DressTables.h"
 #include "avatar/view/CtlAvtShow.h"
 #include "base/Format.h"
 #include "data/player/PlayerInfo.h"
@@ -262,10 +263,23 @@ void CMatchStatisStage::OnStagePrize(const StagePrizeAck& ack) {
     m_nRevealStamp = LocalTime().Now();
     if (ack.result != 0) return;
     constexpr uint8_t kPrizes = 12, kGroups = 7, kGroupSize = 6, kLastGroupSize = 12;
+    constexpr int32_t kFirstPrize = 1000000, kFirstSetPiece = 1000100;
+    constexpr std::string_view kPrizeFolder = "MatchItems\\";
     if (ack.prize >= 1 && ack.prize <= kPrizes) {
+        m_bPrizeItem = true;
+        Find<CCtlAvtShow>("AvtMatchItem").With([&](CCtlAvtShow& view) {
+            view.SetOverlayPicture(GetDressTable()[kFirstPrize + ack.prize].preview, kPrizeFolder);
+        });
+        ShowCtrl("AvtMatchItem");
         ShowCtrl("StageItemPic");
         PlaySE(kPrizeSound);
     }
-    if ((ack.group < kGroups && ack.index < kGroupSize) || (ack.group == kGroups && ack.index < kLastGroupSize))
+    if ((ack.group < kGroups && ack.index < kGroupSize) || (ack.group == kGroups && ack.index < kLastGroupSize)) {
+        m_bPrizeSet = true;
+        Find<CCtlAvtShow>("StageItemPic1").With([&](CCtlAvtShow& view) {
+            view.SetOverlayPicture(GetDressTable()[kFirstSetPiece + ack.group * kGroupSize + ack.index].preview,
+                                   kPrizeFolder);
+        });
         ShowCtrl("StageItemPic1");
+    }
 }

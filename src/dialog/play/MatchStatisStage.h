@@ -38,6 +38,8 @@ public:
     bool WantsToQuit() const { return m_bQuit; }
     bool WantsToLeave() const { return m_bLeave; }
     bool IsRecordSaved() const { return m_bRecordSaved; }
+    bool HasPrizeItem() const { return m_bPrizeItem; }
+    bool HasPrizeSetPiece() const { return m_bPrizeSet; }
 
     /// The player has chosen to go on: the next round's verdict may come at once.
     CDelegateList<> OnContinue;
@@ -66,6 +68,7 @@ private:
 
     int32_t m_nExp = 0;
     bool m_bWon = false;
+    bool m_bPrizeItem = false, m_bPrizeSet = false;  ///< The stage's prize item, and a piece of a set.
 
     int m_nRevealState = 0;  ///< 0 before the rows, 1 the ranks one by one, up to 7 when all is shown.
     int m_nRevealIndex = 0, m_nRevealCount = 0;

@@ -7,7 +7,11 @@
 // Hunting monsters, outside a song.
 
 constexpr size_t kMonsterCount = 23;
+constexpr int kBallKinds = 3;
+/// The hunting balls, by the index that the player selects.
+constexpr std::array<int32_t, kBallKinds> kBallItems = {101034, 101033, 101032};
 
+/// One of kBallItems, or kNoItem to put the ball away.
 struct EquipBallReq {
     static constexpr MsgId kId = 3057;
     int32_t ballItem = kNoItem;
@@ -18,7 +22,7 @@ struct EquipBallReq {
 struct EquipBallAck {
     static constexpr MsgId kId = 3058;
     int32_t result = 0;
-    int32_t ballCount = 0;
+    int32_t ballCount = 0;  ///< Of the ball equipped.
 
     void Fields(CFieldIo& io) {
         io(result);

@@ -90,11 +90,11 @@ struct StepProgressNotice {
     int32_t score = 0;
     int32_t life = 0;
     GradeTallies tallies;
-    int32_t bonus = 0;  ///< Show time only.
+    std::optional<int32_t> bonus;  ///< In a show-time match, and only there.
 
     void Fields(CFieldIo& io) {
         io(place, step, stepTime, score, life, tallies);
-        if (io.HasMore()) io(bonus);
+        io.Trailing(bonus);
     }
 };
 

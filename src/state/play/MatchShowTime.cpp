@@ -368,9 +368,9 @@ void CMatchShowTime::OnProgress(const StepProgressNotice& progress) {
     if (progress.place == m_screen.OwnSlot()) {
         if (m_bBonusAdded) return;
         m_nScore = progress.score;
-        m_nBonus = progress.bonus;
+        m_nBonus = progress.bonus.value_or(0);
         m_score.With([&](CCtlNumLabel& score) { score.RollTo(progress.score); });
-        m_bonus.With([&](CCtlNumLabel& bonus) { bonus.RollTo(progress.bonus); });
+        m_bonus.With([&](CCtlNumLabel& bonus) { bonus.RollTo(m_nBonus); });
         return;
     }
     CPlayCast* cast = m_screen.Cast();

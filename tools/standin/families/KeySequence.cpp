@@ -9,8 +9,9 @@
 
 // The key-sequence mode's bars: each player's report goes back to the whole room, the sender included, with a score.
 // The room's computer players dance along: each human bar is answered by a bar of theirs. The first client to ask for
-// the results gets them, and the game is over. In a festival the players then give each other gifts from the results;
-// the first to say that the giving is over gets the room's list, with a gift from each computer player to each person.
+// the results ends the game; every client that asks gets the same results, until the room's next game begins. In a
+// festival the players then give each other gifts from the results; the first to say that the giving is over gets the
+// room's list, with a gift from each computer player to each person.
 namespace {
 
 /// The stand-in's own rule: the grade's worth times the level at which the bar was typed.
@@ -24,9 +25,10 @@ uint8_t ComputerGrade(uint8_t slot, uint16_t halfBar) {
     return static_cast<uint8_t>((slot + halfBar) % 3);
 }
 
-/// The tallies of a game, by room number and slot.
+/// The tallies of a game, by room number and slot, and the results of a room whose game is over.
 struct VQGames {
     std::map<uint8_t, std::array<VQResultRow, kSeatCount>> byRoom;
+    std::map<uint8_t, VQResultsNotice> results;
 };
 
 bool ScoresByBonus(const StandInRoom& room) {
@@ -223,6 +225,11 @@ void ServeKeySequence(CStandIn& server) {
         notice.score = ScoreOf(report.grade, report.levelBefore);
         TellRoom(from, notice);
         if (!room) return;
+        // A bar that comes after the results belongs to a game that is over; the first of the next game forgets them.
+        if (server.State<VQGames>().results.contains(room->settings.roomNumber)) {
+            if (room->status != RoomStatus::Playing) return;
+            server.State<VQGames>().results.erase(room->settings.roomNumber);
+        }
         auto& rows = server.State<VQGames>().byRoom[room->settings.roomNumber];
         if (report.slot < kSeatCount) Tally(rows[report.slot], notice);
         // The sync and crazy modes of a room without teams score by bonus.
@@ -268,13 +275,16 @@ void ServeKeySequence(CStandIn& server) {
         StandInRoom* room = server.State<CStandInRooms>().RoomOf(PlayerOf(from));
         // A stage match's dialog asks in the same words; its family answers it.
         if (!room || request.stageMatch != 0) return;
-        auto& games = server.State<VQGames>().byRoom;
-        auto& rows = games[room->settings.roomNumber];
-        const bool pet = room->settings.keySeqKind == 7 || room->settings.keySeqKind == 8;
-        from.Send(ResultsOf(*room, rows, pet));
-        games.erase(room->settings.roomNumber);
-        server.State<FestivalGifts>().byRoom.erase(room->settings.roomNumber);
-        EndStandInGame(server, *room);
+        VQGames& games = server.State<VQGames>();
+        const uint8_t number = room->settings.roomNumber;
+        if (!games.results.contains(number)) {
+            const bool pet = room->settings.keySeqKind == 7 || room->settings.keySeqKind == 8;
+            games.results[number] = ResultsOf(*room, games.byRoom[number], pet);
+            games.byRoom.erase(number);
+            server.State<FestivalGifts>().byRoom.erase(number);
+            EndStandInGame(server, *room);
+        }
+        from.Send(games.results.at(number));
     });
     server.On<RedBagGiftReq>([&server](CSession& from, const RedBagGiftReq& gift) {
         if (gift.item == kRedBag || gift.item == kBigRedBag) Give(server, from, gift.item, gift.receiver);

@@ -5,12 +5,17 @@
 #include "net/msg/Player.h"
 #include "standin/Families.h"
 #include "standin/Players.h"
+#include "standin/Rooms.h"
 #include "standin/StandIn.h"
 
 // The monster handbook: how far each player has tamed each of the 23 monsters. A newcomer has met a few of them, two
 // of which, one a high-level monster, are ready to be tamed. Taming spends the points; a monster tamed with a name
-// joins the player's pets.
+// joins the player's pets. A hunting ball is equipped in a room, from the bag.
 namespace {
+
+namespace BallResult {
+constexpr int32_t kDone = 0, kNotABall = -1, kNotInRoom = -2, kNoBall = -3;
+}
 
 namespace Result {
 constexpr int32_t kDone = 0, kFailed = 1, kNoSuchMonster = -1, kNotReady = -2, kAlreadyTamed = -3, kBadName = -4,
@@ -65,9 +70,24 @@ int32_t Tame(CSession& session, const TameReq& request) {
     return Result::kDone;
 }
 
+EquipBallAck EquipBall(CSession& session, const EquipBallReq& request) {
+    StandInPlayer& player = PlayerOf(session);
+    if (!session.Server().State<CStandInRooms>().RoomOf(player)) return {BallResult::kNotInRoom};
+    // Putting the ball away leaves none equipped.
+    if (request.ballItem == kNoItem) return {BallResult::kDone, 0};
+    if (std::ranges::find(kBallItems, request.ballItem) == kBallItems.end()) return {BallResult::kNotABall};
+    int32_t count = 0;
+    for (const CBagItem& item : player.bag)
+        count += item.code == request.ballItem ? std::max<int16_t>(item.count, 0) : 0;
+    if (count == 0) return {BallResult::kNoBall};
+    return {BallResult::kDone, count};
+}
+
 }  // namespace
 
 void ServeMonsterBook(CStandIn& server) {
+    server.On<EquipBallReq>(
+        [](CSession& session, const EquipBallReq& request) { session.Send(EquipBall(session, request)); });
     server.On<MonsterBookReq>([](CSession& session) { session.Send(MonsterBookAck{ValuesOf(session)}); });
     server.On<TameReq>([](CSession& session, const TameReq& request) {
         const int32_t result = Tame(session, request);

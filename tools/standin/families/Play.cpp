@@ -17,6 +17,10 @@ namespace {
 
 /// What a note of each grade scores here.
 constexpr int32_t kPerfectPoints = 100, kCoolPoints = 50, kBadPoints = 10;
+/// What each note of the best grade in a show-time dance adds to the bonus. The grades come as grade - 1, and the
+/// note engine's best grade is 4.
+constexpr int32_t kShowTimePerfectBonus = 20;
+constexpr uint8_t kBestGradeCode = 3;
 
 /// Between the start of a match's last round and its results: the song and a little more.
 constexpr uint32_t kResultsAfterMs = 4000;
@@ -38,6 +42,8 @@ struct StandInGame {
     std::set<uint8_t> fetched, loaded, finished, gone;
     std::set<uint8_t> out;  ///< Knocked out of a match: they report no more.
     std::array<GameResultEntry, kSeatCount> totals{};
+    /// What each player's show-time dances have earned beside the score.
+    std::array<int32_t, kSeatCount> showTimeBonus{};
     bool started = false;
     /// The notes that each player's charts play mirrored, by seat, in a reversed match.
     std::map<uint8_t, MarkedNotesReq> marked;
@@ -293,12 +299,21 @@ void ServePlay(CStandIn& server) {
         if (!game) return;
         Score(*game, seat.slot, report);
         if (report.life == StepReport::kOutLife) game->out.insert(seat.slot);
-        seat.room->Tell(StepProgressNotice{.place = seat.slot,
-                                           .step = static_cast<int32_t>(report.step),
-                                           .stepTime = report.length,
-                                           .score = game->totals[seat.slot].score,
-                                           .life = report.life,
-                                           .tallies = report.tallies});
+        StepProgressNotice progress{.place = seat.slot,
+                                    .step = static_cast<int32_t>(report.step),
+                                    .stepTime = report.length,
+                                    .score = game->totals[seat.slot].score,
+                                    .life = report.life,
+                                    .tallies = report.tallies};
+        // A show-time match tells each player's bonus too.
+        if (seat.room->settings.roomKind == RoomMode::ShowTime) {
+            int32_t& bonus = game->showTimeBonus[seat.slot];
+            if (report.grades)
+                bonus +=
+                    kShowTimePerfectBonus * static_cast<int32_t>(std::ranges::count(*report.grades, kBestGradeCode));
+            progress.bonus = bonus;
+        }
+        seat.room->Tell(progress);
         // A match in which every dancer is out is over; computer players never are.
         const auto isOut = [&](uint8_t slot) { return !seat.room->places[slot] || game->out.contains(slot); };
         const std::array<uint8_t, kSeatCount> slots{0, 1, 2, 3, 4, 5};

@@ -13,7 +13,8 @@
 #include "standin/StandIn.h"
 
 // The stage match's rounds, after Play.cpp has relayed the reports: a round is passed by a score of its target or
-// more, the result dialog's request is answered with the round's rows, and whoever goes on starts the next round.
+// more, the result dialog's request is answered with the round's rows and, for whoever has passed, a prize, and
+// whoever goes on starts the next round.
 
 namespace {
 
@@ -21,6 +22,8 @@ constexpr uint8_t kComputerSlot = 0;
 /// The computer dancer's progress goes beyond any dance table, so it only carries the score.
 constexpr int32_t kComputerStep = 1000;
 constexpr int32_t kComputerLife = 1000;
+/// The sets of pieces that a stage's prize belongs to have six pieces each.
+constexpr uint8_t kPiecesPerSet = 6;
 
 struct StageGame {
     uint8_t round = 0;
@@ -159,6 +162,9 @@ void ServeStageMatch(CStandIn& server) {
             rows.entries.push_back({.slot = slot, .passed = static_cast<uint8_t>(passed)});
         }
         session.Send(rows);
+        // Whoever has passed the round wins a piece of a set: that of the round, one for each seat.
+        if (game.choosing.contains(seat.slot))
+            session.Send(StagePrizeAck{.group = game.round, .index = static_cast<uint8_t>(seat.slot % kPiecesPerSet)});
         const bool anyoneIn = !game.choosing.empty();
         if (!anyoneIn || game.round + 1u >= kMatchRoundCount) EndChallenge(*seat.room, game);
     });

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "net/msg/Lobby.h"
+#include "net/msg/Login.h"
+#include "net/msg/Room.h"
+#include "platform/Clock.h"
+#include "standin/Rooms.h"
+#include "standin/StandIn.h"
+#include "support/TestPaths.h"
+
+/// One connected player who keeps what the server tells them.
+struct RoomPlayer {
+    std::unique_ptr<INormalTimer> timer = CreateNormalTimer();
+    std::unique_ptr<INetHandler> link = CreateNC(*timer);
+    std::vector<CMsg> heard;
+    uint8_t slot = 0;
+
+    /// The messages of one id that have come, which are then forgotten.
+    template <class Record>
+    std::vector<Record> Take() {
+        std::vector<Record> taken;
+        std::erase_if(heard, [&](const CMsg& msg) {
+            if (msg.Id() != Record::kId) return false;
+            taken.push_back(msg.As<Record>());
+            return true;
+        });
+        return taken;
+    }
+};
+
+/// Two players in the first computer room, beside its two computer players.
+class CStandInRoomPair : public testing::Test {
+protected:
+    CStandInRoomPair() {
+        for (auto [player, account] : {std::pair{&m_first, "ann"}, std::pair{&m_second, "bob"}}) {
+            player->link->Handlers().Add([player](const CMsg& msg) { player->heard.push_back(msg); });
+            player->link->Connect("127.0.0.1", m_server.Port(), m_server.CertificatePem());
+            while (player->link->State() == LinkState::Connecting) m_server.Poll(1);
+            player->link->Send(LoginReq{account, "secret"});
+            player->link->Send(IntoRoomReq{m_server.State<CStandInRooms>().All().begin()->first});
+            std::vector<IntoRoomAck> entered;
+            Until([&] { return !(entered = player->Take<IntoRoomAck>()).empty(); });
+            player->slot = entered[0].settings.ownPlace;
+        }
+    }
+
+    /// CTest's time limit ends the wait for what never comes.
+    void Until(const std::function<bool()>& condition) {
+        while (!condition()) Exchange();
+    }
+    void Exchange() {
+        m_server.Poll(1);
+        m_first.link->Poll();
+        m_second.link->Poll();
+    }
+    /// Long enough for anything that was going to come.
+    void Settle() {
+        for (int i = 0; i < 20; ++i) Exchange();
+    }
+
+    CStandIn m_server{SampleGameDir(), 0};
+    RoomPlayer m_first, m_second;
+};
