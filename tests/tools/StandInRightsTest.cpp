@@ -22,7 +22,9 @@ TEST_F(StandInRights, AConfusedPlayerServesUntilReleased) {
     const RightsDetailAck::Detail detail = Ask<RightsDetailAck>(RightsDetailReq{}).ReadDetail(summary.role);
     ASSERT_EQ(detail.attendants.size(), 1u);
     EXPECT_EQ(detail.attendants[0].name, "小月");
-    EXPECT_EQ(detail.attendants[0].escapeSeconds, 48 * 3600);
+    // The service counts down by the wall clock, which may tick between the two requests.
+    EXPECT_LE(detail.attendants[0].escapeSeconds, 48 * 3600);
+    EXPECT_GE(detail.attendants[0].escapeSeconds, 48 * 3600 - 5);
     ASSERT_EQ(detail.events.size(), 1u);
     EXPECT_EQ(detail.events[0].code, 2);
 
