@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <iterator>
+
 #include "StandInRoomPair.h"
 #include "net/msg/Play.h"
 #include "standin/Families.h"
@@ -16,7 +19,10 @@ TEST_F(StandInMatch, AShowTimeMatchTellsEachPlayersBonusWithTheProgressAndNoOthe
         for (int step = 0; step < 2; ++step)
             m_first.link->Send(StepReport{.step = 0, .length = 1.0f, .tallies = {2, 0, 0, 1}, .grades = {{3, 0, 3}}});
         std::vector<StepProgressNotice> told;
-        Until([&] { return (told = m_second.Take<StepProgressNotice>()).size() >= 2; });
+        Until([&] {
+            std::ranges::move(m_second.Take<StepProgressNotice>(), std::back_inserter(told));
+            return told.size() >= 2;
+        });
         if (kind == RoomMode::ShowTime) {
             EXPECT_EQ(told[0].bonus, 40);
             EXPECT_EQ(told[1].bonus, 80) << "the bonus adds up";
