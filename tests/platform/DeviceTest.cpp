@@ -362,6 +362,47 @@ TEST_F(Device, DrawsBuffersAsRewrittenAndNeverBeyondThem) {
     EXPECT_TRUE(vertices->Write(1, sizeof moved).empty());
 }
 
+TEST_F(Device, AModelWhollyOutsideTheViewCostsNoCallAndOneThatReachesInIsDrawn) {
+    const auto vertices = BufferOf(Quad({0, 0, 4, 4}, kWhite));
+    const BufferDraw quad{.primitive = Primitive::TriangleStrip,
+                          .format = VertexPCT::kFormat,
+                          .stride = sizeof(VertexPCT),
+                          .vertices = vertices.get(),
+                          .count = 4};
+    struct Case {
+        Vec3 place;
+        float depthBias;
+        uint32_t calls;
+        Rect drawn;
+    };
+    const Case cases[] = {
+        {{-5, 0, 0}, 0, 0, {}},                  // left of the view
+        {{20, 20, 0}, 0, 0, {}},                 // beyond the bottom right corner
+        {{0, 0, 0.8f}, 0, 0, {}},                // beyond the far plane
+        {{0, 0, 0.8f}, -0.4f, 1, {0, 0, 4, 4}},  // brought back inside by the bias
+        {{-3, 14, 0}, 0, 1, {0, 14, 1, 16}},     // one corner inside
+    };
+    state.depthTest = false;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Format("%g, %g, %g", c.place.x, c.place.y, c.place.z));
+        Clear();
+        state.depthBias = c.depthBias;
+        device.SetWorld(Matrix::Translation(c.place));
+        device.Draw(quad);
+        EXPECT_EQ(Drawn(), c.drawn);
+        device.Present();
+        EXPECT_EQ(device.LastFrameStats().drawCalls, c.calls);
+    }
+
+    // Rewritten, the buffer has a new box.
+    device.SetWorld(Matrix::Translation({-5, 0, 0}));
+    const auto wide = Quad({0, 0, 7, 4}, kWhite);
+    std::memcpy(vertices->Write(0, sizeof wide).data(), &wide, sizeof wide);
+    Clear();
+    device.Draw(quad);
+    EXPECT_EQ(Drawn(), (Rect{0, 0, 2, 4}));
+}
+
 TEST_F(Device, WideIndicesReachPastTheFirst65536Vertices) {
     const auto quad = Quad({3, 5, 9, 7}, kWhite);
     std::vector<VertexPCT> all(65536);

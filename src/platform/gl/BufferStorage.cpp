@@ -1,6 +1,8 @@
 #include "platform/gl/BufferStorage.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 
 #include "platform/gl/Batch.h"
 
@@ -10,6 +12,7 @@ void BufferStorage::MarkWritten(size_t offset, size_t size) {
     m_nWrittenBegin = std::min(m_nWrittenBegin, offset);
     m_nWrittenEnd = std::max(m_nWrittenEnd, offset + size);
     m_nScannedAs = 0;
+    m_nBoundsStride = 0;
 }
 
 GLuint BufferStorage::Name(ByteView content) {
@@ -33,6 +36,23 @@ uint32_t BufferStorage::HighestIndex(ByteView content, size_t indexSize) {
         m_nScannedAs = indexSize;
     }
     return m_nHighestIndex;
+}
+
+std::optional<BufferStorage::Bounds> BufferStorage::PositionBounds(ByteView content, size_t stride) {
+    if (m_nBoundsStride == stride) return m_bounds;
+    m_nBoundsStride = stride;
+    m_bounds.reset();
+    if (stride < sizeof(Vec3)) return m_bounds;
+    Bounds box{{INFINITY, INFINITY, INFINITY}, {-INFINITY, -INFINITY, -INFINITY}};
+    for (size_t at = 0; at + sizeof(Vec3) <= content.size(); at += stride) {
+        Vec3 p;
+        std::memcpy(&p, content.data() + at, sizeof p);
+        if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return m_bounds;
+        box = {{std::min(box.lowest.x, p.x), std::min(box.lowest.y, p.y), std::min(box.lowest.z, p.z)},
+               {std::max(box.highest.x, p.x), std::max(box.highest.y, p.y), std::max(box.highest.z, p.z)}};
+    }
+    if (box.lowest.x <= box.highest.x) m_bounds = box;
+    return m_bounds;
 }
 
 size_t CStreamBuffer::Append(const void* elements, size_t count, size_t elementSize) {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "base/Bytes.h"
+#include "base/Math.h"
 #include "platform/gl/GlObject.h"
 
 /// The driver's side of a CDeviceBuffer.
@@ -14,12 +15,21 @@ struct BufferStorage {
     /// The highest value in the content, read as indices of that size.
     uint32_t HighestIndex(ByteView content, size_t indexSize);
 
+    struct Bounds {
+        Vec3 lowest, highest;
+    };
+    /// The box round the positions that begin every `stride` bytes of the content; nothing without a vertex, or if a
+    /// coordinate is not a finite number.
+    std::optional<Bounds> PositionBounds(ByteView content, size_t stride);
+
 private:
     CGlObject m_buffer{CGlObject::Kind::Buffer};
     size_t m_nWrittenBegin = SIZE_MAX;
     size_t m_nWrittenEnd = 0;
     size_t m_nScannedAs = 0;  ///< The index size that m_nHighestIndex holds for.
     uint32_t m_nHighestIndex = 0;
+    size_t m_nBoundsStride = 0;  ///< The stride that m_bounds holds for.
+    std::optional<Bounds> m_bounds;
 };
 
 /// A buffer of the driver that is appended to without waiting for the draws that read it, and replaced when it is full.

@@ -1,5 +1,7 @@
 #include "platform/gl/Drawer.h"
 
+#include <algorithm>
+
 #include "platform/gl/TextureStorage.h"
 
 namespace {
@@ -33,6 +35,20 @@ bool IsDrawable(Primitive primitive, const VertexList& vertices, const IndexList
            indices.count >= ElementCount(primitive, 1) && (indices.data || indices.count <= vertices.count);
 }
 
+/// True when every corner of the box lies beyond one and the same side of the clip volume, so that nothing of what lies
+/// inside the box can reach the target.
+bool IsOutside(const BufferStorage::Bounds& box, const Matrix& toClip) {
+    bool beyond[6] = {true, true, true, true, true, true};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec4 p = Transform({corner & 1 ? box.highest.x : box.lowest.x, corner & 2 ? box.highest.y : box.lowest.y,
+                                  corner & 4 ? box.highest.z : box.lowest.z, 1},
+                                 toClip);
+        const float sides[6] = {p.x + p.w, p.w - p.x, p.y + p.w, p.w - p.y, p.z + p.w, p.w - p.z};
+        for (int side = 0; side < 6; ++side) beyond[side] = beyond[side] && sides[side] < 0;
+    }
+    return std::any_of(std::begin(beyond), std::end(beyond), [](bool b) { return b; });
+}
+
 }  // namespace
 
 void CDrawer::Draw(const RenderState& state, const TexturePtr& texture, const BufferDraw& draw) {
@@ -43,6 +59,7 @@ void CDrawer::Draw(const RenderState& state, const TexturePtr& texture, const Bu
         return Draw(state, texture, draw.primitive, *vertices, *indices, draw.matricesPerVertex);
 
     if (!IsDrawable(draw.primitive, *vertices, *indices)) return;
+    if (IsOutsideView(state, draw)) return;
     VertexSource source{draw.vertices->Storage().Name(draw.vertices->Bytes()), 0, draw.format, draw.stride};
     if (draw.indices) {
         BufferStorage& storage = draw.indices->Storage();
@@ -89,6 +106,13 @@ void CDrawer::Draw(const RenderState& state, const TexturePtr& texture, Primitiv
         m_batchPrimitive = list;
     }
     m_batch.Add(primitive, vertices, indices, used, m_shading.Current().world);
+}
+
+bool CDrawer::IsOutsideView(const RenderState& state, const BufferDraw& draw) {
+    // A skinned draw's vertices go where the palette puts them.
+    if (draw.matricesPerVertex > 0) return false;
+    const auto box = draw.vertices->Storage().PositionBounds(draw.vertices->Bytes(), draw.stride);
+    return box && IsOutside(*box, m_shading.Current().world * m_shading.ToClip(VertexSpace::Model, state.depthBias));
 }
 
 void CDrawer::Flush() {

@@ -39,6 +39,9 @@ private:
         size_t count;
     };
 
+    /// A static model's draw of which no vertex can reach the target: its buffer's box lies wholly outside the view.
+    /// Clip planes only take more away, so they are left out of the test.
+    bool IsOutsideView(const RenderState& state, const BufferDraw& draw);
     void Prepare(const RenderState& state, const TexturePtr& texture, VertexSpace space, int skinMatrices);
     /// `vertices` and `indices` are what the call reads, from its first vertex and its first index on.
     void Issue(const Call& call, ByteView vertices, ByteView indices);
