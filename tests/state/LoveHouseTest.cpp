@@ -141,6 +141,22 @@ TEST_F(LoveHouseTest, ThePairMotionKeepsTheArrowsStillUntilItEnds) {
         "up");
 }
 
+TEST_F(LoveHouseTest, TheBackKeyOverTheCardsMailClosesItAndLeavesButOverTheToolbarsMailOnlyClosesIt) {
+    Play("include to-love-house.txt\nclick helpOk\nexpect-box 交互动作\nclick Dialog-No");
+    Play("expect-box 愿意一起培育吗\nclick Dialog-No\nwait 300\nmute 13022");
+    // The toolbar's mail hears the key itself, and the player stays.
+    Play("click mail\nwait 500\nexpect-shown WinMailList\nkey Escape\nwait 500\nexpect-hidden WinMailList");
+    Play("expect-not-sent 13022");
+    // The mail that Mika's card asks for is the card's: the key closes it, and then asks to leave the house.
+    Play("click-at 610 362 right\nclick PopBtn_Info\nexpect-shown WinPlayerInfo\nclick SendMail\nwait 500");
+    Play("expect-hidden WinPlayerInfo\nexpect-shown WinSendMail");
+    Client().ExpectText("EditMailAddress", "Mika");
+    Play("key Escape\nwait 500\nexpect-sent 13022\nexpect-hidden WinSendMail");
+    Client().Push(LoveHouseLeaveReply{-1});
+    Play("wait 500");
+    EXPECT_EQ(IScreens::Get().GetCurrentId(), StateId::CohabitHouse);
+}
+
 TEST_F(LoveHouseTest, TheHelpThatIsAcknowledgedStaysAwayNextTime) {
     Play("include to-love-house.txt\nexpect-shown Win_help\nclick helpOk\nexpect-hidden Win_help");
     EXPECT_FALSE(CClientConfig::Get().ShowsHelp(HelpPage::LoveHouse));

@@ -25,6 +25,9 @@ public:
 
     /// Before the first frame: the compose window opens at once, addressed to `name`. An empty name changes nothing.
     void SetReceiver(std::string_view name);
+    /// A player card's mail request opened it; the love house tells this mail from its toolbar's.
+    void SetOpenedByCard() { m_bOpenedByCard = true; }
+    bool IsOpenedByCard() const { return m_bOpenedByCard; }
     void OnEscape() override;
 
 private:
@@ -88,6 +91,7 @@ private:
     int32_t m_nOpenMail = -1;
     std::string m_presetReceiver;
     bool m_bFamilyMail = false;
+    bool m_bOpenedByCard = false;
     uint8_t m_byPaper = 0;
     std::optional<CMsg> m_pending;
     BillAction m_billAction = BillAction::None;

@@ -95,7 +95,8 @@ void CPlayerMenu::OpenPlayerPopMenu(const std::string& name, bool rightsGame) {
     // The house leaves the card and the mail entry to its layout for another player.
     const std::optional<bool> laidOut = m_style.houseEntries ? std::nullopt : std::optional(true);
     AddEntry("PopBtn_Info", isOther ? laidOut : true, [this, name] {
-        CardHandling handling{.whisper = [this](const std::string& to) { OnWhisper.Invoke(to); }, .mail = m_sendMail};
+        CardHandling handling{.whisper = [this](const std::string& to) { OnWhisper.Invoke(to); },
+                              .mail = m_cardMail ? m_cardMail : m_sendMail};
         if (IScreens::Get().GetCurrentId() == StateId::CommunityHall) handling = WithStudentCards(*this, handling);
         OpenPlayerCard(*this, name, KnownGenderOf(name), std::move(handling));
     });

@@ -44,6 +44,8 @@ public:
     std::function<void(const std::string&)> m_sendMail = [this](const std::string& name) {
         CMailDlg::OpenFor(*this, name);
     };
+    /// What the card's mail request does; the mail entry's action when null.
+    std::function<void(const std::string&)> m_cardMail;
 
     /// The shown entries of the house's menu stand this far apart.
     static constexpr float kHouseEntryStep = 27;

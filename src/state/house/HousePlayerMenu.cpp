@@ -13,6 +13,12 @@ using namespace Ctl2D;
 CHousePlayerMenu::CHousePlayerMenu(CUiScope& screen, CLoveHouseResidents& residents)
     : CUiComponent(screen), m_residents(residents) {
     Listen(m_menu.OnWhisper, [this](const std::string& name) { OnWhisperClick(name); });
+    m_menu.m_cardMail = [this](const std::string& name) {
+        const auto mail = Open<CMailDlg>();
+        mail->SetReceiver(name);
+        mail->SetOpenedByCard();
+        mail.Then([this] { OnCardMailClosed.Invoke(); });
+    };
     OnMessage<AddFriendAck>(TellAddFriendResult);
     OnMessage<RemoveFriendAck>(TellRemoveFriendResult);
     OnMessage<AddToBlacklistAck>(TellAddToBlacklistResult);

@@ -23,6 +23,9 @@ public:
     /// Whom the menu was last opened for.
     const std::string& GetTarget() const { return m_target; }
 
+    /// The mail that a card's mail request opened has closed.
+    CDelegateList<> OnCardMailClosed;
+
 private:
     void Update() override;
     /// Hears the clicks on each figure, also once one has been built anew.

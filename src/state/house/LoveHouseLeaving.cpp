@@ -2,6 +2,7 @@
 
 #include "dialog/angel/CarnieDlg.h"
 #include "dialog/card/PlayerInformationDlg.h"
+#include "dialog/mail/MailDlg.h"
 #include "dialog/rainbow/RainbowDlg.h"
 #include "dialog/refine/RefineDlg.h"
 #include "dialog/rights/RightsGameDlg.h"
@@ -52,18 +53,28 @@ struct EscapeHearers {
         return first;
     }
 };
-using LoveHouseEscapeHearers =
-    EscapeHearers<CPlayerInformationDlg, CRefineDlg, CTreasureHouseDlg, CRightsGameDlg, CRainbowDlg>;
+using CardEscapeHearer = EscapeHearers<CPlayerInformationDlg>;
+using LoveHouseEscapeHearers = EscapeHearers<CRefineDlg, CTreasureHouseDlg, CRightsGameDlg, CRainbowDlg>;
+
+/// The mail that a card asked for; the toolbar's mail is not the card's.
+bool IsCardMail(const CDlgBase* dialog) {
+    const auto* mail = dynamic_cast<const CMailDlg*>(dialog);
+    return mail && mail->IsOpenedByCard();
+}
 
 }  // namespace
 
 bool CStateCohabitHouse::TakesEscapeOver(const CDlgBase& dialog) const {
-    return LoveHouseEscapeHearers::Includes(dialog);
+    return CardEscapeHearer::Includes(dialog) || LoveHouseEscapeHearers::Includes(dialog) || IsCardMail(&dialog);
 }
 
 void CStateCohabitHouse::OnEscape() {
-    // The card and the dialogs that it or the carnival opens hear the key first; the house is left all the same.
-    if (CDlgBase* dialog = LoveHouseEscapeHearers::FirstOpen(Dialogs())) dialog->OnEscape();
+    // The card, its mail and the dialogs that it or the carnival opens hear the key first, in that order; the house is
+    // left all the same.
+    CDlgBase* dialog = CardEscapeHearer::FirstOpen(Dialogs());
+    if (CMailDlg* mail = Dialogs().Find<CMailDlg>(); !dialog && IsCardMail(mail)) dialog = mail;
+    if (!dialog) dialog = LoveHouseEscapeHearers::FirstOpen(Dialogs());
+    if (dialog) dialog->OnEscape();
     RequestLeave(HouseWay::Hall);
 }
 

@@ -39,6 +39,8 @@ void CStateCohabitHouse::BindReplies() {
         for (const MailRecord& mail : ack.mails) CMailList::Get().Put(mail);
         ShowMailMark();
     });
+    // Reading in the card's mail may have left no mail unread.
+    Listen(m_playerMenu.OnCardMailClosed, [this] { ShowMailMark(); });
     OnMessage<RainbowTasksAck>([this](const RainbowTasksAck& ack) { OnRainbowTasks(*this, ack); });
 
     Listen(m_stageInvitation.OnEntered, [this] { EnterJoinedRoom({.fadeMs = kLeaveFadeMs}); });
