@@ -1,8 +1,12 @@
 #include "StandInRoomPair.h"
+#include "net/msg/Channel.h"
+#include "net/msg/Chat.h"
+#include "net/msg/Friend.h"
 #include "net/msg/Lobby.h"
 #include "net/msg/Login.h"
 #include "net/msg/Play.h"
 #include "net/msg/PlayItems.h"
+#include "net/msg/Player.h"
 #include "net/msg/Room.h"
 #include "net/msg/RoomGame.h"
 #include "platform/Clock.h"
@@ -204,6 +208,61 @@ TEST_F(StandInPlay, AComputerPlayerInTwoRoomsHasTheTeamAndSpotOfEach) {
     const std::map<std::string, std::pair<uint8_t, Team>> expected = {{"Sky high", {0, Team::Free}},
                                                                       {"家族对抗", {1, Team::B}}};
     EXPECT_EQ(seen, expected);
+}
+
+TEST_F(StandInPlay, WhoeverComesBackHearsTheSceneAndTheSongBandThatTheMasterChose) {
+    m_first.link->Send(CreateRoomReq{"ours"});
+    std::vector<CreateRoomAck> created;
+    Until([&] { return !(created = m_first.Take<CreateRoomAck>()).empty(); });
+    m_second.link->Send(IntoRoomReq{created[0].settings.roomNumber});
+    Until([this] { return !m_second.Take<IntoRoomAck>().empty(); });
+
+    m_first.link->Send(SetSongReq{ModeFamily::None, created[0].settings.songId, 1, uint8_t(LevelBand::From5To9)});
+    m_first.link->Send(SetSceneReq{7});
+    Until([this] { return !m_second.Take<SceneNotice>().empty(); });
+    m_second.link->Send(RoomRefreshReq{});
+    std::vector<RoomRefreshAck> refreshed;
+    Until([&] { return !(refreshed = m_second.Take<RoomRefreshAck>()).empty(); });
+    EXPECT_EQ(refreshed[0].settings.scene, 7);
+    EXPECT_EQ(refreshed[0].settings.levelBand, LevelBand::From5To9);
+    EXPECT_EQ(refreshed[0].settings.difficulty, 1);
+}
+
+TEST_F(StandInPlay, APlayerAddedAsAFriendHearsWhoAddedThem) {
+    const auto nameOf = [this](RoomPlayer& player) {
+        player.link->Send(OwnRecordReq{});
+        std::vector<OwnRecordAck> own;
+        Until([&] { return !(own = player.Take<OwnRecordAck>()).empty(); });
+        return own[0].player.m_szName;
+    };
+    const std::string first = nameOf(m_first), second = nameOf(m_second);
+    m_first.link->Send(AddFriendReq{second});
+    std::vector<AddedAsFriendNotice> told;
+    Until([&] { return !(told = m_second.Take<AddedAsFriendNotice>()).empty(); });
+    EXPECT_EQ(told[0].name, first);
+    // Nobody hears of a friendship that was refused, nor of one with a computer player.
+    m_first.link->Send(AddFriendReq{second});
+    m_first.link->Send(AddFriendReq{"小月"});
+    size_t answers = 0;
+    Until([&] { return (answers += m_first.Take<AddFriendAck>().size()) == 3; });
+    Settle();
+    EXPECT_TRUE(m_second.Take<AddedAsFriendNotice>().empty());
+}
+
+TEST_F(StandInPlay, APlayerWhoGoesToWatchLeavesASeatThatTheLobbiesSeeFree) {
+    m_first.link->Send(EnterChannelReq{0, 0});
+    Until([this] { return !m_first.Take<EnterChannelAck>().empty(); });
+    const uint8_t number = m_server.State<CStandInRooms>().All().begin()->first;
+    const auto seated = [&] {
+        std::vector<ListedRoomCounts> counts;
+        Until([&] { return !(counts = m_first.Take<ListedRoomCounts>()).empty(); });
+        EXPECT_EQ(counts.back().number, number);
+        return counts.back().players;
+    };
+    m_second.link->Send(SeatReq{9});
+    EXPECT_EQ(seated(), 3);
+    m_second.link->Send(SeatReq{5});
+    EXPECT_EQ(seated(), 4);
 }
 
 TEST_F(StandInPlay, AnItemBattleHasItemTablesAndItsItemsAndDancesReachThePlayers) {

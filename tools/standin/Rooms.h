@@ -58,13 +58,14 @@ public:
     void Unseat(StandInPlayer& player);
     /// After a change to the room's settings or status.
     void Announce(const StandInRoom& room) const;
+    /// After a change to who sits in its seats.
+    void AnnounceCounts(const StandInRoom& room) const;
 
     /// To everyone who is in a channel.
     void TellLobbies(const CMsg& msg, const StandInPlayer* except = nullptr) const;
 
 private:
     void Locate(StandInPlayer& player, uint8_t location) const;
-    void AnnounceCounts(const StandInRoom& room) const;
     void PlayOnAndOff(uint8_t number);
 
     CStandIn& m_server;

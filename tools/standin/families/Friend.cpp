@@ -1,5 +1,6 @@
 #include "net/msg/Friend.h"
 
+#include "net/msg/Chat.h"
 #include "standin/Families.h"
 #include "standin/Players.h"
 #include "standin/StandIn.h"
@@ -82,6 +83,9 @@ void ServeFriends(CStandIn& server) {
     server.On<AddFriendReq>([](CSession& session, const AddFriendReq& request) {
         const int32_t result = Enlist(session, request.name, &StandInPlayer::friends, &StandInPlayer::blacklist);
         session.Send(AddFriendAck{request.name, result});
+        // Whoever has been added hears who added them, if they are there to hear it.
+        const StandInPlayer* added = PlayersOf(session).Find(request.name);
+        if (result == 0 && added->session) added->session->Send(AddedAsFriendNotice{PlayerOf(session).Name()});
     });
     server.On<RemoveFriendReq>([](CSession& session, const RemoveFriendReq& request) {
         session.Send(RemoveFriendAck{request.name, Strike(session, request.name, &StandInPlayer::friends)});

@@ -88,10 +88,9 @@ void ServeLobby(CStandIn& server) {
         rooms.TellLobbies(ChannelLeaveNotice{PlayerOf(session).Name()}, &PlayerOf(session));
     });
 
+    // The client's configuration is the installation's own, so it is always up to date: the state alone says so.
     server.On<ServerConfigReq>([](CSession& session) {
-        ServerConfigDataAck ack;
-        ack.state = ServerConfigDataAck::kUpToDate;
-        session.Send(ack);
+        session.Send(CMsg(ServerConfigDataAck::kId, CByteWriter().I32(ServerConfigDataAck::kUpToDate).Take()));
     });
     server.On<RoomListReq>(SendRoomList);
     server.On<RoomInfoReq>([&rooms](CSession& session, const RoomInfoReq& request) {

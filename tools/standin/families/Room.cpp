@@ -153,6 +153,9 @@ void ChangeSeat(CSession& session, const SeatReq& request) {
     player.sheet.m_pose = CStandInRooms::SeatPose(request.place);
     const PlaceChange change{at.place, request.place, room.settings.masterPlace, room.settings.waitingStage};
     room.Tell(PlayerMovedNotice{change, player.sheet.m_pose});
+    // A player who goes to watch, or comes back to dance, changes the counts that the lobbies show.
+    if ((request.place < kSeatCount) != (at.place < kSeatCount))
+        session.Server().State<CStandInRooms>().AnnounceCounts(room);
 }
 
 void SetSong(CSession& session, const SetSongReq& request) {
@@ -166,6 +169,9 @@ void SetSong(CSession& session, const SetSongReq& request) {
     case ModeFamily::None: settings.songId = request.songId; break;
     }
     settings.difficulty = request.difficulty;
+    // Whoever comes in later, or back from a game, hears the band with the song.
+    if (request.modeFamily == ModeFamily::SkyDance) settings.bpmBand = request.band;
+    else settings.levelBand = static_cast<LevelBand>(request.band);
     at.room->Tell(SongNotice{request.songId, request.difficulty, static_cast<LevelBand>(request.band)});
     session.Server().State<CStandInRooms>().Announce(*at.room);
 }
