@@ -6,10 +6,14 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "base/Format.h"
 #include "base/Singleton.h"
 #include "system/render/PictureRecord.h"
+
+struct PictureLists;
 
 /// The named pictures of the user interface. They are loaded a folder of the UI pack at a time
 /// (docs/formats/pictures.md); a picture is one frame or several. Names match in any letter case. Any thread.
@@ -51,6 +55,10 @@ public:
 private:
     using PictureMap = std::unordered_map<std::string, PictureFrames>;
 
+    /// The files that the frames of the pictures not yet known would load, in the order in which they would load them.
+    /// `listed` has the names of the pictures of earlier lists, and learns those of these.
+    void ListFilesToLoad(const PictureLists& lists, std::unordered_set<std::string>& listed,
+                         std::vector<std::string>& files) const;
     std::optional<PictureRecord> Find(const PictureMap& map, std::string_view name, PictureFrames* frames) const;
     void Register(PictureMap& map, std::string_view name, const PictureFrames& frames);
 
