@@ -72,8 +72,6 @@ void PrintFrameFigures(std::string_view frameName, std::string_view geometryName
 void MeasureScreenFrames(CHarness& client, int count, double floor, std::string_view what, std::string_view name);
 /// The screenshot that TARVIO_BENCH_SHOT asks for, if it does.
 void ShotIfAsked(CHarness& client);
-/// From the client's start until the login screen is running, in a fresh client on the real clock. In ms.
-double MeasureStartToLogin();
 void MeasureStart();
 void MeasurePlayFigures();
 void MeasureMemory();

@@ -1,11 +1,13 @@
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "base/Error.h"
+#include "base/Format.h"
 #include "bench/Figures.h"
 #include "drive/Harness.h"
 #include "drive/Script.h"
@@ -16,6 +18,9 @@
 namespace {
 
 constexpr int kStarts = 7;
+/// Besides the installation's own number, the pictures are also checked on this many threads, as a smaller machine
+/// would; 1 is the start without help.
+constexpr unsigned kOtherThreadCounts[] = {1, 4, 8};
 
 /// TARVIO_BENCH_STARTS may ask for another number of starts, for a profiler, say.
 int StartCount() {
@@ -24,17 +29,37 @@ int StartCount() {
     return count > 0 ? count : kStarts;
 }
 
+/// `threads` 0: as the installation says.
+double MeasureStartToLogin(unsigned threads) {
+    setenv("ALSOFT_DRIVERS", "null", 0);
+    CScript script(BuiltGame());
+    uint64_t started = 0;
+    script.Setup().realTime = true;
+    script.Setup().prepare = [&] {
+        PlatformIni::Set("client.max_fps", "0");
+        if (threads != 0) PlatformIni::Set("client.picture_threads", Format("%u", threads));
+        started = Clock::NowMicros();
+    };
+    CHarness& client = script.Client();
+    client.WaitState(StateId::Login);
+    const double ms = static_cast<double>(Clock::NowMicros() - started) / 1000;
+    client.Finish();
+    return ms;
+}
+
 /// In a process of its own, as a player's start is: the driver, the fonts and the sound are set up afresh each time.
-double MeasureOneStart() {
+double MeasureOneStart(unsigned threads) {
     int result[2];
     if (pipe(result) != 0) ThrowError("tarvio-bench", "Cannot make a pipe");
+    // Or the child would print what is waiting to be printed again.
+    std::fflush(nullptr);
     const pid_t child = fork();
     if (child < 0) ThrowError("tarvio-bench", "Cannot start a client");
     if (child == 0) {
         close(result[0]);
         double ms = -1;
         try {
-            ms = MeasureStartToLogin();
+            ms = MeasureStartToLogin(threads);
         } catch (const std::exception& error) {
             std::fprintf(stderr, "tarvio-bench: start: %s\n", error.what());
         }
@@ -52,31 +77,22 @@ double MeasureOneStart() {
     return ms;
 }
 
-}  // namespace
-
-double MeasureStartToLogin() {
-    setenv("ALSOFT_DRIVERS", "null", 0);
-    CScript script(BuiltGame());
-    uint64_t started = 0;
-    script.Setup().realTime = true;
-    script.Setup().prepare = [&] {
-        PlatformIni::Set("client.max_fps", "0");
-        started = Clock::NowMicros();
-    };
-    CHarness& client = script.Client();
-    client.WaitState(StateId::Login);
-    const double ms = static_cast<double>(Clock::NowMicros() - started) / 1000;
-    client.Finish();
-    return ms;
+std::vector<double> MeasureStarts(unsigned threads) {
+    std::vector<double> starts;
+    for (int start = 0, count = StartCount(); start < count; ++start) starts.push_back(MeasureOneStart(threads));
+    return starts;
 }
 
+}  // namespace
+
 void MeasureStart() {
-    std::vector<double> starts;
-    for (int start = 0, count = StartCount(); start < count; ++start) {
-        starts.push_back(MeasureOneStart());
-        std::printf("  start %d: %.2f ms\n", start + 1, starts.back());
-        std::fflush(stdout);
-    }
+    const std::vector<double> starts = MeasureStarts(0);
+    for (size_t start = 0; start < starts.size(); ++start)
+        std::printf("  start %zu: %.2f ms\n", start + 1, starts[start]);
     ReportSpread("start to the login screen", starts, "ms");
+    for (const unsigned threads : kOtherThreadCounts) {
+        const std::string what = Format("the same, pictures checked on %u thread%s", threads, threads == 1 ? "" : "s");
+        ReportFigure(what + ", median", Median(MeasureStarts(threads)), "ms");
+    }
     PrintFigure("start_to_login_ms", Median(starts));
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <functional>
 #include <thread>
 #include <unordered_set>
 
@@ -94,7 +93,7 @@ TextureHandle CTextureMgr::LoadTexture(std::string_view name, TextureLoad how) {
     }
 }
 
-CTexturePrefetch CTextureMgr::Prefetch(std::span<const std::string> names, int mipLevels) {
+CTexturePrefetch CTextureMgr::Prefetch(std::span<const std::string> names, const std::function<bool()>& stop) {
     struct Job {
         std::string key, name, fileName;
         Bytes file;
@@ -118,11 +117,11 @@ CTexturePrefetch CTextureMgr::Prefetch(std::span<const std::string> names, int m
 
     ForEachOnThreads(jobs.size(), m_nPrefetchThreads, [&](size_t i) {
         Job& job = jobs[i];
+        if (stop && stop()) return;
         const std::optional<Size> ddsPicture = DdsPictureSize(job.name, job.file);
-        job.checked.texture = CTexture::TryFromFile(std::move(job.file), job.fileName, mipLevels);
+        job.checked.texture = CTexture::TryFromFile(std::move(job.file), job.fileName);
         if (!job.checked.texture) return;
         job.checked.picture = ddsPicture.value_or(Size{job.checked.texture->Width(), job.checked.texture->Height()});
-        job.checked.mipLevels = mipLevels;
     });
 
     std::vector<std::string> keys;
@@ -210,7 +209,7 @@ TextureHandle CTextureMgr::Share(const std::string& key, bool counted) {
 TextureHandle CTextureMgr::TakePrefetched(const std::string& key, TextureLoad how) {
     const std::lock_guard lock(m_mutex);
     const auto found = m_prefetched.find(key);
-    if (found == m_prefetched.end() || found->second.mipLevels != how.mipLevels) return {};
+    if (found == m_prefetched.end() || how.mipLevels != 1) return {};
     Checked checked = std::move(found->second);
     m_prefetched.erase(found);
     return Add(key, std::move(checked.texture), checked.picture, how.counted);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <span>
@@ -34,7 +35,8 @@ public:
     /// Reads, on this thread, the files that LoadTexture would read for these names, and checks them on several
     /// threads at once. While the object that it returns lives, LoadTexture takes a texture that was checked here in
     /// place of reading and checking its file again, so its handles, counts and failures stay what they would be.
-    [[nodiscard]] CTexturePrefetch Prefetch(std::span<const std::string> names, int mipLevels = 1);
+    /// Once `stop` (asked on any thread) says so, no more files are checked.
+    [[nodiscard]] CTexturePrefetch Prefetch(std::span<const std::string> names, const std::function<bool()>& stop = {});
     PictureRecord LoadPicture(std::string_view name, TextureLoad how = {});
     /// One counted handle for each line of an ".an" file; none for a file that is missing or has another extension.
     std::vector<TextureHandle> LoadFrameList(std::string_view name, int mipLevels = 1);
@@ -66,10 +68,10 @@ public:
 private:
     friend class CTexturePrefetch;
     struct Entry;
+    /// Of one mip level.
     struct Checked {
         std::shared_ptr<CTexture> texture;
         Size picture;
-        int mipLevels;
     };
 
     TextureHandle Share(const std::string& key, bool counted);

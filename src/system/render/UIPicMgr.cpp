@@ -6,7 +6,6 @@
 #include "system/files/MissingContent.h"
 #include "system/files/Pack.h"
 #include "system/render/PictureLists.h"
-#include "system/render/TextureMgr.h"
 
 namespace {
 
@@ -112,20 +111,22 @@ void CUIPicMgr::UnloadPics(std::string_view folder) {
         if (const auto node = m_pictures.extract(Gbk::ToLower(name))) ReleaseFrames(node.mapped());
 }
 
+CTexturePrefetch CUIPicMgr::PrefetchFolders(std::span<const std::string_view> folders,
+                                            const std::function<bool()>& stop) const {
+    const CUiPackVisit pack;
+    std::unordered_set<std::string> listed;
+    std::vector<std::string> files;
+    for (const std::string_view folder : folders) {
+        const std::optional<PictureLists> lists = ReadListsQuietly(folder);
+        if (!lists) break;
+        ListFilesToLoad(*lists, listed, files);
+    }
+    return CTextureMgr::Get().Prefetch(files, stop);
+}
+
 void CUIPicMgr::LoadStartupPics() {
-    // The files of all the folders are checked together, which keeps more threads busy than a folder's few do.
-    const auto lock = LockLoading();
-    const CTexturePrefetch checked = [this] {
-        const CUiPackVisit pack;
-        std::unordered_set<std::string> listed;
-        std::vector<std::string> files;
-        for (const std::string_view folder : kStartupFolders) {
-            const std::optional<PictureLists> lists = ReadListsQuietly(folder);
-            if (!lists) break;
-            ListFilesToLoad(*lists, listed, files);
-        }
-        return CTextureMgr::Get().Prefetch(files);
-    }();
+    // Checked together, the files of all the folders keep more threads busy than a folder's few do.
+    const CTexturePrefetch checked = PrefetchFolders(kStartupFolders);
     for (const std::string_view folder : kStartupFolders) LoadPics(folder);
 }
 

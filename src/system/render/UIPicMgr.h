@@ -3,6 +3,7 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -12,6 +13,7 @@
 #include "base/Format.h"
 #include "base/Singleton.h"
 #include "system/render/PictureRecord.h"
+#include "system/render/TextureMgr.h"
 
 struct PictureLists;
 
@@ -30,6 +32,10 @@ public:
     bool LoadPics(std::string_view folder, const std::function<bool()>& giveWay = {});
     /// Forgets every picture that the folder lists, whichever folder brought it. Fails and ends as LoadPics does.
     void UnloadPics(std::string_view folder);
+    /// Checks ahead, on several threads at once, the textures that loading these folders in turn would load: see
+    /// CTextureMgr::Prefetch. The folders are read up to the first whose lists cannot be read.
+    [[nodiscard]] CTexturePrefetch PrefetchFolders(std::span<const std::string_view> folders,
+                                                   const std::function<bool()>& stop = {}) const;
     void LoadStartupPics();
     void UnloadShutdownPics();
     /// Keeps other threads from loading a folder while it is held.
