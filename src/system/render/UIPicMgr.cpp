@@ -1,5 +1,6 @@
 #include "system/render/UIPicMgr.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "base/Gbk.h"
@@ -41,7 +42,7 @@ PictureLists ReadListsOrThrow(std::string_view folder) {
         Require(bytes.has_value(), "a list is missing");
         return std::move(*bytes);
     };
-    return ReadPictureLists({read("pid.dat"), read("ani.dat"), read("ann.dat")});
+    return ReadPictureLists({read(kListFiles[0]), read(kListFiles[1]), read(kListFiles[2])});
 }
 
 PictureLists ReadLists(std::string_view folder) {
@@ -56,7 +57,7 @@ PictureLists ReadLists(std::string_view folder) {
 /// As ReadLists, but without a word of what is missing or damaged: LoadPics will say it.
 std::optional<PictureLists> ReadListsQuietly(std::string_view folder) {
     const auto exists = [&](const char* file) { return PackFileExists(std::string(folder) + file); };
-    if (!exists("pid.dat") || !exists("ani.dat") || !exists("ann.dat")) return std::nullopt;
+    if (!std::ranges::all_of(kListFiles, exists)) return std::nullopt;
     try {
         return ReadListsOrThrow(folder);
     } catch (const CBadInput&) {
