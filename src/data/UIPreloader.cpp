@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <span>
+#include <string_view>
+#include <vector>
 
 #include "base/Log.h"
 #include "system/render/UIPicMgr.h"
@@ -135,9 +137,13 @@ void CUIPreloader::Run() {
 
 bool CUIPreloader::PreloadState(StateId id) try {
     CUIPicMgr& pictures = CUIPicMgr::Get();
+    std::vector<std::string_view> folders;
+    for (const Folder& folder : FoldersOf(id))
+        if (folder.unlessIn != m_currentId) folders.emplace_back(folder.name);
+    const CTexturePrefetch checked = pictures.PrefetchFolders(folders, [this] { return m_bStop || m_bAbort; });
     const auto giveWay = [this] { return m_bStop || m_bAbort.exchange(false); };
-    for (const Folder& folder : FoldersOf(id)) {
-        if (folder.unlessIn != m_currentId && !pictures.LoadPics(folder.name, giveWay)) return false;
+    for (const std::string_view folder : folders) {
+        if (!pictures.LoadPics(folder, giveWay)) return false;
     }
     if (id == StateId::Gameplay) {
         for (const char* folder : kUnloadedForGamePlay) pictures.UnloadPics(folder);

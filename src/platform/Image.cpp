@@ -24,21 +24,29 @@ Image DecodeDds(ByteView file) {
     return std::move(picture.image);
 }
 
-Image DecodeOther(ByteView file) {
+using DecodedPixels = std::unique_ptr<stbi_uc, void (*)(void*)>;
+
+/// The bytes R, G, B, A of each pixel, and the size.
+DecodedPixels DecodeRgba(ByteView file, Size& size) {
     Require(!file.empty() && file.size() <= INT_MAX, "senseless file size");
-    const int size = static_cast<int>(file.size());
-    Image image;
+    const int length = static_cast<int>(file.size());
     int channels = 0;
-    Require(stbi_info_from_memory(file.data(), size, &image.width, &image.height, &channels), "not a picture");
+    Require(stbi_info_from_memory(file.data(), length, &size.width, &size.height, &channels), "not a picture");
     // A bitmap that is stored top row first reports a negative height here.
     const auto isSide = [](int side) { return side != 0 && side >= -kMaxImageSide && side <= kMaxImageSide; };
-    Require(isSide(image.width) && isSide(image.height), "senseless size");
+    Require(isSide(size.width) && isSide(size.height), "senseless size");
 
-    const std::unique_ptr<stbi_uc, void (*)(void*)> rgba(
-        stbi_load_from_memory(file.data(), size, &image.width, &image.height, &channels, STBI_rgb_alpha),
-        stbi_image_free);
+    DecodedPixels rgba(stbi_load_from_memory(file.data(), length, &size.width, &size.height, &channels, STBI_rgb_alpha),
+                       stbi_image_free);
     Require(rgba != nullptr, "damaged picture");
-    image.pixels.resize(static_cast<size_t>(image.width) * image.height);
+    return rgba;
+}
+
+Image DecodeOther(ByteView file) {
+    Size size;
+    const DecodedPixels rgba = DecodeRgba(file, size);
+    Image image{size.width, size.height, {}};
+    image.pixels.resize(static_cast<size_t>(size.width) * size.height);
     std::memcpy(image.pixels.data(), rgba.get(), image.pixels.size() * sizeof(uint32_t));
     for (uint32_t& pixel : image.pixels) pixel = SwapRedAndBlue(pixel);
     return image;
@@ -78,6 +86,16 @@ Image DecodeImage(ByteView file, std::string_view name) {
     } catch (const CBadInput& error) {
         ThrowError("DecodeImage", "%s: %s", name, error.what());
     }
+}
+
+Size CheckImage(ByteView file) {
+    if (IsDds(file)) {
+        const Image image = DecodeDds(file);
+        return {image.width, image.height};
+    }
+    Size size;
+    DecodeRgba(file, size);
+    return size;
 }
 
 Bytes EncodeImage(const Image& image, ImageType type) {

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Geometry.h"
+
 // Any thread may use what is here.
 
 /// No side of a picture or texture is longer.
@@ -31,6 +33,10 @@ std::optional<ImageType> ImageTypeOf(std::string_view extension);
 /// Reads a png, bmp, tga, jpg or uncompressed dds file, whichever the bytes are. Throws, with `name` and the reason,
 /// if they are none. Only a texture can take a compressed dds file (CTexture::FromFile).
 Image DecodeImage(std::span<const uint8_t> file, std::string_view name);
+
+/// The size that DecodeImage would give, found by decoding the bytes as it does but keeping none of the pixels.
+/// Throws CBadInput with the reason, and logs nothing, if DecodeImage would fail.
+Size CheckImage(std::span<const uint8_t> file);
 
 /// The bytes of a picture file. Only png keeps alpha.
 std::vector<uint8_t> EncodeImage(const Image& image, ImageType type);

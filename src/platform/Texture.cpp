@@ -22,19 +22,32 @@ TexturePtr MakeTexture(DdsPicture picture, int mipLevels, bool hasAlpha) {
     return std::make_shared<CTexture>(std::move(storage));
 }
 
+/// Throws CBadInput.
+TexturePtr MakeFromFile(Bytes file, std::string_view name, int mipLevels) {
+    if (IsDds(file)) return MakeTexture(ReadDds(file), mipLevels, true);
+    // Checked here all the same, so that a damaged file gives no texture, as it always did.
+    const Size size = CheckImage(file);
+    if (!IsTextureSize(size.width, size.height)) return nullptr;
+    TexturePtr texture = MakeTexture({.image = {size.width, size.height}}, mipLevels, true);
+    texture->Storage().KeepFileOnly(std::move(file), name);
+    return texture;
+}
+
 }  // namespace
 
 TexturePtr CTexture::FromFile(Bytes file, std::string_view name, int mipLevels) {
-    if (!IsDds(file)) {
-        // Decoded here all the same, so that a damaged file gives no texture, as it always did.
-        TexturePtr texture = FromImage(DecodeImage(file, name), mipLevels);
-        if (texture) texture->Storage().KeepFileOnly(std::move(file), name);
-        return texture;
-    }
     try {
-        return MakeTexture(ReadDds(file), mipLevels, true);
+        return MakeFromFile(std::move(file), name, mipLevels);
     } catch (const CBadInput& error) {
         ThrowError("CTexture::FromFile", "%s: %s", name, error.what());
+    }
+}
+
+TexturePtr CTexture::TryFromFile(Bytes file, std::string_view name, int mipLevels) {
+    try {
+        return MakeFromFile(std::move(file), name, mipLevels);
+    } catch (const CBadInput&) {
+        return nullptr;
     }
 }
 

@@ -34,6 +34,19 @@ TEST(Image, ReadsTgaAndPlainDds) {
     EXPECT_EQ(DecodeImage(PlainDds(2, {0x8F10, 0xF00A}), "a").pixels, (std::vector<Color>{0x88FF1100, 0xFF0000AA}));
 }
 
+TEST(Image, ACheckGivesTheSizeThatDecodingGives) {
+    CByteWriter topRowFirst;
+    topRowFirst.WriteBytes(AsBytes("BM")).U32(62).U32(0).U32(54).U32(40).I32(2).I32(-1).U16(1).U16(32).U32(0);
+    topRowFirst.WriteZeros(20).U32(0x11223344).U32(0x55667788);
+    const Bytes files[] = {EncodeImage(Image::Filled(3, 5, kWhite), ImageType::Png),
+                           EncodeImage(Image::Filled(7, 2, kWhite), ImageType::Jpg), topRowFirst.Take(),
+                           PlainDds(2, {0x8F10, 0xF00A})};
+    for (const Bytes& file : files) {
+        const Image decoded = DecodeImage(file, "a");
+        EXPECT_EQ(CheckImage(file), (Size{decoded.width, decoded.height}));
+    }
+}
+
 TEST(Image, ADamagedFileFailsWithItsName) {
     Bytes cutPng = EncodeImage(Image::Filled(8, 8, kWhite), ImageType::Png);
     cutPng.resize(45);
@@ -45,6 +58,7 @@ TEST(Image, ADamagedFileFailsWithItsName) {
         } catch (const CQelException& error) {
             EXPECT_TRUE(std::string_view(error.what()).starts_with("bad.png: "));
         }
+        EXPECT_THROW(CheckImage(file), CBadInput) << "a file of " << file.size() << " bytes";
     }
 }
 

@@ -72,6 +72,7 @@ void PrintFrameFigures(std::string_view frameName, std::string_view geometryName
 void MeasureScreenFrames(CHarness& client, int count, double floor, std::string_view what, std::string_view name);
 /// The screenshot that TARVIO_BENCH_SHOT asks for, if it does.
 void ShotIfAsked(CHarness& client);
+void MeasureStart();
 void MeasurePlayFigures();
 void MeasureMemory();
 void MeasureMall();

@@ -22,7 +22,9 @@ struct Group {
 constexpr Group kGroups[] = {
     {"keys", "real key presses while every frame takes 100 ms: their stamps, and the deltas judged", MeasureKeyStamps},
     {"device", "frames of sprites and of skinned meshes, offscreen", MeasureDevice},
-    {"play", "the start, and a game of six dancers in each dance mode, on the real clock", MeasurePlayFigures},
+    {"start", "the start to the login screen, seven times, each in a client of its own, and with fewer threads",
+     MeasureStart},
+    {"play", "a game of six dancers in each dance mode, on the real clock", MeasurePlayFigures},
     {"memory", "the memory that walks over the mall, the love house, the star agency and two games of six take",
      MeasureMemory},
     {"mall", "a page of the item mall full of try-on views, on the real clock", MeasureMall},

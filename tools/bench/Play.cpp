@@ -221,21 +221,15 @@ double MeasureFloor() {
 void MeasurePlayFigures() {
     const double floor = MeasureFloor();
 
-    // On the real clock: the start, and one game in each dance mode. The sound is mixed as for a sound card, which
+    // On the real clock: one game in each dance mode. The sound is mixed as for a sound card, which
     // this machine may not have.
     setenv("ALSOFT_DRIVERS", "null", 0);
     CScript script(BuiltGame());
-    uint64_t started = 0;
     script.Setup().realTime = true;
     UseBlankRoom(script);
-    script.Setup().prepare = [&] {
-        PlatformIni::Set("client.max_fps", "0");
-        started = Clock::NowMicros();
-    };
+    script.Setup().prepare = [] { PlatformIni::Set("client.max_fps", "0"); };
     CHarness& client = script.Client();
     DressEveryone(client.Server(), kAccount);
-    client.WaitState(StateId::Login);
-    const double startToLogin = static_cast<double>(Clock::NowMicros() - started) / 1000;
     FillRoom(client);
 
     PlayFigures chart{.mode = "note chart"};
@@ -252,7 +246,6 @@ void MeasurePlayFigures() {
     client.Finish();
 
     ReportFigure("floor: clear, three blended quads, present", floor, "ms");
-    ReportFigure("start to the login screen", startToLogin, "ms");
     ReportPlay(chart);
     ReportPlay(keySeq);
     const PlayFigures& slower = Median(chart.drawn.frames) >= Median(keySeq.drawn.frames) ? chart : keySeq;
@@ -262,6 +255,5 @@ void MeasurePlayFigures() {
     PrintFrameFigures("play", "geometry", slower.drawn);
     PrintFigure("play_logic_ms", Mean(slower.logic));
     PrintFigure("play_draw_calls", slower.drawn.drawCalls);
-    PrintFigure("start_to_login_ms", startToLogin);
     PrintFigure("room_to_play_ms", std::max(chart.roomToPlayMs, keySeq.roomToPlayMs));
 }

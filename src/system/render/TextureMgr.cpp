@@ -1,7 +1,13 @@
 #include "system/render/TextureMgr.h"
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
+#include <unordered_set>
+
 #include "base/Bytes.h"
 #include "base/Gbk.h"
+#include "platform/PlatformIni.h"
 #include "platform/Texture.h"
 #include "system/files/Pack.h"
 
@@ -31,8 +37,9 @@ std::string FileToOpen(std::string_view name) {
 }
 
 /// Tools that pad an image leave its real size in the first two reserved words of the header; none if they do not.
-std::optional<Size> DdsPictureSize(ByteView file) {
-    if (!AsText(file).starts_with("DDS ")) return std::nullopt;
+/// Only a request that names the dds file reads them.
+std::optional<Size> DdsPictureSize(std::string_view name, ByteView file) {
+    if (!Gbk::EndsWithNoCase(name, ".dds") || !AsText(file).starts_with("DDS ")) return std::nullopt;
     CByteReader header(file);
     header.Seek(kDdsPictureSizeOffset);
     const uint32_t width = header.U32();
@@ -42,28 +49,89 @@ std::optional<Size> DdsPictureSize(ByteView file) {
     return isSize ? std::optional(Size{static_cast<int>(width), static_cast<int>(height)}) : std::nullopt;
 }
 
+/// Up to eight: a folder of the interface holds a few sheets, and the machine has other work.
+unsigned DefaultPrefetchThreads() {
+    constexpr unsigned kMostThreads = 8;
+    return std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads);
+}
+
+/// Calls `job(i)` for each i below `count`, on this thread and at most `threads - 1` others. `job` must not throw.
+void ForEachOnThreads(size_t count, unsigned threads, const std::function<void(size_t)>& job) {
+    std::atomic<size_t> next = 0;
+    const auto work = [&] {
+        for (size_t i = next++; i < count; i = next++) job(i);
+    };
+    std::vector<std::jthread> helpers;
+    for (size_t helper = 1; helper < std::min<size_t>(threads, count); ++helper) helpers.emplace_back(work);
+    work();
+}
+
 }  // namespace
 
-CTextureMgr::CTextureMgr() = default;
+CTextureMgr::CTextureMgr()
+    : m_nPrefetchThreads(std::max(PlatformIni::Number("client.picture_threads", DefaultPrefetchThreads()), 1u)) {}
 CTextureMgr::~CTextureMgr() = default;
 
 TextureHandle CTextureMgr::LoadTexture(std::string_view name, TextureLoad how) {
     const std::string key = CacheKey(name);
     if (const TextureHandle cached = Share(key, how.counted)) return cached;
+    if (const TextureHandle checked = TakePrefetched(key, how)) return checked;
 
     // Without the lock, so that a loader never holds up the frame.
     const std::string fileName = FileToOpen(name);
     std::optional<Bytes> file = ReadPackFile(fileName);
     if (!file) return {};
     try {
-        const std::optional<Size> ddsPicture = Gbk::EndsWithNoCase(name, ".dds") ? DdsPictureSize(*file) : std::nullopt;
+        const std::optional<Size> ddsPicture = DdsPictureSize(name, *file);
         TexturePtr texture = CTexture::FromFile(std::move(*file), fileName, how.mipLevels);
+        if (!texture) return {};
         const Size picture = ddsPicture.value_or(Size{texture->Width(), texture->Height()});
         return Add(key, std::move(texture), picture, how.counted);
     } catch (const CQelException& error) {
         LogError("CTextureMgr::LoadTexture", "%s", error.what());
         return {};
     }
+}
+
+CTexturePrefetch CTextureMgr::Prefetch(std::span<const std::string> names, const std::function<bool()>& stop) {
+    struct Job {
+        std::string key, name, fileName;
+        Bytes file;
+        Checked checked;
+    };
+    std::vector<Job> jobs;
+    std::unordered_set<std::string> listed;
+    for (const std::string& name : names) {
+        std::string key = CacheKey(name);
+        if (!listed.insert(key).second) continue;
+        {
+            const std::lock_guard lock(m_mutex);
+            if (m_cache.contains(key) || m_prefetched.contains(key)) continue;
+        }
+        // What is missing or damaged is left to LoadTexture, which says so.
+        std::string fileName = FileToOpen(name);
+        if (!PackFileExists(fileName)) continue;
+        if (std::optional<Bytes> file = ReadPackFile(fileName))
+            jobs.push_back({std::move(key), name, std::move(fileName), std::move(*file), {}});
+    }
+
+    ForEachOnThreads(jobs.size(), m_nPrefetchThreads, [&](size_t i) {
+        Job& job = jobs[i];
+        if (stop && stop()) return;
+        const std::optional<Size> ddsPicture = DdsPictureSize(job.name, job.file);
+        job.checked.texture = CTexture::TryFromFile(std::move(job.file), job.fileName);
+        if (!job.checked.texture) return;
+        job.checked.picture = ddsPicture.value_or(Size{job.checked.texture->Width(), job.checked.texture->Height()});
+    });
+
+    std::vector<std::string> keys;
+    const std::lock_guard lock(m_mutex);
+    for (Job& job : jobs) {
+        // Another thread may have loaded the same file meanwhile.
+        if (!job.checked.texture || m_cache.contains(job.key)) continue;
+        if (m_prefetched.emplace(job.key, std::move(job.checked)).second) keys.push_back(std::move(job.key));
+    }
+    return CTexturePrefetch(std::move(keys));
 }
 
 PictureRecord CTextureMgr::LoadPicture(std::string_view name, TextureLoad how) {
@@ -136,6 +204,20 @@ TextureHandle CTextureMgr::Share(const std::string& key, bool counted) {
     if (found == m_cache.end()) return {};
     if (counted) AddRef(found->second);
     return found->second;
+}
+
+TextureHandle CTextureMgr::TakePrefetched(const std::string& key, TextureLoad how) {
+    const std::lock_guard lock(m_mutex);
+    const auto found = m_prefetched.find(key);
+    if (found == m_prefetched.end() || how.mipLevels != 1) return {};
+    Checked checked = std::move(found->second);
+    m_prefetched.erase(found);
+    return Add(key, std::move(checked.texture), checked.picture, how.counted);
+}
+
+void CTextureMgr::DropPrefetched(std::span<const std::string> keys) {
+    const std::lock_guard lock(m_mutex);
+    for (const std::string& key : keys) m_prefetched.erase(key);
 }
 
 TextureHandle CTextureMgr::Add(const std::string& key, TexturePtr texture, Size picture, bool counted) {

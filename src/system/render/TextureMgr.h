@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "base/Singleton.h"
@@ -12,6 +15,7 @@
 #include "system/render/PictureRecord.h"
 
 class CTexture;
+class CTexturePrefetch;
 
 struct TextureLoad {
     int mipLevels = 1;    ///< 0: all of them.
@@ -28,6 +32,11 @@ public:
 
     /// A request for "x.png" takes x.dds if there is one.
     TextureHandle LoadTexture(std::string_view name, TextureLoad how = {});
+    /// Reads, on this thread, the files that LoadTexture would read for these names, and checks them on several
+    /// threads at once. While the object that it returns lives, LoadTexture takes a texture that was checked here in
+    /// place of reading and checking its file again, so its handles, counts and failures stay what they would be.
+    /// Once `stop` (asked on any thread) says so, no more files are checked.
+    [[nodiscard]] CTexturePrefetch Prefetch(std::span<const std::string> names, const std::function<bool()>& stop = {});
     PictureRecord LoadPicture(std::string_view name, TextureLoad how = {});
     /// One counted handle for each line of an ".an" file; none for a file that is missing or has another extension.
     std::vector<TextureHandle> LoadFrameList(std::string_view name, int mipLevels = 1);
@@ -57,14 +66,39 @@ public:
     size_t GetTextureCount() const;
 
 private:
+    friend class CTexturePrefetch;
     struct Entry;
+    /// Of one mip level.
+    struct Checked {
+        std::shared_ptr<CTexture> texture;
+        Size picture;
+    };
 
     TextureHandle Share(const std::string& key, bool counted);
+    TextureHandle TakePrefetched(const std::string& key, TextureLoad how);
+    void DropPrefetched(std::span<const std::string> keys);
     TextureHandle Add(const std::string& key, std::shared_ptr<CTexture> texture, Size picture, bool counted);
 
     mutable std::recursive_mutex m_mutex;
     CHandleTable<TextureHandle, Entry> m_textures;
     std::unordered_map<std::string, TextureHandle> m_cache;
+    std::unordered_map<std::string, Checked> m_prefetched;
+    unsigned m_nPrefetchThreads;
+};
+
+/// The textures of a CTextureMgr::Prefetch; those that LoadTexture has not taken are dropped with it.
+class CTexturePrefetch {
+public:
+    CTexturePrefetch() = default;
+    explicit CTexturePrefetch(std::vector<std::string> keys) : m_keys(std::move(keys)) {}
+    CTexturePrefetch(CTexturePrefetch&& other) noexcept : m_keys(std::exchange(other.m_keys, {})) {}
+    CTexturePrefetch& operator=(CTexturePrefetch&&) = delete;
+    ~CTexturePrefetch() {
+        if (CTextureMgr* textures = CTextureMgr::TryGet()) textures->DropPrefetched(m_keys);
+    }
+
+private:
+    std::vector<std::string> m_keys;
 };
 
 /// One counted use of a texture, given back when this object goes or takes another: `CTextureRef(LoadTexture(name))`.

@@ -1,10 +1,12 @@
 #include "system/render/UIPicMgr.h"
 
+#include <algorithm>
+#include <unordered_set>
+
 #include "base/Gbk.h"
 #include "system/files/MissingContent.h"
 #include "system/files/Pack.h"
 #include "system/render/PictureLists.h"
-#include "system/render/TextureMgr.h"
 
 namespace {
 
@@ -32,19 +34,34 @@ public:
     ~CUiPackVisit() { SelectDefaultPack(); }
 };
 
-Bytes ReadList(std::string_view folder, const char* file) {
-    std::optional<Bytes> bytes = ReadPackFile(std::string(folder) + file);
-    Require(bytes.has_value(), "a list is missing");
-    return std::move(*bytes);
+constexpr const char* kListFiles[] = {"pid.dat", "ani.dat", "ann.dat"};
+
+PictureLists ReadListsOrThrow(std::string_view folder) {
+    const auto read = [&](const char* file) {
+        std::optional<Bytes> bytes = ReadPackFile(std::string(folder) + file);
+        Require(bytes.has_value(), "a list is missing");
+        return std::move(*bytes);
+    };
+    return ReadPictureLists({read(kListFiles[0]), read(kListFiles[1]), read(kListFiles[2])});
 }
 
 PictureLists ReadLists(std::string_view folder) {
     try {
-        return ReadPictureLists(
-            {ReadList(folder, "pid.dat"), ReadList(folder, "ani.dat"), ReadList(folder, "ann.dat")});
+        return ReadListsOrThrow(folder);
     } catch (const CBadInput& error) {
         LogError("CUIPicMgr::LoadPics", "%s: %s", folder, error.what());
         ThrowError("CUIPicMgr::LoadPics", "Fail to Load CUIPics %s!", folder);
+    }
+}
+
+/// As ReadLists, but without a word of what is missing or damaged: LoadPics will say it.
+std::optional<PictureLists> ReadListsQuietly(std::string_view folder) {
+    const auto exists = [&](const char* file) { return PackFileExists(std::string(folder) + file); };
+    if (!std::ranges::all_of(kListFiles, exists)) return std::nullopt;
+    try {
+        return ReadListsOrThrow(folder);
+    } catch (const CBadInput&) {
+        return std::nullopt;
     }
 }
 
@@ -74,6 +91,10 @@ bool CUIPicMgr::LoadPics(std::string_view folder, const std::function<bool()>& g
     const auto lock = LockLoading();
     const CUiPackVisit pack;
     const PictureLists lists = ReadLists(folder);
+    std::unordered_set<std::string> listed;
+    std::vector<std::string> files;
+    ListFilesToLoad(lists, listed, files);
+    const CTexturePrefetch checked = CTextureMgr::Get().Prefetch(files);
     for (const PictureLists::Picture& picture : lists.pictures) {
         if (giveWay && giveWay()) return false;
         if (!HasPic(picture.name)) Register(m_pictures, picture.name, LoadFrames(lists, picture));
@@ -91,12 +112,35 @@ void CUIPicMgr::UnloadPics(std::string_view folder) {
         if (const auto node = m_pictures.extract(Gbk::ToLower(name))) ReleaseFrames(node.mapped());
 }
 
+CTexturePrefetch CUIPicMgr::PrefetchFolders(std::span<const std::string_view> folders,
+                                            const std::function<bool()>& stop) const {
+    const CUiPackVisit pack;
+    std::unordered_set<std::string> listed;
+    std::vector<std::string> files;
+    for (const std::string_view folder : folders) {
+        const std::optional<PictureLists> lists = ReadListsQuietly(folder);
+        if (!lists) break;
+        ListFilesToLoad(*lists, listed, files);
+    }
+    return CTextureMgr::Get().Prefetch(files, stop);
+}
+
 void CUIPicMgr::LoadStartupPics() {
+    // Checked together, the files of all the folders keep more threads busy than a folder's few do.
+    const CTexturePrefetch checked = PrefetchFolders(kStartupFolders);
     for (const std::string_view folder : kStartupFolders) LoadPics(folder);
 }
 
 void CUIPicMgr::UnloadShutdownPics() {
     for (const std::string_view folder : kShutdownFolders) UnloadPics(folder);
+}
+
+void CUIPicMgr::ListFilesToLoad(const PictureLists& lists, std::unordered_set<std::string>& listed,
+                                std::vector<std::string>& files) const {
+    for (const PictureLists::Picture& picture : lists.pictures) {
+        if (HasPic(picture.name) || !listed.insert(Gbk::ToLower(picture.name)).second) continue;
+        for (const PictureLists::Frame& frame : picture.frames) files.push_back(lists.textures[frame.texture]);
+    }
 }
 
 bool CUIPicMgr::HasPic(std::string_view name) const {

@@ -3,13 +3,19 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "base/Format.h"
 #include "base/Singleton.h"
 #include "system/render/PictureRecord.h"
+#include "system/render/TextureMgr.h"
+
+struct PictureLists;
 
 /// The named pictures of the user interface. They are loaded a folder of the UI pack at a time
 /// (docs/formats/pictures.md); a picture is one frame or several. Names match in any letter case. Any thread.
@@ -26,6 +32,10 @@ public:
     bool LoadPics(std::string_view folder, const std::function<bool()>& giveWay = {});
     /// Forgets every picture that the folder lists, whichever folder brought it. Fails and ends as LoadPics does.
     void UnloadPics(std::string_view folder);
+    /// Checks ahead, on several threads at once, the textures that loading these folders in turn would load: see
+    /// CTextureMgr::Prefetch. The folders are read up to the first whose lists cannot be read.
+    [[nodiscard]] CTexturePrefetch PrefetchFolders(std::span<const std::string_view> folders,
+                                                   const std::function<bool()>& stop = {}) const;
     void LoadStartupPics();
     void UnloadShutdownPics();
     /// Keeps other threads from loading a folder while it is held.
@@ -51,6 +61,10 @@ public:
 private:
     using PictureMap = std::unordered_map<std::string, PictureFrames>;
 
+    /// The files that the frames of the pictures not yet known would load, in the order in which they would load them.
+    /// `listed` has the names of the pictures of earlier lists, and learns those of these.
+    void ListFilesToLoad(const PictureLists& lists, std::unordered_set<std::string>& listed,
+                         std::vector<std::string>& files) const;
     std::optional<PictureRecord> Find(const PictureMap& map, std::string_view name, PictureFrames* frames) const;
     void Register(PictureMap& map, std::string_view name, const PictureFrames& frames);
 

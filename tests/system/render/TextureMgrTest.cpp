@@ -1,5 +1,6 @@
 #include <thread>
 
+#include "support/LogCapture.h"
 #include "support/RenderFixture.h"
 #include "system/files/Pack.h"
 
@@ -71,6 +72,40 @@ TEST_F(TextureMgr, OnlyARequestForTheDdsFileReadsItsPictureSize) {
         EXPECT_EQ(sizes.picture, picture) << name;
         EXPECT_EQ(sizes.texture, (Size{8, 4})) << name;
     }
+}
+
+TEST_F(TextureMgr, FilesCheckedAheadLoadAsTheyWouldAlone) {
+    WriteFile("bad.png", "not a picture");
+    WriteFile("a.dds", MakeDds(6, 3));
+    WriteImage("c.png", Image::Filled(3, 3, kWhite));
+    std::vector<std::string> logged;
+    CLogger logger;
+    logger.AddTarget(std::make_unique<CLogCapture>(logged));
+    {
+        const std::vector<std::string> names = {"a.DDS", "bad.png", "missing.png", "b.png", "c.png", "a.DDS"};
+        const CTexturePrefetch checked = m_textures.Prefetch(names);
+        EXPECT_TRUE(logged.empty()) << "what is wrong is said when it is loaded";
+        EXPECT_EQ(m_textures.GetTextureCount(), 0u);
+        WriteImage("b.png", Image::Filled(9, 9, kWhite));
+
+        // Handles in the order of the loads, not of the checks.
+        const TextureHandle b = m_textures.LoadTexture("b.png");
+        EXPECT_EQ(b.value, 0x10000u);
+        EXPECT_EQ(m_textures.GetPictureWidth(b), 5) << "the file as it was checked";
+        EXPECT_EQ(m_textures.LoadTexture("B.PNG").value, 0x10000u);
+        EXPECT_FALSE(m_textures.LoadTexture("bad.png"));
+        EXPECT_FALSE(m_textures.LoadTexture("missing.png"));
+        const TextureHandle dds = m_textures.LoadTexture("a.DDS");
+        EXPECT_EQ(dds.value, 0x20001u);
+        EXPECT_EQ(m_textures.GetSizes(dds).picture, (Size{6, 3}));
+        m_textures.Release(dds);
+        EXPECT_EQ(m_textures.LoadTexture("a.dds").value, 0x30001u) << "taken once, then read again";
+    }
+    EXPECT_EQ(logged, (std::vector<std::string>{"bad.png: not a picture", "bad.png: not a picture",
+                                                "missing file .\\missing.png"}));
+
+    WriteImage("c.png", Image::Filled(4, 6, kWhite));
+    EXPECT_EQ(m_textures.GetPictureWidth(m_textures.LoadTexture("c.png")), 4) << "what was not taken is dropped";
 }
 
 TEST_F(TextureMgr, AFrameListNamesFilesBesideItself) {
@@ -159,6 +194,20 @@ TEST_F(UIPicMgr, MissingOrDamagedListsAreFatalAndLeaveNothing) {
     EXPECT_THROW(m_pictures.LoadPics("Test\\"), CQelException);
     EXPECT_FALSE(m_pictures.HasPic("test\\btn_ok.an"));
     EXPECT_TRUE(m_textures.LoadTexture("a.png")) << "the thread is back on the default pack";
+}
+
+TEST_F(UIPicMgr, TheStartUpFoldersLoadInTheirOrderUntilOneIsMissing) {
+    WriteUiFolder("expressions\\", {{"a.an", {Image::Filled(2, 2, kWhite)}}, {"b.an", {Image::Filled(3, 3, kWhite)}}});
+    WriteUiFolder("PetExpr\\", {{"c.an", {Image::Filled(4, 4, kWhite)}}});
+    try {
+        m_pictures.LoadStartupPics();
+        ADD_FAILURE() << "the third folder is missing";
+    } catch (const CQelException& error) {
+        EXPECT_EQ(std::string_view(error.what()), "Fail to Load CUIPics lobbydlg\\!");
+    }
+    EXPECT_EQ(m_textures.GetPictureWidth(m_pictures.GetPic("expressions\\b.an").texture), 3);
+    EXPECT_EQ(m_textures.GetPictureWidth(m_pictures.GetPic("PetExpr\\c.an").texture), 4);
+    EXPECT_EQ(m_textures.GetTextureCount(), 3u);
 }
 
 TEST_F(UIPicMgr, AnUnlistedAnimationIsLoadedFromItsFile) {
