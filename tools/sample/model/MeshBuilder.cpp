@@ -124,6 +124,10 @@ void CMeshBuilder::WriteSubMesh(SubMeshKind kind, const std::vector<Piece>& piec
 }
 
 CMeshBuilder& CMeshBuilder::AddRigid(const Shape& shape, const Surface& surface, int bone) {
+    return AddRigidAsItIs(shape.Compacted(), surface, bone);
+}
+
+CMeshBuilder& CMeshBuilder::AddRigidAsItIs(const Shape& shape, const Surface& surface, int bone) {
     WriteSubMesh(SubMeshKind::Rigid, {{shape, surface}}, {bone});
     m_out.I32(0);
     return *this;
@@ -137,7 +141,7 @@ CMeshBuilder& CMeshBuilder::AddSkinned(const Shape& shape, const Surface& surfac
         if (static_cast<size_t>(slot) == palette.size()) palette.push_back(bone);
         return static_cast<int>(slot);
     };
-    const Shape slotted = shape.Edited([&](Shape::Vertex& v) {
+    const Shape slotted = shape.Compacted().Edited([&](Shape::Vertex& v) {
         v.skin = {slotOf(v.skin.bone), slotOf(v.skin.other), v.skin.weight};
     });
     WriteSubMesh(SubMeshKind::Skinned, {{slotted, surface}}, palette);
@@ -149,7 +153,9 @@ CMeshBuilder& CMeshBuilder::AddSkinned(const Shape& shape, const Surface& surfac
     return *this;
 }
 
-CMeshBuilder& CMeshBuilder::AddScenery(const std::vector<Piece>& pieces) {
+CMeshBuilder& CMeshBuilder::AddScenery(const std::vector<Piece>& given) {
+    std::vector<Piece> pieces;
+    for (const Piece& piece : given) pieces.push_back({piece.shape.Compacted(), piece.surface});
     Octree tree{Join(pieces)};
     std::vector<uint16_t> faces(tree.shape.indices.size() / 3);
     Require(faces.size() <= kMax16BitCount, "too many triangles for one piece of scenery");
@@ -169,7 +175,8 @@ CMeshBuilder& CMeshBuilder::AddLongNote(float width, const Surface& surface) {
     Shape body;
     body.vertices = {at(0.5f, -width / 2), at(0, 0), at(1, 0), at(0, 0), at(1, 0), at(0, 5), at(1, 5)};
     body.indices = {0, 1, 2, 4, 3, 5, 5, 6, 4};
-    return AddRigid(body, surface);
+    // The client knows the template's vertices by their numbers.
+    return AddRigidAsItIs(body, surface, 0);
 }
 
 Bytes CMeshBuilder::Write() const {

@@ -12,7 +12,8 @@ struct Surface {
     Color glow = kBlack;       ///< What it shows without any light.
 };
 
-/// Makes a ".msh" file. Each call adds a sub-mesh, and materials are numbered in the order of the surfaces.
+/// Makes a ".msh" file. Each call adds a sub-mesh, and materials are numbered in the order of the surfaces. Shapes
+/// are written compacted (Shape::Compacted).
 class CMeshBuilder {
 public:
     struct Piece {
@@ -32,6 +33,8 @@ public:
     Bytes Write() const;
 
 private:
+    /// Vertices and triangles as they stand, in their order.
+    CMeshBuilder& AddRigidAsItIs(const Shape& shape, const Surface& surface, int bone);
     void WriteSubMesh(SubMeshKind kind, const std::vector<Piece>& pieces, const std::vector<int32_t>& bones);
 
     CByteWriter m_out;

@@ -1,6 +1,9 @@
 #include "sample/model/Shape.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <map>
 
 namespace {
 
@@ -19,6 +22,36 @@ Shape Grid(int columns, int rows, const std::function<Shape::Vertex(Vec2 uv, int
         }
     }
     return shape;
+}
+
+/// Corners closer than this, on the same bones, stay together in every pose; far below what a pixel can show.
+constexpr float kSamePoint = 1e-4f;
+
+bool SameBones(const Shape::Skin& a, const Shape::Skin& b) {
+    return a.bone == b.bone && a.other == b.other && a.weight == b.weight;
+}
+
+bool InOnePlace(const Shape::Vertex& a, const Shape::Vertex& b) {
+    return Length(a.position - b.position) < kSamePoint && SameBones(a.skin, b.skin);
+}
+
+/// Every bit of a vertex, so that only exact copies count as one.
+using VertexBits = std::array<uint32_t, 12>;
+
+VertexBits BitsOf(const Shape::Vertex& v) {
+    const auto bits = [](float f) { return std::bit_cast<uint32_t>(f); };
+    return {bits(v.position.x),
+            bits(v.position.y),
+            bits(v.position.z),
+            bits(v.normal.x),
+            bits(v.normal.y),
+            bits(v.normal.z),
+            bits(v.uv.x),
+            bits(v.uv.y),
+            v.color,
+            static_cast<uint32_t>(v.skin.bone),
+            static_cast<uint32_t>(v.skin.other),
+            bits(v.skin.weight)};
 }
 
 }  // namespace
@@ -111,4 +144,29 @@ Shape& Shape::operator+=(const Shape& other) {
     for (const uint32_t index : other.indices) indices.push_back(index + static_cast<uint32_t>(vertices.size()));
     vertices.insert(vertices.end(), other.vertices.begin(), other.vertices.end());
     return *this;
+}
+
+Shape Shape::Compacted() const {
+    std::vector<uint32_t> kept;
+    std::vector<bool> used(vertices.size());
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const Vertex &a = vertices[indices[i]], &b = vertices[indices[i + 1]], &c = vertices[indices[i + 2]];
+        if (InOnePlace(a, b) || InOnePlace(b, c) || InOnePlace(c, a)) continue;
+        for (size_t corner = 0; corner < 3; ++corner) {
+            kept.push_back(indices[i + corner]);
+            used[indices[i + corner]] = true;
+        }
+    }
+    // The vertices keep their order: a client may know some by their numbers.
+    Shape shape;
+    std::map<VertexBits, uint32_t> numbers;
+    std::vector<uint32_t> renumbered(vertices.size());
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        if (!used[i]) continue;
+        const auto [at, added] = numbers.try_emplace(BitsOf(vertices[i]), static_cast<uint32_t>(shape.vertices.size()));
+        if (added) shape.vertices.push_back(vertices[i]);
+        renumbered[i] = at->second;
+    }
+    for (const uint32_t index : kept) shape.indices.push_back(renumbered[index]);
+    return shape;
 }

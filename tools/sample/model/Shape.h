@@ -50,6 +50,10 @@ struct Shape {
     /// Changes every vertex in any other way.
     Shape Edited(const std::function<void(Vertex&)>& edit) const;
     Shape& operator+=(const Shape& other);
+    /// What a driver needs of the same triangles: without those that cover nothing (two corners in one place on the
+    /// same bones, as at the poles of a lathe), each distinct vertex once, and no vertex that no triangle uses. The
+    /// triangles and the vertices keep their order.
+    Shape Compacted() const;
 
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
