@@ -45,6 +45,10 @@ struct DeviceStats {
     uint32_t draws = 0;      ///< asked for
     uint32_t drawCalls = 0;  ///< handed to the driver, after merging
     uint32_t triangles = 0;  ///< in those calls
+    // Bytes handed to the driver:
+    uint64_t bufferBytes = 0;   ///< written into device buffers since their last draw
+    uint64_t streamBytes = 0;   ///< of draws from memory and from stream buffers
+    uint64_t textureBytes = 0;  ///< of textures uploaded or changed
 };
 
 /// The graphics device: fixed-function in shape, left-handed, row vectors, depth 0..1, colours ARGB.

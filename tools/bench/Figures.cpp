@@ -106,6 +106,10 @@ DrawnFrames MeasureDrawnFrames(CHarness& client, int count, const std::function<
         // The replay's present is the one that ends the client's frame, and counts it.
         drawn.drawCalls = std::max(drawn.drawCalls, device.LastFrameStats().drawCalls);
         drawn.triangles = std::max(drawn.triangles, device.LastFrameStats().triangles);
+        const DeviceStats& stats = device.LastFrameStats();
+        drawn.bufferKb.push_back(static_cast<double>(stats.bufferBytes) / 1024);
+        drawn.streamKb.push_back(static_cast<double>(stats.streamBytes) / 1024);
+        drawn.textureKb.push_back(static_cast<double>(stats.textureBytes) / 1024);
     }
     // Beside the group's own picture, to compare the bare frame with the game's.
     if (const char* shot = std::getenv("TARVIO_BENCH_SHOT")) {
@@ -125,6 +129,13 @@ void ReportDrawnFrames(std::string_view what, const DrawnFrames& drawn) {
     ReportSpread(Format("%s: main thread of the drawn frames", what), drawn.mainThread, "ms");
     ReportFigure(Format("%s: most draw calls in a frame", what), drawn.drawCalls, "");
     ReportFigure(Format("%s: most triangles in a frame", what), drawn.triangles, "");
+    const std::pair<const char*, const std::vector<double>*> uploads[] = {
+        {"device buffers", &drawn.bufferKb}, {"draws from memory", &drawn.streamKb}, {"textures", &drawn.textureKb}};
+    for (const auto& [into, kb] : uploads) {
+        ReportFigure(Format("%s: uploads of a frame for %s, median", what, into), Median(*kb), "KB");
+        ReportFigure(Format("%s: uploads of a frame for %s, most", what, into),
+                     *std::max_element(kb->begin(), kb->end()), "KB");
+    }
     ReportFigure(Format("%s: calls of the captured frame", what), static_cast<double>(drawn.capturedCalls), "");
     ReportSpread(Format("%s: geometry floor, the captured frame drawn bare", what), drawn.bare, "ms");
     ReportSpread(Format("%s: main thread of the geometry floor", what), drawn.bareMainThread, "ms");

@@ -59,10 +59,12 @@ struct DrawnFrames {
     uint32_t drawCalls = 0;
     uint32_t triangles = 0;
     size_t capturedCalls = 0;
+    /// KB a frame handed to the driver: written into device buffers, of draws from memory, into textures.
+    std::vector<double> bufferKb, streamKb, textureKb;
 };
 /// `frame` steps the client once. Leaves the client drawing only the frames that are looked at.
 DrawnFrames MeasureDrawnFrames(CHarness& client, int count, const std::function<void()>& frame);
-/// The spreads, the most calls and triangles, and the captured frame's.
+/// The spreads, the most calls and triangles, the uploads, and the captured frame's.
 void ReportDrawnFrames(std::string_view what, const DrawnFrames& drawn);
 /// `FRAME_frame_ms` (the median), `FRAME_frame_p99_ms`, `GEOMETRY_floor_ms` and `GEOMETRY_ratio`, the frame's median
 /// over the floor's.

@@ -244,8 +244,11 @@ void MeasurePlayFigures() {
     keySeq.roomToPlayMs = StartGame(client, StateId::GamePlayVQ);
     MeasurePlay(client, StateId::GamePlayVQ, keySeq);
     client.Finish();
+    // The same again, for how much the machine's pace moved while the games ran.
+    const double floorAfter = MeasureFloor();
 
     ReportFigure("floor: clear, three blended quads, present", floor, "ms");
+    ReportFigure("floor after the games", floorAfter, "ms");
     ReportPlay(chart);
     ReportPlay(keySeq);
     const PlayFigures& slower = Median(chart.drawn.frames) >= Median(keySeq.drawn.frames) ? chart : keySeq;

@@ -1,14 +1,30 @@
 #include "platform/gl/BufferStorage.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 
 #include "platform/gl/Batch.h"
+#include "platform/gl/Uploads.h"
 
 // Uploads go through the copy binding, which leaves the vertex array's bindings alone.
 
+namespace {
+
+/// Buffers are made and written on any thread.
+uint64_t NewStamp() {
+    static std::atomic<uint64_t> last{0};
+    return ++last;
+}
+
+}  // namespace
+
+BufferStorage::BufferStorage() : m_nStamp(NewStamp()) {}
+
 void BufferStorage::MarkWritten(size_t offset, size_t size) {
+    m_nStamp = NewStamp();
+    m_vecSoleBones.clear();
     m_nWrittenBegin = std::min(m_nWrittenBegin, offset);
     m_nWrittenEnd = std::max(m_nWrittenEnd, offset + size);
     m_nScannedAs = 0;
@@ -19,11 +35,13 @@ GLuint BufferStorage::Name(ByteView content) {
     if (!m_buffer.Exists()) {
         glBindBuffer(GL_COPY_WRITE_BUFFER, m_buffer.Name());
         glBufferData(GL_COPY_WRITE_BUFFER, std::ssize(content), content.data(), GL_STATIC_DRAW);
+        Uploads::Count(Uploads::Kind::Buffer, content.size());
     } else if (m_nWrittenBegin < m_nWrittenEnd) {
         const ByteView written = content.subspan(m_nWrittenBegin, m_nWrittenEnd - m_nWrittenBegin);
         glBindBuffer(GL_COPY_WRITE_BUFFER, m_buffer.Name());
         glBufferSubData(GL_COPY_WRITE_BUFFER, static_cast<GLintptr>(m_nWrittenBegin), std::ssize(written),
                         written.data());
+        Uploads::Count(Uploads::Kind::Buffer, written.size());
     }
     m_nWrittenBegin = SIZE_MAX;
     m_nWrittenEnd = 0;
@@ -70,6 +88,7 @@ size_t CStreamBuffer::Append(const void* elements, size_t count, size_t elementS
     if (void* room = glMapBufferRange(GL_COPY_WRITE_BUFFER, offset, static_cast<GLsizeiptr>(size), kAccess)) {
         std::memcpy(room, elements, size);
         glUnmapBuffer(GL_COPY_WRITE_BUFFER);
+        Uploads::Count(Uploads::Kind::Stream, size);
     }
     m_nUsed = first * elementSize + size;
     return first;

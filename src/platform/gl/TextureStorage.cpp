@@ -2,7 +2,13 @@
 
 #include <algorithm>
 
+#include "platform/gl/Uploads.h"
+
 namespace {
+
+size_t PixelBytes(int width, int height) {
+    return sizeof(uint32_t) * static_cast<size_t>(width) * static_cast<size_t>(height);
+}
 
 /// Textures are worked on through a unit that no shader samples, so that what is bound for drawing stays.
 void BindForEditing(GLuint texture) {
@@ -46,6 +52,7 @@ void TextureStorage::Upload() {
             glCompressedTexImage2D(GL_TEXTURE_2D, level, GlFormatOf(picture.format), std::max(image.width >> level, 1),
                                    std::max(image.height >> level, 1), 0, static_cast<GLsizei>(blocks.size()),
                                    blocks.data());
+            Uploads::Count(Uploads::Kind::Texture, blocks.size());
         }
     }
     image.pixels = std::vector<uint32_t>();
@@ -55,6 +62,7 @@ void TextureStorage::Upload() {
 void TextureStorage::UploadPixels(const uint32_t* pixels) {
     glTexImage2D(GL_TEXTURE_2D, 0, hasAlpha ? GL_RGBA8 : GL_RGB8, picture.image.width, picture.image.height, 0, GL_BGRA,
                  GL_UNSIGNED_BYTE, pixels);
+    Uploads::Count(Uploads::Kind::Texture, PixelBytes(picture.image.width, picture.image.height));
     picture.format = BlockFormat::None;
 }
 
@@ -87,6 +95,7 @@ void TextureStorage::Update(const Rect& area, const uint32_t* pixels) {
     MakeWritable();
     glTexSubImage2D(GL_TEXTURE_2D, 0, area.left, area.top, area.Width(), area.Height(), GL_BGRA, GL_UNSIGNED_BYTE,
                     pixels);
+    Uploads::Count(Uploads::Kind::Texture, PixelBytes(area.Width(), area.Height()));
 }
 
 Image TextureStorage::Read() {

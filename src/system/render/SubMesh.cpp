@@ -78,6 +78,9 @@ public:
         ++m_nStamp;
         for (auto& indices : m_visible) indices.clear();
         WalkOctree();
+        // The driver is handed the faces again only when others come into view.
+        if (m_visible == m_written) return;
+        m_written = m_visible;
 
         size_t first = 0;
         for (size_t i = 0; i < m_visible.size(); ++i) {
@@ -115,6 +118,8 @@ private:
 
     std::vector<Face> m_faces;
     std::vector<std::vector<uint32_t>> m_visible;  ///< Indices, by range.
+    /// What the index buffer holds; nothing, as never in view, until it is first written.
+    std::vector<std::vector<uint32_t>> m_written;
     std::vector<uint32_t> m_pending;
     uint32_t m_nStamp = 0;
 };

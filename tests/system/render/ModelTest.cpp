@@ -227,6 +227,20 @@ TEST_F(ModelTest, SceneryDrawsOnlyWhatIsInView) {
     EXPECT_EQ(CountPixels(kGreen, {0, 350, 800, 600}), 800 * 250);
     m_renderer.SwapBuffers();
     EXPECT_LT(m_renderer.GetDevice().LastFrameStats().triangles, 1024u);
+
+    // The faces in view go to the driver again only when the view changes.
+    const auto written = [&] {
+        m_renderer.SwapBuffers();
+        return m_renderer.GetDevice().LastFrameStats().bufferBytes;
+    };
+    Look();
+    EXPECT_EQ(written(), 0u);
+    m_camera.SetEye({300, 0, -100});
+    m_camera.SetTarget({300, 0, 0});
+    Look();
+    EXPECT_GT(written(), 0u);
+    EXPECT_EQ(CountPixels(kGreen, {0, 350, 800, 600}), 800 * 250);
+    EXPECT_EQ(CountPixels(kRed), 0);
 }
 
 TEST_F(ModelTest, ALongNoteIsStretchedFromItsTemplate) {

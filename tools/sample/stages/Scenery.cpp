@@ -35,14 +35,29 @@ std::string CScenery::Film(const std::string& name, int frameCount, int frameMs,
     return AnimatedTextureName(name, frameMs);
 }
 
+std::vector<CMeshBuilder::Piece> CScenery::Pieces() const {
+    std::vector<CMeshBuilder::Piece> pieces = m_textured;
+    if (!m_plain.vertices.empty()) pieces.push_back({m_plain, {}});
+    return pieces;
+}
+
 CInstallation::Files CScenery::Write(const std::string& stem, const CSkeletonBuilder& skeleton) const {
     const int bone = static_cast<int>(skeleton.Joints().size()) - 1;
     CMeshBuilder mesh;
-    for (const CMeshBuilder::Piece& piece : m_textured) mesh.AddRigid(piece.shape, piece.surface, bone);
-    if (!m_plain.vertices.empty()) mesh.AddRigid(m_plain, {}, bone);
+    for (const CMeshBuilder::Piece& piece : Pieces()) mesh.AddRigid(piece.shape, piece.surface, bone);
     CInstallation::Files files = m_files;
     files[stem + ".msh"] = mesh.Write();
     files[stem + ".hrc"] = skeleton.Write();
+    return files;
+}
+
+CInstallation::Files CScenery::WritePlace(const std::string& stem) const {
+    // Most of a place lies outside the view at any time, and a piece that reaches into it would be drawn whole.
+    CMeshBuilder mesh;
+    if (const auto pieces = Pieces(); !pieces.empty()) mesh.AddScenery(pieces);
+    CInstallation::Files files = m_files;
+    files[stem + ".msh"] = mesh.Write();
+    files[stem + ".hrc"] = CSkeletonBuilder().Write();
     return files;
 }
 

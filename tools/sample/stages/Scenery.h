@@ -30,8 +30,14 @@ public:
 
     /// The mesh and the skeleton under `stem`, and the pictures. Everything hangs on the skeleton's last bone.
     CInstallation::Files Write(const std::string& stem, const CSkeletonBuilder& skeleton = CSkeletonBuilder()) const;
+    /// The same for a place that stands at the world's origin, as one piece of scenery of which only the faces near the
+    /// view are drawn, in the order that Write gives.
+    CInstallation::Files WritePlace(const std::string& stem) const;
 
 private:
+    /// The textured parts, then the plain ones in one.
+    std::vector<CMeshBuilder::Piece> Pieces() const;
+
     Shape m_plain;
     std::vector<CMeshBuilder::Piece> m_textured;
     CInstallation::Files m_files;

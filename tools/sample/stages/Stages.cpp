@@ -37,7 +37,9 @@ public:
         if (scene >= SceneId::kFirstStarAgency && scene < SceneId::kFirstStarAgency + 5)
             return BuildStarStreet(scene - SceneId::kFirstStarAgency + 1).Write("scene");
         if (const auto look = LoungeLookOf(scene)) {
-            if (!m_lounges.contains(*look)) m_lounges[*look] = BuildLounge(*look, !IsHouse(scene)).Write("scene");
+            // A room is seen from inside, so that most of its faces lie outside the view. Of a stage's, which its
+            // cameras see from all sides, too few do to pay for writing the faces in view every frame.
+            if (!m_lounges.contains(*look)) m_lounges[*look] = BuildLounge(*look, !IsHouse(scene)).WritePlace("scene");
             return m_lounges[*look];
         }
         const int look = StageLookOf(scene);
