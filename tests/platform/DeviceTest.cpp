@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstddef>
+#include <cstring>
+#include <functional>
 #include <thread>
 
 #include "base/Bytes.h"
@@ -337,6 +340,59 @@ TEST_F(Device, SkinsWithThePalette) {
     }
 }
 
+TEST_F(Device, PlacesVerticesThatFollowOneBoneWhollyByItsMatrixUntilTheyAreRewritten) {
+    struct Skinned {
+        float x, y, z, weight;
+        uint8_t bones[4];
+    };
+    const Skinned square[] = {{-.5f, -.5f, 0, 1, {200, 3}},
+                              {1.5f, -.5f, 0, 1, {200, 3}},
+                              {-.5f, 1.5f, 0, 1, {200, 3}},
+                              {1.5f, 1.5f, 0, 1, {200, 3}}};
+    const uint16_t order[] = {0, 1, 2, 2, 1, 3};
+    const auto vertices = BufferOf(square);
+    const auto indices = BufferOf(order);
+    const BufferDraw draw{.primitive = Primitive::TriangleList,
+                          .format = Fvf::kXyzB2 | Fvf::kLastBetaUByte4,
+                          .stride = sizeof(Skinned),
+                          .vertices = vertices.get(),
+                          .indices = indices.get(),
+                          .count = 6,
+                          .matricesPerVertex = 2};
+    device.SetWorld(Matrix::Translation({100, 0, 0}));
+    device.SetPaletteMatrix(200, Matrix::Translation({12, 0, 0}));
+    device.SetPaletteMatrix(3, Matrix::Translation({0, 8, 0}));
+    // Draws as a stream does, whose vertices are copied and blended at every draw, and returns where.
+    const auto drawsAsBlended = [&] {
+        Clear();
+        device.Draw(draw);
+        const Rect area = Drawn();
+        const std::vector<uint32_t> pixels = device.ReadFrame().pixels;
+        const auto copy = BufferOf(vertices->Bytes(), BufferUsage::Stream);
+        BufferDraw streamed = draw;
+        streamed.vertices = copy.get();
+        Clear();
+        device.Draw(streamed);
+        EXPECT_EQ(pixels, device.ReadFrame().pixels);
+        return area;
+    };
+    EXPECT_EQ(drawsAsBlended(), (Rect{12, 0, 14, 2})) << "by the palette, not the world";
+    device.SetPaletteMatrix(200, Matrix::Translation({4, 4, 0}));
+    EXPECT_EQ(drawsAsBlended(), (Rect{4, 4, 6, 6})) << "by the palette as it is now";
+
+    const auto setWeight = [&](int vertex, float weight) {
+        std::memcpy(vertices->Write(vertex * sizeof(Skinned) + offsetof(Skinned, weight), sizeof weight).data(),
+                    &weight, sizeof weight);
+    };
+    for (int i = 0; i < 4; ++i) setWeight(i, 0);
+    EXPECT_EQ(drawsAsBlended(), (Rect{0, 8, 2, 10})) << "the weights rewritten to nothing: by the other bone";
+    setWeight(0, 0.5f);
+    std::memcpy(indices->Write(0, sizeof(uint16_t)).data(), &order[3], sizeof(uint16_t));
+    EXPECT_EQ(drawsAsBlended(), (Rect{0, 8, 2, 10})) << "one vertex blended, but the indices leave it out";
+    std::memcpy(indices->Write(0, sizeof(uint16_t)).data(), &order[0], sizeof(uint16_t));
+    EXPECT_NE(drawsAsBlended(), (Rect{0, 8, 2, 10})) << "and then take it in";
+}
+
 TEST_F(Device, DrawsBuffersAsRewrittenAndNeverBeyondThem) {
     const auto vertices = BufferOf(Quad({0, 0, 4, 4}, kWhite));
     const uint16_t order[] = {0, 1, 2, 3, 4};
@@ -360,6 +416,45 @@ TEST_F(Device, DrawsBuffersAsRewrittenAndNeverBeyondThem) {
     device.Draw(sound);
     EXPECT_EQ(Drawn(), (Rect{0, 0, 10, 10}));
     EXPECT_TRUE(vertices->Write(1, sizeof moved).empty());
+}
+
+TEST_F(Device, HandsTheDriverOnlyWhatIsNewAndCountsIt) {
+    const auto quad = Quad({0, 0, 4, 4}, kWhite);
+    const auto vertices = BufferOf(quad);
+    const BufferDraw draw{.primitive = Primitive::TriangleStrip,
+                          .format = VertexPCT::kFormat,
+                          .stride = sizeof(VertexPCT),
+                          .vertices = vertices.get(),
+                          .count = 4};
+    const TexturePtr texture = CTexture::FromImage(Image::Filled(4, 2, kRed));
+    const auto frame = [&](const std::function<void()>& draws) {
+        device.Present();
+        draws();
+        device.Present();
+        const DeviceStats& stats = device.LastFrameStats();
+        return std::array{stats.bufferBytes, stats.streamBytes, stats.textureBytes};
+    };
+    using Bytes3 = std::array<uint64_t, 3>;
+    const uint64_t pixels = 4 * sizeof(uint32_t);
+    EXPECT_EQ(frame([&] { device.Draw(draw); }), (Bytes3{sizeof quad, 0, 0}));
+    EXPECT_EQ(frame([&] { device.Draw(draw); }), (Bytes3{0, 0, 0}));
+    // Of a rewritten buffer, only the part written goes again.
+    EXPECT_EQ(frame([&] {
+                  std::memcpy(vertices->Write(sizeof(VertexPCT), sizeof(VertexPCT)).data(), &quad[1], sizeof quad[1]);
+                  device.Draw(draw);
+              }),
+              (Bytes3{sizeof(VertexPCT), 0, 0}));
+    // A texture goes when it is first drawn, and then only what is changed of it.
+    device.SetTexture(texture);
+    EXPECT_EQ(frame([&] { device.Draw(draw); }), (Bytes3{0, 0, 2 * pixels}));
+    EXPECT_EQ(frame([&] {
+                  device.UpdateTexture(*texture, 0, 0, 2, 2, std::vector<uint32_t>(4, kBlue));
+                  device.Draw(draw);
+              }),
+              (Bytes3{0, 0, pixels}));
+    device.SetTexture(nullptr);
+    // What is drawn from memory goes every time.
+    for (int i = 0; i < 2; ++i) EXPECT_GT(frame([&] { Fill(kGreen); })[1], 0u);
 }
 
 TEST_F(Device, AModelWhollyOutsideTheViewCostsNoCallAndOneThatReachesInIsDrawn) {

@@ -10,7 +10,6 @@
 namespace {
 
 constexpr GLenum kPrimitives[] = {GL_LINES, GL_LINE_STRIP, GL_TRIANGLES, GL_TRIANGLE_STRIP, GL_TRIANGLE_FAN};
-constexpr int kMaxSkinMatrices = 4;
 
 // One shader for every call: the positions as the game's shaders place them, the texture times the vertex colour.
 // Nothing is lit, clipped or tested for alpha.

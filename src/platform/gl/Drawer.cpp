@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/gl/Skinning.h"
 #include "platform/gl/TextureStorage.h"
+#include "platform/gl/Uploads.h"
 
 namespace {
 
@@ -68,7 +70,11 @@ void CDrawer::Draw(const RenderState& state, const TexturePtr& texture, const Bu
         source.indices = storage.Name(draw.indices->Bytes());
     }
     Flush();
-    Prepare(state, texture, VertexSpace::Model, draw.matricesPerVertex);
+    // Vertices that all follow one bone wholly are placed by its matrix alone, which spares the vertex shader the
+    // blending and lands them exactly where it would.
+    const auto sole = SoleBone(draw, *vertices, *indices);
+    const Matrix& world = sole ? m_shading.Palette()[*sole] : m_shading.Current().world;
+    Prepare(state, texture, VertexSpace::Model, sole ? 0 : draw.matricesPerVertex, world);
     const ByteView vertexBytes{vertices->data, vertices->count * vertices->stride};
     const ByteView indexBytes{indices->data, indices->data ? indices->count * indices->indexSize : 0};
     Issue({draw.primitive, source, draw.indexSize, draw.firstIndex, draw.baseVertex, draw.count}, vertexBytes,
@@ -90,7 +96,7 @@ void CDrawer::Draw(const RenderState& state, const TexturePtr& texture, Primitiv
             call.source.indices = m_indexStream.Name();
             call.firstIndex = m_indexStream.Append(indices.data, indices.count, indices.indexSize);
         }
-        Prepare(state, texture, VertexSpace::Model, skinMatrices);
+        Prepare(state, texture, VertexSpace::Model, skinMatrices, m_shading.Current().world);
         return Issue(call, {vertices.data, (size_t{used.highest} + 1) * vertices.stride},
                      {indices.data, indices.data ? indices.count * indices.indexSize : 0});
     }
@@ -115,6 +121,20 @@ bool CDrawer::IsOutsideView(const RenderState& state, const BufferDraw& draw) {
     return box && IsOutside(*box, m_shading.Current().world * m_shading.ToClip(VertexSpace::Model, state.depthBias));
 }
 
+std::optional<uint8_t> CDrawer::SoleBone(const BufferDraw& draw, const VertexList& vertices, const IndexList& indices) {
+    if (draw.matricesPerVertex <= 0) return std::nullopt;
+    const BufferStorage::DrawRange range{.indices = draw.indices ? draw.indices->Storage().Stamp() : 0,
+                                         .indexSize = draw.indexSize,
+                                         .firstIndex = draw.firstIndex,
+                                         .count = draw.count,
+                                         .baseVertex = draw.baseVertex,
+                                         .stride = draw.stride,
+                                         .format = draw.format,
+                                         .matrices = draw.matricesPerVertex};
+    return draw.vertices->Storage().SoleBone(range,
+                                             [&] { return SoleBoneOf(vertices, indices, draw.matricesPerVertex); });
+}
+
 void CDrawer::Flush() {
     if (m_batch.IsEmpty()) return;
     const auto vertices = m_batch.Vertices();
@@ -122,7 +142,7 @@ void CDrawer::Flush() {
     // Clip planes lie in world space, which pre-transformed vertices are not in.
     RenderState state = m_batchState;
     if (m_batchSpace == VertexSpace::Screen) state.clipPlaneMask = 0;
-    Prepare(state, m_pBatchTexture, m_batchSpace, 0);
+    Prepare(state, m_pBatchTexture, m_batchSpace, 0, m_shading.Current().world);
     Issue({.primitive = m_batchPrimitive,
            .source = {m_vertexStream.Name(), m_indexStream.Name(), CBatch::Vertex::kFormat, sizeof(CBatch::Vertex)},
            .indexSize = sizeof(uint32_t),
@@ -135,18 +155,19 @@ void CDrawer::Flush() {
     m_pBatchTexture.reset();
 }
 
-void CDrawer::Prepare(const RenderState& state, const TexturePtr& texture, VertexSpace space, int skinMatrices) {
+void CDrawer::Prepare(const RenderState& state, const TexturePtr& texture, VertexSpace space, int skinMatrices,
+                      const Matrix& world) {
     if (texture) m_cache.SetTexture(texture->Storage().Name(), texture->Storage().levels > 1, state);
     m_cache.SetSwitches(state);
     m_cache.SetViewport(m_shading.Current().viewport);
-    m_shading.Apply(m_cache, state, space, skinMatrices, texture != nullptr);
+    m_shading.Apply(m_cache, state, space, skinMatrices, texture != nullptr, world);
     if (!m_pCapture) return;
     const CShading::Values& values = m_shading.Current();
     m_pCapture->Prepare({.state = state,
                          .texture = texture,
                          .sampler = m_cache.BoundSampler(),
                          .viewport = values.viewport,
-                         .world = space == VertexSpace::Model ? values.world : Matrix{},
+                         .world = space == VertexSpace::Model ? world : Matrix{},
                          .toClip = m_shading.ToClip(space, state.depthBias),
                          .skinMatrices = skinMatrices,
                          .palette = &m_shading.Palette()});
@@ -181,5 +202,6 @@ void CDrawer::Issue(const Call& call, ByteView vertices, ByteView indices) {
 }
 
 DeviceStats CDrawer::TakeFrameStats() {
+    Uploads::TakeInto(m_stats);
     return std::exchange(m_stats, {});
 }

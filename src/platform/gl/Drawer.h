@@ -42,7 +42,11 @@ private:
     /// A static model's draw of which no vertex can reach the target: its buffer's box lies wholly outside the view.
     /// Clip planes only take more away, so they are left out of the test.
     bool IsOutsideView(const RenderState& state, const BufferDraw& draw);
-    void Prepare(const RenderState& state, const TexturePtr& texture, VertexSpace space, int skinMatrices);
+    /// The palette slot that places all of a buffer draw's vertices, which then need no blending.
+    std::optional<uint8_t> SoleBone(const BufferDraw& draw, const VertexList& vertices, const IndexList& indices);
+    /// `world` places the vertices that are in model space and not skinned.
+    void Prepare(const RenderState& state, const TexturePtr& texture, VertexSpace space, int skinMatrices,
+                 const Matrix& world);
     /// `vertices` and `indices` are what the call reads, from its first vertex and its first index on.
     void Issue(const Call& call, ByteView vertices, ByteView indices);
 

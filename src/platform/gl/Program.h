@@ -28,6 +28,9 @@ struct ProgramKey {
     auto operator<=>(const ProgramKey&) const = default;
 };
 
+/// The most palette matrices that a vertex is blended from.
+inline constexpr int kMaxSkinMatrices = 4;
+
 /// The vertex shader's inputs, by location.
 enum VertexAttribute : GLuint {
     kAttribPosition,

@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr int kMaxSkinMatrices = 4;
-
 Vec4 Product(const ColorF& a, const ColorF& b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, 0};
 }
@@ -53,11 +51,12 @@ void CShading::UploadPalette() {
     m_nChangedSlots = 0;
 }
 
-void CShading::Apply(CStateCache& cache, const RenderState& state, VertexSpace space, int skinMatrices, bool textured) {
+void CShading::Apply(CStateCache& cache, const RenderState& state, VertexSpace space, int skinMatrices, bool textured,
+                     const Matrix& world) {
     const ProgramKey key = KeyFor(state, space, skinMatrices, textured);
     CProgram& program = m_mapPrograms.try_emplace(key, key).first->second;
     cache.UseProgram(program.Name());
-    program.Set(Uniform::World, space == VertexSpace::Model ? m_values.world : Matrix{});
+    program.Set(Uniform::World, space == VertexSpace::Model ? world : Matrix{});
     program.Set(Uniform::ToClip, ToClip(space, state.depthBias));
     program.Set(Uniform::UvTransform, m_values.uvTransform);
     program.Set(Uniform::ClipPlanes, m_values.clipPlanes);

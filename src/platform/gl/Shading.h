@@ -27,8 +27,10 @@ public:
     Values& Current() { return m_values; }
     void SetPaletteMatrix(int slot, const Matrix& matrix);
 
-    /// Readies the driver for a draw. Only vertices in model space are lit or skinned.
-    void Apply(CStateCache& cache, const RenderState& state, VertexSpace space, int skinMatrices, bool textured);
+    /// Readies the driver for a draw. Only vertices in model space are lit or skinned, and those that are not skinned
+    /// are placed by `world`.
+    void Apply(CStateCache& cache, const RenderState& state, VertexSpace space, int skinMatrices, bool textured,
+               const Matrix& world);
     /// From the world, or from the viewport's pixels for vertices in screen space, to the driver's clip space.
     Matrix ToClip(VertexSpace space, float depthBias) const;
     const std::array<Matrix, CDevice::kMaxPalette>& Palette() const { return m_palette; }
