@@ -1,6 +1,7 @@
 #include <bit>
 
 #include "2DControl/QelUIMgr.h"
+#include "avatar/motion/MotionDb.h"
 #include "data/player/PlayerInfo.h"
 #include "data/room/RoomData.h"
 #include "net/msg/Lobby.h"
@@ -176,6 +177,7 @@ TEST_F(CGameplayTest, AGameInEachChartFamilyGoesFromTheRoomToTheResultsAndBack) 
         SCOPED_TRACE(game.name);
         StartGame(game);
         PlayThrough(game);
+        EXPECT_TRUE(CMotionDb::Get().GetPatternMotion(0));
         const auto report = Client().ExpectSent<StepReport>();
         EXPECT_LE(report.tallies.Total(), 64);
         // The arrows hit the notes of the four-lane boards, so there the player scores, alone, and leads from the
@@ -193,6 +195,8 @@ TEST_F(CGameplayTest, AGameInEachChartFamilyGoesFromTheRoomToTheResultsAndBack) 
         Client().ExpectSent(RoomRefreshReq::kId);
         EXPECT_FALSE(CRoomData::Get().m_bInGame);
         EXPECT_EQ(CRoomData::Get().m_byOwnSlot, ownSlot);
+        // The dancers' moves went with the game, so that games one after another hold no more of them.
+        EXPECT_FALSE(CMotionDb::Get().GetPatternMotion(0));
     }
 }
 

@@ -178,16 +178,23 @@ Sample Measure() {
     return {StatusMb("VmRSS"), HeapMb()};
 }
 
-/// One walk over the heaviest screens, from the hall back to it; `report` names what each part leaves behind.
-void Walk(CHarness& client, bool report) {
+/// One walk over the heaviest screens, from the hall back to it; `report` names what each part leaves behind. Gives
+/// how much each part changed the heap in use, in MB, in the walk's words.
+std::string Walk(CHarness& client, bool report) {
     constexpr std::pair<const char*, void (*)(CHarness&)> kParts[] = {{"the mall", VisitMall},
                                                                       {"the love house", VisitLoveHouse},
                                                                       {"the star agency", VisitStarAgency},
                                                                       {"two games", PlayGames}};
+    std::string changes;
+    double heapMb = HeapMb();
     for (const auto& [name, visit] : kParts) {
         visit(client);
-        if (report) ReportSample(Format("  back in the hall from %s", name), Measure());
+        const Sample after = Measure();
+        if (report) ReportSample(Format("  back in the hall from %s", name), after);
+        changes += Format("%s%s %+.2f", changes.empty() ? "" : ", ", name, after.heapMb - heapMb);
+        heapMb = after.heapMb;
     }
+    return changes;
 }
 
 }  // namespace
@@ -214,9 +221,15 @@ void MeasureMemory() {
     while (walks.size() < 3 || (minutes > 0 ? elapsedMinutes() < minutes : walks.size() < kWalks)) {
         lastWalk = {};
         g_pFirstFrames = walks.empty() ? &firstWalk : &lastWalk;
-        Walk(client, walks.empty());
+        const std::string changes = Walk(client, walks.empty());
+        // The harness keeps every message that the client sends, for tests to look at; the walks look at none, and
+        // what it keeps is not the game's memory.
+        client.Link().ForgetSent();
         walks.push_back(Measure());
         ReportSample(Format("walk %zu after %.1f minutes", walks.size(), elapsedMinutes()), walks.back());
+        // A step in the heap is put down to the part of the walk that made it.
+        std::printf("    the heap's change, in MB: %s\n", changes.c_str());
+        std::fflush(stdout);
     }
     g_pFirstFrames = nullptr;
     const double peak = StatusMb("VmHWM");

@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "2DControl/QelUIMgr.h"
+#include "avatar/motion/MotionDb.h"
 #include "base/Error.h"
 #include "base/Random.h"
 #include "data/player/PlayerInfoMgr.h"
@@ -752,6 +753,8 @@ void CPlayScreen::Leave() {
     cameras.ClearCamera();
     cameras.ClearCameras();
     m_pCast.reset();
+    // The dancers' moves were registered for this game only: the next one registers its own.
+    CMotionDb::Get().ReleasePatternMotions();
     CRoomData& room = CRoomData::Get();
     room.m_bInGame = false;
     if (m_bInRoom) Send(RoomRefreshReq{});
