@@ -87,6 +87,8 @@ void CAgencyFriends::Bind() {
         Send(HelpStudyReq{OwnerOnScreen(), star->name});
         EnableHelpButtons(false);
     });
+    // A layout starts every entry enabled and empty; until a page arrives none of them is a friend to visit.
+    ClearEntries();
 }
 
 void CAgencyFriends::StartVisit() {
@@ -138,12 +140,16 @@ void CAgencyFriends::OnFriendCompanies(const FriendCompaniesAck& ack) {
     HideCtrl("Win_HelpStudy");
 }
 
-void CAgencyFriends::ShowFriendPage() {
+void CAgencyFriends::ClearEntries() {
     for (int j = 0; j < kPageSize; ++j) {
         HideCtrl(Format("FriendAvt_%d", j));
         Find<CCtlButton>(Format("FriendCheck_%d", j)).Disable().SetChecked(false);
         Find<CCtlLabel>(Format("FriendName_%d", j)).SetText("");
     }
+}
+
+void CAgencyFriends::ShowFriendPage() {
+    ClearEntries();
     CSuperStarData& data = CSuperStarData::Get();
     m_bShowingPage = true;
     m_pager.SetItemCount(data.friends.size());

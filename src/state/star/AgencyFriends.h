@@ -44,6 +44,8 @@ private:
     /// The pager has turned to another page: it is asked for.
     void OnPageTurned();
     void Visit(int entry);
+    /// Every entry hidden, empty, unchecked and disabled.
+    void ClearEntries();
     void ShowFriendAvatar(const CPlayerInfo& figure, int entry, int position, bool enabled);
     void ShowHelpStudyStar(const StarInfo* star);
     void StepStudyingStar(bool next);

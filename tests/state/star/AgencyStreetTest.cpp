@@ -45,6 +45,13 @@ std::vector<float> LevelDepthsInDrawOrder(const CAgencyStreet& street) {
     return depths;
 }
 
+TEST_F(AgencyStreetTest, TheFriendsEntriesStayDisabledUntilAPageOfFriendsArrives) {
+    Enter();
+    Play(
+        "expect-disabled FriendCheck_0\nexpect-disabled FriendCheck_6\nexpect-hidden FriendAvt_0\n"
+        "mute 63066\nclick Friend_btn\nexpect-sent 63066\nexpect-disabled FriendCheck_0");
+}
+
 TEST_F(AgencyStreetTest, ANearerCustomersLevelLiesOverAFartherOnes) {
     CStateSuperStar& screen = Enter();
     Client().Expect("the customers", [&] { return screen.Street().Customers().size() == 12; });
