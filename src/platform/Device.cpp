@@ -308,6 +308,21 @@ void CDevice::ReplayCapture() {
     impl.BindTarget();
 }
 
+std::vector<CapturedCallCost> CDevice::CostCapture(int rounds) {
+    CImpl& impl = *m_pImpl;
+    if (!impl.capture) return {};
+    impl.drawer.Flush();
+    glBindFramebuffer(GL_FRAMEBUFFER, impl.frame->Storage().Framebuffer());
+    impl.drawer.Cache().SetDepthWrite(true);
+    std::vector<CapturedCallCost> costs = impl.drawer.Cost(*impl.capture, rounds, Width(), Height(), [&] {
+        ClearBoundTarget(kBlack);
+        constexpr float kFarthest = 1;
+        glClearBufferfv(GL_DEPTH, 0, &kFarthest);
+    });
+    impl.BindTarget();
+    return costs;
+}
+
 void CDevice::DropCapture() {
     m_pImpl->drawer.SetCapture(nullptr);
     m_pImpl->captureArmed = false;

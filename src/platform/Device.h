@@ -4,6 +4,8 @@
 #include <iterator>
 #include <memory>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "base/Math.h"
 #include "base/Singleton.h"
@@ -49,6 +51,18 @@ struct DeviceStats {
     uint64_t bufferBytes = 0;   ///< written into device buffers since their last draw
     uint64_t streamBytes = 0;   ///< of draws from memory and from stream buffers
     uint64_t textureBytes = 0;  ///< of textures uploaded or changed
+};
+
+/// What one call of a captured frame costs the driver when it is drawn bare on its own, after the calls before it.
+struct CapturedCallCost {
+    std::string what;  ///< its primitive, vertex space, texture and switches
+    uint32_t triangles = 0;
+    uint32_t vertices = 0;
+    double issueMicros = 0;  ///< in the call itself: the vertices, clipping, triangle setup and binning
+    double drawMicros = 0;   ///< from the call's return until its pixels are drawn, beyond what finishing costs alone
+    uint64_t pixels = 0;     ///< that passed the depth test
+    uint64_t changedPixels = 0;  ///< whose colour it changed
+    uint64_t shownPixels = 0;    ///< of an opaque call: that no later opaque call drew over
 };
 
 /// The graphics device: fixed-function in shape, left-handed, row vectors, depth 0..1, colours ARGB.
@@ -146,6 +160,9 @@ public:
     /// Clears the frame and draws the capture's calls into it again, bare: the same vertices, indices and textures, one
     /// shader, no game and no state checks. Present it as any frame. Does nothing without a capture.
     void ReplayCapture();
+    /// Each call of the capture, drawn on its own as ReplayCapture draws it, `rounds` times; the median times. Leaves
+    /// the frame cleared. Empty without a capture.
+    std::vector<CapturedCallCost> CostCapture(int rounds);
     void DropCapture();
 
 private:

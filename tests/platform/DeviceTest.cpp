@@ -647,4 +647,50 @@ TEST_F(Device, ReplaysACapturedFrameBareAndThenDrawsAsBefore) {
     EXPECT_EQ(device.CapturedDrawCalls(), 0u);
 }
 
+TEST_F(Device, CostsEachCapturedCallWithThePixelsThatItDraws) {
+    device.CaptureNextFrame();
+    device.Present();
+    Clear();
+    // Red, its right half under a nearer green, blue behind both, and a blend that changes nothing.
+    const std::tuple<Color, Rect, float> squares[] = {
+        {kRed, {0, 0, 8, 8}, .5f}, {kGreen, {4, 0, 12, 8}, .25f}, {kBlue, {0, 0, kSide, kSide}, .75f}};
+    for (const auto& [color, area, z] : squares) {
+        device.SetTexture(Plain(color));
+        device.Draw(Primitive::TriangleStrip, Quad(area, kWhite, z));
+    }
+    state.blend = true;
+    state.srcBlend = EngineBlendFactor::SrcAlpha;
+    state.destBlend = EngineBlendFactor::InvSrcAlpha;
+    device.SetTexture(nullptr);
+    Fill(0x00FFFFFF);
+    device.Present();
+    ASSERT_EQ(device.CapturedDrawCalls(), 4u);
+
+    const std::vector<CapturedCallCost> costs = device.CostCapture(2);
+    ASSERT_EQ(costs.size(), 4u);
+    const struct {
+        uint64_t pixels, changed, shown;
+        std::string_view what;
+    } expected[] = {{64, 64, 32, "opaque, at 0,0 to 8,8, depth tested and written"},
+                    {64, 64, 64, "opaque, at 4,0 to 12,8"},
+                    {kSide * kSide - 96, kSide * kSide - 96, kSide * kSide - 96, "opaque, at 0,0 to 16,16"},
+                    {kSide * kSide - 64, 0, 0, "untextured, blended, at 0,0 to 16,16, alpha up to 0"}};
+    for (size_t i = 0; i < costs.size(); ++i) {
+        EXPECT_EQ(costs[i].triangles, 2u) << i;
+        EXPECT_EQ(costs[i].pixels, expected[i].pixels) << i;
+        EXPECT_EQ(costs[i].changedPixels, expected[i].changed) << i;
+        EXPECT_EQ(costs[i].shownPixels, expected[i].shown) << i;
+        EXPECT_GT(costs[i].issueMicros, 0) << i;
+        EXPECT_NE(costs[i].what.find(expected[i].what), std::string::npos) << costs[i].what;
+    }
+
+    // The device's own drawing goes on as the driver was told before.
+    state.blend = false;
+    Clear();
+    device.SetTexture(Plain(kRed));
+    device.Draw(Primitive::TriangleStrip, Quad({2, 3, 6, 5}, kWhite));
+    EXPECT_EQ(Drawn(), (Rect{2, 3, 6, 5}));
+    EXPECT_EQ(Pixel(2, 3), kRed);
+}
+
 }  // namespace

@@ -81,7 +81,7 @@ std::pair<double, double> ReplayBare(CDevice& device) {
 
 }  // namespace
 
-DrawnFrames MeasureDrawnFrames(CHarness& client, int count, const std::function<void()>& frame) {
+DrawnFrames MeasureDrawnFrames(CHarness& client, std::string_view what, int count, const std::function<void()>& frame) {
     constexpr int kWarmUp = 5;
     CDevice& device = CDevice::Get();
     client.SetDrawing(true);
@@ -119,6 +119,7 @@ DrawnFrames MeasureDrawnFrames(CHarness& client, int count, const std::function<
         if (!FileSystem::SavePath(fs::absolute(bare), EncodeImage(device.ReadFrame(), ImageType::Png)))
             ThrowError("MeasureDrawnFrames", "Cannot write %s", bare.native());
     }
+    ListCallCostsIfAsked(what);
     device.DropCapture();
     client.SetDrawing(false);
     return drawn;
@@ -150,7 +151,7 @@ void PrintFrameFigures(std::string_view frameName, std::string_view geometryName
 }
 
 void MeasureScreenFrames(CHarness& client, int count, double floor, std::string_view what, std::string_view name) {
-    const DrawnFrames drawn = MeasureDrawnFrames(client, count, [&] { client.Step(); });
+    const DrawnFrames drawn = MeasureDrawnFrames(client, what, count, [&] { client.Step(); });
     client.Finish();
 
     ReportFigure("floor: clear, three blended quads, present", floor, "ms");

@@ -62,8 +62,14 @@ struct DrawnFrames {
     /// KB a frame handed to the driver: written into device buffers, of draws from memory, into textures.
     std::vector<double> bufferKb, streamKb, textureKb;
 };
-/// `frame` steps the client once. Leaves the client drawing only the frames that are looked at.
-DrawnFrames MeasureDrawnFrames(CHarness& client, int count, const std::function<void()>& frame);
+/// `frame` steps the client once. Leaves the client drawing only the frames that are looked at. `what` names the
+/// screen in the listing of ListCallCostsIfAsked.
+DrawnFrames MeasureDrawnFrames(CHarness& client, std::string_view what, int count, const std::function<void()>& frame);
+/// With TARVIO_BENCH_CALLS set, lists the dearest calls of the frame that the device has captured (as many as it
+/// says, 40 if it is empty), each drawn bare and finished on its own: the time in the call and after it, its triangles
+/// and vertices, the pixels that passed the depth test, those whose colour it changed and those of an opaque call that
+/// no later opaque call drew over.
+void ListCallCostsIfAsked(std::string_view what);
 /// The spreads, the most calls and triangles, the uploads, and the captured frame's.
 void ReportDrawnFrames(std::string_view what, const DrawnFrames& drawn);
 /// `FRAME_frame_ms` (the median), `FRAME_frame_p99_ms`, `GEOMETRY_floor_ms` and `GEOMETRY_ratio`, the frame's median

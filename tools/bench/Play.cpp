@@ -128,7 +128,7 @@ void MeasurePlay(CHarness& client, StateId screen, PlayFigures& figures) {
     const auto frame = [&] { presser.Frame(); };
     // Past the intro, into the dance.
     for (const uint32_t start = Clock::Now(); Clock::Now() - start < kIntroMs;) frame();
-    figures.drawn = MeasureDrawnFrames(client, kPlayFrames, frame);
+    figures.drawn = MeasureDrawnFrames(client, figures.mode, kPlayFrames, frame);
     // At the nominal rate, since the effects and some animations step by time: frames that follow each other at
     // once would mostly find nothing to do.
     for (int i = 0; i < kPlayFrames; ++i) {

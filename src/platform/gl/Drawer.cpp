@@ -167,6 +167,7 @@ void CDrawer::Prepare(const RenderState& state, const TexturePtr& texture, Verte
                          .texture = texture,
                          .sampler = m_cache.BoundSampler(),
                          .viewport = values.viewport,
+                         .space = space,
                          .world = space == VertexSpace::Model ? world : Matrix{},
                          .toClip = m_shading.ToClip(space, state.depthBias),
                          .skinMatrices = skinMatrices,
@@ -178,6 +179,15 @@ void CDrawer::Replay(CDrawCapture& capture) {
     capture.Replay();
     m_cache.Reapply();
     m_shading.Reapply();
+}
+
+std::vector<CapturedCallCost> CDrawer::Cost(CDrawCapture& capture, int rounds, int width, int height,
+                                            const std::function<void()>& clear) {
+    Flush();
+    std::vector<CapturedCallCost> costs = capture.Cost(rounds, width, height, clear);
+    m_cache.Reapply();
+    m_shading.Reapply();
+    return costs;
 }
 
 void CDrawer::Issue(const Call& call, ByteView vertices, ByteView indices) {

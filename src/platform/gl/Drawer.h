@@ -28,6 +28,9 @@ public:
     void SetCapture(CDrawCapture* capture) { m_pCapture = capture; }
     /// Draws the captured calls bare into the bound target, and then tells the driver again what it was told before.
     void Replay(CDrawCapture& capture);
+    /// The same for CDrawCapture::Cost.
+    std::vector<CapturedCallCost> Cost(CDrawCapture& capture, int rounds, int width, int height,
+                                       const std::function<void()>& clear);
 
 private:
     struct Call {
