@@ -39,19 +39,22 @@ private:
         std::string_view ch;
         Point pen;
         Point cell;  ///< Where it lies in the texture, once CacheGlyphs has put it there.
+        Rect ink;    ///< The part of the cell that it covers at all, from the cell's corner; empty for none.
     };
 
     void PlaceGlyphs(std::string_view text, const Rect& rect, Size size, TextFlags flags);
-    void DrawPasses(std::span<const Point> offsets, Color color, TextMode mode);
+    /// With `inkOnly`, each glyph's quad covers only its ink, and a glyph without ink is left out.
+    void DrawPasses(std::span<const Point> offsets, Color color, TextMode mode, bool inkOnly);
     void CacheGlyphs(std::span<Glyph> glyphs);
     template <class TVertex>
-    void DrawGlyphs(std::span<const Glyph> glyphs, Point offset, Color color, bool upwards) const;
+    void DrawGlyphs(std::span<const Glyph> glyphs, Point offset, Color color, bool upwards, bool inkOnly) const;
 
     CGlyphFace m_face;
     Size m_cell;
     int m_nTextureSize;
     int m_nCellsPerRow;
     CGlyphCache m_cache;
+    std::vector<Rect> m_inkOfCell;
     std::shared_ptr<CTexture> m_pTexture;
     std::array<int, 128> m_asciiWidths{};
 

@@ -134,6 +134,40 @@ TEST_F(Font, OutlinesLieUnderTheText) {
     SaveShot("fonts");
 }
 
+TEST_F(Font, DrawsOnlyTheInkOfItsCellsWhereTheRestWouldChangeNothing) {
+    // Drawn with depth written, the empty texels of a cell would write depth, so the whole cells are drawn; blended
+    // without it and one to one on whole pixels, only their ink, and a character without ink (the wide space) not at
+    // all. The pixels are the same.
+    const auto draw = [&](bool depthWritten, const Matrix& world) {
+        BeginPass(0xFF406080);
+        m_renderer.SetZState(depthWritten, depthWritten);
+        m_renderer.SetWorldMatrix(world);
+        int top = 10;
+        for (const OutlineKind kind : {OutlineKind::None, OutlineKind::Shadow, OutlineKind::Thick}) {
+            for (const int height : {12, 24}) {
+                m_fonts.DrawText(m_fonts.GetFont("SimSun", height), "舞台　Wil i.,42", Rect::FromSize(7, top, 300, 40),
+                                 {TextFlags::Left, 0xC0FFE040, {kind, 0xA0000000}});
+                top += height * 2;
+            }
+        }
+        m_renderer.SwapBuffers();
+        return std::pair{Capture().pixels, CDevice::Get().LastFrameStats().triangles};
+    };
+    const struct {
+        Matrix world;
+        bool inkOnly;
+    } cases[] = {{Matrix{}, true},
+                 {Matrix::Translation({3, 5, 0}), true},
+                 {Matrix::Translation({0.5f, 0, 0}), false},
+                 {Matrix::Scaling({2, 1.5f, 1}), false}};
+    for (const auto& [world, inkOnly] : cases) {
+        const auto [wholeCells, wholeTriangles] = draw(true, world);
+        const auto [drawn, drawnTriangles] = draw(false, world);
+        EXPECT_TRUE(drawn == wholeCells) << world.m[3][0];
+        EXPECT_EQ(drawnTriangles < wholeTriangles, inkOnly) << world.m[3][0];
+    }
+}
+
 TEST_F(Font, DrawsMoreCharactersAndLinesThanItsCacheHolds) {
     // Taller than the screen, so it is drawn once for its top and once for its bottom.
     constexpr int kLines = 70;
