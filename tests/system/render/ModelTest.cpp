@@ -243,6 +243,39 @@ TEST_F(ModelTest, SceneryDrawsOnlyWhatIsInView) {
     EXPECT_EQ(CountPixels(kRed), 0);
 }
 
+TEST_F(ModelTest, AWideFaceBringsNoFacesOutOfViewWithIt) {
+    // Two faces of floor under a long row of posts: all the floor is drawn, and only the posts near the view.
+    Shape posts;
+    for (int i = -100; i < 100; ++i) posts += Shape::Box({4, 4, 4}).Moved({static_cast<float>(i) * 40, 0, 0});
+    const Shape floor = Shape::Floor(9000, 9000).Moved({0, -20, 0});
+    AddModel(CMeshBuilder().AddScenery(
+        {{floor, {.color = kBlack, .glow = kGreen}}, {posts, {.color = kBlack, .glow = kRed}}}));
+    Look();
+    EXPECT_TRUE(Shows({}, kRed));
+    EXPECT_TRUE(Shows({40, 0, 0}, kRed));
+    EXPECT_EQ(CountPixels(kGreen, {0, 350, 800, 600}), 800 * 250);
+    m_renderer.SwapBuffers();
+    // The floor and the three posts in view, with one more at most.
+    EXPECT_LE(m_renderer.GetDevice().LastFrameStats().triangles, 2u + 4 * 12);
+}
+
+TEST_F(ModelTest, SceneryInViewKeepsTheOrderOfItsFaces) {
+    // Of two faces in one place the later one shows, as when the whole mesh is drawn: a row of red squares, a wide
+    // floor, then one green band over all the squares.
+    Shape squares;
+    for (int i = -20; i < 20; ++i) squares += Shape::Quad(8, 8).Moved({static_cast<float>(i) * 10, 0, 0}).Colored(kRed);
+    squares += Shape::Floor(9000, 9000).Moved({0, -20, 0}).Colored(kBlue);
+    squares += Shape::Quad(420, 10).Colored(kGreen);
+    AddModel(CMeshBuilder().AddScenery({{squares, {}}})).GetInstance().SetLighting(false);
+    for (const float x : {0.0f, 150.0f}) {
+        m_camera.SetEye({x, 0, -100});
+        m_camera.SetTarget({x, 0, 0});
+        Look();
+        EXPECT_EQ(CountPixels(kRed), 0) << x;
+        EXPECT_TRUE(Shows({x, 0, 0}, kGreen)) << x;
+    }
+}
+
 TEST_F(ModelTest, ALongNoteIsStretchedFromItsTemplate) {
     WriteFile("long.msh", CMeshBuilder().AddLongNote(8, {.color = kBlack, .glow = kRed}).Write());
     const auto mesh = m_resources.GetLongNoteMesh("long.msh", 12.5f);

@@ -1,7 +1,6 @@
 #include "sample/model/MeshBuilder.h"
 
 #include <algorithm>
-#include <numeric>
 
 #include "platform/VertexFormat.h"
 #include "system/render/ModelTag.h"
@@ -64,39 +63,104 @@ void WriteMaterial(CByteWriter& out, const Surface& surface) {
     out.WriteFixedText(surface.texture.empty() ? "_plain" : surface.texture, Msh::kMaterialNameSize).U32(surface.flags);
 }
 
-/// Each face goes to the eighth that holds its first corner, and a node's box is drawn round the faces that it got.
-struct Octree {
-    uint32_t Add(const std::vector<uint16_t>& faces, int depth) {
-        constexpr size_t kLeafFaces = 64;
-        constexpr int kMaxDepth = 4;
-        const auto corner = [this](size_t face, int i) { return shape.vertices[shape.indices[face * 3 + i]].position; };
-        Bounds bounds;
-        for (const uint16_t face : faces) {
-            for (int i = 0; i < 3; ++i) bounds.Add(corner(face, i));
+/// Half the surface of a box, and a little for the faces themselves: how likely the box is to be in a view.
+float Reach(const Bounds& bounds) {
+    const Vec3 size = bounds.high - bounds.low;
+    return size.x * size.y + size.y * size.z + size.z * size.x + 1;
+}
+
+/// A tree of boxes over runs of the faces in their order, so that the faces in view reach the driver in the order
+/// that drawing the whole mesh would give them, and the picture is the same. Runs are cut where the boxes of the two
+/// sides together cover least; a large face then ends up in a leaf of its own, or nearly, and widens no box of the
+/// small faces beside it.
+class CFaceTree {
+public:
+    explicit CFaceTree(const Shape& shape) {
+        for (size_t face = 0; face < shape.indices.size() / 3; ++face) {
+            Bounds& bounds = m_faces.emplace_back();
+            for (int i = 0; i < 3; ++i) bounds.Add(shape.vertices[shape.indices[face * 3 + i]].position);
         }
-        const uint32_t index = Count(nodes);
-        nodes.push_back({bounds.low, bounds.high});
-        if (faces.size() <= kLeafFaces || depth == kMaxDepth) {
-            nodes[index].firstEntry = Count(leafFaces);
-            nodes[index].entryCount = Count(faces);
-            leafFaces.insert(leafFaces.end(), faces.begin(), faces.end());
+        if (!m_faces.empty()) Add(RunOf(0, m_faces.size()));
+    }
+
+    const std::vector<OctreeNode>& Nodes() const { return m_nodes; }
+    const std::vector<uint16_t>& LeafFaces() const { return m_leafFaces; }
+
+private:
+    struct Run {
+        size_t first, count;
+        Bounds bounds;
+    };
+
+    Run RunOf(size_t first, size_t count) const {
+        Run run{first, count, {}};
+        for (size_t face = first; face < first + count; ++face) {
+            run.bounds.Add(m_faces[face].low);
+            run.bounds.Add(m_faces[face].high);
+        }
+        return run;
+    }
+
+    /// The two halves of a run, or nothing when drawing it whole costs less than testing the halves' boxes.
+    std::optional<std::pair<Run, Run>> Halves(const Run& run) const {
+        // Testing the halves' boxes weighs as much as a few faces drawn for nothing: a finer tree culls little more,
+        // takes longer to walk and changes the faces in view more often.
+        constexpr float kBoxCost = 4;
+        if (run.count < 2) return std::nullopt;
+        std::vector<float> tailReach(run.count);
+        Bounds tail;
+        for (size_t i = run.count; i-- > 1;) {
+            tail.Add(m_faces[run.first + i].low);
+            tail.Add(m_faces[run.first + i].high);
+            tailReach[i] = Reach(tail);
+        }
+        float best = (static_cast<float>(run.count) - kBoxCost) * Reach(run.bounds);
+        size_t cut = 0;
+        Bounds head;
+        for (size_t i = 1; i < run.count; ++i) {
+            head.Add(m_faces[run.first + i - 1].low);
+            head.Add(m_faces[run.first + i - 1].high);
+            const float cost = Reach(head) * static_cast<float>(i) + tailReach[i] * static_cast<float>(run.count - i);
+            if (cost < best) best = cost, cut = i;
+        }
+        if (cut == 0) return std::nullopt;
+        return std::pair{RunOf(run.first, cut), RunOf(run.first + cut, run.count - cut)};
+    }
+
+    uint32_t Add(const Run& run) {
+        const uint32_t index = Count(m_nodes);
+        m_nodes.push_back({run.bounds.low, run.bounds.high});
+        auto halves = Halves(run);
+        if (!halves) {
+            m_nodes[index].firstEntry = Count(m_leafFaces);
+            m_nodes[index].entryCount = static_cast<uint32_t>(run.count);
+            for (size_t face = run.first; face < run.first + run.count; ++face)
+                m_leafFaces.push_back(static_cast<uint16_t>(face));
             return index;
         }
-        std::array<std::vector<uint16_t>, 8> eighths;
-        for (const uint16_t face : faces) {
-            const Vec3 side = corner(face, 0) - bounds.Centre();
-            eighths[(side.x > 0) + 2 * (side.y > 0) + 4 * (side.z > 0)].push_back(face);
+        // Up to eight children: the widest that still splits gives way to its halves, in place.
+        std::vector<Run> children = {halves->first, halves->second};
+        while (children.size() < m_nodes[index].children.size()) {
+            size_t widest = children.size();
+            std::optional<std::pair<Run, Run>> split;
+            for (size_t i = 0; i < children.size(); ++i) {
+                if (widest != children.size() && Reach(children[i].bounds) <= Reach(children[widest].bounds)) continue;
+                if (auto parts = Halves(children[i])) widest = i, split = std::move(parts);
+            }
+            if (!split) break;
+            children[widest] = split->second;
+            children.insert(children.begin() + static_cast<ptrdiff_t>(widest), split->first);
         }
-        for (size_t i = 0; i < eighths.size(); ++i) {
-            const uint32_t child = eighths[i].empty() ? 0 : Add(eighths[i], depth + 1);
-            nodes[index].children[i] = child;
+        for (size_t i = 0; i < children.size(); ++i) {
+            const uint32_t child = Add(children[i]);
+            m_nodes[index].children[i] = child;
         }
         return index;
     }
 
-    Shape shape;
-    std::vector<OctreeNode> nodes = {};
-    std::vector<uint16_t> leafFaces = {};
+    std::vector<Bounds> m_faces;
+    std::vector<OctreeNode> m_nodes;
+    std::vector<uint16_t> m_leafFaces;
 };
 
 }  // namespace
@@ -156,17 +220,15 @@ CMeshBuilder& CMeshBuilder::AddSkinned(const Shape& shape, const Surface& surfac
 CMeshBuilder& CMeshBuilder::AddScenery(const std::vector<Piece>& given) {
     std::vector<Piece> pieces;
     for (const Piece& piece : given) pieces.push_back({piece.shape.Compacted(), piece.surface});
-    Octree tree{Join(pieces)};
-    std::vector<uint16_t> faces(tree.shape.indices.size() / 3);
-    Require(faces.size() <= kMax16BitCount, "too many triangles for one piece of scenery");
-    std::iota(faces.begin(), faces.end(), 0);
-    tree.Add(faces, 0);
+    const Shape whole = Join(pieces);
+    Require(whole.indices.size() / 3 <= kMax16BitCount, "too many triangles for one piece of scenery");
+    const CFaceTree tree(whole);
 
     WriteSubMesh(SubMeshKind::Culled, pieces, {0});
-    m_out.I32(0).U32(Count(tree.leafFaces));
-    for (const uint16_t face : tree.leafFaces) m_out.U16(face);
-    m_out.U32(Count(tree.nodes));
-    for (const OctreeNode& node : tree.nodes) m_out.Write(node);
+    m_out.I32(0).U32(Count(tree.LeafFaces()));
+    for (const uint16_t face : tree.LeafFaces()) m_out.U16(face);
+    m_out.U32(Count(tree.Nodes()));
+    for (const OctreeNode& node : tree.Nodes()) m_out.Write(node);
     return *this;
 }
 

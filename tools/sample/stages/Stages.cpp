@@ -37,8 +37,7 @@ public:
         if (scene >= SceneId::kFirstStarAgency && scene < SceneId::kFirstStarAgency + 5)
             return BuildStarStreet(scene - SceneId::kFirstStarAgency + 1).Write("scene");
         if (const auto look = LoungeLookOf(scene)) {
-            // A room is seen from inside, so that most of its faces lie outside the view. Of a stage's, which its
-            // cameras see from all sides, too few do to pay for writing the faces in view every frame.
+            // A room is seen from inside, so that most of its faces lie outside the view.
             if (!m_lounges.contains(*look)) m_lounges[*look] = BuildLounge(*look, !IsHouse(scene)).WritePlace("scene");
             return m_lounges[*look];
         }
@@ -52,7 +51,8 @@ public:
             const Vec3& at = dancer.position;
             if (at.y > 0) stage.Solid(Column({at.x, 0, at.z}, 6, 20, at.y), StagePalette(look).Light(1));
         }
-        return stage.Write("scene");
+        // The cameras circle a stage, and a good third of its faces lie behind them or off to the side.
+        return stage.WritePlace("scene");
     }
 
 private:
