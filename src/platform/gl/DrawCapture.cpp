@@ -144,5 +144,6 @@ void CDrawCapture::Replay() {
         glBindVertexArray(call->vertexArray.Name());
         if (call->indexType == 0) glDrawArrays(call->mode, 0, call->count);
         else glDrawElements(call->mode, call->count, call->indexType, nullptr);
+        if (call->flushAfter) glFlush();
     }
 }
