@@ -44,9 +44,10 @@ struct BufferDraw {
 };
 
 struct DeviceStats {
-    uint32_t draws = 0;      ///< asked for
-    uint32_t drawCalls = 0;  ///< handed to the driver, after merging
-    uint32_t triangles = 0;  ///< in those calls
+    uint32_t draws = 0;         ///< asked for
+    uint32_t drawCalls = 0;     ///< handed to the driver, after merging
+    uint32_t triangles = 0;     ///< in those calls
+    uint32_t earlySubmits = 0;  ///< times the driver was told to start drawing the frame before it was presented
     // Bytes handed to the driver:
     uint64_t bufferBytes = 0;   ///< written into device buffers since their last draw
     uint64_t streamBytes = 0;   ///< of draws from memory and from stream buffers

@@ -534,6 +534,28 @@ TEST_F(Device, MergesSpritesUntilSomethingButTheirPlaceChanges) {
     EXPECT_EQ(Pixel(8, 0), kGreen);
 }
 
+TEST_F(Device, StartsTheDriverOnAFrameOnceItHasMostOfTheLastFramesTriangles) {
+    const TexturePtr textures[] = {Plain(kRed), Plain(kGreen)};
+    // Each quad is a call of its own, the last one green, and a frame that draws none leaves the count as it was.
+    const struct {
+        int quads;
+        uint32_t earlySubmits;
+    } frames[] = {{10, 0}, {10, 1}, {7, 0}, {0, 0}, {6, 1}, {4, 0}, {40, 1}};
+    for (const auto& frame : frames) {
+        Clear();
+        for (int quad = 0; quad < frame.quads; ++quad) {
+            device.SetTexture(textures[(frame.quads - quad) % 2]);
+            device.Draw(Primitive::TriangleStrip, Quad({0, 0, kSide, kSide}, kWhite));
+        }
+        device.Present();
+        EXPECT_EQ(device.LastFrameStats().triangles, static_cast<uint32_t>(2 * frame.quads));
+        EXPECT_EQ(device.LastFrameStats().earlySubmits, frame.earlySubmits) << frame.quads << " quads";
+        if (frame.quads > 0) {
+            EXPECT_EQ(Pixel(), kGreen);
+        }
+    }
+}
+
 TEST_F(Device, TexturesThatComeAndGoAreNotMixedUp) {
     for (const Color color : {kRed, kGreen, kBlue}) {
         device.SetTexture(Plain(color));

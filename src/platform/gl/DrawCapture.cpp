@@ -187,7 +187,10 @@ void CDrawCapture::Draw(const Program& program, Call& call) {
 
 void CDrawCapture::Replay() {
     Begin(m_shaded);
-    for (const auto& call : m_vecDraws) Draw(m_shaded, *call);
+    for (const auto& call : m_vecDraws) {
+        Draw(m_shaded, *call);
+        if (call->flushAfter) glFlush();
+    }
 }
 
 std::string CDrawCapture::Describe(const Call& call) {

@@ -40,8 +40,14 @@ public:
     void Add(Primitive primitive, uint32_t format, size_t stride, ByteView vertices, ByteView indices, size_t indexSize,
              size_t count);
 
+    /// The driver was told to start drawing the calls so far.
+    void Flush() {
+        if (!m_vecDraws.empty()) m_vecDraws.back()->flushAfter = true;
+    }
+
     size_t DrawCalls() const { return m_vecDraws.size(); }
-    /// Draws every call into the bound target. Leaves the driver's states, bindings and program changed.
+    /// Draws every call into the bound target, flushed where the frame was. Leaves the driver's states, bindings and
+    /// program changed.
     void Replay();
     /// Each call drawn as Replay draws it, but on its own: the driver finishes what came before, and is timed through
     /// the call and until it has finished it, `rounds` times after `clear`, which clears the bound target. Then once
@@ -59,6 +65,7 @@ private:
         GLenum indexType;
         GLsizei count;
         GLintptr paletteOffset = 0;
+        bool flushAfter = false;
         CGlObject vertexArray{CGlObject::Kind::VertexArray};
         CGlObject vertexBuffer{CGlObject::Kind::Buffer};
         CGlObject indexBuffer{CGlObject::Kind::Buffer};

@@ -207,11 +207,25 @@ void CDrawer::Issue(const Call& call, ByteView vertices, ByteView indices) {
     ++m_stats.drawCalls;
     if (!IsLines(call.primitive))
         m_stats.triangles += call.primitive == Primitive::TriangleList ? count / 3 : count - 2;
-    // No flush in the middle of a frame: a software driver then ends its pass over the frame's tiles and starts
-    // another, which cost a play frame more than its drawing threads gained by starting early.
+    HandOverFirstPart();
+}
+
+void CDrawer::HandOverFirstPart() {
+    // A software driver sets up every triangle on this thread and draws nothing until it is flushed. Flushed once most
+    // of a frame's triangles are in, its drawing threads draw those while this thread sets up the rest, mostly the
+    // interface's many small draws. Each flush starts another pass over the frame's tiles: flushing more often, or
+    // with far fewer or more of the triangles in, gained less or cost more. With every core of the machine busy, the
+    // threads only take turns with this one, and a frame took up to a tenth longer.
+    constexpr uint64_t kFirstPartPercent = 80;
+    if (m_stats.earlySubmits > 0 || m_nTypicalTriangles == 0) return;
+    if (uint64_t{m_stats.triangles} * 100 < m_nTypicalTriangles * kFirstPartPercent) return;
+    glFlush();
+    ++m_stats.earlySubmits;
+    if (m_pCapture) m_pCapture->Flush();
 }
 
 DeviceStats CDrawer::TakeFrameStats() {
     Uploads::TakeInto(m_stats);
+    if (m_stats.triangles > 0) m_nTypicalTriangles = m_stats.triangles;
     return std::exchange(m_stats, {});
 }

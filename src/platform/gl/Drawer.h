@@ -52,6 +52,8 @@ private:
                  const Matrix& world);
     /// `vertices` and `indices` are what the call reads, from its first vertex and its first index on.
     void Issue(const Call& call, ByteView vertices, ByteView indices);
+    /// Lets the driver start drawing the frame before it is presented, once, when the frame has come far enough.
+    void HandOverFirstPart();
 
     CStateCache m_cache;
     CShading m_shading;
@@ -59,6 +61,8 @@ private:
     CStreamBuffer m_indexStream;
     DeviceStats m_stats;
     CDrawCapture* m_pCapture = nullptr;
+    /// Of the last frame that drew any: frames differ little from the one before.
+    uint64_t m_nTypicalTriangles = 0;
 
     CBatch m_batch;
     RenderState m_batchState;
