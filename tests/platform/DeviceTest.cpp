@@ -673,7 +673,8 @@ TEST_F(Device, CostsEachCapturedCallWithThePixelsThatItDraws) {
     device.CaptureNextFrame();
     device.Present();
     Clear();
-    // Red, its right half under a nearer green, blue behind both, and a blend that changes nothing.
+    // Red, its right half under a nearer green, blue behind both, and a blend that changes nothing and writes no depth:
+    // the frame ends with depth writes off, and every round must still start from a cleared depth buffer.
     const std::tuple<Color, Rect, float> squares[] = {
         {kRed, {0, 0, 8, 8}, .5f}, {kGreen, {4, 0, 12, 8}, .25f}, {kBlue, {0, 0, kSide, kSide}, .75f}};
     for (const auto& [color, area, z] : squares) {
@@ -683,6 +684,7 @@ TEST_F(Device, CostsEachCapturedCallWithThePixelsThatItDraws) {
     state.blend = true;
     state.srcBlend = EngineBlendFactor::SrcAlpha;
     state.destBlend = EngineBlendFactor::InvSrcAlpha;
+    state.depthWrite = false;
     device.SetTexture(nullptr);
     Fill(0x00FFFFFF);
     device.Present();
@@ -708,6 +710,7 @@ TEST_F(Device, CostsEachCapturedCallWithThePixelsThatItDraws) {
 
     // The device's own drawing goes on as the driver was told before.
     state.blend = false;
+    state.depthWrite = true;
     Clear();
     device.SetTexture(Plain(kRed));
     device.Draw(Primitive::TriangleStrip, Quad({2, 3, 6, 5}, kWhite));
