@@ -316,6 +316,8 @@ std::vector<CapturedCallCost> CDevice::CostCapture(int rounds) {
     impl.drawer.Cache().SetDepthWrite(true);
     std::vector<CapturedCallCost> costs = impl.drawer.Cost(*impl.capture, rounds, Width(), Height(), [&] {
         ClearBoundTarget(kBlack);
+        // The calls drawn before set depth writes as they were, and a clear writes no depth without them.
+        glDepthMask(GL_TRUE);
         constexpr float kFarthest = 1;
         glClearBufferfv(GL_DEPTH, 0, &kFarthest);
     });

@@ -58,7 +58,7 @@ struct DeviceStats {
 struct CapturedCallCost {
     std::string what;  ///< its primitive, vertex space, texture and switches
     uint32_t triangles = 0;
-    uint32_t vertices = 0;
+    uint32_t vertices = 0;   ///< that it reads
     double issueMicros = 0;  ///< in the call itself: the vertices, clipping, triangle setup and binning
     double drawMicros = 0;   ///< from the call's return until its pixels are drawn, beyond what finishing costs alone
     uint64_t pixels = 0;     ///< that passed the depth test

@@ -673,7 +673,8 @@ TEST_F(Device, CostsEachCapturedCallWithThePixelsThatItDraws) {
     device.CaptureNextFrame();
     device.Present();
     Clear();
-    // Red, its right half under a nearer green, blue behind both, and a blend that changes nothing.
+    // Red, its right half under a nearer green, blue behind both, and a blend that changes nothing and writes no depth:
+    // the frame ends with depth writes off, and every round must still start from a cleared depth buffer.
     const std::tuple<Color, Rect, float> squares[] = {
         {kRed, {0, 0, 8, 8}, .5f}, {kGreen, {4, 0, 12, 8}, .25f}, {kBlue, {0, 0, kSide, kSide}, .75f}};
     for (const auto& [color, area, z] : squares) {
@@ -683,6 +684,7 @@ TEST_F(Device, CostsEachCapturedCallWithThePixelsThatItDraws) {
     state.blend = true;
     state.srcBlend = EngineBlendFactor::SrcAlpha;
     state.destBlend = EngineBlendFactor::InvSrcAlpha;
+    state.depthWrite = false;
     device.SetTexture(nullptr);
     Fill(0x00FFFFFF);
     device.Present();
@@ -708,11 +710,41 @@ TEST_F(Device, CostsEachCapturedCallWithThePixelsThatItDraws) {
 
     // The device's own drawing goes on as the driver was told before.
     state.blend = false;
+    state.depthWrite = true;
     Clear();
     device.SetTexture(Plain(kRed));
     device.Draw(Primitive::TriangleStrip, Quad({2, 3, 6, 5}, kWhite));
     EXPECT_EQ(Drawn(), (Rect{2, 3, 6, 5}));
     EXPECT_EQ(Pixel(2, 3), kRed);
+}
+
+TEST_F(Device, CostsACapturedCallByTheVerticesThatItReads) {
+    // One buffer of two squares, of which the call draws the second.
+    std::array<VertexPCT, 8> squares{};
+    const auto first = Quad({0, 0, 8, 8}, kRed), second = Quad({8, 8, 16, 16}, kGreen);
+    std::copy(first.begin(), first.end(), squares.begin());
+    std::copy(second.begin(), second.end(), squares.begin() + 4);
+    const uint16_t order[] = {4, 5, 6, 6, 5, 7};
+    const auto vertices = BufferOf(squares);
+    const auto indices = BufferOf(order);
+    device.CaptureNextFrame();
+    device.Present();
+    Clear();
+    device.Draw(BufferDraw{.primitive = Primitive::TriangleList,
+                           .format = VertexPCT::kFormat,
+                           .stride = sizeof(VertexPCT),
+                           .vertices = vertices.get(),
+                           .indices = indices.get(),
+                           .count = 6});
+    device.Present();
+    ASSERT_EQ(device.CapturedDrawCalls(), 1u);
+
+    const std::vector<CapturedCallCost> costs = device.CostCapture(1);
+    ASSERT_EQ(costs.size(), 1u);
+    EXPECT_EQ(costs[0].triangles, 2u);
+    EXPECT_EQ(costs[0].vertices, 4u);
+    EXPECT_EQ(costs[0].pixels, 64u);
+    EXPECT_NE(costs[0].what.find("at 8,8 to 16,16"), std::string::npos) << costs[0].what;
 }
 
 }  // namespace

@@ -93,6 +93,30 @@ void Fill(GLenum target, GLuint buffer, std::span<const T> content) {
     glBufferData(target, static_cast<GLsizeiptr>(content.size_bytes()), content.data(), GL_STATIC_DRAW);
 }
 
+/// The numbers of the vertices that a call reads, each once: a buffer's call may name a few of many.
+std::vector<size_t> UsedVertices(GLenum indexType, ByteView indices, GLsizei count, size_t vertexCount) {
+    std::vector<size_t> used;
+    if (indexType == 0) {
+        for (size_t i = 0; i < std::min(static_cast<size_t>(count), vertexCount); ++i) used.push_back(i);
+        return used;
+    }
+    const size_t indexSize = indexType == GL_UNSIGNED_SHORT ? sizeof(uint16_t) : sizeof(uint32_t);
+    for (size_t at = 0; at + indexSize <= indices.size(); at += indexSize) {
+        uint32_t index = 0;
+        if (indexSize == sizeof(uint16_t)) {
+            uint16_t narrow = 0;
+            std::memcpy(&narrow, &indices[at], sizeof(narrow));
+            index = narrow;
+        } else {
+            std::memcpy(&index, &indices[at], sizeof(index));
+        }
+        if (index < vertexCount) used.push_back(index);
+    }
+    std::sort(used.begin(), used.end());
+    used.erase(std::unique(used.begin(), used.end()), used.end());
+    return used;
+}
+
 }  // namespace
 
 void CDrawCapture::Add(Primitive primitive, uint32_t format, size_t stride, ByteView vertices, ByteView indices,
@@ -204,13 +228,15 @@ std::string CDrawCapture::Describe(const Call& call) {
         text += Format(", %dx%d %s", setup.texture->Width(), setup.texture->Height(), name.empty() ? "picture" : name);
     }
     text += setup.state.blend ? ", blended" : ", opaque";
-    // Where its vertices fall in the viewport, unskinned, and the highest alpha of their colours.
+    // Where the vertices that it reads fall in the viewport, unskinned, and the highest alpha of their colours.
     const std::optional<VertexLayout> layout = VertexLayout::Of(call.format);
     if (layout && call.stride >= static_cast<size_t>(layout->size)) {
         const Matrix toClip = setup.world * setup.toClip;
         float left = 1, top = 1, right = -1, bottom = -1;
         uint32_t alpha = 0;
-        for (size_t at = 0; at + call.stride <= call.vertices.size(); at += call.stride) {
+        for (const size_t vertex :
+             UsedVertices(call.indexType, call.indices, call.count, call.vertices.size() / call.stride)) {
+            const size_t at = vertex * call.stride;
             float position[3];
             std::memcpy(position, &call.vertices[at], sizeof(position));
             const Vec4 clip = Transform({position[0], position[1], position[2], 1}, toClip);
@@ -250,7 +276,9 @@ std::vector<CapturedCallCost> CDrawCapture::Cost(int rounds, int width, int heig
     for (size_t i = 0; i < calls; ++i) {
         const Call& call = *m_vecDraws[i];
         costs[i].what = Describe(call);
-        costs[i].vertices = static_cast<uint32_t>(call.vertices.size() / std::max<size_t>(call.stride, 1));
+        const size_t vertexCount = call.vertices.size() / std::max<size_t>(call.stride, 1);
+        costs[i].vertices =
+            static_cast<uint32_t>(UsedVertices(call.indexType, call.indices, call.count, vertexCount).size());
         const auto count = static_cast<uint32_t>(call.count);
         costs[i].triangles = call.mode == GL_TRIANGLES                             ? count / 3
                              : call.mode == GL_LINES || call.mode == GL_LINE_STRIP ? 0
