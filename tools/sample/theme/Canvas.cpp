@@ -2,6 +2,8 @@
 
 #include <stb_image_write.h>
 
+#include <mutex>
+
 #include "base/Gbk.h"
 #include "base/Math.h"
 
@@ -23,6 +25,10 @@ void UseGradient(cairo_t* cairo, cairo_pattern_t* pattern, Color first, Color la
     cairo_set_source(cairo, pattern);
     cairo_pattern_destroy(pattern);
 }
+
+/// The font library shares a font between the threads that draw in it and does not guard every use of it: the
+/// content's modules, which draw side by side, take turns at text, and a canvas keeps no font once its text is laid.
+std::mutex g_textTurn;
 
 bool HasChinese(const std::string& utf8) {
     return std::ranges::any_of(utf8, [](uint8_t byte) { return byte >= 0xE3 && byte <= 0xEF; });
@@ -86,6 +92,7 @@ CCanvas& CCanvas::Text(const std::string& text, const Box& box, double height, d
     cairo_t* const cairo = Cairo();
     cairo_new_path(cairo);
     if (text.empty()) return *this;
+    const std::scoped_lock turn(g_textTurn);
     cairo_select_font_face(cairo, HasChinese(text) ? "WenQuanYi Zen Hei" : "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
                            CAIRO_FONT_WEIGHT_BOLD);
 
@@ -107,6 +114,7 @@ CCanvas& CCanvas::Text(const std::string& text, const Box& box, double height, d
     cairo_move_to(cairo, -ink.x_bearing, 0);
     cairo_text_path(cairo, text.c_str());
     cairo_restore(cairo);
+    cairo_set_font_face(cairo, nullptr);
     return *this;
 }
 
