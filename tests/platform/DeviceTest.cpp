@@ -7,6 +7,7 @@
 #include <cstring>
 #include <functional>
 #include <thread>
+#include <vector>
 
 #include "base/Bytes.h"
 #include "base/Format.h"
@@ -532,6 +533,60 @@ TEST_F(Device, MergesSpritesUntilSomethingButTheirPlaceChanges) {
     EXPECT_EQ(Drawn(), (Rect{0, 0, 16, 1}));
     EXPECT_EQ(Pixel(7, 0), kRed) << "drawn before the texture changed";
     EXPECT_EQ(Pixel(8, 0), kGreen);
+}
+
+TEST_F(Device, DrawsSpritesOfATextureInOneCallWhereTheDrawsBetweenMeetNoneOfThem) {
+    const TexturePtr textures[] = {Plain(kRed), Plain(kGreen), Plain(kBlue)};
+    const Color colors[] = {kRed, kGreen, kBlue};
+    struct Sprite {
+        int texture;
+        Rect area;
+    };
+    const struct {
+        const char* what;
+        std::vector<Sprite> sprites;
+        uint32_t calls;
+    } cases[] = {
+        {"labels and their frames side by side",
+         {{0, {0, 0, 2, 2}}, {1, {6, 0, 8, 2}}, {0, {12, 0, 14, 2}}, {1, {0, 6, 2, 8}}, {0, {6, 6, 8, 8}}},
+         2},
+        {"each on the one before", {{0, {0, 0, 8, 8}}, {1, {4, 4, 12, 12}}, {0, {8, 8, 16, 16}}}, 3},
+        {"past one batch but not the next",
+         {{0, {0, 0, 2, 2}}, {1, {6, 0, 8, 2}}, {2, {12, 0, 14, 2}}, {1, {12, 6, 14, 8}}, {0, {12, 1, 14, 3}}},
+         4},
+    };
+    for (const auto& c : cases) {
+        Clear();
+        std::array<Color, kSide * kSide> expected{};
+        expected.fill(kBlack);
+        for (const Sprite& sprite : c.sprites) {
+            device.SetTexture(textures[sprite.texture]);
+            device.Draw(Primitive::TriangleStrip, Quad(sprite.area, kWhite));
+            for (int y = sprite.area.top; y < sprite.area.bottom; ++y)
+                for (int x = sprite.area.left; x < sprite.area.right; ++x)
+                    expected[y * kSide + x] = colors[sprite.texture];
+        }
+        device.Present();
+        EXPECT_EQ(device.LastFrameStats().drawCalls, c.calls) << c.what;
+        const Image frame = device.ReadFrame();
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x)
+                ASSERT_EQ(frame.At(x, y), expected[y * kSide + x]) << c.what << " " << x << "," << y;
+    }
+
+    // A texture changed while draws of it are held back behind others: they show it as it was.
+    Clear();
+    device.SetTexture(textures[0]);
+    device.Draw(Primitive::TriangleStrip, Quad({0, 0, 2, 2}, kWhite));
+    device.SetTexture(textures[1]);
+    device.Draw(Primitive::TriangleStrip, Quad({6, 0, 8, 2}, kWhite));
+    device.UpdateTexture(*textures[0], 0, 0, 1, 1, std::array{kBlue});
+    device.SetTexture(textures[0]);
+    device.Draw(Primitive::TriangleStrip, Quad({12, 0, 14, 2}, kWhite));
+    device.Present();
+    EXPECT_EQ(Pixel(0, 0), kRed);
+    EXPECT_EQ(Pixel(6, 0), kGreen);
+    EXPECT_EQ(Pixel(12, 0), kBlue);
 }
 
 TEST_F(Device, StartsTheDriverOnAFrameOnceItHasMostOfTheLastFramesTriangles) {

@@ -1,6 +1,9 @@
 #include "platform/gl/Drawer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
 
 #include "platform/gl/Skinning.h"
 #include "platform/gl/TextureStorage.h"
@@ -49,6 +52,14 @@ bool IsOutside(const BufferStorage::Bounds& box, const Matrix& toClip) {
         for (int side = 0; side < 6; ++side) beyond[side] = beyond[side] && sides[side] < 0;
     }
     return std::any_of(std::begin(beyond), std::end(beyond), [](bool b) { return b; });
+}
+
+Vec2 Min(Vec2 a, Vec2 b) {
+    return {std::min(a.x, b.x), std::min(a.y, b.y)};
+}
+
+Vec2 Max(Vec2 a, Vec2 b) {
+    return {std::max(a.x, b.x), std::max(a.y, b.y)};
 }
 
 }  // namespace
@@ -103,15 +114,77 @@ void CDrawer::Draw(const RenderState& state, const TexturePtr& texture, Primitiv
 
     const VertexSpace space = vertices.layout.pretransformed ? VertexSpace::Screen : VertexSpace::World;
     const Primitive list = IsLines(primitive) ? Primitive::LineList : Primitive::TriangleList;
-    if (texture != m_pBatchTexture || state != m_batchState || space != m_batchSpace || list != m_batchPrimitive ||
-        m_batch.IsFull()) {
-        Flush();
-        m_pBatchTexture = texture;
-        m_batchState = state;
-        m_batchSpace = space;
-        m_batchPrimitive = list;
+    const Matrix& world = m_shading.Current().world;
+    const Reach reach = ReachOf(vertices, used, world, space, state.depthBias);
+    Pending& pending = PendingFor(texture, state, space, list, reach);
+    pending.batch.Add(primitive, vertices, indices, used, world);
+    pending.reaches.push_back(reach);
+    pending.bounds = {Min(pending.bounds.lowest, reach.lowest), Max(pending.bounds.highest, reach.highest)};
+}
+
+bool CDrawer::Reach::Meets(const Reach& other) const {
+    return lowest.x <= other.highest.x && other.lowest.x <= highest.x && lowest.y <= other.highest.y &&
+           other.lowest.y <= highest.y;
+}
+
+bool CDrawer::Pending::Meets(const Reach& reach) const {
+    return bounds.Meets(reach) && std::ranges::any_of(reaches, [&](const Reach& r) { return r.Meets(reach); });
+}
+
+CDrawer::Reach CDrawer::ReachOf(const VertexList& vertices, IndexList::Range used, const Matrix& world,
+                                VertexSpace space, float depthBias) {
+    constexpr float kFar = std::numeric_limits<float>::max();
+    constexpr Reach kEverywhere{{-kFar, -kFar}, {kFar, kFar}};
+    // A triangle covers the pixels whose centres lie inside it, and a line those that it passes within a pixel of:
+    // a pixel round the corners' box holds them all (in the driver's coordinates a pixel is two over the width).
+    const Viewport& port = m_shading.Current().viewport;
+    if (port.width <= 0 || port.height <= 0) return kEverywhere;
+    const Vec2 margin{2.0f / static_cast<float>(port.width), 2.0f / static_cast<float>(port.height)};
+    const Matrix toClip = vertices.layout.pretransformed ? m_shading.ToClip(space, depthBias)
+                                                         : world * m_shading.ToClip(space, depthBias);
+    Reach reach{{kFar, kFar}, {-kFar, -kFar}};
+    for (size_t i = used.lowest; i <= used.highest; ++i) {
+        const uint8_t* vertex = vertices.data + i * vertices.stride;
+        Vec3 p;
+        std::memcpy(&p, vertex, sizeof p);
+        float w = 1;
+        if (vertices.layout.pretransformed) {
+            float rhw;
+            std::memcpy(&rhw, vertex + sizeof p, sizeof rhw);
+            w = rhw > 0 ? 1 / rhw : 1;
+        }
+        const Vec4 clip = Transform({p.x * w, p.y * w, p.z * w, w}, toClip);
+        // Behind the eye a corner can land anywhere once the triangle is clipped.
+        if (!(clip.w > 0) || !std::isfinite(clip.x) || !std::isfinite(clip.y)) return kEverywhere;
+        const Vec2 at{clip.x / clip.w, clip.y / clip.w};
+        reach = {Min(reach.lowest, at), Max(reach.highest, at)};
     }
-    m_batch.Add(primitive, vertices, indices, used, m_shading.Current().world);
+    return {reach.lowest - margin, reach.highest + margin};
+}
+
+CDrawer::Pending& CDrawer::PendingFor(const TexturePtr& texture, const RenderState& state, VertexSpace space,
+                                      Primitive primitive, const Reach& reach) {
+    for (size_t i = m_nPending; i-- > 0;) {
+        if (m_pending[i].Takes(texture, state, space, primitive)) return m_pending[i];
+        if (m_pending[i].Meets(reach)) break;
+    }
+    // The first in the line is drawn by then in any case: it only waits for draws that come after it.
+    constexpr size_t kMostPending = 16;
+    if (m_nPending == kMostPending) IssueFirstPending();
+    if (m_nPending == m_pending.size()) m_pending.emplace_back();
+    Pending& pending = m_pending[m_nPending++];
+    pending.texture = texture;
+    pending.state = state;
+    pending.space = space;
+    pending.primitive = primitive;
+    pending.bounds = {{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()},
+                      {-std::numeric_limits<float>::max(), -std::numeric_limits<float>::max()}};
+    return pending;
+}
+
+bool CDrawer::HoldsBackDrawOf(const CTexture& texture) const {
+    return std::any_of(m_pending.begin(), m_pending.begin() + static_cast<std::ptrdiff_t>(m_nPending),
+                       [&](const Pending& pending) { return pending.texture.get() == &texture; });
 }
 
 bool CDrawer::IsOutsideView(const RenderState& state, const BufferDraw& draw) {
@@ -136,23 +209,33 @@ std::optional<uint8_t> CDrawer::SoleBone(const BufferDraw& draw, const VertexLis
 }
 
 void CDrawer::Flush() {
-    if (m_batch.IsEmpty()) return;
-    const auto vertices = m_batch.Vertices();
-    const auto indices = m_batch.Indices();
+    while (m_nPending > 0) IssueFirstPending();
+}
+
+void CDrawer::IssueFirstPending() {
+    Pending& pending = m_pending.front();
+    const auto vertices = pending.batch.Vertices();
+    const auto indices = pending.batch.Indices();
     // Clip planes lie in world space, which pre-transformed vertices are not in.
-    RenderState state = m_batchState;
-    if (m_batchSpace == VertexSpace::Screen) state.clipPlaneMask = 0;
-    Prepare(state, m_pBatchTexture, m_batchSpace, 0, m_shading.Current().world);
-    Issue({.primitive = m_batchPrimitive,
-           .source = {m_vertexStream.Name(), m_indexStream.Name(), CBatch::Vertex::kFormat, sizeof(CBatch::Vertex)},
-           .indexSize = sizeof(uint32_t),
-           .firstIndex = m_indexStream.Append(indices.data(), indices.size(), sizeof(uint32_t)),
-           .baseVertex = m_vertexStream.Append(vertices.data(), vertices.size(), sizeof(CBatch::Vertex)),
-           .count = indices.size()},
-          {reinterpret_cast<const uint8_t*>(vertices.data()), vertices.size_bytes()},
-          {reinterpret_cast<const uint8_t*>(indices.data()), indices.size_bytes()});
-    m_batch.Clear();
-    m_pBatchTexture.reset();
+    RenderState state = pending.state;
+    if (pending.space == VertexSpace::Screen) state.clipPlaneMask = 0;
+    if (!pending.batch.IsEmpty()) {
+        Prepare(state, pending.texture, pending.space, 0, m_shading.Current().world);
+        Issue({.primitive = pending.primitive,
+               .source = {m_vertexStream.Name(), m_indexStream.Name(), CBatch::Vertex::kFormat, sizeof(CBatch::Vertex)},
+               .indexSize = sizeof(uint32_t),
+               .firstIndex = m_indexStream.Append(indices.data(), indices.size(), sizeof(uint32_t)),
+               .baseVertex = m_vertexStream.Append(vertices.data(), vertices.size(), sizeof(CBatch::Vertex)),
+               .count = indices.size()},
+              {reinterpret_cast<const uint8_t*>(vertices.data()), vertices.size_bytes()},
+              {reinterpret_cast<const uint8_t*>(indices.data()), indices.size_bytes()});
+    }
+    pending.batch.Clear();
+    pending.reaches.clear();
+    pending.texture.reset();
+    // The slot goes to the back with its memory.
+    std::rotate(m_pending.begin(), m_pending.begin() + 1, m_pending.begin() + static_cast<std::ptrdiff_t>(m_nPending));
+    --m_nPending;
 }
 
 void CDrawer::Prepare(const RenderState& state, const TexturePtr& texture, VertexSpace space, int skinMatrices,

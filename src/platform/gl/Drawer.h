@@ -22,7 +22,7 @@ public:
               const IndexList& indices, int skinMatrices);
     /// Draws what has been held back for merging.
     void Flush();
-    bool HoldsBackDrawOf(const CTexture& texture) const { return m_pBatchTexture.get() == &texture; }
+    bool HoldsBackDrawOf(const CTexture& texture) const;
 
     /// While set, every call handed to the driver is also kept there. Null, as at first, keeps nothing.
     void SetCapture(CDrawCapture* capture) { m_pCapture = capture; }
@@ -33,6 +33,28 @@ public:
                                        const std::function<void()>& clear);
 
 private:
+    /// Where a draw's vertices can land: a box in the driver's normalised coordinates, or everywhere.
+    struct Reach {
+        Vec2 lowest, highest;
+        bool Meets(const Reach& other) const;
+    };
+
+    /// Unlit draws that share a texture, states, vertex space and kind of primitive, gathered into one call.
+    struct Pending {
+        CBatch batch;
+        RenderState state;
+        TexturePtr texture;
+        VertexSpace space = VertexSpace::World;
+        Primitive primitive = Primitive::TriangleList;
+        std::vector<Reach> reaches;  ///< one for each draw in the batch
+        Reach bounds{};              ///< of them all
+
+        bool Takes(const TexturePtr& t, const RenderState& s, VertexSpace v, Primitive p) const {
+            return t == texture && s == state && v == space && p == primitive && !batch.IsFull();
+        }
+        bool Meets(const Reach& reach) const;
+    };
+
     struct Call {
         Primitive primitive;
         VertexSource source;
@@ -54,6 +76,14 @@ private:
     void Issue(const Call& call, ByteView vertices, ByteView indices);
     /// Lets the driver start drawing the frame before it is presented, once, when the frame has come far enough.
     void HandOverFirstPart();
+    Reach ReachOf(const VertexList& vertices, IndexList::Range used, const Matrix& world, VertexSpace space,
+                  float depthBias);
+    /// The held-back batch that a draw joins: the latest one that takes it and that no batch after it, which the draw
+    /// then comes before, reaches where the draw may land. A new one at the end if there is none.
+    Pending& PendingFor(const TexturePtr& texture, const RenderState& state, VertexSpace space, Primitive primitive,
+                        const Reach& reach);
+    /// Hands the first held-back batch to the driver.
+    void IssueFirstPending();
 
     CStateCache m_cache;
     CShading m_shading;
@@ -64,9 +94,9 @@ private:
     /// Of the last frame that drew any: frames differ little from the one before.
     uint64_t m_nTypicalTriangles = 0;
 
-    CBatch m_batch;
-    RenderState m_batchState;
-    TexturePtr m_pBatchTexture;
-    VertexSpace m_batchSpace = VertexSpace::World;
-    Primitive m_batchPrimitive = Primitive::TriangleList;
+    /// Held back in the order that they are to be drawn. Draws that land on none of the same pixels can be drawn in
+    /// either order, so a draw may join a batch before others that it does not meet. The slots beyond `m_nPending`
+    /// keep their memory from frame to frame.
+    std::vector<Pending> m_pending;
+    size_t m_nPending = 0;
 };
