@@ -40,6 +40,7 @@ void CShopFlashSale::Bind() {
     };
     bindArea(m_current, "");
     bindArea(m_next, "Next");
+    m_shownClock.reset();
     m_waitingWin = Find("SpecialWaitingWin");
     m_buyingWin = Find("SpecialBuyingWin");
     m_beginTime = Find("begintime");
@@ -95,18 +96,21 @@ void CShopFlashSale::Poll() {
 }
 
 void CShopFlashSale::UpdateSaleCountdown() {
-    const bool waiting = m_sale.IsWaiting(), running = m_sale.IsRunning();
-    m_waitingWin.SetVisible(waiting);
-    m_buyingWin.SetVisible(running);
-    m_beginTime.SetVisible(waiting);
-    m_leaveTime.SetVisible(running);
-
     const uint32_t now = LocalTime().Now();
-    const int32_t left = m_sale.SecondsLeft(now);
-    m_waitLabel.SetText(SaleClockText(left));
-    m_clock[0].SetNumber(left / 3600);
-    m_clock[1].SetNumber(left / 60 % 60);
-    m_clock[2].SetNumber(left % 60);
+    const ShownClock clock{
+        .waiting = m_sale.IsWaiting(), .running = m_sale.IsRunning(), .left = m_sale.SecondsLeft(now)};
+    // The clock changes once a second; the frames between show what it showed.
+    if (clock != m_shownClock) {
+        m_shownClock = clock;
+        m_waitingWin.SetVisible(clock.waiting);
+        m_buyingWin.SetVisible(clock.running);
+        m_beginTime.SetVisible(clock.waiting);
+        m_leaveTime.SetVisible(clock.running);
+        m_waitLabel.SetText(SaleClockText(clock.left));
+        m_clock[0].SetNumber(clock.left / 3600);
+        m_clock[1].SetNumber(clock.left / 60 % 60);
+        m_clock[2].SetNumber(clock.left % 60);
+    }
     if (m_sale.IsPollDue(now)) Poll();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "2DControl/controls/Ctl3StateButton.h"
 #include "2DControl/controls/CtlNumLabel.h"
 #include "avatar/view/CtlAvtShow.h"
@@ -38,6 +40,13 @@ private:
         CtlHandle<> priceMark;
     };
 
+    /// What the countdown's windows and numbers were last set to show.
+    struct ShownClock {
+        bool waiting = false, running = false;
+        int32_t left = 0;  ///< Seconds.
+        bool operator==(const ShownClock&) const = default;
+    };
+
     void UpdateSaleCountdown();
     void Poll();
     void OnSaleState(const SaleStateAck& ack);
@@ -58,6 +67,7 @@ private:
     CtlHandle<> m_waitingWin, m_buyingWin, m_beginTime, m_leaveTime;
     CtlHandle<Ctl2D::CCtlLabel> m_waitLabel;
     std::array<CtlHandle<Ctl2D::CCtlNumLabel>, 3> m_clock;  ///< Hours, minutes, seconds.
+    std::optional<ShownClock> m_shownClock;
     CtlHandle<Ctl2D::CCtlLabel> m_canBuy, m_sold, m_productCashSave;
     CtlHandle<Ctl2D::CCtlNumLabel> m_priceNum;
     CtlHandle<Ctl2D::CCtlLabel> m_nextTime, m_nextCount;
