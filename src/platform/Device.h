@@ -70,8 +70,9 @@ struct CapturedCallCost {
 ///
 /// It draws into the frame, an opaque picture that keeps its content until it is cleared; Present shows that in the
 /// window. Pixel centres lie on whole coordinates, so a picture lands texel on pixel when its quad starts at -0.5.
-/// Setting a state costs next to nothing, and consecutive unlit draws from memory or from stream buffers become one
-/// call while only the world matrix changes between them.
+/// Setting a state costs next to nothing, and unlit draws from memory or from stream buffers that share a texture and
+/// states become one call while only the world matrix changes between them, or while the draws between them share no
+/// pixel with them.
 ///
 /// Only the thread that created it may call it. It needs no window: without one it draws offscreen.
 class CDevice : public CSingleton<CDevice> {

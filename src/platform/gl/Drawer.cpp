@@ -118,8 +118,15 @@ void CDrawer::Draw(const RenderState& state, const TexturePtr& texture, Primitiv
     const Reach reach = ReachOf(vertices, used, world, space, state.depthBias);
     Pending& pending = PendingFor(texture, state, space, list, reach);
     pending.batch.Add(primitive, vertices, indices, used, world);
-    pending.reaches.push_back(reach);
     pending.bounds = {Min(pending.bounds.lowest, reach.lowest), Max(pending.bounds.highest, reach.highest)};
+    // A box round both of two boxes that meet covers little more than they do, and keeps the list as short as a
+    // label's glyphs or a sheet's pieces make it.
+    if (!pending.reaches.empty() && pending.reaches.back().Meets(reach)) {
+        Reach& last = pending.reaches.back();
+        last = {Min(last.lowest, reach.lowest), Max(last.highest, reach.highest)};
+    } else {
+        pending.reaches.push_back(reach);
+    }
 }
 
 bool CDrawer::Reach::Meets(const Reach& other) const {
@@ -166,7 +173,8 @@ CDrawer::Pending& CDrawer::PendingFor(const TexturePtr& texture, const RenderSta
                                       Primitive primitive, const Reach& reach) {
     for (size_t i = m_nPending; i-- > 0;) {
         if (m_pending[i].Takes(texture, state, space, primitive)) return m_pending[i];
-        if (m_pending[i].Meets(reach)) break;
+        // Nothing lies before the first: what it reaches no longer matters.
+        if (i == 0 || m_pending[i].Meets(reach)) break;
     }
     // The first in the line is drawn by then in any case: it only waits for draws that come after it.
     constexpr size_t kMostPending = 16;
