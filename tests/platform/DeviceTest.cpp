@@ -591,7 +591,8 @@ TEST_F(Device, DrawsSpritesOfATextureInOneCallWhereTheDrawsBetweenMeetNoneOfThem
 
 TEST_F(Device, StartsTheDriverOnAFrameOnceItHasMostOfTheLastFramesTriangles) {
     const TexturePtr textures[] = {Plain(kRed), Plain(kGreen)};
-    // Each quad is a call of its own, the last one green, and a frame that draws none leaves the count as it was.
+    // Each quad is a call of its own, the last one green, and a frame that draws none leaves the count as it was. The
+    // quads are far too small to start the driver by the pixels that they cover.
     const struct {
         int quads;
         uint32_t earlySubmits;
@@ -600,7 +601,7 @@ TEST_F(Device, StartsTheDriverOnAFrameOnceItHasMostOfTheLastFramesTriangles) {
         Clear();
         for (int quad = 0; quad < frame.quads; ++quad) {
             device.SetTexture(textures[(frame.quads - quad) % 2]);
-            device.Draw(Primitive::TriangleStrip, Quad({0, 0, kSide, kSide}, kWhite));
+            device.Draw(Primitive::TriangleStrip, Quad({8, 8, 9, 9}, kWhite));
         }
         device.Present();
         EXPECT_EQ(device.LastFrameStats().triangles, static_cast<uint32_t>(2 * frame.quads));
@@ -608,6 +609,52 @@ TEST_F(Device, StartsTheDriverOnAFrameOnceItHasMostOfTheLastFramesTriangles) {
         if (frame.quads > 0) {
             EXPECT_EQ(Pixel(), kGreen);
         }
+    }
+}
+
+TEST_F(Device, StartsTheDriverOnAFrameOnceItsCallsCoverTheViewport) {
+    const auto vertices = BufferOf(Quad({0, 0, kSide, kSide}, kWhite));
+    const BufferDraw model{.primitive = Primitive::TriangleStrip,
+                           .format = VertexPCT::kFormat,
+                           .stride = sizeof(VertexPCT),
+                           .vertices = vertices.get(),
+                           .count = 4};
+    const TexturePtr textures[] = {Plain(kRed), Plain(kGreen)};
+    const struct {
+        const char* what;
+        std::vector<Rect> sprites;  ///< each a call of its own
+        bool model;                 ///< drawn after them
+        uint32_t earlySubmits;
+    } frames[] = {
+        {"one over the whole viewport and small ones after it",
+         {{0, 0, kSide, kSide}, {0, 0, 1, 1}, {3, 3, 4, 4}},
+         false,
+         1},
+        {"two halves that cover it together", {{0, 0, kSide, 8}, {0, 8, kSide, kSide}}, false, 1},
+        {"two that leave a band between them", {{0, 0, kSide, 6}, {0, 10, kSide, kSide}}, false, 0},
+        {"a model over the whole viewport", {}, true, 1},
+        {"three over the whole viewport and the model: once all the same",
+         {{0, 0, kSide, kSide}, {0, 0, kSide, kSide}, {0, 0, kSide, kSide}},
+         true,
+         1},
+    };
+    for (const auto& frame : frames) {
+        SCOPED_TRACE(frame.what);
+        // Before each, a frame of many triangles, so that none comes near the triangles of the frame before it.
+        Clear();
+        device.SetTexture(nullptr);
+        for (int quad = 0; quad < 100; ++quad) device.Draw(Primitive::TriangleStrip, Quad({0, 0, 1, 1}, kWhite));
+        device.Present();
+
+        Clear();
+        for (size_t i = 0; i < frame.sprites.size(); ++i) {
+            device.SetTexture(textures[i % 2]);
+            device.Draw(Primitive::TriangleStrip, Quad(frame.sprites[i], kWhite));
+        }
+        device.SetTexture(nullptr);
+        if (frame.model) device.Draw(model);
+        device.Present();
+        EXPECT_EQ(device.LastFrameStats().earlySubmits, frame.earlySubmits);
     }
 }
 

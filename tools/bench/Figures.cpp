@@ -85,6 +85,9 @@ DrawnFrames MeasureDrawnFrames(CHarness& client, std::string_view what, int coun
     constexpr int kWarmUp = 5;
     CDevice& device = CDevice::Get();
     client.SetDrawing(true);
+    // The frame captured is drawn as the measured ones are, after one that was drawn: the device hands a frame to the
+    // driver in parts by what the frame before it drew, and the replay is flushed where the frame was.
+    frame();
     device.CaptureNextFrame();
     // A frame begins by presenting the one before, and is presented by the next.
     frame();

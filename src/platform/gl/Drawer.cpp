@@ -1,9 +1,11 @@
 #include "platform/gl/Drawer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 #include "platform/gl/Skinning.h"
 #include "platform/gl/TextureStorage.h"
@@ -40,14 +42,25 @@ bool IsDrawable(Primitive primitive, const VertexList& vertices, const IndexList
            indices.count >= ElementCount(primitive, 1) && (indices.data || indices.count <= vertices.count);
 }
 
+/// A box's corners in clip space.
+using ClipCorners = std::array<Vec4, 8>;
+
+ClipCorners CornersOf(const BufferStorage::Bounds& box, const Matrix& toClip) {
+    ClipCorners corners;
+    for (int corner = 0; corner < 8; ++corner) {
+        corners[corner] =
+            Transform({corner & 1 ? box.highest.x : box.lowest.x, corner & 2 ? box.highest.y : box.lowest.y,
+                       corner & 4 ? box.highest.z : box.lowest.z, 1},
+                      toClip);
+    }
+    return corners;
+}
+
 /// True when every corner of the box lies beyond one and the same side of the clip volume, so that nothing of what lies
 /// inside the box can reach the target.
-bool IsOutside(const BufferStorage::Bounds& box, const Matrix& toClip) {
+bool IsOutside(const ClipCorners& corners) {
     bool beyond[6] = {true, true, true, true, true, true};
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec4 p = Transform({corner & 1 ? box.highest.x : box.lowest.x, corner & 2 ? box.highest.y : box.lowest.y,
-                                  corner & 4 ? box.highest.z : box.lowest.z, 1},
-                                 toClip);
+    for (const Vec4& p : corners) {
         const float sides[6] = {p.x + p.w, p.w - p.x, p.y + p.w, p.w - p.y, p.z + p.w, p.w - p.z};
         for (int side = 0; side < 6; ++side) beyond[side] = beyond[side] && sides[side] < 0;
     }
@@ -72,7 +85,8 @@ void CDrawer::Draw(const RenderState& state, const TexturePtr& texture, const Bu
         return Draw(state, texture, draw.primitive, *vertices, *indices, draw.matricesPerVertex);
 
     if (!IsDrawable(draw.primitive, *vertices, *indices)) return;
-    if (IsOutsideView(state, draw)) return;
+    const std::optional<uint64_t> pixels = PixelsInView(state, draw);
+    if (!pixels) return;
     VertexSource source{draw.vertices->Storage().Name(draw.vertices->Bytes()), 0, draw.format, draw.stride};
     if (draw.indices) {
         BufferStorage& storage = draw.indices->Storage();
@@ -89,7 +103,7 @@ void CDrawer::Draw(const RenderState& state, const TexturePtr& texture, const Bu
     const ByteView vertexBytes{vertices->data, vertices->count * vertices->stride};
     const ByteView indexBytes{indices->data, indices->data ? indices->count * indices->indexSize : 0};
     Issue({draw.primitive, source, draw.indexSize, draw.firstIndex, draw.baseVertex, draw.count}, vertexBytes,
-          indexBytes);
+          indexBytes, *pixels);
 }
 
 void CDrawer::Draw(const RenderState& state, const TexturePtr& texture, Primitive primitive, const VertexList& vertices,
@@ -109,7 +123,7 @@ void CDrawer::Draw(const RenderState& state, const TexturePtr& texture, Primitiv
         }
         Prepare(state, texture, VertexSpace::Model, skinMatrices, m_shading.Current().world);
         return Issue(call, {vertices.data, (size_t{used.highest} + 1) * vertices.stride},
-                     {indices.data, indices.data ? indices.count * indices.indexSize : 0});
+                     {indices.data, indices.data ? indices.count * indices.indexSize : 0}, 0);
     }
 
     const VertexSpace space = vertices.layout.pretransformed ? VertexSpace::Screen : VertexSpace::World;
@@ -195,11 +209,35 @@ bool CDrawer::HoldsBackDrawOf(const CTexture& texture) const {
                        [&](const Pending& pending) { return pending.texture.get() == &texture; });
 }
 
-bool CDrawer::IsOutsideView(const RenderState& state, const BufferDraw& draw) {
+std::optional<uint64_t> CDrawer::PixelsInView(const RenderState& state, const BufferDraw& draw) {
     // A skinned draw's vertices go where the palette puts them.
-    if (draw.matricesPerVertex > 0) return false;
+    if (draw.matricesPerVertex > 0) return 0;
     const auto box = draw.vertices->Storage().PositionBounds(draw.vertices->Bytes(), draw.stride);
-    return box && IsOutside(*box, m_shading.Current().world * m_shading.ToClip(VertexSpace::Model, state.depthBias));
+    if (!box) return 0;
+    const ClipCorners corners =
+        CornersOf(*box, m_shading.Current().world * m_shading.ToClip(VertexSpace::Model, state.depthBias));
+    if (IsOutside(corners)) return std::nullopt;
+    constexpr float kFar = std::numeric_limits<float>::max();
+    Reach reach{{kFar, kFar}, {-kFar, -kFar}};
+    for (const Vec4& p : corners) {
+        // Behind the eye a corner can land anywhere once the box is clipped.
+        if (!(p.w > 0)) return PixelsOf({{-kFar, -kFar}, {kFar, kFar}});
+        const Vec2 at{p.x / p.w, p.y / p.w};
+        reach = {Min(reach.lowest, at), Max(reach.highest, at)};
+    }
+    return PixelsOf(reach);
+}
+
+uint64_t CDrawer::PixelsOf(const Reach& reach) {
+    const Viewport& port = m_shading.Current().viewport;
+    // Of the viewport's width or height; a side that is not a number covers none.
+    const auto span = [](float lowest, float highest) {
+        const float across = std::clamp(highest, -1.0f, 1.0f) - std::clamp(lowest, -1.0f, 1.0f);
+        return across > 0 ? across / 2 : 0.0f;
+    };
+    const float share = span(reach.lowest.x, reach.highest.x) * span(reach.lowest.y, reach.highest.y);
+    return static_cast<uint64_t>(share * static_cast<float>(std::max(port.width, 0)) *
+                                 static_cast<float>(std::max(port.height, 0)));
 }
 
 std::optional<uint8_t> CDrawer::SoleBone(const BufferDraw& draw, const VertexList& vertices, const IndexList& indices) {
@@ -228,6 +266,8 @@ void CDrawer::IssueFirstPending() {
     RenderState state = pending.state;
     if (pending.space == VertexSpace::Screen) state.clipPlaneMask = 0;
     if (!pending.batch.IsEmpty()) {
+        uint64_t pixels = 0;
+        for (const Reach& reach : pending.reaches) pixels += PixelsOf(reach);
         Prepare(state, pending.texture, pending.space, 0, m_shading.Current().world);
         Issue({.primitive = pending.primitive,
                .source = {m_vertexStream.Name(), m_indexStream.Name(), CBatch::Vertex::kFormat, sizeof(CBatch::Vertex)},
@@ -236,7 +276,7 @@ void CDrawer::IssueFirstPending() {
                .baseVertex = m_vertexStream.Append(vertices.data(), vertices.size(), sizeof(CBatch::Vertex)),
                .count = indices.size()},
               {reinterpret_cast<const uint8_t*>(vertices.data()), vertices.size_bytes()},
-              {reinterpret_cast<const uint8_t*>(indices.data()), indices.size_bytes()});
+              {reinterpret_cast<const uint8_t*>(indices.data()), indices.size_bytes()}, pixels);
     }
     pending.batch.Clear();
     pending.reaches.clear();
@@ -281,7 +321,7 @@ std::vector<CapturedCallCost> CDrawer::Cost(CDrawCapture& capture, int rounds, i
     return costs;
 }
 
-void CDrawer::Issue(const Call& call, ByteView vertices, ByteView indices) {
+void CDrawer::Issue(const Call& call, ByteView vertices, ByteView indices, uint64_t pixels) {
     if (m_pCapture)
         m_pCapture->Add(call.primitive, call.source.format, call.source.stride, vertices, indices, call.indexSize,
                         call.count);
@@ -298,18 +338,30 @@ void CDrawer::Issue(const Call& call, ByteView vertices, ByteView indices) {
     ++m_stats.drawCalls;
     if (!IsLines(call.primitive))
         m_stats.triangles += call.primitive == Primitive::TriangleList ? count / 3 : count - 2;
-    HandOverFirstPart();
+    m_nUnsubmittedPixels += pixels;
+    HandOverIfDue();
 }
 
-void CDrawer::HandOverFirstPart() {
-    // A software driver sets up every triangle on this thread and draws nothing until it is flushed. Flushed once most
-    // of a frame's triangles are in, its drawing threads draw those while this thread sets up the rest, mostly the
-    // interface's many small draws. Each flush starts another pass over the frame's tiles: flushing more often, or
-    // with far fewer or more of the triangles in, gained less or cost more. With every core of the machine busy, the
-    // threads only take turns with this one, and a frame took up to a tenth longer.
-    constexpr uint64_t kFirstPartPercent = 80;
-    if (m_stats.earlySubmits > 0 || m_nTypicalTriangles == 0) return;
-    if (uint64_t{m_stats.triangles} * 100 < m_nTypicalTriangles * kFirstPartPercent) return;
+void CDrawer::HandOverIfDue() {
+    // A software driver sets up every triangle on this thread and draws nothing until it is flushed; then its drawing
+    // threads draw what it was given while this thread goes on. So it is flushed early, at most twice: once the calls
+    // cover the viewport while the frame has less than half of its triangles (a frame's backgrounds, which take those
+    // threads longest, drawn before most of the rest), and once the frame holds four fifths of the triangles of the
+    // last frame that drew any (the rest is mostly the interface's many small draws). Each flush starts another pass
+    // over the frame's tiles: flushing more often, or with far fewer or more of the triangles in, gained less or cost
+    // more. With every core of the machine busy, the threads only take turns with this one, and a frame took up to a
+    // tenth longer.
+    constexpr uint64_t kBackgroundsPercent = 50, kFirstPartPercent = 80;
+    const uint64_t triangles = uint64_t{m_stats.triangles} * 100;
+    const Viewport& port = m_shading.Current().viewport;
+    const bool backgrounds = m_stats.earlySubmits == 0 && triangles < m_nTypicalTriangles * kBackgroundsPercent &&
+                             port.width > 0 && port.height > 0 &&
+                             m_nUnsubmittedPixels >= uint64_t(port.width) * uint64_t(port.height);
+    const bool mostTriangles =
+        !m_bMostTrianglesIn && m_nTypicalTriangles > 0 && triangles >= m_nTypicalTriangles * kFirstPartPercent;
+    if (!backgrounds && !mostTriangles) return;
+    m_bMostTrianglesIn = m_bMostTrianglesIn || mostTriangles;
+    m_nUnsubmittedPixels = 0;
     glFlush();
     ++m_stats.earlySubmits;
     if (m_pCapture) m_pCapture->Flush();
@@ -318,5 +370,7 @@ void CDrawer::HandOverFirstPart() {
 DeviceStats CDrawer::TakeFrameStats() {
     Uploads::TakeInto(m_stats);
     if (m_stats.triangles > 0) m_nTypicalTriangles = m_stats.triangles;
+    m_bMostTrianglesIn = false;
+    m_nUnsubmittedPixels = 0;
     return std::exchange(m_stats, {});
 }

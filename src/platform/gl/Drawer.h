@@ -64,18 +64,22 @@ private:
         size_t count;
     };
 
-    /// A static model's draw of which no vertex can reach the target: its buffer's box lies wholly outside the view.
-    /// Clip planes only take more away, so they are left out of the test.
-    bool IsOutsideView(const RenderState& state, const BufferDraw& draw);
+    /// Of a buffer draw, how many pixels its buffer's box covers in the viewport; nothing when the box lies wholly
+    /// outside the view, so that no vertex can reach the target (clip planes only take more away, so they are left out
+    /// of the test). A skinned draw's box is not known: it counts none.
+    std::optional<uint64_t> PixelsInView(const RenderState& state, const BufferDraw& draw);
+    /// How many pixels of the viewport a box covers.
+    uint64_t PixelsOf(const Reach& reach);
     /// The palette slot that places all of a buffer draw's vertices, which then need no blending.
     std::optional<uint8_t> SoleBone(const BufferDraw& draw, const VertexList& vertices, const IndexList& indices);
     /// `world` places the vertices that are in model space and not skinned.
     void Prepare(const RenderState& state, const TexturePtr& texture, VertexSpace space, int skinMatrices,
                  const Matrix& world);
-    /// `vertices` and `indices` are what the call reads, from its first vertex and its first index on.
-    void Issue(const Call& call, ByteView vertices, ByteView indices);
-    /// Lets the driver start drawing the frame before it is presented, once, when the frame has come far enough.
-    void HandOverFirstPart();
+    /// `vertices` and `indices` are what the call reads, from its first vertex and its first index on; `pixels` how
+    /// many pixels its vertices' box covers, where that is known.
+    void Issue(const Call& call, ByteView vertices, ByteView indices, uint64_t pixels);
+    /// Lets the driver start drawing the frame before it is presented, when the frame has come far enough.
+    void HandOverIfDue();
     Reach ReachOf(const VertexList& vertices, IndexList::Range used, const Matrix& world, VertexSpace space,
                   float depthBias);
     /// The held-back batch that a draw joins: the latest one that takes it and that no batch after it, which the draw
@@ -93,6 +97,9 @@ private:
     CDrawCapture* m_pCapture = nullptr;
     /// Of the last frame that drew any: frames differ little from the one before.
     uint64_t m_nTypicalTriangles = 0;
+    bool m_bMostTrianglesIn = false;  ///< and handed over
+    /// Covered by the calls handed over since the driver was last told to draw them, by their boxes.
+    uint64_t m_nUnsubmittedPixels = 0;
 
     /// Held back in the order that they are to be drawn. Draws that land on none of the same pixels can be drawn in
     /// either order, so a draw may join a batch before others that it does not meet. The slots beyond `m_nPending`
