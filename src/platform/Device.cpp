@@ -192,6 +192,7 @@ const Viewport& CDevice::GetViewport() const {
 void CDevice::SetRenderTarget(const TexturePtr& target) {
     m_pImpl->Change(m_pImpl->target, target);
     m_pImpl->BindTarget();
+    m_pImpl->drawer.SetTargetSize(m_pImpl->Target().Width(), m_pImpl->Target().Height());
     SetViewport({0, 0, m_pImpl->Target().Width(), m_pImpl->Target().Height()});
 }
 

@@ -620,39 +620,53 @@ TEST_F(Device, StartsTheDriverOnAFrameOnceItsCallsCoverTheViewport) {
                            .vertices = vertices.get(),
                            .count = 4};
     const TexturePtr textures[] = {Plain(kRed), Plain(kGreen)};
+    // Before each frame comes one of 200 triangles, which it is measured against; its tiny quads are untextured and go
+    // in one call.
     const struct {
         const char* what;
+        int tinyBefore;
         std::vector<Rect> sprites;  ///< each a call of its own
         bool model;                 ///< drawn after them
+        int tinyAfter;
         uint32_t earlySubmits;
     } frames[] = {
         {"one over the whole viewport and small ones after it",
+         0,
          {{0, 0, kSide, kSide}, {0, 0, 1, 1}, {3, 3, 4, 4}},
          false,
+         0,
          1},
-        {"two halves that cover it together", {{0, 0, kSide, 8}, {0, 8, kSide, kSide}}, false, 1},
-        {"two that leave a band between them", {{0, 0, kSide, 6}, {0, 10, kSide, kSide}}, false, 0},
-        {"a model over the whole viewport", {}, true, 1},
+        {"two halves that cover it together", 0, {{0, 0, kSide, 8}, {0, 8, kSide, kSide}}, false, 0, 1},
+        {"two that leave a band between them", 0, {{0, 0, kSide, 6}, {0, 10, kSide, kSide}}, false, 0, 0},
+        {"a model over the whole viewport", 0, {}, true, 0, 1},
         {"three over the whole viewport and the model: once all the same",
+         0,
          {{0, 0, kSide, kSide}, {0, 0, kSide, kSide}, {0, 0, kSide, kSide}},
          true,
+         0,
          1},
+        {"one over the whole viewport after half of the triangles", 60, {{0, 0, kSide, kSide}}, false, 0, 0},
+        {"one over the whole viewport, then four fifths of the triangles", 0, {{0, 0, kSide, kSide}}, false, 90, 2},
+    };
+    const auto tiny = [&](int quads) {
+        device.SetTexture(nullptr);
+        for (int quad = 0; quad < quads; ++quad) device.Draw(Primitive::TriangleStrip, Quad({0, 0, 1, 1}, kWhite));
     };
     for (const auto& frame : frames) {
         SCOPED_TRACE(frame.what);
-        // Before each, a frame of many triangles, so that none comes near the triangles of the frame before it.
         Clear();
-        device.SetTexture(nullptr);
-        for (int quad = 0; quad < 100; ++quad) device.Draw(Primitive::TriangleStrip, Quad({0, 0, 1, 1}, kWhite));
+        tiny(100);
         device.Present();
 
         Clear();
+        tiny(frame.tinyBefore);
         for (size_t i = 0; i < frame.sprites.size(); ++i) {
             device.SetTexture(textures[i % 2]);
             device.Draw(Primitive::TriangleStrip, Quad(frame.sprites[i], kWhite));
         }
         device.SetTexture(nullptr);
         if (frame.model) device.Draw(model);
+        tiny(frame.tinyAfter);
         device.Present();
         EXPECT_EQ(device.LastFrameStats().earlySubmits, frame.earlySubmits);
     }

@@ -217,11 +217,13 @@ std::optional<uint64_t> CDrawer::PixelsInView(const RenderState& state, const Bu
     const ClipCorners corners =
         CornersOf(*box, m_shading.Current().world * m_shading.ToClip(VertexSpace::Model, state.depthBias));
     if (IsOutside(corners)) return std::nullopt;
+    if (IsLines(draw.primitive) || !MayHandOverBackgrounds()) return 0;
     constexpr float kFar = std::numeric_limits<float>::max();
     Reach reach{{kFar, kFar}, {-kFar, -kFar}};
     for (const Vec4& p : corners) {
-        // Behind the eye a corner can land anywhere once the box is clipped.
-        if (!(p.w > 0)) return PixelsOf({{-kFar, -kFar}, {kFar, kFar}});
+        // A box that is not a number covers nothing; behind the eye a corner can land anywhere once the box is clipped.
+        if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.w)) return 0;
+        if (p.w <= 0) return PixelsOf({{-kFar, -kFar}, {kFar, kFar}});
         const Vec2 at{p.x / p.w, p.y / p.w};
         reach = {Min(reach.lowest, at), Max(reach.highest, at)};
     }
@@ -230,7 +232,7 @@ std::optional<uint64_t> CDrawer::PixelsInView(const RenderState& state, const Bu
 
 uint64_t CDrawer::PixelsOf(const Reach& reach) {
     const Viewport& port = m_shading.Current().viewport;
-    // Of the viewport's width or height; a side that is not a number covers none.
+    // Of the viewport's width or height.
     const auto span = [](float lowest, float highest) {
         const float across = std::clamp(highest, -1.0f, 1.0f) - std::clamp(lowest, -1.0f, 1.0f);
         return across > 0 ? across / 2 : 0.0f;
@@ -267,7 +269,8 @@ void CDrawer::IssueFirstPending() {
     if (pending.space == VertexSpace::Screen) state.clipPlaneMask = 0;
     if (!pending.batch.IsEmpty()) {
         uint64_t pixels = 0;
-        for (const Reach& reach : pending.reaches) pixels += PixelsOf(reach);
+        if (!IsLines(pending.primitive) && MayHandOverBackgrounds())
+            for (const Reach& reach : pending.reaches) pixels += PixelsOf(reach);
         Prepare(state, pending.texture, pending.space, 0, m_shading.Current().world);
         Issue({.primitive = pending.primitive,
                .source = {m_vertexStream.Name(), m_indexStream.Name(), CBatch::Vertex::kFormat, sizeof(CBatch::Vertex)},
@@ -345,26 +348,28 @@ void CDrawer::Issue(const Call& call, ByteView vertices, ByteView indices, uint6
 void CDrawer::HandOverIfDue() {
     // A software driver sets up every triangle on this thread and draws nothing until it is flushed; then its drawing
     // threads draw what it was given while this thread goes on. So it is flushed early, at most twice: once the calls
-    // cover the viewport while the frame has less than half of its triangles (a frame's backgrounds, which take those
-    // threads longest, drawn before most of the rest), and once the frame holds four fifths of the triangles of the
-    // last frame that drew any (the rest is mostly the interface's many small draws). Each flush starts another pass
-    // over the frame's tiles: flushing more often, or with far fewer or more of the triangles in, gained less or cost
-    // more. With every core of the machine busy, the threads only take turns with this one, and a frame took up to a
-    // tenth longer.
-    constexpr uint64_t kBackgroundsPercent = 50, kFirstPartPercent = 80;
-    const uint64_t triangles = uint64_t{m_stats.triangles} * 100;
-    const Viewport& port = m_shading.Current().viewport;
-    const bool backgrounds = m_stats.earlySubmits == 0 && triangles < m_nTypicalTriangles * kBackgroundsPercent &&
-                             port.width > 0 && port.height > 0 &&
-                             m_nUnsubmittedPixels >= uint64_t(port.width) * uint64_t(port.height);
-    const bool mostTriangles =
-        !m_bMostTrianglesIn && m_nTypicalTriangles > 0 && triangles >= m_nTypicalTriangles * kFirstPartPercent;
+    // cover the target while the frame has less than half of the triangles of the last frame that drew any (a frame's
+    // backgrounds, which take those threads longest, drawn before most of the rest), and once it holds four fifths of
+    // them (the rest is mostly the interface's many small draws). Each flush starts another pass over the frame's
+    // tiles: flushing more often, or with far fewer or more of the triangles in, gained less or cost more. With every
+    // core of the machine busy, the threads only take turns with this one, and a frame took up to a tenth longer.
+    constexpr uint64_t kFirstPartPercent = 80;
+    // A model's box over the whole target may come out a pixel short of it.
+    const bool backgrounds =
+        MayHandOverBackgrounds() && m_nTargetPixels > 0 && m_nUnsubmittedPixels * 100 >= m_nTargetPixels * 99;
+    const bool mostTriangles = !m_bMostTrianglesIn && m_nTypicalTriangles > 0 &&
+                               uint64_t{m_stats.triangles} * 100 >= m_nTypicalTriangles * kFirstPartPercent;
     if (!backgrounds && !mostTriangles) return;
     m_bMostTrianglesIn = m_bMostTrianglesIn || mostTriangles;
     m_nUnsubmittedPixels = 0;
     glFlush();
     ++m_stats.earlySubmits;
     if (m_pCapture) m_pCapture->Flush();
+}
+
+bool CDrawer::MayHandOverBackgrounds() const {
+    constexpr uint64_t kBackgroundsPercent = 50;
+    return m_stats.earlySubmits == 0 && uint64_t{m_stats.triangles} * 100 < m_nTypicalTriangles * kBackgroundsPercent;
 }
 
 DeviceStats CDrawer::TakeFrameStats() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "platform/gl/Batch.h"
 #include "platform/gl/BufferStorage.h"
 #include "platform/gl/DrawCapture.h"
@@ -22,6 +24,10 @@ public:
               const IndexList& indices, int skinMatrices);
     /// Draws what has been held back for merging.
     void Flush();
+    /// The size of the target that the calls draw into, once bound.
+    void SetTargetSize(int width, int height) {
+        m_nTargetPixels = uint64_t(std::max(width, 0)) * uint64_t(std::max(height, 0));
+    }
     bool HoldsBackDrawOf(const CTexture& texture) const;
 
     /// While set, every call handed to the driver is also kept there. Null, as at first, keeps nothing.
@@ -64,9 +70,10 @@ private:
         size_t count;
     };
 
-    /// Of a buffer draw, how many pixels its buffer's box covers in the viewport; nothing when the box lies wholly
-    /// outside the view, so that no vertex can reach the target (clip planes only take more away, so they are left out
-    /// of the test). A skinned draw's box is not known: it counts none.
+    /// Of a buffer draw, how many pixels its buffer's box covers in the viewport, where that counts for handing the
+    /// frame over; nothing when the box lies wholly outside the view, so that no vertex can reach the target (clip
+    /// planes only take more away, so they are left out of the test). A skinned draw's box is not known, and lines
+    /// cover little of theirs: they count none.
     std::optional<uint64_t> PixelsInView(const RenderState& state, const BufferDraw& draw);
     /// How many pixels of the viewport a box covers.
     uint64_t PixelsOf(const Reach& reach);
@@ -76,10 +83,12 @@ private:
     void Prepare(const RenderState& state, const TexturePtr& texture, VertexSpace space, int skinMatrices,
                  const Matrix& world);
     /// `vertices` and `indices` are what the call reads, from its first vertex and its first index on; `pixels` how
-    /// many pixels its vertices' box covers, where that is known.
+    /// many pixels the boxes of its vertices or of its buffer cover, where that is known and counts.
     void Issue(const Call& call, ByteView vertices, ByteView indices, uint64_t pixels);
     /// Lets the driver start drawing the frame before it is presented, when the frame has come far enough.
     void HandOverIfDue();
+    /// While the calls' pixels may still hand the frame over.
+    bool MayHandOverBackgrounds() const;
     Reach ReachOf(const VertexList& vertices, IndexList::Range used, const Matrix& world, VertexSpace space,
                   float depthBias);
     /// The held-back batch that a draw joins: the latest one that takes it and that no batch after it, which the draw
@@ -98,8 +107,9 @@ private:
     /// Of the last frame that drew any: frames differ little from the one before.
     uint64_t m_nTypicalTriangles = 0;
     bool m_bMostTrianglesIn = false;  ///< and handed over
-    /// Covered by the calls handed over since the driver was last told to draw them, by their boxes.
+    /// Covered by the boxes of the frame's calls since it was last handed over early, or since it began.
     uint64_t m_nUnsubmittedPixels = 0;
+    uint64_t m_nTargetPixels = 0;  ///< of the target drawn into
 
     /// Held back in the order that they are to be drawn. Draws that land on none of the same pixels can be drawn in
     /// either order, so a draw may join a batch before others that it does not meet. The slots beyond `m_nPending`
