@@ -167,6 +167,10 @@ void CDevice::SetTexture(const TexturePtr& texture) {
     m_pImpl->texture = texture;
 }
 
+const TexturePtr& CDevice::GetTexture() const {
+    return m_pImpl->texture;
+}
+
 void CDevice::SetMaterial(const Material& material) {
     m_pImpl->Values().material = material;
 }

@@ -102,6 +102,7 @@ public:
     void SetUvTransform(const Matrix& transform);
     /// Null for none. The device keeps the texture alive for as long as it needs it.
     void SetTexture(const TexturePtr& texture);
+    const TexturePtr& GetTexture() const;
     void SetMaterial(const Material& material);
     /// Null switches the light off. An index outside 0..kMaxLights-1 is ignored.
     void SetLight(int index, const DeviceLight* light);

@@ -7,6 +7,7 @@
 
 #include "base/Error.h"
 #include "base/Format.h"
+#include "bench/Drawing.h"
 #include "drive/ScratchGame.h"
 #include "drive/Script.h"
 #include "platform/Clock.h"
@@ -68,6 +69,49 @@ void EnterHall(CHarness& client, std::string_view account) {
 
 namespace {
 
+/// The fill floor is drawn in turns of this many frames, after this many of the client's.
+constexpr int kFillFrames = 10, kFramesBetweenFills = 20;
+
+/// Clears the frame, draws three blended quads over it, presents it and waits for the driver: in ms.
+double FillFrame(CDevice& device) {
+    constexpr float kLeft = -0.5f, kTop = -0.5f, kRight = kScreenWidth - 0.5f, kBottom = kScreenHeight - 0.5f;
+    const uint64_t start = Clock::NowMicros();
+    device.ClearColor(kBlack);
+    device.ClearDepth();
+    for (const Color colour : {Color{0x80FF4040}, Color{0x8040FF40}, Color{0x804040FF}}) {
+        const VertexPCT quad[] = {{kLeft, kTop, 0, colour, 0, 0},
+                                  {kRight, kTop, 0, colour, 1, 0},
+                                  {kLeft, kBottom, 0, colour, 0, 1},
+                                  {kRight, kBottom, 0, colour, 1, 1}};
+        device.Draw(Primitive::TriangleStrip, quad);
+    }
+    device.Present();
+    device.Finish();
+    return static_cast<double>(Clock::NowMicros() - start) / 1000;
+}
+
+/// A turn of the fill floor on the client's device, which then draws on with the states that it had.
+void DrawFillFloor(CDevice& device, const TexturePtr& texture, std::vector<double>& into) {
+    const RenderState state = device.State();
+    const Matrix world = device.World(), view = device.View(), projection = device.Projection();
+    const Viewport viewport = device.GetViewport();
+    const TexturePtr target = device.GetRenderTarget(), bound = device.GetTexture();
+    device.SetRenderTarget(nullptr);
+    device.SetWorld({});
+    device.SetView({});
+    device.SetProjection(Matrix::OrthoOffCenter(0, kScreenWidth, kScreenHeight, 0, 0, 1));
+    device.State() = kBlended2D;
+    device.SetTexture(texture);
+    for (int i = 0; i < kFillFrames; ++i) into.push_back(FillFrame(device));
+    device.SetTexture(bound);
+    device.State() = state;
+    device.SetProjection(projection);
+    device.SetView(view);
+    device.SetWorld(world);
+    device.SetRenderTarget(target);
+    device.SetViewport(viewport);
+}
+
 /// Clears the frame, draws the capture bare and presents it, as the floor is drawn: in ms, the whole and the main
 /// thread's share.
 std::pair<double, double> ReplayBare(CDevice& device) {
@@ -99,7 +143,15 @@ DrawnFrames MeasureDrawnFrames(CHarness& client, std::string_view what, int coun
     }
     // The first replay hands the driver the copies.
     for (int i = 0; i < kWarmUp; ++i) ReplayBare(device);
+    const TexturePtr fillTexture = CTexture::FromImage(Image::Filled(256, 256, 0x80FFFFFF));
+    const auto fillFloor = [&] {
+        DrawFillFloor(device, fillTexture, drawn.fill);
+        // The device hands the next frame to the driver by what the floor's frame drew, so that one is not counted.
+        frame();
+        ReplayBare(device);
+    };
     for (int i = 0; i < count; ++i) {
+        if (i % kFramesBetweenFills == 0) fillFloor();
         frame();
         drawn.frames.push_back(static_cast<double>(client.LastFrame().micros) / 1000);
         drawn.mainThread.push_back(static_cast<double>(client.LastFrame().cpuMicros) / 1000);
@@ -114,6 +166,7 @@ DrawnFrames MeasureDrawnFrames(CHarness& client, std::string_view what, int coun
         drawn.streamKb.push_back(static_cast<double>(stats.streamBytes) / 1024);
         drawn.textureKb.push_back(static_cast<double>(stats.textureBytes) / 1024);
     }
+    fillFloor();
     // Beside the group's own picture, to compare the bare frame with the game's.
     if (const char* shot = std::getenv("TARVIO_BENCH_SHOT")) {
         device.ReplayCapture();
@@ -129,6 +182,7 @@ DrawnFrames MeasureDrawnFrames(CHarness& client, std::string_view what, int coun
 }
 
 void ReportDrawnFrames(std::string_view what, const DrawnFrames& drawn) {
+    ReportSpread(Format("%s: fill floor, clear, three blended quads, present", what), drawn.fill, "ms");
     ReportSpread(Format("%s: frame", what), drawn.frames, "ms");
     ReportSpread(Format("%s: main thread of the drawn frames", what), drawn.mainThread, "ms");
     ReportFigure(Format("%s: most draw calls in a frame", what), drawn.drawCalls, "");
@@ -153,13 +207,12 @@ void PrintFrameFigures(std::string_view frameName, std::string_view geometryName
     PrintFigure(Format("%s_ratio", geometryName), frame / geometry);
 }
 
-void MeasureScreenFrames(CHarness& client, int count, double floor, std::string_view what, std::string_view name) {
+void MeasureScreenFrames(CHarness& client, int count, std::string_view what, std::string_view name) {
     const DrawnFrames drawn = MeasureDrawnFrames(client, what, count, [&] { client.Step(); });
     client.Finish();
 
-    ReportFigure("floor: clear, three blended quads, present", floor, "ms");
     ReportDrawnFrames(what, drawn);
-    PrintFigure("floor_frame_ms", floor);
+    PrintFigure("floor_frame_ms", Median(drawn.fill));
     PrintFrameFigures(name, Format("%s_geometry", name), drawn);
 }
 

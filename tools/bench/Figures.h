@@ -45,14 +45,14 @@ void DressEveryone(CStandIn& server, std::string_view account);
 void SeatComputerPlayers(CHarness& client, std::string_view account);
 /// Logs in, takes the first channel and waits until the hall's opening flight has landed and its greeting is closed.
 void EnterHall(CHarness& client, std::string_view account);
-/// Clear, three blended quads over the whole frame, present: the least that a frame of the game does. The median, in
-/// ms.
-double MeasureFloor();
 /// Drawn frames of the client, each followed by the geometry floor: one frame, captured at the start, drawn again
 /// bare (the same buffers, triangles and textures, one shader, no game and no state filtering) and presented as the
-/// floor is. Taking turns, both see the same load on the machine. Times in ms.
+/// fill floor is. Between every few of them the client's device also draws a few frames of the fill floor: clear,
+/// three blended quads over the whole frame, present, the least that a frame of the game does. Taking turns, all three
+/// see the same load on the machine. Times in ms.
 struct DrawnFrames {
     std::vector<double> frames;
+    std::vector<double> fill;        ///< The fill floor's frames.
     std::vector<double> mainThread;  ///< The main thread's share of the frames.
     std::vector<double> bare;        ///< The captured frame, replayed.
     std::vector<double> bareMainThread;
@@ -76,8 +76,9 @@ void ReportDrawnFrames(std::string_view what, const DrawnFrames& drawn);
 /// over the floor's.
 void PrintFrameFigures(std::string_view frameName, std::string_view geometryName, const DrawnFrames& drawn);
 /// A screen's group: `count` frames of the client as it stands, measured against both floors, then the client
-/// finishes. `what` names the screen in the report; its figures are `NAME_frame_ms` and `NAME_geometry_ratio`.
-void MeasureScreenFrames(CHarness& client, int count, double floor, std::string_view what, std::string_view name);
+/// finishes. `what` names the screen in the report; its figures are `floor_frame_ms`, `NAME_frame_ms` and
+/// `NAME_geometry_ratio`.
+void MeasureScreenFrames(CHarness& client, int count, std::string_view what, std::string_view name);
 /// The screenshot that TARVIO_BENCH_SHOT asks for, if it does.
 void ShotIfAsked(CHarness& client);
 void MeasureStart();

@@ -56,13 +56,11 @@ void CallCompanions(CHarness& client) {
 }  // namespace
 
 void MeasureLoveHouse() {
-    const double floor = MeasureFloor();
-
     const std::unique_ptr<CScript> script = RealClockScript();
     CHarness& client = script->Client();
     EnterLoveHouse(client);
     CallCompanions(client);
     ShotIfAsked(client);
 
-    MeasureScreenFrames(client, kHouseFrames, floor, "love house", "love_house");
+    MeasureScreenFrames(client, kHouseFrames, "love house", "love_house");
 }

@@ -68,8 +68,6 @@ void FillPetShop(CHarness& client, const ItemList& garments) {
 }  // namespace
 
 void MeasureMall() {
-    const double floor = MeasureFloor();
-
     const std::unique_ptr<CScript> script = RealClockScript();
     CHarness& client = script->Client();
     EnterMall(client);
@@ -79,5 +77,5 @@ void MeasureMall() {
 
     // The pointer rests on a slot, whose model zooms and turns, as a player looks at the page.
     client.Hover("fitnormal_2");
-    MeasureScreenFrames(client, kMallFrames, floor, "mall", "mall");
+    MeasureScreenFrames(client, kMallFrames, "mall", "mall");
 }

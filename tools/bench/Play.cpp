@@ -3,7 +3,6 @@
 
 #include "base/Bytes.h"
 #include "base/Error.h"
-#include "bench/Drawing.h"
 #include "bench/Figures.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomData.h"
@@ -12,7 +11,6 @@
 #include "net/msg/Play.h"
 #include "net/msg/Player.h"
 #include "platform/Clock.h"
-#include "platform/Device.h"
 #include "platform/FileSystem.h"
 #include "platform/PlatformIni.h"
 #include "sample/figures/Wardrobe.h"
@@ -31,7 +29,6 @@ namespace {
 
 constexpr std::string_view kAccount = "Ann";
 constexpr int32_t kSong = 1;
-constexpr int kFloorFrames = 300;
 /// Of each kind, drawn and not, in the middle of the song.
 constexpr int kPlayFrames = 600;
 constexpr uint32_t kIntroMs = 3000;
@@ -191,36 +188,7 @@ void TypeLogIn(CHarness& client, std::string_view account) {
     client.WaitState(StateId::LobbySel);
 }
 
-double MeasureFloor() {
-    CDevice device;
-    device.SetMaxFps(0);
-    device.SetProjection(Matrix::OrthoOffCenter(0, kScreenWidth, kScreenHeight, 0, 0, 1));
-    const TexturePtr texture = CTexture::FromImage(Image::Filled(256, 256, 0x80FFFFFF));
-    device.State() = kBlended2D;
-    device.SetTexture(texture);
-    constexpr float kLeft = -0.5f, kTop = -0.5f, kRight = kScreenWidth - 0.5f, kBottom = kScreenHeight - 0.5f;
-    std::vector<double> frames;
-    for (int frame = 0; frame < kFloorFrames; ++frame) {
-        const uint64_t start = Clock::NowMicros();
-        device.ClearColor(kBlack);
-        device.ClearDepth();
-        for (const Color colour : {Color{0x80FF4040}, Color{0x8040FF40}, Color{0x804040FF}}) {
-            const VertexPCT quad[] = {{kLeft, kTop, 0, colour, 0, 0},
-                                      {kRight, kTop, 0, colour, 1, 0},
-                                      {kLeft, kBottom, 0, colour, 0, 1},
-                                      {kRight, kBottom, 0, colour, 1, 1}};
-            device.Draw(Primitive::TriangleStrip, quad);
-        }
-        device.Present();
-        device.Finish();
-        frames.push_back(static_cast<double>(Clock::NowMicros() - start) / 1000);
-    }
-    return Median(frames);
-}
-
 void MeasurePlayFigures() {
-    const double floor = MeasureFloor();
-
     // On the real clock: one game in each dance mode. The sound is mixed as for a sound card, which
     // this machine may not have.
     setenv("ALSOFT_DRIVERS", "null", 0);
@@ -244,17 +212,13 @@ void MeasurePlayFigures() {
     keySeq.roomToPlayMs = StartGame(client, StateId::GamePlayVQ);
     MeasurePlay(client, StateId::GamePlayVQ, keySeq);
     client.Finish();
-    // The same again, for how much the machine's pace moved while the games ran.
-    const double floorAfter = MeasureFloor();
 
-    ReportFigure("floor: clear, three blended quads, present", floor, "ms");
-    ReportFigure("floor after the games", floorAfter, "ms");
     ReportPlay(chart);
     ReportPlay(keySeq);
     const PlayFigures& slower = Median(chart.drawn.frames) >= Median(keySeq.drawn.frames) ? chart : keySeq;
     std::printf("  the slower mode: %s\n", slower.mode);
 
-    PrintFigure("floor_frame_ms", floor);
+    PrintFigure("floor_frame_ms", Median(slower.drawn.fill));
     PrintFrameFigures("play", "geometry", slower.drawn);
     PrintFigure("play_logic_ms", Mean(slower.logic));
     PrintFigure("play_draw_calls", slower.drawn.drawCalls);

@@ -48,13 +48,11 @@ void EnterAgency(CHarness& client) {
 }  // namespace
 
 void MeasureStarStreet() {
-    const double floor = MeasureFloor();
-
     const std::unique_ptr<CScript> script = RealClockScript();
     CHarness& client = script->Client();
     CrowdStreet(client.Server());
     EnterAgency(client);
     ShotIfAsked(client);
 
-    MeasureScreenFrames(client, kStreetFrames, floor, "street", "street");
+    MeasureScreenFrames(client, kStreetFrames, "street", "street");
 }
