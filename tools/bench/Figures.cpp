@@ -69,7 +69,8 @@ void EnterHall(CHarness& client, std::string_view account) {
 
 namespace {
 
-/// The fill floor is drawn in turns of this many frames, after this many of the client's.
+/// The fill floor is drawn in turns of this many frames: before the client's measured frames, after every so many of
+/// them, and after the last.
 constexpr int kFillFrames = 10, kFramesBetweenFills = 20;
 
 /// Clears the frame, draws three blended quads over it, presents it and waits for the driver: in ms.
@@ -166,7 +167,7 @@ DrawnFrames MeasureDrawnFrames(CHarness& client, std::string_view what, int coun
         drawn.streamKb.push_back(static_cast<double>(stats.streamBytes) / 1024);
         drawn.textureKb.push_back(static_cast<double>(stats.textureBytes) / 1024);
     }
-    fillFloor();
+    DrawFillFloor(device, fillTexture, drawn.fill);
     // Beside the group's own picture, to compare the bare frame with the game's.
     if (const char* shot = std::getenv("TARVIO_BENCH_SHOT")) {
         device.ReplayCapture();
@@ -182,7 +183,7 @@ DrawnFrames MeasureDrawnFrames(CHarness& client, std::string_view what, int coun
 }
 
 void ReportDrawnFrames(std::string_view what, const DrawnFrames& drawn) {
-    ReportSpread(Format("%s: fill floor, clear, three blended quads, present", what), drawn.fill, "ms");
+    ReportSpread(Format("%s: fill floor", what), drawn.fill, "ms");
     ReportSpread(Format("%s: frame", what), drawn.frames, "ms");
     ReportSpread(Format("%s: main thread of the drawn frames", what), drawn.mainThread, "ms");
     ReportFigure(Format("%s: most draw calls in a frame", what), drawn.drawCalls, "");
