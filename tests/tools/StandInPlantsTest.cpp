@@ -5,6 +5,7 @@
 #include "net/msg/HouseSeats.h"
 #include "net/msg/Plant.h"
 #include "net/msg/Player.h"
+#include "standin/Players.h"
 
 namespace {
 
@@ -79,7 +80,19 @@ TEST_F(StandInPlants, APlantFromASeedRipensInFourCaresAndSproutsAgainWhenHarvest
     const PlantUpdateNotice sprout = Find<PlantUpdateNotice>(harvest);
     EXPECT_EQ(sprout.stage, 1);
     EXPECT_EQ(sprout.PreviousStage(PlantHouse::Single), 0);
+
+    // The lucky draw's G coins are the player's once claimed, and only once.
+    const int32_t& coins = m_server.State<CPlayerDirectory>().Find("leo2")->sheet.m_nGCoin;
+    const int32_t before = coins;
     EXPECT_EQ(Ask<PlantClaimOffer>(PlantHarvestClaim{19, 0}).value, 50);
+    m_pClient->Send(PlantDrawClaim{.claim = 1});
+    m_pClient->Send(PlantDrawClaim{.claim = 1});
+    Info();
+    EXPECT_EQ(coins, before + 50);
+    EXPECT_EQ(Ask<PlantClaimOffer>(PlantHarvestClaim{19, 0}).value, 50);
+    m_pClient->Send(PlantDrawClaim{.claim = 0});
+    Info();
+    EXPECT_EQ(coins, before + 50);
 
     EXPECT_EQ(Ask<PlantRemoveReply>(PlantDestroy{}).result, 0);
     EXPECT_EQ(Ask<PlantRemoveReply>(PlantDestroy{}).result, PlantRemoveReply::kNoPlant);
@@ -155,15 +168,23 @@ TEST_F(StandInLoveGarden, TheGardenIsCaredForTogetherAndHarvestedByItsOwnForm) {
     EXPECT_EQ(Find<PlantUpdateNotice>(answers).growth, 50);
     EXPECT_EQ(Find<PlantUpdateNotice>(answers).stage, 3);
 
-    const auto harvest = [this](uint8_t pot) {
-        return Ask<PlantHarvestReply>(PlantHarvest{
-            .form = HarvestForm::LoveHouse, .nickname = "leo2", .pot = pot, .kind = 5, .house = PlantHouse::Love});
+    const auto harvest = [](uint8_t pot) {
+        return PlantHarvest{
+            .form = HarvestForm::LoveHouse, .nickname = "leo2", .pot = pot, .kind = 5, .house = PlantHouse::Love};
     };
-    EXPECT_EQ(harvest(3).result, -1);
-    const PlantHarvestReply harvested = harvest(2);
+    EXPECT_EQ(Ask<PlantHarvestReply>(harvest(3)).result, -1);
+    // The harvested plant sprouts again, and the residents are told, so that no pot still shows it ripe.
+    answers = Exchange(harvest(2), PlantUpdateNotice::kId);
+    const PlantHarvestReply harvested = Find<PlantHarvestReply>(answers);
     EXPECT_EQ(harvested.result, 0);
     EXPECT_EQ(harvested.kind, 5);
-    EXPECT_EQ(harvest(2).result, -1);
+    const PlantUpdateNotice sprout = Find<PlantUpdateNotice>(answers);
+    EXPECT_EQ(sprout.pot, 2);
+    EXPECT_EQ(sprout.kind, 5);
+    EXPECT_EQ(sprout.stage, 1);
+    EXPECT_EQ(sprout.PreviousStage(PlantHouse::Love), 0);
+    EXPECT_EQ(Ask<PlantHarvestReply>(harvest(2)).result, -2);
+    EXPECT_EQ(Ask<PlantInfoReply>(PlantInfoRequest{PlantHouse::Love}).entries[1].plant.stage, 1);
 }
 
 }  // namespace

@@ -13,6 +13,11 @@ class CSession;
 class CStandIn;
 struct StandInPlayer;
 
+/// The computer housemate asks the player for something (a hug, a hand with the garden) only once the player has been
+/// in the house a while: so long after she has come in, and the garden a little later.
+constexpr uint32_t kHousemateInvitesMs = 15000;
+constexpr uint32_t kHousemateAsksForCareMs = kHousemateInvitesMs + 4000;
+
 /// A love house that the stand-in keeps. Every account but the "single-" ones shares one: "x" and "girl-x" share a
 /// house, everyone else lives with a computer player.
 struct StandInLoveHouse {

@@ -94,8 +94,9 @@ void Page(const Job& j) {
     }
 }
 
+/// Opaque: a message box that opens over another dialog must not let that one's text show through.
 void Dialog(const Job& j) {
-    j.c.RoundRect(j.box.Inset(1.5), 14).Fill(0xFC33246F, 0xFC1A1142).Stroke(Lighter(j.tint, 0.35), 2.5);
+    j.c.RoundRect(j.box.Inset(1.5), 14).Fill(0xFF33246F, 0xFF1A1142).Stroke(Lighter(j.tint, 0.35), 2.5);
     if (j.caption.empty()) return;
     const Box title{6, 6, j.box.width - 12, 26};
     j.c.RoundRect(title, 10).Fill(j.tint, Darker(j.tint, 0.35));

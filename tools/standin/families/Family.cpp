@@ -63,6 +63,10 @@ FamilyRecord DetailOf(CSession& session, const FamilyRecord& family) {
     if (!members.empty()) detail.memberCount = static_cast<uint16_t>(members.size());
     const auto head = std::ranges::find(members, FamilyMember::kLeaderDuty, &FamilyMember::duty);
     if (head != members.end()) detail.leader = head->name;
+    // Its place is the one that the family list shows it at.
+    const std::vector<FamilyRecord> ranking = Ranking(session, &FamilyRecord::popularity);
+    const auto ranked = std::ranges::find(ranking, family.id, &FamilyRecord::id);
+    detail.place = ranked != ranking.end() ? ranked->place : FamilyRecord::kUnranked;
     return detail;
 }
 

@@ -10,14 +10,32 @@
 
 namespace {
 
-/// The stand-in's calendar stands still on one day; the hours run with the clock.
-constexpr std::string_view kToday = "20260314", kYesterday = "20260313";
+/// On a stepped clock, which the scenarios play on, the calendar stands still on this day and its hours run with the
+/// clock; otherwise it is the machine's.
+constexpr Clock::DateTime kSteppedDay{.year = 2026, .month = 3, .day = 14, .hour = 0, .minute = 0, .second = 0};
 constexpr uint32_t kMsPerSecond = 1000, kSecondsPerDay = 86400;
 
+Clock::DateTime Calendar(int daysAgo = 0) {
+    if (!Clock::IsStepped()) return Clock::ToLocalDateTime(Clock::UnixTime() - int64_t{daysAgo} * kSecondsPerDay);
+    const auto second = static_cast<int>(Clock::Now() / kMsPerSecond % kSecondsPerDay);
+    Clock::DateTime now = kSteppedDay;
+    now.day -= daysAgo;
+    now.hour = second / 3600;
+    now.minute = second / 60 % 60;
+    now.second = second % 60;
+    return now;
+}
+
+/// "yyyymmdd" of a day some days ago.
+std::string Day(int daysAgo = 0) {
+    const Clock::DateTime day = Calendar(daysAgo);
+    return Format("%04d%02d%02d", day.year, day.month, day.day);
+}
+
+/// "yyyymmddhhmmss" of now.
 std::string Now() {
-    const uint32_t second = Clock::Now() / kMsPerSecond % kSecondsPerDay;
-    return Format("%s%02d%02d%02d", std::string(kToday).c_str(), static_cast<int>(second / 3600),
-                  static_cast<int>(second / 60 % 60), static_cast<int>(second % 60));
+    const Clock::DateTime now = Calendar();
+    return Format("%04d%02d%02d%02d%02d%02d", now.year, now.month, now.day, now.hour, now.minute, now.second);
 }
 
 struct Ledger {
@@ -32,10 +50,11 @@ struct Ledger {
 struct StandInTreasuries {
     StandInTreasuries() {
         Ledger& home = ledgers[kHomeFamilyId];
-        home.signIns = {{"晴天", std::string(kToday) + "000000"},
-                        {"阿杰", std::string(kToday) + "081500"},
-                        {"米粒", std::string(kYesterday) + "235959"},
-                        {"Coco", std::string(kToday) + "093000"},
+        const std::string today = Day(), yesterday = Day(1);
+        home.signIns = {{"晴天", today + "000000"},
+                        {"阿杰", today + "081500"},
+                        {"米粒", yesterday + "235959"},
+                        {"Coco", today + "093000"},
                         {"豆豆", "00000000000000"}};
         const std::pair<std::string_view, int32_t> gifts[] = {
             {"晴天", 500}, {"阿杰", 120}, {"Coco", 2000}, {"米粒", 10},  {"小鱼", 60},  {"大熊", 300},
@@ -84,7 +103,7 @@ void SignIn(CSession& session) {
     const PlayerSheet& sheet = PlayerOf(session).sheet;
     if (!MembersFamily(session, sheet.m_nFamilyId)) return session.Send(FamilySignInAck{-2});
     std::string& last = LedgerOf(session, sheet.m_nFamilyId).signIns[sheet.m_szName];
-    if (last.starts_with(kToday)) return session.Send(FamilySignInAck{-3});
+    if (last.starts_with(Day())) return session.Send(FamilySignInAck{-3});
     last = Now();
     session.Send(FamilySignInAck{0, last});
 }

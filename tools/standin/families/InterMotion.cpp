@@ -6,13 +6,11 @@
 
 namespace {
 
-/// How long the computer housemate stands about before it asks for a hug.
-constexpr uint32_t kInviteDelayMs = 4000;
 /// "激情拥抱", which every figure can play.
 constexpr InterMotionCard kHug{.interaction = 1, .code = 101182, .subIndex = 0};
 
 void InviteToHug(CStandIn& server, CSession& session, StandInLoveHouse& house) {
-    server.After(kInviteDelayMs, session.Lifetime(), [&session, &house] {
+    server.After(kHousemateInvitesMs, session.Lifetime(), [&session, &house] {
         if (house.inside.contains(PlayerOf(session).Name()))
             session.Send(InterMotionInvite{std::string(StandInLoveHouse::kComputerHousemate), kHug});
     });

@@ -17,7 +17,7 @@ constexpr uint8_t kPlaceCount = 8, kFirstSofaPlace = 3;
 constexpr uint8_t kHousemateSofaPlace = kFirstSofaPlace;
 
 namespace Timing {
-constexpr uint32_t kWalkMs = 1500, kStopMs = 3000, kSitMs = 4000, kCareInviteMs = 6000, kStandMs = 30000;
+constexpr uint32_t kWalkMs = 1500, kStopMs = 3000, kSitMs = 4000, kStandMs = 30000;
 }
 
 /// Who rests where, by house id.
@@ -98,7 +98,7 @@ void ActAsHousemate(CSession& session, StandInLoveHouse& house) {
         places[kHousemateSofaPlace] = mate;
         session.Send(LoveHouseRestNotice{mate, kHousemateSofaPlace});
     });
-    server.After(Timing::kCareInviteMs, session.Lifetime(), [&session, &house, inside] {
+    server.After(kHousemateAsksForCareMs, session.Lifetime(), [&session, &house, inside] {
         const PlantSlot& first = house.garden.pots[0];
         if (inside() && first.kind != 0 && first.stage < 3)
             session.Send(PlantCoCareInvite{.pot = 1, .care = PlantCareCode::kCheerUp});

@@ -20,8 +20,8 @@ constexpr uint8_t kPot = 1;
 constexpr uint8_t kSeedling = 1, kRipe = 3;
 constexpr int32_t kGrowthPerStage = 25;
 constexpr uint8_t kFirstFlower = 19, kLastFlower = 22;
-constexpr uint8_t kDefaultKind = 1;  ///< What the server picks when the player leaves the kind to it.
-constexpr int32_t kClaimAmount = 50;
+constexpr uint8_t kDefaultKind = 1;   ///< What the server picks when the player leaves the kind to it.
+constexpr int32_t kClaimAmount = 50;  ///< G coins, which the draw shows.
 constexpr int32_t kFertiliserPrice = 500;
 
 /// By payment code.
@@ -55,6 +55,8 @@ struct Garden {
 /// Every player's garden, by account id.
 struct Gardens {
     std::map<int32_t, Garden> byAccount;
+    /// The G coins of the lucky draw offered after a harvest and not yet claimed, by account id.
+    std::map<int32_t, int32_t> offeredDraws;
 };
 
 bool IsKnownKind(uint8_t kind) {
@@ -105,6 +107,13 @@ PotEntry EntryOf(const Garden& garden) {
     return {kPot, garden.plant};
 }
 
+/// What the residents hear of a plant that has changed since it was at the previous stage.
+PlantUpdateNotice ChangeOf(uint8_t pot, const PlantSlot& plant, PlantHouse house, uint8_t previous) {
+    PlantUpdateNotice notice{pot, plant.kind, plant.stage, plant.growth, {}};
+    notice.WritePreviousStage(house, previous);
+    return notice;
+}
+
 /// Adds care points; a plant that passes a stage wants all its care again. Tells the owner, if online.
 void Grow(CSession& session, Garden& garden, int32_t gain) {
     PlantSlot& plant = garden.plant;
@@ -119,9 +128,7 @@ void Grow(CSession& session, Garden& garden, int32_t gain) {
         garden.wetness = 0;
         garden.pickedBy.clear();
     }
-    PlantUpdateNotice notice{kPot, plant.kind, plant.stage, plant.growth, {}};
-    notice.WritePreviousStage(PlantHouse::Single, previous);
-    session.Send(notice);
+    session.Send(ChangeOf(kPot, plant, PlantHouse::Single, previous));
 }
 
 StandInLoveHouse* LoveHouseOf(CSession& session) {
@@ -139,6 +146,12 @@ uint8_t GameOf(uint8_t care) {
     return care == PlantCareCode::kKillInsects ? PlantCoCareStart::kWormGame : PlantCoCareStart::kFlowerGame;
 }
 
+/// Both residents of the love house hear of a change to one of its plants.
+void TellResidents(CSession& session, const PlantUpdateNotice& notice) {
+    session.Send(notice);
+    session.Server().State<CLoveHouses>().ToHousemate(session, notice);
+}
+
 /// A love-house plant grows as the own one does; both residents hear of it.
 void GrowTogether(CSession& session, StandInLoveHouse& house, uint8_t pot, int32_t gain) {
     PlantSlot& plant = house.garden.pots[pot - 1];
@@ -147,10 +160,7 @@ void GrowTogether(CSession& session, StandInLoveHouse& house, uint8_t pot, int32
     plant.stage = static_cast<uint8_t>(std::min<int32_t>(kSeedling + plant.growth / kGrowthPerStage, kRipe));
     if (plant.stage != previous)
         plant.conditions = plant.stage == kRipe ? std::array<uint8_t, 4>{} : Sprout(1).conditions;
-    PlantUpdateNotice notice{pot, plant.kind, plant.stage, plant.growth, {}};
-    notice.WritePreviousStage(PlantHouse::Love, previous);
-    session.Send(notice);
-    session.Server().State<CLoveHouses>().ToHousemate(session, notice);
+    TellResidents(session, ChangeOf(pot, plant, PlantHouse::Love, previous));
 }
 
 PlantInfoReply InfoFor(CSession& session, PlantHouse house) {
@@ -321,7 +331,9 @@ void LoveHarvestFor(CSession& session, const PlantHarvest& request) {
     if (!plant) return session.Send(PlantHarvestReply{Harvest::kBadPlant});
     if (plant->stage != kRipe) return session.Send(PlantHarvestReply{Harvest::kUnripe});
     session.Send(PlantHarvestReply{.result = 0, .pot = request.pot, .kind = plant->kind});
-    *plant = {};
+    // As the own plant does, it sprouts again; both residents see the ripe plant go.
+    SproutAgain(*plant);
+    TellResidents(session, ChangeOf(request.pot, *plant, PlantHouse::Love, 0));
 }
 
 void GameResultFor(CSession& session, const PlantGameResult& result) {
@@ -358,9 +370,7 @@ void HarvestFor(CSession& session, const PlantHarvest& request) {
 
     // The plant sprouts again.
     SproutAgain(plant);
-    PlantUpdateNotice notice{kPot, plant.kind, plant.stage, plant.growth, {}};
-    notice.WritePreviousStage(PlantHouse::Single, 0);
-    session.Send(notice);
+    session.Send(ChangeOf(kPot, plant, PlantHouse::Single, 0));
 }
 
 PlantRemoveReply RemoveFor(CSession& session, const PlantDestroy& request) {
@@ -408,8 +418,15 @@ void ServePlants(CStandIn& server) {
     server.On<PlantHarvest>([](CSession& session, const PlantHarvest& request) { HarvestFor(session, request); });
     server.On<PlantDestroy>(
         [](CSession& session, const PlantDestroy& request) { session.Send(RemoveFor(session, request)); });
-    server.On<PlantHarvestClaim>([](CSession& session) { session.Send(PlantClaimOffer{0, kClaimAmount}); });
-    server.Accept<PlantDrawClaim>();
+    server.On<PlantHarvestClaim>([](CSession& session) {
+        session.Server().State<Gardens>().offeredDraws[PlayerOf(session).accountId] = kClaimAmount;
+        session.Send(PlantClaimOffer{0, kClaimAmount});
+    });
+    server.On<PlantDrawClaim>([](CSession& session, const PlantDrawClaim& claim) {
+        StandInPlayer& own = PlayerOf(session);
+        const auto offered = session.Server().State<Gardens>().offeredDraws.extract(own.accountId);
+        if (offered && claim.claim == 1) own.sheet.m_nGCoin += offered.mapped();
+    });
     server.On<PlantJointCare>(JointCareFor);
     server.On<PlantCoCareAnswer>(JointCareAnswerFor);
     server.On<PlantCoCareCancel>(

@@ -1,5 +1,7 @@
 #include "net/msg/Rankings.h"
 
+#include <cmath>
+
 #include "base/Format.h"
 #include "standin/Families.h"
 #include "standin/Players.h"
@@ -11,7 +13,8 @@ namespace {
 
 constexpr int32_t kIntegrateTotal = 95;
 
-/// How many places a ranking has, and where the own player stands in it; 0 for not ranked.
+/// How many places a ranking has, and where the own player stands in it; 0 for not ranked. The level ranking places
+/// the own player by experience instead (OwnPlace).
 struct RankingSize {
     int32_t places;
     int32_t ownPlace;
@@ -19,7 +22,7 @@ struct RankingSize {
 
 constexpr std::array<RankingSize, kRankKinds> kSizes = {{
     {kIntegrateTotal, 42},  // Integrate
-    {500, 123},             // Level
+    {500, 0},               // Level
     {60, 0},                // Angel
     {30, 0},                // Win
     {120, 7},               // Charm
@@ -33,16 +36,36 @@ RankingSize SizeOf(RankKind kind) {
     return kSizes[static_cast<size_t>(kind)];
 }
 
+/// The experience of the computer dancer at a place of the level ranking. The first places reach the master levels
+/// and the emblems; below them it falls steadily, to that of a beginner at the last place.
+int32_t ComputerExperience(int32_t place) {
+    constexpr int32_t kTopPlaces = 15;
+    if (place <= kTopPlaces) return 60'000'000 - (place - 1) * 2'000'000;
+    constexpr double kBelowTop = 30'000'000, kLast = 1'000;
+    const double along = double(place - kTopPlaces) / (SizeOf(RankKind::Level).places - kTopPlaces);
+    return static_cast<int32_t>(kBelowTop * std::pow(kLast / kBelowTop, along));
+}
+
+/// Where the own player stands: in the level ranking below every computer dancer who has more experience, and out of
+/// it past its last place.
+int32_t OwnPlace(const StandInPlayer& own, RankKind kind) {
+    const RankingSize size = SizeOf(kind);
+    if (kind != RankKind::Level) return size.ownPlace;
+    int32_t place = 1;
+    while (place <= size.places && ComputerExperience(place) > own.sheet.m_nExp) ++place;
+    return place <= size.places ? place : 0;
+}
+
+/// Who holds a place; `own` is set for the own player's.
 struct Holder {
     std::string name;
     uint8_t gender;
+    const StandInPlayer* own = nullptr;
 };
 
 Holder HolderOf(CSession& session, RankKind kind, int32_t place) {
-    if (place == SizeOf(kind).ownPlace) {
-        const StandInPlayer& own = PlayerOf(session);
-        return {own.Name(), own.sheet.m_bySex};
-    }
+    const StandInPlayer& own = PlayerOf(session);
+    if (place == OwnPlace(own, kind)) return {own.Name(), own.sheet.m_bySex, &own};
     return {Format("舞者%d", place), static_cast<uint8_t>(place % 2)};
 }
 
@@ -51,17 +74,18 @@ IntegrateRankEntry IntegrateAt(const Holder& holder, int32_t place) {
     // Some have risen, some have fallen; the low rankings count 1000 for no place, the others 0.
     entry.lastRank = std::max(place + place % 5 - 2, 1);
     for (size_t index = 0; index < entry.standings.size(); ++index) {
-        const int32_t standing = (place * 7 + static_cast<int32_t>(index) * 13) % 60;
+        // The own player's places are those that the other rankings give.
+        const auto other = static_cast<RankKind>(index + 1);
+        const int32_t standing =
+            holder.own ? OwnPlace(*holder.own, other) : (place * 7 + static_cast<int32_t>(index) * 13) % 60;
         entry.standings[index] = standing != 0 ? standing : index < 5 ? 0 : 1000;
     }
-    if (place % 3 == 0) entry.standings[6] = 1000;
+    if (place % 3 == 0 && !holder.own) entry.standings[6] = 1000;
     return entry;
 }
 
 LevelRankEntry LevelAt(const Holder& holder, int32_t place) {
-    // The first places reach the master levels and the emblems, the rest fall off steeply.
-    constexpr int32_t kTopPlaces = 15;
-    const int32_t experience = place <= kTopPlaces ? 60'000'000 - (place - 1) * 2'000'000 : 480'000'000 / place;
+    const int32_t experience = holder.own ? holder.own->sheet.m_nExp : ComputerExperience(place);
     return {.rank = place, .nickname = holder.name, .gender = holder.gender, .experience = experience, .entryFlag = 1};
 }
 
@@ -102,8 +126,8 @@ void ServePage(CStandIn& server, RankKind kind, Make make) {
 
 void SendOwnPlace(CSession& session, const OwnRankReq& request) {
     const auto index = static_cast<size_t>(request.kind);
-    if (index >= kSizes.size() || kSizes[index].ownPlace == 0) return session.Send(OwnRankAck{1, {}});
-    const int32_t place = kSizes[index].ownPlace;
+    const int32_t place = index < kSizes.size() ? OwnPlace(PlayerOf(session), request.kind) : 0;
+    if (place == 0) return session.Send(OwnRankAck{1, {}});
     const Holder own = HolderOf(session, request.kind, place);
     CByteWriter entry;
     switch (request.kind) {
