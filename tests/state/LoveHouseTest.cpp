@@ -132,8 +132,10 @@ TEST_F(LoveHouseTest, TheRankingsAreReachedThroughTheHallOnceTheServerLetsThePla
 
 TEST_F(LoveHouseTest, ThePairMotionKeepsTheArrowsStillUntilItEnds) {
     Play("include to-love-house.txt\nclick helpColse");
-    // The housemate asks for a hug; while both play it, the arrows do not walk.
-    Play("expect-box 交互动作\nclick Dialog-Yes\nexpect-sent 2130 u8:1\nwait 100\nexpect-no-box\nforget-sent");
+    // A while later the housemate asks for a hug; while both play it, the arrows do not walk.
+    Play(
+        "wait 13000\nexpect-box 交互动作\nclick Dialog-Yes\nexpect-sent 2130 u8:1\nwait "
+        "100\nexpect-no-box\nforget-sent");
     Play("key Up down\nwait 300\nkey Up up\nexpect-not-sent 13025");
     // The hug ends, and the arrows walk again.
     Play(
@@ -142,8 +144,8 @@ TEST_F(LoveHouseTest, ThePairMotionKeepsTheArrowsStillUntilItEnds) {
 }
 
 TEST_F(LoveHouseTest, TheBackKeyOverTheCardsMailClosesItAndLeavesButOverTheToolbarsMailOnlyClosesIt) {
-    Play("include to-love-house.txt\nclick helpOk\nexpect-box 交互动作\nclick Dialog-No");
-    Play("expect-box 愿意一起培育吗\nclick Dialog-No\nwait 300\nmute 13022");
+    Play("include to-love-house.txt\nclick helpOk\ninclude love-house/turn-down-invitations.txt");
+    Play("wait 300\nmute 13022");
     // The toolbar's mail hears the key itself, and the player stays.
     Play("click mail\nwait 500\nexpect-shown WinMailList\nkey Escape\nwait 500\nexpect-hidden WinMailList");
     Play("expect-not-sent 13022");

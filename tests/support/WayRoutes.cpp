@@ -76,7 +76,9 @@ std::vector<WayClick> IntoAgencyDialog(const char* button) {
 }
 
 std::vector<WayClick> PastHousematesAsking(std::initializer_list<WayClick> then) {
-    std::vector<WayClick> clicks{WayClick::After("Dialog-No", 300, "Dialog-No"),
+    // The housemate asks only once the player has been in the house a while.
+    constexpr uint32_t kHousemateAsksMs = 13000;
+    std::vector<WayClick> clicks{WayClick::After("houseexit", kHousemateAsksMs, "Dialog-No"),
                                  WayClick::After("Dialog-No", 300, "Dialog-No")};
     clicks.insert(clicks.end(), then);
     return clicks;

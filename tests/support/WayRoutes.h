@@ -60,8 +60,8 @@ std::vector<WayClick> IntoFamilyDialog(const char* button);
 std::vector<WayClick> IntoHouse(const std::vector<WayClick>& then);
 /// The star agency's dialog of that button, from the carnival of the hall's play zone once the screen has enabled it.
 std::vector<WayClick> IntoAgencyDialog(const char* button);
-/// The computer housemate comes home a while after the player and asks for a hug, then to care for a plant together;
-/// the player declines both, then does `then`.
+/// The computer housemate comes home a while after the player and, later still, asks for a hug, then to care for a
+/// plant together; the player declines both, then does `then`.
 std::vector<WayClick> PastHousematesAsking(std::initializer_list<WayClick> then);
 /// The love house, from the hall's home panel once it has slid in, past its help, and what is clicked there.
 std::vector<WayClick> IntoLoveHouse(const std::vector<WayClick>& then);

@@ -42,7 +42,7 @@ int32_t ComputerExperience(int32_t place) {
     constexpr int32_t kTopPlaces = 15;
     if (place <= kTopPlaces) return 60'000'000 - (place - 1) * 2'000'000;
     constexpr double kBelowTop = 30'000'000, kLast = 1'000;
-    const double along = double(place - kTopPlaces) / (SizeOf(RankKind::Level).places - kTopPlaces);
+    const double along = static_cast<double>(place - kTopPlaces) / (SizeOf(RankKind::Level).places - kTopPlaces);
     return static_cast<int32_t>(kBelowTop * std::pow(kLast / kBelowTop, along));
 }
 

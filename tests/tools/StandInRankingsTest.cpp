@@ -1,0 +1,38 @@
+#include <algorithm>
+
+#include "StandInClientTest.h"
+#include "net/msg/Rankings.h"
+#include "standin/Players.h"
+
+namespace {
+
+using StandInRankings = CStandInClientTest;
+
+/// "leo2", a newcomer of level 12, stands in the level ranking where his experience puts him among the computer
+/// dancers, with his own experience; his own place and the integrated ranking's level column say the same.
+TEST_F(StandInRankings, TheLevelRankingPlacesThePlayerByHisOwnExperience) {
+    const StandInPlayer& own = *m_server.State<CPlayerDirectory>().Find("leo2");
+    std::vector<LevelRankEntry> ranking;
+    for (int32_t page = 0; page < 50; ++page) {
+        const LevelRankAck ack = Ask<LevelRankAck>(LevelRankReq{page});
+        ranking.insert(ranking.end(), ack.entries.begin(), ack.entries.end());
+    }
+    ASSERT_EQ(ranking.size(), 500u);
+    EXPECT_TRUE(std::ranges::is_sorted(ranking, std::greater{}, &LevelRankEntry::experience));
+    EXPECT_EQ(std::ranges::count(ranking, own.Name(), &LevelRankEntry::nickname), 1);
+    const auto mine = std::ranges::find(ranking, own.Name(), &LevelRankEntry::nickname);
+    ASSERT_NE(mine, ranking.end());
+    EXPECT_EQ(mine->experience, own.sheet.m_nExp);
+    EXPECT_EQ(mine->rank, mine - ranking.begin() + 1);
+
+    const OwnRankAck place = Ask<OwnRankAck>(OwnRankReq{RankKind::Level});
+    ASSERT_EQ(place.notRanked, 0);
+    CByteReader level(place.entry);
+    EXPECT_EQ(ReadRecord<LevelRankEntry>(level).rank, mine->rank);
+    const OwnRankAck overall = Ask<OwnRankAck>(OwnRankReq{RankKind::Integrate});
+    ASSERT_EQ(overall.notRanked, 0);
+    CByteReader integrated(overall.entry);
+    EXPECT_EQ(ReadRecord<IntegrateRankEntry>(integrated).standings[0], mine->rank);
+}
+
+}  // namespace
