@@ -44,7 +44,7 @@ CSongInfo AddChart(CInstallation& game, size_t index, ChartFamily family, bool f
                        .version = kPlainBankVersion,
                        .bpm = static_cast<float>(song.bpm),
                        .title = std::string(song.title),
-                       .artist = "The Tarvio Band",
+                       .artist = "Tarvio乐队",
                        .chartMaker = "Tarvio"};
     ChartHeader::PerDifficulty<ChartPackages> packages;
     for (int difficulty = 0; difficulty < std::ssize(packages); ++difficulty) {
