@@ -25,11 +25,11 @@ constexpr std::array<Tune, kTuneCount> kTunes = {{
     {"BGM\\BMG_000.ogg"},
     {"BGM\\BMG_001.ogg"},
     {"BGM\\BMG_Company.ogg"},
-    {"BGM\\BMG_002.ogg", "Tarvio - Warm-Up"},
-    {"BGM\\BMG_003.ogg", "Tarvio - Meet Me Here"},
-    {"BGM\\BMG_004.ogg", "Tarvio - Between Songs"},
-    {"BGM\\BMG_005.ogg", "Tarvio - City Lights"},
-    {"BGM\\BMG_006.ogg", "Tarvio - One More Round"},
+    {"BGM\\BMG_002.ogg", "Tarvio - 热身"},
+    {"BGM\\BMG_003.ogg", "Tarvio - 在这里等你"},
+    {"BGM\\BMG_004.ogg", "Tarvio - 曲间小憩"},
+    {"BGM\\BMG_005.ogg", "Tarvio - 城市灯火"},
+    {"BGM\\BMG_006.ogg", "Tarvio - 再来一局"},
 }};
 
 constexpr int kDefaultTune = 12;

@@ -288,7 +288,7 @@ TEST_F(CClientTest, OnlyStarCostumesOnSaleAreListed) {
     EXPECT_EQ(find(99998), listed.end());
     ASSERT_NE(find(31201), listed.end());
     EXPECT_EQ(find(31201)->slot, 1);
-    EXPECT_EQ(GetStarCostumeName(31201), "Sailor Blouse");
+    EXPECT_EQ(GetStarCostumeName(31201), "水手服");
     EXPECT_EQ(FindStarCostumeCode(catalogue.FindItemByCode(31201)->rowId), 31201);
 }
 

@@ -6,7 +6,7 @@ namespace {
 
 CItemInfo Row(std::string name, int32_t code = 100500, int32_t price = 1, Currency currency = Currency::MCoins) {
     return MakeItemInfo({.code = code, .currency = currency, .price = price, .taggedName = std::move(name)},
-                        {"Ace", "Bee"});
+                        {"阿飞", "Bee"});
 }
 
 std::vector<int32_t> Codes(const ItemList* list) {
@@ -16,7 +16,7 @@ std::vector<int32_t> Codes(const ItemList* list) {
 }
 
 TEST(CatalogueRows, TagsBecomeMarksButTrailBytesDoNot) {
-    const CItemInfo tagged = Row("5#Ace^喜庆&热销%$药丸@Name");
+    const CItemInfo tagged = Row("5#阿飞^喜庆&热销%$药丸@Name");
     EXPECT_TRUE(tagged.numbered && tagged.brandA && tagged.festive && tagged.hot && tagged.dollar);
     EXPECT_EQ(tagged.OwnOption().number, 5);
     EXPECT_EQ(tagged.kind, ItemKind::kPill);
@@ -71,7 +71,7 @@ TEST_F(CatalogueTest, IsDownloadedInPartsAndThenKeptUntilItsFileIsTorn) {
     const CItemInfo* suit = LogInAgain().Lists().FindByCode(550001, Currency::MCoins);
     Play("expect-not-sent 5010\nexpect-not-sent 5014");
     ASSERT_NE(suit, nullptr);
-    EXPECT_EQ(suit->parts[1].name, "Candy Twin Tails");
+    EXPECT_EQ(suit->parts[1].name, "糖果双马尾");
 
     Bytes items = *FileSystem::Read("iteminfo.dat");
     items.resize(items.size() / 2);

@@ -123,7 +123,7 @@ TEST_F(ServicesTest, ADecorationIsBoughtOnlyFromARowThatExists) {
         expect-no-box
         click style2
         click singlebreed
-        expect-box "Hearts风格的装潢,一共花费80M币"
+        expect-box "爱心风格的装潢,一共花费80M币"
         mute 13052
         click Dialog-OK
         expect-sent 13052 i32:0 i32:0 i32:400203

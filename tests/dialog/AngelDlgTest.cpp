@@ -30,7 +30,7 @@ TEST(AngelRulesTest, AWishTellsItsRewardByRangeThenHowTheDevotionMoved) {
     };
     const Case cases[] = {
         {30201, AngelSide::Light, 0,
-         "许愿成功啦！您获得了Track Jacket,快去邮箱领取吧，光天使虔诚度增加1点，暗天使虔诚度降低5点"},
+         "许愿成功啦！您获得了运动夹克,快去邮箱领取吧，光天使虔诚度增加1点，暗天使虔诚度降低5点"},
         {-100000, AngelSide::Dark, 1, "许愿成功啦！您获得了7个星座精灵，暗天使虔诚度增加1点，光天使虔诚度降低1点"},
         {-199999, AngelSide::Light, 2, "许愿成功啦！您获得了7个星座精灵，光天使虔诚度增加1点"},
         {-99999, AngelSide::Dark, 2, "，暗天使虔诚度增加1点"},
@@ -42,7 +42,7 @@ TEST(AngelRulesTest, AWishTellsItsRewardByRangeThenHowTheDevotionMoved) {
         {std::numeric_limits<int32_t>::min(), AngelSide::Dark, 2, "许愿成功啦！您获得了7知名度，暗天使虔诚度增加1点"},
     };
     for (const Case& c : cases) {
-        const WishAck ack{.reward = c.reward, .itemName = "Track Jacket", .amount = 7};
+        const WishAck ack{.reward = c.reward, .itemName = "运动夹克", .amount = 7};
         EXPECT_EQ(WishResultText(ack, c.angel, c.penalty), c.text) << c.reward;
     }
 }
@@ -211,7 +211,7 @@ TEST_F(AngelDlgTest, TheShowcaseTipsWhatItKnowsAndTurnsOnlyModels) {
     gifts.gifts[1] = {1000008, 1000003};  // Pets that the mall does not sell.
     Client().Push(gifts);
     Play("wait 800");
-    EXPECT_EQ(TipOf("AvatarButton0"), "Blaze Spikes");
+    EXPECT_EQ(TipOf("AvatarButton0"), "火焰刺头");
     EXPECT_EQ(TipOf("AvatarButton1"), "");
     const auto view = [](const char* name) -> Ctl2D::CCtlAvtShow& {
         return dynamic_cast<Ctl2D::CCtlAvtShow&>(*CQelUIMgr::Get().FindControl(name));
@@ -228,7 +228,7 @@ TEST_F(AngelDlgTest, TheShowcaseTipsWhatItKnowsAndTurnsOnlyModels) {
     gifts.gifts[0] = {31101, 31102};
     Client().Push(gifts);
     Play("wait 100");
-    EXPECT_EQ(TipOf("AvatarButton0"), "Candy Twin Tails");
+    EXPECT_EQ(TipOf("AvatarButton0"), "糖果双马尾");
 }
 
 // The server names a count of rows; a page shows as many as it has, and the rest are not written past its end.

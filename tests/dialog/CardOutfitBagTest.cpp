@@ -11,7 +11,7 @@
 namespace {
 
 /// The lobby's list, seen by Ann, a man: 小月 wears women's clothes, 阿峰 wears hair, a coat in M coins, trousers and
-/// shoes; Leo nobody's partner.
+/// shoes; 阿乐 nobody's partner.
 constexpr int kXiaoYueRow = 1, kAFengRow = 2, kLeoRow = 6;
 
 class CardOutfitBagTest : public CClientTest {
@@ -108,8 +108,8 @@ TEST_F(CardOutfitBagTest, NoDiscountIsShownBeforeTheServersOfferAndTheOfferLower
 TEST_F(CardOutfitBagTest, RowsScrollAndTickOneOrAllByADoubleClick) {
     OpenBag(kAFengRow);
     Play(R"(
-        expect-text ItemName0 "Midnight Tail"
-        expect-text ItemName2 "Cargo Shorts"
+        expect-text ItemName0 "午夜马尾"
+        expect-text ItemName2 "工装短裤"
         expect-shown WinItem2
         click select0
         expect-text G_Total 1200
@@ -133,10 +133,10 @@ TEST_F(CardOutfitBagTest, RowsScrollAndTickOneOrAllByADoubleClick) {
     // Four rows: the bar goes one row down, and the rows follow it with their ticks.
     auto& bar = dynamic_cast<Ctl2D::CCtlScrollBar&>(*CQelUIMgr::Get().FindControl("ItemScroll"));
     bar.SetPos(5);
-    Play("expect-text ItemName0 \"Sailor Stripes\"\nclick select0\nexpect-text M_Total 0\nexpect-text G_Total 1800");
+    Play("expect-text ItemName0 \"水手条纹衫\"\nclick select0\nexpect-text M_Total 0\nexpect-text G_Total 1800");
     EXPECT_EQ(bar.GetPos(), 1);
     bar.SetPos(0);
-    Play("expect-text ItemName0 \"Midnight Tail\"\nexpect-text M_Total 0\nexpect-shown WinItem2");
+    Play("expect-text ItemName0 \"午夜马尾\"\nexpect-text M_Total 0\nexpect-shown WinItem2");
 }
 
 TEST_F(CardOutfitBagTest, OnlyTheShownPlayersOwnRecordOffersHisOutfit) {
@@ -187,9 +187,9 @@ CMsg CardWithWornCount(std::string_view name, int32_t count) {
 
 TEST_F(CardOutfitBagTest, AnOutfitCountBelowZeroOpensAnEmptyBag) {
     Play(Format("include to-lobby.txt\nmute 2037\nclick-row AllUserList %d right\nclick PopBtn_Info", kLeoRow));
-    Client().Push(CardWithWornCount("Leo", -3));
+    Client().Push(CardWithWornCount("阿乐", -3));
     Play(R"(
-        expect-text name "Leo"
+        expect-text name "阿乐"
         click BuyOtherEquipedButton
         expect-shown PlayerShoppingBag
         expect-hidden WinItem0

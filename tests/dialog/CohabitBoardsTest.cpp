@@ -40,7 +40,7 @@ protected:
 // A post with no valid id can be neither read nor edited.
 TEST_F(RoommateBoardTest, APostWithANegativeIdIsRefusedUnread) {
     CRecruitPostList& posts = CRecruitPostList::Get();
-    posts.Add(Post(RecruitPost::kNone, "Leo", "坏帖"));
+    posts.Add(Post(RecruitPost::kNone, "阿乐", "坏帖"));
     posts.m_ownPost = Post(-5, m_pOwn->m_szName, "我的");
     Open();
     Play(R"(
@@ -58,7 +58,7 @@ TEST_F(RoommateBoardTest, APostWithANegativeIdIsRefusedUnread) {
 
 // The server's refusals of a new post each have their notice and change nothing; an edit's is silent.
 TEST_F(RoommateBoardTest, RefusedPostsAreToldAndLeaveTheListAlone) {
-    CRecruitPostList::Get().Add(Post(3, "Leo", "新人求带"));
+    CRecruitPostList::Get().Add(Post(3, "阿乐", "新人求带"));
     CSearchRoommateDlg& dialog = Open();
     const struct {
         int32_t result;
@@ -115,7 +115,7 @@ TEST_F(RoommateBoardTest, FortyAndOneHundredFiftyBytesAreTheLongestSent) {
 TEST_F(RoommateBoardTest, AnEditedOwnPostMovesToTheFirstRow) {
     CRecruitPostList& posts = CRecruitPostList::Get();
     posts.PutUpOwn(Post(4, m_pOwn->m_szName, "旧标题"));
-    posts.Add(Post(5, "Leo", "新人求带"));
+    posts.Add(Post(5, "阿乐", "新人求带"));
     posts.Add(Post(6, "阿峰", "招室友"));
     Open();
     Play(R"(

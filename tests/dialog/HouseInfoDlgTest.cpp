@@ -34,10 +34,10 @@ protected:
         return *opened.operator->();
     }
 
-    /// A house of the player's, shared with Mika.
+    /// A house of the player's, shared with 美嘉.
     static HouseFactsAck Facts(std::vector<PotEntry> plants = {}, int32_t harvested = 0) {
         HouseFactsAck ack{.house = 501, .plants = std::move(plants), .harvested = harvested};
-        ack.facts = {.district = 2, .type = 3, .date = "2026-12-01", .text = "小窝", .roommate = "Mika"};
+        ack.facts = {.district = 2, .type = 3, .date = "2026-12-01", .text = "小窝", .roommate = "美嘉"};
         ack.facts.closed = 0;
         ack.facts.word = 65535;
         return ack;
@@ -103,8 +103,8 @@ TEST_F(HouseInfoDlgTest, TheOwnHouseShowsItsFactsAndBothResidentsButNoDisbanding
     own = OwnPlayer();
     ASSERT_NE(own, nullptr);
     Play("expect-text RoomLv 一般公寓\nexpect-text Exp 5%\nexpect-text Address 月光之城\nexpect-text Time 2026-12-01");
-    Play(Format("expect-text UserName2 %s\nexpect-text UserName1 Mika", own->m_szName));
-    Play(Format("expect-sent 2037 str:%s\nexpect-sent 2037 str:Mika", own->m_szName));
+    Play(Format("expect-text UserName2 %s\nexpect-text UserName1 美嘉", own->m_szName));
+    Play(Format("expect-sent 2037 str:%s\nexpect-sent 2037 str:美嘉", own->m_szName));
     Play("wait 100\nexpect-shown AvatarShow\nexpect-shown InfoPic_1\nexpect-hidden InfoPic_2");
     Play("expect-hidden disband\nexpect-hidden CHI_CancleDis\nexpect-enabled PlantInfo\nexpect-disabled BabyInfo");
     auto* view = dynamic_cast<Ctl2D::CCtlAvtShow*>(CQelUIMgr::Get().FindControl("AvatarShow"));

@@ -251,8 +251,8 @@ TEST_F(CClientTest, ClothesByMailAreShownByThemselves) {
             push 6001 i32:1 u8:0 i32:50 str:"小月" str:"一顶假发" str:"x" i32:30101 u8:0
             click-row MailShowList 0
             expect-sent 6002 i32:50
-            push 6003 i32:50 i32:0 str:"送你" i32:30101 u16:0 str:"" u8:0 str:"Blaze Spikes" u16:1 u8:0
-            expect-text AttachRcvName "Blaze Spikes")");
+            push 6003 i32:50 i32:0 str:"送你" i32:30101 u16:0 str:"" u8:0 str:"火焰刺头" u16:1 u8:0
+            expect-text AttachRcvName "火焰刺头")");
     const auto* view = dynamic_cast<Ctl2D::CCtlAvtShow*>(CQelUIMgr::Get().FindControl("AttachRcv"));
     ASSERT_TRUE(view && view->GetModel());
     EXPECT_TRUE(view->GetModel()->GetPart(PartSlot::kHair));

@@ -52,7 +52,7 @@ TEST(MessageBoardRules, SearchFoldsLatinCaseButNeverMatchesInsideACharacter) {
         bool found;
     };
     const Case cases[] = {
-        {"Abc dance club", "aB", true},
+        {"Abc街舞社", "aB", true},
         {"about the songs", "AB", true},
         {"a b", "ab", false},
         {"家族舞会", "舞会", true},
@@ -117,7 +117,7 @@ TEST_F(MessageBoardDlgTest, AMemberReadsPagesRepliesAndSearchesTheFamilyBoard) {
     // Nine posts in two parts: the pinned welcome on top, then from the newest.
     ASSERT_EQ(Rows().size(), 6u);
     EXPECT_EQ(Rows()[0], "1 小月 欢迎来到家族留言板");
-    EXPECT_EQ(Rows()[1], "2 Kiki Abc dance club");
+    EXPECT_EQ(Rows()[1], "2 琪琪 Abc街舞社");
     EXPECT_EQ(*List().GetCellText(0, 3), "2026-12-30  20:00");
     Play("expect-shown LBSnPutter_0\nexpect-hidden LBSnPutter_1\nexpect-hidden CancelPutter");
     ExpectLabels(2);
@@ -156,7 +156,7 @@ TEST_F(MessageBoardDlgTest, AMemberReadsPagesRepliesAndSearchesTheFamilyBoard) {
 
     // The search looks through every post, Latin letters in either case, and shows its hits from the first page.
     Play("click SearchMotif\nclick Edit_FMBdSearch_Title\ntype aB\nclick BnSearch_inSearch\nexpect-hidden WinSearch");
-    EXPECT_EQ(Rows(), (std::vector<std::string>{"1 Kiki Abc dance club", "2 Coco About the new songs"}));
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"1 琪琪 Abc街舞社"}));
     ExpectLabels(1);
     Play(
         "click SearchMotif\nclick BnSearch_inSearch\nexpect-box 请先输入标题\nclick Dialog-Close\nclick "
@@ -199,14 +199,14 @@ TEST_F(MessageBoardDlgTest, TheViceHeadPinsAndDeletesPosts) {
     Play("click-row FamMesList 1\nexpect-enabled putter\nexpect-enabled DelFamMes\nclick putter");
     EXPECT_EQ(Client().ExpectSent<FamilyBoardPinReq>().pin, 1);
     Play("expect-no-box");
-    EXPECT_EQ(Rows()[0], "1 Kiki Abc dance club");
+    EXPECT_EQ(Rows()[0], "1 琪琪 Abc街舞社");
     Play("expect-shown LBSnPutter_1\nexpect-disabled putter\nclick-row FamMesList 0\nexpect-enabled CancelPutter");
     Play("expect-hidden putter\nclick CancelPutter");
     EXPECT_EQ(Client().ExpectSent<FamilyBoardPinReq>().pin, 0);
     Play("expect-no-box\nclick-row FamMesList 0\nclick DelFamMes");
     EXPECT_EQ(Client().ExpectSent<FamilyBoardDeleteReq>().postId, 1);
     Play("expect-no-box");
-    EXPECT_EQ(Rows()[0], "1 Kiki Abc dance club");
+    EXPECT_EQ(Rows()[0], "1 琪琪 Abc街舞社");
     EXPECT_EQ(List().GetRowCount(), 6);
     ExpectLabels(2);
 }

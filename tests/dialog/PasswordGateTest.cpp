@@ -212,7 +212,7 @@ protected:
     }
 
     std::string m_expiredCell;
-    CPlayerInfo m_partner{"Lily"};
+    CPlayerInfo m_partner{"莉莉"};
 };
 
 TEST_P(PasswordGateTest, ThePasswordComesFirstACancelSendsNothingAndThePasswordSendsOnce) {

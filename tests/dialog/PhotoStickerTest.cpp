@@ -38,7 +38,7 @@ protected:
     }
     static bool IsOpen() { return CQelUIMgr::Get().FindControl("Window") != nullptr; }
 
-    CPlayerInfo m_partner{"Lily"};
+    CPlayerInfo m_partner{"莉莉"};
 };
 
 TEST_F(PhotoStickerTest, PosesWrapAndTheLabelFollowsTheReply) {

@@ -110,9 +110,9 @@ PlayerCardAck ReadBack(const PlayerCardAck& sent, std::string_view writer, std::
 }
 
 TEST(CardReplyTest, PersonalDataTravelsOnlyWhenOpenOrToThePlayerHimself) {
-    const PlayerCardAck hidden = SampleCard("Leo");
+    const PlayerCardAck hidden = SampleCard("阿乐");
     EXPECT_EQ(ReadBack(hidden, "Ann", "Ann").card.city, "");
-    EXPECT_EQ(ReadBack(hidden, "Leo", "Leo").card.city, "上海");
+    EXPECT_EQ(ReadBack(hidden, "阿乐", "阿乐").card.city, "上海");
     PlayerCardAck open = hidden;
     open.card.infoOpen = true;
     const PlayerCardAck read = ReadBack(open, "Ann", "Ann");
@@ -122,7 +122,7 @@ TEST(CardReplyTest, PersonalDataTravelsOnlyWhenOpenOrToThePlayerHimself) {
 }
 
 TEST(CardReplyTest, ForgedCountsAreLeftOutOfTheRecord) {
-    PlayerCardAck ack = SampleCard("Leo");
+    PlayerCardAck ack = SampleCard("阿乐");
     ack.sheet.pets.resize(40);
     for (size_t i = 0; i < ack.sheet.pets.size(); ++i) ack.sheet.pets[i].m_nCode = static_cast<int32_t>(i + 1);
     ack.sheet.pets[30].m_state = PetState::Carried;
@@ -227,9 +227,9 @@ TEST_F(PlayerCardTest, AFailedReplyForThePartnerClosesTheCardButNoneAfterBothRec
 
 TEST_F(PlayerCardTest, ARadarAnswerFromAnAreaThatDoesNotExistNamesNoPlaceAndLeavesTheCardInUse) {
     Play("include to-lobby.txt\nclick-row AllUserList 3 right\nclick PopBtn_Info\nmute 2050\nclick Radar");
-    Client().Push(RadarAck{"Mika", RadarAck::kFound, 99, 3});
+    Client().Push(RadarAck{"美嘉", RadarAck::kFound, 99, 3});
     Play(R"(
-        expect-box "超级雷达搜索到玩家Mika在"
+        expect-box "超级雷达搜索到玩家美嘉在"
         click Dialog-Close
         expect-no-box
         expect-enabled WinPlayerInfo

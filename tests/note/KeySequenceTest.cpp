@@ -539,7 +539,7 @@ TEST(KeySequenceSample, TablesHoldTheSongsAndThirtyStepsALevelInEachSet) {
     ASSERT_TRUE(LoadDomTables());
     const std::vector<CMusicInfo> songs = ReadMusicTable(*GetDomTable(DomKind::Music));
     ASSERT_EQ(songs.size(), kSampleSongs.size());
-    EXPECT_EQ(songs[2].title, "Neon Rush");
+    EXPECT_EQ(songs[2].title, "霓虹飞驰");
     EXPECT_EQ(songs[2].fileName, "neon");
     EXPECT_FLOAT_EQ(songs[2].bpm, 150);
     EXPECT_EQ(songs[2].firstBar, 2);

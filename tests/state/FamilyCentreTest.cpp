@@ -50,7 +50,7 @@ TEST(FamilyCentre, MembersGoByDutyThenLevelAndApplicantsByLevel) {
 
 class FamilyCentreClientTest : public CClientTest {};
 
-// Applicants are in no player list of the channel: only the family's list knows that Lily is a woman.
+// Applicants are in no player list of the channel: only the family's list knows that 莉莉 is a woman.
 TEST_F(FamilyCentreClientTest, TheCardOfAnApplicantTakesTheGenderOfTheFamilysList) {
     Play(R"(
         wait-state 1
@@ -69,7 +69,7 @@ TEST_F(FamilyCentreClientTest, TheCardOfAnApplicantTakesTheGenderOfTheFamilysLis
         click Button2
         wait 1200
         click memberadmin
-        expect-text applymember "Lily"
+        expect-text applymember "莉莉"
         click-row applymember 0 right
         click Apply_Pop0
         expect-shown WinPlayerInfo

@@ -587,7 +587,7 @@ TEST_F(CGamePlayVQTest, TypedStepsAreDancedAndScoredAndAPlayerWhoLeavesLeavesThe
                 left = true;
                 Client().Push(PlayerLeftNotice{.place = other});
                 IntoRoomNotice spectator{.masterPlace = room.m_byMasterSlot, .place = 7};
-                spectator.player.m_szName = "Mika";
+                spectator.player.m_szName = "美嘉";
                 Client().Push(spectator);
                 EXPECT_EQ(Screen().Cast()->DancerOfSlot(other), nullptr);
                 EXPECT_NE(Screen().Cast()->DancerOfSlot(room.m_byOwnSlot), nullptr);
@@ -598,7 +598,7 @@ TEST_F(CGamePlayVQTest, TypedStepsAreDancedAndScoredAndAPlayerWhoLeavesLeavesThe
     EXPECT_TRUE(left);
     EXPECT_TRUE(combo);
     EXPECT_FALSE(musicTime.empty());
-    Client().ExpectText("looker0", "Mika");
+    Client().ExpectText("looker0", "美嘉");
     Client().Wait(3000);
     Shot("vq-results-well");
     // The own row has perfects and a score, and the player who left has no row.

@@ -487,8 +487,8 @@ TEST_F(CGameplayTest, AMatchFetchesItsFiveSongsAndPlaysThemInARow) {
     Client().Push(MatchStartNotice{});
     Client().Wait(500);
     EXPECT_FALSE(Client().WasSent(GameReadyReq::kId));
-    Client().ExpectText("musicname", "Pocket Sunrise");
-    Client().ExpectText("s_musicname", "Pocket Sunrise");
+    Client().ExpectText("musicname", "口袋里的日出");
+    Client().ExpectText("s_musicname", "口袋里的日出");
     Client().ExpectText("s_musicbpm", "120");
     Client().Wait(1000);
     Shot("match-banner");
@@ -732,9 +732,9 @@ TEST_F(CGameplayTest, F2ChangesTheCameraAndAPlayerWhoLeavesLeavesTheStandings) {
 
     // A spectator who comes in is listed.
     IntoRoomNotice spectator{.masterPlace = room.m_byMasterSlot, .place = 7};
-    spectator.player.m_szName = "Mika";
+    spectator.player.m_szName = "美嘉";
     Client().Push(spectator);
-    Client().ExpectText("looker0", "Mika");
+    Client().ExpectText("looker0", "美嘉");
     Client().Wait(500);
     EXPECT_FALSE(Client().BoxText());
     EXPECT_TRUE(Client().IsShown("lookerTitle"));

@@ -330,7 +330,7 @@ TEST_F(CHouseGardenTest, AFriendsPlantIsWateredOrPickedFromItsRow) {
     Client().Push(PlantSowReply{.entry = Pot(4, 3)});
     Play("click plant\nclick plantLog\nclick Btn_GrowFriend\nexpect-shown Win_GrowSysFriendPanel");
     Play("expect-hidden Win_GrowSysLogPanel\nexpect-disabled Btn_GrowFriend");
-    Client().Push(GrowFriendsReply{{{"小月", 1, 0, 40}, {"阿峰", 0, 1, 500}, {"糖糖", 0, 0, -3}, {"夜风"}, {"Mika"}}});
+    Client().Push(GrowFriendsReply{{{"小月", 1, 0, 40}, {"阿峰", 0, 1, 500}, {"糖糖", 0, 0, -3}, {"夜风"}, {"美嘉"}}});
     Play("expect-disabled Btn_GrowSysFriendUp\nexpect-disabled Btn_GrowSysFriendDown");
     Play("expect-enabled Btn_GrowSysFriendIrrigate_1\nexpect-disabled Btn_GrowSysFriendGain_1");
     Play("expect-disabled Btn_GrowSysFriendIrrigate_2\nexpect-enabled Btn_GrowSysFriendGain_2");

@@ -118,22 +118,22 @@ TEST_F(CClientTest, OnlineFriendsComeFirstAndChangesReachEveryRowOfThePlayer) {
     };
     ASSERT_TRUE(list("FriendList") && list("AllUserList"));
 
-    Client().Push(FriendListAck{0, {{"小月"}, {"Ghost"}, {"Mika", 0, 0, 3000}}});
+    Client().Push(FriendListAck{0, {{"小月"}, {"Ghost"}, {"美嘉", 0, 0, 3000}}});
     Play("wait 50");
     // The online friends stand above the others, the last one read on top.
-    EXPECT_EQ(list("FriendList")->FindItem("Mika"), 0);
+    EXPECT_EQ(list("FriendList")->FindItem("美嘉"), 0);
     EXPECT_EQ(list("FriendList")->FindItem("小月"), 1);
     EXPECT_EQ(list("FriendList")->FindItem("Ghost"), 2);
-    EXPECT_EQ(cell("FriendList", "Mika", 2), "");  // the handshake picture, past the last grade
+    EXPECT_EQ(cell("FriendList", "美嘉", 2), "");  // the handshake picture, past the last grade
     EXPECT_EQ(cell("FriendList", "小月", 2), "Lv1");
     EXPECT_EQ(list("FriendList")->GetRow(2)->cells[4].color, 0xFF888888);
 
-    Client().Push(UserStatusNotice{"Mika", 7, 0});
-    Client().Push(LevelHidingNotice{"Mika", 1});
+    Client().Push(UserStatusNotice{"美嘉", 7, 0});
+    Client().Push(LevelHidingNotice{"美嘉", 1});
     Play("wait 50");
-    EXPECT_EQ(cell("FriendList", "Mika", 3), "007");
-    EXPECT_EQ(cell("AllUserList", "Mika", 4), "007");
-    EXPECT_EQ(cell("AllUserList", "Mika", 3), "???");
+    EXPECT_EQ(cell("FriendList", "美嘉", 3), "007");
+    EXPECT_EQ(cell("AllUserList", "美嘉", 4), "007");
+    EXPECT_EQ(cell("AllUserList", "美嘉", 3), "???");
 }
 
 TEST_F(CClientTest, AScrolledListJoinsTheRoomThatItShows) {

@@ -149,10 +149,10 @@ TEST_F(LoveHouseTest, TheBackKeyOverTheCardsMailClosesItAndLeavesButOverTheToolb
     // The toolbar's mail hears the key itself, and the player stays.
     Play("click mail\nwait 500\nexpect-shown WinMailList\nkey Escape\nwait 500\nexpect-hidden WinMailList");
     Play("expect-not-sent 13022");
-    // The mail that Mika's card asks for is the card's: the key closes it, and then asks to leave the house.
+    // The mail that 美嘉's card asks for is the card's: the key closes it, and then asks to leave the house.
     Play("click-at 610 362 right\nclick PopBtn_Info\nexpect-shown WinPlayerInfo\nclick SendMail\nwait 500");
     Play("expect-hidden WinPlayerInfo\nexpect-shown WinSendMail");
-    Client().ExpectText("EditMailAddress", "Mika");
+    Client().ExpectText("EditMailAddress", "美嘉");
     Play("key Escape\nwait 500\nexpect-sent 13022\nexpect-hidden WinSendMail");
     Client().Push(LoveHouseLeaveReply{-1});
     Play("wait 500");

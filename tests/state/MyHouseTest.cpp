@@ -60,17 +60,17 @@ protected:
 TEST_F(MyHouseTest, InvitationsAndApplicationsPassUnseenWhileAPlantGameIsOpen) {
     Play("include to-house.txt");
     MiniGame() = true;
-    Client().Push(StageInviteNotice{.inviter = "Mika", .number = 3});
-    Client().Push(LoverApplyNotice{.kind = BondKind::Couple, .result = 1, .applicant = "Leo", .vow = "Yes"});
+    Client().Push(StageInviteNotice{.inviter = "美嘉", .number = 3});
+    Client().Push(LoverApplyNotice{.kind = BondKind::Couple, .result = 1, .applicant = "阿乐", .vow = "Yes"});
     Play("wait 100\nexpect-no-box");
     EXPECT_FALSE(Client().WasSent(LoverApplyAnswer::kId));
 
     // Once the game has closed, they are put to the player again.
     MiniGame() = false;
-    Client().Push(StageInviteNotice{.inviter = "Mika", .number = 3});
-    Play("expect-box \"玩家Mika邀请你进入舞台3游戏\"\nclick Dialog-Cancel");
-    Client().Push(LoverApplyNotice{.kind = BondKind::Couple, .result = 1, .applicant = "Leo", .vow = "Yes"});
-    Play("expect-box \"玩家Leo向你申请情侣\"");
+    Client().Push(StageInviteNotice{.inviter = "美嘉", .number = 3});
+    Play("expect-box \"玩家美嘉邀请你进入舞台3游戏\"\nclick Dialog-Cancel");
+    Client().Push(LoverApplyNotice{.kind = BondKind::Couple, .result = 1, .applicant = "阿乐", .vow = "Yes"});
+    Play("expect-box \"玩家阿乐向你申请情侣\"");
 }
 
 TEST_F(MyHouseTest, LetInToTheLoveHouseThePlayerAsksForItsState) {

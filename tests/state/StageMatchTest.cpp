@@ -319,7 +319,7 @@ TEST_F(CStageMatchTest, AVerdictWaitsForThePlayersChoiceUnlessItPutsThemOut) {
     // A seat that is no seat is passed over.
     Client().Push(StageVerdictNotice{{{9, 0}, {own, 1}}});
     Client().Wait(500);
-    Client().ExpectText("musicname", "Pocket Sunrise");
+    Client().ExpectText("musicname", "口袋里的日出");
     EXPECT_TRUE(Client().IsShown("stage_continute"));
 
     // Only a player who watches may leave with Ctrl and Q.
@@ -330,7 +330,7 @@ TEST_F(CStageMatchTest, AVerdictWaitsForThePlayersChoiceUnlessItPutsThemOut) {
     // The fall that the failed round reports would end the stand-in's challenge at once.
     Client().Mute(StepReport::kId);
     Client().Push(StageVerdictNotice{{{own, 0}}});
-    Client().ExpectText("musicname", "Velvet Steps");
+    Client().ExpectText("musicname", "丝绒舞步");
     Client().Expect("the player watching", [this] { return Client().IsShown("AudiLabel"); });
     EXPECT_FALSE(Client().IsShown("normalgame"));
     Client().Expect("the fall reported", [this] {

@@ -25,7 +25,7 @@ TEST_F(StandInCardEfforts, OnlyAnOwnedAchievementThatIsNotWornGoesIntoAFreeSlot)
     EXPECT_EQ(Ask<EffortTakeOffAck>(EffortTakeOffReq{2}).result, 1) << "the slot is empty now";
     EXPECT_EQ(Ask<EffortTakeOffAck>(EffortTakeOffReq{0}).result, 1);
 
-    const EffortListAck list = Ask<EffortListAck>(EffortListReq{"leo2"});
+    const EffortListAck list = Ask<EffortListAck>(EffortListReq{"leo"});
     std::vector<std::pair<int32_t, uint8_t>> worn;
     for (const OwnedEffort& effort : list.efforts) {
         if (effort.slot != 0) worn.emplace_back(effort.key, effort.slot);

@@ -23,7 +23,7 @@ constexpr int32_t kTrackJacket = 30201, kBlazeSpikes = 30101, kCandyTwinTails = 
 
 TEST_F(StandInCardOutfit, TheOfferLowersBothCoinsAndTheGarmentsGoIntoTheWardrobe) {
     EXPECT_EQ(Ask<OutfitDiscountAck>(OutfitDiscountReq{}).percent, 80);
-    StandInPlayer& buyer = *m_server.State<CPlayerDirectory>().Find("leo2");
+    StandInPlayer& buyer = *m_server.State<CPlayerDirectory>().Find("leo");
     const size_t owned = buyer.clothes.size();
     const OutfitPurchaseAck ack =
         Ask<OutfitPurchaseAck>(OutfitPurchaseReq{{RowOf(kTrackJacket, 30), RowOf(kBlazeSpikes, 30)}});
@@ -38,7 +38,7 @@ TEST_F(StandInCardOutfit, TheOfferLowersBothCoinsAndTheGarmentsGoIntoTheWardrobe
 }
 
 TEST_F(StandInCardOutfit, RefusalsTakeNoCoins) {
-    StandInPlayer& buyer = *m_server.State<CPlayerDirectory>().Find("leo2");
+    StandInPlayer& buyer = *m_server.State<CPlayerDirectory>().Find("leo");
     const std::pair<std::vector<int32_t>, int32_t> cases[] = {
         {{RowOf(kTrackJacket, -1)}, OutfitPurchaseAck::kTooFewCoins},
         {{RowOf(kCandyTwinTails, 30)}, OutfitPurchaseAck::kOtherGender},

@@ -7,14 +7,13 @@
 #include "standin/StandIn.h"
 #include "support/TestPaths.h"
 
-/// A client of a stand-in server of its own, logged in as a new account "leo", whose player is called "leo2".
+/// A client of a stand-in server of its own, logged in as a new account "leo", whose player is called "leo".
 class CStandInClientTest : public testing::Test {
 protected:
     CStandInClientTest() {
         m_pClient->Handlers().Add([this](const CMsg& msg) { m_answer = msg; });
         m_pClient->Connect("127.0.0.1", m_server.Port(), m_server.CertificatePem());
         while (m_pClient->State() == LinkState::Connecting) m_server.Poll(1);
-        // The name of a computer player.
         Ask<LoginAck>(LoginReq{"leo", "secret"});
     }
 

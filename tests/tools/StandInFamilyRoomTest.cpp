@@ -19,19 +19,19 @@ TEST_F(StandInFamilyRoom, TheRoomThatThePlayerIsInGivesTheNoticeAndTheChat) {
     rival->notice = "rivals";
 
     EXPECT_EQ(Ask<FamilyEnterRoomAck>(FamilyEnterRoomReq{kRivalFamilyId}).result, 0);
-    EXPECT_EQ(clans.inRoom.at("leo2"), kRivalFamilyId);
+    EXPECT_EQ(clans.inRoom.at("leo"), kRivalFamilyId);
     EXPECT_EQ(Ask<FamilyRoomNoticeAck>(FamilyRoomNoticeReq{}).text, "rivals");
     const auto line = Ask<FamilyRoomChatNotice>(FamilyRoomChatReq{"hi"});
-    EXPECT_EQ(line.sender + ":" + line.text, "leo2:hi");
+    EXPECT_EQ(line.sender + ":" + line.text, "leo:hi");
 
     m_pClient->Send(FamilyLeaveRoomReq{kRivalFamilyId});
     EXPECT_EQ(Ask<FamilyRoomNoticeAck>(FamilyRoomNoticeReq{}).text, home->notice);
-    EXPECT_FALSE(clans.inRoom.contains("leo2"));
+    EXPECT_FALSE(clans.inRoom.contains("leo"));
 
     const FamilyRecord* closed = clans.FindByName(kClosedFamilyName);
     ASSERT_TRUE(closed);
     EXPECT_EQ(Ask<FamilyEnterRoomAck>(FamilyEnterRoomReq{closed->id}).result, -5);
-    EXPECT_FALSE(clans.inRoom.contains("leo2"));
+    EXPECT_FALSE(clans.inRoom.contains("leo"));
 }
 
 TEST_F(StandInFamilyRoom, TheClockTellsTheServersTime) {

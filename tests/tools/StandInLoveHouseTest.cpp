@@ -39,9 +39,9 @@ TEST_F(StandInLoveHouse, TheComputerHousemateComesInAfterThePlayerAndGoesOnAGood
 
     const LoveHousePartnerEnter mate = AwaitAfter<LoveHousePartnerEnter>(3000);
     EXPECT_EQ(mate.index, 1);
-    EXPECT_EQ(mate.partner.m_szName, "Mika");
+    EXPECT_EQ(mate.partner.m_szName, "美嘉");
     EXPECT_EQ(entries, 1);
-    EXPECT_EQ(AwaitAfter<HouseChatNotice>(1500).sender, "Mika");
+    EXPECT_EQ(AwaitAfter<HouseChatNotice>(1500).sender, "美嘉");
 
     // A line is heard by its speaker too; a goodbye sends the housemate out.
     EXPECT_EQ(Ask<HouseChatNotice>(HouseChatReq{"你好"}).text, "你好");
@@ -54,7 +54,7 @@ TEST_F(StandInLoveHouse, TheComputerHousemateComesInAfterThePlayerAndGoesOnAGood
 TEST_F(StandInLoveHouse, TheFactsTellTheRoommateAndAPhotoAndTheDisbandingCanBeTakenBack) {
     const LoveHouseInfoReply facts = Ask<LoveHouseInfoReply>(LoveHouseInfo{});
     EXPECT_GT(facts.houseId, 0);
-    EXPECT_EQ(facts.information.roommate, "Mika");
+    EXPECT_EQ(facts.information.roommate, "美嘉");
     EXPECT_EQ(facts.photo.present, 1);
 
     EXPECT_EQ(Ask<LoveHouseCancelDissolveReply>(LoveHouseCancelDissolve{}).result, -2) << "none applied for";

@@ -45,7 +45,7 @@ protected:
 };
 
 TEST_F(StandInMallAccounts, VouchersPayWithoutChangeAndOnlyThoseOwned) {
-    StandInPlayer& buyer = *m_server.State<CPlayerDirectory>().Find("leo2");
+    StandInPlayer& buyer = *m_server.State<CPlayerDirectory>().Find("leo");
     const int32_t before = buyer.sheet.m_nMCoin;
     EXPECT_EQ(Ask<BuyAck>(BuyReq{m_jacket, 0, 2}).result, -21) << "the player owns one voucher";
     EXPECT_EQ(buyer.sheet.m_nMCoin, before);

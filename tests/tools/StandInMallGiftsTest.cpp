@@ -25,23 +25,23 @@ int32_t RowOf(int32_t code, Currency currency, int16_t days) {
 constexpr int32_t kTrackJacket = 30201, kStarCropTop = 31202, kBlazeSpikes = 30101;
 
 TEST_F(StandInMallGifts, AGiftTakesTheGiversCoinsAndReachesTheRecipientsMailboxWithItsLetter) {
-    StandInPlayer& giver = *m_server.State<CPlayerDirectory>().Find("leo2");
+    StandInPlayer& giver = *m_server.State<CPlayerDirectory>().Find("leo");
     // A gift to oneself lands in the one mailbox that this client can read.
     const GiftAck ack =
-        Ask<GiftAck>(GiftReq{"leo2", "生日快乐", "送你一件外套。", RowOf(kTrackJacket, Currency::MCoins, 30)});
+        Ask<GiftAck>(GiftReq{"leo", "生日快乐", "送你一件外套。", RowOf(kTrackJacket, Currency::MCoins, 30)});
     EXPECT_EQ(ack.result, 0);
     EXPECT_EQ(ack.fameGained, 2);
     EXPECT_EQ(giver.sheet.m_nMCoin, 20000 - 60);
 
     const MailListAck box = Ask<MailListAck>(MailListReq{});
     ASSERT_EQ(box.mails.size(), 1u);
-    EXPECT_EQ(box.mails[0].sender, "leo2");
+    EXPECT_EQ(box.mails[0].sender, "leo");
     EXPECT_EQ(box.mails[0].title, "生日快乐");
     EXPECT_EQ(box.mails[0].attachedItem, kTrackJacket);
 }
 
 TEST_F(StandInMallGifts, RefusalsTakeNoCoins) {
-    StandInPlayer& giver = *m_server.State<CPlayerDirectory>().Find("leo2");
+    StandInPlayer& giver = *m_server.State<CPlayerDirectory>().Find("leo");
     const std::pair<GiftReq, int32_t> cases[] = {
         {{"nobody", "", "", RowOf(kTrackJacket, Currency::MCoins, 30)}, GiftAck::kNoSuchPlayer},
         // 小月 cannot wear a man's jacket.
@@ -69,7 +69,7 @@ class StandInMallSaleGifts : private SteppedClock, public CStandInClientTest {};
 // of the other sex are refused without taking a coin.
 TEST_F(StandInMallSaleGifts, AFlashSaleGiftTakesTheSalesPriceAndReachesTheRecipientsMailboxWithItsLetter) {
     constexpr int32_t kStageJacket = 30202, kJacketRow = MallRows::kSale + 1;
-    StandInPlayer& giver = *m_server.State<CPlayerDirectory>().Find("leo2");
+    StandInPlayer& giver = *m_server.State<CPlayerDirectory>().Find("leo");
     Ask<SaleStateAck>(SaleStateReq{});
     Clock::Advance(31'000);
 
@@ -77,7 +77,7 @@ TEST_F(StandInMallSaleGifts, AFlashSaleGiftTakesTheSalesPriceAndReachesTheRecipi
     EXPECT_EQ(Ask<SaleGiftAck>(SaleGiftReq{"nobody", "", "", kJacketRow}).result, GiftAck::kNoSuchPlayer);
     EXPECT_EQ(giver.sheet.m_nMCoin, 20000);
 
-    const SaleGiftAck ack = Ask<SaleGiftAck>(SaleGiftReq{"leo2", "抢到了", "给你的西装。", kJacketRow});
+    const SaleGiftAck ack = Ask<SaleGiftAck>(SaleGiftReq{"leo", "抢到了", "给你的西装。", kJacketRow});
     EXPECT_EQ(ack.result, 0);
     EXPECT_EQ(ack.fameGained, 2);
     EXPECT_EQ(giver.sheet.m_nMCoin, 20000 - 120);

@@ -43,7 +43,7 @@ TEST_F(StandInMonsterBook, TamingIsRefusedUntilTheMonsterIsFullAndANamedOneJoins
 TEST_F(StandInMonsterBook, ABallIsEquippedOnlyInARoomAndFromTheBag) {
     EXPECT_EQ(Ask<EquipBallAck>(EquipBallReq{kBallItems[0]}).result, -2) << "outside a room";
     Ask<IntoRoomAck>(IntoRoomReq{m_server.State<CStandInRooms>().All().begin()->first});
-    StandInPlayer* player = m_server.State<CPlayerDirectory>().Find("leo2");
+    StandInPlayer* player = m_server.State<CPlayerDirectory>().Find("leo");
     ASSERT_NE(player, nullptr);
     player->bag.push_back({.slot = 40, .code = kBallItems[1], .count = 7});
 

@@ -39,7 +39,7 @@ TEST_F(StandInPartners, ATeamIsFoundedJoinedPaidFromAndHalvedByItsRules) {
     EXPECT_EQ(Ask<PartnerLeaveAck>(PartnerLeaveReq{}).result, -2);
     EXPECT_EQ(Ask<PartnerKickAck>(PartnerKickReq{}).result, 0);
     EXPECT_EQ(Ask<PartnerKickAck>(PartnerKickReq{}).result, -3);
-    EXPECT_EQ(m_server.State<CPlayerDirectory>().Find("leo2")->sheet.team.points, 130);
+    EXPECT_EQ(m_server.State<CPlayerDirectory>().Find("leo")->sheet.team.points, 130);
     EXPECT_EQ(m_server.State<CPlayerDirectory>().Find("小月")->sheet.team.id, 0);
 }
 

@@ -12,16 +12,16 @@ using StandInPhotoBooth = CStandInClientTest;
 
 TEST_F(StandInPhotoBooth, TheComputerHousemateAgreesToTheFirstPhotoOnlyAndThePhotoCostsAHundredMCoins) {
     StandInPlayer& leo = m_server.State<CPlayerDirectory>().OfAccount("leo");
-    StandInPlayer& mika = *m_server.State<CPlayerDirectory>().Find("Mika");
+    StandInPlayer& mika = *m_server.State<CPlayerDirectory>().Find("美嘉");
     mika.sheet.m_byLocation = 3;
     EXPECT_EQ(Ask<BoothInviteAck>(BoothInviteReq{}).result, BoothInviteAck::kPartnerPlaying) << "in a hall's room";
     // At home she counts as in the lobby, whichever room of the hall has her.
     StandInLoveHouse& house = *m_server.State<CLoveHouses>().Of(leo);
-    house.inside.insert("Mika");
+    house.inside.insert("美嘉");
     const BoothAnswered answer = Ask<BoothAnswered>(BoothInviteReq{});
-    EXPECT_EQ(answer.partner, "Mika");
+    EXPECT_EQ(answer.partner, "美嘉");
     EXPECT_EQ(answer.accepted, 1);
-    house.inside.erase("Mika");
+    house.inside.erase("美嘉");
     mika.sheet.m_byLocation = kInLobby;
     EXPECT_EQ(Ask<BoothAnswered>(BoothInviteReq{}).accepted, 0) << "the next one";
 

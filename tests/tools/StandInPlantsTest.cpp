@@ -33,7 +33,7 @@ protected:
     }
     /// A care of the own plant, and the stage that it leaves.
     uint8_t CareFor(uint8_t care) {
-        const auto answers = Exchange(PlantCare{.care = care, .carer = "leo2"}, PlantUpdateNotice::kId);
+        const auto answers = Exchange(PlantCare{.care = care, .carer = "leo"}, PlantUpdateNotice::kId);
         EXPECT_EQ(Find<PlantCareReply>(answers).result, 0) << int{care};
         return Find<PlantUpdateNotice>(answers).stage;
     }
@@ -63,26 +63,26 @@ TEST_F(StandInPlants, APlantFromASeedRipensInFourCaresAndSproutsAgainWhenHarvest
     EXPECT_EQ(info.ReadTail(PlantHouse::Single)->seeds[0], 0);
 
     EXPECT_EQ(CareFor(PlantCareCode::kWater), 1);
-    EXPECT_EQ(Ask<PlantCareReply>(PlantCare{.care = PlantCareCode::kWater, .carer = "leo2"}).result, -8);
+    EXPECT_EQ(Ask<PlantCareReply>(PlantCare{.care = PlantCareCode::kWater, .carer = "leo"}).result, -8);
     EXPECT_EQ(CareFor(PlantCareCode::kFertilise), 2);
-    EXPECT_EQ(Ask<PlantCareReply>(PlantCare{.care = PlantCareCode::kCheerUp, .carer = "leo2"}).care, 2);
+    EXPECT_EQ(Ask<PlantCareReply>(PlantCare{.care = PlantCareCode::kCheerUp, .carer = "leo"}).care, 2);
     EXPECT_EQ(Ask<PlantCareFinished>(PlantGameResult{.won = 0}).result, -2);
     const auto won = Exchange(PlantGameResult{.won = 1, .difficulty = 2}, PlantUpdateNotice::kId);
     EXPECT_EQ(Find<PlantCareFinished>(won).gained, 20);
     const PlantUpdateNotice ripe = Find<PlantUpdateNotice>(Exchange(
-        PlantCare{.care = PlantCareCode::kWater, .carer = "leo2", .wideMachines = true}, PlantUpdateNotice::kId));
+        PlantCare{.care = PlantCareCode::kWater, .carer = "leo", .wideMachines = true}, PlantUpdateNotice::kId));
     EXPECT_EQ(ripe.stage, 3);
     EXPECT_EQ(ripe.PreviousStage(PlantHouse::Single), 2);
 
     EXPECT_EQ(Ask<PlantRemoveReply>(PlantDestroy{}).result, PlantRemoveReply::kRipe);
-    const auto harvest = Exchange(PlantHarvest{.nickname = "leo2", .kind = 19}, PlantUpdateNotice::kId);
+    const auto harvest = Exchange(PlantHarvest{.nickname = "leo", .kind = 19}, PlantUpdateNotice::kId);
     EXPECT_EQ(Find<PlantHarvestReply>(harvest).kind, 19);
     const PlantUpdateNotice sprout = Find<PlantUpdateNotice>(harvest);
     EXPECT_EQ(sprout.stage, 1);
     EXPECT_EQ(sprout.PreviousStage(PlantHouse::Single), 0);
 
     // The lucky draw's G coins are the player's once claimed, and only once.
-    const int32_t& coins = m_server.State<CPlayerDirectory>().Find("leo2")->sheet.m_nGCoin;
+    const int32_t& coins = m_server.State<CPlayerDirectory>().Find("leo")->sheet.m_nGCoin;
     const int32_t before = coins;
     EXPECT_EQ(Ask<PlantClaimOffer>(PlantHarvestClaim{19, 0}).value, 50);
     m_pClient->Send(PlantDrawClaim{.claim = 1});
@@ -128,7 +128,7 @@ TEST_F(StandInPlants, FriendsPlantsAreWateredAndPickedOnceAndTheOwnLogHasTwoPage
     EXPECT_EQ(row(dry->nickname).mayWater, 0);
 }
 
-/// "leo2" shares a love house with the computer housemate, whose garden holds a growing plant in pot 1 and a ripe one
+/// "leo" shares a love house with the computer housemate, whose garden holds a growing plant in pot 1 and a ripe one
 /// in pot 2.
 using StandInLoveGarden = StandInPlants;
 
@@ -170,7 +170,7 @@ TEST_F(StandInLoveGarden, TheGardenIsCaredForTogetherAndHarvestedByItsOwnForm) {
 
     const auto harvest = [](uint8_t pot) {
         return PlantHarvest{
-            .form = HarvestForm::LoveHouse, .nickname = "leo2", .pot = pot, .kind = 5, .house = PlantHouse::Love};
+            .form = HarvestForm::LoveHouse, .nickname = "leo", .pot = pot, .kind = 5, .house = PlantHouse::Love};
     };
     EXPECT_EQ(Ask<PlantHarvestReply>(harvest(3)).result, -1);
     // The harvested plant sprouts again, and the residents are told, so that no pot still shows it ripe.

@@ -194,18 +194,18 @@ TEST_F(StandInComputerMaster, StartsAMomentAfterEveryPersonSeatedIsReadyUnlessOn
 }
 
 TEST_F(StandInPlay, AComputerPlayerInTwoRoomsHasTheTeamAndSpotOfEach) {
-    // Mika leads "Sky high" and dances for the rival family in the family game.
+    // 美嘉 leads "飞得更高" and dances for the rival family in the family game.
     std::map<std::string, std::pair<uint8_t, Team>> seen;
     for (const auto& [number, room] : m_server.State<CStandInRooms>().All()) {
         const RoomPlaces places = room.Places();
         for (const RoomPlace& place : places) {
-            if (place.state != SlotState::Occupied || place.player.m_szName != "Mika") continue;
+            if (place.state != SlotState::Occupied || place.player.m_szName != "美嘉") continue;
             seen[room.settings.name] = {place.number, place.player.m_byTeam};
             EXPECT_EQ(place.player.m_pose.position, CStandInRooms::SeatPose(place.number).position)
                 << room.settings.name;
         }
     }
-    const std::map<std::string, std::pair<uint8_t, Team>> expected = {{"Sky high", {0, Team::Free}},
+    const std::map<std::string, std::pair<uint8_t, Team>> expected = {{"飞得更高", {0, Team::Free}},
                                                                       {"家族对抗", {1, Team::B}}};
     EXPECT_EQ(seen, expected);
 }

@@ -18,7 +18,7 @@ using StandInPlayers = CStandInClientTest;
 
 TEST_F(StandInPlayers, ANewAccountGetsANameOfItsOwnAndAFamily) {
     const PlayerSheet own = Ask<OwnRecordAck>(OwnRecordReq{}).player;
-    EXPECT_EQ(own.m_szName, "leo2");
+    EXPECT_EQ(own.m_szName, "leo");
     // The last fields of the record arrive, so nothing before them was read out of step.
     EXPECT_EQ(own.m_nLuckyCoins, 3000);
     EXPECT_EQ(own.m_nFlowersReceived, 120);
@@ -26,15 +26,17 @@ TEST_F(StandInPlayers, ANewAccountGetsANameOfItsOwnAndAFamily) {
     // Four of the directory, and nine whom the channel's lists do not show.
     EXPECT_EQ(Ask<FamilyDetailAck>(FamilyDetailReq{own.m_szFamilyName}).family.memberCount, 13);
     EXPECT_EQ(Ask<FamilyApplicantsAck>(FamilyApplicantsReq{own.m_nFamilyId}).people.size(), 2u);
+    // An account with a computer player's name gets a name of its own.
+    EXPECT_EQ(m_server.State<CPlayerDirectory>().OfAccount("美嘉").sheet.m_szName, "美嘉2");
 }
 
 TEST_F(StandInPlayers, BlacklistingEndsAFriendship) {
     EXPECT_NE(Ask<AddFriendAck>(AddFriendReq{"nobody"}).result, 0);
-    EXPECT_EQ(Ask<AddFriendAck>(AddFriendReq{"mika"}).result, 0);
+    EXPECT_EQ(Ask<AddFriendAck>(AddFriendReq{"美嘉"}).result, 0);
     EXPECT_EQ(Ask<FriendListAck>(FriendListReq{}).friends.size(), 3u);
-    EXPECT_EQ(Ask<AddToBlacklistAck>(AddToBlacklistReq{"Mika"}).result, 0);
+    EXPECT_EQ(Ask<AddToBlacklistAck>(AddToBlacklistReq{"美嘉"}).result, 0);
     EXPECT_EQ(Ask<FriendListAck>(FriendListReq{}).friends.size(), 2u);
-    EXPECT_EQ(Ask<BlacklistAck>(BlacklistReq{}).names, std::vector<std::string>{"Mika"});
+    EXPECT_EQ(Ask<BlacklistAck>(BlacklistReq{}).names, std::vector<std::string>{"美嘉"});
 }
 
 TEST_F(StandInPlayers, ARequestThatNoFamilyAnswersIsReported) {

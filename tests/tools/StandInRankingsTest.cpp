@@ -8,10 +8,10 @@ namespace {
 
 using StandInRankings = CStandInClientTest;
 
-/// "leo2", a newcomer of level 12, stands in the level ranking where his experience puts him among the computer
+/// "leo", a newcomer of level 12, stands in the level ranking where his experience puts him among the computer
 /// dancers, with his own experience; his own place and the integrated ranking's level column say the same.
 TEST_F(StandInRankings, TheLevelRankingPlacesThePlayerByHisOwnExperience) {
-    const StandInPlayer& own = *m_server.State<CPlayerDirectory>().Find("leo2");
+    const StandInPlayer& own = *m_server.State<CPlayerDirectory>().Find("leo");
     std::vector<LevelRankEntry> ranking;
     for (int32_t page = 0; page < 50; ++page) {
         const LevelRankAck ack = Ask<LevelRankAck>(LevelRankReq{page});

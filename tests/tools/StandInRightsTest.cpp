@@ -33,7 +33,7 @@ TEST_F(StandInRights, AConfusedPlayerServesUntilReleased) {
     EXPECT_EQ(Ask<CurseAck>(CurseReq{21}).result, -3);
     const RightsFriendsAck friends = Ask<RightsFriendsAck>(RightsFriendsReq{});
     ASSERT_EQ(friends.friends.size(), 2u);
-    EXPECT_EQ(friends.friends[1].text, "leo2的侍从");
+    EXPECT_EQ(friends.friends[1].text, "leo的侍从");
     EXPECT_EQ(friends.events.size(), 1u);
 
     EXPECT_EQ(Ask<ReleaseAttendantAck>(ReleaseAttendantReq{"小月"}).result, 0);
@@ -61,15 +61,15 @@ TEST_F(StandInRights, TheCardsBackgroundRequestBringsTheShownPlayersStatus) {
     EXPECT_EQ(master.summary.role, RightsRole::Master);
     EXPECT_EQ(master.holding.interactions, 2);
     ASSERT_EQ(master.holding.attendants.size(), 2u);
-    EXPECT_EQ(master.holding.attendants[0].name, "Mika");
+    EXPECT_EQ(master.holding.attendants[0].name, "美嘉");
     EXPECT_EQ(master.holding.attendants[1].name, "糖糖");
 
-    const RightsStatusNotice attendant = Ask<RightsStatusNotice>(BackgroundCardReq{"Mika"});
+    const RightsStatusNotice attendant = Ask<RightsStatusNotice>(BackgroundCardReq{"美嘉"});
     EXPECT_EQ(attendant.summary.role, RightsRole::Slave);
     EXPECT_EQ(attendant.holding.master, "夜风");
     EXPECT_GT(attendant.holding.escapeSeconds, 17 * 3600);
     EXPECT_LE(attendant.holding.escapeSeconds, 18 * 3600);
-    EXPECT_EQ(Ask<RightsStatusNotice>(BackgroundCardReq{"leo2"}).summary.role, RightsRole::Commoner);
+    EXPECT_EQ(Ask<RightsStatusNotice>(BackgroundCardReq{"leo"}).summary.role, RightsRole::Commoner);
 
     m_server.State<CPlayerDirectory>().OfAccount("gone");
     EXPECT_EQ(Ask<RightsStatusNotice>(BackgroundCardReq{"gone"}).result, 1) << "offline";

@@ -13,7 +13,7 @@ using StandInWedding = CStandInClientTest;
 TEST_F(StandInWedding, ARingForAPartnerWhoIsAwayIsRefusedAsNotBothOnline) {
     CPlayerDirectory& players = m_server.State<CPlayerDirectory>();
     StandInPlayer& away = players.OfAccount("girlbea");
-    StandInPlayer* leo = players.Find("leo2");
+    StandInPlayer* leo = players.Find("leo");
     ASSERT_TRUE(leo);
     leo->sheet.m_szPartnerName = away.Name();
     leo->sheet.m_byRing = away.sheet.m_byRing = 1;

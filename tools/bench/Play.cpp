@@ -157,9 +157,10 @@ void DressEveryone(CStandIn& server, std::string_view account) {
     for (StandInPlayer& player : players.All()) {
         player.sheet.worn.clear();
         for (const SampleGarment& garment : kSampleGarments) {
-            const bool hasEffects = garment.name.starts_with("Stardust");
+            const bool hasEffects = garment.name.starts_with("星尘");
             // One pair of wings each, as before the growth wings came.
-            if (garment.name == "Growth Wings") continue;
+            if (garment.code >= kSampleGrowthWings && garment.code < kSampleGrowthWings + kSampleGrowthWingLevels)
+                continue;
             if (garment.male == player.sheet.IsMale() &&
                 (garment.slot == kWings || garment.slot == kTail || hasEffects))
                 player.sheet.worn.push_back(garment.code);

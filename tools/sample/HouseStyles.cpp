@@ -6,11 +6,11 @@
 void AddHouseStyles(CInstallation& game) {
     std::vector<HouseStyle> sections[] = {
         {},
-        {{400102, true, 800, "Rose"},
-         {400103, true, 800, "Ocean"},
-         {400104, true, 1200, "Forest"},
-         {400105, false, 50, "Sunset"}},
-        {{400202, true, 1500, "Snow"}, {400203, false, 80, "Hearts"}},
+        {{400102, true, 800, "玫瑰"},
+         {400103, true, 800, "海洋"},
+         {400104, true, 1200, "森林"},
+         {400105, false, 50, "夕阳"}},
+        {{400202, true, 1500, "雪景"}, {400203, false, 80, "爱心"}},
     };
     CByteWriter file;
     file.I32(CHouseStyles::kFileVersion);

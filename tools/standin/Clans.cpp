@@ -38,13 +38,13 @@ FamilyRecord HomeFamily() {
     home.members = {Person("晴天", 40, kFemale, kManager, "管理员"),
                     Person("阿杰", 26, kMale, kManager, "管理员"),
                     Person("米粒", 18, kFemale, kMember),
-                    Person("Coco", 197, kFemale, kMember, "舞王"),
+                    Person("可可", 197, kFemale, kMember, "舞王"),
                     Person("豆豆", 9, kMale, kMember),
                     Person("小鱼", 14, kFemale, kMember),
                     Person("大熊", 33, kMale, kMember),
-                    Person("Kiki", 5, kFemale, kMember),
+                    Person("琪琪", 5, kFemale, kMember),
                     Person("阿宝", -1, kMale, kMember)};
-    home.applicants = {Person("路人甲", 7, kMale, kMember), Person("Lily", 11, kFemale, kMember)};
+    home.applicants = {Person("路人甲", 7, kMale, kMember), Person("莉莉", 11, kFemale, kMember)};
     return home;
 }
 
@@ -61,7 +61,7 @@ FamilyRecord DawnFamily() {
                       .honour = 300,
                       .mCoins = 800};
     dawn.members = {Person("流星", 30, kMale, kVice, "副族长"), Person("雨桐", 22, kFemale, kManager, "管理员"),
-                    Person("Ace", 17, kMale, kManager, "管理员"), Person("布丁", 12, kFemale, kMember),
+                    Person("阿飞", 17, kMale, kManager, "管理员"), Person("布丁", 12, kFemale, kMember),
                     Person("小马", 8, kMale, kMember)};
     dawn.applicants = {Person("新来的", 3, kFemale, kMember)};
     return dawn;

@@ -21,7 +21,7 @@ constexpr uint32_t kHousemateAsksForCareMs = kHousemateInvitesMs + 4000;
 /// A love house that the stand-in keeps. Every account but the "single-" ones shares one: "x" and "girl-x" share a
 /// house, everyone else lives with a computer player.
 struct StandInLoveHouse {
-    static constexpr std::string_view kComputerHousemate = "Mika";
+    static constexpr std::string_view kComputerHousemate = "美嘉";
 
     int32_t id = 0;
     uint8_t style = 0;

@@ -29,8 +29,8 @@ constexpr Persona kComputerPlayers[] = {
     {"阿峰", kMale, 21, 90000, kHomeFamilyId, kViceHead, {0, 1, 1, 0}},
     {"糖糖", kFemale, 8, 6000, kHomeFamilyId, kMember},
     {"夜风", kMale, 45, 760000, kRivalFamilyId, kHead},
-    {"Mika", kFemale, 15, 33000, kRivalFamilyId, kMember},
-    {"Leo", kMale, 3, 800, 0, kMember},
+    {"美嘉", kFemale, 15, 33000, kRivalFamilyId, kMember},
+    {"阿乐", kMale, 3, 800, 0, kMember},
 };
 
 /// One of the sample's looks, less the parts that a player has anyway.

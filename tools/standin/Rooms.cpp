@@ -20,8 +20,8 @@ struct ComputerRoom {
 
 constexpr ComputerRoom kComputerRooms[] = {
     {"一起来跳舞", "", ModeFamily::None, PlayMode::Normal, 0, "小月", "阿峰"},
-    {"Password: 1234", "1234", ModeFamily::None, PlayMode::SixKey, 2, "夜风"},
-    {"Sky high", "", ModeFamily::SkyDance, PlayMode::Normal, 1, "Mika"},
+    {"密码：1234", "1234", ModeFamily::None, PlayMode::SixKey, 2, "夜风"},
+    {"飞得更高", "", ModeFamily::SkyDance, PlayMode::Normal, 1, "美嘉"},
     {"糖糖的舞蹈室", "", ModeFamily::None, PlayMode::Drum, 1, "糖糖", "", true},
 };
 
@@ -32,7 +32,7 @@ struct FamilyRoom {
     std::string_view master, rival, member;
     int32_t song;
 };
-constexpr FamilyRoom kFamilyRoom{"家族对抗", "夜风", "Mika", "糖糖", 3};
+constexpr FamilyRoom kFamilyRoom{"家族对抗", "夜风", "美嘉", "糖糖", 3};
 constexpr uint8_t kFamilyMode = 9;
 
 }  // namespace

@@ -28,7 +28,7 @@ constexpr std::string_view kPictures = "LobbySel\\";
 constexpr int32_t kMarkedStatus = 2;
 constexpr uint32_t kFadeMs = 400;
 
-const CResultTexts kRefusals({}, kChannelRefusalRows, "The channel cannot be entered.");
+const CResultTexts kRefusals({}, kChannelRefusalRows, "无法进入该频道。");
 
 bool IsMatchArea(uint16_t areaId) {
     return areaId >= Area::kMatch && areaId <= Area::kPartnerMatch;

@@ -33,10 +33,10 @@ namespace {
 constexpr std::string_view kPictures = "Login\\";
 constexpr uint32_t kAnswerTimeoutMs = 30'000;
 
-const CResultTexts kRefusals({{static_cast<int32_t>(LoginResult::BadCredentials), "Wrong account or password."},
-                              {static_cast<int32_t>(LoginResult::AlreadyOnline), "This account is already logged in."},
-                              {static_cast<int32_t>(LoginResult::BadSecondFactor), "That code is not right."}},
-                             "The server refused the login.");
+const CResultTexts kRefusals({{static_cast<int32_t>(LoginResult::BadCredentials), "账号或密码错误。"},
+                              {static_cast<int32_t>(LoginResult::AlreadyOnline), "该账号已经登录。"},
+                              {static_cast<int32_t>(LoginResult::BadSecondFactor), "验证码不正确。"}},
+                             "服务器拒绝了登录。");
 
 INetHandler& Net() {
     return CInstanceMgr::Get().GetNetHandler();
@@ -119,7 +119,7 @@ void CStateLogin::Leave() {
 void CStateLogin::BeginLogin() {
     if (m_step != Step::Typing || IsLeaving()) return;
     if (Gbk::Trim(m_editAccount.GetText()).empty()) {
-        return Notice("Please enter your account name.", [this] { m_editAccount.Call(&CCtlEdit::SetFocus); });
+        return Notice("请输入账号。", [this] { m_editAccount.Call(&CCtlEdit::SetFocus); });
     }
     const auto trusted = ReadTrustedCertificate();
     if (!trusted) return Fail("The certificate that platform.ini names cannot be read.");
@@ -133,9 +133,9 @@ void CStateLogin::BeginLogin() {
 void CStateLogin::WatchLink() {
     switch (Net().State()) {
     case LinkState::Connecting: return;
-    case LinkState::Unreachable: return Fail("The server cannot be reached.");
-    case LinkState::Untrusted: return Fail("The server's certificate is not trusted.");
-    case LinkState::Closed: return Fail("The server closed the connection.");
+    case LinkState::Unreachable: return Fail("无法连接到服务器。");
+    case LinkState::Untrusted: return Fail("服务器的证书不受信任。");
+    case LinkState::Closed: return Fail("服务器断开了连接。");
     case LinkState::Connected: break;
     }
 
@@ -147,7 +147,7 @@ void CStateLogin::WatchLink() {
     } else if (Dialogs().IsOpen<CLingPaiDlg, CJuZhenKaDlg>()) {
         m_nWaitStamp = LocalTime().Now();
     } else if (LocalTime().HasElapsed(m_nWaitStamp, kAnswerTimeoutMs)) {
-        Fail("The server does not answer.");
+        Fail("服务器没有响应。");
     }
 }
 

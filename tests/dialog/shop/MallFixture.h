@@ -52,11 +52,11 @@ protected:
     }
 
     // The stand-in's rows.
-    /// The Track Jacket, a man's: 30 days for 60 M coins, or for ever for 30000.
+    /// The 运动夹克, a man's: 30 days for 60 M coins, or for ever for 30000.
     static constexpr int32_t kJacket = 30201;
-    /// The Star Crop Top, a woman's, priced as the jacket.
+    /// The 星星露脐衫, a woman's, priced as the jacket.
     static constexpr int32_t kCropTop = 31202;
-    /// The Blaze Spikes: 30 days for 600 G coins.
+    /// The 火焰刺头: 30 days for 600 G coins.
     static constexpr int32_t kSpikes = 30101;
     /// A category that prices as any other does: not the boutique's, where everything costs its full price in M coins.
     static constexpr int32_t kHats = 1000;

@@ -194,7 +194,7 @@ TEST_F(ShopBuyAllDlgTest, InTheMallWhatWasTriedOnIsBilledToAFriend) {
     mall.TryOn().OnSlotTryOn(jacket);
     mall.Purchases().OpenBuyAll(nullptr, mall.TryOn().TryOnItems());
     Play(R"(
-        expect-text ItemName0 "Star Jacket"
+        expect-text ItemName0 "星光夹克"
         expect-hidden WinItem1
         expect-shown payment
         click payment

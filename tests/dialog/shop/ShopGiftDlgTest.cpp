@@ -59,7 +59,7 @@ TEST_F(ShopGiftDlgTest, ARefusedGiftKeepsTheDialogOpenOverADisabledMallAndOneReq
     mall.Purchases().OpenGift(RowOf(kCropTop));
     Play(R"(
         click Dialog-Close
-        expect-text ItemName "Track Jacket"
+        expect-text ItemName "运动夹克"
         click cancel
         expect-hidden ok
         expect-enabled shopexit

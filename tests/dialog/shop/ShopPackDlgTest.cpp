@@ -22,7 +22,7 @@ TEST_F(ShopPackDlgTest, APackageShowsItsMembersAndTheirCountsAndIsBought) {
     mall.Context().category = kHats;
     mall.Purchases().OpenPack(PackageOf(SuitOf(kStreetSet)), 0);
     Play(R"(
-        expect-text ItemName "Street Set"
+        expect-text ItemName "街头套装"
         expect-text CurPrice "永久  120M"
         expect-text M_count "19880 M"
         expect-text num_2 "x 2"

@@ -12,7 +12,7 @@
 
 namespace {
 
-// The stand-in's "stars" accounts have 星辰 (a man, shown first) and 月影. He wears his Stage Suit and keeps nine
+// The stand-in's "stars" accounts have 星辰 (a man, shown first) and 月影. He wears his 舞台西装 and keeps nine
 // costumes in the wardrobe; the Boots (third) have run out and can be renewed, the Plimsolls (ninth) cannot.
 class RecordDlgTest : public CClientTest {
 protected:

@@ -25,8 +25,8 @@ protected:
         // What the house loads for its menus.
         CUIPicMgr::Get().LoadPics("My3dHouse\\");
         m_pOwn = &FetchOwnRecord();
-        m_pMika = &CPlayerInfoMgr::Get().FindOrAddPlayer("Mika");
-        m_pMika->m_szName = "Mika";
+        m_pMika = &CPlayerInfoMgr::Get().FindOrAddPlayer("美嘉");
+        m_pMika->m_szName = "美嘉";
         CCohabitHouseData& house = CCohabitHouseData::Get();
         house.m_byOwnIndex = 1;
         house.m_byPartnerIndex = 0;
@@ -50,8 +50,8 @@ protected:
 
 TEST_F(HouseInvitationsTest, AnInvitationToAMotionIsPutToThePlayerAndTheAnswerCarriesTheCardBack) {
     for (const bool yes : {true, false}) {
-        Client().Push(InterMotionInvite{"Mika", kHug});
-        Client().ExpectBox("Mika邀请您播放激情拥抱交互动作,您是否愿意？");
+        Client().Push(InterMotionInvite{"美嘉", kHug});
+        Client().ExpectBox("美嘉邀请您播放激情拥抱交互动作,您是否愿意？");
         Client().Click(yes ? "Dialog-Yes" : "Dialog-No");
         const auto answer = Client().ExpectSent<InterMotionAnswer>();
         EXPECT_EQ(answer.accepted, yes);
@@ -71,7 +71,7 @@ TEST_F(HouseInvitationsTest, TheInvitersSideHearsWhyAMotionDidNotStart) {
     for (const auto& c : cases) {
         CQelUIMgr::Get().CloseMessageBox();
         // A refusal by a resident without a figure names nobody.
-        Client().Push(InterMotionResult{.result = c.result, .name = "Mika", .resident = 0});
+        Client().Push(InterMotionResult{.result = c.result, .name = "美嘉", .resident = 0});
         Client().Wait(20);
         EXPECT_EQ(Client().BoxText(), c.text) << c.result;
     }
@@ -90,19 +90,19 @@ TEST_F(HouseInvitationsTest, ThePhotoBoothOpensAsHostOrGuestOnlyWithBothResident
         Client().ExpectBox(reply.text);
     }
 
-    Client().Push(BoothAnswered{"Mika", 0});
-    Client().ExpectBox("Mika 婉拒了您的拍照请求");
-    Client().Push(BoothAnswered{"Mika", 1});
+    Client().Push(BoothAnswered{"美嘉", 0});
+    Client().ExpectBox("美嘉 婉拒了您的拍照请求");
+    Client().Push(BoothAnswered{"美嘉", 1});
     Client().ExpectBox("对不起，同屋室友不在爱的小屋中，无法拍摄");
     EXPECT_FALSE(m_pScreen->Dialogs().IsOpen<CPhotoSticker>()) << "the booth shows nobody without the records";
 
     SeatResidents();
-    Client().Push(BoothAnswered{"Mika", 1});
+    Client().Push(BoothAnswered{"美嘉", 1});
     Client().Expect("the host's booth", [this] { return m_pScreen->Dialogs().IsOpen<CPhotoSticker>(); });
     m_pScreen->Dialogs().DismissAll();
 
-    Client().Push(BoothInvitation{"Mika"});
-    Client().ExpectBox("Mika 想和你拍摄大头照，是否同意？");
+    Client().Push(BoothInvitation{"美嘉"});
+    Client().ExpectBox("美嘉 想和你拍摄大头照，是否同意？");
     Client().Click("Dialog-Yes");
     EXPECT_EQ(Client().ExpectSent<BoothInviteAnswer>().accepted, 1);
     Client().Push(BoothOpenAck{1});
@@ -117,11 +117,11 @@ TEST_F(HouseInvitationsTest, TheMenusRequestsAreAnsweredInNotices) {
         CMsg reply;
         std::string_view text;
     } cases[] = {
-        {AddFriendAck{"Mika", 0}, "已将Mika添加到好友列表"},
-        {AddFriendAck{"Mika", 1}, "添加好友失败或该用户已在好友列表中"},
-        {RemoveFriendAck{"Mika", 0}, "已将Mika从好友列表删除"},
-        {AddToBlacklistAck{.result = 0, .name = "Mika"}, "已将Mika添加到黑名单"},
-        {RemoveFromBlacklistAck{"Mika", 2}, "删除黑名单失败"},
+        {AddFriendAck{"美嘉", 0}, "已将美嘉添加到好友列表"},
+        {AddFriendAck{"美嘉", 1}, "添加好友失败或该用户已在好友列表中"},
+        {RemoveFriendAck{"美嘉", 0}, "已将美嘉从好友列表删除"},
+        {AddToBlacklistAck{.result = 0, .name = "美嘉"}, "已将美嘉添加到黑名单"},
+        {RemoveFromBlacklistAck{"美嘉", 2}, "删除黑名单失败"},
     };
     for (const auto& c : cases) {
         Client().Push(c.reply);
@@ -151,7 +151,7 @@ TEST_F(HouseInvitationsTest, TheHousesMenuStacksItsShownEntriesForAnotherPlayerA
     using Entries = std::vector<std::pair<std::string, float>>;
     m_pMika->m_bBlacklisted = true;
     CPlayerMenu menu(*m_pScreen, kLoveHouseMenu);
-    menu.OpenPlayerPopMenu("Mika", false);
+    menu.OpenPlayerPopMenu("美嘉", false);
     EXPECT_EQ(ShownEntries(Client()), (Entries{{"PopBtn_Info", 0},
                                                {"PopBtn_PrivateChat", 27},
                                                {"PopBtn_AddFriend", 54},

@@ -24,18 +24,18 @@ TEST(InterMotionCards, NameTheirMotionByTheCardsFirstAndTheSubIndex) {
         std::optional<int> kind;
         std::string_view question;
     } cases[] = {
-        {101181, 1, 0, "Mika邀请您播放贴面舞步交互动作,您是否愿意？"},
-        {101181, 0, {}, "Mika"},
-        {101182, 0, 2, "Mika邀请您播放激情拥抱交互动作,您是否愿意？"},
-        {100893, 4, 19, "Mika邀请您播放你最漂亮交互动作,您是否愿意？"},
-        {100893, 5, {}, "Mika"},
-        {101191, 3, 12, "Mika邀请您播放双人舞动作卡交互动作,您是否愿意？"},
-        {101292, 0, 18, "Mika邀请您播放就是欺负你交互动作,您是否愿意？"},
-        {12345, 0, {}, "Mika"},
+        {101181, 1, 0, "美嘉邀请您播放贴面舞步交互动作,您是否愿意？"},
+        {101181, 0, {}, "美嘉"},
+        {101182, 0, 2, "美嘉邀请您播放激情拥抱交互动作,您是否愿意？"},
+        {100893, 4, 19, "美嘉邀请您播放你最漂亮交互动作,您是否愿意？"},
+        {100893, 5, {}, "美嘉"},
+        {101191, 3, 12, "美嘉邀请您播放双人舞动作卡交互动作,您是否愿意？"},
+        {101292, 0, 18, "美嘉邀请您播放就是欺负你交互动作,您是否愿意？"},
+        {12345, 0, {}, "美嘉"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(InterMotionKindOf(c.code, c.subIndex), c.kind) << c.code << " " << int{c.subIndex};
-        EXPECT_EQ(InterMotionQuestion("Mika", {.code = c.code, .subIndex = c.subIndex}), c.question) << c.code;
+        EXPECT_EQ(InterMotionQuestion("美嘉", {.code = c.code, .subIndex = c.subIndex}), c.question) << c.code;
     }
     EXPECT_EQ(InterMotionName(20), "");
 }
@@ -87,15 +87,15 @@ TEST(HoldMarks, AreTakenAndGivenBackBitForBitAndOthersStay) {
     EXPECT_EQ(marks, Features().set(0).set(27).set(5).set(21));
 }
 
-/// Two residents on the first love house's floor: the own player (male) and Mika.
+/// Two residents on the first love house's floor: the own player (male) and 美嘉.
 class HousePairMotionTest : public CClientTest {
 protected:
     void SetUp() override {
         StartOnBlankScreen(StateId::CohabitHouse);
         CPlayerInfo& own = FetchOwnRecord();
         own.m_bySex = kMale;
-        CPlayerInfo& mika = CPlayerInfoMgr::Get().FindOrAddPlayer("Mika");
-        mika.m_szName = "Mika";
+        CPlayerInfo& mika = CPlayerInfoMgr::Get().FindOrAddPlayer("美嘉");
+        mika.m_szName = "美嘉";
         mika.m_bySex = 0;
         m_pScene = std::make_unique<CStageScene>(SceneId::kFirstLoveHouse);
         CSceneNode& root = CSceneMgr::Get().GetRoot();
@@ -108,7 +108,7 @@ protected:
             root.AddChild(*actor->GetAvatar());
         }
         Own().SetPosition(kOwnSpot);
-        Mika().SetPosition(kMikaSpot);
+        美嘉().SetPosition(kMikaSpot);
         Client().SetFrameLength(20);
     }
     void TearDown() override {
@@ -118,8 +118,8 @@ protected:
     }
 
     CSceneActor& Own() const { return *m_actors[0]; }
-    CSceneActor& Mika() const { return *m_actors[1]; }
-    std::array<PairFigure, 2> Figures() const { return {{{&Own(), true}, {&Mika(), false}}}; }
+    CSceneActor& 美嘉() const { return *m_actors[1]; }
+    std::array<PairFigure, 2> Figures() const { return {{{&Own(), true}, {&美嘉(), false}}}; }
 
     /// Frames as the house runs them, until the motion is over or `ms` have passed.
     void RunMotion(int ms) {
@@ -129,7 +129,7 @@ protected:
                 actor->Update();
                 actor->UpdateMotions();
             }
-            m_pair.Update({&Own(), &Mika()});
+            m_pair.Update({&Own(), &美嘉()});
         }
     }
 
@@ -140,9 +140,9 @@ protected:
 };
 
 TEST_F(HousePairMotionTest, TheSpotMotionsPlayAtOnePlaceAndTheFiguresComeBackWithTheirWings) {
-    for (CSceneActor* actor : {&Own(), &Mika()}) actor->m_styles.flags.set(0);
+    for (CSceneActor* actor : {&Own(), &美嘉()}) actor->m_styles.flags.set(0);
     ASSERT_TRUE(
-        m_pair.Start(Figures(), {.initiator = "Mika", .partner = Own().m_szName, .code = 101292, .variant = 0}));
+        m_pair.Start(Figures(), {.initiator = "美嘉", .partner = Own().m_szName, .code = 101292, .variant = 0}));
     EXPECT_EQ(m_pair.GetKind(), 18);
     EXPECT_TRUE(m_pair.IsPosed(0) && m_pair.IsPosed(1));
     EXPECT_TRUE(Own().IsAtSeat());
@@ -156,18 +156,18 @@ TEST_F(HousePairMotionTest, TheSpotMotionsPlayAtOnePlaceAndTheFiguresComeBackWit
     EXPECT_FALSE(m_pair.IsRunning());
     EXPECT_FALSE(m_pair.IsPosed(0) || m_pair.IsPosed(1) || Own().IsAtSeat());
     EXPECT_EQ(Own().GetPosition(), kOwnSpot);
-    EXPECT_EQ(Mika().GetPosition(), kMikaSpot);
+    EXPECT_EQ(美嘉().GetPosition(), kMikaSpot);
     EXPECT_TRUE(Own().m_styles.flags[0]);
-    EXPECT_TRUE(Mika().m_styles.flags[0]) << "the one who leads gets them back as well";
+    EXPECT_TRUE(美嘉().m_styles.flags[0]) << "the one who leads gets them back as well";
 }
 
 TEST_F(HousePairMotionTest, ADanceCardPairsTheFiguresSideBySideUntilOneOfThemWalks) {
     Own().m_fFacing = 180;
     ASSERT_TRUE(
-        m_pair.Start(Figures(), {.initiator = Own().m_szName, .partner = "Mika", .code = 101195, .variant = 0}));
+        m_pair.Start(Figures(), {.initiator = Own().m_szName, .partner = "美嘉", .code = 101195, .variant = 0}));
     EXPECT_EQ(m_pair.GetKind(), 11);
     EXPECT_TRUE(m_pair.IsPaired(0) && m_pair.IsPaired(1));
-    EXPECT_EQ(Mika().GetPosition().x, Own().GetPosition().x + 2);
+    EXPECT_EQ(美嘉().GetPosition().x, Own().GetPosition().x + 2);
     EXPECT_EQ(Own().m_fFacing, 0);
     RunMotion(20'000);
     EXPECT_EQ(Own().m_fFacing, 0) << "a paired figure keeps the motion's heading";
@@ -177,17 +177,17 @@ TEST_F(HousePairMotionTest, ADanceCardPairsTheFiguresSideBySideUntilOneOfThemWal
 
 TEST_F(HousePairMotionTest, AMotionWithoutAClipEndsAtOnceAndAnUnknownCardOrAMissingFigureChangesNothing) {
     ASSERT_TRUE(
-        m_pair.Start(Figures(), {.initiator = Own().m_szName, .partner = "Mika", .code = 101291, .variant = 0}));
+        m_pair.Start(Figures(), {.initiator = Own().m_szName, .partner = "美嘉", .code = 101291, .variant = 0}));
     EXPECT_EQ(m_pair.GetKind(), 17);
-    EXPECT_EQ(Mika().GetPosition().x, Own().GetPosition().x + 2);
+    EXPECT_EQ(美嘉().GetPosition().x, Own().GetPosition().x + 2);
     RunMotion(40);
     EXPECT_FALSE(m_pair.IsRunning()) << "nothing holds the arrows";
 
     const Vec3 stood = Own().GetPosition();
     EXPECT_FALSE(
-        m_pair.Start(Figures(), {.initiator = Own().m_szName, .partner = "Mika", .code = 100893, .variant = 5}));
+        m_pair.Start(Figures(), {.initiator = Own().m_szName, .partner = "美嘉", .code = 100893, .variant = 5}));
     EXPECT_FALSE(
-        m_pair.Start(Figures(), {.initiator = Own().m_szName, .partner = "Mika", .code = 55555, .variant = 0}));
+        m_pair.Start(Figures(), {.initiator = Own().m_szName, .partner = "美嘉", .code = 55555, .variant = 0}));
     EXPECT_FALSE(m_pair.Start({{{&Own(), true}, {nullptr, false}}}, {.initiator = Own().m_szName, .code = 101182}));
     EXPECT_FALSE(m_pair.IsRunning());
     EXPECT_EQ(Own().GetPosition(), stood);
@@ -210,18 +210,18 @@ TEST_F(HousePairMotionTest, MakingRoomStepsAwayFromAWallOnTheRight) {
 }
 
 TEST_F(HousePairMotionTest, AFigureThatCannotTakePartSaysWhy) {
-    EXPECT_EQ(InterMotionRefusal(&Own(), &Mika(), false), std::nullopt);
-    EXPECT_EQ(InterMotionRefusal(nullptr, &Mika(), false), std::nullopt);
+    EXPECT_EQ(InterMotionRefusal(&Own(), &美嘉(), false), std::nullopt);
+    EXPECT_EQ(InterMotionRefusal(nullptr, &美嘉(), false), std::nullopt);
     Own().m_styles.flags.set(27);
-    EXPECT_EQ(InterMotionRefusal(&Own(), &Mika(), false), "请卸下气球之后，再做交互动作！");
-    EXPECT_EQ(InterMotionRefusal(&Own(), &Mika(), true), "当前状态不能做交互动作！") << "the seat is asked first";
+    EXPECT_EQ(InterMotionRefusal(&Own(), &美嘉(), false), "请卸下气球之后，再做交互动作！");
+    EXPECT_EQ(InterMotionRefusal(&Own(), &美嘉(), true), "当前状态不能做交互动作！") << "the seat is asked first";
     Own().m_styles.flags.set(10);
-    EXPECT_EQ(InterMotionRefusal(&Own(), &Mika(), false), "请卸下扫把之后，再做交互动作！");
+    EXPECT_EQ(InterMotionRefusal(&Own(), &美嘉(), false), "请卸下扫把之后，再做交互动作！");
     Own().m_styles.flags.set(22);
-    EXPECT_EQ(InterMotionRefusal(&Own(), &Mika(), false), "请卸下吊篮之后，再做交互动作！");
+    EXPECT_EQ(InterMotionRefusal(&Own(), &美嘉(), false), "请卸下吊篮之后，再做交互动作！");
 
-    Mika().StartWalk(WalkDirection::Left);
-    EXPECT_EQ(InterMotionRefusal(&Own(), &Mika(), false), "接受邀请的时候本人不能移动！");
+    美嘉().StartWalk(WalkDirection::Left);
+    EXPECT_EQ(InterMotionRefusal(&Own(), &美嘉(), false), "接受邀请的时候本人不能移动！");
     EXPECT_EQ(InterMotionRefusal(&Own(), nullptr, false), "请卸下吊篮之后，再做交互动作！")
         << "alone, the walk is not asked";
 }

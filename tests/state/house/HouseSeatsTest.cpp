@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr std::string_view kPartner = "Mika";
+constexpr std::string_view kPartner = "美嘉";
 
 /// The love house's seats on a screen of their own, over scene 39, with figures that the test makes.
 class CSeatsScreen final : public CScreen {

@@ -36,7 +36,7 @@ protected:
         m_pCamera = std::make_unique<CCamera>(Vec3{0, 65, -240}, Vec3{0, 20, 200});
         CCameraMgr::Get().ChangeCamera(m_pCamera.get());
         m_pOwn = &FetchOwnRecord();
-        m_pPartner = &CPlayerInfoMgr::Get().FindOrAddPlayer("Mika");
+        m_pPartner = &CPlayerInfoMgr::Get().FindOrAddPlayer("美嘉");
         m_pPartner->m_bySex = kFemale;
         m_pPartner->m_wLevel = 30;
         m_pPartner->m_byMotionStyle = 255;
@@ -87,7 +87,7 @@ TEST_F(LoveHouseResidentsTest, BothResidentsStandWithTheirCardsAndOnlyTheOwnHasT
     EXPECT_FALSE(m_pResidents->Actor(kPartner)->m_bOwn);
     EXPECT_TRUE(CardOf(kOwn).arrow.IsVisible());
     EXPECT_FALSE(CardOf(kPartner).arrow.IsVisible());
-    EXPECT_EQ(CardOf(kPartner).name.GetText(), "Mika");
+    EXPECT_EQ(CardOf(kPartner).name.GetText(), "美嘉");
     EXPECT_EQ(CardOf(kPartner).level.GetText(), "LV: 30");
     // The entry copies the base marks but the glide, and none of the outfit styles.
     const Features marks = m_pResidents->Actor(kPartner)->m_styles.flags;
@@ -111,7 +111,7 @@ TEST_F(LoveHouseResidentsTest, TheHousemateLeavesAndComesBackAndStrangeNumbersCh
     EXPECT_NE(m_pResidents->Actor(kOwn), nullptr);
 
     LoveHousePartnerEnter back{.index = kPartner};
-    back.partner.m_szName = "Mika";
+    back.partner.m_szName = "美嘉";
     back.partner.m_wLevel = 31;
     back.partner.m_pose.position = kPartnerStands;
     Client().Push(back);
@@ -175,13 +175,13 @@ TEST_F(LoveHouseResidentsTest, BadgesOfTheFirstAndFourthKindsMakeARowOfThree) {
 
 TEST_F(LoveHouseResidentsTest, ASettingHidesTheLevelAndReachesOnlyTheResidentOfThatName) {
     Enter();
-    Client().Push(PlayerSettingsNotice{.name = "Mika", .values = {1, 2, 3}});
+    Client().Push(PlayerSettingsNotice{.name = "美嘉", .values = {1, 2, 3}});
     EXPECT_EQ(m_pPartner->m_anHouseSetting, (std::array<int32_t, 3>{1, 2, 3}));
     EXPECT_EQ(CardOf(kPartner).level.GetText(), "LV: ???");
     EXPECT_NE(CardOf(kOwn).level.GetText(), "LV: ???");
     Client().Push(PlayerSettingsNotice{.name = "nobody", .values = {0, 0, 0}});
     EXPECT_EQ(CardOf(kPartner).level.GetText(), "LV: ???");
-    Client().Push(PlayerSettingsNotice{.name = "Mika", .values = {0, 0, 0}});
+    Client().Push(PlayerSettingsNotice{.name = "美嘉", .values = {0, 0, 0}});
     EXPECT_EQ(CardOf(kPartner).level.GetText(), "LV: 30");
 }
 
@@ -214,8 +214,8 @@ TEST_F(LoveHouseResidentsTest, PetsBabiesAndElvesComeAndGoAndAStrangeWordSaysNot
     EXPECT_NE(m_pResidents->Actor(kPartner)->GetPetAvatar(), nullptr);
     Client().Push(ResidentPetMoodNotice{.resident = kPartner, .first = 80, .second = 60});
     EXPECT_EQ(m_pResidents->Actor(kPartner)->m_petMood.moodA, 80);
-    Client().Push(ResidentPetWordNotice{.name = "Mika", .word = 12});
-    Client().Push(ResidentPetWordNotice{.name = "Mika", .word = 0});
+    Client().Push(ResidentPetWordNotice{.name = "美嘉", .word = 12});
+    Client().Push(ResidentPetWordNotice{.name = "美嘉", .word = 0});
 
     pet.m_state = PetState::Resting;
     Client().Push(ResidentPetNotice{.resident = kPartner, .id = 880001, .record = pet});

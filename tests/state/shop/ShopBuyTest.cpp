@@ -212,7 +212,7 @@ TEST_F(ShopBuyTest, TheFlashSalesProductHasItsOwnPriceAndItsOwnAnswers) {
     CStateShop& mall = EnterMall();
     mall.Context().saleLimit = 2;
     CItemInfo product{.rowId = 4001, .code = 30203, .kind = 2, .currency = Currency::MCoins, .price = 600, .days = 30};
-    product.name = "Sailor Stripes";
+    product.name = "水手条纹衫";
     // As the flash sale's buy button opens it, at the sale's price.
     const auto sell = [&](int32_t salePrice, std::string_view script) {
         Client().Expect("no purchase dialog", [&] { return !mall.Purchases().IsOpen(); });

@@ -247,7 +247,7 @@ TEST_F(CShopGridTest, TheRecommendedSlotsShowWhatGoesWithTheTriedItemAndItsDescr
         EXPECT_TRUE(slot.buy.IsVisible()) << "the models of a recommendation are loaded at once";
         EXPECT_TRUE(slot.gift.IsVisible());
     }
-    EXPECT_EQ(slots.slots[0].name.GetText(), "Star Jacket");
+    EXPECT_EQ(slots.slots[0].name.GetText(), "星光夹克");
     EXPECT_EQ(slots.slots[2].oldPrice.GetText(), "原价： 30天  80M");
     EXPECT_EQ(slots.slots[2].level.GetText(), "等级限制：LV3");
 

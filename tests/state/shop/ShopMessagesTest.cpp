@@ -63,7 +63,7 @@ TEST_F(ShopMessagesTest, ACatalogueNoticeKeepsTheSearchAndThePlace) {
     browser.OnPriceKindButton(kM);
     shop.Tabs().OnTopTab(1);
     shop.Tabs().OnCategoryTab("upper");
-    Play("click SearchEdit\ntype \"a\"\nclick chakan\nwait 300");
+    Play("click SearchEdit\ntype \"星\"\nclick chakan\nwait 300");
     ASSERT_TRUE(browser.IsSearchMode());
     const ItemList found = browser.CurrentList();
     browser.ScrollBar().Call(&Ctl2D::CCtlScrollBar::SetPos, browser.ScrollBar().Get()->GetMax());

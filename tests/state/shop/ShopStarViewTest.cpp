@@ -37,7 +37,7 @@ TEST_F(ShopStarViewTest, TheStarTabIsTheOnlyTopTabSelectedAndThePartTabsAreOneGr
     // The tabs only mark a part: the page of the star's costumes stays as it was.
     Play(R"(
         click Star_shoe
-        expect-text StarNamenormal_1 "Star Sweep"
+        expect-text StarNamenormal_1 "明星斜刘海"
         expect-shown StarAvtnormal_8
     )");
 }

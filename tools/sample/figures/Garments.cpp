@@ -318,7 +318,8 @@ FigurePart MakeGarment(int32_t code) {
     case 2: return MakeCoat(RowOf(kCoats, &Coat::code, code), male);
     case 3: return MakePants(RowOf(kPants, &Pants::code, code), male);
     case 4:
-        if (garment.name == "Hands") return FigurePart().Add(Hands(male), SkinTextureName(male));
+        if (code == kSampleMaleOutfits[0][4] || code == kSampleFemaleOutfits[0][4])
+            return FigurePart().Add(Hands(male), SkinTextureName(male));
         return FigurePart().Add(Hands(male), male ? Swatch(8, 0xFF484058, 0xFF282030) : Swatch(8, kWhite, kWhite));
     case 5: return MakeShoes(RowOf(kShoes, &Shoes::code, code), male);
     case kSampleOnePieceSlot:

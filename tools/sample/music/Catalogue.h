@@ -30,10 +30,10 @@ struct SampleSong {
 };
 
 inline constexpr std::array<SampleSong, 4> kSampleSongs = {{
-    {1, "Pocket Sunrise", "sunrise", 120, 16},
-    {2, "Velvet Steps", "velvet", 96, 24},
-    {3, "Neon Rush", "neon", 150, 40},
-    {4, "Paper Lanterns", "lanterns", 128, 32},
+    {1, "口袋里的日出", "sunrise", 120, 16},
+    {2, "丝绒舞步", "velvet", 96, 24},
+    {3, "霓虹飞驰", "neon", 150, 40},
+    {4, "纸灯笼", "lanterns", 128, 32},
 }};
 
 enum class ChartFamily { Normal, MoveUp, Drum, SixKey, Kelpo, NewLean };

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <future>
 
+#include "base/Gbk.h"
 #include "sample/Installation.h"
 #include "sample/Modules.h"
 #include "sample/music/Band.h"
@@ -44,7 +45,7 @@ CSongInfo AddChart(CInstallation& game, size_t index, ChartFamily family, bool f
                        .version = kPlainBankVersion,
                        .bpm = static_cast<float>(song.bpm),
                        .title = std::string(song.title),
-                       .artist = "The Tarvio Band",
+                       .artist = "Tarvio乐队",
                        .chartMaker = "Tarvio"};
     ChartHeader::PerDifficulty<ChartPackages> packages;
     for (int difficulty = 0; difficulty < std::ssize(packages); ++difficulty) {
@@ -116,7 +117,7 @@ void AddPictures(CInstallation& game, const SampleSong& song) {
     const std::string_view tint = kTints[song.id % std::size(kTints)];
     const auto add = [&](std::string_view folder, std::string_view style, Size size, std::string_view caption) {
         const std::string name = Format("music\\%s\\%s.png", folder, song.stem);
-        game.AddLoose(name, Paint({Format("%s:%s", style, tint), size, std::string(caption)}).front().Encode(name));
+        game.AddLoose(name, Paint({Format("%s:%s", style, tint), size, Gbk::ToUtf8(caption)}).front().Encode(name));
     };
     add("Icons", "cover", {128, 128}, song.title);
     add("IconsS", "cover", {64, 64}, "");

@@ -94,14 +94,14 @@ struct Place {
 
 /// By prop. Each faces the spot at which its camera arrives.
 constexpr Place kPlaces[] = {
-    {"RANKING", {120, 0, 215}, 0.4f, 130, 0xFF508CFF, AddRanking},
-    {"PLAY ZONE", {-55, 0, 260}, 0.25f, 172, 0xFFFF7850, AddPlayZone},
-    {"WEDDING", {-275, 0, 0}, -0.3f, 146, 0xFFFF82B4, AddChapel},
-    {"SHOP", {-170, 0, 100}, -0.15f, 112, 0xFF3CD2BE, AddShop},
-    {"DANCE", {45, 0, 200}, 0.15f, 326, 0xFFB478FF, AddDanceTower},
-    {"FAMILY", {290, 0, 330}, 0.45f, 214, 0xFF6482E6, AddCastle},
-    {"HOME", {200, 0, -40}, 0.7f, 104, 0xFFF06450, AddCottage},
-    {"EXIT", {-5, 0, -125}, 0.25f, 40, 0xFF64D264, AddGate},
+    {"排行榜", {120, 0, 215}, 0.4f, 130, 0xFF508CFF, AddRanking},
+    {"游乐园", {-55, 0, 260}, 0.25f, 172, 0xFFFF7850, AddPlayZone},
+    {"礼堂", {-275, 0, 0}, -0.3f, 146, 0xFFFF82B4, AddChapel},
+    {"商城", {-170, 0, 100}, -0.15f, 112, 0xFF3CD2BE, AddShop},
+    {"舞蹈", {45, 0, 200}, 0.15f, 326, 0xFFB478FF, AddDanceTower},
+    {"家族", {290, 0, 330}, 0.45f, 214, 0xFF6482E6, AddCastle},
+    {"家园", {200, 0, -40}, 0.7f, 104, 0xFFF06450, AddCottage},
+    {"出口", {-5, 0, -125}, 0.25f, 40, 0xFF64D264, AddGate},
 };
 
 SampleProp BuildPlace(int index) {

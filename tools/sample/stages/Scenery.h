@@ -67,6 +67,7 @@ CCanvas PaintTiles(const ScenePalette& palette, int frame);
 /// What a video wall shows at `phase`, from 0 to 1, of one of three loops.
 CCanvas PaintShow(const ScenePalette& palette, int show, double phase, Size size);
 CCanvas PaintGlow(Color color);
+/// `text` is GBK, as this module's literals are.
 CCanvas PaintSign(const std::string& text, Color color);
 /// On black, to be added to the frame.
 CCanvas PaintFlare();

@@ -1,5 +1,7 @@
 #include "sample/stages/Scenery.h"
 
+#include "base/Gbk.h"
+
 namespace {
 
 constexpr double kTurn = 2 * kPi;
@@ -118,7 +120,7 @@ CCanvas PaintGlow(Color color) {
 CCanvas PaintSign(const std::string& text, Color color) {
     CCanvas canvas({192, 56});
     canvas.RoundRect(canvas.Bounds(), 0).Fill(Darker(color, 0.55), Darker(color, 0.8));
-    canvas.Text(text, canvas.Bounds().Inset(6), 40).Fill(kWhite);
+    canvas.Text(Gbk::ToUtf8(text), canvas.Bounds().Inset(6), 40).Fill(kWhite);
     return canvas;
 }
 

@@ -28,7 +28,7 @@ void AddShop(CScenery& street, int level) {
         street.Glowing(Block({side * (width / 4 + 20), 30, kShopFront - 1}, {width / 2 - 70, 80, 2}), 0xFFFFF0C8);
     }
     street.Solid(Block({0, 0, kShopFront - 1}, {60, 100, 2}), 0xFF6E4632);
-    const std::string sign = street.Picture("agency_sign.png", PaintSign("STAR AGENCY", kStreetPalette.Light(level)));
+    const std::string sign = street.Picture("agency_sign.png", PaintSign("明星经纪", kStreetPalette.Light(level)));
     AddScreen(street, {0, height - 30, kShopFront - 3}, {width * 0.6f, 40}, sign, kStreetPalette.Light(level + 1));
     // An awning over the door and lamps along the front.
     street.Solid(Block({0, 110, kShopFront - 20}, {width * 0.8f, 6, 40}), kStreetPalette.Light(0));

@@ -34,7 +34,7 @@ struct PublicLists {
     std::vector<WishRow> gifts;
 
     PublicLists() {
-        constexpr std::string_view kNames[] = {"小月", "阿峰", "Mia", "Leo", "Kiki"};
+        constexpr std::string_view kNames[] = {"小月", "阿峰", "米娅", "阿乐", "琪琪"};
         for (int32_t row = 0; row < kListRows; ++row) {
             const std::string name(kNames[static_cast<size_t>(row) % std::size(kNames)]);
             wishes[0].push_back({name, Format("第%d个心愿：愿大家都快乐", kListRows - row), "光"});

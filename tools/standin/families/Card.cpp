@@ -25,14 +25,14 @@ public:
     CCardProfiles() {
         Seed("小月", {.spouse = "夜风"}, 22, "上海", "10001", "双鱼座");
         Seed("夜风", {.spouse = "小月"}, 25, "北京", "10004", "天蝎座");
-        Seed("阿峰", {.intimate = "Mika"}, 19, "广州", "10002", "白羊座");
-        Seed("Mika", {.intimate = "阿峰"}, 18, "成都", "10005", "巨蟹座");
-        CardProfile& hidden = Seed("Leo", {}, 30, "深圳", "10006", "金牛座");
+        Seed("阿峰", {.intimate = "美嘉"}, 19, "广州", "10002", "白羊座");
+        Seed("美嘉", {.intimate = "阿峰"}, 18, "成都", "10005", "巨蟹座");
+        CardProfile& hidden = Seed("阿乐", {}, 30, "深圳", "10006", "金牛座");
         hidden.values.infoOpen = false;
         hidden.values.billsRefused = hidden.values.invitesRefused = true;
         // The profile page's backgrounds: the couple's own, and the intimate friends' with its stars.
         for (const char* spouse : {"小月", "夜风"}) m_profiles[spouse].values.coupleBackground = 1;
-        for (const char* intimate : {"阿峰", "Mika"}) m_profiles[intimate].values.coupleBackground = 10;
+        for (const char* intimate : {"阿峰", "美嘉"}) m_profiles[intimate].values.coupleBackground = 10;
         m_profiles["阿峰"].values.performance = 1;
     }
 

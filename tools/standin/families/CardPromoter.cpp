@@ -23,7 +23,7 @@ struct PromoterRecord {
 };
 
 /// By nickname. 夜风 is a promoter with a student; 小月 and 阿峰 wait to be enlisted by whoever becomes one, and
-/// Mika is a player still to be recruited.
+/// 美嘉 is a player still to be recruited.
 class CPromoters {
 public:
     CPromoters() {

@@ -36,8 +36,8 @@ std::vector<ItemOffer> CatalogueOffers() {
         offer(garment.code, Currency::GCoins, 600, std::string(garment.name), 30);
         offer(garment.code, Currency::GCoins, 2400, std::string(garment.name), -1);
     }
-    offer(kMaleSuitCode, Currency::MCoins, 120, "最新%Street Set", -1);
-    offer(kFemaleSuitCode, Currency::MCoins, 120, "最新%Idol Set", -1);
+    offer(kMaleSuitCode, Currency::MCoins, 120, "最新%街头套装", -1);
+    offer(kFemaleSuitCode, Currency::MCoins, 120, "最新%偶像套装", -1);
     for (const auto add : {AddBrowsingRows, AddPetRows, AddStarRows, AddSaleRows}) add(offers);
     return offers;
 }

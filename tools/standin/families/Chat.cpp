@@ -28,7 +28,7 @@ void Whisper(CSession& from, const WhisperReq& request) {
     from.Send(WhisperAck{heard ? 0 : -1, request.target, request.line, request.toFriends});
     if (!heard || target->session == &from) return;
     if (target->session) target->session->Send(WhisperNotice{{NameOf(from), request.line}});
-    else if (!request.toFriends) from.Send(WhisperNotice{{target->Name(), "Let's dance! /GO"}});
+    else if (!request.toFriends) from.Send(WhisperNotice{{target->Name(), "一起跳舞吧！/GO"}});
 }
 
 void SendPrices(CSession& session, const SpeakerPricesReq& request) {

@@ -54,11 +54,11 @@ Board SeededBoard(int32_t familyId) {
         board.Add("晴天", "周末舞会时间", "周六晚上八点，大家准时上线。");
         board.Add("阿杰", "RE:周末舞会时间", "收到，一定到！");
         board.Add("米粒", "求组队练习Hard难度", "有人一起练习吗？");
-        board.Add("Coco", "About the new songs", "The new songs are great for practice.");
+        board.Add("可可", "聊聊新歌", "新歌很适合练习。");
         board.Add("豆豆", "家族商店的新留言板很漂亮", "大家一起攒钱买吧。");
         board.Add("小鱼", "今天的签到别忘了", "每天签到可以增加家族人气。");
         board.Add("大熊", "谁能教我跳舞的节奏感", "我总是踩不准拍子。");
-        board.Add("Kiki", "Abc dance club", "Everyone is welcome on Friday.");
+        board.Add("琪琪", "Abc街舞社", "周五欢迎大家来玩。");
     } else if (familyId == kDawnFamilyId) {
         board.Add("晨星", "早起的舞者有节奏", "每天早上七点练舞。", true);
         board.Add("流星", "新成员请看这里", "先去签到，再看公告。");

@@ -54,11 +54,11 @@ struct StandInTreasuries {
         home.signIns = {{"晴天", today + "000000"},
                         {"阿杰", today + "081500"},
                         {"米粒", yesterday + "235959"},
-                        {"Coco", today + "093000"},
+                        {"可可", today + "093000"},
                         {"豆豆", "00000000000000"}};
         const std::pair<std::string_view, int32_t> gifts[] = {
-            {"晴天", 500}, {"阿杰", 120}, {"Coco", 2000}, {"米粒", 10},  {"小鱼", 60},  {"大熊", 300},
-            {"晴天", 80},  {"Kiki", 5},   {"豆豆", 40},   {"阿杰", 700}, {"Coco", 150}, {"小鱼", 35}};
+            {"晴天", 500}, {"阿杰", 120}, {"可可", 2000}, {"米粒", 10},  {"小鱼", 60},  {"大熊", 300},
+            {"晴天", 80},  {"琪琪", 5},   {"豆豆", 40},   {"阿杰", 700}, {"可可", 150}, {"小鱼", 35}};
         int day = 1;
         for (const auto& [name, amount] : gifts) {
             home.donations.push_back({std::string(name), amount, Format("202603%02d201500", day++)});

@@ -58,11 +58,11 @@ void FillNewcomersBox(Mailbox& box, const StandInPlayer& player) {
     box.Add("小月", "欢迎来到Tarvio", "欢迎你！有空一起来跳舞吧。");
     box.Add("阿峰", "一封信纸上的信", "这是写在信纸上的信。", kNoItem, static_cast<uint8_t>(kPaper + 2));
     box.Add("小月", "送你一件衣服", "希望你喜欢。", boy ? kBoyClothes : kGirlClothes, 0,
-            boy ? "Track Jacket" : "Star Crop Top");
+            boy ? "运动夹克" : "星星露脐衫");
     box.Add("阿峰", "送你一张信纸", "用它写信吧。", kLetterPaper, 0, "粉色信纸");
     box.Add("小月", "送你一只伙伴", "给它起个名字吧。", kPet, 0, "小狐狸");
-    box.Add("小月", "小月的帐单", "小月请你为她支付一件衣服。", kGirlClothes, MailKind::kUnpaidBill, "Star Crop Top");
-    box.Add("阿峰", "阿峰的帐单", "阿峰请你为他支付一件衣服。", kBoyClothes, MailKind::kUnpaidBill, "Track Jacket");
+    box.Add("小月", "小月的帐单", "小月请你为她支付一件衣服。", kGirlClothes, MailKind::kUnpaidBill, "星星露脐衫");
+    box.Add("阿峰", "阿峰的帐单", "阿峰请你为他支付一件衣服。", kBoyClothes, MailKind::kUnpaidBill, "运动夹克");
     box.Add(suitor, suitor + "的情侣的宣言", "我们在一起吧！", kNoItem, MailKind::kFirstCouple + kRequestedRing);
     box.Add(suitor, suitor + "的解除情侣请求", "我们还是分开吧。", kNoItem, MailKind::kBreakUp);
     box.Add(suitor, "更换戒指的请求", "换一对新戒指吧。", kNoItem,

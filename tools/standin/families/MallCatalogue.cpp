@@ -13,10 +13,10 @@ struct BoutiqueSuit {
     const char* name;
 };
 constexpr BoutiqueSuit kBoutiqueSuits[] = {
-    {kFirstBoutiqueSuit, {29024, 31102, 31301, 31502, -1, -1}, "最新%Rose Gala"},
-    {kFirstBoutiqueSuit + 1, {29040, 31103, 31303, 31501, -1, -1}, "Moonlight Waltz"},
-    {kFirstBoutiqueSuit + 2, {29020, 30102, 30302, 30502, -1, -1}, "最新%Star Captain"},
-    {kFirstBoutiqueSuit + 3, {29043, 30103, 30301, 30501, -1, -1}, "Velvet Night"},
+    {kFirstBoutiqueSuit, {29024, 31102, 31301, 31502, -1, -1}, "最新%玫瑰晚会"},
+    {kFirstBoutiqueSuit + 1, {29040, 31103, 31303, 31501, -1, -1}, "月光华尔兹"},
+    {kFirstBoutiqueSuit + 2, {29020, 30102, 30302, 30502, -1, -1}, "最新%星际船长"},
+    {kFirstBoutiqueSuit + 3, {29043, 30103, 30301, 30501, -1, -1}, "丝绒之夜"},
 };
 
 }  // namespace
@@ -32,16 +32,16 @@ void AddBrowsingRows(OfferList& offers) {
         int32_t code;
         const char* name;
     };
-    constexpr Garment kGarments[] = {{17285, "热销%Frost Wings"}, {7006, "升级%Fox Tail"},  {17287, "热销%Angel Wings"},
-                                     {7007, "最新%Fox Tail"},     {29024, "Rose Gown Top"}, {29040, "Moonlight Top"},
-                                     {29020, "Star Jacket"},      {29043, "Velvet Blazer"}};
+    constexpr Garment kGarments[] = {{17285, "热销%冰霜之翼"}, {7006, "升级%狐狸尾巴"}, {17287, "热销%天使之翼"},
+                                     {7007, "最新%狐狸尾巴"},  {29024, "玫瑰礼服"},     {29040, "月光上衣"},
+                                     {29020, "星光夹克"},      {29043, "丝绒西装"}};
     for (const Garment& garment : kGarments) {
         offer(garment.code, Currency::MCoins, 20, garment.name, 7);
         offer(garment.code, Currency::MCoins, 60, garment.name, 30);
         offer(garment.code, Currency::MCoins, 300, garment.name, -1);
     }
     // On sale: a numbered offer, whose number is its former price.
-    offer(31701, Currency::MCoins, 40, "100#Rose Shades", 30);
+    offer(31701, Currency::MCoins, 40, "100#玫瑰墨镜", 30);
     offers.back().level = 3;
 
     offer(kSmallHorn, Currency::MCoins, 10, "小喇叭", -1, 1);
@@ -51,10 +51,10 @@ void AddBrowsingRows(OfferList& offers) {
     offer(kPetFood, Currency::GCoins, 300, "宠物粮", -1, 10);
     offer(kPackage, Currency::MCoins, 99, "最新%新手礼包", -1);
 
-    offer(30201, Currency::Points, 800, "Track Jacket", 30);
-    offer(31201, Currency::Points, 800, "Sailor Blouse", 30);
-    offer(30401, Currency::GoldLeaves, 50, "Black Gloves", 30);
-    offer(31401, Currency::GoldLeaves, 50, "White Gloves", 30);
+    offer(30201, Currency::Points, 800, "运动夹克", 30);
+    offer(31201, Currency::Points, 800, "水手服", 30);
+    offer(30401, Currency::GoldLeaves, 50, "黑手套", 30);
+    offer(31401, Currency::GoldLeaves, 50, "白手套", 30);
     offer(kSmallHorn, Currency::GoldLeaves, 5, "小喇叭", -1, 1);
 
     for (const BoutiqueSuit& suit : kBoutiqueSuits) offer(suit.code, Currency::MCoins, 888, suit.name, -1);
@@ -62,12 +62,12 @@ void AddBrowsingRows(OfferList& offers) {
     // One-piece dresses (the coats' list) and full heads (the face list's), one of each for either gender; a dress
     // also for gold leaves, among the gold-leaf garments.
     for (const Garment& piece :
-         {Garment{29101, "Stage Jumpsuit"}, {29102, "Ribbon Dress"}, {29201, "Rocker Head"}, {29202, "Idol Head"}}) {
+         {Garment{29101, "舞台连身服"}, {29102, "缎带连衣裙"}, {29201, "摇滚头套"}, {29202, "偶像头套"}}) {
         offer(piece.code, Currency::MCoins, 90, piece.name, 30);
         offer(piece.code, Currency::MCoins, 450, piece.name, -1);
     }
-    offer(29101, Currency::GoldLeaves, 80, "Stage Jumpsuit", 30);
-    offer(29102, Currency::GoldLeaves, 80, "Ribbon Dress", 30);
+    offer(29101, Currency::GoldLeaves, 80, "舞台连身服", 30);
+    offer(29102, Currency::GoldLeaves, 80, "缎带连衣裙", 30);
 }
 
 void AddBrowsingSuits(std::vector<SuitOffer>& suits) {

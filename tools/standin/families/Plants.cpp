@@ -90,7 +90,7 @@ Garden& GardenOf(CSession& session, StandInPlayer& player) {
     }
     if (made && !player.IsComputer()) {
         // Who came by before: enough visits for two pages of the log.
-        const char* visitors[] = {"小月", "阿峰", "糖糖", "夜风", "Mika", "Leo", "小月", "阿峰"};
+        const char* visitors[] = {"小月", "阿峰", "糖糖", "夜风", "美嘉", "阿乐", "小月", "阿峰"};
         for (size_t i = 0; i < std::size(visitors); ++i) {
             found->second.log.push_back(
                 {"", static_cast<uint8_t>(kFirstFlower + i % 4), static_cast<uint8_t>(i % 3 == 0), visitors[i]});

@@ -25,7 +25,7 @@ struct RoommateBoard {
                             "每天晚上都在线，喜欢种花和跳舞，想找一位温柔的室友。"},
                  std::tuple{"阿峰", kMale, "2026-12-28 09:40", "招室友！爱的小屋等你",
                             "周末一起去彩虹岛跳舞，平时帮忙浇水就好。"},
-                 std::tuple{"Leo", kMale, "2026-12-29 18:05", "新人求带", "刚来不久，想找一位有耐心的室友一起升级。"},
+                 std::tuple{"阿乐", kMale, "2026-12-29 18:05", "新人求带", "刚来不久，想找一位有耐心的室友一起升级。"},
              }) {
             Put(RecruitPost{.id = m_nextId, .nickname = nickname, .sex = sex, .time = time, .title = title}, content);
         }

@@ -51,12 +51,12 @@ struct RightsSheet {
     std::vector<FriendRightsEvent> friendEvents;
 };
 
-/// The card's sample players have a game going: 夜风 is the master of Mika and 糖糖.
+/// The card's sample players have a game going: 夜风 is the master of 美嘉 and 糖糖.
 struct RightsWorld {
     explicit RightsWorld(CStandIn& server) {
         CPlayerDirectory& players = server.State<CPlayerDirectory>();
         StandInPlayer* master = players.Find("夜风");
-        const std::pair<std::string_view, int64_t> attendants[] = {{"Mika", 30 * 60 * 60}, {"糖糖", 6 * 60 * 60}};
+        const std::pair<std::string_view, int64_t> attendants[] = {{"美嘉", 30 * 60 * 60}, {"糖糖", 6 * 60 * 60}};
         for (const auto& [name, served] : attendants) {
             StandInPlayer* attendant = players.Find(name);
             if (!master || !attendant) continue;
