@@ -232,6 +232,10 @@ int main(int argc, char** argv) {
     SelectDefaultPack();
     CSeeds seeds(argv[2]);
     seeds.AddFile("archive", "Datas.sai");
+    // The sample's settings, and a file with CRLF ends, a key given twice, comments after values and a long value.
+    seeds.AddFile("platformini", "platform.ini");
+    seeds.Add("platformini", AsBytes("[client]\r\nmax_fps = 60 # sixty\r\nmax_fps = 30 ; thirty\r\nno value\r\n"
+                                     "[bank]\r\nsubstitution = 00 01 02\r\n  03 04\r\n[web\r\nmain_site = x\r\n"));
     AddMembers(seeds);
     AddSongs(seeds);
     AddConfiguration(seeds);
