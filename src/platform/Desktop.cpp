@@ -89,9 +89,10 @@ CLinkOpening OpenLink(const std::string& url) {
     // The waiting thread touches nothing but the outcome, which it shares, so it may outlive everything else.
     std::thread([pid, outcome = opening.m_pOutcome] {
         int status = 0;
-        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        pid_t ended = -1;
+        while ((ended = waitpid(pid, &status, 0)) < 0 && errno == EINTR) {
         }
-        const bool opened = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        const bool opened = ended == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
         outcome->store(opened ? LinkOutcome::Opened : LinkOutcome::Failed);
     }).detach();
     return opening;
