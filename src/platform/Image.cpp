@@ -8,6 +8,7 @@
 
 #include "base/Gbk.h"
 #include "platform/Dds.h"
+#include "platform/RleBitmap.h"
 
 namespace {
 
@@ -82,15 +83,16 @@ std::optional<ImageType> ImageTypeOf(std::string_view extension) {
 
 Image DecodeImage(ByteView file, std::string_view name) {
     try {
-        return IsDds(file) ? DecodeDds(file) : DecodeOther(file);
+        if (IsDds(file)) return DecodeDds(file);
+        return IsRleBitmap(file) ? ReadRleBitmap(file) : DecodeOther(file);
     } catch (const CBadInput& error) {
         ThrowError("DecodeImage", "%s: %s", name, error.what());
     }
 }
 
 Size CheckImage(ByteView file) {
-    if (IsDds(file)) {
-        const Image image = DecodeDds(file);
+    if (IsDds(file) || IsRleBitmap(file)) {
+        const Image image = IsDds(file) ? DecodeDds(file) : ReadRleBitmap(file);
         return {image.width, image.height};
     }
     Size size;

@@ -10,7 +10,7 @@ void CWebRadio::Setup() {
 
 bool CWebRadio::Start() {
     if (!m_bIdle) return true;
-    if (m_strPage.empty() || !OpenLink(m_strPage)) return false;
+    if (m_strPage.empty() || OpenLink(m_strPage).Failed()) return false;
     m_bIdle = false;
     CClientConfig& config = CClientConfig::Get();
     m_nSavedVolume = config.GetBGVolume();

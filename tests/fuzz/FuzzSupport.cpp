@@ -12,6 +12,7 @@
 #include "system/InstanceMgr.h"
 #include "system/files/ArcFile.h"
 #include "system/files/Pack.h"
+#include "system/render/CameraMgr.h"
 #include "system/render/FontMgr.h"
 #include "system/render/RenderSysD3D.h"
 #include "system/render/UIPicMgr.h"
@@ -61,6 +62,8 @@ struct Renderer {
         renderer.BeginScene();
     }
     CRenderSysD3D renderer;
+    // A mesh is set up against the cameras: its octree is walked for what they see.
+    CCameraMgr cameras;
     CFontMgr fonts;
     CUIPicMgr pictures;
 };

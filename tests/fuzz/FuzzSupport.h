@@ -17,7 +17,8 @@ namespace Fuzz {
 /// Once: a scratch installation folder with the sample's platform.ini and, with `withArchive`, its archive open; a log
 /// that writes nothing; stepped clocks; the default pack selected. The sample is TARVIO_GAME_DIR.
 void PrepareInstallation(bool withArchive = false);
-/// Also a renderer, the default font and the UI pictures, for readers that make textures or controls.
+/// Also a renderer, the cameras, the default font and the UI pictures, for readers that make textures, meshes or
+/// controls.
 void PrepareRenderer();
 /// The sample installation.
 const std::filesystem::path& SampleDir();

@@ -196,6 +196,16 @@ void AddWrittenFiles(CSeeds& seeds, const fs::path& scratch) {
     }
     // A screenshot as the client saves one, and a head-effect table of two badges.
     seeds.Add("screenshot", EncodeImage(Image::Filled(8, 6, 0xff336699), ImageType::Bmp));
+    // Bitmaps of run-length encoded pixels as picture tools write them, 8 and 4 bits each: runs, pixels as they stand,
+    // a move, the ends of rows and the end.
+    for (const uint16_t bits : {8, 4}) {
+        CByteWriter bitmap;
+        constexpr uint8_t kRuns[] = {5, 1, 0, 0, 0, 3, 2, 1, 2, 0, 0, 0, 0, 2, 1, 0, 1, 2, 0, 1};
+        bitmap.WriteBytes(AsBytes("BM")).U32(54 + 16 + sizeof kRuns).U32(0).U32(54 + 16).U32(40).I32(4).I32(3);
+        bitmap.U16(1).U16(bits).U32(bits == 8 ? 1 : 2).WriteZeros(12).U32(4).U32(0);
+        bitmap.U32(0x102030).U32(0x405060).U32(0x708090).U32(0xA0B0C0).WriteBytes(kRuns);
+        seeds.Add("screenshot", bitmap.Take());
+    }
     constexpr std::string_view kHeadEffects = "1 3 16501 0 0\r\n2 7 16502 0 0\r\n";
     seeds.Add("headeffects", AsBytes(kHeadEffects));
     // A page of two places and an own place in each ranking.
@@ -222,6 +232,10 @@ int main(int argc, char** argv) {
     SelectDefaultPack();
     CSeeds seeds(argv[2]);
     seeds.AddFile("archive", "Datas.sai");
+    // The sample's settings, and a file with CRLF ends, a key given twice, comments after values and a long value.
+    seeds.AddFile("platformini", "platform.ini");
+    seeds.Add("platformini", AsBytes("[client]\r\nmax_fps = 60 # sixty\r\nmax_fps = 30 ; thirty\r\nno value\r\n"
+                                     "[bank]\r\nsubstitution = 00 01 02\r\n  03 04\r\n[web\r\nmain_site = x\r\n"));
     AddMembers(seeds);
     AddSongs(seeds);
     AddConfiguration(seeds);

@@ -16,6 +16,37 @@ Bytes PlainDds(uint32_t width, std::initializer_list<uint16_t> pixels) {
     return file.Take();
 }
 
+/// A bmp file of run-length encoded pixels, 8 or 4 bits each.
+Bytes RleBitmap(int32_t width, int32_t height, uint16_t bits, std::initializer_list<uint32_t> palette,
+                std::initializer_list<uint8_t> runs) {
+    CByteWriter file;
+    const auto pixelsAt = static_cast<uint32_t>(54 + 4 * palette.size());
+    file.WriteBytes(AsBytes("BM")).U32(pixelsAt + static_cast<uint32_t>(runs.size())).U32(0).U32(pixelsAt).U32(40);
+    file.I32(width).I32(height).U16(1).U16(bits).U32(bits == 8 ? 1 : 2).WriteZeros(12);
+    file.U32(static_cast<uint32_t>(palette.size())).U32(0);
+    for (const uint32_t color : palette) file.U32(color);
+    for (const uint8_t byte : runs) file.U8(byte);
+    return file.Take();
+}
+
+constexpr Color kP0 = 0xFF102030, kP1 = 0xFF405060, kP2 = 0xFF708090, kP3 = 0xFFA0B0C0;
+
+TEST(Image, ReadsRunLengthEncodedBitmaps) {
+    // Bottom row first: a run that overruns its row is cut; pixels as they stand, padded to a word; a move, whose
+    // skipped pixels keep the first colour; the end.
+    const Bytes rle8 = RleBitmap(3, 3, 8, {0x102030, 0x405060, 0x708090},
+                                 {5, 1, 0, 0, 0, 3, 2, 1, 2, 0, 0, 0, 0, 2, 1, 0, 1, 2, 0, 1});
+    EXPECT_EQ(DecodeImage(rle8, "a").pixels, (std::vector<Color>{kP0, kP2, kP0, kP2, kP1, kP2, kP1, kP1, kP1}));
+    // Two pixels a byte, the high half first, in runs and as they stand; a file that ends without its end mark.
+    const Bytes rle4 =
+        RleBitmap(5, 2, 4, {0x102030, 0x405060, 0x708090, 0xA0B0C0}, {5, 0x12, 0, 0, 0, 3, 0x31, 0x20, 2, 0x03});
+    EXPECT_EQ(DecodeImage(rle4, "a").pixels, (std::vector<Color>{kP3, kP1, kP2, kP0, kP3, kP1, kP2, kP1, kP2, kP1}));
+    for (const Bytes& file : {rle8, rle4}) {
+        const Image decoded = DecodeImage(file, "a");
+        EXPECT_EQ(CheckImage(file), (Size{decoded.width, decoded.height}));
+    }
+}
+
 TEST(Image, SurvivesBeingWrittenAndRead) {
     const Image image{1, 2, {0x80FF2010, 0xFF0040C0}};
     EXPECT_EQ(DecodeImage(EncodeImage(image, *ImageTypeOf("png")), "a").pixels, image.pixels);
@@ -50,8 +81,13 @@ TEST(Image, ACheckGivesTheSizeThatDecodingGives) {
 TEST(Image, ADamagedFileFailsWithItsName) {
     Bytes cutPng = EncodeImage(Image::Filled(8, 8, kWhite), ImageType::Png);
     cutPng.resize(45);
-    for (const Bytes& file :
-         {Bytes{}, Bytes(64, 7), cutPng, PlainDds(2, {1}), PlainDds(0, {}), PlainDds(0x80000000, {})}) {
+    // Runs of a bitmap stored top row first, of the wrong depth, or after the end of the file.
+    Bytes runsOutside = RleBitmap(2, 2, 8, {0}, {2, 0, 0, 1});
+    runsOutside[10] = 0xFF;
+    Bytes wrongDepth = RleBitmap(2, 2, 8, {0}, {2, 0, 0, 1});
+    wrongDepth[28] = 4;
+    for (const Bytes& file : {Bytes{}, Bytes(64, 7), cutPng, PlainDds(2, {1}), PlainDds(0, {}),
+                              PlainDds(0x80000000, {}), RleBitmap(2, -2, 8, {0}, {0, 1}), wrongDepth, runsOutside}) {
         try {
             DecodeImage(file, "bad.png");
             ADD_FAILURE() << "a file of " << file.size() << " bytes was accepted";

@@ -2,9 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "base/Log.h"
 #include "platform/Clock.h"
 #include "platform/Desktop.h"
+#include "platform/FileSystem.h"
 #include "platform/Letterbox.h"
+#include "support/LogCapture.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -81,9 +89,55 @@ TEST(Letterbox, MapsAWideWindowOntoTheFrame) {
 
 TEST(Desktop, OpensOnlyWebLinks) {
     for (const char* url : {"file:///etc/passwd", "--help", "httpx://a", " http://a", "http://a\nb", ""})
-        EXPECT_FALSE(OpenLink(url)) << url;
-    EXPECT_TRUE(OpenLink("HTTPS://example.org/?a=1&b=2"));
+        EXPECT_TRUE(OpenLink(url).Failed()) << url;
+    EXPECT_EQ(OpenLink("HTTPS://example.org/?a=1&b=2").Outcome(), LinkOutcome::Opened);
     EXPECT_EQ(TakeHeadlessRecord().links, std::vector<std::string>{"HTTPS://example.org/?a=1&b=2"});
+}
+
+/// The outcome once the launcher has ended, which takes it a moment.
+LinkOutcome Settled(const CLinkOpening& opening) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (opening.Outcome() == LinkOutcome::Pending && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return opening.Outcome();
+}
+
+TEST(Desktop, ALinkIsOpenedOnlyIfItsLauncherDidItsWork) {
+    const CTempDir folder;
+    const std::string written = (folder.Path() / "argument").string();
+    struct Case {
+        std::vector<std::string> launcher;
+        LinkOutcome outcome;
+    };
+    const Case cases[] = {
+        {{"true"}, LinkOutcome::Opened},
+        {{"false"}, LinkOutcome::Failed},
+        {{"sh", "-c", "kill -9 $$"}, LinkOutcome::Failed},
+        // The address is its one argument, as it stands: no shell reads it.
+        {{"sh", "-c", "printf %s \"$1\" >" + written, "launcher"}, LinkOutcome::Opened},
+    };
+    const std::string url = "https://example.org/?a=1;b=$(touch x)`id`'\" c&d";
+    for (const Case& c : cases) {
+        SetLinkLauncher(c.launcher);
+        EXPECT_EQ(Settled(OpenLink(url)), c.outcome) << c.launcher.back();
+    }
+    const auto argument = FileSystem::ReadPath(written);
+    ASSERT_TRUE(argument);
+    EXPECT_EQ(AsText(*argument), url);
+
+    // A launcher that is not there fails at once, and says so.
+    std::vector<std::string> logged;
+    {
+        CLogger logger;
+        logger.AddTarget(std::make_unique<CLogCapture>(logged));
+        SetLinkLauncher({"/nonexistent/tarvio-launcher"});
+        EXPECT_TRUE(OpenLink(url).Failed());
+    }
+    SetLinkLauncher({});
+    EXPECT_EQ(logged,
+              std::vector<std::string>{
+                  "Cannot start the browser's launcher /nonexistent/tarvio-launcher: No such file or directory"});
+    EXPECT_TRUE(TakeHeadlessRecord().links.empty());
 }
 
 }  // namespace

@@ -120,5 +120,5 @@ bool CBagUse::OpenWindowFor(const CBagItem& item) {
 
 void CBagUse::OpenEventPage(std::string_view setting) {
     const std::string page = PlatformIni::Text(setting);
-    if (page.empty() || !OpenLink(page)) Notice("活动页面暂未开放");
+    if (page.empty() || OpenLink(page).Failed()) Notice("活动页面暂未开放");
 }

@@ -64,7 +64,7 @@ std::optional<uint8_t> BufferStorage::SoleBone(const DrawRange& range, Find find
     for (const SoleBoneOfRange& known : m_vecSoleBones)
         if (known.range == range) return known.slot;
     if (m_vecSoleBones.size() == kMaxRanges) m_vecSoleBones.clear();
-    return m_vecSoleBones.emplace_back(range, find()).slot;
+    return m_vecSoleBones.emplace_back(SoleBoneOfRange{range, find()}).slot;
 }
 
 /// A buffer of the driver that is appended to without waiting for the draws that read it, and replaced when it is full.

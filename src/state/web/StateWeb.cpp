@@ -94,6 +94,7 @@ void CStateWeb::MainStep() {
     CSoundEffectMgr::Get().PlayScreenBgm();
     ServeActivityBox(Dialogs());
     if (!m_bPageShown && !CQelUIMgr::Get().IsFading()) ShowPage();
+    ShowPageOutcome();
 }
 
 void CStateWeb::Leave() {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "dialog/common/NowPlayingCaption.h"
+#include "platform/Desktop.h"
 #include "state/common/CohabitExchange.h"
 #include "state/common/PlaceMenus.h"
 #include "state/common/Screen.h"
@@ -27,6 +30,8 @@ private:
     void BindPageArea();
     void ShowPage();
     void OpenPageInBrowser();
+    /// The page's note follows its link on the way to the browser.
+    void ShowPageOutcome();
     /// The page's place, hidden while a notice covers it.
     void ShowPageArea(bool shown);
 
@@ -51,6 +56,8 @@ private:
     bool m_bEntering = false;
     std::string m_strUrl;
     std::string m_strArea;
+    std::optional<CLinkOpening> m_pageOpening;
+    std::optional<LinkOutcome> m_shownOutcome;
     CtlHandle<> m_pageArea;
     CRankingsPage m_rankings{*this};
     CNowPlayingCaption m_caption{*this, {.shadowed = true}};

@@ -63,9 +63,25 @@ void CStateWeb::BindPageArea() {
 void CStateWeb::OpenPageInBrowser() {
     Find<CCtlLabel>(m_strArea + "Address").SetText(m_strUrl);
     Find(m_strArea + "Open").SetVisible(!m_strUrl.empty());
-    const char* note = m_strUrl.empty()     ? "这个网页的地址没有设置，无法打开"
-                       : OpenLink(m_strUrl) ? "网页已在浏览器中打开"
-                                            : "无法在浏览器中打开这个网页";
+    if (m_strUrl.empty()) {
+        m_pageOpening.reset();
+        Find<CCtlLabel>(m_strArea + "Note").SetText("这个网页的地址没有设置，无法打开");
+        return;
+    }
+    m_pageOpening = OpenLink(m_strUrl);
+    m_shownOutcome.reset();
+    ShowPageOutcome();
+}
+
+void CStateWeb::ShowPageOutcome() {
+    if (!m_pageOpening) return;
+    const LinkOutcome outcome = m_pageOpening->Outcome();
+    if (m_shownOutcome == outcome) return;
+    m_shownOutcome = outcome;
+    // Only the launcher's end tells whether a browser took the page; without one the player copies the address.
+    const char* note = outcome == LinkOutcome::Pending  ? "正在打开浏览器……"
+                       : outcome == LinkOutcome::Opened ? "网页已在浏览器中打开"
+                                                        : "无法打开浏览器，请把网页地址复制到浏览器中打开";
     Find<CCtlLabel>(m_strArea + "Note").SetText(note);
 }
 
