@@ -109,6 +109,27 @@ TEST_F(ResearchRoomDlgTest, TheSpeedUpPanelSpeedsUpWhatItWasOpenedFor) {
     EXPECT_EQ(upgrade.option, 1);
 }
 
+// The panel passes -1 for no row, and the room counts its options from 1.
+TEST_F(ResearchRoomDlgTest, WithNoRowChosenBothSpeedUpsAreAskedForWithOptionZero) {
+    CTimerMgr::Get().RestartCountdown(2, 600);
+    CTimerMgr::Get().RestartCountdown(6, 300);
+    CSuperStarCompanyMgr::Get().GetCompany()->researchTech = 1;
+    Open({0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    Client().Mute(FacilitySpeedUpReq::kId);
+    Client().Mute(ResearchSpeedUpReq::kId);
+    Play("click SpeedUp\nexpect-shown SP");
+    DeselectSpeedUpRow();
+    Play("click SP:SpeedUp\nexpect-hidden SP");
+    EXPECT_EQ(Client().ExpectSent<ResearchSpeedUpReq>().value, 0);
+    Client().Push(ResearchSpeedUpAck{.mcoins = 4000, .remaining = 100});
+    Play("wait 100\nclick UpgradeSpeedUp\nexpect-shown SP");
+    DeselectSpeedUpRow();
+    Play("click SP:SpeedUp");
+    const FacilitySpeedUpReq upgrade = Client().ExpectSent<FacilitySpeedUpReq>();
+    EXPECT_EQ(upgrade.facility, FacilityKind::ResearchRoom);
+    EXPECT_EQ(upgrade.option, 0);
+}
+
 TEST_F(ResearchRoomDlgTest, AResearchIsPaidBehindTheSecurityPasswordAndACancelledOneFreesTheRoom) {
     CSecurityPassword::Get().OnLoggedIn(true);
     Open({0, 0, 0, 0, 0, 0, 0, 0, 0, 0});

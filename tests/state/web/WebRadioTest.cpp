@@ -33,6 +33,9 @@ TEST_F(WebRadioTest, ARadioThatDoesNotOpenStaysOffAndTheMusicKeepsItsVolume) {
     Play("click Dialog-Close\nexpect-shown BroadStation");
     EXPECT_TRUE(CWebRadio::Get().IsIdle());
     EXPECT_EQ(CClientConfig::Get().GetBGVolume(), volume);
+    // The shutdown's close of a radio that never played has no volume to give back.
+    CWebRadio::Get().Close();
+    EXPECT_EQ(CClientConfig::Get().GetBGVolume(), volume);
 }
 
 }  // namespace
