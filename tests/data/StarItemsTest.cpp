@@ -73,6 +73,8 @@ TEST(StarFigureTest, TheBodySizeFollowsTheGenderByTheWayTheFigureIsShown) {
         EXPECT_EQ(MakeStarFigure(star, {11, 12, 13, 15}).m_byBodySize, c.dressed) << c.gender;
         const CPlayerInfo model = MakeStarModelFigure(star);
         EXPECT_EQ(model.m_byBodySize, c.model) << c.gender;
+        // Built on the skeleton of the star's own gender, so that a scout's male candidate is not shown as a woman.
+        EXPECT_EQ(model.m_bySex, c.gender == 1 ? kMale : kFemale) << c.gender;
         EXPECT_EQ(model.m_anEquip[1], 11);
         EXPECT_EQ(model.m_anEquip[5], 15);
         EXPECT_EQ(model.m_anEquip[4], c.gender == 1 ? 900005 : 900011);
