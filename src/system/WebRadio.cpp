@@ -19,7 +19,8 @@ bool CWebRadio::Start() {
 }
 
 void CWebRadio::Close() {
-    if (m_bIdle) return;
+    // The volume saved at the last start comes back even when the radio is not playing: at shutdown, with no start
+    // before it, that is 0.
     m_bIdle = true;
     CClientConfig::Get().SetBGVolume(m_nSavedVolume);
 }

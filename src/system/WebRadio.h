@@ -16,7 +16,7 @@ public:
     void Setup();
     /// Only while idle. False, and still idle, when no page is set or the browser did not open it.
     bool Start();
-    /// Only while running.
+    /// Idle again, and the music back at the volume saved by the last start (0 before any).
     void Close();
     bool IsIdle() const { return m_bIdle; }
 

@@ -59,6 +59,28 @@ TEST_F(StarItemsTest, DefaultOutfitsDressTheStarsAndWornItemsReplaceTheirType) {
     EXPECT_EQ(figure.m_anEquip[5], 502);
 }
 
+// The record dialog, the mall and the street make only gender 1 tall; a star's model, as the scouts' candidates show
+// it, makes every gender but 0 tall.
+TEST(StarFigureTest, TheBodySizeFollowsTheGenderByTheWayTheFigureIsShown) {
+    struct Case {
+        int32_t gender;
+        uint8_t dressed, model;
+    };
+    for (const Case& c : {Case{0, 90, 90}, Case{1, 110, 110}, Case{2, 90, 110}}) {
+        StarInfo star;
+        star.gender = c.gender;
+        star.wear = {0, 11, 12, 13, 0, 15};
+        EXPECT_EQ(MakeStarFigure(star, {11, 12, 13, 15}).m_byBodySize, c.dressed) << c.gender;
+        const CPlayerInfo model = MakeStarModelFigure(star);
+        EXPECT_EQ(model.m_byBodySize, c.model) << c.gender;
+        // Built on the skeleton of the star's own gender, so that a scout's male candidate is not shown as a woman.
+        EXPECT_EQ(model.m_bySex, c.gender == 1 ? kMale : kFemale) << c.gender;
+        EXPECT_EQ(model.m_anEquip[1], 11);
+        EXPECT_EQ(model.m_anEquip[5], 15);
+        EXPECT_EQ(model.m_anEquip[4], c.gender == 1 ? 900005 : 900011);
+    }
+}
+
 TEST_F(StarItemsTest, WearingTakesOffTheRestOfTheTypeAndPurchasesFileTheCostume) {
     Play(R"(
         mute 63013

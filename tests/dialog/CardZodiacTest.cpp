@@ -107,7 +107,7 @@ TEST_F(CardZodiacTest, TheAngelButtonFollowsThePassedTrialsAndWhatIsCalled) {
     }
 }
 
-TEST_F(CardZodiacTest, AStrangersStarsAndATrialOfNoConstellationAreDroppedAndChangeNothing) {
+TEST_F(CardZodiacTest, AStrangersStarsAreDropped) {
     OpenOwnZodiac();
     Play(R"(
         push 56001 i32:0 str:"Nobody" hex:000000000000000000000000 hex:010101010101010101010101 u8:255 i32:5
@@ -115,13 +115,28 @@ TEST_F(CardZodiacTest, AStrangersStarsAndATrialOfNoConstellationAreDroppedAndCha
         wait 100
         expect-text elfNum "120"
         expect-shown ZoTabGrayCheck0
+    )");
+}
+
+TEST_F(CardZodiacTest, ATrialOfNoConstellationKeepsItsTextsButShowsItsStateAndButtons) {
+    OpenOwnZodiac();
+    Play(R"(
         click ZoTabGrayCheck1
         expect-shown ZoStar
-        push 56007 i32:0 u8:30 u8:0 i32:0
-        expect-error "message 56007 dropped"
-        wait 100
+        push 56007 i32:0 u8:1 u8:0 i32:5
+        expect-text taskTotalState "已连续许愿5天"
+        click ZoTaskClose
         expect-hidden ZoTask
         expect-enabled ZoStar
+        push 56007 i32:0 u8:30 u8:1 i32:9
+        expect-shown ZoTask
+        expect-disabled ZoStar
+        expect-text taskcurstate "进行中"
+        expect-text taskinfo "温柔的金牛座"
+        expect-text taskTotalState "已连续许愿5天"
+        expect-shown ZoTaskAccept
+        expect-disabled ZoTaskAccept
+        expect-hidden ZoTaskOK
     )");
 }
 

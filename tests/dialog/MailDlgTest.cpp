@@ -151,6 +151,23 @@ TEST_F(CClientTest, APaidBillIsMarkedPaidWhicheverMailIsOpenWhenTheAnswerComes) 
             expect-no-box)");
 }
 
+// A refusal that is confirmed holds the mailbox until the bill's answer; any other confirmed request leaves it usable.
+TEST_F(CClientTest, AConfirmedRefusalHoldsTheMailboxUntilTheBillsAnswer) {
+    Play(kOpenMailbox);
+    Play(R"(mute 5018
+            click-row MailShowList 6
+            click Refuse
+            click Dialog-OK
+            expect-sent 5018 i32:7 u8:0
+            expect-no-box
+            wait 300
+            expect-disabled WinMailList
+            push 5019 i32:0 i32:0
+            expect-box "已拒绝该帐单"
+            click Dialog-Close
+            expect-enabled WinMailList)");
+}
+
 // Paying spends M coins: with the second password on, the answer waits for it and then goes once.
 TEST_F(CClientTest, ABillIsPaidOnceTheSecurityPasswordIsRight) {
     Play(kOpenMailbox);

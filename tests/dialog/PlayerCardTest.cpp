@@ -254,6 +254,16 @@ TEST_F(PlayerCardTest, ASkinThatTheGameHasNoPictureForKeepsTheCardsOwnBackground
     EXPECT_GT(frames(), 0u) << "the numbered skin that the game has";
 }
 
+TEST_F(PlayerCardTest, ALongNicknameAsksForItsBackgroundWholeWhileTheCardsRecordIsCut) {
+    IState& screen = StartOnBlankScreen();
+    FetchOwnRecord();
+    Play("forget-sent");
+    const std::string name = "abcdefghijklmnopqrst";
+    auto& card = screen.Dialogs().Open<CPlayerInformationDlg>(name, kMale);
+    Play("expect-sent 2169 str:\"abcdefghijklmnopqrst\"");
+    EXPECT_EQ(card.Shown().m_szName, name.substr(0, 16));
+}
+
 TEST_F(PlayerCardTest, WithNoTargetTheActionsSendNothing) {
     Play(R"(
         include to-lobby.txt

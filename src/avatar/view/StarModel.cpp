@@ -9,11 +9,7 @@
 #include "system/render/ResourceMgr.h"
 
 bool CreateStarModel(Ctl2D::CCtlAvtShow& view, const StarInfo& star) {
-    StarOutfit outfit{};
-    for (int32_t type = 0; type < StarCostumeType::kCount; ++type) {
-        outfit[type] = star.wear[StarCostumeType::kFigurePositions[type]];
-    }
-    return ShowStarFigure(view, MakeStarFigure(star, outfit));
+    return ShowStarFigure(view, MakeStarModelFigure(star));
 }
 
 bool ShowStarFigure(Ctl2D::CCtlAvtShow& view, const CPlayerInfo& figure) {

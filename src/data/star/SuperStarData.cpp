@@ -53,6 +53,16 @@ CPlayerInfo MakeStarFigure(const StarInfo& star, const StarOutfit& outfit) {
     return figure;
 }
 
+CPlayerInfo MakeStarModelFigure(const StarInfo& star) {
+    StarOutfit outfit{};
+    for (int32_t type = 0; type < StarCostumeType::kCount; ++type) {
+        outfit[type] = star.wear[StarCostumeType::kFigurePositions[type]];
+    }
+    CPlayerInfo figure = MakeStarFigure(star, outfit);
+    figure.m_byBodySize = star.gender != 0 ? kMaleStarHeight : kOtherStarHeight;
+    return figure;
+}
+
 CSuperStarData::CSuperStarData() {
     m_messages.On(this, &CSuperStarData::OnStarList);
     m_messages.On(this, &CSuperStarData::OnStarItems);

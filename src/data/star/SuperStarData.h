@@ -33,8 +33,12 @@ struct StarRanking {
 class CPlayerInfo;
 
 /// A player record that dresses a star's figure: the star's name and gender, the fixed face and hands, and `outfit` by
-/// costume type (0 for none).
+/// costume type (0 for none). Its body size is the tall one for gender 1 only, as the record dialog, the mall and the
+/// street show a star.
 CPlayerInfo MakeStarFigure(const StarInfo& star, const StarOutfit& outfit);
+/// The figure of a star's model in what it wears: the same, but tall for every gender byte other than 0, as the talent
+/// scouts' candidates and a friend's studying star are shown.
+CPlayerInfo MakeStarModelFigure(const StarInfo& star);
 
 /// The star agency's stars, by owner, with its level tables and rankings. Create it after the player cache. Main
 /// thread.

@@ -109,11 +109,11 @@ void CCardZodiacTrial::RefuseNotAllLit() {
 
 void CCardZodiacTrial::OnTrial(const ZodiacTrialAck& ack) {
     if (ack.result != 0) return;
-    // The window would offer to accept, for the open constellation, a trial whose state it never showed.
-    const std::optional<ZodiacTrialText> text = ZodiacTrialTextOf(ack);
-    Require(text.has_value(), "no such constellation");
-    Find<Ctl2D::CCtlLabel>("taskinfo").SetText(text->description);
-    Find<Ctl2D::CCtlLabel>("taskTotalState").SetText(text->progress);
+    // A constellation past the twelve keeps the description and the progress, but its state is still shown.
+    if (const std::optional<ZodiacTrialText> text = ZodiacTrialTextOf(ack)) {
+        Find<Ctl2D::CCtlLabel>("taskinfo").SetText(text->description);
+        Find<Ctl2D::CCtlLabel>("taskTotalState").SetText(text->progress);
+    }
     if (const auto state = static_cast<size_t>(ack.state); state < std::size(kStates)) {
         const StateRow& row = kStates[state];
         Find<Ctl2D::CCtlLabel>("taskcurstate").SetText(row.text);

@@ -83,7 +83,8 @@ void CFacilityUpgrade::OnUpgradeReply(const UpgradeAck& ack) {
 }
 
 void CFacilityUpgrade::OnSpeedUpChosen(int row) {
-    if (row < 0 || SecondsLeft() == 0) return;
+    if (SecondsLeft() == 0) return;
+    // Options count from 1, so no row chosen (-1) goes out as 0.
     m_spend(FacilitySpeedUpReq{m_look.facility, row + 1});
 }
 

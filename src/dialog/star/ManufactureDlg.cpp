@@ -341,7 +341,8 @@ void CManufactureDlg::OnSpeedUpButton(int slot) {
 }
 
 void CManufactureDlg::OnSpeedUpChosen(int row) {
-    if (row < 0 || SecondsLeft(m_nSpeedUpStarId) == 0) return;
+    // With no row chosen the panel hears -1, which goes to the server as it is.
+    if (SecondsLeft(m_nSpeedUpStarId) == 0) return;
     // It costs M coins: it goes out once the security password has been given.
     SendSpend(ProductionSpeedUpReq{m_nSpeedUpStarId, row});
 }

@@ -272,7 +272,6 @@ void CResearchRoomDlg::OpenSpeedUp(SpeedUpPurpose purpose) {
 }
 
 void CResearchRoomDlg::OnSpeedUpChosen(int row) {
-    if (row < 0) return;
     if (m_speedUpPurpose == SpeedUpPurpose::Upgrade && m_upgrade.SecondsLeft() > 0) {
         m_upgrade.OnSpeedUpChosen(row);
     } else if (m_speedUpPurpose == SpeedUpPurpose::Research &&

@@ -210,12 +210,12 @@ struct SellPriceNotice {
     }
 };
 
-/// Asks which background card the player shows.
+/// Asks which background card the player shows; the nickname goes out whole, however long.
 struct BackgroundCardReq {
     static constexpr MsgId kId = 2169;
     std::string name;
 
-    void Fields(CFieldIo& io) { io.Text(name, kMaxNicknameBytes); }
+    void Fields(CFieldIo& io) { io(name); }
 };
 
 struct BackgroundCardAck {

@@ -19,15 +19,16 @@ int RankExtent::PageCount() const {
     return static_cast<int>((std::max<int64_t>(integrateTotal, 0) + kRankPageSize - 1) / kRankPageSize);
 }
 
-int64_t RankExtent::LastPlace() const {
+int64_t RankExtent::PlaceLimit() const {
     return kind == RankKind::Integrate ? integrateTotal : int64_t{kOtherPages} * kRankPageSize;
 }
 
 PageTabPlace ClickRankTab(PageTabPlace paging, int tab, RankExtent extent) {
     if (tab < 0 || tab >= PageTabPlace::kTabs) return paging;
-    // A page is there while its first place is: with 91 places the tenth page holds one.
+    // A page is taken only while its first place lies below the limit, so with 91 places the tenth page, which
+    // starts at 91, is refused.
     const int64_t firstPlace = int64_t{paging.base + tab} * kRankPageSize + 1;
-    if (firstPlace <= extent.LastPlace()) paging.tab = tab;
+    if (firstPlace < extent.PlaceLimit()) paging.tab = tab;
     return paging;
 }
 

@@ -11,14 +11,14 @@ struct RankExtent {
     int32_t integrateTotal;
 
     int PageCount() const;
-    /// The number of the last place that paging reaches, from 1.
-    int64_t LastPlace() const;
+    /// The place, from 1, that a page button's first place must lie below: the total, or 500.
+    int64_t PlaceLimit() const;
 };
 
 // The moves of the page controls. Each gives the new paging, or nothing when the control does nothing; whatever it
 // gives, the caller shows the shown page again.
 
-/// Moves to tab `tab` while its page's first place is within the ranking; else keeps the selection.
+/// Moves to tab `tab` while its page's first place is below the ranking's limit; else keeps the selection.
 PageTabPlace ClickRankTab(PageTabPlace paging, int tab, RankExtent extent);
 std::optional<PageTabPlace> FirstRankPage(PageTabPlace paging);
 /// Five pages back with the same tab, or back to the first five.

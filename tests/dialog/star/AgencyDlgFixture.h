@@ -60,6 +60,11 @@ protected:
         return List(list).GetCellText(row, column).value_or("?");
     }
 
+    /// The speed-up panel with no row chosen, as a player leaves it who clicked its selected row away.
+    static void DeselectSpeedUpRow() {
+        dynamic_cast<Ctl2D::CCtlReportList&>(*CQelUIMgr::Get().FindControl("SP:CostList")).ClearSelection();
+    }
+
     IState* m_pScreen = nullptr;
     int32_t m_nNextId = 100;
 };

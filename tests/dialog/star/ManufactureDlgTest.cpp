@@ -176,6 +176,12 @@ TEST_F(ManufactureDlgTest, TheSpeedUpSendsTheChosenRowForTheStarClicked) {
     ClickRowButton("SpeedUp", 1);
     Play("expect-shown SP\nmute 63088\nclick-row SP:CostList 1\nclick SP:SpeedUp");
     Play("expect-sent 63088 i32:2 i32:1\nexpect-hidden SP");
+    Client().Push(ProductionSpeedUpAck{0, 2, 400, 4000});
+    // With no row chosen the row goes out as -1.
+    ClickRowButton("SpeedUp", 0);
+    Play("expect-shown SP");
+    dynamic_cast<Ctl2D::CCtlReportList&>(*CQelUIMgr::Get().FindControl("SP:CostList")).ClearSelection();
+    Play("click SP:SpeedUp\nexpect-sent 63088 i32:1 i32:-1");
 }
 
 // A speed-up costs M coins: it waits for the security password, and a cancelled one sends nothing and locks nothing.

@@ -24,6 +24,30 @@ protected:
         for (int32_t level : levels) CSuperStarCompanyMgr::Get().AddTech(Entry(technology++, level));
         return OpenDialog<CResearchRoomDlg>();
     }
+
+    /// With both countdowns running, speeds up the research and then the room's upgrade, each with the first row
+    /// chosen (option 1) or with none (option 0).
+    void SpeedUpBoth(bool rowChosen) {
+        const int32_t option = rowChosen ? 1 : 0;
+        CTimerMgr::Get().RestartCountdown(2, 600);
+        CTimerMgr::Get().RestartCountdown(6, 300);
+        CSuperStarCompanyMgr::Get().GetCompany()->researchTech = 1;
+        Open({0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+        Client().Mute(FacilitySpeedUpReq::kId);
+        Client().Mute(ResearchSpeedUpReq::kId);
+        const auto speedUp = [&](std::string_view opener) {
+            Play(Format("wait 100\nexpect-shown UpgradeSpeedUp\nclick %s\nexpect-shown SP", opener));
+            if (!rowChosen) DeselectSpeedUpRow();
+            Play("click SP:SpeedUp\nexpect-hidden SP");
+        };
+        speedUp("SpeedUp");
+        EXPECT_EQ(Client().ExpectSent<ResearchSpeedUpReq>().value, option);
+        Client().Push(ResearchSpeedUpAck{.mcoins = 4000, .remaining = 100});
+        speedUp("UpgradeSpeedUp");
+        const FacilitySpeedUpReq upgrade = Client().ExpectSent<FacilitySpeedUpReq>();
+        EXPECT_EQ(upgrade.facility, FacilityKind::ResearchRoom);
+        EXPECT_EQ(upgrade.option, option);
+    }
 };
 
 TEST(TechRows, AreAWordAndThreeNumbersAndOtherLinesAreSkipped) {
@@ -94,19 +118,12 @@ TEST_F(ResearchRoomDlgTest, AFinishedResearchShowsTheNextLevelAndAnUnknownTechno
 }
 
 TEST_F(ResearchRoomDlgTest, TheSpeedUpPanelSpeedsUpWhatItWasOpenedFor) {
-    CTimerMgr::Get().RestartCountdown(2, 600);
-    CTimerMgr::Get().RestartCountdown(6, 300);
-    CSuperStarCompanyMgr::Get().GetCompany()->researchTech = 1;
-    Open({0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
-    Client().Mute(FacilitySpeedUpReq::kId);
-    Client().Mute(ResearchSpeedUpReq::kId);
-    Play("expect-shown UpgradeSpeedUp\nclick SpeedUp\nexpect-shown SP\nclick SP:SpeedUp");
-    EXPECT_EQ(Client().ExpectSent<ResearchSpeedUpReq>().value, 1);
-    Client().Push(ResearchSpeedUpAck{.mcoins = 4000, .remaining = 100});
-    Play("wait 100\nclick UpgradeSpeedUp\nexpect-shown SP\nclick SP:SpeedUp");
-    const FacilitySpeedUpReq upgrade = Client().ExpectSent<FacilitySpeedUpReq>();
-    EXPECT_EQ(upgrade.facility, FacilityKind::ResearchRoom);
-    EXPECT_EQ(upgrade.option, 1);
+    SpeedUpBoth(true);
+}
+
+// The panel passes -1 for no row, and the room counts its options from 1.
+TEST_F(ResearchRoomDlgTest, WithNoRowChosenBothSpeedUpsAreAskedForWithOptionZero) {
+    SpeedUpBoth(false);
 }
 
 TEST_F(ResearchRoomDlgTest, AResearchIsPaidBehindTheSecurityPasswordAndACancelledOneFreesTheRoom) {

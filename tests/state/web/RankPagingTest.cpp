@@ -26,10 +26,11 @@ TEST(PageTabPlace, PageTabsReachAsFarAsTheRankingsPlaces) {
         // The fiftieth page of the others starts at place 491; the fifty-first would start at 501.
         {OnPage(46, 0), 4, kLevels, OnPage(46, 4)},
         {OnPage(51, 0), 1, kLevels, OnPage(51, 0)},
-        // 95 places: the tenth page holds 91 to 95.
+        // 95 places: the tenth page starts at 91, which is below 95.
         {OnPage(6, 0), 4, Overall(95), OnPage(6, 4)},
-        // 91 places: the tenth page holds the 91st alone, and is there.
-        {OnPage(6, 0), 4, Overall(91), OnPage(6, 4)},
+        // 91 places: the same click is refused, since 91 is not below 91.
+        {OnPage(6, 0), 4, Overall(91), OnPage(6, 0)},
+        {OnPage(6, 0), 3, Overall(91), OnPage(6, 3)},
         {OnPage(6, 0), 4, Overall(90), OnPage(6, 0)},
         {OnPage(1, 2), 3, Overall(0), OnPage(1, 2)},
         {OnPage(1, 2), 7, kLevels, OnPage(1, 2)},

@@ -20,7 +20,13 @@ TEST_F(WebRadioTest, TheMusicDipsWhileTheRadioPlaysAndComesBackWhenItCloses) {
         "click BroadStationClose\nexpect-box \"电台在浏览器中继续播放\"\nclick Dialog-Close\nexpect-shown "
         "BroadStation");
     EXPECT_EQ(config.GetBGVolume(), 90);
-    // A second close, and the shutdown's, leave the volume alone.
+    // A second close, as the shutdown's after it, gives back the same saved volume.
+    config.SetBGVolume(70);
+    CWebRadio::Get().Close();
+    EXPECT_EQ(config.GetBGVolume(), 90);
+    // Start, close, start again: the second start saves the volume that the first close restored.
+    Play("click BroadStation\nexpect-shown BroadStationClose");
+    EXPECT_EQ(config.GetBGVolume(), CWebRadio::kRadioVolume);
     CWebRadio::Get().Close();
     EXPECT_EQ(config.GetBGVolume(), 90);
 }
@@ -33,6 +39,10 @@ TEST_F(WebRadioTest, ARadioThatDoesNotOpenStaysOffAndTheMusicKeepsItsVolume) {
     Play("click Dialog-Close\nexpect-shown BroadStation");
     EXPECT_TRUE(CWebRadio::Get().IsIdle());
     EXPECT_EQ(CClientConfig::Get().GetBGVolume(), volume);
+    // The shutdown closes a radio that never played: the saved volume is still the first, 0.
+    CWebRadio::Get().Close();
+    EXPECT_TRUE(CWebRadio::Get().IsIdle());
+    EXPECT_EQ(CClientConfig::Get().GetBGVolume(), 0);
 }
 
 }  // namespace
