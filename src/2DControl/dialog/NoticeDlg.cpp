@@ -2,6 +2,7 @@
 
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/controls/CtlButton.h"
+#include "base/Log.h"
 #include "platform/InputEvent.h"
 #include "system/Screens.h"
 
@@ -71,6 +72,15 @@ void CNoticeDlg::Load() {
     ShowCtrl("NoticeDlg", waiting ? m_bMainPanel : !hasPanel);
     ShowCtrl("Button_NULL", waiting);
     if (waiting) HideCtrl("Button");
+    // No box may block the screen for ever: an answer that is lost or late must not strand the player behind it.
+    if (waiting) After(kWaitingBoxMs, [this] { GiveUp(); });
+}
+
+void CNoticeDlg::GiveUp() {
+    LogWarning("CNoticeDlg::GiveUp", "no answer after %d ms; the waiting box closes", kWaitingBoxMs);
+    // This replaces the box, which stays until the end of the frame, so its listeners may still be told.
+    CQelUIMgr::Get().ShowMessageBox(MessageKind::Close).SetText(kNoAnswerText);
+    OnGaveUp.Invoke();
 }
 
 void CNoticeDlg::LoadButtons() {

@@ -8,8 +8,16 @@ constexpr bool IsCountedInPieces(int recipe) {
     return (recipe >= 30 && recipe <= 33) || recipe == 46;
 }
 
+/// How long a box without buttons waits for what it waits for, the server's answer mostly.
+constexpr uint32_t kWaitingBoxMs = 30'000;
+/// What the player is told when a box without buttons has waited in vain.
+constexpr std::string_view kNoAnswerText = "服务器没有响应，请稍后再试。";
+
 /// The message box: a text with a set of buttons, or one of the reward panels in the same layout. Only the UI manager
 /// makes one, and it is loaded and opening when that call returns.
+///
+/// A box without buttons (Wait) that the program has not closed after kWaitingBoxMs gives up: it makes way for a
+/// notice that the server did not answer and then fires OnGaveUp, so that whoever waited can give the screen back.
 class CNoticeDlg final : public CDlgBase {
 public:
     CNoticeDlg(MessageKind kind, int badge, bool mainPanel, bool silent);
@@ -21,6 +29,8 @@ public:
 
     /// The box is already closing when it fires, so a listener may open the next one.
     CDelegateList<Answer> OnAnswer;
+    /// Wait: the box has waited in vain and has gone. The notice that says so is open, and a listener may replace it.
+    CDelegateList<> OnGaveUp;
 
     // The panels' contents, each for the kind that is named.
 
@@ -49,6 +59,7 @@ private:
     void OnHide() override;
 
     void LoadButtons();
+    void GiveUp();
     void OnButtonClick(Answer answer);
 
     /// Whether the kind has a panel of its own.

@@ -7,6 +7,8 @@ void Notice(std::string_view text) {
     CQelUIMgr::Get().ShowMessageBox(MessageKind::Close).SetText(text);
 }
 
-void ShowWaiting(std::string_view text) {
-    CQelUIMgr::Get().ShowMessageBox(MessageKind::Wait, !text.empty()).SetText(text);
+CNoticeDlg& ShowWaiting(std::string_view text) {
+    CNoticeDlg& box = CQelUIMgr::Get().ShowMessageBox(MessageKind::Wait, !text.empty());
+    box.SetText(text);
+    return box;
 }
