@@ -49,6 +49,23 @@ TEST(MessageTable, DropsShortMessagesAndIgnoresTrailingBytes) {
     EXPECT_EQ(accounts, std::vector<std::string>{"b"});
 }
 
+/// The texts of the errors logged while it lives.
+struct LoggedErrors {
+    LoggedErrors() { logger.AddTarget(std::make_unique<CLogCapture>(texts, LogLevel::Easy)); }
+
+    std::vector<std::string> texts;
+    CLogger logger;
+};
+
+/// A server that is only the other end of the link, which the test drives by hand; it is not started.
+struct BareServer {
+    // The link goes before the listener, whose io_context its socket uses.
+    ~BareServer() { link.reset(); }
+
+    std::shared_ptr<CTlsLink> link;
+    CListener listener{0, [this](std::shared_ptr<CTlsLink> accepted) { link = std::move(accepted); }};
+};
+
 class Link : public testing::Test {
 protected:
     Link() {
@@ -69,6 +86,11 @@ protected:
         client->Connect("127.0.0.1", server.Port(), trusted);
         ServeUntil(server, [&] { return client->State() != LinkState::Connecting; });
         return client->State();
+    }
+
+    void ConnectTo(BareServer& server) {
+        ASSERT_EQ(ConnectTo(server.listener, server.listener.CertificatePem()), LinkState::Connected);
+        ServeUntil(server.listener, [&] { return server.link != nullptr; });
     }
 
     std::unique_ptr<INormalTimer> timer;
@@ -167,21 +189,16 @@ TEST_F(Link, EndsWhenTooManyMessagesAreWaiting) {
 }
 
 TEST_F(Link, EndsWhenTheServerStopsReadingAndSaysWhy) {
-    std::vector<std::string> logged;
-    CLogger logger;
-    logger.AddTarget(std::make_unique<CLogCapture>(logged, LogLevel::Easy));
-    std::shared_ptr<CTlsLink> link;
-    CListener server(0, [&](std::shared_ptr<CTlsLink> accepted) { link = std::move(accepted); });
-    ASSERT_EQ(ConnectTo(server, server.CertificatePem()), LinkState::Connected);
-    ServeUntil(server, [&] { return link != nullptr; });
+    const LoggedErrors logged;
+    BareServer server;
+    ConnectTo(server);
 
     // The server's end is never started, so it reads nothing; the sockets hold far less than this.
     for (int sent = 0; sent < 500 && client->IsConnected(); ++sent) client->Send(CMsg(77, Bytes(kMaxPayloadSize)));
     while (client->IsConnected()) std::this_thread::yield();
     EXPECT_EQ(client->State(), LinkState::Closed);
-    ASSERT_EQ(logged.size(), 1u);
-    EXPECT_TRUE(logged[0].ends_with(": the peer has stopped reading")) << logged[0];
-    link.reset();
+    ASSERT_EQ(logged.texts.size(), 1u);
+    EXPECT_TRUE(logged.texts[0].ends_with(": the peer has stopped reading")) << logged.texts[0];
 }
 
 TEST_F(Link, EndsOnAMalformedFrame) {
@@ -214,7 +231,11 @@ TEST_F(Link, IsTakenForGoneWhenNoWholeMessageHasComeForTenSeconds) {
         std::optional<uint32_t> goneAfterMs;  ///< Since the last whole message; nothing if it stays.
     };
     const std::vector<Case> cases = {
-        {"its clock every second", [&](int) { return Write{clock, true}; }, std::nullopt},
+        {"its clock every second",
+         [&](int) {
+             return Write{clock, true};
+         },
+         std::nullopt},
         {"half a frame after a clock",
          [&](int second) {
              Bytes bytes = clock;
@@ -226,13 +247,9 @@ TEST_F(Link, IsTakenForGoneWhenNoWholeMessageHasComeForTenSeconds) {
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
-        std::vector<std::string> logged;
-        CLogger logger;
-        logger.AddTarget(std::make_unique<CLogCapture>(logged, LogLevel::Easy));
-        std::shared_ptr<CTlsLink> link;
-        CListener server(0, [&](std::shared_ptr<CTlsLink> accepted) { link = std::move(accepted); });
-        ASSERT_EQ(ConnectTo(server, server.CertificatePem()), LinkState::Connected);
-        ServeUntil(server, [&] { return link != nullptr; });
+        const LoggedErrors logged;
+        BareServer server;
+        ConnectTo(server);
 
         uint32_t lastWhole = 0;
         std::optional<uint32_t> goneAt;
@@ -240,7 +257,7 @@ TEST_F(Link, IsTakenForGoneWhenNoWholeMessageHasComeForTenSeconds) {
             if (now % 1000 == 0) {
                 const uint64_t before = client->Counters().received;
                 const Write write = test.write(static_cast<int>(now / 1000));
-                if (!write.bytes.empty()) asio::write(link->GetStream(), asio::buffer(write.bytes));
+                if (!write.bytes.empty()) asio::write(server.link->GetStream(), asio::buffer(write.bytes));
                 // A whole message is awaited before the next look, so that the machine's speed does not count.
                 if (write.endsMessage) {
                     while (client->Counters().received == before) std::this_thread::yield();
@@ -261,8 +278,8 @@ TEST_F(Link, IsTakenForGoneWhenNoWholeMessageHasComeForTenSeconds) {
         EXPECT_GE(*goneAt - lastWhole, *test.goneAfterMs);
         EXPECT_LE(*goneAt - lastWhole, *test.goneAfterMs + 200);
         // It ends as a dropped link does, and says why.
-        while (logged.empty()) std::this_thread::yield();
-        EXPECT_TRUE(logged[0].ends_with(": nothing has come from the server for 10 s")) << logged[0];
+        while (logged.texts.empty()) std::this_thread::yield();
+        EXPECT_TRUE(logged.texts[0].ends_with(": nothing has come from the server for 10 s")) << logged.texts[0];
     }
 }
 

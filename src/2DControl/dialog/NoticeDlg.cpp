@@ -72,12 +72,14 @@ void CNoticeDlg::Load() {
     ShowCtrl("NoticeDlg", waiting ? m_bMainPanel : !hasPanel);
     ShowCtrl("Button_NULL", waiting);
     if (waiting) HideCtrl("Button");
-    // No box may block the screen for ever: an answer that is lost or late must not strand the player behind it.
-    if (waiting) After(kWaitingBoxMs, [this] { GiveUp(); });
+}
+
+void CNoticeDlg::WaitAtMost(uint32_t ms) {
+    After(ms, [this] { GiveUp(); });
 }
 
 void CNoticeDlg::GiveUp() {
-    LogWarning("CNoticeDlg::GiveUp", "no answer after %d ms; the waiting box closes", kWaitingBoxMs);
+    LogWarning("CNoticeDlg::GiveUp", "the waiting box \"%s\" has waited in vain and closes", m_strText);
     // This replaces the box, which stays until the end of the frame, so its listeners may still be told.
     CQelUIMgr::Get().ShowMessageBox(MessageKind::Close).SetText(kNoAnswerText);
     OnGaveUp.Invoke();

@@ -10,5 +10,7 @@ void Notice(std::string_view text) {
 CNoticeDlg& ShowWaiting(std::string_view text) {
     CNoticeDlg& box = CQelUIMgr::Get().ShowMessageBox(MessageKind::Wait, !text.empty());
     box.SetText(text);
+    // No box may block the screen for ever: an answer that is lost or late must not strand the player behind it.
+    box.WaitAtMost(kWaitingBoxMs);
     return box;
 }

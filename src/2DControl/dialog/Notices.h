@@ -9,6 +9,6 @@ class CNoticeDlg;
 /// A text with a Close button.
 void Notice(std::string_view text);
 
-/// A box without buttons that blocks the screen until CloseMessageBox, or until it gives up waiting (see CNoticeDlg).
-/// With an empty text it shows no panel.
+/// A box without buttons that blocks the screen until CloseMessageBox, or until it gives up after kWaitingBoxMs (see
+/// CNoticeDlg). With an empty text it shows no panel.
 CNoticeDlg& ShowWaiting(std::string_view text = {});
