@@ -18,6 +18,12 @@ using asio::ip::tcp;
 
 constexpr auto kConnectTimeout = std::chrono::seconds(15);
 constexpr size_t kMaxInboxBytes = 16 * 1024 * 1024;
+/// The server sends its clock every second, so ten missed in a row mean that it is gone: stopped, stuck in the middle
+/// of a message or sending it a byte at a time.
+constexpr uint32_t kSilenceLimitMs = 10'000;
+/// A longer gap between two looks at the link is a stall of the client's own (a long frame, a stepped clock's jump),
+/// in which the messages that have come may not have been read yet; it counts for no more than this.
+constexpr uint32_t kLongestLookMs = 1'000;
 
 struct Arrival {
     CMsg msg;
@@ -70,6 +76,16 @@ public:
     LinkCounters Counters() const {
         const std::lock_guard lock(m_mutex);
         return m_counters;
+    }
+
+    /// Ends the connection as if the server had dropped it; the messages that have come are still delivered.
+    void Drop(const std::string& reason) {
+        {
+            const std::lock_guard lock(m_mutex);
+            if (m_state != LinkState::Connected) return;
+            m_state = LinkState::Closed;
+        }
+        asio::post(m_io, [self = shared_from_this(), reason] { self->Fail(LinkState::Closed, reason); });
     }
 
 private:
@@ -172,6 +188,30 @@ private:
     LinkCounters m_counters;
 };
 
+/// How long nothing has come on a connection, counted on the main thread at each look.
+class CSilence {
+public:
+    /// Whether the link has now been silent for kSilenceLimitMs. `received` counts the messages so far.
+    bool Look(uint64_t received, uint32_t now) {
+        if (!m_bWatching || received != m_nReceived) {
+            *this = {};
+            m_bWatching = true;
+        } else {
+            m_nQuietMs += std::min(now - m_nLastLook, kLongestLookMs);
+        }
+        m_nReceived = received;
+        m_nLastLook = now;
+        return m_nQuietMs >= kSilenceLimitMs;
+    }
+    void Reset() { *this = {}; }
+
+private:
+    bool m_bWatching = false;
+    uint64_t m_nReceived = 0;
+    uint32_t m_nLastLook = 0;
+    uint32_t m_nQuietMs = 0;
+};
+
 class CNetHandler final : public INetHandler {
 public:
     explicit CNetHandler(INormalTimer& frameClock) : m_frameClock(frameClock), m_thread([this] { m_io.run(); }) {}
@@ -202,6 +242,10 @@ public:
 
     void Poll() override {
         const auto connection = Current();
+        if (connection && connection->State() == LinkState::Connected &&
+            m_silence.Look(connection->Counters().received, Clock::Now())) {
+            connection->Drop(Format("nothing has come from the server for %d s", kSilenceLimitMs / 1000));
+        }
         // Only what has arrived so far, so that a flood cannot hold up the frame; a handler may also disconnect.
         for (size_t left = connection ? connection->Waiting() : 0; left > 0 && connection == Current(); --left) {
             if (const auto arrival = connection->Take()) Deliver(*arrival);
@@ -233,10 +277,12 @@ private:
         const std::lock_guard lock(m_mutex);
         if (m_pConnection) m_pConnection->Close();
         m_pConnection = std::move(connection);
+        m_silence.Reset();
     }
 
     INormalTimer& m_frameClock;
     CDelegateList<const CMsg&> m_handlers;
+    CSilence m_silence;  ///< Main thread.
     asio::io_context m_io;
     asio::executor_work_guard<asio::io_context::executor_type> m_work = asio::make_work_guard(m_io);
     mutable std::mutex m_mutex;

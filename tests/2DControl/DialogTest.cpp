@@ -1,6 +1,7 @@
 #include "2DControl/controls/Ctl3StateButton.h"
 #include "2DControl/controls/CtlEdit.h"
 #include "2DControl/dialog/DropDown.h"
+#include "2DControl/dialog/NoticeDlg.h"
 #include "2DControl/dialog/Pager.h"
 #include "2DControl/dialog/RadioGroup.h"
 #include "2DControl/dialog/ReplyWaitDlg.h"
@@ -47,8 +48,12 @@ public:
     using CReplyWaitDlg::SendRequest;
 
 private:
+public:
+    int m_nPongs = 0;
+
+private:
     void RegisterReplies() override {
-        OnMessage<Pong>([] {});
+        OnMessage<Pong>([this] { ++m_nPongs; });
         OnMessage<OtherPong>([] {});
         LockWhileWaiting({"ok"});
     }
@@ -258,6 +263,43 @@ TEST_F(DialogTest, ControlsStayLockedUntilTheLastReply) {
     EXPECT_TRUE(IsReplyOk(CMsg(1, {0, 0, 0, 0, 9})));
     EXPECT_FALSE(IsReplyOk(CMsg(1, {0, 0, 0, 1})));
     EXPECT_FALSE(IsReplyOk(CMsg(1, {0, 0})));
+}
+
+// Nothing heard for 30 s: the controls come back, a notice says why, and the replies given up on change nothing when
+// they come after all. The time that the security password is asked for does not count.
+TEST_F(DialogTest, ControlsComeBackWhenNoReplyComesInThirtySeconds) {
+    CWaitingDlg& dialog = m_dialogs.Open<CWaitingDlg>();
+    Frame();
+    Click("ok");
+    Wait(20'000);
+    m_dialogs.OnNetMsg(Pong{});
+    EXPECT_EQ(dialog.m_nPongs, 1);
+    dialog.SendRequest(Ping{});
+    dialog.SendRequest(OtherPing{});
+    Wait(25'000);
+    m_dialogs.OnNetMsg(OtherPong{});
+    Wait(25'000);
+    EXPECT_FALSE(IsEnabled("ok")) << "a reply came 25 s ago";
+    EXPECT_FALSE(Ui().GetMessageBox());
+    Wait(5'200);
+    ASSERT_TRUE(Ui().GetMessageBox());
+    EXPECT_EQ(Ui().GetMessageBox()->GetText(), "服务器没有响应，请稍后再试。");
+    Ui().CloseMessageBox();
+    EXPECT_TRUE(IsEnabled("ok"));
+
+    m_dialogs.OnNetMsg(Pong{});
+    EXPECT_EQ(dialog.m_nPongs, 1) << "the late reply was handled";
+    m_dialogs.OnNetMsg(Pong{});
+    EXPECT_EQ(dialog.m_nPongs, 2) << "only the late one is dropped";
+
+    dialog.SendRequest(Ping{});
+    Ui().LoadLayout(UiLayer::Password, "Test\\Dlg.xml");
+    Wait(40'000);
+    Ui().CloseLayout(UiLayer::Password);
+    Wait(29'000);
+    EXPECT_FALSE(Ui().GetMessageBox()) << "the password's time counted";
+    Wait(1'200);
+    EXPECT_TRUE(Ui().GetMessageBox());
 }
 
 TEST_F(DialogTest, APagerStaysWithinItsList) {

@@ -1,5 +1,6 @@
 #include "2DControl/controls/CtlLabel.h"
 #include "2DControl/dialog/NoticeDlg.h"
+#include "2DControl/dialog/Notices.h"
 #include "2DControl/dialog/ResultTexts.h"
 #include "net/msg/BagSpace.h"
 #include "support/UiFixture.h"
@@ -83,6 +84,34 @@ TEST_F(MessageBoxTest, EscapeAnswersOnlyInTheNegative) {
     Ui().CloseMessageBox();
     Key(kKeyEscape);
     EXPECT_EQ(m_screens.escapes, 1);
+}
+
+// A waiting box never blocks the screen for good: one that the program has not closed in 30 s makes way for a notice
+// that the server did not answer, and tells whoever waited. One closed in time tells nobody.
+TEST_F(MessageBoxTest, AWaitingBoxGivesUpAfterThirtySecondsAndSaysSo) {
+    int gaveUp = 0;
+    ShowWaiting("与服务器连接中……").OnGaveUp.Add([&] { ++gaveUp; });
+    Wait(kWaitingBoxMs - 100);
+    ASSERT_TRUE(Ui().GetMessageBox());
+    EXPECT_EQ(Ui().GetMessageBox()->GetKind(), MessageKind::Wait);
+    Wait(100 + kEffectMs);
+    ASSERT_TRUE(Ui().GetMessageBox());
+    EXPECT_EQ(Ui().GetMessageBox()->GetKind(), MessageKind::Close);
+    EXPECT_EQ(TextOf("State-Label"), "服务器没有响应，请稍后再试。");
+    EXPECT_EQ(gaveUp, 1);
+    Click("Dialog-Close");
+    Wait(kEffectMs);
+    EXPECT_FALSE(Ui().GetMessageBox());
+
+    ShowWaiting().OnGaveUp.Add([&] { ++gaveUp; });
+    Wait(1000);
+    Ui().CloseMessageBox();
+    // A box without buttons that counts down and closes itself is not a waiting box.
+    Ui().ShowMessageBox(MessageKind::Wait);
+    Wait(kWaitingBoxMs);
+    EXPECT_EQ(gaveUp, 1);
+    ASSERT_TRUE(Ui().GetMessageBox());
+    EXPECT_EQ(Ui().GetMessageBox()->GetKind(), MessageKind::Wait);
 }
 
 TEST_F(MessageBoxTest, AListenerMayOpenTheNextBox) {

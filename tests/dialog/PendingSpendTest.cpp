@@ -58,4 +58,18 @@ TEST_F(PendingSpendTest, ANewerHeldRequestDropsTheOlderAndOnlyItGoesOut) {
     EXPECT_TRUE(newer.TakeAnswer());
 }
 
+// An answer that has not come while a waiting box would wait is given up with the box: the next spend may go, and the
+// late answer is taken for nothing.
+TEST_F(PendingSpendTest, ASpendThatIsNotAnsweredInThirtySecondsIsGivenUp) {
+    CPendingSpend spend(*m_screen);
+    EXPECT_TRUE(spend.Send(FamilyDonateReq{1, 100}));
+    Play("wait 29900");
+    EXPECT_TRUE(spend.IsPending());
+    Play("wait 200");
+    EXPECT_FALSE(spend.IsPending());
+    EXPECT_FALSE(spend.TakeAnswer()) << "a late answer was taken for the spend";
+    EXPECT_TRUE(spend.Send(FamilyDonateReq{1, 50}));
+    EXPECT_TRUE(spend.TakeAnswer());
+}
+
 }  // namespace

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <asio/write.hpp>
+#include <functional>
+#include <optional>
 #include <thread>
 
 #include "base/Log.h"
 #include "net/Frames.h"
 #include "net/MessageTable.h"
+#include "net/msg/Link.h"
 #include "net/msg/Login.h"
 #include "platform/Clock.h"
 #include "standin/Listener.h"
@@ -45,6 +49,23 @@ TEST(MessageTable, DropsShortMessagesAndIgnoresTrailingBytes) {
     EXPECT_EQ(accounts, std::vector<std::string>{"b"});
 }
 
+/// The texts of the errors logged while it lives.
+struct LoggedErrors {
+    LoggedErrors() { logger.AddTarget(std::make_unique<CLogCapture>(texts, LogLevel::Easy)); }
+
+    std::vector<std::string> texts;
+    CLogger logger;
+};
+
+/// A server that is only the other end of the link, which the test drives by hand; it is not started.
+struct BareServer {
+    // The link goes before the listener, whose io_context its socket uses.
+    ~BareServer() { link.reset(); }
+
+    std::shared_ptr<CTlsLink> link;
+    CListener listener{0, [this](std::shared_ptr<CTlsLink> accepted) { link = std::move(accepted); }};
+};
+
 class Link : public testing::Test {
 protected:
     Link() {
@@ -65,6 +86,11 @@ protected:
         client->Connect("127.0.0.1", server.Port(), trusted);
         ServeUntil(server, [&] { return client->State() != LinkState::Connecting; });
         return client->State();
+    }
+
+    void ConnectTo(BareServer& server) {
+        ASSERT_EQ(ConnectTo(server.listener, server.listener.CertificatePem()), LinkState::Connected);
+        ServeUntil(server.listener, [&] { return server.link != nullptr; });
     }
 
     std::unique_ptr<INormalTimer> timer;
@@ -155,28 +181,24 @@ TEST_F(Link, EndsWhenTooManyMessagesAreWaiting) {
         link->Send(CMsg(77, Bytes(kMaxPayloadSize)));
         ServeUntil(server, [&] { return client->Counters().received == sent || !link->IsOpen(); });
     }
-    client->Poll();
+    // The link ends on the network thread, a moment after the last message has been counted.
+    ServeUntil(server, [&] { return client->Poll(), !client->IsConnected(); });
     EXPECT_EQ(client->State(), LinkState::Closed);
     EXPECT_EQ(heard.size(), 256u);
     link.reset();
 }
 
 TEST_F(Link, EndsWhenTheServerStopsReadingAndSaysWhy) {
-    std::vector<std::string> logged;
-    CLogger logger;
-    logger.AddTarget(std::make_unique<CLogCapture>(logged, LogLevel::Easy));
-    std::shared_ptr<CTlsLink> link;
-    CListener server(0, [&](std::shared_ptr<CTlsLink> accepted) { link = std::move(accepted); });
-    ASSERT_EQ(ConnectTo(server, server.CertificatePem()), LinkState::Connected);
-    ServeUntil(server, [&] { return link != nullptr; });
+    const LoggedErrors logged;
+    BareServer server;
+    ConnectTo(server);
 
     // The server's end is never started, so it reads nothing; the sockets hold far less than this.
     for (int sent = 0; sent < 500 && client->IsConnected(); ++sent) client->Send(CMsg(77, Bytes(kMaxPayloadSize)));
     while (client->IsConnected()) std::this_thread::yield();
     EXPECT_EQ(client->State(), LinkState::Closed);
-    ASSERT_EQ(logged.size(), 1u);
-    EXPECT_TRUE(logged[0].ends_with(": the peer has stopped reading")) << logged[0];
-    link.reset();
+    ASSERT_EQ(logged.texts.size(), 1u);
+    EXPECT_TRUE(logged.texts[0].ends_with(": the peer has stopped reading")) << logged.texts[0];
 }
 
 TEST_F(Link, EndsOnAMalformedFrame) {
@@ -187,6 +209,94 @@ TEST_F(Link, EndsOnAMalformedFrame) {
     link->GetStream().write_some(asio::buffer(Bytes{3, 0, 1, 0}));
     ServeUntil(server, [&] { return client->State() == LinkState::Closed; });
     link.reset();
+}
+
+// The server's clock comes every second; a link on which no whole message has come for ten seconds is gone, however
+// many bytes trickle in. Time passes in looks of 100 ms, and each case says what the server writes at each second.
+TEST_F(Link, IsTakenForGoneWhenNoWholeMessageHasComeForTenSeconds) {
+    const auto frame = [](const CMsg& msg) {
+        CByteWriter writer;
+        WriteFrame(writer, msg);
+        return writer.Take();
+    };
+    const Bytes clock = frame(ServerClock{Clock::kStartMs});
+    const Bytes longFrame = frame(CMsg(77, Bytes(100, 7)));
+    struct Write {
+        Bytes bytes;
+        bool endsMessage = false;
+    };
+    struct Case {
+        const char* name;
+        std::function<Write(int second)> write;
+        std::optional<uint32_t> goneAfterMs;  ///< Since the last whole message; nothing if it stays.
+    };
+    const std::vector<Case> cases = {
+        {"its clock every second",
+         [&](int) {
+             return Write{clock, true};
+         },
+         std::nullopt},
+        {"half a frame after a clock",
+         [&](int second) {
+             Bytes bytes = clock;
+             bytes.insert(bytes.end(), longFrame.begin(), longFrame.begin() + 50);
+             return second == 0 ? Write{bytes, true} : Write{};
+         },
+         10'000},
+        {"a byte a second", [&](int second) { return Write{{longFrame[static_cast<size_t>(second)]}}; }, 10'000},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const LoggedErrors logged;
+        BareServer server;
+        ConnectTo(server);
+
+        uint32_t lastWhole = 0;
+        std::optional<uint32_t> goneAt;
+        for (uint32_t now = 0; now <= 30'000 && !goneAt; now += 100) {
+            if (now % 1000 == 0) {
+                const uint64_t before = client->Counters().received;
+                const Write write = test.write(static_cast<int>(now / 1000));
+                if (!write.bytes.empty()) asio::write(server.link->GetStream(), asio::buffer(write.bytes));
+                // A whole message is awaited before the next look, so that the machine's speed does not count.
+                if (write.endsMessage) {
+                    while (client->Counters().received == before) std::this_thread::yield();
+                    lastWhole = now;
+                }
+            }
+            client->Poll();
+            if (client->State() != LinkState::Connected) goneAt = now;
+            Clock::Advance(100);
+        }
+        // Let go first, so that the server's end going does not count against the next case.
+        client->Disconnect();
+        if (!test.goneAfterMs) {
+            EXPECT_FALSE(goneAt);
+            continue;
+        }
+        ASSERT_TRUE(goneAt);
+        EXPECT_GE(*goneAt - lastWhole, *test.goneAfterMs);
+        EXPECT_LE(*goneAt - lastWhole, *test.goneAfterMs + 200);
+        // It ends as a dropped link does, and says why.
+        while (logged.texts.empty()) std::this_thread::yield();
+        EXPECT_TRUE(logged.texts[0].ends_with(": nothing has come from the server for 10 s")) << logged.texts[0];
+    }
+}
+
+// A long frame or a jump of the stepped clock is a stall of the client's, not the server's silence: the clock that
+// the server sent meanwhile is still read.
+TEST_F(Link, OutlastsALongStallOfTheClient) {
+    CStandIn server(SampleGameDir(), 0);
+    ASSERT_EQ(ConnectTo(server, server.CertificatePem()), LinkState::Connected);
+    for (int stall = 0; stall < 3; ++stall) {
+        const uint64_t before = client->Counters().received;
+        Clock::Advance(60'000);
+        client->Poll();
+        EXPECT_TRUE(client->IsConnected());
+        ServeUntil(server, [&] { return client->Counters().received > before; });
+    }
+    client->Poll();
+    EXPECT_TRUE(client->IsConnected());
 }
 
 }  // namespace

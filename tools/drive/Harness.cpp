@@ -172,6 +172,14 @@ void CHarness::DropLink() {
     ExpectError("no connection to");
 }
 
+void CHarness::SilenceLink() {
+    Wait(0);
+    m_pLink->Settle();
+    CSession* session = m_pLink->Session();
+    if (!session) FailScenario("there is no connection to silence");
+    session->FallSilent();
+}
+
 CMsg CHarness::ExpectSent(MsgId id, ByteView beginning) {
     std::optional<CMsg> found;
     if (WaitUntil([&] { return (found = m_pLink->TakeSent(id, beginning)).has_value(); })) return *found;

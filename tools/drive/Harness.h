@@ -114,6 +114,8 @@ public:
     void Mute(MsgId id, bool muted = true) { m_pLink->Mute(id, muted); }
     /// The server drops the connection.
     void DropLink();
+    /// The server sends nothing more on the connection, which it keeps open.
+    void SilenceLink();
     /// The first such message since the last match.
     CMsg ExpectSent(MsgId id, ByteView beginning = {});
     template <MsgRecord Record>

@@ -179,6 +179,7 @@ const std::map<std::string_view, Command> kCommands = {
     {"mute", [](CHarness& c, CWords& w) { c.Mute(ReadId(w)); }},
     {"unmute", [](CHarness& c, CWords& w) { c.Mute(ReadId(w), false); }},
     {"drop-link", [](CHarness& c, CWords&) { c.DropLink(); }},
+    {"silence-link", [](CHarness& c, CWords&) { c.SilenceLink(); }},
     {"forget-sent", [](CHarness& c, CWords&) { c.Link().ForgetSent(); }},
     {"replay", ChooseReplay},
     {"open-buy", OpenBuy},

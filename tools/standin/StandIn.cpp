@@ -7,7 +7,7 @@
 #include "standin/Listener.h"
 
 void CSession::Send(const CMsg& msg) {
-    if (!IsOpen()) return;
+    if (!IsOpen() || m_bSilent) return;
     if (msg.Payload().size() > kMaxPayloadSize) ThrowError("CSession::Send", "message %d is too long", msg.Id());
     ++m_counters.sent;
     m_pLink->Send(msg);

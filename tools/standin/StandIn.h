@@ -43,6 +43,8 @@ public:
     void Send(const CMsg& msg);
     /// Drops the connection, as a failing server would.
     void Close();
+    /// Sends nothing more, its clock neither, but keeps the connection open and reads on, as a hung server would.
+    void FallSilent() { m_bSilent = true; }
     bool IsOpen() const;
     LinkCounters Counters() const { return m_counters; }
 
@@ -64,6 +66,7 @@ private:
     std::shared_ptr<CTlsLink> m_pLink;
     LinkCounters m_counters;
     std::string m_strAccount;
+    bool m_bSilent = false;
     CTypeMap m_state;
     CLifetime m_lifetime;
 };

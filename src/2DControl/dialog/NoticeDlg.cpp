@@ -2,6 +2,7 @@
 
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/controls/CtlButton.h"
+#include "base/Log.h"
 #include "platform/InputEvent.h"
 #include "system/Screens.h"
 
@@ -71,6 +72,17 @@ void CNoticeDlg::Load() {
     ShowCtrl("NoticeDlg", waiting ? m_bMainPanel : !hasPanel);
     ShowCtrl("Button_NULL", waiting);
     if (waiting) HideCtrl("Button");
+}
+
+void CNoticeDlg::WaitAtMost(uint32_t ms) {
+    After(ms, [this] { GiveUp(); });
+}
+
+void CNoticeDlg::GiveUp() {
+    LogWarning("CNoticeDlg::GiveUp", "the waiting box \"%s\" has waited in vain and closes", m_strText);
+    // This replaces the box, which stays until the end of the frame, so its listeners may still be told.
+    CQelUIMgr::Get().ShowMessageBox(MessageKind::Close).SetText(kNoAnswerText);
+    OnGaveUp.Invoke();
 }
 
 void CNoticeDlg::LoadButtons() {

@@ -8,8 +8,17 @@ constexpr bool IsCountedInPieces(int recipe) {
     return (recipe >= 30 && recipe <= 33) || recipe == 46;
 }
 
+/// How long a waiting box waits for what it waits for, the server's answer mostly.
+constexpr uint32_t kWaitingBoxMs = 30'000;
+/// What the player is told when a waiting box has waited in vain.
+constexpr std::string_view kNoAnswerText = "服务器没有响应，请稍后再试。";
+
 /// The message box: a text with a set of buttons, or one of the reward panels in the same layout. Only the UI manager
 /// makes one, and it is loaded and opening when that call returns.
+///
+/// A box without buttons (Wait) may be told to wait at most so long: if the program has not closed it by then, it gives
+/// up, makes way for a notice that the server did not answer and fires OnGaveUp, so that whoever waited can give the
+/// screen back. ShowWaiting's boxes do so after kWaitingBoxMs; a countdown that closes itself need not.
 class CNoticeDlg final : public CDlgBase {
 public:
     CNoticeDlg(MessageKind kind, int badge, bool mainPanel, bool silent);
@@ -18,9 +27,13 @@ public:
     /// Shows from the next frame.
     void SetText(std::string_view text);
     const std::string& GetText() const { return m_strText; }
+    /// Wait: gives up once `ms` have passed.
+    void WaitAtMost(uint32_t ms);
 
     /// The box is already closing when it fires, so a listener may open the next one.
     CDelegateList<Answer> OnAnswer;
+    /// Wait: the box has waited in vain and has gone. The notice that says so is open, and a listener may replace it.
+    CDelegateList<> OnGaveUp;
 
     // The panels' contents, each for the kind that is named.
 
@@ -49,6 +62,7 @@ private:
     void OnHide() override;
 
     void LoadButtons();
+    void GiveUp();
     void OnButtonClick(Answer answer);
 
     /// Whether the kind has a panel of its own.

@@ -3,17 +3,29 @@
 #include <algorithm>
 #include <functional>
 
+#include "2DControl/QelUIMgr.h"
 #include "2DControl/dialog/DlgBase.h"
+#include "2DControl/dialog/NoticeDlg.h"
 #include "system/InstanceMgr.h"
 
 /// A dialog that locks some of its controls while a request is unanswered. The reply to a request has the next id.
-/// There is no time-out. `Base` is CDlgBase or a dialog base derived from it.
+/// `Base` is CDlgBase or a dialog base derived from it.
+///
+/// When nothing that it waits for has come for kWaitingBoxMs (not counting the time that the security password is
+/// asked for, before which nothing has gone), it gives up: the controls come back, a notice says that the server did
+/// not answer, and the replies that were awaited are dropped if they come after all.
 template <class Base>
 class CReplyWaitOn : public Base {
 public:
     using Base::Base;
 
     void OnNetMsg(const CMsg& msg) override {
+        if (!IsAwaited(msg.Id())) {
+            if (const auto late = std::ranges::find(m_late, msg.Id()); late != m_late.end()) {
+                m_late.erase(late);
+                return;
+            }
+        }
         Base::OnNetMsg(msg);
         if (this->HandlesMessage(msg.Id())) TakeAwaited(msg.Id());
     }
@@ -34,6 +46,7 @@ protected:
     }
     /// The same, through `send`, which may hold the request back (the security password).
     void SendRequest(const CMsg& request, const std::function<void(const CMsg&)>& send) {
+        if (!IsWaiting()) m_nHeardStamp = LocalTime().Now();
         m_awaited.push_back(static_cast<MsgId>(request.Id() + 1));
         for (const std::string& name : m_lockList) {
             const CtlHandle<> control = this->Find(name);
@@ -49,17 +62,33 @@ private:
         const auto awaited = std::ranges::find(m_awaited, reply);
         if (awaited == m_awaited.end()) return;
         m_awaited.erase(awaited);
+        m_nHeardStamp = LocalTime().Now();
         if (IsWaiting()) return;
         for (const std::string& name : m_lockList) this->EnableCtrl(name);
     }
 
+    void WatchWait() {
+        if (!IsWaiting()) return;
+        if (CQelUIMgr::Get().HasContent(UiLayer::Password)) m_nHeardStamp = LocalTime().Now();
+        if (!LocalTime().HasElapsed(m_nHeardStamp, kWaitingBoxMs)) return;
+        m_late.insert(m_late.end(), m_awaited.begin(), m_awaited.end());
+        m_awaited.clear();
+        for (const std::string& name : m_lockList) this->EnableCtrl(name);
+        this->Notice(kNoAnswerText);
+    }
+
     void Load() final {
+        constexpr uint32_t kWatchMs = 100;
+        this->Every(kWatchMs, [this] { WatchWait(); });
         RegisterReplies();
         LoadLayout();
     }
 
     std::vector<std::string> m_lockList;
     std::vector<MsgId> m_awaited;
+    /// Replies given up on, which are dropped when they come after all.
+    std::vector<MsgId> m_late;
+    uint32_t m_nHeardStamp = 0;
 };
 
 using CReplyWaitDlg = CReplyWaitOn<CDlgBase>;

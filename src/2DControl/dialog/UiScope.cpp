@@ -110,6 +110,10 @@ CNoticeDlg& CUiScope::ShowMsgBox(MessageKind kind, std::string_view text, std::f
     return box;
 }
 
+void CUiScope::WaitForServer(std::string_view text, Action gaveUp) {
+    Listen(ShowWaiting(text).OnGaveUp, std::move(gaveUp));
+}
+
 void CUiScope::TickScope() {
     RunTimers();
     std::erase(m_components, nullptr);

@@ -147,6 +147,9 @@ public:
     /// A question with other buttons: `yes` is OK, Yes, Open, Create or Accept.
     void Ask(MessageKind kind, std::string_view text, Action yes, Action no = {});
     CNoticeDlg& ShowMsgBox(MessageKind kind, std::string_view text = {}, std::function<void(Answer)> answered = {});
+    /// The box without buttons, which the program closes when the answer has come. If it gives up first, `gaveUp`
+    /// puts the screen back as it was before the request, and sees to it that a late answer changes nothing.
+    void WaitForServer(std::string_view text, Action gaveUp);
 
     /// `Open<CPasswordDlg>(room).Then([this](CPasswordDlg& dlg) { Join(dlg.GetPassword()); })`
     template <class Dialog, class... Args>

@@ -118,7 +118,8 @@ void CPhotoSticker::Load() {
         const int size = m_pItems ? static_cast<int>(m_pItems->size()) : 0;
         Find<Ctl2D::CCtlScrollBar>("scl_scroll").Call(&Ctl2D::CCtlScrollBar::SetRange, 0, size);
     } else {
-        ShowMsgBox(MessageKind::Wait, "请稍候……");
+        // Given up, a late catalogue closes no box that has opened since.
+        WaitForServer("请稍候……", [this] { m_bWaiting = false; });
         m_bWaiting = true;
     }
     ShowBackground();

@@ -63,8 +63,7 @@ void CPetCabinet::OnEvolveConfirm() {
     OnEvolveCancel();
     if (!pet) return;
     // An evolution costs M coins; while the security password is asked, its dialog is what the player waits on.
-    if (m_evolution.Send(PetEvolveReq{pet->m_nCode}) && !m_evolution.IsHeld())
-        ShowMsgBox(MessageKind::Wait, "请稍候……");
+    if (m_evolution.Send(PetEvolveReq{pet->m_nCode}) && !m_evolution.IsHeld()) ShowWaiting("请稍候……");
 }
 
 void CPetCabinet::OnEvolveCancel() {

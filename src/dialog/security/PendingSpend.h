@@ -7,7 +7,8 @@
 
 /// One spend of a screen or dialog at a time. The request goes through the security password; until its answer comes,
 /// or the password is cancelled, a second one is refused, and an answer that finds no spend outstanding (a repeated or
-/// late one) is to change nothing. Main thread; the subscriptions end with the owner.
+/// late one) is to change nothing. A spend whose answer has not come as long as a waiting box waits is given up, as
+/// the box is. Main thread; the subscriptions end with the owner.
 class CPendingSpend {
 public:
     /// `dropped` runs when the password is cancelled for the held request, which then never goes out; `sent` runs as
@@ -21,13 +22,17 @@ public:
     /// The owner gives up waiting (its window closed): a later answer changes nothing.
     void Forget() { m_state = State::None; }
 
-    bool IsPending() const { return m_state != State::None; }
+    bool IsPending() const { return m_state == State::Held || (m_state == State::Out && !HasGivenUp()); }
     /// Waiting for the security password.
     bool IsHeld() const { return m_state == State::Held; }
 
 private:
     enum class State { None, Held, Out };
 
+    void GoOut();
+    bool HasGivenUp() const;
+
     State m_state = State::None;
+    uint32_t m_nOutStamp = 0;
     std::function<void()> m_dropped, m_sent;
 };

@@ -44,7 +44,8 @@ void CRoomListView::BindRooms() {
 
 void CRoomListView::RequestLists(bool optionsOpened) {
     m_bConnecting = true;
-    ShowWaiting("与服务器连接中……");
+    // Given up, the place is usable without its lists, and a late answer no longer frees it.
+    WaitForServer("与服务器连接中……", [this] { m_bConnecting = false; });
     OnMessage<BagListAck>([this] {
         if (!std::exchange(m_bConnecting, false)) return;
         CQelUIMgr::Get().CloseMessageBox();

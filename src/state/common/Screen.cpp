@@ -27,9 +27,18 @@ void CScreen::LeaveTo(StateId next, Departure departure) {
         return LogWarning("CScreen::LeaveTo", "screen %d does not exist; staying", static_cast<int>(next));
     }
     m_bLeaving = true;
-    if (departure.waitText) ShowWaiting(*departure.waitText);
+    const uint32_t serial = ++m_nDeparture;
+    if (departure.waitText) WaitForServer(*departure.waitText, [this, serial] { CancelDeparture(serial); });
     if (departure.fadeMs > 0) CQelUIMgr::Get().FadeOut(departure.fadeMs);
-    RequestWhenReady(next, departure);
+    RequestWhenReady(next, departure, serial);
+}
+
+void CScreen::CancelDeparture(uint32_t serial) {
+    // Once the next screen has been asked for, it comes and closes whatever box is open.
+    if (!m_bLeaving || serial != m_nDeparture) return;
+    m_bLeaving = false;
+    ++m_nDeparture;
+    CQelUIMgr::Get().FadeBack();
 }
 
 void CScreen::OpenWebPage(uint8_t kind, std::string query, Departure departure) {
@@ -47,12 +56,14 @@ void CScreen::EnterJoinedRoom(Departure departure) {
     LeaveTo(StateId::Room, std::move(departure));
 }
 
-void CScreen::RequestWhenReady(StateId next, const Departure& departure) {
+void CScreen::RequestWhenReady(StateId next, const Departure& departure, uint32_t serial) {
+    if (serial != m_nDeparture) return;
     const CQelUIMgr& ui = CQelUIMgr::Get();
     const bool fading = departure.fadeMs > 0 && ui.IsFading() && !ui.IsFadeDone();
     if (fading || !departure.exitEffect.HasEnded()) {
-        return After(0, [this, next, departure] { RequestWhenReady(next, departure); });
+        return After(0, [this, next, departure, serial] { RequestWhenReady(next, departure, serial); });
     }
+    ++m_nDeparture;
     if (departure.lastStep) departure.lastStep();
     if (departure.changeBackground) RequestScreen(next);
     else IScreens::Get().RequestState(next);

@@ -31,7 +31,8 @@ protected:
     void LoadLayout(std::string_view path);
 
     /// Blocks the screen, fades to black and then asks for `next`. Only the first call counts. The next screen closes
-    /// the box and fades back.
+    /// the box and fades back. Should the box give up before `next` has been asked for, the screen stays and may leave
+    /// again.
     void LeaveTo(StateId next, Departure departure = {});
     bool IsLeaving() const { return m_bLeaving; }
     /// Leaves for the web-page screen, which shows that kind of page with that query and comes back here.
@@ -43,7 +44,10 @@ protected:
     static void EnterLobby();
 
 private:
-    void RequestWhenReady(StateId next, const Departure& departure);
+    void RequestWhenReady(StateId next, const Departure& departure, uint32_t serial);
+    void CancelDeparture(uint32_t serial);
 
     bool m_bLeaving = false;
+    /// Tells a departure's steps from those of one that has been given up or has asked for its screen.
+    uint32_t m_nDeparture = 0;
 };

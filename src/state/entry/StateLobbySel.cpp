@@ -195,6 +195,7 @@ void CStateLobbySel::Enter(uint16_t areaId, uint16_t serverIndex) {
     CRoomData::Get().m_wAreaId = areaId;
     CRoomData::Get().m_wServerId = serverIndex;
     CFamilyMgr::Get().NoteChannel(areaId, serverIndex);
-    ShowWaiting();
+    // Given up, the channels may be chosen again, and a late answer is not taken.
+    WaitForServer({}, [this] { m_bEntering = false; });
     Send(EnterChannelReq{areaId, serverIndex});
 }

@@ -32,6 +32,7 @@ namespace {
 
 constexpr std::string_view kPictures = "Login\\";
 constexpr uint32_t kAnswerTimeoutMs = 30'000;
+constexpr std::string_view kNoAnswer = "服务器没有响应。";
 
 const CResultTexts kRefusals({{static_cast<int32_t>(LoginResult::BadCredentials), "账号或密码错误。"},
                               {static_cast<int32_t>(LoginResult::AlreadyOnline), "该账号已经登录。"},
@@ -127,7 +128,7 @@ void CStateLogin::BeginLogin() {
     const LaunchArguments& launch = CClientConfig::Get().Launch();
     Net().Connect(launch.host, static_cast<uint16_t>(launch.port), *trusted);
     m_step = Step::Connecting;
-    ShowWaiting(kLoggingInText);
+    WaitForServer(kLoggingInText, [this] { Fail(kNoAnswer); });
 }
 
 void CStateLogin::WatchLink() {
@@ -147,7 +148,7 @@ void CStateLogin::WatchLink() {
     } else if (Dialogs().IsOpen<CLingPaiDlg, CJuZhenKaDlg>()) {
         m_nWaitStamp = LocalTime().Now();
     } else if (LocalTime().HasElapsed(m_nWaitStamp, kAnswerTimeoutMs)) {
-        Fail("服务器没有响应。");
+        Fail(kNoAnswer);
     }
 }
 

@@ -247,7 +247,7 @@ void CStateMatchLobby::RequestChannel() {
     if (!IsPartnerMatch(m_wKind)) CServerConfig::Get().RequestUpdate();
     Send(MailListReq{});
     if (!IsPartnerMatch(m_wKind)) Send(MatchBonusReq{});
-    ShowWaiting("与服务器连接中……");
+    WaitForServer("与服务器连接中……", [this] { m_bConnecting = false; });
     PlaySE(kConnectedSound);
     if (!IsPartnerMatch(m_wKind)) Send(MatchTimeReq{});
     if (IsPartnerMatch(m_wKind)) {

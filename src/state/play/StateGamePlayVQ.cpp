@@ -262,7 +262,7 @@ void CStateGamePlay_VQ::OnShortCutKey() {
     // A spectator may leave for the hall with Ctrl+Q; the box stays until the server answers.
     if (IsSpectating() && input.IsKeyDown(kKeyQ) && (input.GetFlags() & InputFlag::kCtrl)) {
         Send(LeaveRoomReq{});
-        ShowMsgBox(MessageKind::Wait, kLeavingText);
+        ShowWaiting(kLeavingText);
     }
 }
 

@@ -115,7 +115,7 @@ void CStateGameplayMatch::StepSpectatorLeave() {
     const CInputMgrDInput& input = CInputMgrDInput::Get();
     if (!IsSpectating() || !input.IsKeyDown(kKeyQ) || !(input.GetFlags() & InputFlag::kCtrl)) return;
     Send(LeaveRoomReq{});
-    ShowMsgBox(MessageKind::Wait, kLeavingText);
+    ShowWaiting(kLeavingText);
 }
 
 void CStateGameplayMatch::OnLeaveAnswer(const LeaveRoomAck& ack) {

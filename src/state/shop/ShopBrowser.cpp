@@ -298,7 +298,7 @@ void CShopBrowser::PageCosmetology(bool second) {
 void CShopBrowser::WaitForCatalogue() {
     m_bWaitingCatalogue = !CItemInfoMgr::Get().IsReady();
     if (!m_bWaitingCatalogue) return;
-    ShowMsgBox(MessageKind::Wait, "请稍候……");
+    WaitForServer("请稍候……", [this] { m_bWaitingCatalogue = false; });
     // The hall asks for the catalogue; a mall entered another way asks itself, or it would wait for ever.
     CItemInfoMgr::Get().SyncItemInfo();
 }
