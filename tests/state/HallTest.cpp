@@ -135,12 +135,13 @@ TEST(PlayTime, SplitsTheSecondsAtTheEndOfTheFirstHour) {
     EXPECT_EQ(std::pair(time.beyondFirstHour, time.withinFirstHour), std::pair(0, 0));
 }
 
+// The room creation is none of the dialogs that the bag list's notice waits for.
 TEST_F(CClientTest, TheHallWaitsWithItsNoticesUntilTheRoomListIsFree) {
-    Play("include to-hall.txt\nclick-at 440 300\nexpect-text roomname0 \"一起来跳舞\"\nclick ComeBack");
+    Play("include to-hall-rooms.txt\nclick createroom\nexpect-shown currmode");
     Client().Push(LevelRewardNotice{.level = 20});
     Client().Push(BagListAck{});
     Client().ExpectBox("恭喜您，您的等级达到20级，我们已将您的奖品通过短信发送给您，请注意查收！");
-    Play("click Dialog-No\nexpect-no-box");
+    Play("click Dialog-No\nexpect-no-box\nclick Dialog-Cancel\nwait 500\nexpect-hidden currmode");
 
     MailListAck mail;
     mail.mails.push_back({.id = 1, .sender = "系统"});
@@ -176,15 +177,9 @@ TEST_F(CClientTest, APetsFindWaitsForTheDialogsThatTheHallNames) {
     Client().ExpectText("ItemName", "奶酪");
 }
 
-// Only the dialogs that the bag list names keep its notice for later; any other leaves the way free.
-TEST_F(CClientTest, TheBagListsNoticeWaitsOnlyForTheDialogsThatItNames) {
-    Play("include to-hall-rooms.txt\nclick createroom\nexpect-shown currmode");
-    Client().Push(LevelRewardNotice{.level = 20});
-    Client().Push(BagListAck{});
-    Client().ExpectBox("恭喜您，您的等级达到20级，我们已将您的奖品通过短信发送给您，请注意查收！");
-    Play("click Dialog-No\nclick Dialog-Cancel\nwait 500\nexpect-hidden currmode");
-
-    Play("click ItemsButton\nexpect-sent 7017\nwait 600");
+// The item bag is one of the dialogs that keep the bag list's notice for a later list.
+TEST_F(CClientTest, TheBagListsNoticeWaitsWhileTheBagIsOpen) {
+    Play("include to-hall-rooms.txt\nclick ItemsButton\nexpect-sent 7017\nwait 600");
     Client().Push(OnlineRewardNotice{.minutes = 30});
     Client().Push(BagListAck{});
     Play("wait 300\nexpect-no-box\nclick Close\nwait 500");
