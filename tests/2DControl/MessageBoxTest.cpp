@@ -173,12 +173,29 @@ TEST_F(MessageBoxTest, ExpandingTheBagAsksTheServerAndGivesNoAnswer) {
 }
 
 TEST_F(MessageBoxTest, ResultCodesShowTheirTextOrNothing) {
-    const CResultTexts texts({{0, ""}, {-1, "数据库错误"}}, "未知错误");
+    const CResultTexts texts({{0, ""}, {-1, "数据库错误"}}, "未知错误。");
     EXPECT_FALSE(texts.Show(0));
     EXPECT_FALSE(Ui().GetMessageBox());
     EXPECT_TRUE(texts.Show(-1));
     EXPECT_EQ(Ui().GetMessageBox()->GetText(), "数据库错误");
-    EXPECT_EQ(texts.TextFor(9), "未知错误");
+    EXPECT_EQ(texts.TextFor(9), "未知错误。");
+}
+
+// A table that names no fallback still tells every refusal that it does not list; success alone says nothing.
+TEST_F(MessageBoxTest, AResultThatNoTableListsIsToldAsUnknown) {
+    const CResultTexts texts({{1, "续费失败!"}, {2, ""}});
+    const struct {
+        int32_t code;
+        std::string_view shown;
+    } cases[] = {{1, "续费失败!"}, {7, "未知错误"}, {-3, "未知错误"}, {2, ""}, {0, ""}};
+    for (const auto& [code, shown] : cases) {
+        Ui().CloseMessageBox();
+        EXPECT_EQ(texts.Show(code), !shown.empty()) << code;
+        if (shown.empty()) EXPECT_FALSE(Ui().GetMessageBox()) << code;
+        else EXPECT_EQ(Ui().GetMessageBox()->GetText(), shown) << code;
+    }
+    const CResultTexts withShared({}, std::span<const CResultTexts::Row>{});
+    EXPECT_EQ(withShared.TextFor(5), "未知错误");
 }
 
 }  // namespace

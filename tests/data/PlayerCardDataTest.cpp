@@ -294,6 +294,16 @@ TEST(PriceText, OwnPriceAndOptionsSayPiecesDaysAndTheDiscountedPrice) {
     EXPECT_EQ(item.FormatPriceText(-1, 10), "5金叶");
 }
 
+// What is sold for gold leaves never says that it lasts for ever on its own price; its offers in coins still do.
+TEST(PriceText, AGoldLeafRowsOwnPriceNeverSaysForEver) {
+    CItemInfo row{.kind = 3, .currency = Currency::GoldLeaves, .price = 20};
+    row.gOptions = {Option(-1, -1, 20)};
+    EXPECT_EQ(row.FormatPriceText(-1, 10), "20金叶");
+    EXPECT_EQ(row.FormatPriceText(0, 10), "永久  20G");
+    row.currency = Currency::GCoins;
+    EXPECT_EQ(row.FormatPriceText(-1, 10), "永久  20");
+}
+
 TEST(PriceText, PetGoodsAndSpentKindsNeverLastForEver) {
     for (const int32_t kind : {ItemKind::kTool, ItemKind::kPill, ItemKind::kRoomTool, ItemKind::kPetGoods}) {
         CItemInfo item{.kind = kind, .currency = Currency::GCoins, .price = 10};
@@ -398,7 +408,7 @@ TEST(PromoterTexts, OnlyTheCardKnowsARecruitedStudent) {
         EXPECT_EQ(kCardPromoterErrors.TextFor(code), kPromoterErrors.TextFor(code)) << code;
     }
     EXPECT_EQ(kPromoterErrors.TextFor(2), "该玩家不是Tarvio推广员");
-    EXPECT_EQ(kPromoterErrors.TextFor(7), "");
+    EXPECT_EQ(kPromoterErrors.TextFor(7), "未知错误");
     EXPECT_EQ(kCardPromoterErrors.TextFor(7), "您已经招募过此学员");
     EXPECT_EQ(kCardPromoterErrors.TextFor(8), "");
     EXPECT_EQ(kCardPromoterErrors.TextFor(0), "");

@@ -244,10 +244,13 @@ TEST_F(EventInquiresDlgTest, EveryRefusalHasItsText) {
     Client().Push(EventMatchListAck{.signUpTime = 0, .result = 1});
     Client().ExpectBox("没有人比赛");
     Play("click Dialog-Close\nforget-sent");
-    // Codes without a text pass in silence.
-    Client().Push(EventSignUpAck{3});
-    Client().Push(EventGiveAck{1});
-    Play("wait 100\nexpect-no-box\nexpect-not-sent 61002");
+    // Codes without a text are told as unknown.
+    for (const CMsg& answer : {CMsg(EventSignUpAck{3}), CMsg(EventGiveAck{1})}) {
+        Client().Push(answer);
+        Client().ExpectBox("未知错误");
+        Play("click Dialog-Close");
+    }
+    Play("wait 100\nexpect-not-sent 61002");
 }
 
 TEST_F(EventInquiresDlgTest, GiftsGoInHundredsToTheChosenSideOfTheMatchsOwnNumber) {

@@ -118,6 +118,8 @@ TEST_F(CClientTest, ASaveRefusedWithoutATextTakesTheWaitingBoxAway) {
             expect-sent 6012 i32:3
             expect-box "请稍候……"
             push 6013 i32:3 i32:-4
+            expect-box "未知错误"
+            click Dialog-Close
             expect-no-box
             push 6013 i32:3 i32:-8
             expect-box "伙伴重名")");

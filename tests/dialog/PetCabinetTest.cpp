@@ -182,7 +182,7 @@ TEST_F(PetCabinetTest, LearningAsksOnlyWhatTheLevelAllowsAndTheAnswerNamesTheMot
     Client().Push(PetMotionLearnAck{0, 9, 6});
     Play("expect-box \"您的伙伴：已经学会了动作：胜利\"\nexpect-sent 11010\nexpect-sent 2086\nclick Dialog-Close");
     Client().Push(PetMotionLearnAck{5, 0, 0});
-    Play("wait 50\nexpect-no-box");
+    Play("expect-box \"未知错误\"\nclick Dialog-Close");
     Client().Push(PetMotionLearnAck{6, 0, 0});
     Play("expect-box \"伙伴已学会该动作，动作可在等待舞台播放\"");
 }
@@ -228,9 +228,9 @@ TEST_F(PetCabinetTest, EvolutionAsksTheFeeShowsThePreviewAndEveryAnswerClosesThe
         expect-sent 11024 i32:1
         expect-box "请稍候……"
     )");
-    // An answer that no text is kept for still ends the wait.
+    // An answer that no text is kept for is told as unknown, and ends the wait.
     Client().Push(PetUpdateAck{7, 0, 0});
-    Play("expect-no-box\nclick elevel1\nclick evolutionok");
+    Play("expect-box \"未知错误\"\nclick Dialog-Close\nexpect-no-box\nclick elevel1\nclick evolutionok");
     Client().Push(PetUpdateAck{4, 0, 0});
     Play("expect-box \"您的余额不足\"\nclick Dialog-Close\nclick elevel1\nclick evolutionok");
     Client().Push(PetUpdateAck{0, 1, 2});
@@ -293,7 +293,11 @@ TEST_F(PetCabinetTest, AnExpiredPieceIsRenewedFromTheCatalogueAtEightyEightPerCe
     )");
     Client().ExpectText("CurPrice", shirt->FormatPriceText(0, 8.8f));
     Client().ExpectText("M_count", Format("%d M", BalanceAfterRenewal(mCoins, option.price)));
-    Play("click renew");
+    // A refusal that the texts do not list is told as unknown, and closes the window all the same.
+    Play("mute 7010\nclick renew\nexpect-sent 7010");
+    Client().Push(PetClothesRenewAck{.result = -9});
+    Play("expect-box \"未知错误\"\nexpect-hidden RenewWin\nexpect-shown PetInfo\nclick Dialog-Close\nunmute 7010");
+    Play("forget-sent\nclick CabinetButton1 double\nexpect-shown RenewWin\nclick renew");
     EXPECT_EQ(Client().ExpectSent<PetClothesRenewReq>().optionId, option.rowId);
     // The stand-in renews it; the cabinet and the balances are asked for again.
     Play("expect-sent 11014\nexpect-sent 2086\nexpect-hidden RenewWin\nexpect-shown PetInfo");
@@ -328,14 +332,14 @@ TEST_F(PetCabinetTest, ItemsAskFirstAndEachAnswerHasItsText) {
         click Dialog-Close
     )");
 
-    // The upsetting food's news follows the box of its answer; codes without a text show none.
+    // The upsetting food's news follows the box of its answer; a refusal without a text is told as unknown.
     PetItemUseAck food{0, {{.code = 1090000, .upset = 1}, {.code = 1090005}}};
     Client().Push(food);
     Play(
         "expect-box \"乐滋滋\"\nclick Dialog-Close\nexpect-box \"糟糕！您的伙伴吃坏了肚子，饱食度减少了\"\nclick "
         "Dialog-Close");
     Client().Push(PetItemUseAck{-99});
-    Play("wait 50\nexpect-no-box");
+    Play("expect-box \"未知错误\"\nclick Dialog-Close");
     // A wait for the next cake that leaves out its minutes is not read at all.
     Play("push 11005 i32:-11\nexpect-error \"message 11005 dropped\"\nexpect-no-box");
     Client().Push(PetItemUseAck{-4});
@@ -375,17 +379,17 @@ TEST_F(PetCabinetTest, ANameThatTheFilterChangesIsRefusedAndAGoodOneRenamesThePe
 TEST_F(PetCabinetTest, QuotesRenewTheRecordedPieceAndSellTheCheckedRow) {
     Open({Entry(1040001, -1, "伙伴小T恤", true), Entry(1030001, -1, "伙伴小礼帽")});
     Play("mute 7010\nmute 11016\nclick CabinetButton2");
-    // A sale quote sells the row that is checked on the page on show.
-    Client().Push(PetItemQuoteAck{0, "伙伴小礼帽", 30, 0, Currency::GCoins, 0});
+    // A sale quote sells the row that is checked on the page on show; it may end after its price.
+    Client().Push(SellPriceNotice{0, "伙伴小礼帽", 30});
     Play("expect-box \"伙伴小礼帽出售价格：30G币\"\nclick Dialog-OK\nexpect-sent 11016 i32:1030001");
     // A renewal quote is about the piece that the double click found.
     CItemInfoMgr::Get().SyncItemInfo();
     ASSERT_TRUE(Client().WaitUntil([] { return CItemInfoMgr::Get().IsReady(); }));
     Play("click CabinetButton1 double\nclick notrenew\nexpect-hidden RenewWin");
-    Client().Push(PetItemQuoteAck{0, "伙伴小T恤", 0, 30, Currency::Points, 50});
+    Client().Push(SellPriceNotice{0, "伙伴小T恤", 0, 30, uint8_t{4}, 50});
     Play("expect-box \"该物品已到期，花费50积分可继续使用30天\"\nclick Dialog-OK\nexpect-sent 7010 i32:1040001");
     Play("click CabinetButton1 double\nclick notrenew");
-    Client().Push(PetItemQuoteAck{0, "伙伴小T恤", 0, 30, Currency::MCoins, 0});
+    Client().Push(SellPriceNotice{0, "伙伴小T恤", 0, 30, uint8_t{1}, 0});
     Play("expect-box \"该物品不能续费\"");
 }
 

@@ -202,7 +202,8 @@ TEST_F(PetInfoDlgTest, TheCareRequestsNameThePetAndItsNewState) {
     EXPECT_EQ(Own().m_nPetCode, 3);
 }
 
-TEST_F(PetInfoDlgTest, EachAnswerShowsItsTextAndUnlistedCodesShowNothing) {
+// A refusal that the texts do not list is told as unknown; the recall and the expansion tell only what they name.
+TEST_F(PetInfoDlgTest, EachAnswerShowsItsTextAndAnUnlistedRefusalIsUnknown) {
     Open(std::vector{Pet(7, "团团", 1000001, {.state = PetState::Carried})});
     Own().m_nMCoin = 1000;
     const struct {
@@ -215,11 +216,12 @@ TEST_F(PetInfoDlgTest, EachAnswerShowsItsTextAndUnlistedCodesShowNothing) {
         {PetAbandonAck{-3}, "数据库错误"},
         {PetAbandonAck{-8}, "未知错误。"},
         {PetRenewAck{.result = 4}, "钱不够! "},
-        {PetRenewAck{.result = 9}, nullptr},
+        {PetRenewAck{.result = 9}, "未知错误"},
         {PetRecallAck{-1}, nullptr},
         {PetExpandAck{.storage = 1100, .result = -2}, "已达到最大空间 "},
         {PetExpandAck{.storage = 1100, .result = -3}, nullptr},
         {PetPaymentAck{.result = -1, .amount = 500}, "M币不够"},
+        {PetPaymentAck{.result = -7}, "未知错误"},
     };
     for (const auto& c : cases) {
         Client().Push(c.answer);

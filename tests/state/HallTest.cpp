@@ -135,12 +135,13 @@ TEST(PlayTime, SplitsTheSecondsAtTheEndOfTheFirstHour) {
     EXPECT_EQ(std::pair(time.beyondFirstHour, time.withinFirstHour), std::pair(0, 0));
 }
 
+// The room creation is none of the dialogs that the bag list's notice waits for.
 TEST_F(CClientTest, TheHallWaitsWithItsNoticesUntilTheRoomListIsFree) {
-    Play("include to-hall.txt\nclick-at 440 300\nexpect-text roomname0 \"一起来跳舞\"\nclick ComeBack");
+    Play("include to-hall-rooms.txt\nclick createroom\nexpect-shown currmode");
     Client().Push(LevelRewardNotice{.level = 20});
     Client().Push(BagListAck{});
     Client().ExpectBox("恭喜您，您的等级达到20级，我们已将您的奖品通过短信发送给您，请注意查收！");
-    Play("click Dialog-No\nexpect-no-box");
+    Play("click Dialog-No\nexpect-no-box\nclick Dialog-Cancel\nwait 500\nexpect-hidden currmode");
 
     MailListAck mail;
     mail.mails.push_back({.id = 1, .sender = "系统"});
@@ -151,17 +152,59 @@ TEST_F(CClientTest, TheHallWaitsWithItsNoticesUntilTheRoomListIsFree) {
     Play("expect-shown NotesButtonFlash\nexpect-hidden NotesButton");
 }
 
-TEST_F(CClientTest, APetsOutingWaitsForTheOpenDialog) {
-    Play(R"(include to-hall.txt
-            click-at 440 300
-            expect-text roomname0 "一起来跳舞"
-            click ComeBack
-            wait 1000
-            click createroom
-            expect-shown currmode)");
-    Client().Push(PetOutingNotice{.kind = PetOutingNotice::kFinds, .items = {1090004}, .money = 300});
-    Play("wait 200\nexpect-sent 2000\nexpect-hidden ItemName\nclick Dialog-Cancel\nwait 500");
+// A find waits when the pet comes home to one of the dialogs that hold it back, and opens once none of the fewer
+// dialogs that keep it waiting is open.
+TEST_F(CClientTest, APetsFindWaitsForTheDialogsThatTheHallNames) {
+    const PetOutingNotice find{.kind = PetOutingNotice::kFinds, .items = {1090004}, .money = 300};
+    Play("include to-hall-rooms.txt");
+    // The room creation holds back what comes while it is open, but keeps nothing waiting: the find is shown on the
+    // next frame, in its place.
+    Play("click createroom\nexpect-shown currmode");
+    Client().Push(find);
+    Play("wait 300\nexpect-sent 2000");
     Client().ExpectText("ItemName", "奶酪");
+    Play("key Escape\nwait 500\nexpect-hidden ItemName");
+    // The activities are on neither list.
+    Play("click actandprize\nexpect-shown ActDlg");
+    Client().Push(find);
+    Play("wait 100");
+    Client().ExpectText("ItemName", "奶酪");
+    Play("key Escape\nwait 500\nexpect-hidden ItemName");
+    // The mail holds it back and keeps it waiting.
+    Play("click NotesButton\nexpect-sent 6000\nwait 300");
+    Client().Push(find);
+    Play("wait 300\nexpect-hidden ItemName\nclick Close\nwait 500");
+    Client().ExpectText("ItemName", "奶酪");
+}
+
+// The item bag is one of the dialogs that keep the bag list's notice for a later list.
+TEST_F(CClientTest, TheBagListsNoticeWaitsWhileTheBagIsOpen) {
+    Play("include to-hall-rooms.txt\nclick ItemsButton\nexpect-sent 7017\nwait 600");
+    Client().Push(OnlineRewardNotice{.minutes = 30});
+    Client().Push(BagListAck{});
+    Play("wait 300\nexpect-no-box\nclick Close\nwait 500");
+    Client().Push(BagListAck{});
+    Client().ExpectBox("恭喜您，您的在线时长超过30分钟，我们已将您的奖品通过短信发送给您，请注意查收！");
+}
+
+// Not only the first after the room list was entered: every bag list closes the box, while the bag is not open.
+TEST_F(CClientTest, EveryBagListClosesTheMessageBoxUnlessTheBagIsOpen) {
+    Play("include to-hall.txt");
+    Client().Push(PlantInfoReply{.result = PlantInfoReply::kBusy});
+    Client().ExpectBox("准备状态不可操作植物");
+    Client().Push(BagListAck{});
+    Play("wait 100\nexpect-no-box");
+
+    Play("click-at 440 300\nexpect-text roomname0 \"一起来跳舞\"\nclick ComeBack\nwait 1000");
+    for (const bool bagOpen : {false, true}) {
+        if (bagOpen) Play("click ItemsButton\nexpect-sent 7017\nwait 600");
+        Client().Push(PlantInfoReply{.result = PlantInfoReply::kBusy});
+        Client().ExpectBox("准备状态不可操作植物");
+        Client().Push(BagListAck{});
+        Play("wait 100");
+        if (bagOpen) Client().ExpectBox("准备状态不可操作植物");
+        else Play("expect-no-box");
+    }
 }
 
 TEST_F(CClientTest, TheHallKeepsTheLoveHousesPlantsAndPassesOverStrangePots) {
@@ -176,6 +219,8 @@ TEST_F(CClientTest, TheHallKeepsTheLoveHousesPlantsAndPassesOverStrangePots) {
     EXPECT_TRUE(std::ranges::none_of(pots, [](const PlantSlot& pot) { return pot.kind == 5; }));
     Client().Push(PlantInfoReply{.result = PlantInfoReply::kBusy});
     Client().ExpectBox("准备状态不可操作植物");
+    Client().Push(PlantInfoReply{.result = -9});
+    Client().ExpectBox("未知错误");
 }
 
 TEST_F(CClientTest, ATripOfTheOwnToAnUnknownHouseOffersTheWayIn) {

@@ -460,8 +460,9 @@ TEST_F(CLoveGardenTest, TheLoveHousesGardenReadsItsOwnFormsForSixPots) {
     // The love house's care reply has no carer, and its watering always shows the result.
     Client().Push(PlantCareReply{.pot = 3, .care = PlantCareCode::kWater, .gained = 5});
     EXPECT_TRUE(screen.Dialogs().IsOpen<CMyCheckoutDlg>());
+    // The single house's want of a seed is none of the love house's texts: it is told as unknown there.
     Client().Push(PlantSowReply{.result = -8});
-    Play("wait 100\nexpect-no-box");
+    Client().ExpectBox("未知错误");
 }
 
 TEST_F(CLoveGardenTest, TheLoveHousesPotsAreCaredForTogether) {

@@ -118,16 +118,23 @@ TEST_F(LoveHouseTest, ANewDecorationDressesTheWallOnlyWhenItWasBought) {
 TEST_F(LoveHouseTest, TheRankingsAreReachedThroughTheHallOnceTheServerLetsThePlayerGo) {
     Play("include to-love-house.txt\nclick helpColse\nmute 13022\nclick houseangel\nclick Formal_Pop3");
     Client().ExpectSent(LoveHouseLeave::kId);
-    // A refusal keeps the player in the house.
+    // A refusal keeps the player in the house, and the way that was asked for: a later consent leaves by it.
     Client().Push(LoveHouseLeaveReply{-1});
     Play("wait 1500");
     EXPECT_EQ(IScreens::Get().GetCurrentId(), StateId::CohabitHouse);
-
-    Play("click houseangel\nclick Formal_Pop3");
     Client().Push(LoveHouseLeaveReply{0});
     Play("wait-state 16");
     EXPECT_EQ(CClientConfig::Get().Session().webPageKind, 4);
     EXPECT_EQ(IScreens::Get().HandOver().hallDestination, 24);
+}
+
+TEST_F(LoveHouseTest, AnotherRequestAfterARefusalNamesItsOwnWay) {
+    Play("include to-love-house.txt\nclick helpColse\nmute 13022\nclick houseangel\nclick Formal_Pop3");
+    Client().Push(LoveHouseLeaveReply{-1});
+    Play("wait 500\nforget-sent\nclick houseexit\nexpect-sent 13022");
+    Client().Push(LoveHouseLeaveReply{0});
+    Play("wait-state 16");
+    EXPECT_EQ(IScreens::Get().HandOver().hallDestination, 12);
 }
 
 TEST_F(LoveHouseTest, ThePairMotionKeepsTheArrowsStillUntilItEnds) {

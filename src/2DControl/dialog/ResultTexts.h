@@ -6,8 +6,14 @@
 #include <string_view>
 #include <vector>
 
+/// What a refusal that no table describes is told as.
+inline constexpr std::string_view kUnknownResultText = "未知错误";
+
 /// The texts for the result codes of one reply, as literals:
 /// `const CResultTexts kRefusals({{1, "..."}, {-1, "..."}}, "for any other code");`
+///
+/// A refusal is never passed over in silence: a code without a row is told by the fallback, "未知错误" unless the
+/// table names its own. Only success (0) without a row of its own, and a row whose text is empty, pass in silence.
 class CResultTexts {
 public:
     struct Row {
@@ -15,10 +21,11 @@ public:
         std::string_view text;  ///< Empty for a code that is to pass in silence.
     };
 
-    CResultTexts(std::initializer_list<Row> rows, std::string_view fallback = {})
+    CResultTexts(std::initializer_list<Row> rows, std::string_view fallback = kUnknownResultText)
         : m_rows(rows), m_fallback(fallback) {}
     /// Rows of its own, then rows that several replies share; a code in both takes its own.
-    CResultTexts(std::initializer_list<Row> own, std::span<const Row> shared, std::string_view fallback = {})
+    CResultTexts(std::initializer_list<Row> own, std::span<const Row> shared,
+                 std::string_view fallback = kUnknownResultText)
         : m_rows(own), m_fallback(fallback) {
         m_rows.insert(m_rows.end(), shared.begin(), shared.end());
     }

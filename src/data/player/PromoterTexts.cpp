@@ -14,4 +14,5 @@ constexpr CResultTexts::Row kRefusals[] = {
 }  // namespace
 
 const CResultTexts kPromoterErrors({}, kRefusals);
-const CResultTexts kCardPromoterErrors({{7, "您已经招募过此学员"}}, kRefusals);
+// The card hears after the player menu, which tells every refusal: where the card has no text, the menu's stays.
+const CResultTexts kCardPromoterErrors({{7, "您已经招募过此学员"}}, kRefusals, "");

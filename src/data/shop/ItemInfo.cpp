@@ -103,6 +103,7 @@ std::string CItemInfo::FormatOriginalPriceText(int option) const {
 std::string CItemInfo::FormatPriceText(int option, float discount) const {
     std::string text;
     if (option < 0) {
+        // A row sold for gold leaves, the catalogue's sale of kind 6, never says how long its own price lasts.
         AppendPiecesAndDays(text, pieces, days,
                             !IsSpentKind(kind) && kind != kPetGoods && currency != Currency::GoldLeaves);
         text += Format("%d", DiscountedPrice(price, discount));

@@ -1,6 +1,8 @@
 // What the wardrobe's cells and buttons start: wearing and using, the package window, renewing an expired piece, the
 // server's price notices with their renewal and sale questions, splitting, and buying more room.
 
+#include <algorithm>
+
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/controls/CtlButton.h"
 #include "2DControl/controls/CtlComboButton.h"
@@ -15,6 +17,7 @@
 #include "data/security/SecurityPassword.h"
 #include "data/shop/ItemInfoMgr.h"
 #include "data/shop/Renewal.h"
+#include "dialog/common/SpaceBought.h"
 #include "dialog/house/HouseCabinetDlg.h"
 #include "dialog/item/BagUse.h"
 #include "net/msg/Mail.h"
@@ -306,18 +309,19 @@ void CHouseCabinetDlg::OnExpandAnswer(Answer answer) {
     m_bExpandAsked = false;
 }
 
+// Every space but the item bag's is the wardrobe's; only the clothes space that this dialog buys changes its pages.
+// The item bag's room is the item bag's to tell and to pay for, also while both are open.
 void CHouseCabinetDlg::OnExpandAck(const ExpandBagAck& ack) {
-    // The item bag's room is the item bag's to show.
-    if (ack.space != static_cast<int32_t>(BagSpace::Wardrobe)) return;
-    if (ack.result != 0) return Notice("G币不足或空间已达到最大数量，购买空间失败");
-    CPlayerInfo* own = OwnPlayer();
-    if (!own) return;
-    own->m_wWardrobeSpace = static_cast<uint16_t>(ack.capacity);
-    m_nClothesPages = Wardrobe::PagesFor(own->m_wWardrobeSpace);
-    if (IsClothesTab()) ShowPageNumbers();
-    Notice(Format("花费 %d G币\r\n服装空间增加到%d格", ack.cost, own->m_wWardrobeSpace));
-    own->PayGCoins(ack.cost);
-    Find<CCtlLabel>("Money_G").SetTextF("%d", own->m_nGCoin);
+    if (ack.space == static_cast<int32_t>(BagSpace::Items)) return;
+    if (ack.space != static_cast<int32_t>(BagSpace::Wardrobe) || ack.result != 0) ApplySpaceBought(ack);
+    else if (CPlayerInfo* own = OwnPlayer()) {
+        own->m_wWardrobeSpace = static_cast<uint16_t>(std::clamp(ack.capacity, 0, int32_t{UINT16_MAX}));
+        m_nClothesPages = Wardrobe::PagesFor(own->m_wWardrobeSpace);
+        if (IsClothesTab()) ShowPageNumbers();
+        Notice(Format("花费 %d G币\r\n服装空间增加到%d格", ack.cost, own->m_wWardrobeSpace));
+        own->PayGCoins(ack.cost);
+    }
+    if (const CPlayerInfo* own = OwnPlayer()) Find<CCtlLabel>("Money_G").SetTextF("%d", own->m_nGCoin);
 }
 
 void CHouseCabinetDlg::OnRemoveItemAck(const DeleteItemAck& ack) {

@@ -10,9 +10,9 @@ struct ChestAck;
 struct UseItemAck;
 struct ValueGainAck;
 
-/// Tells in a notice why an item could not be used or worn; a result that has no text shows `unlisted`. The results
-/// that mail the player something ask for the bag again.
-void ShowUseFailure(CUiScope& scope, int32_t result, std::string_view unlisted = {});
+/// Tells in a notice why an item could not be used or worn; a result that has no text of its own is told as unknown.
+/// The results that mail the player something ask for the bag again.
+void ShowUseFailure(CUiScope& scope, int32_t result);
 
 /// What a double click on an item of the bag does: open the window in which it is used, ask, or send the use; and
 /// how the bag shows what the use did.

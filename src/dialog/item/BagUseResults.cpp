@@ -2,6 +2,7 @@
 
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/dialog/NoticeDlg.h"
+#include "2DControl/dialog/ResultTexts.h"
 #include "base/Bytes.h"
 #include "base/Format.h"
 #include "base/Log.h"
@@ -51,7 +52,8 @@ constexpr CodeText kUseNotices[] = {
     {100884, "拆开了小红包，得到1000G币"},       {100957, "使用成功，以往的战绩一笔勾销了"},
 };
 
-constexpr CodeText kUseFailures[] = {
+/// What a refused use tells; the three positive codes are gifts, told in the same box.
+const CResultTexts kUseFailures({
     {11, "恭喜您获得小喇叭，请查收邮件"},
     {12, "恭喜您获得红包，请查收邮件"},
     {13, "恭喜您的活动点数增加1点"},
@@ -90,7 +92,7 @@ constexpr CodeText kUseFailures[] = {
     {-36, "变身卡已装备"},
     {-37, "已经装备了其他的个人背景卡,该背景卡无法装备"},
     {-100, "目前未开放装备功能"},
-};
+});
 constexpr int32_t kResultsThatChangeTheBag[] = {11, 12, 13};
 
 template <size_t N>
@@ -218,11 +220,10 @@ std::string_view RoommatePotText() {
 
 }  // namespace
 
-void ShowUseFailure(CUiScope& scope, int32_t result, std::string_view unlisted) {
+void ShowUseFailure(CUiScope& scope, int32_t result) {
     constexpr int32_t kRoommateHasAPot = -21;
-    const std::string_view text = TextOf(kUseFailures, result);
     CNoticeDlg& box = scope.ShowMsgBox(MessageKind::Close);
-    box.SetText(result == kRoommateHasAPot ? RoommatePotText() : text.empty() ? unlisted : text);
+    box.SetText(result == kRoommateHasAPot ? RoommatePotText() : kUseFailures.TextFor(result));
     if (std::ranges::count(kResultsThatChangeTheBag, result) != 0) Send(BagListReq{});
 }
 

@@ -82,7 +82,7 @@ private:
     void OnRenewItemClick();
     void OnNotRenewClick();
     void OnRenewItemAck(const PetClothesRenewAck& ack);
-    void OnItemQuoteAck(const PetItemQuoteAck& ack);
+    void OnItemQuoteAck(const SellPriceNotice& ack);
     void OnRenewQuoteConfirm(Answer answer, int32_t code);
     void OnSellConfirm(Answer answer, int32_t code);
     void OnSellItemAck(const PetItemSellAck& ack);

@@ -262,25 +262,26 @@ void CPetCabinet::OnRenewItemAck(const PetClothesRenewAck& ack) {
     OnNotRenewClick();
 }
 
-void CPetCabinet::OnItemQuoteAck(const PetItemQuoteAck& ack) {
+// A sale quote may end after its price; a renewal quote without its price renews nothing.
+void CPetCabinet::OnItemQuoteAck(const SellPriceNotice& ack) {
     if (ack.result != 0) return;
     if (m_bRenewRequest) {
         m_bRenewRequest = false;
-        m_byQuotedCurrency = static_cast<uint8_t>(ack.currency);
-        m_nQuotedPrice = ack.price;
-        if (ack.price == 0) {
+        m_byQuotedCurrency = ack.currency.value_or(0);
+        m_nQuotedPrice = ack.renewalPrice.value_or(0);
+        if (m_nQuotedPrice == 0) {
             m_nRenewEntry = -1;
             return Notice("该物品不能续费");
         }
-        const std::string text = Format("该物品已到期，花费%d%s可继续使用%d天", ack.price,
-                                        CurrencyName(static_cast<Currency>(m_byQuotedCurrency)), ack.days);
+        const std::string text = Format("该物品已到期，花费%d%s可继续使用%d天", m_nQuotedPrice,
+                                        CurrencyName(static_cast<Currency>(m_byQuotedCurrency)), ack.days.value_or(0));
         // The piece that the double click found, not whatever the list holds at its place now.
         const int32_t code = m_nRenewCode;
         ShowMsgBox(MessageKind::OkCancel, text, [this, code](Answer answer) { OnRenewQuoteConfirm(answer, code); });
         return;
     }
 
-    m_nQuotedSalePrice = ack.salePrice;
+    m_nQuotedSalePrice = ack.price;
     // What is sold is the checked row of the page on show.
     const std::vector<CBagItem>* list = m_tab == Tab::Cloth ? &m_clothes : m_tab == Tab::Item ? &m_items : nullptr;
     const int start = m_tab == Tab::Cloth ? m_nClothesStart : m_nItemsStart;
@@ -291,7 +292,7 @@ void CPetCabinet::OnItemQuoteAck(const PetItemQuoteAck& ack) {
         code = (*list)[static_cast<size_t>(index)].code;
         break;
     }
-    ShowMsgBox(MessageKind::OkCancel, Format("%s出售价格：%dG币", ack.name, ack.salePrice),
+    ShowMsgBox(MessageKind::OkCancel, Format("%s出售价格：%dG币", ack.name, ack.price),
                [this, code](Answer answer) { OnSellConfirm(answer, code); });
 }
 

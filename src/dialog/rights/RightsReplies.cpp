@@ -280,7 +280,7 @@ void CRightsPanel::OnExchangePoints(const RightsPointsNotice& notice) {
 
 void CRightsPanel::OnBuyItemAck(const BuyAck& ack) {
     if (ack.result != 0) return (void)kBuyRefusals.Show(ack.result);
-    const auto item = std::ranges::find(kItemsBought, ack.itemCode, &ItemBought::code);
+    const auto item = std::ranges::find(kItemsBought, ack.itemCode.value_or(kNoItem), &ItemBought::code);
     // Another dialog's purchase.
     if (item == kItemsBought.end()) return;
     int32_t& count = item->code == kShieldItem            ? m_nShields

@@ -135,7 +135,11 @@ private:
     void OnVoucher(int vouchers);
     void OnVoucherConfirm(Answer answer, int vouchers);
     void OnVoucherCancel();
-    void OnPurchased(int32_t fame, int32_t itemCode, bool sale);
+    /// `itemCode` is what the wear question puts on; a reply may leave it out when there is none.
+    void OnPurchased(int32_t fame, std::optional<int32_t> itemCode, bool sale);
+    PurchaseOutcome OutcomeFor(int32_t fame, bool sale) const;
+    /// Throws CBadInput for a success that asks to wear what it does not name.
+    void RequireWhole(const BuyAck& ack, bool sale) const;
     void OnSaleBuyReply(const SaleBuyAck& ack);
 
     bool IsBuyDialog() const { return m_setup.goods != ShopGoods::Bundle; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Error.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "dialog/shop/BillTexts.h"
 #include "dialog/shop/ShopDlg.h"
@@ -20,6 +21,7 @@ constexpr int kPaidSound = 242;
 }  // namespace
 
 void CShopDlg::OnBuyReply(const BuyAck& ack) {
+    if (ack.result == 0) RequireWhole(ack, false);
     if (!ReplyArrived()) return;
     if (ack.result != 0) {
         ShowBuyRefusal(ack.result, false, m_mall.saleLimit);
@@ -30,6 +32,7 @@ void CShopDlg::OnBuyReply(const BuyAck& ack) {
 }
 
 void CShopDlg::OnSaleBuyReply(const SaleBuyAck& ack) {
+    if (ack.result == 0) RequireWhole(ack, true);
     if (!ReplyArrived()) return;
     if (ack.result != 0) {
         ShowBuyRefusal(ack.result, true, m_mall.saleLimit);
@@ -38,15 +41,24 @@ void CShopDlg::OnSaleBuyReply(const SaleBuyAck& ack) {
     OnPurchased(ack.fameGained, ack.itemCode, true);
 }
 
-void CShopDlg::OnPurchased(int32_t fame, int32_t itemCode, bool sale) {
+PurchaseOutcome CShopDlg::OutcomeFor(int32_t fame, bool sale) const {
+    const bool bundle = m_setup.goods == ShopGoods::Bundle;
+    return OutcomeOf(bundle ? nullptr : Item(), m_setup.goods == ShopGoods::Pet, sale, fame);
+}
+
+// Only the wear question needs the item's code; without it the answer is too short, and nothing changes.
+void CShopDlg::RequireWhole(const BuyAck& ack, bool sale) const {
+    Require(ack.itemCode.has_value() || !OutcomeFor(ack.fameGained, sale).askToWear, "no item to put on");
+}
+
+void CShopDlg::OnPurchased(int32_t fame, std::optional<int32_t> itemCode, bool sale) {
     // The new player's discount is spent on the first purchase.
     m_mall.levelDiscount = 0;
     PlaySE(kPaidSound);
-    const bool bundle = m_setup.goods == ShopGoods::Bundle;
-    const PurchaseOutcome outcome = OutcomeOf(bundle ? nullptr : Item(), m_setup.goods == ShopGoods::Pet, sale, fame);
+    const PurchaseOutcome outcome = OutcomeFor(fame, sale);
     Send(BalancesReq{});
     if (outcome.askToWear) {
-        m_lastBought = itemCode;
+        m_lastBought = itemCode.value_or(kNoItem);
         ShowMsgBox(MessageKind::YesNo, FameText(outcome.text, fame), [this](Answer answer) { OnWearAnswer(answer); });
         return;
     }

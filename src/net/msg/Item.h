@@ -193,7 +193,8 @@ struct RenewItemAck {
     }
 };
 
-/// What the selected item would fetch. The wardrobe's form goes on with its days, currency and renewal price.
+/// What the selected item would fetch, for the bag, the wardrobe and the pets' cabinet. A renewal quote goes on with
+/// its days, currency and renewal price; a sale quote may end after the price.
 struct SellPriceNotice {
     static constexpr MsgId kId = 5007;
     int32_t result = 0;

@@ -85,22 +85,6 @@ struct PetItemSellAck {
     void Fields(CFieldIo& io) { io(unused, result); }
 };
 
-/// The pet cabinet's form of 5007, a renewal or sale quote; the bag reads the id as SellPriceNotice.
-struct PetItemQuoteAck {
-    static constexpr MsgId kId = 5007;
-    int32_t result = 0;
-    std::string name;
-    int32_t salePrice = 0;
-    int16_t days = 0;
-    Currency currency = Currency::GCoins;
-    int32_t price = 0;
-
-    void Fields(CFieldIo& io) {
-        io(result);
-        if (result == 0) io.Text(name, CBagItem::kMaxNameBytes)(salePrice, days, currency, price);
-    }
-};
-
 /// Renews expired pet clothes by one of the catalogue's offers, by its row.
 struct PetClothesRenewReq {
     static constexpr MsgId kId = 7010;

@@ -21,11 +21,13 @@ struct BuyAck {
     static constexpr MsgId kId = 5003;
     int32_t result = 0;
     int32_t fameGained = 0;
-    int32_t itemCode = 0;  ///< What was bought.
+    /// What was bought. A purchase that is not worn at once (a pet, a pet's item, a house's item, a bundle) may end
+    /// after the fame.
+    std::optional<int32_t> itemCode;
 
     void Fields(CFieldIo& io) {
         io(result);
-        if (result == 0) io(fameGained, itemCode);
+        if (result == 0) io(fameGained).Trailing(itemCode);
     }
 };
 

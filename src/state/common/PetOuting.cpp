@@ -44,7 +44,7 @@ void CPetOuting::OnPetOutingResult(const PetOutingNotice& notice) {
         if (!rewards.empty()) {
             if (!m_style.queueFinds) m_pending.clear();
             m_pending.push_back(std::move(rewards));
-            Update();
+            if (!IsBusy(m_style.busy)) OpenNext();
         } else if (notice.items.empty() && notice.money == 0) {
             Notice("很遗憾,您的伙伴一无所获,下次努力吧!  ");
         }
@@ -53,8 +53,14 @@ void CPetOuting::OnPetOutingResult(const PetOutingNotice& notice) {
 }
 
 void CPetOuting::Update() {
-    const bool busy = m_style.busy ? m_style.busy() : !Dialogs().IsEmpty();
-    if (m_pending.empty() || busy) return;
+    if (!m_pending.empty() && !IsBusy(m_style.stillBusy ? m_style.stillBusy : m_style.busy)) OpenNext();
+}
+
+bool CPetOuting::IsBusy(const std::function<bool()>& busy) {
+    return busy ? busy() : !Dialogs().IsEmpty();
+}
+
+void CPetOuting::OpenNext() {
     Open<CRiskResultDlg>(std::move(m_pending.front()));
     m_pending.pop_front();
 }

@@ -12,8 +12,12 @@ std::vector<int32_t> PetOutingRewards(const PetOutingNotice& notice);
 struct PetOutingStyle {
     bool queueFinds = false;  ///< Every find waits its turn; otherwise the latest replaces one that waits.
     bool addsMoney = false;   ///< The money found counts into the own coins at once.
-    /// While this holds, what was found waits; by default it waits while any dialog of the screen is open.
+    /// While this holds when the pet comes home, what it found waits; by default while any dialog of the screen is
+    /// open.
     std::function<bool()> busy = {};
+    /// While this holds, what waits goes on waiting; by default `busy`. A screen may let a find out past dialogs that
+    /// would have held it back on its arrival.
+    std::function<bool()> stillBusy = {};
 };
 
 /// Tells the player what their pet met or found on an outing. What it found waits until the screen is free for it.
@@ -25,6 +29,8 @@ public:
 private:
     void Update() override;
     void OnPetOutingResult(const PetOutingNotice& notice);
+    bool IsBusy(const std::function<bool()>& busy);
+    void OpenNext();
 
     PetOutingStyle m_style;
     std::deque<std::vector<int32_t>> m_pending;

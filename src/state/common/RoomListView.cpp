@@ -4,6 +4,7 @@
 #include "data/activity/ActAddPrizeMgr.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomData.h"
+#include "dialog/item/ItemDlg.h"
 #include "net/msg/Channel.h"
 #include "net/msg/Hall.h"
 #include "net/msg/Item.h"
@@ -25,6 +26,12 @@ void CRoomListView::Bind(ChatControls chat) {
     for (auto* whisper : {&m_menu.OnWhisper, &m_players.OnActivate, &m_chat.OnSpeakerClick}) {
         Listen(*whisper, [this](const std::string& name) { m_chat.StartWhisper(name); });
     }
+    // Every bag list gives the screen back from the message box, unless the player is in the bag.
+    OnMessage<BagListAck>([this](const BagListAck& ack) {
+        CQelUIMgr& ui = CQelUIMgr::Get();
+        if (ui.GetMessageBox() && !Dialogs().IsOpen<CItemDlg>()) ui.CloseMessageBox();
+        OnBagList.Invoke(ack);
+    });
     Find<CCtlLabel>("server").SetText(CRoomData::Get().m_strAreaName);
     Find<CCtlLabel>("channel").SetText(CRoomData::Get().m_strServerName).SetTextColor(0xFF1263A1);
 }
@@ -47,9 +54,7 @@ void CRoomListView::RequestLists(bool optionsOpened) {
     // Given up, the place is usable without its lists, and a late answer no longer frees it.
     WaitForServer("与服务器连接中……", [this] { m_bConnecting = false; });
     OnMessage<BagListAck>([this] {
-        if (!std::exchange(m_bConnecting, false)) return;
-        CQelUIMgr::Get().CloseMessageBox();
-        OnConnected.Invoke();
+        if (std::exchange(m_bConnecting, false)) OnConnected.Invoke();
     });
     Send(OwnRecordReq{});
     Send(BagListReq{});

@@ -7,6 +7,8 @@
 #include "state/common/RoomJoin.h"
 #include "state/common/RoomPage.h"
 
+struct BagListAck;
+
 /// A channel's rooms, its players, the chat and the own panel: what the match-free lobby and the community hall's
 /// dance place both show.
 class CRoomListView final : public CUiComponent {
@@ -24,6 +26,8 @@ public:
     CDelegateList<> OnEntered;
     /// The lists' first part has come and the screen is free again.
     CDelegateList<> OnConnected;
+    /// A bag list has come, after the message box that it closes.
+    CDelegateList<const BagListAck&> OnBagList;
 
     CRoomTable& Rooms() { return m_rooms; }
     CRoomJoin& Join() { return m_join; }

@@ -6,15 +6,39 @@
 #include "data/mail/MailList.h"
 #include "data/notice/FriendAddedQueue.h"
 #include "data/player/PlayerInfoMgr.h"
+#include "dialog/activity/ActDlg.h"
+#include "dialog/baby/BabyInfoDlg.h"
 #include "dialog/boss/TheBossDlg.h"
+#include "dialog/card/PlayerInformationDlg.h"
+#include "dialog/house/CohabitHouseInfoDlg.h"
+#include "dialog/item/ItemDlg.h"
+#include "dialog/lobby/FriendDlgs.h"
+#include "dialog/lobby/PasswordDlg.h"
+#include "dialog/lobby/QuickEnterDlg.h"
 #include "dialog/lobby/RiskResultDlg.h"
+#include "dialog/lobby/RoomCreateDlg.h"
+#include "dialog/lobby/RoomInFormationDlg.h"
 #include "dialog/mail/MailDlg.h"
+#include "dialog/options/OptionDlg.h"
+#include "dialog/partner/PartnerDlg.h"
+#include "dialog/partner/PartnerInfoDlg.h"
+#include "dialog/pet/PetInfoDlg.h"
+#include "dialog/rainbow/RainbowDlg.h"
+#include "dialog/refine/RefineDlg.h"
+#include "dialog/rights/RightsGameDlg.h"
+#include "dialog/task/DailyTaskDlg.h"
+#include "dialog/task/ExchangeAwardDlg.h"
+#include "dialog/treasure/TreasureHouseDlg.h"
+#include "dialog/wedding/CertificateDlg.h"
+#include "dialog/wedding/IntimateFriendDlg.h"
+#include "dialog/wedding/MerryDlg.h"
 #include "net/msg/Chat.h"
 #include "net/msg/Hall.h"
 #include "net/msg/Item.h"
 #include "net/msg/Mail.h"
 #include "net/msg/Player.h"
 #include "state/StateMgr.h"
+#include "state/house/HouseGarden.h"
 #include "system/InstanceMgr.h"
 #include "system/config/ClientConfig.h"
 
@@ -28,6 +52,24 @@ BagNotice NextBagNotice(int32_t levelReward, int32_t onlineMinutes, bool newMail
     if (levelReward >= 0) return BagNotice::LevelReward;
     if (onlineMinutes >= 0) return BagNotice::OnlineReward;
     return newMail ? BagNotice::NewMail : BagNotice::None;
+}
+
+bool HoldsPetFinds(const CDlgHost& dialogs) {
+    return dialogs
+        .IsOpen<CMailDlg, CPasswordDlg, CPartnerDlg, CPartnerInfoDlg, CDailyTaskDlg, CExchangeAwardDlg, CBabyInfoDlg,
+                CRefineDlg, CCertificateDlg, CTreasureHouseDlg, CRightsGameDlg, CRainbowDlg, CRiskResultDlg,
+                CRoomCreateDlg, CPlayerInformationDlg, CCohabitHouseInfoDlg, COptionDlg, CPetInfoDlg, CFriendNoticeDlg,
+                CAddFriendDlg, CQuickEnterDlg, CItemDlg, CRoomInFormationDlg>();
+}
+
+bool KeepsPetFindsWaiting(const CDlgHost& dialogs) {
+    return dialogs.IsOpen<CMerryDlg, CIntimateFriendDlg, CMailDlg, CPasswordDlg, CPartnerDlg, CPartnerInfoDlg,
+                          CRefineDlg, CCertificateDlg, CTreasureHouseDlg, CRightsGameDlg, CRainbowDlg>();
+}
+
+bool HoldsBagNotices(const CDlgHost& dialogs) {
+    return dialogs.IsOpen<CMailDlg, CItemDlg, CPetInfoDlg, CActDlg, CPartnerInfoDlg, CDailyTaskDlg, CExchangeAwardDlg,
+                          CRefineDlg>();
 }
 
 CHallNotices::CHallNotices(CUiScope& screen, const HallView& view) : CUiComponent(screen), m_view(view) {
@@ -78,9 +120,7 @@ CHallNotices::CHallNotices(CUiScope& screen, const HallView& view) : CUiComponen
         session.eventTexts = {notice.first, notice.second};
     });
     OnMessage<PlantInfoReply>([](const PlantInfoReply& ack) {
-        if (ack.result == PlantInfoReply::kBadPlant) return ::Notice("植物信息错误");
-        if (ack.result == PlantInfoReply::kBusy) return ::Notice("准备状态不可操作植物");
-        if (ack.result != 0) return;
+        if (ack.result != 0) return static_cast<void>(PlantInfoRefusals().Show(ack.result));
         auto& pots = CCohabitHouseData::Get().m_aPlant;
         pots.front() = {};
         // A pot that the house does not have is the server's mistake, and passed over.
@@ -111,8 +151,8 @@ CHallNotices::CHallNotices(CUiScope& screen, const HallView& view) : CUiComponen
 void CHallNotices::OnBagListAck(const BagListAck&) {
     if (!OwnPlayer()) return;
     OnOwnFigure.Invoke();
-    // Another window in the way keeps the notice for a later list.
-    if (!Dialogs().IsEmpty() || !CStateMgr::Get().ModalHost().IsEmpty()) return;
+    // A window in the way keeps the notice for a later list.
+    if (HoldsBagNotices(Dialogs()) || !CStateMgr::Get().ModalHost().IsEmpty()) return;
     ShowBagNotice();
 }
 

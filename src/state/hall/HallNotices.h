@@ -5,6 +5,7 @@
 #include "2DControl/dialog/UiScope.h"
 #include "state/hall/HallTrips.h"
 
+class CDlgHost;
 struct BagListAck;
 
 /// The text of a daily task; empty for an id that has none.
@@ -13,6 +14,13 @@ std::string_view DailyTaskName(int32_t id);
 /// Which notice the bag list brings up, if nothing is in the way.
 enum class BagNotice { LevelReward, OnlineReward, NewMail, None };
 BagNotice NextBagNotice(int32_t levelReward, int32_t onlineMinutes, bool newMail);
+
+/// The hall's dialogs that a pet's find waits for when the pet comes home.
+bool HoldsPetFinds(const CDlgHost& dialogs);
+/// The hall's dialogs that keep a waiting find waiting: fewer than those that held it back.
+bool KeepsPetFindsWaiting(const CDlgHost& dialogs);
+/// The hall's dialogs that keep the bag list's notice for a later list.
+bool HoldsBagNotices(const CDlgHost& dialogs);
 
 /// The community hall's small notices: the pet's state, the daily tasks, the mail, prizes for a level or an
 /// online time, the world boss's play time and the event texts.
@@ -23,7 +31,7 @@ public:
 
     /// After the first mail list the item list is asked for once.
     bool HasNewMail() const { return m_bNewMail; }
-    /// Chat line of the loudspeakers, the own status picture, and a waiting notice.
+    /// The own figure, and a waiting notice unless a dialog or a modal window is in the way.
     void OnBagListAck(const BagListAck& ack);
 
     /// The daily tasks have changed.

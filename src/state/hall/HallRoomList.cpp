@@ -43,7 +43,7 @@ void CStateCommunityHall::LoadLobbyInterface() {
     m_roomList.Bind({.recordList = "RecordChatList", .loudSpeakerButton = "LoudSpeaker"});
     Listen(m_roomList.OnEntered, [this] { OnRoomEntered(); });
     m_roomList.Join().ShowsRoomsWhen([this] { return m_view == HallView::RoomList; });
-    OnMessage<BagListAck>([this](const BagListAck& ack) {
+    Listen(m_roomList.OnBagList, [this](const BagListAck& ack) {
         m_roomList.Chat().ShowHornCount();
         m_roomList.Players().RefreshOwnStatus();
         m_notices.OnBagListAck(ack);

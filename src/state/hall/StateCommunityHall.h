@@ -151,6 +151,8 @@ private:
     CPlaceMenus m_menus{*this};
     CMailButtons m_mail{*this};
     CHallNotices m_notices{*this, m_view};
-    CPetOuting m_petOuting{*this};
+    CPetOuting m_petOuting{*this,
+                           {.busy = [this] { return HoldsPetFinds(Dialogs()); },
+                            .stillBusy = [this] { return KeepsPetFindsWaiting(Dialogs()); }}};
     CNowPlayingCaption m_tuneName{*this, {.oncePerTune = false, .marquee = false, .announceOnBind = false}};
 };

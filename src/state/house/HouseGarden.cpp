@@ -30,8 +30,6 @@ constexpr uint8_t kPeachTree = 9;
 constexpr uint8_t kFirstFlower = 19, kLastFlower = 22;
 constexpr int32_t kFertiliserPrice = 500;
 
-const CResultTexts kInfoRefusals({{-1, "植物信息错误"}, {-2, "准备状态不可操作植物"}});
-
 constexpr Row kSowRefusals[] = {
     {-1, "申请的植物类型不对"},
     {-2, "植物的位置不正确，或该花盆已有花，请刷新"},
@@ -112,6 +110,12 @@ void Pay(int32_t price, uint8_t payment) {
 
 }  // namespace
 
+const CResultTexts& PlantInfoRefusals() {
+    static const CResultTexts kRefusals(
+        {{PlantInfoReply::kBadPlant, "植物信息错误"}, {PlantInfoReply::kBusy, "准备状态不可操作植物"}});
+    return kRefusals;
+}
+
 CHouseGarden::CHouseGarden(CUiScope& screen, PlantHouse house)
     : CUiComponent(screen), m_house(house), m_nSelectedPot(house == PlantHouse::Single ? 1 : 0) {
     // A care asked for in another house, or before, is answered here no more.
@@ -180,7 +184,7 @@ bool CHouseGarden::IsGameOpen() {
 }
 
 void CHouseGarden::OnPlantInfo(const PlantInfoReply& reply) {
-    if (reply.result != 0) return static_cast<void>(kInfoRefusals.Show(reply.result));
+    if (reply.result != 0) return static_cast<void>(PlantInfoRefusals().Show(reply.result));
     // The entry's answer only refreshes, even one that is cut short: the next click's answer opens its dialog.
     const bool refreshOnly = std::exchange(m_bRefreshOnly, false);
     const std::optional<PlantInfoReply::Tail> tail = reply.ReadTail(m_house);

@@ -9,6 +9,9 @@
 class CResultTexts;
 class CStageScene;
 
+/// Why the server would not tell of a house's pots (13042); the hall tells it the same way.
+const CResultTexts& PlantInfoRefusals();
+
 /// A house's flower pots as the screen tends them: a click asks the server about the pot, and the plant replies keep
 /// the pots' records and models current and open, replace and close the plant dialogs and the care games. The single
 /// house has one pot and keeps it in the grow log; the love house has six in its own data. Replies about a pot that

@@ -17,17 +17,19 @@
 // The ways out of the love house: the server lets the player out first, and then the hall takes them to the place
 // asked for. A room's invitation and the television's replays leave at once.
 
+// Each request names the way out anew; the last one named is taken when the server lets the player go.
 void CStateCohabitHouse::RequestLeave(HouseWay way) {
-    if (IsLeaving() || m_pendingWay) return;
+    if (IsLeaving()) return;
     m_pendingWay = way;
     Send(LoveHouseLeave{});
 }
 
+// A refusal keeps the way that was asked for, so that a later consent still leaves by it.
 void CStateCohabitHouse::OnLeaveReply(const LoveHouseLeaveReply& reply) {
-    const std::optional<HouseWay> way = std::exchange(m_pendingWay, std::nullopt);
-    if (reply.result != 0 || !way || IsLeaving()) return;
+    if (reply.result != 0 || !m_pendingWay || IsLeaving()) return;
+    const HouseWay way = *std::exchange(m_pendingWay, std::nullopt);
     m_toolbars.SlideOut();
-    LeaveTo(PrepareHouseWay(*way), {.fadeMs = kLeaveFadeMs});
+    LeaveTo(PrepareHouseWay(way), {.fadeMs = kLeaveFadeMs});
 }
 
 void CStateCohabitHouse::OpenMenu(PlaceMenu menu) {

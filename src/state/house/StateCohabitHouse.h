@@ -88,7 +88,7 @@ private:
     std::shared_ptr<CStageScene> m_pScene;
     std::unique_ptr<CCamera> m_pCamera;
     std::unique_ptr<CLight> m_pLight;
-    /// Between the leave request and the server's answer.
+    /// The way out last asked for, until the server lets the player go by it.
     std::optional<HouseWay> m_pendingWay;
 
     CHouseToolbars m_toolbars{*this};

@@ -4,6 +4,10 @@
 #include "data/player/PlayerInfoMgr.h"
 #include "dialog/common/SpaceBought.h"
 #include "dialog/item/BagUse.h"
+#include "dialog/shop/ShopBuyAllDlg.h"
+#include "dialog/shop/ShopDlg.h"
+#include "dialog/shop/ShopGiftDlg.h"
+#include "dialog/shop/ShopPackDlg.h"
 #include "dialog/shop/ShopPrices.h"
 #include "dialog/task/ExchangeAwardDlg.h"
 #include "net/msg/Item.h"
@@ -22,10 +26,12 @@ constexpr int kLevelDiscountSound = 296;
 
 CShopMessages::CShopMessages(CStateShop& shop)
     : CShopPart(shop),
-      // What the pet found waits for the purchase dialogs, the cart's among them since one layout shows at a time,
-      // and for the awards; the latest outing counts.
+      // What the pet found waits for the purchase and gift dialogs and for the awards, not for the cart; the latest
+      // outing counts.
       m_petOuting(*this, {.addsMoney = true, .busy = [this] {
-                              return m_shop.Purchases().IsOpen() || Dialogs().Find<CExchangeAwardDlg>() != nullptr;
+                              return Dialogs()
+                                  .IsOpen<CShopDlg, CShopGiftDlg, CShopPetGiftDlg, CShopPackDlg, CShopPackGiftDlg,
+                                          CShopOnsaleDlg, CShopBuyAllDlg, CExchangeAwardDlg>();
                           }}) {}
 
 void CShopMessages::Bind() {
@@ -105,7 +111,7 @@ void CShopMessages::OnLevelDiscount(const LevelDiscountNotice& notice) {
 void CShopMessages::OnUseItemResult(const UseItemAck& ack) {
     constexpr int32_t kNothingToTell = -1;
     if (ack.result == 0) return Send(EquippedListReq{});
-    if (ack.result != kNothingToTell) ShowUseFailure(*this, ack.result, "未知错误");
+    if (ack.result != kNothingToTell) ShowUseFailure(*this, ack.result);
 }
 
 void CShopMessages::OnSpaceBought(const ExpandBagAck& ack) {

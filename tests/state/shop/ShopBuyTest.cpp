@@ -208,6 +208,24 @@ TEST_F(ShopBuyTest, VouchersArePaidOnlyByTheQuestionsOk) {
     Play(Format("expect-sent 5002 i32:%d u8:0 u8:1", OptionOf(kJacket, 0)));
 }
 
+// Only the wear question reads what was bought: any other success may end after the fame, and is told all the same.
+TEST_F(ShopBuyTest, ASuccessThatAsksNothingToBeWornMayEndAfterItsFame) {
+    CStateShop& mall = EnterMall();
+    CItemInfo food = RowOf(kJacket);
+    food.code = 1090004;
+    food.kind = ItemKind::kPetGoods;
+    OpenBuy(mall, food);
+    Play("mute 5002\nclick ok\nexpect-sent 5002\nforget-sent\npush 5003 i32:0 i32:15");
+    Play("expect-box \"购买成功,请到伙伴食物栏查看\"\nexpect-box \"(本次购买使您获得15知名度)\"");
+    Play("expect-sent 63442\nexpect-sent 2086\nexpect-hidden ok\nclick Dialog-Close");
+
+    CItemInfo pet{.rowId = 4001, .code = 1000006, .kind = ItemKind::kPet, .currency = Currency::MCoins, .days = 30};
+    Client().Expect("no purchase dialog", [&] { return !mall.Purchases().IsOpen(); });
+    mall.Purchases().OpenBuy(pet, false, 50);
+    Play("wait 300\nmute 59000\nclick ok\nexpect-sent 59000 i32:4001\npush 59001 i32:0 i32:0");
+    Play("expect-box \"购买成功 请去我的小屋查收\"\nexpect-sent 2086\nexpect-hidden ok");
+}
+
 TEST_F(ShopBuyTest, TheFlashSalesProductHasItsOwnPriceAndItsOwnAnswers) {
     CStateShop& mall = EnterMall();
     mall.Context().saleLimit = 2;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "dialog/lobby/RiskResultDlg.h"
 #include "dialog/shop/ShopPrices.h"
+#include "dialog/task/ExchangeAwardDlg.h"
+#include "net/msg/Pet.h"
 #include "net/msg/ShopNotices.h"
 #include "state/shop/ShopFixture.h"
 
@@ -73,6 +76,38 @@ TEST_F(ShopMessagesTest, ACatalogueNoticeKeepsTheSearchAndThePlace) {
     EXPECT_TRUE(browser.IsSearchMode());
     EXPECT_EQ(browser.CurrentList(), found);
     EXPECT_EQ(browser.ScrollPosition(), position);
+}
+
+// What the pet found waits while a purchase or gift dialog or the awards are open, but the cart is no such dialog.
+TEST_F(ShopMessagesTest, APetsFindWaitsForThePurchaseDialogsButNotForTheCart) {
+    CStateShop& shop = EnterMall();
+    const PetOutingNotice find{.kind = PetOutingNotice::kFinds, .items = {1090004}};
+    const auto resultShown = [&] { return shop.Dialogs().Find<CRiskResultDlg>() != nullptr; };
+    const CItemInfo& coat = *CItemInfoMgr::Get().FindItemByCode(30201);
+
+    shop.Purchases().OpenCart();
+    Play("wait 300");
+    Client().Push(find);
+    Play("wait 100");
+    EXPECT_TRUE(resultShown());
+    shop.Dialogs().DismissAll();
+    Play("wait 100");
+
+    const std::function<void()> openers[] = {[&] { shop.Purchases().OpenBuy(coat, false); },
+                                             [&] { shop.Purchases().OpenGift(coat); },
+                                             [&] { shop.Dialogs().Open<CExchangeAwardDlg>(); }};
+    for (size_t i = 0; i < std::size(openers); ++i) {
+        openers[i]();
+        Play("wait 300");
+        Client().Push(find);
+        Play("wait 300");
+        EXPECT_FALSE(resultShown()) << i;
+        shop.Dialogs().DismissAll();
+        Play("wait 100");
+        EXPECT_TRUE(resultShown()) << i;
+        shop.Dialogs().DismissAll();
+        Play("wait 100");
+    }
 }
 
 }  // namespace
