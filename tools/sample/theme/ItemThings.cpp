@@ -93,8 +93,8 @@ void Letter(S& s, const std::string& mark) {
     s.Polygon({{12, 78}, {40, 52}}).Line(Darker(s.Tint(), 0.3), 1.5);
     s.Polygon({{88, 78}, {60, 52}}).Line(Darker(s.Tint(), 0.3), 1.5);
     if (mark.empty()) return;
-    s.Circle(50, 56, 13).Body(mark == "囍" ? kGoldLeaf : 0xFFE03850);
-    s.Symbol(mark, {40, 47, 20, 18});
+    s.Circle(50, 56, 17).Body(kGoldLeaf);
+    s.Symbol(mark, {38, 45, 24, 22});
 }
 
 void Paper(S& s, const std::string&) {
@@ -489,6 +489,86 @@ void Handbag(S& s, const std::string&) {
     s.Rect(42, 48, 16, 10, 3).Body(kGoldLeaf);
 }
 
+// Prizes.
+
+void Book(S& s, const std::string&) {
+    s.Polygon({{20, 20}, {74, 12}, {80, 78}, {26, 88}}).Body();
+    s.Polygon({{26, 88}, {80, 78}, {82, 84}, {28, 94}}).Body(kPaper);
+    s.Polygon({{20, 20}, {26, 88}}).Line(Darker(s.Tint(), 0.4), 5);
+    s.Star(52, 48, 14).Body(kGoldLeaf);
+}
+
+void Necklace(S& s, const std::string&) {
+    cairo_t* const c = s.Cairo();
+    cairo_new_path(c);
+    cairo_move_to(c, 22, 16);
+    cairo_curve_to(c, 18, 74, 82, 74, 78, 16);
+    s.Line(0xF0180C30, 7).Line(kGoldLeaf, 3.5);
+    s.Polygon({{50, 56}, {64, 72}, {50, 92}, {36, 72}}).Body();
+    s.Polygon({{44, 64}, {50, 60}, {50, 72}}).Flat(0xA0FFFFFF);
+}
+
+void GemRing(S& s, const std::string&) {
+    s.Ellipse(50, 62, 28, 26).Line(0xF0180C30, 12).Line(kGoldLeaf, 7);
+    s.Polygon({{38, 34}, {62, 34}, {68, 24}, {50, 8}, {32, 24}}).Body();
+    s.Polygon({{40, 24}, {50, 14}, {48, 28}}).Flat(0xB0FFFFFF);
+}
+
+void Trophy(S& s, const std::string&) {
+    for (const double side : {-1.0, 1.0}) s.Ellipse(50 + side * 30, 34, 12, 14).Line(0xF0180C30, 8).Line(s.Tint(), 4);
+    cairo_t* const c = s.Cairo();
+    cairo_new_path(c);
+    cairo_move_to(c, 24, 14);
+    cairo_line_to(c, 76, 14);
+    cairo_curve_to(c, 76, 50, 62, 60, 50, 60);
+    cairo_curve_to(c, 38, 60, 24, 50, 24, 14);
+    cairo_close_path(c);
+    s.Body();
+    s.Rect(44, 58, 12, 16).Body(s.Tint());
+    s.Rect(28, 74, 44, 14, 3).Body(kWood);
+    s.Star(50, 34, 10).Flat(Lighter(s.Tint(), 0.7));
+}
+
+void Medal(S& s, const std::string&) {
+    s.Polygon({{30, 8}, {46, 8}, {56, 44}, {42, 48}}).Body(0xFF3F7DF5);
+    s.Polygon({{70, 8}, {54, 8}, {44, 44}, {58, 48}}).Body(0xFFF2495C);
+    s.Circle(50, 64, 26).Body();
+    s.Circle(50, 64, 18).Line(Lighter(s.Tint(), 0.5), 2);
+    s.Star(50, 64, 12).Flat(Lighter(s.Tint(), 0.6));
+}
+
+/// The treasure house's jar.
+void Vase(S& s, const std::string&) {
+    cairo_t* const c = s.Cairo();
+    cairo_new_path(c);
+    cairo_move_to(c, 36, 14);
+    cairo_line_to(c, 64, 14);
+    cairo_curve_to(c, 64, 26, 88, 36, 86, 60);
+    cairo_curve_to(c, 84, 84, 70, 92, 50, 92);
+    cairo_curve_to(c, 30, 92, 16, 84, 14, 60);
+    cairo_curve_to(c, 12, 36, 36, 26, 36, 14);
+    cairo_close_path(c);
+    s.Body();
+    s.Rect(32, 8, 36, 10, 4).Body(Lighter(s.Tint(), 0.2));
+    s.Rect(16, 52, 68, 8).Flat(WithAlpha(Darker(s.Tint(), 0.4), 200));
+    s.Shine(34, 46, 6, 12);
+}
+
+void Wings(S& s, const std::string&) {
+    for (const double side : {-1.0, 1.0}) {
+        cairo_t* const c = s.Cairo();
+        cairo_new_path(c);
+        cairo_move_to(c, 50, 50);
+        cairo_curve_to(c, 50 + side * 20, 14, 50 + side * 40, 12, 50 + side * 42, 24);
+        cairo_curve_to(c, 50 + side * 38, 42, 50 + side * 32, 70, 50 + side * 8, 66);
+        cairo_close_path(c);
+        s.Body();
+        for (const double t : {0.3, 0.55, 0.8})
+            s.Polygon({{50 + side * 10, 56}, {50 + side * 40 * t + side * 6, 24 + 40 * t}})
+                .Line(Lighter(s.Tint(), 0.6), 2);
+    }
+}
+
 constexpr ThingKind kThings[] = {
     {"horn", Horn},
     {"pencil", Pencil},
@@ -534,6 +614,13 @@ constexpr ThingKind kThings[] = {
     {"shell", Shell, true},
     {"purse", Purse},
     {"handbag", Handbag},
+    {"book", Book},
+    {"necklace", Necklace},
+    {"gemring", GemRing},
+    {"trophy", Trophy},
+    {"medal", Medal},
+    {"vase", Vase},
+    {"wings", Wings},
 };
 
 }  // namespace
