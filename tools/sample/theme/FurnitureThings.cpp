@@ -1,5 +1,6 @@
 #include <sstream>
 
+#include "base/Gbk.h"
 #include "base/Math.h"
 #include "sample/theme/Things.h"
 
@@ -149,7 +150,10 @@ void Outfit(S& s, const std::string& caption) {
     Color colors[4] = {0xFF6A4028, s.Tint(), 0xFF3050A0, kWhite};
     for (Color& color : colors) {
         std::string hex;
-        if (words >> hex) color = static_cast<Color>(std::stoul(hex, nullptr, 16));
+        if (!(words >> hex)) break;
+        const auto argb = ParseInt(hex, 16);
+        if (!argb) ThrowError("Paint", "an outfit has no colour \"%s\"", hex);
+        color = static_cast<Color>(*argb);
     }
     const auto [hair, top, bottom, shoes] = colors;
     const bool male = build == "m";
