@@ -72,14 +72,7 @@ void Radar(S& s, const std::string&) {
 
 void Banner(S& s, const std::string& mark) {
     for (const double x : {14.0, 86.0}) s.Rect(x - 3, 14, 6, 76, 3).Body(kWood);
-    cairo_t* const c = s.Cairo();
-    cairo_new_path(c);
-    cairo_move_to(c, 17, 22);
-    cairo_curve_to(c, 40, 14, 60, 30, 83, 22);
-    cairo_line_to(c, 83, 60);
-    cairo_curve_to(c, 60, 68, 40, 52, 17, 60);
-    cairo_close_path(c);
-    s.Body();
+    s.Outline({17, 22}, {{40, 14, 60, 30, 83, 22}, {83, 60}, {60, 68, 40, 52, 17, 60}}).Body();
     if (mark.empty()) {
         for (const double x : {32.0, 50.0, 68.0}) s.Star(x, 41, 7).Flat(kGoldLeaf);
     } else {
@@ -105,13 +98,7 @@ void Paper(S& s, const std::string&) {
 }
 
 void LuckyBag(S& s, const std::string& mark) {
-    cairo_t* const c = s.Cairo();
-    cairo_new_path(c);
-    cairo_move_to(c, 36, 30);
-    cairo_curve_to(c, 6, 46, 10, 90, 50, 90);
-    cairo_curve_to(c, 90, 90, 94, 46, 64, 30);
-    cairo_close_path(c);
-    s.Body();
+    s.Outline({36, 30}, {{6, 46, 10, 90, 50, 90}, {90, 90, 94, 46, 64, 30}}).Body();
     s.Polygon({{34, 30}, {28, 12}, {50, 22}, {72, 12}, {66, 30}}).Body();
     s.Rect(32, 26, 36, 8, 4).Body(kGoldLeaf);
     s.Circle(50, 62, 17).Body(kGoldLeaf);
@@ -129,12 +116,7 @@ void Gift(S& s, const std::string&) {
 
 void Chest(S& s, const std::string&) {
     s.Rect(14, 46, 72, 40, 4).Body(kWood);
-    cairo_t* const c = s.Cairo();
-    cairo_new_path(c);
-    cairo_move_to(c, 14, 48);
-    cairo_curve_to(c, 14, 18, 86, 18, 86, 48);
-    cairo_close_path(c);
-    s.Body(Lighter(kWood, 0.1));
+    s.Outline({14, 48}, {{14, 18, 86, 18, 86, 48}}).Body(Lighter(kWood, 0.1));
     for (const double x : {24.0, 70.0}) s.Rect(x, 26, 6, 60).Body(s.Tint());
     s.Rect(14, 44, 72, 6).Body(s.Tint());
     s.Rect(43, 46, 14, 16, 3).Body(kGoldLeaf);
@@ -171,15 +153,9 @@ void Certificate(S& s, const std::string& mark) {
 }
 
 void Shield(S& s, const std::string&) {
-    cairo_t* const c = s.Cairo();
-    cairo_new_path(c);
-    cairo_move_to(c, 50, 10);
-    cairo_curve_to(c, 64, 18, 76, 18, 84, 18);
-    cairo_curve_to(c, 86, 58, 74, 80, 50, 92);
-    cairo_curve_to(c, 26, 80, 14, 58, 16, 18);
-    cairo_curve_to(c, 24, 18, 36, 18, 50, 10);
-    cairo_close_path(c);
-    s.Body();
+    s.Outline({50, 10},
+              {{64, 18, 76, 18, 84, 18}, {86, 58, 74, 80, 50, 92}, {26, 80, 14, 58, 16, 18}, {24, 18, 36, 18, 50, 10}})
+        .Body();
     s.Star(50, 48, 18).Body(kGoldLeaf);
 }
 
@@ -222,14 +198,8 @@ void Juice(S& s, const std::string&) {
 }
 
 void RiceBall(S& s, const std::string&) {
-    cairo_t* const c = s.Cairo();
-    cairo_new_path(c);
-    cairo_move_to(c, 50, 12);
-    cairo_curve_to(c, 62, 12, 90, 66, 84, 80);
-    cairo_curve_to(c, 78, 90, 22, 90, 16, 80);
-    cairo_curve_to(c, 10, 66, 38, 12, 50, 12);
-    cairo_close_path(c);
-    s.Body(0xFFFFFCF4);
+    s.Outline({50, 12}, {{62, 12, 90, 66, 84, 80}, {78, 90, 22, 90, 16, 80}, {10, 66, 38, 12, 50, 12}})
+        .Body(0xFFFFFCF4);
     s.Rect(34, 58, 32, 30, 3).Body(0xFF1C3028);
     s.Circle(50, 44, 7).Body();
 }
@@ -416,12 +386,7 @@ void Spool(S& s, const std::string&) {
 
 void Powder(S& s, const std::string&) {
     s.Ellipse(50, 76, 36, 12).Body();
-    cairo_t* const c = s.Cairo();
-    cairo_new_path(c);
-    cairo_move_to(c, 16, 76);
-    cairo_curve_to(c, 30, 40, 70, 40, 84, 76);
-    cairo_close_path(c);
-    s.Body();
+    s.Outline({16, 76}, {{30, 40, 70, 40, 84, 76}}).Body();
     for (const auto& [x, y, r] : std::initializer_list<Dot>{{30.0, 28.0, 7.0}, {60.0, 18.0, 9.0}, {76.0, 40.0, 6.0}}) {
         s.Star(x, y, r).Flat(Lighter(s.Tint(), 0.7));
     }
@@ -461,15 +426,7 @@ void Shell(S& s, const std::string& mark) {
     cairo_save(s.Cairo());
     cairo_translate(s.Cairo(), 50, 50);
     cairo_rotate(s.Cairo(), kPi / 4);
-    cairo_t* const c = s.Cairo();
-    cairo_new_path(c);
-    cairo_move_to(c, -16, 34);
-    cairo_line_to(c, -16, -8);
-    cairo_curve_to(c, -16, -30, 0, -42, 0, -42);
-    cairo_curve_to(c, 0, -42, 16, -30, 16, -8);
-    cairo_line_to(c, 16, 34);
-    cairo_close_path(c);
-    s.Body();
+    s.Outline({-16, 34}, {{-16, -8}, {-16, -30, 0, -42, 0, -42}, {0, -42, 16, -30, 16, -8}, {16, 34}}).Body();
     s.Rect(-18, 26, 36, 12, 2).Body(kGoldLeaf);
     cairo_rotate(s.Cairo(), -kPi / 4);
     s.Symbol(mark, {-11, -11, 22, 22});
@@ -516,14 +473,7 @@ void GemRing(S& s, const std::string&) {
 
 void Trophy(S& s, const std::string&) {
     for (const double side : {-1.0, 1.0}) s.Ellipse(50 + side * 30, 34, 12, 14).Line(0xF0180C30, 8).Line(s.Tint(), 4);
-    cairo_t* const c = s.Cairo();
-    cairo_new_path(c);
-    cairo_move_to(c, 24, 14);
-    cairo_line_to(c, 76, 14);
-    cairo_curve_to(c, 76, 50, 62, 60, 50, 60);
-    cairo_curve_to(c, 38, 60, 24, 50, 24, 14);
-    cairo_close_path(c);
-    s.Body();
+    s.Outline({24, 14}, {{76, 14}, {76, 50, 62, 60, 50, 60}, {38, 60, 24, 50, 24, 14}}).Body();
     s.Rect(44, 58, 12, 16).Body(s.Tint());
     s.Rect(28, 74, 44, 14, 3).Body(kWood);
     s.Star(50, 34, 10).Flat(Lighter(s.Tint(), 0.7));
@@ -539,16 +489,12 @@ void Medal(S& s, const std::string&) {
 
 /// The treasure house's jar.
 void Vase(S& s, const std::string&) {
-    cairo_t* const c = s.Cairo();
-    cairo_new_path(c);
-    cairo_move_to(c, 36, 14);
-    cairo_line_to(c, 64, 14);
-    cairo_curve_to(c, 64, 26, 88, 36, 86, 60);
-    cairo_curve_to(c, 84, 84, 70, 92, 50, 92);
-    cairo_curve_to(c, 30, 92, 16, 84, 14, 60);
-    cairo_curve_to(c, 12, 36, 36, 26, 36, 14);
-    cairo_close_path(c);
-    s.Body();
+    s.Outline({36, 14}, {{64, 14},
+                         {64, 26, 88, 36, 86, 60},
+                         {84, 84, 70, 92, 50, 92},
+                         {30, 92, 16, 84, 14, 60},
+                         {12, 36, 36, 26, 36, 14}})
+        .Body();
     s.Rect(32, 8, 36, 10, 4).Body(Lighter(s.Tint(), 0.2));
     s.Rect(16, 52, 68, 8).Flat(WithAlpha(Darker(s.Tint(), 0.4), 200));
     s.Shine(34, 46, 6, 12);
@@ -556,13 +502,9 @@ void Vase(S& s, const std::string&) {
 
 void Wings(S& s, const std::string&) {
     for (const double side : {-1.0, 1.0}) {
-        cairo_t* const c = s.Cairo();
-        cairo_new_path(c);
-        cairo_move_to(c, 50, 50);
-        cairo_curve_to(c, 50 + side * 20, 14, 50 + side * 40, 12, 50 + side * 42, 24);
-        cairo_curve_to(c, 50 + side * 38, 42, 50 + side * 32, 70, 50 + side * 8, 66);
-        cairo_close_path(c);
-        s.Body();
+        s.Outline({50, 50}, {{50 + side * 20, 14, 50 + side * 40, 12, 50 + side * 42, 24},
+                             {50 + side * 38, 42, 50 + side * 32, 70, 50 + side * 8, 66}})
+            .Body();
         for (const double t : {0.3, 0.55, 0.8})
             s.Polygon({{50 + side * 10, 56}, {50 + side * 40 * t + side * 6, 24 + 40 * t}})
                 .Line(Lighter(s.Tint(), 0.6), 2);

@@ -1,5 +1,6 @@
 #include "sample/theme/Things.h"
 
+#include "base/Gbk.h"
 #include "base/Math.h"
 
 namespace {
@@ -29,17 +30,25 @@ CSketch& CSketch::Polygon(std::initializer_list<std::pair<double, double>> point
     return *this;
 }
 
-CSketch& CSketch::Heart(double x, double y, double size) {
-    cairo_t* const c = Cairo();
-    const double s = size / 2;
-    cairo_new_path(c);
-    cairo_move_to(c, x, y + s * 0.5);
-    cairo_curve_to(c, x - s * 0.2, y - s * 0.5, x - s * 1.3, y - s * 0.3, x - s * 1.0, y + s * 0.8);
-    cairo_curve_to(c, x - s * 0.8, y + s * 1.3, x - s * 0.2, y + s * 1.6, x, y + s * 2.0);
-    cairo_curve_to(c, x + s * 0.2, y + s * 1.6, x + s * 0.8, y + s * 1.3, x + s * 1.0, y + s * 0.8);
-    cairo_curve_to(c, x + s * 1.3, y - s * 0.3, x + s * 0.2, y - s * 0.5, x, y + s * 0.5);
-    cairo_close_path(c);
+CSketch& CSketch::Outline(std::pair<double, double> from, std::initializer_list<std::initializer_list<double>> steps) {
+    cairo_new_path(Cairo());
+    cairo_move_to(Cairo(), from.first, from.second);
+    for (const auto& step : steps) {
+        const double* p = step.begin();
+        if (step.size() == 6) cairo_curve_to(Cairo(), p[0], p[1], p[2], p[3], p[4], p[5]);
+        else if (step.size() == 2) cairo_line_to(Cairo(), p[0], p[1]);
+        else ThrowError("Outline", "a step of %d numbers", step.size());
+    }
+    cairo_close_path(Cairo());
     return *this;
+}
+
+CSketch& CSketch::Heart(double x, double y, double size) {
+    const double s = size / 2;
+    return Outline({x, y + s * 0.5}, {{x - s * 0.2, y - s * 0.5, x - s * 1.3, y - s * 0.3, x - s * 1.0, y + s * 0.8},
+                                      {x - s * 0.8, y + s * 1.3, x - s * 0.2, y + s * 1.6, x, y + s * 2.0},
+                                      {x + s * 0.2, y + s * 1.6, x + s * 0.8, y + s * 1.3, x + s * 1.0, y + s * 0.8},
+                                      {x + s * 1.3, y - s * 0.3, x + s * 0.2, y - s * 0.5, x, y + s * 0.5}});
 }
 
 CSketch& CSketch::Star(double x, double y, double radius) {

@@ -22,6 +22,9 @@ public:
     CSketch& Ellipse(double x, double y, double radiusX, double radiusY);
     CSketch& Circle(double x, double y, double radius) { return Ellipse(x, y, radius, radius); }
     CSketch& Polygon(std::initializer_list<std::pair<double, double>> points);
+    /// A closed outline from `from`: each step is a line to its end point (two numbers) or a curve through two
+    /// control points to its end (six).
+    CSketch& Outline(std::pair<double, double> from, std::initializer_list<std::initializer_list<double>> steps);
     /// A heart whose top middle is at (x, y).
     CSketch& Heart(double x, double y, double size);
     /// A star of five points.
