@@ -9,7 +9,8 @@
 // Pictures of things that a player owns, buys or places: tools, materials, food, furniture. Each kind is drawn in
 // its tint on a square of 100 units, which the look scales to its picture.
 
-/// Draws in the 100-unit square. Every shape starts a new path; Body, Shine and Line paint the current one.
+/// Draws in the 100-unit square. Every shape starts a new path, which Body, Flat and Line paint; Shine and Symbol draw
+/// their own.
 class CSketch {
 public:
     CSketch(CCanvas& canvas, Color tint) : m_canvas(canvas), m_tint(tint) {}
