@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/controls/CtlButton.h"
 #include "2DControl/controls/CtlProgressBar.h"
@@ -12,9 +14,11 @@
 #include "dialog/plant/PlantDoDlg.h"
 #include "dialog/plant/PlantViews.h"
 #include "net/msg/Plant.h"
+#include "platform/Image.h"
 #include "state/State.h"
 #include "state/StateMgr.h"
 #include "support/ClientTest.h"
+#include "support/TestPaths.h"
 #include "system/render/UIPicMgr.h"
 
 namespace {
@@ -44,6 +48,25 @@ protected:
 
     static const Ctl2D::CCtlProgressBar& Bar(std::string_view name) {
         return dynamic_cast<const Ctl2D::CCtlProgressBar&>(*CQelUIMgr::Get().FindControl(name));
+    }
+
+    /// Of the view of the entry on show, in the middle of the dialog's left half, the pixels with a channel of 160 or
+    /// more, in a frame saved as `shot`.
+    int BrightPixelsOfPreview(std::string_view shot) {
+        Play("expect-shown win_plantui\nwait 300");
+        Shot(shot);
+        std::ifstream file(ShotDir() / Format("%s.png", shot), std::ios::binary);
+        const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
+        const Image frame = DecodeImage(bytes, shot);
+        const Rect view = Rect::FromSize(266, 150, 160, 180);
+        int bright = 0;
+        for (int y = view.top; y < view.bottom; ++y) {
+            for (int x = view.left; x < view.right; ++x) {
+                const Color pixel = frame.At(x, y);
+                bright += std::max({RedOf(pixel), GreenOf(pixel), BlueOf(pixel)}) >= 160;
+            }
+        }
+        return bright;
     }
 
     /// The single house's one plant.
@@ -113,6 +136,20 @@ TEST_F(PlantDlgsTest, TheOwnHouseOpensOnTheFirstFlowerPaidInGCoinsOrFromASeed) {
         click planting
         expect-sent 13039 u8:20 u8:1 u8:1 u8:1
     )~");
+}
+
+// The previews lie over the dialog's dark background, so that a plant shows in its own bright colours; under it they
+// were almost black.
+TEST_F(PlantDlgsTest, TheOwnHousesPreviewShowsItsPlantInBrightColours) {
+    Enter(true);
+    Open<CPlantDlg>(1, kMCoins, kGCoins, kGoldLeaves, 100, 1);
+    EXPECT_GT(BrightPixelsOfPreview("plant-preview-own"), 300);
+}
+
+TEST_F(PlantDlgsTest, TheLoveHousesPreviewShowsItsPlantInBrightColours) {
+    Enter(false);
+    Open<CPlantDlg>(4, kMCoins, kGCoins, kGoldLeaves, 80, 0);
+    EXPECT_GT(BrightPixelsOfPreview("plant-preview-love"), 300);
 }
 
 TEST_F(PlantDlgsTest, TheLoveHouseListWrapsPastTheNewPlayersTreeAndShowsTheRichTreeByTheServersWord) {

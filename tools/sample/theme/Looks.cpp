@@ -7,6 +7,7 @@
 #include "base/Math.h"
 #include "base/Random.h"
 #include "sample/theme/SpeechBubbles.h"
+#include "sample/theme/Things.h"
 
 using namespace Palette;
 
@@ -277,6 +278,35 @@ const Style kStyles[] = {
     {"blank", kWhite, [](const Job&) {}},
 };
 
+/// A thing, drawn on the middle of the picture; a caption that the thing does not carry is its nameplate below it.
+/// As a button it is lit when hovered and sinks a little when pushed.
+void Thing(const Job& j, const ThingKind& kind) {
+    const bool plate = !kind.carriesCaption && !j.caption.empty();
+    Box room = plate ? Box{0, 0, j.box.width, j.box.height * 0.78} : j.box;
+    if (j.IsHovered()) j.c.Glow(room.MidX(), room.MidY(), std::min(room.width, room.height) * 0.6, 0x90FFFFFF);
+    const double side = std::min(room.width, room.height), shift = j.IsOn() ? side * 0.03 : 0;
+    cairo_save(j.c.Cairo());
+    cairo_translate(j.c.Cairo(), room.MidX() - side / 2, room.MidY() - side / 2 + shift);
+    cairo_scale(j.c.Cairo(), side / 100, side / 100);
+    CSketch sketch(j.c, j.IsHovered() ? Lighter(j.tint, 0.2) : j.tint);
+    kind.draw(sketch, kind.carriesCaption ? j.caption : std::string());
+    cairo_restore(j.c.Cairo());
+    if (!plate) return;
+    const Box label{j.box.width * 0.1, room.height, j.box.width * 0.8, j.box.height - room.height - 2};
+    j.c.RoundRect(label, label.height / 2).Fill(0xD8180F3C).Stroke(WithAlpha(j.tint, 200), 1.2);
+    j.Caption(label.Inset(2), label.height * 0.75);
+}
+
+const ThingKind* FindThing(std::string_view name) {
+    for (const auto things : {ItemThings(), FurnitureThings()}) {
+        if (const auto found = std::ranges::find(things, name, &ThingKind::name); found != things.end()) return &*found;
+    }
+    return nullptr;
+}
+
+/// What a thing's look takes from the styles: its default tint.
+constexpr Style kThingStyle{"thing", kPink, nullptr};
+
 const Style& FindStyle(std::string_view name) {
     const auto found = std::ranges::find(kStyles, name, &Style::name);
     if (found == std::end(kStyles)) ThrowError("Paint", "no style is called \"%s\"", name);
@@ -298,7 +328,8 @@ Color FindTint(std::string_view name, const std::string& caption) {
 
 std::vector<CCanvas> Paint(const Look& look) {
     const auto words = Gbk::Split(look.style, ':');
-    const Style& style = FindStyle(words[0]);
+    const ThingKind* const thing = FindThing(words[0]);
+    const Style& style = thing ? kThingStyle : FindStyle(words[0]);
     const Color tint = look.state == ButtonState::Gray ? Darker(kGray, 0.3)
                        : words.size() > 1              ? FindTint(words[1], look.caption)
                                                        : style.tint;
@@ -319,8 +350,10 @@ std::vector<CCanvas> Paint(const Look& look) {
         cairo_rotate(canvas.Cairo(), look.angle * kPi / 180);
         cairo_translate(canvas.Cairo(), -box.MidX(), -box.MidY());
         const double pulse = 0.45 * std::sin(kPi * static_cast<double>(frame) / look.frames);
+        const Job job{canvas, box, Lighter(tint, pulse), captions[frame % captions.size()], look.state};
         if (isDigits) style.draw({canvas, box, tint, std::string(1, kDigits[frame]), look.state});
-        else style.draw({canvas, box, Lighter(tint, pulse), captions[frame % captions.size()], look.state});
+        else if (thing) Thing(job, *thing);
+        else style.draw(job);
     }
     return frames;
 }

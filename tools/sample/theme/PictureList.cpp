@@ -22,12 +22,17 @@ std::vector<std::string> Alternatives(std::string_view text) {
     return values;
 }
 
-/// The n-th of the texts between bars, going round; "{}" in it stands for `value`.
+/// The n-th of the texts between bars, going round; "{}" in it stands for `value`. A text may be empty, the last one
+/// too. The caption is UTF-8, whose bytes of a symbol are never a bar.
 std::string Pick(const std::string& choices, size_t n, const std::string& value) {
     std::vector<std::string> texts;
-    std::istringstream stream(choices);
-    for (std::string text; std::getline(stream, text, '|');) texts.push_back(text);
-    std::string text = texts.empty() ? "" : texts[n % texts.size()];
+    for (size_t from = 0;;) {
+        const size_t bar = choices.find('|', from);
+        texts.push_back(choices.substr(from, bar - from));
+        if (bar == std::string::npos) break;
+        from = bar + 1;
+    }
+    std::string text = texts[n % texts.size()];
     if (const size_t mark = text.find("{}"); mark != Gbk::npos) text.replace(mark, 2, value);
     return text;
 }

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "base/Gbk.h"
+#include "sample/theme/Looks.h"
+#include "sample/theme/PictureList.h"
+#include "sample/theme/Things.h"
+#include "support/TestPaths.h"
+
+namespace {
+
+struct Coverage {
+    double inside = 0;  ///< Of the pixels, those that are at least half opaque.
+    bool edgeClear = true;
+};
+
+/// Of the rows from `top` on.
+Coverage Measure(const CCanvas& canvas, int top = 0) {
+    cairo_surface_t* surface = cairo_get_target(canvas.Cairo());
+    cairo_surface_flush(surface);
+    const uint8_t* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const auto [width, height] = canvas.GetSize();
+    Coverage coverage;
+    int opaque = 0;
+    for (int y = top; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const uint8_t alpha = data[y * stride + x * 4 + 3];
+            opaque += alpha >= 128;
+            if (alpha > 0 && (x == 0 || y == 0 || x == width - 1 || y == height - 1)) coverage.edgeClear = false;
+        }
+    }
+    coverage.inside = static_cast<double>(opaque) / (width * (height - top));
+    return coverage;
+}
+
+// The sheet is for a person to judge; the test sees that every kind draws a thing of a fair size that stays within
+// its picture, and that tints and marks change it.
+TEST(SampleThings, EveryKindDrawsWithinItsPictureAndLeavesAContactSheet) {
+    constexpr int kSide = 64, kColumns = 10;
+    std::vector<std::string_view> kinds;
+    for (const auto things : {ItemThings(), FurnitureThings()})
+        for (const ThingKind& kind : things) kinds.push_back(kind.name);
+
+    const int rows = static_cast<int>(kinds.size() + kColumns - 1) / kColumns;
+    CCanvas sheet({kColumns * kSide, rows * kSide});
+    sheet.RoundRect(sheet.Bounds(), 0).Fill(0xFF2A1D5E);
+    for (size_t i = 0; i < kinds.size(); ++i) {
+        const std::string style(kinds[i]);
+        const std::vector<CCanvas> frames = Paint({.style = style + ":pink", .size = {kSide, kSide}});
+        const CCanvas& pink = frames.front();
+        const Coverage coverage = Measure(pink);
+        EXPECT_GT(coverage.inside, 0.12) << style;
+        EXPECT_TRUE(coverage.edgeClear) << style;
+        const std::vector<CCanvas> cyan = Paint({.style = style + ":cyan", .size = {kSide, kSide}});
+        EXPECT_NE(pink.Encode("a.png"), cyan.front().Encode("a.png")) << style;
+        sheet.Draw(pink, {static_cast<int>(i % kColumns) * kSide, static_cast<int>(i / kColumns) * kSide});
+    }
+    const Bytes png = sheet.Encode("things.png");
+    std::ofstream(ShotDir() / "sample-things.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+
+    const auto marked = [](const std::string& mark) {
+        const std::vector<CCanvas> frames = Paint({.style = "card:gold", .size = {kSide, kSide}, .caption = mark});
+        return frames.front().Encode("a.png");
+    };
+    EXPECT_NE(marked(Gbk::ToUtf8("★")), marked(Gbk::ToUtf8("♥")));
+}
+
+// A thing that carries no mark shows a caption as its nameplate, below it and so in a taller picture's lower part.
+TEST(SampleThings, ACaptionIsANameplateUnlessTheThingCarriesIt) {
+    const Look plain{.style = "clock:cyan", .size = {80, 100}};
+    Look named = plain;
+    named.caption = Gbk::ToUtf8("时钟");
+    const auto lowerPart = [](const Look& look) {
+        const std::vector<CCanvas> frames = Paint(look);
+        return Measure(frames.front(), 84).inside;
+    };
+    EXPECT_LT(lowerPart(plain), 0.05);
+    EXPECT_GT(lowerPart(named), 0.5);
+}
+
+// Bars separate the texts that a list of names takes in turn; an empty text, even the last, is one of them.
+TEST(SampleThings, APictureListsEmptyCaptionsKeepTheirTurn) {
+    const auto pictures = ReadPictureList("Bag_{1,2,3,4}.an 64x64 card:pink|clock:cyan \"A|||\"\n");
+    ASSERT_EQ(pictures.size(), 4u);
+    const std::string expected[][2] = {{"card:pink", "A"}, {"clock:cyan", ""}, {"card:pink", ""}, {"clock:cyan", ""}};
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        EXPECT_EQ(pictures[i].look.style, expected[i][0]) << i;
+        EXPECT_EQ(pictures[i].look.caption, expected[i][1]) << i;
+    }
+}
+
+}  // namespace
