@@ -3,8 +3,21 @@
 #include <array>
 #include <limits>
 #include <optional>
+#include <type_traits>
+#include <vector>
 
 #include "base/Bytes.h"
+
+/// A number as a record's layout read it: where it lay and of what kind it is. A trace of these says, for a payload,
+/// which bytes hold which numbers, so that each can be given the values that its type allows at its ends.
+struct NumberField {
+    size_t offset = 0;
+    uint8_t size = 0;
+    bool isSigned = false;
+    bool isFloat = false;
+
+    bool operator==(const NumberField&) const = default;
+};
 
 /// Reads or writes a record's fields, so that one function describes its layout in both directions:
 ///
@@ -21,6 +34,8 @@
 class CFieldIo {
 public:
     explicit CFieldIo(CByteReader& reader) : m_pReader(&reader) {}
+    /// Reads, and notes each number read in `numbers`.
+    CFieldIo(CByteReader& reader, std::vector<NumberField>& numbers) : m_pReader(&reader), m_pNumbers(&numbers) {}
     explicit CFieldIo(CByteWriter& writer) : m_pWriter(&writer) {}
 
     bool IsReading() const { return m_pReader != nullptr; }
@@ -73,7 +88,13 @@ public:
     template <class T>
     CFieldIo& Items(std::vector<T>& items, int64_t count) {
         if (IsReading()) items.assign(m_pReader->CheckCount(count, 1), T{});
-        for (int64_t i = 0; i < count; ++i) Field(items.at(static_cast<size_t>(i)));
+        // The elements are alike: the numbers of the first stand for those of all.
+        std::vector<NumberField>* const numbers = m_pNumbers;
+        for (int64_t i = 0; i < count; ++i) {
+            if (i == 1) m_pNumbers = nullptr;
+            Field(items.at(static_cast<size_t>(i)));
+        }
+        m_pNumbers = numbers;
         return *this;
     }
 
@@ -90,13 +111,27 @@ private:
         if constexpr (requires { value.Fields(*this); }) {
             value.Fields(*this);
         } else if constexpr (!std::is_empty_v<T>) {
+            if constexpr ((std::is_arithmetic_v<T> || std::is_enum_v<T>)&&!std::is_same_v<T, bool>) {
+                if (m_pNumbers && m_pReader->Remaining() >= sizeof(T)) NoteNumber<T>();
+            }
             if (IsReading()) value = m_pReader->Read<T>();
             else m_pWriter->Write(value);
         }
     }
 
+    template <class T>
+    void NoteNumber() {
+        using Number =
+            typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
+        m_pNumbers->push_back({.offset = m_pReader->Position(),
+                               .size = sizeof(T),
+                               .isSigned = std::is_signed_v<Number>,
+                               .isFloat = std::is_floating_point_v<Number>});
+    }
+
     CByteReader* m_pReader = nullptr;
     CByteWriter* m_pWriter = nullptr;
+    std::vector<NumberField>* m_pNumbers = nullptr;
 };
 
 template <class Record>

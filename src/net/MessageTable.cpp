@@ -1,5 +1,6 @@
 #include "net/MessageTable.h"
 
+#include <algorithm>
 #include <mutex>
 
 namespace {
@@ -7,7 +8,7 @@ namespace {
 /// Tables are filled on loader threads too.
 struct Known {
     std::mutex mutex;
-    std::map<MsgId, Bytes> examples;
+    std::map<MsgId, KnownMessage> messages;
 };
 
 Known& TheKnown() {
@@ -21,21 +22,23 @@ void CMessageTable::On(MsgId id, Handler handler) {
     m_handlers.emplace(id, std::move(handler));
     Known& known = TheKnown();
     const std::lock_guard lock(known.mutex);
-    known.examples.try_emplace(id);
+    known.messages.try_emplace(id, KnownMessage{.id = id});
 }
 
-void CMessageTable::RememberExample(const CMsg& msg) {
+void CMessageTable::RememberExample(const CMsg& msg, RecordTracer tracer) {
     Known& known = TheKnown();
     const std::lock_guard lock(known.mutex);
+    KnownMessage& message = known.messages.try_emplace(msg.Id(), KnownMessage{.id = msg.Id()}).first->second;
     const ByteView payload = msg.Payload();
-    known.examples[msg.Id()].assign(payload.begin(), payload.end());
+    message.example.assign(payload.begin(), payload.end());
+    if (std::ranges::find(message.tracers, tracer) == message.tracers.end()) message.tracers.push_back(tracer);
 }
 
 std::vector<KnownMessage> KnownMessages() {
     Known& known = TheKnown();
     const std::lock_guard lock(known.mutex);
     std::vector<KnownMessage> messages;
-    for (const auto& [id, example] : known.examples) messages.push_back({id, example});
+    for (const auto& [id, message] : known.messages) messages.push_back(message);
     return messages;
 }
 

@@ -5,7 +5,30 @@
 #include <type_traits>
 #include <vector>
 
+#include "base/Error.h"
 #include "net/Msg.h"
+
+/// What a record's layout read of a payload: its numbers, in order, as far as it could be read, and where it stopped,
+/// which is the payload's end if it ran out. The bytes after `end` are none of the record's.
+struct RecordTrace {
+    std::vector<NumberField> numbers;
+    size_t end = 0;
+};
+
+template <class Record>
+RecordTrace TraceRecord(ByteView payload) {
+    RecordTrace trace;
+    CByteReader reader(payload);
+    Record record{};
+    try {
+        CFieldIo{reader, trace.numbers}(record);
+        trace.end = reader.Position();
+    } catch (const CBadInput&) {
+        trace.end = payload.size();
+    }
+    return trace;
+}
+using RecordTracer = RecordTrace (*)(ByteView payload);
 
 /// One receiver's handlers, by message id. A handler runs only once its whole record has been read, so a short message
 /// changes nothing; it is logged and dropped. So is one that the handler refuses with `Require`.
@@ -17,7 +40,7 @@ public:
     template <MsgRecord Record, class Function>
     void On(Function handler) {
         if constexpr (std::is_default_constructible_v<Record>) {
-            static const bool known = (RememberExample(CMsg(Record{})), true);
+            static const bool known = (RememberExample(CMsg(Record{}), &TraceRecord<Record>), true);
             (void)known;
         }
         On(Record::kId, [handler = std::move(handler)](const CMsg& msg) {
@@ -39,7 +62,7 @@ public:
     /// what was asked for.
     template <MsgRecord Record>
     static void Know(const Record& example) {
-        RememberExample(CMsg(example));
+        RememberExample(CMsg(example), &TraceRecord<Record>);
     }
 
     /// Whether the message had a handler. The table must outlive the call.
@@ -48,7 +71,7 @@ public:
     void Clear() { m_handlers.clear(); }
 
 private:
-    static void RememberExample(const CMsg& msg);
+    static void RememberExample(const CMsg& msg, RecordTracer tracer);
 
     std::multimap<MsgId, Handler> m_handlers;
 };
@@ -58,6 +81,8 @@ private:
 struct KnownMessage {
     MsgId id;
     Bytes example;
+    /// One for each record that some receiver reads it as.
+    std::vector<RecordTracer> tracers;
 };
 /// By id. Any thread.
 std::vector<KnownMessage> KnownMessages();

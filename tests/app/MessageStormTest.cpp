@@ -7,8 +7,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <limits>
+#include <map>
 #include <memory>
 #include <random>
+#include <span>
 
 #include "base/Error.h"
 #include "drive/Harness.h"
@@ -24,6 +27,10 @@ namespace {
 constexpr size_t kBatch = 200;
 constexpr size_t kGrowthLimit = size_t{256} << 20;
 constexpr uint32_t kExtremes[] = {0xFFFFFFFF, 0x7FFFFFFF, 0x80000000, 0x00010000};
+/// The longest record heard on the way whose numbers are swept as well as the default record's. After the own record's
+/// (2001) numbers at their ends, the channel's lists that follow took several times as long to handle, more than the
+/// rest of a way's sweep; and the default record has the same fields.
+constexpr size_t kHeardBytes = 64;
 
 uint32_t Setting(const char* name, uint32_t fallback) {
     const char* value = std::getenv(name);
@@ -134,9 +141,81 @@ ScreenStorm Storm(StateId screen, const ScreenWay* way, std::mt19937& random, ui
     return storm;
 }
 
+/// The values at the ends of a number's type, as its bytes: 0, -1, the least and the largest, or only the last two. A
+/// count at the largest has far too little behind it.
+std::vector<Bytes> ExtremesOf(const NumberField& number, bool endsOnly) {
+    std::vector<Bytes> values;
+    const auto add = [&]<class T>(std::type_identity<T>) {
+        const T all[] = {std::numeric_limits<T>::lowest(), std::numeric_limits<T>::max(), T(0), T(-1)};
+        for (const T value : std::span(all).first(endsOnly ? 2 : 4)) {
+            Bytes bytes(sizeof value);
+            std::memcpy(bytes.data(), &value, sizeof value);
+            if (std::ranges::find(values, bytes) == values.end()) values.push_back(std::move(bytes));
+        }
+    };
+    if (number.isFloat) {
+        if (number.size == sizeof(float)) add(std::type_identity<float>{});
+        else if (number.size == sizeof(double)) add(std::type_identity<double>{});
+    } else if (number.isSigned) {
+        switch (number.size) {
+        case 1: add(std::type_identity<int8_t>{}); break;
+        case 2: add(std::type_identity<int16_t>{}); break;
+        case 4: add(std::type_identity<int32_t>{}); break;
+        case 8: add(std::type_identity<int64_t>{}); break;
+        }
+    } else {
+        switch (number.size) {
+        case 1: add(std::type_identity<uint8_t>{}); break;
+        case 2: add(std::type_identity<uint16_t>{}); break;
+        case 4: add(std::type_identity<uint32_t>{}); break;
+        case 8: add(std::type_identity<uint64_t>{}); break;
+        }
+    }
+    return values;
+}
+
+/// The numbers that the records of the message read from `payload`, each once.
+std::vector<NumberField> NumbersIn(const KnownMessage& known, const Bytes& payload) {
+    std::vector<NumberField> numbers;
+    for (const RecordTracer tracer : known.tracers) {
+        for (const NumberField& number : tracer(payload).numbers)
+            if (std::ranges::find(numbers, number) == numbers.end()) numbers.push_back(number);
+    }
+    return numbers;
+}
+
+/// `base` with each of its `numbers` in turn at the ends of its type. A number of the same kind at the same place in
+/// the order of `swept`, the default record's, has had 0 and -1 already, and takes only the least and the largest.
+void AddExtremes(std::vector<CMsg>& shapes, MsgId id, const Bytes& base, const std::vector<NumberField>& numbers,
+                 const std::vector<NumberField>& swept = {}) {
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        const NumberField& number = numbers[i];
+        const bool endsOnly = i < swept.size() && swept[i].size == number.size &&
+                              swept[i].isSigned == number.isSigned && swept[i].isFloat == number.isFloat;
+        for (const Bytes& value : ExtremesOf(number, endsOnly)) {
+            if (std::equal(value.begin(), value.end(), base.begin() + static_cast<ptrdiff_t>(number.offset))) continue;
+            Bytes changed = base;
+            std::ranges::copy(value, changed.begin() + static_cast<ptrdiff_t>(number.offset));
+            shapes.emplace_back(id, std::move(changed));
+        }
+    }
+}
+
+/// How far into `payload` any receiver of the message reads: the furthest that one of its records reads, and at least
+/// the result that a few receivers read by hand; all of it for a message that no record reads.
+size_t ReadExtent(const KnownMessage& known, const Bytes& payload) {
+    if (known.tracers.empty()) return payload.size();
+    size_t end = sizeof(int32_t);
+    for (const RecordTracer tracer : known.tracers) end = std::max(end, tracer(payload).end);
+    return end;
+}
+
 /// Each record as its table knows it, cut at every length, and with every byte in turn set to a small value that a
-/// level, a slot, an index or a kind may not take, or to a count with nothing behind it.
-std::vector<CMsg> Sweep(const KnownMessage& known) {
+/// level, a slot, an index or a kind may not take, or to a count with nothing behind it. Then each of its numbers at
+/// the ends of its type, in the record as its table knows it and in the record as the server sent it on the way
+/// (`heard`, if it was and is not longer than kHeardBytes), whose numbers lead where a default record does not: a
+/// product that the catalogue has, a kind that carries more fields.
+std::vector<CMsg> Sweep(const KnownMessage& known, const Bytes* heard) {
     constexpr uint8_t kValues[] = {1, 6, 7, 9, 20, 23, 50, 100, 255};
     const Bytes& example = known.example;
     std::vector<CMsg> shapes;
@@ -144,13 +223,21 @@ std::vector<CMsg> Sweep(const KnownMessage& known) {
         shapes.emplace_back(known.id, Bytes(example.begin(), example.begin() + static_cast<ptrdiff_t>(cut)));
     Bytes wide = example;
     wide.resize(std::max<size_t>(wide.size(), 16));
-    for (size_t at = 0; at < wide.size() && at < 64; ++at) {
+    // A byte past what every receiver reads changes nothing that they read, nor where they stop, nor whether there is
+    // more: the record with such a byte changed is read just as the record itself, which stands for them all.
+    const size_t read = ReadExtent(known, wide);
+    if (read < std::min<size_t>(wide.size(), 64)) shapes.emplace_back(known.id, wide);
+    for (size_t at = 0; at < read && at < 64; ++at) {
         for (const uint8_t value : kValues) {
             Bytes changed = wide;
             changed[at] = value;
             shapes.emplace_back(known.id, std::move(changed));
         }
     }
+    const std::vector<NumberField> swept = NumbersIn(known, example);
+    AddExtremes(shapes, known.id, example, swept);
+    if (heard && *heard != example && heard->size() <= kHeardBytes)
+        AddExtremes(shapes, known.id, *heard, NumbersIn(known, *heard), swept);
     return shapes;
 }
 
@@ -165,18 +252,27 @@ TEST_P(WaySweepTest, NoDialogBreaksUnderItsRecordsCutAndOutOfRange) {
         GTEST_SKIP() << "TARVIO_WAYS leaves out " << way.name;
     std::unique_ptr<CHarness> client;
     size_t sent = 0, restarts = 0;
+    // The first record of each id that the server sent on the way, before the sweep began.
+    std::map<MsgId, Bytes> heard;
+    bool sweeping = false;
+    CLifetime listening;
     try {
         const auto reach = [&] {
             client.reset();
             client = std::make_unique<CHarness>(SampleGameDir(), HarnessSetup{});
+            client->Link().Handlers().Add(listening, [&](const CMsg& msg) {
+                if (!sweeping) heard.try_emplace(msg.Id(), msg.Payload().begin(), msg.Payload().end());
+            });
             client->LogIn(AccountFor(&way, "sweep"));
             if (!FollowWay(*client, way)) FailScenario(Format("%s was not reached", way.name));
             client->Wait(200);
+            sweeping = true;
         };
         reach();
         const size_t heapBefore = HeapBytesInUse();
         for (const KnownMessage& known : KnownMessages()) {
-            const std::vector<CMsg> shapes = Sweep(known);
+            const auto payload = heard.find(known.id);
+            const std::vector<CMsg> shapes = Sweep(known, payload == heard.end() ? nullptr : &payload->second);
             for (const CMsg& shape : shapes) client->Link().Push(shape);
             client->Step();
             sent += shapes.size();
@@ -186,6 +282,7 @@ TEST_P(WaySweepTest, NoDialogBreaksUnderItsRecordsCutAndOutOfRange) {
                 (!way.awaited || client->IsShown(way.awaited)))
                 continue;
             ++restarts;
+            sweeping = false;
             reach();
         }
         client->Wait(500);

@@ -70,6 +70,43 @@ TEST(FieldIo, CutsLongTextsAndRefusesAbsurdCounts) {
     EXPECT_THROW(ReadRoster(Bytes{0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0}), CBadInput);
 }
 
+struct Reading {
+    uint32_t meter = 0;
+    float ratio = 0;
+
+    void Fields(CFieldIo& io) { io(meter, ratio); }
+};
+
+struct Readings {
+    int8_t kind = 0;
+    std::vector<Reading> rows;
+
+    void Fields(CFieldIo& io) { io(kind).List<uint16_t>(rows); }
+};
+
+TEST(FieldIo, NotesTheNumbersItReadsOnceForAllElementsOfAList) {
+    CByteWriter writer;
+    WriteRecord(writer, Readings{-1, {{7, 0.5f}, {8, 0.25f}}});
+    const Bytes stored = writer.Take();
+    const auto trace = [](ByteView bytes) {
+        std::vector<NumberField> numbers;
+        CByteReader reader(bytes);
+        Readings record;
+        try {
+            CFieldIo(reader, numbers)(record);
+        } catch (const CBadInput&) {
+        }
+        return numbers;
+    };
+    const std::vector<NumberField> all{{.offset = 0, .size = 1, .isSigned = true},
+                                       {.offset = 1, .size = 2},
+                                       {.offset = 3, .size = 4},
+                                       {.offset = 7, .size = 4, .isSigned = true, .isFloat = true}};
+    EXPECT_EQ(trace(stored), all);
+    // As far as the bytes go, and a number that is cut short is not one.
+    EXPECT_EQ(trace(ByteView(stored).first(5)), std::vector(all.begin(), all.begin() + 2));
+}
+
 TEST(Delegates, EndWithTheirOwnerAndMayDestroyTheirList) {
     auto list = std::make_unique<CDelegateList<int>>();
     std::string calls;

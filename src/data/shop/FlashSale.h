@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/Math.h"
 #include "net/msg/FlashSale.h"
 #include "net/msg/Item.h"
 
@@ -32,7 +33,7 @@ public:
     bool IsRunning() const { return m_state == static_cast<uint8_t>(SalePeriod::Running); }
     const SaleProducts& Products() const { return m_products; }
     /// Pieces of the current product that are sold.
-    int32_t Sold() const { return m_products.total - m_products.left; }
+    int32_t Sold() const { return SaturatingSub(m_products.total, m_products.left); }
 
 private:
     bool HasRunOut(uint32_t now) const;
@@ -52,6 +53,10 @@ private:
 std::string SaleProductName(std::string_view name, ItemGender gender);
 /// "8.0折" for 80 against 100; empty without a full price to compare with.
 std::string SaleDiscountText(int32_t salePrice, int32_t price);
+/// What the sale price saves on the catalogue's price; at the end of the range it stays there.
+constexpr int32_t SaleSaving(int32_t salePrice, int32_t price) {
+    return SaturatingSub(price, salePrice);
+}
 /// "永久", or the days.
 std::string SaleDurationText(int16_t days);
 /// "HH:MM:SS".

@@ -46,7 +46,7 @@ void CActiveDegreeDlg::OnSaleList(const SaleListAck& ack) {
     Find<CCtlLabel>("Rob").SetTextF("%dM", products.price);
     Find<CCtlLabel>("Original").SetTextF("%dM", row->price);
     Find<CCtlLabel>("discount").SetText(SaleDiscountText(products.price, row->price));
-    Find<CCtlLabel>("Save").SetTextF("%d", row->price - products.price);
+    Find<CCtlLabel>("Save").SetTextF("%d", SaleSaving(products.price, row->price));
     Find<CCtlLabel>("Piece").SetTextF("%d", products.left);
     m_bSaleActive = true;
 }

@@ -5,6 +5,7 @@
 #include "2DControl/controls/CtlLabel.h"
 #include "2DControl/dialog/NoticeDlg.h"
 #include "2DControl/dialog/ResultTexts.h"
+#include "base/Math.h"
 #include "data/chat/WordFilter.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "dialog/angel/AngelNavigation.h"
@@ -80,8 +81,8 @@ void CAngelDlg::OnStatus(const AngelStatusAck& ack) {
     // A level the table lacks shows no heart and keeps the tip as it was.
     const std::optional<int32_t> points = AngelLevelPoints(standing.level);
     if (!points) return;
-    SetCtrlTip("AngelHeartTip",
-               Format("等级：%d（%d），升级需要%d", standing.level, standing.devotion, *points - standing.devotion));
+    SetCtrlTip("AngelHeartTip", Format("等级：%d（%d），升级需要%d", standing.level, standing.devotion,
+                                       SaturatingSub(*points, standing.devotion)));
     ShowCtrlRange("AngelHeart", 0, standing.level - 1);
 }
 

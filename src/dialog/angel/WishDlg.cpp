@@ -1,6 +1,7 @@
 #include "dialog/angel/WishDlg.h"
 
 #include "2DControl/controls/CtlButton.h"
+#include "base/Math.h"
 #include "dialog/angel/AngelNavigation.h"
 #include "dialog/angel/AngelRules.h"
 #include "system/InstanceMgr.h"
@@ -88,7 +89,8 @@ void CWishDlg::OnStatus(const AngelStatusAck& ack) {
         if (!points) continue;
         ShowCtrl(Format("wishlv%s%d", side, standing.level - 1));
         Find<CCtlLabel>(Format("wishpoint%s0", side)).SetTextF("(%d/%d)", standing.devotion, *points);
-        Find<CCtlLabel>(Format("wishpoint%s1", side)).SetTextF("(升级还需%d点虔诚度)", *points - standing.devotion);
+        Find<CCtlLabel>(Format("wishpoint%s1", side))
+            .SetTextF("(升级还需%d点虔诚度)", SaturatingSub(*points, standing.devotion));
     }
     Find<CCtlLabel>("MyMoney").SetNumber(ack.bouquets);
     SetCtrlTip("WishMyMoneyTip", BouquetTip(ack.bouquets));

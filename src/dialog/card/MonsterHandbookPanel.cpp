@@ -8,6 +8,7 @@
 #include "avatar/motion/MotionLists.h"
 #include "avatar/motion/PetMotionNames.h"
 #include "avatar/view/CtlAvtShow.h"
+#include "base/Math.h"
 #include "data/hunt/MonsterHuntMgr.h"
 #include "data/hunt/MonsterPlacement.h"
 #include "data/player/PlayerInfoMgr.h"
@@ -129,7 +130,8 @@ void CMonsterHandbookPanel::ShowHuntPoints(int32_t points, int32_t maximum) {
         HideCtrl("lbl_huntpt_tips");
     }
     const std::string_view title = HunterRankOf(maximum).name;
-    Find<CCtlLabel>("lbl_huntpt_tips").SetTextF("您距离\"%s\"成就还差%d点狩猎值。", title, maximum - points);
+    Find<CCtlLabel>("lbl_huntpt_tips")
+        .SetTextF("您距离\"%s\"成就还差%d点狩猎值。", title, SaturatingSub(maximum, points));
     Find<CCtlLabel>("lbl_huntpt_cur").SetNumber(points);
     Find<CCtlLabel>("lbl_huntpt_max").SetNumber(maximum);
 }

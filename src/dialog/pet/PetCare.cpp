@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include "base/Math.h"
 
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/controls/CtlScrollBar.h"
@@ -166,7 +167,7 @@ void CPetInfoDlg::OnExpandAck(const PetExpandAck& ack) {
     SetScrollMaximum(ack.capacity);
     Notice(Format("空间扩充至%d栏 ", ack.capacity));
     FindOptional<Ctl2D::CCtlScrollBar>("pet_scroll").With([&](Ctl2D::CCtlScrollBar& scroll) {
-        scroll.SetRange(0, std::max(ack.capacity - kScrollPage, 0));
+        scroll.SetRange(0, std::max(SaturatingSub(ack.capacity, kScrollPage), 0));
     });
     if (CPlayerInfo* own = OwnPlayer()) {
         if (int32_t* capacity = CapacityOf(*own, ack.storage)) *capacity = ack.capacity;

@@ -6,6 +6,7 @@
 #include "2DControl/controls/CtlReportList.h"
 #include "2DControl/controls/CtlStatic.h"
 #include "2DControl/dialog/NoticeDlg.h"
+#include "base/Math.h"
 #include "data/item/ItemGradeTable.h"
 #include "data/item/Materials.h"
 #include "data/item/TitleCards.h"
@@ -476,8 +477,9 @@ void CPiecesDlg::OnPlayerRecord() {
     const ItemGradeEntry* worn = titles.FindEntry();
     Find<CCtlLabel>("Rank").SetText(worn ? std::string_view(worn->title) : "未装备");
     const ItemGradeEntry& next = table[static_cast<size_t>(reached)];
-    SetCtrlTip("Rank", next.threshold < 0 ? std::string("您已获得所有头衔！")
-                                          : Format("再兑换%d张拼图就能开启新头衔哦！", next.threshold - points));
+    SetCtrlTip("Rank", next.threshold < 0
+                           ? std::string("您已获得所有头衔！")
+                           : Format("再兑换%d张拼图就能开启新头衔哦！", SaturatingSub(next.threshold, points)));
 }
 
 void CPiecesDlg::OnTitleChosen(int row) {

@@ -148,7 +148,7 @@ void CShopFlashSale::FillProductArea(const ProductArea& area, const CItemInfo* r
     area.priceMark.Show();
     area.price.SetTextF("%dM", row->price);
     area.percent.SetText(SaleDiscountText(salePrice, row->price));
-    area.cashSave.SetText(Number(row->price - salePrice));
+    area.cashSave.SetText(Number(SaleSaving(salePrice, row->price)));
 }
 
 void CShopFlashSale::FillSalePanel() {
@@ -159,7 +159,7 @@ void CShopFlashSale::FillSalePanel() {
     m_priceNum.SetNumber(0);
     if (current) {
         m_priceNum.SetNumber(products.price);
-        m_productCashSave.SetText(Number(current->price - products.price));
+        m_productCashSave.SetText(Number(SaleSaving(products.price, current->price)));
         m_canBuy.SetText(Number(products.canBuy));
         ShowSold();
     }
