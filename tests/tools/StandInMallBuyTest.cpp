@@ -5,7 +5,9 @@
 #include "StandInClientTest.h"
 #include "net/msg/Catalogue.h"
 #include "net/msg/Login.h"
+#include "net/msg/OutfitBag.h"
 #include "net/msg/Shop.h"
+#include "net/msg/ShopNotices.h"
 #include "standin/Families.h"
 #include "standin/MallStore.h"
 #include "standin/Players.h"
@@ -49,8 +51,10 @@ TEST_F(StandInMallAccounts, VouchersPayWithoutChangeAndOnlyThoseOwned) {
     const int32_t before = buyer.sheet.m_nMCoin;
     EXPECT_EQ(Ask<BuyAck>(BuyReq{m_jacket, 0, 2}).result, -21) << "the player owns one voucher";
     EXPECT_EQ(buyer.sheet.m_nMCoin, before);
+    EXPECT_EQ(Ask<VoucherCountAck>(VoucherCountReq{}).count, 1);
     EXPECT_EQ(Paid(buyer, m_jacket, 1), 0) << "one voucher pays all of 60 M coins";
     EXPECT_EQ(Ask<BuyAck>(BuyReq{m_jacket, 0, 1}).result, -21) << "and is spent";
+    EXPECT_EQ(Ask<VoucherCountAck>(VoucherCountReq{}).count, 0) << "and the mall is told so";
     EXPECT_EQ(Paid(buyer, m_jacket), 60);
 }
 
@@ -59,6 +63,7 @@ TEST_F(StandInMallAccounts, TheCardAndTheLevelsDiscountAreChargedAsTheDialogShow
     EXPECT_EQ(Paid(carded, m_jacket), 48) << "the card 101037 takes two tenths off";
     EXPECT_EQ(Paid(carded, m_jacket), 48) << "for as long as it is worn";
     StandInPlayer& risen = LogInAs("level5-kit");
+    EXPECT_EQ(Ask<LevelDiscountNotice>(OutfitDiscountReq{}).percent, 70) << "the mall is told of the discount";
     EXPECT_EQ(Paid(risen, m_jacket), 42) << "a new level's 70 per cent";
     EXPECT_EQ(Paid(risen, m_jacket), 60) << "is spent by the first purchase";
 }

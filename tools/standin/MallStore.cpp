@@ -79,8 +79,12 @@ bool HasPetDiscount(const StandInPlayer& player) {
     return !player.sheet.pets.empty() && player.account.starts_with(kPetOwnerAccount);
 }
 
+bool IsLevelAccount(const StandInPlayer& player) {
+    return player.account.starts_with(kLevelAccount);
+}
+
 uint8_t LevelDiscountOf(CSession& session) {
-    const bool has = PlayerOf(session).account.starts_with(kLevelAccount);
+    const bool has = IsLevelAccount(PlayerOf(session));
     return has && !SpentOf(session).levelDiscount ? kLevelDiscount : 0;
 }
 

@@ -35,6 +35,8 @@ int32_t PriceToPay(const ItemOffer& offer, const MallTerms& terms);
 
 /// The discount card that the player wears; kNoItem for none.
 int32_t DiscountCardOf(const StandInPlayer& player);
+/// Whether the account is the one at a low level that a new level has given a discount.
+bool IsLevelAccount(const StandInPlayer& player);
 /// The level's discount in per cent while it lasts, 0 when there is none or it was spent.
 uint8_t LevelDiscountOf(CSession& session);
 /// The pet's discount in per cent of the price.

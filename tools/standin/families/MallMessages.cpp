@@ -9,15 +9,11 @@
 
 namespace {
 
-// An account at a low level, which a new level has given a discount (see MallStore for the others).
-constexpr std::string_view kLevelAccount = "level5-";
 /// A pet owner (see AddMallPets) whose pet comes back from an outing as the mall opens.
 constexpr std::string_view kOutingAccount = "petowner-outing";
 constexpr uint16_t kLowLevel = 5;
 constexpr int32_t kLowLevelExp = 2000;  ///< Where level 5 begins.
-constexpr uint8_t kLevelDiscount = 70;
-constexpr uint8_t kVouchers = 1;
-constexpr int32_t kOutingCoins = 150;  ///< Shown as the middle one of the three bags of coins.
+constexpr int32_t kOutingCoins = 150;   ///< Shown as the middle one of the three bags of coins.
 
 /// What the mall is told beside the cart's promotion as it opens: the pet's discount, the coins that it brings back
 /// from an outing, and the level's discount.
@@ -28,7 +24,7 @@ void OnMallOpened(CSession& session) {
         player.sheet.m_nGCoin += kOutingCoins;
         session.Send(PetOutingNotice{.kind = PetOutingNotice::kFinds, .money = kOutingCoins});
     }
-    if (player.account.starts_with(kLevelAccount)) session.Send(LevelDiscountNotice{kLevelDiscount});
+    if (const uint8_t discount = LevelDiscountOf(session)) session.Send(LevelDiscountNotice{discount});
 }
 
 /// Asked as the mall opens and after every purchase: the vouchers, and the money with the card worn.
@@ -36,7 +32,7 @@ void SendVouchers(CSession& session) {
     const StandInPlayer& player = PlayerOf(session);
     const PlayerSheet& sheet = player.sheet;
     session.Send(BalancesAck{DiscountCardOf(player), sheet.m_nMCoin, sheet.m_nGCoin, sheet.m_nPPoint, sheet.m_nYPoint});
-    session.Send(VoucherCountAck{0, kVouchers});
+    session.Send(VoucherCountAck{0, VouchersOf(session)});
 }
 
 }  // namespace
@@ -49,7 +45,7 @@ void ServeMallMessages(CStandIn& server) {
 }
 
 void ShapeMallAccount(StandInPlayer& player) {
-    if (!player.account.starts_with(kLevelAccount)) return;
+    if (!IsLevelAccount(player)) return;
     player.sheet.m_wLevel = kLowLevel;
     player.sheet.m_nExp = kLowLevelExp;
 }
