@@ -181,6 +181,20 @@ TEST_F(HouseCabinetDlgTest, AnExpiredPieceIsRenewedByAnOfferOrAtTheNoticesPrice)
     Play("wait 50\nexpect-no-box");
 }
 
+// A renewal reads the quote's terms, a sale only its price: a quote cut short renews nothing at a price of 0.
+TEST_F(HouseCabinetDlgTest, ARenewalQuoteCutShortIsDroppedAndASaleQuoteNeedsOnlyItsPrice) {
+    CHouseCabinetDlg& dlg = Open();
+    SyncCatalogue();
+    const std::string cell = GoTo(dlg, [](const CBagItem& e) { return e.expired; });
+    Play("click " + cell + " double\nexpect-shown RenewWin\nclick notrenew");
+    for (const char* cut : {"", " i16:7", " i16:7 u8:1", " i16:7 u8:1 i16:60"}) {
+        Play(Format("push 5007 i32:0 str:\"裤\" i32:300%s\nexpect-error \"message 5007 dropped\"\nexpect-no-box", cut));
+    }
+    // The renewal still waits for its quote.
+    Play("push 5007 i32:0 str:\"裤\" i32:300 i16:7 u8:1 i32:0\nexpect-box \"该物品不能续费\"\nclick Dialog-Close");
+    Play("push 5007 i32:0 str:\"裤\" i32:300 i16:7\nexpect-box \"裤出售价格：300G币\"\nclick Dialog-Cancel");
+}
+
 TEST_F(HouseCabinetDlgTest, OnlyAPermanentSelectedPieceIsSplit) {
     CHouseCabinetDlg& dlg = Open();
     // Nothing selected: the button is off, and the items tab's menu has nothing to split.

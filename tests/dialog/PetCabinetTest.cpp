@@ -386,10 +386,15 @@ TEST_F(PetCabinetTest, QuotesRenewTheRecordedPieceAndSellTheCheckedRow) {
     CItemInfoMgr::Get().SyncItemInfo();
     ASSERT_TRUE(Client().WaitUntil([] { return CItemInfoMgr::Get().IsReady(); }));
     Play("click CabinetButton1 double\nclick notrenew\nexpect-hidden RenewWin");
-    Client().Push(SellPriceNotice{0, "伙伴小T恤", 0, 30, uint8_t{4}, 50});
+    Client().Push(SellPriceNotice{0, "伙伴小T恤", 0, SellPriceNotice::Renewal{30, 4, 50}});
     Play("expect-box \"该物品已到期，花费50积分可继续使用30天\"\nclick Dialog-OK\nexpect-sent 7010 i32:1040001");
     Play("click CabinetButton1 double\nclick notrenew");
-    Client().Push(SellPriceNotice{0, "伙伴小T恤", 0, 30, uint8_t{1}, 0});
+    // A renewal quote that ends before its terms, or in them, is dropped: the renewal still waits for its quote.
+    for (const char* cut : {"", " i16:30", " i16:30 u8:1", " i16:30 u8:1 i16:60"}) {
+        Play(Format("push 5007 i32:0 str:\"伙伴小T恤\" i32:0%s\nexpect-error \"message 5007 dropped\"\nexpect-no-box",
+                    cut));
+    }
+    Client().Push(SellPriceNotice{0, "伙伴小T恤", 0, SellPriceNotice::Renewal{30, 1, 0}});
     Play("expect-box \"该物品不能续费\"");
 }
 

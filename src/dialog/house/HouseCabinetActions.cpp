@@ -232,15 +232,16 @@ void CHouseCabinetDlg::OnRenewAck(const RenewItemAck& ack) {
 void CHouseCabinetDlg::OnPriceNotice(const SellPriceNotice& notice) {
     if (notice.result != 0) return;
     if (m_bRenewMode) {
+        const SellPriceNotice::Renewal& terms = notice.RenewalTerms();
         m_bRenewMode = false;
-        m_renewPriceKind = static_cast<Currency>(notice.currency.value_or(0));
-        m_nRenewPrice = notice.renewalPrice.value_or(0);
+        m_renewPriceKind = static_cast<Currency>(terms.currency);
+        m_nRenewPrice = terms.price;
         if (m_nRenewPrice == 0) {
             m_nRenewIndex = -1;
             return Notice("该物品不能续费");
         }
-        const std::string text = Format("该物品已到期，花费%d%s可继续使用%d天", m_nRenewPrice,
-                                        CurrencyName(m_renewPriceKind), notice.days.value_or(0));
+        const std::string text =
+            Format("该物品已到期，花费%d%s可继续使用%d天", m_nRenewPrice, CurrencyName(m_renewPriceKind), terms.days);
         ShowMsgBox(MessageKind::OkCancel, text, [this](Answer answer) { OnRenewAnswer(answer); });
         return;
     }

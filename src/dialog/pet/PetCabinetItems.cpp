@@ -262,19 +262,20 @@ void CPetCabinet::OnRenewItemAck(const PetClothesRenewAck& ack) {
     OnNotRenewClick();
 }
 
-// A sale quote may end after its price; a renewal quote without its price renews nothing.
+// A sale quote may end after its price; a renewal quote without its terms is dropped before anything changes.
 void CPetCabinet::OnItemQuoteAck(const SellPriceNotice& ack) {
     if (ack.result != 0) return;
     if (m_bRenewRequest) {
+        const SellPriceNotice::Renewal& terms = ack.RenewalTerms();
         m_bRenewRequest = false;
-        m_byQuotedCurrency = ack.currency.value_or(0);
-        m_nQuotedPrice = ack.renewalPrice.value_or(0);
+        m_byQuotedCurrency = terms.currency;
+        m_nQuotedPrice = terms.price;
         if (m_nQuotedPrice == 0) {
             m_nRenewEntry = -1;
             return Notice("该物品不能续费");
         }
         const std::string text = Format("该物品已到期，花费%d%s可继续使用%d天", m_nQuotedPrice,
-                                        CurrencyName(static_cast<Currency>(m_byQuotedCurrency)), ack.days.value_or(0));
+                                        CurrencyName(static_cast<Currency>(m_byQuotedCurrency)), terms.days);
         // The piece that the double click found, not whatever the list holds at its place now.
         const int32_t code = m_nRenewCode;
         ShowMsgBox(MessageKind::OkCancel, text, [this, code](Answer answer) { OnRenewQuoteConfirm(answer, code); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Error.h"
 #include "net/msg/BagSpace.h"
 #include "net/msg/Shapes.h"
 
@@ -193,21 +194,38 @@ struct RenewItemAck {
     }
 };
 
-/// What the selected item would fetch, for the bag, the wardrobe and the pets' cabinet. A renewal quote goes on with
-/// its days, currency and renewal price; a sale quote may end after the price.
+/// What the selected item would fetch, for the bag, the wardrobe and the pets' cabinet. A sale quote needs only the
+/// price and may end after it; a renewal quote goes on with its terms, and one that ends before them is dropped by
+/// whoever asks for them.
 struct SellPriceNotice {
     static constexpr MsgId kId = 5007;
+    struct Renewal {
+        int16_t days = 0;
+        uint8_t currency = 0;
+        int32_t price = 0;
+
+        void Fields(CFieldIo& io) { io(days, currency, price); }
+    };
+    static constexpr size_t kRenewalBytes = sizeof(Renewal::days) + sizeof(Renewal::currency) + sizeof(Renewal::price);
+
     int32_t result = 0;
     std::string name;
     int32_t price = 0;
-    std::optional<int16_t> days;
-    std::optional<uint8_t> currency;
-    std::optional<int32_t> renewalPrice;
+    std::optional<Renewal> renewal;
 
     void Fields(CFieldIo& io) {
         io(result);
         if (result != 0) return;
-        io.Text(name, CBagItem::kMaxNameBytes)(price).Trailing(days).Trailing(currency).Trailing(renewalPrice);
+        io.Text(name, CBagItem::kMaxNameBytes)(price);
+        // Terms cut short are none: a sale quote does not read them.
+        if (io.HasAtLeast(kRenewalBytes)) io.Trailing(renewal);
+    }
+
+    /// The renewal's terms; throws CBadInput when the quote ended before them, so that nothing is renewed at a price
+    /// that was never sent.
+    const Renewal& RenewalTerms() const {
+        Require(renewal.has_value(), "no renewal terms");
+        return *renewal;
     }
 };
 

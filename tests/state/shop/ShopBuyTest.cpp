@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "2DControl/controls/CtlComboButton.h"
+#include "2DControl/dialog/NoticeDlg.h"
 #include "data/security/SecurityPassword.h"
 #include "data/shop/ItemInfoMgr.h"
 #include "dialog/shop/MallFixture.h"
@@ -224,6 +225,41 @@ TEST_F(ShopBuyTest, ASuccessThatAsksNothingToBeWornMayEndAfterItsFame) {
     mall.Purchases().OpenBuy(pet, false, 50);
     Play("wait 300\nmute 59000\nclick ok\nexpect-sent 59000 i32:4001\npush 59001 i32:0 i32:0");
     Play("expect-box \"购买成功 请去我的小屋查收\"\nexpect-sent 2086\nexpect-hidden ok");
+}
+
+// The wear question reads what was bought: a success that asks it but ends before the code changes nothing, and the
+// dialog waits on for its answer, in both replies, until it gives up.
+TEST_F(ShopBuyTest, ASuccessThatAsksToWearButEndsBeforeTheCodeIsDropped) {
+    CStateShop& mall = EnterMall();
+    mall.Context().levelDiscount = 50;
+    OpenBuy(kJacket);
+    const std::string_view unchanged = R"(
+        wait 300
+        expect-no-box
+        expect-not-sent 63442
+        expect-not-sent 2086
+        expect-shown ok
+        click ok
+        wait 300
+    )";
+    Play("mute 5002\nclick ok\nexpect-sent 5002\nforget-sent\npush 5003 i32:0 i32:15");
+    Play("expect-error \"message 5003 dropped\"");
+    Play(unchanged);
+    Play("expect-not-sent 5002");
+    EXPECT_EQ(mall.Context().levelDiscount, 50);
+    Play(Format("push 5003 i32:0 i32:15 i32:%d\nexpect-box \"购买成功，是否要立即穿戴？\"", kJacket));
+    Play("expect-box \"(本次购买使您获得15知名度)\"\nexpect-sent 63442\nexpect-sent 2086\nclick Dialog-Yes");
+    EXPECT_EQ(mall.Context().levelDiscount, 0);
+
+    CItemInfo product{.rowId = 4001, .code = 30203, .kind = 2, .currency = Currency::MCoins, .price = 600, .days = 30};
+    Client().Expect("no purchase dialog", [&] { return !mall.Purchases().IsOpen(); });
+    mall.Purchases().OpenBuy(product, false, 50);
+    Play("wait 300\nmute 59000\nclick ok\nexpect-sent 59000 i32:4001\nforget-sent\npush 59001 i32:0 i32:3");
+    Play("expect-error \"message 59001 dropped\"");
+    Play(unchanged);
+    Play("expect-not-sent 59000");
+    // Given up at last, the purchase may be asked for again.
+    Play(Format("wait %u\nclick ok\nexpect-sent 59000 i32:4001", kWaitingBoxMs));
 }
 
 TEST_F(ShopBuyTest, TheFlashSalesProductHasItsOwnPriceAndItsOwnAnswers) {

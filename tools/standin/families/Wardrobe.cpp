@@ -51,11 +51,12 @@ int32_t PackageOf(const StandInPlayer& player) {
 
 void Tell(CSession& session, const CBagItem& piece, const Quote& quote) {
     session.Server().State<WardrobeQuotes>().quotes[&PlayerOf(session)] = quote;
-    SellPriceNotice notice{.result = 0, .name = piece.name, .price = kSalePrice};
-    notice.days = kNoticeDays;
-    notice.currency = static_cast<uint8_t>(Currency::GCoins);
-    notice.renewalPrice = kNoticePrice;
-    session.Send(notice);
+    session.Send(SellPriceNotice{
+        .result = 0,
+        .name = piece.name,
+        .price = kSalePrice,
+        .renewal = SellPriceNotice::Renewal{
+            .days = kNoticeDays, .currency = static_cast<uint8_t>(Currency::GCoins), .price = kNoticePrice}});
 }
 
 void Renew(CBagItem& piece, bool forever) {
