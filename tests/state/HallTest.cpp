@@ -1,4 +1,5 @@
 #include "2DControl/QelUIMgr.h"
+#include "2DControl/dialog/NoticeDlg.h"
 #include "data/angel/AngelBadgeMgr.h"
 #include "data/house/CohabitHouseData.h"
 #include "data/mail/MailList.h"
@@ -37,6 +38,7 @@
 #include "net/msg/LoveHouse.h"
 #include "net/msg/Mail.h"
 #include "net/msg/Room.h"
+#include "state/State.h"
 #include "state/common/OwnPanel.h"
 #include "state/hall/HallNotices.h"
 #include "state/hall/HallTrips.h"
@@ -312,6 +314,21 @@ TEST_F(CClientTest, EveryBagListClosesTheMessageBoxUnlessTheBagIsOpen) {
         if (bagOpen) Client().ExpectBox("准备状态不可操作植物");
         else Play("expect-no-box");
     }
+}
+
+// The own record comes first: a bag list that comes before it leaves the message box up.
+TEST_F(CClientTest, ABagListBeforeTheOwnRecordLeavesTheMessageBox) {
+    IState& screen = StartOnBlankScreen();
+    const HallView view = HallView::RoomList;
+    CHallNotices notices(screen, view);
+    CQelUIMgr::Get().ShowMessageBox(MessageKind::Close, true).SetText("准备状态不可操作植物");
+    notices.OnBagListAck(BagListAck{});
+    Client().ExpectBox("准备状态不可操作植物");
+    FetchOwnRecord();
+    // The activities keep the notices away, which this screen has no buttons for.
+    screen.Dialogs().Open<CActDlg>();
+    notices.OnBagListAck(BagListAck{});
+    Play("expect-no-box");
 }
 
 TEST_F(CClientTest, TheHallKeepsTheLoveHousesPlantsAndPassesOverStrangePots) {
