@@ -1,14 +1,44 @@
 #include "2DControl/QelUIMgr.h"
+#include "2DControl/dialog/NoticeDlg.h"
 #include "data/angel/AngelBadgeMgr.h"
 #include "data/house/CohabitHouseData.h"
 #include "data/mail/MailList.h"
 #include "data/player/PlayerInfoMgr.h"
+#include "dialog/activity/ActDlg.h"
+#include "dialog/angel/CarnieDlg.h"
+#include "dialog/baby/BabyInfoDlg.h"
+#include "dialog/boss/TheBossDlg.h"
+#include "dialog/card/PlayerInformationDlg.h"
+#include "dialog/event/EventInquiresDlg.h"
+#include "dialog/house/CohabitHouseInfoDlg.h"
+#include "dialog/item/ItemDlg.h"
+#include "dialog/lobby/FriendDlgs.h"
+#include "dialog/lobby/PasswordDlg.h"
+#include "dialog/lobby/QuickEnterDlg.h"
 #include "dialog/lobby/RiskResultDlg.h"
+#include "dialog/lobby/RoomCreateDlg.h"
+#include "dialog/lobby/RoomInFormationDlg.h"
+#include "dialog/mail/MailDlg.h"
+#include "dialog/options/OptionDlg.h"
+#include "dialog/partner/PartnerDlg.h"
+#include "dialog/partner/PartnerInfoDlg.h"
+#include "dialog/pet/PetInfoDlg.h"
+#include "dialog/rainbow/RainbowDlg.h"
+#include "dialog/refine/RefineDlg.h"
+#include "dialog/rights/RightsGameDlg.h"
+#include "dialog/task/DailyTaskDlg.h"
+#include "dialog/task/ExchangeAwardDlg.h"
+#include "dialog/treasure/TreasureHouseDlg.h"
+#include "dialog/wedding/CertificateDlg.h"
+#include "dialog/wedding/IntimateFriendDlg.h"
+#include "dialog/wedding/MerryDlg.h"
 #include "net/msg/Hall.h"
 #include "net/msg/Item.h"
 #include "net/msg/Lobby.h"
+#include "net/msg/LoveHouse.h"
 #include "net/msg/Mail.h"
 #include "net/msg/Room.h"
+#include "state/State.h"
 #include "state/common/OwnPanel.h"
 #include "state/hall/HallNotices.h"
 #include "state/hall/HallTrips.h"
@@ -152,6 +182,85 @@ TEST_F(CClientTest, TheHallWaitsWithItsNoticesUntilTheRoomListIsFree) {
     Play("expect-shown NotesButtonFlash\nexpect-hidden NotesButton");
 }
 
+template <class Dialog, class... Args>
+std::function<void(CDlgHost&)> Opens(Args... args) {
+    return [=](CDlgHost& host) { host.Open<Dialog>(args...); };
+}
+
+// Each list as the hall's rules name it: the dialogs that hold a pet's find back when the pet comes home, those that
+// keep a find waiting, and those that keep the bag list's notice for a later list.
+TEST_F(CClientTest, EachOfTheHallsListsNamesItsOwnDialogs) {
+    StartOnBlankScreen();
+    struct Case {
+        const char* name;
+        std::function<void(CDlgHost&)> open;
+        bool holdsFinds, keepsFindsWaiting, holdsBagNotices;
+    };
+    const Case cases[] = {
+        {"mail", Opens<CMailDlg>(), true, true, true},
+        {"password", Opens<CPasswordDlg>(), true, true, false},
+        {"partner", Opens<CPartnerDlg>(), true, true, false},
+        {"partner information", Opens<CPartnerInfoDlg>(), true, true, true},
+        {"daily task", Opens<CDailyTaskDlg>(1), true, false, true},
+        {"exchange award", Opens<CExchangeAwardDlg>(), true, false, true},
+        {"baby information", Opens<CBabyInfoDlg>(), true, false, false},
+        {"refine", Opens<CRefineDlg>(), true, true, true},
+        {"certificate", Opens<CCertificateDlg>(), true, true, false},
+        {"treasure house", Opens<CTreasureHouseDlg>(), true, true, false},
+        {"rights game", Opens<CRightsGameDlg>(), true, true, false},
+        {"rainbow", Opens<CRainbowDlg>(), true, true, false},
+        {"risk result", Opens<CRiskResultDlg>(std::vector<int32_t>{1090004}), true, false, false},
+        {"room creation", Opens<CRoomCreateDlg>(), true, false, false},
+        {"player information", Opens<CPlayerInformationDlg>(std::string("小月")), true, false, false},
+        {"love-house information", Opens<CCohabitHouseInfoDlg>(), true, false, false},
+        {"options", Opens<COptionDlg>(), true, false, false},
+        {"pet information", Opens<CPetInfoDlg>(), true, false, true},
+        {"friend notice", Opens<CFriendNoticeDlg>(), true, false, false},
+        {"add friend", Opens<CAddFriendDlg>(), true, false, false},
+        {"quick enter", Opens<CQuickEnterDlg>(), true, false, false},
+        {"item bag", Opens<CItemDlg>(), true, false, true},
+        {"room information", Opens<CRoomInFormationDlg>(uint8_t{3}), true, false, false},
+        {"merry", Opens<CMerryDlg>(), false, true, false},
+        {"intimate friend", Opens<CIntimateFriendDlg>(), false, true, false},
+        {"activity", Opens<CActDlg>(), false, false, true},
+        // On none of the lists.
+        {"boss", Opens<CTheBossDlg>(), false, false, false},
+        {"event inquiry", Opens<CEventInquiresDlg>(), false, false, false},
+        {"carnival", Opens<CCarnieDlg>(), false, false, false},
+    };
+    const CDlgHost none;
+    EXPECT_FALSE(HoldsPetFinds(none) || KeepsPetFindsWaiting(none) || HoldsBagNotices(none));
+    for (const Case& c : cases) {
+        CDlgHost host;
+        c.open(host);
+        EXPECT_EQ(HoldsPetFinds(host), c.holdsFinds) << c.name;
+        EXPECT_EQ(KeepsPetFindsWaiting(host), c.keepsFindsWaiting) << c.name;
+        EXPECT_EQ(HoldsBagNotices(host), c.holdsBagNotices) << c.name;
+    }
+}
+
+// The room creation waits for the word on the love house; the find's dialog would take its place and the answer
+// would find no dialog. The find waits until it has come, or until the dialog has given up on it.
+TEST_F(CClientTest, APetsFindWaitsWhileTheRoomCreationWaitsForTheLoveHouse) {
+    const PetOutingNotice find{.kind = PetOutingNotice::kFinds, .items = {1090004}};
+    Play("include to-hall-rooms.txt\nmute 13020");
+    for (const bool answered : {true, false}) {
+        Play("forget-sent\nclick createroom\nexpect-shown currmode\nexpect-sent 13020");
+        Client().Push(find);
+        Play("wait 300\nexpect-hidden ItemName\nexpect-shown currmode");
+        if (answered) {
+            Client().Push(LoveHouseInfoReply{});
+        } else {
+            Play("wait 29000\nexpect-hidden ItemName\nwait 1500");
+        }
+        // Then the room creation keeps nothing waiting, as the frame's list says.
+        Play("wait 300");
+        Client().ExpectText("ItemName", "奶酪");
+        CQelUIMgr::Get().CloseMessageBox();
+        Play("key Escape\nwait 500\nexpect-hidden ItemName");
+    }
+}
+
 // A find waits when the pet comes home to one of the dialogs that hold it back, and opens once none of the fewer
 // dialogs that keep it waiting is open.
 TEST_F(CClientTest, APetsFindWaitsForTheDialogsThatTheHallNames) {
@@ -205,6 +314,21 @@ TEST_F(CClientTest, EveryBagListClosesTheMessageBoxUnlessTheBagIsOpen) {
         if (bagOpen) Client().ExpectBox("准备状态不可操作植物");
         else Play("expect-no-box");
     }
+}
+
+// The own record comes first: a bag list that comes before it leaves the message box up.
+TEST_F(CClientTest, ABagListBeforeTheOwnRecordLeavesTheMessageBox) {
+    IState& screen = StartOnBlankScreen();
+    const HallView view = HallView::RoomList;
+    CHallNotices notices(screen, view);
+    CQelUIMgr::Get().ShowMessageBox(MessageKind::Close, true).SetText("准备状态不可操作植物");
+    notices.OnBagListAck(BagListAck{});
+    Client().ExpectBox("准备状态不可操作植物");
+    FetchOwnRecord();
+    // The activities keep the notices away, which this screen has no buttons for.
+    screen.Dialogs().Open<CActDlg>();
+    notices.OnBagListAck(BagListAck{});
+    Play("expect-no-box");
 }
 
 TEST_F(CClientTest, TheHallKeepsTheLoveHousesPlantsAndPassesOverStrangePots) {

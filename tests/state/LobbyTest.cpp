@@ -1,7 +1,9 @@
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/controls/CtlReportList.h"
+#include "2DControl/dialog/NoticeDlg.h"
 #include "dialog/lobby/RiskResultDlg.h"
 #include "net/msg/Friend.h"
+#include "net/msg/Item.h"
 #include "net/msg/Lobby.h"
 #include "net/msg/Player.h"
 #include "state/State.h"
@@ -148,6 +150,16 @@ TEST_F(CClientTest, AScrolledListJoinsTheRoomThatItShows) {
             expect-text roomnum0_1 "20"
             click roomchk1 double
             expect-sent 3002 u8:20)");
+}
+
+// The lobby's first bag list takes its waiting box away; a later one leaves a message box as it is.
+TEST_F(CClientTest, OnlyTheFirstBagListGivesTheLobbyBack) {
+    Play("include to-lobby.txt");
+    CQelUIMgr::Get().ShowMessageBox(MessageKind::Close, true).SetText("小月向你打招呼");
+    Client().Push(BagListAck{});
+    Play("wait 100");
+    Client().ExpectBox("小月向你打招呼");
+    Play("click Dialog-Close\nexpect-no-box");
 }
 
 TEST_F(CClientTest, APetsFindsAreShownOneAtATime) {

@@ -66,6 +66,9 @@ public:
     bool IsClosed() const { return m_bClosed; }
     bool IsDismissed() const { return m_bDismissed; }
     UiLayer GetLayer() const { return m_setup.layer; }
+    /// A request of this dialog is out and its answer has not come, nor been given up on. Whatever would take the
+    /// dialog's layer waits meanwhile, or the answer would find no dialog.
+    virtual bool IsAwaitingReply() const { return false; }
 
     /// Fired by the host once the dialog has closed and its layout has gone, before it is deleted.
     CDelegateList<> OnClosed;

@@ -2,6 +2,8 @@
 
 #include "2DControl/dialog/DlgBase.h"
 
+#include <algorithm>
+
 // Handlers open and dismiss dialogs while the list is being walked, so it is walked by index and shrinks only in Tick.
 
 CDlgHost::CDlgHost() = default;
@@ -28,6 +30,12 @@ CDlgBase* CDlgHost::GetNewest() const {
         if (!(*dialog)->IsDismissed()) return dialog->get();
     }
     return nullptr;
+}
+
+bool CDlgHost::IsAwaitingReply() const {
+    return std::ranges::any_of(m_dialogs, [](const auto& dialog) {
+        return !dialog->IsDismissed() && !dialog->IsClosed() && dialog->IsAwaitingReply();
+    });
 }
 
 void CDlgHost::Dismiss(CDlgBase* dialog) {

@@ -40,6 +40,8 @@ public:
         return (... || (Find(typeid(Dialogs)) != nullptr));
     }
     bool IsEmpty() const { return GetNewest() == nullptr; }
+    /// Whether an open dialog waits for the answer to its request.
+    bool IsAwaitingReply() const;
     CDlgBase* GetNewest() const;
 
     /// Takes dialogs away at once: no effect, no sound, no report.

@@ -29,7 +29,7 @@ public:
         Base::OnNetMsg(msg);
         if (this->HandlesMessage(msg.Id())) TakeAwaited(msg.Id());
     }
-    bool IsWaiting() const { return !m_awaited.empty(); }
+    bool IsAwaitingReply() const final { return !m_awaited.empty(); }
     /// For a reply's handler, which runs before the reply is taken: false for a repeated or late one.
     bool IsAwaited(MsgId reply) const { return std::ranges::find(m_awaited, reply) != m_awaited.end(); }
 
@@ -46,7 +46,7 @@ protected:
     }
     /// The same, through `send`, which may hold the request back (the security password).
     void SendRequest(const CMsg& request, const std::function<void(const CMsg&)>& send) {
-        if (!IsWaiting()) m_nHeardStamp = LocalTime().Now();
+        if (!IsAwaitingReply()) m_nHeardStamp = LocalTime().Now();
         m_awaited.push_back(static_cast<MsgId>(request.Id() + 1));
         for (const std::string& name : m_lockList) {
             const CtlHandle<> control = this->Find(name);
@@ -63,12 +63,12 @@ private:
         if (awaited == m_awaited.end()) return;
         m_awaited.erase(awaited);
         m_nHeardStamp = LocalTime().Now();
-        if (IsWaiting()) return;
+        if (IsAwaitingReply()) return;
         for (const std::string& name : m_lockList) this->EnableCtrl(name);
     }
 
     void WatchWait() {
-        if (!IsWaiting()) return;
+        if (!IsAwaitingReply()) return;
         if (CQelUIMgr::Get().HasContent(UiLayer::Password)) m_nHeardStamp = LocalTime().Now();
         if (!LocalTime().HasElapsed(m_nHeardStamp, kWaitingBoxMs)) return;
         m_late.insert(m_late.end(), m_awaited.begin(), m_awaited.end());

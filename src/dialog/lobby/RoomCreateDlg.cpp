@@ -29,9 +29,13 @@ bool IsLoveHouseAvailable() {
 }  // namespace
 
 CRoomCreateDlg::CRoomCreateDlg()
-    : CDlgBase(SnappingDlg("lobbydlg\\RoomCreateDlg\\RoomCreateDlg.xml", "Dialog-Cancel")) {}
+    : CReplyWaitDlg(SnappingDlg("lobbydlg\\RoomCreateDlg\\RoomCreateDlg.xml", "Dialog-Cancel")) {}
 
-void CRoomCreateDlg::Load() {
+void CRoomCreateDlg::RegisterReplies() {
+    OnMessage<LoveHouseInfoReply>([this] { OnCohabitHouseInfo(); });
+}
+
+void CRoomCreateDlg::LoadLayout() {
     m_editName = Find<CCtlEdit>("roomname");
     m_editName.SetText(OwnPlayer() ? DefaultRoomName(OwnPlayer()->m_szName) : DefaultRoomName());
     m_editPassword = Find<CCtlEdit>("password");
@@ -46,9 +50,8 @@ void CRoomCreateDlg::Load() {
     m_house.Bind({"NorHouse", "CohHouse"});
     for (const char* box : {"NorHouse", "CohHouse"}) EnableCtrl(box, false);
     OnClick("Dialog-OK", [this] { OnOk(); });
-    OnMessage<LoveHouseInfoReply>([this] { OnCohabitHouseInfo(); });
     Update();
-    Send(LoveHouseInfo{});
+    SendRequest(LoveHouseInfo{});
 }
 
 void CRoomCreateDlg::Update() {

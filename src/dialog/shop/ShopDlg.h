@@ -57,6 +57,8 @@ public:
     CShopDlg(CShopContext& mall, const CItemInfo& item, const Order& order);
     ~CShopDlg() override;
 
+    bool IsAwaitingReply() const final { return m_spend.IsPending(); }
+
 protected:
     CShopDlg(CShopContext& mall, ShopDlgSetup setup, const CItemInfo* item);
 
@@ -91,7 +93,6 @@ protected:
 
     /// Through the security-password gate, unless a request is already out; false if one was.
     bool SendRequest(const CMsg& request);
-    bool IsAwaitingReply() const { return m_spend.IsPending(); }
     /// An answer has come: another request may go. False for one that no request of this dialog is waiting for, a
     /// repeated or late answer, which is to change nothing.
     [[nodiscard]] bool ReplyArrived();

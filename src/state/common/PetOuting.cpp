@@ -57,6 +57,8 @@ void CPetOuting::Update() {
 }
 
 bool CPetOuting::IsBusy(const std::function<bool()>& busy) {
+    // The result dialog takes the dialogs' layer: one that waits for its answer would lose it.
+    if (Dialogs().IsAwaitingReply()) return true;
     return busy ? busy() : !Dialogs().IsEmpty();
 }
 

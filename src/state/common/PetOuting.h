@@ -13,7 +13,7 @@ struct PetOutingStyle {
     bool queueFinds = false;  ///< Every find waits its turn; otherwise the latest replaces one that waits.
     bool addsMoney = false;   ///< The money found counts into the own coins at once.
     /// While this holds when the pet comes home, what it found waits; by default while any dialog of the screen is
-    /// open.
+    /// open. Whatever this says, it waits while a dialog waits for the answer to its request.
     std::function<bool()> busy = {};
     /// While this holds, what waits goes on waiting; by default `busy`. A screen may let a find out past dialogs that
     /// would have held it back on its arrival.

@@ -4,7 +4,6 @@
 #include "data/activity/ActAddPrizeMgr.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomData.h"
-#include "dialog/item/ItemDlg.h"
 #include "net/msg/Channel.h"
 #include "net/msg/Hall.h"
 #include "net/msg/Item.h"
@@ -26,12 +25,7 @@ void CRoomListView::Bind(ChatControls chat) {
     for (auto* whisper : {&m_menu.OnWhisper, &m_players.OnActivate, &m_chat.OnSpeakerClick}) {
         Listen(*whisper, [this](const std::string& name) { m_chat.StartWhisper(name); });
     }
-    // Every bag list gives the screen back from the message box, unless the player is in the bag.
-    OnMessage<BagListAck>([this](const BagListAck& ack) {
-        CQelUIMgr& ui = CQelUIMgr::Get();
-        if (ui.GetMessageBox() && !Dialogs().IsOpen<CItemDlg>()) ui.CloseMessageBox();
-        OnBagList.Invoke(ack);
-    });
+    OnMessage<BagListAck>([this](const BagListAck& ack) { OnBagList.Invoke(ack); });
     Find<CCtlLabel>("server").SetText(CRoomData::Get().m_strAreaName);
     Find<CCtlLabel>("channel").SetText(CRoomData::Get().m_strServerName).SetTextColor(0xFF1263A1);
 }

@@ -24,9 +24,9 @@ public:
 
     /// The join or creation succeeded: the room data describes the room.
     CDelegateList<> OnEntered;
-    /// The lists' first part has come and the screen is free again.
+    /// The lists' first part has come; the screen takes its waiting box away.
     CDelegateList<> OnConnected;
-    /// A bag list has come, after the message box that it closes.
+    /// A bag list has come, before OnConnected for the first.
     CDelegateList<const BagListAck&> OnBagList;
 
     CRoomTable& Rooms() { return m_rooms; }

@@ -31,7 +31,8 @@ public:
 
     /// After the first mail list the item list is asked for once.
     bool HasNewMail() const { return m_bNewMail; }
-    /// The own figure, and a waiting notice unless a dialog or a modal window is in the way.
+    /// Closes the message box unless the bag is open, shows the own figure, and a waiting notice unless a dialog or a
+    /// modal window is in the way.
     void OnBagListAck(const BagListAck& ack);
 
     /// The daily tasks have changed.

@@ -57,7 +57,9 @@ void CStateLobby::BindControls() {
         PlaySE(kEnterRoomSound);
         EnterJoinedRoom({.waitText = "进入舞台中……", .fadeMs = kRoomFadeMs});
     });
+    // Only the first bag list gives the screen back from its waiting box.
     Listen(m_view.OnConnected, [this] {
+        CQelUIMgr::Get().CloseMessageBox();
         if (std::exchange(CClientConfig::Get().Session().optionsRequested, false)) Open<COptionDlg>();
     });
     Listen(m_cohabitation.OnEntered, [this] {

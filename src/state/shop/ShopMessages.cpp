@@ -24,15 +24,15 @@ constexpr int kLevelDiscountSound = 296;
 
 }  // namespace
 
+bool HoldsMallPetFinds(const CDlgHost& dialogs) {
+    return dialogs.IsOpen<CShopDlg, CShopGiftDlg, CShopPetGiftDlg, CShopPackDlg, CShopPackGiftDlg, CShopOnsaleDlg,
+                          CShopBuyAllDlg, CExchangeAwardDlg>();
+}
+
 CShopMessages::CShopMessages(CStateShop& shop)
     : CShopPart(shop),
-      // What the pet found waits for the purchase and gift dialogs and for the awards, not for the cart; the latest
-      // outing counts.
-      m_petOuting(*this, {.addsMoney = true, .busy = [this] {
-                              return Dialogs()
-                                  .IsOpen<CShopDlg, CShopGiftDlg, CShopPetGiftDlg, CShopPackDlg, CShopPackGiftDlg,
-                                          CShopOnsaleDlg, CShopBuyAllDlg, CExchangeAwardDlg>();
-                          }}) {}
+      // The latest outing counts.
+      m_petOuting(*this, {.addsMoney = true, .busy = [this] { return HoldsMallPetFinds(Dialogs()); }}) {}
 
 void CShopMessages::Bind() {
     OnMessage(this, &CShopMessages::OnOwnRecord);

@@ -11,6 +11,11 @@ struct OwnRecordAck;
 struct PetStatusAck;
 struct UseItemAck;
 
+class CDlgHost;
+
+/// The mall's dialogs that a pet's find waits for: the purchase and gift dialogs and the awards, not the cart.
+bool HoldsMallPetFinds(const CDlgHost& dialogs);
+
 /// What the server tells the mall: money, discounts, the equipment, vouchers, pets and their outings.
 class CShopMessages final : public CShopPart {
 public:

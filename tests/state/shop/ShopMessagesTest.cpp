@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
+#include "dialog/event/EventInquiresDlg.h"
 #include "dialog/lobby/RiskResultDlg.h"
+#include "dialog/shop/ShopBuyAllDlg.h"
+#include "dialog/shop/ShopGiftDlg.h"
+#include "dialog/shop/ShopPackDlg.h"
 #include "dialog/shop/ShopPrices.h"
+#include "dialog/shop/ShoppingBagDlg.h"
 #include "dialog/task/ExchangeAwardDlg.h"
+#include "net/msg/OutfitBag.h"
 #include "net/msg/Pet.h"
 #include "net/msg/ShopNotices.h"
 #include "state/shop/ShopFixture.h"
+#include "state/shop/ShopMessages.h"
 
 namespace {
 
@@ -76,6 +83,73 @@ TEST_F(ShopMessagesTest, ACatalogueNoticeKeepsTheSearchAndThePlace) {
     EXPECT_TRUE(browser.IsSearchMode());
     EXPECT_EQ(browser.CurrentList(), found);
     EXPECT_EQ(browser.ScrollPosition(), position);
+}
+
+// Each purchase and gift dialog and the awards hold a pet's find back; the cart, the event inquiry and the find's own
+// dialog do not.
+TEST_F(CClientTest, TheMallsFindsWaitForThePurchaseAndGiftDialogsAndTheAwards) {
+    StartOnBlankScreen();
+    CShopContext mall;
+    const CItemInfo item{.code = 30201, .currency = Currency::MCoins};
+    const std::array<const CItemInfo*, CShopContext::kParts> outfit{};
+    struct Case {
+        const char* name;
+        std::function<void(CDlgHost&)> open;
+        bool holds;
+    };
+    const Case cases[] = {
+        {"buy", [&](CDlgHost& host) { host.Open<CShopDlg>(mall, item, CShopDlg::Order{}); }, true},
+        {"gift", [&](CDlgHost& host) { host.Open<CShopGiftDlg>(mall, item); }, true},
+        {"pet gift", [&](CDlgHost& host) { host.Open<CShopPetGiftDlg>(mall, item); }, true},
+        {"bundle", [&](CDlgHost& host) { host.Open<CShopPackDlg>(mall, item); }, true},
+        {"bundle gift", [&](CDlgHost& host) { host.Open<CShopPackGiftDlg>(mall, item); }, true},
+        {"on sale", [&](CDlgHost& host) { host.Open<CShopOnsaleDlg>(mall, item, false); }, true},
+        {"whole outfit", [&](CDlgHost& host) { host.Open<CShopBuyAllDlg>(mall, outfit); }, true},
+        {"awards", [](CDlgHost& host) { host.Open<CExchangeAwardDlg>(); }, true},
+        {"cart", [&](CDlgHost& host) { host.Open<CShoppingBagDlg>(mall); }, false},
+        {"event inquiry", [](CDlgHost& host) { host.Open<CEventInquiresDlg>(); }, false},
+        {"result", [](CDlgHost& host) { host.Open<CRiskResultDlg>(std::vector<int32_t>{1090004}); }, false},
+    };
+    EXPECT_FALSE(HoldsMallPetFinds(CDlgHost{}));
+    for (const Case& c : cases) {
+        CDlgHost host;
+        c.open(host);
+        EXPECT_EQ(HoldsMallPetFinds(host), c.holds) << c.name;
+    }
+}
+
+// With one layer for the dialogs, the find's dialog would take the cart's place while the order is out, and the
+// answer would find no cart: the find waits for the answer, and shows once the cart has told it and closed.
+TEST_F(ShopMessagesTest, APetsFindWaitsWhileTheCartWaitsForItsOrdersAnswer) {
+    const PetOutingNotice find{.kind = PetOutingNotice::kFinds, .items = {1090004}};
+    CStateShop& shop = EnterMall();
+    const auto resultShown = [&] { return shop.Dialogs().Find<CRiskResultDlg>() != nullptr; };
+    Play("mute 5020");
+    for (const bool answered : {true, false}) {
+        OwnPlayer()->m_nMCoin = 5000;
+        shop.Context().cart = {CItemInfoMgr::Get().FindItemByCode(30201)};
+        shop.Purchases().OpenCart();
+        Play("wait 300\nclick ok\nexpect-sent 5020\nforget-sent");
+        Client().Push(find);
+        Play("wait 300");
+        EXPECT_FALSE(resultShown()) << answered;
+        if (answered) {
+            Client().Push(OutfitPurchaseAck{.result = 0, .fameGained = 0});
+            Client().ExpectBox("购买成功 请去我的小屋查收");
+            Play("expect-sent 2086");
+            EXPECT_TRUE(shop.Context().cart.empty());
+        } else {
+            // A cart that has given up on its answer holds nothing back.
+            Play("wait 29000");
+            EXPECT_FALSE(resultShown());
+            Play("wait 1500");
+        }
+        Play("wait 300");
+        EXPECT_TRUE(resultShown()) << answered;
+        shop.Dialogs().DismissAll();
+        CQelUIMgr::Get().CloseMessageBox();
+        Play("wait 300");
+    }
 }
 
 // What the pet found waits while a purchase or gift dialog or the awards are open, but the cart is no such dialog.
