@@ -264,22 +264,7 @@ TEST_F(CardPromoterHallTest, WhileTheCardIsOpenItAloneTellsTheAnswerByItsOwnText
 TEST_F(CardPromoterTest, ACardOpenedWhereNoPlayerMenuListensTellsEveryRefusal) {
     // The family's member list opens the card; the family screen has no player menu.
     Play(R"(
-        wait-state 1
-        type vice-bo
-        key Enter
-        type secret
-        key Enter
-        wait-state 2
-        click server0
-        wait-state 16
-        click TheBossDlg_Btn_OK
-        click hallhouse
-        click Formal_Pop0
-        wait-state 23
-        wait 1500
-        click Button2
-        wait 1200
-        click memberadmin
+        include to-family-members.txt
         click-row formalmember 0 right
         click Formal_Pop0
         expect-shown WinPlayerInfo
