@@ -395,7 +395,12 @@ TEST_F(CClientTest, TheOwnCertificateIsShownAndItsTextsRewritten) {
             expect-sent 6520
             expect-box 修改成功
             expect-shown CateQuitBtn
-            expect-disabled CateEdtLoversName)");
+            expect-disabled CateEdtLoversName
+            click Dialog-Close
+            push 6521 i32:9
+            wait 50
+            expect-no-box
+            expect-shown CateQuitBtn)");
 }
 
 // The card will remember whose certificate to show; until it lands, the test remembers the own one. The own gender
