@@ -410,7 +410,7 @@ TEST(PromoterTexts, OnlyTheCardKnowsARecruitedStudent) {
     EXPECT_EQ(kPromoterErrors.TextFor(2), "该玩家不是Tarvio推广员");
     EXPECT_EQ(kPromoterErrors.TextFor(7), "未知错误");
     EXPECT_EQ(kCardPromoterErrors.TextFor(7), "您已经招募过此学员");
-    EXPECT_EQ(kCardPromoterErrors.TextFor(8), "");
+    EXPECT_EQ(kCardPromoterErrors.TextFor(8), "未知错误");
     EXPECT_EQ(kCardPromoterErrors.TextFor(0), "");
 }
 

@@ -120,6 +120,9 @@ TEST_F(BadgeExchangeDlgTest, FamilyBadgesScrollAndTheChosenSlotIsExchanged) {
         expect-sent 7601 i32:0
         expect-box "个数不足"
         click Dialog-Close
+        push 7602 i32:9
+        wait 50
+        expect-no-box
         click emblemcheck4
         click FamilyExchange
         expect-sent 7601 i32:4

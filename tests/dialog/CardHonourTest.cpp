@@ -142,6 +142,9 @@ TEST_F(CardHonourTest, WearRefusalsAreToldAndChangeNothing) {
         push 14003 i32:-5
         expect-box "栏位已满"
         click Dialog-Close
+        push 14003 i32:-9
+        wait 50
+        expect-no-box
         expect-not-sent 14000
         expect-enabled Btn_Equip7Item_0
     )");

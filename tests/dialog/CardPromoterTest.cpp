@@ -59,8 +59,22 @@ TEST(PromoterRecordsTest, AForgedStudentCountRunsIntoTheEndOfTheReply) {
     EXPECT_EQ(nobody.result, 1);
 }
 
+struct PromoterAnswer {
+    CMsg answer;
+    std::string_view text;
+};
+
 class CardPromoterTest : public CClientTest {
 protected:
+    /// The one box that each answer opens: its text, and nothing behind it once it is closed.
+    void ExpectToldOnce(std::span<const PromoterAnswer> answers) {
+        for (const auto& [answer, text] : answers) {
+            Client().Push(answer);
+            Play("wait 50");
+            EXPECT_EQ(Client().BoxText(), std::string(text)) << answer.Id();
+            Play("click Dialog-Close\nwait 50\nexpect-no-box");
+        }
+    }
     /// The own card in the hall, then `more`.
     void PlayOnOwnCard(std::string_view more) {
         Play("include to-hall-rooms.txt\nclick DetailButton\nexpect-sent 2037");
@@ -126,7 +140,7 @@ TEST_F(CardPromoterTest, TheRoleButtonsFollowTheOwnRecordOnTheOwnCardInTheHall) 
     Play("wait 50\nexpect-shown SpreaderApply\nexpect-hidden AccepterApply");
 }
 
-TEST_F(CardPromoterTest, RefusalsAreToldByTheCardsOwnTextsAndUnknownOnesPassInSilence) {
+TEST_F(CardPromoterTest, RefusalsAreToldByTheCardsOwnTextsAndUnknownOnesAsUnknown) {
     PlayOnOwnCard(R"(
         click AccepterApply
         click SpreaderName
@@ -138,6 +152,7 @@ TEST_F(CardPromoterTest, RefusalsAreToldByTheCardsOwnTextsAndUnknownOnesPassInSi
     Client().Push(ApplyStudentAck{7});
     Play("expect-box \"您已经招募过此学员\"\nclick Dialog-Close\nexpect-hidden AccepterApplyWindow");
     Client().Push(ApplyStudentAck{99});
+    Play("expect-box \"未知错误\"\nclick Dialog-Close");
     Client().Push(StudyPointsAck{.result = 2});
     Play("wait 100\nexpect-no-box\nexpect-hidden PointChangeWindow");
     Client().Push(StudyPointsAck{.result = 1});
@@ -230,26 +245,36 @@ TEST_F(CardPromoterHallTest, TheStudentMenuOfACardFromTheHallsListOpensTheStuden
     )");
 }
 
-TEST_F(CardPromoterHallTest, WhileTheCardIsOpenItsAnswerIsTheOneBoxThatShows) {
+TEST_F(CardPromoterHallTest, WhileTheCardIsOpenItAloneTellsTheAnswerByItsOwnTexts) {
     OpenOwnCardFromTheList();
-    struct Case {
-        int32_t result;
-        std::string_view box;
-    };
-    // The hall's player menu answers too, but the card hears after it and its box takes the place of the hall's;
-    // where the card has no text the hall's stays.
-    const Case cases[] = {{0, "学员申请已经发送，请等待推广员回应"},
-                          {4, "只有距离第一次登录2个月内的玩家才能作为学员"},
-                          {99, "学员申请失败"}};
-    for (const Case& c : cases) {
-        Client().Push(ApplyStudentAck{c.result});
-        Play("wait 50");
-        EXPECT_EQ(Client().BoxText(), std::string(c.box)) << c.result;
-        Play("click Dialog-Close\nwait 50");
-    }
-    Client().Push(InviteStudentAck{7});
-    Play("wait 50");
-    EXPECT_EQ(Client().BoxText(), std::string("您已经招募过此学员"));
+    const PromoterAnswer cases[] = {{ApplyStudentAck{0}, "学员申请已经发送，请等待推广员回应"},
+                                    {ApplyStudentAck{4}, "只有距离第一次登录2个月内的玩家才能作为学员"},
+                                    {ApplyStudentAck{99}, "未知错误"},
+                                    {InviteStudentAck{7}, "您已经招募过此学员"},
+                                    {InviteStudentAck{99}, "未知错误"}};
+    ExpectToldOnce(cases);
+    // Once the card is closed, the hall's player menu tells them by the hall's texts.
+    Play("click close\nexpect-hidden WinPlayerInfo");
+    const PromoterAnswer byTheMenu[] = {{ApplyStudentAck{4}, "学员申请失败"},
+                                        {InviteStudentAck{7}, "未知错误"},
+                                        {InviteStudentAck{2}, "该玩家不是Tarvio推广员"}};
+    ExpectToldOnce(byTheMenu);
+}
+
+TEST_F(CardPromoterTest, ACardOpenedWhereNoPlayerMenuListensTellsEveryRefusal) {
+    // The family's member list opens the card; the family screen has no player menu.
+    Play(R"(
+        include to-family-members.txt
+        click-row formalmember 0 right
+        click Formal_Pop0
+        expect-shown WinPlayerInfo
+        wait 500
+        expect-no-box
+        expect-shown WinPlayerInfo
+    )");
+    const PromoterAnswer cases[] = {
+        {ApplyStudentAck{99}, "未知错误"}, {ApplyStudentAck{5}, "不满足学员条件"}, {InviteStudentAck{-3}, "未知错误"}};
+    ExpectToldOnce(cases);
 }
 
 }  // namespace

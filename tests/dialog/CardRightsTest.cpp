@@ -166,6 +166,10 @@ TEST_F(CardRightsTest, TheDialogsRepliesReachThePageAndAPurchaseGoesThroughThePa
         click change
         expect-sent 63440
         expect-box "你的兑换卷点数不够"
+        click Dialog-Close
+        push 63441 i32:9
+        wait 50
+        expect-no-box
     )");
 }
 

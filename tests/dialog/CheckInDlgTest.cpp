@@ -167,10 +167,10 @@ TEST_F(CheckInDlgTest, RefusalsAreShownAndTheDialogStays) {
         Client().Push(FamilySignInAck{result});
         Client().ExpectBox(text);
     }
-    // A code without a text of its own is told as unknown in place of the waiting box.
+    // A code without a text of its own closes the waiting box and shows nothing.
     Play("mute 7555\nclick Dialog-Close\nclick BnSignIn\nexpect-sent 7555");
     Client().Push(FamilySignInAck{7});
-    Play("expect-box \"未知错误\"\nclick Dialog-Close\nexpect-shown BnSignIn\nexpect-shown WinCheckIn");
+    Play("wait 50\nexpect-no-box\nexpect-shown BnSignIn\nexpect-shown WinCheckIn");
     // Escape does not close the board; its two buttons do.
     Play("key Escape\nwait 300\nexpect-shown WinCheckIn\nclick BnLeaveCheckInDlg\nexpect-hidden WinCheckIn");
 }

@@ -207,6 +207,10 @@ TEST_F(ChibangDlgTest, AWingWithGrowthEnoughRisesAndIsWornAtItsNewLevel) {
         expect-box 成长值不足
         click Dialog-Close
         expect-text LevelTxt 3
+        push 7028 i32:9
+        push 7024 i32:9
+        wait 50
+        expect-no-box
     )~");
 }
 

@@ -137,6 +137,10 @@ TEST_F(FamilyFortuneDlgTest, ADonationIsCheckedHereForZeroAndByTheServerForTheRe
     Play("click BnDonation\ntype 999999\nclick BnConfirm_inFortune");
     Client().ExpectBox("对不起，你拥有的M币不够");
     Play("expect-hidden WinComeDown\nclick Dialog-Close\nexpect-enabled WinFamFortune");
+    // A refusal without a row leaves the donation window as it was.
+    Play("mute 7561\nclick BnDonation\ntype 5\nclick BnConfirm_inFortune\nexpect-sent 7561\nunmute 7561");
+    Client().Push(FamilyDonateAck{-9});
+    Play("wait 50\nexpect-no-box\nexpect-shown WinComeDown");
     Client().Push(FamilyDonateAck{-3});
     Client().ExpectBox("不是本家族成员或职能不符");
     Play(

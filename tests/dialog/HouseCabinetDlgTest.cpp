@@ -257,6 +257,11 @@ TEST_F(HouseCabinetDlgTest, MoreRoomWearingAndSellingAskFirstAndFollowTheAnswers
     Play("push 7003 i32:-5\nexpect-box \"不能装备异性服装\"\nclick Dialog-Close");
     Play("push 7003 i32:11\nexpect-box \"恭喜您获得小喇叭，请查收邮件\"\nexpect-sent 7017\nclick Dialog-Close");
     Play("push 7003 i32:-1\nwait 50\nexpect-no-box");
+    // The wardrobe's own table: the item bag's other refusals are unknown here.
+    const std::pair<int32_t, std::string_view> refusals[] = {
+        {-33, "没有通过任务，魅力值不能增加"}, {-9, "未知错误"}, {-21, "未知错误"}, {-100, "未知错误"}};
+    for (const auto& [result, text] : refusals)
+        Play(Format("push 7003 i32:%d\nexpect-box \"%s\"\nclick Dialog-Close", result, text));
 }
 
 TEST_F(HouseCabinetDlgTest, APackageShowsItsContentsBeforeItOpens) {

@@ -285,12 +285,15 @@ TEST_F(MessageBoardDlgTest, EveryRefusalClosesTheWaitingBoxAndSaysWhy) {
         Client().ExpectBox(c.text);
         Play("click Dialog-Close\nexpect-no-box");
     }
-    // A result that has no text closes the waiting box and is told as unknown.
-    Play(
-        "click issue\nclick Edit_FMBdIssue_Title\ntype t\nclick Edit_FMBdIssue_Content\ntype c\n"
-        "click BnIsuue_inIssueDlg");
-    Client().Push(FamilyBoardDeleteAck{7});
-    Play("expect-box \"未知错误\"\nclick Dialog-Close\nexpect-no-box\nexpect-not-sent 7579");
+    // A result that has no text closes the waiting box and does nothing more.
+    for (const CMsg& unlisted :
+         {CMsg(FamilyBoardPostAck{9}), CMsg(FamilyBoardDeleteAck{7}), CMsg(FamilyBoardTextAck{9})}) {
+        Play(
+            "click issue\nclick Edit_FMBdIssue_Title\ntype t\nclick Edit_FMBdIssue_Content\ntype c\n"
+            "click BnIsuue_inIssueDlg");
+        Client().Push(unlisted);
+        Play("wait 50\nexpect-no-box\nexpect-not-sent 7579");
+    }
     EXPECT_EQ(Rows().size(), 2u);
     // The screen under the board stays off, so that nothing there opens a second dialog over it.
     const CCtlStatic* screen = CQelUIMgr::Get().GetLayer(UiLayer::Screen);

@@ -181,8 +181,9 @@ TEST_F(PetCabinetTest, LearningAsksOnlyWhatTheLevelAllowsAndTheAnswerNamesTheMot
     Play("expect-box \"您的伙伴：%d%s已经学会了动作：求爱\"\nexpect-sent 11010\nexpect-sent 2086\nclick Dialog-Close");
     Client().Push(PetMotionLearnAck{0, 9, 6});
     Play("expect-box \"您的伙伴：已经学会了动作：胜利\"\nexpect-sent 11010\nexpect-sent 2086\nclick Dialog-Close");
+    // 5 and the results without a row show nothing.
     Client().Push(PetMotionLearnAck{5, 0, 0});
-    Play("expect-box \"未知错误\"\nclick Dialog-Close");
+    Play("wait 50\nexpect-no-box");
     Client().Push(PetMotionLearnAck{6, 0, 0});
     Play("expect-box \"伙伴已学会该动作，动作可在等待舞台播放\"");
 }

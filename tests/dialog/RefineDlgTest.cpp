@@ -204,6 +204,9 @@ TEST_F(RefineDlgTest, ARefusalAfterANewStockLeavesNoWindowWithoutItsRecipe) {
         "click Dialog-Close\n"
         "expect-hidden win_refineWay\n"
         "expect-enabled win_refine");
+    // Any other result shows nothing.
+    Client().Push(RefineAck{9, 48, 0, RefineAck::kProgressUnchanged});
+    Play("wait 50\nexpect-no-box\nexpect-enabled win_refine");
 }
 
 // Counts are single bytes: what a reply adds or takes stops at their ends.

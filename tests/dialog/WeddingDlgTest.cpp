@@ -64,14 +64,16 @@ TEST(BondRings, EitherCodeOfAPairIsTheRingAndPrefixedNamesMatchByteForByte) {
 }
 
 TEST(BondTexts, ApplicationsAndPartingsAreToldByRelation) {
-    EXPECT_EQ(ApplyResultText(BondKind::Couple, -4), "您的还没有情侣戒指");
-    EXPECT_EQ(ApplyResultText(BondKind::IntimateFriends, -4), "一方没有女女结婚卡");
-    EXPECT_EQ(ApplyResultText(BondKind::IntimateFriends, -19), "双方性别不一致 或非女女");
-    // Lovers have no text for -19, nor anyone for -9 to -12.
-    for (const int32_t result : {-9, -12}) EXPECT_EQ(ApplyResultText(BondKind::IntimateFriends, result), "");
-    EXPECT_EQ(ApplyResultText(BondKind::Couple, -19), "");
-    EXPECT_EQ(BreakUpResultText(BondKind::IntimateFriends, -1), "没有忘情水");
-    EXPECT_EQ(BreakUpResultText(BondKind::Couple, 1), "");
+    EXPECT_EQ(ApplyResults(BondKind::Couple)->TextFor(-4), "您的还没有情侣戒指");
+    EXPECT_EQ(ApplyResults(BondKind::IntimateFriends)->TextFor(-4), "一方没有女女结婚卡");
+    EXPECT_EQ(ApplyResults(BondKind::IntimateFriends)->TextFor(-19), "双方性别不一致 或非女女");
+    // Lovers have no text for -19, nor anyone for -9 to -12: a lover's is unknown, an intimate friend's nothing.
+    for (const int32_t result : {-9, -12}) EXPECT_EQ(ApplyResults(BondKind::IntimateFriends)->TextFor(result), "");
+    for (const int32_t result : {-9, -19}) EXPECT_EQ(ApplyResults(BondKind::Couple)->TextFor(result), "未知错误。");
+    EXPECT_EQ(BreakUpResults(BondKind::IntimateFriends)->TextFor(-1), "没有忘情水");
+    EXPECT_EQ(BreakUpResults(BondKind::Couple)->TextFor(1), "");
+    EXPECT_EQ(ApplyResults(static_cast<BondKind>(2)), nullptr);
+    EXPECT_EQ(BreakUpResults(static_cast<BondKind>(2)), nullptr);
 }
 
 TEST(PartnerFigures, ItemsGoToTheirSlotsByPartKindButRingsAndUnknownKindsStayOff) {
@@ -393,7 +395,12 @@ TEST_F(CClientTest, TheOwnCertificateIsShownAndItsTextsRewritten) {
             expect-sent 6520
             expect-box 修改成功
             expect-shown CateQuitBtn
-            expect-disabled CateEdtLoversName)");
+            expect-disabled CateEdtLoversName
+            click Dialog-Close
+            push 6521 i32:9
+            wait 50
+            expect-no-box
+            expect-shown CateQuitBtn)");
 }
 
 // The card will remember whose certificate to show; until it lands, the test remembers the own one. The own gender

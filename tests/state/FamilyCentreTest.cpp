@@ -53,22 +53,7 @@ class FamilyCentreClientTest : public CClientTest {};
 // Applicants are in no player list of the channel: only the family's list knows that 莉莉 is a woman.
 TEST_F(FamilyCentreClientTest, TheCardOfAnApplicantTakesTheGenderOfTheFamilysList) {
     Play(R"(
-        wait-state 1
-        type vice-bo
-        key Enter
-        type secret
-        key Enter
-        wait-state 2
-        click server0
-        wait-state 16
-        click TheBossDlg_Btn_OK
-        click hallhouse
-        click Formal_Pop0
-        wait-state 23
-        wait 1500
-        click Button2
-        wait 1200
-        click memberadmin
+        include to-family-members.txt
         expect-text applymember "莉莉"
         click-row applymember 0 right
         click Apply_Pop0

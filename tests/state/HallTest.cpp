@@ -343,8 +343,10 @@ TEST_F(CClientTest, TheHallKeepsTheLoveHousesPlantsAndPassesOverStrangePots) {
     EXPECT_TRUE(std::ranges::none_of(pots, [](const PlantSlot& pot) { return pot.kind == 5; }));
     Client().Push(PlantInfoReply{.result = PlantInfoReply::kBusy});
     Client().ExpectBox("准备状态不可操作植物");
+    Play("click Dialog-Close");
+    // The hall does nothing on the other refusals.
     Client().Push(PlantInfoReply{.result = -9});
-    Client().ExpectBox("未知错误");
+    Play("wait 50\nexpect-no-box");
 }
 
 TEST_F(CClientTest, ATripOfTheOwnToAnUnknownHouseOffersTheWayIn) {

@@ -460,9 +460,9 @@ TEST_F(CLoveGardenTest, TheLoveHousesGardenReadsItsOwnFormsForSixPots) {
     // The love house's care reply has no carer, and its watering always shows the result.
     Client().Push(PlantCareReply{.pot = 3, .care = PlantCareCode::kWater, .gained = 5});
     EXPECT_TRUE(screen.Dialogs().IsOpen<CMyCheckoutDlg>());
-    // The single house's want of a seed is none of the love house's texts: it is told as unknown there.
+    // The single house's want of a seed is none of the love house's texts: the love house does nothing on it.
     Client().Push(PlantSowReply{.result = -8});
-    Client().ExpectBox("未知错误");
+    Play("wait 50\nexpect-no-box");
 }
 
 TEST_F(CLoveGardenTest, TheLoveHousesPotsAreCaredForTogether) {
@@ -507,6 +507,33 @@ TEST_F(CLoveGardenTest, TheLoveHousesPotsAreCaredForTogether) {
     EXPECT_EQ(house.m_byStyle, 2);
     Client().Push(PlantStages{{{0, 3}, {2, 3}, {9, 1}}});
     EXPECT_EQ(house.m_aPlant[1].stage, 3);
+}
+
+TEST_F(CLoveGardenTest, ARefusalThatNoRowNamesDoesNothing) {
+    CLoveGardenScreen& screen = Enter();
+    Client().Mute(PlantCoCareCancel::kId);
+    // The waiting box of an invitation stays; a named refusal would have closed it.
+    constexpr std::string_view kWaiting = "您的邀请已发出，请等待,\n单击“取消”取消邀请";
+    Client().Push(PlantCoCareInviteReply{0});
+    Client().ExpectBox(kWaiting);
+    Client().Push(PlantCoCareStart{-9});
+    Play("wait 50");
+    EXPECT_EQ(Client().BoxText(), std::string(kWaiting));
+    Play("click Dialog-Cancel\nexpect-no-box");
+    // An open game stays open and no box comes, whichever reply it is.
+    Client().Push(PlantCoCareStart{.pot = 2, .game = PlantCoCareStart::kWormGame});
+    const CMsg refusals[] = {PlantInfoReply{.result = -9},
+                             PlantSowReply{.result = -9},
+                             PlantCareReply{.result = -99},
+                             PlantCareFinished{.result = -3},
+                             PlantHarvestReply{.result = -3},
+                             PlantRemoveReply{.result = -3},
+                             PlantCoCareStart{-7}};
+    for (const CMsg& refusal : refusals) {
+        Client().Push(refusal);
+        Play("wait 50\nexpect-no-box");
+        EXPECT_TRUE(screen.garden.IsGameOpen()) << refusal.Id();
+    }
 }
 
 TEST_F(CLoveGardenTest, AnUnaskedAnswerOpensNothingAndEachGameGivesWayToTheNext) {

@@ -8,12 +8,16 @@
 
 /// What a refusal that no table describes is told as.
 inline constexpr std::string_view kUnknownResultText = "未知错误";
+/// The fallback of a table whose reply does nothing on the codes it does not list; each such table says why at its
+/// side.
+inline constexpr std::string_view kOtherResultsPassInSilence{};
 
 /// The texts for the result codes of one reply, as literals:
 /// `const CResultTexts kRefusals({{1, "..."}, {-1, "..."}}, "for any other code");`
 ///
-/// A refusal is never passed over in silence: a code without a row is told by the fallback, "未知错误" unless the
-/// table names its own. Only success (0) without a row of its own, and a row whose text is empty, pass in silence.
+/// A refusal is never passed over in silence unless its reply is to do nothing on it: a code without a row is told by
+/// the fallback, "未知错误" unless the table names its own or `kOtherResultsPassInSilence`. Success (0) without a row
+/// of its own, and a row whose text is empty, pass in silence.
 class CResultTexts {
 public:
     struct Row {

@@ -7,8 +7,10 @@
 
 namespace {
 
+// The other results of wearing a badge show nothing.
 const CResultTexts kWearRefusals(
-    {{-5, "栏位已满"}, {-4, "徽章信息错误"}, {-3, "该徽章已卸载"}, {-2, "该徽章已装备"}, {-1, "该徽章未获得"}});
+    {{-5, "栏位已满"}, {-4, "徽章信息错误"}, {-3, "该徽章已卸载"}, {-2, "该徽章已装备"}, {-1, "该徽章未获得"}},
+    kOtherResultsPassInSilence);
 
 }  // namespace
 

@@ -14,5 +14,4 @@ constexpr CResultTexts::Row kRefusals[] = {
 }  // namespace
 
 const CResultTexts kPromoterErrors({}, kRefusals);
-// The card hears after the player menu, which tells every refusal: where the card has no text, the menu's stays.
-const CResultTexts kCardPromoterErrors({{7, "您已经招募过此学员"}}, kRefusals, "");
+const CResultTexts kCardPromoterErrors({{7, "您已经招募过此学员"}}, kRefusals);

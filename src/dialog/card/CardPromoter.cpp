@@ -40,10 +40,8 @@ void Refused(std::string_view success, std::string_view failure, int32_t result)
     Notice(result == 0 ? success : failure);
 }
 
-/// A refusal that has no text passes in silence.
 void Told(std::string_view success, int32_t result) {
-    const std::string_view text = result == 0 ? success : kCardPromoterErrors.TextFor(result);
-    if (!text.empty()) Notice(text);
+    Notice(result == 0 ? success : kCardPromoterErrors.TextFor(result));
 }
 
 }  // namespace

@@ -19,8 +19,10 @@ constexpr std::string_view kPictures = "BadgeExchange\\";
 constexpr std::string_view kProbePicture = "BadgeExchange\\emblem_eft1.an";
 constexpr Color kCountShadow = 0xFFFFFFFF;
 
+// The exchange does nothing on the refusals that it does not list.
 const CResultTexts kExchangeRefusals(
-    {{1, "发送到服务器的数据出现错误！"}, {2, "没有记录!"}, {3, "个数不足"}, {-1, "数据库错误"}});
+    {{1, "发送到服务器的数据出现错误！"}, {2, "没有记录!"}, {3, "个数不足"}, {-1, "数据库错误"}},
+    kOtherResultsPassInSilence);
 
 }  // namespace
 

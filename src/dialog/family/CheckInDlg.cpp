@@ -25,11 +25,13 @@ constexpr int kSealSound = 253;
 constexpr uint32_t kSealRestMs = 1200;
 constexpr int32_t kEveryoneSigned = 100;
 
+// The other results of a signing in show nothing.
 const CResultTexts kSignInRefusals({{-1, "数据库错误"},
                                     {-2, "你不是该家族成员"},
                                     {-3, "你已经签过到！"},
                                     {-4, "对不起，您刚加入家族，当天内不能签到"},
-                                    {-5, "在线10分钟以上才可签到，请稍后再来吧~"}});
+                                    {-5, "在线10分钟以上才可签到，请稍后再来吧~"}},
+                                   kOtherResultsPassInSilence);
 
 int32_t OwnFamilyId() {
     const CPlayerInfo* own = OwnPlayer();

@@ -24,9 +24,11 @@ constexpr std::string_view kShopFile = ".\\FamilyShop.dat";
 constexpr Color kLabelShadow = 0xFF6146C5;
 constexpr const char* kWaiting = "请稍候……";
 
+// A donation does nothing more on the refusals that it does not list.
 const CResultTexts kDonationRefusals({{-1, "数据库错误"},
                                       {-2, "对不起，你拥有的M币不够"},
-                                      {-3, "不是本家族成员或职能不符"}});
+                                      {-3, "不是本家族成员或职能不符"}},
+                                     kOtherResultsPassInSilence);
 
 int PagesOf(size_t count) {
     const size_t rows = CFamilyFortuneDlg::kRowsPerPage;

@@ -29,10 +29,12 @@ constexpr std::string_view kReplyMark = "RE:";
 /// How the page labels look until the first list has come.
 constexpr Color kFirstLabelColor = 0xFFFFFCA5;
 
-const CResultTexts kPostReplies({{1, "家族留言条数已经达到你的家族留言板所能装载留言最大条数"}, {-1, "数据库错误"}});
+// Each reply closes the waiting box and does nothing more on the refusals that it does not list.
+const CResultTexts kPostReplies({{1, "家族留言条数已经达到你的家族留言板所能装载留言最大条数"}, {-1, "数据库错误"}},
+                                kOtherResultsPassInSilence);
 const CResultTexts::Row kPostRefusals[] = {{1, "不存在当前留言"}, {2, "传入参数错误"}, {-1, "数据库错误"}};
-const CResultTexts kDeleteReplies({{3, "不是本家族成员或职能不符"}}, kPostRefusals);
-const CResultTexts kTextReplies({}, kPostRefusals);
+const CResultTexts kDeleteReplies({{3, "不是本家族成员或职能不符"}}, kPostRefusals, kOtherResultsPassInSilence);
+const CResultTexts kTextReplies({}, kPostRefusals, kOtherResultsPassInSilence);
 
 const char* const kButtons[] = {"GetBack",
                                 "closeMB",

@@ -146,7 +146,11 @@ void CHouseCabinetDlg::OnUseItemAck(const UseItemAck& ack) {
     case -1: return;
     case -4: ShowMsgBox(MessageKind::WardrobeFull); return;
     case -19: ShowMsgBox(MessageKind::ItemBagFull); return;
-    default: ShowUseFailure(*this, ack.result);
+    default: {
+        // -4 and -19 have boxes of their own above.
+        static const CResultTexts kWardrobeUseRefusals({{-33, "没有通过任务，魅力值不能增加"}}, kUseRefusals);
+        ShowUseFailure(*this, ack.result, kWardrobeUseRefusals);
+    }
     }
 }
 

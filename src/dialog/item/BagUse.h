@@ -1,6 +1,7 @@
 #pragma once
 
 #include "2DControl/controls/CtlLabel.h"
+#include "2DControl/dialog/ResultTexts.h"
 #include "2DControl/dialog/UiScope.h"
 #include "dialog/item/BagSession.h"
 
@@ -10,9 +11,37 @@ struct ChestAck;
 struct UseItemAck;
 struct ValueGainAck;
 
-/// Tells in a notice why an item could not be used or worn; a result that has no text of its own is told as unknown.
-/// The results that mail the player something ask for the bag again.
-void ShowUseFailure(CUiScope& scope, int32_t result);
+/// The texts of a refused use or wear that the bag, the mall and the wardrobe all tell alike; the three positive codes
+/// are gifts, told in the same box. Each of them adds rows of its own.
+inline constexpr CResultTexts::Row kUseRefusals[] = {
+    {11, "恭喜您获得小喇叭，请查收邮件"},
+    {12, "恭喜您获得红包，请查收邮件"},
+    {13, "恭喜您的活动点数增加1点"},
+    {-2, "尚未达到物品装备等级"},
+    {-3, "没有该物品的信息"},
+    {-5, "不能装备异性服装"},
+    {-6, "日卡只能在凌晨5:00-晚上17:00之间使用"},
+    {-7, "夜卡只能在晚上17:00-凌晨5:00之间使用"},
+    {-8, "佩戴情侣戒指失败，请检查您是否满足佩带该戒指的条件"},
+    {-23, "情侣登记证装备后就不能再卸下"},
+    {-25, "男生不能装备"},
+    {-26, "没有情侣不能装备"},
+    {-27, "魅力任务卡接了不能取消"},
+    {-28, "魅力等级不足不能接任务"},
+    {-29, "任务进行中"},
+    {-30, "任务已完成"},
+    {-31, "有低级魅力任务没做"},
+    {-32, "有魅力徽章没领"},
+    {-34, "该变身卡男生不能装备"},
+    {-35, "该变身卡女生不能装备"},
+    {-36, "变身卡已装备"},
+};
+
+/// Tells in a notice, by the caller's table, why an item could not be used or worn; a result that has no row is told
+/// as unknown. The results that mail the player something ask for the bag again.
+void ShowUseFailure(CUiScope& scope, int32_t result, const CResultTexts& texts);
+/// The same by the bag's own table, where a refused pot names the pot that the roommate has on.
+void ShowBagUseFailure(CUiScope& scope, int32_t result);
 
 /// What a double click on an item of the bag does: open the window in which it is used, ask, or send the use; and
 /// how the bag shows what the use did.

@@ -52,47 +52,28 @@ constexpr CodeText kUseNotices[] = {
     {100884, "拆开了小红包，得到1000G币"},       {100957, "使用成功，以往的战绩一笔勾销了"},
 };
 
-/// What a refused use tells; the three positive codes are gifts, told in the same box.
-const CResultTexts kUseFailures({
-    {11, "恭喜您获得小喇叭，请查收邮件"},
-    {12, "恭喜您获得红包，请查收邮件"},
-    {13, "恭喜您的活动点数增加1点"},
-    {-2, "尚未达到物品装备等级"},
-    {-3, "没有该物品的信息"},
-    {-4, "物品栏位已满"},
-    {-5, "不能装备异性服装"},
-    {-6, "日卡只能在凌晨5:00-晚上17:00之间使用"},
-    {-7, "夜卡只能在晚上17:00-凌晨5:00之间使用"},
-    {-8, "佩戴情侣戒指失败，请检查您是否满足佩带该戒指的条件"},
-    {-9, "您不是族长，不能使用家族扩展卡"},
-    {-10, "您的家族人口已足够多，无法再用此扩充卡扩充"},
-    {-11, "数据库错误"},
-    {-12, "衣柜容量未满足使用衣柜扩充卡的条件，请先使用G币扩充您的衣柜至96格"},
-    {-13, "衣柜容量已达扩充上限"},
-    {-14, "10秒以内不能再装备"},
-    {-15, "没有同居屋"},
-    {-16, "请先将您的爱的小屋升级至中级同居屋后，再使用该卡片"},
-    {-17, "您的中级同居屋不能使用该卡片，请购买高级同居屋卡升级吧"},
-    {-18, "您的同居屋已是最高级，不能使用该卡片"},
-    {-19, "对不起，道具栏已满！"},
-    {-20, "只能在同居屋或同居屋等待房间才能装配爱心花盆或皇家花盆"},
-    {-22, "道具栏已满，该卡无法使用！"},
-    {-23, "情侣登记证装备后就不能再卸下"},
-    {-25, "男生不能装备"},
-    {-26, "没有情侣不能装备"},
-    {-27, "魅力任务卡接了不能取消"},
-    {-28, "魅力等级不足不能接任务"},
-    {-29, "任务进行中"},
-    {-30, "任务已完成"},
-    {-31, "有低级魅力任务没做"},
-    {-32, "有魅力徽章没领"},
-    {-33, "没有通过任务，魅力值不能增加"},
-    {-34, "该变身卡男生不能装备"},
-    {-35, "该变身卡女生不能装备"},
-    {-36, "变身卡已装备"},
-    {-37, "已经装备了其他的个人背景卡,该背景卡无法装备"},
-    {-100, "目前未开放装备功能"},
-});
+/// The bag's own refusals beside those that the mall and the wardrobe share with it.
+const CResultTexts kBagUseRefusals(
+    {
+        {-4, "物品栏位已满"},
+        {-9, "您不是族长，不能使用家族扩展卡"},
+        {-10, "您的家族人口已足够多，无法再用此扩充卡扩充"},
+        {-11, "数据库错误"},
+        {-12, "衣柜容量未满足使用衣柜扩充卡的条件，请先使用G币扩充您的衣柜至96格"},
+        {-13, "衣柜容量已达扩充上限"},
+        {-14, "10秒以内不能再装备"},
+        {-15, "没有同居屋"},
+        {-16, "请先将您的爱的小屋升级至中级同居屋后，再使用该卡片"},
+        {-17, "您的中级同居屋不能使用该卡片，请购买高级同居屋卡升级吧"},
+        {-18, "您的同居屋已是最高级，不能使用该卡片"},
+        {-19, "对不起，道具栏已满！"},
+        {-20, "只能在同居屋或同居屋等待房间才能装配爱心花盆或皇家花盆"},
+        {-22, "道具栏已满，该卡无法使用！"},
+        {-33, "没有通过任务，魅力值不能增加"},
+        {-37, "已经装备了其他的个人背景卡,该背景卡无法装备"},
+        {-100, "目前未开放装备功能"},
+    },
+    kUseRefusals);
 constexpr int32_t kResultsThatChangeTheBag[] = {11, 12, 13};
 
 template <size_t N>
@@ -180,7 +161,7 @@ void CBagUse::OnUseResult(const UseItemAck& ack) {
     CPlayerInfo* own = OwnPlayer();
     const int32_t code = m_session.codeInUse;
     if (ack.result == -1) return;
-    if (ack.result != 0) return ShowUseFailure(*this, ack.result);
+    if (ack.result != 0) return ShowBagUseFailure(*this, ack.result);
 
     // What the item adds is read before anything changes.
     std::string notice(TextOf(kChestNotices, code));
@@ -220,11 +201,15 @@ std::string_view RoommatePotText() {
 
 }  // namespace
 
-void ShowUseFailure(CUiScope& scope, int32_t result) {
-    constexpr int32_t kRoommateHasAPot = -21;
-    CNoticeDlg& box = scope.ShowMsgBox(MessageKind::Close);
-    box.SetText(result == kRoommateHasAPot ? RoommatePotText() : kUseFailures.TextFor(result));
+void ShowUseFailure(CUiScope& scope, int32_t result, const CResultTexts& texts) {
+    scope.ShowMsgBox(MessageKind::Close).SetText(texts.TextFor(result));
     if (std::ranges::count(kResultsThatChangeTheBag, result) != 0) Send(BagListReq{});
+}
+
+void ShowBagUseFailure(CUiScope& scope, int32_t result) {
+    constexpr int32_t kRoommateHasAPot = -21;
+    if (result != kRoommateHasAPot) return ShowUseFailure(scope, result, kBagUseRefusals);
+    scope.ShowMsgBox(MessageKind::Close).SetText(RoommatePotText());
 }
 
 void CBagUse::OnChestResult(const ChestAck& ack) {

@@ -22,11 +22,13 @@ constexpr int kEvolutionEffect = 78;
 
 const CResultTexts kEvolveRefusals(
     {{1, "没有这个伙伴"}, {2, "伙伴已过期，请续费后再进化"}, {3, "未满足进化条件"}, {4, "您的余额不足"}});
+// Learning a motion shows nothing for 5 and the other results that it does not list.
 const CResultTexts kLearnRefusals({{1, "没有这个伙伴"},
                                    {2, "您的伙伴已过期，请续费"},
                                    {3, "您的伙伴等级不足，尚不能学习该动作"},
                                    {4, "您的余额不足，学习失败"},
-                                   {6, "伙伴已学会该动作，动作可在等待舞台播放"}});
+                                   {6, "伙伴已学会该动作，动作可在等待舞台播放"}},
+                                  kOtherResultsPassInSilence);
 
 constexpr std::string_view kPreviews[] = {"maonv2", "maonv3", "girl2", "girl3"};
 

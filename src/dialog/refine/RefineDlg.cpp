@@ -369,9 +369,11 @@ void CRefineDlg::OnRefineResult(const RefineAck& ack) {
         });
         PlaySE(kFailedSound);
     } else {
+        // Any other result shows nothing.
         static const CResultTexts kRefusals({{RefineAck::kShortOfMaterials, "材料不够"},
                                              {RefineAck::kShortOfStones, "所选石头不够"},
-                                             {RefineAck::kShortOfMagicStones, "神奇石头不够"}});
+                                             {RefineAck::kShortOfMagicStones, "神奇石头不够"}},
+                                            kOtherResultsPassInSilence);
         kRefusals.Show(ack.result);
         return EnableWindows();
     }

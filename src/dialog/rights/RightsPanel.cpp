@@ -331,7 +331,9 @@ void CRightsPanel::ShowEscapeCountdown() const {
 }
 
 void ShowExchangeResult(const PointsExchangeAck& ack) {
+    // The other results of an exchange show nothing.
     static const CResultTexts kTexts(
-        {{0, "代金券已发送到你的邮箱，请查收"}, {1, "你的兑换卷点数不够"}, {2, "请先使用道具包中的代金券"}});
+        {{0, "代金券已发送到你的邮箱，请查收"}, {1, "你的兑换卷点数不够"}, {2, "请先使用道具包中的代金券"}},
+        kOtherResultsPassInSilence);
     kTexts.Show(ack.result);
 }

@@ -12,7 +12,9 @@ namespace {
 /// The technology that shortens upgrades.
 constexpr size_t kUpgradeTech = 3;
 
-const CResultTexts kUpgradeRefusals({{1, "星币不足！"}, {2, "经纪公司等级不够！"}, {3, "升级尚未完成，请稍后"}});
+// An upgrade does nothing on the refusals that it does not list.
+const CResultTexts kUpgradeRefusals({{1, "星币不足！"}, {2, "经纪公司等级不够！"}, {3, "升级尚未完成，请稍后"}},
+                                    kOtherResultsPassInSilence);
 
 SuperStarCompanyInfo* Company() {
     return CSuperStarCompanyMgr::Get().GetCompany();

@@ -154,9 +154,7 @@ void CIntimateFriendDlg::AskForRingChange() {
 void CIntimateFriendDlg::OnApplyAck(const LoverApplyNotice& ack) {
     Send(OwnRecordReq{});
     if (ack.result == kBondSuccess || ack.kind > BondKind::IntimateFriends) return;
-    const std::string_view text = ApplyResultText(ack.kind, ack.result);
-    if (!text.empty()) Notice(text);
-    else if (ack.kind == BondKind::Couple) Notice("未知错误。");
+    ApplyResults(ack.kind)->Show(ack.result);
     if (ack.result == 0) ShowPage(0);
 }
 

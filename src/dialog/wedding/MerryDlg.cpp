@@ -143,8 +143,7 @@ void CMerryDlg::OnApplyAck(const LoverApplyNotice& ack) {
     Send(OwnRecordReq{});
     if (ack.result == kBondSuccess || ack.kind > BondKind::IntimateFriends) return;
     const bool told = ack.kind == BondKind::Couple || IsToldOfIntimateResult(ack.result);
-    const std::string_view text = told ? ApplyResultText(ack.kind, ack.result) : std::string_view{};
-    Notice(text.empty() ? "未知错误。" : text);
+    Notice(told ? ApplyResults(ack.kind)->TextFor(ack.result) : "未知错误。");
     if (ack.result == 0) ShowPage(0);
 }
 

@@ -162,7 +162,7 @@ void CWeddingDlg::AskToSend(const CMsg& request, std::string_view question) {
 }
 
 void CWeddingDlg::OnDissolveAck(const BreakUpAck& ack) {
-    if (const std::string_view text = BreakUpResultText(ack.kind, ack.result); !text.empty()) Notice(text);
+    if (const CResultTexts* texts = BreakUpResults(ack.kind)) texts->Show(ack.result);
     // The forgetting potion is gone.
     if (ack.result == 0 && ack.kind <= BondKind::IntimateFriends) Send(ItemListReq{});
     Send(OwnRecordReq{});

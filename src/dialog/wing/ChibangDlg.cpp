@@ -34,8 +34,11 @@ constexpr int32_t kNotBought = 0, kOpen = 1, kCompleted = 2;
 constexpr std::string_view kBlank = "ChibangDlg\\empty.an";
 constexpr std::string_view kRefreshing = "是任务刷新中，请稍候再试（0点任务刷新的时候会出现)";
 
-const CResultTexts kTaskAnswers({{0, "成功"}, {1, "钱不够"}, {2, "任务已接受或已完成"}, {4, kRefreshing}});
-const CResultTexts kLevelUpRefusals({{WingLevelUpAck::kShortOfGrowth, "成长值不足"}, {4, kRefreshing}});
+// The task and level-up answers tell nothing for the results that they do not list.
+const CResultTexts kTaskAnswers({{0, "成功"}, {1, "钱不够"}, {2, "任务已接受或已完成"}, {4, kRefreshing}},
+                                kOtherResultsPassInSilence);
+const CResultTexts kLevelUpRefusals({{WingLevelUpAck::kShortOfGrowth, "成长值不足"}, {4, kRefreshing}},
+                                    kOtherResultsPassInSilence);
 
 /// Each a control of one task row.
 constexpr const char* kRowControls[] = {"Assignment%d", "accomplishM%d", "accomplish%d",

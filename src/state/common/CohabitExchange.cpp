@@ -18,7 +18,9 @@ const CResultTexts kInviteRefusals({{-1, "爱的小屋名称非法"},
                                     {-7, "被邀请人已经有爱的小屋"},
                                     {-8, "该玩家目前正处于等待房间中，只有在大厅中的玩家才能被邀请"}},
                                    "未知错误");
-const CResultTexts kReadyRefusals({CResultTexts::Row{-1, "对不起，邀请者已经和别人同住爱的小屋了！"}});
+// The invited player's go does nothing on the refusals that it does not list.
+const CResultTexts kReadyRefusals({CResultTexts::Row{-1, "对不起，邀请者已经和别人同住爱的小屋了！"}},
+                                  kOtherResultsPassInSilence);
 const CResultTexts kEnterRefusals({{-1, "没有爱的小屋"}, {-2, "不在等待状态"}}, "未知错误");
 
 void AskToEnter() {

@@ -47,9 +47,8 @@ void CCoupleExchange::ShowApplyRefusal(BondKind kind, int32_t result) {
     constexpr int32_t kToldToIntimates[] = {-15, -8, -7, -4, -3};
     if (result == 0) return;
     const bool listed = std::ranges::count(kToldToIntimates, result) != 0;
-    const std::string_view text = ApplyResultText(kind, result);
-    if (kind == BondKind::Couple) Notice(text.empty() ? "未知错误。" : text);
-    else if (listed) Notice(text);
+    const std::string_view text = ApplyResults(kind)->TextFor(result);
+    if (kind == BondKind::Couple || listed) Notice(text);
     else if (m_style.explainsEveryRefusal) Notice("未知错误。");
 }
 

@@ -10,6 +10,7 @@
 #include "dialog/angel/AngelNavigation.h"
 #include "dialog/baby/BabyInfoDlg.h"
 #include "dialog/card/CardOpener.h"
+#include "dialog/card/PlayerInformationDlg.h"
 #include "dialog/rights/RightsTexts.h"
 #include "net/msg/Friend.h"
 #include "net/msg/Promoter.h"
@@ -181,6 +182,7 @@ void CPlayerMenu::AddEntry(const char* control, std::optional<bool> shown, Actio
 
 void CPlayerMenu::OnPromoterRequestAck(std::string_view text) {
     if (!m_bEverOpened) return;
-    if (!text.empty()) Notice(text);
+    // An open card tells the answer by its own texts, once, also to a request that the menu sent.
+    if (!Dialogs().IsOpen<CPlayerInformationDlg>()) Notice(text);
     m_menu.Hide();
 }

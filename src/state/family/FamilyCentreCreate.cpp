@@ -21,8 +21,11 @@ const CResultTexts kFoundCheckRefusals({{-1, "您的等级尚未达到要求"},
                                         {-3, "已加入其他家族"},
                                         {-4, "申请家族请准备家族创建卡,在商城中可以购买获得"},
                                         {-5, "已申请加入其他家族"}});
-const CResultTexts kNameCheckReplies({{0, "此家族名称可以使用"}, {-1, "家族名称不合法或已被使用"}});
-const CResultTexts kFoundRefusals({{-1, "家族信息错误"}, {-2, "家族名称已经存在,请重新申请"}, {-5, "数据库错误"}});
+// These replies do nothing on the refusals that they do not list.
+const CResultTexts kNameCheckReplies({{0, "此家族名称可以使用"}, {-1, "家族名称不合法或已被使用"}},
+                                     kOtherResultsPassInSilence);
+const CResultTexts kFoundRefusals({{-1, "家族信息错误"}, {-2, "家族名称已经存在,请重新申请"}, {-5, "数据库错误"}},
+                                  kOtherResultsPassInSilence);
 
 /// The word filter masks with "%" among other marks, so a masked name shows it too.
 bool HasIllegalMark(std::string_view name) {

@@ -17,16 +17,20 @@ constexpr const char* kFolder = "FamilyCenter\\";
 constexpr Color kTopShadow = 0xFF865ADB;
 constexpr uint16_t kFamilyBadges = 50;
 
+// The application and the entry do nothing on the refusals that they do not list; a cancelled application
+// tells them as unknown.
 const CResultTexts kApplyReplies({{0, "您的申请已经提交给家族族长,请耐心等待回复"},
                                   {1, "您已经有一个家族"},
                                   {2, "您所申请加入的家族不存在"},
-                                  {-5, "数据库错误"}});
+                                  {-5, "数据库错误"}},
+                                 kOtherResultsPassInSilence);
 const CResultTexts kCancelReplies({{0, "您已经成功取消申请，现在可以提交其他申请"},
                                    {1, "您已经是家族正式成员，不能取消申请"},
                                    {2, "您的申请已被拒绝"},
                                    {-100, "数据库错误"}});
 const CResultTexts kEnterRefusals(
-    {{-5, "对不起，该家族未开放!"}, {-3, "没有这样的家族!"}, {-2, "已在某个会所当中"}, {-1, "数据库错误"}});
+    {{-5, "对不起，该家族未开放!"}, {-3, "没有这样的家族!"}, {-2, "已在某个会所当中"}, {-1, "数据库错误"}},
+    kOtherResultsPassInSilence);
 
 int PagesOf(size_t count) {
     return static_cast<int>((count + CFamilyCentreList::kRowsPerPage - 1) / CFamilyCentreList::kRowsPerPage);

@@ -39,16 +39,22 @@ std::string_view CaptionOf(MemberAction action) {
     return std::ranges::find(kActionCaptions, action, &ActionEntry::action)->caption;
 }
 
-const CResultTexts kDutyRefusals({{-1, "指令不对！"}, {-2, "权限不对！"}, {-3, "头衔长度不对！"}});
-const CResultTexts kTitleRefusals({{-1, "头衔长度不对！"}, {-2, "对不起，您没有头衔修改权限！"}});
+// These replies do nothing on the refusals that they do not list.
+const CResultTexts kDutyRefusals({{-1, "指令不对！"}, {-2, "权限不对！"}, {-3, "头衔长度不对！"}},
+                                 kOtherResultsPassInSilence);
+const CResultTexts kTitleRefusals({{-1, "头衔长度不对！"}, {-2, "对不起，您没有头衔修改权限！"}},
+                                  kOtherResultsPassInSilence);
 const CResultTexts kTransferRefusals({{-1, "数据库错误"},
                                       {-2, "对不起，您不具有转让家族长的权限！"},
-                                      {-3, "目标不是副族长，无法转让！"}});
+                                      {-3, "目标不是副族长，无法转让！"}},
+                                     kOtherResultsPassInSilence);
 const CResultTexts kExpelRefusals(
-    {{-1, "对不起，您没有这项权限"}, {-2, "对不起，未找到该成员"}, {-3, "删除错误,无法删除"}, {-5, "数据库错误"}});
+    {{-1, "对不起，您没有这项权限"}, {-2, "对不起，未找到该成员"}, {-3, "删除错误,无法删除"}, {-5, "数据库错误"}},
+    kOtherResultsPassInSilence);
 const CResultTexts kApproveRefusals({{-1, "对不起，您没有这项权限"},
                                      {-3, "对不起已经达到家族人口上限,请购买家族扩充卡"},
-                                     {-5, "数据库错误"}});
+                                     {-5, "数据库错误"}},
+                                    kOtherResultsPassInSilence);
 
 uint8_t OwnDuty() {
     const CPlayerInfo* own = OwnPlayer();

@@ -22,12 +22,15 @@ constexpr Color kCounterShadow = 0xFFFAFFF2;
 constexpr RowPictures kMemberPictures{"FamilyCenter\\", "sex0.an", "sex1.an"};
 constexpr LevelStyle kMemberLevels{};
 
+// These replies do nothing on the refusals that they do not list.
 const CResultTexts kSaveReplies({{0, "家族信息修改成功！"},
                                  {-1, "对不起，您不是族长！"},
-                                 {-2, "对不起，您的家族介绍过长！"}});
+                                 {-2, "对不起，您的家族介绍过长！"}},
+                                kOtherResultsPassInSilence);
 const CResultTexts kQuitRefusals({{-2, "没有家族解散卡,请去商城购买"},
                                   {-3, "数据库错误"},
-                                  {-4, "家族中还有其他成员，无法解散！"}});
+                                  {-4, "家族中还有其他成员，无法解散！"}},
+                                 kOtherResultsPassInSilence);
 
 bool IsHead() {
     const CPlayerInfo* own = OwnPlayer();

@@ -39,8 +39,11 @@ constexpr Row kSowRefusals[] = {
     {-6, "不可在等待状态下操作植物"},
     {-7, "没有接种植引导任务，不能种植新手桃树"},
 };
-const CResultTexts kLoveSowRefusals(std::initializer_list<Row>{}, kSowRefusals);
-const CResultTexts kSingleSowRefusals({{-8, "你需要该植物的种子"}}, kSowRefusals);
+// Every reply of the garden does nothing on the refusals that it does not list.
+constexpr std::string_view kUnlisted = kOtherResultsPassInSilence;
+
+const CResultTexts kLoveSowRefusals(std::initializer_list<Row>{}, kSowRefusals, kUnlisted);
+const CResultTexts kSingleSowRefusals({{-8, "你需要该植物的种子"}}, kSowRefusals, kUnlisted);
 
 constexpr Row kCareRefusals[] = {
     {-1, "今天已完成该培育，别忘了明天再来哦~"},
@@ -54,31 +57,33 @@ constexpr Row kCareRefusals[] = {
     {-9, "请携带伙伴之后，再一起培养~"},
     {-10, "伙伴的饱食度、心情值或者行动力不足！"},
 };
-const CResultTexts kLoveCareRefusals(std::initializer_list<Row>{}, kCareRefusals);
+const CResultTexts kLoveCareRefusals(std::initializer_list<Row>{}, kCareRefusals, kUnlisted);
 const CResultTexts kSingleCareRefusals(
     {{-11, "已没有浇水器,请去商城购买"}, {-12, "已没有施肥剂,请去商城购买"}, {-13, "浇水已满"}, {-14, "浇水已满"}},
-    kCareRefusals);
+    kCareRefusals, kUnlisted);
 
-const CResultTexts kCareGameRefusals({{-1, "植物信息错误"}, {-2, "培育失败"}});
+const CResultTexts kCareGameRefusals({{-1, "植物信息错误"}, {-2, "培育失败"}}, kUnlisted);
 
 constexpr Row kHarvestRefusals[] = {{-1, "植物信息错误,或该植物已收获，请刷新"}, {-2, "未成熟"}};
-const CResultTexts kLoveHarvestRefusals(std::initializer_list<Row>{}, kHarvestRefusals);
+const CResultTexts kLoveHarvestRefusals(std::initializer_list<Row>{}, kHarvestRefusals, kUnlisted);
 const CResultTexts kSingleHarvestRefusals({{-3, "没有收获器,请去商城购买"}, {-4, "已经被收获"}, {-5, "玩家信息错误"}},
-                                          kHarvestRefusals);
+                                          kHarvestRefusals, kUnlisted);
 
-const CResultTexts kCoCareRefusals({
-    {-1, "培育信息错误"},
-    {-2, "今天已经培育过了"},
-    {-3, "对方不在爱的小屋或小屋等待房间"},
-    {-4, "对方不同意双人培育"},
-    {-5, "施肥培育时您的或您的同屋伙伴G币不够"},
-    {-6, "您的伙伴已取消双人培育邀请"},
-});
+const CResultTexts kCoCareRefusals(
+    {
+        {-1, "培育信息错误"},
+        {-2, "今天已经培育过了"},
+        {-3, "对方不在爱的小屋或小屋等待房间"},
+        {-4, "对方不同意双人培育"},
+        {-5, "施肥培育时您的或您的同屋伙伴G币不够"},
+        {-6, "您的伙伴已取消双人培育邀请"},
+    },
+    kUnlisted);
 
 /// The items that set the love house's pot style, by style.
 constexpr int32_t kStyleItems[] = {0, 101053, 101054};
 
-const CResultTexts kRemoveRefusals({{-1, "植物不存在，可能已收获或删除"}, {-2, "植物已成熟，不可删除"}});
+const CResultTexts kRemoveRefusals({{-1, "植物不存在，可能已收获或删除"}, {-2, "植物已成熟，不可删除"}}, kUnlisted);
 
 constexpr std::string_view kFruitNotices[] = {
     "恭喜你获得一品梅果实,请去背包查看",
@@ -112,7 +117,7 @@ void Pay(int32_t price, uint8_t payment) {
 
 const CResultTexts& PlantInfoRefusals() {
     static const CResultTexts kRefusals(
-        {{PlantInfoReply::kBadPlant, "植物信息错误"}, {PlantInfoReply::kBusy, "准备状态不可操作植物"}});
+        {{PlantInfoReply::kBadPlant, "植物信息错误"}, {PlantInfoReply::kBusy, "准备状态不可操作植物"}}, kUnlisted);
     return kRefusals;
 }
 

@@ -28,9 +28,11 @@ const RefusalRow kRefusals[] = {
 constexpr std::string_view kNoWalking = "接受邀请的时候本人不能移动！", kSeated = "当前状态不能做交互动作！";
 constexpr std::string_view kHousemateAway = "对不起，同屋室友不在爱的小屋中，无法拍摄";
 
+// The answer to an invitation does nothing on the refusals that it does not list.
 const CResultTexts kResultTexts({{InterMotionResult::kCardNotWorn, "该卡片未装备"},
                                  {InterMotionResult::kNoSuchPlayer, "未找到该玩家"},
-                                 {InterMotionResult::kWrongNickname, "玩家昵称不符"}});
+                                 {InterMotionResult::kWrongNickname, "玩家昵称不符"}},
+                                kOtherResultsPassInSilence);
 
 uint8_t OwnResident() {
     return CCohabitHouseData::Get().m_byOwnIndex;

@@ -106,6 +106,9 @@ TEST_F(AcademyDlgTest, UpgradesOnACountdownThatTheSpeedUpPanelEnds) {
     Client().Mute(FacilitySpeedUpReq::kId);
     Play("click Upgrade\nexpect-box 需要花费5000星币升级明星学院，是否升级？\nclick Dialog-Yes");
     EXPECT_EQ(Client().ExpectSent<UpgradeReq>().what, FacilityKind::Academy);
+    // A refusal that has no text shows nothing and starts nothing.
+    Client().Push(UpgradeAck{.result = 9});
+    Play("wait 100\nexpect-no-box\nexpect-hidden UpgradeTimer");
     Play("wait 6000");  // The reply arrives 6 s later: the server started 3 s ago.
     Client().Push(UpgradeAck{.value = 5000});
     Play("wait 100\nexpect-hidden Upgrade\nexpect-shown UpgradeTimer\nexpect-shown UpgradeSpeedUp");

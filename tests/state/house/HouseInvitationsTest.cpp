@@ -66,7 +66,7 @@ TEST_F(HouseInvitationsTest, TheInvitersSideHearsWhyAMotionDidNotStart) {
         int32_t result;
         std::optional<std::string_view> text;
     } cases[] = {
-        {-1, "该卡片未装备"}, {-2, "未找到该玩家"}, {-3, "玩家昵称不符"}, {-9, "未知错误"}, {0, {}},
+        {-1, "该卡片未装备"}, {-2, "未找到该玩家"}, {-3, "玩家昵称不符"}, {-9, {}}, {0, {}},
     };
     for (const auto& c : cases) {
         CQelUIMgr::Get().CloseMessageBox();
