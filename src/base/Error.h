@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 
 #include "base/Log.h"
@@ -28,4 +29,12 @@ template <class... Args>
 /// Throws CBadInput(reason) unless the input is sound.
 inline void Require(bool sound, const char* reason) {
     if (!sound) throw CBadInput(reason);
+}
+
+/// A field that a record may end before, for a reader that needs it: throws CBadInput(reason) when the record ended
+/// first, so that whoever reads it drops the message before anything changes.
+template <class T>
+const T& Required(const std::optional<T>& field, const char* reason) {
+    Require(field.has_value(), reason);
+    return *field;
 }

@@ -15,6 +15,14 @@ struct RecordTrace {
     size_t end = 0;
 };
 
+/// The shape in which tests send a record: its `Example()` where its tails are optional, so that they are sent too;
+/// else the record as it is default-constructed.
+template <class Record>
+Record ExampleOf() {
+    if constexpr (requires { Record::Example(); }) return Record::Example();
+    else return Record{};
+}
+
 template <class Record>
 RecordTrace TraceRecord(ByteView payload) {
     RecordTrace trace;
@@ -40,7 +48,7 @@ public:
     template <MsgRecord Record, class Function>
     void On(Function handler) {
         if constexpr (std::is_default_constructible_v<Record>) {
-            static const bool known = (RememberExample(CMsg(Record{}), &TraceRecord<Record>), true);
+            static const bool known = (RememberExample(CMsg(ExampleOf<Record>()), &TraceRecord<Record>), true);
             (void)known;
         }
         On(Record::kId, [handler = std::move(handler)](const CMsg& msg) {

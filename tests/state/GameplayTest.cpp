@@ -656,9 +656,29 @@ TEST_F(CGameplayTest, AMatchCountsTheOwnBestGradesFromTheReportThatTheServerPass
     CPlayScreen& screen = PlayToTheSong({"best", ChartFamily::Normal, PlayMode::Normal}, StateId::GameplayMatch);
     CStageDancer& own = *screen.OwnDancer();
     const int32_t perfects = own.m_nGradeTallies[0];
-    Client().Push(
-        StepProgressNotice{.place = screen.OwnSlot(), .step = -1, .life = own.m_nLife, .tallies = {.perfect = 5}});
+    Client().Push(StepProgressNotice{
+        .place = screen.OwnSlot(), .step = -1, .life = own.m_nLife, .tallies = GradeTallies{.perfect = 5}});
     Client().Expect("the own perfects", [&] { return own.m_nGradeTallies[0] == perfects + 5; });
+}
+
+// A match reads every report with its four tallies, and only a show-time match with a bonus after them: one cut
+// before or in the tallies is dropped before anything changes, and one without a bonus is taken.
+TEST_F(CGameplayTest, AMatchDropsAReportCutBeforeItsTalliesAndTakesOneWithoutABonus) {
+    CPlayScreen& screen = PlayToTheSong({"cut", ChartFamily::Normal, PlayMode::Normal}, StateId::GameplayMatch);
+    // Nothing from the stand-in comes between the pushes.
+    Play("mute 4014");
+    CStageDancer& own = *screen.OwnDancer();
+    const int32_t perfects = own.m_nGradeTallies[0], score = own.m_nScore;
+    const std::string head =
+        Format("push 4015 u8:%d i32:-1 f32:0 i32:%d i32:%d", screen.OwnSlot(), score + 500, own.m_nLife);
+    for (const char* cut : {"", " u16:5", " u16:5 u16:0 u16:0", " u16:5 u16:0 u16:0 u8:0"}) {
+        Play(head + cut + "\nexpect-error \"message 4015 dropped\"\nwait 50");
+        EXPECT_EQ(own.m_nScore, score) << cut;
+        EXPECT_EQ(own.m_nGradeTallies[0], perfects) << cut;
+    }
+    Play(head + " u16:5 u16:0 u16:0 u16:0\nwait 50");
+    EXPECT_EQ(own.m_nScore, score + 500);
+    EXPECT_EQ(own.m_nGradeTallies[0], perfects + 5);
 }
 
 TEST_F(CGameplayTest, PerfectAndCoolFillThePowerGaugeUpToItsTop) {
@@ -852,7 +872,8 @@ TEST_F(CGameplayTest, AnotherPlayersProgressAddsTheirBestGradesToTheirDancer) {
     const uint8_t other = CRoomData::Get().m_byOwnSlot == 0 ? 1 : 0;
     CStageDancer& dancer = *screen.Cast()->DancerOfSlot(other);
     const int32_t perfects = dancer.m_nGradeTallies[0];
-    Client().Push(StepProgressNotice{.place = other, .step = -1, .life = dancer.m_nLife, .tallies = {.perfect = 5}});
+    Client().Push(
+        StepProgressNotice{.place = other, .step = -1, .life = dancer.m_nLife, .tallies = GradeTallies{.perfect = 5}});
     Client().Expect("the perfects", [&] { return dancer.m_nGradeTallies[0] == perfects + 5; });
 }
 
@@ -863,18 +884,21 @@ TEST_F(CGameplayTest, ALateProgressReportIsDancedAtOnceJoiningTheGroupBeingDance
     const uint8_t other = CRoomData::Get().m_byOwnSlot == 0 ? 1 : 0;
     CStageDancer& dancer = *screen.Cast()->DancerOfSlot(other);
     int step = screen.MoveIndex();
-    Client().Push(StepProgressNotice{.place = other, .step = step - 1, .stepTime = 50, .life = dancer.m_nLife});
+    Client().Push(StepProgressNotice{
+        .place = other, .step = step - 1, .stepTime = 50, .life = dancer.m_nLife, .tallies = GradeTallies{}});
     Client().Expect(
         "the next step", [&] { return screen.MoveIndex() == step + 1; }, 30'000);
     EXPECT_EQ(dancer.GetDancePattern().group, screen.Motions().GetGroup(static_cast<size_t>(step + 1)));
 
     step = screen.MoveIndex();
     const MotionGroup* now = screen.Motions().GetGroup(static_cast<size_t>(step));
-    Client().Push(StepProgressNotice{.place = other, .step = step - 2, .stepTime = 100, .life = dancer.m_nLife});
+    Client().Push(StepProgressNotice{
+        .place = other, .step = step - 2, .stepTime = 100, .life = dancer.m_nLife, .tallies = GradeTallies{}});
     Client().Expect("the group being danced", [&] { return dancer.GetDancePattern().group == now; });
     // One for a group that has passed is danced through.
     const MotionGroup* passed = screen.Motions().GetGroup(static_cast<size_t>(step - 1));
-    Client().Push(StepProgressNotice{.place = other, .step = step - 3, .stepTime = 100, .life = dancer.m_nLife});
+    Client().Push(StepProgressNotice{
+        .place = other, .step = step - 3, .stepTime = 100, .life = dancer.m_nLife, .tallies = GradeTallies{}});
     Client().Expect("the passed group", [&] { return dancer.GetDancePattern().group == passed; });
 }
 

@@ -136,6 +136,13 @@ TEST_F(CClientTest, OnlineFriendsComeFirstAndChangesReachEveryRowOfThePlayer) {
     EXPECT_EQ(cell("FriendList", "美嘉", 3), "007");
     EXPECT_EQ(cell("AllUserList", "美嘉", 4), "007");
     EXPECT_EQ(cell("AllUserList", "美嘉", 3), "???");
+    // The hall reads the status item too: a notice that ends before it, or in it, is dropped before the location moves.
+    for (const char* rest : {"", " u8:9", " u8:9 i16:0"}) {
+        Play(Format("push 2028 str:\"美嘉\"%s\nexpect-error \"message 2028 dropped\"\nwait 50", rest));
+        EXPECT_EQ(cell("AllUserList", "美嘉", 4), "007") << rest;
+    }
+    Play("push 2028 str:\"美嘉\" u8:9 i32:0\nwait 50");
+    EXPECT_EQ(cell("AllUserList", "美嘉", 4), "009");
 }
 
 TEST_F(CClientTest, AScrolledListJoinsTheRoomThatItShows) {

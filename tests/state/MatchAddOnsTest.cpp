@@ -463,6 +463,34 @@ TEST_F(MatchAddOns, AShowTimeMatchDancesTheLevelsThatTheNotesFillForBothPlayers)
     Client().WaitState(StateId::MatchRoom);
 }
 
+// In a show-time match every report ends with its bonus, which the own one rolls into the bonus's label: a report
+// without it, or with part of it, is dropped before the score, the gauges or the dancers change.
+TEST_F(MatchAddOns, AShowTimeReportThatEndsBeforeItsBonusIsDropped) {
+    EnterMatch(RoomMode::ShowTime);
+    Play("mute 4014");
+    CStageDancer& own = *Screen().OwnDancer();
+    CStageDancer& peer = *Screen().Cast()->DancerOfSlot(m_nPeerSlot);
+    const int32_t score = own.m_nScore, gauge = peer.m_nLevelGauge;
+    const auto report = [&](uint8_t slot, std::string_view bonus) {
+        return Format("push 4015 u8:%d i32:-1 f32:0 i32:%d i32:%d u16:0 u16:0 u16:0 u16:0%s", slot, score + 300,
+                      gauge + 7, bonus);
+    };
+    for (const uint8_t slot : {m_nOwnSlot, m_nPeerSlot}) {
+        for (const char* cut : {"", " u16:70"}) {
+            Play(report(slot, cut) + "\nexpect-error \"message 4015 dropped\"");
+            Exchange(100);
+            EXPECT_EQ(own.m_nScore, score) << cut;
+            EXPECT_EQ(peer.m_nLevelGauge, gauge) << cut;
+            EXPECT_EQ(Client().TextOf("EnergyBonus"), "0") << cut;
+        }
+    }
+    Play(report(m_nPeerSlot, " i32:70"));
+    Until("the peer's gauge", [&] { return peer.m_nLevelGauge == gauge + 7; });
+    Play(report(m_nOwnSlot, " i32:70"));
+    Until("the bonus", [this] { return Client().TextOf("EnergyBonus") == "70"; });
+    EXPECT_EQ(own.m_nScore, score + 300);
+}
+
 TEST_F(MatchAddOns, ATiltedBoardHasTheItemTimerInTheFormBesideIt) {
     m_direction = NoteDirection::Tilted;
     EnterMatch(RoomMode::Battle);

@@ -92,6 +92,13 @@ TEST_F(CClientTest, TheMatchLobbyListsDanceMatPlayersFirstAndKeepsTheRowsOfFrien
     EXPECT_EQ(list->GetCellText(typist, 3), "007");
     EXPECT_EQ(list->GetCellText(typist, 4), "Typist");
     EXPECT_EQ(list->GetCellText(typist, 5).value_or(""), "");
+    // The match lobby reads the location of a player that it holds, and nothing after it; of others, only the name.
+    Play("push 2028 str:\"Typist\"\nexpect-error \"message 2028 dropped\"\npush 2028 str:\"Nobody\"\nwait 50");
+    EXPECT_EQ(list->GetCellText(typist, 3), "007");
+    for (const auto& [rest, location] : {std::pair{"u8:8", "008"}, {"u8:9 i16:0", "009"}, {"u8:10 i32:0", "010"}}) {
+        Play(Format("push 2028 str:\"Typist\" %s\nwait 50", rest));
+        EXPECT_EQ(list->GetCellText(typist, 3), location) << rest;
+    }
 
     // 阿峰 is a friend of the stand-in's players.
     Client().Push(ChannelLeaveNotice{"阿峰"});

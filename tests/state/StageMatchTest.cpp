@@ -373,10 +373,25 @@ TEST_F(CStageMatchTest, AnotherPlayersReportCountsNoneOfTheirGrades) {
     // The stage's computer dancer sits in the first seat.
     CStageDancer& computer = *Screen().Cast()->DancerOfSlot(0);
     const int32_t perfects = computer.m_nGradeTallies[0];
-    Client().Push(
-        StepProgressNotice{.place = 0, .step = -1, .score = 77, .life = computer.m_nLife, .tallies = {.perfect = 5}});
+    Client().Push(StepProgressNotice{
+        .place = 0, .step = -1, .score = 77, .life = computer.m_nLife, .tallies = GradeTallies{.perfect = 5}});
     Client().Expect("the report", [&] { return computer.m_nScore == 77; });
     EXPECT_EQ(computer.m_nGradeTallies[0], perfects);
+}
+
+// A stage match reads a report only up to the life (and a word after it that it has no use for), so one that ends
+// anywhere after the life is taken whole.
+TEST_F(CStageMatchTest, AReportThatEndsAfterItsLifeIsTaken) {
+    EnterStageMatch();
+    Client().Expect("the chart", [this] { return Screen().Phase() >= PlayPhase::Started && Screen().Cast(); });
+    Play("mute 4014");
+    CStageDancer& computer = *Screen().Cast()->DancerOfSlot(0);
+    int32_t score = 100;
+    for (const char* rest :
+         {"", " u16:0", " u16:0 u16:0 u16:0 u8:0", " u16:0 u16:0 u16:0 u16:0", " u16:0 u16:0 u16:0 u16:0 i16:1"}) {
+        Play(Format("push 4015 u8:0 i32:-1 f32:0 i32:%d i32:%d%s", ++score, computer.m_nLife, rest));
+        Client().Expect("the report", [&] { return computer.m_nScore == score; });
+    }
 }
 
 TEST_F(CStageMatchTest, APlayerWhomTheMatchSeatsFirstIsNoComputerDancer) {

@@ -223,10 +223,7 @@ struct SellPriceNotice {
 
     /// The renewal's terms; throws CBadInput when the quote ended before them, so that nothing is renewed at a price
     /// that was never sent.
-    const Renewal& RenewalTerms() const {
-        Require(renewal.has_value(), "no renewal terms");
-        return *renewal;
-    }
+    const Renewal& RenewalTerms() const { return Required(renewal, "no renewal terms"); }
 };
 
 /// Asks which background card the player shows; the nickname goes out whole, however long.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Error.h"
 #include "net/msg/PlayerData.h"
 #include "net/msg/Room.h"
 
@@ -218,13 +219,23 @@ struct ChannelArrivalNotice {
 
 using ChannelLeaveNotice = NameMsg<2027>;
 
+/// A player's new location and status item. Only a cached player's is read past the nickname, and the match lobby
+/// reads only the location, so the notice may end before either; whoever reads one asks for it.
 struct UserStatusNotice {
     static constexpr MsgId kId = 2028;
     std::string name;
-    uint8_t location = kInLobby;
-    int32_t statusItem = kNoItem;
+    std::optional<uint8_t> location;
+    std::optional<int32_t> statusItem;
 
-    void Fields(CFieldIo& io) { io.Text(name, kMaxNicknameBytes)(location, statusItem); }
+    void Fields(CFieldIo& io) {
+        io.Text(name, kMaxNicknameBytes).Trailing(location);
+        if (location && io.HasAtLeast(sizeof(int32_t))) io.Trailing(statusItem);
+    }
+
+    /// Throw CBadInput when the notice ended before them, so that a screen that reads them drops it whole.
+    uint8_t Location() const { return Required(location, "no location"); }
+    int32_t StatusItem() const { return Required(statusItem, "no status item"); }
+    static UserStatusNotice Example() { return {.location = kInLobby, .statusItem = kNoItem}; }
 };
 
 struct LevelHidingNotice {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Error.h"
 #include "net/msg/RoomTypes.h"
 #include "net/msg/Shapes.h"
 
@@ -89,13 +90,22 @@ struct StepProgressNotice {
     float stepTime = 0;  ///< Seconds of the group that the player has earned.
     int32_t score = 0;
     int32_t life = 0;
-    GradeTallies tallies;
-    std::optional<int32_t> bonus;  ///< In a show-time match, and only there.
+    /// A match's report goes on with the grades of the step and, in a show-time match, the bonus; a stage match reads
+    /// neither, and its report may end before them. Cut short, they are none: whoever reads them asks for them.
+    std::optional<GradeTallies> tallies;
+    std::optional<int32_t> bonus;
+    static constexpr size_t kTallyBytes = 4 * sizeof(uint16_t);
 
     void Fields(CFieldIo& io) {
-        io(place, step, stepTime, score, life, tallies);
-        io.Trailing(bonus);
+        io(place, step, stepTime, score, life);
+        if (io.HasAtLeast(kTallyBytes)) io.Trailing(tallies);
+        if (tallies && io.HasAtLeast(sizeof(int32_t))) io.Trailing(bonus);
     }
+
+    /// Throw CBadInput when the report ended before them, so that a screen that reads them drops it whole.
+    const GradeTallies& Tallies() const { return Required(tallies, "no grade tallies"); }
+    int32_t Bonus() const { return Required(bonus, "no bonus"); }
+    static StepProgressNotice Example() { return {.tallies = GradeTallies{}, .bonus = 0}; }
 };
 
 /// What the own dancer shows, for the others to see.

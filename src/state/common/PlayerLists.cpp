@@ -228,8 +228,11 @@ void CPlayerLists::OnChannelLeaveAck(const ChannelLeaveNotice& notice) {
 void CPlayerLists::OnUserStatusAck(const UserStatusNotice& notice) {
     CPlayerInfo* player = CPlayerInfoMgr::Get().FindPlayer(notice.name);
     if (!player) return;
-    player->m_byLocation = notice.location;
-    player->m_inEffect[BagPosition::Status] = notice.statusItem;
+    // Both asked for first: a notice that ends before what these lists read is dropped before anything changes.
+    const uint8_t location = notice.Location();
+    const int32_t status = m_style.statusItems ? notice.StatusItem() : player->m_inEffect[BagPosition::Status];
+    player->m_byLocation = location;
+    player->m_inEffect[BagPosition::Status] = status;
     for (const PlayerTab tab : {PlayerTab::All, PlayerTab::Friends, PlayerTab::Family}) {
         const CPlayerRow row = RowOf(tab, player->m_szName);
         const bool everyone = tab == PlayerTab::All;

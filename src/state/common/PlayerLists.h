@@ -17,6 +17,8 @@ struct PlayerListStyle {
     /// someone comes or goes. Without relations all four lists have the same columns, and a friend's row changes by
     /// itself.
     bool relations = true;
+    /// A status change carries the player's status item; the match lobby takes only the location from it.
+    bool statusItems = true;
     Color offlineFriend = 0xFF888888;
     Color offlineOther = 0xFF888888;  ///< Family members and blacklisted players.
     Color departed = 0xFF656565;      ///< Of those who have just left the channel.
@@ -24,6 +26,7 @@ struct PlayerListStyle {
 
 constexpr PlayerListStyle kMatchLobbyLists{.pictures = {"MatchLobby\\", "female.an", "male.an"},
                                            .relations = false,
+                                           .statusItems = false,
                                            .offlineFriend = 0xFF515151,
                                            .offlineOther = 0xFF656565,
                                            .departed = 0xFF515151};

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Format.h"
+#include "base/Math.h"
 #include "data/room/RoomData.h"
 #include "note/NotesShow.h"
 #include "sound/SoundEffectMgr.h"
@@ -85,7 +86,6 @@ CMatchShowTime::CMatchShowTime(CPlayScreen& screen, CMatchShowEffects& showEffec
     HideCtrl("ShowTimeScore");
     ShowLevelWindows(ShowTime::kNoLevel);
     OnMessage(this, &CMatchShowTime::OnOtherDance);
-    OnMessage(this, &CMatchShowTime::OnProgress);
 }
 
 CMatchShowTime::~CMatchShowTime() = default;
@@ -157,7 +157,7 @@ void CMatchShowTime::CompleteReport(StepReport& report) {
 
 void CMatchShowTime::OnMatchOver() {
     if (std::exchange(m_bBonusAdded, true)) return;
-    m_score.With([&](CCtlNumLabel& score) { score.RollTo(m_nScore + m_nBonus); });
+    m_score.With([&](CCtlNumLabel& score) { score.RollTo(SaturatingAdd(m_nScore, m_nBonus)); });
     m_bonus.With([](CCtlNumLabel& bonus) { bonus.RollTo(0); });
     if (m_nBonus != 0) PlaySound(kSeBonus);
 }
@@ -364,11 +364,11 @@ void CMatchShowTime::OnOtherDance(const ShowTimeNotice& notice) {
     m_abyShowLevel[slot] = notice.level;
 }
 
-void CMatchShowTime::OnProgress(const StepProgressNotice& progress) {
+void CMatchShowTime::OnProgress(const StepProgressNotice& progress, int32_t bonus) {
     if (progress.place == m_screen.OwnSlot()) {
         if (m_bBonusAdded) return;
         m_nScore = progress.score;
-        m_nBonus = progress.bonus.value_or(0);
+        m_nBonus = bonus;
         m_score.With([&](CCtlNumLabel& score) { score.RollTo(progress.score); });
         m_bonus.With([&](CCtlNumLabel& bonus) { bonus.RollTo(m_nBonus); });
         return;

@@ -63,6 +63,8 @@ public:
     void OnJudge(CStageDancer& own, size_t tally);
     /// The gauge and the grades since the last report; and a dance that has been started begins with this step.
     void CompleteReport(StepReport& report);
+    /// A player's report, after the screen has shown it, with its bonus.
+    void OnProgress(const StepProgressNotice& progress, int32_t bonus);
     bool IsDancing(uint8_t slot) const;
     /// The match is over: the bonus joins the score.
     void OnMatchOver();
@@ -80,7 +82,6 @@ private:
     /// The own dance is over, or the round is.
     void End();
     void OnOtherDance(const ShowTimeNotice& notice);
-    void OnProgress(const StepProgressNotice& progress);
     /// The marker along the gauge, at its start, for the round's levels.
     void NewMarker();
     void EmptyLevelBars();

@@ -540,13 +540,14 @@ void CPlayScreen::ReportStep() {
 
 void CPlayScreen::OnProgress(const StepProgressNotice& progress) {
     CStageDancer* dancer = m_pCast ? m_pCast->DancerOfSlot(progress.place) : nullptr;
+    // Where the reports count the best grades, every report reads its tallies, whether it has a dancer or not.
+    const bool countsBest =
+        m_bestCount == BestCount::Reports || (m_bestCount == BestCount::Mixed && progress.place != m_nOwnSlot);
+    const uint16_t perfects = countsBest ? progress.Tallies().perfect : 0;
     m_recording.OnProgress(progress, m_motions.GetGroupCount(), m_motions.GetGroupDuration(1));
     if (progress.place == m_nOwnSlot) m_score.With([&](CCtlNumLabel& score) { score.RollTo(progress.score); });
     if (!dancer) return;
-    const bool countsBest =
-        m_bestCount == BestCount::Reports || (m_bestCount == BestCount::Mixed && progress.place != m_nOwnSlot);
-    if (countsBest && dancer->m_nLife > DancerGauges::kLifeFloor)
-        dancer->m_nGradeTallies[0] += progress.tallies.perfect;
+    if (dancer->m_nLife > DancerGauges::kLifeFloor) dancer->m_nGradeTallies[0] += perfects;
     dancer->m_nScore = progress.score;
     if (progress.place != m_nOwnSlot) {
         dancer->m_nLife = std::clamp(progress.life, DancerGauges::kLifeFloor, dancer->m_nLifeMax);

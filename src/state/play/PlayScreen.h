@@ -127,8 +127,9 @@ protected:
     virtual void OnSongEnd() {}
     /// The song's music has begun, and the dancers with it.
     virtual void OnSongStarted() {}
-    /// Shows a player's progress as the server has scored it.
-    void OnProgress(const StepProgressNotice& progress);
+    /// Shows a player's progress as the server has scored it. What a screen reads of the report beyond its head it asks
+    /// for before anything changes, so that a report that ends before it is dropped whole.
+    virtual void OnProgress(const StepProgressNotice& progress);
     /// The own player is out: the last step report, with the life of a player who is out.
     void ReportKnockOut();
     /// Reads the results as the room's kind of game has them and shows them; once.

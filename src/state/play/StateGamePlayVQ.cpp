@@ -417,7 +417,11 @@ void CStateGamePlay_VQ::OnFreeStyle(uint8_t kind) {
 void CStateGamePlay_VQ::AddScore(uint8_t slot, int32_t score) {
     CStageDancer* dancer = m_pCast ? m_pCast->DancerOfSlot(slot) : nullptr;
     if (!dancer) return;
-    OnProgress({.place = slot, .step = -1, .score = SaturatingAdd(dancer->m_nScore, score), .life = dancer->m_nLife});
+    OnProgress({.place = slot,
+                .step = -1,
+                .score = SaturatingAdd(dancer->m_nScore, score),
+                .life = dancer->m_nLife,
+                .tallies = GradeTallies{}});
 }
 
 void CStateGamePlay_VQ::OnJudgeResult(const VQBarFields& bar) {

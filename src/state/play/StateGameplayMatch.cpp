@@ -211,6 +211,14 @@ void CStateGameplayMatch::CompleteReport(StepReport& report) {
     if (m_pShowTime) m_pShowTime->CompleteReport(report);
 }
 
+void CStateGameplayMatch::OnProgress(const StepProgressNotice& progress) {
+    if (!m_pShowTime) return CPlayScreen::OnProgress(progress);
+    // Every report of a show-time match carries its bonus: asked for before the dancers see the report.
+    const int32_t bonus = progress.Bonus();
+    CPlayScreen::OnProgress(progress);
+    m_pShowTime->OnProgress(progress, bonus);
+}
+
 bool CStateGameplayMatch::IsShowDancing(uint8_t slot) const {
     return m_pShowTime && m_pShowTime->IsDancing(slot);
 }

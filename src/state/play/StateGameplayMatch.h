@@ -26,6 +26,7 @@ private:
     void OnOthersCombo(const ComboNotice& combo);
     void ApplyGrade(CStageDancer& own, int grade, size_t tally) override;
     void CompleteReport(StepReport& report) override;
+    void OnProgress(const StepProgressNotice& progress) override;
     bool IsShowDancing(uint8_t slot) const override;
     bool HoldsIntro(uint32_t elapsedMs) override;
     bool HoldsBanner() const override;

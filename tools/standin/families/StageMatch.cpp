@@ -141,8 +141,11 @@ void ServeStageMatch(CStandIn& server) {
         const int32_t target = kStageTargets[game.round];
         game.computerScore = std::min(target, game.computerScore + target / 10);
         if (HasComputerDancer(*seat.room))
-            seat.room->Tell(StepProgressNotice{
-                .place = kComputerSlot, .step = kComputerStep, .score = game.computerScore, .life = kComputerLife});
+            seat.room->Tell(StepProgressNotice{.place = kComputerSlot,
+                                               .step = kComputerStep,
+                                               .score = game.computerScore,
+                                               .life = kComputerLife,
+                                               .tallies = GradeTallies{}});
         if (report.life != StepReport::kOutLife) return;
         game.out.insert(seat.slot);
         for (uint8_t slot = 0; slot < kSeatCount; ++slot) {
