@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <map>
 #include <type_traits>
@@ -19,7 +20,10 @@ struct RecordTrace {
 /// else the record as it is default-constructed.
 template <class Record>
 Record ExampleOf() {
-    if constexpr (requires { Record::Example(); }) return Record::Example();
+    if constexpr (requires {
+                      { Record::Example() } -> std::same_as<Record>;
+                  })
+        return Record::Example();
     else return Record{};
 }
 

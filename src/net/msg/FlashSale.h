@@ -76,6 +76,8 @@ struct SaleBuyReq {
 
 struct SaleBuyAck : BuyAck {
     static constexpr MsgId kId = 59001;
+
+    static SaleBuyAck Example() { return {BuyAck::Example()}; }
 };
 
 /// What a sold-out or limited sale refuses with, in 59001 and 59007 (`SaleGiftAck`).

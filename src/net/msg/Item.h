@@ -213,6 +213,7 @@ struct SellPriceNotice {
     int32_t price = 0;
     std::optional<Renewal> renewal;
 
+    static SellPriceNotice Example() { return {.renewal = Renewal{}}; }
     void Fields(CFieldIo& io) {
         io(result);
         if (result != 0) return;

@@ -25,6 +25,7 @@ struct BuyAck {
     /// after the fame.
     std::optional<int32_t> itemCode;
 
+    static BuyAck Example() { return {.itemCode = 0}; }
     void Fields(CFieldIo& io) {
         io(result);
         if (result == 0) io(fameGained).Trailing(itemCode);
