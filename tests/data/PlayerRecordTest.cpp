@@ -115,6 +115,38 @@ TEST_F(PlayerRecord, ARidingCostumeTakesTheHandItemOff) {
     EXPECT_EQ(player.m_abyFeature, Features().set(6).set(9));
 }
 
+TEST(Balances, ServerAmountsStopAtTheEndsOfTheRange) {
+    CPlayerInfo own;
+    EXPECT_EQ(&own.Balance(Currency::GCoins), &own.m_nGCoin);
+    EXPECT_EQ(&own.Balance(Currency::MCoins), &own.m_nMCoin);
+    EXPECT_EQ(&own.Balance(Currency::Points), &own.m_nPPoint);
+    EXPECT_EQ(&own.Balance(Currency::GoldLeaves), &own.m_nYPoint);
+
+    struct Case {
+        Currency currency;
+        int32_t balance, amount, credited, paid;
+    };
+    const Case cases[] = {
+        {Currency::GCoins, 1000, 300, 1300, 700},
+        {Currency::GCoins, INT32_MAX, 1, INT32_MAX, INT32_MAX - 1},
+        {Currency::MCoins, INT32_MAX, INT32_MAX, INT32_MAX, 0},
+        {Currency::Points, INT32_MIN, 1, INT32_MIN + 1, INT32_MIN},
+        {Currency::GoldLeaves, INT32_MIN, INT32_MIN, INT32_MIN, 0},
+        {Currency::GCoins, 0, INT32_MIN, INT32_MIN, INT32_MAX},
+        {Currency::MCoins, -5, INT32_MAX, INT32_MAX - 5, INT32_MIN},
+        {Currency::GoldLeaves, 100, -200, -100, 300},
+        {Currency::GCoins, INT32_MAX, -1, INT32_MAX - 1, INT32_MAX},
+    };
+    for (const Case& c : cases) {
+        CPlayerInfo credited, paid;
+        credited.Balance(c.currency) = paid.Balance(c.currency) = c.balance;
+        credited.Credit(c.currency, c.amount);
+        paid.Pay(c.currency, c.amount);
+        EXPECT_EQ(credited.Balance(c.currency), c.credited) << c.balance << " + " << c.amount;
+        EXPECT_EQ(paid.Balance(c.currency), c.paid) << c.balance << " - " << c.amount;
+    }
+}
+
 TEST(WornSlots, LaterKindsShareTheSlotsAndKindsWithoutOneAreLeftOff) {
     // Women's kinds are the men's plus 100; the four accessory kinds from 58 fill the slots that follow the body's.
     const std::pair<int32_t, std::optional<size_t>> kinds[] = {

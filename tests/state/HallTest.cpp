@@ -32,6 +32,7 @@
 #include "dialog/wedding/CertificateDlg.h"
 #include "dialog/wedding/IntimateFriendDlg.h"
 #include "dialog/wedding/MerryDlg.h"
+#include "drive/Controls.h"
 #include "net/msg/Hall.h"
 #include "net/msg/Item.h"
 #include "net/msg/Lobby.h"
@@ -316,19 +317,27 @@ TEST_F(CClientTest, EveryBagListClosesTheMessageBoxUnlessTheBagIsOpen) {
     }
 }
 
-// The own record comes first: a bag list that comes before it leaves the message box up.
-TEST_F(CClientTest, ABagListBeforeTheOwnRecordLeavesTheMessageBox) {
-    IState& screen = StartOnBlankScreen();
-    const HallView view = HallView::RoomList;
-    CHallNotices notices(screen, view);
+// The own record comes first: a bag list that comes before it leaves the message box up and the horn's tip as it was.
+TEST_F(CClientTest, ABagListBeforeTheOwnRecordChangesNothingInTheHall) {
+    const auto horn = [] { return CQelUIMgr::Get().FindControl("ChatSendButton"); };
+    const auto hornTip = [&] {
+        return horn() && horn()->GetTipWindow() ? VisibleText(*horn()->GetTipWindow()) : std::string("none");
+    };
+    Play("mute 2000\ninclude to-selection.txt\nclick server0\nwait-state 16\nwait 500");
+    ASSERT_EQ(OwnPlayer(), nullptr);
+    ASSERT_NE(horn(), nullptr);
+    // What an earlier record left.
+    horn()->SetTipText("剩余小喇叭个数: 3");
     CQelUIMgr::Get().ShowMessageBox(MessageKind::Close, true).SetText("准备状态不可操作植物");
-    notices.OnBagListAck(BagListAck{});
+    Client().Push(BagListAck{});
+    Play("wait 100");
     Client().ExpectBox("准备状态不可操作植物");
+    EXPECT_EQ(hornTip(), "剩余小喇叭个数: 3");
+    Play("unmute 2000");
     FetchOwnRecord();
-    // The activities keep the notices away, which this screen has no buttons for.
-    screen.Dialogs().Open<CActDlg>();
-    notices.OnBagListAck(BagListAck{});
-    Play("expect-no-box");
+    Client().Push(BagListAck{});
+    Play("wait 100\nexpect-no-box");
+    EXPECT_EQ(hornTip(), "没有喇叭");
 }
 
 TEST_F(CClientTest, TheHallKeepsTheLoveHousesPlantsAndPassesOverStrangePots) {

@@ -80,6 +80,15 @@ TEST_F(MyHouseTest, LetInToTheLoveHouseThePlayerAsksForItsState) {
     Play("wait-state 26");
 }
 
+TEST_F(MyHouseTest, APetsFindOfMoreThanTheCoinsCanHoldLeavesThemAtTheirBound) {
+    Play("include to-house.txt\nclick helpOk");
+    CPlayerInfo* own = OwnPlayer();
+    ASSERT_NE(own, nullptr);
+    own->m_nGCoin = INT32_MAX - 10;
+    Client().Push(PetOutingNotice{.kind = PetOutingNotice::kFinds, .money = INT32_MAX});
+    EXPECT_EQ(own->m_nGCoin, INT32_MAX);
+}
+
 TEST_F(MyHouseTest, APetsFindsWaitUntilTheMailHasClosedAndItsMoneyCountsAtOnce) {
     Play("include to-house.txt\nclick helpOk\nclick OnOpen\nclick mail\nexpect-shown Close\nwait 500");
     CPlayerInfo* own = OwnPlayer();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Math.h"
 #include "data/player/DressInfo.h"
 #include "data/player/Levels.h"
 #include "net/msg/Pet.h"
@@ -148,12 +149,28 @@ int32_t CPlayerInfo::GetItemCount(int32_t code) const {
 }
 
 void CPlayerInfo::AddItemCount(int32_t code, int32_t amount) {
-    m_mapItemCount[CountedCode(code)] += amount;
+    int32_t& count = m_mapItemCount[CountedCode(code)];
+    count = SaturatingAdd(count, amount);
 }
 
-void CPlayerInfo::PayGCoins(int32_t cost) {
-    const int64_t left = int64_t{m_nGCoin} - cost;
-    m_nGCoin = static_cast<int32_t>(std::clamp<int64_t>(left, INT32_MIN, INT32_MAX));
+int32_t& CPlayerInfo::Balance(Currency currency) {
+    switch (currency) {
+    case Currency::MCoins: return m_nMCoin;
+    case Currency::Points: return m_nPPoint;
+    case Currency::GoldLeaves: return m_nYPoint;
+    case Currency::GCoins: break;
+    }
+    return m_nGCoin;
+}
+
+void CPlayerInfo::Credit(Currency currency, int32_t amount) {
+    int32_t& balance = Balance(currency);
+    balance = SaturatingAdd(balance, amount);
+}
+
+void CPlayerInfo::Pay(Currency currency, int32_t cost) {
+    int32_t& balance = Balance(currency);
+    balance = SaturatingSub(balance, cost);
 }
 
 void CPlayerInfo::UseHornItem(HornSize size) {

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "data/player/Features.h"
+#include "net/msg/Item.h"
 #include "net/msg/PlayerData.h"
 
 /// The codes of the tools that the client counts by name.
@@ -80,8 +81,12 @@ public:
     int32_t FlowerGiftCode() const { return IsMale() ? ItemCode::kRose : ItemCode::kChocolate; }
     /// Counts down the horn, if one of that size is in effect, and the pen; the last of each leaves its position empty.
     void UseHornItem(HornSize size);
-    /// Takes a cost that the server reports from the G coins; one beyond what they can hold leaves them at their bound.
-    void PayGCoins(int32_t cost);
+    /// The balance that is counted in `currency`.
+    int32_t& Balance(Currency currency);
+    /// Adds an amount that the server reports to a balance; one beyond what it can hold leaves it at its bound.
+    void Credit(Currency currency, int32_t amount);
+    /// Takes a cost that the server reports from a balance; one beyond what it can hold leaves it at its bound.
+    void Pay(Currency currency, int32_t cost);
     /// The card that allows a chat interaction, or kNoItem.
     int32_t GetInteractionItem(size_t interaction) const;
     bool HasMonkeySet(size_t set) const;

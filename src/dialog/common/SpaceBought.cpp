@@ -18,7 +18,7 @@ void ApplySpaceBought(const ExpandBagAck& ack) {
     CPlayerInfo* own = OwnPlayer();
     const auto capacity = static_cast<uint16_t>(std::clamp(ack.capacity, 0, int32_t{UINT16_MAX}));
     if (own) {
-        own->PayGCoins(ack.cost);
+        own->Pay(Currency::GCoins, ack.cost);
         (ack.space == kItemSpace ? own->m_wItemSpace : own->m_wWardrobeSpace) = capacity;
     }
     if (ack.space == kItemSpace) Notice(Format("花费 %d G币\r\n道具空间增加到%d格", ack.cost, capacity));

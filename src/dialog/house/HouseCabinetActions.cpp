@@ -282,7 +282,7 @@ void CHouseCabinetDlg::OnSellAnswer(Answer answer) {
 void CHouseCabinetDlg::OnSellAck(const SellItemAck& ack) {
     if (ack.result != 0) return;
     if (CPlayerInfo* own = OwnPlayer()) {
-        own->m_nGCoin += m_nSellPrice;
+        own->Credit(Currency::GCoins, m_nSellPrice);
         Find<CCtlLabel>("Money_G").SetTextF("%d", own->m_nGCoin);
     }
     m_nSellPrice = 0;
@@ -324,7 +324,7 @@ void CHouseCabinetDlg::OnExpandAck(const ExpandBagAck& ack) {
         m_nClothesPages = Wardrobe::PagesFor(own->m_wWardrobeSpace);
         if (IsClothesTab()) ShowPageNumbers();
         Notice(Format("花费 %d G币\r\n服装空间增加到%d格", ack.cost, own->m_wWardrobeSpace));
-        own->PayGCoins(ack.cost);
+        own->Pay(Currency::GCoins, ack.cost);
     }
     if (const CPlayerInfo* own = OwnPlayer()) Find<CCtlLabel>("Money_G").SetTextF("%d", own->m_nGCoin);
 }

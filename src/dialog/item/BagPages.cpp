@@ -222,7 +222,7 @@ void CBagPages::OnSellAck(const SellItemAck& ack) {
         page.erase(sold);
     }
     if (own) {
-        own->m_nGCoin += std::exchange(m_session.sellPrice, 0);
+        own->Credit(Currency::GCoins, std::exchange(m_session.sellPrice, 0));
         Find<Ctl2D::CCtlLabel>("Money_G").SetNumber(own->m_nGCoin);
     }
     ClearSelection();

@@ -36,7 +36,7 @@ void CBagUpkeep::OnSpaceResult(const ExpandBagAck& ack) {
         Notice(Format("花费 %d G币\r\n道具空间增加到%d格", ack.cost, slots));
     }
     if (own) {
-        own->PayGCoins(ack.cost);
+        own->Pay(Currency::GCoins, ack.cost);
         Find<Ctl2D::CCtlLabel>("Money_G").SetNumber(own->m_nGCoin);
     }
 }

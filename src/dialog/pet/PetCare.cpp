@@ -171,7 +171,7 @@ void CPetInfoDlg::OnExpandAck(const PetExpandAck& ack) {
     });
     if (CPlayerInfo* own = OwnPlayer()) {
         if (int32_t* capacity = CapacityOf(*own, ack.storage)) *capacity = ack.capacity;
-        own->PayGCoins(ack.cost);
+        own->Pay(Currency::GCoins, ack.cost);
     }
 }
 

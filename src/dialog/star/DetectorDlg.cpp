@@ -201,5 +201,6 @@ void CDetectorDlg::OnSignReply(const SignStarAck& ack) {
     if (CPlayerInfo* player = OwnPlayer()) CSuperStarData::Get().AddStar(player->m_szName, std::move(star));
     ShowReports();
     Notice(Format("恭喜你，成功签约艺人：%s", ack.star.name));
-    if (CPlayerInfo* player = OwnPlayer(); player && player->m_nMCoin >= kBatchPrice) player->m_nMCoin -= kBatchPrice;
+    if (CPlayerInfo* player = OwnPlayer(); player && player->m_nMCoin >= kBatchPrice)
+        player->Pay(Currency::MCoins, kBatchPrice);
 }

@@ -94,7 +94,7 @@ void CTreasureHouseDlg::OnBuy(const TreasureBuyAck& ack) {
     HideCtrl("WinMainNoticeOK3");
     switch (ack.result) {
     case 0:
-        m_nChancesAvailable += ack.bought;
+        m_nChancesAvailable = SaturatingAdd(m_nChancesAvailable, ack.bought);
         m_bBought = true;
         ShowAvailable();
         ShowNotice(1, Format("您成功购买了%d次使用机会", ack.bought));

@@ -39,7 +39,7 @@ void CPetOuting::OnPetOutingResult(const PetOutingNotice& notice) {
         if (notice.happening >= 0 && notice.happening < std::ssize(kHappenings)) Notice(kHappenings[notice.happening]);
     } else if (notice.result == 0 && notice.kind == PetOutingNotice::kFinds) {
         CPlayerInfo* own = OwnPlayer();
-        if (own && m_style.addsMoney) own->m_nGCoin += notice.money;
+        if (own && m_style.addsMoney) own->Credit(Currency::GCoins, notice.money);
         std::vector<int32_t> rewards = PetOutingRewards(notice);
         if (!rewards.empty()) {
             if (!m_style.queueFinds) m_pending.clear();

@@ -148,12 +148,14 @@ CHallNotices::CHallNotices(CUiScope& screen, const HallView& view) : CUiComponen
     });
 }
 
-void CHallNotices::OnBagListAck(const BagListAck&) {
-    if (!OwnPlayer()) return;
+void CHallNotices::OnBagList() {
     // Every bag list, not only the first, gives the screen back from the message box, unless the player is in the bag.
     CQelUIMgr& ui = CQelUIMgr::Get();
     if (ui.GetMessageBox() && !Dialogs().IsOpen<CItemDlg>()) ui.CloseMessageBox();
     OnOwnFigure.Invoke();
+}
+
+void CHallNotices::ShowWaitingNotice() {
     // A window in the way keeps the notice for a later list.
     if (HoldsBagNotices(Dialogs()) || !CStateMgr::Get().ModalHost().IsEmpty()) return;
     ShowBagNotice();

@@ -6,7 +6,6 @@
 #include "state/hall/HallTrips.h"
 
 class CDlgHost;
-struct BagListAck;
 
 /// The text of a daily task; empty for an id that has none.
 std::string_view DailyTaskName(int32_t id);
@@ -31,9 +30,10 @@ public:
 
     /// After the first mail list the item list is asked for once.
     bool HasNewMail() const { return m_bNewMail; }
-    /// Closes the message box unless the bag is open, shows the own figure, and a waiting notice unless a dialog or a
-    /// modal window is in the way.
-    void OnBagListAck(const BagListAck& ack);
+    /// A bag list of the own player: closes the message box unless the bag is open, and shows the own figure.
+    void OnBagList();
+    /// After a bag list: a waiting notice, unless a dialog or a modal window is in the way.
+    void ShowWaitingNotice();
 
     /// The daily tasks have changed.
     CDelegateList<> OnTasks;

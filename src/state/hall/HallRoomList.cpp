@@ -43,10 +43,13 @@ void CStateCommunityHall::LoadLobbyInterface() {
     m_roomList.Bind({.recordList = "RecordChatList", .loudSpeakerButton = "LoudSpeaker"});
     Listen(m_roomList.OnEntered, [this] { OnRoomEntered(); });
     m_roomList.Join().ShowsRoomsWhen([this] { return m_view == HallView::RoomList; });
-    Listen(m_roomList.OnBagList, [this](const BagListAck& ack) {
+    // What a bag list shows is read from the own record: one that comes before the record shows nothing.
+    Listen(m_roomList.OnBagList, [this](const BagListAck&) {
+        if (!OwnPlayer()) return;
         m_roomList.Chat().ShowHornCount();
+        m_notices.OnBagList();
         m_roomList.Players().RefreshOwnStatus();
-        m_notices.OnBagListAck(ack);
+        m_notices.ShowWaitingNotice();
     });
     Listen(m_notices.OnOwnFigure, [this] { m_roomList.RefreshOwnFigure(); });
 

@@ -108,9 +108,9 @@ const std::string& OwnNickname() {
 void Pay(int32_t price, uint8_t payment) {
     CPlayerInfo* own = OwnPlayer();
     if (!own) return;
-    if (payment == PlantPayment::kGCoins) own->m_nGCoin -= price;
-    else if (payment == PlantPayment::kMCoins) own->m_nMCoin -= price;
-    else if (payment == PlantPayment::kGoldLeaves) own->m_nYPoint -= price;
+    if (payment == PlantPayment::kGCoins) own->Pay(Currency::GCoins, price);
+    else if (payment == PlantPayment::kMCoins) own->Pay(Currency::MCoins, price);
+    else if (payment == PlantPayment::kGoldLeaves) own->Pay(Currency::GoldLeaves, price);
 }
 
 }  // namespace
@@ -295,7 +295,7 @@ void CHouseGarden::ShowCareResult(const PlantCareReply& reply, PlantCue cue, boo
     Open<CMyCheckoutDlg>(reply.gained, uint8_t{0}, static_cast<uint8_t>(reply.pot - 1), reply.growth, reply.doubled);
     // The fertiliser is paid for once for each that the player asked for: not again for a repeated answer.
     if (CPlayerInfo* own = OwnPlayer(); own && charge && PlantStore::TakePaidCareAnswer())
-        own->m_nGCoin -= kFertiliserPrice;
+        own->Pay(Currency::GCoins, kFertiliserPrice);
     if (!m_pScene) return;
     m_pScene->Plants().RestartPlantAnimation(SceneSlot(reply.pot));
     m_pScene->Plants().StartPlantTimer(cue, SceneSlot(reply.pot));
