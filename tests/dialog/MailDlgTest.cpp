@@ -245,6 +245,13 @@ TEST_F(CClientTest, AMailIsSentOnlyToSomeoneAndUnderACleanTitle) {
             type "坏蛋来了"
             click SendMail
             expect-box "邮件已发送")");
+    // A send result without a text shows nothing and leaves the letter open.
+    Play(R"(click Dialog-Close
+            click NewMail
+            push 6005 i32:9
+            wait 50
+            expect-no-box
+            expect-shown EditMailAddress)");
     CWordFilter::SetWordList({});
 }
 

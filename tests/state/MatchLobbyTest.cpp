@@ -112,8 +112,10 @@ TEST_F(CClientTest, TheMatchLobbyAsksForMailEveryFiveMinutes) {
 
 TEST_F(CClientTest, TheMatchLobbyExplainsOnlyTheRefusalsOfItsOwnRooms) {
     Play("mute 2500\ninclude to-match-lobby.txt");
-    Client().Push(CreateRoomAck{.result = CreateRefusal::kHouseDissolving});
-    Play("frame 100\nexpect-no-box");
+    for (const int32_t result : {CreateRefusal::kHouseDissolving, -3}) {
+        Client().Push(CreateRoomAck{.result = result});
+        Play("frame 100\nexpect-no-box");
+    }
     // A refusal of its own that has no text is told as unknown.
     Client().Push(IntoRoomAck{.result = -1, .reason = -5});
     Client().ExpectBox("未知错误");
