@@ -149,7 +149,7 @@ void CHouseCabinetDlg::OnUseItemAck(const UseItemAck& ack) {
     default: {
         // -4 and -19 have boxes of their own above.
         static const CResultTexts kWardrobeUseRefusals({{-33, "没有通过任务，魅力值不能增加"}, kRingRefusal},
-                                                             kUseRefusals);
+                                                       kUseRefusals);
         ShowUseFailure(*this, ack.result, kWardrobeUseRefusals);
     }
     }
