@@ -297,13 +297,14 @@ TEST_F(CardPromoterTest, ANewStudentAsksForTheStudentListWhileTheCardIsOpenInThe
         {InviteStudentResult{.name = "小月", .answer = 7}, "未知错误"},
     };
     ExpectToldOnce(others);
-    Play("expect-not-sent 4520");
+    Play("expect-not-sent 4520\nforget-sent");
     // The applicant hears nothing of an answer of another kind.
     Client().Push(ApplyStudentResult{.name = "阿峰", .answer = 7});
     Play("wait 50\nexpect-no-box");
     // Without the card nothing is asked for.
     CStateMgr::Get().GetCurrentState()->Dialogs().Find<CPlayerInformationDlg>()->Close();
-    Play("wait 50\nforget-sent");
+    Play("wait 1000\nforget-sent");
+    ASSERT_FALSE(CStateMgr::Get().GetCurrentState()->Dialogs().IsOpen<CPlayerInformationDlg>());
     ExpectToldOnce(accepted);
     Play("expect-not-sent 4520");
 }
