@@ -155,8 +155,8 @@ TEST_F(AngelDlgTest, TheAngelShowsNoHeartForALevelItCannotMean) {
         expect-box "天使花束礼包"
         click Dialog-Close
         push 57008 i32:-3
-        expect-box "未知错误"
-        click Dialog-Close
+        wait 50
+        expect-no-box
         push 57008 i32:-4
         expect-box "许愿内容过长"
         click Dialog-Close

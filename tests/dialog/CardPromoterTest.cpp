@@ -3,8 +3,11 @@
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/controls/CtlProgressBar.h"
 #include "data/player/PlayerInfoMgr.h"
+#include "dialog/card/PlayerInformationDlg.h"
 #include "dialog/card/PointExchange.h"
 #include "net/msg/Promoter.h"
+#include "state/State.h"
+#include "state/StateMgr.h"
 #include "support/ClientTest.h"
 
 namespace {
@@ -275,6 +278,35 @@ TEST_F(CardPromoterTest, ACardOpenedWhereNoPlayerMenuListensTellsEveryRefusal) {
     const PromoterAnswer cases[] = {
         {ApplyStudentAck{99}, "未知错误"}, {ApplyStudentAck{5}, "不满足学员条件"}, {InviteStudentAck{-3}, "未知错误"}};
     ExpectToldOnce(cases);
+}
+
+TEST_F(CardPromoterTest, ANewStudentAsksForTheStudentListWhileTheCardIsOpenInTheHall) {
+    PlayOnOwnCard("forget-sent");
+    Client().Mute(StudentListReq::kId);
+    const PromoterAnswer accepted[] = {
+        {InviteStudentResult{.name = "小月"}, "玩家小月已经接受您的请求，已经成为您的学员"},
+        {StudentApplyAnswerAck{}, "回复消息已经向学员传递"},
+    };
+    for (const PromoterAnswer& answer : accepted) {
+        ExpectToldOnce({&answer, 1});
+        Play("expect-sent 4520\nforget-sent");
+    }
+    // A refusal, a failed acceptance and an answer of another kind bring no new student; the last is told as unknown.
+    const PromoterAnswer others[] = {
+        {InviteStudentResult{.name = "小月", .answer = InviteStudentResult::kDeclined}, "玩家小月已经拒绝您的请求"},
+        {InviteStudentResult{.name = "小月", .answer = 7}, "未知错误"},
+    };
+    ExpectToldOnce(others);
+    Play("expect-not-sent 4520\nforget-sent");
+    // The applicant hears nothing of an answer of another kind.
+    Client().Push(ApplyStudentResult{.name = "阿峰", .answer = 7});
+    Play("wait 50\nexpect-no-box");
+    // Without the card nothing is asked for.
+    CStateMgr::Get().GetCurrentState()->Dialogs().Find<CPlayerInformationDlg>()->Close();
+    Play("wait 1000\nforget-sent");
+    ASSERT_FALSE(CStateMgr::Get().GetCurrentState()->Dialogs().IsOpen<CPlayerInformationDlg>());
+    ExpectToldOnce(accepted);
+    Play("expect-not-sent 4520");
 }
 
 }  // namespace

@@ -244,11 +244,10 @@ TEST_F(EventInquiresDlgTest, EveryRefusalHasItsText) {
     Client().Push(EventMatchListAck{.signUpTime = 0, .result = 1});
     Client().ExpectBox("没有人比赛");
     Play("click Dialog-Close\nforget-sent");
-    // Codes without a text are told as unknown.
+    // Codes without a text do nothing.
     for (const CMsg& answer : {CMsg(EventSignUpAck{3}), CMsg(EventGiveAck{1})}) {
         Client().Push(answer);
-        Client().ExpectBox("未知错误");
-        Play("click Dialog-Close");
+        Play("wait 50\nexpect-no-box");
     }
     Play("wait 100\nexpect-not-sent 61002");
 }

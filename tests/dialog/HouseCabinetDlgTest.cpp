@@ -255,6 +255,7 @@ TEST_F(HouseCabinetDlgTest, MoreRoomWearingAndSellingAskFirstAndFollowTheAnswers
 
     // Refusals and boxes of the use's own.
     Play("push 7003 i32:-5\nexpect-box \"不能装备异性服装\"\nclick Dialog-Close");
+    Play("push 7003 i32:-8\nexpect-box \"佩戴情侣戒指失败，请检查您是否满足佩带该戒指的条件\"\nclick Dialog-Close");
     Play("push 7003 i32:11\nexpect-box \"恭喜您获得小喇叭，请查收邮件\"\nexpect-sent 7017\nclick Dialog-Close");
     Play("push 7003 i32:-1\nwait 50\nexpect-no-box");
     // The wardrobe's own table: the item bag's other refusals are unknown here.

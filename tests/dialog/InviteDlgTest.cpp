@@ -62,6 +62,9 @@ TEST_F(InviteDlgTest, ListsThoseInTheLobbyByIntimacyAndInvitesTheChosenOne) {
     Client().Push(StageInviteRefusal{StageInviteRefusal::kTooPoor});
     Client().ExpectBox("该玩家G币少于200，请继续邀请其他玩家吧");
     Play("click Dialog-Close\nwait 300");
+    // A refusal that has no text shows nothing.
+    Client().Push(StageInviteRefusal{-9});
+    Play("wait 100\nexpect-no-box");
     Shot("invite");
     Play("key Escape\nwait 500\nexpect-hidden Invite");
 }

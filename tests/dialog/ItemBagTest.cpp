@@ -244,6 +244,8 @@ TEST_F(ItemBagTest, WhatItemsAddIsTold) {
         {PrizeExchangeAck{1}, "雪花数量不到10片，不能兑换"},
         {EventGiftAck{0, 16098}, "恭喜您获得彩色果味棒棒糖 请去邮件中查看"},
         {UseItemAck{-23}, "情侣登记证装备后就不能再卸下"},
+        // The couple ring's refusal is the mall's and the wardrobe's; the bag has no row for it.
+        {UseItemAck{-8}, "未知错误"},
         {ChestAck{.result = 2}, "请去物品商店购买对应的钥匙"},
     };
     for (const auto& [message, text] : cases) {

@@ -245,6 +245,8 @@ TEST_F(CClientTest, AMailIsSentOnlyToSomeoneAndUnderACleanTitle) {
             type "坏蛋来了"
             click SendMail
             expect-box "邮件已发送")");
+    // A send result without a text shows nothing and leaves the letter open.
+    Play("click Dialog-Close\npush 6005 i32:9\nwait 50\nexpect-no-box");
     CWordFilter::SetWordList({});
 }
 

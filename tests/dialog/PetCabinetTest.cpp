@@ -229,9 +229,9 @@ TEST_F(PetCabinetTest, EvolutionAsksTheFeeShowsThePreviewAndEveryAnswerClosesThe
         expect-sent 11024 i32:1
         expect-box "请稍候……"
     )");
-    // An answer that no text is kept for is told as unknown, and ends the wait.
+    // An answer that no text is kept for shows nothing, but still ends the wait.
     Client().Push(PetUpdateAck{7, 0, 0});
-    Play("expect-box \"未知错误\"\nclick Dialog-Close\nexpect-no-box\nclick elevel1\nclick evolutionok");
+    Play("wait 50\nexpect-no-box\nclick elevel1\nclick evolutionok");
     Client().Push(PetUpdateAck{4, 0, 0});
     Play("expect-box \"您的余额不足\"\nclick Dialog-Close\nclick elevel1\nclick evolutionok");
     Client().Push(PetUpdateAck{0, 1, 2});

@@ -89,6 +89,9 @@ TEST_F(RightsGameDlgTest, AnAttemptIsBoughtAtItsPriceAShieldThroughTheGateAndFri
         click Dialog-Yes
         expect-sent 63411
         expect-text ConfuseNum "6"
+        push 63412 i32:-9
+        wait 50
+        expect-no-box
         click Confuseadd
         expect-box "这是你今天第2次购买迷惑次数，是否花费10000G币购买一次"
         wait 400
@@ -242,6 +245,8 @@ TEST_F(RightsGameDlgTest, AMasterInteractsWithAndReleasesAnAttendant) {
     CPeer bea(Client().Server(), "girlbea");
     Send(ConfuseReq{"girlbea"});
     Play("expect-box \"恭喜你迷惑成功！\"\nclick Dialog-Close");
+    // A confusion or rescue result without a text shows nothing.
+    Play("push 63408 i32:-9\nwait 50\nexpect-no-box\npush 63410 i32:-9\nwait 50\nexpect-no-box");
     ShowHallButton();
     Play(R"(
         click lobbyrightsgame

@@ -86,8 +86,7 @@ TEST_F(TaskDlgsTest, TheTaskDialogAnswersEachResult) {
         expect-not-sent 12102
         push 12105 i32:5
         push 12107 i32:3
-        expect-box "未知错误"
-        click Dialog-Close
+        wait 50
         expect-no-box
         push 12107 i32:1
         expect-box "任务未完成"

@@ -446,6 +446,9 @@ TEST_F(CClientTest, ACertificateWithoutARingOrWithAnErrorIsHandledSoundly) {
     EXPECT_EQ(dynamic_cast<Ctl2D::CCtlAvtShow&>(Client().Control("CateRingAvt")).GetModel(), nullptr);
     // Another player's certificate is never the player's to edit.
     Play("expect-disabled CateModifyBtn");
+    // A refusal without a row shows nothing and leaves the dialog open.
+    Client().Push(CertificateAck{.result = 9});
+    Play("wait 100\nexpect-no-box\nexpect-shown CateQuitBtn");
     Client().Push(CertificateAck{.result = 3});
     Client().ExpectBox("该玩家情侣登记证未装备");
     Play("wait 500\nexpect-hidden CateQuitBtn");

@@ -421,3 +421,8 @@ TEST_F(CClientTest, AwayFromItsRoomsTheHallLeavesALevelRefusalUnexplained) {
     Client().Push(IntoRoomAck{1, JoinRefusal::kLevelTooLow});
     Client().ExpectBox("至少需要10级才可进入该房间，请继续加油吧");
 }
+
+TEST_F(CClientTest, ARoomCreationRefusedWithoutATextShowsNothing) {
+    Play("include to-hall-rooms.txt\npush 2005 i32:-3\nwait 100\nexpect-no-box\npush 2005 i32:-2");
+    Client().ExpectBox("您的同屋伙伴已经申请解散爱的小屋了，您现在无法创建爱的小屋等待房间");
+}

@@ -512,14 +512,11 @@ TEST_F(CLoveGardenTest, TheLoveHousesPotsAreCaredForTogether) {
 TEST_F(CLoveGardenTest, ARefusalThatNoRowNamesDoesNothing) {
     CLoveGardenScreen& screen = Enter();
     Client().Mute(PlantCoCareCancel::kId);
-    // The waiting box of an invitation stays; a named refusal would have closed it.
-    constexpr std::string_view kWaiting = "您的邀请已发出，请等待,\n单击“取消”取消邀请";
+    // A two-person care refused without a row still takes the invitation's waiting box away, and shows nothing else.
     Client().Push(PlantCoCareInviteReply{0});
-    Client().ExpectBox(kWaiting);
+    Client().ExpectBox("您的邀请已发出，请等待,\n单击“取消”取消邀请");
     Client().Push(PlantCoCareStart{-9});
-    Play("wait 50");
-    EXPECT_EQ(Client().BoxText(), std::string(kWaiting));
-    Play("click Dialog-Cancel\nexpect-no-box");
+    Play("wait 50\nexpect-no-box\nexpect-not-sent 13071");
     // An open game stays open and no box comes, whichever reply it is.
     Client().Push(PlantCoCareStart{.pot = 2, .game = PlantCoCareStart::kWormGame});
     const CMsg refusals[] = {PlantInfoReply{.result = -9},

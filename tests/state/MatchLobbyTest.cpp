@@ -119,12 +119,13 @@ TEST_F(CClientTest, TheMatchLobbyAsksForMailEveryFiveMinutes) {
 
 TEST_F(CClientTest, TheMatchLobbyExplainsOnlyTheRefusalsOfItsOwnRooms) {
     Play("mute 2500\ninclude to-match-lobby.txt");
-    Client().Push(CreateRoomAck{.result = CreateRefusal::kHouseDissolving});
-    Play("frame 100\nexpect-no-box");
-    // A refusal of its own that has no text is told as unknown.
+    for (const int32_t result : {CreateRefusal::kHouseDissolving, -3}) {
+        Client().Push(CreateRoomAck{.result = result});
+        Play("frame 100\nexpect-no-box");
+    }
+    // A refusal of its own that has no text shows nothing.
     Client().Push(IntoRoomAck{.result = -1, .reason = -5});
-    Client().ExpectBox("未知错误");
-    Play("click Dialog-Close");
+    Play("frame 100\nexpect-no-box");
     Client().Push(CreateRoomAck{.result = CreateRefusal::kLevelTooLow});
     Client().ExpectBox("至少需要10级才可创建此房间，请继续加油吧");
 }

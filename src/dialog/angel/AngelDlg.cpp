@@ -16,12 +16,14 @@ using namespace Ctl2D;
 
 namespace {
 
-/// Other refusals show nothing.
-const CResultTexts kRefusals({
-    {WishAck::kNoBouquets, "您的天使花束数量不足，请检查。"},
-    {WishAck::kTooLong, "许愿内容过长"},
-    {WishAck::kBouquetPack, "天使花束礼包"},
-});
+// Other refusals show nothing.
+const CResultTexts kRefusals(
+    {
+        {WishAck::kNoBouquets, "您的天使花束数量不足，请检查。"},
+        {WishAck::kTooLong, "许愿内容过长"},
+        {WishAck::kBouquetPack, "天使花束礼包"},
+    },
+    kOtherResultsPassInSilence);
 
 }  // namespace
 

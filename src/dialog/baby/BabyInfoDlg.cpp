@@ -42,19 +42,24 @@ constexpr Color kCountShadow = 0xFF252525;
 
 constexpr std::string_view kCharmTip = "携带宝宝游戏胜利增加1点宝宝魅力值，游戏失败扣除1点宝宝魅力值";
 
+// The baby's replies show nothing for a code that they do not list.
 const CResultTexts kFeedRefusals({{1, "对不起，宝宝的培育值已满"},
                                   {2, "对不起，宝宝当天的培育值已满"},
                                   {3, "对不起，您没有该道具"},
-                                  {4, "对不起，宝宝信息错误"}});
+                                  {4, "对不起，宝宝信息错误"}},
+                                 kOtherResultsPassInSilence);
 const CResultTexts kNameRefusals({{1, "对不起，该宝宝已被领养"},
                                   {2, "对不起，该宝宝名称已存在"},
                                   {3, "对不起，存在非法字符"},
-                                  {4, "对不起，您输入的宝宝名称长度有误"}});
+                                  {4, "对不起，您输入的宝宝名称长度有误"}},
+                                 kOtherResultsPassInSilence);
 const CResultTexts kCarryRefusals({{1, "对不起，该宝宝已被您的同居室友携带"},
                                    {2, "对不起，该宝宝不存在"},
                                    {3, "对不起，您的宝宝正处于昏迷状态，请至商店购买神奇大力丸"},
-                                   {4, "对不起，您的宠物正在探险，无法携带宝宝"}});
-const CResultTexts kLeaveRefusals({{1, "对不起，该宝宝已经被您的同居室友携带，无法进行操作"}});
+                                   {4, "对不起，您的宠物正在探险，无法携带宝宝"}},
+                                  kOtherResultsPassInSilence);
+const CResultTexts kLeaveRefusals({{1, "对不起，该宝宝已经被您的同居室友携带，无法进行操作"}},
+                                  kOtherResultsPassInSilence);
 
 std::string_view StaminaTip(uint8_t stamina) {
     if (stamina == 0) return "昏迷中";

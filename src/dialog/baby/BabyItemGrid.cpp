@@ -25,12 +25,14 @@ constexpr Color kCountShadow = 0xFF252525;
 
 constexpr int32_t kRefresher = 1120000, kHalfPotion = 1120003, kFullPotion = 1120004, kSnack = 1120005;
 
+// An item use refused with a code that is not listed shows nothing.
 const CResultTexts kUseRefusals({{1, "对不起，宝宝信息错误"},
                                  {2, "对不起，该宝宝的体力值已满"},
                                  {3, "对不起，您没有该道具"},
                                  {4, "对不起，您的宝宝正处于昏迷状态，请至商店购买神奇大力丸"},
                                  {5, "对不起，您的宝宝不处于昏迷状态，无法使用神奇大力丸"},
-                                 {6, "对不起，无法对您未携带的宝宝使用道具"}});
+                                 {6, "对不起，无法对您未携带的宝宝使用道具"}},
+                                kOtherResultsPassInSilence);
 
 std::string_view UsedText(int32_t code, bool upset) {
     switch (code) {

@@ -17,6 +17,7 @@ constexpr int32_t kFlowerUnit = 100;
 constexpr const char* kNotHundreds = "鲜花非100 的倍数";
 constexpr const char* kNoPlayer = "没有参赛选手";
 
+// A gift answer that is not listed does nothing.
 const CResultTexts kGiveResults({{0, "献花成功"},
                                  {3, kNoPlayer},
                                  {4, "鲜花少于最小值"},
@@ -25,7 +26,8 @@ const CResultTexts kGiveResults({{0, "献花成功"},
                                  {9, kNotHundreds},
                                  {10, "赌博未开放"},
                                  {12, "总鲜花数到达上限"},
-                                 {14, "参赛选手不能献花"}});
+                                 {14, "参赛选手不能献花"}},
+                                kOtherResultsPassInSilence);
 
 PictureFrames RecordFrames(std::string_view name) {
     PictureFrames frames;

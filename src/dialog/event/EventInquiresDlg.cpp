@@ -20,8 +20,10 @@ constexpr uint16_t kSignUpChannel = 1;
 /// The hall area of no place in particular: the square itself, or a screen other than the hall.
 constexpr int32_t kNoHallArea = -1;
 
+// A sign-up answer that is not listed does nothing.
 const CResultTexts kSignUpResults(
-    {{0, "报名成功"}, {1, "比赛已经满员"}, {2, "已经报名"}, {7, "比赛已经开始无法献花"}, {9, "鲜花非100 的倍数"}});
+    {{0, "报名成功"}, {1, "比赛已经满员"}, {2, "已经报名"}, {7, "比赛已经开始无法献花"}, {9, "鲜花非100 的倍数"}},
+    kOtherResultsPassInSilence);
 
 }  // namespace
 

@@ -148,7 +148,8 @@ void CHouseCabinetDlg::OnUseItemAck(const UseItemAck& ack) {
     case -19: ShowMsgBox(MessageKind::ItemBagFull); return;
     default: {
         // -4 and -19 have boxes of their own above.
-        static const CResultTexts kWardrobeUseRefusals({{-33, "没有通过任务，魅力值不能增加"}}, kUseRefusals);
+        static const CResultTexts kWardrobeUseRefusals({{-33, "没有通过任务，魅力值不能增加"}, kRingRefusal},
+                                                       kUseRefusals);
         ShowUseFailure(*this, ack.result, kWardrobeUseRefusals);
     }
     }

@@ -19,8 +19,10 @@ constexpr int kNameColumn = 5;
 constexpr ChannelListStyle kListStyle{
     .pictures = kRowPictures, .genderColumn = 2, .levelColumn = 4, .nameColumn = kNameColumn, .byIntimacy = true};
 
+// An invitation refused for another reason shows nothing.
 const CResultTexts kRefusals({{StageInviteRefusal::kLevelTooLow, "该玩家未满10级，请继续邀请其他玩家吧"},
-                              {StageInviteRefusal::kTooPoor, "该玩家G币少于200，请继续邀请其他玩家吧"}});
+                              {StageInviteRefusal::kTooPoor, "该玩家G币少于200，请继续邀请其他玩家吧"}},
+                             kOtherResultsPassInSilence);
 
 }  // namespace
 

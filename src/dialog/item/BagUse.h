@@ -22,7 +22,6 @@ inline constexpr CResultTexts::Row kUseRefusals[] = {
     {-5, "不能装备异性服装"},
     {-6, "日卡只能在凌晨5:00-晚上17:00之间使用"},
     {-7, "夜卡只能在晚上17:00-凌晨5:00之间使用"},
-    {-8, "佩戴情侣戒指失败，请检查您是否满足佩带该戒指的条件"},
     {-23, "情侣登记证装备后就不能再卸下"},
     {-25, "男生不能装备"},
     {-26, "没有情侣不能装备"},
@@ -36,6 +35,9 @@ inline constexpr CResultTexts::Row kUseRefusals[] = {
     {-35, "该变身卡女生不能装备"},
     {-36, "变身卡已装备"},
 };
+
+/// A couple ring refused: the mall and the wardrobe tell it, the bag has no row for it.
+inline constexpr CResultTexts::Row kRingRefusal = {-8, "佩戴情侣戒指失败，请检查您是否满足佩带该戒指的条件"};
 
 /// Tells in a notice, by the caller's table, why an item could not be used or worn; a result that has no row is told
 /// as unknown. The results that mail the player something ask for the bag again.

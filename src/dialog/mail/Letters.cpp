@@ -11,11 +11,13 @@
 
 namespace {
 
+// The mail dialog and the roommate board alike show nothing for a result they do not list.
 const CResultTexts kSendResults({{0, "邮件已发送"},
                                  {1, "邮件发送失败,收件人昵称不正确"},
                                  {2, "信件Title或内容过长"},
                                  {4, "发送失败，对方信箱已满"},
-                                 {-1, "非族长不能使用此功能"}});
+                                 {-1, "非族长不能使用此功能"}},
+                                kOtherResultsPassInSilence);
 
 }  // namespace
 

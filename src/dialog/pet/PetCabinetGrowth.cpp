@@ -20,8 +20,10 @@ namespace {
 constexpr int kEvolutionSound = 150;
 constexpr int kEvolutionEffect = 78;
 
+// An evolution refused for another reason shows nothing.
 const CResultTexts kEvolveRefusals(
-    {{1, "没有这个伙伴"}, {2, "伙伴已过期，请续费后再进化"}, {3, "未满足进化条件"}, {4, "您的余额不足"}});
+    {{1, "没有这个伙伴"}, {2, "伙伴已过期，请续费后再进化"}, {3, "未满足进化条件"}, {4, "您的余额不足"}},
+    kOtherResultsPassInSilence);
 // Learning a motion shows nothing for 5 and the other results that it does not list.
 const CResultTexts kLearnRefusals({{1, "没有这个伙伴"},
                                    {2, "您的伙伴已过期，请续费"},

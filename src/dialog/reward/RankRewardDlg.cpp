@@ -13,15 +13,18 @@ namespace {
 constexpr RankPack kEncouragementPack = 0, kWinnerPack = 1;
 constexpr int kLastScrollPos = 3;
 
-const CResultTexts kDrawRefusals({
-    {-1, "您今天已经领过礼包了，请下次再来！"},
-    {-2, "现在还没有到领奖时间，请在规定时间内领取奖励，不要错过噢！"},
-    {-3, "您没有进入综合排行，请继续努力！进入了综合排行，每天可在此处领取一次奖励噢！"},
-    {-4, "您没有进入综合排行前500名，请继续努力！每周五只要您进入综合排行的前500名，可以领取一次 优胜礼包！"},
-    {-5,
-     "您没有进入综合排行前100名，请继续努力！每个月的第一个周五，只要您进入综合排行的前100名，可以领取一次 "
-     "明星礼包！"},
-});
+// A draw refused for another reason shows nothing.
+const CResultTexts kDrawRefusals(
+    {
+        {-1, "您今天已经领过礼包了，请下次再来！"},
+        {-2, "现在还没有到领奖时间，请在规定时间内领取奖励，不要错过噢！"},
+        {-3, "您没有进入综合排行，请继续努力！进入了综合排行，每天可在此处领取一次奖励噢！"},
+        {-4, "您没有进入综合排行前500名，请继续努力！每周五只要您进入综合排行的前500名，可以领取一次 优胜礼包！"},
+        {-5,
+         "您没有进入综合排行前100名，请继续努力！每个月的第一个周五，只要您进入综合排行的前100名，可以领取一次 "
+         "明星礼包！"},
+    },
+    kOtherResultsPassInSilence);
 
 std::string_view DrawnText(RankPack pack) {
     if (pack == kEncouragementPack) return "恭喜您获得了鼓励礼包！请去邮件中查收礼包！";

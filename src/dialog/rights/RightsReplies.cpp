@@ -19,12 +19,16 @@ using namespace Ctl2D;
 
 namespace {
 
-const CResultTexts kAttemptRefusals({{-1, "G币不足呀，无法添加"}});
-const CResultTexts kSlotRefusals({{-1, "M币不足呀，无法添加"}, {-2, "可拥有侍从人数超过上限"}});
+// The rights replies show nothing for a refusal that they do not list.
+const CResultTexts kAttemptRefusals({{-1, "G币不足呀，无法添加"}}, kOtherResultsPassInSilence);
+const CResultTexts kSlotRefusals({{-1, "M币不足呀，无法添加"}, {-2, "可拥有侍从人数超过上限"}},
+                                 kOtherResultsPassInSilence);
 constexpr std::string_view kNoMoreToday = "今天互动次数已达到6次，明天再来吧。";
-const CResultTexts kInteractionRefusals({{-1, kNoMoreToday}, {-2, "侍从也是人啊，您稍微消停会儿吧。"}});
-const CResultTexts kCurseRefusals({{-1, kNoMoreToday}, {-2, "诅咒也要有个限度，当心被主人发现，叫你吃不了兜着走哦"}});
-const CResultTexts kRescueRefusals({}, RescueRefusals());
+const CResultTexts kInteractionRefusals({{-1, kNoMoreToday}, {-2, "侍从也是人啊，您稍微消停会儿吧。"}},
+                                        kOtherResultsPassInSilence);
+const CResultTexts kCurseRefusals({{-1, kNoMoreToday}, {-2, "诅咒也要有个限度，当心被主人发现，叫你吃不了兜着走哦"}},
+                                  kOtherResultsPassInSilence);
+const CResultTexts kRescueRefusals({}, RescueRefusals(), kOtherResultsPassInSilence);
 /// -20 passes in silence.
 const CResultTexts kBuyRefusals({{-20, ""}}, SharedBuyRefusals(), "未知错误");
 

@@ -33,15 +33,18 @@ constexpr size_t CostTechOf(ProductKind kind) {
     return AgencyTech::kRecordCost + static_cast<size_t>(kind) - 1;
 }
 
-const CResultTexts kProduceRefusals({
-    {1, "未找到该明星"},
-    {2, "有产品未收获，收获了再生产"},
-    {3, "非空闲不能生产"},
-    {4, "星币不足！"},
-    {5, "产品不对"},
-    {6, "时间不对"},
-    {7, "公司信息错误"},
-});
+// A production refused for another reason shows nothing.
+const CResultTexts kProduceRefusals(
+    {
+        {1, "未找到该明星"},
+        {2, "有产品未收获，收获了再生产"},
+        {3, "非空闲不能生产"},
+        {4, "星币不足！"},
+        {5, "产品不对"},
+        {6, "时间不对"},
+        {7, "公司信息错误"},
+    },
+    kOtherResultsPassInSilence);
 
 constexpr std::string_view kShelfTooSmall =
     "您目前销售该商品的栏位不足以存放此次的产量。请确保生产完成后有足够的空间，否则收获后存放不下的商品会被抛弃，"

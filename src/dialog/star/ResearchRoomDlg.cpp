@@ -26,8 +26,10 @@ const FacilityUpgradeLook kUpgradeLook{.facility = FacilityKind::ResearchRoom,
                                        .runningControls = {"Timer", "UpgradeTimer", "UpgradeSpeedUp"},
                                        .timeLabel = "UpgradeTimer"};
 
+// A research refused for another reason shows nothing.
 const CResultTexts kResearchRefusals(
-    {{1, "研发室等级不够"}, {2, "M币不足！"}, {3, "该科技不存在"}, {4, "不能越级"}, {5, "研发尚未完成，不能再研发"}});
+    {{1, "研发室等级不够"}, {2, "M币不足！"}, {3, "该科技不存在"}, {4, "不能越级"}, {5, "研发尚未完成，不能再研发"}},
+    kOtherResultsPassInSilence);
 
 /// Technologies that the room lists but does not offer yet.
 bool IsComingSoon(size_t technology) {

@@ -10,7 +10,8 @@ namespace {
 
 constexpr float kIconScale = 0.8f;
 
-const CResultTexts kSubmitRefusals({{1, "任务未完成"}, {2, kTaskHandedInText}});
+// Both task dialogs show nothing for a refusal that is not listed.
+const CResultTexts kSubmitRefusals({{1, "任务未完成"}, {2, kTaskHandedInText}}, kOtherResultsPassInSilence);
 
 }  // namespace
 

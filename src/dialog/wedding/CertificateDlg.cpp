@@ -54,7 +54,9 @@ constexpr Background kOtherBackground = {0, "BGKoreanWedding.an", 0, 0, {177, 74
 constexpr int32_t kRingCodes[] = {1421, 1423, 1422, 1424, 1425, 1426, 2532, 12848, 13765, 16422, 21540,
                                   1432, 1428, 1427, 1429, 1430, 1431, 2533, 13766, 13765, 16419, 21539};
 
-const CResultTexts kErrors({{1, "数据库打开失败"}, {2, "该玩家没有情侣登记证"}, {3, "该玩家情侣登记证未装备"}});
+// A certificate refused for another reason shows nothing and leaves the dialog open.
+const CResultTexts kErrors({{1, "数据库打开失败"}, {2, "该玩家没有情侣登记证"}, {3, "该玩家情侣登记证未装备"}},
+                           kOtherResultsPassInSilence);
 // The other results of a changed text show nothing.
 const CResultTexts kTextResults({{0, "修改成功"}, {1, "数据库错误"}, {2, "修改失败"}}, kOtherResultsPassInSilence);
 

@@ -26,6 +26,7 @@ namespace {
 
 constexpr int32_t kConfusedLimit = 7, kRescuedLimit = 4;
 
+// A confusion or a rescue result that the tables do not list shows nothing.
 const CResultTexts kConfuseResults({{0, "恭喜你迷惑成功！"},
                                     {-1, "对方不是平民，无法迷惑"},
                                     {-2, "对方今天被迷惑了6次了，明天再试吧"},
@@ -33,8 +34,9 @@ const CResultTexts kConfuseResults({{0, "恭喜你迷惑成功！"},
                                     {-4, "侍从数量超过上限"},
                                     {-5, "对方不是平民，无法迷惑"},
                                     {-6, "今天迷惑次数用完，明天再试吧"},
-                                    {-7, "对方使用金刚罩，迷魂失败"}});
-const CResultTexts kRescueResults({{0, "恭喜你成功解救了他！"}}, RescueRefusals());
+                                    {-7, "对方使用金刚罩，迷魂失败"}},
+                                   kOtherResultsPassInSilence);
+const CResultTexts kRescueResults({{0, "恭喜你成功解救了他！"}}, RescueRefusals(), kOtherResultsPassInSilence);
 
 bool MayStudyUnder(const CPlayerInfo& student, const CPlayerInfo& promoter) {
     return promoter.m_byPromoter && student.m_byMayBecomeStudent && !student.m_byStudent;

@@ -11,9 +11,11 @@
 
 namespace {
 
+// A room refused for another reason does nothing, in the room list and in the match lobby alike.
 const CResultTexts kCreateRefusals({{CreateRefusal::kLevelTooLow, "至少需要10级才可创建此房间，请继续加油吧"},
                                     {CreateRefusal::kHouseDissolving,
-                                     "您的同屋伙伴已经申请解散爱的小屋了，您现在无法创建爱的小屋等待房间"}});
+                                     "您的同屋伙伴已经申请解散爱的小屋了，您现在无法创建爱的小屋等待房间"}},
+                                   kOtherResultsPassInSilence);
 
 bool Suits(const HallRoomEntry& room, const QuickEnterChoice& choice) {
     // The server is left to say whether such a room has a seat.

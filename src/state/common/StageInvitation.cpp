@@ -6,11 +6,13 @@
 
 namespace {
 
+// Every screen that enters a stage shows nothing for a reason without a text.
 const CResultTexts kJoinRefusals({{JoinRefusal::kNoSuchRoom, "该舞台不存在"},
                                   {JoinRefusal::kFull, "该舞台已满"},
                                   {JoinRefusal::kWrongPassword, "密码输入错误"},
                                   {JoinRefusal::kPlaying, "该舞台正在游戏中"},
-                                  {JoinRefusal::kLevelTooLow, "至少需要10级才可进入该房间，请继续加油吧"}});
+                                  {JoinRefusal::kLevelTooLow, "至少需要10级才可进入该房间，请继续加油吧"}},
+                                 kOtherResultsPassInSilence);
 
 }  // namespace
 

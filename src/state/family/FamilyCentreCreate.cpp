@@ -16,11 +16,13 @@ namespace {
 
 constexpr std::array kFormEdits = {"EditFamilyName", "EditAffiche", "EditIntro"};
 
+// The founding check shows nothing for a refusal that it does not list.
 const CResultTexts kFoundCheckRefusals({{-1, "您的等级尚未达到要求"},
                                         {-2, "尚未开放家族功能"},
                                         {-3, "已加入其他家族"},
                                         {-4, "申请家族请准备家族创建卡,在商城中可以购买获得"},
-                                        {-5, "已申请加入其他家族"}});
+                                        {-5, "已申请加入其他家族"}},
+                                       kOtherResultsPassInSilence);
 // These replies do nothing on the refusals that they do not list.
 const CResultTexts kNameCheckReplies({{0, "此家族名称可以使用"}, {-1, "家族名称不合法或已被使用"}},
                                      kOtherResultsPassInSilence);

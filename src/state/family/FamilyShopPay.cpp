@@ -22,19 +22,24 @@ constexpr const char* kTreasuryPays = "家族金库";
 /// The prop that is the family mail: bought, it opens the mail window instead.
 constexpr int32_t kFamilyMailProp = 601;
 
-const CResultTexts kBuyRefusals({
-    {1, "权限不够"},
-    {2, "当前家族信息错误"},
-    {3, "金钱不足或者购买家族签到时所需人气值不够"},
-    {4, "家族等级不够"},
-});
-const CResultTexts kMailRefusals({
-    {1, "邮件发送失败,收件人昵称不正确"},
-    {2, "信件Title或内容过长"},
-    {4, "发送失败，对方信箱已满"},
-    {-1, "金钱不足"},
-    {-3, "家族普通成员不能够使用家族金库中的M币"},
-});
+// A purchase or a family mail refused for a reason that is not listed shows nothing.
+const CResultTexts kBuyRefusals(
+    {
+        {1, "权限不够"},
+        {2, "当前家族信息错误"},
+        {3, "金钱不足或者购买家族签到时所需人气值不够"},
+        {4, "家族等级不够"},
+    },
+    kOtherResultsPassInSilence);
+const CResultTexts kMailRefusals(
+    {
+        {1, "邮件发送失败,收件人昵称不正确"},
+        {2, "信件Title或内容过长"},
+        {4, "发送失败，对方信箱已满"},
+        {-1, "金钱不足"},
+        {-3, "家族普通成员不能够使用家族金库中的M币"},
+    },
+    kOtherResultsPassInSilence);
 
 /// The head and the vice head may pay from the treasury.
 bool MayUseTreasury(const CPlayerInfo* own) {

@@ -146,7 +146,7 @@ private:
 
     CRoomListView m_roomList{*this};
     CCoupleExchange m_couples{*this};
-    CPromoterExchange m_promoters{*this};
+    CPromoterExchange m_promoters{*this, CPromoterExchange::CardStudents::Refreshed};
     CCohabitExchange m_cohabitation{*this, CohabitVenue::Hall};
     CPlaceMenus m_menus{*this};
     CMailButtons m_mail{*this};

@@ -403,7 +403,7 @@ void CHouseGarden::OnCoCareInvite(const PlantCoCareInvite& invite) {
 
 void CHouseGarden::OnCoCareStart(const PlantCoCareStart& start) {
     if (start.result != 0) {
-        if (kCoCareRefusals.TextFor(start.result).empty()) return;
+        // Every refusal takes the open box away first, also one that then shows nothing.
         CQelUIMgr::Get().CloseMessageBox();
         return static_cast<void>(kCoCareRefusals.Show(start.result));
     }

@@ -111,7 +111,7 @@ void CShopMessages::OnLevelDiscount(const LevelDiscountNotice& notice) {
 void CShopMessages::OnUseItemResult(const UseItemAck& ack) {
     constexpr int32_t kNothingToTell = -1;
     if (ack.result == 0) return Send(EquippedListReq{});
-    static const CResultTexts kMallUseRefusals({{-4, "物品栏位已满"}}, kUseRefusals);
+    static const CResultTexts kMallUseRefusals({{-4, "物品栏位已满"}, kRingRefusal}, kUseRefusals);
     if (ack.result != kNothingToTell) ShowUseFailure(*this, ack.result, kMallUseRefusals);
 }
 

@@ -137,6 +137,11 @@ TEST_F(ManufactureDlgTest, ARefusalIsToldAndChangesNothing) {
     Client().Push(ProduceAck{4});
     Play("expect-box 星币不足！");
     EXPECT_TRUE(IsShown("Record", 0));
+    // A refusal that has no text shows nothing.
+    Play("click Dialog-Close");
+    Client().Push(ProduceAck{9});
+    Play("wait 100\nexpect-no-box");
+    EXPECT_TRUE(IsShown("Record", 0));
 }
 
 TEST_F(ManufactureDlgTest, AnEndedProductionIsNotCollectedYetAndCannotBeSpedUp) {

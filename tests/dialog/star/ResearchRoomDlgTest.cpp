@@ -84,6 +84,9 @@ TEST_F(ResearchRoomDlgTest, ListsTheTechnologiesByStateAndResearchesAndCancelsOn
     const ResearchReq sent = Client().ExpectSent<ResearchReq>();
     EXPECT_EQ(sent.technology, 1);
     EXPECT_EQ(sent.value, 1);
+    // A refusal that has no text shows nothing and starts nothing.
+    Client().Push(ResearchAck{.result = 9});
+    Play("wait 100\nexpect-no-box\nexpect-shown ResearchAndDevelopment");
     Client().Push(ResearchAck{.technology = 1, .mcoins = 4950});
     Play("wait 100\nexpect-hidden ResearchAndDevelopment\nexpect-enabled SpeedUp\nexpect-enabled Cancel");
     Play("expect-text TechnologyName 唱片工艺Lv1\nexpect-text RemainingTime 00:09:");
