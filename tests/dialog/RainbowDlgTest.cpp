@@ -92,7 +92,7 @@ TEST_F(RainbowDlgTest, RefusalsChangeNothingAndEveryTransformAnswerAsksForTheCoo
         Play(Format("push %s\nexpect-box %s\nclick Dialog-Close", refusal.push, refusal.box));
         EXPECT_EQ(Rainbow().m_byRainbowTask, 3) << refusal.push;
     }
-    Play("expect-sent 63314\npush 63309 i32:-99\nexpect-box 未知错误\nclick Dialog-Close\nexpect-sent 63314");
+    Play("expect-sent 63314\npush 63309 i32:-99\nexpect-sent 63314\nexpect-no-box");
     Play("expect-shown RainbowTransformBGRoot\nexpect-shown RainbowCup3BG\nexpect-hidden RainbowCup4BG");
 }
 

@@ -26,8 +26,10 @@ constexpr std::string_view kSubmit = "RainbowDlg_Mission_Submission", kSave = "R
                            kTransform = "RainbowDlg_Transform";
 constexpr std::string_view kFastQuestion = "快速完成了20环任务，您可以提交任务一次获得所有的奖励";
 
+// A refusal that a table does not list shows nothing.
 const CResultTexts kAcceptRefusals(
-    {{-1, "任务颜色错误"}, {-2, "当前没刷到这个颜色的任务"}, {-3, "该任务已经接受"}, {-4, "数据库错误"}});
+    {{-1, "任务颜色错误"}, {-2, "当前没刷到这个颜色的任务"}, {-3, "该任务已经接受"}, {-4, "数据库错误"}},
+    kOtherResultsPassInSilence);
 const CResultTexts kSubmitRefusals({{-1, "任务颜色错误"},
                                     {-2, "当前没刷到这个颜色的任务"},
                                     {-3, "任务未完成"},
@@ -36,9 +38,10 @@ const CResultTexts kSubmitRefusals({{-1, "任务颜色错误"},
                                     {-6, "当前未接受到这个颜色的任务"},
                                     {-7, "当前做的不是该小任务"},
                                     {-8, "该任务已提交"},
-                                    {-9, "小任务编号不对"}});
-const CResultTexts kResetRefusals(
-    {{-1, "数据库错误"}, {-2, "M币不足"}, {-3, "今天任务已完成"}, {-4, "当前没有接任务"}});
+                                    {-9, "小任务编号不对"}},
+                                   kOtherResultsPassInSilence);
+const CResultTexts kResetRefusals({{-1, "数据库错误"}, {-2, "M币不足"}, {-3, "今天任务已完成"}, {-4, "当前没有接任务"}},
+                                  kOtherResultsPassInSilence);
 const CResultTexts kTransformRefusals({{-1, "刷新失败"},
                                        {-2, "M币不足"},
                                        {-3, "当前任务已接"},
@@ -46,10 +49,13 @@ const CResultTexts kTransformRefusals({{-1, "刷新失败"},
                                        {-5, "数据库错误"},
                                        {-6, "已经是最高任务"},
                                        {-7, "GB不够"},
-                                       {-8, "刷新方式不对"}});
-const CResultTexts kSkipWaitRefusals({{-1, "数据库错误"}, {-2, "M币不足"}, {-3, "冷却时间已过"}});
+                                       {-8, "刷新方式不对"}},
+                                      kOtherResultsPassInSilence);
+const CResultTexts kSkipWaitRefusals({{-1, "数据库错误"}, {-2, "M币不足"}, {-3, "冷却时间已过"}},
+                                     kOtherResultsPassInSilence);
 const CResultTexts kSaveRefusals(
-    {{-1, "数据库错误"}, {-2, "M币不足"}, {-3, "当前任务已接"}, {-4, "颜色不对，紫色不需要保留"}});
+    {{-1, "数据库错误"}, {-2, "M币不足"}, {-3, "当前任务已接"}, {-4, "颜色不对，紫色不需要保留"}},
+    kOtherResultsPassInSilence);
 
 CRainbow& Rainbow() {
     return CPlayerInfoMgr::Get().Rainbow();
