@@ -11,6 +11,7 @@
 #include "note/keyseq/StepPicker.h"
 #include "note/keyseq/VQBoard.h"
 #include "note/keyseq/VQPlayModes.h"
+#include "note/keyseq/VQRules.h"
 #include "note/script/Judge.h"
 #include "note/script/JudgeScript.h"
 #include "platform/InputEvent.h"
@@ -532,6 +533,14 @@ TEST_F(CKeySequencePlayTest, EveryModeJudgesAlikeAtAnyFrameRate) {
         EXPECT_EQ(Play(mode, 33, presses), fast) << mode;
     }
     EXPECT_NE(dynamic_cast<CVQPlayNormal*>(CreateVQPlay(12, m_picked, nullptr).get()), nullptr);
+}
+
+TEST_F(CKeySequencePlayTest, EachModesRowsBeginAtTheLevelThatTheRoomShows) {
+    for (const int mode : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 12}) {
+        auto play = CreateVQPlay(mode, m_picked, nullptr);
+        play->Setup(mode, kSeed);
+        EXPECT_EQ(play->GetLevel(), VQStartingLevel(mode)) << mode;
+    }
 }
 
 TEST(KeySequenceSample, TablesHoldTheSongsAndThirtyStepsALevelInEachSet) {
