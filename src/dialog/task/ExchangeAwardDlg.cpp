@@ -194,7 +194,7 @@ void CExchangeAwardDlg::OnExchange(int slot) {
     m_exchange.Send(AwardExchangeReq{m_awards[static_cast<size_t>(index)].index});
 }
 
-// Every answer is told, also one that comes after the wait for it was given up: the award has been mailed all the same.
+// Every answer is told, also one that comes after the wait for it was given up: the award may have been mailed.
 void CExchangeAwardDlg::OnExchangeResult(const AwardExchangeAck& ack) {
     m_exchange.TakeAnswer();
     if (ack.result == kMailed || ack.result == kMailedToo) {
