@@ -77,10 +77,9 @@ void CTreasureHouseDlg::OnJarClick(int jar) {
         return;
     }
     // One smash at a time: the answer is drawn on the jar that was asked for.
-    if (!m_bHammerArmed || m_bSmashing) return;
+    if (!m_bHammerArmed || m_smash.IsAwaited()) return;
     m_nSmashedJar = jar;
-    m_bSmashing = true;
-    Send(TreasureSmashReq{jar});
+    m_smash.Send(TreasureSmashReq{jar});
 }
 
 void CTreasureHouseDlg::OnInfo(const TreasureInfoAck& ack) {
@@ -109,8 +108,12 @@ void CTreasureHouseDlg::OnInfo(const TreasureInfoAck& ack) {
     }
     for (int jar = 0; jar < kTreasureJars; ++jar) {
         const int32_t content = m_jars[static_cast<size_t>(jar)];
-        if (content == TreasurePrize::kGoldJar) ShowGoldJar(jar);
-        else if (content != TreasurePrize::kUnopened) ShowOpenedJar(jar, content);
+        const auto& button = m_jarButtons[static_cast<size_t>(jar)];
+        const bool whole = content == TreasurePrize::kGoldJar || content == TreasurePrize::kUnopened;
+        // A board laid again after a stray smash result may show a jar opened that the server has whole.
+        if (whole && !button.IsEnabled()) ShowWholeJar(jar, content);
+        else if (content == TreasurePrize::kGoldJar) ShowGoldJar(jar);
+        else if (!whole) ShowOpenedJar(jar, content);
     }
     for (int badge = 0; badge < kTreasureBadges; ++badge) {
         if (const int32_t value = m_badges[static_cast<size_t>(badge)]; value != 0)
@@ -133,8 +136,10 @@ void CTreasureHouseDlg::OnFlip(const TreasureFlipAck& ack) {
 }
 
 void CTreasureHouseDlg::OnSmash(const TreasureSmashAck& ack) {
-    if (!std::exchange(m_bSmashing, false)) {
-        LogWarning("CTreasureHouseDlg::OnSmash", "a smash result that nothing asked for, dropped");
+    if (m_smash.Take() != Awaited::Yes) {
+        // A jar was smashed after all, perhaps another than the one shown: the board is laid again as the server has it.
+        LogWarning("CTreasureHouseDlg::OnSmash", "a smash result that nothing awaits; the board is asked for again");
+        if (ack.result == 0) Send(TreasureInfoReq{});
         return;
     }
     SetHammerCursor(false);

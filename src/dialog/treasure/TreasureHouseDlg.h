@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "2DControl/dialog/AwaitedReply.h"
 #include "2DControl/dialog/DlgBase.h"
 #include "net/msg/TreasureHouse.h"
 #include "system/effect/EffectHandle.h"
@@ -94,7 +95,9 @@ private:
 
     int m_nSmashedJar = 0;
     int32_t m_nLastPrize = 0;
-    bool m_bSmashing = false;  ///< A smash has been asked for and not answered.
+    /// One smash at a time: its answer does not say which jar it opened. The hammer stays armed when one goes
+    /// unanswered, so the next click smashes again.
+    CAwaitedReply m_smash{*this};
     bool m_bHammerArmed = false;
     bool m_bHammerCursor = false;
     bool m_bDevil = false;
