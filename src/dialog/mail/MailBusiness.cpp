@@ -168,13 +168,15 @@ void CMailDlg::AskToSend(const CMsg& request, std::string_view question) {
 
 void CMailDlg::OnRequestConfirmed() {
     if (!m_pending) return;
-    Send(*m_pending);
     // Only a bill's answer comes back here; the screens show what becomes of a request, so the list stays usable.
-    if (m_pending->Id() == BillAnswerReq::kId) DisableCtrl("WinMailList");
+    if (m_pending->Id() != BillAnswerReq::kId) return Send(*m_pending);
+    if (m_billRefusal.Send(*m_pending)) DisableCtrl("WinMailList");
 }
 
 void CMailDlg::OnBillResult(const BillAnswerAck& ack) {
+    // Late or not, what the server did with the bill is shown on it.
     m_billPayment.TakeAnswer();
+    m_billRefusal.Take();
     EnableCtrl("WinMailList");
     const BillAction action = std::exchange(m_billAction, BillAction::None);
     if (ack.result == 0 && action != BillAction::None) {
