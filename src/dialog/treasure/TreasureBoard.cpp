@@ -85,6 +85,7 @@ void CTreasureHouseDlg::OnJarClick(int jar) {
 void CTreasureHouseDlg::OnInfo(const TreasureInfoAck& ack) {
     m_nFinds = 0;
     if (ack.result != 0) return;
+    ++m_nBoardsLaid;
     m_badges = ack.badges;
     m_nHammers = ack.hammers;
     m_nChancesUsed = ack.chancesUsed;
@@ -169,15 +170,16 @@ void CTreasureHouseDlg::OnSmash(const TreasureSmashAck& ack) {
     m_smashEffect.Play(kSmashEffect, EffectClass::Always, EffectPass::Overlay);
     m_smashEffect.SetTransform(TreasureJarEffectPosition(m_nSmashedJar), {},
                                {kSmashEffectScale, kSmashEffectScale, kSmashEffectScale});
-    After(kRevealMs, [this] { ShowSmashResult(); });
+    After(kRevealMs, [this, laid = m_nBoardsLaid] { ShowSmashResult(laid != m_nBoardsLaid); });
 }
 
-void CTreasureHouseDlg::ShowSmashResult() {
+void CTreasureHouseDlg::ShowSmashResult(bool relaid) {
     m_smashEffect.Stop();
-    const int32_t prize = m_nLastPrize;
-    if (HasTreasurePicture(prize)) ShowOpenedJar(m_nSmashedJar, prize);
     EnableBoard();
     HideCtrl("Lantern");
+    if (relaid) return;
+    const int32_t prize = m_nLastPrize;
+    if (HasTreasurePicture(prize)) ShowOpenedJar(m_nSmashedJar, prize);
     ShowCounters();
     if (prize != TreasurePrize::kWings && m_nFinds <= kTreasureFinds) ShowFind(m_nFinds - 1, prize);
 

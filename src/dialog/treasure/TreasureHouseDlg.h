@@ -45,7 +45,8 @@ private:
     void OnInfo(const TreasureInfoAck& ack);
     void OnFlip(const TreasureFlipAck& ack);
     void OnSmash(const TreasureSmashAck& ack);
-    void ShowSmashResult();
+    /// Once the reveal is over. A board laid again meanwhile already shows what the server holds.
+    void ShowSmashResult(bool relaid);
     void OnDevil(const TreasureDevilAck& ack);
     void ShowDevil();
     /// A jar still whole, with the picture of its number or of the gold jar.
@@ -98,6 +99,8 @@ private:
     /// One smash at a time: its answer does not say which jar it opened. The hammer stays armed when one goes
     /// unanswered, so the next click smashes again.
     CAwaitedReply m_smash{*this};
+    /// Counts the information replies, which lay the whole board.
+    int m_nBoardsLaid = 0;
     bool m_bHammerArmed = false;
     bool m_bHammerCursor = false;
     bool m_bDevil = false;
