@@ -130,7 +130,8 @@ void CSteppedLink::Hold(MsgId id, bool held) {
     const std::lock_guard lock(m_mutex);
     if (held) return void(m_held.insert(id));
     m_held.erase(id);
-    const auto released = std::ranges::stable_partition(m_heldRequests, [id](const CMsg& msg) { return msg.Id() != id; });
+    const auto released =
+        std::ranges::stable_partition(m_heldRequests, [id](const CMsg& msg) { return msg.Id() != id; });
     m_outbox.insert(m_outbox.end(), released.begin(), released.end());
     m_heldRequests.erase(released.begin(), released.end());
 }

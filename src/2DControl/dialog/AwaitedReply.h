@@ -8,9 +8,12 @@
 
 /// What became of an answer that has come.
 enum class Awaited {
-    Yes,     ///< The request that it answers was still awaited: the answer is taken.
-    Late,    ///< The request had been given up, and nothing was asked since: the player was told that it went unanswered.
-    Unasked  ///< Nothing was asked, or the answer was taken already: a repeated or stray one.
+    /// The request that it answers was still awaited: the answer is taken.
+    Yes,
+    /// The request had been given up, and nothing was asked since: the player was told that it went unanswered.
+    Late,
+    /// Nothing was asked, or the answer was taken already: a repeated or stray one.
+    Unasked
 };
 
 /// Whether the answer to a request has come, on the game clock: a request is awaited from the moment it goes out until

@@ -32,7 +32,7 @@ private:
     int m_nSent = 0, m_nAnswered = 0, m_nSucceeded = 0;
     /// The answers to the cards sent, each of which restarts the wait; the window comes back when they stop coming.
     CAwaitedReply m_answers{*this, {.gaveUp = [this] {
-                                        m_nSent = m_nAnswered = m_nSucceeded = 0;
-                                        EnableCtrl("WinInvitation");
-                                    }}};
+                                m_nSent = m_nAnswered = m_nSucceeded = 0;
+                                EnableCtrl("WinInvitation");
+                            }}};
 };

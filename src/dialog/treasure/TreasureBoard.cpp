@@ -138,7 +138,8 @@ void CTreasureHouseDlg::OnFlip(const TreasureFlipAck& ack) {
 
 void CTreasureHouseDlg::OnSmash(const TreasureSmashAck& ack) {
     if (m_smash.Take() != Awaited::Yes) {
-        // A jar was smashed after all, perhaps another than the one shown: the board is laid again as the server has it.
+        // A jar was smashed after all, perhaps another than the one shown: the board is laid again as the server
+        // has it.
         LogWarning("CTreasureHouseDlg::OnSmash", "a smash result that nothing awaits; the board is asked for again");
         if (ack.result == 0) Send(TreasureInfoReq{});
         return;

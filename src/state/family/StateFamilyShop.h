@@ -1,7 +1,7 @@
 #pragma once
 
-#include "2DControl/controls/CtlScrollBar.h"
 #include "2DControl/QelUIMgr.h"
+#include "2DControl/controls/CtlScrollBar.h"
 #include "2DControl/dialog/AwaitedReply.h"
 #include "2DControl/dialog/RadioGroup.h"
 #include "dialog/family/VariantSet.h"

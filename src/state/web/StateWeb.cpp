@@ -145,7 +145,8 @@ void CStateWeb::OnCloseClick(bool next) {
 void CStateWeb::OnEnterClick() {
     if (CQelUIMgr::Get().IsFading()) return;
     const CRoomData& room = CRoomData::Get();
-    if (m_channelEntry.Send(EnterChannelReq{room.m_wAreaId, room.m_wServerId})) CQelUIMgr::Get().EnableScreenLayer(false);
+    if (m_channelEntry.Send(EnterChannelReq{room.m_wAreaId, room.m_wServerId}))
+        CQelUIMgr::Get().EnableScreenLayer(false);
 }
 
 void CStateWeb::OnChannelEnterAck(const EnterChannelAck& ack) {
