@@ -4,6 +4,11 @@
 #include "base/Log.h"
 #include "system/InstanceMgr.h"
 
+void TellNoAnswer(CUiScope& scope) {
+    const CNoticeDlg* box = CQelUIMgr::Get().GetMessageBox();
+    if (!box || box->IsClosing() || box->GetText() != kNoAnswerText) scope.Notice(kNoAnswerText);
+}
+
 void CAwaitedAnswer::Begin() {
     m_state = State::Out;
     m_nStamp = LocalTime().Now();
@@ -49,10 +54,9 @@ void CAwaitedReply::Watch() {
     // A waiting box over the same request gives up by itself, and its owner gives the screen back then; the player
     // is told once.
     const CNoticeDlg* box = CQelUIMgr::Get().GetMessageBox();
-    const bool boxOpen = box && !box->IsClosing();
-    if (boxOpen && box->GetKind() == MessageKind::Wait) return;
+    if (box && !box->IsClosing() && box->GetKind() == MessageKind::Wait) return;
     m_bTold = true;
     LogWarning("CAwaitedReply::Watch", "a request has gone unanswered and is given up");
-    if (!boxOpen || box->GetText() != kNoAnswerText) m_owner.Notice(kNoAnswerText);
+    TellNoAnswer(m_owner);
     if (m_gaveUp) m_gaveUp();
 }

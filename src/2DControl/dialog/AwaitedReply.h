@@ -16,6 +16,9 @@ enum class Awaited {
     Unasked
 };
 
+/// Tells the player that the server did not answer, unless the message box says so already.
+void TellNoAnswer(CUiScope& scope);
+
 /// Whether the answer to a request has come, on the game clock: a request is awaited from the moment it goes out until
 /// its answer is taken, or until `waitMs` have passed without a word of it, after which it has been given up and its
 /// answer, if it comes after all, is late. Data managers hold one as it is; screens, dialogs and components hold a

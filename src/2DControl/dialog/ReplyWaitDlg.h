@@ -78,7 +78,7 @@ private:
         m_late.insert(m_late.end(), m_awaited.begin(), m_awaited.end());
         m_awaited.clear();
         for (const std::string& name : m_lockList) this->EnableCtrl(name);
-        this->Notice(kNoAnswerText);
+        TellNoAnswer(*this);
     }
 
     void Load() final {
