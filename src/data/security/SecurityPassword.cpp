@@ -80,11 +80,13 @@ void CSecurityPassword::ShowCreateHint() {
 }
 
 void CSecurityPassword::SendPassword(const std::string& digest) {
+    m_check.Begin();
     ::Send(SecurityPasswordReq{CClientConfig::Get().Session().accountName, digest});
 }
 
 void CSecurityPassword::Cancel() {
     m_bIdle = true;
+    m_check.Forget();
     if (std::exchange(m_heldMsg, std::nullopt)) OnHeldDropped.Invoke();
 }
 
@@ -102,6 +104,9 @@ void CSecurityPassword::ResendHeld() {
 }
 
 void CSecurityPassword::OnPasswordAck(const SecurityPasswordAck& ack) {
+    // An answer to a password given up on finds the held request dropped: said right, it would tell the player of an
+    // operation that never went out, and said wrong, it would ask for a password that nothing waits for.
+    if (m_check.Take() != Awaited::Yes) return;
     if (ack.result == SecurityPasswordAck::kRight) {
         m_bIdle = true;
         Notice("密码正确,操作成功");

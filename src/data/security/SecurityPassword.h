@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "2DControl/dialog/AwaitedReply.h"
 #include "2DControl/dialog/MessageKind.h"
 #include "base/Delegate.h"
 #include "net/MessageTable.h"
@@ -38,7 +39,11 @@ public:
 
     // For the password dialog.
     bool IsIdle() const { return m_bIdle; }
-    static void SendPassword(const std::string& digest);
+    /// The typed password goes to the server, whose answer is awaited as a waiting box waits for its own.
+    void SendPassword(const std::string& digest);
+    /// The server has not answered the typed password in time.
+    bool HasCheckGivenUp() const { return m_check.HasGivenUp(); }
+    /// Drops the held request, which never goes out; an answer to a password typed before comes too late to count.
     void Cancel();
 
     /// A held request will never go out: the password was cancelled, a newer request took its place, or a new login
@@ -65,5 +70,6 @@ private:
     bool m_bIdle = true;
     bool m_bAskPending = true;
     std::optional<CMsg> m_heldMsg;
+    CAwaitedAnswer m_check;
     CMessageTable m_messages;
 };

@@ -2,6 +2,7 @@
 
 #include "2DControl/QelUIMgr.h"
 #include "base/Cipher.h"
+#include "base/Log.h"
 #include "data/security/SecurityPassword.h"
 #include "system/render/UIPicMgr.h"
 
@@ -36,11 +37,18 @@ void CSecurityPasswordDlg::Load() {
 
 void CSecurityPasswordDlg::Update() {
     m_editPassword.Call(&CCtlEdit::SetFocus);
-    if (CSecurityPassword::Get().IsIdle()) SetClosed();
+    CSecurityPassword& gate = CSecurityPassword::Get();
+    // Hidden while the server checks the password, the dialog would hold the screen for good if no answer came.
+    if (gate.HasCheckGivenUp()) {
+        LogWarning("CSecurityPasswordDlg::Update", "the password went unanswered and is given up");
+        TellNoAnswer(*this);
+        gate.Cancel();
+    }
+    if (gate.IsIdle()) SetClosed();
 }
 
 void CSecurityPasswordDlg::OnOk() {
-    CSecurityPassword::SendPassword(MD5HexString(AsBytes(m_editPassword.GetText())));
+    CSecurityPassword::Get().SendPassword(MD5HexString(AsBytes(m_editPassword.GetText())));
     m_editPassword.SetText("");
     Find("SecurityPassword").SetActive(false);
 }
