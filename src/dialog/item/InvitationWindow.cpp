@@ -91,12 +91,20 @@ void CInvitationWindow::OnSend() {
         Send(CardMailReq{list->GetCellText(row, kNameColumn).value_or(""), title, text, kind});
         ++m_nSent;
     }
-    m_nAnswered = m_nSucceeded = 0;
+    // Answers to cards given up on that come after this are no longer told from those of these cards.
+    m_nAnswered = m_nSucceeded = m_nLate = 0;
     m_answers.Begin();
     DisableCtrl("WinInvitation");
 }
 
 void CInvitationWindow::OnSent(const MailSendAck& ack) {
+    if (m_nLate > 0) {
+        --m_nLate;
+        // A card mailed after all has left the bag on the server: the bag is asked for again, so that it shows what
+        // is left.
+        if (ack.result == 0) Send(BagListReq{});
+        return;
+    }
     if (!Find("WinInvitation").IsVisible() || m_nSent == 0) return;
     ++m_nAnswered;
     if (ack.result == 0) ++m_nSucceeded;

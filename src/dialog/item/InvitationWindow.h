@@ -30,8 +30,11 @@ private:
     int32_t m_nCard = BagLists::kWeddingCard;
     int m_nMarked = 0;
     int m_nSent = 0, m_nAnswered = 0, m_nSucceeded = 0;
+    /// Answers still to come for cards given up on, until more cards are sent.
+    int m_nLate = 0;
     /// The answers to the cards sent, each of which restarts the wait; the window comes back when they stop coming.
     CAwaitedReply m_answers{*this, {.gaveUp = [this] {
+                                m_nLate += m_nSent - m_nAnswered;
                                 m_nSent = m_nAnswered = m_nSucceeded = 0;
                                 EnableCtrl("WinInvitation");
                             }}};
