@@ -426,6 +426,14 @@ GrowFriendsReply FriendsOf(CSession& session) {
 
 }  // namespace
 
+uint8_t RipePlantsOf(CSession& session) {
+    const auto ripe = [](const PlantSlot& plant) { return plant.kind != 0 && plant.stage == kRipe; };
+    int count = ripe(OwnGarden(session).plant) ? 1 : 0;
+    if (const StandInLoveHouse* house = LoveHouseOf(session))
+        count += static_cast<int>(std::ranges::count_if(house->garden.pots, ripe));
+    return static_cast<uint8_t>(count);
+}
+
 void ServePlants(CStandIn& server) {
     server.On<PlantInfoRequest>(
         [](CSession& session, const PlantInfoRequest& request) { session.Send(InfoFor(session, request.house)); });
