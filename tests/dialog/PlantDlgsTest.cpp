@@ -173,6 +173,22 @@ TEST_F(PlantDlgsTest, TheCarePreviewShowsTheWholeGrowingPlantInBrightColoursInBo
     }
 }
 
+// Whatever a plant gives shows in the harvest's frame, the flowers' fruit and the hand-held bouquets and wand too.
+TEST_F(PlantDlgsTest, TheHarvestShowsEveryProductInItsFrame) {
+    Enter(false);
+    const Rect frame = Rect::FromSize(350, 200, 100, 100);
+    for (const int32_t code : kPlantProductItemCodes) {
+        if (code == 0) continue;
+        Open<CGetPlantDlg>(code, uint8_t{1}, uint8_t{0});
+        // The fruit's congratulation is a box of its own, over the frame.
+        Play("expect-shown GetPlant");
+        CQelUIMgr::Get().CloseMessageBox();
+        EXPECT_GT(BrightPixels("GetPlant", Format("plant-harvest-%d", code), frame), 200) << code;
+        Client().Push(PlantClaimOffer{.result = 1});
+        Play("expect-hidden lingqu");
+    }
+}
+
 TEST_F(PlantDlgsTest, TheLoveHouseListWrapsPastTheNewPlayersTreeAndShowsTheRichTreeByTheServersWord) {
     Enter(false);
     CCohabitHouseData::Get().m_byStyle = 0;
