@@ -390,8 +390,8 @@ TEST(KeySequenceTables, TypedTableRowsHaveFixedPositions) {
     EXPECT_THROW(table.Parse(longText.Take(), true), CBadInput);
 }
 
-// A missing table loads without rows; a name of another kind and a damaged file do not load. Of the two tables only
-// the steps' load is reported.
+// A missing table loads without rows; a damaged file does not load, and a name of another kind is refused and leaves
+// the table as it was. Of the two tables only the steps' load is reported.
 TEST_F(CKeySequenceTest, AMissingTableLoadsEmptyAndADamagedOneNot) {
     CDomWriter writer(CDomWriter::Columns{{"id", "int"}});
     writer.AddRow({"7"});
@@ -405,7 +405,7 @@ TEST_F(CKeySequenceTest, AMissingTableLoadsEmptyAndADamagedOneNot) {
         bool loaded;
         size_t rows;
     } cases[] = {
-        {"Present.DOM", true, 1}, {"Absent.dom", true, 0}, {"Present.txt", false, 0}, {"Damaged.dom", false, 0}};
+        {"Present.DOM", true, 1}, {"Absent.dom", true, 0}, {"Present.txt", false, 1}, {"Damaged.dom", false, 0}};
     for (const auto& each : cases) {
         EXPECT_EQ(table.Load("Present.DOM", true), true);
         EXPECT_EQ(table.Load(each.name, true), each.loaded) << each.name;
