@@ -4,6 +4,7 @@
 
 #include "data/room/RandomSong.h"
 #include "data/room/RoomData.h"
+#include "note/keyseq/VQRules.h"
 #include "system/InstanceMgr.h"
 #include "system/config/ServerConfig.h"
 
@@ -64,6 +65,10 @@ int32_t RoomSongOf(const RoomModeChoice& mode, const CRoomData& room) {
     case ModeFamily::Colour: return room.m_nColourSongId;
     default: return room.m_nSongId;
     }
+}
+
+std::string KeySequenceLevelText(uint8_t keySeqKind) {
+    return Format("LV %d 起", VQStartingLevel(keySeqKind));
 }
 
 std::span<const RoomModeChoice> RoomModeChoices() {
@@ -137,9 +142,12 @@ void CMusicSelDlg::ShowMode(size_t mode) {
     m_modes.Call(&CCtlReportList::SelectItem, static_cast<int>(mode));
     m_songChoices = SongsOfMode(kModes[mode]);
     ShowSongs();
-    // The key-sequence songs have no difficulties to choose from.
-    for (int button = 0; button < kDifficultyButtons; ++button)
-        EnableCtrl(Format("difficulty%d", button), kModes[mode].family != ModeFamily::SkyDance);
+    // The key-sequence songs have no difficulties to choose from: the mode's level in their place is the one its rows
+    // begin at.
+    const bool keySeq = kModes[mode].family == ModeFamily::SkyDance;
+    for (int button = 0; button < kDifficultyButtons; ++button) ShowCtrl(Format("difficulty%d", button), !keySeq);
+    ShowCtrl("keyseqlevel", keySeq);
+    if (keySeq) Find<CCtlLabel>("keyseqlevel").SetText("等级  " + KeySequenceLevelText(kModes[mode].keySeqKind));
 }
 
 void CMusicSelDlg::ShowSongs() {
