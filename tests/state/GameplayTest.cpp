@@ -461,11 +461,22 @@ TEST_F(CGameplayTest, TheTutorialIsPlayedAloneAndReturnsToTheScreenBefore) {
     Play("include to-selection.txt");
     Client().RequestState(StateId::Teaching);
     Client().WaitState(StateId::Teaching);
+    // The song line has the teaching chart's level and tempo, and the first instruction stands beside the board.
+    Client().ExpectText("s_musicname", "新手教学");
+    Client().ExpectText("s_musiclevel", "2");
+    Client().ExpectText("s_musicbpm", "120");
+    Client().ExpectText("musiclev", "2");
+    Client().ExpectText("teachtip", "四个方向键");
     const GameCase alone{"tutorial", ChartFamily::Normal, PlayMode::Normal};
     PressUntil(alone, [this] { return Client().IsShown("st_ok"); });
     Client().ExpectText("st_rank0", "1");
     EXPECT_EQ(Client().TextOf("st_rank1"), "");
     EXPECT_NE(Client().TextOf("st_combo0"), "0");
+    // The client scores the hits itself, as the stand-in scores a game.
+    const auto count = [this](std::string_view column) { return std::stoi(Client().TextOf(Format("st_%s0", column))); };
+    const int score = 100 * count("perfect") + 50 * count("cool") + 10 * count("bad");
+    EXPECT_GT(score, 0);
+    EXPECT_EQ(count("score"), score);
     EXPECT_FALSE(Client().WasSent(GameReadyReq::kId));
     Shot("tutorial-results");
     Client().Click("st_ok");

@@ -642,6 +642,12 @@ void CPlayScreen::LeaveReplay() {
     LeaveTo(previous == StateId::None ? StateId::LobbySel : previous);
 }
 
+void CPlayScreen::ShowOwnScore(int32_t score) {
+    m_score.With([score](CCtlNumLabel& label) { label.RollTo(score); });
+    if (CStageDancer* own = OwnDancer()) own->m_nScore = score;
+    UpdateStandings();
+}
+
 void CPlayScreen::UpdateStandings() {
     if (!m_pCast) return;
     std::vector<Standing> standings;

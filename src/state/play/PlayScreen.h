@@ -145,6 +145,8 @@ protected:
 
     /// The ranking board and the own place, from the dancers' scores.
     void UpdateStandings();
+    /// A score that the client counts itself, where no server scores the game: the own dancer's and the standings.
+    void ShowOwnScore(int32_t score);
     /// The places of the standings: by the team layout's rules, unless a kind of game has its own.
     virtual Places RankStandings(std::span<const Standing> standings, std::array<int, 3> leaders) const;
     /// The own place and the number of those placed, as the standings have just placed dancer `own`.
