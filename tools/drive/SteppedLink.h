@@ -31,6 +31,8 @@ public:
     void Push(CMsg msg) { m_inbox.push_back(std::move(msg)); }
     /// A muted request counts as sent, but the server never gets it.
     void Mute(MsgId id, bool muted);
+    /// A held request counts as sent, and the server gets it only when it is released, so that its answer comes late.
+    void Hold(MsgId id, bool held);
     /// The server's end of this connection, or null.
     CSession* Session() const;
 
@@ -56,4 +58,6 @@ private:
     std::vector<CMsg> m_outbox;
     std::vector<CMsg> m_sent;
     std::set<MsgId> m_muted;
+    std::set<MsgId> m_held;
+    std::vector<CMsg> m_heldRequests;
 };
