@@ -29,7 +29,8 @@ public:
     void Settle();
     /// For the next Poll, as if from the server.
     void Push(CMsg msg) { m_inbox.push_back(std::move(msg)); }
-    /// A muted request counts as sent, but the server never gets it.
+    /// A muted request counts as sent, but the server never gets it; a message of the server with a muted id never
+    /// reaches the client. What a test pushes is delivered all the same.
     void Mute(MsgId id, bool muted);
     /// The server's end of this connection, or null.
     CSession* Session() const;
@@ -42,6 +43,7 @@ public:
 
 private:
     void AdoptNewSession();
+    bool IsMuted(MsgId id) const;
     bool IsSettled();
     void SetState(LinkState state);
 

@@ -183,6 +183,7 @@ void CPlayCast::Celebrate(bool itemBattle) {
     const uint8_t winnerIndex = winner >= 0 ? GetDancerIndex(static_cast<size_t>(winner)) : kNoDancer;
     const Team winningTeam = winnerIndex == kNoDancer ? Team::Free : m_members[winnerIndex].team;
     for (Member& member : m_members) {
+        member.celebrated = false;
         const bool won = member.slot == winner || (m_layout != TeamLayout::Free && member.team == winningTeam);
         const int list = won ? (itemBattle ? MotionList::kItemWin : MotionList::kWin) : MotionList::kLose;
         member.dancer->SetDancePattern(nullptr, 0);
@@ -191,6 +192,10 @@ void CPlayCast::Celebrate(bool itemBattle) {
         member.dancer->PlayOnce(CMotionDb::Get().GetRandomMotion(list, member.dancer->m_bMale));
         if (won) member.dancer->ShowFinishEffect();
     }
+}
+
+bool CPlayCast::HasCelebrated() const {
+    return m_bCelebrating && std::ranges::all_of(m_members, &Member::celebrated);
 }
 
 void CPlayCast::ShowExpression(size_t slot, uint16_t code) {
@@ -241,8 +246,10 @@ void CPlayCast::Update(RoomMode roomKind) {
     }
     for (size_t row = 0; row < m_glides.size(); ++row) StepGlide(row);
     for (Member& member : m_members) {
-        if (m_bCelebrating) member.dancer->PlayIdleIfEnded();
-        else if (m_stepMotion) m_stepMotion(member.slot, *member.dancer);
+        if (m_bCelebrating) {
+            const bool ended = member.dancer->PlayIdleIfEnded() || !member.dancer->m_pAvatar;
+            member.celebrated = member.celebrated || ended;
+        } else if (m_stepMotion) m_stepMotion(member.slot, *member.dancer);
         else member.dancer->UpdateMotion(roomKind);
         member.dancer->UpdatePlacement();
         member.dancer->UpdateHandTrails();

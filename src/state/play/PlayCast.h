@@ -54,6 +54,8 @@ public:
     /// The end of the game: the winner's dancers (the leader, or in team play the team of the best leader) cheer, the
     /// others are downcast, and then everyone rests. `itemBattle` has cheers of its own.
     void Celebrate(bool itemBattle);
+    /// Once every dancer's motion of the celebration has ended; a dancer without an avatar has none to wait for.
+    bool HasCelebrated() const;
     /// The dancers dance again, as a replay of the game has them.
     void EndCelebration() { m_bCelebrating = false; }
 
@@ -105,6 +107,7 @@ private:
         std::unique_ptr<Ctl2D::CCtlStatic> expression;
         int window = -1;                          ///< The overlay window of the things at the head.
         std::optional<uint32_t> expressionStamp;  ///< While one is shown.
+        bool celebrated = false;                  ///< Its celebration's motion has ended.
     };
     /// The new leader goes to the front spot and the old one to where the new one stood.
     struct Glide {
