@@ -43,6 +43,12 @@ std::unique_ptr<CVQPlay> CreateVQPlay(int mode, std::span<const StepInfoRow> pic
     }
 }
 
+std::unique_ptr<CVQPlay> CreateVQReplayPlay(int mode, std::span<const StepInfoRow> picked,
+                                            std::unique_ptr<CVQBoard> board) {
+    constexpr int kFamilyMode = 9;
+    return CreateVQPlay(mode == kFamilyMode ? 0 : mode, picked, std::move(board));
+}
+
 // Normal.
 
 void CVQPlayNormal::BarStep() {
@@ -553,7 +559,7 @@ void CVQPlayPet::DrawLevelBoard(float share) {
 
 void CVQPlayFamily::Setup(int mode, uint32_t seed) {
     CVQPlayCounted::Setup(mode, seed);
-    StartAt(6);
+    StartAt(kStartLevel);
 }
 
 bool CVQPlayFamily::DancesInTurn(int32_t turn) const {

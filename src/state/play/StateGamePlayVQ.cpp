@@ -93,7 +93,9 @@ bool CStateGamePlay_VQ::LoadGame(std::vector<StepInfoRow> picked, uint32_t seed,
     LoadPlayLayout(VQLayoutOf(m_nVariant));
     m_picked = std::move(picked);
     m_nSongId = songId;
-    m_pPlay = CreateVQPlay(m_nVariant, m_picked, std::make_unique<CVQBoard>(std::make_unique<CVQBoardPainter>()));
+    auto board = std::make_unique<CVQBoard>(std::make_unique<CVQBoardPainter>());
+    m_pPlay = replay ? CreateVQReplayPlay(m_nVariant, m_picked, std::move(board))
+                     : CreateVQPlay(m_nVariant, m_picked, std::move(board));
     m_pPlay->m_bReplay = replay;
     try {
         m_pPlay->Setup(m_nVariant, seed);

@@ -6,6 +6,7 @@
 #include "avatar/motion/MotionLists.h"
 #include "base/Format.h"
 #include "note/keyseq/StepPicker.h"
+#include "note/keyseq/VQPlayModes.h"
 #include "note/keyseq/VQRules.h"
 #include "platform/Clock.h"
 #include "sound/SoundEffectMgr.h"
@@ -56,6 +57,9 @@ void CStateReplay_VQ::Load2DInterface() {
         return;
     // What the controller would tell the server goes nowhere.
     m_pPlay->m_send = [](const CMsg&) {};
+    // The family game replays on the Normal controller, which starts at its own first level; the game's board showed
+    // the family's until its first bar.
+    if (IsFamilyVariant(m_nVariant)) m_pPlay->ShowRecordedLevel(CVQPlayFamily::kStartLevel, false, false, 0);
     BuildRecordedCast(game);
     RestBetweenMoves();
     m_familySides = {d.familySideA, d.familySideB};
