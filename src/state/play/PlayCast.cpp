@@ -129,7 +129,7 @@ void CPlayCast::Link(size_t ownSlot) {
             member.ownMark->SetShadow(OutlineKind::Thick, kNameShadowColor);
             member.overhead->AddChild(*member.ownMark);
         }
-        member.window = static_cast<int>(i);
+        member.window = static_cast<int>(m_overheadOrder == OverheadOrder::BySeat ? member.slot : i);
         if (auto* window = CQelUIMgr::Get().GetSubWindow(member.window)) window->AddChild(*member.overhead);
         member.dancer->m_pNameWindow = CtlHandle<>(member.overhead.get());
     }
@@ -258,18 +258,24 @@ void CPlayCast::Update(RoomMode roomKind) {
     SortOverheadWindows();
 }
 
-void CPlayCast::SortOverheadWindows() const {
-    // The other windows first; the last six are the dancers', the farthest first, then those that hold no dancer.
+std::array<int, CQelUIMgr::kSubWindowCount> CPlayCast::OverheadDrawOrder(
+    OverheadOrder kind, const std::function<std::optional<float>(int)>& depthOf) {
+    // The other windows first, the last first; then the six of the dancers or of the seats.
     std::array<int, CQelUIMgr::kSubWindowCount> order{};
     for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(order.size() - 1 - i);
-    const std::span<int> seats = std::span(order).last(kSeatCount);
-    std::ranges::reverse(seats);
-    SortByDepth(seats, [this](int window) -> std::optional<float> {
+    const std::span<int> heads = std::span(order).last(kSeatCount);
+    const bool bySeat = kind == OverheadOrder::BySeat;
+    if (!bySeat) std::ranges::reverse(heads);
+    SortByDepth(heads, depthOf, bySeat ? UnplacedWindows::First : UnplacedWindows::Last);
+    return order;
+}
+
+void CPlayCast::SortOverheadWindows() const {
+    CQelUIMgr::Get().SetSubWindowOrder(OverheadDrawOrder(m_overheadOrder, [this](int window) -> std::optional<float> {
         const auto member = std::ranges::find(m_members, window, &Member::window);
         if (member == m_members.end()) return std::nullopt;
         return member->dancer->m_fViewDepth;
-    });
-    CQelUIMgr::Get().SetSubWindowOrder(order);
+    }));
 }
 
 void CPlayCast::UpdateLeader(std::optional<uint8_t> forcedLeader) {

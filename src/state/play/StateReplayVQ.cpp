@@ -61,6 +61,7 @@ void CStateReplay_VQ::Load2DInterface() {
     // the family's until its first bar.
     if (IsFamilyVariant(m_nVariant)) m_pPlay->ShowRecordedLevel(CVQPlayFamily::kStartLevel, false, false, 0);
     BuildRecordedCast(game);
+    m_pCast->SetOverheadOrder(CPlayCast::OverheadOrder::BySeat);
     RestBetweenMoves();
     m_familySides = {d.familySideA, d.familySideB};
     if (IsFamilyVariant(m_nVariant)) m_pCast->Face(FamilyFacingsOf(m_familySides));
