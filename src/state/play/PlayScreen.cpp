@@ -344,15 +344,16 @@ void CPlayScreen::NextRound(SongBoard board, uint32_t startTime) {
     ShowSongTitle();
 }
 
-void CPlayScreen::StartAt(uint32_t startTime) {
+void CPlayScreen::StartAt(uint32_t startTime, bool startCameras) {
     if (m_phase != PlayPhase::Waiting) return;
     m_nStartTime = startTime;
     m_phase = PlayPhase::Intro;
     m_bStartBanner = true;
     m_recording.OnPlayStart();
-    CCameraMgr& cameras = CCameraMgr::Get();
-    cameras.LoadCameraSet(kStageCameraSet);
-    StartStageCameras();
+    if (startCameras) {
+        CCameraMgr::Get().LoadCameraSet(kStageCameraSet);
+        StartStageCameras();
+    }
     m_lifeTip.SetVisible(!IsSpectating() && m_bInRoom);
     UpdateLifeBar(kStartLife);
     UpdateStandings();

@@ -110,8 +110,9 @@ protected:
     void SendReady(bool tellServer = true);
     /// The scene is emptied, and the cast, if there is one yet, comes into it.
     void LinkCast();
-    /// 4028 or a local start: the song starts at `startTime` of the frame clock.
-    void StartAt(uint32_t startTime);
+    /// 4028 or a local start: the song starts at `startTime` of the frame clock, and the stage's cameras with it unless
+    /// they run already.
+    void StartAt(uint32_t startTime, bool startCameras = true);
     /// The part of a frame that every play screen has.
     void StepPlay();
     /// The song that the screen plays.

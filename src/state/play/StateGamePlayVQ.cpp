@@ -275,8 +275,10 @@ void CStateGamePlay_VQ::ShowGradeOver(uint8_t slot, uint8_t grade, uint8_t combo
 void CStateGamePlay_VQ::OnGameStart(uint32_t startTime) {
     // The start comes once; another 4028 would start the stage and the families' opening again.
     if (m_bStartKnown) return;
-    StartAt(startTime);
-    LoadStage();
+    // A replay's stage has had its cameras since it was set up.
+    const bool replay = m_pPlay->m_bReplay;
+    StartAt(startTime, !replay);
+    if (!replay) LoadStage();
     // The key-sequence mode has no life.
     for (const char* name : {"myhp_progress", "MyFullHp"}) HideCtrl(name);
     m_nStartTime = startTime;

@@ -109,6 +109,8 @@ void CStateReplay_VQ::MainStep() {
         AddCompanions();
         CreateSlotBanners();
         m_setupStamp = LocalTime().Now();
+        // The stage's cameras run from the set-up, before the recorded start.
+        LoadStage();
         return;
     }
     if (m_pCast) m_pCast->Update(m_roomKind);
