@@ -85,10 +85,11 @@ void CStateGamePlay_VQ::Load2DInterface() {
     TakeFamilyTurns();
     const CRoomData& room = CRoomData::Get();
     m_familySides = room.m_aFamilyTurnSlots;
-    if (LoadGame(CStepPicker::ForRoom().GetPicked(), room.m_nRoomSeed, room.m_nKeySeqSongId, false)) CreateDancers();
+    LoadGame(CStepPicker::ForRoom().GetPicked(), room.m_nKeySeqSongId, false);
+    if (StartController(room.m_nRoomSeed)) CreateDancers();
 }
 
-bool CStateGamePlay_VQ::LoadGame(std::vector<StepInfoRow> picked, uint32_t seed, int32_t songId, bool replay) {
+void CStateGamePlay_VQ::LoadGame(std::vector<StepInfoRow> picked, int32_t songId, bool replay) {
     LoadModePictures();
     LoadPlayLayout(VQLayoutOf(m_nVariant));
     m_picked = std::move(picked);
@@ -97,17 +98,20 @@ bool CStateGamePlay_VQ::LoadGame(std::vector<StepInfoRow> picked, uint32_t seed,
     m_pPlay = replay ? CreateVQReplayPlay(m_nVariant, m_picked, std::move(board))
                      : CreateVQPlay(m_nVariant, m_picked, std::move(board));
     m_pPlay->m_bReplay = replay;
+    LoadMotions();
+}
+
+bool CStateGamePlay_VQ::StartController(uint32_t seed) {
     try {
         m_pPlay->Setup(m_nVariant, seed);
     } catch (const CQelException& error) {
         m_loadError = error.what();
         return false;
     }
-    if (!FindVQSong(songId)) {
-        m_loadError = Format("没有找到歌曲 %d", songId);
+    if (!FindVQSong(m_nSongId)) {
+        m_loadError = Format("没有找到歌曲 %d", m_nSongId);
         return false;
     }
-    LoadMotions();
     return true;
 }
 
