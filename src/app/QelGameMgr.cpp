@@ -93,7 +93,7 @@ void CQelGameMgr::Initialize(std::function<std::unique_ptr<IState>(StateId)> mak
     m_managers.Create<CHouseStyles>();
     LoadCohabitHouseSet();
     m_managers.Create<CDressTables>().Load();
-    if (!LoadDomTables()) LogError("CQelGameMgr::Initialize", "the key-sequence tables are missing or damaged");
+    if (!LoadDomTables()) LogError("CQelGameMgr::Initialize", "the key-sequence steps are damaged");
     if (const CDomTable* music = GetDomTable(DomKind::Music))
         CServerConfig::Get().SetMusicTable(ReadMusicTable(*music));
     m_managers.Create<CGlowEffect>(kGlowTextureSize, kGlowTaps);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -55,10 +56,14 @@ public:
         m_entries.back()->owner = owner.Observe();
     }
 
-    /// Removes what `owner` added.
+    /// Removes the first delegate that `owner` added and that is still live; the rest stay, in their order.
     void RemoveDelegate(const CLifetime& owner) {
         const auto token = owner.Observe().lock();
-        std::erase_if(m_entries, [&](const auto& entry) { return entry->removed = entry->owner.lock() == token; });
+        const auto first = std::ranges::find_if(
+            m_entries, [&](const auto& entry) { return entry->IsLive() && entry->owner.lock() == token; });
+        if (first == m_entries.end()) return;
+        (*first)->removed = true;
+        m_entries.erase(first);
     }
 
     void Clear() {

@@ -126,6 +126,26 @@ TEST(Delegates, EndWithTheirOwnerAndMayDestroyTheirList) {
     EXPECT_EQ(calls, "adead");
 }
 
+// An owner that subscribed twice loses only its first delegate at each removal; one that has none left loses nothing.
+TEST(Delegates, ARemovalTakesOnlyTheOwnersFirstDelegate) {
+    CDelegateList<> list;
+    std::string calls;
+    CLifetime twice, other;
+    list.Add(twice, [&] { calls += 'a'; });
+    list.Add(other, [&] { calls += 'b'; });
+    list.Add(twice, [&] { calls += 'c'; });
+    const struct {
+        const CLifetime* removed;
+        const char* called;
+    } cases[] = {{&twice, "bc"}, {&twice, "b"}, {&twice, "b"}, {&other, ""}};
+    for (const auto& each : cases) {
+        list.RemoveDelegate(*each.removed);
+        calls.clear();
+        list.Invoke();
+        EXPECT_EQ(calls, each.called);
+    }
+}
+
 TEST(Random, GivesTheSequencesThatEveryClientExpects) {
     SeedRand(1);
     for (const int expected : {41, 18467, 6334, 26500}) EXPECT_EQ(Rand(), expected);

@@ -1,6 +1,8 @@
 #include <set>
 
 #include "2DControl/QelUIMgr.h"
+#include "2DControl/controls/CtlTextList.h"
+#include "base/Format.h"
 #include "data/chat/ActionWords.h"
 #include "data/chat/ChatSysMgr.h"
 #include "data/notice/Tickers.h"
@@ -165,6 +167,30 @@ TEST_F(ChatTest, LinesAreFilteredSentShownAndKeptForTheNextScreen) {
     Attach();
     Client().ExpectText("AllChatList", "Bo对你说:psst");
     EXPECT_EQ(Client().TextOf("AllChatList").find("禁止刷屏"), std::string::npos);
+}
+
+// Each line takes at most one old row away, the first, so a line that wraps over a full list leaves it a row above
+// the bound.
+TEST_F(ChatTest, AFullListLosesItsFirstRowOnceForEachLine) {
+    auto* rows = dynamic_cast<Ctl2D::CCtlTextList*>(CQelUIMgr::Get().FindControl("AllChatList"));
+    ASSERT_TRUE(rows);
+    const std::string wrapping(100, 'w');
+    m_pBar->AddChatLine(ChatList::Main, {wrapping});
+    ASSERT_EQ(rows->GetRowCount(), 2) << "the long line takes two rows";
+    const std::string secondRow = rows->GetRow(1)->cells.at(0).text;
+    for (int line = 0; rows->GetRowCount() < 200; ++line) m_pBar->AddChatLine(ChatList::Main, {Format("%d", line)});
+    const struct {
+        std::string text;
+        int rows;
+        std::string first;
+    } cases[] = {{"a", 200, secondRow}, {wrapping, 201, "0"}, {"b", 201, "1"}, {wrapping, 202, "2"}};
+    for (const auto& line : cases) {
+        m_pBar->AddChatLine(ChatList::Main, {line.text});
+        EXPECT_EQ(rows->GetRowCount(), line.rows) << line.text;
+        const Ctl2D::ListRow* first = rows->GetRow(0);
+        ASSERT_TRUE(first && !first->cells.empty());
+        EXPECT_EQ(first->cells[0].text, line.first) << line.text;
+    }
 }
 
 TEST_F(ChatTest, EachModeHasItsOwnAudience) {

@@ -379,8 +379,8 @@ TEST(ShopList, OnlyAShareOfOneToAHundredPerCentAtTheThresholdIsAnOffer) {
         std::optional<int32_t> discountedM;
         int32_t leftM;
     } cases[] = {
-        {90, 999, std::nullopt, 1}, {90, 1000, 900, 100},       {100, 1000, 1000, 0},
-        {1, 1000, 10, 990},         {0, 1000, std::nullopt, 0}, {101, 1000, std::nullopt, 0},
+        {90, 999, std::nullopt, 1}, {90, 1000, 900, 100},         {100, 1000, 1000, 0},         {1, 1000, 10, 990},
+        {0, 1000, std::nullopt, 0}, {101, 1000, std::nullopt, 0}, {250, 1000, std::nullopt, 0},
     };
     for (const auto& each : cases) {
         cart[0].options[0].price = each.mPrice;

@@ -49,7 +49,9 @@ TEST(AngelMissions, SayAndCheckWhatARankAsks) {
     for (const CAngelCondition& condition : mission.GetConditions()) texts.push_back(condition.text);
     EXPECT_EQ(texts,
               (std::vector<std::string>{"RANDOM10级歌曲，游戏中需200 COMBO", "游戏得分不少于27000", "游戏中需0 MISS"}));
-    EXPECT_EQ(CAngelMission(7).GetConditions().back().text, "游戏中至少10 COOL");
+    for (const auto& [rank, text] :
+         {std::pair<uint8_t, std::string_view>{7, "游戏中至少10 COOL和-1 BAD"}, {9, "游戏中至少2 COOL和2 BAD"}})
+        EXPECT_EQ(CAngelMission(rank).GetConditions().back().text, text) << int{rank};
 
     EXPECT_TRUE(MeetsAngelCondition(10, AngelConditionKind::Combo, kAllCombo, 0));
     EXPECT_FALSE(MeetsAngelCondition(8, AngelConditionKind::Miss, 1, 0));

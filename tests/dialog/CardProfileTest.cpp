@@ -173,6 +173,7 @@ TEST_F(CardProfileTest, TheOwnRecordBesideAnotherOffersNothingToDoToHimself) {
     )");
 }
 
+// The tabs other than the fifth show and enable the privacy switches on his card too, but nothing of his is saved.
 TEST_F(CardProfileTest, AnotherPlayersPagesAreFilledAndHisDataCannotBeEdited) {
     Play(R"(
         include to-lobby.txt
@@ -189,8 +190,13 @@ TEST_F(CardProfileTest, AnotherPlayersPagesAreFilledAndHisDataCannotBeEdited) {
         expect-shown lucky3
         expect-text city_edit ""
         expect-disabled city_edit
-        expect-disabled OpenBill
+        expect-enabled OpenBill
+        click playerTabCheck4
+        expect-hidden OpenInvite
         click playerTabCheck1
+        expect-shown OpenInvite
+        expect-enabled OpenInvite
+        expect-enabled OpenInfo
         expect-text performance "32胜24负"
         expect-text performancevq "16胜8负"
         expect-text winrate "60.00%"
@@ -198,6 +204,10 @@ TEST_F(CardProfileTest, AnotherPlayersPagesAreFilledAndHisDataCannotBeEdited) {
         expect-text privity "40"
         expect-text weeklyscore "200"
         expect-hidden weeklywin
+        click OpenBill
+        click Confirm
+        expect-hidden WinPlayerInfo
+        expect-not-sent 2043
     )");
 }
 

@@ -37,11 +37,23 @@ protected:
     CPlayerInfo* m_pOwn = nullptr;
 };
 
+// Clearing the board forgets that there is an own post and its id, but leaves its texts.
+TEST_F(RoommateBoardTest, ClearingKeepsTheOwnPostsTextsAndDropsItsIdAndMark) {
+    CRecruitPostList& posts = CRecruitPostList::Get();
+    posts.PutUpOwn(Post(4, m_pOwn->m_szName, "我的"));
+    posts.Clear();
+    EXPECT_EQ(posts.GetCount(), 0u);
+    EXPECT_FALSE(posts.HasOwnPost());
+    EXPECT_EQ(posts.GetOwnPost().id, RecruitPost::kNone);
+    EXPECT_EQ(posts.GetOwnPost().nickname, m_pOwn->m_szName);
+    EXPECT_EQ(posts.GetOwnPost().title, "我的");
+}
+
 // A post with no valid id can be neither read nor edited.
 TEST_F(RoommateBoardTest, APostWithANegativeIdIsRefusedUnread) {
     CRecruitPostList& posts = CRecruitPostList::Get();
     posts.Add(Post(RecruitPost::kNone, "阿乐", "坏帖"));
-    posts.m_ownPost = Post(-5, m_pOwn->m_szName, "我的");
+    posts.SetOwnPost(Post(-5, m_pOwn->m_szName, "我的"));
     Open();
     Play(R"(
         mute 13014
@@ -71,7 +83,7 @@ TEST_F(RoommateBoardTest, RefusedPostsAreToldAndLeaveTheListAlone) {
     Client().Push(RoommatePostEditAck{-1, 3, "x", "y"});
     Play("wait 100\nexpect-no-box\nexpect-shown Launch");
     EXPECT_EQ(CRecruitPostList::Get().GetCount(), 1u);
-    EXPECT_FALSE(CRecruitPostList::Get().m_ownPost);
+    EXPECT_FALSE(CRecruitPostList::Get().HasOwnPost());
     EXPECT_FALSE(dialog.IsEditing());
 }
 

@@ -229,16 +229,19 @@ TEST_F(HouseCabinetDlgTest, MoreRoomWearingAndSellingAskFirstAndFollowTheAnswers
     Play("click other_all_coat\nclick Dialog-OK\nexpect-sent 7008 i32:200");
     Play("expect-box \"服装空间增加到69格\"\nexpect-text lblPage \"1 / 8\"\nclick Dialog-Close");
     Play(Format("expect-text Money_G \"%d\"", gCoins - 1000));
-    // The item bag's room is not the wardrobe's, nor is its refusal.
-    for (const int32_t result : {0, -1}) {
-        Client().Push(ExpandBagAck{.space = 400, .result = result, .cost = 1000, .capacity = 88});
-        Play("wait 50\nexpect-no-box\nexpect-text lblPage \"1 / 8\"");
-    }
+    // The item bag's room, with no item bag open to tell it, is told here in the bag's words and paid from the coins;
+    // the wardrobe's pages stay.
+    Client().Push(ExpandBagAck{.space = 400, .result = 0, .cost = 1000, .capacity = 88});
+    Play("expect-box \"道具空间增加到88格\"\nexpect-text lblPage \"1 / 8\"\nclick Dialog-Close");
+    Play(Format("expect-text Money_G \"%d\"", gCoins - 2000));
+    EXPECT_EQ(OwnPlayer()->m_wItemSpace, 88);
     EXPECT_EQ(OwnPlayer()->m_wWardrobeSpace, 69);
+    Client().Push(ExpandBagAck{.space = 400, .result = -1});
+    Play("expect-box \"G币不足或空间已达到最大数量，购买空间失败\"\nclick Dialog-Close");
     // Any other kind is wardrobe room in the other words: the capacity and the coins change, the pages do not.
     Client().Push(ExpandBagAck{.space = 300, .result = 0, .cost = 500, .capacity = 90});
     Play("expect-box \"衣柜容量已扩充至90格\"\nexpect-text lblPage \"1 / 8\"\nclick Dialog-Close");
-    Play(Format("expect-text Money_G \"%d\"", gCoins - 1500));
+    Play(Format("expect-text Money_G \"%d\"", gCoins - 2500));
     EXPECT_EQ(OwnPlayer()->m_wWardrobeSpace, 90);
     Client().Push(ExpandBagAck{.space = 300, .result = -1});
     Play("expect-box \"G币不足或空间已达到最大数量，购买空间失败\"\nclick Dialog-Close");
@@ -250,7 +253,7 @@ TEST_F(HouseCabinetDlgTest, MoreRoomWearingAndSellingAskFirstAndFollowTheAnswers
     Play(
         "expect-box \"出售价格：300G币\"\nclick Dialog-OK\nexpect-sent 5004 u16:65535\nexpect-sent 7000 i32:0\nwait "
         "100");
-    Play(Format("expect-text Money_G \"%d\"", gCoins - 1500 + 300));
+    Play(Format("expect-text Money_G \"%d\"", gCoins - 2500 + 300));
     EXPECT_TRUE(std::ranges::none_of(dlg.AllClothes(), [](const CBagItem& e) { return e.expiry == kDatedUntil; }));
 
     // Refusals and boxes of the use's own.

@@ -62,10 +62,11 @@ TEST(MailRules, PetNamesAreFourToTwelveBytesWithoutSigns) {
     EXPECT_EQ(PetNameRefusal("abcd", "a*cd"), "伙伴名含有非法字符 ");
 }
 
+// A loss of fame leaves the notice without a text.
 TEST(MailRules, APaidBillTellsOfTheFameOnlyWhenThereIsSome) {
-    EXPECT_EQ(BillPaidText(0), "帐单支付成功");
-    EXPECT_EQ(BillPaidText(5), "帐单支付成功\n(本次购买使您获得5知名度)");
-    EXPECT_EQ(BillPaidText(-3), "帐单支付成功");
+    const std::pair<int32_t, std::string_view> cases[] = {
+        {0, "帐单支付成功"}, {5, "帐单支付成功\n(本次购买使您获得5知名度)"}, {-3, ""}};
+    for (const auto& [fame, text] : cases) EXPECT_EQ(BillPaidText(fame), text) << fame;
 }
 
 TEST(MailRecords, ShortListsAndReadRepliesAreRefused) {
@@ -109,6 +110,7 @@ TEST_F(CClientTest, TheReadMarkGoesOnTheRowOfTheMailThatWasRead) {
     EXPECT_EQ(CMailList::Get().GetMails().back().id, 1);
 }
 
+// A refusal that no row describes passes in silence, but still takes the waiting box away.
 TEST_F(CClientTest, ASaveRefusedWithoutATextTakesTheWaitingBoxAway) {
     Play(kOpenMailbox);
     Play(R"(mute 6012
@@ -118,9 +120,10 @@ TEST_F(CClientTest, ASaveRefusedWithoutATextTakesTheWaitingBoxAway) {
             expect-sent 6012 i32:3
             expect-box "请稍候……"
             push 6013 i32:3 i32:-4
-            expect-box "未知错误"
-            click Dialog-Close
             expect-no-box
+            expect-enabled SaveAttachment
+            click SaveAttachment
+            expect-box "请稍候……"
             push 6013 i32:3 i32:-8
             expect-box "伙伴重名")");
 }
@@ -137,9 +140,9 @@ TEST_F(CClientTest, APaidBillIsMarkedPaidWhicheverMailIsOpenWhenTheAnswerComes) 
             click-row MailShowList 0
             expect-text MailTitleLabel "欢迎来到Tarvio"
             push 5019 i32:0 i32:-3
-            expect-box "帐单支付成功"
+            expect-box ""
             expect-sent 2000)");
-    EXPECT_EQ(Client().BoxText(), "帐单支付成功");
+    EXPECT_EQ(Client().BoxText(), "");
     EXPECT_EQ(CMailList::Get().Find(6)->Kind(), MailKind::kPaidBill);
     Play(R"(click Dialog-Close
             expect-no-box
@@ -153,8 +156,8 @@ TEST_F(CClientTest, APaidBillIsMarkedPaidWhicheverMailIsOpenWhenTheAnswerComes) 
             expect-no-box)");
 }
 
-// A refusal that is confirmed holds the mailbox until the bill's answer; any other confirmed request leaves it usable.
-TEST_F(CClientTest, AConfirmedRefusalHoldsTheMailboxUntilTheBillsAnswer) {
+// Every confirmed answer holds the mailbox: a bill's until its result, any other until the mailbox is opened again.
+TEST_F(CClientTest, AConfirmedAnswerHoldsTheMailbox) {
     Play(kOpenMailbox);
     Play(R"(mute 5018
             click-row MailShowList 6
@@ -167,6 +170,22 @@ TEST_F(CClientTest, AConfirmedRefusalHoldsTheMailboxUntilTheBillsAnswer) {
             push 5019 i32:0 i32:0
             expect-box "已拒绝该帐单"
             click Dialog-Close
+            expect-enabled WinMailList
+            mute 6504
+            click-row MailShowList 7
+            click Accept
+            click Dialog-Cancel
+            expect-enabled WinMailList
+            click Accept
+            click Dialog-OK
+            expect-sent 6504
+            wait 300
+            expect-disabled WinMailList
+            key Escape
+            expect-hidden MailShowList
+            click NotesButtonFlash
+            expect-shown MailShowList
+            wait 300
             expect-enabled WinMailList)");
 }
 
@@ -206,12 +225,12 @@ TEST_F(CClientTest, ABillIsPaidOnceForTwoClicksAndStaysToPayAfterACancelledPassw
     Play(R"(expect-box 密码正确
             click Dialog-Close
             expect-no-box
-            push 5019 i32:0 i32:-3
+            push 5019 i32:0 i32:0
             expect-box "帐单支付成功"
             click Dialog-Close
             expect-no-box
             forget-sent
-            push 5019 i32:0 i32:-3
+            push 5019 i32:0 i32:0
             wait 300
             expect-no-box
             expect-disabled Accept)");

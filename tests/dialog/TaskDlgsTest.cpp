@@ -104,7 +104,7 @@ TEST_F(TaskDlgsTest, TheTaskDialogAnswersEachResult) {
     )");
 }
 
-// A girl sees the women's awards. Every answer to an exchange opens a box, with a text only for those it knows. An
+// A girl sees the women's awards. Every answer to an exchange opens a box, one that no text describes as unknown. An
 // award that lasts for a number of uses says so.
 TEST_F(TaskDlgsTest, TheExchangeShowsTheWomensAwardsAndEveryAnswer) {
     Play(R"(
@@ -144,7 +144,7 @@ TEST_F(TaskDlgsTest, TheExchangeShowsTheWomensAwardsAndEveryAnswer) {
         click Exchange_0
         expect-sent 12108
         push 12109 i32:3
-        expect-box ""
+        expect-box "未知错误"
         expect-not-sent 2000
         click Dialog-Close
         expect-no-box
@@ -197,8 +197,9 @@ TEST_F(TaskDlgsTest, ATaskIsHandedInFromTheExchange) {
 }
 
 // With the account's security password switched on, an exchange waits for it and goes out once; a second click
-// before the answer sends no second one, and an answer that comes again mails nothing more.
-TEST_F(TaskDlgsTest, AnAwardIsExchangedOnceBehindTheSecurityPasswordAndARepeatedAnswerChangesNothing) {
+// before the answer sends no second one. An answer with no exchange out, such as one that comes after the wait was
+// given up, is told all the same, and the coins asked for again.
+TEST_F(TaskDlgsTest, AnAwardIsExchangedOnceBehindTheSecurityPasswordAndEveryAnswerIsTold) {
     Play(R"(
         include to-hall-secure.txt
         expect-shown guangyun0
@@ -221,10 +222,12 @@ TEST_F(TaskDlgsTest, AnAwardIsExchangedOnceBehindTheSecurityPasswordAndARepeated
         click Dialog-Close
         expect-no-box
         forget-sent
-        push 12109 i32:0
-        wait 300
-        expect-no-box
-        expect-not-sent 2000
+        push 12109 i32:-2
+        expect-box "物品已通过邮件发送到您的邮箱"
+        expect-sent 2000
+        click Dialog-Close
+        push 12109 i32:-1
+        expect-box "不能兑换"
     )");
 }
 

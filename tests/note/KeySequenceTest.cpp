@@ -11,6 +11,7 @@
 #include "note/keyseq/StepPicker.h"
 #include "note/keyseq/VQBoard.h"
 #include "note/keyseq/VQPlayModes.h"
+#include "note/keyseq/VQRules.h"
 #include "note/script/Judge.h"
 #include "note/script/JudgeScript.h"
 #include "platform/InputEvent.h"
@@ -389,18 +390,36 @@ TEST(KeySequenceTables, TypedTableRowsHaveFixedPositions) {
     EXPECT_THROW(table.Parse(longText.Take(), true), CBadInput);
 }
 
-TEST_F(CKeySequenceTest, AMissingTableDoesNotLoad) {
+// A missing table loads without rows; a name of another kind and a damaged file do not load. Of the two tables only
+// the steps' load is reported.
+TEST_F(CKeySequenceTest, AMissingTableLoadsEmptyAndADamagedOneNot) {
     CDomWriter writer(CDomWriter::Columns{{"id", "int"}});
     writer.AddRow({"7"});
-    FileSystem::Save("Datas\\Present.DOM", writer.Take());
+    const Bytes present = writer.Take();
+    FileSystem::Save("Datas\\Present.DOM", present);
+    FileSystem::Save("Datas\\Damaged.dom", Bytes(present.begin(), present.end() - 1));
     const CPackScope pack("Datas.bin");
     CDomTable table;
-    EXPECT_TRUE(table.Load("Present.DOM", true));
-    EXPECT_EQ(table.GetRowCount(), 1u);
-    EXPECT_FALSE(table.Load("Absent.dom", true));
-    EXPECT_FALSE(table.Load("Present.txt", true));
-    EXPECT_EQ(table.GetRowCount(), 0u);
+    const struct {
+        const char* name;
+        bool loaded;
+        size_t rows;
+    } cases[] = {
+        {"Present.DOM", true, 1}, {"Absent.dom", true, 0}, {"Present.txt", false, 0}, {"Damaged.dom", false, 0}};
+    for (const auto& each : cases) {
+        EXPECT_EQ(table.Load("Present.DOM", true), true);
+        EXPECT_EQ(table.Load(each.name, true), each.loaded) << each.name;
+        EXPECT_EQ(table.GetRowCount(), each.rows) << each.name;
+    }
+    EXPECT_TRUE(LoadDomTables());
+    EXPECT_EQ(GetDomTable(DomKind::StepInfo)->GetRowCount(), 0u);
+    FileSystem::Save("Datas\\Step_Info.dom", Bytes(present.begin(), present.end() - 1));
     EXPECT_FALSE(LoadDomTables());
+    FileSystem::Save("Datas\\Step_Info.dom", present);
+    FileSystem::Save("Datas\\music.dom", Bytes(present.begin(), present.end() - 1));
+    EXPECT_TRUE(LoadDomTables());
+    EXPECT_EQ(GetDomTable(DomKind::Music)->GetRowCount(), 0u);
+    FreeDomTables();
 }
 
 namespace {
@@ -550,6 +569,14 @@ TEST_F(CKeySequencePlayTest, AReplayTakesTheControllerOfItsModeAndTheFamilyModeT
     for (const auto& [mode, kind] : replayed) {
         EXPECT_EQ(kindOf(*CreateVQReplayPlay(mode, m_picked, nullptr)), kind) << mode;
         EXPECT_EQ(kindOf(*CreateVQPlay(mode, m_picked, nullptr)), mode == 9 ? "Family" : kind) << mode;
+    }
+}
+
+TEST_F(CKeySequencePlayTest, EachModesRowsBeginAtTheLevelThatTheRoomShows) {
+    for (const int mode : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 12}) {
+        auto play = CreateVQPlay(mode, m_picked, nullptr);
+        play->Setup(mode, kSeed);
+        EXPECT_EQ(play->GetLevel(), VQStartingLevel(mode)) << mode;
     }
 }
 

@@ -458,6 +458,41 @@ TEST_F(Device, HandsTheDriverOnlyWhatIsNewAndCountsIt) {
     for (int i = 0; i < 2; ++i) EXPECT_GT(frame([&] { Fill(kGreen); })[1], 0u);
 }
 
+// What is drawn from memory is appended to one stream buffer of the driver, each draw behind the last without waiting
+// for it, until a draw finds no room and the buffer starts anew; the draws before keep their vertices.
+TEST_F(Device, DrawsFromMemoryThatOverrunTheStreamEachDrawTheirOwnVertices) {
+    struct Vertex {
+        Vec3 position, normal;
+    };
+    // Each draw is a strip of one rectangle and a long tail of vertices that add nothing: a third of the stream.
+    constexpr size_t kVertices = 15000;
+    const auto band = [&](int left, int right, const ColorF& color) {
+        std::vector<Vertex> strip(kVertices, {{static_cast<float>(right), kSide, 0.5f}, {0, 0, -1}});
+        const float l = static_cast<float>(left);
+        strip[0].position = {l, 0, 0.5f};
+        strip[1].position = {static_cast<float>(right), 0, 0.5f};
+        strip[2].position = {l, kSide, 0.5f};
+        device.SetMaterial({.diffuse = {0, 0, 0, 1}, .emissive = color});
+        device.Draw(Primitive::TriangleStrip, Fvf::kXyz | Fvf::kNormal, sizeof(Vertex), strip.data(), strip.size());
+    };
+    state.lighting = true;
+    Clear();
+    const struct {
+        int left, right;
+        ColorF color;
+        Color shown;
+    } bands[] = {{0, 4, {1, 0, 0, 1}, kRed},
+                 {4, 8, {0, 1, 0, 1}, kGreen},
+                 {8, 12, {0, 0, 1, 1}, kBlue},
+                 {12, 16, {1, 1, 1, 1}, kWhite}};
+    for (const auto& each : bands) band(each.left, each.right, each.color);
+    const Image frame = device.ReadFrame();
+    for (const auto& each : bands) {
+        EXPECT_TRUE(IsNear(frame.At(each.left, 8), each.shown)) << each.left;
+        EXPECT_TRUE(IsNear(frame.At(each.right - 1, 8), each.shown)) << each.left;
+    }
+}
+
 TEST_F(Device, AModelWhollyOutsideTheViewCostsNoCallAndOneThatReachesInIsDrawn) {
     const auto vertices = BufferOf(Quad({0, 0, 4, 4}, kWhite));
     const BufferDraw quad{.primitive = Primitive::TriangleStrip,

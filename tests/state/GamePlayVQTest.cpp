@@ -609,6 +609,10 @@ TEST_F(CGamePlayVQTest, TypedStepsAreDancedAndScoredAndAPlayerWhoLeavesLeavesThe
         ownRow = true;
         EXPECT_NE(Client().TextOf(Format("perfect%d", row)), "0");
         EXPECT_NE(Client().TextOf(Format("score%d", row)), "0");
+        // The stand-in gives a hundredth of the score as experience, and the sums have rolled up to it.
+        const int experience = std::stoi(Client().TextOf(Format("score%d", row))) / 100;
+        EXPECT_EQ(Client().TextOf("exp"), std::to_string(experience));
+        EXPECT_EQ(Client().TextOf("expall"), std::to_string(experience));
     }
     EXPECT_TRUE(ownRow);
     // The replay asked for is written when the results close.

@@ -41,4 +41,20 @@ TEST_F(StandInKeySequence, EveryPlayerWhoAsksGetsTheSameResultsAndALateBarChange
     EXPECT_EQ(first.rows[0].placement, 1);
 }
 
+TEST_F(StandInKeySequence, TheNextGameHasResultsOfItsOwnAlsoWithoutABar) {
+    m_first.link->Send(VQBarReport{{.slot = m_first.slot, .levelBefore = 1, .grade = 3, .halfBar = 4}});
+    Settle();
+    const VQResultsNotice::Read first = ResultsFor(m_first);
+    const auto score = [this](const VQResultsNotice::Read& results) {
+        return std::ranges::find(results.rows, m_first.slot, &VQResultRow::slot)->score;
+    };
+    EXPECT_EQ(score(first), 100);
+    // The next game starts, and nobody strikes a bar in it.
+    CStandInRooms& rooms = m_server.State<CStandInRooms>();
+    rooms.Find(rooms.All().begin()->first)->status = RoomStatus::Playing;
+    const VQResultsNotice::Read next = ResultsFor(m_first);
+    EXPECT_EQ(score(next), 0);
+    EXPECT_EQ(std::ranges::find(next.rows, m_first.slot, &VQResultRow::slot)->bad, 0);
+}
+
 }  // namespace

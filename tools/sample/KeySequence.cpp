@@ -1,6 +1,7 @@
 #include <map>
 
 #include "base/Format.h"
+#include "base/Gbk.h"
 #include "base/Random.h"
 #include "sample/DomWriter.h"
 #include "sample/Installation.h"
@@ -111,9 +112,13 @@ void AddBoardPictures(CInstallation& game) {
             add(Format("%s_Light%d.dds", board, half), "glow:white", {260, 48});
         }
     }
-    add("JudgeBar.dds", "bar", {160, 14});
-    add("JudgeLight.dds", "glow:white", {96, 6});
-    add("JudgeBall.dds", "ring:gold", {14, 14});
+    // The ball lies at (391 + 102, 356) on the beat, so the light, drawn from (445, 364), has its middle under the
+    // ball's then.
+    constexpr int kBallSize = 14, kBallOnBeat = 391 + 102, kLightLeft = 445;
+    // Dark, so that the light and the gold ball stand out on it.
+    add("JudgeBar.dds", "bar:violet", {160, 14});
+    add("JudgeLight.dds", "flare:white", {2 * (kBallOnBeat + kBallSize / 2 - kLightLeft), 8});
+    add("JudgeBall.dds", "ring:gold", {kBallSize, kBallSize});
     add("finish move.dds", "text:red", {160, 14}, "FINISH MOVE");
     add("free_style.dds", "text:pink", {160, 14}, "FREE STYLE");
     add("Level.dds", "text", {48, 16}, "LV");
@@ -128,8 +133,9 @@ void AddBoardPictures(CInstallation& game) {
     add("crazy\\level10count_ready.dds", "text:red", {260, 64}, "READY");
     add("crazy\\level10count_start.dds", "text:red", {260, 64}, "GO");
     add("crazy\\crazydancetime.dds", "text:red", {460, 64}, "CRAZY DANCE TIME");
-    add("4key.png", "badge:cyan", {40, 40}, "4");
-    add("8key.png", "badge:green", {40, 40}, "8");
+    // The key set: the four directions, or the eight once Insert has switched them on.
+    add("4key.png", "badge:cyan", {40, 40}, Gbk::ToUtf8("四向"));
+    add("8key.png", "badge:green", {40, 40}, Gbk::ToUtf8("八向"));
     add("chance.png", "badge:gold", {40, 40}, "!");
 }
 

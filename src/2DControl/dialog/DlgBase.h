@@ -89,6 +89,11 @@ protected:
     void SetEffects(DlgEffect effects) { m_setup.effects = effects; }
     /// The control that the escape key clicks, for a close button with a handler of its own.
     void SetCloseControl(const CtlRef& control) { m_closeControl = Resolve(control); }
+    /// Whether the host of this dialog holds one of these beside it, which hears the same messages.
+    template <class... Dialogs>
+    bool IsOpenBeside() const {
+        return m_pHost && m_pHost->IsOpen<Dialogs...>();
+    }
 
     /// Closes this dialog, which reports as usual, and opens the next in the same host.
     template <class Dialog, class... Args>

@@ -64,10 +64,10 @@ void CAngelMission::MakeCondition(AngelConditionKind kind) {
     switch (kind) {
     case Score: return set(rank.score, false, Format("游戏得分不少于%d", rank.score));
     case CoolAndBad:
-        // A rank that asks for no BAD does not speak of them.
+        // Only ranks 7 and 9 ask for COOL, and their line names both limits, also a BAD limit of -1 that any count
+        // meets.
         condition.secondLimit = rank.bad;
-        return set(rank.cool, false,
-                   Format(rank.bad < 0 ? "游戏中至少%d COOL" : "游戏中至少%d COOL和%d BAD", rank.cool, rank.bad));
+        return set(rank.cool, false, Format("游戏中至少%d COOL和%d BAD", rank.cool, rank.bad));
     case Bad: return set(rank.bad, true, Format("游戏中至少%d BAD", rank.bad));
     case Miss: return set(rank.miss, true, Format("游戏中需%d MISS", rank.miss));
     case HitRate: return set(rank.hitRate, true, Format("命中率不可低于%d%%", rank.hitRate));

@@ -174,8 +174,9 @@ void CChatBar::AddChatLine(ChatList list, const StoredChatLine& line) {
         rows->SetCellFlag(row, 0, line.emphasis);
         rows->SetItemTag(row, line.sender);
     }
+    // One old row goes for each line, so a line that wraps leaves the list a row or two above the bound for a while.
     if (rows->GetRowCount() <= kMaxRows) return;
-    while (rows->GetRowCount() > kMaxRows) rows->DeleteItem(0);
+    rows->DeleteItem(0);
     rows->UpdateScroll();
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <optional>
 
 #include "base/Singleton.h"
 #include "net/msg/Cohabit.h"
@@ -21,29 +20,39 @@ public:
     void Remove(int32_t id) {
         std::erase_if(m_posts, [id](const RecruitPost& post) { return post.id == id; });
     }
+    /// The own post is forgotten, though its texts stay until another takes its place.
     void Clear() {
         m_posts.clear();
-        m_ownPost.reset();
+        m_bOwnPost = false;
+        m_ownPost.id = RecruitPost::kNone;
     }
 
+    bool HasOwnPost() const { return m_bOwnPost; }
+    /// Its id is kNone while there is none.
+    const RecruitPost& GetOwnPost() const { return m_ownPost; }
+    /// The board's post that is the player's own.
+    void SetOwnPost(RecruitPost post) {
+        m_ownPost = std::move(post);
+        m_bOwnPost = true;
+    }
     /// The player's new post: it becomes the own one and is listed last.
     void PutUpOwn(RecruitPost post) {
-        m_ownPost = post;
+        SetOwnPost(post);
         Add(std::move(post));
     }
     /// The own post as edited: its id, time and title change, and it moves to the end. Nothing without an own post.
     void ReviseOwn(int32_t id, std::string time, std::string title) {
-        if (!m_ownPost) return;
-        Remove(m_ownPost->id);
+        if (!m_bOwnPost) return;
+        Remove(m_ownPost.id);
         Remove(id);
-        m_ownPost->id = id;
-        m_ownPost->time = std::move(time);
-        m_ownPost->title = std::move(title);
-        m_posts.push_back(*m_ownPost);
+        m_ownPost.id = id;
+        m_ownPost.time = std::move(time);
+        m_ownPost.title = std::move(title);
+        m_posts.push_back(m_ownPost);
     }
-
-    std::optional<RecruitPost> m_ownPost;
 
 private:
     std::vector<RecruitPost> m_posts;
+    bool m_bOwnPost = false;
+    RecruitPost m_ownPost;
 };

@@ -154,8 +154,9 @@ void CPlayerInformationDlg::BindTabs() {
     OnClickEach(
         "playerTabCheck%d", kTabCount,
         [this](int tab) {
+            // On another player's card too, where clicking them changes no setting.
             for (const char* button : {"OpenBill", "OpenInvite", "OpenInfo"})
-                Find(button).SetVisible(tab != kPrivacyTab).SetEnabled(tab != kPrivacyTab && IsOwnCard());
+                Find(button).SetVisible(tab != kPrivacyTab).SetEnabled(tab != kPrivacyTab);
         },
         0);
 }

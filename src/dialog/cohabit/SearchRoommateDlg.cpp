@@ -76,7 +76,7 @@ void CSearchRoommateDlg::BindMail() {
 }
 
 void CSearchRoommateDlg::ShowLaunchButtons() {
-    const bool hasPost = CRecruitPostList::Get().m_ownPost.has_value();
+    const bool hasPost = CRecruitPostList::Get().HasOwnPost();
     ShowCtrl("Launch", !hasPost);
     ShowCtrl("LaunchEdit", hasPost);
 }
@@ -113,12 +113,12 @@ void CSearchRoommateDlg::OnLaunchClick() {
 }
 
 void CSearchRoommateDlg::OnLaunchEditClick() {
-    const std::optional<RecruitPost>& own = CRecruitPostList::Get().m_ownPost;
-    if (!own || own->id < 0) {
+    const RecruitPost& own = CRecruitPostList::Get().GetOwnPost();
+    if (own.id < 0) {
         m_bEditing = false;
         return Notice(kBadPost);
     }
-    Send(RoommatePostReadReq{own->id});
+    Send(RoommatePostReadReq{own.id});
     m_bEditing = true;
 }
 
@@ -126,8 +126,7 @@ void CSearchRoommateDlg::OnContent(const RoommatePostReadAck& ack) {
     DisableCtrl("Revert");
     if (ack.result != 0) return;
     if (m_bEditing) {
-        const std::optional<RecruitPost>& own = CRecruitPostList::Get().m_ownPost;
-        m_title.SetText(own ? own->title : std::string());
+        m_title.SetText(CRecruitPostList::Get().GetOwnPost().title);
         m_content.SetText(ack.content);
         return ShowCompose(true);
     }

@@ -20,6 +20,7 @@
 #include "dialog/common/SpaceBought.h"
 #include "dialog/house/HouseCabinetDlg.h"
 #include "dialog/item/BagUse.h"
+#include "dialog/item/ItemDlg.h"
 #include "net/msg/Mail.h"
 #include "net/msg/Player.h"
 #include "sound/PlaySE.h"
@@ -316,9 +317,10 @@ void CHouseCabinetDlg::OnExpandAnswer(Answer answer) {
 }
 
 // Every space but the item bag's is the wardrobe's; only the clothes space that this dialog buys changes its pages.
-// The item bag's room is the item bag's to tell and to pay for, also while both are open.
+// The item bag's room is the item bag's to tell and to pay for while it is open too; without it, the wardrobe tells
+// it as the mailbox does, so that the coins shown are those that the server has left.
 void CHouseCabinetDlg::OnExpandAck(const ExpandBagAck& ack) {
-    if (ack.space == static_cast<int32_t>(BagSpace::Items)) return;
+    if (ack.space == static_cast<int32_t>(BagSpace::Items) && IsOpenBeside<CItemDlg>()) return;
     if (ack.space != static_cast<int32_t>(BagSpace::Wardrobe) || ack.result != 0) ApplySpaceBought(ack);
     else if (CPlayerInfo* own = OwnPlayer()) {
         own->m_wWardrobeSpace = static_cast<uint16_t>(std::clamp(ack.capacity, 0, int32_t{UINT16_MAX}));

@@ -25,6 +25,7 @@ constexpr int32_t kRefreshingItem = 100789;
 constexpr CodeRun kHuntItems{101032, 101034};
 
 constexpr int32_t kBagFull = -2, kWardrobeFull = -10;
+// A save refused for a reason that no row names leaves the attachment where it is, and says nothing.
 const CResultTexts kSaveRefusals({{-1, "礼物保存失败"},
                                   {-3, "礼物保存失败"},
                                   {-5, "没有这封信"},
@@ -33,7 +34,8 @@ const CResultTexts kSaveRefusals({{-1, "礼物保存失败"},
                                   {-8, "伙伴重名"},
                                   {-9, "伙伴数已满"},
                                   {-11, "对不起，您的对应炼金石数量已达上限，保存失败！"},
-                                  {-12, "对不起，您要保存的物品数量已超过上限，请稍后保存！"}});
+                                  {-12, "对不起，您要保存的物品数量已超过上限，请稍后保存！"}},
+                                 kOtherResultsPassInSilence);
 
 constexpr int32_t kMailboxFull = 3, kTooFewCoins = 4;
 const CResultTexts kPayRefusals({{kMailboxFull, "对方邮箱已满，支付失败"},
@@ -169,8 +171,8 @@ void CMailDlg::AskToSend(const CMsg& request, std::string_view question) {
 void CMailDlg::OnRequestConfirmed() {
     if (!m_pending) return;
     Send(*m_pending);
-    // Only a bill's answer comes back here; the screens show what becomes of a request, so the list stays usable.
-    if (m_pending->Id() == BillAnswerReq::kId) DisableCtrl("WinMailList");
+    // Until a bill's answer, or until the mailbox is opened again: the screens show what becomes of other requests.
+    DisableCtrl("WinMailList");
 }
 
 void CMailDlg::OnBillResult(const BillAnswerAck& ack) {

@@ -60,7 +60,7 @@ std::string_view PetNameRefusal(std::string_view typed, std::string_view filtere
 }
 
 std::string BillPaidText(int32_t fame) {
-    // A loss of fame is no reason to leave the box empty.
-    if (fame <= 0) return "帐单支付成功";
+    if (fame < 0) return {};
+    if (fame == 0) return "帐单支付成功";
     return Format("帐单支付成功\n(本次购买使您获得%d知名度)", fame);
 }

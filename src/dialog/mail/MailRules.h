@@ -21,5 +21,5 @@ std::string RequesterOf(std::string_view title, MailRequest request);
 /// Why a pet cannot have this name, or empty. `filtered` is the name as the word filter leaves it.
 std::string_view PetNameRefusal(std::string_view typed, std::string_view filtered);
 
-/// The notice after a bill has been paid.
+/// The notice after a bill has been paid: none for a loss of fame, whose box opens without a text.
 std::string BillPaidText(int32_t fame);

@@ -57,6 +57,9 @@ CStatisticDlg_VQ::CStatisticDlg_VQ(VQResultSetup setup, uint8_t familyWinSide, u
 
 void CStatisticDlg_VQ::Load() {
     for (const char* name : {"YouWin", "YouLose", "exp", "expadd", "expall", "MissionDlg"}) HideCtrl(name);
+    // The experience rolls up to what was gained; a number label that does not roll would stay at 0.
+    for (const char* name : {"exp", "expadd", "expall"})
+        Find<CCtlNumLabel>(name).Call(&CCtlNumLabel::EnableRolling, true);
     for (int row = 1; row <= kRowCount; ++row) {
         HideCtrl(Format("rank%d", row));
         HideCtrl(Format("levelup%d", row));

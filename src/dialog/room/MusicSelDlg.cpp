@@ -4,6 +4,7 @@
 
 #include "data/room/RandomSong.h"
 #include "data/room/RoomData.h"
+#include "note/keyseq/VQRules.h"
 #include "system/InstanceMgr.h"
 #include "system/config/ServerConfig.h"
 
@@ -66,6 +67,10 @@ void AddSongs(std::vector<SongChoice>& choices, const SongList& songs) {
 }
 
 }  // namespace
+
+std::string KeySequenceLevelText(uint8_t keySeqKind) {
+    return Format("LV %d 起", VQStartingLevel(keySeqKind));
+}
 
 std::span<const RoomModeChoice> RoomModeChoices() {
     return kModes;
@@ -138,9 +143,12 @@ void CMusicSelDlg::ShowMode(size_t mode) {
     m_modes.Call(&CCtlReportList::SelectItem, static_cast<int>(mode));
     m_songChoices = SongsOfMode(kModes[mode]);
     ShowSongs();
-    // The key-sequence songs have no difficulties to choose from.
-    for (int button = 0; button < kDifficultyButtons; ++button)
-        EnableCtrl(Format("difficulty%d", button), kModes[mode].family != ModeFamily::SkyDance);
+    // The key-sequence songs have no difficulties to choose from: the mode's level in their place is the one its rows
+    // begin at.
+    const bool keySeq = kModes[mode].family == ModeFamily::SkyDance;
+    for (int button = 0; button < kDifficultyButtons; ++button) ShowCtrl(Format("difficulty%d", button), !keySeq);
+    ShowCtrl("keyseqlevel", keySeq);
+    if (keySeq) Find<CCtlLabel>("keyseqlevel").SetText("等级  " + KeySequenceLevelText(kModes[mode].keySeqKind));
 }
 
 void CMusicSelDlg::ShowSongs() {

@@ -23,6 +23,8 @@ struct SongChoice {
     std::string title;
     std::array<uint16_t, 3> levels{};
 };
+/// What stands for the level in a key-sequence room: the level that the mode's rows begin at.
+std::string KeySequenceLevelText(uint8_t keySeqKind);
 /// The open songs of a mode, for the player's device.
 std::vector<SongChoice> SongsOfMode(const RoomModeChoice& mode);
 

@@ -4,6 +4,7 @@
 #include "2DControl/controls/CtlLabel.h"
 #include "2DControl/controls/CtlReportList.h"
 #include "2DControl/controls/CtlScrollBar.h"
+#include "2DControl/dialog/ResultTexts.h"
 #include "avatar/view/CtlAvtShow.h"
 #include "base/Gbk.h"
 #include "dialog/task/TaskRewards.h"
@@ -18,6 +19,7 @@ namespace {
 constexpr size_t kTaskRowBytes = 41;
 
 constexpr int32_t kMailed = 0, kMailedToo = -2, kRefused = -1;
+const CResultTexts kExchangeRefusals({{kRefused, "不能兑换"}});
 
 std::string ValidityText(const TaskRewardItem& award) {
     return award.days != -1 ? Format("%d天有效", award.days) : Format("%d 次", award.uses);
@@ -192,13 +194,14 @@ void CExchangeAwardDlg::OnExchange(int slot) {
     m_exchange.Send(AwardExchangeReq{m_awards[static_cast<size_t>(index)].index});
 }
 
+// Every answer is told, also one that comes after the wait for it was given up: the award may have been mailed.
 void CExchangeAwardDlg::OnExchangeResult(const AwardExchangeAck& ack) {
-    if (!m_exchange.TakeAnswer()) return;
+    m_exchange.TakeAnswer();
     if (ack.result == kMailed || ack.result == kMailedToo) {
         Notice("物品已通过邮件发送到您的邮箱");
         Send(OwnRecordReq{});
     } else {
-        Notice(ack.result == kRefused ? "不能兑换" : "");
+        kExchangeRefusals.Show(ack.result);
     }
 }
 

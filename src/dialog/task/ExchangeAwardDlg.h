@@ -47,6 +47,6 @@ private:
     int m_nOpenStyle = 0;                     ///< The slot whose style list was opened last.
     std::array<int, kSlotCount> m_anStyle{};  ///< The row picked in each slot's style list.
     int m_nSubmittedRow = 0;
-    /// One exchange at a time; a repeated or late answer tells nothing and asks for nothing.
+    /// One exchange at a time. Its answer is told whenever it comes.
     CPendingSpend m_exchange{*this};
 };

@@ -559,7 +559,7 @@ void CVQPlayPet::DrawLevelBoard(float share) {
 
 void CVQPlayFamily::Setup(int mode, uint32_t seed) {
     CVQPlayCounted::Setup(mode, seed);
-    StartAt(kStartLevel);
+    StartAt(6);
 }
 
 bool CVQPlayFamily::DancesInTurn(int32_t turn) const {

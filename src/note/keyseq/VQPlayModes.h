@@ -157,8 +157,6 @@ private:
 /// Three pairs of players take turns; only the turn's two dancers report a bar.
 class CVQPlayFamily final : public CVQPlayCounted {
 public:
-    static constexpr int32_t kStartLevel = 6;
-
     using CVQPlayCounted::CVQPlayCounted;
 
     void Setup(int mode, uint32_t seed) override;

@@ -74,6 +74,11 @@ int VQVariantOf(uint8_t roomKind) {
     return roomKind < kVariantCount ? roomKind : 0;
 }
 
+int32_t VQStartingLevel(int variant) {
+    constexpr int32_t kLevels[kVariantCount] = {1, 6, 1, 1, 6, 6, 6, 1, 1, 6};
+    return kLevels[VQVariantOf(static_cast<uint8_t>(variant))];
+}
+
 std::string VQLayoutOf(int variant) {
     const VariantFiles& files = kLayouts[VQVariantOf(static_cast<uint8_t>(variant))];
     return Format("GamePlay_VQ\\%s\\%s.xml", files.folder, files.file);

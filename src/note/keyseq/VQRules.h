@@ -33,6 +33,8 @@ std::string VQLayoutOf(int variant);
 std::string_view VQLogoOf(int variant);
 /// The folder of the results dialog: the pet modes have their own.
 std::string_view VQResultFolderOf(int variant);
+/// The level at which the own rows begin: 6 in the free, second eight-key sync, crazy and family games, else 1.
+int32_t VQStartingLevel(int variant);
 
 /// When a judged bar's dance move is due, how far into its motion it starts (ms); nothing while it waits. The move
 /// waits until the phase has gone a tenth of a bar past the judge weight; later than a whole bar it starts from the

@@ -31,7 +31,7 @@ void AskToEnter() {
 void OnRoommatePostsAck(const RoommatePostsAck& ack) {
     CRecruitPostList& list = CRecruitPostList::Get();
     for (const RecruitPost& post : ack.posts) {
-        if (OwnPlayer() && post.nickname == OwnPlayer()->m_szName) list.m_ownPost = post;
+        if (OwnPlayer() && post.nickname == OwnPlayer()->m_szName) list.SetOwnPost(post);
         list.Add(post);
     }
 }

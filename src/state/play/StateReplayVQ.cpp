@@ -6,7 +6,6 @@
 #include "avatar/motion/MotionLists.h"
 #include "base/Format.h"
 #include "note/keyseq/StepPicker.h"
-#include "note/keyseq/VQPlayModes.h"
 #include "note/keyseq/VQRules.h"
 #include "platform/Clock.h"
 #include "sound/SoundEffectMgr.h"
@@ -69,7 +68,7 @@ void CStateReplay_VQ::Load2DInterface() {
     if (!StartController(d.roomSeed)) return;
     // The family game replays on the Normal controller, which starts at its own first level; the game's board showed
     // the family's until its first bar.
-    if (IsFamilyVariant(m_nVariant)) m_pPlay->ShowRecordedLevel(CVQPlayFamily::kStartLevel, false, false, 0);
+    if (IsFamilyVariant(m_nVariant)) m_pPlay->ShowRecordedLevel(VQStartingLevel(m_nVariant), false, false, 0);
 }
 
 void CStateReplay_VQ::Initialize() {

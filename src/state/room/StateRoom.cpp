@@ -87,7 +87,9 @@ void CStateRoom::ShowRoomSettings() {
     Find<CCtlLabel>("songname").SetText(SongTitle(room));
     Find<CCtlLabel>("modename").SetText(RoomModeChoices()[CurrentModeChoice()].name);
     const bool keySeq = room.m_specialMode == RoomSpecialMode::SkyDance;
-    Find<CCtlLabel>("difficulty").SetText(keySeq ? "" : kDifficultyNames[std::min<size_t>(room.m_byDifficulty, 2)]);
+    Find<CCtlLabel>("difficulty")
+        .SetText(keySeq ? KeySequenceLevelText(room.m_byKeySeqKind)
+                        : std::string(kDifficultyNames[std::min<size_t>(room.m_byDifficulty, 2)]));
     // Counted from one, also for the largest number that the server can send.
     Find<CCtlLabel>("scenename").SetTextF("舞台 %d", int64_t{room.m_nScene} + 1);
 }

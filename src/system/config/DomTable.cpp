@@ -83,11 +83,9 @@ bool CDomTable::Load(std::string_view name, bool keyed) {
         LogError(kSite, "%s is no table file", name);
         return false;
     }
+    // Without the file the mode has no songs or no steps, which is no failure of the table.
     CPackFile file;
-    if (!file.Open(name)) {
-        LogError(kSite, "cannot open %s", name);
-        return false;
-    }
+    if (!file.Open(name)) return true;
     try {
         Parse(file.GetBytes(), keyed);
     } catch (const CBadInput& error) {
@@ -168,9 +166,9 @@ std::string CDomTable::TextAt(size_t row, size_t position) const {
 
 bool LoadDomTables() {
     CPackScope pack("Datas.bin");
-    const bool music = LoadInto(DomKind::Music, "music.dom");
-    const bool steps = LoadInto(DomKind::StepInfo, "Step_Info.dom");
-    return music && steps;
+    // A damaged song list has logged itself; the caller hears of the steps.
+    LoadInto(DomKind::Music, "music.dom");
+    return LoadInto(DomKind::StepInfo, "Step_Info.dom");
 }
 
 const CDomTable* GetDomTable(DomKind kind) {

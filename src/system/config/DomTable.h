@@ -21,8 +21,8 @@ public:
 
     CDomTable();
 
-    /// Reads the file through the calling thread's pack. A name that does not end in ".dom", a missing file and a
-    /// damaged one are each logged and return false, leaving the table empty.
+    /// Reads the file through the calling thread's pack. A name that does not end in ".dom" and a damaged file are
+    /// logged and return false, leaving the table empty; a missing file is a table without rows, and true.
     bool Load(std::string_view name, bool keyed);
     /// Throws CBadInput for a damaged file, and then changes nothing.
     void Parse(ByteView file, bool keyed);
@@ -48,7 +48,7 @@ private:
 /// The two tables that the key-sequence mode reads for the whole run.
 enum class DomKind { Music = 1, StepInfo = 2 };
 
-/// Loads "music.dom" and "Step_Info.dom" from "Datas.bin"; true when both loaded.
+/// Loads "music.dom" and "Step_Info.dom" from "Datas.bin"; what the steps' load gave.
 bool LoadDomTables();
 /// Null before LoadDomTables and after FreeDomTables.
 const CDomTable* GetDomTable(DomKind kind);

@@ -48,7 +48,7 @@ std::shared_ptr<CHierarchyRes> CHierarchyRes::Acquire() const {
     copy->m_bones = m_bones;
     copy->m_links = m_links;
     copy->m_bPosed = m_bPosed;
-    copy->m_pSource = m_pSource;
+    copy->m_pSource = m_pSource ? m_pSource : weak_from_this().lock();
     return copy;
 }
 

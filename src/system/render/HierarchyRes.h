@@ -30,13 +30,14 @@ struct Bone {
 };
 
 /// A skeleton, from a ".hrc" file. Each model poses a copy of its own, on one thread at a time.
-class CHierarchyRes final : public IResource {
+class CHierarchyRes final : public IResource, public std::enable_shared_from_this<CHierarchyRes> {
 public:
     CHierarchyRes() = default;
     CHierarchyRes(const CHierarchyRes&) = delete;
     CHierarchyRes& operator=(const CHierarchyRes&) = delete;
 
-    /// A private copy in the current pose, with an idle motion player.
+    /// A private copy in the current pose, with an idle motion player. It keeps the cached skeleton that it comes from
+    /// in the cache.
     std::shared_ptr<CHierarchyRes> Acquire() const;
 
     /// Letter case counts. Null if there is none.
@@ -70,6 +71,4 @@ private:
     CMotionPlayer m_player{*this};
     bool m_bPosed = false;
     std::shared_ptr<const CHierarchyRes> m_pSource;  ///< Keeps the cached skeleton alive for later copies.
-
-    friend class CResourceMgr;
 };

@@ -29,41 +29,39 @@ std::vector<Matrix> Retarget(std::span<const Bone> first, std::span<const Bone> 
 }  // namespace
 
 template <class T>
-std::shared_ptr<T> CResourceMgr::Lookup(Cache<T>& cache, std::string_view name) {
+CResourceMgr::Found<T> CResourceMgr::Lookup(Cache<T>& cache, std::string_view name) {
     const std::string key = ResolvePackPath(name);
-    if (name.empty() || key.empty()) return nullptr;
+    if (name.empty() || key.empty()) return {};
     {
         const std::lock_guard lock(m_mutex);
         if (const auto entry = cache.find(key); entry != cache.end()) {
-            if (auto cached = entry->second.lock()) return cached;
+            if (auto cached = entry->second.lock()) return {std::move(cached), false};
             cache.erase(entry);
         }
     }
 
     // Unlocked, so that a loader thread never holds up a frame. Of two threads that load one file, the first wins.
     auto loaded = std::make_shared<T>();
-    if (!loaded->LoadFromFile(name)) return nullptr;
+    if (!loaded->LoadFromFile(name)) return {};
 
     const std::lock_guard lock(m_mutex);
-    if (auto cached = cache[key].lock()) return cached;
+    if (auto cached = cache[key].lock()) return {std::move(cached), false};
     cache[key] = loaded;
-    return loaded;
+    return {std::move(loaded), true};
 }
 
 std::shared_ptr<CHierarchyRes> CResourceMgr::GetHierarchy(std::string_view name) {
-    const auto cached = Lookup(m_skeletons, name);
-    if (!cached) return nullptr;
-    auto copy = cached->Acquire();
-    copy->m_pSource = cached;
-    return copy;
+    auto [cached, loaded] = Lookup(m_skeletons, name);
+    if (!cached || loaded) return cached;
+    return cached->Acquire();
 }
 
 std::shared_ptr<CMeshRes> CResourceMgr::GetMesh(std::string_view name) {
-    return Lookup(m_meshes, name);
+    return Lookup(m_meshes, name).resource;
 }
 
 std::shared_ptr<CMotionRes> CResourceMgr::GetMotion(std::string_view name) {
-    return Lookup(m_motions, name);
+    return Lookup(m_motions, name).resource;
 }
 
 std::shared_ptr<CMeshRes> CResourceMgr::GetLongNoteMesh(std::string_view name, float length) {
@@ -74,7 +72,7 @@ std::shared_ptr<CMeshRes> CResourceMgr::GetLongNoteMesh(std::string_view name, f
 void CResourceMgr::LoadBaseSkeletons() {
     for (size_t i = 0; i < kBaseCount; ++i) {
         SelectPack(kBaseSkeletons[i].pack);
-        m_baseSkeletons[i] = Lookup(m_skeletons, kBaseSkeletons[i].name);
+        m_baseSkeletons[i] = GetHierarchy(kBaseSkeletons[i].name);
     }
     SelectDefaultPack();
 

@@ -21,7 +21,8 @@ enum class BaseSkeleton { Female, Male, Panda, AngelBear, CatGirl, Girl };
 /// the file is absent or damaged, and a resource leaves the cache with its last holder. Any thread.
 class CResourceMgr : public CSingleton<CResourceMgr> {
 public:
-    /// Always a private copy, in the pose of the file.
+    /// The skeleton that the cache holds to the caller that loads it, and to later callers a private copy in the pose
+    /// that it has then. Models pose copies of their own (CModelNode), so what they are given stays as loaded.
     std::shared_ptr<CHierarchyRes> GetHierarchy(std::string_view name);
     std::shared_ptr<CMeshRes> GetMesh(std::string_view name);
     std::shared_ptr<CMotionRes> GetMotion(std::string_view name);
@@ -43,7 +44,12 @@ private:
     template <class T>
     using Cache = std::map<std::string, std::weak_ptr<T>>;
     template <class T>
-    std::shared_ptr<T> Lookup(Cache<T>& cache, std::string_view name);
+    struct Found {
+        std::shared_ptr<T> resource;
+        bool loaded = false;  ///< By this call; it was not in the cache.
+    };
+    template <class T>
+    Found<T> Lookup(Cache<T>& cache, std::string_view name);
 
     std::mutex m_mutex;
     Cache<CHierarchyRes> m_skeletons;

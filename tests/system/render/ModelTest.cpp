@@ -130,7 +130,7 @@ TEST_F(ModelTest, AMotionIsCarriedOverToAnotherBody) {
     EXPECT_TRUE(m_resources.GetRetargetMatrices(BaseSkeleton::Panda, BaseSkeleton::Male).empty());
 }
 
-TEST_F(ModelTest, MeshesAreSharedWithinAPackAndSkeletonsNever) {
+TEST_F(ModelTest, MeshesAreSharedWithinAPackAndSkeletonsOnlyWithTheirFirstCaller) {
     for (const std::string folder : {"A\\", "B\\"}) {
         WriteImage(folder + "skin.png", Image::Filled(2, 2, kRed));
         WriteFile(folder + "x.msh", CMeshBuilder().AddRigid(Shape::Quad(1, 1), {"skin.png"}).Write());
@@ -141,9 +141,17 @@ TEST_F(ModelTest, MeshesAreSharedWithinAPackAndSkeletonsNever) {
     auto mesh = m_resources.GetMesh("x.msh");
     EXPECT_EQ(m_resources.GetMesh("x.msh"), mesh);
 
-    const auto first = m_resources.GetHierarchy("x.hrc");
-    Bone& posed = first->GetBones()[1];
-    posed.local = {};
+    // The first caller holds the cached skeleton, and later ones copies of it as it is posed then.
+    auto first = m_resources.GetHierarchy("x.hrc");
+    first->GetBones()[1].local = {};
+    auto copy = m_resources.GetHierarchy("x.hrc");
+    EXPECT_NE(copy, first);
+    EXPECT_TRUE(IsNear(copy->GetBones()[1].local.Position(), {0, 0, 0}));
+    copy->GetBones()[1].local = Matrix::Translation({0, 5, 0});
+    EXPECT_TRUE(IsNear(m_resources.GetHierarchy("x.hrc")->GetBones()[1].local.Position(), {0, 0, 0}));
+    // With both gone the file is read again.
+    first.reset();
+    copy.reset();
     EXPECT_TRUE(IsNear(m_resources.GetHierarchy("x.hrc")->GetBones()[1].local.Position(), {0, 20, 0}));
 
     SelectPack("B.bin");

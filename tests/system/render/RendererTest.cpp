@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "AllocationCount.h"
 #include "platform/FileSystem.h"
 #include "support/RenderFixture.h"
@@ -125,6 +127,22 @@ TEST_F(SpriteBatch, FlushDrawsByDepthThenKindThenOrderOfCalls) {
     EXPECT_TRUE(PixelIs(25, 5, kGreen));
     EXPECT_TRUE(PixelIs(46, 6, kBlue));
     EXPECT_TRUE(PixelIs(75, 5, kBlack));
+}
+
+// A queued call keeps its matrix as it was given: a matrix that its caller changes or frees before the flush moves
+// nothing.
+TEST_F(SpriteBatch, AQueuedCallKeepsTheMatrixThatItWasGiven) {
+    const TextureHandle white = MakeTexture(2, 2, kWhite);
+    m_batch.SetBatching(true);
+    {
+        auto matrix = std::make_unique<Matrix>(Matrix::Translation({100, 0, 0}));
+        m_batch.DrawQuad({{0, 0, 10, 10}, {0, 0, 1, 1}, white, AllCorners(kRed)}, 1, *matrix);
+        *matrix = Matrix::Translation({300, 0, 0});
+    }
+    m_batch.Flush();
+    Capture();
+    EXPECT_TRUE(PixelIs(105, 5, kRed));
+    EXPECT_TRUE(PixelIs(305, 5, kBlack));
 }
 
 TEST_F(SpriteBatch, DrawsLinesAndTriangles) {

@@ -148,6 +148,21 @@ CCanvas& CCanvas::Glow(double x, double y, double radius, Color color) {
     return *this;
 }
 
+CCanvas& CCanvas::Glow(const Box& box, Color color) {
+    cairo_t* const cairo = Cairo();
+    cairo_save(cairo);
+    cairo_translate(cairo, box.MidX(), box.MidY());
+    cairo_scale(cairo, box.width / 2, box.height / 2);
+    cairo_new_path(cairo);
+    cairo_arc(cairo, 0, 0, 1, 0, 2 * kPi);
+    cairo_pattern_t* const light = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+    AddStop(light, 0.3, WithAlpha(color, AlphaOf(color) * 3 / 5));
+    UseGradient(cairo, light, color, WithAlpha(color, 0));
+    cairo_fill(cairo);
+    cairo_restore(cairo);
+    return *this;
+}
+
 CCanvas& CCanvas::Draw(const CCanvas& other, Point at, double opacity) {
     cairo_set_source_surface(Cairo(), other.m_pSurface.get(), at.x, at.y);
     cairo_paint_with_alpha(Cairo(), opacity);

@@ -46,6 +46,8 @@ public:
     CCanvas& Stroke(Color color, double width);
     /// A round light that fades to nothing at `radius`.
     CCanvas& Glow(double x, double y, double radius, Color color);
+    /// A light that fills the box, fading from its middle to its edges.
+    CCanvas& Glow(const Box& box, Color color);
     CCanvas& Draw(const CCanvas& other, Point at, double opacity = 1);
 
     /// An image file of the kind that the name's extension says: bmp, jpg, tga, dds, or else png.

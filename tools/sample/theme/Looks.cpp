@@ -269,6 +269,12 @@ const Style kStyles[] = {
     {"fill", kNight, [](const Job& j) { j.c.RoundRect(j.box, 0).Fill(j.tint); }},
     {"frame", kGold, [](const Job& j) { j.c.RoundRect(j.box.Inset(1.5), 9).Stroke(j.tint, 2.5); }},
     {"glow", kWhite, [](const Job& j) { j.c.Glow(j.box.MidX(), j.box.MidY(), j.Shorter() / 2, j.tint); }},
+    // A light along a bar, with a mark at its middle, where the bar's ball must be.
+    {"flare", kWhite,
+     [](const Job& j) {
+         j.c.Glow(j.box, j.tint);
+         j.c.RoundRect({j.box.MidX() - 1.5, 0, 3, j.box.height}, 1.5).Fill(j.tint);
+     }},
     {"ring", kCyan,
      [](const Job& j) { j.c.Circle(j.box.MidX(), j.box.MidY(), j.Shorter() * 0.42).Stroke(j.tint, j.Shorter() / 10); }},
     {"bubble", kWhite,

@@ -1,5 +1,7 @@
+#include <cstdio>
 #include <map>
 
+#include "base/Gbk.h"
 #include "net/msg/KeySeq.h"
 #include "standin/Audience.h"
 #include "standin/Families.h"
@@ -108,6 +110,12 @@ VQResultsNotice ResultsOf(const StandInRoom& room, std::array<VQResultRow, kSeat
                 seated[i].secondShort = 1;
             }
         }
+    }
+    // The log tells each game's results, for those who watch a game from outside.
+    for (const VQResultRow& row : seated) {
+        std::fprintf(stderr, "key-sequence results: %s perfect %d great %d cool %d bad %d miss %d combo %d score %d\n",
+                     Gbk::ToUtf8(room.places[row.slot]->Name()).c_str(), row.perfect, row.great, row.cool, row.bad,
+                     row.miss, row.combo, row.score);
     }
     return VQResultsNotice::Of(seated, pet, 0);
 }
@@ -277,7 +285,8 @@ void ServeKeySequence(CStandIn& server) {
         if (!room || request.stageMatch != 0) return;
         VQGames& games = server.State<VQGames>();
         const uint8_t number = room->settings.roomNumber;
-        if (!games.results.contains(number)) {
+        // A game that is still being played has not been given its results yet, even if the room's last game was.
+        if (!games.results.contains(number) || room->status == RoomStatus::Playing) {
             const bool pet = room->settings.keySeqKind == 7 || room->settings.keySeqKind == 8;
             games.results[number] = ResultsOf(*room, games.byRoom[number], pet);
             games.byRoom.erase(number);
