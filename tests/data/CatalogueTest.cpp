@@ -93,4 +93,28 @@ TEST_F(CatalogueTest, IsDownloadedInPartsAndThenKeptUntilItsFileIsTorn) {
     EXPECT_EQ(FileSystem::Read("setinfo.dat"), suits);
 }
 
+// A part of the rows or of the suits that never comes: the synchronisation is not asked for again while the server
+// may still be answering, and is begun anew from the files once it has been silent as long as a waiting box waits.
+TEST_F(CatalogueTest, ALostPartIsAskedForAgainOnceTheWaitIsOver) {
+    StartOnBlankScreen();
+    LogInAgain();
+    for (const char* muted : {"5014", "5010"}) {
+        SCOPED_TRACE(muted);
+        FileSystem::Save(muted == std::string_view("5014") ? "iteminfo.dat" : "setinfo.dat", Bytes{});
+        CItemInfoMgr& catalogue = CItemInfoMgr::Get();
+        catalogue.Reset();
+        Play(Format("mute %s\nforget-sent", muted));
+        catalogue.SyncItemInfo();
+        Play(Format("expect-sent %s\nforget-sent\nwait 20000", muted));
+        catalogue.SyncItemInfo();
+        Play("wait 100\nexpect-not-sent 5012\nwait 10000");
+        EXPECT_FALSE(catalogue.IsReady());
+        Play(Format("unmute %s", muted));
+        catalogue.SyncItemInfo();
+        Play("expect-sent 5012");
+        Client().Expect("the catalogue", [&] { return catalogue.IsReady(); });
+        EXPECT_NE(catalogue.FindItemByCode(31101), nullptr);
+    }
+}
+
 }  // namespace

@@ -58,16 +58,19 @@ TEST_F(PendingSpendTest, ANewerHeldRequestDropsTheOlderAndOnlyItGoesOut) {
     EXPECT_TRUE(newer.TakeAnswer());
 }
 
-// An answer that has not come while a waiting box would wait is given up with the box: the next spend may go, and the
-// late answer is taken for nothing.
+// An answer that has not come while a waiting box would wait is given up as the box is, and the player told: the
+// next spend may go, and the late answer is taken for nothing but has what the server may have spent asked for again.
 TEST_F(PendingSpendTest, ASpendThatIsNotAnsweredInThirtySecondsIsGivenUp) {
     CPendingSpend spend(*m_screen);
     EXPECT_TRUE(spend.Send(FamilyDonateReq{1, 100}));
-    Play("wait 29900");
+    Play("wait 29900\nexpect-no-box");
     EXPECT_TRUE(spend.IsPending());
     Play("wait 200");
     EXPECT_FALSE(spend.IsPending());
+    Client().ExpectBox("服务器没有响应，请稍后再试。");
+    Play("forget-sent");
     EXPECT_FALSE(spend.TakeAnswer()) << "a late answer was taken for the spend";
+    Play("expect-sent 2086\nexpect-sent 2000\nexpect-sent 7017");
     EXPECT_TRUE(spend.Send(FamilyDonateReq{1, 50}));
     EXPECT_TRUE(spend.TakeAnswer());
 }

@@ -59,8 +59,8 @@ TEST_F(PhotoStickerTest, ClothesAreTriedOnInTheChosenCategorysSlot) {
     Play("expect-box \"请稍候……\"");
     CItemInfoMgr::Get().SyncItemInfo();
     Play("expect-no-box\nclick btn_normal_0\nexpect-sent 13107 i32:2");
-    // The sample sells no trousers for M coins: an empty thumbnail sends nothing.
-    Play("click btn_1\nclick btn_normal_0\nwait 100\nexpect-not-sent 13107");
+    // The sample sells no expressions for M coins: an empty thumbnail sends nothing.
+    Play("click btn_6\nclick btn_normal_0\nwait 100\nexpect-not-sent 13107");
     Play("click btn_0\nclick btn_normal_1\nexpect-sent 13107 i32:2");
     Shot("photo-booth");
     Play("expect-hidden btn_4\nexpect-hidden btn_7\nexpect-hidden btn_15\nexpect-shown btn_6");

@@ -92,4 +92,16 @@ TEST(SampleThings, APictureListsEmptyCaptionsKeepTheirTurn) {
     }
 }
 
+// With an inner size, a badge fills only that box in the middle of its picture, from a list as from code.
+TEST(SampleThings, AnInnerSizeKeepsTheLookInTheMiddleOfItsPicture) {
+    const auto pictures = ReadPictureList("Tag.an 128x25 badge:blue \"Lv1\" inner=40x20\n");
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_EQ(pictures[0].look.inner, (Size{40, 20}));
+    const std::vector<CCanvas> whole = Paint({.style = "badge:blue", .size = {128, 25}, .caption = "Lv1"});
+    const std::vector<CCanvas> inner = Paint(pictures[0].look);
+    EXPECT_TRUE(Measure(inner.front()).edgeClear);
+    EXPECT_LT(Measure(inner.front()).inside, 0.3);
+    EXPECT_GT(Measure(whole.front()).inside, 0.6);
+}
+
 }  // namespace

@@ -112,6 +112,7 @@ public:
     /// Delivers the message as if from the server, and runs a frame.
     void Push(const CMsg& msg);
     void Mute(MsgId id, bool muted = true) { m_pLink->Mute(id, muted); }
+    void Hold(MsgId id, bool held = true) { m_pLink->Hold(id, held); }
     /// The server drops the connection.
     void DropLink();
     /// The server sends nothing more on the connection, which it keeps open.

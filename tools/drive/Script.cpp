@@ -178,6 +178,8 @@ const std::map<std::string_view, Command> kCommands = {
     {"push", Push},
     {"mute", [](CHarness& c, CWords& w) { c.Mute(ReadId(w)); }},
     {"unmute", [](CHarness& c, CWords& w) { c.Mute(ReadId(w), false); }},
+    {"hold", [](CHarness& c, CWords& w) { c.Hold(ReadId(w)); }},
+    {"release", [](CHarness& c, CWords& w) { c.Hold(ReadId(w), false); }},
     {"drop-link", [](CHarness& c, CWords&) { c.DropLink(); }},
     {"silence-link", [](CHarness& c, CWords&) { c.SilenceLink(); }},
     {"forget-sent", [](CHarness& c, CWords&) { c.Link().ForgetSent(); }},

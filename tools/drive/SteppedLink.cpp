@@ -63,7 +63,8 @@ void CSteppedLink::Send(const CMsg& msg) {
     const std::lock_guard lock(m_mutex);
     if (m_state != LinkState::Connected) return;
     m_sent.push_back(msg);
-    if (!m_muted.contains(msg.Id())) m_outbox.push_back(msg);
+    if (m_held.contains(msg.Id())) m_heldRequests.push_back(msg);
+    else if (!m_muted.contains(msg.Id())) m_outbox.push_back(msg);
 }
 
 void CSteppedLink::Poll() {
@@ -130,6 +131,16 @@ void CSteppedLink::Mute(MsgId id, bool muted) {
 bool CSteppedLink::IsMuted(MsgId id) const {
     const std::lock_guard lock(m_mutex);
     return m_muted.contains(id);
+}
+
+void CSteppedLink::Hold(MsgId id, bool held) {
+    const std::lock_guard lock(m_mutex);
+    if (held) return void(m_held.insert(id));
+    m_held.erase(id);
+    const auto released =
+        std::ranges::stable_partition(m_heldRequests, [id](const CMsg& msg) { return msg.Id() != id; });
+    m_outbox.insert(m_outbox.end(), released.begin(), released.end());
+    m_heldRequests.erase(released.begin(), released.end());
 }
 
 std::optional<CMsg> CSteppedLink::TakeSent(MsgId id, ByteView beginning) {

@@ -32,6 +32,8 @@ public:
     /// A muted request counts as sent, but the server never gets it; a message of the server with a muted id never
     /// reaches the client. What a test pushes is delivered all the same.
     void Mute(MsgId id, bool muted);
+    /// A held request counts as sent, and the server gets it only when it is released, so that its answer comes late.
+    void Hold(MsgId id, bool held);
     /// The server's end of this connection, or null.
     CSession* Session() const;
 
@@ -58,4 +60,6 @@ private:
     std::vector<CMsg> m_outbox;
     std::vector<CMsg> m_sent;
     std::set<MsgId> m_muted;
+    std::set<MsgId> m_held;
+    std::vector<CMsg> m_heldRequests;
 };

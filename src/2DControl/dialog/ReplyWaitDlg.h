@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "2DControl/QelUIMgr.h"
+#include "2DControl/dialog/AwaitedReply.h"
 #include "2DControl/dialog/DlgBase.h"
 #include "2DControl/dialog/NoticeDlg.h"
 #include "system/InstanceMgr.h"
@@ -11,9 +12,10 @@
 /// A dialog that locks some of its controls while a request is unanswered. The reply to a request has the next id.
 /// `Base` is CDlgBase or a dialog base derived from it.
 ///
-/// When nothing that it waits for has come for kWaitingBoxMs (not counting the time that the security password is
-/// asked for, before which nothing has gone), it gives up: the controls come back, a notice says that the server did
-/// not answer, and the replies that were awaited are dropped if they come after all.
+/// Its requests are awaited together, as one CAwaitedAnswer that each reply restarts: when nothing that it waits for
+/// has come for kWaitingBoxMs (not counting the time that the security password is asked for, before which nothing has
+/// gone), it gives up: the controls come back, a notice says that the server did not answer, and the replies that were
+/// awaited are dropped if they come after all.
 template <class Base>
 class CReplyWaitOn : public Base {
 public:
@@ -46,7 +48,7 @@ protected:
     }
     /// The same, through `send`, which may hold the request back (the security password).
     void SendRequest(const CMsg& request, const std::function<void(const CMsg&)>& send) {
-        if (!IsAwaitingReply()) m_nHeardStamp = LocalTime().Now();
+        if (!IsAwaitingReply()) m_wait.Begin();
         m_awaited.push_back(static_cast<MsgId>(request.Id() + 1));
         for (const std::string& name : m_lockList) {
             const CtlHandle<> control = this->Find(name);
@@ -62,19 +64,21 @@ private:
         const auto awaited = std::ranges::find(m_awaited, reply);
         if (awaited == m_awaited.end()) return;
         m_awaited.erase(awaited);
-        m_nHeardStamp = LocalTime().Now();
+        m_wait.Heard();
         if (IsAwaitingReply()) return;
+        m_wait.Forget();
         for (const std::string& name : m_lockList) this->EnableCtrl(name);
     }
 
     void WatchWait() {
         if (!IsAwaitingReply()) return;
-        if (CQelUIMgr::Get().HasContent(UiLayer::Password)) m_nHeardStamp = LocalTime().Now();
-        if (!LocalTime().HasElapsed(m_nHeardStamp, kWaitingBoxMs)) return;
+        if (CQelUIMgr::Get().HasContent(UiLayer::Password)) m_wait.Heard();
+        if (!m_wait.HasGivenUp()) return;
+        m_wait.Forget();
         m_late.insert(m_late.end(), m_awaited.begin(), m_awaited.end());
         m_awaited.clear();
         for (const std::string& name : m_lockList) this->EnableCtrl(name);
-        this->Notice(kNoAnswerText);
+        TellNoAnswer(*this);
     }
 
     void Load() final {
@@ -88,7 +92,7 @@ private:
     std::vector<MsgId> m_awaited;
     /// Replies given up on, which are dropped when they come after all.
     std::vector<MsgId> m_late;
-    uint32_t m_nHeardStamp = 0;
+    CAwaitedAnswer m_wait;
 };
 
 using CReplyWaitDlg = CReplyWaitOn<CDlgBase>;

@@ -14,8 +14,13 @@ CItemInfoMgr::CItemInfoMgr() {
 
 void CItemInfoMgr::SyncItemInfo() {
     Catalogue& catalogue = *m_pCatalogue;
-    if (std::exchange(catalogue.syncStarted, true) || catalogue.ready) return;
+    if (catalogue.ready || catalogue.sync.IsAwaited()) return;
 
+    // A synchronisation given up begins again from the files.
+    catalogue.sync.Begin();
+    catalogue.items = {};
+    catalogue.suits.clear();
+    catalogue.awaitingRows = catalogue.awaitingSuits = false;
     if (auto items = LoadItemInfo()) {
         catalogue.items = std::move(*items);
         catalogue.items.rows.remove_if([](const CItemInfo& row) { return row.IsSuit() && !row.listed; });
@@ -59,6 +64,8 @@ void CItemInfoMgr::OnItemVersion(const ItemVersionAck& ack) {
     Catalogue& catalogue = *m_pCatalogue;
     CProInfoTable::Get().CopyTo(catalogue.descriptions);
     if (catalogue.ready) return;
+    // Late or not, the answer is applied: it changes nothing on the server.
+    catalogue.sync.Heard();
 
     const bool changed = std::exchange(catalogue.items.version, ack.version) != ack.version;
     catalogue.awaitingRows = changed && ack.download != 0;
@@ -72,6 +79,7 @@ void CItemInfoMgr::OnItemInfoChunk(const ItemChunkAck& ack) {
     // The lists of a ready catalogue point into its rows.
     if (IsReady()) return;
 
+    m_pCatalogue->sync.Heard();
     const BrandWords brands{PlatformIni::Text("shop.first_brand"), PlatformIni::Text("shop.second_brand")};
     auto& rows = m_pCatalogue->items.rows;
     for (const ItemOffer& offer : ack.offers) {
@@ -92,6 +100,7 @@ void CItemInfoMgr::RequestSuits() {
 
 void CItemInfoMgr::OnSetInfoChunk(const SuitChunkAck& ack) {
     if (IsReady()) return;
+    m_pCatalogue->sync.Heard();
     for (const SuitOffer& offer : ack.suits) AddSuit(offer);
     if (ack.more && ack.index < INT32_MAX) return Send(SuitChunkReq{ack.index + 1});
     SaveSetInfo(m_pCatalogue->suits);
@@ -119,6 +128,7 @@ void CItemInfoMgr::BuildCategories() {
         if (suit != catalogue.suits.end()) row.parts = suit->parts;
     }
     catalogue.lists.BuildCategories(catalogue.items.rows);
+    catalogue.sync.Forget();
     catalogue.ready = true;
     catalogue.readyListeners.Invoke();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "2DControl/dialog/AwaitedReply.h"
 #include "base/Delegate.h"
 #include "base/Singleton.h"
 #include "data/item/ProInfoTable.h"
@@ -15,7 +16,8 @@ public:
 
     /// Empty again, for the next login.
     void Reset() { m_pCatalogue = std::make_unique<Catalogue>(); }
-    /// Does nothing if it has been called since the last Reset.
+    /// Asks the server for what the files lack. Does nothing while the catalogue is ready, or while the server is
+    /// answering; one whose answer has not come for as long as a waiting box waits is asked for again.
     void SyncItemInfo();
     void OnNetMessage(const CMsg& msg) { m_messages.Dispatch(msg); }
 
@@ -45,7 +47,8 @@ private:
         CShopLists lists;
         CProInfoTable::Texts descriptions;
         CDelegateList<> readyListeners;
-        bool syncStarted = false;
+        /// The version, the rows and the suits in turn; each part of an answer restarts the wait.
+        CAwaitedAnswer sync;
         bool awaitingRows = false, awaitingSuits = false;
         bool ready = false;
     };

@@ -92,6 +92,7 @@ void CInvitationWindow::OnSend() {
         ++m_nSent;
     }
     m_nAnswered = m_nSucceeded = 0;
+    m_answers.Begin();
     DisableCtrl("WinInvitation");
 }
 
@@ -99,7 +100,9 @@ void CInvitationWindow::OnSent(const MailSendAck& ack) {
     if (!Find("WinInvitation").IsVisible() || m_nSent == 0) return;
     ++m_nAnswered;
     if (ack.result == 0) ++m_nSucceeded;
+    m_answers.Heard();
     if (m_nAnswered < m_nSent) return;
+    m_answers.Take();
     Notice(Format("共发送%d%s%d份发送成功", m_nSent,
                   m_nCard == BagLists::kWeddingCard ? "份喜事贴，其中" : "份生日帖，其中", m_nSucceeded));
     m_nSent = m_nAnswered = m_nSucceeded = 0;

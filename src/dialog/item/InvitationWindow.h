@@ -1,6 +1,7 @@
 #pragma once
 
 #include "2DControl/controls/CtlReportList.h"
+#include "2DControl/dialog/AwaitedReply.h"
 #include "2DControl/dialog/UiScope.h"
 #include "dialog/item/BagSession.h"
 #include "net/msg/Mail.h"
@@ -29,4 +30,9 @@ private:
     int32_t m_nCard = BagLists::kWeddingCard;
     int m_nMarked = 0;
     int m_nSent = 0, m_nAnswered = 0, m_nSucceeded = 0;
+    /// The answers to the cards sent, each of which restarts the wait; the window comes back when they stop coming.
+    CAwaitedReply m_answers{*this, {.gaveUp = [this] {
+                                m_nSent = m_nAnswered = m_nSucceeded = 0;
+                                EnableCtrl("WinInvitation");
+                            }}};
 };

@@ -170,13 +170,17 @@ void CMailDlg::AskToSend(const CMsg& request, std::string_view question) {
 
 void CMailDlg::OnRequestConfirmed() {
     if (!m_pending) return;
-    Send(*m_pending);
     // Until a bill's answer, or until the mailbox is opened again: the screens show what becomes of other requests.
+    // A bill's answer that never comes gives the list back, as a waiting box would.
+    if (m_pending->Id() == BillAnswerReq::kId) m_billRefusal.Send(*m_pending);
+    else Send(*m_pending);
     DisableCtrl("WinMailList");
 }
 
 void CMailDlg::OnBillResult(const BillAnswerAck& ack) {
+    // Late or not, what the server did with the bill is shown on it.
     m_billPayment.TakeAnswer();
+    m_billRefusal.Take();
     EnableCtrl("WinMailList");
     const BillAction action = std::exchange(m_billAction, BillAction::None);
     if (ack.result == 0 && action != BillAction::None) {

@@ -102,6 +102,8 @@ private:
                                     m_billAction = BillAction::None;
                                     m_nBillMail = -1;
                                 }};
+    /// A bill refused, which locks the list until its answer comes or is given up.
+    CAwaitedReply m_billRefusal{*this, {.gaveUp = [this] { EnableCtrl("WinMailList"); }}};
     PictureRecord m_readIcon, m_unreadIcon;
 
     CtlHandle<Ctl2D::CCtlReportList> m_list;

@@ -31,9 +31,12 @@ void CStatisticDlg::Load() {
     ShowCtrl("st_spectator", m_bSpectator);
     // A spectator's screen keeps no replay.
     ShowCtrl("saverecord", !m_bSpectator);
+    // The replay is written once the results close; until then the button's place says so.
+    HideCtrl("saverecorddone");
     OnClick("saverecord", [this] {
         m_bRecordSaved = true;
         HideCtrl("saverecord");
+        ShowCtrl("saverecorddone");
     });
     ShowRows();
 }

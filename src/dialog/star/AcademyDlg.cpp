@@ -42,7 +42,7 @@ StudyKind KindOf(const StarInfo& star) {
 }  // namespace
 
 CAcademyDlg::CAcademyDlg()
-    : CAgencyWaitDlg(DlgSetup{}),
+    : CAgencyWaitDlg({.closeButton = "Close"}),
       m_upgrade(
           *this, kUpgradeLook, [this](const CMsg& request) { SendRequest(request); },
           [this](const CMsg& request) { SendSpend(request); }) {}
@@ -63,7 +63,6 @@ void CAcademyDlg::RegisterReplies() {
 
 void CAcademyDlg::LoadLayout() {
     LoadDlgLayout("SuperStarDialog\\AcademyDlg\\AcademyDlg.xml");
-    OnClick("Close", [this] { Close(); });
     OnClick("UpgradeSpeedUp", [this] { OnUpgradeSpeedUp(); });
     OnClick("Previous", [this] { OnPrevious(); });
     OnClick("Next", [this] { OnNext(); });

@@ -59,7 +59,8 @@ StarInfo ReadReportStar(const ReportStar& report) {
 }
 
 CDetectorDlg::CDetectorDlg()
-    : m_upgrade(
+    : CAgencyDlg({.closeButton = "Close"}),
+      m_upgrade(
           *this, kUpgradeLook, [](const CMsg& request) { Send(request); },
           [](const CMsg& request) { CSecurityPassword::Get().Send(request); }) {}
 
@@ -77,7 +78,6 @@ void CDetectorDlg::Load() {
     SetEffects(DlgEffect::All);
 
     LoadDlgLayout("SuperStarDialog\\DetectorDlg\\DetectorDlg.xml");
-    OnClick("Close", [this] { Close(); });
     OnClick("Submit", [this] { OnNewBatch(); });
     Find<CCtlStatic>("WinDetectorDlg").Call(&CCtlStatic::EnableWheelScroll, true);
     for (size_t place = 0; place < kReportCount; ++place) {

@@ -64,7 +64,7 @@ std::vector<TechRow> ParseTechRows(const std::vector<std::string>& lines) {
 }
 
 CResearchRoomDlg::CResearchRoomDlg()
-    : CAgencyWaitDlg(DlgSetup{}),
+    : CAgencyWaitDlg({.closeButton = "Close"}),
       m_upgrade(
           *this, kUpgradeLook, [this](const CMsg& request) { SendRequest(request); },
           [this](const CMsg& request) { SendSpend(request); }) {}
@@ -83,7 +83,6 @@ void CResearchRoomDlg::RegisterReplies() {
 
 void CResearchRoomDlg::LoadLayout() {
     LoadDlgLayout("SuperStarDialog\\ResearchRoomDlg\\ResearchRoomDlg.xml");
-    OnClick("Close", [this] { Close(); });
     OnClick("ResearchAndDevelopment", [this] { OnResearch(); });
     OnClick("UpgradeSpeedUp", [this] { OnUpgradeSpeedUp(); });
     OnClick("SpeedUp", [this] { OnResearchSpeedUp(); });

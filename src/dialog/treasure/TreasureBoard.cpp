@@ -77,15 +77,15 @@ void CTreasureHouseDlg::OnJarClick(int jar) {
         return;
     }
     // One smash at a time: the answer is drawn on the jar that was asked for.
-    if (!m_bHammerArmed || m_bSmashing) return;
+    if (!m_bHammerArmed || m_smash.IsAwaited()) return;
     m_nSmashedJar = jar;
-    m_bSmashing = true;
-    Send(TreasureSmashReq{jar});
+    m_smash.Send(TreasureSmashReq{jar});
 }
 
 void CTreasureHouseDlg::OnInfo(const TreasureInfoAck& ack) {
     m_nFinds = 0;
     if (ack.result != 0) return;
+    ++m_nBoardsLaid;
     m_badges = ack.badges;
     m_nHammers = ack.hammers;
     m_nChancesUsed = ack.chancesUsed;
@@ -109,8 +109,12 @@ void CTreasureHouseDlg::OnInfo(const TreasureInfoAck& ack) {
     }
     for (int jar = 0; jar < kTreasureJars; ++jar) {
         const int32_t content = m_jars[static_cast<size_t>(jar)];
-        if (content == TreasurePrize::kGoldJar) ShowGoldJar(jar);
-        else if (content != TreasurePrize::kUnopened) ShowOpenedJar(jar, content);
+        const auto& button = m_jarButtons[static_cast<size_t>(jar)];
+        const bool whole = content == TreasurePrize::kGoldJar || content == TreasurePrize::kUnopened;
+        // A board laid again after a stray smash result may show a jar opened that the server has whole.
+        if (whole && !button.IsEnabled()) ShowWholeJar(jar, content);
+        else if (content == TreasurePrize::kGoldJar) ShowGoldJar(jar);
+        else if (!whole) ShowOpenedJar(jar, content);
     }
     for (int badge = 0; badge < kTreasureBadges; ++badge) {
         if (const int32_t value = m_badges[static_cast<size_t>(badge)]; value != 0)
@@ -133,8 +137,11 @@ void CTreasureHouseDlg::OnFlip(const TreasureFlipAck& ack) {
 }
 
 void CTreasureHouseDlg::OnSmash(const TreasureSmashAck& ack) {
-    if (!std::exchange(m_bSmashing, false)) {
-        LogWarning("CTreasureHouseDlg::OnSmash", "a smash result that nothing asked for, dropped");
+    if (m_smash.Take() != Awaited::Yes) {
+        // A jar was smashed after all, perhaps another than the one shown: the board is laid again as the server
+        // has it.
+        LogWarning("CTreasureHouseDlg::OnSmash", "a smash result that nothing awaits; the board is asked for again");
+        if (ack.result == 0) Send(TreasureInfoReq{});
         return;
     }
     SetHammerCursor(false);
@@ -164,15 +171,16 @@ void CTreasureHouseDlg::OnSmash(const TreasureSmashAck& ack) {
     m_smashEffect.Play(kSmashEffect, EffectClass::Always, EffectPass::Overlay);
     m_smashEffect.SetTransform(TreasureJarEffectPosition(m_nSmashedJar), {},
                                {kSmashEffectScale, kSmashEffectScale, kSmashEffectScale});
-    After(kRevealMs, [this] { ShowSmashResult(); });
+    After(kRevealMs, [this, laid = m_nBoardsLaid] { ShowSmashResult(laid != m_nBoardsLaid); });
 }
 
-void CTreasureHouseDlg::ShowSmashResult() {
+void CTreasureHouseDlg::ShowSmashResult(bool relaid) {
     m_smashEffect.Stop();
-    const int32_t prize = m_nLastPrize;
-    if (HasTreasurePicture(prize)) ShowOpenedJar(m_nSmashedJar, prize);
     EnableBoard();
     HideCtrl("Lantern");
+    if (relaid) return;
+    const int32_t prize = m_nLastPrize;
+    if (HasTreasurePicture(prize)) ShowOpenedJar(m_nSmashedJar, prize);
     ShowCounters();
     if (prize != TreasurePrize::kWings && m_nFinds <= kTreasureFinds) ShowFind(m_nFinds - 1, prize);
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "2DControl/dialog/AwaitedReply.h"
 #include "2DControl/dialog/DlgBase.h"
 #include "net/msg/TreasureHouse.h"
 #include "system/effect/EffectHandle.h"
@@ -44,7 +45,8 @@ private:
     void OnInfo(const TreasureInfoAck& ack);
     void OnFlip(const TreasureFlipAck& ack);
     void OnSmash(const TreasureSmashAck& ack);
-    void ShowSmashResult();
+    /// Once the reveal is over. A board laid again meanwhile already shows what the server holds.
+    void ShowSmashResult(bool relaid);
     void OnDevil(const TreasureDevilAck& ack);
     void ShowDevil();
     /// A jar still whole, with the picture of its number or of the gold jar.
@@ -94,7 +96,11 @@ private:
 
     int m_nSmashedJar = 0;
     int32_t m_nLastPrize = 0;
-    bool m_bSmashing = false;  ///< A smash has been asked for and not answered.
+    /// One smash at a time: its answer does not say which jar it opened. The hammer stays armed when one goes
+    /// unanswered, so the next click smashes again.
+    CAwaitedReply m_smash{*this};
+    /// Counts the information replies, which lay the whole board.
+    int m_nBoardsLaid = 0;
     bool m_bHammerArmed = false;
     bool m_bHammerCursor = false;
     bool m_bDevil = false;

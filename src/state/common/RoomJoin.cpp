@@ -49,7 +49,7 @@ CRoomJoin::CRoomJoin(CUiScope& screen, CRoomTable& table) : CUiComponent(screen)
 
 void CRoomJoin::Join(uint8_t number) {
     const HallRoomEntry* room = m_table.Find(number);
-    if (!room || m_bJoining) return;
+    if (!room || m_join.IsAwaited()) return;
     if (!room->hasPassword) return Request({number});
     Open<CPasswordDlg>().Then([this, number](CPasswordDlg& dialog) {
         if (!dialog.GetPassword().empty()) Request({number, dialog.GetPassword()});
@@ -57,7 +57,7 @@ void CRoomJoin::Join(uint8_t number) {
 }
 
 void CRoomJoin::QuickEnter() {
-    if (m_bJoining) return;
+    if (m_join.IsAwaited()) return;
     Open<CQuickEnterDlg>().Then([this](CQuickEnterDlg& dialog) {
         if (!dialog.IsConfirmed()) return;
         m_search = Search{dialog.GetChoice()};
@@ -79,8 +79,7 @@ void CRoomJoin::ShowInformation(uint8_t number) {
 }
 
 void CRoomJoin::Request(const IntoRoomReq& request) {
-    m_bJoining = true;
-    Send(request);
+    m_join.Send(request);
 }
 
 void CRoomJoin::SearchStage() {
@@ -95,7 +94,9 @@ void CRoomJoin::SearchStage() {
 }
 
 void CRoomJoin::OnJoinStageAck(const IntoRoomAck& ack) {
-    m_bJoining = false;
+    const Awaited awaited = m_join.Take();
+    // The server has seated the player, however late it says so: the client follows.
+    if (ack.result != 0 && awaited == Awaited::Late) return;
     if (ack.result == 0) {
         m_search.reset();
         OnEntered.Invoke();

@@ -3,6 +3,7 @@
 #include <functional>
 #include <set>
 
+#include "2DControl/dialog/AwaitedReply.h"
 #include "2DControl/dialog/UiScope.h"
 #include "dialog/lobby/QuickEnterDlg.h"
 #include "state/common/RoomTable.h"
@@ -17,7 +18,8 @@ class CRoomJoin final : public CUiComponent {
 public:
     CRoomJoin(CUiScope& screen, CRoomTable& table);
 
-    /// Asks for the password first if the room has one. This and QuickEnter do nothing while a join is under way.
+    /// Asks for the password first if the room has one. This and QuickEnter do nothing while a join is awaited; one
+    /// that goes unanswered is given up, and a late entry is still taken.
     void Join(uint8_t number);
     void QuickEnter();
     /// Does nothing until the list of rooms is complete.
@@ -48,6 +50,7 @@ private:
     CRoomTable& m_table;
     std::optional<Search> m_search;
     std::function<bool()> m_roomsShown = [] { return true; };
-    bool m_bJoining = false;
+    /// A search ends when its join is given up.
+    CAwaitedReply m_join{*this, {.gaveUp = [this] { m_search.reset(); }}};
     bool m_bHouseRooms = true;
 };

@@ -192,7 +192,7 @@ void CStateFamilyShop::OnSendFamilyMailClick() {
     const std::string content = filter.Filter(Find<CCtlEdit>("EditFMailText").GetText());
     // Every member of the own family receives it, whatever the address line shows.
     Send(FamilyMailReq{title, content, FamilyMailReq::Payment{m_payer, kFamilyMailProp}});
-    ShowWaiting("请稍候……");
+    WaitForServer("请稍候……", [] { CQelUIMgr::Get().EnableScreenLayer(true); });
     CQelUIMgr::Get().EnableScreenLayer(false);
 }
 

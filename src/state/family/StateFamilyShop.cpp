@@ -160,6 +160,7 @@ void CStateFamilyShop::RequestFamily() {
     // The own record is filled once the centre has shown the family; until then the player's own record says which.
     const int32_t id = family.id != FamilyRecord::kNoFamily || !own ? family.id : own->m_nFamilyId;
     CQelUIMgr& ui = CQelUIMgr::Get();
+    m_familyAsked.Begin();
     Send(FamilyFurnitureReq{id});
     ui.EnableScreenLayer(false);
     Send(FamilyItemsReq{});
@@ -325,6 +326,7 @@ void CStateFamilyShop::OnPreviewKindClick(int kind) {
 }
 
 void CStateFamilyShop::OnFamilyDetail(const FamilyDetailAck& ack) {
+    m_familyAsked.Take();
     CQelUIMgr::Get().EnableScreenLayer(true);
     if (ack.result != 0) return;
     CFamilyMgr& families = CFamilyMgr::Get();
@@ -335,6 +337,7 @@ void CStateFamilyShop::OnFamilyDetail(const FamilyDetailAck& ack) {
 }
 
 void CStateFamilyShop::OnFurnitureListAck(const FamilyFurnitureAck& ack) {
+    m_familyAsked.Take();
     CQelUIMgr::Get().EnableScreenLayer(true);
     if (ack.result != 0) return;
     for (const FamilyFurniture& piece : ack.pieces) {
@@ -344,6 +347,7 @@ void CStateFamilyShop::OnFurnitureListAck(const FamilyFurnitureAck& ack) {
 }
 
 void CStateFamilyShop::OnOwnedPropsAck(const FamilyItemsAck& ack) {
+    m_familyAsked.Take();
     CQelUIMgr::Get().EnableScreenLayer(true);
     CFamilyMgr& families = CFamilyMgr::Get();
     families.m_shopItemCodes.clear();

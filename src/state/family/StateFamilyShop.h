@@ -1,6 +1,8 @@
 #pragma once
 
+#include "2DControl/QelUIMgr.h"
 #include "2DControl/controls/CtlScrollBar.h"
+#include "2DControl/dialog/AwaitedReply.h"
 #include "2DControl/dialog/RadioGroup.h"
 #include "dialog/family/VariantSet.h"
 #include "net/msg/Mail.h"
@@ -91,6 +93,8 @@ private:
     FamilyPayer m_payer = FamilyPayer::Treasury;
     int32_t m_nOwnMCoins = 0;
 
+    /// The family's furniture, items and detail, which lock the screen until the first of them comes.
+    CAwaitedReply m_familyAsked{*this, {.gaveUp = [] { CQelUIMgr::Get().EnableScreenLayer(true); }}};
     CRadioGroup m_tabs{*this};
     CRadioGroup m_slotBoxes{*this};
     CRadioGroup m_previewBoxes{*this};

@@ -372,17 +372,16 @@ void CAgencyPanel::OnStarRefresh(const StarRefreshAck& ack) {
 }
 
 void CAgencyPanel::AskTierUpgrade() {
-    if (m_bTierAsked) return;
-    m_bTierAsked = true;
+    if (!m_tierUpgrade.Send(UpgradeReq{FacilityKind::Agency})) return;
     DisableCtrl("Up_btn");
-    Send(UpgradeReq{FacilityKind::Agency});
 }
 
 void CAgencyPanel::OnUpgrade(const UpgradeAck& ack) {
     // The dialogs that upgrade facilities answer their own.
     if (m_screen.GetAgencyDialog()) return;
     // The screen is built again at its new tier once the answer has been read: reloading at once would close it.
-    const bool asked = std::exchange(m_bTierAsked, false);
+    // A late upgrade is the agency's all the same.
+    const bool asked = m_tierUpgrade.Take() != Awaited::Unasked;
     if (ack.result == -1) {
         EnableCtrl("Up_btn");
         return Notice("星币不足！");

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "2DControl/dialog/AwaitedReply.h"
 #include "2DControl/dialog/UiScope.h"
 #include "data/star/AgencyTables.h"
 #include "net/msg/StarAgency.h"
@@ -63,5 +64,6 @@ private:
     std::array<std::string, kAgencySlots> m_slotStars;
     /// The star whose collection waits for the player's answer.
     int32_t m_nPendingStar = 0;
-    bool m_bTierAsked = false;
+    /// The agency's own upgrade; the button comes back when it goes unanswered.
+    CAwaitedReply m_tierUpgrade{*this, {.gaveUp = [this] { EnableCtrl("Up_btn"); }}};
 };

@@ -145,13 +145,16 @@ void CStateWeb::OnCloseClick(bool next) {
 void CStateWeb::OnEnterClick() {
     if (CQelUIMgr::Get().IsFading()) return;
     const CRoomData& room = CRoomData::Get();
-    Send(EnterChannelReq{room.m_wAreaId, room.m_wServerId});
-    CQelUIMgr::Get().EnableScreenLayer(false);
+    if (m_channelEntry.Send(EnterChannelReq{room.m_wAreaId, room.m_wServerId}))
+        CQelUIMgr::Get().EnableScreenLayer(false);
 }
 
 void CStateWeb::OnChannelEnterAck(const EnterChannelAck& ack) {
     CQelUIMgr::Get().EnableScreenLayer(true);
+    // A channel entered late is entered all the same; a late refusal has been told as no answer.
+    const bool late = m_channelEntry.Take() == Awaited::Late;
     if (ack.result == EnterChannelAck::kRefused) {
+        if (late) return;
         ShowPageArea(false);
         Notice(kChannelRefusals.TextFor(ack.reason), [this] { ShowPageArea(true); });
         return;

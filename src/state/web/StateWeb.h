@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "2DControl/QelUIMgr.h"
+#include "2DControl/dialog/AwaitedReply.h"
 #include "dialog/common/NowPlayingCaption.h"
 #include "platform/Desktop.h"
 #include "state/common/CohabitExchange.h"
@@ -53,7 +55,8 @@ private:
     StateId m_nNextState = StateId::None;
     bool m_bPageShown = false;
     bool m_bNoBrowser = false;
-    bool m_bEntering = false;
+    /// The match channel asked for, with the screen locked until the server answers or the answer is given up.
+    CAwaitedReply m_channelEntry{*this, {.gaveUp = [] { CQelUIMgr::Get().EnableScreenLayer(true); }}};
     std::string m_strUrl;
     std::string m_strArea;
     std::optional<CLinkOpening> m_pageOpening;

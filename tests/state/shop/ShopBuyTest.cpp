@@ -258,8 +258,9 @@ TEST_F(ShopBuyTest, ASuccessThatAsksToWearButEndsBeforeTheCodeIsDropped) {
     Play("expect-error \"message 59001 dropped\"");
     Play(unchanged);
     Play("expect-not-sent 59000");
-    // Given up at last, the purchase may be asked for again.
-    Play(Format("wait %u\nclick ok\nexpect-sent 59000 i32:4001", kWaitingBoxMs));
+    // Given up at last, and the player told, the purchase may be asked for again.
+    Play(Format("wait %u\nexpect-box \"服务器没有响应，请稍后再试。\"\nclick Dialog-Close", kWaitingBoxMs));
+    Play("click ok\nexpect-sent 59000 i32:4001");
 }
 
 TEST_F(ShopBuyTest, TheFlashSalesProductHasItsOwnPriceAndItsOwnAnswers) {

@@ -351,7 +351,11 @@ std::vector<CCanvas> Paint(const Look& look) {
     std::vector<CCanvas> frames;
     for (size_t frame = 0; frame < (isDigits ? kDigits.size() : static_cast<size_t>(look.frames)); ++frame) {
         CCanvas& canvas = frames.emplace_back(look.size);
-        const Box box = canvas.Bounds();
+        const Box whole = canvas.Bounds();
+        const Box box = look.inner.width > 0
+                            ? Box{whole.MidX() - look.inner.width / 2.0, whole.MidY() - look.inner.height / 2.0,
+                                  double(look.inner.width), double(look.inner.height)}
+                            : whole;
         cairo_translate(canvas.Cairo(), box.MidX(), box.MidY());
         cairo_rotate(canvas.Cairo(), look.angle * kPi / 180);
         cairo_translate(canvas.Cairo(), -box.MidX(), -box.MidY());

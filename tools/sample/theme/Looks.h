@@ -32,6 +32,8 @@ struct Look {
     ButtonState state = ButtonState::Normal;
     int frames = 1;    ///< More than one makes the picture pulse; "digits" always has eleven.
     double angle = 0;  ///< Degrees clockwise.
+    /// When set, the look fills only a box of this size in the middle of the picture, and the rest stays clear.
+    Size inner = {};
 };
 
 /// The picture's frames. An unknown style or tint is a fatal error.

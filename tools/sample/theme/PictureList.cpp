@@ -63,6 +63,7 @@ void ApplyOption(ListedPicture& picture, const std::string& option) {
     else if (option == "gray") picture.look.state = ButtonState::Gray;
     else if (option.starts_with("frames=")) picture.look.frames = std::max(1, LeadingInt(value));
     else if (option.starts_with("angle=")) picture.look.angle = LeadingFloat(value);
+    else if (option.starts_with("inner=")) picture.look.inner = ParseSize(value);
     else ThrowError("ReadPictureList", "%s: unknown option %s", picture.name, option);
 }
 

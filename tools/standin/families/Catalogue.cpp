@@ -1,5 +1,8 @@
 #include "net/msg/Catalogue.h"
 
+#include <algorithm>
+#include <ranges>
+
 #include "sample/figures/Wardrobe.h"
 #include "standin/Families.h"
 #include "standin/StandIn.h"
@@ -22,11 +25,12 @@ std::vector<ItemOffer> CatalogueOffers() {
         offers.push_back(
             {static_cast<int32_t>(offers.size()) + 1, true, code, currency, price, std::move(name), -1, days});
     };
-    for (const SampleGarment& garment : kSampleGarments) {
-        // The mall's own rows sell the one-piece dresses and the full heads.
-        if (garment.code >= kFirstBodyCode || garment.slot == kSampleOnePieceSlot ||
-            garment.slot == kSampleFullHeadSlot)
-            continue;
+    // The mall's own rows sell the one-piece dresses and the full heads.
+    auto garments = kSampleGarments | std::views::filter([](const SampleGarment& garment) {
+                        return garment.code < kFirstBodyCode && garment.slot != kSampleOnePieceSlot &&
+                               garment.slot != kSampleFullHeadSlot;
+                    });
+    for (const SampleGarment& garment : garments) {
         // Coats sell in M coins, and for ever at more than a newcomer has, so that an outfit can be too dear.
         if (garment.slot == kCoatSlot) {
             offer(garment.code, Currency::MCoins, 60, std::string(garment.name), 30);
@@ -39,6 +43,19 @@ std::vector<ItemOffer> CatalogueOffers() {
     offer(kMaleSuitCode, Currency::MCoins, 120, "最新%街头套装", -1);
     offer(kFemaleSuitCode, Currency::MCoins, 120, "最新%偶像套装", -1);
     for (const auto add : {AddBrowsingRows, AddPetRows, AddStarRows, AddSaleRows}) add(offers);
+    // The mall opens on its M-coin goods: a garment that sells only for G coins sells for M coins too, so that no
+    // tab stands empty there. The growth wings grow from the G-coin ones.
+    const auto soldForM = [&offers](int32_t code) {
+        return std::ranges::any_of(
+            offers, [code](const ItemOffer& row) { return row.code == code && row.currency == Currency::MCoins; });
+    };
+    int32_t rowId = MallRows::kGarmentsInM;
+    for (const SampleGarment& garment : garments) {
+        const bool growthWing =
+            garment.code >= kSampleGrowthWings && garment.code < kSampleGrowthWings + kSampleGrowthWingLevels;
+        if (!growthWing && !soldForM(garment.code))
+            offers.push_back({++rowId, true, garment.code, Currency::MCoins, 30, std::string(garment.name), -1, 30});
+    }
     return offers;
 }
 

@@ -8,7 +8,7 @@
 // ids, which are also the products' codes, so that adding rows to one range moves none of another's.
 
 namespace MallRows {
-constexpr int32_t kBrowsing = 1000, kPets = 2000, kStars = 3000, kSale = 4000;
+constexpr int32_t kBrowsing = 1000, kPets = 2000, kStars = 3000, kSale = 4000, kGarmentsInM = 5000;
 }  // namespace MallRows
 
 using OfferList = std::vector<ItemOffer>;

@@ -1,0 +1,62 @@
+#include "2DControl/dialog/AwaitedReply.h"
+
+#include "2DControl/QelUIMgr.h"
+#include "base/Log.h"
+#include "system/InstanceMgr.h"
+
+void TellNoAnswer(CUiScope& scope) {
+    const CNoticeDlg* box = CQelUIMgr::Get().GetMessageBox();
+    if (!box || box->IsClosing() || box->GetText() != kNoAnswerText) scope.Notice(kNoAnswerText);
+}
+
+void CAwaitedAnswer::Begin() {
+    m_state = State::Out;
+    m_nStamp = LocalTime().Now();
+}
+
+void CAwaitedAnswer::Heard() {
+    if (m_state == State::Out) m_nStamp = LocalTime().Now();
+}
+
+Awaited CAwaitedAnswer::Take() {
+    const Awaited taken = IsAwaited() ? Awaited::Yes : HasGivenUp() ? Awaited::Late : Awaited::Unasked;
+    m_state = State::None;
+    return taken;
+}
+
+bool CAwaitedAnswer::IsPastTime() const {
+    return LocalTime().HasElapsed(m_nStamp, m_nWaitMs);
+}
+
+CAwaitedReply::CAwaitedReply(CUiScope& owner) : CAwaitedReply(owner, Setup{}) {}
+
+CAwaitedReply::CAwaitedReply(CUiScope& owner, Setup setup)
+    : m_owner(owner), m_answer(setup.waitMs), m_gaveUp(std::move(setup.gaveUp)) {
+    // As often as a waiting dialog looks at its wait: the player is told within a tenth of a second.
+    constexpr uint32_t kWatchMs = 100;
+    owner.Every(kWatchMs, [this] { Watch(); });
+}
+
+bool CAwaitedReply::Send(const CMsg& request) {
+    if (IsAwaited()) return false;
+    Begin();
+    ::Send(request);
+    return true;
+}
+
+void CAwaitedReply::Begin() {
+    m_answer.Begin();
+    m_bTold = false;
+}
+
+void CAwaitedReply::Watch() {
+    if (!m_answer.HasGivenUp() || m_bTold) return;
+    // A waiting box over the same request gives up by itself, and its owner gives the screen back then; the player
+    // is told once.
+    const CNoticeDlg* box = CQelUIMgr::Get().GetMessageBox();
+    if (box && !box->IsClosing() && box->GetKind() == MessageKind::Wait) return;
+    m_bTold = true;
+    LogWarning("CAwaitedReply::Watch", "a request has gone unanswered and is given up");
+    TellNoAnswer(m_owner);
+    if (m_gaveUp) m_gaveUp();
+}
