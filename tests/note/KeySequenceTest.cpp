@@ -553,6 +553,25 @@ TEST_F(CKeySequencePlayTest, EveryModeJudgesAlikeAtAnyFrameRate) {
     EXPECT_NE(dynamic_cast<CVQPlayNormal*>(CreateVQPlay(12, m_picked, nullptr).get()), nullptr);
 }
 
+// A recorded game is played back on the controller of its mode, but the family mode on the Normal one.
+TEST_F(CKeySequencePlayTest, AReplayTakesTheControllerOfItsModeAndTheFamilyModeTheNormalOne) {
+    const auto kindOf = [](const CVQPlay& play) -> std::string {
+        if (dynamic_cast<const CVQPlayFree*>(&play)) return "Free";
+        if (dynamic_cast<const CVQPlaySync*>(&play)) return "Sync";
+        if (dynamic_cast<const CVQPlayCrazy*>(&play)) return "Crazy";
+        if (dynamic_cast<const CVQPlayPet*>(&play)) return "Pet";
+        if (dynamic_cast<const CVQPlayFamily*>(&play)) return "Family";
+        return dynamic_cast<const CVQPlayNormal*>(&play) ? "Normal" : "?";
+    };
+    const std::pair<int, std::string> replayed[] = {{0, "Normal"}, {1, "Free"},   {2, "Sync"},   {3, "Sync"},
+                                                    {4, "Sync"},   {5, "Crazy"},  {6, "Crazy"},  {7, "Pet"},
+                                                    {8, "Pet"},    {9, "Normal"}, {12, "Normal"}};
+    for (const auto& [mode, kind] : replayed) {
+        EXPECT_EQ(kindOf(*CreateVQReplayPlay(mode, m_picked, nullptr)), kind) << mode;
+        EXPECT_EQ(kindOf(*CreateVQPlay(mode, m_picked, nullptr)), mode == 9 ? "Family" : kind) << mode;
+    }
+}
+
 TEST_F(CKeySequencePlayTest, EachModesRowsBeginAtTheLevelThatTheRoomShows) {
     for (const int mode : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 12}) {
         auto play = CreateVQPlay(mode, m_picked, nullptr);
