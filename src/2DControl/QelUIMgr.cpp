@@ -84,6 +84,7 @@ void CQelUIMgr::Initialize() {
 void CQelUIMgr::Shutdown() {
     const Lock lock(m_mutex);
     Discard(std::move(m_pMessageBox));
+    for (auto& box : std::exchange(m_waitingBoxes, {})) Discard(std::move(box));
     CloseOwnedDialogs();
     HideTooltip();
     DeleteDiscarded();

@@ -9,6 +9,7 @@
 #include "base/Singleton.h"
 
 #include <array>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -147,12 +148,29 @@ public:
     // The message box. Screens and dialogs use CUiScope::Notice and Ask. A reward panel is filled through the
     // box itself: `ShowMessageBox(MessageKind::Rebate).SetDiscount(level)`.
 
-    /// Replaces the open box, whose listeners never hear an answer. `mainPanel` says whether a Wait box shows its text.
+    /// A new box. It replaces the box on show, whose listeners never hear an answer; but a box that the server's
+    /// message asks for (see ServerMessageScope) takes the place of no question that awaits the player's answer, and
+    /// a question that it asks takes the place of no notice that the player has not closed: it waits behind it, and
+    /// the boxes that wait open one after another, each once the one before has gone. `mainPanel` says whether a Wait
+    /// box shows its text.
     CNoticeDlg& ShowMessageBox(MessageKind kind, bool mainPanel = false, bool silent = false);
     CNoticeDlg& ShowMessageBoxEx(MessageKind kind, int badge, bool mainPanel = false, bool silent = false);
-    /// At once and without an answer.
+    /// The box on show, at once and without an answer; the next that waits opens.
     void CloseMessageBox();
+    /// The box on show.
     CNoticeDlg* GetMessageBox() const { return m_pMessageBox.get(); }
+    /// The boxes that wait behind it.
+    size_t CountWaitingBoxes() const { return m_waitingBoxes.size(); }
+    /// While a message of the server is handled. What the server tells or asks comes when it will, and must not take
+    /// from the player the answer to a question or a result that is on show; what the program shows otherwise follows
+    /// from what the player did and takes the box's place as it always has.
+    class ServerMessageScope {
+    public:
+        ServerMessageScope() { ++Get().m_nServerMessages; }
+        ~ServerMessageScope() { --Get().m_nServerMessages; }
+        ServerMessageScope(const ServerMessageScope&) = delete;
+        ServerMessageScope& operator=(const ServerMessageScope&) = delete;
+    };
     /// Does nothing without a box.
     void SetMessageText(std::string_view text);
     template <class... Args>
@@ -205,6 +223,8 @@ private:
     void OpenOwned(OwnedDialog kind, const std::function<std::unique_ptr<CDlgBase>()>& make, const char* feature);
     void Discard(std::unique_ptr<CDlgBase> dialog);
     void TickOwnedDialogs();
+    /// The box on show has gone: the next that waits opens.
+    void ShowNextWaitingBox();
     void DeleteDiscarded();
 
     void SetProjection(int level);
@@ -231,6 +251,8 @@ private:
 
     std::vector<CDlgBase*> m_dialogStack;
     std::unique_ptr<CNoticeDlg> m_pMessageBox;
+    std::deque<std::unique_ptr<CNoticeDlg>> m_waitingBoxes;
+    int m_nServerMessages = 0;
     std::array<std::unique_ptr<CDlgBase>, 4> m_ownedDialogs;
     std::vector<std::unique_ptr<CDlgBase>> m_discardedDialogs;
     std::vector<std::unique_ptr<Ctl2D::CCtlStatic>> m_discardedLayers;

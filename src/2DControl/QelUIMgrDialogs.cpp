@@ -10,15 +10,31 @@ CNoticeDlg& CQelUIMgr::ShowMessageBox(MessageKind kind, bool mainPanel, bool sil
 
 CNoticeDlg& CQelUIMgr::ShowMessageBoxEx(MessageKind kind, int badge, bool mainPanel, bool silent) {
     const Lock lock(m_mutex);
+    auto box = std::make_unique<CNoticeDlg>(kind, badge, mainPanel, silent);
+    // Whatever asks for a box meanwhile (the server mostly) must not take the answer or the result from the player.
+    // A newer word of the server takes the place of an older notice; but no question is lost, nor does a question
+    // take the place of a result before the player has seen it.
+    const bool awaits = m_pMessageBox && m_pMessageBox->AwaitsAnswer() &&
+                        (IsQuestion(m_pMessageBox->GetKind()) || IsQuestion(box->GetKind()));
+    if (awaits && m_nServerMessages > 0) return *m_waitingBoxes.emplace_back(std::move(box));
     Discard(std::move(m_pMessageBox));
-    m_pMessageBox = std::make_unique<CNoticeDlg>(kind, badge, mainPanel, silent);
+    m_pMessageBox = std::move(box);
+    m_pMessageBox->Tick();
     return *m_pMessageBox;
 }
 
 void CQelUIMgr::CloseMessageBox() {
     const Lock lock(m_mutex);
-    if (m_pMessageBox) Discard(std::move(m_pMessageBox));
-    else CloseLayout(UiLayer::Message);  // Screens rely on this to enable the layers below.
+    if (!m_pMessageBox) return CloseLayout(UiLayer::Message);  // Screens rely on this to enable the layers below.
+    Discard(std::move(m_pMessageBox));
+    ShowNextWaitingBox();
+}
+
+void CQelUIMgr::ShowNextWaitingBox() {
+    if (m_pMessageBox || m_waitingBoxes.empty()) return;
+    m_pMessageBox = std::move(m_waitingBoxes.front());
+    m_waitingBoxes.pop_front();
+    m_pMessageBox->Tick();
 }
 
 void CQelUIMgr::SetMessageText(std::string_view text) {
@@ -84,6 +100,7 @@ void CQelUIMgr::TickOwnedDialogs() {
         dialog->OnClosed.Invoke();
     };
     tick(m_pMessageBox);
+    ShowNextWaitingBox();
     for (auto& slot : m_ownedDialogs) tick(slot);
 }
 

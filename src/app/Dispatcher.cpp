@@ -125,6 +125,7 @@ CDispatcher::CDispatcher() {
 void CDispatcher::OnNetMessage(const CMsg& msg) const {
     if (msg.Id() == OnlineMinutes::kId && IsUndisturbedScreen()) return;
 
+    const CQelUIMgr::ServerMessageScope fromServer;
     m_own.Dispatch(msg);
     for (const Receiver receive : kBeforeRoomData) receive(msg);
     const bool forScreen = CRoomData::Get().OnNetMessage(msg);

@@ -9,6 +9,11 @@ void CFrameReader::Feed(ByteView bytes) {
     m_buffer.insert(m_buffer.end(), bytes.begin(), bytes.end());
 }
 
+size_t CFrameReader::HeldFrameSize() const {
+    if (Held() < sizeof(uint16_t)) return 0;
+    return CByteReader(ByteView(m_buffer).subspan(m_nConsumed)).U16();
+}
+
 std::optional<CMsg> CFrameReader::Next() {
     CByteReader reader(ByteView(m_buffer).subspan(m_nConsumed));
     if (reader.Remaining() < kFrameHeaderSize) return std::nullopt;

@@ -16,6 +16,10 @@ public:
     void Feed(ByteView bytes);
     /// The next whole message, if there is one. Throws CBadInput on a malformed frame.
     std::optional<CMsg> Next();
+    /// The bytes of a frame that has begun and is not whole yet, once Next has given every whole one; 0 if none.
+    size_t Held() const { return m_buffer.size() - m_nConsumed; }
+    /// That frame's size, once its header has come; 0 before.
+    size_t HeldFrameSize() const;
 
 private:
     Bytes m_buffer;

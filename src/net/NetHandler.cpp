@@ -18,12 +18,25 @@ using asio::ip::tcp;
 
 constexpr auto kConnectTimeout = std::chrono::seconds(15);
 constexpr size_t kMaxInboxBytes = 16 * 1024 * 1024;
-/// The server sends its clock every second, so ten missed in a row mean that it is gone: stopped, stuck in the middle
-/// of a message or sending it a byte at a time.
+/// The server sends its clock every second, so ten seconds without a byte mean that it is gone: stopped, or stuck in
+/// the middle of a message.
 constexpr uint32_t kSilenceLimitMs = 10'000;
+/// A server that sends a byte at a time never falls silent, but its messages crawl: its 8-byte clock takes 8 s and
+/// every answer waits behind it. So a message that has begun must be whole within this long, and a second more for
+/// each kSlowestBytesPerSecond of it: a slow but honest link brings even the longest frame at a few KB a second, well
+/// inside that.
+constexpr uint32_t kMessageGraceMs = 5'000;
+constexpr uint32_t kSlowestBytesPerSecond = 1024;
 /// A longer gap between two looks at the link is a stall of the client's own (a long frame, a stepped clock's jump),
 /// in which the messages that have come may not have been read yet; it counts for no more than this.
 constexpr uint32_t kLongestLookMs = 1'000;
+
+/// What has come on a connection so far.
+struct LinkProgress {
+    LinkCounters counters;
+    size_t held = 0;       ///< Of the message on its way, begun and not whole yet.
+    size_t frameSize = 0;  ///< Of that message; 0 until its header has come.
+};
 
 struct Arrival {
     CMsg msg;
@@ -76,6 +89,11 @@ public:
     LinkCounters Counters() const {
         const std::lock_guard lock(m_mutex);
         return m_counters;
+    }
+
+    LinkProgress Progress() const {
+        const std::lock_guard lock(m_mutex);
+        return {m_counters, m_nHeld, m_nHeldFrameSize};
     }
 
     /// Ends the connection as if the server had dropped it; the messages that have come are still delivered.
@@ -135,8 +153,17 @@ private:
         m_deadline.cancel();
         SetState(LinkState::Connected);
         // End closes the link before this object can go, and a closed link calls nobody.
-        m_pLink->Start({[this](CMsg msg) { Receive(std::move(msg)); },
-                        [this](const std::string& reason) { Fail(LinkState::Closed, reason); }});
+        m_pLink->Start(
+            {.onMessage = [this](CMsg msg) { Receive(std::move(msg)); },
+             .onLost = [this](const std::string& reason) { Fail(LinkState::Closed, reason); },
+             .onRead = [this](size_t bytes, size_t held, size_t frameSize) { Read(bytes, held, frameSize); }});
+    }
+
+    void Read(size_t bytes, size_t held, size_t frameSize) {
+        const std::lock_guard lock(m_mutex);
+        m_counters.bytes += bytes;
+        m_nHeld = held;
+        m_nHeldFrameSize = frameSize;
     }
 
     void Receive(CMsg msg) {
@@ -186,30 +213,41 @@ private:
     std::deque<Arrival> m_inbox;
     size_t m_nInboxBytes = 0;
     LinkCounters m_counters;
+    size_t m_nHeld = 0, m_nHeldFrameSize = 0;
 };
 
-/// How long nothing has come on a connection, counted on the main thread at each look.
-class CSilence {
+/// Whether a connection's server is gone, judged on the main thread at each look at the link: by how long no byte has
+/// come, and by how long the message on its way has taken.
+class CLinkWatch {
 public:
-    /// Whether the link has now been silent for kSilenceLimitMs. `received` counts the messages so far.
-    bool Look(uint64_t received, uint32_t now) {
-        if (!m_bWatching || received != m_nReceived) {
-            *this = {};
-            m_bWatching = true;
-        } else {
-            m_nQuietMs += std::min(now - m_nLastLook, kLongestLookMs);
-        }
-        m_nReceived = received;
+    /// Why the server is taken for gone now, or nothing.
+    std::optional<std::string> Look(const LinkProgress& seen, uint32_t now) {
+        const uint32_t elapsed = m_bWatching ? std::min(now - m_nLastLook, kLongestLookMs) : 0;
         m_nLastLook = now;
-        return m_nQuietMs >= kSilenceLimitMs;
+        m_bWatching = true;
+        m_nQuietMs = seen.counters.bytes == m_nBytes ? m_nQuietMs + elapsed : 0;
+        // The same message is on its way as at the last look while no other has become whole meanwhile.
+        const bool sameMessage = seen.held > 0 && m_nHeld > 0 && seen.counters.received == m_nReceived;
+        m_nMessageMs = sameMessage ? m_nMessageMs + elapsed : 0;
+        m_nBytes = seen.counters.bytes;
+        m_nReceived = seen.counters.received;
+        m_nHeld = seen.held;
+
+        if (m_nQuietMs >= kSilenceLimitMs)
+            return Format("nothing has come from the server for %d s", kSilenceLimitMs / 1000);
+        const uint64_t allowedMs = kMessageGraceMs + uint64_t{seen.frameSize} * 1000 / kSlowestBytesPerSecond;
+        if (m_nMessageMs > allowedMs)
+            return Format("a message of the server's has been on its way for %d s", m_nMessageMs / 1000);
+        return std::nullopt;
     }
     void Reset() { *this = {}; }
 
 private:
     bool m_bWatching = false;
-    uint64_t m_nReceived = 0;
     uint32_t m_nLastLook = 0;
-    uint32_t m_nQuietMs = 0;
+    uint64_t m_nBytes = 0, m_nReceived = 0;
+    size_t m_nHeld = 0;
+    uint32_t m_nQuietMs = 0, m_nMessageMs = 0;
 };
 
 class CNetHandler final : public INetHandler {
@@ -242,9 +280,8 @@ public:
 
     void Poll() override {
         const auto connection = Current();
-        if (connection && connection->State() == LinkState::Connected &&
-            m_silence.Look(connection->Counters().received, Clock::Now())) {
-            connection->Drop(Format("nothing has come from the server for %d s", kSilenceLimitMs / 1000));
+        if (connection && connection->State() == LinkState::Connected) {
+            if (const auto gone = m_watch.Look(connection->Progress(), Clock::Now())) connection->Drop(*gone);
         }
         // Only what has arrived so far, so that a flood cannot hold up the frame; a handler may also disconnect.
         for (size_t left = connection ? connection->Waiting() : 0; left > 0 && connection == Current(); --left) {
@@ -277,12 +314,12 @@ private:
         const std::lock_guard lock(m_mutex);
         if (m_pConnection) m_pConnection->Close();
         m_pConnection = std::move(connection);
-        m_silence.Reset();
+        m_watch.Reset();
     }
 
     INormalTimer& m_frameClock;
     CDelegateList<const CMsg&> m_handlers;
-    CSilence m_silence;  ///< Main thread.
+    CLinkWatch m_watch;  ///< Main thread.
     asio::io_context m_io;
     asio::executor_work_guard<asio::io_context::executor_type> m_work = asio::make_work_guard(m_io);
     mutable std::mutex m_mutex;

@@ -20,6 +20,7 @@ enum class LinkState {
 struct LinkCounters {
     uint64_t sent = 0;      ///< Accepted by Send.
     uint64_t received = 0;  ///< Arrived, whether or not Poll has delivered them.
+    uint64_t bytes = 0;     ///< Of the frames that have arrived, and of one that has begun.
 };
 
 /// The connection to the game server. No call blocks. Send and the queries are for any thread, the rest for the main

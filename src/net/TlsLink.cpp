@@ -73,6 +73,7 @@ void CTlsLink::Deliver(size_t size) {
         if (!msg) break;
         m_listener.onMessage(std::move(*msg));
     }
+    if (m_bOpen && m_listener.onRead) m_listener.onRead(size, m_frames.Held(), m_frames.HeldFrameSize());
     // A closing link reads on and drops what comes.
     if (m_stream.next_layer().is_open()) Read();
 }

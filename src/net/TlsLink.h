@@ -18,6 +18,9 @@ public:
         std::function<void(CMsg)> onMessage;
         /// At most once, and not after Close.
         std::function<void(const std::string& reason)> onLost;
+        /// After the messages of each piece that the peer's bytes came in: its size, and the frame not yet whole (the
+        /// bytes held of it and its size, 0 until its header has come). May be left empty.
+        std::function<void(size_t bytes, size_t held, size_t frameSize)> onRead;
     };
 
     CTlsLink(asio::io_context& io, asio::ssl::context& tls) : m_stream(io, tls), m_closing(io) {}

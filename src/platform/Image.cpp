@@ -27,9 +27,17 @@ Image DecodeDds(ByteView file) {
 
 using DecodedPixels = std::unique_ptr<stbi_uc, void (*)(void*)>;
 
+/// What the picture library reads beyond the kinds that the game's pictures come in, by the bytes they begin with.
+constexpr std::pair<std::string_view, std::string_view> kUnlistedKinds[] = {
+    {"GIF8", "gif"}, {"8BPS", "psd"}, {"#?RADIANCE", "hdr"}, {"#?RGBE", "hdr"}, {"\x53\x80\xF6\x34", "pic"},
+    {"P5", "pnm"},   {"P6", "pnm"}};
+
 /// The bytes R, G, B, A of each pixel, and the size.
 DecodedPixels DecodeRgba(ByteView file, Size& size) {
     Require(!file.empty() && file.size() <= INT_MAX, "senseless file size");
+    for (const auto& [start, kind] : kUnlistedKinds) {
+        if (AsText(file).starts_with(start)) throw CBadInput(Format("a %s picture, which is not read", kind));
+    }
     const int length = static_cast<int>(file.size());
     int channels = 0;
     Require(stbi_info_from_memory(file.data(), length, &size.width, &size.height, &channels), "not a picture");

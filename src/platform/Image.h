@@ -31,7 +31,7 @@ enum class ImageType : uint8_t { Bmp, Jpg, Png };
 std::optional<ImageType> ImageTypeOf(std::string_view extension);
 
 /// Reads a png, bmp, tga, jpg or uncompressed dds file, whichever the bytes are. Throws, with `name` and the reason,
-/// if they are none. Only a texture can take a compressed dds file (CTexture::FromFile).
+/// if they are none: a gif, say. Only a texture can take a compressed dds file (CTexture::FromFile).
 Image DecodeImage(std::span<const uint8_t> file, std::string_view name);
 
 /// The size that DecodeImage would give, found by decoding the bytes as it does but keeping none of the pixels.

@@ -89,9 +89,14 @@ std::vector<int16_t> ToMixFormat(const Pcm& pcm) {
 std::optional<Pcm> DecodeSoundFile(const std::string& name) {
     std::optional<Bytes> bytes = FileSystem::Read(name);
     if (!bytes) return std::nullopt;
-    std::unique_ptr<IAudioDecoder> decoder = OpenWav(*bytes);
-    if (!decoder) decoder = OpenVorbis(std::make_shared<const Bytes>(std::move(*bytes)));
-    return decoder ? DecodeAll(*decoder) : std::nullopt;
+    try {
+        const bool vorbis = AsText(*bytes).starts_with("OggS");
+        const std::unique_ptr<IAudioDecoder> decoder =
+            vorbis ? OpenVorbis(std::make_shared<const Bytes>(std::move(*bytes))) : OpenWav(*bytes);
+        return DecodeAll(*decoder);
+    } catch (const CBadInput&) {
+        return std::nullopt;
+    }
 }
 
 }  // namespace

@@ -128,7 +128,7 @@ void CSoundEffectMgr::StartEffect(int index, CSoundHandle& handle, bool loop) {
     }
     handle.Release();
     handle.SetVolume(m_nEffectVolume);
-    if (preloaded) CSysMusic::PlayStreamFromMemory(std::move(preloaded), handle, loop, false);
+    if (preloaded) CSysMusic::PlayStreamFromMemory(std::move(preloaded), EffectPath(index), handle, loop, false);
     else CSysMusic::PlayStream(EffectPath(index), handle, loop, false);
 }
 

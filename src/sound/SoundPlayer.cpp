@@ -24,7 +24,7 @@ void CSoundPlayer::PlayMusicFile(std::string_view path, const MusicFileKey& key,
     Prepare(options);
     // Streamed, since decoding a whole song first would stall the frame.
     auto music = std::make_shared<const Bytes>(CSysMusic::Decrypt(path, key));
-    CSysMusic::PlayStreamFromMemory(std::move(music), m_handle, options.loop, options.paused);
+    CSysMusic::PlayStreamFromMemory(std::move(music), path, m_handle, options.loop, options.paused);
 }
 
 void CSoundPlayer::Resume() {

@@ -46,12 +46,14 @@ void CSysMusic::PlayStream(std::string_view path, CSoundHandle& handle, bool loo
     Start(CVoice::FromFile(path, CVoice::Loading::Stream), handle, loop, paused);
 }
 
-void CSysMusic::PlaySoundFromMemory(std::shared_ptr<const Bytes> file, CSoundHandle& handle, bool loop, bool paused) {
-    Start(CVoice::FromMemory(std::move(file), CVoice::Loading::Sample), handle, loop, paused);
+void CSysMusic::PlaySoundFromMemory(std::shared_ptr<const Bytes> file, std::string_view name, CSoundHandle& handle,
+                                    bool loop, bool paused) {
+    Start(CVoice::FromMemory(std::move(file), CVoice::Loading::Sample, name), handle, loop, paused);
 }
 
-void CSysMusic::PlayStreamFromMemory(std::shared_ptr<const Bytes> file, CSoundHandle& handle, bool loop, bool paused) {
-    Start(CVoice::FromMemory(std::move(file), CVoice::Loading::Stream), handle, loop, paused);
+void CSysMusic::PlayStreamFromMemory(std::shared_ptr<const Bytes> file, std::string_view name, CSoundHandle& handle,
+                                     bool loop, bool paused) {
+    Start(CVoice::FromMemory(std::move(file), CVoice::Loading::Stream, name), handle, loop, paused);
 }
 
 void CSysMusic::Replay(CSoundHandle& handle) {

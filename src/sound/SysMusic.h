@@ -45,8 +45,11 @@ public:
     /// handle of its own.
     static void PlaySound(std::string_view path, CSoundHandle& handle, bool loop, bool paused);
     static void PlayStream(std::string_view path, CSoundHandle& handle, bool loop, bool paused);
-    static void PlaySoundFromMemory(std::shared_ptr<const Bytes> file, CSoundHandle& handle, bool loop, bool paused);
-    static void PlayStreamFromMemory(std::shared_ptr<const Bytes> file, CSoundHandle& handle, bool loop, bool paused);
+    /// `name` is the file's, for the log.
+    static void PlaySoundFromMemory(std::shared_ptr<const Bytes> file, std::string_view name, CSoundHandle& handle,
+                                    bool loop, bool paused);
+    static void PlayStreamFromMemory(std::shared_ptr<const Bytes> file, std::string_view name, CSoundHandle& handle,
+                                     bool loop, bool paused);
     /// Plays the handle's sound again from its start.
     static void Replay(CSoundHandle& handle);
 

@@ -1,6 +1,7 @@
 #include "2DControl/controls/CtlLabel.h"
 #include "2DControl/effects/AnimationEffect.h"
 #include "base/Error.h"
+#include "support/LogCapture.h"
 #include "support/UiFixture.h"
 #include "system/render/UIPicMgr.h"
 
@@ -80,6 +81,35 @@ TEST_F(LayoutReaderTest, EachMistakeHasItsText) {
     CCtlStatic window;
     EXPECT_THROW(Ui().CreateWindowFromXml(window, "Test\\Part.xml"), CQelException);
     EXPECT_THROW(Ui().LoadScreenById(8), CQelException);
+}
+
+// The player's text cannot say what is wrong with a layout, so the log does.
+TEST_F(LayoutReaderTest, TheLogSaysWhyALayoutIsRefused) {
+    const auto nested = [](int depth) {
+        std::string elements;
+        for (int i = 0; i < depth; ++i) elements = "<a>" + elements + "</a>";
+        return elements;
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {"<Window x='1' y='1' w='9' h='9'>", "Test\\Screen.xml: not well-formed"},
+        {"<Window x='1' x='2' y='1' w='9' h='9'/>", "Test\\Screen.xml: not well-formed"},
+        {nested(65), "Test\\Screen.xml: its elements lie more than 64 deep"},
+    };
+    for (const auto& [elements, logged] : cases) {
+        std::vector<std::string> texts;
+        CLogger logger;
+        logger.AddTarget(std::make_unique<CLogCapture>(texts));
+        EXPECT_EQ(ErrorOf(elements), kParseError);
+        // Before the fatal error that the player sees.
+        ASSERT_FALSE(texts.empty());
+        EXPECT_EQ(texts.front(), logged) << elements.substr(0, 90);
+        EXPECT_EQ(texts.back(), kParseError);
+    }
+    std::vector<std::string> texts;
+    CLogger logger;
+    logger.AddTarget(std::make_unique<CLogCapture>(texts));
+    EXPECT_EQ(ErrorOf(nested(64)), "");
+    EXPECT_EQ(texts, std::vector<std::string>{});
 }
 
 TEST_F(LayoutReaderTest, IncludesPrefixTheirNamesAndUseTheirOwnPictures) {

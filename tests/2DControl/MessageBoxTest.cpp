@@ -1,3 +1,4 @@
+#include "2DControl/QelUIMgr.h"
 #include "2DControl/controls/CtlLabel.h"
 #include "2DControl/dialog/NoticeDlg.h"
 #include "2DControl/dialog/Notices.h"
@@ -128,6 +129,54 @@ TEST_F(MessageBoxTest, AListenerMayOpenTheNextBox) {
     EXPECT_EQ(TextOf("State-Label"), "100%s 完成");
     Click("Dialog-Close");
     EXPECT_EQ(m_answers, std::vector{3});
+}
+
+// What the server asks or tells meanwhile takes no question's place, nor does its question take the place of a notice
+// that the player has not closed: each waits, with what it was given, and comes once the box before it has gone. A
+// newer notice of the server replaces an older one, and what the program shows of itself replaces any box.
+TEST_F(MessageBoxTest, TheServersBoxesWaitBehindWhatAwaitsThePlayer) {
+    const auto fromServer = [this](MessageKind kind, std::string_view text) -> CNoticeDlg& {
+        const CQelUIMgr::ServerMessageScope scope;
+        CNoticeDlg& box = Ui().ShowMessageBox(kind);
+        box.SetText(text);
+        box.OnAnswer.Add([this](Answer answer) { m_answers.push_back(10 + static_cast<int>(answer)); });
+        return box;
+    };
+    Show(MessageKind::YesNo, "您确定要收获该植物吗？");
+    fromServer(MessageKind::YesNo, "愿意一起培育吗？");
+    fromServer(MessageKind::TreasureBox, "").SetRewardText(1, "星星", false, 500);
+    Wait(2 * kEffectMs);
+    EXPECT_EQ(TextOf("State-Label"), "您确定要收获该植物吗？");
+    EXPECT_EQ(Ui().CountWaitingBoxes(), 2u);
+
+    Click("Dialog-Yes");
+    Wait(2 * kEffectMs);
+    EXPECT_EQ(TextOf("State-Label"), "愿意一起培育吗？");
+    Click("Dialog-No");
+    Wait(2 * kEffectMs);
+    EXPECT_EQ(TextOf("AwardText"), "您已获得星星以及G币500");
+    Click("closebaoxiang");
+    Wait(2 * kEffectMs);
+    EXPECT_EQ(m_answers, (std::vector{3, 14, 10}));
+    EXPECT_FALSE(Ui().GetMessageBox());
+
+    // A notice that tells a result keeps a question of the server waiting, not a newer notice.
+    Show(MessageKind::Close, "您收获了小桃树，获得了100经验值");
+    fromServer(MessageKind::YesNo, "愿意一起培育吗？");
+    Wait(2 * kEffectMs);
+    EXPECT_EQ(TextOf("State-Label"), "您收获了小桃树，获得了100经验值");
+    fromServer(MessageKind::Close, "培育失败");
+    Wait(2 * kEffectMs);
+    EXPECT_EQ(TextOf("State-Label"), "培育失败");
+    EXPECT_EQ(Ui().CountWaitingBoxes(), 1u);
+    // The program's own box takes the place of the question; the one that waits comes after it.
+    Ui().ShowMessageBox(MessageKind::Close).SetText("浇水成功。");
+    Wait(2 * kEffectMs);
+    EXPECT_EQ(TextOf("State-Label"), "浇水成功。");
+    Ui().CloseMessageBox();
+    Wait(2 * kEffectMs);
+    EXPECT_EQ(TextOf("State-Label"), "愿意一起培育吗？");
+    EXPECT_EQ(Ui().CountWaitingBoxes(), 0u);
 }
 
 TEST_F(MessageBoxTest, PanelsWordTheirRewards) {

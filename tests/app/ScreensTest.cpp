@@ -126,6 +126,20 @@ TEST_F(CScreensTest, WhateverALoaderThrowsIsFatalOnTheMainThread) {
     EXPECT_TRUE(Client().Problems().TakeErrors("IState::Update: no such stage"));
 }
 
+// However long the loader's text, the player is told all of it.
+TEST_F(CScreensTest, ALoadersErrorIsToldWhole) {
+    const std::string text = "cannot load " + std::string(200, 'x') + " to the end";
+    m_load = [&text] { throw std::runtime_error(text); };
+    Client().RequestState(StateId::DbgMenu);
+    try {
+        Client().Step();
+        ADD_FAILURE() << "the error was not fatal";
+    } catch (const CQelException& error) {
+        EXPECT_NE(std::string_view(error.what()).find(text), std::string_view::npos);
+    }
+    EXPECT_TRUE(Client().Problems().TakeErrors("IState::Update: " + text));
+}
+
 TEST_F(CScreensTest, OnlyScreensThatNeedNoServerOpenWithoutOne) {
     EXPECT_EQ(IdAfterRequesting(StateId::Lobby), StateId::Login);
     EXPECT_EQ(IdAfterRequesting(StateId::Web), StateId::Web);

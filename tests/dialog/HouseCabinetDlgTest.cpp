@@ -169,6 +169,8 @@ TEST_F(HouseCabinetDlgTest, AnExpiredPieceIsRenewedByAnOfferOrAtTheNoticesPrice)
     Client().ExpectText("CurPrice", record->FormatPriceText(1, 8.8f));
     Play("click renew");
     Play(Format("expect-sent 7010 i32:%d", record->gOptions[1].rowId));
+    // The refusal of the price too dear comes first; the offer at the notice's price waits until it has been read.
+    Play("expect-box \"G币/M币不足，续费失败：\"\nclick Dialog-Close");
     Play("expect-box \"该物品已到期，花费1500G币可继续使用30天\"\nexpect-shown HouseCabinetWin\nclick Dialog-OK");
     Play(
         "expect-sent 7010 u16:65535\nexpect-box \"续费成功\"\nexpect-sent 7000 i32:0\nexpect-sent 2086\nclick "

@@ -50,23 +50,25 @@ protected:
         return dynamic_cast<const Ctl2D::CCtlProgressBar&>(*CQelUIMgr::Get().FindControl(name));
     }
 
-    /// Of the view of the entry on show, in the middle of the dialog's left half, the pixels with a channel of 160 or
-    /// more, in a frame saved as `shot`.
-    int BrightPixelsOfPreview(std::string_view shot) {
-        Play("expect-shown win_plantui\nwait 300");
+    /// The pixels of `area` with a channel of 160 or more, in a frame saved as `shot` once `shown` is.
+    int BrightPixels(std::string_view shown, std::string_view shot, const Rect& area) {
+        Play(Format("expect-shown %s\nwait 300", shown));
         Shot(shot);
         std::ifstream file(ShotDir() / Format("%s.png", shot), std::ios::binary);
         const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
         const Image frame = DecodeImage(bytes, shot);
-        const Rect view = Rect::FromSize(266, 150, 160, 180);
         int bright = 0;
-        for (int y = view.top; y < view.bottom; ++y) {
-            for (int x = view.left; x < view.right; ++x) {
+        for (int y = area.top; y < area.bottom; ++y) {
+            for (int x = area.left; x < area.right; ++x) {
                 const Color pixel = frame.At(x, y);
                 bright += std::max({RedOf(pixel), GreenOf(pixel), BlueOf(pixel)}) >= 160;
             }
         }
         return bright;
+    }
+    /// Of the view of the entry on show, in the middle of the dialog's left half.
+    int BrightPixelsOfPreview(std::string_view shot) {
+        return BrightPixels("win_plantui", shot, Rect::FromSize(266, 150, 160, 180));
     }
 
     /// The single house's one plant.
@@ -150,6 +152,41 @@ TEST_F(PlantDlgsTest, TheLoveHousesPreviewShowsItsPlantInBrightColours) {
     Enter(false);
     Open<CPlantDlg>(4, kMCoins, kGCoins, kGoldLeaves, 80, 0);
     EXPECT_GT(BrightPixelsOfPreview("plant-preview-love"), 300);
+}
+
+// The care dialog's views lie over its dark background too, and are narrow enough that a growing plant stands in them
+// whole: they show 128 units across, so the narrower a view, the more of a plant's height it holds.
+TEST_F(PlantDlgsTest, TheCarePreviewShowsTheWholeGrowingPlantInBrightColoursInBothHouses) {
+    // The view of the own pot, in the dialog's left half, and its topmost rows.
+    const Rect view = Rect::FromSize(290, 139, 100, 168);
+    const Rect top = Rect::FromSize(290, 139, 100, 3);
+    for (const bool ownHouse : {true, false}) {
+        Enter(ownHouse);
+        // The apple tree, the tallest of the growing plants.
+        Grow(3, 2, 300, {0, 1, 0, 0});
+        CCohabitHouseData::Get().m_aPlant[0] = {.kind = 3, .stage = 2, .growth = 30, .conditions = {1, 1, 0, 0}};
+        Open<CPlantDoDlg>(1);
+        const std::string shot = ownHouse ? "plant-care-preview-own" : "plant-care-preview-love";
+        EXPECT_GT(BrightPixels("plantshow1", shot, view), 1500) << shot;
+        EXPECT_EQ(BrightPixels("plantshow1", shot + "-top", top), 0) << shot;
+        Play("click close\nexpect-hidden plantshow1");
+    }
+}
+
+// Whatever a plant gives shows in the harvest's frame, the flowers' fruit and the hand-held bouquets and wand too.
+TEST_F(PlantDlgsTest, TheHarvestShowsEveryProductInItsFrame) {
+    Enter(false);
+    const Rect frame = Rect::FromSize(350, 200, 100, 100);
+    for (const int32_t code : kPlantProductItemCodes) {
+        if (code == 0) continue;
+        Open<CGetPlantDlg>(code, uint8_t{1}, uint8_t{0});
+        // The fruit's congratulation is a box of its own, over the frame.
+        Play("expect-shown GetPlant");
+        CQelUIMgr::Get().CloseMessageBox();
+        EXPECT_GT(BrightPixels("GetPlant", Format("plant-harvest-%d", code), frame), 200) << code;
+        Client().Push(PlantClaimOffer{.result = 1});
+        Play("expect-hidden lingqu");
+    }
 }
 
 TEST_F(PlantDlgsTest, TheLoveHouseListWrapsPastTheNewPlayersTreeAndShowsTheRichTreeByTheServersWord) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <asio/write.hpp>
 #include <functional>
 #include <optional>
@@ -211,9 +212,10 @@ TEST_F(Link, EndsOnAMalformedFrame) {
     link.reset();
 }
 
-// The server's clock comes every second; a link on which no whole message has come for ten seconds is gone, however
-// many bytes trickle in. Time passes in looks of 100 ms, and each case says what the server writes at each second.
-TEST_F(Link, IsTakenForGoneWhenNoWholeMessageHasComeForTenSeconds) {
+// The server's clock comes every second. A link on which no byte has come for ten seconds is gone, and so is one on
+// which a message takes longer than five seconds and one more for each KB of it, however many bytes trickle in; a
+// slow but honest link stays. Time passes in looks of 100 ms, and each case says what the server writes at each second.
+TEST_F(Link, IsTakenForGoneWhenItFallsSilentOrTrickles) {
     const auto frame = [](const CMsg& msg) {
         CByteWriter writer;
         WriteFrame(writer, msg);
@@ -221,48 +223,55 @@ TEST_F(Link, IsTakenForGoneWhenNoWholeMessageHasComeForTenSeconds) {
     };
     const Bytes clock = frame(ServerClock{Clock::kStartMs});
     const Bytes longFrame = frame(CMsg(77, Bytes(100, 7)));
-    struct Write {
-        Bytes bytes;
-        bool endsMessage = false;
+    // Clocks, and the longest message there is behind the first; what a trickle draws from, a piece each second.
+    Bytes backlog = clock;
+    const Bytes longest = frame(CMsg(78, Bytes(kMaxPayloadSize, 8)));
+    backlog.insert(backlog.end(), longest.begin(), longest.end());
+    while (backlog.size() < 200'000) backlog.insert(backlog.end(), clock.begin(), clock.end());
+    const auto trickle = [&](size_t bytesPerSecond) {
+        return [&, bytesPerSecond](int second) {
+            const auto from = backlog.begin() + static_cast<ptrdiff_t>(second * bytesPerSecond);
+            return Bytes(from, from + static_cast<ptrdiff_t>(bytesPerSecond));
+        };
     };
     struct Case {
         const char* name;
-        std::function<Write(int second)> write;
-        std::optional<uint32_t> goneAfterMs;  ///< Since the last whole message; nothing if it stays.
+        std::function<Bytes(int second)> write;
+        std::optional<uint32_t> goneAtMs;  ///< Nothing if it stays.
+        std::string_view reason;
+        bool bringsTheLongest = false;
     };
+    constexpr std::string_view kSilent = "nothing has come from the server for 10 s";
     const std::vector<Case> cases = {
-        {"its clock every second",
-         [&](int) {
-             return Write{clock, true};
-         },
-         std::nullopt},
-        {"half a frame after a clock",
+        {"its clock every second", [&](int) { return clock; }, std::nullopt, {}},
+        {"a clock, then nothing", [&](int second) { return second == 0 ? clock : Bytes{}; }, 10'000, kSilent},
+        {"half a frame after a clock, then nothing",
          [&](int second) {
              Bytes bytes = clock;
              bytes.insert(bytes.end(), longFrame.begin(), longFrame.begin() + 50);
-             return second == 0 ? Write{bytes, true} : Write{};
+             return second == 0 ? bytes : Bytes{};
          },
-         10'000},
-        {"a byte a second", [&](int second) { return Write{{longFrame[static_cast<size_t>(second)]}}; }, 10'000},
+         5'200, "a message of the server's has been on its way for 5 s"},
+        // Its clock becomes whole every eight seconds, and its answers wait behind.
+        {"a byte a second", trickle(1), 5'100, "a message of the server's has been on its way for 5 s"},
+        // The longest message takes 16 s.
+        {"4 KB a second", trickle(4096), std::nullopt, {}, true},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         const LoggedErrors logged;
         BareServer server;
         ConnectTo(server);
+        heard.clear();
 
-        uint32_t lastWhole = 0;
         std::optional<uint32_t> goneAt;
         for (uint32_t now = 0; now <= 30'000 && !goneAt; now += 100) {
             if (now % 1000 == 0) {
-                const uint64_t before = client->Counters().received;
-                const Write write = test.write(static_cast<int>(now / 1000));
-                if (!write.bytes.empty()) asio::write(server.link->GetStream(), asio::buffer(write.bytes));
-                // A whole message is awaited before the next look, so that the machine's speed does not count.
-                if (write.endsMessage) {
-                    while (client->Counters().received == before) std::this_thread::yield();
-                    lastWhole = now;
-                }
+                const Bytes bytes = test.write(static_cast<int>(now / 1000));
+                const uint64_t expected = client->Counters().bytes + bytes.size();
+                if (!bytes.empty()) asio::write(server.link->GetStream(), asio::buffer(bytes));
+                // What was written is awaited before the next look, so that the machine's speed does not count.
+                while (client->Counters().bytes < expected) std::this_thread::yield();
             }
             client->Poll();
             if (client->State() != LinkState::Connected) goneAt = now;
@@ -270,16 +279,12 @@ TEST_F(Link, IsTakenForGoneWhenNoWholeMessageHasComeForTenSeconds) {
         }
         // Let go first, so that the server's end going does not count against the next case.
         client->Disconnect();
-        if (!test.goneAfterMs) {
-            EXPECT_FALSE(goneAt);
-            continue;
-        }
-        ASSERT_TRUE(goneAt);
-        EXPECT_GE(*goneAt - lastWhole, *test.goneAfterMs);
-        EXPECT_LE(*goneAt - lastWhole, *test.goneAfterMs + 200);
+        EXPECT_EQ(goneAt, test.goneAtMs);
+        EXPECT_EQ(std::ranges::any_of(heard, [](const CMsg& msg) { return msg.Id() == 78; }), test.bringsTheLongest);
+        if (!test.goneAtMs) continue;
         // It ends as a dropped link does, and says why.
         while (logged.texts.empty()) std::this_thread::yield();
-        EXPECT_TRUE(logged.texts[0].ends_with(": nothing has come from the server for 10 s")) << logged.texts[0];
+        EXPECT_TRUE(logged.texts[0].ends_with(Format(": %s", test.reason))) << logged.texts[0];
     }
 }
 

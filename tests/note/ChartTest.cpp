@@ -1,9 +1,12 @@
+#include <functional>
+
 #include "note/chart/ChartLoader.h"
 #include "note/chart/KeySamples.h"
 #include "platform/PlatformIni.h"
 #include "sample/Keys.h"
 #include "sample/music/ChartWriter.h"
 #include "sound/bank/AudioCodec.h"
+#include "support/LogCapture.h"
 #include "support/SoundFixture.h"
 
 namespace {
@@ -101,12 +104,25 @@ TEST_F(Chart, AContainerSaysWhatIsDamaged) {
     EXPECT_EQ(DecodeKPN("a.gn", key), (Bytes{1, 2, 3}));
     EXPECT_THROW(DecodeKPN("a.gn", key), CQelException) << "a key block serves once";
 
-    Bytes tutorial = sealed.TutorialContainer();
+    // The tutorial's container is refused without a fatal error, but the log says why.
+    const Bytes tutorial = sealed.TutorialContainer();
     FileSystem::Save("t.gn", tutorial);
     EXPECT_EQ(OpenTutorialContainer("t.gn"), (Bytes{1, 2, 3}));
-    tutorial.back() ^= 1;
-    FileSystem::Save("t.gn", tutorial);
-    EXPECT_FALSE(OpenTutorialContainer("t.gn"));
+    const std::pair<std::function<void(Bytes&)>, const char*> damages[] = {
+        {[](Bytes& file) { file.back() ^= 1; }, "t.gn: its chart fails its checksum"},
+        {[](Bytes& file) { file[40] ^= 1; }, "t.gn: its key block fails its checksum"},
+        {[](Bytes& file) { file.push_back(0); }, "t.gn: its size, mark or version is wrong"},
+        {[](Bytes& file) { file.resize(83); }, "t.gn: it is shorter than its key block"}};
+    for (const auto& [damage, logged] : damages) {
+        std::vector<std::string> texts;
+        CLogger logger;
+        logger.AddTarget(std::make_unique<CLogCapture>(texts, LogLevel::Easy));
+        Bytes damaged = tutorial;
+        damage(damaged);
+        FileSystem::Save("t.gn", damaged);
+        EXPECT_FALSE(OpenTutorialContainer("t.gn"));
+        EXPECT_EQ(texts, std::vector<std::string>{logged});
+    }
 }
 
 TEST_F(Chart, EventsLieOnTheirTicksAndNotesAreIndexed) {

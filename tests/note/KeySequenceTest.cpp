@@ -390,8 +390,8 @@ TEST(KeySequenceTables, TypedTableRowsHaveFixedPositions) {
     EXPECT_THROW(table.Parse(longText.Take(), true), CBadInput);
 }
 
-// A missing table loads without rows; a name of another kind and a damaged file do not load. Of the two tables only
-// the steps' load is reported.
+// A missing table loads without rows; a damaged file does not load, and a name of another kind is refused and leaves
+// the table as it was. Of the two tables only the steps' load is reported.
 TEST_F(CKeySequenceTest, AMissingTableLoadsEmptyAndADamagedOneNot) {
     CDomWriter writer(CDomWriter::Columns{{"id", "int"}});
     writer.AddRow({"7"});
@@ -405,7 +405,7 @@ TEST_F(CKeySequenceTest, AMissingTableLoadsEmptyAndADamagedOneNot) {
         bool loaded;
         size_t rows;
     } cases[] = {
-        {"Present.DOM", true, 1}, {"Absent.dom", true, 0}, {"Present.txt", false, 0}, {"Damaged.dom", false, 0}};
+        {"Present.DOM", true, 1}, {"Absent.dom", true, 0}, {"Present.txt", false, 1}, {"Damaged.dom", false, 0}};
     for (const auto& each : cases) {
         EXPECT_EQ(table.Load("Present.DOM", true), true);
         EXPECT_EQ(table.Load(each.name, true), each.loaded) << each.name;
@@ -551,6 +551,25 @@ TEST_F(CKeySequencePlayTest, EveryModeJudgesAlikeAtAnyFrameRate) {
         EXPECT_EQ(Play(mode, 33, presses), fast) << mode;
     }
     EXPECT_NE(dynamic_cast<CVQPlayNormal*>(CreateVQPlay(12, m_picked, nullptr).get()), nullptr);
+}
+
+// A recorded game is played back on the controller of its mode, but the family mode on the Normal one.
+TEST_F(CKeySequencePlayTest, AReplayTakesTheControllerOfItsModeAndTheFamilyModeTheNormalOne) {
+    const auto kindOf = [](const CVQPlay& play) -> std::string {
+        if (dynamic_cast<const CVQPlayFree*>(&play)) return "Free";
+        if (dynamic_cast<const CVQPlaySync*>(&play)) return "Sync";
+        if (dynamic_cast<const CVQPlayCrazy*>(&play)) return "Crazy";
+        if (dynamic_cast<const CVQPlayPet*>(&play)) return "Pet";
+        if (dynamic_cast<const CVQPlayFamily*>(&play)) return "Family";
+        return dynamic_cast<const CVQPlayNormal*>(&play) ? "Normal" : "?";
+    };
+    const std::pair<int, std::string> replayed[] = {{0, "Normal"}, {1, "Free"},   {2, "Sync"},   {3, "Sync"},
+                                                    {4, "Sync"},   {5, "Crazy"},  {6, "Crazy"},  {7, "Pet"},
+                                                    {8, "Pet"},    {9, "Normal"}, {12, "Normal"}};
+    for (const auto& [mode, kind] : replayed) {
+        EXPECT_EQ(kindOf(*CreateVQReplayPlay(mode, m_picked, nullptr)), kind) << mode;
+        EXPECT_EQ(kindOf(*CreateVQPlay(mode, m_picked, nullptr)), mode == 9 ? "Family" : kind) << mode;
+    }
 }
 
 TEST_F(CKeySequencePlayTest, EachModesRowsBeginAtTheLevelThatTheRoomShows) {

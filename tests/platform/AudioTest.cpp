@@ -1,13 +1,15 @@
 #include <cstdlib>
 
+#include "base/Log.h"
 #include "platform/audio/Voice.h"
 #include "sample/music/Synth.h"
+#include "support/LogCapture.h"
 #include "support/SoundFixture.h"
 
 namespace {
 
 std::unique_ptr<CVoice> VoiceOf(Bytes file, CVoice::Loading loading = CVoice::Loading::Stream) {
-    return CVoice::FromMemory(std::make_shared<const Bytes>(std::move(file)), loading);
+    return CVoice::FromMemory(std::make_shared<const Bytes>(std::move(file)), loading, "a.wav");
 }
 
 /// Whether the output is captured or goes nowhere.
@@ -108,6 +110,40 @@ TEST(Audio, DamagedFilesAreRefusedOrPlayWhatTheyHave) {
     Bytes noChannels = wav;
     noChannels[22] = 0;
     EXPECT_FALSE(VoiceOf(noChannels));
+}
+
+// Each file that cannot be played is logged with its name and the reason, the first time the game asks for it.
+TEST(Audio, ARefusedSoundIsLoggedOnceWithItsNameAndTheReason) {
+    const Bytes wav = ToWavFile(SteadyWave(0.5f, 100));
+    const Bytes ogg = ToOggFile(SteadyWave(0.5f, 100));
+    const auto changed = [&](size_t at, std::initializer_list<uint8_t> bytes) {
+        Bytes file = wav;
+        std::copy(bytes.begin(), bytes.end(), file.begin() + static_cast<ptrdiff_t>(at));
+        return file;
+    };
+    const struct {
+        const char* name;
+        Bytes file;
+        const char* logged;
+    } cases[] = {
+        {"24bit.wav", changed(34, {24, 0}), "24bit.wav: 24 bits a sample, where 8 or 16 play"},
+        {"three.wav", changed(22, {3, 0}), "three.wav: 3 channels, where 1 or 2 play"},
+        {"still.wav", changed(24, {0, 0, 0, 0}), "still.wav: 0 samples a second"},
+        {"cut.wav", Bytes(wav.begin(), wav.begin() + 30), "cut.wav: the data ends too early"},
+        {"riff.wav", changed(0, {'R', 'I', 'F', 'X'}), "riff.wav: not a RIFF file"},
+        {"cut.ogg", Bytes(ogg.begin(), ogg.begin() + 60), "cut.ogg: not an Ogg Vorbis sound"},
+    };
+    std::vector<std::string> texts;
+    CLogger logger;
+    logger.AddTarget(std::make_unique<CLogCapture>(texts, LogLevel::Easy));
+    for (const auto& test : cases) {
+        for (int time = 0; time < 2; ++time)
+            EXPECT_FALSE(
+                CVoice::FromMemory(std::make_shared<const Bytes>(test.file), CVoice::Loading::Sample, test.name));
+    }
+    std::vector<std::string> expected;
+    for (const auto& test : cases) expected.emplace_back(test.logged);
+    EXPECT_EQ(texts, expected);
 }
 
 }  // namespace

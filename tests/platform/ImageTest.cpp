@@ -5,6 +5,8 @@
 #include "base/Bytes.h"
 #include "base/Geometry.h"
 
+using namespace std::literals;
+
 namespace {
 
 /// One row of pixels of 16 bits, four for each of alpha, red, green and blue.
@@ -86,7 +88,20 @@ TEST(Image, ADamagedFileFailsWithItsName) {
     runsOutside[10] = 0xFF;
     Bytes wrongDepth = RleBitmap(2, 2, 8, {0}, {2, 0, 0, 1});
     wrongDepth[28] = 4;
-    for (const Bytes& file : {Bytes{}, Bytes(64, 7), cutPng, PlainDds(2, {1}), PlainDds(0, {}),
+    // The picture library reads gif too, but the game's pictures come in no such kind.
+    constexpr std::string_view kGif =
+        "GIF89a\x01\x00\x01\x00\x80\x00\x00\xFF\xFF\xFF\x00\x00\x00!\xF9\x04\x01\x00\x00\x00\x00,"
+        "\x00\x00\x00\x00\x01\x00\x01"
+        "\x00\x00\x02\x02"
+        "D\x01\x00;"sv;
+    const Bytes gif(kGif.begin(), kGif.end());
+    try {
+        DecodeImage(gif, "a.gif");
+        ADD_FAILURE() << "a gif was read";
+    } catch (const CQelException& error) {
+        EXPECT_STREQ(error.what(), "a.gif: a gif picture, which is not read");
+    }
+    for (const Bytes& file : {Bytes{}, Bytes(64, 7), cutPng, gif, PlainDds(2, {1}), PlainDds(0, {}),
                               PlainDds(0x80000000, {}), RleBitmap(2, -2, 8, {0}, {0, 1}), wrongDepth, runsOutside}) {
         try {
             DecodeImage(file, "bad.png");

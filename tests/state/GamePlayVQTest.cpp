@@ -777,6 +777,28 @@ TEST_F(CGamePlayVQTest, AReplayWithoutAnEndEndsAfterItsSongAndOneThatCannotBeRea
         Play("click Dialog-Close");
         Client().WaitState(StateId::Room);
     }
+    // A recording without its start events never starts, but its stage and cameras run from the set-up.
+    Bytes unstarted = bytes;
+    for (const PlayEvent& event : load.game->events) {
+        if (event.kind != PlayEventKind::kStartBanner && event.kind != PlayEventKind::kCountdown) continue;
+        CByteWriter out;
+        event.Write(out);
+        const auto found = std::ranges::search(unstarted, out.Data());
+        ASSERT_FALSE(found.empty());
+        found[4] = 0;
+    }
+    ASSERT_TRUE(FileSystem::Save("record\\unstarted.rec", unstarted));
+    CClientConfig::Get().Session().replayFile = "unstarted.rec";
+    Client().RequestState(StateId::ReplayVQ);
+    Client().WaitState(StateId::ReplayVQ);
+    Client().Wait(3000);
+    const auto& unstartedReplay = dynamic_cast<CStateReplay_VQ&>(*CStateMgr::Get().GetCurrentState());
+    EXPECT_EQ(unstartedReplay.Phase(), PlayPhase::Waiting);
+    EXPECT_GT(CCameraMgr::Get().GetListSize(CameraList::Stage), 0u);
+    EXPECT_NE(CCameraMgr::Get().GetCurrentCamera(), nullptr);
+    EXPECT_FALSE(CCameraMgr::Get().IsStageCameraHeld());
+    Client().Click("ReplayExit");
+    Client().WaitState(StateId::Room);
     // The way out of a replay is open from the start.
     CClientConfig::Get().Session().replayFile = files[0];
     Client().RequestState(StateId::ReplayVQ);

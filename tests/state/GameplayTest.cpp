@@ -461,11 +461,22 @@ TEST_F(CGameplayTest, TheTutorialIsPlayedAloneAndReturnsToTheScreenBefore) {
     Play("include to-selection.txt");
     Client().RequestState(StateId::Teaching);
     Client().WaitState(StateId::Teaching);
+    // The song line has the teaching chart's level and tempo, and the first instruction stands beside the board.
+    Client().ExpectText("s_musicname", "新手教学");
+    Client().ExpectText("s_musiclevel", "2");
+    Client().ExpectText("s_musicbpm", "120");
+    Client().ExpectText("musiclev", "2");
+    Client().ExpectText("teachtip", "四个方向键");
     const GameCase alone{"tutorial", ChartFamily::Normal, PlayMode::Normal};
     PressUntil(alone, [this] { return Client().IsShown("st_ok"); });
     Client().ExpectText("st_rank0", "1");
     EXPECT_EQ(Client().TextOf("st_rank1"), "");
     EXPECT_NE(Client().TextOf("st_combo0"), "0");
+    // The client scores the hits itself, as the stand-in scores a game.
+    const auto count = [this](std::string_view column) { return std::stoi(Client().TextOf(Format("st_%s0", column))); };
+    const int score = 100 * count("perfect") + 50 * count("cool") + 10 * count("bad");
+    EXPECT_GT(score, 0);
+    EXPECT_EQ(count("score"), score);
     EXPECT_FALSE(Client().WasSent(GameReadyReq::kId));
     Shot("tutorial-results");
     Client().Click("st_ok");
@@ -527,8 +538,20 @@ TEST_F(CGameplayTest, AMatchFetchesItsFiveSongsAndPlaysThemInARow) {
         if (round == 1 || round == 4) expectRoundPicture(round);
         if (round == 2) Shot("match-round-3");
     }
-    PressUntil(keys, hitting([this] { return Client().IsShown("st_ok"); }));
+    // The last song's end opens the results dialog once the winners have cheered, whether the server's results have
+    // come or not; when they come they fill it.
+    Client().Mute(GameResultsNotice::kId);
+    PressUntil(keys, hitting([&] { return screen.Board()->Engine().GetState() == NotePlayState::Finished; }));
+    Client().Wait(1000);
+    EXPECT_FALSE(Client().IsShown("st_ok"));
+    EXPECT_FALSE(screen.Cast()->HasCelebrated());
+    Client().Expect("the results dialog", [this] { return Client().IsShown("st_ok"); });
+    EXPECT_TRUE(screen.Cast()->HasCelebrated());
     EXPECT_FALSE(Client().WasSent(SongEndReq::kId));
+    EXPECT_EQ(Client().TextOf("st_name0"), "");
+    const uint8_t own = CRoomData::Get().m_byOwnSlot;
+    Client().Push(GameResultsNotice::Of({{.place = own, .score = 5000, .rank = 1}}, {}));
+    Client().ExpectText("st_score0", "5000");
     // Behind the results the match is danced again from its first song, by the same dancers.
     const CStageDancer* dancer = screen.OwnDancer();
     ASSERT_NE(dancer, nullptr);
@@ -547,7 +570,6 @@ TEST_F(CGameplayTest, AMatchFetchesItsFiveSongsAndPlaysThemInARow) {
     ASSERT_TRUE(load.game) << load.error;
     const ReplayGame& replay = *load.game;
     EXPECT_EQ(replay.header.description.songId, kSampleSongs[0].id);
-    const uint8_t own = CRoomData::Get().m_byOwnSlot;
     for (size_t round = 0; round < kMatchRoundCount; ++round) {
         EXPECT_EQ(replay.header.musicIds[round], kSampleSongs[round % kSampleSongs.size()].id) << round;
         EXPECT_FALSE(replay.Steps(round, own).empty()) << round;
@@ -698,8 +720,10 @@ TEST_F(CGameplayTest, PerfectAndCoolFillThePowerGaugeUpToItsTop) {
     EXPECT_EQ(own.m_nPowerGauge, 400);
 }
 
-TEST_F(CGameplayTest, TheResultsRaiseTheLevelOfThePlayersWhoGainedOne) {
+// Results that come before the match is over wait for its end, which opens their dialog.
+TEST_F(CGameplayTest, TheResultsRaiseTheLevelOfThePlayersWhoGainedOneWhenTheyAreShown) {
     EnterRoom(true);
+    Client().Mute(GameResultsNotice::kId);
     StartGame({"solo", ChartFamily::Normal, PlayMode::Normal});
     Client().RequestState(StateId::GameplayMatch);
     Client().WaitState(StateId::GameplayMatch);
@@ -709,7 +733,13 @@ TEST_F(CGameplayTest, TheResultsRaiseTheLevelOfThePlayersWhoGainedOne) {
     ASSERT_NE(player, nullptr);
     const uint16_t level = player->m_wLevel;
     Client().Push(GameResultsNotice::Of({{.place = own, .rank = 1, .levelGain = 2}}, {}));
-    Client().Expect("the results", [this] { return Client().IsShown("st_ok"); });
+    Client().Wait(1000);
+    EXPECT_FALSE(Client().IsShown("st_ok"));
+    EXPECT_EQ(player->m_wLevel, level);
+    // Nothing is pressed: the player is out, and the game-over pictures end the match.
+    Client().Expect(
+        "the results", [this] { return Client().IsShown("st_ok"); }, 120000);
+    Client().ExpectText("st_rank0", "1");
     EXPECT_EQ(player->m_wLevel, level + 2);
 }
 

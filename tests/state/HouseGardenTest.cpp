@@ -396,6 +396,9 @@ TEST_F(CHouseGardenTest, TheStandInsPlantGrowsFromASeedUnderTheGardensCare) {
     Client().Expect("the game's end", [this] { return !Garden().IsGameOpen(); });
     Send(PlantCare{.care = PlantCareCode::kWater, .carer = own});
     Client().Expect("the ripe plant", [] { return OwnPlant().stage == 3; });
+    // The harvest's question would wait until the watering's notice had been read.
+    Client().ExpectBox("浇水成功。");
+    Play("click Dialog-Close");
 
     Garden().SelectPot(1);
     Client().ExpectBox("您确定要收获该植物吗？");

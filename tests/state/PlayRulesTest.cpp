@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "net/msg/RoomGame.h"
 #include "note/play/NotePlay.h"
+#include "state/play/PlayCast.h"
 #include "state/play/PlayRules.h"
 
 namespace {
@@ -231,6 +234,35 @@ TEST(PlayMessages, ResultsAreReadByTheKindOfGame) {
     tooMany.count = 3;
     EXPECT_THROW(tooMany.ReadEntries({}), CBadInput);
     EXPECT_THROW(GameResultsNotice::Of(entries, {true, false}).ReadEntries({true, true}), CBadInput);
+}
+
+// The heads of a key-sequence replay are numbered by seat and start from the last seat; a seat without a dancer comes
+// before one with a dancer, and of two dancers the farther goes first. A play screen's are numbered by dancer, from
+// the first, with those that hold no dancer last.
+TEST(PlayRules, TheHeadsAreDrawnInTheOrderOfTheirKindOfScreen) {
+    using enum CPlayCast::OverheadOrder;
+    using Depths = std::map<int, float>;
+    struct Case {
+        CPlayCast::OverheadOrder kind;
+        Depths depths;
+        std::array<int, kSeatCount> heads;
+    };
+    const Case kCases[] = {
+        {BySeat, {}, {5, 4, 3, 2, 1, 0}},
+        {BySeat, {{0, 0.5f}, {1, 0.9f}, {2, 0.7f}, {3, 0.5f}}, {5, 4, 1, 2, 3, 0}},
+        {BySeat, {{0, 0.2f}, {5, 0.4f}}, {4, 3, 2, 1, 5, 0}},
+        {ByDancer, {}, {0, 1, 2, 3, 4, 5}},
+        {ByDancer, {{0, 0.5f}, {1, 0.9f}, {2, 0.7f}, {3, 0.5f}}, {1, 2, 0, 3, 4, 5}},
+    };
+    for (const Case& c : kCases) {
+        const auto order = CPlayCast::OverheadDrawOrder(c.kind, [&](int window) -> std::optional<float> {
+            const auto found = c.depths.find(window);
+            return found == c.depths.end() ? std::nullopt : std::optional(found->second);
+        });
+        EXPECT_TRUE(std::ranges::equal(std::span(order).first(10), std::array{15, 14, 13, 12, 11, 10, 9, 8, 7, 6}));
+        const std::span<const int> heads = std::span(order).last(kSeatCount);
+        EXPECT_TRUE(std::ranges::equal(heads, c.heads)) << static_cast<int>(c.kind) << " " << c.depths.size();
+    }
 }
 
 }  // namespace

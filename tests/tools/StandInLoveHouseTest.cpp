@@ -2,7 +2,10 @@
 
 #include "StandInClientTest.h"
 #include "net/msg/Chat.h"
+#include "net/msg/HouseSeats.h"
+#include "net/msg/InterMotion.h"
 #include "net/msg/LoveHouse.h"
+#include "net/msg/Plant.h"
 #include "standin/LoveHouses.h"
 
 namespace {
@@ -26,6 +29,22 @@ protected:
         }
         return m_answer->As<Answer>();
     }
+    /// Lets `ms` pass in small steps, the server's timers running; whether a message `id` came meanwhile.
+    bool CameDuring(MsgId id, uint32_t ms) {
+        std::vector<MsgId> heard;
+        CLifetime listening;
+        m_pClient->Handlers().Add(listening, [&](const CMsg& msg) { heard.push_back(msg.Id()); });
+        for (uint32_t passed = 0; passed < ms; passed += kStepMs) {
+            Clock::Advance(kStepMs);
+            for (int i = 0; i < 5; ++i) {
+                m_server.Poll(1);
+                m_pClient->Poll();
+            }
+        }
+        return std::ranges::find(heard, id) != heard.end();
+    }
+
+    static constexpr uint32_t kStepMs = 100;
 };
 
 TEST_F(StandInLoveHouse, TheComputerHousemateComesInAfterThePlayerAndGoesOnAGoodbye) {
@@ -72,6 +91,26 @@ TEST_F(StandInLoveHouse, ADecorationIsBoughtOnceAndStaysWithTheHouse) {
     EXPECT_EQ(bought.decoration.effectItem, 0);
     EXPECT_EQ(Ask<LoveHouseDecorateReply>(wallpaper).result, -2) << "the house has it";
     EXPECT_EQ(Ask<LoveHouseEnterReply>(LoveHouseEnter{}).decoration.wallpaper, 400103);
+}
+
+// The housemate asks one thing at a time, and only of a player who stands still and has been quiet a while: the hug
+// waits for the end of a walk, and the care together for the hug's answer.
+TEST_F(StandInLoveHouse, TheHousemateAsksOneThingAtATimeOfAQuietPlayer) {
+    ASSERT_EQ(Ask<LoveHouseEnterReply>(LoveHouseEnter{}).result, 0);
+    AwaitAfter<LoveHousePartnerEnter>(3000);
+    EXPECT_FALSE(CameDuring(InterMotionInvite::kId, kHousemateInvitesMs - 1000));
+    m_pClient->Send(LoveHouseMove{.direction = 1, .mode = LoveHouseMove::kStart});
+    EXPECT_FALSE(CameDuring(InterMotionInvite::kId, 3000)) << "not while the player walks";
+    m_pClient->Send(LoveHouseMove{.direction = 1, .mode = LoveHouseMove::kStop});
+    EXPECT_FALSE(CameDuring(InterMotionInvite::kId, kHousemateWaitsForQuietMs - 500));
+    EXPECT_TRUE(CameDuring(InterMotionInvite::kId, 1000));
+
+    EXPECT_FALSE(CameDuring(PlantCoCareInvite::kId, kHousemateAsksForCareMs - kHousemateInvitesMs + 3000))
+        << "not before the hug has been answered";
+    m_pClient->Send(InterMotionAnswer{.accepted = false});
+    EXPECT_FALSE(CameDuring(PlantCoCareInvite::kId, kHousemateWaitsForQuietMs - 500));
+    EXPECT_TRUE(CameDuring(PlantCoCareInvite::kId, 1000));
+    EXPECT_FALSE(CameDuring(PlantCoCareInvite::kId, 5000)) << "asked once";
 }
 
 }  // namespace

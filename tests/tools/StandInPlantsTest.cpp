@@ -99,6 +99,33 @@ TEST_F(StandInPlants, APlantFromASeedRipensInFourCaresAndSproutsAgainWhenHarvest
     EXPECT_TRUE(Info().entries.empty());
 }
 
+// A plant costs what the plant choice quotes for it, in what it is paid with; the reply names that price.
+TEST_F(StandInPlants, APlantCostsWhatThePlantChoiceQuotes) {
+    struct Case {
+        uint8_t kind, payment;
+        int32_t price;
+    };
+    const Case cases[] = {{20, PlantPayment::kMCoins, 200},
+                          {3, PlantPayment::kGoldLeaves, 40},
+                          {17, PlantPayment::kGCoins, 10000},
+                          {PlantSeed::kAnyKind, PlantPayment::kMCoins, 200},
+                          {22, PlantPayment::kGoldLeaves, 0}};
+    PlayerSheet& sheet = m_server.State<CPlayerDirectory>().Find("leo")->sheet;
+    for (const Case& test : cases) {
+        const PlayerSheet before = sheet;
+        const PlantSowReply sown = Ask<PlantSowReply>(PlantSeed{.kind = test.kind, .payment = test.payment});
+        ASSERT_EQ(sown.result, 0) << int{test.kind};
+        EXPECT_EQ(sown.price, test.price) << int{test.kind};
+        const int32_t paid = test.payment == PlantPayment::kMCoins   ? before.m_nMCoin - sheet.m_nMCoin
+                             : test.payment == PlantPayment::kGCoins ? before.m_nGCoin - sheet.m_nGCoin
+                                                                     : before.m_nYPoint - sheet.m_nYPoint;
+        EXPECT_EQ(paid, test.price) << int{test.kind};
+        EXPECT_EQ(Ask<PlantRemoveReply>(PlantDestroy{}).result, 0);
+    }
+    // The new player's peach tree is not for gold leaves.
+    EXPECT_EQ(Ask<PlantSowReply>(PlantSeed{.kind = 9, .payment = PlantPayment::kGoldLeaves}).result, -1);
+}
+
 TEST_F(StandInPlants, FriendsPlantsAreWateredAndPickedOnceAndTheOwnLogHasTwoPages) {
     EXPECT_EQ(Ask<GrowLogReply>(GrowLogRequest{}).entries.size(), 8u);
     const GrowFriendsReply friends = Ask<GrowFriendsReply>(GrowFriendsRequest{});

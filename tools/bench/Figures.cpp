@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <numeric>
 
+#include "2DControl/CtlBase.h"
 #include "base/Error.h"
 #include "base/Format.h"
 #include "bench/Drawing.h"
@@ -15,9 +16,24 @@
 #include "platform/FileSystem.h"
 #include "platform/Image.h"
 #include "platform/PlatformIni.h"
+#include "state/StateMgr.h"
 #include "system/Screens.h"
 
 namespace fs = std::filesystem;
+
+namespace {
+
+bool g_bShortRun = false;
+
+}  // namespace
+
+void SetShortRun() {
+    g_bShortRun = true;
+}
+
+int CountFor(int full, int brief) {
+    return g_bShortRun ? brief : full;
+}
 
 void ReportFigure(std::string_view name, double value, std::string_view unit) {
     std::puts(Format("  %-56s %10.2f %s", name, value, unit).c_str());
@@ -65,6 +81,37 @@ void EnterHall(CHarness& client, std::string_view account) {
         "the hall", [&] { return client.IsShown("guangyun0"); }, 30'000);
     // The world boss's notice greets the first entry of a run.
     if (client.WaitUntil([&] { return client.IsShown("TheBossDlg_Btn_OK"); }, 500)) client.Click("TheBossDlg_Btn_OK");
+}
+
+bool DeclineQuestion(CHarness& client) {
+    constexpr uint32_t kClosingMs = 3000;
+    if (!client.BoxText() || !client.IsShown("Dialog-No")) return false;
+    client.Click("Dialog-No");
+    // A box that is closing still shows for a while.
+    if (!client.WaitUntil([&] { return !client.IsShown("Dialog-No"); }, kClosingMs))
+        ThrowError("DeclineQuestion", "The box \"%s\" stays", client.BoxText().value_or(""));
+    return true;
+}
+
+void PassDeclining(CHarness& client, uint32_t ms, uint32_t frameMs) {
+    client.SetFrameLength(frameMs);
+    for (const uint32_t start = Clock::Now(); Clock::Now() - start < ms;) {
+        if (!DeclineQuestion(client)) client.Step();
+    }
+    client.SetFrameLength(10);
+}
+
+void LeaveBy(CHarness& client, std::string_view button, StateId to) {
+    constexpr uint32_t kPatienceMs = 30'000, kLeavingMs = 2000;
+    const CStateMgr& states = CStateMgr::Get();
+    const auto gone = [&] { return states.IsLoading() || states.GetCurrentId() == to; };
+    for (const uint32_t start = Clock::Now(); !gone(); client.Step()) {
+        if (Clock::Now() - start >= kPatienceMs) ThrowError("LeaveBy", "%s did not lead to screen %d", button, to);
+        if (DeclineQuestion(client) || !client.IsShown(button) || client.Control(button).IsDisabled()) continue;
+        client.Click(button);
+        client.WaitUntil(gone, kLeavingMs);
+    }
+    client.WaitState(to);
 }
 
 namespace {
@@ -208,8 +255,10 @@ void PrintFrameFigures(std::string_view frameName, std::string_view geometryName
     PrintFigure(Format("%s_ratio", geometryName), frame / geometry);
 }
 
-void MeasureScreenFrames(CHarness& client, int count, std::string_view what, std::string_view name) {
-    const DrawnFrames drawn = MeasureDrawnFrames(client, what, count, [&] { client.Step(); });
+void MeasureScreenFrames(CHarness& client, int count, std::string_view what, std::string_view name,
+                         const std::function<void()>& frame) {
+    const DrawnFrames drawn =
+        MeasureDrawnFrames(client, what, count, frame ? frame : std::function<void()>([&] { client.Step(); }));
     client.Finish();
 
     ReportDrawnFrames(what, drawn);

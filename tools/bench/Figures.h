@@ -12,7 +12,16 @@ class CScript;
 class CStandIn;
 class CVirtualDisplay;
 class CWindow;
+enum class StateId : int32_t;
 struct InputEvent;
+
+/// A short run (`tarvio-bench --short`) measures only as much of each group as shows that it runs to its end: one
+/// walk, a few frames, one start of each kind. It prints its figures, but they mean nothing.
+void SetShortRun();
+/// `full`, or `brief` in a short run: how many frames, walks or starts a group measures.
+int CountFor(int full, int brief);
+/// The frames that a short run measures of each screen.
+constexpr int kShortRunFrames = 20;
 
 /// Prints one measured value.
 void ReportFigure(std::string_view name, double value, std::string_view unit);
@@ -43,6 +52,16 @@ void TypeLogIn(CHarness& client, std::string_view account);
 void DressEveryone(CStandIn& server, std::string_view account);
 /// The computer players take the free seats of the account's room, and the client sees all six.
 void SeatComputerPlayers(CHarness& client, std::string_view account);
+/// The computer housemate has come into the love house by this long after the player.
+constexpr uint32_t kHousemateComesMs = 10'000;
+/// Declines what the game asks now, if it asks anything: the housemate's hug or her care of a plant, say. Whether it
+/// asked.
+bool DeclineQuestion(CHarness& client);
+/// Game time goes by in frames of `frameMs`, every one drawn, and every question asked meanwhile is declined.
+void PassDeclining(CHarness& client, uint32_t ms, uint32_t frameMs);
+/// Clicks the button as a player does, who first declines whatever is asked, until the screen is `to`. The game may ask
+/// at any moment, also while the pointer is on its way.
+void LeaveBy(CHarness& client, std::string_view button, StateId to);
 /// Logs in, takes the first channel and waits until the hall's opening flight has landed and its greeting is closed.
 void EnterHall(CHarness& client, std::string_view account);
 /// Drawn frames of the client, each followed by the geometry floor: one frame, captured at the start, drawn again
@@ -77,8 +96,9 @@ void ReportDrawnFrames(std::string_view what, const DrawnFrames& drawn);
 void PrintFrameFigures(std::string_view frameName, std::string_view geometryName, const DrawnFrames& drawn);
 /// A screen's group: `count` frames of the client as it stands, measured against both floors, then the client
 /// finishes. `what` names the screen in the report; its figures are `floor_frame_ms`, `NAME_frame_ms` and
-/// `NAME_geometry_ratio`.
-void MeasureScreenFrames(CHarness& client, int count, std::string_view what, std::string_view name);
+/// `NAME_geometry_ratio`. `frame` steps the client once, by default.
+void MeasureScreenFrames(CHarness& client, int count, std::string_view what, std::string_view name,
+                         const std::function<void()>& frame = {});
 /// The screenshot that TARVIO_BENCH_SHOT asks for, if it does.
 void ShotIfAsked(CHarness& client);
 void MeasureStart();

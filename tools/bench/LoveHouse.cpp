@@ -5,7 +5,9 @@
 #include "data/house/CohabitHouseData.h"
 #include "drive/Script.h"
 #include "net/msg/HouseResidents.h"
+#include "platform/Clock.h"
 #include "scene/actor/SceneActor.h"
+#include "standin/LoveHouses.h"
 #include "state/StateMgr.h"
 
 namespace {
@@ -15,8 +17,7 @@ constexpr std::string_view kAccount = "house3-bench";
 constexpr int kHouseFrames = 600;
 constexpr uint32_t kSettledMs = 1500;
 
-/// Into the love house from the hall's home panel, as a player goes, and until the housemate has come in and her
-/// two questions are answered.
+/// Into the love house from the hall's home panel, as a player goes, past its help.
 void EnterLoveHouse(CHarness& client) {
     EnterHall(client, kAccount);
     client.Click("hallrank");
@@ -28,12 +29,20 @@ void EnterLoveHouse(CHarness& client) {
     client.WaitState(StateId::CohabitHouse);
     client.Expect("the help", [&] { return client.IsShown("helpColse"); });
     client.Click("helpColse");
-    // The hug, then the care together.
-    for (int question = 0; question < 2; ++question) {
-        client.Expect(
-            "the housemate's question", [&] { return client.IsShown("Dialog-No"); }, 15'000);
-        client.Click("Dialog-No");
-        client.Wait(300);
+}
+
+/// The housemate comes in a little after the player, and later may ask for a hug and for care together: the player
+/// declines what she asks. A full run waits her questions out, so that no box stands over the measured frames; a
+/// question that comes later still is declined in the frame that shows it.
+void WaitForHousemate(CHarness& client) {
+    const CCohabitHouseData& house = CCohabitHouseData::Get();
+    const uint32_t entered = Clock::Now();
+    const auto stay = static_cast<uint32_t>(CountFor(kHousemateAsksForCareMs + kHousemateComesMs, 0));
+    const auto bothIn = [&] { return house.m_apResident[0] && house.m_apResident[1]; };
+    while (!bothIn() || Clock::Now() - entered < stay) {
+        if (Clock::Now() - entered >= kHousemateComesMs && !bothIn())
+            ThrowError("MeasureLoveHouse", "The housemate did not come in");
+        if (!DeclineQuestion(client)) client.Step();
     }
 }
 
@@ -59,8 +68,11 @@ void MeasureLoveHouse() {
     const std::unique_ptr<CScript> script = RealClockScript();
     CHarness& client = script->Client();
     EnterLoveHouse(client);
+    WaitForHousemate(client);
     CallCompanions(client);
     ShotIfAsked(client);
 
-    MeasureScreenFrames(client, kHouseFrames, "love house", "love_house");
+    MeasureScreenFrames(client, CountFor(kHouseFrames, kShortRunFrames), "love house", "love_house", [&] {
+        if (!DeclineQuestion(client)) client.Step();
+    });
 }

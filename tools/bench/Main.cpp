@@ -2,12 +2,15 @@
 #include <cstdio>
 #include <exception>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "base/Error.h"
+#include "base/Format.h"
 #include "base/Gbk.h"
 #include "bench/Figures.h"
 
@@ -41,13 +44,17 @@ const Group* FindGroup(std::string_view name) {
 }
 
 int PrintUsage() {
-    std::puts("usage: tarvio-bench [GROUP...]");
+    std::puts("usage: tarvio-bench [--short] [GROUP...]");
+    std::puts(
+        "  --short    one walk, a few frames and one start of each kind: shows that every group runs to its end;\n"
+        "             its figures mean nothing");
     for (const Group& group : kGroups) std::printf("  %-10s %s\n", group.name, group.subject);
     return 2;
 }
 
 /// In a process of its own, so that no group's memory, threads or driver state weigh on the next one's figures.
-void Measure(const Group& group) {
+/// Whether it ran to its end.
+bool Measure(const Group& group) {
     std::printf("%s: %s\n", group.name, group.subject);
     std::fflush(stdout);
     const pid_t child = fork();
@@ -64,18 +71,31 @@ void Measure(const Group& group) {
         _exit(0);
     }
     int status = 0;
-    if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        ThrowError("tarvio-bench", "The group %s failed", group.name);
+    return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) try {
-    const std::span names(argv + 1, argv + argc);
+    std::span names(argv + 1, argv + argc);
+    if (!names.empty() && std::string_view(names.front()) == "--short") {
+        SetShortRun();
+        names = names.subspan(1);
+    }
     if (!std::all_of(names.begin(), names.end(), FindGroup)) return PrintUsage();
-    if (names.empty()) std::for_each(std::begin(kGroups), std::end(kGroups), Measure);
-    for (const char* name : names) Measure(*FindGroup(name));
-    return 0;
+    std::vector<const Group*> groups;
+    for (const Group& group : kGroups) {
+        if (names.empty()) groups.push_back(&group);
+    }
+    for (const char* name : names) groups.push_back(FindGroup(name));
+    // A group that fails does not keep the others from their figures.
+    std::string failed;
+    for (const Group* group : groups) {
+        if (!Measure(*group)) failed += Format("%s%s", failed.empty() ? "" : ", ", group->name);
+    }
+    if (failed.empty()) return 0;
+    std::fprintf(stderr, "tarvio-bench: these groups failed: %s\n", failed.c_str());
+    return 1;
 } catch (const std::exception& error) {
     std::fprintf(stderr, "tarvio-bench: %s\n", Gbk::ToUtf8(error.what()).c_str());
     return 1;

@@ -77,5 +77,5 @@ void MeasureMall() {
 
     // The pointer rests on a slot, whose model zooms and turns, as a player looks at the page.
     client.Hover("fitnormal_2");
-    MeasureScreenFrames(client, kMallFrames, "mall", "mall");
+    MeasureScreenFrames(client, CountFor(kMallFrames, kShortRunFrames), "mall", "mall");
 }

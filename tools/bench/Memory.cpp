@@ -12,6 +12,7 @@
 #include "base/Error.h"
 #include "bench/Figures.h"
 #include "drive/Script.h"
+#include "standin/LoveHouses.h"
 #include "state/StateMgr.h"
 
 namespace {
@@ -114,10 +115,10 @@ void VisitLoveHouse(CHarness& client) {
     client.Click("Intohouse");
     EnterScreen(client, StateId::CohabitHouse, "the love house");
     ClickIfShown(client, "helpColse", 1000);
-    // The housemate comes in and may ask for a hug and for care together.
-    for (int question = 0; question < 2; ++question) ClickIfShown(client, "Dialog-No", 8000);
-    Pass(client, 5000);
-    client.Click("houseexit");
+    // The housemate comes in and, a while later, may ask for a hug and for care together: the player stays for that
+    // while and declines what she asks, also on the way out.
+    PassDeclining(client, kHousemateAsksForCareMs + kHousemateComesMs, kLongFrameMs);
+    LeaveBy(client, "houseexit", StateId::CommunityHall);
     EnterScreen(client, StateId::CommunityHall, "the hall from the love house");
 }
 
@@ -217,8 +218,9 @@ void MeasureMemory() {
     };
     std::vector<Sample> walks;
     FirstFrames firstWalk, lastWalk;
-    // At least three walks, so that the second and the last differ.
-    while (walks.size() < 3 || (minutes > 0 ? elapsedMinutes() < minutes : walks.size() < kWalks)) {
+    // At least three walks, so that the second and the last differ; a short run takes one.
+    const size_t leastWalks = static_cast<size_t>(CountFor(3, 1)), walkCount = static_cast<size_t>(CountFor(kWalks, 1));
+    while (walks.size() < leastWalks || (minutes > 0 ? elapsedMinutes() < minutes : walks.size() < walkCount)) {
         lastWalk = {};
         g_pFirstFrames = walks.empty() ? &firstWalk : &lastWalk;
         const std::string changes = Walk(client, walks.empty());
@@ -240,8 +242,10 @@ void MeasureMemory() {
                      firstWalk.slowest[i].second, Format("ms, %.2f ms in the last", lastWalk.slowest[i].second));
     }
     PrintFigure("rss_mb", peak);
-    PrintFigure("rss_growth_mb", walks.back().residentMb - walks[1].residentMb);
+    // A short run has one walk, which is set against itself.
+    const Sample& second = walks.size() > 1 ? walks[1] : walks[0];
+    PrintFigure("rss_growth_mb", walks.back().residentMb - second.residentMb);
     PrintFigure("heap_mb", walks.back().heapMb);
-    PrintFigure("heap_growth_mb", walks.back().heapMb - walks[1].heapMb);
+    PrintFigure("heap_growth_mb", walks.back().heapMb - second.heapMb);
     PrintFigure("first_frame_ms", firstWalk.Worst());
 }

@@ -125,10 +125,11 @@ void MeasurePlay(CHarness& client, StateId screen, PlayFigures& figures) {
     const auto frame = [&] { presser.Frame(); };
     // Past the intro, into the dance.
     for (const uint32_t start = Clock::Now(); Clock::Now() - start < kIntroMs;) frame();
-    figures.drawn = MeasureDrawnFrames(client, figures.mode, kPlayFrames, frame);
+    const int frames = CountFor(kPlayFrames, kShortRunFrames);
+    figures.drawn = MeasureDrawnFrames(client, figures.mode, frames, frame);
     // At the nominal rate, since the effects and some animations step by time: frames that follow each other at
     // once would mostly find nothing to do.
-    for (int i = 0; i < kPlayFrames; ++i) {
+    for (int i = 0; i < frames; ++i) {
         Clock::Sleep(kNominalFrameMs);
         frame();
         figures.logic.push_back(static_cast<double>(client.LastFrame().cpuMicros) / 1000);

@@ -54,5 +54,5 @@ void MeasureStarStreet() {
     EnterAgency(client);
     ShotIfAsked(client);
 
-    MeasureScreenFrames(client, kStreetFrames, "street", "street");
+    MeasureScreenFrames(client, CountFor(kStreetFrames, kShortRunFrames), "street", "street");
 }

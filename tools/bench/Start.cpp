@@ -25,7 +25,7 @@ constexpr unsigned kOtherThreadCounts[] = {1, 4, 8};
 /// TARVIO_BENCH_STARTS may ask for another number of starts, for a profiler, say.
 int StartCount() {
     const char* asked = std::getenv("TARVIO_BENCH_STARTS");
-    const int count = asked ? std::atoi(asked) : kStarts;
+    const int count = asked ? std::atoi(asked) : CountFor(kStarts, 1);
     return count > 0 ? count : kStarts;
 }
 

@@ -28,7 +28,9 @@ void CSteppedLink::Connect(const std::string& host, uint16_t port, const std::st
     Disconnect();
     if (!m_pReal) {
         m_pReal = CreateNC(NormalTimer());
-        m_pReal->Handlers().Add([this](const CMsg& msg) { Push(msg); });
+        m_pReal->Handlers().Add([this](const CMsg& msg) {
+            if (!IsMuted(msg.Id())) Push(msg);
+        });
     }
     for (const auto& session : m_server.Sessions()) session->State<SessionMark>().seen = true;
     m_bAwaitingSession = true;
@@ -124,6 +126,11 @@ void CSteppedLink::Mute(MsgId id, bool muted) {
     const std::lock_guard lock(m_mutex);
     if (muted) m_muted.insert(id);
     else m_muted.erase(id);
+}
+
+bool CSteppedLink::IsMuted(MsgId id) const {
+    const std::lock_guard lock(m_mutex);
+    return m_muted.contains(id);
 }
 
 void CSteppedLink::Hold(MsgId id, bool held) {

@@ -29,7 +29,8 @@ public:
     void Settle();
     /// For the next Poll, as if from the server.
     void Push(CMsg msg) { m_inbox.push_back(std::move(msg)); }
-    /// A muted request counts as sent, but the server never gets it.
+    /// A muted request counts as sent, but the server never gets it; a message of the server with a muted id never
+    /// reaches the client. What a test pushes is delivered all the same.
     void Mute(MsgId id, bool muted);
     /// A held request counts as sent, and the server gets it only when it is released, so that its answer comes late.
     void Hold(MsgId id, bool held);
@@ -44,6 +45,7 @@ public:
 
 private:
     void AdoptNewSession();
+    bool IsMuted(MsgId id) const;
     bool IsSettled();
     void SetState(LinkState state);
 

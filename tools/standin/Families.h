@@ -200,6 +200,8 @@ void ServeLoveHouseResidents(CStandIn& server);
 /// The own house's plant and the love houses' pots: sowing, care, games, harvest and its draw, the grow log and the
 /// friends' gardens.
 void ServePlants(CStandIn& server);
+/// How many of the player's plants are ripe: the own pot's and the love house's.
+uint8_t RipePlantsOf(CSession& session);
 /// The house wardrobe's wear, renewal, sale, split and more room.
 void ServeWardrobe(CStandIn& server);
 /// Puts every garment into the wardrobe and adds the sample's pieces and tools there.

@@ -1,12 +1,37 @@
 #include "standin/LoveHouses.h"
 
+#include "base/Error.h"
+#include "net/msg/HouseSeats.h"
+#include "platform/Clock.h"
 #include "standin/Players.h"
 #include "standin/StandIn.h"
+
+#include <deque>
 
 namespace {
 
 /// The two accounts that share a house; everyone else lives with the computer housemate.
 constexpr std::string_view kPairedAccounts[] = {"x", "girl-x"};
+
+/// How often a question that waits looks whether it may be asked.
+constexpr uint32_t kQuestionPollMs = 250;
+
+/// What the housemate knows of one session's player.
+struct Asking {
+    struct Question {
+        CMsg question;
+        MsgId answeredBy;
+        std::function<bool()> stillFits;
+    };
+    std::deque<Question> waiting;
+    /// The answer to the last question, while it has not come.
+    std::optional<MsgId> awaited;
+    uint32_t lastHeard = 0;
+    bool heardAny = false;
+    bool walking = false;
+    bool resting = false;
+    bool polling = false;
+};
 
 }  // namespace
 
@@ -19,6 +44,52 @@ uint8_t StandInLoveHouse::ResidentOf(std::string_view name) const {
 
 const std::string& StandInLoveHouse::HousemateOf(std::string_view name) const {
     return residents[0] == name ? residents[1] : residents[0];
+}
+
+CHousemateQuestions::CHousemateQuestions(CStandIn& server) : m_server(server) {
+    server.Received.Add([this](CSession& session, const CMsg& msg) { Hear(session, msg); });
+}
+
+void CHousemateQuestions::Hear(CSession& session, const CMsg& msg) {
+    Asking& asking = session.State<Asking>();
+    asking.lastHeard = Clock::Now();
+    asking.heardAny = true;
+    if (asking.awaited == msg.Id()) asking.awaited.reset();
+    if (msg.Id() == LoveHouseMove::kId) {
+        try {
+            asking.walking = msg.As<LoveHouseMove>().mode == LoveHouseMove::kStart;
+        } catch (const CBadInput&) {
+            asking.walking = false;
+        }
+        asking.resting = false;
+    } else if (msg.Id() == LoveHouseRest::kId) {
+        asking.resting = true;
+    } else if (msg.Id() == LoveHouseStandUp::kId) {
+        asking.resting = false;
+    }
+}
+
+void CHousemateQuestions::Ask(CSession& session, const CMsg& question, MsgId answeredBy,
+                              std::function<bool()> stillFits) {
+    session.State<Asking>().waiting.push_back({question, answeredBy, std::move(stillFits)});
+    AskWhenQuiet(session);
+}
+
+void CHousemateQuestions::AskWhenQuiet(CSession& session) {
+    Asking& asking = session.State<Asking>();
+    const bool quiet = !asking.heardAny || Clock::Now() - asking.lastHeard >= kHousemateWaitsForQuietMs;
+    while (!asking.waiting.empty() && !asking.awaited && quiet && !asking.walking && !asking.resting) {
+        Asking::Question next = std::move(asking.waiting.front());
+        asking.waiting.pop_front();
+        if (!next.stillFits()) continue;
+        session.Send(next.question);
+        asking.awaited = next.answeredBy;
+    }
+    if (asking.waiting.empty() || std::exchange(asking.polling, true)) return;
+    m_server.After(kQuestionPollMs, session.Lifetime(), [this, &session] {
+        session.State<Asking>().polling = false;
+        AskWhenQuiet(session);
+    });
 }
 
 StandInLoveHouse* CLoveHouses::Of(StandInPlayer& player) {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <list>
 #include <set>
 #include <string>
 
 #include "base/Delegate.h"
+#include "net/Msg.h"
 #include "net/msg/LoveHouse.h"
 
 class CMsg;
@@ -14,9 +16,11 @@ class CStandIn;
 struct StandInPlayer;
 
 /// The computer housemate asks the player for something (a hug, a hand with the garden) only once the player has been
-/// in the house a while: so long after she has come in, and the garden a little later.
+/// in the house a while: so long after she has come in, and the garden a little later (see CHousemateQuestions).
 constexpr uint32_t kHousemateInvitesMs = 15000;
 constexpr uint32_t kHousemateAsksForCareMs = kHousemateInvitesMs + 4000;
+/// How long the player must have sent nothing before the housemate asks.
+constexpr uint32_t kHousemateWaitsForQuietMs = 2000;
 
 /// A love house that the stand-in keeps. Every account but the "single-" ones shares one: "x" and "girl-x" share a
 /// house, everyone else lives with a computer player.
@@ -39,6 +43,25 @@ struct StandInLoveHouse {
     uint8_t ResidentOf(std::string_view name) const;
     /// The other resident of one who lives here.
     const std::string& HousemateOf(std::string_view name) const;
+};
+
+/// The computer housemate asks one thing at a time, and only while nothing else is asked of the player: once her last
+/// question has been answered, and while the player stands still and has sent nothing for kHousemateWaitsForQuietMs
+/// (a player who clicks, walks or sits is busy with something, perhaps a question of the game's own, or would have to
+/// refuse a hug). A question that waits is asked as soon as that holds. Reach it as `server.State<...>()`.
+class CHousemateQuestions {
+public:
+    explicit CHousemateQuestions(CStandIn& server);
+
+    /// `question` for the session's player, answered by the request `answeredBy`; `stillFits` is asked at the moment
+    /// of asking, and a question that no longer fits is dropped.
+    void Ask(CSession& session, const CMsg& question, MsgId answeredBy, std::function<bool()> stillFits);
+
+private:
+    void Hear(CSession& session, const CMsg& msg);
+    void AskWhenQuiet(CSession& session);
+
+    CStandIn& m_server;
 };
 
 /// The love houses, made on first use. Reach it as `server.State<CLoveHouses>()`.

@@ -37,6 +37,13 @@ enum class Answer : int32_t {
     Refuse = 6,
 };
 
+/// A box that asks the player to choose, rather than only to take note.
+constexpr bool IsQuestion(MessageKind kind) {
+    using enum MessageKind;
+    return kind == OkCancel || kind == OpenClose || kind == CreateCancel || kind == YesNo || kind == AcceptRefuse ||
+           kind == WardrobeFull || kind == ItemBagFull;
+}
+
 constexpr bool IsAffirmative(Answer answer) {
     return answer == Answer::Ok || answer == Answer::Yes || answer == Answer::Accept;
 }

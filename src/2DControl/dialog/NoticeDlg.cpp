@@ -59,7 +59,6 @@ CNoticeDlg::CNoticeDlg(MessageKind kind, int badge, bool mainPanel, bool silent)
       m_nBadge(badge),
       m_bMainPanel(mainPanel) {
     CQelUIMgr::Get().PopDialog(*this);
-    Tick();
 }
 
 void CNoticeDlg::Load() {
@@ -72,6 +71,12 @@ void CNoticeDlg::Load() {
     ShowCtrl("NoticeDlg", waiting ? m_bMainPanel : !hasPanel);
     ShowCtrl("Button_NULL", waiting);
     if (waiting) HideCtrl("Button");
+    for (const auto& step : std::exchange(m_dressing, {})) step();
+}
+
+void CNoticeDlg::Dress(std::function<void()> step) {
+    if (IsLoaded()) step();
+    else m_dressing.push_back(std::move(step));
 }
 
 void CNoticeDlg::WaitAtMost(uint32_t ms) {

@@ -14,7 +14,8 @@ constexpr uint32_t kWaitingBoxMs = 30'000;
 constexpr std::string_view kNoAnswerText = "服务器没有响应，请稍后再试。";
 
 /// The message box: a text with a set of buttons, or one of the reward panels in the same layout. Only the UI manager
-/// makes one, and it is loaded and opening when that call returns.
+/// makes one, and loads it when it shows it, which may be later, behind a box that awaits its answer: what is set
+/// meanwhile shows when it opens.
 ///
 /// A box without buttons (Wait) may be told to wait at most so long: if the program has not closed it by then, it gives
 /// up, makes way for a notice that the server did not answer and fires OnGaveUp, so that whoever waited can give the
@@ -24,6 +25,8 @@ public:
     CNoticeDlg(MessageKind kind, int badge, bool mainPanel, bool silent);
 
     MessageKind GetKind() const { return m_kind; }
+    /// On show, with buttons, and not yet answered.
+    bool AwaitsAnswer() const { return IsLoaded() && !IsClosing() && m_kind != MessageKind::Wait; }
     /// Shows from the next frame.
     void SetText(std::string_view text);
     const std::string& GetText() const { return m_strText; }
@@ -70,6 +73,8 @@ private:
     void DressPanels();
     void OnClothExpend();
     void OnItemExpend();
+    /// Now, or once the box has loaded.
+    void Dress(std::function<void()> step);
     void SetLabel(std::string_view label, std::string_view text) const;
     void ShowItem(std::string_view view, int32_t itemCode, bool maleForm) const;
 
@@ -78,4 +83,5 @@ private:
     bool m_bMainPanel;
     std::string m_strText;
     bool m_bTextChanged = false;
+    std::vector<std::function<void()>> m_dressing;
 };

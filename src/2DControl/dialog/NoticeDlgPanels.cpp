@@ -117,46 +117,60 @@ void CNoticeDlg::ShowItem(std::string_view view, int32_t itemCode, bool maleForm
 }
 
 void CNoticeDlg::SetItemText(int32_t itemCode, std::string_view name) {
-    ShowItem("Gaming-ItemAvt", itemCode, true);
-    SetLabel("Gaming-ItemName1", name);
+    Dress([=, this, name = std::string(name)] {
+        ShowItem("Gaming-ItemAvt", itemCode, true);
+        SetLabel("Gaming-ItemName1", name);
+    });
 }
 
 void CNoticeDlg::SetRewardText(int32_t itemCode, std::string_view name, bool isProp, int coins) {
-    ShowItem("ItemAward", itemCode, isProp || IsOwnPlayerMale());
-    SetLabel("ItemName", name);
-    SetLabel("AwardText", Format("您已获得%s%sG币%d", name, isProp ? "道具" : "以及", coins));
+    Dress([=, this, name = std::string(name)] {
+        ShowItem("ItemAward", itemCode, isProp || IsOwnPlayerMale());
+        SetLabel("ItemName", name);
+        SetLabel("AwardText", Format("您已获得%s%sG币%d", name, isProp ? "道具" : "以及", coins));
+    });
 }
 
 void CNoticeDlg::SetItemTextEx(int32_t itemCode, std::string_view text) {
-    ShowItem("ItemAward", itemCode, IsOwnPlayerMale());
-    SetLabel("LabelAngel", text);
+    Dress([=, this, text = std::string(text)] {
+        ShowItem("ItemAward", itemCode, IsOwnPlayerMale());
+        SetLabel("LabelAngel", text);
+    });
 }
 
 void CNoticeDlg::SetGotoHint(int32_t itemCode) {
-    if (itemCode == kOffCentreItem) {
-        FindOptional("BaoxiangShow").With([](CCtlBase& view) { view.SetPosition(view.GetPosition() + Vec2{-6, 3}); });
-    } else if (itemCode == 1120001 || itemCode == 1120002) {
-        SetLabel("title", "请到宝宝页面查看");
-    } else if (itemCode == 101218 || itemCode == 101219) {
-        SetLabel("title", "请到道具包查看");
-    }
-    ShowItem("BaoxiangShow", itemCode, true);
+    Dress([=, this] {
+        if (itemCode == kOffCentreItem) {
+            FindOptional("BaoxiangShow").With([](CCtlBase& view) {
+                view.SetPosition(view.GetPosition() + Vec2{-6, 3});
+            });
+        } else if (itemCode == 1120001 || itemCode == 1120002) {
+            SetLabel("title", "请到宝宝页面查看");
+        } else if (itemCode == 101218 || itemCode == 101219) {
+            SetLabel("title", "请到道具包查看");
+        }
+        ShowItem("BaoxiangShow", itemCode, true);
+    });
 }
 
 void CNoticeDlg::SetMailText(int32_t itemCode, std::string_view name, bool isProp) {
-    ShowItem("FubiItemAward", itemCode, isProp || IsOwnPlayerMale());
-    SetLabel("FubiItemName", name);
-    SetLabel("FubiAwardText", "请查看邮件保存");
+    Dress([=, this, name = std::string(name)] {
+        ShowItem("FubiItemAward", itemCode, isProp || IsOwnPlayerMale());
+        SetLabel("FubiItemName", name);
+        SetLabel("FubiAwardText", "请查看邮件保存");
+    });
 }
 
 void CNoticeDlg::ShowItemAvatar(int32_t itemCode) {
-    ShowItem("degreeAvtShow", itemCode, IsOwnPlayerMale());
+    Dress([=, this] { ShowItem("degreeAvtShow", itemCode, IsOwnPlayerMale()); });
 }
 
 void CNoticeDlg::ShowBadge(int badge) {
-    const auto& getBigBadge = CQelUIMgr::Get().Services().getBigBadge;
-    const auto picture = getBigBadge && badge > 0 ? getBigBadge(badge - 1) : std::nullopt;
-    if (picture) Find("LBDegreeType").SetBackgroundFrames({*picture});
+    Dress([=, this] {
+        const auto& getBigBadge = CQelUIMgr::Get().Services().getBigBadge;
+        const auto picture = getBigBadge && badge > 0 ? getBigBadge(badge - 1) : std::nullopt;
+        if (picture) Find("LBDegreeType").SetBackgroundFrames({*picture});
+    });
 }
 
 void CNoticeDlg::SetDiscount(int level) {
@@ -164,16 +178,20 @@ void CNoticeDlg::SetDiscount(int level) {
 }
 
 void CNoticeDlg::SetDiscountText(float discount) {
-    const bool upgrade = m_kind == MessageKind::Upgrade;
-    if (!upgrade && m_kind != MessageKind::Rebate) return;
-    const auto label = Find<CCtlLabel>(upgrade ? "LB_Content_Upgrate" : "LB_Content_Rebate");
-    label.Call(&CCtlLabel::SetSingleLine, false);
-    label.SetTextF(upgrade ? "为答谢你的努力，Tarvio商城为您提供一次%1.1f折购物优惠。\r\n机不可失，请立即前去哦！"
-                           : "为答谢你的努力，Tarvio商城为您提供一次%1.1f折购物优惠。\r\n机不可失，请赶快挑选吧！",
-                   discount);
+    Dress([=, this] {
+        const bool upgrade = m_kind == MessageKind::Upgrade;
+        if (!upgrade && m_kind != MessageKind::Rebate) return;
+        const auto label = Find<CCtlLabel>(upgrade ? "LB_Content_Upgrate" : "LB_Content_Rebate");
+        label.Call(&CCtlLabel::SetSingleLine, false);
+        label.SetTextF(upgrade ? "为答谢你的努力，Tarvio商城为您提供一次%1.1f折购物优惠。\r\n机不可失，请立即前去哦！"
+                               : "为答谢你的努力，Tarvio商城为您提供一次%1.1f折购物优惠。\r\n机不可失，请赶快挑选吧！",
+                       discount);
+    });
 }
 
 void CNoticeDlg::SetPrizeText(int32_t itemCode, std::string_view name, int kind, int type) {
-    ShowItem("lianjinshow", itemCode, true);
-    SetLabel("text1", Format("恭喜您获得%s%s请到邮箱查收", name, PrizeAmount(kind, type)));
+    Dress([=, this, name = std::string(name)] {
+        ShowItem("lianjinshow", itemCode, true);
+        SetLabel("text1", Format("恭喜您获得%s%s请到邮箱查收", name, PrizeAmount(kind, type)));
+    });
 }

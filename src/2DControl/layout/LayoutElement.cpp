@@ -45,30 +45,33 @@ std::optional<bool> ParseBool(std::string_view text) {
 }  // namespace
 
 struct LayoutElementBuilder {
-    static bool Build(const pugi::xml_node& node, CLayoutElement& element, int depth) {
-        if (depth > kMaxDepth) return false;
+    /// Why the element cannot be taken, or nothing.
+    static std::optional<std::string> Build(const pugi::xml_node& node, CLayoutElement& element, int depth) {
+        if (depth > kMaxDepth) return Format("its elements lie more than %d deep", kMaxDepth);
         element.m_strName = Gbk::FromUtf8(node.name());
         for (const pugi::xml_attribute& attribute : node.attributes()) {
-            if (element.Has(attribute.name())) return false;
+            if (element.Has(attribute.name())) return "not well-formed";
             element.m_attributes.emplace_back(attribute.name(), Gbk::FromUtf8(attribute.value()));
         }
         for (const pugi::xml_node& child : node.children()) {
             if (child.type() != pugi::node_element) element.m_bStrayContent = true;
-            else if (!Build(child, element.m_children.emplace_back(), depth + 1)) return false;
+            else if (auto refusal = Build(child, element.m_children.emplace_back(), depth + 1)) return refusal;
         }
-        return true;
+        return std::nullopt;
     }
 };
 
-std::optional<CLayoutElement> CLayoutElement::Parse(std::string_view gbkText) {
+std::optional<CLayoutElement> CLayoutElement::Parse(std::string_view gbkText, std::string* refusal) {
     const std::string utf8 = Gbk::ToUtf8(gbkText.substr(0, gbkText.find('\0')));
     pugi::xml_document document;
     constexpr unsigned kOptions = pugi::parse_default | pugi::parse_comments | pugi::parse_pi;
-    if (!document.load_buffer(utf8.data(), utf8.size(), kOptions, pugi::encoding_utf8)) return {};
-
+    std::optional<std::string> why;
     CLayoutElement root;
-    if (!LayoutElementBuilder::Build(document.document_element(), root, 0)) return {};
-    return root;
+    if (!document.load_buffer(utf8.data(), utf8.size(), kOptions, pugi::encoding_utf8)) why = "not well-formed";
+    else why = LayoutElementBuilder::Build(document.document_element(), root, 0);
+    if (!why) return root;
+    if (refusal) *refusal = std::move(*why);
+    return std::nullopt;
 }
 
 const CLayoutElement* CLayoutElement::FindChild(std::string_view name) const {

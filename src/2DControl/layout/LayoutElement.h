@@ -18,8 +18,9 @@ namespace Ctl2D {
 /// with `error` (a literal format that is given the value) or else `xml error at name="value"`.
 class CLayoutElement {
 public:
-    /// The root element of a GBK document, or nothing if it is not well-formed.
-    static std::optional<CLayoutElement> Parse(std::string_view gbkText);
+    /// The root element of a GBK document, or nothing if it is not well-formed or lies too deep, with the reason in
+    /// `refusal` if it is given.
+    static std::optional<CLayoutElement> Parse(std::string_view gbkText, std::string* refusal = nullptr);
 
     const std::string& GetName() const { return m_strName; }
     /// Holds a comment, an instruction or text among its children, which a layout may not.

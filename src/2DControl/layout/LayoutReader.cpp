@@ -26,9 +26,10 @@ bool Refuse(std::string_view subject, std::string_view reason) {
 std::optional<CLayoutElement> ReadDocument(std::string_view path, std::string_view rootName) {
     const auto bytes = ReadPackFile(path);
     if (!bytes) return {};
-    auto root = CLayoutElement::Parse({reinterpret_cast<const char*>(bytes->data()), bytes->size()});
+    std::string refusal;
+    auto root = CLayoutElement::Parse({reinterpret_cast<const char*>(bytes->data()), bytes->size()}, &refusal);
     if (root && root->GetName() == rootName) return root;
-    Refuse(path, root ? "the root element is not the expected one" : "not well-formed");
+    Refuse(path, root ? "the root element is not the expected one" : refusal);
     return {};
 }
 

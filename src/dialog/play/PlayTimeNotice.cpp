@@ -44,11 +44,14 @@ void CPlayTimeNotice::Offer(CUiScope& scope, int minutes) {
 
 void CPlayTimeNotice::Update(uint32_t now) {
     if (!m_stamp) return;
+    // The notice may wait behind a question of the player's, which it must neither close nor word.
+    CNoticeDlg* box = CQelUIMgr::Get().GetMessageBox();
+    const bool own = box && box->GetKind() == MessageKind::Wait && box->GetText().starts_with(kNoticeTexts[m_nKind]);
     const uint32_t age = now - *m_stamp;
     if (age >= kShownMs) {
         m_stamp.reset();
-        return CQelUIMgr::Get().CloseMessageBox();
+        if (own) CQelUIMgr::Get().CloseMessageBox();
+        return;
     }
-    if (CNoticeDlg* box = CQelUIMgr::Get().GetMessageBox())
-        box->SetText(Format("%s (%ds)", kNoticeTexts[m_nKind], (kShownMs - age) / 1000 + 1));
+    if (own) box->SetText(Format("%s (%ds)", kNoticeTexts[m_nKind], (kShownMs - age) / 1000 + 1));
 }

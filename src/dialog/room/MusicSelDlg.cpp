@@ -20,8 +20,8 @@ constexpr RoomModeChoice kModes[] = {
     {"炫舞模式", ModeFamily::None, PlayMode::MoveUp},
     {"激鼓模式", ModeFamily::None, PlayMode::Drum},
     {"六键模式", ModeFamily::None, PlayMode::SixKey},
-    {"怪物狩猎", ModeFamily::MonsterHunt, PlayMode::Kelpo},
-    {"炫彩模式", ModeFamily::Colour, PlayMode::Normal},
+    {"怪物狩猎", ModeFamily::MonsterHunt, PlayMode::Normal},
+    {"炫彩模式", ModeFamily::Colour, PlayMode::Arrow},
     {"天舞模式 Normal", ModeFamily::SkyDance, PlayMode::Normal, 0},
     {"天舞模式 Free", ModeFamily::SkyDance, PlayMode::Normal, 1},
     {"天舞模式 Sync4", ModeFamily::SkyDance, PlayMode::Normal, 2},
@@ -48,15 +48,6 @@ ModeFamily RoomFamily(const CRoomData& room) {
     }
 }
 
-int32_t RoomSongOf(const RoomModeChoice& mode, const CRoomData& room) {
-    switch (mode.family) {
-    case ModeFamily::SkyDance: return room.m_nKeySeqSongId;
-    case ModeFamily::MonsterHunt: return room.m_nKelpoSongId;
-    case ModeFamily::Colour: return room.m_nColourSongId;
-    default: return room.m_nSongId;
-    }
-}
-
 void AddSongs(std::vector<SongChoice>& choices, const SongList& songs) {
     for (const CSongInfo* song : songs) {
         const int32_t id = song->header.songId;
@@ -67,6 +58,14 @@ void AddSongs(std::vector<SongChoice>& choices, const SongList& songs) {
 }
 
 }  // namespace
+
+int32_t RoomSongOf(const RoomModeChoice& mode, const CRoomData& room) {
+    switch (mode.family) {
+    case ModeFamily::SkyDance: return room.m_nKeySeqSongId;
+    case ModeFamily::Colour: return room.m_nColourSongId;
+    default: return room.m_nSongId;
+    }
+}
 
 std::string KeySequenceLevelText(uint8_t keySeqKind) {
     return Format("LV %d 起", VQStartingLevel(keySeqKind));
@@ -96,8 +95,8 @@ std::vector<SongChoice> SongsOfMode(const RoomModeChoice& mode) {
     case ModeFamily::SkyDance:
         for (const CMusicInfo* row : config.GetMusic().open) choices.push_back({row->id, row->title});
         break;
-    case ModeFamily::MonsterHunt: AddSongs(choices, config.GetSongs(SongMode::Kelpo).open.all); break;
     case ModeFamily::Colour: AddSongs(choices, config.GetSongs(SongMode::NewLean).open.all); break;
+    case ModeFamily::MonsterHunt:
     case ModeFamily::None:
         AddSongs(choices, SongsToDrawFrom(config, mode.playMode, CRoomData::Get().m_byDevice));
         break;
@@ -186,6 +185,12 @@ void CMusicSelDlg::OnOk() {
                               .roomKind = room.m_roomKind,
                               .playMode = mode.playMode,
                               .showTime = room.m_bShowTime};
+        // The hunt says no play mode and keeps the room's, so the room first goes back to the arrows it is hunted on.
+        if (mode.family == ModeFamily::MonsterHunt && room.m_playMode != mode.playMode) {
+            RoomModeNotice arrows = notice;
+            arrows.modeFamily = ModeFamily::None;
+            Send(SetRoomModeReq{arrows});
+        }
         Send(SetRoomModeReq{notice});
     }
     const CCtlReportList* list = m_songs.Get();

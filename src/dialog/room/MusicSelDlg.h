@@ -5,6 +5,8 @@
 #include "2DControl/dialog/RadioGroup.h"
 #include "net/msg/RoomGame.h"
 
+class CRoomData;
+
 /// One entry of the song dialog's modes: a family of charts or a variant of the key-sequence mode.
 struct RoomModeChoice {
     std::string_view name;
@@ -16,6 +18,8 @@ struct RoomModeChoice {
 std::span<const RoomModeChoice> RoomModeChoices();
 /// The choice that describes the room as it is; the first if none does.
 size_t CurrentModeChoice();
+/// The room's song in that mode.
+int32_t RoomSongOf(const RoomModeChoice& mode, const CRoomData& room);
 
 /// A song that the dialog offers: its id as the room keeps it, and what the list shows.
 struct SongChoice {

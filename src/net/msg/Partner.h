@@ -135,7 +135,8 @@ using PartnerReq12026 = EmptyMsg<12026>;
 using PartnerLeftChannelNotice = EmptyMsg<12027>;
 using PartnerDissolvedNotice = EmptyMsg<12028>;
 
-/// Calls the player to the partner challenge, wherever they are.
+/// Calls the player to the partner challenge, wherever they are: the channel to enter, its area first and then the
+/// server within it, as 1004 enters a channel.
 struct PartnerChallengeCall {
     static constexpr MsgId kId = 12024;
     uint16_t areaId = 0;

@@ -9,8 +9,10 @@
 
 namespace {
 
-/// The numbers are those of the error text.
+/// The numbers are those of the error text, and of kDamageTexts.
 enum class Damage { Head = 0, KeyBlock = 1, Payload = 2 };
+constexpr const char* kDamageTexts[] = {"its size, mark or version is wrong", "its key block fails its checksum",
+                                        "its chart fails its checksum"};
 
 /// Deciphers both arguments in place.
 std::optional<Damage> Unseal(KeyBlockBytes& block, Bytes& payload) {
@@ -53,11 +55,19 @@ std::optional<Bytes> DecodeKPM(std::string_view path, KeyBlockBytes& block) {
 }
 
 std::optional<Bytes> OpenTutorialContainer(std::string_view path) {
+    constexpr const char* kSite = "CNewNote::LoadNote";
     auto file = FileSystem::Read(path);
     KeyBlockBytes block;
-    if (!file || file->size() < block.size()) return std::nullopt;
+    if (!file) return std::nullopt;
+    if (file->size() < block.size()) {
+        LogError(kSite, "%s: it is shorter than its key block", path);
+        return std::nullopt;
+    }
     std::copy_n(file->begin(), block.size(), block.begin());
     file->erase(file->begin(), file->begin() + block.size());
-    if (Unseal(block, *file)) return std::nullopt;
+    if (const auto damage = Unseal(block, *file)) {
+        LogError(kSite, "%s: %s", path, kDamageTexts[static_cast<size_t>(*damage)]);
+        return std::nullopt;
+    }
     return file;
 }

@@ -17,5 +17,6 @@ std::optional<Bytes> OpenGameContainer(std::string_view path, KeyBlockBytes& blo
 std::optional<Bytes> DecodeKPN(std::string_view path, KeyBlockBytes& block);
 std::optional<Bytes> DecodeKPM(std::string_view path, KeyBlockBytes& block);
 
-/// The payload of a container that carries its own key block; nothing if it is missing or damaged.
+/// The payload of a container that carries its own key block; nothing if it is missing or damaged, which is logged
+/// with the file's name and the damage.
 std::optional<Bytes> OpenTutorialContainer(std::string_view path);

@@ -227,3 +227,6 @@ std::optional<VQSong> FindVQSong(int32_t id);
 /// The controller of a key-sequence mode: 0 and any unknown value Normal, 1 Free, 2 to 4 Sync, 5 and 6 Crazy, 7 and 8
 /// Pet, 9 Family.
 std::unique_ptr<CVQPlay> CreateVQPlay(int mode, std::span<const StepInfoRow> picked, std::unique_ptr<CVQBoard> board);
+/// The controller of a recorded game's mode: as CreateVQPlay, but the family mode replays on the Normal one.
+std::unique_ptr<CVQPlay> CreateVQReplayPlay(int mode, std::span<const StepInfoRow> picked,
+                                            std::unique_ptr<CVQBoard> board);

@@ -43,6 +43,12 @@ std::unique_ptr<CVQPlay> CreateVQPlay(int mode, std::span<const StepInfoRow> pic
     }
 }
 
+std::unique_ptr<CVQPlay> CreateVQReplayPlay(int mode, std::span<const StepInfoRow> picked,
+                                            std::unique_ptr<CVQBoard> board) {
+    constexpr int kFamilyMode = 9;
+    return CreateVQPlay(mode == kFamilyMode ? 0 : mode, picked, std::move(board));
+}
+
 // Normal.
 
 void CVQPlayNormal::BarStep() {

@@ -69,11 +69,10 @@ std::unique_ptr<IAudioDecoder> OpenPcm(Pcm pcm) {
 }
 
 std::unique_ptr<IAudioDecoder> OpenWav(ByteView file) {
-    try {
-        return OpenPcm(ReadWav(CByteReader(file)));
-    } catch (const CBadInput&) {
-        return nullptr;
-    }
+    Pcm pcm = ReadWav(CByteReader(file));
+    if (const auto unplayable = pcm.format.Unplayable()) throw CBadInput(*unplayable);
+    Require(pcm.data.size() >= static_cast<size_t>(pcm.format.FrameSize()), "there are no samples");
+    return OpenPcm(std::move(pcm));
 }
 
 std::optional<Pcm> DecodeAll(IAudioDecoder& decoder) {

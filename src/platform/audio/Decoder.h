@@ -21,8 +21,9 @@ public:
     virtual bool IsDamaged() const { return false; }
 };
 
-/// Each gives null unless the input is a mono or stereo sound of its kind.
+/// Null unless the samples are mono or stereo, of 8 or 16 bits.
 std::unique_ptr<IAudioDecoder> OpenPcm(Pcm pcm);
+/// These two throw CBadInput, saying why, unless the file is a sound of their kind with samples that OpenPcm takes.
 std::unique_ptr<IAudioDecoder> OpenWav(ByteView file);
 std::unique_ptr<IAudioDecoder> OpenVorbis(std::shared_ptr<const Bytes> file);
 

@@ -1,7 +1,11 @@
 #include "platform/audio/Voice.h"
 
 #include <algorithm>
+#include <mutex>
+#include <set>
+#include <string>
 
+#include "base/Log.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "platform/audio/AudioOutput.h"
@@ -15,6 +19,14 @@ std::unique_ptr<CVoice> MakeVoice(std::unique_ptr<IAudioDecoder> decoder) {
     return std::make_unique<CVoice>(std::move(decoder));
 }
 
+/// The game may ask for a sound many times, as for a click's: its refusal is logged the first time.
+void LogRefusal(std::string_view name, std::string_view reason) {
+    static std::mutex mutex;
+    static std::set<std::string, std::less<>> logged;
+    const std::lock_guard lock(mutex);
+    if (logged.emplace(name).second) LogError("CVoice::FromMemory", "%s: %s", name, reason);
+}
+
 uint32_t FramesToMs(uint64_t frames, int rate) {
     return static_cast<uint32_t>((frames * 1000 + rate / 2) / rate);
 }
@@ -23,16 +35,21 @@ uint32_t FramesToMs(uint64_t frames, int rate) {
 
 std::unique_ptr<CVoice> CVoice::FromFile(std::string_view name, Loading loading) {
     auto file = FileSystem::Read(name);
-    return file ? FromMemory(std::make_shared<const Bytes>(std::move(*file)), loading) : nullptr;
+    return file ? FromMemory(std::make_shared<const Bytes>(std::move(*file)), loading, name) : nullptr;
 }
 
-std::unique_ptr<CVoice> CVoice::FromMemory(std::shared_ptr<const Bytes> file, Loading loading) {
+std::unique_ptr<CVoice> CVoice::FromMemory(std::shared_ptr<const Bytes> file, Loading loading, std::string_view name) {
     if (!file) return nullptr;
-    if (!AsText(*file).starts_with("OggS")) return MakeVoice(OpenWav(*file));
-
-    auto decoder = OpenVorbis(std::move(file));
+    const bool vorbis = AsText(*file).starts_with("OggS");
+    std::unique_ptr<IAudioDecoder> decoder;
+    try {
+        decoder = vorbis ? OpenVorbis(std::move(file)) : OpenWav(*file);
+    } catch (const CBadInput& error) {
+        LogRefusal(name, error.what());
+        return nullptr;
+    }
     // What nobody hears is never decoded.
-    if (decoder && loading == Loading::Sample && CAudioOutput::Current()) {
+    if (vorbis && loading == Loading::Sample && CAudioOutput::Current()) {
         if (auto pcm = DecodeAll(*decoder)) return FromPcm(std::move(*pcm));
     }
     return MakeVoice(std::move(decoder));

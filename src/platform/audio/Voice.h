@@ -17,9 +17,12 @@ public:
         Stream,  ///< Decoded while it plays.
     };
 
-    /// WAV or Ogg Vorbis, told apart by content. Null if the sound is missing or unreadable.
+    /// WAV or Ogg Vorbis, told apart by content. Null if the sound is missing or cannot be played; the first time
+    /// that a file of that name cannot, that is logged with the name and the reason.
     static std::unique_ptr<CVoice> FromFile(std::string_view name, Loading loading);
-    static std::unique_ptr<CVoice> FromMemory(std::shared_ptr<const Bytes> file, Loading loading);
+    /// `name` is the file's, for the log.
+    static std::unique_ptr<CVoice> FromMemory(std::shared_ptr<const Bytes> file, Loading loading,
+                                              std::string_view name);
     static std::unique_ptr<CVoice> FromPcm(Pcm pcm);
 
     explicit CVoice(std::unique_ptr<IAudioDecoder> decoder);

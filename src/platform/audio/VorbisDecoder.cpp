@@ -97,6 +97,8 @@ private:
 
 std::unique_ptr<IAudioDecoder> OpenVorbis(std::shared_ptr<const Bytes> file) {
     auto decoder = std::make_unique<CVorbisDecoder>(std::move(file));
-    if (!decoder->GetFormat().IsPlayable()) return nullptr;
+    Require(decoder->GetFormat().channels != 0, "not an Ogg Vorbis sound");
+    if (const auto unplayable = decoder->GetFormat().Unplayable()) throw CBadInput(*unplayable);
+    Require(decoder->GetFrameCount() > 0, "there are no samples");
     return decoder;
 }

@@ -193,10 +193,11 @@ void CStageDancer::PlayIdle() {
     m_bTrailsHidden = false;
 }
 
-void CStageDancer::PlayIdleIfEnded() {
-    if (!HasEnded(m_pAvatar)) return;
+bool CStageDancer::PlayIdleIfEnded() {
+    if (!HasEnded(m_pAvatar)) return false;
     m_bSpecialMotion = false;
     RestIn(GetIdleList());
+    return true;
 }
 
 void CStageDancer::RestoreLift() {

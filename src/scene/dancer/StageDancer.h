@@ -71,7 +71,8 @@ public:
     /// Starts what follows a motion that has ended, as the kind of room that the game is played in has it.
     void UpdateMotion(RoomMode roomKind);
     void PlayIdle();
-    void PlayIdleIfEnded();
+    /// True when the motion had ended and the idle has begun.
+    bool PlayIdleIfEnded();
     void ContinueIdle();
     void UpdateCompanionIdle(const CPlayerInfo& player);
     /// These three are refused until the last of them has given way to an idle or a walk.

@@ -1,5 +1,6 @@
 #include "sound/bank/AudioCodec.h"
 
+#include "base/Error.h"
 #include "platform/audio/Decoder.h"
 #include "sound/bank/VorbisEncoder.h"
 
@@ -22,8 +23,13 @@ std::optional<Bytes> CVorbisCodec::Encode(const Wave& wave) const {
 }
 
 std::optional<Wave> CVorbisCodec::Decode(ByteView stored) const {
-    const auto decoder = OpenVorbis(std::make_shared<const Bytes>(stored.begin(), stored.end()));
-    auto pcm = decoder ? DecodeAll(*decoder) : std::nullopt;
+    std::optional<Pcm> pcm;
+    // A bank's sample fails alone, and is not logged.
+    try {
+        pcm = DecodeAll(*OpenVorbis(std::make_shared<const Bytes>(stored.begin(), stored.end())));
+    } catch (const CBadInput&) {
+        return std::nullopt;
+    }
     if (!pcm) return std::nullopt;
     return Wave{WaveFormat::ForPcm(pcm->format.channels, pcm->format.rate, pcm->format.bits), std::move(pcm->data)};
 }

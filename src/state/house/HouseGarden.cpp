@@ -1,6 +1,7 @@
 #include "state/house/HouseGarden.h"
 
 #include "2DControl/QelUIMgr.h"
+#include "2DControl/dialog/NoticeDlg.h"
 #include "2DControl/dialog/ResultTexts.h"
 #include "base/Log.h"
 #include "data/house/CohabitHouseData.h"
@@ -84,6 +85,17 @@ const CResultTexts kCoCareRefusals(
 constexpr int32_t kStyleItems[] = {0, 101053, 101054};
 
 const CResultTexts kRemoveRefusals({{-1, "植物不存在，可能已收获或删除"}, {-2, "植物已成熟，不可删除"}}, kUnlisted);
+
+/// The boxes of a care together: the invitation sent, and the housemate's.
+constexpr std::string_view kInvitationSent = "您的邀请已发出，请等待,\n单击“取消”取消邀请";
+constexpr std::string_view kCareTogether = "愿意一起培育吗？";
+
+/// The server ends a care together by closing its box; any other box on show is the player's, and stays.
+void CloseCareTogetherBox() {
+    CQelUIMgr& ui = CQelUIMgr::Get();
+    const CNoticeDlg* box = ui.GetMessageBox();
+    if (box && (box->GetText() == kInvitationSent || box->GetText() == kCareTogether)) ui.CloseMessageBox();
+}
 
 constexpr std::string_view kFruitNotices[] = {
     "恭喜你获得一品梅果实,请去背包查看",
@@ -225,15 +237,20 @@ void CHouseGarden::OfferSelectedPot(const PlantInfoReply::Tail& tail) {
         Open<CPlantDlg>(pot, own ? own->m_nMCoin : 0, own ? own->m_nGCoin : 0, own ? own->m_nYPoint : 0,
                         PercentOf(tail.discountCode), tail.richTree);
     } else if (slot->stage == kRipe) {
-        Ask("您确定要收获该植物吗？", [this] { Harvest(); });
+        m_harvestStep = HarvestStep::Asked;
+        Ask(
+            "您确定要收获该植物吗？", [this] { Harvest(); }, [this] { m_harvestStep = HarvestStep::None; });
     } else {
         Open<CPlantDoDlg>(pot);
     }
 }
 
 void CHouseGarden::Harvest() {
+    m_harvestStep = HarvestStep::None;
     const PlantSlot* slot = Slot(m_nSelectedPot);
     if (!slot) return;
+    m_harvestStep = HarvestStep::Sent;
+    m_nHarvestSent = LocalTime().Now();
     Send(PlantHarvest{.form = IsSingle() ? HarvestForm::OwnHarvest : HarvestForm::LoveHouse,
                       .nickname = OwnNickname(),
                       .pot = static_cast<uint8_t>(m_nSelectedPot),
@@ -321,7 +338,7 @@ void CHouseGarden::OnCareFinished(const PlantCareFinished& reply) {
         break;
     case PlantCareCode::kFertilise:
     case PlantCareCode::kWater:
-        if (together) CQelUIMgr::Get().CloseMessageBox();
+        if (together) CloseCareTogetherBox();
         break;
     default: timer = false; break;
     }
@@ -331,6 +348,8 @@ void CHouseGarden::OnCareFinished(const PlantCareFinished& reply) {
 }
 
 void CHouseGarden::OnHarvested(const PlantHarvestReply& reply) {
+    // The result now shows in its dialog, or in a box that no other box replaces.
+    m_harvestStep = HarvestStep::None;
     if (Refused<CPlantDoDlg>(reply.result, IsSingle() ? kSingleHarvestRefusals : kLoveHarvestRefusals)) return;
     const bool flower = IsSingle() && reply.kind >= kFirstFlower && reply.kind <= kLastFlower;
     if (flower) {
@@ -388,32 +407,56 @@ void CHouseGarden::OnClaimOffer(const PlantClaimOffer& offer) {
 void CHouseGarden::OnCoCareInviteSent(const PlantCoCareInviteReply& reply) {
     if (reply.result != 0) return;
     Dialogs().Dismiss<CPlantDoDlg>();
-    ShowMsgBox(MessageKind::OkCancel, "您的邀请已发出，请等待,\n单击“取消”取消邀请", [](Answer answer) {
+    ShowMsgBox(MessageKind::OkCancel, kInvitationSent, [](Answer answer) {
         if (answer == Answer::Cancel) Send(PlantCoCareCancel{});
     });
 }
 
 void CHouseGarden::OnCoCareInvite(const PlantCoCareInvite& invite) {
+    // Were the game to start now it would take the harvest's result or draw away before the player had seen it.
+    if (IsHarvesting()) {
+        m_waitingInvite = invite;
+        return;
+    }
+    AskToCareTogether(invite);
+}
+
+void CHouseGarden::AskToCareTogether(const PlantCoCareInvite& invite) {
     Dialogs().Dismiss<CPlantDoDlg>();
-    ShowMsgBox(MessageKind::YesNo, "愿意一起培育吗？", [invite](Answer answer) {
+    ShowMsgBox(MessageKind::YesNo, kCareTogether, [invite](Answer answer) {
         Send(PlantCoCareAnswer{
             .accepted = answer == Answer::Yes ? uint8_t{1} : uint8_t{0}, .pot = invite.pot, .care = invite.care});
     });
 }
 
+bool CHouseGarden::IsHarvesting() {
+    // An answer that does not come holds the invitation no longer than a waiting box would wait for it.
+    if (m_harvestStep == HarvestStep::Sent && LocalTime().CheckElapsed(m_nHarvestSent, kWaitingBoxMs, false))
+        m_harvestStep = HarvestStep::None;
+    // A question that the program took away has no answer to wait for.
+    if (m_harvestStep == HarvestStep::Asked && !CQelUIMgr::Get().GetMessageBox()) m_harvestStep = HarvestStep::None;
+    return m_harvestStep != HarvestStep::None || Dialogs().IsOpen<CGetPlantDlg, CLingquDlg>();
+}
+
+void CHouseGarden::Update() {
+    if (m_waitingInvite && !IsHarvesting()) AskToCareTogether(*std::exchange(m_waitingInvite, std::nullopt));
+}
+
 void CHouseGarden::OnCoCareStart(const PlantCoCareStart& start) {
     if (start.result != 0) {
+        // The housemate has taken back an invitation that may still wait here.
+        m_waitingInvite.reset();
         // Every refusal takes the open box away first, also one that then shows nothing.
-        CQelUIMgr::Get().CloseMessageBox();
+        CloseCareTogetherBox();
         return static_cast<void>(kCoCareRefusals.Show(start.result));
     }
     if (!Slot(start.pot)) return;
     if (start.game == PlantCoCareStart::kWormGame) {
-        CQelUIMgr::Get().CloseMessageBox();
+        CloseCareTogetherBox();
         Dialogs().Dismiss<CWormGameDlg>();
         Open<CWormGameDlg>(start.pot, uint8_t{1});
     } else if (start.game == PlantCoCareStart::kFlowerGame) {
-        CQelUIMgr::Get().CloseMessageBox();
+        CloseCareTogetherBox();
         Dialogs().Dismiss<CPlantGameDlg>();
         Open<CPlantGameDlg>(start.pot, uint8_t{1});
     }

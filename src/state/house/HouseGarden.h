@@ -38,6 +38,10 @@ public:
     static PlantSlot* SlotOf(PlantHouse house, int pot);
 
 private:
+    /// A harvest, from its question to its result and draw, which a care game would take the dialogs' layer from.
+    enum class HarvestStep : uint8_t { None, Asked, Sent };
+
+    void Update() override;
     void OnPlantInfo(const PlantInfoReply& reply);
     void OfferSelectedPot(const PlantInfoReply::Tail& tail);
     void OnSown(const PlantSowReply& reply);
@@ -49,6 +53,9 @@ private:
     void OnClaimOffer(const PlantClaimOffer& offer);
     void OnCoCareInviteSent(const PlantCoCareInviteReply& reply);
     void OnCoCareInvite(const PlantCoCareInvite& invite);
+    void AskToCareTogether(const PlantCoCareInvite& invite);
+    /// A harvest is under way: its question is up, its answer has not come, or its result or its draw is open.
+    bool IsHarvesting();
     void OnCoCareStart(const PlantCoCareStart& start);
     void OnStyleChanged(const HouseStyleChanged& change);
     void OnStages(const PlantStages& stages);
@@ -72,4 +79,8 @@ private:
     int m_nSelectedPot;
     /// Set by the entry's request: its answer opens nothing.
     bool m_bRefreshOnly = false;
+    HarvestStep m_harvestStep = HarvestStep::None;
+    uint32_t m_nHarvestSent = 0;
+    /// The housemate's invitation to care together, which waits while a harvest is under way.
+    std::optional<PlantCoCareInvite> m_waitingInvite;
 };

@@ -129,7 +129,7 @@ void CPlayCast::Link(size_t ownSlot) {
             member.ownMark->SetShadow(OutlineKind::Thick, kNameShadowColor);
             member.overhead->AddChild(*member.ownMark);
         }
-        member.window = static_cast<int>(i);
+        member.window = static_cast<int>(m_overheadOrder == OverheadOrder::BySeat ? member.slot : i);
         if (auto* window = CQelUIMgr::Get().GetSubWindow(member.window)) window->AddChild(*member.overhead);
         member.dancer->m_pNameWindow = CtlHandle<>(member.overhead.get());
     }
@@ -183,6 +183,7 @@ void CPlayCast::Celebrate(bool itemBattle) {
     const uint8_t winnerIndex = winner >= 0 ? GetDancerIndex(static_cast<size_t>(winner)) : kNoDancer;
     const Team winningTeam = winnerIndex == kNoDancer ? Team::Free : m_members[winnerIndex].team;
     for (Member& member : m_members) {
+        member.celebrated = false;
         const bool won = member.slot == winner || (m_layout != TeamLayout::Free && member.team == winningTeam);
         const int list = won ? (itemBattle ? MotionList::kItemWin : MotionList::kWin) : MotionList::kLose;
         member.dancer->SetDancePattern(nullptr, 0);
@@ -191,6 +192,10 @@ void CPlayCast::Celebrate(bool itemBattle) {
         member.dancer->PlayOnce(CMotionDb::Get().GetRandomMotion(list, member.dancer->m_bMale));
         if (won) member.dancer->ShowFinishEffect();
     }
+}
+
+bool CPlayCast::HasCelebrated() const {
+    return m_bCelebrating && std::ranges::all_of(m_members, &Member::celebrated);
 }
 
 void CPlayCast::ShowExpression(size_t slot, uint16_t code) {
@@ -241,8 +246,10 @@ void CPlayCast::Update(RoomMode roomKind) {
     }
     for (size_t row = 0; row < m_glides.size(); ++row) StepGlide(row);
     for (Member& member : m_members) {
-        if (m_bCelebrating) member.dancer->PlayIdleIfEnded();
-        else if (m_stepMotion) m_stepMotion(member.slot, *member.dancer);
+        if (m_bCelebrating) {
+            const bool ended = member.dancer->PlayIdleIfEnded() || !member.dancer->m_pAvatar;
+            member.celebrated = member.celebrated || ended;
+        } else if (m_stepMotion) m_stepMotion(member.slot, *member.dancer);
         else member.dancer->UpdateMotion(roomKind);
         member.dancer->UpdatePlacement();
         member.dancer->UpdateHandTrails();
@@ -251,18 +258,24 @@ void CPlayCast::Update(RoomMode roomKind) {
     SortOverheadWindows();
 }
 
-void CPlayCast::SortOverheadWindows() const {
-    // The other windows first; the last six are the dancers', the farthest first, then those that hold no dancer.
+std::array<int, CQelUIMgr::kSubWindowCount> CPlayCast::OverheadDrawOrder(
+    OverheadOrder kind, const std::function<std::optional<float>(int)>& depthOf) {
+    // The other windows first, the last first; then the six of the dancers or of the seats.
     std::array<int, CQelUIMgr::kSubWindowCount> order{};
     for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(order.size() - 1 - i);
-    const std::span<int> seats = std::span(order).last(kSeatCount);
-    std::ranges::reverse(seats);
-    SortByDepth(seats, [this](int window) -> std::optional<float> {
+    const std::span<int> heads = std::span(order).last(kSeatCount);
+    const bool bySeat = kind == OverheadOrder::BySeat;
+    if (!bySeat) std::ranges::reverse(heads);
+    SortByDepth(heads, depthOf, bySeat ? UnplacedWindows::First : UnplacedWindows::Last);
+    return order;
+}
+
+void CPlayCast::SortOverheadWindows() const {
+    CQelUIMgr::Get().SetSubWindowOrder(OverheadDrawOrder(m_overheadOrder, [this](int window) -> std::optional<float> {
         const auto member = std::ranges::find(m_members, window, &Member::window);
         if (member == m_members.end()) return std::nullopt;
         return member->dancer->m_fViewDepth;
-    });
-    CQelUIMgr::Get().SetSubWindowOrder(order);
+    }));
 }
 
 void CPlayCast::UpdateLeader(std::optional<uint8_t> forcedLeader) {

@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "2DControl/QelUIMgr.h"
 #include "2DControl/controls/CtlLabel.h"
 #include "2DControl/controls/CtlStatic.h"
 #include "scene/dancer/StageDancer.h"
@@ -34,6 +35,15 @@ public:
     /// has the arrow picture over the name.
     enum class TagLook { Play, Replay };
     void SetTagLook(TagLook look) { m_tagLook = look; }
+    /// How the windows over the heads are numbered and drawn: a play screen's, one for each dancer from the first,
+    /// with the dancers' windows first; or a key-sequence replay's, one for each seat from the last, with the seats
+    /// that have no dancer first. Before Link.
+    enum class OverheadOrder { ByDancer, BySeat };
+    void SetOverheadOrder(OverheadOrder order) { m_overheadOrder = order; }
+    /// The drawing order of the interface's overlay windows, the last six of which are the heads': `depthOf` gives
+    /// the view depth of a head window's dancer, or nothing for a window without one.
+    static std::array<int, CQelUIMgr::kSubWindowCount> OverheadDrawOrder(
+        OverheadOrder kind, const std::function<std::optional<float>(int)>& depthOf);
     /// Links the stage and the dancers into the scene, and shows each player's name over their head, with a mark over
     /// the own player's.
     void Link(size_t ownSlot);
@@ -54,6 +64,8 @@ public:
     /// The end of the game: the winner's dancers (the leader, or in team play the team of the best leader) cheer, the
     /// others are downcast, and then everyone rests. `itemBattle` has cheers of its own.
     void Celebrate(bool itemBattle);
+    /// Once every dancer's motion of the celebration has ended; a dancer without an avatar has none to wait for.
+    bool HasCelebrated() const;
     /// The dancers dance again, as a replay of the game has them.
     void EndCelebration() { m_bCelebrating = false; }
 
@@ -105,6 +117,7 @@ private:
         std::unique_ptr<Ctl2D::CCtlStatic> expression;
         int window = -1;                          ///< The overlay window of the things at the head.
         std::optional<uint32_t> expressionStamp;  ///< While one is shown.
+        bool celebrated = false;                  ///< Its celebration's motion has ended.
     };
     /// The new leader goes to the front spot and the old one to where the new one stood.
     struct Glide {
@@ -127,4 +140,5 @@ private:
     std::array<std::optional<Glide>, 3> m_glides;
     bool m_bCelebrating = false;
     TagLook m_tagLook = TagLook::Play;
+    OverheadOrder m_overheadOrder = OverheadOrder::ByDancer;
 };

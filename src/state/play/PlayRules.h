@@ -21,6 +21,8 @@ size_t TallyIndexOf(int grade);
 /// How much each of those four raises the power gauge.
 constexpr std::array<int32_t, 4> kPowerGains{2, 1, 0, 0};
 void CountGrade(GradeTallies& tallies, int grade);
+/// What the tutorial, which no server scores, counts each of those four as: the points that the stand-in gives.
+constexpr std::array<int32_t, 4> kTeachingPoints{100, 50, 10, 0};
 
 /// The level of the burst that a combo shows on reaching `combo`: 0 at 100, up to 4 from 500; none between hundreds.
 std::optional<int> ComboBurstLevel(int combo);

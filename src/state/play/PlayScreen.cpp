@@ -344,15 +344,16 @@ void CPlayScreen::NextRound(SongBoard board, uint32_t startTime) {
     ShowSongTitle();
 }
 
-void CPlayScreen::StartAt(uint32_t startTime) {
+void CPlayScreen::StartAt(uint32_t startTime, bool startCameras) {
     if (m_phase != PlayPhase::Waiting) return;
     m_nStartTime = startTime;
     m_phase = PlayPhase::Intro;
     m_bStartBanner = true;
     m_recording.OnPlayStart();
-    CCameraMgr& cameras = CCameraMgr::Get();
-    cameras.LoadCameraSet(kStageCameraSet);
-    StartStageCameras();
+    if (startCameras) {
+        CCameraMgr::Get().LoadCameraSet(kStageCameraSet);
+        StartStageCameras();
+    }
     m_lifeTip.SetVisible(!IsSpectating() && m_bInRoom);
     UpdateLifeBar(kStartLife);
     UpdateStandings();
@@ -581,18 +582,44 @@ void CPlayScreen::ReportKnockOut() {
 
 void CPlayScreen::OnResults(const GameResultsNotice& notice, StateId back) {
     if (m_phase == PlayPhase::Over) return;
-    const CRoomData& room = CRoomData::Get();
-    std::vector<GameResultEntry> entries;
-    try {
-        entries = notice.ReadEntries({.showTime = room.m_bShowTime, .itemBattle = room.m_roomKind == RoomMode::Battle});
-    } catch (const CBadInput& error) {
-        return LogWarning("CPlayScreen::OnResults", "%s", error.what());
-    }
-    m_phase = PlayPhase::Over;
-    ShowResults(entries, back);
+    // Results that cannot be read open nothing.
+    if (!ReadResults(notice)) return;
+    OpenResults(back);
+    FillResults(notice);
 }
 
-void CPlayScreen::ShowResults(const std::vector<GameResultEntry>& results, StateId back) {
+std::optional<std::vector<GameResultEntry>> CPlayScreen::ReadResults(const GameResultsNotice& notice) const {
+    const CRoomData& room = CRoomData::Get();
+    try {
+        return notice.ReadEntries({.showTime = room.m_bShowTime, .itemBattle = room.m_roomKind == RoomMode::Battle});
+    } catch (const CBadInput& error) {
+        LogWarning("CPlayScreen::OnResults", "%s", error.what());
+        return std::nullopt;
+    }
+}
+
+void CPlayScreen::OpenResults(StateId back) {
+    if (m_phase == PlayPhase::Over) return;
+    m_phase = PlayPhase::Over;
+    auto dialog = Open<CStatisticDlg>(back);
+    dialog->SetSpectator(IsSpectating());
+    dialog.Then([this](CStatisticDlg& closed) {
+        if (closed.IsRecordSaved() && !IsSpectating()) m_recording.Save();
+        LeaveTo(closed.GetNextState());
+    });
+}
+
+bool CPlayScreen::FillResults(const GameResultsNotice& notice) {
+    CStatisticDlg* dialog = Dialogs().Find<CStatisticDlg>();
+    if (!dialog || m_bResultsShown) return false;
+    const std::optional<std::vector<GameResultEntry>> entries = ReadResults(notice);
+    if (!entries) return false;
+    m_bResultsShown = true;
+    ShowResults(*dialog, *entries);
+    return true;
+}
+
+void CPlayScreen::ShowResults(CStatisticDlg& dialog, const std::vector<GameResultEntry>& results) {
     const CRoomData& room = CRoomData::Get();
     std::vector<TeamResult> teams;
     for (const GameResultEntry& entry : results) {
@@ -606,20 +633,14 @@ void CPlayScreen::ShowResults(const std::vector<GameResultEntry>& results, State
     }
     m_recording.OnEnd();
     const std::vector<GameResultEntry> entries = OrderResults(std::move(teams), m_roomKind);
-    auto dialog = Open<CStatisticDlg>(back);
-    dialog->SetSpectator(IsSpectating());
-    dialog->SetPlayerCount(static_cast<int>(entries.size()));
+    dialog.SetPlayerCount(static_cast<int>(entries.size()));
     int row = 0;
     for (const GameResultEntry& entry : entries) {
         const CPlayerInfo* player = room.GetPlayer(entry.place);
         const bool seat = entry.place < kSeatCount;
         const std::string name = player ? player->m_szName : seat ? room.m_aRoster[entry.place].name : "";
-        dialog->AddPlayer({name, entry, entry.place == m_nOwnSlot}, row++);
+        dialog.AddPlayer({name, entry, entry.place == m_nOwnSlot}, row++);
     }
-    dialog.Then([this](CStatisticDlg& closed) {
-        if (closed.IsRecordSaved() && !IsSpectating()) m_recording.Save();
-        LeaveTo(closed.GetNextState());
-    });
 }
 
 void CPlayScreen::OnPlayerLeft(uint8_t slot) {
@@ -640,6 +661,12 @@ void CPlayScreen::LeaveReplay() {
     CSoundEffectMgr::Get().StopGameMusic();
     const StateId previous = IScreens::Get().GetPreviousId();
     LeaveTo(previous == StateId::None ? StateId::LobbySel : previous);
+}
+
+void CPlayScreen::ShowOwnScore(int32_t score) {
+    m_score.With([score](CCtlNumLabel& label) { label.RollTo(score); });
+    if (CStageDancer* own = OwnDancer()) own->m_nScore = score;
+    UpdateStandings();
 }
 
 void CPlayScreen::UpdateStandings() {

@@ -17,6 +17,7 @@
 #include "system/render/Camera.h"
 
 struct ReplayGame;
+class CStatisticDlg;
 struct GameSong;
 
 /// A song ready to be played: its board, its dance table and what the screen shows of it; or why it cannot be.
@@ -109,8 +110,9 @@ protected:
     void SendReady(bool tellServer = true);
     /// The scene is emptied, and the cast, if there is one yet, comes into it.
     void LinkCast();
-    /// 4028 or a local start: the song starts at `startTime` of the frame clock.
-    void StartAt(uint32_t startTime);
+    /// 4028 or a local start: the song starts at `startTime` of the frame clock, and the stage's cameras with it unless
+    /// they run already.
+    void StartAt(uint32_t startTime, bool startCameras = true);
     /// The part of a frame that every play screen has.
     void StepPlay();
     /// The song that the screen plays.
@@ -132,10 +134,14 @@ protected:
     virtual void OnProgress(const StepProgressNotice& progress);
     /// The own player is out: the last step report, with the life of a player who is out.
     void ReportKnockOut();
-    /// Reads the results as the room's kind of game has them and shows them; once.
+    /// Reads the results as the room's kind of game has them, opens their dialog and shows them; once.
     void OnResults(const GameResultsNotice& notice, StateId back);
-    /// Opens the results in the order of the room's kind, and leaves for `back` when they are closed.
-    void ShowResults(const std::vector<GameResultEntry>& results, StateId back);
+    /// Opens the results dialog before its rows have come, and leaves for `back` when it is closed; once. The game is
+    /// over then.
+    void OpenResults(StateId back);
+    /// Shows the results in the open dialog, in the order of the room's kind; once. False when there is no dialog
+    /// open, the results are in already or they cannot be read.
+    bool FillResults(const GameResultsNotice& notice);
     /// A player has left the room during the game.
     virtual void OnPlayerLeft(uint8_t slot);
     /// A game whose song or stage could not be loaded is over before it starts: it shows why, then leaves for `back`.
@@ -145,6 +151,8 @@ protected:
 
     /// The ranking board and the own place, from the dancers' scores.
     void UpdateStandings();
+    /// A score that the client counts itself, where no server scores the game: the own dancer's and the standings.
+    void ShowOwnScore(int32_t score);
     /// The places of the standings: by the team layout's rules, unless a kind of game has its own.
     virtual Places RankStandings(std::span<const Standing> standings, std::array<int, 3> leaders) const;
     /// The own place and the number of those placed, as the standings have just placed dancer `own`.
@@ -211,6 +219,9 @@ protected:
 
 private:
     void BindHud();
+    /// Null for results that cannot be read.
+    std::optional<std::vector<GameResultEntry>> ReadResults(const GameResultsNotice& notice) const;
+    void ShowResults(CStatisticDlg& dialog, const std::vector<GameResultEntry>& results);
     void AttachBoard();
     /// With the room's 3D skin, a field of its own for each song shows the notes; the board keeps its words.
     void Show3DNotes();
@@ -234,6 +245,7 @@ private:
     bool m_bMusicStarted = false;
     bool m_bSongEnded = false;
     bool m_bOwnOut = false;  ///< The own player's last report has said that they are out.
+    bool m_bResultsShown = false;
 
     // Dance steps: the group being danced, how long it lasts and what the player has made of it.
     int m_nBeatMs = 0;

@@ -17,8 +17,11 @@ SongMode SongModeOf(PlayMode mode, RoomSpecialMode special, InputDeviceMode devi
 
 const CSongInfo* FindGameSong(int32_t code, SongMode mode, InputDeviceMode device) {
     const bool keyboard = device == InputDeviceMode::Keyboard;
+    // Only the main and the six-key lists have a chart for each way of playing; the others have one for both.
+    const bool byDevice = mode == SongMode::Normal || mode == SongMode::SixKey;
     for (const CSongInfo* song : CServerConfig::Get().GetSongs(mode).listed) {
-        if (song->GetCode() == code && (song->variant == CSongInfo::kKeyboardVariant) == keyboard) return song;
+        if (song->GetCode() == code && (!byDevice || (song->variant == CSongInfo::kKeyboardVariant) == keyboard))
+            return song;
     }
     return nullptr;
 }

@@ -23,8 +23,10 @@ std::string_view SongFolderOf(SongMode mode);
 
 /// The folder of the songs' music.
 constexpr std::string_view kMusicFolder = "music\\";
-/// The tutorial's charts: each is named after its music, with this suffix.
-constexpr std::string_view kTeachingFolder = "music\\Teaching\\", kTeachingChartSuffix = "K.gn";
+/// The tutorial's charts: each is named after its music, with this suffix. Its instructions are beside it, in a text
+/// with the other suffix (see TeachingSteps.h).
+constexpr std::string_view kTeachingFolder = "music\\Teaching\\", kTeachingChartSuffix = "K.gn",
+                           kTeachingStepsSuffix = "K.txt";
 /// The music of the chart named `stem`: `stem`.ogg in kMusicFolder.
 std::string MusicPathOf(std::string_view stem);
 /// The music that plays with a song's chart: its file name without the extension.

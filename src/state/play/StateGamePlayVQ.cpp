@@ -85,27 +85,33 @@ void CStateGamePlay_VQ::Load2DInterface() {
     TakeFamilyTurns();
     const CRoomData& room = CRoomData::Get();
     m_familySides = room.m_aFamilyTurnSlots;
-    if (LoadGame(CStepPicker::ForRoom().GetPicked(), room.m_nRoomSeed, room.m_nKeySeqSongId, false)) CreateDancers();
+    LoadGame(CStepPicker::ForRoom().GetPicked(), room.m_nKeySeqSongId, false);
+    if (StartController(room.m_nRoomSeed)) CreateDancers();
 }
 
-bool CStateGamePlay_VQ::LoadGame(std::vector<StepInfoRow> picked, uint32_t seed, int32_t songId, bool replay) {
+void CStateGamePlay_VQ::LoadGame(std::vector<StepInfoRow> picked, int32_t songId, bool replay) {
     LoadModePictures();
     LoadPlayLayout(VQLayoutOf(m_nVariant));
     m_picked = std::move(picked);
     m_nSongId = songId;
-    m_pPlay = CreateVQPlay(m_nVariant, m_picked, std::make_unique<CVQBoard>(std::make_unique<CVQBoardPainter>()));
+    auto board = std::make_unique<CVQBoard>(std::make_unique<CVQBoardPainter>());
+    m_pPlay = replay ? CreateVQReplayPlay(m_nVariant, m_picked, std::move(board))
+                     : CreateVQPlay(m_nVariant, m_picked, std::move(board));
     m_pPlay->m_bReplay = replay;
+    LoadMotions();
+}
+
+bool CStateGamePlay_VQ::StartController(uint32_t seed) {
     try {
         m_pPlay->Setup(m_nVariant, seed);
     } catch (const CQelException& error) {
         m_loadError = error.what();
         return false;
     }
-    if (!FindVQSong(songId)) {
-        m_loadError = Format("没有找到歌曲 %d", songId);
+    if (!FindVQSong(m_nSongId)) {
+        m_loadError = Format("没有找到歌曲 %d", m_nSongId);
         return false;
     }
-    LoadMotions();
     return true;
 }
 
@@ -273,8 +279,10 @@ void CStateGamePlay_VQ::ShowGradeOver(uint8_t slot, uint8_t grade, uint8_t combo
 void CStateGamePlay_VQ::OnGameStart(uint32_t startTime) {
     // The start comes once; another 4028 would start the stage and the families' opening again.
     if (m_bStartKnown) return;
-    StartAt(startTime);
-    LoadStage();
+    // A replay's stage has had its cameras since it was set up.
+    const bool replay = m_pPlay->m_bReplay;
+    StartAt(startTime, !replay);
+    if (!replay) LoadStage();
     // The key-sequence mode has no life.
     for (const char* name : {"myhp_progress", "MyFullHp"}) HideCtrl(name);
     m_nStartTime = startTime;

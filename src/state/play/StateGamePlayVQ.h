@@ -71,9 +71,11 @@ protected:
 
     /// Seats the family turns from the seats' teams when the room holds none.
     void TakeFamilyTurns();
-    /// The mode's layout and its controller for the game's steps; false, with the reason kept, when the game cannot
-    /// be played. A replay's controller only shows what it is given.
-    bool LoadGame(std::vector<StepInfoRow> picked, uint32_t seed, int32_t songId, bool replay);
+    /// The mode's layout, its controller for the game's steps and the steps' motions. A replay's controller only
+    /// shows what it is given.
+    void LoadGame(std::vector<StepInfoRow> picked, int32_t songId, bool replay);
+    /// Starts the controller on the game's seed, last; false, with the reason kept, when the game cannot be played.
+    bool StartController(uint32_t seed);
     /// The display at the start, before anything has been played: the judge banners and, in the crazy games, the
     /// gauge are made here, hidden.
     void ShowPlayHud();

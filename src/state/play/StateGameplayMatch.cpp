@@ -67,15 +67,22 @@ void CStateGameplayMatch::ShowMatchKind() {
 }
 
 void CStateGameplayMatch::OnResultsNotice(const GameResultsNotice& notice) {
-    if (m_gameOver.IsRunning()) {
+    // Results that come before the match's end are kept for the dialog that the end opens.
+    if (m_phase != PlayPhase::Over) {
         m_heldResults = notice;
         return;
     }
-    HideCtrl("win2");
-    OnResults(notice, StateId::MatchRoom);
+    if (!FillResults(notice)) return;
     // The match dances again behind its results, for those who played it.
-    if (m_phase == PlayPhase::Over && !m_pPlayback && !IsSpectating() && m_pCast && m_recording.HasBegun())
+    if (!m_pPlayback && !IsSpectating() && m_pCast && m_recording.HasBegun())
         m_pPlayback = std::make_unique<CMatchPlayback>(*m_pCast, m_recording.Recorder(), m_roundDances);
+}
+
+void CStateGameplayMatch::OpenMatchResults() {
+    if (m_phase == PlayPhase::Over) return;
+    HideCtrl("win2");
+    OpenResults(StateId::MatchRoom);
+    if (std::optional<GameResultsNotice> held = std::exchange(m_heldResults, std::nullopt)) OnResultsNotice(*held);
 }
 
 void CStateGameplayMatch::Render() {
@@ -84,14 +91,15 @@ void CStateGameplayMatch::Render() {
 }
 
 void CStateGameplayMatch::StepGameOver() {
-    if (!m_gameOver.Step()) return;
-    if (std::optional<GameResultsNotice> held = std::exchange(m_heldResults, std::nullopt)) OnResultsNotice(*held);
+    if (m_gameOver.Step()) OpenMatchResults();
 }
 
 void CStateGameplayMatch::MainStep() {
     if (StepFetching()) return;
     StepPlay();
     StepGameOver();
+    // The winners' cheers end the match.
+    if (m_bCheering && m_pCast && m_pCast->HasCelebrated()) OpenMatchResults();
     if (m_pPlayback) m_pPlayback->Update();
     // Whatever the own show had running goes with the results.
     if (m_phase == PlayPhase::Over) m_showEffects.Stop();
@@ -260,9 +268,11 @@ void CStateGameplayMatch::EndOfMatch() {
 }
 
 void CStateGameplayMatch::OnMatchOver() {
-    // Only the normal match and the item battle of several players end with the winners' cheers.
-    if (m_nStartCount <= 1 || (m_roomKind != RoomMode::Normal && m_roomKind != RoomMode::Battle)) return;
-    m_bGameOver = true;
+    // Only the normal match and the item battle of several players end with the winners' cheers; the others show
+    // their results at once.
+    if (m_nStartCount <= 1 || (m_roomKind != RoomMode::Normal && m_roomKind != RoomMode::Battle) || !m_pCast)
+        return OpenMatchResults();
+    m_bGameOver = m_bCheering = true;
     if (m_pShowTime) m_pShowTime->OnMatchOver();
     if (m_pItems && !CClientConfig::Get().GetViewDefault()) {
         CCameraMgr::Get().StartShowCameras();

@@ -47,10 +47,13 @@ private:
     /// Out of the match: the chart ends and the results are awaited.
     void EndOfMatch();
     /// Everyone is out, or the player of a match alone: the chart ends under the game-over pictures, and the results
-    /// wait for their end.
+    /// dialog opens at their end.
     void StepGameOver();
+    /// Fills the results dialog that the match's end has opened.
     void OnResultsNotice(const GameResultsNotice& notice);
-    /// The match's last song has ended: the winners cheer.
+    /// The match is over: its results dialog opens, and the results are awaited if they have not come yet.
+    void OpenMatchResults();
+    /// The match's last song has ended: the winners cheer, and the results follow.
     void OnMatchOver();
 
     std::array<ShowTime::Keys, kMatchRoundCount> m_markerKeys{};
@@ -65,5 +68,6 @@ private:
     bool m_bEndOfMatch = false;
     bool m_bKnockedOut = false;
     bool m_bShowCameras = false;                     ///< Started for the end of an item battle.
-    std::optional<GameResultsNotice> m_heldResults;  ///< Until the game-over pictures have ended.
+    bool m_bCheering = false;                        ///< The winners' cheers run until the results.
+    std::optional<GameResultsNotice> m_heldResults;  ///< Until the results dialog has opened.
 };

@@ -52,17 +52,23 @@ void CStateReplay_VQ::Load2DInterface() {
     const GameDescription& d = game.header.description;
     m_nVariant = VQVariantOf(d.roomKind);
     m_nOwnSlot = d.ownSlot;
-    if (!LoadGame(CStepPicker::ForGame(d.songId, d.roomSeed, d.roomKind).GetPicked(), d.roomSeed, d.songId, true))
-        return;
+    // The file has been read; then the layout, the controller and the motions, the stage, and the controller's start
+    // last.
+    LoadGame(CStepPicker::ForGame(d.songId, d.roomSeed, d.roomKind).GetPicked(), d.songId, true);
     // What the controller would tell the server goes nowhere.
     m_pPlay->m_send = [](const CMsg&) {};
-    BuildRecordedCast(game);
-    RestBetweenMoves();
-    m_familySides = {d.familySideA, d.familySideB};
-    if (IsFamilyVariant(m_nVariant)) m_pCast->Face(FamilyFacingsOf(m_familySides));
     RefillKeySequenceRecorder(m_recorder, game);
     m_rowGroups = game.sequenceGroups;
     m_typedRows = game.sequenceSingles;
+    BuildRecordedCast(game);
+    m_pCast->SetOverheadOrder(CPlayCast::OverheadOrder::BySeat);
+    RestBetweenMoves();
+    m_familySides = {d.familySideA, d.familySideB};
+    if (IsFamilyVariant(m_nVariant)) m_pCast->Face(FamilyFacingsOf(m_familySides));
+    if (!StartController(d.roomSeed)) return;
+    // The family game replays on the Normal controller, which starts at its own first level; the game's board showed
+    // the family's until its first bar.
+    if (IsFamilyVariant(m_nVariant)) m_pPlay->ShowRecordedLevel(VQStartingLevel(m_nVariant), false, false, 0);
 }
 
 void CStateReplay_VQ::Initialize() {
@@ -104,6 +110,8 @@ void CStateReplay_VQ::MainStep() {
         AddCompanions();
         CreateSlotBanners();
         m_setupStamp = LocalTime().Now();
+        // The stage's cameras run from the set-up, before the recorded start.
+        LoadStage();
         return;
     }
     if (m_pCast) m_pCast->Update(m_roomKind);

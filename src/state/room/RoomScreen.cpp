@@ -276,9 +276,9 @@ void CRoomScreen::OnTitle(size_t place, uint8_t title, bool own) {
 void CRoomScreen::OnStartAck(const StartGameAck& ack) {
     if (ack.result != 0) return ShowStartFailure(ack.result);
     CRoomData& room = CRoomData::Get();
-    const CPlayerInfo* own = OwnPlayer();
     GameSong& song = room.m_aGameSong[0];
-    song.chartKey = own && own->m_byDevice == InputDeviceMode::DanceMat ? ack.matChart : ack.keyboardChart;
+    // The chart that the play screen opens is that of the way of playing chosen with the channel.
+    song.chartKey = room.m_byDevice == InputDeviceMode::DanceMat ? ack.matChart : ack.keyboardChart;
     song.bankKey = ack.bank;
     song.songId = room.m_nSongId;
     if (ack.seed) room.m_nRoomSeed = *ack.seed;

@@ -273,9 +273,8 @@ void CRoomScreen::OnRedressBC(size_t place) {
 }
 
 void CRoomScreen::OnSong(const SongNotice& notice) {
-    // The notice is the only news of a key-sequence or a Kelpo song.
+    // The notice is the only news of a key-sequence song.
     CRoomData& room = CRoomData::Get();
     if (room.m_specialMode == RoomSpecialMode::SkyDance) room.m_nKeySeqSongId = notice.songId;
-    if (room.m_specialMode == RoomSpecialMode::MonsterHunt) room.m_nKelpoSongId = SongIdFromWire(notice.songId);
     ShowRoomSettings();
 }

@@ -30,10 +30,7 @@ StateId LobbyToReturnTo() {
 
 std::string SongTitle(const CRoomData& room) {
     const RoomModeChoice& mode = RoomModeChoices()[CurrentModeChoice()];
-    const int32_t id = mode.family == ModeFamily::SkyDance      ? room.m_nKeySeqSongId
-                       : mode.family == ModeFamily::MonsterHunt ? room.m_nKelpoSongId
-                       : mode.family == ModeFamily::Colour      ? room.m_nColourSongId
-                                                                : room.m_nSongId;
+    const int32_t id = RoomSongOf(mode, room);
     for (const SongChoice& song : SongsOfMode(mode)) {
         if (song.id == id) return song.title;
     }

@@ -76,13 +76,14 @@ CDomTable::CDomTable() {
 
 bool CDomTable::Load(std::string_view name, bool keyed) {
     constexpr const char* kSite = "CDomTable::Load";
-    m_rows.clear();
-    m_nColumns = 0;
+    // A name of another kind is refused before anything changes.
     const size_t dot = Gbk::FindLast(name, '.');
     if (dot == Gbk::npos || !Gbk::EqualNoCase(name.substr(dot), ".dom")) {
         LogError(kSite, "%s is no table file", name);
         return false;
     }
+    m_rows.clear();
+    m_nColumns = 0;
     // Without the file the mode has no songs or no steps, which is no failure of the table.
     CPackFile file;
     if (!file.Open(name)) return true;

@@ -21,8 +21,9 @@ public:
 
     CDomTable();
 
-    /// Reads the file through the calling thread's pack. A name that does not end in ".dom" and a damaged file are
-    /// logged and return false, leaving the table empty; a missing file is a table without rows, and true.
+    /// Reads the file through the calling thread's pack. A name that does not end in ".dom" is logged and returns
+    /// false, and the table keeps what it held; a damaged file is logged and returns false, leaving the table empty; a
+    /// missing file is a table without rows, and true.
     bool Load(std::string_view name, bool keyed);
     /// Throws CBadInput for a damaged file, and then changes nothing.
     void Parse(ByteView file, bool keyed);

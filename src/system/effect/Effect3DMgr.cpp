@@ -93,8 +93,9 @@ void CEffect3DMgr::Render(EffectPass pass, const void* group) {
     const Matrix world = renderer.GetDevice().World();
     renderer.SetTextureAddress(m_eAddress);
     renderer.SetZState(true, true);
+    const CViewScope scene;
     for (const EffectEmitter* emitter : m_pPool->GetEmitters()) {
-        if (IsDrawnIn(emitter->GetInstance(), pass, group)) m_pPainter->Draw(*emitter);
+        if (IsDrawnIn(emitter->GetInstance(), pass, group)) m_pPainter->Draw(*emitter, scene);
     }
     renderer.SetWorldMatrix(world);
     renderer.GetDefaultBlock().Apply();

@@ -89,14 +89,14 @@ Matrix FacingMatrix(const EffectEmitter& emitter) {
     return world;
 }
 
-void UseViewOf(const EffectInstance& instance) {
+/// The instance's camera and viewport, or the scene's where it has none. The device keeps a view that does not change,
+/// and so merges the quads of emitters that share one, as an interface's burst of stars does.
+void UseViewOf(const EffectInstance& instance, const CViewScope& scene) {
     CDevice& device = CDevice::Get();
-    if (instance.camera) {
-        device.SetView(instance.camera->view);
-        device.SetProjection(instance.camera->projection);
-    }
-    if (const auto& rect = instance.viewport)
-        device.SetViewport({rect->left, rect->top, rect->Width(), rect->Height()});
+    device.SetView(instance.camera ? instance.camera->view : scene.View());
+    device.SetProjection(instance.camera ? instance.camera->projection : scene.Projection());
+    const auto& rect = instance.viewport;
+    device.SetViewport(rect ? Viewport{rect->left, rect->top, rect->Width(), rect->Height()} : scene.GetViewport());
 }
 
 }  // namespace
@@ -134,14 +134,9 @@ TextureHandle CEffectPainter::TextureOf(const EffectEmitter& emitter) const {
     return row >= 0 && static_cast<size_t>(row) < m_textures.size() ? m_textures[row].Get() : TextureHandle{};
 }
 
-void CEffectPainter::Draw(const EffectEmitter& emitter) {
+void CEffectPainter::Draw(const EffectEmitter& emitter, const CViewScope& scene) {
     if (!emitter.IsShown()) return;
-    const EffectInstance& instance = emitter.GetInstance();
-    std::optional<CViewScope> view;
-    if (instance.camera || instance.viewport) {
-        view.emplace();
-        UseViewOf(instance);
-    }
+    UseViewOf(emitter.GetInstance(), scene);
 
     const uint32_t flags = emitter.GetTemplate().flags;
     ApplyRenderStates(emitter.GetTemplate().blend);

@@ -6,6 +6,7 @@
 #include "system/render/TextureMgr.h"
 
 class CModelNode;
+class CViewScope;
 class CMotionRes;
 class EffectEmitter;
 
@@ -17,8 +18,9 @@ public:
 
     /// Once: reads both lists from the calling thread's pack. False if either is absent.
     bool LoadSharedResources();
-    /// Main thread. Leaves the world matrix and the render states changed.
-    void Draw(const EffectEmitter& emitter);
+    /// Main thread. Leaves the world matrix, the render states and the view changed: an emitter whose instance has no
+    /// camera or viewport of its own is drawn in those of `scene`, which puts them back when it ends.
+    void Draw(const EffectEmitter& emitter, const CViewScope& scene);
 
 private:
     struct EffectModelEntry {

@@ -34,6 +34,11 @@ public:
     CViewScope(const CViewScope&) = delete;
     CViewScope& operator=(const CViewScope&) = delete;
 
+    /// What it puts back.
+    const Matrix& View() const { return m_view; }
+    const Matrix& Projection() const { return m_projection; }
+    const Viewport& GetViewport() const { return m_viewport; }
+
 private:
     Matrix m_view;
     Matrix m_projection;

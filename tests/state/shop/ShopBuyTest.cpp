@@ -114,6 +114,8 @@ TEST_F(ShopBuyTest, APurchaseAsksThePasswordOnceAndARepeatedAnswerIsNotASecondPu
     EnterMall(true);
     OpenBuy(kJacket);
     Play(GatedSpend("click ok", "click ok", BuyReq::kId));
+    // The purchase's question waits until the password's word has been read.
+    Play("expect-box \"密码正确,操作成功\"\nclick Dialog-Close");
     Play("expect-box \"购买成功，是否要立即穿戴？\"");
     Play(Format("forget-sent\npush 5003 i32:0 i32:0 i32:%d\nwait 300\nexpect-not-sent 2086", kJacket));
     Play("click Dialog-Yes\nexpect-no-box\nexpect-hidden ok");

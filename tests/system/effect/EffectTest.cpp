@@ -18,6 +18,7 @@ constexpr Color kGreen = 0xFF00FF00;
 constexpr int kFlash = 0;  // Red, for five steps.
 constexpr int kLamp = 5;   // Green, for ever.
 constexpr int kMixed = 6;  // Both, side by side.
+constexpr int kBurst = 7;  // Three flashes in a row.
 
 class EffectTest : public CSceneTest {
 protected:
@@ -27,6 +28,7 @@ protected:
         Put(kFlash, {flash});
         Put(kLamp, {lamp});
         Put(kMixed, {flash, lamp.At({20, 0, 0})});
+        Put(kBurst, {EmitterBuilder(flash).At({-20, 0, 0}), flash, EmitterBuilder(flash).At({20, 0, 0})});
         WriteFile("Datas\\3DEft\\xmesh\\list.txt", "");
         WriteFile("Datas\\3DEft\\generic\\list.txt", "0 absent\r\n \r\n7 green ignored\r\n");
         WriteImage("Datas\\3DEft\\green.png", Image::Filled(2, 2, kGreen));
@@ -169,6 +171,21 @@ TEST_F(EffectTest, PassesGroupsCamerasAndViewportsChooseWhereItShows) {
         EXPECT_EQ(BoundsOfAllBut(kBlack), (c.shows ? Rect{125, 110, 175, 130} : Rect{}));
         EXPECT_EQ(m_renderer.GetDevice().GetViewport().width, kScreenWidth);
     }
+}
+
+// As an interface's burst of stars is: its emitters share the effect's camera, and so one call.
+TEST_F(EffectTest, TheEmittersOfAnEffectWithItsOwnCameraShareADrawCall) {
+    const EffectCamera camera{Matrix::LookAt({0, 0, -50}, {}, {0, 1, 0}), Matrix::Ortho(80, 60, 1, 100)};
+    m_handle.Play(kBurst, EffectClass::Always, EffectPass::Overlay, &camera);
+    Tick(20);
+    m_renderer.BeginScene();
+    const Matrix sceneView = m_renderer.GetDevice().View();
+    m_effects.Render(EffectPass::Overlay);
+    EXPECT_EQ(m_renderer.GetDevice().View(), sceneView);
+    Capture();
+    m_renderer.SwapBuffers();
+    EXPECT_EQ(m_renderer.GetDevice().LastFrameStats().drawCalls, 1u);
+    for (const int x : {200, 400, 600}) EXPECT_TRUE(PixelIs(x, 300, kRed));
 }
 
 using SampleEffectTest = CSceneTest;

@@ -7,8 +7,9 @@
 #include "standin/Players.h"
 #include "standin/StandIn.h"
 
-// The activity summary: the player's own level and experience, a few things waiting in the game, and on the match
-// lines a next match of the knock-out and the round that draws the most players.
+// The activity summary: the player's own level and experience, a few things waiting in the game (the fruit to harvest
+// as the houses have it), and on the match lines a next match of the knock-out and the round that draws the most
+// players.
 namespace {
 
 constexpr std::array<uint8_t, ReminderCount::kCount> kWaiting = {3, 2, 0, 1, 4, 1, 2, 5};
@@ -28,6 +29,7 @@ void ServeActivitySummary(CStandIn& server) {
         ActiveDegreeAck ack{.exp = std::max(sheet.m_nExp, 0),
                             .levelIndex = static_cast<int16_t>(std::max<int>(sheet.m_wLevel, 1) - 1),
                             .counts = kWaiting};
+        ack.counts[ReminderCount::kFruit] = RipePlantsOf(session);
         if (IsMatchLine(session.State<ChannelSeat>().areaId)) {
             ack.nextMatchSeconds = kSecondsToMatch;
             ack.hottestRound = kHottestRound;

@@ -51,7 +51,8 @@ Match MakeMatch(int index) {
     entry.redName = Format("红方选手%d", index + 1);
     entry.blueName = Format("蓝方选手%d", index + 1);
     entry.matchText = Format("PK赛第%d场", index + 1);
-    entry.startTime = 19 * 60 + index * 10;
+    // Newest first, as the list shows them: the open ones start last and those over started first.
+    entry.startTime = 19 * 60 + (kMatches - 1 - index) * 10;
     entry.status = StatusOf(index);
     // Of the finished ones, those with status 2 have a winner and the others ended even.
     if (entry.status == 2) entry.winnerName = index % 2 == 0 ? entry.redName : entry.blueName;

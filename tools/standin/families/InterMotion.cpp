@@ -10,9 +10,15 @@ namespace {
 constexpr InterMotionCard kHug{.interaction = 1, .code = 101182, .subIndex = 0};
 
 void InviteToHug(CStandIn& server, CSession& session, StandInLoveHouse& house) {
-    server.After(kHousemateInvitesMs, session.Lifetime(), [&session, &house] {
-        if (house.inside.contains(PlayerOf(session).Name()))
-            session.Send(InterMotionInvite{std::string(StandInLoveHouse::kComputerHousemate), kHug});
+    const auto inside = [&session, &house] {
+        return house.inside.contains(PlayerOf(session).Name()) &&
+               house.inside.contains(std::string(StandInLoveHouse::kComputerHousemate));
+    };
+    server.After(kHousemateInvitesMs, session.Lifetime(), [&server, &session, inside] {
+        if (!inside()) return;
+        server.State<CHousemateQuestions>().Ask(
+            session, InterMotionInvite{std::string(StandInLoveHouse::kComputerHousemate), kHug}, InterMotionAnswer::kId,
+            inside);
     });
 }
 
@@ -35,6 +41,8 @@ void Answer(CStandIn& server, CSession& session, const InterMotionAnswer& answer
 }  // namespace
 
 void ServeInterMotion(CStandIn& server) {
+    // The housemate hears everything that the players send from the start.
+    server.State<CHousemateQuestions>();
     server.State<CLoveHouses>().PartnerEntered.Add(
         [&server](CSession& session, StandInLoveHouse& house) { InviteToHug(server, session, house); });
     server.On<InterMotionAnswer>(

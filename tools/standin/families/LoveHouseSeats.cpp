@@ -98,10 +98,14 @@ void ActAsHousemate(CSession& session, StandInLoveHouse& house) {
         places[kHousemateSofaPlace] = mate;
         session.Send(LoveHouseRestNotice{mate, kHousemateSofaPlace});
     });
-    server.After(kHousemateAsksForCareMs, session.Lifetime(), [&session, &house, inside] {
-        const PlantSlot& first = house.garden.pots[0];
-        if (inside() && first.kind != 0 && first.stage < 3)
-            session.Send(PlantCoCareInvite{.pot = 1, .care = PlantCareCode::kCheerUp});
+    server.After(kHousemateAsksForCareMs, session.Lifetime(), [&server, &session, &house, inside] {
+        const auto stillFits = [&house, inside] {
+            const PlantSlot& first = house.garden.pots[0];
+            return inside() && first.kind != 0 && first.stage < 3;
+        };
+        if (!stillFits()) return;
+        server.State<CHousemateQuestions>().Ask(session, PlantCoCareInvite{.pot = 1, .care = PlantCareCode::kCheerUp},
+                                                PlantCoCareAnswer::kId, stillFits);
     });
     server.After(Timing::kStandMs, session.Lifetime(), [&session, &house, inside, mate] {
         auto& places = session.Server().State<Rests>().Of(house);

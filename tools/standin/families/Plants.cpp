@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "data/house/PlantTables.h"
 #include "net/msg/Plant.h"
 #include "standin/Families.h"
 #include "standin/LoveHouses.h"
@@ -24,8 +25,8 @@ constexpr uint8_t kDefaultKind = 1;   ///< What the server picks when the player
 constexpr int32_t kClaimAmount = 50;  ///< G coins, which the draw shows.
 constexpr int32_t kFertiliserPrice = 500;
 
-/// By payment code.
-constexpr int32_t kGCoinPrice = 200, kMCoinPrice = 10, kGoldLeafPrice = 5;
+/// The house's discount that the pot information tells (code 0: none).
+constexpr int32_t kPricePercent = 100;
 
 /// Gains of the cares, by care code.
 constexpr int32_t kWaterGain = 10, kFertiliseGain = 15, kGameGain = 20, kFriendWaterGain = 5;
@@ -182,6 +183,18 @@ PlantInfoReply InfoFor(CSession& session, PlantHouse house) {
     return reply;
 }
 
+/// What the plant choice quotes for the kind asked for, in the coins of the payment, or in gold leaves: nothing for a
+/// kind that it does not list, or one that gold leaves do not buy.
+std::optional<int32_t> PriceOf(uint8_t kind, uint8_t payment) {
+    for (size_t entry = 0; entry < kPlantListSize; ++entry) {
+        if (PlantListKind(entry) != kind) continue;
+        const int32_t price = payment == PlantPayment::kGoldLeaves ? kPlantLeafPrices[entry] : kPlantPrices[entry];
+        if (price == kNoLeafPrice) return std::nullopt;
+        return ScaledBy(price, kPricePercent);
+    }
+    return std::nullopt;
+}
+
 PlantSowReply SowFor(CSession& session, const PlantSeed& request) {
     Garden& garden = OwnGarden(session);
     PlayerSheet& sheet = PlayerOf(session).sheet;
@@ -189,7 +202,15 @@ PlantSowReply SowFor(CSession& session, const PlantSeed& request) {
     if (!IsKnownKind(kind)) return {Sow::kBadKind};
     if (request.pot != kPot || request.house != PlantHouse::Single || garden.plant.kind != 0) return {Sow::kTaken};
 
-    int32_t price = 0;
+    // The mystery fruit tree is priced as itself, whichever kind it then grows into.
+    const std::optional<int32_t> quoted = PriceOf(request.kind, request.payment);
+    if (request.payment != PlantPayment::kSeed && !quoted) return {Sow::kBadKind};
+    const int32_t price = request.payment == PlantPayment::kSeed ? 0 : *quoted;
+    const auto pay = [&](int32_t& balance) {
+        if (balance < price) return false;
+        balance -= price;
+        return true;
+    };
     switch (request.payment) {
     case PlantPayment::kSeed: {
         if (kind < kFirstFlower || garden.seeds[kind - kFirstFlower] <= 0) return {Sow::kNoSeed};
@@ -197,16 +218,13 @@ PlantSowReply SowFor(CSession& session, const PlantSeed& request) {
         break;
     }
     case PlantPayment::kGCoins:
-        if (sheet.m_nGCoin < kGCoinPrice) return {Sow::kTooPoor};
-        sheet.m_nGCoin -= price = kGCoinPrice;
+        if (!pay(sheet.m_nGCoin)) return {Sow::kTooPoor};
         break;
     case PlantPayment::kMCoins:
-        if (sheet.m_nMCoin < kMCoinPrice) return {Sow::kTooPoor};
-        sheet.m_nMCoin -= price = kMCoinPrice;
+        if (!pay(sheet.m_nMCoin)) return {Sow::kTooPoor};
         break;
     case PlantPayment::kGoldLeaves:
-        if (sheet.m_nYPoint < kGoldLeafPrice) return {Sow::kTooPoor};
-        sheet.m_nYPoint -= price = kGoldLeafPrice;
+        if (!pay(sheet.m_nYPoint)) return {Sow::kTooPoor};
         break;
     default: return {Sow::kTooPoor};
     }
@@ -407,6 +425,14 @@ GrowFriendsReply FriendsOf(CSession& session) {
 }
 
 }  // namespace
+
+uint8_t RipePlantsOf(CSession& session) {
+    const auto ripe = [](const PlantSlot& plant) { return plant.kind != 0 && plant.stage == kRipe; };
+    int count = ripe(OwnGarden(session).plant) ? 1 : 0;
+    if (const StandInLoveHouse* house = LoveHouseOf(session))
+        count += static_cast<int>(std::ranges::count_if(house->garden.pots, ripe));
+    return static_cast<uint8_t>(count);
+}
 
 void ServePlants(CStandIn& server) {
     server.On<PlantInfoRequest>(

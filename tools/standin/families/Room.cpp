@@ -50,13 +50,14 @@ void TellOthers(const StandInRoom& room, const StandInPlayer& except, const CMsg
     }
 }
 
+/// The hunt is played in the room's play mode, on its charts.
 ChartFamily FamilyOf(const RoomSettings& settings) {
-    if (settings.modeFamily == ModeFamily::MonsterHunt) return ChartFamily::Kelpo;
     if (settings.modeFamily == ModeFamily::Colour) return ChartFamily::NewLean;
     switch (settings.playMode) {
     case PlayMode::MoveUp: return ChartFamily::MoveUp;
     case PlayMode::Drum: return ChartFamily::Drum;
     case PlayMode::SixKey: return ChartFamily::SixKey;
+    case PlayMode::Kelpo: return ChartFamily::Kelpo;
     default: return ChartFamily::Normal;
     }
 }
@@ -74,8 +75,7 @@ StartGameAck StartOf(CStandIn& server, const RoomSettings& settings, uint32_t se
     const ChartFamily family = FamilyOf(settings);
     const bool kelpo = family == ChartFamily::Kelpo;
     // A song that the family's list lacks plays its first.
-    const int32_t song =
-        server.State<CStandInSongs>().Pick(family, SongIdFromWire(kelpo ? settings.kelpoSongId : settings.songId)).id;
+    const int32_t song = server.State<CStandInSongs>().Pick(family, SongIdFromWire(settings.songId)).id;
     StartGameAck ack{.matChart = ReadKey(server, family, song, KeyBlockOf::MatChart),
                      .keyboardChart = ReadKey(server, family, song, KeyBlockOf::KeyboardChart),
                      .seed = seed};
@@ -164,7 +164,7 @@ void SetSong(CSession& session, const SetSongReq& request) {
     RoomSettings& settings = at.room->settings;
     switch (request.modeFamily) {
     case ModeFamily::SkyDance: settings.keySeqSongId = request.songId; break;
-    case ModeFamily::MonsterHunt: settings.kelpoSongId = request.songId; break;
+    case ModeFamily::MonsterHunt: settings.kelpoSongId = settings.songId = request.songId; break;
     case ModeFamily::Colour: settings.colourSongId = settings.songId = request.songId; break;
     case ModeFamily::None: settings.songId = request.songId; break;
     }

@@ -26,7 +26,7 @@ constexpr int32_t kStudyExpPerHour = 60;
 
 constexpr int32_t kNoSuchPlayer = 1, kNothingToCollect = 2, kShelvesFull = 6;
 
-/// The sample's stars. The first two are those that the item mall's accounts have already.
+/// The sample's stars. The first two are those that the "stars" accounts bring.
 const std::vector<StarSheet>& SampleStars() {
     static const std::vector<StarSheet> stars = {
         {.id = 501, .name = "星辰", .attr = {30, 20, 40}, .growth = {1.2f, 1.1f, 1.4f}, .gender = 1, .level = 3},
@@ -240,9 +240,10 @@ void ServeCompany(CStandIn& server, CSession& session) {
 }  // namespace
 
 void MakeSampleAgency(StandInPlayer& player, StandInAgency& agency) {
-    for (const StarSheet& star : SampleStars()) {
-        if (!FindStar(player, star.id)) player.stars.push_back(star);
-    }
+    // An account that brings stars of its own (the "stars" accounts) keeps just those; every other one gets the
+    // sample's.
+    const bool ownStars = !player.stars.empty();
+    if (!ownStars) player.stars = SampleStars();
     const uint64_t now = NowMs();
     agency.takings = 20000;
     agency.level = kTierLevel;
@@ -253,12 +254,14 @@ void MakeSampleAgency(StandInPlayer& player, StandInAgency& agency) {
     agency.facilityLevel = {2, 3, 2};
     // One level of each technology but the third and the ninth.
     agency.techLevels = {1, 1, 0, 1, 1, 1, 1, 1, 0, 1};
+    for (size_t slot = 0; slot < agency.shelves.size(); ++slot) agency.shelves[slot].slot = static_cast<int32_t>(slot);
+    // What the sample's stars are busy with.
+    if (ownStars) return;
     agency.studies["晨曦"] = {.hours = 2, .kind = 0};
     agency.studies["晨曦"].countdown.Start(now, 3000);
     agency.productions[504] = {.kind = 1, .amount = 10, .minutes = 30};
     agency.productions[505] = {.kind = 2, .amount = 8, .minutes = 60};
     agency.productions[505].countdown.Start(now, 1500);
-    for (size_t slot = 0; slot < agency.shelves.size(); ++slot) agency.shelves[slot].slot = static_cast<int32_t>(slot);
     // The shelves go to the stars in the order of their names, as the collect buttons do. The finished records would
     // overfill their shelf; the star on the street has sold all its films.
     agency.shelves[0] = {0, 503, 1, 12};

@@ -1,0 +1,97 @@
+// Every note-chart mode of the room's song dialog, played with every song that the dialog offers in it.
+#include <gtest/gtest.h>
+
+#include "dialog/room/MusicSelDlg.h"
+#include "drive/Harness.h"
+#include "note/NewNote.h"
+#include "state/StateMgr.h"
+#include "state/play/PlayScreen.h"
+#include "support/ClientTest.h"
+
+namespace {
+
+/// The dialog's rows before the key-sequence variants, which have a screen of their own.
+constexpr size_t kNoteChartModes = 8;
+
+struct ModeCase {
+    size_t mode = 0;
+    std::string_view device;  ///< The button of the way of playing, where the channels are listed.
+};
+
+/// In a room of the player's own, entered by the keyboard or the mat.
+class CSongDialogModesTest : public CClientTest, public testing::WithParamInterface<ModeCase> {
+protected:
+    void EnterOwnRoom(std::string_view device) {
+        Play(Format(R"(include to-selection.txt
+click %s
+click server0
+wait-state 16
+expect-shown guangyun0
+expect-shown hallwin0
+click TheBossDlg_Btn_OK
+expect-hidden TheBossDlg_Btn_OK
+click-at 440 300
+expect-text roomname0 "一起来跳舞"
+click ComeBack
+wait 1000
+click dancelobby
+wait-state 3
+click createroom
+wait 500
+click Dialog-OK
+wait-state 6
+expect-text AvatarName0 "Ann")",
+                    device));
+    }
+};
+
+TEST_P(CSongDialogModesTest, TheModePlaysEverySongThatTheDialogOffersInIt) {
+    EnterOwnRoom(GetParam().device);
+    const RoomModeChoice& mode = RoomModeChoices()[GetParam().mode];
+    ASSERT_NE(mode.family, ModeFamily::SkyDance);
+    const std::vector<SongChoice> songs = SongsOfMode(mode);
+    EXPECT_EQ(songs.size(), 4u);
+    for (size_t song = 0; song < songs.size(); ++song) {
+        SCOPED_TRACE(songs[song].title);
+        Client().Click("songselect");
+        Client().Wait(500);
+        Client().ClickRow("modelist", static_cast<int>(GetParam().mode));
+        Client().ClickRow("songlist", static_cast<int>(song));
+        Client().Click("Dialog-OK");
+        Client().ExpectText("modename", mode.name);
+        Client().ExpectText("songname", songs[song].title);
+
+        Client().Click("start");
+        Client().WaitState(StateId::Gameplay);
+        auto& screen = dynamic_cast<CPlayScreen&>(*CStateMgr::Get().GetCurrentState());
+        Client().Expect(
+            "the song", [&] { return screen.Phase() >= PlayPhase::Playing; }, 30'000);
+        EXPECT_EQ(Client().BoxText(), std::nullopt);
+        ASSERT_NE(screen.Board(), nullptr);
+        EXPECT_GT(screen.Board()->Engine().GetNoteCount(), 0u);
+        Client().ExpectText("s_musicname", songs[song].title);
+
+        // To its end, and from the results back to the room, which has the same mode and song again.
+        Client().Expect(
+            "the results", [this] { return Client().IsShown("st_ok"); }, 120'000);
+        Client().Click("st_ok");
+        Client().WaitState(StateId::Room);
+        Client().ExpectText("modename", mode.name);
+        Client().ExpectText("songname", songs[song].title);
+    }
+}
+
+std::vector<ModeCase> EveryModeAndDevice() {
+    std::vector<ModeCase> cases;
+    for (const std::string_view device : {"keyboard", "danceMat"}) {
+        for (size_t mode = 0; mode < kNoteChartModes; ++mode) cases.push_back({mode, device});
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, CSongDialogModesTest, testing::ValuesIn(EveryModeAndDevice()),
+                         [](const testing::TestParamInfo<ModeCase>& info) {
+                             return Format("mode_%zu_%s", info.param.mode, info.param.device);
+                         });
+
+}  // namespace
