@@ -10,7 +10,8 @@
 
 namespace {
 
-constexpr std::string_view kAccount = "starstreet-bench";
+// Not a "stars" account, which brings only its own two stars to the agency.
+constexpr std::string_view kAccount = "street-bench";
 /// Below the popularity at which fewer customers walk faster: eight of them, the most.
 constexpr int32_t kBusiestPopularity = 159;
 /// The sample agency's stars that are free to sign: those that neither study nor produce.
