@@ -6,6 +6,7 @@
 #include <climits>
 #include <memory>
 
+#include "base/Cipher.h"
 #include "base/Gbk.h"
 #include "platform/Dds.h"
 #include "platform/RleBitmap.h"
@@ -32,20 +33,61 @@ constexpr std::pair<std::string_view, std::string_view> kUnlistedKinds[] = {
     {"GIF8", "gif"}, {"8BPS", "psd"}, {"#?RADIANCE", "hdr"}, {"#?RGBE", "hdr"}, {"\x53\x80\xF6\x34", "pic"},
     {"P5", "pnm"},   {"P6", "pnm"}};
 
-/// The bytes R, G, B, A of each pixel, and the size.
-DecodedPixels DecodeRgba(ByteView file, Size& size) {
+constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1A\n";
+
+bool IsPng(ByteView file) {
+    return AsText(file).starts_with(kPngSignature);
+}
+
+uint32_t BigEndianU32(ByteView bytes) {
+    return uint32_t{bytes[0]} << 24 | uint32_t{bytes[1]} << 16 | uint32_t{bytes[2]} << 8 | bytes[3];
+}
+
+/// Every chunk of a png file whole, with the checksum it carries, from its header to its end: what a cut or damaged
+/// file fails, at a small part of the cost of unpacking its pixels.
+void CheckPngChunks(ByteView file) {
+    size_t at = kPngSignature.size();
+    bool first = true, pixels = false;
+    for (;;) {
+        Require(file.size() - at >= 12, "the picture is cut short");
+        const uint32_t length = BigEndianU32(file.subspan(at));
+        Require(length <= INT32_MAX && length <= file.size() - at - 12, "the picture is cut short");
+        const ByteView typeAndData = file.subspan(at + 4, 4 + size_t{length});
+        Require(Crc32Buffer(typeAndData) == BigEndianU32(file.subspan(at + 8 + length)),
+                "a part of the picture is damaged");
+        const std::string_view type = AsText(typeAndData.first(4));
+        Require(!first || (type == "IHDR" && length == 13), "the picture has no header");
+        if (type == "IDAT") pixels = true;
+        if (type == "IEND") break;
+        first = false;
+        at += 12 + size_t{length};
+    }
+    Require(pixels, "the picture has no pixels");
+}
+
+/// The size that the picture library finds in the file's header, if it is one that the game reads.
+Size SizeOf(ByteView file) {
     Require(!file.empty() && file.size() <= INT_MAX, "senseless file size");
     for (const auto& [start, kind] : kUnlistedKinds) {
         if (AsText(file).starts_with(start)) throw CBadInput(Format("a %s picture, which is not read", kind));
     }
-    const int length = static_cast<int>(file.size());
+    if (IsPng(file)) CheckPngChunks(file);
+    Size size;
     int channels = 0;
-    Require(stbi_info_from_memory(file.data(), length, &size.width, &size.height, &channels), "not a picture");
+    Require(stbi_info_from_memory(file.data(), static_cast<int>(file.size()), &size.width, &size.height, &channels),
+            "not a picture");
     // A bitmap that is stored top row first reports a negative height here.
     const auto isSide = [](int side) { return side != 0 && side >= -kMaxImageSide && side <= kMaxImageSide; };
     Require(isSide(size.width) && isSide(size.height), "senseless size");
+    return size;
+}
 
-    DecodedPixels rgba(stbi_load_from_memory(file.data(), length, &size.width, &size.height, &channels, STBI_rgb_alpha),
+/// The bytes R, G, B, A of each pixel, and the size.
+DecodedPixels DecodeRgba(ByteView file, Size& size) {
+    size = SizeOf(file);
+    int channels = 0;
+    DecodedPixels rgba(stbi_load_from_memory(file.data(), static_cast<int>(file.size()), &size.width, &size.height,
+                                             &channels, STBI_rgb_alpha),
                        stbi_image_free);
     Require(rgba != nullptr, "damaged picture");
     return rgba;
@@ -103,6 +145,8 @@ Size CheckImage(ByteView file) {
         const Image image = IsDds(file) ? DecodeDds(file) : ReadRleBitmap(file);
         return {image.width, image.height};
     }
+    // A png file is checked by its chunks' checksums; unpacking its pixels here would be done again when it is drawn.
+    if (IsPng(file)) return SizeOf(file);
     Size size;
     DecodeRgba(file, size);
     return size;

@@ -34,8 +34,9 @@ std::optional<ImageType> ImageTypeOf(std::string_view extension);
 /// if they are none: a gif, say. Only a texture can take a compressed dds file (CTexture::FromFile).
 Image DecodeImage(std::span<const uint8_t> file, std::string_view name);
 
-/// The size that DecodeImage would give, found by decoding the bytes as it does but keeping none of the pixels.
-/// Throws CBadInput with the reason, and logs nothing, if DecodeImage would fail.
+/// The size that DecodeImage would give. Throws CBadInput with the reason, and logs nothing, if DecodeImage would fail;
+/// a png file is judged by its header and its chunks' checksums, not by unpacking its pixels, so that one whose chunks
+/// are sound but whose packed pixels are not (no writer makes such a file) fails only when it is decoded.
 Size CheckImage(std::span<const uint8_t> file);
 
 /// The bytes of a picture file. Only png keeps alpha.

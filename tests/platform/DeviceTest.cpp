@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "base/Bytes.h"
+#include "base/Cipher.h"
 #include "base/Format.h"
 #include "platform/gl/TextureStorage.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -109,6 +111,26 @@ TEST_F(Device, APictureLandsTexelOnPixel) {
     device.SetTexture(nullptr);
     std::thread([&] { texture.reset(); }).join();
     EXPECT_EQ(device.ReadFrame().pixels, expected.pixels);
+}
+
+TEST_F(Device, APictureWhosePixelsDoNotUnpackIsDrawnClearAndSaysWhy) {
+    Bytes file = EncodeImage(Image::Filled(4, 4, kWhite), ImageType::Png);
+    // The pixels' chunk begins at 33: its data's first byte names the packing; the chunk's checksum is made good.
+    file[41] = 0x22;
+    const uint32_t length = uint32_t{file[33]} << 24 | file[34] << 16 | file[35] << 8 | file[36];
+    const uint32_t crc = Crc32Buffer(ByteView(file).subspan(37, 4 + length));
+    for (int i = 0; i < 4; ++i) file[41 + length + i] = static_cast<uint8_t>(crc >> (24 - 8 * i));
+
+    std::vector<std::string> logged;
+    CLogger logger;
+    logger.AddTarget(std::make_unique<CLogCapture>(logged));
+    const TexturePtr texture = CTexture::FromFile(std::move(file), "a.png");
+    ASSERT_TRUE(texture) << "its chunks are sound";
+    device.SetTexture(texture);
+    device.Draw(Primitive::TriangleStrip, Quad({2, 1, 6, 5}, kWhite));
+    device.SetTexture(nullptr);
+    EXPECT_EQ(Drawn(), (Rect{})) << "nothing drawn";
+    EXPECT_EQ(logged, std::vector<std::string>{"a.png: damaged picture"});
 }
 
 TEST_F(Device, EdgesOnPixelCentresBelongToTheTopLeft) {

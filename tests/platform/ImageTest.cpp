@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "base/Bytes.h"
+#include "base/Cipher.h"
+#include "base/Error.h"
 #include "base/Geometry.h"
 
 using namespace std::literals;
@@ -78,6 +80,54 @@ TEST(Image, ACheckGivesTheSizeThatDecodingGives) {
         const Image decoded = DecodeImage(file, "a");
         EXPECT_EQ(CheckImage(file), (Size{decoded.width, decoded.height}));
     }
+}
+
+/// The byte at `at` of a png file changed, and the checksum of the chunk that holds it made good again if `reseal`.
+Bytes PngWithByteChanged(size_t at, bool reseal) {
+    Bytes file = EncodeImage(Image::Filled(16, 16, 0xFF8040C0), ImageType::Png);
+    file[at] ^= 0x5A;
+    if (reseal) {
+        for (size_t chunk = 8;;) {
+            const uint32_t length =
+                uint32_t{file[chunk]} << 24 | file[chunk + 1] << 16 | file[chunk + 2] << 8 | file[chunk + 3];
+            const size_t crcAt = chunk + 8 + length;
+            if (at < crcAt) {
+                const uint32_t crc = Crc32Buffer(ByteView(file).subspan(chunk + 4, 4 + length));
+                for (int i = 0; i < 4; ++i) file[crcAt + i] = static_cast<uint8_t>(crc >> (24 - 8 * i));
+                break;
+            }
+            chunk = crcAt + 4;
+        }
+    }
+    return file;
+}
+
+TEST(Image, APngIsCheckedByItsChunksWithoutUnpackingItsPixels) {
+    const Bytes sound = EncodeImage(Image::Filled(16, 16, 0xFF8040C0), ImageType::Png);
+    // The header's chunk ends at 33; the pixels' chunk begins there, its data at 41.
+    ASSERT_EQ(AsText(ByteView(sound).subspan(37, 4)), "IDAT");
+    const struct {
+        Bytes file;
+        std::string_view reason;
+    } damaged[] = {
+        {PngWithByteChanged(44, false), "a part of the picture is damaged"},
+        {PngWithByteChanged(20, false), "a part of the picture is damaged"},
+        {Bytes(sound.begin(), sound.end() - 6), "the picture is cut short"},
+        {Bytes(sound.begin(), sound.begin() + 33), "the picture is cut short"},
+    };
+    for (const auto& [file, reason] : damaged) {
+        try {
+            (void)CheckImage(file);
+            ADD_FAILURE() << "passed: " << reason;
+        } catch (const CBadInput& error) {
+            EXPECT_EQ(std::string_view(error.what()), reason);
+        }
+        EXPECT_THROW(DecodeImage(file, "a.png"), CQelException) << reason;
+    }
+    // Sound chunks around pixels that do not unpack: the check passes, and only decoding finds the fault.
+    const Bytes resealed = PngWithByteChanged(41, true);
+    EXPECT_EQ(CheckImage(resealed), (Size{16, 16}));
+    EXPECT_THROW(DecodeImage(resealed, "a.png"), CQelException);
 }
 
 TEST(Image, ADamagedFileFailsWithItsName) {

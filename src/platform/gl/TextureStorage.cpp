@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Error.h"
 #include "platform/gl/Uploads.h"
 
 namespace {
@@ -37,7 +38,12 @@ GLuint TextureStorage::Name() {
 void TextureStorage::Upload() {
     Image& image = picture.image;
     if (!file.empty()) {
-        image.pixels = DecodeImage(file, name).pixels;
+        // The file was checked when it was read, but not unpacked; should that fail now (the error is logged), the
+        // picture is left clear.
+        try {
+            image.pixels = DecodeImage(file, name).pixels;
+        } catch (const CQelException&) {
+        }
         file = Bytes();
     }
     BindForEditing(m_texture.Name());
