@@ -7,14 +7,19 @@
 
 namespace {
 
-constexpr auto kCrcTable = [] {
-    std::array<uint32_t, 256> table{};
-    for (uint32_t i = 0; i < table.size(); ++i) {
+/// Row 0 is the CRC of each byte; row k that of the byte followed by k zero bytes, so that eight bytes are taken at
+/// once.
+constexpr auto kCrcTables = [] {
+    std::array<std::array<uint32_t, 256>, 8> tables{};
+    for (uint32_t i = 0; i < 256; ++i) {
         uint32_t value = i;
         for (int bit = 0; bit < 8; ++bit) value = (value >> 1) ^ (value & 1 ? 0xEDB88320u : 0);
-        table[i] = value;
+        tables[0][i] = value;
     }
-    return table;
+    for (size_t row = 1; row < tables.size(); ++row)
+        for (uint32_t i = 0; i < 256; ++i)
+            tables[row][i] = (tables[row - 1][i] >> 8) ^ tables[0][tables[row - 1][i] & 0xFF];
+    return tables;
 }();
 
 void AddKeyStream(uint32_t key, uint32_t multiplier, std::span<uint8_t> bytes, int sign) {
@@ -35,8 +40,16 @@ void ReverseBits(std::span<uint8_t> bytes) {
 }  // namespace
 
 uint32_t Crc32Buffer(ByteView bytes) {
+    const auto& t = kCrcTables;
     uint32_t crc = 0xFFFFFFFF;
-    for (const uint8_t byte : bytes) crc = kCrcTable[(crc ^ byte) & 0xFF] ^ (crc >> 8);
+    const uint8_t* p = bytes.data();
+    size_t left = bytes.size();
+    for (; left >= 8; left -= 8, p += 8) {
+        const uint32_t low = crc ^ (uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24);
+        crc = t[7][low & 0xFF] ^ t[6][low >> 8 & 0xFF] ^ t[5][low >> 16 & 0xFF] ^ t[4][low >> 24] ^ t[3][p[4]] ^
+              t[2][p[5]] ^ t[1][p[6]] ^ t[0][p[7]];
+    }
+    for (; left > 0; --left, ++p) crc = t[0][(crc ^ *p) & 0xFF] ^ (crc >> 8);
     return ~crc;
 }
 

@@ -158,6 +158,8 @@ TEST(Random, GivesTheSequencesThatEveryClientExpects) {
 
 TEST(Cipher, MatchesKnownValues) {
     EXPECT_EQ(Crc32Buffer(AsBytes("abc")), 0x352441C2u);
+    EXPECT_EQ(Crc32Buffer(AsBytes("123456789")), 0xCBF43926u);
+    EXPECT_EQ(Crc32Buffer(AsBytes("The quick brown fox jumps over the lazy dog")), 0x414FA339u);
 
     Bytes bytes{10, 10};
     DecryptBuffer(0x10000, 3, bytes);
