@@ -157,6 +157,12 @@ void CSoundEffectMgr::FreeEffectBuffers() {
     m_effectBuffers.clear();
 }
 
+bool CSoundEffectMgr::IsEffectPreloaded(int index) const {
+    const std::lock_guard lock(m_mutex);
+    const auto found = m_effectBuffers.find(index);
+    return found != m_effectBuffers.end() && found->second;
+}
+
 void CSoundEffectMgr::PlayBgm(int kind, bool loop) {
     const auto fixed = FixedTuneOfKind(kind);
     StartTune(fixed ? *fixed : RandomLobbyTune(), loop);

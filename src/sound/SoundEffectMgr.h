@@ -66,6 +66,8 @@ public:
     void PreloadRoomEffects();
     /// Effects that are playing go on.
     void FreeEffectBuffers();
+    /// Whether the effect's file is held in memory. Any thread.
+    bool IsEffectPreloaded(int index) const;
 
     /// Starts the tune of a BgmKind, whatever is playing.
     void PlayBgm(int kind, bool loop);
@@ -137,7 +139,7 @@ private:
     CSoundHandle m_gameMusic;
     bool m_bGameMusicRunning = false;
 
-    std::mutex m_mutex;  ///< Guards what loader threads fill: the two members below.
+    mutable std::mutex m_mutex;  ///< Guards what loader threads fill: the two members below.
     std::map<int, std::shared_ptr<const Bytes>> m_effectBuffers;
     std::map<uint32_t, std::unique_ptr<CDSoundBuffer>> m_keySounds;
 };

@@ -609,10 +609,12 @@ TEST_F(CGamePlayVQTest, TypedStepsAreDancedAndScoredAndAPlayerWhoLeavesLeavesThe
         ownRow = true;
         EXPECT_NE(Client().TextOf(Format("perfect%d", row)), "0");
         EXPECT_NE(Client().TextOf(Format("score%d", row)), "0");
-        // The stand-in gives a hundredth of the score as experience, and the sums have rolled up to it.
-        const int experience = std::stoi(Client().TextOf(Format("score%d", row))) / 100;
-        EXPECT_EQ(Client().TextOf("exp"), std::to_string(experience));
-        EXPECT_EQ(Client().TextOf("expall"), std::to_string(experience));
+        // The stand-in gives a hundredth of the score as experience, and the sums roll up to it once every row that
+        // it announced, the one of the player who left included, has been revealed.
+        const std::string experience = std::to_string(std::stoi(Client().TextOf(Format("score%d", row))) / 100);
+        Client().Expect("the experience", [&] {
+            return Client().TextOf("exp") == experience && Client().TextOf("expall") == experience;
+        });
     }
     EXPECT_TRUE(ownRow);
     // The replay asked for is written when the results close.
@@ -1047,6 +1049,32 @@ TEST_F(CGamePlayVQTest, ASpectatorLeavesForTheHallWithCtrlQ) {
     Client().WaitState(StateId::CommunityHall);
 }
 
+// The next game is agreed to afresh: whoever was ready for this one is no longer once it begins. The bar's sounds are
+// held in memory for the game, and no longer after it.
+TEST_F(CGamePlayVQTest, AGameMakesEveryoneUnreadyAndHoldsItsSoundsUntilItIsLeft) {
+    EnterRoom();
+    CRoomData& room = CRoomData::Get();
+    int ready = 0;
+    for (size_t seat = 0; seat < kSeatCount; ++seat) {
+        if (CPlayerInfo* player = room.GetPlayer(seat)) {
+            player->m_byReady = true;
+            ++ready;
+        }
+    }
+    ASSERT_GE(ready, 2);
+    StartGame(0);
+    for (size_t seat = 0; seat < kSeatCount; ++seat) {
+        if (const CPlayerInfo* player = room.GetPlayer(seat)) {
+            EXPECT_FALSE(player->m_byReady) << seat;
+        }
+    }
+    const CSoundEffectMgr& sounds = CSoundEffectMgr::Get();
+    for (const int effect : {216, 224, 227}) EXPECT_TRUE(sounds.IsEffectPreloaded(effect)) << effect;
+    Client().Push(PlayerLeftNotice{.place = room.m_byOwnSlot});
+    Client().WaitState(StateId::CommunityHall);
+    EXPECT_FALSE(sounds.IsEffectPreloaded(224));
+}
+
 TEST_F(CGamePlayVQTest, ThePlayerWhoIsPutOutOfTheRoomGoesToTheHall) {
     EnterRoom();
     StartGame(1);
@@ -1172,6 +1200,41 @@ TEST_F(CGamePlayVQTest, TheResultsCloseByThemselvesWhenNoRowComes) {
     Client().Wait(CStatisticDlg_VQ::kAutoCloseMs - 2000);
     EXPECT_EQ(CStateMgr::Get().GetCurrentId(), StateId::GamePlayVQ);
     Client().WaitState(StateId::Room);
+}
+
+// Each row shows its picture as it comes, and the reveal then goes through every row that the server announced, one
+// of a seat that is not shown included; the player's figure stands at ease in its row, and the verdict comes in.
+TEST_F(CGamePlayVQTest, TheResultsShowEachRowAsItComesThenRevealEveryAnnouncedRowAndTheVerdict) {
+    EnterRoom();
+    CRoomData& room = CRoomData::Get();
+    const uint8_t own = room.m_byOwnSlot;
+    uint8_t other = kSeatCount, empty = kSeatCount;
+    for (uint8_t seat = kSeatCount; seat-- > 0;) {
+        if (seat != own && room.GetPlayer(seat)) other = seat;
+        if (!room.GetPlayer(seat) && room.m_aRoster[seat].team == RosterEntry::kNobody) empty = seat;
+    }
+    ASSERT_LT(other, kSeatCount);
+    ASSERT_LT(empty, kSeatCount);
+    Client().Mute(ResultRowsReq::kId);
+    StartGame(0);
+    PlayUntil([this] { return Client().IsShown("ok"); });
+    Client().Push(VQResultsNotice::Of(
+        {{.slot = own, .placement = 1}, {.slot = other, .placement = 2}, {.slot = empty, .placement = 3}}, false, 0));
+    Client().Expect("the rows", [this] { return !Client().TextOf("nick2").empty(); });
+    EXPECT_TRUE(Client().IsShown("Rank1"));
+    EXPECT_TRUE(Client().IsShown("Rank2"));
+    const auto running = [](const char* name) {
+        const Ctl2D::CCtlEffect* effect = CQelUIMgr::Get().FindEffect(name);
+        return effect && effect->IsRunning() && !effect->HasEnded();
+    };
+    Client().Expect("the third row's reveal", [&] { return running("tranwinRank3"); });
+    EXPECT_FALSE(Client().IsShown("Rank3"));
+    EXPECT_EQ(Client().TextOf("nick3"), "");
+    const auto& head = dynamic_cast<const Ctl2D::CCtlAvtShow&>(Client().Control("PlayerHead1"));
+    ASSERT_NE(head.GetModel(), nullptr);
+    EXPECT_TRUE(head.GetModel()->GetMotionPlayer().IsLooping());
+    Client().Expect("the verdict", [this] { return Client().IsShown("YouWin"); });
+    EXPECT_TRUE(running("scalewin"));
 }
 
 TEST_F(CGamePlayVQTest, ACrazyGameFillsTheGaugeAtTheTopLevelsAndSpendsItOnTheBarThatEndsThem) {

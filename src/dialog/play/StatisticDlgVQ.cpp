@@ -6,6 +6,8 @@
 #include "2DControl/dialog/NoticeDlg.h"
 #include "avatar/AvatarBuilder.h"
 #include "avatar/AvatarPacks.h"
+#include "avatar/motion/MotionDb.h"
+#include "avatar/motion/MotionLists.h"
 #include "avatar/view/CtlAvtShow.h"
 #include "base/Random.h"
 #include "data/item/BabyLevels.h"
@@ -103,6 +105,7 @@ void CStatisticDlg_VQ::AddRow(const VQResultRow& row, int index, const std::stri
     EnableCtrl("ok");
     const CtlHandle<CCtlLabel> nick = Find<CCtlLabel>(Format("nick%d", number)).SetText(name);
     if (team < std::size(kTeamColors)) nick.SetTextColor(kTeamColors[team]);
+    ShowCtrl(Format("Rank%d", number));
     ShowHead(number, row.slot, name);
     const CPlayerInfo* player = row.slot < kSeatCount ? CRoomData::Get().GetPlayer(row.slot) : nullptr;
     m_gifts.AddRow(number, player && player->m_szName == name ? player : nullptr, own,
@@ -167,6 +170,9 @@ void CStatisticDlg_VQ::ShowHead(int number, uint8_t slot, const std::string& nam
     show->SetViewOffset(kHeadOffset.x, kHeadOffset.y, kHeadOffset.z);
     show->SetViewScale(kHeadScale);
     show->AttachModel(CreateAvatar(*player), player->IsMale());
+    // The figure stands at ease in one motion of the idle list, over and over.
+    if (CAvatar* model = show->GetModel())
+        model->PlayMotion(CMotionDb::Get().GetRandomMotion(MotionList::kIdle, player->IsMale()), true, true);
 }
 
 void CStatisticDlg_VQ::ShowFamilyResult(const VQResultRow& row) {
@@ -239,7 +245,6 @@ void CStatisticDlg_VQ::RevealNext() {
         return;
     }
     ++m_nRevealed;
-    ShowCtrl(Format("Rank%d", m_nRevealed));
     FindOptionalEffect(Format("tranwinRank%d", m_nRevealed)).Restart();
     CSoundEffectMgr::Get().PlaySE(kRowSound);
 }
@@ -254,6 +259,7 @@ void CStatisticDlg_VQ::ShowOwnResult() {
     }
     if (!m_bOwnRow || m_setup.spectator) return;
     ShowCtrl(m_bOwnWin ? "YouWin" : "YouLose");
+    FindOptionalEffect(m_bOwnWin ? "scalewin" : "scalelose").Restart();
     CSoundEffectMgr::Get().PlaySE(kVerdictSound);
 }
 

@@ -62,7 +62,13 @@ constexpr std::string_view kChatFolder = "GamePlay_VQ\\ChatSysMgr\\", kFestivalF
 
 }  // namespace
 
-CStateGamePlay_VQ::CStateGamePlay_VQ() : m_nVariant(VQVariantOf(CRoomData::Get().m_byKeySeqKind)) {}
+CStateGamePlay_VQ::CStateGamePlay_VQ() : m_nVariant(VQVariantOf(CRoomData::Get().m_byKeySeqKind)) {
+    // Each game is agreed to afresh: back in the room nobody is ready until the room says so.
+    CRoomData& room = CRoomData::Get();
+    for (size_t seat = 0; seat < kSeatCount; ++seat) {
+        if (CPlayerInfo* player = room.GetPlayer(seat)) player->m_byReady = false;
+    }
+}
 
 CStateGamePlay_VQ::~CStateGamePlay_VQ() {
     if (m_bOwnFamilyTurns) CRoomData::Get().m_aFamilyTurnSlots = FamilyTurnSlotsOf({});
@@ -86,6 +92,8 @@ void CStateGamePlay_VQ::Load2DInterface() {
     const CRoomData& room = CRoomData::Get();
     m_familySides = room.m_aFamilyTurnSlots;
     LoadGame(CStepPicker::ForRoom().GetPicked(), room.m_nKeySeqSongId, false);
+    // The bar's sounds come from memory, so that a press reads no file.
+    CSoundEffectMgr::Get().PreloadPlayEffects();
     if (StartController(room.m_nRoomSeed)) CreateDancers();
 }
 
@@ -768,7 +776,8 @@ void CStateGamePlay_VQ::OnGameResult(const VQResultsNotice& notice) {
         rows.push_back({row, teamOf[row.slot]});
     }
     m_recorder.AddEvent(GetPlayTime(), -1, PlayEventKind::kEnd);
-    m_pResultDlg->SetRowCount(static_cast<int>(rows.size()));
+    // The reveal steps through every row that the server announced, also one of a seat that is not shown.
+    m_pResultDlg->SetRowCount(static_cast<int>(std::min<uint32_t>(notice.count, CStatisticDlg_VQ::kRowCount)));
     m_pResultDlg->SetGrowKind(read.growKind);
     int index = 0;
     for (const VQResultRow& row : OrderVQResults(rows)) {
@@ -861,6 +870,9 @@ void CStateGamePlay_VQ::Leave() {
     m_slotBanners.reset();
     m_festival.reset();
     CPlayScreen::Leave();
+    CSoundEffectMgr& sounds = CSoundEffectMgr::Get();
+    sounds.StopSE(StopScope::All);
+    sounds.FreeEffectBuffers();
     m_pPlay.reset();
     UnloadModePictures();
 }
