@@ -72,6 +72,12 @@ protected:
 
     /// What the room does with the server's start: the mode, and the song's key blocks.
     void StartGame(const GameCase& game) {
+        PrepareGame(game);
+        Client().RequestState(StateId::Gameplay);
+    }
+
+    /// The same, before the play screen is asked for.
+    void PrepareGame(const GameCase& game) {
         CRoomData& room = CRoomData::Get();
         room.m_playMode = game.mode;
         room.m_specialMode = game.special;
@@ -82,7 +88,6 @@ protected:
         const bool keyboard = game.device == InputDeviceMode::Keyboard;
         song.chartKey = KeyOf(game.family, kSong, keyboard ? KeyBlockOf::KeyboardChart : KeyBlockOf::MatChart);
         if (game.family == ChartFamily::Kelpo) song.bankKey = KeyOf(game.family, kSong, KeyBlockOf::Bank);
-        Client().RequestState(StateId::Gameplay);
     }
 
     /// A normal game in the room, played until the screen has reached its third dance step.
@@ -758,9 +763,10 @@ TEST_F(CGameplayTest, TheResultsRaiseTheLevelOfThePlayersWhoGainedOneWhenTheyAre
 
 TEST_F(CGameplayTest, ADamagedChartIsReportedAndLeadsBackToTheRoom) {
     EnterRoom();
-    StartGame({"damaged", ChartFamily::Normal, PlayMode::Normal});
-    // A key of another song cannot open the chart.
+    PrepareGame({"damaged", ChartFamily::Normal, PlayMode::Normal});
+    // A key of another song cannot open the chart. It is changed before the screen's loader can read it.
     CRoomData::Get().m_aGameSong[0].chartKey = KeyOf(ChartFamily::Normal, kSong + 1, KeyBlockOf::KeyboardChart);
+    Client().RequestState(StateId::Gameplay);
     Client().WaitState(StateId::Gameplay);
     Client().ExpectError("Note文件破损");
     Client().ExpectBox("Note文件破损");
