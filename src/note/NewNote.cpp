@@ -144,7 +144,7 @@ void CNewNote::OnEffectEvent(int banner) {
     enum { kSpeed, kFlicker, kSmoke, kRandomMarks };
     const uint32_t now = LocalTime().Now();
     if (banner == kSpeed) {
-        m_play.speed.Randomize();
+        RandomizeSpeed();
         m_speedAttack = now;
     } else if (banner == kFlicker) {
         m_play.notesFlicker = true;

@@ -73,6 +73,8 @@ public:
     int GetSpeedOption() const { return m_play.speed.GetOption(); }
     float GetSpeed() const { return m_play.speed.GetFactor(); }
     int StepSpeed(bool up) { return m_play.speed.Step(up); }
+    /// Two options faster or slower at random, until the attack that asked for it ends.
+    void RandomizeSpeed() { m_play.speed.Randomize(); }
     void SetAutoPlay(bool on) { m_bAutoPlay = on; }
     bool IsAutoPlay() const { return m_bAutoPlay; }
     /// Whether the player's bonus item counts; before Start.

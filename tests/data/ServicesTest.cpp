@@ -159,8 +159,21 @@ TEST_F(ServicesTest, TheHuntStepsThroughOwnedBallsAndAnnouncesNewMonstersOnce) {
     EXPECT_FALSE(announces(0));
     EXPECT_FALSE(announces(0));
     EXPECT_TRUE(announces(4));
-    EXPECT_EQ(HunterRankOf(239).name, "");
-    EXPECT_EQ(HunterRankOf(240).upper, 960);
+
+    // Each bound belongs to the higher rank, and the top rank has no band.
+    const struct {
+        int32_t points;
+        std::string_view rank;
+        std::optional<HuntBand> band;
+    } ranks[] = {{239, "", HuntBand{0, 240}},
+                 {240, "见习火枪手", HuntBand{240, 960}},
+                 {32399, "职业赏金猎人", HuntBand{11400, 32400}},
+                 {32400, "王牌赏金猎人", std::nullopt}};
+    for (const auto& r : ranks) {
+        OwnPlayer()->m_nHuntPoints = r.points;
+        EXPECT_EQ(CMonsterHuntMgr::GetHunterRankName(r.points), r.rank) << r.points;
+        EXPECT_EQ(CMonsterHuntMgr::GetHuntBand(), r.band) << r.points;
+    }
 }
 
 TEST_F(ServicesTest, AMonsterTakesItsStrengthFromTheRoomsSong) {

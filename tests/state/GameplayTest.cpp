@@ -9,6 +9,7 @@
 #include "net/msg/Replay.h"
 #include "net/msg/Room.h"
 #include "note/NewNote.h"
+#include "note/chart/LaneArrangement.h"
 #include "note/field/NoteField.h"
 #include "note/field/NoteSprite.h"
 #include "platform/Clock.h"
@@ -71,6 +72,12 @@ protected:
 
     /// What the room does with the server's start: the mode, and the song's key blocks.
     void StartGame(const GameCase& game) {
+        PrepareGame(game);
+        Client().RequestState(StateId::Gameplay);
+    }
+
+    /// The same, before the play screen is asked for.
+    void PrepareGame(const GameCase& game) {
         CRoomData& room = CRoomData::Get();
         room.m_playMode = game.mode;
         room.m_specialMode = game.special;
@@ -81,7 +88,6 @@ protected:
         const bool keyboard = game.device == InputDeviceMode::Keyboard;
         song.chartKey = KeyOf(game.family, kSong, keyboard ? KeyBlockOf::KeyboardChart : KeyBlockOf::MatChart);
         if (game.family == ChartFamily::Kelpo) song.bankKey = KeyOf(game.family, kSong, KeyBlockOf::Bank);
-        Client().RequestState(StateId::Gameplay);
     }
 
     /// A normal game in the room, played until the screen has reached its third dance step.
@@ -173,10 +179,15 @@ TEST_F(CGameplayTest, AGameInEachChartFamilyGoesFromTheRoomToTheResultsAndBack) 
         {"kelpo", ChartFamily::Kelpo, PlayMode::Kelpo},
         {"newlean", ChartFamily::NewLean, PlayMode::Arrow, InputDeviceMode::Keyboard, RoomSpecialMode::Colour},
     };
+    // A mirror ring, which only the four arrows and the Kelpo charts take.
+    CRoomData::Get().m_nFirstRing = static_cast<uint32_t>(LaneOption::Mirror);
     for (const GameCase& game : kCases) {
         SCOPED_TRACE(game.name);
         StartGame(game);
         PlayThrough(game);
+        const bool ringed = game.mode == PlayMode::Normal || game.family == ChartFamily::Kelpo;
+        EXPECT_EQ(dynamic_cast<CPlayScreen&>(*CStateMgr::Get().GetCurrentState()).Board()->Engine().Play().ringOptions,
+                  ringed ? 1u : 0u);
         EXPECT_TRUE(CMotionDb::Get().GetPatternMotion(0));
         const auto report = Client().ExpectSent<StepReport>();
         EXPECT_LE(report.tallies.Total(), 64);
@@ -467,6 +478,12 @@ TEST_F(CGameplayTest, TheTutorialIsPlayedAloneAndReturnsToTheScreenBefore) {
     Client().ExpectText("s_musicbpm", "120");
     Client().ExpectText("musiclev", "2");
     Client().ExpectText("teachtip", "四个方向键");
+    // Its notes scroll at the tutorial's own speed, not at the room's.
+    auto& tutorial = dynamic_cast<CPlayScreen&>(*CStateMgr::Get().GetCurrentState());
+    ASSERT_NE(tutorial.Board(), nullptr);
+    EXPECT_EQ(tutorial.Board()->Engine().GetSpeedOption(), 1);
+    // The figure dances the moves of the taught song, for no server.
+    EXPECT_GT(tutorial.Motions().GetGroupCount(), 0u);
     const GameCase alone{"tutorial", ChartFamily::Normal, PlayMode::Normal};
     PressUntil(alone, [this] { return Client().IsShown("st_ok"); });
     Client().ExpectText("st_rank0", "1");
@@ -478,6 +495,7 @@ TEST_F(CGameplayTest, TheTutorialIsPlayedAloneAndReturnsToTheScreenBefore) {
     EXPECT_GT(score, 0);
     EXPECT_EQ(count("score"), score);
     EXPECT_FALSE(Client().WasSent(GameReadyReq::kId));
+    EXPECT_FALSE(Client().WasSent(StepReport::kId));
     Shot("tutorial-results");
     Client().Click("st_ok");
     Client().WaitState(StateId::LobbySel);
@@ -745,9 +763,10 @@ TEST_F(CGameplayTest, TheResultsRaiseTheLevelOfThePlayersWhoGainedOneWhenTheyAre
 
 TEST_F(CGameplayTest, ADamagedChartIsReportedAndLeadsBackToTheRoom) {
     EnterRoom();
-    StartGame({"damaged", ChartFamily::Normal, PlayMode::Normal});
-    // A key of another song cannot open the chart.
+    PrepareGame({"damaged", ChartFamily::Normal, PlayMode::Normal});
+    // A key of another song cannot open the chart. It is changed before the screen's loader can read it.
     CRoomData::Get().m_aGameSong[0].chartKey = KeyOf(ChartFamily::Normal, kSong + 1, KeyBlockOf::KeyboardChart);
+    Client().RequestState(StateId::Gameplay);
     Client().WaitState(StateId::Gameplay);
     Client().ExpectError("Note文件破损");
     Client().ExpectBox("Note文件破损");
@@ -825,6 +844,28 @@ TEST_F(CGameplayTest, F4AndF3RaiseAndLowerTheCapMarksWithinZeroToFive) {
     }
     for (int press = 0; press < 5; ++press) Client().Key(kKeyF3);
     EXPECT_EQ(CapMarkLevel(), 0);
+}
+
+TEST_F(CGameplayTest, TheShiftKeysLeanTheColourModesBoardOnePanelToTheirSide) {
+    EnterRoom();
+    StartGame({"lean", ChartFamily::NewLean, PlayMode::Arrow, InputDeviceMode::Keyboard, RoomSpecialMode::Colour});
+    Client().WaitState(StateId::Gameplay);
+    auto& screen = dynamic_cast<CPlayScreen&>(*CStateMgr::Get().GetCurrentState());
+    Client().Expect("the notes",
+                    [&] { return screen.Board() && screen.Board()->Engine().GetState() == NotePlayState::Playing; });
+    // During the intro, before the chart's first marker can lean the board by itself.
+    const LeanState& lean = screen.Board()->Engine().LeanBoard().State();
+    ASSERT_EQ(lean.current, LeanState::kCentre);
+    Client().Key(kKeyLeftShift);
+    EXPECT_TRUE(lean.animating);
+    Client().Expect(
+        "the left panel", [&] { return lean.current == LeanState::kLeft; }, 1'500);
+    // Further left there is nothing, and the other Shift leans back.
+    Client().Key(kKeyLeftShift);
+    EXPECT_EQ(lean.current, LeanState::kLeft);
+    Client().Key(kKeyRightShift);
+    Client().Expect(
+        "the centre again", [&] { return lean.current == LeanState::kCentre; }, 1'500);
 }
 
 TEST_F(CGameplayTest, AKelpoGameInAnOrdinaryRoomHasNotePicturesAndCountsDownItsTime) {

@@ -217,7 +217,7 @@ std::string FixedFile(int action, int32_t kind, uint32_t& lastSpecialIdle) {
 }  // namespace
 
 std::string PetMotionFile(int action, int32_t kind, int level, int maleFlag, uint32_t& lastSpecialIdle) {
-    if (kind >= kFirstMonster && kind <= kLastMonster) return GetMonsterMotionName(action, kind);
+    if (kind >= kFirstMonster && kind <= kLastMonster) return GetMonsterMotionFile(action, kind);
     if (!IsLevelled(kind)) return FixedFile(action, kind, lastSpecialIdle);
     if (kind == kFirstLevelled && action == kShowIdle) return "zhaocaicat_daiji02.mot";
     if (level < 1 || level > kTopLevel) return {};
@@ -230,7 +230,7 @@ std::string PetPartnerMotionFile(int action, int32_t kind, int level, int maleFl
     return LevelledFile(PetNumber(kind), level, PartnerWord(action, PetNumber(kind), level), maleFlag != 0);
 }
 
-std::string GetMonsterMotionName(int action, int32_t kind) {
+std::string GetMonsterMotionFile(int action, int32_t kind) {
     const auto file = [&](const char* word) { return Format("%d_%s.mot", kind, word); };
     switch (action) {
     case kIdle:
@@ -251,6 +251,6 @@ std::string GetMonsterMotionName(int action, int32_t kind) {
     case 26: return file("atk");
     case 27: return file("fall");
     case 28: return file("dance");
-    default: return {};
+    default: return Format("%d_", kind);
     }
 }

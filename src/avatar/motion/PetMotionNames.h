@@ -26,5 +26,6 @@ constexpr int kGameIdle = 22;
 /// May draw from Rand(). `lastSpecialIdle` is the stamp with which one kind spaces out its special idle.
 std::string PetMotionFile(int action, int32_t kind, int level, int maleFlag, uint32_t& lastSpecialIdle);
 std::string PetPartnerMotionFile(int action, int32_t kind, int level, int maleFlag);
-/// For the monsters that can be hunted and kept, kinds 1000145 to 1000167.
-std::string GetMonsterMotionName(int action, int32_t kind);
+/// For the monsters that can be hunted and kept, kinds 1000145 to 1000167. An action that a monster has no motion for
+/// gives the kind's prefix alone, which names no file.
+std::string GetMonsterMotionFile(int action, int32_t kind);

@@ -22,17 +22,28 @@ const CResultTexts kTameRefusals({{1, "驯服失败"},
                                   {-6, "宠物数已满！"},
                                   {-7, "您的宠物亲密度不足，无法驯服！"}});
 
-}  // namespace
+struct HunterRank {
+    std::string_view name;
+    std::optional<HuntBand> band;  ///< The top rank has none.
+};
 
+/// Each bound belongs to the higher rank.
 HunterRank HunterRankOf(int32_t points) {
-    constexpr HunterRank kRanks[] = {{"", 0, 240},
-                                     {"见习火枪手", 240, 960},
-                                     {"初级狩猎者", 960, 3600},
-                                     {"雇佣猎头", 3600, 11400},
-                                     {"职业赏金猎人", 11400, 32400},
-                                     {"王牌赏金猎人", 32400, std::nullopt}};
-    return *std::ranges::find_if(kRanks, [&](const HunterRank& rank) { return !rank.upper || points < *rank.upper; });
+    constexpr HunterRank kRanks[] = {{"", HuntBand{0, 240}},
+                                     {"见习火枪手", HuntBand{240, 960}},
+                                     {"初级狩猎者", HuntBand{960, 3600}},
+                                     {"雇佣猎头", HuntBand{3600, 11400}},
+                                     {"职业赏金猎人", HuntBand{11400, 32400}},
+                                     {"王牌赏金猎人", std::nullopt}};
+    return *std::ranges::find_if(kRanks,
+                                 [&](const HunterRank& rank) { return !rank.band || points < rank.band->upper; });
 }
+
+int32_t OwnHuntPoints() {
+    return OwnPlayer() ? OwnPlayer()->m_nHuntPoints : 0;
+}
+
+}  // namespace
 
 CMonsterHuntMgr::CMonsterHuntMgr() {
     CRoomData::Get().Monster().Attach(&m_book);
@@ -47,8 +58,12 @@ CMonsterHuntMgr::~CMonsterHuntMgr() {
     CRoomData::Get().Monster().Attach(nullptr);
 }
 
-HunterRank CMonsterHuntMgr::GetOwnHunterRank() {
-    return HunterRankOf(OwnPlayer() ? OwnPlayer()->m_nHuntPoints : 0);
+std::string_view CMonsterHuntMgr::GetHunterRankName(int32_t points) {
+    return HunterRankOf(points).name;
+}
+
+std::optional<HuntBand> CMonsterHuntMgr::GetHuntBand() {
+    return HunterRankOf(OwnHuntPoints()).band;
 }
 
 bool CMonsterHuntMgr::IsEquipped(int index) const {

@@ -5,13 +5,13 @@
 #include "net/MessageTable.h"
 #include "net/msg/Item.h"
 
-struct HunterRank {
-    std::string_view name;
+/// The hunting points at which a rank begins and at which the next one begins.
+struct HuntBand {
     int32_t lower;
-    std::optional<int32_t> upper;  ///< The top rank has none.
-};
+    int32_t upper;
 
-HunterRank HunterRankOf(int32_t points);
+    bool operator==(const HuntBand&) const = default;
+};
 
 /// The monster book, the hunting balls and items, and taming. Create it after the room data. Main thread.
 class CMonsterHuntMgr final : public CSingleton<CMonsterHuntMgr> {
@@ -23,7 +23,10 @@ public:
 
     void OnNetMsg(const CMsg& msg) { m_messages.Dispatch(msg); }
     CMonsterBook& GetMonsterBook() { return m_book; }
-    static HunterRank GetOwnHunterRank();
+    /// Empty below the first rank.
+    static std::string_view GetHunterRankName(int32_t points);
+    /// The band of the own points; nothing in the top rank, which has no end.
+    static std::optional<HuntBand> GetHuntBand();
 
     /// By the last bag list. Flags 0 to 2 are the balls, 4 to 6 the hunting items 101028 to 101030.
     const std::array<bool, 8>& GetOwnedFlags() const { return m_owned; }

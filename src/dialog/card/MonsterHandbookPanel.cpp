@@ -76,8 +76,8 @@ void CMonsterHandbookPanel::Bind() {
     m_currentHome = home("lbl_huntpt_cur");
     m_slashHome = home("lbl_slash");
     m_maximumHome = home("lbl_huntpt_max");
-    const HunterRank rank = CMonsterHuntMgr::GetOwnHunterRank();
-    ShowHuntPoints(OwnPlayer() ? OwnPlayer()->m_nHuntPoints : 0, rank.upper.value_or(0));
+    const std::optional<HuntBand> band = CMonsterHuntMgr::GetHuntBand();
+    ShowHuntPoints(OwnPlayer() ? OwnPlayer()->m_nHuntPoints : 0, band ? band->upper : 0);
     BindCards();
 
     HideCtrl("namepet");
@@ -129,7 +129,7 @@ void CMonsterHandbookPanel::ShowHuntPoints(int32_t points, int32_t maximum) {
     } else {
         HideCtrl("lbl_huntpt_tips");
     }
-    const std::string_view title = HunterRankOf(maximum).name;
+    const std::string_view title = CMonsterHuntMgr::GetHunterRankName(maximum);
     Find<CCtlLabel>("lbl_huntpt_tips")
         .SetTextF("您距离\"%s\"成就还差%d点狩猎值。", title, SaturatingSub(maximum, points));
     Find<CCtlLabel>("lbl_huntpt_cur").SetNumber(points);

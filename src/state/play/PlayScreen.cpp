@@ -48,6 +48,8 @@ constexpr std::pair<Vec3, Vec3> kWatchCameras[] = {{{-3, 46, -181}, {-2, 38, 21}
                                                    {{-1, 476, -60}, {-2, 38, 21}},   {{-4, 38, -346}, {-2, 38, 21}}};
 /// How often the list of spectators is looked at again.
 constexpr uint32_t kSpectatorListMs = 1000;
+/// The tutorial's notes scroll at this speed, whatever the room's option.
+constexpr unsigned kTeachingSpeedOption = 1;
 /// The life bar's range, which the life cannot leave.
 constexpr int kLifeBarMin = DancerGauges::kLifeFloor, kLifeBarMax = kStartLife;
 
@@ -141,7 +143,9 @@ SongBoard CPlayScreen::LoadSongBoard(int32_t code, uint8_t difficulty, KeyBlockB
     CNewNote& engine = board.show->Engine();
     engine.SetDifficulty(difficulty);
     engine.SetSpeed(room.m_byNoteSpeed);
-    engine.SetRingOptions(room.m_nFirstRing, room.m_nSecondRing);
+    // The room's rings arrange and hide lanes of the four arrows and of the Kelpo charts only.
+    if (room.m_playMode == PlayMode::Normal || engine.Play().setup.kelpoCharts)
+        engine.SetRingOptions(room.m_nFirstRing, room.m_nSecondRing);
     const std::string path = std::string(SongFolderOf(mode)) + song->fileName;
     bool loaded = false;
     try {
@@ -169,6 +173,7 @@ void CPlayScreen::UseSongBoard(SongBoard board) {
 std::optional<std::string> CPlayScreen::LoadTeachingSong(std::string_view stem) {
     const std::string path = Format("%s%s%s", kTeachingFolder, stem, kTeachingChartSuffix);
     m_pShow = std::make_unique<CNotesShow>(MakeNoteField);
+    m_pShow->Engine().SetSpeed(kTeachingSpeedOption);
     try {
         if (!m_pShow->Engine().LoadTutorialNote(path)) return Format("无法读取乐谱 %s", path);
     } catch (const CQelException& error) {
@@ -176,6 +181,10 @@ std::optional<std::string> CPlayScreen::LoadTeachingSong(std::string_view stem) 
     }
     CSoundEffectMgr::Get().LoadGameMusic(MusicPathOf(stem));
     m_nSongSeconds = m_pShow->Engine().GetDuration();
+    // The figure dances the moves of the song that the chart teaches.
+    const int32_t code = m_pShow->Engine().Play().chart->GetHeader().songId % CSongInfo::kCodeModulus;
+    if (const CSongInfo* song = FindSongByCode(code, CServerConfig::Get().GetSongs(SongMode::Normal).listed))
+        m_motions = LoadDanceTable(*song);
     return std::nullopt;
 }
 
@@ -507,7 +516,8 @@ void CPlayScreen::ReportStep() {
                           .maxCombo = static_cast<uint32_t>(own->m_nMaxCombo),
                           .life = own->m_nLife};
         CompleteReport(report);
-        Send(report);
+        // The tutorial is danced for no server.
+        if (m_bInRoom) Send(report);
     }
     ++m_nMoveIndex;
     const auto next = static_cast<size_t>(m_nMoveIndex);

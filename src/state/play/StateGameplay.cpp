@@ -27,6 +27,7 @@ void CStateGameplay::MainStep() {
         return FailLoading(StateId::Room);
     }
     StepCapMarkKeys();
+    StepLeanKeys();
     StepPlay();
 }
 
@@ -35,6 +36,17 @@ void CStateGameplay::StepCapMarkKeys() {
     const CInputMgrDInput& input = CInputMgrDInput::Get();
     if (input.IsKeyDown(kKeyF4)) StepCapMarkLevel(true);
     if (input.IsKeyDown(kKeyF3)) StepCapMarkLevel(false);
+}
+
+void CStateGameplay::StepLeanKeys() {
+    // Only while the notes run, as the board moves only then.
+    CNotesShow* board = Board();
+    if (!board || !board->Engine().Play().setup.IsLean() || board->Engine().GetState() != NotePlayState::Playing)
+        return;
+    const CInputMgrDInput& input = CInputMgrDInput::Get();
+    for (const ScanCode key : {kKeyLeftShift, kKeyRightShift}) {
+        if (input.IsKeyDown(key)) board->OnLeanKey(key);
+    }
 }
 
 void CStateGameplay::OnChartStarting(CNewNote& engine) {

@@ -12,4 +12,6 @@ private:
     void OnSongEnd() override;
     void OnChartStarting(CNewNote& engine) override;
     void StepCapMarkKeys();
+    /// The two Shift keys lean a lean board one panel to their side.
+    void StepLeanKeys();
 };
