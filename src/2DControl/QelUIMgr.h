@@ -157,6 +157,8 @@ public:
     CNoticeDlg& ShowMessageBoxEx(MessageKind kind, int badge, bool mainPanel = false, bool silent = false);
     /// The box on show, at once and without an answer; the next that waits opens.
     void CloseMessageBox();
+    /// That box, on show or waiting, at once and without an answer; nothing once it has gone.
+    void CloseMessageBox(const CNoticeDlg& box);
     /// The box on show.
     CNoticeDlg* GetMessageBox() const { return m_pMessageBox.get(); }
     /// The boxes that wait behind it.
@@ -171,7 +173,7 @@ public:
         ServerMessageScope(const ServerMessageScope&) = delete;
         ServerMessageScope& operator=(const ServerMessageScope&) = delete;
     };
-    /// Does nothing without a box.
+    /// To the box asked for last, which may wait behind the one on show. Does nothing without a box.
     void SetMessageText(std::string_view text);
     template <class... Args>
     void SetMessageTextF(std::string_view format, const Args&... args) {

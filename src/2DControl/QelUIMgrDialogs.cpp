@@ -4,6 +4,8 @@
 #include "2DControl/dialog/NoticeDlg.h"
 #include "base/Log.h"
 
+#include <algorithm>
+
 CNoticeDlg& CQelUIMgr::ShowMessageBox(MessageKind kind, bool mainPanel, bool silent) {
     return ShowMessageBoxEx(kind, 0, mainPanel, silent);
 }
@@ -30,16 +32,34 @@ void CQelUIMgr::CloseMessageBox() {
     ShowNextWaitingBox();
 }
 
+void CQelUIMgr::CloseMessageBox(const CNoticeDlg& box) {
+    const Lock lock(m_mutex);
+    if (m_pMessageBox.get() == &box) return CloseMessageBox();
+    const auto waiting = std::ranges::find_if(m_waitingBoxes, [&box](const auto& next) { return next.get() == &box; });
+    if (waiting == m_waitingBoxes.end()) return;
+    Discard(std::move(*waiting));
+    m_waitingBoxes.erase(waiting);
+}
+
 void CQelUIMgr::ShowNextWaitingBox() {
-    if (m_pMessageBox || m_waitingBoxes.empty()) return;
-    m_pMessageBox = std::move(m_waitingBoxes.front());
-    m_waitingBoxes.pop_front();
-    m_pMessageBox->Tick();
+    while (!m_pMessageBox && !m_waitingBoxes.empty()) {
+        std::unique_ptr<CNoticeDlg> next = std::move(m_waitingBoxes.front());
+        m_waitingBoxes.pop_front();
+        // A question whose screen has gone meanwhile would take an answer that nobody hears.
+        if (next->HasLostItsListener()) {
+            Discard(std::move(next));
+            continue;
+        }
+        m_pMessageBox = std::move(next);
+        m_pMessageBox->Tick();
+    }
 }
 
 void CQelUIMgr::SetMessageText(std::string_view text) {
     const Lock lock(m_mutex);
-    if (m_pMessageBox) m_pMessageBox->SetText(text);
+    // A caller words the box that it has just asked for, and that one may be waiting.
+    CNoticeDlg* newest = m_waitingBoxes.empty() ? m_pMessageBox.get() : m_waitingBoxes.back().get();
+    if (newest) newest->SetText(text);
 }
 
 void CQelUIMgr::OpenOwned(OwnedDialog kind, const std::function<std::unique_ptr<CDlgBase>()>& make,

@@ -30,7 +30,8 @@ void COnlineTimeNotice::OnOnlineMinutes(int32_t minutes) {
     const int32_t quarters = minutes / 15;
     const std::string_view text = OnlineTimeText(quarters, m_nLastQuarters);
     if (text.empty()) return;
-    m_box = CQelUIMgr::Get().ShowMessageBox(MessageKind::Wait, true).Lifetime().Observe();
+    m_pBox = &CQelUIMgr::Get().ShowMessageBox(MessageKind::Wait, true);
+    m_box = m_pBox->Lifetime().Observe();
     m_text = text;
     m_nStart = Clock::Now();
     m_nLastQuarters = quarters;
@@ -40,10 +41,11 @@ void COnlineTimeNotice::Update() {
     constexpr uint32_t kShownMs = 60'000;
     if (m_box.expired()) return;
     const uint32_t elapsed = Clock::Now() - m_nStart;
+    // Only the notice's own box is worded and closed: the question that it waits behind keeps its text and its answer.
     if (elapsed <= kShownMs) {
-        CQelUIMgr::Get().SetMessageTextF("%s (%ds)", m_text, (kShownMs - elapsed) / 1000 + 1);
+        m_pBox->SetText(Format("%s (%ds)", m_text, (kShownMs - elapsed) / 1000 + 1));
     } else {
-        CQelUIMgr::Get().CloseMessageBox();
+        CQelUIMgr::Get().CloseMessageBox(*m_pBox);
         m_box.reset();
     }
 }

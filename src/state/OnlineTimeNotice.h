@@ -5,6 +5,8 @@
 
 #include "base/Delegate.h"
 
+class CNoticeDlg;
+
 /// What a player who has been online for `quarters` of an hour is told, the last notice having come at `lastQuarters`.
 /// Empty if no notice is due.
 std::string_view OnlineTimeText(int32_t quarters, int32_t lastQuarters);
@@ -20,5 +22,7 @@ private:
     int32_t m_nLastQuarters = 0;
     std::string_view m_text;
     uint32_t m_nStart = 0;
+    /// The notice's own box, which may wait behind a question of the player's; good while the watch lasts.
+    CNoticeDlg* m_pBox = nullptr;
     CLifetime::Watch m_box;  ///< Expires if another box takes the notice's place.
 };

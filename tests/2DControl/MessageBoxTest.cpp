@@ -179,6 +179,55 @@ TEST_F(MessageBoxTest, TheServersBoxesWaitBehindWhatAwaitsThePlayer) {
     EXPECT_EQ(Ui().CountWaitingBoxes(), 0u);
 }
 
+// A box that waits is worded and closed by the one who asked for it, as the one on show would be; the question in
+// front of it keeps its text.
+TEST_F(MessageBoxTest, AWaitingBoxIsWordedAndClosedAsItsOwnerSays) {
+    Show(MessageKind::YesNo, "您确定要收获该植物吗？");
+    CNoticeDlg* dropped = nullptr;
+    {
+        const CQelUIMgr::ServerMessageScope scope;
+        dropped = &Ui().ShowMessageBox(MessageKind::OkCancel);
+        Ui().SetMessageText("您的邀请已发出，请等待,\n单击“取消”取消邀请");
+        Ui().ShowMessageBox(MessageKind::Close);
+        Ui().SetMessageTextF("%s", "培育失败");
+    }
+    Wait(2 * kEffectMs);
+    EXPECT_EQ(TextOf("State-Label"), "您确定要收获该植物吗？");
+    EXPECT_EQ(Ui().CountWaitingBoxes(), 2u);
+    Ui().CloseMessageBox(*dropped);
+    EXPECT_EQ(Ui().CountWaitingBoxes(), 1u);
+    Ui().CloseMessageBox(*dropped);
+    EXPECT_EQ(TextOf("State-Label"), "您确定要收获该植物吗？");
+
+    Click("Dialog-Yes");
+    Wait(2 * kEffectMs);
+    EXPECT_EQ(TextOf("State-Label"), "培育失败");
+    Ui().CloseMessageBox(*Ui().GetMessageBox());
+    Wait(2 * kEffectMs);
+    EXPECT_FALSE(Ui().GetMessageBox());
+    EXPECT_EQ(m_answers, std::vector{3});
+}
+
+// A question that waited while the screen that asked it went would take an answer that nobody hears; a notice that
+// waited still tells what it tells.
+TEST_F(MessageBoxTest, AWaitingQuestionGoesWithTheScreenThatAskedIt) {
+    Show(MessageKind::YesNo, "您确定要收获该植物吗？");
+    {
+        const CLifetime screen;
+        const CQelUIMgr::ServerMessageScope scope;
+        CNoticeDlg& hug = Ui().ShowMessageBox(MessageKind::YesNo);
+        hug.SetText("美嘉邀请您播放激情拥抱交互动作,您是否愿意？");
+        hug.AnswerTo(screen);
+        CNoticeDlg& told = Ui().ShowMessageBox(MessageKind::Close);
+        told.SetText("培育失败");
+        told.AnswerTo(screen);
+    }
+    Click("Dialog-Yes");
+    Wait(2 * kEffectMs);
+    EXPECT_EQ(TextOf("State-Label"), "培育失败");
+    EXPECT_EQ(Ui().CountWaitingBoxes(), 0u);
+}
+
 TEST_F(MessageBoxTest, PanelsWordTheirRewards) {
     const std::pair<int, const char*> discounts[] = {{2, "4.0"},  {10, "4.0"},  {11, "9.5"},  {70, "9.0"},
                                                      {71, "8.9"}, {190, "7.8"}, {191, "7.8"}, {1, "7.8"}};

@@ -1,12 +1,16 @@
+#include "2DControl/QelUIMgr.h"
 #include "2DControl/dialog/DlgBase.h"
+#include "2DControl/dialog/NoticeDlg.h"
 #include "data/player/FriendNameList.h"
 #include "data/room/RoomData.h"
+#include "dialog/play/PlayTimeNotice.h"
 #include "net/msg/Friend.h"
 #include "net/msg/Link.h"
 #include "sound/SoundEffectMgr.h"
 #include "state/State.h"
 #include "state/StateMgr.h"
 #include "support/ClientTest.h"
+#include "system/InstanceMgr.h"
 #include "system/render/GlowEffect.h"
 
 namespace {
@@ -83,6 +87,49 @@ TEST_F(CDispatcherTest, AnOnlineTimeNoticeCountsDownAndLeavesOtherBoxesAlone) {
     Notice("mail");
     Client().Wait(61'000);
     EXPECT_EQ(Client().BoxText(), "mail");
+}
+
+// The notice that comes while a question awaits its answer waits behind it, and neither words nor closes it.
+TEST_F(CDispatcherTest, AnOnlineTimeNoticeBehindAQuestionLeavesItsTextAndItsAnswer) {
+    StartOnBlankScreen();
+    int answers = 0;
+    CQelUIMgr::Get().ShowMessageBox(MessageKind::YesNo).SetText("您确定要收获该植物吗？");
+    CQelUIMgr::Get().GetMessageBox()->OnAnswer.Add([&](Answer) { ++answers; });
+    Client().Push(OnlineMinutes{60});
+    Client().Wait(20'000);
+    EXPECT_EQ(Client().BoxText(), "您确定要收获该植物吗？");
+    Client().Wait(41'000);
+    EXPECT_EQ(Client().BoxText(), "您确定要收获该植物吗？") << "the question stays when the notice's minute is up";
+    Play("click Dialog-Yes\n wait 500\n expect-no-box");
+    EXPECT_EQ(answers, 1);
+
+    // Answered within the minute, the question makes way for the rest of the count.
+    CQelUIMgr::Get().ShowMessageBox(MessageKind::YesNo).SetText("愿意一起培育吗？");
+    Client().Push(OnlineMinutes{120});
+    Client().Wait(30'000);
+    Play("click Dialog-No\n wait 500");
+    ASSERT_TRUE(Client().BoxText());
+    EXPECT_TRUE(Client().BoxText()->starts_with("您累计在线时间已满2小时 (")) << *Client().BoxText();
+    Client().Wait(31'000);
+    EXPECT_FALSE(Client().BoxText());
+}
+
+// The results' play-time notice has no button: one that waited behind a question goes with its minute, and does not
+// come to stay once the question is answered.
+TEST_F(CDispatcherTest, AResultsPlayTimeNoticeThatWaitedGoesWithItsMinute) {
+    IState& screen = StartOnBlankScreen();
+    CQelUIMgr::Get().ShowMessageBox(MessageKind::YesNo).SetText("愿意一起培育吗？");
+    CPlayTimeNotice notice;
+    {
+        const CQelUIMgr::ServerMessageScope fromServer;
+        notice.Offer(screen, 300);
+    }
+    for (uint32_t passed = 0; passed <= CPlayTimeNotice::kShownMs; passed += 1000) {
+        Client().Wait(1000);
+        notice.Update(LocalTime().Now());
+    }
+    EXPECT_EQ(Client().BoxText(), "愿意一起培育吗？");
+    Play("click Dialog-Yes\n wait 500\n expect-no-box");
 }
 
 TEST_F(CDispatcherTest, NothingDisturbsASong) {

@@ -1,5 +1,6 @@
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/controls/CtlProgressBar.h"
+#include "2DControl/dialog/NoticeDlg.h"
 #include "base/Gbk.h"
 #include "data/house/CohabitHouseData.h"
 #include "data/house/GrowLog.h"
@@ -510,6 +511,32 @@ TEST_F(CLoveGardenTest, TheLoveHousesPotsAreCaredForTogether) {
     EXPECT_EQ(house.m_byStyle, 2);
     Client().Push(PlantStages{{{0, 3}, {2, 3}, {9, 1}}});
     EXPECT_EQ(house.m_aPlant[1].stage, 3);
+}
+
+// The box of a care together that waits behind the player's question goes with the care: it would ask to cancel a
+// care that has begun, or answer an invitation twice.
+TEST_F(CLoveGardenTest, ACareTogetherTakesItsBoxAwayAlsoWhileTheBoxWaits) {
+    CLoveGardenScreen& screen = Enter();
+    for (const MsgId id : {PlantCoCareCancel::kId, PlantCoCareAnswer::kId}) Client().Mute(id);
+    const std::pair<CMsg, CMsg> cares[] = {
+        {PlantCoCareInviteReply{0}, PlantCoCareStart{.pot = 2, .game = PlantCoCareStart::kWormGame}},
+        {PlantCoCareInvite{.pot = 2, .care = PlantCareCode::kWater},
+         PlantCareFinished{.pot = 2, .care = PlantCareCode::kWater, .twoPerson = 1}},
+        {PlantCoCareInvite{.pot = 2, .care = PlantCareCode::kCheerUp}, PlantCoCareStart{-6}},
+    };
+    for (const auto& [asked, ended] : cares) {
+        SCOPED_TRACE(asked.Id());
+        CQelUIMgr::Get().ShowMessageBox(MessageKind::YesNo).SetText("确定要将该玩家加入黑名单吗？");
+        Client().Push(asked);
+        EXPECT_EQ(CQelUIMgr::Get().CountWaitingBoxes(), 1u);
+        Client().Push(ended);
+        Client().ExpectBox("确定要将该玩家加入黑名单吗？");
+        Play("click Dialog-Yes\nwait 300");
+        EXPECT_NE(Client().BoxText(), "您的邀请已发出，请等待,\n单击“取消”取消邀请");
+        EXPECT_NE(Client().BoxText(), "愿意一起培育吗？");
+        CQelUIMgr::Get().CloseMessageBox();
+        screen.Dialogs().DismissAll();
+    }
 }
 
 TEST_F(CLoveGardenTest, ARefusalThatNoRowNamesDoesNothing) {

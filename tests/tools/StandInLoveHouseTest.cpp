@@ -113,4 +113,15 @@ TEST_F(StandInLoveHouse, TheHousemateAsksOneThingAtATimeOfAQuietPlayer) {
     EXPECT_FALSE(CameDuring(PlantCoCareInvite::kId, 5000)) << "asked once";
 }
 
+// A question left unanswered when the player went is not waited for on the next visit.
+TEST_F(StandInLoveHouse, TheHousemateAsksAgainOnTheNextVisit) {
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit);
+        ASSERT_EQ(Ask<LoveHouseEnterReply>(LoveHouseEnter{}).result, 0);
+        AwaitAfter<LoveHousePartnerEnter>(3000);
+        EXPECT_TRUE(CameDuring(InterMotionInvite::kId, kHousemateInvitesMs + 1000));
+        EXPECT_EQ(Ask<LoveHouseLeaveReply>(LoveHouseLeave{}).result, 0);
+    }
+}
+
 }  // namespace

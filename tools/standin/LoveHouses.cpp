@@ -55,6 +55,11 @@ void CHousemateQuestions::Hear(CSession& session, const CMsg& msg) {
     asking.lastHeard = Clock::Now();
     asking.heardAny = true;
     if (asking.awaited == msg.Id()) asking.awaited.reset();
+    // A question of an earlier visit is answered no more: the client closed it with the house.
+    if (msg.Id() == LoveHouseEnter::kId || msg.Id() == LoveHouseLeave::kId) {
+        asking.awaited.reset();
+        asking.waiting.clear();
+    }
     if (msg.Id() == LoveHouseMove::kId) {
         try {
             asking.walking = msg.As<LoveHouseMove>().mode == LoveHouseMove::kStart;

@@ -2,6 +2,8 @@
 
 #include "2DControl/dialog/DlgBase.h"
 
+#include <optional>
+
 /// Whether what an alchemy recipe makes comes as a number of pieces ("5个", "10个") rather than for days ("7天",
 /// "30天"), as the prize box and the question before an attempt both say.
 constexpr bool IsCountedInPieces(int recipe) {
@@ -32,6 +34,9 @@ public:
     const std::string& GetText() const { return m_strText; }
     /// Wait: gives up once `ms` have passed.
     void WaitAtMost(uint32_t ms);
+    /// The question is heard by `owner` alone: once it has gone, a question that still waits has no one to answer to.
+    void AnswerTo(const CLifetime& owner) { m_answerTo = owner.Observe(); }
+    bool HasLostItsListener() const { return IsQuestion(m_kind) && m_answerTo && m_answerTo->expired(); }
 
     /// The box is already closing when it fires, so a listener may open the next one.
     CDelegateList<Answer> OnAnswer;
@@ -84,4 +89,5 @@ private:
     std::string m_strText;
     bool m_bTextChanged = false;
     std::vector<std::function<void()>> m_dressing;
+    std::optional<CLifetime::Watch> m_answerTo;
 };

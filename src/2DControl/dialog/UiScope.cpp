@@ -106,7 +106,10 @@ void CUiScope::Ask(MessageKind kind, std::string_view text, Action yes, Action n
 CNoticeDlg& CUiScope::ShowMsgBox(MessageKind kind, std::string_view text, std::function<void(Answer)> answered) {
     CNoticeDlg& box = CQelUIMgr::Get().ShowMessageBox(kind, !text.empty());
     box.SetText(text);
-    if (answered) Listen(box.OnAnswer, std::move(answered));
+    if (answered) {
+        Listen(box.OnAnswer, std::move(answered));
+        box.AnswerTo(m_lifetime);
+    }
     return box;
 }
 

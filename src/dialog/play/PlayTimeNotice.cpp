@@ -39,19 +39,20 @@ void CPlayTimeNotice::Offer(CUiScope& scope, int minutes) {
     m_nKind = *kind;
     m_stamp = LocalTime().Now();
     g_nLastNoticeQuarters = quarters;
-    scope.ShowMsgBox(MessageKind::Wait, kNoticeTexts[*kind]);
+    m_pBox = &scope.ShowMsgBox(MessageKind::Wait, kNoticeTexts[*kind]);
+    m_box = m_pBox->Lifetime().Observe();
 }
 
 void CPlayTimeNotice::Update(uint32_t now) {
     if (!m_stamp) return;
-    // The notice may wait behind a question of the player's, which it must neither close nor word.
-    CNoticeDlg* box = CQelUIMgr::Get().GetMessageBox();
-    const bool own = box && box->GetKind() == MessageKind::Wait && box->GetText().starts_with(kNoticeTexts[m_nKind]);
+    // The notice may wait behind a question of the player's, which it must neither close nor word; and having no
+    // button, it must not be left behind when its minute is up, or it would come and never go.
+    const bool own = !m_box.expired();
     const uint32_t age = now - *m_stamp;
     if (age >= kShownMs) {
         m_stamp.reset();
-        if (own) CQelUIMgr::Get().CloseMessageBox();
+        if (own) CQelUIMgr::Get().CloseMessageBox(*m_pBox);
         return;
     }
-    if (own) box->SetText(Format("%s (%ds)", kNoticeTexts[m_nKind], (kShownMs - age) / 1000 + 1));
+    if (own) m_pBox->SetText(Format("%s (%ds)", kNoticeTexts[m_nKind], (kShownMs - age) / 1000 + 1));
 }

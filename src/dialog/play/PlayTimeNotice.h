@@ -3,6 +3,9 @@
 #include <optional>
 #include <string_view>
 
+#include "base/Delegate.h"
+
+class CNoticeDlg;
 class CUiScope;
 
 /// Which play-time notice a player gets at `quarters` quarter hours online, when the last one was given at
@@ -22,4 +25,7 @@ public:
 private:
     std::optional<uint32_t> m_stamp;
     int m_nKind = 0;
+    /// The notice's own box, which may wait behind a question of the player's; good while the watch lasts.
+    CNoticeDlg* m_pBox = nullptr;
+    CLifetime::Watch m_box;
 };

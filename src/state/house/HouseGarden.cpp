@@ -86,16 +86,10 @@ constexpr int32_t kStyleItems[] = {0, 101053, 101054};
 
 const CResultTexts kRemoveRefusals({{-1, "植物不存在，可能已收获或删除"}, {-2, "植物已成熟，不可删除"}}, kUnlisted);
 
-/// The boxes of a care together: the invitation sent, and the housemate's.
+/// The boxes of a care together: the invitation sent, and the housemate's. The server ends a care together by
+/// closing its box; any other box on show is the player's, and stays.
 constexpr std::string_view kInvitationSent = "您的邀请已发出，请等待,\n单击“取消”取消邀请";
 constexpr std::string_view kCareTogether = "愿意一起培育吗？";
-
-/// The server ends a care together by closing its box; any other box on show is the player's, and stays.
-void CloseCareTogetherBox() {
-    CQelUIMgr& ui = CQelUIMgr::Get();
-    const CNoticeDlg* box = ui.GetMessageBox();
-    if (box && (box->GetText() == kInvitationSent || box->GetText() == kCareTogether)) ui.CloseMessageBox();
-}
 
 constexpr std::string_view kFruitNotices[] = {
     "恭喜你获得一品梅果实,请去背包查看",
@@ -407,9 +401,20 @@ void CHouseGarden::OnClaimOffer(const PlantClaimOffer& offer) {
 void CHouseGarden::OnCoCareInviteSent(const PlantCoCareInviteReply& reply) {
     if (reply.result != 0) return;
     Dialogs().Dismiss<CPlantDoDlg>();
-    ShowMsgBox(MessageKind::OkCancel, kInvitationSent, [](Answer answer) {
+    KeepCareTogetherBox(ShowMsgBox(MessageKind::OkCancel, kInvitationSent, [](Answer answer) {
         if (answer == Answer::Cancel) Send(PlantCoCareCancel{});
-    });
+    }));
+}
+
+void CHouseGarden::KeepCareTogetherBox(CNoticeDlg& box) {
+    m_pCareTogetherBox = &box;
+    m_careTogetherBox = box.Lifetime().Observe();
+}
+
+void CHouseGarden::CloseCareTogetherBox() {
+    // Also one that still waits behind a box of the player's, which would otherwise come after the care had ended.
+    if (!m_careTogetherBox.expired()) CQelUIMgr::Get().CloseMessageBox(*m_pCareTogetherBox);
+    m_careTogetherBox.reset();
 }
 
 void CHouseGarden::OnCoCareInvite(const PlantCoCareInvite& invite) {
@@ -423,10 +428,10 @@ void CHouseGarden::OnCoCareInvite(const PlantCoCareInvite& invite) {
 
 void CHouseGarden::AskToCareTogether(const PlantCoCareInvite& invite) {
     Dialogs().Dismiss<CPlantDoDlg>();
-    ShowMsgBox(MessageKind::YesNo, kCareTogether, [invite](Answer answer) {
+    KeepCareTogetherBox(ShowMsgBox(MessageKind::YesNo, kCareTogether, [invite](Answer answer) {
         Send(PlantCoCareAnswer{
             .accepted = answer == Answer::Yes ? uint8_t{1} : uint8_t{0}, .pot = invite.pot, .care = invite.care});
-    });
+    }));
 }
 
 bool CHouseGarden::IsHarvesting() {

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+class CNoticeDlg;
 class CResultTexts;
 class CStageScene;
 
@@ -54,6 +55,9 @@ private:
     void OnCoCareInviteSent(const PlantCoCareInviteReply& reply);
     void OnCoCareInvite(const PlantCoCareInvite& invite);
     void AskToCareTogether(const PlantCoCareInvite& invite);
+    void KeepCareTogetherBox(CNoticeDlg& box);
+    /// The box of the care together, on show or waiting, and no other.
+    void CloseCareTogetherBox();
     /// A harvest is under way: its question is up, its answer has not come, or its result or its draw is open.
     bool IsHarvesting();
     void OnCoCareStart(const PlantCoCareStart& start);
@@ -83,4 +87,7 @@ private:
     uint32_t m_nHarvestSent = 0;
     /// The housemate's invitation to care together, which waits while a harvest is under way.
     std::optional<PlantCoCareInvite> m_waitingInvite;
+    /// The box of a care together; good while the watch lasts.
+    CNoticeDlg* m_pCareTogetherBox = nullptr;
+    CLifetime::Watch m_careTogetherBox;
 };
