@@ -7,13 +7,12 @@ void CLoaderThread::Start(std::function<void()> load) {
     m_result = std::async(std::launch::async, std::move(load));
 }
 
-bool CLoaderThread::TryFinish() {
-    constexpr std::chrono::milliseconds kLoadingFrame{50};
-    if (!Clock::IsStepped() && m_result.wait_for(kLoadingFrame) != std::future_status::ready) return false;
+bool CLoaderThread::TryFinish(const LogSite& site, std::chrono::milliseconds pause) {
+    if (!Clock::IsStepped() && m_result.wait_for(pause) != std::future_status::ready) return false;
     try {
         m_result.get();
     } catch (const std::exception& error) {
-        ThrowErrorText("IState::Update", error.what());
+        ThrowErrorText(site, error.what());
     }
     return true;
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <future>
+
+#include "base/Log.h"
 
 /// Runs one piece of loading on a thread of its own. Its owner's thread calls everything.
 class CLoaderThread {
@@ -11,9 +14,10 @@ public:
     /// From Start until TryFinish or Abandon has seen the end.
     bool IsRunning() const { return m_result.valid(); }
 
-    /// Waits for a short frame's time and says whether the loading has ended. If it threw, that is raised here as a
-    /// fatal error. On a stepped clock it waits for the end, so that loading takes the same game time on any machine.
-    bool TryFinish();
+    /// Waits for up to `pause` and says whether the loading has ended. If it threw, that is raised here as a fatal
+    /// error of `site`. On a stepped clock it waits for the end, so that loading takes the same game time on any
+    /// machine.
+    bool TryFinish(const LogSite& site, std::chrono::milliseconds pause);
     /// Waits for the end and ignores any error.
     void Abandon();
 

@@ -19,12 +19,20 @@ void IState::Update() {
         break;
     case StatePhase::Running:
         MainStep();
-        TickScope();
+        // A screen that goes on loading on a thread of its own has nothing to tick yet.
+        if (!IsLoading()) TickScope();
         break;
     case StatePhase::Leaving: Finish(); break;
     case StatePhase::Left: break;
     }
 }
+
+namespace {
+
+/// While a screen loads, the main thread wakes this often to draw its loading picture.
+constexpr std::chrono::milliseconds kLoadingFrame{50};
+
+}  // namespace
 
 void IState::UpdateLoading() {
     if (!m_loader.IsRunning() && CUIPreloader::Get().MustWait()) return;
@@ -37,7 +45,7 @@ void IState::UpdateLoading() {
             const CSceneMgr::Hold hold;
             Load2DInterface();
         });
-    } else if (m_loader.TryFinish()) {
+    } else if (m_loader.TryFinish("IState::Update", kLoadingFrame)) {
         m_bLoading = false;
         m_phase = StatePhase::Loaded;
         Initialize();

@@ -21,7 +21,7 @@ struct ItemAnimation {
 ///     constructor, (the old screen leaves), PreLoad, Load2DInterface, Initialize, MainStep..., Leave, destructor
 ///
 /// All of it runs on the main thread but Load2DInterface, during which the screen gets no input and no messages. Its
-/// timers, components and dialogs are ticked after each MainStep, and end after Leave.
+/// timers, components and dialogs are ticked after each MainStep while it is not loading, and end after Leave.
 class IState : public CUiScope {
 public:
     ~IState() override;
@@ -32,7 +32,7 @@ public:
     /// Waits for the loader and leaves, unless the screen has left already.
     void Finish();
     /// Makes the screen safe to delete without its leaving; after a fatal error.
-    void AbandonLoading() { m_loader.Abandon(); }
+    virtual void AbandonLoading() { m_loader.Abandon(); }
     StatePhase GetPhase() const { return m_phase; }
 
     /// Runs the handlers given to OnMessage, then offers the message to the components and the dialogs.
@@ -47,8 +47,8 @@ public:
     /// The pass over the interface. Called while the screen is loading, too.
     virtual void Render() {}
 
-    /// Any thread.
-    bool IsLoading() const { return m_bLoading; }
+    /// While the loader thread runs; a screen that loads more on threads of its own says so too. Any thread.
+    virtual bool IsLoading() const { return m_bLoading; }
     /// While it is true the connection is not polled.
     virtual bool IsBusy() const { return IsLoading(); }
 

@@ -456,6 +456,22 @@ TEST_F(MatchAddOns, AShowTimeMatchDancesTheLevelsThatTheNotesFillForBothPlayers)
     EXPECT_EQ(ShowEffects().Handle(0).GetKind(), -1);
     EXPECT_EQ(ShowEffects().Mark().GetKind(), -1);
 
+    // The winners cheer a second after the last song has ended; the results follow the cheers.
+    std::optional<uint32_t> songEnd;
+    Until(
+        "the cheers",
+        [&] {
+            CNotesShow& board = *Screen().Board();
+            board.Engine().SetAutoPlay(true);
+            if (board.Engine().GetState() != NotePlayState::Finished) songEnd.reset();
+            else if (!songEnd) songEnd = Clock::Now();
+            return Screen().Cast()->IsCelebrating();
+        },
+        600000);
+    ASSERT_TRUE(songEnd);
+    EXPECT_GE(Clock::Now() - *songEnd, 950u);
+    EXPECT_LE(Clock::Now() - *songEnd, 1100u);
+    EXPECT_FALSE(Client().IsShown("st_ok"));
     PlayToTheResults([this] { Screen().Board()->Engine().SetAutoPlay(true); });
     Exchange(1000);
     Shot("showtime-results");

@@ -323,6 +323,8 @@ TEST(ReplayReaderTest, AReplayIsABareNameInTheRecordFolder) {
     ASSERT_TRUE(FileSystem::Save("record\\140101000000.rec", WriteFile(Items(With(kV11, "REPLAY000013"), 20))));
     ASSERT_TRUE(FileSystem::Save("140101000000.rec", WriteFile(Items(With(kV11, "REPLAY000013"), 20))));
     ASSERT_TRUE(FileSystem::Save("record\\broken.rec", Bytes(100, 1)));
+    ASSERT_TRUE(FileSystem::Save("record\\090101000000.rec", WriteFile(KeySequence(kV5, 14))));
+    ASSERT_TRUE(FileSystem::Save("record\\old.rec", WriteFile(kV3)));
 
     EXPECT_TRUE(LoadReplayFile("140101000000.rec", ReplayReader::NoteChart).game);
     for (const std::string_view name :
@@ -331,6 +333,18 @@ TEST(ReplayReaderTest, AReplayIsABareNameInTheRecordFolder) {
         const ReplayLoad load = LoadReplayFile(name, ReplayReader::NoteChart);
         EXPECT_FALSE(load.game);
         EXPECT_FALSE(load.error.empty());
+    }
+    // The key-sequence screen reads the header first, of the versions that had that mode, by the same rules.
+    const ReplayHeaderLoad head = ReadReplayHeader("090101000000.rec");
+    ASSERT_TRUE(head.header) << head.error;
+    EXPECT_EQ(head.versionTag, "REPLAY000005");
+    EXPECT_EQ(head.header->description.songId, kSong);
+    EXPECT_EQ(head.header->description.scene, kScene);
+    for (const std::string_view name : {"..\\090101000000.rec", "missing.rec", "broken.rec", "old.rec"}) {
+        SCOPED_TRACE(name);
+        const ReplayHeaderLoad refused = ReadReplayHeader(name);
+        EXPECT_FALSE(refused.header);
+        EXPECT_FALSE(refused.error.empty());
     }
 }
 

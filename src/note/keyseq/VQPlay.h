@@ -87,6 +87,9 @@ public:
     bool m_bRowsShown = false;  ///< New rows were drawn in this frame.
     bool m_bReplay = false;     ///< Rows and keys come from a recording.
     float m_fReplayProgress = 0;
+    /// A replay's recorded rows and typed rows, each handed to SetShownRows or SetTypedRow when the music reaches it.
+    std::vector<std::vector<VQKeyRowSnapshot>> m_recordedGroups;
+    std::vector<VQKeyRowSnapshot> m_recordedSingles;
     uint32_t m_dwMusicStart = 0;  ///< The input clock when the music started; 0 until then.
     uint32_t m_dwMusicPos = 0;    ///< The smoothed music position of the frame.
     bool m_bStopped = false;      ///< No judgement is made while it is set.

@@ -18,6 +18,32 @@ constexpr int kFirstKeySequenceVersion = ReplayPeek::kFirstKeySequenceVersion;
 constexpr size_t kHeaderSize = 376, kOldHeaderSize = 364;
 using namespace ReplayLayout;
 
+std::string RecordPath(std::string_view name) {
+    return std::string(CPlayRecorder::kFolder) + "\\" + std::string(name);
+}
+
+constexpr const char* kLoadSite = "LoadReplayFile";
+
+/// The bytes of a file of the record folder; nothing, with the player's words for why, if it cannot be read.
+std::optional<Bytes> ReadRecordFile(std::string_view name, std::string& error) {
+    if (!IsBareReplayName(name)) {
+        LogWarning(kLoadSite, "%s is not a replay's name", name);
+        error = Format("录像文件名 %s 无效", name);
+        return std::nullopt;
+    }
+    std::optional<Bytes> bytes = FileSystem::Read(RecordPath(name));
+    if (!bytes) {
+        LogWarning(kLoadSite, "cannot read %s", RecordPath(name));
+        error = Format("无法读取录像文件 %s", name);
+    }
+    return bytes;
+}
+
+std::string DamagedText(std::string_view name, const CBadInput& error) {
+    LogWarning(kLoadSite, "%s: %s", RecordPath(name), error.what());
+    return Format("录像文件 %s 已损坏", name);
+}
+
 /// The old header's fields after the description, moved to where the current one has them. The description's last
 /// twelve bytes, which the old one lacks, stay zero.
 Bytes WidenOldHeader(ByteView old) {
@@ -332,24 +358,32 @@ ReplayGame ReadReplay(ByteView bytes, int fileDate, ReplayReader reader) {
     return game;
 }
 
-ReplayLoad LoadReplayFile(std::string_view name, ReplayReader reader) {
-    constexpr const char* kSite = "LoadReplayFile";
-    if (!IsBareReplayName(name)) {
-        LogWarning(kSite, "%s is not a replay's name", name);
-        return {.error = Format("录像文件名 %s 无效", name)};
-    }
-    const std::string path = std::string(CPlayRecorder::kFolder) + "\\" + std::string(name);
-    const std::optional<Bytes> bytes = FileSystem::Read(path);
-    if (!bytes) {
-        LogWarning(kSite, "cannot read %s", path);
-        return {.error = Format("无法读取录像文件 %s", name)};
-    }
+ReplayHeaderLoad ReadReplayHeader(std::string_view name) {
+    ReplayHeaderLoad load;
+    const std::optional<Bytes> bytes = ReadRecordFile(name, load.error);
+    if (!bytes) return load;
     try {
-        return {.game = ReadReplay(*bytes, ReplayFileDate(name), reader)};
+        Require(ReplayVersionOf(*bytes) >= kFirstKeySequenceVersion, "this is not a replay of the key-sequence mode");
+        CByteReader in(*bytes);
+        load.versionTag.assign(reinterpret_cast<const char*>(bytes->data()), kMagicSize);
+        in.Skip(kMagicSize);
+        load.header = ReadHeader(in.ReadBytes(kHeaderSize));
     } catch (const CBadInput& error) {
-        LogWarning(kSite, "%s: %s", path, error.what());
-        return {.error = Format("录像文件 %s 已损坏", name)};
+        load = {.error = DamagedText(name, error)};
     }
+    return load;
+}
+
+ReplayLoad LoadReplayFile(std::string_view name, ReplayReader reader) {
+    ReplayLoad load;
+    const std::optional<Bytes> bytes = ReadRecordFile(name, load.error);
+    if (!bytes) return load;
+    try {
+        load.game = ReadReplay(*bytes, ReplayFileDate(name), reader);
+    } catch (const CBadInput& error) {
+        load.error = DamagedText(name, error);
+    }
+    return load;
 }
 
 void RefillRecorderPlayers(CPlayRecorder& recorder, const ReplayGame& game, const CPetInfo* roomPet) {

@@ -43,10 +43,19 @@ struct ReplayLoad {
     std::string error;
 };
 
+/// The header of a key-sequence replay, read before the rest of its file; or why it cannot be.
+struct ReplayHeaderLoad {
+    std::optional<CPlayRecorder::Header> header;
+    std::string versionTag;  ///< The file's first twelve bytes.
+    std::string error;
+};
+
 /// The date that a replay's name begins with, YYMMDD as a number; the layout of some versions depends on it.
 int ReplayFileDate(std::string_view name);
 /// `name` must be a bare file name in the record folder.
 ReplayLoad LoadReplayFile(std::string_view name, ReplayReader reader);
+/// The file's magic and header only, which must be those of a key-sequence layout; `name` as for LoadReplayFile.
+ReplayHeaderLoad ReadReplayHeader(std::string_view name);
 /// Reads a replay's bytes; throws CBadInput for a damaged file.
 ReplayGame ReadReplay(ByteView bytes, int fileDate, ReplayReader reader);
 /// Puts a replay's header and players, at their starting places, into a cleared recorder; each player keeps

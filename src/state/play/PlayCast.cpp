@@ -49,7 +49,11 @@ constexpr std::string_view kTrailPack = "Datas\\3DEft.bin";
 
 CPlayCast::CPlayCast(int32_t scene, TeamLayout layout, int leaderSlot, std::span<CPlayerInfo* const> seats,
                      bool stageOutfits, StageSpots formation)
-    : m_pStage(std::make_unique<CStageScene>(scene)), m_layout(layout), m_formation(std::move(formation)) {
+    : CPlayCast(std::make_unique<CStageScene>(scene), layout, leaderSlot, seats, stageOutfits, std::move(formation)) {}
+
+CPlayCast::CPlayCast(std::unique_ptr<CStageScene> stage, TeamLayout layout, int leaderSlot,
+                     std::span<CPlayerInfo* const> seats, bool stageOutfits, StageSpots formation)
+    : m_pStage(std::move(stage)), m_layout(layout), m_formation(std::move(formation)) {
     std::vector<StageSeat> seated;
     for (size_t slot = 0; slot < seats.size() && slot < kSeatCount; ++slot) {
         if (seats[slot]) seated.push_back({static_cast<uint8_t>(slot), seats[slot]->m_byTeam});

@@ -29,6 +29,9 @@ public:
     /// stage (`stageOutfits`) some items are not worn.
     CPlayCast(int32_t scene, TeamLayout layout, int leaderSlot, std::span<CPlayerInfo* const> seats,
               bool stageOutfits = false, StageSpots formation = {});
+    /// The dancers on a stage that a loader has built already.
+    CPlayCast(std::unique_ptr<CStageScene> stage, TeamLayout layout, int leaderSlot,
+              std::span<CPlayerInfo* const> seats, bool stageOutfits = false, StageSpots formation = {});
     ~CPlayCast();
 
     /// How the names over the heads look: a play screen's, or a replay's, whose names stand higher and whose own player
@@ -64,6 +67,8 @@ public:
     /// The end of the game: the winner's dancers (the leader, or in team play the team of the best leader) cheer, the
     /// others are downcast, and then everyone rests. `itemBattle` has cheers of its own.
     void Celebrate(bool itemBattle);
+    /// From Celebrate until EndCelebration.
+    bool IsCelebrating() const { return m_bCelebrating; }
     /// Once every dancer's motion of the celebration has ended; a dancer without an avatar has none to wait for.
     bool HasCelebrated() const;
     /// The dancers dance again, as a replay of the game has them.

@@ -206,13 +206,14 @@ void CPlayScreen::BuildCast(bool alone, bool stageOutfits, StageSpots formation)
     m_pCast->m_onMove = [this](uint8_t slot, const Vec3& target) { m_recording.OnMove(slot, target); };
 }
 
-void CPlayScreen::BuildRecordedCast(const ReplayGame& game) {
+void CPlayScreen::BuildRecordedCast(const ReplayGame& game, std::unique_ptr<CStageScene> stage) {
     const GameDescription& d = game.header.description;
     std::array<CPlayerInfo*, kSeatCount> seats{};
     for (size_t slot = 0; slot < kSeatCount; ++slot) seats[slot] = game.players[slot].get();
     {
         const CSceneMgr::Hold hold;
-        m_pCast = std::make_unique<CPlayCast>(d.scene, static_cast<TeamLayout>(d.teamLayout), -1, seats);
+        if (!stage) stage = std::make_unique<CStageScene>(d.scene);
+        m_pCast = std::make_unique<CPlayCast>(std::move(stage), static_cast<TeamLayout>(d.teamLayout), -1, seats);
     }
     for (size_t slot = 0; slot < kSeatCount; ++slot) {
         if (CStageDancer* dancer = m_pCast->DancerOfSlot(slot)) {

@@ -92,8 +92,9 @@ protected:
     std::optional<std::string> LoadTeachingSong(std::string_view stem);
     /// Seats the room's players on the stage; `stageOutfits` as CPlayCast has them.
     void BuildCast(bool alone, bool stageOutfits = false, StageSpots formation = {});
-    /// Seats a recorded game's players on its stage, where they stood at its start.
-    void BuildRecordedCast(const ReplayGame& game);
+    /// Seats a recorded game's players on its stage, where they stood at its start: on `stage` when a loader has
+    /// built it, else on a new one of the recorded scene.
+    void BuildRecordedCast(const ReplayGame& game, std::unique_ptr<CStageScene> stage = nullptr);
     /// The loaded game, whose first song is `songId`, as a replay's header describes it.
     GameDescription DescribeGame(int32_t songId) const;
 

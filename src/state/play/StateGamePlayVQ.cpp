@@ -91,36 +91,37 @@ void CStateGamePlay_VQ::Load2DInterface() {
     TakeFamilyTurns();
     const CRoomData& room = CRoomData::Get();
     m_familySides = room.m_aFamilyTurnSlots;
-    LoadGame(CStepPicker::ForRoom().GetPicked(), room.m_nKeySeqSongId, false);
+    LoadModeLayout();
+    CreateController(CStepPicker::ForRoom().GetPicked(), room.m_nKeySeqSongId, false);
+    LoadMotions();
     // The bar's sounds come from memory, so that a press reads no file.
     CSoundEffectMgr::Get().PreloadPlayEffects();
-    if (StartController(room.m_nRoomSeed)) CreateDancers();
+    try {
+        StartController(room.m_nRoomSeed);
+    } catch (const CQelException& error) {
+        m_loadError = error.what();
+        return;
+    }
+    CreateDancers();
 }
 
-void CStateGamePlay_VQ::LoadGame(std::vector<StepInfoRow> picked, int32_t songId, bool replay) {
+void CStateGamePlay_VQ::LoadModeLayout() {
     LoadModePictures();
     LoadPlayLayout(VQLayoutOf(m_nVariant));
+}
+
+void CStateGamePlay_VQ::CreateController(std::vector<StepInfoRow> picked, int32_t songId, bool replay) {
     m_picked = std::move(picked);
     m_nSongId = songId;
     auto board = std::make_unique<CVQBoard>(std::make_unique<CVQBoardPainter>());
     m_pPlay = replay ? CreateVQReplayPlay(m_nVariant, m_picked, std::move(board))
                      : CreateVQPlay(m_nVariant, m_picked, std::move(board));
     m_pPlay->m_bReplay = replay;
-    LoadMotions();
 }
 
-bool CStateGamePlay_VQ::StartController(uint32_t seed) {
-    try {
-        m_pPlay->Setup(m_nVariant, seed);
-    } catch (const CQelException& error) {
-        m_loadError = error.what();
-        return false;
-    }
-    if (!FindVQSong(m_nSongId)) {
-        m_loadError = Format("没有找到歌曲 %d", m_nSongId);
-        return false;
-    }
-    return true;
+void CStateGamePlay_VQ::StartController(uint32_t seed) {
+    m_pPlay->Setup(m_nVariant, seed);
+    if (!FindVQSong(m_nSongId)) throw CQelException(Format("没有找到歌曲 %d", m_nSongId));
 }
 
 std::vector<std::string> CStateGamePlay_VQ::ModePictureFolders() const {

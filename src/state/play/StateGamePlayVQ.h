@@ -71,11 +71,13 @@ protected:
 
     /// Seats the family turns from the seats' teams when the room holds none.
     void TakeFamilyTurns();
-    /// The mode's layout, its controller for the game's steps and the steps' motions. A replay's controller only
-    /// shows what it is given.
-    void LoadGame(std::vector<StepInfoRow> picked, int32_t songId, bool replay);
-    /// Starts the controller on the game's seed, last; false, with the reason kept, when the game cannot be played.
-    bool StartController(uint32_t seed);
+    /// The mode's pictures and layout, its controls bound.
+    void LoadModeLayout();
+    /// The controller of the mode for the game's steps. A replay's controller only shows what it is given, and the
+    /// family game replays on the Normal one.
+    void CreateController(std::vector<StepInfoRow> picked, int32_t songId, bool replay);
+    /// Starts the controller on the game's seed, last; throws CQelException when the game cannot be played.
+    void StartController(uint32_t seed);
     /// The display at the start, before anything has been played: the judge banners and, in the crazy games, the
     /// gauge are made here, hidden.
     void ShowPlayHud();
@@ -128,7 +130,7 @@ protected:
     /// A replay event of a dancer's own (kind 13), by its seat.
     void RecordDancerEvent(int32_t time, uint8_t dancer, int32_t first, int32_t second);
     /// The stage's cast with the players' pets, in the family mode on the families' stands (VQStage.cpp).
-    void CreateDancers();
+    virtual void CreateDancers();
     /// From now on, each frame, a dancer whose move has ended rests in an idle motion, and in the pet modes a pet
     /// likewise; the game and its replay alike (VQStage.cpp).
     void RestBetweenMoves();

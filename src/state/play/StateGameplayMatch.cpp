@@ -13,6 +13,8 @@ namespace {
 
 constexpr const char* kLeavingText = "退回大厅……";
 constexpr uint32_t kLeavingFadeMs = 1000;
+/// ShowTime's winners cheer this long after its last song has ended.
+constexpr uint32_t kShowTimeCheersDelayMs = 1000;
 
 }  // namespace
 
@@ -98,6 +100,10 @@ void CStateGameplayMatch::MainStep() {
     if (StepFetching()) return;
     StepPlay();
     StepGameOver();
+    if (m_showTimeEndStamp && LocalTime().HasElapsed(*m_showTimeEndStamp, kShowTimeCheersDelayMs)) {
+        m_showTimeEndStamp.reset();
+        if (m_pCast) m_pCast->Celebrate(false);
+    }
     // The winners' cheers end the match.
     if (m_bCheering && m_pCast && m_pCast->HasCelebrated()) OpenMatchResults();
     if (m_pPlayback) m_pPlayback->Update();
@@ -272,8 +278,14 @@ void CStateGameplayMatch::OnMatchOver() {
     // their results at once.
     if (m_nStartCount <= 1 || (m_roomKind != RoomMode::Normal && m_roomKind != RoomMode::Battle) || !m_pCast)
         return OpenMatchResults();
-    m_bGameOver = m_bCheering = true;
-    if (m_pShowTime) m_pShowTime->OnMatchOver();
+    m_bCheering = true;
+    // ShowTime's cheers wait a second; the others' begin as the song ends.
+    if (m_pShowTime) {
+        m_showTimeEndStamp = LocalTime().Now();
+        m_pShowTime->OnMatchOver();
+    } else {
+        m_bGameOver = true;
+    }
     if (m_pItems && !CClientConfig::Get().GetViewDefault()) {
         CCameraMgr::Get().StartShowCameras();
         m_bShowCameras = true;

@@ -69,5 +69,6 @@ private:
     bool m_bKnockedOut = false;
     bool m_bShowCameras = false;                     ///< Started for the end of an item battle.
     bool m_bCheering = false;                        ///< The winners' cheers run until the results.
+    std::optional<uint32_t> m_showTimeEndStamp;      ///< The last song of a ShowTime match ended, the cheers are due.
     std::optional<GameResultsNotice> m_heldResults;  ///< Until the results dialog has opened.
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 
+#include "2DControl/QelUIMgr.h"
 #include "avatar/motion/MotionLists.h"
 #include "base/Format.h"
 #include "note/keyseq/StepPicker.h"
@@ -13,6 +14,7 @@
 #include "system/InstanceMgr.h"
 #include "system/config/ClientConfig.h"
 #include "system/render/CameraMgr.h"
+#include "system/render/SceneMgr.h"
 
 namespace {
 
@@ -36,50 +38,129 @@ constexpr uint32_t kEndGraceMs = 10000;
 
 }  // namespace
 
-void CStateReplay_VQ::Load2DInterface() {
-    const std::string& name = CClientConfig::Get().Session().replayFile;
-    m_load = LoadReplayFile(name, ReplayReader::KeySequence);
-    if (m_load.game && m_load.game->header.description.recordKind != GameDescription::kKeySequence)
-        m_load = {.error = Format("录像文件 %s 不是键位序列模式的录像", name)};
-    m_bInRoom = false;
-    if (!m_load.game) {
-        // The notice needs a screen to stand on.
-        m_nVariant = 0;
-        LoadPlayLayout(VQLayoutOf(m_nVariant));
-        return;
+bool CStateReplay_VQ::IsLoading() const {
+    return CStateGamePlay_VQ::IsLoading() || m_bPlayLoading || m_phase == PlayPhase::Loading;
+}
+
+void CStateReplay_VQ::AbandonLoading() {
+    CStateGamePlay_VQ::AbandonLoading();
+    m_playLoader.Abandon();
+    m_bPlayLoading = false;
+}
+
+void CStateReplay_VQ::Initialize() {
+    DrawLoadingPicture(0);
+    CSceneMgr::Get().Clear();
+    CQelUIMgr::Get().StopFade();
+    m_bPlayLoading = true;
+    m_playLoader.Start([this] {
+        const CSceneMgr::Hold hold;
+        LoadPlayData();
+    });
+}
+
+void CStateReplay_VQ::LoadPlayData() {
+    const std::string name = CClientConfig::Get().Session().replayFile;
+    // The header first, which names the mode and so the controller; the controller takes the recorded rows that
+    // the rest of the file holds.
+    const ReplayHeaderLoad head = ReadReplayHeader(name);
+    if (head.header) {
+        m_recorder.ResetHeader();
+        m_recorder.SetHeader(head.header->description);
+        m_recorder.SetVersionTag(head.versionTag);
     }
-    const ReplayGame& game = *m_load.game;
-    const GameDescription& d = game.header.description;
+    // A file whose header cannot be read describes a game of the first mode, with nobody, which is not played.
+    const GameDescription d = head.header ? head.header->description : GameDescription{};
     m_nVariant = VQVariantOf(d.roomKind);
     m_nOwnSlot = d.ownSlot;
-    // The file has been read; then the layout, the controller and the motions, the stage, and the controller's start
-    // last.
-    LoadGame(CStepPicker::ForGame(d.songId, d.roomSeed, d.roomKind).GetPicked(), d.songId, true);
+    m_bInRoom = false;
+    CreateController(CStepPicker::ForGame(d.songId, d.roomSeed, d.roomKind).GetPicked(), d.songId, true);
     // What the controller would tell the server goes nowhere.
     m_pPlay->m_send = [](const CMsg&) {};
+
+    m_load = head.header ? LoadReplayFile(name, ReplayReader::KeySequence) : ReplayLoad{.error = head.error};
+    if (m_load.game && m_load.game->header.description.recordKind != GameDescription::kKeySequence)
+        m_load = {.error = Format("录像文件 %s 不是键位序列模式的录像", name)};
+    if (!m_load.game) return LoadReplayLayout();
+    const ReplayGame& game = *m_load.game;
     RefillKeySequenceRecorder(m_recorder, game);
-    m_rowGroups = game.sequenceGroups;
-    m_typedRows = game.sequenceSingles;
-    BuildRecordedCast(game);
-    m_pCast->SetOverheadOrder(CPlayCast::OverheadOrder::BySeat);
-    RestBetweenMoves();
-    m_familySides = {d.familySideA, d.familySideB};
-    if (IsFamilyVariant(m_nVariant)) m_pCast->Face(FamilyFacingsOf(m_familySides));
-    if (!StartController(d.roomSeed)) return;
+    m_pPlay->m_recordedGroups = game.sequenceGroups;
+    m_pPlay->m_recordedSingles = game.sequenceSingles;
+    m_familySides = {game.header.description.familySideA, game.header.description.familySideB};
+
+    LoadReplayLayout();
+    CreateStage();
+    LoadMotions();
+    CSoundEffectMgr::Get().PreloadPlayEffects();
+    StartController(game.header.description.roomSeed);
     // The family game replays on the Normal controller, which starts at its own first level; the game's board showed
     // the family's until its first bar.
     if (IsFamilyVariant(m_nVariant)) m_pPlay->ShowRecordedLevel(VQStartingLevel(m_nVariant), false, false, 0);
 }
 
-void CStateReplay_VQ::Initialize() {
+bool CStateReplay_VQ::WaitLoading() {
+    constexpr std::chrono::milliseconds kPause{100};
+    if (!m_playLoader.IsRunning()) return false;
+    try {
+        if (!m_playLoader.TryFinish("CStateReplay_VQ::WaitLoading", kPause)) return true;
+    } catch (const CQelException&) {
+        m_bPlayLoading = false;
+        throw;
+    }
+    m_bPlayLoading = false;
+    return false;
+}
+
+void CStateReplay_VQ::LoadReplayLayout() {
+    LoadModeLayout();
+}
+
+void CStateReplay_VQ::CreateStage() {
+    m_pStage = std::make_unique<CStageScene>(m_load.game->header.description.scene);
+    CCameraMgr::Get().ClearCameras();
+    LoadStageCameras();
+}
+
+void CStateReplay_VQ::CreateDancers() {
+    const ReplayGame& game = *m_load.game;
+    BuildRecordedCast(game, std::move(m_pStage));
+    m_pCast->SetOverheadOrder(CPlayCast::OverheadOrder::BySeat);
+    RestBetweenMoves();
+    if (IsFamilyVariant(m_nVariant)) m_pCast->Face(FamilyFacingsOf(m_familySides));
+}
+
+void CStateReplay_VQ::SetUp() {
     ShowScreen();
     ShowPlayHud();
     // Nobody chats in a replay, and nobody watches it from a seat.
     for (const char* name : {"winchat", "AudiLabel"}) HideCtrl(name);
     OnClick("ReplayExit", [this] { LeaveReplay(); });
-    if (!m_load.game || m_loadError) return;
+    if (!m_load.game) {
+        m_phase = PlayPhase::Over;
+        return Notice(m_load.error, [this] { LeaveReplay(); });
+    }
     // A replay's controller judges nothing, so of its events only the end of the song comes.
     BindController();
+    CreateDancers();
+    SendReady(false);
+    AddCompanions();
+    CreateSlotBanners();
+    m_setupStamp = LocalTime().Now();
+    // The stage's cameras run from the set-up, before the recorded start.
+    CCameraMgr::Get().StartStageCameras();
+}
+
+void CStateReplay_VQ::Render() {
+    // The loader builds the controller meanwhile.
+    if (m_bPlayLoading) return;
+    CStateGamePlay_VQ::Render();
+}
+
+void CStateReplay_VQ::Leave() {
+    // Whatever the loader may still be building goes with the rest.
+    AbandonLoading();
+    m_pStage.reset();
+    CStateGamePlay_VQ::Leave();
 }
 
 CPlayerInfo* CStateReplay_VQ::PlayerOfSlot(size_t slot) const {
@@ -100,20 +181,9 @@ void CStateReplay_VQ::OnPlayEnd(uint8_t value) {
 }
 
 void CStateReplay_VQ::MainStep() {
+    if (WaitLoading()) return DrawLoadingPicture(0);
     if (m_phase == PlayPhase::Over) return;
-    if (m_phase == PlayPhase::Loading && (!m_load.game || m_loadError)) {
-        m_phase = PlayPhase::Over;
-        return Notice(m_load.game ? *m_loadError : m_load.error, [this] { LeaveReplay(); });
-    }
-    if (m_phase == PlayPhase::Loading) {
-        SendReady(false);
-        AddCompanions();
-        CreateSlotBanners();
-        m_setupStamp = LocalTime().Now();
-        // The stage's cameras run from the set-up, before the recorded start.
-        LoadStage();
-        return;
-    }
+    if (m_phase == PlayPhase::Loading) return SetUp();
     if (m_pCast) m_pCast->Update(m_roomKind);
     StepWatchCamera();
     ApplyDueEvents();
@@ -237,17 +307,19 @@ void CStateReplay_VQ::FeedDueSequences() {
     if (m_recorder.GetState() != CPlayRecorder::kPlayback) return;
     const uint32_t clock = m_pPlay->m_dwMusicPos;
     const auto due = [clock](const VQKeyRowSnapshot& row) { return row.musicPos <= clock; };
+    std::vector<std::vector<VQKeyRowSnapshot>>& groups = m_pPlay->m_recordedGroups;
     if (const auto group =
-            std::ranges::find_if(m_rowGroups, [&](const auto& rows) { return std::ranges::any_of(rows, due); });
-        group != m_rowGroups.end()) {
+            std::ranges::find_if(groups, [&](const auto& rows) { return std::ranges::any_of(rows, due); });
+        group != groups.end()) {
         std::vector<VQKeyRow> rows;
         for (const VQKeyRowSnapshot& snapshot : *group) rows.push_back(snapshot.row);
         m_pPlay->SetShownRows(std::move(rows));
-        m_rowGroups.erase(group);
+        groups.erase(group);
     }
-    if (const auto typed = std::ranges::find_if(m_typedRows, due); typed != m_typedRows.end()) {
+    std::vector<VQKeyRowSnapshot>& singles = m_pPlay->m_recordedSingles;
+    if (const auto typed = std::ranges::find_if(singles, due); typed != singles.end()) {
         m_pPlay->SetTypedRow(typed->row);
-        m_typedRows.erase(typed);
+        singles.erase(typed);
     }
 }
 

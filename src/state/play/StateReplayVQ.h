@@ -1,8 +1,11 @@
 #pragma once
 
+#include <atomic>
+#include <memory>
 #include <optional>
 #include <vector>
 
+#include "state/LoaderThread.h"
 #include "state/common/ReplayReader.h"
 #include "state/play/DancerMoves.h"
 #include "state/play/StateGamePlayVQ.h"
@@ -12,15 +15,40 @@
 /// keys when the music reaches them, the level board, and the bars, banners, scores and dance moves at their recorded
 /// moments, in place of the keyboard and the server. The player watches, steps through the cameras with F2, and
 /// leaves with Exit or when the recording ends, for the screen before.
+///
+/// The screen's own loader thread, which Initialize starts once the state's loader has done nothing, reads the file
+/// and builds the game; the first frame after it seats the dancers on the main thread.
 class CStateReplay_VQ final : public CStateGamePlay_VQ {
+public:
+    /// Also while the screen's own loader runs, and until the first frame after it has set the game up.
+    bool IsLoading() const override;
+    void AbandonLoading() override;
+
 private:
-    void Load2DInterface() override;
+    /// The mode and the layout come from the file, which the screen's own loader reads.
+    void Load2DInterface() override {}
     void Initialize() override;
     void MainStep() override;
+    void Render() override;
+    void Leave() override;
     void OnPlayEnd(uint8_t value) override;
     CPlayerInfo* PlayerOfSlot(size_t slot) const override;
     /// One set, by the recorded scene and players: no looping list after it, and no set of the families' own.
     void LoadStageCameras() override;
+
+    /// The body of the screen's own loader thread: the header, the controller of the recorded mode, the rest of the
+    /// file, the layout, the stage, the motions and the sounds, and the controller's start last.
+    void LoadPlayData();
+    /// True while the screen's own loader runs. What it threw is raised here as a fatal error.
+    bool WaitLoading();
+    /// A file that cannot be played loads the layout of its mode all the same, for the notice that says why.
+    void LoadReplayLayout();
+    /// The recorded scene and its cameras; on the loader.
+    void CreateStage();
+    /// The recorded players on the stage that the loader built, where they stood at the start; on the main thread.
+    void CreateDancers() override;
+    /// The first frame after loading: the display, the dancers, and the stage's cameras, which run from here on.
+    void SetUp();
 
     /// Takes every recorded event whose moment has come, and applies it.
     void ApplyDueEvents();
@@ -38,6 +66,9 @@ private:
     CDancerMoves m_moves;
     /// When the controller found the song over; a recording without an end is left a while after.
     std::optional<uint32_t> m_songOverStamp;
-    std::vector<std::vector<VQKeyRowSnapshot>> m_rowGroups;
-    std::vector<VQKeyRowSnapshot> m_typedRows;
+    /// The loader's stage, until the dancers are seated on it.
+    std::unique_ptr<CStageScene> m_pStage;
+    std::atomic<bool> m_bPlayLoading = false;
+    /// Last, so that a screen deleted while it runs waits for it before anything else goes.
+    CLoaderThread m_playLoader;
 };
