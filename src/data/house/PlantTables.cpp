@@ -5,6 +5,8 @@ namespace {
 // By kind from 1; kinds above 16 share the rows of the six before them.
 constexpr std::array<int32_t, 12> kHarvestProducts = {12839,  12837,  101000, 101001, 100140, 15320,
                                                       101003, 101002, 0,      101115, 101202, 101203};
+/// Where each of those products stands in kHarvestRewardNames.
+constexpr std::array<size_t, 12> kHarvestProductNames = {0, 1, 2, 3, 4, 5, 6, 7, 0, 9, 14, 15};
 constexpr uint8_t kSharedKindsFrom = 17, kSharedKindsOffset = 6;
 
 constexpr uint8_t kLastOwnDisplayKind = 16, kLastKind = 22, kDisplayOffset = 4;
@@ -55,6 +57,12 @@ int32_t PlantListGrowthPoints(size_t listIndex, uint8_t style) {
 int32_t HarvestProductOf(uint8_t kind) {
     const int row = (kind >= kSharedKindsFrom ? kind - kSharedKindsOffset : kind) - 1;
     return row >= 0 && row < static_cast<int>(kHarvestProducts.size()) ? kHarvestProducts[static_cast<size_t>(row)] : 0;
+}
+
+std::string_view HarvestProductNameOf(uint8_t kind) {
+    if (HarvestProductOf(kind) == 0) return {};
+    return kHarvestRewardNames[kHarvestProductNames[static_cast<size_t>(
+        (kind >= kSharedKindsFrom ? kind - kSharedKindsOffset : kind) - 1)]];
 }
 
 int32_t MysteryFruitOf(uint8_t kind) {
