@@ -218,6 +218,9 @@ TEST_F(StandInLoveGarden, TheGardenIsCaredForTogetherAndHarvestedByItsOwnForm) {
     const MailListAck mails = Ask<MailListAck>(MailListReq{});
     EXPECT_EQ(std::ranges::count(mails.mails, 100140, &MailRecord::attachedItem), 1);
     EXPECT_EQ(HarvestProductNameOf(5), "大喇叭（1个）");
+    // The cards that the dialog does not send to the mailbox are not mailed.
+    EXPECT_TRUE(IsHarvestProductMailed(5));
+    EXPECT_FALSE(IsHarvestProductMailed(12));
 }
 
 }  // namespace

@@ -14,8 +14,8 @@
 // stage with each 25 points of care and ripens at stage 3; a harvest leaves a sprout that grows again. Friends water it
 // or pick its fruit, and the owner's grow log tells of them. The computer players' plants wait to be watered and
 // picked. The love house's six pots are its own (CLoveHouses): they are cared for together, by the flower game, and
-// harvested by either resident. What a harvest gives comes by mail, as its dialog says: to the harvester, and from the
-// love house to both residents.
+// harvested by either resident. What a harvest gives comes by mail where its dialog says so: to the harvester, and from
+// the love house to both residents.
 namespace {
 
 constexpr uint8_t kPot = 1;
@@ -344,11 +344,10 @@ void JointCareAnswerFor(CSession& session, const PlantCoCareAnswer& answer) {
     houses.ToHousemate(session, start);
 }
 
-/// The harvest's product, if its kind gives one, into the player's mailbox.
+/// The harvest's product into the player's mailbox, if the harvest's dialog sends the player there for it.
 void MailHarvest(CSession& session, StandInPlayer& to, uint8_t kind) {
-    const int32_t product = HarvestProductOf(kind);
-    if (product == 0) return;
-    PostMail(session, to, "小屋管家", "收获的果实", "这是你在小屋里收获的果实，请收下。", product,
+    if (!IsHarvestProductMailed(kind)) return;
+    PostMail(session, to, "小屋管家", "收获的果实", "这是你在小屋里收获的果实，请收下。", HarvestProductOf(kind),
              std::string(HarvestProductNameOf(kind)));
 }
 
