@@ -10,8 +10,11 @@ NoteSetup NoteSetup::Current() {
     CClientConfig& config = CClientConfig::Get();
     const CPlayerInfo* own = OwnPlayer();
     const CPetInfo* pet = own ? own->GetCurPet() : nullptr;
+    // The tilted mode's tilt is the note direction's: its rooms play the arrow charts on the tilted board, since the
+    // board has no lanes and no keys of its own for that play mode.
+    const bool tiltedRoom = room.m_playMode == PlayMode::Tilt;
     return {
-        .playMode = room.m_playMode,
+        .playMode = tiltedRoom ? PlayMode::Normal : room.m_playMode,
         .roomKind = room.m_roomKind,
         .specialMode = room.m_specialMode,
         .areaId = room.m_wAreaId,
@@ -28,8 +31,8 @@ NoteSetup NoteSetup::Current() {
         .events = room.m_noteEvents,
         .markedNoteEvent = config.Session().eventKind == kMarkedNoteEvent,
         .bonusItem = pet ? NoteBonusItem{pet->m_nKind, pet->m_byLevel} : NoteBonusItem{},
-        .direction = config.GetNoteDirection(),
-        .downScroll = config.Session().downScroll,
+        .direction = tiltedRoom ? NoteDirection::Tilted : config.GetNoteDirection(),
+        .downScroll = !tiltedRoom && config.Session().downScroll,
         .wantsCentredPad = !config.GetNotesPadLeft(),
         .kelpoNoteShape = config.Session().kelpoNoteShape,
     };

@@ -69,6 +69,11 @@ TEST_P(CSongDialogModesTest, TheModePlaysEverySongThatTheDialogOffersInIt) {
         EXPECT_EQ(Client().BoxText(), std::nullopt);
         ASSERT_NE(screen.Board(), nullptr);
         EXPECT_GT(screen.Board()->Engine().GetNoteCount(), 0u);
+        // Each lane has a place of its own on the board, where its key and its notes are drawn; the tilted mode's
+        // board is the tilted one.
+        const NoteSetup& setup = screen.Board()->Engine().Play().setup;
+        EXPECT_NE(setup.LaneX()[0], setup.LaneX()[1]);
+        EXPECT_EQ(setup.IsTilted(), mode.playMode == PlayMode::Tilt);
         Client().ExpectText("s_musicname", songs[song].title);
 
         // To its end, and from the results back to the room, which has the same mode and song again.

@@ -2,7 +2,9 @@
 #include <set>
 
 #include "StandInClientTest.h"
+#include "data/house/PlantTables.h"
 #include "net/msg/HouseSeats.h"
+#include "net/msg/Mail.h"
 #include "net/msg/Plant.h"
 #include "net/msg/Player.h"
 #include "standin/Players.h"
@@ -212,6 +214,13 @@ TEST_F(StandInLoveGarden, TheGardenIsCaredForTogetherAndHarvestedByItsOwnForm) {
     EXPECT_EQ(sprout.PreviousStage(PlantHouse::Love), 0);
     EXPECT_EQ(Ask<PlantHarvestReply>(harvest(2)).result, -2);
     EXPECT_EQ(Ask<PlantInfoReply>(PlantInfoRequest{PlantHouse::Love}).entries[1].plant.stage, 1);
+    // What it gave waits in the mailbox, once, as the harvest's dialog says.
+    const MailListAck mails = Ask<MailListAck>(MailListReq{});
+    EXPECT_EQ(std::ranges::count(mails.mails, 100140, &MailRecord::attachedItem), 1);
+    EXPECT_EQ(HarvestProductNameOf(5), "大喇叭（1个）");
+    // The cards that the dialog does not send to the mailbox are not mailed.
+    EXPECT_TRUE(IsHarvestProductMailed(5));
+    EXPECT_FALSE(IsHarvestProductMailed(12));
 }
 
 }  // namespace

@@ -5,6 +5,11 @@ namespace {
 // By kind from 1; kinds above 16 share the rows of the six before them.
 constexpr std::array<int32_t, 12> kHarvestProducts = {12839,  12837,  101000, 101001, 100140, 15320,
                                                       101003, 101002, 0,      101115, 101202, 101203};
+/// Where each of those products stands in kHarvestRewardNames, and whether the harvest's dialog sends the player to the
+/// mailbox for it: for all but the two cards.
+constexpr std::array<size_t, 12> kHarvestProductNames = {0, 1, 2, 3, 4, 5, 6, 7, 0, 9, 14, 15};
+constexpr std::array<bool, 12> kMailedProducts = {true, true, true,  true, true,  true,
+                                                  true, true, false, true, false, false};
 constexpr uint8_t kSharedKindsFrom = 17, kSharedKindsOffset = 6;
 
 constexpr uint8_t kLastOwnDisplayKind = 16, kLastKind = 22, kDisplayOffset = 4;
@@ -55,6 +60,17 @@ int32_t PlantListGrowthPoints(size_t listIndex, uint8_t style) {
 int32_t HarvestProductOf(uint8_t kind) {
     const int row = (kind >= kSharedKindsFrom ? kind - kSharedKindsOffset : kind) - 1;
     return row >= 0 && row < static_cast<int>(kHarvestProducts.size()) ? kHarvestProducts[static_cast<size_t>(row)] : 0;
+}
+
+std::string_view HarvestProductNameOf(uint8_t kind) {
+    if (HarvestProductOf(kind) == 0) return {};
+    return kHarvestRewardNames[kHarvestProductNames[static_cast<size_t>(
+        (kind >= kSharedKindsFrom ? kind - kSharedKindsOffset : kind) - 1)]];
+}
+
+bool IsHarvestProductMailed(uint8_t kind) {
+    if (HarvestProductOf(kind) == 0) return false;
+    return kMailedProducts[static_cast<size_t>((kind >= kSharedKindsFrom ? kind - kSharedKindsOffset : kind) - 1)];
 }
 
 int32_t MysteryFruitOf(uint8_t kind) {

@@ -135,5 +135,9 @@ constexpr bool IsFlowerEntry(size_t listIndex) {
 /// What a normal harvest of a plant kind gives: an item code, or 0 for none (the new player's peach tree, and kinds
 /// past the table).
 int32_t HarvestProductOf(uint8_t kind);
+/// That product's name, as the harvest names it; empty for none.
+std::string_view HarvestProductNameOf(uint8_t kind);
+/// Whether the harvest's dialog tells the player to find that product in the mailbox.
+bool IsHarvestProductMailed(uint8_t kind);
 /// The fruit badge (1 to 4) that the mystery fruit tree gives for a kind; 0 for a kind that gives none.
 int32_t MysteryFruitOf(uint8_t kind);

@@ -14,7 +14,8 @@
 // stage with each 25 points of care and ripens at stage 3; a harvest leaves a sprout that grows again. Friends water it
 // or pick its fruit, and the owner's grow log tells of them. The computer players' plants wait to be watered and
 // picked. The love house's six pots are its own (CLoveHouses): they are cared for together, by the flower game, and
-// harvested by either resident.
+// harvested by either resident. What a harvest gives comes by mail where its dialog says so: to the harvester, and from
+// the love house to both residents.
 namespace {
 
 constexpr uint8_t kPot = 1;
@@ -343,12 +344,23 @@ void JointCareAnswerFor(CSession& session, const PlantCoCareAnswer& answer) {
     houses.ToHousemate(session, start);
 }
 
+/// The harvest's product into the player's mailbox, if the harvest's dialog sends the player there for it.
+void MailHarvest(CSession& session, StandInPlayer& to, uint8_t kind) {
+    if (!IsHarvestProductMailed(kind)) return;
+    PostMail(session, to, "小屋管家", "收获的果实", "这是你在小屋里收获的果实，请收下。", HarvestProductOf(kind),
+             std::string(HarvestProductNameOf(kind)));
+}
+
 void LoveHarvestFor(CSession& session, const PlantHarvest& request) {
     StandInLoveHouse* house = LoveHouseOf(session);
     PlantSlot* plant = house ? LovePlant(*house, request.pot) : nullptr;
     if (!plant) return session.Send(PlantHarvestReply{Harvest::kBadPlant});
     if (plant->stage != kRipe) return session.Send(PlantHarvestReply{Harvest::kUnripe});
     session.Send(PlantHarvestReply{.result = 0, .pot = request.pot, .kind = plant->kind});
+    for (const std::string& resident : house->residents) {
+        if (StandInPlayer* player = resident.empty() ? nullptr : PlayersOf(session).Find(resident))
+            MailHarvest(session, *player, plant->kind);
+    }
     // As the own plant does, it sprouts again; both residents see the ripe plant go.
     SproutAgain(*plant);
     TellResidents(session, ChangeOf(request.pot, *plant, PlantHouse::Love, 0));
@@ -385,6 +397,7 @@ void HarvestFor(CSession& session, const PlantHarvest& request) {
     }
     session.Send(PlantHarvestReply{.result = 0, .pot = kPot, .kind = plant.kind});
     if (friendPick) return garden.log.push_front({"", plant.kind, 1, own.Name()});
+    MailHarvest(session, own, plant.kind);
 
     // The plant sprouts again.
     SproutAgain(plant);
