@@ -15,8 +15,7 @@
 /// Its requests are awaited together, as one CAwaitedAnswer that each reply restarts: when nothing that it waits for
 /// has come for kWaitingBoxMs (not counting the time that the security password is asked for, before which nothing has
 /// gone), it gives up: the controls come back, a notice says that the server did not answer, and the replies that were
-/// awaited are dropped if they come after all. As with CAnswerDebt, a reply given up on after a late one of its id was
-/// dropped during its wait may have had its own reply dropped for that one, and is not owed.
+/// awaited are dropped if they come after all.
 template <class Base>
 class CReplyWaitOn : public Base {
 public:
@@ -26,7 +25,6 @@ public:
         if (!IsAwaited(msg.Id())) {
             if (const auto late = std::ranges::find(m_late, msg.Id()); late != m_late.end()) {
                 m_late.erase(late);
-                if (IsAwaitingReply()) m_paidInWait.push_back(msg.Id());
                 return;
             }
         }
@@ -50,10 +48,7 @@ protected:
     }
     /// The same, through `send`, which may hold the request back (the security password).
     void SendRequest(const CMsg& request, const std::function<void(const CMsg&)>& send) {
-        if (!IsAwaitingReply()) {
-            m_wait.Begin();
-            m_paidInWait.clear();
-        }
+        if (!IsAwaitingReply()) m_wait.Begin();
         m_awaited.push_back(static_cast<MsgId>(request.Id() + 1));
         for (const std::string& name : m_lockList) {
             const CtlHandle<> control = this->Find(name);
@@ -80,14 +75,7 @@ private:
         if (CQelUIMgr::Get().HasContent(UiLayer::Password)) m_wait.Heard();
         if (!m_wait.HasGivenUp()) return;
         m_wait.Forget();
-        for (const MsgId reply : m_awaited) {
-            if (const auto paid = std::ranges::find(m_paidInWait, reply); paid != m_paidInWait.end()) {
-                m_paidInWait.erase(paid);
-                std::erase(m_late, reply);
-            } else {
-                m_late.push_back(reply);
-            }
-        }
+        m_late.insert(m_late.end(), m_awaited.begin(), m_awaited.end());
         m_awaited.clear();
         for (const std::string& name : m_lockList) this->EnableCtrl(name);
         TellNoAnswer(*this);
@@ -104,8 +92,6 @@ private:
     std::vector<MsgId> m_awaited;
     /// Replies given up on, which are dropped when they come after all.
     std::vector<MsgId> m_late;
-    /// Late replies dropped while requests were awaited.
-    std::vector<MsgId> m_paidInWait;
     CAwaitedAnswer m_wait;
 };
 
