@@ -100,8 +100,8 @@ void CCohabitExchange::OnLoveHouseEnterAck(const LoveHouseEnterReply& reply) {
         return;
     }
     // The server has let the player in, however late it says so: the client follows. The hall takes the family
-    // screens' players on into the house only while the request is set.
-    if (m_venue == CohabitVenue::Family) house.m_bEntryRequested = true;
+    // screens' players on into the house only while the request is set, which giving up cleared.
+    if (m_venue == CohabitVenue::Family && awaited == Awaited::Late) house.m_bEntryRequested = true;
     OnEntered.Invoke();
     if (m_venue == CohabitVenue::House) Send(LoveHouseInfo{});
     else RefreshHouse();
