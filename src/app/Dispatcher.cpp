@@ -137,6 +137,7 @@ void CDispatcher::OnNetMessage(const CMsg& msg) const {
         else screen->OnNetMsg(msg);
     }
     states.ActivityHost().OnNetMsg(msg);
+    CRoomData::Get().LeaveUnfollowedEntry();
     // The screens' dialogs have their own; this one outlasts them.
     if (CDlgBase* reward = CQelUIMgr::Get().GetOwnedDialog(OwnedDialog::RankReward)) reward->OnNetMsg(msg);
 }

@@ -163,7 +163,7 @@ void CQelGameMgr::CheckConnection() {
     // layer would keep the notice from being answered. The play-time notice lies in a layer above the notice too, and
     // would take the click meant for it.
     m_pStateMgr->ActivityHost().DismissAll();
-    CSecurityPassword::Get().Cancel();
+    CSecurityPassword::Get().CancelForLostLink();
     if (CDlgBase* notice = ui.GetOwnedDialog(OwnedDialog::PlayTimeNotice)) notice->Dismiss();
     CNoticeDlg& box = ui.ShowMessageBox(MessageKind::Close);
     box.SetText("与服务器连接中断!");

@@ -69,4 +69,79 @@ TEST_F(AwaitedReplyTest, APartRestartsTheWaitAndAWaitingBoxTellsInsteadOfIt) {
     EXPECT_EQ(m_nGaveUp, 1);
 }
 
+// Answers come in the order of their requests: while a request given up is owed its answer, the next one is that
+// answer, and the request sent since still waits for its own.
+TEST_F(AwaitedReplyTest, ALateAnswerIsTakenForTheRequestGivenUpAndTheNextForTheRequestSentSince) {
+    CAwaitedReply reply(*m_screen, {.gaveUp = [this] { ++m_nGaveUp; }});
+    EXPECT_TRUE(reply.Send(BalancesReq{}));
+    Play("wait 30500\nclick Dialog-Close");
+    EXPECT_TRUE(reply.Send(BalancesReq{}));
+    EXPECT_EQ(reply.Outstanding(), 1u);
+    EXPECT_EQ(reply.Take(), Awaited::Late) << "the answer owed to the request given up was taken for the new one";
+    EXPECT_TRUE(reply.IsAwaited());
+    EXPECT_EQ(reply.Take(), Awaited::Yes);
+    EXPECT_EQ(reply.Take(), Awaited::Unasked);
+    EXPECT_EQ(m_nGaveUp, 1);
+}
+
+// An answer that never comes costs the request after it its answer, and no more: the answer that comes right behind
+// a late one does not, so that request is given up a moment later, and the one after it is answered as its own.
+TEST_F(AwaitedReplyTest, AnAnswerThatNeverComesMistakesNoMoreThanTheNextRequest) {
+    CAwaitedReply reply(*m_screen, {.gaveUp = [this] { ++m_nGaveUp; }});
+    EXPECT_TRUE(reply.Send(BalancesReq{}));
+    Play("wait 30500\nclick Dialog-Close");
+    EXPECT_TRUE(reply.Send(BalancesReq{}));
+    EXPECT_EQ(reply.Take(), Awaited::Late);
+    Play("wait 2800\nexpect-no-box");
+    EXPECT_TRUE(reply.IsAwaited());
+    Play("wait 400");
+    Client().ExpectBox(kNoAnswerText);
+    EXPECT_EQ(m_nGaveUp, 2);
+    Play("click Dialog-Close");
+    EXPECT_TRUE(reply.Send(BalancesReq{}));
+    EXPECT_EQ(reply.Outstanding(), 0u);
+    EXPECT_EQ(reply.Take(), Awaited::Yes) << "one lost answer shifted the answers of later requests";
+
+    // Several given up in a row are owed in turn, and a late one still comes late after the owner forgot it.
+    CAwaitedAnswer answer;
+    for (int request = 0; request < 2; ++request) {
+        answer.Begin();
+        Play("wait 30500");
+    }
+    answer.Forget();
+    answer.Begin();
+    EXPECT_EQ(answer.Outstanding(), 2u);
+    EXPECT_EQ(answer.Take(), Awaited::Late);
+    EXPECT_EQ(answer.Take(), Awaited::Late);
+    EXPECT_EQ(answer.Take(), Awaited::Yes);
+}
+
+// Requests out together keep what each asked; one that is given up is owed its answer, which is dropped if it comes.
+TEST_F(AwaitedReplyTest, AnswersInTurnPairWithTheirOwnRequestsOnceOneIsLost) {
+    CAwaitedAnswers<int> pages;
+    pages.Begin(1);
+    pages.Begin(2);
+    EXPECT_EQ(pages.Take(), 1);
+    EXPECT_EQ(pages.Take(), 2);
+    EXPECT_EQ(pages.Take(), std::nullopt) << "an unasked answer was paired";
+
+    // The first answer late: it is dropped, and the second is the second request's.
+    pages.Begin(1);
+    Play("wait 30500");
+    pages.Begin(2);
+    EXPECT_EQ(pages.Take(), std::nullopt);
+    EXPECT_EQ(pages.Take(), 2);
+
+    // The first answer lost: the second is taken for it, the second request is given up in its turn, and the third
+    // is paired with its own answer.
+    pages.Begin(1);
+    Play("wait 30500");
+    pages.Begin(2);
+    EXPECT_EQ(pages.Take(), std::nullopt);
+    Play("wait 30500");
+    pages.Begin(3);
+    EXPECT_EQ(pages.Take(), 3) << "one lost answer shifted the later ones";
+    EXPECT_TRUE(pages.IsEmpty());
+}
+
 }  // namespace

@@ -396,7 +396,14 @@ TEST_F(PetCabinetTest, QuotesRenewTheRecordedPieceAndSellTheCheckedRow) {
                     cut));
     }
     Client().Push(SellPriceNotice{0, "伙伴小T恤", 0, SellPriceNotice::Renewal{30, 1, 0}});
-    Play("expect-box \"该物品不能续费\"");
+    Play("expect-box \"该物品不能续费\"\nclick Dialog-Close");
+    // A renewal quote that never comes is awaited as long as a waiting box waits: a later quote is a sale's.
+    // (The renewal sent above, muted, is given up meanwhile.)
+    Play("click CabinetButton1 double\nclick notrenew\nwait 30500");
+    Client().ExpectBox(kNoAnswerText);
+    Play("click Dialog-Close");
+    Client().Push(SellPriceNotice{0, "伙伴小T恤", 30, SellPriceNotice::Renewal{30, 4, 50}});
+    Play("expect-box \"伙伴小T恤出售价格：30G币\"");
 }
 
 // An evolution costs M coins: it waits for the security password, and an answer that comes again raises nothing.

@@ -364,6 +364,26 @@ TEST_F(CClientTest, ATripOfTheOwnToAnUnknownHouseOffersTheWayIn) {
     Play("click hallrank\nclick Apply_Pop2\nwait 8000\nexpect-shown Intohouse\nexpect-hidden Createhouse");
 }
 
+// A refused entry into the love house, and one given up, leave no request behind that would take the next arrival at
+// the house in; while one is awaited the button asks nothing more.
+TEST_F(CClientTest, ALoveHouseEntryRefusedOrGivenUpLeavesNoRequest) {
+    Play(
+        "include to-hall.txt\nclick hallrank\nclick Apply_Pop2\nwait 8000\nmute 13005\nclick Intohouse\nexpect-sent "
+        "13005");
+    CCohabitHouseData& house = CCohabitHouseData::Get();
+    EXPECT_TRUE(house.m_bEntryRequested);
+    Client().Push(LoveHouseEnterReply{.result = -2});
+    Play("expect-box \"不在等待状态\"\nclick Dialog-Close");
+    EXPECT_FALSE(house.m_bEntryRequested);
+    Play("click Intohouse\nexpect-sent 13005\nwait 30500");
+    Client().ExpectBox(kNoAnswerText);
+    EXPECT_FALSE(house.m_bEntryRequested);
+    // A late refusal changes nothing more, and tells nothing over the notice.
+    Play("click Dialog-Close");
+    Client().Push(LoveHouseEnterReply{.result = -2});
+    Play("wait 100\nexpect-no-box\nexpect-shown Intohouse");
+}
+
 TEST_F(CClientTest, TheWayToTheWeddingAsksForTheItemsFromTheRoomsToo) {
     Play(R"(include to-hall.txt
             click-at 440 300

@@ -144,6 +144,12 @@ TEST_F(CHouseGardenTest, TheEntrysAnswerOnlyRefreshesThenAClickOpensByWhatGrows)
 
     Client().Push(PlantInfoReply{.result = PlantInfoReply::kBusy});
     Client().ExpectBox("准备状态不可操作植物");
+    // A harvest that is never answered is given up as a waiting box is, the player told, and may be asked again.
+    Play("click Dialog-Close\nwait 30500");
+    Client().ExpectBox(kNoAnswerText);
+    Play("click Dialog-Close\nforget-sent");
+    Click(Pots({Pot(2, 3, 60)}));
+    Play("click Dialog-Yes\nexpect-sent 13050");
 }
 
 TEST_F(CHouseGardenTest, RepliesCutShortOrAboutPotsThatTheHouseHasNotChangeNothing) {

@@ -1,6 +1,7 @@
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/controls/CtlReportList.h"
 #include "2DControl/dialog/NoticeDlg.h"
+#include "data/room/RoomData.h"
 #include "dialog/lobby/RiskResultDlg.h"
 #include "net/msg/Friend.h"
 #include "net/msg/Item.h"
@@ -9,6 +10,7 @@
 #include "state/State.h"
 #include "state/common/PlayerMenu.h"
 #include "state/common/RoomJoin.h"
+#include "state/common/StageInvitation.h"
 #include "support/ClientTest.h"
 
 namespace {
@@ -157,6 +159,39 @@ TEST_F(CClientTest, AScrolledListJoinsTheRoomThatItShows) {
             expect-text roomnum0_1 "20"
             click roomchk1 double
             expect-sent 3002 u8:20)");
+}
+
+// The server may seat the player after the screen that asked has gone: a screen that takes the player into rooms
+// follows the entry, and otherwise the room is left again on the server.
+TEST_F(CClientTest, AJoinAnsweredAfterItsScreenHasGoneIsFollowedOrLeftAgain) {
+    Play("include to-lobby.txt\nhold 3002\nclick roomchk0 double\nexpect-sent 3002 u8:1\nwait 30500");
+    Client().ExpectBox(kNoAnswerText);
+    Play("click Dialog-Close");
+    Client().RequestState(StateId::SuperStar);
+    Client().WaitState(StateId::SuperStar);
+    Play("forget-sent\nrelease 3002\nexpect-sent 3005");
+}
+
+// On a screen that hears no entry, one owed is left, a refusal leaves nothing to undo, and one owed to nobody is not
+// left; one that takes invitations follows it.
+TEST_F(CClientTest, OnlyAnOwedEntryThatNoScreenFollowsIsLeftAgain) {
+    IState& screen = StartOnBlankScreen();
+    Play("mute 3005\nforget-sent");
+    CRoomData& room = CRoomData::Get();
+    room.OweEntries(2);
+    Client().Push(IntoRoomAck{.result = -1, .reason = JoinRefusal::kFull});
+    Play("wait 50\nexpect-not-sent 3005");
+    Client().Push(IntoRoomAck{});
+    Play("wait 50\nexpect-sent 3005");
+    Client().Push(IntoRoomAck{});
+    Play("wait 50\nexpect-not-sent 3005");
+    CStageInvitation stages(screen);
+    int entered = 0;
+    screen.Listen(stages.OnEntered, [&entered] { ++entered; });
+    room.OweEntries(1);
+    Client().Push(IntoRoomAck{});
+    Play("wait 50\nexpect-not-sent 3005");
+    EXPECT_EQ(entered, 1);
 }
 
 // The lobby's first bag list takes its waiting box away; a later one leaves a message box as it is.

@@ -1,5 +1,7 @@
 #include "2DControl/dialog/AwaitedReply.h"
 
+#include <algorithm>
+
 #include "2DControl/QelUIMgr.h"
 #include "base/Log.h"
 #include "system/InstanceMgr.h"
@@ -9,23 +11,52 @@ void TellNoAnswer(CUiScope& scope) {
     if (!box || box->IsClosing() || box->GetText() != kNoAnswerText) scope.Notice(kNoAnswerText);
 }
 
+bool CAnswerDebt::Pay() {
+    if (m_nOwed == 0) return false;
+    --m_nOwed;
+    return true;
+}
+
 void CAwaitedAnswer::Begin() {
+    SettleGivenUp();
     m_state = State::Out;
     m_nStamp = LocalTime().Now();
+    m_nThisWaitMs = m_nWaitMs;
 }
 
 void CAwaitedAnswer::Heard() {
-    if (m_state == State::Out) m_nStamp = LocalTime().Now();
+    if (m_state != State::Out) return;
+    m_nStamp = LocalTime().Now();
+    m_nThisWaitMs = m_nWaitMs;
 }
 
 Awaited CAwaitedAnswer::Take() {
+    if (m_debt.Pay()) {
+        if (m_state == State::Out) m_bPaidInWait = true;
+        if (IsAwaited()) {
+            const uint32_t left = m_nThisWaitMs - (LocalTime().Now() - m_nStamp);
+            m_nStamp = LocalTime().Now();
+            m_nThisWaitMs = std::min(left, kOwedAnswerGraceMs);
+        }
+        return Awaited::Late;
+    }
     const Awaited taken = IsAwaited() ? Awaited::Yes : HasGivenUp() ? Awaited::Late : Awaited::Unasked;
     m_state = State::None;
     return taken;
 }
 
+void CAwaitedAnswer::Forget() {
+    SettleGivenUp();
+    m_state = State::None;
+}
+
 bool CAwaitedAnswer::IsPastTime() const {
-    return LocalTime().HasElapsed(m_nStamp, m_nWaitMs);
+    return LocalTime().HasElapsed(m_nStamp, m_nThisWaitMs);
+}
+
+void CAwaitedAnswer::SettleGivenUp() {
+    if (HasGivenUp()) m_debt.Owe(m_bPaidInWait);
+    m_bPaidInWait = false;
 }
 
 CAwaitedReply::CAwaitedReply(CUiScope& owner) : CAwaitedReply(owner, Setup{}) {}

@@ -1,16 +1,20 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <deque>
+#include <optional>
 
 #include "2DControl/dialog/NoticeDlg.h"
 #include "2DControl/dialog/UiScope.h"
 #include "net/Msg.h"
+#include "system/InstanceMgr.h"
 
 /// What became of an answer that has come.
 enum class Awaited {
     /// The request that it answers was still awaited: the answer is taken.
     Yes,
-    /// The request had been given up, and nothing was asked since: the player was told that it went unanswered.
+    /// It answers a request that had been given up: the player was told that it went unanswered.
     Late,
     /// Nothing was asked, or the answer was taken already: a repeated or stray one.
     Unasked
@@ -19,13 +23,33 @@ enum class Awaited {
 /// Tells the player that the server did not answer, unless the message box says so already.
 void TellNoAnswer(CUiScope& scope);
 
+/// The answers still owed to requests that were given up. Answers on one link come in the order in which the server
+/// got their requests, so while one is owed, the answer that comes is the oldest owed one, not that of a request sent
+/// since. Yet an answer that never comes must not shift every later one: when a request is given up after an owed
+/// answer came during its wait, that answer may have been its own, and the whole debt is written off. Main thread.
+class CAnswerDebt {
+public:
+    /// A request has been given up; `paidInItsWait` says whether an owed answer came while it was out.
+    void Owe(bool paidInItsWait) { m_nOwed = paidInItsWait ? 0 : m_nOwed + 1; }
+    /// True, and the debt one smaller, when the answer that has come is owed to a request given up.
+    bool Pay();
+    uint32_t Owed() const { return m_nOwed; }
+
+private:
+    uint32_t m_nOwed = 0;
+};
+
 /// Whether the answer to a request has come, on the game clock: a request is awaited from the moment it goes out until
 /// its answer is taken, or until `waitMs` have passed without a word of it, after which it has been given up and its
-/// answer, if it comes after all, is late. Data managers hold one as it is; screens, dialogs and components hold a
+/// answer, if it comes after all, is late, even once the same request has gone out again. The answer of the request
+/// sent since comes right behind such a late one, so it is awaited kOwedAnswerGraceMs longer at most: if it does not
+/// come, the answer taken as late was its own. Data managers hold one as it is; screens, dialogs and components hold a
 /// CAwaitedReply, which also tells the player. Main thread.
 class CAwaitedAnswer {
 public:
-    explicit CAwaitedAnswer(uint32_t waitMs = kWaitingBoxMs) : m_nWaitMs(waitMs) {}
+    static constexpr uint32_t kOwedAnswerGraceMs = 3000;
+
+    explicit CAwaitedAnswer(uint32_t waitMs = kWaitingBoxMs) : m_nWaitMs(waitMs), m_nThisWaitMs(waitMs) {}
 
     /// A request has gone out.
     void Begin();
@@ -35,19 +59,93 @@ public:
     bool IsAwaited() const { return m_state == State::Out && !IsPastTime(); }
     /// Gone out, and not answered in time.
     bool HasGivenUp() const { return m_state == State::Out && IsPastTime(); }
-    /// For the answer's handler. The request is no longer awaited afterwards, whatever it was.
+    /// Requests given up whose answers have not come (that of the one given up last included).
+    uint32_t Outstanding() const { return m_debt.Owed() + (HasGivenUp() ? 1 : 0); }
+    /// For the answer's handler. The request is no longer awaited afterwards, whatever it was, unless the answer
+    /// was owed to an earlier one.
     Awaited Take();
-    /// The owner no longer cares (its window closed): a later answer is unasked.
-    void Forget() { m_state = State::None; }
+    /// The owner no longer cares (its window closed): a later answer is unasked, or late if it was given up.
+    void Forget();
 
 private:
     enum class State { None, Out };
 
     bool IsPastTime() const;
+    /// Before the request out now is put aside: what it owes, if it was given up.
+    void SettleGivenUp();
 
     uint32_t m_nWaitMs;
+    uint32_t m_nThisWaitMs;  ///< Shorter once an owed answer has come during the wait.
     State m_state = State::None;
     uint32_t m_nStamp = 0;
+    CAnswerDebt m_debt;
+    bool m_bPaidInWait = false;
+};
+
+/// Requests of one kind that may be out several at once, answered one by one in turn, each with what it asked (a page,
+/// a name) kept for its answer. A request is given up once its answer has not come for `waitMs`, so that one lost
+/// answer does not pair every later answer with the request before its own; the owed answer is dropped if it comes
+/// after all. Giving up blocks nothing here, so nothing is told. Main thread.
+template <class Asked>
+class CAwaitedAnswers {
+public:
+    explicit CAwaitedAnswers(uint32_t waitMs = kWaitingBoxMs) : m_nWaitMs(waitMs) {}
+
+    /// A request has gone out, asking `asked`.
+    void Begin(Asked asked) {
+        GiveUpOld();
+        m_out.push_back({std::move(asked), LocalTime().Now()});
+    }
+    /// For the answer's handler: what its request asked, or nothing for a late or unasked answer, which `awaited`
+    /// tells apart if it is given.
+    std::optional<Asked> Take(Awaited* awaited = nullptr) {
+        GiveUpOld();
+        const auto say = [awaited](Awaited what) {
+            if (awaited) *awaited = what;
+        };
+        if (m_debt.Pay()) {
+            for (Out& out : m_out) out.paidInWait = true;
+            say(Awaited::Late);
+            return std::nullopt;
+        }
+        if (m_out.empty()) {
+            say(Awaited::Unasked);
+            return std::nullopt;
+        }
+        say(Awaited::Yes);
+        Asked asked = std::move(m_out.front().asked);
+        m_out.pop_front();
+        return asked;
+    }
+    bool IsEmpty() const { return m_out.empty(); }
+    /// Whether a request that asked `asked` is out and not given up.
+    bool Awaits(const Asked& asked) {
+        GiveUpOld();
+        return std::ranges::find(m_out, asked, &Out::asked) != m_out.end();
+    }
+    /// The owner starts afresh (a list reopened): what was asked so far is not awaited, though owed if it comes.
+    void GiveUpAll() {
+        for (const Out& out : m_out) m_debt.Owe(out.paidInWait);
+        m_out.clear();
+    }
+
+private:
+    struct Out {
+        Asked asked;
+        uint32_t stamp;
+        bool paidInWait = false;
+    };
+
+    void GiveUpOld() {
+        while (!m_out.empty() && LocalTime().HasElapsed(m_out.front().stamp, m_nWaitMs)) {
+            m_debt.Owe(m_out.front().paidInWait);
+            m_out.pop_front();
+        }
+    }
+
+    uint32_t m_nWaitMs;
+    std::deque<Out> m_out;
+    CAnswerDebt m_debt;
 };
 
 /// A request of a screen, a dialog or a component whose answer it awaits, the one way in which such a request is
@@ -70,6 +168,8 @@ public:
     void Begin();
     void Heard() { m_answer.Heard(); }
     bool IsAwaited() const { return m_answer.IsAwaited(); }
+    bool HasGivenUp() const { return m_answer.HasGivenUp(); }
+    uint32_t Outstanding() const { return m_answer.Outstanding(); }
     Awaited Take() { return m_answer.Take(); }
     void Forget() { m_answer.Forget(); }
 

@@ -31,7 +31,8 @@ public:
     int32_t m_nHouseId = -1;  ///< 0 for none; -1 until the server has said.
     HouseInformation m_information;
 
-    /// Set by the screen that asks to enter, and cleared by the one that hears the answer.
+    /// Set by the screen that asks to enter (CCohabitExchange::AskToEnter), and cleared when the request is refused or
+    /// given up, or by the screen that goes in.
     bool m_bEntryRequested = false;
     /// The pot that the roommate has put on: 1 the love pot, 2 the royal pot, anything else none. The bag reads it
     /// when the server refuses a pot; no answer that the client reads carries it yet.

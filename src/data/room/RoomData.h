@@ -44,6 +44,15 @@ public:
 
     CRoomMonster& Monster() { return m_monster; }
 
+    /// A screen that asked to enter a room goes before `count` answers have come, those that it gave up on included:
+    /// the server may still seat the player, and the screen that hears it then may not follow.
+    void OweEntries(uint32_t count) { m_nEntriesOwed += count; }
+    /// For the screen that follows the player into the room that the server has seated them in.
+    void FollowEntry() { m_bEntryUnfollowed = false; }
+    /// Once the screen has heard a message: an owed entry that it did not follow is left again on the server, so
+    /// that the server does not keep the player in a room that the client is not in.
+    void LeaveUnfollowedEntry();
+
     /// Puts a challenge task's text into the message box.
     static void OnChallengeTaskAck(const ChallengeTaskAck& ack);
 
@@ -93,6 +102,8 @@ private:
     /// A place from a message, made safe to keep.
     static uint8_t CheckedPlace(uint8_t place) { return place < kPlaceCount ? place : kNoPlace; }
 
+    uint32_t m_nEntriesOwed = 0;
+    bool m_bEntryUnfollowed = false;
     CMessageTable m_gated;  ///< Heard only while m_bRoomMessages is set.
     CMessageTable m_ungated;
     CRoomMonster m_monster;

@@ -1,3 +1,4 @@
+#include "base/Log.h"
 #include "base/Random.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/Rings.h"
@@ -57,6 +58,11 @@ void CRoomData::ListenForPlaces() {
     });
 
     m_ungated.On(this, &CRoomData::OnLeaveRoomAck);
+    m_ungated.On<IntoRoomAck>([this](const IntoRoomAck& ack) {
+        if (m_nEntriesOwed == 0) return;
+        --m_nEntriesOwed;
+        m_bEntryUnfollowed = ack.result == 0;
+    });
     m_ungated.On<PutOutNotice>([this] { OnPutOut(); });
     m_ungated.On<HuntBallNotice>([this](const HuntBallNotice& notice) {
         if (CPlayerInfo* player = GetPlayer(notice.place)) player->m_nHuntBall = notice.ball;
@@ -155,6 +161,12 @@ void CRoomData::OnIntoRoomBCAck(const IntoRoomNotice& notice) {
     player.m_abyPlantTip = notice.plantTips.value_or(PlantTips{});
     SetPlace(notice.place, &player, SlotState::Occupied);
     CPlayerInfoMgr::RequestPlayerInfo(player.m_szName);
+}
+
+void CRoomData::LeaveUnfollowedEntry() {
+    if (!std::exchange(m_bEntryUnfollowed, false)) return;
+    LogWarning("CRoomData::LeaveUnfollowedEntry", "the server seated the player after the screen that asked had gone");
+    Send(LeaveRoomReq{});
 }
 
 void CRoomData::OnLeaveRoomAck(const LeaveRoomAck& ack) {

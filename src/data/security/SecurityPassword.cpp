@@ -90,6 +90,11 @@ void CSecurityPassword::Cancel() {
     if (std::exchange(m_heldMsg, std::nullopt)) OnHeldDropped.Invoke();
 }
 
+void CSecurityPassword::CancelForLostLink() {
+    Cancel();
+    m_check = CAwaitedAnswer();
+}
+
 void CSecurityPassword::AskForPassword() {
     m_bIdle = false;
     CQelUIMgr::Get().OpenSecurityPasswordDlg();

@@ -45,6 +45,8 @@ public:
     bool HasCheckGivenUp() const { return m_check.HasGivenUp(); }
     /// Drops the held request, which never goes out; an answer to a password typed before comes too late to count.
     void Cancel();
+    /// The link has dropped: the same as Cancel, and no answer of the old link is owed on the next.
+    void CancelForLostLink();
 
     /// A held request will never go out: the password was cancelled, a newer request took its place, or a new login
     /// began.

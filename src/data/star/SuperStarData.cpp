@@ -2,7 +2,6 @@
 
 #include "2DControl/dialog/Notices.h"
 #include "base/Gbk.h"
-#include "base/Queue.h"
 #include "data/player/DressInfo.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/security/SecurityPassword.h"
@@ -89,8 +88,9 @@ void CSuperStarData::RemoveStarById(const std::string& owner, int32_t id) {
 void CSuperStarData::ClearStars() {
     m_tables.clear();
     m_ownerOfStar.clear();
-    m_pendingWears.clear();
-    m_pendingTakeOffs.clear();
+    // A new session owes nothing to the requests of the last.
+    m_pendingWears = CAwaitedAnswers<PendingDress>();
+    m_pendingTakeOffs = CAwaitedAnswers<PendingDress>();
 }
 
 StarTable& CSuperStarData::StarsOf(const std::string& owner) {
@@ -213,7 +213,7 @@ bool CSuperStarData::GetOwnStarItemsWorn(size_t index, int32_t type, int32_t wor
 
 void CSuperStarData::RequestWear(int32_t itemCode, int32_t slot, const std::string& starName) {
     Send(StarWearReq{starName, itemCode, slot});
-    m_pendingWears.push_back({starName, itemCode, slot});
+    m_pendingWears.Begin({starName, itemCode, slot});
 }
 
 void CSuperStarData::RequestTakeOff(int32_t itemCode, int32_t slot, const std::string& starName) {
@@ -222,7 +222,7 @@ void CSuperStarData::RequestTakeOff(int32_t itemCode, int32_t slot, const std::s
     request.itemCode = itemCode;
     request.slot = slot;
     Send(request);
-    m_pendingTakeOffs.push_back({starName, itemCode, slot});
+    m_pendingTakeOffs.Begin({starName, itemCode, slot});
 }
 
 void CSuperStarData::RequestBuyItem(int32_t productId, const std::string& starName) {
@@ -242,7 +242,7 @@ void CSuperStarData::OnStarItems(const StarItemsAck& ack) {
 }
 
 void CSuperStarData::OnWearResult(const StarWearAck& ack) {
-    const std::optional<PendingDress> request = TakeOldest(m_pendingWears);
+    const std::optional<PendingDress> request = m_pendingWears.Take();
     if (ack.result == 0) {
         if (!request) return;
         TakeOffPendingSlot(*request);
@@ -253,7 +253,7 @@ void CSuperStarData::OnWearResult(const StarWearAck& ack) {
 }
 
 void CSuperStarData::OnTakeOffResult(const StarTakeOffAck& ack) {
-    const std::optional<PendingDress> request = TakeOldest(m_pendingTakeOffs);
+    const std::optional<PendingDress> request = m_pendingTakeOffs.Take();
     if (ack.result == 0 && request) SetPendingItemWorn(*request, 0);
 }
 

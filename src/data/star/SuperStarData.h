@@ -1,7 +1,6 @@
 #pragma once
 
-#include <deque>
-
+#include "2DControl/dialog/AwaitedReply.h"
 #include "base/Delegate.h"
 #include "base/Singleton.h"
 #include "data/star/StarTable.h"
@@ -138,7 +137,7 @@ private:
 
     std::array<StarOutfit, 2> m_defaultWear{};  ///< Of every other gender, and of gender 1.
     // The server answers each kind of request in the order in which they went out.
-    std::deque<PendingDress> m_pendingWears, m_pendingTakeOffs;
+    CAwaitedAnswers<PendingDress> m_pendingWears, m_pendingTakeOffs;
     std::map<std::string, StarTable> m_tables;
     std::map<int32_t, std::string> m_ownerOfStar;
     StarTable m_noStars;

@@ -26,7 +26,7 @@ void CWishListPager::ShowPage() {
     m_nFirstRow = FirstRowOf(ShownPage());
     ShowBoxes();
     if (m_cache.contains(m_nFirstRow)) return FillFromCache(ShownPage());
-    m_asked.push_back(ShownPage());
+    m_asked.Begin(ShownPage());
     m_ask(ShownPage());
 }
 
@@ -41,9 +41,8 @@ void CWishListPager::FillFromCache(int page) {
     });
 }
 
-void CWishListPager::OnPage(int32_t total, std::span<const WishRow> rows) {
-    // Keyed by the page that was asked for, which may no longer be the one shown.
-    const int page = TakeAsked();
+// Keyed by the page that was asked for, which may no longer be the one shown.
+void CWishListPager::OnPage(int page, int32_t total, std::span<const WishRow> rows) {
     m_nTotal = std::max(total, 0);
     const int64_t first = FirstRowOf(page);
     const int count = std::min(static_cast<int>(rows.size()), m_setup.rows);
@@ -51,13 +50,6 @@ void CWishListPager::OnPage(int32_t total, std::span<const WishRow> rows) {
         m_cache[first + row] = row < count ? rows[static_cast<size_t>(row)] : WishRow{};
     ShowBoxes();
     if (page == ShownPage()) FillFromCache(page);
-}
-
-int CWishListPager::TakeAsked() {
-    if (m_asked.empty()) return ShownPage();
-    const int page = m_asked.front();
-    m_asked.pop_front();
-    return page;
 }
 
 void CWishListPager::ShowBoxes() {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <map>
 
+#include "2DControl/dialog/AwaitedReply.h"
 #include "2DControl/dialog/UiScope.h"
 #include "dialog/common/PageTabs.h"
 #include "net/msg/Angel.h"
@@ -27,11 +27,12 @@ public:
     /// Once the layout is loaded: binds the controls and asks for the first page.
     void Bind();
     /// The answer to the oldest page asked for; replies come in the order of the requests. A refused page keeps the
-    /// rows shown and stays unknown.
+    /// rows shown and stays unknown, and so does one that comes after it was given up.
     template <class Ack>
     void OnReply(const Ack& ack) {
-        if (ack.result == 0) OnPage(ack.total, ack.rows);
-        else TakeAsked();
+        Awaited awaited = Awaited::Unasked;
+        const std::optional<int32_t> page = m_asked.Take(&awaited);
+        if (ack.result == 0 && awaited != Awaited::Late) OnPage(page.value_or(ShownPage()), ack.total, ack.rows);
     }
 
     int ShownPage() const { return m_nPageBase + m_nSel; }
@@ -39,9 +40,8 @@ public:
     int PageCount() const { return (m_nTotal - 1) / m_setup.rows + 1; }
 
 private:
-    void OnPage(int32_t total, std::span<const WishRow> rows);
-    /// The page that a reply answers.
-    int TakeAsked();
+    /// The rows of `page`.
+    void OnPage(int page, int32_t total, std::span<const WishRow> rows);
     void ShowPage();
     void FillFromCache(int page);
     void ShowBoxes();
@@ -58,7 +58,7 @@ private:
     CPageTabs m_boxes{*this};
     /// By row, from 0; a server's total may put rows past the reach of 32 bits.
     std::map<int64_t, WishRow> m_cache;
-    std::deque<int32_t> m_asked;  ///< The pages asked for and not yet arrived.
+    CAwaitedAnswers<int32_t> m_asked;  ///< The pages asked for and not yet arrived.
     int m_nSel = 0;
     int64_t m_nFirstRow = 0;
     int m_nPageBase = 0;

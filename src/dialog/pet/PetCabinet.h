@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "2DControl/dialog/AwaitedReply.h"
 #include "2DControl/dialog/UiScope.h"
 #include "data/chat/WordFilter.h"
 #include "dialog/security/PendingSpend.h"
@@ -97,7 +98,8 @@ private:
 
     int m_nUsedSlot = -1;    ///< The items page's slot of the last double click.
     int m_nMotionSlot = -1;  ///< The motion page's slot that the learning question is about.
-    bool m_bRenewRequest = false;
+    /// The renewal quote, from the double click on an expired piece.
+    CAwaitedAnswer m_renewQuote;
     int m_nRenewEntry = -1;          ///< In the clothes list, as the double click found it.
     int32_t m_nRenewCode = kNoItem;  ///< The expired piece itself, whatever the list has become since.
     const CItemInfo* m_pRenewGoods = nullptr;

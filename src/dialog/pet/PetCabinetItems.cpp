@@ -117,7 +117,9 @@ void CPetCabinet::WearClothes(int slot) {
     if (entry.expired) {
         const CItemInfoMgr* catalogue = CItemInfoMgr::TryGet();
         if (!catalogue || !catalogue->IsReady()) return Notice("商品列表尚未下载完毕,请稍候再续费");
-        m_bRenewRequest = true;
+        // Nothing is asked of the server here, so no earlier quote is owed: each double click waits afresh.
+        m_renewQuote = CAwaitedAnswer();
+        m_renewQuote.Begin();
         m_nRenewEntry = index;
         m_nRenewCode = entry.code;
         const CItemInfo* goods = catalogue->FindItemByCode(entry.code);
@@ -262,12 +264,13 @@ void CPetCabinet::OnRenewItemAck(const PetClothesRenewAck& ack) {
     OnNotRenewClick();
 }
 
-// A sale quote may end after its price; a renewal quote without its terms is dropped before anything changes.
+// A sale quote may end after its price; a renewal quote without its terms is dropped before anything changes. A quote
+// that comes once the renewal's has been awaited as long as a waiting box waits is a sale quote.
 void CPetCabinet::OnItemQuoteAck(const SellPriceNotice& ack) {
     if (ack.result != 0) return;
-    if (m_bRenewRequest) {
+    if (m_renewQuote.IsAwaited()) {
         const SellPriceNotice::Renewal& terms = ack.RenewalTerms();
-        m_bRenewRequest = false;
+        m_renewQuote.Take();
         m_byQuotedCurrency = terms.currency;
         m_nQuotedPrice = terms.price;
         if (m_nQuotedPrice == 0) {

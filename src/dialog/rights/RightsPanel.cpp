@@ -176,7 +176,7 @@ void CRightsPanel::OnCurseClick() {
 void CRightsPanel::OnCurseConfirm() {
     constexpr int32_t kFirstCurse = 21, kCurses = 10;
     const int32_t code = m_rand.Next() % kCurses + kFirstCurse;
-    m_pendingCurses.push_back(code);
+    m_pendingCurses.Begin(code);
     Send(CurseReq{code});
 }
 
@@ -185,21 +185,21 @@ void CRightsPanel::OnTormentClick(int row) {
     if (index >= m_attendants.size() || static_cast<int32_t>(index) >= m_nAttendantCount) return;
     constexpr int32_t kFirstInteraction = 11, kInteractions = 10;
     const int32_t code = m_rand.Next() % kInteractions + kFirstInteraction;
-    m_pendingInteractions.push_back({m_attendants[index].name, code});
+    m_pendingInteractions.Begin({m_attendants[index].name, code});
     Send(InteractReq{m_attendants[index].name, code});
 }
 
 void CRightsPanel::OnReleaseClick(int row) {
     const auto index = static_cast<size_t>(m_nListTop + row);
     if (index >= m_attendants.size() || static_cast<int32_t>(index) >= m_nAttendantCount) return;
-    m_pendingReleases.push_back(m_attendants[index].name);
+    m_pendingReleases.Begin(m_attendants[index].name);
     Send(ReleaseAttendantReq{m_attendants[index].name});
 }
 
 void CRightsPanel::OnRescueFriendClick(int row) {
     const std::optional<size_t> index = m_friendPager.ItemAt(row);
     if (!index) return;
-    m_pendingRescues.push_back(m_friends[*index].name);
+    m_pendingRescues.Begin(m_friends[*index].name);
     Send(RescueFriendReq{m_friends[*index].name});
 }
 

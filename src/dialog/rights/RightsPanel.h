@@ -1,7 +1,6 @@
 #pragma once
 
-#include <deque>
-
+#include "2DControl/dialog/AwaitedReply.h"
 #include "2DControl/dialog/Pager.h"
 #include "base/Random.h"
 #include "net/msg/Rights.h"
@@ -138,9 +137,9 @@ private:
     bool m_bBound = false;
 
     // What was asked and is still unanswered, oldest first: the server answers in order.
-    std::deque<PendingInteraction> m_pendingInteractions;
-    std::deque<int32_t> m_pendingCurses;
-    std::deque<std::string> m_pendingReleases, m_pendingRescues;
+    CAwaitedAnswers<PendingInteraction> m_pendingInteractions;
+    CAwaitedAnswers<int32_t> m_pendingCurses;
+    CAwaitedAnswers<std::string> m_pendingReleases, m_pendingRescues;
 
     CtlHandle<Ctl2D::CCtlReportList> m_attendantList;
     CtlHandle<Ctl2D::CCtlTextList> m_ownLog, m_friendLog;

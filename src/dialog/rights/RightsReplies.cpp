@@ -6,7 +6,6 @@
 #include "2DControl/controls/CtlReportList.h"
 #include "2DControl/controls/CtlTextList.h"
 #include "base/Math.h"
-#include "base/Queue.h"
 #include "dialog/rights/RightsEvents.h"
 #include "dialog/rights/RightsPanel.h"
 #include "dialog/rights/RightsTexts.h"
@@ -192,7 +191,7 @@ void CRightsPanel::OnAddSlotAck(const AddAttendantSlotAck& ack) {
 }
 
 void CRightsPanel::OnTormentAck(const InteractAck& ack) {
-    const std::optional<PendingInteraction> sent = TakeOldest(m_pendingInteractions);
+    const std::optional<PendingInteraction> sent = m_pendingInteractions.Take();
     if (ack.result != 0) return (void)kInteractionRefusals.Show(ack.result);
     m_nInteractions = SaturatingAdd(m_nInteractions, 1);
     Find<CCtlLabel>("InteractiveNum").SetNumber(m_nInteractions);
@@ -201,7 +200,7 @@ void CRightsPanel::OnTormentAck(const InteractAck& ack) {
 }
 
 void CRightsPanel::OnReleaseAck(const ReleaseAttendantAck& ack) {
-    const std::optional<std::string> released = TakeOldest(m_pendingReleases);
+    const std::optional<std::string> released = m_pendingReleases.Take();
     if (ack.result != 0) return;
     Notice("你的奴隶已经释放了");
     constexpr int32_t kReleased = 5;
@@ -214,7 +213,7 @@ void CRightsPanel::OnReleaseAck(const ReleaseAttendantAck& ack) {
 }
 
 void CRightsPanel::OnCurseAck(const CurseAck& ack) {
-    const std::optional<int32_t> code = TakeOldest(m_pendingCurses);
+    const std::optional<int32_t> code = m_pendingCurses.Take();
     if (ack.result != 0) return (void)kCurseRefusals.Show(ack.result);
     m_nInteractions = SaturatingAdd(m_nInteractions, 1);
     Find<CCtlLabel>("InteractiveNum").SetNumber(m_nInteractions);
@@ -233,7 +232,7 @@ void CRightsPanel::OnFriendList(const RightsFriendsAck& ack) {
 }
 
 void CRightsPanel::OnRescueFriendAck(const RescueFriendAck& ack) {
-    const std::optional<std::string> rescued = TakeOldest(m_pendingRescues);
+    const std::optional<std::string> rescued = m_pendingRescues.Take();
     if (ack.result != 0) return (void)kRescueRefusals.Show(ack.result);
     m_nRescuesLeft = SaturatingAdd(m_nRescuesLeft, -1);
     Find<CCtlLabel>("RescueNum").SetNumber(m_nRescuesLeft);

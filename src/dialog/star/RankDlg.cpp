@@ -3,7 +3,6 @@
 #include "2DControl/controls/CtlButton.h"
 #include "2DControl/controls/CtlLabel.h"
 #include "base/Log.h"
-#include "base/Queue.h"
 #include "data/star/SuperStarData.h"
 #include "net/msg/StarRecords.h"
 #include "system/InstanceMgr.h"
@@ -66,11 +65,15 @@ void CRankDlg::OnNetMsg(const CMsg& msg) {
     const bool level = msg.Id() == StarLevelRankAck::kId;
     if (level || msg.Id() == StarSellRankAck::kId) {
         const Kind kind = level ? Kind::Level : Kind::Sales;
-        const int32_t page = TakeOldest(PendingPages(kind)).value_or(m_pager.GetPage());
-        try {
-            OnRanking(kind, StarRankingAck::Read(msg, page));
-        } catch (const CBadInput& error) {
-            LogError("CRankDlg::OnNetMsg", "message %d dropped: %s", msg.Id(), error.what());
+        Awaited awaited = Awaited::Unasked;
+        const std::optional<int32_t> asked = PendingPages(kind).Take(&awaited);
+        // The page of a request given up is not known any more: its rows are not put on another.
+        if (awaited != Awaited::Late) {
+            try {
+                OnRanking(kind, StarRankingAck::Read(msg, asked.value_or(m_pager.GetPage())));
+            } catch (const CBadInput& error) {
+                LogError("CRankDlg::OnNetMsg", "message %d dropped: %s", msg.Id(), error.what());
+            }
         }
     }
     CAgencyDlg::OnNetMsg(msg);
@@ -96,7 +99,7 @@ void CRankDlg::RequestFirstPage() {
 
 void CRankDlg::Request() {
     const int32_t page = m_pager.GetPage();
-    PendingPages(m_kind).push_back(page);
+    PendingPages(m_kind).Begin(page);
     if (m_kind == Kind::Sales) Send(StarSellRankReq{page});
     else Send(StarLevelRankReq{page});
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <deque>
-
+#include "2DControl/dialog/AwaitedReply.h"
 #include "2DControl/dialog/Pager.h"
 #include "dialog/star/AgencyDlg.h"
 
@@ -31,12 +30,12 @@ private:
     void ShowList();
 
     StarRanking& Shown() const;
-    std::deque<int32_t>& PendingPages(Kind kind) { return kind == Kind::Sales ? m_sellPages : m_levelPages; }
+    CAwaitedAnswers<int32_t>& PendingPages(Kind kind) { return kind == Kind::Sales ? m_sellPages : m_levelPages; }
 
     Kind m_kind = Kind::Sales;
     /// The rows come page by page: turning back shows what has come, turning forward asks for the page.
     CPager m_pager{*this, kPageSize};
     int m_nListedPage = 0;
     /// The page of each request that waits for its reply, oldest first: a reply does not say which page it is.
-    std::deque<int32_t> m_levelPages, m_sellPages;
+    CAwaitedAnswers<int32_t> m_levelPages, m_sellPages;
 };

@@ -5,7 +5,6 @@
 #include "2DControl/controls/CtlProgressBar.h"
 #include "avatar/dress/DressTables.h"
 #include "avatar/view/StarModel.h"
-#include "base/Queue.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/star/SuperStarData.h"
 #include "net/msg/StarRecords.h"
@@ -132,7 +131,7 @@ void CRecordDlg::BindReplies() {
     });
     OnMessage<StarCancelContractAck>([this](const StarCancelContractAck& ack) {
         // Each reply answers the oldest cancellation, whichever star is shown now.
-        const std::string name = TakeOldest(m_cancelled).value_or(std::string());
+        const std::string name = m_cancelled.Take().value_or(std::string());
         if (ack.result == 0) {
             CSuperStarData& agency = CSuperStarData::Get();
             if (const StarInfo* star = agency.OwnStars().Find(name)) {
@@ -153,7 +152,7 @@ void CRecordDlg::BindReplies() {
 void CRecordDlg::OnCancelContract() {
     const StarInfo* star = ShownStar();
     if (!star) return;
-    m_cancelled.push_back(star->name);
+    m_cancelled.Begin(star->name);
     Send(StarCancelContractReq{star->name});
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <deque>
-
+#include "2DControl/dialog/AwaitedReply.h"
 #include "2DControl/dialog/Pager.h"
 #include "data/star/StarTable.h"
 #include "dialog/star/AgencyDlg.h"
@@ -63,7 +62,7 @@ private:
     int32_t m_nCategory = kAllCategories;
     int32_t m_nSelectedItem = 0;
     /// The name of each star whose contract is being cancelled, oldest first.
-    std::deque<std::string> m_cancelled;
+    CAwaitedAnswers<std::string> m_cancelled;
     std::vector<StarItem> m_items;
     CPager m_pager{*this, kBagSize};
 

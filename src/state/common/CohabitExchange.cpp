@@ -23,11 +23,6 @@ const CResultTexts kReadyRefusals({CResultTexts::Row{-1, "对不起，邀请者�
                                   kOtherResultsPassInSilence);
 const CResultTexts kEnterRefusals({{-1, "没有爱的小屋"}, {-2, "不在等待状态"}}, "未知错误");
 
-void AskToEnter() {
-    Send(LoveHouseEnter{});
-    CCohabitHouseData::Get().m_bEntryRequested = true;
-}
-
 void OnRoommatePostsAck(const RoommatePostsAck& ack) {
     CRecruitPostList& list = CRecruitPostList::Get();
     for (const RecruitPost& post : ack.posts) {
@@ -38,11 +33,14 @@ void OnRoommatePostsAck(const RoommatePostsAck& ack) {
 
 }  // namespace
 
-CCohabitExchange::CCohabitExchange(CUiScope& screen, CohabitVenue venue) : CUiComponent(screen), m_venue(venue) {
+CCohabitExchange::CCohabitExchange(CUiScope& screen, CohabitVenue venue)
+    : CUiComponent(screen),
+      m_venue(venue),
+      m_entry(*this, {.gaveUp = [] { CCohabitHouseData::Get().m_bEntryRequested = false; }}) {
     OnMessage(this, &CCohabitExchange::OnCohabitInviteNotify);
     OnMessage(this, &CCohabitExchange::OnCohabitInviteResult);
     OnMessage(this, &CCohabitExchange::OnLoveHouseEnterAck);
-    OnMessage<CohabitReady>([](const CohabitReady& ready) {
+    OnMessage<CohabitReady>([this](const CohabitReady& ready) {
         if (ready.result == 0) AskToEnter();
         else kReadyRefusals.Show(ready.result);
     });
@@ -53,6 +51,17 @@ CCohabitExchange::CCohabitExchange(CUiScope& screen, CohabitVenue venue) : CUiCo
     OnMessage<LoveHouseInfoReply>([](const LoveHouseInfoReply& reply) {
         if (reply.houseId == 0 && IScreens::Get().GetPreviousId() == StateId::LobbySel) Send(RoommatePostsReq{});
     });
+}
+
+// A request still awaited as the screen goes is cleared with it, so that no later arrival at the house goes in
+// unasked: an entry that the next screen hears all the same is followed without it.
+CCohabitExchange::~CCohabitExchange() {
+    CCohabitHouseData* house = CCohabitHouseData::TryGet();
+    if (house && m_entry.IsAwaited()) house->m_bEntryRequested = false;
+}
+
+void CCohabitExchange::AskToEnter() {
+    if (m_entry.Send(LoveHouseEnter{})) CCohabitHouseData::Get().m_bEntryRequested = true;
 }
 
 void CCohabitExchange::OnCohabitInviteNotify(const CohabitInviteNotice& notice) {
@@ -68,10 +77,12 @@ void CCohabitExchange::OnCohabitInviteNotify(const CohabitInviteNotice& notice) 
 
 void CCohabitExchange::OnCohabitInviteResult(const CohabitInviteResult& outcome) {
     if (outcome.result == CohabitInviteResult::kAccepted) {
-        Ask(Format("%s已经同意与您同住，现在就去你们的新家看看吧。", outcome.name), AskToEnter, [this] {
-            RefreshHouse();
-            OnPutOff.Invoke();
-        });
+        Ask(
+            Format("%s已经同意与您同住，现在就去你们的新家看看吧。", outcome.name), [this] { AskToEnter(); },
+            [this] {
+                RefreshHouse();
+                OnPutOff.Invoke();
+            });
     } else if (outcome.result == CohabitInviteResult::kDeclined) {
         Notice(Format("十分遗憾，%s拒绝与您同住。", outcome.name));
     } else {
@@ -80,7 +91,17 @@ void CCohabitExchange::OnCohabitInviteResult(const CohabitInviteResult& outcome)
 }
 
 void CCohabitExchange::OnLoveHouseEnterAck(const LoveHouseEnterReply& reply) {
-    if (reply.result != 0) return Notice(kEnterRefusals.TextFor(reply.result));
+    const Awaited awaited = m_entry.Take();
+    CCohabitHouseData& house = CCohabitHouseData::Get();
+    if (reply.result != 0) {
+        // Refused, the player is not going in: a request left set would take the next arrival at the house in.
+        house.m_bEntryRequested = false;
+        if (awaited != Awaited::Late) Notice(kEnterRefusals.TextFor(reply.result));
+        return;
+    }
+    // The server has let the player in, however late it says so: the client follows. The hall takes the family
+    // screens' players on into the house only while the request is set, which giving up cleared.
+    if (m_venue == CohabitVenue::Family && awaited == Awaited::Late) house.m_bEntryRequested = true;
     OnEntered.Invoke();
     if (m_venue == CohabitVenue::House) Send(LoveHouseInfo{});
     else RefreshHouse();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "2DControl/dialog/AwaitedReply.h"
 #include "2DControl/dialog/UiScope.h"
 #include "net/msg/Cohabit.h"
 
@@ -11,6 +12,11 @@ enum class CohabitVenue { Hall, Family, House };
 class CCohabitExchange final : public CUiComponent {
 public:
     CCohabitExchange(CUiScope& screen, CohabitVenue venue);
+    ~CCohabitExchange() override;
+
+    /// Asks to enter the love house, and sets the house data's m_bEntryRequested until the answer. Nothing is sent
+    /// while an earlier request is awaited; one that goes unanswered is given up, and the request cleared.
+    void AskToEnter();
 
     /// The server has let the player into the house. The screen leaves for it, and clears the house data's
     /// m_bEntryRequested when it does.
@@ -25,4 +31,5 @@ private:
     void RefreshHouse() const;
 
     CohabitVenue m_venue;
+    CAwaitedReply m_entry;
 };

@@ -2,6 +2,7 @@
 
 #include "2DControl/dialog/ResultTexts.h"
 #include "data/player/PlayerInfoMgr.h"
+#include "data/room/RoomData.h"
 #include "dialog/lobby/PasswordDlg.h"
 #include "dialog/lobby/RoomCreateDlg.h"
 #include "dialog/lobby/RoomInFormationDlg.h"
@@ -45,6 +46,11 @@ CRoomJoin::CRoomJoin(CUiScope& screen, CRoomTable& table) : CUiComponent(screen)
         auto* dialog = Dialogs().Find<CRoomInFormationDlg>();
         if (dialog && dialog->GetRoomId() == number) dialog->Close();
     });
+}
+
+// The next screen may hear the answers to the joins still out, and not follow them.
+CRoomJoin::~CRoomJoin() {
+    if (CRoomData* room = CRoomData::TryGet()) room->OweEntries(m_join.Outstanding() + (m_join.IsAwaited() ? 1 : 0));
 }
 
 void CRoomJoin::Join(uint8_t number) {
@@ -99,6 +105,7 @@ void CRoomJoin::OnJoinStageAck(const IntoRoomAck& ack) {
     if (ack.result != 0 && awaited == Awaited::Late) return;
     if (ack.result == 0) {
         m_search.reset();
+        CRoomData::Get().FollowEntry();
         OnEntered.Invoke();
     } else if (m_search) {
         SearchStage();

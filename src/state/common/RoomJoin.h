@@ -17,6 +17,7 @@ const HallRoomEntry* FindStage(const CRoomTable::View& rooms, const QuickEnterCh
 class CRoomJoin final : public CUiComponent {
 public:
     CRoomJoin(CUiScope& screen, CRoomTable& table);
+    ~CRoomJoin() override;
 
     /// Asks for the password first if the room has one. This and QuickEnter do nothing while a join is awaited; one
     /// that goes unanswered is given up, and a late entry is still taken.

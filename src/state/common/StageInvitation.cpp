@@ -2,6 +2,7 @@
 
 #include "2DControl/dialog/ResultTexts.h"
 #include "data/player/PlayerInfoMgr.h"
+#include "data/room/RoomData.h"
 #include "system/InstanceMgr.h"
 
 namespace {
@@ -38,6 +39,7 @@ void CStageInvitation::OnStageInviteNotify(const StageInviteNotice& notice) {
 }
 
 void CStageInvitation::OnJoinStageAck(const IntoRoomAck& ack) {
-    if (ack.result == 0) OnEntered.Invoke();
-    else ShowJoinRefusal(ack.reason);
+    if (ack.result != 0) return ShowJoinRefusal(ack.reason);
+    CRoomData::Get().FollowEntry();
+    OnEntered.Invoke();
 }

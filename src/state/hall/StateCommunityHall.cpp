@@ -301,10 +301,7 @@ void CStateCommunityHall::BindPanels() {
     });
     OnClick("MyHouse", [this] { LeaveTo(StateId::MyHouse, {.fadeMs = HallTiming::kFadeMs}); });
     OnClick("Createhouse", [this] { OpenCreateCohabitation(); });
-    OnClick("Intohouse", [] {
-        CCohabitHouseData::Get().m_bEntryRequested = true;
-        Send(LoveHouseEnter{});
-    });
+    OnClick("Intohouse", [this] { m_cohabitation.AskToEnter(); });
     OnEffectFinish("transhop1", [this] { m_bPanelShown = true; });
     OnEffectFinish("tranhouse1", [this] { m_bPanelShown = true; });
     OnEffectFinish("transhop2", [this] { HideCtrl("shoppanel"); });

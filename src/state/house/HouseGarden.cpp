@@ -243,13 +243,11 @@ void CHouseGarden::Harvest() {
     m_harvestStep = HarvestStep::None;
     const PlantSlot* slot = Slot(m_nSelectedPot);
     if (!slot) return;
-    m_harvestStep = HarvestStep::Sent;
-    m_nHarvestSent = LocalTime().Now();
-    Send(PlantHarvest{.form = IsSingle() ? HarvestForm::OwnHarvest : HarvestForm::LoveHouse,
-                      .nickname = OwnNickname(),
-                      .pot = static_cast<uint8_t>(m_nSelectedPot),
-                      .kind = slot->kind,
-                      .house = m_house});
+    m_harvest.Send(PlantHarvest{.form = IsSingle() ? HarvestForm::OwnHarvest : HarvestForm::LoveHouse,
+                                .nickname = OwnNickname(),
+                                .pot = static_cast<uint8_t>(m_nSelectedPot),
+                                .kind = slot->kind,
+                                .house = m_house});
 }
 
 void CHouseGarden::OnSown(const PlantSowReply& reply) {
@@ -342,8 +340,10 @@ void CHouseGarden::OnCareFinished(const PlantCareFinished& reply) {
 }
 
 void CHouseGarden::OnHarvested(const PlantHarvestReply& reply) {
-    // The result now shows in its dialog, or in a box that no other box replaces.
+    // The result now shows in its dialog, or in a box that no other box replaces. Late, it is shown all the same,
+    // since the server has harvested.
     m_harvestStep = HarvestStep::None;
+    m_harvest.Take();
     if (Refused<CPlantDoDlg>(reply.result, IsSingle() ? kSingleHarvestRefusals : kLoveHarvestRefusals)) return;
     const bool flower = IsSingle() && reply.kind >= kFirstFlower && reply.kind <= kLastFlower;
     if (flower) {
@@ -435,12 +435,9 @@ void CHouseGarden::AskToCareTogether(const PlantCoCareInvite& invite) {
 }
 
 bool CHouseGarden::IsHarvesting() {
-    // An answer that does not come holds the invitation no longer than a waiting box would wait for it.
-    if (m_harvestStep == HarvestStep::Sent && LocalTime().CheckElapsed(m_nHarvestSent, kWaitingBoxMs, false))
-        m_harvestStep = HarvestStep::None;
     // A question that the program took away has no answer to wait for.
     if (m_harvestStep == HarvestStep::Asked && !CQelUIMgr::Get().GetMessageBox()) m_harvestStep = HarvestStep::None;
-    return m_harvestStep != HarvestStep::None || Dialogs().IsOpen<CGetPlantDlg, CLingquDlg>();
+    return m_harvestStep != HarvestStep::None || m_harvest.IsAwaited() || Dialogs().IsOpen<CGetPlantDlg, CLingquDlg>();
 }
 
 void CHouseGarden::Update() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "2DControl/dialog/AwaitedReply.h"
 #include "2DControl/dialog/UiScope.h"
 #include "net/msg/Plant.h"
 #include "scene/stage/SceneIds.h"
@@ -39,8 +40,8 @@ public:
     static PlantSlot* SlotOf(PlantHouse house, int pot);
 
 private:
-    /// A harvest, from its question to its result and draw, which a care game would take the dialogs' layer from.
-    enum class HarvestStep : uint8_t { None, Asked, Sent };
+    /// A harvest's question, which a care game would take the dialogs' layer from.
+    enum class HarvestStep : uint8_t { None, Asked };
 
     void Update() override;
     void OnPlantInfo(const PlantInfoReply& reply);
@@ -84,7 +85,9 @@ private:
     /// Set by the entry's request: its answer opens nothing.
     bool m_bRefreshOnly = false;
     HarvestStep m_harvestStep = HarvestStep::None;
-    uint32_t m_nHarvestSent = 0;
+    /// The harvest asked for, until its result; one that does not come holds the invitation no longer than a waiting
+    /// box would wait for it.
+    CAwaitedReply m_harvest{*this};
     /// The housemate's invitation to care together, which waits while a harvest is under way.
     std::optional<PlantCoCareInvite> m_waitingInvite;
     /// The box of a care together; good while the watch lasts.

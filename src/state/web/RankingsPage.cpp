@@ -90,8 +90,7 @@ void CRankingsPage::ListenPage(RankKind kind) {
         } catch (const CBadInput&) {
             // It still answers the oldest request of its kind, so that the next reply is filed under the next one
             // and the page may be asked for again.
-            std::deque<int>& asked = m_askedPages[static_cast<size_t>(kind)];
-            if (!asked.empty()) asked.pop_front();
+            m_askedPages[static_cast<size_t>(kind)].Take();
             throw;
         }
         OnRankListAck(kind, std::move(places));
@@ -151,24 +150,24 @@ void CRankingsPage::DrawPageButtons() const {
 }
 
 void CRankingsPage::AskPage(RankKind kind, int page) {
-    std::deque<int>& asked = m_askedPages[static_cast<size_t>(kind)];
-    if (std::ranges::find(asked, page) != asked.end()) return;
-    asked.push_back(page);
+    // A page asked for and given up may be asked for again.
+    CAwaitedAnswers<int>& asked = m_askedPages[static_cast<size_t>(kind)];
+    if (asked.Awaits(page)) return;
+    asked.Begin(page);
     Send(RankPageRequest(kind, page));
 }
 
 void CRankingsPage::AskOwnPlace(RankKind kind) {
-    m_askedOwn.push_back(kind);
+    m_askedOwn.Begin(kind);
     Send(OwnRankReq{kind});
 }
 
 void CRankingsPage::OnRankListAck(RankKind kind, std::vector<RankPlace> places) {
-    std::deque<int>& asked = m_askedPages[static_cast<size_t>(kind)];
-    if (asked.empty())
-        return LogWarning("CRankingsPage::OnRankListAck", "a page of ranking %d dropped: none was asked for",
+    const std::optional<int> asked = m_askedPages[static_cast<size_t>(kind)].Take();
+    if (!asked)
+        return LogWarning("CRankingsPage::OnRankListAck", "a page of ranking %d dropped: none is awaited",
                           static_cast<int>(kind));
-    const int page = asked.front();
-    asked.pop_front();
+    const int page = *asked;
     std::map<int, RankPlace>& cache = m_caches[static_cast<size_t>(kind)];
     for (int slot = 0; slot < kRankPageSize; ++slot) {
         const auto index = static_cast<size_t>(slot);
@@ -193,11 +192,11 @@ void CRankingsPage::FillRankList(RankKind kind) {
 }
 
 void CRankingsPage::OnMyRankAck(const OwnRankAck& ack) {
-    if (m_askedOwn.empty()) return LogWarning("CRankingsPage::OnMyRankAck", "an own place dropped: none was asked for");
     // Even a reply whose entry is too short for its kind answers the oldest request: it is dropped then, and the
     // next reply is read for the next request.
-    const RankKind kind = m_askedOwn.front();
-    m_askedOwn.pop_front();
+    const std::optional<RankKind> asked = m_askedOwn.Take();
+    if (!asked) return LogWarning("CRankingsPage::OnMyRankAck", "an own place dropped: none is awaited");
+    const RankKind kind = *asked;
     std::optional<RankPlace> place;
     if (ack.notRanked == 0) place = ReadOwnRankEntry(kind, ack.entry);
     if (place) m_ownPlaces[static_cast<size_t>(kind)] = place;

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <array>
-#include <deque>
 #include <map>
 
+#include "2DControl/dialog/AwaitedReply.h"
 #include "2DControl/dialog/UiScope.h"
 #include "dialog/common/PageTabs.h"
 #include "dialog/common/RankKinds.h"
@@ -59,8 +59,8 @@ private:
     int32_t m_nIntegrateTotal = 0;
     /// By kind: the places by their index from 0, ten to a page.
     std::array<std::map<int, RankPlace>, kRankKinds> m_caches;
-    std::array<std::deque<int>, kRankKinds> m_askedPages;
-    std::deque<RankKind> m_askedOwn;
+    std::array<CAwaitedAnswers<int>, kRankKinds> m_askedPages;
+    CAwaitedAnswers<RankKind> m_askedOwn;
     std::array<std::optional<RankPlace>, kRankKinds> m_ownPlaces;
     int m_nPopRow = 0;
     CPageTabs m_pageTabs{*this};

@@ -107,6 +107,25 @@ TEST_F(RankDlgTest, TheSalesTabStartsAtItsFirstPageAndAnEmptyRankingShowsNoRows)
     )");
 }
 
+// A page whose reply came only after it was given up is not taken for the page asked for since: that one is read as
+// its own page, and the late one is dropped.
+TEST_F(RankDlgTest, APageGivenUpDoesNotShiftTheLaterPages) {
+    Play(R"(
+        hold 63084
+        click Btn_RankNextPage
+        expect-sent 63084 i32:1
+        wait 30500
+        click Btn_RankNextPage
+        expect-sent 63084 i32:2
+        release 63084
+        wait 100
+    )");
+    const auto& entries = CSuperStarData::Get().levelRanking.entries;
+    EXPECT_EQ(entries.size(), 15u);
+    EXPECT_FALSE(entries.contains(10)) << "the late page was kept";
+    EXPECT_TRUE(entries.contains(24)) << "the last page was not read as its own";
+}
+
 // Read by hand, since their rows depend on the page asked for; the storms still have to know them.
 TEST_F(RankDlgTest, BothRepliesAreKnownWithAShapeThatHasRows) {
     const std::vector<KnownMessage> known = KnownMessages();
