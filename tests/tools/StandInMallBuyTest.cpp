@@ -16,7 +16,7 @@ namespace {
 
 using StandInMallBuy = CStandInClientTest;
 
-constexpr int32_t kStarJacket = 29020;
+constexpr int32_t kStarJacket = 29020, kSmallHorn = 100000;
 
 const ItemOffer& OfferOf(const std::vector<ItemOffer>& offers, int32_t code, int16_t days) {
     const auto offer =
@@ -66,6 +66,21 @@ TEST_F(StandInMallAccounts, TheCardAndTheLevelsDiscountAreChargedAsTheDialogShow
     EXPECT_EQ(Ask<LevelDiscountNotice>(OutfitDiscountReq{}).percent, 70) << "the mall is told of the discount";
     EXPECT_EQ(Paid(risen, m_jacket), 42) << "a new level's 70 per cent";
     EXPECT_EQ(Paid(risen, m_jacket), 60) << "is spent by the first purchase";
+}
+
+TEST_F(StandInMallAccounts, BoughtPiecesJoinTheHeapAlreadyHeld) {
+    StandInPlayer& buyer = *m_server.State<CPlayerDirectory>().Find("leo");
+    const auto horns = [&] {
+        std::vector<int16_t> counts;
+        for (const CBagItem& item : buyer.bag)
+            if (item.code == kSmallHorn) counts.push_back(item.count);
+        return counts;
+    };
+    ASSERT_EQ(horns(), std::vector<int16_t>{10});
+    const auto offer = std::ranges::find_if(m_offers, [](const ItemOffer& o) { return o.code == kSmallHorn; });
+    ASSERT_NE(offer, m_offers.end());
+    EXPECT_EQ(Paid(buyer, offer->rowId), offer->price);
+    EXPECT_EQ(horns(), std::vector<int16_t>{static_cast<int16_t>(10 + offer->pieces)}) << "one heap, counted on";
 }
 
 TEST(StandInMallStore, ChargesWhatTheDialogsShow) {

@@ -35,4 +35,17 @@ TEST_F(StandInRankings, TheLevelRankingPlacesThePlayerByHisOwnExperience) {
     EXPECT_EQ(ReadRecord<IntegrateRankEntry>(integrated).standings[0], mine->rank);
 }
 
+/// The list shows every count as it stands, so only the own row may hold the counts of no place.
+TEST_F(StandInRankings, TheComputerDancersOfTheOverallRankingHaveAPlaceInEveryRanking) {
+    for (const int32_t page : {0, 1, 7}) {
+        for (const IntegrateRankEntry& entry : Ask<IntegrateRankAck>(IntegrateRankReq{page}).entries) {
+            if (entry.nickname == "leo") continue;
+            for (const int32_t standing : entry.standings) {
+                EXPECT_GT(standing, 0) << entry.nickname;
+                EXPECT_LT(standing, 1000) << entry.nickname;
+            }
+        }
+    }
+}
+
 }  // namespace

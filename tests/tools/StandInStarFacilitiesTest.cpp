@@ -1,5 +1,8 @@
 #include "StandInClientTest.h"
 #include "net/msg/StarFacilities.h"
+#include "net/msg/StarRecords.h"
+#include "standin/Players.h"
+#include "standin/StarAgencies.h"
 
 namespace {
 
@@ -18,6 +21,19 @@ TEST_F(StandInStarFacilities, UpgradesAreRefusedForMoneyForTheAgencysLevelAndWhi
     // At level 4 the next upgrade needs an agency of level 15.
     EXPECT_EQ(Ask<UpgradeAck>(UpgradeReq{FacilityKind::Academy}).result, 2);
     EXPECT_EQ(Ask<FacilitySpeedUpAck>(FacilitySpeedUpReq{FacilityKind::Academy, 1}).result, 1);
+}
+
+TEST_F(StandInStarFacilities, TheRankingsShowTheAgencysOwnLevelAndTakingsBelowTheirLastRow) {
+    StandInAgency& agency = m_server.State<CStarAgencies>().Of(*m_server.State<CPlayerDirectory>().Find("leo"));
+    agency.takings = 23000;
+    const StarSellRankAck sales = Ask<StarSellRankAck>(StarSellRankReq{0});
+    EXPECT_EQ(sales.ownExtra, 23000) << "what the agency's panel shows as taken";
+    EXPECT_EQ(sales.ownRank, 57);
+    ASSERT_EQ(sales.rows.size(), 10u);
+    // The table falls by the same step to its 25th row, which must still have taken more than the 57th.
+    const int32_t step = sales.rows[0].extra - sales.rows[1].extra;
+    EXPECT_GT(sales.rows[9].extra - 15 * step, sales.ownExtra);
+    EXPECT_EQ(Ask<StarLevelRankAck>(StarLevelRankReq{0}).ownExtra, agency.level);
 }
 
 TEST_F(StandInStarFacilities, TheScoutsReportAnOwnStarFirstAndSellABatchButNotTheFreeOneEarly) {

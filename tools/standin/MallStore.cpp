@@ -140,9 +140,15 @@ int32_t Deliver(StandInPlayer& receiver, const ItemOffer& offer) {
                   .expiry = offer.days == -1 ? std::string("永久") : Format("%d天", offer.days),
                   .name = NameOf(offer),
                   .priceKind = offer.currency};
+    const auto held = std::ranges::find_if(receiver.bag, [&](const CBagItem& owned) {
+        return owned.code == item.code && owned.expiry == item.expiry && owned.count != CBagItem::kNotCounted;
+    });
     if (IsGarment(offer.code)) {
         item.slot = -1;
         receiver.clothes.push_back(std::move(item));
+    } else if (item.count != CBagItem::kNotCounted && held != receiver.bag.end()) {
+        // Pieces of a kind already held join that heap, as the bag counts them.
+        held->count = static_cast<int16_t>(held->count + item.count);
     } else {
         int16_t slot = 0;
         for (const CBagItem& owned : receiver.bag) slot = std::max<int16_t>(slot, owned.slot + 1);

@@ -79,6 +79,14 @@ void Panel(const Job& j) {
     j.c.Text(j.caption, {12, 4, j.box.width - 24, 22}, 13, 0).Fill(Lighter(j.tint, 0.7));
 }
 
+/// A panel that hides what lies under it, for a page shown over another one's frame, whose headers must not show.
+void Sheet(const Job& j) {
+    j.c.RoundRect(j.box.Inset(1), 10)
+        .Fill(Mix(0xFF2A1D5E, j.tint, 0.14), 0xFF180F3C)
+        .Stroke(WithAlpha(Lighter(j.tint, 0.3), 170), 1.2);
+    j.c.Text(j.caption, {12, 4, j.box.width - 24, 22}, 13, 0).Fill(Lighter(j.tint, 0.7));
+}
+
 /// A page of text: the caption's parts, between " / ", are its heading and then its lines.
 void Page(const Job& j) {
     std::vector<std::string> parts;
@@ -247,6 +255,7 @@ const Style kStyles[] = {
     {"radio", kPink, [](const Job& j) { Choice(j, true); }},
     {"flat", kViolet, Flat},
     {"panel", kViolet, Panel},
+    {"sheet", kViolet, Sheet},
     {"page", kViolet, Page},
     {"dialog", kViolet, Dialog},
     {"inset", kViolet, Inset},

@@ -71,16 +71,16 @@ Holder HolderOf(CSession& session, RankKind kind, int32_t place) {
 
 IntegrateRankEntry IntegrateAt(const Holder& holder, int32_t place) {
     IntegrateRankEntry entry{.nickname = holder.name, .gender = holder.gender, .entryFlag = 1, .rank = place};
-    // Some have risen, some have fallen; the low rankings count 1000 for no place, the others 0.
+    // Some have risen, some have fallen. The own player's places are those that the other rankings give, and where
+    // he has none the low rankings count 1000, the others 0, which his row shows as no place. The list shows those
+    // counts as they are, so the computer dancers have a place in every ranking.
     entry.lastRank = std::max(place + place % 5 - 2, 1);
     for (size_t index = 0; index < entry.standings.size(); ++index) {
-        // The own player's places are those that the other rankings give.
         const auto other = static_cast<RankKind>(index + 1);
         const int32_t standing =
-            holder.own ? OwnPlace(*holder.own, other) : (place * 7 + static_cast<int32_t>(index) * 13) % 60;
+            holder.own ? OwnPlace(*holder.own, other) : (place * 7 + static_cast<int32_t>(index) * 13) % 60 + 1;
         entry.standings[index] = standing != 0 ? standing : index < 5 ? 0 : 1000;
     }
-    if (place % 3 == 0 && !holder.own) entry.standings[6] = 1000;
     return entry;
 }
 

@@ -9,7 +9,7 @@
 
 // The stars' records and the agencies' rankings. A star levels up once its experience reaches a hundred times the
 // square of its level, as the sample's table of star levels has it, and may leave the agency only while idle. Each
-// ranking has 25 agencies; the player is 57th in both.
+// ranking has 25 agencies, all ahead of the sample's own, which is 57th in both and shows there what it has taken.
 namespace {
 
 constexpr int32_t kNoSuchStar = 1, kTooLittleExp = 2, kNotIdle = 2;
@@ -54,7 +54,7 @@ StarRankRow RankedAgency(int32_t position, bool sales) {
     return {.name = Format("%s经纪%d", kNames[n % kNames.size()], position + 1),
             .position = position,
             .value = static_cast<uint8_t>(position % 3),
-            .extra = sales ? (kRankedAgencies - position) * 12000 : 50 - position};
+            .extra = sales ? 300000 - position * 11000 : 50 - position};
 }
 
 template <class Ack>
@@ -63,7 +63,8 @@ void SendRanking(CSession& session, int32_t page, bool sales) {
     ack.total = kRankedAgencies;
     ack.ownName = PlayerOf(session).Name();
     ack.ownRank = kOwnRank;
-    ack.ownExtra = sales ? 3000 : session.Server().State<CStarAgencies>().Of(PlayerOf(session)).level;
+    const StandInAgency& agency = session.Server().State<CStarAgencies>().Of(PlayerOf(session));
+    ack.ownExtra = sales ? agency.takings : agency.level;
     ack.page = page;
     const size_t rows = StarRankingAck::RowsOnPage(ack.total, page);
     for (size_t row = 0; row < rows; ++row) {
