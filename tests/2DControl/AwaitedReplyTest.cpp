@@ -15,6 +15,13 @@ protected:
         Play("mute 2086");
     }
 
+    /// A request given up, its box closed, and the same request sent again: the answer owed to the first is due.
+    void GiveUpAndAskAgain(CAwaitedReply& reply) {
+        EXPECT_TRUE(reply.Send(BalancesReq{}));
+        Play("wait 30500\nclick Dialog-Close");
+        EXPECT_TRUE(reply.Send(BalancesReq{}));
+    }
+
     IState* m_screen = nullptr;
     int m_nGaveUp = 0;
 };
@@ -73,9 +80,7 @@ TEST_F(AwaitedReplyTest, APartRestartsTheWaitAndAWaitingBoxTellsInsteadOfIt) {
 // answer, and the request sent since still waits for its own.
 TEST_F(AwaitedReplyTest, ALateAnswerIsTakenForTheRequestGivenUpAndTheNextForTheRequestSentSince) {
     CAwaitedReply reply(*m_screen, {.gaveUp = [this] { ++m_nGaveUp; }});
-    EXPECT_TRUE(reply.Send(BalancesReq{}));
-    Play("wait 30500\nclick Dialog-Close");
-    EXPECT_TRUE(reply.Send(BalancesReq{}));
+    GiveUpAndAskAgain(reply);
     EXPECT_EQ(reply.Outstanding(), 1u);
     EXPECT_EQ(reply.Take(), Awaited::Late) << "the answer owed to the request given up was taken for the new one";
     EXPECT_TRUE(reply.IsAwaited());
@@ -88,9 +93,7 @@ TEST_F(AwaitedReplyTest, ALateAnswerIsTakenForTheRequestGivenUpAndTheNextForTheR
 // a late one does not, so that request is given up a moment later, and the one after it is answered as its own.
 TEST_F(AwaitedReplyTest, AnAnswerThatNeverComesMistakesNoMoreThanTheNextRequest) {
     CAwaitedReply reply(*m_screen, {.gaveUp = [this] { ++m_nGaveUp; }});
-    EXPECT_TRUE(reply.Send(BalancesReq{}));
-    Play("wait 30500\nclick Dialog-Close");
-    EXPECT_TRUE(reply.Send(BalancesReq{}));
+    GiveUpAndAskAgain(reply);
     EXPECT_EQ(reply.Take(), Awaited::Late);
     Play("wait 2800\nexpect-no-box");
     EXPECT_TRUE(reply.IsAwaited());
