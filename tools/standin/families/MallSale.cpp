@@ -57,7 +57,9 @@ struct SaleClock {
         if (!start) start = now;
         const uint32_t elapsed = now - *start;
         const uint32_t into = elapsed % kRoundMs;
-        const auto seconds = [](uint32_t ms) { return static_cast<int32_t>((ms + 999) / 1000); };
+        // The whole seconds still to come: a countdown from them shows 0 in the last second, and the client, which
+        // asks again once it has passed 0, learns of the change within a second of it.
+        const auto seconds = [](uint32_t ms) { return static_cast<int32_t>(ms / 1000); };
         SalePhase phase{elapsed / kRoundMs, kWaiting, seconds(kWaitingMs - into)};
         if (into >= kWaitingMs + kRunningMs) phase = {phase.round, static_cast<uint8_t>(SalePeriod::Over), 0};
         else if (into >= kWaitingMs) {
