@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "StandInClientTest.h"
+#include "data/angel/AngelPoints.h"
 #include "net/msg/Rankings.h"
 #include "standin/Players.h"
 
@@ -44,6 +45,32 @@ TEST_F(StandInRankings, TheComputerDancersOfTheOverallRankingHaveAPlaceInEveryRa
                 EXPECT_GT(standing, 0) << entry.nickname;
                 EXPECT_LT(standing, 1000) << entry.nickname;
             }
+        }
+    }
+}
+
+/// The angel ranking's two numbers are a rank and the points behind it: each row stands at the rank that its points
+/// have reached, the first at the top rank and the ranking falling by points to the last.
+TEST_F(StandInRankings, TheAngelRankingGivesEachDancerTheRankHisPointsReach) {
+    std::vector<TwoValueRankEntry> ranking;
+    for (int32_t page = 0; page < 6; ++page) {
+        const AngelRankAck ack = Ask<AngelRankAck>(AngelRankReq{page});
+        ranking.insert(ranking.end(), ack.entries.begin(), ack.entries.end());
+    }
+    ASSERT_EQ(ranking.size(), 60u);
+    EXPECT_TRUE(std::ranges::is_sorted(ranking, std::greater{}, &TwoValueRankEntry::value2));
+    EXPECT_EQ(ranking.front().value1, kTopAngelRank);
+    EXPECT_EQ(ranking.back().value1, 0);
+    for (const TwoValueRankEntry& entry : ranking) {
+        ASSERT_GE(entry.value1, 0) << entry.nickname;
+        ASSERT_LE(entry.value1, kTopAngelRank) << entry.nickname;
+        const auto rank = static_cast<uint8_t>(entry.value1);
+        const auto points = static_cast<uint32_t>(entry.value2);
+        if (rank > 0) {
+            EXPECT_GE(points, *AngelPointsToLeave(rank - 1)) << entry.nickname;
+        }
+        if (rank < kTopAngelRank) {
+            EXPECT_LT(points, *AngelPointsToLeave(rank)) << entry.nickname;
         }
     }
 }
