@@ -1,5 +1,6 @@
 #include "data/angel/AngelPoints.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -12,6 +13,10 @@ constexpr std::array<uint32_t, kTopAngelRank> kPointsToLeave = {20,   80,    320
 std::optional<uint32_t> AngelPointsToLeave(uint8_t rank) {
     if (rank >= kTopAngelRank) return std::nullopt;
     return kPointsToLeave[rank];
+}
+
+uint32_t AngelPointsToReach(uint8_t rank) {
+    return rank == 0 ? 0 : kPointsToLeave[std::min(rank, kTopAngelRank) - 1];
 }
 
 uint8_t AngelRankReachedBy(uint32_t points) {
