@@ -7,17 +7,25 @@
 
 namespace {
 
-using StandInRankings = CStandInClientTest;
+class StandInRankings : public CStandInClientTest {
+protected:
+    /// The entries of a ranking's first `pages` pages, in order.
+    template <class Req, class Ack>
+    auto FirstPages(int32_t pages) {
+        decltype(Ack::entries) ranking;
+        for (int32_t page = 0; page < pages; ++page) {
+            const Ack ack = Ask<Ack>(Req{page});
+            ranking.insert(ranking.end(), ack.entries.begin(), ack.entries.end());
+        }
+        return ranking;
+    }
+};
 
 /// "leo", a newcomer of level 12, stands in the level ranking where his experience puts him among the computer
 /// dancers, with his own experience; his own place and the integrated ranking's level column say the same.
 TEST_F(StandInRankings, TheLevelRankingPlacesThePlayerByHisOwnExperience) {
     const StandInPlayer& own = *m_server.State<CPlayerDirectory>().Find("leo");
-    std::vector<LevelRankEntry> ranking;
-    for (int32_t page = 0; page < 50; ++page) {
-        const LevelRankAck ack = Ask<LevelRankAck>(LevelRankReq{page});
-        ranking.insert(ranking.end(), ack.entries.begin(), ack.entries.end());
-    }
+    const auto ranking = FirstPages<LevelRankReq, LevelRankAck>(50);
     ASSERT_EQ(ranking.size(), 500u);
     EXPECT_TRUE(std::ranges::is_sorted(ranking, std::greater{}, &LevelRankEntry::experience));
     EXPECT_EQ(std::ranges::count(ranking, own.Name(), &LevelRankEntry::nickname), 1);
@@ -52,11 +60,7 @@ TEST_F(StandInRankings, TheComputerDancersOfTheOverallRankingHaveAPlaceInEveryRa
 /// The angel ranking's two numbers are a rank and the points behind it: each row stands at the rank that its points
 /// have reached, the first at the top rank and the ranking falling by points to the last.
 TEST_F(StandInRankings, TheAngelRankingGivesEachDancerTheRankHisPointsReach) {
-    std::vector<TwoValueRankEntry> ranking;
-    for (int32_t page = 0; page < 6; ++page) {
-        const AngelRankAck ack = Ask<AngelRankAck>(AngelRankReq{page});
-        ranking.insert(ranking.end(), ack.entries.begin(), ack.entries.end());
-    }
+    const auto ranking = FirstPages<AngelRankReq, AngelRankAck>(6);
     ASSERT_EQ(ranking.size(), 60u);
     EXPECT_TRUE(std::ranges::is_sorted(ranking, std::greater{}, &TwoValueRankEntry::value2));
     EXPECT_EQ(ranking.front().value1, kTopAngelRank);
