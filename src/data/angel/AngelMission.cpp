@@ -8,24 +8,23 @@ using enum AngelConditionKind;
 
 struct Rank {
     std::string_view name;
-    uint32_t pointsToLeave;
     uint8_t songLevel;
     std::vector<AngelConditionKind> conditions;
     int32_t combo = 0, score = 0, cool = -1, bad = -1, miss = -1, hitRate = -1;
 };
 
 const Rank kRanks[kTopAngelRank + 1] = {
-    {"见习天使", 20, 0, {}},
-    {"见习天使", 80, 6, {Combo}, 100},
-    {"天使", 320, 6, {Combo}, 150},
-    {"大天使", 960, 7, {Combo, Score}, 200, 18500},
-    {"律天使", 4800, 8, {Combo, Score}, 300, 25000},
-    {"节天使", 7680, 8, {Combo, Score}, 400, 25000},
-    {"德天使", 11520, 9, {Combo, Score}, 300, 25000},
-    {"御天使", 15360, 9, {Combo, Score, CoolAndBad}, kAllCombo, 25000, 10},
-    {"皇天使", 20160, 10, {Combo, Score, Miss}, 200, 27000, -1, -1, 0},
-    {"灵天使", 28800, 10, {Combo, Score, CoolAndBad}, 300, 27000, 2, 2},
-    {"光天使", 0, 10, {Combo, Score}, kAllCombo, 27000},
+    {"见习天使", 0, {}},
+    {"见习天使", 6, {Combo}, 100},
+    {"天使", 6, {Combo}, 150},
+    {"大天使", 7, {Combo, Score}, 200, 18500},
+    {"律天使", 8, {Combo, Score}, 300, 25000},
+    {"节天使", 8, {Combo, Score}, 400, 25000},
+    {"德天使", 9, {Combo, Score}, 300, 25000},
+    {"御天使", 9, {Combo, Score, CoolAndBad}, kAllCombo, 25000, 10},
+    {"皇天使", 10, {Combo, Score, Miss}, 200, 27000, -1, -1, 0},
+    {"灵天使", 10, {Combo, Score, CoolAndBad}, 300, 27000, 2, 2},
+    {"光天使", 10, {Combo, Score}, kAllCombo, 27000},
 };
 
 const Rank& RankAt(uint8_t rank) {
@@ -88,9 +87,4 @@ bool MeetsAngelCondition(uint8_t rank, AngelConditionKind kind, int32_t value, i
     case Combo: return value == kAllCombo || value >= limits.combo;
     default: return false;
     }
-}
-
-std::optional<uint32_t> AngelPointsToLeave(uint8_t rank) {
-    if (rank >= kTopAngelRank) return std::nullopt;
-    return kRanks[rank].pointsToLeave;
 }

@@ -1,12 +1,11 @@
 #pragma once
 
 #include <list>
-#include <optional>
 #include <string>
 
+#include "data/angel/AngelPoints.h"
 #include "system/effect/EffectHandle.h"
 
-constexpr uint8_t kTopAngelRank = 10;
 /// As a limit, and as a song's result: not one note was missed.
 constexpr int32_t kAllCombo = 999;
 
@@ -46,5 +45,3 @@ private:
 };
 
 bool MeetsAngelCondition(uint8_t rank, AngelConditionKind kind, int32_t value, int32_t secondValue);
-/// Nothing at the top rank.
-std::optional<uint32_t> AngelPointsToLeave(uint8_t rank);

@@ -1,17 +1,14 @@
 #include "dialog/card/ProfileFigures.h"
 
 #include <algorithm>
-#include <array>
 
 #include "base/Format.h"
+#include "data/angel/AngelPoints.h"
 #include "data/player/Levels.h"
 #include "net/msg/PlayerData.h"
 
 namespace {
 
-constexpr uint8_t kTopAngelLevel = 10;
-constexpr std::array<uint32_t, kTopAngelLevel + 1> kAngelStarts = {0,    20,    80,    320,   960,  4800,
-                                                                   7680, 11520, 15360, 20160, 28800};
 constexpr int kLastBarPosition = 99;
 constexpr int kCharmRow = 24;
 constexpr uint16_t kTopGradeForPictures = 99;
@@ -33,9 +30,9 @@ std::optional<int> ExpBarOf(int32_t exp, uint16_t level) {
 }
 
 AngelBar AngelBarOf(uint8_t angelLevel, int32_t angelExp) {
-    const uint8_t level = std::min(angelLevel, kTopAngelLevel);
-    const uint32_t lower = kAngelStarts[level];
-    const uint32_t upper = kAngelStarts[std::min<size_t>(level + 1, kTopAngelLevel)];
+    const uint8_t level = std::min(angelLevel, kTopAngelRank);
+    const uint32_t lower = AngelPointsToReach(level);
+    const uint32_t upper = AngelPointsToReach(level + 1);
     const auto exp = static_cast<uint32_t>(angelExp);
     if (exp >= upper) return {kFullBar, upper};
     return {StepBarOf(exp, lower, upper), upper};

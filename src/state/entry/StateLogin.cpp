@@ -123,7 +123,7 @@ void CStateLogin::BeginLogin() {
         return Notice("请输入账号。", [this] { m_editAccount.Call(&CCtlEdit::SetFocus); });
     }
     const auto trusted = ReadTrustedCertificate();
-    if (!trusted) return Fail("The certificate that platform.ini names cannot be read.");
+    if (!trusted) return Fail("无法读取platform.ini指定的服务器证书。");
 
     const LaunchArguments& launch = CClientConfig::Get().Launch();
     Net().Connect(launch.host, static_cast<uint16_t>(launch.port), *trusted);

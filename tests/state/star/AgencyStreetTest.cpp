@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "2DControl/QelUIMgr.h"
+#include "2DControl/controls/CtlLabel.h"
 #include "data/star/SuperStarCompanyMgr.h"
 #include "data/star/SuperStarData.h"
 #include "net/msg/StarAgency.h"
@@ -141,6 +142,44 @@ TEST_F(AgencyStreetTest, AServedCustomerCostsAPointAndANewCustomerOpensTheBook) 
     Play("wait 100");
     EXPECT_FALSE(screen.Street().Customers().contains(99));
     EXPECT_EQ(walker.level, 3);
+}
+
+/// Where a window stands on the screen now.
+Rect OnScreen(const CSpriteWindow& window) {
+    return window.LocalRectToScreen({0, 0, window.GetWidth(), window.GetHeight()});
+}
+
+/// Every customer buys at the shop's door, where their level tags gather: a sale's takings rise elsewhere, so that no
+/// tag is hidden under them.
+TEST_F(AgencyStreetTest, ASalesTakingsRiseClearOfTheCustomersLevelTags) {
+    CStateSuperStar& screen = Enter();
+    Client().SetFrameLength(100);
+    Client().Expect(
+        "a sale",
+        [] {
+            const auto* takings = dynamic_cast<const Ctl2D::CCtlLabel*>(CQelUIMgr::Get().FindControl("ProduceTip2"));
+            return takings && !takings->GetText().empty();
+        },
+        400'000);
+    Client().SetFrameLength(10);
+    const CSpriteWindow* tip = CQelUIMgr::Get().FindControl("ProduceTipImage")->GetParent();
+    ASSERT_TRUE(tip);
+    int tagsSeen = 0;
+    std::vector<std::string> covered;
+    // While the takings rise and fade.
+    for (int frame = 0; frame < 300; ++frame) {
+        if (frame == 100) Shot("star-street-sale");
+        Client().Step();
+        for (int i = 0; i < screen.Street().GetWalkerCount(); ++i) {
+            const StreetWalker& walker = screen.Street().Walker(i);
+            const Ctl2D::CCtlStatic* tag = walker.levelPicture.Get();
+            if (!walker.model || walker.labelHidden || !tag || !walker.levelBox.IsVisible()) continue;
+            ++tagsSeen;
+            if (!OnScreen(*tip).Intersect(OnScreen(*tag)).IsEmpty()) covered.push_back(Format("%d@%d", i, frame));
+        }
+    }
+    EXPECT_GT(tagsSeen, 0);
+    EXPECT_TRUE(covered.empty()) << "walker@frame: " << testing::PrintToString(covered);
 }
 
 TEST_F(AgencyStreetTest, PastTheSigningStarsAClickFulfilsTheCustomersWishForTheTakings) {

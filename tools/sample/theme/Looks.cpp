@@ -211,6 +211,13 @@ void Grid(const Job& j) {
     }
 }
 
+/// The height of a tooltip of one line.
+constexpr double kTipLineHeight = 22;
+
+void Bubble(const Job& j, const Box& box) {
+    j.c.RoundRect(box.Inset(1), 9).Fill(WithAlpha(j.tint, 240)).Stroke(kViolet, 1.5);
+}
+
 /// A half dial that lights from the left over the top to the right, in three parts of five steps each. The caption is
 /// the number of steps lit, 0 to 15. The parts end where the ShowTime lean meter's needle marks its levels.
 void Dial(const Job& j) {
@@ -286,8 +293,13 @@ const Style kStyles[] = {
      }},
     {"ring", kCyan,
      [](const Job& j) { j.c.Circle(j.box.MidX(), j.box.MidY(), j.Shorter() * 0.42).Stroke(j.tint, j.Shorter() / 10); }},
-    {"bubble", kWhite,
-     [](const Job& j) { j.c.RoundRect(j.box.Inset(1), 9).Fill(WithAlpha(j.tint, 240)).Stroke(kViolet, 1.5); }},
+    {"bubble", kWhite, [](const Job& j) { Bubble(j, j.box); }},
+    // A tip of the bars along the screen's top: the pointer there is too high for the tip to open above it, so it
+    // opens at the pointer, and its bubble, at the foot of the window, stands below the bar.
+    {"bubble-below", kWhite,
+     [](const Job& j) {
+         Bubble(j, {0, j.box.height - kTipLineHeight, j.box.width, kTipLineHeight});
+     }},
     {"speech", kViolet, [](const Job& j) { DrawSpeechBubble(j.c, LeadingInt(j.caption), j.tint); }},
     {"dial", kGreen, Dial},
     {"blank", kWhite, [](const Job&) {}},

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "data/angel/AngelPoints.h"
 #include "sample/figures/Wardrobe.h"
 #include "standin/Families.h"
 #include "standin/Players.h"
@@ -65,8 +66,11 @@ void AddFigures(PlayerSheet& sheet, CardValues& values) {
     sheet.m_byMvpLevel = static_cast<uint8_t>(std::min(40, level / 2));
     sheet.m_wLuck = static_cast<int16_t>(std::min(998, level * 20));
     sheet.m_nWeeklyScore = level * 25;
-    sheet.m_byAngelLevel = static_cast<uint8_t>(std::min(10, level / 5));
-    sheet.m_nAngelExp = level * 100;
+    // Angel points by the level, at the rank that they reach, for a player whose collection has none.
+    if (sheet.m_byAngelLevel == 0 && sheet.m_nAngelExp == 0) {
+        sheet.m_nAngelExp = level * 100;
+        sheet.m_byAngelLevel = AngelRankReachedBy(static_cast<uint32_t>(sheet.m_nAngelExp));
+    }
     values.energy = {level * 7, level * 11};
     values.rapport = level * 5;
     values.miniDancerTime = level * 150;

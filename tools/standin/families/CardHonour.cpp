@@ -1,6 +1,7 @@
 #include <map>
 #include <set>
 
+#include "data/angel/AngelPoints.h"
 #include "net/msg/Angel.h"
 #include "net/msg/Family.h"
 #include "net/msg/Pieces.h"
@@ -12,8 +13,6 @@ namespace {
 
 constexpr int32_t kPiecesMissing = 1;
 constexpr int32_t kTooFewPoints = 1;
-constexpr int32_t kPointsPerLevel = 500;
-constexpr uint8_t kTopAngelLevel = 10;
 
 /// What the card's collections hold for one sample player.
 struct Collection {
@@ -49,13 +48,19 @@ const std::map<std::string, Collection, std::less<>>& SampleCollections() {
         seeded["小月"] = {.badgeBits = 0x0FFF,
                           .puzzles = {0, 0, 0x2B, 0, 0, 0x3F, 0, 0},
                           .angelLevel = 5,
+                          .angelPoints = 5000,
                           .honourSlots = 7,
                           .honours = {{.id = 100003, .progress = 20, .equipped = 1, .target = 20},
                                       {.id = 100006, .progress = 100, .equipped = 1, .target = 100},
                                       {.id = 100168, .progress = 1, .equipped = 1, .target = 1}},
                           .familyBadges = many};
-        seeded["夜风"] = {.badgeBits = 0xF003, .angelLevel = 10, .honourSlots = 6, .familyBadges = {{2, 5}, {9, 40}}};
-        seeded["阿峰"] = {.badgeBits = 0x0101, .puzzles = {0x07}, .angelLevel = 1, .familyBadges = {{1, 2}}};
+        seeded["夜风"] = {.badgeBits = 0xF003,
+                          .angelLevel = 10,
+                          .angelPoints = 30000,
+                          .honourSlots = 6,
+                          .familyBadges = {{2, 5}, {9, 40}}};
+        seeded["阿峰"] = {
+            .badgeBits = 0x0101, .puzzles = {0x07}, .angelLevel = 1, .angelPoints = 50, .familyBadges = {{1, 2}}};
         return seeded;
     }();
     return samples;
@@ -99,13 +104,14 @@ void MergePuzzle(CSession& session, const CardPuzzleMergeReq& request) {
     session.Send(CardPuzzleMergeAck{0});
 }
 
-/// Each level costs its points; the last level has no next one.
+/// The next rank is certified once the points gathered reach it, as the card offers it; the points stay, since the
+/// ranks are steps along them. The top rank has no next one.
 void Certify(CSession& session, const AngelCertifyReq& request) {
     PlayerSheet& sheet = PlayerOf(session).sheet;
-    const int32_t cost = request.level * kPointsPerLevel;
-    if (request.level != sheet.m_byAngelLevel + 1 || request.level > kTopAngelLevel || sheet.m_nAngelExp < cost)
+    const std::optional<uint32_t> needed = AngelPointsToLeave(sheet.m_byAngelLevel);
+    if (request.level != sheet.m_byAngelLevel + 1 || !needed || sheet.m_nAngelExp < 0 ||
+        static_cast<uint32_t>(sheet.m_nAngelExp) < *needed)
         return session.Send(AngelCertifyAck{kTooFewPoints});
-    sheet.m_nAngelExp -= cost;
     sheet.m_byAngelLevel = request.level;
     session.Send(AngelCertifyAck{0});
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/Format.h"
+#include "data/angel/AngelPoints.h"
 #include "standin/Families.h"
 #include "standin/Players.h"
 #include "standin/StandIn.h"
@@ -89,7 +90,22 @@ LevelRankEntry LevelAt(const Holder& holder, int32_t place) {
     return {.rank = place, .nickname = holder.name, .gender = holder.gender, .experience = experience, .entryFlag = 1};
 }
 
-TwoValueRankEntry TwoValuesAt(const Holder& holder, int32_t place) {
+/// The angel points of the computer dancer at a place of the angel ranking: past the top rank's threshold at the first
+/// place, falling to a new angel's few at the last. Each stands at the rank that his points have reached.
+TwoValueRankEntry AngelAt(const Holder& holder, int32_t place) {
+    constexpr double kFirst = 36'000, kLast = 10;
+    const double along = static_cast<double>(place - 1) / (SizeOf(RankKind::Angel).places - 1);
+    const auto points = static_cast<int32_t>(kFirst * std::pow(kLast / kFirst, along));
+    return {.rank = place,
+            .nickname = holder.name,
+            .gender = holder.gender,
+            .entryFlag = 1,
+            .value1 = AngelRankReachedBy(static_cast<uint32_t>(points)),
+            .value2 = points};
+}
+
+/// Wins and games played.
+TwoValueRankEntry WinsAt(const Holder& holder, int32_t place) {
     return {.rank = place,
             .nickname = holder.name,
             .gender = holder.gender,
@@ -143,8 +159,8 @@ void SendOwnPlace(CSession& session, const OwnRankReq& request) {
 void ServeRankings(CStandIn& server) {
     ServePage<IntegrateRankReq, IntegrateRankAck>(server, RankKind::Integrate, IntegrateAt);
     ServePage<LevelRankReq, LevelRankAck>(server, RankKind::Level, LevelAt);
-    ServePage<AngelRankReq, AngelRankAck>(server, RankKind::Angel, TwoValuesAt);
-    ServePage<WinRankReq, WinRankAck>(server, RankKind::Win, TwoValuesAt);
+    ServePage<AngelRankReq, AngelRankAck>(server, RankKind::Angel, AngelAt);
+    ServePage<WinRankReq, WinRankAck>(server, RankKind::Win, WinsAt);
     ServePage<CharmRankReq, CharmRankAck>(server, RankKind::Charm, OneValueAt);
     ServePage<OnlineRankReq, OnlineRankAck>(server, RankKind::Online, OneValueAt);
     ServePage<FamousRankReq, FamousRankAck>(server, RankKind::Famous, OneValueAt);
