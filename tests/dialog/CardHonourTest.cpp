@@ -417,8 +417,8 @@ TEST_F(CardHonourTest, TheAngelPageShowsTheLoveAndItsWindows) {
 TEST_F(CardHonourTest, InTheHallTheOwnCardAsksForCertification) {
     OpenOwnCardByHand();
     CPlayerInfo& own = FetchOwnRecord();
-    own.m_byAngelLevel = 3;
-    own.m_nAngelExp = 1'000'000;
+    own.m_byStepLevel = 3;
+    own.m_nStepValue = 1'000'000;
     Client().Push(CardOf("tester"));
     Play(R"(
         mute 12202
@@ -437,7 +437,7 @@ TEST_F(CardHonourTest, InTheHallTheOwnCardAsksForCertification) {
 TEST_F(CardHonourTest, AnAngelLevelAboveTheTopShowsNoAngel) {
     OpenOwnCardByHand();
     PlayerCardAck forged = CardOf("tester");
-    forged.sheet.m_byAngelLevel = 50;
+    forged.sheet.m_byStepLevel = 50;
     Client().Push(forged);
     Play(R"(
         expect-enabled Confirm

@@ -244,8 +244,8 @@ TEST_F(CardProfileTest, FiguresAtAndPastTheEndsOfTheirScalesFillThePagesSoundly)
     forged.sheet.m_byMvpLevel = 255;
     forged.sheet.m_wLuck = INT16_MIN;
     forged.sheet.m_byBodySize = 200;
-    forged.sheet.m_byAngelLevel = 50;
-    forged.sheet.m_nAngelExp = -1;
+    forged.sheet.m_byStepLevel = 50;
+    forged.sheet.m_nStepValue = -1;
     forged.sheet.m_nWins = -3;
     forged.sheet.m_nPerfects = 5;
     forged.sheet.m_nMisses = -5;

@@ -126,11 +126,11 @@ TEST(CardReplyTest, ForgedCountsAreLeftOutOfTheRecord) {
     ack.sheet.pets.resize(40);
     for (size_t i = 0; i < ack.sheet.pets.size(); ++i) ack.sheet.pets[i].m_nCode = static_cast<int32_t>(i + 1);
     ack.sheet.pets[30].m_state = PetState::Carried;
-    ack.sheet.m_byAngelLevel = 50;
+    ack.sheet.m_byStepLevel = 50;
     const CPlayerInfo record = CardRecordOf(ReadBack(ack, "Ann", "Ann"), nullptr);
     EXPECT_EQ(record.m_byPetCount, kPetSlotCount);
     EXPECT_EQ(record.GetCurPet(), nullptr) << "the carried pet was past the slots";
-    EXPECT_EQ(record.m_byAngelLevel, 50);
+    EXPECT_EQ(record.m_byStepLevel, 50);
 }
 
 class PlayerCardTest : public CClientTest {

@@ -12,9 +12,9 @@ using StandInCardAngel = CStandInClientTest;
 TEST_F(StandInCardAngel, EveryCardsAngelRankIsReachedByItsPoints) {
     for (const char* name : {"leo", "小月", "阿峰", "夜风", "糖糖", "美嘉", "阿乐"}) {
         const PlayerSheet sheet = Ask<PlayerCardAck>(PlayerCardReq{name}).sheet;
-        EXPECT_LE(sheet.m_byAngelLevel, kTopAngelRank) << name;
-        EXPECT_GE(sheet.m_nAngelExp, 0) << name;
-        EXPECT_GE(static_cast<uint32_t>(sheet.m_nAngelExp), AngelPointsToReach(sheet.m_byAngelLevel)) << name;
+        EXPECT_LE(sheet.m_byStepLevel, kTopAngelRank) << name;
+        EXPECT_GE(sheet.m_nStepValue, 0) << name;
+        EXPECT_GE(static_cast<uint32_t>(sheet.m_nStepValue), AngelPointsToReach(sheet.m_byStepLevel)) << name;
     }
 }
 
@@ -22,13 +22,13 @@ TEST_F(StandInCardAngel, EveryCardsAngelRankIsReachedByItsPoints) {
 /// they are short of the fifth's 4800. A rank other than the next is refused.
 TEST_F(StandInCardAngel, TheNextRankIsCertifiedOnceThePointsReachItAndThePointsStay) {
     const PlayerSheet before = Ask<PlayerCardAck>(PlayerCardReq{"leo"}).sheet;
-    ASSERT_EQ(before.m_byAngelLevel, 3);
-    ASSERT_EQ(before.m_nAngelExp, 2000);
+    ASSERT_EQ(before.m_byStepLevel, 3);
+    ASSERT_EQ(before.m_nStepValue, 2000);
     EXPECT_EQ(Ask<AngelCertifyAck>(AngelCertifyReq{5}).result, 1);
     EXPECT_EQ(Ask<AngelCertifyAck>(AngelCertifyReq{4}).result, 0);
     const PlayerSheet after = Ask<PlayerCardAck>(PlayerCardReq{"leo"}).sheet;
-    EXPECT_EQ(after.m_byAngelLevel, 4);
-    EXPECT_EQ(after.m_nAngelExp, 2000);
+    EXPECT_EQ(after.m_byStepLevel, 4);
+    EXPECT_EQ(after.m_nStepValue, 2000);
     EXPECT_EQ(Ask<AngelCertifyAck>(AngelCertifyReq{5}).result, 1);
 }
 

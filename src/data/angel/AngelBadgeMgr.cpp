@@ -22,8 +22,8 @@ PictureRecord PictureOf(const CTextureRef& frame) {
 
 bool CAngelBadgeMgr::CanRankUp() {
     const CPlayerInfo* own = OwnPlayer();
-    const auto needed = own ? AngelPointsToLeave(own->m_byAngelLevel) : std::nullopt;
-    return needed && static_cast<uint32_t>(own->m_nAngelExp) >= *needed;
+    const auto needed = own ? AngelPointsToLeave(own->m_byStepLevel) : std::nullopt;
+    return needed && static_cast<uint32_t>(own->m_nStepValue) >= *needed;
 }
 
 void CAngelBadgeMgr::CreateMission(uint8_t rank) {

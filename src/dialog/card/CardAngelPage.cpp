@@ -28,7 +28,7 @@ void CCardAngelPage::Bind() {
     OnClick("Angel", [] {
         const CPlayerInfo* own = OwnPlayer();
         if (!own) return;
-        const auto level = static_cast<uint8_t>(own->m_byAngelLevel + 1);
+        const auto level = static_cast<uint8_t>(own->m_byStepLevel + 1);
         Send(AngelCertifyReq{level});
         CAngelBadgeMgr::Get().CreateMission(level);
     });
@@ -54,12 +54,12 @@ void CCardAngelPage::BindWindows() {
 void CCardAngelPage::EnableCertification() {
     const CPlayerInfo* own = OwnPlayer();
     const bool allowed = CAngelBadgeMgr::CanRankUp() && IScreens::Get().GetCurrentId() == StateId::CommunityHall &&
-                         m_card.IsOwnCard() && own && own->m_byAngelLevel < kTopAngelRank;
+                         m_card.IsOwnCard() && own && own->m_byStepLevel < kTopAngelRank;
     EnableCtrl("Angel", allowed);
 }
 
 void CCardAngelPage::ShowAngel(const CPlayerInfo& record) {
-    int level = record.m_byAngelLevel;
+    int level = record.m_byStepLevel;
     if (level > kTopAngelRank) {
         LogWarning("CCardAngelPage::ShowAngel", "%s has angel level %d, above the top level %d: shown as none",
                    record.m_szName, level, kTopAngelRank);

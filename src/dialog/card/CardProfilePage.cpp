@@ -137,10 +137,10 @@ void CCardProfilePage::ShowProgress(const CPlayerInfo& record, const CardValues&
     });
     // The angel page's bar, where the layout has one.
     FindOptional<CCtlProgressBar>("pro_angel").With([&](CCtlProgressBar& bar) {
-        const AngelBar angel = AngelBarOf(record.m_byAngelLevel, record.m_nAngelExp);
+        const AngelBar angel = AngelBarOf(record.m_byStepLevel, record.m_nStepValue);
         bar.SetPos(angel.position);
         bar.SetTextColor(kAngelColor);
-        bar.SetText(Format(" %d/%d", record.m_nAngelExp, angel.upper));
+        bar.SetText(Format(" %d/%d", record.m_nStepValue, angel.upper));
     });
     Find<CCtlLabel>("costenergy_key").SetNumber(values.energy[0]);
     Find<CCtlLabel>("costenergy").SetNumber(values.energy[1]);

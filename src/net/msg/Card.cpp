@@ -42,7 +42,7 @@ void PlayerCardAck::Fields(CFieldIo& io) {
     io(s.m_nBabyCode);
     s.baby.m_nCode = s.m_nBabyCode;
     if (s.m_nBabyCode != kNoBaby) s.baby.BlockFields(io);
-    io(s.m_byGuardian, c.valueO, s.m_nAngelExp, s.m_byAngelLevel, c.valuesP, c.performance, c.valueS);
+    io(s.m_byGuardian, c.valueO, s.m_nStepValue, s.m_byStepLevel, c.valuesP, c.performance, c.valueS);
     ListOf<int32_t>(io, s.ranks);
 }
 

@@ -138,7 +138,7 @@ void PlayerSheet::FamilyFields(CFieldIo& io) {
 void PlayerSheet::StandingFields(CFieldIo& io) {
     io(m_byGuardian, m_byOnlineUnlimited, m_nOnlineMinutes, m_byLoginByte59, m_nFamePoints);
     io(m_nLoginInt61, m_nLoginInt62, m_nLoginInt63, team);
-    io(m_byMayBecomeStudent, m_byPromoter, m_byStudent, m_abyExchangeCount, m_nAngelExp, m_byAngelLevel, m_nHuntPoints);
+    io(m_byMayBecomeStudent, m_byPromoter, m_byStudent, m_abyExchangeCount, m_nStepValue, m_byStepLevel, m_nHuntPoints);
     ListOf<int32_t>(io, ranks);
     io(m_nLoginInt75, m_nLoginInt76);
 }
@@ -166,7 +166,7 @@ void PlayerSheet::AppearanceFields(CFieldIo& io) {
     io(m_byBodySize, m_bySkinTone, m_byMotionStyle, m_pose);
     io(m_bFamilyMember).Text(m_szFamilyName, kMaxOwnFamilyNameBytes)(m_wFamilyEmblem, m_byFamilyFlag);
     io(m_inEffect[BagPosition::HandTrail], m_nCodeE, m_nCounterM, m_byLoginByte59, m_nFamePoints);
-    io(m_nLoginInt61, m_nLoginInt62, m_inEffect[BagPosition::PartnerCard], m_byAngelLevel, m_byTitle);
+    io(m_nLoginInt61, m_nLoginInt62, m_inEffect[BagPosition::PartnerCard], m_byStepLevel, m_byTitle);
 }
 
 void PlayerSheet::CompanyFields(CFieldIo& io) {

@@ -71,7 +71,7 @@ void CPlayRecorder::WritePlayer(CByteWriter& out, const CPlayerInfo& p) const {
     for (const int32_t value : {p.m_nWins, p.m_nLosses, p.m_nWins2, p.m_nLosses2, p.m_nPerfects, p.m_nGoods, p.m_nBads})
         out.I32(value);
     out.I32(p.m_nGCoin).I32(p.m_nMCoin);
-    out.I32(p.m_nPPoint).I32(p.m_nYPoint).I32(p.m_nMisses).I32(p.m_nWeeklyScore).I32(p.m_nAngelExp);
+    out.I32(p.m_nPPoint).I32(p.m_nYPoint).I32(p.m_nMisses).I32(p.m_nWeeklyScore).I32(p.m_nStepValue);
     WriteFirstImage(out, p);
     WriteSecondImage(out, p);
     for (const int32_t code : p.m_anEquip) out.I32(code);
@@ -100,7 +100,7 @@ void CPlayRecorder::WritePlayer(CByteWriter& out, const CPlayerInfo& p) const {
     out.I32(p.m_nCounterM).I32(p.m_nCounterW).U8(p.m_byPromoter).I32(p.m_nFamilyId).U8(p.m_byFamilyRole);
     out.WriteFixedText(p.m_szFamilyName, kShortTextSize).WriteFixedText(p.m_szLoverName, kShortTextSize);
     out.WriteFixedText(p.m_szFamilyText, kLongTextSize);
-    for (const uint8_t byte : {p.m_byStudent, p.m_byMayBecomeStudent, p.m_byMvpLevel, p.m_byAngelLevel, p.m_byGuardian,
+    for (const uint8_t byte : {p.m_byStudent, p.m_byMayBecomeStudent, p.m_byMvpLevel, p.m_byStepLevel, p.m_byGuardian,
                                p.m_byOnlineUnlimited, p.m_byFamilyFlag})
         out.U8(byte);
     out.U8(p.m_bySkinTone).U8(p.m_byMotionStyle);

@@ -151,7 +151,7 @@ public:
             *value = m_in.I32();
         p.m_nGCoin = m_in.I32();
         p.m_nMCoin = m_in.I32();
-        for (int32_t* value : {&p.m_nPPoint, &p.m_nYPoint, &p.m_nMisses, &p.m_nWeeklyScore, &p.m_nAngelExp})
+        for (int32_t* value : {&p.m_nPPoint, &p.m_nYPoint, &p.m_nMisses, &p.m_nWeeklyScore, &p.m_nStepValue})
             *value = m_in.I32();
         ReadImages(p);
         p.m_anEquip.fill(kNoItem);
@@ -172,7 +172,7 @@ public:
         p.m_szFamilyName = m_in.ReadFixedText(kShortTextSize);
         p.m_szLoverName = m_in.ReadFixedText(kShortTextSize);
         p.m_szFamilyText = m_in.ReadFixedText(kLongTextSize);
-        for (uint8_t* byte : {&p.m_byStudent, &p.m_byMayBecomeStudent, &p.m_byMvpLevel, &p.m_byAngelLevel,
+        for (uint8_t* byte : {&p.m_byStudent, &p.m_byMayBecomeStudent, &p.m_byMvpLevel, &p.m_byStepLevel,
                               &p.m_byGuardian, &p.m_byOnlineUnlimited, &p.m_byFamilyFlag})
             *byte = m_in.U8();
         p.m_bySkinTone = m_in.U8();

@@ -171,7 +171,7 @@ void CHouseResident::PlaceAtEntry(CSceneActor& actor) {
 
 void CHouseResident::ShowAuraAndAngel(const CPlayerInfo& own) {
     if (const std::optional<int> aura = HouseAuraOf(own, Order())) m_pActor->ShowAura(*aura, false);
-    m_pActor->ShowAngelEffect(own.m_byAngelLevel);
+    m_pActor->ShowAngelEffect(own.m_byStepLevel);
 }
 
 bool CHouseResident::DressAgain(const CPlayerInfo& record) {

@@ -67,9 +67,9 @@ void AddFigures(PlayerSheet& sheet, CardValues& values) {
     sheet.m_wLuck = static_cast<int16_t>(std::min(998, level * 20));
     sheet.m_nWeeklyScore = level * 25;
     // Angel points by the level, at the rank that they reach, for a player whose collection has none.
-    if (sheet.m_byAngelLevel == 0 && sheet.m_nAngelExp == 0) {
-        sheet.m_nAngelExp = level * 100;
-        sheet.m_byAngelLevel = AngelRankReachedBy(static_cast<uint32_t>(sheet.m_nAngelExp));
+    if (sheet.m_byStepLevel == 0 && sheet.m_nStepValue == 0) {
+        sheet.m_nStepValue = level * 100;
+        sheet.m_byStepLevel = AngelRankReachedBy(static_cast<uint32_t>(sheet.m_nStepValue));
     }
     values.energy = {level * 7, level * 11};
     values.rapport = level * 5;

@@ -80,8 +80,8 @@ void Seed(CStandIn& server, StandInPlayer& player) {
     PlayerSheet& sheet = player.sheet;
     sheet.m_wBadgeBits = collection.badgeBits;
     sheet.m_awPuzzlePieces = collection.puzzles;
-    sheet.m_byAngelLevel = collection.angelLevel;
-    sheet.m_nAngelExp = collection.angelPoints;
+    sheet.m_byStepLevel = collection.angelLevel;
+    sheet.m_nStepValue = collection.angelPoints;
     player.honourSlots = collection.honourSlots;
     player.honours.insert(player.honours.end(), collection.honours.begin(), collection.honours.end());
     player.familyBadges = collection.familyBadges;
@@ -108,11 +108,11 @@ void MergePuzzle(CSession& session, const CardPuzzleMergeReq& request) {
 /// ranks are steps along them. The top rank has no next one.
 void Certify(CSession& session, const AngelCertifyReq& request) {
     PlayerSheet& sheet = PlayerOf(session).sheet;
-    const std::optional<uint32_t> needed = AngelPointsToLeave(sheet.m_byAngelLevel);
-    if (request.level != sheet.m_byAngelLevel + 1 || !needed || sheet.m_nAngelExp < 0 ||
-        static_cast<uint32_t>(sheet.m_nAngelExp) < *needed)
+    const std::optional<uint32_t> needed = AngelPointsToLeave(sheet.m_byStepLevel);
+    if (request.level != sheet.m_byStepLevel + 1 || !needed || sheet.m_nStepValue < 0 ||
+        static_cast<uint32_t>(sheet.m_nStepValue) < *needed)
         return session.Send(AngelCertifyAck{kTooFewPoints});
-    sheet.m_byAngelLevel = request.level;
+    sheet.m_byStepLevel = request.level;
     session.Send(AngelCertifyAck{0});
 }
 
