@@ -54,7 +54,7 @@ void CCohabitHouseData::OnIntoRoomAck(const LoveHouseEnterReply& reply) {
         m_apResident[reply.ownIndex] = OwnPlayer();
         m_aPlant = reply.garden.pots;
     }
-    // The entry's records do not say who rests; someone who does is told of again as they sit down.
+    // The entry's records do not say who rests: both stand until a rest notice says otherwise.
     StandResidentsUp();
 }
 
@@ -119,7 +119,7 @@ CPlayerInfo* CCohabitHouseData::ResidentNamed(std::string_view nickname) const {
     return found == m_apResident.end() ? nullptr : *found;
 }
 
-void CCohabitHouseData::StandResidentsUp() const {
+void CCohabitHouseData::StandResidentsUp() {
     for (CPlayerInfo* resident : m_apResident) {
         if (resident) resident->m_byHousePlace = kStandingPlace;
     }

@@ -56,7 +56,7 @@ private:
     /// The resident of that nickname; null for one who is not in the house.
     CPlayerInfo* ResidentNamed(std::string_view nickname) const;
     /// Nobody is known to rest: the house is new to the player, or they have left it.
-    void StandResidentsUp() const;
+    void StandResidentsUp();
 
     CMessageTable m_messages;
     CLifetime m_lifetime;
