@@ -150,6 +150,37 @@ TEST_F(LoveHouseTest, ThePairMotionKeepsTheArrowsStillUntilItEnds) {
         "up");
 }
 
+TEST_F(LoveHouseTest, TheScenesWardrobeOpensAsTheToolbarsDoesAndNeitherWhileTheOwnFigureRests) {
+    // Before the housemate comes in: the wardrobe stands beside the sofa.
+    Play("include to-love-house.txt\nclick helpColse");
+    Play("click-at 490 385\nexpect-shown HouseCabinetWin\nclick close\nexpect-hidden HouseCabinetWin");
+    // The figure rests as soon as it asks to, before any answer.
+    Play("mute 13075\nclick-at 400 370\nexpect-sent 13075 i32:1");
+    Play("click-at 490 385\nwait 300\nexpect-hidden HouseCabinetWin");
+    Play("click yigui\nwait 300\nexpect-hidden HouseCabinetWin");
+    // Until an arrow gets it up.
+    Play("key Left down\nexpect-sent 13077\nkey Left up\nclick yigui\nexpect-shown HouseCabinetWin");
+}
+
+// A replay leaves the house's screen but not the house, so the residents still rest when the player comes back.
+TEST_F(LoveHouseTest, BackFromAReplayTheResidentsStillRestWhereTheyDid) {
+    // The replay is a blank screen here: like the real one, it tells the server and the house nothing.
+    Options().makeState = [](StateId id) -> std::unique_ptr<IState> {
+        return id == StateId::Replay ? std::make_unique<IState>() : nullptr;
+    };
+    Play("include to-love-house.txt\nclick helpColse");
+    Play("click-at 400 370\nexpect-sent 13075 i32:1\nwait 5000");
+    Client().RequestState(StateId::Replay);
+    Client().WaitState(StateId::Replay);
+    Client().RequestState(StateId::CohabitHouse);
+    Client().WaitState(StateId::CohabitHouse);
+    // The television that played the replay is open again.
+    Play("click CloseDlg\nexpect-hidden TvList\nclick helpColse\nwait 500");
+    Shot("love-house-resting-again");
+    Play("click yigui\nwait 300\nexpect-hidden HouseCabinetWin");
+    Play("key Left down\nexpect-sent 13077\nkey Left up\nclick yigui\nexpect-shown HouseCabinetWin");
+}
+
 TEST_F(LoveHouseTest, TheBackKeyOverTheCardsMailClosesItAndLeavesButOverTheToolbarsMailOnlyClosesIt) {
     Play("include to-love-house.txt\nclick helpOk\ninclude love-house/turn-down-invitations.txt");
     Play("wait 300\nmute 13022");

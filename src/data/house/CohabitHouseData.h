@@ -3,6 +3,7 @@
 #include "base/Delegate.h"
 #include "base/Singleton.h"
 #include "net/MessageTable.h"
+#include "net/msg/HouseSeats.h"
 #include "net/msg/LoveHouse.h"
 
 class CPlayerInfo;
@@ -47,6 +48,15 @@ private:
     void OnDecorationAck(const LoveHouseDecorateReply& reply);
     void OnDecorationNotice(const LoveHouseDecorateNotice& notice) { m_decoration = notice; }
     void ReadPhoto(const HousePhoto& photo);
+
+    // Where the residents rest, kept in their records: a screen built again finds them there.
+    void OnRestReply(const LoveHouseRestReply& reply);
+    void OnRestNotice(const LoveHouseRestNotice& notice);
+    void OnStandUpNotice(const LoveHouseStandUpNotice& notice);
+    /// The resident of that nickname; null for one who is not in the house.
+    CPlayerInfo* ResidentNamed(std::string_view nickname) const;
+    /// Nobody is known to rest: the house is new to the player, or they have left it.
+    void StandResidentsUp();
 
     CMessageTable m_messages;
     CLifetime m_lifetime;

@@ -15,10 +15,12 @@ void TakeListedValues(CPlayerInfo& cached, const CPlayerInfo& record) {
     cached.m_szFamilyName = record.m_szFamilyName;
 }
 
-/// Being a friend or blacklisted is the own player's choice, of which a newer record knows nothing.
+/// Being a friend or blacklisted is the own player's choice, of which a newer record knows nothing; nor does it know
+/// where the love house has seen the player rest.
 void TakeWhole(CPlayerInfo& cached, CPlayerInfo record) {
     record.m_bFriend |= cached.m_bFriend;
     record.m_bBlacklisted |= cached.m_bBlacklisted;
+    record.m_byHousePlace = cached.m_byHousePlace;
     cached = std::move(record);
 }
 

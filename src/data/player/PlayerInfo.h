@@ -4,6 +4,7 @@
 #include <span>
 
 #include "data/player/Features.h"
+#include "net/msg/HouseSeats.h"
 #include "net/msg/Item.h"
 #include "net/msg/PlayerData.h"
 
@@ -99,6 +100,9 @@ public:
     bool m_bFriend = false;
     bool m_bBlacklisted = false;
     bool m_bOnline = false;
+    /// The love-house furniture that the player rests on, or kStandingPlace. No record of the server's carries it: the
+    /// love-house data keeps it from the rests that it is told of, so that a figure built again sits where it sat.
+    uint8_t m_byHousePlace = kStandingPlace;
 
     // Filled by the player card.
     int32_t m_nGames = 0, m_nDraws = 0;

@@ -8,6 +8,11 @@
 /// Where each resident first stands, by resident number: nothing that the house's messages carry says where.
 inline constexpr Vec3 kLoveHouseEntrances[] = {{-148, 1, -33}, {-30, 1, 1}};
 
+/// The places of the furniture where a resident rests: 0 to 2 on the bed, 3 to 7 on the sofa.
+inline constexpr uint8_t kHousePlaceCount = 8;
+/// The place of a resident who is not resting.
+inline constexpr uint8_t kStandingPlace = 255;
+
 /// A resident's step: 0 starts walking from the position, 1 has stopped at it.
 struct LoveHouseMove {
     static constexpr MsgId kId = 13025;
@@ -42,7 +47,7 @@ struct LoveHouseRestReply {
     static constexpr MsgId kId = 13076;
     static constexpr int32_t kNotWaiting = -1, kNoFreePlace = -2;
     int32_t result = 0;
-    uint8_t place = 0;  ///< 0 to 7.
+    uint8_t place = 0;  ///< Below kHousePlaceCount.
 
     void Fields(CFieldIo& io) {
         io(result);

@@ -7,7 +7,6 @@
 #include "data/player/PlayerInfoMgr.h"
 #include "dialog/baby/BabyInfoDlg.h"
 #include "dialog/cohabit/CohabitTaskDlg.h"
-#include "dialog/house/AvtDepartDlg.h"
 #include "net/msg/HouseSeats.h"
 #include "platform/InputEvent.h"
 #include "scene/actor/SceneActor.h"
@@ -23,7 +22,7 @@ namespace {
 constexpr int kWalkKeys[] = {kKeyUp, kKeyLeft, kKeyDown, kKeyRight};
 
 /// By scene 39 to 41, then by place.
-constexpr Vec3 kRestPoints[3][CHouseSeats::kPlaces] = {
+constexpr Vec3 kRestPoints[3][kHousePlaceCount] = {
     {{-268, 0, 59}, {-273, 0, 30}, {-241, 0, 61}, {-35, 0, 97}, {-10, 0, 97}, {24, 0, 97}, {56, 0, 95}, {104, 0, 60}},
     {{-268, 0, 59}, {-281, 0, 30}, {-239, 0, 67}, {-35, 0, 97}, {-10, 0, 97}, {24, 0, 97}, {56, 0, 95}, {104, 0, 60}},
     {{-268, 0, 59}, {-265, 0, 14}, {-221, 0, 53}, {-35, 0, 97}, {-10, 0, 97}, {24, 0, 97}, {56, 0, 95}, {104, 0, 60}},
@@ -106,13 +105,13 @@ CHouseSeats::CHouseSeats(CUiScope& screen, SeatActors actors, CHouseGarden& gard
 
 std::optional<Vec3> CHouseSeats::PlacePoint(int32_t scene, uint8_t place) {
     const std::optional<size_t> house = HouseOfScene(scene);
-    if (!house || place >= kPlaces) return std::nullopt;
+    if (!house || place >= kHousePlaceCount) return std::nullopt;
     return kRestPoints[*house][place];
 }
 
 std::optional<Vec3> CHouseSeats::StandUpPoint(int32_t scene, uint8_t place) {
     const std::optional<size_t> house = HouseOfScene(scene);
-    if (!house || place >= kPlaces) return std::nullopt;
+    if (!house || place >= kHousePlaceCount) return std::nullopt;
     return kStandUpPoints[*house][place < 3 ? 0 : place - 2];
 }
 
@@ -127,6 +126,26 @@ std::string_view CHouseSeats::WornRefusal(int32_t item, RestKind kind) {
 
 void CHouseSeats::Attach(CStageScene& scene) {
     m_pScene = &scene;
+}
+
+void CHouseSeats::SeatResidentsAtEntry() {
+    const CCohabitHouseData& house = CCohabitHouseData::Get();
+    for (uint8_t resident = 0; resident < kSeats; ++resident) {
+        const CPlayerInfo* record = house.m_apResident[resident];
+        if (!record || record->m_byHousePlace >= kHousePlaceCount) continue;
+        const uint8_t place = record->m_byHousePlace;
+        // The own place stays in the own record, where getting up finds it; the housemate's gets up from this one.
+        if (resident != house.m_byOwnIndex) m_byPartnerPlace = place;
+        const std::optional<uint8_t> seat = SeatOf(record->m_szName);
+        if (!seat) continue;
+        m_seats[*seat].seated = true;
+        const CPlayerInfo* player = CPlayerInfoMgr::Get().FindPlayer(record->m_szName);
+        if (!player) continue;
+        CSceneActor& actor = *m_actors(*seat);
+        // As when they sat down: the marks that resting hides come back when they get up.
+        HoldMarks(*seat, actor);
+        Rest(actor, place, player->IsMale());
+    }
 }
 
 std::optional<uint8_t> CHouseSeats::OwnSeat() const {
@@ -237,7 +256,7 @@ void CHouseSeats::OpenFurniture(int object) {
     const Furniture& furniture = kFurniture[CCohabitHouseData::Get().m_decoration.type - 1];
     if (object == furniture.bed) RequestRest(RestKind::Bed);
     else if (object == furniture.sofa) RequestRest(RestKind::Sofa);
-    else if (object == furniture.wardrobe) OpenHouseWardrobe(*this);
+    else if (object == furniture.wardrobe) onWardrobeClick.Invoke();
     else if (object == furniture.booth) onBoothClick.Invoke();
     else if (object == furniture.baby) Open<CBabyInfoDlg>();
 }
@@ -283,7 +302,7 @@ void CHouseSeats::OnRestReply(const LoveHouseRestReply& reply) {
     CSceneActor* actor = OwnActor();
     const CPlayerInfo* own = OwnPlayer();
     // A place that no house has seats nobody.
-    if (reply.result != 0 || !actor || !own || reply.place >= kPlaces) return;
+    if (reply.result != 0 || !actor || !own || reply.place >= kHousePlaceCount) return;
     m_byOwnPlace = reply.place;
     m_seats[*seat].seated = true;
     HoldMarks(*seat, *actor);
@@ -291,7 +310,7 @@ void CHouseSeats::OnRestReply(const LoveHouseRestReply& reply) {
 }
 
 void CHouseSeats::OnRestNotice(const LoveHouseRestNotice& notice) {
-    if (notice.place >= kPlaces) return;
+    if (notice.place >= kHousePlaceCount) return;
     m_byPartnerPlace = notice.place;
     const std::optional<uint8_t> seat = SeatOf(notice.nickname);
     if (!seat) return;
@@ -311,7 +330,7 @@ void CHouseSeats::OnStandUpNotice(const LoveHouseStandUpNotice& notice) {
     actor.m_bHeldByScreen = false;
     RestoreMarks(*seat, actor);
     if (const std::optional<Vec3> point = StandUpPoint(SceneNum(), m_byPartnerPlace)) actor.SetPosition(*point);
-    m_byPartnerPlace = kStanding;
+    m_byPartnerPlace = kStandingPlace;
     actor.PlayIdle();
     onStoodUp.Invoke(*seat);
 }
@@ -361,10 +380,13 @@ void CHouseSeats::StandUpOwn(CSceneActor& actor) {
     actor.m_bHeldByScreen = false;
     // A pair motion leaves the figure where it played, unless that is off the floor.
     const bool keepSpot = m_pairMotion.TakeKeepSpot() && actor.IsOnWalkableGround();
+    CPlayerInfo* record = CCohabitHouseData::Get().m_apResident[seat];
+    const uint8_t place = m_byOwnPlace < kHousePlaceCount || !record ? m_byOwnPlace : record->m_byHousePlace;
     // After a refused rest the figure has no place: it gets up where it is.
-    if (const std::optional<Vec3> point = StandUpPoint(SceneNum(), m_byOwnPlace); point && !keepSpot)
+    if (const std::optional<Vec3> point = StandUpPoint(SceneNum(), place); point && !keepSpot)
         actor.SetPosition(*point);
-    m_byOwnPlace = kStanding;
+    m_byOwnPlace = kStandingPlace;
+    if (record) record->m_byHousePlace = kStandingPlace;
     onStoodUp.Invoke(seat);
     Send(LoveHouseStandUp{});
     const CPlayerInfo* own = OwnPlayer();

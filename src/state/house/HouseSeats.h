@@ -7,16 +7,12 @@
 #include "2DControl/dialog/UiScope.h"
 #include "base/Delegate.h"
 #include "base/Math.h"
+#include "net/msg/HouseSeats.h"
 #include "state/house/HousePairMotion.h"
 
 class CHouseGarden;
 class CSceneActor;
 class CStageScene;
-struct LoveHouseMoveNotice;
-struct LoveHouseRestNotice;
-struct LoveHouseRestReply;
-struct LoveHouseStandUpNotice;
-enum class RestKind : int32_t;
 
 /// Walking in the love house and its furniture: the arrows walk the own figure and tell the housemate, the
 /// housemate's steps are played back, and the bed and the sofa seat the residents. The scene's objects light up under
@@ -24,8 +20,6 @@ enum class RestKind : int32_t;
 class CHouseSeats final : public CUiComponent {
 public:
     static constexpr uint8_t kSeats = 2;
-    static constexpr uint8_t kPlaces = 8;
-    static constexpr uint8_t kStanding = 255;
 
     /// The figure of a resident number; null for one that has none.
     using SeatActors = std::function<CSceneActor*(uint8_t seat)>;
@@ -35,6 +29,9 @@ public:
 
     /// Once the scene stands.
     void Attach(CStageScene& scene);
+    /// Once the residents' figures stand: those whose records say that they rest are put back on their places, for
+    /// the screen may be built anew while they still rest (after a replay, which does not leave the house).
+    void SeatResidentsAtEntry();
     /// From the screen's full-screen catcher.
     void OnKey(int key, bool down);
     /// A click opens what lies under the pointer; a move only lights the pot under it.
@@ -46,6 +43,9 @@ public:
     CDelegateList<uint8_t> onStoodUp;
     /// The photo booth in the scene has been clicked: the housemate is to be asked to a photo.
     CDelegateList<> onBoothClick;
+    /// The wardrobe in the scene has been clicked: the screen opens it as its toolbar does, unless the own figure
+    /// rests.
+    CDelegateList<> onWardrobeClick;
 
     /// Where a place of a house scene is, and where one who gets up from it stands; none outside scenes 39 to 41 or
     /// places 0 to 7.
@@ -102,6 +102,7 @@ private:
     /// The own figure has asked to walk and has not yet been told to stop.
     bool m_bMoving = false;
     bool m_bChatArmed = false, m_bChatFocused = false;
-    uint8_t m_byOwnPlace = kStanding;
-    uint8_t m_byPartnerPlace = kStanding;
+    /// Where the own figure rests, as the last rest reply said; a screen built anew finds it in the own record.
+    uint8_t m_byOwnPlace = kStandingPlace;
+    uint8_t m_byPartnerPlace = kStandingPlace;
 };

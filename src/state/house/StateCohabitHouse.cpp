@@ -65,6 +65,7 @@ void CStateCohabitHouse::Initialize() {
     m_tuneName.Bind();
     m_invitations.m_isOnFurniture = [this](uint8_t resident) { return m_seats.IsSeated(resident); };
     Listen(m_seats.onBoothClick, [this] { m_invitations.InviteToPhoto(); });
+    Listen(m_seats.onWardrobeClick, [this] { OpenWardrobe(); });
     // One who gets up from the furniture has their pet beside them again.
     Listen(m_seats.onStoodUp, [this](uint8_t resident) {
         CHouseResident* figure = m_residents.Resident(resident);
@@ -72,6 +73,7 @@ void CStateCohabitHouse::Initialize() {
         if (record && record->GetCurPet()) figure->RefreshPet(true);
     });
     BuildScene();
+    m_seats.SeatResidentsAtEntry();
     CQelUIMgr::Get().FadeBack();
     m_toolbars.SlideIn();
 

@@ -7,6 +7,7 @@
 #include "dialog/cohabit/CohabitTaskDlg.h"
 #include "net/msg/HouseSeats.h"
 #include "net/msg/InterMotion.h"
+#include "net/msg/LoveHouse.h"
 #include "net/msg/Plant.h"
 #include "platform/InputEvent.h"
 #include "scene/actor/SceneActor.h"
@@ -55,11 +56,19 @@ protected:
         house.m_byPartnerIndex = 1;
         house.m_apResident = {&own, &mate};
 
+        EnterScreen();
+        Client().Mute(LoveHouseMove::kId);
+        Client().Mute(LoveHouseRest::kId);
+        Client().Mute(LoveHouseStandUp::kId);
+    }
+    /// The screen anew, with the residents' figures standing where they came in.
+    void EnterScreen() {
         Client().RequestState(StateId::CohabitHouse);
         Client().WaitState(StateId::CohabitHouse);
         m_pScreen = &dynamic_cast<CSeatsScreen&>(*CStateMgr::Get().GetCurrentState());
         m_pScene = std::make_unique<CStageScene>(SceneId::kFirstLoveHouse);
         const CPackScope pack(AvatarPack::kPlayers);
+        const CCohabitHouseData& house = CCohabitHouseData::Get();
         for (uint8_t seat = 0; seat < 2; ++seat) {
             CPlayerInfo& record = *house.m_apResident[seat];
             auto& actor = m_pScreen->actors[seat];
@@ -67,12 +76,15 @@ protected:
                                                   m_pScene->GetSceneNum());
             actor->m_szName = record.m_szName;
             actor->SetPosition(kStart);
+            actor->m_bOwn = seat == house.m_byOwnIndex;
         }
-        Actor(0).m_bOwn = true;
         m_pScreen->seats.Attach(*m_pScene);
-        Client().Mute(LoveHouseMove::kId);
-        Client().Mute(LoveHouseRest::kId);
-        Client().Mute(LoveHouseStandUp::kId);
+    }
+    /// As after a replay, which leaves the house's screen but not the house.
+    void EnterScreenAgain() {
+        Client().RequestState(StateId::CommunityHall);
+        Client().WaitState(StateId::CommunityHall);
+        EnterScreen();
     }
     void TearDown() override {
         CCohabitHouseData::Get().m_apResident = {};
@@ -179,6 +191,72 @@ TEST_F(HouseSeatsTest, TheHousemateRestsOnItsPlaceAndGetsUpBesideIt) {
     EXPECT_FALSE(Seats().IsSeated(1));
     EXPECT_EQ(Actor(1).GetPosition(), (Vec3{-269, 0, 2}));
     EXPECT_TRUE(Actor(1).m_styles.flags[9]);
+}
+
+// The residents' records keep where they rest, for a screen built anew to seat them again; each gets up beside their
+// own place, here with the own player as resident 1.
+TEST_F(HouseSeatsTest, ResidentsWhoRestAreSeatedAgainOnAScreenBuiltAnewAndGetUpBesideTheirPlaces) {
+    CCohabitHouseData& house = CCohabitHouseData::Get();
+    std::ranges::reverse(house.m_apResident);
+    house.m_byOwnIndex = 1;
+    house.m_byPartnerIndex = 0;
+    EnterScreenAgain();
+    Client().Push(LoveHouseRestReply{0, 5});
+    Client().Push(LoveHouseRestNotice{std::string(kPartner), 0});
+    EXPECT_EQ(house.m_apResident[1]->m_byHousePlace, 5);
+    EXPECT_EQ(house.m_apResident[0]->m_byHousePlace, 0);
+
+    EnterScreenAgain();
+    Actor(1).m_styles.flags.set(0);
+    Seats().SeatResidentsAtEntry();
+    EXPECT_TRUE(Seats().IsSeated(0) && Seats().IsSeated(1));
+    EXPECT_EQ(Actor(1).GetPosition(), (Vec3{24, 0, 97}));
+    EXPECT_EQ(Actor(0).GetPosition(), (Vec3{-268, 0, 59}));
+    EXPECT_EQ(Actor(0).m_fFacing, -90);
+    EXPECT_FALSE(Actor(1).m_styles.flags[0]);
+
+    Key(kKeyDown, true);
+    Client().ExpectSent(LoveHouseStandUp::kId);
+    EXPECT_EQ(Actor(1).GetPosition(), (Vec3{26, 0, 88}));
+    EXPECT_TRUE(Actor(1).m_styles.flags[0]);
+    Key(kKeyDown, false);
+    Client().Push(LoveHouseStandUpNotice{{std::string(kPartner)}});
+    EXPECT_EQ(Actor(0).GetPosition(), (Vec3{-269, 0, 2}));
+
+    // Both stand now, and the next screen leaves them standing.
+    EnterScreenAgain();
+    Seats().SeatResidentsAtEntry();
+    EXPECT_FALSE(Seats().IsSeated(0) || Seats().IsSeated(1));
+    EXPECT_EQ(Actor(0).GetPosition(), kStart);
+    EXPECT_EQ(Actor(1).GetPosition(), kStart);
+}
+
+TEST_F(HouseSeatsTest, APlaceIsForgottenWhenItsResidentLeavesOrComesIn) {
+    CCohabitHouseData& house = CCohabitHouseData::Get();
+    CPlayerInfo& own = *house.m_apResident[0];
+    CPlayerInfo& mate = *house.m_apResident[1];
+    const auto rest = [&] {
+        Client().Push(LoveHouseRestReply{0, 4});
+        Client().Push(LoveHouseRestNotice{std::string(kPartner), 3});
+        ASSERT_EQ(own.m_byHousePlace, 4);
+        ASSERT_EQ(mate.m_byHousePlace, 3);
+    };
+    PlayerSheet comer;
+    comer.m_szName = kPartner;
+    rest();
+    Client().Push(LoveHousePartnerLeave{1});
+    EXPECT_EQ(mate.m_byHousePlace, kStandingPlace);
+    EXPECT_EQ(own.m_byHousePlace, 4);
+    // She comes in again, standing; the player's own leaving stands both.
+    Client().Push(LoveHousePartnerEnter{1, comer});
+    ASSERT_EQ(house.m_apResident[1], &mate);
+    rest();
+    Client().Push(LoveHousePartnerEnter{1, comer});
+    EXPECT_EQ(mate.m_byHousePlace, kStandingPlace);
+    rest();
+    Client().Push(LoveHouseLeaveReply{0});
+    EXPECT_EQ(own.m_byHousePlace, kStandingPlace);
+    EXPECT_EQ(mate.m_byHousePlace, kStandingPlace);
 }
 
 TEST_F(HouseSeatsTest, APairMotionHoldsTheArrowsAndAPairedHousemateWhoWalksLetsGo) {

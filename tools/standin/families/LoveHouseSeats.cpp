@@ -12,7 +12,7 @@
 // again, and asks the player to care for the first pot together.
 namespace {
 
-constexpr uint8_t kPlaceCount = 8, kFirstSofaPlace = 3;
+constexpr uint8_t kFirstSofaPlace = 3;
 /// The sofa's left end, in view beside the player rather than behind the toolbar.
 constexpr uint8_t kHousemateSofaPlace = kFirstSofaPlace;
 
@@ -22,22 +22,22 @@ constexpr uint32_t kWalkMs = 1500, kStopMs = 3000, kSitMs = 4000, kStandMs = 300
 
 /// Who rests where, by house id.
 struct Rests {
-    std::map<int32_t, std::array<std::string, kPlaceCount>> byHouse;
+    std::map<int32_t, std::array<std::string, kHousePlaceCount>> byHouse;
 
-    std::array<std::string, kPlaceCount>& Of(const StandInLoveHouse& house) { return byHouse[house.id]; }
+    std::array<std::string, kHousePlaceCount>& Of(const StandInLoveHouse& house) { return byHouse[house.id]; }
 };
 
 /// The first free place of the bed or of the sofa; none if both residents' places are taken.
-std::optional<uint8_t> FreePlace(const std::array<std::string, kPlaceCount>& places, RestKind kind) {
+std::optional<uint8_t> FreePlace(const std::array<std::string, kHousePlaceCount>& places, RestKind kind) {
     const uint8_t first = kind == RestKind::Bed ? 0 : kFirstSofaPlace;
-    const uint8_t end = kind == RestKind::Bed ? kFirstSofaPlace : kPlaceCount;
+    const uint8_t end = kind == RestKind::Bed ? kFirstSofaPlace : kHousePlaceCount;
     for (uint8_t place = first; place < end; ++place) {
         if (places[place].empty()) return place;
     }
     return std::nullopt;
 }
 
-void StandUp(std::array<std::string, kPlaceCount>& places, const std::string& name) {
+void StandUp(std::array<std::string, kHousePlaceCount>& places, const std::string& name) {
     for (std::string& place : places) {
         if (place == name) place.clear();
     }
