@@ -56,7 +56,7 @@ TEST_F(PlayerRecord, OwnRecordFillsEveryField) {
                       p.m_byFamilyFlag,      p.m_nWeeklyScore,        p.m_wBadgeBits,   p.m_nYPoint,
                       p.m_awPuzzlePieces[0], p.m_awPuzzlePieces[7],   p.m_wLuck,        p.m_nPetCode,
                       p.m_byGuardian,        p.m_nOnlineMinutes,      p.m_nFamePoints,  p.m_byPromoter,
-                      p.m_byStudent,         p.m_abyExchangeCount[1], p.m_nStepValue,    p.m_byStepLevel,
+                      p.m_byStudent,         p.m_abyExchangeCount[1], p.m_nStepValue,   p.m_byStepLevel,
                       p.m_nHuntPoints,       p.m_nLoginInt76,         p.m_nLuckyCoins,  p.m_nPuzzlesExchanged,
                       p.m_nFlowersReceived,  p.m_nRedPacketsGiven}),
               (Values{38, 39, 40, 41, 44, 46, 47, 48, 49, 50, 51, 52, 56,

@@ -79,8 +79,8 @@ TEST_F(Room, EnteringFillsSettingsAndPlaces) {
 
     const CPlayerInfo& host = *m_room.GetPlayer(0);
     EXPECT_EQ((Values{host.m_wLevel, host.m_byLocation, host.m_bySkinTone, host.m_inEffect[BagPosition::PartnerCard],
-                      host.m_byStepLevel, host.m_anEquip[0], host.m_anEquip[3], host.m_abyRoomByte[2],
-                      host.m_anRank[1], host.m_inEffect[BagPosition::Magnifier]}),
+                      host.m_byStepLevel, host.m_anEquip[0], host.m_anEquip[3], host.m_abyRoomByte[2], host.m_anRank[1],
+                      host.m_inEffect[BagPosition::Magnifier]}),
               (Values{20, 9, 4, 100987, 8, 900007, 5003, 38, 600, 45}));
     EXPECT_EQ(host.m_pose.position.x, 1.5f);
     EXPECT_TRUE(host.GetCurPet());

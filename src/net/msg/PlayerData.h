@@ -181,8 +181,8 @@ struct PlayerData {
     uint8_t m_byCharmLevel = 0;
     uint8_t m_byMvpLevel = 0;
     int16_t m_wLuck = 0;
-    int32_t m_nStepValue = 0;   ///< The angel points, shown against the threshold of the rank below.
-    uint8_t m_byStepLevel = 0;  ///< The angel rank, 0 to 10.
+    int32_t m_nStepValue = 0;    ///< The angel points, shown against the threshold of the rank below.
+    uint8_t m_byStepLevel = 0;   ///< The angel rank, 0 to 10.
     uint8_t m_byGuardian = 255;  ///< The zodiac guardian that has been called; 255 is none.
     int32_t m_nHuntPoints = 0;
     uint8_t m_byOnlineUnlimited = 0;
