@@ -113,6 +113,30 @@ TEST_F(StandInLoveHouse, TheHousemateAsksOneThingAtATimeOfAQuietPlayer) {
     EXPECT_FALSE(CameDuring(PlantCoCareInvite::kId, 5000)) << "asked once";
 }
 
+// A harvest's box and the draw that its claim opens are questions of the server's own: the hug waits for the claim.
+TEST_F(StandInLoveHouse, TheHousemateWaitsWhileAHarvestIsClaimed) {
+    ASSERT_EQ(Ask<LoveHouseEnterReply>(LoveHouseEnter{}).result, 0);
+    AwaitAfter<LoveHousePartnerEnter>(3000);
+    EXPECT_FALSE(CameDuring(InterMotionInvite::kId, kHousemateInvitesMs - 1000));
+    const PlantHarvest harvest{
+        .form = HarvestForm::LoveHouse, .nickname = "leo", .pot = 2, .kind = 5, .house = PlantHouse::Love};
+    // The ripe pot's change and the mail of what it gave come along with the answer.
+    std::optional<PlantHarvestReply> harvested;
+    CLifetime listening;
+    m_pClient->Handlers().Add(listening, [&](const CMsg& msg) {
+        if (msg.Id() == PlantHarvestReply::kId) harvested = msg.As<PlantHarvestReply>();
+    });
+    m_pClient->Send(harvest);
+    EXPECT_FALSE(CameDuring(InterMotionInvite::kId, 5000)) << "not over the harvest's box";
+    ASSERT_TRUE(harvested);
+    EXPECT_EQ(harvested->result, 0);
+    EXPECT_EQ(Ask<PlantClaimOffer>(PlantHarvestClaim{.kind = 5}).result, 0);
+    EXPECT_FALSE(CameDuring(InterMotionInvite::kId, 5000)) << "not over the draw";
+    m_pClient->Send(PlantDrawClaim{.claim = 1, .house = PlantHouse::Love});
+    EXPECT_FALSE(CameDuring(InterMotionInvite::kId, kHousemateWaitsForQuietMs - 500));
+    EXPECT_TRUE(CameDuring(InterMotionInvite::kId, 1000));
+}
+
 // A question left unanswered when the player went is not waited for on the next visit.
 TEST_F(StandInLoveHouse, TheHousemateAsksAgainOnTheNextVisit) {
     for (int visit = 0; visit < 2; ++visit) {

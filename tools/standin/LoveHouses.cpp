@@ -26,6 +26,8 @@ struct Asking {
     std::deque<Question> waiting;
     /// The answer to the last question, while it has not come.
     std::optional<MsgId> awaited;
+    /// The request that ends a box of the server's own, while it is up.
+    std::optional<MsgId> heldUntil;
     uint32_t lastHeard = 0;
     bool heardAny = false;
     bool walking = false;
@@ -55,9 +57,11 @@ void CHousemateQuestions::Hear(CSession& session, const CMsg& msg) {
     asking.lastHeard = Clock::Now();
     asking.heardAny = true;
     if (asking.awaited == msg.Id()) asking.awaited.reset();
+    if (asking.heldUntil == msg.Id()) asking.heldUntil.reset();
     // A question of an earlier visit is answered no more: the client closed it with the house.
     if (msg.Id() == LoveHouseEnter::kId || msg.Id() == LoveHouseLeave::kId) {
         asking.awaited.reset();
+        asking.heldUntil.reset();
         asking.waiting.clear();
     }
     if (msg.Id() == LoveHouseMove::kId) {
@@ -80,10 +84,15 @@ void CHousemateQuestions::Ask(CSession& session, const CMsg& question, MsgId ans
     AskWhenQuiet(session);
 }
 
+void CHousemateQuestions::HoldUntil(CSession& session, MsgId endedBy) {
+    session.State<Asking>().heldUntil = endedBy;
+}
+
 void CHousemateQuestions::AskWhenQuiet(CSession& session) {
     Asking& asking = session.State<Asking>();
     const bool quiet = !asking.heardAny || Clock::Now() - asking.lastHeard >= kHousemateWaitsForQuietMs;
-    while (!asking.waiting.empty() && !asking.awaited && quiet && !asking.walking && !asking.resting) {
+    const auto free = [&asking] { return !asking.awaited && !asking.heldUntil && !asking.walking && !asking.resting; };
+    while (!asking.waiting.empty() && quiet && free()) {
         Asking::Question next = std::move(asking.waiting.front());
         asking.waiting.pop_front();
         if (!next.stillFits()) continue;

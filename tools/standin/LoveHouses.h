@@ -46,9 +46,10 @@ struct StandInLoveHouse {
 };
 
 /// The computer housemate asks one thing at a time, and only while nothing else is asked of the player: once her last
-/// question has been answered, and while the player stands still and has sent nothing for kHousemateWaitsForQuietMs
-/// (a player who clicks, walks or sits is busy with something, perhaps a question of the game's own, or would have to
-/// refuse a hug). A question that waits is asked as soon as that holds. Reach it as `server.State<...>()`.
+/// question has been answered, while no box of the server's own is up (a harvest's), and while the player stands still
+/// and has sent nothing for kHousemateWaitsForQuietMs (a player who clicks, walks or sits is busy with something,
+/// perhaps a question of the game's own, or would have to refuse a hug). A question that waits is asked as soon as that
+/// holds. Reach it as `server.State<...>()`.
 class CHousemateQuestions {
 public:
     explicit CHousemateQuestions(CStandIn& server);
@@ -56,6 +57,9 @@ public:
     /// `question` for the session's player, answered by the request `answeredBy`; `stillFits` is asked at the moment
     /// of asking, and a question that no longer fits is dropped.
     void Ask(CSession& session, const CMsg& question, MsgId answeredBy, std::function<bool()> stillFits);
+    /// The server has just put a box of its own before the player, which the player leaves by the request `endedBy`:
+    /// nothing is asked until that comes, or the player leaves the house.
+    void HoldUntil(CSession& session, MsgId endedBy);
 
 private:
     void Hear(CSession& session, const CMsg& msg);

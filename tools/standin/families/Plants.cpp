@@ -357,6 +357,8 @@ void LoveHarvestFor(CSession& session, const PlantHarvest& request) {
     if (!plant) return session.Send(PlantHarvestReply{Harvest::kBadPlant});
     if (plant->stage != kRipe) return session.Send(PlantHarvestReply{Harvest::kUnripe});
     session.Send(PlantHarvestReply{.result = 0, .pot = request.pot, .kind = plant->kind});
+    // The harvest's box, and the draw that its claim opens, stay up until the draw is claimed: the housemate waits.
+    session.Server().State<CHousemateQuestions>().HoldUntil(session, PlantDrawClaim::kId);
     for (const std::string& resident : house->residents) {
         if (StandInPlayer* player = resident.empty() ? nullptr : PlayersOf(session).Find(resident))
             MailHarvest(session, *player, plant->kind);
