@@ -50,6 +50,13 @@ void CAwaitedAnswer::Forget() {
     m_state = State::None;
 }
 
+void CAwaitedAnswer::Abandon() {
+    if (IsAwaited()) m_debt.Owe(m_bPaidInWait);
+    else SettleGivenUp();
+    m_bPaidInWait = false;
+    m_state = State::None;
+}
+
 bool CAwaitedAnswer::IsPastTime() const {
     return LocalTime().HasElapsed(m_nStamp, m_nThisWaitMs);
 }

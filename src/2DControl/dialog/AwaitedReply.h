@@ -66,6 +66,9 @@ public:
     Awaited Take();
     /// The owner no longer cares (its window closed): a later answer is unasked, or late if it was given up.
     void Forget();
+    /// The owner stops waiting before the time is up, yet lives on and may ask again: the answer, if it comes, is
+    /// late, as that of a request given up is, and is not taken for that of the next request.
+    void Abandon();
 
 private:
     enum class State { None, Out };
