@@ -11,12 +11,6 @@ void TellNoAnswer(CUiScope& scope) {
     if (!box || box->IsClosing() || box->GetText() != kNoAnswerText) scope.Notice(kNoAnswerText);
 }
 
-bool CAnswerDebt::Pay() {
-    if (m_nOwed == 0) return false;
-    --m_nOwed;
-    return true;
-}
-
 void CAwaitedAnswer::Begin() {
     SettleGivenUp();
     m_state = State::Out;

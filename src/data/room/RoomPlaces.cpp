@@ -58,11 +58,8 @@ void CRoomData::ListenForPlaces() {
     });
 
     m_ungated.On(this, &CRoomData::OnLeaveRoomAck);
-    m_ungated.On<IntoRoomAck>([this](const IntoRoomAck& ack) {
-        if (m_nEntriesOwed == 0) return;
-        --m_nEntriesOwed;
-        m_bEntryUnfollowed = ack.result == 0;
-    });
+    m_ungated.On<IntoRoomAck>(
+        [this](const IntoRoomAck& ack) { m_bEntryUnfollowed = m_entriesOwed.Pay() && ack.result == 0; });
     m_ungated.On<PutOutNotice>([this] { OnPutOut(); });
     m_ungated.On<HuntBallNotice>([this](const HuntBallNotice& notice) {
         if (CPlayerInfo* player = GetPlayer(notice.place)) player->m_nHuntBall = notice.ball;

@@ -50,7 +50,7 @@ CRoomJoin::CRoomJoin(CUiScope& screen, CRoomTable& table) : CUiComponent(screen)
 
 // The next screen may hear the answers to the joins still out, and not follow them.
 CRoomJoin::~CRoomJoin() {
-    if (CRoomData* room = CRoomData::TryGet()) room->OweEntries(m_join.Outstanding() + (m_join.IsAwaited() ? 1 : 0));
+    if (CRoomData* room = CRoomData::TryGet()) room->OweEntries(m_join.Unanswered());
 }
 
 void CRoomJoin::Join(uint8_t number) {
