@@ -50,6 +50,8 @@ public:
     void OweEntries(uint32_t count) { m_entriesOwed.Carry(count); }
     /// For the screen that follows the player into the room that the server has seated them in.
     void FollowEntry() { m_bEntryUnfollowed = false; }
+    /// For a screen that hears an entry as it leaves for somewhere else: the entry is left again.
+    void MissEntry() { m_bEntryUnfollowed = true; }
     /// Once the screen has heard a message: an owed entry that it did not follow is left again on the server, so
     /// that the server does not keep the player in a room that the client is not in.
     void LeaveUnfollowedEntry();

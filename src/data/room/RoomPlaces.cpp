@@ -162,7 +162,7 @@ void CRoomData::OnIntoRoomBCAck(const IntoRoomNotice& notice) {
 
 void CRoomData::LeaveUnfollowedEntry() {
     if (!std::exchange(m_bEntryUnfollowed, false)) return;
-    LogWarning("CRoomData::LeaveUnfollowedEntry", "the server seated the player after the screen that asked had gone");
+    LogWarning("CRoomData::LeaveUnfollowedEntry", "the server seated the player where no screen follows");
     Send(LeaveRoomReq{});
 }
 
