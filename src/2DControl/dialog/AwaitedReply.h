@@ -159,6 +159,9 @@ public:
     void Heard() { m_answer.Heard(); }
     bool IsAwaited() const { return m_answer.IsAwaited(); }
     bool HasGivenUp() const { return m_answer.HasGivenUp(); }
+    /// Given up, and the player not told yet: the watch tells within a tenth of a second, or once a waiting box over
+    /// it has gone.
+    bool IsTelling() const { return HasGivenUp() && !m_bTold; }
     uint32_t Outstanding() const { return m_answer.Outstanding(); }
     uint32_t Unanswered() const { return m_answer.Unanswered(); }
     Awaited Take() { return m_answer.Take(); }
