@@ -64,7 +64,7 @@ CCohabitExchange::~CCohabitExchange() {
 
 void CCohabitExchange::AskToEnter() {
     // The own house goes in by itself on the answer, and nothing there would clear the request: set, it would take a
-    // later way to the own house through the hall into the love house.
+    // later arrival at the hall's house place into the love house.
     if (m_entry.Send(LoveHouseEnter{}) && m_venue != CohabitVenue::House)
         CCohabitHouseData::Get().m_bEntryRequested = true;
 }
