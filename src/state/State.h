@@ -51,6 +51,8 @@ public:
     virtual bool IsLoading() const { return m_bLoading; }
     /// While it is true the connection is not polled.
     virtual bool IsBusy() const { return IsLoading(); }
+    /// On its way to another screen, which it has set out for.
+    virtual bool IsLeaving() const { return false; }
 
     static ItemAnimation GetItemAnimFrames(int32_t itemCode);
 

@@ -302,6 +302,31 @@ TEST_F(DialogTest, ControlsComeBackWhenNoReplyComesInThirtySeconds) {
     EXPECT_TRUE(Ui().GetMessageBox());
 }
 
+// A reply given up on that comes while its request is awaited again is taken for it, and the request's own, right
+// behind it, is dropped; one lost for good is owed only a moment once the request sent again has been answered.
+TEST_F(DialogTest, AReplyGivenUpOnIsOwedOnlyAMomentOnceItsRequestIsAnsweredAgain) {
+    CWaitingDlg& dialog = m_dialogs.Open<CWaitingDlg>();
+    const auto giveUpAndAskAgain = [&] {
+        Frame();
+        Click("ok");
+        Wait(30'200);
+        ASSERT_TRUE(Ui().GetMessageBox());
+        Ui().CloseMessageBox();
+        Click("ok");
+        m_dialogs.OnNetMsg(Pong{});
+    };
+    giveUpAndAskAgain();
+    EXPECT_TRUE(IsEnabled("ok"));
+    Wait(2'500);
+    m_dialogs.OnNetMsg(Pong{});
+    EXPECT_EQ(dialog.m_nPongs, 1) << "the reply behind the late one was handled";
+
+    giveUpAndAskAgain();
+    Wait(3'500);
+    m_dialogs.OnNetMsg(Pong{});
+    EXPECT_EQ(dialog.m_nPongs, 3) << "a reply lost for good dropped an unawaited one";
+}
+
 TEST_F(DialogTest, APagerStaysWithinItsList) {
     CPager pager(Open(), 4);
     int fills = 0;

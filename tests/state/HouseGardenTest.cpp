@@ -521,6 +521,25 @@ TEST_F(CLoveGardenTest, TheLoveHousesPotsAreCaredForTogether) {
 
 // The box of a care together that waits behind the player's question goes with the care: it would ask to cancel a
 // care that has begun, or answer an invitation twice.
+// The housemate's invitation waits for a harvest, and no longer than the harvest is awaited: once it is given up the
+// player is told, and then asked.
+TEST_F(CLoveGardenTest, AnInvitationThatWaitsForAHarvestGivenUpIsAskedOnceThePlayerIsTold) {
+    CLoveGardenScreen& screen = Enter();
+    for (const MsgId id : {PlantInfoRequest::kId, PlantHarvest::kId}) Client().Mute(id);
+    PlantInfoReply info{.entries = {Pot(6, 3, 60, 2)}};
+    info.WriteTail(PlantHouse::Love, {});
+    screen.garden.SelectPot(2);
+    Client().Push(info);
+    Client().ExpectBox("您确定要收获该植物吗？");
+    Play("click Dialog-Yes");
+    Client().ExpectSent<PlantHarvest>();
+    Client().Push(PlantCoCareInvite{.pot = 2, .care = PlantCareCode::kCheerUp});
+    Play("wait 29000\nexpect-no-box\nwait 1500");
+    Client().ExpectBox(kNoAnswerText);
+    Play("click Dialog-Close");
+    Client().ExpectBox("愿意一起培育吗？");
+}
+
 TEST_F(CLoveGardenTest, ACareTogetherTakesItsBoxAwayAlsoWhileTheBoxWaits) {
     CLoveGardenScreen& screen = Enter();
     for (const MsgId id : {PlantCoCareCancel::kId, PlantCoCareAnswer::kId}) Client().Mute(id);

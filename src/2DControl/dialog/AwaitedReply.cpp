@@ -11,12 +11,6 @@ void TellNoAnswer(CUiScope& scope) {
     if (!box || box->IsClosing() || box->GetText() != kNoAnswerText) scope.Notice(kNoAnswerText);
 }
 
-bool CAnswerDebt::Pay() {
-    if (m_nOwed == 0) return false;
-    --m_nOwed;
-    return true;
-}
-
 void CAwaitedAnswer::Begin() {
     SettleGivenUp();
     m_state = State::Out;
@@ -47,6 +41,13 @@ Awaited CAwaitedAnswer::Take() {
 
 void CAwaitedAnswer::Forget() {
     SettleGivenUp();
+    m_state = State::None;
+}
+
+void CAwaitedAnswer::Abandon() {
+    if (IsAwaited()) m_debt.Owe(m_bPaidInWait);
+    else SettleGivenUp();
+    m_bPaidInWait = false;
     m_state = State::None;
 }
 

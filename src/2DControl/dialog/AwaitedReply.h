@@ -5,6 +5,7 @@
 #include <deque>
 #include <optional>
 
+#include "2DControl/dialog/AnswerDebt.h"
 #include "2DControl/dialog/NoticeDlg.h"
 #include "2DControl/dialog/UiScope.h"
 #include "net/Msg.h"
@@ -22,22 +23,6 @@ enum class Awaited {
 
 /// Tells the player that the server did not answer, unless the message box says so already.
 void TellNoAnswer(CUiScope& scope);
-
-/// The answers still owed to requests that were given up. Answers on one link come in the order in which the server
-/// got their requests, so while one is owed, the answer that comes is the oldest owed one, not that of a request sent
-/// since. Yet an answer that never comes must not shift every later one: when a request is given up after an owed
-/// answer came during its wait, that answer may have been its own, and the whole debt is written off. Main thread.
-class CAnswerDebt {
-public:
-    /// A request has been given up; `paidInItsWait` says whether an owed answer came while it was out.
-    void Owe(bool paidInItsWait) { m_nOwed = paidInItsWait ? 0 : m_nOwed + 1; }
-    /// True, and the debt one smaller, when the answer that has come is owed to a request given up.
-    bool Pay();
-    uint32_t Owed() const { return m_nOwed; }
-
-private:
-    uint32_t m_nOwed = 0;
-};
 
 /// Whether the answer to a request has come, on the game clock: a request is awaited from the moment it goes out until
 /// its answer is taken, or until `waitMs` have passed without a word of it, after which it has been given up and its
@@ -61,11 +46,16 @@ public:
     bool HasGivenUp() const { return m_state == State::Out && IsPastTime(); }
     /// Requests given up whose answers have not come (that of the one given up last included).
     uint32_t Outstanding() const { return m_debt.Owed() + (HasGivenUp() ? 1 : 0); }
+    /// Answers still to come: those outstanding and that of the request awaited.
+    uint32_t Unanswered() const { return Outstanding() + (IsAwaited() ? 1 : 0); }
     /// For the answer's handler. The request is no longer awaited afterwards, whatever it was, unless the answer
     /// was owed to an earlier one.
     Awaited Take();
     /// The owner no longer cares (its window closed): a later answer is unasked, or late if it was given up.
     void Forget();
+    /// The owner stops waiting before the time is up, yet lives on and may ask again: the answer, if it comes, is
+    /// late, as that of a request given up is, and is not taken for that of the next request.
+    void Abandon();
 
 private:
     enum class State { None, Out };
@@ -169,7 +159,11 @@ public:
     void Heard() { m_answer.Heard(); }
     bool IsAwaited() const { return m_answer.IsAwaited(); }
     bool HasGivenUp() const { return m_answer.HasGivenUp(); }
+    /// Given up, and the player not told yet: the watch tells within a tenth of a second, or once a waiting box over
+    /// it has gone.
+    bool IsTelling() const { return HasGivenUp() && !m_bTold; }
     uint32_t Outstanding() const { return m_answer.Outstanding(); }
+    uint32_t Unanswered() const { return m_answer.Unanswered(); }
     Awaited Take() { return m_answer.Take(); }
     void Forget() { m_answer.Forget(); }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/dialog/AwaitedReply.h"
@@ -15,15 +16,20 @@
 /// Its requests are awaited together, as one CAwaitedAnswer that each reply restarts: when nothing that it waits for
 /// has come for kWaitingBoxMs (not counting the time that the security password is asked for, before which nothing has
 /// gone), it gives up: the controls come back, a notice says that the server did not answer, and the replies that were
-/// awaited are dropped if they come after all.
+/// awaited are dropped if they come after all. A reply that comes while the same request is awaited again is taken for
+/// it (they ask the same); the one given up on is then owed no longer than CAwaitedAnswer::kOwedAnswerGraceMs, as the
+/// reply behind a late one is awaited, so that a reply lost for good does not drop an unawaited one much later.
 template <class Base>
 class CReplyWaitOn : public Base {
 public:
     using Base::Base;
 
     void OnNetMsg(const CMsg& msg) override {
+        std::erase_if(m_late, [](const Owed& owed) {
+            return owed.since && LocalTime().HasElapsed(*owed.since, CAwaitedAnswer::kOwedAnswerGraceMs);
+        });
         if (!IsAwaited(msg.Id())) {
-            if (const auto late = std::ranges::find(m_late, msg.Id()); late != m_late.end()) {
+            if (const auto late = std::ranges::find(m_late, msg.Id(), &Owed::reply); late != m_late.end()) {
                 m_late.erase(late);
                 return;
             }
@@ -64,6 +70,10 @@ private:
         const auto awaited = std::ranges::find(m_awaited, reply);
         if (awaited == m_awaited.end()) return;
         m_awaited.erase(awaited);
+        // The reply taken may have been the one given up on; the request's own then comes right behind it.
+        const auto owed =
+            std::ranges::find_if(m_late, [reply](const Owed& late) { return late.reply == reply && !late.since; });
+        if (owed != m_late.end()) owed->since = LocalTime().Now();
         m_wait.Heard();
         if (IsAwaitingReply()) return;
         m_wait.Forget();
@@ -75,7 +85,7 @@ private:
         if (CQelUIMgr::Get().HasContent(UiLayer::Password)) m_wait.Heard();
         if (!m_wait.HasGivenUp()) return;
         m_wait.Forget();
-        m_late.insert(m_late.end(), m_awaited.begin(), m_awaited.end());
+        for (const MsgId reply : m_awaited) m_late.push_back({reply});
         m_awaited.clear();
         for (const std::string& name : m_lockList) this->EnableCtrl(name);
         TellNoAnswer(*this);
@@ -90,8 +100,13 @@ private:
 
     std::vector<std::string> m_lockList;
     std::vector<MsgId> m_awaited;
-    /// Replies given up on, which are dropped when they come after all.
-    std::vector<MsgId> m_late;
+    /// A reply given up on, which is dropped when it comes after all; `since` once a reply of its id was taken for the
+    /// request sent again.
+    struct Owed {
+        MsgId reply;
+        std::optional<uint32_t> since = {};
+    };
+    std::vector<Owed> m_late;
     CAwaitedAnswer m_wait;
 };
 

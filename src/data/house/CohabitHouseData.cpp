@@ -37,6 +37,7 @@ CCohabitHouseData::CCohabitHouseData() {
 }
 
 void CCohabitHouseData::OnIntoRoomAck(const LoveHouseEnterReply& reply) {
+    m_bAnswersScreenGone = m_entriesOwed.Pay();
     if (reply.result != 0) return;
     m_byStyle = reply.style;
     m_apResident = {};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "2DControl/dialog/AnswerDebt.h"
 #include "base/Delegate.h"
 #include "base/Singleton.h"
 #include "net/MessageTable.h"
@@ -35,6 +36,11 @@ public:
     /// Set by the screen that asks to enter (CCohabitExchange::AskToEnter), and cleared when the request is refused or
     /// given up, or by the screen that goes in.
     bool m_bEntryRequested = false;
+    /// A screen that asked to enter goes before `count` answers have come, those that it gave up on included: the
+    /// server may still let the player in, though the screen that hears it then did not ask.
+    void OweEntries(uint32_t count) { m_entriesOwed.Carry(count); }
+    /// While the into-house reply is heard: whether it answers a screen that has gone.
+    bool AnswersScreenGone() const { return m_bAnswersScreenGone; }
     /// The pot that the roommate has put on: 1 the love pot, 2 the royal pot, anything else none. The bag reads it
     /// when the server refuses a pot; no answer that the client reads carries it yet.
     uint8_t m_byRoommatePot = 0;
@@ -58,6 +64,8 @@ private:
     /// Nobody is known to rest: the house is new to the player, or they have left it.
     void StandResidentsUp();
 
+    CAnswerDebt m_entriesOwed;
+    bool m_bAnswersScreenGone = false;
     CMessageTable m_messages;
     CLifetime m_lifetime;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "2DControl/dialog/AnswerDebt.h"
 #include "base/Delegate.h"
 #include "base/Singleton.h"
 #include "data/room/RoomMonster.h"
@@ -46,9 +47,11 @@ public:
 
     /// A screen that asked to enter a room goes before `count` answers have come, those that it gave up on included:
     /// the server may still seat the player, and the screen that hears it then may not follow.
-    void OweEntries(uint32_t count) { m_nEntriesOwed += count; }
+    void OweEntries(uint32_t count) { m_entriesOwed.Carry(count); }
     /// For the screen that follows the player into the room that the server has seated them in.
     void FollowEntry() { m_bEntryUnfollowed = false; }
+    /// For a screen that hears an entry as it leaves for somewhere else: the entry is left again.
+    void MissEntry() { m_bEntryUnfollowed = true; }
     /// Once the screen has heard a message: an owed entry that it did not follow is left again on the server, so
     /// that the server does not keep the player in a room that the client is not in.
     void LeaveUnfollowedEntry();
@@ -102,7 +105,7 @@ private:
     /// A place from a message, made safe to keep.
     static uint8_t CheckedPlace(uint8_t place) { return place < kPlaceCount ? place : kNoPlace; }
 
-    uint32_t m_nEntriesOwed = 0;
+    CAnswerDebt m_entriesOwed;
     bool m_bEntryUnfollowed = false;
     CMessageTable m_gated;  ///< Heard only while m_bRoomMessages is set.
     CMessageTable m_ungated;

@@ -58,11 +58,8 @@ void CRoomData::ListenForPlaces() {
     });
 
     m_ungated.On(this, &CRoomData::OnLeaveRoomAck);
-    m_ungated.On<IntoRoomAck>([this](const IntoRoomAck& ack) {
-        if (m_nEntriesOwed == 0) return;
-        --m_nEntriesOwed;
-        m_bEntryUnfollowed = ack.result == 0;
-    });
+    m_ungated.On<IntoRoomAck>(
+        [this](const IntoRoomAck& ack) { m_bEntryUnfollowed = m_entriesOwed.Pay() && ack.result == 0; });
     m_ungated.On<PutOutNotice>([this] { OnPutOut(); });
     m_ungated.On<HuntBallNotice>([this](const HuntBallNotice& notice) {
         if (CPlayerInfo* player = GetPlayer(notice.place)) player->m_nHuntBall = notice.ball;
@@ -165,7 +162,7 @@ void CRoomData::OnIntoRoomBCAck(const IntoRoomNotice& notice) {
 
 void CRoomData::LeaveUnfollowedEntry() {
     if (!std::exchange(m_bEntryUnfollowed, false)) return;
-    LogWarning("CRoomData::LeaveUnfollowedEntry", "the server seated the player after the screen that asked had gone");
+    LogWarning("CRoomData::LeaveUnfollowedEntry", "the server seated the player where no screen follows");
     Send(LeaveRoomReq{});
 }
 

@@ -86,7 +86,8 @@ void CSecurityPassword::SendPassword(const std::string& digest) {
 
 void CSecurityPassword::Cancel() {
     m_bIdle = true;
-    m_check.Forget();
+    // The password may still be answered: that answer must not count for the next password typed.
+    m_check.Abandon();
     if (std::exchange(m_heldMsg, std::nullopt)) OnHeldDropped.Invoke();
 }
 

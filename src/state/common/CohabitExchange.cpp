@@ -54,14 +54,19 @@ CCohabitExchange::CCohabitExchange(CUiScope& screen, CohabitVenue venue)
 }
 
 // A request still awaited as the screen goes is cleared with it, so that no later arrival at the house goes in
-// unasked: an entry that the next screen hears all the same is followed without it.
+// unasked; its answer is owed to the next screen, which follows an entry that it hears as a late one.
 CCohabitExchange::~CCohabitExchange() {
     CCohabitHouseData* house = CCohabitHouseData::TryGet();
-    if (house && m_entry.IsAwaited()) house->m_bEntryRequested = false;
+    if (!house) return;
+    house->OweEntries(m_entry.Unanswered());
+    if (m_entry.IsAwaited()) house->m_bEntryRequested = false;
 }
 
 void CCohabitExchange::AskToEnter() {
-    if (m_entry.Send(LoveHouseEnter{})) CCohabitHouseData::Get().m_bEntryRequested = true;
+    // The own house goes in by itself on the answer, and nothing there would clear the request: set, it would take a
+    // later arrival at the hall's house place into the love house.
+    if (m_entry.Send(LoveHouseEnter{}) && m_venue != CohabitVenue::House)
+        CCohabitHouseData::Get().m_bEntryRequested = true;
 }
 
 void CCohabitExchange::OnCohabitInviteNotify(const CohabitInviteNotice& notice) {
@@ -91,8 +96,9 @@ void CCohabitExchange::OnCohabitInviteResult(const CohabitInviteResult& outcome)
 }
 
 void CCohabitExchange::OnLoveHouseEnterAck(const LoveHouseEnterReply& reply) {
-    const Awaited awaited = m_entry.Take();
     CCohabitHouseData& house = CCohabitHouseData::Get();
+    Awaited awaited = m_entry.Take();
+    if (awaited == Awaited::Unasked && house.AnswersScreenGone()) awaited = Awaited::Late;
     if (reply.result != 0) {
         // Refused, the player is not going in: a request left set would take the next arrival at the house in.
         house.m_bEntryRequested = false;

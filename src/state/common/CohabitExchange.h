@@ -14,8 +14,9 @@ public:
     CCohabitExchange(CUiScope& screen, CohabitVenue venue);
     ~CCohabitExchange() override;
 
-    /// Asks to enter the love house, and sets the house data's m_bEntryRequested until the answer. Nothing is sent
-    /// while an earlier request is awaited; one that goes unanswered is given up, and the request cleared.
+    /// Asks to enter the love house, and, outside the own house, sets the house data's m_bEntryRequested until the
+    /// answer. Nothing is sent while an earlier request is awaited; one that goes unanswered is given up, and the
+    /// request cleared.
     void AskToEnter();
 
     /// The server has let the player into the house. The screen leaves for it, and clears the house data's

@@ -50,7 +50,7 @@ CRoomJoin::CRoomJoin(CUiScope& screen, CRoomTable& table) : CUiComponent(screen)
 
 // The next screen may hear the answers to the joins still out, and not follow them.
 CRoomJoin::~CRoomJoin() {
-    if (CRoomData* room = CRoomData::TryGet()) room->OweEntries(m_join.Outstanding() + (m_join.IsAwaited() ? 1 : 0));
+    if (CRoomData* room = CRoomData::TryGet()) room->OweEntries(m_join.Unanswered());
 }
 
 void CRoomJoin::Join(uint8_t number) {
@@ -105,8 +105,7 @@ void CRoomJoin::OnJoinStageAck(const IntoRoomAck& ack) {
     if (ack.result != 0 && awaited == Awaited::Late) return;
     if (ack.result == 0) {
         m_search.reset();
-        CRoomData::Get().FollowEntry();
-        OnEntered.Invoke();
+        if (FollowsEntry(m_bEntered)) Enter();
     } else if (m_search) {
         SearchStage();
     } else if (ack.reason != JoinRefusal::kLevelTooLow || m_roomsShown()) {
@@ -114,8 +113,13 @@ void CRoomJoin::OnJoinStageAck(const IntoRoomAck& ack) {
     }
 }
 
+void CRoomJoin::Enter() {
+    m_bEntered = true;
+    OnEntered.Invoke();
+}
+
 void CRoomJoin::OnCreateStageAck(const CreateRoomAck& ack) {
-    if (ack.result == 0) OnEntered.Invoke();
+    if (ack.result == 0) Enter();
     else if (m_bHouseRooms || ack.result != CreateRefusal::kHouseDissolving) kCreateRefusals.Show(ack.result);
 }
 

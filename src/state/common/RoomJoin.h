@@ -45,6 +45,7 @@ private:
     void Request(const IntoRoomReq& request);
     void SearchStage();
     void OnJoinStageAck(const IntoRoomAck& ack);
+    void Enter();
     void OnCreateStageAck(const CreateRoomAck& ack);
     void OnStageInviteNotify(const StageInviteNotice& notice);
 
@@ -53,5 +54,6 @@ private:
     std::function<bool()> m_roomsShown = [] { return true; };
     /// A search ends when its join is given up.
     CAwaitedReply m_join{*this, {.gaveUp = [this] { m_search.reset(); }}};
+    bool m_bEntered = false;  ///< The screen has set out for a room.
     bool m_bHouseRooms = true;
 };

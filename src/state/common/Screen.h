@@ -25,6 +25,7 @@ class CScreen : public IState {
 public:
     /// Leaves for the star agency through the usual fade.
     void EnterStarAgency() override;
+    bool IsLeaving() const override { return m_bLeaving; }
 
 protected:
     /// Selects the UI pack for the calling thread and replaces the screen's layout.
@@ -34,7 +35,6 @@ protected:
     /// the box and fades back. Should the box give up before `next` has been asked for, the screen stays and may leave
     /// again.
     void LeaveTo(StateId next, Departure departure = {});
-    bool IsLeaving() const { return m_bLeaving; }
     /// Leaves for the web-page screen, which shows that kind of page with that query and comes back here.
     void OpenWebPage(uint8_t kind, std::string query = {}, Departure departure = {});
     /// The server has seated the player in a room, which the room data describes: on to the game room.

@@ -3,6 +3,8 @@
 #include "2DControl/dialog/ResultTexts.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomData.h"
+#include "state/State.h"
+#include "state/StateMgr.h"
 #include "system/InstanceMgr.h"
 
 namespace {
@@ -19,6 +21,16 @@ const CResultTexts kJoinRefusals({{JoinRefusal::kNoSuchRoom, "该舞台不存在
 
 void ShowJoinRefusal(int32_t reason) {
     kJoinRefusals.Show(reason);
+}
+
+bool FollowsEntry(bool setOut) {
+    const IState* screen = CStateMgr::Get().GetCurrentState();
+    if (screen && screen->IsLeaving() && !setOut) {
+        CRoomData::Get().MissEntry();
+        return false;
+    }
+    CRoomData::Get().FollowEntry();
+    return true;
 }
 
 void AskStageInvite(CUiScope& scope, const StageInviteNotice& notice, std::function<void(uint8_t)> accepted) {
@@ -40,6 +52,7 @@ void CStageInvitation::OnStageInviteNotify(const StageInviteNotice& notice) {
 
 void CStageInvitation::OnJoinStageAck(const IntoRoomAck& ack) {
     if (ack.result != 0) return ShowJoinRefusal(ack.reason);
-    CRoomData::Get().FollowEntry();
+    if (!FollowsEntry(m_bEntered)) return;
+    m_bEntered = true;
     OnEntered.Invoke();
 }

@@ -9,6 +9,11 @@
 /// Tells why the server kept the player out of a room; some reasons pass in silence.
 void ShowJoinRefusal(int32_t reason);
 
+/// The server has seated the player: true if the screen follows them in. A screen on its way elsewhere (the player
+/// left before the answer came) cannot, unless it has set out for a room already (`setOut`), and the entry is left
+/// again on the server.
+bool FollowsEntry(bool setOut);
+
 /// Puts an invitation into a game room to the player, and runs `accepted` with the room's number if they agree. An
 /// invitation to no room, or from a blacklisted player, is not put.
 void AskStageInvite(CUiScope& scope, const StageInviteNotice& notice, std::function<void(uint8_t)> accepted);
@@ -30,4 +35,5 @@ private:
     void OnJoinStageAck(const IntoRoomAck& ack);
 
     std::function<bool()> m_busy = [] { return false; };
+    bool m_bEntered = false;  ///< The screen has set out for a room.
 };

@@ -437,11 +437,16 @@ void CHouseGarden::AskToCareTogether(const PlantCoCareInvite& invite) {
 bool CHouseGarden::IsHarvesting() {
     // A question that the program took away has no answer to wait for.
     if (m_harvestStep == HarvestStep::Asked && !CQelUIMgr::Get().GetMessageBox()) m_harvestStep = HarvestStep::None;
-    return m_harvestStep != HarvestStep::None || m_harvest.IsAwaited() || Dialogs().IsOpen<CGetPlantDlg, CLingquDlg>();
+    // A harvest given up holds on until the player has been told, whose notice would take the question's place.
+    return m_harvestStep != HarvestStep::None || m_harvest.IsAwaited() || m_harvest.IsTelling() ||
+           Dialogs().IsOpen<CGetPlantDlg, CLingquDlg>();
 }
 
 void CHouseGarden::Update() {
-    if (m_waitingInvite && !IsHarvesting()) AskToCareTogether(*std::exchange(m_waitingInvite, std::nullopt));
+    if (!m_waitingInvite || IsHarvesting()) return;
+    // The housemate's question, put off: as the server's it waits behind a notice that the player has not closed.
+    const CQelUIMgr::ServerMessageScope fromServer;
+    AskToCareTogether(*std::exchange(m_waitingInvite, std::nullopt));
 }
 
 void CHouseGarden::OnCoCareStart(const PlantCoCareStart& start) {
