@@ -868,6 +868,34 @@ TEST_F(CGameplayTest, TheShiftKeysLeanTheColourModesBoardOnePanelToTheirSide) {
         "the centre again", [&] { return lean.current == LeanState::kCentre; }, 1'500);
 }
 
+TEST_F(CGameplayTest, TheHeadsUpDisplayStaysWholeOverTheColourModesSidePanels) {
+    EnterRoom();
+    StartGame({"lean-hud", ChartFamily::NewLean, PlayMode::Arrow, InputDeviceMode::Keyboard, RoomSpecialMode::Colour});
+    Client().WaitState(StateId::Gameplay);
+    auto& screen = dynamic_cast<CPlayScreen&>(*CStateMgr::Get().GetCurrentState());
+    Client().Expect("the notes",
+                    [&] { return screen.Board() && screen.Board()->Engine().GetState() == NotePlayState::Playing; });
+    const LeanState& lean = screen.Board()->Engine().LeanBoard().State();
+    ASSERT_EQ(lean.current, LeanState::kCentre);
+    ASSERT_FALSE(lean.animating);
+
+    // The right panel, a quarter of a board wide, stands at x 543 to 622 over the whole height, where the captions
+    // 排行榜, 得分, 生命 and 名次 begin.
+    const Image frame = Client().Capture();
+    constexpr Color kCaption = 0xFFCFC6FF;
+    int caption = 0;
+    for (int y = 74; y < 352; ++y) {
+        for (int x = 548; x < 615; ++x) {
+            const Color pixel = frame.At(x, y);
+            caption += std::abs(RedOf(pixel) - RedOf(kCaption)) <= 24 &&
+                       std::abs(GreenOf(pixel) - GreenOf(kCaption)) <= 24 &&
+                       std::abs(BlueOf(pixel) - BlueOf(kCaption)) <= 24;
+        }
+    }
+    EXPECT_GT(caption, 100);
+    Shot("gameplay-lean-hud");
+}
+
 TEST_F(CGameplayTest, AKelpoGameInAnOrdinaryRoomHasNotePicturesAndCountsDownItsTime) {
     EnterRoom();
     ASSERT_NE(CRoomData::Get().m_byMatchMode, 2);  // a channel of no particular kind
