@@ -896,6 +896,20 @@ TEST_F(CGameplayTest, TheHeadsUpDisplayStaysWholeOverTheColourModesSidePanels) {
     Shot("gameplay-lean-hud");
 }
 
+TEST_F(CGameplayTest, TheDrumLaneRunsUncoveredToTheRightEdgeOfTheScreen) {
+    const CPlayScreen& screen = PlayToTheSong({"drum-lane", ChartFamily::Drum, PlayMode::Drum});
+    Client().Expect("the notes", [&] { return screen.Phase() >= PlayPhase::Playing; });
+    // The lane lies across the screen from y 400 to 500, its lower edge a line of one colour, which notes do not
+    // reach.
+    const Image frame = Client().Capture();
+    constexpr int kEdgeY = 498;
+    const Color edge = frame.At(200, kEdgeY);
+    int uncovered = 0;
+    for (int x = 540; x < 800; ++x) uncovered += frame.At(x, kEdgeY) == edge;
+    EXPECT_GT(uncovered, 250);
+    Shot("gameplay-drum-lane");
+}
+
 TEST_F(CGameplayTest, AKelpoGameInAnOrdinaryRoomHasNotePicturesAndCountsDownItsTime) {
     EnterRoom();
     ASSERT_NE(CRoomData::Get().m_byMatchMode, 2);  // a channel of no particular kind
