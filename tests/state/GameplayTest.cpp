@@ -116,6 +116,19 @@ protected:
         return screen;
     }
 
+    /// A colour-mode game in the room, once its notes run: during the intro, before the chart's first marker can
+    /// lean the board by itself.
+    const LeanState& StartColourGame(std::string_view name) {
+        EnterRoom();
+        StartGame({name, ChartFamily::NewLean, PlayMode::Arrow, InputDeviceMode::Keyboard, RoomSpecialMode::Colour});
+        Client().WaitState(StateId::Gameplay);
+        auto& screen = dynamic_cast<CPlayScreen&>(*CStateMgr::Get().GetCurrentState());
+        Client().Expect("the notes", [&] {
+            return screen.Board() && screen.Board()->Engine().GetState() == NotePlayState::Playing;
+        });
+        return screen.Board()->Engine().LeanBoard().State();
+    }
+
     /// Presses every lane on every half beat until the song has ended.
     void PlayThrough(const GameCase& game) {
         Client().WaitState(StateId::Gameplay);
@@ -847,14 +860,7 @@ TEST_F(CGameplayTest, F4AndF3RaiseAndLowerTheCapMarksWithinZeroToFive) {
 }
 
 TEST_F(CGameplayTest, TheShiftKeysLeanTheColourModesBoardOnePanelToTheirSide) {
-    EnterRoom();
-    StartGame({"lean", ChartFamily::NewLean, PlayMode::Arrow, InputDeviceMode::Keyboard, RoomSpecialMode::Colour});
-    Client().WaitState(StateId::Gameplay);
-    auto& screen = dynamic_cast<CPlayScreen&>(*CStateMgr::Get().GetCurrentState());
-    Client().Expect("the notes",
-                    [&] { return screen.Board() && screen.Board()->Engine().GetState() == NotePlayState::Playing; });
-    // During the intro, before the chart's first marker can lean the board by itself.
-    const LeanState& lean = screen.Board()->Engine().LeanBoard().State();
+    const LeanState& lean = StartColourGame("lean");
     ASSERT_EQ(lean.current, LeanState::kCentre);
     Client().Key(kKeyLeftShift);
     EXPECT_TRUE(lean.animating);
@@ -869,13 +875,7 @@ TEST_F(CGameplayTest, TheShiftKeysLeanTheColourModesBoardOnePanelToTheirSide) {
 }
 
 TEST_F(CGameplayTest, TheHeadsUpDisplayStaysWholeOverTheColourModesSidePanels) {
-    EnterRoom();
-    StartGame({"lean-hud", ChartFamily::NewLean, PlayMode::Arrow, InputDeviceMode::Keyboard, RoomSpecialMode::Colour});
-    Client().WaitState(StateId::Gameplay);
-    auto& screen = dynamic_cast<CPlayScreen&>(*CStateMgr::Get().GetCurrentState());
-    Client().Expect("the notes",
-                    [&] { return screen.Board() && screen.Board()->Engine().GetState() == NotePlayState::Playing; });
-    const LeanState& lean = screen.Board()->Engine().LeanBoard().State();
+    const LeanState& lean = StartColourGame("lean-hud");
     ASSERT_EQ(lean.current, LeanState::kCentre);
     ASSERT_FALSE(lean.animating);
 
