@@ -116,6 +116,19 @@ protected:
         return screen;
     }
 
+    /// A colour-mode game in the room, once its notes run: during the intro, before the chart's first marker can
+    /// lean the board by itself.
+    const LeanState& StartColourGame(std::string_view name) {
+        EnterRoom();
+        StartGame({name, ChartFamily::NewLean, PlayMode::Arrow, InputDeviceMode::Keyboard, RoomSpecialMode::Colour});
+        Client().WaitState(StateId::Gameplay);
+        auto& screen = dynamic_cast<CPlayScreen&>(*CStateMgr::Get().GetCurrentState());
+        Client().Expect("the notes", [&] {
+            return screen.Board() && screen.Board()->Engine().GetState() == NotePlayState::Playing;
+        });
+        return screen.Board()->Engine().LeanBoard().State();
+    }
+
     /// Presses every lane on every half beat until the song has ended.
     void PlayThrough(const GameCase& game) {
         Client().WaitState(StateId::Gameplay);
@@ -847,14 +860,7 @@ TEST_F(CGameplayTest, F4AndF3RaiseAndLowerTheCapMarksWithinZeroToFive) {
 }
 
 TEST_F(CGameplayTest, TheShiftKeysLeanTheColourModesBoardOnePanelToTheirSide) {
-    EnterRoom();
-    StartGame({"lean", ChartFamily::NewLean, PlayMode::Arrow, InputDeviceMode::Keyboard, RoomSpecialMode::Colour});
-    Client().WaitState(StateId::Gameplay);
-    auto& screen = dynamic_cast<CPlayScreen&>(*CStateMgr::Get().GetCurrentState());
-    Client().Expect("the notes",
-                    [&] { return screen.Board() && screen.Board()->Engine().GetState() == NotePlayState::Playing; });
-    // During the intro, before the chart's first marker can lean the board by itself.
-    const LeanState& lean = screen.Board()->Engine().LeanBoard().State();
+    const LeanState& lean = StartColourGame("lean");
     ASSERT_EQ(lean.current, LeanState::kCentre);
     Client().Key(kKeyLeftShift);
     EXPECT_TRUE(lean.animating);
@@ -866,6 +872,42 @@ TEST_F(CGameplayTest, TheShiftKeysLeanTheColourModesBoardOnePanelToTheirSide) {
     Client().Key(kKeyRightShift);
     Client().Expect(
         "the centre again", [&] { return lean.current == LeanState::kCentre; }, 1'500);
+}
+
+TEST_F(CGameplayTest, TheHeadsUpDisplayStaysWholeOverTheColourModesSidePanels) {
+    const LeanState& lean = StartColourGame("lean-hud");
+    ASSERT_EQ(lean.current, LeanState::kCentre);
+    ASSERT_FALSE(lean.animating);
+
+    // The right panel, a quarter of a board wide, stands at x 543 to 622 over the whole height, where the captions
+    // 排行榜, 得分, 生命 and 名次 begin.
+    const Image frame = Client().Capture();
+    constexpr Color kCaption = 0xFFCFC6FF;
+    int caption = 0;
+    for (int y = 74; y < 352; ++y) {
+        for (int x = 548; x < 615; ++x) {
+            const Color pixel = frame.At(x, y);
+            caption += std::abs(RedOf(pixel) - RedOf(kCaption)) <= 24 &&
+                       std::abs(GreenOf(pixel) - GreenOf(kCaption)) <= 24 &&
+                       std::abs(BlueOf(pixel) - BlueOf(kCaption)) <= 24;
+        }
+    }
+    EXPECT_GT(caption, 100);
+    Shot("gameplay-lean-hud");
+}
+
+TEST_F(CGameplayTest, TheDrumLaneRunsUncoveredToTheRightEdgeOfTheScreen) {
+    const CPlayScreen& screen = PlayToTheSong({"drum-lane", ChartFamily::Drum, PlayMode::Drum});
+    Client().Expect("the notes", [&] { return screen.Phase() >= PlayPhase::Playing; });
+    // The lane lies across the screen from y 400 to 500, its lower edge a line of one colour, which notes do not
+    // reach.
+    const Image frame = Client().Capture();
+    constexpr int kEdgeY = 498;
+    const Color edge = frame.At(200, kEdgeY);
+    int uncovered = 0;
+    for (int x = 540; x < 800; ++x) uncovered += frame.At(x, kEdgeY) == edge;
+    EXPECT_GT(uncovered, 250);
+    Shot("gameplay-drum-lane");
 }
 
 TEST_F(CGameplayTest, AKelpoGameInAnOrdinaryRoomHasNotePicturesAndCountsDownItsTime) {

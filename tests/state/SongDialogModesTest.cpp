@@ -1,8 +1,10 @@
 // Every note-chart mode of the room's song dialog, played with every song that the dialog offers in it.
 #include <gtest/gtest.h>
 
+#include "data/room/RoomData.h"
 #include "dialog/room/MusicSelDlg.h"
 #include "drive/Harness.h"
+#include "net/msg/Room.h"
 #include "note/NewNote.h"
 #include "state/StateMgr.h"
 #include "state/play/PlayScreen.h"
@@ -19,7 +21,7 @@ struct ModeCase {
 };
 
 /// In a room of the player's own, entered by the keyboard or the mat.
-class CSongDialogModesTest : public CClientTest, public testing::WithParamInterface<ModeCase> {
+class COwnRoomTest : public CClientTest {
 protected:
     void EnterOwnRoom(std::string_view device) {
         Play(Format(R"(include to-selection.txt
@@ -43,7 +45,18 @@ wait-state 6
 expect-text AvatarName0 "Ann")",
                     device));
     }
+
+    /// Chooses the dialog's mode `mode`, with the song that it offers first.
+    void ChooseMode(size_t mode) {
+        Client().Click("songselect");
+        Client().Wait(500);
+        Client().ClickRow("modelist", static_cast<int>(mode));
+        Client().Click("Dialog-OK");
+        Client().ExpectText("modename", RoomModeChoices()[mode].name);
+    }
 };
+
+class CSongDialogModesTest : public COwnRoomTest, public testing::WithParamInterface<ModeCase> {};
 
 TEST_P(CSongDialogModesTest, TheModePlaysEverySongThatTheDialogOffersInIt) {
     EnterOwnRoom(GetParam().device);
@@ -84,6 +97,43 @@ TEST_P(CSongDialogModesTest, TheModePlaysEverySongThatTheDialogOffersInIt) {
         Client().ExpectText("modename", mode.name);
         Client().ExpectText("songname", songs[song].title);
     }
+}
+
+TEST_F(COwnRoomTest, TheHuntsStageGivesWayToTheRoomsOwnForTheNextModeAndItsGames) {
+    constexpr size_t kHunt = 6, kColour = 7;
+    EnterOwnRoom("keyboard");
+    Client().ExpectText("scenename", "舞台 1");
+    ChooseMode(kHunt);
+    Client().ExpectText("scenename", "舞台 39");
+
+    // The dialog opens on the hunt's stage and leaves the stage alone, which the player did not step through.
+    Client().Link().ForgetSent();
+    ChooseMode(kColour);
+    EXPECT_FALSE(Client().WasSent(SetSceneReq::kId));
+    Client().ExpectText("scenename", "舞台 1");
+
+    Client().Click("start");
+    Client().WaitState(StateId::Gameplay);
+    EXPECT_EQ(CRoomData::Get().m_nScene, 0);
+    Client().Expect(
+        "the results", [this] { return Client().IsShown("st_ok"); }, 120'000);
+    Client().Click("st_ok");
+    Client().WaitState(StateId::Room);
+    Client().ExpectText("scenename", "舞台 1");
+
+    // From a mode's own stage the arrows step into the room's stages.
+    Client().Click("songselect");
+    Client().Wait(500);
+    Client().ClickRow("modelist", static_cast<int>(kHunt));
+    Client().Click("Dialog-OK");
+    Client().ExpectText("scenename", "舞台 39");
+    Client().Click("songselect");
+    Client().Wait(500);
+    Client().ExpectText("scenename", "舞台 39");
+    Client().Click("scenenext");
+    Client().ExpectText("scenename", "舞台 1");
+    Client().Click("sceneprev");
+    Client().ExpectText("scenename", "舞台 37");
 }
 
 std::vector<ModeCase> EveryModeAndDevice() {

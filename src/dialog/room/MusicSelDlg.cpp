@@ -115,13 +115,15 @@ void CMusicSelDlg::Load() {
     Listen(m_modes, &CCtlReportList::OnSelect, [this](CCtlBase*, int row) { ShowMode(static_cast<size_t>(row)); });
     m_difficulty.Bind("difficulty%d", kDifficultyButtons);
     m_difficulty.Select(std::min<int>(room.m_byDifficulty, kDifficultyButtons - 1));
-    m_nScene = std::clamp(room.m_nScene, kFirstScene, kLastScene);
+    // A mode with a stage of its own, such as the hunt's, shows that one: the stage is the room's only once the
+    // player steps to another.
+    m_nScene = room.m_nScene;
     OnClick("sceneprev", [this] {
-        m_nScene = m_nScene == kFirstScene ? kLastScene : m_nScene - 1;
+        m_nScene = m_nScene <= kFirstScene || m_nScene > kLastScene ? kLastScene : m_nScene - 1;
         ShowScene();
     });
     OnClick("scenenext", [this] {
-        m_nScene = m_nScene == kLastScene ? kFirstScene : m_nScene + 1;
+        m_nScene = m_nScene >= kLastScene || m_nScene < kFirstScene ? kFirstScene : m_nScene + 1;
         ShowScene();
     });
     OnClick("Dialog-OK", [this] { OnOk(); });

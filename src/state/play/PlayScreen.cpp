@@ -23,6 +23,7 @@
 #include "system/input/InputMgrDInput.h"
 #include "system/input/KeyMapper.h"
 #include "system/render/CameraMgr.h"
+#include "system/render/RenderSysD3D.h"
 #include "system/render/SceneMgr.h"
 #include "system/render/UIPicMgr.h"
 
@@ -776,11 +777,14 @@ void CPlayScreen::UpdateLifeBar(int32_t life) {
 
 void CPlayScreen::RenderScene() {
     if (m_pCast && m_phase != PlayPhase::Loading) m_pCast->DrawTrails();
+    RenderNoteField();
 }
 
-void CPlayScreen::Render() {
+void CPlayScreen::RenderNoteField() {
     // The results dialog takes the board's place.
     if (!m_pShow || m_phase < PlayPhase::Started || m_phase == PlayPhase::Over) return;
+    // Nothing of the stage hides the field, which lies in front of it.
+    CRenderSysD3D::Get().Clear(ClearFlags::Depth);
     if (m_notes3D.Get()) CQelUIMgr::Get().RenderOverlay2();
     m_pShow->Render();
 }

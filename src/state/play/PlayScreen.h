@@ -75,7 +75,9 @@ protected:
     void DrawLoading() override { DrawLoadingPicture(0); }
     void Leave() override;
     void RenderScene() override;
-    void Render() override;
+    /// The note field, in the 3D pass under the interface: the heads-up display stays whole over the widest board,
+    /// such as the lean board's side panels.
+    void RenderNoteField();
 
     // Loading, on the loader thread.
 

@@ -88,7 +88,6 @@ void CStateGameplayMatch::OpenMatchResults() {
 }
 
 void CStateGameplayMatch::Render() {
-    CPlayScreen::Render();
     m_gameOver.Render();
 }
 

@@ -123,7 +123,6 @@ void CStateGameplayMatchStage::MainStep() {
 void CStateGameplayMatchStage::Render() {
     // Until the go the loading picture stays.
     if (m_phase == PlayPhase::Waiting) return DrawLoading();
-    CMatchPlayScreen::Render();
     // Drawn over the interface, so the result dialog takes its place.
     if (!m_pStageResultDlg) m_gameOver.Render();
 }

@@ -517,6 +517,11 @@ void CStateReplay::EndReplay() {
 }
 
 void CStateReplay::RenderScene() {
+    DrawTrails();
+    RenderNoteField();
+}
+
+void CStateReplay::DrawTrails() const {
     // A pet dance shows no trails, and only the dancers who have begun to dance have them.
     if (!m_bLoaded || !m_bTrailsEnabled || !m_pCast || m_roomKind == RoomMode::PetDance) return;
     for (size_t i = 0; i < m_pCast->Count(); ++i) {

@@ -48,6 +48,7 @@ private:
     void MainStep() override;
     void Leave() override;
     void RenderScene() override;
+    void DrawTrails() const;
 
     /// Everything that playback needs, once the file has been read and, for Kelpo charts, the keys have come.
     std::optional<std::string> LoadScene();

@@ -181,6 +181,8 @@ void SetMode(CSession& session, const SetRoomModeReq& request) {
     if (!at.IsMaster()) return;
     RoomSettings& settings = at.room->settings;
     const RoomModeNotice& mode = request.mode;
+    const bool leavesHunt =
+        settings.modeFamily == ModeFamily::MonsterHunt && mode.modeFamily != ModeFamily::MonsterHunt;
     settings.modeFamily = mode.modeFamily;
     if (mode.modeFamily == ModeFamily::SkyDance) {
         settings.keySeqKind = mode.keySeqKind;
@@ -191,6 +193,8 @@ void SetMode(CSession& session, const SetRoomModeReq& request) {
         settings.playMode = mode.playMode;
     }
     at.room->Tell(mode);
+    // The hunt is played in its own room, which the clients put in the place of the room's stage: it comes back.
+    if (leavesHunt) at.room->Tell(SceneNotice{settings.scene, 0});
     session.Server().State<CStandInRooms>().Announce(*at.room);
 }
 
