@@ -166,7 +166,7 @@ EventRecordsAck RecordsOf(CSession& session) {
         const Match* match = contest.Find(gift.matchId);
         if (!match) continue;
         const EventMatchEntry entry = match->EntryAt(now);
-        const uint8_t state = entry.status == EventStatus::kNotBegun ? EventRecordState::kNotBegun
+        const uint8_t state = entry.status == EventStatus::kNotBegun  ? EventRecordState::kNotBegun
                               : entry.status == EventStatus::kRunning ? EventRecordState::kPlaying
                                                                       : EventRecordState::kFinished;
         ack.records.push_back({entry.matchText, state, entry.winnerName, gift.supportedName, gift.flowers});
