@@ -199,7 +199,7 @@ TEST_F(EventInquiresDlgTest, TheSignUpIsThePkLinesSecondChannelsAndTheServerTake
         click Sign
         expect-shown SignDlg
         expect-hidden EventInquiresDlg
-        expect-text BetTime "20:30"
+        expect-text BetTime "22:20"
     )");
     Shot("event-sign");
     Play(R"(

@@ -161,6 +161,30 @@ TEST_F(CSceneActorTest, WalksToAPointOrUpToAnObstacleAndItsPetFollows) {
     EXPECT_LT(Length(actor.GetPetAvatar()->GetPosition() - stopped), 26);
 }
 
+// Were they to share a place, one would cover the other and their name labels would run into one text.
+TEST_F(CSceneActorTest, WithAPetOutTheBabyKeepsAPlaceOfItsOwnStandingAndWalking) {
+    CSceneActor& actor = *m_pActor;
+    actor.SetBaby(CBabyInfo{.m_szName = "小米", .m_nCode = 5, .m_nKind = 1100001});
+    actor.CreateBaby();
+    ASSERT_TRUE(actor.GetBabyAvatar());
+    const auto apart = [&] {
+        return Length(actor.GetBabyAvatar()->GetPosition() - actor.GetPetAvatar()->GetPosition());
+    };
+    Run(200);
+    EXPECT_GT(apart(), 15);
+    actor.SetPosition({-60, 0, -20});
+    Run(200);
+    EXPECT_GT(apart(), 15);
+    actor.StartWalk(WalkDirection::Right);
+    actor.UpdateWalk({-20, 0, -20});
+    Run(400);
+    ASSERT_TRUE(actor.IsWalking());
+    EXPECT_GT(apart(), 15);
+    Run(8000);
+    EXPECT_FALSE(actor.IsWalking());
+    EXPECT_GT(apart(), 15);
+}
+
 TEST_F(CSceneActorTest, AChatWordIsActedOutAndAMissingMotionLocksNothing) {
     CSceneActor& actor = *m_pActor;
     actor.PlayAction(200, true);

@@ -64,6 +64,8 @@ void CSceneActor::CreatePet() {
     const CPackScope pack(AvatarPack::kPets);
     m_pet.Adopt(CreatePetAvatar(*pet, false, false), pet->m_szName);
     m_petMood = {};
+    // A baby that came first steps aside.
+    if (m_baby.model) PutBehind(m_baby);
 }
 
 void CSceneActor::CreateBaby() {
@@ -96,8 +98,25 @@ void CSceneActor::SetBaby(const CBabyInfo& baby) {
     PutBehind(m_baby);
 }
 
+// The pet and the baby would otherwise share one place, and then one covers the other and their name labels run
+// into one text: with a pet out, the baby keeps the next side, and walks behind the pet.
+bool CSceneActor::IsSecondCompanion(const Companion& companion) const {
+    return &companion == &m_baby && m_pet.model;
+}
+
+Vec3 CSceneActor::PlaceOf(const Companion& companion, bool walking) const {
+    const bool second = IsSecondCompanion(companion);
+    if (walking) return StepOf(m_nWalkDir) * -(second ? 2 * kDistance : kDistance);
+    return kSides[(m_nCompanionSide + (second ? 1 : 0)) % std::size(kSides)];
+}
+
+Vec3 CSceneActor::StartOf(const Companion& companion) const {
+    return IsSecondCompanion(companion) ? PlaceOf(companion, false) : kBehind;
+}
+
 void CSceneActor::PutBehind(Companion& companion) {
-    companion.follower = {.position = IsWalkable(m_vPosition + kBehind) ? m_vPosition + kBehind : m_vPosition};
+    const Vec3 place = m_vPosition + StartOf(companion);
+    companion.follower = {.position = IsWalkable(place) ? place : m_vPosition};
     companion.placePending = companion.positionValid = true;
     companion.busy = false;
 }
@@ -150,8 +169,8 @@ std::optional<WalkDirection> CSceneActor::GetStandingDirection() const {
 // True when it has just stopped.
 bool CSceneActor::Follow(Companion& companion) {
     if (!companion.model || companion.placePending) return false;
-    const Vec3 place = m_bWalking ? StepOf(m_nWalkDir) * -kDistance : kSides[m_nCompanionSide];
-    const bool stopped = companion.follower.Step(m_vPosition + place, m_floor, GetStandingDirection());
+    const bool stopped =
+        companion.follower.Step(m_vPosition + PlaceOf(companion, m_bWalking), m_floor, GetStandingDirection());
     if (stopped) companion.busy = false;
     companion.model->SetPosition(companion.follower.position);
     companion.model->SetRotationAngles(0, companion.follower.heading, 0);

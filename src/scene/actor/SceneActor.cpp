@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr Vec3 kCompanionStart{0, 0, -20};
 constexpr float kCameraDistance = 280, kCameraTargetHeight = 70;
 
 /// The point `lift` above the first of `bones` that the model has.
@@ -63,7 +62,7 @@ CSceneActor::~CSceneActor() {
 void CSceneActor::SetPosition(const Vec3& position) {
     m_vPosition = position;
     for (Companion* companion : {&m_pet, &m_baby}) {
-        companion->follower.position = position + kCompanionStart;
+        companion->follower.position = position + StartOf(*companion);
         companion->positionValid = companion->placePending = true;
     }
     m_elf.follower.position = position + m_elf.offset;

@@ -229,6 +229,10 @@ private:
     const CBabyInfo* GetBaby() const;
     void PlayPetMotion(bool running);
     void PlayBabyMotion(BabyList list);
+    bool IsSecondCompanion(const Companion& companion) const;
+    /// Where the companion goes, from the actor, and where it is put when the actor is.
+    Vec3 PlaceOf(const Companion& companion, bool walking) const;
+    Vec3 StartOf(const Companion& companion) const;
     void PutBehind(Companion& companion);
     void StartFollowing();
     void PlacePendingCompanions();
