@@ -80,7 +80,7 @@ protected:
 
     /// What the head of `place` shows as the family's emblem (first) and the four plant tips' badges.
     static std::vector<PictureRecord> HeadMarks(size_t place) {
-        constexpr Vec2 kSpots[] = {{-38, -20}, {-32, -84}, {-16, -84}, {0, -84}, {16, -84}};
+        constexpr Vec2 kSpots[] = {{-50, -20}, {-32, -84}, {-16, -84}, {0, -84}, {16, -84}};
         std::vector<PictureRecord> shown(std::size(kSpots));
         const CSpriteWindow* window = CQelUIMgr::Get().GetSubWindow(static_cast<int>(place));
         for (const CSpriteWindow* anchor = window ? window->GetFirstChild() : nullptr; anchor;

@@ -107,6 +107,22 @@ TEST(PlayRules, PlayersAreSeatedOnTheirLayoutsSpots) {
     EXPECT_EQ(two.leadSlots, (std::array<int, 3>{1, 0, -1}));
 }
 
+TEST(PlayRules, AMovedFormationMovesEverySpotOfEveryLayout) {
+    const StageSpots moved = MovedSpots({}, 35);
+    EXPECT_EQ(moved.free(1)[0], (Vec3{10, 0, 0}));
+    ASSERT_EQ(moved.free(6).size(), 6u);
+    EXPECT_EQ(moved.free(6)[1], (Vec3{-65, 0, 50}));
+    EXPECT_EQ(moved.team(TeamLayout::ThreeTeamsOfTwo, 2)[1], (Vec3{95, 0, 50}));
+    EXPECT_TRUE(moved.team(TeamLayout::TwoAgainstTwo, 2).empty());
+    // The tables stay where they were handed out, however often they are asked for.
+    const std::span<const Vec3> first = moved.free(3);
+    moved.free(4);
+    EXPECT_EQ(moved.free(3).data(), first.data());
+
+    const StageSeat five[] = {{0}, {1}, {2}, {3}, {5}};
+    EXPECT_EQ(SeatPlayers(TeamLayout::Free, five, 3, moved).spots[3].spot, (Vec3{35, 0, 0}));
+}
+
 TEST(PlayRules, AMatchsStageTakesAFewItemsOffForThePlayersOwnParts) {
     Outfit base{};
     base.fill(1);

@@ -43,4 +43,13 @@ TEST_F(StandInStarStreet, AStreetRequestNamesAStarOfTheOwn) {
     EXPECT_TRUE(Ask<FriendCompaniesAck>(FriendCompaniesReq{{"没有这个人"}}).companies.empty());
 }
 
+TEST_F(StandInStarStreet, AFriendWithoutAnAgencyIsListedAtLevelZero) {
+    const std::vector<FriendCompanyRow> rows =
+        Ask<FriendCompaniesAck>(FriendCompaniesReq{{"小月", "没有这个人"}}).companies;
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].owner, "小月");
+    EXPECT_EQ(rows[0].level, 0);
+    EXPECT_EQ(rows[0].customerCount, 0);
+}
+
 }  // namespace

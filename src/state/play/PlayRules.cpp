@@ -1,6 +1,8 @@
 #include "state/play/PlayRules.h"
 
 #include <algorithm>
+#include <map>
+#include <memory>
 
 #include "avatar/AvatarSlots.h"
 #include "note/play/NotePlay.h"
@@ -171,6 +173,30 @@ std::span<const Vec3> TeamSpots(TeamLayout layout, size_t row) {
     if (layout == TeamLayout::Free) return row == 0 ? FreeSpots(1) : std::span<const Vec3>{};
     const auto& rows = kTeamRows[static_cast<size_t>(layout) - 1];
     return row < rows.size() ? rows[row] : std::span<const Vec3>{};
+}
+
+StageSpots MovedSpots(StageSpots formation, float dx) {
+    // The spots are handed out as views, so each moved table is made once and kept as long as the formation is.
+    struct Moved {
+        StageSpots from;
+        float dx = 0;
+        std::map<std::pair<int, size_t>, std::vector<Vec3>> tables;
+
+        std::span<const Vec3> Of(int layout, size_t index, std::span<const Vec3> spots) {
+            const auto [table, made] = tables.try_emplace({layout, index});
+            if (made) {
+                for (const Vec3& spot : spots) table->second.push_back(spot + Vec3{dx, 0, 0});
+            }
+            return table->second;
+        }
+    };
+    auto moved = std::make_shared<Moved>(Moved{.from = std::move(formation), .dx = dx});
+    constexpr int kFree = -1;
+    return {.free = [moved](size_t dancers) { return moved->Of(kFree, dancers, moved->from.free(dancers)); },
+            .team =
+                [moved](TeamLayout layout, size_t row) {
+                    return moved->Of(static_cast<int>(layout), row, moved->from.team(layout, row));
+                }};
 }
 
 Seating SeatPlayers(TeamLayout layout, std::span<const StageSeat> players, int leader, const StageSpots& formation) {

@@ -87,6 +87,8 @@ struct StageSpots {
     std::function<std::span<const Vec3>(size_t dancers)> free = FreeSpots;
     std::function<std::span<const Vec3>(TeamLayout layout, size_t row)> team = TeamSpots;
 };
+/// The same formation `dx` to the side, for a stage of which the note board covers a part.
+StageSpots MovedSpots(StageSpots formation, float dx);
 /// The free layout puts `leader` in front and the others behind in seat order; a team layout gives each team the next
 /// row in the order in which the teams first sit, its first player leading.
 Seating SeatPlayers(TeamLayout layout, std::span<const StageSeat> players, int leader,

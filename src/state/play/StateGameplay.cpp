@@ -2,14 +2,31 @@
 
 #include "data/room/RoomData.h"
 #include "note/NewNote.h"
+#include "note/NotesShow.h"
 #include "note/field/NoteSprite.h"
 #include "system/InstanceMgr.h"
 #include "system/input/InputMgrDInput.h"
 
+namespace {
+
+/// How far the dancers stand to the right of their usual spots when the note board sits at the screen's left edge, as
+/// the monster hunt's always does: the one in front then stands between the board and the standings, with the name
+/// over its head clear of the board.
+constexpr float kBesideLeftBoard = 35;
+
+bool BoardAtLeftEdge(const NoteSetup& setup) {
+    // The drum's board lies along the foot of the screen.
+    return setup.BoardX() == 0 && setup.playMode != PlayMode::Drum && !setup.IsTilted();
+}
+
+}  // namespace
+
 void CStateGameplay::Load2DInterface() {
     LoadPlayLayout("gameplay\\PlayNormal\\GamePlayNormal.xml");
     m_loadError = LoadGameSong(CRoomData::Get().m_aGameSong[0]);
-    if (!m_loadError) BuildCast(false);
+    if (m_loadError) return;
+    const bool atLeft = Board() && BoardAtLeftEdge(Board()->Engine().Play().setup);
+    BuildCast(false, false, atLeft ? MovedSpots({}, kBesideLeftBoard) : StageSpots{});
 }
 
 void CStateGameplay::Initialize() {

@@ -39,7 +39,8 @@ constexpr Vec3 kSpectatorPositions[] = {{-152, 0, 118}, {-125, 0, 164}, {-70, 0,
 /// Over the heads of the match rooms: the family's emblem, and the four plant tips' badges from left to right with
 /// the frames of their pictures.
 constexpr std::string_view kEmblems = "Emblem\\Emblem_Small.an", kPlantTips = "PlantTip\\planttip.an";
-constexpr Rect kEmblemRect{-38, -20, -18, 0};
+/// Left of the level, clear of its text ("LV: S12" at most).
+constexpr Rect kEmblemRect{-50, -20, -30, 0};
 /// The badges sit in a row above the own arrow, narrow enough that neighbouring heads' rows keep apart.
 constexpr Rect kBadgeRects[] = {{-32, -84, -16, -68}, {-16, -84, 0, -68}, {0, -84, 16, -68}, {16, -84, 32, -68}};
 constexpr size_t kBadgeFrames[] = {1, 0, 3, 2};

@@ -39,6 +39,18 @@ void Parse(pugi::xml_document& document, const std::string& source) {
     }
 }
 
+/// Puts each named element inside a Fragment element in the place of the fragment's element of that name.
+void ReplaceNamed(Element fragment, Element place) {
+    for (const Element replacement : place.children()) {
+        const char* name = replacement.attribute("name").value();
+        const Element replaced = fragment.find_node(
+            [name](Element node) { return *name && std::string_view(node.attribute("name").value()) == name; });
+        if (!replaced) ThrowError("DressLayout", "the fragment %s has no %s", place.attribute("file").value(), name);
+        replaced.parent().insert_copy_before(replacement, replaced);
+        replaced.parent().remove_child(replaced);
+    }
+}
+
 /// Replaces each Fragment element by the content of the file that it names, moved by its x and y.
 void ExpandFragments(Element root, const std::filesystem::path& fragments) {
     while (const Element place = root.select_node(".//Fragment").node()) {
@@ -49,6 +61,7 @@ void ExpandFragments(Element root, const std::filesystem::path& fragments) {
         }
         pugi::xml_document fragment;
         Parse(fragment, source);
+        ReplaceNamed(fragment.document_element(), place);
         for (const Element child : fragment.document_element().children()) {
             const Element copy = place.parent().insert_copy_before(child, place);
             for (const char* axis : {"x", "y"})

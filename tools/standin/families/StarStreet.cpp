@@ -175,12 +175,13 @@ void SendFriendCompanies(CSession& session, const FriendCompaniesReq& request) {
     FriendCompaniesAck ack;
     for (const std::string& name : request.nicknames) {
         StandInPlayer* owner = server.State<CPlayerDirectory>().Find(name);
-        StandInAgency* agency = owner ? server.State<CStarAgencies>().Find(owner->Name()) : nullptr;
-        if (!agency) continue;
+        if (!owner) continue;
+        // A friend who has never opened an agency has one at level 0: the list shows the friend, not to be visited.
+        const StandInAgency* agency = server.State<CStarAgencies>().Find(owner->Name());
         FriendCompanyRow& row = ack.companies.emplace_back();
         row.owner = owner->Name();
-        row.level = agency->level;
-        row.customerCount = static_cast<int32_t>(agency->customers.size());
+        row.level = agency ? agency->level : 0;
+        row.customerCount = agency ? static_cast<int32_t>(agency->customers.size()) : 0;
         const std::vector<int32_t>& worn = owner->sheet.worn;
         constexpr std::array<size_t, 5> kLookSlots = {1, 2, 3, 5, 0};
         for (size_t i = 0; i < kLookSlots.size(); ++i)
