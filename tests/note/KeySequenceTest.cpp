@@ -355,7 +355,8 @@ TEST(KeySequencePicker, PicksByModeAndRange) {
 
     // The top level that the song dialog reads is the highest that the picker picks.
     for (const int mode : {0, 1, 2, 4, 5, 6, 7, 9, 12, 105}) {
-        for (const CStepPicker::Song song : {CStepPicker::Song{10, 25}, CStepPicker::Song{10, 26}, CStepPicker::Song{}}) {
+        for (const CStepPicker::Song song :
+             {CStepPicker::Song{10, 25}, CStepPicker::Song{10, 26}, CStepPicker::Song{}}) {
             SCOPED_TRACE(Format("mode %d, bars %d to %d", mode, song.firstBar, song.lastBar));
             const CStepPicker picker(rows, song, kSeed, mode);
             int32_t top = 0;

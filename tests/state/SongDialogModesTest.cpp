@@ -117,7 +117,8 @@ std::vector<ModeCase> EveryModeAndDevice() {
         for (size_t mode = 0; mode < RoomModeChoices().size(); ++mode) {
             // The shortest song plays too few bars for the eight-key sync mode from level 6 and for the family mode.
             const uint8_t kind = RoomModeChoices()[mode].keySeqKind;
-            const bool fromLevelSix = RoomModeChoices()[mode].family == ModeFamily::SkyDance && (kind == 4 || kind == 9);
+            const bool fromLevelSix =
+                RoomModeChoices()[mode].family == ModeFamily::SkyDance && (kind == 4 || kind == 9);
             cases.push_back({mode, device, fromLevelSix ? 3u : 4u});
         }
     }
