@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "base/Format.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomData.h"
 #include "net/msg/KeySeq.h"
@@ -351,6 +352,18 @@ TEST(KeySequencePicker, PicksByModeAndRange) {
     // A mode above 9 plays as Normal: four-direction steps of levels 1 to 5, then all of levels 6 to 9.
     EXPECT_EQ(levelsOf(CStepPicker(rows, {}, kSeed, 12)),
               (std::array<int, 12>{0, 7, 7, 7, 7, 7, 14, 14, 14, 14, 0, 0}));
+
+    // The top level that the song dialog reads is the highest that the picker picks.
+    for (const int mode : {0, 1, 2, 4, 5, 6, 7, 9, 12, 105}) {
+        for (const CStepPicker::Song song :
+             {CStepPicker::Song{10, 25}, CStepPicker::Song{10, 26}, CStepPicker::Song{}}) {
+            SCOPED_TRACE(Format("mode %d, bars %d to %d", mode, song.firstBar, song.lastBar));
+            const CStepPicker picker(rows, song, kSeed, mode);
+            int32_t top = 0;
+            for (const StepInfoRow& step : picker.GetPicked()) top = std::max(top, step.keyCount);
+            EXPECT_EQ(CStepPicker::TopLevel(mode, song), top);
+        }
+    }
 
     const CStepPicker again(rows, {10, 80}, kSeed, 2);
     ASSERT_EQ(again.GetPicked().size(), sync.GetPicked().size());

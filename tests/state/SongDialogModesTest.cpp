@@ -1,4 +1,5 @@
-// Every note-chart mode of the room's song dialog, played with every song that the dialog offers in it.
+// Every mode of the room's song dialog, the note-chart modes and the key-sequence variants, played with every song that
+// the dialog offers in it.
 #include <gtest/gtest.h>
 
 #include "data/room/RoomData.h"
@@ -8,16 +9,15 @@
 #include "note/NewNote.h"
 #include "state/StateMgr.h"
 #include "state/play/PlayScreen.h"
+#include "state/play/StateGamePlayVQ.h"
 #include "support/ClientTest.h"
 
 namespace {
 
-/// The dialog's rows before the key-sequence variants, which have a screen of their own.
-constexpr size_t kNoteChartModes = 8;
-
 struct ModeCase {
     size_t mode = 0;
     std::string_view device;  ///< The button of the way of playing, where the channels are listed.
+    size_t songs = 4;
 };
 
 /// In a room of the player's own, entered by the keyboard or the mat.
@@ -54,6 +54,39 @@ expect-text AvatarName0 "Ann")",
         Client().Click("Dialog-OK");
         Client().ExpectText("modename", RoomModeChoices()[mode].name);
     }
+
+    /// The song's chart is on a board of the mode's lanes, each lane in a place of its own, where its key and its
+    /// notes are drawn; the tilted mode's board is the tilted one.
+    void ExpectChartGame(const RoomModeChoice& mode, const SongChoice& song) {
+        Client().WaitState(StateId::Gameplay);
+        auto& screen = dynamic_cast<CPlayScreen&>(*CStateMgr::Get().GetCurrentState());
+        Client().Expect(
+            "the song", [&] { return screen.Phase() >= PlayPhase::Playing; }, 30'000);
+        EXPECT_EQ(Client().BoxText(), std::nullopt);
+        ASSERT_NE(screen.Board(), nullptr);
+        EXPECT_GT(screen.Board()->Engine().GetNoteCount(), 0u);
+        const NoteSetup& setup = screen.Board()->Engine().Play().setup;
+        EXPECT_NE(setup.LaneX()[0], setup.LaneX()[1]);
+        EXPECT_EQ(setup.IsTilted(), mode.playMode == PlayMode::Tilt);
+        Client().ExpectText("s_musicname", song.title);
+    }
+
+    /// The variant's controller plays the song from the level that the dialog names, with a row to type: one that it
+    /// offers, or in the free mode the first step of the level that the player may choose.
+    void ExpectKeySequenceGame(const RoomModeChoice& mode, const SongChoice& song) {
+        Client().WaitState(StateId::GamePlayVQ);
+        auto& screen = dynamic_cast<CStateGamePlay_VQ&>(*CStateMgr::Get().GetCurrentState());
+        Client().Expect(
+            "the song", [&] { return screen.Controller() && screen.Controller()->m_dwMusicStart != 0; }, 30'000);
+        EXPECT_EQ(Client().BoxText(), std::nullopt);
+        EXPECT_EQ(screen.Variant(), mode.keySeqKind);
+        EXPECT_EQ(CRoomData::Get().m_nKeySeqSongId, song.id);
+        EXPECT_EQ(KeySequenceLevelText(mode.keySeqKind), Format("LV %d 起", screen.Controller()->GetLevel()));
+        Client().Expect("a row to type", [&] {
+            VQKeyRow typed, next;
+            return screen.Controller()->Sequence().GetTestRecords(typed, next) && next.count > 0;
+        });
+    }
 };
 
 class CSongDialogModesTest : public COwnRoomTest, public testing::WithParamInterface<ModeCase> {};
@@ -61,9 +94,9 @@ class CSongDialogModesTest : public COwnRoomTest, public testing::WithParamInter
 TEST_P(CSongDialogModesTest, TheModePlaysEverySongThatTheDialogOffersInIt) {
     EnterOwnRoom(GetParam().device);
     const RoomModeChoice& mode = RoomModeChoices()[GetParam().mode];
-    ASSERT_NE(mode.family, ModeFamily::SkyDance);
+    const bool keySeq = mode.family == ModeFamily::SkyDance;
     const std::vector<SongChoice> songs = SongsOfMode(mode);
-    EXPECT_EQ(songs.size(), 4u);
+    EXPECT_EQ(songs.size(), GetParam().songs);
     for (size_t song = 0; song < songs.size(); ++song) {
         SCOPED_TRACE(songs[song].title);
         Client().Click("songselect");
@@ -75,24 +108,15 @@ TEST_P(CSongDialogModesTest, TheModePlaysEverySongThatTheDialogOffersInIt) {
         Client().ExpectText("songname", songs[song].title);
 
         Client().Click("start");
-        Client().WaitState(StateId::Gameplay);
-        auto& screen = dynamic_cast<CPlayScreen&>(*CStateMgr::Get().GetCurrentState());
-        Client().Expect(
-            "the song", [&] { return screen.Phase() >= PlayPhase::Playing; }, 30'000);
-        EXPECT_EQ(Client().BoxText(), std::nullopt);
-        ASSERT_NE(screen.Board(), nullptr);
-        EXPECT_GT(screen.Board()->Engine().GetNoteCount(), 0u);
-        // Each lane has a place of its own on the board, where its key and its notes are drawn; the tilted mode's
-        // board is the tilted one.
-        const NoteSetup& setup = screen.Board()->Engine().Play().setup;
-        EXPECT_NE(setup.LaneX()[0], setup.LaneX()[1]);
-        EXPECT_EQ(setup.IsTilted(), mode.playMode == PlayMode::Tilt);
-        Client().ExpectText("s_musicname", songs[song].title);
+        if (keySeq) ExpectKeySequenceGame(mode, songs[song]);
+        else ExpectChartGame(mode, songs[song]);
 
         // To its end, and from the results back to the room, which has the same mode and song again.
+        const std::string_view ok = keySeq ? "ok" : "st_ok";
         Client().Expect(
-            "the results", [this] { return Client().IsShown("st_ok"); }, 120'000);
-        Client().Click("st_ok");
+            "the results", [&] { return Client().IsShown(ok) && !Client().Control(ok).IsDisabled(); }, 120'000);
+        EXPECT_EQ(Client().BoxText(), std::nullopt);
+        Client().Click(ok);
         Client().WaitState(StateId::Room);
         Client().ExpectText("modename", mode.name);
         Client().ExpectText("songname", songs[song].title);
@@ -139,11 +163,16 @@ TEST_F(COwnRoomTest, TheHuntsStageGivesWayToTheRoomsOwnForTheNextModeAndItsGames
 std::vector<ModeCase> EveryModeAndDevice() {
     std::vector<ModeCase> cases;
     for (const std::string_view device : {"keyboard", "danceMat"}) {
-        for (size_t mode = 0; mode < kNoteChartModes; ++mode) cases.push_back({mode, device});
+        for (size_t mode = 0; mode < RoomModeChoices().size(); ++mode) {
+            // The shortest song plays too few bars for the eight-key sync mode from level 6 and for the family mode.
+            const uint8_t kind = RoomModeChoices()[mode].keySeqKind;
+            const bool fromLevelSix =
+                RoomModeChoices()[mode].family == ModeFamily::SkyDance && (kind == 4 || kind == 9);
+            cases.push_back({mode, device, fromLevelSix ? 3u : 4u});
+        }
     }
     return cases;
 }
-
 INSTANTIATE_TEST_SUITE_P(Modes, CSongDialogModesTest, testing::ValuesIn(EveryModeAndDevice()),
                          [](const testing::TestParamInfo<ModeCase>& info) {
                              return Format("mode_%zu_%s", info.param.mode, info.param.device);

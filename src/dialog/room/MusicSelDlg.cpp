@@ -4,6 +4,7 @@
 
 #include "data/room/RandomSong.h"
 #include "data/room/RoomData.h"
+#include "note/keyseq/StepPicker.h"
 #include "note/keyseq/VQRules.h"
 #include "system/InstanceMgr.h"
 #include "system/config/ServerConfig.h"
@@ -93,7 +94,11 @@ std::vector<SongChoice> SongsOfMode(const RoomModeChoice& mode) {
     std::vector<SongChoice> choices;
     switch (mode.family) {
     case ModeFamily::SkyDance:
-        for (const CMusicInfo* row : config.GetMusic().open) choices.push_back({row->id, row->title});
+        for (const CMusicInfo* row : config.GetMusic().open) {
+            // A song too short for the level that the variant begins at would offer nothing to type.
+            const int32_t top = CStepPicker::TopLevel(mode.keySeqKind, {row->firstBar, row->lastBar});
+            if (top >= VQStartingLevel(mode.keySeqKind)) choices.push_back({row->id, row->title});
+        }
         break;
     case ModeFamily::Colour: AddSongs(choices, config.GetSongs(SongMode::NewLean).open.all); break;
     case ModeFamily::MonsterHunt:

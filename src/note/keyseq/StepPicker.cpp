@@ -7,6 +7,20 @@
 #include "system/config/DomTable.h"
 #include "system/config/ServerConfig.h"
 
+namespace {
+
+/// An unknown mode plays as Normal, so it needs Normal's steps; 100 to 108 have rows of their own.
+int PickingMode(int mode) {
+    return mode > 9 && (mode < 100 || mode > 108) ? 0 : mode;
+}
+
+/// How many bars of play the song has beyond its first fifteen.
+int32_t BarsPastFifteen(CStepPicker::Song song) {
+    return song.lastBar - (song.firstBar + 15);
+}
+
+}  // namespace
+
 CStepPicker::CStepPicker(std::vector<StepInfoRow> rows, Song song, uint32_t seed, int mode)
     : m_rows(std::move(rows)), m_nLow(song.firstBar), m_nHigh(song.lastBar) {
     for (const StepInfoRow& row : m_rows) {
@@ -32,15 +46,36 @@ CStepPicker CStepPicker::ForGame(int32_t songId, uint32_t seed, int mode) {
     return CStepPicker(table ? ReadStepInfo(*table) : std::vector<StepInfoRow>{}, song, seed, mode);
 }
 
+int32_t CStepPicker::TopLevel(int mode, Song song) {
+    switch (PickingMode(mode)) {
+    case 0:
+    case 100:
+    case 1:
+    case 101: return 9;
+    case 2:
+    case 7:
+    case 8:
+    case 9:
+    case 102:
+    case 3:
+    case 4:
+    case 103:
+    case 104: return BarsPastFifteen(song) > 0 ? 9 : 5;
+    case 5:
+    case 107:
+    case 6:
+    case 108: return StepInfoRow::kMaxLevel;
+    default: return 0;
+    }
+}
+
 void CStepPicker::Pick(uint32_t seed, int mode) {
-    const int32_t a = m_nHigh - (m_nLow + 15);
+    const int32_t a = BarsPastFifteen({m_nLow, m_nHigh});
     const int32_t k = ((a / 2 + 1) / 25) * 6 + 6;
     const int32_t k2 = (((m_nHigh - m_nLow) / 2 + 1) / 26) * 4 + 4;
     // The runtime's own generator, seeded so: what every client of the room draws.
     SeedRand(seed);
-    // An unknown mode plays as Normal, so it needs Normal's steps; 100 to 108 have rows of their own.
-    if (mode > 9 && (mode < 100 || mode > 108)) mode = 0;
-    switch (mode) {
+    switch (PickingMode(mode)) {
     case 0:
     case 100:
         AppendAll(m_vecLevels4, 1, 5);

@@ -27,6 +27,10 @@ public:
     /// The same for a recorded game's song, seed and mode.
     static CStepPicker ForGame(int32_t songId, uint32_t seed, int mode);
 
+    /// The highest level of which `mode` picks steps for `song`, 0 if it picks none. The sync, pet and family modes
+    /// pick above level 5 only from a song whose play runs more than fifteen bars.
+    static int32_t TopLevel(int mode, Song song);
+
     /// The steps that the game's generator builds its table from.
     const std::vector<StepInfoRow>& GetPicked() const { return m_picked; }
 

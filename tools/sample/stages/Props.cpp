@@ -193,7 +193,18 @@ Bytes WritePlant(size_t potStyle, uint8_t kind, uint8_t stage) {
     const float height = 10 + 14 * static_cast<float>(stage);
     CMeshBuilder mesh;
     mesh.AddRigid(Column({}, 8, 12, 15, 8), {.color = LoungePalette(2).Light(static_cast<int>(potStyle))});
-    if (stage != PlantModels::kEmpty) {
+    if (stage == PlantModels::kSeedling) {
+        // The badge that floats over a seedling would hide a taller one: it is two leaves just above the rim (where
+        // the stem's bone stands), spread wider than the pot.
+        Shape green = Strut({}, {0, 4, 0}, 2);
+        for (const float side : {-1.0f, 1.0f}) {
+            green += Ball({}, 8, 6)
+                         .Scaled({1, 0.3f, 0.5f})
+                         .Transformed(Matrix::RotationZ(side * 0.35f))
+                         .Moved({side * 9.5f, 3, 0});
+        }
+        mesh.AddRigid(green, {.color = 0xFF50C864}, 1);
+    } else if (stage != PlantModels::kEmpty) {
         Shape green = Strut({}, {0, height, 0}, 2);
         green += Ball({}, 8, 6).Scaled({1, 0.3f, 0.5f}).Moved({0, height * 0.75f, 0});
         mesh.AddRigid(green, {.color = 0xFF50C864}, 1);
