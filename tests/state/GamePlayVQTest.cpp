@@ -120,11 +120,24 @@ TEST(VQRules, WinsPetBarsVariantsAndCeremonyPlaces) {
     EXPECT_EQ(CeremonyPlaces(5)[1].y, 21);
 }
 
-TEST(VQRules, FamilyTurnsGoToTheTeamsSeatsInOrder) {
+TEST(VQRules, FamilyTurnsGoToTheTeamsSeatsInOrderAndTheOthersFillTheShorterSide) {
     using Turns = std::array<std::array<uint8_t, 3>, 2>;
-    const uint8_t teams[] = {1, 2, 0, 1, 2, 1, 1};
-    EXPECT_EQ(FamilyTurnSlotsOf(teams), (Turns{{{0, 3, 5}, {1, 4, 255}}}));
-    EXPECT_EQ(FamilyTurnSlotsOf({}), (Turns{{{255, 255, 255}, {255, 255, 255}}}));
+    constexpr uint8_t kEmpty = RosterEntry::kNobody;
+    struct Case {
+        std::vector<uint8_t> teams;
+        Turns turns;
+    };
+    const Case cases[] = {
+        {{}, {{{255, 255, 255}, {255, 255, 255}}}},
+        // A side that is full takes nobody more; the free player joins the side with room.
+        {{1, 2, 0, 1, 2, 1, 1}, {{{0, 3, 5}, {1, 4, 2}}}},
+        // A player alone and free dances for side A.
+        {{kEmpty, kEmpty, 0}, {{{2, 255, 255}, {255, 255, 255}}}},
+        // Free players and a third team's alternate between the sides, after the families have taken their own.
+        {{0, 0, 3, 0, kEmpty, 1}, {{{5, 1, 3}, {0, 2, 255}}}},
+        {{2, 2, 0, 0, 0, 0}, {{{2, 3, 4}, {0, 1, 5}}}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FamilyTurnSlotsOf(c.teams), c.turns) << testing::PrintToString(c.teams);
     // The sides face each other; a turn without a dancer, or a number that is no seat, turns nobody.
     using Facings = std::array<std::optional<float>, kSeatCount>;
     EXPECT_EQ(FamilyFacingsOf({{{0, 3, 5}, {1, 4, 255}}}), (Facings{291, 101, std::nullopt, 296, 96, 301}));
@@ -828,6 +841,29 @@ TEST_F(CGamePlayVQTest, InTheFamilyModeTheOwnPlayerTypesInTheOwnTeamsTurns) {
     Client().WaitState(StateId::Room);
     // The turns went with the game.
     EXPECT_EQ(room.m_aFamilyTurnSlots, FamilyTurnSlotsOf({}));
+}
+
+TEST_F(CGamePlayVQTest, AFreePlayerDancesInTheFamilyModeForASideAndIsRanked) {
+    EnterRoom();
+    CRoomData& room = CRoomData::Get();
+    const uint8_t own = room.m_byOwnSlot;
+    room.GetPlayer(own)->m_byTeam = Team::Free;
+    StartGame(9, false, 3);
+    EXPECT_TRUE(FamilySideOf(room.m_aFamilyTurnSlots, own));
+    // While the song plays, the ranking board lists the player among the families' dancers.
+    const std::string name = room.GetPlayer(own)->m_szName;
+    bool ranked = false;
+    PlayWell([&] {
+        for (int row = 0; row < static_cast<int>(kSeatCount) && !Client().IsShown("ok"); ++row)
+            ranked = ranked || Client().TextOf(Format("nick%d", row)) == name;
+        return ResultsReady();
+    });
+    EXPECT_TRUE(ranked);
+    const auto report = Client().ExpectSent<VQBarReport>();
+    EXPECT_EQ(report.slot, own);
+    EXPECT_LT(report.grade, 4);
+    Client().Click("ok");
+    Client().WaitState(StateId::Room);
 }
 
 TEST_F(CGamePlayVQTest, InTeamPlayTheOwnPlaceIsTheOwnTeamsAmongTheTeams) {

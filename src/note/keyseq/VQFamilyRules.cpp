@@ -105,13 +105,22 @@ DuelPlacement DuelPlacementOf(int32_t duelBar, int32_t duelLength, uint8_t duelT
 }
 
 FamilySides FamilyTurnSlotsOf(std::span<const uint8_t> teamsBySeat) {
+    constexpr uint8_t kTeamA = 1, kTeamB = 2, kLastTeam = 3;
     FamilySides turns{{{255, 255, 255}, {255, 255, 255}}};
     std::array<size_t, 2> filled{};
+    const auto take = [&](size_t side, size_t seat) {
+        if (filled[side] < 3) turns[side][filled[side]++] = static_cast<uint8_t>(seat);
+    };
     for (size_t seat = 0; seat < teamsBySeat.size(); ++seat) {
         const uint8_t team = teamsBySeat[seat];
-        if (team != 1 && team != 2) continue;
-        const size_t side = team - 1u;
-        if (filled[side] < 3) turns[side][filled[side]++] = static_cast<uint8_t>(seat);
+        if (team == kTeamA || team == kTeamB) take(team - kTeamA, seat);
+    }
+    // Whoever sits on neither family's side (a free player, or a third team's) dances too, for the side with fewer
+    // dancers; otherwise no turn would be theirs and they would see no row all song.
+    for (size_t seat = 0; seat < teamsBySeat.size(); ++seat) {
+        const uint8_t team = teamsBySeat[seat];
+        if (team == kTeamA || team == kTeamB || team > kLastTeam) continue;
+        take(filled[1] < filled[0] ? 1 : 0, seat);
     }
     return turns;
 }

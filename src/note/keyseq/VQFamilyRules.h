@@ -17,7 +17,9 @@
 using FamilySides = std::array<std::array<uint8_t, 3>, 2>;
 
 /// The family mode's turns when the room has none: the first dancer of each of the three turns is the next seat of
-/// team 1 in seat order, the second dancer the next seat of team 2; a turn without a dancer holds 255.
+/// team 1 in seat order, the second dancer the next seat of team 2. The seats of the other teams (0 free, 3) then
+/// fill the side with fewer dancers, side A on a tie, in seat order; a turn without a dancer holds 255, and a number
+/// above 3 is an empty seat.
 FamilySides FamilyTurnSlotsOf(std::span<const uint8_t> teamsBySeat);
 /// Where the family mode's dancers face, in degrees, by seat: the three of each side turn towards the other side. A
 /// seat on neither side keeps its facing.
