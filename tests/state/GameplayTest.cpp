@@ -560,6 +560,7 @@ TEST_F(CGameplayTest, AMatchFetchesItsFiveSongsAndPlaysThemInARow) {
         EXPECT_EQ(engine.Play().clock.GetTick(), tick) << round;
         EXPECT_EQ(engine.View().GetIntroState(), IntroState::RoundPicture) << round;
         Client().Expect("the ready", [&] { return engine.View().GetIntroState() == IntroState::Ready; });
+        if (round == 1) Shot("match-round-2-ready");
         Client().Expect("the notes", [&] { return engine.Play().clock.GetTick() != tick; });
     };
     for (int round = 1; round < static_cast<int>(kMatchRoundCount); ++round) {
