@@ -560,6 +560,7 @@ TEST_F(CGameplayTest, AMatchFetchesItsFiveSongsAndPlaysThemInARow) {
         EXPECT_EQ(engine.Play().clock.GetTick(), tick) << round;
         EXPECT_EQ(engine.View().GetIntroState(), IntroState::RoundPicture) << round;
         Client().Expect("the ready", [&] { return engine.View().GetIntroState() == IntroState::Ready; });
+        if (round == 1) Shot("match-round-2-ready");
         Client().Expect("the notes", [&] { return engine.Play().clock.GetTick() != tick; });
     };
     for (int round = 1; round < static_cast<int>(kMatchRoundCount); ++round) {
@@ -899,14 +900,22 @@ TEST_F(CGameplayTest, TheHeadsUpDisplayStaysWholeOverTheColourModesSidePanels) {
 TEST_F(CGameplayTest, TheDrumLaneRunsUncoveredToTheRightEdgeOfTheScreen) {
     const CPlayScreen& screen = PlayToTheSong({"drum-lane", ChartFamily::Drum, PlayMode::Drum});
     Client().Expect("the notes", [&] { return screen.Phase() >= PlayPhase::Playing; });
-    // The lane lies across the screen from y 400 to 500, its lower edge a line of one colour, which notes do not
-    // reach.
+    // With spectators the panel that lists them is shown too.
+    IntoRoomNotice spectator{.masterPlace = CRoomData::Get().m_byMasterSlot, .place = 7};
+    spectator.player.m_szName = "美嘉";
+    Client().Push(spectator);
+    Client().ExpectText("looker0", "美嘉");
+    Client().Expect("the spectators' panel", [this] { return Client().IsShown("Lookers"); });
+    Client().Wait(200);
+    // The lane lies across the screen from y 400 to 500, its upper and lower edges lines of one colour each, which
+    // notes do not reach.
     const Image frame = Client().Capture();
-    constexpr int kEdgeY = 498;
-    const Color edge = frame.At(200, kEdgeY);
-    int uncovered = 0;
-    for (int x = 540; x < 800; ++x) uncovered += frame.At(x, kEdgeY) == edge;
-    EXPECT_GT(uncovered, 250);
+    for (const int edgeY : {402, 498}) {
+        const Color edge = frame.At(200, edgeY);
+        int uncovered = 0;
+        for (int x = 540; x < 800; ++x) uncovered += frame.At(x, edgeY) == edge;
+        EXPECT_GT(uncovered, 250) << "at y " << edgeY;
+    }
     Shot("gameplay-drum-lane");
 }
 

@@ -70,6 +70,15 @@ TEST_F(StandInLoveHouse, TheComputerHousemateComesInAfterThePlayerAndGoesOnAGood
     EXPECT_EQ(Ask<LoveHouseLeaveReply>(LoveHouseLeave{}).result, 0);
 }
 
+TEST_F(StandInLoveHouse, TheComputerHousemateSitsDownOnlyOnceHerGreetingHasGone) {
+    ASSERT_EQ(Ask<LoveHouseEnterReply>(LoveHouseEnter{}).result, 0);
+    AwaitAfter<LoveHousePartnerEnter>(3000);
+    EXPECT_EQ(AwaitAfter<HouseChatNotice>(kHousemateGreetsMs).sender, "美嘉");
+    // A client keeps the greeting's bubble for ten seconds; she stays where it is seen whole until then.
+    EXPECT_FALSE(CameDuring(LoveHouseRestNotice::kId, 10000));
+    EXPECT_TRUE(CameDuring(LoveHouseRestNotice::kId, kHousemateSitsMs - kHousemateGreetsMs - 10000 + 500));
+}
+
 TEST_F(StandInLoveHouse, TheFactsTellTheRoommateAndAPhotoAndTheDisbandingCanBeTakenBack) {
     const LoveHouseInfoReply facts = Ask<LoveHouseInfoReply>(LoveHouseInfo{});
     EXPECT_GT(facts.houseId, 0);

@@ -19,6 +19,10 @@ struct StandInPlayer;
 /// in the house a while: so long after she has come in, and the garden a little later (see CHousemateQuestions).
 constexpr uint32_t kHousemateInvitesMs = 15000;
 constexpr uint32_t kHousemateAsksForCareMs = kHousemateInvitesMs + 4000;
+/// The computer housemate greets the player so long after she has come in, and sits down on the sofa only once the
+/// greeting's bubble, which a client keeps for ten seconds, has gone: over the sofa it would run under the toolbar.
+constexpr uint32_t kHousemateGreetsMs = 1500;
+constexpr uint32_t kHousemateSitsMs = kHousemateGreetsMs + 10000 + 1000;
 /// How long the player must have sent nothing before the housemate asks.
 constexpr uint32_t kHousemateWaitsForQuietMs = 2000;
 

@@ -94,7 +94,8 @@ void AddNoteEffects(CInstallation& game) {
         set.SetWord(line, word, Lettering({260, 68}, word, color), kWordFrames);
     set.SetWord(11, "combo", Lettering({170, 48}, "COMBO", kPink), kWordFrames);
     set.Set(12, "digit", Digits({60, 76}, kPink));
-    set.SetWord(14, "ready", Lettering({400, 110}, "READY", kCyan), 14);
+    // Centred on the screen, the word ends short of the heads-up display at its right.
+    set.SetWord(14, "ready", Lettering({400, 90}, "READY", kCyan), 14);
     set.SetWord(15, "go", Lettering({300, 130}, "GO!", kGold), 7);
     set.Set(16, "end", Titles({"FINISH", "FINISH", "FINISH", "FINISH"}));
     const Frames rounds = Titles({"ROUND 1", "ROUND 2", "ROUND 3", "ROUND 4", "ROUND 5"});

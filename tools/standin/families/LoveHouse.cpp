@@ -15,7 +15,6 @@ constexpr int32_t kNoHouse = -1;
 constexpr int32_t kAlreadyApplied = -3, kNoneApplied = -2;
 constexpr int32_t kStyleTaken = -2;
 constexpr uint32_t kHousemateArrivesMs = 3000;
-constexpr uint32_t kHousemateGreetsMs = 1500;
 /// What makes the computer housemate leave.
 constexpr std::string_view kFarewells[] = {"再见", "bye"};
 

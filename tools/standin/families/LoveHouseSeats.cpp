@@ -8,8 +8,8 @@
 #include "standin/StandIn.h"
 
 // Walking and resting in the love house. Steps and rests go to the housemate; the bed has places 0 to 2 and the sofa
-// 3 to 7, each for one resident at a time. The computer housemate walks in, sits on the sofa for a while and gets up
-// again, and asks the player to care for the first pot together.
+// 3 to 7, each for one resident at a time. The computer housemate walks in, greets the player, sits on the sofa once
+// the greeting has gone, gets up again a while later, and asks the player to care for the first pot together.
 namespace {
 
 constexpr uint8_t kFirstSofaPlace = 3;
@@ -17,7 +17,7 @@ constexpr uint8_t kFirstSofaPlace = 3;
 constexpr uint8_t kHousemateSofaPlace = kFirstSofaPlace;
 
 namespace Timing {
-constexpr uint32_t kWalkMs = 1500, kStopMs = 3000, kSitMs = 4000, kStandMs = 30000;
+constexpr uint32_t kWalkMs = 1500, kStopMs = 3000, kSitMs = kHousemateSitsMs, kStandMs = 30000;
 }
 
 /// Who rests where, by house id.
