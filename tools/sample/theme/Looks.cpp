@@ -301,6 +301,7 @@ const Style kStyles[] = {
          Bubble(j, {0, j.box.height - kTipLineHeight, j.box.width, kTipLineHeight});
      }},
     {"speech", kViolet, [](const Job& j) { DrawSpeechBubble(j.c, LeadingInt(j.caption), j.tint); }},
+    {"speech-input", kCyan, [](const Job& j) { DrawInputBubble(j.c, LeadingInt(j.caption), j.tint); }},
     {"dial", kGreen, Dial},
     {"blank", kWhite, [](const Job&) {}},
 };

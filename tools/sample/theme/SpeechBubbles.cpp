@@ -37,6 +37,14 @@ void DrawSpeechBubble(CCanvas& canvas, int number, Color outline) {
     canvas.RoundRect(box, 11).Fill(kWhite, 0xFFEDE8FF).Stroke(outline, 1.5);
 }
 
+void DrawInputBubble(CCanvas& canvas, int number, Color outline) {
+    DrawSpeechBubble(canvas, number, outline);
+    // Dark enough for a white caret, light enough for the seats' blue and red text.
+    const Rect text = Ctl2D::BubbleTextRect(number - 1);
+    const Box field{text.left - 3.5, text.top - 1.5, text.Width() + 7.0, text.Height() + 3.0};
+    canvas.RoundRect(field, 4).Fill(0xFFAFBCE6, 0xFF9DACDF).Stroke(outline, 1.0);
+}
+
 void AddBubbleMasks(CInstallation& game) {
     for (int number = 1; number <= Ctl2D::kBubbleSizeCount; ++number)
         game.AddToPack(kUiPack, Format("Bubble2\\%d.msk", number), HitMask(BodyOf(number)));
