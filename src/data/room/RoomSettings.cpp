@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr int32_t kMonsterHuntScene = 38;
 constexpr int32_t kAngelScene = 7;
 constexpr int32_t kLastWireFormation = 5;
 constexpr uint8_t kHardestDifficulty = 2;

@@ -12,6 +12,8 @@ class CPlayerInfo;
 enum class TeamLayout : int32_t { Free, TwoAgainstTwo, ThreeAgainstThree, ThreeTeamsOfTwo };
 
 constexpr size_t kMatchSongCount = 5;
+/// The hunt is danced in a room of its own, which takes the place of the room's stage while the hunt is chosen.
+constexpr int32_t kMonsterHuntScene = 38;
 
 /// A seat as it was when the game started.
 struct RosterEntry {

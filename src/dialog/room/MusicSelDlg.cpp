@@ -89,6 +89,12 @@ size_t CurrentModeChoice() {
     return 0;
 }
 
+std::string SceneLabel(int32_t scene) {
+    if (scene >= CMusicSelDlg::kFirstScene && scene <= CMusicSelDlg::kLastScene) return Format("舞台 %d", scene + 1);
+    if (scene == kMonsterHuntScene) return "怪物狩猎舞台";
+    return "未知舞台";
+}
+
 std::vector<SongChoice> SongsOfMode(const RoomModeChoice& mode) {
     const CServerConfig& config = CServerConfig::Get();
     std::vector<SongChoice> choices;
@@ -137,7 +143,6 @@ void CMusicSelDlg::Load() {
         for (const int32_t wire : ack.songs) m_favourites.push_back(SongIdFromWire(wire));
         ShowSongs();
     });
-    ShowScene();
     ShowMode(CurrentModeChoice());
     Send(FavouriteSongsReq{});
 }
@@ -155,6 +160,7 @@ void CMusicSelDlg::ShowMode(size_t mode) {
     for (int button = 0; button < kDifficultyButtons; ++button) ShowCtrl(Format("difficulty%d", button), !keySeq);
     ShowCtrl("keyseqlevel", keySeq);
     if (keySeq) Find<CCtlLabel>("keyseqlevel").SetText("等级  " + KeySequenceLevelText(kModes[mode].keySeqKind));
+    ShowScene();
 }
 
 void CMusicSelDlg::ShowSongs() {
@@ -178,8 +184,15 @@ void CMusicSelDlg::ShowSongs() {
     if (list->GetRowCount() > 0) list->SelectItem(keep);
 }
 
+bool CMusicSelDlg::IsHuntChosen() const {
+    return kModes[m_nMode].family == ModeFamily::MonsterHunt;
+}
+
 void CMusicSelDlg::ShowScene() {
-    Find<CCtlLabel>("scenename").SetTextF("舞台 %d", m_nScene + 1);
+    const bool hunt = IsHuntChosen();
+    Find<CCtlLabel>("scenename").SetText(SceneLabel(hunt ? kMonsterHuntScene : m_nScene));
+    EnableCtrl("sceneprev", !hunt);
+    EnableCtrl("scenenext", !hunt);
 }
 
 void CMusicSelDlg::OnOk() {
@@ -208,6 +221,7 @@ void CMusicSelDlg::OnOk() {
         Send(SetSongReq{mode.family, keySeq ? *song : SongIdToWire(*song), difficulty,
                         keySeq ? kNoBpmBand : static_cast<uint8_t>(LevelBand::Off)});
     }
-    if (m_nScene != room.m_nScene) Send(SetSceneReq{m_nScene});
+    // The mode goes first: once the hunt is left the room has its stage again, which a stepped one then replaces.
+    if (!IsHuntChosen() && m_nScene != room.m_nScene) Send(SetSceneReq{m_nScene});
     Close();
 }

@@ -29,11 +29,15 @@ struct SongChoice {
 };
 /// What stands for the level in a key-sequence room: the level that the mode's rows begin at.
 std::string KeySequenceLevelText(uint8_t keySeqKind);
+/// What the room and the song dialog call a stage: the room's stages by their numbers counted from one, the hunt's room
+/// by its mode, and a scene that no stage list names (the server may send any number) as unknown.
+std::string SceneLabel(int32_t scene);
 /// The open songs of a mode, for the player's device.
 std::vector<SongChoice> SongsOfMode(const RoomModeChoice& mode);
 
 /// The room master's choice of mode, song, difficulty and stage. It sends only what has changed; the server tells
-/// the whole room, and the room shows it. The favourite songs are marked.
+/// the whole room, and the room shows it. The favourite songs are marked. The hunt is danced in its own room, so
+/// while it is chosen the stage cannot be stepped, and a stage stepped before it was chosen is not sent.
 class CMusicSelDlg final : public CDlgBase {
 public:
     static constexpr int32_t kFirstScene = 0;
@@ -45,6 +49,7 @@ private:
     void Load() override;
     void ShowMode(size_t mode);
     void ShowSongs();
+    bool IsHuntChosen() const;
     void ShowScene();
     void OnOk();
 

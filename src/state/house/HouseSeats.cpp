@@ -8,6 +8,7 @@
 #include "dialog/baby/BabyInfoDlg.h"
 #include "dialog/cohabit/CohabitTaskDlg.h"
 #include "net/msg/HouseSeats.h"
+#include "net/msg/LoveHouse.h"
 #include "platform/InputEvent.h"
 #include "scene/actor/SceneActor.h"
 #include "scene/stage/SceneIds.h"
@@ -101,6 +102,9 @@ CHouseSeats::CHouseSeats(CUiScope& screen, SeatActors actors, CHouseGarden& gard
     OnMessage(this, &CHouseSeats::OnStandUpNotice);
     OnMessage(this, &CHouseSeats::OnResidentMove);
     OnMessage<LoveHouseRestStatus>([] {});
+    // A housemate who leaves frees the place; one who comes in stands, as the house's records have it.
+    OnMessage<LoveHousePartnerLeave>([this](const LoveHousePartnerLeave& notice) { Forget(notice.index); });
+    OnMessage<LoveHousePartnerEnter>([this](const LoveHousePartnerEnter& notice) { Forget(notice.index); });
 }
 
 std::optional<Vec3> CHouseSeats::PlacePoint(int32_t scene, uint8_t place) {
@@ -333,6 +337,12 @@ void CHouseSeats::OnStandUpNotice(const LoveHouseStandUpNotice& notice) {
     m_byPartnerPlace = kStandingPlace;
     actor.PlayIdle();
     onStoodUp.Invoke(*seat);
+}
+
+void CHouseSeats::Forget(uint8_t seat) {
+    if (seat >= kSeats || OwnSeat() == seat) return;
+    m_seats[seat] = {};
+    m_byPartnerPlace = kStandingPlace;
 }
 
 void CHouseSeats::OnResidentMove(const LoveHouseMoveNotice& notice) {

@@ -77,6 +77,8 @@ private:
     void OnRestNotice(const LoveHouseRestNotice& notice);
     void OnStandUpNotice(const LoveHouseStandUpNotice& notice);
     void OnResidentMove(const LoveHouseMoveNotice& notice);
+    /// The housemate of that seat is gone, or has come in anew.
+    void Forget(uint8_t seat);
 
     /// Hides the marks that a resting figure does not show, keeping them for its getting up.
     void HoldMarks(uint8_t seat, CSceneActor& actor);

@@ -87,6 +87,5 @@ void CStateRoom::ShowRoomSettings() {
     Find<CCtlLabel>("difficulty")
         .SetText(keySeq ? KeySequenceLevelText(room.m_byKeySeqKind)
                         : std::string(kDifficultyNames[std::min<size_t>(room.m_byDifficulty, 2)]));
-    // Counted from one, also for the largest number that the server can send.
-    Find<CCtlLabel>("scenename").SetTextF("舞台 %d", int64_t{room.m_nScene} + 1);
+    Find<CCtlLabel>("scenename").SetText(SceneLabel(room.m_nScene));
 }

@@ -244,15 +244,20 @@ TEST_F(HouseSeatsTest, APlaceIsForgottenWhenItsResidentLeavesOrComesIn) {
     PlayerSheet comer;
     comer.m_szName = kPartner;
     rest();
+    ASSERT_TRUE(Seats().IsSeated(1));
     Client().Push(LoveHousePartnerLeave{1});
     EXPECT_EQ(mate.m_byHousePlace, kStandingPlace);
+    EXPECT_FALSE(Seats().IsSeated(1));
     EXPECT_EQ(own.m_byHousePlace, 4);
+    EXPECT_TRUE(Seats().IsSeated(0));
     // She comes in again, standing; the player's own leaving stands both.
     Client().Push(LoveHousePartnerEnter{1, comer});
     ASSERT_EQ(house.m_apResident[1], &mate);
+    EXPECT_FALSE(Seats().IsSeated(1));
     rest();
     Client().Push(LoveHousePartnerEnter{1, comer});
     EXPECT_EQ(mate.m_byHousePlace, kStandingPlace);
+    EXPECT_FALSE(Seats().IsSeated(1));
     rest();
     Client().Push(LoveHouseLeaveReply{0});
     EXPECT_EQ(own.m_byHousePlace, kStandingPlace);
