@@ -147,4 +147,66 @@ TEST_F(AwaitedReplyTest, AnswersInTurnPairWithTheirOwnRequestsOnceOneIsLost) {
     EXPECT_TRUE(pages.IsEmpty());
 }
 
+// Answers that name nothing, with one lost for good among requests out together: the answers behind it are taken for
+// the requests before their own, but the last of those owes nothing when it is given up, and an owed answer that
+// never comes costs the request after it at most its own answer.
+TEST_F(AwaitedReplyTest, ALostAnswerAmongRequestsOutTogetherCostsNoLaterRequestItsAnswer) {
+    CAwaitedAnswers<int> pages;
+    for (int page : {1, 2, 3}) pages.Begin(page);
+    EXPECT_EQ(pages.Take(), 1);
+    EXPECT_EQ(pages.Take(), 2);
+    Play("wait 30500");
+    pages.Begin(4);
+    Awaited awaited = Awaited::Unasked;
+    EXPECT_EQ(pages.Take(&awaited), 4) << "the request given up after the lost answer owed one";
+    EXPECT_EQ(awaited, Awaited::Yes);
+
+    // An answer owed that never comes: the request out takes the next one for it, and is given up soon after.
+    pages.Begin(5);
+    Play("wait 30500");
+    pages.Begin(6);
+    EXPECT_EQ(pages.Take(), std::nullopt);
+    Play("wait 3100");
+    pages.Begin(7);
+    EXPECT_EQ(pages.Take(), 7) << "an owed answer that never came shifted the request after the next";
+}
+
+// Answers that name what they answer: each is its own request's, the requests before it are dropped as lost, and one
+// for nothing out leaves the requests out as they were.
+TEST_F(AwaitedReplyTest, AnAnswerThatNamesItsRequestIsTakenForItWhateverCameBefore) {
+    CAwaitedAnswers<int> pages;
+    Awaited awaited = Awaited::Unasked;
+    const auto take = [&pages, &awaited](int named) {
+        return pages.TakeFor([named](int asked) { return asked == named; }, &awaited);
+    };
+
+    // A late answer, then the own answer of the request sent since.
+    pages.Begin(1);
+    Play("wait 30500");
+    pages.Begin(2);
+    EXPECT_EQ(take(1), std::nullopt);
+    EXPECT_EQ(awaited, Awaited::Late);
+    EXPECT_EQ(take(2), 2);
+    EXPECT_TRUE(pages.IsEmpty());
+
+    // The first answer lost for good: the second and third are their own, and nothing is owed afterwards.
+    for (int page : {1, 2, 3}) pages.Begin(page);
+    EXPECT_EQ(take(2), 2);
+    EXPECT_EQ(take(3), 3);
+    EXPECT_TRUE(pages.IsEmpty()) << "the request whose answer was lost is still awaited";
+    pages.Begin(4);
+    Play("wait 30500");
+    pages.Begin(5);
+    EXPECT_EQ(take(1), std::nullopt) << "a given-up request's late answer was taken";
+    EXPECT_EQ(awaited, Awaited::Late);
+    EXPECT_EQ(take(5), 5);
+
+    // An answer for nothing out: unasked, and the request out still awaits its own.
+    pages.Begin(6);
+    EXPECT_EQ(take(9), std::nullopt);
+    EXPECT_EQ(awaited, Awaited::Unasked);
+    EXPECT_TRUE(pages.Awaits(6));
+    EXPECT_EQ(take(6), 6);
+}
+
 }  // namespace
