@@ -135,21 +135,20 @@ TEST_F(AwaitedReplyTest, AnswersInTurnPairWithTheirOwnRequestsOnceOneIsLost) {
     EXPECT_EQ(pages.Take(), std::nullopt);
     EXPECT_EQ(pages.Take(), 2);
 
-    // The first answer lost: the second is taken for it, the second request is given up in its turn, and the third
-    // is paired with its own answer.
+    // The first answer lost: the second is taken for it, the second request is given up once its own has not followed
+    // for 3 s, and the third is paired with its own answer.
     pages.Begin(1);
     Play("wait 30500");
     pages.Begin(2);
     EXPECT_EQ(pages.Take(), std::nullopt);
-    Play("wait 30500");
+    Play("wait 3100");
     pages.Begin(3);
     EXPECT_EQ(pages.Take(), 3) << "one lost answer shifted the later ones";
     EXPECT_TRUE(pages.IsEmpty());
 }
 
 // Answers that name nothing, with one lost for good among requests out together: the answers behind it are taken for
-// the requests before their own, but the last of those owes nothing when it is given up, and an owed answer that
-// never comes costs the request after it at most its own answer.
+// the requests before their own, but the last of those owes nothing when it is given up.
 TEST_F(AwaitedReplyTest, ALostAnswerAmongRequestsOutTogetherCostsNoLaterRequestItsAnswer) {
     CAwaitedAnswers<int> pages;
     for (int page : {1, 2, 3}) pages.Begin(page);
@@ -160,15 +159,6 @@ TEST_F(AwaitedReplyTest, ALostAnswerAmongRequestsOutTogetherCostsNoLaterRequestI
     Awaited awaited = Awaited::Unasked;
     EXPECT_EQ(pages.Take(&awaited), 4) << "the request given up after the lost answer owed one";
     EXPECT_EQ(awaited, Awaited::Yes);
-
-    // An answer owed that never comes: the request out takes the next one for it, and is given up soon after.
-    pages.Begin(5);
-    Play("wait 30500");
-    pages.Begin(6);
-    EXPECT_EQ(pages.Take(), std::nullopt);
-    Play("wait 3100");
-    pages.Begin(7);
-    EXPECT_EQ(pages.Take(), 7) << "an owed answer that never came shifted the request after the next";
 }
 
 // Answers that name what they answer: each is its own request's, the requests before it are dropped as lost, and one
