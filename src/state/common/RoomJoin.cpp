@@ -85,7 +85,7 @@ void CRoomJoin::Request(const IntoRoomReq& request) {
     m_join.Send(request);
 }
 
-// A join the player asks for elsewhere, while this one waits for the earlier to be answered, ends the search.
+// A join that the player asks for outside a search ends the search when it goes.
 void CRoomJoin::RequestWhenFree(const IntoRoomReq& request) {
     m_join.WhenFree([this, request] {
         m_search.reset();
