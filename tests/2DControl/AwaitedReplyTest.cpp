@@ -135,16 +135,68 @@ TEST_F(AwaitedReplyTest, AnswersInTurnPairWithTheirOwnRequestsOnceOneIsLost) {
     EXPECT_EQ(pages.Take(), std::nullopt);
     EXPECT_EQ(pages.Take(), 2);
 
-    // The first answer lost: the second is taken for it, the second request is given up in its turn, and the third
-    // is paired with its own answer.
+    // The first answer lost: the second is taken for it, the second request is given up once its own has not followed
+    // for 3 s, and the third is paired with its own answer.
     pages.Begin(1);
     Play("wait 30500");
     pages.Begin(2);
     EXPECT_EQ(pages.Take(), std::nullopt);
-    Play("wait 30500");
+    Play("wait 3100");
     pages.Begin(3);
     EXPECT_EQ(pages.Take(), 3) << "one lost answer shifted the later ones";
     EXPECT_TRUE(pages.IsEmpty());
+}
+
+// Answers that name nothing, with one lost for good among requests out together: the answers behind it are taken for
+// the requests before their own, but the last of those owes nothing when it is given up.
+TEST_F(AwaitedReplyTest, ALostAnswerAmongRequestsOutTogetherCostsNoLaterRequestItsAnswer) {
+    CAwaitedAnswers<int> pages;
+    for (int page : {1, 2, 3}) pages.Begin(page);
+    EXPECT_EQ(pages.Take(), 1);
+    EXPECT_EQ(pages.Take(), 2);
+    Play("wait 30500");
+    pages.Begin(4);
+    Awaited awaited = Awaited::Unasked;
+    EXPECT_EQ(pages.Take(&awaited), 4) << "the request given up after the lost answer owed one";
+    EXPECT_EQ(awaited, Awaited::Yes);
+}
+
+// Answers that name what they answer: each is its own request's, the requests before it are dropped as lost, and one
+// for nothing out leaves the requests out as they were.
+TEST_F(AwaitedReplyTest, AnAnswerThatNamesItsRequestIsTakenForItWhateverCameBefore) {
+    CAwaitedAnswers<int> pages;
+    Awaited awaited = Awaited::Unasked;
+    const auto take = [&pages, &awaited](int named) {
+        return pages.TakeFor([named](int asked) { return asked == named; }, &awaited);
+    };
+
+    // A late answer, then the own answer of the request sent since.
+    pages.Begin(1);
+    Play("wait 30500");
+    pages.Begin(2);
+    EXPECT_EQ(take(1), std::nullopt);
+    EXPECT_EQ(awaited, Awaited::Late);
+    EXPECT_EQ(take(2), 2);
+    EXPECT_TRUE(pages.IsEmpty());
+
+    // The first answer lost for good: the second and third are their own, and nothing is owed afterwards.
+    for (int page : {1, 2, 3}) pages.Begin(page);
+    EXPECT_EQ(take(2), 2);
+    EXPECT_EQ(take(3), 3);
+    EXPECT_TRUE(pages.IsEmpty()) << "the request whose answer was lost is still awaited";
+    pages.Begin(4);
+    Play("wait 30500");
+    pages.Begin(5);
+    EXPECT_EQ(take(1), std::nullopt) << "a given-up request's late answer was taken";
+    EXPECT_EQ(awaited, Awaited::Late);
+    EXPECT_EQ(take(5), 5);
+
+    // An answer for nothing out: unasked, and the request out still awaits its own.
+    pages.Begin(6);
+    EXPECT_EQ(take(9), std::nullopt);
+    EXPECT_EQ(awaited, Awaited::Unasked);
+    EXPECT_TRUE(pages.Awaits(6));
+    EXPECT_EQ(take(6), 6);
 }
 
 }  // namespace

@@ -194,6 +194,34 @@ TEST_F(CClientTest, OnlyAnOwedEntryThatNoScreenFollowsIsLeftAgain) {
     EXPECT_EQ(entered, 1);
 }
 
+// An invitation accepted while a join from the list is awaited waits for it: it goes once that join is refused, the
+// refusal told, or given up, the player told.
+TEST_F(CClientTest, AnInvitationAcceptedWhileAJoinIsAwaitedGoesOnceThatJoinIsAnswered) {
+    Play("include to-lobby.txt\nmute 3002");
+    const auto acceptWhileAwaited = [this] {
+        Play(R"(click roomchk0 double
+                expect-sent 3002 u8:1 str:"" u8:0
+                forget-sent
+                push 2058 str:"小林" u8:1 u8:0
+                expect-box "玩家小林邀请你进入舞台1游戏"
+                click Dialog-OK
+                wait 50
+                expect-not-sent 3002)");
+    };
+    acceptWhileAwaited();
+    Client().Push(IntoRoomAck{.result = -1, .reason = JoinRefusal::kFull});
+    Play("expect-box \"该舞台已满\"\nexpect-sent 3002 u8:1 str:\"\" u8:1\nclick Dialog-Close");
+    Client().Push(IntoRoomAck{.result = -1, .reason = JoinRefusal::kPlaying});
+    Play("expect-box \"该舞台正在游戏中\"\nclick Dialog-Close");
+
+    acceptWhileAwaited();
+    Play("wait 30500");
+    Client().ExpectBox(kNoAnswerText);
+    Play("expect-sent 3002 u8:1 str:\"\" u8:1");
+    Client().Push(IntoRoomAck{});
+    Play("wait-state 6");
+}
+
 // The lobby's first bag list takes its waiting box away; a later one leaves a message box as it is.
 TEST_F(CClientTest, OnlyTheFirstBagListGivesTheLobbyBack) {
     Play("include to-lobby.txt");

@@ -73,6 +73,33 @@ TEST_F(MyHouseTest, InvitationsAndApplicationsPassUnseenWhileAPlantGameIsOpen) {
     Play("expect-box \"玩家阿乐向你申请情侣\"");
 }
 
+// An invitation accepted while the join of an earlier one is awaited waits for it: it goes once that join is refused
+// or given up, and not at all once the player is in.
+TEST_F(MyHouseTest, AnInvitationAcceptedWhileAJoinIsAwaitedWaitsForIt) {
+    Play("include to-house.txt\nclick helpOk\nmute 3002");
+    const auto accept = [this](const char* inviter, int number) {
+        Client().Push(StageInviteNotice{.inviter = inviter, .number = static_cast<uint8_t>(number)});
+        Play(Format("expect-box \"玩家%s邀请你进入舞台%d游戏\"\nclick Dialog-OK\nwait 50", inviter, number));
+    };
+    accept("美嘉", 3);
+    Play("expect-sent 3002 u8:3 str:\"\" u8:1\nforget-sent");
+    accept("阿乐", 4);
+    Play("expect-not-sent 3002");
+    Client().Push(IntoRoomAck{.result = -1, .reason = JoinRefusal::kFull});
+    Play("expect-box \"该舞台已满\"\nexpect-sent 3002 u8:4 str:\"\" u8:1\nclick Dialog-Close\nforget-sent");
+
+    // The second goes unanswered: the player is told, and the next invitation goes at once.
+    Play("wait 30500");
+    Client().ExpectBox(kNoAnswerText);
+    Play("click Dialog-Close");
+    accept("美嘉", 5);
+    Play("expect-sent 3002 u8:5 str:\"\" u8:1\nforget-sent");
+    accept("阿乐", 6);
+    // The second's entry comes late after all: the player is in, and the invitation that waited is dropped.
+    Client().Push(IntoRoomAck{});
+    Play("wait-state 6\nexpect-not-sent 3002");
+}
+
 TEST_F(MyHouseTest, LetInToTheLoveHouseThePlayerAsksForItsState) {
     Play("include to-house.txt");
     Client().Push(LoveHouseEnterReply{.result = 0});

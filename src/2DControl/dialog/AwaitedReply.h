@@ -1,9 +1,12 @@
 #pragma once
 
 #include <algorithm>
+#include <concepts>
 #include <cstdint>
 #include <deque>
+#include <iterator>
 #include <optional>
+#include <utility>
 
 #include "2DControl/dialog/AnswerDebt.h"
 #include "2DControl/dialog/NoticeDlg.h"
@@ -73,9 +76,16 @@ private:
 };
 
 /// Requests of one kind that may be out several at once, answered one by one in turn, each with what it asked (a page,
-/// a name) kept for its answer. A request is given up once its answer has not come for `waitMs`, so that one lost
-/// answer does not pair every later answer with the request before its own; the owed answer is dropped if it comes
-/// after all. Giving up blocks nothing here, so nothing is told. Main thread.
+/// a name) kept for its answer. A request is given up once its answer has not come for `waitMs`; its answer is owed
+/// then, and dropped if it comes after all. Giving up blocks nothing here, so nothing is told. Main thread.
+///
+/// An answer that names what it answers (its rows say their page) is taken with TakeFor: it is that of the oldest
+/// request out that it names, and the requests asked before that one can have theirs no more, since answers come in
+/// turn, so they are dropped and nothing is owed any longer. An answer that names nothing is taken with Take, for the
+/// oldest request out, as CAwaitedAnswer takes one: when an answer lost for good has paired the answers behind it with
+/// the requests before their own, the last of those requests is given up owing nothing (an answer came in its wait
+/// that was not taken as its own, and may have been), and an owed answer leaves the oldest request out at most
+/// CAwaitedAnswer::kOwedAnswerGraceMs more for its own, so that at most the request after it loses its answer.
 template <class Asked>
 class CAwaitedAnswers {
 public:
@@ -84,27 +94,42 @@ public:
     /// A request has gone out, asking `asked`.
     void Begin(Asked asked) {
         GiveUpOld();
-        m_out.push_back({std::move(asked), LocalTime().Now()});
+        m_out.push_back({std::move(asked), LocalTime().Now(), m_nWaitMs});
     }
-    /// For the answer's handler: what its request asked, or nothing for a late or unasked answer, which `awaited`
-    /// tells apart if it is given.
+    /// For the handler of an answer that names nothing: what the oldest request out asked, or nothing for a late or
+    /// unasked answer, which `awaited` tells apart if it is given.
     std::optional<Asked> Take(Awaited* awaited = nullptr) {
         GiveUpOld();
-        const auto say = [awaited](Awaited what) {
-            if (awaited) *awaited = what;
-        };
         if (m_debt.Pay()) {
-            for (Out& out : m_out) out.paidInWait = true;
-            say(Awaited::Late);
-            return std::nullopt;
+            MarkAnsweredInWait();
+            if (!m_out.empty()) {
+                Out& oldest = m_out.front();
+                const uint32_t left = oldest.waitMs - (LocalTime().Now() - oldest.stamp);
+                oldest.stamp = LocalTime().Now();
+                oldest.waitMs = std::min(left, CAwaitedAnswer::kOwedAnswerGraceMs);
+            }
+            return Say(awaited, Awaited::Late);
         }
-        if (m_out.empty()) {
-            say(Awaited::Unasked);
-            return std::nullopt;
-        }
-        say(Awaited::Yes);
+        if (m_out.empty()) return Say(awaited, Awaited::Unasked);
         Asked asked = std::move(m_out.front().asked);
         m_out.pop_front();
+        MarkAnsweredInWait();
+        Say(awaited, Awaited::Yes);
+        return asked;
+    }
+    /// For the handler of an answer that names what it answers: what the oldest request out for which `isFor` holds
+    /// asked. Nothing for an answer that is for no request out: one owed to a request given up is late, any other
+    /// unasked, and the requests out are left as they were.
+    template <std::predicate<const Asked&> IsFor>
+    std::optional<Asked> TakeFor(IsFor isFor, Awaited* awaited = nullptr) {
+        GiveUpOld();
+        const auto named =
+            std::ranges::find_if(m_out, [&isFor](const Out& out) { return isFor(std::as_const(out.asked)); });
+        if (named == m_out.end()) return Say(awaited, m_debt.Pay() ? Awaited::Late : Awaited::Unasked);
+        Asked asked = std::move(named->asked);
+        m_out.erase(m_out.begin(), std::next(named));
+        m_debt = {};
+        Say(awaited, Awaited::Yes);
         return asked;
     }
     bool IsEmpty() const { return m_out.empty(); }
@@ -115,7 +140,7 @@ public:
     }
     /// The owner starts afresh (a list reopened): what was asked so far is not awaited, though owed if it comes.
     void GiveUpAll() {
-        for (const Out& out : m_out) m_debt.Owe(out.paidInWait);
+        for (const Out& out : m_out) m_debt.Owe(out.answeredInWait);
         m_out.clear();
     }
 
@@ -123,12 +148,21 @@ private:
     struct Out {
         Asked asked;
         uint32_t stamp;
-        bool paidInWait = false;
+        uint32_t waitMs;
+        /// An answer came while it was out that was not taken as its own.
+        bool answeredInWait = false;
     };
 
+    static std::optional<Asked> Say(Awaited* awaited, Awaited what) {
+        if (awaited) *awaited = what;
+        return std::nullopt;
+    }
+    void MarkAnsweredInWait() {
+        for (Out& out : m_out) out.answeredInWait = true;
+    }
     void GiveUpOld() {
-        while (!m_out.empty() && LocalTime().HasElapsed(m_out.front().stamp, m_nWaitMs)) {
-            m_debt.Owe(m_out.front().paidInWait);
+        while (!m_out.empty() && LocalTime().HasElapsed(m_out.front().stamp, m_out.front().waitMs)) {
+            m_debt.Owe(m_out.front().answeredInWait);
             m_out.pop_front();
         }
     }

@@ -64,19 +64,37 @@ void CRankDlg::OnNetMsg(const CMsg& msg) {
     // The rows that follow depend on the page asked for, so these two are read here rather than by a table.
     const bool level = msg.Id() == StarLevelRankAck::kId;
     if (level || msg.Id() == StarSellRankAck::kId) {
-        const Kind kind = level ? Kind::Level : Kind::Sales;
-        Awaited awaited = Awaited::Unasked;
-        const std::optional<int32_t> asked = PendingPages(kind).Take(&awaited);
-        // The page of a request given up is not known any more: its rows are not put on another.
-        if (awaited != Awaited::Late) {
-            try {
-                OnRanking(kind, StarRankingAck::Read(msg, asked.value_or(m_pager.GetPage())));
-            } catch (const CBadInput& error) {
-                LogError("CRankDlg::OnNetMsg", "message %d dropped: %s", msg.Id(), error.what());
-            }
+        try {
+            OnRankingReply(level ? Kind::Level : Kind::Sales, msg);
+        } catch (const CBadInput& error) {
+            LogError("CRankDlg::OnNetMsg", "message %d dropped: %s", msg.Id(), error.what());
         }
     }
     CAgencyDlg::OnNetMsg(msg);
+}
+
+void CRankDlg::OnRankingReply(Kind kind, const CMsg& msg) {
+    CAwaitedAnswers<int32_t>& pending = PendingPages(kind);
+    // A refusal names no page: it answers the oldest asked, and changes nothing.
+    if (msg.Reader().I32() != 0) return (void)pending.Take();
+    // Rows say their places, so a reply is that of the oldest page asked that it reads as: its rows are on that page,
+    // or it has none and the ranking ends before that page.
+    std::optional<StarRankingAck> read;
+    const auto readsAs = [&msg, &read](int32_t page) {
+        try {
+            read = StarRankingAck::Read(msg, page);
+        } catch (const CBadInput&) {
+            return false;
+        }
+        const int64_t first = int64_t{page} * kPageSize;
+        return read->rows.empty() ||
+               (read->rows.front().position >= first && read->rows.front().position < first + kPageSize);
+    };
+    Awaited awaited = Awaited::Unasked;
+    const std::optional<int32_t> page = pending.TakeFor(readsAs, &awaited);
+    // The page of a request given up is not known any more: its rows are not put on another.
+    if (awaited == Awaited::Late) return;
+    OnRanking(kind, page ? *read : StarRankingAck::Read(msg, m_pager.GetPage()));
 }
 
 void CRankDlg::OnTabClick(std::string_view tab) {

@@ -25,6 +25,7 @@ private:
     /// The shown ranking from its first page.
     void RequestFirstPage();
     void Request();
+    void OnRankingReply(Kind kind, const CMsg& msg);
     void OnRanking(Kind kind, const StarRankingAck& ack);
     void OnPageTurned();
     void ShowList();
@@ -36,6 +37,6 @@ private:
     /// The rows come page by page: turning back shows what has come, turning forward asks for the page.
     CPager m_pager{*this, kPageSize};
     int m_nListedPage = 0;
-    /// The page of each request that waits for its reply, oldest first: a reply does not say which page it is.
+    /// The page of each request that waits for its reply, oldest first; a reply tells its page only by its rows.
     CAwaitedAnswers<int32_t> m_levelPages, m_sellPages;
 };

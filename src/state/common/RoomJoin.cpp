@@ -48,17 +48,12 @@ CRoomJoin::CRoomJoin(CUiScope& screen, CRoomTable& table) : CUiComponent(screen)
     });
 }
 
-// The next screen may hear the answers to the joins still out, and not follow them.
-CRoomJoin::~CRoomJoin() {
-    if (CRoomData* room = CRoomData::TryGet()) room->OweEntries(m_join.Unanswered());
-}
-
 void CRoomJoin::Join(uint8_t number) {
     const HallRoomEntry* room = m_table.Find(number);
     if (!room || m_join.IsAwaited()) return;
     if (!room->hasPassword) return Request({number});
     Open<CPasswordDlg>().Then([this, number](CPasswordDlg& dialog) {
-        if (!dialog.GetPassword().empty()) Request({number, dialog.GetPassword()});
+        if (!dialog.GetPassword().empty()) RequestWhenFree({number, dialog.GetPassword()});
     });
 }
 
@@ -66,8 +61,10 @@ void CRoomJoin::QuickEnter() {
     if (m_join.IsAwaited()) return;
     Open<CQuickEnterDlg>().Then([this](CQuickEnterDlg& dialog) {
         if (!dialog.IsConfirmed()) return;
-        m_search = Search{dialog.GetChoice()};
-        SearchStage();
+        m_join.WhenFree([this, choice = dialog.GetChoice()] {
+            m_search = Search{choice};
+            SearchStage();
+        });
     });
 }
 
@@ -88,6 +85,14 @@ void CRoomJoin::Request(const IntoRoomReq& request) {
     m_join.Send(request);
 }
 
+// A join that the player asks for outside a search ends the search when it goes.
+void CRoomJoin::RequestWhenFree(const IntoRoomReq& request) {
+    m_join.WhenFree([this, request] {
+        m_search.reset();
+        Request(request);
+    });
+}
+
 void CRoomJoin::SearchStage() {
     const uint16_t level = OwnPlayer() ? OwnPlayer()->m_wLevel : 0;
     const HallRoomEntry* room = FindStage(m_table.GetView(RoomView::Waiting), m_search->choice, level, m_search->tried);
@@ -100,17 +105,17 @@ void CRoomJoin::SearchStage() {
 }
 
 void CRoomJoin::OnJoinStageAck(const IntoRoomAck& ack) {
-    const Awaited awaited = m_join.Take();
+    const Awaited awaited = m_join.Take(ack);
     // The server has seated the player, however late it says so: the client follows.
     if (ack.result != 0 && awaited == Awaited::Late) return;
     if (ack.result == 0) {
         m_search.reset();
         if (FollowsEntry(m_bEntered)) Enter();
-    } else if (m_search) {
-        SearchStage();
-    } else if (ack.reason != JoinRefusal::kLevelTooLow || m_roomsShown()) {
-        ShowJoinRefusal(ack.reason);
+        return;
     }
+    // A search's refusals pass in silence; a join that waited goes in place of the search's next.
+    if (!m_search && (ack.reason != JoinRefusal::kLevelTooLow || m_roomsShown())) ShowJoinRefusal(ack.reason);
+    if (!m_join.SendWaiting() && m_search) SearchStage();
 }
 
 void CRoomJoin::Enter() {
@@ -124,5 +129,5 @@ void CRoomJoin::OnCreateStageAck(const CreateRoomAck& ack) {
 }
 
 void CRoomJoin::OnStageInviteNotify(const StageInviteNotice& notice) {
-    AskStageInvite(*this, notice, [this](uint8_t number) { Request({.number = number, .invited = true}); });
+    AskStageInvite(*this, notice, [this](uint8_t number) { RequestWhenFree({.number = number, .invited = true}); });
 }

@@ -3,10 +3,10 @@
 #include <functional>
 #include <set>
 
-#include "2DControl/dialog/AwaitedReply.h"
 #include "2DControl/dialog/UiScope.h"
 #include "dialog/lobby/QuickEnterDlg.h"
 #include "state/common/RoomTable.h"
+#include "state/common/StageInvitation.h"
 
 /// The first of `rooms` that suits the choice and is not among those `refused`; null if there is none.
 const HallRoomEntry* FindStage(const CRoomTable::View& rooms, const QuickEnterChoice& choice, uint16_t ownLevel,
@@ -17,10 +17,10 @@ const HallRoomEntry* FindStage(const CRoomTable::View& rooms, const QuickEnterCh
 class CRoomJoin final : public CUiComponent {
 public:
     CRoomJoin(CUiScope& screen, CRoomTable& table);
-    ~CRoomJoin() override;
 
     /// Asks for the password first if the room has one. This and QuickEnter do nothing while a join is awaited; one
-    /// that goes unanswered is given up, and a late entry is still taken.
+    /// that goes unanswered is given up, and a late entry is still taken. A password given, a search confirmed or an
+    /// invitation accepted while a join is awaited waits for it.
     void Join(uint8_t number);
     void QuickEnter();
     /// Does nothing until the list of rooms is complete.
@@ -43,6 +43,7 @@ private:
     };
 
     void Request(const IntoRoomReq& request);
+    void RequestWhenFree(const IntoRoomReq& request);
     void SearchStage();
     void OnJoinStageAck(const IntoRoomAck& ack);
     void Enter();
@@ -53,7 +54,7 @@ private:
     std::optional<Search> m_search;
     std::function<bool()> m_roomsShown = [] { return true; };
     /// A search ends when its join is given up.
-    CAwaitedReply m_join{*this, {.gaveUp = [this] { m_search.reset(); }}};
+    CAwaitedJoin m_join{*this, [this] { m_search.reset(); }};
     bool m_bEntered = false;  ///< The screen has set out for a room.
     bool m_bHouseRooms = true;
 };

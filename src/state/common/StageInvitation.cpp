@@ -1,5 +1,7 @@
 #include "state/common/StageInvitation.h"
 
+#include <utility>
+
 #include "2DControl/dialog/ResultTexts.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomData.h"
@@ -40,6 +42,35 @@ void AskStageInvite(CUiScope& scope, const StageInviteNotice& notice, std::funct
               [accepted = std::move(accepted), number = notice.number] { accepted(number); });
 }
 
+CAwaitedJoin::CAwaitedJoin(CUiScope& owner, CUiScope::Action gaveUp)
+    : m_reply(owner, {.gaveUp =
+                          [this] {
+                              if (m_gaveUp) m_gaveUp();
+                              SendWaiting();
+                          }}),
+      m_gaveUp(std::move(gaveUp)) {}
+
+// The next screen may hear the answers to the joins still out, and not follow them.
+CAwaitedJoin::~CAwaitedJoin() {
+    if (CRoomData* room = CRoomData::TryGet()) room->OweEntries(m_reply.Unanswered());
+}
+
+void CAwaitedJoin::WhenFree(CUiScope::Action join) {
+    if (!m_reply.IsAwaited()) return join();
+    m_waiting = std::move(join);
+}
+
+Awaited CAwaitedJoin::Take(const IntoRoomAck& ack) {
+    if (ack.result == 0) m_waiting = {};
+    return m_reply.Take();
+}
+
+bool CAwaitedJoin::SendWaiting() {
+    if (!m_waiting) return false;
+    std::exchange(m_waiting, {})();
+    return true;
+}
+
 CStageInvitation::CStageInvitation(CUiScope& screen) : CUiComponent(screen) {
     OnMessage(this, &CStageInvitation::OnStageInviteNotify);
     OnMessage(this, &CStageInvitation::OnJoinStageAck);
@@ -47,11 +78,20 @@ CStageInvitation::CStageInvitation(CUiScope& screen) : CUiComponent(screen) {
 
 void CStageInvitation::OnStageInviteNotify(const StageInviteNotice& notice) {
     if (m_busy()) return;
-    AskStageInvite(*this, notice, [](uint8_t number) { Send(IntoRoomReq{.number = number, .invited = true}); });
+    AskStageInvite(*this, notice, [this](uint8_t number) {
+        m_join.WhenFree([this, number] { m_join.Send({.number = number, .invited = true}); });
+    });
 }
 
 void CStageInvitation::OnJoinStageAck(const IntoRoomAck& ack) {
-    if (ack.result != 0) return ShowJoinRefusal(ack.reason);
+    const Awaited awaited = m_join.Take(ack);
+    // The server has seated the player, however late it says so: the client follows.
+    if (ack.result != 0) {
+        if (awaited == Awaited::Late) return;
+        ShowJoinRefusal(ack.reason);
+        m_join.SendWaiting();
+        return;
+    }
     if (!FollowsEntry(m_bEntered)) return;
     m_bEntered = true;
     OnEntered.Invoke();

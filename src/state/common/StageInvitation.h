@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "2DControl/dialog/AwaitedReply.h"
 #include "2DControl/dialog/UiScope.h"
 #include "net/msg/Lobby.h"
 #include "net/msg/Room.h"
@@ -17,6 +18,33 @@ bool FollowsEntry(bool setOut);
 /// Puts an invitation into a game room to the player, and runs `accepted` with the room's number if they agree. An
 /// invitation to no room, or from a blacklisted player, is not put.
 void AskStageInvite(CUiScope& scope, const StageInviteNotice& notice, std::function<void(uint8_t)> accepted);
+
+/// A screen's way into rooms, awaited as every request is. A join that the player confirms while an earlier one is
+/// awaited (an invitation accepted, a password given) waits for that one: it goes once the earlier one has been
+/// refused or given up, a later one takes its place, and it is dropped once the player is in, since the server seats
+/// the player in one room at a time. The answers still out when the screen goes are owed to the next one.
+class CAwaitedJoin {
+public:
+    /// `gaveUp` runs when a join goes unanswered, before the one that waits goes.
+    CAwaitedJoin(CUiScope& owner, CUiScope::Action gaveUp = {});
+    ~CAwaitedJoin();
+
+    /// Runs `join`, which sends through Send, at once or, while a join is awaited, once that one is refused or given
+    /// up.
+    void WhenFree(CUiScope::Action join);
+    void Send(const IntoRoomReq& request) { m_reply.Send(request); }
+    bool IsAwaited() const { return m_reply.IsAwaited(); }
+    /// For the answer's handler; an entry drops the join that waits.
+    Awaited Take(const IntoRoomAck& ack);
+    /// For the handler of a refusal that was awaited, once it has told it: the join that waits goes. False if none
+    /// waits.
+    bool SendWaiting();
+
+private:
+    CAwaitedReply m_reply;
+    CUiScope::Action m_gaveUp;
+    CUiScope::Action m_waiting;
+};
 
 /// Invitations into game rooms for the screens that have no table of rooms: the question, the way in and its
 /// refusals. The screen hears when the player is in.
@@ -35,5 +63,6 @@ private:
     void OnJoinStageAck(const IntoRoomAck& ack);
 
     std::function<bool()> m_busy = [] { return false; };
+    CAwaitedJoin m_join{*this};
     bool m_bEntered = false;  ///< The screen has set out for a room.
 };

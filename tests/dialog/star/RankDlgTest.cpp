@@ -126,6 +126,26 @@ TEST_F(RankDlgTest, APageGivenUpDoesNotShiftTheLaterPages) {
     EXPECT_TRUE(entries.contains(24)) << "the last page was not read as its own";
 }
 
+// A reply lost for good does not put the pages asked for after it on the page before their own: their rows name them.
+TEST_F(RankDlgTest, APageWhoseReplyIsLostLeavesTheLaterPagesTheirOwn) {
+    Play(R"(
+        mute 63084
+        click Btn_RankNextPage
+        click Btn_RankNextPage
+        expect-sent 63084 i32:2
+    )");
+    Client().Push(Page<StarLevelRankAck>(2, 25, 57));
+    Play("wait 50");
+    // Held by position; the list shows no row past the number held, so these stay hidden until page 1 comes.
+    const auto& entries = CSuperStarData::Get().levelRanking.entries;
+    ASSERT_TRUE(entries.contains(24)) << "the last page was not read as its own";
+    EXPECT_EQ(entries.at(24).nameText, "agency24");
+    EXPECT_FALSE(entries.contains(10));
+    Play("click Btn_RankRef\nexpect-sent 63084 i32:0");
+    Client().Push(Page<StarLevelRankAck>(0, 25, 57));
+    Play("expect-text Lab_RankPage 1/3\nexpect-text Lab_RankList_Name_0 agency0");
+}
+
 // Read by hand, since their rows depend on the page asked for; the storms still have to know them.
 TEST_F(RankDlgTest, BothRepliesAreKnownWithAShapeThatHasRows) {
     const std::vector<KnownMessage> known = KnownMessages();
