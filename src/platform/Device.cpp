@@ -38,6 +38,13 @@ void ClearBoundTarget(Color color) {
 
 class CDevice::CImpl {
 public:
+    /// What the Presents have shown since KeepShownFrames.
+    struct Shown {
+        bool keeping = false;
+        int count = 0;
+        Image last;
+    };
+
     CImpl(int width, int height) : frame(CTexture::CreateBlank(width, height, false)) {
         if (!frame) ThrowError("CDevice::CDevice", "Cannot draw frames of %d x %d", width, height);
     }
@@ -110,6 +117,7 @@ public:
     GLsync framesFence = nullptr;  ///< Passed once the driver has drawn the frame before the current one.
     std::unique_ptr<CDrawCapture> capture;
     bool captureArmed = false;  ///< The capture begins with the next frame.
+    Shown shown;
 };
 
 CDevice::CDevice(int width, int height) : m_pImpl(std::make_unique<CImpl>(width, height)) {
@@ -260,6 +268,10 @@ Image CDevice::ReadTexture(CTexture& texture) {
 void CDevice::Present() {
     CImpl& impl = *m_pImpl;
     impl.drawer.Flush();
+    if (impl.shown.keeping) {
+        impl.shown.last = impl.frame->Storage().Read();
+        ++impl.shown.count;
+    }
     if (const auto window = impl.context->SurfaceSize()) {
         impl.ShowFrame(*window);
         impl.WaitForTurn();
@@ -288,6 +300,22 @@ const DeviceStats& CDevice::LastFrameStats() const {
 
 void CDevice::SetDiscardDraws(bool discard) {
     m_pImpl->discardDraws = discard;
+}
+
+void CDevice::KeepShownFrames() {
+    m_pImpl->shown = {.keeping = true};
+}
+
+void CDevice::StopKeepingShownFrames() {
+    m_pImpl->shown.keeping = false;
+}
+
+const Image& CDevice::GetLastShownFrame() const {
+    return m_pImpl->shown.last;
+}
+
+int CDevice::CountShownFrames() const {
+    return m_pImpl->shown.count;
 }
 
 void CDevice::CaptureNextFrame() {

@@ -152,6 +152,13 @@ public:
     /// While set, draws into the frame and clears of it are counted and dropped, so that a long headless run only pays
     /// for the frames that it looks at. Textures are still drawn into, since they may be drawn once and kept.
     void SetDiscardDraws(bool discard);
+    /// From now on each Present keeps a copy of the frame that it shows, and counts; for a headless run to see what a
+    /// window would have shown. Each call starts afresh.
+    void KeepShownFrames();
+    void StopKeepingShownFrames();
+    /// The copy of the last Present since KeepShownFrames, and the number of Presents.
+    const Image& GetLastShownFrame() const;
+    int CountShownFrames() const;
 
     // For measuring what the game's own code adds to a frame. Capturing costs nothing until it is asked for.
 

@@ -40,6 +40,7 @@
 #include "state/play/VQStage.h"
 #include "state/play/VQStepMotions.h"
 #include "support/ClientTest.h"
+#include "support/SunGlare.h"
 #include "system/InstanceMgr.h"
 #include "system/config/ClientConfig.h"
 #include "system/config/ServerConfig.h"
@@ -563,6 +564,14 @@ TEST_F(CGamePlayVQTest, EveryVariantIsPlayedToItsResultsAndBackToTheRoom) {
         Client().ExpectSent(RoomRefreshReq::kId);
         EXPECT_EQ(CRoomData::Get().m_byOwnSlot, ownSlot);
     }
+}
+
+TEST_F(CGamePlayVQTest, TheSeaStagesSunGlaresOverAKeySequenceGame) {
+    EnterRoom();
+    ServerRoom().settings.scene = kSeaStage;
+    CRoomData::Get().m_nScene = kSeaStage;
+    StartGame(0);
+    EXPECT_GT(SunGlare(Client()), kGlareLight);
 }
 
 TEST_F(CGamePlayVQTest, TypedStepsAreDancedAndScoredAndAPlayerWhoLeavesLeavesTheRanking) {

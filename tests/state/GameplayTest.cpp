@@ -25,6 +25,7 @@
 #include "state/play/StateReplay.h"
 #include "support/ClientTest.h"
 #include "support/DecodeVideo.h"
+#include "support/SunGlare.h"
 #include "system/InstanceMgr.h"
 #include "system/config/ClientConfig.h"
 #include "system/render/CameraMgr.h"
@@ -68,6 +69,13 @@ protected:
         if (alone) Send(CreateRoomReq{.name = "solo"});
         else Send(IntoRoomReq{Client().Server().State<CStandInRooms>().All().begin()->first});
         Client().Expect("a seat", [] { return CRoomData::Get().m_byOwnSlot < kSeatCount; });
+    }
+
+    /// The room's stage, which the server tells again when the room is refreshed, is the sea stage.
+    void ChooseTheSeaStage() {
+        const uint8_t room = CRoomData::Get().m_byRoomNumber;
+        Client().Server().State<CStandInRooms>().Find(room)->settings.scene = kSeaStage;
+        CRoomData::Get().m_nScene = kSeaStage;
     }
 
     /// What the room does with the server's start: the mode, and the song's key blocks.
@@ -140,6 +148,11 @@ protected:
     std::string PlayAndSave(const GameCase& game = {"keyboard", ChartFamily::Normal, PlayMode::Normal}) {
         StartGame(game);
         PlayThrough(game);
+        return SaveFromResults();
+    }
+
+    /// Keeps the replay of the game that has just ended and goes back to the room; the file's name.
+    std::string SaveFromResults() {
         Client().Expect("the results", [this] { return Client().IsShown("saverecord"); });
         Client().Click("saverecord");
         EXPECT_FALSE(Client().IsShown("saverecord"));
@@ -290,6 +303,31 @@ TEST_F(CGameplayTest, ASavedGameReplaysItsDanceStepsAndEventsAndGoesBack) {
     EXPECT_TRUE(shot);
     EXPECT_EQ(danced, recorded);
     EXPECT_EQ(CStateMgr::Get().GetCurrentId(), StateId::Room);
+}
+
+TEST_F(CGameplayTest, TheSeaStagesSunGlaresOverAGameAndItsReplay) {
+    EnterRoom();
+    const GameCase game{"sea", ChartFamily::Normal, PlayMode::Normal};
+    ChooseTheSeaStage();
+    StartGame(game);
+    Client().WaitState(StateId::Gameplay);
+    EXPECT_GT(SunGlare(Client()), kGlareLight);
+    PlayThrough(game);
+    CClientConfig::Get().Session().replayFile = SaveFromResults();
+    Client().RequestState(StateId::Replay);
+    Client().WaitState(StateId::Replay);
+    EXPECT_GT(SunGlare(Client()), kGlareLight);
+}
+
+TEST_F(CGameplayTest, AMatchOnTheSeaStageHasNoSunGlare) {
+    // A match draws the trails, the board and its pictures over its stage, and nothing of the stage's own.
+    EnterRoom();
+    ChooseTheSeaStage();
+    StartGame({"sea", ChartFamily::Normal, PlayMode::Normal});
+    Client().RequestState(StateId::GameplayMatch);
+    Client().WaitState(StateId::GameplayMatch);
+    Client().ExpectSent(GameReadyReq::kId);
+    EXPECT_LT(std::abs(SunGlare(Client())), kGlareLight);
 }
 
 TEST_F(CGameplayTest, AReplayRecordedToVideoPlaysToItsEndIntoAnAviWithItsMusic) {

@@ -280,6 +280,17 @@ TEST_F(CStageMatchTest, EachStageOfThe3DSkinHasA3DBoardOfItsOwn) {
     }
 }
 
+TEST_F(CStageMatchTest, UntilTheGoTheLoadingPictureStays) {
+    Client().Mute(GameStartNotice::kId);
+    EnterStageMatch();
+    ASSERT_EQ(Screen().Phase(), PlayPhase::Waiting);
+    // The stage and its dancers move behind the still picture.
+    const Image shown = Client().Capture();
+    Client().Wait(500);
+    EXPECT_EQ(Client().Capture().pixels, shown.pixels);
+    Shot("stage-match-loading");
+}
+
 TEST_F(CStageMatchTest, APlayerWhoseLifeRunsOutLosesTheChallenge) {
     EnterStageMatch(0);
     // Unheard, so that the stage's result does not come before the knock-out has been shown.

@@ -235,8 +235,13 @@ void CHarness::ExpectBox(std::string_view text) {
 Image CHarness::Capture() {
     CDevice& device = CDevice::Get();
     device.SetDiscardDraws(false);
+    device.KeepShownFrames();
     Step();
+    device.StopKeepingShownFrames();
     device.SetDiscardDraws(!m_bAlwaysDrawing);
+    // A frame is presented once, as the next one begins. A screen that presents a picture of its own on the way, such
+    // as a loading picture, leaves that picture in the window instead.
+    if (device.CountShownFrames() > 1) return device.GetLastShownFrame();
     return device.ReadFrame();
 }
 

@@ -1,9 +1,11 @@
 #include "state/play/GameOverPictures.h"
 
 #include "base/Geometry.h"
+#include "note/field/NoteCamera.h"
 #include "sound/PlaySE.h"
 #include "system/InstanceMgr.h"
 #include "system/files/Pack.h"
+#include "system/render/RenderStateBlockD3D.h"
 #include "system/render/Sprite2D.h"
 
 namespace {
@@ -42,6 +44,10 @@ bool CGameOverPictures::Step() {
 
 void CGameOverPictures::Render() const {
     if (m_state != State::Running) return;
+    // On the board's plane, whether or not the board was drawn before them.
+    const CRenderStateScope states;
+    const CViewScope view;
+    SetNote2DProjection();
     const TextureHandle frame = m_frames[m_nFrame];
     const Size size = SizeOf(frame);
     const CPicSprite sprite;

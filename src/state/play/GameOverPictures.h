@@ -16,7 +16,7 @@ public:
     bool Step();
     bool IsRunning() const { return m_state == State::Running; }
     bool HasStarted() const { return m_state != State::None; }
-    /// Draws the picture of the moment while they run.
+    /// Draws the picture of the moment while they run, in the screen's 3D pass.
     void Render() const;
 
 private:

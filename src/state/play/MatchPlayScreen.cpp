@@ -34,6 +34,11 @@ void CMatchPlayScreen::ListenForSongs() {
     OnMessage(this, &CMatchPlayScreen::OnMarkedNotes);
 }
 
+void CMatchPlayScreen::RenderScene() {
+    CPlayScreen::RenderScene();
+    m_gameOver.Render();
+}
+
 bool CMatchPlayScreen::StepFetching() {
     if (m_phase == PlayPhase::Loading) {
         m_phase = PlayPhase::Fetching;

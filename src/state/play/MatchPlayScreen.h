@@ -21,6 +21,9 @@ protected:
 
     explicit CMatchPlayScreen(MatchKind kind);
 
+    /// The trails and the board, and over them the game-over pictures while they run.
+    void RenderScene() override;
+
     /// Subscribes to the songs.
     void ListenForSongs();
     /// The frames of loading and fetching, which go no further: true until the songs are in and the match starts.

@@ -98,6 +98,7 @@ public:
     /// How many dancers are still in the song.
     size_t CountInSong() const;
 
+    CStageScene& Stage() { return *m_pStage; }
     /// Each frame: the stage, the leader's glide, the dancers' motion, placement, trails and effects.
     void Update(RoomMode roomKind);
     /// The front spot goes to the dancer with the strictly highest score who is not out; one change at a time.

@@ -776,8 +776,13 @@ void CPlayScreen::UpdateLifeBar(int32_t life) {
 }
 
 void CPlayScreen::RenderScene() {
+    RenderStageProps();
     if (m_pCast && m_phase != PlayPhase::Loading) m_pCast->DrawTrails();
     RenderNoteField();
+}
+
+void CPlayScreen::RenderStageProps() {
+    if (m_bDrawsStageProps && m_pCast && m_phase != PlayPhase::Loading) m_pCast->Stage().UpdateProps();
 }
 
 void CPlayScreen::RenderNoteField() {

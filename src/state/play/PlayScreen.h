@@ -74,7 +74,10 @@ protected:
 
     void DrawLoading() override { DrawLoadingPicture(0); }
     void Leave() override;
+    /// The stage's props where the screen draws them, the dancers' trails and the note field.
     void RenderScene() override;
+    /// The stage's props take their late step, first in the 3D pass, on the screens that set m_bDrawsStageProps.
+    void RenderStageProps();
     /// The note field, in the 3D pass under the interface: the heads-up display stays whole over the widest board,
     /// such as the lean board's side panels.
     void RenderNoteField();
@@ -217,6 +220,9 @@ protected:
     };
     BestCount m_bestCount = BestCount::Mixed;
     CChatBar m_chat{*this};
+    /// The stage's props are drawn with the game (the sea stage's sun glare): an ordinary game, a key-sequence game
+    /// and their replays set it; a match and the tutorial do not.
+    bool m_bDrawsStageProps = false;
     /// Records nothing until a screen begins it.
     CPlayRecording m_recording;
 

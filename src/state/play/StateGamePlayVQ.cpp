@@ -63,6 +63,7 @@ constexpr std::string_view kChatFolder = "GamePlay_VQ\\ChatSysMgr\\", kFestivalF
 }  // namespace
 
 CStateGamePlay_VQ::CStateGamePlay_VQ() : m_nVariant(VQVariantOf(CRoomData::Get().m_byKeySeqKind)) {
+    m_bDrawsStageProps = true;
     // Each game is agreed to afresh: back in the room nobody is ready until the room says so.
     CRoomData& room = CRoomData::Get();
     for (size_t seat = 0; seat < kSeatCount; ++seat) {
@@ -328,8 +329,9 @@ void CStateGamePlay_VQ::StartSong() {
     m_recorder.SetStartOffset(LocalTime().Now() - m_nPlayStart);
 }
 
-void CStateGamePlay_VQ::Render() {
-    // The controller draws the board as it steps, so it runs in the 2D pass.
+void CStateGamePlay_VQ::RenderScene() {
+    CPlayScreen::RenderScene();
+    // The controller draws the board and the arrows as it steps, over the stage and under the interface.
     if (m_pPlay && m_bSongStarted && m_nFinishStep < 6 && !m_ceremony) m_pPlay->Update();
 }
 

@@ -66,7 +66,7 @@ protected:
     void UnloadModePictures() const;
     void Initialize() override;
     void MainStep() override;
-    void Render() override;
+    void RenderScene() override;
     void Leave() override;
 
     /// Seats the family turns from the seats' teams when the room holds none.

@@ -87,10 +87,6 @@ void CStateGameplayMatch::OpenMatchResults() {
     if (std::optional<GameResultsNotice> held = std::exchange(m_heldResults, std::nullopt)) OnResultsNotice(*held);
 }
 
-void CStateGameplayMatch::Render() {
-    m_gameOver.Render();
-}
-
 void CStateGameplayMatch::StepGameOver() {
     if (m_gameOver.Step()) OpenMatchResults();
 }

@@ -18,7 +18,6 @@ public:
 
 private:
     void Load2DInterface() override;
-    void Render() override;
     void Initialize() override;
     void MainStep() override;
     void OnSongEnd() override;

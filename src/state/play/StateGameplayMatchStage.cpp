@@ -111,6 +111,8 @@ void CStateGameplayMatchStage::MainStep() {
     LeaveOnKey();
     const PlayPhase before = m_phase;
     StepPlay();
+    // Until the go the loading picture stays: it is presented at once, as a frame of its own.
+    if (m_phase == PlayPhase::Waiting) DrawLoading();
     if (before == PlayPhase::Intro && m_phase == PlayPhase::Started) StartRound();
     RecordComputerStep();
     StepEndSequence();
@@ -118,13 +120,6 @@ void CStateGameplayMatchStage::MainStep() {
     MoveFallenDancers();
     StepRound();
     FollowDancer();
-}
-
-void CStateGameplayMatchStage::Render() {
-    // Until the go the loading picture stays.
-    if (m_phase == PlayPhase::Waiting) return DrawLoading();
-    // Drawn over the interface, so the result dialog takes its place.
-    if (!m_pStageResultDlg) m_gameOver.Render();
 }
 
 void CStateGameplayMatchStage::Leave() {

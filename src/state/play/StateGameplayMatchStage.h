@@ -30,7 +30,6 @@ private:
     /// The round's music has started: the computer dancer's steps are recorded from its first group.
     void OnSongStarted() override;
 
-    void Render() override;
     void OnStageStart(std::span<const MatchStartNotice::Entry> entries);
     void OnGo();
     void OnVerdict(const StageVerdictNotice& verdict);

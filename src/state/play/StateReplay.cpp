@@ -55,6 +55,7 @@ Vec3 PositionOf(int32_t x, int32_t y, int32_t z) {
 }  // namespace
 
 CStateReplay::CStateReplay() {
+    m_bDrawsStageProps = true;
     if (CClientConfig::Get().Session().recordVideo) m_pVideo = CReplayVideo::Start();
 }
 
@@ -517,6 +518,7 @@ void CStateReplay::EndReplay() {
 }
 
 void CStateReplay::RenderScene() {
+    RenderStageProps();
     DrawTrails();
     RenderNoteField();
 }

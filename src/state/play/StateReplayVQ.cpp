@@ -150,12 +150,6 @@ void CStateReplay_VQ::SetUp() {
     CCameraMgr::Get().StartStageCameras();
 }
 
-void CStateReplay_VQ::Render() {
-    // The loader builds the controller meanwhile.
-    if (m_bPlayLoading) return;
-    CStateGamePlay_VQ::Render();
-}
-
 void CStateReplay_VQ::Leave() {
     // Whatever the loader may still be building goes with the rest.
     AbandonLoading();

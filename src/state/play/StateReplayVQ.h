@@ -29,7 +29,6 @@ private:
     void Load2DInterface() override {}
     void Initialize() override;
     void MainStep() override;
-    void Render() override;
     void Leave() override;
     void OnPlayEnd(uint8_t value) override;
     CPlayerInfo* PlayerOfSlot(size_t slot) const override;

@@ -39,9 +39,9 @@ Frames Digits(Size size, Color color) {
     return digits;
 }
 
-Frames Titles(std::initializer_list<const char*> texts) {
+Frames Titles(std::initializer_list<const char*> texts, Size size = {400, 96}) {
     Frames titles;
-    for (const char* text : texts) titles.push_back(Lettering({400, 96}, text, kGold));
+    for (const char* text : texts) titles.push_back(Lettering(size, text, kGold));
     return titles;
 }
 
@@ -101,9 +101,10 @@ void AddNoteEffects(CInstallation& game) {
     const Frames rounds = Titles({"ROUND 1", "ROUND 2", "ROUND 3", "ROUND 4", "ROUND 5"});
     set.Set(17, "round", rounds);
     AddPictureFile(game, kPack, "matchroundstage.an", rounds);
-    // The knock-out of both kinds of match: the words come in one by one.
+    // The knock-out of both kinds of match: the words come in one by one. They are drawn under the heads-up display,
+    // and centred on the screen they end short of its panels at the right.
     AddPictureFile(game, kPack, "GAMEOVERMATCH\\gameover.an",
-                   Titles({"GAME", "GAME OVER", "GAME OVER", "GAME OVER", "GAME OVER", "GAME OVER"}));
+                   Titles({"GAME", "GAME OVER", "GAME OVER", "GAME OVER", "GAME OVER", "GAME OVER"}, {270, 68}));
 
     size_t line = 18;
     for (const char* banner : {"SPEED", "BLINK", "SMOKE", "LUCKY"})

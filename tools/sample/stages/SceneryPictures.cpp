@@ -125,10 +125,16 @@ CCanvas PaintSign(const std::string& text, Color color) {
 }
 
 CCanvas PaintFlare() {
-    CCanvas canvas({128, 128});
+    // Eight strips one above the other, one sprite of the glare each, squeezed to an eighth of the height: the client
+    // stretches a strip over a square. Even strips are soft lights, odd ones rings around a dimmer middle.
+    constexpr double kSide = 128, kStrip = kSide / 8;
+    CCanvas canvas({static_cast<int>(kSide), static_cast<int>(kSide)});
     canvas.RoundRect(canvas.Bounds(), 0).Fill(kBlack);
-    for (const double x : {32, 96}) {
-        for (const double y : {32, 96}) canvas.Glow(x, y, 30, 0x90FFE0A0);
+    for (int strip = 0; strip < 8; ++strip) {
+        const Box box{0, strip * kStrip, kSide, kStrip};
+        canvas.Glow(box, 0xFFFFF0D8);
+        const Box middle{box.x + box.width * 0.15, box.y + box.height * 0.15, box.width * 0.7, box.height * 0.7};
+        if (strip % 2 == 1) canvas.Glow(middle, 0xB0000000);
     }
     return canvas;
 }
