@@ -330,6 +330,28 @@ TEST_F(CGameplayTest, AMatchOnTheSeaStageHasNoSunGlare) {
     EXPECT_LT(std::abs(SunGlare(Client())), kGlareLight);
 }
 
+TEST_F(CGameplayTest, UntilAMatchsGoItsLoadingPictureStays) {
+    EnterRoom();
+    StartGame({"match", ChartFamily::Normal, PlayMode::Normal});
+    Client().Hold(RoundSongReq::kId);
+    Client().Mute(GameStartNotice::kId);
+    Client().RequestState(StateId::GameplayMatch);
+    Client().WaitState(StateId::GameplayMatch);
+    const auto& screen = dynamic_cast<CPlayScreen&>(*CStateMgr::Get().GetCurrentState());
+    Client().ExpectSent(RoundSongReq::kId);
+    ASSERT_EQ(screen.Phase(), PlayPhase::Fetching);
+    const Image fetching = Client().Capture();
+    // Once the songs are in, the stage and its dancers move behind the same still picture until the server's go.
+    Client().Hold(RoundSongReq::kId, false);
+    Client().ExpectSent(GameReadyReq::kId);
+    ASSERT_EQ(screen.Phase(), PlayPhase::Waiting);
+    const Image waiting = Client().Capture();
+    Client().Wait(500);
+    EXPECT_EQ(Client().Capture().pixels, waiting.pixels);
+    EXPECT_EQ(waiting.pixels, fetching.pixels);
+    Shot("match-loading");
+}
+
 TEST_F(CGameplayTest, AReplayRecordedToVideoPlaysToItsEndIntoAnAviWithItsMusic) {
     EnterRoom();
     CClientConfig::Get().Session().replayFile = PlayAndSave();

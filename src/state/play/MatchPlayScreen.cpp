@@ -40,6 +40,8 @@ void CMatchPlayScreen::RenderScene() {
 }
 
 bool CMatchPlayScreen::StepFetching() {
+    // Until the go the loading picture stays: it is presented at once, as a frame of its own.
+    if (m_phase <= PlayPhase::Waiting) DrawLoading();
     if (m_phase == PlayPhase::Loading) {
         m_phase = PlayPhase::Fetching;
         Send(RoundSongReq{0});

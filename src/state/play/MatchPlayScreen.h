@@ -26,7 +26,8 @@ protected:
 
     /// Subscribes to the songs.
     void ListenForSongs();
-    /// The frames of loading and fetching, which go no further: true until the songs are in and the match starts.
+    /// The frames of loading and fetching, which go no further: true until the songs are in and the match starts. Until
+    /// the server's go, each frame shows the loading picture.
     bool StepFetching();
     /// Once, when every song is in.
     virtual void OnAllSongsIn();

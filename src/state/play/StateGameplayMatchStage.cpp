@@ -111,8 +111,6 @@ void CStateGameplayMatchStage::MainStep() {
     LeaveOnKey();
     const PlayPhase before = m_phase;
     StepPlay();
-    // Until the go the loading picture stays: it is presented at once, as a frame of its own.
-    if (m_phase == PlayPhase::Waiting) DrawLoading();
     if (before == PlayPhase::Intro && m_phase == PlayPhase::Started) StartRound();
     RecordComputerStep();
     StepEndSequence();
