@@ -3,14 +3,17 @@
 #include "2DControl/controls/CtlLabel.h"
 #include "2DControl/effects/AnimationEffect.h"
 #include "avatar/dress/DressTables.h"
+#include "base/Gbk.h"
 #include "data/player/PlayerInfo.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomData.h"
+#include "dialog/room/MusicSelDlg.h"
 #include "drive/Controls.h"
 #include "net/msg/Hall.h"
 #include "net/msg/Lobby.h"
 #include "net/msg/RoomGame.h"
 #include "note/play/ScrollSpeed.h"
+#include "platform/FileSystem.h"
 #include "scene/actor/SceneActor.h"
 #include "sound/SoundTables.h"
 #include "sound/SysMusic.h"
@@ -20,6 +23,7 @@
 #include "state/room/RoomCast.h"
 #include "state/room/StateMatchRoom.h"
 #include "support/ClientTest.h"
+#include "support/TestPaths.h"
 #include "system/InstanceMgr.h"
 #include "system/config/ClientConfig.h"
 #include "system/render/CameraMgr.h"
@@ -49,6 +53,22 @@ TEST(MatchCountdown, NoteSpeedsAreTheRoomsNine) {
     EXPECT_FLOAT_EQ(CScrollSpeed::FactorOf(0), 1.0f);
     EXPECT_FLOAT_EQ(CScrollSpeed::FactorOf(8), 8.0f);
     EXPECT_FLOAT_EQ(CScrollSpeed::FactorOf(200), 8.0f);
+}
+
+// The marks of the stages carry their names in their pictures, which the sample draws from the layout's captions: they
+// name each stage as the room's panel and the song dialog do.
+TEST(MatchRoomSceneMarks, NameEveryStageAsTheRoomDoes) {
+    const Bytes bytes = FileSystem::ReadPath(SourceDir() / "sample/packs/Datas/UI.bin/Room/QelMatchRoom.xml").value();
+    const std::string layout(bytes.begin(), bytes.end());
+    for (int32_t scene = CMusicSelDlg::kFirstScene; scene <= CMusicSelDlg::kLastScene; ++scene) {
+        SCOPED_TRACE(scene);
+        const size_t mark = layout.find(Format("name=\"scene%d\"", scene));
+        ASSERT_NE(mark, std::string::npos);
+        const std::string_view key = "caption=\"";
+        const size_t caption = layout.find(key, mark) + key.size();
+        const size_t end = layout.find_first_of("\"\n", caption);
+        EXPECT_EQ(Gbk::FromUtf8(layout.substr(caption, end - caption)), SceneLabel(scene));
+    }
 }
 
 TEST(MatchRoomHeads, TheEmblemIsTheFamilysAndEachPlantTipHasAFrameOfItsOwn) {

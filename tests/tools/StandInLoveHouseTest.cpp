@@ -79,6 +79,20 @@ TEST_F(StandInLoveHouse, TheComputerHousemateSitsDownOnlyOnceHerGreetingHasGone)
     EXPECT_TRUE(CameDuring(LoveHouseRestNotice::kId, kHousemateSitsMs - kHousemateGreetsMs - 10000 + 500));
 }
 
+// The house keeps no place for one who has gone: the housemate who went out from the sofa comes in standing on the next
+// visit, as the client then has her, and sits down there again.
+TEST_F(StandInLoveHouse, AHousemateWhoWentOutFromTheSofaSitsDownAgainOnTheNextVisit) {
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit);
+        ASSERT_EQ(Ask<LoveHouseEnterReply>(LoveHouseEnter{}).result, 0);
+        AwaitAfter<LoveHousePartnerEnter>(3000);
+        EXPECT_TRUE(CameDuring(LoveHouseRestNotice::kId, kHousemateSitsMs + 500));
+        m_pClient->Send(HouseChatReq{"再见"});
+        AwaitAfter<LoveHousePartnerLeave>(0);
+        EXPECT_EQ(Ask<LoveHouseLeaveReply>(LoveHouseLeave{}).result, 0);
+    }
+}
+
 TEST_F(StandInLoveHouse, TheFactsTellTheRoommateAndAPhotoAndTheDisbandingCanBeTakenBack) {
     const LoveHouseInfoReply facts = Ask<LoveHouseInfoReply>(LoveHouseInfo{});
     EXPECT_GT(facts.houseId, 0);

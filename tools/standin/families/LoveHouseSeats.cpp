@@ -121,5 +121,13 @@ void ServeLoveHouseSeats(CStandIn& server) {
     server.On<LoveHouseMove>(OnMove);
     server.On<LoveHouseRest>(OnRest);
     server.On<LoveHouseStandUp>(OnStandUp);
-    server.State<CLoveHouses>().PartnerEntered.Add(ActAsHousemate);
+    CLoveHouses& houses = server.State<CLoveHouses>();
+    houses.PartnerEntered.Add(ActAsHousemate);
+    // Whoever comes in stands, and so does the computer housemate, who comes in after: a place that either held when
+    // they went is free again.
+    houses.PlayerEntering.Add([](CSession& session, StandInLoveHouse& house) {
+        auto& places = session.Server().State<Rests>().Of(house);
+        StandUp(places, PlayerOf(session).Name());
+        StandUp(places, std::string(StandInLoveHouse::kComputerHousemate));
+    });
 }
