@@ -56,8 +56,10 @@ CAwaitedJoin::~CAwaitedJoin() {
 }
 
 void CAwaitedJoin::WhenFree(CUiScope::Action join) {
-    if (!m_reply.IsAwaited()) return join();
     m_waiting = std::move(join);
+    // A join given up a moment ago, whose give-up has not been told yet, holds this one no longer; nor does the one
+    // that it held go after this one, which the player chose later.
+    if (!m_reply.IsAwaited()) SendWaiting();
 }
 
 std::optional<Awaited> CAwaitedJoin::Take(const IntoRoomAck& ack) {
