@@ -222,6 +222,32 @@ TEST_F(CClientTest, AnInvitationAcceptedWhileAJoinIsAwaitedGoesOnceThatJoinIsAns
     Play("wait-state 6");
 }
 
+// A join given up while the next is out: once the late entry of the first has taken the player in, the answer of the
+// next, which comes right behind it, neither takes them in again nor tells a refusal.
+TEST_F(CClientTest, TheJoinOutWhenALateEntryIsFollowedIsNotAnsweredAgain) {
+    IState& screen = StartOnBlankScreen();
+    Play("mute 3002\nmute 3005");
+    for (const IntoRoomAck& next : {IntoRoomAck{.result = -1, .reason = JoinRefusal::kFull}, IntoRoomAck{}}) {
+        CStageInvitation stages(screen);
+        int entered = 0;
+        screen.Listen(stages.OnEntered, [&entered] { ++entered; });
+        const auto accept = [this](int number) {
+            Client().Push(StageInviteNotice{.inviter = "小林", .number = static_cast<uint8_t>(number)});
+            Play(Format("expect-box \"玩家小林邀请你进入舞台%d游戏\"\nclick Dialog-OK\nwait 50", number));
+        };
+        accept(3);
+        Play("expect-sent 3002 u8:3 str:\"\" u8:1\nforget-sent\nwait 30500");
+        Client().ExpectBox(kNoAnswerText);
+        Play("click Dialog-Close");
+        accept(4);
+        Play("expect-sent 3002 u8:4 str:\"\" u8:1\nforget-sent");
+        Client().Push(IntoRoomAck{});
+        Client().Push(next);
+        Play("wait 50\nexpect-no-box\nexpect-not-sent 3005");
+        EXPECT_EQ(entered, 1);
+    }
+}
+
 // The lobby's first bag list takes its waiting box away; a later one leaves a message box as it is.
 TEST_F(CClientTest, OnlyTheFirstBagListGivesTheLobbyBack) {
     Play("include to-lobby.txt");

@@ -105,12 +105,13 @@ void CRoomJoin::SearchStage() {
 }
 
 void CRoomJoin::OnJoinStageAck(const IntoRoomAck& ack) {
-    const Awaited awaited = m_join.Take(ack);
+    const std::optional<Awaited> awaited = m_join.Take(ack);
+    if (!awaited) return;
     // The server has seated the player, however late it says so: the client follows.
     if (ack.result != 0 && awaited == Awaited::Late) return;
     if (ack.result == 0) {
         m_search.reset();
-        if (FollowsEntry(m_bEntered)) Enter();
+        if (m_join.Follow(m_bEntered)) Enter();
         return;
     }
     // A search's refusals pass in silence; a join that waited goes in place of the search's next.

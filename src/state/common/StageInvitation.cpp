@@ -56,13 +56,26 @@ CAwaitedJoin::~CAwaitedJoin() {
 }
 
 void CAwaitedJoin::WhenFree(CUiScope::Action join) {
-    if (!m_reply.IsAwaited()) return join();
     m_waiting = std::move(join);
+    // A join given up a moment ago, whose give-up has not been told yet, holds this one no longer; nor does the one
+    // that it held go after this one, which the player chose later.
+    if (!m_reply.IsAwaited()) SendWaiting();
 }
 
-Awaited CAwaitedJoin::Take(const IntoRoomAck& ack) {
+std::optional<Awaited> CAwaitedJoin::Take(const IntoRoomAck& ack) {
+    const Awaited awaited = m_reply.Take();
+    if (m_bIn) {
+        // Should the server have moved the player on, the room data holds that room, where the screen is going.
+        if (ack.result == 0) CRoomData::Get().FollowEntry();
+        return std::nullopt;
+    }
     if (ack.result == 0) m_waiting = {};
-    return m_reply.Take();
+    return awaited;
+}
+
+bool CAwaitedJoin::Follow(bool setOut) {
+    m_bIn = FollowsEntry(setOut);
+    return m_bIn;
 }
 
 bool CAwaitedJoin::SendWaiting() {
@@ -84,7 +97,8 @@ void CStageInvitation::OnStageInviteNotify(const StageInviteNotice& notice) {
 }
 
 void CStageInvitation::OnJoinStageAck(const IntoRoomAck& ack) {
-    const Awaited awaited = m_join.Take(ack);
+    const std::optional<Awaited> awaited = m_join.Take(ack);
+    if (!awaited) return;
     // The server has seated the player, however late it says so: the client follows.
     if (ack.result != 0) {
         if (awaited == Awaited::Late) return;
@@ -92,7 +106,7 @@ void CStageInvitation::OnJoinStageAck(const IntoRoomAck& ack) {
         m_join.SendWaiting();
         return;
     }
-    if (!FollowsEntry(m_bEntered)) return;
+    if (!m_join.Follow(m_bEntered)) return;
     m_bEntered = true;
     OnEntered.Invoke();
 }

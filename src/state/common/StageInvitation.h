@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "2DControl/dialog/AwaitedReply.h"
 #include "2DControl/dialog/UiScope.h"
@@ -22,7 +23,8 @@ void AskStageInvite(CUiScope& scope, const StageInviteNotice& notice, std::funct
 /// A screen's way into rooms, awaited as every request is. A join that the player confirms while an earlier one is
 /// awaited (an invitation accepted, a password given) waits for that one: it goes once the earlier one has been
 /// refused or given up, a later one takes its place, and it is dropped once the player is in, since the server seats
-/// the player in one room at a time. The answers still out when the screen goes are owed to the next one.
+/// the player in one room at a time; so is the answer of a join that was still out then. The answers still out when the
+/// screen goes are owed to the next one.
 class CAwaitedJoin {
 public:
     /// `gaveUp` runs when a join goes unanswered, before the one that waits goes.
@@ -32,10 +34,16 @@ public:
     /// Runs `join`, which sends through Send, at once or, while a join is awaited, once that one is refused or given
     /// up.
     void WhenFree(CUiScope::Action join);
-    void Send(const IntoRoomReq& request) { m_reply.Send(request); }
+    void Send(const IntoRoomReq& request) {
+        if (m_reply.Send(request)) m_bIn = false;
+    }
     bool IsAwaited() const { return m_reply.IsAwaited(); }
-    /// For the answer's handler; an entry drops the join that waits.
-    Awaited Take(const IntoRoomAck& ack);
+    /// For the answer's handler; an entry drops the join that waits. Nothing once the screen has followed the player
+    /// into a room and asked for no join since: the answer of a join that was still out then is not the screen's to
+    /// follow or to tell, since the player is on the way in already.
+    std::optional<Awaited> Take(const IntoRoomAck& ack);
+    /// The server has seated the player: true if the screen follows them in (FollowsEntry).
+    bool Follow(bool setOut);
     /// For the handler of a refusal that was awaited, once it has told it: the join that waits goes. False if none
     /// waits.
     bool SendWaiting();
@@ -44,6 +52,7 @@ private:
     CAwaitedReply m_reply;
     CUiScope::Action m_gaveUp;
     CUiScope::Action m_waiting;
+    bool m_bIn = false;  ///< The screen has followed an entry since its last join went out.
 };
 
 /// Invitations into game rooms for the screens that have no table of rooms: the question, the way in and its
