@@ -138,11 +138,6 @@ public:
         GiveUpOld();
         return std::ranges::find(m_out, asked, &Out::asked) != m_out.end();
     }
-    /// The owner starts afresh (a list reopened): what was asked so far is not awaited, though owed if it comes.
-    void GiveUpAll() {
-        for (const Out& out : m_out) m_debt.Owe(out.answeredInWait);
-        m_out.clear();
-    }
 
 private:
     struct Out {
