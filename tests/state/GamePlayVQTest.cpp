@@ -574,6 +574,21 @@ TEST_F(CGamePlayVQTest, TheSeaStagesSunGlaresOverAKeySequenceGame) {
     EXPECT_GT(SunGlare(Client()), kGlareLight);
 }
 
+TEST_F(CGamePlayVQTest, TheInterfaceDrawnOverTheBoardLeavesItsRowsUncovered) {
+    EnterRoom();
+    StartGame(0);
+    // The three rows with their glowing layers, which the board draws under the interface.
+    constexpr Rect kRows{244, 371, 760, 523};
+    for (const char* panel : {"MusicAttr", "Playersandlookers", "WinMyHp", "lookerTitle", "winchat"}) {
+        const Ctl2D::CCtlBase* control = CQelUIMgr::Get().FindControl(panel);
+        ASSERT_NE(control, nullptr) << panel;
+        const Vec2 at = control->GetPosition();
+        const Rect placed =
+            Rect::FromSize(static_cast<int>(at.x), static_cast<int>(at.y), control->GetWidth(), control->GetHeight());
+        EXPECT_TRUE(placed.Intersect(kRows).IsEmpty()) << panel;
+    }
+}
+
 TEST_F(CGamePlayVQTest, TypedStepsAreDancedAndScoredAndAPlayerWhoLeavesLeavesTheRanking) {
     EnterRoom();
     StartGame(0);
