@@ -40,6 +40,7 @@
 #include "state/play/VQStage.h"
 #include "state/play/VQStepMotions.h"
 #include "support/ClientTest.h"
+#include "support/ShownFrames.h"
 #include "support/SunGlare.h"
 #include "system/InstanceMgr.h"
 #include "system/config/ClientConfig.h"
@@ -572,6 +573,24 @@ TEST_F(CGamePlayVQTest, TheSeaStagesSunGlaresOverAKeySequenceGame) {
     CRoomData::Get().m_nScene = kSeaStage;
     StartGame(0);
     EXPECT_GT(SunGlare(Client()), kGlareLight);
+}
+
+TEST_F(CGamePlayVQTest, AWindowShowsTheLoadingPictureInEveryFrameFromTheRequestToTheGo) {
+    EnterRoom();
+    Client().Mute(GameStartNotice::kId);
+    CRoomData::Get().m_byKeySeqKind = 0;
+    CRoomData::Get().m_nKeySeqSongId = kSong;
+    Client().RequestState(StateId::GamePlayVQ);
+    const auto waiting = [this] {
+        return CStateMgr::Get().GetCurrentId() == StateId::GamePlayVQ && Screen().Phase() == PlayPhase::Waiting &&
+               Client().WasSent(GameReadyReq::kId);
+    };
+    const ShownFrames shown = WatchShownFrames(Client(), waiting, 50);
+    ASSERT_TRUE(waiting());
+    ASSERT_TRUE(shown.first);
+    EXPECT_EQ(shown.others, std::vector<int>{});
+    // The first picture shown is the loading picture that stays until the go.
+    EXPECT_TRUE(Client().Capture().pixels == shown.first->pixels);
 }
 
 TEST_F(CGamePlayVQTest, TheInterfaceDrawnOverTheBoardLeavesItsRowsUncovered) {

@@ -1,5 +1,4 @@
 #include <bit>
-#include <optional>
 
 #include "2DControl/QelUIMgr.h"
 #include "avatar/motion/MotionDb.h"
@@ -14,9 +13,7 @@
 #include "note/field/NoteField.h"
 #include "note/field/NoteSprite.h"
 #include "platform/Clock.h"
-#include "platform/Device.h"
 #include "platform/FileSystem.h"
-#include "platform/Image.h"
 #include "sample/music/Catalogue.h"
 #include "sound/SoundEffectMgr.h"
 #include "standin/Rooms.h"
@@ -28,6 +25,7 @@
 #include "state/play/StateReplay.h"
 #include "support/ClientTest.h"
 #include "support/DecodeVideo.h"
+#include "support/ShownFrames.h"
 #include "support/SunGlare.h"
 #include "system/InstanceMgr.h"
 #include "system/config/ClientConfig.h"
@@ -359,34 +357,18 @@ TEST_F(CGameplayTest, AWindowShowsAMatchsLoadingPictureInEveryFrameFromTheReques
     EnterRoom();
     StartGame({"match", ChartFamily::Normal, PlayMode::Normal});
     Client().Mute(GameStartNotice::kId);
-    // Every frame is drawn and every frame presented is kept, as a window would show it.
-    Client().SetDrawing(true);
-    CDevice& device = CDevice::Get();
-    device.KeepShownFrames();
     Client().RequestState(StateId::GameplayMatch);
-    // The first frame shown is the loading picture; the presents that show anything else.
-    std::optional<Image> loading;
-    std::vector<int> others;
-    const auto step = [&] {
-        const int before = device.CountShownFrames();
-        Client().Step();
-        if (device.CountShownFrames() == before) return;
-        if (!loading) loading = device.GetLastShownFrame();
-        else if (device.GetLastShownFrame().pixels != loading->pixels) others.push_back(device.CountShownFrames());
-    };
     const auto phase = [] {
         const auto* screen = dynamic_cast<const CPlayScreen*>(CStateMgr::Get().GetCurrentState());
         return screen ? screen->Phase() : PlayPhase::Loading;
     };
-    for (int frame = 0; frame < 1000 && !(phase() == PlayPhase::Waiting && Client().WasSent(GameReadyReq::kId));
-         ++frame)
-        step();
-    for (int frame = 0; frame < 50; ++frame) step();
-    device.StopKeepingShownFrames();
+    const ShownFrames shown = WatchShownFrames(
+        Client(), [&] { return phase() == PlayPhase::Waiting && Client().WasSent(GameReadyReq::kId); }, 50);
     ASSERT_EQ(phase(), PlayPhase::Waiting);
-    ASSERT_TRUE(loading);
-    EXPECT_EQ(others, std::vector<int>{});
-    EXPECT_TRUE(Client().Capture().pixels == loading->pixels);
+    ASSERT_TRUE(shown.first);
+    EXPECT_EQ(shown.others, std::vector<int>{});
+    // The first picture shown is the loading picture that stays until the go.
+    EXPECT_TRUE(Client().Capture().pixels == shown.first->pixels);
 }
 
 TEST_F(CGameplayTest, AReplayRecordedToVideoPlaysToItsEndIntoAnAviWithItsMusic) {
