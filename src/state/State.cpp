@@ -14,6 +14,10 @@ void IState::Update() {
     switch (m_phase) {
     case StatePhase::Loading: UpdateLoading(); break;
     case StatePhase::Loaded:
+        // Each frame presents the one drawn before it, and the frame drawn as the screen was initialised holds its
+        // interface but not yet its first step. A screen that keeps its loading picture after loading would show that
+        // frame in between.
+        DrawLoading();
         CUIPreloader::Get().OnScreenReady();
         m_phase = StatePhase::Running;
         break;

@@ -40,6 +40,7 @@
 #include "state/play/VQStage.h"
 #include "state/play/VQStepMotions.h"
 #include "support/ClientTest.h"
+#include "support/ShownFrames.h"
 #include "support/SunGlare.h"
 #include "system/InstanceMgr.h"
 #include "system/config/ClientConfig.h"
@@ -572,6 +573,39 @@ TEST_F(CGamePlayVQTest, TheSeaStagesSunGlaresOverAKeySequenceGame) {
     CRoomData::Get().m_nScene = kSeaStage;
     StartGame(0);
     EXPECT_GT(SunGlare(Client()), kGlareLight);
+}
+
+TEST_F(CGamePlayVQTest, AWindowShowsTheLoadingPictureInEveryFrameFromTheRequestToTheGo) {
+    EnterRoom();
+    Client().Mute(GameStartNotice::kId);
+    CRoomData::Get().m_byKeySeqKind = 0;
+    CRoomData::Get().m_nKeySeqSongId = kSong;
+    Client().RequestState(StateId::GamePlayVQ);
+    const auto waiting = [this] {
+        return CStateMgr::Get().GetCurrentId() == StateId::GamePlayVQ && Screen().Phase() == PlayPhase::Waiting &&
+               Client().WasSent(GameReadyReq::kId);
+    };
+    const ShownFrames shown = WatchShownFrames(Client(), waiting, 50);
+    ASSERT_TRUE(waiting());
+    ASSERT_TRUE(shown.first);
+    EXPECT_EQ(shown.others, std::vector<int>{});
+    // The first picture shown is the loading picture that stays until the go.
+    EXPECT_TRUE(Client().Capture().pixels == shown.first->pixels);
+}
+
+TEST_F(CGamePlayVQTest, TheInterfaceDrawnOverTheBoardLeavesItsRowsUncovered) {
+    EnterRoom();
+    StartGame(0);
+    // The three rows with their glowing layers, which the board draws under the interface.
+    constexpr Rect kRows{244, 371, 760, 523};
+    for (const char* panel : {"MusicAttr", "Playersandlookers", "WinMyHp", "lookerTitle", "winchat"}) {
+        const Ctl2D::CCtlBase* control = CQelUIMgr::Get().FindControl(panel);
+        ASSERT_NE(control, nullptr) << panel;
+        const Vec2 at = control->GetPosition();
+        const Rect placed =
+            Rect::FromSize(static_cast<int>(at.x), static_cast<int>(at.y), control->GetWidth(), control->GetHeight());
+        EXPECT_TRUE(placed.Intersect(kRows).IsEmpty()) << panel;
+    }
 }
 
 TEST_F(CGamePlayVQTest, TypedStepsAreDancedAndScoredAndAPlayerWhoLeavesLeavesTheRanking) {

@@ -25,6 +25,7 @@
 #include "state/play/StateReplay.h"
 #include "support/ClientTest.h"
 #include "support/DecodeVideo.h"
+#include "support/ShownFrames.h"
 #include "support/SunGlare.h"
 #include "system/InstanceMgr.h"
 #include "system/config/ClientConfig.h"
@@ -350,6 +351,24 @@ TEST_F(CGameplayTest, UntilAMatchsGoItsLoadingPictureStays) {
     EXPECT_EQ(Client().Capture().pixels, waiting.pixels);
     EXPECT_EQ(waiting.pixels, fetching.pixels);
     Shot("match-loading");
+}
+
+TEST_F(CGameplayTest, AWindowShowsAMatchsLoadingPictureInEveryFrameFromTheRequestToTheGo) {
+    EnterRoom();
+    StartGame({"match", ChartFamily::Normal, PlayMode::Normal});
+    Client().Mute(GameStartNotice::kId);
+    Client().RequestState(StateId::GameplayMatch);
+    const auto phase = [] {
+        const auto* screen = dynamic_cast<const CPlayScreen*>(CStateMgr::Get().GetCurrentState());
+        return screen ? screen->Phase() : PlayPhase::Loading;
+    };
+    const ShownFrames shown = WatchShownFrames(
+        Client(), [&] { return phase() == PlayPhase::Waiting && Client().WasSent(GameReadyReq::kId); }, 50);
+    ASSERT_EQ(phase(), PlayPhase::Waiting);
+    ASSERT_TRUE(shown.first);
+    EXPECT_EQ(shown.others, std::vector<int>{});
+    // The first picture shown is the loading picture that stays until the go.
+    EXPECT_TRUE(Client().Capture().pixels == shown.first->pixels);
 }
 
 TEST_F(CGameplayTest, AReplayRecordedToVideoPlaysToItsEndIntoAnAviWithItsMusic) {

@@ -208,6 +208,8 @@ void CStateGamePlay_VQ::CreateSlotBanners() {
 }
 
 void CStateGamePlay_VQ::MainStep() {
+    // Until the server's go the loading picture stays: it is presented at once, as a frame of its own.
+    if (m_phase <= PlayPhase::Waiting) DrawLoading();
     if (m_phase == PlayPhase::Loading) {
         // A love house's room whose players have all gone meanwhile has no game to wait for.
         if (const CRoomData& room = CRoomData::Get(); room.m_house.present && room.CountPlayers() == 0) {
