@@ -547,9 +547,9 @@ TEST_F(CGameplayTest, TheTutorialIsPlayedAloneAndReturnsToTheScreenBefore) {
     Client().WaitState(StateId::Teaching);
     // The song line has the teaching chart's level and tempo, and the first instruction stands beside the board.
     Client().ExpectText("s_musicname", "新手教学");
-    Client().ExpectText("s_musiclevel", "2");
-    Client().ExpectText("s_musicbpm", "120");
-    Client().ExpectText("musiclev", "2");
+    Client().ExpectExactText("s_musiclevel", "2");
+    Client().ExpectExactText("s_musicbpm", "120");
+    Client().ExpectExactText("musiclev", "2");
     Client().ExpectText("teachtip", "四个方向键");
     // Its notes scroll at the tutorial's own speed, not at the room's.
     auto& tutorial = dynamic_cast<CPlayScreen&>(*CStateMgr::Get().GetCurrentState());
@@ -591,7 +591,7 @@ TEST_F(CGameplayTest, AMatchFetchesItsFiveSongsAndPlaysThemInARow) {
     EXPECT_FALSE(Client().WasSent(GameReadyReq::kId));
     Client().ExpectText("musicname", "口袋里的日出");
     Client().ExpectText("s_musicname", "口袋里的日出");
-    Client().ExpectText("s_musicbpm", "120");
+    Client().ExpectExactText("s_musicbpm", "120");
     Client().Wait(1000);
     Shot("match-banner");
     const GameCase keys{"match", ChartFamily::Normal, PlayMode::Normal};
@@ -643,7 +643,7 @@ TEST_F(CGameplayTest, AMatchFetchesItsFiveSongsAndPlaysThemInARow) {
     EXPECT_EQ(Client().TextOf("st_name0"), "");
     const uint8_t own = CRoomData::Get().m_byOwnSlot;
     Client().Push(GameResultsNotice::Of({{.place = own, .score = 5000, .rank = 1}}, {}));
-    Client().ExpectText("st_score0", "5000");
+    Client().ExpectExactText("st_score0", "5000");
     // Behind the results the match is danced again from its first song, by the same dancers.
     const CStageDancer* dancer = screen.OwnDancer();
     ASSERT_NE(dancer, nullptr);
