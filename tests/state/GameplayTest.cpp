@@ -319,6 +319,61 @@ TEST_F(CGameplayTest, TheSeaStagesSunGlaresOverAGameAndItsReplay) {
     EXPECT_GT(SunGlare(Client()), kGlareLight);
 }
 
+// A board at the screen's left edge moves the dancers of a game further right. The replay of the hunt shows no board,
+// the replay of a Kelpo game shows the same board there; both stand the dancers where the game stood them, from the
+// places that the game wrote, and move them where the game moved them.
+TEST_F(CGameplayTest, AReplayOfAGameWithItsBoardAtTheLeftStandsItsDancersWhereTheGameDid) {
+    EnterRoom();
+    const GameCase kCases[] = {
+        {"hunt", ChartFamily::Normal, PlayMode::Normal, InputDeviceMode::Keyboard, RoomSpecialMode::MonsterHunt},
+        {"kelpo", ChartFamily::Kelpo, PlayMode::Kelpo},
+    };
+    for (const GameCase& game : kCases) {
+        SCOPED_TRACE(game.name);
+        if (game.special == RoomSpecialMode::MonsterHunt) CRoomData::Get().m_nScene = kMonsterHuntScene;
+        StartGame(game);
+        Client().WaitState(StateId::Gameplay);
+        using Places = std::array<std::optional<Vec3>, kSeatCount>;
+        const auto placesOf = [](CPlayScreen& screen) {
+            Places places;
+            for (size_t slot = 0; slot < kSeatCount; ++slot) {
+                if (const CStageDancer* dancer = screen.Cast()->DancerOfSlot(slot)) places[slot] = dancer->m_vBasePos;
+            }
+            return places;
+        };
+        const auto current = [] { return dynamic_cast<CPlayScreen*>(CStateMgr::Get().GetCurrentState()); };
+        Client().Expect("the cast", [&] { return current() && current()->Cast(); });
+        const Places started = placesOf(*current());
+        const size_t dancers = current()->Cast()->Count();
+        for (const std::optional<Vec3>& place : started) {
+            // The game's own shift, which no spot of the room's formation has.
+            if (place) {
+                EXPECT_EQ(std::ranges::find(FreeSpots(dancers), *place), FreeSpots(dancers).end());
+            }
+        }
+        PlayThrough(game);
+        const Places ended = placesOf(*current());
+
+        const std::string file = SaveFromResults();
+        CClientConfig::Get().Session().replayFile = file;
+        Client().RequestState(StateId::Replay);
+        Client().WaitState(StateId::Replay);
+        auto* replay = dynamic_cast<CStateReplay*>(CStateMgr::Get().GetCurrentState());
+        ASSERT_TRUE(replay);
+        Client().Expect("the replay's cast", [&] { return replay->Cast() != nullptr; });
+        EXPECT_EQ(placesOf(*replay), started);
+        EXPECT_EQ(replay->Board() != nullptr, game.family == ChartFamily::Kelpo);
+        const uint8_t own = replay->OwnSlot();
+        Client().Expect(
+            "the places of the game's end",
+            [&] { return replay->GetCurrentGroup(own) >= 3 && placesOf(*replay) == ended; }, 60'000);
+        Shot(Format("replay-%s", game.name));
+        Client().Click("Exit");
+        Client().WaitState(StateId::Room);
+        ASSERT_TRUE(FileSystem::Remove(std::string(CPlayRecorder::kFolder) + "\\" + file));
+    }
+}
+
 TEST_F(CGameplayTest, AMatchOnTheSeaStageHasNoSunGlare) {
     // A match draws the trails, the board and its pictures over its stage, and nothing of the stage's own.
     EnterRoom();
