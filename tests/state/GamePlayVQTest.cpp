@@ -891,7 +891,7 @@ TEST_F(CGamePlayVQTest, InTeamPlayTheOwnPlaceIsTheOwnTeamsAmongTheTeams) {
         }
         return score;
     };
-    Client().ExpectText("PlayerCount", "2");
+    Client().ExpectExactText("PlayerCount", "2");
     Client().ExpectText("MyCurRank", best(Team::A) >= best(Team::B) ? "1" : "2");
     room.m_teamLayout = TeamLayout::Free;
 }
@@ -937,7 +937,7 @@ TEST_F(CGamePlayVQTest, TwoFamiliesDuelTurnByTurnAndTheBetterOneTakesTheOthersEm
     EXPECT_GT(totals[0], 9999);
     Client().ExpectText("PKscore1_team1", Format("%d", totals[0]));
     Client().ExpectText("PKscore2_team2", Format("%d", totals[1]));
-    Client().ExpectText("FamilyCurRank", "1");
+    Client().ExpectExactText("FamilyCurRank", "1");
     Client().Expect("the emblem", [this] { return Client().IsShown("GetEmblem"); });
     Client().ExpectText("emblemlabel", "成功夺取对方家族徽章");
     Client().ExpectExactText("emblemnum", "X1");

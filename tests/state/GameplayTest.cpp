@@ -225,7 +225,7 @@ TEST_F(CGameplayTest, AGameInEachChartFamilyGoesFromTheRoomToTheResultsAndBack) 
             EXPECT_EQ(cast.DancerOfSlot(ownSlot)->m_vBasePos, FreeSpots(cast.Count())[0]);
         }
         Client().Expect("the results", [this] { return Client().IsShown("st_ok"); });
-        Client().ExpectText("st_rank0", "1");
+        Client().ExpectExactText("st_rank0", "1");
         Shot(Format("gameplay-%s-results", game.name));
         Client().Click("st_ok");
         Client().WaitState(StateId::Room);
@@ -614,7 +614,7 @@ TEST_F(CGameplayTest, TheTutorialIsPlayedAloneAndReturnsToTheScreenBefore) {
     EXPECT_GT(tutorial.Motions().GetGroupCount(), 0u);
     const GameCase alone{"tutorial", ChartFamily::Normal, PlayMode::Normal};
     PressUntil(alone, [this] { return Client().IsShown("st_ok"); });
-    Client().ExpectText("st_rank0", "1");
+    Client().ExpectExactText("st_rank0", "1");
     EXPECT_EQ(Client().TextOf("st_rank1"), "");
     EXPECT_NE(Client().TextOf("st_combo0"), "0");
     // The client scores the hits itself, as the stand-in scores a game.
@@ -886,7 +886,7 @@ TEST_F(CGameplayTest, TheResultsRaiseTheLevelOfThePlayersWhoGainedOneWhenTheyAre
     // Nothing is pressed: the player is out, and the game-over pictures end the match.
     Client().Expect(
         "the results", [this] { return Client().IsShown("st_ok"); }, 120000);
-    Client().ExpectText("st_rank0", "1");
+    Client().ExpectExactText("st_rank0", "1");
     EXPECT_EQ(player->m_wLevel, level + 2);
 }
 
@@ -924,7 +924,7 @@ TEST_F(CGameplayTest, F2ChangesTheCameraAndAPlayerWhoLeavesLeavesTheStandings) {
     Client().Expect("a shorter ranking", [this] { return Client().TextOf("nick2").empty(); });
     EXPECT_NE(Client().TextOf("nick0"), name);
     EXPECT_NE(Client().TextOf("nick1"), name);
-    Client().ExpectText("PlayerCount", "2");
+    Client().ExpectExactText("PlayerCount", "2");
     EXPECT_FALSE(Client().IsShown("AudiLabel"));
     EXPECT_FALSE(Client().IsShown("lookerTitle"));
 
@@ -1086,8 +1086,8 @@ TEST_F(CGameplayTest, InTeamPlayTheTeamsAreCountedAndTheOwnTeamRanked) {
     StartGame({"teams", ChartFamily::Normal, PlayMode::Normal});
     Client().WaitState(StateId::Gameplay);
     Client().Expect("the go", [this] { return !Client().TextOf("nick2").empty(); });
-    Client().ExpectText("PlayerCount", "2");
-    Client().ExpectText("MyCurRank", "2");
+    Client().ExpectExactText("PlayerCount", "2");
+    Client().ExpectExactText("MyCurRank", "2");
 }
 
 TEST_F(CGameplayTest, WithThePlainViewTheGameIsWatchedFromTheFirstFixedCamera) {
