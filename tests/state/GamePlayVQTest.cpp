@@ -925,7 +925,7 @@ TEST_F(CGamePlayVQTest, InTeamPlayTheOwnPlaceIsTheOwnTeamsAmongTheTeams) {
         }
         return score;
     };
-    Client().ExpectText("PlayerCount", "2");
+    Client().ExpectExactText("PlayerCount", "2");
     Client().ExpectText("MyCurRank", best(Team::A) >= best(Team::B) ? "1" : "2");
     room.m_teamLayout = TeamLayout::Free;
 }
@@ -971,10 +971,10 @@ TEST_F(CGamePlayVQTest, TwoFamiliesDuelTurnByTurnAndTheBetterOneTakesTheOthersEm
     EXPECT_GT(totals[0], 9999);
     Client().ExpectText("PKscore1_team1", Format("%d", totals[0]));
     Client().ExpectText("PKscore2_team2", Format("%d", totals[1]));
-    Client().ExpectText("FamilyCurRank", "1");
+    Client().ExpectExactText("FamilyCurRank", "1");
     Client().Expect("the emblem", [this] { return Client().IsShown("GetEmblem"); });
     Client().ExpectText("emblemlabel", "成功夺取对方家族徽章");
-    Client().ExpectText("emblemnum", "X1");
+    Client().ExpectExactText("emblemnum", "X1");
     Client().Expect("the verdict", [this] { return Client().IsShown("YouWin"); });
     Shot("vq-family-verdict");
     Client().Click("emblemok");
@@ -1649,7 +1649,7 @@ TEST_F(CGamePlayVQTest, InAFestivalTheResultsGiveGiftsUntilTheCountdownEndsAndTh
         EXPECT_TRUE(Client().IsShown(c.notice));
         EXPECT_TRUE(Client().IsShown("timer"));
         EXPECT_EQ(Client().IsShown("EquippedRedBag"), c.festival == 1);
-        if (c.festival == 1) Client().ExpectText("RedBagNum", "1");
+        if (c.festival == 1) Client().ExpectExactText("RedBagNum", "1");
         // A button for each other ranked player, but for the flowers only of the other sex.
         std::vector<int> offered;
         for (int number = 1; number <= CStatisticDlg_VQ::kRowCount; ++number) {
@@ -1672,7 +1672,7 @@ TEST_F(CGamePlayVQTest, InAFestivalTheResultsGiveGiftsUntilTheCountdownEndsAndTh
         EXPECT_EQ(std::tuple(gift.item, gift.receiver), std::tuple(c.item, receiver));
         EXPECT_EQ(own.GetItemCount(c.item), 0);
         for (const int number : offered) EXPECT_FALSE(Client().IsShown(Format(c.shown, number)));
-        if (c.festival == 1) Client().ExpectText("RedBagNum", "0");
+        if (c.festival == 1) Client().ExpectExactText("RedBagNum", "0");
         // Eight seconds after the first row the giving is over; the server's list then closes the results.
         EXPECT_FALSE(Client().WasSent(c.over));
         Client().Expect(

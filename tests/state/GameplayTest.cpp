@@ -226,7 +226,7 @@ TEST_F(CGameplayTest, AGameInEachChartFamilyGoesFromTheRoomToTheResultsAndBack) 
             EXPECT_EQ(cast.DancerOfSlot(ownSlot)->m_vBasePos, FreeSpots(cast.Count())[0]);
         }
         Client().Expect("the results", [this] { return Client().IsShown("st_ok"); });
-        Client().ExpectText("st_rank0", "1");
+        Client().ExpectExactText("st_rank0", "1");
         Shot(Format("gameplay-%s-results", game.name));
         Client().Click("st_ok");
         Client().WaitState(StateId::Room);
@@ -318,6 +318,61 @@ TEST_F(CGameplayTest, TheSeaStagesSunGlaresOverAGameAndItsReplay) {
     Client().RequestState(StateId::Replay);
     Client().WaitState(StateId::Replay);
     EXPECT_GT(SunGlare(Client()), kGlareLight);
+}
+
+// A board at the screen's left edge moves the dancers of a game further right. The replay of the hunt shows no board,
+// the replay of a Kelpo game shows the same board there; both stand the dancers where the game stood them, from the
+// places that the game wrote, and move them where the game moved them.
+TEST_F(CGameplayTest, AReplayOfAGameWithItsBoardAtTheLeftStandsItsDancersWhereTheGameDid) {
+    EnterRoom();
+    const GameCase kCases[] = {
+        {"hunt", ChartFamily::Normal, PlayMode::Normal, InputDeviceMode::Keyboard, RoomSpecialMode::MonsterHunt},
+        {"kelpo", ChartFamily::Kelpo, PlayMode::Kelpo},
+    };
+    for (const GameCase& game : kCases) {
+        SCOPED_TRACE(game.name);
+        if (game.special == RoomSpecialMode::MonsterHunt) CRoomData::Get().m_nScene = kMonsterHuntScene;
+        StartGame(game);
+        Client().WaitState(StateId::Gameplay);
+        using Places = std::array<std::optional<Vec3>, kSeatCount>;
+        const auto placesOf = [](CPlayScreen& screen) {
+            Places places;
+            for (size_t slot = 0; slot < kSeatCount; ++slot) {
+                if (const CStageDancer* dancer = screen.Cast()->DancerOfSlot(slot)) places[slot] = dancer->m_vBasePos;
+            }
+            return places;
+        };
+        const auto current = [] { return dynamic_cast<CPlayScreen*>(CStateMgr::Get().GetCurrentState()); };
+        Client().Expect("the cast", [&] { return current() && current()->Cast(); });
+        const Places started = placesOf(*current());
+        const size_t dancers = current()->Cast()->Count();
+        for (const std::optional<Vec3>& place : started) {
+            // The game's own shift, which no spot of the room's formation has.
+            if (place) {
+                EXPECT_EQ(std::ranges::find(FreeSpots(dancers), *place), FreeSpots(dancers).end());
+            }
+        }
+        PlayThrough(game);
+        const Places ended = placesOf(*current());
+
+        const std::string file = SaveFromResults();
+        CClientConfig::Get().Session().replayFile = file;
+        Client().RequestState(StateId::Replay);
+        Client().WaitState(StateId::Replay);
+        auto* replay = dynamic_cast<CStateReplay*>(CStateMgr::Get().GetCurrentState());
+        ASSERT_TRUE(replay);
+        Client().Expect("the replay's cast", [&] { return replay->Cast() != nullptr; });
+        EXPECT_EQ(placesOf(*replay), started);
+        EXPECT_EQ(replay->Board() != nullptr, game.family == ChartFamily::Kelpo);
+        const uint8_t own = replay->OwnSlot();
+        Client().Expect(
+            "the places of the game's end",
+            [&] { return replay->GetCurrentGroup(own) >= 3 && placesOf(*replay) == ended; }, 60'000);
+        Shot(Format("replay-%s", game.name));
+        Client().Click("Exit");
+        Client().WaitState(StateId::Room);
+        ASSERT_TRUE(FileSystem::Remove(std::string(CPlayRecorder::kFolder) + "\\" + file));
+    }
 }
 
 TEST_F(CGameplayTest, AMatchOnTheSeaStageHasNoSunGlare) {
@@ -566,9 +621,9 @@ TEST_F(CGameplayTest, TheTutorialIsPlayedAloneAndReturnsToTheScreenBefore) {
     Client().WaitState(StateId::Teaching);
     // The song line has the teaching chart's level and tempo, and the first instruction stands beside the board.
     Client().ExpectText("s_musicname", "新手教学");
-    Client().ExpectText("s_musiclevel", "2");
-    Client().ExpectText("s_musicbpm", "120");
-    Client().ExpectText("musiclev", "2");
+    Client().ExpectExactText("s_musiclevel", "2");
+    Client().ExpectExactText("s_musicbpm", "120");
+    Client().ExpectExactText("musiclev", "2");
     Client().ExpectText("teachtip", "四个方向键");
     // Its notes scroll at the tutorial's own speed, not at the room's.
     auto& tutorial = dynamic_cast<CPlayScreen&>(*CStateMgr::Get().GetCurrentState());
@@ -578,7 +633,7 @@ TEST_F(CGameplayTest, TheTutorialIsPlayedAloneAndReturnsToTheScreenBefore) {
     EXPECT_GT(tutorial.Motions().GetGroupCount(), 0u);
     const GameCase alone{"tutorial", ChartFamily::Normal, PlayMode::Normal};
     PressUntil(alone, [this] { return Client().IsShown("st_ok"); });
-    Client().ExpectText("st_rank0", "1");
+    Client().ExpectExactText("st_rank0", "1");
     EXPECT_EQ(Client().TextOf("st_rank1"), "");
     EXPECT_NE(Client().TextOf("st_combo0"), "0");
     // The client scores the hits itself, as the stand-in scores a game.
@@ -610,7 +665,7 @@ TEST_F(CGameplayTest, AMatchFetchesItsFiveSongsAndPlaysThemInARow) {
     EXPECT_FALSE(Client().WasSent(GameReadyReq::kId));
     Client().ExpectText("musicname", "口袋里的日出");
     Client().ExpectText("s_musicname", "口袋里的日出");
-    Client().ExpectText("s_musicbpm", "120");
+    Client().ExpectExactText("s_musicbpm", "120");
     Client().Wait(1000);
     Shot("match-banner");
     const GameCase keys{"match", ChartFamily::Normal, PlayMode::Normal};
@@ -662,7 +717,7 @@ TEST_F(CGameplayTest, AMatchFetchesItsFiveSongsAndPlaysThemInARow) {
     EXPECT_EQ(Client().TextOf("st_name0"), "");
     const uint8_t own = CRoomData::Get().m_byOwnSlot;
     Client().Push(GameResultsNotice::Of({{.place = own, .score = 5000, .rank = 1}}, {}));
-    Client().ExpectText("st_score0", "5000");
+    Client().ExpectExactText("st_score0", "5000");
     // Behind the results the match is danced again from its first song, by the same dancers.
     const CStageDancer* dancer = screen.OwnDancer();
     ASSERT_NE(dancer, nullptr);
@@ -850,7 +905,7 @@ TEST_F(CGameplayTest, TheResultsRaiseTheLevelOfThePlayersWhoGainedOneWhenTheyAre
     // Nothing is pressed: the player is out, and the game-over pictures end the match.
     Client().Expect(
         "the results", [this] { return Client().IsShown("st_ok"); }, 120000);
-    Client().ExpectText("st_rank0", "1");
+    Client().ExpectExactText("st_rank0", "1");
     EXPECT_EQ(player->m_wLevel, level + 2);
 }
 
@@ -888,7 +943,7 @@ TEST_F(CGameplayTest, F2ChangesTheCameraAndAPlayerWhoLeavesLeavesTheStandings) {
     Client().Expect("a shorter ranking", [this] { return Client().TextOf("nick2").empty(); });
     EXPECT_NE(Client().TextOf("nick0"), name);
     EXPECT_NE(Client().TextOf("nick1"), name);
-    Client().ExpectText("PlayerCount", "2");
+    Client().ExpectExactText("PlayerCount", "2");
     EXPECT_FALSE(Client().IsShown("AudiLabel"));
     EXPECT_FALSE(Client().IsShown("lookerTitle"));
 
@@ -1050,8 +1105,8 @@ TEST_F(CGameplayTest, InTeamPlayTheTeamsAreCountedAndTheOwnTeamRanked) {
     StartGame({"teams", ChartFamily::Normal, PlayMode::Normal});
     Client().WaitState(StateId::Gameplay);
     Client().Expect("the go", [this] { return !Client().TextOf("nick2").empty(); });
-    Client().ExpectText("PlayerCount", "2");
-    Client().ExpectText("MyCurRank", "2");
+    Client().ExpectExactText("PlayerCount", "2");
+    Client().ExpectExactText("MyCurRank", "2");
 }
 
 TEST_F(CGameplayTest, WithThePlainViewTheGameIsWatchedFromTheFirstFixedCamera) {

@@ -19,10 +19,10 @@ TEST_F(CClientTest, TheRoomAndTheSongDialogNameEveryAnnouncedScene) {
     for (const auto& [scene, shown] : cases) {
         SCOPED_TRACE(scene);
         Client().Push(SceneNotice{.scene = scene});
-        Client().ExpectText("scenename", shown);
+        Client().ExpectExactText("scenename", shown);
         Client().Click("songselect");
         Client().Wait(500);
-        Client().ExpectText("scenename", shown);
+        Client().ExpectExactText("scenename", shown);
         Client().Click("Dialog-Cancel");
         Client().Wait(500);
     }

@@ -126,15 +126,15 @@ TEST_P(CSongDialogModesTest, TheModePlaysEverySongThatTheDialogOffersInIt) {
 TEST_F(COwnRoomTest, TheHuntsStageGivesWayToTheRoomsOwnForTheNextModeAndItsGames) {
     constexpr size_t kHunt = 6, kColour = 7;
     EnterOwnRoom("keyboard");
-    Client().ExpectText("scenename", "舞台 1");
+    Client().ExpectExactText("scenename", "舞台 1");
     ChooseMode(kHunt);
-    Client().ExpectText("scenename", "怪物狩猎舞台");
+    Client().ExpectExactText("scenename", "怪物狩猎舞台");
 
     // The dialog opens on the hunt's stage and leaves the stage alone, which the player did not step through.
     Client().Link().ForgetSent();
     ChooseMode(kColour);
     EXPECT_FALSE(Client().WasSent(SetSceneReq::kId));
-    Client().ExpectText("scenename", "舞台 1");
+    Client().ExpectExactText("scenename", "舞台 1");
 
     Client().Click("start");
     Client().WaitState(StateId::Gameplay);
@@ -143,20 +143,20 @@ TEST_F(COwnRoomTest, TheHuntsStageGivesWayToTheRoomsOwnForTheNextModeAndItsGames
         "the results", [this] { return Client().IsShown("st_ok"); }, 120'000);
     Client().Click("st_ok");
     Client().WaitState(StateId::Room);
-    Client().ExpectText("scenename", "舞台 1");
+    Client().ExpectExactText("scenename", "舞台 1");
 
     // While the hunt is chosen its stage cannot be stepped; from it, another mode's arrows step into the room's stages.
     ChooseMode(kHunt);
     Client().Click("songselect");
     Client().Wait(500);
-    Client().ExpectText("scenename", "怪物狩猎舞台");
+    Client().ExpectExactText("scenename", "怪物狩猎舞台");
     EXPECT_TRUE(Client().Control("scenenext").IsDisabled());
     EXPECT_TRUE(Client().Control("sceneprev").IsDisabled());
     Client().ClickRow("modelist", static_cast<int>(kColour));
     Client().Click("scenenext");
-    Client().ExpectText("scenename", "舞台 1");
+    Client().ExpectExactText("scenename", "舞台 1");
     Client().Click("sceneprev");
-    Client().ExpectText("scenename", "舞台 37");
+    Client().ExpectExactText("scenename", "舞台 37");
 }
 
 // A stage stepped before the hunt is chosen would move the hunt out of its own room: it is not sent, and the room has
@@ -167,19 +167,19 @@ TEST_F(COwnRoomTest, AStageSteppedBeforeTheHuntIsChosenIsNotSent) {
     Client().Click("songselect");
     Client().Wait(500);
     Client().Click("scenenext");
-    Client().ExpectText("scenename", "舞台 2");
+    Client().ExpectExactText("scenename", "舞台 2");
     Client().ClickRow("modelist", static_cast<int>(kHunt));
-    Client().ExpectText("scenename", "怪物狩猎舞台");
+    Client().ExpectExactText("scenename", "怪物狩猎舞台");
     Client().Link().ForgetSent();
     Client().Click("Dialog-OK");
     Client().ExpectText("modename", RoomModeChoices()[kHunt].name);
     Client().Wait(500);
     EXPECT_FALSE(Client().WasSent(SetSceneReq::kId));
     EXPECT_EQ(CRoomData::Get().m_nScene, kMonsterHuntScene);
-    Client().ExpectText("scenename", "怪物狩猎舞台");
+    Client().ExpectExactText("scenename", "怪物狩猎舞台");
 
     ChooseMode(kNormal);
-    Client().ExpectText("scenename", "舞台 1");
+    Client().ExpectExactText("scenename", "舞台 1");
     EXPECT_EQ(CRoomData::Get().m_nScene, 0);
 
     // A step that the player takes back to another mode before OK counts again.
@@ -188,10 +188,10 @@ TEST_F(COwnRoomTest, AStageSteppedBeforeTheHuntIsChosenIsNotSent) {
     Client().Click("scenenext");
     Client().ClickRow("modelist", static_cast<int>(kHunt));
     Client().ClickRow("modelist", static_cast<int>(kNormal));
-    Client().ExpectText("scenename", "舞台 2");
+    Client().ExpectExactText("scenename", "舞台 2");
     Client().Click("Dialog-OK");
     Client().ExpectSent(SetSceneReq::kId);
-    Client().ExpectText("scenename", "舞台 2");
+    Client().ExpectExactText("scenename", "舞台 2");
 }
 
 std::vector<ModeCase> EveryModeAndDevice() {

@@ -208,7 +208,7 @@ TEST_F(CStageMatchTest, FiveStagesPassedWinTheChallenge) {
     Shot("stage-match-table");
     Client().Expect(
         "the win", [this] { return Client().IsShown("YouWin"); }, 10'000);
-    Client().ExpectText("rank1", "1");
+    Client().ExpectExactText("rank1", "1");
     EXPECT_FALSE(Client().IsShown("YouLose"));
     Shot("stage-match-won");
     Client().Click("saverecord");
@@ -316,7 +316,7 @@ TEST_F(CStageMatchTest, APlayerWhoseLifeRunsOutLosesTheChallenge) {
     EXPECT_EQ(cast.DancerOfSlot(CRoomData::Get().m_byOwnSlot)->m_vBasePos, (Vec3{-145, 0, 145}));
     EXPECT_EQ(cast.DancerOfSlot(CRoomData::Get().m_byOwnSlot)->m_nResultStage, DancerGauges::kOut);
     EXPECT_GT(cast.DancerOfSlot(0)->m_nLife, 0);
-    Client().ExpectText("rank1", "1");
+    Client().ExpectExactText("rank1", "1");
     Shot("stage-match-lost");
     Client().Click("ok");
     Client().WaitState(StateId::Web);
@@ -353,7 +353,7 @@ TEST_F(CStageMatchTest, AVerdictWaitsForThePlayersChoiceUnlessItPutsThemOut) {
     result.entries = {{.slot = 200, .rank = 1}, {.slot = own, .stagesPassed = 1, .rank = 0}};
     Client().Push(result);
     Client().ExpectText("nick1", CRoomData::Get().GetPlayer(own)->m_szName);
-    Client().ExpectText("rank1", "1");
+    Client().ExpectExactText("rank1", "1");
     EXPECT_EQ(Client().TextOf("nick2"), "");
 
     Client().Key(kKeyQ, kKeyLeftCtrl);

@@ -51,6 +51,7 @@ TEST_F(CDriveTest, EveryExpectationCanFail) {
         {"expect-hidden arrow", "arrow to be hidden"},
         {"expect-disabled arrow", "arrow to be disabled"},
         {"expect-text arrow x", "arrow says \"\""},
+        {"expect-exact-text arrow x", "arrow says \"\", not \"x\""},
         {"expect-box x", "no message box is open"},
         {"expect-error x", "an error with"},
         {"expect-quit", "to quit"},
@@ -86,6 +87,12 @@ TEST_F(CDriveTest, TypesIntoBoxesAndClicksRows) {
 
     EXPECT_EQ(Run(Gbk::ToUtf8("click edit\ntype 舞步x\nkey Backspace\nclick-row list 2\nexpect-text form row29")), "");
     EXPECT_EQ(m_script.Client().TextOf("edit"), "舞步");
+    // A number whose text begins another's is only told apart by the whole text.
+    EXPECT_EQ(Run("click edit\ntype 10"), "");
+    EXPECT_EQ(FailureOf([&] { m_script.Client().ExpectText("edit", "舞步1"); }), "");
+    EXPECT_EQ(FailureOf([&] { m_script.Client().ExpectExactText("edit", "舞步10"); }), "");
+    const std::string shorter = FailureOf([&] { m_script.Client().ExpectExactText("edit", "舞步1"); });
+    EXPECT_NE(shorter.find(Gbk::ToUtf8("says \"舞步10\", not \"舞步1\"")), std::string::npos) << shorter;
     EXPECT_EQ(list.GetSelectedItem(), 2);
     EXPECT_TRUE(Run("click-row list 29").ends_with("scrolled out of view"));
 }

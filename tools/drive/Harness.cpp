@@ -227,6 +227,12 @@ void CHarness::ExpectText(std::string_view control, std::string_view text) {
     FailScenario(Format("%s says \"%s\"", control, TextOf(control)));
 }
 
+void CHarness::ExpectExactText(std::string_view control, std::string_view text) {
+    if (WaitUntil([&] { return IsShown(control) && TextOf(control) == text; })) return;
+    Control(control);
+    FailScenario(Format("%s says \"%s\", not \"%s\"", control, TextOf(control), text));
+}
+
 void CHarness::ExpectBox(std::string_view text) {
     if (WaitUntil([&] { return BoxText() && Gbk::Contains(*BoxText(), text); })) return;
     FailScenario(BoxText() ? Format("the message box says \"%s\"", *BoxText()) : "no message box is open");

@@ -140,6 +140,8 @@ public:
     /// These two look for a part of the text.
     void ExpectText(std::string_view control, std::string_view text);
     void ExpectBox(std::string_view text);
+    /// The whole text, for a number or a name that is the beginning of a wrong one ("舞台 1" of "舞台 12").
+    void ExpectExactText(std::string_view control, std::string_view text);
     /// Runs one frame and gives its picture.
     Image Capture();
     void Shot(const std::filesystem::path& png);

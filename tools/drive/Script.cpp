@@ -91,6 +91,11 @@ void ExpectText(CHarness& client, CWords& words) {
     client.ExpectText(control, words.Text());
 }
 
+void ExpectExactText(CHarness& client, CWords& words) {
+    const std::string control = words.Text();
+    client.ExpectExactText(control, words.Text());
+}
+
 void ExpectHidden(CHarness& client, CWords& words) {
     const std::string control = words.Text();
     client.Expect(control + " to be hidden", [&] { return !client.IsShown(control); });
@@ -209,6 +214,7 @@ const std::map<std::string_view, Command> kCommands = {
     {"expect-sent", ExpectSent},
     {"expect-not-sent", ExpectNotSent},
     {"expect-text", ExpectText},
+    {"expect-exact-text", ExpectExactText},
     {"expect-box", [](CHarness& c, CWords& w) { c.ExpectBox(w.Text()); }},
     {"expect-no-box", ExpectNoBox},
     {"expect-shown", [](CHarness& c, CWords& w) { c.Control(w.Text()); }},
