@@ -13,6 +13,7 @@
 #include "note/field/NoteField.h"
 #include "note/field/NoteSprite.h"
 #include "platform/Clock.h"
+#include "platform/Device.h"
 #include "platform/FileSystem.h"
 #include "sample/music/Catalogue.h"
 #include "sound/SoundEffectMgr.h"
@@ -22,6 +23,7 @@
 #include "state/StateMgr.h"
 #include "state/common/ReplayReader.h"
 #include "state/play/PlayScreen.h"
+#include "state/play/StateGameplay.h"
 #include "state/play/StateReplay.h"
 #include "support/ClientTest.h"
 #include "support/DecodeVideo.h"
@@ -424,6 +426,17 @@ TEST_F(CGameplayTest, AWindowShowsAMatchsLoadingPictureInEveryFrameFromTheReques
     EXPECT_EQ(shown.others, std::vector<int>{});
     // The first picture shown is the loading picture that stays until the go.
     EXPECT_TRUE(Client().Capture().pixels == shown.first->pixels);
+}
+
+TEST_F(CGameplayTest, APlayScreenShowsItsLoadingPictureAsSoonAsItIsBuilt) {
+    EnterRoom();
+    StartGame({"at-once", ChartFamily::Normal, PlayMode::Normal});
+    // Before the old screen has gone and before anything of the new one is loaded.
+    CDevice& device = CDevice::Get();
+    device.KeepShownFrames();
+    { const CStateGameplay screen; }
+    device.StopKeepingShownFrames();
+    EXPECT_EQ(device.CountShownFrames(), 1);
 }
 
 TEST_F(CGameplayTest, AReplayRecordedToVideoPlaysToItsEndIntoAnAviWithItsMusic) {

@@ -51,6 +51,6 @@ void CGameOverPictures::Render() const {
     const TextureHandle frame = m_frames[m_nFrame];
     const Size size = SizeOf(frame);
     const CPicSprite sprite;
-    sprite.DrawPicture(static_cast<float>((kScreenWidth - size.width) / 2),
-                       static_cast<float>((kScreenHeight - size.height) / 2), frame);
+    sprite.DrawPicture(static_cast<float>(kScreenWidth / 2 - size.width / 2),
+                       static_cast<float>(kScreenHeight / 2 - size.height / 2), frame);
 }

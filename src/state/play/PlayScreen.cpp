@@ -56,13 +56,14 @@ constexpr int kLifeBarMin = DancerGauges::kLifeFloor, kLifeBarMax = kStartLife;
 
 }  // namespace
 
-CPlayScreen::CPlayScreen() {
+CPlayScreen::CPlayScreen(unsigned loadingPictureBits) {
     {
         const CPackScope pack(kLoadingPack);
-        // Bits 2 to 5 of the draw pick the picture.
-        AddLoadingPicture(
-            Format("Loading_%d.png", kFirstLoadingPicture + (SharedRandom() >> 2) % kLoadingPictureCount));
+        AddLoadingPicture(Format("Loading_%d.png",
+                                 kFirstLoadingPicture + (SharedRandom() >> loadingPictureBits) % kLoadingPictureCount));
     }
+    // The old screen's last frame gives way to it before anything of this one is built.
+    DrawLoadingPicture(0);
     CRoomData& room = CRoomData::Get();
     m_nOwnSlot = room.m_byOwnSlot;
     m_roomKind = room.m_roomKind;

@@ -69,7 +69,12 @@ public:
     int BeatMs() const;
 
 protected:
-    CPlayScreen();
+    /// The four bits of the shared draw that choose the loading picture start at bit 2.
+    static constexpr unsigned kLoadingPictureBits = 2;
+
+    /// The loading picture is chosen from the four bits of the shared draw that start at `loadingPictureBits`, and
+    /// shown at once.
+    explicit CPlayScreen(unsigned loadingPictureBits = kLoadingPictureBits);
     ~CPlayScreen() override;
 
     void DrawLoading() override { DrawLoadingPicture(0); }

@@ -39,6 +39,8 @@ using namespace Ctl2D;
 
 namespace {
 
+/// The key-sequence game's loading picture is chosen by bits 17 to 20 of the shared draw.
+constexpr unsigned kKeySequenceLoadingPictureBits = 17;
 /// After the server's start time: the countdown, then the song.
 constexpr uint32_t kSongDelayMs = 5000, kPetSongDelayMs = 1000;
 constexpr uint32_t kBannerMs = 4000;
@@ -62,7 +64,8 @@ constexpr std::string_view kChatFolder = "GamePlay_VQ\\ChatSysMgr\\", kFestivalF
 
 }  // namespace
 
-CStateGamePlay_VQ::CStateGamePlay_VQ() : m_nVariant(VQVariantOf(CRoomData::Get().m_byKeySeqKind)) {
+CStateGamePlay_VQ::CStateGamePlay_VQ()
+    : CPlayScreen(kKeySequenceLoadingPictureBits), m_nVariant(VQVariantOf(CRoomData::Get().m_byKeySeqKind)) {
     m_bDrawsStageProps = true;
     // Each game is agreed to afresh: back in the room nobody is ready until the room says so.
     CRoomData& room = CRoomData::Get();
