@@ -430,7 +430,9 @@ TEST_F(CGameplayTest, AWindowShowsAMatchsLoadingPictureInEveryFrameFromTheReques
 
 TEST_F(CGameplayTest, APlayScreenShowsItsLoadingPictureAsSoonAsItIsBuilt) {
     EnterRoom();
-    StartGame({"at-once", ChartFamily::Normal, PlayMode::Normal});
+    // Asked for by nobody: a play screen that the state manager were loading meanwhile would lose its controls to this
+    // one's leaving.
+    PrepareGame({"at-once", ChartFamily::Normal, PlayMode::Normal});
     // Before the old screen has gone and before anything of the new one is loaded.
     CDevice& device = CDevice::Get();
     device.KeepShownFrames();
