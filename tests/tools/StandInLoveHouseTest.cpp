@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "StandInClientTest.h"
 #include "net/msg/Chat.h"
 #include "net/msg/HouseSeats.h"
@@ -43,6 +45,16 @@ protected:
         }
         return std::ranges::find(heard, id) != heard.end();
     }
+    /// Two visits, each entering the house, waiting for the housemate to come in, doing `inside`, and leaving.
+    void VisitTwice(const std::function<void()>& inside) {
+        for (int visit = 0; visit < 2; ++visit) {
+            SCOPED_TRACE(visit);
+            ASSERT_EQ(Ask<LoveHouseEnterReply>(LoveHouseEnter{}).result, 0);
+            AwaitAfter<LoveHousePartnerEnter>(3000);
+            inside();
+            EXPECT_EQ(Ask<LoveHouseLeaveReply>(LoveHouseLeave{}).result, 0);
+        }
+    }
 
     static constexpr uint32_t kStepMs = 100;
 };
@@ -82,15 +94,11 @@ TEST_F(StandInLoveHouse, TheComputerHousemateSitsDownOnlyOnceHerGreetingHasGone)
 // The house keeps no place for one who has gone: the housemate who went out from the sofa comes in standing on the next
 // visit, as the client then has her, and sits down there again.
 TEST_F(StandInLoveHouse, AHousemateWhoWentOutFromTheSofaSitsDownAgainOnTheNextVisit) {
-    for (int visit = 0; visit < 2; ++visit) {
-        SCOPED_TRACE(visit);
-        ASSERT_EQ(Ask<LoveHouseEnterReply>(LoveHouseEnter{}).result, 0);
-        AwaitAfter<LoveHousePartnerEnter>(3000);
+    VisitTwice([this] {
         EXPECT_TRUE(CameDuring(LoveHouseRestNotice::kId, kHousemateSitsMs + 500));
         m_pClient->Send(HouseChatReq{"再见"});
         AwaitAfter<LoveHousePartnerLeave>(0);
-        EXPECT_EQ(Ask<LoveHouseLeaveReply>(LoveHouseLeave{}).result, 0);
-    }
+    });
 }
 
 TEST_F(StandInLoveHouse, TheFactsTellTheRoommateAndAPhotoAndTheDisbandingCanBeTakenBack) {
@@ -162,13 +170,7 @@ TEST_F(StandInLoveHouse, TheHousemateWaitsWhileAHarvestIsClaimed) {
 
 // A question left unanswered when the player went is not waited for on the next visit.
 TEST_F(StandInLoveHouse, TheHousemateAsksAgainOnTheNextVisit) {
-    for (int visit = 0; visit < 2; ++visit) {
-        SCOPED_TRACE(visit);
-        ASSERT_EQ(Ask<LoveHouseEnterReply>(LoveHouseEnter{}).result, 0);
-        AwaitAfter<LoveHousePartnerEnter>(3000);
-        EXPECT_TRUE(CameDuring(InterMotionInvite::kId, kHousemateInvitesMs + 1000));
-        EXPECT_EQ(Ask<LoveHouseLeaveReply>(LoveHouseLeave{}).result, 0);
-    }
+    VisitTwice([this] { EXPECT_TRUE(CameDuring(InterMotionInvite::kId, kHousemateInvitesMs + 1000)); });
 }
 
 }  // namespace
