@@ -37,8 +37,12 @@ public:
     template <class Report>
     void Then(Report report) const {
         m_dialog.OnClosed.Add(m_opener, [dialog = &m_dialog, report = std::move(report)] {
-            if constexpr (std::is_invocable_v<Report, Dialog&>) report(*dialog);
-            else report();
+            if constexpr (std::is_invocable_v<Report, Dialog&>) {
+                report(*dialog);
+            } else {
+                (void)dialog;
+                report();
+            }
         });
     }
 
