@@ -7,7 +7,10 @@
 #include "net/msg/HouseSeats.h"
 #include "scene/actor/SceneActor.h"
 #include "standin/Rooms.h"
+#include "state/play/PlayCast.h"
+#include "state/play/PlayScreen.h"
 #include "state/room/RoomCast.h"
+#include "state/StateMgr.h"
 #include "support/ClientTest.h"
 #include "system/render/CameraMgr.h"
 #include "system/render/SceneMath.h"
@@ -51,6 +54,25 @@ protected:
         }
     }
 
+    /// Every spot of the stage's free layout, for one dancer to six, with the camera where it is when a song begins.
+    void ExpectEveryStageSpotClear(std::string_view panel) {
+        auto* screen = dynamic_cast<CPlayScreen*>(CStateMgr::Get().GetCurrentState());
+        ASSERT_TRUE(screen && screen->Cast());
+        const Rect covered = ScreenRect(Client().Control(panel));
+        const CCameraMgr& cameras = CCameraMgr::Get();
+        for (size_t dancers = 1; dancers <= kSeatCount; ++dancers) {
+            for (const Vec3& spot : screen->Cast()->FreeSpotsOf(dancers)) {
+                for (const Vec3& point : {spot, spot + kKnee}) {
+                    const Vec3 at = ProjectToScreen(point, cameras.GetViewMatrix(), cameras.GetProjMatrix());
+                    const Point shown{TruncToInt(at.x), TruncToInt(at.y)};
+                    EXPECT_FALSE(covered.Contains(shown)) << Format(
+                        "%s covers (%d, %d), the point (%g, %g, %g) of a spot for %d dancers", panel, shown.x,
+                        shown.y, point.x, point.y, point.z, dancers);
+                }
+            }
+        }
+    }
+
     /// Every seat and spectator's place of the game and match rooms, with the own figure on each seat in turn.
     void ExpectEveryRoomPlaceClear() {
         std::vector<Vec3> places;
@@ -71,6 +93,17 @@ TEST_F(StandPoints, NoSeatOrSpectatorPlaceOfTheGameRoomStandsBehindItsChatPanel)
 TEST_F(StandPoints, NoSeatOrSpectatorPlaceOfTheMatchRoomStandsBehindItsChatPanel) {
     Play("include to-match-lobby.txt\nwait 20000\nwait-state 7\nwait 1500");
     ExpectEveryRoomPlaceClear();
+}
+
+TEST_F(StandPoints, NoSpotOfTheNoteChartStageStandsBehindItsChatPanel) {
+    Play("include to-room.txt\nclick start\nwait-state 10\nwait 3000");
+    ExpectEveryStageSpotClear("winchat");
+}
+
+TEST_F(StandPoints, NoSpotOfTheKeySequenceStageStandsBehindItsChatPanel) {
+    Play("include to-room.txt\nwait 500\nclick songselect\nwait 500\nclick-row modelist 10\nclick Dialog-OK\n"
+         "click start\nwait-state 13\nwait 3000");
+    ExpectEveryStageSpotClear("winchat");
 }
 
 TEST_F(StandPoints, NeitherResidentOfTheLoveHouseStandsBehindItsChatPanel) {
