@@ -7,10 +7,10 @@
 #include "net/msg/HouseSeats.h"
 #include "scene/actor/SceneActor.h"
 #include "standin/Rooms.h"
+#include "state/StateMgr.h"
 #include "state/play/PlayCast.h"
 #include "state/play/PlayScreen.h"
 #include "state/room/RoomCast.h"
-#include "state/StateMgr.h"
 #include "support/ClientTest.h"
 #include "system/render/CameraMgr.h"
 #include "system/render/SceneMath.h"
@@ -30,6 +30,16 @@ protected:
         return *own;
     }
 
+    /// Expects the point of the world, seen with the camera of this frame, to lie outside the panel's rectangle.
+    void ExpectNotBehind(std::string_view panel, const Vec3& point, std::string_view whose) {
+        const Rect covered = ScreenRect(Client().Control(panel));
+        const CCameraMgr& cameras = CCameraMgr::Get();
+        const Vec3 at = ProjectToScreen(point, cameras.GetViewMatrix(), cameras.GetProjMatrix());
+        const Point shown{TruncToInt(at.x), TruncToInt(at.y)};
+        EXPECT_FALSE(covered.Contains(shown)) << Format("%s covers (%d, %d), the point (%g, %g, %g) of %s", panel,
+                                                        shown.x, shown.y, point.x, point.y, point.z, whose);
+    }
+
     /// Puts the own figure on `place`, lets the camera follow it there, and expects every one of `places` to show a
     /// figure's feet and knees, and the feet of a pet that stands by it as the own pet does, clear of `panel`.
     void ExpectClearOfPanel(std::string_view panel, const Vec3& place, std::span<const Vec3> places) {
@@ -39,18 +49,10 @@ protected:
         const CAvatar* pet = own.GetPetAvatar();
         ASSERT_NE(pet, nullptr) << "the own figure has no pet to stand by it";
         const Vec3 petOffset = pet->GetPosition() - own.GetPosition();
-        const Rect covered = ScreenRect(Client().Control(panel));
-        const CCameraMgr& cameras = CCameraMgr::Get();
         for (const Vec3& stand : places) {
-            for (const Vec3& point : {stand, stand + kKnee, stand + petOffset}) {
-                const Vec3 at = ProjectToScreen(point, cameras.GetViewMatrix(), cameras.GetProjMatrix());
-                const Point shown{TruncToInt(at.x), TruncToInt(at.y)};
-                EXPECT_FALSE(covered.Contains(shown))
-                    << Format("%s covers (%d, %d), the point (%g, %g, %g) of the place (%g, %g, %g), with the own "
-                              "figure at (%g, %g, %g)",
-                              panel, shown.x, shown.y, point.x, point.y, point.z, stand.x, stand.y, stand.z, place.x,
-                              place.y, place.z);
-            }
+            const std::string whose = Format("the place (%g, %g, %g), with the own figure at (%g, %g, %g)", stand.x,
+                                             stand.y, stand.z, place.x, place.y, place.z);
+            for (const Vec3& point : {stand, stand + kKnee, stand + petOffset}) ExpectNotBehind(panel, point, whose);
         }
     }
 
@@ -58,17 +60,10 @@ protected:
     void ExpectEveryStageSpotClear(std::string_view panel) {
         auto* screen = dynamic_cast<CPlayScreen*>(CStateMgr::Get().GetCurrentState());
         ASSERT_TRUE(screen && screen->Cast());
-        const Rect covered = ScreenRect(Client().Control(panel));
-        const CCameraMgr& cameras = CCameraMgr::Get();
         for (size_t dancers = 1; dancers <= kSeatCount; ++dancers) {
+            const std::string whose = Format("a spot for %d dancers", dancers);
             for (const Vec3& spot : screen->Cast()->FreeSpotsOf(dancers)) {
-                for (const Vec3& point : {spot, spot + kKnee}) {
-                    const Vec3 at = ProjectToScreen(point, cameras.GetViewMatrix(), cameras.GetProjMatrix());
-                    const Point shown{TruncToInt(at.x), TruncToInt(at.y)};
-                    EXPECT_FALSE(covered.Contains(shown)) << Format(
-                        "%s covers (%d, %d), the point (%g, %g, %g) of a spot for %d dancers", panel, shown.x,
-                        shown.y, point.x, point.y, point.z, dancers);
-                }
+                for (const Vec3& point : {spot, spot + kKnee}) ExpectNotBehind(panel, point, whose);
             }
         }
     }
@@ -101,8 +96,9 @@ TEST_F(StandPoints, NoSpotOfTheNoteChartStageStandsBehindItsChatPanel) {
 }
 
 TEST_F(StandPoints, NoSpotOfTheKeySequenceStageStandsBehindItsChatPanel) {
-    Play("include to-room.txt\nwait 500\nclick songselect\nwait 500\nclick-row modelist 10\nclick Dialog-OK\n"
-         "click start\nwait-state 13\nwait 3000");
+    Play(
+        "include to-room.txt\nwait 500\nclick songselect\nwait 500\nclick-row modelist 10\nclick Dialog-OK\n"
+        "click start\nwait-state 13\nwait 3000");
     ExpectEveryStageSpotClear("winchat");
 }
 
