@@ -1,6 +1,9 @@
 #include "sample/theme/SpeechBubbles.h"
 
+#include <cmath>
+
 #include "2DControl/controls/BubbleSizes.h"
+#include "2DControl/controls/ChatBubble.h"
 #include "sample/Installation.h"
 #include "sample/Modules.h"
 #include "sample/theme/Pictures.h"
@@ -8,7 +11,12 @@
 namespace {
 
 /// The size that the room screens give their bubbles.
-constexpr Size kPicture{171, 111};
+constexpr Rect kHung = Ctl2D::CChatBubble::kOverHead;
+constexpr Size kPicture{kHung.Width(), kHung.Height()};
+/// The point over the speaker's head, in the picture's own pixels: well below its bottom and left of its middle.
+constexpr double kHeadX = -kHung.left, kHeadY = -kHung.top;
+/// The tail leaves the body this far from its left edge, clear of the rounded corner, and is this long.
+constexpr double kTailInset = 16, kTailLength = 12, kTailHalfWidth = 6;
 
 Rect BodyOf(int number) {
     const Rect text = Ctl2D::BubbleTextRect(number - 1);
@@ -32,8 +40,11 @@ Bytes HitMask(const Rect& body) {
 void DrawSpeechBubble(CCanvas& canvas, int number, Color outline) {
     const Rect body = BodyOf(number);
     const Box box{body.left + 0.5, body.top + 0.5, body.Width() - 1.0, body.Height() - 1.0};
-    const double bottom = box.y + box.height;
-    canvas.Polygon({{box.MidX() - 6, bottom}, {box.MidX() + 6, bottom}, {box.MidX(), bottom + 8}}).Fill(outline);
+    // The tail points at the head, whatever the size of the bubble.
+    const double baseX = box.x + kTailInset, baseY = box.y + box.height;
+    const double dx = kHeadX - baseX, dy = kHeadY - baseY, length = std::hypot(dx, dy);
+    const double tipX = baseX + dx / length * kTailLength, tipY = baseY + dy / length * kTailLength;
+    canvas.Polygon({{baseX - kTailHalfWidth, baseY}, {baseX + kTailHalfWidth, baseY}, {tipX, tipY}}).Fill(outline);
     canvas.RoundRect(box, 11).Fill(kWhite, 0xFFEDE8FF).Stroke(outline, 1.5);
 }
 
