@@ -167,22 +167,32 @@ TEST_F(CSceneActorTest, WithAPetOutTheBabyKeepsAPlaceOfItsOwnStandingAndWalking)
     actor.SetBaby(CBabyInfo{.m_szName = "小米", .m_nCode = 5, .m_nKind = 1100001});
     actor.CreateBaby();
     ASSERT_TRUE(actor.GetBabyAvatar());
-    const auto apart = [&] {
-        return Length(actor.GetBabyAvatar()->GetPosition() - actor.GetPetAvatar()->GetPosition());
+    CSceneMgr::Get().GetRoot().AddChild(*actor.GetBabyAvatar());
+    // The labels hang centred under the two heads, and a house's camera stands far enough back that twenty units
+    // across the screen are about as wide as a name of two glyphs: the two must stand further apart than that.
+    const auto labelsApart = [&] {
+        return std::abs(actor.GetPetAvatar()->GetPosition().x - actor.GetBabyAvatar()->GetPosition().x) > 30;
     };
     Run(200);
-    EXPECT_GT(apart(), 15);
+    EXPECT_TRUE(labelsApart());
     actor.SetPosition({-60, 0, -20});
     Run(200);
-    EXPECT_GT(apart(), 15);
-    actor.StartWalk(WalkDirection::Right);
-    actor.UpdateWalk({-20, 0, -20});
-    Run(400);
-    ASSERT_TRUE(actor.IsWalking());
-    EXPECT_GT(apart(), 15);
-    Run(8000);
-    EXPECT_FALSE(actor.IsWalking());
-    EXPECT_GT(apart(), 15);
+    EXPECT_TRUE(labelsApart());
+    // Each stop chooses the pet's side afresh: every direction of walking, and enough stops to meet every side. On
+    // the way the two close in on their places a little each frame, so only where they come to rest is asked.
+    const WalkDirection directions[] = {WalkDirection::Right, WalkDirection::Left, WalkDirection::Up,
+                                        WalkDirection::Down};
+    for (int turn = 0; turn < 12; ++turn) {
+        const WalkDirection direction = directions[turn % std::size(directions)];
+        SCOPED_TRACE(Format("turn %d", turn));
+        actor.StartWalk(direction);
+        actor.UpdateWalk(actor.GetPosition() + StepOf(direction) * 40);
+        Run(600);
+        ASSERT_TRUE(actor.IsWalking());
+        Run(6000);
+        EXPECT_FALSE(actor.IsWalking());
+        EXPECT_TRUE(labelsApart());
+    }
 }
 
 TEST_F(CSceneActorTest, AChatWordIsActedOutAndAMissingMotionLocksNothing) {

@@ -14,6 +14,13 @@ constexpr Vec3 kSides[] = {kLeft, kRight, kBehind};
 constexpr Vec2 kLabelOffset{60, 20};
 constexpr float kBabySignHeight = 30;
 
+/// The baby's place, given the pet's: two steps across the screen from it.
+Vec3 BesideThePet(const Vec3& pet, const Vec3& step, bool walking) {
+    constexpr float kApart = 2 * kDistance;
+    if (walking && step.x != 0) return pet - step * kApart;
+    return pet + Vec3{pet.x < 0 ? kApart : -kApart, 0, 0};
+}
+
 std::unique_ptr<Ctl2D::CCtlLabel> MakeNameLabel() {
     auto label = std::make_unique<Ctl2D::CCtlLabel>();
     label->Create("", {0, 0, 120, 24});
@@ -99,19 +106,21 @@ void CSceneActor::SetBaby(const CBabyInfo& baby) {
 }
 
 // The pet and the baby would otherwise share one place, and then one covers the other and their name labels run
-// into one text: with a pet out, the baby keeps the next side, and walks behind the pet.
+// into one text. With a pet out the baby keeps a place of its own, two steps across the screen from the pet's, so
+// that the labels under their heads stay apart: on the pet's other side, or beside it when the pet stands behind, or
+// further back when they follow a figure that walks sideways.
 bool CSceneActor::IsSecondCompanion(const Companion& companion) const {
     return &companion == &m_baby && m_pet.model;
 }
 
 Vec3 CSceneActor::PlaceOf(const Companion& companion, bool walking) const {
-    const bool second = IsSecondCompanion(companion);
-    if (walking) return StepOf(m_nWalkDir) * -(second ? 2 * kDistance : kDistance);
-    return kSides[(m_nCompanionSide + (second ? 1 : 0)) % std::size(kSides)];
+    const Vec3 step = StepOf(m_nWalkDir);
+    const Vec3 first = walking ? step * -kDistance : kSides[m_nCompanionSide % std::size(kSides)];
+    return IsSecondCompanion(companion) ? BesideThePet(first, step, walking) : first;
 }
 
 Vec3 CSceneActor::StartOf(const Companion& companion) const {
-    return IsSecondCompanion(companion) ? PlaceOf(companion, false) : kBehind;
+    return IsSecondCompanion(companion) ? BesideThePet(kBehind, {}, false) : kBehind;
 }
 
 void CSceneActor::PutBehind(Companion& companion) {
