@@ -1,5 +1,7 @@
 #include "scene/actor/SceneActor.h"
 
+#include <set>
+
 #include "2DControl/QelUIMgr.h"
 #include "avatar/AvatarBuilder.h"
 #include "avatar/AvatarPacks.h"
@@ -178,21 +180,26 @@ TEST_F(CSceneActorTest, WithAPetOutTheBabyKeepsAPlaceOfItsOwnStandingAndWalking)
     actor.SetPosition({-60, 0, -20});
     Run(200);
     EXPECT_TRUE(labelsApart());
-    // Each stop chooses the pet's side afresh: every direction of walking, and enough stops to meet every side. On
-    // the way the two close in on their places a little each frame, so only where they come to rest is asked.
+    // A player's stop, where the figure stands, chooses the pet's side afresh (an arrival at a walk's target keeps
+    // it): every direction of walking, and enough stops to meet every side. On the way the two close in on their
+    // places a little each frame, so only where they come to rest is asked.
     const WalkDirection directions[] = {WalkDirection::Right, WalkDirection::Left, WalkDirection::Up,
                                         WalkDirection::Down};
+    std::set<int> sides;
     for (int turn = 0; turn < 12; ++turn) {
         const WalkDirection direction = directions[turn % std::size(directions)];
         SCOPED_TRACE(Format("turn %d", turn));
         actor.StartWalk(direction);
-        actor.UpdateWalk(actor.GetPosition() + StepOf(direction) * 40);
         Run(600);
         ASSERT_TRUE(actor.IsWalking());
-        Run(6000);
+        actor.UpdateWalk(actor.GetPosition());
+        Run(8000);
         EXPECT_FALSE(actor.IsWalking());
         EXPECT_TRUE(labelsApart());
+        const float across = actor.GetPetAvatar()->GetPosition().x - actor.GetPosition().x;
+        sides.insert(across < -10 ? 0 : across > 10 ? 1 : 2);
     }
+    EXPECT_EQ(sides.size(), 3u);
 }
 
 TEST_F(CSceneActorTest, AChatWordIsActedOutAndAMissingMotionLocksNothing) {

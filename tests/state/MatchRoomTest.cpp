@@ -268,6 +268,15 @@ TEST_F(MatchRooms, ASeatMarksAPlayersPetAndShowsTheirPhotoSticker) {
     EXPECT_FALSE(Client().IsShown("AvatarDatoutie2"));
 }
 
+// The match rooms share the game room's chat bar but not its names: their list is named as the play screens' is, and
+// they have neither a record of it nor the loudspeaker.
+TEST_F(MatchRooms, AChatLineGoesIntoTheListOfThePlayScreensName) {
+    EnterMatchRoom(StateId::MatchRoom, {1});
+    Play("click ChatEdit\ntype \"hello\"\nkey Enter\nexpect-sent 3011 str:\"hello\"\nexpect-text ChatList \":hello\"");
+    for (const char* absent : {"AllChatList", "RecordChatList", "LoudSpeaker"})
+        EXPECT_EQ(CQelUIMgr::Get().FindControl(absent), nullptr) << absent;
+}
+
 TEST_F(MatchRooms, TheTuneThatPlaysIsNamedOverTheStageOnEntry) {
     EnterMatchRoom(StateId::MatchRoom, {1});
     const std::string tune(TuneName(CSysMusic::Get().GetNowPlaying().tune));

@@ -49,7 +49,7 @@ TEST_F(RoomPeers, TwoPlayersMeetWalkChatAndStartTogether) {
     EXPECT_EQ(bea.Expect<IntoRoomAck>().settings.ownPlace, 1);
     Exchange(bea);
     Client().ExpectText("AvatarName1", "girlbea");
-    Client().ExpectText("ChatList", "girlbea 进入舞台游戏");
+    Client().ExpectText("AllChatList", "girlbea 进入舞台游戏");
 
     // She walks and speaks; he sees her figure go and hears her.
     bea.Send(WalkReq{{.direction = 3, .kind = 0, .position = {-75, 0, 40}}});
@@ -57,7 +57,7 @@ TEST_F(RoomPeers, TwoPlayersMeetWalkChatAndStartTogether) {
     EXPECT_EQ(CRoomData::Get().GetPlayer(1)->m_pose.kind, 0);
     bea.Send(RoomChatReq{"hi Ann"});
     Exchange(bea);
-    Client().ExpectText("ChatList", "girlbea:hi Ann");
+    Client().ExpectText("AllChatList", "girlbea:hi Ann");
     Play("wait 300\nshot two-players.png");
 
     // He walks too, and she is told.
@@ -98,9 +98,12 @@ TEST_F(RoomPeers, TwoPlayersMeetWalkChatAndStartTogether) {
     bea.Send(SongEndReq{});
     Exchange(bea);
     Play("click st_ok\nwait-state 6");
+    // The room's lists start again with what was said before the game, its hidden record as well.
+    Client().ExpectText("AllChatList", "girlbea:hi Ann");
+    EXPECT_NE(Client().TextOf("RecordChatList").find("girlbea:hi Ann"), std::string::npos);
 
     // A click on her line starts a whisper to her.
-    Play("click-row ChatList 0\nexpect-text ChatEdit \"[girlbea] \"");
+    Play("click-row AllChatList 0\nexpect-text ChatEdit \"[girlbea] \"");
 
     // When he leaves, the room is hers.
     Play("click leaveroom");
@@ -121,22 +124,39 @@ TEST_F(RoomPeers, RoomChatIsMaskedAndShownWithItsExpressions) {
     Play("click ChatEdit\ntype \"you idiot /GO\"\nkey Enter\nexpect-sent 3011 str:\"you #@%*| /GO\"");
     Exchange(bea);
     EXPECT_EQ(bea.Expect<RoomChatNotice>().text, "you #@%*| /GO");
-    EXPECT_EQ(ExpressionsOnRow("ChatList", "Ann:you #@%*|"), std::vector<std::string>{"S_Expression3.an"});
+    EXPECT_EQ(ExpressionsOnRow("AllChatList", "Ann:you #@%*|"), std::vector<std::string>{"S_Expression3.an"});
 
     // Return in the empty bar opens the bubble over his head, which sends its line as it is; it is masked where it is
     // shown.
     Play("wait 3000\nkey Enter\ntype \"idiot /心\"\nkey Enter\nexpect-sent 3011 str:\"idiot /心\"");
     Exchange(bea);
     EXPECT_EQ(bea.Expect<RoomChatNotice>().text, "idiot /心");
-    EXPECT_EQ(ExpressionsOnRow("ChatList", "Ann:"), std::vector<std::string>{"S_Expression26.an"});
+    EXPECT_EQ(ExpressionsOnRow("AllChatList", "Ann:"), std::vector<std::string>{"S_Expression26.an"});
 
     // Her line is masked where it is shown, and its expression is a picture there.
     bea.Send(RoomChatReq{"idiot /嘘 ok"});
     Exchange(bea);
-    EXPECT_EQ(ExpressionsOnRow("ChatList", "girlbea:"), std::vector<std::string>{"S_Expression17.an"});
-    Client().ExpectText("ChatList", " ok");
-    EXPECT_EQ(Client().TextOf("ChatList").find("idiot"), std::string::npos);
+    EXPECT_EQ(ExpressionsOnRow("AllChatList", "girlbea:"), std::vector<std::string>{"S_Expression17.an"});
+    Client().ExpectText("AllChatList", " ok");
+    EXPECT_EQ(Client().TextOf("AllChatList").find("idiot"), std::string::npos);
     Play("shot room-chat.png");
+}
+
+// The game room's chat bar is the lobbies': a line said there goes into the record of its main list too, which the room
+// keeps hidden, and its loudspeaker opens the composer as the lobby's does.
+TEST_F(RoomPeers, TheGameRoomKeepsARecordOfItsChatAndHasTheLoudspeaker) {
+    Play("include to-room.txt");
+    CPeer bea(Client().Server(), "girlbea");
+    SeatInOwnRoom(bea);
+    bea.Send(RoomChatReq{"hi Ann"});
+    Exchange(bea);
+    Play("click ChatEdit\ntype \"hello\"\nkey Enter\nexpect-sent 3011 str:\"hello\"");
+    Exchange(bea);
+    for (const char* line : {"girlbea:hi Ann", "Ann:hello"}) {
+        Client().ExpectText("AllChatList", line);
+        EXPECT_NE(Client().TextOf("RecordChatList").find(line), std::string::npos) << line;
+    }
+    Play("expect-hidden RecordChatList\nforget-sent\nclick LoudSpeaker\nexpect-sent 2153 i32:1\nexpect-shown submit");
 }
 
 TEST_F(RoomPeers, TheMastersLeavingHandsTheRoomOver) {
@@ -157,7 +177,7 @@ TEST_F(RoomPeers, TheMastersLeavingHandsTheRoomOver) {
     bea.Send(LeaveRoomReq{});
     Exchange(bea);
     Play("expect-shown start\nexpect-hidden ready\nexpect-shown master1\nexpect-enabled songselect");
-    Client().ExpectText("ChatList", "girlbea 离开舞台");
+    Client().ExpectText("AllChatList", "girlbea 离开舞台");
 }
 
 TEST_F(RoomPeers, BackFromAGameTheRoomIsToldAgainWithItsSeats) {

@@ -34,6 +34,9 @@ constexpr int kEntrySound = 3;
 /// The picture folders that the waiting rooms show.
 constexpr std::string_view kRoomPictures[] = {"Room\\", "Bubble2\\", "Arrow\\"};
 
+constexpr std::string_view kFriendChatList = "FriendChatList";
+constexpr const char* kRecordChatList = "RecordChatList";
+
 bool IsPlayState(StateId id) {
     return id >= StateId::Teaching && id <= StateId::GamePlayVQ;
 }
@@ -100,12 +103,17 @@ std::optional<StartRule> CRoomScreen::RuleOfRoom() const {
 
 void CRoomScreen::BindShared() {
     const CRoomData& room = CRoomData::Get();
-    m_chat.Attach({.mainList = "ChatList",
+    const bool lobbyChat = m_variant.lobbyChat;
+    m_chat.Attach({.mainList = std::string(MainChatList()),
+                   .recordList = lobbyChat ? kRecordChatList : "",
                    .expressionButton = "expression1",
+                   .loudSpeakerButton = lobbyChat ? "LoudSpeaker" : "",
                    .actorAt = [this](size_t place) -> IChatActor* { return m_cast.GetActor(place); }});
+    // Nothing in the game room shows its record.
+    if (lobbyChat) HideCtrl(kRecordChatList);
     m_menu.m_sendMail = [this](const std::string&) { OnSendMailButton(); };
     m_cast.m_isTyping = [this] { return m_chat.IsTyping(); };
-    for (const char* list : {"ChatList", "FriendChatList"}) {
+    for (const std::string_view list : {MainChatList(), kFriendChatList}) {
         Listen(Find<CCtlTextList>(list), &CCtlTextList::OnSelect, [this](CCtlBase*, int) { OnChatListClick(); });
     }
     Listen(m_menu.OnWhisper, [this](const std::string& name) { m_chat.StartWhisper(name); });
@@ -184,9 +192,13 @@ void CRoomScreen::LeaveToLobby() {
     LeaveTo(m_variant.lobby, {.fadeMs = kFadeMs});
 }
 
+std::string_view CRoomScreen::MainChatList() const {
+    return m_variant.lobbyChat ? "AllChatList" : "ChatList";
+}
+
 void CRoomScreen::OnChatListClick() {
     // A line of chat keeps its speaker's name.
-    for (const char* name : {"ChatList", "FriendChatList"}) {
+    for (const std::string_view name : {MainChatList(), kFriendChatList}) {
         const CCtlTextList* list = Find<CCtlTextList>(name).Get();
         if (!list || list->IsDisabled()) continue;
         const ListRow* row = list->GetRow(list->GetSelectedItem());

@@ -24,6 +24,9 @@ struct RoomVariant {
     bool headMarks = false;
     /// The match rooms' seats mark a player who has a pet with them, and show each player's photo sticker.
     bool seatExtras = false;
+    /// The game room's chat bar is named as the lobbies' are, keeps a record of its main list and has the loudspeaker;
+    /// the match rooms' names its main list as the play screens do and has neither.
+    bool lobbyChat = true;
 };
 
 /// The shared part of the game room and the two match rooms: seats and spectators as figures on the room's stage,
@@ -90,6 +93,7 @@ protected:
     void LeaveToLobby();
     bool MayLeave() const;
     void OnChatListClick();
+    std::string_view MainChatList() const;
 
     static StartSeats SeatsOfRoom();
     const RoomVariant& Variant() const { return m_variant; }

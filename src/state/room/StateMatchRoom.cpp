@@ -28,7 +28,8 @@ constexpr RoomVariant kMatchRoom{.layout = "Room\\QelMatchRoom.xml",
                                  .lobby = StateId::MatchLobby,
                                  .ownStart = false,
                                  .headMarks = true,
-                                 .seatExtras = true};
+                                 .seatExtras = true,
+                                 .lobbyChat = false};
 constexpr RoomVariant kStageRoom{.layout = "Room\\QelMatchRoom.xml",
                                  .lobby = StateId::MatchLobby,
                                  .ownStart = false,
@@ -36,7 +37,8 @@ constexpr RoomVariant kStageRoom{.layout = "Room\\QelMatchRoom.xml",
                                  .leaveSound = 3,
                                  .mascotSeat = true,
                                  .headMarks = true,
-                                 .seatExtras = true};
+                                 .seatExtras = true,
+                                 .lobbyChat = false};
 
 /// The stage match's player in the second seat signals five seconds after entering, and with twenty seconds left.
 constexpr uint8_t kSignallingSeat = 1;

@@ -55,9 +55,13 @@ void ReplaceNamed(Element fragment, Element place) {
 void ExpandFragments(Element root, const std::filesystem::path& fragments) {
     while (const Element place = root.select_node(".//Fragment").node()) {
         std::string source = ReadSourceFile(fragments / place.attribute("file").value());
-        if (const pugi::xml_attribute number = place.attribute("number")) {
-            for (size_t at = 0; (at = source.find("{}", at)) != std::string::npos; ++at)
-                source.replace(at, 2, number.value());
+        // {} stands for the place's number, {key} for the value of the place's attribute key.
+        for (const pugi::xml_attribute attribute : place.attributes()) {
+            const std::string_view name = attribute.name();
+            const std::string key = name == "number" ? "{}" : "{" + std::string(name) + "}";
+            const std::string_view value = attribute.value();
+            for (size_t at = 0; (at = source.find(key, at)) != std::string::npos; at += value.size())
+                source.replace(at, key.size(), value);
         }
         pugi::xml_document fragment;
         Parse(fragment, source);
