@@ -13,6 +13,7 @@
 #include "net/msg/Play.h"
 #include "net/msg/RoomGame.h"
 #include "platform/Clock.h"
+#include "scene/actor/SceneActor.h"
 #include "standin/Channels.h"
 #include "standin/Players.h"
 #include "standin/StandIn.h"
@@ -245,6 +246,22 @@ TEST_F(RoomPeers, AChatMotionIsActedOutAndTheNextWaitsEightSecondsFromTheAnswer)
     bea.Send(ChatMotionReq{12});
     Exchange(bea);
     EXPECT_TRUE(bar.GetActor(1)->IsActionLocked());
+}
+
+// The room's stage shows a player's figure and pet, not a baby: one who carries a baby brings no name of it either,
+// which would float over the floor with nobody under it.
+TEST_F(RoomPeers, ABabyCarriedIntoTheRoomBringsNoFigureAndNoName) {
+    Play("include to-room.txt");
+    PlayerSheet& her = Client().Server().State<CPlayerDirectory>().OfAccount("girlbea").sheet;
+    her.m_nBabyCode = 5;
+    her.baby = {.m_szName = "小米", .m_nCode = 5, .m_nKind = 1100001};
+    CPeer bea(Client().Server(), "girlbea");
+    SeatInOwnRoom(bea);
+    const CPlayerInfo* seated = CRoomData::Get().GetPlayer(1);
+    ASSERT_TRUE(seated && seated->m_pBaby);
+    const auto* figure = dynamic_cast<const CSceneActor*>(CChatSysMgr::Get().GetBar()->GetActor(1));
+    ASSERT_TRUE(figure);
+    EXPECT_FALSE(figure->GetBabyAvatar());
 }
 
 TEST_F(RoomPeers, APetWordIsAnsweredToItsOwnerAndShownToTheOthersOfTheRoom) {

@@ -226,6 +226,8 @@ void CRoomCast::Rebuild(size_t place) {
     }
     CSceneMgr::Get().GetRoot().AddChild(*actor->GetAvatar());
     if (CAvatar* pet = actor->GetPetAvatar()) CSceneMgr::Get().GetRoot().AddChild(*pet);
+    // The stage shows the figure and its pet only: a baby would leave its name floating over the floor alone.
+    actor->ReleaseBaby();
     m_actors[place] = std::move(actor);
     m_players[place] = player;
     ShowOverhead(place);
