@@ -1,24 +1,63 @@
 // Wherever a figure of a room or a house may stand, the chat panel at the bottom of the screen leaves its legs and its
-// pet in sight, whichever of those places the own figure, whom the camera follows, stands on.
+// pet in sight, whichever of those places the own figure, whom the camera follows, stands on; and in a full room every
+// seated figure's head and card stand clear of the room's panels, inside the window and apart from the neighbours'.
 
+#include "2DControl/QelUIMgr.h"
+#include "2DControl/controls/CtlLabel.h"
 #include "base/Format.h"
 #include "data/chat/ChatSysMgr.h"
+#include "data/room/RoomData.h"
 #include "drive/Controls.h"
 #include "net/msg/HouseSeats.h"
+#include "net/msg/Room.h"
 #include "scene/actor/SceneActor.h"
 #include "standin/Rooms.h"
 #include "state/StateMgr.h"
 #include "state/play/PlayCast.h"
 #include "state/play/PlayScreen.h"
 #include "state/room/RoomCast.h"
+#include "state/room/RoomScreen.h"
 #include "support/ClientTest.h"
 #include "system/render/CameraMgr.h"
+#include "system/render/FontMgr.h"
 #include "system/render/SceneMath.h"
 
 namespace {
 
 /// As high as a figure's knees.
 constexpr Vec3 kKnee{0, 25, 0};
+
+/// Who fills a room's free seats, in seat order: Chinese names and a Latin one, levels of one and two figures and an S
+/// level. All are of a family and have plants that want every tip, so that the match rooms' heads show their emblem
+/// and badges too.
+constexpr std::pair<std::string_view, uint16_t> kCrowd[] = {{"美嘉", 15}, {"小月", 32},  {"阿峰", 21},
+                                                            {"糖糖", 7},  {"夜风", 197}, {"Bea", 5}};
+/// Less than a space between two cards, and their texts read as one.
+constexpr int kCardGap = 6;
+constexpr Rect kWindow{0, 0, 800, 600};
+
+/// Where a label's text is drawn: its size, centred in the label.
+Rect TextBox(Ctl2D::CCtlLabel& label) {
+    const Rect rect = ScreenRect(label);
+    const Size size = CFontMgr::Get().MeasureText(label.GetFontHandle(), label.GetText());
+    const Point middle{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    return Rect::FromSize(middle.x - size.width / 2, middle.y - size.height / 2, size.width, size.height);
+}
+
+/// The panels of the screen: the windows at the top of its layout that show.
+std::vector<Rect> Panels() {
+    std::vector<Rect> panels;
+    const CSpriteWindow* screen = CQelUIMgr::Get().GetLayer(UiLayer::Screen);
+    for (CSpriteWindow* window = screen ? screen->GetFirstChild() : nullptr; window;
+         window = window->GetNextSibling()) {
+        if (IsOnScreen(*window)) panels.push_back(ScreenRect(*window));
+    }
+    return panels;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
 
 class StandPoints : public CClientTest {
 protected:
@@ -79,6 +118,126 @@ protected:
         }
     }
 };
+
+/// A room whose free seats are filled by figures from kCrowd.
+class FullRoom : public CClientTest {
+protected:
+    /// What hangs over a figure's head but its bubble: the texts of its name, level and title, and the pictures of its
+    /// family's emblem and plant tips, as far as they show.
+    struct Card {
+        std::vector<Rect> texts, marks;
+    };
+    static Card CardOf(size_t place) {
+        Card card;
+        const std::function<void(CSpriteWindow&)> collect = [&](CSpriteWindow& window) {
+            if (!window.IsVisible()) return;
+            if (auto* label = dynamic_cast<Ctl2D::CCtlLabel*>(&window)) {
+                if (!label->IsTextEmpty()) card.texts.push_back(TextBox(*label));
+                else if (!ShowsPicture(label, "Room\\empty.an")) card.marks.push_back(ScreenRect(*label));
+            }
+            for (CSpriteWindow* child = window.GetFirstChild(); child; child = child->GetNextSibling()) collect(*child);
+        };
+        if (CSpriteWindow* head = CQelUIMgr::Get().GetSubWindow(static_cast<int>(place))) {
+            for (CSpriteWindow* child = head->GetFirstChild(); child; child = child->GetNextSibling()) {
+                if (!dynamic_cast<Ctl2D::CChatBubble*>(child)) collect(*child);
+            }
+        }
+        return card;
+    }
+
+    void FillSeats() {
+        const CRoomData& room = CRoomData::Get();
+        for (uint8_t seat = 0; seat < kSeatCount; ++seat) {
+            if (room.GetPlayer(seat)) continue;
+            IntoRoomNotice entry{.masterPlace = room.m_byMasterSlot, .place = seat};
+            entry.player.m_szName = kCrowd[seat].first;
+            entry.player.m_wLevel = kCrowd[seat].second;
+            entry.player.m_pose = CStandInRooms::SeatPose(seat);
+            entry.player.m_bFamilyMember = true;
+            entry.player.m_wFamilyEmblem = 5;
+            entry.plantTips = PlantTips{1, 1, 1, 1};
+            Client().Push(entry);
+        }
+        Play("wait 300");
+        // The server knows none of them by their record, and says so; the box would hide the stage in a picture.
+        if (Client().IsShown("Dialog-Close")) Client().Click("Dialog-Close");
+    }
+
+    /// With the own figure on each seat in turn, and the one who sits there on the own seat, expects every seated
+    /// figure's head point and card inside the window and clear of every panel, and the texts of no two cards closer
+    /// than a space. Pictures the room from the end seats as `shots`-from-seat-N.png, everyone saying a line.
+    void ExpectEverySeatInSight(std::string_view shots) {
+        auto* screen = dynamic_cast<CRoomScreen*>(CStateMgr::Get().GetCurrentState());
+        ASSERT_NE(screen, nullptr);
+        const uint8_t own = CRoomData::Get().m_byOwnSlot;
+        ASSERT_LT(own, kSeatCount);
+        const std::vector<Rect> panels = Panels();
+        for (uint8_t seat = 0; seat < kSeatCount; ++seat) {
+            SCOPED_TRACE(Format("own figure on seat %d", seat + 1));
+            const auto poseOf = [&](uint8_t place) {
+                const uint8_t standsOn = place == own ? seat : place == seat ? own : place;
+                return CStandInRooms::SeatPose(standsOn).position;
+            };
+            for (uint8_t place = 0; place < kSeatCount; ++place) {
+                CSceneActor* actor = screen->Cast().GetActor(place);
+                ASSERT_NE(actor, nullptr) << "no figure on seat " << place + 1;
+                actor->SetPosition(poseOf(place));
+            }
+            Play("wait 100");
+            if (seat == 0) {
+                for (uint8_t place = 0; place < kSeatCount; ++place)
+                    screen->Cast().GetActor(place)->ShowChatBubble("大家好，今天一起跳舞吧！");
+                Play("wait 600");
+            }
+            if (seat == 0 || seat + 1 == kSeatCount) Shot(Format("%s-from-seat-%d", shots, seat + 1));
+            std::vector<std::pair<int, std::vector<Rect>>> cards;
+            for (uint8_t place = 0; place < kSeatCount; ++place) {
+                const Vec2 head = screen->Cast().GetActor(place)->GetHeadScreenPosition();
+                const Rect headBox = Rect::FromSize(TruncToInt(head.x) - 10, TruncToInt(head.y), 20, 30);
+                Card card = CardOf(place);
+                ASSERT_FALSE(card.texts.empty()) << "seat " << place + 1 << " has no card";
+                std::vector<Rect> shown = card.marks;
+                shown.insert(shown.end(), card.texts.begin(), card.texts.end());
+                shown.push_back(headBox);
+                for (const Rect& box : shown) {
+                    const std::string what = Format("(%d, %d)-(%d, %d) of the figure of place %d", box.left, box.top,
+                                                    box.right, box.bottom, place + 1);
+                    EXPECT_TRUE(box.left >= kWindow.left && box.right <= kWindow.right && box.top >= kWindow.top &&
+                                box.bottom <= kWindow.bottom)
+                        << what << " leaves the window";
+                    for (const Rect& panel : panels) {
+                        EXPECT_FALSE(Overlap(box, panel)) << Format("the panel (%d, %d)-(%d, %d) covers ", panel.left,
+                                                                    panel.top, panel.right, panel.bottom)
+                                                          << what;
+                    }
+                }
+                cards.emplace_back(TruncToInt(head.x), std::move(card.texts));
+            }
+            std::ranges::sort(cards, {}, &std::pair<int, std::vector<Rect>>::first);
+            for (size_t next = 1; next < cards.size(); ++next) {
+                for (const Rect& left : cards[next - 1].second) {
+                    for (Rect right : cards[next].second) {
+                        right.left -= kCardGap;
+                        EXPECT_FALSE(Overlap(left, right)) << Format("two cards run together at x %d and %d",
+                                                                     cards[next - 1].first, cards[next].first);
+                    }
+                }
+            }
+        }
+    }
+};
+
+TEST_F(FullRoom, EverySeatedFigureOfTheGameRoomIsInSightFromEverySeat) {
+    Play("include to-room.txt\nwait 500");
+    FillSeats();
+    ExpectEverySeatInSight("full-room");
+}
+
+TEST_F(FullRoom, EverySeatedFigureOfTheMatchRoomIsInSightFromEverySeat) {
+    Play("include to-match-lobby.txt\nwait 20000\nwait-state 7\nwait 1500");
+    FillSeats();
+    ExpectEverySeatInSight("full-match-room");
+}
 
 TEST_F(StandPoints, NoSeatOrSpectatorPlaceOfTheGameRoomStandsBehindItsChatPanel) {
     Play("include to-room.txt\nwait 500");

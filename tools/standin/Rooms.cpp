@@ -201,7 +201,9 @@ StandInRoom* CStandInRooms::Open(StandInPlayer& master, const CreateRoomReq& req
 }
 
 WalkPose CStandInRooms::SeatPose(uint8_t seat) {
-    constexpr float kFirstX = -75, kSpacing = 30, kRowZ = 40;
+    // The camera keeps the own figure in the middle of the window, so from an end seat the other five stand on one
+    // side of it: 24 apart (68 pixels there) keeps their cards apart and the farthest card inside the window.
+    constexpr float kFirstX = -60, kSpacing = 24, kRowZ = 40;
     return {
         .direction = 2, .kind = 1, .position = {kFirstX + kSpacing * static_cast<float>(seat % kSeatCount), 0, kRowZ}};
 }
