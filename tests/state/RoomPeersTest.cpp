@@ -1,6 +1,7 @@
 #include <deque>
 
 #include "2DControl/QelUIMgr.h"
+#include "2DControl/controls/CtlLabel.h"
 #include "2DControl/controls/CtlStatic.h"
 #include "base/Format.h"
 #include "data/chat/ChatSysMgr.h"
@@ -11,6 +12,7 @@
 #include "net/msg/Lobby.h"
 #include "net/msg/Login.h"
 #include "net/msg/Play.h"
+#include "net/msg/Room.h"
 #include "net/msg/RoomGame.h"
 #include "platform/Clock.h"
 #include "scene/actor/SceneActor.h"
@@ -262,6 +264,33 @@ TEST_F(RoomPeers, ABabyCarriedIntoTheRoomBringsNoFigureAndNoName) {
     const auto* figure = dynamic_cast<const CSceneActor*>(CChatSysMgr::Get().GetBar()->GetActor(1));
     ASSERT_TRUE(figure);
     EXPECT_FALSE(figure->GetBabyAvatar());
+}
+
+// A spectator stands at the back of the room without a pet: neither its model nor its name is shown there.
+TEST_F(RoomPeers, ASpectatorsPetStaysOutOfSight) {
+    Play("include to-room.txt");
+    const auto figureAt = [](size_t place) {
+        return dynamic_cast<const CSceneActor*>(CChatSysMgr::Get().GetBar()->GetActor(place));
+    };
+    const auto petNameShown = [] {
+        const CSpriteWindow* window = CQelUIMgr::Get().GetSubWindow(0);
+        for (const CSpriteWindow* child = window ? window->GetFirstChild() : nullptr; child;
+             child = child->GetNextSibling()) {
+            const auto* label = dynamic_cast<const Ctl2D::CCtlLabel*>(child);
+            if (label && label->GetText() == "豆豆" && label->IsVisible()) return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(figureAt(0) && figureAt(0)->GetPetAvatar());
+    EXPECT_TRUE(figureAt(0)->GetPetAvatar()->m_bVisible);
+    EXPECT_TRUE(petNameShown());
+
+    Client().Push(PlayerMovedNotice{{0, 9, 0, 0}, {}});
+    Play("wait 300");
+    ASSERT_TRUE(CRoomData::Get().IsSpectator());
+    ASSERT_TRUE(figureAt(9) && figureAt(9)->GetPetAvatar());
+    EXPECT_FALSE(figureAt(9)->GetPetAvatar()->m_bVisible);
+    EXPECT_FALSE(petNameShown());
 }
 
 TEST_F(RoomPeers, APetWordIsAnsweredToItsOwnerAndShownToTheOthersOfTheRoom) {

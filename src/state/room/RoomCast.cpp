@@ -318,6 +318,9 @@ void CRoomCast::Place(size_t place) {
         return;
     }
     actor->SetPosition(SpectatorPosition(place));
+    // A spectator watches without its pet, whose name goes with it.
+    if (CAvatar* pet = actor->GetPetAvatar()) pet->m_bVisible = false;
+    actor->SetLabelsVisible(false);
     if (CAvatar* avatar = actor->GetAvatar()) {
         avatar->PlayMotion(CMotionDb::Get().GetRandomMotion(kIdleList, player->IsMale()));
     }
