@@ -36,7 +36,7 @@ enum class InputKind : uint8_t {
     MouseDown,  ///< `button`, `x`, `y`, `doubleClick`
     MouseUp,
     Wheel,        ///< `wheel`, `x`, `y`
-    Text,         ///< `text` was typed, or committed by the input method; never a control character
+    Text,         ///< `text` was typed, after its KeyDown, or committed by the input method; never a control character
     Composition,  ///< `text` is what the input method has not committed yet; empty when it ends
     FocusGained,
     FocusLost,

@@ -44,9 +44,10 @@ public:
     void SetFullScreen(bool fullScreen);
     bool IsFullScreen() const { return m_bFullScreen; }
 
-    /// The desktop sends Text and Composition events from now on, and shows the input method's candidates beside
-    /// `caret` (pixels of the frame). Off at first, and to be kept off while no box is being edited, since an input
-    /// method swallows keys. Repeating a call costs nothing.
+    /// The input method listens from now on: the desktop sends its Text and Composition events, and shows its
+    /// candidates beside `caret` (pixels of the frame). Off at first, and to be kept off while no box is being edited,
+    /// since an input method swallows keys; a key that types a character still sends it as Text after its KeyDown
+    /// meanwhile, as the layout has it, so that a box which that key opens gets it. Repeating a call costs nothing.
     void StartTextInput(const Rect& caret);
     void StopTextInput();
     bool IsTextInputActive() const { return m_bTextInput; }

@@ -12,6 +12,7 @@
 #include "platform/Device.h"
 #include "platform/Window.h"
 #include "platform/desktop/EventLoop.h"
+#include "platform/desktop/ScanCodes.h"
 
 namespace {
 
@@ -32,7 +33,8 @@ protected:
     }
 
     /// The next event of that kind; those before it are dropped.
-    InputEvent Await(InputKind kind) {
+    InputEvent Await(InputKind kind) { return AwaitOneOf({kind}); }
+    InputEvent AwaitOneOf(std::initializer_list<InputKind> kinds) {
         constexpr uint32_t kPatienceMs = 20000;
         std::vector<InputEvent> arrived;
         for (const uint32_t start = Clock::Now(); Clock::Now() - start < kPatienceMs; Clock::Sleep(1)) {
@@ -41,25 +43,38 @@ protected:
             while (!pending.empty()) {
                 const InputEvent event = pending.front();
                 pending.pop_front();
-                if (event.kind == kind) return event;
+                if (std::ranges::find(kinds, event.kind) != kinds.end()) return event;
             }
         }
-        ThrowError("Await", "No event of kind %d came", kind);
+        ThrowError("Await", "No event of kind %d came", *kinds.begin());
+    }
+
+    /// Each key pressed and each text typed, in the order that they came, until Escape is pressed.
+    std::string KeysAndTextUntilEscape() {
+        std::string arrived;
+        const auto next = [this] { return AwaitOneOf({KeyDown, Text}); };
+        for (InputEvent event = next(); event.key != kKeyEscape; event = next())
+            arrived += event.kind == Text ? Format("'%s' ", event.text) : Format("%02X ", event.key);
+        return arrived + "01";
     }
 
     CVirtualDisplay display;
     std::deque<InputEvent> pending;
 };
 
-TEST_F(DesktopWindow, ReportsKeysAsScanCodesAndTextOnlyWhileAsked) {
+TEST_F(DesktopWindow, ReportsKeysAsScanCodesEachFollowedByTheTextThatItTypes) {
     Run([&](CWindow& window) {
         Await(FocusGained);
         display.Do("key q Left F12 KP_Enter");
         for (const int code : {0x10, 0xCB, 0x58, 0x9C}) EXPECT_EQ(Await(KeyDown).key, code);
 
+        // No box is being edited, so the desktop's input method is off; a key that opens a box still types into it.
+        display.Do("key h shift+h 1 shift+1 ctrl+a space Escape");
+        EXPECT_EQ(KeysAndTextUntilEscape(), "23 'h' 2A 23 'H' 02 '1' 2A 02 1D 1E 39 ' ' 01");
+
         window.StartTextInput({10, 10, 11, 22});
-        display.Do("key shift+w");
-        EXPECT_EQ(Await(Text).text, "W");
+        display.Do("key shift+w Escape");
+        EXPECT_EQ(KeysAndTextUntilEscape(), "2A 11 'W' 01");
         window.SetClipboardText("舞 dance");
         EXPECT_EQ(window.ClipboardText(), "舞 dance");
     });
@@ -123,6 +138,46 @@ TEST_F(DesktopWindow, FindsAMatThatIsPluggedInLater) {
             EXPECT_EQ(Await(MatUp).matButton, button);
         }
     });
+}
+
+TEST(Desktop, AKeyTypesWhatItsCodeAndTheModifiersTellAndNothingElse) {
+    struct Case {
+        SDL_Keycode key;
+        uint16_t modifiers;
+        std::string typed;
+    };
+    const Case cases[] = {
+        {SDLK_h, 0, "h"},
+        {SDLK_h, KMOD_LSHIFT, "H"},
+        {SDLK_h, KMOD_CAPS, "H"},
+        {SDLK_h, KMOD_CAPS | KMOD_RSHIFT, "h"},
+        {SDLK_h, KMOD_NUM, "h"},
+        {SDLK_SLASH, 0, "/"},
+        {SDLK_SPACE, 0, " "},
+        {SDLK_1, KMOD_CAPS, "1"},
+        // The layout alone does not say what these type.
+        {SDLK_1, KMOD_LSHIFT, ""},
+        {SDLK_a, KMOD_LCTRL, ""},
+        {SDLK_a, KMOD_RALT, ""},
+        {SDLK_q, KMOD_MODE, ""},
+        // Keys that edit, move or type nothing.
+        {SDLK_RETURN, 0, ""},
+        {SDLK_BACKSPACE, 0, ""},
+        {SDLK_DELETE, 0, ""},
+        {SDLK_TAB, 0, ""},
+        {SDLK_LEFT, 0, ""},
+        {SDLK_F1, 0, ""},
+        // The pad's digits need Num Lock, and Shift makes them move the caret again; its signs do not.
+        {SDLK_KP_1, 0, ""},
+        {SDLK_KP_1, KMOD_NUM, "1"},
+        {SDLK_KP_PERIOD, KMOD_NUM, "."},
+        {SDLK_KP_1, KMOD_NUM | KMOD_LSHIFT, ""},
+        {SDLK_KP_PLUS, 0, "+"},
+        {SDLK_KP_ENTER, KMOD_NUM, ""},
+    };
+    for (const auto& [key, modifiers, typed] : cases) {
+        EXPECT_EQ(TypedText({.sym = key, .mod = modifiers}), typed) << SDL_GetKeyName(key) << " " << modifiers;
+    }
 }
 
 TEST(Desktop, SaysSoWhenThereIsNoDisplay) {

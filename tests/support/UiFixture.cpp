@@ -97,10 +97,16 @@ void CUiFixture::Wait(uint32_t ms) {
 }
 
 void CUiFixture::Feed(InputEvent event) {
-    event.time = Clock::Now();
-    event.x = m_mouse.x;
-    event.y = m_mouse.y;
-    m_pWorld->input.Queue(event);
+    FeedTogether({event});
+}
+
+void CUiFixture::FeedTogether(const std::vector<InputEvent>& events) {
+    for (InputEvent event : events) {
+        event.time = Clock::Now();
+        event.x = m_mouse.x;
+        event.y = m_mouse.y;
+        m_pWorld->input.Queue(event);
+    }
     Frame();
 }
 

@@ -67,6 +67,8 @@ protected:
     // Input. Each event is followed by a frame.
 
     void Feed(InputEvent event);
+    /// Events that arrive within one frame, in this order.
+    void FeedTogether(const std::vector<InputEvent>& events);
     void MoveTo(Point point);
     void Press(MouseButton button = MouseButton::Left, bool doubleClick = false);
     void Release(MouseButton button = MouseButton::Left);

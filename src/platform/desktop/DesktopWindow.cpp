@@ -166,10 +166,7 @@ void CDesktopWindow::SetCursor(const Image* image, Point hotSpot) {
 void CDesktopWindow::OnEvent(const SDL_Event& event) {
     switch (event.type) {
     case SDL_KEYDOWN:
-    case SDL_KEYUP:
-        if (const ScanCode key = ToScanCode(event.key.keysym.scancode))
-            m_queue.Push({.kind = event.type == SDL_KEYDOWN ? InputKind::KeyDown : InputKind::KeyUp, .key = key});
-        break;
+    case SDL_KEYUP: OnKey(event.key); break;
     case SDL_MOUSEMOTION: PushMouse(InputKind::MouseMove, MouseButton::Left, {event.motion.x, event.motion.y}); break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: OnMouseButton(event.button); break;
@@ -189,6 +186,19 @@ void CDesktopWindow::OnEvent(const SDL_Event& event) {
     case SDL_WINDOWEVENT: OnWindowEvent(event.window); break;
     default: m_pMat->OnEvent(event); break;
     }
+}
+
+void CDesktopWindow::OnKey(const SDL_KeyboardEvent& event) {
+    const ScanCode key = ToScanCode(event.keysym.scancode);
+    if (!key) return;
+    const bool down = event.type == SDL_KEYDOWN;
+    m_queue.Push({.kind = down ? InputKind::KeyDown : InputKind::KeyUp, .key = key});
+    // While no box is being edited the input method is off, and the desktop drops what a key types. But the key may be
+    // the very one that opens a box, and its character belongs there: it follows the key, as the desktop's own would.
+    // Text input is switched only by the calls that the loop serves between its rounds of events, so it stands as it
+    // stood when the desktop read this key.
+    if (!down || SDL_IsTextInputActive()) return;
+    if (const std::string typed = TypedText(event.keysym); !typed.empty()) PushText(InputKind::Text, typed.c_str());
 }
 
 void CDesktopWindow::OnWindowEvent(const SDL_WindowEvent& event) {

@@ -11,6 +11,7 @@
 class CDanceMat;
 class IGlContext;
 struct SDL_Cursor;
+struct SDL_KeyboardEvent;
 struct SDL_MouseButtonEvent;
 struct SDL_Window;
 struct SDL_WindowEvent;
@@ -39,6 +40,7 @@ private:
     void Open(const WindowDesc& desc);
     void MeasureWindow();
     void OnEvent(const SDL_Event& event);
+    void OnKey(const SDL_KeyboardEvent& event);
     void OnWindowEvent(const SDL_WindowEvent& event);
     void OnMouseButton(const SDL_MouseButtonEvent& event);
     void PushMouse(InputKind kind, MouseButton button, Point inWindow);

@@ -1,5 +1,6 @@
 #include "platform/desktop/ScanCodes.h"
 
+#include <span>
 #include <utility>
 
 namespace {
@@ -42,10 +43,39 @@ constexpr std::pair<SDL_Scancode, ScanCode> kKeys[] = {
 };
 // clang-format on
 
+// clang-format off
+/// The pad's signs type whatever the lock; its digits and point only while Num Lock is on.
+constexpr std::pair<SDL_Keycode, char> kPadSigns[] = {
+    {SDLK_KP_DIVIDE, '/'}, {SDLK_KP_MULTIPLY, '*'}, {SDLK_KP_MINUS, '-'}, {SDLK_KP_PLUS, '+'}};
+constexpr std::pair<SDL_Keycode, char> kPadDigits[] = {
+    {SDLK_KP_0, '0'}, {SDLK_KP_1, '1'}, {SDLK_KP_2, '2'}, {SDLK_KP_3, '3'}, {SDLK_KP_4, '4'}, {SDLK_KP_5, '5'},
+    {SDLK_KP_6, '6'}, {SDLK_KP_7, '7'}, {SDLK_KP_8, '8'}, {SDLK_KP_9, '9'}, {SDLK_KP_PERIOD, '.'}};
+// clang-format on
+
+std::string CharOf(const std::span<const std::pair<SDL_Keycode, char>> table, SDL_Keycode key) {
+    for (const auto& [code, typed] : table)
+        if (code == key) return std::string(1, typed);
+    return {};
+}
+
 }  // namespace
 
 ScanCode ToScanCode(SDL_Scancode key) {
     for (const auto& [theirs, ours] : kKeys)
         if (theirs == key) return ours;
     return kKeyNone;
+}
+
+std::string TypedText(const SDL_Keysym& key) {
+    if (key.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI | KMOD_MODE)) return {};
+    const bool shift = (key.mod & KMOD_SHIFT) != 0;
+    // A key's code is what it types unshifted in the player's layout. Shift or Caps Lock, but not both, make a letter
+    // a capital; what Shift makes of any other key, only the layout knows.
+    if (key.sym >= 'a' && key.sym <= 'z') {
+        const bool capital = shift != ((key.mod & KMOD_CAPS) != 0);
+        return std::string(1, static_cast<char>(capital ? key.sym - 'a' + 'A' : key.sym));
+    }
+    if (key.sym >= ' ' && key.sym < 0x7F) return shift ? std::string() : std::string(1, static_cast<char>(key.sym));
+    if (std::string sign = CharOf(kPadSigns, key.sym); !sign.empty()) return sign;
+    return (key.mod & KMOD_NUM) && !shift ? CharOf(kPadDigits, key.sym) : std::string();
 }

@@ -77,4 +77,24 @@ TEST_F(BubblesTest, ReturnOpensTheInputAndSendsIt) {
     EXPECT_EQ(stack.GetInput().GetText(), "");
 }
 
+TEST_F(BubblesTest, TheKeyThatOpensTheInputIsItsFirstCharacter) {
+    CChatBubble& stack = Make(true);
+    // As a window delivers a key: the press, then what it types, within one frame.
+    const auto press = [this](ScanCode key, std::string_view typed) {
+        FeedTogether({{.kind = InputKind::KeyDown, .key = key}, {.kind = InputKind::Text, .text = std::string(typed)}});
+        Feed({.kind = InputKind::KeyUp, .key = key});
+    };
+    const std::pair<ScanCode, std::string_view> keys[] = {{kKeyH, "h"}, {kKeyI, "i"}, {kKeySpace, " "},
+                                                          {kKeyA, "a"}, {kKeyL, "l"}, {kKeyL, "l"}};
+    for (const auto& [key, typed] : keys) press(key, typed);
+    EXPECT_TRUE(stack.IsEditing());
+    EXPECT_EQ(stack.GetInput().GetText(), "hi all");
+
+    // A click beside the open input takes the keys away; the next key gives them back to it, and is typed there too.
+    Click({20, 500});
+    EXPECT_FALSE(stack.GetInput().HasFocus());
+    press(kKeyPeriod, ".");
+    EXPECT_EQ(stack.GetInput().GetText(), "hi all.");
+}
+
 }  // namespace
