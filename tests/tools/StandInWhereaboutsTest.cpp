@@ -45,6 +45,9 @@ TEST_F(StandInWhereabouts, EveryComputerPlayerSitsInOneRoomAtMostAndTheListsSayW
 }
 
 TEST_F(StandInWhereabouts, NobodySitsInTwoFamilyRoomsOrInAFamilyRoomAndAHallRoom) {
+    // A lover's login brings his family's 阿杰 into the lobby; the home family's roster has an 阿杰 too.
+    CPlayerDirectory& directory = m_server.State<CPlayerDirectory>();
+    FindOrAddOffline(directory, "阿杰", kMale, 30);
     std::set<std::string> seated;
     for (const auto& [number, room] : m_server.State<CStandInRooms>().All()) {
         for (const StandInPlayer* player : room.places) {
@@ -73,6 +76,7 @@ TEST_F(StandInWhereabouts, NobodySitsInTwoFamilyRoomsOrInAFamilyRoomAndAHallRoom
         for (const FamilyRoomEntry& person : people) {
             if (person.name == own) continue;
             EXPECT_FALSE(seated.contains(person.name)) << person.name << " sits in a room of the hall";
+            EXPECT_EQ(directory.Find(person.name), nullptr) << person.name << " has entered no family room";
             const auto [there, first] = familyRoomOf.try_emplace(person.name, family.id);
             EXPECT_TRUE(first) << person.name << " is in the rooms of families " << there->second << " and "
                                << family.id;

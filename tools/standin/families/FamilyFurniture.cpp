@@ -47,7 +47,7 @@ FamilyRoomEntry EntryOf(const PlayerSheet& sheet) {
 }
 
 /// The players of the directory in the room, then the family's own roster, who are always there but for the guests
-/// who sit in the home room.
+/// who sit in the home room. A player of the directory who has a roster's name stands for it, and is where he is.
 std::vector<FamilyRoomEntry> PeopleIn(CSession& session, int32_t familyId) {
     std::vector<FamilyRoomEntry> people;
     const std::string& own = PlayerOf(session).Name();
@@ -59,8 +59,9 @@ std::vector<FamilyRoomEntry> PeopleIn(CSession& session, int32_t familyId) {
     }
     if (const FamilyRecord* family = ClansOf(session).Find(familyId)) {
         for (const FamilyMember& member : family->members) {
-            const bool away = familyId != kHomeFamilyId &&
-                              std::ranges::find(kGuests, member.name, &FamilyRoomEntry::name) != std::end(kGuests);
+            const bool away = PlayersOf(session).Find(member.name) ||
+                              (familyId != kHomeFamilyId &&
+                               std::ranges::find(kGuests, member.name, &FamilyRoomEntry::name) != std::end(kGuests));
             if (!away)
                 people.push_back({familyId, member.duty, member.name, static_cast<uint16_t>(member.level), member.sex});
         }
