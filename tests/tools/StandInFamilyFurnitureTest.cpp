@@ -58,11 +58,13 @@ TEST_F(StandInFamilyFurniture, TheHomeRoomHasItsRosterAndGuestsInTwoParts) {
     EXPECT_EQ(std::ranges::count(home, own, &FamilyRoomEntry::name), 1);
     EXPECT_GE(std::ranges::count_if(home, [](const FamilyRoomEntry& e) { return e.familyId != kHomeFamilyId; }), 2);
 
-    // In another family's room the player sees that family's people, and is among them.
+    // In another family's room the player sees that family's people, and is among them; its vice head 流星 is a
+    // guest of the home room.
     m_server.State<StandInClans>().inRoom[own] = kDawnFamilyId;
     const std::vector<FamilyRoomEntry> dawn = askForPeople();
     EXPECT_EQ(std::ranges::count(dawn, own, &FamilyRoomEntry::name), 1);
-    EXPECT_EQ(std::ranges::count(dawn, kDawnFamilyId, &FamilyRoomEntry::familyId), 5);
+    EXPECT_EQ(std::ranges::count(dawn, kDawnFamilyId, &FamilyRoomEntry::familyId), 4);
+    EXPECT_EQ(std::ranges::count(dawn, "流星", &FamilyRoomEntry::name), 0);
 }
 
 }  // namespace

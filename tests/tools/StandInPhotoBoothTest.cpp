@@ -15,14 +15,13 @@ TEST_F(StandInPhotoBooth, TheComputerHousemateAgreesToTheFirstPhotoOnlyAndThePho
     StandInPlayer& mika = *m_server.State<CPlayerDirectory>().Find("美嘉");
     mika.sheet.m_byLocation = 3;
     EXPECT_EQ(Ask<BoothInviteAck>(BoothInviteReq{}).result, BoothInviteAck::kPartnerPlaying) << "in a hall's room";
-    // At home she counts as in the lobby, whichever room of the hall has her.
+    mika.sheet.m_byLocation = kInLobby;
     StandInLoveHouse& house = *m_server.State<CLoveHouses>().Of(leo);
     house.inside.insert("美嘉");
     const BoothAnswered answer = Ask<BoothAnswered>(BoothInviteReq{});
     EXPECT_EQ(answer.partner, "美嘉");
     EXPECT_EQ(answer.accepted, 1);
     house.inside.erase("美嘉");
-    mika.sheet.m_byLocation = kInLobby;
     EXPECT_EQ(Ask<BoothAnswered>(BoothInviteReq{}).accepted, 0) << "the next one";
 
     EXPECT_EQ(Ask<BoothPoseAck>(BoothPoseReq{7}).result, 0);

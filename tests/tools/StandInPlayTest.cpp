@@ -193,20 +193,20 @@ TEST_F(StandInComputerMaster, StartsAMomentAfterEveryPersonSeatedIsReadyUnlessOn
     for (const uint8_t slot : {m_first.slot, m_second.slot}) EXPECT_FALSE(refreshed[0].places[slot].player.m_byReady);
 }
 
-TEST_F(StandInPlay, AComputerPlayerInTwoRoomsHasTheTeamAndSpotOfEach) {
-    // 美嘉 leads "飞得更高" and dances for the rival family in the family game.
+TEST_F(StandInPlay, TheFamilyGamesComputerPlayersStandAtTheirSeatsInTheirFamiliesTeams) {
+    // The rivals on side B, the home family's member on side A.
     std::map<std::string, std::pair<uint8_t, Team>> seen;
     for (const auto& [number, room] : m_server.State<CStandInRooms>().All()) {
-        const RoomPlaces places = room.Places();
-        for (const RoomPlace& place : places) {
-            if (place.state != SlotState::Occupied || place.player.m_szName != "美嘉") continue;
-            seen[room.settings.name] = {place.number, place.player.m_byTeam};
+        if (room.settings.name != "家族对抗") continue;
+        for (const RoomPlace& place : room.Places()) {
+            if (place.state != SlotState::Occupied) continue;
+            seen[place.player.m_szName] = {place.number, place.player.m_byTeam};
             EXPECT_EQ(place.player.m_pose.position, CStandInRooms::SeatPose(place.number).position)
-                << room.settings.name;
+                << place.player.m_szName;
         }
     }
-    const std::map<std::string, std::pair<uint8_t, Team>> expected = {{"飞得更高", {0, Team::Free}},
-                                                                      {"家族对抗", {1, Team::B}}};
+    const std::map<std::string, std::pair<uint8_t, Team>> expected = {
+        {"墨影", {0, Team::B}}, {"紫萱", {1, Team::B}}, {"豆芽", {2, Team::A}}};
     EXPECT_EQ(seen, expected);
 }
 

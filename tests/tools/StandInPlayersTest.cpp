@@ -22,9 +22,9 @@ TEST_F(StandInPlayers, ANewAccountGetsANameOfItsOwnAndAFamily) {
     // The last fields of the record arrive, so nothing before them was read out of step.
     EXPECT_EQ(own.m_nLuckyCoins, 3000);
     EXPECT_EQ(own.m_nFlowersReceived, 120);
-    EXPECT_EQ(Ask<PlayerListAck>(PlayerListReq{}).players.size(), 7u);
-    // Four of the directory, and nine whom the channel's lists do not show.
-    EXPECT_EQ(Ask<FamilyDetailAck>(FamilyDetailReq{own.m_szFamilyName}).family.memberCount, 13);
+    EXPECT_EQ(Ask<PlayerListAck>(PlayerListReq{}).players.size(), 11u);
+    // Five of the directory, and nine whom the channel's lists do not show.
+    EXPECT_EQ(Ask<FamilyDetailAck>(FamilyDetailReq{own.m_szFamilyName}).family.memberCount, 14);
     EXPECT_EQ(Ask<FamilyApplicantsAck>(FamilyApplicantsReq{own.m_nFamilyId}).people.size(), 2u);
     // An account with a computer player's name gets a name of its own.
     EXPECT_EQ(m_server.State<CPlayerDirectory>().OfAccount("美嘉").sheet.m_szName, "美嘉2");

@@ -93,6 +93,8 @@ StandInClans::StandInClans() {
                         .popularity = 860,
                         .honour = 910,
                         .mCoins = 1200});
+    // Beside the directory's players, the vice head, who visits the home family's room.
+    families.back().members = {Person("黑曜", 88, kMale, kVice, "副族长")};
     families.push_back(DawnFamily());
     families.push_back({.name = std::string(kClosedFamilyName),
                         .leader = "神秘人",

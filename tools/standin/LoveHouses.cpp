@@ -140,6 +140,12 @@ StandInLoveHouse* CLoveHouses::Of(CSession& session) {
     return Of(PlayerOf(session));
 }
 
+const StandInLoveHouse* CLoveHouses::Hosting(std::string_view name) const {
+    const auto found = std::ranges::find_if(
+        m_houses, [key = std::string(name)](const StandInLoveHouse& house) { return house.inside.contains(key); });
+    return found == m_houses.end() ? nullptr : &*found;
+}
+
 void CLoveHouses::ToHousemate(CSession& from, const CMsg& msg) {
     StandInLoveHouse* house = Of(from);
     if (!house) return;

@@ -81,6 +81,9 @@ public:
     StandInLoveHouse* Of(StandInPlayer& player);
     /// The house of a logged-in session's player.
     StandInLoveHouse* Of(CSession& session);
+    /// The house that has the resident of that name inside, if any: the computer housemate, who lives with many
+    /// players, is at home in one of their houses at a time.
+    const StandInLoveHouse* Hosting(std::string_view name) const;
     /// To the housemate of the session's player, if the housemate is a client inside the house.
     void ToHousemate(CSession& from, const CMsg& msg);
 

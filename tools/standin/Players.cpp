@@ -31,6 +31,12 @@ constexpr Persona kComputerPlayers[] = {
     {"夜风", kMale, 45, 760000, kRivalFamilyId, kHead},
     {"美嘉", kFemale, 15, 33000, kRivalFamilyId, kMember},
     {"阿乐", kMale, 3, 800, 0, kMember},
+    // Each computer player is in one place at a time, so the rooms that the others do not hold have players of their
+    // own: the master of 飞得更高 (美嘉 is at home in the love houses), and the three of the family game.
+    {"晓晓", kFemale, 15, 33000, 0, kMember},
+    {"墨影", kMale, 45, 760000, kRivalFamilyId, kMember},
+    {"紫萱", kFemale, 15, 33000, kRivalFamilyId, kMember},
+    {"豆芽", kFemale, 8, 6000, kHomeFamilyId, kMember},
 };
 
 /// One of the sample's looks, less the parts that a player has anyway.

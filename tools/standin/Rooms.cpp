@@ -21,7 +21,7 @@ struct ComputerRoom {
 constexpr ComputerRoom kComputerRooms[] = {
     {"一起来跳舞", "", ModeFamily::None, PlayMode::Normal, 0, "小月", "阿峰"},
     {"密码：1234", "1234", ModeFamily::None, PlayMode::SixKey, 2, "夜风"},
-    {"飞得更高", "", ModeFamily::SkyDance, PlayMode::Normal, 1, "美嘉"},
+    {"飞得更高", "", ModeFamily::SkyDance, PlayMode::Normal, 1, "晓晓"},
     {"糖糖的舞蹈室", "", ModeFamily::None, PlayMode::Drum, 1, "糖糖", "", true},
 };
 
@@ -32,7 +32,7 @@ struct FamilyRoom {
     std::string_view master, rival, member;
     int32_t song;
 };
-constexpr FamilyRoom kFamilyRoom{"家族对抗", "夜风", "美嘉", "糖糖", 3};
+constexpr FamilyRoom kFamilyRoom{"家族对抗", "墨影", "紫萱", "豆芽", 3};
 constexpr uint8_t kFamilyMode = 9;
 
 }  // namespace
@@ -51,16 +51,11 @@ uint8_t StandInRoom::PlaceOf(const StandInPlayer& player) const {
 
 Team StandInRoom::TeamAt(uint8_t place) const {
     if (place >= kPlaceCount || !places[place]) return Team::Free;
-    return places[place]->IsComputer() ? computerTeams[place] : places[place]->sheet.m_byTeam;
+    return places[place]->sheet.m_byTeam;
 }
 
 PlayerSheet StandInRoom::SheetAt(uint8_t place) const {
-    PlayerSheet sheet = places.at(place)->sheet;
-    if (places[place]->IsComputer()) {
-        sheet.m_byTeam = computerTeams[place];
-        sheet.m_pose = CStandInRooms::SeatPose(place);
-    }
-    return sheet;
+    return places.at(place)->sheet;
 }
 
 RoomSettings StandInRoom::SettingsFor(uint8_t place) const {
@@ -153,8 +148,8 @@ CStandInRooms::CStandInRooms(CStandIn& server) : m_server(server) {
     StandInPlayer& member = *players.Find(kFamilyRoom.member);
     Seat(family, rival, 1);
     Seat(family, member, 2);
-    family.computerTeams[0] = family.computerTeams[1] = Team::B;
-    family.computerTeams[2] = Team::A;
+    master.sheet.m_byTeam = rival.sheet.m_byTeam = Team::B;
+    member.sheet.m_byTeam = Team::A;
 }
 
 /// Keeps the list alive: the room plays a round and rests for as long, but waits while a person is in it.
@@ -214,7 +209,6 @@ void CStandInRooms::Seat(StandInRoom& room, StandInPlayer& player, uint8_t seat)
     player.sheet.m_byReady = false;
     room.Tell(IntoRoomNotice{room.settings.masterPlace, seat, player.sheet, player.sheet.m_abyPlantTip});
     room.places.at(seat) = &player;
-    room.computerTeams[seat] = Team::Free;
     AnnounceCounts(room);
     Locate(player, room.settings.roomNumber);
 }

@@ -13,9 +13,8 @@ struct StandInRoom {
     RoomSettings settings;
     std::string password;
     RoomStatus status = RoomStatus::Waiting;
+    /// A player sits in one room at a time, a computer player too: his record says where he stands and in which team.
     std::array<StandInPlayer*, kPlaceCount> places{};
-    /// A computer player may sit in several rooms at once, so its team is kept by the room, and it stands at its seat.
-    std::array<Team, kPlaceCount> computerTeams{};
 
     /// The first empty seat.
     std::optional<uint8_t> FreeSeat() const;

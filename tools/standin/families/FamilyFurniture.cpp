@@ -22,9 +22,9 @@ std::optional<size_t> KindOf(int32_t code) {
     return code <= kLastSignInBoard ? 0 : static_cast<size_t>((code - 1) / 100 - 1);
 }
 
-/// Guests of other families, who sit in the home family's room.
+/// Guests of other families, who sit in the home family's room and so not in their own family's.
 const FamilyRoomEntry kGuests[] = {
-    {.familyId = kRivalFamilyId, .duty = kHead, .name = "夜风", .level = 88, .sex = kMale},
+    {.familyId = kRivalFamilyId, .duty = kVice, .name = "黑曜", .level = 88, .sex = kMale},
     {.familyId = kDawnFamilyId, .duty = kVice, .name = "流星", .level = 30, .sex = kMale},
     {.familyId = FamilyRecord::kNoFamily, .duty = 0, .name = "路过的", .level = 200, .sex = kFemale},
 };
@@ -46,7 +46,8 @@ FamilyRoomEntry EntryOf(const PlayerSheet& sheet) {
             .sex = sheet.m_bySex};
 }
 
-/// The players of the directory in the room, then the family's own roster, who are always there.
+/// The players of the directory in the room, then the family's own roster, who are always there but for the guests
+/// who sit in the home room. A player of the directory who has a roster's name stands for it, and is where he is.
 std::vector<FamilyRoomEntry> PeopleIn(CSession& session, int32_t familyId) {
     std::vector<FamilyRoomEntry> people;
     const std::string& own = PlayerOf(session).Name();
@@ -58,7 +59,11 @@ std::vector<FamilyRoomEntry> PeopleIn(CSession& session, int32_t familyId) {
     }
     if (const FamilyRecord* family = ClansOf(session).Find(familyId)) {
         for (const FamilyMember& member : family->members) {
-            people.push_back({familyId, member.duty, member.name, static_cast<uint16_t>(member.level), member.sex});
+            const bool away = PlayersOf(session).Find(member.name) ||
+                              (familyId != kHomeFamilyId &&
+                               std::ranges::find(kGuests, member.name, &FamilyRoomEntry::name) != std::end(kGuests));
+            if (!away)
+                people.push_back({familyId, member.duty, member.name, static_cast<uint16_t>(member.level), member.sex});
         }
     }
     if (familyId == kHomeFamilyId) people.insert(people.end(), std::begin(kGuests), std::end(kGuests));

@@ -10,7 +10,7 @@ namespace {
 constexpr int32_t kRefused = 1;
 
 // An account whose name begins with "lover" (or "single-lover", who has no love house) is married, and his wife and two
-// friends wait in the lobby, where the computer players never are; one of the friends belongs to his family.
+// friends wait in the lobby; one of the friends belongs to his family.
 constexpr std::string_view kLoverAccounts = "lover";
 struct Companion {
     std::string_view name;

@@ -7,7 +7,8 @@
 #include "standin/StandIn.h"
 
 // Coming into the love house and leaving it, its facts, its disbanding and its decoration, and the housemate's chat.
-// The computer housemate comes in a little after the player, greets them, and goes when the player says goodbye.
+// The computer housemate comes in a little after the player, greets them, and goes when the player says goodbye. She
+// lives with many players but is at home with one at a time: while she is in another house she does not come.
 
 namespace {
 
@@ -46,7 +47,7 @@ HousePhoto PhotoOf(CSession& session) {
 
 void Housemate(CSession& session, StandInLoveHouse& house, const std::string& name) {
     StandInPlayer* housemate = PlayersOf(session).Find(name);
-    if (!housemate || house.inside.contains(name)) return;
+    if (!housemate || session.Server().State<CLoveHouses>().Hosting(name)) return;
     house.inside.insert(name);
     session.Send(LoveHousePartnerEnter{house.ResidentOf(name), housemate->sheet});
     session.Server().State<CLoveHouses>().PartnerEntered.Invoke(session, house);

@@ -36,11 +36,8 @@ void PassOn(CSession& session, const CMsg& notice) {
 void Invite(CStandIn& server, CSession& session) {
     StandInPlayer* housemate = HousemateOf(session);
     if (!housemate || !housemate->IsOnline()) return session.Send(BoothInviteAck{kNotInHouse});
-    // The computer housemate sits in a room of the hall, except while she is at home.
-    const StandInLoveHouse* house = session.Server().State<CLoveHouses>().Of(session);
-    const bool atHome = !housemate->session && house && house->inside.contains(housemate->Name());
-    if (!atHome && housemate->sheet.m_byLocation != kInLobby)
-        return session.Send(BoothInviteAck{BoothInviteAck::kPartnerPlaying});
+    // A housemate who sits in a room of the hall is playing.
+    if (housemate->sheet.m_byLocation != kInLobby) return session.Send(BoothInviteAck{BoothInviteAck::kPartnerPlaying});
     session.Send(BoothInviteAck{BoothInviteAck::kSent});
     // A computer housemate says yes to the first photo and no to the others.
     if (!housemate->session) {
