@@ -162,6 +162,22 @@ TEST_F(RoomPeers, TheGameRoomKeepsARecordOfItsChatAndHasTheLoudspeaker) {
     Play("expect-hidden RecordChatList\nforget-sent\nclick LoudSpeaker\nexpect-sent 2153 i32:1\nexpect-shown submit");
 }
 
+// The dance place's lobby speaks as the rooms do, and a line said there reaches those beside the speaker in the
+// lobby, not those already in a room.
+TEST_F(RoomPeers, ALineSaidInTheLobbyReachesTheLobbyAndNoRoom) {
+    Play("include to-lobby.txt");
+    CPeer bea(Client().Server(), "girlbea"), leo(Client().Server(), "leo");
+    leo.Send(IntoRoomReq{1});
+    leo.Expect<IntoRoomAck>();
+    Exchange(bea);
+    Play("click ChatEdit\ntype \"大家好\"\nkey Enter\nexpect-sent 3011 str:\"大家好\"");
+    Exchange(bea);
+    EXPECT_EQ(bea.Expect<RoomChatNotice>().text, "大家好");
+    Client().ExpectText("AllChatList", "Ann:大家好");
+    leo.Pump();
+    EXPECT_FALSE(leo.Take<RoomChatNotice>());
+}
+
 TEST_F(RoomPeers, TheMastersLeavingHandsTheRoomOver) {
     Play("include to-lobby.txt");
     CPeer bea(Client().Server(), "girlbea");

@@ -70,7 +70,6 @@ void CChatSysMgr::SendAddressed(AddressedLine addressed) {
 
 void CChatSysMgr::SendNormalLine(const std::string& line) {
     switch (Screen()) {
-    case StateId::Lobby:
     case StateId::MatchLobby:
     case StateId::CommunityHall: return Send(ChannelChatReq{line});
     case StateId::FamilyRoom: return Send(FamilyRoomChatReq{line});

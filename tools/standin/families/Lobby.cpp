@@ -64,10 +64,19 @@ void EnterRoom(CSession& session, const IntoRoomReq& request) {
     session.Send(room->Entry(seat));
 }
 
+/// Who hears a line said in a room; said in the dance place, those in the speaker's channel who are in no room.
 std::vector<CSession*> RoomMates(CSession& speaker) {
-    const StandInRoom* room = RoomsOf(speaker).RoomOf(PlayerOf(speaker));
-    if (!room) return {&speaker};
+    CStandInRooms& rooms = RoomsOf(speaker);
+    const StandInRoom* room = rooms.RoomOf(PlayerOf(speaker));
     std::vector<CSession*> sessions;
+    if (!room) {
+        for (const auto& session : speaker.Server().Sessions()) {
+            const bool beside = session->State<ChannelSeat>() == speaker.State<ChannelSeat>();
+            if (!session->Account().empty() && beside && !rooms.RoomOf(PlayerOf(*session)))
+                sessions.push_back(session.get());
+        }
+        return sessions;
+    }
     for (const StandInPlayer* player : room->places) {
         if (player && player->session) sessions.push_back(player->session);
     }
