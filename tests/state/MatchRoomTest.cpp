@@ -120,6 +120,23 @@ protected:
         return frames.at(frame);
     }
 
+    /// Expects every shown button of the open chooser to lie under no other control of its panel that shows, so that
+    /// each direction can be read and clicked. The windows that follow a window in its parent's list are drawn over it.
+    static void ExpectNoteDirectionsUncovered() {
+        const auto* list = dynamic_cast<const Ctl2D::CCtlComboButton*>(CQelUIMgr::Get().FindControl("chose_list"));
+        ASSERT_TRUE(list && list->GetParent());
+        for (int index = 0; index < list->GetButtonCount(); ++index) {
+            const Rect button = ScreenRect(*list->GetButton(index));
+            for (const CSpriteWindow* over = list->GetNextSibling(); over; over = over->GetNextSibling()) {
+                const Rect covers = ScreenRect(*over);
+                EXPECT_FALSE(IsOnScreen(*over) && covers.left < button.right && button.left < covers.right &&
+                             covers.top < button.bottom && button.top < covers.bottom)
+                    << Format("(%d, %d)-(%d, %d) lies over the direction %d", covers.left, covers.top, covers.right,
+                              covers.bottom, index);
+            }
+        }
+    }
+
     /// The chooser's buttons have no names of their own.
     void ChooseNoteDirection(int index) {
         const auto* list = dynamic_cast<const Ctl2D::CCtlComboButton*>(CQelUIMgr::Get().FindControl("chose_list"));
@@ -147,6 +164,7 @@ TEST_F(MatchRooms, TheServerCountsDownAndStartsTheMatch) {
     Play("expect-shown hiteft11\nexpect-hidden hiteft1");
 
     Play("expect-text CurChose \"向上\"\nexpect-hidden chose_list\nclick chose\nexpect-shown chose_list");
+    ExpectNoteDirectionsUncovered();
     // Notes that come down scroll down in play.
     ChooseNoteDirection(2);
     Play("expect-text CurChose \"向下\"\nexpect-hidden chose_list");
