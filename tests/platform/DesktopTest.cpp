@@ -80,6 +80,29 @@ TEST_F(DesktopWindow, ReportsKeysAsScanCodesEachFollowedByTheTextThatItTypes) {
     });
 }
 
+TEST_F(DesktopWindow, AKeyTypesTheSameWhetherTheInputMethodListensOrNot) {
+    // The pad's keys go by their codes: xdotool would otherwise toggle Num Lock itself to reach the sign it is given.
+    const std::string keys =
+        "key h shift+h Caps_Lock h shift+h Caps_Lock 1 shift+1 slash bracketleft shift+space "
+        "key Num_Lock keydown 87 keyup 87 keydown 91 keyup 91 keydown Shift_L keydown 87 keyup 87 keyup Shift_L "
+        "key Num_Lock keydown 87 keyup 87 key KP_Add Escape";
+    Run([&](CWindow& window) {
+        Await(FocusGained);
+        display.Do(keys);
+        const std::string made = KeysAndTextUntilEscape();
+        window.StartTextInput({10, 10, 11, 22});
+        display.Do(keys);
+        const std::string desktops = KeysAndTextUntilEscape();
+        // Only a shifted digit or sign is the layout's alone to tell.
+        EXPECT_EQ(made,
+                  "23 'h' 2A 23 'H' 3A 23 'H' 2A 23 'h' 3A 02 '1' 2A 02 35 '/' 1A '[' 2A 39 ' ' "
+                  "45 4F '1' 53 '.' 2A 4F 45 4F 4E '+' 01");
+        EXPECT_EQ(desktops,
+                  "23 'h' 2A 23 'H' 3A 23 'H' 2A 23 'h' 3A 02 '1' 2A 02 '!' 35 '/' 1A '[' 2A 39 ' ' "
+                  "45 4F '1' 53 '.' 2A 4F 45 4F 4E '+' 01");
+    });
+}
+
 TEST_F(DesktopWindow, ACompositionEndsWhenItIsCommittedOrCancelled) {
     const auto fromInputMethod = [](SDL_EventType type, std::string_view text) {
         SDL_Event event{};
@@ -154,6 +177,7 @@ TEST(Desktop, AKeyTypesWhatItsCodeAndTheModifiersTellAndNothingElse) {
         {SDLK_h, KMOD_NUM, "h"},
         {SDLK_SLASH, 0, "/"},
         {SDLK_SPACE, 0, " "},
+        {SDLK_SPACE, KMOD_RSHIFT | KMOD_CAPS, " "},
         {SDLK_1, KMOD_CAPS, "1"},
         // The layout alone does not say what these type.
         {SDLK_1, KMOD_LSHIFT, ""},

@@ -75,7 +75,9 @@ std::string TypedText(const SDL_Keysym& key) {
         const bool capital = shift != ((key.mod & KMOD_CAPS) != 0);
         return std::string(1, static_cast<char>(capital ? key.sym - 'a' + 'A' : key.sym));
     }
-    if (key.sym >= ' ' && key.sym < 0x7F) return shift ? std::string() : std::string(1, static_cast<char>(key.sym));
+    // Space is the one other key that Shift leaves as it is.
+    if (key.sym == SDLK_SPACE) return " ";
+    if (key.sym > ' ' && key.sym < 0x7F) return shift ? std::string() : std::string(1, static_cast<char>(key.sym));
     if (std::string sign = CharOf(kPadSigns, key.sym); !sign.empty()) return sign;
     return (key.mod & KMOD_NUM) && !shift ? CharOf(kPadDigits, key.sym) : std::string();
 }
