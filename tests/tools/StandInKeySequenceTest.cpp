@@ -1,4 +1,5 @@
 #include "StandInRoomPair.h"
+#include "net/msg/Channel.h"
 #include "net/msg/KeySeq.h"
 
 namespace {
@@ -55,6 +56,27 @@ TEST_F(StandInKeySequence, TheNextGameHasResultsOfItsOwnAlsoWithoutABar) {
     const VQResultsNotice::Read next = ResultsFor(m_first);
     EXPECT_EQ(score(next), 0);
     EXPECT_EQ(std::ranges::find(next.rows, m_first.slot, &VQResultRow::slot)->bad, 0);
+}
+
+TEST_F(StandInKeySequence, TheLobbyListsTheRoomAsWaitingOnceTheResultsAreGiven) {
+    m_second.link->Send(EnterChannelReq{0, 0});
+    CStandInRooms& rooms = m_server.State<CStandInRooms>();
+    StandInRoom& room = *rooms.Find(rooms.All().begin()->first);
+    room.status = RoomStatus::Playing;
+    Settle();
+    m_second.Take<ListedRoomChanged>();
+
+    ResultsFor(m_first);
+    Settle();
+    EXPECT_EQ(room.status, RoomStatus::Waiting);
+    const std::vector<ListedRoomChanged> listed = m_second.Take<ListedRoomChanged>();
+    ASSERT_EQ(listed.size(), 1u) << "the lobby hears once that the game is over";
+    EXPECT_EQ(listed[0].room.number, room.settings.roomNumber);
+    EXPECT_EQ(listed[0].room.status, RoomStatus::Waiting);
+    // Asked again, the results change nothing in the lobby.
+    ResultsFor(m_second);
+    Settle();
+    EXPECT_TRUE(m_second.Take<ListedRoomChanged>().empty());
 }
 
 }  // namespace

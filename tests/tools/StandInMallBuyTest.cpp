@@ -76,11 +76,11 @@ TEST_F(StandInMallAccounts, BoughtPiecesJoinTheHeapAlreadyHeld) {
             if (item.code == kSmallHorn) counts.push_back(item.count);
         return counts;
     };
-    ASSERT_EQ(horns(), std::vector<int16_t>{10});
+    ASSERT_EQ(horns(), std::vector<int16_t>{3});
     const auto offer = std::ranges::find_if(m_offers, [](const ItemOffer& o) { return o.code == kSmallHorn; });
     ASSERT_NE(offer, m_offers.end());
     EXPECT_EQ(Paid(buyer, offer->rowId), offer->price);
-    EXPECT_EQ(horns(), std::vector<int16_t>{static_cast<int16_t>(10 + offer->pieces)}) << "one heap, counted on";
+    EXPECT_EQ(horns(), std::vector<int16_t>{static_cast<int16_t>(3 + offer->pieces)}) << "one heap, counted on";
 }
 
 TEST(StandInMallStore, ChargesWhatTheDialogsShow) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "StandInClientTest.h"
+#include "net/msg/Chat.h"
 #include "net/msg/Family.h"
 #include "net/msg/Friend.h"
 #include "net/msg/KeySeq.h"
@@ -15,6 +16,13 @@
 namespace {
 
 using StandInPlayers = CStandInClientTest;
+
+TEST_F(StandInPlayers, TheLoudspeakerDialogCountsTheHornsOfTheBag) {
+    // A new account's bag holds three small horns and three big ones.
+    const SpeakerPricesAck prices = Ask<SpeakerPricesAck>(SpeakerPricesReq{SpeakerPage::Speaker});
+    EXPECT_EQ(prices.horns[0].owned, 3);
+    EXPECT_EQ(prices.horns[1].owned, 3);
+}
 
 TEST_F(StandInPlayers, ANewAccountGetsANameOfItsOwnAndAFamily) {
     const PlayerSheet own = Ask<OwnRecordAck>(OwnRecordReq{}).player;

@@ -107,7 +107,7 @@ StandInPlayer MakeNewcomer(const std::string& account, std::string_view name) {
     player.sheet.m_byMayBecomeStudent = 1;  // A newcomer may still study under a promoter.
     player.friends = {"小月", "阿峰"};
     player.bag = {
-        Tool(BagPosition::Horn, 100000, 10, "小喇叭", true), Tool(BagPosition::Horn, 100140, 3, "大喇叭", false),
+        Tool(BagPosition::Horn, 100000, 3, "小喇叭", true), Tool(BagPosition::Horn, 100140, 3, "大喇叭", false),
         Tool(BagPosition::Pen, 100070, 5, "彩色铅笔", false), Tool(BagPosition::LetterPaper, 100730, 1, "信纸", true),
         // Two chat motions: "谢谢" and "转".
         Tool(BagPosition{35}, 101284, 1, "谢谢动作", true), Tool(BagPosition{36}, 101285, 1, "转圈动作", true),

@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr int32_t kSmallHornCode = 100000, kBigHornCode = 100140;
+
 const std::string& NameOf(CSession& session) {
     return PlayerOf(session).Name();
 }
@@ -31,10 +33,21 @@ void Whisper(CSession& from, const WhisperReq& request) {
     else if (!request.toFriends) from.Send(WhisperNotice{{target->Name(), "一起跳舞吧！/GO"}});
 }
 
+/// How many of an item the player's bag holds.
+int32_t Held(const StandInPlayer& player, int32_t code) {
+    int32_t held = 0;
+    for (const CBagItem& item : player.bag) {
+        if (item.code == code && item.count > 0) held += item.count;
+    }
+    return held;
+}
+
 void SendPrices(CSession& session, const SpeakerPricesReq& request) {
+    const StandInPlayer& player = PlayerOf(session);
+    // The horns owned are those of the bag, which the bar's tip counts too.
     session.Send(SpeakerPricesAck{.page = request.page,
-                                  .coins = PlayerOf(session).sheet.m_nMCoin,
-                                  .horns = {{{10, 3}, {30, 0}}},
+                                  .coins = player.sheet.m_nMCoin,
+                                  .horns = {{{10, Held(player, kSmallHornCode)}, {30, Held(player, kBigHornCode)}}},
                                   .pens = {{{2, 0}, {2, 0}, {2, 0}, {5, 0}}},
                                   .bannersOwned = {1, 0, 0, 0},
                                   .bannerPrices = {50, 50, 50, 50}});

@@ -236,7 +236,10 @@ int32_t PointsOf(const GradeTallies& tallies) {
 
 void EndStandInGame(CStandIn& server, StandInRoom& room) {
     server.State<StandInGames>().byRoom.erase(room.settings.roomNumber);
+    if (room.status == RoomStatus::Waiting) return;
+    // The lobbies list the room as waiting again, so that it can be joined from there.
     room.status = RoomStatus::Waiting;
+    server.State<CStandInRooms>().Announce(room);
 }
 
 void ServePlay(CStandIn& server) {
