@@ -21,8 +21,10 @@ TEST_F(StandInPhotoBooth, TheComputerHousemateAgreesToTheFirstPhotoOnlyAndThePho
     const BoothAnswered answer = Ask<BoothAnswered>(BoothInviteReq{});
     EXPECT_EQ(answer.partner, "美嘉");
     EXPECT_EQ(answer.accepted, 1);
-    house.inside.erase("美嘉");
     EXPECT_EQ(Ask<BoothAnswered>(BoothInviteReq{}).accepted, 0) << "the next one";
+    // Out of the house, or at home in another player's, she is not in this one.
+    house.inside.erase("美嘉");
+    EXPECT_EQ(Ask<BoothInviteAck>(BoothInviteReq{}).result, -2);
 
     EXPECT_EQ(Ask<BoothPoseAck>(BoothPoseReq{7}).result, 0);
     EXPECT_EQ(Ask<BoothMirrorAck>(BoothMirrorReq{1}).result, 0);

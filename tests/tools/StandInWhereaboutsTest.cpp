@@ -7,6 +7,7 @@
 #include "net/msg/Family.h"
 #include "net/msg/Lobby.h"
 #include "net/msg/LoveHouse.h"
+#include "net/msg/PhotoBooth.h"
 #include "net/msg/Player.h"
 #include "standin/Clans.h"
 #include "standin/LoveHouses.h"
@@ -84,6 +85,60 @@ TEST_F(StandInWhereabouts, NobodySitsInTwoFamilyRoomsOrInAFamilyRoomAndAHallRoom
     }
 }
 
+TEST_F(StandInWhereabouts, EveryoneListedInTheLobbyHasInTheFamilyListsHisLevelSexAndFamilyAndKeepsHisDuty) {
+    const auto membersOf = [this](int32_t familyId) {
+        std::map<std::string, FamilyMember> members;
+        CLifetime listening;
+        bool done = false;
+        m_pClient->Handlers().Add(listening, [&](const CMsg& msg) {
+            if (msg.Id() != FamilyMembersAck::kId) return;
+            for (const FamilyMember& member : msg.As<FamilyMembersAck>().people) members[member.name] = member;
+            done = !msg.As<FamilyMembersAck>().more;
+        });
+        m_pClient->Send(FamilyMembersReq{familyId});
+        while (!done) {
+            m_server.Poll(1);
+            m_pClient->Poll();
+        }
+        return members;
+    };
+    const auto rosterBefore = membersOf(kHomeFamilyId);
+
+    // A lover brings his family's 阿杰, whom the home family's roster also names, into the lobby.
+    std::unique_ptr<INetHandler> lover = CreateNC(*m_pTimer);
+    bool loggedIn = false;
+    lover->Handlers().Add([&loggedIn](const CMsg& msg) { loggedIn = loggedIn || msg.Id() == LoginAck::kId; });
+    lover->Connect("127.0.0.1", m_server.Port(), m_server.CertificatePem());
+    while (lover->State() == LinkState::Connecting) m_server.Poll(1);
+    lover->Send(LoginReq{"lover", "secret"});
+    while (!loggedIn) {
+        m_server.Poll(1);
+        lover->Poll();
+    }
+
+    std::map<std::string, PlayerData> lobby;
+    for (const PlayerData& player : Ask<PlayerListAck>(PlayerListReq{}).players) lobby[player.m_szName] = player;
+    ASSERT_TRUE(lobby.contains("阿杰"));
+    for (const FamilyRecord& family : m_server.State<StandInClans>().families) {
+        for (const auto& [name, member] : membersOf(family.id)) {
+            const auto listed = lobby.find(name);
+            if (listed == lobby.end()) continue;
+            // The lobby's list carries no family; the record that the card shows does.
+            EXPECT_EQ(m_server.State<CPlayerDirectory>().Find(name)->sheet.m_nFamilyId, family.id) << name;
+            EXPECT_EQ(listed->second.m_wLevel, member.level) << name;
+            EXPECT_EQ(listed->second.m_bySex, member.sex) << name;
+        }
+    }
+    // Whoever comes into the lobby, the roster's people stay what they were.
+    for (const auto& [name, member] : membersOf(kHomeFamilyId)) {
+        const auto before = rosterBefore.find(name);
+        if (name == "lover" || before == rosterBefore.end()) continue;
+        EXPECT_EQ(member.level, before->second.level) << name;
+        EXPECT_EQ(member.duty, before->second.duty) << name;
+        EXPECT_EQ(member.title, before->second.title) << name;
+    }
+}
+
 /// Two players who live with the computer housemate, on the clock that passes only when the test says so.
 class StandInHousemateWhereabouts : public testing::Test {
 protected:
@@ -93,6 +148,10 @@ protected:
             client->link->Handlers().Add([client](const CMsg& msg) {
                 if (msg.Id() == LoveHousePartnerEnter::kId) ++client->housemateCame;
                 if (msg.Id() == LoveHouseLeaveReply::kId || msg.Id() == LoveHouseEnterReply::kId) ++client->replies;
+                if (msg.Id() == BoothInviteAck::kId) {
+                    client->booth = msg.As<BoothInviteAck>().result;
+                    ++client->replies;
+                }
             });
             client->link->Connect("127.0.0.1", m_server.Port(), m_server.CertificatePem());
             while (client->link->State() == LinkState::Connecting) m_server.Poll(1);
@@ -106,6 +165,7 @@ protected:
         std::unique_ptr<INetHandler> link = CreateNC(*timer);
         int housemateCame = 0;
         int replies = 0;
+        std::optional<int32_t> booth;
     };
 
     void Send(Client& client, const CMsg& msg) {
@@ -137,6 +197,8 @@ TEST_F(StandInHousemateWhereabouts, IsAtHomeInOneHouseAtATime) {
     Wait();
     EXPECT_EQ(m_first.housemateCame, 1);
     EXPECT_EQ(m_second.housemateCame, 0) << "she is at home with the first";
+    Send(m_second, BoothInviteReq{});
+    EXPECT_EQ(m_second.booth, -2) << "nor poses in the second's booth";
 
     // Once she has gone out with the first, she comes home to the second.
     Send(m_first, LoveHouseLeave{});

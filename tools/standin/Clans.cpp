@@ -34,7 +34,7 @@ FamilyRecord HomeFamily() {
                       .popularity = 1280,
                       .honour = 640,
                       .mCoins = 5000};
-    // Beside the directory's three and the account, enough for a second page, two managers among them.
+    // Beside the directory's four and the account, enough for a second page, two managers among them.
     home.members = {Person("晴天", 40, kFemale, kManager, "管理员"),
                     Person("阿杰", 26, kMale, kManager, "管理员"),
                     Person("米粒", 18, kFemale, kMember),

@@ -1,7 +1,11 @@
 #include "net/msg/Friend.h"
 
+#include <algorithm>
+
 #include "net/msg/Chat.h"
+#include "standin/Clans.h"
 #include "standin/Families.h"
+#include "standin/FamilyPeople.h"
 #include "standin/Players.h"
 #include "standin/StandIn.h"
 
@@ -35,6 +39,16 @@ void BringCompanions(CSession& session) {
     family.m_szFamilyName = player.sheet.m_szFamilyName;
     family.m_bFamilyMember = player.sheet.m_bFamilyMember;
     family.m_wFamilyEmblem = player.sheet.m_wFamilyEmblem;
+    // The family's roster has him too: he is that member, with the level, sex and duty that it gives him.
+    if (const FamilyRecord* own = ClansOf(session).Find(player.sheet.m_nFamilyId)) {
+        const auto listed = std::ranges::find(own->members, kFamilyFriend.name, &FamilyMember::name);
+        if (listed != own->members.end()) {
+            family.m_wLevel = static_cast<uint16_t>(listed->level);
+            family.m_bySex = listed->sex;
+            family.m_byFamilyRole = listed->duty;
+            family.m_nFamilyContribution = listed->points;
+        }
+    }
     for (const Companion& friendly : {kFamilyFriend, kFriend}) {
         player.friends.insert(LobbyPlayer(players, friendly).Name());
     }

@@ -38,6 +38,10 @@ void Invite(CStandIn& server, CSession& session) {
     if (!housemate || !housemate->IsOnline()) return session.Send(BoothInviteAck{kNotInHouse});
     // A housemate who sits in a room of the hall is playing.
     if (housemate->sheet.m_byLocation != kInLobby) return session.Send(BoothInviteAck{BoothInviteAck::kPartnerPlaying});
+    // The computer housemate poses only where she is: at home in this house, not in another player's.
+    const StandInLoveHouse* house = server.State<CLoveHouses>().Of(session);
+    if (!housemate->session && !house->inside.contains(housemate->Name()))
+        return session.Send(BoothInviteAck{kNotInHouse});
     session.Send(BoothInviteAck{BoothInviteAck::kSent});
     // A computer housemate says yes to the first photo and no to the others.
     if (!housemate->session) {
