@@ -423,9 +423,10 @@ TEST_F(CClientTest, ChatGoesFromOneClientToAnotherInTheirChannel) {
     other.UntilShown("hello from the other side");
     other.Send(WhisperReq{"Ann", "just for you"});
     other.UntilShown("对你说:just for you");
+    // The dance place's lobby speaks as a room does.
     Play("key Enter\ntype \"and back\"\nkey Enter");
-    other.Await(ChannelChatNotice::kId, [](const CMsg& msg) {
-        const auto line = msg.As<ChannelChatNotice>();
+    other.Await(RoomChatNotice::kId, [](const CMsg& msg) {
+        const auto line = msg.As<RoomChatNotice>();
         return line.sender == "Ann" && line.text == "and back";
     });
 }
@@ -446,7 +447,7 @@ TEST_F(CClientTest, EachModeCarriesMaskedLinesWithTheirExpressionsBothWays) {
         std::string shown;  ///< Begins the answer's row in AllChatList.
     };
     const Mode modes[] = {
-        {"idiot /GO", ChannelChatNotice::kId, ChannelChatReq{"idiot /心"}, leo.Name() + ":"},
+        {"idiot /GO", RoomChatNotice::kId, RoomChatReq{"idiot /心"}, leo.Name() + ":"},
         {"[" + leo.Name() + "] idiot /GO", WhisperNotice::kId, WhisperReq{"Ann", "idiot /心"}, leo.Name() + "对你说:"},
         {"/家族 idiot /GO", FamilyChatNotice::kId, FamilyChatReq{leo.sheet.m_szFamilyName, "idiot /心"},
          "<家族>" + leo.Name() + ":"},
