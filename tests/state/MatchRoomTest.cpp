@@ -343,6 +343,19 @@ TEST_F(MatchRooms, TheOwnFigureShowsTheCurrentPetWhenItOrItsStateChangesElsewher
     EXPECT_TRUE(petShown());
 }
 
+// Unlike the game room, a match room leaves its figures' timed action effects to themselves.
+TEST_F(MatchRooms, AFireworkSetOffInAMatchRoomIsNotPutOut) {
+    constexpr int kFireworkEffect = 237;
+    EnterMatchRoom(StateId::MatchRoom, {1});
+    const auto& room = dynamic_cast<const CRoomScreen&>(*CStateMgr::Get().GetCurrentState());
+    CSceneActor* own = room.Cast().GetActor(CRoomData::Get().m_byOwnSlot);
+    ASSERT_NE(own, nullptr);
+    own->PlayAction(16, CRoomData::Get().GetPlayerInOwnPlace()->IsMale());
+    EXPECT_EQ(own->GetEffects().GetActionEffect().GetKind(), kFireworkEffect);
+    Play("wait 7500");
+    EXPECT_EQ(own->GetEffects().GetActionEffect().GetKind(), kFireworkEffect);
+}
+
 TEST_F(MatchRooms, ASpectatorsArrowsMoveTheViewAndNotAFigure) {
     EnterMatchRoom(StateId::MatchRoom, {1});
     // The server moves the player from the third seat to a spectator's place.

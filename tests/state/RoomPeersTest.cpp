@@ -20,6 +20,8 @@
 #include "standin/Players.h"
 #include "standin/StandIn.h"
 #include "state/State.h"
+#include "state/StateMgr.h"
+#include "state/room/RoomScreen.h"
 #include "support/ClientTest.h"
 #include "support/Peer.h"
 #include "system/InstanceMgr.h"
@@ -264,6 +266,25 @@ TEST_F(RoomPeers, AChatMotionIsActedOutAndTheNextWaitsEightSecondsFromTheAnswer)
     bea.Send(ChatMotionReq{12});
     Exchange(bea);
     EXPECT_TRUE(bar.GetActor(1)->IsActionLocked());
+}
+
+// The game room steps what its figures' actions leave behind: a firework that a player sets off burns out.
+TEST_F(RoomPeers, AFireworkSetOffInTheRoomBurnsOutAfterSevenSeconds) {
+    constexpr uint8_t kFirework = 16;
+    constexpr int kFireworkEffect = 237;
+    Play("include to-room.txt");
+    CPeer bea(Client().Server(), "girlbea");
+    SeatInOwnRoom(bea);
+    const auto& screen = dynamic_cast<const CRoomScreen&>(*CStateMgr::Get().GetCurrentState());
+    const auto fireworkOfBea = [&] { return screen.Cast().GetActor(1)->GetEffects().GetActionEffect().GetKind(); };
+
+    bea.Send(ChatMotionReq{kFirework});
+    Exchange(bea);
+    EXPECT_EQ(fireworkOfBea(), kFireworkEffect);
+    Play("wait 500\nshot room-firework.png\nwait 6000");
+    EXPECT_EQ(fireworkOfBea(), kFireworkEffect);
+    Play("wait 800");
+    EXPECT_EQ(fireworkOfBea(), -1);
 }
 
 // The room's stage shows a player's figure and pet, not a baby: one who carries a baby brings no name of it either,

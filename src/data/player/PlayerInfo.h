@@ -31,6 +31,8 @@ enum class HornSize { Small, Big };
 class CPlayerInfo : public PlayerData {
 public:
     static constexpr size_t kHandSlot = 4;
+    /// Where wings, and the clouds that are ridden, are worn.
+    static constexpr size_t kWingSlot = 8;
     static constexpr size_t kInteractionCount = 17;
     static constexpr size_t kMonkeySetCount = 4;
 

@@ -41,6 +41,7 @@ public:
 
     /// The effect of an action or an emote.
     CEffectHandle& GetActionEffect() { return m_action; }
+    const CEffectHandle& GetActionEffect() const { return m_action; }
     /// The action effect follows the bone that `state` stands for, and is stopped after a few seconds.
     void SetTimedEffect(int state);
     void UpdateTimedEffect();

@@ -51,6 +51,19 @@ constexpr uint8_t kArrowKeys[] = {kKeyUp, kKeyLeft, kKeyDown, kKeyRight};
 constexpr Color kBlueBubble = 0xff3958a7;
 constexpr Color kRedBubble = 0xff7c0037;
 
+/// How many sparkles a cloud worn in the wing slot keeps around its rider's hips; none for anything else.
+size_t CloudSparklesOf(int32_t worn) {
+    switch (worn) {
+    case 17379:
+    case 17537: return 10;
+    case 17380:
+    case 17538:
+    case 21743:
+    case 21744: return 20;
+    default: return 0;
+    }
+}
+
 enum WalkKind : uint8_t { kWalkStart = 0, kWalkStop = 1 };
 
 /// The direction nearest to where the figure faces, which may be turning.
@@ -120,7 +133,8 @@ CRoomCast::~CRoomCast() {
     if (m_pCamera) CCameraMgr::Get().ClearCamera();
 }
 
-void CRoomCast::Build(bool headMarks) {
+void CRoomCast::Build(bool headMarks, bool figureTrails) {
+    m_bFigureTrails = figureTrails;
     for (size_t slot = 0; slot < kPlaceCount; ++slot) m_drawOrder[slot] = static_cast<int>(slot);
     ResetCamera();
     m_pStage = std::make_unique<CStageScene>(SceneId::kRoom);
@@ -422,11 +436,20 @@ void CRoomCast::UpdateActors() {
             const Vec2 head = actor->GetHeadScreenPosition();
             m_overheads[slot].anchor.SetPosition(head.x, head.y);
         }
+        if (m_bFigureTrails) UpdateTrails(*actor, m_players[slot]);
         const bool near = actor->GetPosition().z - eye.z < kNearestDrawn;
         if (CAvatar* avatar = actor->GetAvatar()) avatar->m_bVisible = !near;
         if (slot < kSeatCount) m_bubbles[slot].SetVisible(!near);
         if (!dialogOpen) actor->UpdateMouseHover();
     }
+}
+
+void CRoomCast::UpdateTrails(CSceneActor& actor, const CPlayerInfo* player) {
+    actor.UpdateHandTrail();
+    actor.UpdateItemTrail();
+    actor.UpdateTimedEffect();
+    if (const size_t sparkles = player ? CloudSparklesOf(player->m_anEquip[CPlayerInfo::kWingSlot]) : 0)
+        actor.UpdatePelvisSparkles(sparkles);
 }
 
 void CRoomCast::UpdateKeys() {

@@ -44,7 +44,9 @@ public:
 
     /// Builds the stage, the camera, the light and the overhead windows, then the figures of every place. With
     /// `headMarks`, as in the match rooms, each head shows the family's emblem and four badges of the plant tips too.
-    void Build(bool headMarks = false);
+    /// With `figureTrails`, as in the game room, every figure's trails, timed action effect and cloud sparkles are
+    /// stepped each frame.
+    void Build(bool headMarks, bool figureTrails);
     /// Builds the figures of the places that have a player and none yet; places the seats' players where they stand.
     void BuildActors();
     /// For a player who has entered, moved or been dressed anew.
@@ -85,6 +87,7 @@ private:
     void ShowHeadMarks(Overhead& head, const CPlayerInfo& player) const;
     void Place(size_t place);
     void UpdateActors();
+    void UpdateTrails(CSceneActor& actor, const CPlayerInfo* player);
     void UpdateKeys();
     void UpdateOwnWalk();
     void StartOwnWalk(uint8_t direction);
@@ -126,4 +129,5 @@ private:
     uint8_t m_nViewDir = 0;
     uint32_t m_nViewTime = 0;
     Vec3 m_vView = SpectatorView::kStart;
+    bool m_bFigureTrails = false;
 };

@@ -56,7 +56,7 @@ void CRoomScreen::Initialize() {
     if (removed || (backFromGame && !room.m_bStillInRoom)) return LeaveToLobby();
     CQelUIMgr::Get().CloseMessageBox();
     CSceneMgr::Get().Clear();
-    m_cast.Build(m_variant.headMarks);
+    m_cast.Build(m_variant.headMarks, m_variant.figureTrails);
     BindShared();
     BindSeats();
     BindPanel();

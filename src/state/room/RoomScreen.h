@@ -27,6 +27,9 @@ struct RoomVariant {
     /// The game room's chat bar is named as the lobbies' are, keeps a record of its main list and has the loudspeaker;
     /// the match rooms' names its main list as the play screens do and has neither.
     bool lobbyChat = true;
+    /// The game room steps its figures' hand and item trails, their timed action effects and the sparkles of the
+    /// sparkling clouds; the match rooms leave them be.
+    bool figureTrails = true;
 };
 
 /// The shared part of the game room and the two match rooms: seats and spectators as figures on the room's stage,

@@ -29,7 +29,8 @@ constexpr RoomVariant kMatchRoom{.layout = "Room\\QelMatchRoom.xml",
                                  .ownStart = false,
                                  .headMarks = true,
                                  .seatExtras = true,
-                                 .lobbyChat = false};
+                                 .lobbyChat = false,
+                                 .figureTrails = false};
 constexpr RoomVariant kStageRoom{.layout = "Room\\QelMatchRoom.xml",
                                  .lobby = StateId::MatchLobby,
                                  .ownStart = false,
@@ -38,7 +39,8 @@ constexpr RoomVariant kStageRoom{.layout = "Room\\QelMatchRoom.xml",
                                  .mascotSeat = true,
                                  .headMarks = true,
                                  .seatExtras = true,
-                                 .lobbyChat = false};
+                                 .lobbyChat = false,
+                                 .figureTrails = false};
 
 /// The stage match's player in the second seat signals five seconds after entering, and with twenty seconds left.
 constexpr uint8_t kSignallingSeat = 1;
