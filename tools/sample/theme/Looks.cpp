@@ -213,6 +213,9 @@ void Grid(const Job& j) {
 
 /// The height of a tooltip of one line.
 constexpr double kTipLineHeight = 22;
+/// A tip opens with its foot at the pointer, so its bubble stands this far above the foot, clear of a bar's button
+/// wherever the pointer rests on it.
+constexpr double kTipClearance = 30;
 
 void Bubble(const Job& j, const Box& box) {
     j.c.RoundRect(box.Inset(1), 9).Fill(WithAlpha(j.tint, 240)).Stroke(kViolet, 1.5);
@@ -294,6 +297,10 @@ const Style kStyles[] = {
     {"ring", kCyan,
      [](const Job& j) { j.c.Circle(j.box.MidX(), j.box.MidY(), j.Shorter() * 0.42).Stroke(j.tint, j.Shorter() / 10); }},
     {"bubble", kWhite, [](const Job& j) { Bubble(j, j.box); }},
+    {"bubble-above", kWhite,
+     [](const Job& j) {
+         Bubble(j, {0, 0, j.box.width, j.box.height - kTipClearance});
+     }},
     // A tip of the bars along the screen's top: the pointer there is too high for the tip to open above it, so it
     // opens at the pointer, and its bubble, at the foot of the window, stands below the bar.
     {"bubble-below", kWhite,

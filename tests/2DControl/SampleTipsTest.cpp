@@ -1,0 +1,194 @@
+#include <algorithm>
+#include <filesystem>
+
+#include "2DControl/controls/CtlTip.h"
+#include "support/UiFixture.h"
+#include "system/files/Pack.h"
+#include "system/render/FontMgr.h"
+
+using namespace Ctl2D;
+
+namespace {
+
+/// A tip no wider than half the window stands inside it on one side of the pointer or the other; its bubble takes a
+/// margin on either side of the text.
+constexpr int kOneLine = kScreenWidth / 2 - 16;
+
+/// A bar's button, or a control of a row of them. A tip opens at the pointer, so over a taller control it stands on
+/// the part above the pointer.
+constexpr int kRowHeight = 30;
+
+/// The sample's tips over the controls that carry them, on the screens as they are laid out.
+class SampleTipsTest : public CUiFixture {
+protected:
+    void Load(std::string_view layout) {
+        const std::string path(layout);
+        m_pictures.LoadPics(path.substr(0, path.rfind('\\') + 1));
+        SelectPack(kUiPack);
+        Ui().LoadScreenLayout(path);
+    }
+
+    static Rect ScreenRectOf(const CSpriteWindow& window) {
+        return window.LocalRectToScreen({0, 0, window.GetWidth(), window.GetHeight()});
+    }
+
+    /// Rests the pointer there until the tip shows, and gives what the tip changes of the frame.
+    Rect ShowTipAt(Point point) {
+        // A second event over a shown tip hides it; the one after starts the wait again.
+        MoveTo(point);
+        MoveTo(point);
+        Wait(600);
+        if (!Ui().HasContent(UiLayer::Tooltip)) return {};
+        const Image withTip = Draw();
+        Ui().HideTooltip();
+        const Image without = Draw();
+        Rect changed{kScreenWidth, kScreenHeight, 0, 0};
+        for (int y = 0; y < withTip.height; ++y) {
+            for (int x = 0; x < withTip.width; ++x) {
+                if (withTip.At(x, y) == without.At(x, y)) continue;
+                changed = {std::min(changed.left, x), std::min(changed.top, y), std::max(changed.right, x + 1),
+                           std::max(changed.bottom, y + 1)};
+            }
+        }
+        return changed;
+    }
+
+    /// Rests the pointer there and asks that the tip stands inside the window and, over a control of a row, clear of
+    /// the whole band of the row, and so of the buttons beside it too. False if no tip showed.
+    bool ExpectTipPlaced(const CCtlBase& control, Point point) {
+        SCOPED_TRACE(Format("at %d, %d", point.x, point.y));
+        const Rect covered = ShowTipAt(point);
+        if (covered.IsEmpty()) return false;
+        const Rect tip = ScreenRectOf(*control.GetTipWindow());
+        EXPECT_EQ(tip.Intersect(kWholeScreen), tip) << "leaves the window at " << tip.left << ", " << tip.top;
+        const Rect place = ScreenRectOf(control);
+        if (place.Height() <= kRowHeight) {
+            EXPECT_TRUE(covered.bottom <= place.top || covered.top >= place.bottom)
+                << "covers " << covered.top << ".." << covered.bottom << " of a control at " << place.left << ", "
+                << place.top << ".." << place.bottom;
+        }
+        return true;
+    }
+};
+
+struct HoverTip {
+    const char* layout;
+    const char* control;
+    const char* text;  ///< The longest that the game puts there.
+    /// A panel that slides in, where it comes to rest.
+    const char* panel = nullptr;
+    Vec2 rest{};
+};
+
+// The chat bars' horns on every screen that has one, the bars, and the tips whose texts are the longest.
+constexpr HoverTip kTips[] = {
+    {"StateCommunityHall\\Lobby.xml", "ChatSendButton", "剩余小喇叭个数: 1000"},
+    {"StateCommunityHall\\Lobby.xml", "returnlubbysel", "返回"},
+    {"StateCommunityHall\\StateCommunityHall.xml", "hallrank", "娱乐场所"},
+    {"StateCommunityHall\\StateCommunityHall.xml", "returnlubbysel", "返回"},
+    {"StateCommunityHall\\StateCommunityHall.xml", "Pet", "伙伴", "ownpanel", {476, 448}},
+    {"Room\\QelRoom.xml", "ChatSendButton", "剩余小喇叭个数: 1000"},
+    {"Room\\QelMatchRoom.xml", "ChatSendButton", "剩余小喇叭个数: 1000"},
+    {"MatchLobby\\QelLobby.xml", "ChatSendButton", "剩余小喇叭个数: 1000"},
+    {"MatchLobby\\QelLobby.xml", "setting", "赛事查询"},
+    {"FamilyRoom\\FamilyRoom.xml", "ChatSendButton", "剩余小喇叭个数: 1000", "ChatPanel", {8, 448}},
+    {"My3dHouse\\MyCohabitHouseEx.xml", "ChatSendButton", "剩余小喇叭个数: 1000"},
+    {"My3dHouse\\MyCohabitHouseEx.xml", "houseexit", "离开", "housebar", {0, 0}},
+    {"My3dHouse\\MyHouseEx.xml", "houseangel", "天使", "housebar", {0, 0}},
+    {"PetInfoDlg\\PetInfoDlg.xml", "hunger", "饱食度随时间消耗，喂食可以提高饱食度，饱食到0则伙伴不会再获得经验 "},
+    {"PetInfoDlg\\PetInfoDlg.xml", "PetTip", "到期日期：2027年3月1日"},
+    {"PiecesDlg\\PiecesDlg.xml", "Abandon", "放弃任务，今天完成任务数会累加哦！"},
+    {"PiecesDlg\\PiecesDlg.xml", "Change", "困难任务，可以更换！"},
+    {"PlayerInformationDlg\\PlayerInformationDlg_man.xml", "Showpet", "显示伙伴"},
+    {"MerryDlg\\MerryDlg.xml", "weddingexit", "离开"},
+    {"PlayerInformationDlg\\PlayerInformationDlg_man.xml", "PetTipShow", "小白\nLV:10\n可爱无敌的小公主，可以进化2次"},
+    {"angel\\AngelDlg.xml", "AngelHeartTip", "等级：10（12000），升级需要30000"},
+};
+
+TEST_F(SampleTipsTest, ATipStandsInsideTheWindowOnOneLineAndClearOfItsRow) {
+    for (const HoverTip& tip : kTips) {
+        SCOPED_TRACE(Format("%s %s", tip.layout, tip.control));
+        Load(tip.layout);
+        if (tip.panel) Control(tip.panel).SetPosition(tip.rest);
+        CCtlBase& control = Control(tip.control);
+        control.SetVisible(true);
+        control.SetEnabled(true);
+        control.SetTipText(tip.text);
+        auto* window = dynamic_cast<CCtlTipBase*>(control.GetTipWindow());
+        ASSERT_NE(window, nullptr);
+
+        CCtlLabel& label = window->GetLabel();
+        const FontHandle font = label.GetFontHandle();
+        const Size unbroken = CFontMgr::Get().MeasureText(font, tip.text, label.GetTextFlags());
+        const Size wrapped = CFontMgr::Get().MeasureText(font, tip.text, label.GetTextFlags(), label.GetWidth());
+        if (unbroken.width <= kOneLine) {
+            EXPECT_EQ(wrapped.height, unbroken.height) << "wraps in a label " << label.GetWidth() << " wide";
+        }
+        EXPECT_LE(wrapped.height, label.GetHeight()) << "runs out of its label";
+
+        const Rect place = ScreenRectOf(control);
+        for (const Point point :
+             {Point{place.left + 2, place.top + 2}, place.Center(), Point{place.right - 3, place.bottom - 3}}) {
+            EXPECT_TRUE(ExpectTipPlaced(control, point)) << "no tip";
+        }
+    }
+}
+
+// A sweep over every layout of the sample: each tip of a control no taller than a bar's button, wherever that control
+// shows whole on the screen and the pointer reaches it.
+TEST_F(SampleTipsTest, EveryTipOfARowsControlStandsInsideTheWindowAndClearOfItsRow) {
+    const std::filesystem::path root = SourceDir() / "sample" / "packs" / "Datas" / "UI.bin";
+    std::vector<std::string> layouts;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        if (entry.path().extension() != ".xml" || entry.path().parent_path().filename() == "Tips") continue;
+        std::string path = entry.path().lexically_relative(root).string();
+        std::replace(path.begin(), path.end(), '/', '\\');
+        layouts.push_back(path);
+    }
+    std::sort(layouts.begin(), layouts.end());
+
+    int checked = 0;
+    for (const std::string& layout : layouts) {
+        try {
+            Load(layout);
+        } catch (const std::exception&) {
+            continue;  // A part of a screen, not a screen.
+        }
+        std::vector<CCtlBase*> tipped;
+        const auto collect = [&](auto&& self, CSpriteWindow& window) -> void {
+            auto* control = dynamic_cast<CCtlBase*>(&window);
+            if (control && control->GetTipWindow()) tipped.push_back(control);
+            for (CSpriteWindow* child = window.GetFirstChild(); child; child = child->GetNextSibling())
+                self(self, *child);
+        };
+        collect(collect, *Ui().GetLayer(UiLayer::Screen));
+        for (CCtlBase* control : tipped) {
+            const Rect place = ScreenRectOf(*control);
+            if (place.Height() > kRowHeight || place.Intersect(kWholeScreen) != place || control->IsDisabled())
+                continue;
+            bool shown = true;
+            for (const CSpriteWindow* window = control; window; window = window->GetParent())
+                shown = shown && window->IsVisible();
+            if (!shown) continue;
+            SCOPED_TRACE(Format("%s %s", layout, control->GetName()));
+            control->SetTipText("提示");
+            // A tip that does not show has something else over its control.
+            for (const Point point : {Point{place.left + 2, place.top + 2}, Point{place.right - 3, place.bottom - 3}})
+                checked += ExpectTipPlaced(*control, point) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(checked, 100);
+}
+
+/// Leaves hover-horn-tip.png for a person to look at.
+TEST_F(SampleTipsTest, TheHornsTipInTheDancePlace) {
+    Load("StateCommunityHall\\Lobby.xml");
+    CCtlBase& horn = Control("ChatSendButton");
+    horn.SetTipText("剩余小喇叭个数: 10");
+    MoveTo(CentreOf("ChatSendButton"));
+    Wait(600);
+    ASSERT_TRUE(Ui().HasContent(UiLayer::Tooltip));
+    Draw("hover-horn-tip");
+}
+
+}  // namespace
