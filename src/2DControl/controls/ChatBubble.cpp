@@ -14,6 +14,8 @@ namespace {
 
 constexpr uint32_t kLifetimeMs = 10000;
 constexpr int kLineHeight = 16;
+constexpr int kSeatBubbles = 4;
+constexpr int kSeatLineLength = 50;
 constexpr std::array<int, 8> kIgnoredKeys{kKeyEscape, kKeyF1,   kKeyF4,    kKeyPrintScreen,
                                           kKeyUp,     kKeyLeft, kKeyRight, kKeyDown};
 
@@ -25,6 +27,17 @@ CChatBubble::CChatBubble() : m_pInput(&AddChild(std::make_unique<CCtlEdit>())) {
     m_pInput->OnTextChanged.Add([this](CCtlBase*) { OnInputChanged(); });
     OnKeyDown.Add([this](int key, int, CCtlBase*) { OnKey(key); });
     CCtlLabel::SetTextColor(kWhite);
+}
+
+std::unique_ptr<CChatBubble> CChatBubble::ForSeat(const CSpriteWindow& overhead) {
+    auto stack = std::make_unique<CChatBubble>();
+    stack->SetPicFolder("Bubble2\\");
+    stack->SetMaxBubbles(kSeatBubbles);
+    // An edit box takes no text at all until it is given a length.
+    stack->GetInput().SetTextLimit(kSeatLineLength);
+    stack->SetDepth(overhead.GetDepth() + 1);
+    if (!stack->Create(kOverHead, false)) return nullptr;
+    return stack;
 }
 
 void CChatBubble::SetMaxBubbles(int count) {

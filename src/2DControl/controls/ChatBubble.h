@@ -19,6 +19,10 @@ public:
     static constexpr Rect kOverHead{-20, -220, 151, -109};
 
     CChatBubble();
+    /// A player seat's stack in the rooms and the love house, over the head and drawn above `overhead`: four bubbles at
+    /// most, and an input that holds a line of 50. Not editable until the seat's own figure is known. Null if its
+    /// pictures are missing.
+    static std::unique_ptr<CChatBubble> ForSeat(const CSpriteWindow& overhead);
 
     /// Before Create.
     void SetPicFolder(std::string_view folder) { m_strFolder = folder; }

@@ -25,6 +25,7 @@ public:
     void SetText(std::string_view text) { m_richText.SetText(text); }
     std::string GetText() const { return m_richText.GetText(); }
     CRichText& GetRichText() { return m_richText; }
+    const CRichText& GetRichText() const { return m_richText; }
 
     void SetTextColor(Color color) { m_textColor = color; }
     Color GetTextColor() const { return m_textColor; }

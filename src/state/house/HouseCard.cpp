@@ -121,10 +121,8 @@ void CHouseResident::CreateBubbles() {
     CCtlStatic* parent = CQelUIMgr::Get().GetSubWindow(m_seat.resident);
     if (!parent) return;
     for (size_t bubble = 0; bubble < m_apBubble.size(); ++bubble) {
-        auto made = std::make_unique<CChatBubble>();
-        made->SetPicFolder("Bubble2\\");
-        made->SetDepth(parent->GetDepth() + 1);
-        if (!made->Create(CChatBubble::kOverHead, false)) continue;
+        std::unique_ptr<CChatBubble> made = CChatBubble::ForSeat(*parent);
+        if (!made) continue;
         made->SetTextColor(kBubbleColors[bubble]);
         parent->AddChild(*made);
         m_apBubble[bubble] = std::move(made);

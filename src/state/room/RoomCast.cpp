@@ -196,12 +196,7 @@ void CRoomCast::CreateOverheads(bool headMarks) {
             head.arrow.Hide();
         }
         if (slot >= kSeatCount) continue;
-        auto bubble = std::make_unique<CChatBubble>();
-        bubble->SetPicFolder("Bubble2\\");
-        bubble->SetMaxBubbles(4);
-        bubble->GetInput().SetTextLimit(50);
-        bubble->SetDepth(window->GetDepth() + 1);
-        if (bubble->Create(CChatBubble::kOverHead, false)) m_bubbles[slot] = &window->AddChild(std::move(bubble));
+        if (auto bubble = CChatBubble::ForSeat(*window)) m_bubbles[slot] = &window->AddChild(std::move(bubble));
     }
 }
 

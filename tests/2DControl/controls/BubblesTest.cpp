@@ -97,4 +97,25 @@ TEST_F(BubblesTest, TheKeyThatOpensTheInputIsItsFirstCharacter) {
     EXPECT_EQ(stack.GetInput().GetText(), "hi all.");
 }
 
+TEST_F(BubblesTest, ASeatsStackHoldsFourBubblesAndALineOfFifty) {
+    LoadScreen(R"(<Window name="overhead" x="0" y="0" w="800" h="600"/>)");
+    CSpriteWindow& overhead = Control<CCtlStatic>("overhead");
+    std::unique_ptr<CChatBubble> made = CChatBubble::ForSeat(overhead);
+    ASSERT_NE(made, nullptr);
+    CChatBubble& stack = overhead.AddChild(std::move(made));
+    EXPECT_GT(stack.GetDepth(), overhead.GetDepth());
+    for (const char* text : {"1", "2", "3", "4", "5"}) stack.Say(text);
+    EXPECT_EQ(stack.GetBubbles().size(), 4u);
+
+    // Only the own figure's stack can be typed into.
+    Key(kKeyEnter);
+    EXPECT_FALSE(stack.IsEditing());
+    Ui().MoveFocusToSink();
+    stack.SetEditable(true);
+    Key(kKeyEnter);
+    ASSERT_TRUE(stack.IsEditing());
+    Type(std::string(60, 'x'));
+    EXPECT_EQ(stack.GetInput().GetText(), std::string(50, 'x'));
+}
+
 }  // namespace
