@@ -526,6 +526,7 @@ protected:
         Client().RequestState(StateId::ReplayVQ);
         Client().WaitState(StateId::ReplayVQ);
         EXPECT_TRUE(Client().IsShown("ReplayExit"));
+        EXPECT_FALSE(Client().IsShown("PetShow"));
         bool shotTaken = shot.empty();
         for (int frame = 0; CStateMgr::Get().GetCurrentId() == StateId::ReplayVQ; ++frame) {
             ASSERT_LT(frame, 12000) << "the replay does not end";
@@ -598,7 +599,7 @@ TEST_F(CGamePlayVQTest, TheInterfaceDrawnOverTheBoardLeavesItsRowsUncovered) {
     StartGame(0);
     // The three rows with their glowing layers, which the board draws under the interface.
     constexpr Rect kRows{244, 371, 760, 523};
-    for (const char* panel : {"MusicAttr", "Playersandlookers", "WinMyHp", "lookerTitle", "winchat"}) {
+    for (const char* panel : {"MusicAttr", "Playersandlookers", "WinMyHp", "PetShow", "lookerTitle", "winchat"}) {
         const Ctl2D::CCtlBase* control = CQelUIMgr::Get().FindControl(panel);
         ASSERT_NE(control, nullptr) << panel;
         const Vec2 at = control->GetPosition();
@@ -1469,6 +1470,36 @@ TEST_F(CGamePlayVQTest, TheOwnPetWaitsInItsHiddenViewAndTakesTheOwnBarsToHeart) 
     PlayUntil([this] { return !Screen().PetShow()->LastReactions().empty(); });
     const std::vector<PetShowMotion> sad = {{.action = 4, .blend = false}};
     EXPECT_EQ(Screen().PetShow()->LastReactions(), sad);
+}
+
+TEST_F(CGamePlayVQTest, OutsideThePetModesTheOwnPetStandsBesideItsOwnerThenSpendsTheSongInAPanel) {
+    // Before the song the pet stands on the floor beside its owner, the family on its stand too. From the start of
+    // the song to the award it is off the stage and reacts to the own bars in the interface's view, which has a panel
+    // of its own: drawn bare over the stage, the pet would seem to float in the air before whoever stands behind it.
+    const uint8_t own = SitWithTheHomeFamily();
+    CRoomData::Get().GetPlayer(own)->CarryPet({.m_nCode = 1, .m_nKind = 1000001, .m_byLevel = 0});
+    for (const uint8_t kind : {9, 0, 1, 2, 5}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        StartGame(kind, false, 3);
+        CStageDancer* owner = Screen().Cast()->DancerOfSlot(own);
+        ASSERT_NE(owner, nullptr);
+        ASSERT_NE(owner->m_pCompanion, nullptr);
+        Client().Wait(100);
+        EXPECT_NE(owner->m_pCompanion->GetParent(), nullptr);
+        const Vec3 pet = owner->m_pCompanion->GetPosition();
+        EXPECT_EQ(pet.y, 0.0f);
+        EXPECT_LT(Length(pet - (owner->m_vBasePos + Vec3{-30, 0, -10})), 0.01f);
+        Client().Expect(
+            "the song", [this] { return Screen().Controller()->m_dwMusicStart != 0; }, 15000);
+        EXPECT_EQ(owner->m_pCompanion->GetParent(), nullptr);
+        const Ctl2D::CCtlBase* view = CQelUIMgr::Get().FindControl("PetShow");
+        ASSERT_NE(view, nullptr);
+        EXPECT_TRUE(view->IsVisible());
+        EXPECT_NE(view->GetBackground(), nullptr);
+        if (kind == 9) Shot("vq-family-pet");
+        Client().RequestState(StateId::Room);
+        Client().WaitState(StateId::Room);
+    }
 }
 
 TEST_F(CGamePlayVQTest, TheOthersGradesComeAndGoInTheBannersOverTheirHeads) {

@@ -132,8 +132,8 @@ void CStateReplay_VQ::CreateDancers() {
 void CStateReplay_VQ::SetUp() {
     ShowScreen();
     ShowPlayHud();
-    // Nobody chats in a replay, and nobody watches it from a seat.
-    for (const char* name : {"winchat", "AudiLabel"}) HideCtrl(name);
+    // Nobody chats in a replay, and nobody watches it from a seat; nor has it the own pet's view.
+    for (const char* name : {"winchat", "AudiLabel", "PetShow"}) HideCtrl(name);
     OnClick("ReplayExit", [this] { LeaveReplay(); });
     if (!m_load.game) {
         m_phase = PlayPhase::Over;

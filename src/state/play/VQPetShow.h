@@ -32,8 +32,9 @@ struct PetShowMotion {
 /// empty without a pet.
 std::vector<PetShowMotion> PetReactionsOf(int grade, uint8_t combo, std::optional<int> petStage, bool baby);
 
-/// The view of the own pet, or of the own baby when there is one, on the key-sequence screen. It is kept hidden; the
-/// companion reacts there to the own bars, and the view plays its motion again whenever it ends. Main thread.
+/// The view of the own pet, or of the own baby when there is one, on the key-sequence screen. It is hidden but while
+/// the companion is off the stage, outside the pet modes from the start of the song to the award; the companion
+/// reacts there to the own bars, and the view plays its motion again whenever it ends. Main thread.
 class CVQPetShow final : public CUiComponent {
 public:
     CVQPetShow(CUiScope& owner, CPlayerInfo* own);
