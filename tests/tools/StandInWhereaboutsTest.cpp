@@ -239,6 +239,15 @@ TEST_F(StandInHousemateWhereabouts, EveryAnswerThatListsOrOffersHerSaysWhereSheI
     catHears(EnterChannelReq{0, 0}, std::type_identity<EnterChannelAck>{});
     const std::string name(StandInLoveHouse::kComputerHousemate);
 
+    // Into the house, out of it first if inside, and long enough for her to come after.
+    const auto comeHome = [this](Client& client) {
+        Send(client, LoveHouseLeave{});
+        Send(client, LoveHouseEnter{});
+        Wait();
+    };
+    const auto settle = [this] {
+        for (int i = 0; i < 20; ++i) Exchange();
+    };
     const struct {
         const char* step;
         std::function<void()> act;
@@ -246,43 +255,21 @@ TEST_F(StandInHousemateWhereabouts, EveryAnswerThatListsOrOffersHerSaysWhereSheI
         Client* homeWith;
     } steps[] = {
         {"before anyone comes home", [] {}, nullptr},
-        {"ann has come home",
-         [&] {
-             Send(m_first, LoveHouseEnter{});
-             Wait();
-         },
-         &m_first},
+        {"ann has come home", [&] { comeHome(m_first); }, &m_first},
         {"she has said goodbye to ann",
          [&] {
              m_first.link->Send(HouseChatReq{"再见"});
-             for (int i = 0; i < 20; ++i) Exchange();
+             settle();
          },
          nullptr},
-        {"bob has come home",
-         [&] {
-             Send(m_second, LoveHouseEnter{});
-             Wait();
-         },
-         &m_second},
-        {"ann comes home while she is with bob",
-         [&] {
-             Send(m_first, LoveHouseLeave{});
-             Send(m_first, LoveHouseEnter{});
-             Wait();
-         },
-         &m_second},
+        {"bob has come home", [&] { comeHome(m_second); }, &m_second},
+        {"ann comes home while she is with bob", [&] { comeHome(m_first); }, &m_second},
         {"bob has gone out", [&] { Send(m_second, LoveHouseLeave{}); }, nullptr},
-        {"ann has come in again",
-         [&] {
-             Send(m_first, LoveHouseLeave{});
-             Send(m_first, LoveHouseEnter{});
-             Wait();
-         },
-         &m_first},
+        {"ann has come in again", [&] { comeHome(m_first); }, &m_first},
         {"ann has logged out",
          [&] {
              m_first.link.reset();
-             for (int i = 0; i < 20; ++i) Exchange();
+             settle();
          },
          nullptr},
     };
