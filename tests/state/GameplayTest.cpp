@@ -220,12 +220,14 @@ TEST_F(CGameplayTest, AGameInEachChartFamilyGoesFromTheRoomToTheResultsAndBack) 
         EXPECT_TRUE(CMotionDb::Get().GetPatternMotion(0));
         const auto report = Client().ExpectSent<StepReport>();
         EXPECT_LE(report.tallies.Total(), 64);
-        // The arrows hit the notes of the four-lane boards, so there the player scores, alone, and leads from the
-        // front.
+        // The arrows hit the notes of the four-lane boards, so there the player scores; the stand-in's computer
+        // players dance every note with him, and whoever leads dances at the front.
         CPlayCast& cast = *dynamic_cast<CPlayScreen&>(*CStateMgr::Get().GetCurrentState()).Cast();
         if (game.family == ChartFamily::Normal) {
-            EXPECT_EQ(cast.GetLeadSlots()[0], ownSlot);
-            EXPECT_EQ(cast.DancerOfSlot(ownSlot)->m_vBasePos, FreeSpots(cast.Count())[0]);
+            EXPECT_GT(cast.DancerOfSlot(ownSlot)->m_nScore, 0);
+            const int lead = cast.GetLeadSlots()[0];
+            ASSERT_GE(lead, 0);
+            EXPECT_EQ(cast.DancerOfSlot(static_cast<size_t>(lead))->m_vBasePos, FreeSpots(cast.Count())[0]);
         }
         Client().Expect("the results", [this] { return Client().IsShown("st_ok"); });
         Client().ExpectExactText("st_rank0", "1");
@@ -254,8 +256,8 @@ TEST_F(CGameplayTest, AGameSavedFromTheResultsReadsBackWithItsPlayersStepsAndEve
     EXPECT_GT(replay.header.startOffset, 0u);
     ASSERT_TRUE(replay.players[ownSlot]);
     EXPECT_EQ(replay.players[ownSlot]->m_szName, CRoomData::Get().GetPlayer(ownSlot)->m_szName);
-    // The player's steps as the server scored them (the stand-in's computer players report none): the opening one,
-    // then each reported group two ahead, with the length earned.
+    // The player's steps as the server scored them: the opening one, then each reported group two ahead, with the
+    // length earned.
     const auto& steps = replay.Steps(0, ownSlot);
     ASSERT_GT(steps.size(), 2u);
     EXPECT_EQ(steps[0].step, 1);
@@ -266,8 +268,7 @@ TEST_F(CGameplayTest, AGameSavedFromTheResultsReadsBackWithItsPlayersStepsAndEve
     ASSERT_GE(replay.events.size(), 2u);
     EXPECT_EQ(replay.events.front().kind, 18);
     EXPECT_EQ(replay.events.back().kind, 7);
-    EXPECT_TRUE(
-        std::ranges::any_of(replay.events, [&](const PlayEvent& e) { return e.kind == 2 && e.slot == ownSlot; }));
+    EXPECT_TRUE(std::ranges::any_of(replay.events, [&](const PlayEvent& e) { return e.kind == 2; }));
     EXPECT_EQ(replay.header.eventCount, static_cast<int32_t>(replay.events.size()));
 }
 
@@ -280,6 +281,8 @@ TEST_F(CGameplayTest, ASavedGameReplaysItsDanceStepsAndEventsAndGoesBack) {
     std::vector<int32_t> recorded;
     for (const StepRecord& step : load.game->Steps(0, ownSlot)) recorded.push_back(step.step);
     ASSERT_GT(recorded.size(), 4u);
+    const auto glide = std::ranges::find(load.game->events, 2, &PlayEvent::kind);
+    ASSERT_NE(glide, load.game->events.end());
 
     CClientConfig::Get().Session().replayFile = file;
     Client().RequestState(StateId::Replay);
@@ -294,10 +297,10 @@ TEST_F(CGameplayTest, ASavedGameReplaysItsDanceStepsAndEventsAndGoesBack) {
             danced.push_back(replay->GetCurrentGroup(ownSlot));
         if (replay && !shot && danced.size() == 4) {
             shot = true;
-            // The leader's glide of the game took the player to the front.
+            // The leader's glide of the game took the leader to the front.
             auto* screen = const_cast<CStateReplay*>(replay);
             CPlayCast& cast = *screen->Cast();
-            EXPECT_EQ(cast.DancerOfSlot(ownSlot)->m_vBasePos, FreeSpots(cast.Count())[0]);
+            EXPECT_EQ(cast.DancerOfSlot(glide->slot)->m_vBasePos, FreeSpots(cast.Count())[0]);
             Shot("replay");
         }
         Client().Wait(20);
@@ -587,12 +590,10 @@ TEST_F(CGameplayTest, AReplayWithoutAnEndLeavesWhenItsSongIsOver) {
 
 TEST_F(CGameplayTest, AReplaysStageCamerasGiveWayToTheFixedCameraWhenADancerPoses) {
     EnterRoom();
-    const uint8_t ownSlot = CRoomData::Get().m_byOwnSlot;
     const std::string file = PlayAndSave();
     const ReplayGame game = *LoadReplayFile(file, ReplayReader::NoteChart).game;
-    // The own player's glide to the front becomes a finishing pose: kind 13, motion list 5, any motion.
-    const auto move =
-        std::ranges::find_if(game.events, [&](const PlayEvent& e) { return e.kind == 2 && e.slot == ownSlot; });
+    // The leader's glide to the front becomes a finishing pose: kind 13, motion list 5, any motion.
+    const auto move = std::ranges::find(game.events, 2, &PlayEvent::kind);
     ASSERT_NE(move, game.events.end());
     EditEvent(file, static_cast<size_t>(move - game.events.begin()), [](std::span<uint8_t> event) {
         event[4] = 13;

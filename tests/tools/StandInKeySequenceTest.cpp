@@ -1,6 +1,9 @@
+#include <map>
+
 #include "StandInRoomPair.h"
 #include "net/msg/Channel.h"
 #include "net/msg/KeySeq.h"
+#include "standin/Players.h"
 
 namespace {
 
@@ -77,6 +80,61 @@ TEST_F(StandInKeySequence, TheLobbyListsTheRoomAsWaitingOnceTheResultsAreGiven) 
     ResultsFor(m_second);
     Settle();
     EXPECT_TRUE(m_second.Take<ListedRoomChanged>().empty());
+}
+
+TEST_F(StandInKeySequence, TheFamilyGamesComputerPlayersAreGivenWhatTheyWereSeenToDance) {
+    // Ann goes over to the family game, where the rivals 墨影 and 紫萱 face 豆芽 of her own family.
+    CStandInRooms& rooms = m_server.State<CStandInRooms>();
+    const auto family =
+        std::ranges::find_if(rooms.All(), [](const auto& room) { return room.second.settings.name == "家族对抗"; });
+    ASSERT_NE(family, rooms.All().end());
+    m_first.link->Send(IntoRoomReq{family->first});
+    std::vector<IntoRoomAck> entered;
+    Until([&] { return !(entered = m_first.Take<IntoRoomAck>()).empty(); });
+    m_first.slot = entered[0].settings.ownPlace;
+    EXPECT_EQ(entered[0].places[m_first.slot].player.m_byTeam, Team::A) << "she dances on her family's side";
+    m_first.heard.clear();
+
+    // A whole song of rows, good and bad, and what the room is shown of every dancer.
+    constexpr uint8_t kGrades[] = {0, 1, 4, 0, 2, 3, 0, 0};
+    for (uint16_t bar = 0; bar < std::size(kGrades); ++bar) {
+        m_first.link->Send(VQBarReport{{.slot = m_first.slot,
+                                        .levelBefore = 3,
+                                        .grade = kGrades[bar],
+                                        .halfBar = static_cast<uint16_t>(4 + 2 * bar),
+                                        .combo = static_cast<uint8_t>(kGrades[bar] < 3 ? bar + 1 : 0)}});
+    }
+    Settle();
+    std::map<uint8_t, VQResultRow> shown;
+    for (const VQBarNotice& bar : m_first.Take<VQBarNotice>()) {
+        VQResultRow& row = shown[bar.slot];
+        int32_t* const counts[] = {&row.perfect, &row.great, &row.cool, &row.bad, &row.miss};
+        ++*counts[bar.grade];
+        row.score += bar.score;
+        row.combo = std::max<int32_t>(row.combo, bar.combo);
+    }
+
+    const VQResultsNotice::Read results = ResultsFor(m_first);
+    ASSERT_EQ(results.rows.size(), 4u);
+    std::array<int32_t, 2> totals{};
+    for (const VQResultRow& row : results.rows) {
+        SCOPED_TRACE(rooms.Find(family->first)->places[row.slot]->Name());
+        const VQResultRow& seen = shown[row.slot];
+        EXPECT_EQ(std::tie(row.perfect, row.great, row.cool, row.bad, row.miss, row.combo, row.score),
+                  std::tie(seen.perfect, seen.great, seen.cool, seen.bad, seen.miss, seen.combo, seen.score));
+        EXPECT_GT(row.perfect + row.great + row.cool, 0) << "everyone danced";
+        EXPECT_EQ(row.experience, row.score / 100);
+        totals[rooms.Find(family->first)->TeamAt(row.slot) == Team::A ? 0 : 1] += row.score;
+    }
+    // The family with the higher total takes the front places.
+    ASSERT_NE(totals[0], totals[1]);
+    const Team winner = totals[0] > totals[1] ? Team::A : Team::B;
+    std::vector<VQResultRow> byPlace = results.rows;
+    std::ranges::sort(byPlace, {}, &VQResultRow::placement);
+    for (size_t place = 0; place < byPlace.size(); ++place) {
+        EXPECT_EQ(byPlace[place].placement, place + 1);
+        EXPECT_EQ(rooms.Find(family->first)->TeamAt(byPlace[place].slot) == winner, place < 2) << place;
+    }
 }
 
 }  // namespace

@@ -19,8 +19,10 @@ TEST_F(StandInMatch, AShowTimeMatchTellsEachPlayersBonusWithTheProgressAndNoOthe
         for (int step = 0; step < 2; ++step)
             m_first.link->Send(StepReport{.step = 0, .length = 1.0f, .tallies = {2, 0, 0, 1}, .grades = {{3, 0, 3}}});
         std::vector<StepProgressNotice> told;
+        // The computer players' steps come between; theirs are no show-time dances.
         Until([&] {
-            std::ranges::move(m_second.Take<StepProgressNotice>(), std::back_inserter(told));
+            std::ranges::copy_if(m_second.Take<StepProgressNotice>(), std::back_inserter(told),
+                                 [this](const StepProgressNotice& progress) { return progress.place == m_first.slot; });
             return told.size() >= 2;
         });
         if (kind == RoomMode::ShowTime) {

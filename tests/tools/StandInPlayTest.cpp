@@ -1,3 +1,5 @@
+#include <map>
+
 #include "StandInRoomPair.h"
 #include "net/msg/Channel.h"
 #include "net/msg/Chat.h"
@@ -32,6 +34,7 @@ TEST_F(StandInPlay, TheGameStartsWhenBothHaveLoadedAndEveryReportIsScoredForBoth
     m_first.link->Send(StepReport{.step = 0, .length = 2.0f, .tallies = {3, 2, 1, 4}, .life = 900});
     std::vector<StepProgressNotice> told;
     Until([&] { return !(told = m_second.Take<StepProgressNotice>()).empty(); });
+    EXPECT_EQ(told[0].place, m_first.slot);
     EXPECT_EQ(told[0].score, 3 * 100 + 2 * 50 + 10);
     EXPECT_EQ(told[0].life, 900);
     EXPECT_FLOAT_EQ(told[0].stepTime, 2.0f);
@@ -47,9 +50,55 @@ TEST_F(StandInPlay, TheGameStartsWhenBothHaveLoadedAndEveryReportIsScoredForBoth
     Until([&] { return !(results = m_second.Take<GameResultsNotice>()).empty(); });
     const std::vector<GameResultEntry> rows = results[0].ReadEntries({});
     ASSERT_EQ(rows.size(), 4u);
-    EXPECT_EQ(rows[0].place, firstSlot);
-    EXPECT_EQ(rows[0].rank, 1);
-    EXPECT_EQ(rows[0].perfect, 3);
+    const auto rowOf = [&](uint8_t slot) { return std::ranges::find(rows, slot, &GameResultEntry::place); };
+    ASSERT_NE(rowOf(firstSlot), rows.end());
+    EXPECT_EQ(rowOf(firstSlot)->perfect, 3);
+    EXPECT_LT(rowOf(firstSlot)->rank, rowOf(m_second.slot)->rank);
+}
+
+TEST_F(StandInPlay, TheComputerPlayersDanceEveryStepWithThePlayersAndAreGivenWhatTheRoomSaw) {
+    for (RoomPlayer* player : {&m_first, &m_second}) player->link->Send(GameReadyReq{});
+    Until([this] { return !m_second.Take<GameStartNotice>().empty(); });
+    // Both report the same steps; the computer players dance each once, as many notes as the first report has.
+    const GradeTallies kSteps[] = {{3, 2, 1, 4}, {8, 0, 0, 0}, {0, 1, 2, 3}};
+    for (uint32_t step = 0; step < std::size(kSteps); ++step) {
+        for (RoomPlayer* player : {&m_first, &m_second})
+            player->link->Send(StepReport{.step = step, .length = 1.5f, .tallies = kSteps[step], .maxCombo = 4});
+    }
+    for (RoomPlayer* player : {&m_first, &m_second}) player->link->Send(SongEndReq{});
+    std::vector<GameResultsNotice> results;
+    Until([&] { return !(results = m_first.Take<GameResultsNotice>()).empty(); });
+
+    std::map<uint8_t, GameResultEntry> seen;
+    std::map<uint8_t, int> steps;
+    for (const StepProgressNotice& progress : m_first.Take<StepProgressNotice>()) {
+        GameResultEntry& row = seen[progress.place];
+        row.perfect += progress.Tallies().perfect;
+        row.cool += progress.Tallies().cool;
+        row.bad += progress.Tallies().bad;
+        row.miss += progress.Tallies().miss;
+        row.score = progress.score;
+        ++steps[progress.place];
+    }
+    const std::vector<GameResultEntry> rows = results[0].ReadEntries({});
+    ASSERT_EQ(rows.size(), 4u);
+    for (const GameResultEntry& row : rows) {
+        const GameResultEntry& shown = seen[row.place];
+        EXPECT_EQ(std::tie(row.perfect, row.cool, row.bad, row.miss, row.score),
+                  std::tie(shown.perfect, shown.cool, shown.bad, shown.miss, shown.score))
+            << "seat " << int(row.place);
+        EXPECT_EQ(steps[row.place], 3) << "seat " << int(row.place);
+        EXPECT_EQ(row.experience, row.score / 100);
+        if (row.place == m_first.slot || row.place == m_second.slot) continue;
+        // A computer player dances each note of the songs, never missing one, so his combo is all of them.
+        EXPECT_EQ(row.perfect + row.cool, 10 + 8 + 6);
+        EXPECT_GT(row.perfect, row.cool);
+        EXPECT_EQ(row.maxCombo, row.perfect + row.cool);
+    }
+    for (size_t i = 0; i + 1 < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].rank, i + 1);
+        EXPECT_GE(rows[i].score, rows[i + 1].score);
+    }
 }
 
 TEST_F(StandInPlay, AMatchHandsOutFiveSongsAndGoesFromRoundToRound) {

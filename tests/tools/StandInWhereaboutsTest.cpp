@@ -4,6 +4,10 @@
 #include <set>
 
 #include "StandInClientTest.h"
+#include "StandInRoomPair.h"
+#include "net/msg/Channel.h"
+#include "net/msg/Chat.h"
+#include "net/msg/Cohabit.h"
 #include "net/msg/Family.h"
 #include "net/msg/Lobby.h"
 #include "net/msg/LoveHouse.h"
@@ -152,6 +156,10 @@ protected:
                     client->booth = msg.As<BoothInviteAck>().result;
                     ++client->replies;
                 }
+                if (msg.Id() == CohabitInviteResult::kId) {
+                    client->cohabit = msg.As<CohabitInviteResult>().result;
+                    ++client->replies;
+                }
             });
             client->link->Connect("127.0.0.1", m_server.Port(), m_server.CertificatePem());
             while (client->link->State() == LinkState::Connecting) m_server.Poll(1);
@@ -165,7 +173,7 @@ protected:
         std::unique_ptr<INetHandler> link = CreateNC(*timer);
         int housemateCame = 0;
         int replies = 0;
-        std::optional<int32_t> booth;
+        std::optional<int32_t> booth, cohabit;
     };
 
     void Send(Client& client, const CMsg& msg) {
@@ -175,8 +183,9 @@ protected:
     }
     void Exchange() {
         m_server.Poll(1);
-        m_first.link->Poll();
+        if (m_first.link) m_first.link->Poll();
         m_second.link->Poll();
+        if (m_watcher) m_watcher->link->Poll();
     }
     /// Long enough for the housemate to come in after anyone who has entered.
     void Wait() {
@@ -188,6 +197,8 @@ protected:
 
     CStandIn m_server{SampleGameDir(), 0};
     Client m_first, m_second;
+    /// Someone in the lobby who keeps all that he hears.
+    std::unique_ptr<RoomPlayer> m_watcher;
 };
 
 TEST_F(StandInHousemateWhereabouts, IsAtHomeInOneHouseAtATime) {
@@ -209,6 +220,94 @@ TEST_F(StandInHousemateWhereabouts, IsAtHomeInOneHouseAtATime) {
     Send(m_first, LoveHouseEnter{});
     Wait();
     EXPECT_EQ(m_first.housemateCame, 1);
+}
+
+TEST_F(StandInHousemateWhereabouts, EveryAnswerThatListsOrOffersHerSaysWhereSheIsNow) {
+    // 'single-cat' lives alone, and watches the lobby.
+    m_watcher = std::make_unique<RoomPlayer>();
+    RoomPlayer& cat = *m_watcher;
+    cat.link->Handlers().Add([&cat](const CMsg& msg) { cat.heard.push_back(msg); });
+    cat.link->Connect("127.0.0.1", m_server.Port(), m_server.CertificatePem());
+    while (cat.link->State() == LinkState::Connecting) m_server.Poll(1);
+    cat.link->Send(LoginReq{"single-cat", "secret"});
+    const auto catHears = [&]<class Answer>(const CMsg& request, std::type_identity<Answer>) {
+        cat.link->Send(request);
+        std::vector<Answer> answers;
+        while ((answers = cat.Take<Answer>()).empty()) Exchange();
+        return answers.back();
+    };
+    catHears(EnterChannelReq{0, 0}, std::type_identity<EnterChannelAck>{});
+    const std::string name(StandInLoveHouse::kComputerHousemate);
+
+    // Into the house, out of it first if inside, and long enough for her to come after.
+    const auto comeHome = [this](Client& client) {
+        Send(client, LoveHouseLeave{});
+        Send(client, LoveHouseEnter{});
+        Wait();
+    };
+    const auto settle = [this] {
+        for (int i = 0; i < 20; ++i) Exchange();
+    };
+    const struct {
+        const char* step;
+        std::function<void()> act;
+        /// Whose house she is at home in; null in the lobby.
+        Client* homeWith;
+    } steps[] = {
+        {"before anyone comes home", [] {}, nullptr},
+        {"ann has come home", [&] { comeHome(m_first); }, &m_first},
+        {"she has said goodbye to ann",
+         [&] {
+             m_first.link->Send(HouseChatReq{"再见"});
+             settle();
+         },
+         nullptr},
+        {"bob has come home", [&] { comeHome(m_second); }, &m_second},
+        {"ann comes home while she is with bob", [&] { comeHome(m_first); }, &m_second},
+        {"bob has gone out", [&] { Send(m_second, LoveHouseLeave{}); }, nullptr},
+        {"ann has come in again", [&] { comeHome(m_first); }, &m_first},
+        {"ann has logged out",
+         [&] {
+             m_first.link.reset();
+             settle();
+         },
+         nullptr},
+    };
+    std::optional<bool> inLobbyLive;
+    for (const auto& [step, act, homeWith] : steps) {
+        SCOPED_TRACE(step);
+        act();
+        const bool home = homeWith != nullptr;
+        // The lobby's and the invitation list's people, and what the lobby has heard of her since.
+        const PlayerListAck listed = catHears(PlayerListReq{}, std::type_identity<PlayerListAck>{});
+        const auto entry = std::ranges::find(listed.players, name, &PlayerData::m_szName);
+        EXPECT_EQ(entry != listed.players.end(), !home) << "in the player list";
+        if (entry != listed.players.end()) {
+            EXPECT_EQ(entry->m_byLocation, kInLobby);
+        }
+        for (const CMsg& heard : cat.heard) {
+            if (heard.Id() == ChannelLeaveNotice::kId && heard.As<ChannelLeaveNotice>().name == name)
+                inLobbyLive = false;
+            if (heard.Id() == ChannelArrivalNotice::kId && heard.As<ChannelArrivalNotice>().player.m_szName == name)
+                inLobbyLive = true;
+        }
+        cat.heard.clear();
+        EXPECT_EQ(inLobbyLive.value_or(true), !home) << "as the lobby has heard it";
+        // Nobody sees her in a room of the hall.
+        for (const HallRoomEntry& room : catHears(RoomListReq{}, std::type_identity<RoomListAck>{}).rooms) {
+            const RoomInfoRecord info = catHears(RoomInfoReq{room.number}, std::type_identity<RoomInfoRecord>{});
+            EXPECT_EQ(std::ranges::find(info.players, name, &RoomInfoRecord::Player::name), info.players.end())
+                << room.name;
+        }
+        // Asked to share a house: by one who lives alone, only in the lobby; by one who lives with her, never.
+        const CohabitInviteResult asked = catHears(CohabitInviteReq{name}, std::type_identity<CohabitInviteResult>{});
+        EXPECT_EQ(asked.result, home ? -4 : CohabitInviteResult::kAccepted);
+        Send(m_second, CohabitInviteReq{name});
+        EXPECT_EQ(m_second.cohabit, -3) << "bob shares a house with her already";
+        // Asked to the photo booth: only by the one she is at home with.
+        Send(m_second, BoothInviteReq{});
+        EXPECT_EQ(m_second.booth, homeWith == &m_second ? BoothInviteAck::kSent : -2);
+    }
 }
 
 }  // namespace

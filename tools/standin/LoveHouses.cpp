@@ -2,8 +2,10 @@
 
 #include "base/Error.h"
 #include "net/msg/HouseSeats.h"
+#include "net/msg/Lobby.h"
 #include "platform/Clock.h"
 #include "standin/Players.h"
+#include "standin/Rooms.h"
 #include "standin/StandIn.h"
 
 #include <deque>
@@ -144,6 +146,20 @@ const StandInLoveHouse* CLoveHouses::Hosting(std::string_view name) const {
     const auto found = std::ranges::find_if(
         m_houses, [key = std::string(name)](const StandInLoveHouse& house) { return house.inside.contains(key); });
     return found == m_houses.end() ? nullptr : &*found;
+}
+
+void CLoveHouses::ComeIn(StandInLoveHouse& house, const std::string& name) {
+    if (!house.inside.insert(name).second) return;
+    const StandInPlayer* player = m_server.State<CPlayerDirectory>().Find(name);
+    if (player && player->IsComputer()) m_server.State<CStandInRooms>().TellLobbies(ChannelLeaveNotice{name});
+}
+
+bool CLoveHouses::GoOut(StandInLoveHouse& house, const std::string& name) {
+    if (!house.inside.erase(name)) return false;
+    const StandInPlayer* player = m_server.State<CPlayerDirectory>().Find(name);
+    if (player && player->IsComputer())
+        m_server.State<CStandInRooms>().TellLobbies(ChannelArrivalNotice{player->sheet});
+    return true;
 }
 
 void CLoveHouses::ToHousemate(CSession& from, const CMsg& msg) {

@@ -40,7 +40,7 @@ struct StandInLoveHouse {
     std::array<std::string, kResidentCount> residents;
     PotList garden;
     bool dissolving = false;
-    /// The residents who are in the house now.
+    /// The residents who are in the house now; CLoveHouses lets them in and out.
     std::set<std::string> inside;
 
     /// kNoResident for someone who does not live here.
@@ -84,6 +84,10 @@ public:
     /// The house that has the resident of that name inside, if any: the computer housemate, who lives with many
     /// players, is at home in one of their houses at a time.
     const StandInLoveHouse* Hosting(std::string_view name) const;
+    /// The only ways into a house and out of it. The computer housemate goes home from the lobby and comes back to it,
+    /// so the lobbies see her leave and come back. `GoOut` is false for someone who was not inside.
+    void ComeIn(StandInLoveHouse& house, const std::string& name);
+    bool GoOut(StandInLoveHouse& house, const std::string& name);
     /// To the housemate of the session's player, if the housemate is a client inside the house.
     void ToHousemate(CSession& from, const CMsg& msg);
 

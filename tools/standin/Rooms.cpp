@@ -1,5 +1,8 @@
 #include "standin/Rooms.h"
 
+#include <algorithm>
+#include <span>
+
 #include "standin/Channels.h"
 #include "standin/Players.h"
 #include "standin/Songs.h"
@@ -33,7 +36,6 @@ struct FamilyRoom {
     int32_t song;
 };
 constexpr FamilyRoom kFamilyRoom{"家族对抗", "墨影", "紫萱", "豆芽", 3};
-constexpr uint8_t kFamilyMode = 9;
 
 }  // namespace
 
@@ -42,6 +44,16 @@ std::optional<uint8_t> StandInRoom::FreeSeat() const {
         if (!places[seat]) return seat;
     }
     return std::nullopt;
+}
+
+Team StandInRoom::TeamOnSitting(const StandInPlayer& player) const {
+    if (!IsFamilyGame()) return Team::Free;
+    const Team own = player.sheet.m_nFamilyId == kRivalFamilyId ? Team::B : Team::A;
+    const auto seated = std::ranges::count_if(std::span(places).first(kSeatCount), [&](const StandInPlayer* other) {
+        return other && other != &player && other->sheet.m_byTeam == own;
+    });
+    if (static_cast<size_t>(seated) < kFamilySideSeats) return own;
+    return own == Team::A ? Team::B : Team::A;
 }
 
 uint8_t StandInRoom::PlaceOf(const StandInPlayer& player) const {
@@ -142,14 +154,12 @@ CStandInRooms::CStandInRooms(CStandIn& server) : m_server(server) {
     }
     StandInPlayer& master = *players.Find(kFamilyRoom.master);
     StandInRoom& family = *Open(master, {std::string(kFamilyRoom.name), "", ModeFamily::SkyDance});
-    family.settings.keySeqKind = kFamilyMode;
+    family.settings.keySeqKind = StandInRoom::kFamilyGameKind;
     family.settings.keySeqSongId = kFamilyRoom.song;
-    StandInPlayer& rival = *players.Find(kFamilyRoom.rival);
-    StandInPlayer& member = *players.Find(kFamilyRoom.member);
-    Seat(family, rival, 1);
-    Seat(family, member, 2);
-    master.sheet.m_byTeam = rival.sheet.m_byTeam = Team::B;
-    member.sheet.m_byTeam = Team::A;
+    // The master opened the room before it was a family game; whoever sits down takes his family's side.
+    master.sheet.m_byTeam = family.TeamOnSitting(master);
+    Seat(family, *players.Find(kFamilyRoom.rival), 1);
+    Seat(family, *players.Find(kFamilyRoom.member), 2);
 }
 
 /// Keeps the list alive: the room plays a round and rests for as long, but waits while a person is in it.
@@ -205,7 +215,7 @@ WalkPose CStandInRooms::SeatPose(uint8_t seat) {
 
 void CStandInRooms::Seat(StandInRoom& room, StandInPlayer& player, uint8_t seat) {
     player.sheet.m_pose = SeatPose(seat);
-    player.sheet.m_byTeam = Team::Free;
+    player.sheet.m_byTeam = seat < kSeatCount ? room.TeamOnSitting(player) : Team::Free;
     player.sheet.m_byReady = false;
     room.Tell(IntoRoomNotice{room.settings.masterPlace, seat, player.sheet, player.sheet.m_abyPlantTip});
     room.places.at(seat) = &player;

@@ -16,8 +16,18 @@ struct StandInRoom {
     /// A player sits in one room at a time, a computer player too: his record says where he stands and in which team.
     std::array<StandInPlayer*, kPlaceCount> places{};
 
+    /// The key-sequence mode's game of two families, whose teams A and B are its sides.
+    static constexpr uint8_t kFamilyGameKind = 9;
+    static constexpr size_t kFamilySideSeats = 3;
+    bool IsFamilyGame() const {
+        return settings.modeFamily == ModeFamily::SkyDance && settings.keySeqKind == kFamilyGameKind;
+    }
+
     /// The first empty seat.
     std::optional<uint8_t> FreeSeat() const;
+    /// The team of someone who sits down in a dancer's seat: in a family game, the side of his family, or the other
+    /// side while his own is full; elsewhere none, until he picks one.
+    Team TeamOnSitting(const StandInPlayer& player) const;
     /// kNoPlace for someone who is not in the room.
     uint8_t PlaceOf(const StandInPlayer& player) const;
     /// The team of whoever sits at `place`, Free for nobody.

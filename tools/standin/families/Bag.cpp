@@ -12,6 +12,7 @@
 #include "standin/Players.h"
 #include "standin/Rooms.h"
 #include "standin/StandIn.h"
+#include "standin/Whereabouts.h"
 
 namespace {
 
@@ -113,7 +114,8 @@ void FindPlayer(CSession& session, const RadarReq& request) {
     if (!own.sheet.m_inEffect.Has(BagPosition::Radar)) return session.Send(RadarAck{request.name, RadarAck::kNoRadar});
     const StandInPlayer* found = PlayersOf(session).Find(request.name);
     if (!found) return session.Send(RadarAck{request.name, RadarAck::kUnknown});
-    if (!found->IsOnline()) return session.Send(RadarAck{found->Name(), RadarAck::kOffline});
+    if (WhereIs(session.Server(), *found).place == Whereabouts::Place::Offline)
+        return session.Send(RadarAck{found->Name(), RadarAck::kOffline});
     session.Send(RadarAck{found->Name(), RadarAck::kFound, 0, 0});
 }
 

@@ -1,9 +1,11 @@
 #include <cstdio>
+#include <limits>
 #include <map>
 
 #include "base/Gbk.h"
 #include "net/msg/KeySeq.h"
 #include "standin/Audience.h"
+#include "standin/ComputerDancers.h"
 #include "standin/Families.h"
 #include "standin/Players.h"
 #include "standin/Rooms.h"
@@ -20,11 +22,6 @@ namespace {
 int32_t ScoreOf(uint8_t grade, uint8_t level) {
     constexpr int32_t kWorth[] = {1000, 700, 400, 100, 0};
     return grade < std::size(kWorth) ? kWorth[grade] * std::max<int32_t>(level, 1) : 0;
-}
-
-/// A computer player's grade for a bar: they are good, but not perfect.
-uint8_t ComputerGrade(uint8_t slot, uint16_t halfBar) {
-    return static_cast<uint8_t>((slot + halfBar) % 3);
 }
 
 /// The tallies of a game, by room number and slot, and the results of a room whose game is over.
@@ -57,10 +54,6 @@ Sides FamilySides(const StandInRoom& room) {
     return sides;
 }
 
-bool IsFamilyGame(const StandInRoom& room) {
-    return room.settings.keySeqKind == 9;
-}
-
 void TellRoom(CSession& from, const CMsg& msg) {
     for (CSession* session : from.Server().State<Audience>().inRoom(from)) session->Send(msg);
 }
@@ -86,7 +79,7 @@ VQResultsNotice ResultsOf(const StandInRoom& room, std::array<VQResultRow, kSeat
     }
     std::ranges::stable_sort(seated, [](const auto& a, const auto& b) { return a.score > b.score; });
     for (size_t i = 0; i < seated.size(); ++i) seated[i].placement = static_cast<uint8_t>(i + 1);
-    if (IsFamilyGame(room)) {
+    if (room.IsFamilyGame()) {
         // The family with the higher total takes the places in front, and the emblem if its total is high enough.
         const Sides sides = FamilySides(room);
         std::array<int32_t, 2> totals{};
@@ -120,14 +113,17 @@ VQResultsNotice ResultsOf(const StandInRoom& room, std::array<VQResultRow, kSeat
     return VQResultsNotice::Of(seated, pet, 0);
 }
 
-/// A computer player's bar like a person's, at a half-bar of its own.
-VQBarNotice ComputerBar(const VQBarReport& report, uint8_t slot, uint16_t halfBar) {
+/// A computer player's bar like a person's, at a half-bar of its own, after the bars of `danced`.
+VQBarNotice ComputerBar(const VQBarReport& report, uint8_t slot, uint16_t halfBar, const VQResultRow& danced) {
     VQBarNotice bar{report};
     bar.slot = slot;
     bar.finishPending = 0;
     bar.halfBar = halfBar;
     bar.grade = ComputerGrade(slot, halfBar);
     bar.score = ScoreOf(bar.grade, report.levelBefore);
+    // A computer player has struck every bar so far.
+    const int32_t struck = danced.perfect + danced.great + danced.cool + 1;
+    bar.combo = static_cast<uint8_t>(std::min<int32_t>(struck, std::numeric_limits<uint8_t>::max()));
     return bar;
 }
 
@@ -246,7 +242,7 @@ void ServeKeySequence(CStandIn& server) {
         if (byBonus && notice.score > 0)
             bonuses.entries.push_back({.slot = report.slot, .bonus = notice.score, .ring = 1});
         std::vector<std::pair<uint8_t, uint16_t>> partners;
-        if (IsFamilyGame(*room)) {
+        if (room->IsFamilyGame()) {
             partners = FamilyPartners(*room, report);
         } else {
             for (uint8_t slot = 0; slot < kSeatCount; ++slot) {
@@ -255,7 +251,7 @@ void ServeKeySequence(CStandIn& server) {
             }
         }
         for (const auto& [slot, halfBar] : partners) {
-            const VQBarNotice bar = ComputerBar(report, slot, halfBar);
+            const VQBarNotice bar = ComputerBar(report, slot, halfBar, rows[slot]);
             Tally(rows[slot], bar);
             TellRoom(from, bar);
             if (byBonus && bar.score > 0) bonuses.entries.push_back({.slot = slot, .bonus = bar.score, .ring = 1});

@@ -47,8 +47,9 @@ HousePhoto PhotoOf(CSession& session) {
 
 void Housemate(CSession& session, StandInLoveHouse& house, const std::string& name) {
     StandInPlayer* housemate = PlayersOf(session).Find(name);
-    if (!housemate || session.Server().State<CLoveHouses>().Hosting(name)) return;
-    house.inside.insert(name);
+    CLoveHouses& houses = session.Server().State<CLoveHouses>();
+    if (!housemate || houses.Hosting(name)) return;
+    houses.ComeIn(house, name);
     session.Send(LoveHousePartnerEnter{house.ResidentOf(name), housemate->sheet});
     session.Server().State<CLoveHouses>().PartnerEntered.Invoke(session, house);
     session.Server().After(kHousemateGreetsMs, session.Lifetime(), [&session, name] {
@@ -76,8 +77,9 @@ void Enter(CSession& session) {
         reply.partner = mate->sheet;
     }
     // The computer housemate is never inside before the player.
-    house->inside.erase(std::string(StandInLoveHouse::kComputerHousemate));
-    house->inside.insert(player.Name());
+    CLoveHouses& houses = session.Server().State<CLoveHouses>();
+    houses.GoOut(*house, std::string(StandInLoveHouse::kComputerHousemate));
+    houses.ComeIn(*house, player.Name());
     session.Server().State<CLoveHouses>().PlayerEntering.Invoke(session, *house);
     session.Send(reply);
     if (mateInside) {
@@ -113,9 +115,10 @@ void GoOut(CSession& session) {
     StandInLoveHouse* house = HouseOf(session);
     if (!house) return;
     const std::string& name = PlayerOf(session).Name();
-    if (!house->inside.erase(name)) return;
-    session.Server().State<CLoveHouses>().ToHousemate(session, LoveHousePartnerLeave{house->ResidentOf(name)});
-    house->inside.erase(std::string(StandInLoveHouse::kComputerHousemate));
+    CLoveHouses& houses = session.Server().State<CLoveHouses>();
+    if (!houses.GoOut(*house, name)) return;
+    houses.ToHousemate(session, LoveHousePartnerLeave{house->ResidentOf(name)});
+    houses.GoOut(*house, std::string(StandInLoveHouse::kComputerHousemate));
 }
 
 void Leave(CSession& session) {
@@ -163,7 +166,7 @@ void Chat(CSession& session, const HouseChatReq& request) {
         kFarewells, [&](std::string_view word) { return request.line.find(word) != std::string::npos; });
     if (!farewell || !house->inside.contains(computer)) return;
     session.Send(HouseChatNotice{{computer, "那我先出去一下，待会儿见！"}});
-    house->inside.erase(computer);
+    session.Server().State<CLoveHouses>().GoOut(*house, computer);
     session.Send(LoveHousePartnerLeave{house->ResidentOf(computer)});
 }
 

@@ -7,6 +7,7 @@
 #include "standin/LoveHouses.h"
 #include "standin/Players.h"
 #include "standin/StandIn.h"
+#include "standin/Whereabouts.h"
 
 namespace {
 
@@ -35,12 +36,12 @@ void PassOn(CSession& session, const CMsg& notice) {
 
 void Invite(CStandIn& server, CSession& session) {
     StandInPlayer* housemate = HousemateOf(session);
-    if (!housemate || !housemate->IsOnline()) return session.Send(BoothInviteAck{kNotInHouse});
+    const Whereabouts where = housemate ? WhereIs(server, *housemate) : Whereabouts{};
+    if (where.place == Whereabouts::Place::Offline) return session.Send(BoothInviteAck{kNotInHouse});
     // A housemate who sits in a room of the hall is playing.
-    if (housemate->sheet.m_byLocation != kInLobby) return session.Send(BoothInviteAck{BoothInviteAck::kPartnerPlaying});
+    if (where.place == Whereabouts::Place::Room) return session.Send(BoothInviteAck{BoothInviteAck::kPartnerPlaying});
     // The computer housemate poses only where she is: at home in this house, not in another player's.
-    const StandInLoveHouse* house = server.State<CLoveHouses>().Of(session);
-    if (!housemate->session && !house->inside.contains(housemate->Name()))
+    if (!housemate->session && where.house != server.State<CLoveHouses>().Of(session))
         return session.Send(BoothInviteAck{kNotInHouse});
     session.Send(BoothInviteAck{BoothInviteAck::kSent});
     // A computer housemate says yes to the first photo and no to the others.

@@ -6,6 +6,7 @@
 #include "net/msg/Replay.h"
 #include "net/msg/Room.h"
 #include "platform/Clock.h"
+#include "standin/ComputerDancers.h"
 #include "standin/Families.h"
 #include "standin/Players.h"
 #include "standin/Rooms.h"
@@ -47,6 +48,8 @@ struct StandInGame {
     bool started = false;
     /// The notes that each player's charts play mirrored, by seat, in a reversed match.
     std::map<uint8_t, MarkedNotesReq> marked;
+    /// The steps, by round, that the computer players have danced.
+    std::set<std::pair<uint8_t, uint32_t>> computerSteps;
 };
 
 /// The games by room number.
@@ -100,6 +103,45 @@ void Score(StandInGame& game, uint8_t slot, const StepReport& report) {
     total.miss += report.tallies.miss;
     total.maxCombo = std::max<int32_t>(total.maxCombo, static_cast<int32_t>(report.maxCombo));
     total.score += PointsOf(report.tallies);
+}
+
+/// A computer player never misses, so his life stays full.
+constexpr int32_t kComputerLife = 1000;
+
+/// The notes of a step as a computer player dances them, after the notes of `danced`. The charts have no grade
+/// between the best and Cool, so the second of ComputerGrade's grades counts as the best here.
+GradeTallies ComputerTallies(uint8_t slot, const GameResultEntry& danced, int notes) {
+    GradeTallies tallies;
+    const auto first = static_cast<uint32_t>(danced.perfect + danced.cool);
+    for (uint32_t note = first; note < first + static_cast<uint32_t>(notes); ++note) {
+        ++(ComputerGrade(slot, note) < 2 ? tallies.perfect : tallies.cool);
+    }
+    return tallies;
+}
+
+/// The computer players of the room dance each step with the first person who reports it, as many notes as he had,
+/// and the room sees it as it sees a person's step; the results count what it saw.
+void DanceComputerSteps(StandInRoom& room, StandInGame& game, const StepReport& report) {
+    if (game.stage || report.life == StepReport::kOutLife) return;
+    if (!game.computerSteps.emplace(game.round, report.step).second) return;
+    for (uint8_t slot = 0; slot < kSeatCount; ++slot) {
+        const StandInPlayer* player = room.places[slot];
+        if (!player || !player->IsComputer()) continue;
+        GameResultEntry& total = game.totals[slot];
+        const GradeTallies tallies = ComputerTallies(slot, total, report.tallies.Total());
+        total.perfect += tallies.perfect;
+        total.cool += tallies.cool;
+        total.maxCombo = total.perfect + total.cool;
+        total.score += PointsOf(tallies);
+        StepProgressNotice progress{.place = slot,
+                                    .step = static_cast<int32_t>(report.step),
+                                    .stepTime = report.length,
+                                    .score = total.score,
+                                    .life = kComputerLife,
+                                    .tallies = tallies};
+        if (room.settings.roomKind == RoomMode::ShowTime) progress.bonus = game.showTimeBonus[slot];
+        room.Tell(progress);
+    }
 }
 
 void SendResults(CStandIn& server, StandInRoom& room, StandInGame& game) {
@@ -317,6 +359,7 @@ void ServePlay(CStandIn& server) {
             progress.bonus = bonus;
         }
         seat.room->Tell(progress);
+        DanceComputerSteps(*seat.room, *game, report);
         // A match in which every dancer is out is over; computer players never are.
         const auto isOut = [&](uint8_t slot) { return !seat.room->places[slot] || game->out.contains(slot); };
         const std::array<uint8_t, kSeatCount> slots{0, 1, 2, 3, 4, 5};

@@ -1,6 +1,7 @@
 #include "standin/Families.h"
 #include "standin/Players.h"
 #include "standin/StandIn.h"
+#include "standin/Whereabouts.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ void SendBalances(CSession& session) {
 void SendPlayerList(CSession& session) {
     PlayerListAck ack;
     for (const StandInPlayer& player : PlayersOf(session).All()) {
-        if (player.IsOnline()) ack.players.push_back(player.sheet);
+        if (WhereIs(session.Server(), player).InChannel()) ack.players.push_back(player.sheet);
     }
     session.Send(ack);
 }

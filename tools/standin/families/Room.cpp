@@ -147,7 +147,7 @@ void ChangeSeat(CSession& session, const SeatReq& request) {
     room.places[request.place] = &player;
     if (at.IsMaster()) room.settings.masterPlace = request.place;
     if (request.place >= kSeatCount || at.place >= kSeatCount) {
-        player.sheet.m_byTeam = Team::Free;
+        player.sheet.m_byTeam = request.place < kSeatCount ? room.TeamOnSitting(player) : Team::Free;
         player.sheet.m_byReady = false;
     }
     player.sheet.m_pose = CStandInRooms::SeatPose(request.place);
