@@ -33,6 +33,7 @@ std::unique_ptr<CChatBubble> CChatBubble::ForSeat(const CSpriteWindow& overhead)
     auto stack = std::make_unique<CChatBubble>();
     stack->SetPicFolder("Bubble2\\");
     stack->SetMaxBubbles(kSeatBubbles);
+    stack->SetInteractive(true);
     // An edit box takes no text at all until it is given a length.
     stack->GetInput().SetTextLimit(kSeatLineLength);
     stack->SetDepth(overhead.GetDepth() + 1);

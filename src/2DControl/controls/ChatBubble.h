@@ -20,8 +20,8 @@ public:
 
     CChatBubble();
     /// A player seat's stack in the rooms and the love house, over the head and drawn above `overhead`: four bubbles at
-    /// most, and an input that holds a line of 50. Not editable until the seat's own figure is known. Null if its
-    /// pictures are missing.
+    /// most, which the mouse can drag, and an input that holds a line of 50. Not editable until the seat's own figure
+    /// is known. Null if its pictures are missing.
     static std::unique_ptr<CChatBubble> ForSeat(const CSpriteWindow& overhead);
 
     /// Before Create.

@@ -107,6 +107,11 @@ TEST_F(BubblesTest, ASeatsStackHoldsFourBubblesAndALineOfFifty) {
     for (const char* text : {"1", "2", "3", "4", "5"}) stack.Say(text);
     EXPECT_EQ(stack.GetBubbles().size(), 4u);
 
+    // Any seat's bubbles can be dragged, as a figure carries its stack about.
+    stack.SetPosition({200, 300});
+    Drag({280, 355}, {380, 355});
+    EXPECT_GT(stack.GetBubbles().front()->GetPosition().x, 60);
+
     // Only the own figure's stack can be typed into.
     Key(kKeyEnter);
     EXPECT_FALSE(stack.IsEditing());
