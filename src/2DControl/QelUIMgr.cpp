@@ -223,6 +223,9 @@ void CQelUIMgr::ResetForScreenChange() {
     if (HasContent(UiLayer::Dialog)) CloseDialogLayout();
     CreatePopMenu({});
     CloseSpeakerLayout();
+    // The panel of a replay that is being recorded is drawn only while the recording runs, but would go on taking
+    // presses on every screen after it.
+    CloseLayout(UiLayer::Record);
 }
 
 CCtlStatic* CQelUIMgr::GetSubWindow(int index) const {

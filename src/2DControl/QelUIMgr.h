@@ -106,7 +106,8 @@ public:
     void HidePopMenu();
     /// Adds the content of a file rooted at "Window" to `window`.
     void CreateWindowFromXml(Ctl2D::CCtlBase& window, std::string_view path);
-    /// What a request for another screen closes: the tooltip, the dialog layer, the menu and the composer.
+    /// What a request for another screen closes: the tooltip, the dialog layer, the menu, the composer and the
+    /// recording's panel.
     void ResetForScreenChange();
 
     /// Valid until the layer's layout is next loaded or closed.

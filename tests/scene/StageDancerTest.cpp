@@ -90,6 +90,25 @@ TEST_F(CClientTest, ACompanionHopsOutInFrontAndBackAndBadBytesPickNothing) {
     EXPECT_TRUE(dancer.m_pAvatar->GetMotionPlayer().IsLooping());
 }
 
+TEST_F(CClientTest, AHuntDancersLabelsGoWithItEvenWhilePopping) {
+    StartOnBlankScreen();
+    // The sample has no pictures of the hunt's labels, which no screen creates yet.
+    for (const char* picture : {"cr_empty", "cr_success", "cr_failed", "cri_atk"})
+        Client().Problems().AllowMissing(Format("picture GamePlay\\PlayMonsterHunter\\%s.an", picture));
+    SelectPack(AvatarPack::kPlayers);
+    const Ctl2D::CCtlStatic& overlay = *CQelUIMgr::Get().GetSubWindow(0);
+    {
+        CStageDancer dancer(true, CreateAvatar(CPlayerInfo()), CreateAvatar(CPlayerInfo()));
+        dancer.CreateCaptureLabels();
+        dancer.CreateCriticalLabel();
+        ASSERT_TRUE(overlay.GetFirstChild());
+        // The song ends while a result pops.
+        dancer.ShowCaptureResult(0);
+        dancer.UpdateEffects();
+    }
+    EXPECT_FALSE(overlay.GetFirstChild());
+}
+
 TEST_F(CClientTest, ADancerWithoutMovesRestsAsTheKindOfRoomHasIt) {
     StartOnBlankScreen();
     SelectPack(AvatarPack::kPlayers);

@@ -461,6 +461,8 @@ TEST_F(CGameplayTest, AReplayRecordedToVideoPlaysToItsEndIntoAnAviWithItsMusic) 
     }
     Client().SetDrawing(false);
     EXPECT_FALSE(CClientConfig::Get().Session().recordVideo);
+    // The recording's panel, drawn no more, takes no press on the screen after it either.
+    EXPECT_FALSE(CQelUIMgr::Get().HasContent(UiLayer::Record));
 
     const std::vector<std::string> videos = FileSystem::List("", ".avi");
     ASSERT_EQ(videos.size(), 1u);  // the temporary file has gone

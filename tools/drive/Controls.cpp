@@ -42,6 +42,19 @@ void Describe(const CSpriteWindow& window, size_t depth, std::string& out) {
         Describe(*child, depth, out);
 }
 
+void CollectVisible(CSpriteWindow& window, std::vector<CtlHandle<>>& out) {
+    if (!window.IsVisible()) return;
+    if (auto* control = dynamic_cast<CCtlBase*>(&window)) out.emplace_back(control);
+    for (auto* child = window.GetFirstChild(); child; child = child->GetNextSibling()) CollectVisible(*child, out);
+}
+
+bool IsSubWindow(const CSpriteWindow& window) {
+    for (int i = 0; i < CQelUIMgr::kSubWindowCount; ++i) {
+        if (CQelUIMgr::Get().GetSubWindow(i) == &window) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool IsOnScreen(const CSpriteWindow& window) {
@@ -72,4 +85,20 @@ std::string DescribeScreen() {
         if (!controls.empty()) out += Format("layer %d\n%s", layer, controls);
     }
     return out;
+}
+
+std::vector<CtlHandle<>> ControlsOnScreen() {
+    std::vector<CtlHandle<>> controls;
+    for (int layer = 0; layer < kUiLayerCount; ++layer) {
+        CCtlStatic* root = CQelUIMgr::Get().GetLayer(static_cast<UiLayer>(layer));
+        if (!root) continue;
+        for (auto* child = root->GetFirstChild(); child; child = child->GetNextSibling()) {
+            // The overlay's sub-windows are the manager's; what screens put into them is not.
+            if (!IsSubWindow(*child)) CollectVisible(*child, controls);
+            else if (child->IsVisible())
+                for (auto* inner = child->GetFirstChild(); inner; inner = inner->GetNextSibling())
+                    CollectVisible(*inner, controls);
+        }
+    }
+    return controls;
 }

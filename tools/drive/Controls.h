@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "2DControl/CtlHandle.h"
 #include "base/Geometry.h"
 
 class CSpriteWindow;
@@ -15,3 +17,5 @@ Rect ScreenRect(const CSpriteWindow& window);
 std::string VisibleText(const CSpriteWindow& window);
 /// A line for each visible control that has a name, layer by layer.
 std::string DescribeScreen();
+/// Every control that is on screen now, named or not, layer by layer; not the layers' own windows.
+std::vector<CtlHandle<>> ControlsOnScreen();

@@ -35,6 +35,9 @@ CStageDancer::CStageDancer(bool male, std::unique_ptr<CAvatar> avatar, std::uniq
 
 CStageDancer::~CStageDancer() {
     for (CEffectHandle& effect : m_effects) effect.Stop();
+    // The hunt's labels lie in the overlay, which outlasts the play screen: one that was popping would stay drawn on
+    // every screen after it, and each song would add a set.
+    if (Ctl2D::CCtlBase* anchor = m_captureAnchor.Get()) anchor->RemoveFromParent();
 }
 
 bool CStageDancer::HasEnded(const std::unique_ptr<CAvatar>& model) {

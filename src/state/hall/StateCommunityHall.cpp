@@ -316,6 +316,12 @@ void CStateCommunityHall::BindPanels() {
 void CStateCommunityHall::SetView(HallView view) {
     m_view = view;
     IScreens::Get().SetHallArea(static_cast<int32_t>(view));
+    // The rooms are drawn over the square, whose own buttons would show through their panels and take their clicks.
+    // An answer may have shown them during the flight there; the way back to the square shows them again.
+    if (view == HallView::RoomList) {
+        HideTaskButtons();
+        HideCtrl("BnBubble");
+    }
 }
 
 void CStateCommunityHall::PlaceCamera(const Vec3& eye, const Vec3& target) {
@@ -381,10 +387,11 @@ void CStateCommunityHall::UpdateTrip() {
         CQelUIMgr::Get().EnableScreenLayer(true);
         m_nWalkPending = 2;
         if (HallCode::IsReturn(code)) {
+            // The square's view first: its buttons show only there.
+            SetView(HallView::Plain);
             ShowHallWindow();
             ShowTaskButtons();
             Find("BnBubble").SetVisible(!m_ownedProps.empty());
-            SetView(HallView::Plain);
             m_pScene->m_nHallState = HallState::Restart;
             ShowHalos(true);
             HallDestination() = HallCode::kNone;
@@ -627,7 +634,7 @@ void CStateCommunityHall::HideTaskButtons() {
 
 void CStateCommunityHall::ShowTaskButtons() {
     HideTaskButtons();
-    if (!OwnPlayer()) return;
+    if (!OwnPlayer() || m_view == HallView::RoomList) return;
     const auto& tasks = CPlayerInfoMgr::Get().m_aDailyTask;
     for (size_t slot = 0; slot < tasks.size(); ++slot) {
         const DailyTask& task = tasks[slot];
