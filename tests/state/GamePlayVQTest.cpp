@@ -999,14 +999,32 @@ TEST_F(CGamePlayVQTest, InThePetModeThePetsComeOnStageAndDanceTheirOwnBars) {
         EXPECT_EQ(cast.Dancer(i).m_pCompanion != nullptr, slot == own || slot == other) << int{slot};
     }
     bool petTurn = false;
+    // Where the own pet stands beside its owner: at the side until its first turn, then in front for its own bars
+    // and back behind for its owner's, always on the floor.
+    const Vec3 kSide{-30, 0, -10}, kFront{0, 0, -30}, kBehind{-15, 0, 20};
+    std::vector<Vec3> places;
     PlayWell(
         [&] {
             // From level 6 the player and the pet take turns.
             petTurn = petTurn || Client().WasSent(VQPetBarReport::kId);
+            if (CStateMgr::Get().GetCurrentId() == StateId::GamePlayVQ && Screen().Controller()->m_dwMusicStart) {
+                const CStageDancer& owner = *Screen().Cast()->DancerOfSlot(own);
+                const Vec3 place = owner.m_pCompanion->GetPosition() - owner.m_vBasePos - owner.m_vOffset;
+                EXPECT_EQ(place.y, 0.0f);
+                for (const Vec3& spot : {kSide, kFront, kBehind}) {
+                    if (Length(place - spot) < 0.01f && (places.empty() || Length(places.back() - spot) > 0.01f))
+                        places.push_back(spot);
+                }
+            }
             return ResultsReady();
         },
         "vq-pet-game");
     EXPECT_TRUE(petTurn);
+    ASSERT_GE(places.size(), 3u);
+    EXPECT_EQ(places[0], kSide);
+    EXPECT_EQ(places[1], kFront);
+    EXPECT_EQ(places[2], kBehind);
+    for (size_t i = 3; i < places.size(); ++i) EXPECT_NE(places[i], kSide) << i;
     // The pet's perfect bars count for it and its owner.
     EXPECT_NE(Client().TextOf("mypetscore"), "0");
     Client().Wait(3000);

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "data/room/RoomData.h"
 #include "scene/dancer/StageBounds.h"
 #include "scene/dancer/StageDancer.h"
@@ -100,6 +102,19 @@ void CStageDancer::UpdatePlacement() {
     StepWalk();
     const Vec2 head = GetScreenPosition();
     m_pNameWindow.SetPosition(head.x, head.y);
+}
+
+void CStageDancer::StartPetTurn() {
+    m_bPetBack = m_bHopBack = true;
+    m_bHopOut = false;
+    m_nHopTime = LocalTime().Now();
+}
+
+void CStageDancer::EndPetTurn() {
+    if (!std::exchange(m_bPetBack, false)) return;
+    m_bHopOut = true;
+    m_bHopBack = false;
+    m_nHopTime = LocalTime().Now();
 }
 
 Vec3 CStageDancer::GetCompanionPlace() const {

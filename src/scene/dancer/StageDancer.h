@@ -112,6 +112,10 @@ public:
     /// Over the head, in whole pixels. Both set m_fViewDepth.
     Vec2 GetScreenPosition();
     Vec2 GetCompanionScreenPosition(std::string_view bone);
+    /// The pet modes' turns, each move a hop: a bar that the pet dances on its own brings it before its owner
+    /// (m_bHopBack), and the owner's next judged bar sends it behind (m_bHopOut), where it stays until its next turn.
+    void StartPetTurn();
+    void EndPetTurn();
     void EndCompanionHop() { m_bHopOut = m_bHopBack = false; }
 
     // Effects. Showing what is shown already does nothing.
@@ -199,6 +203,7 @@ public:
     bool m_bRestoreLift = false;  ///< The next idle lifts both again.
     bool m_bHopOut = false, m_bHopBack = false;
     uint32_t m_nHopTime = 0;
+    bool m_bPetBack = false;  ///< The pet has had its turn; the owner's next bar ends it.
 
 private:
     /// In the order in which they are placed.
@@ -274,5 +279,4 @@ public:
     using CStageDancer::CStageDancer;
 
     int32_t m_nNotePoints = 0, m_nPetSkillPoints = 0;  ///< Both are also part of the score.
-    bool m_bPetBack = false;                           ///< The pet has used its skill; the next move sends it out.
 };

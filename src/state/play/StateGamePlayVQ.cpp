@@ -467,6 +467,7 @@ void CStateGamePlay_VQ::OnJudgeResult(const VQBarFields& bar) {
         dancer->HidePetSkillEffect(*player);
         if (bar.finishPending && bar.grade == 0) dancer->ShowPetSkillEffect(*player);
     }
+    if (IsPetVariant(m_nVariant)) dancer->EndPetTurn();
     // In the sync and crazy modes of the free layout the score comes in another way.
     const bool scored = !(m_nVariant >= 2 && m_nVariant <= 6 && m_pCast->GetLayout() == TeamLayout::Free);
     if (IsFamilyVariant(m_nVariant)) AddFamilyScore(bar.slot, bar.score);
@@ -497,6 +498,7 @@ void CStateGamePlay_VQ::OnPetJudgeResult(const VQPetBarNotice& bar) {
     CStageDancer* dancer = m_pCast ? m_pCast->DancerOfSlot(bar.slot) : nullptr;
     if (!dancer) return UpdateRanking();
     const CPlayerInfo* player = PlayerOfSlot(bar.slot);
+    dancer->StartPetTurn();
     if (bar.grade == 0) {
         if (player) dancer->ShowPetSkillEffect(*player);
         AddScore(bar.slot, bar.score);
