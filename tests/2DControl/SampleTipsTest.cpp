@@ -103,6 +103,15 @@ constexpr HoverTip kTips[] = {
     {"MerryDlg\\MerryDlg.xml", "weddingexit", "离开"},
     {"PlayerInformationDlg\\PlayerInformationDlg_man.xml", "PetTipShow", "小白\nLV:10\n可爱无敌的小公主，可以进化2次"},
     {"angel\\AngelDlg.xml", "AngelHeartTip", "等级：10（12000），升级需要30000"},
+    {"Baby\\BabyInfoDlg.xml", "charm", "携带宝宝游戏胜利增加1点宝宝魅力值，游戏失败扣除1点宝宝魅力值"},
+    // The bars along the top of the mall, the rankings and the family's places, whose buttons the screens name.
+    {"Shop\\Shop.xml", "shopfamily", "消息盒子"},
+    {"Shop\\Shop.xml", "shopexit", "返回"},
+    {"StateWeb\\StateWeb.xml", "rankrank", "赛事查询"},
+    {"StateWeb\\StateWeb.xml", "rankexit", "返回"},
+    {"FamilyRoom\\FamilyRoom.xml", "familyfamily", "消息盒子"},
+    {"FamilyCenter\\FamilyCenter.xml", "familywedding", "信息咨询"},
+    {"FamilyShop\\FamilyShop.xml", "leaveFamilyShopBn", "返回", "WinLeave", {372, 6}},
 };
 
 TEST_F(SampleTipsTest, ATipStandsInsideTheWindowOnOneLineAndClearOfItsRow) {
