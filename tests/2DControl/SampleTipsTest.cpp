@@ -110,11 +110,11 @@ constexpr HoverTip kTips[] = {
     {"StateWeb\\RankReward.xml", "RankTips_0", "舞者的水晶高跟鞋\n期限：365天\n个数：999\n"},
     {"Baby\\BabyInfoDlg.xml", "charm", "携带宝宝游戏胜利增加1点宝宝魅力值，游戏失败扣除1点宝宝魅力值"},
     // The bars along the top of the mall, the rankings and the family's places, whose buttons the screens name.
-    {"Shop\\Shop.xml", "shopfamily", "消息盒子"},
+    {"Shop\\Shop.xml", "shopwedding", "信息咨询"},
     {"Shop\\Shop.xml", "shopexit", "返回"},
     {"StateWeb\\StateWeb.xml", "rankrank", "赛事查询"},
     {"StateWeb\\StateWeb.xml", "rankexit", "返回"},
-    {"FamilyRoom\\FamilyRoom.xml", "familyfamily", "消息盒子"},
+    {"FamilyRoom\\FamilyRoom.xml", "familyhouse", "娱乐场所"},
     {"FamilyCenter\\FamilyCenter.xml", "familywedding", "信息咨询"},
     {"FamilyShop\\FamilyShop.xml", "leaveFamilyShopBn", "返回", "WinLeave", {372, 6}},
 };
