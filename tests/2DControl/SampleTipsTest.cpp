@@ -87,6 +87,8 @@ struct HoverTip {
 constexpr HoverTip kTips[] = {
     {"StateCommunityHall\\Lobby.xml", "ChatSendButton", "剩余小喇叭个数: 1000"},
     {"StateCommunityHall\\Lobby.xml", "returnlubbysel", "返回"},
+    {"StateCommunityHall\\Lobby.xml", "BroadStation", "打开电台"},
+    {"StateCommunityHall\\Lobby.xml", "BroadStationClose", "关闭电台"},
     {"StateCommunityHall\\StateCommunityHall.xml", "hallrank", "娱乐场所"},
     {"StateCommunityHall\\StateCommunityHall.xml", "returnlubbysel", "返回"},
     {"StateCommunityHall\\StateCommunityHall.xml", "Pet", "伙伴", "ownpanel", {476, 448}},
@@ -108,6 +110,9 @@ constexpr HoverTip kTips[] = {
     {"PlayerInformationDlg\\PlayerInformationDlg_man.xml", "PetTipShow", "小白\nLV:10\n可爱无敌的小公主，可以进化2次"},
     {"angel\\AngelDlg.xml", "AngelHeartTip", "等级：10（12000），升级需要30000"},
     {"StateWeb\\RankReward.xml", "RankTips_0", "舞者的水晶高跟鞋\n期限：365天\n个数：999\n"},
+    {"StateSuperStar\\StateSuperStar.xml", "Lock_Label_9", "经济公司40级即可开启"},
+    {"StateSuperStar\\StateSuperStar.xml", "Produce_0", "唱片"},
+    {"StateSuperStar\\StateSuperStar.xml", "RecordUp_btn", "当前有明星已经可以升级"},
     {"Baby\\BabyInfoDlg.xml", "charm", "携带宝宝游戏胜利增加1点宝宝魅力值，游戏失败扣除1点宝宝魅力值"},
     // The bars along the top of the mall, the rankings and the family's places, whose buttons the screens name.
     {"Shop\\Shop.xml", "shopwedding", "信息咨询"},
