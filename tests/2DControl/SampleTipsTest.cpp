@@ -14,6 +14,9 @@ namespace {
 /// margin on either side of the text.
 constexpr int kOneLine = kScreenWidth / 2 - 16;
 
+/// A line of text no wider than this fits the label of the usual tip: a wider bubble would stand mostly empty.
+constexpr int kShortLine = 144;
+
 /// A bar's button, or a control of a row of them. A tip opens at the pointer, so over a taller control it stands on
 /// the part above the pointer.
 constexpr int kRowHeight = 30;
@@ -84,6 +87,8 @@ struct HoverTip {
 constexpr HoverTip kTips[] = {
     {"StateCommunityHall\\Lobby.xml", "ChatSendButton", "剩余小喇叭个数: 1000"},
     {"StateCommunityHall\\Lobby.xml", "returnlubbysel", "返回"},
+    {"StateCommunityHall\\Lobby.xml", "BroadStation", "打开电台"},
+    {"StateCommunityHall\\Lobby.xml", "BroadStationClose", "关闭电台"},
     {"StateCommunityHall\\StateCommunityHall.xml", "hallrank", "娱乐场所"},
     {"StateCommunityHall\\StateCommunityHall.xml", "returnlubbysel", "返回"},
     {"StateCommunityHall\\StateCommunityHall.xml", "Pet", "伙伴", "ownpanel", {476, 448}},
@@ -96,13 +101,27 @@ constexpr HoverTip kTips[] = {
     {"My3dHouse\\MyCohabitHouseEx.xml", "houseexit", "离开", "housebar", {0, 0}},
     {"My3dHouse\\MyHouseEx.xml", "houseangel", "天使", "housebar", {0, 0}},
     {"PetInfoDlg\\PetInfoDlg.xml", "hunger", "饱食度随时间消耗，喂食可以提高饱食度，饱食到0则伙伴不会再获得经验 "},
-    {"PetInfoDlg\\PetInfoDlg.xml", "PetTip", "到期日期：2027年3月1日"},
+    {"PetInfoDlg\\PetInfoDlg.xml", "exp", "伙伴升级所需经验值 "},
+    {"PetInfoDlg\\PetInfoDlg.xml", "PetTip", "到期日期：2027年12月31日"},
     {"PiecesDlg\\PiecesDlg.xml", "Abandon", "放弃任务，今天完成任务数会累加哦！"},
     {"PiecesDlg\\PiecesDlg.xml", "Change", "困难任务，可以更换！"},
     {"PlayerInformationDlg\\PlayerInformationDlg_man.xml", "Showpet", "显示伙伴"},
     {"MerryDlg\\MerryDlg.xml", "weddingexit", "离开"},
     {"PlayerInformationDlg\\PlayerInformationDlg_man.xml", "PetTipShow", "小白\nLV:10\n可爱无敌的小公主，可以进化2次"},
     {"angel\\AngelDlg.xml", "AngelHeartTip", "等级：10（12000），升级需要30000"},
+    {"StateWeb\\RankReward.xml", "RankTips_0", "舞者的水晶高跟鞋\n期限：365天\n个数：999\n"},
+    {"StateSuperStar\\StateSuperStar.xml", "Lock_Label_9", "经济公司40级即可开启"},
+    {"StateSuperStar\\StateSuperStar.xml", "Produce_0", "唱片"},
+    {"StateSuperStar\\StateSuperStar.xml", "RecordUp_btn", "当前有明星已经可以升级"},
+    {"Baby\\BabyInfoDlg.xml", "charm", "携带宝宝游戏胜利增加1点宝宝魅力值，游戏失败扣除1点宝宝魅力值"},
+    // The bars along the top of the mall, the rankings and the family's places, whose buttons the screens name.
+    {"Shop\\Shop.xml", "shopwedding", "信息咨询"},
+    {"Shop\\Shop.xml", "shopexit", "返回"},
+    {"StateWeb\\StateWeb.xml", "rankrank", "赛事查询"},
+    {"StateWeb\\StateWeb.xml", "rankexit", "返回"},
+    {"FamilyRoom\\FamilyRoom.xml", "familyhouse", "娱乐场所"},
+    {"FamilyCenter\\FamilyCenter.xml", "familywedding", "信息咨询"},
+    {"FamilyShop\\FamilyShop.xml", "leaveFamilyShopBn", "返回", "WinLeave", {372, 6}},
 };
 
 TEST_F(SampleTipsTest, ATipStandsInsideTheWindowOnOneLineAndClearOfItsRow) {
@@ -125,6 +144,9 @@ TEST_F(SampleTipsTest, ATipStandsInsideTheWindowOnOneLineAndClearOfItsRow) {
             EXPECT_EQ(wrapped.height, unbroken.height) << "wraps in a label " << label.GetWidth() << " wide";
         }
         EXPECT_LE(wrapped.height, label.GetHeight()) << "runs out of its label";
+        if (std::string_view(tip.text).find('\n') == std::string_view::npos && unbroken.width <= kShortLine) {
+            EXPECT_LE(label.GetWidth(), kShortLine) << "a short text in a bubble " << window->GetWidth() << " wide";
+        }
 
         const Rect place = ScreenRectOf(control);
         for (const Point point :
