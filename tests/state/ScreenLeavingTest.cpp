@@ -41,8 +41,12 @@ struct Walk {
     std::vector<Step> steps;
 };
 
+// The square's answers may come while the player flies to the rooms: a task's new state, the family's props.
 const char* const kToDancePlace =
     "click-at 440 300\n"
+    "wait 500\n"
+    "push 12103 u8:0\n"
+    "push 7590 i32:0 i32:1 i32:601\n"
     "expect-text roomname0 \"一起来跳舞\"\n"
     "click ComeBack\n"
     "wait 1500\n";
