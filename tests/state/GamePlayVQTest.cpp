@@ -15,6 +15,8 @@
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomData.h"
 #include "dialog/play/StatisticDlgVQ.h"
+#include "dialog/room/MusicSelDlg.h"
+#include "drive/Controls.h"
 #include "net/msg/Chat.h"
 #include "net/msg/Hall.h"
 #include "net/msg/Item.h"
@@ -46,6 +48,7 @@
 #include "system/config/ClientConfig.h"
 #include "system/config/ServerConfig.h"
 #include "system/render/CameraMgr.h"
+#include "system/render/SceneMath.h"
 
 namespace {
 
@@ -1517,6 +1520,79 @@ TEST_F(CGamePlayVQTest, OutsideThePetModesTheOwnPetStandsBesideItsOwnerThenSpend
         if (kind == 9) Shot("vq-family-pet");
         Client().RequestState(StateId::Room);
         Client().WaitState(StateId::Room);
+    }
+}
+
+TEST_F(CGamePlayVQTest, InTheFamilyModeTheOwnPetsViewCoversNoDancerAndNoPanel) {
+    // The families stand at both edges of the stage and come forward pair by pair while the cameras sweep over them.
+    // Sampled over every song that the mode offers, with the own player in either family, the own pet's view, while it
+    // shows, covers no bone of a dancer's figure, no text over a head, no panel and none of the board's rows.
+    constexpr Rect kRows{244, 371, 760, 523};
+    const auto mode = std::ranges::find_if(RoomModeChoices(), [](const RoomModeChoice& choice) {
+        return choice.family == ModeFamily::SkyDance && choice.keySeqKind == 9;
+    });
+    ASSERT_NE(mode, RoomModeChoices().end());
+    const uint8_t own = SitWithTheHomeFamily();
+    CRoomData::Get().GetPlayer(own)->CarryPet({.m_nCode = 1, .m_nKind = 1000001, .m_byLevel = 0});
+    const std::vector<SongChoice> songs = SongsOfMode(*mode);
+    ASSERT_FALSE(songs.empty());
+    const auto overlap = [](const Rect& a, const Rect& b) {
+        return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    };
+    // Counts the samples in which the view covers each thing.
+    const auto coveredNow = [&](const Rect& view, std::map<std::string, int>& covered) {
+        const CCameraMgr& cameras = CCameraMgr::Get();
+        CPlayCast& cast = *Screen().Cast();
+        for (size_t i = 0; i < cast.Count(); ++i) {
+            CStageDancer& dancer = cast.Dancer(i);
+            const int seat = cast.SlotOf(i) + 1;
+            const auto covers = [&](const Bone& bone) {
+                const Vec3 point = bone.world.Position();
+                if (TransformCoord(point, cameras.GetViewMatrix()).z <= 0) return false;
+                const Vec3 at = ProjectToScreen(point, cameras.GetViewMatrix(), cameras.GetProjMatrix());
+                return view.Contains(Point{TruncToInt(at.x), TruncToInt(at.y)});
+            };
+            if (dancer.m_pAvatar && std::ranges::any_of(dancer.m_pAvatar->GetSkeleton().GetBones(), covers))
+                ++covered[Format("the figure of seat %d", seat)];
+            CSpriteWindow* overhead = dancer.m_pNameWindow.Get();
+            for (CSpriteWindow* tag = overhead ? overhead->GetFirstChild() : nullptr; tag;
+                 tag = tag->GetNextSibling()) {
+                auto* label = dynamic_cast<Ctl2D::CCtlLabel*>(tag);
+                if (label && !label->IsTextEmpty() && IsOnScreen(*label) && overlap(TextBox(*label), view))
+                    ++covered[Format("the name of seat %d", seat)];
+            }
+        }
+        for (const char* panel :
+             {"MusicAttr", "Playersandlookers", "WinFamilyScore", "WinFamilyRank", "lookerTitle", "winchat"}) {
+            const Ctl2D::CCtlBase* control = CQelUIMgr::Get().FindControl(panel);
+            if (control && IsOnScreen(*control) && overlap(ScreenRect(*control), view)) ++covered[panel];
+        }
+        if (overlap(kRows, view)) ++covered["the board's rows"];
+    };
+    for (const Team team : {Team::A, Team::B}) {
+        CRoomData::Get().GetPlayer(own)->m_byTeam = team;
+        ServerRoom().places[own]->sheet.m_byTeam = team;
+        for (const SongChoice& song : songs) {
+            SCOPED_TRACE(Format("song %d, the own player in team %d", song.id, static_cast<int>(team)));
+            StartGame(9, false, song.id);
+            ASSERT_EQ(FamilySideOf(CRoomData::Get().m_aFamilyTurnSlots, own), team == Team::A ? 0u : 1u);
+            std::map<std::string, int> covered;
+            int shown = 0;
+            for (int sample = 0; !ResultsReady(); ++sample) {
+                ASSERT_LT(sample, 3000) << "the game does not end";
+                Client().Wait(100);
+                const Ctl2D::CCtlBase* view = CQelUIMgr::Get().FindControl("PetShow");
+                ASSERT_NE(view, nullptr);
+                if (!IsOnScreen(*view)) continue;
+                ++shown;
+                coveredNow(ScreenRect(*view), covered);
+            }
+            // The view shows from the start of the song to the award.
+            EXPECT_GT(shown, 300);
+            EXPECT_EQ(covered, (std::map<std::string, int>{})) << "of " << shown << " samples with the view shown";
+            Client().Click("ok");
+            Client().WaitState(StateId::Room);
+        }
     }
 }
 

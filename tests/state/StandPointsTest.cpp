@@ -19,7 +19,6 @@
 #include "state/room/RoomScreen.h"
 #include "support/ClientTest.h"
 #include "system/render/CameraMgr.h"
-#include "system/render/FontMgr.h"
 #include "system/render/SceneMath.h"
 
 namespace {
@@ -35,14 +34,6 @@ constexpr std::pair<std::string_view, uint16_t> kCrowd[] = {{"美嘉", 15}, {"�
 /// Less than a space between two cards, and their texts read as one.
 constexpr int kCardGap = 6;
 constexpr Rect kWindow{0, 0, 800, 600};
-
-/// Where a label's text is drawn: its size, centred in the label.
-Rect TextBox(Ctl2D::CCtlLabel& label) {
-    const Rect rect = ScreenRect(label);
-    const Size size = CFontMgr::Get().MeasureText(label.GetFontHandle(), label.GetText());
-    const Point middle{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
-    return Rect::FromSize(middle.x - size.width / 2, middle.y - size.height / 2, size.width, size.height);
-}
 
 /// The panels of the screen: the windows at the top of its layout that show.
 std::vector<Rect> Panels() {

@@ -2,10 +2,12 @@
 
 #include "2DControl/QelUIMgr.h"
 #include "2DControl/controls/CtlEdit.h"
+#include "2DControl/controls/CtlLabel.h"
 #include "2DControl/controls/CtlListCtrl.h"
 #include "2DControl/controls/CtlNumLabel.h"
 #include "2DControl/controls/CtlTextList.h"
 #include "base/Gbk.h"
+#include "system/render/FontMgr.h"
 
 using namespace Ctl2D;
 
@@ -65,6 +67,13 @@ Rect ScreenRect(const CSpriteWindow& window) {
     const Vec2 corner = window.LocalToScreen({0, 0});
     return Rect::FromSize(static_cast<int>(corner.x), static_cast<int>(corner.y), window.GetWidth(),
                           window.GetHeight());
+}
+
+Rect TextBox(CCtlLabel& label) {
+    const Rect rect = ScreenRect(label);
+    const Size size = CFontMgr::Get().MeasureText(label.GetFontHandle(), label.GetText());
+    const Point middle{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    return Rect::FromSize(middle.x - size.width / 2, middle.y - size.height / 2, size.width, size.height);
 }
 
 std::string VisibleText(const CSpriteWindow& window) {
