@@ -92,9 +92,6 @@ struct HoverTip {
     /// A panel that slides in, where it comes to rest.
     const char* panel = nullptr;
     Vec2 rest{};
-    /// The tab whose page holds the control, and the page's number.
-    const char* tab = nullptr;
-    int page = 0;
 };
 
 constexpr const char* kCard = "PlayerInformationDlg\\PlayerInformationDlg_man.xml";
@@ -147,28 +144,16 @@ constexpr HoverTip kTips[] = {
     {kCard, "zhimingdulabel", "等级:80(729722)，升级需:42699"},
     {kCard, "zmdlabel",
      " Tarvio世界身份的象征，通过刷喇叭、花费M币、在线时间累积，高知名度能开启各种特色功能，使你成为知名人士"},
-    {.layout = kCard, .control = "duanweitip", .text = "LV: 65535", .tab = "playerTab", .page = 1},
-    {.layout = kCard,
-     .control = "LBAngelName",
-     .text = "    完成天使认证后获得至高无上的天使称号，每完成一级天使认证后还将获得精美天使礼包 ",
-     .tab = "playerTab",
-     .page = 3},
-    {.layout = kCard,
-     .control = "pro_angel",
-     .text = "    即天使点数，在天舞模式中获胜将获得TP值，失败将减少TP值。累计TP值可获得天使认证的资格 ",
-     .tab = "playerTab",
-     .page = 3},
-    {.layout = kCard, .control = "BtnCertificateDlg", .text = "情侣登记证", .tab = "playerTab", .page = 3},
-    {.layout = kCard, .control = "BtnHonourShow", .text = "徽章系统", .tab = "playerTab", .page = 3},
+    {kCard, "duanweitip", "LV: 65535"},
+    {kCard, "LBAngelName", "    完成天使认证后获得至高无上的天使称号，每完成一级天使认证后还将获得精美天使礼包 "},
+    {kCard, "pro_angel", "    即天使点数，在天舞模式中获胜将获得TP值，失败将减少TP值。累计TP值可获得天使认证的资格 "},
+    {kCard, "BtnCertificateDlg", "情侣登记证"},
+    {kCard, "BtnHonourShow", "徽章系统"},
     {kCard, "Win_Equip7", "商城购买扩充卡可以扩充装备栏"},
     {kCard, "Lab_Equip7Panel", "商城购买扩充卡可以扩充装备栏"},
     {kCard, "Btn_HonourEquip", "如果同时装备称号、成就图标、徽章图标，则优先显示徽章图标"},
-    {.layout = kCard, .control = "BtnXunzhang16", .text = "小猴妹", .tab = "playerTab", .page = 3},
-    {.layout = kCard,
-     .control = "ZoCallAngelX",
-     .text = "通过6个星座考验,可以召唤星座小天使;通过全部12个星座考验，可以召唤星座大天使！",
-     .tab = "playerTab",
-     .page = 4},
+    {kCard, "BtnXunzhang16", "小猴妹"},
+    {kCard, "ZoCallAngelX", "通过6个星座考验,可以召唤星座小天使;通过全部12个星座考验，可以召唤星座大天使！"},
     {kCard, "select0", "双击全部选中"},
     {"ShopDlg\\ShopBuyAllDlg.xml", "select0", "双击全部选中"},
     // The other dialogs whose controls get their tips from the game.
@@ -193,14 +178,19 @@ TEST_F(SampleTipsTest, ATipStandsInsideTheWindowOnOneLineAndClearOfItsRow) {
         SCOPED_TRACE(Format("%s %s", tip.layout, tip.control));
         Load(tip.layout);
         if (tip.panel) Control(tip.panel).SetPosition(tip.rest);
-        if (tip.tab) {
-            auto& tab = dynamic_cast<CCtlTab&>(Control(tip.tab));
-            tab.Initialize();
-            ASSERT_TRUE(tab.SelectTab(tip.page));
-        }
         CCtlBase& control = Control(tip.control);
-        // As the player has it once the window that holds it is open.
-        for (CSpriteWindow* window = &control; window; window = window->GetParent()) window->SetVisible(true);
+        // As the player has it once the window that holds it is open, on the page of a tab that holds it.
+        for (CSpriteWindow* window = &control; window; window = window->GetParent()) {
+            window->SetVisible(true);
+            auto* page = dynamic_cast<CCtlBase*>(window);
+            if (auto* tab = dynamic_cast<CCtlTab*>(window->GetParent()); tab && page) {
+                const std::string_view name = page->GetName();
+                const std::string prefix = std::string(tab->GetName()) + "Window";
+                ASSERT_TRUE(name.starts_with(prefix));
+                tab->Initialize();
+                ASSERT_TRUE(tab->SelectTab(std::stoi(std::string(name.substr(prefix.size())))));
+            }
+        }
         control.SetEnabled(true);
         control.SetTipText(tip.text);
         auto* window = dynamic_cast<CCtlTipBase*>(control.GetTipWindow());
