@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "2DControl/controls/CtlTab.h"
 #include "2DControl/controls/CtlTip.h"
 #include "support/UiFixture.h"
 #include "system/files/Pack.h"
@@ -26,9 +27,19 @@ class SampleTipsTest : public CUiFixture {
 protected:
     void Load(std::string_view layout) {
         const std::string path(layout);
-        m_pictures.LoadPics(path.substr(0, path.rfind('\\') + 1));
+        // A dialog in a folder of its own may take its pictures from the folder above.
+        std::string folder = path.substr(0, path.rfind('\\') + 1);
+        const std::filesystem::path root = SourceDir() / "sample" / "packs" / "Datas" / "UI.bin";
+        while (folder.size() > 1 && !std::filesystem::exists(root / ToSlashes(folder) / "pictures.txt"))
+            folder.erase(folder.rfind('\\', folder.size() - 2) + 1);
+        m_pictures.LoadPics(folder);
         SelectPack(kUiPack);
         Ui().LoadScreenLayout(path);
+    }
+
+    static std::string ToSlashes(std::string path) {
+        std::replace(path.begin(), path.end(), '\\', '/');
+        return path;
     }
 
     static Rect ScreenRectOf(const CSpriteWindow& window) {
@@ -83,6 +94,8 @@ struct HoverTip {
     Vec2 rest{};
 };
 
+constexpr const char* kCard = "PlayerInformationDlg\\PlayerInformationDlg_man.xml";
+
 // The chat bars' horns on every screen that has one, the bars, and the tips whose texts are the longest.
 constexpr HoverTip kTips[] = {
     {"StateCommunityHall\\Lobby.xml", "ChatSendButton", "剩余小喇叭个数: 1000"},
@@ -122,6 +135,42 @@ constexpr HoverTip kTips[] = {
     {"FamilyRoom\\FamilyRoom.xml", "familyhouse", "娱乐场所"},
     {"FamilyCenter\\FamilyCenter.xml", "familywedding", "信息咨询"},
     {"FamilyShop\\FamilyShop.xml", "leaveFamilyShopBn", "返回", "WinLeave", {372, 6}},
+    // The player card's figures, badges and buttons, whose texts the card's pages set.
+    {kCard, "explabel", "经验值:2147483647"},
+    {kCard, "mvp", "MVP LV : 255 (2147483647)"},
+    {kCard, "charmlabel", "魅力值 LV：255(2147483647)"},
+    {kCard, "luckylabel", "幸运值: 65535"},
+    {kCard, "pro_weight", "特胖"},
+    {kCard, "zhimingdulabel", "等级:80(729722)，升级需:42699"},
+    {kCard, "zmdlabel",
+     " Tarvio世界身份的象征，通过刷喇叭、花费M币、在线时间累积，高知名度能开启各种特色功能，使你成为知名人士"},
+    {kCard, "duanweitip", "LV: 65535"},
+    {kCard, "LBAngelName", "    完成天使认证后获得至高无上的天使称号，每完成一级天使认证后还将获得精美天使礼包 "},
+    {kCard, "pro_angel", "    即天使点数，在天舞模式中获胜将获得TP值，失败将减少TP值。累计TP值可获得天使认证的资格 "},
+    {kCard, "BtnCertificateDlg", "情侣登记证"},
+    {kCard, "BtnHonourShow", "徽章系统"},
+    {kCard, "Win_Equip7", "商城购买扩充卡可以扩充装备栏"},
+    {kCard, "Lab_Equip7Panel", "商城购买扩充卡可以扩充装备栏"},
+    {kCard, "Btn_HonourEquip", "如果同时装备称号、成就图标、徽章图标，则优先显示徽章图标"},
+    {kCard, "BtnXunzhang16", "小猴妹"},
+    {kCard, "ZoCallAngelX", "通过6个星座考验,可以召唤星座小天使;通过全部12个星座考验，可以召唤星座大天使！"},
+    {kCard, "select0", "双击全部选中"},
+    {"ShopDlg\\ShopBuyAllDlg.xml", "select0", "双击全部选中"},
+    // The other dialogs whose controls get their tips from the game.
+    {"CohabitDlg\\CohabitHouseInfoDlg\\MyCohabitHouseInfo.xml", "planttip", "收获植物总数：2147483647"},
+    {"SuperStarDialog\\DetectorDlg\\DetectorDlg.xml", "ChengZhang_0", "每次升级艺人所增加的属性总和"},
+    {"RefineDlg\\RefineDlg.xml", "wenhao1", "送给好友的一块巧克力，对方的魅力随之增加。"},
+    {"RefineDlg\\RefineDlg.xml", "emptyBoard6", "送给好友的一块巧克力，对方的魅力随之增加。"},
+    {"ItemDlg\\ItemDlg.xml", "AvatarCabinetButton8",
+     "(积分)舞者的水晶高跟鞋X999\r\n等级限制：99级\r\n到期时间：2027年12月31日"},
+    {"MyHouseDlg\\HouseCabinetDlg.xml", "CabinetButton9",
+     "装备后在等待房间内输入“糖果”，角色会播放特殊动作\r\n等级限制：99级\r\n到期时间：2027年12月31日"},
+    {"SuperStarDialog\\RecordDlg\\RecordDlg.xml", "Btn_RecordDress_3", "舞者的水晶高跟鞋\n剩余天数:365"},
+    {"SuperStarDialog\\RecordDlg\\RecordDlg.xml", "Btn_RecordXuanZhong_7", "舞者的水晶高跟鞋\n剩余天数:365"},
+    {"Shop\\Shop.xml", "NextSpecialProduct", "送给好友的一块巧克力，对方的魅力随之增加。"},
+    {"FamilyShop\\FamilyShop.xml", "buynormal_4", "人气：2147483647", "WinFamilyShop", {8, 44}},
+    {"My3dHouse\\MyHouseEx.xml", "Btn_GrowSysFriendGain_5", "舞动的小精灵宝宝"},
+    {"GamePlay\\PlayMatchStage\\QelGamePlayMatchStage.xml", "ChatSendButton", "剩余小喇叭个数: 1000"},
 };
 
 TEST_F(SampleTipsTest, ATipStandsInsideTheWindowOnOneLineAndClearOfItsRow) {
@@ -130,7 +179,18 @@ TEST_F(SampleTipsTest, ATipStandsInsideTheWindowOnOneLineAndClearOfItsRow) {
         Load(tip.layout);
         if (tip.panel) Control(tip.panel).SetPosition(tip.rest);
         CCtlBase& control = Control(tip.control);
-        control.SetVisible(true);
+        // As the player has it once the window that holds it is open, on the page of a tab that holds it.
+        for (CSpriteWindow* window = &control; window; window = window->GetParent()) {
+            window->SetVisible(true);
+            auto* page = dynamic_cast<CCtlBase*>(window);
+            if (auto* tab = dynamic_cast<CCtlTab*>(window->GetParent()); tab && page) {
+                const std::string_view name = page->GetName();
+                const std::string prefix = std::string(tab->GetName()) + "Window";
+                ASSERT_TRUE(name.starts_with(prefix));
+                tab->Initialize();
+                ASSERT_TRUE(tab->SelectTab(std::stoi(std::string(name.substr(prefix.size())))));
+            }
+        }
         control.SetEnabled(true);
         control.SetTipText(tip.text);
         auto* window = dynamic_cast<CCtlTipBase*>(control.GetTipWindow());

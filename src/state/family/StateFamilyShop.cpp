@@ -257,9 +257,9 @@ void CStateFamilyShop::FillSlot(int slot, size_t index, bool withMarker) {
         // What a sign-in board asks of the family shows when the pointer rests on its buy button.
         const std::string popularity = Format("人气：%d", item.popularity);
         Find<CCtlLabel>(Format("popularity_%d", number)).SetText(popularity).Hide();
-        buy.SetTipText(popularity);
+        buy.SetTipText(popularity).With([](CCtlBase& button) { button.ShowTip(true); });
     } else {
-        buy.SetTipText("");
+        buy.With([](CCtlBase& button) { button.ShowTip(false); });
     }
 }
 
