@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <map>
 #include <set>
+#include <tuple>
 
 #include "net/msg/Play.h"
 #include "net/msg/PlayItems.h"
@@ -48,8 +50,11 @@ struct StandInGame {
     bool started = false;
     /// The notes that each player's charts play mirrored, by seat, in a reversed match.
     std::map<uint8_t, MarkedNotesReq> marked;
-    /// The steps, by round, that the computer players have danced.
-    std::set<std::pair<uint8_t, uint32_t>> computerSteps;
+    /// The steps that the computer players have danced, by round, step and which of its reporter's reports of that
+    /// step it was: the two last steps of a song both come numbered as the step past its end.
+    std::set<std::tuple<uint8_t, uint32_t, uint32_t>> computerSteps;
+    /// How many reports of each step, by round and step, each seat has sent.
+    std::array<std::map<std::pair<uint8_t, uint32_t>, uint32_t>, kSeatCount> reportsOfStep;
 };
 
 /// The games by room number.
@@ -121,9 +126,10 @@ GradeTallies ComputerTallies(uint8_t slot, const GameResultEntry& danced, int no
 
 /// The computer players of the room dance each step with the first person who reports it, as many notes as he had,
 /// and the room sees it as it sees a person's step; the results count what it saw.
-void DanceComputerSteps(StandInRoom& room, StandInGame& game, const StepReport& report) {
+void DanceComputerSteps(StandInRoom& room, StandInGame& game, uint8_t reporter, const StepReport& report) {
     if (game.stage || report.life == StepReport::kOutLife) return;
-    if (!game.computerSteps.emplace(game.round, report.step).second) return;
+    const uint32_t nth = game.reportsOfStep[reporter][{game.round, report.step}]++;
+    if (!game.computerSteps.emplace(game.round, report.step, nth).second) return;
     for (uint8_t slot = 0; slot < kSeatCount; ++slot) {
         const StandInPlayer* player = room.places[slot];
         if (!player || !player->IsComputer()) continue;
@@ -359,7 +365,7 @@ void ServePlay(CStandIn& server) {
             progress.bonus = bonus;
         }
         seat.room->Tell(progress);
-        DanceComputerSteps(*seat.room, *game, report);
+        DanceComputerSteps(*seat.room, *game, seat.slot, report);
         // A match in which every dancer is out is over; computer players never are.
         const auto isOut = [&](uint8_t slot) { return !seat.room->places[slot] || game->out.contains(slot); };
         const std::array<uint8_t, kSeatCount> slots{0, 1, 2, 3, 4, 5};
