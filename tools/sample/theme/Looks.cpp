@@ -217,8 +217,9 @@ constexpr double kTipLineHeight = 22;
 /// wherever the pointer rests on it.
 constexpr double kTipClearance = 30;
 
+/// A tip covers what lies under it whole, so that the text beneath does not show through its own.
 void Bubble(const Job& j, const Box& box) {
-    j.c.RoundRect(box.Inset(1), 9).Fill(WithAlpha(j.tint, 240)).Stroke(kViolet, 1.5);
+    j.c.RoundRect(box.Inset(1), 9).Fill(j.tint).Stroke(kViolet, 1.5);
 }
 
 /// A half dial that lights from the left over the top to the right, in three parts of five steps each. The caption is
