@@ -59,11 +59,15 @@ TEST_F(StandInPlay, TheGameStartsWhenBothHaveLoadedAndEveryReportIsScoredForBoth
 TEST_F(StandInPlay, TheComputerPlayersDanceEveryStepWithThePlayersAndAreGivenWhatTheRoomSaw) {
     for (RoomPlayer* player : {&m_first, &m_second}) player->link->Send(GameReadyReq{});
     Until([this] { return !m_second.Take<GameStartNotice>().empty(); });
-    // Both report the same steps; the computer players dance each once, as many notes as the first report has.
-    const GradeTallies kSteps[] = {{3, 2, 1, 4}, {8, 0, 0, 0}, {0, 1, 2, 3}};
-    for (uint32_t step = 0; step < std::size(kSteps); ++step) {
+    // Both report the same steps; the computer players dance each once, as many notes as the first report has. The
+    // last steps of a song are all reported as the step after the last.
+    const struct {
+        uint32_t step;
+        GradeTallies tallies;
+    } kSteps[] = {{0, {3, 2, 1, 4}}, {1, {8, 0, 0, 0}}, {3, {0, 1, 2, 3}}, {3, {2, 0, 0, 1}}};
+    for (const auto& [step, tallies] : kSteps) {
         for (RoomPlayer* player : {&m_first, &m_second})
-            player->link->Send(StepReport{.step = step, .length = 1.5f, .tallies = kSteps[step], .maxCombo = 4});
+            player->link->Send(StepReport{.step = step, .length = 1.5f, .tallies = tallies, .maxCombo = 4});
     }
     for (RoomPlayer* player : {&m_first, &m_second}) player->link->Send(SongEndReq{});
     std::vector<GameResultsNotice> results;
@@ -87,11 +91,11 @@ TEST_F(StandInPlay, TheComputerPlayersDanceEveryStepWithThePlayersAndAreGivenWha
         EXPECT_EQ(std::tie(row.perfect, row.cool, row.bad, row.miss, row.score),
                   std::tie(shown.perfect, shown.cool, shown.bad, shown.miss, shown.score))
             << "seat " << int(row.place);
-        EXPECT_EQ(steps[row.place], 3) << "seat " << int(row.place);
+        EXPECT_EQ(steps[row.place], 4) << "seat " << int(row.place);
         EXPECT_EQ(row.experience, row.score / 100);
         if (row.place == m_first.slot || row.place == m_second.slot) continue;
         // A computer player dances each note of the songs, never missing one, so his combo is all of them.
-        EXPECT_EQ(row.perfect + row.cool, 10 + 8 + 6);
+        EXPECT_EQ(row.perfect + row.cool, 10 + 8 + 6 + 3);
         EXPECT_GT(row.perfect, row.cool);
         EXPECT_EQ(row.maxCombo, row.perfect + row.cool);
     }

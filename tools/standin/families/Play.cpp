@@ -48,8 +48,10 @@ struct StandInGame {
     bool started = false;
     /// The notes that each player's charts play mirrored, by seat, in a reversed match.
     std::map<uint8_t, MarkedNotesReq> marked;
-    /// The steps, by round, that the computer players have danced.
-    std::set<std::pair<uint8_t, uint32_t>> computerSteps;
+    /// How many steps of the round each seat has reported, and how many the computer players have danced. The last
+    /// steps of a song are all reported under one number, so the reports are counted, not their numbers.
+    std::array<uint32_t, kSeatCount> reported{};
+    uint32_t computerSteps = 0;
 };
 
 /// The games by room number.
@@ -121,9 +123,10 @@ GradeTallies ComputerTallies(uint8_t slot, const GameResultEntry& danced, int no
 
 /// The computer players of the room dance each step with the first person who reports it, as many notes as he had,
 /// and the room sees it as it sees a person's step; the results count what it saw.
-void DanceComputerSteps(StandInRoom& room, StandInGame& game, const StepReport& report) {
+void DanceComputerSteps(StandInRoom& room, StandInGame& game, uint8_t reporter, const StepReport& report) {
     if (game.stage || report.life == StepReport::kOutLife) return;
-    if (!game.computerSteps.emplace(game.round, report.step).second) return;
+    if (++game.reported[reporter] <= game.computerSteps) return;
+    ++game.computerSteps;
     for (uint8_t slot = 0; slot < kSeatCount; ++slot) {
         const StandInPlayer* player = room.places[slot];
         if (!player || !player->IsComputer()) continue;
@@ -173,6 +176,8 @@ void EndSongWhenDone(CStandIn& server, StandInRoom& room, StandInGame& game) {
     if (!game.started || game.stage || !AllOf(room, game, game.finished)) return;
     if (!game.match) return SendResults(server, room, game);
     game.finished.clear();
+    game.reported = {};
+    game.computerSteps = 0;
     ++game.round;
     room.Tell(NextRoundNotice{Clock::Now() + kStartDelayMs});
     if (game.round + 1u < kMatchRoundCount) return;
@@ -359,7 +364,7 @@ void ServePlay(CStandIn& server) {
             progress.bonus = bonus;
         }
         seat.room->Tell(progress);
-        DanceComputerSteps(*seat.room, *game, report);
+        DanceComputerSteps(*seat.room, *game, seat.slot, report);
         // A match in which every dancer is out is over; computer players never are.
         const auto isOut = [&](uint8_t slot) { return !seat.room->places[slot] || game->out.contains(slot); };
         const std::array<uint8_t, kSeatCount> slots{0, 1, 2, 3, 4, 5};
