@@ -105,6 +105,36 @@ TEST_F(StandInPlay, TheComputerPlayersDanceEveryStepWithThePlayersAndAreGivenWha
     }
 }
 
+TEST_F(StandInPlay, AGameThatEveryPersonLeavesIsOverAndTheRoomCanBeJoinedAndPlayedAgain) {
+    for (RoomPlayer* player : {&m_first, &m_second}) player->link->Send(GameReadyReq{});
+    Until([this] { return !m_first.Take<GameStartNotice>().empty(); });
+    m_first.link->Send(StepReport{.step = 0, .length = 1.0f, .tallies = {3, 0, 0, 0}});
+    // Both leave in the middle of the song, as a player who closes the game does; the computer players stay.
+    for (RoomPlayer* player : {&m_first, &m_second}) {
+        player->link->Send(LeaveRoomReq{});
+        Until([player] { return !player->Take<LeaveRoomAck>().empty(); });
+    }
+    const uint8_t number = m_server.State<CStandInRooms>().All().begin()->first;
+    EXPECT_EQ(m_server.State<CStandInRooms>().Find(number)->status, RoomStatus::Waiting);
+
+    m_first.link->Send(IntoRoomReq{number});
+    std::vector<IntoRoomAck> entered;
+    Until([&] { return !(entered = m_first.Take<IntoRoomAck>()).empty(); });
+    ASSERT_EQ(entered[0].reason, 0) << "the room is not playing";
+    m_first.slot = entered[0].settings.ownPlace;
+    m_first.link->Send(GameReadyReq{});
+    Until([this] { return !m_first.Take<GameStartNotice>().empty(); });
+    // The new game counts only its own steps.
+    m_first.link->Send(StepReport{.step = 0, .length = 1.0f, .tallies = {1, 0, 0, 0}});
+    m_first.link->Send(SongEndReq{});
+    std::vector<GameResultsNotice> results;
+    Until([&] { return !(results = m_first.Take<GameResultsNotice>()).empty(); });
+    const std::vector<GameResultEntry> rows = results[0].ReadEntries({});
+    const auto own = std::ranges::find(rows, m_first.slot, &GameResultEntry::place);
+    ASSERT_NE(own, rows.end());
+    EXPECT_EQ(own->perfect, 1);
+}
+
 TEST_F(StandInPlay, AMatchHandsOutFiveSongsAndGoesFromRoundToRound) {
     for (uint8_t round = 0; round < kMatchRoundCount; ++round) {
         m_first.link->Send(RoundSongReq{round});
