@@ -3,6 +3,7 @@
 #include "StandInRoomPair.h"
 #include "net/msg/Channel.h"
 #include "net/msg/KeySeq.h"
+#include "net/msg/Play.h"
 #include "standin/Players.h"
 
 namespace {
@@ -22,9 +23,9 @@ TEST_F(StandInKeySequence, EveryPlayerWhoAsksGetsTheSameResultsAndALateBarChange
         player->link->Send(VQBarReport{{.slot = player->slot, .levelBefore = 1, .grade = 0, .halfBar = 4}});
     }
     m_second.link->Send(VQBarReport{{.slot = m_second.slot, .levelBefore = 2, .grade = 1, .halfBar = 6}});
-    // Each bar comes back to its sender, with the computer players' bars after it.
+    // Each bar comes back to its sender, with the computer players' bars after the first of each half-bar.
     size_t heard = 0;
-    Until([&] { return (heard += m_first.Take<VQBarNotice>().size()) >= 9; });
+    Until([&] { return (heard += m_first.Take<VQBarNotice>().size()) >= 7; });
     Settle();
 
     const VQResultsNotice::Read first = ResultsFor(m_first);
@@ -43,6 +44,38 @@ TEST_F(StandInKeySequence, EveryPlayerWhoAsksGetsTheSameResultsAndALateBarChange
     EXPECT_EQ(row->great, 1);
     EXPECT_EQ(row->score, 1000 + 700 * 2);
     EXPECT_EQ(first.rows[0].placement, 1);
+}
+
+TEST_F(StandInKeySequence, TheComputerPlayersDanceEachHalfBarOnceAndANewGameForgetsOneThatHadNoResults) {
+    const auto dance = [this](std::initializer_list<uint16_t> halfBars) {
+        for (const uint16_t halfBar : halfBars) {
+            for (RoomPlayer* player : {&m_first, &m_second})
+                player->link->Send(
+                    VQBarReport{{.slot = player->slot, .levelBefore = 2, .grade = 1, .halfBar = halfBar}});
+        }
+        Settle();
+    };
+    const auto barsOf = [](const VQResultRow& row) { return row.perfect + row.great + row.cool + row.bad + row.miss; };
+
+    // A game that both leave before its results: nobody asks for them.
+    dance({4, 6, 8});
+    m_first.heard.clear();
+    for (RoomPlayer* player : {&m_first, &m_second}) player->link->Send(GameReadyReq{});
+    Settle();
+    // The next game: both dance the same two half-bars.
+    dance({4, 6});
+    std::map<uint8_t, int> shown;
+    for (const VQBarNotice& bar : m_first.Take<VQBarNotice>()) ++shown[bar.slot];
+    const VQResultsNotice::Read results = ResultsFor(m_first);
+    ASSERT_EQ(results.rows.size(), 4u);
+    for (const VQResultRow& row : results.rows) {
+        SCOPED_TRACE(int(row.slot));
+        EXPECT_EQ(shown[row.slot], 2) << "one bar of each half-bar told to the room";
+        EXPECT_EQ(barsOf(row), 2) << "and counted once, in this game alone";
+        const bool person = row.slot == m_first.slot || row.slot == m_second.slot;
+        if (person) EXPECT_EQ(row.score, 2 * 700 * 2);
+        else EXPECT_EQ(row.combo, 2) << "a computer player's combo counts his own bars";
+    }
 }
 
 TEST_F(StandInKeySequence, TheNextGameHasResultsOfItsOwnAlsoWithoutABar) {

@@ -60,9 +60,11 @@ TEST_F(StandInPlay, TheComputerPlayersDanceEveryStepWithThePlayersAndAreGivenWha
     for (RoomPlayer* player : {&m_first, &m_second}) player->link->Send(GameReadyReq{});
     Until([this] { return !m_second.Take<GameStartNotice>().empty(); });
     // Both report the same steps; the computer players dance each once, as many notes as the first report has. The
-    // last two steps of a song both come numbered as the step past its end, and each is danced.
-    const std::pair<uint32_t, GradeTallies> kSteps[] = {
-        {0, {3, 2, 1, 4}}, {1, {8, 0, 0, 0}}, {2, {0, 1, 2, 3}}, {3, {2, 0, 0, 1}}, {3, {1, 1, 0, 0}}};
+    // last steps of a song are all reported as the step after the last.
+    const struct {
+        uint32_t step;
+        GradeTallies tallies;
+    } kSteps[] = {{0, {3, 2, 1, 4}}, {1, {8, 0, 0, 0}}, {3, {0, 1, 2, 3}}, {3, {2, 0, 0, 1}}};
     for (const auto& [step, tallies] : kSteps) {
         for (RoomPlayer* player : {&m_first, &m_second})
             player->link->Send(StepReport{.step = step, .length = 1.5f, .tallies = tallies, .maxCombo = 4});
@@ -89,11 +91,11 @@ TEST_F(StandInPlay, TheComputerPlayersDanceEveryStepWithThePlayersAndAreGivenWha
         EXPECT_EQ(std::tie(row.perfect, row.cool, row.bad, row.miss, row.score),
                   std::tie(shown.perfect, shown.cool, shown.bad, shown.miss, shown.score))
             << "seat " << int(row.place);
-        EXPECT_EQ(steps[row.place], std::ssize(kSteps)) << "seat " << int(row.place);
+        EXPECT_EQ(steps[row.place], 4) << "seat " << int(row.place);
         EXPECT_EQ(row.experience, row.score / 100);
         if (row.place == m_first.slot || row.place == m_second.slot) continue;
         // A computer player dances each note of the songs, never missing one, so his combo is all of them.
-        EXPECT_EQ(row.perfect + row.cool, 10 + 8 + 6 + 3 + 2);
+        EXPECT_EQ(row.perfect + row.cool, 10 + 8 + 6 + 3);
         EXPECT_GT(row.perfect, row.cool);
         EXPECT_EQ(row.maxCombo, row.perfect + row.cool);
     }
@@ -101,6 +103,36 @@ TEST_F(StandInPlay, TheComputerPlayersDanceEveryStepWithThePlayersAndAreGivenWha
         EXPECT_EQ(rows[i].rank, i + 1);
         EXPECT_GE(rows[i].score, rows[i + 1].score);
     }
+}
+
+TEST_F(StandInPlay, AGameThatEveryPersonLeavesIsOverAndTheRoomCanBeJoinedAndPlayedAgain) {
+    for (RoomPlayer* player : {&m_first, &m_second}) player->link->Send(GameReadyReq{});
+    Until([this] { return !m_first.Take<GameStartNotice>().empty(); });
+    m_first.link->Send(StepReport{.step = 0, .length = 1.0f, .tallies = {3, 0, 0, 0}});
+    // Both leave in the middle of the song, as a player who closes the game does; the computer players stay.
+    for (RoomPlayer* player : {&m_first, &m_second}) {
+        player->link->Send(LeaveRoomReq{});
+        Until([player] { return !player->Take<LeaveRoomAck>().empty(); });
+    }
+    const uint8_t number = m_server.State<CStandInRooms>().All().begin()->first;
+    EXPECT_EQ(m_server.State<CStandInRooms>().Find(number)->status, RoomStatus::Waiting);
+
+    m_first.link->Send(IntoRoomReq{number});
+    std::vector<IntoRoomAck> entered;
+    Until([&] { return !(entered = m_first.Take<IntoRoomAck>()).empty(); });
+    ASSERT_EQ(entered[0].reason, 0) << "the room is not playing";
+    m_first.slot = entered[0].settings.ownPlace;
+    m_first.link->Send(GameReadyReq{});
+    Until([this] { return !m_first.Take<GameStartNotice>().empty(); });
+    // The new game counts only its own steps.
+    m_first.link->Send(StepReport{.step = 0, .length = 1.0f, .tallies = {1, 0, 0, 0}});
+    m_first.link->Send(SongEndReq{});
+    std::vector<GameResultsNotice> results;
+    Until([&] { return !(results = m_first.Take<GameResultsNotice>()).empty(); });
+    const std::vector<GameResultEntry> rows = results[0].ReadEntries({});
+    const auto own = std::ranges::find(rows, m_first.slot, &GameResultEntry::place);
+    ASSERT_NE(own, rows.end());
+    EXPECT_EQ(own->perfect, 1);
 }
 
 TEST_F(StandInPlay, AMatchHandsOutFiveSongsAndGoesFromRoundToRound) {

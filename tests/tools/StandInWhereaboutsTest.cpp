@@ -8,9 +8,11 @@
 #include "net/msg/Channel.h"
 #include "net/msg/Chat.h"
 #include "net/msg/Cohabit.h"
+#include "net/msg/Couple.h"
 #include "net/msg/Family.h"
 #include "net/msg/Lobby.h"
 #include "net/msg/LoveHouse.h"
+#include "net/msg/Partner.h"
 #include "net/msg/PhotoBooth.h"
 #include "net/msg/Player.h"
 #include "standin/Clans.h"
@@ -22,7 +24,24 @@
 
 namespace {
 
-using StandInWhereabouts = CStandInClientTest;
+class StandInWhereabouts : public CStandInClientTest {
+protected:
+    /// Another account, logged in beside "leo".
+    std::unique_ptr<INetHandler> LogIn(const char* account) {
+        std::unique_ptr<INetHandler> link = CreateNC(*m_pTimer);
+        bool loggedIn = false;
+        link->Handlers().Add([&loggedIn](const CMsg& msg) { loggedIn = loggedIn || msg.Id() == LoginAck::kId; });
+        link->Connect("127.0.0.1", m_server.Port(), m_server.CertificatePem());
+        while (link->State() == LinkState::Connecting) m_server.Poll(1);
+        link->Send(LoginReq{account, "secret"});
+        while (!loggedIn) {
+            m_server.Poll(1);
+            link->Poll();
+        }
+        link->Handlers().Clear();
+        return link;
+    }
+};
 
 TEST_F(StandInWhereabouts, EveryComputerPlayerSitsInOneRoomAtMostAndTheListsSayWhich) {
     // Who sits where, as the rooms' information tells a player.
@@ -109,16 +128,7 @@ TEST_F(StandInWhereabouts, EveryoneListedInTheLobbyHasInTheFamilyListsHisLevelSe
     const auto rosterBefore = membersOf(kHomeFamilyId);
 
     // A lover brings his family's 阿杰, whom the home family's roster also names, into the lobby.
-    std::unique_ptr<INetHandler> lover = CreateNC(*m_pTimer);
-    bool loggedIn = false;
-    lover->Handlers().Add([&loggedIn](const CMsg& msg) { loggedIn = loggedIn || msg.Id() == LoginAck::kId; });
-    lover->Connect("127.0.0.1", m_server.Port(), m_server.CertificatePem());
-    while (lover->State() == LinkState::Connecting) m_server.Poll(1);
-    lover->Send(LoginReq{"lover", "secret"});
-    while (!loggedIn) {
-        m_server.Poll(1);
-        lover->Poll();
-    }
+    const std::unique_ptr<INetHandler> lover = LogIn("lover");
 
     std::map<std::string, PlayerData> lobby;
     for (const PlayerData& player : Ask<PlayerListAck>(PlayerListReq{}).players) lobby[player.m_szName] = player;
@@ -140,6 +150,30 @@ TEST_F(StandInWhereabouts, EveryoneListedInTheLobbyHasInTheFamilyListsHisLevelSe
         EXPECT_EQ(member.level, before->second.level) << name;
         EXPECT_EQ(member.duty, before->second.duty) << name;
         EXPECT_EQ(member.title, before->second.title) << name;
+    }
+}
+
+TEST_F(StandInWhereabouts, TheFriendsWhoNeverComeOnlineAreInNoListAndOfferedNowhere) {
+    // A "starfan" account brings his eight friends with agencies, who never play.
+    const std::unique_ptr<INetHandler> fan = LogIn("starfan");
+    ASSERT_NE(m_server.State<CPlayerDirectory>().Find("小美"), nullptr);
+    const std::vector<PlayerData> listed = Ask<PlayerListAck>(PlayerListReq{}).players;
+    // A whisper that is heard may be answered at once, after its acknowledgement.
+    std::vector<WhisperAck> whispered;
+    CLifetime listening;
+    m_pClient->Handlers().Add(listening, [&whispered](const CMsg& msg) {
+        if (msg.Id() == WhisperAck::kId) whispered.push_back(msg.As<WhisperAck>());
+    });
+    for (const char* name : {"小美", "阿强", "明明"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(std::ranges::find(listed, name, &PlayerData::m_szName), listed.end()) << "in the player list";
+        EXPECT_EQ(Ask<CohabitInviteResult>(CohabitInviteReq{name}).result, -4);
+        m_pClient->Send(WhisperReq{name, "你好"});
+        while (whispered.empty()) {
+            m_server.Poll(1);
+            m_pClient->Poll();
+        }
+        EXPECT_EQ(std::exchange(whispered, {}).front().result, -1) << "whispered to";
     }
 }
 
@@ -237,6 +271,7 @@ TEST_F(StandInHousemateWhereabouts, EveryAnswerThatListsOrOffersHerSaysWhereSheI
         return answers.back();
     };
     catHears(EnterChannelReq{0, 0}, std::type_identity<EnterChannelAck>{});
+    catHears(PartnerCreateReq{"duo"}, std::type_identity<PartnerCreateAck>{});
     const std::string name(StandInLoveHouse::kComputerHousemate);
 
     // Into the house, out of it first if inside, and long enough for her to come after.
@@ -304,6 +339,14 @@ TEST_F(StandInHousemateWhereabouts, EveryAnswerThatListsOrOffersHerSaysWhereSheI
         EXPECT_EQ(asked.result, home ? -4 : CohabitInviteResult::kAccepted);
         Send(m_second, CohabitInviteReq{name});
         EXPECT_EQ(m_second.cohabit, -3) << "bob shares a house with her already";
+        // Asked into a partner team, or to be a lover (by one without a ring), only while she is in the channel.
+        const PartnerInviteAck partner = catHears(PartnerInviteReq{name}, std::type_identity<PartnerInviteAck>{});
+        EXPECT_EQ(partner.result, home ? -3 : 0) << "into the team";
+        if (partner.result == 0) catHears(PartnerKickReq{}, std::type_identity<PartnerKickAck>{});
+        const LoverApplyNotice lover =
+            catHears(LoverApplyReq{.name = name, .kind = static_cast<int32_t>(BondKind::Couple)},
+                     std::type_identity<LoverApplyNotice>{});
+        EXPECT_EQ(lover.result, home ? -15 : -4) << "as a lover";
         // Asked to the photo booth: only by the one she is at home with.
         Send(m_second, BoothInviteReq{});
         EXPECT_EQ(m_second.booth, homeWith == &m_second ? BoothInviteAck::kSent : -2);

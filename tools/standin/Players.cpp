@@ -210,5 +210,6 @@ StandInPlayer& FindOrAddOffline(CPlayerDirectory& players, std::string_view name
     added.sheet.m_szName = name;
     added.sheet.m_bySex = sex;
     added.sheet.m_wLevel = level;
+    added.neverOnline = true;
     return added;
 }

@@ -29,11 +29,13 @@ struct StandInPlayer {
     std::set<std::string> friends, blacklist;
     std::vector<StarSheet> stars;        ///< Of the player's star agency.
     std::vector<StarItemRow> starItems;  ///< What those stars own and wear.
+    /// A computer player who has only a name, a card and an agency, and is never online.
+    bool neverOnline = false;
 
     const std::string& Name() const { return sheet.m_szName; }
     bool IsComputer() const { return account.empty(); }
-    /// Computer players always are.
-    bool IsOnline() const { return IsComputer() || session; }
+    /// Computer players always are, but for those who never come: the friends that some accounts have.
+    bool IsOnline() const { return session || (IsComputer() && !neverOnline); }
     /// Null if the player keeps no pet of that id.
     CPetInfo* FindPet(int32_t id);
 };

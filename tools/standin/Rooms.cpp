@@ -4,6 +4,7 @@
 #include <span>
 
 #include "standin/Channels.h"
+#include "standin/Families.h"
 #include "standin/Players.h"
 #include "standin/Songs.h"
 #include "standin/StandIn.h"
@@ -241,6 +242,11 @@ void CStandInRooms::Unseat(StandInPlayer& player) {
     if (place == settings.masterPlace) settings.masterPlace = heir;
     room->Tell(PlayerLeftNotice{place, settings.masterPlace, settings.waitingStage});
     AnnounceCounts(*room);
+    // The computer players do not play on alone: a game that the last person leaves is over, and the room waits for
+    // the next one.
+    const bool personLeft =
+        std::ranges::any_of(room->places, [](const StandInPlayer* seated) { return seated && seated->session; });
+    if (!personLeft) EndStandInGame(m_server, *room);
 }
 
 void CStandInRooms::Announce(const StandInRoom& room) const {

@@ -24,7 +24,9 @@ struct Companion {
 constexpr Companion kSpouse{"晓晴", kFemale, 195}, kFamilyFriend{"阿杰", kMale, 30}, kFriend{"咪咪", kFemale, 196};
 
 StandInPlayer& LobbyPlayer(CPlayerDirectory& players, const Companion& companion) {
-    return FindOrAddOffline(players, companion.name, companion.sex, companion.level);
+    StandInPlayer& player = FindOrAddOffline(players, companion.name, companion.sex, companion.level);
+    player.neverOnline = false;
+    return player;
 }
 
 void BringCompanions(CSession& session) {

@@ -1,9 +1,11 @@
 #include <cstdio>
 #include <limits>
 #include <map>
+#include <set>
 
 #include "base/Gbk.h"
 #include "net/msg/KeySeq.h"
+#include "net/msg/Play.h"
 #include "standin/Audience.h"
 #include "standin/ComputerDancers.h"
 #include "standin/Families.h"
@@ -12,10 +14,11 @@
 #include "standin/StandIn.h"
 
 // The key-sequence mode's bars: each player's report goes back to the whole room, the sender included, with a score.
-// The room's computer players dance along: each human bar is answered by a bar of theirs. The first client to ask for
-// the results ends the game; every client that asks gets the same results, until the room's next game begins. In a
-// festival the players then give each other gifts from the results; the first to say that the giving is over gets the
-// room's list, with a gift from each computer player to each person.
+// The room's computer players dance along: each half-bar that a person reports is answered by a bar of theirs, once
+// however many people report it. The first client to ask for the results ends the game; every client that asks gets
+// the same results, until the room's next game begins. In a festival the players then give each other gifts from the
+// results; the first to say that the giving is over gets the room's list, with a gift from each computer player to
+// each person.
 namespace {
 
 /// The stand-in's own rule: the grade's worth times the level at which the bar was typed.
@@ -27,7 +30,16 @@ int32_t ScoreOf(uint8_t grade, uint8_t level) {
 /// The tallies of a game, by room number and slot, and the results of a room whose game is over.
 struct VQGames {
     std::map<uint8_t, std::array<VQResultRow, kSeatCount>> byRoom;
+    /// The slots and half-bars that each room's computer players have danced in its game: each half-bar once, with
+    /// the first person who reports it, however many people dance it.
+    std::map<uint8_t, std::set<std::pair<uint8_t, uint16_t>>> computerBars;
     std::map<uint8_t, VQResultsNotice> results;
+
+    /// What a game of the room has danced so far, not its results.
+    void Forget(uint8_t room) {
+        byRoom.erase(room);
+        computerBars.erase(room);
+    }
 };
 
 bool ScoresByBonus(const StandInRoom& room) {
@@ -234,7 +246,9 @@ void ServeKeySequence(CStandIn& server) {
             if (room->status != RoomStatus::Playing) return;
             server.State<VQGames>().results.erase(room->settings.roomNumber);
         }
-        auto& rows = server.State<VQGames>().byRoom[room->settings.roomNumber];
+        VQGames& games = server.State<VQGames>();
+        auto& rows = games.byRoom[room->settings.roomNumber];
+        auto& danced = games.computerBars[room->settings.roomNumber];
         if (report.slot < kSeatCount) Tally(rows[report.slot], notice);
         // The sync and crazy modes of a room without teams score by bonus.
         VQBonusNotice bonuses;
@@ -251,12 +265,18 @@ void ServeKeySequence(CStandIn& server) {
             }
         }
         for (const auto& [slot, halfBar] : partners) {
+            if (!danced.emplace(slot, halfBar).second) continue;
             const VQBarNotice bar = ComputerBar(report, slot, halfBar, rows[slot]);
             Tally(rows[slot], bar);
             TellRoom(from, bar);
             if (byBonus && bar.score > 0) bonuses.entries.push_back({.slot = slot, .bonus = bar.score, .ring = 1});
         }
         if (!bonuses.entries.empty()) TellRoom(from, bonuses);
+    });
+    // A game that ended without its results, when its players left before them, leaves nothing to the next one.
+    server.On<GameReadyReq>([&server](CSession& from) {
+        if (const StandInRoom* room = server.State<CStandInRooms>().RoomOf(PlayerOf(from)))
+            server.State<VQGames>().Forget(room->settings.roomNumber);
     });
     server.On<VQPetBarReport>([&server](CSession& from, const VQPetBarReport& report) {
         const VQPetBarNotice notice{.slot = report.slot,
@@ -285,7 +305,7 @@ void ServeKeySequence(CStandIn& server) {
         if (!games.results.contains(number) || room->status == RoomStatus::Playing) {
             const bool pet = room->settings.keySeqKind == 7 || room->settings.keySeqKind == 8;
             games.results[number] = ResultsOf(*room, games.byRoom[number], pet);
-            games.byRoom.erase(number);
+            games.Forget(number);
             server.State<FestivalGifts>().byRoom.erase(number);
             EndStandInGame(server, *room);
         }

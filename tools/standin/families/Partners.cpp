@@ -6,6 +6,7 @@
 #include "standin/Families.h"
 #include "standin/Players.h"
 #include "standin/StandIn.h"
+#include "standin/Whereabouts.h"
 
 namespace {
 
@@ -117,7 +118,8 @@ void SendTeamInfo(CSession& session) {
 int32_t InviteRefusal(CSession& session, StandInPlayer& own, StandInPlayer* invited) {
     if (!HasTeam(own)) return -1;
     if (MateOf(session, own)) return -2;
-    if (!invited || !invited->IsOnline() || invited == &own) return -3;
+    // The invited must be in the inviter's channel: in its lobby or one of its rooms, not at home.
+    if (!invited || invited == &own || !WhereIs(session.Server(), *invited).InChannel()) return -3;
     if (invited->sheet.m_wLevel < kInvitedLevel) return -4;
     if (invited->sheet.m_bySex == own.sheet.m_bySex) return -5;
     return HasTeam(*invited) ? -6 : 0;

@@ -1,7 +1,5 @@
 #include <algorithm>
-#include <map>
 #include <set>
-#include <tuple>
 
 #include "net/msg/Play.h"
 #include "net/msg/PlayItems.h"
@@ -50,11 +48,10 @@ struct StandInGame {
     bool started = false;
     /// The notes that each player's charts play mirrored, by seat, in a reversed match.
     std::map<uint8_t, MarkedNotesReq> marked;
-    /// The steps that the computer players have danced, by round, step and which of its reporter's reports of that
-    /// step it was: the two last steps of a song both come numbered as the step past its end.
-    std::set<std::tuple<uint8_t, uint32_t, uint32_t>> computerSteps;
-    /// How many reports of each step, by round and step, each seat has sent.
-    std::array<std::map<std::pair<uint8_t, uint32_t>, uint32_t>, kSeatCount> reportsOfStep;
+    /// How many steps of the round each seat has reported, and how many the computer players have danced. The last
+    /// steps of a song are all reported under one number, so the reports are counted, not their numbers.
+    std::array<uint32_t, kSeatCount> reported{};
+    uint32_t computerSteps = 0;
 };
 
 /// The games by room number.
@@ -128,8 +125,8 @@ GradeTallies ComputerTallies(uint8_t slot, const GameResultEntry& danced, int no
 /// and the room sees it as it sees a person's step; the results count what it saw.
 void DanceComputerSteps(StandInRoom& room, StandInGame& game, uint8_t reporter, const StepReport& report) {
     if (game.stage || report.life == StepReport::kOutLife) return;
-    const uint32_t nth = game.reportsOfStep[reporter][{game.round, report.step}]++;
-    if (!game.computerSteps.emplace(game.round, report.step, nth).second) return;
+    if (++game.reported[reporter] <= game.computerSteps) return;
+    ++game.computerSteps;
     for (uint8_t slot = 0; slot < kSeatCount; ++slot) {
         const StandInPlayer* player = room.places[slot];
         if (!player || !player->IsComputer()) continue;
@@ -179,6 +176,8 @@ void EndSongWhenDone(CStandIn& server, StandInRoom& room, StandInGame& game) {
     if (!game.started || game.stage || !AllOf(room, game, game.finished)) return;
     if (!game.match) return SendResults(server, room, game);
     game.finished.clear();
+    game.reported = {};
+    game.computerSteps = 0;
     ++game.round;
     room.Tell(NextRoundNotice{Clock::Now() + kStartDelayMs});
     if (game.round + 1u < kMatchRoundCount) return;

@@ -8,6 +8,7 @@
 #include "standin/Families.h"
 #include "standin/Players.h"
 #include "standin/StandIn.h"
+#include "standin/Whereabouts.h"
 
 // Lovers and intimate friends. An application to a computer player is accepted at once; one to a person puts the
 // question to that person, whose screen answers. Both records change, and the applicant finds a gift in the mailbox.
@@ -67,8 +68,10 @@ bool OwnsRing(const StandInPlayer& player, BondKind kind, uint8_t ring) {
 }
 
 /// Why the application cannot go, or kPassedOn.
-int32_t Refusal(StandInPlayer& applicant, StandInPlayer* other, const LoverApplyReq& request, BondKind kind) {
-    if (!other || !other->IsOnline() || other == &applicant) return kNotOnline;
+int32_t Refusal(CStandIn& server, StandInPlayer& applicant, StandInPlayer* other, const LoverApplyReq& request,
+                BondKind kind) {
+    // Both must be online and in one channel: not one of them at home.
+    if (!other || other == &applicant || !WhereIs(server, *other).InChannel()) return kNotOnline;
     if (kind == BondKind::IntimateFriends && (applicant.sheet.IsMale() || other->sheet.IsMale())) return kNotTwoGirls;
     if (kind == BondKind::Couple && applicant.sheet.IsMale() == other->sheet.IsMale()) return kNotSameSex;
     if (kind == BondKind::Couple && !OwnsRing(applicant, kind, request.ring)) return kNoRing;
@@ -98,7 +101,7 @@ void Apply(CSession& session, const LoverApplyReq& request) {
     const auto kind = static_cast<BondKind>(request.kind);
     if (kind != BondKind::Couple && kind != BondKind::IntimateFriends) return;
     StandInPlayer* other = PlayersOf(session).Find(request.name);
-    const int32_t refusal = Refusal(applicant, other, request, kind);
+    const int32_t refusal = Refusal(session.Server(), applicant, other, request, kind);
     session.Send(LoverApplyNotice{.kind = kind, .result = refusal});
     if (refusal != kPassedOn) return;
     if (other->IsComputer()) {
