@@ -1532,6 +1532,16 @@ TEST_F(CGamePlayVQTest, OutsideThePetModesTheOwnPetStandsBesideItsOwnerThenSpend
         Client().RequestState(StateId::Room);
         Client().WaitState(StateId::Room);
     }
+    // A baby that is carried but whose record has not come leaves the view empty, and then it stays hidden.
+    CPlayerInfo& player = *CRoomData::Get().GetPlayer(own);
+    player.CarryPet({.m_nCode = kNoPet});
+    player.m_nBabyCode = 7;
+    player.m_pBaby.reset();
+    StartGame(0, false, 3);
+    Client().Expect(
+        "the song", [this] { return Screen().Controller()->m_dwMusicStart != 0; }, 15000);
+    Client().Wait(100);
+    EXPECT_FALSE(Client().IsShown("PetShow"));
 }
 
 TEST_F(CGamePlayVQTest, InTheFamilyModeTheOwnPetsViewCoversNoDancerAndNoPanel) {
