@@ -428,9 +428,10 @@ protected:
         std::map<size_t, std::vector<std::string>> grades;
         std::map<size_t, int32_t> scores;
         std::vector<int32_t> levels;
-        std::set<size_t> seated;      ///< The seats with a dancer, as last seen.
-        std::set<size_t> companions;  ///< The seats whose dancer has a pet or a baby beside it.
-        std::string familyTotals;     ///< The families' totals on their labels, as last seen.
+        std::set<size_t> seated;          ///< The seats with a dancer, as last seen.
+        std::set<size_t> companions;      ///< The seats whose dancer has a pet or a baby beside it.
+        std::set<size_t> companionsBack;  ///< The seats whose pet or baby left the stage and came back to it.
+        std::string familyTotals;         ///< The families' totals on their labels, as last seen.
         /// The most frames in a row on which a dancer, or its pet, stood still with its motion ended.
         int longestStill = 0;
         /// The most that the stage's camera list held, and the looping list after it.
@@ -489,7 +490,12 @@ protected:
                 if (!dancer) continue;
                 scores[slot] = dancer->m_nScore;
                 seated.insert(slot);
-                if (dancer->m_pCompanion) companions.insert(slot);
+                if (dancer->m_pCompanion) {
+                    companions.insert(slot);
+                    const bool onStage = dancer->m_pCompanion->GetParent() != nullptr;
+                    if (!onStage) m_companionGone.insert(slot);
+                    else if (m_companionGone.contains(slot)) companionsBack.insert(slot);
+                }
                 const auto still = [](const std::unique_ptr<CAvatar>& model) {
                     return model && !model->GetMotionPlayer().IsPlaying();
                 };
@@ -518,6 +524,7 @@ protected:
         std::string m_lastBanner;
         std::array<std::string, kSeatCount> m_lastGrade;
         std::array<int, kSeatCount> m_still{};
+        std::set<size_t> m_companionGone;
         const CVQPlay* m_pWatched = nullptr;
         bool m_bArrowsPainted = false;
     };
@@ -765,6 +772,10 @@ TEST_F(CGamePlayVQTest, ASavedGameReplaysItsRowsGradesCombosAndScoresAndGoesBack
         EXPECT_EQ(replayed.scores, played.scores);
         EXPECT_EQ(replayed.companions, played.companions);
         EXPECT_FALSE(played.companions.empty());
+        // Outside the pet modes the pets leave as the song starts, and the game brings them back for its award (the
+        // family mode has an award of its own); a replay shows the award only as it was recorded, and they stay away.
+        EXPECT_EQ(played.companionsBack.empty(), kind == 7 || kind == 9);
+        EXPECT_TRUE(replayed.companionsBack.empty());
         EXPECT_EQ(replayed.familyTotals, played.familyTotals);
         // Once a move has ended, the dancer and the pet rest until the next one; they never freeze in its last pose.
         // (The scene may end a motion after the screen's step, which starts the rest on the next frame.)
@@ -1521,6 +1532,16 @@ TEST_F(CGamePlayVQTest, OutsideThePetModesTheOwnPetStandsBesideItsOwnerThenSpend
         Client().RequestState(StateId::Room);
         Client().WaitState(StateId::Room);
     }
+    // A baby that is carried but whose record has not come leaves the view empty, and then it stays hidden.
+    CPlayerInfo& player = *CRoomData::Get().GetPlayer(own);
+    player.CarryPet({.m_nCode = kNoPet});
+    player.m_nBabyCode = 7;
+    player.m_pBaby.reset();
+    StartGame(0, false, 3);
+    Client().Expect(
+        "the song", [this] { return Screen().Controller()->m_dwMusicStart != 0; }, 15000);
+    Client().Wait(100);
+    EXPECT_FALSE(Client().IsShown("PetShow"));
 }
 
 TEST_F(CGamePlayVQTest, InTheFamilyModeTheOwnPetsViewCoversNoDancerAndNoPanel) {

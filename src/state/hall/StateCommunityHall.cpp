@@ -660,7 +660,8 @@ void CStateCommunityHall::OnFamilyItemsAck(const FamilyItemsAck& ack) {
     if (ack.result != 0) return;
     m_ownedProps = ack.codes;
     CFamilyMgr::Get().OnShopItemCodes(ack);
-    if (!m_ownedProps.empty() && m_view == HallView::Plain) ShowCtrl("BnBubble");
+    // The rooms' panels would cover the bubble; there the way back to the square shows it.
+    if (!m_ownedProps.empty() && m_view != HallView::RoomList) ShowCtrl("BnBubble");
 }
 
 void CStateCommunityHall::ShowFamilyItems() {

@@ -139,7 +139,6 @@ void CHouseResident::AttachBubble(const CPlayerInfo& record) {
     }
     m_pBubble = m_apBubble[record.IsMale() ? 0 : 1].get();
     if (!m_pBubble || !m_pActor) return;
-    m_pBubble->SetEditable(m_pActor->m_bOwn);
     m_pActor->AttachNameWindow(*m_pBubble);
 }
 

@@ -191,8 +191,7 @@ void CStateReplay_VQ::MainStep() {
     if (m_phase == PlayPhase::Started) m_phase = PlayPhase::Playing;
     ShowMusicTime();
     StepShownGame();
-    // The winner's show of the game, without the results that followed it.
-    if (m_nFinishStep == 1 || m_nFinishStep == 5) UpdateFinish();
+    // The win and lose motions come from the recording; the pets that left the stage as the song started stay away.
     if (m_songOverStamp && LocalTime().HasElapsed(*m_songOverStamp, kEndGraceMs)) LeaveReplay();
 }
 

@@ -103,7 +103,10 @@ void CStateGamePlay_VQ::MoveCompanions(bool onStage) {
     const CPlayerInfo* own = PlayerOfSlot(m_nOwnSlot);
     if (own && (own->GetCurPet() || own->m_nBabyCode != kNoBaby)) {
         CSoundEffectMgr::Get().PlaySE(kPetApplauseSound);
-        FindOptional("PetShow").SetVisible(true);  // The pet view comes with the layouts that have one.
+        // The pet view comes with the layouts that have one, and shows only what it was given: a baby whose record
+        // has not come has no model there.
+        const bool hasModel = own->GetCurPet() || own->m_pBaby;
+        FindOptional("PetShow").SetVisible(hasModel);
     }
 }
 

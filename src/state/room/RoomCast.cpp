@@ -229,7 +229,6 @@ void CRoomCast::Rebuild(size_t place) {
             bubble->Clear();
             const Color color = player->IsMale() ? kBlueBubble : kRedBubble;
             bubble->SetTextColor(color);
-            bubble->SetEditable(actor->m_bOwn);
             actor->AttachNameWindow(*bubble);
         }
     }
