@@ -752,6 +752,8 @@ TEST_F(CGamePlayVQTest, ASavedGameReplaysItsRowsGradesCombosAndScoresAndGoesBack
             }
             return ResultsReady();
         });
+        // One of the games raises the own level, which a box over the results tells; the player closes it first.
+        if (CQelUIMgr::Get().GetMessageBox()) CQelUIMgr::Get().CloseMessageBox();
         Client().Click("saverecord");
         Client().Click("ok");
         Client().WaitState(StateId::Room);

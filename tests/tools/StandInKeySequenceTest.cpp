@@ -116,16 +116,10 @@ TEST_F(StandInKeySequence, TheLobbyListsTheRoomAsWaitingOnceTheResultsAreGiven) 
 }
 
 TEST_F(StandInKeySequence, TheFamilyGamesComputerPlayersAreGivenWhatTheyWereSeenToDance) {
-    // Ann goes over to the family game, where the rivals 墨影 and 紫萱 face 豆芽 of her own family.
-    CStandInRooms& rooms = m_server.State<CStandInRooms>();
-    const auto family =
-        std::ranges::find_if(rooms.All(), [](const auto& room) { return room.second.settings.name == "家族对抗"; });
-    ASSERT_NE(family, rooms.All().end());
-    m_first.link->Send(IntoRoomReq{family->first});
-    std::vector<IntoRoomAck> entered;
-    Until([&] { return !(entered = m_first.Take<IntoRoomAck>()).empty(); });
-    m_first.slot = entered[0].settings.ownPlace;
-    EXPECT_EQ(entered[0].places[m_first.slot].player.m_byTeam, Team::A) << "she dances on her family's side";
+    IntoRoomAck entered;
+    const StandInRoom* room = EnterFamilyGame(entered);
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(entered.places[m_first.slot].player.m_byTeam, Team::A) << "she dances on her family's side";
     m_first.heard.clear();
 
     // A whole song of rows, good and bad, and what the room is shown of every dancer.
@@ -151,13 +145,13 @@ TEST_F(StandInKeySequence, TheFamilyGamesComputerPlayersAreGivenWhatTheyWereSeen
     ASSERT_EQ(results.rows.size(), 4u);
     std::array<int32_t, 2> totals{};
     for (const VQResultRow& row : results.rows) {
-        SCOPED_TRACE(rooms.Find(family->first)->places[row.slot]->Name());
+        SCOPED_TRACE(room->places[row.slot]->Name());
         const VQResultRow& seen = shown[row.slot];
         EXPECT_EQ(std::tie(row.perfect, row.great, row.cool, row.bad, row.miss, row.combo, row.score),
                   std::tie(seen.perfect, seen.great, seen.cool, seen.bad, seen.miss, seen.combo, seen.score));
         EXPECT_GT(row.perfect + row.great + row.cool, 0) << "everyone danced";
         EXPECT_EQ(row.experience, row.score / 100);
-        totals[rooms.Find(family->first)->TeamAt(row.slot) == Team::A ? 0 : 1] += row.score;
+        totals[room->TeamAt(row.slot) == Team::A ? 0 : 1] += row.score;
     }
     // The family with the higher total takes the front places.
     ASSERT_NE(totals[0], totals[1]);
@@ -166,7 +160,7 @@ TEST_F(StandInKeySequence, TheFamilyGamesComputerPlayersAreGivenWhatTheyWereSeen
     std::ranges::sort(byPlace, {}, &VQResultRow::placement);
     for (size_t place = 0; place < byPlace.size(); ++place) {
         EXPECT_EQ(byPlace[place].placement, place + 1);
-        EXPECT_EQ(rooms.Find(family->first)->TeamAt(byPlace[place].slot) == winner, place < 2) << place;
+        EXPECT_EQ(room->TeamAt(byPlace[place].slot) == winner, place < 2) << place;
     }
 }
 

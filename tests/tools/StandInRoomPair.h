@@ -60,6 +60,21 @@ protected:
         for (int i = 0; i < 20; ++i) Exchange();
     }
 
+    /// The first player goes over to the family game, where the rivals 墨影 and 紫萱 face 豆芽 of her own family: its
+    /// room, null if there is none, and what she is told on entering.
+    const StandInRoom* EnterFamilyGame(IntoRoomAck& entered) {
+        CStandInRooms& rooms = m_server.State<CStandInRooms>();
+        const auto family =
+            std::ranges::find_if(rooms.All(), [](const auto& room) { return room.second.settings.name == "家族对抗"; });
+        if (family == rooms.All().end()) return nullptr;
+        m_first.link->Send(IntoRoomReq{family->first});
+        std::vector<IntoRoomAck> acks;
+        Until([&] { return !(acks = m_first.Take<IntoRoomAck>()).empty(); });
+        entered = acks[0];
+        m_first.slot = entered.settings.ownPlace;
+        return &family->second;
+    }
+
     CStandIn m_server{SampleGameDir(), 0};
     RoomPlayer m_first, m_second;
 };

@@ -6,6 +6,8 @@
 
 #include "net/Msg.h"
 #include "net/msg/Item.h"
+#include "net/msg/RoomTypes.h"
+#include "standin/Players.h"
 
 class CSession;
 class CStandIn;
@@ -27,6 +29,8 @@ struct TwoFormMsg {
 };
 
 void ServeAllFamilies(CStandIn& server);
+/// The player's record as the player is told it at login.
+void SendOwnRecord(CSession& session);
 
 /// Whether a client may send this before it has logged in.
 bool IsLoginRequest(MsgId id);
@@ -100,8 +104,17 @@ constexpr uint32_t kStartDelayMs = 3000;
 int32_t PointsOf(const GradeTallies& tallies);
 /// The stage match's verdicts, rows and end, after ServePlay has relayed the reports.
 void ServeStageMatch(CStandIn& server);
-/// The room's game is over without the results of the note-chart games: the next one starts afresh.
-void EndStandInGame(CStandIn& server, StandInRoom& room);
+/// What a game's results give the player of each seat; an empty one gives nothing.
+using SeatOutcomes = std::array<std::optional<GameOutcome>, kSeatCount>;
+/// Every game's end: what its results give goes into the records of the room's players, and the room's next game
+/// starts afresh. The levels that each seat has gained, which the results tell.
+std::array<uint8_t, kSeatCount> EndStandInGame(CStandIn& server, StandInRoom& room, const SeatOutcomes& outcomes = {});
+/// Each person of the room's seats is sent his record again, after the results: a client adds the levels that the
+/// results tell to the room's records and then takes its own record as it comes.
+void TellOwnRecords(const StandInRoom& room);
+/// Whether the results' `placement` among `players` is a win, as the results dialogs show it: the front half of a
+/// room without teams, a single player always, the front half of the teams otherwise.
+bool WinsGame(const StandInRoom& room, uint8_t placement, size_t players);
 /// The key-sequence mode's judged bars, relayed to the room with a score.
 void ServeKeySequence(CStandIn& server);
 /// The puzzle pieces: tasks, pieces, transforms, exchanges and the puzzle titles.

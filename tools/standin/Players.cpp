@@ -1,8 +1,10 @@
 #include "standin/Players.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "base/Gbk.h"
+#include "data/player/Levels.h"
 #include "sample/figures/Wardrobe.h"
 #include "standin/Clans.h"
 #include "standin/Families.h"
@@ -57,6 +59,19 @@ std::vector<CBagItem> Outfit(bool male, size_t number) {
     return clothes;
 }
 
+/// The games that a player of the level has played before the stand-in started, so that every card has some to show.
+void AddPastGames(PlayerSheet& sheet) {
+    const int32_t level = sheet.m_wLevel;
+    sheet.m_nWins = level * 4;
+    sheet.m_nLosses = level * 3;
+    sheet.m_nWins2 = level * 2;
+    sheet.m_nLosses2 = level;
+    sheet.m_nPerfects = level * 300;
+    sheet.m_nGoods = level * 120;
+    sheet.m_nBads = level * 30;
+    sheet.m_nMisses = level * 15;
+}
+
 StandInPlayer MakePlayer(const Persona& persona) {
     StandInPlayer player;
     PlayerSheet& sheet = player.sheet;
@@ -65,8 +80,7 @@ StandInPlayer MakePlayer(const Persona& persona) {
     sheet.m_wLevel = persona.level;
     sheet.m_nExp = persona.exp;
     sheet.m_byBodySize = kStandardBody;
-    sheet.m_nWins = persona.level * 4;
-    sheet.m_nLosses = persona.level * 3;
+    AddPastGames(sheet);
     sheet.m_nFamePoints = persona.level * 40;
     sheet.m_nGradePoints = persona.level * 150;
     sheet.m_nOnlineMinutes = persona.level * 90;
@@ -139,7 +153,8 @@ StandInPlayer MakeNewcomer(const std::string& account, std::string_view name) {
     if (Gbk::StartsWithNoCase(account, "newbie")) {
         player.sheet.m_wLevel = 1;
         player.sheet.m_nExp = 0;
-        player.sheet.m_nWins = player.sheet.m_nLosses = 0;
+        player.sheet.m_nWins = player.sheet.m_nLosses = player.sheet.m_nWins2 = player.sheet.m_nLosses2 = 0;
+        player.sheet.m_nPerfects = player.sheet.m_nGoods = player.sheet.m_nBads = player.sheet.m_nMisses = 0;
     }
     return player;
 }
@@ -211,5 +226,23 @@ StandInPlayer& FindOrAddOffline(CPlayerDirectory& players, std::string_view name
     added.sheet.m_bySex = sex;
     added.sheet.m_wLevel = level;
     added.neverOnline = true;
+    AddPastGames(added.sheet);
     return added;
+}
+
+uint8_t AddGame(StandInPlayer& player, const GameOutcome& outcome) {
+    PlayerSheet& sheet = player.sheet;
+    int32_t& wins = outcome.keySequence ? sheet.m_nWins2 : sheet.m_nWins;
+    int32_t& losses = outcome.keySequence ? sheet.m_nLosses2 : sheet.m_nLosses;
+    ++(outcome.won ? wins : losses);
+    sheet.m_nPerfects += outcome.perfect;
+    sheet.m_nGoods += outcome.good;
+    sheet.m_nBads += outcome.bad;
+    sheet.m_nMisses += outcome.miss;
+    // The experience stops at the largest that a record can hold rather than wrap round.
+    const int64_t experience = int64_t{std::max(sheet.m_nExp, 0)} + std::max(outcome.experience, 0);
+    sheet.m_nExp = static_cast<int32_t>(std::min<int64_t>(experience, std::numeric_limits<int32_t>::max()));
+    const uint16_t before = sheet.m_wLevel;
+    sheet.m_wLevel = LevelOfExp(sheet.m_nExp);
+    return static_cast<uint8_t>(std::clamp(sheet.m_wLevel - before, 0, 255));
 }

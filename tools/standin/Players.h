@@ -70,6 +70,18 @@ void AddBagItems(StandInPlayer& player);
 /// Only for a session that has logged in.
 StandInPlayer& PlayerOf(CSession& session);
 
+/// What one game's results give a player.
+struct GameOutcome {
+    bool keySequence = false;  ///< Counted with the key-sequence games rather than the note-chart ones.
+    bool won = false;
+    int32_t experience = 0;
+    /// The judgements, which the statistics page adds up; a key-sequence Great or Cool counts as good.
+    int32_t perfect = 0, good = 0, bad = 0, miss = 0;
+};
+/// Adds a game to the player's record, the level in step with the new experience by the client's own table; the
+/// levels that the game has gained.
+uint8_t AddGame(StandInPlayer& player, const GameOutcome& outcome);
+
 // The families that the players belong to.
 constexpr int32_t kHomeFamilyId = 1;
 constexpr int32_t kRivalFamilyId = 2;

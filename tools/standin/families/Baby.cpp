@@ -37,11 +37,6 @@ bool Take(std::vector<CBagItem>& bag, int32_t code) {
     return true;
 }
 
-void SendOwnRecord(CSession& session) {
-    const StandInPlayer& player = PlayerOf(session);
-    session.Send(OwnRecordAck{0, player.accountId, player.sheet});
-}
-
 void SendItems(CSession& session) {
     BabyItemsAck ack;
     for (const CBagItem& item : PlayerOf(session).bag) {

@@ -53,15 +53,10 @@ private:
     std::map<std::string, CardProfile> m_profiles;
 };
 
-/// The profile and statistics pages' figures, which grow with the level, so that every card has some to show.
+/// The profile and statistics pages' figures that no game changes here, which grow with the level, so that every card
+/// has some to show.
 void AddFigures(PlayerSheet& sheet, CardValues& values) {
     const int32_t level = sheet.m_wLevel;
-    sheet.m_nWins2 = level * 2;
-    sheet.m_nLosses2 = level;
-    sheet.m_nPerfects = level * 300;
-    sheet.m_nGoods = level * 120;
-    sheet.m_nBads = level * 30;
-    sheet.m_nMisses = level * 15;
     sheet.m_byCharmLevel = static_cast<uint8_t>(std::min(96, level + 3));
     sheet.m_byMvpLevel = static_cast<uint8_t>(std::min(40, level / 2));
     sheet.m_wLuck = static_cast<int16_t>(std::min(998, level * 20));

@@ -81,7 +81,8 @@ void Tally(VQResultRow& row, const VQBarNotice& bar) {
 constexpr uint16_t kEmblem = 3;
 constexpr int32_t kEmblemTotal = 9999;
 
-VQResultsNotice ResultsOf(const StandInRoom& room, std::array<VQResultRow, kSeatCount>& rows, bool pet) {
+/// The game's results, which its end adds to the players' records.
+VQResultsNotice ResultsOf(CStandIn& server, StandInRoom& room, std::array<VQResultRow, kSeatCount>& rows, bool pet) {
     std::vector<VQResultRow> seated;
     for (uint8_t slot = 0; slot < kSeatCount; ++slot) {
         if (!room.places[slot]) continue;
@@ -91,20 +92,21 @@ VQResultsNotice ResultsOf(const StandInRoom& room, std::array<VQResultRow, kSeat
     }
     std::ranges::stable_sort(seated, [](const auto& a, const auto& b) { return a.score > b.score; });
     for (size_t i = 0; i < seated.size(); ++i) seated[i].placement = static_cast<uint8_t>(i + 1);
+    const Sides sides = FamilySides(room);
+    const auto sideOf = [&](uint8_t slot) -> int {
+        for (size_t side = 0; side < 2; ++side) {
+            if (std::ranges::find(sides[side], slot) != sides[side].end()) return static_cast<int>(side);
+        }
+        return -1;
+    };
+    int winner = -1;
     if (room.IsFamilyGame()) {
         // The family with the higher total takes the places in front, and the emblem if its total is high enough.
-        const Sides sides = FamilySides(room);
         std::array<int32_t, 2> totals{};
-        const auto sideOf = [&](uint8_t slot) -> int {
-            for (size_t side = 0; side < 2; ++side) {
-                if (std::ranges::find(sides[side], slot) != sides[side].end()) return static_cast<int>(side);
-            }
-            return -1;
-        };
         for (const VQResultRow& row : seated) {
             if (sideOf(row.slot) >= 0) totals[static_cast<size_t>(sideOf(row.slot))] += row.score;
         }
-        const int winner = totals[0] == totals[1] ? -1 : totals[0] > totals[1] ? 0 : 1;
+        winner = totals[0] == totals[1] ? -1 : totals[0] > totals[1] ? 0 : 1;
         std::ranges::stable_sort(seated, [&](const auto& a, const auto& b) {
             return (winner >= 0 && sideOf(a.slot) == winner) > (winner >= 0 && sideOf(b.slot) == winner);
         });
@@ -116,6 +118,22 @@ VQResultsNotice ResultsOf(const StandInRoom& room, std::array<VQResultRow, kSeat
             }
         }
     }
+    // A family game is won by the side with the higher total, and by both sides when the totals are even.
+    SeatOutcomes outcomes;
+    for (const VQResultRow& row : seated) {
+        const bool won = room.IsFamilyGame() ? winner < 0 || sideOf(row.slot) == winner
+                                             : WinsGame(room, row.placement, seated.size());
+        const uint16_t bonus = room.IsFamilyGame() ? 0 : row.secondShort;
+        outcomes[row.slot] = GameOutcome{.keySequence = true,
+                                         .won = won,
+                                         .experience = row.experience + bonus + row.extraExperience,
+                                         .perfect = row.perfect,
+                                         .good = row.great + row.cool,
+                                         .bad = row.bad,
+                                         .miss = row.miss};
+    }
+    const std::array<uint8_t, kSeatCount> levels = EndStandInGame(server, room, outcomes);
+    for (VQResultRow& row : seated) row.levels = levels[row.slot];
     // The log tells each game's results, for those who watch a game from outside.
     for (const VQResultRow& row : seated) {
         std::fprintf(stderr, "key-sequence results: %s perfect %d great %d cool %d bad %d miss %d combo %d score %d\n",
@@ -304,12 +322,13 @@ void ServeKeySequence(CStandIn& server) {
         // A game that is still being played has not been given its results yet, even if the room's last game was.
         if (!games.results.contains(number) || room->status == RoomStatus::Playing) {
             const bool pet = room->settings.keySeqKind == 7 || room->settings.keySeqKind == 8;
-            games.results[number] = ResultsOf(*room, games.byRoom[number], pet);
+            games.results[number] = ResultsOf(server, *room, games.byRoom[number], pet);
             games.Forget(number);
             server.State<FestivalGifts>().byRoom.erase(number);
-            EndStandInGame(server, *room);
         }
         from.Send(games.results.at(number));
+        // Each client asks for the results itself, and learns its new record after them.
+        SendOwnRecord(from);
     });
     server.On<RedBagGiftReq>([&server](CSession& from, const RedBagGiftReq& gift) {
         if (gift.item == kRedBag || gift.item == kBigRedBag) Give(server, from, gift.item, gift.receiver);

@@ -5,6 +5,7 @@
 #include "net/msg/PlayItems.h"
 #include "net/msg/Replay.h"
 #include "net/msg/Room.h"
+#include "note/keyseq/VQRules.h"
 #include "platform/Clock.h"
 #include "standin/ComputerDancers.h"
 #include "standin/Families.h"
@@ -157,11 +158,23 @@ void SendResults(CStandIn& server, StandInRoom& room, StandInGame& game) {
         entries.push_back(entry);
     }
     std::ranges::stable_sort(entries, [](const auto& a, const auto& b) { return a.score > b.score; });
-    for (size_t i = 0; i < entries.size(); ++i) entries[i].rank = static_cast<uint8_t>(i + 1);
+    SeatOutcomes outcomes;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        GameResultEntry& entry = entries[i];
+        entry.rank = static_cast<uint8_t>(i + 1);
+        outcomes[entry.place] = GameOutcome{.won = WinsGame(room, entry.rank, entries.size()),
+                                            .experience = entry.experience,
+                                            .perfect = entry.perfect,
+                                            .good = entry.cool,
+                                            .bad = entry.bad,
+                                            .miss = entry.miss};
+    }
+    const std::array<uint8_t, kSeatCount> levels = EndStandInGame(server, room, outcomes);
+    for (GameResultEntry& entry : entries) entry.levelGain = levels[entry.place];
     const RoomMode kind = room.settings.roomKind;
     room.Tell(GameResultsNotice::Of(entries,
                                     {.showTime = kind == RoomMode::ShowTime, .itemBattle = kind == RoomMode::Battle}));
-    server.State<StandInGames>().byRoom.erase(room.settings.roomNumber);
+    TellOwnRecords(room);
 }
 
 /// The song of a match's round: the installation's songs in turn.
@@ -281,12 +294,34 @@ int32_t PointsOf(const GradeTallies& tallies) {
     return tallies.perfect * kPerfectPoints + tallies.cool * kCoolPoints + tallies.bad * kBadPoints;
 }
 
-void EndStandInGame(CStandIn& server, StandInRoom& room) {
+bool WinsGame(const StandInRoom& room, uint8_t placement, size_t players) {
+    std::set<Team> teams;
+    for (uint8_t slot = 0; slot < kSeatCount; ++slot) {
+        if (room.places[slot]) teams.insert(room.TeamAt(slot));
+    }
+    const bool free = teams.size() <= 1 && (teams.empty() || *teams.begin() == Team::Free);
+    return IsVQWin(free, static_cast<int>(players), static_cast<int>(teams.size()), placement);
+}
+
+void TellOwnRecords(const StandInRoom& room) {
+    for (uint8_t slot = 0; slot < kSeatCount; ++slot) {
+        if (room.places[slot] && room.places[slot]->session) SendOwnRecord(*room.places[slot]->session);
+    }
+}
+
+std::array<uint8_t, kSeatCount> EndStandInGame(CStandIn& server, StandInRoom& room, const SeatOutcomes& outcomes) {
+    std::array<uint8_t, kSeatCount> levels{};
+    for (uint8_t slot = 0; slot < kSeatCount; ++slot) {
+        StandInPlayer* player = room.places[slot];
+        if (!player || !outcomes[slot]) continue;
+        levels[slot] = AddGame(*player, *outcomes[slot]);
+    }
     server.State<StandInGames>().byRoom.erase(room.settings.roomNumber);
-    if (room.status == RoomStatus::Waiting) return;
+    if (room.status == RoomStatus::Waiting) return levels;
     // The lobbies list the room as waiting again, so that it can be joined from there.
     room.status = RoomStatus::Waiting;
     server.State<CStandInRooms>().Announce(room);
+    return levels;
 }
 
 void ServePlay(CStandIn& server) {

@@ -3,14 +3,14 @@
 #include "standin/StandIn.h"
 #include "standin/Whereabouts.h"
 
-namespace {
-
-constexpr ptrdiff_t kItemsPerPart = 100;
-
 void SendOwnRecord(CSession& session) {
     const StandInPlayer& player = PlayerOf(session);
     session.Send(OwnRecordAck{0, player.accountId, player.sheet});
 }
+
+namespace {
+
+constexpr ptrdiff_t kItemsPerPart = 100;
 
 void SendBalances(CSession& session) {
     const PlayerSheet& sheet = PlayerOf(session).sheet;

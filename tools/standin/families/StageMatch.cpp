@@ -69,8 +69,9 @@ bool HasComputerDancer(const StandInRoom& room) {
     return room.places[kComputerSlot] && room.places[kComputerSlot]->IsComputer();
 }
 
-/// Ranks by the stages passed; the computer dancer has none.
-void EndChallenge(StandInRoom& room, StageGame& game) {
+/// Ranks by the stages passed; the computer dancer has none. A ranked player who has passed every stage has won, as
+/// the result dialog says; the stages give no experience.
+void EndChallenge(CStandIn& server, StandInRoom& room, StageGame& game) {
     if (std::exchange(game.over, true)) return;
     StageResultNotice result;
     for (uint8_t slot = 0; slot < kSeatCount; ++slot) {
@@ -82,8 +83,14 @@ void EndChallenge(StandInRoom& room, StageGame& game) {
         if (entry.slot != kComputerSlot || !HasComputerDancer(room)) ranked.push_back(&entry);
     }
     std::ranges::stable_sort(ranked, [](const auto* a, const auto* b) { return a->stagesPassed > b->stagesPassed; });
-    for (size_t i = 0; i < ranked.size(); ++i) ranked[i]->rank = static_cast<uint8_t>(i + 1);
+    SeatOutcomes outcomes;
+    for (size_t i = 0; i < ranked.size(); ++i) {
+        ranked[i]->rank = static_cast<uint8_t>(i + 1);
+        outcomes[ranked[i]->slot] = GameOutcome{.won = ranked[i]->stagesPassed == kMatchRoundCount};
+    }
+    EndStandInGame(server, room, outcomes);
     room.Tell(result);
+    TellOwnRecords(room);
 }
 
 /// Once for each round: who has reached its target.
@@ -102,9 +109,9 @@ void Judge(StandInRoom& room, StageGame& game) {
 }
 
 /// Everyone who passed has chosen: the next round, or the end.
-void GoOnWhenChosen(StandInRoom& room, StageGame& game) {
+void GoOnWhenChosen(CStandIn& server, StandInRoom& room, StageGame& game) {
     if (!game.choosing.empty() || game.over) return;
-    if (game.goingOn.empty() || game.round + 1u >= kMatchRoundCount) return EndChallenge(room, game);
+    if (game.goingOn.empty() || game.round + 1u >= kMatchRoundCount) return EndChallenge(server, room, game);
     room.Tell(NextRoundNotice{Clock::Now() + kStartDelayMs});
     StageVerdictNotice verdict;
     for (uint8_t slot = 0; slot < kSeatCount; ++slot) {
@@ -151,7 +158,7 @@ void ServeStageMatch(CStandIn& server) {
         for (uint8_t slot = 0; slot < kSeatCount; ++slot) {
             if (IsHuman(*seat.room, slot) && !game.out.contains(slot)) return;
         }
-        EndChallenge(*seat.room, game);
+        EndChallenge(session.Server(), *seat.room, game);
     });
     server.On<ResultRowsReq>([](CSession& session) {
         const StageSeat seat = SeatOf(session);
@@ -169,12 +176,12 @@ void ServeStageMatch(CStandIn& server) {
         if (game.choosing.contains(seat.slot))
             session.Send(StagePrizeAck{.group = game.round, .index = static_cast<uint8_t>(seat.slot % kPiecesPerSet)});
         const bool anyoneIn = !game.choosing.empty();
-        if (!anyoneIn || game.round + 1u >= kMatchRoundCount) EndChallenge(*seat.room, game);
+        if (!anyoneIn || game.round + 1u >= kMatchRoundCount) EndChallenge(session.Server(), *seat.room, game);
     });
     server.On<StageChoiceReq>([](CSession& session, const StageChoiceReq& choice) {
         const StageSeat seat = SeatOf(session);
         if (!seat.game || !seat.game->choosing.erase(seat.slot)) return;
         if (choice.choice == 1) seat.game->goingOn.insert(seat.slot);
-        GoOnWhenChosen(*seat.room, *seat.game);
+        GoOnWhenChosen(session.Server(), *seat.room, *seat.game);
     });
 }

@@ -1,0 +1,162 @@
+#include <map>
+
+#include "StandInRoomPair.h"
+#include "data/player/Levels.h"
+#include "net/msg/Card.h"
+#include "net/msg/KeySeq.h"
+#include "net/msg/Play.h"
+#include "net/msg/Player.h"
+#include "standin/Players.h"
+
+// Whatever a game's results tell a player goes into his record: the card, the own record and the rooms then say the
+// same as the results did.
+
+namespace {
+
+/// What the results told one player.
+struct Told {
+    bool keySequence = false;
+    bool won = false;
+    int32_t experience = 0;
+    uint8_t levels = 0;
+};
+
+class StandInRecord : public CStandInRoomPair {
+protected:
+    PlayerSheet CardOf(RoomPlayer& asker, const std::string& name) {
+        asker.link->Send(PlayerCardReq{name});
+        std::vector<PlayerCardReply> cards;
+        Until([&] { return !(cards = asker.Take<PlayerCardReply>()).empty(); });
+        return cards[0].Read(name).sheet;
+    }
+
+    /// The card before the game and after it, and the own record that followed the results.
+    void ExpectRecorded(RoomPlayer& player, const std::string& name, const PlayerSheet& before, const Told& told) {
+        SCOPED_TRACE(name);
+        const PlayerSheet after = CardOf(player, name);
+        EXPECT_EQ(after.m_nExp, before.m_nExp + told.experience);
+        EXPECT_EQ(LevelOfExp(after.m_nExp), LevelOfExp(before.m_nExp) + told.levels);
+        const auto pair = [&](const PlayerSheet& sheet) {
+            return told.keySequence ? std::pair{sheet.m_nWins2, sheet.m_nLosses2}
+                                    : std::pair{sheet.m_nWins, sheet.m_nLosses};
+        };
+        const auto other = [&](const PlayerSheet& sheet) {
+            return told.keySequence ? std::pair{sheet.m_nWins, sheet.m_nLosses}
+                                    : std::pair{sheet.m_nWins2, sheet.m_nLosses2};
+        };
+        EXPECT_EQ(pair(after).first, pair(before).first + (told.won ? 1 : 0));
+        EXPECT_EQ(pair(after).second, pair(before).second + (told.won ? 0 : 1));
+        EXPECT_EQ(other(after), other(before)) << "the other kind of game is counted apart";
+        // The top bar's record, and the level that the rooms and lists show.
+        const std::vector<OwnRecordAck> own = player.Take<OwnRecordAck>();
+        ASSERT_FALSE(own.empty()) << "the own record follows the results";
+        EXPECT_EQ(own.back().player.m_nExp, after.m_nExp);
+        EXPECT_EQ(own.back().player.m_nWins2, after.m_nWins2);
+        EXPECT_EQ(m_server.State<CPlayerDirectory>().Find(name)->sheet.m_wLevel, LevelOfExp(after.m_nExp));
+    }
+
+    /// Bars at the top level, all of the best grade; then one bad bar of the other player.
+    VQResultsNotice::Read PlayBars(RoomPlayer& player, int bars, RoomPlayer& other) {
+        for (int bar = 0; bar < bars; ++bar) {
+            player.link->Send(VQBarReport{
+                {.slot = player.slot, .levelBefore = 10, .grade = 0, .halfBar = static_cast<uint16_t>(4 + 2 * bar)}});
+        }
+        other.link->Send(VQBarReport{{.slot = other.slot, .levelBefore = 1, .grade = 3, .halfBar = 4}});
+        Settle();
+        player.link->Send(ResultRowsReq{});
+        std::vector<VQResultsNotice> results;
+        Until([&] { return !(results = player.Take<VQResultsNotice>()).empty(); });
+        return results[0].ReadRows(false);
+    }
+
+    static Told KeySequenceTold(const VQResultsNotice::Read& results, uint8_t slot, bool won) {
+        const auto row = std::ranges::find(results.rows, slot, &VQResultRow::slot);
+        return {.keySequence = true, .won = won, .experience = row->experience, .levels = row->levels};
+    }
+};
+
+TEST_F(StandInRecord, ANoteChartGameAddsItsExperienceLevelAndWinOrLoss) {
+    const PlayerSheet annBefore = CardOf(m_first, "ann"), bobBefore = CardOf(m_second, "bob");
+    for (RoomPlayer* player : {&m_first, &m_second}) player->link->Send(GameReadyReq{});
+    Until([this] { return !m_second.Take<GameStartNotice>().empty(); });
+    // Enough for ann to pass the next level's threshold; bob trails the computer players.
+    m_first.link->Send(StepReport{.step = 0, .length = 2.0f, .tallies = {3000, 0, 0, 0}, .life = 900});
+    m_second.link->Send(StepReport{.step = 0, .length = 2.0f, .tallies = {0, 0, 1, 2999}, .life = 900});
+    for (RoomPlayer* player : {&m_first, &m_second}) player->link->Send(SongEndReq{});
+    std::vector<GameResultsNotice> results;
+    Until([&] { return !(results = m_first.Take<GameResultsNotice>()).empty(); });
+    Until([&] { return !m_second.Take<GameResultsNotice>().empty(); });
+    Settle();
+
+    const std::vector<GameResultEntry> rows = results[0].ReadEntries({});
+    ASSERT_EQ(rows.size(), 4u);
+    const auto told = [&](uint8_t slot) {
+        const GameResultEntry& row = *std::ranges::find(rows, slot, &GameResultEntry::place);
+        return Told{.won = row.rank <= 2, .experience = row.experience, .levels = row.levelGain};
+    };
+    EXPECT_EQ(told(m_first.slot).experience, 3000);
+    EXPECT_EQ(told(m_first.slot).levels, 1) << "21000 and 3000 pass 23400, where level 13 begins";
+    EXPECT_TRUE(told(m_first.slot).won);
+    EXPECT_FALSE(told(m_second.slot).won);
+    ExpectRecorded(m_first, "ann", annBefore, told(m_first.slot));
+    ExpectRecorded(m_second, "bob", bobBefore, told(m_second.slot));
+    // A computer player's level rises with his results too, since every room shows the levels that they gave.
+    for (const GameResultEntry& row : rows) {
+        const StandInPlayer* player = m_server.State<CStandInRooms>().All().begin()->second.places[row.place];
+        ASSERT_NE(player, nullptr);
+        EXPECT_EQ(player->sheet.m_wLevel, LevelOfExp(player->sheet.m_nExp)) << player->Name();
+    }
+}
+
+TEST_F(StandInRecord, AKeySequenceGameCountsWithTheKeySequenceGames) {
+    const PlayerSheet annBefore = CardOf(m_first, "ann"), bobBefore = CardOf(m_second, "bob");
+    // 25 bars of 10000 points give 2500 experience, past ann's next level.
+    const VQResultsNotice::Read results = PlayBars(m_first, 25, m_second);
+    ASSERT_EQ(results.rows.size(), 4u);
+    const Told ann = KeySequenceTold(results, m_first.slot, true);
+    EXPECT_EQ(ann.experience, 2500);
+    EXPECT_EQ(ann.levels, 1);
+    ExpectRecorded(m_first, "ann", annBefore, ann);
+    // Bob asks for the same results, and then learns his record.
+    m_second.link->Send(ResultRowsReq{});
+    Until([&] { return !m_second.Take<VQResultsNotice>().empty(); });
+    Settle();
+    ExpectRecorded(m_second, "bob", bobBefore, KeySequenceTold(results, m_second.slot, false));
+    // Asking again adds nothing.
+    m_first.link->Send(ResultRowsReq{});
+    Until([&] { return !m_first.Take<VQResultsNotice>().empty(); });
+    EXPECT_EQ(CardOf(m_first, "ann").m_nWins2, annBefore.m_nWins2 + 1);
+}
+
+TEST_F(StandInRecord, TheFamilyGameIsWonByTheWholeSideWithTheHigherTotal) {
+    IntoRoomAck entered;
+    const StandInRoom* family = EnterFamilyGame(entered);
+    ASSERT_NE(family, nullptr);
+    const StandInRoom& room = *family;
+    std::map<std::string, PlayerSheet> before;
+    for (const StandInPlayer* player : room.places) {
+        if (player) before[player->Name()] = player->sheet;
+    }
+    const PlayerSheet annBefore = CardOf(m_first, "ann");
+
+    const VQResultsNotice::Read results = PlayBars(m_first, 30, m_second);
+    ASSERT_EQ(results.rows.size(), 4u);
+    std::array<int32_t, 2> totals{};
+    for (const VQResultRow& row : results.rows) totals[room.TeamAt(row.slot) == Team::A ? 0 : 1] += row.score;
+    ASSERT_NE(totals[0], totals[1]);
+    const Team winner = totals[0] > totals[1] ? Team::A : Team::B;
+    for (const VQResultRow& row : results.rows) {
+        const StandInPlayer& player = *room.places[row.slot];
+        SCOPED_TRACE(player.Name());
+        const PlayerSheet& was = before.at(player.Name());
+        const bool won = room.TeamAt(row.slot) == winner;
+        EXPECT_EQ(player.sheet.m_nWins2, was.m_nWins2 + (won ? 1 : 0));
+        EXPECT_EQ(player.sheet.m_nLosses2, was.m_nLosses2 + (won ? 0 : 1));
+        EXPECT_EQ(player.sheet.m_nExp, was.m_nExp + row.experience);
+        EXPECT_EQ(player.sheet.m_wLevel, was.m_wLevel + row.levels);
+        if (row.slot == m_first.slot)
+            ExpectRecorded(m_first, "ann", annBefore, KeySequenceTold(results, row.slot, won));
+    }
+}
+
+}  // namespace
