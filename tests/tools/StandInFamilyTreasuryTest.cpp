@@ -34,4 +34,29 @@ TEST_F(StandInFamilySignIn, OffTheSteppedClockTheBoardKeepsTheMachinesDate) {
     EXPECT_EQ(Ask<FamilySignInAck>(FamilySignInReq{}).result, -3);
 }
 
+/// Whatever the hour, no member of the home family has signed in later than the board's today, and the one who signs
+/// in at midnight has signed in today.
+TEST_F(StandInFamilySignIn, NoOneHasSignedInLaterThanNow) {
+    std::vector<FamilyCheckInListAck> parts;
+    m_pClient->Handlers().Add([&parts](const CMsg& msg) {
+        if (msg.Id() == FamilyCheckInListAck::kId) parts.push_back(msg.As<FamilyCheckInListAck>());
+    });
+    Ask<FamilyCheckInListAck>(FamilyCheckInListReq{kHomeFamilyId});
+    while (parts.size() < 2) {
+        m_server.Poll(1);
+        m_pClient->Poll();
+    }
+    const std::string today = parts.front().today;
+    ASSERT_EQ(today.size(), 14u) << today;
+    int signedToday = 0;
+    for (const FamilyCheckInListAck& part : parts) {
+        for (const CheckInMember& member : part.members) {
+            if (member.signedAt == kNeverSignedIn) continue;
+            EXPECT_LE(member.signedAt, today) << member.name;
+            signedToday += member.signedAt.starts_with(today.substr(0, 8)) ? 1 : 0;
+        }
+    }
+    EXPECT_GE(signedToday, 1);
+}
+
 }  // namespace

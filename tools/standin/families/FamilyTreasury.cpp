@@ -38,6 +38,14 @@ std::string Now() {
     return Format("%04d%02d%02d%02d%02d%02d", now.year, now.month, now.day, now.hour, now.minute, now.second);
 }
 
+/// The stamp of a sign-in at that time of day: today's once the day has reached it, otherwise yesterday's, so that no
+/// one has signed in later than now.
+std::string SignedInAt(std::string_view hhmmss) {
+    const std::string now = Now();
+    std::string today = now.substr(0, 8).append(hhmmss);
+    return today <= now ? today : Day(1).append(hhmmss);
+}
+
 struct Ledger {
     /// By nickname, the last sign-in; a member without one never signed in.
     std::map<std::string, std::string> signIns;
@@ -50,11 +58,10 @@ struct Ledger {
 struct StandInTreasuries {
     StandInTreasuries() {
         Ledger& home = ledgers[kHomeFamilyId];
-        const std::string today = Day(), yesterday = Day(1);
-        home.signIns = {{"晴天", today + "000000"},
-                        {"阿杰", today + "081500"},
-                        {"米粒", yesterday + "235959"},
-                        {"可可", today + "093000"},
+        home.signIns = {{"晴天", SignedInAt("000000")},
+                        {"阿杰", SignedInAt("001500")},
+                        {"米粒", Day(1) + "235959"},
+                        {"可可", SignedInAt("003000")},
                         {"豆豆", "00000000000000"}};
         const std::pair<std::string_view, int32_t> gifts[] = {
             {"晴天", 500}, {"阿杰", 120}, {"可可", 2000}, {"米粒", 10},  {"小鱼", 60},  {"大熊", 300},
