@@ -23,6 +23,21 @@ struct Told {
 
 class StandInRecord : public CStandInRoomPair {
 protected:
+    /// Waits for the results and takes them, the own record having come after them: a client adds the results' levels
+    /// to the room's records and then takes its own record as it comes, so the record must not come first.
+    template <class Results>
+    std::vector<Results> TakeResultsBeforeOwnRecord(RoomPlayer& player) {
+        // The place of the last message of the id among those heard, -1 for none.
+        const auto last = [&](MsgId id) {
+            const auto found = std::ranges::find(player.heard.rbegin(), player.heard.rend(), id, &CMsg::Id);
+            return static_cast<int>(player.heard.rend() - found) - 1;
+        };
+        Until([&] { return last(Results::kId) >= 0; });
+        Settle();
+        EXPECT_GT(last(OwnRecordAck::kId), last(Results::kId)) << "the own record follows the results";
+        return player.Take<Results>();
+    }
+
     PlayerSheet CardOf(RoomPlayer& asker, const std::string& name) {
         asker.link->Send(PlayerCardReq{name});
         std::vector<PlayerCardReply> cards;
@@ -64,9 +79,7 @@ protected:
         other.link->Send(VQBarReport{{.slot = other.slot, .levelBefore = 1, .grade = 3, .halfBar = 4}});
         Settle();
         player.link->Send(ResultRowsReq{});
-        std::vector<VQResultsNotice> results;
-        Until([&] { return !(results = player.Take<VQResultsNotice>()).empty(); });
-        return results[0].ReadRows(false);
+        return TakeResultsBeforeOwnRecord<VQResultsNotice>(player)[0].ReadRows(false);
     }
 
     static Told KeySequenceTold(const VQResultsNotice::Read& results, uint8_t slot, bool won) {
@@ -83,9 +96,8 @@ TEST_F(StandInRecord, ANoteChartGameAddsItsExperienceLevelAndWinOrLoss) {
     m_first.link->Send(StepReport{.step = 0, .length = 2.0f, .tallies = {3000, 0, 0, 0}, .life = 900});
     m_second.link->Send(StepReport{.step = 0, .length = 2.0f, .tallies = {0, 0, 1, 2999}, .life = 900});
     for (RoomPlayer* player : {&m_first, &m_second}) player->link->Send(SongEndReq{});
-    std::vector<GameResultsNotice> results;
-    Until([&] { return !(results = m_first.Take<GameResultsNotice>()).empty(); });
-    Until([&] { return !m_second.Take<GameResultsNotice>().empty(); });
+    const std::vector<GameResultsNotice> results = TakeResultsBeforeOwnRecord<GameResultsNotice>(m_first);
+    TakeResultsBeforeOwnRecord<GameResultsNotice>(m_second);
     Settle();
 
     const std::vector<GameResultEntry> rows = results[0].ReadEntries({});
@@ -119,7 +131,7 @@ TEST_F(StandInRecord, AKeySequenceGameCountsWithTheKeySequenceGames) {
     ExpectRecorded(m_first, "ann", annBefore, ann);
     // Bob asks for the same results, and then learns his record.
     m_second.link->Send(ResultRowsReq{});
-    Until([&] { return !m_second.Take<VQResultsNotice>().empty(); });
+    TakeResultsBeforeOwnRecord<VQResultsNotice>(m_second);
     Settle();
     ExpectRecorded(m_second, "bob", bobBefore, KeySequenceTold(results, m_second.slot, false));
     // Asking again adds nothing.
