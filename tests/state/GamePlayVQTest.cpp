@@ -947,6 +947,69 @@ TEST_F(CGamePlayVQTest, InTeamPlayTheOwnPlaceIsTheOwnTeamsAmongTheTeams) {
     room.m_teamLayout = TeamLayout::Free;
 }
 
+// Before the song every dancer's pet stands beside its owner on the families' sides, where no panel of the family
+// layout lies over it; and the view that shows the own pet during the song lies under no banner, wherever a banner's
+// growing in and going out takes it.
+TEST_F(CGamePlayVQTest, InTheFamilyModeNoPanelCoversAPetNorABannerThePetsView) {
+    SitWithTheHomeFamily();
+    CRoomData& room = CRoomData::Get();
+    for (size_t seat = 0; seat < kSeatCount; ++seat) {
+        if (CPlayerInfo* player = room.GetPlayer(seat))
+            player->CarryPet({.m_nCode = static_cast<int32_t>(seat + 1), .m_nKind = 1000001, .m_byLevel = 0});
+    }
+    StartGame(9, false, 3);
+    Client().Wait(2500);
+    Shot("vq-family-pets");
+    CPlayCast& cast = *Screen().Cast();
+    std::vector<std::pair<std::string, Rect>> panels;
+    for (const char* name : {"winchat", "MusicAttr", "WinMyHp", "WinFamilyRank", "Playersandlookers", "lookerTitle",
+                             "WinFamilyScore", "PetShow"}) {
+        const CSpriteWindow* panel = CQelUIMgr::Get().FindControl(name);
+        if (panel && IsOnScreen(*panel)) panels.emplace_back(name, ScreenRect(*panel));
+    }
+    ASSERT_TRUE(std::ranges::count(panels, std::string("winchat"), &std::pair<std::string, Rect>::first));
+    std::vector<std::string> covered;
+    int pets = 0;
+    for (size_t i = 0; i < cast.Count(); ++i) {
+        const CAvatar* pet = cast.Dancer(i).m_pCompanion.get();
+        if (!pet || !pet->GetParent()) continue;
+        ++pets;
+        for (int y = 0; y < kScreenHeight; y += 4) {
+            for (int x = 0; x < kScreenWidth; x += 4) {
+                if (!pet->HitTest(x, y)) continue;
+                for (const auto& [name, rect] : panels) {
+                    if (rect.Contains({x, y}))
+                        covered.push_back(Format("slot %d at (%d, %d) under %s", cast.SlotOf(i), x, y, name));
+                }
+            }
+        }
+    }
+    EXPECT_GE(pets, 4);
+    EXPECT_TRUE(covered.empty()) << covered.size() << " points, the first " << covered.front();
+
+    // Each banner at its largest: as it grows in from twice its size, and as it goes out 30 up at 1.3 times.
+    const CSpriteWindow* view = CQelUIMgr::Get().FindControl("PetShow");
+    ASSERT_TRUE(view);
+    const Rect pet = ScreenRect(*view);
+    for (const char* banner : {"WinEftFreeStyle", "WinEftFinish"}) {
+        const CSpriteWindow* window = CQelUIMgr::Get().FindControl(banner);
+        ASSERT_TRUE(window) << banner;
+        const Rect rest = ScreenRect(*window);
+        const auto scaled = [&](float scale, int up) {
+            const float cx = (rest.left + rest.right) / 2.0f, cy = (rest.top + rest.bottom) / 2.0f - up;
+            const float hw = rest.Width() * scale / 2, hh = rest.Height() * scale / 2;
+            return Rect{static_cast<int>(cx - hw), static_cast<int>(cy - hh), static_cast<int>(cx + hw),
+                        static_cast<int>(cy + hh)};
+        };
+        for (const Rect& extent : {scaled(2.0f, 0), scaled(1.3f, 30)})
+            EXPECT_TRUE(extent.Intersect(pet).IsEmpty()) << banner;
+    }
+    // Once the song has begun the pets have left the stage for the view.
+    PlayUntil([this] { return Screen().Controller()->GetBar() >= 3; });
+    EXPECT_TRUE(Client().IsShown("PetShow"));
+    Shot("vq-family-pet-view");
+}
+
 TEST_F(CGamePlayVQTest, TwoFamiliesDuelTurnByTurnAndTheBetterOneTakesTheOthersEmblem) {
     const uint8_t own = SitWithTheHomeFamily();
     CRoomData& room = CRoomData::Get();

@@ -1,6 +1,11 @@
 #include "2DControl/QelUIMgr.h"
+#include "2DControl/controls/CtlButton.h"
 #include "2DControl/controls/CtlComboButton.h"
+#include "2DControl/controls/CtlEdit.h"
 #include "2DControl/controls/CtlLabel.h"
+#include "2DControl/controls/CtlNumLabel.h"
+#include "2DControl/controls/CtlReportList.h"
+#include "2DControl/controls/CtlTextList.h"
 #include "2DControl/effects/AnimationEffect.h"
 #include "avatar/dress/DressTables.h"
 #include "base/Gbk.h"
@@ -26,6 +31,7 @@
 #include "support/TestPaths.h"
 #include "system/InstanceMgr.h"
 #include "system/config/ClientConfig.h"
+#include "system/files/Pack.h"
 #include "system/render/CameraMgr.h"
 #include "system/render/UIPicMgr.h"
 
@@ -85,6 +91,125 @@ TEST(MatchRoomHeads, TheEmblemIsTheFamilysAndEachPlantTipHasAFrameOfItsOwn) {
     EXPECT_EQ(PlantTipFrameOf(3, {0, 0, 0, 7}), 2u);
     EXPECT_EQ(PlantTipFrameOf(0, {0, 1, 1, 1}), std::nullopt);
     EXPECT_EQ(PlantTipFrameOf(4, {1, 1, 1, 1}), std::nullopt);
+}
+
+// Both match rooms bind these by name; the room reads or writes each without asking whether it is there. The arrow keys
+// and the doors are the room's own: it reads the keys itself and leaves through a fade, so that "shortcut" and the
+// door effects "tranwin11" to "tranwin32" are not asked of the layout.
+void ExpectEveryBoundControl() {
+    using namespace Ctl2D;
+    enum class Kind { Any, Label, Button, Combo, NumLabel, TextList, ReportList, Edit, Effect };
+    struct Bound {
+        std::string_view name;
+        Kind kind;
+        int count = 0;  ///< For a name with a number: how many, from `first`.
+        int first = 0;
+    };
+    constexpr Bound kBound[] = {
+        {"AvatarView%d", Kind::Any, 6, 1},
+        {"AvatarName%d", Kind::Label, 6},
+        {"AvatarDatoutie%d", Kind::Label, 6, 1},
+        {"Pop_Menu", Kind::Any},
+        {"Pop_Button", Kind::Combo},
+        {"dongzuoxuanze", Kind::Any},
+        {"combo", Kind::Any},
+        {"dongzuobody", Kind::ReportList},
+        {"MusicName", Kind::Label},
+        {"AlphaTran", Kind::Effect},
+        {"tranwin52", Kind::Effect},
+        {"chose", Kind::Button},
+        {"chose_list", Kind::Combo},
+        {"CurChose", Kind::Label},
+        {"servername", Kind::Label},
+        {"channelnum", Kind::Label},
+        {"roomid", Kind::Label},
+        {"chatmode", Kind::Button},
+        {"friendchatmode", Kind::Button},
+        {"Familychatmode", Kind::Button},
+        {"dancemode1", Kind::Label},
+        {"hiteftname", Kind::Label},
+        {"songid", Kind::Label},
+        {"songname", Kind::Label},
+        {"songspeed", Kind::Label},
+        {"songlevel", Kind::Label},
+        {"matchmode%d", Kind::Label, 4},
+        {"hiteft%d", Kind::Any, 12, 1},
+        {"disabble", Kind::Any},
+        {"revdis", Kind::Any},
+        {"Lean", Kind::Button},
+        {"Normal", Kind::Button},
+        {"RoomPet", Kind::Button},
+        {"havepet%d", Kind::Any, 6},
+        {"teamA", Kind::Button},
+        {"teamB", Kind::Button},
+        {"teamC", Kind::Button},
+        {"teamFreedom", Kind::Button},
+        {"time_minute", Kind::NumLabel},
+        {"time_second", Kind::NumLabel},
+        {"randomscene", Kind::Any},
+        {"scene%d", Kind::Any, 37},
+        {"songpre", Kind::Button},
+        {"songnext", Kind::Button},
+        {"eftpre", Kind::Button},
+        {"eftnext", Kind::Button},
+        {"expression1", Kind::Button},
+        {"roomangel", Kind::Button},
+        {"setting", Kind::Button},
+        {"tools", Kind::Button},
+        {"invite", Kind::Button},
+        {"roomname", Kind::Label},
+        {"close%d", Kind::Any, 6},
+        {"AvatarCtl%d", Kind::Button, 6, 1},
+        {"ChatEdit", Kind::Edit},
+        {"ChatList", Kind::TextList},
+        {"FriendChatList", Kind::TextList},
+        {"FamilyChatList", Kind::TextList},
+        {"ChatSendButton", Kind::Button},
+        {"changeroomname", Kind::Button},
+        {"leaveroom", Kind::Button},
+        {"songselect", Kind::Button},
+        {"ready", Kind::Button},
+        {"start", Kind::Button},
+        {"look", Kind::Button},
+        {"play", Kind::Button},
+        {"master%d", Kind::Any, 6},
+        {"charready%d", Kind::Any, 6},
+        {"win4", Kind::Any},
+        {"CheerbandAmount", Kind::Label},
+        {"Cheerband%d", Kind::Any, 6},
+        {"Cairen", Kind::Any},
+    };
+    const auto isOfKind = [](const CCtlBase* control, Kind kind) {
+        switch (kind) {
+        case Kind::Label: return dynamic_cast<const CCtlLabel*>(control) != nullptr;
+        case Kind::Button: return dynamic_cast<const CCtlButton*>(control) != nullptr;
+        case Kind::Combo: return dynamic_cast<const CCtlComboButton*>(control) != nullptr;
+        case Kind::NumLabel: return dynamic_cast<const CCtlNumLabel*>(control) != nullptr;
+        case Kind::TextList: return dynamic_cast<const CCtlTextList*>(control) != nullptr;
+        case Kind::ReportList: return dynamic_cast<const CCtlReportList*>(control) != nullptr;
+        case Kind::Edit: return dynamic_cast<const CCtlEdit*>(control) != nullptr;
+        case Kind::Any:
+        case Kind::Effect: return control != nullptr;
+        }
+        return false;
+    };
+    {
+        // The pet's action menu comes from a file of its own, which the room loads as the menu opens.
+        const CPackScope pack(kUiPack);
+        CQelUIMgr::Get().CreatePopMenu("Room\\motionpop.xml");
+    }
+    for (const Bound& bound : kBound) {
+        for (int i = 0; i < std::max(bound.count, 1); ++i) {
+            const std::string name = bound.count ? Format(bound.name, bound.first + i) : std::string(bound.name);
+            if (bound.kind == Kind::Effect) {
+                EXPECT_NE(CQelUIMgr::Get().FindEffect(name), nullptr) << name;
+                continue;
+            }
+            const CCtlBase* control = CQelUIMgr::Get().FindControl(name);
+            if (!control) ADD_FAILURE() << name << " is missing";
+            else EXPECT_TRUE(isOfKind(control, bound.kind)) << name << " is of another kind";
+        }
+    }
 }
 
 class MatchRooms : public CClientTest {
@@ -184,6 +309,40 @@ TEST_F(MatchRooms, TheServerCountsDownAndStartsTheMatch) {
 
     Play("wait 5000\nexpect-text time_minute \"0\"\nexpect-text time_second \"24\"\nshot match-room.png");
     Play("wait 25000\nwait-state 11");
+}
+
+TEST_F(MatchRooms, TheLayoutHasEveryControlThatTheMatchRoomBindsAndEachIsOfItsKind) {
+    EnterMatchRoom(StateId::MatchRoom, {1});
+    ExpectEveryBoundControl();
+}
+
+TEST_F(MatchRooms, TheStageMatchRoomFindsTheSameControlsInItsLayout) {
+    EnterMatchRoom(StateId::MatchRoomStage, {2, "1234"});
+    ExpectEveryBoundControl();
+}
+
+// Nothing in a match shows the song's level, the covers, the two views of the board or the cheer bands' marks; a
+// click on one of the two views, were they shown, chooses it and unchooses the other.
+TEST_F(MatchRooms, TheHiddenControlsStayHiddenAndAViewClickChoosesOnlyThatView) {
+    EnterMatchRoom(StateId::MatchRoom, {1});
+    Play(
+        "expect-hidden songlevel\nexpect-hidden disabble\nexpect-hidden revdis\nexpect-hidden Lean\nexpect-hidden "
+        "Normal");
+    for (int seat = 0; seat < 6; ++seat) EXPECT_FALSE(Client().IsShown(Format("Cheerband%d", seat))) << seat;
+
+    const auto chosen = [](const char* name) {
+        const auto* button = dynamic_cast<const Ctl2D::CCtlButton*>(CQelUIMgr::Get().FindControl(name));
+        return button && button->IsChecked();
+    };
+    for (const char* view : {"Lean", "Normal"}) CQelUIMgr::Get().FindControl(view)->SetVisible(true);
+    Play("click Lean");
+    EXPECT_TRUE(chosen("Lean"));
+    EXPECT_FALSE(chosen("Normal"));
+    Play("click Normal");
+    EXPECT_FALSE(chosen("Lean"));
+    EXPECT_TRUE(chosen("Normal"));
+    Play("click Normal");
+    EXPECT_TRUE(chosen("Normal"));
 }
 
 TEST_F(MatchRooms, TheStageMatchSignalsFromTheSecondSeatAndKeepsTheRounds) {

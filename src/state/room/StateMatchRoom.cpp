@@ -21,6 +21,8 @@ namespace {
 constexpr std::string_view kMatchModes[] = {"普通模式", "反键模式", "激战模式", "ShowTime"};
 /// By NoteDirection.
 constexpr std::string_view kNoteDirections[] = {"向上", "倾斜", "向下"};
+/// The two views of the board, of which the one clicked is shown chosen.
+constexpr std::string_view kViewModes[] = {"Lean", "Normal"};
 constexpr int32_t kHitEffects = 11;
 constexpr int kHitEffectMarks = 12;
 
@@ -82,6 +84,13 @@ void CStateMatchRoom::BindPanel() {
     for (const char* disabled : {"leaveroom", "songselect", "tools", "invite", "changeroomname", "roomangel"})
         DisableCtrl(disabled);
     for (const char* team : {"teamA", "teamB", "teamC", "teamFreedom"}) DisableCtrl(team);
+    // A match names no level for its song, and it offers neither the covers, the two views of the board nor the cheer
+    // bands' marks.
+    for (const char* hidden : {"songlevel", "disabble", "revdis", "Lean", "Normal"}) HideCtrl(hidden);
+    HideCtrlRange("Cheerband", 0, static_cast<int>(kSeatCount) - 1);
+    for (const std::string_view view : kViewModes) OnClick(view, [this, view] { OnViewModeButton(view); });
+    // The room writes nothing into these: they keep what the layout gives them, and a layout must have them.
+    for (const char* label : {"dancemode1", "hiteftname", "CheerbandAmount"}) Find<CCtlLabel>(label);
     ShowMatchModes();
     // The start is the server's, but the rules stay in place for a master who has the button.
     OnClick("start", [this] { OnStartButtonClick(); });
@@ -120,6 +129,10 @@ void CStateMatchRoom::ShowMatchModes() {
     const uint8_t shown = CRoomData::Get().m_byMatchMode;
     for (int mode = 0; mode < static_cast<int>(std::size(kMatchModes)); ++mode)
         Find<CCtlLabel>(Format("matchmode%d", mode)).SetText(kMatchModes[mode]).SetVisible(mode == shown);
+}
+
+void CStateMatchRoom::OnViewModeButton(std::string_view clicked) {
+    for (const std::string_view view : kViewModes) Find<CCtlButton>(view).SetChecked(view == clicked);
 }
 
 void CStateMatchRoom::BindNoteDirection() {

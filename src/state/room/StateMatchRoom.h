@@ -33,6 +33,8 @@ protected:
     void ShowSongInfo();
     void BindNoteDirection();
     void OnChoseButton();
+    /// "Lean" or "Normal": the clicked one is shown chosen and the other not; nothing else changes.
+    void OnViewModeButton(std::string_view clicked);
     void OnNoteDirectionChosen(int index);
     /// Every frame: some modes leave no choice.
     void UpdateNoteDirection();

@@ -72,6 +72,8 @@ public:
     /// By customer index: what the last customer list gave, or the blank customers of a friend's agency.
     const std::map<int32_t, CustomerRow>& Customers() const { return m_customers; }
     const StreetWalker& Walker(int number) const { return m_walkers[static_cast<size_t>(number)]; }
+    /// The stars standing on the street, in the order of their spots.
+    const std::vector<std::unique_ptr<CAvatar>>& Stars() const { return m_stars; }
     bool HasNewCustomer() const { return m_bNewCustomer; }
 
     /// The sum of a sale's incomes in the sale tip.

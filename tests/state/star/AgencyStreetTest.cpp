@@ -4,6 +4,7 @@
 #include "2DControl/controls/CtlLabel.h"
 #include "data/star/SuperStarCompanyMgr.h"
 #include "data/star/SuperStarData.h"
+#include "drive/Controls.h"
 #include "net/msg/StarAgency.h"
 #include "net/msg/StarStreet.h"
 #include "state/StateMgr.h"
@@ -254,6 +255,73 @@ TEST_F(AgencyStreetTest, HelpingTheLastStudyingStarToItsEndHidesTheStudyPanel) {
     Client().Push(HelpStudyAck{.result = 0, .finished = 1, .starName = "莉莉"});
     Play("expect-box 由于你的帮助，莉莉顺利完成了学习！\nexpect-shown win4\nexpect-hidden Win_HelpStudy");
     EXPECT_FALSE(CSuperStarData::Get().StarsOf("小美").Find("莉莉"));
+}
+
+}  // namespace
+
+namespace {
+
+/// The panels beside the street, which the stars in front of the shop must stand clear of: the shelves, the friends
+/// and, in a friend's agency, the friend's studying star.
+std::vector<std::pair<std::string, Rect>> PanelsBesideTheStreet() {
+    std::vector<std::pair<std::string, Rect>> panels;
+    const auto add = [&](std::string_view name, int up) {
+        const CSpriteWindow* window = CQelUIMgr::Get().FindControl(name);
+        for (int i = 0; window && i < up; ++i) window = window->GetParent();
+        if (window && IsOnScreen(*window)) panels.emplace_back(std::string(name), ScreenRect(*window));
+    };
+    add("StarName_0", 2);
+    add("FriendName_0", 2);
+    add("Friend_btn", 0);
+    add("Win_HelpStudy", 0);
+    return panels;
+}
+
+/// The points of the screen, on a grid of 4, where a star's figure is drawn, with the panel that lies over any.
+std::vector<std::string> StarsUnderPanels(const CAgencyStreet& street) {
+    std::vector<std::string> hidden;
+    const auto panels = PanelsBesideTheStreet();
+    EXPECT_GE(panels.size(), 3u);
+    for (size_t star = 0; star < street.Stars().size(); ++star) {
+        int seen = 0;
+        for (int y = 0; y < kScreenHeight; y += 4) {
+            for (int x = 0; x < kScreenWidth; x += 4) {
+                if (!street.Stars()[star]->HitTest(x, y)) continue;
+                ++seen;
+                for (const auto& [name, rect] : panels) {
+                    if (rect.Contains({x, y}))
+                        hidden.push_back(Format("star %zu at (%d, %d) under %s", star, x, y, name));
+                }
+            }
+        }
+        EXPECT_GT(seen, 0) << "star " << star << " is nowhere on the screen";
+    }
+    return hidden;
+}
+
+// The four spots in front of the shop are wide apart: the panels on either side leave them in sight, in the own agency
+// and in a friend's, where the friend's studying star is shown too.
+TEST_F(AgencyStreetTest, NoStarOnTheStreetStandsBehindAPanel) {
+    // Three more of the owner's stars go onto the street, which then has a star on each of its four spots.
+    const auto expectFourInSight = [this](const std::string& owner, const std::array<const char*, 3>& names,
+                                          const std::string& shot) {
+        CStateSuperStar& screen = dynamic_cast<CStateSuperStar&>(*CStateMgr::Get().GetCurrentState());
+        for (const char* name : names) {
+            if (StarInfo* star = CSuperStarData::Get().StarsOf(owner).Find(name)) star->state = StarState::OnTheStreet;
+        }
+        screen.Street().BuildStarActors();
+        Play("wait 200");
+        ASSERT_EQ(screen.Street().Stars().size(), 4u);
+        Shot(shot);
+        const std::vector<std::string> hidden = StarsUnderPanels(screen.Street());
+        EXPECT_TRUE(hidden.empty()) << hidden.size() << " points, the first " << hidden.front();
+    };
+    const CStateSuperStar& own = Enter();
+    expectFourInSight(own.Company()->ownerName, {"歌手阿明", "影后小琳", "晨曦"}, "star-street-four-stars");
+    Play(
+        "click Friend_btn\nexpect-enabled FriendCheck_6\nclick FriendCheck_6\nwait-state 27\nexpect-sent 63072 "
+        "str:\"小美\"\nexpect-shown Win_HelpStudy");
+    expectFourInSight("小美", {"乐乐", "天天", "雪儿"}, "star-street-friend-four-stars");
 }
 
 }  // namespace
