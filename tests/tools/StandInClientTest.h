@@ -7,6 +7,13 @@
 #include "standin/StandIn.h"
 #include "support/TestPaths.h"
 
+/// The scenarios' clock, which passes only as it is stepped; a base of a test's fixture, before its server.
+class SteppedTime {
+protected:
+    SteppedTime() { Clock::UseSteppedTime(); }
+    ~SteppedTime() { Clock::UseRealTime(); }
+};
+
 /// A client of a stand-in server of its own, logged in as a new account, "leo" unless told, whose player is called
 /// after the account.
 class CStandInClientTest : public testing::Test {

@@ -22,7 +22,6 @@ constexpr std::array kTierEnds = {9, 19, 29, 39};
 constexpr int32_t kShelfCapacity = 71;
 /// Slots open at level 9.
 constexpr size_t kOpenSlots = 3;
-constexpr int32_t kStudyExpPerHour = 60;
 
 constexpr int32_t kNoSuchPlayer = 1, kNothingToCollect = 2, kShelvesFull = 6;
 
@@ -133,16 +132,14 @@ void CollectAnyway(CSession& session, StandInAgency& agency, int32_t starId) {
 
 // Studies, productions, research and upgrades as their clocks end.
 
-void EndStudy(CSession& session, StandInAgency& agency, const std::string& name) {
+void AnswerStudyEnd(CSession& session, StandInAgency& agency, const std::string& name) {
     StandInPlayer& player = PlayerOf(session);
     const auto study = agency.studies.find(name);
     StarSheet* star = FindStar(player, name);
     if (study == agency.studies.end() || !star) return session.Send(StudyEndedAck{.result = 1, .starName = name});
     const int32_t left = study->second.countdown.SecondsLeft(NowMs());
     if (left > 0) return session.Send(StudyEndedAck{.starName = name, .remaining = left});
-    star->exp += study->second.hours * kStudyExpPerHour;
-    star->state = StarState::Idle;
-    agency.studies.erase(study);
+    EndStudy(agency, *star);
     session.Send(StudyEndedAck{.starName = name, .exp = star->exp});
 }
 
@@ -280,7 +277,7 @@ void ServeStarAgency(CStandIn& server) {
         session.Send(StarSlotsAck{.shelves = OpenShelves(AgencyOf(server, session))});
     });
     server.On<StudyEndedReq>([&server](CSession& session, const StudyEndedReq& request) {
-        EndStudy(session, AgencyOf(server, session), request.name);
+        AnswerStudyEnd(session, AgencyOf(server, session), request.name);
     });
     server.On<ProductionEndedReq>([&server](CSession& session, const ProductionEndedReq& request) {
         StandInAgency* agency = server.State<CStarAgencies>().Find(request.owner);
