@@ -48,7 +48,7 @@ TEST_F(StandInStarFacilities, TheScoutsReportAnOwnStarFirstAndSellABatchButNotTh
     EXPECT_EQ(early.nextBatchSeconds, 480);  // The sample office has level 2.
     const NewBatchAck bought = Ask<NewBatchAck>(NewBatchReq{1});
     ASSERT_EQ(bought.result, 0);
-    EXPECT_EQ(bought.reports[0].name, "流星");
+    EXPECT_EQ(bought.reports[0].name, "流萤");
     const SignStarAck signed_ = Ask<SignStarAck>(SignStarReq{bought.reports[1].name});
     EXPECT_EQ(signed_.result, 0);
     EXPECT_EQ(signed_.star.name, "秋水");

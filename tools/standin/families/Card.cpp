@@ -73,7 +73,7 @@ void AddFigures(PlayerSheet& sheet, CardValues& values) {
 
 /// 糖糖 keeps two pets, one of them out, and a baby: the card's view of a player with companions.
 void AddCompanions(PlayerSheet& sheet) {
-    const std::pair<int32_t, std::string_view> pets[] = {{kSamplePets[0], "小白"}, {kSamplePets[1], "豆豆"}};
+    const std::pair<int32_t, std::string_view> pets[] = {{kSamplePets[0], "小白"}, {kSamplePets[1], "花花"}};
     for (const auto& [kind, name] : pets) {
         CPetInfo& pet = sheet.pets.emplace_back();
         pet.m_nCode = static_cast<int32_t>(sheet.pets.size());

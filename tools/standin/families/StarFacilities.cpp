@@ -53,7 +53,7 @@ constexpr std::array<int32_t, 5> kSpeedUpPrices = {0, 100, 600, 3575, 13997};
 constexpr std::array<int32_t, 5> kSpeedUpSeconds = {0, 600, 3600, 21600, 86400};
 
 constexpr std::array<std::string_view, 8> kCandidateNames = {"紫烟", "夏雨", "白露", "青禾",
-                                                             "流星", "秋水", "冬阳", "若兰"};
+                                                             "流萤", "秋水", "冬阳", "若兰"};
 
 uint64_t NowMs() {
     return Clock::NowMicros() / 1000;
