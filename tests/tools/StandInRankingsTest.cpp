@@ -110,13 +110,16 @@ TEST_F(StandInOverallRanking, EveryPlaceOfTheOverallRankingIsThePlaceThatItsRank
     EXPECT_EQ(own->standings, listed->standings);
 }
 
-/// A newcomer has no experience and so no place in the level ranking: the overall ranking does not list him, and his
-/// own row there is the one of no place.
+/// A beginner has done nothing to be ranked for: no ranking lists him, the overall one included, and his own row in
+/// each is the one of no place.
 TEST_F(StandInNewcomerOverallRanking, LeavesOutAPlayerWhoIsMissingFromARanking) {
-    EXPECT_FALSE(PlacesInTheSeven()[0].contains("newbie7"));
+    for (const PlacesByName& places : PlacesInTheSeven()) EXPECT_FALSE(places.contains("newbie7"));
     const auto overall = Overall();
     EXPECT_EQ(std::ranges::count(overall, "newbie7", &IntegrateRankEntry::nickname), 0);
     EXPECT_FALSE(OwnOverall());
+    for (int kind = 0; kind < kRankKinds; ++kind) {
+        EXPECT_NE(Ask<OwnRankAck>(OwnRankReq{static_cast<RankKind>(kind)}).notRanked, 0) << kind;
+    }
 }
 
 /// The own row of a ranking comes in the layout of that ranking's rows, which the client reads it by.

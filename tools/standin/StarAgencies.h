@@ -25,6 +25,9 @@ struct StandInCountdown {
     }
 };
 
+/// The technologies of TechnologyInfo.txt.
+constexpr size_t kTechnologies = 10;
+
 /// The star agency of one player, as the stand-in keeps it. Its stars are the player's (`StandInPlayer::stars`);
 /// every family of the agency keeps its part of the agency here, under its own heading.
 struct StandInAgency {

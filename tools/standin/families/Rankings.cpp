@@ -97,8 +97,9 @@ bool StandsInAllSeven(const StandInPlayer& own) {
 }
 
 /// Where the own player stands: in the level ranking below every computer dancer who has more experience, and out of
-/// it past its last place; in the overall ranking only if he stands in all seven.
+/// it past its last place; in the overall ranking only if he stands in all seven. A beginner stands in none.
 int32_t OwnPlace(const StandInPlayer& own, RankKind kind) {
+    if (IsBeginner(own)) return 0;
     const RankingSize size = SizeOf(kind);
     if (kind == RankKind::Integrate) return StandsInAllSeven(own) ? size.ownPlace : 0;
     if (kind != RankKind::Level) return size.ownPlace;

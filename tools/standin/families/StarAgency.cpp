@@ -10,7 +10,8 @@
 
 // The own star agency: its company, facilities, technologies, studies, productions and shelves, on the stand-in's
 // clock. Every account has the same sample agency: level 9 with just the experience that its tier's upgrade needs,
-// and six stars, two idle, one studying, one whose records are done, one filming and one on the street.
+// and six stars, two idle, one studying, one whose records are done, one filming and one on the street. A beginner's
+// has just opened: level 1, no star, nothing researched or built up.
 namespace {
 
 // What the sample's CompanyInfo.txt says of levels 9 and 10.
@@ -237,12 +238,17 @@ void ServeCompany(CStandIn& server, CSession& session) {
 }  // namespace
 
 void MakeSampleAgency(StandInPlayer& player, StandInAgency& agency) {
+    agency.takings = 20000;
+    for (size_t slot = 0; slot < agency.shelves.size(); ++slot) agency.shelves[slot].slot = static_cast<int32_t>(slot);
+    if (IsBeginner(player)) {
+        agency.techLevels.assign(kTechnologies, 0);
+        return;
+    }
     // An account that brings stars of its own (the "stars" accounts) keeps just those; every other one gets the
     // sample's.
     const bool ownStars = !player.stars.empty();
     if (!ownStars) player.stars = SampleStars();
     const uint64_t now = NowMs();
-    agency.takings = 20000;
     agency.level = kTierLevel;
     agency.exp = kTierExp;
     agency.satisfaction = 30;
@@ -251,7 +257,6 @@ void MakeSampleAgency(StandInPlayer& player, StandInAgency& agency) {
     agency.facilityLevel = {2, 3, 2};
     // One level of each technology but the third and the ninth.
     agency.techLevels = {1, 1, 0, 1, 1, 1, 1, 1, 0, 1};
-    for (size_t slot = 0; slot < agency.shelves.size(); ++slot) agency.shelves[slot].slot = static_cast<int32_t>(slot);
     // What the sample's stars are busy with.
     if (ownStars) return;
     agency.studies["晨曦"] = {.hours = 2, .kind = 0};

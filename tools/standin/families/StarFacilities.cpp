@@ -42,7 +42,7 @@ constexpr std::array<std::array<LevelRow, 5>, kFacilityCount> kUpgrades = {{
 /// By the office's level, less 1.
 constexpr std::array<int32_t, 6> kReportIntervals = {600, 480, 360, 300, 240, 200};
 
-constexpr size_t kTechnologies = 10, kTechLevels = 3;
+constexpr size_t kTechLevels = 3;
 constexpr std::array<int32_t, kTechLevels> kTechRoomLevels = {1, 5, 12};
 constexpr int32_t TechPrice(size_t tech, int32_t level) {
     return 50 * level + 10 * static_cast<int32_t>(tech);
