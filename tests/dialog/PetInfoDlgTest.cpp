@@ -70,7 +70,7 @@ TEST_F(PetInfoDlgTest, TheNewcomersPetsArePagedEachWithTheMarksOfItsState) {
     Open();
     // The carried one comes first: it cannot be carried again.
     Play(R"(
-        expect-text petname "豆豆"
+        expect-text petname "毛球"
         expect-text level "level:10"
         expect-shown xiedaiing
         expect-disabled takeon
@@ -122,7 +122,7 @@ TEST_F(PetInfoDlgTest, TheNewcomersPetsArePagedEachWithTheMarksOfItsState) {
         wait 1100
         expect-text lblGift "04:59"
         click next
-        expect-text petname "豆豆"
+        expect-text petname "毛球"
         click prev
         expect-text petname "矮脚驼"
     )");
@@ -174,7 +174,7 @@ TEST_F(PetInfoDlgTest, TheCareRequestsNameThePetAndItsNewState) {
     Open();
     // Exploring sends its state in four bytes, and the stand-in lets only one pet out at a time.
     Play(R"(
-        expect-text petname "豆豆"
+        expect-text petname "毛球"
         click goRisk
         expect-box "确定要让伙伴外出探宝吗？（每次探宝需耗费30分钟） "
         click Dialog-OK

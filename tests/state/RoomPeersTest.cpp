@@ -314,7 +314,7 @@ TEST_F(RoomPeers, ASpectatorsPetStaysOutOfSight) {
         for (const CSpriteWindow* child = window ? window->GetFirstChild() : nullptr; child;
              child = child->GetNextSibling()) {
             const auto* label = dynamic_cast<const Ctl2D::CCtlLabel*>(child);
-            if (label && label->GetText() == "豆豆" && label->IsVisible()) return true;
+            if (label && label->GetText() == "毛球" && label->IsVisible()) return true;
         }
         return false;
     };

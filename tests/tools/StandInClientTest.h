@@ -7,14 +7,22 @@
 #include "standin/StandIn.h"
 #include "support/TestPaths.h"
 
-/// A client of a stand-in server of its own, logged in as a new account "leo", whose player is called "leo".
+/// The scenarios' clock, which passes only as it is stepped; a base of a test's fixture, before its server.
+class SteppedTime {
+protected:
+    SteppedTime() { Clock::UseSteppedTime(); }
+    ~SteppedTime() { Clock::UseRealTime(); }
+};
+
+/// A client of a stand-in server of its own, logged in as a new account, "leo" unless told, whose player is called
+/// after the account.
 class CStandInClientTest : public testing::Test {
 protected:
-    CStandInClientTest() {
+    explicit CStandInClientTest(const std::string& account = "leo") {
         m_pClient->Handlers().Add([this](const CMsg& msg) { m_answer = msg; });
         m_pClient->Connect("127.0.0.1", m_server.Port(), m_server.CertificatePem());
         while (m_pClient->State() == LinkState::Connecting) m_server.Poll(1);
-        Ask<LoginAck>(LoginReq{"leo", "secret"});
+        Ask<LoginAck>(LoginReq{account, "secret"});
     }
 
     /// CTest's time limit ends the wait for an answer that never comes.

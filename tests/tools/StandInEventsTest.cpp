@@ -83,13 +83,7 @@ TEST_F(StandInEvents, GiftsAreCheckedAndAGiftJoinsTheSupportersAndTheOwnRecords)
     EXPECT_EQ(Ask<EventSupportersAck>(EventSupportersReq{999}).result, 1);
 }
 
-/// The scenarios' clock stands at 21:15 when it starts and passes only as it is stepped.
-class SteppedTime {
-protected:
-    SteppedTime() { Clock::UseSteppedTime(); }
-    ~SteppedTime() { Clock::UseRealTime(); }
-};
-
+// The scenarios' clock stands at 21:15 when it starts.
 class StandInEventsStepped : private SteppedTime, public CStandInClientTest {};
 
 /// Forty minutes on, the four matches that were running are over, the four to come next are running, and a gift to

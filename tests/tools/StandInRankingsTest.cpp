@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <map>
+#include <optional>
 
 #include "StandInClientTest.h"
 #include "data/angel/AngelPoints.h"
@@ -9,6 +11,8 @@ namespace {
 
 class StandInRankings : public CStandInClientTest {
 protected:
+    explicit StandInRankings(const std::string& account = "leo") : CStandInClientTest(account) {}
+
     /// The entries of a ranking's first `pages` pages, in order.
     template <class Req, class Ack>
     auto FirstPages(int32_t pages) {
@@ -44,24 +48,97 @@ TEST_F(StandInRankings, TheLevelRankingPlacesThePlayerByHisOwnExperience) {
     EXPECT_EQ(ReadRecord<IntegrateRankEntry>(integrated).standings[0], mine->rank);
 }
 
-/// The list shows every count as it stands, so only the own row may hold the counts of no place.
-TEST_F(StandInRankings, TheComputerDancersOfTheOverallRankingHaveAPlaceInEveryRanking) {
-    for (const int32_t page : {0, 1, 7}) {
-        for (const IntegrateRankEntry& entry : Ask<IntegrateRankAck>(IntegrateRankReq{page}).entries) {
-            if (entry.nickname == "leo") continue;
-            for (const int32_t standing : entry.standings) {
-                EXPECT_GT(standing, 0) << entry.nickname;
-                EXPECT_LT(standing, 1000) << entry.nickname;
-            }
+/// Everyone's place in each of the seven rankings that the overall one shows, by name.
+using PlacesByName = std::map<std::string, int32_t>;
+
+class StandInOverallRanking : public StandInRankings {
+protected:
+    explicit StandInOverallRanking(const std::string& account = "leo") : StandInRankings(account) {}
+
+    template <class Req, class Ack>
+    PlacesByName PlacesIn() {
+        PlacesByName places;
+        for (const auto& entry : FirstPages<Req, Ack>(50)) places.emplace(entry.nickname, entry.rank);
+        return places;
+    }
+    std::array<PlacesByName, IntegrateRankEntry::kStandings> PlacesInTheSeven() {
+        return {PlacesIn<LevelRankReq, LevelRankAck>(),   PlacesIn<AngelRankReq, AngelRankAck>(),
+                PlacesIn<WinRankReq, WinRankAck>(),       PlacesIn<CharmRankReq, CharmRankAck>(),
+                PlacesIn<OnlineRankReq, OnlineRankAck>(), PlacesIn<FamousRankReq, FamousRankAck>(),
+                PlacesIn<AdmireRankReq, AdmireRankAck>()};
+    }
+    std::vector<IntegrateRankEntry> Overall() {
+        const int32_t total = Ask<RankTotalAck>(RankTotalReq{}).total;
+        auto overall = FirstPages<IntegrateRankReq, IntegrateRankAck>((total + kRankPageSize - 1) / kRankPageSize);
+        EXPECT_EQ(std::ssize(overall), total);
+        return overall;
+    }
+    /// The own row of the overall ranking; empty when the player has no place there.
+    std::optional<IntegrateRankEntry> OwnOverall() {
+        const OwnRankAck own = Ask<OwnRankAck>(OwnRankReq{RankKind::Integrate});
+        if (own.notRanked != 0) return std::nullopt;
+        CByteReader entry(own.entry);
+        return ReadRecord<IntegrateRankEntry>(entry);
+    }
+};
+
+class StandInNewcomerOverallRanking : public StandInOverallRanking {
+protected:
+    StandInNewcomerOverallRanking() : StandInOverallRanking("newbie7") {}
+};
+
+/// Each place that a row of the overall ranking gives is the place at which that ranking's own pages show the dancer:
+/// everyone in the list, the own player among them, stands in all seven, and his own row says the same.
+TEST_F(StandInOverallRanking, EveryPlaceOfTheOverallRankingIsThePlaceThatItsRankingShows) {
+    const auto seven = PlacesInTheSeven();
+    const auto overall = Overall();
+    ASSERT_GE(overall.size(), 90u);
+    EXPECT_EQ(std::ranges::count(overall, "leo", &IntegrateRankEntry::nickname), 1);
+    for (const IntegrateRankEntry& entry : overall) {
+        EXPECT_EQ(entry.rank, &entry - overall.data() + 1);
+        for (size_t column = 0; column < seven.size(); ++column) {
+            const auto place = seven[column].find(entry.nickname);
+            ASSERT_NE(place, seven[column].end()) << entry.nickname << " in column " << column;
+            EXPECT_EQ(entry.standings[column], place->second) << entry.nickname << " in column " << column;
         }
+    }
+    const auto own = OwnOverall();
+    ASSERT_TRUE(own);
+    const auto listed = std::ranges::find(overall, "leo", &IntegrateRankEntry::nickname);
+    ASSERT_NE(listed, overall.end());
+    EXPECT_EQ(own->rank, listed->rank);
+    EXPECT_EQ(own->standings, listed->standings);
+}
+
+/// A beginner has done nothing to be ranked for: no ranking lists him, the overall one included, and his own row in
+/// each is the one of no place.
+TEST_F(StandInNewcomerOverallRanking, LeavesOutAPlayerWhoIsMissingFromARanking) {
+    for (const PlacesByName& places : PlacesInTheSeven()) EXPECT_FALSE(places.contains("newbie7"));
+    const auto overall = Overall();
+    EXPECT_EQ(std::ranges::count(overall, "newbie7", &IntegrateRankEntry::nickname), 0);
+    EXPECT_FALSE(OwnOverall());
+    for (int kind = 0; kind < kRankKinds; ++kind) {
+        EXPECT_NE(Ask<OwnRankAck>(OwnRankReq{static_cast<RankKind>(kind)}).notRanked, 0) << kind;
+    }
+}
+
+/// The own row of a ranking comes in the layout of that ranking's rows, which the client reads it by.
+TEST_F(StandInRankings, TheOwnPlaceComesInTheLayoutOfItsRanking) {
+    const std::pair<RankKind, size_t> kinds[] = {
+        {RankKind::Integrate, 60}, {RankKind::Level, 32},  {RankKind::Angel, 36},  {RankKind::Win, 36},
+        {RankKind::Charm, 32},     {RankKind::Online, 32}, {RankKind::Famous, 32}, {RankKind::Admire, 32}};
+    for (const auto& [kind, bytes] : kinds) {
+        const OwnRankAck own = Ask<OwnRankAck>(OwnRankReq{kind});
+        ASSERT_EQ(own.notRanked, 0) << static_cast<int>(kind);
+        EXPECT_EQ(own.entry.size(), bytes) << static_cast<int>(kind);
     }
 }
 
 /// The angel ranking's two numbers are a rank and the points behind it: each row stands at the rank that its points
 /// have reached, the first at the top rank and the ranking falling by points to the last.
 TEST_F(StandInRankings, TheAngelRankingGivesEachDancerTheRankHisPointsReach) {
-    const auto ranking = FirstPages<AngelRankReq, AngelRankAck>(6);
-    ASSERT_EQ(ranking.size(), 60u);
+    const auto ranking = FirstPages<AngelRankReq, AngelRankAck>(11);
+    ASSERT_EQ(ranking.size(), 101u);
     EXPECT_TRUE(std::ranges::is_sorted(ranking, std::greater{}, &TwoValueRankEntry::value2));
     EXPECT_EQ(ranking.front().value1, kTopAngelRank);
     EXPECT_EQ(ranking.back().value1, 0);

@@ -1,4 +1,7 @@
+#include <optional>
+
 #include "StandInClientTest.h"
+#include "net/msg/StarAgency.h"
 #include "net/msg/StarFacilities.h"
 #include "net/msg/StarRecords.h"
 #include "standin/Players.h"
@@ -45,7 +48,7 @@ TEST_F(StandInStarFacilities, TheScoutsReportAnOwnStarFirstAndSellABatchButNotTh
     EXPECT_EQ(early.nextBatchSeconds, 480);  // The sample office has level 2.
     const NewBatchAck bought = Ask<NewBatchAck>(NewBatchReq{1});
     ASSERT_EQ(bought.result, 0);
-    EXPECT_EQ(bought.reports[0].name, "流星");
+    EXPECT_EQ(bought.reports[0].name, "流萤");
     const SignStarAck signed_ = Ask<SignStarAck>(SignStarReq{bought.reports[1].name});
     EXPECT_EQ(signed_.result, 0);
     EXPECT_EQ(signed_.star.name, "秋水");
@@ -71,6 +74,44 @@ TEST_F(StandInStarFacilities, ResearchAndStudyAnswerTheirRefusals) {
     EXPECT_EQ(stopped.result, 0);
     EXPECT_EQ(stopped.stopped.starName, "星辰");
     EXPECT_EQ(Ask<StopStudyAck>(StopStudyReq{"星辰"}).result, 1);
+}
+
+class StandInStarStudies : private SteppedTime, public CStandInClientTest {};
+
+/// A study gives what the academy shows for the time studied, when it is stopped or at its end: the level row's hourly
+/// experience (10 and two a level), ten times for a normal study and fifteen times for an efficient one, with the
+/// study technology's ten percent at its first level, in thousandths. The sample's 晨曦, of level 5 with 1500, has 50
+/// minutes left of a normal study of two hours; 星辰, of level 3, and 月影, of level 2, are idle with none.
+TEST_F(StandInStarStudies, AStudyGivesWhatTheAcademyShowsForTheTimeStudied) {
+    struct Case {
+        const char* star;
+        std::optional<StudyKind> starts;  ///< For `hours`; none for the study under way.
+        int32_t hours;
+        uint32_t studiesMs;
+        bool stop;  ///< Or wait for the end, as the screen asks when its countdown runs out.
+        int32_t exp;
+    };
+    const Case cases[] = {
+        {"晨曦", std::nullopt, 2, 0, true, 1500 + 25},               // 20 x 10 x 110 x 4200 s / 3600000
+        {"星辰", StudyKind::Efficient, 1, 1800 * 1000, true, 13},    // 16 x 15 x 110 x 1800 s / 3600000
+        {"月影", StudyKind::Normal, 3, 3 * 3600 * 1000, false, 46},  // 14 x 10 x 110 x 10800 s / 3600000
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.star);
+        if (test.starts) {
+            ASSERT_EQ(Ask<StudyAck>(StudyReq{*test.starts, test.hours, {test.star}}).result, 0);
+        }
+        Clock::Advance(test.studiesMs);
+        if (test.stop) {
+            const StopStudyAck stopped = Ask<StopStudyAck>(StopStudyReq{test.star});
+            ASSERT_EQ(stopped.result, 0);
+            EXPECT_EQ(stopped.stopped.exp, test.exp);
+        } else {
+            const StudyEndedAck ended = Ask<StudyEndedAck>(StudyEndedReq{test.star});
+            ASSERT_EQ(ended.remaining, 0);
+            EXPECT_EQ(ended.exp, test.exp);
+        }
+    }
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ void WaitForHousemate(CHarness& client) {
 /// Each resident with a pet and a baby out and an elf called.
 void CallCompanions(CHarness& client) {
     for (uint8_t resident = 0; resident < kResidentCount; ++resident) {
-        const CPetInfo pet{.m_szName = "豆豆", .m_nKind = 1000122, .m_state = PetState::Carried, .m_byLevel = 5};
+        const CPetInfo pet{.m_szName = "毛球", .m_nKind = 1000122, .m_state = PetState::Carried, .m_byLevel = 5};
         client.Push(ResidentPetNotice{.resident = resident, .id = 880001 + resident, .record = pet});
         client.Push(ResidentBabyNotice{
             .resident = resident, .id = 880011 + resident, .record = {.m_szName = "小米", .m_nKind = 1100001}});

@@ -15,6 +15,8 @@ namespace {
 constexpr int32_t kFirstAccountId = 10001;
 constexpr uint8_t kHead = 255, kViceHead = 2, kMember = 0;
 constexpr uint8_t kStandardBody = 2;
+/// The honour that counts a player's wins.
+constexpr int32_t kWinsHonour = 100002;
 
 struct Persona {
     std::string_view name;
@@ -89,7 +91,7 @@ StandInPlayer MakePlayer(const Persona& persona) {
     // What the player wears travels with his record wherever it goes: the own record, the rooms, the card.
     for (const CBagItem& garment : player.clothes) sheet.worn.push_back(garment.code);
     player.honours = {{.id = 100001, .progress = 1, .equipped = 1, .target = 1},
-                      {.id = 100002, .progress = sheet.m_nWins, .target = 100}};
+                      {.id = kWinsHonour, .progress = sheet.m_nWins, .target = 100}};
     sheet.m_abyPlantTip = persona.plants;
     if (persona.familyId == 0) return player;
 
@@ -103,6 +105,22 @@ StandInPlayer MakePlayer(const Persona& persona) {
 }
 
 constexpr auto kGiftPosition = BagPosition{21};
+
+/// A beginner's record: he has never danced, nor been online before, and has earned nothing that a record counts.
+void ClearRecord(StandInPlayer& player) {
+    PlayerSheet& sheet = player.sheet;
+    sheet.m_wLevel = 1;
+    sheet.m_nExp = 0;
+    sheet.m_nWins = sheet.m_nLosses = sheet.m_nWins2 = sheet.m_nLosses2 = 0;
+    sheet.m_nPerfects = sheet.m_nGoods = sheet.m_nBads = sheet.m_nMisses = 0;
+    sheet.m_nFamePoints = sheet.m_nGradePoints = sheet.m_nOnlineMinutes = 0;
+    sheet.m_nFamilyContribution = 0;
+    sheet.m_nPuzzlesExchanged = sheet.m_nFlowersReceived = 0;
+    sheet.m_abyExchangeCount = {};
+    for (HonourRow& honour : player.honours) {
+        if (honour.id == kWinsHonour) honour.progress = 0;
+    }
+}
 
 /// Far enough along, and rich enough, to try everything.
 StandInPlayer MakeNewcomer(const std::string& account, std::string_view name) {
@@ -149,13 +167,7 @@ StandInPlayer MakeNewcomer(const std::string& account, std::string_view name) {
     AddPets(player);
     AddPetCabinet(player);
     AddWings(player);
-    // An account named "newbie..." has never danced: no experience, and no game won or lost.
-    if (Gbk::StartsWithNoCase(account, "newbie")) {
-        player.sheet.m_wLevel = 1;
-        player.sheet.m_nExp = 0;
-        player.sheet.m_nWins = player.sheet.m_nLosses = player.sheet.m_nWins2 = player.sheet.m_nLosses2 = 0;
-        player.sheet.m_nPerfects = player.sheet.m_nGoods = player.sheet.m_nBads = player.sheet.m_nMisses = 0;
-    }
+    if (IsBeginner(player)) ClearRecord(player);
     return player;
 }
 
@@ -206,6 +218,10 @@ StandInPlayer& CPlayerDirectory::OfAccount(const std::string& account) {
         if (!player.IsComputer() && Gbk::EqualNoCase(player.account, account)) return player;
     }
     return Add(MakeNewcomer(account, FreeName(account)));
+}
+
+bool IsBeginner(const StandInPlayer& player) {
+    return !player.IsComputer() && Gbk::StartsWithNoCase(player.account, "newbie");
 }
 
 CPlayerDirectory& PlayersOf(CSession& session) {

@@ -67,6 +67,10 @@ CBagItem Tool(BagPosition position, int32_t code, int16_t count, std::string nam
               Currency price = Currency::MCoins);
 /// What the item bag has to show a newcomer.
 void AddBagItems(StandInPlayer& player);
+/// An account named "newbie..." is a beginner, who has just begun: whatever keeps what a player has done (his card,
+/// his tasks, his wings, his agency and its stars) shows nothing done yet. Every other account is a player of some
+/// standing, made from the same sample.
+bool IsBeginner(const StandInPlayer& player);
 /// Only for a session that has logged in.
 StandInPlayer& PlayerOf(CSession& session);
 

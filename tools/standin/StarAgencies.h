@@ -25,6 +25,9 @@ struct StandInCountdown {
     }
 };
 
+/// The technologies of TechnologyInfo.txt.
+constexpr size_t kTechnologies = 10;
+
 /// The star agency of one player, as the stand-in keeps it. Its stars are the player's (`StandInPlayer::stars`);
 /// every family of the agency keeps its part of the agency here, under its own heading.
 struct StandInAgency {
@@ -67,6 +70,9 @@ struct StandInAgency {
 
 /// The sample agency of every account, with its six stars (families/StarAgency.cpp).
 void MakeSampleAgency(StandInPlayer& player, StandInAgency& agency);
+/// Ends a star's study, at its end or before: the star gains what the academy showed for the time studied, by the
+/// star's level, the kind of study and the study technology (families/StarFacilities.cpp).
+void EndStudy(StandInAgency& agency, StarSheet& star);
 /// The shelves that the agency's level has opened (families/StarAgency.cpp).
 std::vector<ShelfRow> OpenShelves(const StandInAgency& agency);
 

@@ -245,16 +245,16 @@ TEST_F(AgencyStreetTest, HelpingTheLastStudyingStarToItsEndHidesTheStudyPanel) {
     Enter();
     Play(
         "click Friend_btn\nexpect-enabled FriendCheck_6\nclick FriendCheck_6\nwait-state 27\nexpect-sent 63072 "
-        "str:\"小美\"\nexpect-shown Win_HelpStudy\nexpect-text Star_Name 莉莉");
-    Play("mute 63025\nclick HelpStudy_btn\nexpect-sent 63025 str:\"小美\" str:\"莉莉\"\nexpect-disabled HelpStudy_btn");
+        "str:\"小美\"\nexpect-shown Win_HelpStudy\nexpect-text Star_Name 莉娜");
+    Play("mute 63025\nclick HelpStudy_btn\nexpect-sent 63025 str:\"小美\" str:\"莉娜\"\nexpect-disabled HelpStudy_btn");
     // A refusal gives the buttons back and leaves the star.
     Client().Push(HelpStudyAck{.result = 3});
     Play(
         "expect-box 今天该好友处获得的满意值已满，不能再帮助该好友\nclick Dialog-Close\nexpect-enabled "
         "HelpStudy_btn\nexpect-shown Win_HelpStudy");
-    Client().Push(HelpStudyAck{.result = 0, .finished = 1, .starName = "莉莉"});
-    Play("expect-box 由于你的帮助，莉莉顺利完成了学习！\nexpect-shown win4\nexpect-hidden Win_HelpStudy");
-    EXPECT_FALSE(CSuperStarData::Get().StarsOf("小美").Find("莉莉"));
+    Client().Push(HelpStudyAck{.result = 0, .finished = 1, .starName = "莉娜"});
+    Play("expect-box 由于你的帮助，莉娜顺利完成了学习！\nexpect-shown win4\nexpect-hidden Win_HelpStudy");
+    EXPECT_FALSE(CSuperStarData::Get().StarsOf("小美").Find("莉娜"));
 }
 
 }  // namespace

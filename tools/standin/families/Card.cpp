@@ -54,8 +54,9 @@ private:
 };
 
 /// The profile and statistics pages' figures that no game changes here, which grow with the level, so that every card
-/// has some to show.
-void AddFigures(PlayerSheet& sheet, CardValues& values) {
+/// has some to show; a beginner's have not begun to.
+void AddFigures(const StandInPlayer& player, PlayerSheet& sheet, CardValues& values) {
+    if (IsBeginner(player)) return;
     const int32_t level = sheet.m_wLevel;
     sheet.m_byCharmLevel = static_cast<uint8_t>(std::min(96, level + 3));
     sheet.m_byMvpLevel = static_cast<uint8_t>(std::min(40, level / 2));
@@ -73,7 +74,7 @@ void AddFigures(PlayerSheet& sheet, CardValues& values) {
 
 /// 糖糖 keeps two pets, one of them out, and a baby: the card's view of a player with companions.
 void AddCompanions(PlayerSheet& sheet) {
-    const std::pair<int32_t, std::string_view> pets[] = {{kSamplePets[0], "小白"}, {kSamplePets[1], "豆豆"}};
+    const std::pair<int32_t, std::string_view> pets[] = {{kSamplePets[0], "小白"}, {kSamplePets[1], "花花"}};
     for (const auto& [kind, name] : pets) {
         CPetInfo& pet = sheet.pets.emplace_back();
         pet.m_nCode = static_cast<int32_t>(sheet.pets.size());
@@ -105,7 +106,7 @@ PlayerCardAck CardOf(CSession& session, const StandInPlayer& player) {
     if (sheet.m_szLoverName.empty()) sheet.m_szLoverName = profile.intimate;
     if (player.Name() == "糖糖" && sheet.pets.empty()) AddCompanions(sheet);
     if (player.Name() == "夜风" && sheet.pets.empty()) AddHusbandsPet(sheet);
-    AddFigures(sheet, ack.card);
+    AddFigures(player, sheet, ack.card);
     ack.card.sendCount = sheet.m_nFlowersReceived;
     ack.card.charm = sheet.m_wLevel * 12;
     ack.card.mvp = sheet.m_wLevel * 3;

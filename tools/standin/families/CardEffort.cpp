@@ -26,10 +26,11 @@ public:
         m_efforts["糖糖"] = {{102, "永久", 0}, {140, "永久", 1}, {141, "永久", 2}, {142, "永久", 3}, {320, "永久", 4}};
     }
 
-    /// A player that has none of his own, the own player among them, starts with a few, two of them worn.
-    Owned& Of(const std::string& name) {
-        auto [efforts, added] = m_efforts.try_emplace(name);
-        if (added) {
+    /// A player that has none of his own, the own player among them, starts with a few, two of them worn; a beginner
+    /// with none.
+    Owned& Of(const StandInPlayer& player) {
+        auto [efforts, added] = m_efforts.try_emplace(player.Name());
+        if (added && !IsBeginner(player)) {
             efforts->second = {{0, "永久", 1},   {20, "永久", 2},  {21, "2027-12-31", 0},
                                {102, "永久", 0}, {140, "永久", 0}, {260, "永久", 0}};
         }
@@ -47,14 +48,14 @@ CCardEfforts& EffortsOf(CSession& session) {
 void SendList(CSession& session, const EffortListReq& request) {
     EffortListAck ack;
     if (const StandInPlayer* player = PlayersOf(session).Find(request.name))
-        ack.efforts = EffortsOf(session).Of(player->Name());
+        ack.efforts = EffortsOf(session).Of(*player);
     session.Send(ack);
 }
 
 /// Into a free slot, if the player owns the achievement and it is not worn already.
 void Equip(CSession& session, const EffortEquipReq& equip) {
     const EffortInSlot& request = equip.effort;
-    CCardEfforts::Owned& owned = EffortsOf(session).Of(PlayerOf(session).Name());
+    CCardEfforts::Owned& owned = EffortsOf(session).Of(PlayerOf(session));
     const bool slotTaken =
         std::ranges::any_of(owned, [&](const OwnedEffort& each) { return each.slot == request.slot; });
     const auto effort = std::ranges::find(owned, request.key, &OwnedEffort::key);
@@ -66,7 +67,7 @@ void Equip(CSession& session, const EffortEquipReq& equip) {
 }
 
 void TakeOff(CSession& session, const EffortTakeOffReq& request) {
-    CCardEfforts::Owned& owned = EffortsOf(session).Of(PlayerOf(session).Name());
+    CCardEfforts::Owned& owned = EffortsOf(session).Of(PlayerOf(session));
     const auto effort = std::ranges::find(owned, request.slot, &OwnedEffort::slot);
     if (request.slot == 0 || effort == owned.end()) return session.Send(EffortTakeOffAck{.result = kRefused});
     effort->slot = 0;

@@ -74,9 +74,9 @@ struct CSeeded {
 void Seed(CStandIn& server, StandInPlayer& player) {
     if (!server.State<CSeeded>().names.insert(player.Name()).second) return;
     const auto sample = SampleCollections().find(player.Name());
-    const Collection collection = sample != SampleCollections().end() ? sample->second
-                                  : player.IsComputer()               ? Collection{}
-                                                                      : NewcomerCollection();
+    const Collection collection = sample != SampleCollections().end()         ? sample->second
+                                  : player.IsComputer() || IsBeginner(player) ? Collection{}
+                                                                              : NewcomerCollection();
     PlayerSheet& sheet = player.sheet;
     sheet.m_wBadgeBits = collection.badgeBits;
     sheet.m_awPuzzlePieces = collection.puzzles;

@@ -64,9 +64,11 @@ public:
         m_zodiacs["糖糖"].stars.lit[11] = 2;
     }
 
-    Zodiac& Of(const std::string& name) {
-        auto [zodiac, added] = m_zodiacs.try_emplace(name);
-        if (added) zodiac->second = Newcomer();
+    /// A player's own the first time: a beginner has lit no star yet, and has only the sprites to begin with.
+    Zodiac& Of(const StandInPlayer& player) {
+        auto [zodiac, added] = m_zodiacs.try_emplace(player.Name());
+        if (added && IsBeginner(player)) zodiac->second.stars.sprites = kNewcomerSprites;
+        else if (added) zodiac->second = Newcomer();
         return zodiac->second;
     }
 
@@ -74,17 +76,18 @@ private:
     std::map<std::string, Zodiac> m_zodiacs;
 };
 
-Zodiac& ZodiacOf(CSession& session, const std::string& name) {
-    return session.Server().State<CZodiacBook>().Of(name);
+Zodiac& ZodiacOf(CSession& session, const StandInPlayer& player) {
+    return session.Server().State<CZodiacBook>().Of(player);
 }
 
 Zodiac& OwnZodiac(CSession& session) {
-    return ZodiacOf(session, PlayerOf(session).Name());
+    return ZodiacOf(session, PlayerOf(session));
 }
 
 void SendStars(CSession& session, const ZodiacStarsReq& request) {
-    if (!PlayersOf(session).Find(request.name)) return session.Send(ZodiacStarsAck{.result = kRefused});
-    session.Send(ZodiacStarsAck{.name = request.name, .stars = ZodiacOf(session, request.name).stars});
+    const StandInPlayer* player = PlayersOf(session).Find(request.name);
+    if (!player) return session.Send(ZodiacStarsAck{.result = kRefused});
+    session.Send(ZodiacStarsAck{.name = request.name, .stars = ZodiacOf(session, *player).stars});
 }
 
 void SendTrial(CSession& session, const ZodiacTrialReq& request) {
@@ -106,9 +109,8 @@ void AcceptTrial(CSession& session, const ZodiacTrialAcceptReq& request) {
     for (Trial& trial : zodiac.trials)
         if (trial.state == ZodiacTrialState::Running) trial = {};
     accepted = {ZodiacTrialState::Running, 0};
-    CStandIn& server = session.Server();
-    server.After(kTrialMs, session.Lifetime(), [&server, name = PlayerOf(session).Name(), sign = request.sign] {
-        Trial& trial = server.State<CZodiacBook>().Of(name).trials[sign];
+    // The book keeps every zodiac for as long as the server runs.
+    session.Server().After(kTrialMs, session.Lifetime(), [&trial = accepted] {
         if (trial.state == ZodiacTrialState::Running) trial = {ZodiacTrialState::Done, kTrialGoal};
     });
     session.Send(ZodiacTrialAcceptAck{0});

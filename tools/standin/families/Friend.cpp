@@ -21,7 +21,7 @@ struct Companion {
     uint8_t sex;
     uint16_t level;
 };
-constexpr Companion kSpouse{"晓晴", kFemale, 195}, kFamilyFriend{"阿杰", kMale, 30}, kFriend{"咪咪", kFemale, 196};
+constexpr Companion kSpouse{"晓晴", kFemale, 195}, kFamilyFriend{"阿杰", kMale, 26}, kFriend{"咪咪", kFemale, 196};
 
 StandInPlayer& LobbyPlayer(CPlayerDirectory& players, const Companion& companion) {
     StandInPlayer& player = FindOrAddOffline(players, companion.name, companion.sex, companion.level);

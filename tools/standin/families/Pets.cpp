@@ -81,7 +81,7 @@ struct KeptPet {
 };
 
 constexpr KeptPet kKeptPets[] = {
-    {"豆豆", kCarriedKind, PetState::Carried, kForever, 10, 0, 102, 30, 80, kFullActionPoints, false},
+    {"毛球", kCarriedKind, PetState::Carried, kForever, 10, 0, 102, 30, 80, kFullActionPoints, false},
     {"喵喵", kCatGirlKind, PetState::Resting, kSoon, 20, 1, 300, 70, 50, 60, false},
     {"小黑", kExplorerKind, PetState::Exploring, kSoon, 6, 0, 40, 60, 60, 20, false},
     {"矮脚驼", kMonsterKind, PetState::Resting, kPast, 3, 1, 0, 50, 50, 50, true},

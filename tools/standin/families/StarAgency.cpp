@@ -10,7 +10,8 @@
 
 // The own star agency: its company, facilities, technologies, studies, productions and shelves, on the stand-in's
 // clock. Every account has the same sample agency: level 9 with just the experience that its tier's upgrade needs,
-// and six stars, two idle, one studying, one whose records are done, one filming and one on the street.
+// and six stars, two idle, one studying, one whose records are done, one filming and one on the street. A beginner's
+// has just opened: level 1, no star, nothing researched or built up.
 namespace {
 
 // What the sample's CompanyInfo.txt says of levels 9 and 10.
@@ -22,7 +23,6 @@ constexpr std::array kTierEnds = {9, 19, 29, 39};
 constexpr int32_t kShelfCapacity = 71;
 /// Slots open at level 9.
 constexpr size_t kOpenSlots = 3;
-constexpr int32_t kStudyExpPerHour = 60;
 
 constexpr int32_t kNoSuchPlayer = 1, kNothingToCollect = 2, kShelvesFull = 6;
 
@@ -133,16 +133,14 @@ void CollectAnyway(CSession& session, StandInAgency& agency, int32_t starId) {
 
 // Studies, productions, research and upgrades as their clocks end.
 
-void EndStudy(CSession& session, StandInAgency& agency, const std::string& name) {
+void AnswerStudyEnd(CSession& session, StandInAgency& agency, const std::string& name) {
     StandInPlayer& player = PlayerOf(session);
     const auto study = agency.studies.find(name);
     StarSheet* star = FindStar(player, name);
     if (study == agency.studies.end() || !star) return session.Send(StudyEndedAck{.result = 1, .starName = name});
     const int32_t left = study->second.countdown.SecondsLeft(NowMs());
     if (left > 0) return session.Send(StudyEndedAck{.starName = name, .remaining = left});
-    star->exp += study->second.hours * kStudyExpPerHour;
-    star->state = StarState::Idle;
-    agency.studies.erase(study);
+    EndStudy(agency, *star);
     session.Send(StudyEndedAck{.starName = name, .exp = star->exp});
 }
 
@@ -240,12 +238,17 @@ void ServeCompany(CStandIn& server, CSession& session) {
 }  // namespace
 
 void MakeSampleAgency(StandInPlayer& player, StandInAgency& agency) {
+    agency.takings = 20000;
+    for (size_t slot = 0; slot < agency.shelves.size(); ++slot) agency.shelves[slot].slot = static_cast<int32_t>(slot);
+    if (IsBeginner(player)) {
+        agency.techLevels.assign(kTechnologies, 0);
+        return;
+    }
     // An account that brings stars of its own (the "stars" accounts) keeps just those; every other one gets the
     // sample's.
     const bool ownStars = !player.stars.empty();
     if (!ownStars) player.stars = SampleStars();
     const uint64_t now = NowMs();
-    agency.takings = 20000;
     agency.level = kTierLevel;
     agency.exp = kTierExp;
     agency.satisfaction = 30;
@@ -254,7 +257,6 @@ void MakeSampleAgency(StandInPlayer& player, StandInAgency& agency) {
     agency.facilityLevel = {2, 3, 2};
     // One level of each technology but the third and the ninth.
     agency.techLevels = {1, 1, 0, 1, 1, 1, 1, 1, 0, 1};
-    for (size_t slot = 0; slot < agency.shelves.size(); ++slot) agency.shelves[slot].slot = static_cast<int32_t>(slot);
     // What the sample's stars are busy with.
     if (ownStars) return;
     agency.studies["晨曦"] = {.hours = 2, .kind = 0};
@@ -280,7 +282,7 @@ void ServeStarAgency(CStandIn& server) {
         session.Send(StarSlotsAck{.shelves = OpenShelves(AgencyOf(server, session))});
     });
     server.On<StudyEndedReq>([&server](CSession& session, const StudyEndedReq& request) {
-        EndStudy(session, AgencyOf(server, session), request.name);
+        AnswerStudyEnd(session, AgencyOf(server, session), request.name);
     });
     server.On<ProductionEndedReq>([&server](CSession& session, const ProductionEndedReq& request) {
         StandInAgency* agency = server.State<CStarAgencies>().Find(request.owner);

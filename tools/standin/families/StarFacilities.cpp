@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <limits>
 
+#include "data/star/FacilityRules.h"
 #include "net/msg/StarFacilities.h"
 #include "platform/Clock.h"
 #include "sample/figures/Wardrobe.h"
@@ -15,8 +17,18 @@ namespace {
 
 constexpr int32_t kBatchPrice = 200, kSignPrice = 200;
 constexpr size_t kMaxStars = 10;
-constexpr int32_t kStudyExpPerHour = 100, kNormalStudyCost = 100, kEfficientStudyCost = 10;
+constexpr int32_t kNormalStudyCost = 100, kEfficientStudyCost = 10;
 constexpr int32_t kNoSuchStar = 1, kNotStudying = 1;
+
+/// The technology that makes studies give more, and the percent that each of its levels adds, as
+/// TechnologyEffect.txt says ("学习经验提高10%" at its first level).
+constexpr size_t kStudyTech = 7;
+constexpr int32_t kStudyBonusPerLevel = 10;
+/// An hour's study experience of a star of each level in DianPuExpLst.txt: 12 at level 1 and two more a level, up to
+/// its last level, 100.
+constexpr int32_t StudyExpOf(int32_t level) {
+    return 10 + 2 * std::clamp(level, 1, 100);
+}
 
 struct LevelRow {
     int32_t requiredAgencyLevel, cost, seconds;
@@ -30,7 +42,7 @@ constexpr std::array<std::array<LevelRow, 5>, kFacilityCount> kUpgrades = {{
 /// By the office's level, less 1.
 constexpr std::array<int32_t, 6> kReportIntervals = {600, 480, 360, 300, 240, 200};
 
-constexpr size_t kTechnologies = 10, kTechLevels = 3;
+constexpr size_t kTechLevels = 3;
 constexpr std::array<int32_t, kTechLevels> kTechRoomLevels = {1, 5, 12};
 constexpr int32_t TechPrice(size_t tech, int32_t level) {
     return 50 * level + 10 * static_cast<int32_t>(tech);
@@ -41,7 +53,7 @@ constexpr std::array<int32_t, 5> kSpeedUpPrices = {0, 100, 600, 3575, 13997};
 constexpr std::array<int32_t, 5> kSpeedUpSeconds = {0, 600, 3600, 21600, 86400};
 
 constexpr std::array<std::string_view, 8> kCandidateNames = {"紫烟", "夏雨", "白露", "青禾",
-                                                             "流星", "秋水", "冬阳", "若兰"};
+                                                             "流萤", "秋水", "冬阳", "若兰"};
 
 uint64_t NowMs() {
     return Clock::NowMicros() / 1000;
@@ -145,16 +157,6 @@ void ServeScout(CStandIn& server) {
 
 // Studies.
 
-void StopStudy(StandInAgency& agency, StarSheet& star) {
-    const auto study = agency.studies.find(star.name);
-    if (study == agency.studies.end()) return;
-    const int64_t studied = int64_t{study->second.hours} * 3600 - study->second.countdown.SecondsLeft(NowMs());
-    const int64_t factor = study->second.kind == static_cast<int32_t>(StudyKind::Efficient) ? 15 : 10;
-    star.exp += static_cast<int32_t>(kStudyExpPerHour * factor / 10 * studied / 3600);
-    star.state = StarState::Idle;
-    agency.studies.erase(study);
-}
-
 void ServeAcademy(CStandIn& server) {
     server.On<StudyReq>([&server](CSession& session, const StudyReq& request) {
         StandInPlayer& player = PlayerOf(session);
@@ -184,7 +186,7 @@ void ServeAcademy(CStandIn& server) {
         StandInAgency& agency = AgencyOf(session, server);
         StarSheet* star = FindStar(PlayerOf(session), request.starName);
         if (!star || !agency.studies.contains(request.starName)) return session.Send(StopStudyAck{kNotStudying});
-        StopStudy(agency, *star);
+        EndStudy(agency, *star);
         session.Send(StopStudyAck{.stopped = {star->name, star->exp}});
     });
     server.On<StopAllStudiesReq>([&server](CSession& session) {
@@ -192,7 +194,7 @@ void ServeAcademy(CStandIn& server) {
         StopAllStudiesAck ack;
         for (StarSheet& star : PlayerOf(session).stars) {
             if (!agency.studies.contains(star.name)) continue;
-            StopStudy(agency, star);
+            EndStudy(agency, star);
             ack.stopped.push_back({star.name, star.exp});
         }
         session.Send(ack);
@@ -293,6 +295,19 @@ void ServeUpgrades(CStandIn& server) {
 }
 
 }  // namespace
+
+void EndStudy(StandInAgency& agency, StarSheet& star) {
+    const auto study = agency.studies.find(star.name);
+    if (study == agency.studies.end()) return;
+    const int64_t studied = int64_t{study->second.hours} * 3600 - study->second.countdown.SecondsLeft(NowMs());
+    const int32_t bonus = kStudyBonusPerLevel * TechLevel(agency, kStudyTech);
+    const uint64_t gained = StudyGain(StudyExpOf(star.level), static_cast<StudyKind>(study->second.kind), bonus,
+                                      static_cast<uint32_t>(std::max<int64_t>(studied, 0)));
+    star.exp = static_cast<int32_t>(std::min<uint64_t>(uint64_t{static_cast<uint32_t>(std::max(star.exp, 0))} + gained,
+                                                       std::numeric_limits<int32_t>::max()));
+    star.state = StarState::Idle;
+    agency.studies.erase(study);
+}
 
 void ServeStarFacilities(CStandIn& server) {
     ServeScout(server);

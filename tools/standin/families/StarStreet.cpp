@@ -88,14 +88,14 @@ void StockAgencyFriend(CStandIn& server, StandInPlayer& owner) {
     StandInAgency& agency = server.State<CStarAgencies>().Of(owner);
     const uint64_t now = NowMs();
     owner.stars = {
-        {.id = 601, .name = "莉莉", .attr = {25, 30, 20}, .gender = 0, .level = 2, .state = StarState::Studying},
-        {.id = 602, .name = "乐乐", .attr = {40, 20, 30}, .gender = 1, .level = 3, .state = StarState::Producing},
+        {.id = 601, .name = "莉娜", .attr = {25, 30, 20}, .gender = 0, .level = 2, .state = StarState::Studying},
+        {.id = 602, .name = "欢欢", .attr = {40, 20, 30}, .gender = 1, .level = 3, .state = StarState::Producing},
         {.id = 603, .name = "天天", .attr = {20, 20, 20}, .gender = 1, .level = 1, .state = StarState::Producing},
         {.id = 604, .name = "星星", .attr = {30, 35, 25}, .gender = 0, .level = 2, .state = StarState::OnTheStreet},
         {.id = 605, .name = "雪儿", .attr = {20, 25, 45}, .gender = 0, .level = 2, .state = StarState::Producing},
     };
-    agency.studies["莉莉"].hours = 3;
-    agency.studies["莉莉"].countdown.Start(now, 3 * 3600);
+    agency.studies["莉娜"].hours = 3;
+    agency.studies["莉娜"].countdown.Start(now, 3 * 3600);
     agency.productions[602] = {.kind = 1, .amount = 40, .minutes = 60};
     agency.productions[603] = {.kind = 2, .amount = 3, .minutes = 30};
     agency.productions[605] = {.kind = 3, .amount = 20, .minutes = 45};

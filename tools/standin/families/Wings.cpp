@@ -7,8 +7,9 @@
 #include "standin/Players.h"
 #include "standin/StandIn.h"
 
-// Growth wings: a newcomer owns two, a young one of kind 1 that has growth enough to rise, and one of kind 2 at level
-// 3. Completing a task gives growth by fixed steps, so that scenarios can count on them.
+// Growth wings: an account owns two, a young one of kind 1 that has growth enough to rise, and one of kind 2 at level
+// 3; a beginner owns only a young one, with no growth and no task done. Completing a task gives growth by fixed
+// steps, so that scenarios can count on them.
 namespace {
 
 constexpr int32_t kWingBase = 28317;
@@ -39,6 +40,12 @@ struct Wing {
     size_t Index() const { return static_cast<size_t>(level - 1); }
     int32_t TaskCount() const { return kTaskCounts[Index()]; }
     int32_t ItemCode() const { return kWingBase + level - 1; }
+    /// As a level begins: its main tasks open, no extra one bought.
+    void OpenTasks() {
+        main = {};
+        extra = {};
+        for (int32_t i = 0; i < TaskCount(); ++i) main[static_cast<size_t>(i)] = TaskState::kOpen;
+    }
 };
 
 /// Each account's wings, made on first use.
@@ -47,7 +54,10 @@ struct CWingBook {
 
     std::vector<Wing>& Of(const StandInPlayer& player) {
         auto [found, added] = byAccount.try_emplace(player.accountId);
-        if (added) {
+        if (added && IsBeginner(player)) {
+            found->second = {{.kind = 1, .level = 1}};
+            found->second.front().OpenTasks();
+        } else if (added) {
             found->second = {
                 {.kind = 1, .level = 1, .growth = 80, .main = {2, 1, 1, 0, 1}, .extra = {0, 1}},
                 {.kind = 2, .level = 3, .growth = 582, .main = {2, 2, 1, 1, 0, 1, 1, 2}, .extra = {1, 0}},
@@ -117,9 +127,7 @@ WingLevelUpAck LevelUp(StandInPlayer& player, Wing& wing) {
     const int32_t was = wing.ItemCode();
     wing.growth -= kGrowthNeeded[wing.Index()];
     ++wing.level;
-    wing.main = {};
-    wing.extra = {};
-    for (int32_t i = 0; i < wing.TaskCount(); ++i) wing.main[static_cast<size_t>(i)] = TaskState::kOpen;
+    wing.OpenTasks();
     ShowInBag(player, was, wing.ItemCode());
     return {WingLevelUpAck::kDone, kWingBase};
 }
@@ -136,6 +144,7 @@ auto ForWing(Handler handler) {
 
 void AddWings(StandInPlayer& player) {
     for (const int32_t code : {kWingBase, kWingBase + 2}) {
+        if (code != kWingBase && IsBeginner(player)) continue;
         player.clothes.push_back({.slot = static_cast<int16_t>(player.clothes.size()),
                                   .code = code,
                                   .count = CBagItem::kNotCounted,
