@@ -52,6 +52,7 @@ bool CQelUIMgr::Offer(UiLayer layer, const UIEvent& event) {
 
 bool CQelUIMgr::OnInput(const UIEvent& event) {
     if (event.kind == EventKind::LeftUp) SetCapture(false);
+    if (event.HasPoint()) Ctl2D::CCtlBase::CountPointerEvent();
 
     const bool modal = HasContent(UiLayer::Top);
     // A control that held the mouse when the modal layout came will never hear the release.
