@@ -75,6 +75,7 @@ void CCtlBase::SetTipTextColor(uint32_t argb) {
 }
 
 void CCtlBase::SetHover(const UIEvent& event, bool inside) {
+    m_nPointerEvent = s_nPointerEvents;
     const bool heldByAnother = IsFocusLocked() && GetFocusHolder() != this;
     m_bPointerOver = inside && !heldByAnother && !(m_bPointerOver && m_bTipShown);
     if (!m_bPointerOver || !m_pTip) return;
@@ -89,6 +90,7 @@ void CCtlBase::SetHover(const UIEvent& event, bool inside) {
 
 void CCtlBase::UpdateTooltip() {
     if (!m_pTip) return;
+    if (m_nPointerEvent != s_nPointerEvents) m_bPointerOver = false;
     if (IsDisabled() || !m_bPointerOver) return ForgetHover();
     if (!m_hoverStart || LocalTime().Now() - *m_hoverStart <= kTooltipDelayMs) {
         // Two events in one frame leave the pointer over the control, with a new wait.

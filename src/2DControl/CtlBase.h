@@ -101,6 +101,10 @@ public:
     }
     void SetTipTextColor(uint32_t argb);
 
+    /// The UI manager counts each event of the pointer that it routes. A control that the last of them did not reach
+    /// has something over it now, a menu or a dialog that it opened, and is no longer hovered.
+    static void CountPointerEvent() { ++s_nPointerEvents; }
+
     CDelegateList<int, int, CCtlBase*> OnKeyDown;     ///< (key code, key flags, sender)
     CDelegateList<int, int, CCtlBase*> OnKeyUp;       ///< (key code, key flags, sender)
     CDelegateList<int, CCtlBase*, int> OnClick;       ///< (code, sender, value); a button's code is 1
@@ -137,6 +141,9 @@ private:
     std::optional<uint32_t> m_hoverStart;
     bool m_bPointerOver = false;
     bool m_bTipShown = false;
+    uint32_t m_nPointerEvent = 0;  ///< The count of the last pointer event that reached the control.
+
+    static inline uint32_t s_nPointerEvents = 0;
 };
 
 }  // namespace Ctl2D

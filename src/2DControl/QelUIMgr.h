@@ -188,6 +188,8 @@ public:
     void OpenRankRewardDlg();
     void OpenSecurityPasswordDlg();
     CDlgBase* GetOwnedDialog(OwnedDialog kind) const { return m_ownedDialogs[static_cast<size_t>(kind)].get(); }
+    /// The dialog that the escape key goes to now; null when it goes to the screen, a menu or nothing.
+    CDlgBase* GetEscapeDialog() const { return FindEscapeDialog(FindEscapeLayer()); }
 
     // For controls and CDlgBase.
 
@@ -221,6 +223,8 @@ private:
     bool RouteInput(const UIEvent& event);
     bool Offer(UiLayer layer, const UIEvent& event);
     UiLayer FindEscapeLayer() const;
+    /// The most recent dialog of that layer.
+    CDlgBase* FindEscapeDialog(UiLayer layer) const;
     void OnEscapeKey(UiLayer layer);
 
     void OpenOwned(OwnedDialog kind, const std::function<std::unique_ptr<CDlgBase>()>& make, const char* feature);

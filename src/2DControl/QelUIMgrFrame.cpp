@@ -52,6 +52,7 @@ bool CQelUIMgr::Offer(UiLayer layer, const UIEvent& event) {
 
 bool CQelUIMgr::OnInput(const UIEvent& event) {
     if (event.kind == EventKind::LeftUp) SetCapture(false);
+    if (event.HasPoint()) Ctl2D::CCtlBase::CountPointerEvent();
 
     const bool modal = HasContent(UiLayer::Top);
     // A control that held the mouse when the modal layout came will never hear the release.
@@ -116,13 +117,20 @@ void CQelUIMgr::OnEscapeKey(UiLayer layer) {
         VisitOpenPopMenus(*GetLayer(layer), [](Ctl2D::CCtlPopMenu& menu) { menu.Close(); });
         return HideTooltip();
     }
+    CDlgBase* dialog = FindEscapeDialog(layer);
+    if (!dialog) return;
+    // A screen may hear the key over one of its dialogs; it hands the key on to that dialog itself.
+    if (IScreens::Get().TakesEscapeOver(*dialog)) return IScreens::Get().OnEscape();
+    dialog->OnEscape();
+}
+
+CDlgBase* CQelUIMgr::FindEscapeDialog(UiLayer layer) const {
+    if (layer == UiLayer::Screen || layer == UiLayer::PopMenu) return nullptr;
     // The message box is not on the stack: its buttons listen for the key themselves.
     for (auto dialog = m_dialogStack.rbegin(); dialog != m_dialogStack.rend(); ++dialog) {
-        if ((*dialog)->GetLayer() != layer) continue;
-        // A screen may hear the key over one of its dialogs; it hands the key on to that dialog itself.
-        if (IScreens::Get().TakesEscapeOver(**dialog)) return IScreens::Get().OnEscape();
-        return (*dialog)->OnEscape();
+        if ((*dialog)->GetLayer() == layer) return *dialog;
     }
+    return nullptr;
 }
 
 void CQelUIMgr::Update() {

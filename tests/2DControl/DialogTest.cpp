@@ -145,6 +145,15 @@ TEST_F(DialogTest, AReplacedDialogLeavesTheNewerOneAlone) {
     EXPECT_EQ(m_screens.escapes, 1);
 }
 
+TEST_F(DialogTest, EscapeClosesADialogThatNamesNoCloseButton) {
+    m_dialogs.Open<CWaitingDlg>();
+    Frame();
+    Key(kKeyEscape);
+    Frame();
+    EXPECT_TRUE(m_dialogs.IsEmpty());
+    EXPECT_EQ(m_screens.escapes, 0);
+}
+
 TEST_F(DialogTest, EscapeGoesToTheNewestDialogEvenUnderAMenu) {
     Open().Open<CSecondDlg>(m_events).Then([this](CSecondDlg&) { m_events.push_back("child closed"); });
     Frame();

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #include "2DControl/controls/CtlTab.h"
 #include "2DControl/controls/CtlTip.h"
@@ -27,14 +28,68 @@ class SampleTipsTest : public CUiFixture {
 protected:
     void Load(std::string_view layout) {
         const std::string path(layout);
+        const std::string own = path.substr(0, path.rfind('\\') + 1);
+        // The pictures drawn for the layout's looks lie in its own folder, as the key-sequence layouts' do.
+        SelectPack(kUiPack);
+        if (PackFileExists(Format("%sani.dat", own))) m_pictures.LoadPics(own);
         // A dialog in a folder of its own may take its pictures from the folder above.
-        std::string folder = path.substr(0, path.rfind('\\') + 1);
+        std::string folder = own;
         const std::filesystem::path root = SourceDir() / "sample" / "packs" / "Datas" / "UI.bin";
         while (folder.size() > 1 && !std::filesystem::exists(root / ToSlashes(folder) / "pictures.txt"))
             folder.erase(folder.rfind('\\', folder.size() - 2) + 1);
-        m_pictures.LoadPics(folder);
+        if (folder != own) m_pictures.LoadPics(folder);
         SelectPack(kUiPack);
         Ui().LoadScreenLayout(path);
+    }
+
+    /// A page of a tab, or of a board that the game switches as a tab does: "<group>Window<n>" beside a button
+    /// "<group>Check<n>". The pages of a group lie over each other, and the player sees one at a time.
+    struct Page {
+        std::string group;
+        int index;
+    };
+
+    static std::optional<Page> PageOf(const CSpriteWindow& window) {
+        const auto* control = dynamic_cast<const CCtlBase*>(&window);
+        if (!control) return std::nullopt;
+        const std::string& name = control->GetName();
+        const size_t at = name.rfind("Window");
+        if (at == std::string::npos || at == 0 || at + 6 == name.size()) return std::nullopt;
+        const std::string number = name.substr(at + 6);
+        if (!std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
+        const std::string group = name.substr(0, at);
+        if (!Ui().FindControl(Format("%sCheck%s", group, number))) return std::nullopt;
+        return Page{group, std::stoi(number)};
+    }
+
+    static bool IsOnAPage(const CSpriteWindow& control) {
+        for (const CSpriteWindow* window = &control; window; window = window->GetParent())
+            if (PageOf(*window)) return true;
+        return false;
+    }
+
+    template <class Visit>
+    static void ForEachWindow(CSpriteWindow& window, const Visit& visit) {
+        visit(window);
+        for (CSpriteWindow* child = window.GetFirstChild(); child; child = child->GetNextSibling())
+            ForEachWindow(*child, visit);
+    }
+
+    /// Shows page `index` of the group, or of every group, and hides the others; gives the number of pages of the
+    /// largest group. The tabs have settled first, so that their first update leaves the pages as they are.
+    static int ShowPage(int index, const std::string* group = nullptr) {
+        int pages = 0;
+        CSpriteWindow& screen = *Ui().GetLayer(UiLayer::Screen);
+        ForEachWindow(screen, [](CSpriteWindow& window) {
+            if (auto* tab = dynamic_cast<CCtlTab*>(&window)) tab->Initialize();
+        });
+        ForEachWindow(screen, [&](CSpriteWindow& window) {
+            const std::optional<Page> page = PageOf(window);
+            if (!page || (group && page->group != *group)) return;
+            window.SetVisible(page->index == index);
+            pages = std::max(pages, page->index + 1);
+        });
+        return pages;
     }
 
     static std::string ToSlashes(std::string path) {
@@ -46,13 +101,19 @@ protected:
         return window.LocalRectToScreen({0, 0, window.GetWidth(), window.GetHeight()});
     }
 
-    /// Rests the pointer there until the tip shows, and gives what the tip changes of the frame.
-    Rect ShowTipAt(Point point) {
+    /// Rests the pointer there until the control's tip shows, and gives what that tip changes of the frame.
+    Rect ShowTipAt(const CCtlBase& control, Point point) {
         // A second event over a shown tip hides it; the one after starts the wait again.
         MoveTo(point);
         MoveTo(point);
         Wait(600);
-        if (!Ui().HasContent(UiLayer::Tooltip)) return {};
+        CCtlBase& tip = *control.GetTipWindow();
+        if (tip.GetParent() != Ui().GetLayer(UiLayer::Tooltip)) return {};
+        // A layout loaded whole shows windows together that the game shows one at a time, and a control under the
+        // pointer on one of them may have shown its tip as well.
+        const Vec2 at = tip.GetPosition();
+        Ui().HideTooltip();
+        Ui().ShowTooltip(at.x, at.y, tip);
         const Image withTip = Draw();
         Ui().HideTooltip();
         const Image without = Draw();
@@ -71,7 +132,7 @@ protected:
     /// the whole band of the row, and so of the buttons beside it too. False if no tip showed.
     bool ExpectTipPlaced(const CCtlBase& control, Point point) {
         SCOPED_TRACE(Format("at %d, %d", point.x, point.y));
-        const Rect covered = ShowTipAt(point);
+        const Rect covered = ShowTipAt(control, point);
         if (covered.IsEmpty()) return false;
         const Rect tip = ScreenRectOf(*control.GetTipWindow());
         EXPECT_EQ(tip.Intersect(kWholeScreen), tip) << "leaves the window at " << tip.left << ", " << tip.top;
@@ -155,6 +216,8 @@ constexpr HoverTip kTips[] = {
     {kCard, "BtnXunzhang16", "小猴妹"},
     {kCard, "ZoCallAngelX", "通过6个星座考验,可以召唤星座小天使;通过全部12个星座考验，可以召唤星座大天使！"},
     {kCard, "select0", "双击全部选中"},
+    {kCard, "Star00", "点亮这颗星星需要27个星座精灵！"},
+    {kCard, "Star118", "点亮这颗星星需要24个星座精灵！"},
     {"ShopDlg\\ShopBuyAllDlg.xml", "select0", "双击全部选中"},
     // The other dialogs whose controls get their tips from the game.
     {"CohabitDlg\\CohabitHouseInfoDlg\\MyCohabitHouseInfo.xml", "planttip", "收获植物总数：2147483647"},
@@ -171,6 +234,16 @@ constexpr HoverTip kTips[] = {
     {"FamilyShop\\FamilyShop.xml", "buynormal_4", "人气：2147483647", "WinFamilyShop", {8, 44}},
     {"My3dHouse\\MyHouseEx.xml", "Btn_GrowSysFriendGain_5", "舞动的小精灵宝宝"},
     {"GamePlay\\PlayMatchStage\\QelGamePlayMatchStage.xml", "ChatSendButton", "剩余小喇叭个数: 1000"},
+    // The key-sequence games, each with a layout of its own around one display.
+    {"GamePlay_VQ\\VQ_Normal\\GamePlay_VQ_Normal.xml", "ChatSendButton", "剩余小喇叭个数: 1000"},
+    {"GamePlay_VQ\\VQ_Free\\GamePlay_VQ_Free.xml", "ChatSendButton", "剩余小喇叭个数: 1000"},
+    {"GamePlay_VQ\\VQ_Sync4\\GamePlay_VQ_Sync4.xml", "ChatSendButton", "剩余小喇叭个数: 1000"},
+    {"GamePlay_VQ\\VQ_Sync8\\GamePlay_VQ_Sync8.xml", "ChatSendButton", "剩余小喇叭个数: 1000"},
+    {"GamePlay_VQ\\VQ_Crazy4\\GamePlay_VQ_Crazy4.xml", "ChatSendButton", "剩余小喇叭个数: 1000"},
+    {"GamePlay_VQ\\VQ_Crazy8\\GamePlay_VQ_Crazy8.xml", "ChatSendButton", "剩余小喇叭个数: 1000"},
+    {"GamePlay_VQ\\VQ_PET\\GamePlay_VQ_Pet.xml", "ChatSendButton", "剩余小喇叭个数: 1000"},
+    {"GamePlay_VQ\\VQ_PET_HARD\\GamePlay_VQ_PET_HARD.xml", "ChatSendButton", "剩余小喇叭个数: 1000"},
+    {"GamePlay_VQ\\VQ_FAMILY\\GamePlay_VQ_Family.xml", "ChatSendButton", "剩余小喇叭个数: 1000"},
 };
 
 TEST_F(SampleTipsTest, ATipStandsInsideTheWindowOnOneLineAndClearOfItsRow) {
@@ -183,7 +256,10 @@ TEST_F(SampleTipsTest, ATipStandsInsideTheWindowOnOneLineAndClearOfItsRow) {
         for (CSpriteWindow* window = &control; window; window = window->GetParent()) {
             window->SetVisible(true);
             auto* page = dynamic_cast<CCtlBase*>(window);
-            if (auto* tab = dynamic_cast<CCtlTab*>(window->GetParent()); tab && page) {
+            if (const std::optional<Page> board = PageOf(*window);
+                board && !dynamic_cast<CCtlTab*>(window->GetParent())) {
+                ShowPage(board->index, &board->group);
+            } else if (auto* tab = dynamic_cast<CCtlTab*>(window->GetParent()); tab && page) {
                 const std::string_view name = page->GetName();
                 const std::string prefix = std::string(tab->GetName()) + "Window";
                 ASSERT_TRUE(name.starts_with(prefix));
@@ -236,27 +312,30 @@ TEST_F(SampleTipsTest, EveryTipOfARowsControlStandsInsideTheWindowAndClearOfItsR
         } catch (const std::exception&) {
             continue;  // A part of a screen, not a screen.
         }
-        std::vector<CCtlBase*> tipped;
-        const auto collect = [&](auto&& self, CSpriteWindow& window) -> void {
-            auto* control = dynamic_cast<CCtlBase*>(&window);
-            if (control && control->GetTipWindow()) tipped.push_back(control);
-            for (CSpriteWindow* child = window.GetFirstChild(); child; child = child->GetNextSibling())
-                self(self, *child);
-        };
-        collect(collect, *Ui().GetLayer(UiLayer::Screen));
-        for (CCtlBase* control : tipped) {
-            const Rect place = ScreenRectOf(*control);
-            if (place.Height() > kRowHeight || place.Intersect(kWholeScreen) != place || control->IsDisabled())
-                continue;
-            bool shown = true;
-            for (const CSpriteWindow* window = control; window; window = window->GetParent())
-                shown = shown && window->IsVisible();
-            if (!shown) continue;
-            SCOPED_TRACE(Format("%s %s", layout, control->GetName()));
-            control->SetTipText("提示");
-            // A tip that does not show has something else over its control.
-            for (const Point point : {Point{place.left + 2, place.top + 2}, Point{place.right - 3, place.bottom - 3}})
-                checked += ExpectTipPlaced(*control, point) ? 1 : 0;
+        // The pages of a tab one at a time; what lies on no page, with the first.
+        const int pages = ShowPage(0);
+        for (int page = 0; page < std::max(pages, 1); ++page) {
+            if (page > 0) ShowPage(page);
+            std::vector<CCtlBase*> tipped;
+            ForEachWindow(*Ui().GetLayer(UiLayer::Screen), [&](CSpriteWindow& window) {
+                auto* control = dynamic_cast<CCtlBase*>(&window);
+                if (control && control->GetTipWindow() && (page == 0 || IsOnAPage(*control))) tipped.push_back(control);
+            });
+            for (CCtlBase* control : tipped) {
+                const Rect place = ScreenRectOf(*control);
+                if (place.Height() > kRowHeight || place.Intersect(kWholeScreen) != place || control->IsDisabled())
+                    continue;
+                bool shown = true;
+                for (const CSpriteWindow* window = control; window; window = window->GetParent())
+                    shown = shown && window->IsVisible();
+                if (!shown) continue;
+                SCOPED_TRACE(Format("%s %s", layout, control->GetName()));
+                control->SetTipText("提示");
+                // A tip that does not show has something else over its control.
+                for (const Point point :
+                     {Point{place.left + 2, place.top + 2}, Point{place.right - 3, place.bottom - 3}})
+                    checked += ExpectTipPlaced(*control, point) ? 1 : 0;
+            }
         }
     }
     EXPECT_GT(checked, 100);

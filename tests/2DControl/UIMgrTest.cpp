@@ -55,6 +55,37 @@ TEST_F(UIMgrTest, ATooltipGoesWithItsControl) {
     }
 }
 
+TEST_F(UIMgrTest, ATipStaysHiddenWhileWhatOpensOverItsControlHasThePointer) {
+    // What a click on the button opens, over the button and the pointer on it, with the pointer then on its entries.
+    AddFile("Test\\Menu.xml", "<Screen><PopMenu name='menu' x='0' y='40' w='200' h='100'/></Screen>");
+    AddFile("Test\\Over.xml", "<Screen><Window x='0' y='40' w='200' h='100'/></Screen>");
+    const std::function<void()> openers[] = {
+        [] { Ui().CreatePopMenu("Test\\Menu.xml"); },
+        [] { Ui().LoadLayout(UiLayer::Dialog, "Test\\Over.xml"); },
+        [] { Ui().LoadLayout(UiLayer::Layer13, "Test\\Over.xml"); },
+    };
+    size_t i = 0;
+    Control("go").OnClick.Add([&](int, CCtlBase*, int) { openers[i](); });
+    for (; i < std::size(openers); ++i) {
+        MoveTo({30, 110});
+        Click({30, 110});
+        for (const Point entry : {Point{30, 130}, Point{60, 60}}) {
+            MoveTo(entry);
+            Frame(501);
+            EXPECT_FALSE(IsTipShown()) << i;
+        }
+        Ui().CreatePopMenu({});
+        Ui().CloseDialogLayout();
+        Ui().CloseLayout(UiLayer::Layer13);
+        // With the pointer back on it, the button shows its tip again.
+        MoveTo({31, 110});
+        MoveTo({30, 110});
+        Frame(501);
+        EXPECT_TRUE(IsTipShown()) << i;
+        MoveTo({300, 300});
+    }
+}
+
 TEST_F(UIMgrTest, AHandlerMayReplaceTheLayoutThatCalledIt) {
     const CtlHandle<CCtlLabel> old = &Control<CCtlLabel>("go");
     Control("go").OnClick.Add([&](int, CCtlBase*, int) {

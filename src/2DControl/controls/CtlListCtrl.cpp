@@ -214,7 +214,7 @@ bool CCtlListCtrl::IsInContent(Point point) const {
 }
 
 bool CCtlListCtrl::ClaimPointer(const UIEvent& event) {
-    const bool inside = HasPoint(event) && IsInContent(LocalPoint(event));
+    const bool inside = event.HasPoint() && IsInContent(LocalPoint(event));
     SetHover(event, inside);
     return inside && SetFocus();
 }

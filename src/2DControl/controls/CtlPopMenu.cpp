@@ -21,7 +21,7 @@ float KeepOnScreen(int pointer, int size, int screenSize) {
 bool CCtlPopMenu::OnInput(const UIEvent& event) {
     if (!std::exchange(m_bButtonsBound, true)) BindButtons();
 
-    const bool inside = HasPoint(event) && HitTestTree(ScreenPoint(event));
+    const bool inside = event.HasPoint() && HitTestTree(ScreenPoint(event));
     SetHover(event, inside);
     if (!inside && event.kind == EventKind::LeftDown) Close();
     // A menu opens under the pointer, often on a press; whoever took that press must still hear the release.

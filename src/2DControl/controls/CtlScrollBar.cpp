@@ -65,7 +65,7 @@ bool CCtlScrollBar::OnInput(const UIEvent& event) {
 
     const Vec2 point = ScreenPoint(event);
     const bool onPart =
-        HasPoint(event) && (m_pThumb->HitTest(point) || m_pUpLeft->HitTest(point) || m_pDownRight->HitTest(point));
+        event.HasPoint() && (m_pThumb->HitTest(point) || m_pUpLeft->HitTest(point) || m_pDownRight->HitTest(point));
     SetHover(event, onPart || IsUnder(event));
     if (onPart || !IsUnder(event) || !SetFocus()) return false;
 

@@ -65,7 +65,7 @@ void CCtlStatic::EnableWheelScroll(bool enable) {
 }
 
 bool CCtlStatic::IsUnder(const UIEvent& event) const {
-    return HasPoint(event) && HitTest(ScreenPoint(event));
+    return event.HasPoint() && HitTest(ScreenPoint(event));
 }
 
 bool CCtlStatic::TrackHover(const UIEvent& event) {
@@ -76,10 +76,6 @@ bool CCtlStatic::TrackHover(const UIEvent& event) {
 
 void CCtlStatic::ReleaseMouse() const {
     if (GetFocusHolder() == this) SetFocusLock(false);
-}
-
-bool CCtlStatic::HasPoint(const UIEvent& event) {
-    return !event.IsKey() && event.kind != EventKind::Wheel;
 }
 
 Vec2 CCtlStatic::ScreenPoint(const UIEvent& event) {

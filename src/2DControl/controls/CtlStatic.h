@@ -46,7 +46,6 @@ protected:
     void ReleaseMouse() const;
     Rect GetLocalRect() const { return {0, 0, GetWidth(), GetHeight()}; }
 
-    static bool HasPoint(const UIEvent& event);
     static Vec2 ScreenPoint(const UIEvent& event);
     Point LocalPoint(const UIEvent& event) const;
 

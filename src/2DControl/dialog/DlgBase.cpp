@@ -60,8 +60,10 @@ void CDlgBase::Tick() {
 
 void CDlgBase::OnEscape() {
     if (IsClosing()) return;
-    if (m_setup.closeOnEscape) Close();
-    else if (CCtlBase* control = m_closeControl.Get()) control->OnClick.Invoke(0, control, 0);
+    // A dialog that names no close control closes as its own Close would; one that keeps to its buttons says so.
+    CCtlBase* control = m_setup.closeOnEscape ? nullptr : m_closeControl.Get();
+    if (control) control->OnClick.Invoke(0, control, 0);
+    else Close();
 }
 
 void CDlgBase::LoadDlgLayout(std::string_view path) {

@@ -50,7 +50,7 @@ public:
     void Tick();
     /// Runs the handlers given to OnMessage. An override that wants them, or has components, calls this too.
     virtual void OnNetMsg(const CMsg& msg) { DeliverMessage(msg); }
-    /// Clicks the close control, if there is one.
+    /// Clicks the close control, or closes the dialog if it has none. A dialog that the key leaves open overrides it.
     virtual void OnEscape();
 
     /// With the close effects and sound.

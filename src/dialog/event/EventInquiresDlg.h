@@ -35,6 +35,8 @@ public:
 private:
     // The views, the sign-up and the refresh (EventInquiresDlg.cpp).
     void Load() override;
+    /// Only the dialog's own buttons close it.
+    void OnEscape() override {}
     void BindViews();
     void ShowView(std::string_view view) const;
     void OnSignClick();

@@ -29,6 +29,8 @@ private:
     enum Tab { kSpecialTab, kFamilyTab };
 
     void Load() override;
+    /// Only the dialog's own buttons close it.
+    void OnEscape() override {}
     void ShowSpecialBadges(int level) const;
     void OnTab(int tab);
     /// The counts and covers of the slots from `position`.

@@ -45,6 +45,8 @@ public:
 
 private:
     void Load() override;
+    /// Only the board's own close button shuts it.
+    void OnEscape() override {}
     void Update() override;
     void OnListPart(const FamilyCheckInListAck& ack);
     void OnSignIn(const FamilySignInAck& ack);

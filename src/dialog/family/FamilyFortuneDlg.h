@@ -27,6 +27,8 @@ public:
 
 private:
     void Load() override;
+    /// Only the dialog's own buttons close it.
+    void OnEscape() override {}
     void BindDonation();
     /// A list reply: the list it carries replaces the kept one.
     template <class Record>

@@ -21,6 +21,8 @@ protected:
 
 private:
     void Load() override;
+    /// The text being written is not dropped by the escape key: only the buttons close the editor.
+    void OnEscape() override {}
 
     Setup m_setup;
 };

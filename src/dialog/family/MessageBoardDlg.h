@@ -31,6 +31,8 @@ public:
 
 private:
     void Load() override;
+    /// Only the board's own close button shuts it.
+    void OnEscape() override {}
     void BindWindows();
     void BindReplies();
 

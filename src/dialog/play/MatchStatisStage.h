@@ -46,6 +46,8 @@ public:
 
 private:
     void Load() override;
+    /// The results stay until their own button or their time closes them.
+    void OnEscape() override {}
     void Update() override;
     void UpdateReveal(uint32_t now);
     void UpdateChoice(uint32_t now);

@@ -47,6 +47,8 @@ public:
 
 private:
     void Load() override;
+    /// The results stay until their own button or their time closes them.
+    void OnEscape() override {}
     void Update() override;
     void RevealNext();
     void ShowOwnResult();

@@ -48,6 +48,8 @@ struct UIEvent {
     }
 
     constexpr bool IsKey() const { return kind == EventKind::KeyDown || kind == EventKind::KeyUp; }
+    /// Whether the event happened at a place of the pointer: keys and the wheel have none.
+    constexpr bool HasPoint() const { return !IsKey() && kind != EventKind::Wheel; }
     constexpr uint32_t Flags() const { return IsKey() ? b : a; }
     constexpr int X() const { return static_cast<int>(b & 0xFFFF); }
     constexpr int Y() const { return static_cast<int>(b >> 16); }
