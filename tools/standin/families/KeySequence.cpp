@@ -84,14 +84,18 @@ constexpr int32_t kEmblemTotal = 9999;
 /// The game's results, which its end adds to the players' records.
 VQResultsNotice ResultsOf(CStandIn& server, StandInRoom& room, std::array<VQResultRow, kSeatCount>& rows, bool pet) {
     std::vector<VQResultRow> seated;
+    SeatScores scores;
     for (uint8_t slot = 0; slot < kSeatCount; ++slot) {
         if (!room.places[slot]) continue;
         rows[slot].slot = slot;
         rows[slot].experience = rows[slot].score / 100;
         seated.push_back(rows[slot]);
+        scores[slot] = rows[slot].score;
     }
     std::ranges::stable_sort(seated, [](const auto& a, const auto& b) { return a.score > b.score; });
-    for (size_t i = 0; i < seated.size(); ++i) seated[i].placement = static_cast<uint8_t>(i + 1);
+    // A team's members share its placement, so that the results show the whole team winning.
+    const std::array<uint8_t, kSeatCount> places = PlacesOf(room, scores);
+    for (VQResultRow& row : seated) row.placement = places[row.slot];
     const Sides sides = FamilySides(room);
     const auto sideOf = [&](uint8_t slot) -> int {
         for (size_t side = 0; side < 2; ++side) {
