@@ -19,6 +19,7 @@ protected:
 };
 
 TEST_F(StandInKeySequence, EveryPlayerWhoAsksGetsTheSameResultsAndALateBarChangesNothing) {
+    BeginKeySequenceGame();
     for (RoomPlayer* player : {&m_first, &m_second}) {
         player->link->Send(VQBarReport{{.slot = player->slot, .levelBefore = 1, .grade = 0, .halfBar = 4}});
     }
@@ -58,6 +59,7 @@ TEST_F(StandInKeySequence, TheComputerPlayersDanceEachHalfBarOnceAndANewGameForg
     const auto barsOf = [](const VQResultRow& row) { return row.perfect + row.great + row.cool + row.bad + row.miss; };
 
     // A game that both leave before its results: nobody asks for them.
+    BeginKeySequenceGame();
     dance({4, 6, 8});
     m_first.heard.clear();
     for (RoomPlayer* player : {&m_first, &m_second}) player->link->Send(GameReadyReq{});
@@ -79,6 +81,7 @@ TEST_F(StandInKeySequence, TheComputerPlayersDanceEachHalfBarOnceAndANewGameForg
 }
 
 TEST_F(StandInKeySequence, TheNextGameHasResultsOfItsOwnAlsoWithoutABar) {
+    BeginKeySequenceGame();
     m_first.link->Send(VQBarReport{{.slot = m_first.slot, .levelBefore = 1, .grade = 3, .halfBar = 4}});
     Settle();
     const VQResultsNotice::Read first = ResultsFor(m_first);
@@ -96,10 +99,7 @@ TEST_F(StandInKeySequence, TheNextGameHasResultsOfItsOwnAlsoWithoutABar) {
 
 TEST_F(StandInKeySequence, TheLobbyListsTheRoomAsWaitingOnceTheResultsAreGiven) {
     m_second.link->Send(EnterChannelReq{0, 0});
-    CStandInRooms& rooms = m_server.State<CStandInRooms>();
-    StandInRoom& room = *rooms.Find(rooms.All().begin()->first);
-    room.status = RoomStatus::Playing;
-    Settle();
+    StandInRoom& room = BeginKeySequenceGame();
     m_second.Take<ListedRoomChanged>();
 
     ResultsFor(m_first);
@@ -120,6 +120,7 @@ TEST_F(StandInKeySequence, TheFamilyGamesComputerPlayersAreGivenWhatTheyWereSeen
     const StandInRoom* room = EnterFamilyGame(entered);
     ASSERT_NE(room, nullptr);
     EXPECT_EQ(entered.places[m_first.slot].player.m_byTeam, Team::A) << "she dances on her family's side";
+    BeginKeySequenceGame(m_server.State<CStandInRooms>().Find(room->settings.roomNumber));
     m_first.heard.clear();
 
     // A whole song of rows, good and bad, and what the room is shown of every dancer.

@@ -1,5 +1,6 @@
 #include <map>
 #include <ranges>
+#include <tuple>
 
 #include "StandInRoomPair.h"
 #include "data/player/Levels.h"
@@ -85,6 +86,8 @@ protected:
 
     /// Bars at the top level, all of the best grade; then one bad bar of the other player.
     VQResultsNotice::Read PlayBars(RoomPlayer& player, int bars, RoomPlayer& other) {
+        CStandInRooms& rooms = m_server.State<CStandInRooms>();
+        BeginKeySequenceGame(rooms.RoomOf(m_server.State<CPlayerDirectory>().OfAccount(player.account)));
         for (int bar = 0; bar < bars; ++bar) {
             player.link->Send(VQBarReport{
                 {.slot = player.slot, .levelBefore = 10, .grade = 0, .halfBar = static_cast<uint16_t>(4 + 2 * bar)}});
@@ -216,6 +219,41 @@ TEST_F(StandInRecord, InARoomOfTeamsTheWholeTeamOfTheBestPlayerWins) {
         }
         for (RoomPlayer* player : {&m_first, &m_second}) player->heard.clear();
     }
+}
+
+// A request for the results of a key-sequence game that is not being played is answered by nothing and counts for no
+// one: before the room's first game, and in the middle of a note-chart game, which goes on to its own results.
+TEST_F(StandInRecord, AResultRequestOutsideAKeySequenceGameCountsForNoOne) {
+    CStandInRooms& rooms = m_server.State<CStandInRooms>();
+    StandInRoom& room = *rooms.Find(rooms.All().begin()->first);
+    const auto records = [&room] {
+        std::vector<std::tuple<int32_t, int32_t, int32_t, int32_t, int32_t>> all;
+        for (const StandInPlayer* player : room.places) {
+            if (player)
+                all.emplace_back(player->sheet.m_nWins, player->sheet.m_nLosses, player->sheet.m_nWins2,
+                                 player->sheet.m_nLosses2, player->sheet.m_nExp);
+        }
+        return all;
+    };
+    const auto before = records();
+    const auto strayRequest = [&](const char* when) {
+        SCOPED_TRACE(when);
+        m_first.link->Send(VQBarReport{{.slot = m_first.slot, .levelBefore = 10, .grade = 0, .halfBar = 4}});
+        m_first.link->Send(ResultRowsReq{});
+        Settle();
+        EXPECT_TRUE(m_first.Take<VQResultsNotice>().empty());
+        EXPECT_EQ(records(), before);
+    };
+
+    room.settings.modeFamily = ModeFamily::SkyDance;
+    strayRequest("before the room's first game");
+    room.settings.modeFamily = ModeFamily::None;
+    for (RoomPlayer* player : {&m_first, &m_second}) player->link->Send(GameReadyReq{});
+    Until([this] { return !m_second.Take<GameStartNotice>().empty(); });
+    strayRequest("in a note-chart game");
+    EXPECT_EQ(room.status, RoomStatus::Playing);
+    for (RoomPlayer* player : {&m_first, &m_second}) player->link->Send(SongEndReq{});
+    Until([this] { return !m_first.Take<GameResultsNotice>().empty(); });
 }
 
 TEST_F(StandInRecord, TheFamilyGameIsWonByTheWholeSideWithTheHigherTotal) {

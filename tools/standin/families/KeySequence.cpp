@@ -15,10 +15,10 @@
 
 // The key-sequence mode's bars: each player's report goes back to the whole room, the sender included, with a score.
 // The room's computer players dance along: each half-bar that a person reports is answered by a bar of theirs, once
-// however many people report it. The first client to ask for the results ends the game; every client that asks gets
-// the same results, until the room's next game begins. In a festival the players then give each other gifts from the
-// results; the first to say that the giving is over gets the room's list, with a gift from each computer player to
-// each person.
+// however many people report it. The first client to ask for the results while the game is played ends it; every
+// client that asks gets the same results, until the room's next game begins. In a festival the players then give each
+// other gifts from the results; the first to say that the giving is over gets the room's list, with a gift from each
+// computer player to each person.
 namespace {
 
 /// The stand-in's own rule: the grade's worth times the level at which the bar was typed.
@@ -323,13 +323,15 @@ void ServeKeySequence(CStandIn& server) {
         if (!room || request.stageMatch != 0) return;
         VQGames& games = server.State<VQGames>();
         const uint8_t number = room->settings.roomNumber;
-        // A game that is still being played has not been given its results yet, even if the room's last game was.
-        if (!games.results.contains(number) || room->status == RoomStatus::Playing) {
+        // Only a key-sequence game that is being played is given its results, even if the room's last game was. A
+        // request outside one gets the last game's results again, or nothing, and counts for no one.
+        if (room->settings.modeFamily == ModeFamily::SkyDance && room->status == RoomStatus::Playing) {
             const bool pet = room->settings.keySeqKind == 7 || room->settings.keySeqKind == 8;
             games.results[number] = ResultsOf(server, *room, games.byRoom[number], pet);
             games.Forget(number);
             server.State<FestivalGifts>().byRoom.erase(number);
         }
+        if (!games.results.contains(number)) return;
         from.Send(games.results.at(number));
         // Each client asks for the results itself, and learns its new record after them.
         SendOwnRecord(from);
