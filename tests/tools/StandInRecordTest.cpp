@@ -94,6 +94,10 @@ protected:
         }
         other.link->Send(VQBarReport{{.slot = other.slot, .levelBefore = 1, .grade = 3, .halfBar = 4}});
         Settle();
+        // Whoever plays with the player asks too, or the results wait for him.
+        if (rooms.RoomOf(m_server.State<CPlayerDirectory>().OfAccount(other.account)) ==
+            rooms.RoomOf(m_server.State<CPlayerDirectory>().OfAccount(player.account)))
+            other.link->Send(ResultRowsReq{});
         player.link->Send(ResultRowsReq{});
         return TakeResultsBeforeOwnRecord<VQResultsNotice>(player)[0].ReadRows(false);
     }

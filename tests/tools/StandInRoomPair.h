@@ -12,6 +12,12 @@
 #include "standin/StandIn.h"
 #include "support/TestPaths.h"
 
+/// Time passes only when a test says so.
+struct SteppedClock {
+    SteppedClock() { Clock::UseSteppedTime(); }
+    ~SteppedClock() { Clock::UseRealTime(); }
+};
+
 /// One connected player who keeps what the server tells them.
 struct RoomPlayer {
     std::unique_ptr<INormalTimer> timer = CreateNormalTimer();
