@@ -347,6 +347,11 @@ TEST_F(StandInHousemateWhereabouts, EveryAnswerThatListsOrOffersHerSaysWhereSheI
             catHears(LoverApplyReq{.name = name, .kind = static_cast<int32_t>(BondKind::Couple)},
                      std::type_identity<LoverApplyNotice>{});
         EXPECT_EQ(lover.result, home ? -15 : -4) << "as a lover";
+        // A whisper reaches her only in the channel; she answers it there.
+        const WhisperAck whispered = catHears(WhisperReq{name, "你好"}, std::type_identity<WhisperAck>{});
+        EXPECT_EQ(whispered.result == 0, !home) << "a whisper";
+        settle();
+        EXPECT_EQ(cat.Take<WhisperNotice>().size(), home ? 0u : 1u) << "her answer";
         // Asked to the photo booth: only by the one she is at home with.
         Send(m_second, BoothInviteReq{});
         EXPECT_EQ(m_second.booth, homeWith == &m_second ? BoothInviteAck::kSent : -2);
