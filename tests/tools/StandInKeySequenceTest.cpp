@@ -75,6 +75,49 @@ TEST_F(StandInKeySequence, TheResultsWaitForEveryPersonAndCountTheBarsThatCameBe
     EXPECT_EQ(bob.sheet.m_nWins2 + bob.sheet.m_nLosses2, bobsGames + 1);
 }
 
+// A bar, and a pet's, comes back to the room scored; one that names a seat other than the sender's own is refused and
+// counts for no one.
+TEST_F(StandInKeySequence, ABarComesBackScoredAndOneForAnotherSeatIsRefused) {
+    const StandInRoom& room = BeginKeySequenceGame();
+    const auto computer =
+        std::ranges::find_if(room.places, [](auto* player) { return player && player->IsComputer(); });
+    ASSERT_NE(computer, room.places.end());
+    const struct {
+        const char* seat;
+        uint8_t slot;
+        bool taken;
+    } cases[] = {
+        {"her own", m_first.slot, true},
+        {"bob's", m_second.slot, false},
+        {"a computer player's", static_cast<uint8_t>(computer - room.places.begin()), false},
+        {"a spectator's", kSeatCount, false},
+    };
+    uint16_t halfBar = 4;
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.seat);
+        m_first.link->Send(VQBarReport{
+            {.slot = test.slot, .danceIndex = 17, .levelBefore = 3, .grade = 1, .halfBar = halfBar, .weight = -0.01f}});
+        m_first.link->Send(VQPetBarReport{.slot = test.slot, .petLevel = 2, .grade = 0, .halfBar = halfBar});
+        halfBar += 2;
+        Settle();
+        std::vector<VQBarNotice> bars = m_second.Take<VQBarNotice>();
+        std::erase_if(bars, [&](const VQBarNotice& bar) { return bar.slot != test.slot; });
+        const std::vector<VQPetBarNotice> pets = m_second.Take<VQPetBarNotice>();
+        ASSERT_EQ(bars.size(), test.taken ? 1u : 0u);
+        ASSERT_EQ(pets.size(), test.taken ? 1u : 0u);
+        if (!test.taken) continue;
+        EXPECT_EQ(bars[0].danceIndex, 17);
+        EXPECT_EQ(bars[0].score, 2100);
+        EXPECT_FLOAT_EQ(bars[0].weight, -0.01f);
+        EXPECT_EQ(pets[0].score, 2000);
+    }
+    const VQResultsNotice::Read results = ResultsForBoth();
+    const auto rowOf = [&](uint8_t slot) { return *std::ranges::find(results.rows, slot, &VQResultRow::slot); };
+    EXPECT_EQ(rowOf(m_first.slot).score, 2100 + 2000);
+    EXPECT_EQ(rowOf(m_second.slot).score, 0);
+    EXPECT_EQ(rowOf(m_second.slot).great, 0);
+}
+
 class StandInKeySequenceWait : private SteppedClock, public StandInKeySequence {};
 
 // Someone who never asks for the results, or leaves without them, keeps the others waiting only so long; the game

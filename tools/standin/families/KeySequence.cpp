@@ -13,7 +13,8 @@
 #include "standin/Rooms.h"
 #include "standin/StandIn.h"
 
-// The key-sequence mode's bars: each player's report goes back to the whole room, the sender included, with a score.
+// The key-sequence mode's bars: each player's report of his own seat's bar goes back to the whole room, the sender
+// included, with a score.
 // The room's computer players dance along: each half-bar that a person reports is answered by a bar of theirs, once
 // however many people report it. The game ends when every person of the room has asked for the results while it is
 // played, or a while after the first did; every client that asks gets the same results, until the room's next game
@@ -264,6 +265,13 @@ void TellGifts(CStandIn& server, CSession& from, bool redBags) {
     gifts.gifts.clear();
 }
 
+/// The room of the sender of a bar, if `slot` is his own seat there: a bar for anyone else's seat is refused.
+StandInRoom* SeatOfSender(CStandIn& server, CSession& from, uint8_t slot) {
+    StandInRoom* room = server.State<CStandInRooms>().RoomOf(PlayerOf(from));
+    if (!room || slot >= kSeatCount || room->places[slot] != &PlayerOf(from)) return nullptr;
+    return room;
+}
+
 /// Whether every person seated in the room has asked for the results. Each sends his last bars before he asks.
 bool EveryoneAsked(const StandInRoom& room, const std::set<uint8_t>& asked) {
     for (uint8_t slot = 0; slot < kSeatCount; ++slot) {
@@ -294,11 +302,11 @@ void GiveResults(CStandIn& server, StandInRoom& room) {
 
 void ServeKeySequence(CStandIn& server) {
     server.On<VQBarReport>([&server](CSession& from, const VQBarReport& report) {
-        StandInRoom* room = server.State<CStandInRooms>().RoomOf(PlayerOf(from));
+        StandInRoom* room = SeatOfSender(server, from, report.slot);
+        if (!room) return;
         VQBarNotice notice{report};
         notice.score = ScoreOf(report.grade, report.levelBefore);
         TellRoom(from, notice);
-        if (!room) return;
         // A bar that comes after the results belongs to a game that is over; the first of the next game forgets them.
         if (server.State<VQGames>().results.contains(room->settings.roomNumber)) {
             if (room->status != RoomStatus::Playing) return;
@@ -307,7 +315,7 @@ void ServeKeySequence(CStandIn& server) {
         VQGames& games = server.State<VQGames>();
         auto& rows = games.byRoom[room->settings.roomNumber];
         auto& danced = games.computerBars[room->settings.roomNumber];
-        if (report.slot < kSeatCount) Tally(rows[report.slot], notice);
+        Tally(rows[report.slot], notice);
         // The sync and crazy modes of a room without teams score by bonus.
         VQBonusNotice bonuses;
         const bool byBonus = ScoresByBonus(*room);
@@ -337,6 +345,8 @@ void ServeKeySequence(CStandIn& server) {
             server.State<VQGames>().Forget(room->settings.roomNumber);
     });
     server.On<VQPetBarReport>([&server](CSession& from, const VQPetBarReport& report) {
+        StandInRoom* room = SeatOfSender(server, from, report.slot);
+        if (!room) return;
         const VQPetBarNotice notice{.slot = report.slot,
                                     .danceIndex = report.danceIndex,
                                     .grade = report.grade,
@@ -346,8 +356,7 @@ void ServeKeySequence(CStandIn& server) {
                                     .weight = report.weight};
         TellRoom(from, notice);
         // A pet's perfect bars add to its owner's score and its own, and to what it learns.
-        StandInRoom* room = server.State<CStandInRooms>().RoomOf(PlayerOf(from));
-        if (!room || report.slot >= kSeatCount || notice.grade != 0) return;
+        if (notice.grade != 0) return;
         VQResultRow& row = server.State<VQGames>().byRoom[room->settings.roomNumber][report.slot];
         row.score += notice.score;
         row.petScore += notice.score;
