@@ -318,6 +318,8 @@ protected:
         room.m_byKeySeqKind = kind;
         room.m_nKeySeqSongId = song;
         if (watching) room.m_byOwnSlot = kWatchingPlace;
+        // The room plays the key-sequence mode, as a room whose start began this screen does.
+        ServerRoom().settings.modeFamily = ModeFamily::SkyDance;
         ServerRoom().settings.keySeqKind = kind;
         Client().RequestState(StateId::GamePlayVQ);
         Client().WaitState(StateId::GamePlayVQ);

@@ -229,12 +229,6 @@ TEST_F(StandInSongList, TheStandInPlaysTheSongsThatTheInstallationLists) {
     }
 }
 
-/// Time passes only when a test says so.
-struct SteppedClock {
-    SteppedClock() { Clock::UseSteppedTime(); }
-    ~SteppedClock() { Clock::UseRealTime(); }
-};
-
 class StandInComputerMaster : private SteppedClock, public StandInPlay {};
 
 TEST_F(StandInComputerMaster, StartsAMomentAfterEveryPersonSeatedIsReadyUnlessOneChangesTheirMind) {

@@ -69,21 +69,6 @@ TEST_F(StandInPlayers, ALongListOfClothesComesInParts) {
 
 }  // namespace
 
-TEST_F(StandInPlayers, AKeySequenceBarComesBackScored) {
-    VQBarReport report;
-    report.slot = 2;
-    report.grade = 1;
-    report.levelBefore = 3;
-    report.danceIndex = 17;
-    report.weight = -0.01f;
-    const VQBarNotice notice = Ask<VQBarNotice>(report);
-    EXPECT_EQ(notice.slot, 2);
-    EXPECT_EQ(notice.danceIndex, 17);
-    EXPECT_EQ(notice.score, 2100);
-    EXPECT_FLOAT_EQ(notice.weight, -0.01f);
-    EXPECT_EQ(Ask<VQPetBarNotice>(VQPetBarReport{.slot = 1, .petLevel = 2, .grade = 0}).score, 2000);
-}
-
 TEST_F(StandInPlayers, AlchemySpendsWhatTheClientShowsAndRefusesWhatIsNotOwned) {
     const RefineDataAck stock = Ask<RefineDataAck>(RefineDataReq{});
     const auto owned = [&](uint8_t kind) {

@@ -1,4 +1,6 @@
 #include <map>
+#include <ranges>
+#include <tuple>
 
 #include "StandInRoomPair.h"
 #include "data/player/Levels.h"
@@ -6,6 +8,7 @@
 #include "net/msg/KeySeq.h"
 #include "net/msg/Play.h"
 #include "net/msg/Player.h"
+#include "standin/Families.h"
 #include "standin/Players.h"
 
 // Whatever a game's results tell a player goes into his record: the card, the own record and the rooms then say the
@@ -70,14 +73,31 @@ protected:
         EXPECT_EQ(m_server.State<CPlayerDirectory>().Find(name)->sheet.m_wLevel, LevelOfExp(after.m_nExp));
     }
 
+    /// A note-chart song: enough for ann to pass the next level's threshold, while bob trails the computer players.
+    /// The results that ann is told.
+    std::vector<GameResultsNotice> PlaySteps() {
+        for (RoomPlayer* player : {&m_first, &m_second}) player->link->Send(GameReadyReq{});
+        Until([this] { return !m_second.Take<GameStartNotice>().empty(); });
+        m_first.link->Send(StepReport{.step = 0, .length = 2.0f, .tallies = {3000, 0, 0, 0}, .life = 900});
+        m_second.link->Send(StepReport{.step = 0, .length = 2.0f, .tallies = {0, 0, 1, 2999}, .life = 900});
+        for (RoomPlayer* player : {&m_first, &m_second}) player->link->Send(SongEndReq{});
+        return TakeResultsBeforeOwnRecord<GameResultsNotice>(m_first);
+    }
+
     /// Bars at the top level, all of the best grade; then one bad bar of the other player.
     VQResultsNotice::Read PlayBars(RoomPlayer& player, int bars, RoomPlayer& other) {
+        CStandInRooms& rooms = m_server.State<CStandInRooms>();
+        BeginKeySequenceGame(rooms.RoomOf(m_server.State<CPlayerDirectory>().OfAccount(player.account)));
         for (int bar = 0; bar < bars; ++bar) {
             player.link->Send(VQBarReport{
                 {.slot = player.slot, .levelBefore = 10, .grade = 0, .halfBar = static_cast<uint16_t>(4 + 2 * bar)}});
         }
         other.link->Send(VQBarReport{{.slot = other.slot, .levelBefore = 1, .grade = 3, .halfBar = 4}});
         Settle();
+        // Whoever plays with the player asks too, or the results wait for him.
+        if (rooms.RoomOf(m_server.State<CPlayerDirectory>().OfAccount(other.account)) ==
+            rooms.RoomOf(m_server.State<CPlayerDirectory>().OfAccount(player.account)))
+            other.link->Send(ResultRowsReq{});
         player.link->Send(ResultRowsReq{});
         return TakeResultsBeforeOwnRecord<VQResultsNotice>(player)[0].ReadRows(false);
     }
@@ -90,13 +110,7 @@ protected:
 
 TEST_F(StandInRecord, ANoteChartGameAddsItsExperienceLevelAndWinOrLoss) {
     const PlayerSheet annBefore = CardOf(m_first, "ann"), bobBefore = CardOf(m_second, "bob");
-    for (RoomPlayer* player : {&m_first, &m_second}) player->link->Send(GameReadyReq{});
-    Until([this] { return !m_second.Take<GameStartNotice>().empty(); });
-    // Enough for ann to pass the next level's threshold; bob trails the computer players.
-    m_first.link->Send(StepReport{.step = 0, .length = 2.0f, .tallies = {3000, 0, 0, 0}, .life = 900});
-    m_second.link->Send(StepReport{.step = 0, .length = 2.0f, .tallies = {0, 0, 1, 2999}, .life = 900});
-    for (RoomPlayer* player : {&m_first, &m_second}) player->link->Send(SongEndReq{});
-    const std::vector<GameResultsNotice> results = TakeResultsBeforeOwnRecord<GameResultsNotice>(m_first);
+    const std::vector<GameResultsNotice> results = PlaySteps();
     TakeResultsBeforeOwnRecord<GameResultsNotice>(m_second);
     Settle();
 
@@ -138,6 +152,112 @@ TEST_F(StandInRecord, AKeySequenceGameCountsWithTheKeySequenceGames) {
     m_first.link->Send(ResultRowsReq{});
     Until([&] { return !m_first.Take<VQResultsNotice>().empty(); });
     EXPECT_EQ(CardOf(m_first, "ann").m_nWins2, annBefore.m_nWins2 + 1);
+}
+
+// The placements that a game's results give, by the seats' teams and scores.
+TEST(StandInPlaces, AreEachPlayersWithoutTeamsAndEachTeamsByItsBestPlayer) {
+    struct Case {
+        const char* name;
+        size_t seated;  ///< The first seats.
+        std::array<Team, kSeatCount> teams;
+        SeatScores scores;
+        std::array<uint8_t, kSeatCount> places;
+    };
+    using enum Team;
+    const Case cases[] = {
+        {"no teams, equal scores in seat order", 4, {}, {10, 30, 30, 5}, {3, 1, 2, 4, 0, 0}},
+        {"two teams: A's best beats B's", 4, {A, B, A, B}, {10, 40, 50, 45}, {1, 2, 1, 2, 0, 0}},
+        {"two teams: equal bests go to A", 4, {A, B, A, B}, {20, 20, 0, 5}, {1, 2, 1, 2, 0, 0}},
+        {"three teams: C leads and A trails B", 6, {A, A, B, B, C, C}, {10, 5, 20, 1, 30, 0}, {3, 3, 2, 2, 1, 1}},
+        {"a seat without a score is not placed", 4, {A, B, A, B}, {10, 40, std::nullopt, 30}, {2, 1, 0, 1, 0, 0}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        std::array<StandInPlayer, kSeatCount> players;
+        StandInRoom room;
+        for (uint8_t slot = 0; slot < test.seated; ++slot) {
+            players[slot].sheet.m_byTeam = test.teams[slot];
+            room.places[slot] = &players[slot];
+        }
+        EXPECT_EQ(PlacesOf(room, test.scores), test.places);
+    }
+}
+
+// The team of a room's best player wins as a whole, in either kind of game: its members share the first placement.
+TEST_F(StandInRecord, InARoomOfTeamsTheWholeTeamOfTheBestPlayerWins) {
+    for (const bool keySequence : {false, true}) {
+        SCOPED_TRACE(keySequence ? "key sequence" : "note chart");
+        CStandInRooms& rooms = m_server.State<CStandInRooms>();
+        StandInRoom& room = *rooms.Find(rooms.All().begin()->first);
+        // Ann and a computer player against Bob and the other.
+        std::map<uint8_t, Team> teams{{m_first.slot, Team::A}, {m_second.slot, Team::B}};
+        for (uint8_t slot = 0; slot < kSeatCount; ++slot) {
+            if (room.places[slot] && room.places[slot]->IsComputer())
+                teams[slot] = std::ranges::count(teams | std::views::values, Team::A) == 1 ? Team::A : Team::B;
+        }
+        ASSERT_EQ(teams.size(), 4u);
+        std::map<uint8_t, PlayerSheet> before;
+        for (const auto& [slot, team] : teams) {
+            room.places[slot]->sheet.m_byTeam = team;
+            before[slot] = room.places[slot]->sheet;
+        }
+
+        std::map<uint8_t, uint8_t> placements;
+        if (keySequence) {
+            for (const VQResultRow& row : PlayBars(m_first, 25, m_second).rows) placements[row.slot] = row.placement;
+        } else {
+            for (const GameResultEntry& row : PlaySteps()[0].ReadEntries({})) placements[row.place] = row.rank;
+        }
+        Settle();
+        for (const auto& [slot, team] : teams) {
+            const StandInPlayer& player = *room.places[slot];
+            SCOPED_TRACE(player.Name());
+            const bool won = team == Team::A;
+            EXPECT_EQ(placements[slot], won ? 1 : 2);
+            const auto record = [&](const PlayerSheet& sheet) {
+                return keySequence ? std::pair{sheet.m_nWins2, sheet.m_nLosses2}
+                                   : std::pair{sheet.m_nWins, sheet.m_nLosses};
+            };
+            EXPECT_EQ(record(player.sheet), std::pair(record(before[slot]).first + (won ? 1 : 0),
+                                                      record(before[slot]).second + (won ? 0 : 1)));
+        }
+        for (RoomPlayer* player : {&m_first, &m_second}) player->heard.clear();
+    }
+}
+
+// A request for the results of a key-sequence game that is not being played is answered by nothing and counts for no
+// one: before the room's first game, and in the middle of a note-chart game, which goes on to its own results.
+TEST_F(StandInRecord, AResultRequestOutsideAKeySequenceGameCountsForNoOne) {
+    CStandInRooms& rooms = m_server.State<CStandInRooms>();
+    StandInRoom& room = *rooms.Find(rooms.All().begin()->first);
+    const auto records = [&room] {
+        std::vector<std::tuple<int32_t, int32_t, int32_t, int32_t, int32_t>> all;
+        for (const StandInPlayer* player : room.places) {
+            if (player)
+                all.emplace_back(player->sheet.m_nWins, player->sheet.m_nLosses, player->sheet.m_nWins2,
+                                 player->sheet.m_nLosses2, player->sheet.m_nExp);
+        }
+        return all;
+    };
+    const auto before = records();
+    const auto strayRequest = [&](const char* when) {
+        SCOPED_TRACE(when);
+        m_first.link->Send(VQBarReport{{.slot = m_first.slot, .levelBefore = 10, .grade = 0, .halfBar = 4}});
+        m_first.link->Send(ResultRowsReq{});
+        Settle();
+        EXPECT_TRUE(m_first.Take<VQResultsNotice>().empty());
+        EXPECT_EQ(records(), before);
+    };
+
+    room.settings.modeFamily = ModeFamily::SkyDance;
+    strayRequest("before the room's first game");
+    room.settings.modeFamily = ModeFamily::None;
+    for (RoomPlayer* player : {&m_first, &m_second}) player->link->Send(GameReadyReq{});
+    Until([this] { return !m_second.Take<GameStartNotice>().empty(); });
+    strayRequest("in a note-chart game");
+    EXPECT_EQ(room.status, RoomStatus::Playing);
+    for (RoomPlayer* player : {&m_first, &m_second}) player->link->Send(SongEndReq{});
+    Until([this] { return !m_first.Take<GameResultsNotice>().empty(); });
 }
 
 TEST_F(StandInRecord, TheFamilyGameIsWonByTheWholeSideWithTheHigherTotal) {

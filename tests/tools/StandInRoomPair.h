@@ -4,17 +4,26 @@
 
 #include "net/msg/Lobby.h"
 #include "net/msg/Login.h"
+#include "net/msg/Play.h"
 #include "net/msg/Room.h"
 #include "platform/Clock.h"
+#include "standin/Players.h"
 #include "standin/Rooms.h"
 #include "standin/StandIn.h"
 #include "support/TestPaths.h"
+
+/// Time passes only when a test says so.
+struct SteppedClock {
+    SteppedClock() { Clock::UseSteppedTime(); }
+    ~SteppedClock() { Clock::UseRealTime(); }
+};
 
 /// One connected player who keeps what the server tells them.
 struct RoomPlayer {
     std::unique_ptr<INormalTimer> timer = CreateNormalTimer();
     std::unique_ptr<INetHandler> link = CreateNC(*timer);
     std::vector<CMsg> heard;
+    std::string account;
     uint8_t slot = 0;
 
     /// The messages of one id that have come, which are then forgotten.
@@ -35,6 +44,7 @@ class CStandInRoomPair : public testing::Test {
 protected:
     CStandInRoomPair() {
         for (auto [player, account] : {std::pair{&m_first, "ann"}, std::pair{&m_second, "bob"}}) {
+            player->account = account;
             player->link->Handlers().Add([player](const CMsg& msg) { player->heard.push_back(msg); });
             player->link->Connect("127.0.0.1", m_server.Port(), m_server.CertificatePem());
             while (player->link->State() == LinkState::Connecting) m_server.Poll(1);
@@ -58,6 +68,20 @@ protected:
     /// Long enough for anything that was going to come.
     void Settle() {
         for (int i = 0; i < 20; ++i) Exchange();
+    }
+
+    /// The pair's room, or the one given, begins a key-sequence game as the players' 4027 begin it.
+    StandInRoom& BeginKeySequenceGame(StandInRoom* room = nullptr) {
+        CStandInRooms& rooms = m_server.State<CStandInRooms>();
+        if (!room) room = rooms.Find(rooms.All().begin()->first);
+        room->settings.modeFamily = ModeFamily::SkyDance;
+        for (RoomPlayer* player : {&m_first, &m_second}) {
+            if (rooms.RoomOf(m_server.State<CPlayerDirectory>().OfAccount(player->account)) == room)
+                player->link->Send(GameReadyReq{});
+        }
+        Until([room] { return room->status == RoomStatus::Playing; });
+        Settle();
+        return *room;
     }
 
     /// The first player goes over to the family game, where the rivals 墨影 and 紫萱 face 豆芽 of her own family: its

@@ -10,11 +10,13 @@
 #include "net/msg/Cohabit.h"
 #include "net/msg/Couple.h"
 #include "net/msg/Family.h"
+#include "net/msg/Item.h"
 #include "net/msg/Lobby.h"
 #include "net/msg/LoveHouse.h"
 #include "net/msg/Partner.h"
 #include "net/msg/PhotoBooth.h"
 #include "net/msg/Player.h"
+#include "net/msg/ServerList.h"
 #include "standin/Clans.h"
 #include "standin/LoveHouses.h"
 #include "standin/Players.h"
@@ -175,6 +177,32 @@ TEST_F(StandInWhereabouts, TheFriendsWhoNeverComeOnlineAreInNoListAndOfferedNowh
         }
         EXPECT_EQ(std::exchange(whispered, {}).front().result, -1) << "whispered to";
     }
+}
+
+// The radar finds a person in the area and line of his channel, nowhere while he is between channels, and a computer
+// player in the first line of the first area.
+TEST_F(StandInWhereabouts, TheRadarFindsAPersonInTheChannelThatHeIsIn) {
+    const std::unique_ptr<INetHandler> bea = LogIn("girlbea");
+    const std::string name = m_server.State<CPlayerDirectory>().OfAccount("girlbea").Name();
+    const auto beaSends = [&](const CMsg& msg) {
+        bea->Send(msg);
+        for (int i = 0; i < 20; ++i) {
+            m_server.Poll(1);
+            bea->Poll();
+        }
+    };
+    const auto found = [&](const std::string& who) {
+        const RadarAck ack = Ask<RadarAck>(RadarReq{who});
+        EXPECT_EQ(ack.result, RadarAck::kFound) << who;
+        return std::pair{ack.area, ack.server};
+    };
+    EXPECT_EQ(found(name), std::pair(-1, -1)) << "before she chooses a channel";
+    beaSends(EnterChannelReq{1, 1});
+    EXPECT_EQ(found(name), std::pair(1, 1));
+    beaSends(LeaveChannelReq{});
+    beaSends(EnterChannelReq{8, 1});
+    EXPECT_EQ(found(name), std::pair(8, 1));
+    EXPECT_EQ(found("小月"), std::pair(0, 0));
 }
 
 /// Two players who live with the computer housemate, on the clock that passes only when the test says so.
@@ -347,6 +375,11 @@ TEST_F(StandInHousemateWhereabouts, EveryAnswerThatListsOrOffersHerSaysWhereSheI
             catHears(LoverApplyReq{.name = name, .kind = static_cast<int32_t>(BondKind::Couple)},
                      std::type_identity<LoverApplyNotice>{});
         EXPECT_EQ(lover.result, home ? -15 : -4) << "as a lover";
+        // A whisper reaches her only in the channel; she answers it there.
+        const WhisperAck whispered = catHears(WhisperReq{name, "你好"}, std::type_identity<WhisperAck>{});
+        EXPECT_EQ(whispered.result == 0, !home) << "a whisper";
+        settle();
+        EXPECT_EQ(cat.Take<WhisperNotice>().size(), home ? 0u : 1u) << "her answer";
         // Asked to the photo booth: only by the one she is at home with.
         Send(m_second, BoothInviteReq{});
         EXPECT_EQ(m_second.booth, homeWith == &m_second ? BoothInviteAck::kSent : -2);

@@ -112,6 +112,12 @@ std::array<uint8_t, kSeatCount> EndStandInGame(CStandIn& server, StandInRoom& ro
 /// Each person of the room's seats is sent his record again, after the results: a client adds the levels that the
 /// results tell to the room's records and then takes its own record as it comes.
 void TellOwnRecords(const StandInRoom& room);
+/// The score of each seat that takes part in a game's results.
+using SeatScores = std::array<std::optional<int32_t>, kSeatCount>;
+/// The placement of each seat with a score in a game's results, from 1: in a room without teams each player's own
+/// (equal scores in seat order); in a room of teams his team's, for all its members, the teams in the order of their
+/// best players' scores (equal ones in team order), as the play screens rank them. 0 for a seat without a score.
+std::array<uint8_t, kSeatCount> PlacesOf(const StandInRoom& room, const SeatScores& scores);
 /// Whether the results' `placement` among `players` is a win, as the results dialogs show it: the front half of a
 /// room without teams, a single player always, the front half of the teams otherwise.
 bool WinsGame(const StandInRoom& room, uint8_t placement, size_t players);

@@ -8,6 +8,7 @@
 #include "net/msg/Mail.h"
 #include "net/msg/RoomGame.h"
 #include "sample/figures/Wardrobe.h"
+#include "standin/Channels.h"
 #include "standin/Families.h"
 #include "standin/Players.h"
 #include "standin/Rooms.h"
@@ -108,15 +109,21 @@ void Sell(CSession& session, const SellItemReq& request) {
     session.Send(SellItemAck{request.slot, 0});
 }
 
-/// Where the radar finds a player: computer players are always in the first line of the first area.
+/// Where the radar finds a player: a person in the area and line of his channel, or in none while he is between
+/// channels; computer players are always in the first line of the first area. The client's area list is in the order
+/// of the area ids, and an area's lines in the order of their numbers.
 void FindPlayer(CSession& session, const RadarReq& request) {
+    constexpr int32_t kNoChannel = -1;
     const StandInPlayer& own = PlayerOf(session);
     if (!own.sheet.m_inEffect.Has(BagPosition::Radar)) return session.Send(RadarAck{request.name, RadarAck::kNoRadar});
     const StandInPlayer* found = PlayersOf(session).Find(request.name);
     if (!found) return session.Send(RadarAck{request.name, RadarAck::kUnknown});
     if (WhereIs(session.Server(), *found).place == Whereabouts::Place::Offline)
         return session.Send(RadarAck{found->Name(), RadarAck::kOffline});
-    session.Send(RadarAck{found->Name(), RadarAck::kFound, 0, 0});
+    if (!found->session) return session.Send(RadarAck{found->Name(), RadarAck::kFound, 0, 0});
+    const ChannelSeat& seat = found->session->State<ChannelSeat>();
+    if (!seat.entered) return session.Send(RadarAck{found->Name(), RadarAck::kFound, kNoChannel, kNoChannel});
+    session.Send(RadarAck{found->Name(), RadarAck::kFound, seat.areaId, seat.serverIndex});
 }
 
 /// A call card goes on every screen.

@@ -5,6 +5,7 @@
 #include "standin/Families.h"
 #include "standin/Players.h"
 #include "standin/StandIn.h"
+#include "standin/Whereabouts.h"
 
 namespace {
 
@@ -26,7 +27,8 @@ void SendToChannel(CSession& from, const CMsg& msg) {
 
 void Whisper(CSession& from, const WhisperReq& request) {
     const StandInPlayer* target = PlayersOf(from).Find(request.target);
-    const bool heard = target && target->IsOnline();
+    // Someone at home in a love house is in no channel, and the whisper fails as for someone offline.
+    const bool heard = target && WhereIs(from.Server(), *target).InChannel();
     from.Send(WhisperAck{heard ? 0 : -1, request.target, request.line, request.toFriends});
     if (!heard || target->session == &from) return;
     if (target->session) target->session->Send(WhisperNotice{{NameOf(from), request.line}});

@@ -13,12 +13,13 @@
 #include "standin/Rooms.h"
 #include "standin/StandIn.h"
 
-// The key-sequence mode's bars: each player's report goes back to the whole room, the sender included, with a score.
+// The key-sequence mode's bars: each player's report of his own seat's bar goes back to the whole room, the sender
+// included, with a score.
 // The room's computer players dance along: each half-bar that a person reports is answered by a bar of theirs, once
-// however many people report it. The first client to ask for the results ends the game; every client that asks gets
-// the same results, until the room's next game begins. In a festival the players then give each other gifts from the
-// results; the first to say that the giving is over gets the room's list, with a gift from each computer player to
-// each person.
+// however many people report it. The game ends when every person of the room has asked for the results while it is
+// played, or a while after the first did; every client that asks gets the same results, until the room's next game
+// begins. In a festival the players then give each other gifts from the results; the first to say that the giving is
+// over gets the room's list, with a gift from each computer player to each person.
 namespace {
 
 /// The stand-in's own rule: the grade's worth times the level at which the bar was typed.
@@ -34,13 +35,23 @@ struct VQGames {
     /// the first person who reports it, however many people dance it.
     std::map<uint8_t, std::set<std::pair<uint8_t, uint16_t>>> computerBars;
     std::map<uint8_t, VQResultsNotice> results;
+    /// The places of each room that have asked for the results of the game being played, and wait for them.
+    std::map<uint8_t, std::set<uint8_t>> asked;
+    /// Each room's games, counted, so that the wait for one game's results ends no other.
+    std::map<uint8_t, uint32_t> played;
+    CLifetime lifetime;
 
-    /// What a game of the room has danced so far, not its results.
+    /// What a game of the room has danced and asked so far, not its results.
     void Forget(uint8_t room) {
         byRoom.erase(room);
         computerBars.erase(room);
+        asked.erase(room);
+        ++played[room];
     }
 };
+
+/// How long the first to ask for a game's results waits at most for the other people of the room to ask.
+constexpr uint32_t kResultsWaitMs = 10'000;
 
 bool ScoresByBonus(const StandInRoom& room) {
     const uint8_t kind = room.settings.keySeqKind;
@@ -84,14 +95,18 @@ constexpr int32_t kEmblemTotal = 9999;
 /// The game's results, which its end adds to the players' records.
 VQResultsNotice ResultsOf(CStandIn& server, StandInRoom& room, std::array<VQResultRow, kSeatCount>& rows, bool pet) {
     std::vector<VQResultRow> seated;
+    SeatScores scores;
     for (uint8_t slot = 0; slot < kSeatCount; ++slot) {
         if (!room.places[slot]) continue;
         rows[slot].slot = slot;
         rows[slot].experience = rows[slot].score / 100;
         seated.push_back(rows[slot]);
+        scores[slot] = rows[slot].score;
     }
     std::ranges::stable_sort(seated, [](const auto& a, const auto& b) { return a.score > b.score; });
-    for (size_t i = 0; i < seated.size(); ++i) seated[i].placement = static_cast<uint8_t>(i + 1);
+    // A team's members share its placement, so that the results show the whole team winning.
+    const std::array<uint8_t, kSeatCount> places = PlacesOf(room, scores);
+    for (VQResultRow& row : seated) row.placement = places[row.slot];
     const Sides sides = FamilySides(room);
     const auto sideOf = [&](uint8_t slot) -> int {
         for (size_t side = 0; side < 2; ++side) {
@@ -250,15 +265,48 @@ void TellGifts(CStandIn& server, CSession& from, bool redBags) {
     gifts.gifts.clear();
 }
 
+/// The room of the sender of a bar, if `slot` is his own seat there: a bar for anyone else's seat is refused.
+StandInRoom* SeatOfSender(CStandIn& server, CSession& from, uint8_t slot) {
+    StandInRoom* room = server.State<CStandInRooms>().RoomOf(PlayerOf(from));
+    if (!room || slot >= kSeatCount || room->places[slot] != &PlayerOf(from)) return nullptr;
+    return room;
+}
+
+/// Whether every person seated in the room has asked for the results. Each sends his last bars before he asks.
+bool EveryoneAsked(const StandInRoom& room, const std::set<uint8_t>& asked) {
+    for (uint8_t slot = 0; slot < kSeatCount; ++slot) {
+        if (room.places[slot] && room.places[slot]->session && !asked.contains(slot)) return false;
+    }
+    return true;
+}
+
+/// Ends the room's game: its results go into the records and to everyone who has asked for them.
+void GiveResults(CStandIn& server, StandInRoom& room) {
+    VQGames& games = server.State<VQGames>();
+    const uint8_t number = room.settings.roomNumber;
+    const bool pet = room.settings.keySeqKind == 7 || room.settings.keySeqKind == 8;
+    const std::set<uint8_t> asked = games.asked[number];
+    games.results[number] = ResultsOf(server, room, games.byRoom[number], pet);
+    games.Forget(number);
+    server.State<FestivalGifts>().byRoom.erase(number);
+    for (const uint8_t place : asked) {
+        const StandInPlayer* player = room.places[place];
+        if (!player || !player->session) continue;
+        player->session->Send(games.results.at(number));
+        // Each client learns his new record after the results.
+        SendOwnRecord(*player->session);
+    }
+}
+
 }  // namespace
 
 void ServeKeySequence(CStandIn& server) {
     server.On<VQBarReport>([&server](CSession& from, const VQBarReport& report) {
-        StandInRoom* room = server.State<CStandInRooms>().RoomOf(PlayerOf(from));
+        StandInRoom* room = SeatOfSender(server, from, report.slot);
+        if (!room) return;
         VQBarNotice notice{report};
         notice.score = ScoreOf(report.grade, report.levelBefore);
         TellRoom(from, notice);
-        if (!room) return;
         // A bar that comes after the results belongs to a game that is over; the first of the next game forgets them.
         if (server.State<VQGames>().results.contains(room->settings.roomNumber)) {
             if (room->status != RoomStatus::Playing) return;
@@ -267,7 +315,7 @@ void ServeKeySequence(CStandIn& server) {
         VQGames& games = server.State<VQGames>();
         auto& rows = games.byRoom[room->settings.roomNumber];
         auto& danced = games.computerBars[room->settings.roomNumber];
-        if (report.slot < kSeatCount) Tally(rows[report.slot], notice);
+        Tally(rows[report.slot], notice);
         // The sync and crazy modes of a room without teams score by bonus.
         VQBonusNotice bonuses;
         const bool byBonus = ScoresByBonus(*room);
@@ -297,6 +345,8 @@ void ServeKeySequence(CStandIn& server) {
             server.State<VQGames>().Forget(room->settings.roomNumber);
     });
     server.On<VQPetBarReport>([&server](CSession& from, const VQPetBarReport& report) {
+        StandInRoom* room = SeatOfSender(server, from, report.slot);
+        if (!room) return;
         const VQPetBarNotice notice{.slot = report.slot,
                                     .danceIndex = report.danceIndex,
                                     .grade = report.grade,
@@ -306,8 +356,7 @@ void ServeKeySequence(CStandIn& server) {
                                     .weight = report.weight};
         TellRoom(from, notice);
         // A pet's perfect bars add to its owner's score and its own, and to what it learns.
-        StandInRoom* room = server.State<CStandInRooms>().RoomOf(PlayerOf(from));
-        if (!room || report.slot >= kSeatCount || notice.grade != 0) return;
+        if (notice.grade != 0) return;
         VQResultRow& row = server.State<VQGames>().byRoom[room->settings.roomNumber][report.slot];
         row.score += notice.score;
         row.petScore += notice.score;
@@ -319,15 +368,27 @@ void ServeKeySequence(CStandIn& server) {
         if (!room || request.stageMatch != 0) return;
         VQGames& games = server.State<VQGames>();
         const uint8_t number = room->settings.roomNumber;
-        // A game that is still being played has not been given its results yet, even if the room's last game was.
-        if (!games.results.contains(number) || room->status == RoomStatus::Playing) {
-            const bool pet = room->settings.keySeqKind == 7 || room->settings.keySeqKind == 8;
-            games.results[number] = ResultsOf(server, *room, games.byRoom[number], pet);
-            games.Forget(number);
-            server.State<FestivalGifts>().byRoom.erase(number);
+        // Only a key-sequence game that is being played is given its results, even if the room's last game was, once
+        // every person seated has asked: a bar that one sends after another has asked still counts. Asking twice
+        // counts once. A request outside such a game gets the last game's results again, or nothing.
+        if (room->settings.modeFamily == ModeFamily::SkyDance && room->status == RoomStatus::Playing) {
+            const uint8_t place = room->PlaceOf(PlayerOf(from));
+            if (place >= kPlaceCount) return;
+            std::set<uint8_t>& asked = games.asked[number];
+            asked.insert(place);
+            if (EveryoneAsked(*room, asked)) return GiveResults(server, *room);
+            // Someone who never asks, or leaves without asking, keeps the others waiting only so long.
+            if (asked.size() > 1) return;
+            server.After(kResultsWaitMs, games.lifetime, [&server, number, game = games.played[number]] {
+                StandInRoom* waiting = server.State<CStandInRooms>().Find(number);
+                VQGames& now = server.State<VQGames>();
+                if (waiting && waiting->status == RoomStatus::Playing && now.played[number] == game)
+                    GiveResults(server, *waiting);
+            });
+            return;
         }
+        if (!games.results.contains(number)) return;
         from.Send(games.results.at(number));
-        // Each client asks for the results itself, and learns its new record after them.
         SendOwnRecord(from);
     });
     server.On<RedBagGiftReq>([&server](CSession& from, const RedBagGiftReq& gift) {

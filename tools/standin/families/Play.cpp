@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "net/msg/Play.h"
@@ -150,18 +151,20 @@ void DanceComputerSteps(StandInRoom& room, StandInGame& game, uint8_t reporter, 
 
 void SendResults(CStandIn& server, StandInRoom& room, StandInGame& game) {
     std::vector<GameResultEntry> entries;
+    SeatScores scores;
     for (uint8_t slot = 0; slot < kSeatCount; ++slot) {
         if (!room.places[slot] || game.gone.contains(slot)) continue;
         GameResultEntry entry = game.totals[slot];
         entry.place = slot;
         entry.experience = entry.score / 100;
         entries.push_back(entry);
+        scores[slot] = entry.score;
     }
     std::ranges::stable_sort(entries, [](const auto& a, const auto& b) { return a.score > b.score; });
+    const std::array<uint8_t, kSeatCount> places = PlacesOf(room, scores);
     SeatOutcomes outcomes;
-    for (size_t i = 0; i < entries.size(); ++i) {
-        GameResultEntry& entry = entries[i];
-        entry.rank = static_cast<uint8_t>(i + 1);
+    for (GameResultEntry& entry : entries) {
+        entry.rank = places[entry.place];
         outcomes[entry.place] = GameOutcome{.won = WinsGame(room, entry.rank, entries.size()),
                                             .experience = entry.experience,
                                             .perfect = entry.perfect,
@@ -288,19 +291,50 @@ void ServeMatchAddOns(CStandIn& server) {
     });
 }
 
+/// The teams of the room's seated players; Free for those in none.
+std::set<Team> TeamsOf(const StandInRoom& room) {
+    std::set<Team> teams;
+    for (uint8_t slot = 0; slot < kSeatCount; ++slot) {
+        if (room.places[slot]) teams.insert(room.TeamAt(slot));
+    }
+    return teams;
+}
+
+/// A room whose players are in no team.
+bool IsFree(const std::set<Team>& teams) {
+    return teams.size() <= 1 && (teams.empty() || *teams.begin() == Team::Free);
+}
+
 }  // namespace
 
 int32_t PointsOf(const GradeTallies& tallies) {
     return tallies.perfect * kPerfectPoints + tallies.cool * kCoolPoints + tallies.bad * kBadPoints;
 }
 
-bool WinsGame(const StandInRoom& room, uint8_t placement, size_t players) {
-    std::set<Team> teams;
+std::array<uint8_t, kSeatCount> PlacesOf(const StandInRoom& room, const SeatScores& scores) {
+    // Who is placed together: each player alone, or each team; in their order, which breaks ties.
+    const bool free = IsFree(TeamsOf(room));
+    const auto groupOf = [&](uint8_t slot) { return free ? slot : static_cast<uint8_t>(room.TeamAt(slot)); };
+    std::map<uint8_t, int32_t> best;
     for (uint8_t slot = 0; slot < kSeatCount; ++slot) {
-        if (room.places[slot]) teams.insert(room.TeamAt(slot));
+        if (!scores[slot]) continue;
+        const auto [group, added] = best.try_emplace(groupOf(slot), *scores[slot]);
+        if (!added) group->second = std::max(group->second, *scores[slot]);
     }
-    const bool free = teams.size() <= 1 && (teams.empty() || *teams.begin() == Team::Free);
-    return IsVQWin(free, static_cast<int>(players), static_cast<int>(teams.size()), placement);
+    std::vector<std::pair<uint8_t, int32_t>> order(best.begin(), best.end());
+    std::ranges::stable_sort(order, std::greater{}, &std::pair<uint8_t, int32_t>::second);
+    std::array<uint8_t, kSeatCount> places{};
+    for (uint8_t slot = 0; slot < kSeatCount; ++slot) {
+        if (!scores[slot]) continue;
+        const auto group = std::ranges::find(order, groupOf(slot), &std::pair<uint8_t, int32_t>::first);
+        places[slot] = static_cast<uint8_t>(group - order.begin() + 1);
+    }
+    return places;
+}
+
+bool WinsGame(const StandInRoom& room, uint8_t placement, size_t players) {
+    const std::set<Team> teams = TeamsOf(room);
+    return IsVQWin(IsFree(teams), static_cast<int>(players), static_cast<int>(teams.size()), placement);
 }
 
 void TellOwnRecords(const StandInRoom& room) {

@@ -17,6 +17,7 @@ namespace {
 
 constexpr int32_t kPassedOn = 0;
 constexpr int32_t kNotSameSex = -2, kNoRing = -4, kHasPartner = -7, kNotOnline = -15, kOtherNotSingle = -17;
+constexpr int32_t kOtherInGameRoom = -18;
 constexpr int32_t kNotTwoGirls = -19;
 constexpr int32_t kNoPotion = -1, kNoRelation = -2;
 constexpr int32_t kNoCertificate = 2;
@@ -72,6 +73,8 @@ int32_t Refusal(CStandIn& server, StandInPlayer& applicant, StandInPlayer* other
                 BondKind kind) {
     // Both must be online and in one channel: not one of them at home.
     if (!other || other == &applicant || !WhereIs(server, *other).InChannel()) return kNotOnline;
+    // Nor is a person asked in the middle of a game room. A computer player answers at once, from anywhere.
+    if (!other->IsComputer() && WhereIs(server, *other).place == Whereabouts::Place::Room) return kOtherInGameRoom;
     if (kind == BondKind::IntimateFriends && (applicant.sheet.IsMale() || other->sheet.IsMale())) return kNotTwoGirls;
     if (kind == BondKind::Couple && applicant.sheet.IsMale() == other->sheet.IsMale()) return kNotSameSex;
     if (kind == BondKind::Couple && !OwnsRing(applicant, kind, request.ring)) return kNoRing;
