@@ -321,7 +321,7 @@ TEST_F(AgencyStreetTest, NoStarOnTheStreetStandsBehindAPanel) {
     Play(
         "click Friend_btn\nexpect-enabled FriendCheck_6\nclick FriendCheck_6\nwait-state 27\nexpect-sent 63072 "
         "str:\"小美\"\nexpect-shown Win_HelpStudy");
-    expectFourInSight("小美", {"乐乐", "天天", "雪儿"}, "star-street-friend-four-stars");
+    expectFourInSight("小美", {"欢欢", "天天", "雪儿"}, "star-street-friend-four-stars");
 }
 
 }  // namespace
