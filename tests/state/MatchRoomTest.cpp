@@ -94,8 +94,7 @@ TEST(MatchRoomHeads, TheEmblemIsTheFamilysAndEachPlantTipHasAFrameOfItsOwn) {
 }
 
 // Both match rooms bind these by name; the room reads or writes each without asking whether it is there. The arrow keys
-// and the doors are the room's own: it reads the keys itself and leaves through a fade, so that "shortcut" and the
-// door effects "tranwin11" to "tranwin32" are not asked of the layout.
+// are the room's own: it reads them itself, so that "shortcut" is not asked of the layout.
 void ExpectEveryBoundControl() {
     using namespace Ctl2D;
     enum class Kind { Any, Label, Button, Combo, NumLabel, TextList, ReportList, Edit, Effect };
@@ -175,6 +174,12 @@ void ExpectEveryBoundControl() {
         {"master%d", Kind::Any, 6},
         {"charready%d", Kind::Any, 6},
         {"win4", Kind::Any},
+        {"tranwin11", Kind::Effect},
+        {"tranwin12", Kind::Effect},
+        {"tranwin21", Kind::Effect},
+        {"tranwin22", Kind::Effect},
+        {"tranwin31", Kind::Effect},
+        {"tranwin32", Kind::Effect},
         {"CheerbandAmount", Kind::Label},
         {"Cheerband%d", Kind::Any, 6},
         {"Cairen", Kind::Any},
@@ -344,6 +349,32 @@ TEST_F(MatchRooms, TheHiddenControlsStayHiddenAndAViewClickChoosesOnlyThatView) 
     Play("click Normal");
     EXPECT_TRUE(chosen("Normal"));
 }
+
+/// Whether the effect `door` has been started.
+bool DoorStarted(std::string_view door) {
+    const Ctl2D::CCtlEffect* effect = CQelUIMgr::Get().FindEffect(door);
+    return effect && effect->IsRunning();
+}
+
+// The room's three doors open on its first frame; the way back to the lobby closes them, whether the server grants the
+// own leave or sends the player out, and the lobby comes once the first has closed, even when the doors were still
+// opening.
+class MatchRoomDoors : public MatchRooms, public testing::WithParamInterface<bool> {};
+
+TEST_P(MatchRoomDoors, OpenAsTheRoomComesInAndCloseOnTheWayOut) {
+    EnterMatchRoom(StateId::MatchRoom, {1});
+    Play("wait 100");
+    for (const char* door : {"tranwin11", "tranwin21", "tranwin31"}) EXPECT_TRUE(DoorStarted(door)) << door;
+    for (const char* door : {"tranwin12", "tranwin22", "tranwin32"}) EXPECT_FALSE(DoorStarted(door)) << door;
+    if (GetParam()) Client().Push(LeaveRoomAck{.result = 0});
+    else Client().Push(PutOutNotice{});
+    Play("wait 100");
+    ASSERT_EQ(IScreens::Get().GetCurrentId(), StateId::MatchRoom);
+    for (const char* door : {"tranwin12", "tranwin22", "tranwin32"}) EXPECT_TRUE(DoorStarted(door)) << door;
+    Client().WaitState(StateId::MatchLobby);
+}
+
+INSTANTIATE_TEST_SUITE_P(GrantedOrSentOut, MatchRoomDoors, testing::Bool());
 
 TEST_F(MatchRooms, TheStageMatchSignalsFromTheSecondSeatAndKeepsTheRounds) {
     EnterMatchRoom(StateId::MatchRoomStage, {2, "1234"});

@@ -4,6 +4,7 @@
 #include "2DControl/controls/CtlButton.h"
 #include "2DControl/controls/CtlTextList.h"
 #include "2DControl/dialog/DlgBase.h"
+#include "2DControl/effects/TweenEffects.h"
 #include "base/Log.h"
 #include "base/Random.h"
 #include "data/player/PlayerInfoMgr.h"
@@ -33,6 +34,10 @@ constexpr int kEntrySound = 3;
 
 /// The picture folders that the waiting rooms show.
 constexpr std::string_view kRoomPictures[] = {"Room\\", "Bubble2\\", "Arrow\\"};
+
+/// The doors of the rooms that have them: the first of those that close is the one the way out waits for.
+constexpr std::array<std::string_view, 3> kDoorsOpening = {"tranwin11", "tranwin21", "tranwin31"};
+constexpr std::array<std::string_view, 3> kDoorsClosing = {"tranwin12", "tranwin22", "tranwin32"};
 
 constexpr std::string_view kFriendChatList = "FriendChatList";
 constexpr const char* kRecordChatList = "RecordChatList";
@@ -71,6 +76,9 @@ void CRoomScreen::Initialize() {
 
 void CRoomScreen::MainStep() {
     if (!m_bStarting) CSoundEffectMgr::Get().PlayScreenBgm();
+    if (m_variant.doors && !std::exchange(m_bOpened, true)) {
+        for (const std::string_view door : kDoorsOpening) FindEffect(door).Restart();
+    }
     using enum ActivityRequest;
     const ActivityAction actions[] = {
         {Locker, [this] { OpenWardrobe(); }, true},
@@ -144,7 +152,7 @@ void CRoomScreen::BindShared() {
     OnMessage<RoomNameNotice>([this] { OnRoomNameBC(); });
     OnMessage<LeaveRoomAck>([this](const LeaveRoomAck& ack) {
         if (ack.result != 0) return CQelUIMgr::Get().CloseMessageBox();
-        LeaveToLobby();
+        LeaveToLobby(true);
     });
     OnMessage<PutOutNotice>([this] { LeaveToLobby(); });
     OnMessage<AddFriendAck>(TellAddFriendResult);
@@ -187,9 +195,26 @@ void CRoomScreen::LeaveForHall() {
     OnLeaveRoomButton();
 }
 
-void CRoomScreen::LeaveToLobby() {
-    PlaySE(m_variant.leaveSound);
-    LeaveTo(m_variant.lobby, {.fadeMs = kFadeMs});
+void CRoomScreen::LeaveToLobby(bool answered) {
+    Departure departure{.fadeMs = kFadeMs};
+    bool closing = false;
+    if (m_variant.doors) {
+        std::array<EffectRef<>, kDoorsClosing.size()> doors;
+        std::ranges::transform(kDoorsClosing, doors.begin(),
+                               [this](std::string_view door) { return FindEffect(door); });
+        // The granted leave closes whichever doors there are; a player sent out goes through the doors only when all
+        // of them are there.
+        closing = answered || std::ranges::all_of(doors, [](const EffectRef<>& door) { return door.Get() != nullptr; });
+        if (closing) {
+            // A door still opening would hold the closing one back for ever.
+            for (const std::string_view door : kDoorsOpening)
+                FindEffect<CTweenEffect>(door).Call(&CTweenEffect::SnapToEnd);
+            for (const EffectRef<>& door : doors) door.Restart();
+            departure.exitEffect = doors.front();
+        }
+    }
+    if (!m_variant.doors || closing || m_variant.leaveSoundWithoutDoors) PlaySE(m_variant.leaveSound);
+    LeaveTo(m_variant.lobby, std::move(departure));
 }
 
 std::string_view CRoomScreen::MainChatList() const {

@@ -18,6 +18,12 @@ struct RoomVariant {
     bool ownStart = true;
     int openingSound = 231;
     int leaveSound = 230;
+    /// The match rooms open three doors on their first frame and close them on the way out, which then waits for the
+    /// first door as well as for the fade.
+    bool doors = false;
+    /// Sent out of a room whose layout lacks one of its doors, the room leaves at once, and in silence unless this is
+    /// set.
+    bool leaveSoundWithoutDoors = true;
     /// The stage match's first seat holds its mascot, which shows the master's mark.
     bool mascotSeat = false;
     /// The match rooms' heads show the family's emblem and the plant tips too.
@@ -93,7 +99,8 @@ protected:
     void OpenWardrobe();
     /// The activity box's way to the community: out of the room and into the hall.
     void LeaveForHall();
-    void LeaveToLobby();
+    /// `answered`: the server has granted the own request to leave, rather than sent the player out.
+    void LeaveToLobby(bool answered = false);
     bool MayLeave() const;
     void OnChatListClick();
     std::string_view MainChatList() const;
@@ -107,6 +114,7 @@ protected:
     CPetOuting m_petOuting{*this, {.addsMoney = true}};
     CPetActionMenu m_petActions{*this};
     bool m_bStarting = false;  ///< A game has started; the screen is on its way to play.
+    bool m_bOpened = false;    ///< The doors have been opened.
 
 private:
     void BindShared();
