@@ -163,24 +163,31 @@ void ServeAcademy(CStandIn& server) {
         StandInAgency& agency = AgencyOf(session, server);
         const bool efficient = request.kind == StudyKind::Efficient;
         if (!efficient && request.kind != StudyKind::Normal) return session.Send(StudyAck{StudyAck::kWrongKind});
+        // Only the hours that the classroom offers: none or fewer would pay the player for a study.
+        if (request.hours < 1 || request.hours > MaxStudyHours(request.kind)) {
+            return session.Send(StudyAck{StudyAck::kWrongKind});
+        }
         std::vector<StarSheet*> stars;
         for (const std::string& name : request.starNames) {
             StarSheet* star = FindStar(player, name);
-            if (star && star->state == StarState::Idle) stars.push_back(star);
+            if (star && star->state == StarState::Idle && std::ranges::find(stars, star) == stars.end()) {
+                stars.push_back(star);
+            }
         }
-        const auto count = static_cast<int32_t>(stars.size());
-        const int32_t price = (efficient ? kEfficientStudyCost : kNormalStudyCost) * request.hours * count;
+        const int64_t price =
+            int64_t{efficient ? kEfficientStudyCost : kNormalStudyCost} * request.hours * std::ssize(stars);
         int32_t& purse = efficient ? player.sheet.m_nMCoin : agency.takings;
         if (purse < price) return session.Send(StudyAck{StudyAck::kTooLittleMoney});
-        purse -= price;
+        purse -= static_cast<int32_t>(price);
         for (StarSheet* star : stars) {
             StandInAgency::Study& study = agency.studies[star->name];
             study = {.hours = request.hours, .kind = static_cast<int32_t>(request.kind)};
             study.countdown.Start(NowMs(), int64_t{request.hours} * 3600);
             star->state = StarState::Studying;
         }
-        session.Send(
-            StudyAck{.kind = request.kind, .starCoinsSpent = efficient ? 0 : price, .mcoins = player.sheet.m_nMCoin});
+        session.Send(StudyAck{.kind = request.kind,
+                              .starCoinsSpent = efficient ? 0 : static_cast<int32_t>(price),
+                              .mcoins = player.sheet.m_nMCoin});
     });
     server.On<StopStudyReq>([&server](CSession& session, const StopStudyReq& request) {
         StandInAgency& agency = AgencyOf(session, server);
