@@ -79,14 +79,19 @@ TEST_F(StandInStarFacilities, ResearchAndStudyAnswerTheirRefusals) {
     }
     EXPECT_EQ(agency.takings, takings);
     EXPECT_EQ(leo.sheet.m_nMCoin, mcoins);
-    agency.takings = 299;
+    // Each star pays what the classroom shows for him: a normal hour of 星辰, of level 3, costs 300 star coins and the
+    // study technology's 5% more at its first level; an efficient hour of 月影, of level 2, 7 M coins.
+    agency.takings = 944;
     EXPECT_EQ(Ask<StudyAck>(StudyReq{StudyKind::Normal, 3, {"星辰"}}).result, StudyAck::kTooLittleMoney);
     agency.takings = takings;
     // The studying star is passed over, and a star named twice is paid for once.
     const StudyAck study = Ask<StudyAck>(StudyReq{StudyKind::Normal, 3, {"星辰", "星辰", "晨曦"}});
     EXPECT_EQ(study.result, 0);
-    EXPECT_EQ(study.starCoinsSpent, 300);
-    EXPECT_EQ(agency.takings, takings - 300);
+    EXPECT_EQ(study.starCoinsSpent, 945);
+    EXPECT_EQ(agency.takings, takings - 945);
+    const StudyAck efficient = Ask<StudyAck>(StudyReq{StudyKind::Efficient, 4, {"月影"}});
+    EXPECT_EQ(efficient.result, 0);
+    EXPECT_EQ(efficient.mcoins, mcoins - 28);
     const StopStudyAck stopped = Ask<StopStudyAck>(StopStudyReq{"星辰"});
     EXPECT_EQ(stopped.result, 0);
     EXPECT_EQ(stopped.stopped.starName, "星辰");
