@@ -3,6 +3,7 @@
 #include "StandInClientTest.h"
 #include "net/msg/Card.h"
 #include "net/msg/Effort.h"
+#include "net/msg/Player.h"
 #include "net/msg/Star.h"
 #include "net/msg/StarAgency.h"
 #include "net/msg/Wing.h"
@@ -13,8 +14,8 @@ namespace {
 
 /// What the card, the tasks, the agency and its stars show of what a player has done.
 struct Standing {
-    int32_t gamesOfKeySequence, onlineMinutes, famePoints, angelPoints;
-    size_t efforts, zodiacPassed;
+    int32_t gamesOfKeySequence, onlineMinutes, famePoints, angelPoints, mvp;
+    size_t honoursEarned, honoursWorn, efforts, zodiacPassed;
     size_t wings;
     int32_t wingGrowth, wingTasksDone, taskStars;
     int32_t agencyLevel;
@@ -23,17 +24,18 @@ struct Standing {
     bool operator==(const Standing&) const = default;
     friend void PrintTo(const Standing& s, std::ostream* out) {
         *out << "games " << s.gamesOfKeySequence << ", online " << s.onlineMinutes << ", fame " << s.famePoints
-             << ", angel " << s.angelPoints << ", efforts " << s.efforts << ", zodiac " << s.zodiacPassed << ", wings "
-             << s.wings << ", growth " << s.wingGrowth << ", tasks done " << s.wingTasksDone << ", task stars "
-             << s.taskStars << ", agency " << s.agencyLevel << ", stars " << s.stars;
+             << ", angel " << s.angelPoints << ", mvp " << s.mvp << ", honours earned " << s.honoursEarned << ", worn "
+             << s.honoursWorn << ", efforts " << s.efforts << ", zodiac " << s.zodiacPassed << ", wings " << s.wings
+             << ", growth " << s.wingGrowth << ", tasks done " << s.wingTasksDone << ", task stars " << s.taskStars
+             << ", agency " << s.agencyLevel << ", stars " << s.stars;
     }
 };
 
 /// A beginner has done nothing that any of them could show; every other account has the sample's history, which the
-/// demonstrations rely on: a level-12 record, the sample collection, two wings, the first with a task done, and the
-/// level-9 agency with its six stars.
-constexpr Standing kBeginner{0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0};
-constexpr Standing kSampleHistory{36, 18 * 60, 480, 2000, 6, 5, 2, 80, 1, 20, 9, 6};
+/// demonstrations rely on: a level-12 record, the sample collection with its four honours earned (the first game's
+/// worn), two wings, the first with a task done, and the level-9 agency with its six stars.
+constexpr Standing kBeginner{0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0};
+constexpr Standing kSampleHistory{36, 18 * 60, 480, 2000, 36, 4, 1, 6, 5, 2, 80, 1, 20, 9, 6};
 
 struct Account {
     const char* name;
@@ -46,7 +48,9 @@ protected:
 
     Standing Look() {
         const std::string name = GetParam().name;
-        const PlayerSheet sheet = Ask<PlayerCardAck>(PlayerCardReq{name}).sheet;
+        const PlayerCardAck card = Ask<PlayerCardAck>(PlayerCardReq{name});
+        const PlayerSheet& sheet = card.sheet;
+        const auto honours = Ask<PlayerInfoAck>(PlayerInfoReq{name}).honours;
         // The own record, which the login sends as it stands, holds the online time and the tasks' stars.
         const PlayerSheet& own = m_server.State<CPlayerDirectory>().Find(name)->sheet;
         const auto wings = Ask<WingListAck>(WingListReq{}).kinds;
@@ -56,6 +60,11 @@ protected:
                 .onlineMinutes = own.m_nOnlineMinutes,
                 .famePoints = sheet.m_nFamePoints,
                 .angelPoints = sheet.m_nStepValue,
+                .mvp = card.card.mvp,
+                .honoursEarned = static_cast<size_t>(std::ranges::count_if(
+                    honours, [](const HonourRow& row) { return row.target > 0 && row.progress >= row.target; })),
+                .honoursWorn = static_cast<size_t>(
+                    std::ranges::count_if(honours, [](const HonourRow& row) { return row.equipped != 0; })),
                 .efforts = Ask<EffortListAck>(EffortListReq{name}).efforts.size(),
                 .zodiacPassed = static_cast<size_t>(std::ranges::count(zodiac.passed, 1)),
                 .wings = wings.size(),

@@ -66,10 +66,32 @@ TEST_F(StandInStarFacilities, ResearchAndStudyAnswerTheirRefusals) {
     EXPECT_EQ(Ask<CancelResearchAck>(CancelResearchReq{}).result, 1);
 
     EXPECT_EQ(Ask<StudyAck>(StudyReq{static_cast<StudyKind>(2), 1, {"星辰"}}).result, StudyAck::kWrongKind);
-    EXPECT_EQ(Ask<StudyAck>(StudyReq{StudyKind::Normal, 300, {"星辰"}}).result, StudyAck::kTooLittleMoney);
-    const StudyAck study = Ask<StudyAck>(StudyReq{StudyKind::Normal, 3, {"星辰", "晨曦"}});
+    // Hours that the classroom does not offer cost nothing: none or fewer once paid the player.
+    StandInPlayer& leo = *m_server.State<CPlayerDirectory>().Find("leo");
+    StandInAgency& agency = m_server.State<CStarAgencies>().Of(leo);
+    const int32_t takings = agency.takings, mcoins = leo.sheet.m_nMCoin;
+    for (const auto& [kind, hours] : {std::pair{StudyKind::Normal, 0},
+                                      {StudyKind::Normal, -5},
+                                      {StudyKind::Normal, 11},
+                                      {StudyKind::Efficient, -1},
+                                      {StudyKind::Efficient, 25}}) {
+        EXPECT_EQ(Ask<StudyAck>(StudyReq{kind, hours, {"星辰"}}).result, StudyAck::kWrongKind) << hours;
+    }
+    EXPECT_EQ(agency.takings, takings);
+    EXPECT_EQ(leo.sheet.m_nMCoin, mcoins);
+    // Each star pays what the classroom shows for him: a normal hour of 星辰, of level 3, costs 300 star coins and the
+    // study technology's 5% more at its first level; an efficient hour of 月影, of level 2, 7 M coins.
+    agency.takings = 944;
+    EXPECT_EQ(Ask<StudyAck>(StudyReq{StudyKind::Normal, 3, {"星辰"}}).result, StudyAck::kTooLittleMoney);
+    agency.takings = takings;
+    // The studying star is passed over, and a star named twice is paid for once.
+    const StudyAck study = Ask<StudyAck>(StudyReq{StudyKind::Normal, 3, {"星辰", "星辰", "晨曦"}});
     EXPECT_EQ(study.result, 0);
-    EXPECT_EQ(study.starCoinsSpent, 300);  // The studying star is passed over.
+    EXPECT_EQ(study.starCoinsSpent, 945);
+    EXPECT_EQ(agency.takings, takings - 945);
+    const StudyAck efficient = Ask<StudyAck>(StudyReq{StudyKind::Efficient, 4, {"月影"}});
+    EXPECT_EQ(efficient.result, 0);
+    EXPECT_EQ(efficient.mcoins, mcoins - 28);
     const StopStudyAck stopped = Ask<StopStudyAck>(StopStudyReq{"星辰"});
     EXPECT_EQ(stopped.result, 0);
     EXPECT_EQ(stopped.stopped.starName, "星辰");

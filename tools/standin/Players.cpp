@@ -15,8 +15,8 @@ namespace {
 constexpr int32_t kFirstAccountId = 10001;
 constexpr uint8_t kHead = 255, kViceHead = 2, kMember = 0;
 constexpr uint8_t kStandardBody = 2;
-/// The honour that counts a player's wins.
-constexpr int32_t kWinsHonour = 100002;
+/// The honour of the first game played, and the one that counts a player's wins.
+constexpr int32_t kFirstGameHonour = 100001, kWinsHonour = 100002;
 
 struct Persona {
     std::string_view name;
@@ -90,7 +90,7 @@ StandInPlayer MakePlayer(const Persona& persona) {
     player.clothes = Outfit(persona.sex == kMale, persona.level / 4);
     // What the player wears travels with his record wherever it goes: the own record, the rooms, the card.
     for (const CBagItem& garment : player.clothes) sheet.worn.push_back(garment.code);
-    player.honours = {{.id = 100001, .progress = 1, .equipped = 1, .target = 1},
+    player.honours = {{.id = kFirstGameHonour, .progress = 1, .equipped = 1, .target = 1},
                       {.id = kWinsHonour, .progress = sheet.m_nWins, .target = 100}};
     sheet.m_abyPlantTip = persona.plants;
     if (persona.familyId == 0) return player;
@@ -117,8 +117,10 @@ void ClearRecord(StandInPlayer& player) {
     sheet.m_nFamilyContribution = 0;
     sheet.m_nPuzzlesExchanged = sheet.m_nFlowersReceived = 0;
     sheet.m_abyExchangeCount = {};
+    // Neither honour is earned before a game, nor can one that is not earned be worn.
     for (HonourRow& honour : player.honours) {
-        if (honour.id == kWinsHonour) honour.progress = 0;
+        if (honour.id == kFirstGameHonour || honour.id == kWinsHonour)
+            honour = {.id = honour.id, .target = honour.target};
     }
 }
 

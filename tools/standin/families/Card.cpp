@@ -109,7 +109,8 @@ PlayerCardAck CardOf(CSession& session, const StandInPlayer& player) {
     AddFigures(player, sheet, ack.card);
     ack.card.sendCount = sheet.m_nFlowersReceived;
     ack.card.charm = sheet.m_wLevel * 12;
-    ack.card.mvp = sheet.m_wLevel * 3;
+    // Only a game can make a player its MVP.
+    ack.card.mvp = IsBeginner(player) ? 0 : sheet.m_wLevel * 3;
     return ack;
 }
 

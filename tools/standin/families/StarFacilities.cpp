@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "data/star/FacilityRules.h"
+#include "data/star/SuperStarData.h"
 #include "net/msg/StarFacilities.h"
 #include "platform/Clock.h"
 #include "sample/figures/Wardrobe.h"
@@ -17,17 +18,21 @@ namespace {
 
 constexpr int32_t kBatchPrice = 200, kSignPrice = 200;
 constexpr size_t kMaxStars = 10;
-constexpr int32_t kNormalStudyCost = 100, kEfficientStudyCost = 10;
 constexpr int32_t kNoSuchStar = 1, kNotStudying = 1;
 
-/// The technology that makes studies give more, and the percent that each of its levels adds, as
-/// TechnologyEffect.txt says ("学习经验提高10%" at its first level).
+/// The technology that makes studies give more and cost more, and the percents that each of its levels adds, as
+/// TechnologyEffect.txt says ("学习经验提高10%,学习费用增加5%" at its first level).
 constexpr size_t kStudyTech = 7;
-constexpr int32_t kStudyBonusPerLevel = 10;
-/// An hour's study experience of a star of each level in DianPuExpLst.txt: 12 at level 1 and two more a level, up to
-/// its last level, 100.
-constexpr int32_t StudyExpOf(int32_t level) {
-    return 10 + 2 * std::clamp(level, 1, 100);
+constexpr int32_t kStudyBonusPerLevel = 10, kStudyCostPerLevel = 5;
+/// The row of DianPuExpLst.txt of a star's level, up to its last level, 100: an hour's study gives 12 experience at
+/// level 1 and two more a level, and costs 100 star coins a level, or 6 M coins and one more a level when efficient.
+constexpr StarLevelRow StudyRowOf(int32_t level) {
+    const int32_t row = std::clamp(level, 1, 100);
+    return {.level = row,
+            .expBase = (row - 1) * (row - 1) * 100,
+            .studyExp = 10 + 2 * row,
+            .studyCost = 100 * row,
+            .fastStudyCost = 5 + row};
 }
 
 struct LevelRow {
@@ -155,6 +160,10 @@ void ServeScout(CStandIn& server) {
     });
 }
 
+int32_t TechLevel(const StandInAgency& agency, size_t tech) {
+    return tech < agency.techLevels.size() ? agency.techLevels[tech] : 0;
+}
+
 // Studies.
 
 void ServeAcademy(CStandIn& server) {
@@ -163,24 +172,35 @@ void ServeAcademy(CStandIn& server) {
         StandInAgency& agency = AgencyOf(session, server);
         const bool efficient = request.kind == StudyKind::Efficient;
         if (!efficient && request.kind != StudyKind::Normal) return session.Send(StudyAck{StudyAck::kWrongKind});
+        // Only the hours that the classroom offers: none or fewer would pay the player for a study.
+        if (request.hours < 1 || request.hours > MaxStudyHours(request.kind)) {
+            return session.Send(StudyAck{StudyAck::kWrongKind});
+        }
         std::vector<StarSheet*> stars;
         for (const std::string& name : request.starNames) {
             StarSheet* star = FindStar(player, name);
-            if (star && star->state == StarState::Idle) stars.push_back(star);
+            if (star && star->state == StarState::Idle && std::ranges::find(stars, star) == stars.end()) {
+                stars.push_back(star);
+            }
         }
-        const auto count = static_cast<int32_t>(stars.size());
-        const int32_t price = (efficient ? kEfficientStudyCost : kNormalStudyCost) * request.hours * count;
+        // What the classroom shows for each star.
+        const int32_t costBonus = kStudyCostPerLevel * TechLevel(agency, kStudyTech);
+        int64_t price = 0;
+        for (const StarSheet* star : stars) {
+            price += ClassroomCost(StudyRowOf(star->level), request.kind, costBonus, request.hours);
+        }
         int32_t& purse = efficient ? player.sheet.m_nMCoin : agency.takings;
         if (purse < price) return session.Send(StudyAck{StudyAck::kTooLittleMoney});
-        purse -= price;
+        purse -= static_cast<int32_t>(price);
         for (StarSheet* star : stars) {
             StandInAgency::Study& study = agency.studies[star->name];
             study = {.hours = request.hours, .kind = static_cast<int32_t>(request.kind)};
             study.countdown.Start(NowMs(), int64_t{request.hours} * 3600);
             star->state = StarState::Studying;
         }
-        session.Send(
-            StudyAck{.kind = request.kind, .starCoinsSpent = efficient ? 0 : price, .mcoins = player.sheet.m_nMCoin});
+        session.Send(StudyAck{.kind = request.kind,
+                              .starCoinsSpent = efficient ? 0 : static_cast<int32_t>(price),
+                              .mcoins = player.sheet.m_nMCoin});
     });
     server.On<StopStudyReq>([&server](CSession& session, const StopStudyReq& request) {
         StandInAgency& agency = AgencyOf(session, server);
@@ -202,10 +222,6 @@ void ServeAcademy(CStandIn& server) {
 }
 
 // Research.
-
-int32_t TechLevel(const StandInAgency& agency, size_t tech) {
-    return tech < agency.techLevels.size() ? agency.techLevels[tech] : 0;
-}
 
 void ServeResearch(CStandIn& server) {
     server.On<ResearchReq>([&server](CSession& session, const ResearchReq& request) {
@@ -301,8 +317,8 @@ void EndStudy(StandInAgency& agency, StarSheet& star) {
     if (study == agency.studies.end()) return;
     const int64_t studied = int64_t{study->second.hours} * 3600 - study->second.countdown.SecondsLeft(NowMs());
     const int32_t bonus = kStudyBonusPerLevel * TechLevel(agency, kStudyTech);
-    const uint64_t gained = StudyGain(StudyExpOf(star.level), static_cast<StudyKind>(study->second.kind), bonus,
-                                      static_cast<uint32_t>(std::max<int64_t>(studied, 0)));
+    const uint64_t gained = StudyGain(StudyRowOf(star.level).studyExp, static_cast<StudyKind>(study->second.kind),
+                                      bonus, static_cast<uint32_t>(std::max<int64_t>(studied, 0)));
     star.exp = static_cast<int32_t>(std::min<uint64_t>(uint64_t{static_cast<uint32_t>(std::max(star.exp, 0))} + gained,
                                                        std::numeric_limits<int32_t>::max()));
     star.state = StarState::Idle;
