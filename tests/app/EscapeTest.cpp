@@ -16,6 +16,8 @@
 #include "dialog/family/FamilyTextDlg.h"
 #include "dialog/family/MessageBoardDlg.h"
 #include "dialog/house/PhotoFrameDlg.h"
+#include "dialog/plant/GetPlantDlg.h"
+#include "dialog/plant/LingquDlg.h"
 #include "dialog/plant/PlantGameDlg.h"
 #include "dialog/play/MatchStatisStage.h"
 #include "dialog/play/StatisticDlgVQ.h"
@@ -26,12 +28,14 @@
 namespace {
 
 /// The dialogs that the escape key leaves open: the family's boards and editors, the results of a key-sequence game
-/// and of a stage match, the contest's events, the flower game and a replay's photo frame.
+/// and of a stage match, the contest's events, the flower game, a replay's photo frame, and a harvest and its draw,
+/// which are left only by claiming.
 const std::type_index kKeptOpen[] = {
     typeid(CCheckInDlg),      typeid(CFamilyFortuneDlg),       typeid(CMessageBoardDlg),
     typeid(CAfficheAmendDlg), typeid(CFamilyNickNameAmendDlg), typeid(CBadgeExchangeDlg),
     typeid(CStatisticDlg_VQ), typeid(CMatchStatisStage),       typeid(CEventInquiresDlg),
-    typeid(CPlantGameDlg),    typeid(CPhotoFrameDlg),
+    typeid(CPlantGameDlg),    typeid(CPhotoFrameDlg),          typeid(CGetPlantDlg),
+    typeid(CLingquDlg),
 };
 
 class EscapeTest : public testing::TestWithParam<size_t> {};

@@ -372,6 +372,21 @@ TEST_F(PlantDlgsTest, TheDrawRollsAndSettlesOnTheAmountBeforeItMayBeClaimed) {
     Play("click lingqu\nexpect-sent 13084 u8:1 u8:0\nexpect-hidden lingqu");
 }
 
+TEST_F(PlantDlgsTest, TheEscapeKeyLeavesTheHarvestAndTheDrawToTheirClaims) {
+    Enter(true);
+    Open<CGetPlantDlg>(2, 8, 1);
+    Play("expect-shown lingqu\nkey Escape\nwait 300\nexpect-shown lingqu");
+    Open<CLingquDlg>(321);
+    Play(R"~(
+        wait 3000
+        expect-enabled lingqu
+        key Escape
+        wait 300
+        click lingqu
+        expect-sent 13084 u8:1 u8:1
+    )~");
+}
+
 // Each house has the six layouts in its own folder, and every control the dialogs look for is in both.
 class PlantLayoutsTest : public PlantDlgsTest, public testing::WithParamInterface<bool> {};
 

@@ -10,6 +10,8 @@ public:
 
 private:
     void Load() override;
+    /// The escape key would leave the harvest unclaimed.
+    void OnEscape() override {}
     void ShowReward() const;
     void ShowCongratulation();
 

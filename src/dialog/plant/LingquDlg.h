@@ -11,6 +11,8 @@ public:
 private:
     void Load() override;
     void Update() override;
+    /// The drawn amount is only ever claimed: the escape key would leave it without a word to the server.
+    void OnEscape() override {}
     void Step();
     void Claim(bool claimed);
 

@@ -133,7 +133,7 @@ void CSceneActor::UpdateMouseHover() {
     const auto alive = m_lifetime.Observe();
     const std::vector<UIEvent> events = CKeyMapper::Get().GetEvents();
     for (const UIEvent& event : events) {
-        if (!event.IsKey() && event.kind != EventKind::Wheel) OnMouseEvent(event);
+        if (event.HasPoint()) OnMouseEvent(event);
         if (alive.expired()) return;
     }
 }

@@ -366,7 +366,7 @@ void CAgencyStreet::PlaceLabels(StreetWalker& walker) {
 void CAgencyStreet::UpdateWalkerInput(StreetWalker& walker) {
     const std::vector<UIEvent> events = CKeyMapper::Get().GetEvents();
     for (const UIEvent& event : events) {
-        if (!event.IsKey() && event.kind != EventKind::Wheel) UpdateInput(walker, event);
+        if (event.HasPoint()) UpdateInput(walker, event);
     }
 }
 

@@ -206,10 +206,3 @@ TEST_F(AcademyDlgTest, AnAcademyPastTheLastRowOfItsTableIsAtItsTopAndCapsNoStudy
 }
 
 }  // namespace
-
-namespace {
-TEST_F(AcademyDlgTest, ZZScratchEscape) {
-    Open();
-    Play("wait 500\nkey Escape\nwait 500\nexpect-hidden WinAcademyDlg");
-}
-}  // namespace
