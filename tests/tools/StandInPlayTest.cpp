@@ -135,6 +135,29 @@ TEST_F(StandInPlay, AGameThatEveryPersonLeavesIsOverAndTheRoomCanBeJoinedAndPlay
     EXPECT_EQ(own->perfect, 1);
 }
 
+// A room that its last person leaves in the middle of a game closes with the game: a room that opens under its number
+// later has games of its own.
+TEST_F(StandInPlay, ARoomClosedInTheMiddleOfAGameLeavesNoGameToTheNextRoomOfItsNumber) {
+    const auto create = [this](const char* name) {
+        m_first.link->Send(CreateRoomReq{name});
+        std::vector<CreateRoomAck> created;
+        Until([&] { return !(created = m_first.Take<CreateRoomAck>()).empty(); });
+        m_first.slot = created[0].settings.ownPlace;
+        return created[0].settings.roomNumber;
+    };
+    const uint8_t number = create("mine");
+    m_first.link->Send(GameReadyReq{});
+    Until([this] { return !m_first.Take<GameStartNotice>().empty(); });
+    m_first.link->Send(LeaveRoomReq{});
+    Until([this] { return !m_first.Take<LeaveRoomAck>().empty(); });
+    ASSERT_EQ(m_server.State<CStandInRooms>().Find(number), nullptr);
+
+    ASSERT_EQ(create("again"), number);
+    m_first.link->Send(GameReadyReq{});
+    Settle();
+    EXPECT_EQ(m_first.Take<GameStartNotice>().size(), 1u) << "the new room's game starts";
+}
+
 TEST_F(StandInPlay, AMatchHandsOutFiveSongsAndGoesFromRoundToRound) {
     for (uint8_t round = 0; round < kMatchRoundCount; ++round) {
         m_first.link->Send(RoundSongReq{round});

@@ -206,7 +206,10 @@ TEST_F(StandInRecord, InARoomOfTeamsTheWholeTeamOfTheBestPlayerWins) {
         if (keySequence) {
             for (const VQResultRow& row : PlayBars(m_first, 25, m_second).rows) placements[row.slot] = row.placement;
         } else {
-            for (const GameResultEntry& row : PlaySteps()[0].ReadEntries({})) placements[row.place] = row.rank;
+            const std::vector<GameResultEntry> rows = PlaySteps()[0].ReadEntries({});
+            for (const GameResultEntry& row : rows) placements[row.place] = row.rank;
+            // The rooms that show the rows as they come show each team's together, the winners first.
+            EXPECT_TRUE(std::ranges::is_sorted(rows, {}, &GameResultEntry::rank));
         }
         Settle();
         for (const auto& [slot, team] : teams) {

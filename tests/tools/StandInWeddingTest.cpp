@@ -24,8 +24,8 @@ TEST_F(StandInWedding, ARingForAPartnerWhoIsAwayIsRefusedAsNotBothOnline) {
     EXPECT_EQ(leo->sheet.m_byRing, 1);
 }
 
-// An application to a person seated in a game room is refused, whatever the bond, with the code that both dialogs
-// tell as the other being in a game room.
+// An application to a person seated in a game room is refused, whatever the bond, with the code that the dialogs tell
+// as the other being in a game room: for intimate friends it is not the lovers' one.
 using StandInWeddingRoom = CStandInRoomPair;
 TEST_F(StandInWeddingRoom, AnApplicationToAPersonInAGameRoomIsRefused) {
     StandInPlayer& bob = *m_server.State<CPlayerDirectory>().Find("bob");
@@ -35,9 +35,9 @@ TEST_F(StandInWeddingRoom, AnApplicationToAPersonInAGameRoomIsRefused) {
         Until([&] { return !(answers = m_first.Take<LoverApplyNotice>()).empty(); });
         return answers[0].result;
     };
-    for (const BondKind kind : {BondKind::Couple, BondKind::IntimateFriends}) {
+    for (const auto& [kind, refusal] : {std::pair{BondKind::Couple, -18}, std::pair{BondKind::IntimateFriends, -8}}) {
         SCOPED_TRACE(static_cast<int>(kind));
-        EXPECT_EQ(apply(kind), -18);
+        EXPECT_EQ(apply(kind), refusal);
     }
     m_server.State<CStandInRooms>().Unseat(bob);
     EXPECT_NE(apply(BondKind::Couple), -18) << "once he has left it";

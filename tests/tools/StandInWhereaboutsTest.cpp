@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "StandInClientTest.h"
 #include "StandInRoomPair.h"
@@ -380,6 +381,11 @@ TEST_F(StandInHousemateWhereabouts, EveryAnswerThatListsOrOffersHerSaysWhereSheI
         EXPECT_EQ(whispered.result == 0, !home) << "a whisper";
         settle();
         EXPECT_EQ(cat.Take<WhisperNotice>().size(), home ? 0u : 1u) << "her answer";
+        // The radar finds her in the first line of the first area, or in no channel.
+        const RadarAck found = catHears(RadarReq{name}, std::type_identity<RadarAck>{});
+        EXPECT_EQ(std::tuple(found.result, found.area, found.server),
+                  std::tuple(RadarAck::kFound, home ? -1 : 0, home ? -1 : 0))
+            << "on the radar";
         // Asked to the photo booth: only by the one she is at home with.
         Send(m_second, BoothInviteReq{});
         EXPECT_EQ(m_second.booth, homeWith == &m_second ? BoothInviteAck::kSent : -2);

@@ -235,6 +235,10 @@ void CStandInRooms::Unseat(StandInPlayer& player) {
     RoomSettings& settings = room->settings;
     const uint8_t heir = placeOf(std::ranges::find_if(room->places, std::identity{}));
     if (heir == kPlaceCount) {
+        // Its game, if it was playing one, ends with it: a room that opens later under its number starts its own. The
+        // lobbies hear only that it closed.
+        room->status = RoomStatus::Waiting;
+        EndStandInGame(m_server, *room);
         const uint8_t number = settings.roomNumber;
         m_rooms.erase(number);
         return TellLobbies(ListedRoomClosed{number});

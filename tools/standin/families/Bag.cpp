@@ -110,8 +110,8 @@ void Sell(CSession& session, const SellItemReq& request) {
 }
 
 /// Where the radar finds a player: a person in the area and line of his channel, or in none while he is between
-/// channels; computer players are always in the first line of the first area. The client's area list is in the order
-/// of the area ids, and an area's lines in the order of their numbers.
+/// channels; computer players in the first line of the first area, or in none while at home in a love house. The
+/// client's area list is in the order of the area ids, and an area's lines in the order of their numbers.
 void FindPlayer(CSession& session, const RadarReq& request) {
     constexpr int32_t kNoChannel = -1;
     const StandInPlayer& own = PlayerOf(session);
@@ -120,7 +120,11 @@ void FindPlayer(CSession& session, const RadarReq& request) {
     if (!found) return session.Send(RadarAck{request.name, RadarAck::kUnknown});
     if (WhereIs(session.Server(), *found).place == Whereabouts::Place::Offline)
         return session.Send(RadarAck{found->Name(), RadarAck::kOffline});
-    if (!found->session) return session.Send(RadarAck{found->Name(), RadarAck::kFound, 0, 0});
+    if (!found->session) {
+        // The housemate is in no channel while she is at home.
+        const int32_t area = WhereIs(session.Server(), *found).InChannel() ? 0 : kNoChannel;
+        return session.Send(RadarAck{found->Name(), RadarAck::kFound, area, area});
+    }
     const ChannelSeat& seat = found->session->State<ChannelSeat>();
     if (!seat.entered) return session.Send(RadarAck{found->Name(), RadarAck::kFound, kNoChannel, kNoChannel});
     session.Send(RadarAck{found->Name(), RadarAck::kFound, seat.areaId, seat.serverIndex});

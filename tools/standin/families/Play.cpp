@@ -172,6 +172,8 @@ void SendResults(CStandIn& server, StandInRoom& room, StandInGame& game) {
                                             .bad = entry.bad,
                                             .miss = entry.miss};
     }
+    // Most kinds of room show the rows as they come: a team's members together, by placement and then by score.
+    std::ranges::stable_sort(entries, {}, &GameResultEntry::rank);
     const std::array<uint8_t, kSeatCount> levels = EndStandInGame(server, room, outcomes);
     for (GameResultEntry& entry : entries) entry.levelGain = levels[entry.place];
     const RoomMode kind = room.settings.roomKind;

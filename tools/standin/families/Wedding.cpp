@@ -17,7 +17,8 @@ namespace {
 
 constexpr int32_t kPassedOn = 0;
 constexpr int32_t kNotSameSex = -2, kNoRing = -4, kHasPartner = -7, kNotOnline = -15, kOtherNotSingle = -17;
-constexpr int32_t kOtherInGameRoom = -18;
+/// The other is in a game room: lovers are told so by one code, intimate friends by another.
+constexpr int32_t kOtherInGameRoom = -18, kFriendInGameRoom = -8;
 constexpr int32_t kNotTwoGirls = -19;
 constexpr int32_t kNoPotion = -1, kNoRelation = -2;
 constexpr int32_t kNoCertificate = 2;
@@ -74,7 +75,8 @@ int32_t Refusal(CStandIn& server, StandInPlayer& applicant, StandInPlayer* other
     // Both must be online and in one channel: not one of them at home.
     if (!other || other == &applicant || !WhereIs(server, *other).InChannel()) return kNotOnline;
     // Nor is a person asked in the middle of a game room. A computer player answers at once, from anywhere.
-    if (!other->IsComputer() && WhereIs(server, *other).place == Whereabouts::Place::Room) return kOtherInGameRoom;
+    if (!other->IsComputer() && WhereIs(server, *other).place == Whereabouts::Place::Room)
+        return kind == BondKind::Couple ? kOtherInGameRoom : kFriendInGameRoom;
     if (kind == BondKind::IntimateFriends && (applicant.sheet.IsMale() || other->sheet.IsMale())) return kNotTwoGirls;
     if (kind == BondKind::Couple && applicant.sheet.IsMale() == other->sheet.IsMale()) return kNotSameSex;
     if (kind == BondKind::Couple && !OwnsRing(applicant, kind, request.ring)) return kNoRing;
