@@ -12,6 +12,7 @@
 #include "data/player/PlayerInfo.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomData.h"
+#include "dialog/options/OptionDlg.h"
 #include "dialog/room/MusicSelDlg.h"
 #include "drive/Controls.h"
 #include "net/msg/Hall.h"
@@ -93,8 +94,7 @@ TEST(MatchRoomHeads, TheEmblemIsTheFamilysAndEachPlantTipHasAFrameOfItsOwn) {
     EXPECT_EQ(PlantTipFrameOf(4, {1, 1, 1, 1}), std::nullopt);
 }
 
-// Both match rooms bind these by name; the room reads or writes each without asking whether it is there. The arrow keys
-// are the room's own: it reads them itself, so that "shortcut" is not asked of the layout.
+// Both match rooms bind these by name; the room reads or writes each without asking whether it is there.
 void ExpectEveryBoundControl() {
     using namespace Ctl2D;
     enum class Kind { Any, Label, Button, Combo, NumLabel, TextList, ReportList, Edit, Effect };
@@ -113,6 +113,7 @@ void ExpectEveryBoundControl() {
         {"dongzuoxuanze", Kind::Any},
         {"combo", Kind::Any},
         {"dongzuobody", Kind::ReportList},
+        {"shortcut", Kind::Any},
         {"MusicName", Kind::Label},
         {"AlphaTran", Kind::Effect},
         {"tranwin52", Kind::Effect},
@@ -559,6 +560,32 @@ TEST_F(MatchRooms, ASpectatorsArrowsMoveTheViewAndNotAFigure) {
     Play("key Right down\nwait 10000\nkey Right up");
     EXPECT_FLOAT_EQ(CCameraMgr::Get().GetActiveCamera().GetEye().x, 258);
     Play("expect-hidden AvatarName2\nshot spectator.png");
+
+    // Any key let go stops the view, not only the arrow that moves it.
+    Play("key Left down\nwait 500\nkey Z\nwait 100");
+    const float stopped = CCameraMgr::Get().GetActiveCamera().GetEye().x;
+    EXPECT_LT(stopped, 258);
+    Play("wait 1000");
+    EXPECT_FLOAT_EQ(CCameraMgr::Get().GetActiveCamera().GetEye().x, stopped);
+    Play("key Left up");
+}
+
+// The room hears its keys through its key catcher. A dialog over it has them instead: one that opens while the player
+// walks leaves the walk going, and the arrow let go over it is not heard; the next one let go stops the walk.
+TEST_F(MatchRooms, ADialogThatOpensNeitherStopsTheWalkNorHearsTheArrowLetGo) {
+    EnterMatchRoom(StateId::MatchRoom, {1});
+    auto& room = dynamic_cast<CRoomScreen&>(*CStateMgr::Get().GetCurrentState());
+    const CSceneActor* own = room.Cast().GetOwnActor();
+    ASSERT_NE(own, nullptr);
+    Play("forget-sent\nkey Left down\nwait 100\nexpect-sent 4033 u8:1 u8:0");
+    room.Open<COptionDlg>();
+    Play("wait 100\nkey Left up\nwait 100\nexpect-not-sent 4033");
+    EXPECT_TRUE(own->IsWalking());
+
+    room.Dialogs().Dismiss<COptionDlg>();
+    Play("wait 100\nexpect-not-sent 4033\nkey Left down\nwait 100\nkey Left up\nwait 100");
+    Play("expect-sent 4033 u8:1 u8:0\nexpect-sent 4033 u8:1 u8:1");
+    EXPECT_FALSE(own->IsWalking());
 }
 
 }  // namespace

@@ -109,6 +109,8 @@ void CStateMatchRoom::BindPanel() {
     OnMessage<MatchStartAck>([this](const MatchStartAck& ack) {
         if (ack.result == 0) OnMatchStartAck(ack);
     });
+    // The arrows come from the room's key catcher.
+    m_cast.HearKeysFrom(Find("shortcut"));
     ListenForOwnPets();
     m_tuneName.Bind();
     BindNoteDirection();
