@@ -12,6 +12,7 @@
 #include "data/player/PlayerInfo.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomData.h"
+#include "dialog/item/ItemDlg.h"
 #include "dialog/options/OptionDlg.h"
 #include "dialog/room/MusicSelDlg.h"
 #include "drive/Controls.h"
@@ -587,5 +588,23 @@ TEST_F(MatchRooms, ADialogThatOpensNeitherStopsTheWalkNorHearsTheArrowLetGo) {
     Play("expect-sent 4033 u8:1 u8:0\nexpect-sent 4033 u8:1 u8:1");
     EXPECT_FALSE(own->IsWalking());
 }
+
+// Over a room's dialog the back key closes that dialog and leaves the player in the room; the match rooms hear it
+// themselves and hand it on to the first of their dialogs that is open.
+class RoomEscapes : public MatchRooms, public testing::WithParamInterface<std::pair<StateId, IntoRoomReq>> {};
+
+TEST_P(RoomEscapes, CloseTheDialogOverTheRoom) {
+    EnterMatchRoom(GetParam().first, GetParam().second);
+    auto& room = dynamic_cast<CRoomScreen&>(*CStateMgr::Get().GetCurrentState());
+    room.Open<CItemDlg>();
+    Play("wait 300\nforget-sent\nkey Escape\nwait 1000\nexpect-not-sent 3005");
+    EXPECT_TRUE(room.Dialogs().IsEmpty());
+    EXPECT_EQ(IScreens::Get().GetCurrentId(), GetParam().first);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, RoomEscapes,
+                         testing::Values(std::pair{StateId::MatchRoom, IntoRoomReq{1}},
+                                         std::pair{StateId::MatchRoomStage, IntoRoomReq{2, "1234"}},
+                                         std::pair{StateId::Room, IntoRoomReq{1}}));
 
 }  // namespace
