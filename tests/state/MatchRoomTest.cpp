@@ -12,6 +12,8 @@
 #include "data/player/PlayerInfo.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomData.h"
+#include "dialog/item/ItemDlg.h"
+#include "dialog/options/OptionDlg.h"
 #include "dialog/room/MusicSelDlg.h"
 #include "drive/Controls.h"
 #include "net/msg/Hall.h"
@@ -93,8 +95,7 @@ TEST(MatchRoomHeads, TheEmblemIsTheFamilysAndEachPlantTipHasAFrameOfItsOwn) {
     EXPECT_EQ(PlantTipFrameOf(4, {1, 1, 1, 1}), std::nullopt);
 }
 
-// Both match rooms bind these by name; the room reads or writes each without asking whether it is there. The arrow keys
-// are the room's own: it reads them itself, so that "shortcut" is not asked of the layout.
+// Both match rooms bind these by name; the room reads or writes each without asking whether it is there.
 void ExpectEveryBoundControl() {
     using namespace Ctl2D;
     enum class Kind { Any, Label, Button, Combo, NumLabel, TextList, ReportList, Edit, Effect };
@@ -113,6 +114,7 @@ void ExpectEveryBoundControl() {
         {"dongzuoxuanze", Kind::Any},
         {"combo", Kind::Any},
         {"dongzuobody", Kind::ReportList},
+        {"shortcut", Kind::Any},
         {"MusicName", Kind::Label},
         {"AlphaTran", Kind::Effect},
         {"tranwin52", Kind::Effect},
@@ -559,6 +561,50 @@ TEST_F(MatchRooms, ASpectatorsArrowsMoveTheViewAndNotAFigure) {
     Play("key Right down\nwait 10000\nkey Right up");
     EXPECT_FLOAT_EQ(CCameraMgr::Get().GetActiveCamera().GetEye().x, 258);
     Play("expect-hidden AvatarName2\nshot spectator.png");
+
+    // Any key let go stops the view, not only the arrow that moves it.
+    Play("key Left down\nwait 500\nkey Z\nwait 100");
+    const float stopped = CCameraMgr::Get().GetActiveCamera().GetEye().x;
+    EXPECT_LT(stopped, 258);
+    Play("wait 1000");
+    EXPECT_FLOAT_EQ(CCameraMgr::Get().GetActiveCamera().GetEye().x, stopped);
+    Play("key Left up");
 }
+
+// The room hears its keys through its key catcher. A dialog over it has them instead: one that opens while the player
+// walks leaves the walk going, and the arrow let go over it is not heard; the next one let go stops the walk.
+TEST_F(MatchRooms, ADialogThatOpensNeitherStopsTheWalkNorHearsTheArrowLetGo) {
+    EnterMatchRoom(StateId::MatchRoom, {1});
+    auto& room = dynamic_cast<CRoomScreen&>(*CStateMgr::Get().GetCurrentState());
+    const CSceneActor* own = room.Cast().GetOwnActor();
+    ASSERT_NE(own, nullptr);
+    Play("forget-sent\nkey Left down\nwait 100\nexpect-sent 4033 u8:1 u8:0");
+    room.Open<COptionDlg>();
+    Play("wait 100\nkey Left up\nwait 100\nexpect-not-sent 4033");
+    EXPECT_TRUE(own->IsWalking());
+
+    room.Dialogs().Dismiss<COptionDlg>();
+    Play("wait 100\nexpect-not-sent 4033\nkey Left down\nwait 100\nkey Left up\nwait 100");
+    Play("expect-sent 4033 u8:1 u8:0\nexpect-sent 4033 u8:1 u8:1");
+    EXPECT_FALSE(own->IsWalking());
+}
+
+// Over a room's dialog the back key closes that dialog and leaves the player in the room; the match rooms hear it
+// themselves and hand it on to the first of their dialogs that is open.
+class RoomEscapes : public MatchRooms, public testing::WithParamInterface<std::pair<StateId, IntoRoomReq>> {};
+
+TEST_P(RoomEscapes, CloseTheDialogOverTheRoom) {
+    EnterMatchRoom(GetParam().first, GetParam().second);
+    auto& room = dynamic_cast<CRoomScreen&>(*CStateMgr::Get().GetCurrentState());
+    room.Open<CItemDlg>();
+    Play("wait 300\nforget-sent\nkey Escape\nwait 1000\nexpect-not-sent 3005");
+    EXPECT_TRUE(room.Dialogs().IsEmpty());
+    EXPECT_EQ(IScreens::Get().GetCurrentId(), GetParam().first);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, RoomEscapes,
+                         testing::Values(std::pair{StateId::MatchRoom, IntoRoomReq{1}},
+                                         std::pair{StateId::MatchRoomStage, IntoRoomReq{2, "1234"}},
+                                         std::pair{StateId::Room, IntoRoomReq{1}}));
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "state/house/StateCohabitHouse.h"
 
+#include "2DControl/dialog/EscapeHearers.h"
 #include "dialog/angel/CarnieDlg.h"
 #include "dialog/card/PlayerInformationDlg.h"
 #include "dialog/mail/MailDlg.h"
@@ -45,16 +46,7 @@ void CStateCohabitHouse::OnMenuEntry(PlaceEntry entry) {
 
 namespace {
 
-/// The dialogs that hear the back key before the house is left, in the order that they are asked.
-template <class... Dialog>
-struct EscapeHearers {
-    static bool Includes(const CDlgBase& dialog) { return (dynamic_cast<const Dialog*>(&dialog) || ...); }
-    static CDlgBase* FirstOpen(CDlgHost& dialogs) {
-        CDlgBase* first = nullptr;
-        ((first = first ? first : dialogs.Find<Dialog>()), ...);
-        return first;
-    }
-};
+// The dialogs that hear the back key before the house is left.
 using CardEscapeHearer = EscapeHearers<CPlayerInformationDlg>;
 using LoveHouseEscapeHearers = EscapeHearers<CRefineDlg, CTreasureHouseDlg, CRightsGameDlg, CRainbowDlg>;
 

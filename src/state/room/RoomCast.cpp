@@ -48,6 +48,12 @@ constexpr size_t kBadgeFrames[] = {1, 0, 3, 2};
 /// By walking direction: up, left, down, right.
 constexpr uint8_t kArrowKeys[] = {kKeyUp, kKeyLeft, kKeyDown, kKeyRight};
 
+std::optional<uint8_t> ArrowOf(int key) {
+    const auto* found = std::ranges::find(kArrowKeys, key);
+    if (found == std::end(kArrowKeys)) return std::nullopt;
+    return static_cast<uint8_t>(found - std::begin(kArrowKeys));
+}
+
 constexpr Color kBlueBubble = 0xff3958a7;
 constexpr Color kRedBubble = 0xff7c0037;
 
@@ -345,7 +351,7 @@ CSceneActor* CRoomCast::GetOwnActor() const {
 void CRoomCast::Update() {
     if (!m_pStage) return;
     m_pStage->Update();
-    UpdateKeys();
+    if (m_bPolledKeys) UpdateKeys();
     if (CRoomData::Get().IsSpectator()) UpdateView();
     else UpdateOwnWalk();
     UpdateActors();
@@ -446,26 +452,55 @@ void CRoomCast::UpdateTrails(CSceneActor& actor, const CPlayerInfo* player) {
         actor.UpdatePelvisSparkles(sparkles);
 }
 
+void CRoomCast::HearKeysFrom(const CtlHandle<>& catcher) {
+    m_bPolledKeys = false;
+    Listen(catcher, &CCtlBase::OnKeyDown, [this](int key, int, CCtlBase*) { OnKeyDown(key); });
+    Listen(catcher, &CCtlBase::OnKeyUp, [this](int key, int, CCtlBase*) { OnKeyUp(key); });
+}
+
 void CRoomCast::UpdateKeys() {
+    // Read this way, a dialog that opens or a line of chat begun lets go of every arrow.
     const CInputMgrDInput& input = CInputMgrDInput::Get();
     const bool ignored = CQelUIMgr::Get().IsDialogOpen() || m_isTyping();
-    const bool spectator = CRoomData::Get().IsSpectator();
     for (uint8_t direction = 0; direction < std::size(kArrowKeys); ++direction) {
         const bool held = input.WasKeyDown(kArrowKeys[direction]) && !ignored;
         if (held == m_keysHeld[direction]) continue;
         m_keysHeld[direction] = held;
-        if (spectator) {
-            if (held && !m_bViewMoving) m_nViewTime = LocalTime().Now();
-            if (held) m_nViewDir = direction;
-            m_bViewMoving = held;
-        } else if (held) {
-            m_walkDir = direction;
-            StopOwnWalk();
-            m_bWalkKeyDown = true;
-        } else if (m_walkDir == direction) {
-            m_walkDir.reset();
-            StopOwnWalk();
-        }
+        if (held) PressArrow(direction);
+        else ReleaseKey(direction);
+    }
+}
+
+void CRoomCast::OnKeyDown(int key) {
+    // While the player types, the keys are the chat's alone.
+    if (CQelUIMgr::Get().IsDialogOpen() || m_isTyping()) return;
+    if (const std::optional<uint8_t> arrow = ArrowOf(key)) PressArrow(*arrow);
+}
+
+void CRoomCast::OnKeyUp(int key) {
+    // A key let go over a dialog leaves the walk or the view as it is.
+    if (!CQelUIMgr::Get().IsDialogOpen()) ReleaseKey(ArrowOf(key));
+}
+
+void CRoomCast::PressArrow(uint8_t direction) {
+    if (CRoomData::Get().IsSpectator()) {
+        if (!m_bViewMoving) m_nViewTime = LocalTime().Now();
+        m_nViewDir = direction;
+        m_bViewMoving = true;
+        return;
+    }
+    m_walkDir = direction;
+    StopOwnWalk();
+    m_bWalkKeyDown = true;
+}
+
+void CRoomCast::ReleaseKey(std::optional<uint8_t> arrow) {
+    // Any key let go stops a spectator's view; a seat's walk stops only for the arrow that it follows.
+    if (CRoomData::Get().IsSpectator()) {
+        m_bViewMoving = false;
+    } else if (arrow && m_walkDir == arrow) {
+        m_walkDir.reset();
+        StopOwnWalk();
     }
 }
 

@@ -64,6 +64,10 @@ public:
     CSceneActor* GetActor(size_t place) const { return place < kPlaceCount ? m_actors[place].get() : nullptr; }
     CSceneActor* GetOwnActor() const;
 
+    /// From now on the keys come as the key events of `catcher`, as the match rooms have them, instead of being read
+    /// from the keyboard each frame, as the game room does.
+    void HearKeysFrom(const CtlHandle<>& catcher);
+
     /// Whether the player is typing a line of chat, which the arrow keys then belong to.
     std::function<bool()> m_isTyping = [] { return false; };
 
@@ -89,6 +93,12 @@ private:
     void UpdateActors();
     void UpdateTrails(CSceneActor& actor, const CPlayerInfo* player);
     void UpdateKeys();
+    void OnKeyDown(int key);
+    void OnKeyUp(int key);
+    /// A seat's player walks that way, a spectator's view moves.
+    void PressArrow(uint8_t direction);
+    /// `arrow`: the direction of the key let go, if it is an arrow.
+    void ReleaseKey(std::optional<uint8_t> arrow);
     void UpdateOwnWalk();
     void StartOwnWalk(uint8_t direction);
     void StopOwnWalk();
@@ -124,7 +134,8 @@ private:
 
     std::optional<uint8_t> m_walkDir;  ///< The arrow that the player holds.
     bool m_bWalkKeyDown = false;
-    std::array<bool, 4> m_keysHeld{};
+    bool m_bPolledKeys = true;
+    std::array<bool, 4> m_keysHeld{};  ///< As last read, while the keys are read each frame.
     bool m_bViewMoving = false;
     uint8_t m_nViewDir = 0;
     uint32_t m_nViewTime = 0;

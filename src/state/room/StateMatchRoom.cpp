@@ -3,9 +3,17 @@
 #include "2DControl/controls/CtlButton.h"
 #include "2DControl/controls/CtlComboButton.h"
 #include "2DControl/controls/CtlNumLabel.h"
+#include "2DControl/dialog/EscapeHearers.h"
 #include "base/Log.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomData.h"
+#include "dialog/card/PlayerInformationDlg.h"
+#include "dialog/house/CohabitHouseInfoDlg.h"
+#include "dialog/item/ItemDlg.h"
+#include "dialog/lobby/RiskResultDlg.h"
+#include "dialog/options/OptionDlg.h"
+#include "dialog/pet/PetInfoDlg.h"
+#include "dialog/refine/RefineDlg.h"
 #include "dialog/room/MusicSelDlg.h"
 #include "net/msg/Hall.h"
 #include "note/play/ScrollSpeed.h"
@@ -46,6 +54,13 @@ constexpr RoomVariant kStageRoom{.layout = "Room\\QelMatchRoom.xml",
                                  .seatExtras = true,
                                  .lobbyChat = false,
                                  .figureTrails = false};
+
+/// The back key goes to the first of these that is open, in this order rather than the newest first: the songs, the
+/// player's card, the house that it showed, the settings, the items, the pet, the pet's outing and the alchemy.
+using MatchRoomEscapeHearers = EscapeHearers<CMusicSelDlg, CPlayerInformationDlg, CCohabitHouseInfoDlg, COptionDlg,
+                                             CItemDlg, CPetInfoDlg, CRiskResultDlg, CRefineDlg>;
+using StageRoomEscapeHearers = EscapeHearers<CMusicSelDlg, CPlayerInformationDlg, CCohabitHouseInfoDlg, COptionDlg,
+                                             CItemDlg, CPetInfoDlg, CRiskResultDlg>;
 
 /// The stage match's player in the second seat signals five seconds after entering, and with twenty seconds left.
 constexpr uint8_t kSignallingSeat = 1;
@@ -109,12 +124,27 @@ void CStateMatchRoom::BindPanel() {
     OnMessage<MatchStartAck>([this](const MatchStartAck& ack) {
         if (ack.result == 0) OnMatchStartAck(ack);
     });
+    // The arrows come from the room's key catcher.
+    m_cast.HearKeysFrom(Find("shortcut"));
     ListenForOwnPets();
     m_tuneName.Bind();
     BindNoteDirection();
     SetHitEffect(room.m_nHitEffect);
     ShowRoomSettings();
     AskForMatch();
+}
+
+bool CStateMatchRoom::TakesEscapeOver(const CDlgBase& dialog) const {
+    return MatchRoomEscapeHearers::Includes(dialog);
+}
+
+void CStateMatchRoom::OnEscape() {
+    PassEscape(MatchRoomEscapeHearers::FirstOpen(Dialogs()));
+}
+
+void CStateMatchRoom::PassEscape(CDlgBase* hearer) {
+    if (hearer) return hearer->OnEscape();
+    OnLeaveRoomButton();
 }
 
 void CStateMatchRoom::ListenForOwnPets() {
@@ -280,6 +310,14 @@ void CStateMatchRoom_Stage::BindPanel() {
     // The stage's mark is set once: this room takes no notice of a change.
     SetScene(CRoomData::Get().m_nScene, CRoomData::Get().m_byRoomOption != 0);
     m_nEnterTime = NormalTimer().Now();
+}
+
+bool CStateMatchRoom_Stage::TakesEscapeOver(const CDlgBase& dialog) const {
+    return StageRoomEscapeHearers::Includes(dialog);
+}
+
+void CStateMatchRoom_Stage::OnEscape() {
+    PassEscape(StageRoomEscapeHearers::FirstOpen(Dialogs()));
 }
 
 void CStateMatchRoom_Stage::AskForMatch() {

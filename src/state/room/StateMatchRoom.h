@@ -15,6 +15,10 @@ protected:
 
     void BindPanel() override;
     void MainStep() override;
+    /// Over any of the room's own dialogs, the back key is the room's: the first of them that is open, in a fixed
+    /// order, hears it; with none open, it leaves the room.
+    bool TakesEscapeOver(const CDlgBase& dialog) const override;
+    void OnEscape() override;
     void RefreshButtons() override;
     void ShowRoomSettings() override;
     std::optional<StartRule> RuleOfRoom() const override;
@@ -31,6 +35,8 @@ protected:
     /// The answers about the own pets that change what the own figure shows.
     void ListenForOwnPets();
     void ShowSongInfo();
+    /// `hearer`: the dialog that hears the back key, if any is open; else the key leaves the room.
+    void PassEscape(CDlgBase* hearer);
     void BindNoteDirection();
     void OnChoseButton();
     /// "Lean" or "Normal": the clicked one is shown chosen and the other not; nothing else changes.
@@ -59,6 +65,9 @@ public:
 
 private:
     void BindPanel() override;
+    /// As the match room's, but without the alchemy, which here hears the key by itself.
+    bool TakesEscapeOver(const CDlgBase& dialog) const override;
+    void OnEscape() override;
     void OnMatchStartAck(const MatchStartAck& ack) override;
     void UpdateCountdown() override;
     void AskForMatch() override;
