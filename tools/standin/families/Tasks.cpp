@@ -113,6 +113,14 @@ void Draw(CSession& session, const RankRewardDrawReq& request) {
 
 }  // namespace
 
+uint8_t UnfinishedDailyTasksOf(CSession& session) {
+    const auto& taken = TasksOf(session).taken;
+    return static_cast<uint8_t>(std::ranges::count_if(kTodaysTasks, [&taken](int32_t task) {
+        const auto state = taken.find(task);
+        return state == taken.end() || state->second == kTaken;
+    }));
+}
+
 void ServeTasks(CStandIn& server) {
     server.On<DailyTasksReq>(
         [](CSession& session) { session.Send(DailyTasksAck{.ids = kTodaysTasks, .marker = kTodaysStar}); });
