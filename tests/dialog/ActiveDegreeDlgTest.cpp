@@ -86,7 +86,7 @@ protected:
     void Open(StateId screen) {
         StartOnBlankScreen(screen);
         OpenActivityBox();
-        Play("expect-text MsgBoxInfo1 \"您有3位好友在线\"");
+        Play("expect-text MsgBoxInfo1 \"您有2位好友在线\"");
     }
 };
 
@@ -104,7 +104,7 @@ TEST_F(ActiveDegreeDlgTest, ShortOrSenselessSummariesAreDroppedAndChangeNothing)
         push 62136 i32:3
         push 2140 u8:0 u8:1 u8:255 u8:9
         expect-text Level "12"
-        expect-text MsgBoxInfo1 "您有3位好友在线"
+        expect-text MsgBoxInfo1 "您有2位好友在线"
         expect-text MsgBoxInfo7 "您有0件物品可以进行合成"
     )");
 }

@@ -137,6 +137,8 @@ void ServeBag(CStandIn& server);
 void ServeAngels(CStandIn& server);
 /// The daily tasks, their awards and the ranking's reward packs.
 void ServeTasks(CStandIn& server);
+/// How many of today's daily tasks the player has not done yet, taken or not.
+uint8_t UnfinishedDailyTasksOf(CSession& session);
 /// The babies: their records, breeding, naming, carrying and items; and the room item's use.
 void ServeBabies(CStandIn& server);
 /// A newcomer's unborn baby, the breeding and baby items, and a room item in effect.

@@ -257,9 +257,13 @@ uint8_t AddGame(StandInPlayer& player, const GameOutcome& outcome) {
     sheet.m_nGoods += outcome.good;
     sheet.m_nBads += outcome.bad;
     sheet.m_nMisses += outcome.miss;
+    return AddExperience(sheet, outcome.experience);
+}
+
+uint8_t AddExperience(PlayerSheet& sheet, int32_t experience) {
     // The experience stops at the largest that a record can hold rather than wrap round.
-    const int64_t experience = int64_t{std::max(sheet.m_nExp, 0)} + std::max(outcome.experience, 0);
-    sheet.m_nExp = static_cast<int32_t>(std::min<int64_t>(experience, std::numeric_limits<int32_t>::max()));
+    const int64_t total = int64_t{std::max(sheet.m_nExp, 0)} + std::max(experience, 0);
+    sheet.m_nExp = static_cast<int32_t>(std::min<int64_t>(total, std::numeric_limits<int32_t>::max()));
     const uint16_t before = sheet.m_wLevel;
     sheet.m_wLevel = LevelOfExp(sheet.m_nExp);
     return static_cast<uint8_t>(std::clamp(sheet.m_wLevel - before, 0, 255));

@@ -82,6 +82,8 @@ struct GameOutcome {
     /// The judgements, which the statistics page adds up; a key-sequence Great or Cool counts as good.
     int32_t perfect = 0, good = 0, bad = 0, miss = 0;
 };
+/// Adds experience to a record, the level in step with it by the client's own table; the levels gained.
+uint8_t AddExperience(PlayerSheet& sheet, int32_t experience);
 /// Adds a game to the player's record, the level in step with the new experience by the client's own table; the
 /// levels that the game has gained.
 uint8_t AddGame(StandInPlayer& player, const GameOutcome& outcome);

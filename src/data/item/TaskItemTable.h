@@ -18,6 +18,10 @@ struct TaskRewardItem {
     std::string_view name;
 };
 
+/// What every daily task brings when it is handed in, besides its star item.
+constexpr int32_t kDailyTaskExperience = 75;
+constexpr int32_t kDailyTaskGCoins = 100;
+
 /// Every award, in the table's order; each list takes the rows of its gender and those of both.
 std::span<const TaskRewardItem> TaskRewardRows();
 

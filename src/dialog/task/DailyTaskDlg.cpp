@@ -1,6 +1,7 @@
 #include "dialog/task/DailyTaskDlg.h"
 
 #include "2DControl/controls/CtlLabel.h"
+#include "data/item/TaskItemTable.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "dialog/task/TaskRewards.h"
 #include "net/msg/Hall.h"
@@ -9,10 +10,6 @@
 using namespace Ctl2D;
 
 namespace {
-
-/// What every daily task brings besides its star item.
-constexpr int kRewardExperience = 75;
-constexpr int kRewardGCoins = 100;
 
 constexpr int32_t kAccepted = 0, kAcceptedBefore = 1;
 
@@ -32,8 +29,8 @@ void CDailyTaskDlg::Load() {
     const CohabitPrize kind = CPlayerInfoMgr::Get().m_byTaskMark;
     if (const DailyTask* task = Slot(); task && task->m_nId != -1)
         Find<CCtlLabel>("TaskContent").SetText(task->m_szText);
-    Find<CCtlLabel>("TaskWinExp").SetTextF("%d 经验值", kRewardExperience);
-    Find<CCtlLabel>("TaskWinMoneyG").SetTextF("%d G币", kRewardGCoins);
+    Find<CCtlLabel>("TaskWinExp").SetTextF("%d 经验值", kDailyTaskExperience);
+    Find<CCtlLabel>("TaskWinMoneyG").SetTextF("%d G币", kDailyTaskGCoins);
     const std::string_view star = StarItemName(kind);
     Find<CCtlLabel>("TaskWinItemNum").SetText(star.empty() ? std::string() : Format("%s X 1", star));
     ShowStarIcon(*this, "TaskVyostar", "TaskCupidstar", kind);

@@ -16,7 +16,6 @@ namespace {
 
 constexpr std::array<int32_t, 3> kTodaysTasks = {6, 112, 202};
 constexpr uint8_t kTodaysStar = 0;
-constexpr int32_t kTaskGCoins = 100;
 
 constexpr uint8_t kTaken = 0, kDone = 1, kHandedIn = 2;
 constexpr int32_t kAlreadyTaken = 1, kUnknownTask = -1;
@@ -58,7 +57,8 @@ void Submit(CSession& session, const DailyTaskSubmitReq& request) {
     PlayerSheet& sheet = PlayerOf(session).sheet;
     uint8_t& stars = sheet.m_abyExchangeCount[kTodaysStar];
     stars = static_cast<uint8_t>(std::min(stars + 1, 255));
-    sheet.m_nGCoin += kTaskGCoins;
+    sheet.m_nGCoin += kDailyTaskGCoins;
+    AddExperience(sheet, kDailyTaskExperience);
     session.Send(DailyTaskSubmitAck{0, kTodaysStar});
 }
 
@@ -112,6 +112,14 @@ void Draw(CSession& session, const RankRewardDrawReq& request) {
 }
 
 }  // namespace
+
+uint8_t UnfinishedDailyTasksOf(CSession& session) {
+    const auto& taken = TasksOf(session).taken;
+    return static_cast<uint8_t>(std::ranges::count_if(kTodaysTasks, [&taken](int32_t task) {
+        const auto state = taken.find(task);
+        return state == taken.end() || state->second == kTaken;
+    }));
+}
 
 void ServeTasks(CStandIn& server) {
     server.On<DailyTasksReq>(
