@@ -95,6 +95,9 @@ void CCtlBase::UpdateTooltip() {
     if (!m_hoverStart || LocalTime().Now() - *m_hoverStart <= kTooltipDelayMs) {
         // Two events in one frame leave the pointer over the control, with a new wait.
         if (m_hoverStart) HideOwnTip();
+    } else if (CQelUIMgr::Get().HasMenuOpenedBy(*this)) {
+        // No tip over the menu that the control's own click opened; the next event over the control waits anew.
+        ForgetHover();
     } else if (!m_bTipShown) {
         CQelUIMgr::Get().ShowTooltip(m_tipPosition.x, m_tipPosition.y, *m_pTip);
         m_bTipShown = true;

@@ -197,6 +197,12 @@ public:
     void ShowTooltip(float x, float y, Ctl2D::CCtlBase& window);
     /// Hides every tooltip.
     void HideTooltip();
+    /// Whether a pop-up menu is up that a click on `control` opened. The control shows no tip meanwhile, though the
+    /// pointer stays on it: the tip would stand over the menu's entries.
+    bool HasMenuOpenedBy(const Ctl2D::CCtlBase& control) const;
+    /// Whether this thread is offering an event of the pointer to the layers, so that what opens meanwhile opens on a
+    /// click.
+    static bool IsRoutingPointer();
     /// The hidden edit box that has the keyboard focus when no other should.
     Ctl2D::CCtlEdit* GetFocusSink() const { return m_pFocusSink.get(); }
     void MoveFocusToSink();
@@ -220,6 +226,8 @@ private:
     bool IsLayerActive(UiLayer layer) const;
 
     bool AllowsTyping() const;
+    /// OnInput without the bookkeeping of the pointer's events.
+    bool Deliver(const UIEvent& event);
     bool RouteInput(const UIEvent& event);
     bool Offer(UiLayer layer, const UIEvent& event);
     UiLayer FindEscapeLayer() const;

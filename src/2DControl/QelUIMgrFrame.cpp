@@ -1,4 +1,7 @@
 #include "2DControl/QelUIMgr.h"
+
+#include <utility>
+
 #include "2DControl/controls/CtlPopMenu.h"
 #include "2DControl/controls/CtlStatic.h"
 #include "2DControl/dialog/DlgBase.h"
@@ -44,6 +47,20 @@ int VisitOpenPopMenus(CSpriteWindow& window, const Visit& visit) {
     return count;
 }
 
+/// Set while the thread offers an event of the pointer to the layers. A loader thread never does.
+thread_local bool t_bRoutingPointer = false;
+
+class CPointerRouting {
+public:
+    CPointerRouting() : m_bOuter(std::exchange(t_bRoutingPointer, true)) {}
+    ~CPointerRouting() { t_bRoutingPointer = m_bOuter; }
+    CPointerRouting(const CPointerRouting&) = delete;
+    CPointerRouting& operator=(const CPointerRouting&) = delete;
+
+private:
+    bool m_bOuter;
+};
+
 }  // namespace
 
 bool CQelUIMgr::Offer(UiLayer layer, const UIEvent& event) {
@@ -52,8 +69,17 @@ bool CQelUIMgr::Offer(UiLayer layer, const UIEvent& event) {
 
 bool CQelUIMgr::OnInput(const UIEvent& event) {
     if (event.kind == EventKind::LeftUp) SetCapture(false);
-    if (event.HasPoint()) Ctl2D::CCtlBase::CountPointerEvent();
+    if (!event.HasPoint()) return Deliver(event);
+    Ctl2D::CCtlBase::CountPointerEvent();
+    const CPointerRouting routing;
+    return Deliver(event);
+}
 
+bool CQelUIMgr::IsRoutingPointer() {
+    return t_bRoutingPointer;
+}
+
+bool CQelUIMgr::Deliver(const UIEvent& event) {
     const bool modal = HasContent(UiLayer::Top);
     // A control that held the mouse when the modal layout came will never hear the release.
     const CSpriteWindow* holder = CSpriteWindow::GetFocusHolder();
@@ -108,6 +134,14 @@ UiLayer CQelUIMgr::FindEscapeLayer() const {
         }
     }
     return UiLayer::Background;
+}
+
+bool CQelUIMgr::HasMenuOpenedBy(const Ctl2D::CCtlBase& control) const {
+    if (!IsLayerActive(UiLayer::PopMenu)) return false;
+    bool opened = false;
+    VisitOpenPopMenus(*GetLayer(UiLayer::PopMenu),
+                      [&](const Ctl2D::CCtlPopMenu& menu) { opened = opened || menu.WasOpenedBy(control); });
+    return opened;
 }
 
 void CQelUIMgr::OnEscapeKey(UiLayer layer) {

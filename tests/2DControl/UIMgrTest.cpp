@@ -1,4 +1,5 @@
 #include "2DControl/controls/CtlLabel.h"
+#include "2DControl/controls/CtlPopMenu.h"
 #include "2DControl/dialog/FangChenMiDlg.h"
 #include "2DControl/dialog/QiutDlg.h"
 #include "support/UiFixture.h"
@@ -84,6 +85,50 @@ TEST_F(UIMgrTest, ATipStaysHiddenWhileWhatOpensOverItsControlHasThePointer) {
         EXPECT_TRUE(IsTipShown()) << i;
         MoveTo({300, 300});
     }
+}
+
+TEST_F(UIMgrTest, AControlShowsNoTipOverTheMenuThatItsClickOpened) {
+    // The menu opens beside the button, and the pointer stays on the button after the click.
+    AddFile("Test\\Menu.xml", R"(<Screen><PopMenu name='menu' x='100' y='125' w='200' h='100'>
+                                  <Button name='entry' x='10' y='10' bgnormal='b.an' tip_xml='Small.xml'/>
+                                  </PopMenu></Screen>)");
+    const auto menu = [] { return CtlHandle<CCtlPopMenu>(&Control<CCtlPopMenu>("menu")); };
+    // A new menu, and one that was loaded before and closed.
+    const std::function<void()> openers[] = {
+        [] { Ui().CreatePopMenu("Test\\Menu.xml"); },
+        [&menu] { menu().SetActive(true); },
+    };
+    size_t i = 0;
+    Control("go").OnClick.Add([&](int, CCtlBase*, int) { openers[i](); });
+    for (; i < std::size(openers); ++i) {
+        Ui().CreatePopMenu("Test\\Menu.xml");
+        menu().Call(&CCtlPopMenu::Close);
+        Click({30, 110});
+        ASSERT_TRUE(menu().Get()->IsOpen()) << i;
+        // A move over a shown tip would hide it, and the next would start the wait again.
+        for (const Point onButton : {Point{30, 110}, Point{31, 110}, Point{30, 110}}) {
+            MoveTo(onButton);
+            Frame(501);
+            EXPECT_FALSE(IsTipShown()) << i;
+        }
+        // The menu's entries and the rest of the screen keep their tips.
+        for (const Point other : {Point{120, 145}, Point{750, 10}}) {
+            MoveTo(other);
+            Frame(501);
+            EXPECT_TRUE(IsTipShown()) << i << " at " << other.x;
+        }
+        menu().Call(&CCtlPopMenu::Close);
+        MoveTo({30, 110});
+        Frame(501);
+        EXPECT_TRUE(IsTipShown()) << i;
+        MoveTo({300, 300});
+    }
+
+    // A menu that no click opened leaves the tip of the control under the pointer alone.
+    MoveTo({30, 110});
+    Ui().CreatePopMenu("Test\\Menu.xml");
+    Frame(501);
+    EXPECT_TRUE(IsTipShown());
 }
 
 TEST_F(UIMgrTest, AHandlerMayReplaceTheLayoutThatCalledIt) {

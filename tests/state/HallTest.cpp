@@ -166,6 +166,21 @@ TEST(PlayTime, SplitsTheSecondsAtTheEndOfTheFirstHour) {
     EXPECT_EQ(std::pair(time.beyondFirstHour, time.withinFirstHour), std::pair(0, 0));
 }
 
+// The bar's tips stand below the bar, where the menus of its two menu buttons hang.
+TEST_F(CClientTest, TheHallBarsMenuButtonsShowNoTipOverTheirMenus) {
+    const auto tipShown = [] { return CQelUIMgr::Get().HasContent(UiLayer::Tooltip); };
+    Play("include to-hall.txt");
+    for (const std::string button : {"hallrank", "hallhouse"}) {
+        Play("click " + button + "\nwait 800");
+        EXPECT_FALSE(tipShown()) << button;
+        if (button == "hallrank") Shot("hall-venue-menu");
+        Play("hover hallexit\nwait 800");
+        EXPECT_TRUE(tipShown()) << button;
+        Play("key Escape\nexpect-hidden Apply_Pop0\nexpect-hidden Formal_Pop0\nhover " + button + "\nwait 800");
+        EXPECT_TRUE(tipShown()) << button;
+    }
+}
+
 // The room creation is none of the dialogs that the bag list's notice waits for.
 TEST_F(CClientTest, TheHallWaitsWithItsNoticesUntilTheRoomListIsFree) {
     Play("include to-hall-rooms.txt\nclick createroom\nexpect-shown currmode");

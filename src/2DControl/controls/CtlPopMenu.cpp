@@ -28,6 +28,29 @@ bool CCtlPopMenu::OnInput(const UIEvent& event) {
     return inside && SetFocus();
 }
 
+void CCtlPopMenu::SetVisible(bool visible) {
+    const bool wasOpen = IsOpen();
+    CCtlStatic::SetVisible(visible);
+    OnStateChanged(wasOpen);
+}
+
+void CCtlPopMenu::SetEnabled(bool enabled) {
+    const bool wasOpen = IsOpen();
+    CCtlStatic::SetEnabled(enabled);
+    OnStateChanged(wasOpen);
+}
+
+void CCtlPopMenu::OnStateChanged(bool wasOpen) {
+    if (!wasOpen && IsOpen()) TakeOpener();
+}
+
+void CCtlPopMenu::TakeOpener() {
+    // The control that took the pointer last is the one whose click handler is opening the menu. A menu that opens
+    // otherwise, on a key, a message or a timer, has no opener.
+    auto* holder = CQelUIMgr::IsRoutingPointer() ? dynamic_cast<CCtlBase*>(GetFocusHolder()) : nullptr;
+    m_opener = holder && !holder->IsWithin(this) ? holder : nullptr;
+}
+
 void CCtlPopMenu::MoveToMouse() {
     const Point mouse = CInputMgrDInput::Get().GetMousePos();
     SetPosition({KeepOnScreen(mouse.x, GetWidth(), kScreenWidth), KeepOnScreen(mouse.y, GetHeight(), kScreenHeight)});

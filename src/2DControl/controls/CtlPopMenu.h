@@ -7,8 +7,12 @@ namespace Ctl2D {
 /// A window that hides and disables itself when one of its buttons is clicked or the player presses outside it.
 class CCtlPopMenu final : public CCtlStatic {
 public:
+    CCtlPopMenu() { TakeOpener(); }
+
     CtlType GetType() const override { return CtlType::PopMenu; }
     bool OnInput(const UIEvent& event) override;
+    void SetVisible(bool visible) override;
+    void SetEnabled(bool enabled) override;
 
     /// Puts a corner at the pointer, so that the menu stays on the screen.
     void MoveToMouse();
@@ -21,13 +25,20 @@ public:
     void Close();
     /// The next click on one of its buttons leaves the menu open.
     void KeepOpenOnce() { m_bKeepOpen = true; }
+    /// Whether the click that opened the menu last was on `control`. The pointer is likely to rest there, and the
+    /// control's tip would stand over the menu.
+    bool WasOpenedBy(const CCtlBase& control) const { return m_opener.Get() == &control; }
 
 private:
     void BindButtons();
     void OnButtonClick();
+    /// Called as the menu opens: the control that took the click, if a click is opening it.
+    void TakeOpener();
+    void OnStateChanged(bool wasOpen);
 
     bool m_bButtonsBound = false;
     bool m_bKeepOpen = false;
+    UiHandle<CCtlBase> m_opener;
     CLifetime m_lifetime;
 };
 
