@@ -569,11 +569,25 @@ TEST_F(MatchRooms, ASpectatorsArrowsMoveTheViewAndNotAFigure) {
     Play("wait 1000");
     EXPECT_FLOAT_EQ(CCameraMgr::Get().GetActiveCamera().GetEye().x, stopped);
     Play("key Left up");
+
+    // An arrow let go over a dialog leaves the view moving while the dialog stays, and no longer once it has closed.
+    auto& room = dynamic_cast<CRoomScreen&>(*CStateMgr::Get().GetCurrentState());
+    Play("key Left down\nwait 100");
+    room.Open<COptionDlg>();
+    Play("wait 100\nkey Left up\nwait 100");
+    const float overDialog = CCameraMgr::Get().GetActiveCamera().GetEye().x;
+    EXPECT_LT(overDialog, stopped);
+    room.Dialogs().Dismiss<COptionDlg>();
+    Play("wait 100");
+    const float closed = CCameraMgr::Get().GetActiveCamera().GetEye().x;
+    Play("wait 1000");
+    EXPECT_FLOAT_EQ(CCameraMgr::Get().GetActiveCamera().GetEye().x, closed);
 }
 
 // The room hears its keys through its key catcher. A dialog over it has them instead: one that opens while the player
-// walks leaves the walk going, and the arrow let go over it is not heard; the next one let go stops the walk.
-TEST_F(MatchRooms, ADialogThatOpensNeitherStopsTheWalkNorHearsTheArrowLetGo) {
+// walks leaves the walk going, and the arrow let go over it is not heard while it stays. Once it has closed, the walk
+// goes on only while the arrow is still held.
+TEST_F(MatchRooms, ADialogNeitherStopsTheWalkNorHearsTheArrowLetGoButTheWalkEndsWithTheArrowLetGo) {
     EnterMatchRoom(StateId::MatchRoom, {1});
     auto& room = dynamic_cast<CRoomScreen&>(*CStateMgr::Get().GetCurrentState());
     const CSceneActor* own = room.Cast().GetOwnActor();
@@ -582,10 +596,18 @@ TEST_F(MatchRooms, ADialogThatOpensNeitherStopsTheWalkNorHearsTheArrowLetGo) {
     room.Open<COptionDlg>();
     Play("wait 100\nkey Left up\nwait 100\nexpect-not-sent 4033");
     EXPECT_TRUE(own->IsWalking());
-
     room.Dialogs().Dismiss<COptionDlg>();
-    Play("wait 100\nexpect-not-sent 4033\nkey Left down\nwait 100\nkey Left up\nwait 100");
-    Play("expect-sent 4033 u8:1 u8:0\nexpect-sent 4033 u8:1 u8:1");
+    Play("wait 100\nexpect-sent 4033 u8:1 u8:1");
+    EXPECT_FALSE(own->IsWalking());
+
+    // An arrow still held when the dialog closes walks on, and stops when it is let go.
+    Play("forget-sent\nkey Left down\nwait 100\nexpect-sent 4033 u8:1 u8:0");
+    room.Open<COptionDlg>();
+    Play("wait 100");
+    room.Dialogs().Dismiss<COptionDlg>();
+    Play("wait 300\nexpect-not-sent 4033");
+    EXPECT_TRUE(own->IsWalking());
+    Play("key Left up\nwait 100\nexpect-sent 4033 u8:1 u8:1");
     EXPECT_FALSE(own->IsWalking());
 }
 

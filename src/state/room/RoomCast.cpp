@@ -352,6 +352,7 @@ void CRoomCast::Update() {
     if (!m_pStage) return;
     m_pStage->Update();
     if (m_bPolledKeys) UpdateKeys();
+    else LetGoOfUnheldArrow();
     if (CRoomData::Get().IsSpectator()) UpdateView();
     else UpdateOwnWalk();
     UpdateActors();
@@ -478,8 +479,18 @@ void CRoomCast::OnKeyDown(int key) {
 }
 
 void CRoomCast::OnKeyUp(int key) {
-    // A key let go over a dialog leaves the walk or the view as it is.
+    // A key let go over a dialog leaves the walk or the view as they are while the dialog stays.
     if (!CQelUIMgr::Get().IsDialogOpen()) ReleaseKey(ArrowOf(key));
+}
+
+void CRoomCast::LetGoOfUnheldArrow() {
+    // The room does not hear a key let go over a dialog, nor one that something above it kept from it. Once it hears
+    // its keys again, the arrow that walks the figure or moves the view, if it is no longer held, lets go as its key
+    // up would have, rather than leave the figure walking with no key held.
+    if (CQelUIMgr::Get().IsDialogOpen()) return;
+    std::optional<uint8_t> arrow = m_walkDir;
+    if (CRoomData::Get().IsSpectator()) arrow = m_bViewMoving ? std::optional(m_nViewDir) : std::nullopt;
+    if (arrow && !CInputMgrDInput::Get().WasKeyDown(kArrowKeys[*arrow])) ReleaseKey(arrow);
 }
 
 void CRoomCast::PressArrow(uint8_t direction) {

@@ -95,6 +95,8 @@ private:
     void UpdateKeys();
     void OnKeyDown(int key);
     void OnKeyUp(int key);
+    /// While the keys come as events: the key up that the room did not hear.
+    void LetGoOfUnheldArrow();
     /// A seat's player walks that way, a spectator's view moves.
     void PressArrow(uint8_t direction);
     /// `arrow`: the direction of the key let go, if it is an arrow.
