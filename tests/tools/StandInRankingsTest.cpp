@@ -4,6 +4,7 @@
 
 #include "StandInClientTest.h"
 #include "data/angel/AngelPoints.h"
+#include "net/msg/Card.h"
 #include "net/msg/Rankings.h"
 #include "standin/Players.h"
 
@@ -46,6 +47,106 @@ TEST_F(StandInRankings, TheLevelRankingPlacesThePlayerByHisOwnExperience) {
     ASSERT_EQ(overall.notRanked, 0);
     CByteReader integrated(overall.entry);
     EXPECT_EQ(ReadRecord<IntegrateRankEntry>(integrated).standings[0], mine->rank);
+    // He pushes the last dancer out: the client pages no further than place 500.
+    EXPECT_TRUE(Ask<LevelRankAck>(LevelRankReq{50}).entries.empty());
+    EXPECT_EQ(std::ranges::count(ranking, "舞者500", &LevelRankEntry::nickname), 0);
+}
+
+/// One row of a ranking of one or two figures: the figure that it is ranked by, and what its columns show.
+struct FigureRow {
+    int32_t rank;
+    std::string nickname;
+    int32_t ranked;
+    std::pair<int32_t, int32_t> shown;
+};
+
+FigureRow RowOf(const LevelRankEntry& entry) {
+    return {entry.rank, entry.nickname, entry.experience, {entry.experience, 0}};
+}
+FigureRow RowOf(const TwoValueRankEntry& entry, bool byFirst) {
+    return {entry.rank, entry.nickname, byFirst ? entry.value1 : entry.value2, {entry.value1, entry.value2}};
+}
+FigureRow RowOf(const OneValueRankEntry& entry) {
+    return {entry.rank, entry.nickname, entry.value, {entry.value, 0}};
+}
+
+class StandInOwnFigures : public StandInRankings {
+protected:
+    /// Every row of a ranking, and the own row that its own place gives; no own row where he is not ranked.
+    template <class Req, class Ack, class ToRow>
+    std::pair<std::vector<FigureRow>, std::optional<FigureRow>> Ranking(RankKind kind, ToRow toRow) {
+        std::vector<FigureRow> rows;
+        for (const auto& entry : FirstPages<Req, Ack>(kPagedRankPlaces / kRankPageSize)) rows.push_back(toRow(entry));
+        const OwnRankAck own = Ask<OwnRankAck>(OwnRankReq{kind});
+        if (own.notRanked != 0) return {rows, std::nullopt};
+        CByteReader entry(own.entry);
+        return {rows, toRow(ReadRecord<typename decltype(Ack::entries)::value_type>(entry))};
+    }
+    std::pair<std::vector<FigureRow>, std::optional<FigureRow>> Ranking(RankKind kind) {
+        switch (kind) {
+        case RankKind::Level: return Ranking<LevelRankReq, LevelRankAck>(kind, [](const auto& e) { return RowOf(e); });
+        case RankKind::Angel:
+            return Ranking<AngelRankReq, AngelRankAck>(kind, [](const auto& e) { return RowOf(e, false); });
+        case RankKind::Win: return Ranking<WinRankReq, WinRankAck>(kind, [](const auto& e) { return RowOf(e, true); });
+        case RankKind::Charm: return Ranking<CharmRankReq, CharmRankAck>(kind, [](const auto& e) { return RowOf(e); });
+        case RankKind::Online:
+            return Ranking<OnlineRankReq, OnlineRankAck>(kind, [](const auto& e) { return RowOf(e); });
+        case RankKind::Famous:
+            return Ranking<FamousRankReq, FamousRankAck>(kind, [](const auto& e) { return RowOf(e); });
+        default: return Ranking<AdmireRankReq, AdmireRankAck>(kind, [](const auto& e) { return RowOf(e); });
+        }
+    }
+};
+
+/// In each ranking the own row shows the figures of his card, and stands where that figure falls among the others:
+/// below everyone who has more, above everyone else, the ranking still falling from its first place to its last.
+TEST_F(StandInOwnFigures, EachRankingPlacesThePlayerByTheFiguresOfHisCard) {
+    const PlayerCardAck card = Ask<PlayerCardAck>(PlayerCardReq{"leo"});
+    const PlayerSheet& sheet = card.sheet;
+    const int32_t wins = sheet.m_nWins + sheet.m_nWins2;
+    const struct {
+        RankKind kind;
+        std::pair<int32_t, int32_t> shown;
+    } cases[] = {
+        {RankKind::Level, {sheet.m_nExp, 0}},
+        {RankKind::Angel, {sheet.m_byStepLevel, sheet.m_nStepValue}},
+        {RankKind::Win, {wins, wins + sheet.m_nLosses + sheet.m_nLosses2}},
+        {RankKind::Charm, {card.card.charm, 0}},
+        // The hours online, which his own record gives the card.
+        {RankKind::Online, {m_server.State<CPlayerDirectory>().Find("leo")->sheet.m_nOnlineMinutes / 60, 0}},
+        {RankKind::Famous, {sheet.m_nFamePoints, 0}},
+        {RankKind::Admire, {card.card.sendCount, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        const auto [rows, own] = Ranking(c.kind);
+        ASSERT_LE(rows.size(), size_t{kPagedRankPlaces});
+        EXPECT_TRUE(std::ranges::is_sorted(rows, std::greater{}, &FigureRow::ranked));
+        const auto mine = std::ranges::find(rows, "leo", &FigureRow::nickname);
+        ASSERT_NE(mine, rows.end());
+        EXPECT_EQ(std::ranges::count(rows, "leo", &FigureRow::nickname), 1);
+        EXPECT_EQ(mine->shown, c.shown);
+        EXPECT_EQ(mine->rank, mine - rows.begin() + 1);
+        // Everyone above him has more; the next one has no more than he.
+        if (mine != rows.begin()) {
+            EXPECT_GT(std::prev(mine)->ranked, mine->ranked);
+        }
+        ASSERT_TRUE(own);
+        EXPECT_EQ(own->rank, mine->rank);
+        EXPECT_EQ(own->shown, c.shown);
+    }
+}
+
+/// A figure below that of a ranking's last dancer leaves the player out of that ranking, with the own row of no place,
+/// and so out of the overall one.
+TEST_F(StandInOwnFigures, AFigureBelowTheLastPlaceLeavesThePlayerOut) {
+    PlayerSheet& sheet = m_server.State<CPlayerDirectory>().Find("leo")->sheet;
+    sheet.m_nWins = sheet.m_nWins2 = 0;
+    const auto [rows, own] = Ranking(RankKind::Win);
+    EXPECT_EQ(std::ranges::count(rows, "leo", &FigureRow::nickname), 0);
+    EXPECT_FALSE(own);
+    EXPECT_NE(Ask<OwnRankAck>(OwnRankReq{RankKind::Integrate}).notRanked, 0);
+    EXPECT_TRUE(Ranking(RankKind::Charm).second);
 }
 
 /// Everyone's place in each of the seven rankings that the overall one shows, by name.
@@ -134,7 +235,7 @@ TEST_F(StandInRankings, TheOwnPlaceComesInTheLayoutOfItsRanking) {
     }
 }
 
-/// The angel ranking's two numbers are a rank and the points behind it: each row stands at the rank that its points
+/// The angel ranking's two numbers are a rank and the points behind it: each dancer stands at the rank that his points
 /// have reached, the first at the top rank and the ranking falling by points to the last.
 TEST_F(StandInRankings, TheAngelRankingGivesEachDancerTheRankHisPointsReach) {
     const auto ranking = FirstPages<AngelRankReq, AngelRankAck>(11);
@@ -143,6 +244,7 @@ TEST_F(StandInRankings, TheAngelRankingGivesEachDancerTheRankHisPointsReach) {
     EXPECT_EQ(ranking.front().value1, kTopAngelRank);
     EXPECT_EQ(ranking.back().value1, 0);
     for (const TwoValueRankEntry& entry : ranking) {
+        if (entry.nickname == "leo") continue;  // At the rank that he has certified.
         ASSERT_GE(entry.value1, 0) << entry.nickname;
         ASSERT_LE(entry.value1, kTopAngelRank) << entry.nickname;
         const auto rank = static_cast<uint8_t>(entry.value1);

@@ -97,6 +97,8 @@ void AddHusbandsPet(PlayerSheet& sheet) {
     pet.m_state = PetState::Carried;
 }
 
+}  // namespace
+
 PlayerCardAck CardOf(CSession& session, const StandInPlayer& player) {
     CCardProfiles& profiles = session.Server().State<CCardProfiles>();
     const CardProfile& profile = profiles.Of(player.Name());
@@ -113,6 +115,8 @@ PlayerCardAck CardOf(CSession& session, const StandInPlayer& player) {
     ack.card.mvp = IsBeginner(player) ? 0 : sheet.m_wLevel * 3;
     return ack;
 }
+
+namespace {
 
 void SendCard(CSession& session, const PlayerCardReq& request) {
     const StandInPlayer* player = PlayersOf(session).Find(request.name);
