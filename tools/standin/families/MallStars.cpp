@@ -93,7 +93,13 @@ void AddStarRows(OfferList& offers) {
 void AddMallStars(StandInPlayer& player) {
     if (!Gbk::StartsWithNoCase(player.account, "stars")) return;
     player.stars = {
-        {.id = 501, .name = "星辰", .attr = {30, 20, 40}, .growth = {1.2f, 1.1f, 1.4f}, .gender = 1, .level = 3},
+        {.id = 501,
+         .name = "星辰",
+         .attr = {30, 20, 40},
+         .growth = {1.2f, 1.1f, 1.4f},
+         .gender = 1,
+         .level = 3,
+         .exp = 650},
         {.id = 502, .name = "月影", .attr = {40, 30, 20}, .growth = {1.5f, 1.2f, 1.0f}, .gender = 0, .level = 2},
     };
     // He wears a costume of his own over the default outfit and owns another; she wears the default one.
