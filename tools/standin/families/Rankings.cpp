@@ -13,15 +13,14 @@
 
 // The nine rankings. One cast of computer dancers, 舞者1 to 舞者500, stands in all of them: the level ranking orders
 // the whole cast by number, each other ranking the first of them by a standing of its own, and the overall ranking
-// lists those who stand in all seven rankings that its columns show, each with his places there. The own player takes
-// his place in a ranking by his own figure, the one that his card shows, and moves everyone below him down by one.
+// lists those who stand in all seven rankings that its columns show, each with his places there, in order of the sum
+// of those places. The own player takes his place in a ranking by his own figure, the one that his card shows (in the
+// overall ranking by the sum of his places), and moves everyone below him down by one.
 
 namespace {
 
 /// The smallest of the seven rankings holds just the dancers of the overall one.
 constexpr int32_t kOverallDancers = 95;
-/// The own player's place in the overall ranking, while he stands in all seven of its columns.
-constexpr int32_t kOwnOverallPlace = 42;
 
 /// How many computer dancers a ranking has, and how its figure falls from the first of them to the last, each a
 /// share of the one above. The overall ranking goes by the places in the others, and the level ranking has a fall of
@@ -103,11 +102,13 @@ int32_t CastFigure(RankKind kind, int32_t castPlace) {
     return static_cast<int32_t>(board.first * std::pow(board.last / board.first, along));
 }
 
-/// The own player as the rankings see him: his card, and his place in each ranking; 0 for not ranked.
+/// The own player as the rankings see him: his card, his place in each ranking, 0 for not ranked, and the computer
+/// dancers of the overall ranking in its order without him.
 struct Own {
     const StandInPlayer& player;
     PlayerCardAck card;
     std::array<int32_t, kRankKinds> places{};
+    std::vector<int32_t> overallDancers;
 
     int32_t PlaceIn(RankKind kind) const { return places[static_cast<size_t>(kind)]; }
 };
@@ -137,43 +138,12 @@ int32_t PlaceByFigure(RankKind kind, int32_t figure) {
     return place <= cast ? place : 0;
 }
 
-/// The overall ranking has the own player only if he stands in all seven; a beginner, whose figures have not begun to
-/// grow, stands in none.
-Own OwnOf(CSession& session) {
-    const StandInPlayer& player = PlayerOf(session);
-    Own own{.player = player, .card = CardOf(session, player)};
-    bool inAllSeven = true;
-    for (size_t index = 0; index < own.places.size(); ++index) {
-        const auto kind = static_cast<RankKind>(index);
-        const std::optional<int32_t> figure = OwnFigure(own, kind);
-        own.places[index] = figure ? PlaceByFigure(kind, *figure) : 0;
-        if (std::ranges::find(kStandingKinds, kind) != kStandingKinds.end()) inAllSeven &= own.places[index] != 0;
-    }
-    own.places[static_cast<size_t>(RankKind::Integrate)] = inAllSeven ? kOwnOverallPlace : 0;
-    return own;
-}
-
 /// How many places a ranking has with the own player in it: no more than the client pages, so that where he joins a
-/// full ranking its last dancer drops out of it.
+/// full ranking its last dancer drops out of it. The overall ranking has the dancers who stand in all seven.
 int32_t PlacesOf(const Own& own, RankKind kind) {
-    return std::min(BoardOf(kind).cast + (own.PlaceIn(kind) != 0 ? 1 : 0), kPagedRankPlaces);
-}
-
-/// Who holds a place: the own player, or a computer dancer with the place that he has among the dancers alone, which
-/// the numbers of his row go by.
-struct Holder {
-    std::string name;
-    uint8_t gender;
-    int32_t castPlace;
-    bool own = false;
-};
-
-Holder HolderOf(const Own& own, RankKind kind, int32_t place) {
-    const int32_t ownPlace = own.PlaceIn(kind);
-    if (place == ownPlace) return {own.player.Name(), own.player.sheet.m_bySex, place, true};
-    const int32_t castPlace = ownPlace != 0 && place > ownPlace ? place - 1 : place;
-    const int32_t dancer = kind == RankKind::Integrate ? castPlace : CastOrderOf(kind).dancerAt[castPlace];
-    return {Format("舞者%d", dancer), static_cast<uint8_t>(dancer % 2), castPlace};
+    const int32_t cast =
+        kind == RankKind::Integrate ? static_cast<int32_t>(own.overallDancers.size()) : BoardOf(kind).cast;
+    return std::min(cast + (own.PlaceIn(kind) != 0 ? 1 : 0), kPagedRankPlaces);
 }
 
 /// A computer dancer's place in a ranking, with the own player in it; 0 where he has none.
@@ -184,6 +154,82 @@ int32_t DancerPlace(const Own& own, RankKind kind, int32_t dancer) {
     return place <= PlacesOf(own, kind) ? place : 0;
 }
 
+/// What the overall ranking orders by: the sum of the seven places, then the level place, then the name.
+struct OverallKey {
+    int32_t sum, levelPlace;
+    std::string name;
+
+    auto operator<=>(const OverallKey&) const = default;
+};
+
+/// The overall ranking's key of one who stands in all seven rankings; none of one who misses a ranking.
+template <class PlaceIn>
+std::optional<OverallKey> OverallKeyOf(std::string name, PlaceIn placeIn) {
+    OverallKey key{.sum = 0, .levelPlace = placeIn(RankKind::Level), .name = std::move(name)};
+    for (const RankKind kind : kStandingKinds) {
+        const int32_t place = placeIn(kind);
+        if (place == 0) return std::nullopt;
+        key.sum += place;
+    }
+    return key;
+}
+
+std::string DancerName(int32_t dancer) {
+    return Format("舞者%d", dancer);
+}
+
+/// The own player's place in the overall ranking is the one that his sum gives him among the dancers, who are ordered
+/// by theirs; out of it where his sum falls past the last dancer's, or where he misses one of the seven.
+void PlaceInTheOverallRanking(Own& own) {
+    std::vector<std::pair<OverallKey, int32_t>> dancers;
+    for (int32_t dancer = 1; dancer <= BoardOf(RankKind::Level).cast; ++dancer) {
+        const auto key =
+            OverallKeyOf(DancerName(dancer), [&](RankKind kind) { return DancerPlace(own, kind, dancer); });
+        if (key) dancers.emplace_back(*key, dancer);
+    }
+    std::ranges::sort(dancers);
+    own.overallDancers.clear();
+    for (const auto& [key, dancer] : dancers) own.overallDancers.push_back(dancer);
+    int32_t place = 0;
+    if (const auto key = OverallKeyOf(own.player.Name(), [&](RankKind kind) { return own.PlaceIn(kind); })) {
+        const auto above = std::ranges::lower_bound(dancers, *key, {}, &std::pair<OverallKey, int32_t>::first);
+        if (above != dancers.end()) place = static_cast<int32_t>(above - dancers.begin()) + 1;
+    }
+    own.places[static_cast<size_t>(RankKind::Integrate)] = place;
+}
+
+/// A beginner, whose figures have not begun to grow, stands in no ranking.
+Own OwnOf(CSession& session) {
+    const StandInPlayer& player = PlayerOf(session);
+    Own own{.player = player, .card = CardOf(session, player)};
+    for (size_t index = 0; index < own.places.size(); ++index) {
+        const auto kind = static_cast<RankKind>(index);
+        const std::optional<int32_t> figure = OwnFigure(own, kind);
+        own.places[index] = figure ? PlaceByFigure(kind, *figure) : 0;
+    }
+    PlaceInTheOverallRanking(own);
+    return own;
+}
+
+/// Who holds a place: the own player, or a computer dancer with the place that he has among the dancers alone, which
+/// the numbers of his row go by.
+struct Holder {
+    std::string name;
+    uint8_t gender;
+    int32_t castPlace;
+    /// The computer dancer's number; 0 for the own player.
+    int32_t dancer = 0;
+};
+
+Holder HolderOf(const Own& own, RankKind kind, int32_t place) {
+    const int32_t ownPlace = own.PlaceIn(kind);
+    if (place == ownPlace) return {own.player.Name(), own.player.sheet.m_bySex, place};
+    const int32_t castPlace = ownPlace != 0 && place > ownPlace ? place - 1 : place;
+    const int32_t dancer = kind == RankKind::Integrate ? own.overallDancers[static_cast<size_t>(castPlace) - 1]
+                                                       : CastOrderOf(kind).dancerAt[castPlace];
+    return {DancerName(dancer), static_cast<uint8_t>(dancer % 2), castPlace, dancer};
+}
+
 IntegrateRankEntry IntegrateAt(const Own& own, const Holder& holder, int32_t place) {
     IntegrateRankEntry entry{.nickname = holder.name, .gender = holder.gender, .entryFlag = 1, .rank = place};
     // Some have risen, some have fallen.
@@ -192,7 +238,7 @@ IntegrateRankEntry IntegrateAt(const Own& own, const Holder& holder, int32_t pla
     // which it shows as no place; the list shows every count as it is, and everyone in it stands in all seven.
     for (size_t index = 0; index < kStandingKinds.size(); ++index) {
         const RankKind kind = kStandingKinds[index];
-        const int32_t standing = holder.own ? own.PlaceIn(kind) : DancerPlace(own, kind, holder.castPlace);
+        const int32_t standing = holder.dancer == 0 ? own.PlaceIn(kind) : DancerPlace(own, kind, holder.dancer);
         entry.standings[index] = standing != 0 ? standing : index < 5 ? 0 : 1000;
     }
     return entry;
@@ -200,7 +246,7 @@ IntegrateRankEntry IntegrateAt(const Own& own, const Holder& holder, int32_t pla
 
 /// The figure of a row: the own player's where it is his.
 int32_t FigureAt(const Own& own, RankKind kind, const Holder& holder) {
-    return holder.own ? OwnFigure(own, kind).value_or(0) : CastFigure(kind, holder.castPlace);
+    return holder.dancer == 0 ? OwnFigure(own, kind).value_or(0) : CastFigure(kind, holder.castPlace);
 }
 
 LevelRankEntry LevelAt(const Own& own, const Holder& holder, int32_t place) {
@@ -216,7 +262,8 @@ LevelRankEntry LevelAt(const Own& own, const Holder& holder, int32_t place) {
 /// he may not have certified as far as his points reach.
 TwoValueRankEntry AngelAt(const Own& own, const Holder& holder, int32_t place) {
     const int32_t points = FigureAt(own, RankKind::Angel, holder);
-    const uint8_t rank = holder.own ? own.card.sheet.m_byStepLevel : AngelRankReachedBy(static_cast<uint32_t>(points));
+    const uint8_t rank =
+        holder.dancer == 0 ? own.card.sheet.m_byStepLevel : AngelRankReachedBy(static_cast<uint32_t>(points));
     return {.rank = place,
             .nickname = holder.name,
             .gender = holder.gender,
@@ -230,7 +277,7 @@ TwoValueRankEntry WinsAt(const Own& own, const Holder& holder, int32_t place) {
     const PlayerSheet& sheet = own.card.sheet;
     const int32_t wins = FigureAt(own, RankKind::Win, holder);
     const int32_t games =
-        holder.own ? wins + sheet.m_nLosses + sheet.m_nLosses2 : wins + wins * 2 / 3 + holder.castPlace;
+        holder.dancer == 0 ? wins + sheet.m_nLosses + sheet.m_nLosses2 : wins + wins * 2 / 3 + holder.castPlace;
     return {.rank = place,
             .nickname = holder.name,
             .gender = holder.gender,
