@@ -185,8 +185,8 @@ TEST_F(CardProfileTest, AnotherPlayersPagesAreFilledAndHisDataCannotBeEdited) {
         expect-text familyname "星光舞团"
         expect-text minidancertime "20 小时"
         expect-text costenergy_key "56"
-        expect-shown Charm11
-        expect-hidden Charm12
+        expect-shown Charm2
+        expect-hidden Charm3
         expect-shown lucky3
         expect-text city_edit ""
         expect-disabled city_edit

@@ -1,6 +1,7 @@
 #include <optional>
 
 #include "StandInClientTest.h"
+#include "net/msg/Star.h"
 #include "net/msg/StarAgency.h"
 #include "net/msg/StarFacilities.h"
 #include "net/msg/StarRecords.h"
@@ -98,12 +99,25 @@ TEST_F(StandInStarFacilities, ResearchAndStudyAnswerTheirRefusals) {
     EXPECT_EQ(Ask<StopStudyAck>(StopStudyReq{"星辰"}).result, 1);
 }
 
+/// The academy shows a star's progress through his level, from the experience at which it begins to the next level's,
+/// a hundred times the square of each level below by the sample's tables: every sample star stands inside his level,
+/// none short of its start, which would show him at 0%, nor ready for the next.
+TEST_F(StandInStarFacilities, EverySampleStarHasTheExperienceOfHisLevel) {
+    m_server.State<CStarAgencies>().Of(*m_server.State<CPlayerDirectory>().Find("leo"));
+    const std::vector<StarSheet> stars = Ask<StarListAck>(StarListReq{}).stars;
+    ASSERT_EQ(stars.size(), 6u);
+    for (const StarSheet& star : stars) {
+        EXPECT_GE(star.exp, 100 * (star.level - 1) * (star.level - 1)) << star.name;
+        EXPECT_LT(star.exp, 100 * star.level * star.level) << star.name;
+    }
+}
+
 class StandInStarStudies : private SteppedTime, public CStandInClientTest {};
 
 /// A study gives what the academy shows for the time studied, when it is stopped or at its end: the level row's hourly
 /// experience (10 and two a level), ten times for a normal study and fifteen times for an efficient one, with the
-/// study technology's ten percent at its first level, in thousandths. The sample's 晨曦, of level 5 with 1500, has 50
-/// minutes left of a normal study of two hours; 星辰, of level 3, and 月影, of level 2, are idle with none.
+/// study technology's ten percent at its first level, in thousandths. The sample's 晨曦, of level 5 with 1900, has 50
+/// minutes left of a normal study of two hours; 星辰, of level 3 with 650, and 月影, of level 2 with 250, are idle.
 TEST_F(StandInStarStudies, AStudyGivesWhatTheAcademyShowsForTheTimeStudied) {
     struct Case {
         const char* star;
@@ -114,9 +128,9 @@ TEST_F(StandInStarStudies, AStudyGivesWhatTheAcademyShowsForTheTimeStudied) {
         int32_t exp;
     };
     const Case cases[] = {
-        {"晨曦", std::nullopt, 2, 0, true, 1500 + 25},               // 20 x 10 x 110 x 4200 s / 3600000
-        {"星辰", StudyKind::Efficient, 1, 1800 * 1000, true, 13},    // 16 x 15 x 110 x 1800 s / 3600000
-        {"月影", StudyKind::Normal, 3, 3 * 3600 * 1000, false, 46},  // 14 x 10 x 110 x 10800 s / 3600000
+        {"晨曦", std::nullopt, 2, 0, true, 1900 + 25},                     // 20 x 10 x 110 x 4200 s / 3600000
+        {"星辰", StudyKind::Efficient, 1, 1800 * 1000, true, 650 + 13},    // 16 x 15 x 110 x 1800 s / 3600000
+        {"月影", StudyKind::Normal, 3, 3 * 3600 * 1000, false, 250 + 46},  // 14 x 10 x 110 x 10800 s / 3600000
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.star);

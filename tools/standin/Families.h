@@ -13,6 +13,7 @@ class CSession;
 class CStandIn;
 struct CBagItem;
 struct ItemOffer;
+struct PlayerCardAck;
 struct GradeTallies;
 struct StandInPlayer;
 struct StandInRoom;
@@ -52,6 +53,8 @@ void ServePlayers(CStandIn& server);
 void ServeFriends(CStandIn& server);
 /// The player card: every player's record, and the own profile kept for the next card.
 void ServeCard(CStandIn& server);
+/// A player's card as the player of the session is shown it: the record with the figures that only the card adds.
+PlayerCardAck CardOf(CSession& session, const StandInPlayer& player);
 /// The own card's promoter windows: applications, students, the own promoter and study points.
 void ServeCardPromoter(CStandIn& server);
 /// The card's zodiac: stars, trials and the guardians and angels that they let a player call.

@@ -70,6 +70,9 @@ struct StandInAgency {
 
 /// The sample agency of every account, with its six stars (families/StarAgency.cpp).
 void MakeSampleAgency(StandInPlayer& player, StandInAgency& agency);
+/// Those six stars, each with experience inside his level, which begins at a hundred times the square of the level
+/// below, as the sample's tables of star levels have it. The first two are those that the "stars" accounts bring.
+const std::vector<StarSheet>& SampleStars();
 /// Ends a star's study, at its end or before: the star gains what the academy showed for the time studied, by the
 /// star's level, the kind of study and the study technology (families/StarFacilities.cpp).
 void EndStudy(StandInAgency& agency, StarSheet& star);

@@ -9,6 +9,8 @@ enum class RankKind : int32_t { Integrate, Level, Angel, Win, Charm, Online, Fam
 constexpr int kRankKinds = 9;
 /// Places on one page.
 constexpr int kRankPageSize = 10;
+/// The client pages the rankings other than the overall one as far as this place, and no further.
+constexpr int kPagedRankPlaces = 500;
 
 /// A nickname's field in the fixed records: 16 bytes of text and its end.
 constexpr size_t kRankNameBytes = kMaxNicknameBytes + 1;

@@ -4,8 +4,7 @@
 
 namespace {
 
-// Paging lets the rankings other than the overall one go as far as place 500.
-constexpr int kOtherPages = 50;
+constexpr int kOtherPages = kPagedRankPlaces / kRankPageSize;
 
 /// The window of the last five pages, never starting before the first.
 int LastBase(int pageCount) {

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "data/angel/AngelPoints.h"
+#include "data/player/Levels.h"
 #include "sample/figures/Wardrobe.h"
 #include "standin/Families.h"
 #include "standin/Players.h"
@@ -58,7 +59,6 @@ private:
 void AddFigures(const StandInPlayer& player, PlayerSheet& sheet, CardValues& values) {
     if (IsBeginner(player)) return;
     const int32_t level = sheet.m_wLevel;
-    sheet.m_byCharmLevel = static_cast<uint8_t>(std::min(96, level + 3));
     sheet.m_byMvpLevel = static_cast<uint8_t>(std::min(40, level / 2));
     sheet.m_wLuck = static_cast<int16_t>(std::min(998, level * 20));
     sheet.m_nWeeklyScore = level * 25;
@@ -97,6 +97,8 @@ void AddHusbandsPet(PlayerSheet& sheet) {
     pet.m_state = PetState::Carried;
 }
 
+}  // namespace
+
 PlayerCardAck CardOf(CSession& session, const StandInPlayer& player) {
     CCardProfiles& profiles = session.Server().State<CCardProfiles>();
     const CardProfile& profile = profiles.Of(player.Name());
@@ -109,10 +111,14 @@ PlayerCardAck CardOf(CSession& session, const StandInPlayer& player) {
     AddFigures(player, sheet, ack.card);
     ack.card.sendCount = sheet.m_nFlowersReceived;
     ack.card.charm = sheet.m_wLevel * 12;
+    // The charm level of those points, by the table that the charm ranking's level column reads them with.
+    sheet.m_byCharmLevel = static_cast<uint8_t>(CharmLevelOfPoints(ack.card.charm));
     // Only a game can make a player its MVP.
     ack.card.mvp = IsBeginner(player) ? 0 : sheet.m_wLevel * 3;
     return ack;
 }
+
+namespace {
 
 void SendCard(CSession& session, const PlayerCardReq& request) {
     const StandInPlayer* player = PlayersOf(session).Find(request.name);

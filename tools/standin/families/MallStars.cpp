@@ -7,6 +7,7 @@
 #include "standin/MallStore.h"
 #include "standin/Players.h"
 #include "standin/StandIn.h"
+#include "standin/StarAgencies.h"
 #include "standin/families/MallRows.h"
 
 // The own stars of the star agency, as far as the item mall dresses them and sells them costumes. An account whose
@@ -92,10 +93,7 @@ void AddStarRows(OfferList& offers) {
 
 void AddMallStars(StandInPlayer& player) {
     if (!Gbk::StartsWithNoCase(player.account, "stars")) return;
-    player.stars = {
-        {.id = 501, .name = "星辰", .attr = {30, 20, 40}, .growth = {1.2f, 1.1f, 1.4f}, .gender = 1, .level = 3},
-        {.id = 502, .name = "月影", .attr = {40, 30, 20}, .growth = {1.5f, 1.2f, 1.0f}, .gender = 0, .level = 2},
-    };
+    player.stars.assign(SampleStars().begin(), SampleStars().begin() + 2);
     // He wears a costume of his own over the default outfit and owns another; she wears the default one.
     player.starItems = {{"星辰", 1, 1130002, 1, kCostumeDays}, {"星辰", 2, 1130003, 0, kCostumeDays}};
 }

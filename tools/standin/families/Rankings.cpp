@@ -1,44 +1,49 @@
 #include "net/msg/Rankings.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "base/Format.h"
 #include "data/angel/AngelPoints.h"
+#include "net/msg/Card.h"
 #include "standin/Families.h"
 #include "standin/Players.h"
 #include "standin/StandIn.h"
 
 // The nine rankings. One cast of computer dancers, 舞者1 to 舞者500, stands in all of them: the level ranking orders
 // the whole cast by number, each other ranking the first of them by a standing of its own, and the overall ranking
-// lists those who stand in all seven rankings that its columns show, each with his places there. The own player takes
-// his place in a ranking and moves everyone below him down by one.
+// lists those who stand in all seven rankings that its columns show, each with his places there, in order of the sum
+// of those places. The own player takes his place in a ranking by his own figure, the one that his card shows (in the
+// overall ranking by the sum of his places), and moves everyone below him down by one.
 
 namespace {
-
-/// How many computer dancers a ranking has, and where the own player stands in it; 0 for not ranked. The level ranking
-/// places the own player by experience instead (OwnPlace), and the overall ranking by whether he stands in the seven.
-struct RankingSize {
-    int32_t places;
-    int32_t ownPlace;
-};
 
 /// The smallest of the seven rankings holds just the dancers of the overall one.
 constexpr int32_t kOverallDancers = 95;
 
-constexpr std::array<RankingSize, kRankKinds> kSizes = {{
-    {kOverallDancers, 42},  // Integrate
-    {500, 0},               // Level
-    {100, 45},              // Angel
-    {120, 38},              // Win
-    {120, 7},               // Charm
-    {150, 50},              // Online
-    {110, 40},              // Famous
-    {kOverallDancers, 44},  // Admire
-    {40, 0},                // Intimate
+/// How many computer dancers a ranking has, and how its figure falls from the first of them to the last, each a
+/// share of the one above. The overall ranking goes by the places in the others, and the level ranking has a fall of
+/// its own (ComputerExperience).
+struct Board {
+    int32_t cast;
+    double first = 0, last = 0;
+};
+
+constexpr std::array<Board, kRankKinds> kBoards = {{
+    {kOverallDancers},              // Integrate
+    {500},                          // Level: experience
+    {100, 36'000, 10},              // Angel: angel points
+    {120, 1'000, 5},                // Win: wins
+    {120, 100'000, 20},             // Charm: charm points
+    {150, 5'000, 2},                // Online: hours
+    {110, 700'000, 50},             // Famous: fame points
+    {kOverallDancers, 50'000, 20},  // Admire: flowers received
+    {40, 7'850, 2'000},             // Intimate: intimacy
 }};
 
-RankingSize SizeOf(RankKind kind) {
-    return kSizes[static_cast<size_t>(kind)];
+const Board& BoardOf(RankKind kind) {
+    return kBoards[static_cast<size_t>(kind)];
 }
 
 /// The rankings whose places the overall ranking shows, in its columns' order.
@@ -54,7 +59,7 @@ struct CastOrder {
 };
 
 CastOrder OrderCast(RankKind kind) {
-    const int32_t places = SizeOf(kind).places;
+    const int32_t places = BoardOf(kind).cast;
     CastOrder order;
     order.dancerAt.resize(static_cast<size_t>(places) + 1);
     for (int32_t place = 1; place <= places; ++place) order.dancerAt[static_cast<size_t>(place)] = place;
@@ -65,7 +70,7 @@ CastOrder OrderCast(RankKind kind) {
         std::stable_sort(order.dancerAt.begin() + 1, order.dancerAt.end(),
                          [&](int32_t a, int32_t b) { return standing(a) < standing(b); });
     }
-    order.placeOf.assign(SizeOf(RankKind::Level).places + 1, 0);
+    order.placeOf.assign(BoardOf(RankKind::Level).cast + 1, 0);
     for (int32_t place = 1; place <= places; ++place) order.placeOf[static_cast<size_t>(order.dancerAt[place])] = place;
     return order;
 }
@@ -85,32 +90,125 @@ int32_t ComputerExperience(int32_t place) {
     constexpr int32_t kTopPlaces = 15;
     if (place <= kTopPlaces) return 60'000'000 - (place - 1) * 2'000'000;
     constexpr double kBelowTop = 30'000'000, kLast = 1'000;
-    const double along = static_cast<double>(place - kTopPlaces) / (SizeOf(RankKind::Level).places - kTopPlaces);
+    const double along = static_cast<double>(place - kTopPlaces) / (BoardOf(RankKind::Level).cast - kTopPlaces);
     return static_cast<int32_t>(kBelowTop * std::pow(kLast / kBelowTop, along));
 }
 
-int32_t OwnPlace(const StandInPlayer& own, RankKind kind);
-
-/// Whether the own player stands in every ranking that the overall one shows.
-bool StandsInAllSeven(const StandInPlayer& own) {
-    return std::ranges::all_of(kStandingKinds, [&](RankKind kind) { return OwnPlace(own, kind) != 0; });
+/// The figure that a ranking goes by, of the dancer at a place among the dancers alone.
+int32_t CastFigure(RankKind kind, int32_t castPlace) {
+    if (kind == RankKind::Level) return ComputerExperience(castPlace);
+    const Board& board = BoardOf(kind);
+    const double along = static_cast<double>(castPlace - 1) / (board.cast - 1);
+    return static_cast<int32_t>(board.first * std::pow(board.last / board.first, along));
 }
 
-/// Where the own player stands: in the level ranking below every computer dancer who has more experience, and out of
-/// it past its last place; in the overall ranking only if he stands in all seven. A beginner stands in none.
-int32_t OwnPlace(const StandInPlayer& own, RankKind kind) {
-    if (IsBeginner(own)) return 0;
-    const RankingSize size = SizeOf(kind);
-    if (kind == RankKind::Integrate) return StandsInAllSeven(own) ? size.ownPlace : 0;
-    if (kind != RankKind::Level) return size.ownPlace;
+/// The own player as the rankings see him: his card, his place in each ranking, 0 for not ranked, and the computer
+/// dancers of the overall ranking in its order without him.
+struct Own {
+    const StandInPlayer& player;
+    PlayerCardAck card;
+    std::array<int32_t, kRankKinds> places{};
+    std::vector<int32_t> overallDancers;
+
+    int32_t PlaceIn(RankKind kind) const { return places[static_cast<size_t>(kind)]; }
+};
+
+/// The figure that a ranking goes by, of the own player: the one that his card shows. He has no intimate friend
+/// among the cast, so no pair of the intimate ranking is his.
+std::optional<int32_t> OwnFigure(const Own& own, RankKind kind) {
+    const PlayerSheet& sheet = own.card.sheet;
+    switch (kind) {
+    case RankKind::Level: return sheet.m_nExp;
+    case RankKind::Angel: return sheet.m_nStepValue;
+    case RankKind::Win: return sheet.m_nWins + sheet.m_nWins2;
+    case RankKind::Charm: return own.card.card.charm;
+    // The card tells the own player his hours online from his own record, which the card's does not carry.
+    case RankKind::Online: return own.player.sheet.m_nOnlineMinutes / 60;
+    case RankKind::Famous: return sheet.m_nFamePoints;
+    case RankKind::Admire: return own.card.card.sendCount;
+    default: return std::nullopt;
+    }
+}
+
+/// Above every dancer whose figure is not greater than his own, and out of the ranking where no dancer's is.
+int32_t PlaceByFigure(RankKind kind, int32_t figure) {
+    const int32_t cast = BoardOf(kind).cast;
     int32_t place = 1;
-    while (place <= size.places && ComputerExperience(place) > own.sheet.m_nExp) ++place;
-    return place <= size.places ? place : 0;
+    while (place <= cast && CastFigure(kind, place) > figure) ++place;
+    return place <= cast ? place : 0;
 }
 
-/// How many places a ranking has with the own player in it.
-int32_t PlacesOf(const StandInPlayer& own, RankKind kind) {
-    return SizeOf(kind).places + (OwnPlace(own, kind) != 0 ? 1 : 0);
+/// How many places a ranking has with the own player in it: no more than the client pages, so that where he joins a
+/// full ranking its last dancer drops out of it. The overall ranking has the dancers who stand in all seven.
+int32_t PlacesOf(const Own& own, RankKind kind) {
+    const int32_t cast =
+        kind == RankKind::Integrate ? static_cast<int32_t>(own.overallDancers.size()) : BoardOf(kind).cast;
+    return std::min(cast + (own.PlaceIn(kind) != 0 ? 1 : 0), kPagedRankPlaces);
+}
+
+/// A computer dancer's place in a ranking, with the own player in it; 0 where he has none.
+int32_t DancerPlace(const Own& own, RankKind kind, int32_t dancer) {
+    const int32_t castPlace = CastOrderOf(kind).placeOf[static_cast<size_t>(dancer)];
+    const int32_t ownPlace = own.PlaceIn(kind);
+    const int32_t place = castPlace != 0 && ownPlace != 0 && castPlace >= ownPlace ? castPlace + 1 : castPlace;
+    return place <= PlacesOf(own, kind) ? place : 0;
+}
+
+/// What the overall ranking orders by: the sum of the seven places, then the level place, then the name.
+struct OverallKey {
+    int32_t sum, levelPlace;
+    std::string name;
+
+    auto operator<=>(const OverallKey&) const = default;
+};
+
+/// The overall ranking's key of one who stands in all seven rankings; none of one who misses a ranking.
+template <class PlaceIn>
+std::optional<OverallKey> OverallKeyOf(std::string name, PlaceIn placeIn) {
+    OverallKey key{.sum = 0, .levelPlace = placeIn(RankKind::Level), .name = std::move(name)};
+    for (const RankKind kind : kStandingKinds) {
+        const int32_t place = placeIn(kind);
+        if (place == 0) return std::nullopt;
+        key.sum += place;
+    }
+    return key;
+}
+
+std::string DancerName(int32_t dancer) {
+    return Format("舞者%d", dancer);
+}
+
+/// The own player's place in the overall ranking is the one that his sum gives him among the dancers, who are ordered
+/// by theirs; out of it where his sum falls past the last dancer's, or where he misses one of the seven.
+void PlaceInTheOverallRanking(Own& own) {
+    std::vector<std::pair<OverallKey, int32_t>> dancers;
+    for (int32_t dancer = 1; dancer <= BoardOf(RankKind::Level).cast; ++dancer) {
+        const auto key =
+            OverallKeyOf(DancerName(dancer), [&](RankKind kind) { return DancerPlace(own, kind, dancer); });
+        if (key) dancers.emplace_back(*key, dancer);
+    }
+    std::ranges::sort(dancers);
+    own.overallDancers.clear();
+    for (const auto& [key, dancer] : dancers) own.overallDancers.push_back(dancer);
+    int32_t place = 0;
+    if (const auto key = OverallKeyOf(own.player.Name(), [&](RankKind kind) { return own.PlaceIn(kind); })) {
+        const auto above = std::ranges::lower_bound(dancers, *key, {}, &std::pair<OverallKey, int32_t>::first);
+        if (above != dancers.end()) place = static_cast<int32_t>(above - dancers.begin()) + 1;
+    }
+    own.places[static_cast<size_t>(RankKind::Integrate)] = place;
+}
+
+/// A beginner, whose figures have not begun to grow, stands in no ranking.
+Own OwnOf(CSession& session) {
+    const StandInPlayer& player = PlayerOf(session);
+    Own own{.player = player, .card = CardOf(session, player)};
+    for (size_t index = 0; index < own.places.size(); ++index) {
+        const auto kind = static_cast<RankKind>(index);
+        const std::optional<int32_t> figure = OwnFigure(own, kind);
+        own.places[index] = figure ? PlaceByFigure(kind, *figure) : 0;
+    }
+    PlaceInTheOverallRanking(own);
+    return own;
 }
 
 /// Who holds a place: the own player, or a computer dancer with the place that he has among the dancers alone, which
@@ -119,25 +217,20 @@ struct Holder {
     std::string name;
     uint8_t gender;
     int32_t castPlace;
-    const StandInPlayer* own = nullptr;
+    /// The computer dancer's number; 0 for the own player.
+    int32_t dancer = 0;
 };
 
-Holder HolderOf(const StandInPlayer& own, RankKind kind, int32_t place) {
-    const int32_t ownPlace = OwnPlace(own, kind);
-    if (place == ownPlace) return {own.Name(), own.sheet.m_bySex, place, &own};
+Holder HolderOf(const Own& own, RankKind kind, int32_t place) {
+    const int32_t ownPlace = own.PlaceIn(kind);
+    if (place == ownPlace) return {own.player.Name(), own.player.sheet.m_bySex, place};
     const int32_t castPlace = ownPlace != 0 && place > ownPlace ? place - 1 : place;
-    const int32_t dancer = kind == RankKind::Integrate ? castPlace : CastOrderOf(kind).dancerAt[castPlace];
-    return {Format("舞者%d", dancer), static_cast<uint8_t>(dancer % 2), castPlace};
+    const int32_t dancer = kind == RankKind::Integrate ? own.overallDancers[static_cast<size_t>(castPlace) - 1]
+                                                       : CastOrderOf(kind).dancerAt[castPlace];
+    return {DancerName(dancer), static_cast<uint8_t>(dancer % 2), castPlace, dancer};
 }
 
-/// A computer dancer's place in a ranking, with the own player in it; 0 where he has none.
-int32_t DancerPlace(const StandInPlayer& own, RankKind kind, int32_t dancer) {
-    const int32_t castPlace = CastOrderOf(kind).placeOf[static_cast<size_t>(dancer)];
-    const int32_t ownPlace = OwnPlace(own, kind);
-    return castPlace != 0 && ownPlace != 0 && castPlace >= ownPlace ? castPlace + 1 : castPlace;
-}
-
-IntegrateRankEntry IntegrateAt(const StandInPlayer& own, const Holder& holder, int32_t place) {
+IntegrateRankEntry IntegrateAt(const Own& own, const Holder& holder, int32_t place) {
     IntegrateRankEntry entry{.nickname = holder.name, .gender = holder.gender, .entryFlag = 1, .rank = place};
     // Some have risen, some have fallen.
     entry.lastRank = std::max(place + place % 5 - 2, 1);
@@ -145,62 +238,76 @@ IntegrateRankEntry IntegrateAt(const StandInPlayer& own, const Holder& holder, i
     // which it shows as no place; the list shows every count as it is, and everyone in it stands in all seven.
     for (size_t index = 0; index < kStandingKinds.size(); ++index) {
         const RankKind kind = kStandingKinds[index];
-        const int32_t standing = holder.own ? OwnPlace(own, kind) : DancerPlace(own, kind, holder.castPlace);
+        const int32_t standing = holder.dancer == 0 ? own.PlaceIn(kind) : DancerPlace(own, kind, holder.dancer);
         entry.standings[index] = standing != 0 ? standing : index < 5 ? 0 : 1000;
     }
     return entry;
 }
 
-LevelRankEntry LevelAt(const StandInPlayer&, const Holder& holder, int32_t place) {
-    const int32_t experience = holder.own ? holder.own->sheet.m_nExp : ComputerExperience(holder.castPlace);
-    return {.rank = place, .nickname = holder.name, .gender = holder.gender, .experience = experience, .entryFlag = 1};
+/// The figure of a row: the own player's where it is his.
+int32_t FigureAt(const Own& own, RankKind kind, const Holder& holder) {
+    return holder.dancer == 0 ? OwnFigure(own, kind).value_or(0) : CastFigure(kind, holder.castPlace);
 }
 
-/// The angel points of the dancer at a place of the angel ranking: past the top rank's threshold at the first place,
-/// falling to a new angel's few at the last. Each stands at the rank that his points have reached.
-TwoValueRankEntry AngelAt(const StandInPlayer&, const Holder& holder, int32_t place) {
-    constexpr double kFirst = 36'000, kLast = 10;
-    const double along = static_cast<double>(holder.castPlace - 1) / (SizeOf(RankKind::Angel).places - 1);
-    const auto points = static_cast<int32_t>(kFirst * std::pow(kLast / kFirst, along));
+LevelRankEntry LevelAt(const Own& own, const Holder& holder, int32_t place) {
+    return {.rank = place,
+            .nickname = holder.name,
+            .gender = holder.gender,
+            .experience = FigureAt(own, RankKind::Level, holder),
+            .entryFlag = 1};
+}
+
+/// The angel rank and points: past the top rank's threshold at the first place, falling to a new angel's few at the
+/// last. Each dancer stands at the rank that his points have reached; the own player at the rank of his card, which
+/// he may not have certified as far as his points reach.
+TwoValueRankEntry AngelAt(const Own& own, const Holder& holder, int32_t place) {
+    const int32_t points = FigureAt(own, RankKind::Angel, holder);
+    const uint8_t rank =
+        holder.dancer == 0 ? own.card.sheet.m_byStepLevel : AngelRankReachedBy(static_cast<uint32_t>(points));
     return {.rank = place,
             .nickname = holder.name,
             .gender = holder.gender,
             .entryFlag = 1,
-            .value1 = AngelRankReachedBy(static_cast<uint32_t>(points)),
+            .value1 = rank,
             .value2 = points};
 }
 
-/// Wins and games played.
-TwoValueRankEntry WinsAt(const StandInPlayer&, const Holder& holder, int32_t place) {
+/// Wins and games played, in every mode, as the card's win rate counts them.
+TwoValueRankEntry WinsAt(const Own& own, const Holder& holder, int32_t place) {
+    const PlayerSheet& sheet = own.card.sheet;
+    const int32_t wins = FigureAt(own, RankKind::Win, holder);
+    const int32_t games =
+        holder.dancer == 0 ? wins + sheet.m_nLosses + sheet.m_nLosses2 : wins + wins * 2 / 3 + holder.castPlace;
     return {.rank = place,
             .nickname = holder.name,
             .gender = holder.gender,
             .entryFlag = 1,
-            .value1 = 1000 - holder.castPlace * 3,
-            .value2 = 2000 - holder.castPlace * 5};
+            .value1 = wins,
+            .value2 = games};
 }
 
-OneValueRankEntry OneValueAt(const StandInPlayer&, const Holder& holder, int32_t place) {
+template <RankKind Kind>
+OneValueRankEntry OneValueAt(const Own& own, const Holder& holder, int32_t place) {
     return {.rank = place,
             .nickname = holder.name,
             .gender = holder.gender,
             .entryFlag = 1,
-            .value = 100'000 / holder.castPlace};
+            .value = FigureAt(own, Kind, holder)};
 }
 
-IntimateRankEntry IntimateAt(const StandInPlayer&, const Holder& holder, int32_t place) {
+IntimateRankEntry IntimateAt(const Own&, const Holder& holder, int32_t place) {
     return {.rank = place,
             .nickname1 = holder.name,
             .nickname2 = Format("密友%d", holder.castPlace),
             .gender = holder.gender,
             .entryFlag = 1,
-            .intimacy = 8000 - holder.castPlace * 150};
+            .intimacy = CastFigure(RankKind::Intimate, holder.castPlace)};
 }
 
 template <class Req, class Ack, class Make>
 void ServePage(CStandIn& server, RankKind kind, Make make) {
     server.On<Req>([kind, make](CSession& session, const Req& request) {
-        const StandInPlayer& own = PlayerOf(session);
+        const Own own = OwnOf(session);
         Ack ack;
         const int64_t first = int64_t{std::max(request.page, 0)} * kRankPageSize + 1;
         for (int64_t place = first; place < first + kRankPageSize && place <= PlacesOf(own, kind); ++place) {
@@ -212,9 +319,9 @@ void ServePage(CStandIn& server, RankKind kind, Make make) {
 }
 
 void SendOwnPlace(CSession& session, const OwnRankReq& request) {
-    const StandInPlayer& own = PlayerOf(session);
+    const Own own = OwnOf(session);
     const auto index = static_cast<size_t>(request.kind);
-    const int32_t place = index < kSizes.size() ? OwnPlace(own, request.kind) : 0;
+    const int32_t place = index < kBoards.size() ? own.PlaceIn(request.kind) : 0;
     if (place == 0) return session.Send(OwnRankAck{1, {}});
     const Holder holder = HolderOf(own, request.kind, place);
     CByteWriter entry;
@@ -223,8 +330,11 @@ void SendOwnPlace(CSession& session, const OwnRankReq& request) {
     case RankKind::Level: WriteRecord(entry, LevelAt(own, holder, place)); break;
     case RankKind::Angel: WriteRecord(entry, AngelAt(own, holder, place)); break;
     case RankKind::Win: WriteRecord(entry, WinsAt(own, holder, place)); break;
+    case RankKind::Charm: WriteRecord(entry, OneValueAt<RankKind::Charm>(own, holder, place)); break;
+    case RankKind::Online: WriteRecord(entry, OneValueAt<RankKind::Online>(own, holder, place)); break;
+    case RankKind::Famous: WriteRecord(entry, OneValueAt<RankKind::Famous>(own, holder, place)); break;
+    case RankKind::Admire: WriteRecord(entry, OneValueAt<RankKind::Admire>(own, holder, place)); break;
     case RankKind::Intimate: WriteRecord(entry, IntimateAt(own, holder, place)); break;
-    default: WriteRecord(entry, OneValueAt(own, holder, place)); break;
     }
     session.Send(OwnRankAck{0, entry.Take()});
 }
@@ -236,12 +346,12 @@ void ServeRankings(CStandIn& server) {
     ServePage<LevelRankReq, LevelRankAck>(server, RankKind::Level, LevelAt);
     ServePage<AngelRankReq, AngelRankAck>(server, RankKind::Angel, AngelAt);
     ServePage<WinRankReq, WinRankAck>(server, RankKind::Win, WinsAt);
-    ServePage<CharmRankReq, CharmRankAck>(server, RankKind::Charm, OneValueAt);
-    ServePage<OnlineRankReq, OnlineRankAck>(server, RankKind::Online, OneValueAt);
-    ServePage<FamousRankReq, FamousRankAck>(server, RankKind::Famous, OneValueAt);
-    ServePage<AdmireRankReq, AdmireRankAck>(server, RankKind::Admire, OneValueAt);
+    ServePage<CharmRankReq, CharmRankAck>(server, RankKind::Charm, OneValueAt<RankKind::Charm>);
+    ServePage<OnlineRankReq, OnlineRankAck>(server, RankKind::Online, OneValueAt<RankKind::Online>);
+    ServePage<FamousRankReq, FamousRankAck>(server, RankKind::Famous, OneValueAt<RankKind::Famous>);
+    ServePage<AdmireRankReq, AdmireRankAck>(server, RankKind::Admire, OneValueAt<RankKind::Admire>);
     ServePage<IntimateRankReq, IntimateRankAck>(server, RankKind::Intimate, IntimateAt);
     server.On<OwnRankReq>(SendOwnPlace);
     server.On<RankTotalReq>(
-        [](CSession& session) { session.Send(RankTotalAck{PlacesOf(PlayerOf(session), RankKind::Integrate)}); });
+        [](CSession& session) { session.Send(RankTotalAck{PlacesOf(OwnOf(session), RankKind::Integrate)}); });
 }

@@ -26,47 +26,6 @@ constexpr size_t kOpenSlots = 3;
 
 constexpr int32_t kNoSuchPlayer = 1, kNothingToCollect = 2, kShelvesFull = 6;
 
-/// The sample's stars. The first two are those that the "stars" accounts bring.
-const std::vector<StarSheet>& SampleStars() {
-    static const std::vector<StarSheet> stars = {
-        {.id = 501, .name = "星辰", .attr = {30, 20, 40}, .growth = {1.2f, 1.1f, 1.4f}, .gender = 1, .level = 3},
-        {.id = 502, .name = "月影", .attr = {40, 30, 20}, .growth = {1.5f, 1.2f, 1.0f}, .gender = 0, .level = 2},
-        {.id = 503,
-         .name = "晨曦",
-         .attr = {25, 35, 30},
-         .growth = {1.8f, 1.6f, 1.9f},
-         .gender = 0,
-         .level = 5,
-         .exp = 1500,
-         .state = StarState::Studying},
-        {.id = 504,
-         .name = "歌手阿明",
-         .attr = {50, 20, 20},
-         .growth = {2.2f, 1.9f, 2.0f},
-         .gender = 1,
-         .level = 8,
-         .exp = 4000,
-         .state = StarState::Producing},
-        {.id = 505,
-         .name = "影后小琳",
-         .attr = {20, 55, 25},
-         .growth = {2.5f, 2.4f, 2.2f},
-         .gender = 0,
-         .level = 12,
-         .exp = 12000,
-         .state = StarState::Producing},
-        {.id = 506,
-         .name = "舞王",
-         .attr = {20, 25, 60},
-         .growth = {1.0f, 1.0f, 1.0f},
-         .gender = 1,
-         .level = 4,
-         .exp = 900,
-         .state = StarState::OnTheStreet},
-    };
-    return stars;
-}
-
 uint64_t NowMs() {
     return Clock::Now();
 }
@@ -236,6 +195,58 @@ void ServeCompany(CStandIn& server, CSession& session) {
 }
 
 }  // namespace
+
+const std::vector<StarSheet>& SampleStars() {
+    static const std::vector<StarSheet> stars = {
+        {.id = 501,
+         .name = "星辰",
+         .attr = {30, 20, 40},
+         .growth = {1.2f, 1.1f, 1.4f},
+         .gender = 1,
+         .level = 3,
+         .exp = 650},
+        {.id = 502,
+         .name = "月影",
+         .attr = {40, 30, 20},
+         .growth = {1.5f, 1.2f, 1.0f},
+         .gender = 0,
+         .level = 2,
+         .exp = 250},
+        {.id = 503,
+         .name = "晨曦",
+         .attr = {25, 35, 30},
+         .growth = {1.8f, 1.6f, 1.9f},
+         .gender = 0,
+         .level = 5,
+         .exp = 1900,
+         .state = StarState::Studying},
+        {.id = 504,
+         .name = "歌手阿明",
+         .attr = {50, 20, 20},
+         .growth = {2.2f, 1.9f, 2.0f},
+         .gender = 1,
+         .level = 8,
+         .exp = 5500,
+         .state = StarState::Producing},
+        {.id = 505,
+         .name = "影后小琳",
+         .attr = {20, 55, 25},
+         .growth = {2.5f, 2.4f, 2.2f},
+         .gender = 0,
+         .level = 12,
+         .exp = 13000,
+         .state = StarState::Producing},
+        {.id = 506,
+         .name = "舞王",
+         .attr = {20, 25, 60},
+         .growth = {1.0f, 1.0f, 1.0f},
+         .gender = 1,
+         .level = 4,
+         .exp = 1200,
+         .state = StarState::OnTheStreet},
+    };
+    return stars;
+}
 
 void MakeSampleAgency(StandInPlayer& player, StandInAgency& agency) {
     agency.takings = 20000;
