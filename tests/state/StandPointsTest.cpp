@@ -10,7 +10,9 @@
 #include "drive/Controls.h"
 #include "net/msg/HouseSeats.h"
 #include "net/msg/Room.h"
+#include "sample/stages/Places.h"
 #include "scene/actor/SceneActor.h"
+#include "scene/stage/SceneIds.h"
 #include "standin/Rooms.h"
 #include "state/StateMgr.h"
 #include "state/play/PlayCast.h"
@@ -228,6 +230,50 @@ TEST_F(FullRoom, EverySeatedFigureOfTheMatchRoomIsInSightFromEverySeat) {
     Play("include to-match-lobby.txt\nwait 20000\nwait-state 7\nwait 1500");
     FillSeats();
     ExpectEverySeatInSight("full-match-room");
+}
+
+// Spectators are not stepped as the seated figures are: each figure still stands on its own place, and the picture
+// shows all ten in the room, none behind its back wall or in its furniture.
+TEST_F(FullRoom, EverySpectatorsFigureStandsOnItsPlace) {
+    Play("include to-room.txt\nwait 500");
+    for (size_t place = kSeatCount; place < kPlaceCount; ++place) {
+        IntoRoomNotice entry{.masterPlace = CRoomData::Get().m_byMasterSlot, .place = static_cast<uint8_t>(place)};
+        entry.player.m_szName = Format("观众%d", place - kSeatCount + 1);
+        entry.player.m_wLevel = 3;
+        Client().Push(entry);
+    }
+    Play("wait 2000");
+    if (Client().IsShown("Dialog-Close")) Client().Click("Dialog-Close");
+    Play("wait 300");
+    Shot("room-spectators");
+    auto* screen = dynamic_cast<CRoomScreen*>(CStateMgr::Get().GetCurrentState());
+    ASSERT_NE(screen, nullptr);
+    for (size_t place = kSeatCount; place < kPlaceCount; ++place) {
+        const CSceneActor* actor = screen->Cast().GetActor(place);
+        ASSERT_TRUE(actor && actor->GetAvatar()) << "no figure on place " << place;
+        const Vec3 at = actor->GetAvatar()->GetPosition();
+        EXPECT_EQ(at, SpectatorPosition(place))
+            << Format("the figure of place %d stands at (%g, %g, %g)", place, at.x, at.y, at.z);
+    }
+}
+
+// The rooms in which spectators stand: the game and match rooms' scene, and the one they show while the room waits
+// for a wedding.
+TEST(RoomPlaces, EverySpectatorStandsOnTheRoomsFloorAndClearOfItsFurniture) {
+    for (const int32_t scene : {SceneId::kRoom, SceneId::kWeddingStyleRoom}) {
+        SCOPED_TRACE(Format("scene %d", scene));
+        const std::optional<LoungePlan> plan = RoomPlanOf(scene);
+        ASSERT_TRUE(plan) << "the sample's scene is no room";
+        for (size_t place = kSeatCount; place < kPlaceCount; ++place) {
+            const Vec3 at = SpectatorPosition(place);
+            EXPECT_TRUE(plan->floor.Contains(at.x, at.z)) << "place " << place << " stands outside the walls";
+            for (const FloorArea& piece : plan->furniture) {
+                EXPECT_FALSE(piece.Contains(at.x, at.z))
+                    << Format("place %d stands in the furniture (%g, %g)-(%g, %g)", place, piece.left, piece.front,
+                              piece.right, piece.back);
+            }
+        }
+    }
 }
 
 TEST_F(StandPoints, NoSeatOrSpectatorPlaceOfTheGameRoomStandsBehindItsChatPanel) {

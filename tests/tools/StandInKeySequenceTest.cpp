@@ -187,6 +187,34 @@ TEST_F(StandInKeySequence, TheNextGameHasResultsOfItsOwnAlsoWithoutABar) {
     EXPECT_EQ(std::ranges::find(next.rows, m_first.slot, &VQResultRow::slot)->bad, 0);
 }
 
+// A room's results close with it: the first room that opens later under its number has none to give.
+TEST_F(StandInKeySequence, AClosedRoomsResultsAreNotGivenInTheNextRoomOfItsNumber) {
+    CStandInRooms& rooms = m_server.State<CStandInRooms>();
+    CPlayerDirectory& players = m_server.State<CPlayerDirectory>();
+    StandInPlayer& ann = players.OfAccount(m_first.account);
+    StandInPlayer& bob = players.OfAccount(m_second.account);
+    const auto open = [&] {
+        for (StandInPlayer* player : {&ann, &bob}) rooms.Unseat(*player);
+        StandInRoom* room = rooms.Open(ann, CreateRoomReq{.name = "新房间", .gameKind = ModeFamily::SkyDance});
+        if (room) rooms.Seat(*room, bob, m_second.slot = 1);
+        m_first.slot = 0;
+        return room;
+    };
+    StandInRoom* first = open();
+    ASSERT_TRUE(first);
+    const uint8_t number = first->settings.roomNumber;
+    BeginKeySequenceGame(first);
+    ResultsForBoth();
+    ResultsFor(m_first);  // The same results, asked again in the waiting room.
+
+    const StandInRoom* next = open();
+    ASSERT_TRUE(next);
+    ASSERT_EQ(next->settings.roomNumber, number) << "the new room takes the closed one's number";
+    m_first.link->Send(ResultRowsReq{});
+    Settle();
+    EXPECT_TRUE(m_first.Take<VQResultsNotice>().empty());
+}
+
 TEST_F(StandInKeySequence, TheLobbyListsTheRoomAsWaitingOnceTheResultsAreGiven) {
     m_second.link->Send(EnterChannelReq{0, 0});
     StandInRoom& room = BeginKeySequenceGame();

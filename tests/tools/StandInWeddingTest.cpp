@@ -2,6 +2,7 @@
 
 #include "StandInClientTest.h"
 #include "StandInRoomPair.h"
+#include "base/Format.h"
 #include "net/msg/Couple.h"
 #include "standin/Players.h"
 #include "standin/Rooms.h"
@@ -22,6 +23,46 @@ TEST_F(StandInWedding, ARingForAPartnerWhoIsAwayIsRefusedAsNotBothOnline) {
     away.sheet.m_szPartnerName = leo->Name();
     EXPECT_EQ(Ask<RingChangeNotice>(RingChangeReq{BondKind::Couple, 2}).result, -3);
     EXPECT_EQ(leo->sheet.m_byRing, 1);
+}
+
+class StandInFriends : public CStandInClientTest {
+protected:
+    StandInFriends() : CStandInClientTest("girlann") {}
+
+    int32_t Apply(std::string_view name) {
+        return Ask<LoverApplyNotice>(
+                   LoverApplyReq{.name = std::string(name), .kind = static_cast<int32_t>(BondKind::IntimateFriends)})
+            .result;
+    }
+};
+
+// An intimate-friend application is refused in its first answer, which only the applying dialogs read, with the codes
+// that they tell for intimate friends: a boy on either side as the two not being girls, the other's friend as the
+// other not being single and the own friend as already having one. The screens that tell the outcome later know
+// fewer codes, and are never sent a refusal.
+TEST_F(StandInFriends, AnApplicationIsRefusedWithTheIntimateFriendsCodes) {
+    CPlayerDirectory& players = m_server.State<CPlayerDirectory>();
+    StandInPlayer& own = players.OfAccount("girlann");
+    StandInPlayer& other = *players.Find("糖糖");
+    const struct {
+        std::string_view to, ownFriend, otherFriend;
+        int32_t result;
+    } kCases[] = {
+        {"阿峰", "", "", -19},
+        {"糖糖", "", "小月", -17},
+        {"糖糖", "小月", "", -7},
+    };
+    for (const auto& test : kCases) {
+        SCOPED_TRACE(Format("to %s, own friend '%s', other's '%s'", test.to, test.ownFriend, test.otherFriend));
+        own.sheet.m_szLoverName = test.ownFriend;
+        other.sheet.m_szLoverName = test.otherFriend;
+        EXPECT_EQ(Apply(test.to), test.result);
+    }
+    own.sheet.m_szLoverName = other.sheet.m_szLoverName = "";
+    const LoverApplyResult passed = Ask<LoverApplyResult>(
+        LoverApplyReq{.name = other.Name(), .kind = static_cast<int32_t>(BondKind::IntimateFriends)});
+    EXPECT_EQ(passed.result, kBondSuccess);
+    EXPECT_EQ(own.sheet.m_szLoverName, other.Name());
 }
 
 // An application to a person seated in a game room is refused, whatever the bond, with the code that the dialogs tell

@@ -241,6 +241,7 @@ void CStandInRooms::Unseat(StandInPlayer& player) {
         EndStandInGame(m_server, *room);
         const uint8_t number = settings.roomNumber;
         m_rooms.erase(number);
+        Closed.Invoke(number);
         return TellLobbies(ListedRoomClosed{number});
     }
     if (place == settings.masterPlace) settings.masterPlace = heir;

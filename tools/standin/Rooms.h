@@ -73,6 +73,10 @@ public:
     /// To everyone who is in a channel.
     void TellLobbies(const CMsg& msg, const StandInPlayer* except = nullptr) const;
 
+    /// The number of a room that its last player has left: whatever is kept under it belongs to no room now, and a
+    /// room that opens under it later must not find it.
+    CDelegateList<uint8_t> Closed;
+
 private:
     void Locate(StandInPlayer& player, uint8_t location) const;
     void PlayOnAndOff(uint8_t number);

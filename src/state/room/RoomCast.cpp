@@ -331,7 +331,9 @@ void CRoomCast::Place(size_t place) {
         ApplyWalkState(place);
         return;
     }
+    // A spectator's figure is not stepped as a walker's is, so the avatar is put on the place with the actor.
     actor->SetPosition(SpectatorPosition(place));
+    if (CAvatar* avatar = actor->GetAvatar()) avatar->SetPosition(SpectatorPosition(place));
     // A spectator watches without its pet, whose name goes with it.
     if (CAvatar* pet = actor->GetPetAvatar()) pet->m_bVisible = false;
     actor->SetLabelsVisible(false);

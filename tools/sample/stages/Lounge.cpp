@@ -35,8 +35,9 @@ void AddBooth(CScenery& room, const ScenePalette& palette, const Vec3& foot, con
     }
 }
 
+/// Its size is that of the crown, which spreads well past the pot.
 void AddPottedTree(CScenery& room, const ScenePalette& palette, const Vec3& foot, const Vec3& size) {
-    room.Solid(Column(foot, size.x * 0.35f, size.x / 2, 22), palette.Light(2));
+    room.Solid(Column(foot, size.x * 0.2f, size.x * 0.28f, 22), palette.Light(2));
     AddTree(room, foot, size.y, 0xFF50D28C);
 }
 
@@ -45,10 +46,14 @@ struct Furniture {
     void (*add)(CScenery&, const ScenePalette&, const Vec3& foot, const Vec3& size);
 };
 
+/// The booth stands against the back wall, behind the watchers' places; the sofas and trees stand clear of them.
 constexpr Furniture kFurniture[] = {
-    {{-20, 0, 195}, {190, 36, 44}, AddBooth},     {{-215, 0, 195}, {110, 40, 44}, AddSofa},
-    {{175, 0, 195}, {110, 40, 44}, AddSofa},      {{-360, 0, 195}, {110, 40, 44}, AddSofa},
-    {{-320, 0, 60}, {34, 95, 34}, AddPottedTree}, {{215, 0, 100}, {34, 95, 34}, AddPottedTree},
+    {{-20, 0, kRoomBackZ - 30}, {190, 36, 44}, AddBooth},
+    {{-215, 0, 195}, {110, 40, 44}, AddSofa},
+    {{175, 0, 195}, {110, 40, 44}, AddSofa},
+    {{-360, 0, 195}, {110, 40, 44}, AddSofa},
+    {{-320, 0, 60}, {61, 95, 61}, AddPottedTree},
+    {{250, 0, 100}, {61, 95, 61}, AddPottedTree},
 };
 
 /// A wall that faces -z, with a row of windows and a garland of lamps.
@@ -79,11 +84,33 @@ CCanvas PaintBoards(const ScenePalette& palette) {
     return canvas;
 }
 
+}  // namespace
+
+bool FloorArea::Contains(float x, float z) const {
+    return x >= left && x < right && z >= front && z < back;
+}
+
+FloorArea FloorArea::Grown(float by) const {
+    return {left - by, right + by, front - by, back + by};
+}
+
+LoungePlan RoomPlan() {
+    LoungePlan plan{.floor = FloorArea{kLeftX, kRightX, kFrontZ, kRoomBackZ}.Grown(-kClearance), .furniture = {}};
+    for (const Furniture& piece : kFurniture) {
+        const Vec3 half = piece.size / 2;
+        plan.furniture.push_back(
+            FloorArea{piece.foot.x - half.x, piece.foot.x + half.x, piece.foot.z - half.z, piece.foot.z + half.z}.Grown(
+                kClearance));
+    }
+    return plan;
+}
+
+namespace {
+
 bool IsFree(float x, float z, bool furnished) {
-    return !furnished || std::none_of(std::begin(kFurniture), std::end(kFurniture), [&](const Furniture& piece) {
-        return std::abs(z - piece.foot.z) < piece.size.z / 2 + kClearance &&
-               std::abs(x - piece.foot.x) < piece.size.x / 2 + kClearance;
-    });
+    static const LoungePlan kPlan = RoomPlan();
+    return !furnished ||
+           std::ranges::none_of(kPlan.furniture, [&](const FloorArea& piece) { return piece.Contains(x, z); });
 }
 
 }  // namespace
@@ -92,9 +119,14 @@ const ScenePalette& LoungePalette(int look) {
     return kPalettes[look];
 }
 
+float LoungeBackZ(bool furnished) {
+    return furnished ? kRoomBackZ : kLoungeBackZ;
+}
+
 CScenery BuildLounge(int look, bool furnished) {
-    constexpr float kWidth = kRightX - kLeftX, kDepth = kLoungeBackZ - kFrontZ;
-    constexpr Vec3 kMiddle{(kLeftX + kRightX) / 2, 0, (kFrontZ + kLoungeBackZ) / 2};
+    const float backZ = LoungeBackZ(furnished);
+    const float kWidth = kRightX - kLeftX, kDepth = backZ - kFrontZ;
+    const Vec3 kMiddle{(kLeftX + kRightX) / 2, 0, (kFrontZ + backZ) / 2};
     const ScenePalette& palette = kPalettes[look];
     CScenery room;
     if (furnished) {
@@ -107,7 +139,7 @@ CScenery BuildLounge(int look, bool furnished) {
     room.Textured(floor.Mapped({0, 0}, {kWidth / 45, kDepth / 45}), room.Picture("boards.png", PaintBoards(palette)));
 
     const std::string view = room.Picture("view.png", PaintSky(palette, look == 0));
-    AddWall(room, palette, kWidth, Matrix::Translation({kMiddle.x, 0, kLoungeBackZ}), view);
+    AddWall(room, palette, kWidth, Matrix::Translation({kMiddle.x, 0, backZ}), view);
     AddWall(room, palette, kDepth, Matrix::RotationY(-kPi / 2) * Matrix::Translation({kLeftX, 0, kMiddle.z}), view);
     AddWall(room, palette, kDepth, Matrix::RotationY(kPi / 2) * Matrix::Translation({kRightX, 0, kMiddle.z}), view);
     return room;
@@ -117,7 +149,7 @@ Bytes WriteLoungeMask(int32_t scene, bool furnished) {
     constexpr int kWordBits = 32;
     std::vector<uint32_t> words;
     const std::optional<WalkGrid> grid = WalkGridOf(scene);
-    for (float z = kFrontZ + kClearance; grid && z < kLoungeBackZ - kClearance; ++z) {
+    for (float z = kFrontZ + kClearance; grid && z < LoungeBackZ(furnished) - kClearance; ++z) {
         // A column past the grid's width would land in the next row.
         const float endX = std::min(kRightX - kClearance, static_cast<float>(grid->width) - grid->origin.x);
         for (float x = kLeftX + kClearance; x < endX; ++x) {

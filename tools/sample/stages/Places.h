@@ -15,12 +15,32 @@ void AddNeonSigns(CScenery& scenery, const ScenePalette& palette);
 
 // Rooms and houses.
 
-constexpr float kLoungeBackZ = 235;
+/// The back walls of a house and of a furnished room, whose watchers stand further back than a house's floor goes.
+constexpr float kLoungeBackZ = 235, kRoomBackZ = 420;
 constexpr int kLoungeLookCount = 3;
 const ScenePalette& LoungePalette(int look);
+float LoungeBackZ(bool furnished);
 /// A house is left unfurnished, for its props.
 CScenery BuildLounge(int look, bool furnished);
 Bytes WriteLoungeMask(int32_t scene, bool furnished);
+
+/// A stretch of floor seen from above.
+struct FloorArea {
+    float left, right, front, back;
+
+    bool Contains(float x, float z) const;
+    FloorArea Grown(float by) const;
+};
+
+/// Where a figure may stand in a furnished room: inside `floor` and outside every piece of `furniture`, each already
+/// reaching as far as a walker's middle keeps from it.
+struct LoungePlan {
+    FloorArea floor;
+    std::vector<FloorArea> furniture;
+};
+LoungePlan RoomPlan();
+/// The plan of a scene that is a furnished room; nothing for a house or a scene in the open.
+std::optional<LoungePlan> RoomPlanOf(int32_t scene);
 
 // The star agency's street, by the step of the company's level, 1 to 5.
 
@@ -44,6 +64,8 @@ struct SampleProp {
 /// `picture` is the name of a texture that the prop's pack holds.
 SampleProp BuildPlazaProp(int index, const std::string& picture);
 /// Every prop of a scene, with the textures that it runs through, by pack.
-CInstallation::Packs BuildProps(int32_t scene, const SceneRow& row, const ScenePalette& palette, bool indoors);
+/// `backWall` is the back wall of a room or house, and nothing for a scene in the open.
+CInstallation::Packs BuildProps(int32_t scene, const SceneRow& row, const ScenePalette& palette,
+                                std::optional<float> backWall);
 /// Pots, plants and wallpapers, by pack.
 CInstallation::Packs BuildHouseFittings();

@@ -44,18 +44,19 @@ SampleProp Footlight(const ScenePalette& palette, int slot) {
     return prop;
 }
 
-SampleProp SideScreen(const ScenePalette& palette, int slot, const std::string& picture, bool indoors) {
+SampleProp SideScreen(const ScenePalette& palette, int slot, const std::string& picture,
+                      std::optional<float> backWall) {
     SampleProp prop;
-    prop.pivot = indoors ? Vec3{Spread(slot, 50, 100), 120, kLoungeBackZ - 14}
-                         : Vec3{Spread(slot % 2, 228, 0), 172 - 56 * static_cast<float>(slot / 2 % 3), 395};
-    if (!indoors && slot >= 6) prop.pivot.x *= 1.45f;
+    prop.pivot = backWall ? Vec3{Spread(slot, 50, 100), 120, *backWall - 14}
+                          : Vec3{Spread(slot % 2, 228, 0), 172 - 56 * static_cast<float>(slot / 2 % 3), 395};
+    if (!backWall && slot >= 6) prop.pivot.x *= 1.45f;
     AddScreen(prop.scenery, {}, {80, 50}, picture, palette.Light(slot));
     return prop;
 }
 
-SampleProp Cabinet(const ScenePalette& palette, int slot) {
+SampleProp Cabinet(const ScenePalette& palette, int slot, float backWall) {
     const auto height = static_cast<float>(26 + 26 * Scatter(slot));
-    SampleProp prop{{}, {Spread(slot, 30, 58), 0, kLoungeBackZ - 20}};
+    SampleProp prop{{}, {Spread(slot, 30, 58), 0, backWall - 20}};
     prop.scenery.Solid(Block({}, {48, height, 22}), palette.Light(slot));
     prop.scenery.Solid(Block({0, height, 0}, {52, 3, 26}), kWhite).Solid(Ball({0, height / 2, -12}, 2, 6), kWhite);
     return prop;
@@ -106,8 +107,8 @@ Bytes WriteMove(const CSkeletonBuilder& bones, Move move, int slot) {
 /// Chooses the models of one scene's props.
 class CPropMaker {
 public:
-    CPropMaker(int32_t scene, const SceneRow& row, const ScenePalette& palette, bool indoors)
-        : m_nScene(scene), m_row(row), m_palette(palette), m_bIndoors(indoors) {}
+    CPropMaker(int32_t scene, const SceneRow& row, const ScenePalette& palette, std::optional<float> backWall)
+        : m_nScene(scene), m_row(row), m_palette(palette), m_backWall(backWall) {}
 
     SampleProp Make(size_t index, const std::string& picture) {
         const PropRow& row = m_row.props[index];
@@ -127,9 +128,9 @@ public:
         if (IsLamp(index)) return Panel(Ball(row.position == Vec3{} ? NextBulb() : Vec3{}, 2.4f, 4), picture);
         if (row.position != Vec3{} && !row.drifts) return Overhead(row);
         if (!row.flip.frames.empty() || row.slide.kind != SlideKind::None) {
-            return SideScreen(m_palette, m_nScreens++, picture, m_bIndoors);
+            return SideScreen(m_palette, m_nScreens++, picture, m_backWall);
         }
-        if (m_bIndoors) return Cabinet(m_palette, m_nStills++);
+        if (m_backWall) return Cabinet(m_palette, m_nStills++, *m_backWall);
         if (row.drifts) return Procession();
         if (!row.moves) return Footlight(m_palette, m_nStills++);
         const int slot = m_nMovers++;
@@ -166,7 +167,7 @@ private:
     int32_t m_nScene;
     const SceneRow& m_row;
     const ScenePalette& m_palette;
-    bool m_bIndoors;
+    std::optional<float> m_backWall;
     int m_nScreens = 0, m_nStills = 0, m_nMovers = 0;
 };
 
@@ -248,7 +249,8 @@ CInstallation::Files BuildPlants() {
 
 }  // namespace
 
-CInstallation::Packs BuildProps(int32_t scene, const SceneRow& row, const ScenePalette& palette, bool indoors) {
+CInstallation::Packs BuildProps(int32_t scene, const SceneRow& row, const ScenePalette& palette,
+                                std::optional<float> backWall) {
     CInstallation::Packs packs;
     for (const LampBoardRow& board : row.lampBoards) AddLampTextures(packs[board.pack], board.textures, palette);
     for (size_t i = 0; i < row.glow.flip.frames.size(); ++i) {
@@ -256,7 +258,7 @@ CInstallation::Packs BuildProps(int32_t scene, const SceneRow& row, const SceneP
         packs[row.glow.flip.pack][name] = PaintGlow(palette.Light(static_cast<int>(i))).Encode(name);
     }
 
-    CPropMaker maker(scene, row, palette, indoors);
+    CPropMaker maker(scene, row, palette, backWall);
     for (size_t i = 0; i < row.props.size(); ++i) {
         const PropRow& prop = row.props[i];
         if (prop.stem.empty() || packs[prop.pack].contains(prop.stem + ".msh")) continue;

@@ -71,6 +71,11 @@ void AddPacks(CInstallation& game, CInstallation::Packs packs) {
 
 }  // namespace
 
+std::optional<LoungePlan> RoomPlanOf(int32_t scene) {
+    if (!LoungeLookOf(scene) || IsHouse(scene)) return std::nullopt;
+    return RoomPlan();
+}
+
 void AddStages(CInstallation& game) {
     CSceneModels models;
     for (const SceneRows::Entry& entry : SceneRows::kEntries) {
@@ -79,7 +84,8 @@ void AddStages(CInstallation& game) {
         const ScenePalette& palette = entry.scene == SceneId::kCommunityHall ? PlazaPalette()
                                       : lounge                               ? LoungePalette(*lounge)
                                                                              : StagePalette(StageLookOf(entry.scene));
-        CInstallation::Packs packs = BuildProps(entry.scene, row, palette, lounge.has_value());
+        const std::optional<float> backWall = lounge ? std::optional(LoungeBackZ(!IsHouse(entry.scene))) : std::nullopt;
+        CInstallation::Packs packs = BuildProps(entry.scene, row, palette, backWall);
         Files& own = packs[row.pack] = models.ModelOf(entry.scene, row);
         if (row.hasWalkMask) {
             const Bytes mask = WriteLoungeMask(entry.scene, lounge && !IsHouse(entry.scene));

@@ -339,6 +339,13 @@ void ServeKeySequence(CStandIn& server) {
         }
         if (!bonuses.entries.empty()) TellRoom(from, bonuses);
     });
+    // A closed room's results and gifts go with it: a stray request in a new room of its number gets none of them.
+    server.State<CStandInRooms>().Closed.Add([&server](uint8_t number) {
+        VQGames& games = server.State<VQGames>();
+        games.Forget(number);
+        games.results.erase(number);
+        server.State<FestivalGifts>().byRoom.erase(number);
+    });
     // A game that ended without its results, when its players left before them, leaves nothing to the next one.
     server.On<GameReadyReq>([&server](CSession& from) {
         if (const StandInRoom* room = server.State<CStandInRooms>().RoomOf(PlayerOf(from)))
