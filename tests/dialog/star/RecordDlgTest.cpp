@@ -4,6 +4,7 @@
 #include "2DControl/controls/CtlProgressBar.h"
 #include "avatar/dress/DressTables.h"
 #include "data/shop/ItemInfoMgr.h"
+#include "data/star/AgencyTables.h"
 #include "data/star/SuperStarData.h"
 #include "state/State.h"
 #include "state/StateMgr.h"
@@ -122,19 +123,21 @@ TEST_F(RecordDlgTest, AWornCostumeFarDownTheListIsTheOneItsButtonTakesOff) {
 }
 
 TEST_F(RecordDlgTest, LevellingUpShowsTheNewLevelAndRefusalsTheirTexts) {
+    // The game's own table of star levels, as the agency's screen reads it: his third level runs from 400 to 900,
+    // and the 650 he has come to are not yet enough for the fourth.
     CSuperStarData& agency = CSuperStarData::Get();
-    agency.starLevelExp = {{1, 0}, {2, 100}, {3, 200}, {4, 300}, {5, 400}};
+    agency.starLevelExp = ReadStarLevelExp();
     Play("click Btn_RecordNext\nclick Btn_RecordPre");
     Play("expect-disabled Btn_RecordUpgrade");
-    EXPECT_EQ(BarText(), "0/300");
-    agency.OwnStars().GetAt(0)->exp = 300;
+    EXPECT_EQ(BarText(), "650/900");
+    agency.OwnStars().GetAt(0)->exp = 900;
     Play(R"(
         click Btn_RecordNext
         click Btn_RecordPre
         expect-enabled Btn_RecordUpgrade
     )");
-    EXPECT_EQ(BarText(), "300/300");
-    EXPECT_EQ(dynamic_cast<Ctl2D::CCtlProgressBar&>(Client().Control("Pro_RecordLevelUp")).GetPos(), 300);
+    EXPECT_EQ(BarText(), "900/900");
+    EXPECT_EQ(dynamic_cast<Ctl2D::CCtlProgressBar&>(Client().Control("Pro_RecordLevelUp")).GetPos(), 900);
     Play(R"(
         forget-sent
         mute 63082
