@@ -499,13 +499,13 @@ void CStateGamePlay_VQ::OnPetJudgeResult(const VQPetBarNotice& bar) {
     if (!dancer) return UpdateRanking();
     const CPlayerInfo* player = PlayerOfSlot(bar.slot);
     dancer->StartPetTurn();
-    // Only a perfect bar shows the pet's skill, but every bar's score counts for the pet and its owner, as the owner's
-    // own bars do.
-    if (bar.grade == 0 && player) dancer->ShowPetSkillEffect(*player);
-    AddScore(bar.slot, bar.score);
-    if (bar.slot == m_nOwnSlot) {
-        m_nOwnPetScore = SaturatingAdd(m_nOwnPetScore, bar.score);
-        Find<CCtlNumLabel>("mypetscore").With([this](CCtlNumLabel& label) { label.RollTo(m_nOwnPetScore); });
+    if (bar.grade == 0) {
+        if (player) dancer->ShowPetSkillEffect(*player);
+        AddScore(bar.slot, bar.score);
+        if (bar.slot == m_nOwnSlot) {
+            m_nOwnPetScore = SaturatingAdd(m_nOwnPetScore, bar.score);
+            Find<CCtlNumLabel>("mypetscore").With([this](CCtlNumLabel& label) { label.RollTo(m_nOwnPetScore); });
+        }
     }
     if (bar.grade >= CVQPlay::kMissGrade) {
         if (player) dancer->PlayPetVQMissMotion(*player, Tempo());

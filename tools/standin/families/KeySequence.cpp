@@ -305,9 +305,9 @@ void ServeKeySequence(CStandIn& server) {
                                     .score = ScoreOf(report.grade, static_cast<uint8_t>(report.petLevel)),
                                     .weight = report.weight};
         TellRoom(from, notice);
-        // A pet's bars add to its owner's score and its own, and to what it learns, as its owner's screen counts them.
+        // A pet's perfect bars add to its owner's score and its own, and to what it learns.
         StandInRoom* room = server.State<CStandInRooms>().RoomOf(PlayerOf(from));
-        if (!room || report.slot >= kSeatCount) return;
+        if (!room || report.slot >= kSeatCount || notice.grade != 0) return;
         VQResultRow& row = server.State<VQGames>().byRoom[room->settings.roomNumber][report.slot];
         row.score += notice.score;
         row.petScore += notice.score;
