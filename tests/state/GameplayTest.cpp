@@ -661,6 +661,9 @@ TEST_F(CGameplayTest, TheTutorialIsPlayedAloneAndReturnsToTheScreenBefore) {
     EXPECT_EQ(count("score"), score);
     EXPECT_FALSE(Client().WasSent(GameReadyReq::kId));
     EXPECT_FALSE(Client().WasSent(StepReport::kId));
+    // Nothing records the tutorial, so its results offer no replay to keep.
+    EXPECT_FALSE(Client().IsShown("saverecord"));
+    EXPECT_FALSE(Client().IsShown("saverecorddone"));
     Shot("tutorial-results");
     Client().Click("st_ok");
     Client().WaitState(StateId::LobbySel);

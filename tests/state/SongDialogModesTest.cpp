@@ -11,6 +11,8 @@
 #include "state/play/PlayScreen.h"
 #include "state/play/StateGamePlayVQ.h"
 #include "support/ClientTest.h"
+#include "system/input/KeyMapper.h"
+#include "system/input/Lanes.h"
 
 namespace {
 
@@ -157,6 +159,66 @@ TEST_F(COwnRoomTest, TheHuntsStageGivesWayToTheRoomsOwnForTheNextModeAndItsGames
     Client().ExpectExactText("scenename", "舞台 1");
     Client().Click("sceneprev");
     Client().ExpectExactText("scenename", "舞台 37");
+}
+
+/// The highest lane of the chart that carries a note; -1 if none does.
+int HighestLaneWithNotes(const CNoteChart& chart) {
+    int highest = -1;
+    for (int channel = Channel::kFirstLane; chart.IsNoteChannel(channel); ++channel) {
+        for (int tick = 0; tick < chart.GetEndTick(); ++tick) {
+            if (chart.EventAt(tick, channel)) highest = channel - Channel::kFirstLane;
+        }
+    }
+    return highest;
+}
+
+/// A key of the keyboard that the screen has bound to the lane; none if there is none.
+ScanCode KeyOfLane(size_t lane) {
+    for (const auto& [from, to] : CKeyMapper::Get().GetMap()) {
+        const bool key = from <= 0xFF;
+        if (key && (to == kLaneCodes.at(lane) || (lane < kDrumLaneCodes.size() && to == kDrumLaneCodes[lane])))
+            return static_cast<ScanCode>(from);
+    }
+    return kKeyNone;
+}
+
+TEST_F(COwnRoomTest, EveryLaneOfEachNoteChartModeHasAKeyThatPressesIt) {
+    // The lanes of each note-chart mode, in the dialog's order: the MoveUp board's rising line is its seventh, and the
+    // drums have two.
+    constexpr size_t kLanes[] = {4, 4, 4, 7, 2, 6, 4, 4};
+    EnterOwnRoom("keyboard");
+    for (size_t mode = 0; mode < RoomModeChoices().size(); ++mode) {
+        if (RoomModeChoices()[mode].family == ModeFamily::SkyDance) continue;
+        SCOPED_TRACE(RoomModeChoices()[mode].name);
+        ChooseMode(mode);
+        Client().Click("start");
+        Client().WaitState(StateId::Gameplay);
+        auto& screen = dynamic_cast<CPlayScreen&>(*CStateMgr::Get().GetCurrentState());
+        Client().Expect(
+            "the notes",
+            [&] { return screen.Board() && screen.Board()->Engine().GetState() == NotePlayState::Playing; }, 30'000);
+        const CNewNote& engine = screen.Board()->Engine();
+        const int highest = HighestLaneWithNotes(*engine.Play().chart);
+        EXPECT_GE(highest, 0);
+        EXPECT_LT(highest, static_cast<int>(kLanes[mode]));
+        for (size_t lane = 0; lane < kLanes[mode]; ++lane) {
+            SCOPED_TRACE(lane);
+            const ScanCode key = KeyOfLane(lane);
+            EXPECT_NE(key, kKeyNone);
+            if (key == kKeyNone) continue;
+            Client().SetKey(key, true);
+            Client().Wait(30);
+            EXPECT_TRUE(engine.Play().lanes[lane].down);
+            Client().SetKey(key, false);
+            Client().Wait(30);
+            EXPECT_FALSE(engine.Play().lanes[lane].down);
+        }
+        Client().Expect(
+            "the results", [this] { return Client().IsShown("st_ok") && !Client().Control("st_ok").IsDisabled(); },
+            120'000);
+        Client().Click("st_ok");
+        Client().WaitState(StateId::Room);
+    }
 }
 
 // A stage stepped before the hunt is chosen would move the hunt out of its own room: it is not sent, and the room has

@@ -218,6 +218,11 @@ TEST_F(StandInLoveGarden, TheGardenIsCaredForTogetherAndHarvestedByItsOwnForm) {
     const MailListAck mails = Ask<MailListAck>(MailListReq{});
     EXPECT_EQ(std::ranges::count(mails.mails, 100140, &MailRecord::attachedItem), 1);
     EXPECT_EQ(HarvestProductNameOf(5), "大喇叭（1个）");
+    // It is titled by what it holds.
+    const auto mail = std::ranges::find(mails.mails, 100140, &MailRecord::attachedItem);
+    ASSERT_NE(mail, mails.mails.end());
+    EXPECT_EQ(mail->sender, "小屋管家");
+    EXPECT_EQ(mail->title, "收获的大喇叭（1个）");
     // The cards that the dialog does not send to the mailbox are not mailed.
     EXPECT_TRUE(IsHarvestProductMailed(5));
     EXPECT_FALSE(IsHarvestProductMailed(12));

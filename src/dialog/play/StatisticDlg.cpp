@@ -30,7 +30,7 @@ void CStatisticDlg::AddPlayer(StatisticRow row, int index) {
 void CStatisticDlg::Load() {
     ShowCtrl("st_spectator", m_bSpectator);
     // A spectator's screen keeps no replay.
-    ShowCtrl("saverecord", !m_bSpectator);
+    ShowCtrl("saverecord", m_bReplayOffered && !m_bSpectator);
     // The replay is written once the results close; until then the button's place says so.
     HideCtrl("saverecorddone");
     OnClick("saverecord", [this] {

@@ -23,6 +23,8 @@ public:
     explicit CStatisticDlg(StateId back = StateId::Room);
 
     void SetSpectator(bool spectator) { m_bSpectator = spectator; }
+    /// Whether the game has a replay to keep, which a spectator's has not either; before it loads.
+    void SetReplayOffered(bool offered) { m_bReplayOffered = offered; }
     /// The number of rows to come; more than the dialog has are left out.
     void SetPlayerCount(int count);
     /// A row that is no row of the dialog is left out.
@@ -37,6 +39,7 @@ private:
     void ShowRows();
 
     bool m_bSpectator = false;
+    bool m_bReplayOffered = true;
     bool m_bRecordSaved = false;
     std::vector<std::optional<StatisticRow>> m_rows;
     StateId m_nextState;

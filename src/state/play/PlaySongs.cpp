@@ -47,6 +47,8 @@ CMotionTable LoadDanceTable(const CSongInfo& song) {
 void ApplyLaneKeys(PlayMode mode) {
     const CClientConfig& config = CClientConfig::Get();
     switch (mode) {
+    // The MoveUp board has six lanes and the rising line, a seventh: the six lanes' keys, with Space for the line.
+    case PlayMode::MoveUp: return config.ApplyFixedSevenKeyBinding();
     case PlayMode::SixKey: return config.ApplySixKeyBinding();
     case PlayMode::Kelpo: return config.ApplySevenKeyBinding();
     case PlayMode::Drum: return config.ApplyDrumBinding();

@@ -80,6 +80,8 @@ void CStateTeaching::OnSongEnd() {
                            .score = m_nScore,
                            .rank = 1};
     auto dialog = Open<CStatisticDlg>();
+    // The tutorial records nothing: its chart is none of the songs that a replay could be played with.
+    dialog->SetReplayOffered(false);
     dialog->SetPlayerCount(1);
     dialog->AddPlayer({OwnPlayer() ? OwnPlayer()->m_szName : "", result, true}, 0);
     dialog.Then([this] { LeaveTo(ReturnState()); });

@@ -344,11 +344,13 @@ void JointCareAnswerFor(CSession& session, const PlantCoCareAnswer& answer) {
     houses.ToHousemate(session, start);
 }
 
-/// The harvest's product into the player's mailbox, if the harvest's dialog sends the player there for it.
+/// The harvest's product into the player's mailbox, if the harvest's dialog sends the player there for it; the mail is
+/// titled by the product, which is not always a fruit.
 void MailHarvest(CSession& session, StandInPlayer& to, uint8_t kind) {
     if (!IsHarvestProductMailed(kind)) return;
-    PostMail(session, to, "小屋管家", "收获的果实", "这是你在小屋里收获的果实，请收下。", HarvestProductOf(kind),
-             std::string(HarvestProductNameOf(kind)));
+    const std::string product(HarvestProductNameOf(kind));
+    PostMail(session, to, "小屋管家", "收获的" + product, "这是你在小屋里收获的" + product + "，请收下。",
+             HarvestProductOf(kind), product);
 }
 
 void LoveHarvestFor(CSession& session, const PlantHarvest& request) {
