@@ -4,6 +4,7 @@
 #include "net/msg/Channel.h"
 #include "net/msg/Chat.h"
 #include "net/msg/Friend.h"
+#include "net/msg/KeySeq.h"
 #include "net/msg/Lobby.h"
 #include "net/msg/Login.h"
 #include "net/msg/Match.h"
@@ -12,8 +13,11 @@
 #include "net/msg/Player.h"
 #include "net/msg/Room.h"
 #include "net/msg/RoomGame.h"
+#include "net/msg/ServerList.h"
+#include "net/msg/StageMatch.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
+#include "standin/Players.h"
 #include "standin/Rooms.h"
 #include "standin/StandIn.h"
 #include "state/play/MatchItems.h"
@@ -150,6 +154,27 @@ TEST_F(StandInPlay, ARoomClosedInTheMiddleOfAGameLeavesNoGameToTheNextRoomOfItsN
     m_first.link->Send(GameReadyReq{});
     Settle();
     EXPECT_EQ(m_first.Take<GameStartNotice>().size(), 1u) << "the new room's game starts";
+}
+
+// The same for a stage match's challenge: a stray request for the round's rows in the new room neither judges the old
+// challenge nor ends it there, with its results and games in the records of the new room's players.
+TEST_F(StandInPlay, ARoomClosedInTheMiddleOfAChallengeLeavesNoChallengeToTheNextRoomOfItsNumber) {
+    m_first.link->Send(EnterChannelReq{.areaId = Area::kStageMatch});
+    Until([this] { return !m_first.Take<EnterChannelAck>().empty(); });
+    const uint8_t number = CreateRoom("mine");
+    m_first.link->Send(RoundSongReq{0});
+    Until([this] { return !m_first.Take<RoundSongAck>().empty(); });
+    m_first.link->Send(LeaveRoomReq{});
+    Until([this] { return !m_first.Take<LeaveRoomAck>().empty(); });
+
+    ASSERT_EQ(CreateRoom("again"), number);
+    const PlayerSheet& sheet = m_server.State<CPlayerDirectory>().OfAccount(m_first.account).sheet;
+    const int32_t losses = sheet.m_nLosses;
+    m_first.link->Send(ResultRowsReq{.stageMatch = 1});
+    Settle();
+    EXPECT_TRUE(m_first.Take<StageRowsNotice>().empty());
+    EXPECT_TRUE(m_first.Take<StageResultNotice>().empty());
+    EXPECT_EQ(sheet.m_nLosses, losses) << "the old challenge is counted as a game lost in the new room";
 }
 
 TEST_F(StandInPlay, AMatchHandsOutFiveSongsAndGoesFromRoundToRound) {
