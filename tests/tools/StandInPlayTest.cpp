@@ -4,15 +4,20 @@
 #include "net/msg/Channel.h"
 #include "net/msg/Chat.h"
 #include "net/msg/Friend.h"
+#include "net/msg/KeySeq.h"
 #include "net/msg/Lobby.h"
 #include "net/msg/Login.h"
+#include "net/msg/Match.h"
 #include "net/msg/Play.h"
 #include "net/msg/PlayItems.h"
 #include "net/msg/Player.h"
 #include "net/msg/Room.h"
 #include "net/msg/RoomGame.h"
+#include "net/msg/ServerList.h"
+#include "net/msg/StageMatch.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
+#include "standin/Players.h"
 #include "standin/Rooms.h"
 #include "standin/StandIn.h"
 #include "state/play/MatchItems.h"
@@ -138,24 +143,38 @@ TEST_F(StandInPlay, AGameThatEveryPersonLeavesIsOverAndTheRoomCanBeJoinedAndPlay
 // A room that its last person leaves in the middle of a game closes with the game: a room that opens under its number
 // later has games of its own.
 TEST_F(StandInPlay, ARoomClosedInTheMiddleOfAGameLeavesNoGameToTheNextRoomOfItsNumber) {
-    const auto create = [this](const char* name) {
-        m_first.link->Send(CreateRoomReq{name});
-        std::vector<CreateRoomAck> created;
-        Until([&] { return !(created = m_first.Take<CreateRoomAck>()).empty(); });
-        m_first.slot = created[0].settings.ownPlace;
-        return created[0].settings.roomNumber;
-    };
-    const uint8_t number = create("mine");
+    const uint8_t number = CreateRoom("mine");
     m_first.link->Send(GameReadyReq{});
     Until([this] { return !m_first.Take<GameStartNotice>().empty(); });
     m_first.link->Send(LeaveRoomReq{});
     Until([this] { return !m_first.Take<LeaveRoomAck>().empty(); });
     ASSERT_EQ(m_server.State<CStandInRooms>().Find(number), nullptr);
 
-    ASSERT_EQ(create("again"), number);
+    ASSERT_EQ(CreateRoom("again"), number);
     m_first.link->Send(GameReadyReq{});
     Settle();
     EXPECT_EQ(m_first.Take<GameStartNotice>().size(), 1u) << "the new room's game starts";
+}
+
+// The same for a stage match's challenge: a stray request for the round's rows in the new room neither judges the old
+// challenge nor ends it there, with its results and games in the records of the new room's players.
+TEST_F(StandInPlay, ARoomClosedInTheMiddleOfAChallengeLeavesNoChallengeToTheNextRoomOfItsNumber) {
+    m_first.link->Send(EnterChannelReq{.areaId = Area::kStageMatch});
+    Until([this] { return !m_first.Take<EnterChannelAck>().empty(); });
+    const uint8_t number = CreateRoom("mine");
+    m_first.link->Send(RoundSongReq{0});
+    Until([this] { return !m_first.Take<RoundSongAck>().empty(); });
+    m_first.link->Send(LeaveRoomReq{});
+    Until([this] { return !m_first.Take<LeaveRoomAck>().empty(); });
+
+    ASSERT_EQ(CreateRoom("again"), number);
+    const PlayerSheet& sheet = m_server.State<CPlayerDirectory>().OfAccount(m_first.account).sheet;
+    const int32_t losses = sheet.m_nLosses;
+    m_first.link->Send(ResultRowsReq{.stageMatch = 1});
+    Settle();
+    EXPECT_TRUE(m_first.Take<StageRowsNotice>().empty());
+    EXPECT_TRUE(m_first.Take<StageResultNotice>().empty());
+    EXPECT_EQ(sheet.m_nLosses, losses) << "the old challenge is counted as a game lost in the new room";
 }
 
 TEST_F(StandInPlay, AMatchHandsOutFiveSongsAndGoesFromRoundToRound) {
@@ -291,6 +310,37 @@ TEST_F(StandInComputerMaster, StartsAMomentAfterEveryPersonSeatedIsReadyUnlessOn
     std::vector<RoomRefreshAck> refreshed;
     Until([&] { return !(refreshed = m_first.Take<RoomRefreshAck>()).empty(); });
     for (const uint8_t slot : {m_first.slot, m_second.slot}) EXPECT_FALSE(refreshed[0].places[slot].player.m_byReady);
+}
+
+using StandInMatchCountdown = StandInComputerMaster;
+
+// A match room that its last person leaves while it counts down takes the countdown with it: the room that opens
+// under its number is neither started when the old count ends nor told the old end.
+TEST_F(StandInMatchCountdown, AClosedRoomsCountdownNeitherStartsNorTimesTheNextRoomOfItsNumber) {
+    const auto countdownEnd = [this] {
+        m_first.link->Send(MatchTimeReq{});
+        std::vector<MatchTimeAck> acks;
+        Until([&] { return !(acks = m_first.Take<MatchTimeAck>()).empty(); });
+        return acks[0].endTime;
+    };
+    const uint8_t number = CreateRoom("mine");
+    const uint32_t firstEnd = countdownEnd();
+    m_first.link->Send(LeaveRoomReq{});
+    Until([this] { return !m_first.Take<LeaveRoomAck>().empty(); });
+    ASSERT_EQ(m_server.State<CStandInRooms>().Find(number), nullptr);
+
+    Clock::Advance(10'000);
+    ASSERT_EQ(CreateRoom("again"), number);
+    const uint32_t nextEnd = countdownEnd();
+    EXPECT_GT(nextEnd, firstEnd) << "the new room is told the old room's end";
+    Clock::Advance(firstEnd - Clock::Now());
+    Settle();
+    EXPECT_TRUE(m_first.Take<MatchStartAck>().empty()) << "the old countdown started the new room's match";
+    EXPECT_EQ(m_server.State<CStandInRooms>().Find(number)->status, RoomStatus::Waiting);
+    // Its own countdown still starts it; after an early start there is none to wait for.
+    if (HasFailure()) return;
+    Clock::Advance(nextEnd - Clock::Now());
+    Until([this] { return !m_first.Take<MatchStartAck>().empty(); });
 }
 
 TEST_F(StandInPlay, TheFamilyGamesComputerPlayersStandAtTheirSeatsInTheirFamiliesTeams) {

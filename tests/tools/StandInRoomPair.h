@@ -70,6 +70,15 @@ protected:
         for (int i = 0; i < 20; ++i) Exchange();
     }
 
+    /// The first player opens a room of her own, which she masters: its number.
+    uint8_t CreateRoom(const char* name) {
+        m_first.link->Send(CreateRoomReq{name});
+        std::vector<CreateRoomAck> created;
+        Until([&] { return !(created = m_first.Take<CreateRoomAck>()).empty(); });
+        m_first.slot = created[0].settings.ownPlace;
+        return created[0].settings.roomNumber;
+    }
+
     /// The pair's room, or the one given, begins a key-sequence game as the players' 4027 begin it.
     StandInRoom& BeginKeySequenceGame(StandInRoom* room = nullptr) {
         CStandInRooms& rooms = m_server.State<CStandInRooms>();

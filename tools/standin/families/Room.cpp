@@ -23,10 +23,16 @@ constexpr uint8_t kChatMotionKinds = 17;
 constexpr uint8_t kPetWords = 12;
 constexpr int32_t kPetWordRefused = 1;
 
-/// The rooms whose match is counting down, by number, with the end on the server's clock.
+/// A match room's countdown: its end on the server's clock, and the life of the timer that starts the match.
+struct MatchCountdown {
+    uint32_t end = 0;
+    CLifetime timer;
+};
+
+/// The rooms whose match is counting down, by number. A room that closes takes its countdown with it, so that a room
+/// that opens under its number later is neither told its end nor started by it.
 struct MatchCountdowns {
-    std::map<uint8_t, uint32_t> ends;
-    CLifetime lifetime;
+    std::map<uint8_t, MatchCountdown> byRoom;
 };
 
 struct InRoom {
@@ -239,22 +245,25 @@ void CountDown(CSession& session) {
     MatchCountdowns& countdowns = server.State<MatchCountdowns>();
     const uint8_t number = at.room->settings.roomNumber;
     const bool stage = InStageMatchArea(session);
-    if (!countdowns.ends.contains(number)) {
-        countdowns.ends[number] = Clock::Now() + kMatchCountdownMs;
-        server.After(kMatchCountdownMs, countdowns.lifetime, [&server, &countdowns, number, stage] {
-            countdowns.ends.erase(number);
+    const auto [countdown, started] = countdowns.byRoom.try_emplace(number);
+    if (started) {
+        countdown->second.end = Clock::Now() + kMatchCountdownMs;
+        server.After(kMatchCountdownMs, countdown->second.timer, [&server, &countdowns, number, stage] {
+            countdowns.byRoom.erase(number);
             StandInRoom* room = server.State<CStandInRooms>().Find(number);
             if (!room) return;
             room->status = RoomStatus::Playing;
             room->Tell(MatchStart(*room, stage));
         });
     }
-    session.Send(MatchTimeAck{countdowns.ends[number]});
+    session.Send(MatchTimeAck{countdown->second.end});
 }
 
 }  // namespace
 
 void ServeRoom(CStandIn& server) {
+    server.State<CStandInRooms>().Closed.Add(
+        [&server](uint8_t number) { server.State<MatchCountdowns>().byRoom.erase(number); });
     server.On<SeatReq>(ChangeSeat);
     server.On<TeamReq>([](CSession& session, const TeamReq& request) {
         const InRoom at = Locate(session);

@@ -135,6 +135,9 @@ bool InStageMatchArea(CSession& session) {
 }
 
 void ServeStageMatch(CStandIn& server) {
+    // A closed room's challenge goes with it: a stray request in a new room of its number neither judges nor ends it.
+    server.State<CStandInRooms>().Closed.Add(
+        [&server](uint8_t number) { server.State<StageGames>().byRoom.erase(number); });
     server.On<RoundSongReq>([&server](CSession& session, const RoundSongReq& request) {
         const StageSeat seat = SeatOf(session);
         if (seat.room && request.round == 0) server.State<StageGames>().byRoom[seat.room->settings.roomNumber] = {};
