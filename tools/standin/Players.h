@@ -17,7 +17,8 @@ struct StandInPlayer {
     std::string account;          ///< Empty for a computer player.
     CSession* session = nullptr;  ///< While the account is logged in.
 
-    /// Goes into messages as it is. Whoever changes the experience keeps the level in step.
+    /// Goes into messages as it is, but for the charm and MVP levels that `SheetOf` adds. Whoever changes the
+    /// experience keeps the level in step.
     PlayerSheet sheet;
     std::vector<CBagItem> clothes, bag;
     std::vector<CBagItem> petItems;  ///< The pets' clothes and items (families/PetCabinet.cpp).
