@@ -343,6 +343,53 @@ TEST_F(StandInMatchCountdown, AClosedRoomsCountdownNeitherStartsNorTimesTheNextR
     Until([this] { return !m_first.Take<MatchStartAck>().empty(); });
 }
 
+class StandInMatchResults : public StandInComputerMaster {
+protected:
+    /// The first player's room begins a match and plays it to the start of its last round, after which the results
+    /// come once the last song has had time to end.
+    void PlayToTheLastRound() {
+        m_first.link->Send(RoundSongReq{0});
+        Until([this] { return !m_first.Take<RoundSongAck>().empty(); });
+        m_first.link->Send(GameReadyReq{});
+        Until([this] { return !m_first.Take<GameStartNotice>().empty(); });
+        for (uint8_t round = 1; round < kMatchRoundCount; ++round) {
+            m_first.link->Send(SongEndReq{});
+            Until([this] { return !m_first.Take<NextRoundNotice>().empty(); });
+        }
+    }
+
+    /// Longer than any song of the sample with the pictures and intros before it.
+    static constexpr uint32_t kLongerThanAnyRoundMs = 30 * 60'000;
+};
+
+// A match room that its last person leaves in its last round takes the wait for the results with it: a room opened
+// under its number is not given the old match's results in the middle of its own match, and its own come in time.
+TEST_F(StandInMatchResults, AClosedRoomsMatchGivesNoResultsToTheNextRoomOfItsNumber) {
+    const uint8_t number = CreateRoom("mine");
+    PlayToTheLastRound();
+    m_first.link->Send(LeaveRoomReq{});
+    Until([this] { return !m_first.Take<LeaveRoomAck>().empty(); });
+    ASSERT_EQ(m_server.State<CStandInRooms>().Find(number), nullptr);
+
+    ASSERT_EQ(CreateRoom("again"), number);
+    m_first.link->Send(RoundSongReq{0});
+    Until([this] { return !m_first.Take<RoundSongAck>().empty(); });
+    m_first.link->Send(GameReadyReq{});
+    Until([this] { return !m_first.Take<GameStartNotice>().empty(); });
+    Clock::Advance(kLongerThanAnyRoundMs);
+    Settle();
+    EXPECT_TRUE(m_first.Take<GameResultsNotice>().empty())
+        << "the old match's results ended the new room's first round";
+    if (HasFailure()) return;
+
+    for (uint8_t round = 1; round < kMatchRoundCount; ++round) {
+        m_first.link->Send(SongEndReq{});
+        Until([this] { return !m_first.Take<NextRoundNotice>().empty(); });
+    }
+    Clock::Advance(kLongerThanAnyRoundMs);
+    Until([this] { return !m_first.Take<GameResultsNotice>().empty(); });
+}
+
 TEST_F(StandInPlay, TheFamilyGamesComputerPlayersStandAtTheirSeatsInTheirFamiliesTeams) {
     // The rivals on side B, the home family's member on side A.
     std::map<std::string, std::pair<uint8_t, Team>> seen;

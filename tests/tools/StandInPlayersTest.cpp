@@ -1,16 +1,20 @@
 #include <gtest/gtest.h>
 
 #include "StandInClientTest.h"
+#include "net/msg/Card.h"
 #include "net/msg/Chat.h"
 #include "net/msg/Family.h"
 #include "net/msg/Friend.h"
 #include "net/msg/KeySeq.h"
 #include "net/msg/Login.h"
+#include "net/msg/Partner.h"
 #include "net/msg/Player.h"
 #include "net/msg/Refine.h"
+#include "net/msg/Room.h"
 #include "net/msg/Shop.h"
 #include "platform/Clock.h"
 #include "standin/Players.h"
+#include "standin/Rooms.h"
 #include "standin/StandIn.h"
 
 namespace {
@@ -36,6 +40,23 @@ TEST_F(StandInPlayers, ANewAccountGetsANameOfItsOwnAndAFamily) {
     EXPECT_EQ(Ask<FamilyApplicantsAck>(FamilyApplicantsReq{own.m_nFamilyId}).people.size(), 2u);
     // An account with a computer player's name gets a name of its own.
     EXPECT_EQ(m_server.State<CPlayerDirectory>().OfAccount("美嘉").sheet.m_szName, "美嘉2");
+}
+
+// The title window unlocks its charm and MVP titles by the levels of the own record, so every record of the player
+// carries those of his card: "leo"'s 144 charm points are charm level 2, and his level 12 is MVP level 6.
+TEST_F(StandInPlayers, TheOwnRecordAndTheRoomCarryTheCharmAndMvpLevelsOfTheCard) {
+    const auto levels = [](const PlayerSheet& sheet) {
+        return std::pair{int{sheet.m_byCharmLevel}, int{sheet.m_byMvpLevel}};
+    };
+    const PlayerCardAck card = Ask<PlayerCardAck>(PlayerCardReq{"leo"});
+    EXPECT_EQ(card.card.charm, 144);
+    EXPECT_EQ(levels(card.sheet), std::pair(2, 6));
+    EXPECT_EQ(levels(Ask<OwnRecordAck>(OwnRecordReq{}).player), std::pair(2, 6)) << "asked for";
+    EXPECT_EQ(levels(Ask<OwnRecordAck>(PartnerCreateReq{"duo"}).player), std::pair(2, 6)) << "after founding a team";
+    // A room's record of him goes into the client's own record too.
+    const IntoRoomAck room = Ask<IntoRoomAck>(IntoRoomReq{m_server.State<CStandInRooms>().All().begin()->first});
+    ASSERT_EQ(room.result, 0);
+    EXPECT_EQ(room.places.at(room.settings.ownPlace).player.m_byMvpLevel, 6);
 }
 
 TEST_F(StandInPlayers, BlacklistingEndsAFriendship) {

@@ -226,6 +226,27 @@ bool IsBeginner(const StandInPlayer& player) {
     return !player.IsComputer() && Gbk::StartsWithNoCase(player.account, "newbie");
 }
 
+CharmAndMvp CharmAndMvpOf(const StandInPlayer& player) {
+    constexpr int32_t kCharmPerLevel = 12, kMvpPerLevel = 3;
+    constexpr int32_t kTopMvpLevel = 40;
+    const int32_t level = player.sheet.m_wLevel;
+    CharmAndMvp got{.charm = level * kCharmPerLevel};
+    // The charm level of those points, by the table that the charm ranking's level column reads them with.
+    got.charmLevel = static_cast<uint8_t>(CharmLevelOfPoints(got.charm));
+    if (IsBeginner(player)) return got;
+    got.mvp = level * kMvpPerLevel;
+    got.mvpLevel = static_cast<uint8_t>(std::min(kTopMvpLevel, level / 2));
+    return got;
+}
+
+PlayerSheet SheetOf(const StandInPlayer& player) {
+    PlayerSheet sheet = player.sheet;
+    const CharmAndMvp got = CharmAndMvpOf(player);
+    sheet.m_byCharmLevel = got.charmLevel;
+    sheet.m_byMvpLevel = got.mvpLevel;
+    return sheet;
+}
+
 CPlayerDirectory& PlayersOf(CSession& session) {
     return session.Server().State<CPlayerDirectory>();
 }

@@ -17,7 +17,8 @@ struct StandInPlayer {
     std::string account;          ///< Empty for a computer player.
     CSession* session = nullptr;  ///< While the account is logged in.
 
-    /// Goes into messages as it is. Whoever changes the experience keeps the level in step.
+    /// Goes into messages as it is, but for the charm and MVP levels that `SheetOf` adds. Whoever changes the
+    /// experience keeps the level in step.
     PlayerSheet sheet;
     std::vector<CBagItem> clothes, bag;
     std::vector<CBagItem> petItems;  ///< The pets' clothes and items (families/PetCabinet.cpp).
@@ -71,6 +72,16 @@ void AddBagItems(StandInPlayer& player);
 /// his tasks, his wings, his agency and its stars) shows nothing done yet. Every other account is a player of some
 /// standing, made from the same sample.
 bool IsBeginner(const StandInPlayer& player);
+/// A player's charm and MVP points, and their levels. No game here awards either, so both grow with his level; a
+/// beginner has been no game's MVP.
+struct CharmAndMvp {
+    int32_t charm = 0, mvp = 0;
+    uint8_t charmLevel = 0, mvpLevel = 0;
+};
+CharmAndMvp CharmAndMvpOf(const StandInPlayer& player);
+/// The player's record as it goes to the clients: the sheet, with the charm and MVP levels of `CharmAndMvpOf`, so
+/// that his own record, his place in a room and his card carry the same.
+PlayerSheet SheetOf(const StandInPlayer& player);
 /// Only for a session that has logged in.
 StandInPlayer& PlayerOf(CSession& session);
 

@@ -68,7 +68,7 @@ Team StandInRoom::TeamAt(uint8_t place) const {
 }
 
 PlayerSheet StandInRoom::SheetAt(uint8_t place) const {
-    return places.at(place)->sheet;
+    return SheetOf(*places.at(place));
 }
 
 RoomSettings StandInRoom::SettingsFor(uint8_t place) const {
@@ -218,7 +218,7 @@ void CStandInRooms::Seat(StandInRoom& room, StandInPlayer& player, uint8_t seat)
     player.sheet.m_pose = SeatPose(seat);
     player.sheet.m_byTeam = seat < kSeatCount ? room.TeamOnSitting(player) : Team::Free;
     player.sheet.m_byReady = false;
-    room.Tell(IntoRoomNotice{room.settings.masterPlace, seat, player.sheet, player.sheet.m_abyPlantTip});
+    room.Tell(IntoRoomNotice{room.settings.masterPlace, seat, SheetOf(player), player.sheet.m_abyPlantTip});
     room.places.at(seat) = &player;
     AnnounceCounts(room);
     Locate(player, room.settings.roomNumber);

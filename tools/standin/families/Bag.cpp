@@ -193,6 +193,9 @@ void AddBagItems(StandInPlayer& player) {
         Tool(kToolPosition, 101272, 1, "新情侣登记证"),
         Tool(BagPosition::AntiKick, 100897, 1, "防踢卡", true),
         Tool(kToolPosition, kWardrobeCard, 1, "衣柜扩充卡"),
+        // Title cards whose titles open with the player's charm and MVP levels.
+        Tool(BagPosition::TitleCard, 100938, 1, "魅力称号卡"),
+        Tool(BagPosition::TitleCard, 100937, 1, "MVP称号卡"),
     };
     for (const CBagItem& tool : tools) {
         if (tool.equipped && CItemsInEffect::HasSlot(static_cast<BagPosition>(tool.slot)))

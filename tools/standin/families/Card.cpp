@@ -4,7 +4,6 @@
 #include <map>
 
 #include "data/angel/AngelPoints.h"
-#include "data/player/Levels.h"
 #include "sample/figures/Wardrobe.h"
 #include "standin/Families.h"
 #include "standin/Players.h"
@@ -59,7 +58,6 @@ private:
 void AddFigures(const StandInPlayer& player, PlayerSheet& sheet, CardValues& values) {
     if (IsBeginner(player)) return;
     const int32_t level = sheet.m_wLevel;
-    sheet.m_byMvpLevel = static_cast<uint8_t>(std::min(40, level / 2));
     sheet.m_wLuck = static_cast<int16_t>(std::min(998, level * 20));
     sheet.m_nWeeklyScore = level * 25;
     // Angel points by the level, at the rank that they reach, for a player whose collection has none.
@@ -102,7 +100,7 @@ void AddHusbandsPet(PlayerSheet& sheet) {
 PlayerCardAck CardOf(CSession& session, const StandInPlayer& player) {
     CCardProfiles& profiles = session.Server().State<CCardProfiles>();
     const CardProfile& profile = profiles.Of(player.Name());
-    PlayerCardAck ack{.reader = PlayerOf(session).Name(), .sheet = player.sheet, .card = profile.values};
+    PlayerCardAck ack{.reader = PlayerOf(session).Name(), .sheet = SheetOf(player), .card = profile.values};
     PlayerSheet& sheet = ack.sheet;
     if (!player.IsComputer() || sheet.m_szPartnerName.empty()) sheet.m_szPartnerName = profile.spouse;
     if (sheet.m_szLoverName.empty()) sheet.m_szLoverName = profile.intimate;
@@ -110,11 +108,9 @@ PlayerCardAck CardOf(CSession& session, const StandInPlayer& player) {
     if (player.Name() == "夜风" && sheet.pets.empty()) AddHusbandsPet(sheet);
     AddFigures(player, sheet, ack.card);
     ack.card.sendCount = sheet.m_nFlowersReceived;
-    ack.card.charm = sheet.m_wLevel * 12;
-    // The charm level of those points, by the table that the charm ranking's level column reads them with.
-    sheet.m_byCharmLevel = static_cast<uint8_t>(CharmLevelOfPoints(ack.card.charm));
-    // Only a game can make a player its MVP.
-    ack.card.mvp = IsBeginner(player) ? 0 : sheet.m_wLevel * 3;
+    const CharmAndMvp got = CharmAndMvpOf(player);
+    ack.card.charm = got.charm;
+    ack.card.mvp = got.mvp;
     return ack;
 }
 

@@ -50,7 +50,7 @@ void Housemate(CSession& session, StandInLoveHouse& house, const std::string& na
     CLoveHouses& houses = session.Server().State<CLoveHouses>();
     if (!housemate || houses.Hosting(name)) return;
     houses.ComeIn(house, name);
-    session.Send(LoveHousePartnerEnter{house.ResidentOf(name), housemate->sheet});
+    session.Send(LoveHousePartnerEnter{house.ResidentOf(name), SheetOf(*housemate)});
     session.Server().State<CLoveHouses>().PartnerEntered.Invoke(session, house);
     session.Server().After(kHousemateGreetsMs, session.Lifetime(), [&session, name] {
         session.Send(HouseChatNotice{{name, "欢迎回家！今天也一起照顾小屋吧。"}});
@@ -74,7 +74,7 @@ void Enter(CSession& session) {
     if (mateInside) {
         reply.partnerPresent = true;
         reply.partnerIndex = house->ResidentOf(mateName);
-        reply.partner = mate->sheet;
+        reply.partner = SheetOf(*mate);
     }
     // The computer housemate is never inside before the player.
     CLoveHouses& houses = session.Server().State<CLoveHouses>();
@@ -83,7 +83,7 @@ void Enter(CSession& session) {
     session.Server().State<CLoveHouses>().PlayerEntering.Invoke(session, *house);
     session.Send(reply);
     if (mateInside) {
-        mate->session->Send(LoveHousePartnerEnter{house->ResidentOf(player.Name()), player.sheet});
+        mate->session->Send(LoveHousePartnerEnter{house->ResidentOf(player.Name()), SheetOf(player)});
         return;
     }
     if (!mate || !mate->IsComputer()) return;

@@ -91,10 +91,7 @@ void ServeMonsterBook(CStandIn& server) {
     server.On<MonsterBookReq>([](CSession& session) { session.Send(MonsterBookAck{ValuesOf(session)}); });
     server.On<TameReq>([](CSession& session, const TameReq& request) {
         const int32_t result = Tame(session, request);
-        if (result == Result::kDone && request.nickname) {
-            const StandInPlayer& player = PlayerOf(session);
-            session.Send(OwnRecordAck{0, player.accountId, player.sheet});
-        }
+        if (result == Result::kDone && request.nickname) SendOwnRecord(session);
         session.Send(TameAck{result});
     });
 }

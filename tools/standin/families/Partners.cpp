@@ -104,7 +104,7 @@ void Found(CSession& session, const PartnerCreateReq& request) {
     const PartnerTeamBlock& team = own.sheet.team;
     session.Send(PartnerCreateAck{0, {team.id, team.name, team.points}, true, own.sheet.m_nMCoin});
     // The counters come with the own record.
-    session.Send(OwnRecordAck{0, own.accountId, own.sheet});
+    SendOwnRecord(session);
 }
 
 void SendTeamInfo(CSession& session) {

@@ -54,12 +54,14 @@ struct StandInGame {
     /// steps of a song are all reported under one number, so the reports are counted, not their numbers.
     std::array<uint32_t, kSeatCount> reported{};
     uint32_t computerSteps = 0;
+    /// The wait for a match's results after its last round. It ends with the game, whichever way that ends, so that
+    /// it never gives its results to a later game of the room, or of a room opened under the same number.
+    CLifetime resultsWait;
 };
 
 /// The games by room number.
 struct StandInGames {
     std::map<uint8_t, StandInGame> byRoom;
-    CLifetime lifetime;
 };
 
 struct Seat {
@@ -199,13 +201,13 @@ void EndSongWhenDone(CStandIn& server, StandInRoom& room, StandInGame& game) {
     ++game.round;
     room.Tell(NextRoundNotice{Clock::Now() + kStartDelayMs});
     if (game.round + 1u < kMatchRoundCount) return;
+    // While the game lasts its room is open, since a room that closes ends its game.
     const uint8_t number = room.settings.roomNumber;
     server.After(kStartDelayMs + IntroMsOf(room.settings.roomKind) + kRoundPictureMs +
                      SongOfRound(server, game.round).lengthMs + kResultsAfterMs,
-                 server.State<StandInGames>().lifetime, [&server, number] {
-                     StandInRoom* over = server.State<CStandInRooms>().Find(number);
-                     auto& games = server.State<StandInGames>().byRoom;
-                     if (over && games.contains(number)) SendResults(server, *over, games.at(number));
+                 game.resultsWait, [&server, &game, number] {
+                     if (StandInRoom* over = server.State<CStandInRooms>().Find(number))
+                         SendResults(server, *over, game);
                  });
 }
 

@@ -5,7 +5,7 @@
 
 void SendOwnRecord(CSession& session) {
     const StandInPlayer& player = PlayerOf(session);
-    session.Send(OwnRecordAck{0, player.accountId, player.sheet});
+    session.Send(OwnRecordAck{0, player.accountId, SheetOf(player)});
 }
 
 namespace {
