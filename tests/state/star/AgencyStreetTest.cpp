@@ -12,6 +12,7 @@
 #include "support/ClientTest.h"
 #include "system/render/CameraMgr.h"
 #include "system/render/SceneMath.h"
+#include "system/render/UIPicMgr.h"
 
 namespace {
 
@@ -184,6 +185,18 @@ TEST_F(AgencyStreetTest, ASalesTakingsRiseClearOfTheCustomersLevelTags) {
     }
     EXPECT_GT(tagsSeen, 0);
     EXPECT_TRUE(covered.empty()) << "walker@frame: " << testing::PrintToString(covered);
+}
+
+// A customer's tag changes on its way, from its level to whether it bought and to a star's autograph. Every one of
+// them fills the tag's box, which stands over the customer's head, so that none lands beside it on another's tag.
+TEST_F(AgencyStreetTest, EveryTagOfACustomerFillsTheBoxOverItsHead) {
+    Enter();
+    for (const char* picture :
+         {"CustomerLv1.an", "CustomerLv2.an", "CustomerLv3.an", "lab_happy.an", "lab_unhappy.an", "lab_sign.an"}) {
+        const PictureRecord tag = CUIPicMgr::Get().GetPic(Format("StateSuperStar\\%s", picture));
+        EXPECT_EQ(tag.rect.Width(), 128) << picture;
+        EXPECT_EQ(tag.rect.Height(), 25) << picture;
+    }
 }
 
 TEST_F(AgencyStreetTest, PastTheSigningStarsAClickFulfilsTheCustomersWishForTheTakings) {
