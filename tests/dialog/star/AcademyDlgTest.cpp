@@ -99,6 +99,23 @@ TEST_F(AcademyDlgTest, StopsTheStarAskedAboutEvenWhenTheListChangesUnderTheQuest
     Play("expect-disabled StopAll");
 }
 
+// Each state's stars keep the order in which they came to it: a star whose study is stopped joins the idle ones
+// last, below those idle before him, whatever the names.
+TEST_F(AcademyDlgTest, AStoppedStarJoinsTheIdleStarsLast) {
+    AddStar("星辰", 3, StarState::Studying).studyHours = 1;
+    CTimerMgr::Get().SetCountdown(4, "星辰", 1800);
+    AddStar("月影", 2);
+    Open();
+    EXPECT_EQ(Cell("StarList", 0, 1), "星辰");
+    EXPECT_EQ(Cell("StarList", 1, 1), "月影");
+    Play("click Stop_0\nclick Dialog-Yes\nexpect-sent 63039");
+    Client().Push(StopStudyAck{.stopped = {"星辰", 170}});
+    Play("expect-disabled StopAll");
+    EXPECT_EQ(Cell("StarList", 0, 1), "月影");
+    EXPECT_EQ(Cell("StarList", 1, 1), "星辰");
+    EXPECT_EQ(Cell("StarList", 1, 3), "空闲");
+}
+
 TEST_F(AcademyDlgTest, UpgradesOnACountdownThatTheSpeedUpPanelEnds) {
     Open();
     Play("expect-text Level 1\nexpect-enabled Upgrade\nexpect-hidden UpgradeTimer");

@@ -10,6 +10,9 @@
 #include "state/StateMgr.h"
 #include "state/star/StateSuperStar.h"
 #include "support/ClientTest.h"
+#include "system/render/CameraMgr.h"
+#include "system/render/SceneMath.h"
+#include "system/render/UIPicMgr.h"
 
 namespace {
 
@@ -47,11 +50,12 @@ std::vector<float> LevelDepthsInDrawOrder(const CAgencyStreet& street) {
     return depths;
 }
 
-TEST_F(AgencyStreetTest, TheFriendsEntriesStayDisabledUntilAPageOfFriendsArrives) {
+TEST_F(AgencyStreetTest, TheFriendsListStaysHiddenUntilAPageOfFriendsArrives) {
     Enter();
     Play(
-        "expect-disabled FriendCheck_0\nexpect-disabled FriendCheck_6\nexpect-hidden FriendAvt_0\n"
-        "mute 63066\nclick Friend_btn\nexpect-sent 63066\nexpect-disabled FriendCheck_0");
+        "expect-hidden Win_SuperStarBtnLst2\nexpect-hidden FriendAvt_0\nexpect-shown Win_SuperStarBtnLst1\n"
+        "mute 63066\nclick Friend_btn\nexpect-sent 63066\nwait 500\nexpect-hidden Win_SuperStarBtnLst2\n"
+        "expect-shown Win_SuperStarBtnLst1");
 }
 
 TEST_F(AgencyStreetTest, ANearerCustomersLevelLiesOverAFartherOnes) {
@@ -183,6 +187,18 @@ TEST_F(AgencyStreetTest, ASalesTakingsRiseClearOfTheCustomersLevelTags) {
     EXPECT_TRUE(covered.empty()) << "walker@frame: " << testing::PrintToString(covered);
 }
 
+// A customer's tag changes on its way, from its level to whether it bought and to a star's autograph. Every one of
+// them fills the tag's box, which stands over the customer's head, so that none lands beside it on another's tag.
+TEST_F(AgencyStreetTest, EveryTagOfACustomerFillsTheBoxOverItsHead) {
+    Enter();
+    for (const char* picture :
+         {"CustomerLv1.an", "CustomerLv2.an", "CustomerLv3.an", "lab_happy.an", "lab_unhappy.an", "lab_sign.an"}) {
+        const PictureRecord tag = CUIPicMgr::Get().GetPic(Format("StateSuperStar\\%s", picture));
+        EXPECT_EQ(tag.rect.Width(), 128) << picture;
+        EXPECT_EQ(tag.rect.Height(), 25) << picture;
+    }
+}
+
 TEST_F(AgencyStreetTest, PastTheSigningStarsAClickFulfilsTheCustomersWishForTheTakings) {
     CStateSuperStar& screen = Enter();
     int32_t takings = 0;
@@ -261,37 +277,44 @@ TEST_F(AgencyStreetTest, HelpingTheLastStudyingStarToItsEndHidesTheStudyPanel) {
 
 namespace {
 
-/// The panels beside the street, which the stars in front of the shop must stand clear of: the shelves, the friends
-/// and, in a friend's agency, the friend's studying star.
-std::vector<std::pair<std::string, Rect>> PanelsBesideTheStreet() {
+/// The panels over the street: the shelves, the friends' list and, in a friend's agency, the friend's studying star.
+/// The shelves are left out for the customers, who walk the width of the street.
+std::vector<std::pair<std::string, Rect>> PanelsOverTheStreet(bool shelves = true) {
     std::vector<std::pair<std::string, Rect>> panels;
     const auto add = [&](std::string_view name, int up) {
         const CSpriteWindow* window = CQelUIMgr::Get().FindControl(name);
         for (int i = 0; window && i < up; ++i) window = window->GetParent();
         if (window && IsOnScreen(*window)) panels.emplace_back(std::string(name), ScreenRect(*window));
     };
-    add("StarName_0", 2);
+    if (shelves) add("StarName_0", 2);
     add("FriendName_0", 2);
     add("Friend_btn", 0);
     add("Win_HelpStudy", 0);
     return panels;
 }
 
+/// The names of the panels that lie over a point of the screen.
+std::vector<std::string> PanelsOver(const std::vector<std::pair<std::string, Rect>>& panels, Point point) {
+    std::vector<std::string> over;
+    for (const auto& [name, rect] : panels) {
+        if (rect.Contains(point)) over.push_back(name);
+    }
+    return over;
+}
+
 /// The points of the screen, on a grid of 4, where a star's figure is drawn, with the panel that lies over any.
 std::vector<std::string> StarsUnderPanels(const CAgencyStreet& street) {
     std::vector<std::string> hidden;
-    const auto panels = PanelsBesideTheStreet();
-    EXPECT_GE(panels.size(), 3u);
+    const auto panels = PanelsOverTheStreet();
+    EXPECT_GE(panels.size(), 2u);
     for (size_t star = 0; star < street.Stars().size(); ++star) {
         int seen = 0;
         for (int y = 0; y < kScreenHeight; y += 4) {
             for (int x = 0; x < kScreenWidth; x += 4) {
                 if (!street.Stars()[star]->HitTest(x, y)) continue;
                 ++seen;
-                for (const auto& [name, rect] : panels) {
-                    if (rect.Contains({x, y}))
-                        hidden.push_back(Format("star %zu at (%d, %d) under %s", star, x, y, name));
-                }
+                for (const std::string& name : PanelsOver(panels, {x, y}))
+                    hidden.push_back(Format("star %zu at (%d, %d) under %s", star, x, y, name));
             }
         }
         EXPECT_GT(seen, 0) << "star " << star << " is nowhere on the screen";
@@ -299,8 +322,38 @@ std::vector<std::string> StarsUnderPanels(const CAgencyStreet& street) {
     return hidden;
 }
 
+Point OnTheScreen(const Vec3& point) {
+    const CCameraMgr& cameras = CCameraMgr::Get();
+    const Vec3 at = ProjectToScreen(point, cameras.GetViewMatrix(), cameras.GetProjMatrix());
+    return {TruncToInt(at.x), TruncToInt(at.y)};
+}
+
+/// Walks the street for `ms` and gives every place where a customer's head passed behind one of the friends' panels.
+std::vector<std::string> CustomersUnderTheFriendsPanels(CHarness& client, const CAgencyStreet& street, uint32_t ms) {
+    std::vector<std::string> hidden;
+    int seen = 0;
+    client.SetFrameLength(100);
+    for (uint32_t elapsed = 0; elapsed < ms; elapsed += 100) {
+        client.Step();
+        const auto panels = PanelsOverTheStreet(false);
+        for (int i = 0; i < street.GetWalkerCount(); ++i) {
+            const StreetWalker& walker = street.Walker(i);
+            const Bone* head = walker.model ? walker.model->FindBone("Bip01_Head") : nullptr;
+            if (!head) continue;
+            const Point at = OnTheScreen(head->world.Position());
+            if (at.x < 0 || at.x >= kScreenWidth || at.y < 0 || at.y >= kScreenHeight) continue;
+            ++seen;
+            for (const std::string& name : PanelsOver(panels, at))
+                hidden.push_back(Format("walker %d at (%d, %d) under %s", i, at.x, at.y, name));
+        }
+    }
+    client.SetFrameLength(10);
+    EXPECT_GT(seen, 0) << "no customer came into sight";
+    return hidden;
+}
+
 // The four spots in front of the shop are wide apart: the panels on either side leave them in sight, in the own agency
-// and in a friend's, where the friend's studying star is shown too.
+// with its friends listed and in a friend's, where the friend's studying star is shown too.
 TEST_F(AgencyStreetTest, NoStarOnTheStreetStandsBehindAPanel) {
     // Three more of the owner's stars go onto the street, which then has a star on each of its four spots.
     const auto expectFourInSight = [this](const std::string& owner, const std::array<const char*, 3>& names,
@@ -316,12 +369,36 @@ TEST_F(AgencyStreetTest, NoStarOnTheStreetStandsBehindAPanel) {
         const std::vector<std::string> hidden = StarsUnderPanels(screen.Street());
         EXPECT_TRUE(hidden.empty()) << hidden.size() << " points, the first " << hidden.front();
     };
-    const CStateSuperStar& own = Enter();
+    CStateSuperStar& own = Enter();
     expectFourInSight(own.Company()->ownerName, {"歌手阿明", "影后小琳", "晨曦"}, "star-street-four-stars");
+    Play("click Friend_btn\nexpect-text FriendName_6 小美\nexpect-shown Win_SuperStarBtnLst2");
+    const std::vector<std::string> hidden = StarsUnderPanels(own.Street());
+    EXPECT_TRUE(hidden.empty()) << hidden.size() << " points, the first " << hidden.front();
     Play(
-        "click Friend_btn\nexpect-enabled FriendCheck_6\nclick FriendCheck_6\nwait-state 27\nexpect-sent 63072 "
-        "str:\"小美\"\nexpect-shown Win_HelpStudy");
+        "click FriendCheck_6\nwait-state 27\nexpect-sent 63072 str:\"小美\"\nexpect-shown Win_HelpStudy\n"
+        "expect-shown Win_SuperStarBtnLst2");
     expectFourInSight("小美", {"欢欢", "天天", "雪儿"}, "star-street-friend-four-stars");
+}
+
+// The friends' list and the friend's studying star stand where nobody walks: every customer's head stays in sight
+// the whole way across, in the own agency with its friends listed and in a friend's, and the shop's sign above the
+// door shows whole.
+TEST_F(AgencyStreetTest, TheFriendsPanelsLeaveTheCustomersAndTheShopsSignInSight) {
+    CStateSuperStar& own = Enter();
+    Play("click Friend_btn\nexpect-text FriendName_6 小美");
+    std::vector<std::string> hidden = CustomersUnderTheFriendsPanels(Client(), own.Street(), 240'000);
+    EXPECT_TRUE(hidden.empty()) << hidden.size() << " frames, the first " << hidden.front();
+    Play("click FriendCheck_6\nwait-state 27\nexpect-sent 63072 str:\"小美\"\nexpect-shown Win_HelpStudy");
+    CStateSuperStar& visit = dynamic_cast<CStateSuperStar&>(*CStateMgr::Get().GetCurrentState());
+    // The sample's sign for 小美's level: across the middle 204 of the shop's front, 160 up.
+    std::vector<std::string> covered;
+    for (const float x : {-102.0f, 0.0f, 102.0f}) {
+        for (const std::string& name : PanelsOver(PanelsOverTheStreet(), OnTheScreen({x, 160, 127})))
+            covered.push_back(Format("%g under %s", x, name));
+    }
+    EXPECT_TRUE(covered.empty()) << testing::PrintToString(covered);
+    hidden = CustomersUnderTheFriendsPanels(Client(), visit.Street(), 120'000);
+    EXPECT_TRUE(hidden.empty()) << hidden.size() << " frames, the first " << hidden.front();
 }
 
 }  // namespace
