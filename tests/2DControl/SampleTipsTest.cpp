@@ -420,8 +420,8 @@ protected:
     }
 };
 
-// Every screen opens the two menus at their one fixed place, so each bar keeps both buttons right above it, and the
-// open menu leaves every other button of the screen in sight.
+// Every screen opens the two menus at their one fixed place, so each bar keeps both buttons right above it, and an
+// open menu leaves the bar's other buttons, and those beside it, in sight.
 TEST_F(SamplePlaceBarsTest, ThePlaceMenusOpenRightBelowBothOfTheirButtonsAndCoverNoOtherButton) {
     for (const PlaceBar& bar : PlaceBars()) {
         SCOPED_TRACE(Format("%s %s", bar.layout, bar.venue));
