@@ -2,6 +2,8 @@
 #include <filesystem>
 #include <optional>
 
+#include "2DControl/controls/CtlButton.h"
+#include "2DControl/controls/CtlPopMenu.h"
 #include "2DControl/controls/CtlTab.h"
 #include "2DControl/controls/CtlTip.h"
 #include "support/UiFixture.h"
@@ -195,7 +197,7 @@ constexpr HoverTip kTips[] = {
     {"StateWeb\\StateWeb.xml", "rankexit", "返回"},
     {"FamilyRoom\\FamilyRoom.xml", "familyhouse", "娱乐场所"},
     {"FamilyCenter\\FamilyCenter.xml", "familywedding", "信息咨询"},
-    {"FamilyShop\\FamilyShop.xml", "leaveFamilyShopBn", "返回", "WinLeave", {372, 6}},
+    {"FamilyShop\\FamilyShop.xml", "leaveFamilyShopBn", "返回", "WinLeave", {373, 3}},
     // The player card's figures, badges and buttons, whose texts the card's pages set.
     {kCard, "explabel", "经验值:2147483647"},
     {kCard, "mvp", "MVP LV : 255 (2147483647)"},
@@ -339,6 +341,139 @@ TEST_F(SampleTipsTest, EveryTipOfARowsControlStandsInsideTheWindowAndClearOfItsR
         }
     }
     EXPECT_GT(checked, 100);
+}
+
+/// A bar whose two buttons open the hall's venue and information menus, as its screen shows it: the panels that slide
+/// in at rest, and the windows of the screen's other view hidden. Besides the bar's own buttons, the open menus leave
+/// in sight the buttons that stand alone beside the bar, the windows `inSight`; what they hide of the screen's panels
+/// comes back as they close.
+struct PlaceBar {
+    const char* layout;
+    const char* venue;
+    const char* info;
+    std::vector<std::pair<const char*, Vec2>> rests;
+    std::vector<const char*> hidden;
+    std::vector<const char*> inSight;
+};
+
+const std::vector<PlaceBar>& PlaceBars() {
+    static const std::vector<PlaceBar> bars = {
+        {"StateCommunityHall\\StateCommunityHall.xml", "hallrank", "hallhouse", {}, {"lobby"}, {"BnBubble"}},
+        {"StateCommunityHall\\StateCommunityHall.xml",
+         "lobbyrank",
+         "lobbyhouse",
+         {{"win1", {8, 44}}, {"rightcolumn", {556, 44}}},
+         {"hallwin0", "BnBubble"}},
+        {"StateWeb\\StateWeb.xml", "rankhouse", "rankwedding"},
+        {"Shop\\Shop.xml", "shophouse", "shopwedding"},
+        {"FamilyCenter\\FamilyCenter.xml", "familyhouse", "familywedding"},
+        {"FamilyRoom\\FamilyRoom.xml", "familyhouse", "familywedding"},
+        {"FamilyShop\\FamilyShop.xml", "familyhouse", "familywedding", {{"WinLeave", {373, 3}}}},
+        {"My3dHouse\\MyHouseEx.xml",
+         "housewedding",
+         "houseangel",
+         {{"housebar", {0, 0}}, {"housetools", {718, 164}}},
+         {},
+         {"housetools", "uihide"}},
+        {"My3dHouse\\MyCohabitHouseEx.xml",
+         "housewedding",
+         "houseangel",
+         {{"housebar", {0, 0}}, {"housetools", {718, 164}}},
+         {},
+         {"housetools", "uihide"}},
+    };
+    return bars;
+}
+
+class SamplePlaceBarsTest : public SampleTipsTest {
+protected:
+    /// The bars along the top of the screens are no taller.
+    static constexpr int kBarHeight = 40;
+
+    void LoadBar(const PlaceBar& bar) {
+        Load(bar.layout);
+        for (const auto& [panel, rest] : bar.rests) Control(panel).SetPosition(rest);
+        for (const char* window : bar.hidden) Control(window).SetVisible(false);
+    }
+
+    /// The buttons that the player sees in `within` (the whole screen without one), besides `except`.
+    static std::vector<CCtlBase*> ShownButtons(const CSpriteWindow* except = nullptr, CSpriteWindow* within = nullptr) {
+        std::vector<CCtlBase*> buttons;
+        ForEachWindow(within ? *within : *Ui().GetLayer(UiLayer::Screen), [&](CSpriteWindow& window) {
+            auto* button = dynamic_cast<CCtlButton*>(&window);
+            if (!button || button == except) return;
+            for (const CSpriteWindow* up = button; up; up = up->GetParent())
+                if (!up->IsVisible()) return;
+            if (ScreenRectOf(*button).Intersect(kWholeScreen) == ScreenRectOf(*button)) buttons.push_back(button);
+        });
+        return buttons;
+    }
+
+    /// The buttons of the bar and those that stand alone beside it, besides `except`.
+    static std::vector<CCtlBase*> KeptInSight(const PlaceBar& bar, const CSpriteWindow* except = nullptr) {
+        std::vector<CCtlBase*> kept;
+        for (CCtlBase* button : ShownButtons(except))
+            if (ScreenRectOf(*button).top < kBarHeight) kept.push_back(button);
+        for (const char* window : bar.inSight)
+            for (CCtlBase* button : ShownButtons(except, &Control(window))) kept.push_back(button);
+        return kept;
+    }
+};
+
+// Every screen opens the two menus at their one fixed place, so each bar keeps both buttons right above it, and an
+// open menu leaves the bar's other buttons, and those beside it, in sight.
+TEST_F(SamplePlaceBarsTest, ThePlaceMenusOpenRightBelowBothOfTheirButtonsAndCoverNoOtherButton) {
+    for (const PlaceBar& bar : PlaceBars()) {
+        SCOPED_TRACE(Format("%s %s", bar.layout, bar.venue));
+        LoadBar(bar);
+        SelectPack(kUiPack);
+        Ui().CreatePopMenu("StateCommunityHall\\PopMenu.xml");
+        for (const char* name : {"Apply_Pop_Menu", "Formal_Pop_Menu"}) {
+            auto& menu = Control<CCtlPopMenu>(name);
+            menu.ResetPosition();
+            const Rect place = ScreenRectOf(menu);
+            for (const char* opener : {bar.venue, bar.info}) {
+                const Rect button = ScreenRectOf(Control(opener));
+                EXPECT_TRUE(button.left >= place.left && button.right <= place.right && button.bottom <= place.top &&
+                            button.bottom >= place.top - 4)
+                    << name << " at " << place.left << ", " << place.top << " is not right below " << opener;
+            }
+            for (const CCtlBase* button : KeptInSight(bar)) {
+                EXPECT_TRUE(ScreenRectOf(*button).Intersect(place).IsEmpty())
+                    << name << " covers " << button->GetName();
+            }
+        }
+    }
+}
+
+// The tips of the bars open below the bar. None may stand over another button of the bar or beside it, such as the
+// hall's bubble below the bar, which the player may aim at next.
+TEST_F(SamplePlaceBarsTest, NoTipOfABarsButtonCoversAnotherButton) {
+    for (const PlaceBar& bar : PlaceBars()) {
+        LoadBar(bar);
+        std::vector<CCtlBase*> tipped;
+        for (CCtlBase* button : KeptInSight(bar))
+            if (button->GetTipWindow() && ScreenRectOf(*button).top < kBarHeight) tipped.push_back(button);
+        int shown = 0;
+        for (CCtlBase* control : tipped) {
+            SCOPED_TRACE(Format("%s %s", bar.layout, control->GetName()));
+            control->SetEnabled(true);
+            control->SetTipText("信息咨询");
+            const Rect place = ScreenRectOf(*control);
+            for (const Point point :
+                 {Point{place.left + 2, place.top + 2}, place.Center(), Point{place.right - 3, place.bottom - 3}}) {
+                // A button that shares its place with another shows its tip when the other is hidden.
+                const Rect covered = ShowTipAt(*control, point);
+                if (covered.IsEmpty()) continue;
+                ++shown;
+                for (const CCtlBase* other : KeptInSight(bar, control)) {
+                    EXPECT_TRUE(ScreenRectOf(*other).Intersect(covered).IsEmpty())
+                        << "at " << point.x << ", " << point.y << " the tip covers " << other->GetName();
+                }
+            }
+        }
+        EXPECT_GE(shown, 9) << bar.layout;
+    }
 }
 
 /// Leaves hover-horn-tip.png for a person to look at.

@@ -1,25 +1,10 @@
 #include "state/common/PlaceMenus.h"
 
 #include "2DControl/QelUIMgr.h"
-#include "2DControl/controls/CtlButton.h"
 #include "2DControl/controls/CtlPopMenu.h"
 #include "system/files/Pack.h"
-#include "system/input/InputMgrDInput.h"
 
 using namespace Ctl2D;
-
-namespace {
-
-/// The button whose click opens a menu still holds the mouse, and the pointer is on it; a menu opened otherwise has
-/// none.
-const CSpriteWindow* ClickedButton() {
-    const CSpriteWindow* holder = CSpriteWindow::GetFocusHolder();
-    const Point mouse = CInputMgrDInput::Get().GetMousePos();
-    const Vec2 pointer{static_cast<float>(mouse.x), static_cast<float>(mouse.y)};
-    return holder && dynamic_cast<const CCtlButton*>(holder) && holder->HitTest(pointer) ? holder : nullptr;
-}
-
-}  // namespace
 
 void CPlaceMenus::Open(PlaceMenu menu, const std::set<PlaceEntry>& disabled, Choice choice) {
     const CPackScope pack(kUiPack);
@@ -32,14 +17,9 @@ void CPlaceMenus::Open(PlaceMenu menu, const std::set<PlaceEntry>& disabled, Cho
             choice(entry);
         }).SetEnabled(!disabled.contains(entry));
     }
-    ShowPopMenu(Find<CCtlPopMenu>(venue ? "Apply_Pop_Menu" : "Formal_Pop_Menu"));
+    // Every screen opens them at the same place, below the right end of its bar, whichever button was clicked.
+    const auto shown = Find<CCtlPopMenu>(venue ? "Apply_Pop_Menu" : "Formal_Pop_Menu");
+    shown.Call(&CCtlPopMenu::ResetPosition);
+    shown.SetActive(true);
     Find(venue ? "Formal_Pop_Menu" : "Apply_Pop_Menu").SetVisible(false);
-}
-
-void ShowPopMenu(const CtlHandle<CCtlPopMenu>& menu) {
-    menu.With([](CCtlPopMenu& popup) {
-        if (const CSpriteWindow* button = ClickedButton()) return popup.MoveUnder(*button);
-        popup.ResetPosition();
-    });
-    menu.SetActive(true);
 }

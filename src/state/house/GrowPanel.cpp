@@ -3,15 +3,16 @@
 #include <algorithm>
 
 #include "2DControl/QelUIMgr.h"
+#include "2DControl/controls/CtlButton.h"
 #include "2DControl/controls/CtlLabel.h"
 #include "2DControl/controls/CtlPopMenu.h"
 #include "2DControl/controls/CtlProgressBar.h"
 #include "data/house/GrowLog.h"
 #include "net/msg/Plant.h"
-#include "state/common/PlaceMenus.h"
 #include "state/house/HouseGarden.h"
 #include "system/InstanceMgr.h"
 #include "system/files/Pack.h"
+#include "system/input/InputMgrDInput.h"
 
 using namespace Ctl2D;
 
@@ -35,6 +36,16 @@ std::string LogText(const GrowLogEntry& entry) {
     const std::string flower(entry.flowerName);
     if (entry.stole) return entry.visitor + ": " + "来你的小屋偷了你的" + flower + "果实1个。";
     return entry.visitor + ": " + "来你的小屋给你的" + flower + "果树浇了水。";
+}
+
+/// The plant menu has no place of its own: it hangs under the button whose click opens it, which still holds the mouse
+/// with the pointer on it, or stands at the menus' fixed place when the activity box opens it.
+void ShowUnderItsButton(CCtlPopMenu& menu) {
+    const CSpriteWindow* holder = CSpriteWindow::GetFocusHolder();
+    const Point mouse = CInputMgrDInput::Get().GetMousePos();
+    const Vec2 pointer{static_cast<float>(mouse.x), static_cast<float>(mouse.y)};
+    if (holder && dynamic_cast<const CCtlButton*>(holder) && holder->HitTest(pointer)) return menu.MoveUnder(*holder);
+    menu.ResetPosition();
 }
 
 }  // namespace
@@ -90,7 +101,9 @@ void CGrowPanel::OpenPlantMenu() {
         Send(GrowFriendsRequest{});
     });
     OnClick("plantPlant", [this] { m_garden.SelectPot(1); });
-    ShowPopMenu(Find<CCtlPopMenu>("Plant_Pop_Menu"));
+    const auto menu = Find<CCtlPopMenu>("Plant_Pop_Menu");
+    menu.With(ShowUnderItsButton);
+    menu.SetActive(true);
 }
 
 void CGrowPanel::ShowTab(Tab tab) {

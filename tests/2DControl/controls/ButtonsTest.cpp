@@ -175,23 +175,31 @@ TEST_F(ButtonsTest, ATabShowsOnePage) {
     EXPECT_THROW(Control<CCtlTab>("U").Initialize(), CQelException);
 }
 
-TEST_F(ButtonsTest, APopMenuHangsUnderItsButtonAndClosesOnAChoiceOrAPressOutside) {
+TEST_F(ButtonsTest, APopMenuOpensAtItsFixedPlaceOrAtThePointerAndClosesOnAChoiceOrAPressOutside) {
     LoadScreen(
         R"(<PopMenu name="m" x="0" y="0" w="100" h="50"><Button name="b" x="0" y="0" bgnormal="red.an"/></PopMenu>)"
         R"(<Button name="opener" x="0" y="0" w="40" h="22" bgnormal="red.an"/>)");
     const CtlHandle<CCtlPopMenu> menu = &Control<CCtlPopMenu>("m");
-    MoveTo({790, 590});
-    menu.Get()->MoveToMouse();
-    EXPECT_EQ(menu.Get()->GetPosition(), (Vec2{690, 540}));
-
+    // At the pointer, turned back from the right and the bottom edges so that it stays on the screen.
+    for (const auto& [pointer, expected] : {std::pair{Point{790, 10}, Vec2{690, 10}},
+                                            {{100, 590}, {100, 540}},
+                                            {{699, 549}, {699, 549}},
+                                            {{700, 550}, {600, 500}}}) {
+        MoveTo(pointer);
+        menu.Get()->MoveToMouse();
+        EXPECT_EQ(menu.Get()->GetPosition(), expected) << pointer.x << ", " << pointer.y;
+    }
+    // A menu with no place of its own hangs under its button, kept on the screen.
     CCtlBase& opener = Control<CCtlBase>("opener");
     for (const auto& [at, expected] :
          {std::pair{Vec2{300, 200}, Vec2{300, 222}}, {{760, 200}, {700, 222}}, {{300, 570}, {300, 520}}}) {
         opener.SetPosition(at);
         menu.Get()->MoveUnder(opener);
-        EXPECT_EQ(menu.Get()->GetPosition(), expected) << "under, kept on the screen";
+        EXPECT_EQ(menu.Get()->GetPosition(), expected);
     }
+    // Its fixed place depends on neither.
     menu.Get()->ResetPosition();
+    EXPECT_EQ(menu.Get()->GetPosition(), (Vec2{665, 30}));
     menu.Get()->KeepOpenOnce();
     Click("b");
     EXPECT_TRUE(menu.IsVisible());
