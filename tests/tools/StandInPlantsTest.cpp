@@ -65,6 +65,8 @@ TEST_F(StandInPlants, APlantFromASeedRipensInFourCaresAndSproutsAgainWhenHarvest
     EXPECT_EQ(info.ReadTail(PlantHouse::Single)->seeds[0], 0);
 
     EXPECT_EQ(CareFor(PlantCareCode::kWater), 1);
+    // The soil is as wet as this flower wants it, two waterings' worth: its bar is full and its other cares are open.
+    EXPECT_EQ(Info().ReadTail(PlantHouse::Single)->wetness, 2);
     EXPECT_EQ(Ask<PlantCareReply>(PlantCare{.care = PlantCareCode::kWater, .carer = "leo"}).result, -8);
     EXPECT_EQ(CareFor(PlantCareCode::kFertilise), 2);
     EXPECT_EQ(Ask<PlantCareReply>(PlantCare{.care = PlantCareCode::kCheerUp, .carer = "leo"}).care, 2);

@@ -302,7 +302,8 @@ void CareFor(CSession& session, const PlantCare& request) {
     case PlantCareCode::kWater:
         if (!needs(Condition::kWater)) return session.Send(PlantCareReply{Care::kEnoughWater});
         plant.conditions[Condition::kWater] = 0;
-        garden.wetness = 100;
+        // One watering makes the soil as wet as the plant wants it, so that a flower takes its other cares now.
+        garden.wetness = PlantWetnessNeed(plant.kind);
         session.Send(CareReply(garden, request.care, kWaterGain, own.Name()));
         return Grow(session, garden, kWaterGain);
     case PlantCareCode::kFertilise:
