@@ -13,7 +13,7 @@ namespace {
 
 class StandInPlants : public CStandInClientTest {
 protected:
-    StandInPlants() {
+    explicit StandInPlants(const std::string& account = "leo") : CStandInClientTest(account) {
         m_pClient->Handlers().Add([this](const CMsg& msg) { m_received.push_back(msg); });
     }
 
@@ -65,6 +65,8 @@ TEST_F(StandInPlants, APlantFromASeedRipensInFourCaresAndSproutsAgainWhenHarvest
     EXPECT_EQ(info.ReadTail(PlantHouse::Single)->seeds[0], 0);
 
     EXPECT_EQ(CareFor(PlantCareCode::kWater), 1);
+    // The soil is as wet as this flower wants it, two waterings' worth: its bar is full and its other cares are open.
+    EXPECT_EQ(Info().ReadTail(PlantHouse::Single)->wetness, 2);
     EXPECT_EQ(Ask<PlantCareReply>(PlantCare{.care = PlantCareCode::kWater, .carer = "leo"}).result, -8);
     EXPECT_EQ(CareFor(PlantCareCode::kFertilise), 2);
     EXPECT_EQ(Ask<PlantCareReply>(PlantCare{.care = PlantCareCode::kCheerUp, .carer = "leo"}).care, 2);
@@ -226,6 +228,46 @@ TEST_F(StandInLoveGarden, TheGardenIsCaredForTogetherAndHarvestedByItsOwnForm) {
     // The cards that the dialog does not send to the mailbox are not mailed.
     EXPECT_TRUE(IsHarvestProductMailed(5));
     EXPECT_FALSE(IsHarvestProductMailed(12));
+}
+
+// The love house's empty pots are sown as the own one is, and the new plant is told, so that the scene shows it.
+TEST_F(StandInLoveGarden, AnEmptyPotIsSownAndTheResidentsHearOfItsPlant) {
+    PlayerSheet& sheet = m_server.State<CPlayerDirectory>().Find("leo")->sheet;
+    const int32_t coins = sheet.m_nGCoin;
+    const auto seed = [](uint8_t pot) {
+        return PlantSeed{.kind = 17, .pot = pot, .payment = PlantPayment::kGCoins, .house = PlantHouse::Love};
+    };
+    const auto answers = Exchange(seed(3), PlantUpdateNotice::kId);
+    const PlantSowReply sown = Find<PlantSowReply>(answers);
+    ASSERT_EQ(sown.result, 0);
+    EXPECT_EQ(sown.entry.pot, 3);
+    EXPECT_EQ(sown.entry.plant.kind, 17);
+    EXPECT_EQ(sown.entry.plant.stage, 1);
+    EXPECT_EQ(sown.price, 10000);
+    EXPECT_EQ(coins - sheet.m_nGCoin, 10000);
+    const PlantUpdateNotice plant = Find<PlantUpdateNotice>(answers);
+    EXPECT_EQ(plant.pot, 3);
+    EXPECT_EQ(plant.kind, 17);
+    EXPECT_EQ(plant.stage, 1);
+    EXPECT_EQ(plant.PreviousStage(PlantHouse::Love), 0);
+    const PlantInfoReply info = Ask<PlantInfoReply>(PlantInfoRequest{PlantHouse::Love});
+    ASSERT_EQ(info.entries.size(), 3u);
+    EXPECT_EQ(info.entries[2].pot, 3);
+    // A pot that holds a plant, and one that is not there, are refused and cost nothing.
+    for (const uint8_t pot : {1, 3, 0, 7}) EXPECT_EQ(Ask<PlantSowReply>(seed(pot)).result, -2) << int{pot};
+    EXPECT_EQ(coins - sheet.m_nGCoin, 10000);
+    // The own house's pot is still its own.
+    EXPECT_EQ(Ask<PlantSowReply>(PlantSeed{.kind = 17, .payment = PlantPayment::kGCoins}).result, 0);
+}
+
+class StandInLonePlants : public StandInPlants {
+protected:
+    StandInLonePlants() : StandInPlants("single-ann") {}
+};
+
+TEST_F(StandInLonePlants, APlayerWithoutALoveHouseSowsNone) {
+    const PlantSeed seed{.kind = 17, .pot = 3, .payment = PlantPayment::kGCoins, .house = PlantHouse::Love};
+    EXPECT_EQ(Ask<PlantSowReply>(seed).result, -4);
 }
 
 }  // namespace

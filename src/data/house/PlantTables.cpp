@@ -23,6 +23,14 @@ std::optional<size_t> PlantDisplayIndex(uint8_t kind) {
     return kind <= kLastOwnDisplayKind ? kind : kind - kDisplayOffset;
 }
 
+uint8_t PlantWetnessNeed(uint8_t kind) {
+    constexpr size_t kFirstFlower = 15;
+    constexpr uint8_t kNeeds[] = {2, 5, 10, 20};
+    const std::optional<size_t> display = PlantDisplayIndex(kind);
+    if (!display || *display < kFirstFlower || *display - kFirstFlower >= std::size(kNeeds)) return 255;
+    return kNeeds[*display - kFirstFlower];
+}
+
 std::string_view PlantKindName(uint8_t kind) {
     const std::optional<size_t> index = PlantDisplayIndex(kind);
     return index ? kPlantKindNames[*index - 1] : std::string_view{};

@@ -111,6 +111,9 @@ std::string_view PlantKindName(uint8_t kind);
 std::string_view PlantStageName(uint8_t stage);
 /// What a house of style 0, 1 or 2 leaves of a kind's growth points: 100, 75 or 50 %; the four flowers always 100.
 int32_t StylePercent(uint8_t style, uint8_t kind);
+/// How many waterings a flower (display index 15 to 18) wants before it takes any other care: 2, 5, 10 or 20; 255 for
+/// any other kind, which the single house's wetness does not hold back.
+uint8_t PlantWetnessNeed(uint8_t kind);
 /// The points at which a kind is grown, in a house of that style; 0 for a kind without a display index.
 int32_t PlantGrowthPointsOf(uint8_t kind, uint8_t style);
 /// value × percent / 100, truncated.

@@ -28,14 +28,6 @@ constexpr std::string_view kWetnessBar = "Pro_GrowingWetness_bak";
 constexpr PlantCondition kMarkConditions[kCareCount] = {PlantCondition::NeedsWater, PlantCondition::NeedsFertiliser,
                                                         PlantCondition::Unhappy, PlantCondition::Insects};
 
-/// How wet a flower must be before it takes any other care, by display index 15 to 18; 255 for other plants.
-uint8_t WetnessNeed(std::optional<size_t> display) {
-    constexpr size_t kFirstFlower = 15;
-    constexpr uint8_t kNeeds[] = {2, 5, 10, 20};
-    if (!display || *display < kFirstFlower || *display - kFirstFlower >= std::size(kNeeds)) return 255;
-    return kNeeds[*display - kFirstFlower];
-}
-
 void ShowOnBar(const CtlHandle<CCtlProgressBar>& bar, int value, int top) {
     bar.With([&](CCtlProgressBar& shown) {
         shown.SetRange(0, top);
@@ -139,8 +131,7 @@ void CPlantDoDlg::BindMachines() {
 
     const auto wetnessBar = FindOptional<CCtlProgressBar>(kWetnessBar);
     if (!wetnessBar) return;
-    const std::optional<size_t> display = PlantDisplayIndex(m_byKind);
-    const uint8_t need = WetnessNeed(display);
+    const uint8_t need = PlantWetnessNeed(m_byKind);
     const uint8_t wetness = CGrowLog::Get().m_byWetness;
     ShowOnBar(wetnessBar, wetness, need);
     for (const std::string_view machine : {kWateringMachine, kFertilisingMachine, kHarvestingMachine})

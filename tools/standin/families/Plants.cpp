@@ -13,9 +13,9 @@
 // One plant a player, in the own house's pot. It is sown with coins, gold leaves or one of the flower seeds, grows a
 // stage with each 25 points of care and ripens at stage 3; a harvest leaves a sprout that grows again. Friends water it
 // or pick its fruit, and the owner's grow log tells of them. The computer players' plants wait to be watered and
-// picked. The love house's six pots are its own (CLoveHouses): they are cared for together, by the flower game, and
-// harvested by either resident. What a harvest gives comes by mail where its dialog says so: to the harvester, and from
-// the love house to both residents.
+// picked. The love house's six pots are its own (CLoveHouses): either resident sows the empty ones and harvests the
+// ripe ones, and they are cared for together, by the flower game. What a harvest gives comes by mail where its dialog
+// says so: to the harvester, and from the love house to both residents.
 namespace {
 
 constexpr uint8_t kPot = 1;
@@ -37,7 +37,7 @@ constexpr size_t kInsects = 0, kUnhappy = 1, kFertiliser = 2, kWater = 3;
 }
 
 namespace Sow {
-constexpr int32_t kBadKind = -1, kTaken = -2, kTooPoor = -3, kNoSeed = -8;
+constexpr int32_t kBadKind = -1, kTaken = -2, kTooPoor = -3, kNotResident = -4, kNoSeed = -8;
 }
 namespace Care {
 constexpr int32_t kDoneToday = -1, kTooPoor = -2, kBadPlant = -3, kRipe = -6, kEnoughWater = -8;
@@ -196,12 +196,31 @@ std::optional<int32_t> PriceOf(uint8_t kind, uint8_t payment) {
     return std::nullopt;
 }
 
+/// The empty pot that a seed goes into: the own house's one pot, or one of the love house's, which either resident
+/// sows. Null, with the refusal, for a pot that holds a plant already or that is not there.
+PlantSlot* EmptyPotFor(CSession& session, const PlantSeed& request, int32_t& refusal) {
+    refusal = Sow::kTaken;
+    if (request.house == PlantHouse::Single) {
+        Garden& garden = OwnGarden(session);
+        return request.pot == kPot && garden.plant.kind == 0 ? &garden.plant : nullptr;
+    }
+    StandInLoveHouse* house = LoveHouseOf(session);
+    if (!house) {
+        refusal = Sow::kNotResident;
+        return nullptr;
+    }
+    if (request.pot < 1 || request.pot > kPotCount || house->garden.pots[request.pot - 1].kind != 0) return nullptr;
+    return &house->garden.pots[request.pot - 1];
+}
+
 PlantSowReply SowFor(CSession& session, const PlantSeed& request) {
     Garden& garden = OwnGarden(session);
     PlayerSheet& sheet = PlayerOf(session).sheet;
     const uint8_t kind = request.kind == PlantSeed::kAnyKind ? kDefaultKind : request.kind;
     if (!IsKnownKind(kind)) return {Sow::kBadKind};
-    if (request.pot != kPot || request.house != PlantHouse::Single || garden.plant.kind != 0) return {Sow::kTaken};
+    int32_t refusal = 0;
+    PlantSlot* pot = EmptyPotFor(session, request, refusal);
+    if (!pot) return {refusal};
 
     // The mystery fruit tree is priced as itself, whichever kind it then grows into.
     const std::optional<int32_t> quoted = PriceOf(request.kind, request.payment);
@@ -229,9 +248,18 @@ PlantSowReply SowFor(CSession& session, const PlantSeed& request) {
         break;
     default: return {Sow::kTooPoor};
     }
-    garden.plant = Sprout(kind);
-    garden.pickedBy.clear();
-    return {.result = 0, .entry = EntryOf(garden), .price = price, .payment = request.payment};
+    *pot = Sprout(kind);
+    if (request.house == PlantHouse::Single) garden.pickedBy.clear();
+    return {.result = 0, .entry = {request.pot, *pot}, .price = price, .payment = request.payment};
+}
+
+/// The answer to a seed; in the love house both residents then hear of the new plant, which the answer alone does not
+/// put into the scene.
+void SowAndTell(CSession& session, const PlantSeed& request) {
+    const PlantSowReply reply = SowFor(session, request);
+    session.Send(reply);
+    if (reply.result == 0 && request.house == PlantHouse::Love)
+        TellResidents(session, ChangeOf(reply.entry.pot, reply.entry.plant, PlantHouse::Love, 0));
 }
 
 PlantCareReply CareReply(const Garden& garden, uint8_t care, int32_t gain, const std::string& carer) {
@@ -274,7 +302,8 @@ void CareFor(CSession& session, const PlantCare& request) {
     case PlantCareCode::kWater:
         if (!needs(Condition::kWater)) return session.Send(PlantCareReply{Care::kEnoughWater});
         plant.conditions[Condition::kWater] = 0;
-        garden.wetness = 100;
+        // One watering makes the soil as wet as the plant wants it, so that a flower takes its other cares now.
+        garden.wetness = PlantWetnessNeed(plant.kind);
         session.Send(CareReply(garden, request.care, kWaterGain, own.Name()));
         return Grow(session, garden, kWaterGain);
     case PlantCareCode::kFertilise:
@@ -454,7 +483,7 @@ uint8_t RipePlantsOf(CSession& session) {
 void ServePlants(CStandIn& server) {
     server.On<PlantInfoRequest>(
         [](CSession& session, const PlantInfoRequest& request) { session.Send(InfoFor(session, request.house)); });
-    server.On<PlantSeed>([](CSession& session, const PlantSeed& request) { session.Send(SowFor(session, request)); });
+    server.On<PlantSeed>(SowAndTell);
     server.On<PlantCare>([](CSession& session, const PlantCare& request) { CareFor(session, request); });
     server.On<PlantGameResult>(
         [](CSession& session, const PlantGameResult& result) { GameResultFor(session, result); });
