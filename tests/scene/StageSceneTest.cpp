@@ -7,6 +7,7 @@
 #include "data/room/RoomData.h"
 #include "scene/dancer/StageDancer.h"
 #include "scene/stage/HousePlants.h"
+#include "scene/stage/SceneIds.h"
 #include "scene/stage/WalkGrid.h"
 #include "scene/stage/table/SceneTable.h"
 #include "support/ClientTest.h"
@@ -372,5 +373,28 @@ TEST_F(CStageSceneTest, TheTelevisionShowsAPictureWhole) {
         Vec2 uv;
         std::memcpy(&uv, &vertices.Read()[(vertex + 1) * stride - sizeof uv], sizeof uv);
         EXPECT_EQ(uv, corner) << vertex;
+    }
+}
+
+// Each sparkle of a wedding room sits on something of the room: a blossom of its decorations lies just under it.
+TEST_F(CStageSceneTest, EveryWeddingSparkleSitsOnTheRoomsDecorations) {
+    for (int32_t scene = SceneId::kFirstWeddingRoom; IsWeddingRoomScene(scene); ++scene) {
+        SCOPED_TRACE(scene);
+        const SceneRow row = DescribeScene(scene);
+        Show(scene);
+        ASSERT_FALSE(row.effects.empty());
+        for (const SceneEffectRow& sparkle : row.effects) {
+            const Vec3 at = sparkle.placement.position;
+            LookFrom(at + Vec3{0, 10, -60}, at);
+            Run(20);
+            const Point under = PixelOf(at - Vec3{0, 6, 0});
+            bool held = false;
+            for (size_t prop = 0; prop < row.props.size(); ++prop)
+                held = held || m_pStage->GetProp(prop)->GetInstance().Pick(under.x, under.y);
+            EXPECT_TRUE(held) << Format("nothing under the sparkle at (%g, %g, %g)", at.x, at.y, at.z);
+        }
+        LookFrom({0, 120, -420}, {0, 90, 100});
+        Run(1500);
+        Shot(Format("stage-wedding-%d", scene));
     }
 }

@@ -7,7 +7,10 @@
 #include "2DControl/controls/CtlReportList.h"
 #include "2DControl/controls/CtlTextList.h"
 #include "2DControl/effects/AnimationEffect.h"
+#include "avatar/AvatarBuilder.h"
+#include "avatar/AvatarPacks.h"
 #include "avatar/dress/DressTables.h"
+#include "avatar/motion/MotionDb.h"
 #include "base/Gbk.h"
 #include "data/player/PlayerInfo.h"
 #include "data/player/PlayerInfoMgr.h"
@@ -18,6 +21,7 @@
 #include "drive/Controls.h"
 #include "net/msg/Hall.h"
 #include "net/msg/Lobby.h"
+#include "net/msg/Room.h"
 #include "net/msg/RoomGame.h"
 #include "note/play/ScrollSpeed.h"
 #include "platform/FileSystem.h"
@@ -28,6 +32,7 @@
 #include "standin/StandIn.h"
 #include "state/StateMgr.h"
 #include "state/room/RoomCast.h"
+#include "state/room/RoomScreen.h"
 #include "state/room/StateMatchRoom.h"
 #include "support/ClientTest.h"
 #include "support/TestPaths.h"
@@ -35,6 +40,8 @@
 #include "system/config/ClientConfig.h"
 #include "system/files/Pack.h"
 #include "system/render/CameraMgr.h"
+#include "system/render/ModelInstance.h"
+#include "system/render/MotionPlayer.h"
 #include "system/render/UIPicMgr.h"
 
 namespace {
@@ -582,6 +589,63 @@ TEST_F(MatchRooms, ASpectatorsArrowsMoveTheViewAndNotAFigure) {
     const float closed = CCameraMgr::Get().GetActiveCamera().GetEye().x;
     Play("wait 1000");
     EXPECT_FLOAT_EQ(CCameraMgr::Get().GetActiveCamera().GetEye().x, closed);
+}
+
+// A spectator loops an idle motion: one of the plain list, or, in a preset outfit, one of that outfit's list, worn on
+// the outfit's own figure. Dressed anew, the figure stays and its motion runs on, where a new figure would start
+// another.
+TEST_F(MatchRooms, ASpectatorLoopsAnIdleMotionOfItsOutfitAndKeepsItWhenDressedAnew) {
+    constexpr uint8_t kPlain = 7, kPreset = 8;
+    constexpr int kPlainIdle = 3, kPresetIdle = 17;
+    EnterMatchRoom(StateId::MatchRoom, {1});
+    IntoRoomNotice plain{.masterPlace = CRoomData::Get().m_byMasterSlot, .place = kPlain};
+    plain.player.m_szName = "观众";
+    IntoRoomNotice preset{.masterPlace = CRoomData::Get().m_byMasterSlot, .place = kPreset};
+    preset.player.m_szName = "舞者";
+    preset.player.m_byMotionStyle = 1;
+    Client().Push(plain);
+    Client().Push(preset);
+    Play("wait 500");
+    const auto& room = dynamic_cast<const CRoomScreen&>(*CStateMgr::Get().GetCurrentState());
+    const auto figureAt = [&room](size_t place) {
+        const CSceneActor* actor = room.Cast().GetActor(place);
+        return actor ? actor->GetAvatar() : nullptr;
+    };
+    const auto isOfList = [](const std::shared_ptr<const CMotionRes>& motion, int list) {
+        const CMotionDb& motions = CMotionDb::Get();
+        for (size_t index = 0; index < motions.GetListSize(list, false); ++index) {
+            if (motions.GetMotion(list, index, false) == motion) return true;
+        }
+        return false;
+    };
+    for (const auto& [place, list] : {std::pair{kPlain, kPlainIdle}, std::pair{kPreset, kPresetIdle}}) {
+        SCOPED_TRACE(place);
+        CAvatar* figure = figureAt(place);
+        ASSERT_NE(figure, nullptr);
+        const CMotionPlayer& motion = figure->GetMotionPlayer();
+        EXPECT_TRUE(motion.IsPlaying() && motion.IsLooping());
+        EXPECT_TRUE(isOfList(motion.GetMotion(), list));
+    }
+    const std::unique_ptr<CAvatar> outfit = [] {
+        const CPackScope pack(AvatarPack::kPlayers);
+        return CreatePresetAvatar(1, false);
+    }();
+    ASSERT_NE(outfit, nullptr);
+    for (size_t slot = 0; slot < PartSlot::kCount; ++slot) {
+        const CModelInstance* worn = figureAt(kPreset)->GetPart(slot);
+        const CModelInstance* meant = outfit->GetPart(slot);
+        EXPECT_EQ(worn ? worn->GetMesh() : nullptr, meant ? meant->GetMesh() : nullptr) << slot;
+    }
+
+    CAvatar* before = figureAt(kPlain);
+    const std::shared_ptr<const CMotionRes> playing = before->GetMotionPlayer().GetMotion();
+    const float time = before->GetMotionPlayer().GetTime();
+    Client().Push(RedressNotice{kPlain, 0});
+    Play("wait 200");
+    ASSERT_EQ(figureAt(kPlain), before);
+    EXPECT_EQ(before->GetMotionPlayer().GetMotion(), playing);
+    EXPECT_GT(before->GetMotionPlayer().GetTime(), time);
+    EXPECT_EQ(before->GetPosition(), SpectatorPosition(kPlain));
 }
 
 // The room hears its keys through its key catcher. A dialog over it has them instead: one that opens while the player

@@ -6,7 +6,8 @@
 namespace SceneId {
 constexpr int32_t kStadiumByDay = 12;
 constexpr int32_t kStadiumByNight = 13;
-constexpr int32_t kFirstLoveHouse = 39;  ///< To 41, by the kind of house.
+constexpr int32_t kFirstLoveHouse = 39;    ///< To 41, by the kind of house.
+constexpr int32_t kFirstWeddingRoom = 46;  ///< To 48.
 constexpr int32_t kCommunityHall = 49;
 constexpr int32_t kSingleHouse = 50;
 constexpr int32_t kRoom = 52;
@@ -16,6 +17,10 @@ constexpr int32_t kFirstStarAgency = 55;  ///< To 59, by level.
 
 constexpr bool IsLoveHouseScene(int32_t scene) {
     return scene >= SceneId::kFirstLoveHouse && scene < SceneId::kFirstLoveHouse + 3;
+}
+
+constexpr bool IsWeddingRoomScene(int32_t scene) {
+    return scene >= SceneId::kFirstWeddingRoom && scene < SceneId::kFirstWeddingRoom + 3;
 }
 
 /// The props of the community hall. Those below kExit are the places.

@@ -31,6 +31,8 @@ constexpr Vec3 kCameraTarget{0, 20, 200};
 constexpr float kSeatLift = 1.0f;
 constexpr float kNearestDrawn = 35.0f;
 constexpr int kIdleList = 3;
+/// What a spectator in a preset outfit stands in, by outfit; anyone else stands in kIdleList.
+constexpr int kPresetIdleLists[] = {3, 17, 17, 3, 17};
 constexpr uint32_t kPetKeepAliveMs = 60'000;
 
 constexpr Vec3 kSpectatorPositions[] = {{-152, 0, 118}, {-125, 0, 164}, {-70, 0, 202}, {-37, 0, 154}, {0.5f, 0, 356},
@@ -71,6 +73,21 @@ size_t CloudSparklesOf(int32_t worn) {
 }
 
 enum WalkKind : uint8_t { kWalkStart = 0, kWalkStop = 1 };
+
+/// A player in a preset outfit is built on that outfit's own skeleton; anyone else, and a style that has no outfit of
+/// its own, is dressed from the record.
+std::unique_ptr<CAvatar> CreateFigure(const CPlayerInfo& player) {
+    if (player.HasMotionStyle()) {
+        if (std::unique_ptr<CAvatar> preset = CreatePresetAvatar(player.m_byMotionStyle, player.IsMale()))
+            return preset;
+    }
+    return CreateAvatar(player, {.wingModels = true});
+}
+
+int SpectatorIdleList(const CPlayerInfo& player) {
+    const uint8_t style = player.m_byMotionStyle;
+    return style < std::size(kPresetIdleLists) ? kPresetIdleLists[style] : kIdleList;
+}
 
 /// The direction nearest to where the figure faces, which may be turning.
 uint8_t DirectionOfFacing(float degrees) {
@@ -222,7 +239,7 @@ void CRoomCast::Rebuild(size_t place) {
     if (!player || !m_pStage) return;
     Remove(place);
     const CPackScope pack(AvatarPack::kPlayers);
-    std::unique_ptr<CAvatar> avatar = CreateAvatar(*player, {.wingModels = true});
+    std::unique_ptr<CAvatar> avatar = CreateFigure(*player);
     if (!avatar) return;
     auto actor = std::make_unique<CSceneActor>(*player, std::move(avatar), &m_pStage->GetWalkMask(), SceneId::kRoom);
     actor->m_bOwn = place == CRoomData::Get().m_byOwnSlot;
@@ -246,6 +263,19 @@ void CRoomCast::Rebuild(size_t place) {
     m_players[place] = player;
     ShowOverhead(place);
     Place(place);
+}
+
+void CRoomCast::Redress(size_t place) {
+    CSceneActor* actor = GetActor(place);
+    CPlayerInfo* player = CRoomData::Get().GetPlayer(place);
+    CAvatar* avatar = actor ? actor->GetAvatar() : nullptr;
+    if (!avatar || !player || m_players[place] != player) return Rebuild(place);
+    avatar->ReleaseParts();
+    {
+        const CPackScope pack(AvatarPack::kPlayers);
+        DressAvatar(*player, *avatar);
+    }
+    actor->m_styles.flags = player->m_abyFeature;
 }
 
 void CRoomCast::Remove(size_t place) {
@@ -337,8 +367,9 @@ void CRoomCast::Place(size_t place) {
     // A spectator watches without its pet, whose name goes with it.
     if (CAvatar* pet = actor->GetPetAvatar()) pet->m_bVisible = false;
     actor->SetLabelsVisible(false);
-    if (CAvatar* avatar = actor->GetAvatar()) {
-        avatar->PlayMotion(CMotionDb::Get().GetRandomMotion(kIdleList, player->IsMale()));
+    // A figure that moves already keeps its motion; one that stands still loops one of its idle motions.
+    if (CAvatar* avatar = actor->GetAvatar(); avatar && !avatar->GetMotionPlayer().IsPlaying()) {
+        avatar->PlayMotion(CMotionDb::Get().GetRandomMotion(SpectatorIdleList(*player), player->IsMale()), true, true);
     }
     if (actor->m_bOwn) {
         m_vView = SpectatorView::ClampViewPosition(SpectatorPosition(place));

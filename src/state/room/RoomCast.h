@@ -49,8 +49,11 @@ public:
     void Build(bool headMarks, bool figureTrails);
     /// Builds the figures of the places that have a player and none yet; places the seats' players where they stand.
     void BuildActors();
-    /// For a player who has entered, moved or been dressed anew.
+    /// For a player who has entered or moved.
     void Rebuild(size_t place);
+    /// For a player dressed anew: the figure stays, and with it its place and the motion that it plays. A place
+    /// without a figure of that player yet is built.
+    void Redress(size_t place);
     void Remove(size_t place);
     /// The camera again, as it is when the screen opens; for a player who moves between a seat and the spectators.
     void ResetCamera();

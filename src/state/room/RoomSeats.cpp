@@ -267,7 +267,7 @@ void CRoomScreen::OnOutfitChanged(const OutfitNotice& notice) {
 
 void CRoomScreen::OnRedressBC(size_t place) {
     if (!CRoomData::Get().GetPlayer(place)) return;
-    m_cast.Rebuild(place);
+    m_cast.Redress(place);
     if (place < kSeatCount) m_portraits[place] = nullptr;
     ShowPortraits();
 }

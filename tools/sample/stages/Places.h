@@ -63,6 +63,9 @@ struct SampleProp {
 
 /// `picture` is the name of a texture that the prop's pack holds.
 SampleProp BuildPlazaProp(int index, const std::string& picture);
+/// What a wedding room's sparkles sit on: the stands, garlands and strings that hold the blossoms (`frame`), and the
+/// blossoms under the sparkles.
+SampleProp WeddingDecor(const SceneRow& row, bool frame, bool blossoms);
 /// Every prop of a scene, with the textures that it runs through, by pack.
 /// `backWall` is the back wall of a room or house, and nothing for a scene in the open.
 CInstallation::Packs BuildProps(int32_t scene, const SceneRow& row, const ScenePalette& palette,

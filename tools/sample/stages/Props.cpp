@@ -124,6 +124,10 @@ public:
             const Shape wainscot = Shape::Quad(740, 52).Moved({-70, 31, kLoungeBackZ - 8}).Mapped({0, 0}, {14, 1});
             if (index == house.wall) return Panel(wainscot, picture);
         }
+        if (IsWeddingRoomScene(m_nScene)) {
+            // The first prop holds up the blossoms, which the last carries.
+            return WeddingDecor(m_row, index == 0, index + 1 == m_row.props.size());
+        }
         if (row.stem == "box") return Panel(Shape::Floor(14, 14).Transformed(Matrix::RotationY(kPi / 4)), picture);
         if (IsLamp(index)) return Panel(Ball(row.position == Vec3{} ? NextBulb() : Vec3{}, 2.4f, 4), picture);
         if (row.position != Vec3{} && !row.drifts) return Overhead(row);

@@ -17,7 +17,7 @@ bool IsHouse(int32_t scene) {
 /// Nothing for a scene in the open.
 std::optional<int> LoungeLookOf(int32_t scene) {
     if (IsHouse(scene)) return 2;
-    if (scene == 44 || (scene >= 46 && scene <= 48) || scene == SceneId::kWeddingStyleRoom) return 1;
+    if (scene == 44 || IsWeddingRoomScene(scene) || scene == SceneId::kWeddingStyleRoom) return 1;
     if (scene == 45 || scene == SceneId::kRoom || scene == 54 || scene == 60 || scene == 61) return 0;
     return std::nullopt;
 }
