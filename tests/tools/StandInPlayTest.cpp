@@ -312,6 +312,25 @@ TEST_F(StandInComputerMaster, StartsAMomentAfterEveryPersonSeatedIsReadyUnlessOn
     for (const uint8_t slot : {m_first.slot, m_second.slot}) EXPECT_FALSE(refreshed[0].places[slot].player.m_byReady);
 }
 
+// A player who is ready, then not, then ready again within the moment is given the whole moment from his last ready.
+TEST_F(StandInComputerMaster, WaitsTheWholeMomentFromTheLastReady) {
+    m_second.link->Send(ReadyReq{});
+    Settle();
+    m_first.link->Send(ReadyReq{});
+    Settle();
+    Clock::Advance(1'000);
+    m_first.link->Send(ReadyReq{});
+    Settle();
+    Clock::Advance(1'000);
+    m_first.link->Send(ReadyReq{});
+    Settle();
+    Clock::Advance(1'500);
+    Settle();
+    ASSERT_TRUE(m_first.Take<StartGameAck>().empty()) << "the first ready's moment started the room";
+    Clock::Advance(1'500);
+    Until([this] { return !m_first.Take<StartGameAck>().empty(); });
+}
+
 using StandInMatchCountdown = StandInComputerMaster;
 
 // A match room that its last person leaves while it counts down takes the countdown with it: the room that opens

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 
 #include "net/msg/Chat.h"
 #include "net/msg/RoomGame.h"
@@ -117,9 +118,12 @@ void StartGame(CSession& session) {
     StartRoom(session.Server(), *at.room);
 }
 
-/// The pending starts of rooms whose master is a computer player.
+/// The pending starts of rooms whose master is a computer player. Only a room's latest pending start may start it, so
+/// that a player who is ready, then not, then ready again gets the whole moment again from his last ready.
 struct ComputerStarts {
     CLifetime lifetime;
+    std::map<uint8_t, uint64_t> latest;
+    uint64_t next = 0;
 };
 
 /// A room that a computer player leads may start: a person is seated, and every one of them is ready.
@@ -138,7 +142,12 @@ bool ComputerMayStart(const StandInRoom& room) {
 void LetComputerStart(CStandIn& server, const StandInRoom& room) {
     if (!ComputerMayStart(room)) return;
     const uint8_t number = room.settings.roomNumber;
-    server.After(kComputerStartMs, server.State<ComputerStarts>().lifetime, [&server, number] {
+    ComputerStarts& starts = server.State<ComputerStarts>();
+    const uint64_t serial = starts.latest[number] = ++starts.next;
+    server.After(kComputerStartMs, starts.lifetime, [&server, number, serial] {
+        ComputerStarts& pending = server.State<ComputerStarts>();
+        if (pending.latest[number] != serial) return;
+        pending.latest.erase(number);
         StandInRoom* room = server.State<CStandInRooms>().Find(number);
         if (room && ComputerMayStart(*room)) StartRoom(server, *room);
     });
