@@ -71,7 +71,8 @@ Rect ScreenRect(const CSpriteWindow& window) {
 
 Rect TextBox(CCtlLabel& label) {
     const Rect rect = ScreenRect(label);
-    const Size size = CFontMgr::Get().MeasureText(label.GetFontHandle(), label.GetText());
+    const Size size =
+        CFontMgr::Get().MeasureText(label.GetFontHandle(), label.GetText(), label.GetTextFlags(), label.GetWidth());
     const Point middle{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
     return Rect::FromSize(middle.x - size.width / 2, middle.y - size.height / 2, size.width, size.height);
 }

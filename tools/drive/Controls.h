@@ -16,7 +16,7 @@ class CCtlLabel;
 /// It and all that it lies in are visible.
 bool IsOnScreen(const CSpriteWindow& window);
 Rect ScreenRect(const CSpriteWindow& window);
-/// Where a label's text is drawn: its size, centred in the label.
+/// Where a label's text is drawn: its size, in the lines that the label breaks it into, centred in the label.
 Rect TextBox(Ctl2D::CCtlLabel& label);
 /// Its text or number, a list's cells, and the texts of the visible controls in it; a line each.
 std::string VisibleText(const CSpriteWindow& window);

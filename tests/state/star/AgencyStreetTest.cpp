@@ -58,6 +58,28 @@ TEST_F(AgencyStreetTest, TheFriendsListStaysHiddenUntilAPageOfFriendsArrives) {
         "expect-shown Win_SuperStarBtnLst1");
 }
 
+// A nickname runs to 16 bytes, eight characters or sixteen letters. Even the longest stands inside its own entry of the
+// friends' list, clear of the friend's figure, of the box that visits the friend and of the names beside it.
+TEST_F(AgencyStreetTest, TheLongestFriendsNameStaysInsideItsOwnEntry) {
+    Enter();
+    Play("click Friend_btn\nexpect-text FriendName_6 小美");
+    const CQelUIMgr& ui = CQelUIMgr::Get();
+    for (const char* name : {"舞动青春的小天使", "starfan-abcdefgh"}) {
+        for (int j = 0; j < 7; ++j) {
+            auto* label = dynamic_cast<Ctl2D::CCtlLabel*>(ui.FindControlF("FriendName_%d", j));
+            ASSERT_NE(label, nullptr);
+            label->SetText(name);
+            const Rect text = TextBox(*label), place = ScreenRect(*label);
+            EXPECT_EQ(text.Intersect(place), text) << name << " runs out of FriendName_" << j;
+            EXPECT_EQ(place.Intersect(ScreenRect(*label->GetParent())), place) << "FriendName_" << j;
+            for (const char* other : {"FriendAvt_%d", "FriendCheck_%d"}) {
+                EXPECT_TRUE(place.Intersect(ScreenRect(*ui.FindControlF(other, j))).IsEmpty())
+                    << "FriendName_" << j << " over " << Format(other, j);
+            }
+        }
+    }
+}
+
 TEST_F(AgencyStreetTest, ANearerCustomersLevelLiesOverAFartherOnes) {
     CStateSuperStar& screen = Enter();
     Client().Expect("the customers", [&] { return screen.Street().Customers().size() == 12; });
