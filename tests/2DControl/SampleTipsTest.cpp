@@ -345,8 +345,8 @@ TEST_F(SampleTipsTest, EveryTipOfARowsControlStandsInsideTheWindowAndClearOfItsR
 
 /// A bar whose two buttons open the hall's venue and information menus, as its screen shows it: the panels that slide
 /// in at rest, and the windows of the screen's other view hidden. Besides the bar's own buttons, the open menus leave
-/// in sight the buttons that stand alone beside the bar, the windows `inSight`; what they hide of the screen's panels
-/// comes back as they close.
+/// in sight the windows `inSight`: the buttons that stand alone beside the bar, and the panels whose pages keep their
+/// buttons clear of the menus. What they hide of the other panels comes back as they close.
 struct PlaceBar {
     const char* layout;
     const char* venue;
@@ -366,7 +366,12 @@ const std::vector<PlaceBar>& PlaceBars() {
          {"hallwin0", "BnBubble"}},
         {"StateWeb\\StateWeb.xml", "rankhouse", "rankwedding"},
         {"Shop\\Shop.xml", "shophouse", "shopwedding"},
-        {"FamilyCenter\\FamilyCenter.xml", "familyhouse", "familywedding"},
+        {"FamilyCenter\\FamilyCenter.xml",
+         "familyhouse",
+         "familywedding",
+         {{"familymain", {216, 44}}},
+         {},
+         {"familymain"}},
         {"FamilyRoom\\FamilyRoom.xml", "familyhouse", "familywedding"},
         {"FamilyShop\\FamilyShop.xml", "familyhouse", "familywedding", {{"WinLeave", {373, 3}}}},
         {"My3dHouse\\MyHouseEx.xml",

@@ -93,9 +93,9 @@ void CWeddingDlg::OpenPlaceMenu(bool venue) {
             Leave(trip, true);
         }).SetEnabled(trip != HallCode::kNone);
     }
-    const auto shown = Find<CCtlPopMenu>(venue ? "Apply_Pop_Menu" : "Formal_Pop_Menu");
-    shown.Call(&CCtlPopMenu::ResetPosition);
-    shown.SetActive(true);
+    // The menus open where the dialog's layout puts them, right above its own row of places, and not at the fixed
+    // place below the right end of the screen's bar.
+    Find<CCtlPopMenu>(venue ? "Apply_Pop_Menu" : "Formal_Pop_Menu").SetActive(true);
     Find(venue ? "Formal_Pop_Menu" : "Apply_Pop_Menu").SetVisible(false);
 }
 
