@@ -60,11 +60,12 @@ void CCtlPopMenu::ResetPosition() {
     SetPosition(kStartPosition);
 }
 
-void CCtlPopMenu::MoveUnder(const CSpriteWindow& anchor) {
-    const Rect below = anchor.LocalRectToScreen({0, 0, anchor.GetWidth(), anchor.GetHeight()});
-    const int left = std::clamp(below.left, 0, std::max(0, kScreenWidth - GetWidth()));
-    const int top = below.bottom + GetHeight() <= kScreenHeight ? below.bottom : below.top - GetHeight();
-    SetPosition({static_cast<float>(left), static_cast<float>(std::max(0, top))});
+void CCtlPopMenu::MoveBeside(const CSpriteWindow& anchor) {
+    const Rect button = anchor.LocalRectToScreen({0, 0, anchor.GetWidth(), anchor.GetHeight()});
+    const int left = button.left >= GetWidth() ? button.left - GetWidth()
+                                               : std::min(button.right, std::max(0, kScreenWidth - GetWidth()));
+    const int top = std::clamp(button.top, 0, std::max(0, kScreenHeight - GetHeight()));
+    SetPosition({static_cast<float>(left), static_cast<float>(top)});
 }
 
 void CCtlPopMenu::BindButtons() {

@@ -17,8 +17,9 @@ public:
     /// Puts a corner at the pointer, so that the menu stays on the screen.
     void MoveToMouse();
     void ResetPosition();
-    /// Hangs the menu from the bottom of `anchor`, the button that opens it, within the screen.
-    void MoveUnder(const CSpriteWindow& anchor);
+    /// Stands the menu beside `anchor`, the button that opens it: to its left, or to its right where the left has no
+    /// room, level with its top and within the screen, so that a column of buttons stays in sight.
+    void MoveBeside(const CSpriteWindow& anchor);
     /// Whether the menu is up and takes clicks.
     bool IsOpen() const { return IsVisible() && !IsDisabled(); }
     /// Hides and disables it, as a click outside does.

@@ -38,13 +38,13 @@ std::string LogText(const GrowLogEntry& entry) {
     return entry.visitor + ": " + "来你的小屋给你的" + flower + "果树浇了水。";
 }
 
-/// The plant menu has no place of its own: it hangs under the button whose click opens it, which still holds the mouse
-/// with the pointer on it, or stands at the menus' fixed place when the activity box opens it.
-void ShowUnderItsButton(CCtlPopMenu& menu) {
+/// The plant menu has no place of its own: it stands beside the toolbar button whose click opens it, which still holds
+/// the mouse with the pointer on it, and otherwise at the menus' fixed place.
+void ShowBesideItsButton(CCtlPopMenu& menu) {
     const CSpriteWindow* holder = CSpriteWindow::GetFocusHolder();
     const Point mouse = CInputMgrDInput::Get().GetMousePos();
     const Vec2 pointer{static_cast<float>(mouse.x), static_cast<float>(mouse.y)};
-    if (holder && dynamic_cast<const CCtlButton*>(holder) && holder->HitTest(pointer)) return menu.MoveUnder(*holder);
+    if (holder && dynamic_cast<const CCtlButton*>(holder) && holder->HitTest(pointer)) return menu.MoveBeside(*holder);
     menu.ResetPosition();
 }
 
@@ -102,7 +102,7 @@ void CGrowPanel::OpenPlantMenu() {
     });
     OnClick("plantPlant", [this] { m_garden.SelectPot(1); });
     const auto menu = Find<CCtlPopMenu>("Plant_Pop_Menu");
-    menu.With(ShowUnderItsButton);
+    menu.With(ShowBesideItsButton);
     menu.SetActive(true);
 }
 

@@ -189,12 +189,12 @@ TEST_F(ButtonsTest, APopMenuOpensAtItsFixedPlaceOrAtThePointerAndClosesOnAChoice
         menu.Get()->MoveToMouse();
         EXPECT_EQ(menu.Get()->GetPosition(), expected) << pointer.x << ", " << pointer.y;
     }
-    // A menu with no place of its own hangs under its button, kept on the screen.
+    // A menu with no place of its own stands beside its button, to its left where there is room, kept on the screen.
     CCtlBase& opener = Control<CCtlBase>("opener");
     for (const auto& [at, expected] :
-         {std::pair{Vec2{300, 200}, Vec2{300, 222}}, {{760, 200}, {700, 222}}, {{300, 570}, {300, 520}}}) {
+         {std::pair{Vec2{300, 200}, Vec2{200, 200}}, {{50, 200}, {90, 200}}, {{300, 570}, {200, 550}}}) {
         opener.SetPosition(at);
-        menu.Get()->MoveUnder(opener);
+        menu.Get()->MoveBeside(opener);
         EXPECT_EQ(menu.Get()->GetPosition(), expected);
     }
     // Its fixed place depends on neither.
