@@ -11,6 +11,7 @@
 #include "avatar/AvatarPacks.h"
 #include "avatar/dress/DressTables.h"
 #include "avatar/motion/MotionDb.h"
+#include "avatar/view/CtlAvtShow.h"
 #include "base/Gbk.h"
 #include "data/player/PlayerInfo.h"
 #include "data/player/PlayerInfoMgr.h"
@@ -646,6 +647,27 @@ TEST_F(MatchRooms, ASpectatorLoopsAnIdleMotionOfItsOutfitAndKeepsItWhenDressedAn
     EXPECT_EQ(before->GetMotionPlayer().GetMotion(), playing);
     EXPECT_GT(before->GetMotionPlayer().GetTime(), time);
     EXPECT_EQ(before->GetPosition(), SpectatorPosition(kPlain));
+}
+
+// A seat's portrait shows the player as the stage does: in a preset outfit, the outfit's own figure and not the
+// record's clothes.
+TEST_F(MatchRooms, ASeatsPortraitWearsWhatItsFigureWears) {
+    constexpr uint8_t kSeat = 3;
+    EnterMatchRoom(StateId::MatchRoom, {1});
+    IntoRoomNotice preset{.masterPlace = CRoomData::Get().m_byMasterSlot, .place = kSeat};
+    preset.player.m_szName = "舞者";
+    preset.player.m_byMotionStyle = 1;
+    Client().Push(preset);
+    Play("wait 200\nexpect-shown AvatarView4");
+    const auto& room = dynamic_cast<const CRoomScreen&>(*CStateMgr::Get().GetCurrentState());
+    const CSceneActor* actor = room.Cast().GetActor(kSeat);
+    const auto* portrait = dynamic_cast<const Ctl2D::CCtlAvtShow*>(CQelUIMgr::Get().FindControl("AvatarView4"));
+    ASSERT_TRUE(actor && actor->GetAvatar() && portrait && portrait->GetModel());
+    for (size_t slot = 0; slot < PartSlot::kCount; ++slot) {
+        const CModelInstance* onStage = actor->GetAvatar()->GetPart(slot);
+        const CModelInstance* inPortrait = portrait->GetModel()->GetPart(slot);
+        EXPECT_EQ(inPortrait ? inPortrait->GetMesh() : nullptr, onStage ? onStage->GetMesh() : nullptr) << slot;
+    }
 }
 
 // The room hears its keys through its key catcher. A dialog over it has them instead: one that opens while the player

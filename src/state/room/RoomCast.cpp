@@ -74,16 +74,6 @@ size_t CloudSparklesOf(int32_t worn) {
 
 enum WalkKind : uint8_t { kWalkStart = 0, kWalkStop = 1 };
 
-/// A player in a preset outfit is built on that outfit's own skeleton; anyone else, and a style that has no outfit of
-/// its own, is dressed from the record.
-std::unique_ptr<CAvatar> CreateFigure(const CPlayerInfo& player) {
-    if (player.HasMotionStyle()) {
-        if (std::unique_ptr<CAvatar> preset = CreatePresetAvatar(player.m_byMotionStyle, player.IsMale()))
-            return preset;
-    }
-    return CreateAvatar(player, {.wingModels = true});
-}
-
 int SpectatorIdleList(const CPlayerInfo& player) {
     const uint8_t style = player.m_byMotionStyle;
     return style < std::size(kPresetIdleLists) ? kPresetIdleLists[style] : kIdleList;
@@ -133,6 +123,14 @@ Vec3 SpectatorView::ClampViewPosition(Vec3 view) {
 
 Vec3 SpectatorPosition(size_t place) {
     return place >= kSeatCount && place < kPlaceCount ? kSpectatorPositions[place - kSeatCount] : Vec3{};
+}
+
+std::unique_ptr<CAvatar> CreateRoomFigure(const CPlayerInfo& player, const DressOptions& options) {
+    if (player.HasMotionStyle()) {
+        if (std::unique_ptr<CAvatar> preset = CreatePresetAvatar(player.m_byMotionStyle, player.IsMale()))
+            return preset;
+    }
+    return CreateAvatar(player, options);
 }
 
 size_t EmblemFrameOf(bool member, int16_t emblem, size_t frames) {
@@ -239,7 +237,7 @@ void CRoomCast::Rebuild(size_t place) {
     if (!player || !m_pStage) return;
     Remove(place);
     const CPackScope pack(AvatarPack::kPlayers);
-    std::unique_ptr<CAvatar> avatar = CreateFigure(*player);
+    std::unique_ptr<CAvatar> avatar = CreateRoomFigure(*player, {.wingModels = true});
     if (!avatar) return;
     auto actor = std::make_unique<CSceneActor>(*player, std::move(avatar), &m_pStage->GetWalkMask(), SceneId::kRoom);
     actor->m_bOwn = place == CRoomData::Get().m_byOwnSlot;

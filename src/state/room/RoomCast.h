@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "2DControl/dialog/UiScope.h"
+#include "avatar/AvatarBuilder.h"
 #include "net/msg/RoomGame.h"
 #include "scene/actor/SceneActor.h"
 #include "scene/stage/StageScene.h"
@@ -27,6 +28,10 @@ struct SpectatorView {
 
 /// Where each spectator place stands; the seats' players stand where the server says.
 Vec3 SpectatorPosition(size_t place);
+
+/// A player's figure in a room, on the stage and in its seat's portrait alike: in a preset outfit, on that outfit's own
+/// skeleton; anyone else, and a style that has no outfit of its own, dressed from the record with `options`.
+std::unique_ptr<CAvatar> CreateRoomFigure(const CPlayerInfo& player, const DressOptions& options = {});
 
 /// The frame of the small family emblems that a head shows: the family's emblem, or the list's last frame, which
 /// stands for none, when the player is no family's member or its emblem is not in the list.

@@ -181,7 +181,7 @@ void CRoomScreen::ShowPortraits() {
         const CPackScope pack(AvatarPack::kPlayers);
         show->SetViewOffset(kHeadOffset.x, kHeadOffset.y, kHeadOffset.z);
         show->SetViewScale(kHeadScale);
-        show->AttachModel(CreateAvatar(*player), player->IsMale());
+        show->AttachModel(CreateRoomFigure(*player), player->IsMale());
     }
 }
 
