@@ -215,7 +215,7 @@ void AddWardrobe(CInstallation& game) {
     constexpr int32_t kFirstBodyPart = 900001;
     std::string table = AddProps(game), viewerList;
     table += AddPresetOutfits(game);
-    for (const SampleGarment& garment : kSampleGarments) {
+    const auto add = [&](const SampleGarment& garment) {
         const int slot = garment.slot;
         const std::string stem = Format("%06d_%s_%s", garment.code, garment.male ? "man" : "woman", kFileWords[slot]);
         const FigurePart part = MakeGarment(garment.code);
@@ -228,7 +228,9 @@ void AddWardrobe(CInstallation& game) {
             viewerList += Format("%s.msh %s %s 0\r\n", stem, garment.male ? "boy" : "girl", kViewerTypes[slot]);
         if (garment.code >= kFirstBodyPart)
             AddMesh(game, kPlayerPack, Format("%s0007_%s.msh", garment.male ? "m" : "w", kViewerWords[slot]), part);
-    }
+    };
+    for (const SampleGarment& garment : kSampleGarments) add(garment);
+    for (const SampleGarment& garment : kSampleGivenGarments) add(garment);
     game.AddToPack(kTablePack, "dress.txt", ToBytes(table + ReadSourceText(game.Sources() / "dress-extra.txt")));
     game.AddLoose("Datas\\dress.txt", ToBytes(viewerList));
 }
