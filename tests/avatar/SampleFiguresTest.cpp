@@ -173,8 +173,8 @@ double ShareOf(const Image& picture, Hue hue) {
     return opaque ? static_cast<double>(matching) / opaque : 0;
 }
 
-// A given item's model is its own: before, a wine-red long hair showed a short spiky one, which a raccoon hat showed
-// too, and the rose bouquets showed white gloves.
+// A given item has a picture, and a model of its own: a wine-red long hair once showed a short spiky one, which a
+// raccoon hat showed too, and the rose bouquets showed white gloves.
 TEST_F(SampleFigures, EachGivenItemHasAModelOfItsOwn) {
     CDressTables tables;
     ASSERT_TRUE(tables.Load());
@@ -182,6 +182,7 @@ TEST_F(SampleFigures, EachGivenItemHasAModelOfItsOwn) {
     int models = 0;
     for (const auto& [code, name] : GivenItems()) {
         const DressRecord* record = tables.dress.Find(code);
+        EXPECT_TRUE(record || tables.pet.Find(code)) << Gbk::ToUtf8(name) << " has no picture";
         if (!record || !record->model.ends_with(".msh")) continue;
         ++models;
         const auto [entry, added] = nameOfModel.emplace(record->model, name);

@@ -328,8 +328,9 @@ void AddPets(CInstallation& game) {
     for (const int32_t found :
          {101127, 101133, 101136, 101139, 101142, 1090000, 1090001, 1090002, 1090004, 1090900, 1090901, 1090902})
         table += Format("%d PetFind_%d.an\r\n", found, found);
-    // So are the cabinet's sweets, rice dumpling, cake and rename card.
-    for (const int32_t tool : {1090005, 1090006, 1090007, 1090011}) table += Format("%d PetTool_%d.an\r\n", tool, tool);
+    // So are the cabinet's sweets, rice dumpling, cake and rename card, and the daily tasks' cookie.
+    for (const int32_t tool : {1090005, 1090006, 1090007, 1090011, 1090003})
+        table += Format("%d PetTool_%d.an\r\n", tool, tool);
     game.AddToPack(kTablePack, "petdress.txt", ToBytes(table));
 }
 

@@ -309,6 +309,15 @@ void Bone(S& s, const std::string&) {
     cairo_restore(s.Cairo());
 }
 
+/// A round biscuit with a crinkled rim and chocolate chips.
+void Cookie(S& s, const std::string&) {
+    s.Circle(50, 52, 34).Body();
+    s.Circle(50, 52, 27).Line(Lighter(s.Tint(), 0.35), 2);
+    for (const auto& [x, y, r] : std::initializer_list<Dot>{
+             {38.0, 40.0, 4.5}, {60.0, 38.0, 4.0}, {50.0, 56.0, 5.0}, {34.0, 62.0, 4.0}, {66.0, 62.0, 4.5}})
+        s.Circle(x, y, r).Flat(0xFF4A2818);
+}
+
 void Cheese(S& s, const std::string&) {
     s.Polygon({{12, 72}, {88, 72}, {88, 46}, {30, 22}, {12, 46}}).Body();
     s.Polygon({{12, 46}, {88, 46}}).Line(Darker(s.Tint(), 0.3), 2);
@@ -582,6 +591,7 @@ constexpr ThingKind kThings[] = {
     {"cake", Cake},
     {"bone", Bone},
     {"cheese", Cheese},
+    {"cookie", Cookie},
     {"wheat", Wheat},
     {"jar", Jar},
     {"milk", MilkBottle},
