@@ -412,3 +412,36 @@ TEST_F(CStageMatchTest, APlayerWhomTheMatchSeatsFirstIsNoComputerDancer) {
     Play("wait 30000\nwait-state 12\nwait 18000");
     EXPECT_EQ(Client().TextOf("myscore"), "0") << "nothing has been pressed";
 }
+
+TEST_F(CStageMatchTest, APlayerAloneOnTheStageGoesOnAfterARoundAndIsToldOfTheFall) {
+    // The lobby's match seats the player alone: nobody strikes a pose after the song, and no dialog asks for its rows.
+    Play("include to-selection.txt\nclick area4\nclick server0\nwait-state 4\nwait 20000\nwait-state 8\nwait 30000");
+    Play("wait-state 12");
+    ASSERT_EQ(CRoomData::Get().CountPlayers(), 1);
+    PlayUntil([this] { return Client().IsShown("stage_continute"); });
+    Client().ExpectSent(SongEndReq::kId);
+    Client().Expect("the prize", [this] { return Client().IsShown("StageItemPic1"); });
+    Client().Click("stage_continute");
+    Client().ExpectSent(StageChoiceReq::kId, std::array<uint8_t, 1>{1});
+    Client().ExpectText("musicname", "丝绒舞步");
+    Client().Expect(
+        "the second song's notes", [this] { return Screen().Phase() == PlayPhase::Playing; }, 20'000);
+
+    // A life that is nearly out runs out at the first misses: the player sees the fall and then the table.
+    CStageDancer& own = *Screen().OwnDancer();
+    own.m_nLife = 20;
+    Client().Expect(
+        "the knock-out",
+        [this] {
+            return Client().WasSent(StepReport::kId) && Client().ExpectSent<StepReport>().life == StepReport::kOutLife;
+        },
+        30'000);
+    Client().Wait(400);
+    Shot("stage-match-alone-knock-out");
+    Client().Expect(
+        "the result", [this] { return Client().IsShown("YouLose"); }, 30'000);
+    Client().ExpectExactText("rank1", "1");
+    Shot("stage-match-alone-lost");
+    Client().Click("ok");
+    Client().WaitState(StateId::Web);
+}
