@@ -445,3 +445,24 @@ TEST_F(CStageMatchTest, APlayerAloneOnTheStageGoesOnAfterARoundAndIsToldOfTheFal
     Client().Click("ok");
     Client().WaitState(StateId::Web);
 }
+
+TEST_F(CStageMatchTest, TheOwnDancerStandsClearOfTheBoardAndWearsNoCountOfMisses) {
+    EnterStageMatch();
+    Client().Expect(
+        "the song", [this] { return Screen().Phase() == PlayPhase::Playing; }, 30'000);
+    // Nothing is pressed. The board fills the left edge up to x 290 and the panels start at x 540; the cameras take
+    // turns, and each keeps the own dancer between the two.
+    CStageDancer& own = *Screen().OwnDancer();
+    for (int step = 0; step < 40; ++step) {
+        Client().Wait(500);
+        const Vec2 shown = own.GetScreenPosition();
+        EXPECT_GT(shown.x, 300) << step;
+        EXPECT_LT(shown.x, 530) << step;
+    }
+    Client().Expect(
+        "20 misses", [&] { return own.m_nMisses >= 20; }, 30'000);
+    // The count is told to the others, and shown over no dancer.
+    Client().ExpectSent(ExpressionReq::kId, std::array<uint8_t, 2>{1, 0});
+    EXPECT_FALSE(Screen().Cast()->ExpressionOf(CRoomData::Get().m_byOwnSlot)->IsVisible());
+    Shot("stage-match-misses");
+}
