@@ -121,6 +121,17 @@ protected:
 
     bool DialogUp() { return Screen().ResultDialog() != nullptr; }
 
+    /// Until the client has reported the own fall.
+    void ExpectKnockOut(uint32_t ms = CHarness::kPatienceMs) {
+        Client().Expect(
+            "the knock-out",
+            [this] {
+                return Client().WasSent(StepReport::kId) &&
+                       Client().ExpectSent<StepReport>().life == StepReport::kOutLife;
+            },
+            ms);
+    }
+
     MarkedNotesReq m_marked;
 };
 
@@ -296,12 +307,7 @@ TEST_F(CStageMatchTest, APlayerWhoseLifeRunsOutLosesTheChallenge) {
     // Unheard, so that the stage's result does not come before the knock-out has been shown.
     Client().Mute(StepReport::kId);
     // Nothing is pressed, so every note is missed.
-    Client().Expect(
-        "the knock-out",
-        [this] {
-            return Client().WasSent(StepReport::kId) && Client().ExpectSent<StepReport>().life == StepReport::kOutLife;
-        },
-        90'000);
+    ExpectKnockOut(90'000);
     // The knock-out's pictures run before the table comes.
     Client().Wait(400);
     Shot("stage-match-knock-out");
@@ -344,9 +350,7 @@ TEST_F(CStageMatchTest, AVerdictWaitsForThePlayersChoiceUnlessItPutsThemOut) {
     Client().ExpectText("musicname", "丝绒舞步");
     Client().Expect("the player watching", [this] { return Client().IsShown("AudiLabel"); });
     EXPECT_FALSE(Client().IsShown("normalgame"));
-    Client().Expect("the fall reported", [this] {
-        return Client().WasSent(StepReport::kId) && Client().ExpectSent<StepReport>().life == StepReport::kOutLife;
-    });
+    ExpectKnockOut();
 
     // The table leaves out a seat that is no seat, and ranks a player without a rank after the others.
     StageResultNotice result;
@@ -430,12 +434,7 @@ TEST_F(CStageMatchTest, APlayerAloneOnTheStageGoesOnAfterARoundAndIsToldOfTheFal
     // A life that is nearly out runs out at the first misses: the player sees the fall and then the table.
     CStageDancer& own = *Screen().OwnDancer();
     own.m_nLife = 20;
-    Client().Expect(
-        "the knock-out",
-        [this] {
-            return Client().WasSent(StepReport::kId) && Client().ExpectSent<StepReport>().life == StepReport::kOutLife;
-        },
-        30'000);
+    ExpectKnockOut(30'000);
     Client().Wait(400);
     Shot("stage-match-alone-knock-out");
     Client().Expect(
