@@ -121,6 +121,17 @@ protected:
 
     bool DialogUp() { return Screen().ResultDialog() != nullptr; }
 
+    /// Until the client has reported the own fall.
+    void ExpectKnockOut(uint32_t ms = CHarness::kPatienceMs) {
+        Client().Expect(
+            "the knock-out",
+            [this] {
+                return Client().WasSent(StepReport::kId) &&
+                       Client().ExpectSent<StepReport>().life == StepReport::kOutLife;
+            },
+            ms);
+    }
+
     MarkedNotesReq m_marked;
 };
 
@@ -296,12 +307,7 @@ TEST_F(CStageMatchTest, APlayerWhoseLifeRunsOutLosesTheChallenge) {
     // Unheard, so that the stage's result does not come before the knock-out has been shown.
     Client().Mute(StepReport::kId);
     // Nothing is pressed, so every note is missed.
-    Client().Expect(
-        "the knock-out",
-        [this] {
-            return Client().WasSent(StepReport::kId) && Client().ExpectSent<StepReport>().life == StepReport::kOutLife;
-        },
-        90'000);
+    ExpectKnockOut(90'000);
     // The knock-out's pictures run before the table comes.
     Client().Wait(400);
     Shot("stage-match-knock-out");
@@ -344,9 +350,7 @@ TEST_F(CStageMatchTest, AVerdictWaitsForThePlayersChoiceUnlessItPutsThemOut) {
     Client().ExpectText("musicname", "丝绒舞步");
     Client().Expect("the player watching", [this] { return Client().IsShown("AudiLabel"); });
     EXPECT_FALSE(Client().IsShown("normalgame"));
-    Client().Expect("the fall reported", [this] {
-        return Client().WasSent(StepReport::kId) && Client().ExpectSent<StepReport>().life == StepReport::kOutLife;
-    });
+    ExpectKnockOut();
 
     // The table leaves out a seat that is no seat, and ranks a player without a rank after the others.
     StageResultNotice result;
@@ -411,4 +415,53 @@ TEST_F(CStageMatchTest, APlayerWhomTheMatchSeatsFirstIsNoComputerDancer) {
     ASSERT_EQ(CRoomData::Get().m_byOwnSlot, 0);
     Play("wait 30000\nwait-state 12\nwait 18000");
     EXPECT_EQ(Client().TextOf("myscore"), "0") << "nothing has been pressed";
+}
+
+TEST_F(CStageMatchTest, APlayerAloneOnTheStageGoesOnAfterARoundAndIsToldOfTheFall) {
+    // The lobby's match seats the player alone: nobody strikes a pose after the song, and no dialog asks for its rows.
+    Play("include to-selection.txt\nclick area4\nclick server0\nwait-state 4\nwait 20000\nwait-state 8\nwait 30000");
+    Play("wait-state 12");
+    ASSERT_EQ(CRoomData::Get().CountPlayers(), 1);
+    PlayUntil([this] { return Client().IsShown("stage_continute"); });
+    Client().ExpectSent(SongEndReq::kId);
+    Client().Expect("the prize", [this] { return Client().IsShown("StageItemPic1"); });
+    Client().Click("stage_continute");
+    Client().ExpectSent(StageChoiceReq::kId, std::array<uint8_t, 1>{1});
+    Client().ExpectText("musicname", "丝绒舞步");
+    Client().Expect(
+        "the second song's notes", [this] { return Screen().Phase() == PlayPhase::Playing; }, 20'000);
+
+    // A life that is nearly out runs out at the first misses: the player sees the fall and then the table.
+    CStageDancer& own = *Screen().OwnDancer();
+    own.m_nLife = 20;
+    ExpectKnockOut(30'000);
+    Client().Wait(400);
+    Shot("stage-match-alone-knock-out");
+    Client().Expect(
+        "the result", [this] { return Client().IsShown("YouLose"); }, 30'000);
+    Client().ExpectExactText("rank1", "1");
+    Shot("stage-match-alone-lost");
+    Client().Click("ok");
+    Client().WaitState(StateId::Web);
+}
+
+TEST_F(CStageMatchTest, TheOwnDancerStandsClearOfTheBoardAndWearsNoCountOfMisses) {
+    EnterStageMatch();
+    Client().Expect(
+        "the song", [this] { return Screen().Phase() == PlayPhase::Playing; }, 30'000);
+    // Nothing is pressed. The board fills the left edge up to x 290 and the panels start at x 540; the cameras take
+    // turns, and each keeps the own dancer between the two.
+    CStageDancer& own = *Screen().OwnDancer();
+    for (int step = 0; step < 40; ++step) {
+        Client().Wait(500);
+        const Vec2 shown = own.GetScreenPosition();
+        EXPECT_GT(shown.x, 300) << step;
+        EXPECT_LT(shown.x, 530) << step;
+    }
+    Client().Expect(
+        "20 misses", [&] { return own.m_nMisses >= 20; }, 30'000);
+    // The count is told to the others, and shown over no dancer.
+    Client().ExpectSent(ExpressionReq::kId, std::array<uint8_t, 2>{1, 0});
+    EXPECT_FALSE(Screen().Cast()->ExpressionOf(CRoomData::Get().m_byOwnSlot)->IsVisible());
+    Shot("stage-match-misses");
 }

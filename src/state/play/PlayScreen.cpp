@@ -490,7 +490,7 @@ void CPlayScreen::OnJudge(int grade) {
         expression = misses;
     }
     if (expression) {
-        m_pCast->ShowExpression(m_nOwnSlot, *expression);
+        if (m_bShowsOwnExpressions) m_pCast->ShowExpression(m_nOwnSlot, *expression);
         OnExpression(*expression);
     }
     ApplyGrade(*own, grade, tally);

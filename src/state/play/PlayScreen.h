@@ -217,6 +217,8 @@ protected:
     bool m_bGameOver = true;
     /// The standings' rows show each place's name and score; where false they are only ever emptied.
     bool m_bFillsStandingRows = true;
+    /// The own combo and miss counts show their pictures over the own dancer; where false they are only told.
+    bool m_bShowsOwnExpressions = true;
     /// Where the dancers' counts of the best grade come from.
     enum class BestCount : uint8_t {
         Mixed,       ///< The own dancer's from the own judgements, the others' from their reports.

@@ -60,6 +60,8 @@ CStateGameplayMatchStage::CStateGameplayMatchStage()
     m_bFillsStandingRows = false;
     // Only the own judgements count the own grades; the others' reports count none.
     m_bestCount = BestCount::Judgements;
+    // The stage shows no expressions over its dancers, not even the own: the counts are only told to the others.
+    m_bShowsOwnExpressions = false;
 }
 
 void CStateGameplayMatchStage::Load2DInterface() {

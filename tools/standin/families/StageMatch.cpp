@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <span>
 
 #include "net/msg/Play.h"
 #include "net/msg/StageMatch.h"
@@ -14,7 +15,8 @@
 
 // The stage match's rounds, after Play.cpp has relayed the reports: a round is passed by a score of its target or
 // more, the result dialog's request is answered with the round's rows and, for whoever has passed, a prize, and
-// whoever goes on starts the next round.
+// whoever goes on starts the next round. A player who is alone on the stage strikes no pose after a song, so their
+// screen opens no dialog to ask: the rows follow the end of the song.
 
 namespace {
 
@@ -33,7 +35,9 @@ struct StageGame {
     std::set<uint8_t> judged;    ///< The rounds that have been decided.
     std::set<uint8_t> choosing;  ///< Passed the round and not yet chosen.
     std::set<uint8_t> goingOn;
+    std::set<uint8_t> told;  ///< Have had the round's rows.
     int32_t computerScore = 0;
+    bool alone = false;  ///< A single dancer began the challenge.
     bool over = false;
 };
 
@@ -123,8 +127,29 @@ void GoOnWhenChosen(CStandIn& server, StandInRoom& room, StageGame& game) {
     ++game.round;
     game.roundScore = {};
     game.goingOn.clear();
+    game.told.clear();
     game.computerScore = 0;
     room.Tell(verdict);
+}
+
+/// The round's rows, once to each seat: who has passed and, to one who has, the prize. Without anyone left in the
+/// challenge, or after the last round, its result follows.
+void TellRows(CSession& session, const StageSeat& seat) {
+    StageGame& game = *seat.game;
+    Judge(*seat.room, game);
+    if (!game.told.insert(seat.slot).second) return;
+    StageRowsNotice rows;
+    for (uint8_t slot = 0; slot < kSeatCount; ++slot) {
+        if (!seat.room->places[slot]) continue;
+        const bool passed = (slot == kComputerSlot && HasComputerDancer(*seat.room)) || !game.out.contains(slot);
+        rows.entries.push_back({.slot = slot, .passed = static_cast<uint8_t>(passed)});
+    }
+    session.Send(rows);
+    // Whoever has passed the round wins a piece of a set: that of the round, one for each seat.
+    if (game.choosing.contains(seat.slot))
+        session.Send(StagePrizeAck{.group = game.round, .index = static_cast<uint8_t>(seat.slot % kPiecesPerSet)});
+    const bool anyoneIn = !game.choosing.empty();
+    if (!anyoneIn || game.round + 1u >= kMatchRoundCount) EndChallenge(session.Server(), *seat.room, game);
 }
 
 }  // namespace
@@ -140,7 +165,10 @@ void ServeStageMatch(CStandIn& server) {
         [&server](uint8_t number) { server.State<StageGames>().byRoom.erase(number); });
     server.On<RoundSongReq>([&server](CSession& session, const RoundSongReq& request) {
         const StageSeat seat = SeatOf(session);
-        if (seat.room && request.round == 0) server.State<StageGames>().byRoom[seat.room->settings.roomNumber] = {};
+        if (!seat.room || request.round != 0) return;
+        const auto seated = std::ranges::count_if(std::span(seat.room->places).first(kSeatCount),
+                                                  [](const StandInPlayer* player) { return player != nullptr; });
+        server.State<StageGames>().byRoom[seat.room->settings.roomNumber] = {.alone = seated == 1};
     });
     server.On<StepReport>([](CSession& session, const StepReport& report) {
         const StageSeat seat = SeatOf(session);
@@ -164,22 +192,11 @@ void ServeStageMatch(CStandIn& server) {
         EndChallenge(session.Server(), *seat.room, game);
     });
     server.On<ResultRowsReq>([](CSession& session) {
+        if (const StageSeat seat = SeatOf(session); seat.game) TellRows(session, seat);
+    });
+    server.On<SongEndReq>([](CSession& session) {
         const StageSeat seat = SeatOf(session);
-        if (!seat.game) return;
-        StageGame& game = *seat.game;
-        Judge(*seat.room, game);
-        StageRowsNotice rows;
-        for (uint8_t slot = 0; slot < kSeatCount; ++slot) {
-            if (!seat.room->places[slot]) continue;
-            const bool passed = (slot == kComputerSlot && HasComputerDancer(*seat.room)) || !game.out.contains(slot);
-            rows.entries.push_back({.slot = slot, .passed = static_cast<uint8_t>(passed)});
-        }
-        session.Send(rows);
-        // Whoever has passed the round wins a piece of a set: that of the round, one for each seat.
-        if (game.choosing.contains(seat.slot))
-            session.Send(StagePrizeAck{.group = game.round, .index = static_cast<uint8_t>(seat.slot % kPiecesPerSet)});
-        const bool anyoneIn = !game.choosing.empty();
-        if (!anyoneIn || game.round + 1u >= kMatchRoundCount) EndChallenge(session.Server(), *seat.room, game);
+        if (seat.game && seat.game->alone && !seat.game->over) TellRows(session, seat);
     });
     server.On<StageChoiceReq>([](CSession& session, const StageChoiceReq& choice) {
         const StageSeat seat = SeatOf(session);
