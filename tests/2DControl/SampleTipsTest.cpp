@@ -481,6 +481,92 @@ TEST_F(SamplePlaceBarsTest, NoTipOfABarsButtonCoversAnotherButton) {
     }
 }
 
+/// Controls of a page below a bar that the player aims at right after using a menu or a bar's button, on their own
+/// panels at rest: the open menus and the bar's tips must leave them in sight.
+struct ClearBelowBar {
+    const char* layout;
+    const char* venue;  ///< Which of the layout's bars.
+    std::vector<std::pair<const char*, Vec2>> rests;
+    std::vector<const char*> controls;
+    /// Those that stand on the bar's row of tips for want of room below it: the menus leave them in sight.
+    std::vector<const char*> underTips = {};
+};
+
+const std::vector<ClearBelowBar>& ClearBelowBars() {
+    static const std::vector<ClearBelowBar> pages = {
+        {"StateWeb\\StateWeb.xml",
+         "rankhouse",
+         {},
+         {"IntegrateCheck", "LevelCheck", "AngelCheck", "WinCheck", "CharmCheck", "OnlineCheck", "FamousCheck",
+          "AdmireCheck", "IntimateCheck"}},
+        {"StateCommunityHall\\StateCommunityHall.xml",
+         "lobbyrank",
+         {},
+         {"createroom", "qiuckintoroom", "showallroom", "showwaitroom"},
+         {"ListShow", "AvtShow"}},
+        {"Shop\\Shop.xml",
+         "shophouse",
+         {},
+         {"SubItemType0", "SubItemType1", "SubItemType2", "SubItemType3", "SubItemType4", "SubItemType5",
+          "SubItemType6", "SubItemType7", "SubSetItemType0", "SubSetItemType1", "SubSetItemType2", "SubSetItemType3",
+          "SubSetItemType4", "SubSetItemType5", "SubSetItemType6", "SubSetItemType7"}},
+        {"FamilyShop\\FamilyShop.xml",
+         "familyhouse",
+         {{"WinFamilyShop", {8, 44}}, {"WinPreview", {592, 44}}},
+         {"CBSignIn", "CBMessageBoard", "CBAffiche", "CBClock", "CBCashBox", "CBSignIn_InFS", "CBMessageBoard_InFS",
+          "CBAffiche_InFS", "CBClock_InFS", "CBCashBox_InFS", "CBProp_InFS"}},
+    };
+    return pages;
+}
+
+// What the player aims at next on the pages below the bars stands clear of both menus at their fixed place and of
+// every tip of the bar's buttons, wherever on its button the pointer rests.
+TEST_F(SamplePlaceBarsTest, TheMenusAndTheBarsTipsLeaveThePagesTabsAndFiltersInSight) {
+    for (const ClearBelowBar& page : ClearBelowBars()) {
+        SCOPED_TRACE(Format("%s %s", page.layout, page.venue));
+        const auto bar = std::ranges::find_if(PlaceBars(), [&](const PlaceBar& each) {
+            return std::string_view(each.layout) == page.layout && std::string_view(each.venue) == page.venue;
+        });
+        ASSERT_NE(bar, PlaceBars().end());
+        LoadBar(*bar);
+        for (const auto& [panel, rest] : page.rests) Control(panel).SetPosition(rest);
+
+        std::vector<std::pair<std::string, Rect>> menus;
+        std::vector<std::pair<std::string, Rect>> tips;
+        for (CCtlBase* button : KeptInSight(*bar)) {
+            if (!button->GetTipWindow() || ScreenRectOf(*button).top >= kBarHeight) continue;
+            button->SetEnabled(true);
+            button->SetTipText("信息咨询");
+            const Rect place = ScreenRectOf(*button);
+            for (const Point point :
+                 {Point{place.left + 2, place.top + 2}, place.Center(), Point{place.right - 3, place.bottom - 3}}) {
+                if (const Rect covered = ShowTipAt(*button, point); !covered.IsEmpty())
+                    tips.emplace_back(Format("the tip of %s at %d, %d", button->GetName(), point.x, point.y), covered);
+            }
+        }
+        EXPECT_GE(tips.size(), 9u);
+        SelectPack(kUiPack);
+        Ui().CreatePopMenu("StateCommunityHall\\PopMenu.xml");
+        for (const char* name : {"Apply_Pop_Menu", "Formal_Pop_Menu"}) {
+            auto& menu = Control<CCtlPopMenu>(name);
+            menu.ResetPosition();
+            menus.emplace_back(name, ScreenRectOf(menu));
+        }
+
+        const auto expectClear = [](const char* name, const std::vector<std::pair<std::string, Rect>>& covers) {
+            const Rect place = ScreenRectOf(Control(name));
+            EXPECT_EQ(place.Intersect(kWholeScreen), place) << name << " is off the screen";
+            for (const auto& [what, covered] : covers)
+                EXPECT_TRUE(place.Intersect(covered).IsEmpty()) << what << " covers " << name;
+        };
+        for (const char* name : page.controls) {
+            expectClear(name, menus);
+            expectClear(name, tips);
+        }
+        for (const char* name : page.underTips) expectClear(name, menus);
+    }
+}
+
 /// Leaves hover-horn-tip.png for a person to look at.
 TEST_F(SampleTipsTest, TheHornsTipInTheDancePlace) {
     Load("StateCommunityHall\\Lobby.xml");
