@@ -10,6 +10,7 @@
 #include "standin/Players.h"
 #include "standin/StandIn.h"
 #include "standin/StarAgencies.h"
+#include "state/star/StreetRules.h"
 
 // The star agency's street: customers and their service, the stars sent to sign, bought satisfaction, and visits to
 // friends' agencies, with stealing and helping. Every agency starts with twelve customers of levels 1 to 4. An account
@@ -46,6 +47,37 @@ std::vector<CustomerRow>& CustomersOf(StandInAgency& agency) {
             agency.customers.push_back({index, index * 3 % 25, index % 4 + 1});
     }
     return agency.customers;
+}
+
+// The street's sales. While the owner is in the agency, its walkers come to the shop as the client walks them, at the
+// pace of the agency's popularity, each with the next of the agency's customers in turn, and buy from the open shelves
+// by the client's own rule and price table, so that the takings and stock that the agency reports next agree with
+// what the player watched.
+
+/// Sells to one customer at the shop.
+void SellAtShop(const StandInPlayer& player, StandInAgency& agency, const CustomerRow& customer) {
+    const std::vector<ShelfRow> open = OpenShelves(agency);
+    std::vector<ShelfStock> stock(open.size());
+    for (size_t slot = 0; slot < open.size(); ++slot) {
+        const ShelfRow& shelf = open[slot];
+        if (shelf.starId == 0 || shelf.kind < 1 || shelf.kind > 3) continue;
+        stock[slot].emplace()[static_cast<size_t>(shelf.kind)] = shelf.stock;
+    }
+    std::array<bool, 4> bought{};
+    for (const ShelfSale& sale : PlanPurchase(customer.level, bought, stock)) {
+        ShelfRow& shelf = agency.shelves[sale.slot];
+        const auto star = std::ranges::find(player.stars, shelf.starId, &StarSheet::id);
+        --shelf.stock;
+        if (star == player.stars.end()) continue;
+        const int32_t income = CalcSaleIncome(star->attr[static_cast<size_t>(shelf.kind) - 1]);
+        agency.takings = income > INT32_MAX - agency.takings ? INT32_MAX : agency.takings + income;
+    }
+}
+
+bool HasStock(const StandInAgency& agency) {
+    return std::ranges::any_of(OpenShelves(agency), [](const ShelfRow& shelf) {
+        return shelf.starId != 0 && shelf.stock > 0;
+    });
 }
 
 StarSheet* FindStar(StandInPlayer& player, std::string_view name) {
@@ -273,6 +305,44 @@ void HelpStudy(CSession& session, const HelpStudyReq& request) {
 }
 
 }  // namespace
+
+void SettleStreet(const StandInPlayer& player, StandInAgency& agency, uint64_t nowMs) {
+    const WalkerPace pace = WalkerPaceFor(agency.popularity, {});
+    const auto walkers = std::span(agency.walkerAtShopMs).first(static_cast<size_t>(pace.count));
+    const std::vector<CustomerRow>& customers = CustomersOf(agency);
+    while (true) {
+        // The walkers reach the shop in the order of their times.
+        const auto next = std::ranges::min_element(walkers, [](uint64_t a, uint64_t b) {
+            return (a == 0 ? UINT64_MAX : a) < (b == 0 ? UINT64_MAX : b);
+        });
+        if (*next == 0 || *next > nowMs) return;
+        const int number = static_cast<int>(next - walkers.begin());
+        const uint64_t walkMs = std::max<uint64_t>(1, WalkMs(number, pace.speed));
+        if (!HasStock(agency)) {
+            // Nothing is left to sell: the walks that remain only pass by.
+            for (uint64_t& at : walkers) {
+                if (at != 0 && at <= nowMs) at += (nowMs - at) / walkMs * walkMs + walkMs;
+            }
+            continue;
+        }
+        SellAtShop(player, agency, customers[agency.streetVisits++ % customers.size()]);
+        *next += walkMs;
+    }
+}
+
+void OpenStreet(const StandInPlayer& player, StandInAgency& agency, uint64_t nowMs) {
+    SettleStreet(player, agency, nowMs);
+    // The screen starts its walkers afresh, each on its path's first leg.
+    const WalkerPace pace = WalkerPaceFor(agency.popularity, {});
+    agency.walkerAtShopMs = {};
+    for (int number = 0; number < pace.count; ++number)
+        agency.walkerAtShopMs[static_cast<size_t>(number)] = nowMs + FirstShopArrivalMs(number, pace.speed);
+}
+
+void CloseStreet(const StandInPlayer& player, StandInAgency& agency, uint64_t nowMs) {
+    SettleStreet(player, agency, nowMs);
+    agency.walkerAtShopMs = {};
+}
 
 void ServeStarStreet(CStandIn& server) {
     server.LoggedIn.Add(BringAgencyFriends);
