@@ -52,6 +52,27 @@ TEST_F(StandInStarStreet, AFriendWithoutAnAgencyIsListedAtLevelZero) {
     EXPECT_EQ(rows[0].customerCount, 0);
 }
 
+/// A friend's figure is drawn from the row's look alone, so the row carries a whole one, slot by slot: hair, coat,
+/// pants, shoes and face, then the hands. The computer players wear their garments in no order and leave out the
+/// parts that every figure has.
+TEST_F(StandInStarStreet, AFriendsRowCarriesTheWholeLookByItsSlots) {
+    struct Case {
+        const char* name;
+        std::array<int32_t, 5> look;
+        std::vector<int32_t> more;
+    };
+    const Case cases[] = {
+        {"小月", {31103, 31203, 31303, 31501, 900007}, {900011}},
+        {"阿峰", {30103, 30203, 30303, 30501, 900001}, {900005}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<FriendCompanyRow> rows = Ask<FriendCompaniesAck>(FriendCompaniesReq{{c.name}}).companies;
+        ASSERT_EQ(rows.size(), 1u) << c.name;
+        EXPECT_EQ(rows[0].look, c.look) << c.name;
+        EXPECT_EQ(rows[0].more, c.more) << c.name;
+    }
+}
+
 class StandInStreetSales : private SteppedTime, public CStandInClientTest {
 protected:
     struct Account {

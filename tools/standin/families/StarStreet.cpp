@@ -202,6 +202,26 @@ void SendToStreet(CSession& session, const StreetReq& request) {
 
 // Friends' agencies.
 
+/// The owner's look in a row of the friends' agencies, whole, as the player's figure shows it anywhere: the five slots
+/// that the row names wear the player's garment of that slot or, where the player wears none, the part that every
+/// figure of that sex has. The hands and every other garment worn follow, to be placed by their kind. What a player
+/// wears is a list of garments in no order, without those parts.
+void PutLook(const StandInPlayer& owner, FriendCompanyRow& row) {
+    constexpr size_t kHandSlot = 4;
+    constexpr std::array<size_t, 5> kLookSlots = {1, 2, 3, 5, 0};
+    SampleOutfit look = owner.sheet.m_bySex == kMale ? kSampleMaleOutfits[0] : kSampleFemaleOutfits[0];
+    std::vector<int32_t> others;
+    for (const int32_t code : owner.sheet.worn) {
+        const auto garment = std::ranges::find(kSampleGarments, code, &SampleGarment::code);
+        const auto slot = garment == std::end(kSampleGarments) ? look.size() : static_cast<size_t>(garment->slot);
+        if (slot < look.size()) look[slot] = code;
+        else others.push_back(code);
+    }
+    for (size_t i = 0; i < kLookSlots.size(); ++i) row.look[i] = look[kLookSlots[i]];
+    row.more = {look[kHandSlot]};
+    row.more.insert(row.more.end(), others.begin(), others.end());
+}
+
 void SendFriendCompanies(CSession& session, const FriendCompaniesReq& request) {
     CStandIn& server = session.Server();
     FriendCompaniesAck ack;
@@ -214,11 +234,7 @@ void SendFriendCompanies(CSession& session, const FriendCompaniesReq& request) {
         row.owner = owner->Name();
         row.level = agency ? agency->level : 0;
         row.customerCount = agency ? static_cast<int32_t>(agency->customers.size()) : 0;
-        const std::vector<int32_t>& worn = owner->sheet.worn;
-        constexpr std::array<size_t, 5> kLookSlots = {1, 2, 3, 5, 0};
-        for (size_t i = 0; i < kLookSlots.size(); ++i)
-            row.look[i] = kLookSlots[i] < worn.size() ? worn[kLookSlots[i]] : kNoItem;
-        if (worn.size() > 4) row.more.push_back(worn[4]);
+        PutLook(*owner, row);
     }
     session.Send(ack);
 }
