@@ -14,11 +14,14 @@ TEST_F(StandInStarStreet, ServedCustomersGrowAndBringTheNextKindAlong) {
         EXPECT_GE(row.level, 1);
         EXPECT_LE(row.level, 4);
     }
-    // Customer 0 is at level 1 with 0 of its 30.
+    // Customer 0 is at level 1 with 0 of its 30. The wish brings the customers' technology's 50 star coins, as the
+    // client counts them at once.
     ASSERT_EQ(first[0].level, 1);
+    const int32_t takings = Ask<CompanyInfoAck>(CompanyInfoReq{}).takings;
     ServeCustomerAck served = Ask<ServeCustomerAck>(ServeCustomerReq{0, CustomerService::Wish});
     EXPECT_EQ(served.progress, first[0].progress + 20);
     EXPECT_EQ(served.newCustomer, 0);
+    EXPECT_EQ(Ask<StarRefreshAck>(StarRefreshReq{}).takings, takings + 50);
     served = Ask<ServeCustomerAck>(ServeCustomerReq{0, CustomerService::SatisfactionPoint});
     EXPECT_EQ(served.level, 2);
     EXPECT_EQ(served.progress, 0);
@@ -88,9 +91,9 @@ protected:
 };
 
 /// The sample agency's popularity of 120 walks seven customers, who reach the shop 12 s apart at first, each with the
-/// next customer: levels 1, 2, 3 and 4 in turn. The shelves hold 晨曦's 12 records (singing 25: 35 a record), 歌手阿明's
-/// 65 records and 舞王's films, sold out. A customer buys one record at most, from the first shelf that has them, and a
-/// film or a magazine only from level 3 or 4.
+/// next customer: levels 1, 2, 3 and 4 in turn. The shelves hold 晨曦's 12 records (singing 25: 35 a record),
+/// 歌手阿明's 65 records and 舞王's films, sold out. A customer buys one record at most, from the first shelf that has
+/// them, and a film or a magazine only from level 3 or 4.
 TEST_F(StandInStreetSales, TheStreetSellsFromTheShelvesAsTheClientsWalkersBuy) {
     const int32_t takings = Ask<CompanyInfoAck>(CompanyInfoReq{}).takings;
     struct Step {

@@ -20,6 +20,9 @@ namespace {
 
 constexpr int32_t kCustomerKinds = 60, kFirstCustomers = 12;
 constexpr int32_t kPointProgress = 10, kWishProgress = 20;
+/// The sample's technology of customers: a fulfilled wish brings 50 star coins a level (TechnologyEffect.txt).
+constexpr size_t kWishTech = 6;
+constexpr int32_t kWishRewardPerLevel = 50;
 constexpr int32_t kMaxOnStreet = 4;
 constexpr int32_t kHelpSeconds = 600, kHelpsPerFriend = 3, kHelpReward = 1, kSatisfactionCap = 999;
 constexpr int32_t kFewestToSteal = 5, kStealShare = 10;
@@ -75,9 +78,8 @@ void SellAtShop(const StandInPlayer& player, StandInAgency& agency, const Custom
 }
 
 bool HasStock(const StandInAgency& agency) {
-    return std::ranges::any_of(OpenShelves(agency), [](const ShelfRow& shelf) {
-        return shelf.starId != 0 && shelf.stock > 0;
-    });
+    return std::ranges::any_of(OpenShelves(agency),
+                               [](const ShelfRow& shelf) { return shelf.starId != 0 && shelf.stock > 0; });
 }
 
 StarSheet* FindStar(StandInPlayer& player, std::string_view name) {
@@ -154,6 +156,9 @@ void ServeCustomer(CSession& session, const ServeCustomerReq& request) {
     if (customer == customers.end()) return session.Send(ServeCustomerAck{.result = 1, .index = request.index});
     if (request.service == CustomerService::SatisfactionPoint)
         agency.satisfaction = std::max(agency.satisfaction - 1, 0);
+    // A wish brings the reward that the client adds to the takings on the spot.
+    if (request.service == CustomerService::Wish && kWishTech < agency.techLevels.size())
+        agency.takings += kWishRewardPerLevel * agency.techLevels[kWishTech];
     customer->progress += request.service == CustomerService::Wish ? kWishProgress : kPointProgress;
     bool unlocked = false;
     if (customer->level < 4 && customer->progress >= ThresholdOf(customer->index, customer->level)) {
@@ -328,9 +333,8 @@ void SettleStreet(const StandInPlayer& player, StandInAgency& agency, uint64_t n
     const std::vector<CustomerRow>& customers = CustomersOf(agency);
     while (true) {
         // The walkers reach the shop in the order of their times.
-        const auto next = std::ranges::min_element(walkers, [](uint64_t a, uint64_t b) {
-            return (a == 0 ? UINT64_MAX : a) < (b == 0 ? UINT64_MAX : b);
-        });
+        const auto next = std::ranges::min_element(
+            walkers, [](uint64_t a, uint64_t b) { return (a == 0 ? UINT64_MAX : a) < (b == 0 ? UINT64_MAX : b); });
         if (*next == 0 || *next > nowMs) return;
         const int number = static_cast<int>(next - walkers.begin());
         const uint64_t walkMs = std::max<uint64_t>(1, WalkMs(number, pace.speed));
