@@ -1,5 +1,6 @@
 #include "standin/StarAgencies.h"
 
+#include "platform/Clock.h"
 #include "standin/Players.h"
 
 int32_t StandInCountdown::SecondsLeft(uint64_t nowMs) const {
@@ -10,6 +11,7 @@ int32_t StandInCountdown::SecondsLeft(uint64_t nowMs) const {
 StandInAgency& CStarAgencies::Of(StandInPlayer& player) {
     const auto [entry, made] = m_agencies.try_emplace(player.Name());
     if (made) MakeSampleAgency(player, entry->second);
+    SettleStreet(player, entry->second, Clock::NowMicros() / 1000);
     return entry->second;
 }
 

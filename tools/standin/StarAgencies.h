@@ -66,6 +66,10 @@ struct StandInAgency {
     /// The owner and star id of every production that this player has stolen from.
     std::set<std::pair<std::string, int32_t>> stolen;
     std::map<std::string, int32_t> helpsGiven;  ///< To each friend's stars, by the friend's name.
+    /// The street's sales, while the owner is in the agency: when each walker next reaches the shop (0 while the
+    /// street is closed), and how many customers have reached it, which picks the next one.
+    std::array<uint64_t, 8> walkerAtShopMs{};
+    size_t streetVisits = 0;
 };
 
 /// The sample agency of every account, with its six stars (families/StarAgency.cpp).
@@ -79,10 +83,17 @@ void EndStudy(StandInAgency& agency, StarSheet& star);
 /// The shelves that the agency's level has opened (families/StarAgency.cpp).
 std::vector<ShelfRow> OpenShelves(const StandInAgency& agency);
 
+/// The street opens as its owner enters the agency and closes as the owner leaves it; whoever reads the agency's
+/// takings or shelves first counts the sales that its customers have made since (families/StarStreet.cpp).
+void OpenStreet(const StandInPlayer& player, StandInAgency& agency, uint64_t nowMs);
+void CloseStreet(const StandInPlayer& player, StandInAgency& agency, uint64_t nowMs);
+void SettleStreet(const StandInPlayer& player, StandInAgency& agency, uint64_t nowMs);
+
 /// The agencies, made on first use. Reach it as `server.State<CStarAgencies>()`.
 class CStarAgencies {
 public:
-    /// Made with the sample's content the first time; the player's stars are those of the sample agency then.
+    /// Made with the sample's content the first time; the player's stars are those of the sample agency then. The
+    /// street's sales so far are counted in.
     StandInAgency& Of(StandInPlayer& player);
     /// Null for a player who has no agency.
     StandInAgency* Find(const std::string& owner);

@@ -1,5 +1,6 @@
 #include "state/star/StreetRules.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -35,14 +36,37 @@ const std::array<StreetPath, kMaxWalkers> kStreetPaths = [] {
 
 const std::array<Vec3, 4> kStarSpots = {Vec3{80, 0, 20}, Vec3{-80, 0, 20}, Vec3{140, 0, 20}, Vec3{-140, 0, 20}};
 
+namespace {
+
+/// Both axes move alike, so the longer one decides how long a leg takes.
+float LegMs(const Vec3& from, const Vec3& to, float speed) {
+    return std::max(std::abs(to.x - from.x), std::abs(to.z - from.z)) / (kLegUnitsPerMs * speed);
+}
+
+bool IsWalker(int number, float speed) {
+    return number >= 0 && number < kMaxWalkers && speed > 0;
+}
+
+}  // namespace
+
 uint32_t FirstLegHeadStartMs(int number, float speed) {
-    if (number < 0 || number >= kMaxWalkers || speed <= 0) return 0;
+    if (!IsWalker(number, speed)) return 0;
     const StreetPath& path = kStreetPaths[static_cast<size_t>(number)];
-    // Both axes move alike, so the longer one decides when the walker reaches the shop.
-    const float length = std::max(std::abs(path.b.x - path.a.x), std::abs(path.b.z - path.a.z));
-    const float walkMs = length / (kLegUnitsPerMs * speed);
+    const float walkMs = LegMs(path.a, path.b, speed);
     const float arrivalMs = static_cast<float>(number + 1) * kShopGapMs / speed;
     return walkMs > arrivalMs ? static_cast<uint32_t>(walkMs - arrivalMs) : 0;
+}
+
+uint32_t FirstShopArrivalMs(int number, float speed) {
+    if (!IsWalker(number, speed)) return 0;
+    const StreetPath& path = kStreetPaths[static_cast<size_t>(number)];
+    return static_cast<uint32_t>(LegMs(path.a, path.b, speed)) - FirstLegHeadStartMs(number, speed);
+}
+
+uint32_t WalkMs(int number, float speed) {
+    if (!IsWalker(number, speed)) return 0;
+    const StreetPath& path = kStreetPaths[static_cast<size_t>(number)];
+    return static_cast<uint32_t>(LegMs(path.a, path.b, speed) + LegMs(path.b, path.c, speed));
 }
 
 bool IsAtSigningSpot(const Vec3& position, float speed) {

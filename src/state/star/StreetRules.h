@@ -36,6 +36,10 @@ extern const std::array<Vec3, 4> kStarSpots;
 /// arrives (number + 1) gaps after the street starts. Started together from their paths' starts, the walkers of paths
 /// of one length would reach the shop and leave it as one figure, walk after walk.
 uint32_t FirstLegHeadStartMs(int number, float speed);
+/// When walker `number` first reaches the shop, counted from the street's start, with its head start.
+uint32_t FirstShopArrivalMs(int number, float speed);
+/// How long walker `number` takes over its whole path, the shop on the way; a new customer starts it again.
+uint32_t WalkMs(int number, float speed);
 /// A walker on its way from the shop passes the signing stars: it is beside the first two spots, within a step.
 bool IsAtSigningSpot(const Vec3& position, float speed);
 

@@ -119,6 +119,16 @@ TEST(StreetRulesTest, WalkersStartingTogetherReachTheShopOneAfterAnother) {
                  ms += 10)
                 step = StepAlongLeg(step, path.a, path.b, speed, headStart + ms);
             arrivals.push_back(ms);
+            // What the server counts on: the walker reaches the shop, and ends its walk, near the times that the
+            // rules give. It arrives within its speed of the spot, which it covers in 250 ms at any speed.
+            constexpr uint32_t stepMs = 250 + 10;
+            EXPECT_NEAR(ms, FirstShopArrivalMs(number, speed), stepMs) << number << " at " << speed;
+            uint32_t back = 0;
+            for (step = {path.b, 0};
+                 std::abs(step.position.x - path.c.x) > speed || std::abs(step.position.z - path.c.z) > speed;
+                 back += 10)
+                step = StepAlongLeg(step, path.b, path.c, speed, back);
+            EXPECT_NEAR(ms + headStart + back, WalkMs(number, speed), 2 * stepMs) << number << " at " << speed;
         }
         // Paths 1, 4 and 6 are of one length, as are 0, 3 and 7: from their starts they would arrive together.
         for (size_t i = 1; i < arrivals.size(); ++i)
@@ -126,6 +136,7 @@ TEST(StreetRulesTest, WalkersStartingTogetherReachTheShopOneAfterAnother) {
     }
     EXPECT_EQ(FirstLegHeadStartMs(8, 1), 0u);
     EXPECT_EQ(FirstLegHeadStartMs(-1, 1), 0u);
+    EXPECT_EQ(WalkMs(8, 1), 0u);
 }
 
 ShelfStock Stock(int32_t records, int32_t films, int32_t magazines) {

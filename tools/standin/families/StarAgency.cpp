@@ -191,6 +191,8 @@ void ServeCompany(CStandIn& server, CSession& session) {
     StandInAgency& agency = AgencyOf(server, session);
     // The stars that the agency brought are announced before its first company.
     if (!std::exchange(agency.starListSent, true)) session.Send(StarListAck{.stars = PlayerOf(session).stars});
+    // The player has entered the agency: its street starts to sell.
+    OpenStreet(PlayerOf(session), agency, Clock::NowMicros() / 1000);
     session.Send(CompanyOf(agency));
 }
 
@@ -318,5 +320,7 @@ void ServeStarAgency(CStandIn& server) {
         EndFacilityUpgrade(session, AgencyOf(server, session), request.value);
     });
     server.On<ResearchEndedReq>([&server](CSession& session) { EndResearch(session, AgencyOf(server, session)); });
-    server.Accept<LeaveAgencyNotice>();
+    server.On<LeaveAgencyNotice>([&server](CSession& session) {
+        CloseStreet(PlayerOf(session), AgencyOf(server, session), Clock::NowMicros() / 1000);
+    });
 }

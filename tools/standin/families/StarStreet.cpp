@@ -10,6 +10,7 @@
 #include "standin/Players.h"
 #include "standin/StandIn.h"
 #include "standin/StarAgencies.h"
+#include "state/star/StreetRules.h"
 
 // The star agency's street: customers and their service, the stars sent to sign, bought satisfaction, and visits to
 // friends' agencies, with stealing and helping. Every agency starts with twelve customers of levels 1 to 4. An account
@@ -19,6 +20,9 @@ namespace {
 
 constexpr int32_t kCustomerKinds = 60, kFirstCustomers = 12;
 constexpr int32_t kPointProgress = 10, kWishProgress = 20;
+/// The sample's technology of customers: a fulfilled wish brings 50 star coins a level (TechnologyEffect.txt).
+constexpr size_t kWishTech = 6;
+constexpr int32_t kWishRewardPerLevel = 50;
 constexpr int32_t kMaxOnStreet = 4;
 constexpr int32_t kHelpSeconds = 600, kHelpsPerFriend = 3, kHelpReward = 1, kSatisfactionCap = 999;
 constexpr int32_t kFewestToSteal = 5, kStealShare = 10;
@@ -46,6 +50,36 @@ std::vector<CustomerRow>& CustomersOf(StandInAgency& agency) {
             agency.customers.push_back({index, index * 3 % 25, index % 4 + 1});
     }
     return agency.customers;
+}
+
+// The street's sales. While the owner is in the agency, its walkers come to the shop as the client walks them, at the
+// pace of the agency's popularity, each with the next of the agency's customers in turn, and buy from the open shelves
+// by the client's own rule and price table, so that the takings and stock that the agency reports next agree with
+// what the player watched.
+
+/// Sells to one customer at the shop.
+void SellAtShop(const StandInPlayer& player, StandInAgency& agency, const CustomerRow& customer) {
+    const std::vector<ShelfRow> open = OpenShelves(agency);
+    std::vector<ShelfStock> stock(open.size());
+    for (size_t slot = 0; slot < open.size(); ++slot) {
+        const ShelfRow& shelf = open[slot];
+        if (shelf.starId == 0 || shelf.kind < 1 || shelf.kind > 3) continue;
+        stock[slot].emplace()[static_cast<size_t>(shelf.kind)] = shelf.stock;
+    }
+    std::array<bool, 4> bought{};
+    for (const ShelfSale& sale : PlanPurchase(customer.level, bought, stock)) {
+        ShelfRow& shelf = agency.shelves[sale.slot];
+        const auto star = std::ranges::find(player.stars, shelf.starId, &StarSheet::id);
+        --shelf.stock;
+        if (star == player.stars.end()) continue;
+        const int32_t income = CalcSaleIncome(star->attr[static_cast<size_t>(shelf.kind) - 1]);
+        agency.takings = income > INT32_MAX - agency.takings ? INT32_MAX : agency.takings + income;
+    }
+}
+
+bool HasStock(const StandInAgency& agency) {
+    return std::ranges::any_of(OpenShelves(agency),
+                               [](const ShelfRow& shelf) { return shelf.starId != 0 && shelf.stock > 0; });
 }
 
 StarSheet* FindStar(StandInPlayer& player, std::string_view name) {
@@ -122,6 +156,9 @@ void ServeCustomer(CSession& session, const ServeCustomerReq& request) {
     if (customer == customers.end()) return session.Send(ServeCustomerAck{.result = 1, .index = request.index});
     if (request.service == CustomerService::SatisfactionPoint)
         agency.satisfaction = std::max(agency.satisfaction - 1, 0);
+    // A wish brings the reward that the client adds to the takings on the spot.
+    if (request.service == CustomerService::Wish && kWishTech < agency.techLevels.size())
+        agency.takings += kWishRewardPerLevel * agency.techLevels[kWishTech];
     customer->progress += request.service == CustomerService::Wish ? kWishProgress : kPointProgress;
     bool unlocked = false;
     if (customer->level < 4 && customer->progress >= ThresholdOf(customer->index, customer->level)) {
@@ -170,6 +207,26 @@ void SendToStreet(CSession& session, const StreetReq& request) {
 
 // Friends' agencies.
 
+/// The owner's look in a row of the friends' agencies, whole, as the player's figure shows it anywhere: the five slots
+/// that the row names wear the player's garment of that slot or, where the player wears none, the part that every
+/// figure of that sex has. The hands and every other garment worn follow, to be placed by their kind. What a player
+/// wears is a list of garments in no order, without those parts.
+void PutLook(const StandInPlayer& owner, FriendCompanyRow& row) {
+    constexpr size_t kHandSlot = 4;
+    constexpr std::array<size_t, 5> kLookSlots = {1, 2, 3, 5, 0};
+    SampleOutfit look = owner.sheet.m_bySex == kMale ? kSampleMaleOutfits[0] : kSampleFemaleOutfits[0];
+    std::vector<int32_t> others;
+    for (const int32_t code : owner.sheet.worn) {
+        const auto garment = std::ranges::find(kSampleGarments, code, &SampleGarment::code);
+        const auto slot = garment == std::end(kSampleGarments) ? look.size() : static_cast<size_t>(garment->slot);
+        if (slot < look.size()) look[slot] = code;
+        else others.push_back(code);
+    }
+    for (size_t i = 0; i < kLookSlots.size(); ++i) row.look[i] = look[kLookSlots[i]];
+    row.more = {look[kHandSlot]};
+    row.more.insert(row.more.end(), others.begin(), others.end());
+}
+
 void SendFriendCompanies(CSession& session, const FriendCompaniesReq& request) {
     CStandIn& server = session.Server();
     FriendCompaniesAck ack;
@@ -182,11 +239,7 @@ void SendFriendCompanies(CSession& session, const FriendCompaniesReq& request) {
         row.owner = owner->Name();
         row.level = agency ? agency->level : 0;
         row.customerCount = agency ? static_cast<int32_t>(agency->customers.size()) : 0;
-        const std::vector<int32_t>& worn = owner->sheet.worn;
-        constexpr std::array<size_t, 5> kLookSlots = {1, 2, 3, 5, 0};
-        for (size_t i = 0; i < kLookSlots.size(); ++i)
-            row.look[i] = kLookSlots[i] < worn.size() ? worn[kLookSlots[i]] : kNoItem;
-        if (worn.size() > 4) row.more.push_back(worn[4]);
+        PutLook(*owner, row);
     }
     session.Send(ack);
 }
@@ -273,6 +326,43 @@ void HelpStudy(CSession& session, const HelpStudyReq& request) {
 }
 
 }  // namespace
+
+void SettleStreet(const StandInPlayer& player, StandInAgency& agency, uint64_t nowMs) {
+    const WalkerPace pace = WalkerPaceFor(agency.popularity, {});
+    const auto walkers = std::span(agency.walkerAtShopMs).first(static_cast<size_t>(pace.count));
+    const std::vector<CustomerRow>& customers = CustomersOf(agency);
+    while (true) {
+        // The walkers reach the shop in the order of their times.
+        const auto next = std::ranges::min_element(
+            walkers, [](uint64_t a, uint64_t b) { return (a == 0 ? UINT64_MAX : a) < (b == 0 ? UINT64_MAX : b); });
+        if (*next == 0 || *next > nowMs) return;
+        const int number = static_cast<int>(next - walkers.begin());
+        const uint64_t walkMs = std::max<uint64_t>(1, WalkMs(number, pace.speed));
+        if (!HasStock(agency)) {
+            // Nothing is left to sell: the walks that remain only pass by.
+            for (uint64_t& at : walkers) {
+                if (at != 0 && at <= nowMs) at += (nowMs - at) / walkMs * walkMs + walkMs;
+            }
+            continue;
+        }
+        SellAtShop(player, agency, customers[agency.streetVisits++ % customers.size()]);
+        *next += walkMs;
+    }
+}
+
+void OpenStreet(const StandInPlayer& player, StandInAgency& agency, uint64_t nowMs) {
+    SettleStreet(player, agency, nowMs);
+    // The screen starts its walkers afresh, each on its path's first leg.
+    const WalkerPace pace = WalkerPaceFor(agency.popularity, {});
+    agency.walkerAtShopMs = {};
+    for (int number = 0; number < pace.count; ++number)
+        agency.walkerAtShopMs[static_cast<size_t>(number)] = nowMs + FirstShopArrivalMs(number, pace.speed);
+}
+
+void CloseStreet(const StandInPlayer& player, StandInAgency& agency, uint64_t nowMs) {
+    SettleStreet(player, agency, nowMs);
+    agency.walkerAtShopMs = {};
+}
 
 void ServeStarStreet(CStandIn& server) {
     server.LoggedIn.Add(BringAgencyFriends);
