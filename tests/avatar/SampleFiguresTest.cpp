@@ -1,11 +1,20 @@
+#include <map>
+
+#include "avatar/dress/DressTables.h"
 #include "avatar/motion/MotionDb.h"
 #include "avatar/motion/MotionTable.h"
+#include "data/house/PlantTables.h"
+#include "data/item/TaskItemTable.h"
+#include "platform/Image.h"
 #include "sample/figures/Wardrobe.h"
 #include "sample/music/Catalogue.h"
 #include "support/SampleContent.h"
 #include "support/SceneFixture.h"
+#include "system/files/Pack.h"
 #include "system/render/HierarchyRes.h"
 #include "system/render/Light.h"
+#include "system/render/MeshMaterial.h"
+#include "system/render/MeshRes.h"
 #include "system/render/ModelInstance.h"
 #include "system/render/MotionRes.h"
 
@@ -125,6 +134,94 @@ TEST_F(SampleFigures, TheWeddingHallsFiguresMoveInTheirOwnBuild) {
     }
 }
 
+/// What the player is given rather than buys: the daily tasks' awards and what the plants bear.
+std::vector<std::pair<int32_t, std::string_view>> GivenItems() {
+    std::vector<std::pair<int32_t, std::string_view>> items;
+    for (const TaskRewardItem& award : TaskRewardRows()) items.emplace_back(award.code, award.name);
+    for (size_t entry = 0; entry < kPlantListSize; ++entry) {
+        if (kPlantProductItemCodes[entry] != 0)
+            items.emplace_back(kPlantProductItemCodes[entry], kPlantProducts[entry]);
+    }
+    return items;
+}
+
+enum class Hue { Red, Yellow, Blue, Black, White, Other };
+
+Hue HueOf(uint32_t argb) {
+    const double r = (argb >> 16 & 0xFF) / 255.0, g = (argb >> 8 & 0xFF) / 255.0, b = (argb & 0xFF) / 255.0;
+    const double high = std::max({r, g, b}), low = std::min({r, g, b});
+    if (high < 0.3) return Hue::Black;
+    if (high - low < 0.25 * high) return high > 0.6 ? Hue::White : Hue::Other;
+    double degrees = high == r   ? 60 * (g - b) / (high - low)
+                     : high == g ? 120 + 60 * (b - r) / (high - low)
+                                 : 240 + 60 * (r - g) / (high - low);
+    if (degrees < 0) degrees += 360;
+    if (degrees >= 330 || degrees < 20) return Hue::Red;
+    if (degrees >= 35 && degrees < 70) return Hue::Yellow;
+    if (degrees >= 195 && degrees < 255) return Hue::Blue;
+    return Hue::Other;
+}
+
+/// The share of the picture's opaque pixels that are of the hue.
+double ShareOf(const Image& picture, Hue hue) {
+    int opaque = 0, matching = 0;
+    for (const uint32_t pixel : picture.pixels) {
+        if (pixel >> 24 < 128) continue;
+        ++opaque;
+        matching += HueOf(pixel) == hue;
+    }
+    return opaque ? static_cast<double>(matching) / opaque : 0;
+}
+
+// A given item has a picture, and a model of its own: a wine-red long hair once showed a short spiky one, which a
+// raccoon hat showed too, and the rose bouquets showed white gloves.
+TEST_F(SampleFigures, EachGivenItemHasAModelOfItsOwn) {
+    CDressTables tables;
+    ASSERT_TRUE(tables.Load());
+    std::map<std::string, std::string_view> nameOfModel;
+    int models = 0;
+    for (const auto& [code, name] : GivenItems()) {
+        const DressRecord* record = tables.dress.Find(code);
+        EXPECT_TRUE(record || tables.pet.Find(code)) << Gbk::ToUtf8(name) << " has no picture";
+        if (!record || !record->model.ends_with(".msh")) continue;
+        ++models;
+        const auto [entry, added] = nameOfModel.emplace(record->model, name);
+        EXPECT_TRUE(added || entry->second == name)
+            << Gbk::ToUtf8(name) << " shows " << record->model << ", the model of " << Gbk::ToUtf8(entry->second);
+    }
+    EXPECT_GT(models, 20);
+}
+
+// Where a given item's name says its colour, the picture of its model's own first piece (its hair, its cloth, what the
+// hand holds) is mostly of that colour.
+TEST_F(SampleFigures, AGivenItemIsOfTheColourThatItsNameSays) {
+    const std::pair<std::string_view, Hue> kWords[] = {{"红", Hue::Red},  {"黄", Hue::Yellow}, {"金", Hue::Yellow},
+                                                       {"蓝", Hue::Blue}, {"黑", Hue::Black},  {"银", Hue::White},
+                                                       {"白", Hue::White}};
+    CDressTables tables;
+    ASSERT_TRUE(tables.Load());
+    int checked = 0;
+    for (const auto& [code, name] : GivenItems()) {
+        const DressRecord* record = tables.dress.Find(code);
+        const auto word = std::ranges::find_if(kWords, [&](const auto& w) { return Gbk::Contains(name, w.first); });
+        if (!record || !record->model.ends_with(".msh") || word == std::end(kWords)) continue;
+        SelectPack(kPlayerPack);
+        const auto mesh = m_resources.GetMesh(record->model);
+        ASSERT_TRUE(mesh) << record->model;
+        // Skin is shared by every figure and named so.
+        const MeshMaterial* own = nullptr;
+        for (size_t i = 0; i < mesh->GetMaterialCount() && !own; ++i) {
+            if (mesh->GetMaterial(i)->name.find("_Basic_") == std::string::npos) own = mesh->GetMaterial(i);
+        }
+        ASSERT_TRUE(own) << record->model;
+        const auto bytes = ReadPackFile(own->name);
+        ASSERT_TRUE(bytes) << own->name;
+        EXPECT_GT(ShareOf(DecodeImage(*bytes, own->name), word->second), 0.5) << Gbk::ToUtf8(name) << " " << own->name;
+        ++checked;
+    }
+    EXPECT_GE(checked, 6);
+}
+
 // The pictures are for a person to judge; the test itself only sees that every model loads.
 TEST_F(SampleFigures, ModelsLoadForTheContactSheets) {
     for (const bool male : {false, true}) {
@@ -147,6 +244,22 @@ TEST_F(SampleFigures, ModelsLoadForTheContactSheets) {
         }
     }
     SaveShot("figures-dances");
+
+    // Each given garment on a newcomer of its gender, seen from a little above its front.
+    BeginSheet(260);
+    for (size_t i = 0; i < std::size(kSampleGivenGarments); ++i) {
+        const SampleGarment& garment = kSampleGivenGarments[i];
+        const SampleOutfit& plain = (garment.male ? kSampleMaleOutfits : kSampleFemaleOutfits)[0];
+        auto meshes = Wearing(plain, garment.male);
+        constexpr const char* kWords[] = {"face", "hair", "coat", "pant", "hand", "shoes", "", "glass"};
+        const auto slot = static_cast<size_t>(garment.slot);
+        const std::string mesh = Format("%06d_%s_%s.msh", garment.code, garment.male ? "man" : "woman", kWords[slot]);
+        if (slot < meshes.size()) meshes[slot] = mesh;
+        else meshes.push_back(mesh);
+        Show(kPlayerPack, "male.hrc", meshes, Motion(garment.male ? "mrest0067" : "wrest0056"), 0,
+             {13 + 26.0f * static_cast<float>(i % 10), 128 - 64.0f * static_cast<float>(i / 10)}, 0);
+    }
+    SaveShot("figures-given");
 
     BeginSheet(160);
     float x = -6;

@@ -215,7 +215,7 @@ void AddWardrobe(CInstallation& game) {
     constexpr int32_t kFirstBodyPart = 900001;
     std::string table = AddProps(game), viewerList;
     table += AddPresetOutfits(game);
-    for (const SampleGarment& garment : kSampleGarments) {
+    const auto add = [&](const SampleGarment& garment) {
         const int slot = garment.slot;
         const std::string stem = Format("%06d_%s_%s", garment.code, garment.male ? "man" : "woman", kFileWords[slot]);
         const FigurePart part = MakeGarment(garment.code);
@@ -228,7 +228,9 @@ void AddWardrobe(CInstallation& game) {
             viewerList += Format("%s.msh %s %s 0\r\n", stem, garment.male ? "boy" : "girl", kViewerTypes[slot]);
         if (garment.code >= kFirstBodyPart)
             AddMesh(game, kPlayerPack, Format("%s0007_%s.msh", garment.male ? "m" : "w", kViewerWords[slot]), part);
-    }
+    };
+    for (const SampleGarment& garment : kSampleGarments) add(garment);
+    for (const SampleGarment& garment : kSampleGivenGarments) add(garment);
     game.AddToPack(kTablePack, "dress.txt", ToBytes(table + ReadSourceText(game.Sources() / "dress-extra.txt")));
     game.AddLoose("Datas\\dress.txt", ToBytes(viewerList));
 }
@@ -326,8 +328,9 @@ void AddPets(CInstallation& game) {
     for (const int32_t found :
          {101127, 101133, 101136, 101139, 101142, 1090000, 1090001, 1090002, 1090004, 1090900, 1090901, 1090902})
         table += Format("%d PetFind_%d.an\r\n", found, found);
-    // So are the cabinet's sweets, rice dumpling, cake and rename card.
-    for (const int32_t tool : {1090005, 1090006, 1090007, 1090011}) table += Format("%d PetTool_%d.an\r\n", tool, tool);
+    // So are the cabinet's sweets, rice dumpling, cake and rename card, and the daily tasks' cookie.
+    for (const int32_t tool : {1090005, 1090006, 1090007, 1090011, 1090003})
+        table += Format("%d PetTool_%d.an\r\n", tool, tool);
     game.AddToPack(kTablePack, "petdress.txt", ToBytes(table));
 }
 

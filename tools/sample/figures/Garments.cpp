@@ -51,7 +51,7 @@ Shape Skirt(float top, float hem, float flare) {
     });
 }
 
-enum class Print { Plain, Star, Stripes, Zip, Suit, Sailor, Pleats, Seams };
+enum class Print { Plain, Star, Stripes, Zip, Suit, Sailor, Pleats, Seams, Camouflage };
 
 struct Cloth {
     Color color, trim;
@@ -102,6 +102,15 @@ CCanvas Paint(const Cloth& cloth) {
     case Print::Seams:
         for (const double x : {22.0, 72.0}) bar({x, 0, 6, 100}, cloth.trim);
         break;
+    case Print::Camouflage:
+        for (int i = 0; i < 18; ++i) {
+            const double x = (i * 37) % 100, y = (i * 53) % 90;
+            canvas.RoundRect({x, y, 16.0 + (i % 3) * 6, 10.0 + (i % 2) * 6}, 5)
+                .Fill(i % 3 == 0   ? Darker(cloth.trim, 0.3)
+                      : i % 3 == 1 ? cloth.trim
+                                   : Lighter(cloth.color, 0.3));
+        }
+        break;
     }
     bar({0, 91, 100, 9}, cloth.trim);
     return canvas;
@@ -124,6 +133,13 @@ constexpr struct Coat {
     {29043, {0xFF601830, 0xFFE8C8A0, Print::Suit}, 34.5f, -15.8f},
     {29024, {0xFFE8487C, 0xFFFFE0EC, Print::Star}, 36, -3.5f},
     {29040, {0xFF3C3C90, 0xFFD8E0FF, Print::Stripes}, 36, -15.8f},
+    // The awards', each as its name says; the camisole has no sleeves.
+    {15383, {0xFF3C74D4, 0xFF9CC0F4, Print::Stripes}, 35.5f, -15.8f},
+    {15379, {0xFF26222E, 0xFFFFD860, Print::Star}, 41.6f, 0.2f},
+    {14080, {0xFF74844A, 0xFF4C5A30, Print::Camouflage}, 38, -4.5f},
+    {15367, {0xFFF8F8FF, 0xFFFF7CA8, Print::Stripes}, 35.5f, -5},
+    {15370, {0xFFF8F8FF, 0xFFFF7CA8, Print::Stripes}, 38, -3.5f},
+    {14443, {0xFF7C48C0, 0xFFFFE0A0, Print::Suit}, 34.5f, -15.8f},
     // The tops of the one-piece dresses.
     {29101, {0xFF202024, 0xFFE8C040, Print::Zip}, 35.5f, -15.8f},
     {29102, {0xFFFF9CC8, kWhite, Print::Sailor}, 38.4f, -4.5f},
@@ -230,11 +246,110 @@ FigurePart MakeShoes(const Shoes& shoes, bool male) {
     return FigurePart().Add(Feet(shoes.top, 0.25f + Brawn(male)), picture);
 }
 
-FigurePart MakeGlasses(bool male) {
-    Shape half = Blob({0, 0, 0}, {1.9f, 1.45f, 0.25f}).Transformed(Matrix::RotationY(-0.3f)).Moved({2.25f, 56, -5.2f});
+constexpr int32_t kHeartEyes[] = {8496, 8493};
+
+/// Heart eyes have a lens of two lobes and a point, in a heart's red.
+FigurePart MakeGlasses(bool male, bool hearts) {
+    Shape lens;
+    if (hearts) {
+        for (const float side : kSides) lens += Blob({side * 0.75f, 0.35f, 0}, {1.05f, 1, 0.25f});
+        lens += Blob({0, -0.75f, 0}, {0.9f, 0.9f, 0.25f});
+    } else {
+        lens = Blob({0, 0, 0}, {1.9f, 1.45f, 0.25f});
+    }
+    Shape half = lens.Transformed(Matrix::RotationY(-0.3f)).Moved({2.25f, 56, -5.2f});
     half += Shape::Box({0.8f, 0.3f, 0.2f}).Moved({0.3f, 56.4f, -5.7f});
-    return FigurePart().Add(WithTwin(half).BoundTo(kHead),
-                            male ? Swatch(16, 0xFF101020, 0xFF4060A0) : Swatch(16, 0xFFA02060, 0xFFFFA0C8));
+    const CCanvas tint = hearts ? Swatch(16, 0xFFFF4878, 0xFFC01848)
+                         : male ? Swatch(16, 0xFF101020, 0xFF4060A0)
+                                : Swatch(16, 0xFFA02060, 0xFFFFA0C8);
+    return FigurePart().Add(WithTwin(half).BoundTo(kHead), tint);
+}
+
+struct Dot {
+    double x, y, r;
+};
+
+/// What a hand holds or wears besides the bare hands: on the left, in the hanging arm's measures.
+enum class Held { Bracelet, Hammer, Fan, Bouquet, Wand };
+
+constexpr struct HandProp {
+    int32_t code;
+    Held held;
+    Color color;
+} kHandProps[] = {
+    {12829, Held::Bracelet, 0xFFE02848}, {12828, Held::Bracelet, 0xFF30A8F0}, {11104, Held::Hammer, 0xFFFF88B8},
+    {11105, Held::Hammer, 0xFFFF88B8},   {14448, Held::Fan, 0xFFFFA8C8},      {14452, Held::Fan, 0xFFFFA8C8},
+    {12839, Held::Bouquet, 0xFFE0203C},  {12837, Held::Bouquet, 0xFF3060E8},  {15320, Held::Wand, 0xFFFF4C8C},
+};
+
+/// Where the left fist closes, in the hanging arm's measures.
+constexpr float kFist = -18.6f;
+
+/// Bound to the left hand.
+Shape InLeftHand(const Shape& hanging) {
+    return hanging.BoundTo(Of(kHand, 1)).Transformed(Matrix::RotationZ(kArmSpread)).Moved(kShoulder);
+}
+
+/// A stick through the fist that points forward, from `from` to `to` in z.
+Shape Grip(float from, float to, float radius) {
+    return Shape::Cylinder(radius, radius, from - to, 6)
+        .Transformed(Matrix::RotationX(kPi / 2))
+        .Moved({0, kFist, (from + to) / 2});
+}
+
+FigurePart MakeHandProp(const HandProp& prop, bool male) {
+    FigurePart part = FigurePart().Add(Hands(male), SkinTextureName(male));
+    const CCanvas tint = Swatch(8, Lighter(prop.color, 0.15), Darker(prop.color, 0.15));
+    switch (prop.held) {
+    case Held::Bracelet:
+        part.Add(InLeftHand(Shape::Cylinder(1.45f, 1.45f, 0.7f, 10).Moved({0, -16.3f, 0})),
+                 Swatch(16, 0xFFFFE080, 0xFFD09820));
+        part.Add(InLeftHand(Blob({0, -16.3f, -1.6f}, {0.6f, 0.6f, 0.4f}, 6)), tint);
+        break;
+    case Held::Hammer: {
+        // An inflated white head with a cow's black patches and pink ends.
+        CCanvas cow = Swatch(32, kWhite, 0xFFE8E8EC);
+        for (const Dot dot : {Dot{20, 30, 12}, {64, 22, 10}, {44, 70, 14}, {84, 64, 9}})
+            cow.Circle(dot.x, dot.y, dot.r).Fill(0xFF24202A);
+        part.Add(InLeftHand(Grip(1.5f, -3.5f, 0.4f)), Swatch(8, 0xFFFFD040, 0xFFE0A020));
+        const Shape head = Shape::Cylinder(1.8f, 1.8f, 5.5f, 10).Transformed(Matrix::RotationZ(kPi / 2));
+        part.Add(InLeftHand(head.Moved({0, kFist, -5.2f})), cow);
+        for (const float side : kSides)
+            part.Add(InLeftHand(Blob({side * 2.8f, kFist, -5.2f}, {0.5f, 1.8f, 1.8f})), tint);
+        break;
+    }
+    case Held::Fan: {
+        // A round fan with cherry blossoms on it, upright at the end of its handle.
+        CCanvas fan = Swatch(32, Lighter(prop.color, 0.3), prop.color);
+        for (const Dot dot : {Dot{30, 36, 9}, {68, 28, 7}, {52, 66, 10}, {80, 70, 6}})
+            fan.Circle(dot.x, dot.y, dot.r).Fill(kWhite).Circle(dot.x, dot.y, dot.r / 3).Fill(0xFFFF5C8C);
+        part.Add(InLeftHand(Grip(1, -3, 0.3f)), Swatch(8, 0xFF8A5030, 0xFF6A3820));
+        part.Add(InLeftHand(Blob({0, kFist + 1.5f, -5.6f}, {0.25f, 3.2f, 3.2f}, 10)), fan);
+        break;
+    }
+    case Held::Bouquet: {
+        // Roses of the bouquet's colour in green paper.
+        Shape roses;
+        for (int i = 0; i < 5; ++i) {
+            const float angle = 2 * kPi * static_cast<float>(i) / 5;
+            roses += Blob({1.3f * std::cos(angle), kFist + 1.3f * std::sin(angle), -4.6f}, {1.2f, 1.2f, 1.1f}, 6);
+        }
+        roses += Blob({0, kFist, -5.2f}, {1.2f, 1.2f, 1.1f}, 6);
+        part.Add(InLeftHand(roses), tint);
+        const Shape paper = Shape::Cylinder(0.5f, 2.2f, 4, 8).Transformed(Matrix::RotationX(kPi / 2));
+        part.Add(InLeftHand(paper.Moved({0, kFist, -1.8f})), Swatch(8, 0xFF70D890, 0xFF3FA860));
+        break;
+    }
+    case Held::Wand: {
+        // A heart at the end of a stick, its point towards the hand.
+        Shape heart = Blob({0, kFist - 0.7f, -6.5f}, {0.9f, 0.9f, 0.5f}, 6);
+        for (const float side : kSides) heart += Blob({side * 0.9f, kFist + 0.9f, -6.5f}, {1.2f, 1.2f, 0.5f}, 6);
+        part.Add(InLeftHand(heart), tint);
+        part.Add(InLeftHand(Grip(1, -5.5f, 0.3f)), Swatch(8, 0xFFFFE080, 0xFFD09820));
+        break;
+    }
+    }
+    return part;
 }
 
 FigurePart MakeWings(bool male) {
@@ -286,6 +401,11 @@ const Row& RowOf(const Row (&rows)[N], int32_t Row::*key, int32_t code) {
     return *row;
 }
 
+const SampleGarment& SampleGarmentOf(int32_t code) {
+    const auto given = std::ranges::find(kSampleGivenGarments, code, &SampleGarment::code);
+    return given != std::end(kSampleGivenGarments) ? *given : RowOf(kSampleGarments, &SampleGarment::code, code);
+}
+
 FigurePart AnimalHead(const Animal& animal) {
     const Shape ear = Tuft({2.8f, 60.5f, 0}, animal.earVia, animal.earTip, animal.earRadius).Scaled({1, 1, 0.6f});
     const Shape head = HeadShape().Scaled({1.22f, 1, 1.1f});
@@ -310,7 +430,7 @@ FigurePart AnimalBody(const Animal& animal) {
 }  // namespace
 
 FigurePart MakeGarment(int32_t code) {
-    const SampleGarment& garment = RowOf(kSampleGarments, &SampleGarment::code, code);
+    const SampleGarment& garment = SampleGarmentOf(code);
     const bool male = garment.male;
     switch (garment.slot) {
     case 0: return FigurePart().Add(HeadShape(), FaceTextureName(male));
@@ -318,6 +438,8 @@ FigurePart MakeGarment(int32_t code) {
     case 2: return MakeCoat(RowOf(kCoats, &Coat::code, code), male);
     case 3: return MakePants(RowOf(kPants, &Pants::code, code), male);
     case 4:
+        if (const auto* prop = std::ranges::find(kHandProps, code, &HandProp::code); prop != std::end(kHandProps))
+            return MakeHandProp(*prop, male);
         if (code == kSampleMaleOutfits[0][4] || code == kSampleFemaleOutfits[0][4])
             return FigurePart().Add(Hands(male), SkinTextureName(male));
         return FigurePart().Add(Hands(male), male ? Swatch(8, 0xFF484058, 0xFF282030) : Swatch(8, kWhite, kWhite));
@@ -325,7 +447,7 @@ FigurePart MakeGarment(int32_t code) {
     case kSampleOnePieceSlot:
         return MakeCoat(RowOf(kCoats, &Coat::code, code), male) += MakePants(RowOf(kPants, &Pants::code, code), male);
     case kSampleFullHeadSlot: return FigurePart().Add(HeadShape(), FaceTextureName(male)) += MakeHair(code);
-    case 7: return MakeGlasses(male);
+    case 7: return MakeGlasses(male, std::ranges::find(kHeartEyes, code) != std::end(kHeartEyes));
     case 8:
         if (code >= kSampleGrowthWings && code < kSampleGrowthWings + kSampleGrowthWingLevels)
             return MakeGrowthWings(code);

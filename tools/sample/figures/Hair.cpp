@@ -4,7 +4,12 @@
 
 namespace {
 
-enum class Extra { None, Spikes, Sweep, LowTail, TwinTails, Ponytail };
+enum class Extra { None, Spikes, Sweep, LowTail, TwinTails, Ponytail, Brim, RoundEars, Chick };
+
+/// Hats are worn for hair: a shell that ends above the ears, with a brim, ears or a chick's face.
+constexpr bool IsHat(Extra extra) {
+    return extra == Extra::Brim || extra == Extra::RoundEars || extra == Extra::Chick;
+}
 
 constexpr struct HairStyle {
     int32_t code;
@@ -23,6 +28,15 @@ constexpr struct HairStyle {
     // The hair of the full heads.
     {29201, 0xFF30D0A0, 55.5f, 53, Extra::Spikes},
     {29202, 0xFFFF5070, 51.5f, 52.5f, Extra::TwinTails},
+    // The awards', each as its name says.
+    {14046, 0xFF8C1C3C, 49.5f, 42, Extra::None},
+    {15615, 0xFFF4CC38, 53.5f, 52, Extra::Sweep},
+    {14068, 0xFFC8785C, 50, 43, Extra::None},
+    {15524, 0xFF3C2A24, 57, 56, Extra::Brim},
+    {15433, 0xFF8C8C94, 57, 56, Extra::RoundEars},
+    {15434, 0xFF8C8C94, 57, 56, Extra::RoundEars},
+    {15435, 0xFFFFD840, 57, 56, Extra::Chick},
+    {15436, 0xFFFFD840, 57, 56, Extra::Chick},
 };
 
 /// A shell whose hem is cut into points: a fringe in front, and locks that fall from the temples round the back.
@@ -70,6 +84,9 @@ Shape Extras(Extra extra) {
     case Extra::LowTail: return Tuft({0, 57, 5}, {0, 56, 10}, {0, 46, 7}, 1.6f);
     case Extra::TwinTails: return WithTwin(Tuft({4, 61.5f, 1.5f}, {12, 65, 3}, {9, 44, 4}, 2.5f, 6));
     case Extra::Ponytail: return Tuft({0, 62, 4}, {0, 68, 13}, {0.5f, 46, 9.5f}, 2.9f, 6, 6);
+    case Extra::Brim: return Blob({0, 59.2f, -6.8f}, {5.6f, 0.5f, 4.2f});
+    case Extra::RoundEars: return WithTwin(Blob({4, 63.6f, 0.6f}, {1.9f, 1.9f, 0.9f}));
+    case Extra::Chick: return Tuft({0, 63.8f, 0}, {0, 66, -1}, {0, 66.5f, 1.5f}, 1, 3, 4);
     default: return Tuft({0, 63.4f, -1}, {0, 67, -1}, {2.5f, 65.5f, -2.5f}, 0.45f, 3, 3);
     }
 }
@@ -85,6 +102,22 @@ CCanvas PaintHair(Color color) {
     return canvas;
 }
 
+/// A raccoon's grey with dark rings, a chick's down, or leather with its seams.
+CCanvas PaintHat(const HairStyle& style) {
+    CCanvas canvas = Swatch(64, Lighter(style.color, 0.1), Darker(style.color, 0.15));
+    const auto band = [&](double y, double height, Color color) {
+        canvas.RoundRect({0, y, 100, height}, 0).Fill(color);
+    };
+    if (style.extra == Extra::RoundEars) {
+        for (const double y : {30.0, 58.0}) band(y, 12, 0xFF302C34);
+        band(86, 14, 0xFFF0F0F0);
+    } else if (style.extra == Extra::Brim) {
+        for (const double x : {24.0, 49.0, 74.0}) canvas.RoundRect({x, 0, 2, 100}, 0).Fill(Darker(style.color, 0.45));
+        band(88, 12, Darker(style.color, 0.35));
+    }
+    return canvas;
+}
+
 }  // namespace
 
 FigurePart MakeHair(int32_t code) {
@@ -93,7 +126,14 @@ FigurePart MakeHair(int32_t code) {
     hair += Extras(style.extra);
     // Long ends lie on the back.
     FigurePart part;
-    part.Add(SkinnedByHeight(hair, Rig::kHead, {{45, 7, Rig::kChest}}), PaintHair(style.color));
+    part.Add(SkinnedByHeight(hair, Rig::kHead, {{45, 7, Rig::kChest}}),
+             IsHat(style.extra) ? PaintHat(style) : PaintHair(style.color));
+    if (style.extra == Extra::Chick) {
+        // A beak over the brow and two eyes above it.
+        part.Add(Blob({0, 60.8f, -5.8f}, {1.3f, 0.7f, 1.2f}, 6).BoundTo(Rig::kHead), Swatch(8, 0xFFFF9020, 0xFFE06810));
+        part.Add(WithTwin(Blob({2, 62, -4.1f}, {0.6f, 0.7f, 0.4f}, 6)).BoundTo(Rig::kHead),
+                 Swatch(8, 0xFF181820, 0xFF181820));
+    }
     if (style.extra == Extra::TwinTails) {
         part.Add(WithTwin(Blob({5, 62.2f, 1.4f}, {1.3f, 1.9f, 1.9f}, 6)).BoundTo(Rig::kHead),
                  Swatch(8, kWhite, 0xFF70E0F0));

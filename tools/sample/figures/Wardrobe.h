@@ -90,6 +90,20 @@ inline constexpr SampleGarment kSampleGarments[] = {
     {28321, true, 8, "成长之翼"},
 };
 
+/// Garments that are given rather than sold: daily tasks' awards and what the plants bear, in looks of their own where
+/// a sold garment's look would contradict their names. No two of these share a model.
+inline constexpr SampleGarment kSampleGivenGarments[] = {
+    {15367, true, 2, "纯纯情侣男衣"},    {15370, false, 2, "纯纯情侣女衣"},    {14443, true, 2, "动人GG"},
+    {14046, true, 1, "酒红长发"},        {15615, true, 1, "黄色飘然发型"},     {15524, true, 1, "CoolBoy皮帽"},
+    {15433, true, 1, "小浣熊男帽"},      {15435, true, 1, "可爱小鸡男帽"},     {14068, false, 1, "甜美卷发"},
+    {15434, false, 1, "小浣熊女帽"},     {15436, false, 1, "可爱小鸡 女帽"},   {15383, true, 2, "蓝色气质衬衣"},
+    {15379, false, 2, "黑色星星吊带"},   {14080, false, 2, "热情迷彩衫"},      {12829, true, 4, "宝石手镯（男）"},
+    {12828, false, 4, "宝石手镯（女）"}, {11104, true, 4, "充气奶牛锤（男）"}, {11105, false, 4, "充气奶牛锤（女）"},
+    {14448, true, 4, "樱花飞舞扇"},      {14452, false, 4, "樱花飞舞扇"},      {12839, false, 4, "红玫瑰花束"},
+    {12837, false, 4, "蓝玫瑰花束"},     {15320, false, 4, "心形法杖"},        {8496, true, 7, "桃心眼（男）"},
+    {8493, false, 7, "桃心眼（女）"},
+};
+
 inline constexpr int32_t kSampleGrowthWings = 28317, kSampleGrowthWingLevels = 5;
 
 inline constexpr int kSampleOnePieceSlot = 12, kSampleFullHeadSlot = 13;

@@ -189,6 +189,46 @@ void Fruit(S& s, const std::string&) {
     s.Shine(38, 46, 9, 6);
 }
 
+/// Petals round a heart, in the colours given in turn.
+void Flower(S& s, int petals, double length, double width, std::initializer_list<Color> colors,
+            Color heart = 0xFFFFD23C) {
+    const auto color = [&](int petal) { return colors.begin()[static_cast<size_t>(petal) % colors.size()]; };
+    for (int petal = 0; petal < petals; ++petal) {
+        const double angle = -kPi / 2 + 2 * kPi * petal / petals;
+        cairo_save(s.Cairo());
+        cairo_translate(s.Cairo(), 50 + std::cos(angle) * length * 0.55, 50 + std::sin(angle) * length * 0.55);
+        cairo_rotate(s.Cairo(), angle);
+        s.Ellipse(0, 0, length * 0.62, width).Body(color(petal));
+        cairo_restore(s.Cairo());
+    }
+    s.Circle(50, 50, 10).Body(heart);
+    for (int dot = 0; dot < 6; ++dot) {
+        const double angle = 2 * kPi * dot / 6;
+        s.Circle(50 + 5 * std::cos(angle), 50 + 5 * std::sin(angle), 1.6).Flat(0xFFB86A10);
+    }
+}
+
+/// A plum blossom: five round petals in its tint.
+void Blossom(S& s, const std::string&) {
+    Flower(s, 5, 34, 15, {s.Tint()});
+}
+
+/// A pansy's three colours: the top petal yellow, the two beside it pale and the two below in the tint.
+void Pansy(S& s, const std::string&) {
+    Flower(s, 5, 36, 14, {0xFFFFE048, Lighter(s.Tint(), 0.7), s.Tint(), s.Tint(), Lighter(s.Tint(), 0.7)});
+}
+
+/// A daisy of many narrow petals in five colours, the tint's the first.
+void Daisy(S& s, const std::string&) {
+    Flower(s, 15, 38, 6, {s.Tint(), 0xFFFFD040, 0xFFFF5C9C, 0xFF58B0FF, 0xFFFFFFFF});
+}
+
+/// Seven petals in the seven colours of the rainbow, round a heart in the tint.
+void RainbowFlower(S& s, const std::string&) {
+    Flower(s, 7, 36, 12, {0xFFFF4050, 0xFFFF9830, 0xFFFFE040, 0xFF50D060, 0xFF40C8E8, 0xFF4060F0, 0xFFA050E0},
+           s.Tint());
+}
+
 void Juice(S& s, const std::string&) {
     s.Polygon({{58, 8}, {64, 8}, {56, 40}}).Line(0xFFFF5C9C, 4);
     s.Polygon({{24, 22}, {76, 22}, {70, 88}, {30, 88}}).Body(0xC0E8F4FF);
@@ -267,6 +307,15 @@ void Bone(S& s, const std::string&) {
     s.Body();
     for (const double x : {-12.0, 0.0, 12.0}) s.Circle(x, 0, 2.2).Flat(Darker(s.Tint(), 0.35));
     cairo_restore(s.Cairo());
+}
+
+/// A round biscuit with a crinkled rim and chocolate chips.
+void Cookie(S& s, const std::string&) {
+    s.Circle(50, 52, 34).Body();
+    s.Circle(50, 52, 27).Line(Lighter(s.Tint(), 0.35), 2);
+    for (const auto& [x, y, r] : std::initializer_list<Dot>{
+             {38.0, 40.0, 4.5}, {60.0, 38.0, 4.0}, {50.0, 56.0, 5.0}, {34.0, 62.0, 4.0}, {66.0, 62.0, 4.5}})
+        s.Circle(x, y, r).Flat(0xFF4A2818);
 }
 
 void Cheese(S& s, const std::string&) {
@@ -532,12 +581,17 @@ constexpr ThingKind kThings[] = {
     {"juice", Juice},
     {"riceball", RiceBall},
     {"rose", Rose},
+    {"blossom", Blossom},
+    {"pansy", Pansy},
+    {"daisy", Daisy},
+    {"rainbowflower", RainbowFlower},
     {"chocolate", Chocolate},
     {"candy", Candy},
     {"zongzi", Zongzi},
     {"cake", Cake},
     {"bone", Bone},
     {"cheese", Cheese},
+    {"cookie", Cookie},
     {"wheat", Wheat},
     {"jar", Jar},
     {"milk", MilkBottle},
