@@ -118,6 +118,8 @@ TEST_F(StandInPlants, EveryKindRipensAtItsOwnGrowthPointsInFourCares) {
              {PlantCareCode::kWater, PlantCareCode::kFertilise, PlantCareCode::kWater, PlantCareCode::kFertilise}) {
             const auto answers = Exchange(PlantCare{.care = care, .carer = "leo"}, PlantUpdateNotice::kId);
             ASSERT_EQ(Find<PlantCareReply>(answers).result, 0) << int{kind} << " " << int{care};
+            // The answer's points are those after the care, which the result dialog counts the rest from.
+            EXPECT_EQ(Find<PlantCareReply>(answers).growth, Find<PlantUpdateNotice>(answers).growth) << int{kind};
             steps.emplace_back(Find<PlantUpdateNotice>(answers).stage, Find<PlantUpdateNotice>(answers).growth);
         }
         const std::vector<std::pair<uint8_t, int32_t>> expected = {

@@ -313,22 +313,28 @@ void CareFor(CSession& session, const PlantCare& request) {
     if (plant.stage >= kRipe) return session.Send(PlantCareReply{Care::kRipe});
 
     const auto needs = [&](size_t condition) { return plant.conditions[condition] != 0; };
-    const auto gain = [&plant](int32_t share) { return GainOf(plant.kind, kOwnStyle, share); };
+    // The answer tells the points after the care, from which the result dialog counts those still wanted; the plant
+    // then grows by them.
+    const auto growBy = [&](int32_t share) {
+        const int32_t gain = GainOf(plant.kind, kOwnStyle, share);
+        PlantCareReply reply = CareReply(garden, request.care, gain, own.Name());
+        reply.growth = GrowthAfter(plant, kOwnStyle, gain);
+        session.Send(reply);
+        Grow(session, garden, gain);
+    };
     switch (request.care) {
     case PlantCareCode::kWater:
         if (!needs(Condition::kWater)) return session.Send(PlantCareReply{Care::kEnoughWater});
         plant.conditions[Condition::kWater] = 0;
         // One watering makes the soil as wet as the plant wants it, so that a flower takes its other cares now.
         garden.wetness = PlantWetnessNeed(plant.kind);
-        session.Send(CareReply(garden, request.care, gain(PlantGrowth::kWaterShare), own.Name()));
-        return Grow(session, garden, gain(PlantGrowth::kWaterShare));
+        return growBy(PlantGrowth::kWaterShare);
     case PlantCareCode::kFertilise:
         if (!needs(Condition::kFertiliser)) return session.Send(PlantCareReply{Care::kDoneToday});
         if (own.sheet.m_nGCoin < kFertiliserPrice) return session.Send(PlantCareReply{Care::kTooPoor});
         own.sheet.m_nGCoin -= kFertiliserPrice;
         plant.conditions[Condition::kFertiliser] = 0;
-        session.Send(CareReply(garden, request.care, gain(PlantGrowth::kFertiliseShare), own.Name()));
-        return Grow(session, garden, gain(PlantGrowth::kFertiliseShare));
+        return growBy(PlantGrowth::kFertiliseShare);
     case PlantCareCode::kCheerUp:
     case PlantCareCode::kKillInsects:
         // The game decides; its result comes with 13048.
