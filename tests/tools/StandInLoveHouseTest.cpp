@@ -7,6 +7,7 @@
 #include "net/msg/HouseSeats.h"
 #include "net/msg/InterMotion.h"
 #include "net/msg/LoveHouse.h"
+#include "net/msg/Pet.h"
 #include "net/msg/Plant.h"
 #include "standin/LoveHouses.h"
 
@@ -166,6 +167,29 @@ TEST_F(StandInLoveHouse, TheHousemateWaitsWhileAHarvestIsClaimed) {
     m_pClient->Send(PlantDrawClaim{.claim = 1, .house = PlantHouse::Love});
     EXPECT_FALSE(CameDuring(InterMotionInvite::kId, kHousemateWaitsForQuietMs - 500));
     EXPECT_TRUE(CameDuring(InterMotionInvite::kId, 1000));
+}
+
+// A pot's dialog is up from the click until the player's next request, which may be long in coming: the sowing's.
+TEST_F(StandInLoveHouse, TheHousemateWaitsOverADialogThatAPotOpened) {
+    ASSERT_EQ(Ask<LoveHouseEnterReply>(LoveHouseEnter{}).result, 0);
+    AwaitAfter<LoveHousePartnerEnter>(3000);
+    EXPECT_FALSE(CameDuring(InterMotionInvite::kId, kHousemateInvitesMs - 1000));
+    EXPECT_EQ(Ask<PlantInfoReply>(PlantInfoRequest{PlantHouse::Love}).result, 0);
+    EXPECT_FALSE(CameDuring(InterMotionInvite::kId, 20000)) << "not over the pot's dialog";
+    m_pClient->Send(PetStatusReq{});
+    EXPECT_FALSE(CameDuring(InterMotionInvite::kId, 5000)) << "the client's own asking on a timer closes no dialog";
+    m_pClient->Send(PlantSeed{.kind = 17, .pot = 3, .payment = PlantPayment::kGCoins, .house = PlantHouse::Love});
+    EXPECT_FALSE(CameDuring(InterMotionInvite::kId, kHousemateWaitsForQuietMs - 500));
+    EXPECT_TRUE(CameDuring(InterMotionInvite::kId, 1000));
+}
+
+// A dialog that is closed without a word to the server is taken to be over after a while.
+TEST_F(StandInLoveHouse, TheHousemateWaitsOverADialogOnlySoLong) {
+    ASSERT_EQ(Ask<LoveHouseEnterReply>(LoveHouseEnter{}).result, 0);
+    AwaitAfter<LoveHousePartnerEnter>(3000);
+    EXPECT_EQ(Ask<PlantInfoReply>(PlantInfoRequest{PlantHouse::Love}).result, 0);
+    EXPECT_FALSE(CameDuring(InterMotionInvite::kId, kHousemateWaitsOverDialogMs - 1000));
+    EXPECT_TRUE(CameDuring(InterMotionInvite::kId, 2000));
 }
 
 // A question left unanswered when the player went is not waited for on the next visit.

@@ -72,11 +72,15 @@ TEST_F(StandInPlants, APlantFromASeedRipensInFourCaresAndSproutsAgainWhenHarvest
     EXPECT_EQ(Ask<PlantCareReply>(PlantCare{.care = PlantCareCode::kCheerUp, .carer = "leo"}).care, 2);
     EXPECT_EQ(Ask<PlantCareFinished>(PlantGameResult{.won = 0}).result, -2);
     const auto won = Exchange(PlantGameResult{.won = 1, .difficulty = 2}, PlantUpdateNotice::kId);
-    EXPECT_EQ(Find<PlantCareFinished>(won).gained, 20);
+    // Two fifths of the flower's 100 points.
+    EXPECT_EQ(Find<PlantCareFinished>(won).gained, 40);
+    EXPECT_EQ(Find<PlantCareFinished>(won).growth, 90);
     const PlantUpdateNotice ripe = Find<PlantUpdateNotice>(Exchange(
         PlantCare{.care = PlantCareCode::kWater, .carer = "leo", .wideMachines = true}, PlantUpdateNotice::kId));
     EXPECT_EQ(ripe.stage, 3);
     EXPECT_EQ(ripe.PreviousStage(PlantHouse::Single), 2);
+    // Ripe with its bar full, and no fuller.
+    EXPECT_EQ(ripe.growth, PlantGrowthPointsOf(19, 0));
 
     EXPECT_EQ(Ask<PlantRemoveReply>(PlantDestroy{}).result, PlantRemoveReply::kRipe);
     const auto harvest = Exchange(PlantHarvest{.nickname = "leo", .kind = 19}, PlantUpdateNotice::kId);
@@ -101,6 +105,33 @@ TEST_F(StandInPlants, APlantFromASeedRipensInFourCaresAndSproutsAgainWhenHarvest
     EXPECT_EQ(Ask<PlantRemoveReply>(PlantDestroy{}).result, 0);
     EXPECT_EQ(Ask<PlantRemoveReply>(PlantDestroy{}).result, PlantRemoveReply::kNoPlant);
     EXPECT_TRUE(Info().entries.empty());
+}
+
+// A plant of any kind is ripe at the points that the care dialog shows it grown at, after the same four cares, and is a
+// growing plant from half of them.
+TEST_F(StandInPlants, EveryKindRipensAtItsOwnGrowthPointsInFourCares) {
+    for (const uint8_t kind : {1, 5, 10, 21}) {
+        ASSERT_EQ(Ask<PlantSowReply>(PlantSeed{.kind = kind, .payment = PlantPayment::kMCoins}).result, 0) << int{kind};
+        const int32_t points = PlantGrowthPointsOf(kind, 0);
+        std::vector<std::pair<uint8_t, int32_t>> steps;
+        for (const uint8_t care :
+             {PlantCareCode::kWater, PlantCareCode::kFertilise, PlantCareCode::kWater, PlantCareCode::kFertilise}) {
+            const auto answers = Exchange(PlantCare{.care = care, .carer = "leo"}, PlantUpdateNotice::kId);
+            ASSERT_EQ(Find<PlantCareReply>(answers).result, 0) << int{kind} << " " << int{care};
+            // The answer's points are those after the care, which the result dialog counts the rest from.
+            EXPECT_EQ(Find<PlantCareReply>(answers).growth, Find<PlantUpdateNotice>(answers).growth) << int{kind};
+            steps.emplace_back(Find<PlantUpdateNotice>(answers).stage, Find<PlantUpdateNotice>(answers).growth);
+        }
+        const std::vector<std::pair<uint8_t, int32_t>> expected = {
+            {1, points / 5}, {2, points / 2}, {2, points * 7 / 10}, {3, points}};
+        EXPECT_EQ(steps, expected) << int{kind};
+        const PlantInfoReply info = Info();
+        ASSERT_EQ(info.entries.size(), 1u);
+        EXPECT_EQ(info.entries[0].plant.growth, points) << int{kind};
+        const auto harvest = Exchange(PlantHarvest{.nickname = "leo", .kind = kind}, PlantUpdateNotice::kId);
+        ASSERT_EQ(Find<PlantHarvestReply>(harvest).result, 0);
+        ASSERT_EQ(Ask<PlantRemoveReply>(PlantDestroy{}).result, 0);
+    }
 }
 
 // A plant costs what the plant choice quotes for it, in what it is paid with; the reply names that price.
@@ -195,8 +226,8 @@ TEST_F(StandInLoveGarden, TheGardenIsCaredForTogetherAndHarvestedByItsOwnForm) {
     const PlantCareFinished finished = Find<PlantCareFinished>(answers);
     EXPECT_EQ(finished.result, 0);
     EXPECT_EQ(finished.twoPerson, 1);
-    // The game's points ripen the plant.
-    EXPECT_EQ(Find<PlantUpdateNotice>(answers).growth, 50);
+    // The game's points ripen the plant: its bar is full.
+    EXPECT_EQ(Find<PlantUpdateNotice>(answers).growth, PlantGrowthPointsOf(3, 0));
     EXPECT_EQ(Find<PlantUpdateNotice>(answers).stage, 3);
 
     const auto harvest = [](uint8_t pot) {
@@ -264,6 +295,27 @@ class StandInLonePlants : public StandInPlants {
 protected:
     StandInLonePlants() : StandInPlants("single-ann") {}
 };
+
+class StandInFullGarden : public StandInPlants {
+protected:
+    StandInFullGarden() : StandInPlants("house3-ann") {}
+};
+
+// The love house's plants as the stand-in sets them up stand at the stage that their points reach.
+TEST_F(StandInFullGarden, EachPlantStandsAtTheStageOfItsPoints) {
+    const PlantInfoReply info = Ask<PlantInfoReply>(PlantInfoRequest{PlantHouse::Love});
+    ASSERT_EQ(info.entries.size(), 6u);
+    std::set<uint8_t> stages;
+    for (const PotEntry& entry : info.entries) {
+        const PlantSlot& plant = entry.plant;
+        const int32_t points = PlantGrowthPointsOf(plant.kind, info.ReadTail(PlantHouse::Love)->style);
+        const uint8_t reached = plant.growth >= points ? 3 : plant.growth * 2 >= points ? 2 : 1;
+        EXPECT_EQ(plant.stage, reached) << int{entry.pot} << ": " << plant.growth << "/" << points;
+        EXPECT_LE(plant.growth, points) << int{entry.pot};
+        stages.insert(plant.stage);
+    }
+    EXPECT_EQ(stages, (std::set<uint8_t>{1, 2, 3}));
+}
 
 TEST_F(StandInLonePlants, APlayerWithoutALoveHouseSowsNone) {
     const PlantSeed seed{.kind = 17, .pot = 3, .payment = PlantPayment::kGCoins, .house = PlantHouse::Love};

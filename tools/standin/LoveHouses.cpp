@@ -1,9 +1,12 @@
 #include "standin/LoveHouses.h"
 
 #include "base/Error.h"
+#include "net/msg/Baby.h"
 #include "net/msg/HouseSeats.h"
 #include "net/msg/Lobby.h"
+#include "net/msg/Pet.h"
 #include "platform/Clock.h"
+#include "standin/PlantGrowth.h"
 #include "standin/Players.h"
 #include "standin/Rooms.h"
 #include "standin/StandIn.h"
@@ -18,6 +21,9 @@ constexpr std::string_view kPairedAccounts[] = {"x", "girl-x"};
 /// How often a question that waits looks whether it may be asked.
 constexpr uint32_t kQuestionPollMs = 250;
 
+/// What the love house asks every minute, whatever the player does.
+constexpr MsgId kAskedOnATimer[] = {PetStatusReq::kId, BabyStatusReq::kId};
+
 /// What the housemate knows of one session's player.
 struct Asking {
     struct Question {
@@ -30,6 +36,8 @@ struct Asking {
     std::optional<MsgId> awaited;
     /// The request that ends a box of the server's own, while it is up.
     std::optional<MsgId> heldUntil;
+    /// When a request last opened a dialog, while the player has sent nothing since.
+    std::optional<uint32_t> dialogOpened;
     uint32_t lastHeard = 0;
     bool heardAny = false;
     bool walking = false;
@@ -60,6 +68,10 @@ void CHousemateQuestions::Hear(CSession& session, const CMsg& msg) {
     asking.heardAny = true;
     if (asking.awaited == msg.Id()) asking.awaited.reset();
     if (asking.heldUntil == msg.Id()) asking.heldUntil.reset();
+    // A dialog's answer, or whatever the player does next, is the end of the dialog that the last request opened; what
+    // the client asks by itself on a timer is not.
+    if (std::ranges::find(kAskedOnATimer, msg.Id()) == std::end(kAskedOnATimer)) asking.dialogOpened.reset();
+    if (m_opensDialog.contains(msg.Id())) asking.dialogOpened = asking.lastHeard;
     // A question of an earlier visit is answered no more: the client closed it with the house.
     if (msg.Id() == LoveHouseEnter::kId || msg.Id() == LoveHouseLeave::kId) {
         asking.awaited.reset();
@@ -92,8 +104,12 @@ void CHousemateQuestions::HoldUntil(CSession& session, MsgId endedBy) {
 
 void CHousemateQuestions::AskWhenQuiet(CSession& session) {
     Asking& asking = session.State<Asking>();
-    const bool quiet = !asking.heardAny || Clock::Now() - asking.lastHeard >= kHousemateWaitsForQuietMs;
-    const auto free = [&asking] { return !asking.awaited && !asking.heldUntil && !asking.walking && !asking.resting; };
+    const uint32_t now = Clock::Now();
+    const bool quiet = !asking.heardAny || now - asking.lastHeard >= kHousemateWaitsForQuietMs;
+    const bool overDialog = asking.dialogOpened && now - *asking.dialogOpened < kHousemateWaitsOverDialogMs;
+    const auto free = [&asking, overDialog] {
+        return !asking.awaited && !asking.heldUntil && !overDialog && !asking.walking && !asking.resting;
+    };
     while (!asking.waiting.empty() && quiet && free()) {
         Asking::Question next = std::move(asking.waiting.front());
         asking.waiting.pop_front();
@@ -124,16 +140,18 @@ StandInLoveHouse* CLoveHouses::Of(StandInPlayer& player) {
     house.residents = {player.Name(), housemate};
     // Two plants to care for together, one of them ripe, and empty pots to sow. The young one is watered, sad and
     // has insects: killing them is the worm game.
-    house.garden.pots[0] = {.kind = 3, .stage = 2, .growth = 30, .conditions = {1, 1, 0, 0}};
-    house.garden.pots[1] = {.kind = 5, .stage = 3, .growth = 60, .conditions = {0, 0, 0, 0}};
+    const auto setUp = [&house](size_t pot, uint8_t kind, uint8_t stage, std::array<uint8_t, 4> conditions) {
+        house.garden.pots[pot] = {.kind = kind,
+                                  .stage = stage,
+                                  .growth = PlantGrowth::PointsOfStage(kind, house.style, stage),
+                                  .conditions = conditions};
+    };
+    setUp(0, 3, PlantGrowth::kGrowing, {1, 1, 0, 0});
+    setUp(1, 5, PlantGrowth::kRipe, {0, 0, 0, 0});
     // The largest houses have a full garden: all six pots grow something.
     if (player.account.starts_with("house3-")) {
-        for (uint8_t pot = 2; pot < house.garden.pots.size(); ++pot) {
-            house.garden.pots[pot] = {.kind = static_cast<uint8_t>(pot + 4),
-                                      .stage = static_cast<uint8_t>(1 + pot % 3),
-                                      .growth = 20 * pot,
-                                      .conditions = {0, 0, 0, 1}};
-        }
+        for (uint8_t pot = 2; pot < house.garden.pots.size(); ++pot)
+            setUp(pot, static_cast<uint8_t>(pot + 4), static_cast<uint8_t>(1 + pot % 3), {0, 0, 0, 1});
     }
     return &house;
 }

@@ -25,6 +25,9 @@ constexpr uint32_t kHousemateGreetsMs = 1500;
 constexpr uint32_t kHousemateSitsMs = kHousemateGreetsMs + 10000 + 1000;
 /// How long the player must have sent nothing before the housemate asks.
 constexpr uint32_t kHousemateWaitsForQuietMs = 2000;
+/// How long the housemate waits, at most, over a dialog that the player has opened: one that is left without a word
+/// to the server (closed, or looked through) is taken to be over then.
+constexpr uint32_t kHousemateWaitsOverDialogMs = 60000;
 
 /// A love house that the stand-in keeps. Every account but the "single-" ones shares one: "x" and "girl-x" share a
 /// house, everyone else lives with a computer player.
@@ -50,10 +53,11 @@ struct StandInLoveHouse {
 };
 
 /// The computer housemate asks one thing at a time, and only while nothing else is asked of the player: once her last
-/// question has been answered, while no box of the server's own is up (a harvest's), and while the player stands still
-/// and has sent nothing for kHousemateWaitsForQuietMs (a player who clicks, walks or sits is busy with something,
-/// perhaps a question of the game's own, or would have to refuse a hug). A question that waits is asked as soon as that
-/// holds. Reach it as `server.State<...>()`.
+/// question has been answered, while no box of the server's own is up (a harvest's), while no dialog that a request
+/// opens is up as far as the server can tell (until the player's next request, or kHousemateWaitsOverDialogMs), and
+/// while the player stands still and has sent nothing for kHousemateWaitsForQuietMs (a player who clicks, walks or sits
+/// is busy with something, perhaps a question of the game's own, or would have to refuse a hug). A question that waits
+/// is asked as soon as that holds. Reach it as `server.State<...>()`.
 class CHousemateQuestions {
 public:
     explicit CHousemateQuestions(CStandIn& server);
@@ -64,12 +68,16 @@ public:
     /// The server has just put a box of its own before the player, which the player leaves by the request `endedBy`:
     /// nothing is asked until that comes, or the player leaves the house.
     void HoldUntil(CSession& session, MsgId endedBy);
+    /// The answer to `request` opens a dialog before the player (a pot's, a care's result): the housemate waits over
+    /// it as the class says. The families that serve such requests tell them here as they start.
+    void WaitOverDialogsOf(MsgId request) { m_opensDialog.insert(request); }
 
 private:
     void Hear(CSession& session, const CMsg& msg);
     void AskWhenQuiet(CSession& session);
 
     CStandIn& m_server;
+    std::set<MsgId> m_opensDialog;
 };
 
 /// The love houses, made on first use. Reach it as `server.State<CLoveHouses>()`.

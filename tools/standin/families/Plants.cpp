@@ -7,20 +7,23 @@
 #include "net/msg/Plant.h"
 #include "standin/Families.h"
 #include "standin/LoveHouses.h"
+#include "standin/PlantGrowth.h"
 #include "standin/Players.h"
 #include "standin/StandIn.h"
 
-// One plant a player, in the own house's pot. It is sown with coins, gold leaves or one of the flower seeds, grows a
-// stage with each 25 points of care and ripens at stage 3; a harvest leaves a sprout that grows again. Friends water it
-// or pick its fruit, and the owner's grow log tells of them. The computer players' plants wait to be watered and
-// picked. The love house's six pots are its own (CLoveHouses): either resident sows the empty ones and harvests the
-// ripe ones, and they are cared for together, by the flower game. What a harvest gives comes by mail where its dialog
-// says so: to the harvester, and from the love house to both residents.
+// One plant a player, in the own house's pot. It is sown with coins, gold leaves or one of the flower seeds and grows
+// with each care (see PlantGrowth) until it is ripe; a harvest leaves a sprout that grows again. Friends water it or
+// pick its fruit, and the owner's grow log tells of them. The computer players' plants wait to be watered and picked.
+// The love house's six pots are its own (CLoveHouses): either resident sows the empty ones and harvests the ripe ones,
+// and they are cared for together, by the flower game. What a harvest gives comes by mail where its dialog says so: to
+// the harvester, and from the love house to both residents.
 namespace {
 
+using PlantGrowth::GainOf, PlantGrowth::kRipe, PlantGrowth::kSeedling;
+
 constexpr uint8_t kPot = 1;
-constexpr uint8_t kSeedling = 1, kRipe = 3;
-constexpr int32_t kGrowthPerStage = 25;
+/// The own house's pot is of the plain style.
+constexpr uint8_t kOwnStyle = 0;
 constexpr uint8_t kFirstFlower = 19, kLastFlower = 22;
 constexpr uint8_t kDefaultKind = 1;   ///< What the server picks when the player leaves the kind to it.
 constexpr int32_t kClaimAmount = 50;  ///< G coins, which the draw shows.
@@ -28,9 +31,6 @@ constexpr int32_t kFertiliserPrice = 500;
 
 /// The house's discount that the pot information tells (code 0: none).
 constexpr int32_t kPricePercent = 100;
-
-/// Gains of the cares, by care code.
-constexpr int32_t kWaterGain = 10, kFertiliseGain = 15, kGameGain = 20, kFriendWaterGain = 5;
 
 namespace Condition {
 constexpr size_t kInsects = 0, kUnhappy = 1, kFertiliser = 2, kWater = 3;
@@ -85,9 +85,11 @@ Garden& GardenOf(CSession& session, StandInPlayer& player) {
     if (made && player.IsComputer()) {
         // Their plants are there to be tended by visitors: ripe or nearly, and dry.
         const bool ripe = player.accountId % 2 == 0;
-        found->second.plant = {.kind = static_cast<uint8_t>(1 + player.accountId % 10),
-                               .stage = ripe ? kRipe : uint8_t{2},
-                               .growth = ripe ? 2 * kGrowthPerStage : kGrowthPerStage,
+        const auto kind = static_cast<uint8_t>(1 + player.accountId % 10);
+        const uint8_t stage = ripe ? kRipe : PlantGrowth::kGrowing;
+        found->second.plant = {.kind = kind,
+                               .stage = stage,
+                               .growth = PlantGrowth::PointsOfStage(kind, kOwnStyle, stage),
                                .conditions = {0, 0, 0, 1}};
     }
     if (made && !player.IsComputer()) {
@@ -116,16 +118,30 @@ PlantUpdateNotice ChangeOf(uint8_t pot, const PlantSlot& plant, PlantHouse house
     return notice;
 }
 
+/// The points that a plant has after a care of that gain: no more than ripe ones.
+int32_t GrowthAfter(const PlantSlot& plant, uint8_t style, int32_t gain) {
+    return std::min(plant.growth + gain, PlantGrowth::RipeAt(plant.kind, style));
+}
+
+/// What the own plant wants at a new stage: every care, and insects come to it, for the worm game.
+constexpr std::array<uint8_t, 4> kOwnPlantWants{1, 1, 1, 1};
+
+/// Adds care points and moves the plant on to the stage that they reach; true if it has. A ripe plant wants nothing;
+/// one that has grown into a new stage wants what `wantsThen` says.
+bool AddGrowth(PlantSlot& plant, uint8_t style, int32_t gain, const std::array<uint8_t, 4>& wantsThen) {
+    plant.growth = GrowthAfter(plant, style, gain);
+    const uint8_t stage = PlantGrowth::StageAt(plant.kind, style, plant.growth);
+    if (stage == plant.stage) return false;
+    plant.stage = stage;
+    plant.conditions = stage == kRipe ? std::array<uint8_t, 4>{} : wantsThen;
+    return true;
+}
+
 /// Adds care points; a plant that passes a stage wants all its care again. Tells the owner, if online.
 void Grow(CSession& session, Garden& garden, int32_t gain) {
     PlantSlot& plant = garden.plant;
     const uint8_t previous = plant.stage;
-    plant.growth += gain;
-    const auto stage = static_cast<uint8_t>(std::min<int32_t>(kSeedling + plant.growth / kGrowthPerStage, kRipe));
-    if (stage != previous) {
-        plant.stage = stage;
-        // Insects come to the grown plant, for the worm game.
-        plant.conditions = stage == kRipe ? std::array<uint8_t, 4>{} : std::array<uint8_t, 4>{1, 1, 1, 1};
+    if (AddGrowth(plant, kOwnStyle, gain, kOwnPlantWants)) {
         // The soil dries with each stage, so that a flower takes its water again.
         garden.wetness = 0;
         garden.pickedBy.clear();
@@ -158,10 +174,8 @@ void TellResidents(CSession& session, const PlantUpdateNotice& notice) {
 void GrowTogether(CSession& session, StandInLoveHouse& house, uint8_t pot, int32_t gain) {
     PlantSlot& plant = house.garden.pots[pot - 1];
     const uint8_t previous = plant.stage;
-    plant.growth += gain;
-    plant.stage = static_cast<uint8_t>(std::min<int32_t>(kSeedling + plant.growth / kGrowthPerStage, kRipe));
-    if (plant.stage != previous)
-        plant.conditions = plant.stage == kRipe ? std::array<uint8_t, 4>{} : Sprout(1).conditions;
+    // A love-house plant at a new stage wants the cares of a sprout.
+    AddGrowth(plant, house.style, gain, Sprout(1).conditions);
     TellResidents(session, ChangeOf(pot, plant, PlantHouse::Love, previous));
 }
 
@@ -281,10 +295,11 @@ void WaterFriend(CSession& session, const PlantCare& request) {
     if (garden.plant.kind == 0) return session.Send(PlantCareReply{Care::kBadPlant});
     if (garden.plant.conditions[Condition::kWater] == 0) return session.Send(PlantCareReply{Care::kEnoughWater});
     garden.plant.conditions[Condition::kWater] = 0;
-    garden.plant.growth += kFriendWaterGain;
+    const int32_t gain = GainOf(garden.plant.kind, kOwnStyle, PlantGrowth::kFriendWaterShare);
+    AddGrowth(garden.plant, kOwnStyle, gain, kOwnPlantWants);
     garden.log.push_front({"", garden.plant.kind, 0, own.Name()});
     const Garden& mine = OwnGarden(session);
-    PlantCareReply reply = CareReply(garden, PlantCareCode::kFriendWater, kFriendWaterGain, owner->Name());
+    PlantCareReply reply = CareReply(garden, PlantCareCode::kFriendWater, gain, owner->Name());
     reply.wetness = mine.wetness;
     session.Send(reply);
 }
@@ -298,21 +313,28 @@ void CareFor(CSession& session, const PlantCare& request) {
     if (plant.stage >= kRipe) return session.Send(PlantCareReply{Care::kRipe});
 
     const auto needs = [&](size_t condition) { return plant.conditions[condition] != 0; };
+    // The answer tells the points after the care, from which the result dialog counts those still wanted; the plant
+    // then grows by them.
+    const auto growBy = [&](int32_t share) {
+        const int32_t gain = GainOf(plant.kind, kOwnStyle, share);
+        PlantCareReply reply = CareReply(garden, request.care, gain, own.Name());
+        reply.growth = GrowthAfter(plant, kOwnStyle, gain);
+        session.Send(reply);
+        Grow(session, garden, gain);
+    };
     switch (request.care) {
     case PlantCareCode::kWater:
         if (!needs(Condition::kWater)) return session.Send(PlantCareReply{Care::kEnoughWater});
         plant.conditions[Condition::kWater] = 0;
         // One watering makes the soil as wet as the plant wants it, so that a flower takes its other cares now.
         garden.wetness = PlantWetnessNeed(plant.kind);
-        session.Send(CareReply(garden, request.care, kWaterGain, own.Name()));
-        return Grow(session, garden, kWaterGain);
+        return growBy(PlantGrowth::kWaterShare);
     case PlantCareCode::kFertilise:
         if (!needs(Condition::kFertiliser)) return session.Send(PlantCareReply{Care::kDoneToday});
         if (own.sheet.m_nGCoin < kFertiliserPrice) return session.Send(PlantCareReply{Care::kTooPoor});
         own.sheet.m_nGCoin -= kFertiliserPrice;
         plant.conditions[Condition::kFertiliser] = 0;
-        session.Send(CareReply(garden, request.care, kFertiliseGain, own.Name()));
-        return Grow(session, garden, kFertiliseGain);
+        return growBy(PlantGrowth::kFertiliseShare);
     case PlantCareCode::kCheerUp:
     case PlantCareCode::kKillInsects:
         // The game decides; its result comes with 13048.
@@ -340,13 +362,14 @@ void LoveGameResultFor(CSession& session, const PlantGameResult& result) {
     if (!plant) return session.Send(PlantCareFinished{-1});
     if (result.won == 0) return session.Send(PlantCareFinished{-2});
     plant->conditions[ConditionOfGame(result.care)] = 0;
+    const int32_t gain = GainOf(plant->kind, house->style, PlantGrowth::kGameShare);
     session.Send(PlantCareFinished{.result = 0,
                                    .pot = result.pot,
                                    .care = GameCare(result.care),
                                    .twoPerson = result.joint,
-                                   .gained = kGameGain,
-                                   .growth = plant->growth + kGameGain});
-    GrowTogether(session, *house, result.pot, kGameGain);
+                                   .gained = gain,
+                                   .growth = GrowthAfter(*plant, house->style, gain)});
+    GrowTogether(session, *house, result.pot, gain);
 }
 
 /// The invitation goes to the housemate; the computer one agrees at once, and the game starts.
@@ -405,12 +428,13 @@ void GameResultFor(CSession& session, const PlantGameResult& result) {
     if (result.pot != kPot || garden.plant.kind == 0) return session.Send(PlantCareFinished{-1});
     if (result.won == 0) return session.Send(PlantCareFinished{-2});
     garden.plant.conditions[ConditionOfGame(result.care)] = 0;
+    const int32_t gain = GainOf(garden.plant.kind, kOwnStyle, PlantGrowth::kGameShare);
     session.Send(PlantCareFinished{.result = 0,
                                    .pot = kPot,
                                    .care = GameCare(result.care),
-                                   .gained = kGameGain,
-                                   .growth = garden.plant.growth + kGameGain});
-    Grow(session, garden, kGameGain);
+                                   .gained = gain,
+                                   .growth = GrowthAfter(garden.plant, kOwnStyle, gain)});
+    Grow(session, garden, gain);
 }
 
 /// The friend's nickname comes first when the player picks a friend's fruit; otherwise the player's own.
@@ -481,6 +505,9 @@ uint8_t RipePlantsOf(CSession& session) {
 }
 
 void ServePlants(CStandIn& server) {
+    // A pot's dialog, a care's result or game, and the box that waits for the housemate, are up until the next request.
+    for (const MsgId opens : {PlantInfoRequest::kId, PlantCare::kId, PlantGameResult::kId, PlantJointCare::kId})
+        server.State<CHousemateQuestions>().WaitOverDialogsOf(opens);
     server.On<PlantInfoRequest>(
         [](CSession& session, const PlantInfoRequest& request) { session.Send(InfoFor(session, request.house)); });
     server.On<PlantSeed>(SowAndTell);
