@@ -1,3 +1,4 @@
+#include "2DControl/QelUIMgr.h"
 #include "base/Format.h"
 #include "data/player/PlayerInfo.h"
 #include "data/room/RoomData.h"
@@ -443,6 +444,22 @@ TEST_F(CStageMatchTest, APlayerAloneOnTheStageGoesOnAfterARoundAndIsToldOfTheFal
     Shot("stage-match-alone-lost");
     Client().Click("ok");
     Client().WaitState(StateId::Web);
+}
+
+TEST_F(CStageMatchTest, TheSongsBannerStandsClearOfTheBoardAndOfTheOwnDancersName) {
+    EnterStageMatch();
+    Client().Expect("the song's banner", [this] { return Client().IsShown("s_musicname"); });
+    const Ctl2D::CCtlBase& banner = *CQelUIMgr::Get().FindControl("SongBanner");
+    const Rect shown = banner.LocalRectToScreen({0, 0, banner.GetWidth(), banner.GetHeight()});
+    // The board fills the left edge up to x 290 and the panels start at x 540; the own dancer's name window is the
+    // 50 pixels above the point that it follows, and the cameras take turns while the banner stands.
+    EXPECT_GE(shown.left, 290);
+    EXPECT_LE(shown.right, 540);
+    for (int step = 0; step < 10; ++step) {
+        EXPECT_LT(static_cast<float>(shown.bottom), Screen().OwnDancer()->GetScreenPosition().y - 50) << step;
+        if (step == 2) Shot("stage-match-banner");
+        Client().Wait(500);
+    }
 }
 
 TEST_F(CStageMatchTest, TheOwnDancerStandsClearOfTheBoardAndWearsNoCountOfMisses) {
