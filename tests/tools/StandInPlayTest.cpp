@@ -196,9 +196,15 @@ TEST_F(StandInPlay, AChallengesProgressCarriesTheScoreOfTheRoundAlone) {
     EXPECT_EQ(reportScore({.perfect = 1}), 100);
     EXPECT_EQ(reportScore({.perfect = 1, .cool = 1}), 250) << "a round's reports add up";
 
-    // Alone on the stage: the end of the song brings the rows, and the choice the next round.
+    // Alone on the stage: the end of the song brings the rows and the prize, which the dialog that they open asks for
+    // again in vain; the choice brings the next round.
     m_first.link->Send(SongEndReq{});
-    Until([this] { return !m_first.Take<StageRowsNotice>().empty(); });
+    Until([this] { return !m_first.Take<StagePrizeAck>().empty(); });
+    EXPECT_EQ(m_first.Take<StageRowsNotice>().size(), 1u);
+    m_first.link->Send(ResultRowsReq{.stageMatch = 1});
+    Settle();
+    EXPECT_TRUE(m_first.Take<StageRowsNotice>().empty());
+    EXPECT_TRUE(m_first.Take<StagePrizeAck>().empty());
     m_first.link->Send(StageChoiceReq{1});
     Until([this] { return !m_first.Take<StageVerdictNotice>().empty(); });
     EXPECT_EQ(reportScore({.cool = 1}), 50) << "the second round starts from nothing";
