@@ -14,8 +14,8 @@
 #include "standin/StandIn.h"
 
 // The stage match's rounds: each report is relayed with the score of its round, a round is passed by a score of its
-// target or more, the result dialog's request is answered with the round's rows and, for whoever has passed, a prize, and
-// whoever goes on starts the next round. A player who is alone on the stage strikes no pose after a song, so their
+// target or more, the result dialog's request is answered with the round's rows and, for whoever has passed, a prize,
+// and whoever goes on starts the next round. A player who is alone on the stage strikes no pose after a song, so their
 // screen opens no dialog to ask: the rows follow the end of the song.
 
 namespace {
