@@ -426,9 +426,12 @@ TEST_F(CStageMatchTest, APlayerAloneOnTheStageGoesOnAfterARoundAndIsToldOfTheFal
     PlayUntil([this] { return Client().IsShown("stage_continute"); });
     Client().ExpectSent(SongEndReq::kId);
     Client().Expect("the prize", [this] { return Client().IsShown("StageItemPic1"); });
+    EXPECT_NE(Client().TextOf("myscore"), "0");
     Client().Click("stage_continute");
     Client().ExpectSent(StageChoiceReq::kId, std::array<uint8_t, 1>{1});
     Client().ExpectText("musicname", "丝绒舞步");
+    // The score is the round's, as the stage judges it: the next round's starts from nothing.
+    Client().ExpectExactText("myscore", "0");
     Client().Expect(
         "the second song's notes", [this] { return Screen().Phase() == PlayPhase::Playing; }, 20'000);
 
