@@ -1,3 +1,4 @@
+#include "2DControl/QelUIMgr.h"
 #include "base/Format.h"
 #include "data/player/PlayerInfo.h"
 #include "data/room/RoomData.h"
@@ -425,9 +426,12 @@ TEST_F(CStageMatchTest, APlayerAloneOnTheStageGoesOnAfterARoundAndIsToldOfTheFal
     PlayUntil([this] { return Client().IsShown("stage_continute"); });
     Client().ExpectSent(SongEndReq::kId);
     Client().Expect("the prize", [this] { return Client().IsShown("StageItemPic1"); });
+    EXPECT_NE(Client().TextOf("myscore"), "0");
     Client().Click("stage_continute");
     Client().ExpectSent(StageChoiceReq::kId, std::array<uint8_t, 1>{1});
     Client().ExpectText("musicname", "丝绒舞步");
+    // The score is the round's, as the stage judges it: the next round's starts from nothing.
+    Client().ExpectExactText("myscore", "0");
     Client().Expect(
         "the second song's notes", [this] { return Screen().Phase() == PlayPhase::Playing; }, 20'000);
 
@@ -443,6 +447,22 @@ TEST_F(CStageMatchTest, APlayerAloneOnTheStageGoesOnAfterARoundAndIsToldOfTheFal
     Shot("stage-match-alone-lost");
     Client().Click("ok");
     Client().WaitState(StateId::Web);
+}
+
+TEST_F(CStageMatchTest, TheSongsBannerStandsClearOfTheBoardAndOfTheOwnDancersName) {
+    EnterStageMatch();
+    Client().Expect("the song's banner", [this] { return Client().IsShown("s_musicname"); });
+    const Ctl2D::CCtlBase& banner = *CQelUIMgr::Get().FindControl("SongBanner");
+    const Rect shown = banner.LocalRectToScreen({0, 0, banner.GetWidth(), banner.GetHeight()});
+    // The board fills the left edge up to x 290 and the panels start at x 540; the own dancer's name window is the
+    // 50 pixels above the point that it follows, and the cameras take turns while the banner stands.
+    EXPECT_GE(shown.left, 290);
+    EXPECT_LE(shown.right, 540);
+    for (int step = 0; step < 10; ++step) {
+        EXPECT_LT(static_cast<float>(shown.bottom), Screen().OwnDancer()->GetScreenPosition().y - 50) << step;
+        if (step == 2) Shot("stage-match-banner");
+        Client().Wait(500);
+    }
 }
 
 TEST_F(CStageMatchTest, TheOwnDancerStandsClearOfTheBoardAndWearsNoCountOfMisses) {

@@ -177,6 +177,39 @@ TEST_F(StandInPlay, ARoomClosedInTheMiddleOfAChallengeLeavesNoChallengeToTheNext
     EXPECT_EQ(sheet.m_nLosses, losses) << "the old challenge is counted as a game lost in the new room";
 }
 
+// The stage screen takes the score of the own progress for the own dancer's and compares it with the round's target
+// for the poses after the song: it is the round's, as the stand-in judges the round by it.
+TEST_F(StandInPlay, AChallengesProgressCarriesTheScoreOfTheRoundAlone) {
+    m_first.link->Send(EnterChannelReq{.areaId = Area::kStageMatch});
+    Until([this] { return !m_first.Take<EnterChannelAck>().empty(); });
+    CreateRoom("mine");
+    m_first.link->Send(RoundSongReq{0});
+    Until([this] { return !m_first.Take<RoundSongAck>().empty(); });
+    const auto reportScore = [this](const GradeTallies& tallies) {
+        m_first.link->Send(StepReport{.step = 0, .length = 1.0f, .tallies = tallies, .life = 900});
+        std::vector<StepProgressNotice> told;
+        Until([&] { return !(told = m_first.Take<StepProgressNotice>()).empty(); });
+        EXPECT_EQ(told[0].place, m_first.slot);
+        EXPECT_EQ(told[0].life, 900);
+        return told[0].score;
+    };
+    EXPECT_EQ(reportScore({.perfect = 1}), 100);
+    EXPECT_EQ(reportScore({.perfect = 1, .cool = 1}), 250) << "a round's reports add up";
+
+    // Alone on the stage: the end of the song brings the rows and the prize, which the dialog that they open asks for
+    // again in vain; the choice brings the next round.
+    m_first.link->Send(SongEndReq{});
+    Until([this] { return !m_first.Take<StagePrizeAck>().empty(); });
+    EXPECT_EQ(m_first.Take<StageRowsNotice>().size(), 1u);
+    m_first.link->Send(ResultRowsReq{.stageMatch = 1});
+    Settle();
+    EXPECT_TRUE(m_first.Take<StageRowsNotice>().empty());
+    EXPECT_TRUE(m_first.Take<StagePrizeAck>().empty());
+    m_first.link->Send(StageChoiceReq{1});
+    Until([this] { return !m_first.Take<StageVerdictNotice>().empty(); });
+    EXPECT_EQ(reportScore({.cool = 1}), 50) << "the second round starts from nothing";
+}
+
 TEST_F(StandInPlay, AMatchHandsOutFiveSongsAndGoesFromRoundToRound) {
     for (uint8_t round = 0; round < kMatchRoundCount; ++round) {
         m_first.link->Send(RoundSongReq{round});

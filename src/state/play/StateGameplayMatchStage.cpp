@@ -391,12 +391,9 @@ void CStateGameplayMatchStage::NextStageRound() {
     m_bResultDlgMade = false;
     m_nEndStep = 0;
     ++m_byCurRound;
-    if (m_pCast) {
-        for (size_t i = 0; i < m_pCast->Count(); ++i) {
-            const uint8_t slot = m_pCast->SlotOf(i);
-            if (slot == kComputerSlot || slot == m_nOwnSlot) m_pCast->Dancer(i).m_nScore = 0;
-        }
-    }
+    if (CStageDancer* computer = m_pCast ? m_pCast->DancerOfSlot(kComputerSlot) : nullptr) computer->m_nScore = 0;
+    // The score on show is the round's, as the stage judges it.
+    ShowOwnScore(0);
     if (!CClientConfig::Get().GetViewDefault()) CCameraMgr::Get().StopShowCameras();
     m_recording.OnSongEnd();
     NextRound(TakeRound(m_byCurRound), m_nNextStartTime);

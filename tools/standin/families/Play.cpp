@@ -436,7 +436,8 @@ void ServePlay(CStandIn& server) {
                     kShowTimePerfectBonus * static_cast<int32_t>(std::ranges::count(*report.grades, kBestGradeCode));
             progress.bonus = bonus;
         }
-        seat.room->Tell(progress);
+        // A stage match tells the score of the round, which StageMatch.cpp keeps.
+        if (!game->stage) seat.room->Tell(progress);
         DanceComputerSteps(*seat.room, *game, seat.slot, report);
         // A match in which every dancer is out is over; computer players never are.
         const auto isOut = [&](uint8_t slot) { return !seat.room->places[slot] || game->out.contains(slot); };

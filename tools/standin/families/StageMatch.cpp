@@ -13,9 +13,9 @@
 #include "standin/Rooms.h"
 #include "standin/StandIn.h"
 
-// The stage match's rounds, after Play.cpp has relayed the reports: a round is passed by a score of its target or
-// more, the result dialog's request is answered with the round's rows and, for whoever has passed, a prize, and
-// whoever goes on starts the next round. A player who is alone on the stage strikes no pose after a song, so their
+// The stage match's rounds: each report is relayed with the score of its round, a round is passed by a score of its
+// target or more, the result dialog's request is answered with the round's rows and, for whoever has passed, a prize,
+// and whoever goes on starts the next round. A player who is alone on the stage strikes no pose after a song, so their
 // screen opens no dialog to ask: the rows follow the end of the song.
 
 namespace {
@@ -175,6 +175,13 @@ void ServeStageMatch(CStandIn& server) {
         if (!seat.game || seat.game->over) return;
         StageGame& game = *seat.game;
         game.roundScore[seat.slot] += PointsOf(report.tallies);
+        // The stage screen takes this score for the dancer's and holds it against the round's target.
+        seat.room->Tell(StepProgressNotice{.place = seat.slot,
+                                           .step = static_cast<int32_t>(report.step),
+                                           .stepTime = report.length,
+                                           .score = game.roundScore[seat.slot],
+                                           .life = report.life,
+                                           .tallies = report.tallies});
         // The computer dancer keeps pace with the round's target.
         const int32_t target = kStageTargets[game.round];
         game.computerScore = std::min(target, game.computerScore + target / 10);
