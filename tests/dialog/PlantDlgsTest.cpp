@@ -364,16 +364,12 @@ TEST_F(PlantDlgsTest, TheHarvestNamesItsRewardAndARefusedClaimLetsThePlayerOut) 
 }
 
 TEST_F(PlantDlgsTest, TheDrawRollsAndSettlesOnTheAmountBeforeItMayBeClaimed) {
-    CPlayerInfo& own = Enter(false);
-    const int32_t before = own.m_nGCoin;
+    Enter(false);
     Open<CLingquDlg>(321);
     Play("expect-disabled lingqu\nexpect-hidden close\nexpect-hidden hqian\nwait 1000\nexpect-disabled lingqu");
     Play("wait 2000\nexpect-enabled lingqu\nexpect-text bai 321\nexpect-text hqian 321\nexpect-hidden hua");
     Shot("plant-draw");
-    EXPECT_EQ(own.m_nGCoin, before);
     Play("click lingqu\nexpect-sent 13084 u8:1 u8:0\nexpect-hidden lingqu");
-    // The claimed coins count in the balance that the next sowing shows.
-    EXPECT_EQ(own.m_nGCoin, before + 321);
 }
 
 TEST_F(PlantDlgsTest, TheEscapeKeyLeavesTheHarvestAndTheDrawToTheirClaims) {

@@ -330,23 +330,6 @@ TEST_F(CStageSceneTest, FurnitureEffectsChangeWithTheSetAndEndWithIt) {
     }
 }
 
-TEST_F(CStageSceneTest, APotsBadgeIsPickedAsItsPotAndOnlyWhereItShows) {
-    CCohabitHouseData& house = CCohabitHouseData::Get();
-    // A ripe plant's badge, and a growing one's that wants nothing and so shows nothing.
-    house.m_aPlant = {PlantSlot{1, 3}, PlantSlot{1, 2}, PlantSlot{}};
-    house.m_byStyle = 0;
-    house.m_nHouseId = CRoomData::Get().m_house.id = 7;
-    Show(39);
-    LookFrom({0, 65, -240}, {0, 20, 200});
-    Run(20);
-    const Vec3 ripeBadge = Badge(0).GetWorld().position, blankBadge = Badge(1).GetWorld().position;
-    ASSERT_NE(Badge(0).GetPicture(), PictureRecord{});
-    ASSERT_EQ(Badge(1).GetPicture(), PictureRecord{});
-    EXPECT_EQ(PickAt(ripeBadge, true), 0);
-    EXPECT_EQ(PickAt(ripeBadge + Vec3{0, 40, 0}), -1);
-    EXPECT_EQ(PickAt(blankBadge), -1);
-}
-
 TEST_F(CStageSceneTest, APlantUnderTheMouseWigglesSixTimesAndRestsAgain) {
     CCohabitHouseData& house = CCohabitHouseData::Get();
     house.m_aPlant = {PlantSlot{1, 2}, PlantSlot{1, 2}, PlantSlot{1, 2}};

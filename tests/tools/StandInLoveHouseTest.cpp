@@ -6,6 +6,7 @@
 #include "net/msg/Chat.h"
 #include "net/msg/HouseSeats.h"
 #include "net/msg/InterMotion.h"
+#include "net/msg/Link.h"
 #include "net/msg/LoveHouse.h"
 #include "net/msg/Pet.h"
 #include "net/msg/Plant.h"
@@ -176,8 +177,11 @@ TEST_F(StandInLoveHouse, TheHousemateWaitsOverADialogThatAPotOpened) {
     EXPECT_FALSE(CameDuring(InterMotionInvite::kId, kHousemateInvitesMs - 1000));
     EXPECT_EQ(Ask<PlantInfoReply>(PlantInfoRequest{PlantHouse::Love}).result, 0);
     EXPECT_FALSE(CameDuring(InterMotionInvite::kId, 20000)) << "not over the pot's dialog";
-    m_pClient->Send(PetStatusReq{});
-    EXPECT_FALSE(CameDuring(InterMotionInvite::kId, 5000)) << "the client's own asking on a timer closes no dialog";
+    for (const CMsg& onATimer : {CMsg(PetStatusReq{}), CMsg(KeepAlive{})}) {
+        m_pClient->Send(onATimer);
+        EXPECT_FALSE(CameDuring(InterMotionInvite::kId, 5000))
+            << onATimer.Id() << ": the client's own asking on a timer closes no dialog";
+    }
     m_pClient->Send(PlantSeed{.kind = 17, .pot = 3, .payment = PlantPayment::kGCoins, .house = PlantHouse::Love});
     EXPECT_FALSE(CameDuring(InterMotionInvite::kId, kHousemateWaitsForQuietMs - 500));
     EXPECT_TRUE(CameDuring(InterMotionInvite::kId, 1000));

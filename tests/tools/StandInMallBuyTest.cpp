@@ -6,6 +6,7 @@
 #include "net/msg/Catalogue.h"
 #include "net/msg/Login.h"
 #include "net/msg/OutfitBag.h"
+#include "net/msg/Player.h"
 #include "net/msg/Shop.h"
 #include "net/msg/ShopNotices.h"
 #include "standin/Families.h"
@@ -62,6 +63,8 @@ TEST_F(StandInMallAccounts, TheCardAndTheLevelsDiscountAreChargedAsTheDialogShow
     StandInPlayer& carded = LogInAs("discount-zoe");
     EXPECT_EQ(Paid(carded, m_jacket), 48) << "the card 101037 takes two tenths off";
     EXPECT_EQ(Paid(carded, m_jacket), 48) << "for as long as it is worn";
+    EXPECT_EQ(Ask<BalancesAck>(BalancesReq{}).discountCard, 101037)
+        << "and every balance tells it, not the mall's only";
     StandInPlayer& risen = LogInAs("level5-kit");
     EXPECT_EQ(Ask<LevelDiscountNotice>(OutfitDiscountReq{}).percent, 70) << "the mall is told of the discount";
     EXPECT_EQ(Paid(risen, m_jacket), 42) << "a new level's 70 per cent";

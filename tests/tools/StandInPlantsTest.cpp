@@ -89,11 +89,12 @@ TEST_F(StandInPlants, APlantFromASeedRipensInFourCaresAndSproutsAgainWhenHarvest
     EXPECT_EQ(sprout.stage, 1);
     EXPECT_EQ(sprout.PreviousStage(PlantHouse::Single), 0);
 
-    // The lucky draw's G coins are the player's once claimed, and only once.
+    // The lucky draw's G coins are the player's once claimed, and only once; the client, which knows only the amount,
+    // is told the new balance.
     const int32_t& coins = m_server.State<CPlayerDirectory>().Find("leo")->sheet.m_nGCoin;
     const int32_t before = coins;
     EXPECT_EQ(Ask<PlantClaimOffer>(PlantHarvestClaim{19, 0}).value, 50);
-    m_pClient->Send(PlantDrawClaim{.claim = 1});
+    EXPECT_EQ(Ask<BalancesAck>(PlantDrawClaim{.claim = 1}).gCoins, before + 50);
     m_pClient->Send(PlantDrawClaim{.claim = 1});
     Info();
     EXPECT_EQ(coins, before + 50);

@@ -32,6 +32,8 @@ struct TwoFormMsg {
 void ServeAllFamilies(CStandIn& server);
 /// The player's record as the player is told it at login.
 void SendOwnRecord(CSession& session);
+/// The player's money, with the discount card worn, as the client keeps it in the own record.
+void SendBalances(CSession& session);
 
 /// Whether a client may send this before it has logged in.
 bool IsLoginRequest(MsgId id);

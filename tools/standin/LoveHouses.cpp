@@ -3,6 +3,7 @@
 #include "base/Error.h"
 #include "net/msg/Baby.h"
 #include "net/msg/HouseSeats.h"
+#include "net/msg/Link.h"
 #include "net/msg/Lobby.h"
 #include "net/msg/Pet.h"
 #include "platform/Clock.h"
@@ -21,8 +22,8 @@ constexpr std::string_view kPairedAccounts[] = {"x", "girl-x"};
 /// How often a question that waits looks whether it may be asked.
 constexpr uint32_t kQuestionPollMs = 250;
 
-/// What the love house asks every minute, whatever the player does.
-constexpr MsgId kAskedOnATimer[] = {PetStatusReq::kId, BabyStatusReq::kId};
+/// What the love house, and every screen after the login, asks every minute, whatever the player does.
+constexpr MsgId kAskedOnATimer[] = {PetStatusReq::kId, BabyStatusReq::kId, KeepAlive::kId};
 
 /// What the housemate knows of one session's player.
 struct Asking {

@@ -2,7 +2,6 @@
 
 #include "2DControl/controls/CtlLabel.h"
 #include "2DControl/controls/CtlNumLabel.h"
-#include "data/player/PlayerInfoMgr.h"
 #include "dialog/plant/PlantStore.h"
 #include "platform/Clock.h"
 #include "sound/PlaySE.h"
@@ -68,9 +67,6 @@ void CLingquDlg::Step() {
 }
 
 void CLingquDlg::Claim(bool claimed) {
-    // The server answers a claim with nothing: the coins claimed are the own record's from now on, as the server adds
-    // them, so that the next dialog that tells the balance counts them.
-    if (CPlayerInfo* own = OwnPlayer(); own && claimed) own->m_nGCoin += m_nAmount;
     Send(PlantDrawClaim{.claim = static_cast<uint8_t>(claimed ? 1 : 0), .house = PlantStore::House()});
     Close();
 }

@@ -183,12 +183,6 @@ void CHousePlants::SetPickedProp(int prop) {
     }
 }
 
-int CHousePlants::PropOfBadgeAt(int x, int y) const {
-    const auto covers = [x, y](const Pot& pot) { return pot.badge && pot.badge->Pick(x, y); };
-    const auto found = std::ranges::find_if(m_aPlantSlots, covers);
-    return found == m_aPlantSlots.end() ? -1 : static_cast<int>(found->prop);
-}
-
 void CHousePlants::UpdateHousePlants() {
     for (size_t slot = 0; slot < m_aPlantSlots.size(); ++slot) {
         UpdateMotion(slot);

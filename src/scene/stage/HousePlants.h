@@ -45,8 +45,6 @@ public:
 
     /// The mouse is over this prop, or over none (-1).
     void SetPickedProp(int prop);
-    /// The prop of the pot whose badge, as drawn, covers a point of the screen; -1 for none.
-    int PropOfBadgeAt(int x, int y) const;
     void UpdateHousePlants();
 
 private:

@@ -148,8 +148,6 @@ int CStageScene::PickObject(int x, int y, bool keep) {
     for (int i = 0; hit == -1 && i < std::ssize(m_props); ++i) {
         if (m_props[i] && IsPickable(m_nSceneNum, i) && m_props[i]->GetInstance().Pick(x, y)) hit = i;
     }
-    // A pot's badge floats above its plant and stands for it.
-    if (hit == -1) hit = m_pPlants->PropOfBadgeAt(x, y);
     m_pPlants->SetPickedProp(keep ? hit : -1);
     return hit;
 }

@@ -1,6 +1,5 @@
 #include "system/render/BillboardSet.h"
 
-#include <algorithm>
 #include <atomic>
 
 #include "base/Log.h"
@@ -49,28 +48,9 @@ Matrix CBillboardSet::Place(const Billboard& billboard) const {
     return matrix;
 }
 
-bool CBillboardSet::DrawsPicture() const {
-    const Size texture = CTextureMgr::Get().GetSizes(m_picture.texture).texture;
-    return !m_billboards.empty() && texture.width != 0 && texture.height != 0;
-}
-
-bool CBillboardSet::Pick(int x, int y) const {
-    if (!m_bVisible || !DrawsPicture()) return false;
-    const Matrix toWorld = CCameraMgr::Get().GetViewMatrix().Inverse();
-    const Ray ray{toWorld.Position(),
-                  TransformNormal(ScreenRayDirection(x, y, CCameraMgr::Get().GetProjMatrix()), toWorld)};
-    const Matrix placed = Matrix::Compose(GetWorld().scale, {}, GetWorld().position);
-    return std::ranges::any_of(m_billboards, [&](const Billboard& billboard) {
-        const Matrix matrix = Place(billboard) * placed;
-        const auto corner = [&](float cx, float cy) { return TransformCoord({cx, cy, 0}, matrix); };
-        const Vec3 a = corner(-0.5f, -0.5f), b = corner(0.5f, -0.5f), c = corner(-0.5f, 0.5f), d = corner(0.5f, 0.5f);
-        return IntersectTriangle(ray, a, b, c) || IntersectTriangle(ray, b, d, c);
-    });
-}
-
 void CBillboardSet::Render() {
-    if (!DrawsPicture()) return;
     const Size texture = CTextureMgr::Get().GetSizes(m_picture.texture).texture;
+    if (m_billboards.empty() || texture.width == 0 || texture.height == 0) return;
 
     CRenderSysD3D& renderer = CRenderSysD3D::Get();
     ApplyRenderStates();

@@ -36,17 +36,12 @@ public:
     const PictureRecord& GetPicture() const { return m_picture; }
     void SetFacing(BillboardFacing facing) { m_eFacing = facing; }
 
-    /// Whether a quad of the set, as it is drawn, covers a point of the screen in pixels; a set that draws nothing
-    /// covers none.
-    bool Pick(int x, int y) const;
-
     void Update() override;
     void Submit() override;
     void Render() override;
 
 private:
     Matrix Place(const Billboard& billboard) const;
-    bool DrawsPicture() const;
 
     std::list<Billboard> m_billboards;
     Matrix m_matrix;

@@ -4,7 +4,6 @@
 
 #include "system/render/CameraMgr.h"
 #include "system/render/ModelTag.h"
-#include "system/render/SceneMath.h"
 
 void CMeshRes::Parse(ByteView bytes, const ResourceLoad& load) {
     m_subsets.clear();
@@ -44,7 +43,8 @@ bool CMeshRes::Pick(int x, int y, const CHierarchyRes& skeleton, const Matrix* e
     const Matrix after = extra ? *extra : Matrix{};
     const Matrix view = CCameraMgr::Get().GetViewMatrix() * after;
     const Matrix projection = CCameraMgr::Get().GetProjMatrix() * after;
-    const Vec3 direction = ScreenRayDirection(x, y, projection);
+    const Vec3 direction{(2 * static_cast<float>(x) / kScreenWidth - 1) / projection.m[0][0],
+                         (1 - 2 * static_cast<float>(y) / kScreenHeight) / projection.m[1][1], 1};
 
     return std::any_of(m_subMeshes.begin(), m_subMeshes.end(), [&](const auto& subMesh) {
         const Matrix toMesh = (subMesh->GetPickMatrix(skeleton) * after * view).Inverse();

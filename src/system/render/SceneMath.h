@@ -24,12 +24,6 @@ inline bool DecomposeMatrix(Vec3& scale, Quat& rotation, Vec3& translation, cons
     return true;
 }
 
-/// The direction, in the camera's space, of the ray through a point of the screen in pixels, for that projection.
-inline Vec3 ScreenRayDirection(int x, int y, const Matrix& projection) {
-    return {(2 * static_cast<float>(x) / kScreenWidth - 1) / projection.m[0][0],
-            (1 - 2 * static_cast<float>(y) / kScreenHeight) / projection.m[1][1], 1};
-}
-
 /// Where a point of the world lies on the screen, in pixels; z is its depth.
 inline Vec3 ProjectToScreen(const Vec3& point, const Matrix& view, const Matrix& projection) {
     const Vec3 clip = TransformCoord(point, view * projection);

@@ -29,9 +29,7 @@ void OnMallOpened(CSession& session) {
 
 /// Asked as the mall opens and after every purchase: the vouchers, and the money with the card worn.
 void SendVouchers(CSession& session) {
-    const StandInPlayer& player = PlayerOf(session);
-    const PlayerSheet& sheet = player.sheet;
-    session.Send(BalancesAck{DiscountCardOf(player), sheet.m_nMCoin, sheet.m_nGCoin, sheet.m_nPPoint, sheet.m_nYPoint});
+    SendBalances(session);
     session.Send(VoucherCountAck{0, VouchersOf(session)});
 }
 

@@ -524,7 +524,10 @@ void ServePlants(CStandIn& server) {
     server.On<PlantDrawClaim>([](CSession& session, const PlantDrawClaim& claim) {
         StandInPlayer& own = PlayerOf(session);
         const auto offered = session.Server().State<Gardens>().offeredDraws.extract(own.accountId);
-        if (offered && claim.claim == 1) own.sheet.m_nGCoin += offered.mapped();
+        if (!offered || claim.claim != 1) return;
+        own.sheet.m_nGCoin += offered.mapped();
+        // The client has only the drawn amount, not what it is paid in: the balances tell it the new G coins.
+        SendBalances(session);
     });
     server.On<PlantJointCare>(JointCareFor);
     server.On<PlantCoCareAnswer>(JointCareAnswerFor);

@@ -1,4 +1,5 @@
 #include "standin/Families.h"
+#include "standin/MallStore.h"
 #include "standin/Players.h"
 #include "standin/StandIn.h"
 #include "standin/Whereabouts.h"
@@ -8,14 +9,15 @@ void SendOwnRecord(CSession& session) {
     session.Send(OwnRecordAck{0, player.accountId, SheetOf(player)});
 }
 
+void SendBalances(CSession& session) {
+    const StandInPlayer& player = PlayerOf(session);
+    const PlayerSheet& sheet = player.sheet;
+    session.Send(BalancesAck{DiscountCardOf(player), sheet.m_nMCoin, sheet.m_nGCoin, sheet.m_nPPoint, sheet.m_nYPoint});
+}
+
 namespace {
 
 constexpr ptrdiff_t kItemsPerPart = 100;
-
-void SendBalances(CSession& session) {
-    const PlayerSheet& sheet = PlayerOf(session).sheet;
-    session.Send(BalancesAck{kNoItem, sheet.m_nMCoin, sheet.m_nGCoin, sheet.m_nPPoint, sheet.m_nYPoint});
-}
 
 void SendPlayerList(CSession& session) {
     PlayerListAck ack;
