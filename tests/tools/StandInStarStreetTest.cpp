@@ -2,6 +2,8 @@
 #include "net/msg/Player.h"
 #include "net/msg/StarAgency.h"
 #include "net/msg/StarStreet.h"
+#include "standin/Players.h"
+#include "standin/StarAgencies.h"
 
 namespace {
 
@@ -51,6 +53,21 @@ TEST_F(StandInStarStreet, AFriendWithoutAnAgencyIsListedAtLevelZero) {
         Ask<FriendCompaniesAck>(FriendCompaniesReq{{"小月", "没有这个人"}}).companies;
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].owner, "小月");
+    EXPECT_EQ(rows[0].level, 0);
+    EXPECT_EQ(rows[0].customerCount, 0);
+}
+
+/// A fan's friends have agencies of their own.
+class StandInAgencyFriends : public CStandInClientTest {
+protected:
+    StandInAgencyFriends() : CStandInClientTest("starfan") {}
+};
+
+/// 阿强 has just opened his agency, which has no customer yet, even once it has been looked into.
+TEST_F(StandInAgencyFriends, LookingIntoANewAgencyBringsItNoCustomers) {
+    ASSERT_EQ(Ask<FriendStarsAck>(FriendStarsReq{"阿强"}).result, 0);
+    const std::vector<FriendCompanyRow> rows = Ask<FriendCompaniesAck>(FriendCompaniesReq{{"阿强"}}).companies;
+    ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].level, 0);
     EXPECT_EQ(rows[0].customerCount, 0);
 }
@@ -157,6 +174,29 @@ TEST_F(StandInStreetSales, TheStreetSellsOnlyWhileThePlayerIsInTheAgency) {
     Ask<CompanyInfoAck>(CompanyInfoReq{});
     Clock::Advance(12'000);
     EXPECT_EQ(Refresh().takings, left.takings + 35);
+}
+
+/// Past an empty shop every walker goes on along its own path, so that shelves filled again sell when the screen's
+/// walkers come back: after sold-out visits up to 300 s, walkers 1, 4, 0 and 6 next reach the shop at 449, 485, 487
+/// and 509 s (walks of 212.5, 212.5, 237.5 and 212.5 s).
+TEST_F(StandInStreetSales, WalkersPassingAnEmptyShopKeepTheirOwnPace) {
+    Ask<CompanyInfoAck>(CompanyInfoReq{});
+    StandInAgency& agency = m_server.State<CStarAgencies>().Of(*m_server.State<CPlayerDirectory>().Find("leo"));
+    const std::array<ShelfRow, 10> filled = agency.shelves;
+    for (ShelfRow& shelf : agency.shelves) shelf.stock = 0;
+    Clock::Advance(300'000);
+    const int32_t takings = Refresh().takings;
+    agency.shelves = filled;
+    struct Step {
+        uint32_t atMs;
+        int32_t sales;
+    };
+    const Step steps[] = {{448'000, 0}, {450'000, 1}, {484'000, 1}, {488'000, 3}, {508'000, 3}, {510'000, 4}};
+    uint32_t nowMs = 300'000;
+    for (const Step& step : steps) {
+        Clock::Advance(step.atMs - std::exchange(nowMs, step.atMs));
+        EXPECT_EQ(Refresh().takings, takings + 35 * step.sales) << step.atMs;
+    }
 }
 
 }  // namespace

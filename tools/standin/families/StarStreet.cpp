@@ -330,23 +330,27 @@ void HelpStudy(CSession& session, const HelpStudyReq& request) {
 void SettleStreet(const StandInPlayer& player, StandInAgency& agency, uint64_t nowMs) {
     const WalkerPace pace = WalkerPaceFor(agency.popularity, {});
     const auto walkers = std::span(agency.walkerAtShopMs).first(static_cast<size_t>(pace.count));
-    const std::vector<CustomerRow>& customers = CustomersOf(agency);
+    // Each walker comes back once a walk of its own path.
+    const auto walkOf = [&](const uint64_t& walker) {
+        return std::max<uint64_t>(1, WalkMs(static_cast<int>(&walker - walkers.data()), pace.speed));
+    };
     while (true) {
         // The walkers reach the shop in the order of their times.
         const auto next = std::ranges::min_element(
             walkers, [](uint64_t a, uint64_t b) { return (a == 0 ? UINT64_MAX : a) < (b == 0 ? UINT64_MAX : b); });
         if (*next == 0 || *next > nowMs) return;
-        const int number = static_cast<int>(next - walkers.begin());
-        const uint64_t walkMs = std::max<uint64_t>(1, WalkMs(number, pace.speed));
         if (!HasStock(agency)) {
             // Nothing is left to sell: the walks that remain only pass by.
             for (uint64_t& at : walkers) {
-                if (at != 0 && at <= nowMs) at += (nowMs - at) / walkMs * walkMs + walkMs;
+                if (at == 0 || at > nowMs) continue;
+                const uint64_t walkMs = walkOf(at);
+                at += (nowMs - at) / walkMs * walkMs + walkMs;
             }
             continue;
         }
+        const std::vector<CustomerRow>& customers = CustomersOf(agency);
         SellAtShop(player, agency, customers[agency.streetVisits++ % customers.size()]);
-        *next += walkMs;
+        *next += walkOf(*next);
     }
 }
 
