@@ -105,6 +105,16 @@ protected:
         for (const ShelfRow& shelf : ack.shelves) account.stock.push_back(shelf.stock);
         return account;
     }
+    /// The game is closed without leaving the agency, and started again.
+    void DropOutAndReturn() {
+        m_pClient->Disconnect();
+        while (!m_server.Sessions().empty()) m_server.Poll(1);
+        m_pClient = CreateNC(*m_pTimer);
+        m_pClient->Handlers().Add([this](const CMsg& msg) { m_answer = msg; });
+        m_pClient->Connect("127.0.0.1", m_server.Port(), m_server.CertificatePem());
+        while (m_pClient->State() == LinkState::Connecting) m_server.Poll(1);
+        Ask<LoginAck>(LoginReq{"leo", "secret"});
+    }
 };
 
 /// The sample agency's popularity of 120 walks seven customers, who reach the shop 12 s apart at first, each with the
@@ -197,6 +207,17 @@ TEST_F(StandInStreetSales, WalkersPassingAnEmptyShopKeepTheirOwnPace) {
         Clock::Advance(step.atMs - std::exchange(nowMs, step.atMs));
         EXPECT_EQ(Refresh().takings, takings + 35 * step.sales) << step.atMs;
     }
+}
+
+/// A player who closes the game in the agency has left it: nobody watches its street, which sells nothing more.
+TEST_F(StandInStreetSales, TheStreetClosesWithThePlayersLink) {
+    const int32_t takings = Ask<CompanyInfoAck>(CompanyInfoReq{}).takings;
+    Clock::Advance(12'000);
+    DropOutAndReturn();
+    Clock::Advance(60 * 60 * 1000);
+    const Account back = Refresh();
+    EXPECT_EQ(back.takings, takings + 35);
+    EXPECT_EQ(back.stock, (std::vector<int32_t>{11, 65, 0}));
 }
 
 }  // namespace
