@@ -34,6 +34,16 @@ TEST_F(StandInStarStreet, ServedCustomersGrowAndBringTheNextKindAlong) {
     EXPECT_EQ(Ask<ServeCustomerAck>(ServeCustomerReq{40, CustomerService::Wish}).result, 1);
 }
 
+/// The screen takes a satisfaction point from the company for a wish as for a point spent, and so does the stand-in:
+/// the next company information, or satisfaction bought, starts from the figure that the player saw.
+TEST_F(StandInStarStreet, AWishCostsASatisfactionPointAsAPointDoes) {
+    const int32_t before = Ask<CompanyInfoAck>(CompanyInfoReq{}).satisfaction;
+    ASSERT_GE(before, 2);
+    ASSERT_EQ(Ask<ServeCustomerAck>(ServeCustomerReq{1, CustomerService::Wish}).result, 0);
+    ASSERT_EQ(Ask<ServeCustomerAck>(ServeCustomerReq{2, CustomerService::SatisfactionPoint}).result, 0);
+    EXPECT_EQ(Ask<CompanyInfoAck>(CompanyInfoReq{}).satisfaction, before - 2);
+}
+
 TEST_F(StandInStarStreet, SatisfactionCostsMCoinsByOffer) {
     const int32_t before = Ask<BalancesAck>(BalancesReq{}).mCoins;
     const BuySatisfactionAck bought = Ask<BuySatisfactionAck>(BuySatisfactionReq{1});

@@ -154,7 +154,8 @@ void ServeCustomer(CSession& session, const ServeCustomerReq& request) {
     std::vector<CustomerRow>& customers = CustomersOf(agency);
     const auto customer = std::ranges::find(customers, request.index, &CustomerRow::index);
     if (customer == customers.end()) return session.Send(ServeCustomerAck{.result = 1, .index = request.index});
-    if (request.service == CustomerService::SatisfactionPoint)
+    // The screen takes a satisfaction point for a wish too, from a customer that no point has been spent on.
+    if (request.service == CustomerService::SatisfactionPoint || request.service == CustomerService::Wish)
         agency.satisfaction = std::max(agency.satisfaction - 1, 0);
     // A wish brings the reward that the client adds to the takings on the spot.
     if (request.service == CustomerService::Wish && kWishTech < agency.techLevels.size())
