@@ -44,6 +44,13 @@ TEST_F(StandInStarStreet, AWishCostsASatisfactionPointAsAPointDoes) {
     EXPECT_EQ(Ask<CompanyInfoAck>(CompanyInfoReq{}).satisfaction, before - 2);
 }
 
+/// The screen adds a wish's reward to the takings up to the largest figure that they hold, and so does the stand-in.
+TEST_F(StandInStarStreet, AWishsRewardStopsAtTheLargestTakings) {
+    m_server.State<CStarAgencies>().Of(*m_server.State<CPlayerDirectory>().Find("leo")).takings = INT32_MAX - 10;
+    ASSERT_EQ(Ask<ServeCustomerAck>(ServeCustomerReq{0, CustomerService::Wish}).result, 0);
+    EXPECT_EQ(Ask<StarRefreshAck>(StarRefreshReq{}).takings, INT32_MAX);
+}
+
 TEST_F(StandInStarStreet, SatisfactionCostsMCoinsByOffer) {
     const int32_t before = Ask<BalancesAck>(BalancesReq{}).mCoins;
     const BuySatisfactionAck bought = Ask<BuySatisfactionAck>(BuySatisfactionReq{1});

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "base/Gbk.h"
+#include "base/Math.h"
 #include "net/msg/StarAgency.h"
 #include "net/msg/StarStreet.h"
 #include "platform/Clock.h"
@@ -72,8 +73,7 @@ void SellAtShop(const StandInPlayer& player, StandInAgency& agency, const Custom
         const auto star = std::ranges::find(player.stars, shelf.starId, &StarSheet::id);
         --shelf.stock;
         if (star == player.stars.end()) continue;
-        const int32_t income = CalcSaleIncome(star->attr[static_cast<size_t>(shelf.kind) - 1]);
-        agency.takings = income > INT32_MAX - agency.takings ? INT32_MAX : agency.takings + income;
+        agency.takings = SaturatingAdd(agency.takings, CalcSaleIncome(star->attr[static_cast<size_t>(shelf.kind) - 1]));
     }
 }
 
@@ -159,7 +159,7 @@ void ServeCustomer(CSession& session, const ServeCustomerReq& request) {
         agency.satisfaction = std::max(agency.satisfaction - 1, 0);
     // A wish brings the reward that the client adds to the takings on the spot.
     if (request.service == CustomerService::Wish && kWishTech < agency.techLevels.size())
-        agency.takings += kWishRewardPerLevel * agency.techLevels[kWishTech];
+        agency.takings = SaturatingAdd(agency.takings, kWishRewardPerLevel * agency.techLevels[kWishTech]);
     customer->progress += request.service == CustomerService::Wish ? kWishProgress : kPointProgress;
     bool unlocked = false;
     if (customer->level < 4 && customer->progress >= ThresholdOf(customer->index, customer->level)) {
