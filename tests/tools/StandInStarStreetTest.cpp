@@ -127,10 +127,7 @@ protected:
         m_pClient->Disconnect();
         while (!m_server.Sessions().empty()) m_server.Poll(1);
         m_pClient = CreateNC(*m_pTimer);
-        m_pClient->Handlers().Add([this](const CMsg& msg) { m_answer = msg; });
-        m_pClient->Connect("127.0.0.1", m_server.Port(), m_server.CertificatePem());
-        while (m_pClient->State() == LinkState::Connecting) m_server.Poll(1);
-        Ask<LoginAck>(LoginReq{"leo", "secret"});
+        LogIn("leo");
     }
 };
 
