@@ -18,7 +18,10 @@ protected:
 /// after the account.
 class CStandInClientTest : public testing::Test {
 protected:
-    explicit CStandInClientTest(const std::string& account = "leo") {
+    explicit CStandInClientTest(const std::string& account = "leo") { LogIn(account); }
+
+    /// Connects the client's link and logs in as `account`.
+    void LogIn(const std::string& account) {
         m_pClient->Handlers().Add([this](const CMsg& msg) { m_answer = msg; });
         m_pClient->Connect("127.0.0.1", m_server.Port(), m_server.CertificatePem());
         while (m_pClient->State() == LinkState::Connecting) m_server.Poll(1);

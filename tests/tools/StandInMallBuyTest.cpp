@@ -31,10 +31,7 @@ protected:
     /// Another account, on a link of its own; returns its player.
     StandInPlayer& LogInAs(const std::string& account) {
         m_pClient = CreateNC(*m_pTimer);
-        m_pClient->Handlers().Add([this](const CMsg& msg) { m_answer = msg; });
-        m_pClient->Connect("127.0.0.1", m_server.Port(), m_server.CertificatePem());
-        while (m_pClient->State() == LinkState::Connecting) m_server.Poll(1);
-        Ask<LoginAck>(LoginReq{account, "secret"});
+        LogIn(account);
         return m_server.State<CPlayerDirectory>().OfAccount(account);
     }
     /// What buying `rowId` takes off the player's M coins; -1 when it is refused.

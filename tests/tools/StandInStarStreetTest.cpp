@@ -2,6 +2,8 @@
 #include "net/msg/Player.h"
 #include "net/msg/StarAgency.h"
 #include "net/msg/StarStreet.h"
+#include "standin/Players.h"
+#include "standin/StarAgencies.h"
 
 namespace {
 
@@ -32,6 +34,23 @@ TEST_F(StandInStarStreet, ServedCustomersGrowAndBringTheNextKindAlong) {
     EXPECT_EQ(Ask<ServeCustomerAck>(ServeCustomerReq{40, CustomerService::Wish}).result, 1);
 }
 
+/// The screen takes a satisfaction point from the company for a wish as for a point spent, and so does the stand-in:
+/// the next company information, or satisfaction bought, starts from the figure that the player saw.
+TEST_F(StandInStarStreet, AWishCostsASatisfactionPointAsAPointDoes) {
+    const int32_t before = Ask<CompanyInfoAck>(CompanyInfoReq{}).satisfaction;
+    ASSERT_GE(before, 2);
+    ASSERT_EQ(Ask<ServeCustomerAck>(ServeCustomerReq{1, CustomerService::Wish}).result, 0);
+    ASSERT_EQ(Ask<ServeCustomerAck>(ServeCustomerReq{2, CustomerService::SatisfactionPoint}).result, 0);
+    EXPECT_EQ(Ask<CompanyInfoAck>(CompanyInfoReq{}).satisfaction, before - 2);
+}
+
+/// The screen adds a wish's reward to the takings up to the largest figure that they hold, and so does the stand-in.
+TEST_F(StandInStarStreet, AWishsRewardStopsAtTheLargestTakings) {
+    m_server.State<CStarAgencies>().Of(*m_server.State<CPlayerDirectory>().Find("leo")).takings = INT32_MAX - 10;
+    ASSERT_EQ(Ask<ServeCustomerAck>(ServeCustomerReq{0, CustomerService::Wish}).result, 0);
+    EXPECT_EQ(Ask<StarRefreshAck>(StarRefreshReq{}).takings, INT32_MAX);
+}
+
 TEST_F(StandInStarStreet, SatisfactionCostsMCoinsByOffer) {
     const int32_t before = Ask<BalancesAck>(BalancesReq{}).mCoins;
     const BuySatisfactionAck bought = Ask<BuySatisfactionAck>(BuySatisfactionReq{1});
@@ -51,6 +70,21 @@ TEST_F(StandInStarStreet, AFriendWithoutAnAgencyIsListedAtLevelZero) {
         Ask<FriendCompaniesAck>(FriendCompaniesReq{{"小月", "没有这个人"}}).companies;
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].owner, "小月");
+    EXPECT_EQ(rows[0].level, 0);
+    EXPECT_EQ(rows[0].customerCount, 0);
+}
+
+/// A fan's friends have agencies of their own.
+class StandInAgencyFriends : public CStandInClientTest {
+protected:
+    StandInAgencyFriends() : CStandInClientTest("starfan") {}
+};
+
+/// 阿强 has just opened his agency, which has no customer yet, even once it has been looked into.
+TEST_F(StandInAgencyFriends, LookingIntoANewAgencyBringsItNoCustomers) {
+    ASSERT_EQ(Ask<FriendStarsAck>(FriendStarsReq{"阿强"}).result, 0);
+    const std::vector<FriendCompanyRow> rows = Ask<FriendCompaniesAck>(FriendCompaniesReq{{"阿强"}}).companies;
+    ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].level, 0);
     EXPECT_EQ(rows[0].customerCount, 0);
 }
@@ -87,6 +121,13 @@ protected:
         Account account{ack.takings, {}};
         for (const ShelfRow& shelf : ack.shelves) account.stock.push_back(shelf.stock);
         return account;
+    }
+    /// The game is closed without leaving the agency, and started again.
+    void DropOutAndReturn() {
+        m_pClient->Disconnect();
+        while (!m_server.Sessions().empty()) m_server.Poll(1);
+        m_pClient = CreateNC(*m_pTimer);
+        LogIn("leo");
     }
 };
 
@@ -157,6 +198,40 @@ TEST_F(StandInStreetSales, TheStreetSellsOnlyWhileThePlayerIsInTheAgency) {
     Ask<CompanyInfoAck>(CompanyInfoReq{});
     Clock::Advance(12'000);
     EXPECT_EQ(Refresh().takings, left.takings + 35);
+}
+
+/// Past an empty shop every walker goes on along its own path, so that shelves filled again sell when the screen's
+/// walkers come back: after sold-out visits up to 300 s, walkers 1, 4, 0 and 6 next reach the shop at 449, 485, 487
+/// and 509 s (walks of 212.5, 212.5, 237.5 and 212.5 s).
+TEST_F(StandInStreetSales, WalkersPassingAnEmptyShopKeepTheirOwnPace) {
+    Ask<CompanyInfoAck>(CompanyInfoReq{});
+    StandInAgency& agency = m_server.State<CStarAgencies>().Of(*m_server.State<CPlayerDirectory>().Find("leo"));
+    const std::array<ShelfRow, 10> filled = agency.shelves;
+    for (ShelfRow& shelf : agency.shelves) shelf.stock = 0;
+    Clock::Advance(300'000);
+    const int32_t takings = Refresh().takings;
+    agency.shelves = filled;
+    struct Step {
+        uint32_t atMs;
+        int32_t sales;
+    };
+    const Step steps[] = {{448'000, 0}, {450'000, 1}, {484'000, 1}, {488'000, 3}, {508'000, 3}, {510'000, 4}};
+    uint32_t nowMs = 300'000;
+    for (const Step& step : steps) {
+        Clock::Advance(step.atMs - std::exchange(nowMs, step.atMs));
+        EXPECT_EQ(Refresh().takings, takings + 35 * step.sales) << step.atMs;
+    }
+}
+
+/// A player who closes the game in the agency has left it: nobody watches its street, which sells nothing more.
+TEST_F(StandInStreetSales, TheStreetClosesWithThePlayersLink) {
+    const int32_t takings = Ask<CompanyInfoAck>(CompanyInfoReq{}).takings;
+    Clock::Advance(12'000);
+    DropOutAndReturn();
+    Clock::Advance(60 * 60 * 1000);
+    const Account back = Refresh();
+    EXPECT_EQ(back.takings, takings + 35);
+    EXPECT_EQ(back.stock, (std::vector<int32_t>{11, 65, 0}));
 }
 
 }  // namespace

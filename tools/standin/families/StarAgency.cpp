@@ -323,4 +323,11 @@ void ServeStarAgency(CStandIn& server) {
     server.On<LeaveAgencyNotice>([&server](CSession& session) {
         CloseStreet(PlayerOf(session), AgencyOf(server, session), Clock::NowMicros() / 1000);
     });
+    // A player whose link ends has left his agency too, whether or not the game said so.
+    server.Left.Add([&server](CSession& session) {
+        if (session.Account().empty()) return;
+        StandInPlayer& player = PlayerOf(session);
+        if (StandInAgency* agency = server.State<CStarAgencies>().Find(player.Name()))
+            CloseStreet(player, *agency, Clock::NowMicros() / 1000);
+    });
 }

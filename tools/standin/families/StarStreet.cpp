@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "base/Gbk.h"
+#include "base/Math.h"
 #include "net/msg/StarAgency.h"
 #include "net/msg/StarStreet.h"
 #include "platform/Clock.h"
@@ -72,8 +73,7 @@ void SellAtShop(const StandInPlayer& player, StandInAgency& agency, const Custom
         const auto star = std::ranges::find(player.stars, shelf.starId, &StarSheet::id);
         --shelf.stock;
         if (star == player.stars.end()) continue;
-        const int32_t income = CalcSaleIncome(star->attr[static_cast<size_t>(shelf.kind) - 1]);
-        agency.takings = income > INT32_MAX - agency.takings ? INT32_MAX : agency.takings + income;
+        agency.takings = SaturatingAdd(agency.takings, CalcSaleIncome(star->attr[static_cast<size_t>(shelf.kind) - 1]));
     }
 }
 
@@ -154,11 +154,12 @@ void ServeCustomer(CSession& session, const ServeCustomerReq& request) {
     std::vector<CustomerRow>& customers = CustomersOf(agency);
     const auto customer = std::ranges::find(customers, request.index, &CustomerRow::index);
     if (customer == customers.end()) return session.Send(ServeCustomerAck{.result = 1, .index = request.index});
-    if (request.service == CustomerService::SatisfactionPoint)
+    // The screen takes a satisfaction point for a wish too, from a customer that no point has been spent on.
+    if (request.service == CustomerService::SatisfactionPoint || request.service == CustomerService::Wish)
         agency.satisfaction = std::max(agency.satisfaction - 1, 0);
     // A wish brings the reward that the client adds to the takings on the spot.
     if (request.service == CustomerService::Wish && kWishTech < agency.techLevels.size())
-        agency.takings += kWishRewardPerLevel * agency.techLevels[kWishTech];
+        agency.takings = SaturatingAdd(agency.takings, kWishRewardPerLevel * agency.techLevels[kWishTech]);
     customer->progress += request.service == CustomerService::Wish ? kWishProgress : kPointProgress;
     bool unlocked = false;
     if (customer->level < 4 && customer->progress >= ThresholdOf(customer->index, customer->level)) {
@@ -330,23 +331,27 @@ void HelpStudy(CSession& session, const HelpStudyReq& request) {
 void SettleStreet(const StandInPlayer& player, StandInAgency& agency, uint64_t nowMs) {
     const WalkerPace pace = WalkerPaceFor(agency.popularity, {});
     const auto walkers = std::span(agency.walkerAtShopMs).first(static_cast<size_t>(pace.count));
-    const std::vector<CustomerRow>& customers = CustomersOf(agency);
+    // Each walker comes back once a walk of its own path.
+    const auto walkOf = [&](const uint64_t& walker) {
+        return std::max<uint64_t>(1, WalkMs(static_cast<int>(&walker - walkers.data()), pace.speed));
+    };
     while (true) {
         // The walkers reach the shop in the order of their times.
         const auto next = std::ranges::min_element(
             walkers, [](uint64_t a, uint64_t b) { return (a == 0 ? UINT64_MAX : a) < (b == 0 ? UINT64_MAX : b); });
         if (*next == 0 || *next > nowMs) return;
-        const int number = static_cast<int>(next - walkers.begin());
-        const uint64_t walkMs = std::max<uint64_t>(1, WalkMs(number, pace.speed));
         if (!HasStock(agency)) {
             // Nothing is left to sell: the walks that remain only pass by.
             for (uint64_t& at : walkers) {
-                if (at != 0 && at <= nowMs) at += (nowMs - at) / walkMs * walkMs + walkMs;
+                if (at == 0 || at > nowMs) continue;
+                const uint64_t walkMs = walkOf(at);
+                at += (nowMs - at) / walkMs * walkMs + walkMs;
             }
             continue;
         }
+        const std::vector<CustomerRow>& customers = CustomersOf(agency);
         SellAtShop(player, agency, customers[agency.streetVisits++ % customers.size()]);
-        *next += walkMs;
+        *next += walkOf(*next);
     }
 }
 
