@@ -239,6 +239,23 @@ protected:
         Client().WaitState(screen);
     }
 
+    /// Lets a player of each name and motion style into each place.
+    void LetIn(std::initializer_list<std::tuple<uint8_t, std::string_view, uint8_t>> players) {
+        for (const auto& [place, name, style] : players) {
+            IntoRoomNotice enter{.masterPlace = CRoomData::Get().m_byMasterSlot, .place = place};
+            enter.player.m_szName = name;
+            enter.player.m_byMotionStyle = style;
+            Client().Push(enter);
+        }
+    }
+    static bool IsOfList(const std::shared_ptr<const CMotionRes>& motion, int list, bool male = false) {
+        const CMotionDb& motions = CMotionDb::Get();
+        for (size_t index = 0; index < motions.GetListSize(list, male); ++index) {
+            if (motions.GetMotion(list, index, male) == motion) return true;
+        }
+        return false;
+    }
+
     /// What the head of `place` shows as the family's emblem (first) and the four plant tips' badges.
     static std::vector<PictureRecord> HeadMarks(size_t place) {
         constexpr Vec2 kSpots[] = {{-50, -20}, {-32, -84}, {-16, -84}, {0, -84}, {16, -84}};
@@ -613,20 +630,13 @@ TEST_F(MatchRooms, ASpectatorLoopsAnIdleMotionOfItsOutfitAndKeepsItWhenDressedAn
         const CSceneActor* actor = room.Cast().GetActor(place);
         return actor ? actor->GetAvatar() : nullptr;
     };
-    const auto isOfList = [](const std::shared_ptr<const CMotionRes>& motion, int list) {
-        const CMotionDb& motions = CMotionDb::Get();
-        for (size_t index = 0; index < motions.GetListSize(list, false); ++index) {
-            if (motions.GetMotion(list, index, false) == motion) return true;
-        }
-        return false;
-    };
     for (const auto& [place, list] : {std::pair{kPlain, kPlainIdle}, std::pair{kPreset, kPresetIdle}}) {
         SCOPED_TRACE(place);
         CAvatar* figure = figureAt(place);
         ASSERT_NE(figure, nullptr);
         const CMotionPlayer& motion = figure->GetMotionPlayer();
         EXPECT_TRUE(motion.IsPlaying() && motion.IsLooping());
-        EXPECT_TRUE(isOfList(motion.GetMotion(), list));
+        EXPECT_TRUE(IsOfList(motion.GetMotion(), list));
     }
     const std::unique_ptr<CAvatar> outfit = [] {
         const CPackScope pack(AvatarPack::kPlayers);
@@ -660,12 +670,7 @@ TEST_F(MatchRooms, ADressChangeAndANewLookDressOnlyTheFigureThatIsThere) {
          {std::pair{StateId::MatchRoom, IntoRoomReq{1}}, std::pair{StateId::MatchRoomStage, IntoRoomReq{2, "1234"}}}) {
         SCOPED_TRACE(static_cast<int>(screen));
         EnterMatchRoom(screen, request);
-        for (const uint8_t place : {kPlain, kBuiltFromRecord}) {
-            IntoRoomNotice enter{.masterPlace = CRoomData::Get().m_byMasterSlot, .place = place};
-            enter.player.m_szName = place == kPlain ? "舞者" : "观众";
-            enter.player.m_byMotionStyle = place == kPlain ? 255 : 254;
-            Client().Push(enter);
-        }
+        LetIn({{kPlain, "舞者", 255}, {kBuiltFromRecord, "观众", 254}});
         Play("wait 200");
         auto& cast =
             const_cast<CRoomCast&>(dynamic_cast<const CRoomScreen&>(*CStateMgr::Get().GetCurrentState()).Cast());
@@ -708,26 +713,14 @@ TEST_F(MatchRooms, ADressChangeAndANewLookDressOnlyTheFigureThatIsThere) {
 TEST_F(MatchRooms, TheStageMatchsFiguresStandInTheirOwnMotions) {
     constexpr uint8_t kPlain = 7, kPreset = 8, kMascot = 0;
     EnterMatchRoom(StateId::MatchRoomStage, {2, "1234"});
-    for (const uint8_t place : {kPlain, kPreset}) {
-        IntoRoomNotice enter{.masterPlace = CRoomData::Get().m_byMasterSlot, .place = place};
-        enter.player.m_szName = place == kPlain ? "观众" : "舞者";
-        enter.player.m_byMotionStyle = place == kPlain ? 255 : 1;
-        Client().Push(enter);
-    }
+    LetIn({{kPlain, "观众", 255}, {kPreset, "舞者", 1}});
     Play("wait 600\nshot stage-match-spectators.png");
     const auto& cast = dynamic_cast<const CRoomScreen&>(*CStateMgr::Get().GetCurrentState()).Cast();
-    const auto isOfList = [](const std::shared_ptr<const CMotionRes>& motion, int list, bool male) {
-        const CMotionDb& motions = CMotionDb::Get();
-        for (size_t index = 0; index < motions.GetListSize(list, male); ++index) {
-            if (motions.GetMotion(list, index, male) == motion) return true;
-        }
-        return false;
-    };
     for (const auto& [place, list, loops] : {std::tuple{kPlain, 0, false}, std::tuple{kPreset, 17, true}}) {
         SCOPED_TRACE(place);
         ASSERT_TRUE(cast.GetActor(place) && cast.GetActor(place)->GetAvatar());
         const CMotionPlayer& motion = cast.GetActor(place)->GetAvatar()->GetMotionPlayer();
-        EXPECT_TRUE(isOfList(motion.GetMotion(), list, false));
+        EXPECT_TRUE(IsOfList(motion.GetMotion(), list));
         EXPECT_EQ(motion.IsLooping(), loops);
     }
 
@@ -751,7 +744,7 @@ TEST_F(MatchRooms, TheStageMatchsFiguresStandInTheirOwnMotions) {
         RoomPetNotice{.place = kPreset, .pet = {.m_nCode = 5, .m_nKind = 1000001, .m_state = PetState::Carried}});
     Play("wait 100");
     const CMotionPlayer& greeting = cast.GetActor(kPreset)->GetAvatar()->GetMotionPlayer();
-    EXPECT_TRUE(isOfList(greeting.GetMotion(), 0, false));
+    EXPECT_TRUE(IsOfList(greeting.GetMotion(), 0));
     EXPECT_FALSE(greeting.IsLooping());
 }
 
