@@ -43,6 +43,7 @@
 #include "system/render/CameraMgr.h"
 #include "system/render/ModelInstance.h"
 #include "system/render/MotionPlayer.h"
+#include "system/render/MotionRes.h"
 #include "system/render/UIPicMgr.h"
 
 namespace {
@@ -236,6 +237,23 @@ protected:
         Client().Expect("the room", [] { return CRoomData::Get().m_byRoomNumber != kNoRoom; });
         Client().RequestState(screen);
         Client().WaitState(screen);
+    }
+
+    /// Lets a player of each name and motion style into each place.
+    void LetIn(std::initializer_list<std::tuple<uint8_t, std::string_view, uint8_t>> players) {
+        for (const auto& [place, name, style] : players) {
+            IntoRoomNotice enter{.masterPlace = CRoomData::Get().m_byMasterSlot, .place = place};
+            enter.player.m_szName = name;
+            enter.player.m_byMotionStyle = style;
+            Client().Push(enter);
+        }
+    }
+    static bool IsOfList(const std::shared_ptr<const CMotionRes>& motion, int list, bool male = false) {
+        const CMotionDb& motions = CMotionDb::Get();
+        for (size_t index = 0; index < motions.GetListSize(list, male); ++index) {
+            if (motions.GetMotion(list, index, male) == motion) return true;
+        }
+        return false;
     }
 
     /// What the head of `place` shows as the family's emblem (first) and the four plant tips' badges.
@@ -612,20 +630,13 @@ TEST_F(MatchRooms, ASpectatorLoopsAnIdleMotionOfItsOutfitAndKeepsItWhenDressedAn
         const CSceneActor* actor = room.Cast().GetActor(place);
         return actor ? actor->GetAvatar() : nullptr;
     };
-    const auto isOfList = [](const std::shared_ptr<const CMotionRes>& motion, int list) {
-        const CMotionDb& motions = CMotionDb::Get();
-        for (size_t index = 0; index < motions.GetListSize(list, false); ++index) {
-            if (motions.GetMotion(list, index, false) == motion) return true;
-        }
-        return false;
-    };
     for (const auto& [place, list] : {std::pair{kPlain, kPlainIdle}, std::pair{kPreset, kPresetIdle}}) {
         SCOPED_TRACE(place);
         CAvatar* figure = figureAt(place);
         ASSERT_NE(figure, nullptr);
         const CMotionPlayer& motion = figure->GetMotionPlayer();
         EXPECT_TRUE(motion.IsPlaying() && motion.IsLooping());
-        EXPECT_TRUE(isOfList(motion.GetMotion(), list));
+        EXPECT_TRUE(IsOfList(motion.GetMotion(), list));
     }
     const std::unique_ptr<CAvatar> outfit = [] {
         const CPackScope pack(AvatarPack::kPlayers);
@@ -647,6 +658,94 @@ TEST_F(MatchRooms, ASpectatorLoopsAnIdleMotionOfItsOutfitAndKeepsItWhenDressedAn
     EXPECT_EQ(before->GetMotionPlayer().GetMotion(), playing);
     EXPECT_GT(before->GetMotionPlayer().GetTime(), time);
     EXPECT_EQ(before->GetPosition(), SpectatorPosition(kPlain));
+}
+
+// A change of dress keeps what it says of the record and dresses anew only a figure without a preset outfit (255; a
+// 254 is built from the record but not dressed again), which takes the dress's switches, in the stage match none. A
+// new look is kept and dresses the figure without touching its switches; with no figure it builds none.
+TEST_F(MatchRooms, ADressChangeAndANewLookDressOnlyTheFigureThatIsThere) {
+    constexpr uint8_t kPlain = 3, kBuiltFromRecord = 4;
+    constexpr size_t kDressSwitch = 21, kOtherSwitch = 22, kNotASwitch = 10;
+    for (const auto& [screen, request] :
+         {std::pair{StateId::MatchRoom, IntoRoomReq{1}}, std::pair{StateId::MatchRoomStage, IntoRoomReq{2, "1234"}}}) {
+        SCOPED_TRACE(static_cast<int>(screen));
+        EnterMatchRoom(screen, request);
+        LetIn({{kPlain, "舞者", 255}, {kBuiltFromRecord, "观众", 254}});
+        Play("wait 200");
+        auto& cast =
+            const_cast<CRoomCast&>(dynamic_cast<const CRoomScreen&>(*CStateMgr::Get().GetCurrentState()).Cast());
+        for (const uint8_t place : {kPlain, kBuiltFromRecord})
+            Client().Push(OutfitNotice{.place = place,
+                                       .beforeTeam = 7,
+                                       .bodySize = 2,
+                                       .firstOutfit = 11,
+                                       .photoSticker = kNoItem,
+                                       .secondOutfit = 22,
+                                       .thirdOutfit = 33,
+                                       .items = {25247, 17697}});
+        Play("wait 200");
+        CPlayerInfo* plain = CRoomData::Get().GetPlayer(kPlain);
+        ASSERT_TRUE(plain && cast.GetActor(kPlain) && cast.GetActor(kBuiltFromRecord));
+        EXPECT_EQ(plain->m_byBeforeTeam, 7);
+        EXPECT_EQ(plain->m_anOutfitValue, (std::array<int32_t, 3>{11, 22, 33}));
+        ASSERT_TRUE(plain->m_abyFeature[kDressSwitch] && plain->m_abyFeature[kNotASwitch]);
+        const Features& switches = cast.GetActor(kPlain)->m_styles.flags;
+        EXPECT_EQ(switches[kDressSwitch], screen == StateId::MatchRoom);
+        EXPECT_FALSE(switches[kNotASwitch]);
+        EXPECT_FALSE(cast.GetActor(kBuiltFromRecord)->m_styles.flags[kDressSwitch]);
+
+        plain->m_abyFeature.set(kOtherSwitch);
+        Client().Push(RedressNotice{kPlain, 42});
+        Play("wait 100");
+        EXPECT_EQ(plain->m_nLook, 42);
+        EXPECT_FALSE(cast.GetActor(kPlain)->m_styles.flags[kOtherSwitch]);
+        cast.Remove(kPlain);
+        Client().Push(RedressNotice{kPlain, 43});
+        Play("wait 100");
+        EXPECT_EQ(plain->m_nLook, 43);
+        EXPECT_EQ(cast.GetActor(kPlain), nullptr);
+    }
+}
+
+// The stage match's spectator without a preset outfit plays one plain stand once, where the match room loops its own;
+// its mascot in the first seat stands in the mascot's idle motions, each once, and a pet's owner greets it with a
+// plain stand whatever the pose.
+TEST_F(MatchRooms, TheStageMatchsFiguresStandInTheirOwnMotions) {
+    constexpr uint8_t kPlain = 7, kPreset = 8, kMascot = 0;
+    EnterMatchRoom(StateId::MatchRoomStage, {2, "1234"});
+    LetIn({{kPlain, "观众", 255}, {kPreset, "舞者", 1}});
+    Play("wait 600\nshot stage-match-spectators.png");
+    const auto& cast = dynamic_cast<const CRoomScreen&>(*CStateMgr::Get().GetCurrentState()).Cast();
+    for (const auto& [place, list, loops] : {std::tuple{kPlain, 0, false}, std::tuple{kPreset, 17, true}}) {
+        SCOPED_TRACE(place);
+        ASSERT_TRUE(cast.GetActor(place) && cast.GetActor(place)->GetAvatar());
+        const CMotionPlayer& motion = cast.GetActor(place)->GetAvatar()->GetMotionPlayer();
+        EXPECT_TRUE(IsOfList(motion.GetMotion(), list));
+        EXPECT_EQ(motion.IsLooping(), loops);
+    }
+
+    const CPlayerInfo* mascot = CRoomData::Get().GetPlayer(kMascot);
+    ASSERT_TRUE(mascot && cast.GetActor(kMascot));
+    CMotionDb::Get().LoadMascotMotions(mascot->m_szName);
+    CAvatar& figure = *cast.GetActor(kMascot)->GetAvatar();
+    const MotionPtr idle = CMotionDb::Get().GetRandomMascotIdleMotion();
+    ASSERT_NE(idle, nullptr);
+    figure.PlayMotion(idle, false, false);
+    Play(Format("wait %d", static_cast<int>(idle->GetLength() * 1000) + 200));
+    const CMotionPlayer& next = figure.GetMotionPlayer();
+    EXPECT_TRUE(next.IsPlaying());
+    EXPECT_FALSE(next.IsLooping());
+    bool mascotIdle = false;
+    for (size_t tries = 0; tries < 20 && !mascotIdle; ++tries)
+        mascotIdle = next.GetMotion() == CMotionDb::Get().GetRandomMascotIdleMotion();
+    EXPECT_TRUE(mascotIdle);
+
+    Client().Push(
+        RoomPetNotice{.place = kPreset, .pet = {.m_nCode = 5, .m_nKind = 1000001, .m_state = PetState::Carried}});
+    Play("wait 100");
+    const CMotionPlayer& greeting = cast.GetActor(kPreset)->GetAvatar()->GetMotionPlayer();
+    EXPECT_TRUE(IsOfList(greeting.GetMotion(), 0));
+    EXPECT_FALSE(greeting.IsLooping());
 }
 
 // A seat's portrait shows the player as the stage does: in a preset outfit, the outfit's own figure and not the

@@ -38,6 +38,10 @@ constexpr int kFirstCoupleDance = 76;
 constexpr int kCoupleDanceCount = 3;
 constexpr int kPhotoPose = 79;
 constexpr int kCount = 144;
+
+/// The standing list of each motion style, which play and the rooms share; a style past its end has none of its own.
+constexpr int kByStyle[] = {0,  17, 17, 0,  17, 3,  17, 17, 3,  17, 64, 74, 74,
+                            64, 74, 65, 75, 75, 65, 75, 3,  83, 83, 3,  83};
 }  // namespace MotionList
 
 /// The lists of a pet without levels. The others play motions by name (PetMotionNames.h).

@@ -24,6 +24,8 @@ constexpr size_t kMaxFamilyNameBytes = 12;
 constexpr uint16_t kUnknownLevel = 0xFFFF;
 /// The location of a player who is in no room.
 constexpr uint8_t kInLobby = 255;
+/// The motion style of a player who wears no preset outfit; the rooms build 254 from the record as well.
+constexpr uint8_t kNoPresetOutfit = 255;
 constexpr int32_t kNoPet = -1;
 constexpr int32_t kNoBaby = -1;
 constexpr size_t kMaxBabyNameBytes = 19;
@@ -213,7 +215,7 @@ struct PlayerData {
     // Looks.
     uint8_t m_byBodySize = 0;  ///< From 0, very thin, to 4, very fat.
     uint8_t m_bySkinTone = 0;
-    uint8_t m_byMotionStyle = 255;
+    uint8_t m_byMotionStyle = kNoPresetOutfit;
     Outfit m_anBasePart = Filled<kAvatarSlotCount>(kNoItem);
 
     // Family.
@@ -227,11 +229,14 @@ struct PlayerData {
     uint8_t m_byFamilyFlag = 0;
 
     // In a room.
+    uint8_t m_byBeforeTeam = 0;  ///< As the last change of dress said.
     Team m_byTeam = Team::Free;
     bool m_byReady = false;
     uint8_t m_byGroup = 0;              ///< 0 or 1, as the start of the last match said.
     PlantTips m_abyPlantTip{};          ///< As the room was told on entry.
     int32_t m_nPhotoSticker = kNoItem;  ///< The photo sticker that the seat shows, as the last change of dress said.
+    std::array<int32_t, 3> m_anOutfitValue{};  ///< The three values of the outfit, as the last change of dress said.
+    int32_t m_nLook = 0;                       ///< As the server last asked for the figure to be dressed again.
     WalkPose m_pose;
     /// Three settings of the player, as a house last heard them; unless 0, the first hides the level on the cards.
     std::array<int32_t, 3> m_anHouseSetting{};

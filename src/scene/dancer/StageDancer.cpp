@@ -10,8 +10,6 @@
 
 namespace {
 constexpr int kRideIdleList = 48;
-constexpr int kStyleIdleLists[] = {0,  17, 17, 0,  17, 3,  17, 17, 3,  17, 64, 74, 74,
-                                   64, 74, 65, 75, 75, 65, 75, 3,  83, 83, 3,  83};
 /// At this level a pet dances the players' motions.
 constexpr int kDancingPetLevel = 3;
 constexpr float kSequenceSpeed = 0.04f;
@@ -174,7 +172,7 @@ void CStageDancer::RestAfterPattern(bool withCompanion) {
 }
 
 int CStageDancer::GetRestList() const {
-    return m_nMotionStyle < std::size(kStyleIdleLists) ? kStyleIdleLists[m_nMotionStyle] : GetIdleList();
+    return m_nMotionStyle < std::size(MotionList::kByStyle) ? MotionList::kByStyle[m_nMotionStyle] : GetIdleList();
 }
 
 int CStageDancer::GetIdleList() const {

@@ -34,6 +34,15 @@ constexpr int kIdleList = 3;
 /// What a spectator in a preset outfit stands in, by outfit; anyone else stands in kIdleList.
 constexpr int kPresetIdleLists[] = {3, 17, 17, 3, 17};
 constexpr uint32_t kPetKeepAliveMs = 60'000;
+/// What a player's figure plays when a pet comes to them: the flying stand while it holds a pose, else the plain one.
+constexpr int kPosedPetList = MotionList::kFlyIdle;
+
+/// The display flags that a change of dress takes into a figure's effect switches: those of the long list and of
+/// 11106, 21274, 20752, 18058, 11114, 16569, 17379, 17592, 25247, 25249, 25347, 910100, 23268 and 23314. The stage
+/// match takes none: its figures keep the switches they were built with.
+constexpr Features kDressSwitches{(1u << 0) | (1u << 1) | (1u << 2) | (1u << 3) | (1u << 4) | (1u << 5) | (1u << 7) |
+                                  (1u << 8) | (1u << 9) | (1u << 21) | (1u << 22) | (1u << 23) | (1u << 24) |
+                                  (1u << 26) | (1u << 27)};
 
 constexpr Vec3 kSpectatorPositions[] = {{-152, 0, 118}, {-125, 0, 164}, {-70, 0, 202}, {-37, 0, 154}, {0.5f, 0, 356},
                                         {30, 0, 273},   {67, 0, 225},   {82, 0, 162},  {132, 0, 132}, {185, 0, 100}};
@@ -77,6 +86,17 @@ enum WalkKind : uint8_t { kWalkStart = 0, kWalkStop = 1 };
 int SpectatorIdleList(const CPlayerInfo& player) {
     const uint8_t style = player.m_byMotionStyle;
     return style < std::size(kPresetIdleLists) ? kPresetIdleLists[style] : kIdleList;
+}
+
+/// A seat's standing list: a style's own, and the plain one without a preset outfit or past the styles' table.
+int SeatIdleList(const CPlayerInfo& player) {
+    const uint8_t style = player.m_byMotionStyle;
+    return style < std::size(MotionList::kByStyle) ? MotionList::kByStyle[style] : MotionList::kStand;
+}
+
+/// Takes `switches` of the record's display flags into the figure; the others stay as they were.
+void CopySwitches(CSceneActor& actor, const CPlayerInfo& player, const Features& switches) {
+    actor.m_styles.flags = (actor.m_styles.flags & ~switches) | (player.m_abyFeature & switches);
 }
 
 /// The direction nearest to where the figure faces, which may be turning.
@@ -154,15 +174,15 @@ CRoomCast::~CRoomCast() {
     if (m_pCamera) CCameraMgr::Get().ClearCamera();
 }
 
-void CRoomCast::Build(bool headMarks, bool figureTrails) {
-    m_bFigureTrails = figureTrails;
+void CRoomCast::Build(const CastOptions& options) {
+    m_options = options;
     for (size_t slot = 0; slot < kPlaceCount; ++slot) m_drawOrder[slot] = static_cast<int>(slot);
     ResetCamera();
     m_pStage = std::make_unique<CStageScene>(SceneId::kRoom);
     CSceneMgr::Get().GetRoot().AddChild(m_pStage->GetNode());
     m_pLight = std::make_unique<CLight>(Vec3{-1, -1, 1}, ColorF{1, 1, 1, 1});
     CSceneMgr::Get().GetRoot().AddChild(*m_pLight);
-    CreateOverheads(headMarks);
+    CreateOverheads(options.headMarks);
     OnMessage(this, &CRoomCast::OnWalkBC);
     OnMessage(this, &CRoomCast::OnActionAck);
     OnMessage(this, &CRoomCast::OnActionBC);
@@ -186,6 +206,9 @@ void CRoomCast::Build(bool headMarks, bool figureTrails) {
             if (m_players[slot] == &player) Remove(slot);
         }
     });
+    // The mascot's motions are those its name chooses, loaded before its figure is built.
+    if (const CPlayerInfo* mascot = CRoomData::Get().GetPlayer(0); mascot && options.stageMatch)
+        CMotionDb::Get().LoadMascotMotions(mascot->m_szName);
     BuildActors();
 }
 
@@ -230,6 +253,7 @@ void CRoomCast::BuildActors() {
             Rebuild(slot);
         }
     }
+    UpdateIdleMotions();
 }
 
 void CRoomCast::Rebuild(size_t place) {
@@ -263,17 +287,18 @@ void CRoomCast::Rebuild(size_t place) {
     Place(place);
 }
 
-void CRoomCast::Redress(size_t place) {
+void CRoomCast::Redress(size_t place, RedressCause cause) {
     CSceneActor* actor = GetActor(place);
-    CPlayerInfo* player = CRoomData::Get().GetPlayer(place);
+    const CPlayerInfo* player = CRoomData::Get().GetPlayer(place);
     CAvatar* avatar = actor ? actor->GetAvatar() : nullptr;
-    if (!avatar || !player || m_players[place] != player) return Rebuild(place);
+    if (!avatar || !player || m_players[place] != player) return;
     avatar->ReleaseParts();
     {
         const CPackScope pack(AvatarPack::kPlayers);
         DressAvatar(*player, *avatar);
     }
-    actor->m_styles.flags = player->m_abyFeature;
+    // The stage match's figures keep the switches they were built with.
+    if (cause == RedressCause::Outfit && !m_options.stageMatch) CopySwitches(*actor, *player, kDressSwitches);
 }
 
 void CRoomCast::Remove(size_t place) {
@@ -326,9 +351,15 @@ void CRoomCast::UpdatePet(size_t place, bool show) {
     if (!actor) return;
     actor->ReleasePet();
     const CPetInfo* pet = player ? player->GetCurPet() : nullptr;
-    if (!show || !pet) return;
-    actor->SetPet(*pet);
-    actor->CreatePet();
+    if (!show || !player) return;
+    if (pet) {
+        actor->SetPet(*pet);
+        actor->CreatePet();
+    }
+    // The owner greets the pet with a stand, once; the stage match's with the plain one whatever its pose.
+    const int list = actor->IsPoseLocked() && !m_options.stageMatch ? kPosedPetList : MotionList::kStand;
+    if (CAvatar* avatar = actor->GetAvatar())
+        avatar->PlayMotion(CMotionDb::Get().GetRandomMotion(list, player->IsMale()), false, true);
     if (CAvatar* model = actor->GetPetAvatar()) CSceneMgr::Get().GetRoot().AddChild(*model);
 }
 
@@ -365,14 +396,34 @@ void CRoomCast::Place(size_t place) {
     // A spectator watches without its pet, whose name goes with it.
     if (CAvatar* pet = actor->GetPetAvatar()) pet->m_bVisible = false;
     actor->SetLabelsVisible(false);
-    // A figure that moves already keeps its motion; one that stands still loops one of its idle motions.
+    // A figure that moves already keeps its motion; one that stands still loops one of its idle motions. The stage
+    // match's spectator without a preset outfit plays one plain stand, once.
     if (CAvatar* avatar = actor->GetAvatar(); avatar && !avatar->GetMotionPlayer().IsPlaying()) {
-        avatar->PlayMotion(CMotionDb::Get().GetRandomMotion(SpectatorIdleList(*player), player->IsMale()), true, true);
+        const bool once = m_options.stageMatch && player->m_byMotionStyle == kNoPresetOutfit;
+        const int list = once ? MotionList::kStand : SpectatorIdleList(*player);
+        avatar->PlayMotion(CMotionDb::Get().GetRandomMotion(list, player->IsMale()), !once, true);
     }
     if (actor->m_bOwn) {
         m_vView = SpectatorView::ClampViewPosition(SpectatorPosition(place));
         ApplyViewPosition(m_vView);
     }
+}
+
+void CRoomCast::UpdateIdleMotions() {
+    for (size_t seat = 0; seat < kSeatCount; ++seat) {
+        const CPlayerInfo* player = CRoomData::Get().GetPlayer(seat);
+        CSceneActor* actor = GetActor(seat);
+        CAvatar* avatar = actor ? actor->GetAvatar() : nullptr;
+        if (player && avatar && !avatar->GetMotionPlayer().IsPlaying()) PlayIdleMotion(seat, *avatar, *player);
+    }
+}
+
+void CRoomCast::PlayIdleMotion(size_t seat, CAvatar& avatar, const CPlayerInfo& player) {
+    // The stage match's mascot stands in the mascot's own motions, and in none while they are not loaded.
+    const bool mascot = m_options.stageMatch && seat == 0;
+    MotionPtr motion = mascot ? CMotionDb::Get().GetRandomMascotIdleMotion()
+                              : CMotionDb::Get().GetRandomMotion(SeatIdleList(player), player.IsMale());
+    if (motion) avatar.PlayMotion(std::move(motion), false, true);
 }
 
 CSceneActor* CRoomCast::GetOwnActor() const {
@@ -389,6 +440,7 @@ void CRoomCast::Update() {
     UpdateActors();
     SortDrawOrder();
     ProcessActorClicks();
+    UpdateIdleMotions();
 }
 
 void CRoomCast::ProcessActorClicks() {
@@ -462,13 +514,14 @@ void CRoomCast::UpdateActors() {
         if (slot < kSeatCount) {
             actor->UpdateMovement();
             actor->Update();
-            actor->UpdateMotions();
+            // The mascot's motions end as they are: its idle motions follow them.
+            if (!(m_options.stageMatch && slot == 0)) actor->UpdateMotions();
             actor->UpdatePetExpression();
         } else {
             const Vec2 head = actor->GetHeadScreenPosition();
             m_overheads[slot].anchor.SetPosition(head.x, head.y);
         }
-        if (m_bFigureTrails) UpdateTrails(*actor, m_players[slot]);
+        if (m_options.figureTrails) UpdateTrails(*actor, m_players[slot]);
         const bool near = actor->GetPosition().z - eye.z < kNearestDrawn;
         if (CAvatar* avatar = actor->GetAvatar()) avatar->m_bVisible = !near;
         if (slot < kSeatCount) m_bubbles[slot].SetVisible(!near);

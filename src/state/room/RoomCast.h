@@ -39,6 +39,20 @@ size_t EmblemFrameOf(bool member, int16_t emblem, size_t frames);
 /// The frame of the plant tips that badge 0 to 3 of a head shows, nothing while its tip is not set.
 std::optional<size_t> PlantTipFrameOf(size_t badge, const PlantTips& tips);
 
+/// What the rooms' casts differ in.
+struct CastOptions {
+    /// As in the match rooms, each head shows the family's emblem and four badges of the plant tips too.
+    bool headMarks = false;
+    /// As in the game room, every figure's trails, timed action effect and cloud sparkles are stepped each frame.
+    bool figureTrails = false;
+    /// The stage match: its first seat holds the mascot, which idles in the mascot's own motions, and its figures
+    /// stand and take their switches a little differently.
+    bool stageMatch = false;
+};
+
+/// Why a figure is dressed again: its player's dress has changed, or the server asks for it with a new look.
+enum class RedressCause { Outfit, Look };
+
 /// Everyone in a waiting room as a figure on the room's stage: the models, the name, level and title over each head,
 /// the speech bubbles of the seats, and the own figure's walks, which the server passes on to the others. A
 /// spectator's arrow keys move the view instead. Main thread.
@@ -47,18 +61,15 @@ public:
     explicit CRoomCast(CUiScope& screen) : CUiComponent(screen) {}
     ~CRoomCast() override;
 
-    /// Builds the stage, the camera, the light and the overhead windows, then the figures of every place. With
-    /// `headMarks`, as in the match rooms, each head shows the family's emblem and four badges of the plant tips too.
-    /// With `figureTrails`, as in the game room, every figure's trails, timed action effect and cloud sparkles are
-    /// stepped each frame.
-    void Build(bool headMarks, bool figureTrails);
+    /// Builds the stage, the camera, the light and the overhead windows, then the figures of every place.
+    void Build(const CastOptions& options);
     /// Builds the figures of the places that have a player and none yet; places the seats' players where they stand.
     void BuildActors();
     /// For a player who has entered or moved.
     void Rebuild(size_t place);
-    /// For a player dressed anew: the figure stays, and with it its place and the motion that it plays. A place
-    /// without a figure of that player yet is built.
-    void Redress(size_t place);
+    /// Dresses an existing figure anew from its player's record; the figure stays, and with it its place and the
+    /// motion that it plays. A place without a figure of that player has nothing to dress.
+    void Redress(size_t place, RedressCause cause);
     void Remove(size_t place);
     /// The camera again, as it is when the screen opens; for a player who moves between a seat and the spectators.
     void ResetCamera();
@@ -98,6 +109,9 @@ private:
     void ShowOverhead(size_t place);
     void ShowHeadMarks(Overhead& head, const CPlayerInfo& player) const;
     void Place(size_t place);
+    /// A seat's figure whose motion has ended stands in a new one, once.
+    void UpdateIdleMotions();
+    void PlayIdleMotion(size_t seat, CAvatar& avatar, const CPlayerInfo& player);
     void UpdateActors();
     void UpdateTrails(CSceneActor& actor, const CPlayerInfo* player);
     void UpdateKeys();
@@ -150,5 +164,5 @@ private:
     uint8_t m_nViewDir = 0;
     uint32_t m_nViewTime = 0;
     Vec3 m_vView = SpectatorView::kStart;
-    bool m_bFigureTrails = false;
+    CastOptions m_options;
 };

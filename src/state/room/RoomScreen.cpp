@@ -61,7 +61,8 @@ void CRoomScreen::Initialize() {
     if (removed || (backFromGame && !room.m_bStillInRoom)) return LeaveToLobby();
     CQelUIMgr::Get().CloseMessageBox();
     CSceneMgr::Get().Clear();
-    m_cast.Build(m_variant.headMarks, m_variant.figureTrails);
+    m_cast.Build(
+        {.headMarks = m_variant.headMarks, .figureTrails = m_variant.figureTrails, .stageMatch = m_variant.mascotSeat});
     BindShared();
     BindSeats();
     BindPanel();

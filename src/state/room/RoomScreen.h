@@ -24,7 +24,8 @@ struct RoomVariant {
     /// Sent out of a room whose layout lacks one of its doors, the room leaves at once, and in silence unless this is
     /// set.
     bool leaveSoundWithoutDoors = true;
-    /// The stage match's first seat holds its mascot, which shows the master's mark.
+    /// The stage match's first seat holds its mascot, which shows the master's mark and idles in its own motions; the
+    /// stage match's figures also stand and take their switches as its room has them.
     bool mascotSeat = false;
     /// The match rooms' heads show the family's emblem and the plant tips too.
     bool headMarks = false;
@@ -131,7 +132,9 @@ private:
     void OnPlayerMoved(const PlaceChange& change);
     void OnSong(const SongNotice& notice);
     void OnOutfitChanged(const OutfitNotice& notice);
-    void OnRedressBC(size_t place);
+    void OnRedressBC(const RedressNotice& notice);
+    /// The figure, and the seat's portrait, in what the record now says.
+    void Redress(size_t place, RedressCause cause);
     void OnStartAck(const StartGameAck& ack);
     void OnTitle(size_t place, uint8_t title, bool own);
     void AnnounceArrival(size_t place);

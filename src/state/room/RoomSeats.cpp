@@ -199,7 +199,7 @@ void CRoomScreen::ListenForPlaces() {
     OnMessage<ReadyNotice>([this] { RefreshSeats(); });
     OnMessage(this, &CRoomScreen::OnSong);
     OnMessage(this, &CRoomScreen::OnOutfitChanged);
-    OnMessage<RedressNotice>([this](const RedressNotice& notice) { OnRedressBC(notice.place); });
+    OnMessage(this, &CRoomScreen::OnRedressBC);
     OnMessage<SceneNotice>([this] { ShowRoomSettings(); });
     OnMessage<RoomModeNotice>([this] { ShowRoomSettings(); });
 }
@@ -257,17 +257,25 @@ void CRoomScreen::OnPlayerMoved(const PlaceChange& change) {
 void CRoomScreen::OnOutfitChanged(const OutfitNotice& notice) {
     CPlayerInfo* player = CRoomData::Get().GetPlayer(notice.place);
     if (!player) return;
+    player->m_byBeforeTeam = notice.beforeTeam;
     player->m_byBodySize = notice.bodySize;
+    player->m_anOutfitValue = {notice.firstOutfit, notice.secondOutfit, notice.thirdOutfit};
     player->m_nPhotoSticker = notice.photoSticker;
     player->SetWornItems(notice.items);
     player->FillDefaultAvatar();
-    // A figure in a preset outfit keeps it.
-    if (!player->HasMotionStyle()) OnRedressBC(notice.place);
+    // A figure in a preset outfit keeps it; so does one whose style only builds it from the record.
+    if (player->m_byMotionStyle == kNoPresetOutfit) Redress(notice.place, RedressCause::Outfit);
 }
 
-void CRoomScreen::OnRedressBC(size_t place) {
-    if (!CRoomData::Get().GetPlayer(place)) return;
-    m_cast.Redress(place);
+void CRoomScreen::OnRedressBC(const RedressNotice& notice) {
+    CPlayerInfo* player = CRoomData::Get().GetPlayer(notice.place);
+    if (!player) return;
+    player->m_nLook = notice.look;
+    Redress(notice.place, RedressCause::Look);
+}
+
+void CRoomScreen::Redress(size_t place, RedressCause cause) {
+    m_cast.Redress(place, cause);
     if (place < kSeatCount) m_portraits[place] = nullptr;
     ShowPortraits();
 }
