@@ -306,3 +306,45 @@ TEST_F(AvatarTest, DraggingTurnsWithinLimits) {
     EXPECT_FLOAT_EQ(view.GetOrbit().yaw, 20);
     EXPECT_EQ(view.GetOrbit().pitch, 15);
 }
+
+// What the hands hold stands whole in the item views that show it: the harvest's and the award exchange's. A view shows
+// 128 units across whatever its size, and the hands' placement frames a small space around them, so a long wand or fan
+// ran out of the top. The border of each view is left as it was, for either gender's figure.
+TEST_F(AvatarTest, HeldItemsStandWholeInTheItemViews) {
+    std::vector<int32_t> held;
+    for (const std::span<const SampleGarment> table :
+         {std::span<const SampleGarment>(kSampleGarments), std::span<const SampleGarment>(kSampleGivenGarments)}) {
+        for (const SampleGarment& garment : table) {
+            const bool bare = garment.code == kSampleMaleOutfits[0][PartSlot::kHands] ||
+                              garment.code == kSampleFemaleOutfits[0][PartSlot::kHands];
+            if (garment.slot == PartSlot::kHands && !bare) held.push_back(garment.code);
+        }
+    }
+    ASSERT_GT(held.size(), 12u);
+    constexpr int kBorder = 3;
+    // The harvest's and the exchange's.
+    for (const Vec2 size : {Vec2{100, 100}, Vec2{100, 122}}) {
+        for (const bool male : {true, false}) {
+            m_pScreen->RemoveAllChildren();
+            std::vector<std::pair<Ctl2D::CCtlAvtShow*, Rect>> views;
+            for (size_t i = 0; i < held.size(); ++i) {
+                const int x = 10 + 112 * static_cast<int>(i % 7), y = 10 + 140 * static_cast<int>(i / 7);
+                const Rect rect{x, y, x + static_cast<int>(size.x), y + static_cast<int>(size.y)};
+                views.emplace_back(Ctl2D::CreateChild<Ctl2D::CCtlAvtShow>(*m_pScreen, "", rect), rect);
+            }
+            const Image before = Client().Capture();
+            for (size_t i = 0; i < held.size(); ++i) views[i].first->ShowItem(held[i], male);
+            Client().Wait(300);
+            const Image after = Client().Capture();
+            for (size_t i = 0; i < held.size(); ++i) {
+                const Rect& r = views[i].second;
+                const Rect inner{r.left + kBorder, r.top + kBorder, r.right - kBorder, r.bottom - kBorder};
+                const int changed = CountChanges(before, after, r), inside = CountChanges(before, after, inner);
+                EXPECT_GT(inside, 300) << held[i] << (male ? " on a man" : " on a woman");
+                EXPECT_EQ(changed, inside)
+                    << held[i] << (male ? " on a man" : " on a woman") << " in a view of height " << r.Height();
+            }
+            if (size.y == 100) Shot(male ? "avatar-held-men" : "avatar-held-women");
+        }
+    }
+}

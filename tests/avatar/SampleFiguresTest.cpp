@@ -6,6 +6,7 @@
 #include "data/house/PlantTables.h"
 #include "data/item/TaskItemTable.h"
 #include "platform/Image.h"
+#include "sample/figures/Garments.h"
 #include "sample/figures/Wardrobe.h"
 #include "sample/music/Catalogue.h"
 #include "support/SampleContent.h"
@@ -220,6 +221,69 @@ TEST_F(SampleFigures, AGivenItemIsOfTheColourThatItsNameSays) {
         ++checked;
     }
     EXPECT_GE(checked, 6);
+}
+
+/// How many times the outline of the hair's lower part, seen from any side, turns between widening and narrowing on
+/// the way down: ringlets wind, a straight fall does not.
+int OutlineTurns(const Shape& hair) {
+    constexpr float kBelow = 53, kBand = 0.4f;
+    std::map<int, float> widest;
+    for (const Shape::Vertex& v : hair.vertices) {
+        if (v.position.y >= kBelow) continue;
+        float& width = widest[static_cast<int>((kBelow - v.position.y) / kBand)];
+        width = std::max(width, std::hypot(v.position.x, v.position.z - 0.1f));
+    }
+    int turns = 0, direction = 0;
+    for (auto band = widest.begin(); band != widest.end() && std::next(band) != widest.end(); ++band) {
+        const float change = std::next(band)->second - band->second;
+        if (std::abs(change) < 0.1f) continue;
+        const int now = change > 0 ? 1 : -1;
+        turns += direction != 0 && now != direction;
+        direction = now;
+    }
+    return turns;
+}
+
+// A hair is what its name says: curly (卷) winds, long (长) falls past the shoulders, short (短) ends above the jaw,
+// and a ponytail (马尾) stands out from the head. The awards that wear a sold hair's model are checked by that model.
+TEST_F(SampleFigures, EveryHairIsWhatItsNameSays) {
+    CDressTables tables;
+    ASSERT_TRUE(tables.Load());
+    std::vector<std::pair<int32_t, std::string_view>> hairs;
+    for (const auto& table :
+         {std::span<const SampleGarment>(kSampleGarments), std::span<const SampleGarment>(kSampleGivenGarments)}) {
+        for (const SampleGarment& garment : table) hairs.emplace_back(garment.code, garment.name);
+    }
+    for (const auto& [code, name] : GivenItems()) hairs.emplace_back(code, name);
+    for (const SampleStarCostume& costume : kSampleStarCostumes) {
+        if (costume.type == 0) hairs.emplace_back(costume.garment, costume.name);
+    }
+    int checked = 0;
+    for (const auto& [code, name] : hairs) {
+        const DressRecord* record = tables.dress.Find(code);
+        if (!record || !record->model.ends_with("_hair.msh")) continue;
+        const int32_t model = std::stoi(record->model.substr(0, 6));
+        const Shape hair = MakeHair(model).pieces.front().first;
+        float lowest = 100, farthest = 0;
+        for (const Shape::Vertex& v : hair.vertices) {
+            lowest = std::min(lowest, v.position.y);
+            farthest = std::max(farthest, std::hypot(v.position.x, v.position.z - 0.1f));
+        }
+        const int turns = OutlineTurns(hair);
+        const std::string what = Gbk::ToUtf8(name) + " on " + record->model;
+        EXPECT_EQ(Gbk::Contains(name, "卷"), turns >= 4) << what << " turns " << turns;
+        if (Gbk::Contains(name, "长")) {
+            EXPECT_LT(lowest, 46) << what;
+        }
+        if (Gbk::Contains(name, "短")) {
+            EXPECT_GT(lowest, 50) << what;
+        }
+        if (Gbk::Contains(name, "马尾")) {
+            EXPECT_GT(farthest, 8.5f) << what;
+        }
+        ++checked;
+    }
+    EXPECT_GE(checked, 20);
 }
 
 // The pictures are for a person to judge; the test itself only sees that every model loads.

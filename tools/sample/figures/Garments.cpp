@@ -290,6 +290,17 @@ Shape InLeftHand(const Shape& hanging) {
     return hanging.BoundTo(Of(kHand, 1)).Transformed(Matrix::RotationZ(kArmSpread)).Moved(kShoulder);
 }
 
+/// What the fist holds is drawn at full size here and then shrunk about the fist and slid back through it, so that a
+/// long handle stands out behind the hand: item views frame a small space around the hands, and a wand's heart or a
+/// fan's disc held at the end of its full length stood outside it.
+constexpr float kHeldScale = 0.75f, kHeldSlide = 0.5f;
+
+/// Bound to the left hand, held in its fist.
+Shape InLeftFist(const Shape& hanging) {
+    return InLeftHand(
+        hanging.Moved({0, -kFist, 0}).Scaled({kHeldScale, kHeldScale, kHeldScale}).Moved({0, kFist, kHeldSlide}));
+}
+
 /// A stick through the fist that points forward, from `from` to `to` in z.
 Shape Grip(float from, float to, float radius) {
     return Shape::Cylinder(radius, radius, from - to, 6)
@@ -311,11 +322,11 @@ FigurePart MakeHandProp(const HandProp& prop, bool male) {
         CCanvas cow = Swatch(32, kWhite, 0xFFE8E8EC);
         for (const Dot dot : {Dot{20, 30, 12}, {64, 22, 10}, {44, 70, 14}, {84, 64, 9}})
             cow.Circle(dot.x, dot.y, dot.r).Fill(0xFF24202A);
-        part.Add(InLeftHand(Grip(1.5f, -3.5f, 0.4f)), Swatch(8, 0xFFFFD040, 0xFFE0A020));
+        part.Add(InLeftFist(Grip(1.5f, -3.5f, 0.4f)), Swatch(8, 0xFFFFD040, 0xFFE0A020));
         const Shape head = Shape::Cylinder(1.8f, 1.8f, 5.5f, 10).Transformed(Matrix::RotationZ(kPi / 2));
-        part.Add(InLeftHand(head.Moved({0, kFist, -5.2f})), cow);
+        part.Add(InLeftFist(head.Moved({0, kFist, -5.2f})), cow);
         for (const float side : kSides)
-            part.Add(InLeftHand(Blob({side * 2.8f, kFist, -5.2f}, {0.5f, 1.8f, 1.8f})), tint);
+            part.Add(InLeftFist(Blob({side * 2.8f, kFist, -5.2f}, {0.5f, 1.8f, 1.8f})), tint);
         break;
     }
     case Held::Fan: {
@@ -323,8 +334,8 @@ FigurePart MakeHandProp(const HandProp& prop, bool male) {
         CCanvas fan = Swatch(32, Lighter(prop.color, 0.3), prop.color);
         for (const Dot dot : {Dot{30, 36, 9}, {68, 28, 7}, {52, 66, 10}, {80, 70, 6}})
             fan.Circle(dot.x, dot.y, dot.r).Fill(kWhite).Circle(dot.x, dot.y, dot.r / 3).Fill(0xFFFF5C8C);
-        part.Add(InLeftHand(Grip(1, -3, 0.3f)), Swatch(8, 0xFF8A5030, 0xFF6A3820));
-        part.Add(InLeftHand(Blob({0, kFist + 1.5f, -5.6f}, {0.25f, 3.2f, 3.2f}, 10)), fan);
+        part.Add(InLeftFist(Grip(1, -3, 0.3f)), Swatch(8, 0xFF8A5030, 0xFF6A3820));
+        part.Add(InLeftFist(Blob({0, kFist + 1.5f, -5.6f}, {0.25f, 3.2f, 3.2f}, 10)), fan);
         break;
     }
     case Held::Bouquet: {
@@ -335,17 +346,18 @@ FigurePart MakeHandProp(const HandProp& prop, bool male) {
             roses += Blob({1.3f * std::cos(angle), kFist + 1.3f * std::sin(angle), -4.6f}, {1.2f, 1.2f, 1.1f}, 6);
         }
         roses += Blob({0, kFist, -5.2f}, {1.2f, 1.2f, 1.1f}, 6);
-        part.Add(InLeftHand(roses), tint);
+        part.Add(InLeftFist(roses), tint);
         const Shape paper = Shape::Cylinder(0.5f, 2.2f, 4, 8).Transformed(Matrix::RotationX(kPi / 2));
-        part.Add(InLeftHand(paper.Moved({0, kFist, -1.8f})), Swatch(8, 0xFF70D890, 0xFF3FA860));
+        part.Add(InLeftFist(paper.Moved({0, kFist, -1.8f})), Swatch(8, 0xFF70D890, 0xFF3FA860));
         break;
     }
     case Held::Wand: {
-        // A heart at the end of a stick, its point towards the hand.
-        Shape heart = Blob({0, kFist - 0.7f, -6.5f}, {0.9f, 0.9f, 0.5f}, 6);
-        for (const float side : kSides) heart += Blob({side * 0.9f, kFist + 0.9f, -6.5f}, {1.2f, 1.2f, 0.5f}, 6);
-        part.Add(InLeftHand(heart), tint);
-        part.Add(InLeftHand(Grip(1, -5.5f, 0.3f)), Swatch(8, 0xFFFFE080, 0xFFD09820));
+        // A heart at the end of a stick, flat along it and its point towards the hand, so that it shows its face to
+        // whoever the hand offers it to.
+        Shape heart = Blob({0, kFist, -5.8f}, {0.5f, 0.9f, 0.9f}, 6);
+        for (const float side : kSides) heart += Blob({0, kFist + side * 0.9f, -7.4f}, {0.5f, 1.2f, 1.2f}, 6);
+        part.Add(InLeftFist(heart), tint);
+        part.Add(InLeftFist(Grip(1, -5.5f, 0.3f)), Swatch(8, 0xFFFFE080, 0xFFD09820));
         break;
     }
     }

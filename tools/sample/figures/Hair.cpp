@@ -4,7 +4,7 @@
 
 namespace {
 
-enum class Extra { None, Spikes, Sweep, LowTail, TwinTails, Ponytail, Brim, RoundEars, Chick };
+enum class Extra { None, Spikes, Sweep, LowTail, TwinTails, Ponytail, Brim, RoundEars, Chick, Curls };
 
 /// Hats are worn for hair: a shell that ends above the ears, with a brim, ears or a chick's face.
 constexpr bool IsHat(Extra extra) {
@@ -16,6 +16,7 @@ constexpr struct HairStyle {
     Color color;
     float sideEnd, backEnd;  ///< Heights.
     Extra extra;
+    float curlEnd = 0;  ///< Where the ringlets of curly hair end.
 } kStyles[] = {
     {900002, 0xFF6A4630, 55.2f, 53, Extra::Sweep},
     {30101, 0xFFE85A2A, 55.5f, 53, Extra::Spikes},
@@ -24,14 +25,14 @@ constexpr struct HairStyle {
     {900008, 0xFF8A5236, 50.8f, 50.6f, Extra::None},
     {31101, 0xFFFF86B8, 51.5f, 52.5f, Extra::TwinTails},
     {31102, 0xFFF6C850, 51.5f, 53, Extra::Ponytail},
-    {31103, 0xFF8458CC, 49.5f, 42, Extra::None},
+    {31103, 0xFF8458CC, 51, 50, Extra::Curls, 42},
     // The hair of the full heads.
     {29201, 0xFF30D0A0, 55.5f, 53, Extra::Spikes},
     {29202, 0xFFFF5070, 51.5f, 52.5f, Extra::TwinTails},
     // The awards', each as its name says.
     {14046, 0xFF8C1C3C, 49.5f, 42, Extra::None},
     {15615, 0xFFF4CC38, 53.5f, 52, Extra::Sweep},
-    {14068, 0xFFC8785C, 50, 43, Extra::None},
+    {14068, 0xFFC8785C, 52, 51, Extra::Curls, 45},
     {15524, 0xFF3C2A24, 57, 56, Extra::Brim},
     {15433, 0xFF8C8C94, 57, 56, Extra::RoundEars},
     {15434, 0xFF8C8C94, 57, 56, Extra::RoundEars},
@@ -66,9 +67,39 @@ Shape Crown(const HairStyle& style) {
         .Mapped({0, 0.02f}, {1, 0.98f});
 }
 
-Shape Extras(Extra extra) {
+/// A lock that winds down from `top` to `end` around a line that hangs from it, thinning as it goes.
+Shape Ringlet(const Vec3& top, float end, float radius) {
+    constexpr int kTurns = 3, kRows = 8 * kTurns;
+    constexpr float kSwing = 0.55f;
+    return Wrap(6, kRows,
+                [&](Vec2 uv) {
+                    const float along = uv.y, angle = 2 * kPi * kTurns * along;
+                    const Vec3 centre =
+                        top + Vec3{std::cos(angle) * kSwing, (end - top.y) * along, std::sin(angle) * kSwing};
+                    const float thickness = radius * Lerp(1.0f, 0.55f, along);
+                    return centre + Vec3{std::cos(2 * kPi * uv.x), 0, std::sin(2 * kPi * uv.x)} * thickness;
+                })
+        .Mapped({0, 0.05f}, {1, 0.95f});
+}
+
+/// Ringlets round the sides and the back, longest at the back; the face stays clear.
+Shape Curls(const HairStyle& style) {
+    constexpr int kLocks = 11;
+    constexpr float kAround = 5.9f, kTop = 55;
     Shape shape;
-    switch (extra) {
+    for (int i = 0; i < kLocks; ++i) {
+        // 0 is the back of the head; the locks reach a little past the ears on either side.
+        const float turn = 2 * kPi * Lerp(-0.33f, 0.33f, static_cast<float>(i) / (kLocks - 1));
+        const float backness = std::cos(turn) * 0.5f + 0.5f;
+        const Vec3 top{-std::sin(turn) * kAround, kTop, 0.1f + std::cos(turn) * kAround};
+        shape += Ringlet(top, Lerp(style.sideEnd - 2, style.curlEnd, backness), 1.15f);
+    }
+    return shape;
+}
+
+Shape Extras(const HairStyle& style) {
+    Shape shape;
+    switch (style.extra) {
     case Extra::Spikes:
         for (int i = 0; i < 9; ++i) {
             const float angle = 2.4f * static_cast<float>(i);
@@ -87,6 +118,7 @@ Shape Extras(Extra extra) {
     case Extra::Brim: return Blob({0, 59.2f, -6.8f}, {5.6f, 0.5f, 4.2f});
     case Extra::RoundEars: return WithTwin(Blob({4, 63.6f, 0.6f}, {1.9f, 1.9f, 0.9f}));
     case Extra::Chick: return Tuft({0, 63.8f, 0}, {0, 66, -1}, {0, 66.5f, 1.5f}, 1, 3, 4);
+    case Extra::Curls: return Curls(style);
     default: return Tuft({0, 63.4f, -1}, {0, 67, -1}, {2.5f, 65.5f, -2.5f}, 0.45f, 3, 3);
     }
 }
@@ -123,7 +155,7 @@ CCanvas PaintHat(const HairStyle& style) {
 FigurePart MakeHair(int32_t code) {
     const HairStyle& style = *std::ranges::find(kStyles, code, &HairStyle::code);
     Shape hair = Crown(style);
-    hair += Extras(style.extra);
+    hair += Extras(style);
     // Long ends lie on the back.
     FigurePart part;
     part.Add(SkinnedByHeight(hair, Rig::kHead, {{45, 7, Rig::kChest}}),
