@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <regex>
+#include <sstream>
 
 #include "base/Gbk.h"
 #include "sample/theme/Looks.h"
@@ -102,6 +105,26 @@ TEST(SampleThings, AnInnerSizeKeepsTheLookInTheMiddleOfItsPicture) {
     EXPECT_TRUE(Measure(inner.front()).edgeClear);
     EXPECT_LT(Measure(inner.front()).inside, 0.3);
     EXPECT_GT(Measure(whole.front()).inside, 0.6);
+}
+
+// A picture of an item is drawn as the thing, never as its item code: a prize that reads "1000100" tells the player
+// nothing. Every list of the sample is held to it.
+TEST(SampleThings, NoPictureOfAnItemReadsItsItemCode) {
+    const std::regex code("[0-9]{6,}");
+    int items = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(SourceDir() / "sample")) {
+        if (entry.path().filename() != "pictures.txt") continue;
+        std::ostringstream text;
+        text << std::ifstream(entry.path()).rdbuf();
+        for (const ListedPicture& picture : ReadPictureList(text.str())) {
+            std::smatch found;
+            if (!std::regex_search(picture.name, found, code)) continue;
+            ++items;
+            EXPECT_EQ(picture.look.caption.find(found.str()), std::string::npos)
+                << entry.path() << ": " << picture.name << " reads \"" << picture.look.caption << '"';
+        }
+    }
+    EXPECT_GT(items, 40);
 }
 
 }  // namespace

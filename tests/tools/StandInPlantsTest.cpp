@@ -292,6 +292,43 @@ TEST_F(StandInLoveGarden, AnEmptyPotIsSownAndTheResidentsHearOfItsPlant) {
     EXPECT_EQ(Ask<PlantSowReply>(PlantSeed{.kind = 17, .payment = PlantPayment::kGCoins}).result, 0);
 }
 
+// Either resident cares for a love-house plant alone too, as the care dialog's own button asks, and both hear of it.
+TEST_F(StandInLoveGarden, APlantIsCaredForAloneAndTheResidentsHearOfItsGrowth) {
+    const PlantSeed seed{.kind = 17, .pot = 3, .payment = PlantPayment::kGCoins, .house = PlantHouse::Love};
+    ASSERT_EQ(Find<PlantSowReply>(Exchange(seed, PlantUpdateNotice::kId)).result, 0);
+    const auto care = [](uint8_t pot, uint8_t code) {
+        return PlantCare{.pot = pot, .care = code, .house = PlantHouse::Love, .carer = "leo", .wideMachines = true};
+    };
+    const int32_t ripeAt = PlantGrowthPointsOf(17, 0);
+    ASSERT_GE(ripeAt, 10);
+    const auto answers = Exchange(care(3, PlantCareCode::kWater), PlantUpdateNotice::kId);
+    const PlantCareReply watered = Find<PlantCareReply>(answers);
+    ASSERT_EQ(watered.result, 0);
+    EXPECT_EQ(watered.pot, 3);
+    EXPECT_EQ(watered.care, PlantCareCode::kWater);
+    // A fifth of the ripe points, and the answer tells the points after the care, in the love house's form.
+    EXPECT_EQ(watered.gained, ripeAt / 5);
+    EXPECT_EQ(watered.growth, ripeAt / 5);
+    EXPECT_FALSE(watered.carer.has_value());
+    const PlantUpdateNotice grown = Find<PlantUpdateNotice>(answers);
+    EXPECT_EQ(grown.pot, 3);
+    EXPECT_EQ(grown.growth, ripeAt / 5);
+    EXPECT_EQ(Ask<PlantInfoReply>(PlantInfoRequest{PlantHouse::Love}).entries[2].plant.growth, ripeAt / 5);
+    // The own house's plant is another: the love house's care leaves it alone.
+    EXPECT_TRUE(Info().entries.empty());
+
+    // Watered already, ripe, an empty pot and one that is not there: each refused as the dialog's texts say.
+    const struct {
+        uint8_t pot, care;
+        int32_t result;
+    } refused[] = {{3, PlantCareCode::kWater, -8},
+                   {2, PlantCareCode::kWater, -6},
+                   {4, PlantCareCode::kWater, -3},
+                   {7, PlantCareCode::kWater, -3}};
+    for (const auto& [pot, code, result] : refused)
+        EXPECT_EQ(Ask<PlantCareReply>(care(pot, code)).result, result) << int{pot};
+}
+
 class StandInLonePlants : public StandInPlants {
 protected:
     StandInLonePlants() : StandInPlants("single-ann") {}

@@ -61,6 +61,23 @@ void Ticket(S& s, const std::string& mark) {
     s.Symbol(mark, {18, 32, 44, 36});
 }
 
+/// A piece of a picture puzzle: a square with a knob at its top and right, a socket at its left, and its mark.
+void Jigsaw(S& s, const std::string& mark) {
+    cairo_t* const c = s.Cairo();
+    cairo_new_path(c);
+    cairo_move_to(c, 18, 26);
+    cairo_arc(c, 50, 19, 10, kPi * 0.75, kPi * 0.25);
+    cairo_line_to(c, 80, 26);
+    cairo_arc(c, 86, 55, 9, -kPi * 0.75, kPi * 0.75);
+    cairo_line_to(c, 80, 88);
+    cairo_line_to(c, 18, 88);
+    cairo_arc_negative(c, 14, 57, 10, kPi / 3, -kPi / 3);
+    cairo_close_path(c);
+    s.Body();
+    s.Rect(24, 32, 24, 8, 4).Flat(0x48FFFFFF);
+    s.Symbol(mark, {26, 42, 48, 40});
+}
+
 void Radar(S& s, const std::string&) {
     s.Polygon({{40, 80}, {60, 80}, {66, 92}, {34, 92}}).Body(kMetal);
     s.Circle(50, 44, 36).Body(Darker(s.Tint(), 0.55));
@@ -565,6 +582,7 @@ constexpr ThingKind kThings[] = {
     {"pencil", Pencil},
     {"card", Card, true},
     {"ticket", Ticket, true},
+    {"jigsaw", Jigsaw, true},
     {"radar", Radar},
     {"banner", Banner, true},
     {"letter", Letter, true},

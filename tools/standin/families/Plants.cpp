@@ -15,8 +15,8 @@
 // with each care (see PlantGrowth) until it is ripe; a harvest leaves a sprout that grows again. Friends water it or
 // pick its fruit, and the owner's grow log tells of them. The computer players' plants wait to be watered and picked.
 // The love house's six pots are its own (CLoveHouses): either resident sows the empty ones and harvests the ripe ones,
-// and they are cared for together, by the flower game. What a harvest gives comes by mail where its dialog says so: to
-// the harvester, and from the love house to both residents.
+// and cares for them alone or both together, by the flower game. What a harvest gives comes by mail where its dialog
+// says so: to the harvester, and from the love house to both residents.
 namespace {
 
 using PlantGrowth::GainOf, PlantGrowth::kRipe, PlantGrowth::kSeedling;
@@ -304,46 +304,72 @@ void WaterFriend(CSession& session, const PlantCare& request) {
     session.Send(reply);
 }
 
-void CareFor(CSession& session, const PlantCare& request) {
-    StandInPlayer& own = PlayerOf(session);
-    if (request.carer != own.Name()) return WaterFriend(session, request);
-    Garden& garden = OwnGarden(session);
-    PlantSlot& plant = garden.plant;
-    if (request.pot != kPot || plant.kind == 0) return session.Send(PlantCareReply{Care::kBadPlant});
-    if (plant.stage >= kRipe) return session.Send(PlantCareReply{Care::kRipe});
+/// A care that the player gives alone: what it refuses, or the share of the ripe points that it grows the plant by (0
+/// for the games, whose points come with their result). The same for the own house's plant and for the love house's.
+struct CareTaken {
+    int32_t result = 0;
+    int32_t share = 0;
+};
 
+CareTaken TakeCare(PlantSlot& plant, uint8_t care, PlayerSheet& sheet) {
+    if (plant.stage >= kRipe) return {Care::kRipe};
     const auto needs = [&](size_t condition) { return plant.conditions[condition] != 0; };
-    // The answer tells the points after the care, from which the result dialog counts those still wanted; the plant
-    // then grows by them.
-    const auto growBy = [&](int32_t share) {
-        const int32_t gain = GainOf(plant.kind, kOwnStyle, share);
-        PlantCareReply reply = CareReply(garden, request.care, gain, own.Name());
-        reply.growth = GrowthAfter(plant, kOwnStyle, gain);
-        session.Send(reply);
-        Grow(session, garden, gain);
-    };
-    switch (request.care) {
+    switch (care) {
     case PlantCareCode::kWater:
-        if (!needs(Condition::kWater)) return session.Send(PlantCareReply{Care::kEnoughWater});
+        if (!needs(Condition::kWater)) return {Care::kEnoughWater};
         plant.conditions[Condition::kWater] = 0;
-        // One watering makes the soil as wet as the plant wants it, so that a flower takes its other cares now.
-        garden.wetness = PlantWetnessNeed(plant.kind);
-        return growBy(PlantGrowth::kWaterShare);
+        return {.share = PlantGrowth::kWaterShare};
     case PlantCareCode::kFertilise:
-        if (!needs(Condition::kFertiliser)) return session.Send(PlantCareReply{Care::kDoneToday});
-        if (own.sheet.m_nGCoin < kFertiliserPrice) return session.Send(PlantCareReply{Care::kTooPoor});
-        own.sheet.m_nGCoin -= kFertiliserPrice;
+        if (!needs(Condition::kFertiliser)) return {Care::kDoneToday};
+        if (sheet.m_nGCoin < kFertiliserPrice) return {Care::kTooPoor};
+        sheet.m_nGCoin -= kFertiliserPrice;
         plant.conditions[Condition::kFertiliser] = 0;
-        return growBy(PlantGrowth::kFertiliseShare);
+        return {.share = PlantGrowth::kFertiliseShare};
     case PlantCareCode::kCheerUp:
     case PlantCareCode::kKillInsects:
         // The game decides; its result comes with 13048.
-        if (!needs(request.care == PlantCareCode::kCheerUp ? Condition::kUnhappy : Condition::kInsects)) {
-            return session.Send(PlantCareReply{Care::kDoneToday});
-        }
-        return session.Send(CareReply(garden, request.care, 0, own.Name()));
-    default: return session.Send(PlantCareReply{Care::kBadPlant});
+        if (!needs(care == PlantCareCode::kCheerUp ? Condition::kUnhappy : Condition::kInsects))
+            return {Care::kDoneToday};
+        return {};
+    default: return {Care::kBadPlant};
     }
+}
+
+/// A love-house plant cared for by one of its residents alone; both hear of its growth.
+void LoveCareFor(CSession& session, const PlantCare& request) {
+    StandInLoveHouse* house = LoveHouseOf(session);
+    PlantSlot* plant = house ? LovePlant(*house, request.pot) : nullptr;
+    if (!plant) return session.Send(PlantCareReply{Care::kBadPlant});
+    const CareTaken taken = TakeCare(*plant, request.care, PlayerOf(session).sheet);
+    if (taken.result != 0) return session.Send(PlantCareReply{taken.result});
+    const int32_t gain = taken.share == 0 ? 0 : GainOf(plant->kind, house->style, taken.share);
+    session.Send(PlantCareReply{.result = 0,
+                                .pot = request.pot,
+                                .care = request.care,
+                                .gained = gain,
+                                .growth = GrowthAfter(*plant, house->style, gain)});
+    if (gain != 0) GrowTogether(session, *house, request.pot, gain);
+}
+
+void CareFor(CSession& session, const PlantCare& request) {
+    StandInPlayer& own = PlayerOf(session);
+    if (request.carer != own.Name()) return WaterFriend(session, request);
+    if (request.house == PlantHouse::Love) return LoveCareFor(session, request);
+    Garden& garden = OwnGarden(session);
+    PlantSlot& plant = garden.plant;
+    if (request.pot != kPot || plant.kind == 0) return session.Send(PlantCareReply{Care::kBadPlant});
+    const CareTaken taken = TakeCare(plant, request.care, own.sheet);
+    if (taken.result != 0) return session.Send(PlantCareReply{taken.result});
+    if (taken.share == 0) return session.Send(CareReply(garden, request.care, 0, own.Name()));
+    // One watering makes the soil as wet as the plant wants it, so that a flower takes its other cares now.
+    if (request.care == PlantCareCode::kWater) garden.wetness = PlantWetnessNeed(plant.kind);
+    // The answer tells the points after the care, from which the result dialog counts those still wanted; the plant
+    // then grows by them.
+    const int32_t gain = GainOf(plant.kind, kOwnStyle, taken.share);
+    PlantCareReply reply = CareReply(garden, request.care, gain, own.Name());
+    reply.growth = GrowthAfter(plant, kOwnStyle, gain);
+    session.Send(reply);
+    Grow(session, garden, gain);
 }
 
 /// Either resident's game ends the care for both: the result names the two-person care.
