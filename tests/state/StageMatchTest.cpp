@@ -106,6 +106,13 @@ protected:
         Client().ExpectSent(GameReadyReq::kId);
     }
 
+    /// The lobby's match seats the player alone, in the first seat, and the challenge begins.
+    void EnterAlone() {
+        Play("include to-selection.txt\nclick area4\nclick server0\nwait-state 4\nwait 20000\nwait-state 8\nwait 30000");
+        Play("wait-state 12");
+        ASSERT_EQ(CRoomData::Get().CountPlayers(), 1);
+    }
+
     CStateGameplayMatchStage& Screen() {
         return dynamic_cast<CStateGameplayMatchStage&>(*CStateMgr::Get().GetCurrentState());
     }
@@ -419,10 +426,8 @@ TEST_F(CStageMatchTest, APlayerWhomTheMatchSeatsFirstIsNoComputerDancer) {
 }
 
 TEST_F(CStageMatchTest, APlayerAloneOnTheStageGoesOnAfterARoundAndIsToldOfTheFall) {
-    // The lobby's match seats the player alone: nobody strikes a pose after the song, and no dialog asks for its rows.
-    Play("include to-selection.txt\nclick area4\nclick server0\nwait-state 4\nwait 20000\nwait-state 8\nwait 30000");
-    Play("wait-state 12");
-    ASSERT_EQ(CRoomData::Get().CountPlayers(), 1);
+    // Nobody strikes a pose after the song, and no dialog asks for its rows.
+    EnterAlone();
     PlayUntil([this] { return Client().IsShown("stage_continute"); });
     Client().ExpectSent(SongEndReq::kId);
     Client().Expect("the prize", [this] { return Client().IsShown("StageItemPic1"); });
@@ -445,6 +450,35 @@ TEST_F(CStageMatchTest, APlayerAloneOnTheStageGoesOnAfterARoundAndIsToldOfTheFal
         "the result", [this] { return Client().IsShown("YouLose"); }, 30'000);
     Client().ExpectExactText("rank1", "1");
     Shot("stage-match-alone-lost");
+    Client().Click("ok");
+    Client().WaitState(StateId::Web);
+}
+
+// After the last song nobody strikes a pose: the screen waits for the challenge's result and rows from the server,
+// which bring the table.
+TEST_F(CStageMatchTest, APlayerAloneOnTheStageIsGivenTheTableByTheChallengesEnd) {
+    EnterAlone();
+    for (uint8_t round = 0; round + 1u < kMatchRoundCount; ++round) {
+        SCOPED_TRACE(round);
+        PlayUntil([this] { return Client().IsShown("stage_continute"); });
+        Client().Click("stage_continute");
+        Client().ExpectSent(StageChoiceReq::kId, std::array<uint8_t, 1>{1});
+        Client().Expect("the next round", [this] { return !DialogUp() && Client().IsShown("win2"); });
+    }
+    PlayUntil([this] { return Screen().Phase() == PlayPhase::Over; });
+    Client().Wait(1000);
+    EXPECT_FALSE(DialogUp()) << "the screen opened the table itself";
+    EXPECT_FALSE(Client().WasSent(ResultRowsReq::kId));
+    Client().Expect(
+        "the result", [this] { return DialogUp(); }, 30'000);
+    Client().ExpectSent(ResultRowsReq::kId);
+    Client().Expect(
+        "the win", [this] { return Client().IsShown("YouWin"); }, 20'000);
+    Client().Expect(
+        "the table", [this] { return Client().IsShown("statictable"); }, 20'000);
+    Client().ExpectExactText("rank1", "1");
+    EXPECT_EQ(Client().TextOf("nick1"), CRoomData::Get().GetPlayerInOwnPlace()->m_szName);
+    Shot("stage-match-alone-won");
     Client().Click("ok");
     Client().WaitState(StateId::Web);
 }
