@@ -108,7 +108,8 @@ protected:
 
     /// The lobby's match seats the player alone, in the first seat, and the challenge begins.
     void EnterAlone() {
-        Play("include to-selection.txt\nclick area4\nclick server0\nwait-state 4\nwait 20000\nwait-state 8\nwait 30000");
+        Play(
+            "include to-selection.txt\nclick area4\nclick server0\nwait-state 4\nwait 20000\nwait-state 8\nwait 30000");
         Play("wait-state 12");
         ASSERT_EQ(CRoomData::Get().CountPlayers(), 1);
     }
@@ -128,6 +129,26 @@ protected:
     }
 
     bool DialogUp() { return Screen().ResultDialog() != nullptr; }
+
+    /// Through the song's first shots, the board playing itself with `dance`. The board fills the left edge up to
+    /// x 290 and the panels start at x 540; the cameras take turns, and each keeps both dancers of the stage wholly
+    /// between the two.
+    void ExpectDancersClearOfTheBoardAndPanels(bool dance, std::string_view shot = {}) {
+        Client().Expect(
+            "the song", [this] { return Screen().Phase() == PlayPhase::Playing; }, 30'000);
+        CPlayCast& cast = *Screen().Cast();
+        ASSERT_EQ(cast.Count(), 2u);
+        for (int step = 0; step < 40; ++step) {
+            Screen().Board()->Engine().SetAutoPlay(dance);
+            Client().Wait(500);
+            for (size_t i = 0; i < cast.Count(); ++i) {
+                const float x = cast.Dancer(i).GetScreenPosition().x;
+                EXPECT_GT(x, 320) << "dancer " << i << " at step " << step;
+                EXPECT_LT(x, 510) << "dancer " << i << " at step " << step;
+            }
+            if (step == 10 && !shot.empty()) Shot(shot);
+        }
+    }
 
     /// Until the client has reported the own fall.
     void ExpectKnockOut(uint32_t ms = CHarness::kPatienceMs) {
@@ -499,23 +520,22 @@ TEST_F(CStageMatchTest, TheSongsBannerStandsClearOfTheBoardAndOfTheOwnDancersNam
     }
 }
 
-TEST_F(CStageMatchTest, TheOwnDancerStandsClearOfTheBoardAndWearsNoCountOfMisses) {
+// The computer dancer leads the stage, before the own dancer and toward the panels.
+TEST_F(CStageMatchTest, BothDancersStandClearOfTheBoardAndThePanelsAndTheOwnWearsNoCountOfMisses) {
     EnterStageMatch();
-    Client().Expect(
-        "the song", [this] { return Screen().Phase() == PlayPhase::Playing; }, 30'000);
-    // Nothing is pressed. The board fills the left edge up to x 290 and the panels start at x 540; the cameras take
-    // turns, and each keeps the own dancer between the two.
+    ExpectDancersClearOfTheBoardAndPanels(false);
     CStageDancer& own = *Screen().OwnDancer();
-    for (int step = 0; step < 40; ++step) {
-        Client().Wait(500);
-        const Vec2 shown = own.GetScreenPosition();
-        EXPECT_GT(shown.x, 300) << step;
-        EXPECT_LT(shown.x, 530) << step;
-    }
     Client().Expect(
         "20 misses", [&] { return own.m_nMisses >= 20; }, 30'000);
     // The count is told to the others, and shown over no dancer.
     Client().ExpectSent(ExpressionReq::kId, std::array<uint8_t, 2>{1, 0});
     EXPECT_FALSE(Screen().Cast()->ExpressionOf(CRoomData::Get().m_byOwnSlot)->IsVisible());
     Shot("stage-match-misses");
+}
+
+// Danced well, the own dancer leads, and the computer dancer stands behind, toward the board.
+TEST_F(CStageMatchTest, TheDancerBehindALeadingOwnDancerStandsClearOfTheBoard) {
+    EnterStageMatch();
+    ExpectDancersClearOfTheBoardAndPanels(true, "stage-match-own-lead");
+    EXPECT_EQ(Screen().Cast()->GetLeadSlots()[0], CRoomData::Get().m_byOwnSlot);
 }

@@ -197,11 +197,9 @@ void EndSongWhenDone(CStandIn& server, StandInRoom& room, StandInGame& game) {
     if (game.round + 1u < kMatchRoundCount) return;
     // While the game lasts its room is open, since a room that closes ends its game.
     const uint8_t number = room.settings.roomNumber;
-    server.After(MatchRoundMs(server, room.settings.roomKind, game.round), game.resultsWait,
-                 [&server, &game, number] {
-                     if (StandInRoom* over = server.State<CStandInRooms>().Find(number))
-                         SendResults(server, *over, game);
-                 });
+    server.After(MatchRoundMs(server, room.settings.roomKind, game.round), game.resultsWait, [&server, &game, number] {
+        if (StandInRoom* over = server.State<CStandInRooms>().Find(number)) SendResults(server, *over, game);
+    });
 }
 
 Bytes KeyFile(CStandIn& server, int32_t song, KeyBlockOf what, ChartFamily family = ChartFamily::Normal) {
