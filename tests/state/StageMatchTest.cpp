@@ -106,6 +106,14 @@ protected:
         Client().ExpectSent(GameReadyReq::kId);
     }
 
+    /// The lobby's match seats the player alone, in the first seat, and the challenge begins.
+    void EnterAlone() {
+        Play(
+            "include to-selection.txt\nclick area4\nclick server0\nwait-state 4\nwait 20000\nwait-state 8\nwait 30000");
+        Play("wait-state 12");
+        ASSERT_EQ(CRoomData::Get().CountPlayers(), 1);
+    }
+
     CStateGameplayMatchStage& Screen() {
         return dynamic_cast<CStateGameplayMatchStage&>(*CStateMgr::Get().GetCurrentState());
     }
@@ -121,6 +129,26 @@ protected:
     }
 
     bool DialogUp() { return Screen().ResultDialog() != nullptr; }
+
+    /// Through the song's first shots, the board playing itself with `dance`. The board fills the left edge up to
+    /// x 290 and the panels start at x 540; the cameras take turns, and each keeps both dancers of the stage wholly
+    /// between the two.
+    void ExpectDancersClearOfTheBoardAndPanels(bool dance, std::string_view shot = {}) {
+        Client().Expect(
+            "the song", [this] { return Screen().Phase() == PlayPhase::Playing; }, 30'000);
+        CPlayCast& cast = *Screen().Cast();
+        ASSERT_EQ(cast.Count(), 2u);
+        for (int step = 0; step < 40; ++step) {
+            Screen().Board()->Engine().SetAutoPlay(dance);
+            Client().Wait(500);
+            for (size_t i = 0; i < cast.Count(); ++i) {
+                const float x = cast.Dancer(i).GetScreenPosition().x;
+                EXPECT_GT(x, 320) << "dancer " << i << " at step " << step;
+                EXPECT_LT(x, 510) << "dancer " << i << " at step " << step;
+            }
+            if (step == 10 && !shot.empty()) Shot(shot);
+        }
+    }
 
     /// Until the client has reported the own fall.
     void ExpectKnockOut(uint32_t ms = CHarness::kPatienceMs) {
@@ -419,10 +447,8 @@ TEST_F(CStageMatchTest, APlayerWhomTheMatchSeatsFirstIsNoComputerDancer) {
 }
 
 TEST_F(CStageMatchTest, APlayerAloneOnTheStageGoesOnAfterARoundAndIsToldOfTheFall) {
-    // The lobby's match seats the player alone: nobody strikes a pose after the song, and no dialog asks for its rows.
-    Play("include to-selection.txt\nclick area4\nclick server0\nwait-state 4\nwait 20000\nwait-state 8\nwait 30000");
-    Play("wait-state 12");
-    ASSERT_EQ(CRoomData::Get().CountPlayers(), 1);
+    // Nobody strikes a pose after the song, and no dialog asks for its rows.
+    EnterAlone();
     PlayUntil([this] { return Client().IsShown("stage_continute"); });
     Client().ExpectSent(SongEndReq::kId);
     Client().Expect("the prize", [this] { return Client().IsShown("StageItemPic1"); });
@@ -449,6 +475,35 @@ TEST_F(CStageMatchTest, APlayerAloneOnTheStageGoesOnAfterARoundAndIsToldOfTheFal
     Client().WaitState(StateId::Web);
 }
 
+// After the last song nobody strikes a pose: the screen waits for the challenge's result and rows from the server,
+// which bring the table.
+TEST_F(CStageMatchTest, APlayerAloneOnTheStageIsGivenTheTableByTheChallengesEnd) {
+    EnterAlone();
+    for (uint8_t round = 0; round + 1u < kMatchRoundCount; ++round) {
+        SCOPED_TRACE(round);
+        PlayUntil([this] { return Client().IsShown("stage_continute"); });
+        Client().Click("stage_continute");
+        Client().ExpectSent(StageChoiceReq::kId, std::array<uint8_t, 1>{1});
+        Client().Expect("the next round", [this] { return !DialogUp() && Client().IsShown("win2"); });
+    }
+    PlayUntil([this] { return Screen().Phase() == PlayPhase::Over; });
+    Client().Wait(1000);
+    EXPECT_FALSE(DialogUp()) << "the screen opened the table itself";
+    EXPECT_FALSE(Client().WasSent(ResultRowsReq::kId));
+    Client().Expect(
+        "the result", [this] { return DialogUp(); }, 30'000);
+    Client().ExpectSent(ResultRowsReq::kId);
+    Client().Expect(
+        "the win", [this] { return Client().IsShown("YouWin"); }, 20'000);
+    Client().Expect(
+        "the table", [this] { return Client().IsShown("statictable"); }, 20'000);
+    Client().ExpectExactText("rank1", "1");
+    EXPECT_EQ(Client().TextOf("nick1"), CRoomData::Get().GetPlayerInOwnPlace()->m_szName);
+    Shot("stage-match-alone-won");
+    Client().Click("ok");
+    Client().WaitState(StateId::Web);
+}
+
 TEST_F(CStageMatchTest, TheSongsBannerStandsClearOfTheBoardAndOfTheOwnDancersName) {
     EnterStageMatch();
     Client().Expect("the song's banner", [this] { return Client().IsShown("s_musicname"); });
@@ -465,23 +520,22 @@ TEST_F(CStageMatchTest, TheSongsBannerStandsClearOfTheBoardAndOfTheOwnDancersNam
     }
 }
 
-TEST_F(CStageMatchTest, TheOwnDancerStandsClearOfTheBoardAndWearsNoCountOfMisses) {
+// The computer dancer leads the stage, before the own dancer and toward the panels.
+TEST_F(CStageMatchTest, BothDancersStandClearOfTheBoardAndThePanelsAndTheOwnWearsNoCountOfMisses) {
     EnterStageMatch();
-    Client().Expect(
-        "the song", [this] { return Screen().Phase() == PlayPhase::Playing; }, 30'000);
-    // Nothing is pressed. The board fills the left edge up to x 290 and the panels start at x 540; the cameras take
-    // turns, and each keeps the own dancer between the two.
+    ExpectDancersClearOfTheBoardAndPanels(false);
     CStageDancer& own = *Screen().OwnDancer();
-    for (int step = 0; step < 40; ++step) {
-        Client().Wait(500);
-        const Vec2 shown = own.GetScreenPosition();
-        EXPECT_GT(shown.x, 300) << step;
-        EXPECT_LT(shown.x, 530) << step;
-    }
     Client().Expect(
         "20 misses", [&] { return own.m_nMisses >= 20; }, 30'000);
     // The count is told to the others, and shown over no dancer.
     Client().ExpectSent(ExpressionReq::kId, std::array<uint8_t, 2>{1, 0});
     EXPECT_FALSE(Screen().Cast()->ExpressionOf(CRoomData::Get().m_byOwnSlot)->IsVisible());
     Shot("stage-match-misses");
+}
+
+// Danced well, the own dancer leads, and the computer dancer stands behind, toward the board.
+TEST_F(CStageMatchTest, TheDancerBehindALeadingOwnDancerStandsClearOfTheBoard) {
+    EnterStageMatch();
+    ExpectDancersClearOfTheBoardAndPanels(true, "stage-match-own-lead");
+    EXPECT_EQ(Screen().Cast()->GetLeadSlots()[0], CRoomData::Get().m_byOwnSlot);
 }

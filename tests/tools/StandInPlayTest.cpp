@@ -442,6 +442,72 @@ TEST_F(StandInMatchResults, AClosedRoomsMatchGivesNoResultsToTheNextRoomOfItsNum
     Until([this] { return !m_first.Take<GameResultsNotice>().empty(); });
 }
 
+class StandInStageChallenge : public StandInMatchResults {
+protected:
+    /// The first player alone in a stage match's room of her own, of that kind, at the start of the challenge.
+    void BeginAlone(RoomMode kind = RoomMode::Normal) {
+        m_first.link->Send(EnterChannelReq{.areaId = Area::kStageMatch});
+        Until([this] { return !m_first.Take<EnterChannelAck>().empty(); });
+        CreateRoom("mine");
+        m_first.link->Send(SetRoomModeReq{.mode = {.roomKind = kind}});
+        m_first.link->Send(RoundSongReq{0});
+        Until([this] { return !m_first.Take<RoundSongAck>().empty(); });
+    }
+    /// Enough for any round's target.
+    void DanceWell() { m_first.link->Send(StepReport{.tallies = {.perfect = 5}, .life = 900}); }
+    /// The ids that the first player has heard since the last call, in their order.
+    std::vector<MsgId> HeardIds() {
+        std::vector<MsgId> ids;
+        for (const CMsg& msg : m_first.heard) ids.push_back(msg.Id());
+        m_first.heard.clear();
+        return ids;
+    }
+};
+
+// Alone on the stage of an ordinary challenge: each song's end brings the round's rows, since the screen opens no
+// dialog to ask for them. The last song's end is not told; once it has had time to end, the challenge's result comes
+// and then its last rows, which let the table show. Nothing is answered after the end.
+TEST_F(StandInStageChallenge, ALoneChallengeEndsAfterItsLastSongWithTheResultAndThenTheRows) {
+    BeginAlone();
+    for (uint8_t round = 0; round + 1u < kMatchRoundCount; ++round) {
+        DanceWell();
+        m_first.link->Send(SongEndReq{});
+        Until([this] { return !m_first.Take<StageRowsNotice>().empty(); });
+        m_first.link->Send(StageChoiceReq{1});
+        Until([this] { return !m_first.Take<StageVerdictNotice>().empty(); });
+    }
+    DanceWell();
+    Settle();
+    HeardIds();
+    EXPECT_TRUE(m_first.Take<StageResultNotice>().empty());
+
+    Clock::Advance(kLongerThanAnyRoundMs);
+    Settle();
+    const std::vector<MsgId> heard = HeardIds();
+    const auto result = std::ranges::find(heard, StageResultNotice::kId);
+    const auto rows = std::ranges::find(heard, StageRowsNotice::kId);
+    ASSERT_NE(result, heard.end()) << "the challenge did not end";
+    ASSERT_NE(rows, heard.end()) << "the end brought no rows";
+    EXPECT_LT(result, rows) << "the rows came before the result";
+    EXPECT_EQ(std::ranges::count(heard, StagePrizeAck::kId), 1) << "the last stage passed wins its piece";
+
+    m_first.link->Send(ResultRowsReq{.stageMatch = 1});
+    Settle();
+    EXPECT_TRUE(m_first.heard.empty()) << "a request after the end was answered";
+}
+
+// In a room of another kind a single dancer strikes a pose after the song, and the dialog that follows asks for the
+// rows.
+TEST_F(StandInStageChallenge, ALoneDancerOfAnotherKindOfRoomIsGivenTheRowsWhenTheDialogAsks) {
+    BeginAlone(RoomMode::MaleFemalePK);
+    DanceWell();
+    m_first.link->Send(SongEndReq{});
+    Settle();
+    EXPECT_TRUE(m_first.Take<StageRowsNotice>().empty());
+    m_first.link->Send(ResultRowsReq{.stageMatch = 1});
+    Until([this] { return !m_first.Take<StageRowsNotice>().empty(); });
+}
+
 TEST_F(StandInPlay, TheFamilyGamesComputerPlayersStandAtTheirSeatsInTheirFamiliesTeams) {
     // The rivals on side B, the home family's member on side A.
     std::map<std::string, std::pair<uint8_t, Team>> seen;

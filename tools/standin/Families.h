@@ -17,6 +17,7 @@ struct PlayerCardAck;
 struct GradeTallies;
 struct StandInPlayer;
 struct StandInRoom;
+struct StandInSong;
 
 // Each message family adds its handlers to the server, from a file of its own in families/.
 
@@ -105,6 +106,10 @@ void ServeBadgeExchange(CStandIn& server);
 void ServePlay(CStandIn& server);
 /// Between the last player's 4027, or a round's end, and the song.
 constexpr uint32_t kStartDelayMs = 3000;
+/// The song of a match's round: the installation's songs in turn.
+const StandInSong& SongOfRound(CStandIn& server, uint8_t round);
+/// From a match round's start notice until its song has had time to end on every screen, and a little more.
+uint32_t MatchRoundMs(CStandIn& server, RoomMode kind, uint8_t round);
 /// What a step report's grades score here.
 int32_t PointsOf(const GradeTallies& tallies);
 /// The stage match's verdicts, rows and end, after ServePlay has relayed the reports.

@@ -268,14 +268,14 @@ void CStateGameplayMatchStage::FinishChallenge() {
     m_phase = PlayPhase::Over;
     // The end sequence that runs makes the dialog, and so does the knock-out's once its pictures have run.
     if (m_nEndStep != 0 || m_gameOver.IsRunning()) return;
-    // With others on the stage the song ends with the poses first, and the dialog follows them.
+    // With others on the stage the song ends with the poses first, and the dialog follows them. Otherwise the table
+    // waits for the challenge's result and rows from the server, which create it.
     if (!m_gameOver.HasStarted()) {
         PlaySE(kEndSound);
-        if (m_roomKind == RoomMode::Normal && m_nStartCount > 1) {
-            m_nEndStep = 1;
-            return;
-        }
+        if (m_roomKind == RoomMode::Normal && m_nStartCount > 1) m_nEndStep = 1;
+        return;
     }
+    // The knock-out's pictures have run.
     m_bResultDlgMade = true;
     OpenResultDialog(true);
 }

@@ -25,8 +25,10 @@ struct Shot {
 /// Six dancers stand up to 100 to each side and 50 back.
 constexpr Vec3 kGroup{0, 40, 25};
 constexpr Vec3 kDancer{0, 38, 0};
-/// A stage match plays its board at the left edge, so its cameras keep the own dancer in the middle, clear of it.
-constexpr Vec3 kStageDancer{0, 40, 0};
+/// A stage match plays its board at the left edge, up to x 290, and its panels from x 540. Its cameras follow the own
+/// dancer, who stands at the middle of what the two leave, and keep far enough back that the dancer beside them (25 to
+/// the side and 50 before or behind) stands in it too.
+constexpr Vec3 kStageDancer{-6, 40, 0};
 
 constexpr Shot kShots[] = {
     {"opening", 4500, {-28, 470, 210, {0, 90, 120}}, {0, 240, 56, kGroup}},
@@ -37,8 +39,8 @@ constexpr Shot kShots[] = {
     {"near", 6000, {-18, 175, 52, kGroup}, {14, 165, 44, kGroup}},
     {"solo", 5000, {-22, 135, 42, kDancer}, {18, 120, 50, kDancer}, true},
     {"hero", 4000, {26, 125, 18, kDancer}, {-8, 110, 40, kDancer}, true},
-    {"stage-front", 6000, {0, 230, 52, kStageDancer}, {0, 200, 46, kStageDancer}, true},
-    {"stage-across", 7000, {-18, 220, 60, kStageDancer}, {18, 220, 60, kStageDancer}, true},
+    {"stage-front", 6000, {0, 350, 62, kStageDancer}, {0, 320, 56, kStageDancer}, true},
+    {"stage-across", 7000, {-10, 340, 66, kStageDancer}, {10, 340, 66, kStageDancer}, true},
     // A couple's photo: a slow push in on the pair at the middle of the stage, and the view from the side.
     {"Couple\\TakePhoto", 5000, {0, 190, 60, {0, 40, 0}}, {0, 120, 45, {0, 42, 0}}},
     {"Couple\\lovertest", 5000, {-40, 150, 50, {0, 40, 10}}, {-20, 125, 45, {0, 42, 10}}},

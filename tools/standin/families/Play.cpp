@@ -184,12 +184,6 @@ void SendResults(CStandIn& server, StandInRoom& room, StandInGame& game) {
     TellOwnRecords(room);
 }
 
-/// The song of a match's round: the installation's songs in turn.
-const StandInSong& SongOfRound(CStandIn& server, uint8_t round) {
-    const std::vector<StandInSong>& songs = server.State<CStandInSongs>().Of(ChartFamily::Normal);
-    return songs[round % songs.size()];
-}
-
 /// An ordinary game ends when every player's song has; a match goes on to its next round, and after the last the
 /// results follow once its song has had time to end.
 void EndSongWhenDone(CStandIn& server, StandInRoom& room, StandInGame& game) {
@@ -203,12 +197,9 @@ void EndSongWhenDone(CStandIn& server, StandInRoom& room, StandInGame& game) {
     if (game.round + 1u < kMatchRoundCount) return;
     // While the game lasts its room is open, since a room that closes ends its game.
     const uint8_t number = room.settings.roomNumber;
-    server.After(kStartDelayMs + IntroMsOf(room.settings.roomKind) + kRoundPictureMs +
-                     SongOfRound(server, game.round).lengthMs + kResultsAfterMs,
-                 game.resultsWait, [&server, &game, number] {
-                     if (StandInRoom* over = server.State<CStandInRooms>().Find(number))
-                         SendResults(server, *over, game);
-                 });
+    server.After(MatchRoundMs(server, room.settings.roomKind, game.round), game.resultsWait, [&server, &game, number] {
+        if (StandInRoom* over = server.State<CStandInRooms>().Find(number)) SendResults(server, *over, game);
+    });
 }
 
 Bytes KeyFile(CStandIn& server, int32_t song, KeyBlockOf what, ChartFamily family = ChartFamily::Normal) {
@@ -310,6 +301,15 @@ bool IsFree(const std::set<Team>& teams) {
 }
 
 }  // namespace
+
+const StandInSong& SongOfRound(CStandIn& server, uint8_t round) {
+    const std::vector<StandInSong>& songs = server.State<CStandInSongs>().Of(ChartFamily::Normal);
+    return songs[round % songs.size()];
+}
+
+uint32_t MatchRoundMs(CStandIn& server, RoomMode kind, uint8_t round) {
+    return kStartDelayMs + IntroMsOf(kind) + kRoundPictureMs + SongOfRound(server, round).lengthMs + kResultsAfterMs;
+}
 
 int32_t PointsOf(const GradeTallies& tallies) {
     return tallies.perfect * kPerfectPoints + tallies.cool * kCoolPoints + tallies.bad * kBadPoints;

@@ -15,8 +15,10 @@
 
 // The stage match's rounds: each report is relayed with the score of its round, a round is passed by a score of its
 // target or more, the result dialog's request is answered with the round's rows and, for whoever has passed, a prize,
-// and whoever goes on starts the next round. A player who is alone on the stage strikes no pose after a song, so their
-// screen opens no dialog to ask: the rows follow the end of the song.
+// and whoever goes on starts the next round. A player who is alone on the stage of an ordinary challenge strikes no
+// pose after a song, so their screen opens no dialog to ask: the rows follow the end of the song. The last song ends
+// with no word from the screens, so the challenge ends once it has had time to, unless a dialog asks first; its end
+// brings the result and the last rows to every seat, and nothing is answered after it.
 
 namespace {
 
@@ -26,6 +28,8 @@ constexpr int32_t kComputerStep = 1000;
 constexpr int32_t kComputerLife = 1000;
 /// The sets of pieces that a stage's prize belongs to have six pieces each.
 constexpr uint8_t kPiecesPerSet = 6;
+/// Beyond a match's round, a stage's chart has its Ready and Go before the music, and ends a little after it.
+constexpr uint32_t kChartReadyGoMs = 4000, kChartEndMs = 4000;
 
 struct StageGame {
     uint8_t round = 0;
@@ -37,8 +41,11 @@ struct StageGame {
     std::set<uint8_t> goingOn;
     std::set<uint8_t> told;  ///< Have had the round's rows.
     int32_t computerScore = 0;
-    bool alone = false;  ///< A single dancer began the challenge.
+    /// A single dancer began an ordinary challenge: their screen asks for no rows after a song.
+    bool rowsAfterSong = false;
     bool over = false;
+    /// The wait for the last song's end; it ends with the challenge.
+    CLifetime lastSongWait;
 };
 
 struct StageGames {
@@ -73,10 +80,45 @@ bool HasComputerDancer(const StandInRoom& room) {
     return room.places[kComputerSlot] && room.places[kComputerSlot]->IsComputer();
 }
 
+/// Once for each round: who has reached its target.
+void Judge(StandInRoom& room, StageGame& game) {
+    if (!game.judged.insert(game.round).second) return;
+    const int32_t target = kStageTargets[game.round];
+    for (uint8_t slot = 0; slot < kSeatCount; ++slot) {
+        if (!IsHuman(room, slot) || game.out.contains(slot)) continue;
+        if (game.roundScore[slot] >= target) {
+            ++game.stagesPassed[slot];
+            game.choosing.insert(slot);
+        } else {
+            game.out.insert(slot);
+        }
+    }
+}
+
+/// The round's rows, once to each seat: who has passed and, to one who has, the prize.
+void SendRows(CSession& session, const StandInRoom& room, StageGame& game, uint8_t seat) {
+    if (!game.told.insert(seat).second) return;
+    StageRowsNotice rows;
+    for (uint8_t slot = 0; slot < kSeatCount; ++slot) {
+        if (!room.places[slot]) continue;
+        const bool passed = (slot == kComputerSlot && HasComputerDancer(room)) || !game.out.contains(slot);
+        rows.entries.push_back({.slot = slot, .passed = static_cast<uint8_t>(passed)});
+    }
+    session.Send(rows);
+    // Whoever has passed the round wins a piece of a set: that of the round, one for each seat.
+    if (game.choosing.contains(seat))
+        session.Send(StagePrizeAck{.group = game.round, .index = static_cast<uint8_t>(seat % kPiecesPerSet)});
+}
+
 /// Ranks by the stages passed; the computer dancer has none. A ranked player who has passed every stage has won, as
-/// the result dialog says; the stages give no experience.
+/// the result dialog says; the stages give no experience. The table is shown once the rows have said whether the own
+/// player has passed the stage, so whoever has not had the round's rows gets them after the result.
 void EndChallenge(CStandIn& server, StandInRoom& room, StageGame& game) {
-    if (std::exchange(game.over, true)) return;
+    if (game.over) return;
+    // The round that the end cuts short, or the last one, counts for whoever is still in.
+    Judge(room, game);
+    game.over = true;
+    game.lastSongWait.Reset();
     StageResultNotice result;
     for (uint8_t slot = 0; slot < kSeatCount; ++slot) {
         if (!room.places[slot]) continue;
@@ -94,22 +136,22 @@ void EndChallenge(CStandIn& server, StandInRoom& room, StageGame& game) {
     }
     EndStandInGame(server, room, outcomes);
     room.Tell(result);
+    for (uint8_t slot = 0; slot < kSeatCount; ++slot) {
+        if (IsHuman(room, slot) && room.places[slot]->session) SendRows(*room.places[slot]->session, room, game, slot);
+    }
     TellOwnRecords(room);
 }
 
-/// Once for each round: who has reached its target.
-void Judge(StandInRoom& room, StageGame& game) {
-    if (!game.judged.insert(game.round).second) return;
-    const int32_t target = kStageTargets[game.round];
-    for (uint8_t slot = 0; slot < kSeatCount; ++slot) {
-        if (!IsHuman(room, slot) || game.out.contains(slot)) continue;
-        if (game.roundScore[slot] >= target) {
-            ++game.stagesPassed[slot];
-            game.choosing.insert(slot);
-        } else {
-            game.out.insert(slot);
-        }
-    }
+/// The last round's song has had time to end: so has the challenge, if no dialog has asked for its end.
+void EndAfterLastSong(CStandIn& server, const StandInRoom& room, StageGame& game) {
+    const uint8_t number = room.settings.roomNumber;
+    const uint32_t wait = MatchRoundMs(server, room.settings.roomKind, game.round) + kChartReadyGoMs + kChartEndMs;
+    server.After(wait, game.lastSongWait, [&server, number] {
+        StandInRoom* over = server.State<CStandInRooms>().Find(number);
+        auto& games = server.State<StageGames>().byRoom;
+        if (const auto found = games.find(number); over && found != games.end())
+            EndChallenge(server, *over, found->second);
+    });
 }
 
 /// Everyone who passed has chosen: the next round, or the end.
@@ -130,24 +172,16 @@ void GoOnWhenChosen(CStandIn& server, StandInRoom& room, StageGame& game) {
     game.told.clear();
     game.computerScore = 0;
     room.Tell(verdict);
+    if (game.round + 1u == kMatchRoundCount) EndAfterLastSong(server, room, game);
 }
 
-/// The round's rows, once to each seat: who has passed and, to one who has, the prize. Without anyone left in the
-/// challenge, or after the last round, its result follows.
+/// The round's rows for the seat. Without anyone left in the challenge, or after the last round, its end follows.
+/// Once it has ended, its rows have all been sent.
 void TellRows(CSession& session, const StageSeat& seat) {
     StageGame& game = *seat.game;
+    if (game.over) return;
     Judge(*seat.room, game);
-    if (!game.told.insert(seat.slot).second) return;
-    StageRowsNotice rows;
-    for (uint8_t slot = 0; slot < kSeatCount; ++slot) {
-        if (!seat.room->places[slot]) continue;
-        const bool passed = (slot == kComputerSlot && HasComputerDancer(*seat.room)) || !game.out.contains(slot);
-        rows.entries.push_back({.slot = slot, .passed = static_cast<uint8_t>(passed)});
-    }
-    session.Send(rows);
-    // Whoever has passed the round wins a piece of a set: that of the round, one for each seat.
-    if (game.choosing.contains(seat.slot))
-        session.Send(StagePrizeAck{.group = game.round, .index = static_cast<uint8_t>(seat.slot % kPiecesPerSet)});
+    SendRows(session, *seat.room, game, seat.slot);
     const bool anyoneIn = !game.choosing.empty();
     if (!anyoneIn || game.round + 1u >= kMatchRoundCount) EndChallenge(session.Server(), *seat.room, game);
 }
@@ -168,7 +202,10 @@ void ServeStageMatch(CStandIn& server) {
         if (!seat.room || request.round != 0) return;
         const auto seated = std::ranges::count_if(std::span(seat.room->places).first(kSeatCount),
                                                   [](const StandInPlayer* player) { return player != nullptr; });
-        server.State<StageGames>().byRoom[seat.room->settings.roomNumber] = {.alone = seated == 1};
+        auto& games = server.State<StageGames>().byRoom;
+        games.erase(seat.room->settings.roomNumber);
+        games[seat.room->settings.roomNumber].rowsAfterSong =
+            seated == 1 && seat.room->settings.roomKind == RoomMode::Normal;
     });
     server.On<StepReport>([](CSession& session, const StepReport& report) {
         const StageSeat seat = SeatOf(session);
@@ -203,7 +240,7 @@ void ServeStageMatch(CStandIn& server) {
     });
     server.On<SongEndReq>([](CSession& session) {
         const StageSeat seat = SeatOf(session);
-        if (seat.game && seat.game->alone && !seat.game->over) TellRows(session, seat);
+        if (seat.game && seat.game->rowsAfterSong) TellRows(session, seat);
     });
     server.On<StageChoiceReq>([](CSession& session, const StageChoiceReq& choice) {
         const StageSeat seat = SeatOf(session);
