@@ -329,6 +329,27 @@ TEST_F(StandInLoveGarden, APlantIsCaredForAloneAndTheResidentsHearOfItsGrowth) {
         EXPECT_EQ(Ask<PlantCareReply>(care(pot, code)).result, result) << int{pot};
 }
 
+// A love-house plant is destroyed in its own pot, as either house's is refused when ripe or missing; the own house's
+// plant, in its pot 1, is another and stays.
+TEST_F(StandInLoveGarden, APlantIsDestroyedInTheLoveHousesPotAndTheOwnPlantStays) {
+    ASSERT_EQ(Ask<PlantSowReply>(PlantSeed{.kind = 17, .payment = PlantPayment::kGCoins}).result, 0);
+    const auto destroy = [this](uint8_t pot) {
+        return Ask<PlantRemoveReply>(PlantDestroy{.pot = pot, .house = PlantHouse::Love});
+    };
+    EXPECT_EQ(destroy(2).result, PlantRemoveReply::kRipe);
+    for (const uint8_t pot : {4, 0, 7}) EXPECT_EQ(destroy(pot).result, PlantRemoveReply::kNoPlant) << int{pot};
+    const PlantRemoveReply removed = destroy(1);
+    EXPECT_EQ(removed.result, 0);
+    EXPECT_EQ(removed.pot, 1);
+    EXPECT_EQ(destroy(1).result, PlantRemoveReply::kNoPlant);
+
+    const PlantInfoReply love = Ask<PlantInfoReply>(PlantInfoRequest{PlantHouse::Love});
+    ASSERT_EQ(love.entries.size(), 1u);
+    EXPECT_EQ(love.entries[0].pot, 2);
+    ASSERT_EQ(Info().entries.size(), 1u);
+    EXPECT_EQ(Info().entries[0].plant.kind, 17);
+}
+
 class StandInLonePlants : public StandInPlants {
 protected:
     StandInLonePlants() : StandInPlants("single-ann") {}
