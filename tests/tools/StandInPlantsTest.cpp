@@ -162,6 +162,17 @@ TEST_F(StandInPlants, APlantCostsWhatThePlantChoiceQuotes) {
     EXPECT_EQ(Ask<PlantSowReply>(PlantSeed{.kind = 9, .payment = PlantPayment::kGoldLeaves}).result, -1);
 }
 
+// A new plant is sown into dry soil: a flower watered before its pot was emptied does not leave the next one's bar
+// full, which would shut its watering off while it wants water.
+TEST_F(StandInPlants, ANewPlantIsSownIntoDrySoil) {
+    ASSERT_EQ(Ask<PlantSowReply>(PlantSeed{.kind = 19, .payment = PlantPayment::kSeed}).result, 0);
+    EXPECT_EQ(CareFor(PlantCareCode::kWater), 1);
+    ASSERT_EQ(Info().ReadTail(PlantHouse::Single)->wetness, 2);
+    ASSERT_EQ(Ask<PlantRemoveReply>(PlantDestroy{}).result, 0);
+    ASSERT_EQ(Ask<PlantSowReply>(PlantSeed{.kind = 19, .payment = PlantPayment::kGCoins}).result, 0);
+    EXPECT_EQ(Info().ReadTail(PlantHouse::Single)->wetness, 0);
+}
+
 TEST_F(StandInPlants, FriendsPlantsAreWateredAndPickedOnceAndTheOwnLogHasTwoPages) {
     EXPECT_EQ(Ask<GrowLogReply>(GrowLogRequest{}).entries.size(), 8u);
     const GrowFriendsReply friends = Ask<GrowFriendsReply>(GrowFriendsRequest{});

@@ -263,7 +263,11 @@ PlantSowReply SowFor(CSession& session, const PlantSeed& request) {
     default: return {Sow::kTooPoor};
     }
     *pot = Sprout(kind);
-    if (request.house == PlantHouse::Single) garden.pickedBy.clear();
+    if (request.house == PlantHouse::Single) {
+        // A new plant starts in dry soil, as it wants its water.
+        garden.wetness = 0;
+        garden.pickedBy.clear();
+    }
     return {.result = 0, .entry = {request.pot, *pot}, .price = price, .payment = request.payment};
 }
 
