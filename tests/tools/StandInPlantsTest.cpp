@@ -2,8 +2,10 @@
 #include <set>
 
 #include "StandInClientTest.h"
+#include "StandInRoomPair.h"
 #include "data/house/PlantTables.h"
 #include "net/msg/HouseSeats.h"
+#include "net/msg/LoveHouse.h"
 #include "net/msg/Mail.h"
 #include "net/msg/Plant.h"
 #include "net/msg/Player.h"
@@ -160,6 +162,17 @@ TEST_F(StandInPlants, APlantCostsWhatThePlantChoiceQuotes) {
     }
     // The new player's peach tree is not for gold leaves.
     EXPECT_EQ(Ask<PlantSowReply>(PlantSeed{.kind = 9, .payment = PlantPayment::kGoldLeaves}).result, -1);
+}
+
+// A new plant is sown into dry soil: a flower watered before its pot was emptied does not leave the next one's bar
+// full, which would shut its watering off while it wants water.
+TEST_F(StandInPlants, ANewPlantIsSownIntoDrySoil) {
+    ASSERT_EQ(Ask<PlantSowReply>(PlantSeed{.kind = 19, .payment = PlantPayment::kSeed}).result, 0);
+    EXPECT_EQ(CareFor(PlantCareCode::kWater), 1);
+    ASSERT_EQ(Info().ReadTail(PlantHouse::Single)->wetness, 2);
+    ASSERT_EQ(Ask<PlantRemoveReply>(PlantDestroy{}).result, 0);
+    ASSERT_EQ(Ask<PlantSowReply>(PlantSeed{.kind = 19, .payment = PlantPayment::kGCoins}).result, 0);
+    EXPECT_EQ(Info().ReadTail(PlantHouse::Single)->wetness, 0);
 }
 
 TEST_F(StandInPlants, FriendsPlantsAreWateredAndPickedOnceAndTheOwnLogHasTwoPages) {
@@ -327,6 +340,79 @@ TEST_F(StandInLoveGarden, APlantIsCaredForAloneAndTheResidentsHearOfItsGrowth) {
                    {7, PlantCareCode::kWater, -3}};
     for (const auto& [pot, code, result] : refused)
         EXPECT_EQ(Ask<PlantCareReply>(care(pot, code)).result, result) << int{pot};
+}
+
+// A love-house plant is destroyed in its own pot, as either house's is refused when ripe or missing; the own house's
+// plant, in its pot 1, is another and stays.
+TEST_F(StandInLoveGarden, APlantIsDestroyedInTheLoveHousesPotAndTheOwnPlantStays) {
+    ASSERT_EQ(Ask<PlantSowReply>(PlantSeed{.kind = 17, .payment = PlantPayment::kGCoins}).result, 0);
+    const auto destroy = [this](uint8_t pot) {
+        return Ask<PlantRemoveReply>(PlantDestroy{.pot = pot, .house = PlantHouse::Love});
+    };
+    EXPECT_EQ(destroy(2).result, PlantRemoveReply::kRipe);
+    for (const uint8_t pot : {4, 0, 7}) EXPECT_EQ(destroy(pot).result, PlantRemoveReply::kNoPlant) << int{pot};
+    const PlantRemoveReply removed = destroy(1);
+    EXPECT_EQ(removed.result, 0);
+    EXPECT_EQ(removed.pot, 1);
+    EXPECT_EQ(destroy(1).result, PlantRemoveReply::kNoPlant);
+
+    const PlantInfoReply love = Ask<PlantInfoReply>(PlantInfoRequest{PlantHouse::Love});
+    ASSERT_EQ(love.entries.size(), 1u);
+    EXPECT_EQ(love.entries[0].pot, 2);
+    ASSERT_EQ(Info().entries.size(), 1u);
+    EXPECT_EQ(Info().entries[0].plant.kind, 17);
+}
+
+/// "x" and "girl-x" live together, and both are in their love house.
+class StandInSharedGarden : public testing::Test {
+protected:
+    StandInSharedGarden() {
+        for (auto [player, account] : {std::pair{&m_x, "x"}, std::pair{&m_girl, "girl-x"}}) {
+            player->LogIn(m_server, account);
+            player->link->Send(LoveHouseEnter{});
+            std::vector<LoveHouseEnterReply> entered;
+            Until([&] { return !(entered = player->Take<LoveHouseEnterReply>()).empty(); });
+            EXPECT_EQ(entered[0].result, 0) << account;
+        }
+    }
+
+    /// CTest's time limit ends the wait for what never comes.
+    void Until(const std::function<bool()>& condition) {
+        while (!condition()) {
+            m_server.Poll(1);
+            m_x.link->Poll();
+            m_girl.link->Poll();
+        }
+    }
+    /// Sends `request` from x; what the housemate then hears of the pot's plant.
+    PlantUpdateNotice HousemateHears(const CMsg& request) {
+        m_girl.heard.clear();
+        m_x.link->Send(request);
+        std::vector<PlantUpdateNotice> heard;
+        Until([&] { return !(heard = m_girl.Take<PlantUpdateNotice>()).empty(); });
+        return heard.front();
+    }
+
+    RoomPlayer m_x, m_girl;
+    // Goes first, so that the residents need not wait for an answer to their goodbyes.
+    CStandIn m_server{SampleGameDir(), 0};
+};
+
+// What one resident does alone in the garden is told to the other, whose scene then shows it: a new plant, and its
+// growth after a care.
+TEST_F(StandInSharedGarden, TheHousemateHearsOfASowingAndOfACareAlone) {
+    const PlantUpdateNotice sown =
+        HousemateHears(PlantSeed{.kind = 17, .pot = 3, .payment = PlantPayment::kGCoins, .house = PlantHouse::Love});
+    EXPECT_EQ(sown.pot, 3);
+    EXPECT_EQ(sown.kind, 17);
+    EXPECT_EQ(sown.stage, 1);
+    EXPECT_EQ(sown.PreviousStage(PlantHouse::Love), 0);
+
+    const PlantUpdateNotice watered = HousemateHears(PlantCare{
+        .pot = 3, .care = PlantCareCode::kWater, .house = PlantHouse::Love, .carer = "x", .wideMachines = true});
+    EXPECT_EQ(watered.pot, 3);
+    EXPECT_EQ(watered.growth, PlantGrowthPointsOf(17, 0) / 5);
+    EXPECT_EQ(watered.PreviousStage(PlantHouse::Love), 1);
 }
 
 class StandInLonePlants : public StandInPlants {

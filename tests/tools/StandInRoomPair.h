@@ -26,6 +26,15 @@ struct RoomPlayer {
     std::string account;
     uint8_t slot = 0;
 
+    /// Connects as `name` and sends the login, keeping from then on what the server tells.
+    void LogIn(CStandIn& server, const char* name) {
+        account = name;
+        link->Handlers().Add([this](const CMsg& msg) { heard.push_back(msg); });
+        link->Connect("127.0.0.1", server.Port(), server.CertificatePem());
+        while (link->State() == LinkState::Connecting) server.Poll(1);
+        link->Send(LoginReq{account, "secret"});
+    }
+
     /// The messages of one id that have come, which are then forgotten.
     template <class Record>
     std::vector<Record> Take() {
@@ -44,11 +53,7 @@ class CStandInRoomPair : public testing::Test {
 protected:
     CStandInRoomPair() {
         for (auto [player, account] : {std::pair{&m_first, "ann"}, std::pair{&m_second, "bob"}}) {
-            player->account = account;
-            player->link->Handlers().Add([player](const CMsg& msg) { player->heard.push_back(msg); });
-            player->link->Connect("127.0.0.1", m_server.Port(), m_server.CertificatePem());
-            while (player->link->State() == LinkState::Connecting) m_server.Poll(1);
-            player->link->Send(LoginReq{account, "secret"});
+            player->LogIn(m_server, account);
             player->link->Send(IntoRoomReq{m_server.State<CStandInRooms>().All().begin()->first});
             std::vector<IntoRoomAck> entered;
             Until([&] { return !(entered = player->Take<IntoRoomAck>()).empty(); });

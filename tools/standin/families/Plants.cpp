@@ -263,7 +263,11 @@ PlantSowReply SowFor(CSession& session, const PlantSeed& request) {
     default: return {Sow::kTooPoor};
     }
     *pot = Sprout(kind);
-    if (request.house == PlantHouse::Single) garden.pickedBy.clear();
+    if (request.house == PlantHouse::Single) {
+        // A new plant starts in dry soil, as it wants its water.
+        garden.wetness = 0;
+        garden.pickedBy.clear();
+    }
     return {.result = 0, .entry = {request.pot, *pot}, .price = price, .payment = request.payment};
 }
 
@@ -487,12 +491,23 @@ void HarvestFor(CSession& session, const PlantHarvest& request) {
     session.Send(ChangeOf(kPot, plant, PlantHouse::Single, 0));
 }
 
+/// The plant in a pot of the house that a request names: the own house's one pot or one of the love house's. Null for
+/// an empty pot, one that is not there, or a love house that the player does not have.
+PlantSlot* PlantIn(CSession& session, PlantHouse house, uint8_t pot) {
+    if (house == PlantHouse::Love) {
+        StandInLoveHouse* love = LoveHouseOf(session);
+        return love ? LovePlant(*love, pot) : nullptr;
+    }
+    PlantSlot& own = OwnGarden(session).plant;
+    return pot == kPot && own.kind != 0 ? &own : nullptr;
+}
+
 PlantRemoveReply RemoveFor(CSession& session, const PlantDestroy& request) {
-    Garden& garden = OwnGarden(session);
-    if (request.pot != kPot || garden.plant.kind == 0) return {PlantRemoveReply::kNoPlant};
-    if (garden.plant.stage == kRipe) return {PlantRemoveReply::kRipe};
-    garden.plant = {};
-    return {.result = 0, .pot = kPot};
+    PlantSlot* plant = PlantIn(session, request.house, request.pot);
+    if (!plant) return {PlantRemoveReply::kNoPlant};
+    if (plant->stage == kRipe) return {PlantRemoveReply::kRipe};
+    *plant = {};
+    return {.result = 0, .pot = request.pot};
 }
 
 GrowFriendsReply FriendsOf(CSession& session) {
