@@ -263,6 +263,8 @@ private:
     uint32_t m_nWalkTime = 0;
 
     bool m_bActionPlaying = false;
+    /// The actor's own variation of its stand plays, to be followed by the stand again.
+    bool m_bIdleVariation = false;
     bool m_bScreenLocked = false;  ///< The screen layer waits for the action's end.
     bool m_bPoseLocked = false;
     bool m_bAtSeat = false;
