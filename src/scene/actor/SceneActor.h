@@ -80,6 +80,8 @@ public:
 
     /// Stands, if the last motion has ended.
     void PlayIdle();
+    /// Ends actions, holds and locks with their motions, and now and then varies the stand. Only the actor's own
+    /// variation is followed by the stand again: any other motion that ends is the screen's to follow.
     void UpdateMotions();
     /// Keeps the actor in place until its motion ends.
     void LockPose();
