@@ -217,8 +217,11 @@ TEST_F(CSceneActorTest, AChatWordIsActedOutAndAMissingMotionLocksNothing) {
     Shot("actor");
     Run(6000);
     EXPECT_FALSE(actor.IsActionLocked() || actor.m_petMood.requested);
-    EXPECT_TRUE(actor.GetAvatar()->GetMotionPlayer().IsPlaying());
     EXPECT_TRUE(actor.GetPetAvatar()->GetMotionPlayer().IsLooping());
+    // The emote's end is left to the screen, which follows it with a motion of its own, here the stand.
+    EXPECT_FALSE(actor.GetAvatar()->GetMotionPlayer().IsPlaying());
+    actor.PlayIdle();
+    EXPECT_TRUE(actor.GetAvatar()->GetMotionPlayer().IsPlaying());
 }
 
 TEST_F(CSceneActorTest, AStatusItemShowsItsPairForEightSeconds) {

@@ -231,10 +231,12 @@ void ExpectEveryBoundControl() {
 class MatchRooms : public CClientTest {
 protected:
     /// Seated by the stand-in in one of its rooms, as a match lobby would have it, and then on `screen`.
-    void EnterMatchRoom(StateId screen, const IntoRoomReq& request) {
+    /// `seated` runs once the room has seated the player, before the screen opens.
+    void EnterMatchRoom(StateId screen, const IntoRoomReq& request, const std::function<void()>& seated = {}) {
         StartOnBlankScreen(StateId::MatchLobby);
         Send(request);
         Client().Expect("the room", [] { return CRoomData::Get().m_byRoomNumber != kNoRoom; });
+        if (seated) seated();
         Client().RequestState(screen);
         Client().WaitState(screen);
     }
@@ -247,6 +249,14 @@ protected:
             enter.player.m_byMotionStyle = style;
             Client().Push(enter);
         }
+    }
+    static CRoomCast& Cast() {
+        return const_cast<CRoomCast&>(dynamic_cast<const CRoomScreen&>(*CStateMgr::Get().GetCurrentState()).Cast());
+    }
+    static CMotionPlayer& MotionAt(size_t place) {
+        const CSceneActor* actor = Cast().GetActor(place);
+        if (!actor || !actor->GetAvatar()) throw std::runtime_error(Format("no figure in place %zu", place));
+        return actor->GetAvatar()->GetMotionPlayer();
     }
     static bool IsOfList(const std::shared_ptr<const CMotionRes>& motion, int list, bool male = false) {
         const CMotionDb& motions = CMotionDb::Get();
@@ -731,7 +741,10 @@ TEST_F(MatchRooms, TheStageMatchsFiguresStandInTheirOwnMotions) {
     const MotionPtr idle = CMotionDb::Get().GetRandomMascotIdleMotion();
     ASSERT_NE(idle, nullptr);
     figure.PlayMotion(idle, false, false);
-    Play(Format("wait %d", static_cast<int>(idle->GetLength() * 1000) + 200));
+    Play("wait 100");
+    // Ended now: waiting its whole length would run into the room's countdown and its way out.
+    figure.GetMotionPlayer().Stop();
+    Play("wait 60");
     const CMotionPlayer& next = figure.GetMotionPlayer();
     EXPECT_TRUE(next.IsPlaying());
     EXPECT_FALSE(next.IsLooping());
@@ -746,6 +759,138 @@ TEST_F(MatchRooms, TheStageMatchsFiguresStandInTheirOwnMotions) {
     const CMotionPlayer& greeting = cast.GetActor(kPreset)->GetAvatar()->GetMotionPlayer();
     EXPECT_TRUE(IsOfList(greeting.GetMotion(), 0));
     EXPECT_FALSE(greeting.IsLooping());
+}
+
+// A seat's figure whose idle motion has ended plays another of its style's list, once, time after time: the figure
+// itself turns to standing only after a variation of its own. In the stage match seats 1 to 5 as in the match room.
+TEST_F(MatchRooms, ASeatsIdleMotionsAreThoseOfItsStyleOneAfterAnother) {
+    constexpr uint8_t kSeat = 3, kStyle = 10;
+    constexpr int kStyleList = 64;
+    for (const auto& [screen, request] :
+         {std::pair{StateId::MatchRoom, IntoRoomReq{1}}, std::pair{StateId::MatchRoomStage, IntoRoomReq{2, "1234"}}}) {
+        SCOPED_TRACE(static_cast<int>(screen));
+        EnterMatchRoom(screen, request);
+        ASSERT_GT(CMotionDb::Get().GetListSize(kStyleList, false), 0u);
+        LetIn({{kSeat, "舞者", kStyle}});
+        Play("wait 200");
+        for (int motion = 0; motion < 3; ++motion) {
+            SCOPED_TRACE(motion);
+            MotionAt(kSeat).Stop();
+            Play("wait 60");
+            const CMotionPlayer& next = MotionAt(kSeat);
+            EXPECT_TRUE(next.IsPlaying());
+            EXPECT_FALSE(next.IsLooping());
+            EXPECT_TRUE(IsOfList(next.GetMotion(), kStyleList));
+        }
+    }
+}
+
+// Once the game has started and the room is on its way out, a motion that ends is followed by none.
+TEST_F(MatchRooms, NoIdleMotionStartsWhileTheRoomLeaves) {
+    constexpr uint8_t kMaster = 0;
+    EnterMatchRoom(StateId::MatchRoom, {1});
+    Play("wait 200");
+    Client().Push(StartGameAck{});
+    Play("wait 60");
+    ASSERT_TRUE(CStateMgr::Get().GetCurrentState()->IsLeaving());
+    ASSERT_NE(CRoomData::Get().GetPlayer(kMaster), nullptr);
+    MotionAt(kMaster).Stop();
+    Play("wait 100");
+    EXPECT_FALSE(MotionAt(kMaster).IsPlaying());
+}
+
+// The match room's seats see to their motions and then to their pet's face; the stage match's the other way round, and
+// its mascot only to its pet's face, leaving the end of each motion to its idle motions.
+TEST(RoomSeatSteps, FollowEachRoomsOrder) {
+    using enum SeatStep;
+    const struct {
+        bool stageMatch;
+        size_t seat;
+        std::vector<SeatStep> steps;
+    } cases[] = {
+        {false, 0, {Motions, PetExpression}}, {false, 5, {Motions, PetExpression}}, {true, 0, {PetExpression}},
+        {true, 1, {PetExpression, Motions}},  {true, 5, {PetExpression, Motions}},
+    };
+    for (const auto& c : cases) {
+        const std::span<const SeatStep> steps = SeatStepsOf({.stageMatch = c.stageMatch}, c.seat);
+        EXPECT_EQ(std::vector(steps.begin(), steps.end()), c.steps) << c.stageMatch << " " << c.seat;
+    }
+}
+
+// A new figure takes the switches of eight of its player's display flags, the stage match's of nine (that of 17592
+// too); the others, some of which would choose its motions, stay off.
+TEST_F(MatchRooms, ANewFigureTakesOnlyTheRoomsSwitches) {
+    constexpr uint8_t kSeat = 4;
+    constexpr size_t kOf11106 = 1, kOf16569 = 7, kOf17592 = 8, kOf17697 = 10, kOf27737 = 15;
+    for (const auto& [screen, request] :
+         {std::pair{StateId::MatchRoom, IntoRoomReq{1}}, std::pair{StateId::MatchRoomStage, IntoRoomReq{2, "1234"}}}) {
+        SCOPED_TRACE(static_cast<int>(screen));
+        EnterMatchRoom(screen, request);
+        IntoRoomNotice enter{.masterPlace = CRoomData::Get().m_byMasterSlot, .place = kSeat};
+        enter.player.m_szName = "舞者";
+        enter.player.worn = {11106, 16569, 17592, 17697, 27737};
+        Client().Push(enter);
+        Play("wait 100");
+        const CPlayerInfo* player = CRoomData::Get().GetPlayer(kSeat);
+        ASSERT_TRUE(player && Cast().GetActor(kSeat));
+        ASSERT_EQ(player->m_abyFeature,
+                  Features().set(kOf11106).set(kOf16569).set(kOf17592).set(kOf17697).set(kOf27737));
+        Features taken = Features().set(kOf11106).set(kOf16569);
+        if (screen == StateId::MatchRoomStage) taken.set(kOf17592);
+        EXPECT_EQ(Cast().GetActor(kSeat)->m_styles.flags, taken);
+    }
+}
+
+// In the stage match a change of dress marks 22964 as 23877 and 23878 are marked, and 27737 and 27738 so too in
+// place of their own mark; the match room marks each as its own.
+TEST_F(MatchRooms, TheStageMatchMarksAFewItemsOfAChangeOfDressAsItsOwn) {
+    constexpr uint8_t kSeat = 3;
+    constexpr size_t kOf22434 = 11, kOf23877 = 12, kOf27737 = 15;
+    const struct {
+        StateId screen;
+        int32_t item;
+        Features marks;
+    } cases[] = {
+        {StateId::MatchRoom, 22964, Features().set(kOf22434)},
+        {StateId::MatchRoom, 27737, Features().set(kOf27737)},
+        {StateId::MatchRoomStage, 22964, Features().set(kOf23877)},
+        {StateId::MatchRoomStage, 27738, Features().set(kOf23877)},
+        {StateId::MatchRoomStage, 22965, Features().set(kOf22434)},
+    };
+    std::optional<StateId> entered;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        if (entered != c.screen) {
+            EnterMatchRoom(c.screen, c.screen == StateId::MatchRoom ? IntoRoomReq{1} : IntoRoomReq{2, "1234"});
+            LetIn({{kSeat, "舞者", 255}});
+            entered = c.screen;
+        }
+        Client().Push(OutfitNotice{.place = kSeat, .photoSticker = kNoItem, .items = {c.item}});
+        Play("wait 100");
+        ASSERT_NE(CRoomData::Get().GetPlayer(kSeat), nullptr);
+        EXPECT_EQ(CRoomData::Get().GetPlayer(kSeat)->m_abyFeature, c.marks);
+    }
+}
+
+// A mascot who takes the first seat after the room has opened idles in its own motions too.
+TEST_F(MatchRooms, AMascotWhoComesLaterIdlesInItsOwnMotions) {
+    constexpr uint8_t kMascot = 0;
+    EnterMatchRoom(StateId::MatchRoomStage, {2, "1234"}, [this] {
+        Client().Push(PlayerLeftNotice{.place = kMascot, .masterPlace = CRoomData::Get().m_byOwnSlot});
+        Client().Expect("an empty first seat", [] { return CRoomData::Get().GetPlayer(kMascot) == nullptr; });
+    });
+    Play("wait 100");
+    ASSERT_EQ(CMotionDb::Get().GetRandomMascotIdleMotion(), nullptr);
+    LetIn({{kMascot, "夜风", 255}});
+    Play("wait 100");
+    MotionAt(kMascot).Stop();
+    Play("wait 60");
+    const CMotionPlayer& next = MotionAt(kMascot);
+    ASSERT_TRUE(next.IsPlaying());
+    bool mascotIdle = false;
+    for (size_t tries = 0; tries < 20 && !mascotIdle; ++tries)
+        mascotIdle = next.GetMotion() == CMotionDb::Get().GetRandomMascotIdleMotion();
+    EXPECT_TRUE(mascotIdle);
 }
 
 // A seat's portrait shows the player as the stage does: in a preset outfit, the outfit's own figure and not the

@@ -74,3 +74,12 @@ Features FeaturesOfItem(int32_t code) {
     }
     return features;
 }
+
+Features StageMatchFeaturesOfItem(int32_t code) {
+    // The bits of 22434, 23877 and 27737 above.
+    constexpr size_t kOf22434 = 11, kOf23877 = 12, kOf27737 = 15;
+    Features features = FeaturesOfItem(code);
+    if (code == 22964) features.reset(kOf22434).set(kOf23877);
+    else if (code == 27737 || code == 27738) features.reset(kOf27737).set(kOf23877);
+    return features;
+}

@@ -18,3 +18,8 @@ constexpr size_t kFirstOutfitStyle = 10;
 }  // namespace Feature
 
 Features FeaturesOfItem(int32_t code);
+/// As the stage match's room takes a change of dress: 22964 marks what 23877 does instead of what 22434 does, and
+/// 27737 and 27738 mark what 23877 does instead of their own.
+Features StageMatchFeaturesOfItem(int32_t code);
+/// Which features an item marks.
+using FeatureRule = Features (*)(int32_t code);

@@ -53,16 +53,16 @@ void CPlayerInfo::ApplyOccupant(const PlayerSheet& sheet, PlayerSheet::Layout la
     SetRanks(sheet.ranks);
 }
 
-void CPlayerInfo::SetWornItems(std::span<const int32_t> codes) {
+void CPlayerInfo::SetWornItems(std::span<const int32_t> codes, FeatureRule rule) {
     m_anEquip.fill(kNoItem);
     m_abyFeature &= Features().set(Feature::kSetByScreens);
-    for (const int32_t code : codes) AddWornItem(code);
+    for (const int32_t code : codes) AddWornItem(code, rule);
 }
 
-void CPlayerInfo::AddWornItem(int32_t code) {
-    const Features features = FeaturesOfItem(code);
+void CPlayerInfo::AddWornItem(int32_t code, FeatureRule rule) {
+    const Features features = rule(code);
     m_abyFeature |= features;
-    if (features[Feature::kReplacesHandRide] && FeaturesOfItem(m_anEquip[kHandSlot])[Feature::kHandRide]) {
+    if (features[Feature::kReplacesHandRide] && rule(m_anEquip[kHandSlot])[Feature::kHandRide]) {
         m_anEquip[kHandSlot] = m_anBasePart[kHandSlot];
         m_abyFeature.reset(Feature::kHandRide);
     }

@@ -49,10 +49,10 @@ public:
     /// room is told, so they stay.
     void ApplyOccupant(const PlayerSheet& sheet, PlayerSheet::Layout layout, bool isOwn);
 
-    /// Takes everything off and puts `codes` on, in order.
-    void SetWornItems(std::span<const int32_t> codes);
+    /// Takes everything off and puts `codes` on, in order, marking their features by `rule`.
+    void SetWornItems(std::span<const int32_t> codes, FeatureRule rule = FeaturesOfItem);
     /// Marks the item's features and puts it into its slot.
-    void AddWornItem(int32_t code);
+    void AddWornItem(int32_t code, FeatureRule rule = FeaturesOfItem);
     /// Only puts it into its slot; an item that has none is passed over.
     void PlaceWornItem(int32_t code);
     /// Gives the six body slots their default parts where they have none.

@@ -211,8 +211,9 @@ void CSceneActor::UpdateCompanions() {
 }
 
 void CSceneActor::UpdatePetMotion() {
-    if (!HasEnded(GetPetAvatar()) || std::exchange(m_pet.busy, false)) return;
-    if (!m_pet.follower.moving) PlayPetMotion(false);
+    if (!HasEnded(GetPetAvatar()) || std::exchange(m_pet.busy, false) || m_pet.follower.moving) return;
+    PlayPetMotion(false);
+    m_bIdleVariation = false;
 }
 
 void CSceneActor::UpdateBabyMotion() {

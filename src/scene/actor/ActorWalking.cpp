@@ -38,6 +38,7 @@ void CSceneActor::StartWalk(WalkDirection direction) {
     ResetActionState();
     m_nWalkDir = direction;
     StartFollowing();
+    m_bIdleVariation = false;
     if (m_bWalking && !m_vWalkTarget) return;
 
     m_bWalking = true;
@@ -79,6 +80,7 @@ void CSceneActor::UpdateWalk(const Vec3& point) {
         AlignWith(m_nWalkDir, m_vPosition, point);
     EndWalk(m_bOwn || inLoveHouse || screen == StateId::MyHouse ? MotionChoice::RoomStop : MotionChoice::HouseStop);
 
+    m_bIdleVariation = false;
     m_pet.follower.settle = m_baby.follower.settle = m_elf.follower.settle = true;
     m_nCompanionSide = static_cast<size_t>(Rand() % 3);
 }
@@ -100,7 +102,10 @@ void CSceneActor::PlayIdle() {
         m_styles.allowFlying = true;
         PlayChoice(MotionChoice::Idle);
     }
-    if (HasEnded(GetPetAvatar())) PlayPetMotion(false);
+    if (HasEnded(GetPetAvatar())) {
+        PlayPetMotion(false);
+        m_bIdleVariation = false;
+    }
 }
 
 void CSceneActor::UpdateMotions() {
@@ -122,10 +127,14 @@ void CSceneActor::UpdateMotions() {
 }
 
 void CSceneActor::UpdateStanding() {
-    if (HasEnded(GetAvatar())) {
+    // Only the actor's own variation goes back to standing when it ends: any other motion that ends is left to the
+    // screen that started it, which may follow it with one of its own.
+    if (m_bIdleVariation && HasEnded(GetAvatar())) {
         m_styles.allowFlying = true;
         PlayChoice(MotionChoice::BackToStand);
+        m_bIdleVariation = false;
     } else if (m_pAvatar->GetMotionPlayer().AtCycleEnd() && Rand() % 100 > 50) {
+        m_bIdleVariation = true;
         PlayChoice(MotionChoice::Variation, false);
     }
 }

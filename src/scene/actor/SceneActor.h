@@ -80,6 +80,8 @@ public:
 
     /// Stands, if the last motion has ended.
     void PlayIdle();
+    /// Ends actions, holds and locks with their motions, and now and then varies the stand. Only the actor's own
+    /// variation is followed by the stand again: any other motion that ends is the screen's to follow.
     void UpdateMotions();
     /// Keeps the actor in place until its motion ends.
     void LockPose();
@@ -263,6 +265,8 @@ private:
     uint32_t m_nWalkTime = 0;
 
     bool m_bActionPlaying = false;
+    /// The actor's own variation of its stand plays, to be followed by the stand again.
+    bool m_bIdleVariation = false;
     bool m_bScreenLocked = false;  ///< The screen layer waits for the action's end.
     bool m_bPoseLocked = false;
     bool m_bAtSeat = false;

@@ -347,6 +347,8 @@ void CHouseResident::Update() {
         m_pActor->UpdateMovement();
         m_pActor->Update();
         m_pActor->UpdateMotions();
+        // A motion of the house's own that has ended gives way to the stand.
+        m_pActor->PlayIdle();
     }
     m_pActor->UpdateEffects();
     if (!m_seat.love) return;

@@ -40,6 +40,18 @@ constexpr int kPosedPetList = MotionList::kFlyIdle;
 /// The display flags that a change of dress takes into a figure's effect switches: those of the long list and of
 /// 11106, 21274, 20752, 18058, 11114, 16569, 17379, 17592, 25247, 25249, 25347, 910100, 23268 and 23314. The stage
 /// match takes none: its figures keep the switches they were built with.
+/// The display flags that a new figure of the match rooms takes into its effect switches: those of the long list and of
+/// 11106, 21274, 20752, 18058, 11114, 16569 and 17379; the stage match's also that of 17592.
+constexpr unsigned long kNewFigureSwitchBits =
+    (1u << 0) | (1u << 1) | (1u << 2) | (1u << 3) | (1u << 4) | (1u << 5) | (1u << 7) | (1u << 9);
+constexpr Features kNewFigureSwitches{kNewFigureSwitchBits};
+constexpr Features kStageNewFigureSwitches{kNewFigureSwitchBits | (1u << 8)};
+
+constexpr SeatStep kSeatSteps[] = {SeatStep::Motions, SeatStep::PetExpression};
+/// The stage match's seats see to the pet's face first; its mascot leaves the ends of its motions to its idle motions.
+constexpr SeatStep kStageSeatSteps[] = {SeatStep::PetExpression, SeatStep::Motions};
+constexpr SeatStep kMascotSteps[] = {SeatStep::PetExpression};
+
 constexpr Features kDressSwitches{(1u << 0) | (1u << 1) | (1u << 2) | (1u << 3) | (1u << 4) | (1u << 5) | (1u << 7) |
                                   (1u << 8) | (1u << 9) | (1u << 21) | (1u << 22) | (1u << 23) | (1u << 24) |
                                   (1u << 26) | (1u << 27)};
@@ -141,6 +153,16 @@ Vec3 SpectatorView::ClampViewPosition(Vec3 view) {
     return {std::clamp(view.x, kLeft, kRight), view.y, std::clamp(view.z, kFront, kBack)};
 }
 
+std::span<const SeatStep> SeatStepsOf(const CastOptions& options, size_t seat) {
+    if (!options.stageMatch) return kSeatSteps;
+    return seat == 0 ? std::span<const SeatStep>(kMascotSteps) : kStageSeatSteps;
+}
+
+Features NewFigureSwitches(const CastOptions& options) {
+    if (!options.fewSwitches) return Features().set();
+    return options.stageMatch ? kStageNewFigureSwitches : kNewFigureSwitches;
+}
+
 Vec3 SpectatorPosition(size_t place) {
     return place >= kSeatCount && place < kPlaceCount ? kSpectatorPositions[place - kSeatCount] : Vec3{};
 }
@@ -206,9 +228,6 @@ void CRoomCast::Build(const CastOptions& options) {
             if (m_players[slot] == &player) Remove(slot);
         }
     });
-    // The mascot's motions are those its name chooses, loaded before its figure is built.
-    if (const CPlayerInfo* mascot = CRoomData::Get().GetPlayer(0); mascot && options.stageMatch)
-        CMotionDb::Get().LoadMascotMotions(mascot->m_szName);
     BuildActors();
 }
 
@@ -260,10 +279,15 @@ void CRoomCast::Rebuild(size_t place) {
     CPlayerInfo* player = CRoomData::Get().GetPlayer(place);
     if (!player || !m_pStage) return;
     Remove(place);
+    // The mascot's motions are those its name chooses, loaded before its figure is built, whether it was there when
+    // the room opened or came later. Those of the first mascot stay for the room's later ones.
+    if (m_options.stageMatch && place == 0) CMotionDb::Get().LoadMascotMotions(player->m_szName);
     const CPackScope pack(AvatarPack::kPlayers);
     std::unique_ptr<CAvatar> avatar = CreateRoomFigure(*player, {.wingModels = true});
     if (!avatar) return;
     auto actor = std::make_unique<CSceneActor>(*player, std::move(avatar), &m_pStage->GetWalkMask(), SceneId::kRoom);
+    // The actor has taken every flag of the record; the match rooms keep only theirs, before anything plays.
+    actor->m_styles.flags &= NewFigureSwitches(m_options);
     actor->m_bOwn = place == CRoomData::Get().m_byOwnSlot;
     actor->m_extraWindow = m_overheads[place].anchor.Get();
     actor->onBothDoubleClick.Add(Lifetime(), [this, place](CSceneActor&) { QueueActorEventA(place); });
@@ -440,7 +464,7 @@ void CRoomCast::Update() {
     UpdateActors();
     SortDrawOrder();
     ProcessActorClicks();
-    UpdateIdleMotions();
+    if (!m_isLeaving()) UpdateIdleMotions();
 }
 
 void CRoomCast::ProcessActorClicks() {
@@ -514,9 +538,12 @@ void CRoomCast::UpdateActors() {
         if (slot < kSeatCount) {
             actor->UpdateMovement();
             actor->Update();
-            // The mascot's motions end as they are: its idle motions follow them.
-            if (!(m_options.stageMatch && slot == 0)) actor->UpdateMotions();
-            actor->UpdatePetExpression();
+            for (const SeatStep step : SeatStepsOf(m_options, slot)) {
+                switch (step) {
+                case SeatStep::Motions: actor->UpdateMotions(); break;
+                case SeatStep::PetExpression: actor->UpdatePetExpression(); break;
+                }
+            }
         } else {
             const Vec2 head = actor->GetHeadScreenPosition();
             m_overheads[slot].anchor.SetPosition(head.x, head.y);

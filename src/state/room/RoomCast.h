@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
 #include "2DControl/dialog/UiScope.h"
 #include "avatar/AvatarBuilder.h"
@@ -45,10 +46,19 @@ struct CastOptions {
     bool headMarks = false;
     /// As in the game room, every figure's trails, timed action effect and cloud sparkles are stepped each frame.
     bool figureTrails = false;
+    /// As in the match rooms, a new figure takes the switches of only some of its player's display flags; the game
+    /// room's takes them all.
+    bool fewSwitches = false;
     /// The stage match: its first seat holds the mascot, which idles in the mascot's own motions, and its figures
     /// stand and take their switches a little differently.
     bool stageMatch = false;
 };
+
+/// What a seat's figure does each frame after it has moved and been placed, in order.
+enum class SeatStep { Motions, PetExpression };
+std::span<const SeatStep> SeatStepsOf(const CastOptions& options, size_t seat);
+/// The display flags whose switches a new figure takes, where it takes only some.
+Features NewFigureSwitches(const CastOptions& options);
 
 /// Why a figure is dressed again: its player's dress has changed, or the server asks for it with a new look.
 enum class RedressCause { Outfit, Look };
@@ -89,6 +99,8 @@ public:
 
     /// Whether the player is typing a line of chat, which the arrow keys then belong to.
     std::function<bool()> m_isTyping = [] { return false; };
+    /// Whether the screen is on its way out, when the seats' figures start no new idle motions.
+    std::function<bool()> m_isLeaving = [] { return false; };
 
     /// A figure was clicked: with the right button (a player's menu) or twice with the left one.
     CDelegateList<size_t> OnFigureMenu;

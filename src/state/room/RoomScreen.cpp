@@ -61,8 +61,11 @@ void CRoomScreen::Initialize() {
     if (removed || (backFromGame && !room.m_bStillInRoom)) return LeaveToLobby();
     CQelUIMgr::Get().CloseMessageBox();
     CSceneMgr::Get().Clear();
-    m_cast.Build(
-        {.headMarks = m_variant.headMarks, .figureTrails = m_variant.figureTrails, .stageMatch = m_variant.mascotSeat});
+    m_cast.m_isLeaving = [this] { return IsLeaving(); };
+    m_cast.Build({.headMarks = m_variant.headMarks,
+                  .figureTrails = m_variant.figureTrails,
+                  .fewSwitches = m_variant.fewSwitches,
+                  .stageMatch = m_variant.mascotSeat});
     BindShared();
     BindSeats();
     BindPanel();

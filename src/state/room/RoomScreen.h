@@ -37,6 +37,8 @@ struct RoomVariant {
     /// The game room steps its figures' hand and item trails, their timed action effects and the sparkles of the
     /// sparkling clouds; the match rooms leave them be.
     bool figureTrails = true;
+    /// The match rooms' new figures take the switches of only some of their players' display flags.
+    bool fewSwitches = false;
 };
 
 /// The shared part of the game room and the two match rooms: seats and spectators as figures on the room's stage,

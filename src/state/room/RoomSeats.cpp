@@ -261,7 +261,8 @@ void CRoomScreen::OnOutfitChanged(const OutfitNotice& notice) {
     player->m_byBodySize = notice.bodySize;
     player->m_anOutfitValue = {notice.firstOutfit, notice.secondOutfit, notice.thirdOutfit};
     player->m_nPhotoSticker = notice.photoSticker;
-    player->SetWornItems(notice.items);
+    // The stage match marks a few items' features as its own.
+    player->SetWornItems(notice.items, m_variant.mascotSeat ? StageMatchFeaturesOfItem : FeaturesOfItem);
     player->FillDefaultAvatar();
     // A figure in a preset outfit keeps it; so does one whose style only builds it from the record.
     if (player->m_byMotionStyle == kNoPresetOutfit) Redress(notice.place, RedressCause::Outfit);

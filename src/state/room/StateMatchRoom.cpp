@@ -42,7 +42,8 @@ constexpr RoomVariant kMatchRoom{.layout = "Room\\QelMatchRoom.xml",
                                  .headMarks = true,
                                  .seatExtras = true,
                                  .lobbyChat = false,
-                                 .figureTrails = false};
+                                 .figureTrails = false,
+                                 .fewSwitches = true};
 constexpr RoomVariant kStageRoom{.layout = "Room\\QelMatchRoom.xml",
                                  .lobby = StateId::MatchLobby,
                                  .ownStart = false,
@@ -53,7 +54,8 @@ constexpr RoomVariant kStageRoom{.layout = "Room\\QelMatchRoom.xml",
                                  .headMarks = true,
                                  .seatExtras = true,
                                  .lobbyChat = false,
-                                 .figureTrails = false};
+                                 .figureTrails = false,
+                                 .fewSwitches = true};
 
 /// The back key goes to the first of these that is open, in this order rather than the newest first: the songs, the
 /// player's card, the house that it showed, the settings, the items, the pet, the pet's outing and the alchemy.
