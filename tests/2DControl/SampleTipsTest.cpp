@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "2DControl/controls/CtlButton.h"
+#include "2DControl/controls/CtlDragView.h"
 #include "2DControl/controls/CtlPopMenu.h"
 #include "2DControl/controls/CtlTab.h"
 #include "2DControl/controls/CtlTip.h"
@@ -358,22 +359,32 @@ struct PlaceBar {
 
 const std::vector<PlaceBar>& PlaceBars() {
     static const std::vector<PlaceBar> bars = {
-        {"StateCommunityHall\\StateCommunityHall.xml", "hallrank", "hallhouse", {}, {"lobby"}, {"BnBubble"}},
+        // The hall's bubbles over its buildings show while the pointer rests on a building.
+        {"StateCommunityHall\\StateCommunityHall.xml",
+         "hallrank",
+         "hallhouse",
+         {},
+         {"lobby", "ranktips", "playzonetips", "weddingtips", "shoptips", "dancetips", "familytips", "housetips"},
+         {"BnBubble"}},
         {"StateCommunityHall\\StateCommunityHall.xml",
          "lobbyrank",
          "lobbyhouse",
-         {{"win1", {8, 44}}, {"rightcolumn", {556, 44}}},
-         {"hallwin0", "BnBubble"}},
+         {{"win1", {8, 44}}, {"rightcolumn", {556, 44}}, {"chatwin", {8, 448}}, {"ownpanel", {476, 448}}},
+         {"hallwin0", "BnBubble", "ranktips", "playzonetips", "weddingtips", "shoptips", "dancetips", "familytips",
+          "housetips"}},
         {"StateWeb\\StateWeb.xml", "rankhouse", "rankwedding"},
         {"Shop\\Shop.xml", "shophouse", "shopwedding"},
         {"FamilyCenter\\FamilyCenter.xml",
          "familyhouse",
          "familywedding",
-         {{"familymain", {216, 44}}},
+         {{"WinMain", {8, 44}}, {"familymain", {216, 44}}},
          {},
          {"familymain"}},
-        {"FamilyRoom\\FamilyRoom.xml", "familyhouse", "familywedding"},
-        {"FamilyShop\\FamilyShop.xml", "familyhouse", "familywedding", {{"WinLeave", {373, 3}}}},
+        {"FamilyRoom\\FamilyRoom.xml", "familyhouse", "familywedding", {{"WinMain", {8, 44}}, {"ChatPanel", {8, 448}}}},
+        {"FamilyShop\\FamilyShop.xml",
+         "familyhouse",
+         "familywedding",
+         {{"WinLeave", {373, 3}}, {"WinFamilyShop", {8, 44}}, {"WinPreview", {592, 44}}}},
         {"My3dHouse\\MyHouseEx.xml",
          "housewedding",
          "houseangel",
@@ -481,89 +492,58 @@ TEST_F(SamplePlaceBarsTest, NoTipOfABarsButtonCoversAnotherButton) {
     }
 }
 
-/// Controls of a page below a bar that the player aims at right after using a menu or a bar's button, on their own
-/// panels at rest: the open menus and the bar's tips must leave them in sight.
-struct ClearBelowBar {
-    const char* layout;
-    const char* venue;  ///< Which of the layout's bars.
-    std::vector<std::pair<const char*, Vec2>> rests;
-    std::vector<const char*> controls;
-    /// Those that stand on the bar's row of tips for want of room below it: the menus leave them in sight.
-    std::vector<const char*> underTips = {};
-};
+// Every control of the rows of the pages below a bar stands clear of both menus at their fixed place and of every tip
+// of the bar's buttons, wherever on its button the pointer rests: the player aims at them right after using the bar.
+// Only the panels behind them, and the lists and views that fill a panel, may lie partly under a menu or a tip.
+TEST_F(SamplePlaceBarsTest, TheMenusAndTheBarsTipsLeaveEveryControlOfThePagesInSight) {
+    for (const PlaceBar& bar : PlaceBars()) {
+        SCOPED_TRACE(Format("%s %s", bar.layout, bar.venue));
+        LoadBar(bar);
 
-const std::vector<ClearBelowBar>& ClearBelowBars() {
-    static const std::vector<ClearBelowBar> pages = {
-        {"StateWeb\\StateWeb.xml",
-         "rankhouse",
-         {},
-         {"IntegrateCheck", "LevelCheck", "AngelCheck", "WinCheck", "CharmCheck", "OnlineCheck", "FamousCheck",
-          "AdmireCheck", "IntimateCheck"}},
-        {"StateCommunityHall\\StateCommunityHall.xml",
-         "lobbyrank",
-         {},
-         {"createroom", "qiuckintoroom", "showallroom", "showwaitroom"},
-         {"ListShow", "AvtShow"}},
-        {"Shop\\Shop.xml",
-         "shophouse",
-         {},
-         {"SubItemType0", "SubItemType1", "SubItemType2", "SubItemType3", "SubItemType4", "SubItemType5",
-          "SubItemType6", "SubItemType7", "SubSetItemType0", "SubSetItemType1", "SubSetItemType2", "SubSetItemType3",
-          "SubSetItemType4", "SubSetItemType5", "SubSetItemType6", "SubSetItemType7"}},
-        {"FamilyShop\\FamilyShop.xml",
-         "familyhouse",
-         {{"WinFamilyShop", {8, 44}}, {"WinPreview", {592, 44}}},
-         {"CBSignIn", "CBMessageBoard", "CBAffiche", "CBClock", "CBCashBox", "CBSignIn_InFS", "CBMessageBoard_InFS",
-          "CBAffiche_InFS", "CBClock_InFS", "CBCashBox_InFS", "CBProp_InFS"}},
-    };
-    return pages;
-}
-
-// What the player aims at next on the pages below the bars stands clear of both menus at their fixed place and of
-// every tip of the bar's buttons, wherever on its button the pointer rests.
-TEST_F(SamplePlaceBarsTest, TheMenusAndTheBarsTipsLeaveThePagesTabsAndFiltersInSight) {
-    for (const ClearBelowBar& page : ClearBelowBars()) {
-        SCOPED_TRACE(Format("%s %s", page.layout, page.venue));
-        const auto bar = std::ranges::find_if(PlaceBars(), [&](const PlaceBar& each) {
-            return std::string_view(each.layout) == page.layout && std::string_view(each.venue) == page.venue;
-        });
-        ASSERT_NE(bar, PlaceBars().end());
-        LoadBar(*bar);
-        for (const auto& [panel, rest] : page.rests) Control(panel).SetPosition(rest);
-
-        std::vector<std::pair<std::string, Rect>> menus;
-        std::vector<std::pair<std::string, Rect>> tips;
-        for (CCtlBase* button : KeptInSight(*bar)) {
+        std::vector<std::pair<std::string, Rect>> covers;
+        int tips = 0;
+        for (CCtlBase* button : KeptInSight(bar)) {
             if (!button->GetTipWindow() || ScreenRectOf(*button).top >= kBarHeight) continue;
             button->SetEnabled(true);
             button->SetTipText("信息咨询");
             const Rect place = ScreenRectOf(*button);
             for (const Point point :
                  {Point{place.left + 2, place.top + 2}, place.Center(), Point{place.right - 3, place.bottom - 3}}) {
-                if (const Rect covered = ShowTipAt(*button, point); !covered.IsEmpty())
-                    tips.emplace_back(Format("the tip of %s at %d, %d", button->GetName(), point.x, point.y), covered);
+                if (const Rect covered = ShowTipAt(*button, point); !covered.IsEmpty()) {
+                    covers.emplace_back(Format("the tip of %s at %d, %d", button->GetName(), point.x, point.y),
+                                        covered);
+                    ++tips;
+                }
             }
         }
-        EXPECT_GE(tips.size(), 9u);
+        EXPECT_GE(tips, 9);
         SelectPack(kUiPack);
         Ui().CreatePopMenu("StateCommunityHall\\PopMenu.xml");
         for (const char* name : {"Apply_Pop_Menu", "Formal_Pop_Menu"}) {
             auto& menu = Control<CCtlPopMenu>(name);
             menu.ResetPosition();
-            menus.emplace_back(name, ScreenRectOf(menu));
+            covers.emplace_back(name, ScreenRectOf(menu));
         }
 
-        const auto expectClear = [](const char* name, const std::vector<std::pair<std::string, Rect>>& covers) {
-            const Rect place = ScreenRectOf(Control(name));
-            EXPECT_EQ(place.Intersect(kWholeScreen), place) << name << " is off the screen";
-            for (const auto& [what, covered] : covers)
-                EXPECT_TRUE(place.Intersect(covered).IsEmpty()) << what << " covers " << name;
-        };
-        for (const char* name : page.controls) {
-            expectClear(name, menus);
-            expectClear(name, tips);
-        }
-        for (const char* name : page.underTips) expectClear(name, menus);
+        int checked = 0;
+        ForEachWindow(*Ui().GetLayer(UiLayer::Screen), [&](CSpriteWindow& window) {
+            const auto* control = dynamic_cast<const CCtlBase*>(&window);
+            // A plain window is a panel or a frame; the avatar views are the figures that the player looks at.
+            if (!control || (control->GetType() == CtlType::Window && !dynamic_cast<const CCtlDragView*>(control)))
+                return;
+            for (const CSpriteWindow* up = &window; up; up = up->GetParent())
+                if (!up->IsVisible()) return;
+            const Rect place = ScreenRectOf(window);
+            if (place.top < kBarHeight || place.Height() > kRowHeight || place.Intersect(kWholeScreen) != place) return;
+            ++checked;
+            for (const auto& [what, covered] : covers) {
+                EXPECT_TRUE(place.Intersect(covered).IsEmpty())
+                    << what << " (" << covered.left << ".." << covered.right << ", " << covered.top << ".."
+                    << covered.bottom << ") covers " << control->GetName() << " at " << place.left << ".."
+                    << place.right << ", " << place.top;
+            }
+        });
+        EXPECT_GT(checked, 10);
     }
 }
 

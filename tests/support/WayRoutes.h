@@ -26,7 +26,7 @@ WayClick CarnivalSecondPage();
 /// The activity summary greets every arrival at the dance place; its way back to the game closes it.
 WayClick SummaryClosed();
 /// The ranking page's button that opens the rank reward, once the ranking has come.
-inline constexpr Point kRankRewardButton = {86, 537};
+inline constexpr Point kRankRewardButton = {86, 555};
 /// The hall's figure of the first daily task, an ice cream stall in the square.
 inline constexpr Point kFirstTaskFigure = {300, 535};
 /// The family room's panels slide in as its furniture comes.

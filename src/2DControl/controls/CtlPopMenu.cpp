@@ -23,7 +23,12 @@ bool CCtlPopMenu::OnInput(const UIEvent& event) {
 
     const bool inside = event.HasPoint() && HitTestTree(ScreenPoint(event));
     SetHover(event, inside);
-    if (!inside && event.kind == EventKind::LeftDown) Close();
+    // A press outside only closes the menu: what lies under the pointer does not take it, so a press on the button
+    // that opened the menu closes it and leaves it closed.
+    if (!inside && event.kind == EventKind::LeftDown) {
+        Close();
+        return true;
+    }
     // A menu opens under the pointer, often on a press; whoever took that press must still hear the release.
     return inside && SetFocus();
 }

@@ -4,7 +4,8 @@
 
 namespace Ctl2D {
 
-/// A window that hides and disables itself when one of its buttons is clicked or the player presses outside it.
+/// A window that hides and disables itself when one of its buttons is clicked or the player presses outside it; that
+/// press goes no further.
 class CCtlPopMenu final : public CCtlStatic {
 public:
     CCtlPopMenu() { TakeOpener(); }

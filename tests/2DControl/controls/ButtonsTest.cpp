@@ -4,6 +4,7 @@
 #include "2DControl/controls/CtlPopMenu.h"
 #include "2DControl/controls/CtlTab.h"
 #include "ControlFixture.h"
+#include "system/files/Pack.h"
 
 using namespace Ctl2D;
 
@@ -208,6 +209,38 @@ TEST_F(ButtonsTest, APopMenuOpensAtItsFixedPlaceOrAtThePointerAndClosesOnAChoice
     menu.SetActive(true);
     Click({5, 5});
     EXPECT_FALSE(menu.IsVisible() || menu.IsEnabled());
+}
+
+// The menu layer hears the pointer before the screen does: a press outside an open menu closes it and goes no
+// further, so the button that opened the menu closes it again, and only the next click there opens it anew.
+TEST_F(ButtonsTest, APressOutsideAnOpenMenuOnlyClosesIt) {
+    LoadScreen(R"(<Button name="opener" x="0" y="0" w="40" h="22" bgnormal="red.an"/>)"
+               R"(<Button name="other" x="0" y="100" w="40" h="22" bgnormal="red.an"/>)");
+    AddFile("Test\\Menu.xml", R"(<Screen><PopMenu name="m" x="100" y="0" w="100" h="50">)"
+                              R"(<Button name="entry" x="0" y="0" bgnormal="red.an"/></PopMenu></Screen>)");
+    Log(Control("other").OnClick, "other");
+    Control("opener").OnClick.Add([this](int, CCtlBase*, int) {
+        m_log += "open ";
+        SelectPack(kUiPack);
+        Ui().CreatePopMenu("Test\\Menu.xml");
+    });
+    const auto open = [] { return IsShown("m") && !Control("m").IsDisabled(); };
+
+    Click("opener");
+    EXPECT_EQ(TakeLog(), "open");
+    ASSERT_TRUE(open());
+    Click("opener");
+    EXPECT_EQ(TakeLog(), "");
+    EXPECT_FALSE(open());
+    Click("opener");
+    EXPECT_EQ(TakeLog(), "open");
+    EXPECT_TRUE(open());
+    // Elsewhere the same: the press closes the menu and nothing else, and the next click is the button's.
+    Click("other");
+    EXPECT_FALSE(open());
+    Click("other");
+    EXPECT_EQ(TakeLog(), "other");
+    EXPECT_FALSE(CSpriteWindow::IsFocusLocked());
 }
 
 TEST_F(ButtonsTest, WindowsHearTheWheelAndDragViewsFollowThePointer) {
