@@ -155,7 +155,8 @@ void ChooseTitle(CSession& session, const TitleChoiceReq& request) {
     StandInPlayer& player = PlayerOf(session);
     const TitleCard* card = FindTitleCard(request.card);
     if (!card) return session.Send(OwnTitleAck{kRefused});
-    if (request.row && *request.row >= UnlockedTitleRows(*card, player.sheet)) return session.Send(OwnTitleAck{kRefused});
+    if (request.row && *request.row >= UnlockedTitleRows(*card, player.sheet))
+        return session.Send(OwnTitleAck{kRefused});
     const bool shown = request.row.has_value();
     player.sheet.m_byTitle = shown ? TitleByteOf(*card, *request.row) : kNoTitle;
     session.Send(OwnTitleAck{0, player.sheet.m_byTitle});
