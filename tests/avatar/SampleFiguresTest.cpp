@@ -359,7 +359,8 @@ TEST_F(SampleFigures, ModelsLoadForTheContactSheets) {
     SaveShot("figures-dances");
 
     // Each given garment on a newcomer of its gender, seen from a little above its front.
-    BeginSheet(260);
+    // Thirteen to a row, three rows.
+    BeginSheet(338);
     for (size_t i = 0; i < std::size(kSampleGivenGarments); ++i) {
         const SampleGarment& garment = kSampleGivenGarments[i];
         const SampleOutfit& plain = (garment.male ? kSampleMaleOutfits : kSampleFemaleOutfits)[0];
@@ -370,7 +371,7 @@ TEST_F(SampleFigures, ModelsLoadForTheContactSheets) {
         if (slot < meshes.size()) meshes[slot] = mesh;
         else meshes.push_back(mesh);
         Show(kPlayerPack, "male.hrc", meshes, Motion(garment.male ? "mrest0067" : "wrest0056"), 0,
-             {13 + 26.0f * static_cast<float>(i % 10), 128 - 64.0f * static_cast<float>(i / 10)}, 0);
+             {13 + 26.0f * static_cast<float>(i % 13), 186 - 64.0f * static_cast<float>(i / 13)}, 0);
     }
     SaveShot("figures-given");
 
