@@ -66,11 +66,7 @@ TEST_F(StandInPieces, ATitleRowThatTheRecordHasNotOpenedIsRefused) {
         uint32_t row;
         uint8_t result, title;
     } kCases[] = {
-        {100054, 1, 0, 181},
-        {100054, 2, 1, 0},
-        {100054, 20, 1, 0},
-        {100935, 1, 0, 1},
-        {100935, 2, 1, 0},
+        {100054, 1, 0, 181}, {100054, 2, 1, 0}, {100054, 20, 1, 0}, {100935, 1, 0, 1}, {100935, 2, 1, 0},
     };
     for (const auto& c : kCases) {
         const OwnTitleAck ack = Ask<OwnTitleAck>(PuzzleTitleReq{static_cast<uint32_t>(c.card), c.row});
