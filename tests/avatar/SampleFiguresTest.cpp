@@ -333,6 +333,19 @@ TEST_F(SampleFigures, ThePlumInThePotBloomsInPlumBlossoms) {
                 << file << " has green leaves";
         }
     }
+    // To look at: the plum budding and in bloom, in each of the three pots.
+    BeginSheet(200);
+    const std::string_view rest = PlantModels::kMotions[0];
+    const MotionPtr motion = Motion(rest.substr(0, rest.find('.')), PlantModels::kSingleHousePack);
+    float x = 17;
+    for (size_t style = 0; style < PlantModels::kPotStyleCount; ++style) {
+        for (const PlantModels::Stage stage : {PlantModels::kGrowing, PlantModels::kMature}) {
+            Show(PlantModels::kSingleHousePack, PlantModels::kSkeleton, {PlantModels::MeshFile(kPlum, stage, style)},
+                 motion, 0, {x, 20}, 0);
+            x += 33;
+        }
+    }
+    SaveShot("figures-plum");
 }
 
 // The pictures are for a person to judge; the test itself only sees that every model loads.
